@@ -1088,6 +1088,20 @@ TEST(BuildingSlopePlates, RibPlatesCarryTheEarthAndTheWaterEachWithItsFactor) {
   const float dryBars = m.m_Ban.m_BanType[0].m_fValue4;
   EXPECT_GT(dryBars, 0);
   EXPECT_FLOAT_EQ(dryBars, b.m_fAs_Zheng[0]);
+  // The combination being calculated decides on the earthquake (then without γ0), whatever the
+  // model's first combination says.
+  m.m_ZuHe[0].m_bCanYu[9] = 0;
+  j.m_bZH_DiZhen = 1;
+  CJPDTQ_BanJiSuan quake;
+  quake.m_pJPDTQ = &m, quake.m_pJiSuan = &j, quake.m_nTYL = 4;
+  std::copy(b.m_fTYL_Y, b.m_fTYL_Y + 4, quake.m_fTYL_Y);
+  std::copy(b.m_fTYL_Shang, b.m_fTYL_Shang + 4, quake.m_fTYL_Shang);
+  std::copy(b.m_fTYL_Xia, b.m_fTYL_Xia + 4, quake.m_fTYL_Xia);
+  RecordedBook qb;
+  quake.Cal_Ban(nullptr, &qb);
+  EXPECT_TRUE(qb.Has("剪力设计值：V = 38.400 (kN)")) << qb.text;
+  j.m_bZH_DiZhen = 0;
+  m.m_Ban.m_BanType[0].m_fValue4 = dryBars;
   // Back water 10·(8 − 2) = 60 kPa at the kind's bottom adds 72 kN/m, factored by 1.2 on its own.
   m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
   m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -50;
