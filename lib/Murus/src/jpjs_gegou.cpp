@@ -11,8 +11,8 @@
 #include "drawkit3d/rtf.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
-#include "murus/jp_maogan_tu.h"
 #include "murus/jpdtq_gegou.h"
+#include "murus/jpjs_ban.h"
 #include "murus/wall_output.h"
 
 namespace {
@@ -49,6 +49,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
   m_nZuHe = Get_GongKuang(item, idx, names);
   if (m_nZuHe < 1) return Fail("没有荷载组合，无法计算。");
   CRTF* book = m_pRTF;
+  m_fBanAs = 0;
   if (m_bMaoGanSheJi) {
     m_pRTF = nullptr;
     for (int i = 0; i < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++i) std::fill(std::begin(item->m_MaoGan[i].m_fForce), std::end(item->m_MaoGan[i].m_fForce), 0.0f);
@@ -87,6 +88,9 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
   if (m_bMaoGanSheJi) {
     item->MaoGan_NeiLi();
     item->MaoGanSheJi();
+  } else {
+    Out_Result_PeiJin_BaoLuo(m_pRTF);
+    Out_Result_FinalPeiJin_Ban(m_pRTF);
   }
   return 1;
 }
@@ -107,10 +111,76 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
     return 0;
   }
   TouYing_TuYaLiFenBu();
+  const bool lattice = dynamic_cast<CJPDTQ_GeGou*>(item) != nullptr;
   hold.reset(CopyOf(item));
   m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
-  Out("(二) 内力计算\n");
-  return NeiLi_JiSuan(m, m_pRTF);
+  Out(lattice ? "(二) 格构梁内力计算\n" : "(二) 内力计算\n");
+  if (!NeiLi_JiSuan(m, m_pRTF)) return 0;
+  if (m_bMaoGanSheJi) return 1;
+  // Each step gets the item's model afresh: no step sees what an earlier one changed.
+  hold.reset(CopyOf(item));
+  m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  int section = 2;
+  // The columns' reinforcement writes its own section where it is designed.
+  if (lattice) Out("(%s) 格构梁配筋计算\n", Get_ChineseNum(++section).c_str());
+  PeiJin_JiSuan(m);
+  if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(item)) {
+    Out("(%s) 挡土板内力配筋计算\n", Get_ChineseNum(++section).c_str());
+    hold.reset(CopyOf(item));
+    Ban_JiSuan(dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get()));
+    GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
+  }
+  Out("\n");
+  return 1;
+}
+
+float CJPDTQ_JiSuan_MaoGan::Get_pw(float y, float a, float b, int side) const {
+  const CJPDTQ_Base* m = m_pJPDTQ;
+  if (!m || !m->IsJinShui() || m->m_nBianPoType == JP_YANZHI) return 0;
+  // "水土分算" (1) puts water on both sides; otherwise the back water is in the soil pressure.
+  const bool twoSided = m->m_nShuiMethod == 1;
+  if (y + (twoSided ? b : a) < 0.000001f) return 0;
+  float p = 0;
+  if (side == 0) p = m_bMianShui ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
+  else if (twoSided && m_bZH_ShuiYaLi) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
+  return p < 0.00001f ? 0 : p;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Ban_JiSuan(CJPDTQ_MaoGan_Base* m) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!m || !item) return 0;
+  auto b = std::make_unique<CJPDTQ_BanJiSuan>();
+  b->m_fXiShu_TYL = m_fFX_TuYaLi, b->m_fXiShu12 = m_fXiShu12;
+  b->m_nTYL = std::clamp(m_nTYL, 0, kMaxTYL);
+  std::copy(m_fTYL_Y, m_fTYL_Y + b->m_nTYL, b->m_fTYL_Y);
+  std::copy(m_fTYL_Shang, m_fTYL_Shang + b->m_nTYL, b->m_fTYL_Shang);
+  std::copy(m_fTYL_Xia, m_fTYL_Xia + b->m_nTYL, b->m_fTYL_Xia);
+  b->m_pJPDTQ = m, b->m_pJiSuan = this;
+  b->Cal_Ban(m_pSGT, m_pRTF);
+  const int n = std::clamp(m->m_Ban.m_nBanTypeNum, 0, CJPDTQ_Ban::kMaxTypes);
+  for (int k = 0; k < n; ++k) item->m_Ban.m_BanType[k].m_fValue4 = m->m_Ban.m_BanType[k].m_fValue4;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::GetAs_ZuHeOne_FinalPeiJin_Ban(float& As) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!item) return 0;
+  if (!item->m_Ban.m_bHaveBan || dynamic_cast<CJPDTQ_PaiZhuang*>(item)) return 1;
+  for (int k = 0; k < std::clamp(item->m_Ban.m_nBanTypeNum, 0, CJPDTQ_Ban::kMaxTypes); ++k)
+    As = std::max(As, item->m_Ban.m_BanType[k].m_fValue4);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Out_Result_FinalPeiJin_Ban(CRTF* rtf) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!item) return 0;
+  if (!item->m_Ban.m_bHaveBan || dynamic_cast<CJPDTQ_PaiZhuang*>(item) || !rtf) return 1;
+  rtf->Push_ENV(), rtf->SetCurZiTi(1), rtf->SetCurZiGao(25);
+  rtf->InsertText("\n%s、【板配筋最终结果】\n\n", Get_ChineseNum(m_nZuHe + 2).c_str());
+  rtf->Pop_ENV();
+  if (std::fabs(m_fBanAs - CJPDTQ_BanJiSuan::kBuGou) < 0.00001f) rtf->InsertText("     板的最终配筋结果: ---\n");
+  else rtf->InsertText("     板的最终配筋结果: %.0f(mm2/m)\n", m_fBanAs);
+  return 1;
 }
 
 CJPDTQ_JiSuan_GG::~CJPDTQ_JiSuan_GG() {
@@ -192,47 +262,22 @@ int CJPDTQ_JiSuan_GG::Get_Num_Liang_X() const {
   return (m_nR + 1) * (m_nC + 2) - (m_fLeft < m_fMinLen ? m_nR + 1 : 0) - (m_fRight < m_fMinLen ? m_nR + 1 : 0);
 }
 
-int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF*) {
+int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF* rtf) {
   if (!JiSuan_GeGou(1)) return Fail("格构梁计算失败，本组合停止计算。");
-  if (m_pSGT && m) DrawPressureDiagram(m);
-  CJPDTQ_GeGou* g = Lattice();
-  const int s = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  for (int r = 0; r <= m_nR && r < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++r) {
-    float& slotForce = g->m_MaoGan[r].m_fForce[s];
-    slotForce = std::max(slotForce, static_cast<float>(m_dMaoGanLi[1][r]));
-    Out("\t第%d排锚杆轴力 = %.3f(kN)\n", r + 1, m_dMaoGanLi[1][r]);
-  }
-  Out("\n");
-  return 1;
-}
-
-int CJPDTQ_JiSuan_GG::DrawPressureDiagram(CJPDTQ_MaoGan_Base* m) {
-  // The diagram shows the pressure on the wall back, not its share normal to the face the
-  // frame was loaded with: the projection is undone on copies.
-  const float ex = std::fabs(m_fEx_C) < kTol ? kTol : m_fEx_C;
-  const float th = Lattice() ? std::atan(Lattice()->m_fPoDu) : 0;
-  const float c2 = std::cos(th), c12 = std::cos(th + std::atan(m_fEy_C / ex)) * c2;
-  const float k = std::fabs(c12) < kTol ? 0.0f : 1 / c12;
-  // The static column methods hand the diagrams depths, the others heights.
-  const float sign = m->m_LiZhu.m_nMethod == 0 || m->m_LiZhu.m_nMethod == 1 ? -1.0f : 1.0f;
-  JP_StageResult st;
-  for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i) {
-    st.h.push_back(sign * m_fTYL_Y[i] * c2);
-    st.p1.push_back(m_fTYL_Shang[i] * k), st.p2.push_back(m_fTYL_Xia[i] * k);
-  }
-  st.q1.assign(st.h.size(), 0.0f), st.q2.assign(st.h.size(), 0.0f);
-  CJP_MaoGanResultTu v;
-  v.m_pSGT = m_pSGT;
-  v.m_Stage.push_back(std::move(st));
-  v.m_bDiZhen = m_bZH_DiZhen;
-  return v.Draw_TuYaLi_Tu(m, m_nCurGK, 0, "");
+  Draw_JieGuoTu_GG();
+  return Out_Retult(1, rtf);
 }
 
 int CJPDTQ_JiSuan_GG::JiSuan_GeGou(int slot) {
   // A frame that cannot be built or solved leaves no forces behind for a later reader.
   if (slot >= 0 && slot < 40) std::fill(std::begin(m_dMaoGanLi[slot]), std::end(m_dMaoGanLi[slot]), 0.0);
-  if (Gen_FemData() && FemJiSuan()) return JiSuan_MaoGanLi(slot);
+  if (Gen_FemData() && FemJiSuan() && Get_FemResult() && Get_FemResult_SJ()) {
+    Get_NeiLi_GG();
+    Get_WeiYi_GG();
+    return JiSuan_MaoGanLi(slot);
+  }
   delete m_pFem, m_pFem = nullptr;
+  for (auto& g : m_JieGuo) g.clear();
   return 0;
 }
 

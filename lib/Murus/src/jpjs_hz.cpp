@@ -329,6 +329,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   }
   m_fXa_ZD = x3 - off, m_fEy_Bei_ZD = m_fEx_ZD * std::tan(m_fAlfa_i);
   m_fEa_Xia_ZD = m_fEx_Xia_ZD = m_fEy_Xia_ZD = m_fZy_Xia_ZD = 0, m_fXa_Xia_ZD = x7;
+  m_TuYaLi_XiaQiang.m_fSita3 = 0;
   m_nTYL2 = 0;
   if (H <= H1 + 0.001f) return 1;
   // The lower back extended up to the ground line: the whole wall on it, less its top part.
@@ -419,6 +420,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
   m_fEy_Bei_ZD = m_fEx_ZD * std::tan(a1);
   m_fXa_ZD = x3 - std::tan(plane) * m_fZy_ZD;
   m_fEa_Xia_ZD = m_fEx_Xia_ZD = m_fEy_Xia_ZD = m_fZy_Xia_ZD = 0, m_fXa_Xia_ZD = x7;
+  m_TuYaLi_XiaQiang.m_fSita3 = 0;
   Out("  [下墙]\n");
   if (H <= H1 + 0.001f) return 1;
   Reset_PXHeZai_DiZhen(comb, m);
@@ -454,6 +456,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
   m->m_nTuYaLiFangFa = rest ? 2 : 1;
   CJPDTQ_TuYaLi_LangKen& e = rest ? (m_bHZ_Yan ? m_LangKen_YanJingZhi : m_LangKen_JingZhi) : m_LangKen;
   const float xb = std::max(x3, x7), fA = rest ? 1.0f : m->m_fZengDaXiShu, H1 = m_fH_Shang;
+  m_TuYaLi_XiaQiang.m_fSita3 = 0;
   e.m_fJXQB_X = xb;
   e.Ini_Result();
   e.m_fH = std::fabs(y7);
@@ -830,6 +833,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
   const float fA = m->m_fZengDaXiShu, H1 = std::fabs(y3);
   m_bRockPlane = 0;
   m_fEa_Xia_ZD = m_fEx_Xia_ZD = m_fEy_Xia_ZD = m_fZy_Xia_ZD = 0, m_fXa_Xia_ZD = x7;
+  m_TuYaLi_XiaQiang.m_fSita3 = 0;
   m_fEa_Quan = m_fEx_Quan = m_fEy_Quan = m_fZy_Quan = 0;
   if (H <= H1 + 0.001f) return 1;
   Out("\n");
@@ -965,8 +969,9 @@ int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title
   CJP_TuYaLiResultTu_HZ v;
   FillPressureRow(v);
   v.m_fEa_Xia = m_fEa_Xia, v.m_fEx_Xia = m_fEx_Xia, v.m_fEy_Xia = m_fEy_Xia, v.m_fZy_Xia = m_fZy_Xia;
-  // The lower wall is cut from the whole wall's pressure, which has no plane of its own.
-  v.m_fPoLieJiao_Xia = 0;
+  // The lower wall's own wedge, when its pressure was searched on one; a lower wall cut from the
+  // whole wall's pressure has no plane of its own (0).
+  v.m_fPoLieJiao_Xia = m_TuYaLi_XiaQiang.m_fSita3;
   const int n = std::clamp(m_nTYL2, 0, kMaxTYL);
   v.m_fTYL_Z_Xia.assign(m_fTYL2_Y, m_fTYL2_Y + n);
   v.m_fTYL_P1_Xia.assign(m_fTYL2_Shang, m_fTYL2_Shang + n);

@@ -22,7 +22,9 @@
 #include "meshx/easy2d_model.h"
 #include "murus/jpjs_ban.h"
 #include "murus/jpjs_gegou.h"
+#include "murus/jpjs_paizhuang.h"
 #include "murus/jpjs_zhongli.h"
+#include "codebook/material.h"
 #include "drawkit3d/base_sgt.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -1034,6 +1036,170 @@ TEST(BuildingSlopePlates, ArchedPlates) {
   EXPECT_NEAR(V, 15, 1e-5);
 }
 
+TEST(BuildingSlopePlates, TheDesignLoadIsTheLargestPressureOfTheKindsRange) {
+  // Depths 0, 2, 4 with a jump at 2 (10 above, 30 below) and a fall to 5 at 4.
+  const float z[3] = {0, 2, 4}, up[3] = {0, 10, 5}, lo[3] = {0, 30, 5};
+  struct Case {
+    float top, bottom, q;
+  } cases[] = {{0, 1, 5}, {0, 2, 30}, {2, 3, 30}, {3, 4, 17.5f}, {0, 10, 30}};
+  for (const Case& c : cases) {
+    float q = -1;
+    ASSERT_EQ(CJPDTQ_BanJiSuan::Get_HeZai(c.top, c.bottom, 3, z, up, lo, q), 1);
+    EXPECT_NEAR(q, c.q, 1e-4) << c.top << "…" << c.bottom;
+  }
+  // Suction everywhere loads nothing.
+  const float neg[3] = {-5, -5, -5};
+  float q = 1;
+  CJPDTQ_BanJiSuan::Get_HeZai(0, 4, 3, z, neg, neg, q);
+  EXPECT_EQ(q, 0);
+  // The concrete's shear capacity by hand: C30, B 1000, h0 = 200 − 35.
+  EXPECT_NEAR(CJPDTQ_BanJiSuan::Vc(30, 1000, 165), 165.165, 1e-3);
+  EXPECT_EQ(CJPDTQ_BanJiSuan::Vc(90, 1000, 165), 0);
+}
+
+// A plate-rib wall's simply supported plates under 20 kPa and back water from 2 m down.
+TEST(BuildingSlopePlates, RibPlatesCarryTheEarthAndTheWaterEachWithItsFactor) {
+  CJPDTQ_BanLei m;
+  m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 0, m.m_Ban.m_nBanTypeNum = 1;
+  m.m_LiZhu.m_fH1 = 8, m.m_LiZhu.m_fJianJu = 4, m.m_LiZhu.m_nShape = 1, m.m_LiZhu.m_fB = 1;
+  m.m_fZhongYaoXing = 1.1f;
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  j.m_bZH_DiZhen = 0, j.m_bZH_ShuiYaLi = 0, j.m_bMianShui = 0;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &m, b.m_pJiSuan = &j;
+  // The water is taken at the points of the pressure profile, which has them at the water level
+  // and at the rib's foot.
+  b.m_nTYL = 4;
+  const float ys[4] = {0, -2, -8, -10};
+  for (int i = 0; i < 4; ++i) b.m_fTYL_Y[i] = ys[i], b.m_fTYL_Shang[i] = b.m_fTYL_Xia[i] = 20;
+  RecordedBook dry;
+  ASSERT_EQ(b.Cal_Ban(nullptr, &dry), 1);
+  // Span 0.2 + (4 − 1) = 3.2 m; q = 20 × 1.2 = 24 kN/m; seven plates of 1.2 m end at the rib's 8 m.
+  EXPECT_TRUE(dry.Has("板类型：简支板")) << dry.text;
+  EXPECT_TRUE(dry.Has("板的计算长度 l = 3.200 (m)"));
+  EXPECT_TRUE(dry.Has("板下缘距顶距离：8.000 (m)"));
+  EXPECT_TRUE(dry.Has("q = e`a~×B = 24.000 (kN/m)"));
+  EXPECT_TRUE(dry.Has("M = ql^2~/8 = 30.720 (kN·m)"));
+  EXPECT_TRUE(dry.Has("弯矩设计值：M = 30.720 (kN·m)"));
+  // The shear is checked with γ0 = 1.1, as the bending is designed.
+  EXPECT_TRUE(dry.Has("剪力设计值：V = 42.240 (kN)")) << dry.text;
+  EXPECT_TRUE(dry.Has("混凝土抗剪满足要求"));
+  const float dryBars = m.m_Ban.m_BanType[0].m_fValue4;
+  EXPECT_GT(dryBars, 0);
+  EXPECT_FLOAT_EQ(dryBars, b.m_fAs_Zheng[0]);
+  // The combination being calculated decides on the earthquake (then without γ0), whatever the
+  // model's first combination says.
+  m.m_ZuHe[0].m_bCanYu[9] = 0;
+  j.m_bZH_DiZhen = 1;
+  CJPDTQ_BanJiSuan quake;
+  quake.m_pJPDTQ = &m, quake.m_pJiSuan = &j, quake.m_nTYL = 4;
+  std::copy(b.m_fTYL_Y, b.m_fTYL_Y + 4, quake.m_fTYL_Y);
+  std::copy(b.m_fTYL_Shang, b.m_fTYL_Shang + 4, quake.m_fTYL_Shang);
+  std::copy(b.m_fTYL_Xia, b.m_fTYL_Xia + 4, quake.m_fTYL_Xia);
+  RecordedBook qb;
+  quake.Cal_Ban(nullptr, &qb);
+  EXPECT_TRUE(qb.Has("剪力设计值：V = 38.400 (kN)")) << qb.text;
+  j.m_bZH_DiZhen = 0;
+  m.m_Ban.m_BanType[0].m_fValue4 = dryBars;
+  // Back water 10·(8 − 2) = 60 kPa at the kind's bottom adds 72 kN/m, factored by 1.2 on its own.
+  m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -50;
+  j.m_bZH_ShuiYaLi = 1, j.m_fFX_ShuiYaLi = 1.2f;
+  CJPDTQ_BanJiSuan wet;
+  wet.m_pJPDTQ = &m, wet.m_pJiSuan = &j, wet.m_nTYL = 4;
+  std::copy(b.m_fTYL_Y, b.m_fTYL_Y + 4, wet.m_fTYL_Y);
+  std::copy(b.m_fTYL_Shang, b.m_fTYL_Shang + 4, wet.m_fTYL_Shang);
+  std::copy(b.m_fTYL_Xia, b.m_fTYL_Xia + 4, wet.m_fTYL_Xia);
+  RecordedBook w;
+  ASSERT_EQ(wet.Cal_Ban(nullptr, &w), 1);
+  const double q7 = 1.2 * 10 * (7.9996 - 2), q = 24 + q7, x = (24 + 1.2 * q7) / q;
+  EXPECT_TRUE(w.Has(CStringFormat("q = e`a~×B = %.3f (kN/m)", q).GetString())) << w.text;
+  const size_t at = w.text.find("弯矩设计值：M = ");
+  ASSERT_NE(at, std::string::npos) << w.text;
+  EXPECT_NEAR(std::strtod(w.text.c_str() + at + std::string("弯矩设计值：M = ").size(), nullptr),
+              q * 3.2 * 3.2 / 8 * x, 2e-3);
+  EXPECT_GT(m.m_Ban.m_BanType[0].m_fValue4, dryBars);
+  // Face water at the same level takes it off again.
+  m.m_fShuiWei_Wai = -2, j.m_bMianShui = 1;
+  CJPDTQ_BanJiSuan both;
+  both.m_pJPDTQ = &m, both.m_pJiSuan = &j, both.m_nTYL = 4;
+  std::copy(b.m_fTYL_Y, b.m_fTYL_Y + 4, both.m_fTYL_Y);
+  std::copy(b.m_fTYL_Shang, b.m_fTYL_Shang + 4, both.m_fTYL_Shang);
+  std::copy(b.m_fTYL_Xia, b.m_fTYL_Xia + 4, both.m_fTYL_Xia);
+  RecordedBook z;
+  both.Cal_Ban(nullptr, &z);
+  EXPECT_TRUE(z.Has("q = e`a~×B = 24.000 (kN/m)")) << z.text;
+}
+
+TEST(BuildingSlopePlates, AnOverloadedPlateIsMarkedAndItsMarkReachesTheFinalChapter) {
+  CJPDTQ_BanLei m;
+  m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 0, m.m_Ban.m_nBanTypeNum = 1;
+  m.m_Ban.m_BanType[0].m_nHou = 60;
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  j.m_bZH_DiZhen = 0;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &m, b.m_pJiSuan = &j, b.m_nTYL = 2;
+  b.m_fTYL_Y[1] = -10;
+  b.m_fTYL_Shang[0] = b.m_fTYL_Xia[0] = b.m_fTYL_Shang[1] = 2000;
+  RecordedBook r;
+  ASSERT_EQ(b.Cal_Ban(nullptr, &r), 1);
+  EXPECT_TRUE(r.Has("单筋不够! 应加大截面尺或提高混凝土强度等级")) << r.text;
+  EXPECT_TRUE(r.Has("混凝土抗剪不满足要求"));
+  EXPECT_EQ(m.m_Ban.m_BanType[0].m_fValue4, CJPDTQ_BanJiSuan::kBuGou);
+  float As = 0;
+  ASSERT_EQ(j.GetAs_ZuHeOne_FinalPeiJin_Ban(As), 1);
+  EXPECT_EQ(As, CJPDTQ_BanJiSuan::kBuGou);
+  j.m_fBanAs = As, j.m_nZuHe = 2;
+  RecordedBook f;
+  j.Out_Result_FinalPeiJin_Ban(&f);
+  EXPECT_TRUE(f.Has("四、【板配筋最终结果】")) << f.text;
+  EXPECT_TRUE(f.Has("板的最终配筋结果: ---"));
+  // A pile row has no plates to report.
+  CJPDTQ_PaiZhuang p;
+  p.m_Ban.m_bHaveBan = 1;
+  CJPDTQ_JiSuan_PZ jp;
+  jp.m_pJPDTQ = &p;
+  RecordedBook none;
+  jp.Out_Result_FinalPeiJin_Ban(&none);
+  EXPECT_TRUE(none.text.empty());
+}
+
+TEST(BuildingSlopePlates, ArchedRibPlatesStopAtARiseBeyondTheRadius) {
+  CJPDTQ_BanLei m;
+  m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 1, m.m_Ban.m_nBanTypeNum = 2, m.m_Ban.m_nGongJiaoYueShu = 1;
+  m.m_Ban.m_BanType[0].m_fShiGao = 0.5f, m.m_Ban.m_BanType[0].m_nNum = 3;
+  m.m_Ban.m_BanType[1].m_fShiGao = 5.0f;
+  m.m_Ban.m_BanType[1].m_fValue4 = 77;
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  j.m_bZH_DiZhen = 0;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &m, b.m_pJiSuan = &j, b.m_nTYL = 2;
+  b.m_fTYL_Y[1] = -10;
+  b.m_fTYL_Shang[0] = b.m_fTYL_Xia[0] = b.m_fTYL_Shang[1] = 20;
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  RecordedBook r;
+  ASSERT_EQ(b.Cal_Ban(canvas.get(), &r), 1);
+  // The stored model 1 of a rib wall is its arched plate, two-hinged here.
+  EXPECT_TRUE(r.Has("板类型：弧板")) << r.text;
+  EXPECT_TRUE(r.Has("弧板拱脚约束：双铰"));
+  EXPECT_TRUE(r.Has("按《建筑结构静力计算手册》圆弧拱计算"));
+  EXPECT_TRUE(r.Has("出现矢高h > 半径r, 程序中止计算，请修改弧板矢高后再计算!"));
+  EXPECT_EQ(r.Count("板类型号: "), 2u);
+  EXPECT_GT(m.m_Ban.m_BanType[0].m_fValue4, 0);
+  // The kind that could not be calculated is marked, so that the final chapter cannot show an area.
+  EXPECT_EQ(m.m_Ban.m_BanType[1].m_fValue4, CJPDTQ_BanJiSuan::kBuGou);
+  EXPECT_EQ(m.m_Ban.m_nBanMoXing, 1);
+  // The first kind's sketches are in the drawing.
+  int titles = 0;
+  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "轴力(kN)") ++titles;
+  EXPECT_EQ(titles, 1);
+}
+
 // ---------------------------------------------------------------- lattice frame
 
 CJPDTQ_GeGou Lattice(int rows, int columns, float over = 1.6f) {
@@ -1203,7 +1369,7 @@ TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) 
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
   EXPECT_TRUE(r.book.Has("一、【组合1】"));
   EXPECT_TRUE(r.book.Has("二、【组合2】"));
-  EXPECT_TRUE(r.book.Has("第2排锚杆轴力"));
+  EXPECT_TRUE(r.book.Has("锚杆(索)轴向拉力标准值"));
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"gg_GG_TYL1.DXF", "gg_GG_TYL2.DXF"}));
   // More combinations than the anchored walls' tables hold are refused.
   g.m_nZuHeNum = 9;
@@ -1502,6 +1668,32 @@ TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
   }
 }
 
+// The lower wall's rupture plane is drawn at the angle its own wedge search found; a lower wall
+// cut from the whole wall's pressure has no plane, and no angle is left over from another run.
+TEST(BuildingSlopeResultDrawings, BalanceWeightLowerWallKeepsItsRupturePlane) {
+  int searched = 0;
+  for (int method : {JP_KULUN, JP_XZ_KULUN, JP_LANGKEN}) {
+    WorkRun r;
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = method;
+    m.m_bKuLunSouSuo = method != JP_XZ_KULUN;  // the corrected Coulomb by its formula
+    CJPDTQ_JiSuan_HZ j;
+    j.m_TuYaLi_XiaQiang.m_fSita3 = 0.5f;  // what an earlier calculation might have left
+    const auto t = RunAndRead(r, j, m, "hz", "hz_HZ_TYL1.DXF");
+    ASSERT_FALSE(t.empty()) << method << " " << j.m_strError.GetString();
+    const float a = j.m_TuYaLi_XiaQiang.m_fSita3;
+    if (method != JP_KULUN) {
+      EXPECT_EQ(a, 0) << method;
+      continue;
+    }
+    ++searched;
+    EXPECT_NE(a, 0.5f);
+    EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.2f", a * 57.29578f).GetString()))) << method << " " << a;
+    EXPECT_TRUE(r.book.Has(CStringFormat("破裂角： %.3f(度)", a * 57.29578f).GetString())) << method;
+  }
+  EXPECT_EQ(searched, 1);
+}
+
 // The lattice's result drawing shows the pressure on the wall back of its combination, the
 // projection onto the face undone.
 TEST(BuildingSlopeResultDrawings, LatticeDrawsItsCombinationsPressure) {
@@ -1521,7 +1713,7 @@ TEST(BuildingSlopeResultDrawings, LatticeDrawsItsCombinationsPressure) {
     EXPECT_TRUE(a.Clean()) << a.output;
   }
   const auto t = Texts(path);
-  EXPECT_FALSE(std::isnan(TextY(t, "岩土压力分布(kPa)")));
+  EXPECT_FALSE(std::isnan(TextY(t, "土压力分布(kPa)")));
   // The height axis runs down the wall back, not down the longer face the frame was loaded on.
   ASSERT_GT(j.m_nTYL, 1);
   const float face = j.m_fTYL_Y[j.m_nTYL - 1], back = face * std::cos(std::atan(g.m_fPoDu));
@@ -1535,6 +1727,374 @@ TEST(BuildingSlopeResultDrawings, LatticeDrawsItsCombinationsPressure) {
   };
   EXPECT_TRUE(labelled(back)) << back;
   EXPECT_FALSE(labelled(face)) << face;
+}
+
+// ---------------------------------------------------------------- lattice members, book and drawing
+
+// A solved lattice with the earth pressure of 20 kPa over the whole face and the self-weight.
+void SolveUnderPressure(CJPDTQ_JiSuan_GG& j, CJPDTQ_GeGou& g) {
+  j.m_pJPDTQ = &g;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -30;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 20, j.m_fTYL_Xia[1] = 0;
+  ASSERT_EQ(j.JiSuan_GeGou(1), 1);
+}
+
+TEST(BuildingSlopeLattice, DesignForcesCombineTheCasesByTheirFactorsAndExtremesNameTheirMembers) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_fFX_QiangZhong = 1.2f, j.m_fFX_TuYaLi = 1.35f;
+  SolveUnderPressure(j, g);
+  const size_t n = j.m_pFemData->m_cLineGJ.size();
+  ASSERT_EQ(j.m_JieGuo[0].size(), n);
+  // The design set is the self-weight case times 1.2 plus the pressure case times 1.35.
+  std::vector<double> sw[15], pr[15];
+  const double a[6] = {1, 0, 0, 0, 0, 0}, b[6] = {0, 1, 0, 0, 0, 0};
+  const double at[3] = {0.0001, 0.5, 0.9999};
+  for (auto [f, out] : {std::pair{a, sw}, std::pair{b, pr}}) {
+    j.Combine(f);
+    for (int k = 0; k < 15; ++k) out[k].assign(n, 0);
+    for (size_t i = 0; i < n; ++i)
+      for (int P = 0; P < 3; ++P) {
+        double q[3];
+        j.m_pFemData->m_cLineGJ[i]->GetMidNeiLi(q, at[P]);
+        out[5 * P + 0][i] = q[2], out[5 * P + 1][i] = q[0], out[5 * P + 2][i] = q[1];
+      }
+  }
+  for (size_t i = 0; i < n; ++i)
+    for (int P = 0; P < 3; ++P)
+      for (int q : {CJPDTQ_JiSuan_GG::kM, CJPDTQ_JiSuan_GG::kV, CJPDTQ_JiSuan_GG::kT}) {
+        const int k = CJPDTQ_JiSuan_GG::Group(P, q);
+        const double d = 1.2 * sw[k][i] + 1.35 * pr[k][i];
+        EXPECT_NEAR(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, q, true)][i], d, 1e-6 * (1 + std::fabs(d)))
+            << i << " " << P << " " << q;
+        EXPECT_NEAR(j.m_JieGuo[k][i], sw[k][i] + pr[k][i], 1e-6) << i << " " << P << " " << q;
+      }
+  // The extremes are those of the member tables, listed by the members that reach them exactly.
+  double hi = -1e300, lo = 1e300, w = 0;
+  for (int P = 0; P < 3; ++P)
+    for (size_t i = 0; i < n; ++i) {
+      hi = std::max(hi, j.m_JieGuo[5 * P][i]), lo = std::min(lo, j.m_JieGuo[5 * P][i]);
+      w = std::max(w, std::fabs(j.m_JieGuo[5 * P + 4][i]));
+    }
+  EXPECT_EQ(j.m_dMaxM, hi);
+  EXPECT_EQ(j.m_dMinM, lo);
+  EXPECT_EQ(j.m_dMaxWeiYi, w);
+  EXPECT_GT(hi, 0);
+  EXPECT_LT(lo, 0);
+  for (int k = 0; k < 9; ++k) {
+    ASSERT_GE(j.m_nMaxNum[k], 1) << k;
+    const int group[9] = {0, 5, 10, 2, 7, 12, 1, 6, 11};
+    for (int m = 0; m < j.m_nMaxNum[k]; ++m)
+      EXPECT_EQ(j.m_JieGuo[group[k]][static_cast<size_t>(j.m_nMaxLiang[k][m] - 1)], j.m_dMaxPos[k]) << k;
+  }
+  // The pressure pulls on the anchors; under the face-down pressure the rows carry it all.
+  double rows = 0;
+  for (int r = 0; r < 2; ++r) rows += j.m_dMaoGanLi[1][r];
+  EXPECT_GT(rows, 0);
+}
+
+TEST(BuildingSlopeLattice, BeamSectionsAreDesignedOnTheSideTheMomentStretches) {
+  const int edition = G_guifan;
+  G_guifan = 2010;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_bZH_DiZhen = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);  // the grid the sections belong to
+  const int seg = j.m_pFemData->m_cLineGJ[0]->m_nID;
+  CJP_GG_PeiJin pos, neg, tiny, tinyNeg, twisted;
+  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(pos, seg, 200, 50, 0, 1), 1);
+  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(neg, seg, -200, 50, 0, 1), 1);
+  // A moment that stretches the face (positive) needs the tension bars there. By hand for
+  // 0.4 × 0.8, a 50 mm, C30: the zone x = ξh0 is shallower than 2a', so the bars take the moment
+  // about the compression bars, As = M / (fy (h0 − a')).
+  Con_Prop c;
+  Rein_Prop r;
+  ASSERT_TRUE(get_rc_property(30, &c) && get_rein_property(g.m_PeiJinCS.m_nZongJinJiBie, &r));
+  const double h0 = 750, as = 200e6 / (c.fc * 400 * h0 * h0), xi = 1 - std::sqrt(1 - 2 * as);
+  ASSERT_LT(xi * h0, 100);
+  const double As = 200e6 / (r.fy * (h0 - 50));
+  EXPECT_NEAR(pos.m_fMian, std::max(As, 0.002 * 400 * 800), 0.005 * As);
+  EXPECT_LT(pos.m_fBei, pos.m_fMian);
+  EXPECT_FLOAT_EQ(neg.m_fBei, pos.m_fMian);
+  EXPECT_FLOAT_EQ(neg.m_fMian, pos.m_fBei);
+  // Just below zero still counts as stretching the face.
+  j.PeiJin_JiSuan_JuXing(tiny, seg, 0.00005f, 50, 0, 1);
+  j.PeiJin_JiSuan_JuXing(tinyNeg, seg, -0.00005f, 50, 0, 1);
+  EXPECT_FLOAT_EQ(tinyNeg.m_fMian, tiny.m_fMian);
+  EXPECT_FLOAT_EQ(tinyNeg.m_fBei, tiny.m_fBei);
+  // Without torsion no torsion design: the stirrups reported are the shear design's.
+  EXPECT_EQ(pos.m_fAstl, 0);
+  EXPECT_EQ(pos.m_fAst1, 0);
+  EXPECT_EQ(pos.m_bNiuBuZu, 0);
+  EXPECT_EQ(pos.m_fAsvBao, pos.m_fAsv);
+  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(twisted, seg, 200, 200, 80, 1), 1);
+  EXPECT_GT(twisted.m_fAstl, 0);
+  EXPECT_GT(twisted.m_fAst1, 0);
+  EXPECT_GE(twisted.m_fAsvBao, twisted.m_fAsv);
+  EXPECT_FLOAT_EQ(twisted.Bei(), twisted.m_fBei + twisted.m_fAstl / 2);
+  EXPECT_FLOAT_EQ(twisted.GuJin(), twisted.m_fAsvBao + twisted.m_fAst1);
+  // A section far too small for its shear is reported insufficient.
+  CJP_GG_PeiJin crushed;
+  j.PeiJin_JiSuan_JuXing(crushed, seg, 10, 3000, 0, 0);
+  EXPECT_EQ(crushed.m_bJianBuZu, 1);
+  EXPECT_EQ(crushed.BuZu(), 1);
+  // γ0 multiplies the actions, except under an earthquake, where the seismic grade takes over.
+  CJP_GG_PeiJin important, scaled, quake, quake2;
+  g.m_fZhongYaoXing = 1.1f;
+  j.PeiJin_JiSuan_JuXing(important, seg, 200, 50, 0, 1);
+  j.m_bZH_DiZhen = 1;
+  j.PeiJin_JiSuan_JuXing(quake, seg, 200, 50, 0, 1);
+  g.m_fZhongYaoXing = 1.0f;
+  j.PeiJin_JiSuan_JuXing(quake2, seg, 200, 50, 0, 1);
+  j.m_bZH_DiZhen = 0;
+  j.PeiJin_JiSuan_JuXing(scaled, seg, 220, 55, 0, 1);
+  EXPECT_NEAR(important.m_fMian, scaled.m_fMian, 1e-3 * scaled.m_fMian);
+  EXPECT_FLOAT_EQ(quake.m_fMian, quake2.m_fMian);
+  G_guifan = edition;
+}
+
+TEST(BuildingSlopeLattice, TheEnvelopeKeepsTheLargestBarsAndEveryInsufficientSection) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  auto combination = [&](int k, float bars, int bad) {
+    j.m_nCurGK = k;
+    for (auto& p : j.m_PeiJin) {
+      p.assign(2, CJP_GG_PeiJin{});
+      p[0].m_fBei = bars, p[0].m_fAstl = 100, p[0].m_fAsvBao = 50, p[0].m_fAst1 = 20, p[0].m_bJianBuZu = bad;
+    }
+    j.PeiJin_JiSuan_BaoLuo_GG();
+  };
+  combination(0, 800, 1);
+  combination(1, 500, 0);
+  for (const auto& env : j.m_BaoLuo) {
+    ASSERT_EQ(env.size(), 2u);
+    EXPECT_EQ(env[0].m_nLiang, 1);
+    EXPECT_EQ(env[1].m_nLiang, 2);
+    EXPECT_FLOAT_EQ(env[0].m_fBei, 850);
+    EXPECT_FLOAT_EQ(env[0].m_fMian, 50);
+    EXPECT_FLOAT_EQ(env[0].m_fGuJin, 70);
+    EXPECT_EQ(env[0].m_bJianBuZu, 1);
+    EXPECT_EQ(env[1].m_bJianBuZu, 0);
+  }
+  // A new run starts from its first combination.
+  combination(0, 500, 0);
+  EXPECT_FLOAT_EQ(j.m_BaoLuo[1][0].m_fBei, 550);
+  EXPECT_EQ(j.m_BaoLuo[1][0].m_bJianBuZu, 0);
+}
+
+TEST(BuildingSlopeLattice, ExtremeBlocksListThePointsWithinTheirTolerance) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  for (auto& v : j.m_JieGuo) v.assign(2, 0.0);
+  // Displacements in metres: 0.0004 below the largest is listed with it, 0.0012 below is not.
+  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(0, CJPDTQ_JiSuan_GG::kWeiYi)] = {0.0100, -0.0096};
+  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(2, CJPDTQ_JiSuan_GG::kWeiYi)] = {0.0088, 0};
+  j.Get_WeiYi_GG();
+  RecordedBook b;
+  j.Out_Result_WeiYi(&b);
+  EXPECT_TRUE(b.Has("最大值:    10.000\n")) << b.text;
+  EXPECT_TRUE(b.Has("     梁1(左)     梁2(左)")) << b.text;
+  EXPECT_FALSE(b.Has("梁1(右)")) << b.text;
+  // Shears: the larger magnitude of the two extremes, printed without its sign.
+  j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(1, CJPDTQ_JiSuan_GG::kV)] = {12.5, -30.25};
+  j.Get_NeiLi_GG();
+  RecordedBook v;
+  j.Out_Result_NeiLi_V(&v);
+  EXPECT_TRUE(v.Has("最大值:    30.250\n     最大值所在位置:     梁2(中)")) << v.text;
+  // Nothing to write to: the anchor rows still learn the combination's forces.
+  j.m_nR = 1, j.m_nCurGK = 3;
+  j.m_dMaoGanLi[1][0] = 40, j.m_dMaoGanLi[1][1] = 75;
+  g.m_MaoGan[0].m_fForce[3] = 0, g.m_MaoGan[1].m_fForce[3] = 90;
+  ASSERT_EQ(j.Out_Retult(1, nullptr), 1);
+  EXPECT_FLOAT_EQ(g.m_MaoGan[0].m_fForce[3], 40);
+  EXPECT_FLOAT_EQ(g.m_MaoGan[1].m_fForce[3], 90);
+}
+
+// A full run of the lattice: book sections, member tables, the envelope chapter, and one result
+// drawing with the frame's diagrams that audits clean, drawn without touching the model.
+TEST(BuildingSlopeLattice, AFullRunWritesTheMemberTablesTheEnvelopeAndTheResultDiagrams) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : g.m_TuCeng_Up) l.m_fC = 0;
+  g.m_nZuHeNum = 2;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const RecordedBook& b = r.book;
+  EXPECT_EQ(b.Count("格构梁内力计算"), 2u);
+  EXPECT_EQ(b.Count("格构梁配筋计算"), 2u);
+  EXPECT_EQ(b.Count("锚杆(索)轴向拉力标准值"), 2u);
+  const size_t members = j.m_pFemData->m_cLineGJ.size();
+  EXPECT_EQ(b.Count("     梁号  1:     跨长:"), 2u);
+  EXPECT_EQ(b.Count(CStringFormat("     梁号  %zu:", members).GetString()), 3u);
+  EXPECT_EQ(b.Count("     裂    缝:"), 2 * members);
+  EXPECT_EQ(b.Count("      裂缝(mm):"), 2u);
+  EXPECT_TRUE(b.Has("\n三、【格构梁配筋包络结果】\n")) << b.text;
+  EXPECT_LT(b.text.find("二、【组合2】"), b.text.find("三、【格构梁配筋包络结果】"));
+  // The horizontal beams come first, headed left to right; the vertical ones top to bottom.
+  EXPECT_LT(b.text.find("左               中               右"), b.text.find("上               中               下"));
+  // The crack width takes the bars of the side the characteristic moment stretches.
+  int checked = 0;
+  for (size_t i = 0; i < members; ++i)
+    for (int P = 0; P < 3; ++P) {
+      const CJP_GG_PeiJin& p = j.m_PeiJin[P][i];
+      const float Mk = static_cast<float>(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, CJPDTQ_JiSuan_GG::kM)][i]);
+      if (std::fabs(p.m_fBei - p.m_fMian) < 1 || std::fabs(Mk) < 1) continue;
+      float b = 0, h = 0, w = 0, st = 0;
+      int over = 0;
+      j.Get_BH(b, h, j.m_pFemData->m_cLineGJ[i]->m_nID);
+      j.LieFengJS(p.m_fAstl / 2 + (Mk > 0 ? p.m_fMian : p.m_fBei), 20, 50, b * 1000, h * 1000, 0, 0, Mk, 30, 3, w, st,
+                  over);
+      EXPECT_NEAR(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, CJPDTQ_JiSuan_GG::kLieFeng)][i], w, 1e-6) << i << " " << P;
+      ++checked;
+    }
+  EXPECT_GT(checked, 0);
+  // A seismic combination reports no crack width.
+  RecordedBook quake;
+  j.m_pRTF = &quake;
+  j.m_bZH_DiZhen = 1;
+  j.PeiJin_JiSuan(nullptr);
+  EXPECT_FALSE(quake.Has("裂    缝")) << quake.text;
+  EXPECT_FALSE(quake.Has("裂缝(mm)"));
+  EXPECT_TRUE(quake.Has("抗剪箍筋"));
+  j.m_bZH_DiZhen = 0;
+
+  const std::string path = r.dir.File("gg_GG_TYL1.DXF");
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+  const auto t = Texts(path);
+  for (const char* title : {"计算简图(梁号(跨度) 截面宽*截面高)", "土压力分布(kPa)", "自重的荷载图(kN/m)",
+                            "土压力的荷载图(kN/m)", "位移图(标准值)(mm)", "支座反力图(标准值)(kN)",
+                            "弯矩图(标准值)(kN.m)", "弯矩图(设计值)(kN.m)", "剪力图(设计值)(kN)", "扭矩图(设计值)(kN.m)"})
+    EXPECT_FALSE(std::isnan(TextY(t, title))) << title;
+  EXPECT_TRUE(std::isnan(TextY(t, "背侧水压力的荷载图(kN/m)")));
+  // Four vertical beams: titles at half the scale, 2t below the sketch's lower edge at y = 0.
+  const float s = 5000 / g.Get_L_Y();
+  EXPECT_NEAR(TextY(t, "计算简图(梁号(跨度) 截面宽*截面高)"), -s, 1);
+  // The second row of diagrams stands LY + 10 m below the first.
+  EXPECT_NEAR(TextY(t, "位移图(标准值)(mm)"), (-(g.Get_L_Y() + 10) - g.Get_L_Y()) * s - s, 1);
+
+  // Drawing leaves the model as it was.
+  auto bytes = [&] {
+    std::FILE* f = std::tmpfile();
+    g.SaveData(f);
+    std::string out(static_cast<size_t>(std::ftell(f)), '\0');
+    std::rewind(f);
+    out.resize(std::fread(out.data(), 1, out.size(), f));
+    std::fclose(f);
+    return out;
+  };
+  const std::string before = bytes();
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  j.m_pSGT = canvas.get();
+  EXPECT_EQ(j.Draw_JieGuoTu_GG(), 1);
+  j.m_pSGT = nullptr;
+  EXPECT_EQ(j.Draw_JieGuoTu_GG(), 0);
+  EXPECT_EQ(bytes(), before);
+}
+
+// Continuous plates over the lattice: one kind a strip between the horizontal beams, the strip's
+// span and support moments, and the final plate chapter after the envelope.
+TEST(BuildingSlopeLattice, PlatesBetweenTheBeamsAreContinuousOverTheVerticalBeams) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : g.m_TuCeng_Up) l.m_fC = 0;
+  g.m_nZuHeNum = 2;
+  g.m_Ban.m_bHaveBan = 1, g.m_Ban.m_nBanMoXing = 1, g.m_Ban.m_BanType[0].m_nHou = 250;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const RecordedBook& b = r.book;
+  EXPECT_EQ(b.Count("(四) 挡土板内力配筋计算"), 2u);
+  // Top strip, the strip between the rows and the bottom strip.
+  EXPECT_EQ(b.Count("(按格构把板分为3种类型)"), 2u) << b.text;
+  EXPECT_EQ(b.Count("板类型：连续板"), 6u);
+  EXPECT_TRUE(b.Has(CStringFormat("板的计算长度 l = %.3f (m)", g.Get_L_X()).GetString()));
+  EXPECT_EQ(b.Count("负弯矩设计值：M2 = "), 6u);
+  EXPECT_LT(b.text.find("三、【格构梁配筋包络结果】"), b.text.find("四、【板配筋最终结果】"));
+  float most = 0;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_GT(g.m_Ban.m_BanType[k].m_fValue4, 0) << k;
+    most = std::max(most, g.m_Ban.m_BanType[k].m_fValue4);
+  }
+  EXPECT_TRUE(b.Has(CStringFormat("板的最终配筋结果: %.0f(mm2/m)", most).GetString())) << b.text;
+  const std::string path = r.dir.File("gg_GG_TYL2.DXF");
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+  EXPECT_FALSE(std::isnan(TextY(Texts(path), "支座反力(kN)")));
+}
+
+TEST(BuildingSlopePlates, AContinuousPlateKeepsTheLargerOfItsSpanAndSupportBars) {
+  // Long overhangs: the cantilever moment over the outer beams governs the strip.
+  CJPDTQ_GeGou g = Lattice(2, 3, 2.5f);
+  g.m_Ban.m_bHaveBan = 1, g.m_Ban.m_nBanMoXing = 1, g.m_Ban.m_BanType[0].m_nHou = 200;
+  g.ReSet_Data();
+  g.Get_Ban_Info();
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_bZH_DiZhen = 0;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &g, b.m_pJiSuan = &j, b.m_nTYL = 2;
+  b.m_fTYL_Y[1] = -20;
+  b.m_fTYL_Shang[0] = b.m_fTYL_Xia[0] = b.m_fTYL_Shang[1] = 60;
+  RecordedBook r;
+  ASSERT_EQ(b.Cal_Ban(nullptr, &r), 1);
+  ASSERT_EQ(g.m_Ban.m_nBanTypeNum, 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_GT(b.m_fAs_Fu[k], b.m_fAs_Zheng[k]) << k;
+    EXPECT_FLOAT_EQ(g.m_Ban.m_BanType[k].m_fValue4, b.m_fAs_Fu[k]) << k;
+  }
+  // Its support moment is the overhang's q·a²/2 with q = 60 kN/m on a 1 m strip.
+  EXPECT_TRUE(r.Has(CStringFormat("板上最大负弯矩：M2 =  %.3f (kN·m)", -60 * 2.5 * 2.5 / 2).GetString())) << r.text;
+}
+
+TEST(BuildingSlopeLattice, SixVerticalBeamsTakeFullHeightTitlesAndAFlatDiagramStaysFlat) {
+  CJPDTQ_GeGou g = Lattice(2, 6);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_nTYL = 0;  // no pressure
+  for (auto& a : g.m_MaoGan) a.m_fYuJiaLi = 0;
+  g.m_fPoDu = 0;  // a vertical face: no self-weight across it either
+  ASSERT_EQ(j.JiSuan_GeGou(1), 1);
+  EXPECT_EQ(j.m_dMaxM, 0);
+  // Nothing twists: every member reaches the torsion extremes and is listed, however many.
+  const int members = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  for (int k = 3; k < 6; ++k) {
+    EXPECT_EQ(j.m_nMaxNum[k], members) << k;
+    EXPECT_EQ(j.m_nMinNum[k], members) << k;
+    EXPECT_EQ(j.m_nMaxLiang[k].back(), members) << k;
+  }
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  j.m_pSGT = canvas.get();
+  ASSERT_EQ(j.Draw_JieGuoTu_GG(), 1);
+  const float s = 5000 / g.Get_L_Y();
+  float title = NAN;
+  std::vector<float> curve;
+  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "计算简图(梁号(跨度) 截面宽*截面高)")
+      title = static_cast<DxfText*>(e)->m_fY;
+  EXPECT_NEAR(title, -2 * s, 1);
+  j.m_pSGT = nullptr;
 }
 
 }  // namespace

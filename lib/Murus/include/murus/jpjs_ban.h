@@ -6,9 +6,13 @@
 // Loads per metre of plate width, kN/m; spans, rises m; thickness mm where named.
 #pragma once
 
+class CBase_SGT;
 class CFemDataEasy2D;
 class CFemEasyH2D;
 class CJPDTQ_Base;
+class CJPDTQ_Ban;
+class CJPDTQ_JiSuan_MaoGan;
+class CRTF;
 
 // A 1 m plate strip over supports at a fixed spacing, with optional overhangs.
 class CJP_Fem_Ban {
@@ -26,6 +30,11 @@ class CJP_Fem_Ban {
   int FemJiSuan();
   // Largest span moment M1 (≥ 0), support moment M2 (≤ 0), largest shear V and reaction R.
   int Get_MaxNeiLi(float& M1, float& M2, float& V, float& R);
+  // The strip, its diagram of kind 7 (moments) or 5 (shears) and its support reactions, s drawing
+  // units a metre from (x0, y0).
+  int Draw_Model(CBase_SGT* c, float x0, float y0, float s);
+  int Draw_NeiLi(CBase_SGT* c, int kind, float x0, float y0, float s);
+  int Draw_ZhiFanLi(CBase_SGT* c, float x0, float y0, float s);
 
   CFemEasyH2D* m_pFem = nullptr;
   CFemDataEasy2D* m_pFemData = nullptr;
@@ -45,6 +54,44 @@ class CJP_Fem_Ban {
 
 class CJPDTQ_BanJiSuan {
  public:
+  static constexpr int kMaxTYL = 100;
+  static constexpr int kMaxTypes = 25;
+  // A section a single layer of tension bars cannot carry.
+  static constexpr float kBuGou = 1000001.0f;
+  CJPDTQ_BanJiSuan() = default;
+  CJPDTQ_BanJiSuan(const CJPDTQ_BanJiSuan&) = delete;
+  CJPDTQ_BanJiSuan& operator=(const CJPDTQ_BanJiSuan&) = delete;
+  virtual ~CJPDTQ_BanJiSuan() = default;
+
+  // Every plate kind of the wall: loads, forces, design, book and sketches; the required span
+  // reinforcement of every kind back into the model's plate record.
+  int Cal_Ban(CBase_SGT* canvas, CRTF* rtf);
+  int Cal_Ban_One(CJPDTQ_Ban& ban, int comb, CRTF* rtf, CBase_SGT* dxf);
+  int Get_YiYuan_Data();
+  float Cal_Ban_KuaDu() const;
+  // The largest value (at least 0) of a profile of depths (ascending) between top and bottom.
+  static int Get_HeZai(float top, float bottom, int n, const float* z, const float* upper, const float* lower,
+                       float& q);
+  // Concrete shear capacity 0.7·ft·B·h0 of a plate (kN; B, h0 mm); 0 for a grade without ft.
+  static float Vc(int grade, float B, float h0);
+
+  // ---- book of a plate kind
+  int Out_JiBen_ZhiBan(CRTF* r, int kind, int model, float l, float B, float t, float tk, float q);
+  int Out_JiBen_HuBan(CRTF* r, int kind, int model, int twoHinged, float l, float B, float f, float t, float tk,
+                      float q);
+  int Out_NeiLi_Ban(CRTF* r, int model, int twoHinged, float l, float f, float R, float M, float V, float M2,
+                    const float* arch);
+  int Out_KangJian_Ban(CRTF* r, float t, int as, float V, float x, int grade, float B);
+  int Out_PeiJin_Ban(CRTF* r, float M, float M2, float x, int bad, int bad2, float As, float Asm, float As2,
+                     float As2m);
+
+  // ---- sketches of a plate kind
+  int Draw_JianTu_ZhiBan(int model, float l, float q, int kind, CBase_SGT* c, float x0, float y0);
+  int Draw_JianTu_HuBan1(float l, float f, float q, int kind, float V, float N, float aV, CBase_SGT* c, float x0,
+                         float y0);
+  int Draw_JianTu_HuBan2(float l, float f, float q, int kind, float M, float V, float N, float H, float aM, float aV,
+                         CBase_SGT* c, float x0, float y0);
+
   // The continuous strip of thickness t (m) under q: M1, M2, V, R; 0 when it cannot be solved
   // (the results are then 0).
   int Cal_Ban_LxL(float t, float q, float& M1, float& M2, float& V, float& R);
@@ -56,7 +103,17 @@ class CJPDTQ_BanJiSuan {
   static void Cal_Ban_JianZhi(float l, float q, float& M, float& V, float& R);
 
   CJPDTQ_Base* m_pJPDTQ = nullptr;  // not owned
+  CJPDTQ_JiSuan_MaoGan* m_pJiSuan = nullptr;  // the calculation that runs the plates; not owned
   CJP_Fem_Ban m_FemBan;
+  // The pressure on the plates: positions from the wall top (negative below), values above and below.
+  int m_nTYL = 2;
+  float m_fTYL_Y[kMaxTYL] = {}, m_fTYL_Shang[kMaxTYL] = {}, m_fTYL_Xia[kMaxTYL] = {};
+  float m_fXiShu_TYL = 1.0f, m_fXiShu12 = 1.0f;
+  // Supports: rectangular (1) or round (0), their centre spacing and width (m).
+  int m_bJuXing = 1;
+  float m_fZhuJianJu = 1.0f, m_fZhuKuan = 0.5f;
+  // Required bars per metre of every kind for the span and the support moment (mm²/m).
+  float m_fAs_Zheng[kMaxTypes] = {}, m_fAs_Fu[kMaxTypes] = {};
   float m_fGongH = 0;  // thrust of the last two-hinged arch (kN)
   // Rises below this share of the span are refused: the arch would scan no angle.
   static constexpr float kMinRise = 0.001f;

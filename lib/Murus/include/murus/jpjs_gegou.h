@@ -4,6 +4,8 @@
 // and the normal force of every anchor row.
 #pragma once
 
+#include <vector>
+
 #include "murus/jpjs_base.h"
 
 class CFemDataEasy2D;
@@ -23,14 +25,54 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   virtual void Set_JSCS();
   // Internal forces of the combination on copy m, its anchor-row forces raised in the item's slots.
   virtual int NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF*) { return 0; }
+  // Full pass only, after the internal forces: member reinforcement of the combination, the
+  // plates between the members, and after the last combination the envelope chapter.
+  virtual int PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) { return 1; }
+  // The plates of the working model m under this combination's pressure; their bars into the item.
+  virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base* m);
+  virtual int Out_Result_PeiJin_BaoLuo(CRTF*) { return 1; }
+  // The largest plate bars of the item so far into As (1000001 marks a kind without bars).
+  int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
+  int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
+  // Water pressure (kPa) at y (m, negative below the top) on the back (side 1) or the face (0);
+  // a and b the depth limits of one- and two-sided water.
+  float Get_pw(float y, float a, float b, int side) const;
+  float m_fBanAs = 0;
   virtual int TouYing_TuYaLiFenBu() { return 1; }
   float m_fH = 0;  // wall height (m)
   int m_bMaoGanSheJi = 1;
   int m_nZuHe = 0;
 };
 
+// Design of one member at one of its three result points.
+struct CJP_GG_PeiJin {
+  float m_fBei = 0, m_fMian = 0;  // back-side and face-side longitudinal bars (mm²)
+  float m_fAsv = 0;               // stirrups of the shear design alone (mm²/m)
+  float m_fAstl = 0;              // torsion longitudinal bars (mm²)
+  float m_fAst1 = 0;              // torsion stirrups (mm²/m)
+  float m_fAsvBao = 0;            // shear stirrups to report (mm²/m)
+  int m_bJianBuZu = 0;            // shear section insufficient
+  int m_bNiuBuZu = 0;             // shear-and-torsion section insufficient
+  // Bars to provide: each side gets half the torsion bars; all stirrups together.
+  float Bei() const { return m_fBei + m_fAstl / 2; }
+  float Mian() const { return m_fMian + m_fAstl / 2; }
+  float GuJin() const { return m_fAsvBao + m_fAst1; }
+  int BuZu() const { return m_bJianBuZu || m_bNiuBuZu ? 1 : 0; }
+};
+
+// The largest bars a member needed at one point over the combinations so far.
+struct CJP_GG_BaoLuo {
+  int m_nLiang = 0;  // member number, from 1
+  float m_fBei = 0, m_fMian = 0, m_fGuJin = 0;
+  int m_bJianBuZu = 0, m_bNiuBuZu = 0;
+};
+
 class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
  public:
+  // Result quantities of a member point, characteristic (q) and design (kSJ + q).
+  enum { kM = 0, kV = 1, kT = 2, kLieFeng = 3, kWeiYi = 4, kSJ = 15 };
+  // Quantity q at point P (0 start, 1 middle, 2 end) of the characteristic or design set.
+  static constexpr int Group(int P, int q, bool design = false) { return (design ? kSJ : 0) + 5 * P + q; }
   // Load cases of the frame: self-weight, earth pressure, prestress, none, back and face water.
   static constexpr int kCases = 6;
   CJPDTQ_JiSuan_GG() = default;
@@ -42,8 +84,6 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   // The wall-back distribution laid onto the inclined face: positions along it, pressures normal to it.
   int TouYing_TuYaLiFenBu() override;
   int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
-  // The combination's earth-pressure diagram on the result canvas; 0 without one.
-  int DrawPressureDiagram(CJPDTQ_MaoGan_Base* m);
   // Frame built, solved and its anchor-row forces found; 0 at the first step that fails.
   int JiSuan_GeGou(int slot);
   virtual int Gen_FemData();
@@ -59,6 +99,48 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   int Combine(const double* factors);
   // Normal force of each anchor row (kN, positive pulling the face back) into m_dMaoGanLi[slot].
   int JiSuan_MaoGanLi(int slot);
+  // Member forces and displacements at the three points, characteristic and design.
+  virtual int Get_FemResult();
+  virtual int Get_FemResult_SJ();
+  int Get_NeiLi_GG();
+  int Get_WeiYi_GG();
+  // Largest (smallest) of the member values and the members (numbers from 1) reaching it exactly.
+  int Get_MaxNeiLi(double& max, std::vector<int>& list, int& count, const std::vector<double>& values) const;
+  int Get_MinNeiLi(double& min, std::vector<int>& list, int& count, const std::vector<double>& values) const;
+  // The design factors of the frame's load cases for the current combination.
+  void DesignFactors(double* f) const;
+
+  // ---- reinforcement of the members and the plates between them
+  int PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) override;
+  int Ban_JiSuan(CJPDTQ_MaoGan_Base* m) override;
+  // Rectangular and trapezoidal section of member seg under M (kN·m), V (kN), T (kN·m).
+  int PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid);
+  int PeiJin_JiSuan_TiXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid);
+  int PeiJin_JiSuan_BaoLuo_GG();
+
+  // ---- book
+  int Out_Retult(int slot, CRTF* book);
+  int Out_Result_NeiLi_M(CRTF* book);
+  int Out_Result_NeiLi_V(CRTF* book);
+  int Out_Result_NeiLi_T(CRTF* book);
+  int Out_Result_WeiYi(CRTF* book);
+  int Out_Result_LieFeng(CRTF* book);
+  int Out_Retult_PeiJin(CRTF* book);
+  int Out_Result_PeiJin_BaoLuo(CRTF* book) override;
+
+  // ---- result drawing of the combination (s canvas units a metre, t the title height,
+  // (x0, y0) the diagram's top-left corner in metres); 0 without a canvas
+  int Draw_JieGuoTu_GG();
+  int Draw_JianTu_GG(CBase_SGT* c, float s, float t, float x0, float y0);
+  int Draw_TuYaLi_Tu(CBase_SGT* c, float s, float t, float x0, float y0);
+  using CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu;
+  int Draw_ZhongLi_GG(CBase_SGT* c, float s, float t, float x0, float y0);
+  int Draw_FenPei_TYL_GG(CBase_SGT* c, float s, float t, float x0, float y0);
+  int Draw_FenPei_HZ_GG(int lc, CBase_SGT* c, float s, float t, float x0, float y0);
+  int Draw_YuJiaLi_GG(CBase_SGT* c, float s, float t, float x0, float y0);
+  int Draw_ZhiFanLi_GG(CBase_SGT* c, float s, float t, float x0, float y0);
+  int Draw_WeiYi_GG(CBase_SGT* c, float s, float t, float x0, float y0, int comb);
+  int Draw_NeiLi_GG(CBase_SGT* c, float s, float t, float x0, float y0, int kind, int comb);
 
   float JiSuan_Node_X(int col, int row) const;
   float JiSuan_Node_Y(int col, int row) const;
@@ -74,7 +156,24 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   CFemDataEasy2D* m_pFemData = nullptr;  // owned
   double m_dFactor[100] = {};
 
+  // Results of the current combination, one entry a member in the frame's member order.
+  std::vector<double> m_JieGuo[30];
+  std::vector<CJP_GG_PeiJin> m_PeiJin[3];
+  std::vector<CJP_GG_BaoLuo> m_BaoLuo[3];  // kept over the combinations of the run
+  double m_dMaxM = 0, m_dMinM = 0, m_dMaxV = 0, m_dMinV = 0, m_dMaxT = 0, m_dMinT = 0;
+  double m_dMaxWeiYi = 0, m_dMaxLieFeng = 0;
+  // Extremes of moment, torsion and shear at start, middle and end, and the members reaching them.
+  double m_dMaxPos[9] = {}, m_dMinPos[9] = {};
+  int m_nMaxNum[9] = {}, m_nMinNum[9] = {};
+  std::vector<int> m_nMaxLiang[9], m_nMinLiang[9];
+
  private:
+  // Members of the frame data in list order (empty without data).
+  int MemberCount() const;
+  // The member is a vertical beam.
+  bool IsShu(int seg) const { return seg > (m_nR + 3) * (m_nC + 2); }
+  // Title of a diagram centred under it.
+  void DrawTitle(CBase_SGT* c, float s, float t, float x0, float y0, const char* text) const;
   int Geometry();
   float m_fTop = 0, m_fBottom = 0, m_fLeft = 0, m_fRight = 0, m_fS = 0, m_fTheta = 0;
   float m_fD[21] = {};

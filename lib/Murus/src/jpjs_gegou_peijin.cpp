@@ -1,0 +1,440 @@
+// The lattice wall's members after the solution: forces and displacements at
+// the start, middle and end of every beam, their extremes, the reinforcement
+// of the beams with its envelope over the combinations, and their pages of the
+// calculation book.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+
+#include "calcore/BeamFrontEnd.h"
+#include "drawkit3d/rtf.h"
+#include "meshx/easy2d_convert.h"
+#include "meshx/easy2d_model.h"
+#include "murus/jpdtq_gegou.h"
+#include "murus/jpjs_gegou.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+// The three result points, just inside the member ends so that a jump at a node is not read.
+constexpr double kPoints[3] = {0.0001, 0.5, 0.9999};
+
+void BookText(CRTF* b, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void BookText(CRTF* b, const char* fmt, ...) {
+  if (!b) return;
+  va_list ap;
+  va_start(ap, fmt);
+  b->InsertTextV(fmt, ap);
+  va_end(ap);
+}
+
+// The three verdicts of a check row; an insufficient section stands out in the warning colour.
+void Verdicts(CRTF* b, const char* title, const int* bad, const char* end) {
+  if (!b) return;
+  BookText(b, "%s", title);
+  const char* fmts[3] = {"     %10s", "     %13s", "     %13s"};
+  for (int P = 0; P < 3; ++P) {
+    b->Push_ENV();
+    if (bad[P]) b->SetCurColor(6);
+    BookText(b, fmts[P], bad[P] ? "截面不足" : "截面满足");
+    b->Pop_ENV();
+  }
+  BookText(b, "%s", end);
+}
+
+const char* PointHeader(bool vertical) {
+  return vertical ? "                       上               中               下 \n"
+                  : "                       左               中               右 \n";
+}
+}  // namespace
+
+int CJPDTQ_JiSuan_GG::MemberCount() const {
+  return m_pFemData ? static_cast<int>(m_pFemData->m_cLineGJ.size()) : 0;
+}
+
+// ---------------------------------------------------------------- results of the solution
+
+void CJPDTQ_JiSuan_GG::DesignFactors(double* f) const {
+  f[0] = m_fFX_QiangZhong, f[1] = m_fFX_TuYaLi, f[2] = 1, f[3] = 1, f[4] = m_fFX_ShuiYaLi, f[5] = m_fXiShu_MianShui;
+}
+
+namespace {
+// Member forces (V, T, M) and the normal displacement at the three points into the five
+// quantities of one set, starting at group g0.
+void ReadMembers(const CFemDataEasy2D& data, std::vector<double>* groups) {
+  const size_t n = data.m_cLineGJ.size();
+  for (int k = 0; k < 15; ++k) groups[k].assign(n, 0.0);
+  for (size_t i = 0; i < n; ++i) {
+    const CJsLineGouJian* m = data.m_cLineGJ[i];
+    for (int P = 0; P < 3; ++P) {
+      double f[3] = {}, w = 0;
+      m->GetMidNeiLi(f, kPoints[P]);
+      m->GetMidWeiYi(&w, nullptr, kPoints[P], 0);
+      groups[5 * P + CJPDTQ_JiSuan_GG::kV][i] = f[0];
+      groups[5 * P + CJPDTQ_JiSuan_GG::kT][i] = f[1];
+      groups[5 * P + CJPDTQ_JiSuan_GG::kM][i] = f[2];
+      groups[5 * P + CJPDTQ_JiSuan_GG::kWeiYi][i] = w;
+    }
+  }
+}
+}  // namespace
+
+int CJPDTQ_JiSuan_GG::Get_FemResult() {
+  if (!m_pFem || !m_pFemData) return 0;
+  const double all[kCases] = {1, 1, 1, 1, 1, 1};
+  Combine(all);
+  ReadMembers(*m_pFemData, m_JieGuo);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_FemResult_SJ() {
+  if (!m_pFem || !m_pFemData) return 0;
+  double f[kCases];
+  DesignFactors(f);
+  Combine(f);
+  ReadMembers(*m_pFemData, m_JieGuo + kSJ);
+  // The later readers of the library ask for the characteristic values.
+  const double all[kCases] = {1, 1, 1, 1, 1, 1};
+  return Combine(all);
+}
+
+namespace {
+// Every member reaching the extreme is listed, however many: a frame has more members than nodes.
+void Reaching(double x, std::vector<int>& list, int& count, const std::vector<double>& v) {
+  list.clear();
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i] == x) list.push_back(static_cast<int>(i) + 1);
+  count = static_cast<int>(list.size());
+}
+}  // namespace
+
+int CJPDTQ_JiSuan_GG::Get_MaxNeiLi(double& max, std::vector<int>& list, int& count, const std::vector<double>& v) const {
+  max = v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+  Reaching(max, list, count, v);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_MinNeiLi(double& min, std::vector<int>& list, int& count, const std::vector<double>& v) const {
+  min = v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+  Reaching(min, list, count, v);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_NeiLi_GG() {
+  // Moment, torsion and shear, each at start, middle and end.
+  const int groups[9] = {0, 5, 10, 2, 7, 12, 1, 6, 11};
+  for (int k = 0; k < 9; ++k) {
+    Get_MaxNeiLi(m_dMaxPos[k], m_nMaxLiang[k], m_nMaxNum[k], m_JieGuo[groups[k]]);
+    Get_MinNeiLi(m_dMinPos[k], m_nMinLiang[k], m_nMinNum[k], m_JieGuo[groups[k]]);
+  }
+  auto hi = [&](int k) { return std::max({m_dMaxPos[k], m_dMaxPos[k + 1], m_dMaxPos[k + 2]}); };
+  auto lo = [&](int k) { return std::min({m_dMinPos[k], m_dMinPos[k + 1], m_dMinPos[k + 2]}); };
+  m_dMaxM = hi(0), m_dMinM = lo(0), m_dMaxT = hi(3), m_dMinT = lo(3), m_dMaxV = hi(6), m_dMinV = lo(6);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_WeiYi_GG() {
+  m_dMaxWeiYi = 0;
+  for (int P = 0; P < 3; ++P)
+    for (double w : m_JieGuo[Group(P, kWeiYi)]) m_dMaxWeiYi = std::max(m_dMaxWeiYi, std::fabs(w));
+  return 1;
+}
+
+// ---------------------------------------------------------------- reinforcement
+
+int CJPDTQ_JiSuan_GG::PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) {
+  CJPDTQ_GeGou* g = Lattice();
+  if (!g) return 0;
+  const int n = MemberCount();
+  if (static_cast<int>(m_JieGuo[0].size()) != n) return 0;
+  for (int P = 0; P < 3; ++P) {
+    m_PeiJin[P].assign(static_cast<size_t>(n), CJP_GG_PeiJin{});
+    m_JieGuo[Group(P, kLieFeng)].assign(static_cast<size_t>(n), 0.0);
+  }
+  const CJP_PeiJinCS& pj = g->m_PeiJinCS;
+  m_dMaxLieFeng = 0;
+  for (int P = 0; P < 3; ++P)
+    for (int i = 0; i < n; ++i) {
+      const int seg = m_pFemData->m_cLineGJ[static_cast<size_t>(i)]->m_nID;
+      const auto M = static_cast<float>(m_JieGuo[Group(P, kM, true)][static_cast<size_t>(i)]);
+      const auto V = static_cast<float>(m_JieGuo[Group(P, kV, true)][static_cast<size_t>(i)]);
+      const auto T = static_cast<float>(m_JieGuo[Group(P, kT, true)][static_cast<size_t>(i)]);
+      CJP_GG_PeiJin& r = m_PeiJin[P][static_cast<size_t>(i)];
+      const bool flanged = IsShu(seg) ? g->m_bYiYuan_Shu : g->m_bYiYuan_Ping;
+      if (flanged) PeiJin_JiSuan_TiXing(r, seg, M, V, T, P == 1);
+      else PeiJin_JiSuan_JuXing(r, seg, M, V, T, P == 1);
+      // The crack width under the characteristic moment, with the bars of the side it stretches
+      // (the larger side would understate the width where the other side governs the design).
+      float b = 0, h = 0, w = 0, stress = 0;
+      int over = 0;
+      Get_BH(b, h, seg);
+      const auto Mk = static_cast<float>(m_JieGuo[Group(P, kM)][static_cast<size_t>(i)]);
+      const float As = r.m_fAstl / 2 + (Mk > -0.0001f ? r.m_fMian : r.m_fBei);
+      LieFengJS(As, static_cast<float>(pj.m_nZongJinZhiJing), pj.m_fAs, b * 1000, h * 1000, 0, 0, Mk,
+                pj.m_nHntDengJi, pj.m_nZongJinJiBie, w, stress, over);
+      m_JieGuo[Group(P, kLieFeng)][static_cast<size_t>(i)] = w;
+      m_dMaxLieFeng = std::max(m_dMaxLieFeng, std::fabs(static_cast<double>(w)));
+    }
+  PeiJin_JiSuan_BaoLuo_GG();
+  Out_Retult_PeiJin(m_pRTF);
+  // Crack widths are not a criterion under an earthquake.
+  if (!m_bZH_DiZhen) Out_Result_LieFeng(m_pRTF);
+  return 1;
+}
+
+namespace {
+// The section design common to both shapes, once the front end holds the section.
+void Design(PJ_BEAM& beam, CJP_GG_PeiJin& r, float M, float T) {
+  beam.Bent_SJ();
+  // A moment that is not negative puts the retained side in tension.
+  const bool back = M > -0.0001f;
+  r.m_fBei = back ? beam.m_fAs1 : beam.m_fAs;
+  r.m_fMian = back ? beam.m_fAs : beam.m_fAs1;
+  beam.Sheer();
+  r.m_fAsv = beam.m_fAv * 1000, r.m_bJianBuZu = beam.m_bMsg[0] ? 1 : 0;
+  float asvt = 0;
+  if (std::fabs(T) >= 0.00001f) {
+    beam.Sheer_Twist();
+    r.m_bNiuBuZu = beam.m_bMsg[0] ? 1 : 0;
+    r.m_fAstl = beam.m_fAst, r.m_fAst1 = beam.m_fAst1 * 1000;
+    asvt = beam.m_fAsv * 1000;
+  }
+  r.m_fAsvBao = std::max(r.m_fAsv, asvt);
+}
+}  // namespace
+
+int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid) {
+  r = CJP_GG_PeiJin{};
+  CJPDTQ_GeGou* g = Lattice();
+  if (!g) return 0;
+  // Under an earthquake the seismic adjustment of the front end takes the place of γ0.
+  const float gamma = m_bZH_DiZhen ? 1.0f : g->m_fZhongYaoXing;
+  const int grade = m_bZH_DiZhen ? 3 : 0;
+  float b = 0, h = 0;
+  Get_BH(b, h, seg);
+  const CJP_PeiJinCS& pj = g->m_PeiJinCS;
+  const int a = static_cast<int>(pj.m_fAs);
+  PJ_BEAM beam;
+  beam.Ini(pj.m_nHntDengJi, pj.m_nZongJinJiBie, pj.m_nGuJinJiBie, grade, a, a, BEAM_ORDINARY, 1, 1);
+  beam.set_value(std::fabs(M) * 1e6f * gamma, std::fabs(V) * 1e3f * gamma, std::fabs(T) * 1e6f * gamma, b * 1000,
+                 h * 1000, mid, g->m_fZeta, grade, 2, 1.0f);
+  Design(beam, r, M, T);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_TiXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid) {
+  r = CJP_GG_PeiJin{};
+  CJPDTQ_GeGou* g = Lattice();
+  if (!g) return 0;
+  const float gamma = m_bZH_DiZhen ? 1.0f : g->m_fZhongYaoXing;
+  const int grade = m_bZH_DiZhen ? 3 : 0;
+  float b = 0, h = 0;
+  Get_BH(b, h, seg);
+  const bool shu = IsShu(seg);
+  const float d1 = shu ? g->m_fYiYuanT_Shu : g->m_fYiYuanT_Ping, d2 = shu ? g->m_fYiYuanB_Shu : g->m_fYiYuanB_Ping;
+  const CJP_PeiJinCS& pj = g->m_PeiJinCS;
+  const int a = static_cast<int>(pj.m_fAs);
+  PJ_BEAM_I beam;
+  beam.Ini(pj.m_nHntDengJi, pj.m_nZongJinJiBie, pj.m_nGuJinJiBie, grade, a, a, BEAM_ORDINARY, 1, 1);
+  // The flange lies on the face side, away from the soil.
+  beam.set_value(std::fabs(M) * 1e6f * gamma, std::fabs(V) * 1e3f * gamma, std::fabs(T) * 1e6f * gamma, b * 1000,
+                 h * 1000, d2 * 1000, d1 * 1000, 0, 0, mid, 1.2f, grade, 2, 1.0f);
+  Design(beam, r, M, T);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_BaoLuo_GG() {
+  const size_t n = m_PeiJin[0].size();
+  for (int P = 0; P < 3; ++P) {
+    std::vector<CJP_GG_BaoLuo>& env = m_BaoLuo[P];
+    // A new run starts the envelope again; so does a frame whose member count changed.
+    if (m_nCurGK == 0 || env.size() != n) env.assign(n, CJP_GG_BaoLuo{});
+    for (size_t i = 0; i < n; ++i) {
+      const CJP_GG_PeiJin& r = m_PeiJin[P][i];
+      CJP_GG_BaoLuo& e = env[i];
+      e.m_nLiang = static_cast<int>(i) + 1;
+      e.m_fBei = std::max(e.m_fBei, r.Bei());
+      e.m_fMian = std::max(e.m_fMian, r.Mian());
+      e.m_fGuJin = std::max(e.m_fGuJin, r.GuJin());
+      e.m_bJianBuZu = e.m_bJianBuZu || r.m_bJianBuZu ? 1 : 0;
+      e.m_bNiuBuZu = e.m_bNiuBuZu || r.m_bNiuBuZu ? 1 : 0;
+    }
+  }
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Ban_JiSuan(CJPDTQ_MaoGan_Base* m) {
+  auto* g = dynamic_cast<CJPDTQ_GeGou*>(m);
+  if (!g) return 0;
+  // One plate kind for every strip between the horizontal beams.
+  g->ReSet_Data();
+  g->Get_Ban_Info();
+  const int ok = CJPDTQ_JiSuan_MaoGan::Ban_JiSuan(g);
+  // The item learns how many kinds its bars belong to, for the final plate result.
+  if (CJPDTQ_GeGou* item = Lattice()) item->m_Ban.m_nBanTypeNum = g->m_Ban.m_nBanTypeNum;
+  return ok;
+}
+
+// ---------------------------------------------------------------- book
+
+int CJPDTQ_JiSuan_GG::Out_Retult(int slot, CRTF* b) {
+  CJPDTQ_GeGou* g = Lattice();
+  if (!g || slot < 0 || slot >= 40) return 0;
+  Out_Result_NeiLi_M(b);
+  Out_Result_NeiLi_V(b);
+  Out_Result_NeiLi_T(b);
+  Out_Result_WeiYi(b);
+  BookText(b, "\n\n");
+  BookText(b, "     锚杆(索)轴向拉力标准值:\n");
+  BookText(b, "     道    数         拉力标准值(kN)         距梁顶垂直距离(m)\n");
+  const int s = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  const float th = std::atan(g->m_fPoDu);
+  float depth = 0;
+  for (int i = 0; i <= m_nR && i < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++i) {
+    CJP_MaoGanItem& a = g->m_MaoGan[i];
+    const auto N = static_cast<float>(m_dMaoGanLi[slot][i]);
+    // The anchor design reads the largest normal force of every row in every combination.
+    a.m_fForce[s] = std::max(a.m_fForce[s], N);
+    const float c = std::cos(a.m_fJiaoDu * kPi / 180 - th);
+    depth += a.m_fJianJu;
+    BookText(b, " %8d                    %8.3f                 %8.3f\n", i + 1, std::fabs(c) < 0.00001f ? 0.0f : N / c,
+        depth);
+  }
+  BookText(b, "\n");
+  BookText(b, "     注:\n");
+  BookText(b, "     背侧--为挡土侧; 面侧--为非挡土侧\n");
+  BookText(b, "     弯    矩：面侧受拉为正，背侧受拉为负\n");
+  BookText(b, "     剪    力：对水平梁，从下向上看，逆时针为正；顺时针为负\n");
+  BookText(b, "               对竖向梁，从左向右看，逆时针为正；顺时针为负\n");
+  BookText(b, "     扭    矩：矢量方向同坐标负向为正，反之为负\n");
+  BookText(b, "     位    移：向面侧为正，向背侧为负\n");
+  BookText(b, "     支座反力：与锚杆受拉力方向一致为正，反之为负\n\n");
+  return 1;
+}
+
+namespace {
+// The member points whose value lies within tol of v.
+void Places(CRTF* b, const std::vector<double>* groups, int q, double v, bool absolute, double tol) {
+  const char* names[3] = {"     梁%d(左)", "     梁%d(中)", "     梁%d(右)"};
+  const size_t n = groups[q].size();
+  for (size_t i = 0; i < n; ++i)
+    for (int P = 0; P < 3; ++P) {
+      const double x = groups[5 * P + q][i];
+      if (std::fabs((absolute ? std::fabs(x) : x) - v) <= tol) BookText(b, names[P], static_cast<int>(i) + 1);
+    }
+}
+
+// The larger in magnitude of a maximum and a minimum; the minimum when both are as large.
+double Larger(double max, double min) { return std::fabs(max) > std::fabs(min) ? max : min; }
+}  // namespace
+
+int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_M(CRTF* b) {
+  BookText(b, "     弯矩(kN.m):\n");
+  BookText(b, "     背侧最大值:    %0.3f\n", m_dMaxM);
+  BookText(b, "     背侧最大值所在位置:");
+  Places(b, m_JieGuo, kM, m_dMaxM, false, 0.001);
+  BookText(b, "\n     面侧最大值:    %0.3f\n", m_dMinM);
+  BookText(b, "     面侧最大值所在位置:");
+  Places(b, m_JieGuo, kM, m_dMinM, false, 0.001);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_V(CRTF* b) {
+  const double v = std::fabs(Larger(m_dMaxV, m_dMinV));
+  BookText(b, "\n\n     剪力(kN):\n");
+  BookText(b, "     最大值:    %0.3f\n", v);
+  BookText(b, "     最大值所在位置:");
+  Places(b, m_JieGuo, kV, v, true, 0.001);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Out_Result_NeiLi_T(CRTF* b) {
+  const double v = std::fabs(Larger(m_dMaxT, m_dMinT));
+  BookText(b, "\n\n     扭矩(kN.m):\n");
+  BookText(b, "     最大值:    %0.3f\n", v);
+  BookText(b, "     最大值所在位置:");
+  Places(b, m_JieGuo, kT, v, true, 0.001);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Out_Result_WeiYi(CRTF* b) {
+  BookText(b, "\n\n     位移(mm):\n");
+  BookText(b, "     最大值:    %0.3f\n", m_dMaxWeiYi * 1000);
+  BookText(b, "     最大值所在位置:");
+  Places(b, m_JieGuo, kWeiYi, m_dMaxWeiYi, true, 0.001);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Out_Result_LieFeng(CRTF* b) {
+  BookText(b, "\n\n      裂缝(mm):\n");
+  BookText(b, "     最大值:    %0.3f\n", m_dMaxLieFeng);
+  BookText(b, "     最大值所在位置:");
+  Places(b, m_JieGuo, kLieFeng, m_dMaxLieFeng, true, 0.001);
+  BookText(b, "\n\n");
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Out_Retult_PeiJin(CRTF* b) {
+  const CJPDTQ_GeGou* g = Lattice();
+  const int n = MemberCount();
+  if (!g || !b || static_cast<int>(m_PeiJin[0].size()) != n) return 1;
+  BookText(b, "     注：抗扭箍筋和抗剪箍筋单位均为:mm^2~/m。\n\n");
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<size_t>(i);
+    const CJsLineGouJian* m = m_pFemData->m_cLineGJ[k];
+    float B = 0, H = 0;
+    Get_BH(B, H, m->m_nID);
+    const double L = m->m_pJsLine ? m->m_pJsLine->GetLength() : 0;
+    BookText(b, "     梁号  %d:     跨长:%.3f(m)，截面:B×H=%.3f(m)×%.3f(m)\n", i + 1, L, B, H);
+    BookText(b, "%s", PointHeader(IsShu(m->m_nID)));
+    auto row = [&](const char* title, int q, double k1) {
+      BookText(b, title, m_JieGuo[Group(0, q, q != kWeiYi && q != kLieFeng)][k] * k1,
+          m_JieGuo[Group(1, q, q != kWeiYi && q != kLieFeng)][k] * k1,
+          m_JieGuo[Group(2, q, q != kWeiYi && q != kLieFeng)][k] * k1);
+    };
+    row("     弯    矩:     %8.2f         %8.2f          %8.2f\n", kM, 1);
+    row("     剪    力:     %8.2f         %8.2f          %8.2f\n", kV, 1);
+    row("     扭    矩:     %8.2f         %8.2f          %8.2f\n", kT, 1);
+    row("     位    移:     %8.2f         %8.2f          %8.2f\n", kWeiYi, 1000);
+    const CJP_GG_PeiJin &p0 = m_PeiJin[0][k], &p1 = m_PeiJin[1][k], &p2 = m_PeiJin[2][k];
+    auto bars = [&](const char* title, float CJP_GG_PeiJin::*f) { BookText(b, title, p0.*f, p1.*f, p2.*f); };
+    bars("     背侧纵筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fBei);
+    bars("     面侧纵筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fMian);
+    bars("     抗扭纵筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fAstl);
+    bars("     抗扭箍筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fAst1);
+    bars("     抗剪箍筋:     %8.0f         %8.0f          %8.0f\n", &CJP_GG_PeiJin::m_fAsvBao);
+    if (!m_bZH_DiZhen) row("     裂    缝:     %8.2f         %8.2f          %8.2f\n", kLieFeng, 1);
+    const int shear[3] = {p0.m_bJianBuZu, p1.m_bJianBuZu, p2.m_bJianBuZu};
+    const int twist[3] = {p0.m_bNiuBuZu, p1.m_bNiuBuZu, p2.m_bNiuBuZu};
+    const bool s = shear[0] || shear[1] || shear[2], t = twist[0] || twist[1] || twist[2];
+    if (s) Verdicts(b, "     抗剪验算:", shear, "\n");
+    if (t) Verdicts(b, "     剪扭验算:", twist, "\n\n");
+    if (!s && !t) BookText(b, "\n");
+  }
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Out_Result_PeiJin_BaoLuo(CRTF* b) {
+  const int n = MemberCount();
+  if (!b || m_BaoLuo[0].empty() || static_cast<int>(m_BaoLuo[0].size()) != n) return 1;
+  b->Push_ENV(), b->SetCurZiTi(1), b->SetCurZiGao(25);
+  BookText(b, "\n%s、【格构梁配筋包络结果】\n\n", Get_ChineseNum(m_nZuHe + 1).c_str());
+  b->Pop_ENV();
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<size_t>(i);
+    const CJsLineGouJian* m = m_pFemData->m_cLineGJ[k];
+    float B = 0, H = 0;
+    Get_BH(B, H, m->m_nID);
+    const double L = m->m_pJsLine ? m->m_pJsLine->GetLength() : 0;
+    BookText(b, "     梁号  %d:      跨长:%.3f(m)，截面:B×H=%.3f(m)×%.3f(m)\n", i + 1, L, B, H);
+    BookText(b, "%s", PointHeader(IsShu(m->m_nID)));
+    const CJP_GG_BaoLuo &e0 = m_BaoLuo[0][k], &e1 = m_BaoLuo[1][k], &e2 = m_BaoLuo[2][k];
+    BookText(b, "     背侧纵筋:     %8.0f         %8.0f          %8.0f\n", e0.m_fBei, e1.m_fBei, e2.m_fBei);
+    BookText(b, "     面侧纵筋:     %8.0f         %8.0f          %8.0f\n", e0.m_fMian, e1.m_fMian, e2.m_fMian);
+    BookText(b, "     箍    筋:     %8.0f         %8.0f          %8.0f\n", e0.m_fGuJin, e1.m_fGuJin, e2.m_fGuJin);
+    const int bad[3] = {e0.m_bJianBuZu || e0.m_bNiuBuZu, e1.m_bJianBuZu || e1.m_bNiuBuZu,
+                        e2.m_bJianBuZu || e2.m_bNiuBuZu};
+    if (bad[0] || bad[1] || bad[2]) Verdicts(b, "     截面验算:", bad, "\n\n");
+    else BookText(b, "\n");
+  }
+  return 1;
+}
