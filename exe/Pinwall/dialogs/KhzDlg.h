@@ -244,10 +244,6 @@ class CDlgTabSheet : public CDialog {
   CDxfWnd m_pictureWnd;
 };
 
-// Draws an explanatory picture into the pane (its words as the pane's hint); the
-// drawing is kept in `held`. 0 when the number names no picture (the pane is then empty).
-int ShowKhzPicture(CDxfWnd& pane, std::unique_ptr<CBase_SGT>& held, int picture);
-
 // Runs the dialog of an item type on the item whose results go under baseName.
 int RunZhuangDialog(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* owner);
 int RunZhongLiDialog(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* owner);

@@ -221,7 +221,7 @@ void CDlgKhzJiSuan::ShowTab(int tab) {
 
 void CDlgKhzJiSuan::ShowPicture(int picture) {
   m_nPicture = picture;
-  ShowKhzPicture(m_pictureWnd, m_pPicture, picture);
+  khz_pictures::Show(m_pictureWnd, m_pPicture, picture);
 }
 
 void CDlgKhzJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
@@ -465,28 +465,14 @@ BOOL CDlgTabSheet::OnInitDialog() {
   CreateDxfWnd(this, &m_pictureWnd, 1002, SW_SHOW);
   for (int i = 0; i < int(m_names.size()); ++i) m_tab.InsertItem(i, m_names[size_t(i)]);
   m_tab.SetCurSel(0);
-  if (!m_pictures.empty()) ShowKhzPicture(m_pictureWnd, m_pPicture, m_pictures[0]);
+  if (!m_pictures.empty()) khz_pictures::Show(m_pictureWnd, m_pPicture, m_pictures[0]);
   return TRUE;
 }
 
 void CDlgTabSheet::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int i = m_tab.GetCurSel();
-  if (i >= 0 && i < int(m_pictures.size())) ShowKhzPicture(m_pictureWnd, m_pPicture, m_pictures[size_t(i)]);
+  if (i >= 0 && i < int(m_pictures.size())) khz_pictures::Show(m_pictureWnd, m_pPicture, m_pictures[size_t(i)]);
   if (result) *result = 0;
-}
-
-int ShowKhzPicture(CDxfWnd& pane, std::unique_ptr<CBase_SGT>& held, int picture) {
-  auto canvas = std::make_unique<CBase_SGT>();
-  NewCalcDrawing(*canvas);
-  const int drawn = khz_pictures::Draw(picture, *canvas);
-  // The pane keeps pointing at the drawing it shows: the old one goes only after the swap.
-  pane.SetDxf(canvas.get());
-  held = std::move(canvas);
-  if (pane.m_hWnd) {
-    pane.All();
-    pane.m_hWnd->setToolTip(QString::fromUtf8(khz_pictures::Caption(picture)));
-  }
-  return drawn;
 }
 
 // ---- running and calculating -----------------------------------------------------------------

@@ -5,6 +5,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include <QString>
+#include <QWidget>
+
+#include "dialogs/HuaPoDlg.h"
+
 namespace khz_pictures {
 
 namespace {
@@ -76,6 +81,50 @@ void Elevation(CBase_SGT& c, float x, float y, const char* name) {
   Polyline(c, {x, y, x - 180, y + 300, x + 180, y + 300}, 1);
   c.Draw_Line(x + 180, y + 300, x + 180 + TextWidth(name) + 200, y + 300);
   Text(c, x + 280, y + 400, name);
+}
+
+// ---- the landslide: it slides to the left, its front edge at abscissa 0 ----------------
+
+void Landslide(CBase_SGT& c) {
+  const float gx[] = {0, 5000, 10000, 15000, 18000}, gy[] = {0, 1500, 4000, 6500, 7200};
+  const float sy[] = {0, -1500, -1000, 2000, 7200};
+  Ground(c, {0, 0, 5000, 1500, 10000, 4000, 15000, 6500, 18000, 7200});
+  c.SetCurColor(kSlipColor);
+  c.Draw_Lines(5, gx, sy);
+  c.SetCurColor(kSoilColor);
+  Text(c, 9000, -2000, "滑动面");
+  for (int i = 1; i < 4; ++i) c.Draw_Line(gx[i], sy[i], gx[i], gy[i]);
+  const char* const names[] = {"1", "2", "3", "4"};
+  for (int i = 0; i < 4; ++i) Text(c, (gx[i] + gx[i + 1]) / 2 - 100, (gy[i] + gy[i + 1] + sy[i] + sy[i + 1]) / 4, names[i]);
+  c.SetCurColor(kLoadColor);
+  for (int i = 1; i < 4; ++i) {
+    const float y = (gy[i] + sy[i]) / 2 - 400;
+    c.DrawLineArrow(gx[i] + 1200, y + 400, gx[i], y);
+  }
+  c.DrawLineArrow(10000, 9000, 5000, 9000);
+  Text(c, 6000, 9300, "滑动方向");
+  c.SetCurColor(kSoilColor);
+  Text(c, 0, -3200, "每段滑面为一个条块，剩余下滑力自后缘向前缘传递");
+}
+
+void LandslideGround(CBase_SGT& c) {
+  const float gx[] = {0, 5000, 10000, 15000, 18000}, gy[] = {0, 1500, 4000, 6500, 7200};
+  Ground(c, {0, 0, 5000, 1500, 10000, 4000, 15000, 6500, 18000, 7200});
+  const char* const names[] = {"0", "1", "2", "3", "4"};
+  for (int i = 0; i < 5; ++i) {
+    c.Draw_Circle(gx[i], gy[i], 120);
+    Text(c, gx[i] - 150, gy[i] + 300, names[i]);
+  }
+  // An added force on the third segment, its place measured along the segment.
+  const float t = 0.4f, fx = gx[2] + (gx[3] - gx[2]) * t, fy = gy[2] + (gy[3] - gy[2]) * t;
+  c.Draw_Dim_Points(gx[2], gy[2], fx, fy, "定位距离", 1, 1);
+  c.SetCurColor(kLoadColor);
+  c.DrawLineArrow(fx, fy + 2500, fx, fy);
+  Text(c, fx + 200, fy + 2000, "附加力");
+  c.SetCurColor(kSoilColor);
+  c.DrawLineArrow(0, -1500, 4000, -1500);
+  Text(c, 0, -2200, "横坐标0：滑坡前缘");
+  Text(c, 0, -2900, "坡面线自前缘向后缘逐段输入");
 }
 
 // ---- the pile seen from the side: the slope behind it to the left -------------------
@@ -272,6 +321,8 @@ void SoilBond(CBase_SGT& c) {
 
 int Draw(int picture, CBase_SGT& c) {
   switch (picture) {
+    case kLandslide: Landslide(c); break;
+    case kLandslideGround: LandslideGround(c); break;
     case kPileBody: PileBody(c); break;
     case kPileThrust: PileThrust(c, true); break;
     case kGravityBody: GravityBody(c); break;
@@ -289,6 +340,8 @@ int Draw(int picture, CBase_SGT& c) {
 
 const char* Caption(int picture) {
   switch (picture) {
+    case kLandslide: return "滑体向左（横坐标减小方向）滑动；滑面每段为一个条块，自后缘向前缘传递剩余下滑力。";
+    case kLandslideGround: return "坡面线自滑坡前缘（左端，横坐标0）向后缘逐段输入；附加力的定位距离沿该段坡面量取。";
     case kPileBody: return "桩总长L、桩前滑动土层厚、嵌入段长度及各土层参数；嵌入段地基系数按M法、C法或K法，A、A1为初始弹性系数。";
     case kPileThrust: return "桩顶标高、地下水位、滑动面；桩后剩余下滑力与桩前剩余抗滑力按矩形、三角形或梯形(q1/q2)分布于滑面以上桩身。";
     case kGravityBody: return "墙顶、面坡、墙底，墙趾台阶b1、h1、b2、h2，防滑凸榫BT1、BT、HT，墙后的剩余下滑力。";
@@ -301,6 +354,20 @@ const char* Caption(int picture) {
     case kSoilBond: return "土体与锚固体极限粘结强度标准值(kPa)，按土体类别及其状态或密实度。";
     default: return "";
   }
+}
+
+int Show(CDxfWnd& pane, std::unique_ptr<CBase_SGT>& held, int picture) {
+  auto canvas = std::make_unique<CBase_SGT>();
+  NewCalcDrawing(*canvas);
+  const int drawn = Draw(picture, *canvas);
+  // The pane keeps pointing at the drawing it shows: the old one goes only after the swap.
+  pane.SetDxf(canvas.get());
+  held = std::move(canvas);
+  if (pane.m_hWnd) {
+    pane.All();
+    pane.m_hWnd->setToolTip(QString::fromUtf8(Caption(picture)));
+  }
+  return drawn;
 }
 
 }  // namespace khz_pictures
