@@ -39,12 +39,6 @@ void CBbDoc::ReadDrawing(const char* path) {
   m_pDrawing->Read_FileDxf_To_Mem(path);
 }
 
-void CBbDoc::SetTypeTitle() {
-  const CItemTypeRow* row = Module().Row(m_nItemType);
-  // A bare name: the title only, not a file of the recent list.
-  SetPathName(row ? row->name : CString(""), FALSE);
-}
-
 namespace {
 CSplitterFrame* FrameOf(const CBbDoc* doc) {
   for (CFrameWnd* f : doc->GetFrames())
@@ -52,6 +46,14 @@ CSplitterFrame* FrameOf(const CBbDoc* doc) {
   return nullptr;
 }
 }  // namespace
+
+void CBbDoc::SetTypeTitle() {
+  const CItemTypeRow* row = Module().Row(m_nItemType);
+  // A bare name: the title only, not a file of the recent list.
+  SetPathName(row ? row->name : CString(""), FALSE);
+  for (CFrameWnd* f : GetFrames())
+    if (auto* s = dynamic_cast<CSplitterFrame*>(f)) s->ShowTypeButtons(m_nItemType);
+}
 
 CComboBox* CBbDoc::ItemCombo() const {
   CSplitterFrame* f = FrameOf(this);

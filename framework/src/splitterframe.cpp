@@ -1,7 +1,18 @@
 #include "framework/splitterframe.h"
 
+#include <algorithm>
+
 #include "framework/bbdoc.h"
+#include "framework/module.h"
 #include "framework/views.h"
+
+namespace {
+const CModuleSettings::ExtraCommand* ExtraCommandOf(UINT id) {
+  for (const auto& c : Module().extraCommands)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+}  // namespace
 
 BOOL CSplitterFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
   if (!m_wndSplitter.CreateStatic(this, 1, 2)) return FALSE;
@@ -20,11 +31,43 @@ int CSplitterFrame::OnCreate(LPCREATESTRUCT cs) {
   items.stretch = true;
   items.minWidth = 260;
   l.Button(ID_ITEM_ADD, "增").Button(ID_ITEM_DELETE, "删").Button(ID_ITEM_CALC, "算");
+  // The frame is made before its document knows its type: every type's buttons
+  // are made here and hidden until the type is set.
+  m_typeCommands.clear();
+  for (const CItemTypeRow& row : Module().types)
+    for (UINT id : row.barCommands)
+      if (ExtraCommandOf(id) && std::find(m_typeCommands.begin(), m_typeCommands.end(), id) == m_typeCommands.end())
+        m_typeCommands.push_back(id);
+  for (UINT id : m_typeCommands) l.Button(id, ExtraCommandOf(id)->menuText);
   CControlDesc& content = l.Add(CtlKind::ComboList, IDC_CONTENT_COMBO);
   content.stretch = true;
   content.minWidth = 200;
   if (!m_wndBar.Create(this, l, CBRS_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, IDD_ITEM_BAR)) return -1;
+  ShowTypeButtons(-1);
   return 0;
+}
+
+CButton* CSplitterFrame::TypeButton(UINT command) const {
+  if (std::find(m_typeCommands.begin(), m_typeCommands.end(), command) == m_typeCommands.end()) return nullptr;
+  return dynamic_cast<CButton*>(m_wndBar.GetDlgItem(command));
+}
+
+void CSplitterFrame::ShowTypeButtons(int type) {
+  m_nShownType = type;
+  const CItemTypeRow* row = Module().Row(type);
+  for (UINT id : m_typeCommands) {
+    const bool own = row && std::find(row->barCommands.begin(), row->barCommands.end(), id) != row->barCommands.end();
+    if (CButton* b = TypeButton(id)) b->ShowWindow(own ? SW_SHOW : SW_HIDE);
+  }
+}
+
+BOOL CSplitterFrame::OnCmdMsg(UINT id, int code, void* extra) {
+  // A type's button runs the main frame's command; the child route reaches only
+  // the main frame's message map, not the module commands it adds.
+  const CItemTypeRow* row = Module().Row(m_nShownType);
+  if (row && std::find(row->barCommands.begin(), row->barCommands.end(), id) != row->barCommands.end())
+    if (CMDIFrameWnd* main = GetMDIFrame(); main && main->OnCmdMsg(id, code, extra)) return TRUE;
+  return CMDIChildWnd::OnCmdMsg(id, code, extra);
 }
 
 void CSplitterFrame::OnSetFocus(CWnd* oldWnd) {

@@ -165,6 +165,44 @@ TEST_F(AppTest, TheProgramsStepRunsAfterAConfirmedItemSelectionOnly) {
   TestSettings().afterItemSelection = nullptr;
 }
 
+// A module command a type asks for stands on that type's item bar only and runs as the menu's command does.
+TEST_F(AppTest, AModuleCommandStandsOnItsOwnTypesItemBar) {
+  constexpr UINT kCommand = 32900;
+  int runs = 0;
+  CWnd* ranWith = nullptr;
+  struct Restore {
+    ~Restore() {
+      TestSettings().extraCommands.clear();
+      TestSettings().types[1].barCommands.clear();
+    }
+  } restore;
+  TestSettings().extraCommands.push_back({kCommand, "施工图", [&](CWnd* frame) { ++runs, ranWith = frame; }});
+  TestSettings().types[1].barCommands = {kCommand, 32901};  // the second names no module command
+  CMainFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  CBbDoc* first = Docs()[0]->m_nItemType == 1 ? Docs()[1] : Docs()[0];
+  CBbDoc* second = first == Docs()[0] ? Docs()[1] : Docs()[0];
+  auto* other = static_cast<CSplitterFrame*>(first->GetFrames().front());
+  auto* own = static_cast<CSplitterFrame*>(second->GetFrames().front());
+  ASSERT_NE(own->TypeButton(kCommand), nullptr);
+  EXPECT_EQ(own->TypeButton(32901), nullptr);
+  EXPECT_FALSE(own->TypeButton(kCommand)->m_hWnd->isHidden());
+  EXPECT_EQ(own->TypeButton(kCommand)->GetWindowText(), CString("施工图"));
+  ASSERT_NE(other->TypeButton(kCommand), nullptr);
+  EXPECT_TRUE(other->TypeButton(kCommand)->m_hWnd->isHidden());
+
+  own->TypeButton(kCommand)->Click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(ranWith, f);
+  other->SendMessage(WM_COMMAND, kCommand);
+  EXPECT_EQ(runs, 1) << "another type's frame does not run it";
+  CCmdUI ui;
+  ui.m_nID = kCommand;
+  EXPECT_TRUE(ui.DoUpdate(own, FALSE));
+  EXPECT_TRUE(ui.m_enabled);
+}
+
 TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
   CString shown;
   DialogAnswers()[CWorkPathDlg::IDD] = [&](CDialog& d) {

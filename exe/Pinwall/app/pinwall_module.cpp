@@ -150,6 +150,7 @@ CModuleSettings& PinwallSettings() {
     };
     m.extraCommands.push_back({32445, "各种验算的安全系数设置", options});
     m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }});
+    m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
     // Once the item types are chosen, the calculation options are set for them.
     m.afterItemSelection = options;
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};

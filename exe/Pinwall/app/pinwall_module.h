@@ -31,7 +31,7 @@ int RunPileAnchorAnalysis(CCapdesignData& model, CWnd* owner);
 // "施工图": the plug-in's construction drawing of the pile-anchor item selected in
 // its document; refused with a message when none is selected or its file cannot be read.
 int RunConstructionDrawing(CWnd* frame);
-// Command of "施工图".
+// Command of "施工图": on the main frame and on the pile-anchor item's bar.
 constexpr UINT ID_CONSTRUCTION_DRAWING = 1136;
 
 class CPinwallApp : public CModuleApp {

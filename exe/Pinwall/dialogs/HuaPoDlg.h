@@ -81,6 +81,8 @@ class CDlgHuaPoJiSuan : public CDialog {
   CLineSegmentTableWnd m_tabShuiMian{pinwall_tables::kWater};
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
+  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture, as m_pDxf
+  CDxfWnd m_pictureWnd;
 
  private:
   CString AskFile(BOOL open);

@@ -123,6 +123,8 @@ class CDlgKhzJiSuan : public CDialog {
   std::unique_ptr<CPageDiZhen> m_pageDiZhen;
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
+  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture, as m_pDxf
+  CDxfWnd m_pictureWnd;
 
  protected:
   // Hosts the type's own grids on the body page, the thrust page and the physical page.
@@ -222,21 +224,24 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
   int ThrustPicture() const override { return 168; }
 };
 
-// The tabbed reference dialog: named picture pages and "返回".
+// The tabbed reference dialog: named pages, each one of the explanatory pictures, and "返回".
 class CDlgTabSheet : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   CDlgTabSheet() : CDialog(332) {}
   void SetTitle(const char* title) { m_strTitle = title; }
   // A page of the reference (its name cut to 49 characters); false beyond 30 pages.
-  bool AddPage(const char* name, const char* text);
+  bool AddPage(const char* name, int picture);
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1001, m_tab); }
   BOOL OnInitDialog() override;
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   CTabCtrl m_tab;
-  std::vector<CString> m_names, m_texts;
+  std::vector<CString> m_names;
+  std::vector<int> m_pictures;
   CString m_strTitle;
+  std::unique_ptr<CBase_SGT> m_pPicture;
+  CDxfWnd m_pictureWnd;
 };
 
 // Runs the dialog of an item type on the item whose results go under baseName.

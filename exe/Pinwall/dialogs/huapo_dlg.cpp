@@ -1,5 +1,6 @@
 // The landslide thrust dialog and its commands.
 #include "dialogs/HuaPoDlg.h"
+#include "dialogs/KhzPictures.h"
 
 #include "dialogs/DialogSupport.h"
 
@@ -72,8 +73,8 @@ void CDlgHuaPoJiSuan::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1000, 612);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 440));
-  l.Place(CtlKind::Static, IDC_PICTURE, "", CRect(12, 448, 440, 556));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 330));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 336, 440, 556));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
   l.Place(CtlKind::Check, IDC_CARRY, "输入某段滑面C、φ时，后续C、φ是否自动相等", CRect(452, 528, 988, 552));
   l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
@@ -104,6 +105,7 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   for (int page = 0; page < kPages; ++page) {
     m_pages[page] = std::make_unique<CPinwallPage>(kPageIds[page], kPageArea);
@@ -134,10 +136,9 @@ void CDlgHuaPoJiSuan::ShowPage(int page) {
       if (CEasyTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
   if (CWnd* b = GetDlgItem(IDC_CARRY)) b->ShowWindow(page == kSlip ? SW_SHOW : SW_HIDE);
-  m_nPicture = page == kGround ? kPictureGround : kPictureGeneral;
-  if (CWnd* pic = GetDlgItem(IDC_PICTURE))
-    pic->SetWindowText(page == kGround ? "坡面线自滑坡前缘（左端，横坐标0）向后缘逐段输入；附加力的定位距离沿该段坡面量取。"
-                                       : "滑体向左（横坐标减小方向）滑动；滑面每段为一个条块，自后缘向前缘传递剩余下滑力。");
+  const int picture = page == kGround ? kPictureGround : kPictureGeneral;
+  if (picture != m_nPicture || !m_pPicture) khz_pictures::Show(m_pictureWnd, m_pPicture, picture);
+  m_nPicture = picture;
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 

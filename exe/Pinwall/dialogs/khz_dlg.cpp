@@ -1,13 +1,13 @@
 // The calculation dialogs of the anti-slide pile and walls and their commands.
 #include "dialogs/KhzDlg.h"
 
-#include <QLabel>
 #include <QString>
 #include <QTextDocument>
 #include <QWidget>
 
 #include "dialogs/DialogSupport.h"
 #include "dialogs/HuaPoDlg.h"
+#include "dialogs/KhzPictures.h"
 #include "dialogs/MaoGanDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
@@ -26,21 +26,6 @@ namespace {
 
 const CRect kPageArea(452, 44, 988, 560);
 const CRect kWhole(452, 48, 988, 556);
-
-// What the pictures explain, by their number.
-const char* PictureText(int picture) {
-  switch (picture) {
-    case 191: return "桩总长L、桩前滑动土层厚、嵌入段长度及各土层参数；嵌入段地基系数按M法、C法或K法，A、A1为初始弹性系数。";
-    case 190: return "桩顶标高、地下水位、滑动面；桩后剩余下滑力与桩前剩余抗滑力按矩形、三角形或梯形(q1/q2)分布于滑面以上桩身。";
-    case 135: return "墙顶、面坡、墙底，墙趾台阶b1、h1、b2、h2，防滑凸榫BT1、BT、HT，墙后的剩余下滑力。";
-    case 136: return "墙后坡面线、剩余下滑力及其与水平面的夹角、地下水位。";
-    case 171: return "墙顶宽、面坡、墙高、墙趾及墙底，垂直预应力锚杆及其定位距离，剩余下滑力，墙趾台阶b1、h1、b2、h2。";
-    case 170: return "剩余下滑力作用于墙背，地下水位，推力与水平面夹角。";
-    case 169: return "桩与第一、二、三类挡土板，桩总长、嵌入段长度及各土层，地基系数的初始值A、A1。";
-    case 168: return "桩顶标高、地下水位、滑动面、嵌入段长度；剩余下滑力自桩顶q1至滑面q2分布。";
-    default: return "";
-  }
-}
 
 // The kinds of the four dialogs.
 const CDlgKhzJiSuan::Kind kPile{219, "抗滑桩计算", "抗滑桩数据文件(*.VAV)|*.VAV||", "*.VAV", 1, false, "抗滑桩验算", "抗滑桩设计"};
@@ -133,8 +118,8 @@ void CDlgKhzJiSuan::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1000, 612);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 440));
-  l.Place(CtlKind::Static, IDC_PICTURE, "", CRect(12, 448, 440, 556));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 330));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 336, 440, 556));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
   l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
   l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
@@ -170,6 +155,7 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   UINT id = IDC_GRID;
   auto host = [&](CPinwallPage& page, CEasyTableWnd& t, const CRect& r) {
     Bind(t);
@@ -235,10 +221,7 @@ void CDlgKhzJiSuan::ShowTab(int tab) {
 
 void CDlgKhzJiSuan::ShowPicture(int picture) {
   m_nPicture = picture;
-  CWnd* pic = GetDlgItem(IDC_PICTURE);
-  if (!pic) return;
-  pic->SetWindowText(PictureText(picture));
-  if (auto* label = qobject_cast<QLabel*>(pic->m_hWnd)) label->setWordWrap(true);
+  khz_pictures::Show(m_pictureWnd, m_pPicture, picture);
 }
 
 void CDlgKhzJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
@@ -413,12 +396,8 @@ LRESULT CDlgZhuangJiSuan::OnTableButton(WPARAM, LPARAM code) {
   if (code != khz_tables::kBondButton) return 0;
   CDlgTabSheet sheet;
   sheet.SetTitle("岩石或土体与锚固体极限粘结强度标准值");
-  sheet.AddPage("第1页",
-                "岩石与锚固体极限粘结强度标准值(kPa)：极软岩 270~360；软岩 360~760；较软岩 760~1200；"
-                "较硬岩 1200~1800；坚硬岩 1800~2600。");
-  sheet.AddPage("第2页",
-                "土体与锚固体极限粘结强度标准值(kPa)：黏性土 坚硬 65~100、硬塑 50~65、可塑 40~50、软塑 20~40；"
-                "砂土 松散 30~50、稍密 50~70、中密 70~105、密实 105~140；碎石土 稍密 60~90、中密 80~110、密实 110~150。");
+  sheet.AddPage("第1页", khz_pictures::kRockBond);
+  sheet.AddPage("第2页", khz_pictures::kSoilBond);
   sheet.DoModal();
   return 0;
 }
@@ -464,34 +443,35 @@ BEGIN_MESSAGE_MAP(CDlgTabSheet, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, 1001, OnSelchangeTab)
 END_MESSAGE_MAP()
 
-bool CDlgTabSheet::AddPage(const char* name, const char* text) {
+bool CDlgTabSheet::AddPage(const char* name, int picture) {
   if (m_names.size() >= 30) return false;
   m_names.push_back(CString(name).Left(49));
-  m_texts.push_back(text);
+  m_pictures.push_back(picture);
   return true;
 }
 
 void CDlgTabSheet::BuildLayout(CDialogLayout& l) {
   l.caption = m_strTitle;
   l.absolute = true;
-  l.size = CSize(520, 380);
-  l.Place(CtlKind::Tab, 1001, "", CRect(8, 8, 512, 38));
-  l.Place(CtlKind::Static, 1002, "", CRect(16, 46, 504, 320));
-  l.Place(CtlKind::Button, IDOK, "返回", CRect(220, 336, 300, 364));
+  l.size = CSize(560, 520);
+  l.Place(CtlKind::Tab, 1001, "", CRect(8, 8, 552, 38));
+  l.Place(CtlKind::Frame, 1002, "", CRect(16, 46, 544, 464));
+  l.Place(CtlKind::Button, IDOK, "返回", CRect(240, 478, 320, 506));
 }
 
 BOOL CDlgTabSheet::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(m_strTitle);
+  CreateDxfWnd(this, &m_pictureWnd, 1002, SW_SHOW);
   for (int i = 0; i < int(m_names.size()); ++i) m_tab.InsertItem(i, m_names[size_t(i)]);
   m_tab.SetCurSel(0);
-  if (CWnd* t = GetDlgItem(1002); t && !m_texts.empty()) t->SetWindowText(m_texts[0]);
+  if (!m_pictures.empty()) khz_pictures::Show(m_pictureWnd, m_pPicture, m_pictures[0]);
   return TRUE;
 }
 
 void CDlgTabSheet::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int i = m_tab.GetCurSel();
-  if (CWnd* t = GetDlgItem(1002); t && i >= 0 && i < int(m_texts.size())) t->SetWindowText(m_texts[size_t(i)]);
+  if (i >= 0 && i < int(m_pictures.size())) khz_pictures::Show(m_pictureWnd, m_pPicture, m_pictures[size_t(i)]);
   if (result) *result = 0;
 }
 

@@ -67,7 +67,7 @@ class CBbDoc : public CDocument {
   void ShowQueryEntry();
   // The item query drawing of the mark under the mouse (drawing view).
   int QueryItemDrawing(CBase_SGT* canvas, float x, float y, float value);
-  // The document's title: the item type's name.
+  // The document's title: the item type's name; its frame shows the type's own bar buttons.
   void SetTypeTitle();
 
   void OnAddItem();

@@ -73,6 +73,9 @@ struct CItemTypeRow {
   UINT command = 0;   // the dispatch command the item document sends to the main frame
   int code = 0;       // the type code handed to the main frame with the current item
   std::shared_ptr<CItemTypeOps> ops;
+  // Module extra commands that also stand as buttons on the type's item bar,
+  // after "算"; they run as the main frame's command does.
+  std::vector<UINT> barCommands = {};
 };
 
 struct CModuleSettings {

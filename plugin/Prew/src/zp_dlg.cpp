@@ -213,6 +213,7 @@ BEGIN_MESSAGE_MAP(CZpMainDlg, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CZpMainDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(prew::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(prew::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
 END_MESSAGE_MAP()
 
 CZpMainDlg::CZpMainDlg(CDTQ_XuanBi_ZP* wall, int mode, CWnd* parent)
@@ -229,7 +230,9 @@ void CZpMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_NAME_LABEL, "说明", CRect(8, 10, 48, 32));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(52, 8, 560, 34));
   l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_TU", CRect(8, 40, 560, 690));
+  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(561, 8, 567, 690));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
+  l.Place(CtlKind::GroupBox, IDC_BUTTONS, "", CRect(568, 652, 1192, 696));
   l.Place(CtlKind::Button, ID_READ, "读取数据文件...", CRect(568, 660, 690, 690));
   l.Place(CtlKind::Button, ID_SAVE, "数据存盘到文件...", CRect(696, 660, 830, 690));
   l.Place(CtlKind::Button, ID_TEMPLATE, "保存为模板...", CRect(836, 660, 950, 690));
@@ -277,9 +280,52 @@ BOOL CZpMainDlg::OnInitDialog() {
     m_pages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
   }
   m_tab.SetCurSel(0);
+  m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
+  m_wndSplitter.SetMinWidth(20, kMinPagesWidth);
+  m_wndSplitter.AttachAsLeftPane(IDC_NAME);
+  m_wndSplitter.AttachAsLeftPane(IDC_SKETCH);
+  m_wndSplitter.AttachAsRightPane(IDC_TAB);
+  m_wndSplitter.AttachAsRightPane(IDC_BUTTONS);
   RedrawSketch();
   ShowWindow(SW_SHOWMAXIMIZED);
   return TRUE;
+}
+
+LRESULT CZpMainDlg::OnSplitterMoved(WPARAM, LPARAM) {
+  PlacePages();
+  // The sketch window fills its placeholder and has followed it; it shows the whole wall again.
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  return 0;
+}
+
+void CZpMainDlg::PlacePages() {
+  CRect tab;
+  m_tab.GetWindowRect(&tab);
+  ScreenToClient(&tab);
+  for (auto& page : m_pages)
+    if (page && page->m_hWnd) page->MoveWindow(CRect(tab.left, kPageArea.top, tab.right, kPageArea.bottom));
+  // The buttons keep their order and widths, right-aligned in their box.
+  CRect box;
+  GetDlgItem(IDC_BUTTONS)->GetWindowRect(&box);
+  ScreenToClient(&box);
+  int right = box.right;
+  for (UINT id : {IDC_RETURN, IDC_CALCULATE}) {
+    CWnd* b = GetDlgItem(static_cast<int>(id));
+    CRect r;
+    b->GetWindowRect(&r);
+    ScreenToClient(&r);
+    b->MoveWindow(CRect(right - r.Width(), r.top, right, r.bottom));
+    right -= r.Width() + 8;
+  }
+  right -= 58;  // the gap between the commands on the data and the calculation
+  for (UINT id : {ID_TEMPLATE, ID_SAVE, ID_READ}) {
+    CWnd* b = GetDlgItem(static_cast<int>(id));
+    CRect r;
+    b->GetWindowRect(&r);
+    ScreenToClient(&r);
+    b->MoveWindow(CRect(right - r.Width(), r.top, right, r.bottom));
+    right -= r.Width() + 6;
+  }
 }
 
 void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {

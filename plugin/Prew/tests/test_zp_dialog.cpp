@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTextDocument>
+#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -157,6 +158,30 @@ TEST_F(ZpDialog, ATabSwitchRedrawsTheSketch) {
     EXPECT_EQ(d.SketchCount(), before + 2);
     EXPECT_TRUE(d.GetPage(CZpMainDlg::kBasic).IsWindowVisible());
     EXPECT_FALSE(d.GetPage(CZpMainDlg::kLoads).IsWindowVisible());
+  });
+}
+
+// The bar between the sketch and the pages: the sketch gives room to the pages, which with
+// their tabs and buttons follow it; the pages' side never gets narrower than it is laid out for.
+TEST_F(ZpDialog, TheBarBetweenSketchAndPagesMovesTheirEdges) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
+    auto page = [&] { return d.GetPage(CZpMainDlg::kLoads).m_hWnd->geometry(); };
+    const QRect sketch = geo(CZpMainDlg::IDC_SKETCH), tabs = geo(CZpMainDlg::IDC_TAB), read = geo(CZpMainDlg::ID_READ);
+    const QRect back = geo(CZpMainDlg::IDC_RETURN), name = geo(CZpMainDlg::IDC_NAME);
+    EXPECT_EQ(d.Splitter().MoveBar(50), 0) << "the pages' side is at its narrowest";
+    EXPECT_EQ(d.Splitter().MoveBar(-200), -200);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_SKETCH).width(), sketch.width() - 200);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_NAME).right(), sketch.right() - 200);
+    EXPECT_EQ(geo(CZpMainDlg::IDC_TAB).left(), tabs.left() - 200);
+    EXPECT_EQ(page().left(), tabs.left() - 200);
+    EXPECT_EQ(page().right(), tabs.right());
+    EXPECT_EQ(geo(CZpMainDlg::IDC_RETURN), back) << "the buttons stay right-aligned";
+    EXPECT_EQ(geo(CZpMainDlg::ID_READ), read);
+    EXPECT_EQ(d.Splitter().MoveBar(-2000), -(name.width() - 200 - 20)) << "the description, the narrower, keeps 20";
+    EXPECT_EQ(d.Splitter().MoveBar(5000), name.width() - 20);
+    EXPECT_EQ(page().left(), tabs.left());
   });
 }
 

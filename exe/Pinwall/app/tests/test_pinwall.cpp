@@ -290,7 +290,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
 
 // The pile-anchor item through the plug-in library: the options asked for once
 // the item types are chosen, the analysis dialog of the library on a new item,
-// the item saved afterwards; "施工图" refused without an item, run on the
+// the item saved afterwards; "施工图" on the item's bar refused without an item, run on the
 // selected item (read again from its file), and a missing library told.
 TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   TempDir work("pinwall_capz"), cfg("pinwall_capz_cfg"), templates("pinwall_capz_tpl"), none("pinwall_no_plugin");
@@ -336,8 +336,17 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   f->MDIActivate(frame);
   Pump();
 
+  // "施工图" stands on the pile-anchor item's bar, not on the pile's.
+  CButton* drawing = frame->TypeButton(ID_CONSTRUCTION_DRAWING);
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_FALSE(drawing->m_hWnd->isHidden());
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType == kAntiSlidePile) {
+      CButton* other = static_cast<CSplitterFrame*>(b->GetFrames().front())->TypeButton(ID_CONSTRUCTION_DRAWING);
+      EXPECT_TRUE(!other || other->m_hWnd->isHidden());
+    }
   boxes.clear();
-  f->SendMessage(WM_COMMAND, ID_CONSTRUCTION_DRAWING);
+  drawing->Click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "请先点“增”按钮增加一个项目，再点施工图。");
 
@@ -377,7 +386,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   const float spacing = G_Capdesign().m_Zhuang.m_fJianJu;
   G_Capdesign().m_Zhuang.m_fJianJu = spacing + 1;
   boxes.clear();
-  f->SendMessage(WM_COMMAND, ID_CONSTRUCTION_DRAWING);
+  drawing->Click();
   EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
   EXPECT_FLOAT_EQ(G_Capdesign().m_Zhuang.m_fJianJu, spacing);
 

@@ -86,6 +86,9 @@ TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
     for (int tab : {1, 2, 3, 0}) {
       d.m_tab.UserSelect(tab);
       EXPECT_EQ(d.m_nPicture, pictures[tab]) << tab;
+      // The pane draws that picture: the ground line's names the added force.
+      ASSERT_NE(d.m_pPicture, nullptr);
+      EXPECT_EQ(d.m_pPicture->FindText("附加力") != nullptr, tab == 1) << tab;
       EXPECT_EQ(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_CARRY)->m_hWnd->isHidden(), tab != 2) << tab;
     }
     EXPECT_FALSE(d.m_tabCanShu.m_hWnd->isHidden());

@@ -12,8 +12,11 @@
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
+#include "dialogs/HuaPoDlg.h"
 #include "dialogs/KhzDlg.h"
+#include "dialogs/KhzPictures.h"
 #include "dialogs/MaoGanDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
@@ -61,6 +64,13 @@ class KhzDialog : public ::testing::Test {
       if (auto* t = dynamic_cast<CDlgTabSheet*>(&d)) {
         sheetTitle = S(t->GetWindowText());
         sheetTabs = t->m_tab.GetItemCount();
+        // Each page draws its table: the rock classes first, the soils on the second page.
+        sheetTables = t->m_pPicture && t->m_pPicture->FindText("坚硬岩");
+        t->m_tab.UserSelect(1);
+        sheetTables = sheetTables && t->m_pPicture && t->m_pPicture->FindText("碎石土") && !t->m_pPicture->FindText("坚硬岩");
+        QWidget* w = t->m_hWnd;
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "pinwall_bond_reference.png").GetString())));
         t->ClickButton(IDOK);
         return t->GetModalResult();
       }
@@ -108,8 +118,15 @@ class KhzDialog : public ::testing::Test {
   std::function<void(CDlgMaoGanJiSuan&)> anchorAct;
   std::string sheetTitle;
   int sheetTabs = 0;
+  bool sheetTables = false;
   MessageBoxHandler oldBoxes;
 };
+
+// A text each explanatory picture carries and the other pictures of its dialog do not.
+const std::map<int, const char*> kPictureMark = {
+    {191, "嵌入段地基系数："}, {190, "桩前剩余抗滑力"}, {135, "墙底"},         {136, "坡面线"},
+    {171, "墙顶"},             {170, "剩余下滑力E"},    {169, "第三类挡土板"}, {168, "q2"},
+    {1104, "较硬岩"},          {1105, "碎石土"},        {196, "滑动方向"},     {197, "附加力"}};
 
 const std::vector<std::string> kPileTabs = {"墙身尺寸", "锚杆", "坡线与滑坡推力", "物理参数"};
 
@@ -229,11 +246,39 @@ TEST_F(KhzDialog, PicturesFollowTheTabsOfEachType) {
       EXPECT_EQ(d.m_nPicture, c.pictures[0]);
       for (int tab = 0; tab < int(c.pictures.size()); ++tab) {
         d.m_tab.UserSelect(tab);
-        EXPECT_EQ(d.m_nPicture, c.pictures[size_t(tab)]) << S(d.GetWindowText()) << " tab " << tab;
+        const int picture = c.pictures[size_t(tab)];
+        EXPECT_EQ(d.m_nPicture, picture) << S(d.GetWindowText()) << " tab " << tab;
+        // The pane shows that picture, not the one before it.
+        ASSERT_NE(d.m_pPicture, nullptr);
+        EXPECT_NE(d.m_pPicture->FindText(kPictureMark.at(picture)), nullptr) << picture;
+        EXPECT_FALSE(d.m_pictureWnd.m_hWnd->toolTip().isEmpty());
       }
-      EXPECT_FALSE(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_PICTURE)->GetWindowText()).empty());
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });
+}
+
+// Every picture draws (side by side here, so one audit reads them all); an unknown number draws nothing.
+TEST(KhzPictures, EachPictureIsDrawnAndReadsBackClean) {
+  CBase_SGT c;
+  NewCalcDrawing(c);
+  const int before = c.GetEntityCount();
+  EXPECT_EQ(khz_pictures::Draw(1, c), 0);
+  EXPECT_EQ(c.GetEntityCount(), before);
+  EXPECT_STREQ(khz_pictures::Caption(1), "");
+  int i = 0;
+  for (const auto& [picture, mark] : kPictureMark) {
+    c.m_fOrgX = 40000.0f * float(i++);
+    const int had = c.GetEntityCount();
+    EXPECT_EQ(khz_pictures::Draw(picture, c), 1) << picture;
+    EXPECT_GT(c.GetEntityCount(), had + 10) << picture;
+    EXPECT_STRNE(khz_pictures::Caption(picture), "") << picture;
+  }
+  TempDir dir("pinwall_pictures");
+  ASSERT_TRUE(c.Write_MemDxf_To_File(dir.File("pictures.dxf").c_str()));
+  const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File("pictures.dxf"));
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
 }
 
 // Counts size the dependent grids and switches open their rows.
@@ -399,6 +444,7 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, khz_tables::kBondButton);
         EXPECT_EQ(sheetTitle, "岩石或土体与锚固体极限粘结强度标准值");
         EXPECT_EQ(sheetTabs, 2);
+        EXPECT_TRUE(sheetTables);
         EXPECT_TRUE(Saved(pile, "after.VAV") == before);
         sheetTabs = 0;
         p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, 333);

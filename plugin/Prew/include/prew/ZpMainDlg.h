@@ -19,6 +19,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "framex/entabctrl.h"
+#include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 #include "prew/ZpTables.h"
 
@@ -135,7 +136,8 @@ class CZpMainDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 830, IDC_SKETCH = 8000, IDC_TAB = 8001, IDC_NAME = 8003, IDC_NAME_LABEL = 8005,
+    IDD = 830, IDC_SKETCH = 8000, IDC_TAB = 8001, IDC_SPLITTER = 8002, IDC_NAME = 8003, IDC_BUTTONS = 8004,
+    IDC_NAME_LABEL = 8005,
     IDC_CALCULATE = 1, IDC_RETURN = 2,
     ID_READ = 8022, ID_SAVE = 8023, ID_CALCULATE = 8024, ID_RETURN = 8025, ID_TEMPLATE = 8026
   };
@@ -156,7 +158,12 @@ class CZpMainDlg : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  // The bar between the sketch and the pages moved: the pages and the buttons follow the tabs.
+  LRESULT OnSplitterMoved(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  CxSplitterWnd& Splitter() { return m_wndSplitter; }
+  // The pages' side never gets narrower than its grids and its button row are laid out for.
+  static constexpr int kMinPagesWidth = 624;
 
   void RedrawSketch();
   void RefreshPages();
@@ -186,6 +193,8 @@ class CZpMainDlg : public CDialog {
   int Calculate();
   void TakeDescription();
   CString AskDataFile(BOOL open);
+  void PlacePages();
+  CxSplitterWnd m_wndSplitter;
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CZpPage>, kPages> m_pages;
   std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
