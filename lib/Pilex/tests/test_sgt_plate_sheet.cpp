@@ -335,13 +335,14 @@ TEST(SgtPlateSheet, ViewsStayInsideTheBorderAtEveryScale) {
   // plate sheet is drawn in: nothing may stand outside the A2 border.
   const struct {
     int kind;
-    float width, layout, dims, bars;
+    float width, layout, dims, bars, rise = 0.5f;
   } cases[] = {
       {0, 0.6f, 20, 25, 50}, {0, 1.0f, 20, 25, 50}, {0, 1.5f, 25, 25, 50}, {0, 1.0f, 30, 30, 50},
       {1, 0.6f, 20, 25, 50}, {1, 1.0f, 20, 25, 50}, {1, 1.5f, 25, 25, 50}, {1, 1.0f, 30, 30, 50},
+      {1, 1.0f, 25, 25, 50, 1.2f},
   };
   for (const auto& c : cases) {
-    Plates p(c.kind);
+    Plates p(c.kind, c.rise);
     p.model->m_Ban.m_Kind[0].m_fKuan = c.width;
     CZM_SGT_Ban sheet;
     sheet.m_pData = p.model.get();
