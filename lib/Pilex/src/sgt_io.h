@@ -73,4 +73,6 @@ void SgtRunChain(CPenSGT* pen, float x, float y, float ux, float uy, float ox, f
 // view's extents so scaled.
 CFRect SgtInsertView(CPenSGT* sheet, float sheetScale, float viewScale, const std::function<void(CPenSGT*)>& draw,
                      const std::function<void(const CFRect&, float&, float&)>& place);
+// The A2 border with its title block, centred on what the sheet holds.
+void SgtFitBorder(CPenSGT* sheet);
 }  // namespace pilex

@@ -636,7 +636,12 @@ int CZM_SGT_MaoSuo::Draw_MaoSuo_SGT(CPenSGT* pen, float x0, float y0) {
   const Inset p10 = draw(m_fXiangTuBiLi, [&](CPenSGT* p) { Draw_DianBan(p, 0, 0); });
   put(p10, X9 + p9.R.Width() + 2 * U - p10.R.left, Rs.top - p10.R.top);
   Rs = sheet();
-  const float bx = Rs.left - (594 * kSheet - Rs.Width()) / 2, by = Rs.top - pen->GetAbsLength(55);
+  // The views stand 55 mm above the border's lower edge, clear of the title
+  // block, while that leaves 10 mm above them; larger details lower the border
+  // as far as it takes to hold them, centred at most.
+  const float room = 420 * kSheet - Rs.Height(), ten = pen->GetAbsLength(10);
+  const float below = std::min(pen->GetAbsLength(55), std::max(room - ten, room / 2));
+  const float bx = Rs.left - (594 * kSheet - Rs.Width()) / 2, by = Rs.top - below;
   pen->Draw_Border(594.0f, 420.0f, x0 + bx, y0 + by, 0, 0, true, 0, 0, 200, 40, nullptr, nullptr, nullptr, true, 0, 3,
                    25, 5, nullptr);
   pen->SetJTState(1);

@@ -78,7 +78,10 @@ std::vector<SgtCollarRow> CZM_SGT_SKHB::Form_TableRows() const {
   // As many as the plans draw round the walls' middle circles.
   const float k4 = static_cast<float>(pilex::SgtCollarRing(m_fJJ_N45, m.D / 2 + m.b1 / 2));
   const float k8 = static_cast<float>(pilex::SgtCollarRing(m_fJJ_N8, m.D / 2 + m.b2 / 2));
-  const float v1 = 2.0f * (m_nNum_SKShu_L + m_nNum_SKShu_B + 8);
+  // A face too short for two spacings has a negative count yet keeps its end
+  // bars in the plans; the table counts what they draw.
+  const auto drawn = [](int count) { return static_cast<float>(std::max(count, 0)); };
+  const float v1 = 2.0f * (drawn(m_nNum_SKShu_L) + drawn(m_nNum_SKShu_B) + 8);
   auto add = [&](int mark, int grade, float d, float single, float count) {
     const float total = count * single / 1000;
     const float perMetre = kPi * (d / 2) * (d / 2) * 0.007849f;
@@ -93,7 +96,7 @@ std::vector<SgtCollarRow> CZM_SGT_SKHB::Form_TableRows() const {
     add(6, m_nJiBie_HB, m_fZJ_N6, closed(6) + 13.5f * m_fZJ_N6, m_nNum_HBHeng + 4.0f);
     add(7, m_nJiBie_HB, m_fZJ_N7, closed(7) + 13.5f * m_fZJ_N7, m_nNum_HBHeng + 4.0f);
     add(8, m_nJiBie_HB, m_fZJ_N8, m.L2 - 2 * c2 + 40,
-        rect ? 2.0f * (2 * m_nNum_HBShu_L + 2 * m_nNum_HBShu_B + 12) + 4 : 2 * k8);
+        rect ? 2.0f * (2 * drawn(m_nNum_HBShu_L) + 2 * drawn(m_nNum_HBShu_B) + 12) + 4 : 2 * k8);
   }
   return rows;
 }

@@ -139,11 +139,7 @@ int CZM_SGT_SKHB::Compose(CPenSGT* pen, float x, float y, bool round) {
         dx = right + 2 * g - t.left;
         dy = Q.top - t.bottom - 2 * g;
       });
-  const CFRect E = pen->GetFRect();
-  const float x0 = E.left - (pen->GetAbsLength(594) - E.Width()) / 2;
-  const float y0 = E.top - (pen->GetAbsLength(420) - E.Height()) / 2;
-  pen->Draw_Border(594.0f, 420.0f, x0, y0, 0, 0, true, 0, 0, 200, 40, nullptr, nullptr, nullptr, true, 0, 3, 25, 5,
-                   nullptr);
+  pilex::SgtFitBorder(pen);
   return 1;
 }
 

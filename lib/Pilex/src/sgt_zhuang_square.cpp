@@ -84,6 +84,14 @@ CFRect SgtInsertView(CPenSGT* sheet, float sheetScale, float viewScale, const st
   return r;
 }
 
+void SgtFitBorder(CPenSGT* sheet) {
+  const CFRect E = sheet->GetFRect();
+  const float x0 = E.left - (sheet->GetAbsLength(594) - E.Width()) / 2;
+  const float y0 = E.top - (sheet->GetAbsLength(420) - E.Height()) / 2;
+  sheet->Draw_Border(594.0f, 420.0f, x0, y0, 0, 0, true, 0, 0, 200, 40, nullptr, nullptr, nullptr, true, 0, 3, 25, 5,
+                     nullptr);
+}
+
 }  // namespace pilex
 
 int CZM_SGT_Zhuang::Draw_Zhuang_SGT(CPenSGT* pen, float x, float y) {

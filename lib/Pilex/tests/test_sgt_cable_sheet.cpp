@@ -304,6 +304,24 @@ TEST(SgtCableSheet, ViewsInOrderBorderAndAudit) {
   EXPECT_EQ(empty.GetEntityCount(), 0);
 }
 
+TEST(SgtCableSheet, BorderHoldsTheViewsAtTheirScales) {
+  // Design view, details and supports at scales about the defaults (1:20,
+  // 1:10, 1:10): taller details lower the border rather than leave it.
+  const struct {
+    float design, detail, support;
+  } cases[] = {{20, 10, 10}, {50, 20, 20}, {30, 10, 5}, {15, 10, 10}, {15, 10, 5}, {15, 20, 5}};
+  for (const auto& k : cases) {
+    Cable c(2);
+    c.m.m_fBiLi = k.design, c.m.m_fXiangTuBiLi = k.detail, c.m.m_fZhiJiaBiLi = k.support;
+    CPenSGT pen;
+    ASSERT_EQ(c.m.Draw_MaoSuo_SGT(&pen, 0, 0), 1);
+    EXPECT_EQ(Rects(pen), 1);
+    const CFRect r = pen.GetFRect();
+    EXPECT_NEAR(r.Width(), 59400, 1) << k.design << " " << k.detail << " " << k.support;
+    EXPECT_NEAR(r.Height(), 42000, 1) << k.design << " " << k.detail << " " << k.support;
+  }
+}
+
 TEST(SgtCableSheet, FigureFilesFromTheProgramFolder) {
   suite_test::TempDir dir("sgt_cable_fig");
   std::filesystem::create_directories(dir.File("WMF"));

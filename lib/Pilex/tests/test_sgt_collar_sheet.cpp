@@ -219,4 +219,29 @@ TEST(SgtCollarPlans, FlangeLegsAndLiningBarsAsScheduled) {
   EXPECT_FLOAT_EQ(static_cast<float>(Dots(lining)), r.k.Form_TableRows()[7].count + 4);
 }
 
+TEST(SgtCollarPlans, ShortFacesScheduleTheirEndBars) {
+  // Hole sizes (m) down to faces shorter than two spacings of 250: such a face
+  // still carries its two end bars and its corners, in the plans and the table.
+  const struct {
+    float L, B;
+  } kHoles[] = {{1.5f, 2.0f}, {0.3f, 2.0f}, {2.0f, 0.3f}, {0.3f, 0.3f}, {0.1f, 0.1f}};
+  const float leg = 400 + 200 - 100 + 40;
+  for (const auto& h : kHoles) {
+    Collar r(1, 1);
+    r.model->m_SuoKouHuBi.m_fL = h.L;
+    r.model->m_SuoKouHuBi.m_fB = h.B;
+    ASSERT_EQ(r.k.Cal_GangJin(), 1) << h.L << "x" << h.B;
+    const std::vector<SgtCollarRow> rows = r.k.Form_TableRows();
+    ASSERT_EQ(rows.size(), 8u);
+    CPenSGT plan;
+    ASSERT_EQ(r.k.Draw_11(&plan, 0, 0), 1);
+    const int legs = Bars(plan, leg, true) + Bars(plan, leg, false);
+    EXPECT_FLOAT_EQ(rows[3].count, static_cast<float>(legs)) << h.L << "x" << h.B;
+    EXPECT_FLOAT_EQ(rows[4].count, rows[3].count + 4) << h.L << "x" << h.B;
+    CPenSGT lining;
+    ASSERT_EQ(r.k.Draw_22(&lining, 0, 0), 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(Dots(lining)), rows[7].count + 4) << h.L << "x" << h.B;
+  }
+}
+
 }  // namespace

@@ -55,16 +55,18 @@ float PolyLength(const DxfPolyline& p) {
 }
 
 // Closed rectangles w by h: the sheet's edge and its title block.
-int Rects(const CPenSGT& pen, float w, float h) {
-  int n = 0;
+std::vector<CFRect> Frames(const CPenSGT& pen, float w, float h) {
+  std::vector<CFRect> found;
   for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_POLYLINE) continue;
     CFRect r(1e9f, 1e9f, -1e9f, -1e9f);
     for (const DxfVertex& v : static_cast<DxfPolyline*>(e)->m_aVertex) r.AddPoint(v.x, v.y);
-    n += std::fabs(r.Width() - w) < 1 && std::fabs(r.Height() - h) < 1;
+    if (std::fabs(r.Width() - w) < 1 && std::fabs(r.Height() - h) < 1) found.push_back(r);
   }
-  return n;
+  return found;
 }
+
+int Rects(const CPenSGT& pen, float w, float h) { return static_cast<int>(Frames(pen, w, h).size()); }
 
 int Bars(const CPenSGT& pen, float len, float tol = 0.5f) {
   int n = 0;
@@ -289,11 +291,14 @@ TEST(SgtPlateSheet, SheetsPerTypeInLayoutOrderAudited) {
     const CPenSGT_DrawTab tab = pilex::SgtBanTable(*p.model, p.data);
     EXPECT_EQ(Texts(pen, tab.Cell(1, tab.m_nColNum - 1).GetString()), 2) << k.kind;
     // Two A2 sheets at 1:100 with their title blocks, side by side 200 mm
-    // of paper apart from what the pen held.
-    EXPECT_EQ(Rects(pen, 59400, 42000), 2);
+    // of paper apart, holding all that was drawn.
+    const std::vector<CFRect> sheets = Frames(pen, 59400, 42000);
+    ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(Rects(pen, 20000, 4000), 2);
-    const float left = k.titles == &arched ? 6000 : 10000;
-    EXPECT_NEAR(pen.GetFRect().Width(), 2 * 59400 + 20000 - left, 1) << k.kind << " " << k.rise;
+    EXPECT_NEAR(sheets[1].left - sheets[0].right, 20000, 1) << k.kind << " " << k.rise;
+    const CFRect all = pen.GetFRect();
+    EXPECT_NEAR(all.right, sheets[1].right, 1) << k.kind << " " << k.rise;
+    EXPECT_NEAR(all.Height(), 42000, 1) << k.kind << " " << k.rise;
     const std::string path = dir.File("plate" + std::to_string(k.kind) + ".dxf");
     ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
     const suite_test::DxfAudit audit = suite_test::AuditDxf(path);
@@ -323,6 +328,36 @@ TEST(SgtPlateSheet, SheetsPerTypeInLayoutOrderAudited) {
   CPenSGT empty;
   EXPECT_EQ(set.Draw_SGT(&empty, 0, 0), 0);
   EXPECT_EQ(empty.GetEntityCount(), 0);
+}
+
+TEST(SgtPlateSheet, ViewsStayInsideTheBorderAtEveryScale) {
+  // Plates up to 1.5 m wide, straight and arched, at the layout scales a
+  // plate sheet is drawn in: nothing may stand outside the A2 border.
+  const struct {
+    int kind;
+    float width, layout, dims, bars, rise = 0.5f;
+  } cases[] = {
+      {0, 0.6f, 20, 25, 50}, {0, 1.0f, 20, 25, 50}, {0, 1.5f, 25, 25, 50}, {0, 1.0f, 30, 30, 50},
+      {1, 0.6f, 20, 25, 50}, {1, 1.0f, 20, 25, 50}, {1, 1.5f, 25, 25, 50}, {1, 1.0f, 30, 30, 50},
+      {1, 1.0f, 25, 25, 50, 1.2f},
+  };
+  for (const auto& c : cases) {
+    Plates p(c.kind, c.rise);
+    p.model->m_Ban.m_Kind[0].m_fKuan = c.width;
+    CZM_SGT_Ban sheet;
+    sheet.m_pData = p.model.get();
+    sheet.m_BanData = p.data;
+    sheet.m_BanData.m_fBiLi_BuZhi = c.layout;
+    sheet.m_BanData.m_fBiLi_ChiCun = c.dims;
+    sheet.m_BanData.m_fBiLi_GangJin = c.bars;
+    CPenSGT pen;
+    pen.SetCurBiLi(100);
+    ASSERT_EQ(sheet.DrawSGTBan_one(&pen, 0, 0, 0), 1);
+    ASSERT_EQ(Rects(pen, 59400, 42000), 1);
+    const CFRect r = pen.GetFRect();
+    EXPECT_NEAR(r.Width(), 59400, 1) << c.kind << " " << c.width << " 1:" << c.layout;
+    EXPECT_NEAR(r.Height(), 42000, 1) << c.kind << " " << c.width << " 1:" << c.layout;
+  }
 }
 
 }  // namespace

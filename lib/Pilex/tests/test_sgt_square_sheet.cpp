@@ -411,4 +411,23 @@ TEST(SgtSquarePileSheet, ViewsInOrderBorderAndBarsAsScheduled) {
   EXPECT_EQ(p.z.m_arrSteelAll.size(), 5u);
 }
 
+TEST(SgtSquarePileSheet, BorderHoldsTheViewsAtTheirScales) {
+  // The sheet is composed at the elevations' scale; sections and the bar
+  // layout keep theirs. Whatever the mix, the A2 border holds every view.
+  Edition ed;
+  const struct {
+    float elevation, section, layout;
+  } cases[] = {{100, 50, 25}, {100, 20, 10}, {100, 100, 50}, {50, 25, 10}, {150, 50, 25}};
+  for (const auto& k : cases) {
+    SquarePile p;
+    p.z.m_fBiLi_LM = k.elevation, p.z.m_fBiLi_XT = k.section, p.z.m_fBiLi_ZJ = k.layout;
+    CPenSGT pen;
+    pen.SetCurBiLi(100);
+    ASSERT_EQ(p.z.Draw_Zhuang_SGT(&pen, 0, 0), 1);
+    const CFRect r = pen.GetFRect();
+    EXPECT_NEAR(r.Width(), 594 * k.elevation, 1) << k.elevation << " " << k.section << " " << k.layout;
+    EXPECT_NEAR(r.Height(), 420 * k.elevation, 1) << k.elevation << " " << k.section << " " << k.layout;
+  }
+}
+
 }  // namespace
