@@ -422,11 +422,16 @@ void CJPDTQ_ZhongLi_Base::Check_XieTiaoXing() {
     m_fTuSun_BT1 = m_fTuSun_BT = m_fTuSun_HT = 0;
 }
 
-int CJPDTQ_ZhongLi_Base::Get_TaiJieNum() const {
+// The outline, the count, the dimensions and the stability ground line all ask this one
+// question, so that corners are addressed alike; a step with only a width or only a height
+// is still part of the outline.
+int CJPDTQ_ZhongLi_Base::Has_TaiJie(int k) const {
   if (!m_bQiangZhiTaiJie) return 0;
-  const bool lower = m_fH1 >= 0.001f && m_fB1 >= 0.001f, upper = m_fH2 >= 0.001f && m_fB2 >= 0.001f;
-  return (lower && upper) ? 2 : (lower || upper) ? 1 : 0;
+  const float b = k == 0 ? m_fB1 : m_fB2, h = k == 0 ? m_fH1 : m_fH2;
+  return b >= 0.001f || h >= 0.001f;
 }
+
+int CJPDTQ_ZhongLi_Base::Get_TaiJieNum() const { return Has_TaiJie(0) + Has_TaiJie(1); }
 
 int CJPDTQ_ZhongLi_Base::ToePoints(float* x, float* y) const {
   const float H = m_fH, nF = m_fMianN, nS = m_bTaiJieTongPo == 1 ? m_fMianN : m_fTaiJieN;
@@ -434,7 +439,7 @@ int CJPDTQ_ZhongLi_Base::ToePoints(float* x, float* y) const {
     x[0] = -H * nF, y[0] = -H;
     return 1;
   }
-  if (m_fH2 < 0.001f && m_fB2 < 0.001f) {
+  if (!Has_TaiJie(1)) {
     const float s2y = -(H - m_fH1), s2x = s2y * nF;
     x[2] = s2x, y[2] = s2y;
     x[1] = s2x - m_fB1, y[1] = s2y;

@@ -41,9 +41,11 @@ int CJPDTQ_Base::IsOnePx() const {
   return m_nYanShiYaLiMethod == JP_YS_ERJIE ? 0 : 1;
 }
 
+// Environment 3 is seismic for a rock slope too: the combinations keep its seismic load and the
+// checks treat the site as seismic, so the force and the seismic allowables must follow.
 int CJPDTQ_Base::HaveDiZhenLi() const {
   if (m_nLieDu <= 0) return 0;
-  return m_nBianPoType == JP_YANZHI ? m_nHuanJing == 2 : (m_nHuanJing == 2 || m_nHuanJing == 3);
+  return m_nHuanJing == 2 || m_nHuanJing == 3;
 }
 
 float CJPDTQ_Base::GetQBSlope() {
@@ -780,22 +782,12 @@ int BackLine(CJPDTQ_Base& m, float B, float* x, float* y, int k) {
 }  // namespace
 
 int CJPDTQ_ZhongLi_Base::Get_PoXian_ZTWD_New(float* x, float* y) {
-  const float H = m_fH, nF = m_fMianN, nS = m_bTaiJieTongPo == 1 ? m_fMianN : m_fTaiJieN;
   int k = 0;
-  x[k] = -1000, y[k++] = -H;
-  const bool two = m_bQiangZhiTaiJie && m_fH2 >= 0.001f && m_fB2 >= 0.001f;
-  if (m_bQiangZhiTaiJie && two) {
-    float tx[5], ty[5];
-    const int nt = ToePoints(tx, ty);
-    for (int i = 0; i < nt; ++i) x[k] = tx[i], y[k++] = ty[i];
-  } else if (m_bQiangZhiTaiJie) {
-    const float fx = -(H - m_fH1) * nF;
-    x[k] = fx - m_fB1 - m_fH1 * nS, y[k++] = -H;
-    x[k] = fx - m_fB1, y[k++] = -(H - m_fH1);
-    x[k] = fx, y[k++] = -(H - m_fH1);
-  } else {
-    x[k] = -H * nF, y[k++] = -H;
-  }
+  x[k] = -1000, y[k++] = -m_fH;
+  // The ground follows the outline's own toe, steps as the outline builds them.
+  float tx[5], ty[5];
+  const int nt = ToePoints(tx, ty);
+  for (int i = 0; i < nt; ++i) x[k] = tx[i], y[k++] = ty[i];
   return BackLine(*this, m_fB, x, y, k);
 }
 

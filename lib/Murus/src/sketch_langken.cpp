@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "murus/jisuan.h"
+#include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/walls.h"
 
@@ -21,16 +23,28 @@ std::unique_ptr<CBase_SGT> TempDrawing(const CBase_SGT* c) {
 }  // namespace
 
 int Draw_TuYaLi_LangKen(CDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float ea, float ze, float a, float h,
-                        CDTQ_JiSuan*, float dx, float dy, CDTQ_Base* wall2) {
+                        CDTQ_JiSuan* calc, float dx, float dy, CDTQ_Base* wall2) {
   if (!wall || !c) return 0;
   CDTQ_Base& w = *wall;
   const CPoMianXianDuan& p0 = w.m_PoXian[0];
-  const float alpha = p0.m_fDx < 0.00001f ? 1.5707964f : std::atan(p0.m_fDy / p0.m_fDx);
+  float alpha = p0.m_fDx < 0.00001f ? 1.5707964f : std::atan(p0.m_fDy / p0.m_fDx);
+  // A precast panel's pressure acts on the vertical through its heel end over the height it
+  // stands above its base, under a level surface.
+  auto* prefab = dynamic_cast<CDTQ_XuanBi_ZP*>(wall);
+  if (prefab) {
+    a = prefab->m_fB2;
+    h = prefab->m_fH - (prefab->m_nGouZaoXingShi == 2 ? prefab->m_fHc : 0);
+    alpha = 0;
+  }
   float rise = 1000 * std::tan(alpha) * (a + w.m_fPoQiShiJuLi);
   if (w.m_bPoQiQiangBei) {
     const float d = w.m_fPoQiShenDu;
     rise = 1000 * std::tan(alpha) * (a - w.Get_X0Po(d)) - 1000 * d;
   }
+  // Where the engine walked the slope line to the imaginary back, that rise is the one the
+  // pressure was calculated for; the first segment's angle alone misses the segments beyond.
+  if (!prefab && calc && w.m_nBiaoZhun == BZ_SHUILI && w.m_nChaoZaiFangFa == 1 && w.IsDuoPoJuBuChaoZai())
+    rise = 1000 * calc->m_TuYaLi_LangKen.m_fJXQB_DH;
   const float total = 1000 * h + rise;
   if (!(std::fabs(total) > 1) || !std::isfinite(total)) return 0;  // nothing to scale into the figure
   const float k = 5000 / total, A = 1000 * a * k, R = rise * k;
@@ -51,10 +65,15 @@ int Draw_TuYaLi_LangKen(CDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float
   c->Pop_ENV();
   c->InsertDxf(outline.get(), x0, y0 + 5000 - R, 0, k, k);
   auto slope = TempDrawing(c);
-  if (earth && wall2)
+  if (prefab) {
+    // At the figure's scale, so the columns stand on the wall drawn beside them.
+    CDTQ_XuanBi_ZP copy(*prefab);
+    copy.Draw_TuZhu_Out(slope.get(), 0, 0, 1000);
+  } else if (earth && wall2) {
     Draw_PoXian(wall2, slope.get(), -1000 * dx, -1000 * dy, 0);
-  else
+  } else {
     Draw_PoXian(&w, slope.get(), 0, 0, 0);
+  }
   c->InsertDxf(slope.get(), x0, y0 + 5000 - R, 0, k, k);
   h += R / k / 1000;
 

@@ -28,6 +28,7 @@ float CMurusTuYaLi_LangKen::Get_fQ_ChaoZai_SG(CDTQ_Base*, float, int) { return 0
 
 void CMurusTuYaLi_LangKen::Ini_Result() {
   m_nKeyNum = 0;
+  m_fJXQB_DH = 0;
   std::fill(std::begin(m_fKeyY), std::end(m_fKeyY), 0.0f);
   std::fill(std::begin(m_fP_Shang), std::end(m_fP_Shang), 0.0f);
   std::fill(std::begin(m_fP_Xia), std::end(m_fP_Xia), 0.0f);

@@ -65,6 +65,7 @@ int CMurusTuYaLi_LangKen::GetAveParaTuCeng(CDTQ_Base* m) {
 int CMurusTuYaLi_LangKen::Get_JXQB_SG(CDTQ_Base* m, float H) {
   Get_JXQB_B(m);  // whether the back stands at the wall top
   WalkToBack(m, m_nPoJX, m_fPoJX_Dx, m_fYDing);
+  m_fJXQB_DH = m_fYDing;
   m_fYDi = -H;
   return 1;
 }

@@ -9,6 +9,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jpdtq.h"
+#include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -83,10 +84,10 @@ TEST(BuildingSlopeOutlines, GravityAndItsSteps) {
   EXPECT_NEAR(y[8], -6.0, 1e-5);
   EXPECT_NEAR(g.m_fZhiX, -1.925, 1e-5);
 
-  // Either dimension of the upper step draws two steps; the step count needs both.
+  // Either dimension of the upper step draws two steps, and both are counted.
   g.m_fB2 = 0.5f;
   EXPECT_EQ(g.GetQiangJiaoDian(x, y), 11);
-  EXPECT_EQ(g.Get_TaiJieNum(), 1);
+  EXPECT_EQ(g.Get_TaiJieNum(), 2);
 
   // A shear key levels the base at the next outline.
   g.m_bTuSun = 1;
@@ -378,6 +379,36 @@ TEST(BuildingSlopeChecks, LoadsLeftOutOfTheCombinations) {
     m->m_nLieDu = c.intensity;
     EXPECT_EQ(m->IsHeZaiLueGuo(c.load), c.out) << c.type << " " << c.environment << " " << c.load;
   }
+}
+
+// A seismic site acts on rock and soil slopes alike: the force acts exactly where the
+// combinations keep the seismic load, and a rock slope in a submerged seismic site takes the
+// seismic switch and the seismic allowables.
+TEST(BuildingSlopeChecks, SeismicSitesActOnRockAndSoilSlopes) {
+  const struct {
+    int kind, environment, intensity, seismic;
+  } cases[] = {
+      {JP_TUZHI, 0, 2, 0},  {JP_TUZHI, 1, 2, 0},  {JP_TUZHI, 2, 2, 1},  {JP_TUZHI, 3, 2, 1},  {JP_TUZHI, 3, 0, 0},
+      {JP_YANZHI, 0, 2, 0}, {JP_YANZHI, 1, 2, 0}, {JP_YANZHI, 2, 2, 1}, {JP_YANZHI, 3, 2, 1}, {JP_YANZHI, 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.environment << " " << c.intensity);
+    CJPDTQ_ZhongLi m;
+    m.m_nBianPoType = c.kind, m.m_nHuanJing = c.environment, m.m_nLieDu = c.intensity;
+    EXPECT_EQ(m.HaveDiZhenLi(), c.seismic);
+    EXPECT_EQ(m.IsHeZaiLueGuo(9), 1 - c.seismic);
+  }
+
+  CJPDTQ_ZhongLi rock;
+  rock.m_nBianPoType = JP_YANZHI, rock.m_nHuanJing = 3, rock.m_nLieDu = 2;
+  rock.m_ZuHe[0].m_bCanYu[9] = 1;
+  CJPDTQ_JiSuan_ZhongLi run;
+  ASSERT_EQ(run.Set_FenXiangXiShu(&rock, 0), 1);
+  EXPECT_EQ(run.m_bZH_DiZhen, 1);
+  ASSERT_EQ(run.Set_RongXuXiShu(&rock, 0), 1);
+  EXPECT_FLOAT_EQ(run.m_fKc, rock.m_RongXu[1].m_fK_HuaYi);
+  EXPECT_FLOAT_EQ(run.m_fTiGao_PingJun, rock.m_RongXu[1].m_fKZ_DiJi);
+  EXPECT_NE(rock.m_RongXu[0].m_fK_HuaYi, rock.m_RongXu[1].m_fK_HuaYi);
 }
 
 TEST(BuildingSlopeChecks, AddedForcesForSlidingAndOverturning) {

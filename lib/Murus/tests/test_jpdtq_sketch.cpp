@@ -163,6 +163,64 @@ TEST(BuildingSlopeSketch, BodyDimensionsOfEachTypeShowItsSizesAndRatios) {
   EXPECT_FALSE(HasText(c, "0.00:1"));
 }
 
+const DxfText* TextOf(const DXF& d, const char* text) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString(text)) return static_cast<DxfText*>(e);
+  return nullptr;
+}
+
+// A toe step with only a width or only a height is built by the outline, so the step count,
+// the dimensions and the ground line of the overall stability address the same corners.
+TEST(BuildingSlopeSketch, ToeStepsAreCountedAsTheOutlineBuildsThem) {
+  const struct {
+    float b1, h1, b2, h2;
+    int steps;
+    std::vector<const char*> labels;
+  } cases[] = {
+      {0.3f, 0.6f, 0, 0, 1, {"0.30", "0.60"}},
+      {0.3f, 0.6f, 0.45f, 0.55f, 2, {"0.30", "0.60", "0.45", "0.55"}},
+      {0.3f, 0.6f, 0.45f, 0, 2, {"0.30", "0.60", "0.45"}},
+      {0.3f, 0.6f, 0, 0.55f, 2, {"0.30", "0.60", "0.55"}},
+      {0, 0, 0.45f, 0.55f, 1, {"0.45", "0.55"}},
+      {0, 0, 0.45f, 0, 1, {"0.45"}},
+      {0.3f, 0, 0, 0, 1, {"0.30"}},
+      {0, 0, 0, 0, 0, {}},
+  };
+  CJPDTQ_ZhongLi gravity;
+  CJPDTQ_HengZhong balance;
+  const struct {
+    const char* name;
+    CJPDTQ_ZhongLi_Base* wall;
+    int toe;  // the toe's corner number
+  } walls[] = {{"gravity", &gravity, 6}, {"balance-weight", &balance, 8}};
+  for (const auto& w : walls) {
+    CJPDTQ_ZhongLi_Base& m = *w.wall;
+    m.m_fMianN = 0.25f, m.m_bTaiJieTongPo = 0, m.m_fTaiJieN = 0.4f;
+    for (const auto& k : cases) {
+      SCOPED_TRACE(testing::Message() << w.name << " " << k.b1 << " " << k.h1 << " " << k.b2 << " " << k.h2);
+      m.m_fB1 = k.b1, m.m_fH1 = k.h1, m.m_fB2 = k.b2, m.m_fH2 = k.h2;
+      EXPECT_EQ(m.Get_TaiJieNum(), k.steps);
+
+      float x[40] = {}, y[40] = {}, gx[220] = {}, gy[220] = {};
+      const int n = m.GetQiangJiaoDian(x, y);
+      m.Get_PoXian_ZTWD_New(gx, gy);
+      for (int i = w.toe; i < n; ++i) {
+        EXPECT_FLOAT_EQ(gx[1 + i - w.toe], x[i]) << i;
+        EXPECT_FLOAT_EQ(gy[1 + i - w.toe], y[i]) << i;
+      }
+
+      CBase_SGT c;
+      m.Draw_ChiCun_QiangTi(&m, &c, 0, 0);
+      for (const char* t : k.labels) EXPECT_TRUE(HasText(c, t)) << t;
+      // The face ratio lies along the face, from the top of the steps to the wall top.
+      const DxfText* face = TextOf(c, "1:0.25");
+      ASSERT_NE(face, nullptr);
+      const double along = std::fmod(face->m_fAngle + 360.0, 180.0);
+      EXPECT_NEAR(along, std::atan2(1.0, 0.25) * 180 / M_PI, 0.5);
+    }
+  }
+}
+
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }
 
 TEST(BuildingSlopeSketch, SurchargesAndForcesAreScaledToTheirLargest) {

@@ -11,6 +11,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
+#include "murus/jisuan.h"
 #include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/slp_draw_hezai.h"
@@ -695,6 +696,76 @@ TEST(PressureFigures, RankineFigureScaleArrowAndAngle) {
   Draw_TuYaLi_LangKen(&w, &d, 0, 0, 50, 2, 2, H, nullptr, 0, 0, nullptr);
   EXPECT_TRUE(HasText(d, "26.57"));
   EXPECT_GT(CountColour(d, 1), 0);
+}
+
+// The x of the dashed pressure plane and the highest outline point of a Rankine figure.
+float PlaneX(const CBase_SGT& c) {
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 8) return static_cast<DxfLine*>(e)->m_fX1;
+  return NAN;
+}
+float OutlineTop(const CBase_SGT& c) {
+  float top = -1e30f;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& v : static_cast<DxfPolyline*>(e)->m_aVertex) top = std::max(top, v.y);
+  return top;
+}
+
+// Under the water-conservancy standard with loads on the slope segments the figure rises to
+// the ground the engine found at the imaginary back, past the level first segment.
+TEST(PressureFigures, RankineFigureRisesToTheGroundTheEngineFound) {
+  CDTQ_ZhongLi w;  // 5 m
+  w.m_fH = 5;
+  w.m_nBiaoZhun = BZ_SHUILI, w.m_nTuYaLiFangFa = 1, w.m_nChaoZaiFangFa = 1;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 3, w.m_PoXian[0].m_fDy = 0;
+  w.m_PoXian[1].m_fDx = 10, w.m_PoXian[1].m_fDy = 1;
+  w.m_PoXian[0].m_nTuZhuNum = w.m_PoXian[1].m_nTuZhuNum = 0;
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  CDTQ_JiSuan j;
+  j.m_TuYaLi_LangKen.m_fJXQB_X = x[1] + 5;
+  float Zy;
+  j.m_TuYaLi_LangKen.Js_TuYaLi1(&w, 5, 0, Zy);
+  ASSERT_NEAR(j.m_TuYaLi_LangKen.m_fJXQB_DH, 0.2, 1e-4);  // 2 m into the 1:10 segment
+
+  CBase_SGT c;
+  ASSERT_EQ(Draw_TuYaLi_LangKen(&w, &c, 0, 0, 80, 1, 5, 5, &j, 0, 0, nullptr), 1);
+  const float k = 5000 / 5200.0f;
+  EXPECT_NEAR(PlaneX(c), 5000 * k, 0.5);
+  EXPECT_NEAR(OutlineTop(c), 5000 - 200 * k, 0.5);
+
+  // Without the engine's walk the first segment's level ground gives no rise.
+  CBase_SGT d;
+  Draw_TuYaLi_LangKen(&w, &d, 0, 0, 80, 1, 5, 5, nullptr, 0, 0, nullptr);
+  EXPECT_NEAR(PlaneX(d), 5000, 0.5);
+  EXPECT_NEAR(OutlineTop(d), 5000, 0.5);
+}
+
+// A precast panel: the plane at its heel end, the height it stands above a grooved base, a
+// level surface whatever the slope, and its columns on the figure.
+TEST(PressureFigures, RankineFigureOfAPrecastPanel) {
+  const struct {
+    int base;
+    float height;
+  } cases[] = {{0, 6}, {2, 5.5f}};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.base);
+    CDTQ_XuanBi_ZP w;
+    w.m_fH = 6, w.m_fB2 = 2, w.m_fHc = 0.5f, w.m_nGouZaoXingShi = t.base;
+    w.m_nPoXianNum = 1;
+    w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 5;
+    const TempDir dir;
+    const std::string before = Saved(w, dir, "before.dat");
+    CBase_SGT c;
+    ASSERT_EQ(Draw_TuYaLi_LangKen(&w, &c, 0, 0, 60, 2, 99, 99, nullptr, 0, 0, nullptr), 1);
+    const float k = 5000 / (1000 * t.height);
+    EXPECT_NEAR(PlaneX(c), 2000 * k, 0.5);
+    EXPECT_NEAR(OutlineTop(c), 5000, 0.5);
+    EXPECT_EQ(CountColour(c, 1), 0);  // no angle
+    EXPECT_EQ(Saved(w, dir, "after.dat"), before);
+  }
 }
 
 TEST(PressureFigures, TwoSlopesSideBySideWrittenToAFile) {

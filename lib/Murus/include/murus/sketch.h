@@ -136,7 +136,9 @@ int Draw_TuYaLi3(float x0, float y0, CDTQ_Base* wall, float h, float h1, float b
 class CDTQ_JiSuan;
 // Rankine figure of a load case: wall and back slope scaled to 5000 high, the pressure
 // plane a (m) behind the top-back corner, the resultant ea (kN) at ze (m) above the base.
-// dx, dy and wall2 place a reinforced-earth wall and its slope.
+// dx, dy and wall2 place a reinforced-earth wall and its slope. Under the water-conservancy
+// standard with loads on the slope segments the rise at the plane is calc's Rankine engine's; a
+// precast panel takes its own plane, height and level surface (a and h unused).
 int Draw_TuYaLi_LangKen(CDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float ea, float ze, float a, float h,
                         CDTQ_JiSuan* calc, float dx, float dy, CDTQ_Base* wall2);
 // Two internal-force curves over the heights z (negative depths); z is left as it is.

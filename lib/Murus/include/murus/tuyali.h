@@ -316,6 +316,9 @@ class CMurusTuYaLi_LangKen {
   float m_fKeyY[kMaxKey] = {}, m_fP_Shang[kMaxKey] = {}, m_fP_Xia[kMaxKey] = {};
   float m_fZy = 0, m_fBeita = 0;
   float m_fJXQB_X = 0;
+  // Rise of the ground above the wall top where the slope-line route met the imaginary back,
+  // less the slope-start depth (m); 0 after any other route.
+  float m_fJXQB_DH = 0;
   float m_fX0Po = 0;
   float m_fPouFen = 0.5f;
   int m_bChaoZaiXianJia = 1;
