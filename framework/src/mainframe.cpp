@@ -266,22 +266,9 @@ int CMainFrame::ApplyTemplate(int type) {
 int CMainFrame::AddToTemplateLibrary(int type) {
   const CItemTypeRow* row = Module().Row(type);
   if (AfxMessageBox("是否要将当前的数据存入模板库 ?", MB_YESNO) != IDYES) return 0;
-  g_templates.Load();
-  if (!row || !row->ops || !row->ops->Data()) {
+  if (!row || !row->ops || !row->ops->Data() ||
+      !g_templates.StoreExample(type, [&](const CString& file) { return row->ops->SaveFile(file) != 0; })) {
     AfxMessageBox("不能保存模板 !");
-    return 0;
-  }
-  int number = g_templates.Add(type);
-  if (!number) {
-    AfxMessageBox("不能保存模板 !");
-    return 0;
-  }
-  CString name;
-  name.Format(Module().templateFile, number);
-  CString file = CTemplateLibrary::WriteFolder() + name;
-  if (!row->ops->SaveFile(file) || !g_templates.Save()) {
-    AfxMessageBox("不能保存模板 !");
-    g_templates.Load();
     return 0;
   }
   AfxMessageBox(CString("保存模板成功，此例题对应的模板名字为：\n     ") + row->ops->Data()->m_strName);

@@ -169,6 +169,27 @@ int CTemplateLibrary::Add(int type) {
   return n;
 }
 
+int CTemplateLibrary::StoreExample(int type, const std::function<bool(const CString&)>& save, bool* unreadableIndex) {
+  if (unreadableIndex) *unreadableIndex = false;
+  if (paths::FileExists(paths::FindNoCase(ReadFolder(), Module().templateIndex))) {
+    if (Load() != 1) {
+      if (unreadableIndex) *unreadableIndex = true;
+      return 0;
+    }
+  } else {
+    Reset();
+  }
+  const CTemplateLibrary before = *this;
+  const int number = Add(type);
+  if (!number) return 0;
+  const CString folder = WriteFolder(), name = TemplateFileName(number);
+  if (paths::FileExists(paths::FindNoCase(folder, name)) || !save(folder + name) || !Save()) {
+    *this = before;
+    return 0;
+  }
+  return number;
+}
+
 int CTemplateLibrary::Remove(int type, int pos) {
   if (type < 0 || type >= kTypes || m_count[type] == 0 || pos < 0 || pos >= m_count[type]) return 0;
   for (int j = pos; j + 1 < m_count[type]; ++j) m_number[type][j] = m_number[type][j + 1];

@@ -320,6 +320,21 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   ASSERT_EQ(lib.Load(), 1);
   EXPECT_EQ(lib.Count(0), 1) << "the deletion made in the dialog is stored";
   EXPECT_EQ(lib.Number(0, 0), 1);
+
+  // Number 2 is free again, but a file of that number (an example the index lost) is not
+  // overwritten; an index that cannot be read is not replaced by a new one.
+  const std::string user = prog.Folder() + "user/", index = user + TestSettings().templateIndex.GetString();
+  const std::string good = suite_test::ReadFile(index);
+  suite_test::WriteFile(user + "Testmod_0002.DAT", "kept");
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 0);
+  EXPECT_EQ(boxes.back(), "不能保存模板 !");
+  EXPECT_EQ(suite_test::ReadFile(user + "Testmod_0002.DAT"), "kept");
+  EXPECT_EQ(suite_test::ReadFile(index), good);
+  suite_test::WriteFile(index, "not an index");
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 0);
+  EXPECT_EQ(boxes.back(), "不能保存模板 !");
+  EXPECT_EQ(suite_test::ReadFile(index), "not an index");
+  EXPECT_FALSE(paths::FileExists((user + "Testmod_0003.DAT").c_str()));
 }
 
 // The help items act: the message window shows the calculation messages, and a

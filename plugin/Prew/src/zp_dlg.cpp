@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "drawkit3d/globals.h"
+#include "framework/module.h"
+#include "framework/templates.h"
 #include "mfc/paths.h"
 #include "murus/sketch.h"
 
@@ -431,8 +433,25 @@ void CZpMainDlg::OnSaveData() {
 }
 
 void CZpMainDlg::OnSaveTemplate() {
-  // The template library belongs to the program that calls the dialog; without
-  // one of its own the dialog stores nothing rather than another program's index.
   TakeDescription();
-  AfxMessageBox("不能保存模板 !");
+  if (AfxMessageBox("是否要将当前的数据存入模板库 ?", MB_YESNO) != IDYES) return;
+  // The example library of the retaining-wall program that shows this dialog. Its settings live in
+  // this library's own copy of the template code, so the calling program keeps its own.
+  static CModuleSettings holdfast = [] {
+    CModuleSettings m;
+    m.programName = "Holdfast";
+    m.templateIndex = "Holdfast.MB";
+    m.templateHeader = "Varnoth Holdfast MoBan v1.0";
+    m.templateFile = "Holdfast_%04d.DAT";
+    return m;
+  }();
+  SetModuleSettings(&holdfast);
+  CTemplateLibrary library;
+  const int number = library.StoreExample(
+      m_nMode == 1 ? 12 : 11, [&](CString path) { return m_pData->SaveData(path.GetBuffer()) != 0; });
+  if (!number) {
+    AfxMessageBox("不能保存模板 !");
+    return;
+  }
+  AfxMessageBox("保存模板成功，此例题对应的模板名字为：\n     " + m_pData->m_strTitle);
 }

@@ -481,6 +481,58 @@ TEST_F(ZpDialog, SavingADataFileWritesTheWallAndKeepsItsNames) {
   EXPECT_EQ(S(wall->m_strBaseName), "ZP1");
 }
 
+// "保存为模板...": the wall stored as a new example of its kind in the retaining-wall program's
+// example library (in the user's data folder), numbered after those there; an index that cannot
+// be read is kept and nothing stored.
+TEST_F(ZpDialog, SavingAsATemplateStoresANewExampleOfTheWallsKind) {
+  suite_test::TempDir data{"prew_xdg"};
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+  std::vector<std::string> texts;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    texts.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  const std::string folder = data.Folder() + "GeoSuite/Holdfast/Template/";
+  auto count = [&](int type) {
+    const std::string index = suite_test::ReadFile(folder + "Holdfast.MB");
+    if (index.size() < 50u + 4u * 5050u) return -1;
+    const unsigned char* c = reinterpret_cast<const unsigned char*>(index.data()) + 50 + 4 * type;
+    return int(c[0] | c[1] << 8 | c[2] << 16 | c[3] << 24);
+  };
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_TEMPLATE, 0); });
+  Use(std::make_unique<CDTQ_FuBi_ZP>());
+  wall->m_strTitle = "扶壁例题";
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_TEMPLATE, 0); }, 1);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0], "是否要将当前的数据存入模板库 ?");
+  EXPECT_EQ(texts[3], "保存模板成功，此例题对应的模板名字为：\n     扶壁例题");
+  EXPECT_EQ(suite_test::ReadFile(folder + "Holdfast.MB").substr(0, 27), "Varnoth Holdfast MoBan v1.0");
+  EXPECT_EQ(count(11), 1);
+  EXPECT_EQ(count(12), 1);
+  CDTQ_FuBi_ZP back;
+  std::string example = folder + "Holdfast_0002.DAT";
+  EXPECT_EQ(back.LoadData(example.data()), 1);
+  EXPECT_EQ(S(back.m_strTitle), "扶壁例题");
+  EXPECT_TRUE(std::filesystem::exists(folder + "Holdfast_0001.DAT"));
+
+  suite_test::WriteFile(folder + "Holdfast.MB", "not an index");
+  texts.clear();
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_TEMPLATE, 0); }, 1);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "不能保存模板 !");
+  EXPECT_EQ(suite_test::ReadFile(folder + "Holdfast.MB"), "not an index");
+  EXPECT_FALSE(std::filesystem::exists(folder + "Holdfast_0003.DAT"));
+  SetMessageBoxHandler(nullptr);
+  if (old) {
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()
