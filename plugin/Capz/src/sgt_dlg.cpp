@@ -1,5 +1,6 @@
 #include "capz/SgtDlg.h"
 
+#include "capz/CutSteelProcessDlg.h"
 #include "capz/ZmTables.h"
 #include "codebook/pen.h"
 #include "mfc/paths.h"
@@ -240,8 +241,14 @@ void CSgtDlg::OnBars() {
   CSgtPileBarDlg dlg(&m_sgt.m_Zhuang, this);
   if (dlg.DoModal() != IDOK) return;
   m_sgt.Get_PeiJinAs();
-  if (dlg.m_bShowCutOff && !(m_sgt.m_nSchemeOK[0] && m_sgt.m_nSchemeOK[1]))
-    AfxMessageBox("纵筋布筋不成功，无法显示截筋过程!", MB_OK);
+  if (dlg.m_bShowCutOff) {
+    if (m_sgt.m_nSchemeOK[0] && m_sgt.m_nSchemeOK[1]) {
+      CCutSteelProcessDlg process(m_pData, &m_sgt.m_CutBei, &m_sgt.m_CutMian, this);
+      process.DoModal();
+    } else {
+      AfxMessageBox("纵筋布筋不成功，无法显示截筋过程!", MB_OK);
+    }
+  }
   if (m_pilePage) m_pilePage->UpdateGrids();
   SendMessage(capz::kSketchUpdate, 0, 0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "capz/CutSteelProcessDlg.h"
 #include "capz/SgtDlg.h"
 #include "capz/SgtTables.h"
 #include "capz/exports.h"
@@ -258,6 +259,25 @@ TEST_F(SgtPages, ALayoutThatFailsOnTheFaceRefusesTheCutOffDisplay) {
       });
   ASSERT_FALSE(boxes.texts.empty());
   EXPECT_EQ(boxes.texts.back(), "纵筋布筋不成功，无法显示截筋过程!");
+}
+
+TEST_F(SgtPages, ALaidOutPileShowsItsCutOffProcess) {
+  Calculate();
+  int processes = 0;
+  Run([&](CSgtDlg& d) { d.ClickButton(CSgtDlg::IDC_BARS); },
+      [&](CDialog& d) {
+        if (auto* p = dynamic_cast<CCutSteelProcessDlg*>(&d)) {
+          ++processes;
+          EXPECT_GT(p->Canvas()->GetEntityCount(), 10);
+          return static_cast<int>(IDOK);
+        }
+        auto* b = dynamic_cast<CSgtPileBarDlg*>(&d);
+        if (!b) return static_cast<int>(IDCANCEL);
+        b->ClickButton(CSgtPileBarDlg::IDC_SHOW_CUTOFF);
+        b->ClickButton(IDOK);
+        return b->GetModalResult();
+      });
+  EXPECT_EQ(processes, 1);
 }
 
 TEST_F(SgtPages, AStrongerStirrupLaysOutWhatTheDefaultOneCouldNot) {
