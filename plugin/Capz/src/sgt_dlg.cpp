@@ -210,7 +210,14 @@ void CSgtDlg::MakePages() {
     });
   }
   pile.CreateOver(this);
+  m_blockSizes.m_pData = m_blockHead.m_pData = &m_sgt.m_MaoSuo;
+  m_blockSizes.m_nType = 0;
+  m_blockHead.m_nType = 1;
+  m_blockSizes.TakeLastValid();
+  m_blockHead.TakeLastValid();
   m_anchorPage = std::make_unique<CZmPage>(32544, kPageArea);
+  m_anchorPage->Host(&m_blockSizes, 2012, CRect(4, 4, 488, 280));
+  m_anchorPage->Host(&m_blockHead, 2013, CRect(4, 286, 488, 560));
   m_anchorPage->CreateOver(this);
   // The plate page is there for every model: its bar counts follow the analysis each time.
   capz::SeedPlateBars(*m_pData, m_sgt.m_Ban.m_BanData);

@@ -434,3 +434,101 @@ int CSgtQiangTableWnd::ReSetCellData() {
   SetHangNum(7);
   return 1;
 }
+
+// ---- anchor block ------------------------------------------------------------
+
+namespace capz {
+
+int CheckShuZiDouHao(const char* text) {
+  for (const char* c = text ? text : ""; *c; ++c) {
+    if ((*c >= '0' && *c <= '9') || *c == ',') continue;
+    AfxMessageBox("输入字符串中有非法字符!\n只能输入0-9、逗号!\n", MB_OK);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace capz
+
+namespace {
+CString* MeshText(CZM_SGT_MaoSuo& m, int i) {
+  CString* texts[3] = {&m.m_strCengJu, &m.m_strJianjuL1, &m.m_strJianjuL2};
+  return texts[i];
+}
+}  // namespace
+
+void CSgtMaoDunTableWnd::TakeLastValid() {
+  if (!m_pData) return;
+  for (int i = 0; i < 3; ++i) m_strLast[i] = *MeshText(*m_pData, i);
+}
+
+int CSgtMaoDunTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CZM_SGT_MaoSuo& m = *m_pData;
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  auto row = [&](int r, const char* caption) { AddText(r, 1, "%s", caption); };
+  auto mm = [&](int r, float* v) { Limited(AddFloat(r, 2, v, "%.f"), 1, 100000); };
+  if (m_nType == 0) {
+    static const int kEdges[] = {0, 150, 270, -1};
+    IniEasyTable(10, 0, kEdges, nullptr);
+    for (int i = 0; i < 3; ++i) *MeshText(m, i) = m_strLast[i];
+    auto angle = [&](int r, float* v) { Limited(AddFloat(r, 2, v, "%.2f"), 0, 89.9f); };
+    row(1, "锚墩h1(mm)");
+    Limited(AddFloat(1, 2, &m.m_fH1, "%.f"), 0, 100000);
+    row(2, "   ├α1(度)");
+    angle(2, &m.m_fAlpha1);
+    row(3, "   ├α2(度)");
+    angle(3, &m.m_fAlpha2);
+    row(4, "   ├A面与顶面夹角(度)");
+    angle(4, &m.m_fJiaoA);
+    row(5, "   └B面与顶面夹角(度)");
+    angle(5, &m.m_fJiaoB);
+    row(6, "锚墩网片钢筋层距(mm)");
+    AddCString(6, 2, &m.m_strCengJu);
+    row(7, "锚墩网片钢筋L1向间距(mm)");
+    AddCString(7, 2, &m.m_strJianjuL1);
+    row(8, "锚墩网片钢筋L2向间距(mm)");
+    AddCString(8, 2, &m.m_strJianjuL2);
+    row(9, "锚墩架立筋直径(mm)");
+    Diameters(*this, 9, 2, &m.m_nJiaLiJinZhiJing, 1);
+    row(10, "锚索富余长度(m)");
+    Limited(AddFloat(10, 2, &m.m_fFuYuChang, "%.1f"), 0, 100000);
+    SetHangNum(10);
+    return 1;
+  }
+  static const int kEdges[] = {0, 120, 210, -1};
+  IniEasyTable(10, 0, kEdges, nullptr);
+  row(1, "垫板厚度(mm)");
+  mm(1, &m.m_fDianBanHou);
+  row(2, "锚头厚度(mm)");
+  mm(2, &m.m_fMaoTouHou);
+  row(3, "   └宽度(mm)");
+  mm(3, &m.m_fMaoTouKuan);
+  row(4, "外锚头砼等级");
+  CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, 4, 2, &m.m_nFengBiDengJi);
+  row(5, "   ├厚度(mm)");
+  mm(5, &m.m_fFengBiHou);
+  row(6, "   ├顶面宽度(mm)");
+  mm(6, &m.m_fFengBiDingKuan);
+  row(7, "   └底面宽度(mm)");
+  mm(7, &m.m_fFengBiDiKuan);
+  row(8, "绘图比例");
+  Hinted(Limited(AddFloat(8, 2, &m.m_fBiLi, "%.f"), 1, 100000), "锚墩");
+  row(9, "详图比例");
+  mm(9, &m.m_fXiangTuBiLi);
+  row(10, "支架绘图比例");
+  mm(10, &m.m_fZhiJiaBiLi);
+  SetHangNum(10);
+  return 1;
+}
+
+void CSgtMaoDunTableWnd::AfterDataChange(int hang, int lie) {
+  if (m_nType != 0 || !m_pData || lie != 2 || hang < 6 || hang > 8) return;
+  CString& text = *MeshText(*m_pData, hang - 6);
+  if (capz::CheckShuZiDouHao(text.GetString()))
+    m_strLast[hang - 6] = text;
+  else
+    text = m_strLast[hang - 6];
+  UpdateTable();
+}

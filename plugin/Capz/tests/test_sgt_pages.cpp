@@ -151,6 +151,22 @@ TEST(CutOffRules, FewerThanTwoFullLengthBarsAreRefused) {
   EXPECT_EQ(z.m_optMian.m_nMinGenShu, 5);
 }
 
+TEST(AnchorBlock, AStarredSpacingListIsRefusedAndThePreviousTextComesBack) {
+  suite_test::BoxRecorder boxes;
+  CZM_SGT_MaoSuo m;
+  CSgtMaoDunTableWnd t;
+  t.m_pData = &m;
+  t.TakeLastValid();
+  t.ReSetCellData();
+  t.DealChangeData(7, 2, "60,2*60,160");
+  EXPECT_EQ(S(m.m_strJianjuL1), "60,60,160,60,60");
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"输入字符串中有非法字符!\n只能输入0-9、逗号!\n"});
+  t.DealChangeData(7, 2, "70,160,70");
+  t.ReSetCellData();  // the accepted text is the one kept
+  EXPECT_EQ(S(m.m_strJianjuL1), "70,160,70");
+  EXPECT_EQ(S(t.Text(8, 1)), "锚墩网片钢筋L2向间距(mm)");
+}
+
 // ---- the dialog --------------------------------------------------------------
 
 class SgtPages : public Edition {

@@ -86,6 +86,7 @@ class CSgtDlg : public CDialog {
   CSgtBanGangJinTableWnd m_plateBars;
   CSgtBanCanShuTableWnd m_plateSettings;
   CSgtQiangTableWnd m_wallScales, m_wallSlab;
+  CSgtMaoDunTableWnd m_blockSizes, m_blockHead;
 
   CEnTabCtrl& Tabs() { return m_tab; }
   CPenSGT* Pen() const { return m_pPen.get(); }

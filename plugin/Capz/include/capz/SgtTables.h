@@ -84,7 +84,23 @@ class CSgtQiangTableWnd : public CCapzTable {
   int ReSetCellData() override;
 };
 
+// The anchor block of the cable sheet: 0 its sizes, angles and mesh, 1 the
+// anchor head and the drawing scales. A mesh spacing list that is not plain
+// digits and commas is refused and the last accepted text comes back.
+class CSgtMaoDunTableWnd : public CCapzTable {
+ public:
+  CZM_SGT_MaoSuo* m_pData = nullptr;
+  int m_nType = 0;
+  CString m_strLast[3];  // layer spacing, L1 and L2 spacings as last accepted
+  // The last accepted texts from the record (before the grid is made).
+  void TakeLastValid();
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
 namespace capz {
+// 1 when `text` holds only digits and commas (an empty text too); else the message and 0.
+int CheckShuZiDouHao(const char* text);
 // Main bars of each plate kind from the analysis' areas with the model's bar
 // diameter (the counts edited before are replaced).
 void SeedPlateBars(const CCapdesignData& m, CZM_SGT_BanData& b);
