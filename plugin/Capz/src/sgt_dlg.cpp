@@ -17,7 +17,7 @@ ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CSgtPileBarDlg::CSgtPileBarDlg(CZM_SGT_Zhuang* pile, CWnd* parent) : CDialog(IDD, parent), m_pPile(pile) {
-  m_bundles.m_pData = m_stirrups.m_pData = m_cutoff.m_pData = pile;
+  m_bundles.m_pData = m_stirrups.m_pData = m_cutoff.m_pData = m_round.m_pData = pile;
 }
 
 void CSgtPileBarDlg::BuildLayout(CDialogLayout& l) {
@@ -35,17 +35,21 @@ void CSgtPileBarDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CSgtPileBarDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  CreateEasyTable(this, &m_bundles, IDC_BUNDLES, 5);
-  CreateEasyTable(this, &m_stirrups, IDC_STIRRUPS, 5);
-  // A round pile's bars are not cut off: its cut-off rules are not offered.
-  if (m_pPile && !m_pPile->IsRound()) CreateEasyTable(this, &m_cutoff, IDC_CUTOFF, 5);
+  if (m_pPile && m_pPile->IsRound()) {
+    CreateEasyTable(this, &m_round, IDC_BUNDLES, 5);
+  } else {
+    CreateEasyTable(this, &m_bundles, IDC_BUNDLES, 5);
+    CreateEasyTable(this, &m_stirrups, IDC_STIRRUPS, 5);
+    CreateEasyTable(this, &m_cutoff, IDC_CUTOFF, 5);
+  }
   CheckDlgButton(IDC_SHOW_CUTOFF, m_bShowCutOff ? 1 : 0);
   return TRUE;
 }
 
 LRESULT CSgtPileBarDlg::OnTableUpdate(WPARAM, LPARAM) {
-  m_bundles.UpdateTable();
-  m_stirrups.UpdateTable();
+  for (CEasyTableWnd* t : {static_cast<CEasyTableWnd*>(&m_bundles), static_cast<CEasyTableWnd*>(&m_stirrups),
+                           static_cast<CEasyTableWnd*>(&m_round)})
+    if (t->m_hWnd) t->UpdateTable();
   return 0;
 }
 
@@ -189,13 +193,13 @@ void CSgtDlg::ShowPage(int tab) {
 
 void CSgtDlg::MakePages() {
   CZM_SGT_Zhuang& z = m_sgt.m_Zhuang;
-  m_back.m_pData = m_face.m_pData = m_shear.m_pData = m_pileScales.m_pData = &z;
+  m_back.m_pData = m_face.m_pData = m_shear.m_pData = m_pileScales.m_pData = m_roundBars.m_pData = &z;
   m_back.m_nType = 0;
   m_face.m_nType = 1;
   m_pilePage = std::make_unique<CZmPage>(32543, kPageArea);
   CZmPage& pile = *m_pilePage;
   if (z.IsRound()) {
-    pile.Host(&m_shear, 2011, CRect(4, 4, 488, 150));
+    pile.Host(&m_roundBars, 2011, CRect(4, 4, 488, 150));
     pile.Host(&m_pileScales, 2012, CRect(4, 156, 488, 300));
   } else {
     pile.Host(&m_back, 2011, CRect(4, 4, 488, 180));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "codebook/gui/guifantable.h"
+#include "codebook/gangjin.h"
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "pilex/capdesign.h"
@@ -531,4 +532,61 @@ void CSgtMaoDunTableWnd::AfterDataChange(int hang, int lie) {
   else
     text = m_strLast[hang - 6];
   UpdateTable();
+}
+
+// ---- round piles -------------------------------------------------------------
+
+int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  static const int kEdges[] = {0, 80, 160, 240, 350, -1};
+  static const char* const kTitles[] = {"", "选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)", nullptr};
+  IniEasyTable(5, 0, kEdges, kTitles);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  CZM_SGT_Zhuang& z = *m_pData;
+  CGangJin main;
+  main.FromString(z.m_szZhuJin);
+  AddText(1, 1, "纵筋");
+  Grade(*this, 1, 2, &z.m_nJiBie_ZhuJin);
+  Hinted(AddChar(1, 3, z.m_szZhuJin, pilex::kSgtTextMax), "桩配筋构造要求：纵筋根数为偶数，若为奇数则+1。\n")
+      ->AddReact(4);
+  const float needMain = Required(z, 0, z.m_nJiBie_ZhuJin);
+  CETCell* a = AddText(1, 4, "%.0f[%.0f]", double(main.Area()), double(needMain));
+  if (a && main.Area() < needMain) a->SetTextColor(kShort);
+  float spiral = 0;
+  z.Get_GuJinL(spiral, 0);
+  const float needSpiral = Required(z, 2, z.m_nJiBie_GuJin);
+  AddText(2, 1, "箍筋");
+  Grade(*this, 2, 2, &z.m_nJiBie_GuJin);
+  AddChar(2, 3, z.m_szGuJin, pilex::kSgtTextMax)->AddReact(4);
+  CETCell* b = AddText(2, 4, "%.0f[%.0f]", double(spiral), double(needSpiral));
+  if (b && spiral < needSpiral) b->SetTextColor(kShort);
+  float ring = 0;
+  z.Get_YuanJLL(ring, 1);
+  AddText(3, 1, "架立筋");
+  Grade(*this, 3, 2, &z.m_nJiBie_JiaLi);
+  AddChar(3, 3, z.m_szJiaLi, pilex::kSgtTextMax)->AddReact(4);
+  AddText(3, 4, "%.0f[---]", double(ring));
+  SetHangNum(3);
+  return 1;
+}
+
+int CSgtZhuangGangJinTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  static const int kEdges[] = {0, 100, 160, 260, 320, -1};
+  IniEasyTable(3, 0, kEdges, nullptr);
+  CZM_SGT_Zhuang& z = *m_pData;
+  AddText(1, 1, "纵筋等级");
+  Grade(*this, 1, 2, &z.m_sdBei.m_nGrade);
+  AddText(2, 1, "  └直径");
+  Diameters(*this, 2, 2, &z.m_sdBei.m_nDia, z.m_sdBei.m_nGrade);
+  AddText(1, 3, "箍筋等级");
+  Grade(*this, 1, 4, &z.m_sdGuJin.m_nGrade);
+  AddText(2, 3, "  ├直径");
+  Diameters(*this, 2, 4, &z.m_sdGuJin.m_nDia, z.m_sdGuJin.m_nGrade);
+  AddText(3, 3, "  └最大间距");
+  AddInt(3, 4, &z.m_sdGuJin.m_nMaxDis);
+  SetHangNum(3);
+  return 1;
 }

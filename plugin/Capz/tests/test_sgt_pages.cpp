@@ -3,7 +3,9 @@
 // grid, the pile's bar-row schemes, the bar-kind list and the bar layout.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,24 @@ TEST_F(Edition, TheSideSchemeShowsTheRequiredAreaInItsGradeAndRedWhenShort) {
   t.ReSetCellData();
   EXPECT_EQ(S(t.Text(1, 2)), "实配[计算]面积(mm^2~)： 0[3000]");
   EXPECT_EQ(t.GetHangLieTextColor(1, 2), RGB(255, 0, 0));
+}
+
+TEST_F(Edition, ARoundPilesStrongerMainBarsNeedLessArea) {
+  G_guifan = 2010;
+  CCapdesignData m;
+  m.m_Zhuang.m_nJieMian = 0;
+  m.m_Zhuang.m_nZhuJinDj = 2;
+  m.m_Zhuang.m_fAsXu[0] = 3600;
+  CZM_SGT_Zhuang z;
+  z.m_pData = &m;
+  std::snprintf(z.m_szZhuJin, sizeof z.m_szZhuJin, "%s", "12E25");
+  CSgtZhuangXuanJinTableWnd t;
+  t.m_pData = &z;
+  for (const auto& [grade, text] : {std::pair{2, "5890[3600]"}, std::pair{3, "5890[3000]"}}) {
+    z.m_nJiBie_ZhuJin = grade;
+    t.ReSetCellData();
+    EXPECT_EQ(S(t.Text(1, 4)), text);
+  }
 }
 
 // Main bars of each plate kind: trunc(As / bar area + 1).
@@ -215,6 +235,8 @@ TEST_F(SgtPages, ASquarePileHasFourGridsAndTheBarListARoundOneTwo) {
       EXPECT_TRUE(p->IsWindowVisible());
       EXPECT_EQ(p->GetDlgItem(CSgtDlg::IDC_BAR_TABLE) != nullptr, shape == 1);
       EXPECT_EQ(d.m_back.m_hWnd != nullptr, shape == 1);
+      EXPECT_EQ(d.m_shear.m_hWnd != nullptr, shape == 1);
+      EXPECT_EQ(d.m_roundBars.m_hWnd != nullptr, shape == 0);
       EXPECT_NE(d.m_pileScales.m_hWnd, nullptr);
       d.Tabs().UserSelect(2);
       EXPECT_FALSE(p->IsWindowVisible());

@@ -31,6 +31,7 @@ class CSgtPileBarDlg : public CDialog {
   CSgtZhuangShuTableWnd m_bundles;
   CSgtZhuangGuJinTableWnd m_stirrups;
   CSgtZhuangJieJinTableWnd m_cutoff;
+  CSgtZhuangGangJinTableWnd m_round;
 
  private:
   CZM_SGT_Zhuang* m_pPile;
@@ -83,6 +84,7 @@ class CSgtDlg : public CDialog {
   CSgtZhuangFangAnTableWnd m_back, m_face;
   CSgtZhuangKangJianTableWnd m_shear;
   CSgtZhuangHuiTuTableWnd m_pileScales;
+  CSgtZhuangXuanJinTableWnd m_roundBars;
   CSgtBanGangJinTableWnd m_plateBars;
   CSgtBanCanShuTableWnd m_plateSettings;
   CSgtQiangTableWnd m_wallScales, m_wallSlab;

@@ -61,6 +61,17 @@ class CSgtZhuangHuiTuTableWnd : public CSgtZhuangTable {
   int ReSetCellData() override;
 };
 
+// A round pile's bar choice: main bars, spiral and erection rings with their areas.
+class CSgtZhuangXuanJinTableWnd : public CSgtZhuangTable {
+ public:
+  int ReSetCellData() override;
+};
+// A round pile's layout rules: the grades, diameters and the spiral's largest pitch.
+class CSgtZhuangGangJinTableWnd : public CSgtZhuangTable {
+ public:
+  int ReSetCellData() override;
+};
+
 // The plates: one column of bars per plate kind.
 class CSgtBanGangJinTableWnd : public CCapzTable {
  public:
