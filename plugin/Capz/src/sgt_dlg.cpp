@@ -245,6 +245,8 @@ void CSgtDlg::MakePages() {
 
 LRESULT CSgtDlg::OnSketchUpdate(WPARAM, LPARAM) {
   Redraw();
+  // The two anchor-block grids share the block's sizes: an edit in one shows in both.
+  if (m_tab.GetCurSel() == 1 && m_anchorPage) m_anchorPage->UpdateGrids();
   return 0;
 }
 
