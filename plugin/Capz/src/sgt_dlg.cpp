@@ -266,10 +266,12 @@ void CSgtDlg::OnBars() {
   SendMessage(capz::kSketchUpdate, 0, 0);
 }
 
-void CSgtDlg::OnSaveDxf() {
-  CFileDialog dlg(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
+void CSgtDlg::OnSaveDxf() { capz::SaveSheetAs(this, m_pPen.get()); }
+
+void capz::SaveSheetAs(CWnd* owner, CPenSGT* pen) {
+  CFileDialog dlg(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||", owner);
   if (dlg.DoModal() != IDOK) return;
   CString path = dlg.GetPathName();
   if (path.Find('.', std::max(0, path.ReverseFind('/'))) < 0) path += ".dxf";
-  if (m_pPen && m_pPen->GetEntityCount() > 0) m_pPen->Write_MemDxf_To_File(path);
+  if (pen && pen->GetEntityCount() > 0) pen->Write_MemDxf_To_File(path);
 }

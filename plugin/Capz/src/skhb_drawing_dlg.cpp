@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "capz/SgtDlg.h"
 #include "codebook/pen.h"
 #include "pilex/capdesign.h"
 #include "table_cells.h"
@@ -178,10 +179,4 @@ LRESULT CSkhbDrawingDlg::OnSketchUpdate(WPARAM, LPARAM) {
   return 0;
 }
 
-void CSkhbDrawingDlg::OnSaveDxf() {
-  CFileDialog dlg(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
-  if (dlg.DoModal() != IDOK) return;
-  CString path = dlg.GetPathName();
-  if (path.Find('.', std::max(0, path.ReverseFind('/'))) < 0) path += ".dxf";
-  if (m_pPen && m_pPen->GetEntityCount() > 0) m_pPen->Write_MemDxf_To_File(path);
-}
+void CSkhbDrawingDlg::OnSaveDxf() { capz::SaveSheetAs(this, m_pPen.get()); }

@@ -15,6 +15,12 @@
 class CCapdesignData;
 class CPenSGT;
 
+namespace capz {
+// "图形保存为DXF文件": the sheet in `pen` written where the engineer says
+// ("dxf" added to a bare name); nothing for a cancelled dialog or an empty sheet.
+void SaveSheetAs(CWnd* owner, CPenSGT* pen);
+}  // namespace capz
+
 // The pile's bar-layout rules: bars and spacings of both sides, stirrups and
 // erection bars, and the cut-off rules of a square pile.
 class CSgtPileBarDlg : public CDialog {
