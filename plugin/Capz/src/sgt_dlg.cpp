@@ -3,6 +3,7 @@
 #include "capz/CutSteelProcessDlg.h"
 #include "capz/ZmTables.h"
 #include "codebook/pen.h"
+#include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "pilex/capdesign.h"
 
@@ -221,8 +222,14 @@ void CSgtDlg::MakePages() {
   m_blockHead.TakeLastValid();
   m_anchorPage = std::make_unique<CZmPage>(32544, kPageArea);
   m_anchorPage->Host(&m_blockSizes, 2012, CRect(4, 4, 488, 280));
-  m_anchorPage->Host(&m_blockHead, 2013, CRect(4, 286, 488, 560));
+  m_anchorPage->Host(&m_blockHead, 2013, CRect(4, 286, 488, 460));
+  m_anchorPage->AddFrame(IDC_CABLE_FIGURE, CRect(4, 466, 488, 626));
   m_anchorPage->CreateOver(this);
+  m_figureWnd.m_crBackground = RGB(255, 255, 255);
+  CreateDxfWnd(m_anchorPage.get(), &m_figureWnd, IDC_CABLE_FIGURE, 1);
+  m_figure.LoadData(paths::FindNoCase(paths::FindNoCase(G_strExePath.GetString(), "wmf").GetString(), "MaoSuo.wmf").GetString());
+  m_figureWnd.SetMetaFile(&m_figure);
+  if (m_figureWnd.m_hWnd) m_figureWnd.All();
   // The plate page is there for every model: its bar counts follow the analysis each time.
   capz::SeedPlateBars(*m_pData, m_sgt.m_Ban.m_BanData);
   m_plateBars.m_pModel = m_plateSettings.m_pModel = m_pData;

@@ -95,6 +95,10 @@ class CSgtDlg : public CDialog {
   CSgtBanCanShuTableWnd m_plateSettings;
   CSgtQiangTableWnd m_wallScales, m_wallSlab;
   CSgtMaoDunTableWnd m_blockSizes, m_blockHead;
+  enum { IDC_CABLE_FIGURE = 2039 };
+  // The anchor cable's structure figure of the program folder (empty when it is missing).
+  CVrMetaFile m_figure;
+  CDxfWnd m_figureWnd;
 
   CEnTabCtrl& Tabs() { return m_tab; }
   CPenSGT* Pen() const { return m_pPen.get(); }
