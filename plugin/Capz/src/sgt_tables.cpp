@@ -186,6 +186,8 @@ int CSgtZhuangFangAnTableWnd::ReSetCellData() {
   if (!m_pData) return 1;
   static const int kEdges[] = {0, 100, 380, -1};
   IniEasyTable(3, 0, kEdges, nullptr);
+  // Every edit refreshes the page (the area line follows the scheme); only a parsed one redraws.
+  AddReact(5, capz::kTableUpdate, 0, 0);
   const bool back = m_nType == 0;
   CRFSteelScheme& s = back ? m_pData->m_schemeBei : m_pData->m_schemeMian;
   const int grade = back ? m_pData->m_sdBei.m_nGrade : m_pData->m_sdMian.m_nGrade;
@@ -215,7 +217,6 @@ int CSgtZhuangFangAnTableWnd::ReSetCellData() {
 
 void CSgtZhuangFangAnTableWnd::AfterDataChange(int, int) {
   if (!m_pData) return;
-  AddReact(5, capz::kTableUpdate, 0, 0);
   CRFSteelScheme& s = m_nType == 0 ? m_pData->m_schemeBei : m_pData->m_schemeMian;
   if (s.FromString() && GetParent()) GetParent()->SendMessage(capz::kSketchUpdate, 0, 0);
 }
