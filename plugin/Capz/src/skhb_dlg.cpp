@@ -1,4 +1,5 @@
 #include "capz/SkhbDlg.h"
+#include "capz/SkhbDrawingDlg.h"
 
 #include "codebook/gui/guifantable.h"
 #include "drawkit3d/globals.h"
@@ -159,11 +160,18 @@ int CSkhbPeiJinTableWnd::ReSetCellData() {
 
 BEGIN_MESSAGE_MAP(CSkhbResultDlg, CDialog)
 ON_BN_CLICKED(CSkhbResultDlg::IDC_SAVE_BOOK, OnSaveBook)
+ON_BN_CLICKED(CSkhbResultDlg::IDC_DRAWINGS, OnDrawings)
 END_MESSAGE_MAP()
 
 void CSkhbResultDlg::AddButtons(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_DRAWINGS, "施工图", CRect(2, 2, 82, 22));
   l.Place(CtlKind::Button, IDC_SAVE_BOOK, "保存计算书", CRect(88, 2, 188, 22));
+}
+
+void CSkhbResultDlg::OnDrawings() {
+  if (!m_pData) return;
+  CSkhbDrawingDlg dlg(m_pData, this);
+  dlg.DoModal();
 }
 
 void CSkhbResultDlg::OnSaveBook() {

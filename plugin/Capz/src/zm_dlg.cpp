@@ -53,6 +53,7 @@ void CZmPage::BuildLayout(CDialogLayout& l) {
   l.size = CSize(m_area.Width(), m_area.Height());
   for (const Slot& s : m_grids) l.Place(CtlKind::Frame, s.id, "", s.rect);
   for (const Command& c : m_commands) l.Place(CtlKind::Button, c.id, c.text, c.rect);
+  for (const auto& [id, rect] : m_frames) l.Place(CtlKind::Frame, id, "", rect);
 }
 
 BOOL CZmPage::OnCommand(WPARAM wp, LPARAM lp) {

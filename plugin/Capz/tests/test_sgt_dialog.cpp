@@ -131,6 +131,38 @@ TEST_F(SgtDialog, TheCalculatedStructuresSheetsAreSavedAndPassTheAudit) {
   }
 }
 
+// A square pile with two anchors and plates: the pile, cable and plate sheets.
+TEST_F(SgtDialog, TheSquarePileCableAndPlateSheetsPassTheAudit) {
+  G_guifan = 2010;
+  model->m_Zhuang.m_nJieMian = 1;
+  model->m_nZhiHuType = 1;
+  model->m_nMaoGanNum = 2;
+  CCapdesignJiSuan driver;
+  driver.m_pData = model.get();
+  ASSERT_EQ(driver.JiSuan_Pile(), 1);
+  ASSERT_EQ(driver.JiSuan_WallBan(), 1);
+  std::vector<std::string> saved;
+  Run([&](CSgtDlg& d) {
+    for (int tab : {0, 1, 2}) {
+      d.Tabs().UserSelect(tab);
+      ASSERT_NE(d.Pen(), nullptr);
+      EXPECT_GT(d.Pen()->GetEntityCount(), 100) << tab;
+      saveAs = work.File("square" + std::to_string(tab) + ".dxf");
+      d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+      saved.push_back(saveAs);
+    }
+  });
+  for (const std::string& f : saved) {
+    ASSERT_EQ(access(f.c_str(), F_OK), 0) << f;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(f);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << f << a.output;
+    }
+  }
+  // The analysis needs no stirrups: the layout says it cannot space them and keeps its fallback spacing.
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"\n计算箍筋间距 < 箍筋最小间距，无法布置箍筋!"});
+}
+
 TEST_F(SgtDialog, ADrawingThatCannotBeMadeSavesNothing) {
   saveAs = work.File("cable.dxf");
   Run([&](CSgtDlg& d) {

@@ -7,11 +7,59 @@
 #include <memory>
 
 #include "drawkit3d/gui/dxfwnd.h"
+#include "capz/SgtTables.h"
+#include "capz/ZmDlg.h"
 #include "mfc/gui/afxgui.h"
 #include "pilex/sgt_set.h"
 
 class CCapdesignData;
 class CPenSGT;
+
+namespace capz {
+// "图形保存为DXF文件": the sheet in `pen` written where the engineer says
+// ("dxf" added to a bare name); nothing for a cancelled dialog or an empty sheet.
+void SaveSheetAs(CWnd* owner, CPenSGT* pen);
+}  // namespace capz
+
+// The pile's bar-layout rules: bars and spacings of both sides, stirrups and
+// erection bars, and the cut-off rules of a square pile.
+class CSgtPileBarDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 32527, IDC_BUNDLES = 2053, IDC_STIRRUPS = 2054, IDC_CUTOFF = 2077, IDC_SHOW_CUTOFF = 2078 };
+  explicit CSgtPileBarDlg(CZM_SGT_Zhuang* pile, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnShowCutOff() { m_bShowCutOff = IsDlgButtonChecked(IDC_SHOW_CUTOFF) ? 1 : 0; }
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+
+  int m_bShowCutOff = 0;  // "显示截筋过程"
+  CSgtZhuangShuTableWnd m_bundles;
+  CSgtZhuangGuJinTableWnd m_stirrups;
+  CSgtZhuangJieJinTableWnd m_cutoff;
+  CSgtZhuangGangJinTableWnd m_round;
+
+ private:
+  CZM_SGT_Zhuang* m_pPile;
+};
+
+// The kinds of main bars of the pile drawing; at least one is kept.
+class CSgtBarTableDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 32515, IDC_GRID = 2058, IDC_ADD = 2059, IDC_REMOVE = 2060 };
+  explicit CSgtBarTableDlg(CZM_SGT_Zhuang* pile, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnAdd();
+  void OnRemove();
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+
+  CSgtZhuGangJinTableWnd m_grid;
+
+ private:
+  CZM_SGT_Zhuang* m_pPile;
+};
 
 class CSgtDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
@@ -36,6 +84,21 @@ class CSgtDlg : public CDialog {
   int Redraw();
   // The pile settings from the model, before the first layout.
   void FillPileFromModel();
+  // The page of a tab (0 pile, 1 anchor cable, 2 plates or wall).
+  CZmPage* Page(int tab) const;
+  enum { IDC_BAR_TABLE = 2057 };
+  CSgtZhuangFangAnTableWnd m_back, m_face;
+  CSgtZhuangKangJianTableWnd m_shear;
+  CSgtZhuangHuiTuTableWnd m_pileScales;
+  CSgtZhuangXuanJinTableWnd m_roundBars;
+  CSgtBanGangJinTableWnd m_plateBars;
+  CSgtBanCanShuTableWnd m_plateSettings;
+  CSgtQiangTableWnd m_wallScales, m_wallSlab;
+  CSgtMaoDunTableWnd m_blockSizes, m_blockHead;
+  enum { IDC_CABLE_FIGURE = 2039 };
+  // The anchor cable's structure figure of the program folder (empty when it is missing).
+  CVrMetaFile m_figure;
+  CDxfWnd m_figureWnd;
 
   CEnTabCtrl& Tabs() { return m_tab; }
   CPenSGT* Pen() const { return m_pPen.get(); }
@@ -47,4 +110,7 @@ class CSgtDlg : public CDialog {
   CDxfWnd m_dxfWnd;
   CZM_SGT m_sgt;
   std::unique_ptr<CPenSGT> m_pPen;
+  std::unique_ptr<CZmPage> m_pilePage, m_anchorPage, m_platePage, m_wallPage;
+  void MakePages();
+  void ShowPage(int tab);
 };

@@ -35,6 +35,8 @@ class CSkhbResultDlg : public CResultSplitDlg {
   CSkhbResultDlg() : CResultSplitDlg(IDD, "锁口护壁计算结果") {}
   // "保存计算书": the calculation written again into a book of the engineer's choice.
   void OnSaveBook();
+  // "施工图": the collar's construction sheet.
+  void OnDrawings();
   CCapdesignData* m_pData = nullptr;
 
  protected:

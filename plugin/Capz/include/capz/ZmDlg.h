@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "capz/ZmTables.h"
@@ -36,6 +37,8 @@ class CZmPage : public CDialog {
   void AddCommand(UINT id, const char* text, const CRect& rect, std::function<void()> action) {
     m_commands.push_back({id, text, rect, std::move(action)});
   }
+  // A placeholder the page's owner puts a window over (a drawing, a figure).
+  void AddFrame(UINT id, const CRect& rect) { m_frames.push_back({id, rect}); }
   // What a button inside a cell of the page's grids does (row, column, button code).
   void OnCellButtons(std::function<void(int, int, int)> action) { m_cellButton = std::move(action); }
   LRESULT OnCellButton(WPARAM wp, LPARAM lp);
@@ -58,6 +61,7 @@ class CZmPage : public CDialog {
     std::function<void()> action;
   };
   std::vector<Command> m_commands;
+  std::vector<std::pair<UINT, CRect>> m_frames;
   std::function<void(int, int, int)> m_cellButton;
   struct Slot {
     CEasyTableWnd* table;
