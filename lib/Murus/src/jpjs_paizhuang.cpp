@@ -399,12 +399,11 @@ void CJPDTQ_JiSuan_LiZhu::Design(CJPDTQ_MaoGan_Base* m, int slot) {
   if (m_nCurGK == 0) m_ZuHeBZ.clear(), m_ZuHeSJ.clear(), m_fBanAs = 0, m_bBanDone = 0;
   Out("(三) 立柱配筋计算\n");
   PeiJin_JiSuan(m);
-  if (m_ZuHeSJ.size() <= static_cast<size_t>(slot)) m_ZuHeBZ.resize(static_cast<size_t>(slot) + 1), m_ZuHeSJ.resize(static_cast<size_t>(slot) + 1);
-  m_ZuHeBZ[static_cast<size_t>(slot)] = m_NeiLiBZ, m_ZuHeSJ[static_cast<size_t>(slot)] = m_NeiLiSJ;
-  if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(m_pJPDTQ)) {
-    Out("(四) 挡土板内力配筋计算\n");
-    if (Ban_JiSuan(m)) m_bBanDone = 1, GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
-  }
+  const size_t k = static_cast<size_t>(slot);
+  if (m_ZuHeSJ.size() <= k) m_ZuHeBZ.resize(k + 1), m_ZuHeSJ.resize(k + 1);
+  m_ZuHeBZ[k] = m_NeiLiBZ, m_ZuHeSJ[k] = m_NeiLiSJ;
+  if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(m_pJPDTQ) && Ban_JiSuan(m))
+    m_bBanDone = 1, GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
   Out("\n");
   // After the last combination: the envelope and the final plate result.
   if (m_nCurGK + 1 < m_nZuHe) return;

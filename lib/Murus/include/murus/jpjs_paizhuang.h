@@ -135,7 +135,9 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // Bars and stirrups at every point of the combination's design table, its table into the
   // book; 0 with the message when the combination has no internal forces.
   int PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m);
-  // The plates of the combination into the item's plate results; 1 when they were calculated.
+  // The plates of the combination under their own heading "(四) 挡土板内力配筋计算", their
+  // results into the item's plate records; 1 when they were calculated. The column walls have
+  // no plate calculation of their own yet, so nothing is written and no plate result is kept.
   virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base*) { return 0; }
   // Envelope of the required areas over the combinations run, on the union of their points
   // (areas interpolated between a combination's own points, 0 outside its column).
