@@ -159,10 +159,9 @@ int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
         const PJ_COLUMN_OLD& o = e2010 ? static_cast<const PJ_COLUMN_OLD&>(f2010) : f2002;
         const float T = o.As_x, C = e2010 ? f2010.m_fAsX1 : f2002.m_fAsX1;
         const float stirrups = std::fabs(o.Asv_y) * 1000;
-        // The tension arc faces the side the moment stretches; the face takes it unless the
-        // back governs. A point without moment shows the design's arcs the other way round.
-        float face = backGoverns ? C : T, back = backGoverns ? T : C;
-        if (M == 0) std::swap(face, back);
+        // The tension arc lies on the side the governing moment stretches (the back when the
+        // two are equal, so a point without moment shows its tension arc at the back).
+        const float face = backGoverns ? C : T, back = backGoverns ? T : C;
         if (rtf)
           rtf->InsertText("      %4d %8.3f %8.3f  %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1,
                           std::fabs(d.fY), M, f.V, face, back, stirrups);

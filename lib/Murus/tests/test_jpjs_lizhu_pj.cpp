@@ -136,7 +136,7 @@ TEST(ColumnReinforcement, RoundColumnsAreDesignedAsPiles) {
     Section s;
     s.m.m_LiZhu.m_nShape = 0, s.m.m_LiZhu.m_fD = 1.0f;
     s.m.m_LiZhu.m_PeiJinCS.m_nPeiJinFangShi = uniform;
-    ASSERT_EQ(s.Run({Point(0, 0, 0, 0), Point(-4, 0, 900, 200)}), 1) << uniform;
+    ASSERT_EQ(s.Run({Point(0, 0, 0, 0), Point(-4, 0, 900, 200), Point(-6, 900, 0, -200)}), 1) << uniform;
     const CJP_NeiLiDian& p = s.j.m_NeiLiSJ[1];
     EXPECT_GT(p.fAsBei, 1000) << uniform;
     EXPECT_GT(p.fAsv, 0) << uniform;
@@ -144,9 +144,12 @@ TEST(ColumnReinforcement, RoundColumnsAreDesignedAsPiles) {
     if (uniform) {
       EXPECT_EQ(p.fAsMian, 0);
     } else {
-      // The back is stretched: its arc carries more than the face's.
+      // The tension arc lies on the stretched side: the back at −4 m, the face at −6 m.
+      const CJP_NeiLiDian& q = s.j.m_NeiLiSJ[2];
       EXPECT_GT(p.fAsMian, 0);
       EXPECT_GT(p.fAsBei, p.fAsMian);
+      EXPECT_FLOAT_EQ(q.fAsMian, p.fAsBei);
+      EXPECT_FLOAT_EQ(q.fAsBei, p.fAsMian);
     }
   }
 }
