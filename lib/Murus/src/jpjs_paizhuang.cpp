@@ -390,7 +390,25 @@ int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
     m_Tu.m_BaoLuo = m_BaoLuo;
     m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
   }
+  if (!m_bMaoGanSheJi) Design(m, slot);
   return 1;
+}
+
+void CJPDTQ_JiSuan_LiZhu::Design(CJPDTQ_MaoGan_Base* m, int slot) {
+  // A full pass starts its envelope afresh.
+  if (m_nCurGK == 0) m_ZuHeBZ.clear(), m_ZuHeSJ.clear(), m_fBanAs = 0, m_bBanDone = 0;
+  Out("(三) 立柱配筋计算\n");
+  PeiJin_JiSuan(m);
+  const size_t k = static_cast<size_t>(slot);
+  if (m_ZuHeSJ.size() <= k) m_ZuHeBZ.resize(k + 1), m_ZuHeSJ.resize(k + 1);
+  m_ZuHeBZ[k] = m_NeiLiBZ, m_ZuHeSJ[k] = m_NeiLiSJ;
+  if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(m_pJPDTQ) && Ban_JiSuan(m))
+    m_bBanDone = 1, GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
+  Out("\n");
+  // After the last combination: the envelope and the final plate result.
+  if (m_nCurGK + 1 < m_nZuHe) return;
+  Out_Result_PeiJin_BaoLuo(m_pRTF);
+  if (m_bBanDone) Out_Result_FinalPeiJin_Ban(m_pRTF);
 }
 
 void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,

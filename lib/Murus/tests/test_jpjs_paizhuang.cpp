@@ -525,3 +525,37 @@ TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {
 }
 
 }  // namespace
+
+// The full pass designs the column in every combination and closes with the envelope over
+// them, whose largest areas become the item's final column bars; a pile row has no plates.
+TEST(PileRowWall, TheFullPassDesignsTheColumn) {
+  for (int method : {1, 2}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(2);
+    m.m_LiZhu.m_nMethod = method;
+    m.m_Ban.m_bHaveBan = 1;
+    const bool round = method == 1;
+    m.m_LiZhu.m_nShape = round ? 0 : 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    const size_t first = r.book.text.find("(三) 立柱配筋计算"), second = r.book.text.find("二、【组合2】");
+    ASSERT_NE(first, std::string::npos) << method;
+    EXPECT_LT(first, second) << method;
+    EXPECT_NE(r.book.text.find("(三) 立柱配筋计算", second), std::string::npos) << method;
+    const size_t chapter = r.book.text.find("三、【立柱各点配筋包络结果】");
+    ASSERT_NE(chapter, std::string::npos) << method;
+    EXPECT_GT(chapter, second) << method;
+    EXPECT_FALSE(r.book.Has("板配筋最终结果")) << method;
+    EXPECT_FALSE(r.book.Has("挡土板内力配筋计算")) << method;
+    // Round bars all round are one area; symmetric rectangular bars alike on both faces.
+    const float* As = m.m_LiZhu.m_fAsResult;
+    EXPECT_GT(As[0], 100) << method;
+    EXPECT_EQ(As[1], round ? 0 : As[0]) << method;
+    EXPECT_GT(As[2], 100) << method;
+    const char* line = round ? "    纵筋面积最大为%.0f(mm^2~)\n" : "    背侧纵筋面积最大为%.0f(mm^2~)\n";
+    EXPECT_TRUE(r.book.Has(CStringFormat(line, As[0]).GetString())) << method;
+  }
+}

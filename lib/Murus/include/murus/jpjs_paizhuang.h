@@ -77,9 +77,12 @@ class CJP_LiZhuJiSuan_TX {
 // into the item's slot of the combination.
 // One point of a column's internal-force table: position (m, 0 at the top, negative below),
 // the largest shear and moment not below zero and the smallest below it (kN, kN·m; moments
-// positive stretching the face).
+// positive stretching the face); in a design table also the required face-side and back-side
+// bars (mm²; a round section with bars all round keeps them as back-side bars) and stirrups
+// (mm²/m).
 struct CJP_NeiLiDian {
   float fY = 0, fVMax = 0, fVMin = 0, fMMax = 0, fMMin = 0;
+  float fAsMian = 0, fAsBei = 0, fAsv = 0;
 };
 
 class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
@@ -128,12 +131,40 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // The result view of the last combination.
   CJP_MaoGanResultTu m_Tu;
 
+  // ---- reinforcement of the column
+  // Bars and stirrups at every point of the combination's design table, its table into the
+  // book; 0 with the message when the combination has no internal forces.
+  int PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m);
+  // The plates of the combination under their own heading "(四) 挡土板内力配筋计算", their
+  // results into the item's plate records; 1 when they were calculated. The column walls have
+  // no plate calculation of their own yet, so nothing is written and no plate result is kept.
+  virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base*) { return 0; }
+  // Envelope of the required areas over the combinations run, on the union of their points
+  // (areas interpolated between a combination's own points, 0 outside its column).
+  int JiSuan_PeiJin_BaoLuo(CJPDTQ_MaoGan_Base* m);
+  // The envelope chapter and the final areas, which go into the item's column record; frees
+  // the combinations' tables.
+  int Out_Result_PeiJin_BaoLuo(CRTF* rtf);
+  // As raised to the item's largest plate reinforcement (walls with plates, not a pile row).
+  int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
+  // The final plate chapter, and the plate result of one combination as section k.
+  int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
+  int Out_Result_ZuHeOne_FinalPeiJin_Ban(CRTF* rtf, int k);
+  // Per combination slot: the tables as the reinforcement left them.
+  std::vector<std::vector<CJP_NeiLiDian>> m_ZuHeBZ, m_ZuHeSJ;
+  std::vector<CJP_NeiLiDian> m_PeiJinBaoLuo;
+  float m_fBanAs = 0;  // largest plate reinforcement (mm²/m); 1000001: no feasible plate
+  int m_bBanDone = 0;  // a plate calculation ran in this pass
+
  private:
   // A shown stage's paragraph of the book: extremes, anchor forces and the table of points
   // (u, soil: displacement m and soil reaction kPa of the frame methods, null for the fixed
   // points); the rows' forces raise the item's slots of the combination.
   void Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
                    const std::vector<double>& force, const std::vector<float>* u, const std::vector<float>* soil);
+  // The full pass's design of the combination in slot after its internal forces; after the
+  // last combination the envelope and the final plate result.
+  void Design(CJPDTQ_MaoGan_Base* m, int slot);
   // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
   int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };
