@@ -121,8 +121,7 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   hold.reset(CopyOf(item));
   m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
   int section = 2;
-  // The columns' reinforcement writes its own section where it is designed.
-  if (lattice) Out("(%s) 格构梁配筋计算\n", Get_ChineseNum(++section).c_str());
+  if (const char* title = PeiJin_Title()) Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), title);
   PeiJin_JiSuan(m);
   if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(item)) {
     Out("(%s) 挡土板内力配筋计算\n", Get_ChineseNum(++section).c_str());
@@ -135,14 +134,18 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
 }
 
 float CJPDTQ_JiSuan_MaoGan::Get_pw(float y, float a, float b, int side) const {
-  const CJPDTQ_Base* m = m_pJPDTQ;
+  return WaterAt(m_pJPDTQ, y, a, b, side, m_bZH_ShuiYaLi, m_bMianShui);
+}
+
+float CJPDTQ_JiSuan_MaoGan::WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn,
+                                    int faceOn) {
   if (!m || !m->IsJinShui() || m->m_nBianPoType == JP_YANZHI) return 0;
   // "水土分算" (1) puts water on both sides; otherwise the back water is in the soil pressure.
   const bool twoSided = m->m_nShuiMethod == 1;
   if (y + (twoSided ? b : a) < 0.000001f) return 0;
   float p = 0;
-  if (side == 0) p = m_bMianShui ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
-  else if (twoSided && m_bZH_ShuiYaLi) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
+  if (side == 0) p = faceOn ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
+  else if (twoSided && backOn) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
   return p < 0.00001f ? 0 : p;
 }
 

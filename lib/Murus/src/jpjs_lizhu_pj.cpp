@@ -12,8 +12,6 @@
 
 namespace {
 constexpr float kTol = 0.00001f;
-// A plate kind without feasible reinforcement carries this mark instead of an area.
-constexpr float kNoPlate = 1000001.0f;
 constexpr float kRhoMax = 0.025f;
 
 // Design forces of one point: face-side and back-side moment magnitudes, the signed shear of
@@ -35,6 +33,8 @@ void Chapter(CRTF* rtf, const char* fmt, const std::string& numeral) {
 }  // namespace
 
 int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
+  // A full pass starts its envelope afresh.
+  if (m_nCurGK == 0) m_ZuHeBZ.clear(), m_ZuHeSJ.clear();
   if (m_NeiLiSJ.empty()) {
     tell_error(301, "内力包络结果不存在，无法进行配筋计算！");
     return 0;
@@ -171,6 +171,10 @@ int CJPDTQ_JiSuan_LiZhu::PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) {
     }
   }
   if (rtf) rtf->InsertText("\n");
+  // The envelope after the last combination reads every combination's tables.
+  const size_t k = static_cast<size_t>(std::clamp(m_nCurGK, 0, kMaxZuHe - 1));
+  if (m_ZuHeSJ.size() <= k) m_ZuHeBZ.resize(k + 1), m_ZuHeSJ.resize(k + 1);
+  m_ZuHeBZ[k] = m_NeiLiBZ, m_ZuHeSJ[k] = m_NeiLiSJ;
   return 1;
 }
 
@@ -273,42 +277,5 @@ int CJPDTQ_JiSuan_LiZhu::Out_Result_PeiJin_BaoLuo(CRTF* rtf) {
     rtf->InsertText("    箍筋面积最大为%.0f(mm^2~/m)\n\n", stirrups);
   }
   m_PeiJinBaoLuo.clear(), m_ZuHeBZ.clear(), m_ZuHeSJ.clear();
-  return 1;
-}
-
-int CJPDTQ_JiSuan_LiZhu::GetAs_ZuHeOne_FinalPeiJin_Ban(float& As) {
-  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
-  if (!item) return 0;
-  if (!item->m_Ban.m_bHaveBan || dynamic_cast<CJPDTQ_PaiZhuang*>(item)) return 1;
-  const int kinds = std::clamp(item->Cal_BanType(), 0, CJPDTQ_Ban::kMaxTypes);
-  for (int k = 0; k < kinds; ++k) As = std::max(As, item->m_Ban.m_BanType[k].m_fValue4);
-  return 1;
-}
-
-int CJPDTQ_JiSuan_LiZhu::Out_Result_FinalPeiJin_Ban(CRTF* rtf) {
-  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
-  if (!item) return 0;
-  if (!item->m_Ban.m_bHaveBan || dynamic_cast<CJPDTQ_PaiZhuang*>(item) || !rtf) return 1;
-  Chapter(rtf, "\n%s、【板配筋最终结果】\n\n", Get_ChineseNum(m_nZuHe + 2));
-  if (std::fabs(m_fBanAs - kNoPlate) < kTol) rtf->InsertText("     板的最终配筋结果: ---\n");
-  else rtf->InsertText("     板的最终配筋结果: %.0f(mm2/m)\n", m_fBanAs);
-  return 1;
-}
-
-int CJPDTQ_JiSuan_LiZhu::Out_Result_ZuHeOne_FinalPeiJin_Ban(CRTF* rtf, int k) {
-  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
-  if (!item || !rtf) return 0;
-  if (!item->m_Ban.m_bHaveBan || dynamic_cast<CJPDTQ_PaiZhuang*>(item)) return 1;
-  rtf->InsertText("\n(%s) 板配筋最终结果\n\n", Get_ChineseNum(k).c_str());
-  const int kinds = std::clamp(item->Cal_BanType(), 0, CJPDTQ_Ban::kMaxTypes);
-  float As = 0;
-  bool none = false;
-  for (int i = 0; i < kinds; ++i) {
-    const float v = item->m_Ban.m_BanType[i].m_fValue4;
-    none = none || std::fabs(v - kNoPlate) < kTol;
-    As = std::max(As, v);
-  }
-  if (none) rtf->InsertText("     板的最终配筋结果: ---\n");
-  else rtf->InsertText("     板的最终配筋结果: %.0f(mm2/m)\n", As);
   return 1;
 }

@@ -390,25 +390,7 @@ int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
     m_Tu.m_BaoLuo = m_BaoLuo;
     m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
   }
-  if (!m_bMaoGanSheJi) Design(m, slot);
   return 1;
-}
-
-void CJPDTQ_JiSuan_LiZhu::Design(CJPDTQ_MaoGan_Base* m, int slot) {
-  // A full pass starts its envelope afresh.
-  if (m_nCurGK == 0) m_ZuHeBZ.clear(), m_ZuHeSJ.clear(), m_fBanAs = 0, m_bBanDone = 0;
-  Out("(三) 立柱配筋计算\n");
-  PeiJin_JiSuan(m);
-  const size_t k = static_cast<size_t>(slot);
-  if (m_ZuHeSJ.size() <= k) m_ZuHeBZ.resize(k + 1), m_ZuHeSJ.resize(k + 1);
-  m_ZuHeBZ[k] = m_NeiLiBZ, m_ZuHeSJ[k] = m_NeiLiSJ;
-  if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(m_pJPDTQ) && Ban_JiSuan(m))
-    m_bBanDone = 1, GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
-  Out("\n");
-  // After the last combination: the envelope and the final plate result.
-  if (m_nCurGK + 1 < m_nZuHe) return;
-  Out_Result_PeiJin_BaoLuo(m_pRTF);
-  if (m_bBanDone) Out_Result_FinalPeiJin_Ban(m_pRTF);
 }
 
 void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
@@ -577,18 +559,3 @@ int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) 
   return m_nTYL_BD > 1;
 }
 
-float CJPDTQ_JiSuan_LiZhu::Get_pw(float y, float a, float b, int side) const {
-  return WaterAt(m_pJPDTQ, y, a, b, side, m_bZH_ShuiYaLi, m_bMianShui);
-}
-
-float CJPDTQ_JiSuan_LiZhu::WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn,
-                                   int faceOn) {
-  if (!m || !m->IsJinShui() || m->m_nBianPoType == JP_YANZHI) return 0;
-  // "水土分算" (1) puts water on both sides; otherwise the back water is in the soil pressure.
-  const bool twoSided = m->m_nShuiMethod == 1;
-  if (y + (twoSided ? b : a) < 0.000001f) return 0;
-  float p = 0;
-  if (side == 0) p = faceOn ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
-  else if (twoSided && backOn) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
-  return p < 0.00001f ? 0 : p;
-}

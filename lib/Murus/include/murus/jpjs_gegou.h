@@ -28,6 +28,8 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // Full pass only, after the internal forces: member reinforcement of the combination, the
   // plates between the members, and after the last combination the envelope chapter.
   virtual int PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) { return 1; }
+  // The heading of the members' reinforcement section, null when the wall writes none.
+  virtual const char* PeiJin_Title() const { return nullptr; }
   // The plates of the working model m under this combination's pressure; their bars into the item.
   virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base* m);
   virtual int Out_Result_PeiJin_BaoLuo(CRTF*) { return 1; }
@@ -37,6 +39,9 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // Water pressure (kPa) at y (m, negative below the top) on the back (side 1) or the face (0);
   // a and b the depth limits of one- and two-sided water.
   float Get_pw(float y, float a, float b, int side) const;
+  // The same for a model m with the back and face water switched on or off, for a calculation
+  // that runs without an owning wall calculation.
+  static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
   float m_fBanAs = 0;
   virtual int TouYing_TuYaLiFenBu() { return 1; }
   float m_fH = 0;  // wall height (m)
@@ -112,6 +117,7 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
 
   // ---- reinforcement of the members and the plates between them
   int PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) override;
+  const char* PeiJin_Title() const override { return "格构梁配筋计算"; }
   int Ban_JiSuan(CJPDTQ_MaoGan_Base* m) override;
   // Rectangular and trapezoidal section of member seg under M (kN·m), V (kN), T (kN·m).
   int PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid);

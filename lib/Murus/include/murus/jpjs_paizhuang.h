@@ -105,11 +105,6 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // Rankine passive pressure in front of the column below the excavation depth zE (m) down to
   // zC, into the base's passive distribution and resultant.
   int Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m);
-  // Water pressure (kPa) at y (m, 0 at the column top, negative below) on the back (side 1) or
-  // the face (side 0); with water on both sides a point below b carries none, else below a.
-  float Get_pw(float y, float a, float b, int side) const;
-  // The same for model m with the two water items' switches given.
-  static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
   // Stages calculated in the last combination and their anchor forces (kN per anchor).
   int m_nStageDone = 0;
   double m_fMaoGanLi[CJP_LiZhuJiSuan_TX::kMaxRow] = {};
@@ -133,28 +128,19 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
 
   // ---- reinforcement of the column
   // Bars and stirrups at every point of the combination's design table, its table into the
-  // book; 0 with the message when the combination has no internal forces.
-  int PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m);
-  // The plates of the combination under their own heading "(四) 挡土板内力配筋计算", their
-  // results into the item's plate records; 1 when they were calculated. The column walls have
-  // no plate calculation of their own yet, so nothing is written and no plate result is kept.
-  virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base*) { return 0; }
+  // book and the tables kept for the envelope; 0 with the message when the combination has no
+  // internal forces.
+  int PeiJin_JiSuan(CJPDTQ_MaoGan_Base* m) override;
+  const char* PeiJin_Title() const override { return "立柱配筋计算"; }
   // Envelope of the required areas over the combinations run, on the union of their points
   // (areas interpolated between a combination's own points, 0 outside its column).
   int JiSuan_PeiJin_BaoLuo(CJPDTQ_MaoGan_Base* m);
   // The envelope chapter and the final areas, which go into the item's column record; frees
   // the combinations' tables.
-  int Out_Result_PeiJin_BaoLuo(CRTF* rtf);
-  // As raised to the item's largest plate reinforcement (walls with plates, not a pile row).
-  int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
-  // The final plate chapter, and the plate result of one combination as section k.
-  int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
-  int Out_Result_ZuHeOne_FinalPeiJin_Ban(CRTF* rtf, int k);
+  int Out_Result_PeiJin_BaoLuo(CRTF* rtf) override;
   // Per combination slot: the tables as the reinforcement left them.
   std::vector<std::vector<CJP_NeiLiDian>> m_ZuHeBZ, m_ZuHeSJ;
   std::vector<CJP_NeiLiDian> m_PeiJinBaoLuo;
-  float m_fBanAs = 0;  // largest plate reinforcement (mm²/m); 1000001: no feasible plate
-  int m_bBanDone = 0;  // a plate calculation ran in this pass
 
  private:
   // A shown stage's paragraph of the book: extremes, anchor forces and the table of points
@@ -162,9 +148,6 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // points); the rows' forces raise the item's slots of the combination.
   void Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
                    const std::vector<double>& force, const std::vector<float>* u, const std::vector<float>* soil);
-  // The full pass's design of the combination in slot after its internal forces; after the
-  // last combination the envelope and the final plate result.
-  void Design(CJPDTQ_MaoGan_Base* m, int slot);
   // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
   int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };
