@@ -559,3 +559,38 @@ TEST(PileRowWall, TheFullPassDesignsTheColumn) {
     EXPECT_TRUE(r.book.Has(CStringFormat(line, As[0]).GetString())) << method;
   }
 }
+
+namespace {
+
+// A plate-rib wall's full pass: in every combination the rib's reinforcement, then the plates
+// between the ribs, each under its own heading once; the envelope and the plates' final result
+// once each after the last combination.
+TEST(PlateRibWall, TheFullPassDesignsTheRibThenThePlatesOnce) {
+  WorkRun r;
+  CJPDTQ_BanLei m;
+  static_cast<CJPDTQ_MaoGan_Base&>(m) = PileRow();
+  m.SetFileName("bl");
+  m.m_Ban.m_bHaveBan = 1;
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const std::string& t = r.book.text;
+  auto count = [&](const std::string& s) {
+    size_t n = 0;
+    for (size_t at = t.find(s); at != std::string::npos; at = t.find(s, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("(三) 立柱配筋计算"), 2u);
+  EXPECT_EQ(count("(四) 挡土板内力配筋计算"), 2u);
+  EXPECT_EQ(count("立柱各点配筋包络结果"), 1u);
+  EXPECT_EQ(count("板配筋最终结果"), 1u);
+  const size_t second = t.find("二、【组合2】");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_LT(t.find("(三) 立柱配筋计算"), t.find("(四) 挡土板内力配筋计算"));
+  EXPECT_LT(t.find("(四) 挡土板内力配筋计算"), second);
+  EXPECT_LT(t.find("三、【立柱各点配筋包络结果】"), t.find("四、【板配筋最终结果】"));
+}
+
+}  // namespace
