@@ -818,7 +818,6 @@ int CJPDTQ_MaoGan_Base::Form_GongKuang() {
     m_nGongKuangNum = 1;
     return 1;
   }
-  // Two cases per row and the final excavation: the table holds 19 rows' worth.
   const int rows = std::min(n, (kMaxGongKuang - 1) / 2);
   int k = 0;
   float z = 0;

@@ -139,6 +139,16 @@ TEST(AnchoredWall, StagesKeyHeightsAndChecks) {
     EXPECT_EQ(w.m_GongKuang[k].m_nType, kinds[k]) << k;
     EXPECT_EQ(w.m_GongKuang[k].m_nMaoGanNo, rows[k]) << k;
   }
+  // The most rows the wall holds are each staged, and the final excavation after them.
+  CJPDTQ_PaiZhuang many = w;
+  many.m_nMaoGanNum = CJPDTQ_MaoGan_Base::kMaxMaoGan;
+  for (int r = 0; r < many.m_nMaoGanNum; ++r) many.m_MaoGan[r].m_fJianJu = 0.4f, many.m_MaoGan[r].m_fChaoWa = 0;
+  many.Form_GongKuang();
+  ASSERT_EQ(many.m_nGongKuangNum, 2 * CJPDTQ_MaoGan_Base::kMaxMaoGan + 1);
+  EXPECT_EQ(many.m_GongKuang[2 * 19 + 1].m_nType, 1);
+  EXPECT_EQ(many.m_GongKuang[2 * 19 + 1].m_nMaoGanNo, 19);
+  EXPECT_FLOAT_EQ(many.m_GongKuang[2 * 19 + 1].m_fDepth, 8.0f);
+  EXPECT_EQ(many.m_GongKuang[40].m_nType, 0);
   CJPDTQ_PaiZhuang fill = w;
   fill.m_nBianPoChengYin = 1;
   fill.Form_GongKuang();

@@ -238,8 +238,9 @@ struct CJP_KeyPoint {
 
 class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
  public:
-  static constexpr int kMaxGongKuang = 40;
   static constexpr int kMaxMaoGan = 20;
+  // Every row is dug to and installed, then the final excavation: room for the most rows.
+  static constexpr int kMaxGongKuang = 2 * kMaxMaoGan + 1;
   CJPDTQ_MaoGan_Base();
   CJPDTQ_MaoGan_Base(const CJPDTQ_MaoGan_Base& o);
   CJPDTQ_MaoGan_Base& operator=(const CJPDTQ_MaoGan_Base& o);

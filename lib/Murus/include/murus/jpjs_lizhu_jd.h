@@ -9,6 +9,7 @@
 // segment above (_Shang) and as the upper end of the segment below (_Xia).
 #pragma once
 
+#include "murus/jpdtq_maogan.h"
 #include "murus/tuyali_jp.h"
 
 class CRTF;
@@ -19,7 +20,8 @@ class CJPDTQ_JiSuan_LiZhu;
 
 class CJP_LiZhuJiSuan_JD {
  public:
-  static constexpr int kMaxPt = 100, kMaxStage = 40, kMaxRow = 20;
+  static constexpr int kMaxPt = 100, kMaxStage = CJPDTQ_MaoGan_Base::kMaxGongKuang,
+                       kMaxRow = CJPDTQ_MaoGan_Base::kMaxMaoGan;
   CJP_LiZhuJiSuan_JD() = default;
   virtual ~CJP_LiZhuJiSuan_JD() = default;
   CJP_LiZhuJiSuan_JD(const CJP_LiZhuJiSuan_JD&) = delete;
