@@ -127,7 +127,8 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f)
     if (!copy->YanChangQiangBei(x3 - copy->m_fB_Ding, y3, theta, xq, yq)) return noWedge();
     float hs = yq - y3;
     if (copy->IsJinShui()) {
-      const float w = copy->m_fShuiWei_Nei - copy->m_fQiangDingBiaoGao;
+      // Water above the column's top leaves all of it at its buoyant weight, no lighter.
+      const float w = std::min(copy->m_fShuiWei_Nei - copy->m_fQiangDingBiaoGao, yq);
       copy->m_fShuiWei_Nei -= hs;
       if (w > y3) hs = ((yq - w) * copy->m_fTianTu_Gama + (w - y3) * copy->m_fTianTu_GamaF) / copy->m_fTianTu_Gama;
     }

@@ -188,7 +188,6 @@ TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
     const char* what;
     void (*spoil)(CDTQ_JiaJinTu&);
   } cases[] = {
-      {"water above the top", [](CDTQ_JiaJinTu& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"no height", [](CDTQ_JiaJinTu& w) { w.m_fH = 0; }},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,167 @@
+// Walls standing in water that rises over their top: the water on both faces,
+// under the base and on the top, by hand, for every masonry and concrete wall type.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_jiajintu.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+using Row = CDTQ_JiSuan::ShuiLi;
+
+struct Rows {
+  int ok = 0;
+  std::string error;
+  Row face, back, base;
+};
+
+std::string ReadText(const std::string& path) {
+  std::string text;
+  if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  return enc::GbkToUtf8(text);
+}
+
+// Both water levels h above the top (the top at elevation 0), no buoyancy reduction.
+template <class J, class M>
+Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr) {
+  w.m_nBiaoZhun = standard, w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0;
+  w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = h, w.m_fFuLiXiShu = 1;
+  J j;
+  Rows r;
+  r.ok = j.JiSuan(w, book);
+  r.error = j.m_strError.GetString();
+  r.face = j.m_ShuiMian, r.back = j.m_ShuiBei, r.base = j.m_ShuiDi;
+  return r;
+}
+
+void Level(CDTQ_Base& w, float dx) {
+  w.m_nJiChuLeiXing = 0, w.m_bTuSun = 0, w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0, w.m_bFenCengTianTu = 0;
+  w.m_fTianTu_C = 0, w.m_fTianTu_Gama = 18, w.m_fTianTu_GamaF = 10, w.m_fTianTu_Fai = 30, w.m_fJiDiMoCa = 0.5f;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = dx, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+}
+
+CDTQ_BanZhongLi SemiGravity() {
+  CDTQ_BanZhongLi w;
+  Level(w, 30);
+  w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15;
+  return w;
+}
+CDTQ_FuBi Counterfort() {
+  CDTQ_FuBi w;
+  Level(w, 30);
+  w.m_nTuYaLiFangFa = 1, w.m_fMaiShen = 0, w.m_fJiDiPoLv = 0;
+  return w;
+}
+CDTQ_HengZhong BalanceWeight() {
+  CDTQ_HengZhong w;
+  Level(w, 10);
+  w.m_nTuYaLiFangFa = 1, w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = -0.25f, w.m_fJiDiPoLv = 0;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0;
+  return w;
+}
+CDTQ_XieHeBan ReliefShelf() {
+  CDTQ_XieHeBan w;
+  Level(w, 30);
+  w.m_nTuYaLiFangFa = 1, w.m_fH = 10, w.m_fH_Shang = 3, w.m_fB_Ding = 1, w.m_fXieHeBanChang = 2;
+  w.m_fBan_h1 = 0.3f, w.m_fBan_h2 = 0.2f, w.m_fBan_l1 = 0.5f, w.m_fBan_l2 = 0.3f;
+  w.m_fMianPo = 0.1f, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = -0.2f, w.m_fJiDiPoLv = 0;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0, w.m_fQiangDingWanJu = 0;
+  return w;
+}
+CDTQ_JiaJinTu ReinforcedEarth() {
+  CDTQ_JiaJinTu w;
+  Level(w, 20);
+  w.m_nTuYaLiFangFa = 1;
+  return w;
+}
+
+// One wall type: its height, the width of the top the water stands on and the middle of that width.
+struct Kind {
+  const char* name;
+  float H, w, xw;
+  std::function<Rows(float h, int standard, FILE* book)> run;
+};
+
+std::vector<Kind> Kinds() {
+  std::vector<Kind> k;
+  {
+    const CDTQ_BanZhongLi m = SemiGravity();
+    k.push_back({"semi-gravity", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
+                 [m](float h, int s, FILE* f) { return Run<CDTQ_JiSuan_BanZhongLi>(m, h, s, f); }});
+  }
+  {
+    const CDTQ_FuBi m = Counterfort();
+    k.push_back({"counterfort", m.m_fH, m.m_fB, m.m_fB / 2,
+                 [m](float h, int s, FILE* f) { return Run<CDTQ_JiSuan_FuBi>(m, h, s, f); }});
+  }
+  {
+    const CDTQ_HengZhong m = BalanceWeight();
+    k.push_back({"balance-weight", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
+                 [m](float h, int s, FILE* f) { return Run<CDTQ_JiSuan_HengZhong>(m, h, s, f); }});
+  }
+  {
+    const CDTQ_XieHeBan m = ReliefShelf();
+    k.push_back({"relief-shelf", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
+                 [m](float h, int s, FILE* f) { return Run<CDTQ_JiSuan_XieHeBan>(m, h, s, f); }});
+  }
+  {
+    // The reinforced body carries the back-side water over its whole top.
+    CDTQ_JiaJinTu m = ReinforcedEarth();
+    float x[40], y[40];
+    m.GetQiangJiaoDian(x, y);
+    k.push_back({"reinforced earth", m.m_fH, x[1], x[1] / 2,
+                 [m](float h, int s, FILE* f) { return Run<CDTQ_JiSuan_JiaJinTu>(m, h, s, f); }});
+  }
+  return k;
+}
+}  // namespace
+
+// Against the same wall with the water just at its top: the faces take the trapezoid of the
+// extra head, the uplift grows with the head over the same base, and the water over the top
+// weighs down on it, joined to the base row.
+TEST(SubmergedWalls, WaterOverTheTopByHand) {
+  wall_test::WorkFolder work;
+  const float h = 1.5f;
+  for (const Kind& k : Kinds()) {
+    const Rows at = k.run(0, BZ_TONGYONG, nullptr), over = k.run(h, BZ_TONGYONG, nullptr);
+    ASSERT_EQ(at.ok, 1) << k.name << ": " << at.error;
+    ASSERT_EQ(over.ok, 1) << k.name << ": " << over.error;
+    const double H = k.H, Px = 10 * ((H + h) * (H + h) - h * h) / 2;
+    EXPECT_NEAR(over.face.Px, Px, 1e-3 * Px) << k.name;
+    EXPECT_NEAR(over.back.Px, -Px, 1e-3 * Px) << k.name;
+    // The uplift is uniform under equal heads: 10·H·B at the top, 10·(H + h)·B over it.
+    const double up = at.base.Py * (H + h) / H, top = -10 * h * k.w;
+    EXPECT_NEAR(over.base.Py, up + top, 1e-3 * up) << k.name;
+    EXPECT_NEAR(over.base.Xp, (up * at.base.Xp + top * k.xw) / (up + top), 2e-3) << k.name;
+  }
+}
+
+// The water-conservancy book shows the row on the top before it joins the base.
+TEST(SubmergedWalls, TheWaterConservancyBookShowsTheTopRow) {
+  wall_test::WorkFolder work;
+  const float h = 0.8f;
+  for (const Kind& k : Kinds()) {
+    const std::string path = work.File("book.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const Rows r = k.run(h, BZ_SHUILI, f);
+    std::fclose(f);
+    ASSERT_EQ(r.ok, 1) << k.name << ": " << r.error;
+    char row[96];
+    std::snprintf(row, sizeof row, "      墙 顶 面:   %10.2f %10.2f %10.2f %10.2f ", 0.0, -10 * h * k.w, k.xw, 0.0);
+    EXPECT_NE(ReadText(path).find(row), std::string::npos) << k.name << ": " << row;
+  }
+}
