@@ -22,7 +22,12 @@ struct Rows {
   int ok = 0;
   std::string error;
   Row face, back, base;
+  double thrust = 0;  // horizontal earth pressure on the wall
 };
+
+double Thrust(const CDTQ_JiSuan_QiangTi& j) { return j.m_fEx_GK[0]; }
+double Thrust(const CDTQ_JiSuan_HengZhong& j) { return j.m_fEx_S + j.m_fEx_XQ; }
+double Thrust(const CDTQ_JiSuan_JiaJinTu& j) { return j.m_fEx; }
 
 std::string ReadText(const std::string& path) {
   std::string text;
@@ -44,6 +49,7 @@ Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr) {
   r.ok = j.JiSuan(w, book);
   r.error = j.m_strError.GetString();
   r.face = j.m_ShuiMian, r.back = j.m_ShuiBei, r.base = j.m_ShuiDi;
+  r.thrust = Thrust(j);
   return r;
 }
 
@@ -113,6 +119,12 @@ std::vector<Kind> Kinds() {
                  [m](float h, int s, FILE* f) { return Run<CDTQ_JiSuan_HengZhong>(m, h, s, f); }});
   }
   {
+    CDTQ_HengZhong m = BalanceWeight();
+    m.m_nTuYaLiFangFa = 0, m.m_nXiaQiangFangFa = 1;
+    k.push_back({"balance-weight, Coulomb, lower wall by equivalent surcharge", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
+                 [m](float h, int s, FILE* f) { return Run<CDTQ_JiSuan_HengZhong>(m, h, s, f); }});
+  }
+  {
     const CDTQ_XieHeBan m = ReliefShelf();
     k.push_back({"relief-shelf", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
                  [m](float h, int s, FILE* f) { return Run<CDTQ_JiSuan_XieHeBan>(m, h, s, f); }});
@@ -149,6 +161,19 @@ TEST(SubmergedWalls, WaterOverTheTopByHand) {
   }
 }
 
+// Once the water covers all the fill, more water above it adds no earth pressure: the fill
+// weighs its buoyant weight either way.
+TEST(SubmergedWalls, WaterOverTheTopAddsNoEarthPressure) {
+  wall_test::WorkFolder work;
+  for (const Kind& k : Kinds()) {
+    const Rows at = k.run(0, BZ_TONGYONG, nullptr), over = k.run(2, BZ_TONGYONG, nullptr);
+    ASSERT_EQ(at.ok, 1) << k.name << ": " << at.error;
+    ASSERT_EQ(over.ok, 1) << k.name << ": " << over.error;
+    ASSERT_GT(at.thrust, 1) << k.name;
+    EXPECT_NEAR(over.thrust, at.thrust, 1e-3 * at.thrust) << k.name;
+  }
+}
+
 // The water-conservancy book shows the row on the top before it joins the base.
 TEST(SubmergedWalls, TheWaterConservancyBookShowsTheTopRow) {
   wall_test::WorkFolder work;
@@ -163,5 +188,28 @@ TEST(SubmergedWalls, TheWaterConservancyBookShowsTheTopRow) {
     char row[96];
     std::snprintf(row, sizeof row, "      墙 顶 面:   %10.2f %10.2f %10.2f %10.2f ", 0.0, -10 * h * k.w, k.xw, 0.0);
     EXPECT_NE(ReadText(path).find(row), std::string::npos) << k.name << ": " << row;
+  }
+}
+// The balance-weight wall's lower wall by the equivalent surcharge feels the back water as the
+// force polygon does, whether the water stands below the shelf, above it or over the top (both
+// methods search the same wedge, so they agree within a few per cent), and less with more water.
+TEST(SubmergedWalls, EquivalentSurchargeLowerWallFeelsTheWaterAsTheForcePolygonDoes) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong m = BalanceWeight();  // 9.6 m, shelf at 3.4 m
+  m.m_nTuYaLiFangFa = 0;
+  double last = 1e9;
+  for (float level : {-9.0f, -6.0f, -3.5f, -1.0f, 0.0f, 2.0f}) {
+    double lower[2];
+    for (int method = 0; method < 2; ++method) {
+      CDTQ_HengZhong w = m;
+      w.m_nXiaQiangFangFa = method, w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0;
+      w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = level;
+      CDTQ_JiSuan_HengZhong j;
+      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      lower[method] = j.m_fEx_XQ;
+    }
+    EXPECT_NEAR(lower[1], lower[0], 0.02 * lower[0]) << level;
+    EXPECT_LE(lower[1], last + 1e-3) << level;
+    last = lower[1];
   }
 }
