@@ -122,6 +122,7 @@ int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
     Murus_ShuiLi_Add(m_ShuiBei, w);
   }
   if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
+  Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
   float bx[2] = {x[2], x[3]}, by[2] = {y[2], y[3]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
   // On the top: the face-side water in front of the fill, the back-side water over it.

@@ -54,6 +54,7 @@ int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
     Murus_ShuiLi_Add(m_ShuiBei, w);
     if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
   }
+  Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
   float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
   Murus_ShuiDing(*this, hf, b, b / 2, 0, 0, 0);

@@ -139,6 +139,7 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
     Get_PxPyXpYp(ns, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
     Murus_ShuiLi_Add(back, w);
   }
+  Murus_DongShui(*this, *m, face, back);
   float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
   Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
   clean(face), clean(back), clean(base);

@@ -450,6 +450,7 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
     ShuiLi& u = m_ShuiDi;
     Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
     clean(a), clean(b), clean(u);
+    Murus_DongShui(*this, *m, a, b);
     Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
     Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) a = b = ShuiLi();

@@ -784,6 +784,11 @@ void Murus_ShuiLi_Add(CDTQ_JiSuan::ShuiLi& to, const CDTQ_JiSuan::ShuiLi& s) {
   to.Px = Px, to.Py = Py;
 }
 
+void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiLi& face, CDTQ_JiSuan::ShuiLi& back) {
+  if (!(m.IsDiZhen() && j.m_bDiZhen && m.m_nLieDu > 0)) return;
+  face.Px *= m.m_fDongShui_Mian, back.Px *= m.m_fDongShui_Bei;
+}
+
 void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, float wb, float xb) {
   CDTQ_JiSuan::ShuiLi& t = j.m_ShuiDing;
   t = CDTQ_JiSuan::ShuiLi();

@@ -143,6 +143,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
       Get_PxPyXpYp(2, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
       Murus_ShuiLi_Add(m_ShuiBei, w);
     }
+    Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
     float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
     Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
     Murus_ShuiDing(*this, hf, b, b / 2, 0, 0, 0);

@@ -133,6 +133,8 @@ const char* Murus_JiChu_Text(const CDTQ_Base& m);
 void Murus_Out_ShuiLi(FILE* f, CDTQ_JiSuan& j, const CDTQ_Base* m);
 // Adds one water force to another, each point of action weighted by its own component.
 void Murus_ShuiLi_Add(CDTQ_JiSuan::ShuiLi& to, const CDTQ_JiSuan::ShuiLi& s);
+// An earthquake of the combination raises the horizontal water pushes by the hydrodynamic factors.
+void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiLi& face, CDTQ_JiSuan::ShuiLi& back);
 // The top row: the heads hf and hb (above the top) over the widths wf and wb whose middles lie at xf and xb.
 void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, float wb, float xb);
 
