@@ -227,9 +227,20 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
     const CDTQ_TuCeng& t = c->m_TuCeng[0];
     K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
   }
-  const float P[4] = {-k[0], -k[2], -k[2], -k[3]};
+  float P[4] = {-k[0], -k[2], -k[2], -k[3]};
   const float q3 = ValueAt(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[3]);
-  const float q[4] = {0, (k[0] - k[2]) * K * g, (k[0] - k[2]) * K * g, q3};
+  float q[4] = {0, (k[0] - k[2]) * K * g, (k[0] - k[2]) * K * g, q3};
+  if (c->IsJinShui()) {
+    // Below the back water the soil under the shelf weighs its buoyant weight; water over the
+    // shelf end leaves all of it buoyant.
+    const float w = murus::ShuiWei_Nei(*c), gf = c->m_fTianTu_GamaF;
+    if (w >= k[0] - 0.00001f) {
+      q[1] = q[2] = (k[0] - k[2]) * K * gf;
+    } else if (w > k[2] + 0.00001f) {
+      P[1] = -w, q[1] = (k[0] - w) * K * g;
+      q[2] = (w - k[2]) * K * gf + q[1];
+    }
+  }
   auto poly = [&](float d) {
     for (int i = 0; i < 3; ++i)
       if (d >= P[i] - 1e-5f && d <= P[i + 1] + 1e-5f)
@@ -244,7 +255,8 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
   } else {
     const float v1 = poly(d1);
     fb.Add(d1, v1, v1);
-    if (P[2] > d1 + 1e-5f && P[2] < d4 - 1e-5f) fb.Add(P[2], q[2], q[2]);
+    for (int i : {1, 2})
+      if ((i == 2 || P[2] - P[1] > 1e-5f) && P[i] > d1 + 1e-5f && P[i] < d4 - 1e-5f) fb.Add(P[i], q[i], q[i]);
     if (d3 < d4) {
       AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, std::max(d3, d1), d4);
     } else {

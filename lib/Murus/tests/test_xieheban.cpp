@@ -113,6 +113,20 @@ TEST(ReliefShelf, LayeredFillPressesAsItsThicknessWeightedMean) {
   EXPECT_NEAR(a.m_fW_Tu, 18 * 2 * 3, 0.01);
 }
 
+// Back water 4 m down, between the shelf end's underside (3.3 m) and the φ line's end (4.5702 m):
+// the soil under the shelf presses with γ = 18 above the water and γ' = 10 below it, K = 1/3.
+TEST(ReliefShelf, WaterUnderTheShelfLightensTheRelievedSoilBelowIt) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = -4, w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double k0 = 3.3, d1 = 3.5, dw = 4, d2 = 4.5702, q1 = (dw - k0) / 3 * 18, q2 = q1 + (d2 - dw) / 3 * 10;
+  const double p1 = q1 * (d1 - k0) / (dw - k0);
+  const double E = (p1 + q1) / 2 * (dw - d1) + (q1 + q2) / 2 * (d2 - dw);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Ex, E, 2e-3 * E);
+}
+
 TEST(ReliefShelf, AShelfBelowTheRuptureLineRelievesNothing) {
   wall_test::WorkFolder work;
   CDTQ_XieHeBan w = Model();
