@@ -103,7 +103,7 @@ int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
   auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(x, y, idx, level, w); };
   row({3, 4, 5, 0}, hf, m_ShuiMian);
-  const float b = m->m_fB_Ding, d = m->m_fPoQiShenDu;
+  const float b = m->m_fB_Ding;
   const bool below = m->m_bPoQiQiangBei != 0;
   const float s = below ? 0.0f : m->m_fPoQiShiJuLi;
   float bkx[3], bky[3];
@@ -114,13 +114,7 @@ int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
     bkx[nb] = xi + b, bky[nb] = yi, ++nb;
   for (int i : {1, 2}) bkx[nb] = x[i], bky[nb] = y[i], ++nb;
   Get_PxPyXpYp(nb, bkx, bky, hb, 1.0f, m_ShuiBei.Px, m_ShuiBei.Py, m_ShuiBei.Xp, m_ShuiBei.Yp);
-  if (below && d > 0 && hf > 0) {
-    // The back above the start of the fill stands in the water from the face side.
-    float sx[2] = {x[1], b + m->Get_X0Po(d)}, sy[2] = {y[1], -d};
-    ShuiLi w;
-    Get_PxPyXpYp(2, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
-    Murus_ShuiLi_Add(m_ShuiBei, w);
-  }
+  Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, m_ShuiBei);
   if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
   Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
   float bx[2] = {x[2], x[3]}, by[2] = {y[2], y[3]};

@@ -45,15 +45,9 @@ int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
   auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(o.x, o.y, idx, level, w); };
   row({5, 6, 7, 0}, hf, m_ShuiMian);
   row({1, 2, 3, 4}, hb, m_ShuiBei);
-  const float d = m->m_fPoQiShenDu, b = m->m_fB;
-  if (m->m_bPoQiQiangBei && d > 0 && hf > 0) {
-    // The back above the start of the fill stands in the water from the face side.
-    float sx[2] = {o.x[1], b + m->Get_X0Po(d)}, sy[2] = {o.y[1], -d};
-    ShuiLi w;
-    Get_PxPyXpYp(2, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
-    Murus_ShuiLi_Add(m_ShuiBei, w);
-    if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
-  }
+  const float b = m->m_fB;
+  Murus_Shui_PoQi(*this, *m, b, {{o.x[1], o.y[1]}}, m_ShuiBei);
+  if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
   Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
   float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);

@@ -129,16 +129,9 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   };
   Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, face.Px, face.Py, face.Xp, face.Yp);
   Get_PxPyXpYp(6, x + 1, y + 1, hb, 1.0f, back.Px, back.Py, back.Xp, back.Yp);
-  const float d = m->m_fPoQiShenDu;
-  if (m->m_bPoQiQiangBei && d > 0 && hf > 0) {
-    // The back above the start of the fill stands in the water from the face side.
-    float sx[4] = {x[1], x[2], x[3], 0}, sy[4] = {y[1], y[2], y[3], 0};
-    const int ns = d < m->m_fH_Shang ? 2 : 4;
-    sx[ns - 1] = m->m_fB_Ding + m->Get_X0Po(d), sy[ns - 1] = -d;
-    ShuiLi w;
-    Get_PxPyXpYp(ns, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
-    Murus_ShuiLi_Add(back, w);
-  }
+  // A fill starting below the shelf leaves the upper back and the shelf in the face water too.
+  if (m->m_fPoQiShenDu < m->m_fH_Shang) Murus_Shui_PoQi(*this, *m, m->m_fB_Ding, {{x[1], y[1]}}, back);
+  else Murus_Shui_PoQi(*this, *m, m->m_fB_Ding, {{x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}}, back);
   Murus_DongShui(*this, *m, face, back);
   float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
   Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);

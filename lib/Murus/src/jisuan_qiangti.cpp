@@ -784,6 +784,20 @@ void Murus_ShuiLi_Add(CDTQ_JiSuan::ShuiLi& to, const CDTQ_JiSuan::ShuiLi& s) {
   to.Px = Px, to.Py = Py;
 }
 
+void Murus_Shui_PoQi(CDTQ_JiSuan& j, CDTQ_Base& m, float b, std::initializer_list<std::pair<float, float>> corners,
+                     CDTQ_JiSuan::ShuiLi& back) {
+  const float d = m.m_fPoQiShenDu, hf = murus::ShuiWei_Wai(m);
+  if (!(m.m_bPoQiQiangBei && d > 0 && hf > 0)) return;
+  float sx[8], sy[8];
+  int n = 0;
+  for (const auto& c : corners)
+    if (n < 7) sx[n] = c.first, sy[n] = c.second, ++n;
+  sx[n] = b + m.Get_X0Po(d), sy[n] = -d, ++n;
+  CDTQ_JiSuan::ShuiLi w;
+  j.Get_PxPyXpYp(n, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+  Murus_ShuiLi_Add(back, w);
+}
+
 void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiLi& face, CDTQ_JiSuan::ShuiLi& back) {
   if (!(m.IsDiZhen() && j.m_bDiZhen && m.m_nLieDu > 0)) return;
   face.Px *= m.m_fDongShui_Mian, back.Px *= m.m_fDongShui_Bei;

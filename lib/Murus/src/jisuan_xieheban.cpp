@@ -135,14 +135,8 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, fw.Px, fw.Py, fw.Xp, fw.Yp);
     if (std::fabs(fw.Px) < 1e-5f && std::fabs(fw.Py) < 1e-5f) fw.Xp = fw.Yp = 0;
     Shui_Row(x, y, {1, 2, 3, 4, 5, 6, 7, 8}, hb, m_ShuiBei);
-    const float d = m->m_fPoQiShenDu, b = m->m_fB_Ding;
-    if (m->m_bPoQiQiangBei && d > 0 && hf > 0) {
-      // The back above the start of the fill stands in the water from the face side.
-      float sx[2] = {x[1], b + m->Get_X0Po(d)}, sy[2] = {y[1], -d};
-      ShuiLi w;
-      Get_PxPyXpYp(2, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
-      Murus_ShuiLi_Add(m_ShuiBei, w);
-    }
+    const float b = m->m_fB_Ding;
+    Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, m_ShuiBei);
     Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
     float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
     Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);

@@ -41,8 +41,9 @@ std::string ReadText(const std::string& path) {
 
 // Both water levels h above the top (the top at elevation 0), no buoyancy reduction.
 template <class J, class M>
-Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int site = 1) {
+Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int site = 1, float start = 0) {
   w.m_nBiaoZhun = standard, w.m_nHuanJing = site, w.m_fQiangDingBiaoGao = 0;
+  w.m_bPoQiQiangBei = start > 0, w.m_fPoQiShenDu = start;
   w.m_nLieDu = site == 3 ? 2 : 0, w.m_fDongShui_Mian = 1.2f, w.m_fDongShui_Bei = 1.5f;
   w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = h, w.m_fFuLiXiShu = 1;
   J j;
@@ -99,7 +100,7 @@ CDTQ_JiaJinTu ReinforcedEarth() {
 struct Kind {
   const char* name;
   float H, w, xw;
-  std::function<Rows(float h, int standard, FILE* book, int site)> run;
+  std::function<Rows(float h, int standard, FILE* book, int site, float start)> run;
 };
 
 std::vector<Kind> Kinds() {
@@ -107,28 +108,28 @@ std::vector<Kind> Kinds() {
   {
     const CDTQ_BanZhongLi m = SemiGravity();
     k.push_back({"semi-gravity", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
-                 [m](float h, int s, FILE* f, int site) { return Run<CDTQ_JiSuan_BanZhongLi>(m, h, s, f, site); }});
+                 [m](float h, int s, FILE* f, int site, float start = 0) { return Run<CDTQ_JiSuan_BanZhongLi>(m, h, s, f, site, start); }});
   }
   {
     const CDTQ_FuBi m = Counterfort();
     k.push_back({"counterfort", m.m_fH, m.m_fB, m.m_fB / 2,
-                 [m](float h, int s, FILE* f, int site) { return Run<CDTQ_JiSuan_FuBi>(m, h, s, f, site); }});
+                 [m](float h, int s, FILE* f, int site, float start = 0) { return Run<CDTQ_JiSuan_FuBi>(m, h, s, f, site, start); }});
   }
   {
     const CDTQ_HengZhong m = BalanceWeight();
     k.push_back({"balance-weight", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
-                 [m](float h, int s, FILE* f, int site) { return Run<CDTQ_JiSuan_HengZhong>(m, h, s, f, site); }});
+                 [m](float h, int s, FILE* f, int site, float start = 0) { return Run<CDTQ_JiSuan_HengZhong>(m, h, s, f, site, start); }});
   }
   {
     CDTQ_HengZhong m = BalanceWeight();
     m.m_nTuYaLiFangFa = 0, m.m_nXiaQiangFangFa = 1;
     k.push_back({"balance-weight, Coulomb, lower wall by equivalent surcharge", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
-                 [m](float h, int s, FILE* f, int site) { return Run<CDTQ_JiSuan_HengZhong>(m, h, s, f, site); }});
+                 [m](float h, int s, FILE* f, int site, float start = 0) { return Run<CDTQ_JiSuan_HengZhong>(m, h, s, f, site, start); }});
   }
   {
     const CDTQ_XieHeBan m = ReliefShelf();
     k.push_back({"relief-shelf", m.m_fH, m.m_fB_Ding, m.m_fB_Ding / 2,
-                 [m](float h, int s, FILE* f, int site) { return Run<CDTQ_JiSuan_XieHeBan>(m, h, s, f, site); }});
+                 [m](float h, int s, FILE* f, int site, float start = 0) { return Run<CDTQ_JiSuan_XieHeBan>(m, h, s, f, site, start); }});
   }
   {
     // The reinforced body carries the back-side water over its whole top.
@@ -136,7 +137,7 @@ std::vector<Kind> Kinds() {
     float x[40], y[40];
     m.GetQiangJiaoDian(x, y);
     k.push_back({"reinforced earth", m.m_fH, x[1], x[1] / 2,
-                 [m](float h, int s, FILE* f, int site) { return Run<CDTQ_JiSuan_JiaJinTu>(m, h, s, f, site); }});
+                 [m](float h, int s, FILE* f, int site, float start = 0) { return Run<CDTQ_JiSuan_JiaJinTu>(m, h, s, f, site, start); }});
   }
   return k;
 }
@@ -149,7 +150,7 @@ TEST(SubmergedWalls, WaterOverTheTopByHand) {
   wall_test::WorkFolder work;
   const float h = 1.5f;
   for (const Kind& k : Kinds()) {
-    const Rows at = k.run(0, BZ_TONGYONG, nullptr, 1), over = k.run(h, BZ_TONGYONG, nullptr, 1);
+    const Rows at = k.run(0, BZ_TONGYONG, nullptr, 1, 0), over = k.run(h, BZ_TONGYONG, nullptr, 1, 0);
     ASSERT_EQ(at.ok, 1) << k.name << ": " << at.error;
     ASSERT_EQ(over.ok, 1) << k.name << ": " << over.error;
     const double H = k.H, Px = 10 * ((H + h) * (H + h) - h * h) / 2;
@@ -167,7 +168,7 @@ TEST(SubmergedWalls, WaterOverTheTopByHand) {
 TEST(SubmergedWalls, WaterOverTheTopAddsNoEarthPressure) {
   wall_test::WorkFolder work;
   for (const Kind& k : Kinds()) {
-    const Rows at = k.run(0, BZ_TONGYONG, nullptr, 1), over = k.run(2, BZ_TONGYONG, nullptr, 1);
+    const Rows at = k.run(0, BZ_TONGYONG, nullptr, 1, 0), over = k.run(2, BZ_TONGYONG, nullptr, 1, 0);
     ASSERT_EQ(at.ok, 1) << k.name << ": " << at.error;
     ASSERT_EQ(over.ok, 1) << k.name << ": " << over.error;
     ASSERT_GT(at.thrust, 1) << k.name;
@@ -183,7 +184,7 @@ TEST(SubmergedWalls, TheWaterConservancyBookShowsTheTopRow) {
     const std::string path = work.File("book.txt");
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    const Rows r = k.run(h, BZ_SHUILI, f, 1);
+    const Rows r = k.run(h, BZ_SHUILI, f, 1, 0);
     std::fclose(f);
     ASSERT_EQ(r.ok, 1) << k.name << ": " << r.error;
     char row[96];
@@ -191,12 +192,26 @@ TEST(SubmergedWalls, TheWaterConservancyBookShowsTheTopRow) {
     EXPECT_NE(ReadText(path).find(row), std::string::npos) << k.name << ": " << row;
   }
 }
+// A fill that starts 1 m below the top leaves the back above it in the face-side water as well:
+// with both levels h over the top the back row gains 10·((1 + h)² − h²)/2 toward the face.
+TEST(SubmergedWalls, TheBackAboveALowFillStartStandsInTheFaceWater) {
+  wall_test::WorkFolder work;
+  const float h = 1.5f;
+  for (const Kind& k : Kinds()) {
+    if (std::string(k.name) == "reinforced earth") continue;  // its facing has no fill start
+    const Rows top = k.run(h, BZ_TONGYONG, nullptr, 1, 0), low = k.run(h, BZ_TONGYONG, nullptr, 1, 1);
+    ASSERT_EQ(low.ok, 1) << k.name << ": " << low.error;
+    const double extra = 10 * ((1 + h) * (1 + h) - h * h) / 2;
+    EXPECT_NEAR(low.back.Px - top.back.Px, -extra, 1e-3 * extra) << k.name;
+  }
+}
+
 // On a seismic site the earthquake combination raises the horizontal water pushes by the
 // face-side and back-side hydrodynamic factors (1.2 and 1.5 here).
 TEST(SubmergedWalls, AnEarthquakeRaisesTheWaterPushesByTheirFactors) {
   wall_test::WorkFolder work;
   for (const Kind& k : Kinds()) {
-    const Rows calm = k.run(-2, BZ_TONGYONG, nullptr, 1), quake = k.run(-2, BZ_TONGYONG, nullptr, 3);
+    const Rows calm = k.run(-2, BZ_TONGYONG, nullptr, 1, 0), quake = k.run(-2, BZ_TONGYONG, nullptr, 3, 0);
     ASSERT_EQ(quake.ok, 1) << k.name << ": " << quake.error;
     EXPECT_NEAR(quake.face.Px, 1.2 * calm.face.Px, 1e-3 * calm.face.Px) << k.name;
     EXPECT_NEAR(quake.back.Px, 1.5 * calm.back.Px, -1e-3 * calm.back.Px) << k.name;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "murus/jisuan.h"
 #include "murus/wall_jichu.h"
@@ -133,6 +134,10 @@ const char* Murus_JiChu_Text(const CDTQ_Base& m);
 void Murus_Out_ShuiLi(FILE* f, CDTQ_JiSuan& j, const CDTQ_Base* m);
 // Adds one water force to another, each point of action weighted by its own component.
 void Murus_ShuiLi_Add(CDTQ_JiSuan::ShuiLi& to, const CDTQ_JiSuan::ShuiLi& s);
+// The back above a fill that starts below the top stands in the face-side water: the corners from
+// the top one down, then the back point (b + its offset, at the start depth), into the back row.
+void Murus_Shui_PoQi(CDTQ_JiSuan& j, CDTQ_Base& m, float b, std::initializer_list<std::pair<float, float>> corners,
+                     CDTQ_JiSuan::ShuiLi& back);
 // An earthquake of the combination raises the horizontal water pushes by the hydrodynamic factors.
 void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiLi& face, CDTQ_JiSuan::ShuiLi& back);
 // The top row: the heads hf and hb (above the top) over the widths wf and wb whose middles lie at xf and xb.
