@@ -103,9 +103,25 @@ int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
   auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(x, y, idx, level, w); };
   row({3, 4, 5, 0}, hf, m_ShuiMian);
-  row({1, 2}, hb, m_ShuiBei);
+  const float b = m->m_fB_Ding;
+  const bool below = m->m_bPoQiQiangBei != 0;
+  const float s = below ? 0.0f : m->m_fPoQiShiJuLi;
+  float bkx[3], bky[3];
+  int nb = 0;
+  float xi, yi;
+  // Fill over part of the top: the water behind also presses on the back's extension up to the fill surface.
+  if (!below && s > 0 && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
+    bkx[nb] = xi + b, bky[nb] = yi, ++nb;
+  for (int i : {1, 2}) bkx[nb] = x[i], bky[nb] = y[i], ++nb;
+  Get_PxPyXpYp(nb, bkx, bky, hb, 1.0f, m_ShuiBei.Px, m_ShuiBei.Py, m_ShuiBei.Xp, m_ShuiBei.Yp);
+  Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, m_ShuiBei);
+  if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
+  Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
   float bx[2] = {x[2], x[3]}, by[2] = {y[2], y[3]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+  // On the top: the face-side water in front of the fill, the back-side water over it.
+  const float wf = std::max(b - s, 0.0f), wb = std::min(s, b);
+  Murus_ShuiDing(*this, hf, wf, wf / 2, hb, wb, b - wb / 2);
   return 1;
 }
 
@@ -119,7 +135,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
   if (m->IsJinShui()) {
     Get_Force_Shui(m);
-    Out_Shui(f);
+    Out_Shui(f, m);
   }
   m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
   m_fW_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
@@ -332,14 +348,15 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   // Water on both faces of the part above the section.
   float wx = 0;
   if (c->IsJinShui()) {
-    const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi;
+    const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi, t0 = m_ShuiDing;
     Get_Force_Shui(c);
-    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
-    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) {
+    // Water standing on the top weighs on the part above the section as the water on its faces does.
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = m_ShuiDing = ShuiLi();
+    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDing}) {
       const float v = w->Px * (w->Yp - y[3]) - w->Py * (w->Xp - x3);
       M += v, Md += m_fFX_ShuiYaLi * v, N -= w->Py, Nd -= m_fFX_ShuiYaLi * w->Py, wx += w->Px;
     }
-    m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0;
+    m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0, m_ShuiDing = t0;
   }
   // The added forces at or above the section, about its face-side edge.
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, x3, y[3], y[3]);
@@ -553,8 +570,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   const char* refused = nullptr;
   if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
     refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
-    refused = "半重力式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);

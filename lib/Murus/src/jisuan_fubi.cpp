@@ -45,8 +45,13 @@ int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
   auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(o.x, o.y, idx, level, w); };
   row({5, 6, 7, 0}, hf, m_ShuiMian);
   row({1, 2, 3, 4}, hb, m_ShuiBei);
+  const float b = m->m_fB;
+  Murus_Shui_PoQi(*this, *m, b, {{o.x[1], o.y[1]}}, m_ShuiBei);
+  if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
+  Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
   float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+  Murus_ShuiDing(*this, hf, b, b / 2, 0, 0, 0);
   return 1;
 }
 
@@ -78,11 +83,35 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
   float Zy;
   m_fSita2 = 0;
   Get_JiSuanCanShu(m);
+  // Surcharges taken by the elastic method press on the face plate and on the heel plate by their
+  // own spread through the fill; the wedge then carries the fill alone.
+  m_TuYaLi.Ini_TYL_CZTXF();
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  float Ph = 0, zPh = 0, Pv = 0, xPv = 0;
+  std::unique_ptr<CDTQ_FuBi> bare;
+  if (elastic) {
+    const float Hs = m->m_fH - m->m_fDH, L = m->m_fDL1;
+    Cal_ChaoZaiTuYaLi(m, Hs);
+    Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
+    if (f)
+      fprintf_stored(f, "\t按弹性法计算超载产生的作用在立面板上的水平土压力合力为%.3fkN，作用点距墙顶竖直距离为%.3fm。\n", Ph,
+                     zPh);
+    Cal_ChaoZaiTuYaLi_V(m, L, Hs, 0);
+    Pv = m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = m_TuYaLi.m_TYL_CZTXF[1].m_fZy;
+    if (f)
+      fprintf_stored(f, "\t按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为%.3fkN，作用点距墙踵的水平距离为%.3fm。\n", Pv,
+                     L - xPv);
+    bare = std::make_unique<CDTQ_FuBi>(*m);
+    for (int i = 0; i < std::clamp(bare->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian)); ++i)
+      bare->m_PoXian[i].m_nTuZhuNum = 0;
+  }
   if (m->m_nTuYaLiFangFa == 0) {
     // The imaginary back from the heel end to the top of the face plate, soil on soil.
     const float alfa = std::atan((x4 - b) / hc);
     m->m_fQiangBei_Delta = m->m_fTianTu_Fai;
-    if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, alfa, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
+    CDTQ_FuBi* e = m;
+    if (bare) bare->m_fQiangBei_Delta = m->m_fTianTu_Fai, e = bare.get();
+    if (!CDTQ_JiSuan::Cal_TuYaLi(e, hc, alfa, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
     if (f) {
       fprintf_stored(f, "    按假想墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
@@ -94,13 +123,30 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
     }
     const float t = m_bDiErPoLieMian ? std::tan(m_fSita2) : (x4 - b) / NotTiny(m_fDelta + m->m_fH);
     m_fZx = m_fB - t * Zy;
+    if (elastic) {
+      // The elastic pressures join the wedge's diagrams and its resultant.
+      const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
+      for (int mode = 0; mode < 2; ++mode) {
+        TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2 + mode];
+        int n = 0;
+        Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
+        d.m_nNum = n;
+      }
+      if (f)
+        fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
+      const float Ex2 = m_fEx + Ph, Ey2 = m_fEy + Pv;
+      if (Ex2 > 0.00001f) Zy = (m_fEx * Zy + (hc - zPh) * Ph) / Ex2;
+      if (Ey2 > 0.00001f) m_fZx = (m_fEy * m_fZx + (b + xPv - o.x[5]) * Pv) / Ey2;
+      m_fEx = Ex2, m_fEy = Ey2, m_fEa = std::hypot(Ex2, Ey2);
+    }
   } else {
     m_TuYaLi_LangKen.Ini_Result();
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     m_fZx = m_fB;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
   }
-  if (f) fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
+  if (f && !elastic)
+    fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
   if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
   m_fZy_Heel = Zy;
   return 1;
@@ -114,7 +160,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     Get_Force_Shui(m);
-    Out_Shui(f);
+    Out_Shui(f, m);
   }
   const Outline o(m);
   const float b = m->m_fB;
@@ -476,10 +522,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   if (!(base->m_fH > base->m_fDH + 0.001f) || !(base->m_fB > 0.001f) || !(base->m_fFuLeiJianJu > base->m_fFuLeiHou) ||
       base->m_fDL1 < 0 || base->m_fDL < 0)
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
-    refused = "扶壁式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
-  else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;

@@ -129,6 +129,10 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   };
   Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, face.Px, face.Py, face.Xp, face.Yp);
   Get_PxPyXpYp(6, x + 1, y + 1, hb, 1.0f, back.Px, back.Py, back.Xp, back.Yp);
+  // A fill starting below the shelf leaves the upper back and the shelf in the face water too.
+  if (m->m_fPoQiShenDu < m->m_fH_Shang) Murus_Shui_PoQi(*this, *m, m->m_fB_Ding, {{x[1], y[1]}}, back);
+  else Murus_Shui_PoQi(*this, *m, m->m_fB_Ding, {{x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}}, back);
+  Murus_DongShui(*this, *m, face, back);
   float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
   Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
   clean(face), clean(back), clean(base);
@@ -150,7 +154,12 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   const float Wj0 = m->m_nJiChuLeiXing == 1 ? m_Jc.W : 0.0f;
   m_Jc.W *= m_fFX_QiangZhong * m_bZH_QiangZhong;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
-  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) Murus_Out_ShuiLi(f, *this);
+  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
+    const float b = m->m_fB_Ding;
+    Murus_ShuiDing(*this, murus::ShuiWei_Wai(*m), b, b / 2, 0, 0, 0);
+    if (!m_bZH_FuLi) m_ShuiDing = ShuiLi();
+    Murus_Out_ShuiLi(f, *this, m);
+  }
 
   // Fill on the shelf: between the upper back, the shelf and the vertical
   // through the shelf edge, up to the ground. Under Coulomb the soil above the
@@ -590,7 +599,11 @@ Cut CutBody(CDTQ_HengZhong* c) {
 float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M) {
   ShuiLi face, back, base;
   if (!Get_Force_Shui(c, face, back, base)) return 0;
-  for (const ShuiLi* w : {&face, &back}) N -= w->Py, M += w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge);
+  // Water standing on the top weighs on the part above the section as the water on its faces does.
+  ShuiLi top;
+  const float hf = murus::ShuiWei_Wai(*c), b = c->m_fB_Ding;
+  if (hf > 0 && m_bZH_ShuiYaLi) top.Py = -hf * b * 10, top.Xp = b / 2;
+  for (const ShuiLi* w : {&face, &back, &top}) N -= w->Py, M += w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge);
   return face.Px + back.Px;
 }
 
@@ -850,9 +863,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   // Routes this calculation does not carry yet are refused rather than
   // calculated without their forces.
   const char* refused = nullptr;
-  if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
-    refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
+  if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;

@@ -127,8 +127,11 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f)
     if (!copy->YanChangQiangBei(x3 - copy->m_fB_Ding, y3, theta, xq, yq)) return noWedge();
     float hs = yq - y3;
     if (copy->IsJinShui()) {
-      const float w = copy->m_fShuiWei_Nei - copy->m_fQiangDingBiaoGao;
-      copy->m_fShuiWei_Nei -= hs;
+      // Water above the column's top leaves all of it at its buoyant weight, no lighter.
+      const float w = std::min(copy->m_fShuiWei_Nei - copy->m_fQiangDingBiaoGao, yq);
+      // The lower wall is searched with its top at the shelf: the water keeps its height above
+      // the shelf, or the wedge below it would be taken dry.
+      copy->m_fShuiWei_Nei -= y3;
       if (w > y3) hs = ((yq - w) * copy->m_fTianTu_Gama + (w - y3) * copy->m_fTianTu_GamaF) / copy->m_fTianTu_Gama;
     }
     const int n = std::clamp(copy->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);

@@ -37,6 +37,20 @@ float GroundAbove(CDTQ_JiaJinTu* m, float x) {
   return GetJiaoDian_LineSection_PoMianXian(m, x, 0, 0, gx, gy) ? std::max(gy, 0.0f) : 0;
 }
 
+// Vertical stress of the reinforced fill at depth z below the top when the back water lies dw below
+// the top: buoyant under the water. Water above the top leaves all of it buoyant, never lighter.
+float SelfStress(const CDTQ_JiaJinTu* m, float z, float dw) {
+  if (!m->IsJinShui() || z <= dw) return z * m->m_fGama_JiaJin;
+  dw = std::max(dw, 0.0f);
+  return (z - dw) * m->m_fGama_JiaJin_Fu + dw * m->m_fGama_JiaJin;
+}
+
+// Vertical stress under a column of fill h high standing on the top, buoyant where the back water covers it.
+float ColumnStress(const CDTQ_JiaJinTu* m, float h) {
+  const float wet = m->IsJinShui() ? std::clamp(murus::ShuiWei_Nei(*m), 0.0f, std::max(h, 0.0f)) : 0.0f;
+  return h * m->m_fTianTu_Gama - wet * (m->m_fTianTu_Gama - m->m_fTianTu_GamaF);
+}
+
 // Lateral coefficient at depth z: at rest at the top, active from 6 m down.
 float Ki(float z, float fai) {
   const float K0 = 1 - std::sin(fai), Ka = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
@@ -132,12 +146,8 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
   const float la = z <= zb ? a : a - (z - zb) / std::tan(th);
   Le = std::max(L - la, 1e-5f);
   const float h1 = GroundAbove(m, H / 2);
-  float ss = z * m->m_fGama_JiaJin;
-  if (m->IsJinShui()) {
-    const float dw = -murus::ShuiWei_Nei(*m);
-    if (z > dw) ss = (z - dw) * m->m_fGama_JiaJin_Fu + dw * m->m_fGama_JiaJin;
-  }
-  const float sf = h1 * m->m_fTianTu_Gama;
+  float ss = SelfStress(m, z, -murus::ShuiWei_Nei(*m));
+  const float sf = ColumnStress(m, h1);
   float sq = 0;
   if (m_bZH_PoMianHeZai) {
     const std::vector<Seg> segs = Segments(m);
@@ -208,19 +218,15 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu2(CDTQ_JiaJinTu* m, int i, float& b, f
   const float H = m->m_fH;
   // The stable part lies behind the first rupture plane of the Coulomb wedge on the facing.
   Le = std::max(L - std::tan(m_TuYaLi.m_fSita1) * (H - z), 1e-5f);
-  float ss = z * m->m_fGama_JiaJin;
-  if (m->IsJinShui()) {
-    const float dw = -murus::ShuiWei_Nei(*m);
-    if (z > dw) ss = (z - dw) * m->m_fGama_JiaJin_Fu + dw * m->m_fGama_JiaJin;
-  }
+  float ss = SelfStress(m, z, -murus::ShuiWei_Nei(*m));
   // The fill above the top over the stable part, spread over its length.
   constexpr int kSteps = 40;
   float A = 0;
   for (int k = 0; k < kSteps; ++k) {
     const float xa = L - Le + Le * k / kSteps, xb = L - Le + Le * (k + 1) / kSteps;
-    A += (GroundAbove(m, xa) + GroundAbove(m, xb)) / 2 * (xb - xa);
+    A += (ColumnStress(m, GroundAbove(m, xa)) + ColumnStress(m, GroundAbove(m, xb))) / 2 * (xb - xa);
   }
-  sv = ss + A * m->m_fTianTu_Gama / Le;
+  sv = ss + A / Le;
   // The pressure on the facing at the strip's depth: the mean of the values just above and below,
   // both at the base.
   const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
@@ -253,13 +259,9 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float
   Le = std::max(L - la, 1e-5f);
   const float h1 = jianBian ? 0 : GroundAbove(m, H / 2);
   const float fr = m->m_fFai_JiaJin * kPi / 180, ki = Ki(z, fr);
-  float ss = z * m->m_fGama_JiaJin;
-  if (m->IsJinShui()) {
-    const float dw = -murus::ShuiWei_Nei(*m) + hs;
-    if (z > dw) ss = (z - dw) * m->m_fGama_JiaJin_Fu + dw * m->m_fGama_JiaJin;
-  }
+  float ss = SelfStress(m, z, -murus::ShuiWei_Nei(*m) + hs);
   ss = std::max(ss, 0.0f);
-  const float shs = ki * ss, sf = jianBian ? 0 : h1 * m->m_fTianTu_Gama, shf = ki * sf;
+  const float shs = ki * ss, sf = jianBian ? 0 : ColumnStress(m, h1), shf = ki * sf;
   float svq = 0, shq = 0;
   const float g = m->m_fTianTu_Gama;
   const std::vector<Seg> segs = Segments(m);
@@ -448,7 +450,9 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
     ShuiLi& u = m_ShuiDi;
     Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
     clean(a), clean(b), clean(u);
-    Murus_Out_ShuiLi(f, *this);
+    Murus_DongShui(*this, *m, a, b);
+    Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
+    Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) a = b = ShuiLi();
     if (!m_bZH_FuLi) u = ShuiLi();
   }
@@ -782,8 +786,6 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   const char* refused = nullptr;
   if (!base->IsValidate() || !(base->m_fH > 0.001f) || base->GetJinDaiNum() < 1)
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
-    refused = "加筋土挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
   if (!refused && base->m_nBiaoZhun == BZ_GONGLU)
     for (int i = 0; i < std::clamp(base->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && !refused; ++i)

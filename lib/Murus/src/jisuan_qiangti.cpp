@@ -776,18 +776,59 @@ void CDTQ_JiSuan_QiangTi::Shui_Di(float* x, float* y, float hf, float hb, float 
   if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
 }
 
-void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j) {
-  if (!f) return;
-  fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
-  fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
-  const CDTQ_JiSuan::ShuiLi* rows[3] = {&j.m_ShuiMian, &j.m_ShuiBei, &j.m_ShuiDi};
-  const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
-  for (int i = 0; i < 3; ++i)
-    fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp, rows[i]->Yp);
+void Murus_ShuiLi_Add(CDTQ_JiSuan::ShuiLi& to, const CDTQ_JiSuan::ShuiLi& s) {
+  if (s.Px == 0 && s.Py == 0) return;
+  const float Px = to.Px + s.Px, Py = to.Py + s.Py;
+  to.Yp = (to.Px * to.Yp + s.Px * s.Yp) / murus::calc::Safe(Px);
+  to.Xp = (to.Py * to.Xp + s.Py * s.Xp) / murus::calc::Safe(Py);
+  to.Px = Px, to.Py = Py;
 }
 
-void CDTQ_JiSuan_QiangTi::Out_Shui(FILE* f) {
-  Murus_Out_ShuiLi(f, *this);
+void Murus_Shui_PoQi(CDTQ_JiSuan& j, CDTQ_Base& m, float b, std::initializer_list<std::pair<float, float>> corners,
+                     CDTQ_JiSuan::ShuiLi& back) {
+  const float d = m.m_fPoQiShenDu, hf = murus::ShuiWei_Wai(m);
+  if (!(m.m_bPoQiQiangBei && d > 0 && hf > 0)) return;
+  float sx[8], sy[8];
+  int n = 0;
+  for (const auto& c : corners)
+    if (n < 7) sx[n] = c.first, sy[n] = c.second, ++n;
+  sx[n] = b + m.Get_X0Po(d), sy[n] = -d, ++n;
+  CDTQ_JiSuan::ShuiLi w;
+  j.Get_PxPyXpYp(n, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+  Murus_ShuiLi_Add(back, w);
+}
+
+void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiLi& face, CDTQ_JiSuan::ShuiLi& back) {
+  if (!(m.IsDiZhen() && j.m_bDiZhen && m.m_nLieDu > 0)) return;
+  face.Px *= m.m_fDongShui_Mian, back.Px *= m.m_fDongShui_Bei;
+}
+
+void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, float wb, float xb) {
+  CDTQ_JiSuan::ShuiLi& t = j.m_ShuiDing;
+  t = CDTQ_JiSuan::ShuiLi();
+  const float Pf = hf > 0 && wf > 0 ? -hf * wf * 10 : 0.0f, Pb = hb > 0 && wb > 0 ? -hb * wb * 10 : 0.0f;
+  t.Py = Pf + Pb;
+  if (std::fabs(t.Py) >= 1e-5f) t.Xp = (Pb * xb + Pf * xf) / murus::calc::Safe(t.Py);
+}
+
+void Murus_Out_ShuiLi(FILE* f, CDTQ_JiSuan& j, const CDTQ_Base* m) {
+  if (f) {
+    fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+    fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+    const CDTQ_JiSuan::ShuiLi* rows[4] = {&j.m_ShuiMian, &j.m_ShuiBei, &j.m_ShuiDi, &j.m_ShuiDing};
+    const char* names[4] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   ", "      墙 顶 面:   "};
+    const int n = m && m->m_nBiaoZhun == BZ_SHUILI ? 4 : 3;
+    for (int i = 0; i < n; ++i)
+      fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp,
+                     rows[i]->Yp);
+  }
+  // The water standing on the top bears on the wall as the uplift does, and goes with it.
+  Murus_ShuiLi_Add(j.m_ShuiDi, j.m_ShuiDing);
+  j.m_ShuiDing = CDTQ_JiSuan::ShuiLi();
+}
+
+void CDTQ_JiSuan_QiangTi::Out_Shui(FILE* f, const CDTQ_Base* m) {
+  Murus_Out_ShuiLi(f, *this, m);
   // A combination without water pressure or uplift drops that row.
   if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
   if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();

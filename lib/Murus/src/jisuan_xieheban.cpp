@@ -47,6 +47,54 @@ void AppendRange(FenBu& out, int n, const float* z, const float* a, const float*
   const float v2 = ValueAt(n, z, a, b, d2);
   out.Add(d2, v2, v2);
 }
+
+// The fill between the depths top and bottom, layer by layer (the last layer without end), each
+// piece with its unit weight (buoyant below the back water) and friction angle in degrees.
+struct Piece {
+  float t, g, fai;
+};
+std::vector<Piece> ZonePieces(const CDTQ_XieHeBan& m, float top, float bottom) {
+  std::vector<Piece> p;
+  std::vector<float> gf;
+  if (!(bottom - top > 1e-6f)) return p;
+  const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  if (!m.m_bFenCengTianTu) {
+    p.push_back({bottom - top, m.m_fTianTu_Gama, m.m_fTianTu_Fai}), gf.push_back(m.m_fTianTu_GamaF);
+  } else {
+    float z = 0;
+    for (int i = 0; i < n && z < bottom; ++i) {
+      const CDTQ_TuCeng& L = m.m_TuCeng[i];
+      const float end = z + std::max(L.m_fHou, 0.0f) + (i == n - 1 ? 1000.0f : 0.0f);
+      const float a = std::max(z, top), b = std::min(end, bottom);
+      if (b - a > 1e-6f) p.push_back({b - a, L.m_fGama, L.m_fFai}), gf.push_back(L.m_fGamaF);
+      z = end;
+    }
+  }
+  const float wl = m.IsJinShui() ? -murus::ShuiWei_Nei(m) : 1e6f;  // depth of the back water
+  if (wl >= bottom) return p;
+  std::vector<Piece> out;
+  float z = top;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const float end = z + p[i].t;
+    if (end <= wl) out.push_back(p[i]);
+    else if (z >= wl) out.push_back({p[i].t, gf[i], p[i].fai});
+    else out.push_back({wl - z, p[i].g, p[i].fai}), out.push_back({end - wl, gf[i], p[i].fai});
+    z = end;
+  }
+  return out;
+}
+
+// Friction angle (degrees) of the fill at the depth d: the layer that holds it.
+float FaiAt(const CDTQ_XieHeBan& m, float d) {
+  if (!m.m_bFenCengTianTu) return m.m_fTianTu_Fai;
+  const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  float z = 0;
+  for (int i = 0; i < n; ++i) {
+    z += m.m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f);
+    if (z > d) return m.m_TuCeng[i].m_fFai;
+  }
+  return 1.0f;
+}
 }  // namespace
 
 int CDTQ_JiSuan_XieHeBan::Get_JiSuanCanShu(CDTQ_XieHeBan* m) {
@@ -87,9 +135,13 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, fw.Px, fw.Py, fw.Xp, fw.Yp);
     if (std::fabs(fw.Px) < 1e-5f && std::fabs(fw.Py) < 1e-5f) fw.Xp = fw.Yp = 0;
     Shui_Row(x, y, {1, 2, 3, 4, 5, 6, 7, 8}, hb, m_ShuiBei);
+    const float b = m->m_fB_Ding;
+    Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, m_ShuiBei);
+    Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
     float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
     Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
-    Out_Shui(f);
+    Murus_ShuiDing(*this, hf, b, b / 2, 0, 0, 0);
+    Out_Shui(f, m);
   }
   // The fill between the upper back and the vertical through the shelf end, up to the ground.
   float cx, cy;
@@ -125,10 +177,28 @@ int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
 int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
   m_bSecondPoLie = m_bShiXiao = 0;
   const float H = m->m_fH, H1 = m->m_fH_Shang;
-  float k[5];
-  if (!GetKeyPt(m, k)) return 0;
-  // The engine sees a wall deep enough for the relieved zone, with a vertical lower back.
+  // Layered fill is taken as one soil averaged down to the lowest corner, its at-rest
+  // coefficient with it.
   auto c = std::make_unique<CDTQ_XieHeBan>(*m);
+  if (c->m_bFenCengTianTu) {
+    float x0[40], y0[40], D = 0;
+    const int nc = std::clamp(c->GetQiangJiaoDian(x0, y0), 0, 40);
+    for (int i = 0; i < nc; ++i) D = std::max(D, -y0[i]);
+    const int nl = std::clamp(c->m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+    float top = 0, k0 = 0;
+    for (int i = 0; i < nl; ++i) {
+      const CDTQ_TuCeng& t = c->m_TuCeng[i];
+      const float bot = i == nl - 1 ? top + 1000 : top + t.m_fHou, w = std::max(0.0f, std::min(bot, D) - top);
+      const float fi = t.m_fFai * kPi / 180;
+      k0 += w * (t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fi));
+      top = bot;
+    }
+    m_TuYaLi_LangKen.TransferDuoCengTutoDanCengTu(c.get(), D);
+    c->m_TuCeng[0].m_nK0 = 2, c->m_TuCeng[0].m_fK0 = k0 / std::max(D, 1e-6f);
+  }
+  float k[5];
+  if (!GetKeyPt(c.get(), k)) return 0;
+  // The engine sees a wall deep enough for the relieved zone, with a vertical lower back.
   c->m_fH = std::max(-k[3], -k[4]), c->m_fJiDiPoLv = 0, c->m_fBeiPo_Xia = 0;
   float x[40], y[40];
   c->GetQiangJiaoDian(x, y);
@@ -145,15 +215,26 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
   const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
   const int ne = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
   // The soil under the shelf presses again from nothing, growing along the φ line to the wall.
-  const float fai = m->m_fTianTu_Fai * kPi / 180, g = m->m_fTianTu_Gama;
+  const float fai = c->m_fTianTu_Fai * kPi / 180, g = c->m_fTianTu_Gama;
   float K = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
   if (m->m_nTuYaLiFangFa == 2) {
-    const CDTQ_TuCeng& t = m->m_TuCeng[0];
+    const CDTQ_TuCeng& t = c->m_TuCeng[0];
     K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
   }
-  const float P[4] = {-k[0], -k[2], -k[2], -k[3]};
+  float P[4] = {-k[0], -k[2], -k[2], -k[3]};
   const float q3 = ValueAt(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[3]);
-  const float q[4] = {0, (k[0] - k[2]) * K * g, (k[0] - k[2]) * K * g, q3};
+  float q[4] = {0, (k[0] - k[2]) * K * g, (k[0] - k[2]) * K * g, q3};
+  if (c->IsJinShui()) {
+    // Below the back water the soil under the shelf weighs its buoyant weight; water over the
+    // shelf end leaves all of it buoyant.
+    const float w = murus::ShuiWei_Nei(*c), gf = c->m_fTianTu_GamaF;
+    if (w >= k[0] - 0.00001f) {
+      q[1] = q[2] = (k[0] - k[2]) * K * gf;
+    } else if (w > k[2] + 0.00001f) {
+      P[1] = -w, q[1] = (k[0] - w) * K * g;
+      q[2] = (w - k[2]) * K * gf + q[1];
+    }
+  }
   auto poly = [&](float d) {
     for (int i = 0; i < 3; ++i)
       if (d >= P[i] - 1e-5f && d <= P[i + 1] + 1e-5f)
@@ -168,7 +249,8 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
   } else {
     const float v1 = poly(d1);
     fb.Add(d1, v1, v1);
-    if (P[2] > d1 + 1e-5f && P[2] < d4 - 1e-5f) fb.Add(P[2], q[2], q[2]);
+    for (int i : {1, 2})
+      if ((i == 2 || P[2] - P[1] > 1e-5f) && P[i] > d1 + 1e-5f && P[i] < d4 - 1e-5f) fb.Add(P[i], q[i], q[i]);
     if (d3 < d4) {
       AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, std::max(d3, d1), d4);
     } else {
@@ -298,7 +380,8 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   m_TuYa_Xia[0] = {E0, cps * E0, sps * E0, x3 - x10, H - Z0};
   // Under the shelf the soil presses again from nothing down to where the friction line from
   // the shelf end meets the back; a shelf whose underside falls more steeply shields nothing.
-  const float fai = m->m_fTianTu_Fai * kPi / 180, delta = m->m_fQiangBei_Delta * kPi / 180;
+  const float delta = m->m_fQiangBei_Delta * kPi / 180;
+  const float fai = FaiAt(*m, H1 + hr) * kPi / 180;  // the fill at the shelf root
   const float Lx = L + m->m_fBan_l1 - m->m_fBan_l2;
   const float eps = m->m_fBan_l2 > 1e-6f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
   m_bShiXiao = fai < eps;
@@ -306,33 +389,23 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   const bool hitPhi = JH_GetInterPoint_LineSection(x9, y9, x5, y5, x4, y4, x4 - 1000 * std::cos(fai),
                                                    y4 - 1000 * std::sin(fai), ix, iy, 0.00001f);
   const float top2 = -y5, bottom2 = m_bShiXiao ? top2 : (hitPhi ? -iy : -y9);
-  // The soil of the zone: dry above the back water, buoyant below it.
-  struct Piece {
-    float t, g;
-  };
-  std::vector<Piece> pieces;
-  if (bottom2 - top2 > 1e-6f) {
-    const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
-    const float wl = m->IsJinShui() ? -murus::ShuiWei_Nei(*m) : 1e6f;  // depth of the back water
-    if (wl <= top2) pieces.push_back({bottom2 - top2, gf});
-    else if (wl < bottom2) pieces.push_back({wl - top2, g}), pieces.push_back({bottom2 - wl, gf});
-    else pieces.push_back({bottom2 - top2, g});
-  }
-  float K = 0;
-  {
+  // Each piece of the zone's soil presses with its own coefficient under the weight above it.
+  auto Kof = [&](float fi) {
     const float den = std::cos(delta + a2) * std::cos(a2 - eps);
-    const float A = std::fabs(den) > 0.00001f ? std::sin(delta + fai) * std::sin(fai - eps) / den : 0;
+    const float A = std::fabs(den) > 0.00001f ? std::sin(delta + fi) * std::sin(fi - eps) / den : 0;
     const float gg = A > 0.00001f ? 1 + std::sqrt(A) : A;
     const float d2 = gg * gg * std::cos(a2) * std::cos(a2) * std::cos(delta + a2);
-    K = std::fabs(d2) > 0.00001f ? std::pow(std::cos(fai - a2), 2.0f) / d2 : 0;
+    float K = std::fabs(d2) > 0.00001f ? std::pow(std::cos(fi - a2), 2.0f) / d2 : 0;
     if (m_bDiZhen && m->IsDiZhen())
-      K *= 1 + 3 * m->m_DiZhen.m_fZhongYao * m->m_DiZhen.m_fCz * m->m_DiZhen.GetKh() * std::tan(fai);
-  }
+      K *= 1 + 3 * m->m_DiZhen.m_fZhongYao * m->m_DiZhen.m_fCz * m->m_DiZhen.GetKh() * std::tan(fi);
+    return K;
+  };
   float E2 = 0, M2 = 0, W = 0, z = 0, pBot = 0;
-  for (const Piece& p : pieces) {
+  for (const Piece& p : ZonePieces(*m, top2, bottom2)) {
+    const float K = Kof(p.fai * kPi / 180);
     const float pt = K * W, pb = K * (W + p.g * p.t), Ei = (pt + pb) / 2 * p.t;
     if (pt + pb > 1e-9f) M2 += (z + (2 * pb + pt) / (3 * (pb + pt)) * p.t) * Ei;
-    if (std::fabs(Ei) > 1e-6f) fb.Add(H1 + hr + z, pt, pt);
+    if (std::fabs(Ei) > 1e-6f) fb.Add(H1 + hr + z, pBot, pBot);
     E2 += Ei, W += p.g * p.t, z += p.t, pBot = pb;
   }
   if (std::fabs(E2) > 1e-6f) fb.Add(H1 + hr + z, pBot, pBot);
@@ -565,9 +638,9 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   auto base = std::make_unique<CDTQ_XieHeBan>(wall);
   const char* refused = nullptr;
   if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
-    refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
+  else if (base->IsJinShui() && murus::ShuiWei_Wai(*base) > 0 && base->m_bPoQiQiangBei &&
+           base->m_fPoQiShenDu >= base->m_fH_Shang)
+    refused = "卸荷板式挡土墙：填土起点低于卸荷板且墙前水位高于墙顶的计算尚未提供。";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {

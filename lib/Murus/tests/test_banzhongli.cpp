@@ -162,7 +162,6 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
     const char* what;
     void (*spoil)(CDTQ_BanZhongLi&);
   } cases[] = {
-      {"water above the top", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"automatic design of a keyed wall", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nJiSuanMuBiao = 1; }},
       {"anchor piles spaced at nothing", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},

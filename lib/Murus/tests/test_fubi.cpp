@@ -124,7 +124,6 @@ TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
     const char* what;
     void (*spoil)(CDTQ_FuBi&);
   } cases[] = {
-      {"water above the top", [](CDTQ_FuBi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"counterforts thicker than their spacing", [](CDTQ_FuBi& w) { w.m_fFuLeiHou = 6; }},
   };
   for (const auto& c : cases) {
@@ -134,6 +133,48 @@ TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
     EXPECT_EQ(j.JiSuan(w), 0) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
+}
+
+// Railway surcharge by the elastic method on a strip 1 m to 4 m behind the face plate, 1 m of
+// fill high: the wedge carries the fill alone (as in the unloaded combination), the strip's
+// own lateral push on the face plate joins Ex by the closed form of the elastic strip,
+// q·H/π·(atan(x2/H) − atan(x1/H)) over the plate's height H, and its vertical pressure on the
+// heel plate joins the base's normal force by the textbook strip formula.
+TEST(CounterfortStatics, ElasticSurchargeJoinsTheFillsWedge) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nTuYaLiFangFa = 0, w.m_nChaoZaiFangFa = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+  t.m_nTieLu = 20;  // the user's own load, not the track table's
+  const std::string path = work.File("fb.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_FuBi j;
+  const int ok = j.JiSuan(w, f);
+  std::fclose(f);
+  ASSERT_EQ(ok, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);  // without the load, then with it
+  const double q = 18, Hs = 8.5 - 0.5, pi = std::acos(-1.0);
+  const double Ph = q * Hs / pi * (std::atan(4 / Hs) - std::atan(1 / Hs));
+  EXPECT_NEAR(j.m_fEx_GK[1] - j.m_fEx_GK[0], Ph, 0.01 * Ph);
+  // Boussinesq under a strip, angle form, over the heel plate (0 … 2.5 m behind the face plate).
+  double Pv = 0;
+  const int n = 500;
+  for (int i = 0; i < n; ++i) {
+    const double x = 2.5 * (i + 0.5) / n, t1 = std::atan((1 - x) / Hs), t2 = std::atan((4 - x) / Hs), a = t2 - t1;
+    Pv += q / pi * (a + std::sin(a) * std::cos(a + 2 * t1)) * 2.5 / n;
+  }
+  EXPECT_NEAR(j.m_fN[1] - j.m_fN[0], Pv, 0.01 * Pv);
+  std::string text;
+  if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t k; (k = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, k);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  EXPECT_NE(text.find("按弹性法计算超载产生的作用在立面板上的水平土压力合力为"), std::string::npos);
+  EXPECT_NE(text.find("按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为"), std::string::npos);
 }
 
 TEST(CounterfortBook, EveryMemberHasItsSection) {

@@ -79,6 +79,25 @@ TEST(ReinforcedEarthStrips, TensionAndStableLengthByTheCodeFormula) {
   EXPECT_FALSE(j.Get_JinDaiCanShu1(&w, 20, b, L, Le, sv, sh, T, Tc, Tp, R1, R2));  // 20 layers in 8.2 m
 }
 
+// The reinforced fill below the back water weighs its buoyant 10 kN/m3: water 3 m down leaves the
+// strip at 6 m under 3·20 + 3·10; water over the top leaves all of it buoyant, 6·10, no less.
+TEST(ReinforcedEarthStrips, TheFillBelowTheBackWaterPressesBuoyant) {
+  struct {
+    float level;
+    int layer;
+    double z, sv;
+  } cases[] = {{-3, 14, 6, 90}, {-3, 4, 2, 40}, {1, 14, 6, 60}, {1, 4, 2, 20}};
+  CDTQ_JiSuan_JiaJinTu j;
+  for (const auto& c : cases) {
+    CDTQ_JiaJinTu w = Model();
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = c.level;
+    w.m_fGama_JiaJin = 20, w.m_fGama_JiaJin_Fu = 10;
+    float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, c.layer, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+    EXPECT_NEAR(sv, c.sv, 1e-3) << c.level << " " << c.z;
+  }
+}
+
 TEST(ReinforcedEarthStrips, RailwayActiveZoneAndTheElasticStripLoad) {
   CDTQ_JiaJinTu w = Model(BZ_TIELU);
   w.m_bJianJuBuDeng = 1, w.m_nJinDaiNum = 4;
@@ -188,7 +207,6 @@ TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
     const char* what;
     void (*spoil)(CDTQ_JiaJinTu&);
   } cases[] = {
-      {"water above the top", [](CDTQ_JiaJinTu& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"no height", [](CDTQ_JiaJinTu& w) { w.m_fH = 0; }},
   };
   for (const auto& c : cases) {

@@ -230,3 +230,29 @@ TEST(WallStability, ReinforcedEarthChecksItsCirclesThroughTheStrips) {
   ASSERT_EQ(jb.JiSuan(bare), 1);
   for (int k = 0; k < 4; ++k) EXPECT_LT(jb.m_fWD_K_ZuHe[k], K[k] - 1e-3f) << k << " " << K[k];
 }
+// Water over the top changes no circle's factor once it covers all the soil: with equal levels on
+// both sides the soil weighs its buoyant weight either way, the water itself adds no drive.
+template <class J, class W>
+float WetFactor(W w, float level) {
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = level;
+  J j;
+  return j.JiSuan(w) == 1 ? j.m_fWD_K_ZuHe[0] : -1.0f;
+}
+
+TEST(WallStability, WaterOverTheTopChangesNoFactorOnceItCoversTheSoil) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong hz = Stable(CDTQ_HengZhong(), "hz", 1.0f);
+  hz.m_fBeiPo_Xia = -0.1f;  // a lower back leaning out takes no water
+  const std::vector<std::pair<const char*, std::function<float(float)>>> walls = {
+      {"bzl", [](float h) { return WetFactor<CDTQ_JiSuan_BanZhongLi>(Stable(CDTQ_BanZhongLi(), "bzl", 1.0f), h); }},
+      {"fb", [](float h) { return WetFactor<CDTQ_JiSuan_FuBi>(Stable(CDTQ_FuBi(), "fb", 1.0f), h); }},
+      {"xhb", [](float h) { return WetFactor<CDTQ_JiSuan_XieHeBan>(Stable(CDTQ_XieHeBan(), "xhb", 1.0f), h); }},
+      {"hz", [hz](float h) { return WetFactor<CDTQ_JiSuan_HengZhong>(hz, h); }},
+  };
+  for (const auto& [name, factor] : walls) {
+    const float at = factor(0), over = factor(1.5f), below = factor(-3);
+    ASSERT_GT(at, 0) << name;
+    ASSERT_GT(below, 0) << name;
+    EXPECT_NEAR(over, at, 1e-3 * at) << name;
+  }
+}

@@ -88,6 +88,45 @@ TEST(ReliefShelf, RelievedRankinePressureInItsPartsAndTheChecks) {
   EXPECT_LT(sum, 0.5 * 6 * 100 - 1);
 }
 
+// Rankine over layered fill takes one soil averaged by thickness down to the base (10 m):
+// 4 m of φ 30°, γ 18 over φ 36°, γ 20 is φ 33.6°, γ 19.2; the relieved pressure is that soil's.
+TEST(ReliefShelf, LayeredFillPressesAsItsThicknessWeightedMean) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan layered = Model();
+  layered.m_bFenCengTianTu = 1, layered.m_nTuCengNum = 2;
+  const float lay[2][4] = {{4, 30, 18, 10}, {3, 36, 20, 11}};
+  for (int i = 0; i < 2; ++i) {
+    CDTQ_TuCeng& t = layered.m_TuCeng[i];
+    t.m_fHou = lay[i][0], t.m_fFai = lay[i][1], t.m_fGama = lay[i][2], t.m_fGamaF = lay[i][3], t.m_fC = 0;
+  }
+  CDTQ_XieHeBan mean = Model();
+  mean.m_fTianTu_Fai = 33.6f, mean.m_fTianTu_Gama = 19.2f, mean.m_fTianTu_GamaF = 10.6f;
+  CDTQ_JiSuan_XieHeBan a, b;
+  ASSERT_EQ(a.JiSuan(layered), 1) << a.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(mean), 1) << b.m_strError.GetString();
+  EXPECT_NEAR(a.m_fEx_S, b.m_fEx_S, 1e-3 * b.m_fEx_S);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(a.m_TuYa_Xia[k].Ex, b.m_TuYa_Xia[k].Ex, 1e-3 * b.m_TuYa_Xia[k].Ex + 1e-3) << k;
+    EXPECT_NEAR(a.m_TuYa_Xia[k].Zy, b.m_TuYa_Xia[k].Zy, 1e-3) << k;
+  }
+  // The fill on the shelf is the upper layer's (3 m of γ 18 on the 2 m shelf).
+  EXPECT_NEAR(a.m_fW_Tu, 18 * 2 * 3, 0.01);
+}
+
+// Back water 4 m down, between the shelf end's underside (3.3 m) and the φ line's end (4.5702 m):
+// the soil under the shelf presses with γ = 18 above the water and γ' = 10 below it, K = 1/3.
+TEST(ReliefShelf, WaterUnderTheShelfLightensTheRelievedSoilBelowIt) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = -4, w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double k0 = 3.3, d1 = 3.5, dw = 4, d2 = 4.5702, q1 = (dw - k0) / 3 * 18, q2 = q1 + (d2 - dw) / 3 * 10;
+  const double p1 = q1 * (d1 - k0) / (dw - k0);
+  const double E = (p1 + q1) / 2 * (dw - d1) + (q1 + q2) / 2 * (d2 - dw);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Ex, E, 2e-3 * E);
+}
+
 TEST(ReliefShelf, AShelfBelowTheRuptureLineRelievesNothing) {
   wall_test::WorkFolder work;
   CDTQ_XieHeBan w = Model();
@@ -114,8 +153,8 @@ TEST(ReliefShelf, WallTopMomentAndRefusals) {
     const char* what;
     void (*spoil)(CDTQ_XieHeBan&);
   } cases[] = {
-      {"water above the top", [](CDTQ_XieHeBan& m) { m.m_nHuanJing = 1, m.m_fShuiWei_Nei = 0.5f; }},
-      {"layered", [](CDTQ_XieHeBan& m) { m.m_bFenCengTianTu = 1; }},
+      {"face water over the top, fill starting below the shelf",
+       [](CDTQ_XieHeBan& m) { m.m_nHuanJing = 1, m.m_fShuiWei_Wai = 0.5f, m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 4; }},
   };
   for (const auto& cs : cases) {
     CDTQ_XieHeBan m = Model();

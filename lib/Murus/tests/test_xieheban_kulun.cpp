@@ -103,6 +103,31 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   EXPECT_LT(sum, bw.m_fEx_XQ);
 }
 
+// Under Coulomb each layer of the shielded zone presses with its own coefficient under the weight
+// above it: 4 m of φ 30°, γ 18 over φ 36°, γ 20. The φ line starts from the root's layer (30°).
+TEST(ReliefShelfCoulomb, LayersOfTheShieldedZoneKeepTheirOwnCoefficients) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2;
+  const float lay[2][3] = {{4, 30, 18}, {3, 36, 20}};
+  for (int i = 0; i < 2; ++i) {
+    CDTQ_TuCeng& t = w.m_TuCeng[i];
+    t.m_fHou = lay[i][0], t.m_fFai = lay[i][1], t.m_fGama = lay[i][2], t.m_fGamaF = 10, t.m_fC = 0;
+  }
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double dl = Rad(15), a2 = std::atan(-0.2), eps = std::atan(0.2 / 2.2);
+  const double bottom = MeetBack(3, -3.3, Rad(30)), t1 = 4 - 3.5, t2 = bottom - 4;
+  ASSERT_GT(t2, 0.3);
+  const double K1 = Ka(Rad(30), a2, dl, eps), K2 = Ka(Rad(36), a2, dl, eps), W1 = 18 * t1;
+  const double E1 = K1 * W1 * t1 / 2, E2 = K2 * (2 * W1 + 20 * t2) / 2 * t2;
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Ea, E1 + E2, 2e-3 * (E1 + E2));
+  // Its point of action: the triangle's at 2/3 of the first layer, the trapezoid's below it.
+  const double pt = K2 * W1, pb = K2 * (W1 + 20 * t2);
+  const double z = (E1 * 2 * t1 / 3 + E2 * (t1 + (2 * pb + pt) / (3 * (pb + pt)) * t2)) / (E1 + E2);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Zy, 10 - (3.5 + z), 1e-2);
+}
+
 TEST(ReliefShelfCoulomb, ASteepUndersideShieldsNothing) {
   wall_test::WorkFolder work;
   CDTQ_XieHeBan w = Model();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 
 #include "murus/jisuan.h"
 #include "murus/wall_jichu.h"
@@ -128,8 +129,19 @@ float Murus_JiDi_Gama(const CDTQ_Base& m);
 // The line of the (四) section of a wall on natural ground or replaced fill.
 const char* Murus_JiChu_Text(const CDTQ_Base& m);
 
-// The water rows (face, back, base) of the combination into the book.
-void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j);
+// The water rows (face, back, base, and the top under the water-conservancy standard) of the
+// combination into the book; the top row then joins the base row.
+void Murus_Out_ShuiLi(FILE* f, CDTQ_JiSuan& j, const CDTQ_Base* m);
+// Adds one water force to another, each point of action weighted by its own component.
+void Murus_ShuiLi_Add(CDTQ_JiSuan::ShuiLi& to, const CDTQ_JiSuan::ShuiLi& s);
+// The back above a fill that starts below the top stands in the face-side water: the corners from
+// the top one down, then the back point (b + its offset, at the start depth), into the back row.
+void Murus_Shui_PoQi(CDTQ_JiSuan& j, CDTQ_Base& m, float b, std::initializer_list<std::pair<float, float>> corners,
+                     CDTQ_JiSuan::ShuiLi& back);
+// An earthquake of the combination raises the horizontal water pushes by the hydrodynamic factors.
+void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiLi& face, CDTQ_JiSuan::ShuiLi& back);
+// The top row: the heads hf and hb (above the top) over the widths wf and wb whose middles lie at xf and xb.
+void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, float wb, float xb);
 
 class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
  public:
@@ -232,7 +244,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // (x[0], y[0]) to the toe under the heads hb and hf; the rows into the book.
   void Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level, ShuiLi& w);
   void Shui_Di(float* x, float* y, float hf, float hb, float factor);
-  void Out_Shui(FILE* f);
+  void Out_Shui(FILE* f, const CDTQ_Base* m);
   // Sums of the water rows (face, back, base), x toward the fill and y up.
   float ShuiPx() const;
   float ShuiPy() const;
