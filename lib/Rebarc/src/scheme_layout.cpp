@@ -217,6 +217,13 @@ int CSchemeRF::DealZongjinFail() {
 
 // ---- stirrups and erection bars --------------------------------------------
 
+int StirrupMaxSpacing(int depth) {
+  if (depth <= 300) return 200;
+  if (depth <= 500) return 300;
+  if (depth <= 800) return 350;
+  return 400;
+}
+
 CSchemeShearSide::CSchemeShearSide() {
   m_strSteel = "D6@8*280";
   FromString();
@@ -241,13 +248,23 @@ int CSchemeShearSide::SetData(int kind, int need, float length, const CSteelData
   m_nGrade = steel->m_nGrade;
   m_nDia = steel->m_nDia;
   m_nLimitDis = steel->m_nDis;
+  m_nMaxDis = kind == 0 ? steel->m_nMaxDis : 0;
   return m_nLimitDis < 1 || m_nDia < 1 || m_nLen < 1 || m_nLegs < 1 ? 0 : 1;
 }
 
 int CSchemeShearSide::Scheme() { return m_nKind == 0 ? SchemeShear() : SchemeSide(); }
 
 int CSchemeShearSide::SchemeShear() {
-  // A required area that is not positive has no spacing; tested before dividing.
+  // No calculated need is no failure: the member still gets its constructional
+  // stirrups at the widest spacing allowed.
+  if (m_nNeed <= 0 && m_nMaxDis >= 1 && m_nLimitDis >= 1) {
+    m_arrDis.RemoveAll();
+    for (int i = 0; i < m_nLen / m_nMaxDis; ++i) m_arrDis.Add(m_nMaxDis);
+    ToString();
+    return 1;
+  }
+  // Without a widest spacing a need that is not positive has no spacing; tested
+  // before dividing.
   if (m_nNeed <= 0 || m_nLimitDis < 1) {
     DealGujinFail();
     return 0;
@@ -379,6 +396,7 @@ int CScheme::Scheme() {
   }
   CSchemeShearSide shear;
   if (shear.SetData(0, m_nAsv, m_fL, m_pSteelShear)) {
+    if (shear.m_nMaxDis < 1) shear.m_nMaxDis = StirrupMaxSpacing(m_nH);
     m_nResult[2] = shear.Scheme();
     m_Shear = shear;
     m_Shear.m_nGrade = shear.m_nGrade;

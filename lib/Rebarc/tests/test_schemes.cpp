@@ -368,7 +368,7 @@ TEST(SchemeShear, StirrupAndErectionBarLayouts) {
   EXPECT_EQ(Values(b.m_arrDis), std::vector<int>(5, 400));
   CSchemeShearSide none;
   ASSERT_EQ(none.SetData(0, 0, 2.24f, &st), 1);
-  EXPECT_EQ(none.Scheme(), 0);  // no required area: the fallback, not a division by 0
+  EXPECT_EQ(none.Scheme(), 0);  // no need and no widest spacing: the fallback, not a division by 0
   CSchemeShearSide shortOne;
   ASSERT_EQ(shortOne.SetData(0, 1000, 0.1f, &st), 1);
   EXPECT_EQ(shortOne.Scheme(), 1);
@@ -404,6 +404,37 @@ TEST(SchemeShear, CombinedSectionScheme) {
   EXPECT_EQ(flat.Scheme(), 1);
   EXPECT_EQ(flat.m_nResult[3], 0);
   EXPECT_EQ(Values(flat.m_Side.m_arrDis), (std::vector<int>{0}));
+}
+
+TEST(SchemeShear, NoCalculatedNeedTakesTheConstructionalSpacing) {
+  CSteelData back = Bar(25, 50, 200, 60), face = Bar(25, 50, 200, 60);
+  CSteelData shear = Stirrup(4, 10, 2, 100), side = Stirrup(2, 12, 1, 300);
+  // Depth of the section against the widest spacing allowed when the concrete alone carries the shear.
+  const struct {
+    int h;
+    int spacing;
+  } cases[] = {{300, 200}, {301, 300}, {500, 300}, {800, 350}, {801, 400}, {2000, 400}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.h);
+    CScheme s;
+    s.SetData(500, c.h, 2.4f, 50, 5000, 2000, 0, 0, &back, &face, &side, &shear);
+    s.Scheme();
+    EXPECT_EQ(s.m_nResult[2], 1);
+    EXPECT_EQ(Values(s.m_Shear.m_arrDis), std::vector<int>(2400 / c.spacing, c.spacing));
+  }
+  // A widest spacing given with the bar data wins over the code's.
+  CSteelData wide = shear;
+  wide.m_nMaxDis = 250;
+  CScheme given;
+  given.SetData(500, 2000, 2.4f, 50, 5000, 2000, 0, 0, &back, &face, &side, &wide);
+  given.Scheme();
+  EXPECT_EQ(given.m_nResult[2], 1);
+  EXPECT_EQ(Str(given.m_Shear.m_strSteel), "F10@9*250");
+  // A calculated need still sets the spacing.
+  CScheme needed;
+  needed.SetData(500, 2000, 2.24f, 50, 5000, 2000, 0, 1000, &back, &face, &side, &wide);
+  needed.Scheme();
+  EXPECT_EQ(Str(needed.m_Shear.m_strSteel), "F10@14*157");
 }
 
 // ---- bar selection -----------------------------------------------------------------

@@ -35,20 +35,90 @@ void PutSurface(CRTF& rtf, CFfxSurfaceGrids& g) {
   rtf.InsertTable(&g.hua, 4, 60, 1, 0, 1);
 }
 
-// The page of one slip surface: its lines and layers, one above the other.
-void HostSurface(CZmPage& page, CFfxSurfaceGrids& g) {
-  page.Host(&g.poShu, 2010, CRect(4, 4, 310, 30));
-  page.Host(&g.po, 2012, CRect(4, 34, 310, 180));
-  page.Host(&g.poHeZai, 2013, CRect(314, 34, 620, 180));
-  page.Host(&g.tuShu, 2014, CRect(4, 186, 310, 212));
-  page.Host(&g.tu, 2015, CRect(4, 216, 310, 340));
-  page.Host(&g.shuiShu, 2016, CRect(314, 186, 620, 212));
-  page.Host(&g.shui, 2017, CRect(314, 216, 620, 340));
-  page.Host(&g.huaShu, 2018, CRect(4, 346, 380, 372));
-  page.Host(&g.hua, 2019, CRect(4, 376, 420, 600));
-}
+const CRect kLineTabs(4, 4, 620, 30);
+const CRect kLineArea(4, 34, 620, 606);
 
 }  // namespace
+
+// ---- one slip surface's page ---------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CFfxSlipDataPage, CDialog)
+ON_NOTIFY(TCN_SELCHANGE, CFfxSlipDataPage::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+END_MESSAGE_MAP()
+
+CFfxSlipDataPage::CFfxSlipDataPage(CFfxSurfaceGrids* g, const CRect& area) : CDialog(IDD), m_area(area) {
+  m_lines[kSlopeLine] = std::make_unique<CZmPage>(32519, kLineArea);
+  m_lines[kSlopeLine]->Host(&g->poShu, 2010, CRect(4, 4, 310, 30));
+  m_lines[kSlopeLine]->Host(&g->po, 2012, CRect(4, 34, 370, 300));
+  m_lines[kSlopeLine]->Host(&g->poHeZai, 2013, CRect(4, 306, 310, 566));
+  m_lines[kSoilLayers] = std::make_unique<CZmPage>(32553, kLineArea);
+  m_lines[kSoilLayers]->Host(&g->tuShu, 2010, CRect(4, 4, 300, 30));
+  m_lines[kSoilLayers]->Host(&g->tu, 2012, CRect(4, 34, 310, 400));
+  m_lines[kWaterLine] = std::make_unique<CZmPage>(32521, kLineArea);
+  m_lines[kWaterLine]->Host(&g->shuiShu, 2010, CRect(4, 4, 280, 30));
+  m_lines[kWaterLine]->Host(&g->shui, 2012, CRect(4, 34, 290, 500));
+  m_lines[kSlipLine] = std::make_unique<CZmPage>(32520, kLineArea);
+  m_lines[kSlipLine]->Host(&g->huaShu, 2010, CRect(4, 4, 360, 30));
+  m_lines[kSlipLine]->Host(&g->hua, 2012, CRect(4, 34, 420, 500));
+}
+
+CFfxSlipDataPage::~CFfxSlipDataPage() = default;
+
+BOOL CFfxSlipDataPage::CreateOver(CWnd* dialog) {
+  if (!Create(dialog)) return FALSE;
+  MoveWindow(m_area);
+  return TRUE;
+}
+
+void CFfxSlipDataPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = CSize(m_area.Width(), m_area.Height());
+  l.Place(CtlKind::Tab, IDC_TAB, "", kLineTabs);
+}
+
+BOOL CFfxSlipDataPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (auto& p : m_lines) p->CreateOver(this);
+  BuildTabs();
+  return TRUE;
+}
+
+void CFfxSlipDataPage::BuildTabs() {
+  static const char* const kCaptions[kLines] = {"坡面线", "土层", "水面线", "滑面线"};
+  m_tab.DeleteAllItems();
+  for (int i = 0; i < kLines; ++i) {
+    m_tab.InsertItem(i, kCaptions[i]);
+    m_lines[i]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
+  }
+  m_tab.SetCurSel(0);
+}
+
+void CFfxSlipDataPage::UpdateGrids() {
+  for (auto& p : m_lines) p->UpdateGrids();
+}
+
+void CFfxSlipDataPage::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int shown = m_tab.GetCurSel();
+  for (int i = 0; i < kLines; ++i) m_lines[i]->ShowWindow(i == shown ? SW_SHOW : SW_HIDE);
+  if (shown >= 0 && shown < kLines) m_lines[shown]->SetFocus();
+  if (result) *result = 0;
+}
+
+LRESULT CFfxSlipDataPage::OnTableUpdate(WPARAM, LPARAM) {
+  // A line's counts only shape this surface's grids; the page shown stays.
+  UpdateGrids();
+  return 0;
+}
+
+LRESULT CFfxSlipDataPage::OnSketchUpdate(WPARAM wp, LPARAM) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(capz::kSketchUpdate, wp, 0) : 0;
+}
+
+// ---- the dialog --------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CFfxDlg, CDialog)
 ON_BN_CLICKED(CFfxDlg::IDC_TAKE_OVER, TakeOver)
@@ -62,6 +132,7 @@ CFfxDlg::CFfxDlg(CCapdesignData* model, CWnd* parent)
   m_tabJiBen.m_pData = m_pFfx;
   m_surfaces[0].Bind(m_pFfx, 1);
   m_surfaces[1].Bind(m_pFfx, 2);
+  m_huaShu2.m_pData = m_hua2.m_pData = m_pFfx;
 }
 
 CFfxDlg::~CFfxDlg() {
@@ -87,17 +158,21 @@ BOOL CFfxDlg::OnInitDialog() {
   m_basic->Host(&m_tabJiBen, 2010, CRect(4, 4, 344, 400));
   m_basic->CreateOver(this);
   for (int k = 0; k < 2; ++k) {
-    m_slip[k] = std::make_unique<CZmPage>(32554, kPageArea);
-    HostSurface(*m_slip[k], m_surfaces[k]);
+    m_slip[k] = std::make_unique<CFfxSlipDataPage>(&m_surfaces[k], kPageArea);
     m_slip[k]->CreateOver(this);
   }
+  m_slipLine2 = std::make_unique<CZmPage>(32520, kPageArea);
+  m_slipLine2->Host(&m_huaShu2, 2010, CRect(4, 4, 360, 30));
+  m_slipLine2->Host(&m_hua2, 2012, CRect(4, 34, 420, 500));
+  m_slipLine2->CreateOver(this);
+  m_slipLine2->ShowWindow(SW_HIDE);
   BuildTabs();
   m_result.Create(CFfxResultDlg::IDD, nullptr);
   return TRUE;
 }
 
 void CFfxDlg::BuildTabs() {
-  for (CZmPage* p : {m_basic.get(), m_slip[0].get(), m_slip[1].get()})
+  for (CWnd* p : std::initializer_list<CWnd*>{m_basic.get(), m_slip[0].get(), m_slip[1].get()})
     if (p) p->ShowWindow(SW_HIDE);
   m_tab.DeleteAllItems();
   m_shown.clear();
@@ -131,6 +206,7 @@ LRESULT CFfxDlg::OnTableUpdate(WPARAM, LPARAM) {
   if (two != (m_pFfx->m_nMuBiao == 2)) BuildTabs();
   m_basic->UpdateGrids();
   for (auto& p : m_slip) p->UpdateGrids();
+  m_slipLine2->UpdateGrids();
   return 0;
 }
 

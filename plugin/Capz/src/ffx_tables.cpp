@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "capz/FfxDlg.h"
 #include "table_cells.h"
@@ -105,12 +106,50 @@ int CFfxShuiXianShuTableWnd::ReSetCellData() {
   return 1;
 }
 
+namespace {
+
+void SlipCountRow(CFfxTable& t, int high) {
+  static const int kEdges[] = {0, 90, 160, 250, 360, -1};
+  CountRow(t, kEdges, "滑面线段数", &t.S().m_nHuaNum, high, "滑面线段数：1~20", "滑面起点标高(m)", &t.S().m_fHuaY0,
+           "滑面线竖向起点位置的高程");
+}
+
+// The slip segments; `sought` tells whether the cohesion (0) or the friction
+// angle (1) of a row is found by the search instead of entered.
+void SlipRows(CFfxTable& t, const std::function<bool(int row, int strength)>& sought) {
+  int edges[] = {0, 32, 54, 54, 54, 54, 58, 54, -1};
+  CEasyTableWnd::LieWid2LiePos(edges);
+  static const char* const kTitles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "坡线长\n(m)",
+                                        "坡线仰\n角(度)", "滑面c\n(kPa)", "滑面f\n(度)"};
+  t.IniEasyTable(0, 0, edges, kTitles);
+  t.SetTitleHeight(35);
+  Reacts(t);
+  const int n = Segments(t.S().m_nHuaNum);
+  for (int i = 0; i < n; ++i) {
+    CHuaMianXianDuan& s = t.S().m_Hua[i];
+    const int row = i + 1;
+    capz::AddSegmentRow(t, row, s);
+    if (sought(row, 0)) t.AddText(row, 6, "---");
+    else t.AddFloat(row, 6, &s.m_fNianJuLi, "%.3f");
+    if (sought(row, 1)) t.AddText(row, 7, "---");
+    else t.AddFloat(row, 7, &s.m_fMoCaJiao, "%.3f");
+  }
+  t.SetHangNum(n);
+}
+
+}  // namespace
+
 int CFfxHuaXianShuTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
-  static const int kEdges[] = {0, 90, 160, 250, 360, -1};
-  CountRow(*this, kEdges, "滑面线段数", &S().m_nHuaNum, 20, "滑面线段数：1~20", "滑面起点标高(m)", &S().m_fHuaY0,
-           "滑面线竖向起点位置的高程");
+  SlipCountRow(*this, 20);
+  return 1;
+}
+
+int CFfxHuaXian2ShuTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  SlipCountRow(*this, pilex::kZmMaxSegments);
   return 1;
 }
 
@@ -155,29 +194,19 @@ int CFfxShuiXianTableWnd::ReSetCellData() {
 int CFfxHuaXianTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
-  int edges[] = {0, 32, 54, 54, 54, 54, 58, 54, -1};
-  LieWid2LiePos(edges);
-  static const char* const kTitles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "坡线长\n(m)",
-                                        "坡线仰\n角(度)", "滑面c\n(kPa)", "滑面f\n(度)"};
-  IniEasyTable(0, 0, edges, kTitles);
-  SetTitleHeight(35);
-  Reacts(*this);
   const int edge = m_nType == 2 ? m_pData->m_nBianHao2 : m_pData->m_nBianHao;
   const int target = m_pData->m_nMuBiao;
-  const int n = Segments(S().m_nHuaNum);
-  for (int i = 0; i < n; ++i) {
-    CHuaMianXianDuan& s = S().m_Hua[i];
-    const int row = i + 1;
-    capz::AddSegmentRow(*this, row, s);
-    // The strength sought is found on the designated edge, not entered there.
-    const bool cSought = edge == 0 || (target != 0 && row == edge);
-    const bool faiSought = edge == 0 || (target == 0 && row == edge);
-    if (cSought) AddText(row, 6, "---");
-    else AddFloat(row, 6, &s.m_fNianJuLi, "%.3f");
-    if (faiSought) AddText(row, 7, "---");
-    else AddFloat(row, 7, &s.m_fMoCaJiao, "%.3f");
-  }
-  SetHangNum(n);
+  // The strength sought is found on the designated edge, not entered there.
+  SlipRows(*this, [&](int row, int strength) {
+    return edge == 0 || (row == edge && (strength == 0 ? target != 0 : target == 0));
+  });
+  return 1;
+}
+
+int CFfxHuaXian2TableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  SlipRows(*this, [](int, int) { return false; });
   return 1;
 }
 

@@ -120,6 +120,37 @@ TEST_F(Ffx, TheTargetDecidesTheTabsAndTheSecondSketch) {
   });
 }
 
+TEST_F(Ffx, EachSlipSurfaceKeepsItsLinesOnInnerTabsThatItsEditsRefresh) {
+  model->m_FFXData.m_nMuBiao = 2;
+  model->m_FFXData.m_S1.m_nHuaNum = 1;
+  model->m_FFXData.m_S2.m_nHuaNum = 1;
+  Run([&](CFfxDlg& d) {
+    for (int k : {0, 1}) {
+      std::vector<std::string> inner;
+      for (int i = 0; i < d.SlipPage(k).Tabs().GetItemCount(); ++i)
+        inner.push_back(S(d.SlipPage(k).Tabs().GetItemText(i)));
+      EXPECT_EQ(inner, (std::vector<std::string>{"坡面线", "土层", "水面线", "滑面线"})) << k;
+    }
+    d.ShowWindow(SW_SHOW);  // as the modal loop would
+    d.Tabs().UserSelect(1);
+    CFfxSlipDataPage& first = d.SlipPage(0);
+    first.Tabs().UserSelect(CFfxSlipDataPage::kSlipLine);
+    EXPECT_TRUE(first.Line(CFfxSlipDataPage::kSlipLine).IsWindowVisible());
+    EXPECT_FALSE(first.Line(CFfxSlipDataPage::kSlopeLine).IsWindowVisible());
+    // A new count shows its segments on the same page, which stays in front.
+    d.m_surfaces[0].huaShu.DealChangeData(1, 2, "3");
+    EXPECT_EQ(d.m_surfaces[0].hua.GetHangNum(), 3);
+    EXPECT_EQ(first.Tabs().GetCurSel(), CFfxSlipDataPage::kSlipLine);
+    EXPECT_EQ(d.m_surfaces[1].hua.GetHangNum(), 1);
+    // An edit of the second surface's line reaches the dialog's sketch through both pages.
+    d.Tabs().UserSelect(2);
+    const int sketches = d.SecondSurfaceSketches();
+    d.m_surfaces[1].hua.DealChangeData(1, 2, "7.5");
+    EXPECT_FLOAT_EQ(model->m_FFXData.m_S2.m_Hua[0].m_fDx, 7.5f);
+    EXPECT_EQ(d.SecondSurfaceSketches(), sketches + 1);
+  });
+}
+
 TEST_F(Ffx, ACalculationWritesTheItemsBookAndSketchAndShowsThem) {
   std::string shown;
   bool visible = false;
@@ -217,6 +248,41 @@ TEST_P(BasicRows, TheTargetAndTheSwitchesShapeTheBasicGrid) {
   EXPECT_EQ(S(g.Text(10, 2)) == "---", c.quake == 0);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, BasicRows, ::testing::ValuesIn(kBasicCases));
+
+TEST(FfxGrids, TheSecondSlipLinesOwnGridsTakeEveryStrengthAndTheRecordsFullCount) {
+  suite_test::BoxRecorder boxes;
+  auto m = std::make_unique<CCapdesignData>();
+  CFFXData& d = m->m_FFXData;
+  const int firstCount = d.m_S1.m_nHuaNum;
+  d.m_nMuBiao = 0;
+  d.m_nBianHao2 = 1;
+  d.m_S2.m_nHuaNum = 2;
+  for (int i = 0; i < 2; ++i) d.m_S2.m_Hua[i].m_fNianJuLi = 10, d.m_S2.m_Hua[i].m_fMoCaJiao = 20;
+  CFfxHuaXianTableWnd shown;
+  shown.m_pData = &d;
+  shown.m_nType = 2;
+  shown.ReSetCellData();
+  EXPECT_EQ(S(shown.Text(1, 7)), "---");
+  CFfxHuaXian2TableWnd own;
+  own.m_pData = &d;
+  own.ReSetCellData();
+  ASSERT_EQ(own.GetHangNum(), 2);
+  EXPECT_EQ(S(own.Text(1, 6)), "10.000");
+  EXPECT_EQ(S(own.Text(1, 7)), "20.000");
+
+  CFfxHuaXianShuTableWnd count;
+  count.m_pData = &d;
+  count.m_nType = 2;
+  count.ReSetCellData();
+  count.DealChangeData(1, 2, "50");
+  EXPECT_EQ(d.m_S2.m_nHuaNum, 2);
+  CFfxHuaXian2ShuTableWnd ownCount;
+  ownCount.m_pData = &d;
+  ownCount.ReSetCellData();
+  ownCount.DealChangeData(1, 2, "50");
+  EXPECT_EQ(d.m_S2.m_nHuaNum, 50);
+  EXPECT_EQ(d.m_S1.m_nHuaNum, firstCount);
+}
 
 TEST(FfxGrids, TheLayerCountStopsAtTheTenTheRecordHolds) {
   suite_test::BoxRecorder boxes;

@@ -142,7 +142,11 @@ TEST_F(SgtDialog, TheSquarePileCableAndPlateSheetsPassTheAudit) {
   ASSERT_EQ(driver.JiSuan_Pile(), 1);
   ASSERT_EQ(driver.JiSuan_WallBan(), 1);
   std::vector<std::string> saved;
+  int stirrups = -1, stirrupSpacing = 0;
   Run([&](CSgtDlg& d) {
+    stirrups = d.Drawings().m_nSchemeOK[2];
+    const CSchemeShearSide& shear = d.Drawings().m_Zhuang.m_sideGuJin;
+    if (shear.m_arrDis.GetSize() > 0) stirrupSpacing = shear.m_arrDis[0];
     for (int tab : {0, 1, 2}) {
       d.Tabs().UserSelect(tab);
       ASSERT_NE(d.Pen(), nullptr);
@@ -159,8 +163,10 @@ TEST_F(SgtDialog, TheSquarePileCableAndPlateSheetsPassTheAudit) {
       EXPECT_TRUE(a.Clean()) << f << a.output;
     }
   }
-  // The analysis needs no stirrups: the layout says it cannot space them and keeps its fallback spacing.
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"\n计算箍筋间距 < 箍筋最小间距，无法布置箍筋!"});
+  // The analysis needs no stirrups: that is no failure, the pile gets them at the widest spacing its depth allows.
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{});
+  EXPECT_EQ(stirrups, 1);
+  EXPECT_EQ(stirrupSpacing, StirrupMaxSpacing(static_cast<int>(model->m_Zhuang.m_fH * 1000)));
 }
 
 TEST_F(SgtDialog, ADrawingThatCannotBeMadeSavesNothing) {

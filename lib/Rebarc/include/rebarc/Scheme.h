@@ -57,6 +57,9 @@ int CheckSteelString(const char* text, int kind);
 // when a repeat count exceeds kSchemeRepeatMax.
 int StringToDisList(CString text, CArray<int, int>* values);
 int StringToDisItem(CString item, CArray<int, int>* values);
+// Widest stirrup spacing the concrete code allows in a member of this depth
+// (mm) when the concrete alone carries the shear.
+int StirrupMaxSpacing(int depth);
 
 class CRFSteelScheme {
  public:
@@ -141,6 +144,8 @@ class CSchemeShearSide {
   int m_nLegs = 0;
   int m_nLimitDis = 0;
   int m_nLen = 0;
+  // Stirrups: the constructional spacing taken when no stirrups are needed.
+  int m_nMaxDis = 0;
 
   int SetData(int kind, int need, float length, const CSteelData* steel);
   int Scheme();

@@ -57,6 +57,19 @@ class CFfxHuaXianTableWnd : public CFfxTable {
   int ReSetCellData() override;
 };
 
+// The second slip line on its own: its count may reach the record's capacity,
+// and both strengths of every segment are entered.
+class CFfxHuaXian2ShuTableWnd : public CFfxTable {
+ public:
+  CFfxHuaXian2ShuTableWnd() { m_nType = 2; }
+  int ReSetCellData() override;
+};
+class CFfxHuaXian2TableWnd : public CFfxTable {
+ public:
+  CFfxHuaXian2TableWnd() { m_nType = 2; }
+  int ReSetCellData() override;
+};
+
 // The layers and the loads on the slope segments.
 class CFfxTuCengTableWnd : public CFfxTable {
  public:
@@ -79,6 +92,35 @@ struct CFfxSurfaceGrids {
   CFfxHuaXianShuTableWnd huaShu;
   CFfxHuaXianTableWnd hua;
   void Bind(CFFXData* d, int surface);
+};
+
+// One slip surface's data: its slope line, soil layers, water line and slip
+// line, each a page of an inner tab. Edits refresh the surface's own pages.
+class CFfxSlipDataPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 32554, IDC_TAB = 2072 };
+  enum { kSlopeLine, kSoilLayers, kWaterLine, kSlipLine, kLines };
+  CFfxSlipDataPage(CFfxSurfaceGrids* grids, const CRect& area);
+  ~CFfxSlipDataPage() override;
+  BOOL CreateOver(CWnd* dialog);
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TAB, m_tab); }
+  BOOL OnInitDialog() override;
+  void OnOK() override {}  // Enter in a grid does not close the dialog
+  void OnCancel() override {}
+  void BuildTabs();
+  void UpdateGrids();
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
+  LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  CEnTabCtrl& Tabs() { return m_tab; }
+  CZmPage& Line(int i) const { return *m_lines[i]; }
+
+ private:
+  CRect m_area;
+  CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CZmPage>, kLines> m_lines;
 };
 
 class CFfxResultDlg : public CResultSplitDlg {
@@ -116,12 +158,17 @@ class CFfxDlg : public CDialog {
   CFFXData* m_pFfx;
   CFfxJiBenTableWnd m_tabJiBen;
   std::array<CFfxSurfaceGrids, 2> m_surfaces;
+  // The second slip line's own grids, on a page that is built but never shown.
+  CFfxHuaXian2ShuTableWnd m_huaShu2;
+  CFfxHuaXian2TableWnd m_hua2;
+  CFfxSlipDataPage& SlipPage(int k) const { return *m_slip[k]; }
 
  private:
   CEnTabCtrl m_tab;
   std::unique_ptr<CZmPage> m_basic;
-  std::array<std::unique_ptr<CZmPage>, 2> m_slip;
-  std::vector<CZmPage*> m_shown;
+  std::array<std::unique_ptr<CFfxSlipDataPage>, 2> m_slip;
+  std::unique_ptr<CZmPage> m_slipLine2;
+  std::vector<CWnd*> m_shown;
   std::unique_ptr<CBase_SGT> m_pSketch;
   CDxfWnd m_dxfWnd;
   CFfxResultDlg m_result;
