@@ -350,21 +350,6 @@ TEST_F(SgtPages, ALaidOutPileShowsItsCutOffProcess) {
   EXPECT_EQ(processes, 1);
 }
 
-TEST_F(SgtPages, ThePlatePagesScaleGridHasItsWindowAndItsEditsReachTheOtherGrids) {
-  model->m_nZhiHuType = 1;
-  Run([&](CSgtDlg& d) {
-    ASSERT_NE(d.m_plateScales.m_hWnd, nullptr);
-    const CZM_SGT_BanData& b = d.Drawings().m_Ban.m_BanData;
-    EXPECT_EQ(d.m_plateScales.GetHangNum(), 2);
-    EXPECT_EQ(S(d.m_plateScales.Text(1, 2)), "20.00000");
-    d.m_plateScales.DealChangeData(2, 2, "0");
-    EXPECT_FLOAT_EQ(b.m_fBiLi_ChiCun, 25);
-    d.m_plateScales.DealChangeData(2, 2, "30");
-    EXPECT_FLOAT_EQ(b.m_fBiLi_ChiCun, 30);
-    EXPECT_EQ(S(d.m_plateSettings.Text(2, 2)), "30");
-  });
-}
-
 TEST_F(SgtPages, AStrongerStirrupLaysOutWhatTheDefaultOneCouldNot) {
   Calculate();
   model->m_Zhuang.m_fAsXu[2] = 5000;  // 2 legs of 10 mm would stand 31 mm apart

@@ -79,13 +79,6 @@ class CSgtBanGangJinTableWnd : public CCapzTable {
   CZM_SGT_BanData* m_pData = nullptr;
   int ReSetCellData() override;
 };
-// The plate sheets' bar-layout and sketch scales, on their own.
-class CSgtBanBiLiTableWnd : public CCapzTable {
- public:
-  CCapdesignData* m_pModel = nullptr;
-  CZM_SGT_BanData* m_pData = nullptr;
-  int ReSetCellData() override;
-};
 // The plate sheets' scales, grades and covers (the first kind's covers hold for all).
 class CSgtBanCanShuTableWnd : public CCapzTable {
  public:
