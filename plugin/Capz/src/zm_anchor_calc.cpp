@@ -184,7 +184,7 @@ int CZmMaoGanJiSuanTableWnd::FillResults() {
     const int row = i + 1;
     AddText(row, 1, "  %d  ", row);
     ReadOnly(AddInt(row, 2, &a.m_nLeiXing, 2, kKinds));
-    // The text always shows the set as the specification writes it, in the design's grade.
+    // The text always shows the set in its written form, in the design's grade.
     a.m_GangJin.ResolveString(a.m_GangJin.m_strText);
     a.m_GangJin.SetDegree(p.m_nGangJinLeiBie);
     a.m_GangJin.m_strText = a.m_GangJin.GetString(0);
