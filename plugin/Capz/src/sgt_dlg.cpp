@@ -1,5 +1,10 @@
 #include "capz/SgtDlg.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
 #include "capz/CutSteelProcessDlg.h"
 #include "capz/ZmTables.h"
 #include "codebook/pen.h"
@@ -103,6 +108,7 @@ BEGIN_MESSAGE_MAP(CSgtDlg, CDialog)
 ON_BN_CLICKED(CSgtDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CSgtDlg::IDC_BARS, OnBars)
 ON_BN_CLICKED(CSgtDlg::IDC_SAVE_DXF, OnSaveDxf)
+ON_BN_CLICKED(CSgtDlg::IDC_CAD, OnInsertCad)
 ON_NOTIFY(TCN_SELCHANGE, CSgtDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
@@ -117,8 +123,8 @@ void CSgtDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1200, 720);
   l.Place(CtlKind::Tab, IDC_TAB, "Tab2", CRect(8, 8, 400, 36));
   l.Place(CtlKind::Frame, IDC_DRAWING, "施工图", CRect(508, 40, 1192, 670));
-  l.Place(CtlKind::Button, IDC_BARS, "选筋", CRect(860, 680, 940, 710));
-  // Inserting into a running CAD program is not offered here: the drawing is saved instead.
+  l.Place(CtlKind::Button, IDC_BARS, "选筋", CRect(680, 680, 760, 710));
+  l.Place(CtlKind::Button, IDC_CAD, "插入AutoCAD", CRect(766, 680, 940, 710));
   l.Place(CtlKind::Button, IDC_SAVE_DXF, "图形保存为DXF文件", CRect(946, 680, 1100, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1112, 680, 1192, 710));
 }
@@ -274,6 +280,23 @@ void CSgtDlg::OnBars() {
 }
 
 void CSgtDlg::OnSaveDxf() { capz::SaveSheetAs(this, m_pPen.get()); }
+
+void CSgtDlg::OnInsertCad() { capz::InsertDrawingIntoCad(this, m_pPen.get()); }
+
+void capz::InsertDrawingIntoCad(CWnd* owner, CPenSGT* pen) {
+  if (!pen || pen->GetEntityCount() <= 0) return;
+  // A folder of its own in the temporary folder, open to this user only: never a fixed name
+  // that another user could have put there first.
+  std::string folder = std::string(paths::TempFolder().GetString()) + "capz-sheet-XXXXXX";
+  if (!mkdtemp(folder.data())) return;
+  const std::string path = folder + "/sheet.dxf";
+  if (pen->Write_MemDxf_To_File(path.c_str()) && ShellExecute(owner, "open", path.c_str()) > 32) return;
+  const bool written = access(path.c_str(), F_OK) == 0;
+  unlink(path.c_str());
+  rmdir(folder.c_str());
+  // Nothing is said when the file could not be written, as with the system's own insertion.
+  if (written) AfxMessageBox("本机没有安装可以打开DXF图形文件的程序，请用\"图形保存为DXF文件\"保存后查看。", MB_OK);
+}
 
 void capz::SaveSheetAs(CWnd* owner, CPenSGT* pen) {
   CFileDialog dlg(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||", owner);

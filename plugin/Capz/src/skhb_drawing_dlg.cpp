@@ -117,6 +117,7 @@ int CSgtSkhbBiLiTableWnd::ReSetCellData() {
 BEGIN_MESSAGE_MAP(CSkhbDrawingDlg, CDialog)
 ON_BN_CLICKED(CSkhbDrawingDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CSkhbDrawingDlg::IDC_SAVE_DXF, OnSaveDxf)
+ON_BN_CLICKED(CSkhbDrawingDlg::IDC_CAD, OnInsertCad)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
@@ -136,7 +137,7 @@ void CSkhbDrawingDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_LINING, "", CRect(14, 324, 406, 554));
   l.Place(CtlKind::GroupBox, 0, "绘图比例", CRect(8, 566, 412, 660));
   l.Place(CtlKind::Frame, IDC_SCALES, "", CRect(14, 584, 406, 654));
-  // Inserting into a running CAD program is not offered here: the sheet is saved instead.
+  l.Place(CtlKind::Button, IDC_CAD, "插入AutoCAD", CRect(766, 680, 940, 710));
   l.Place(CtlKind::Button, IDC_SAVE_DXF, "图形保存为DXF文件", CRect(946, 680, 1100, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1112, 680, 1192, 710));
 }
@@ -180,3 +181,5 @@ LRESULT CSkhbDrawingDlg::OnSketchUpdate(WPARAM, LPARAM) {
 }
 
 void CSkhbDrawingDlg::OnSaveDxf() { capz::SaveSheetAs(this, m_pPen.get()); }
+
+void CSkhbDrawingDlg::OnInsertCad() { capz::InsertDrawingIntoCad(this, m_pPen.get()); }

@@ -1,6 +1,7 @@
 // The construction-drawing dialog on a calculated structure: its tabs, the pile
 // settings taken from the model, and the sheets it saves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include "capz/exports.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
+#include "mfc/gui/app.h"
+#include "mfc/paths.h"
 #include "pilex/capdesign.h"
 #include "pilex/capdesign_jisuan.h"
 #include "suite/dxf_audit.h"
@@ -129,6 +132,46 @@ TEST_F(SgtDialog, TheCalculatedStructuresSheetsAreSavedAndPassTheAudit) {
       EXPECT_TRUE(a.Clean()) << f << a.output;
     }
   }
+}
+
+// "插入AutoCAD" hands the sheet to the desktop's DXF viewer from a private file of its own in
+// the temporary folder; without a viewer the engineer is told and the file is removed.
+TEST_F(SgtDialog, InsertingHandsTheSheetToTheDesktopsViewer) {
+  G_guifan = 2010;
+  model->m_Zhuang.m_nJieMian = 0;
+  CCapdesignJiSuan driver;
+  driver.m_pData = model.get();
+  ASSERT_EQ(driver.JiSuan_Pile(), 1);
+  std::vector<std::string> opened;
+  INT_PTR answer = 42;
+  const ShellOpenHandler old = SetShellOpenHandler([&](const CString& path) {
+    opened.push_back(S(path));
+    struct stat st {}, folder {};
+    EXPECT_EQ(stat(path.GetString(), &st), 0);
+    EXPECT_GT(st.st_size, 1000);
+    const std::string p = S(path);
+    EXPECT_EQ(stat(p.substr(0, p.rfind('/')).c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 077, 0u) << "private to the user";
+    return answer;
+  });
+  Run([&](CSgtDlg& d) {
+    d.ClickButton(CSgtDlg::IDC_CAD);
+    d.ClickButton(CSgtDlg::IDC_CAD);
+    answer = 31;
+    d.ClickButton(CSgtDlg::IDC_CAD);
+  });
+  SetShellOpenHandler(old);
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_NE(opened[0], opened[1]) << "each time a file of its own";
+  for (const std::string& f : opened) {
+    EXPECT_EQ(f.rfind(std::string(paths::TempFolder().GetString()) + "capz-sheet-", 0), 0u) << f;
+    EXPECT_EQ(f.substr(f.size() - 10), "/sheet.dxf");
+  }
+  EXPECT_EQ(access(opened[0].c_str(), F_OK), 0) << "left for the viewer";
+  EXPECT_NE(access(opened[2].c_str(), F_OK), 0) << "removed when no viewer took it";
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("没有安装可以打开DXF图形文件的程序"), std::string::npos);
+  for (const std::string& f : {opened[0], opened[1]}) unlink(f.c_str()), rmdir(f.substr(0, f.rfind('/')).c_str());
 }
 
 // A square pile with two anchors and plates: the pile, cable and plate sheets.

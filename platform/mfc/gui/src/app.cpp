@@ -500,11 +500,25 @@ DWORD GetTickCount() {
   return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+namespace {
+ShellOpenHandler g_shellOpen;
+}
+
+ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler) {
+  ShellOpenHandler old = std::move(g_shellOpen);
+  g_shellOpen = std::move(handler);
+  return old;
+}
+
 INT_PTR ShellExecute(CWnd*, const char*, const char* file, const char*, const char* dir, int) {
   CString path = paths::Normalize(file ? file : "");
   if (dir && *dir && !path.IsEmpty() && path[0] != '/') path = paths::Join(paths::Normalize(dir), path);
-  if (path.Find("://") > 0) return QDesktopServices::openUrl(QUrl(QStr(path))) ? 42 : 31;
+  if (path.Find("://") > 0) {
+    if (g_shellOpen) return g_shellOpen(path);
+    return QDesktopServices::openUrl(QUrl(QStr(path))) ? 42 : 31;
+  }
   if (!paths::FileExists(path) && !paths::FolderExists(path)) return 2;
+  if (g_shellOpen) return g_shellOpen(path);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QStr(path))) ? 42 : 31;
 }
 

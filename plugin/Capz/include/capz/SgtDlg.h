@@ -19,6 +19,9 @@ namespace capz {
 // "图形保存为DXF文件": the sheet in `pen` written where the engineer says
 // ("dxf" added to a bare name); nothing for a cancelled dialog or an empty sheet.
 void SaveSheetAs(CWnd* owner, CPenSGT* pen);
+// "插入AutoCAD": no CAD program runs beside this one, so the drawing is handed to the desktop's
+// DXF viewer from a temporary file of its own; without a viewer the engineer is told.
+void InsertDrawingIntoCad(CWnd* owner, CPenSGT* pen);
 }  // namespace capz
 
 // The pile's bar-layout rules: bars and spacings of both sides, stirrups and
@@ -78,6 +81,7 @@ class CSgtDlg : public CDialog {
   // "选筋": the pile's bars laid out again from the analysis.
   void OnBars();
   void OnSaveDxf();
+  void OnInsertCad();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   // The drawing of the current tab; 0 when it cannot be drawn (nothing shown).

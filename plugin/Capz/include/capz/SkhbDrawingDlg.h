@@ -48,6 +48,7 @@ class CSkhbDrawingDlg : public CDialog {
   void OnCancel() override { EndDialog(IDOK); }
   void OnReturn() { EndDialog(IDOK); }
   void OnSaveDxf();
+  void OnInsertCad();
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
   // Draws the sheet again; Draw_SKHB's result.

@@ -20,6 +20,8 @@
 //   the error 2 and the message box "找不到文件：<path>".
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 #include <vector>
@@ -116,3 +118,7 @@ DWORD GetTickCount();
 INT_PTR ShellExecute(CWnd* owner, const char* verb, const char* file, const char* params = nullptr,
                      const char* dir = nullptr, int show = SW_SHOW);
 BOOL OpenHelpFile(const char* path);
+// Tests answer the desktop's opener instead of starting a program: the handler gets the file's
+// full path and gives what ShellExecute returns. The previous handler is returned.
+using ShellOpenHandler = std::function<INT_PTR(const CString& path)>;
+ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
