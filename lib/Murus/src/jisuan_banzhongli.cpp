@@ -467,7 +467,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     // The slip circle is checked in the full calculation only: the design does not size for it.
     const int okW = base->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 6, "_BZL") : 1;
     fl.huaYi &= okH, fl.qingFu &= okQ, fl.diJi &= okD, fl.jiChu &= okJ, fl.jieMian &= okS;
-    fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa;
+    fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bTuSunKuan;
     all = all && okH && okQ && okD && okJ && okS && okW;
   }
   m_pBanZhongLi = nullptr, m_pBook = nullptr;
@@ -484,7 +484,7 @@ int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& f
     if (!bad[i]) msg += kName[i];
   msg += "验算不满足 !";
   tell_error(0, msg.GetString());
-  const float b0 = m->m_fB_Ding, dl0 = m->m_fDL, dh0 = m->m_fDH, dhe0 = m->m_fDH0;
+  const float b0 = m->m_fB_Ding, dl0 = m->m_fDL, dh0 = m->m_fDH, dhe0 = m->m_fDH0, bt0 = m->m_fTuSun_BT;
   // The first failing check decides which dimension grows.
   if (!fl.huaYi || (fl.qingFu && fl.diJi && fl.jiChu && !fl.jieMian)) {
     m->m_fB_Ding += s;
@@ -496,11 +496,13 @@ int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& f
     } else {
       m->m_fB_Ding += s;
     }
-  } else if (!fl.jiChu && (!fl.jiChuJian || !fl.jiChuLa)) {
-    m->m_fDH += s, m->m_fDH0 += s;
+  } else if (!fl.jiChu) {
+    // A key too narrow for the thrust in shear grows square: its depth follows its width.
+    if (!fl.jiChuTuSun && m->m_bTuSun) m->m_fTuSun_BT += s, m->m_fTuSun_HT = m->m_fTuSun_BT;
+    if (!fl.jiChuJian || !fl.jiChuLa) m->m_fDH += s, m->m_fDH0 += s;
   }
   // A reset that changes nothing would repeat the same failing check.
-  return b0 != m->m_fB_Ding || dl0 != m->m_fDL || dh0 != m->m_fDH || dhe0 != m->m_fDH0;
+  return b0 != m->m_fB_Ding || dl0 != m->m_fDL || dh0 != m->m_fDH || dhe0 != m->m_fDH0 || bt0 != m->m_fTuSun_BT;
 }
 
 int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
@@ -515,7 +517,8 @@ int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
     for (int k = 0; k < 100 && m->m_fB_Ding <= L + 0.01f; ++k) {
       // Every combination at once: a milder one can never end the design below what another needs.
       if (!YanSuan_All(m, nullptr, fl)) return 0;
-      if ((ok = m_bAllOK)) break;
+      // A key still to be sized by sliding leaves the other checks unrun: such a wall never passes.
+      if ((ok = m_bAllOK && !(m->m_bTuSun && m->m_nTuSunSheJi))) break;
       if (!Reset_ChiCun(m, fl)) break;
     }
     if (!ok) {
@@ -570,7 +573,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   const char* refused = nullptr;
   if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
     refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
@@ -590,6 +592,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     m_bSheJiZhong = 0;
     if (!designed) return 0;
     m_fB_SheJi = base->m_fB_Ding, m_fDL_SheJi = base->m_fDL, m_fDH_SheJi = base->m_fDH, m_fDH0_SheJi = base->m_fDH0;
+    m_fBT_SheJi = base->m_fTuSun_BT, m_fHT_SheJi = base->m_fTuSun_HT;
   }
   CWallBook own;
   if (!book && (book = own.Open(base.get(), "半重力式"))) base->Out_TiaoJian(book);

@@ -162,7 +162,9 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
     const char* what;
     void (*spoil)(CDTQ_BanZhongLi&);
   } cases[] = {
-      {"automatic design of a keyed wall", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nJiSuanMuBiao = 1; }},
+      // Sizing the key by sliding leaves the other checks unrun, so no section can be shown to pass.
+      {"automatic design of a key still to be sized",
+       [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1; }},
       {"anchor piles spaced at nothing", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
   };
@@ -253,6 +255,37 @@ TEST(SemiGravityDesign, OnASlabTheDesignedSectionPassesEveryCombination) {
   ASSERT_EQ(check.JiSuan(WithSection(w, j)), 1);
   EXPECT_EQ(check.m_bAllOK, 1);
   for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_DiBan.ok[k], 1) << k;
+}
+
+TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.05f, w.m_fTuSun_HT = 0.05f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  // A square key bends at three times the passive pressure whatever its size: it is made of a
+  // material that takes that, so only its width against the thrust in shear decides.
+  w.m_fTuSun_LaYingLi = 1.5f, w.m_fTuSun_JianYingLi = 1.5f;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bAllOK, 1);
+  // 5 cm cannot carry the thrust in shear: the key grew, as deep as wide.
+  EXPECT_GT(j.m_fBT_SheJi, 0.05f + 0.009f);
+  EXPECT_FLOAT_EQ(j.m_fHT_SheJi, j.m_fBT_SheJi);
+  // The designed wall and key, checked alone, pass every combination, the key's width included.
+  CDTQ_BanZhongLi d = WithSection(w, j);
+  d.m_fTuSun_BT = j.m_fBT_SheJi, d.m_fTuSun_HT = j.m_fHT_SheJi;
+  CDTQ_JiSuan_BanZhongLi check;
+  ASSERT_EQ(check.JiSuan(d), 1) << check.m_strError.GetString();
+  EXPECT_EQ(check.m_bAllOK, 1);
+  ASSERT_GE(check.m_nGK, 4);
+  for (int k = 0; k < check.m_nGK; ++k)
+    EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k] && check.m_bJiChu_GK[k], 1) << k;
+  // The same section with the key it started with fails its width.
+  d.m_fTuSun_BT = d.m_fTuSun_HT = 0.05f;
+  CDTQ_JiSuan_BanZhongLi narrow;
+  ASSERT_EQ(narrow.JiSuan(d), 1);
+  EXPECT_EQ(narrow.m_bAllOK, 0);
 }
 
 TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {

@@ -34,7 +34,7 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
 
   // Verdicts of each check over all combinations of a design attempt.
   struct SheJiFlags {
-    int huaYi = 1, qingFu = 1, diJi = 1, jiChu = 1, jiChuJian = 1, jiChuLa = 1, jieMian = 1;
+    int huaYi = 1, qingFu = 1, diJi = 1, jiChu = 1, jiChuJian = 1, jiChuLa = 1, jiChuTuSun = 1, jieMian = 1;
   };
   // Every combination of the model into the book (when given); 0 when one cannot be calculated.
   int YanSuan_All(CDTQ_BanZhongLi* m, FILE* book, SheJiFlags& fl);
@@ -45,6 +45,7 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   float m_fBuChang = 100;
   int m_bSheJiZhong = 0;  // an automatic design is running
   float m_fB_SheJi = 0, m_fDL_SheJi = 0, m_fDH_SheJi = 0, m_fDH0_SheJi = 0;  // the designed section
+  float m_fBT_SheJi = 0, m_fHT_SheJi = 0;                                   // and its key
   int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1;
 
   float m_fYaYingLi = 0, m_fJianYingLi = 0, m_fLaYingLi = 0, m_fGangJinYingLi = 0;  // kPa
