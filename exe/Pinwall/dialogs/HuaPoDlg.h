@@ -6,8 +6,6 @@
 // Choices:
 // - Every grid edits the landslide in place; Esc puts back the landslide the
 //   dialog opened with, so a closed-without-return dialog leaves the item as it was.
-// - A read that fails is told in a box and changes nothing. Whatever file the
-//   landslide was read from or saved to, it keeps the item's own result names.
 // - "计算" refuses data the calculation cannot take, naming the field, before
 //   anything is written. The run writes the sketch, the book and the curve into
 //   a staging folder; they replace the item's previous results only when the
@@ -19,18 +17,17 @@
 #include <string>
 
 #include "dialogs/HuaPoTables.h"
+#include "dialogs/ItemDlg.h"
 #include "dialogs/PinwallPage.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
 
-class CDlgHuaPoJiSuan : public CDialog {
+class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 225, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_CALC = 1024,
-    IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031,
-    IDC_TEMPLATE = 32448, IDC_CARRY = 1110,
+    IDD = 225, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_CALC = 1024, IDC_CARRY = 1110,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   enum Page { kParameters, kGround, kSlip, kWater, kPages };
@@ -47,13 +44,7 @@ class CDlgHuaPoJiSuan : public CDialog {
   BOOL OnInitDialog() override;
   void OnCancel() override;
   void OnOK() override {}  // Enter closes nothing
-  void OnReturn();
   void OnCalculate();
-  void OnReadData();
-  void OnSaveData();
-  void OnViewDrawing();
-  void OnViewReport();
-  void OnAddTemplate();
   void OnCarryStrength();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
@@ -66,8 +57,6 @@ class CDlgHuaPoJiSuan : public CDialog {
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
 
   CHuaPo& m_data;
-  std::string m_strBase;
-  CString m_strShuoMing;
   int m_nPicture = kPictureGeneral;
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CPinwallPage>, kPages> m_pages;
@@ -85,9 +74,7 @@ class CDlgHuaPoJiSuan : public CDialog {
   CDxfWnd m_pictureWnd;
 
  private:
-  CString AskFile(BOOL open);
-  // Takes the description and the controls into the landslide; false when a control refuses its text.
-  bool TakeControls();
+  void ShowReadItem() override;
   // Runs the calculation into the item's results; false when it was refused or failed.
   bool Calculate();
   CHuaPo m_opened;  // the landslide as the dialog found it (Esc puts it back)

@@ -5,8 +5,7 @@
 //
 // Choices:
 // - Every grid edits the item in place; Esc puts back the item the dialog
-//   opened with. A read that fails is told and changes nothing; whatever file
-//   the item was read from or saved to, it keeps its own result names.
+//   opened with.
 // - The seismic page is listed only for an intensity above none on a seismic
 //   site; the tabs are listed again after every change a grid reports, keeping
 //   the selected page, or the one before it when the seismic page went away.
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ItemDlg.h"
 #include "dialogs/KhzTables.h"
 #include "dialogs/PinwallPage.h"
 #include "drawkit3d/base_sgt.h"
@@ -47,13 +47,12 @@ class CPageDiZhen : public CPinwallPage {
   CDTQ_Base& m_data;
 };
 
-class CDlgKhzJiSuan : public CDialog {
+class CDlgKhzJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
-    IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32448,
-    IDC_CHECK = 1021, IDC_DESIGN = 1022, IDC_GRID = 1100
+    IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_CALC = 1024, IDC_CHECK = 1021, IDC_DESIGN = 1022,
+    IDC_GRID = 1100
   };
   // What a type's dialog is called and how its data files are named.
   struct Kind {
@@ -81,13 +80,7 @@ class CDlgKhzJiSuan : public CDialog {
   BOOL OnInitDialog() override;
   void OnCancel() override;
   void OnOK() override {}  // Enter closes nothing
-  void OnReturn();
   void OnCalculate();
-  void OnReadData();
-  void OnSaveData();
-  void OnViewDrawing();
-  void OnViewReport();
-  void OnAddTemplate();
   void OnCheckTarget();
   void OnDesignTarget();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
@@ -108,8 +101,6 @@ class CDlgKhzJiSuan : public CDialog {
 
   const Kind& m_kind;
   CDTQ_Wall& m_data;
-  std::string m_strBase;
-  CString m_strShuoMing;
   int m_nPicture = 0;
   CEnTabCtrl m_tab;
   std::vector<Page> m_pageList;
@@ -142,8 +133,7 @@ class CDlgKhzJiSuan : public CDialog {
     auto copy = std::make_shared<T>(item);
     m_restore = [&item, copy] { item = *copy; };
   }
-  bool TakeControls();
-  CString AskFile(BOOL open);
+  void ShowReadItem() override;
   void Bind(CEasyTableWnd& t);
 
  private:

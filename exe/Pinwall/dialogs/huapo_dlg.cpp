@@ -48,14 +48,8 @@ void NewCalcDrawing(CBase_SGT& canvas) {
   canvas.SetCurStyle("HZ");
 }
 
-BEGIN_MESSAGE_MAP(CDlgHuaPoJiSuan, CDialog)
+BEGIN_MESSAGE_MAP(CDlgHuaPoJiSuan, CPinwallItemDlg)
 ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_READ, OnReadData)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_SAVE, OnSaveData)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_VIEW_DRAWING, OnViewDrawing)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_VIEW_REPORT, OnViewReport)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_CARRY, OnCarryStrength)
 ON_NOTIFY(TCN_SELCHANGE, CDlgHuaPoJiSuan::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableUpdate)
@@ -63,7 +57,7 @@ ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
 
 CDlgHuaPoJiSuan::CDlgHuaPoJiSuan(CHuaPo& data, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_data(data), m_strBase(baseName) {}
+    : CPinwallItemDlg(IDD, data, baseName, kFilter, kPattern, 0, parent), m_data(data) {}
 
 CDlgHuaPoJiSuan::~CDlgHuaPoJiSuan() = default;
 
@@ -180,70 +174,14 @@ void CDlgHuaPoJiSuan::OnCarryStrength() {
   m_tabHuaMian.m_bCarryStrength = IsDlgButtonChecked(IDC_CARRY) == BST_CHECKED;
 }
 
-bool CDlgHuaPoJiSuan::TakeControls() {
-  if (!UpdateData(TRUE)) return false;
-  m_data.m_strName = m_strShuoMing;
-  return true;
-}
-
-void CDlgHuaPoJiSuan::OnReturn() {
-  if (!TakeControls()) return;
-  EndDialog(IDOK);
-}
-
 void CDlgHuaPoJiSuan::OnCancel() {
   m_data = m_opened;
   EndDialog(IDCANCEL);
 }
 
-CString CDlgHuaPoJiSuan::AskFile(BOOL open) {
-  CFileDialog dlg(open, nullptr, kPattern, open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                  kFilter, this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return CString();
-  return dlg.GetPathName();
-}
-
-void CDlgHuaPoJiSuan::OnReadData() {
-  CString path = AskFile(TRUE);
-  if (path.IsEmpty()) return;
-  std::string p = path.GetString();
-  if (!m_data.LoadData(p.data())) {
-    Warn("数据文件读不出 : " + path);
-    return;
-  }
-  // Whatever file it came from, the item keeps its own result files.
-  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
-  m_strShuoMing = m_data.m_strName;
-  UpdateData(FALSE);
+void CDlgHuaPoJiSuan::ShowReadItem() {
   UpdateAllPages();
   RedrawSketch();
-}
-
-void CDlgHuaPoJiSuan::OnSaveData() {
-  if (!TakeControls()) return;
-  CString path = AskFile(FALSE);
-  if (path.IsEmpty()) return;
-  std::string p = path.GetString();
-  const int saved = m_data.SaveData(p.data());
-  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
-  if (!saved) Warn("数据文件写不进 : " + path);
-}
-
-void CDlgHuaPoJiSuan::OnViewDrawing() {
-  if (!TakeControls()) return;
-  EndDialog(IDOK);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
-}
-
-void CDlgHuaPoJiSuan::OnViewReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-}
-
-void CDlgHuaPoJiSuan::OnAddTemplate() {
-  if (!TakeControls()) return;
-  // The library belongs to the main frame; a dialog on its own has none.
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 CString CalculateLandslide(CHuaPo& m) {

@@ -87,14 +87,8 @@ void CPageDiZhen::OnRadioFenBu() {
 
 // ---- the frame -------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CDlgKhzJiSuan, CDialog)
+BEGIN_MESSAGE_MAP(CDlgKhzJiSuan, CPinwallItemDlg)
 ON_BN_CLICKED(CDlgKhzJiSuan::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_READ, OnReadData)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_SAVE, OnSaveData)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_VIEW_DRAWING, OnViewDrawing)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_VIEW_REPORT, OnViewReport)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CDlgKhzJiSuan::IDC_CHECK, OnCheckTarget)
 ON_BN_CLICKED(CDlgKhzJiSuan::IDC_DESIGN, OnDesignTarget)
 ON_NOTIFY(TCN_SELCHANGE, CDlgKhzJiSuan::IDC_TAB, OnSelchangeTab)
@@ -104,7 +98,9 @@ ON_MESSAGE(khz_tables::kTableButton, OnTableButtonMessage)
 END_MESSAGE_MAP()
 
 CDlgKhzJiSuan::CDlgKhzJiSuan(const Kind& kind, CDTQ_Wall& data, const std::string& baseName, CWnd* parent)
-    : CDialog(kind.idd, parent), m_kind(kind), m_data(data), m_strBase(baseName) {}
+    : CPinwallItemDlg(kind.idd, data, baseName, kind.filter, kind.pattern, kind.templateIndex, parent),
+      m_kind(kind),
+      m_data(data) {}
 
 CDlgKhzJiSuan::~CDlgKhzJiSuan() = default;
 
@@ -146,11 +142,7 @@ void CDlgKhzJiSuan::Bind(CEasyTableWnd& t) {
 }
 
 BOOL CDlgKhzJiSuan::OnInitDialog() {
-  if (!m_strBase.empty()) {
-    const CString name = m_data.m_strName;
-    m_data.SetFileName(m_strBase.c_str());
-    m_data.m_strName = name;
-  }
+  KeepResultNames();
   KeepOpened();
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
@@ -273,46 +265,12 @@ void CDlgKhzJiSuan::OnDesignTarget() {
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
 }
 
-bool CDlgKhzJiSuan::TakeControls() {
-  if (!UpdateData(TRUE)) return false;
-  m_data.m_strName = m_strShuoMing;
-  return true;
-}
-
-void CDlgKhzJiSuan::OnReturn() {
-  if (!TakeControls()) return;
-  EndDialog(IDOK);
-}
-
 void CDlgKhzJiSuan::OnCancel() {
   if (m_restore) m_restore();
   EndDialog(IDCANCEL);
 }
 
-CString CDlgKhzJiSuan::AskFile(BOOL open) {
-  CFileDialog dlg(open, nullptr, m_kind.pattern,
-                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_kind.filter, this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return CString();
-  return dlg.GetPathName();
-}
-
-void CDlgKhzJiSuan::OnReadData() {
-  CString path = AskFile(TRUE);
-  if (path.IsEmpty()) return;
-  std::string p = path.GetString();
-  if (!m_data.LoadData(p.data())) {
-    Warn("数据文件读不出 : " + path);
-    return;
-  }
-  // Whatever file it came from, the item keeps its own result files.
-  if (!m_strBase.empty()) {
-    const CString name = m_data.m_strName;
-    m_data.SetFileName(m_strBase.c_str());
-    m_data.m_strName = name;
-  }
-  m_strShuoMing = m_data.m_strName;
-  UpdateData(FALSE);
+void CDlgKhzJiSuan::ShowReadItem() {
   if (m_kind.target) CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
   UpdateAllPages();
@@ -320,42 +278,11 @@ void CDlgKhzJiSuan::OnReadData() {
   RedrawSketch();
 }
 
-void CDlgKhzJiSuan::OnSaveData() {
-  if (!TakeControls()) return;
-  CString path = AskFile(FALSE);
-  if (path.IsEmpty()) return;
-  std::string p = path.GetString();
-  const CString name = m_data.m_strName;
-  const int saved = m_data.SaveData(p.data());
-  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
-  m_data.m_strName = name;
-  if (!saved) Warn("数据文件写不进 : " + path);
-}
-
-void CDlgKhzJiSuan::OnViewDrawing() {
-  if (!TakeControls()) return;
-  EndDialog(IDOK);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
-}
-
-void CDlgKhzJiSuan::OnViewReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-}
-
-void CDlgKhzJiSuan::OnAddTemplate() {
-  if (!TakeControls()) return;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_kind.templateIndex);
-}
-
 void CDlgKhzJiSuan::OnCalculate() {
   if (!TakeControls()) return;
   CWnd* calc = GetDlgItem(IDC_CALC);
   if (calc) calc->EnableWindow(FALSE);
-  if (!m_strBase.empty()) {
-    const CString name = m_data.m_strName;
-    m_data.SetFileName(m_strBase.c_str());
-    m_data.m_strName = name;
-  }
+  KeepResultNames();
   bool interrupted = false;
   CString failure;
   {

@@ -1,0 +1,93 @@
+// The commands every item dialog of the program shares.
+#include "dialogs/ItemDlg.h"
+
+#include "dialogs/DialogSupport.h"
+#include "drawkit3d/globals.h"
+#include "framework/mainframe.h"
+#include "framework/views.h"
+
+using pinwall_dialogs::Warn;
+
+BEGIN_MESSAGE_MAP(CPinwallItemDlg, CDialog)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_TEMPLATE, OnAddTemplate)
+END_MESSAGE_MAP()
+
+CPinwallItemDlg::CPinwallItemDlg(UINT idd, CJsBaseData& item, const std::string& baseName, const char* filter,
+                                 const char* pattern, int templateIndex, CWnd* parent)
+    : CDialog(idd, parent),
+      m_strBase(baseName),
+      m_item(item),
+      m_filter(filter),
+      m_pattern(pattern),
+      m_templateIndex(templateIndex) {}
+
+bool CPinwallItemDlg::TakeControls() {
+  if (!UpdateData(TRUE)) return false;
+  m_item.m_strName = m_strShuoMing;
+  return true;
+}
+
+void CPinwallItemDlg::KeepResultNames() {
+  if (m_strBase.empty()) return;
+  const CString name = m_item.m_strName;
+  m_item.SetFileName(m_strBase.c_str());
+  m_item.m_strName = name;
+}
+
+void CPinwallItemDlg::OnReturn() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+}
+
+CString CPinwallItemDlg::AskFile(BOOL open) {
+  CFileDialog dlg(open, nullptr, m_pattern,
+                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_filter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CPinwallItemDlg::OnReadData() {
+  CString path = AskFile(TRUE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  if (!m_item.LoadData(p.data())) {
+    Warn("数据文件读不出 : " + path);
+    return;
+  }
+  KeepResultNames();
+  m_strShuoMing = m_item.m_strName;
+  UpdateData(FALSE);
+  ShowReadItem();
+}
+
+void CPinwallItemDlg::OnSaveData() {
+  if (!TakeControls()) return;
+  CString path = AskFile(FALSE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  const int saved = m_item.SaveData(p.data());
+  KeepResultNames();
+  if (!saved) Warn("数据文件写不进 : " + path);
+}
+
+void CPinwallItemDlg::OnViewDrawing() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+}
+
+void CPinwallItemDlg::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+}
+
+void CPinwallItemDlg::OnAddTemplate() {
+  if (!TakeControls()) return;
+  // The library belongs to the main frame; a dialog on its own has none.
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_templateIndex);
+}
