@@ -27,7 +27,7 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 225, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_CALC = 1024, IDC_CARRY = 1110,
+    IDD = 225, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_CALC = 1024, IDC_CARRY = 1110,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   enum Page { kParameters, kGround, kSlip, kWater, kPages };
@@ -43,16 +43,13 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnCancel() override;
-  void OnOK() override {}  // Enter closes nothing
   void OnCalculate();
   void OnCarryStrength();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  LRESULT OnSketchUpdate(WPARAM, LPARAM);
 
   void ShowPage(int page);
   void UpdateAllPages();
-  void RedrawSketch();
   CEasyTableWnd* PageTable(int page, int slot);
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
 
@@ -68,13 +65,12 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   CLineSegmentTableWnd m_tabHuaMian{pinwall_tables::kSlip};
   CLineHeaderTableWnd m_tabShuiMianCanShu{pinwall_tables::kWater};
   CLineSegmentTableWnd m_tabShuiMian{pinwall_tables::kWater};
-  std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
-  CDxfWnd m_dxfWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture, as m_pDxf
+  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 
  private:
   void ShowReadItem() override;
+  void DrawSketch(CBase_SGT& canvas) override;
   // Runs the calculation into the item's results; false when it was refused or failed.
   bool Calculate();
   CHuaPo m_opened;  // the landslide as the dialog found it (Esc puts it back)
@@ -87,6 +83,3 @@ int RunHuaPoDialog(CHuaPo& data, const std::string& baseName, CWnd* owner);
 // sketch, the book with its pictures and the curve under the sketch. The reason
 // it was refused or failed, or empty when the new results replaced the old.
 CString CalculateLandslide(CHuaPo& m);
-
-// A fresh drawing with the text style of every calculation drawing.
-void NewCalcDrawing(CBase_SGT& canvas);

@@ -10,8 +10,11 @@
 //   "查看计算书" only opens the book in the report pane.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/jsbasedata.h"
 #include "mfc/gui/afxgui.h"
 
@@ -19,22 +22,28 @@ class CPinwallItemDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDC_NAME = 1029, IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030,
+    IDC_SKETCH = 1000, IDC_NAME = 1029, IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030,
     IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32448
   };
   // `filter` and `pattern`: the type's data files; `templateIndex`: its place in the template library.
   CPinwallItemDlg(UINT idd, CJsBaseData& item, const std::string& baseName, const char* filter, const char* pattern,
                   int templateIndex, CWnd* parent);
 
+  void OnOK() override {}  // Enter closes nothing
   void OnReturn();
   void OnReadData();
   void OnSaveData();
   void OnViewDrawing();
   void OnViewReport();
   void OnAddTemplate();
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  // The item's sketch drawn again; the pane keeps the old drawing until the new one is complete.
+  void RedrawSketch();
 
   std::string m_strBase;
   CString m_strShuoMing;
+  std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
+  CDxfWnd m_dxfWnd;
 
  protected:
   // Takes the description and the controls into the item; false when a control refuses its text.
@@ -43,6 +52,7 @@ class CPinwallItemDlg : public CDialog {
   void KeepResultNames();
   // The dialog shows the item just read from a file.
   virtual void ShowReadItem() = 0;
+  virtual void DrawSketch(CBase_SGT& canvas) = 0;
 
  private:
   CString AskFile(BOOL open);
@@ -51,3 +61,6 @@ class CPinwallItemDlg : public CDialog {
   const char* m_pattern;
   int m_templateIndex;
 };
+
+// A fresh drawing with the text style of every calculation drawing.
+void NewCalcDrawing(CBase_SGT& canvas);

@@ -51,7 +51,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_CALC = 1024, IDC_CHECK = 1021, IDC_DESIGN = 1022,
+    IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_CALC = 1024, IDC_CHECK = 1021, IDC_DESIGN = 1022,
     IDC_GRID = 1100
   };
   // What a type's dialog is called and how its data files are named.
@@ -79,13 +79,11 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnCancel() override;
-  void OnOK() override {}  // Enter closes nothing
   void OnCalculate();
   void OnCheckTarget();
   void OnDesignTarget();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  LRESULT OnSketchUpdate(WPARAM, LPARAM);
   LRESULT OnTableButtonMessage(WPARAM wp, LPARAM lp) { return OnTableButton(wp, lp); }
   virtual LRESULT OnTableButton(WPARAM, LPARAM) { return 0; }
 
@@ -96,7 +94,6 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   int PageOfTab(int tab) const { return tab >= 0 && tab < int(m_listed.size()) ? m_listed[size_t(tab)] : -1; }
   void ShowTab(int tab);
   void UpdateAllPages();
-  void RedrawSketch();
   const char* CalcLabel() const;
 
   const Kind& m_kind;
@@ -112,9 +109,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   CDiZhenCanShuTableWnd m_tabDiZhen;
   std::unique_ptr<CPinwallPage> m_pageBody, m_pagePoXian, m_pageWuLi;
   std::unique_ptr<CPageDiZhen> m_pageDiZhen;
-  std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
-  CDxfWnd m_dxfWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture, as m_pDxf
+  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 
  protected:
@@ -134,6 +129,7 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
     m_restore = [&item, copy] { item = *copy; };
   }
   void ShowReadItem() override;
+  void DrawSketch(CBase_SGT& canvas) override;
   void Bind(CEasyTableWnd& t);
 
  private:

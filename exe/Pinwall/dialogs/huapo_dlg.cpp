@@ -41,19 +41,11 @@ constexpr float kCurveGap = 10000.0f;
 
 }  // namespace
 
-void NewCalcDrawing(CBase_SGT& canvas) {
-  canvas.New_MemDxf();
-  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  canvas.Write_Tables();
-  canvas.SetCurStyle("HZ");
-}
-
 BEGIN_MESSAGE_MAP(CDlgHuaPoJiSuan, CPinwallItemDlg)
 ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_CARRY, OnCarryStrength)
 ON_NOTIFY(TCN_SELCHANGE, CDlgHuaPoJiSuan::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableUpdate)
-ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
 
 CDlgHuaPoJiSuan::CDlgHuaPoJiSuan(CHuaPo& data, const std::string& baseName, CWnd* parent)
@@ -155,20 +147,7 @@ LRESULT CDlgHuaPoJiSuan::OnTableUpdate(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CDlgHuaPoJiSuan::OnSketchUpdate(WPARAM, LPARAM) {
-  RedrawSketch();
-  return 0;
-}
-
-void CDlgHuaPoJiSuan::RedrawSketch() {
-  // The pane keeps the old drawing until the new one is complete.
-  auto sketch = std::make_unique<CBase_SGT>();
-  NewCalcDrawing(*sketch);
-  Draw_HuaPo(&m_data, sketch.get());
-  m_dxfWnd.SetDxf(sketch.get());
-  m_pDxf = std::move(sketch);
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
-}
+void CDlgHuaPoJiSuan::DrawSketch(CBase_SGT& canvas) { Draw_HuaPo(&m_data, &canvas); }
 
 void CDlgHuaPoJiSuan::OnCarryStrength() {
   m_tabHuaMian.m_bCarryStrength = IsDlgButtonChecked(IDC_CARRY) == BST_CHECKED;

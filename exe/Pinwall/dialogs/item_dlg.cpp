@@ -5,8 +5,16 @@
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/views.h"
+#include "dialogs/HuaPoTables.h"
 
 using pinwall_dialogs::Warn;
+
+void NewCalcDrawing(CBase_SGT& canvas) {
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  canvas.SetCurStyle("HZ");
+}
 
 BEGIN_MESSAGE_MAP(CPinwallItemDlg, CDialog)
 ON_BN_CLICKED(CPinwallItemDlg::IDC_RETURN, OnReturn)
@@ -15,6 +23,7 @@ ON_BN_CLICKED(CPinwallItemDlg::IDC_SAVE, OnSaveData)
 ON_BN_CLICKED(CPinwallItemDlg::IDC_VIEW_DRAWING, OnViewDrawing)
 ON_BN_CLICKED(CPinwallItemDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CPinwallItemDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
 
 CPinwallItemDlg::CPinwallItemDlg(UINT idd, CJsBaseData& item, const std::string& baseName, const char* filter,
@@ -90,4 +99,18 @@ void CPinwallItemDlg::OnAddTemplate() {
   if (!TakeControls()) return;
   // The library belongs to the main frame; a dialog on its own has none.
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_templateIndex);
+}
+
+LRESULT CPinwallItemDlg::OnSketchUpdate(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+void CPinwallItemDlg::RedrawSketch() {
+  auto sketch = std::make_unique<CBase_SGT>();
+  NewCalcDrawing(*sketch);
+  DrawSketch(*sketch);
+  m_dxfWnd.SetDxf(sketch.get());
+  m_pDxf = std::move(sketch);
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
 }

@@ -93,7 +93,6 @@ ON_BN_CLICKED(CDlgKhzJiSuan::IDC_CHECK, OnCheckTarget)
 ON_BN_CLICKED(CDlgKhzJiSuan::IDC_DESIGN, OnDesignTarget)
 ON_NOTIFY(TCN_SELCHANGE, CDlgKhzJiSuan::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableUpdate)
-ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(khz_tables::kTableButton, OnTableButtonMessage)
 END_MESSAGE_MAP()
 
@@ -237,19 +236,7 @@ LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CDlgKhzJiSuan::OnSketchUpdate(WPARAM, LPARAM) {
-  RedrawSketch();
-  return 0;
-}
-
-void CDlgKhzJiSuan::RedrawSketch() {
-  auto sketch = std::make_unique<CBase_SGT>();
-  NewCalcDrawing(*sketch);
-  DrawKhzSketch(m_data, *sketch);
-  m_dxfWnd.SetDxf(sketch.get());
-  m_pDxf = std::move(sketch);
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
-}
+void CDlgKhzJiSuan::DrawSketch(CBase_SGT& canvas) { DrawKhzSketch(m_data, canvas); }
 
 void CDlgKhzJiSuan::OnCheckTarget() {
   if (m_data.m_nJiSuanMuBiao == 0) return;
