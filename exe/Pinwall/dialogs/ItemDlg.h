@@ -22,7 +22,7 @@ class CPinwallItemDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDC_SKETCH = 1000, IDC_NAME = 1029, IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030,
+    IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030,
     IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32448
   };
   // `filter` and `pattern`: the type's data files; `templateIndex`: its place in the template library.
@@ -48,6 +48,10 @@ class CPinwallItemDlg : public CDialog {
  protected:
   // Takes the description and the controls into the item; false when a control refuses its text.
   bool TakeControls();
+  // The layout's frame: caption and size, the description, the sketch and picture panes, the tabs.
+  void PlaceHead(CDialogLayout& l, const char* caption);
+  // The buttons of the item's file, its results and the template library, along the bottom left.
+  void PlaceFileButtons(CDialogLayout& l);
   // Names the item's results after its base name again, keeping its description.
   void KeepResultNames();
   // The dialog shows the item just read from a file.

@@ -54,20 +54,9 @@ CDlgHuaPoJiSuan::CDlgHuaPoJiSuan(CHuaPo& data, const std::string& baseName, CWnd
 CDlgHuaPoJiSuan::~CDlgHuaPoJiSuan() = default;
 
 void CDlgHuaPoJiSuan::BuildLayout(CDialogLayout& l) {
-  l.caption = "滑坡推力计算";
-  l.absolute = true;
-  l.size = CSize(1000, 612);
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 330));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 336, 440, 556));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
+  PlaceHead(l, "滑坡推力计算");
   l.Place(CtlKind::Check, IDC_CARRY, "输入某段滑面C、φ时，后续C、φ是否自动相等", CRect(452, 528, 988, 552));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 570, 264, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(270, 570, 350, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(356, 570, 436, 598));
+  PlaceFileButtons(l);
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(808, 570, 888, 598));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
 }

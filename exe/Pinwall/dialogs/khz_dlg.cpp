@@ -108,19 +108,8 @@ const char* CDlgKhzJiSuan::CalcLabel() const {
 }
 
 void CDlgKhzJiSuan::BuildLayout(CDialogLayout& l) {
-  l.caption = m_kind.caption;
-  l.absolute = true;
-  l.size = CSize(1000, 612);
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 330));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 336, 440, 556));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 570, 264, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(270, 570, 350, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(356, 570, 436, 598));
+  PlaceHead(l, m_kind.caption);
+  PlaceFileButtons(l);
   // The pile and the pile-plate wall are always checked: they offer no choice.
   if (m_kind.target) {
     l.Place(CtlKind::GroupBox, IDC_STATIC, "计算目标", CRect(452, 562, 720, 604));
