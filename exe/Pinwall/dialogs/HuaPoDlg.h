@@ -6,8 +6,6 @@
 // Choices:
 // - Every grid edits the landslide in place; Esc puts back the landslide the
 //   dialog opened with, so a closed-without-return dialog leaves the item as it was.
-// - A read that fails is told in a box and changes nothing. Whatever file the
-//   landslide was read from or saved to, it keeps the item's own result names.
 // - "计算" refuses data the calculation cannot take, naming the field, before
 //   anything is written. The run writes the sketch, the book and the curve into
 //   a staging folder; they replace the item's previous results only when the
@@ -19,18 +17,17 @@
 #include <string>
 
 #include "dialogs/HuaPoTables.h"
+#include "dialogs/ItemDlg.h"
 #include "dialogs/PinwallPage.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
 
-class CDlgHuaPoJiSuan : public CDialog {
+class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 225, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_CALC = 1024,
-    IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031,
-    IDC_TEMPLATE = 32448, IDC_CARRY = 1110,
+    IDD = 225, IDC_CALC = 1024, IDC_CARRY = 1110,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   enum Page { kParameters, kGround, kSlip, kWater, kPages };
@@ -46,28 +43,17 @@ class CDlgHuaPoJiSuan : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnCancel() override;
-  void OnOK() override {}  // Enter closes nothing
-  void OnReturn();
   void OnCalculate();
-  void OnReadData();
-  void OnSaveData();
-  void OnViewDrawing();
-  void OnViewReport();
-  void OnAddTemplate();
   void OnCarryStrength();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  LRESULT OnSketchUpdate(WPARAM, LPARAM);
 
   void ShowPage(int page);
   void UpdateAllPages();
-  void RedrawSketch();
   CEasyTableWnd* PageTable(int page, int slot);
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
 
   CHuaPo& m_data;
-  std::string m_strBase;
-  CString m_strShuoMing;
   int m_nPicture = kPictureGeneral;
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CPinwallPage>, kPages> m_pages;
@@ -79,15 +65,12 @@ class CDlgHuaPoJiSuan : public CDialog {
   CLineSegmentTableWnd m_tabHuaMian{pinwall_tables::kSlip};
   CLineHeaderTableWnd m_tabShuiMianCanShu{pinwall_tables::kWater};
   CLineSegmentTableWnd m_tabShuiMian{pinwall_tables::kWater};
-  std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
-  CDxfWnd m_dxfWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture, as m_pDxf
+  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 
  private:
-  CString AskFile(BOOL open);
-  // Takes the description and the controls into the landslide; false when a control refuses its text.
-  bool TakeControls();
+  void ShowReadItem() override;
+  void DrawSketch(CBase_SGT& canvas) override;
   // Runs the calculation into the item's results; false when it was refused or failed.
   bool Calculate();
   CHuaPo m_opened;  // the landslide as the dialog found it (Esc puts it back)
@@ -100,6 +83,3 @@ int RunHuaPoDialog(CHuaPo& data, const std::string& baseName, CWnd* owner);
 // sketch, the book with its pictures and the curve under the sketch. The reason
 // it was refused or failed, or empty when the new results replaced the old.
 CString CalculateLandslide(CHuaPo& m);
-
-// A fresh drawing with the text style of every calculation drawing.
-void NewCalcDrawing(CBase_SGT& canvas);

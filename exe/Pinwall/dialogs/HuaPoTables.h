@@ -20,6 +20,16 @@ constexpr UINT kTableUpdate = 0x1601;
 constexpr UINT kSketchUpdate = 0x1610;
 // The polylines of the landslide, as its own routines number them.
 enum Line { kSlip = 0, kGround = 1, kWater = 2 };
+// A cell kept within [low, high]; a cell shown but not edited (either may be absent).
+inline CETCell* Limited(CETCell* c, float low, float high) {
+  if (c) c->SetLimit(low, high);
+  return c;
+}
+inline CETCell* Fixed(CETCell* c) {
+  if (c) c->SetState(ETCELL_STATE_READONLY);
+  return c;
+}
+
 }  // namespace pinwall_tables
 
 class CHuaPoTable : public CEasyTableWnd {

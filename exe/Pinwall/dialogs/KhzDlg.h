@@ -5,8 +5,7 @@
 //
 // Choices:
 // - Every grid edits the item in place; Esc puts back the item the dialog
-//   opened with. A read that fails is told and changes nothing; whatever file
-//   the item was read from or saved to, it keeps its own result names.
+//   opened with.
 // - The seismic page is listed only for an intensity above none on a seismic
 //   site; the tabs are listed again after every change a grid reports, keeping
 //   the selected page, or the one before it when the seismic page went away.
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ItemDlg.h"
 #include "dialogs/KhzTables.h"
 #include "dialogs/PinwallPage.h"
 #include "drawkit3d/base_sgt.h"
@@ -47,13 +47,12 @@ class CPageDiZhen : public CPinwallPage {
   CDTQ_Base& m_data;
 };
 
-class CDlgKhzJiSuan : public CDialog {
+class CDlgKhzJiSuan : public CPinwallItemDlg {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
-    IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32448,
-    IDC_CHECK = 1021, IDC_DESIGN = 1022, IDC_GRID = 1100
+    IDC_CALC = 1024, IDC_CHECK = 1021, IDC_DESIGN = 1022,
+    IDC_GRID = 1100
   };
   // What a type's dialog is called and how its data files are named.
   struct Kind {
@@ -80,19 +79,11 @@ class CDlgKhzJiSuan : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnCancel() override;
-  void OnOK() override {}  // Enter closes nothing
-  void OnReturn();
   void OnCalculate();
-  void OnReadData();
-  void OnSaveData();
-  void OnViewDrawing();
-  void OnViewReport();
-  void OnAddTemplate();
   void OnCheckTarget();
   void OnDesignTarget();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  LRESULT OnSketchUpdate(WPARAM, LPARAM);
   LRESULT OnTableButtonMessage(WPARAM wp, LPARAM lp) { return OnTableButton(wp, lp); }
   virtual LRESULT OnTableButton(WPARAM, LPARAM) { return 0; }
 
@@ -103,13 +94,10 @@ class CDlgKhzJiSuan : public CDialog {
   int PageOfTab(int tab) const { return tab >= 0 && tab < int(m_listed.size()) ? m_listed[size_t(tab)] : -1; }
   void ShowTab(int tab);
   void UpdateAllPages();
-  void RedrawSketch();
   const char* CalcLabel() const;
 
   const Kind& m_kind;
   CDTQ_Wall& m_data;
-  std::string m_strBase;
-  CString m_strShuoMing;
   int m_nPicture = 0;
   CEnTabCtrl m_tab;
   std::vector<Page> m_pageList;
@@ -121,9 +109,7 @@ class CDlgKhzJiSuan : public CDialog {
   CDiZhenCanShuTableWnd m_tabDiZhen;
   std::unique_ptr<CPinwallPage> m_pageBody, m_pagePoXian, m_pageWuLi;
   std::unique_ptr<CPageDiZhen> m_pageDiZhen;
-  std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
-  CDxfWnd m_dxfWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture, as m_pDxf
+  std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 
  protected:
@@ -142,8 +128,8 @@ class CDlgKhzJiSuan : public CDialog {
     auto copy = std::make_shared<T>(item);
     m_restore = [&item, copy] { item = *copy; };
   }
-  bool TakeControls();
-  CString AskFile(BOOL open);
+  void ShowReadItem() override;
+  void DrawSketch(CBase_SGT& canvas) override;
   void Bind(CEasyTableWnd& t);
 
  private:

@@ -41,47 +41,22 @@ constexpr float kCurveGap = 10000.0f;
 
 }  // namespace
 
-void NewCalcDrawing(CBase_SGT& canvas) {
-  canvas.New_MemDxf();
-  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  canvas.Write_Tables();
-  canvas.SetCurStyle("HZ");
-}
-
-BEGIN_MESSAGE_MAP(CDlgHuaPoJiSuan, CDialog)
+BEGIN_MESSAGE_MAP(CDlgHuaPoJiSuan, CPinwallItemDlg)
 ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_READ, OnReadData)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_SAVE, OnSaveData)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_VIEW_DRAWING, OnViewDrawing)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_VIEW_REPORT, OnViewReport)
-ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_CARRY, OnCarryStrength)
 ON_NOTIFY(TCN_SELCHANGE, CDlgHuaPoJiSuan::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableUpdate)
-ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
 
 CDlgHuaPoJiSuan::CDlgHuaPoJiSuan(CHuaPo& data, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_data(data), m_strBase(baseName) {}
+    : CPinwallItemDlg(IDD, data, baseName, kFilter, kPattern, 0, parent), m_data(data) {}
 
 CDlgHuaPoJiSuan::~CDlgHuaPoJiSuan() = default;
 
 void CDlgHuaPoJiSuan::BuildLayout(CDialogLayout& l) {
-  l.caption = "滑坡推力计算";
-  l.absolute = true;
-  l.size = CSize(1000, 612);
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 330));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 336, 440, 556));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
+  PlaceHead(l, "滑坡推力计算");
   l.Place(CtlKind::Check, IDC_CARRY, "输入某段滑面C、φ时，后续C、φ是否自动相等", CRect(452, 528, 988, 552));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 570, 264, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(270, 570, 350, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(356, 570, 436, 598));
+  PlaceFileButtons(l);
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(808, 570, 888, 598));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
 }
@@ -161,34 +136,10 @@ LRESULT CDlgHuaPoJiSuan::OnTableUpdate(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CDlgHuaPoJiSuan::OnSketchUpdate(WPARAM, LPARAM) {
-  RedrawSketch();
-  return 0;
-}
-
-void CDlgHuaPoJiSuan::RedrawSketch() {
-  // The pane keeps the old drawing until the new one is complete.
-  auto sketch = std::make_unique<CBase_SGT>();
-  NewCalcDrawing(*sketch);
-  Draw_HuaPo(&m_data, sketch.get());
-  m_dxfWnd.SetDxf(sketch.get());
-  m_pDxf = std::move(sketch);
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
-}
+void CDlgHuaPoJiSuan::DrawSketch(CBase_SGT& canvas) { Draw_HuaPo(&m_data, &canvas); }
 
 void CDlgHuaPoJiSuan::OnCarryStrength() {
   m_tabHuaMian.m_bCarryStrength = IsDlgButtonChecked(IDC_CARRY) == BST_CHECKED;
-}
-
-bool CDlgHuaPoJiSuan::TakeControls() {
-  if (!UpdateData(TRUE)) return false;
-  m_data.m_strName = m_strShuoMing;
-  return true;
-}
-
-void CDlgHuaPoJiSuan::OnReturn() {
-  if (!TakeControls()) return;
-  EndDialog(IDOK);
 }
 
 void CDlgHuaPoJiSuan::OnCancel() {
@@ -196,54 +147,9 @@ void CDlgHuaPoJiSuan::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-CString CDlgHuaPoJiSuan::AskFile(BOOL open) {
-  CFileDialog dlg(open, nullptr, kPattern, open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                  kFilter, this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return CString();
-  return dlg.GetPathName();
-}
-
-void CDlgHuaPoJiSuan::OnReadData() {
-  CString path = AskFile(TRUE);
-  if (path.IsEmpty()) return;
-  std::string p = path.GetString();
-  if (!m_data.LoadData(p.data())) {
-    Warn("数据文件读不出 : " + path);
-    return;
-  }
-  // Whatever file it came from, the item keeps its own result files.
-  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
-  m_strShuoMing = m_data.m_strName;
-  UpdateData(FALSE);
+void CDlgHuaPoJiSuan::ShowReadItem() {
   UpdateAllPages();
   RedrawSketch();
-}
-
-void CDlgHuaPoJiSuan::OnSaveData() {
-  if (!TakeControls()) return;
-  CString path = AskFile(FALSE);
-  if (path.IsEmpty()) return;
-  std::string p = path.GetString();
-  const int saved = m_data.SaveData(p.data());
-  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
-  if (!saved) Warn("数据文件写不进 : " + path);
-}
-
-void CDlgHuaPoJiSuan::OnViewDrawing() {
-  if (!TakeControls()) return;
-  EndDialog(IDOK);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
-}
-
-void CDlgHuaPoJiSuan::OnViewReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-}
-
-void CDlgHuaPoJiSuan::OnAddTemplate() {
-  if (!TakeControls()) return;
-  // The library belongs to the main frame; a dialog on its own has none.
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 CString CalculateLandslide(CHuaPo& m) {

@@ -11,15 +11,8 @@ namespace {
 constexpr double kDegree = 3.14159265358979 / 180.0;
 const int kFormWide[] = {0, 190, 330, -1};
 
-CETCell* Limited(CETCell* c, float low, float high) {
-  c->SetLimit(low, high);
-  return c;
-}
-
-CETCell* Fixed(CETCell* c) {
-  c->SetState(ETCELL_STATE_READONLY);
-  return c;
-}
+using pinwall_tables::Fixed;
+using pinwall_tables::Limited;
 
 }  // namespace
 

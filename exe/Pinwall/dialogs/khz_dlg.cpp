@@ -87,24 +87,19 @@ void CPageDiZhen::OnRadioFenBu() {
 
 // ---- the frame -------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CDlgKhzJiSuan, CDialog)
+BEGIN_MESSAGE_MAP(CDlgKhzJiSuan, CPinwallItemDlg)
 ON_BN_CLICKED(CDlgKhzJiSuan::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_READ, OnReadData)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_SAVE, OnSaveData)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_VIEW_DRAWING, OnViewDrawing)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_VIEW_REPORT, OnViewReport)
-ON_BN_CLICKED(CDlgKhzJiSuan::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CDlgKhzJiSuan::IDC_CHECK, OnCheckTarget)
 ON_BN_CLICKED(CDlgKhzJiSuan::IDC_DESIGN, OnDesignTarget)
 ON_NOTIFY(TCN_SELCHANGE, CDlgKhzJiSuan::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableUpdate)
-ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(khz_tables::kTableButton, OnTableButtonMessage)
 END_MESSAGE_MAP()
 
 CDlgKhzJiSuan::CDlgKhzJiSuan(const Kind& kind, CDTQ_Wall& data, const std::string& baseName, CWnd* parent)
-    : CDialog(kind.idd, parent), m_kind(kind), m_data(data), m_strBase(baseName) {}
+    : CPinwallItemDlg(kind.idd, data, baseName, kind.filter, kind.pattern, kind.templateIndex, parent),
+      m_kind(kind),
+      m_data(data) {}
 
 CDlgKhzJiSuan::~CDlgKhzJiSuan() = default;
 
@@ -113,19 +108,8 @@ const char* CDlgKhzJiSuan::CalcLabel() const {
 }
 
 void CDlgKhzJiSuan::BuildLayout(CDialogLayout& l) {
-  l.caption = m_kind.caption;
-  l.absolute = true;
-  l.size = CSize(1000, 612);
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 330));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 336, 440, 556));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 570, 264, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(270, 570, 350, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(356, 570, 436, 598));
+  PlaceHead(l, m_kind.caption);
+  PlaceFileButtons(l);
   // The pile and the pile-plate wall are always checked: they offer no choice.
   if (m_kind.target) {
     l.Place(CtlKind::GroupBox, IDC_STATIC, "计算目标", CRect(452, 562, 720, 604));
@@ -146,11 +130,7 @@ void CDlgKhzJiSuan::Bind(CEasyTableWnd& t) {
 }
 
 BOOL CDlgKhzJiSuan::OnInitDialog() {
-  if (!m_strBase.empty()) {
-    const CString name = m_data.m_strName;
-    m_data.SetFileName(m_strBase.c_str());
-    m_data.m_strName = name;
-  }
+  KeepResultNames();
   KeepOpened();
   m_strShuoMing = m_data.m_strName;
   CDialog::OnInitDialog();
@@ -245,19 +225,7 @@ LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CDlgKhzJiSuan::OnSketchUpdate(WPARAM, LPARAM) {
-  RedrawSketch();
-  return 0;
-}
-
-void CDlgKhzJiSuan::RedrawSketch() {
-  auto sketch = std::make_unique<CBase_SGT>();
-  NewCalcDrawing(*sketch);
-  DrawKhzSketch(m_data, *sketch);
-  m_dxfWnd.SetDxf(sketch.get());
-  m_pDxf = std::move(sketch);
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
-}
+void CDlgKhzJiSuan::DrawSketch(CBase_SGT& canvas) { DrawKhzSketch(m_data, canvas); }
 
 void CDlgKhzJiSuan::OnCheckTarget() {
   if (m_data.m_nJiSuanMuBiao == 0) return;
@@ -273,46 +241,12 @@ void CDlgKhzJiSuan::OnDesignTarget() {
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
 }
 
-bool CDlgKhzJiSuan::TakeControls() {
-  if (!UpdateData(TRUE)) return false;
-  m_data.m_strName = m_strShuoMing;
-  return true;
-}
-
-void CDlgKhzJiSuan::OnReturn() {
-  if (!TakeControls()) return;
-  EndDialog(IDOK);
-}
-
 void CDlgKhzJiSuan::OnCancel() {
   if (m_restore) m_restore();
   EndDialog(IDCANCEL);
 }
 
-CString CDlgKhzJiSuan::AskFile(BOOL open) {
-  CFileDialog dlg(open, nullptr, m_kind.pattern,
-                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_kind.filter, this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return CString();
-  return dlg.GetPathName();
-}
-
-void CDlgKhzJiSuan::OnReadData() {
-  CString path = AskFile(TRUE);
-  if (path.IsEmpty()) return;
-  std::string p = path.GetString();
-  if (!m_data.LoadData(p.data())) {
-    Warn("数据文件读不出 : " + path);
-    return;
-  }
-  // Whatever file it came from, the item keeps its own result files.
-  if (!m_strBase.empty()) {
-    const CString name = m_data.m_strName;
-    m_data.SetFileName(m_strBase.c_str());
-    m_data.m_strName = name;
-  }
-  m_strShuoMing = m_data.m_strName;
-  UpdateData(FALSE);
+void CDlgKhzJiSuan::ShowReadItem() {
   if (m_kind.target) CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
   UpdateAllPages();
@@ -320,42 +254,11 @@ void CDlgKhzJiSuan::OnReadData() {
   RedrawSketch();
 }
 
-void CDlgKhzJiSuan::OnSaveData() {
-  if (!TakeControls()) return;
-  CString path = AskFile(FALSE);
-  if (path.IsEmpty()) return;
-  std::string p = path.GetString();
-  const CString name = m_data.m_strName;
-  const int saved = m_data.SaveData(p.data());
-  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
-  m_data.m_strName = name;
-  if (!saved) Warn("数据文件写不进 : " + path);
-}
-
-void CDlgKhzJiSuan::OnViewDrawing() {
-  if (!TakeControls()) return;
-  EndDialog(IDOK);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
-}
-
-void CDlgKhzJiSuan::OnViewReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-}
-
-void CDlgKhzJiSuan::OnAddTemplate() {
-  if (!TakeControls()) return;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_kind.templateIndex);
-}
-
 void CDlgKhzJiSuan::OnCalculate() {
   if (!TakeControls()) return;
   CWnd* calc = GetDlgItem(IDC_CALC);
   if (calc) calc->EnableWindow(FALSE);
-  if (!m_strBase.empty()) {
-    const CString name = m_data.m_strName;
-    m_data.SetFileName(m_strBase.c_str());
-    m_data.m_strName = name;
-  }
+  KeepResultNames();
   bool interrupted = false;
   CString failure;
   {

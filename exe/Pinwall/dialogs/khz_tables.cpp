@@ -25,15 +25,8 @@ const char* const kBarValues[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 const char* const kConcretes[] = {"C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"};
 const char* const kConcreteValues[] = {"20", "25", "30", "35", "40", "45", "50", "55", "60"};
 
-CETCell* Fixed(CETCell* c) {
-  if (c) c->SetState(ETCELL_STATE_READONLY);
-  return c;
-}
-
-CETCell* Limited(CETCell* c, float low, float high) {
-  c->SetLimit(low, high);
-  return c;
-}
+using pinwall_tables::Fixed;
+using pinwall_tables::Limited;
 
 // A stored list index outside its list is brought into it, in the model.
 int* Clamped(int* v, int n) {

@@ -20,14 +20,8 @@ constexpr LPARAM kChooseAgain = 151;
 
 int Anchors(const CKHZ_PinwallZhuang& m) { return std::clamp(m.m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan); }
 
-CETCell* Limited(CETCell* c, float low, float high) {
-  c->SetLimit(low, high);
-  return c;
-}
-CETCell* Fixed(CETCell* c) {
-  c->SetState(ETCELL_STATE_READONLY);
-  return c;
-}
+using pinwall_tables::Fixed;
+using pinwall_tables::Limited;
 
 }  // namespace
 

@@ -432,14 +432,16 @@ TEST_F(Pinwall, ProjectInformationKeepsTheIndustryWithinTheProgramsFour) {
 
 const char kExamplesReadme[] = R"(# Pinwall example project
 
-One calculated item of each type the program calculates itself, with its sketch, result
+One calculated item of each of the program's six types, with its sketch, result
 drawings and calculation book:
 
 - `&VAV_0001.DAT` landslide thrust, "滑坡推力例题" (sketch, remaining-sliding-force curve);
 - `&VAV_0002.DAT` anti-slide pile, "抗滑桩例题" (with its anchor design and book);
 - `&VAV_0003.DAT` gravity anti-slide wall, "重力式抗滑挡土墙例题";
 - `&VAV_0004.DAT` vertical prestressed-anchor wall, "垂直预应力锚杆式抗滑挡土墙例题";
-- `&VAV_0005.DAT` pile-plate wall, "桩板式抗滑挡土墙例题".
+- `&VAV_0005.DAT` pile-plate wall, "桩板式抗滑挡土墙例题";
+- `&VAV_0006.DAT` pile-anchor analysis, "抗滑桩综合分析例题" (pile, wall and two anchors,
+  calculated by the plug-in library Capz: sketch, pile, wall and anchor-design books).
 
 To try it, copy the folder somewhere writable and start the program on the copy:
 
@@ -467,8 +469,32 @@ std::vector<std::string> ResultFiles(CJsBaseData& m) {
 }
 
 // The calculation of an example item as the dialogs run it (the pile's anchor design as the pile calculation left it).
+// The pile-anchor item calculates in the library's own dialog: "计算" there with the
+// anchor design confirmed, as a user runs it.
 CString CalculateExample(int type, CJsBaseData& m) {
   if (type == kLandslide) return CalculateLandslide(static_cast<CHuaPo&>(m));
+  if (type == kPileAnchor) {
+#ifdef SUITE_PLUGIN_FOLDER
+    enum : UINT { kAnalysis = 32501, kAnchorDesign = 32517, kCalc = 2033, kReturn = 2032 };
+    bool calculated = false;
+    SetPluginFolder(SUITE_PLUGIN_FOLDER);
+    SetModalHook([&](CDialog& d) {
+      if (d.GetTemplateId() == kAnchorDesign) d.ClickButton(IDOK);
+      if (d.GetTemplateId() == kAnalysis) {
+        d.ClickButton(kCalc);
+        calculated = d.IsEnded();
+        if (!calculated) d.ClickButton(kReturn);
+      }
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    const int r = RunPileAnchorAnalysis(static_cast<CCapdesignData&>(m), nullptr);
+    SetModalHook(nullptr);
+    SetPluginFolder(nullptr);
+    return r == 0 && calculated ? "" : "the analysis dialog did not calculate";
+#else
+    return "built without the plug-in library";
+#endif
+  }
   return CalculateKhzItem(dynamic_cast<CDTQ_Wall&>(m));
 }
 
@@ -484,7 +510,8 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
                               {kAntiSlidePile, "抗滑桩例题"},
                               {kGravityWall, "重力式抗滑挡土墙例题"},
                               {kPrestressedWall, "垂直预应力锚杆式抗滑挡土墙例题"},
-                              {kPilePlateWall, "桩板式抗滑挡土墙例题"}};
+                              {kPilePlateWall, "桩板式抗滑挡土墙例题"},
+                              {kPileAnchor, "抗滑桩综合分析例题"}};
   if (getenv("PINWALL_WRITE_EXAMPLES")) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -501,8 +528,14 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
       const int n = p.AddItem(e.type);
       ops.ResetToDefault();
       ops.Data()->m_strName = e.name;
+      if (e.type == kPileAnchor) G_Capdesign().m_nMaoGanNum = 2;  // so that its anchor design is part of it
       ops.SetResultFiles(PinwallSettings().ItemBaseName(n));
       ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+      // The anchor book's block table shows the control force the item held before the
+      // run (the check below it uses the run's own): a second run makes them agree.
+      if (e.type == kPileAnchor) {
+        ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+      }
       ASSERT_EQ(ops.SaveFile((folder + PinwallSettings().ItemFileName(n).GetString()).c_str()), 1);
     }
     unlink((folder + "Pinwall.PRJ").c_str());

@@ -1,0 +1,135 @@
+// The commands every item dialog of the program shares.
+#include "dialogs/ItemDlg.h"
+
+#include "dialogs/DialogSupport.h"
+#include "drawkit3d/globals.h"
+#include "framework/mainframe.h"
+#include "framework/views.h"
+#include "dialogs/HuaPoTables.h"
+
+using pinwall_dialogs::Warn;
+
+void NewCalcDrawing(CBase_SGT& canvas) {
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  canvas.SetCurStyle("HZ");
+}
+
+BEGIN_MESSAGE_MAP(CPinwallItemDlg, CDialog)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CPinwallItemDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
+END_MESSAGE_MAP()
+
+CPinwallItemDlg::CPinwallItemDlg(UINT idd, CJsBaseData& item, const std::string& baseName, const char* filter,
+                                 const char* pattern, int templateIndex, CWnd* parent)
+    : CDialog(idd, parent),
+      m_strBase(baseName),
+      m_item(item),
+      m_filter(filter),
+      m_pattern(pattern),
+      m_templateIndex(templateIndex) {}
+
+void CPinwallItemDlg::PlaceHead(CDialogLayout& l, const char* caption) {
+  l.caption = caption;
+  l.absolute = true;
+  l.size = CSize(1000, 612);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 330));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 336, 440, 556));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
+}
+
+void CPinwallItemDlg::PlaceFileButtons(CDialogLayout& l) {
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 570, 264, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(270, 570, 350, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(356, 570, 436, 598));
+}
+
+bool CPinwallItemDlg::TakeControls() {
+  if (!UpdateData(TRUE)) return false;
+  m_item.m_strName = m_strShuoMing;
+  return true;
+}
+
+void CPinwallItemDlg::KeepResultNames() {
+  if (m_strBase.empty()) return;
+  const CString name = m_item.m_strName;
+  m_item.SetFileName(m_strBase.c_str());
+  m_item.m_strName = name;
+}
+
+void CPinwallItemDlg::OnReturn() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+}
+
+CString CPinwallItemDlg::AskFile(BOOL open) {
+  CFileDialog dlg(open, nullptr, m_pattern,
+                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_filter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CPinwallItemDlg::OnReadData() {
+  CString path = AskFile(TRUE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  if (!m_item.LoadData(p.data())) {
+    Warn("数据文件读不出 : " + path);
+    return;
+  }
+  KeepResultNames();
+  m_strShuoMing = m_item.m_strName;
+  UpdateData(FALSE);
+  ShowReadItem();
+}
+
+void CPinwallItemDlg::OnSaveData() {
+  if (!TakeControls()) return;
+  CString path = AskFile(FALSE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  const int saved = m_item.SaveData(p.data());
+  KeepResultNames();
+  if (!saved) Warn("数据文件写不进 : " + path);
+}
+
+void CPinwallItemDlg::OnViewDrawing() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+}
+
+void CPinwallItemDlg::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+}
+
+void CPinwallItemDlg::OnAddTemplate() {
+  if (!TakeControls()) return;
+  // The library belongs to the main frame; a dialog on its own has none.
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_templateIndex);
+}
+
+LRESULT CPinwallItemDlg::OnSketchUpdate(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+void CPinwallItemDlg::RedrawSketch() {
+  auto sketch = std::make_unique<CBase_SGT>();
+  NewCalcDrawing(*sketch);
+  DrawSketch(*sketch);
+  m_dxfWnd.SetDxf(sketch.get());
+  m_pDxf = std::move(sketch);
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+}
