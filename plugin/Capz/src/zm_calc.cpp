@@ -277,6 +277,12 @@ int CZmDlg::WriteAnchorReport() {
   rtf.InsertText("    锚墩尺寸简图：\n");
   rtf.InsertBitmap("MaoDun", 12000, 6000);
   rtf.InsertText("\n");
+  // The block is checked for the largest anchor force of this design; its table shows that force,
+  // not the one an earlier run left.
+  float force = 0;
+  for (int i = 0; i < std::clamp(m.m_nMaoGanNum, 0, pilex::kZmMaxAnchors); ++i)
+    force = std::max(force, m.m_MaoGan[i].m_fSheJiLi);
+  m.m_MaoDun.m_fT = force;
   CZmMaoGanTableWnd block;
   PutTable(rtf, block, &m, 3, 80, 0);
   block.m_nType = 2;
@@ -286,10 +292,6 @@ int CZmDlg::WriteAnchorReport() {
   rtf.InsertTable(&block, 4, 70, 1, 0, 1);
   rtf.InsertText("\n");
 
-  float force = 0;
-  for (int i = 0; i < std::clamp(m.m_nMaoGanNum, 0, pilex::kZmMaxAnchors); ++i)
-    force = std::max(force, m.m_MaoGan[i].m_fSheJiLi);
-  m.m_MaoDun.m_fT = force;
   CZM_JiSuan_MaoDun check;
   check.m_pMaoDun = &m.m_MaoDun;
   check.m_pRtf = &rtf;

@@ -65,6 +65,7 @@ class ZmCalc : public ::testing::Test {
 };
 
 TEST_F(ZmCalc, AConfirmedAnchorDesignWritesAllFourResultsAndCloses) {
+  model->m_MaoDun.m_fT = 12345.67f;  // what an earlier run left
   EXPECT_EQ(Calculate(IDOK), 0);
   EXPECT_EQ(anchorDialogs, 1);
   EXPECT_FALSE(stayedOpen);
@@ -82,6 +83,8 @@ TEST_F(ZmCalc, AConfirmedAnchorDesignWritesAllFourResultsAndCloses) {
   const std::string anchors = suite_test::ReadFile(work.File("ZM_MZ_MG.RTF"));
   EXPECT_GT(anchors.size(), 2000u);
   EXPECT_GT(model->m_MaoDun.m_fT, 0);  // the block is checked for the largest used anchor force
+  EXPECT_EQ(anchors.find("12345.67"), std::string::npos) << "the block's table shows this design's force";
+  EXPECT_NE(anchors.find(CStringFormat("%.2f", model->m_MaoDun.m_fT).GetString()), std::string::npos);
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
