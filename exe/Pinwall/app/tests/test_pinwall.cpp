@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRect>
 #include <QTextEdit>
 #include <QWidget>
 #include <filesystem>
@@ -317,7 +318,16 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == 32501) d.ClickButton(2032);  // the analysis dialog left with "返回"
+    if (d.GetTemplateId() == 32501) {
+      // The pile-anchor item's dialog is the library's: its picture beside the other types'.
+      QWidget* w = d.m_hWnd;
+      w->resize(1200, 700);
+      QCoreApplication::processEvents();
+      EXPECT_GE(w->width(), 1200);
+      const QImage shot = w->grab(QRect(0, 0, 1200, 700)).toImage();
+      EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "pinwall_pile_anchor_dialog.png").GetString())));
+      d.ClickButton(2032);  // left with "返回"
+    }
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   theApp.m_lpCmdLine = work.Path().c_str();
@@ -582,7 +592,11 @@ int main(int argc, char** argv) {
   mkdir(run.c_str(), 0700);
   setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
   setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Headless on a screen wide enough for the plug-in library's dialog (the default one is
+  // 800 × 800 and would clip its picture).
+  const char* qpa = std::getenv("QT_QPA_PLATFORM");
+  if (!qpa || std::string(qpa) == "offscreen")
+    setenv("QT_QPA_PLATFORM", (std::string("offscreen:configfile=") + SUITE_TEST_SUPPORT + "offscreen_wide_screen.json").c_str(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
