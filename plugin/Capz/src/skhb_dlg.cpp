@@ -7,6 +7,7 @@
 #include "mfc/paths.h"
 #include "pilex/zm_skhb.h"
 #include "table_cells.h"
+#include "zm_pictures.h"
 
 using capz::Hinted;
 using capz::Limited;
@@ -35,15 +36,7 @@ void Reacts(CZmTable& t) {
   t.AddReact(5, capz::kTableUpdate, 0, 0);
 }
 
-// A drawing canvas as the books want it.
-std::unique_ptr<CBase_SGT> NewCanvas() {
-  auto c = std::make_unique<CBase_SGT>();
-  c->New_MemDxf();
-  c->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  c->Write_Tables();
-  c->SetCurStyle("HZ");
-  return c;
-}
+using zm_pictures::NewCanvas;
 
 void PutGrid(CRTF& rtf, CZmTable& grid, CCapdesignData* m) {
   grid.m_pData = m;

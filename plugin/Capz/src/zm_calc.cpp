@@ -2,6 +2,7 @@
 // the input echo of the item and the anchor design with the anchor-block check.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "capz/ZmAnchorCalc.h"
 #include "capz/ZmDlg.h"
@@ -10,6 +11,7 @@
 #include "mfc/paths.h"
 #include "pilex/capdesign_jisuan.h"
 #include "pilex/capdesign_maodun.h"
+#include "zm_pictures.h"
 
 namespace {
 
@@ -18,6 +20,20 @@ const char kRule[] = "----------------------------------------------------------
 constexpr float kHeightTolerance = 0.00001f;
 
 CString InWork(const CString& name) { return paths::AsFolder(G_strWorkPath) + name; }
+
+// A picture of the model drawn into the book, width mm wide. The drawing goes
+// through a file of the item's own name in the work folder, removed once read.
+void PutPicture(CRTF& rtf, const CCapdesignData& m, int id, float width) {
+  auto drawing = zm_pictures::Draw(id);
+  if (!drawing) return;
+  const CString path = InWork(m.m_strBaseName + CString("&ZM_picture.dxf"));
+  if (!drawing->Write_MemDxf_To_File(path)) return;
+  CFRect r;
+  const float w = drawing->GetFRect(r) ? r.right - r.left : 0;
+  const float h = r.bottom - r.top;
+  rtf.InsertDXF(path, width, w > 0 ? width * h / w : width);
+  std::remove(path.GetString());
+}
 
 // A grid of the pages printed into the book: built without a window, then
 // copied in, an empty line after it.
@@ -155,15 +171,14 @@ int CZmDlg::WriteInputReport() {
   rtf.InsertText("\n3. 计算模型\n");
   rtf.InsertText("1) 桩前覆土模型：%s\n", m.IsFuTuTanHuang() ? "弹簧模型" : "荷载模型");
   rtf.InsertText("    ");
-  rtf.InsertBitmap(m.IsFuTuTanHuang() ? 1011u : 1004u, 0, 0);
+  PutPicture(rtf, m, m.IsFuTuTanHuang() ? zm_pictures::kCoverSprings : zm_pictures::kCoverLoad, 45);
   rtf.InsertText("\n");
   if (m.m_nZhuangHouMax > 0) {
     static const char* const kModels[] = {"零分布", "一般分布", "矩形分布"};
-    static const UINT kSpring[] = {1006, 1007, 1005}, kLoad[] = {1009, 1010, 1008};
     const int k = std::clamp(m.m_nZhuangHouModel, 0, 2);
     rtf.InsertText("2) 桩后土压力模型：%s\n", kModels[k]);
     rtf.InsertText("    ");
-    rtf.InsertBitmap(m.IsFuTuTanHuang() ? kSpring[k] : kLoad[k], 0, 0);
+    PutPicture(rtf, m, m.IsFuTuTanHuang() ? zm_pictures::kSpringPressure[k] : zm_pictures::kLoadPressure[k], 45);
     rtf.InsertText("\n");
   }
   rtf.InsertText("\n");
@@ -275,7 +290,7 @@ int CZmDlg::WriteAnchorReport() {
   rtf.InsertText("二、 锚墩局压验算\n\n");
   rtf.InsertText("1.已知条件\n");
   rtf.InsertText("    锚墩尺寸简图：\n");
-  rtf.InsertBitmap("MaoDun", 12000, 6000);
+  PutPicture(rtf, m, zm_pictures::kAnchorBlock, 100);
   rtf.InsertText("\n");
   // The block is checked for the largest anchor force of this design; its table shows that force,
   // not the one an earlier run left.

@@ -1,13 +1,48 @@
 #include "capz/ZmCalcModelDlg.h"
 
+#include <map>
+
+#include <QTemporaryDir>
+
+#include "drawkit3d/gui/dxf_render.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "pilex/capdesign.h"
+#include "zm_pictures.h"
 
 namespace {
 constexpr UINT kPictureChosen = 0x1611;
 constexpr UINT kTableUpdate = 0x1601;
-const int kCoverPictures[] = {1011, 1004};
-const int kSpringPressure[] = {1006, 1007, 1005};
-const int kLoadPressure[] = {1009, 1010, 1008};
+const int kCoverPictures[] = {zm_pictures::kCoverSprings, zm_pictures::kCoverLoad};
+using zm_pictures::kLoadPressure;
+using zm_pictures::kSpringPressure;
+
+// The grids find pictures through one lookup the host owns: the model's
+// pictures are lent in front of it and the host's lookup is given back when
+// the dialog goes, so nothing of this library stays behind in the host.
+class LentPictures {
+ public:
+  LentPictures() : m_previous(GetTableBitmapLookup()) {
+    if (m_folder.isValid())
+      for (int id = zm_pictures::kFirst; id <= zm_pictures::kLast; ++id) {
+        auto drawing = zm_pictures::Draw(id);
+        const QString file = m_folder.filePath(QString("%1.png").arg(id));
+        if (drawing && DxfToImage(*drawing, QSize(240, 200)).save(file, "PNG"))
+          m_files[id] = CString(file.toUtf8().constData());
+      }
+    SetTableBitmapLookup([this, previous = m_previous](int id) {
+      if (auto it = m_files.find(id); it != m_files.end()) return it->second;
+      return previous ? previous(id) : CString();
+    });
+  }
+  ~LentPictures() { SetTableBitmapLookup(m_previous); }
+  LentPictures(const LentPictures&) = delete;
+  LentPictures& operator=(const LentPictures&) = delete;
+
+ private:
+  std::function<CString(int)> m_previous;
+  QTemporaryDir m_folder;
+  std::map<int, CString> m_files;
+};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CZmCalcModelDlg, CDialog)
@@ -46,6 +81,7 @@ void CZmCalcModelDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CZmCalcModelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (!m_pictures) m_pictures = std::make_shared<LentPictures>();
   m_cover.SetData(&m_nFuTu, kCoverPictures, 2, 2);
   CreateEasyTable(this, &m_cover, IDC_COVER, 5);
   if (m_nMax != 0) {

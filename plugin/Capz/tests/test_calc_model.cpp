@@ -4,10 +4,14 @@
 #include <functional>
 #include <memory>
 
+#include <QImage>
+#include <QWidget>
+
 #include "capz/ZmCalcModelDlg.h"
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 
@@ -114,5 +118,38 @@ TEST_P(SectionFigure, ThePictureFollowsTheSection) {
 INSTANTIATE_TEST_SUITE_P(Cases, SectionFigure, ::testing::ValuesIn(kFigures));
 
 }  // namespace
+
+// Pixels of the drawn pictures' strokes in colour: the fallback number is black on white.
+int ColouredPixels(CWnd& grid) {
+  const QImage image = grid.GetSafeHwnd()->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - c.green()) > 60 || std::abs(c.green() - c.blue()) > 60) ++n;
+    }
+  return n;
+}
+
+TEST_F(CalcModel, TheGridsShowDrawnPicturesAndTheHostsLookupIsGivenBack) {
+  SetTableBitmapLookup([](int id) { return id == 77 ? CString("host.png") : CString(); });
+  model->m_nZhuangHouMax = 2;
+  Run([](CZmCalcModelDlg& d) {
+    for (int id : {1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011}) {
+      QImage picture;
+      EXPECT_TRUE(picture.load(QString::fromUtf8(TableBitmapFile(id).GetString()))) << id;
+    }
+    // The host's own pictures stay found while the dialog lends its own.
+    EXPECT_EQ(std::string(TableBitmapFile(77).GetString()), "host.png");
+    EXPECT_GT(ColouredPixels(d.Cover()), 50);
+    EXPECT_GT(ColouredPixels(d.Pressure()), 50);
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_EQ(std::string(TableBitmapFile(77).GetString()), "host.png");
+  EXPECT_TRUE(TableBitmapFile(1011).IsEmpty()) << "the library's pictures stayed in the host";
+  SetTableBitmapLookup(nullptr);
+  Run([](CZmCalcModelDlg&) { return static_cast<int>(IDCANCEL); });
+  EXPECT_FALSE(GetTableBitmapLookup()) << "a host without pictures is left without";
+}
 
 SUITE_GUI_TEST_MAIN()

@@ -88,6 +88,28 @@ TEST_F(ZmCalc, AConfirmedAnchorDesignWritesAllFourResultsAndCloses) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
+// Pictures in a book from one place to another.
+size_t Pictures(const std::string& rtf, size_t from, size_t to = std::string::npos) {
+  size_t n = 0;
+  for (size_t at = rtf.find("{\\pict", from); at < to; at = rtf.find("{\\pict", at + 1)) ++n;
+  return n;
+}
+
+TEST_F(ZmCalc, TheBooksPictureTheModelAndTheBlockAndLeaveNoDrawingBehind) {
+  model->m_nZhuangHouMax = 2;
+  ASSERT_EQ(Calculate(IDOK), 0);
+  const std::string echo = suite_test::ReadFile(work.File("ZM_MZ_JT.RTF"));
+  // The model chapter's heading ("3. 计算模型", its first character as the book writes it) and the next one.
+  const size_t model = echo.find("3. \\u-29791"), next = echo.find("4.  \\u", model);
+  ASSERT_NE(model, std::string::npos);
+  ASSERT_NE(next, std::string::npos);
+  // The cover soil and the earth pressure behind the pile, both in the model chapter.
+  EXPECT_EQ(Pictures(echo, 0, model), 0u);
+  EXPECT_EQ(Pictures(echo, model, next), 2u);
+  EXPECT_GE(Pictures(suite_test::ReadFile(work.File("ZM_MZ_MG.RTF")), 0), 1u);
+  EXPECT_FALSE(Exists("ZM&ZM_picture.dxf")) << "the drawing a picture went through stays behind";
+}
+
 TEST_F(ZmCalc, StoppingInTheAnchorDialogLeavesNoWallOrPlateResult) {
   EXPECT_EQ(Calculate(IDCANCEL), 1);  // the dialog stayed open and was left with "返回"
   EXPECT_EQ(anchorDialogs, 1);

@@ -69,6 +69,8 @@ CString Centred(const CString& text, int width) {
 
 void SetTableBitmapLookup(std::function<CString(int id)> lookup) { BitmapLookup() = std::move(lookup); }
 
+std::function<CString(int id)> GetTableBitmapLookup() { return BitmapLookup(); }
+
 CString TableBitmapFile(int id) {
   if (id == 0 || !BitmapLookup()) return CString();
   return BitmapLookup()(id);

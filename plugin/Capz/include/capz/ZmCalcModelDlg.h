@@ -3,6 +3,8 @@
 // behind it. The opener takes the two choices on OK.
 #pragma once
 
+#include <memory>
+
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/afxgui.h"
 
@@ -32,4 +34,6 @@ class CZmCalcModelDlg : public CDialog {
   CCapdesignData* m_pData;
   int m_nMax;
   CEasyBmpSel m_cover, m_pressure;
+  // The pictures' image files and the lookup they are lent through, while the dialog lives.
+  std::shared_ptr<void> m_pictures;
 };

@@ -53,6 +53,8 @@ enum : UINT {
 
 // The image file that stands for a bitmap resource number (empty: none).
 void SetTableBitmapLookup(std::function<CString(int id)> lookup);
+// The lookup in force, so that a library lending its own can give it back.
+std::function<CString(int id)> GetTableBitmapLookup();
 CString TableBitmapFile(int id);
 
 // The drop-down list a row grid owns and lays over its cells.
