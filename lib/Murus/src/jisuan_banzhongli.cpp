@@ -362,18 +362,12 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, x3, y[3], y[3]);
   N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
-  if (!(Bs > 1e-5f) || !(N > 1e-5f)) {
-    m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", Bs, N);
-    tell_error(1, m_strError.GetString());
+  float Zn = 0, e = 0;
+  if (!JM_HeLi(f, "验算截面宽度B1", Bs, N, M, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
+               "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e))
     return m_bJM[i] = 0;
-  }
-  const float Zn = M / N, e = Bs / 2 - Zn, Znd = Md / NotTiny(Nd), ed = Bs / 2 - Znd;
+  const float Znd = Md / NotTiny(Nd), ed = Bs / 2 - Znd;
   m_fJM_Y[i] = h, m_fJM_B[i] = Bs, m_fJM_e[i] = e, m_fJM_Zn[i] = Zn;
-  if (f) {
-    fprintf_stored(f, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
-  }
-  Write_B_e(1, f, nullptr, Bs, e);
   const float kap = m_fPianXin_JieMian;
   m_bJM_PianXin[i] = std::fabs(e) <= kap * Bs;
   if (m_bJM_PianXin[i])

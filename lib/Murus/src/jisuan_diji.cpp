@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
@@ -105,6 +106,22 @@ int CDTQ_JiSuan::Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian) 
 
 int CDTQ_JiSuan::Deal_E(float& e) {
   e = std::fabs(e);
+  return 1;
+}
+
+int CDTQ_JiSuan::JM_HeLi(FILE* fp, const char* what, float width, float N, float M, const char* totals,
+                         const char* lever, float& Zn, float& e) {
+  if (!(width > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("%s=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", what, width, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  Zn = M / N, e = width / 2 - Zn;
+  if (fp) {
+    if (totals) fprintf_stored(fp, totals, N, M);
+    fprintf_stored(fp, lever, Zn);
+  }
+  Write_B_e(1, fp, nullptr, width, e);
   return 1;
 }
 

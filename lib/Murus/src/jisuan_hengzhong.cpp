@@ -662,15 +662,9 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   // The added forces at or above the section.
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -H1, -H1);
   N += ad.Ya, M += ad.Mr - ad.Mo;
-  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
-    m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
-    tell_error(1, m_strError.GetString());
-    return m_bJM[k] = 0;
-  }
-  const float Zn = M / N, e1 = B1 / 2 - Zn;
+  float Zn = 0, e1 = 0;
+  if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM[k] = 0;
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
-  Write_B_e(1, f, nullptr, B1, e1);
   JM_Common(k, B1, e1, N, (Ex1 + Es - wx + ad.Xa - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
@@ -720,18 +714,10 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   const float wx = SectionWater(c, -depth, b.x8, N, M);
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -depth, -depth);
   N += ad.Ya, M += ad.Mr - ad.Mo;
-  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
-    m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
-    tell_error(1, m_strError.GetString());
+  float Zn = 0, e1 = 0;
+  if (!JM_HeLi(f, "验算截面宽度B1", B1, N, M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
     return m_bJM[k] = 0;
-  }
-  const float Zn = M / N, e1 = B1 / 2 - Zn;
   m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  if (f) {
-    fprintf_stored(f, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
-  }
-  Write_B_e(1, f, nullptr, B1, e1);
   JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - wx + ad.Xa - N * fm) / B1, f);
   const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   return JM_Verdict(c, k, allowable, N, M, ad.Yd - ad.Ya, ad.Mrd - ad.Mod - (ad.Mr - ad.Mo), depth, f);

@@ -121,15 +121,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   JMForces p;
   const float wx = SectionWater(c, -H1, x10, N, M) - FuJiaLi_JieMian(c, -H1, x10, N, M, &p.dN, &p.dM);
   p.N = N, p.M = M, p.h = H1;
-  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
-    m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
-    tell_error(1, m_strError.GetString());
-    return m_bJM[k] = 0;
-  }
-  const float Zn = M / N, e1 = B1 / 2 - Zn;
+  float Zn = 0, e1 = 0;
+  if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM[k] = 0;
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
-  Write_B_e(1, f, nullptr, B1, e1);
   return JM_Common(c, k, B1, e1, p, (Ex1 + Es - wx - N * fm) / B1, Ex1 + Es - wx, true);
 }
 
@@ -167,18 +161,10 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   JMForces p;
   const float wx = SectionWater(c, -depth, x10, N, M) - FuJiaLi_JieMian(c, -depth, x10, N, M, &p.dN, &p.dM);
   p.N = N, p.M = M, p.h = depth;
-  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
-    m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
-    tell_error(1, m_strError.GetString());
+  float Zn = 0, e1 = 0;
+  if (!JM_HeLi(f, "验算截面宽度B1", B1, N, M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
     return m_bJM[k] = 0;
-  }
-  const float Zn = M / N, e1 = B1 / 2 - Zn;
   m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  if (f) {
-    fprintf_stored(f, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
-  }
-  Write_B_e(1, f, nullptr, B1, e1);
   return JM_Common(c, k, B1, e1, p, (Ex + Es - wx - N * fm) / B1, Ex + Es - wx, false);
 }
 
@@ -223,15 +209,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   JMForces p;
   const float wx = SectionWater(c, -Hs, x10, N, M) - FuJiaLi_JieMian(c, -Hs, x10, N, M, &p.dN, &p.dM);
   p.N = N, p.M = M, p.h = Hs;
-  if (!(B > 1e-5f) || !(N > 1e-5f)) {
-    m_strError.Format("卸荷板底截面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B, N);
-    tell_error(1, m_strError.GetString());
-    return m_bJM[k] = 0;
-  }
-  const float Zn = M / N, e = B / 2 - Zn;
+  float Zn = 0, e = 0;
+  if (!JM_HeLi(f, "卸荷板底截面宽度B", B, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e)) return m_bJM[k] = 0;
   m_fJM_Y[k] = Hs, m_fJM_B[k] = B, m_fJM_e[k] = e, m_fJM_Zn[k] = Zn;
-  if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
-  Write_B_e(1, f, nullptr, B, e);
   const float Hh = Ex + Ex1 + Es - wx;
   return JM_Common(c, k, B, e, p, (Hh - N * fm) / B, Hh, true);
 }

@@ -187,6 +187,11 @@ class CDTQ_JiSuan {
   int Out_BCF_Result(CDTQ_Base* m, FILE* fp, float sToe, float sHeel, float sMean);
   int Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian);
   int Write_B_e(int kind, FILE* fp, CRTF* rtf, float B, float e);
+  // The resultant N, M (about the section's face-side edge) of a wall section `width` wide: 0 with
+  // the message naming the width (`what`) when the width or N is not positive; else its lever Zn
+  // and eccentricity e, written to the book after the totals line when one is given.
+  int JM_HeLi(FILE* fp, const char* what, float width, float N, float M, const char* totals, const char* lever,
+              float& Zn, float& e);
   static int Deal_E(float& e);
   // A check line in its colour: blue when satisfied, red when not.
   void CheckLine(FILE* fp, bool ok, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
