@@ -255,11 +255,15 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
 }
 
 int CJPDTQ_JiSuan_Base::Cal_TuYaLi_JingZhi(int, float h, CJPDTQ_Base* m) {
+  return JingZhi_JiaXiangQiangBei(m_LangKen_JingZhi, h, m, "\t按假想墙背计算静止土压力：\n");
+}
+
+int CJPDTQ_JiSuan_Base::JingZhi_JiaXiangQiangBei(CJPDTQ_TuYaLi_LangKen& e, float h, CJPDTQ_Base* m,
+                                                  const char* caption) {
   float H, B, eps, eps2, delta, xh, yh, xb, yb;
   Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
   const int mode = m->m_nTuYaLiFangFa;
   m->m_nTuYaLiFangFa = 2;
-  CJPDTQ_TuYaLi_LangKen& e = m_LangKen_JingZhi;
   e.m_fJXQB_X = std::max(xh, xb);
   e.Ini_Result();
   e.m_fH = std::fabs(yh);
@@ -267,7 +271,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_JingZhi(int, float h, CJPDTQ_Base* m) {
   const float Ea = e.Js_TuYaLi1(m, std::fabs(yh), 0, Zy);
   m_fEa_JZ = Ea, m_fEx_JZ = e.m_fEx, m_fEy_JZ = e.m_fEy, m_fZy_JZ = Zy, m_fXa_JZ = e.m_fJXQB_X;
   m->m_nTuYaLiFangFa = mode;
-  Out("\t按假想墙背计算静止土压力：\n");
+  Out(caption);
   RtfEa(m_fEa_JZ, m_fEx_JZ, m_fEy_JZ, m_fZy_JZ);
   Out("\n");
   return 1;

@@ -44,6 +44,9 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   virtual int Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base* m);
   virtual int Cal_TuYaLi_LangKen(int comb, float h, CJPDTQ_Base* m);
   virtual int Cal_TuYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m);
+  // The at-rest pressure on the imaginary back by engine e (soil or rock), into the at-rest
+  // results and the book under caption.
+  int JingZhi_JiaXiangQiangBei(CJPDTQ_TuYaLi_LangKen& e, float h, CJPDTQ_Base* m, const char* caption);
   virtual int Merge_TuYaLi_ZhuDongJingZhi(int, float, CJPDTQ_Base*) { return 1; }
   virtual int Merge_TuYaLi_LangKenJingZhi(int comb, float h, CJPDTQ_Base* m);
   virtual int Merge_TuYaLi_KuLunJingZhi(int comb, float h, CJPDTQ_Base* m);
