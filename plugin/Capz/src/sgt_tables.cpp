@@ -75,6 +75,14 @@ CETCell* Spacing(CEasyTableWnd& t, int row, int col, int* v, int low, int high, 
   return Hinted(Limited(t.AddInt(row, col, v), float(low), float(high)), hint);
 }
 
+// The grade and diameter rows of a bar kind in columns c (captions) and c + 1 (cells).
+void GradeAndDiameter(CEasyTableWnd& t, int c, CSteelData& d) {
+  t.AddText(2, c, "%s", "├钢筋级别");
+  Grade(t, 2, c + 1, &d.m_nGrade);
+  t.AddText(3, c, "%s", "├钢筋直径");
+  Diameters(t, 3, c + 1, &d.m_nDia, d.m_nGrade);
+}
+
 }  // namespace
 
 int CSgtZhuangShuTableWnd::ReSetCellData() {
@@ -86,10 +94,7 @@ int CSgtZhuangShuTableWnd::ReSetCellData() {
   for (int s = 0; s < 2; ++s) {
     CSteelData& d = *sides[s];
     const int c = 1 + 2 * s;
-    AddText(2, c, "├钢筋级别");
-    Grade(*this, 2, c + 1, &d.m_nGrade);
-    AddText(3, c, "├钢筋直径");
-    Diameters(*this, 3, c + 1, &d.m_nDia, d.m_nGrade);
+    GradeAndDiameter(*this, c, d);
     AddText(4, c, "├排间距(mm)");
     Spacing(*this, 4, c + 1, &d.m_nDis, 10, 10000, "指上下排之间的中心距。");
     AddText(5, c, "├最小束间距(mm)");
@@ -110,10 +115,7 @@ int CSgtZhuangGuJinTableWnd::ReSetCellData() {
   for (int s = 0; s < 2; ++s) {
     CSteelData& d = *sides[s];
     const int c = 1 + 2 * s;
-    AddText(2, c, "├钢筋级别");
-    Grade(*this, 2, c + 1, &d.m_nGrade);
-    AddText(3, c, "├钢筋直径");
-    Diameters(*this, 3, c + 1, &d.m_nDia, d.m_nGrade);
+    GradeAndDiameter(*this, c, d);
   }
   AddText(4, 1, "└箍筋最小间距(mm)");
   Spacing(*this, 4, 2, &m_pData->m_sdGuJin.m_nDis, 10, 1000, "箍筋之间的最小中心距。");
