@@ -25,9 +25,22 @@ float FaceAngle(const CPoXian& s) {
   return static_cast<float>(std::atan(static_cast<double>(s.m_fDy) / s.m_fDx) / kDegree);
 }
 
+// The run of the face, as a float whose angle is the angle given when one of the
+// floats next to the nearest has it: the next export then writes the same angle.
 float FaceRun(float height, float angle) {
   const double t = std::tan(angle * kDegree);
-  return std::fabs(t) > 1e-6 ? static_cast<float>(height / t) : 0.0f;
+  if (std::fabs(t) <= 1e-6) return 0.0f;
+  const float nearest = static_cast<float>(height / t);
+  CPoXian s{nearest, height, 0, 0};
+  float down = nearest, up = nearest;
+  for (int k = 0; k < 8; ++k) {
+    s.m_fDx = up;
+    if (FaceAngle(s) == angle) return up;
+    s.m_fDx = down;
+    if (FaceAngle(s) == angle) return down;
+    up = std::nextafter(up, HUGE_VALF), down = std::nextafter(down, -HUGE_VALF);
+  }
+  return nearest;
 }
 }  // namespace
 

@@ -2,9 +2,14 @@
 // with the wall held kept, and save, read, save gives the same bytes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "murmsh/DydFile.h"
+#include "murmsh/ShuJu.h"
 #include "nalc/exports.h"
 #include "nalc/wall.h"
 #include "suite/random_files.h"
@@ -104,18 +109,25 @@ TEST(NailFileRoundTrip, StepsSaveReadAndSaveToTheSameBytes) {
   EXPECT_NE(first, second) << "the slips were taken out on the first read";
 }
 
+// An exchange file with a face angle given as the other programs give it, read
+// and written again and again: the angle must come back as it was written.
 TEST(ExchangeRoundTrip, TheFaceAngleStaysPutCycleAfterCycle) {
   suite_test::TempDir dir("nalc_damaged");
-  struct Face {
-    float dx, dy;
-  } faces[] = {{1.76f, 10.0f}, {1.0f, 5.0f}, {3.0f, 3.0f}, {0.5f, 9.0f}};
-  for (const Face& f : faces) {
-    SCOPED_TRACE(testing::Message() << f.dx << "/" << f.dy);
-    CTDQData w;
-    w.m_nPoXianNum = 1;
-    w.m_PoXian[0] = {f.dx, f.dy, 0, 0};
-    w.UpdateInvariants();
-    ASSERT_EQ(Write_kova(w, dir.File("0.DYD").c_str()), 1);
+  CTDQData w;
+  ASSERT_EQ(Write_kova(w, dir.File("wall.DYD").c_str()), 1);
+  const std::string written = suite_test::ReadFile(dir.File("wall.DYD"));
+  CLiMian_BaseShuJu* raw = nullptr;
+  ASSERT_EQ(Read_DYD_File(&raw, dir.File("wall.DYD").c_str()), 1);
+  char angle[64];
+  std::snprintf(angle, sizeof angle, "  %f\n", static_cast<CTDQ_ShuJu*>(raw)->m_fAngle);
+  delete raw;
+  const size_t at = written.find(angle);
+  ASSERT_NE(at, std::string::npos);
+  for (const char* given : {"80.000000", "45.000000", "63.434949", "72.500000", "30.000000"}) {
+    SCOPED_TRACE(given);
+    std::string text = written;
+    text.replace(at, std::strlen(angle), std::string("  ") + given + "\n");
+    suite_test::WriteFile(dir.File("0.DYD"), text);
     std::vector<std::string> files;
     for (int cycle = 1; cycle <= 3; ++cycle) {
       CTDQData back;
@@ -124,7 +136,13 @@ TEST(ExchangeRoundTrip, TheFaceAngleStaysPutCycleAfterCycle) {
       ASSERT_EQ(Write_kova(back, path.c_str()), 1);
       files.push_back(suite_test::ReadFile(path));
     }
+    // The first export may move the angle to the nearest one a float run of the
+    // face can give (30 comes back as 29.999998); after that it stays.
     EXPECT_EQ(files[1], files[0]);
     EXPECT_EQ(files[2], files[0]);
+    CLiMian_BaseShuJu* read = nullptr;
+    ASSERT_EQ(Read_DYD_File(&read, dir.File("1.DYD").c_str()), 1);
+    EXPECT_NEAR(static_cast<CTDQ_ShuJu*>(read)->m_fAngle, std::atof(given), 3e-6);
+    delete read;
   }
 }
