@@ -65,8 +65,12 @@ long long BytesLeft(FILE* fp) {
 }
 
 // A count of records or list values the rest of the stream can hold: every one
-// takes at least a digit and a separator.
-bool CountFits(FILE* fp, int count) { return count >= 0 && count <= BytesLeft(fp) / 2; }
+// takes at least a digit and a separator. A small count is let through unmeasured
+// (measuring moves the stream); its records, if missing, end the reading soon enough.
+bool CountFits(FILE* fp, int count) {
+  if (count < 0) return false;
+  return count <= 4096 || count <= BytesLeft(fp) / 2;
+}
 
 // A list line of `count` values of one kind.
 template <class T>
