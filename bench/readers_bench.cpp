@@ -245,7 +245,11 @@ void BM_Easy2DModelFile(benchmark::State& st) {
   st.SetBytesProcessed(st.iterations() * static_cast<int64_t>(text.size()));
   st.SetComplexityN(static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_Easy2DModelFile)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Easy2DModelFile)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Easy2DFileClaiming2e9Nodes(benchmark::State& st) {
   const std::string text = "##Varnoth有限元内部数据文件\n0,60,130,0,0\n2000000000,0,0,0,0,\n";

@@ -132,7 +132,8 @@ TEST(WallFileCounts, SurplusCombinationsArePassedOverInStep) {
   text.replace(text.find(count), count.size(), "\n" + std::to_string(CDTQ_Base::kMaxZuHe + 1) + "\n");
   const size_t after = text.find("\n1.125000,");
   ASSERT_NE(after, std::string::npos);
-  text.insert(after + 1, "extra,1.000000,1,2,0,1.300000,1.500000,0.250000,1.000000,0,1\nk,a,1,1,1,1,1,0,1\nk,b,1,1,1,1,1,0,1\n");
+  text.insert(after + 1,
+              "extra,1.000000,1,2,0,1.300000,1.500000,0.250000,1.000000,0,1\nk,a,1,1,1,1,1,0,1\nk,b,1,1,1,1,1,0,1\n");
   std::string path = wf.File("surplus.dat");
   suite_test::WriteFile(path, text);
   auto m = AllKinds()[0].make();

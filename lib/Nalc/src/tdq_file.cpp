@@ -230,7 +230,9 @@ int CTDQData::SaveBody(FILE* fp) {
 }
 
 int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
-  if (!Scan(fp, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn, &m_bSheJi)) return 0;
+  if (!Scan(fp, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn,
+            &m_bSheJi))
+    return 0;
   if (!anyMethod && m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
     tell_error1(101, "数据文件中的计算方法(%d)无法识别，已改为%s。", m_nMethod, MethodName(1));
     m_nMethod = 1;
@@ -247,14 +249,18 @@ int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
   if (!count(m_nLoadNum, 0, 10)) return 0;
   for (int i = 0; i < m_nLoadNum; ++i) {
     CLoad& l = m_Load[i];
-    if (!Scan(fp, "%d,%f,%f,%f,%f,%d,%f", &l.m_nType, &l.m_fValue, &l.m_fDepth, &l.m_fWidth, &l.m_fDistance, &l.m_nForm, &l.m_fLength)) return 0;
+    if (!Scan(fp, "%d,%f,%f,%f,%f,%d,%f", &l.m_nType, &l.m_fValue, &l.m_fDepth, &l.m_fWidth, &l.m_fDistance, &l.m_nForm,
+              &l.m_fLength))
+      return 0;
   }
   if (!count(m_nNailerNum, 0, 50)) return 0;
   for (int i = 0; i < m_nNailerNum; ++i) {
     CNailer& n = m_Nailer[i];
     n.ClearTempVariables();
     int num = n.m_GangJin.m_nNumber, grade = n.m_GangJin.m_nDegree, d = n.m_GangJin.m_nDiameter;
-    if (!Scan(fp, "%f,%f,%f,%d,%f,%d,%d,%d", &n.m_fSpaceH, &n.m_fSpaceV, &n.m_fAngle, &n.m_nHoleDia, &n.m_fLength, &num, &grade, &d)) return 0;
+    if (!Scan(fp, "%f,%f,%f,%d,%f,%d,%d,%d", &n.m_fSpaceH, &n.m_fSpaceV, &n.m_fAngle, &n.m_nHoleDia, &n.m_fLength, &num,
+              &grade, &d))
+      return 0;
     n.m_GangJin.Set(num, grade, d);
     n.m_fAs = n.m_GangJin.GetAs();
   }
@@ -272,31 +278,37 @@ int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
   for (int i = 0; i < m_nMaoGanNum; ++i) {
     CMaoGan& m = m_MaoGan[i];
     int num = m.m_GangJin.m_nNumber, grade = m.m_GangJin.m_nDegree, d = m.m_GangJin.m_nDiameter;
-    if (!Scan(fp, "%f,%f,%f,%d,%f,%f,%f,%d,%d,%d,%f", &m.m_fSpaceH, &m.m_fSpaceV, &m.m_fAngle, &m.m_nHoleDia, &m.m_fLength,
-              &m.m_fMaoGuLength, &m.m_fTy, &num, &grade, &d, &m.m_fTyk)) return 0;
+    if (!Scan(fp, "%f,%f,%f,%d,%f,%f,%f,%d,%d,%d,%f", &m.m_fSpaceH, &m.m_fSpaceV, &m.m_fAngle, &m.m_nHoleDia,
+              &m.m_fLength, &m.m_fMaoGuLength, &m.m_fTy, &num, &grade, &d, &m.m_fTyk))
+      return 0;
     if (num <= 0) num = 3;
     if (d <= 0) d = 32;
     if (m.m_fTyk < 0.00001f) m.m_fTyk = 1.1f * m.m_fTy;
     m.m_GangJin.Set(num, grade, d);
   }
   if (!Scan(fp, "%d,%f,%f", &m_bWithPile, &m_fPileTopDepth, &m_fPileBottomDepth)) return 0;
-  if (!Scan(fp, "%d,%f,%f,%f,%f,%f,%f", &m_bJiaGu, &m_JiaGuTu.m_fHd, &m_fJiaGuWidth, &m_JiaGuTu.m_fGama, &m_JiaGuTu.m_fGamaSat,
-            &m_JiaGuTu.m_fC, &m_JiaGuTu.m_fFai)) return 0;
+  if (!Scan(fp, "%d,%f,%f,%f,%f,%f,%f", &m_bJiaGu, &m_JiaGuTu.m_fHd, &m_fJiaGuWidth, &m_JiaGuTu.m_fGama,
+            &m_JiaGuTu.m_fGamaSat, &m_JiaGuTu.m_fC, &m_JiaGuTu.m_fFai))
+    return 0;
   if (!count(m_nStepNum, 1, 50)) return 0;
   for (int i = 0; i < m_nStepNum; ++i)
     if (!Scan(fp, "%f", &m_fStep[i])) return 0;
   if (!Scan(fp, "%f", &m_fMaxNailerLength)) return 0;
-  if (!Scan(fp, "%d,%d,%f,%f,%f,%f,%f,%d,%d", &m_bUseKLLength, &m_nZengChangMode, &m_fZheJian, &m_fLengthStep, &m_fCutDepth,
-            &m_fCutStep, &m_fZheJian13, &m_bJiaJin, &m_nInitLengthMode)) return 0;
+  if (!Scan(fp, "%d,%d,%f,%f,%f,%f,%f,%d,%d", &m_bUseKLLength, &m_nZengChangMode, &m_fZheJian, &m_fLengthStep,
+            &m_fCutDepth, &m_fCutStep, &m_fZheJian13, &m_bJiaJin, &m_nInitLengthMode))
+    return 0;
   if (!Scan(fp, "%d,%d,%d,%d", &m_nZongYingLi, &m_nYuanHuFa, &m_nTType, &m_nJsType)) return 0;
   if (!Scan(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCenterX, &m_fCenterY, &m_fRadius, &m_fSearchX1, &m_fSearchX2,
-            &m_fSearchY1, &m_fSearchY2, &m_fSliceWidth, &m_fCenterStep, &m_fRadiusStep, &m_fRMin, &m_fRMax)) return 0;
+            &m_fSearchY1, &m_fSearchY2, &m_fSliceWidth, &m_fCenterStep, &m_fRadiusStep, &m_fRMin, &m_fRMax))
+    return 0;
   if (!Scan(fp, "%d,%f,%f,%f", &m_nWBFangFa, &m_fKs, &m_fKt, &m_fWBSpare)) return 0;
-  if (!Scan(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCalWidth, &m_fFak, &m_fJiDiAngle, &m_fQiangAlfa, &m_fDiMianBeta, &m_fDelta,
-            &m_fMuBase, &m_fLq, &m_fEaRatio)) return 0;
+  if (!Scan(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCalWidth, &m_fFak, &m_fJiDiAngle, &m_fQiangAlfa, &m_fDiMianBeta,
+            &m_fDelta, &m_fMuBase, &m_fLq, &m_fEaRatio))
+    return 0;
   int gradeMark = 1;
   if (!Scan(fp, "%f,%f,%d", &m_fKLZheJian, &m_fNBZheJian, &gradeMark)) return 0;
-  if (!Scan(fp, "%f,%f,%f,%f,%f,%d", &m_fGama0, &m_fLoadFactor, &m_fGamaS, &m_fGamaK, &m_fAsFactor, &m_nNailerGrade)) return 0;
+  if (!Scan(fp, "%f,%f,%f,%f,%f,%d", &m_fGama0, &m_fLoadFactor, &m_fGamaS, &m_fGamaK, &m_fAsFactor, &m_nNailerGrade))
+    return 0;
   if (gradeMark == 0)
     m_nNailerGrade = std::clamp(m_nNailerGrade, 0, 3) + 1;  // older files counted grades from 0
   else
@@ -312,8 +324,10 @@ int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
   m_GuJinV.Load(fp);
   if (!Scan(fp, "%d,%d,%d", &m_nTuFu, &m_nScale, &m_nDetailScale)) return 0;
   int blockMark = 1;
-  if (!Scan(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &m_bDetailSheJi, &m_bDetailYanSuan, &m_bKangLaSheJi, &m_bZhengTiSheJi,
-            &m_bAreaCal, &m_bMianCeng, &m_bKangLaYanSuan, &m_bZhengTiYanSuan, &m_bWaiBuYanSuan, &m_bSGT, &blockMark)) return 0;
+  if (!Scan(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &m_bDetailSheJi, &m_bDetailYanSuan, &m_bKangLaSheJi,
+            &m_bZhengTiSheJi, &m_bAreaCal, &m_bMianCeng, &m_bKangLaYanSuan, &m_bZhengTiYanSuan, &m_bWaiBuYanSuan,
+            &m_bSGT, &blockMark))
+    return 0;
   UpdateInvariants();
   if (blockMark) {
     if (!LoadYxyBlock(fp)) return 0;
