@@ -4,6 +4,11 @@
 // on the same matrices. Every one is timed from the same built model: checks,
 // numbering, assembly, ordering and analysis, factorisation and solution. At
 // the end the ratios of the times to CHOLMOD's are printed.
+//
+// CHOLMOD's OpenMP threads spin while they wait; on a machine busy with other
+// work that spinning, not the factorisation, decides its times. There run it
+// as OMP_WAIT_POLICY=PASSIVE OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 and
+// read the processor times, which then compare the work of one thread each.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
