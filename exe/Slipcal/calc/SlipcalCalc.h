@@ -93,6 +93,12 @@ class CSearchDisplay {
   virtual void UpdateSlipPreviewDxf() = 0;
 };
 
+// Where the mass of a circle enters and leaves the ground (left to right); 0
+// when the circle does not cut it. A circle that would leave the ground above
+// its centre is closed by the vertical side at xc + r (xc - r on the left),
+// that end then lying at the centre's height.
+int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb);
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -111,6 +117,7 @@ class CTiaoFenFaBase {
 
   // Slices of the circle, cut at the ground points and the layer crossings,
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
+  // Also the end forces of a mass closed by a vertical side (m_fDuanLi1, m_fDuanLi2).
   std::vector<Slice> BuildSlices(float xc, float yc, float r);
   // Slices of a polyline slip surface (points left to right).
   std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys);
@@ -193,6 +200,9 @@ class CTiaoFenFaBase {
   float m_fMinShiGao = 0.1f;
   float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
   float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
+  // The weight of the soil column standing on a vertical side that closes the
+  // circle at its left (1) or right (2) end, part of the soil's resistance (kN/m).
+  float m_fDuanLi1 = 0, m_fDuanLi2 = 0;
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;

@@ -110,13 +110,11 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
 
 int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out) {
   float xa, ya, xb, yb;
-  if (n < 1 || !d.GetArcEntryExit(xc, yc, r, &xa, &ya, &xb, &yb)) return 0;
-  xb = std::min(xb, xc + r);
-  xa = std::max(xa, xc - r);
+  if (n < 1 || !ArcMassEnds(d, xc, yc, r, &xa, &ya, &xb, &yb)) return 0;
   out->xs.clear();
   out->ys.clear();
   // Equal angles keep the chords close to the arc where it is steep.
-  const float a0 = std::atan2(ya - yc, xa - xc), a1 = std::atan2(std::min(yb, yc) - yc, xb - xc);
+  const float a0 = std::atan2(ya - yc, xa - xc), a1 = std::atan2(yb - yc, xb - xc);
   for (int i = 0; i <= n; ++i) {
     const float a = a0 + (a1 - a0) * i / n;
     out->xs.push_back(xc + r * std::cos(a));

@@ -77,13 +77,17 @@ void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 0) {
     const slipcal::YuanHuJiLu& k = out.circle;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (d.GetArcEntryExit(k.x, k.y, k.r, &x1, &y1, &x2, &y2)) {
+    if (slipcal::ArcMassEnds(d, k.x, k.y, k.r, &x1, &y1, &x2, &y2)) {
       const float a1 = std::atan2(y1 - k.y, x1 - k.x) * 57.29578f;
       float a2 = std::atan2(y2 - k.y, x2 - k.x) * 57.29578f;
       if (a2 < a1) a2 += 360.0f;
       c->Draw_Arc(k.x * kDrawingScale, k.y * kDrawingScale, k.r * kDrawingScale, a1, a2);
       c->Draw_Line(k.x * kDrawingScale, k.y * kDrawingScale, x1 * kDrawingScale, y1 * kDrawingScale);
       c->Draw_Line(k.x * kDrawingScale, k.y * kDrawingScale, x2 * kDrawingScale, y2 * kDrawingScale);
+      // A mass closed by its vertical sides shows them up to the ground.
+      for (const float x : {x1, x2})
+        if (std::fabs(std::fabs(x - k.x) - k.r) < 0.001f && d.Get_XsY(x, x < k.x) > k.y)
+          c->Draw_Line(x * kDrawingScale, k.y * kDrawingScale, x * kDrawingScale, d.Get_XsY(x, x < k.x) * kDrawingScale);
     }
     c->Pop_ENV();
     FactorLabel(c, k.x, k.y, k.r, out.F);

@@ -140,13 +140,13 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
     auto* input = dynamic_cast<CEasyInputDlg*>(&dlg);
     if (!input) return IDCANCEL;
     CEasyTableWnd* g = input->GetTable();
-    g->DealChangeData(0, 1, "与水平成角度");
+    g->DealChangeData(1, 2, "与水平成角度");
     cellsWithAngle = g->GetCellCount();
-    g->DealChangeData(1, 1, "60");
-    g->DealChangeData(0, 1, "垂直于坡面");
+    g->DealChangeData(2, 2, "60");
+    g->DealChangeData(1, 2, "垂直于坡面");
     cellsWithout = g->GetCellCount();
-    g->DealChangeData(1, 1, "20");
-    g->DealChangeData(2, 1, "40");
+    g->DealChangeData(2, 2, "20");
+    g->DealChangeData(3, 2, "40");
     input->ClickButton(IDOK);
     return IDOK;
   });
@@ -266,8 +266,8 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   CDlgCaiLiao& dlg = *e.view->m_pMaterialDlg;
   EXPECT_TRUE(dlg.IsWindowVisible());
   EXPECT_EQ(dlg.m_grid.GetCellCount(), 10 * 7);
-  dlg.m_grid.DealChangeData(2, 3, "19.5");
-  dlg.m_grid.DealChangeData(2, 1, "粉土");
+  dlg.m_grid.DealChangeData(3, 4, "19.5");
+  dlg.m_grid.DealChangeData(3, 2, "粉土");
   EXPECT_FLOAT_EQ(e.model.m_CaiLiao[2].Gamma(), 19.5f);
   EXPECT_EQ(e.model.m_CaiLiao[2].m_strName, "粉土");
   EXPECT_FLOAT_EQ(e.model.m_CaiLiao[2].Phi(), 14.3f) << "the other values stay";
@@ -389,7 +389,7 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   SetModalHook(previous);
   EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x0000FFu);
   EXPECT_EQ(dlg.m_crPicker, COLORREF(0x0000FF));
-  EXPECT_EQ(dlg.m_grid.GetCell(2, 2)->GetBkColor(), COLORREF(0x0000FF));
+  EXPECT_EQ(dlg.m_grid.GetCell(3, 3)->GetBkColor(), COLORREF(0x0000FF));
   // 退出 ends the picking with the dialog.
   dlg.ClickButton(IDCANCEL);
   EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 #include <string>
 
@@ -591,4 +592,84 @@ TEST(SearchDisplay, CandidatesAreMarkedAndColouredByTheirFactors) {
   EXPECT_EQ(last.k, 0.0f);
   EXPECT_EQ(best.r, 0.0f);
   EXPECT_EQ(empty.FindText(), nullptr);
+}
+
+namespace {
+// A 60-degree face 10 m high in undrained clay (gamma 18, c 30, phi 0), toe at the origin.
+constexpr float kSteepH = 10.0f, kSteepGamma = 18.0f, kSteepC = 30.0f;
+const float kSteepDx = kSteepH / std::tan(60.0f / 57.29578f);
+
+CSlipcalData_DengHou SteepClay() { return Homogeneous(kSteepDx, kSteepH, kSteepGamma, kSteepC, 0.0f); }
+
+// The factor of a circle on that slope sliced here from the slope's own
+// geometry, not through the program's queries: phi = 0, so the resistance is
+// the cohesion along the arc and the driving moment that of the weight. A mass
+// that would leave the ground above the centre ends at the circle's side
+// (xc + r), where the column standing on it adds its weight to the resistance.
+double SteepClayFactor(double xc, double yc, double r) {
+  const double t = std::tan(60.0 / 57.29577951308232);
+  auto ground = [&](double x) { return x <= 0 ? 0.0 : std::min(x * t, double(kSteepH)); };
+  auto arc = [&](double x) { return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0)); };
+  // Entry: the first point from the left where the arc lies under the ground.
+  double a = xc - r, b = xc;
+  for (int i = 0; i < 200; ++i) {
+    const double m = 0.5 * (a + b);
+    (arc(m) < ground(m) ? b : a) = m;
+  }
+  const double xa = b;
+  const bool side = yc < kSteepH;
+  const double xb = side ? xc + r : xc + std::sqrt(r * r - (yc - kSteepH) * (yc - kSteepH));
+  const int n = 20000;
+  double drive = 0, resist = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x1 = xa + (xb - xa) * i / n, x2 = xa + (xb - xa) * (i + 1) / n, xm = 0.5 * (x1 + x2);
+    drive += kSteepGamma * std::max(ground(xm) - arc(xm), 0.0) * (x2 - x1) * (xm - xc) / r;
+    resist += kSteepC * r * (std::asin(std::min((x2 - xc) / r, 1.0)) - std::asin(std::max((x1 - xc) / r, -1.0)));
+  }
+  if (side) resist += kSteepGamma * (kSteepH - yc);
+  return resist / drive;
+}
+}  // namespace
+
+TEST(ClosedCircle, MassLeavingAboveTheCentreEndsAtTheCircleSide) {
+  CSlipcalData_DengHou d = SteepClay();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 0.05f;
+  // This circle meets the crest on its upper half at x 9.622; cut there it
+  // would keep a 4 m vertical side with no resistance and F 0.772.
+  const float k = e.Get_K(1.69f, 8.0f, 8.18f);
+  EXPECT_NEAR(k, SteepClayFactor(1.69, 8.0, 8.18), 0.002 * k);
+  EXPECT_NEAR(e.m_vecTuTiao.back().x2, 1.69f + 8.18f, 0.001f);
+  EXPECT_NEAR(e.m_fDuanLi2, kSteepGamma * 2.0f, 0.01f);
+  EXPECT_FLOAT_EQ(e.m_fDuanLi1, 0.0f);
+  // A circle that meets the crest on its lower half keeps its crossing there.
+  const float low = e.Get_K(0.0f, 14.7f, 14.7f);
+  EXPECT_NEAR(low, SteepClayFactor(0.0, 14.7, 14.7), 0.002 * low);
+  EXPECT_FLOAT_EQ(e.m_fDuanLi2, 0.0f);
+}
+
+TEST(ClosedCircle, GridAndAutomaticSearchesAgreeWithAnIndependentSlicing) {
+  CSlipcalData_DengHou d = SteepClay();
+  struct Search {
+    const char* name;
+    std::function<CircleSearchResult(CTiaoFenFaBase&)> run;
+  } searches[] = {
+      {"grid", [](CTiaoFenFaBase& e) { return SearchYuanHu_QuYu(e, -4, 4, 8, 20, 1, 0.5f, nullptr, nullptr); }},
+      {"automatic", [](CTiaoFenFaBase& e) { return SearchYuanHu_JuXing(e, 1, 0.5f, nullptr, nullptr); }},
+  };
+  std::vector<float> found;
+  for (const Search& s : searches) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.1f;
+    const CircleSearchResult res = s.run(e);
+    ASSERT_EQ(res.status, SearchStatus::Found) << s.name << " " << res.message;
+    const YuanHuJiLu& b = res.best;
+    EXPECT_NEAR(b.k, SteepClayFactor(b.x, b.y, b.r), 0.003 * b.k) << s.name << " (" << b.x << "," << b.y << ") " << b.r;
+    // Taylor's chart gives the stability number 0.191 for a 60-degree face.
+    EXPECT_NEAR(b.k, kSteepC / (kSteepGamma * kSteepH * 0.191f), 0.01f) << s.name;
+    found.push_back(b.k);
+  }
+  EXPECT_NEAR(found[0], found[1], 0.005f * found[1]);
 }
