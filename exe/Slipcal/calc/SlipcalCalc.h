@@ -674,7 +674,14 @@ struct CalcOutcome {
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;
+  // Said when a search's most dangerous surface lies on the edge of the ranges
+  // it was given, so that a more dangerous one may lie beyond them; else empty.
+  std::string edgeNote;
 };
+// The note of a search whose result lies on the edge of its given ranges: the
+// centre box (circle target 1), the radius range (3), the exit and entry ranges
+// (4) or the angle range of a plane search; empty when it lies inside.
+std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o);
 // The program's windows of a calculation shown graphically (the data's
 // m_nProcessDisplay 1); without them the run goes unattended.
 // The circle progress display, opened for the engine before a circle search
