@@ -31,6 +31,10 @@ int EditNewLoad(CJMData& model, CJMFenBuHeZai* load) {
   if (!load) return 0;
   CJMFenBuHeZai copy = *load;
   CTabFenBuHeZai grid(&copy);
+  // The box is sized for its rows when it opens: room for the angle row that
+  // the modes at an angle add.
+  grid.ReSetCellData();
+  grid.SetHangNum(4);
   if (!grid.DoInput("添加分布荷载", 1, 1, 0)) return 0;
   CJMEdit(model).Change(
       load,
@@ -59,7 +63,7 @@ constexpr MaterialColumn kMaterialColumns[4] = {
 // stands in row i + 1, each value under its header.
 int CTabCaiLiao::ReSetCellData() {
   ClearEasyTable();
-  static int positions[] = {0, 32, 70, 50, 60, 60, 60, 60, -1};
+  static int positions[] = {0, 32, 70, 50, 50, 60, 60, 60, -1};
   static bool laid = false;
   if (!laid) LieWid2LiePos(positions), laid = true;
   static const char* const titles[] = {"序号", "名称", "颜色", "重度\n(kN/m3)", "饱和重度\n(kN/m3)", "粘聚力\nC(kPa)",
