@@ -74,6 +74,8 @@ struct SearchLabel {
 enum class SearchStatus { Found, Stopped, NoValidSurface, InputRefused };
 
 // Progress of a search: surfaces tried, an estimate of the total, the best factor.
+// How far a search has come: the surfaces (or grid centres) tried out of total
+// (0: not known beforehand), and the least factor yet.
 using ProgressHook = std::function<void(long tried, long total, float best)>;
 
 // How the two balances are solved: the tolerance of one equation, of the pair,

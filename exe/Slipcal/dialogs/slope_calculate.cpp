@@ -126,8 +126,9 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   auto progress = [&](long tried, long total, float best) {
     if (last.isValid() && last.elapsed() < 30) return;
     CString text;
-    if (best < slipcal::kNoResult) text.Format("已计算 %ld / %ld 个滑动面, 当前最小安全系数 %.3f", tried, total, best);
-    else text.Format("已计算 %ld / %ld 个滑动面", tried, total);
+    if (total > 0) text.Format("已计算 %ld / %ld 个滑动面", tried, total);
+    else text.Format("已计算 %ld 个滑动面", tried);
+    if (best < slipcal::kNoResult) text.AppendFormat(", 当前最小安全系数 %.3f", best);
     SetStatus(text);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     last.start();
