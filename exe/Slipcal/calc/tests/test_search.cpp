@@ -673,3 +673,34 @@ TEST(ClosedCircle, GridAndAutomaticSearchesAgreeWithAnIndependentSlicing) {
   }
   EXPECT_NEAR(found[0], found[1], 0.005f * found[1]);
 }
+
+// The exit-and-entry search keeps the arc's bottom within the depth range it is
+// given; every circle it walks does, not only the one it returns.
+TEST(CircleSearch, ExitAndEntrySearchKeepsToItsDepthRange) {
+  const struct {
+    const char* name;
+    float lower, upper;
+  } ranges[] = {{"no limit", -1000, 1000}, {"no deeper than 0.2 m below the toe", -0.2f, 1000}, {"at least 0.5 m below it", -1000, -0.5f}};
+  float freeBottom = 0;
+  for (const auto& k : ranges) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_fHuDiXia = k.lower, d.m_fHuDiShang = k.upper;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_bShowDetail = 1;
+    const CircleSearchResult res = SearchChuRuKou(e, -10, 0, 1, 16, 28, 2, 0.5f, nullptr, nullptr);
+    ASSERT_EQ(res.status, SearchStatus::Found) << k.name;
+    const float bottom = res.best.y - res.best.r;
+    if (k.lower <= -1000 && k.upper >= 1000) freeBottom = bottom;
+    EXPECT_GE(bottom, k.lower - 0.001f) << k.name;
+    EXPECT_LE(bottom, k.upper + 0.001f) << k.name;
+    for (const YuanHuJiLu& c : e.m_vecHouXuan1)
+      if (c.r > 0) {
+        EXPECT_GE(c.y - c.r, k.lower - 0.001f) << k.name;
+        EXPECT_LE(c.y - c.r, k.upper + 0.001f) << k.name;
+      }
+  }
+  // The free search's circle lies outside both limited ranges, so both had to hold.
+  EXPECT_LT(freeBottom, -0.2f);
+  EXPECT_GT(freeBottom, -0.5f);
+}
