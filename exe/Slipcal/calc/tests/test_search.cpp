@@ -704,3 +704,17 @@ TEST(CircleSearch, ExitAndEntrySearchKeepsToItsDepthRange) {
   EXPECT_LT(freeBottom, -0.2f);
   EXPECT_GT(freeBottom, -0.5f);
 }
+
+// Beyond the last segment the ground runs on level for the circles as for the
+// heights, also where that segment falls away.
+TEST(ClosedCircle, GroundBeyondAFallingLastSegmentRunsLevel) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_PoXian[1].m_fDx = 5, d.m_PoXian[1].m_fDy = -5;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  float x1, y1, x2, y2;
+  ASSERT_TRUE(d.GetArcEntryExit(10, 40, 40, &x1, &y1, &x2, &y2));
+  EXPECT_GT(x2, 25.0f);
+  EXPECT_NEAR(y2, d.Get_XsY(x2, 0), 0.01f) << "leaves the ground where the ground is";
+  EXPECT_NEAR(y2, 5.0f, 0.01f);
+}
