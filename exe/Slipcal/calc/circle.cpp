@@ -433,6 +433,11 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa - Qx;
     E = s.Er;
   }
+  // The columns on a closing side hold the mass with the end slices.
+  if (!m_vecTuTiao.empty()) {
+    m_vecTuTiao.front().T += m_fDuanLi1 / K;
+    m_vecTuTiao.back().T += m_fDuanLi2 / K;
+  }
   return 1;
 }
 
