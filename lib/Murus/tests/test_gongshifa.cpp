@@ -51,7 +51,14 @@ TEST(FormulaMethod, DefaultsSurchargeCohesionAndDirection) {
   EXPECT_NEAR(E, 186.64, 0.02);
   EXPECT_NEAR(e.m_Set1.m_fEx, 131.97, 0.02);
   EXPECT_NEAR(e.m_Set1.m_fEy, 131.97, 0.02);
-  EXPECT_NEAR(e.m_Set1.m_fZy, 6.5 / 3, 1e-5);
+  // Without q the same formula gives Ka 0.38005: the surcharge adds 18.268 % of the thrust as a
+  // rectangle (half-height lever) on the soil's triangle (third-height lever), and the diagram
+  // runs from that rectangle's 5.2455 kPa at the top to 52.182 kPa at the base.
+  EXPECT_NEAR(e.m_Set1.m_fZy, 2.36458, 1e-3);
+  ASSERT_EQ(e.m_Set1.m_nNum, 2);
+  EXPECT_NEAR(e.m_Set1.m_fP_Xia[0], 5.2455, 2e-3);
+  EXPECT_NEAR(e.m_Set1.m_fP_Shang[1], 52.182, 5e-3);
+  EXPECT_NEAR(e.m_Set1.m_fX, 2.36458 / std::tan(Rad(70)), 1e-3);
   // No second plane for the defaults: the critical angle 45.47 is not below 90 - alfa.
   CJPDTQ_TuYaLi_GongShiFa f;
   EXPECT_NEAR(f.Cal_TuYaLi2(), E, 1e-3);
