@@ -564,6 +564,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
   // With a key the base carries the vertical forces as a level base does.
+  const bool normal = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun && m->m_nJiDiKuanDu == 0;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu == 0) {
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
@@ -579,7 +580,10 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
     N += a.Ya - SY;
   }
   M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh + a.Mr - a.Mo;
-  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  Line(m_pFile,
+       normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
+              : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
+       N, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const float Zn = M / N, e = B / 2 - Zn;

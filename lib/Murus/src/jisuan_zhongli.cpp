@@ -571,6 +571,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
+  bool normal = false;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
       // The horizontal projection of the whole base, the slab's cantilever included.
@@ -580,6 +581,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
       // Pressures over the inclined base width, from the forces normal to it.
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
+      normal = true;
       const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY + added.Ya;
       const float H = m_fEx_C + m_fE_DiZhen - SX + added.Xa;
       W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
@@ -589,7 +591,10 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   }
   M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mr - added.Mo;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
-  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
+  Line(m_pFile,
+       normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
+              : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
+       W, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
@@ -763,8 +768,13 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
               -lo, m_fLa * m_fTiGao_La);
   }
   Line(m_pFile, "    切向应力检算:\n");
-  // The same forces as the normal stresses: the allowable stresses are of unfactored loads.
-  const float tau = (m_fEx_C + FE - m->m_fQiTiMoCa * N + a.Xa) / B - (wf.Px + wb.Px + wd.Px + wt.Px) / B;
+  // The same forces as the normal stresses: the allowable stresses are of unfactored loads. The
+  // section's shear stress is what its friction leaves over; friction beyond the shear leaves none
+  // (a negative stress would not be one).
+  const float T = m_fEx_C + FE + a.Xa - (wf.Px + wb.Px + wd.Px + wt.Px), fN = m->m_fQiTiMoCa * N;
+  const float tau = std::max(0.0f, T - fN) / B;
+  Line(m_pFile, "      截面剪力 T = %.3f(kN)  截面摩阻力 f·N = %.3f×%.3f = %.3f(kN)\n", T, m->m_fQiTiMoCa, N, fN);
+  Line(m_pFile, "      截面剪应力 τ = max(0, T - f·N)/B = %.3f(kPa)\n", tau);
   const bool jok = tau <= m_fJian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
