@@ -314,6 +314,24 @@ int CDTQ_JiSuan::Cal_KangHua_KangQing(float W, float xW, float Ex, float zEx, fl
   return 1;
 }
 
+int CDTQ_JiSuan::Check_ShuRu(CDTQ_Base& m, float hUpper) {
+  if (!m.Check_PoJiao()) {
+    m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  // These two show their own message box.
+  if (m.Check_ShuiWei()) {
+    m_strError = "    目前不支持墙背侧或墙面侧水位既高于墙顶\n又高于所有坡线的情况，请重新交互水位。";
+    return 0;
+  }
+  if (hUpper >= 0 && m.Check_PoXian_StartPt(hUpper)) {
+    m_strError = "坡线起点必须在上墙范围内，请重新交互坡线起点。\n";
+    return 0;
+  }
+  return 1;
+}
+
 int CDTQ_JiSuan::Check_GongKuangShu(int n) {
   if (n > 0) return 1;
   m_strError = "没有需要计算的荷载组合（工况），请检查输入数据。";

@@ -529,6 +529,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     tell_error(1, refused);
     return 0;
   }
+  if (!Check_ShuRu(*base)) return 0;
   // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
   // wall's base has nothing to bear on, as for the masonry walls.
   const int jc = base->m_nJiChuLeiXing;

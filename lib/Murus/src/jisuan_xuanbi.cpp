@@ -966,12 +966,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   // The run works on its own copy; the caller's model is never changed.
   auto own = std::make_unique<CDTQ_XuanBi>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
-  if (!own->Check_PoJiao()) {
-    m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
-    tell_error(1, m_strError.GetString());
-    return 0;
-  }
-  if (own->Check_ShuiWei()) return 0;
+  if (!Check_ShuRu(*own)) return 0;
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pXuanBi = own.get();
   m_pFile = nullptr;

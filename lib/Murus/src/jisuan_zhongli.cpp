@@ -1169,6 +1169,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
   if (const char* refused = NotYetCalculated(*p)) return Refuse(refused);
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
+  if (!Check_ShuRu(*own)) return 0;
   m_pZhongLi = own.get();
   m_pFile = nullptr;
   m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;

@@ -21,6 +21,7 @@
 #include "murus/jisuan_xieheban.h"
 #include "murus/pjres.h"
 #include "murus/walls.h"
+#include "mfc/msgbox.h"
 #include "wall_test_util.h"
 
 namespace {
@@ -192,4 +193,68 @@ TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) 
     EXPECT_FLOAT_EQ(plain.m_fK0_GK[k], drawn.m_fK0_GK[k]) << k;
     EXPECT_FLOAT_EQ(plain.m_fYingLi_QiangZhong[k], drawn.m_fYingLi_QiangZhong[k]) << k;
   }
+}
+
+namespace {
+// Two of the inputs no wall can be calculated with: a slope line that starts on the back below
+// the upper wall, and a water level above both the wall top and the end of the fill.
+template <class W>
+W StartsBelowTheUpperWall(W w) {
+  w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = w.m_fH_Shang + 0.5f;
+  return w;
+}
+template <class W>
+W WaterAboveTheTop(W w) {
+  w.m_nBiaoZhun = BZ_SHUILI, w.m_nHuanJing = 1;
+  w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 101, w.m_fShuiWei_Wai = 90;
+  return w;
+}
+}  // namespace
+
+TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
+  wall_test::WorkFolder work;
+  std::vector<std::string> boxes;
+  auto held = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(t.GetString());
+    return static_cast<int>(IDOK);
+  });
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  const std::string start = "坡线起点必须在上墙范围内，请重新交互坡线起点。\n";
+  const std::string water = "    目前不支持墙背侧或墙面侧水位既高于墙顶\n又高于所有坡线的情况，请重新交互水位。";
+  struct Refusal {
+    const char* what;
+    std::function<int()> run;
+    CString* error;
+    const std::string* text;
+  } cases[] = {
+      {"balance weight, slope start", [&] { return hz.JiSuan(StartsBelowTheUpperWall(Named(CDTQ_HengZhong(), "a"))); },
+       &hz.m_strError, &start},
+      {"relief shelf, slope start", [&] { return xhb.JiSuan(StartsBelowTheUpperWall(Named(CDTQ_XieHeBan(), "b"))); },
+       &xhb.m_strError, &start},
+      {"semi-gravity, water", [&] { return bzl.JiSuan(WaterAboveTheTop(Named(CDTQ_BanZhongLi(), "c"))); },
+       &bzl.m_strError, &water},
+      {"counterfort, water", [&] { return fb.JiSuan(WaterAboveTheTop(Named(CDTQ_FuBi(), "d"))); }, &fb.m_strError,
+       &water},
+  };
+  for (const Refusal& c : cases) {
+    boxes.clear();
+    EXPECT_EQ(c.run(), 0) << c.what;
+    EXPECT_EQ(std::string(c.error->GetString()), *c.text) << c.what;
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes[0], *c.text) << c.what;
+  }
+  // Nothing was written for any of them.
+  for (const char* stem : {"a_HZ.RTF", "b_XHB.RTF", "c_BZL.RTF", "d_FB.RTF"}) EXPECT_FALSE(Exists(work.File(stem))) << stem;
+  // The same walls with the slope starting on the upper wall calculate.
+  CDTQ_HengZhong ok = Named(CDTQ_HengZhong(), "e");
+  ok.m_bPoQiQiangBei = 1, ok.m_fPoQiShenDu = ok.m_fH_Shang - 0.5f;
+  boxes.clear();
+  EXPECT_EQ(hz.JiSuan(ok), 1) << hz.m_strError.GetString();
+  EXPECT_TRUE(boxes.empty());
+  SetMessageBoxHandler(held);
 }

@@ -248,4 +248,9 @@ class CDTQ_JiSuan {
   int m_bDiZhen = 0;
   // The message of the last case that could not be calculated.
   CString m_strError;
+  // The input checks every wall runs before it calculates: slope lines no steeper than the fill's
+  // friction angle where the slope-line loads need it, water levels the engines can place, and,
+  // with the upper wall's height hUpper (a wall with a shelf), a slope line that starts on the
+  // upper wall. 0 with the message (also in m_strError) when the wall cannot be calculated.
+  int Check_ShuRu(CDTQ_Base& m, float hUpper = -1);
 };
