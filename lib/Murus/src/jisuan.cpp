@@ -332,6 +332,22 @@ int CDTQ_JiSuan::Check_ShuRu(CDTQ_Base& m, float hUpper) {
   return 1;
 }
 
+void CDTQ_JiSuan::Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all) {
+  if (!f || m.m_nBiaoZhun == BZ_GONGLU) return;
+  const float* o = G_DTQ_Option.m_fValue;
+  if (!all) {
+    fprintf_stored(f, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", o[18]);
+    return;
+  }
+  fprintf_stored(f, "注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n");
+  fprintf_stored(f, "重力不利时  = %.3f\n", o[16]);
+  fprintf_stored(f, "重力有利时  = %.3f\n", o[17]);
+  fprintf_stored(f, "主动土压力  = %.3f\n", o[18]);
+  fprintf_stored(f, "静水压力    = %.3f\n", o[19]);
+  fprintf_stored(f, "扬压力      = %.3f\n", o[20]);
+  fprintf_stored(f, "地震力      = %.3f\n", o[21]);
+}
+
 int CDTQ_JiSuan::Check_GongKuangShu(int n) {
   if (n > 0) return 1;
   m_strError = "没有需要计算的荷载组合（工况），请检查输入数据。";

@@ -537,7 +537,10 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "扶壁式"))) base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), "扶壁式"))) {
+    base->Out_TiaoJian(book);
+    Out_FenXiangXiShu(book, *base, true);
+  }
   m_pBook = book;
   Set_RongXuYingLi(base.get());
   int all = 1;

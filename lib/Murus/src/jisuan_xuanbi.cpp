@@ -986,6 +986,8 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     Line(m_pFile, "悬臂式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  own->Out_TiaoJian(m_pFile);
+  Out_FenXiangXiShu(m_pFile, *own, true);
   int all = 1;
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());

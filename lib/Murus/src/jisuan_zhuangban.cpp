@@ -403,6 +403,8 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
     Line(m_pFile, "桩板式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  own->Out_TiaoJian(m_pFile);
+  Out_FenXiangXiShu(m_pFile, *own, false);
   int all = 1;
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());

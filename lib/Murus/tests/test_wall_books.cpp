@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -257,4 +258,87 @@ TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
   EXPECT_EQ(hz.JiSuan(ok), 1) << hz.m_strError.GetString();
   EXPECT_TRUE(boxes.empty());
   SetMessageBoxHandler(held);
+}
+
+namespace {
+// The text of an RTF book: \uN characters (their code-page fallback bytes dropped), paragraphs
+// and tabs; other control words and groups fall away.
+std::string RtfPlain(const std::string& r) {
+  std::string out;
+  auto utf8 = [&out](unsigned c) {
+    if (c < 0x80) out += static_cast<char>(c);
+    else if (c < 0x800) out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
+    else
+      out += static_cast<char>(0xE0 | (c >> 12)), out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          out += static_cast<char>(0x80 | (c & 0x3F));
+  };
+  for (size_t i = 0; i < r.size();) {
+    const char ch = r[i];
+    if (ch == '{' || ch == '}' || ch == '\r' || ch == '\n') {
+      ++i;
+      continue;
+    }
+    if (ch != '\\') {
+      out += ch, ++i;
+      continue;
+    }
+    if (i + 1 < r.size() && r[i + 1] == '\'') {  // a fallback byte
+      i += 4;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < r.size() && std::isalpha(static_cast<unsigned char>(r[j]))) ++j;
+    const std::string word = r.substr(i + 1, j - i - 1);
+    size_t k = j;
+    if (k < r.size() && (r[k] == '-' || std::isdigit(static_cast<unsigned char>(r[k])))) ++k;
+    while (k < r.size() && std::isdigit(static_cast<unsigned char>(r[k]))) ++k;
+    const std::string num = r.substr(j, k - j);
+    if (word == "u" && !num.empty()) utf8(static_cast<unsigned>(std::stoi(num)) & 0xFFFF);
+    else if (word == "par") out += '\n';
+    else if (word == "tab") out += '\t';
+    else if (word.empty() && j < r.size()) out += r[j], k = j + 1;  // an escaped character
+    if (k < r.size() && r[k] == ' ') ++k;
+    i = k;
+  }
+  return out;
+}
+}  // namespace
+
+TEST(WallBooks, ReinforcedConcreteWallsNoteThePartialFactorsAfterTheEcho) {
+  wall_test::WorkFolder work;
+  const std::string six = "注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n重力不利时  = 1.200\n"
+                          "重力有利时  = 1.000\n主动土压力  = 1.200\n静水压力    = 1.200\n扬压力      = 1.200\n"
+                          "地震力      = 1.000\n";
+  const std::string one = "注意：内力计算时，库仑土压力分项(安全)系数 = 1.200\n";
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_MaoDingBan mdb;
+  auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
+  mdbWall.m_fTianTu_Fai = 35;
+  auto highway = Named(CDTQ_FuBi(), "fbgl");
+  highway.m_nBiaoZhun = BZ_GONGLU, highway.m_PoXian[0].m_nTuZhuNum = 0;
+  struct Note {
+    const char* rtf;
+    std::function<int()> run;
+    const std::string* note;  // null: none
+  } cases[] = {
+      {"fb_FB.RTF", [&] { return fb.JiSuan(Named(CDTQ_FuBi(), "fb")); }, &six},
+      {"mg_MG.RTF", [&] { return mg.JiSuan(Named(CDTQ_MaoGan(), "mg")); }, &one},
+      {"mdb_MDB.RTF", [&] { return mdb.JiSuan(mdbWall); }, &one},
+      {"fbgl_FB.RTF", [&] { return fb.JiSuan(highway); }, nullptr},
+  };
+  for (const Note& c : cases) {
+    ASSERT_EQ(c.run(), 1) << c.rtf;
+    const std::string text = RtfPlain(ReadAll(work.File(c.rtf)));
+    const size_t echo = text.find("原始条件:"), first = text.find("第 1 种情况");
+    ASSERT_NE(echo, std::string::npos) << c.rtf;
+    if (!c.note) {
+      EXPECT_EQ(text.find("分项(安全)系数"), std::string::npos) << c.rtf;
+      continue;
+    }
+    const size_t at = text.find(*c.note);
+    EXPECT_NE(at, std::string::npos) << c.rtf << "\n" << text.substr(0, 3000);
+    EXPECT_GT(at, echo) << c.rtf;
+    EXPECT_LT(at, first) << c.rtf;
+  }
 }

@@ -253,4 +253,8 @@ class CDTQ_JiSuan {
   // with the upper wall's height hUpper (a wall with a shelf), a slope line that starts on the
   // upper wall. 0 with the message (also in m_strError) when the wall cannot be calculated.
   int Check_ShuRu(CDTQ_Base& m, float hUpper = -1);
+  // The partial factors of the option file that the internal-force design of a reinforced-concrete
+  // wall uses, after its input echo: all six (cantilever, counterfort) or the earth pressure's
+  // alone (anchored, anchor-plate and pile-plate walls). The highway code has its own.
+  static void Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all);
 };
