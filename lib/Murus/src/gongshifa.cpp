@@ -35,6 +35,23 @@ float KaAtCoincidentPlanes(double a, double b, double f, double d, double rou, d
   return static_cast<float>(std::sin(a + b) / front * reduced / below);
 }
 
+// The code's Ka for the surcharge term Kq and the cohesion term η (radicands A1, A2 already
+// checked), away from and at coincident planes.
+float KaOfCode(float a, float b, float f, float d, float rou, float Kq, float eta, float A1, float A2) {
+  const float E0 = eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  const float s = std::sin(a + b - f - d);
+  if (std::fabs(s) < kKaNearSingular) return KaAtCoincidentPlanes(a, b, f, d, rou, Kq, eta, A1, A2);
+  return std::sin(a + b) / Floor(std::cos(rou) * std::sin(a) * std::sin(a) * s * s) *
+         (Kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
+          2 * E0 * std::cos(a + b - f - d) - 2 * std::sqrt(A1) * std::sqrt(A2));
+}
+
+void Radicands(float a, float b, float f, float d, float rou, float Kq, float eta, float& A1, float& A2) {
+  const float E0 = eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  A1 = Kq * std::sin(a + b) * std::sin(f - b - rou) + E0;
+  A2 = Kq * std::sin(a - d - rou) * std::sin(f + d) + E0;
+}
+
 void NegativeRadicand() {
   AfxMessageBox("    主动岩土压力系数计算公式中，根号下为负值，无法计算！    \n\n"
                 "原因：墙背岩土摩擦角φ小于坡线仰角β，或墙背与水平面夹角    \n\n"
@@ -99,20 +116,8 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
   const float Kq = 1 + 2 * p.m_fQ * std::sin(a) * std::cos(b) / Floor(g * H * std::sin(a + b));
   const float eta = 2 * p.m_fC / Floor(g * H);
   p.m_fKq = Kq, p.m_fYita = eta;
-  const float E0 = eta * std::sin(a) * std::cos(f) * std::cos(rou);
-  auto radicands = [&](float kq, float& A1, float& A2) {
-    A1 = kq * std::sin(a + b) * std::sin(f - b - rou) + E0;
-    A2 = kq * std::sin(a - d - rou) * std::sin(f + d) + E0;
-  };
-  auto KaOf = [&](float kq, float A1, float A2) {
-    const float s = std::sin(a + b - f - d);
-    if (std::fabs(s) < kKaNearSingular) return KaAtCoincidentPlanes(a, b, f, d, rou, kq, eta, A1, A2);
-    return std::sin(a + b) / Floor(std::cos(rou) * std::sin(a) * std::sin(a) * s * s) *
-           (kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
-            2 * E0 * std::cos(a + b - f - d) - 2 * std::sqrt(A1) * std::sqrt(A2));
-  };
   float A1, A2;
-  radicands(Kq, A1, A2);
+  Radicands(a, b, f, d, rou, Kq, eta, A1, A2);
   if (A1 < 0.00001f) {
     NegativeRadicand();
     A1 = 0, m_bOK = 0;
@@ -121,14 +126,14 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
     NegativeRadicand();
     A2 = 0, m_bOK = 0;
   }
-  p.m_fKa = FloorKa(KaOf(Kq, A1, A2));
+  p.m_fKa = FloorKa(KaOfCode(a, b, f, d, rou, Kq, eta, A1, A2));
   // The same formula without the surcharge gives the soil's own share of the thrust; the rest is
   // the surcharge's, which acts uniformly down the height.
   float share = 0;
   if (Kq > 1.00001f) {
     float B1, B2;
-    radicands(1, B1, B2);
-    const float Ka0 = FloorKa(KaOf(1, std::max(B1, 0.0f), std::max(B2, 0.0f)));
+    Radicands(a, b, f, d, rou, 1, eta, B1, B2);
+    const float Ka0 = FloorKa(KaOfCode(a, b, f, d, rou, 1, eta, std::max(B1, 0.0f), std::max(B2, 0.0f)));
     share = std::clamp(1 - Ka0 / p.m_fKa, 0.0f, 1.0f);
   }
   float E = 0.5f * g * H * H * p.m_fKa;
@@ -136,6 +141,30 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
   float Ex = E * std::cos(dir), Ey = E * std::sin(dir);
   if (Ex < 0) Ex = 0, E = Ey;
   Store(bSet2 ? m_Set2 : (bSet3 ? m_Set3 : m_Set1), E, Ex, Ey, bSet2 || bSet3, share);
+  return E;
+}
+
+float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi_DiJiGF() {
+  CJPDTQ_TuYaLi_GongShiFa_Para& p = m_Para;
+  const float a = p.m_fAlfa * kDeg, b = p.m_fBeta * kDeg, f = p.m_fFai * kDeg, d = p.m_fDelta * kDeg;
+  const float H = p.m_fH;
+  // The same formula with its terms kept in kPa: K1 = γH + 2q sin α cos β / sin(α+β), K2 = 2c.
+  const float K1 = p.m_fGama * H + 2 * p.m_fQ * std::sin(a) * std::cos(b) / Floor(std::sin(a + b));
+  const float K2 = 2 * p.m_fC;
+  p.m_fKq = K1, p.m_fYita = K2;
+  float A1, A2;
+  Radicands(a, b, f, d, 0, K1, K2, A1, A2);
+  // Without load and cohesion the radicands vanish and there is nothing to report.
+  const bool loaded = K1 + K2 > 0.001f;
+  for (float* A : {&A1, &A2})
+    if (*A < 0.00001f) {
+      if (loaded) NegativeRadicand(), m_bOK = 0;
+      *A = 0;
+    }
+  p.m_fKa = FloorKa(KaOfCode(a, b, f, d, 0, K1, K2, A1, A2));
+  float E = 0.5f * H * p.m_fKa;
+  const float dir = d + 1.5707964f - a;
+  if (E * std::cos(dir) < 0) E = E * std::sin(dir);
   return E;
 }
 

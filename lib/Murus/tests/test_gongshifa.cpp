@@ -65,6 +65,27 @@ TEST(FormulaMethod, DefaultsSurchargeCohesionAndDirection) {
   EXPECT_EQ(f.m_bDiErPoLieMian, 0);
 }
 
+TEST(FormulaMethod, DimensionalVariantGivesTheSameThrustAndWritesNoSet) {
+  // Ka is of degree one in its load terms: with K1 = γH·Kq and K2 = γH·η it is γH times the
+  // ordinary Ka, so ½H·Ka is ½γH²Ka whatever q and c.
+  struct Case {
+    float q, c;
+  } cases[] = {{0, 0}, {10, 0}, {10, 10}, {30, 5}};
+  for (const Case& c : cases) {
+    CJPDTQ_TuYaLi_GongShiFa e;
+    e.IniData(6.5f, 19, 70, 20, 35, 25, c.q, c.c, 25, 60, 0, nullptr);
+    const float E = e.Cal_TuYaLi1(0, 0);
+    CJPDTQ_TuYaLi_GongShiFa g;
+    g.IniData(6.5f, 19, 70, 20, 35, 25, c.q, c.c, 25, 60, 0, nullptr);
+    EXPECT_NEAR(g.Cal_TuYaLi_DiJiGF(), E, 1e-3 * E) << c.q << " " << c.c;
+    EXPECT_NEAR(g.m_Para.m_fKq, 19 * 6.5f * e.m_Para.m_fKq, 1e-3) << c.q;
+    EXPECT_NEAR(g.m_Para.m_fYita, 2 * c.c, 1e-5) << c.c;
+    EXPECT_EQ(g.m_Set1.m_fEa, 0);
+    EXPECT_EQ(g.m_Set1.m_nNum, 0);
+    EXPECT_EQ(g.m_bOK, 1);
+  }
+}
+
 TEST(FormulaMethod, SecondPlaneBehindAFlatBack) {
   CJPDTQ_TuYaLi_GongShiFa e;
   e.IniData(6, 19, 40, 10, 30, 30, 0, 0, 25, 60, 0, nullptr);

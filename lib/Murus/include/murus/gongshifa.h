@@ -38,6 +38,9 @@ class CJPDTQ_TuYaLi_GongShiFa {
   float Cal_TuYaLi2();
   float Cal_TuYaLi3();
   float Cal_TuYaLi_Ltd(int bSet3);
+  // The general formula with its terms in kPa (K1 = γH + the surcharge's term in m_fKq, K2 = 2c in
+  // m_fYita, no earthquake): E = ½ H Ka; no result set is written.
+  float Cal_TuYaLi_DiJiGF();
   float Get_FenBuLi(JPDTQ_TYL_Set& s, bool cutSmall);
 
   int m_bJinShui = 0;
