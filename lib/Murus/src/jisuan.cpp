@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <system_error>
+#include <filesystem>
 
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
+#include "drawkit3d/globals.h"
 #include "murus/dtq_base.h"
 
 namespace {
@@ -346,6 +350,18 @@ void CDTQ_JiSuan::Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all) {
   fprintf_stored(f, "静水压力    = %.3f\n", o[19]);
   fprintf_stored(f, "扬压力      = %.3f\n", o[20]);
   fprintf_stored(f, "地震力      = %.3f\n", o[21]);
+}
+
+void CDTQ_JiSuan::Out_JianTu(FILE* f, const CDTQ_Base& m) {
+  const CString sketch = m.m_strResultDxf[0];
+  if (!f || sketch.IsEmpty() || !VarnothScript_IsSafeDxfName(sketch.GetString())) return;
+  std::error_code ec;
+  if (std::filesystem::exists(std::string(G_strWorkPath.GetString()) + sketch.GetString(), ec))
+    VarnothScript(f, (CString("InsertDxf=") + sketch).GetString());
+}
+
+void CDTQ_JiSuan::Out_ZuHeTiaoJian(FILE* f, CDTQ_Base& m, int k) {
+  if (f && m.m_nBiaoZhun == BZ_GONGLU) m.OutLoadGroupTiaoJian(k, f);
 }
 
 int CDTQ_JiSuan::Check_GongKuangShu(int n) {

@@ -1197,13 +1197,21 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "%s验算[执行标准：%s]\n", m_szKind, kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  CDTQ_Base& echoed = m_pEcho ? static_cast<CDTQ_Base&>(*m_pEcho) : *own;
+  if (m_pFile) echoed.Out_Date(m_pFile);
   if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
-  Line(m_pFile, "    墙身高: %.3f(m)  墙顶宽: %.3f(m)  台阶: %.3f, %.3f(m)\n", own->m_fH, own->m_fB_Ding, own->m_fB1,
-       own->m_fH1);
+  // The echo shows the dimensions the book checks, the sized ones after a sizing.
+  if (m_pEcho && sizing) {
+    m_pEcho->m_fB_Ding = own->m_fB_Ding, m_pEcho->m_fB1 = own->m_fB1, m_pEcho->m_fH1 = own->m_fH1;
+    m_pEcho->m_fB2 = own->m_fB2, m_pEcho->m_fH2 = own->m_fH2;
+  }
+  if (m_pEcho) Out_YuanShiTiaoJian(m_pFile, *m_pEcho, false);
+  else Out_YuanShiTiaoJian(m_pFile, *own, false);
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
   }

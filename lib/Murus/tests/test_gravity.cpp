@@ -989,3 +989,43 @@ TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
     EXPECT_NEAR(w.m_fB_Ding, s.top, 1e-5);
   }
 }
+
+TEST(GravityWall, BookOpensWithTheDateTheSketchAndTheWholeEcho) {
+  struct Case {
+    int standard;
+    bool sketch;  // the item's sketch is in the work folder
+  } cases[] = {{BZ_TONGYONG, true}, {BZ_TONGYONG, false}, {BZ_GONGLU, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nBiaoZhun = c.standard;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    }
+    w.SetFileName("wall1");
+    if (c.sketch) std::ofstream(work.File(w.m_strResultDxf[0].GetString())) << "0\nEOF\n";
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "ZL.txt";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("ZL.txt"));
+    const size_t date = book.find("计算时间："), head = book.find("原始条件:\n");
+    ASSERT_NE(date, std::string::npos) << book.substr(0, 300);
+    ASSERT_NE(head, std::string::npos);
+    EXPECT_LT(date, head);
+    const size_t dxf = book.find("InsertDxf=" + std::string(w.m_strResultDxf[0].GetString()));
+    EXPECT_EQ(dxf != std::string::npos, c.sketch) << c.standard;
+    // The wall's own groups and the common ones, before the first case.
+    const size_t first = book.find("第 1 种情况");
+    for (const char* line : {"    场地环境: ", "    墙后填土内摩擦角: 30.000(度)\n"}) {
+      const size_t at = book.find(line, head);
+      EXPECT_LT(at, first) << line;
+    }
+    EXPECT_EQ(book.find("    墙身高: 4.000(m)  墙顶宽:"), std::string::npos);  // the old summary line
+    const size_t group = book.find("    组合系数: ", first);
+    EXPECT_EQ(group != std::string::npos, c.standard == BZ_GONGLU) << c.standard;
+  }
+}
