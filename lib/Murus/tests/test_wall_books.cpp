@@ -342,3 +342,21 @@ TEST(WallBooks, ReinforcedConcreteWallsNoteThePartialFactorsAfterTheEcho) {
     EXPECT_LT(at, first) << c.rtf;
   }
 }
+
+TEST(WallBooks, SemiGravityBookEchoesTheSketchAndTheDesignCodes) {
+  wall_test::WorkFolder work;
+  auto w = Named(CDTQ_BanZhongLi(), "bzl");
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_PoXian[0].m_nTuZhuNum = 0;
+  std::FILE* sketch = std::fopen(work.File(w.m_strResultDxf[0].GetString()).c_str(), "wb");
+  ASSERT_NE(sketch, nullptr);
+  std::fputs("0\nEOF\n", sketch);
+  std::fclose(sketch);
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const std::string text = RtfPlain(ReadAll(work.File("bzl_BZL.RTF")));
+  const size_t echo = text.find("原始条件:"), codes = text.find("钢筋混凝土配筋计算依据：《混凝土结构设计规范》(GB 50010-2010)");
+  ASSERT_NE(echo, std::string::npos);
+  EXPECT_NE(codes, std::string::npos) << text.substr(0, 2000);
+  EXPECT_GT(codes, echo);
+  EXPECT_LT(codes, text.find("第 1 种情况"));
+}
