@@ -943,6 +943,44 @@ void CTableWnd::OnChar(UINT ch, UINT, UINT) {
 
 namespace {
 
+// A placeholder that holds the windows placed in it is shown only while one of
+// them is: the placeholders of a dialog's tab pages share one area, and a frame
+// left visible with its grid hidden lies over the grids of the other pages and
+// takes their clicks, wheel and keys.
+class PlaceholderFollower : public QObject {
+ public:
+  explicit PlaceholderFollower(QWidget* ph) : QObject(ph), m_ph(ph) {
+    // Hidden, it keeps its room in a laid-out dialog, so nothing moves on a tab change.
+    QSizePolicy sp = ph->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    ph->setSizePolicy(sp);
+  }
+  void Follow(QWidget* w) {
+    if (std::find(m_followed.begin(), m_followed.end(), w) != m_followed.end()) return;
+    m_followed.push_back(w);
+    w->installEventFilter(this);
+    QObject::connect(w, &QObject::destroyed, this, [this, w]() {
+      m_followed.erase(std::remove(m_followed.begin(), m_followed.end(), w), m_followed.end());
+    });
+  }
+  void Sync() {
+    bool any = false;
+    for (QWidget* c : m_ph->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!c->isWindow() && !c->isHidden()) any = true;
+    if (m_ph->isHidden() == any) m_ph->setVisible(any);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && o->parent() == m_ph) Sync();
+    return false;
+  }
+
+ private:
+  QWidget* m_ph;
+  std::vector<QWidget*> m_followed;
+};
+
 // Puts w where the placeholder ph is: into ph's own layout, into ph's place in
 // its parent's layout, or onto its rectangle.
 bool PlaceOver(QWidget* w, QWidget* ph) {
@@ -950,7 +988,13 @@ bool PlaceOver(QWidget* w, QWidget* ph) {
   if (QLayout* own = ph->layout()) {
     if (w->parentWidget() != ph) w->setParent(ph);
     if (own->indexOf(w) < 0) own->addWidget(w);
+    PlaceholderFollower* follower = nullptr;
+    for (QObject* o : ph->children())
+      if (auto* f = dynamic_cast<PlaceholderFollower*>(o)) follower = f;
+    if (!follower) follower = new PlaceholderFollower(ph);
+    follower->Follow(w);
     w->show();
+    follower->Sync();
     return true;
   }
   QWidget* holder = ph->parentWidget();
@@ -965,6 +1009,8 @@ bool PlaceOver(QWidget* w, QWidget* ph) {
   if (!target) return false;
   QPoint tl = target->mapFromGlobal(ph->mapToGlobal(QPoint(0, 0)));
   w->setGeometry(QRect(tl, ph->size()));
+  // The placeholder stays where it is, under or over w: it never takes w's clicks.
+  if (ph != target) ph->setAttribute(Qt::WA_TransparentForMouseEvents);
   w->show();
   return true;
 }

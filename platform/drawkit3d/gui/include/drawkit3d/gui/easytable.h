@@ -11,7 +11,9 @@
 // - After a stored change: AfterDataChange (row, column), then the table-wide
 //   reactions in the order they were added, then the cell's own (a message
 //   already sent by a table-wide reaction with the same numbers is not sent
-//   twice), then a pending rebuild. A refused value sends nothing.
+//   twice), then a pending rebuild. A refused value sends nothing; a refused
+//   number cell says why in a message box (not a number, not whole, beyond its
+//   limits) naming the field (FieldName) and the limits.
 // - Table state (SetTableState): 1 lets the cells' own states decide; any
 //   other value makes every cell read-only.
 // - The row count is what the table sets (SetHangNum / m_nHangNum); cells
@@ -95,6 +97,9 @@ class CEasyTableWnd : public CTableWnd {
   int GetCellCount() const { return static_cast<int>(m_cells.size()); }
   // The caption of column lie in the title row.
   CString GetTitle(int lie) const;
+  // The name a message gives the cell (hang, lie): its row's caption, with the
+  // column title where the table has several value columns.
+  CString FieldName(int hang, int lie);
   BOOL HasTitleRow() const { return m_bHasTitle; }
 
   // Runs the table as a modal input box titled title with OK and Cancel; 1
