@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -118,42 +119,61 @@ inline std::string OtherValue(CTableWnd& g, int hang, int lie, const std::string
 
 }  // namespace detail
 
-// Clicks the first editable text cell in sight of grid g through the window,
-// types another value and Enter; empty when the value arrived, else what went wrong.
+// Clicks an editable text cell in sight of grid g through the window, types
+// another value and Enter; empty when the value arrived, else what went wrong.
+// A cell whose program refuses the value (a count it asks about, a rule across
+// cells) gives way to the next one; a click that does not reach the grid is a fault at once.
 inline std::string ClickAndType(CTableWnd& g) {
   QWidget* w = g.m_hWnd;
   if (!w) return "grid has no window";
   if (!w->window()->isVisible()) ShowForInput(w);
   if (!w->isVisible()) return "grid not shown";
-  const QRect inside = w->visibleRegion().boundingRect().intersected(w->rect());
-  for (int hang = std::max(g.GetTopHang(), 1); hang <= g.GetHangNum(); ++hang) {
-    for (int lie = 1; lie <= g.GetLieNum(); ++lie) {
+  std::string refused;
+  int tries = 0;
+  for (int hang = std::max(g.GetTopHang(), 1); hang <= g.GetHangNum() && tries < 6; ++hang) {
+    for (int lie = 1; lie <= g.GetLieNum() && tries < 6; ++lie) {
+      if (!g.m_hWnd || !g.m_hWnd->isVisible()) return refused.empty() ? "the grid went away" : refused;
+      const QRect inside = w->visibleRegion().boundingRect().intersected(w->rect());
       if (!g.CanEdit(hang, lie) || g.IsCheck(hang, lie) || g.UseCombo(hang, lie) || g.IsButton(hang, lie)) continue;
       const CRect rc = g.GetHangLieRect(hang, lie);
       const QRect cell(rc.left, rc.top, rc.Width(), rc.Height());
       if (cell.width() < 8 || cell.height() < 6 || !inside.contains(cell.center())) continue;
       const std::string now = g.GetHangLieString(hang, lie).GetString();
       if (now == "---") continue;
+      const std::string at = std::to_string(hang) + "," + std::to_string(lie);
       QWidget* top = w->window();
       QWidget* hit = top->childAt(w->mapTo(top, cell.center()));
-      if (hit != w && !w->isAncestorOf(hit))
-        return "the cell " + std::to_string(hang) + "," + std::to_string(lie) + " lies under " + Describe(hit);
+      if (hit != w && !w->isAncestorOf(hit)) return "the cell " + at + " lies under " + Describe(hit);
+      ++tries;
       ClickThroughWindow(w, cell.center());
-      if (g.GetCurHang() != hang || g.GetCurLie() != lie)
-        return "the click on " + std::to_string(hang) + "," + std::to_string(lie) + " did not reach the grid";
-      if (!g.IsEditing()) return "the click opened no editor";
+      if (g.GetCurHang() != hang || g.GetCurLie() != lie) return "the click on " + at + " did not reach the grid";
+      if (!g.IsEditing()) return "the click on " + at + " opened no editor";
       const std::string typed = detail::OtherValue(g, hang, lie, now);
-      const std::string expect = typed == "A" ? "A" : typed;
-      TypeThroughWindow(top->windowHandle(), typed);
+      std::vector<std::string> told;
+      MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+        told.push_back(t.GetString());
+        const UINT kind = type & MB_TYPEMASK;
+        return kind == MB_YESNO || kind == MB_YESNOCANCEL ? static_cast<int>(IDYES) : static_cast<int>(IDOK);
+      });
+      TypeThroughWindow(top->windowHandle(), typed, false);
+      std::string inEditor;
+      if (auto* e = qobject_cast<QLineEdit*>(g.GetEditWidget())) inEditor = e->text().toStdString();
+      const bool popup = QApplication::activePopupWidget() != nullptr;
+      TypeThroughWindow(top->windowHandle(), "", true);
+      SetMessageBoxHandler(old);
       const std::string after = g.GetHangLieString(hang, lie).GetString();
       double a = 0, b = 0;
-      const bool same = detail::ReadNumber(expect, b) ? detail::ReadNumber(after, a) && std::fabs(a - b) < 1e-3
-                                                     : after == expect;
-      if (!same) return "typed " + typed + " into " + std::to_string(hang) + "," + std::to_string(lie) + ", grid shows " + after;
-      return "";
+      const bool arrived = detail::ReadNumber(typed, b) ? detail::ReadNumber(after, a) && std::fabs(a - b) < 1e-3
+                                                        : after.find(typed) != std::string::npos;
+      if (arrived) return "";
+      refused = "typed " + typed + " into " + at + " (editor: '" + inEditor + "'" + (popup ? ", a popup open" : "") +
+                "), the grid shows " + after +
+                (told.empty() ? std::string(" and nothing was said") : " (told: " + told.front() + ")");
+      // A program that refuses a value silently is a fault of its own: it tells why.
+      if (told.empty()) return refused;
     }
   }
-  return "";  // a grid without an editable cell in sight (read-only lists) is not a fault
+  return refused;  // empty: a grid without an editable cell in sight (read-only lists) is not a fault
 }
 
 // Every grid of dlg on every tab of its tab bars: clicked and typed into through

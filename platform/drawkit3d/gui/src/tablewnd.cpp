@@ -189,6 +189,15 @@ int CTableWnd::OnCreate(LPCREATESTRUCT cs) {
   m_d->edit->setFrame(false);
   m_d->edit->hide();
   m_d->edit->installEventFilter(m_d->filter);
+  // With the suggestion list open, the list takes Enter and hands it to the edit
+  // box past the key filter: the box's own Enter then takes the edit in, once the
+  // list has finished with the key (ending the edit drops the list).
+  QObject::connect(
+      m_d->edit, &QLineEdit::returnPressed, m_d->edit,
+      [this]() {
+        if (m_bEditing && !m_bEditCombo) EndEdit(TRUE);
+      },
+      Qt::QueuedConnection);
   m_d->scroll = new QScrollBar(Qt::Vertical, m_hWnd);
   m_d->scroll->hide();
   QObject::connect(m_d->scroll, &QScrollBar::valueChanged, m_d->scroll, [this](int v) {

@@ -556,6 +556,24 @@ TEST(GridPlacement, TheShownPageTakesTheClicksOverTheOtherPagesPlaceholders) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+// A cell with suggestions opens their list while the engineer types; Enter then
+// still takes the typed value in, as it does without the list.
+TEST(InputBox, EnterTakesTheTypedValueWhileTheSuggestionsAreOpen) {
+  float fy = 270.0f;
+  CEasyInput input(170, 80);
+  input.AddText(1, 1, "钢筋强度fy(N/mm^2~)");
+  input.AddFloat(1, 2, &fy, "%.3f")->SetSelectList("270,300,360,435");
+  std::string fault = "not run";
+  suite_test::ModalScope hook([&](CDialog& d) {
+    fault = suite_test::ClickAndType(*static_cast<CEasyInputDlg&>(d).GetTable());
+    d.ClickButton(IDOK);
+    return static_cast<int>(IDOK);
+  });
+  input.DoInput("锚杆抗拉力计算", 1, 1, 0);
+  EXPECT_EQ(fault, "");
+  EXPECT_FLOAT_EQ(fy, 270.5f);
+}
+
 // The grid drawn with Chinese captions; the picture is kept beside the test program.
 TEST(GridPicture, ChineseTextRenders) {
   PageWnd page;
