@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -229,6 +230,27 @@ inline std::vector<std::string> ClippedControls(QWidget* top) {
     if (!CWnd::FromHandle(w)) continue;  // the widgets' own insides
     if (!p->rect().contains(g))
       out.push_back(Describe(w) + " cut by its parent " + Describe(p));
+    // A grid shows all its rows and columns, or the bar that reaches them, and whole column titles.
+    if (auto* grid = dynamic_cast<CTableWnd*>(CWnd::FromHandle(w))) {
+      const int rowsRoom = w->height() - std::max(grid->m_nTitleHeight, 0);
+      if (grid->GetNeedWidth() > w->width() + 1 && !grid->HasHScroll())
+        out.push_back(Describe(w) + ": columns of " + std::to_string(grid->GetNeedWidth()) + " px cut, no scroll bar");
+      if (grid->GetHangNum() * grid->m_nHangHeight > rowsRoom + 1 && !grid->HasVScroll())
+        out.push_back(Describe(w) + ": " + std::to_string(grid->GetHangNum()) + " rows cut, no scroll bar");
+      const QFontMetrics fm(w->font());
+      for (int lie = 1; lie <= grid->GetLieNum() && grid->m_nTitleHeight > 1; ++lie) {
+        QString title = QString::fromUtf8(grid->GetHangLieString(0, lie).GetString());
+        title.remove('^').remove('~');
+        const QStringList lines = title.split('\n', Qt::SkipEmptyParts);
+        const int room = grid->m_LieWidth[static_cast<size_t>(lie - 1)] - 2;
+        for (const QString& line : lines)
+          if (fm.horizontalAdvance(line) > room)
+            out.push_back(Describe(w) + ": the title '" + line.toStdString() + "' of column " + std::to_string(lie) +
+                          " is wider than its " + std::to_string(room) + " px");
+        if (lines.size() * fm.height() > grid->m_nTitleHeight + 2)
+          out.push_back(Describe(w) + ": the title of column " + std::to_string(lie) + " has more lines than its row holds");
+      }
+    }
   }
   return out;
 }

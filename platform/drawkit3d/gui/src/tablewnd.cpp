@@ -132,6 +132,10 @@ class TableEditFilter : public QObject {
 struct CTableWndPrivate {
   QPointer<QLineEdit> edit;
   QPointer<QScrollBar> scroll;
+  // Columns wider than the window scroll sideways: the bar and the pixels scrolled.
+  QPointer<QScrollBar> hscroll;
+  int leftX = 0;
+  bool hbar = false;
   QPointer<TableEditFilter> filter;
   QPointer<QWidget> comboWidget;
 };
@@ -203,6 +207,9 @@ int CTableWnd::OnCreate(LPCREATESTRUCT cs) {
   QObject::connect(m_d->scroll, &QScrollBar::valueChanged, m_d->scroll, [this](int v) {
     if (v != m_nTopHang) SetTopHang(v);
   });
+  m_d->hscroll = new QScrollBar(Qt::Horizontal, m_hWnd);
+  m_d->hscroll->hide();
+  QObject::connect(m_d->hscroll, &QScrollBar::valueChanged, m_d->hscroll, [this](int v) { SetLeftX(v); });
   InitialAllData();
   LayoutScrollBar();
   return 0;
@@ -255,7 +262,7 @@ void CTableWnd::DrawBmpTitle(CDC* pDC, int bitmapId) {
     QImage img;
     if (!file.IsEmpty() && img.load(Q(file)) && pDC->GetPainter()) {
       pDC->FillSolidRect(0, 0, GetNeedWidth(), m_nTitleHeight, kTitleBk);
-      pDC->GetPainter()->drawImage(QPoint(0, 0), img, QRect(0, 0, GetNeedWidth(), m_nTitleHeight));
+      pDC->GetPainter()->drawImage(QPoint(-m_d->leftX, 0), img, QRect(0, 0, GetNeedWidth(), m_nTitleHeight));
       m_bTitlePicture = true;
     }
     return;
@@ -291,7 +298,7 @@ void CTableWnd::DrawSelectTag(CDC* pDC) {
 void CTableWnd::DrawGrib(CDC* pDC) {
   CPen pen(PS_SOLID, 1, kGridLine);
   CPen* old = pDC->SelectObject(&pen);
-  int right = GetNeedWidth();
+  int right = GetNeedWidth() - m_d->leftX;
   CRect rc;
   GetClientRect(&rc);
   int rows = std::min(m_nHangNum - m_nTopHang + 1, VisibleRows() + 1);
@@ -601,14 +608,41 @@ void CTableWnd::SetLieWidth(const int* widths, int n) {
 }
 
 int CTableWnd::LieLeft(int lie) const {
-  int x = 0;
+  int x = -m_d->leftX;
   for (int c = 1; c < lie && c <= GetLieNum(); ++c) x += m_LieWidth[static_cast<size_t>(c - 1)];
   return x;
 }
 
 int CTableWnd::VisibleRows() const {
   if (!m_hWnd || m_nHangHeight <= 0) return std::max(m_nHangNum, 1);
-  return std::max(1, (m_hWnd->height() - std::max(m_nTitleHeight, 0)) / m_nHangHeight);
+  const int bar = m_d->hbar && m_d->hscroll ? m_d->hscroll->sizeHint().height() : 0;
+  return std::max(1, (m_hWnd->height() - std::max(m_nTitleHeight, 0) - bar) / m_nHangHeight);
+}
+
+void CTableWnd::SetLeftX(int x) {
+  const int most = m_d->hbar && m_d->hscroll ? m_d->hscroll->maximum() : 0;
+  x = std::clamp(x, 0, std::max(most, 0));
+  if (x == m_d->leftX) return;
+  if (m_bEditing) EndEdit(TRUE);
+  m_d->leftX = x;
+  if (m_d->hscroll) {
+    QSignalBlocker b(m_d->hscroll);
+    m_d->hscroll->setValue(x);
+  }
+  Invalidate();
+}
+
+int CTableWnd::GetLeftX() const { return m_d->leftX; }
+BOOL CTableWnd::HasHScroll() const { return m_d->hbar && m_d->hscroll && m_hWnd && m_d->hscroll->isVisibleTo(m_hWnd); }
+BOOL CTableWnd::HasVScroll() const { return m_d->scroll && m_hWnd && m_d->scroll->isVisibleTo(m_hWnd); }
+
+void CTableWnd::EnsureLieVisible(int lie) {
+  if (!m_d->hbar || !m_hWnd || lie < 1 || lie > GetLieNum()) return;
+  const int vbar = m_d->scroll && m_d->scroll->isVisibleTo(m_hWnd) ? m_d->scroll->width() : 0;
+  const int view = m_hWnd->width() - vbar;
+  const int left = LieLeft(lie) + m_d->leftX, right = left + m_LieWidth[static_cast<size_t>(lie - 1)];
+  if (left < m_d->leftX) SetLeftX(left);
+  else if (right > m_d->leftX + view) SetLeftX(std::min(left, right - view));
 }
 
 void CTableWnd::SetTopHang(int hang) {
@@ -632,6 +666,30 @@ void CTableWnd::EnsureVisible(int hang) {
 void CTableWnd::LayoutScrollBar() {
   QScrollBar* s = m_d->scroll;
   if (!s || !m_hWnd) return;
+  // Sideways first: the bar takes a row's room, which may call for the upright
+  // bar, which takes room from the columns in turn.
+  if (QScrollBar* h = m_d->hscroll) {
+    const int need = GetNeedWidth(), hh = h->sizeHint().height(), vw = s->sizeHint().width();
+    const int rowsRoom = m_hWnd->height() - std::max(m_nTitleHeight, 0);
+    const bool wide = need > m_hWnd->width();
+    const bool tall = m_nHangHeight > 0 && m_nHangNum * m_nHangHeight > rowsRoom - (wide ? hh : 0);
+    m_d->hbar = need > m_hWnd->width() - (tall ? vw : 0);
+    if (m_d->hbar) {
+      const int view = std::max(1, m_hWnd->width() - (tall ? vw : 0));
+      QSignalBlocker b(h);
+      h->setRange(0, std::max(0, need - view));
+      h->setPageStep(view);
+      h->setSingleStep(std::max(1, GetHUnitPoint()));
+      h->setGeometry(0, m_hWnd->height() - hh, view, hh);
+      h->show();
+      h->raise();
+    } else {
+      h->hide();
+    }
+    const int keep = m_d->leftX;
+    m_d->leftX = -1;  // taken again within the new range
+    SetLeftX(m_d->hbar ? keep : 0);
+  }
   int maxTop = std::max(1, m_nHangNum - VisibleRows() + 1);
   if (maxTop <= 1) {
     s->hide();
@@ -642,7 +700,8 @@ void CTableWnd::LayoutScrollBar() {
   s->setPageStep(VisibleRows());
   s->setValue(m_nTopHang);
   int w = s->sizeHint().width();
-  s->setGeometry(m_hWnd->width() - w, m_nTitleHeight, w, std::max(0, m_hWnd->height() - m_nTitleHeight));
+  const int hh = m_d->hbar && m_d->hscroll ? m_d->hscroll->height() : 0;
+  s->setGeometry(m_hWnd->width() - w, m_nTitleHeight, w, std::max(0, m_hWnd->height() - m_nTitleHeight - hh));
   s->show();
   s->raise();
 }
@@ -650,7 +709,7 @@ void CTableWnd::LayoutScrollBar() {
 BOOL CTableWnd::HitTest(CPoint p, int& hang, int& lie) const {
   hang = lie = 0;
   if (p.x < 0 || p.y < 0) return FALSE;
-  int x = 0;
+  int x = -m_d->leftX;
   for (int c = 1; c <= GetLieNum(); ++c) {
     x += m_LieWidth[static_cast<size_t>(c - 1)];
     if (p.x < x) {
@@ -693,6 +752,7 @@ void CTableWnd::MoveEdit(int hang, int lie) {
   hang = std::clamp(hang, 1, m_nHangNum);
   lie = std::clamp(lie, 1, GetLieNum());
   EnsureVisible(hang);
+  EnsureLieVisible(lie);
   SelectCell(hang, lie);
   // The parent may have rebuilt the grid on the row notice.
   if (m_nCurHang != hang || m_nCurLie != lie || hang > m_nHangNum || lie > GetLieNum()) return;

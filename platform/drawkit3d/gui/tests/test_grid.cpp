@@ -327,6 +327,34 @@ TEST_F(GridTest, CellButtonSendsRowColumnAndCode) {
   EXPECT_EQ(m.lp, 20141029);
 }
 
+// A grid narrower than its columns or lower than its rows offers the bars that
+// reach them, and a click through the window on a scrolled cell edits that cell.
+TEST_F(GridTest, ColumnsAndRowsBeyondTheWindowScrollIntoView) {
+  table.m_hWnd->resize(240, 240);
+  table.UpdateTable();
+  EXPECT_FALSE(table.HasHScroll());
+  EXPECT_FALSE(table.HasVScroll());
+  EXPECT_TRUE(suite_test::ClippedControls(page.m_hWnd).empty());
+  table.m_hWnd->resize(150, 90);  // 230 px of columns, 7 rows of 20 px under the title
+  QApplication::processEvents();
+  EXPECT_TRUE(table.HasHScroll());
+  EXPECT_TRUE(table.HasVScroll());
+  const std::vector<std::string> cut = suite_test::ClippedControls(page.m_hWnd);
+  EXPECT_TRUE(cut.empty()) << cut.front();
+  table.MoveEdit(kPile, 2);
+  table.EndEdit(FALSE);
+  EXPECT_GT(table.GetLeftX(), 0) << "the value column came into view";
+  EXPECT_GT(table.GetTopHang(), 1);
+  table.SetTopHang(kDepth);
+  const CRect depth = table.GetHangLieRect(kDepth, 2);
+  EXPECT_LT(depth.left + 5, 150);
+  suite_test::ClickThroughWindow(table.m_hWnd, QPoint(std::max(static_cast<int>(depth.left) + 5, 1), (depth.top + depth.bottom) / 2));
+  EXPECT_EQ(table.GetCurHang(), kDepth);
+  EXPECT_EQ(table.GetCurLie(), 2);
+  EXPECT_TRUE(table.IsEditing());
+  table.EndEdit(FALSE);
+}
+
 TEST_F(GridTest, CurrentRowChangesAreReported) {
   Click(kDepth, 2);
   Click(kDepth, 1);
