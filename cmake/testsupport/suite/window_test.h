@@ -235,19 +235,23 @@ inline std::vector<std::string> ClippedControls(QWidget* top) {
       const int rowsRoom = w->height() - std::max(grid->m_nTitleHeight, 0);
       if (grid->GetNeedWidth() > w->width() + 1 && !grid->HasHScroll())
         out.push_back(Describe(w) + ": columns of " + std::to_string(grid->GetNeedWidth()) + " px cut, no scroll bar");
-      if (grid->GetHangNum() * grid->m_nHangHeight > rowsRoom + 1 && !grid->HasVScroll())
-        out.push_back(Describe(w) + ": " + std::to_string(grid->GetHangNum()) + " rows cut, no scroll bar");
-      const QFontMetrics fm(w->font());
+      // A scroll box of a row or two is no way to show a short list: it shows its
+      // rows whole, or at least four of them with the bar.
+      const int fit = grid->m_nHangHeight > 0 ? rowsRoom / grid->m_nHangHeight : grid->GetHangNum();
+      if (grid->GetHangNum() > fit && (!grid->HasVScroll() || fit < 4))
+        out.push_back(Describe(w) + ": " + std::to_string(fit) + " of " + std::to_string(grid->GetHangNum()) +
+                      " rows shown" + (grid->HasVScroll() ? " in a scroll box" : ", no scroll bar"));
       for (int lie = 1; lie <= grid->GetLieNum() && grid->m_nTitleHeight > 1; ++lie) {
-        QString title = QString::fromUtf8(grid->GetHangLieString(0, lie).GetString());
+        auto* easy = dynamic_cast<CEasyTableWnd*>(grid);
+        QString title = QString::fromUtf8((easy ? easy->ShownTitle(lie) : grid->GetHangLieString(0, lie)).GetString());
         title.remove('^').remove('~');
         const QStringList lines = title.split('\n', Qt::SkipEmptyParts);
         const int room = grid->m_LieWidth[static_cast<size_t>(lie - 1)] - 2;
         for (const QString& line : lines)
-          if (fm.horizontalAdvance(line) > room)
+          if (grid->TextWidth(CString(line.toStdString())) > room)
             out.push_back(Describe(w) + ": the title '" + line.toStdString() + "' of column " + std::to_string(lie) +
                           " is wider than its " + std::to_string(room) + " px");
-        if (lines.size() * fm.height() > grid->m_nTitleHeight + 2)
+        if (static_cast<int>(lines.size()) * 16 + 4 > grid->m_nTitleHeight + 2)
           out.push_back(Describe(w) + ": the title of column " + std::to_string(lie) + " has more lines than its row holds");
       }
     }

@@ -1,5 +1,8 @@
 #include "drawkit3d/gui/easytable.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -179,7 +182,11 @@ CString CEasyTableWnd::GetTitle(int lie) const {
 
 // ---- the interface ---------------------------------------------------------
 
-void CEasyTableWnd::InitialAllData() { ReSetCellData(); }
+void CEasyTableWnd::InitialAllData() {
+  ReSetCellData();
+  // The title row holds the broken titles whole.
+  if (m_bHasTitle) m_nTitleHeight = std::max(m_nTitleHeight, 16 * GetTitleLineNumber() + 4);
+}
 
 void CEasyTableWnd::UpdateTable() { CTableWnd::UpdateTable(); }
 
@@ -274,9 +281,41 @@ COLORREF CEasyTableWnd::GetHangLieBkColor(int hang, int lie) {
   return RGB(255, 255, 255);
 }
 
+// A column title wider than its column is broken onto more lines, before its
+// unit first and then between characters, so the title row shows it whole.
+CString CEasyTableWnd::ShownTitle(int lie) {
+  const CString title = GetTitle(lie);
+  if (lie < 1 || lie > GetLieNum()) return title;
+  const int room = m_LieWidth[static_cast<size_t>(lie - 1)] - 6;
+  if (room <= 0) return title;
+  QStringList out;
+  for (QString line : QString::fromUtf8(title.GetString()).split('\n')) {
+    while (!line.isEmpty() && TextWidth(CString(line.toUtf8().toStdString())) > room) {
+      const int unit = line.lastIndexOf('(');
+      const int unitCn = line.lastIndexOf(QChar(0xFF08));
+      const int at = std::max(unit, unitCn);
+      int cut = 0;
+      if (at > 0 && TextWidth(CString(line.left(at).toUtf8().toStdString())) <= room) {
+        cut = at;
+      } else {
+        // As many characters as the column holds (a pair of UTF-16 halves stays together).
+        int n = 1;
+        while (n < line.size() && TextWidth(CString(line.left(n + 1).toUtf8().toStdString())) <= room) ++n;
+        if (n < line.size() && line[n].isLowSurrogate()) ++n;
+        cut = n;
+      }
+      out << line.left(cut);
+      line = line.mid(cut);
+    }
+    out << line;
+  }
+  return CString(out.join('\n').toUtf8().toStdString());
+}
+
 int CEasyTableWnd::GetTitleLineNumber() {
   int lines = 1;
-  for (const CString& t : m_titles) {
+  for (int lie = 1; lie <= static_cast<int>(m_titles.size()); ++lie) {
+    const CString t = lie <= GetLieNum() ? ShownTitle(lie) : m_titles[static_cast<size_t>(lie - 1)];
     int n = 1;
     for (int i = 0; i < t.GetLength(); ++i)
       if (t[i] == '\n' && i + 1 < t.GetLength()) ++n;
@@ -385,6 +424,27 @@ CString CEasyTableWnd::FieldName(int hang, int lie) {
     name.Format("第%d行第%d列", hang, lie);
   }
   return name;
+}
+
+bool EtTakeTypedNumber(const CString& typed, const CString& field, double low, double high, double& out, bool whole) {
+  const std::string t = TrimmedText(typed);
+  CString text;
+  char* end = nullptr;
+  const double v = t.empty() ? 0 : std::strtod(t.c_str(), &end);
+  if (t.empty()) return false;
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) {
+    text.Format("“%s”须填%s，输入的“%s”不是数，未被采用，原值保留 !", field.GetString(), whole ? "整数" : "数值",
+                t.c_str());
+  } else if (whole && v != std::floor(v)) {
+    text.Format("“%s”须填整数，输入的 %s 未被采用，原值保留 !", field.GetString(), t.c_str());
+  } else if (v < low || v > high) {
+    text.Format("“%s”的输入值 %s 超出允许范围 %g ~ %g，未被采用，原值保留 !", field.GetString(), t.c_str(), low, high);
+  } else {
+    out = v;
+    return true;
+  }
+  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+  return false;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "drawkit3d/gui/tablewnd.h"
 
+#include "drawkit3d/gui/easytable.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -272,7 +274,9 @@ void CTableWnd::DrawBmpTitle(CDC* pDC, int bitmapId) {
     CRect rc = GetHangLieRect(0, lie);
     pDC->FillSolidRect(rc, kTitleBk);
     pDC->SetTextColor(RGB(0, 0, 0));
-    DrawCellText(pDC, rc, GetHangLieString(0, lie), DT_CENTER | DT_VCENTER);
+    // A cell-list grid shows its titles broken to fit; the printed copies keep them as given.
+    auto* easy = dynamic_cast<CEasyTableWnd*>(this);
+    DrawCellText(pDC, rc, easy ? easy->ShownTitle(lie) : GetHangLieString(0, lie), DT_CENTER | DT_VCENTER);
   }
 }
 
@@ -633,6 +637,14 @@ void CTableWnd::SetLeftX(int x) {
 }
 
 int CTableWnd::GetLeftX() const { return m_d->leftX; }
+
+int CTableWnd::TextWidth(const CString& text) {
+  CDC dc(static_cast<QPaintDevice*>(nullptr));
+  CFont* old = dc.SelectObject(&m_font);
+  const int w = static_cast<int>(dc.GetTextExtent(text).cx);
+  dc.SelectObject(old);
+  return w;
+}
 BOOL CTableWnd::HasHScroll() const { return m_d->hbar && m_d->hscroll && m_hWnd && m_d->hscroll->isVisibleTo(m_hWnd); }
 BOOL CTableWnd::HasVScroll() const { return m_d->scroll && m_hWnd && m_d->scroll->isVisibleTo(m_hWnd); }
 

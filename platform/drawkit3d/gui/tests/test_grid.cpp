@@ -335,7 +335,7 @@ TEST_F(GridTest, ColumnsAndRowsBeyondTheWindowScrollIntoView) {
   EXPECT_FALSE(table.HasHScroll());
   EXPECT_FALSE(table.HasVScroll());
   EXPECT_TRUE(suite_test::ClippedControls(page.m_hWnd).empty());
-  table.m_hWnd->resize(150, 90);  // 230 px of columns, 7 rows of 20 px under the title
+  table.m_hWnd->resize(150, 130);  // 230 px of columns, 7 rows of 20 px under the title
   QApplication::processEvents();
   EXPECT_TRUE(table.HasHScroll());
   EXPECT_TRUE(table.HasVScroll());

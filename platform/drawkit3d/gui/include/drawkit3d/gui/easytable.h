@@ -29,6 +29,13 @@
 #include "drawkit3d/gui/etcell.h"
 #include "drawkit3d/gui/tablewnd.h"
 
+// For the row grids that parse their own cells: the number typed, when it reads
+// whole (and is whole where asked) and lies within [low, high]; otherwise the
+// engineer is told why in the cell-list grid's words, naming field, and false
+// comes back (an emptied cell says nothing).
+bool EtTakeTypedNumber(const CString& typed, const CString& field, double low, double high, double& out,
+                       bool whole = false);
+
 class CEasyTableWnd : public CTableWnd {
  public:
   CEasyTableWnd();
@@ -97,6 +104,8 @@ class CEasyTableWnd : public CTableWnd {
   int GetCellCount() const { return static_cast<int>(m_cells.size()); }
   // The caption of column lie in the title row.
   CString GetTitle(int lie) const;
+  // The caption as the title row shows it: broken onto lines that fit the column.
+  CString ShownTitle(int lie);
   // The name a message gives the cell (hang, lie): its row's caption, with the
   // column title where the table has several value columns.
   CString FieldName(int hang, int lie);

@@ -174,6 +174,8 @@ class CTableWnd : public CWnd {
   // pixels scrolled, kept within the columns (0 without the bar).
   void SetLeftX(int x);
   int GetLeftX() const;
+  // Pixel width of a text in the grid's font.
+  int TextWidth(const CString& text);
   // True while the columns are wider than the window and its bar is shown.
   BOOL HasHScroll() const;
   BOOL HasVScroll() const;
