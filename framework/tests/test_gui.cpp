@@ -352,9 +352,27 @@ TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {
   EXPECT_EQ(messages->GetLineText(messages->GetLineCount() - 1), CString("第一条计算信息"));
 
   boxes.clear();
+  std::vector<CString> opened;
+  auto oldOpen = SetShellOpenHandler([&](const CString& path) {
+    opened.push_back(path);
+    return static_cast<INT_PTR>(42);
+  });
   f->SendMessage(WM_COMMAND, ID_HELP_BRIEF);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].Find(TestSettings().helpFile), -1) << boxes[0].GetString();
+  EXPECT_NE(boxes[0].Find("没有安装"), -1) << boxes[0].GetString();
+  EXPECT_TRUE(opened.empty());
+  // Installed beside the program, the help goes to the desktop's opener.
+  const CString oldExe = G_strExePath;
+  G_strExePath = prog.Folder().c_str();
+  WriteFile(prog.File(TestSettings().helpFile.GetString()), "ITSF");
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, ID_HELP_BRIEF);
+  EXPECT_TRUE(boxes.empty());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], CString(prog.File(TestSettings().helpFile.GetString()).c_str()));
+  G_strExePath = oldExe;
+  SetShellOpenHandler(oldOpen);
   messages->OnClose();
 }
 

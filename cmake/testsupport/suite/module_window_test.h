@@ -64,28 +64,13 @@ inline void ExpectEveryGridTakesInput(CModuleSettings& m) {
 // Every tab of every design dialog at its default size: no control cut off by
 // its parent; a screenshot of each tab goes to ShotFolder() (printed).
 inline void ExpectNothingClippedAtTheDefaultSize(CModuleSettings& m, const std::string& program) {
-  int shots = 0;
+  int dialogs = 0;
   ForEachDesignDialog(m, [&](CDialog& d, const std::string& type) {
-    QWidget* top = d.m_hWnd;
-    ShowForInput(top);
-    std::vector<QTabBar*> bars;
-    for (QTabBar* b : top->findChildren<QTabBar*>())
-      if (b->isVisible()) bars.push_back(b);
-    auto look = [&](const std::string& tab) {
-      for (const std::string& c : ClippedControls(top)) ADD_FAILURE() << type << " / " << tab << ": " << c;
-      const std::string file = SaveShot(top, program + "_" + std::to_string(shots++));
-      EXPECT_FALSE(file.empty());
-      std::printf("screenshot %s: %s / %s\n", file.c_str(), type.c_str(), tab.c_str());
-    };
-    if (bars.empty()) look("-");
-    for (QTabBar* bar : bars)
-      for (int i = 0; i < bar->count(); ++i) {
-        if (!bar->isVisible() || !bar->isTabEnabled(i)) continue;
-        ChooseTab(bar, i);
-        look(bar->tabText(i).toStdString());
-      }
+    const std::string stem = program + "_" + std::to_string(dialogs++);
+    std::printf("dialog %s: %s\n", stem.c_str(), type.c_str());
+    for (const std::string& c : LookAtEveryTab(d, stem)) ADD_FAILURE() << type << " / " << c;
   });
-  EXPECT_GT(shots, 0);
+  EXPECT_GT(dialogs, 0);
 }
 
 }  // namespace suite_test

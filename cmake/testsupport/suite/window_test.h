@@ -277,4 +277,58 @@ inline std::string SaveShot(QWidget* w, const std::string& name) {
   return w->window()->grab().save(QString::fromStdString(file.string())) ? file.string() : std::string();
 }
 
+// Runs `open` (which shows a dialog modally); `visit` sees the first dialog it
+// opens, which is then left with Esc; nested ones are left at once.
+inline void WithDialog(const std::function<void()>& open, const std::function<void(CDialog&)>& visit) {
+  BoxRecorder boxes;
+  int depth = 0;
+  ModalScope hook([&](CDialog& d) -> int {
+    if (dynamic_cast<CFileDialog*>(&d) || depth > 0) return static_cast<int>(IDCANCEL);
+    ++depth;
+    visit(d);
+    --depth;
+    if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  open();
+  Pump();
+}
+
+// Each tab of dlg at its size: the controls that are cut (ClippedControls) and
+// a screenshot "<ShotFolder>/<stem>_tab<n>.png" per tab, printed with its tab's name.
+inline std::vector<std::string> LookAtEveryTab(CDialog& dlg, const std::string& stem) {
+  std::vector<std::string> cut;
+  QWidget* top = dlg.m_hWnd;
+  ShowForInput(top);
+  std::vector<QTabBar*> bars;
+  for (QTabBar* b : top->findChildren<QTabBar*>())
+    if (b->isVisible()) bars.push_back(b);
+  int shot = 0;
+  auto look = [&](const std::string& tab) {
+    for (const std::string& c : ClippedControls(top)) cut.push_back(tab + ": " + c);
+    const std::string file = SaveShot(top, stem + "_tab" + std::to_string(shot++));
+    std::printf("screenshot %s: %s\n", file.empty() ? "(not written)" : file.c_str(), tab.c_str());
+  };
+  if (bars.empty()) look("-");
+  for (QTabBar* bar : bars)
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isVisible() || !bar->isTabEnabled(i)) continue;
+      ChooseTab(bar, i);
+      look(bar->tabText(i).toStdString());
+    }
+  return cut;
+}
+
+// The part of a dialog's window its controls leave unused on the right and at
+// the bottom, in pixels (a dialog laid out for a smaller window shows it).
+inline QSize UnusedRoom(QWidget* top) {
+  int right = 0, bottom = 0;
+  for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isWindow() || !w->isVisible() || !CWnd::FromHandle(w)) continue;
+    right = std::max(right, w->geometry().right());
+    bottom = std::max(bottom, w->geometry().bottom());
+  }
+  return QSize(top->width() - right, top->height() - bottom);
+}
+
 }  // namespace suite_test

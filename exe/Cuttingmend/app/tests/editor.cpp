@@ -18,6 +18,7 @@
 #include "mfc/paths.h"
 #include "model/SlipcalFuZa.h"
 #include "section_fixture.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -283,6 +284,21 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"材料10正被土层使用，不能删除 !"});
   dlg.ClickButton(IDCANCEL);
   EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+// The material grid takes a click and the typing after it through its window,
+// as the engineer edits it.
+TEST(Editor, TheMaterialGridTakesAClickAndTypingThroughItsWindow) {
+  Editor e;
+  BoxRecorder boxes;
+  DrawBlock(e.model);
+  e.Command(ID_JM_MATERIALS);
+  ASSERT_NE(e.view->m_pMaterialDlg, nullptr);
+  CDlgCaiLiao& dlg = *e.view->m_pMaterialDlg;
+  const std::vector<std::string> lines = suite_test::ClickEveryGrid(dlg);
+  EXPECT_FALSE(lines.empty());
+  for (const std::string& f : suite_test::Faults(lines)) ADD_FAILURE() << f;
+  dlg.ClickButton(IDCANCEL);
 }
 
 TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {

@@ -1,5 +1,5 @@
 // Fenbed's design dialogs driven through their windows: every grid of every tab takes
-// a click and the typing after it.
+// a click and the typing after it, and at the default size no control is cut off.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -14,6 +14,10 @@ namespace {
 
 TEST(FenbedWindows, EveryGridOfEveryDesignDialogTakesAClickAndTyping) {
   suite_test::ExpectEveryGridTakesInput(FenbedSettings());
+}
+
+TEST(FenbedWindows, EveryTabOfEveryDesignDialogShowsItsControlsWhole) {
+  suite_test::ExpectNothingClippedAtTheDefaultSize(FenbedSettings(), "fenbed");
 }
 
 }  // namespace

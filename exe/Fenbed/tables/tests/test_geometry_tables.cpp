@@ -56,9 +56,11 @@ TEST_F(TableTest, DamGeometryHasSevenRows) {
   EXPECT_EQ(Text(t, 1, 1), "堤坝设计高度(m)");
   EXPECT_EQ(Text(t, 3, 1), "堤坝左侧坡面线段数");
   EXPECT_EQ(Text(t, 7, 1), "竣工至注水到工作水位时间(月)");
-  Type(t, 5, 2, "12");
-  EXPECT_FLOAT_EQ(dam.m_fLeftWaterLevel, 10.0f) << "a working level above the dam is held at its height";
-  Type(t, 3, 2, "30");
+  EXPECT_NE(TypeRefused(t, 5, 2, "12").find("~ 10，"), std::string::npos) << "a working level above the dam";
+  Type(t, 5, 2, "8");
+  EXPECT_FLOAT_EQ(dam.m_fLeftWaterLevel, 8.0f);
+  TypeRefused(t, 3, 2, "30");
+  Type(t, 3, 2, std::to_string(kMaxSlopeSegments).c_str());
   EXPECT_EQ(dam.m_nLeftSlopeCount, kMaxSlopeSegments);
   EXPECT_EQ(page.Count(WM_TABLE_REFRESH, 6), 2);
 }
@@ -143,8 +145,10 @@ TEST_F(WideningGeometry, WidenedEmbankmentTakesTheExistingHeight) {
   EXPECT_FALSE(t.CanEdit(1, 2));
   EXPECT_EQ(Text(t, 3, 2), "12.000") << "the new start abscissa is kept in the widening item";
   EXPECT_TRUE(t.CanEdit(4, 2));
-  Type(t, RowOf(t, "竣工后右侧工作水位(m)"), 2, "7");
-  EXPECT_FLOAT_EQ(w.added.m_fRightWaterLevel, 6.0f);
+  const float level = w.added.m_fRightWaterLevel;
+  EXPECT_NE(TypeRefused(t, RowOf(t, "竣工后右侧工作水位(m)"), 2, "7").find("~ 6，"), std::string::npos)
+      << "a working level above the new embankment";
+  EXPECT_FLOAT_EQ(w.added.m_fRightWaterLevel, level);
 
   w.water = 1;
   t.UpdateTable();
@@ -170,7 +174,9 @@ TEST_F(TableTest, ReinforcementCountResizesTheLayerTable) {
   Type(count, 1, 2, "3");
   EXPECT_EQ(layers.GetHangNum(), 3);
   EXPECT_EQ(Text(layers, 3, 1), "3");
-  Type(count, 1, 2, "25");
+  TypeRefused(count, 1, 2, "25");
+  EXPECT_EQ(layers.GetHangNum(), 3);
+  Type(count, 1, 2, std::to_string(kMaxGeogrids).c_str());
   EXPECT_EQ(layers.GetHangNum(), kMaxGeogrids);
   Type(layers, 20, 3, "55");
   EXPECT_FLOAT_EQ(item.m_fGridForce[19], 55.0f);
