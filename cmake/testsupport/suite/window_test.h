@@ -247,6 +247,7 @@ inline std::vector<std::string> ClippedControls(QWidget* top) {
         title.remove('^').remove('~');
         const QStringList lines = title.split('\n', Qt::SkipEmptyParts);
         const int room = grid->m_LieWidth[static_cast<size_t>(lie - 1)] - 2;
+        if (room <= 4) continue;  // a column kept out of sight
         for (const QString& line : lines)
           if (grid->TextWidth(CString(line.toStdString())) > room)
             out.push_back(Describe(w) + ": the title '" + line.toStdString() + "' of column " + std::to_string(lie) +

@@ -285,7 +285,8 @@ COLORREF CEasyTableWnd::GetHangLieBkColor(int hang, int lie) {
 // unit first and then between characters, so the title row shows it whole.
 CString CEasyTableWnd::ShownTitle(int lie) {
   const CString title = GetTitle(lie);
-  if (lie < 1 || lie > GetLieNum()) return title;
+  // Without a window there is no font to measure: a grid used for its texts keeps them.
+  if (!m_hWnd || lie < 1 || lie > GetLieNum()) return title;
   const int room = m_LieWidth[static_cast<size_t>(lie - 1)] - 6;
   if (room <= 0) return title;
   QStringList out;
