@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "tables/SlopeLayerTables.h"
 
 namespace {

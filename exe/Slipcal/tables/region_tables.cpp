@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "drawkit3d/textfile.h"
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "tables/SlopeRegionTables.h"
 
 namespace {

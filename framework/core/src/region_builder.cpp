@@ -3,7 +3,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
-#include "items/RegionBuilder.h"
+#include "framework/RegionBuilder.h"
 
 namespace {
 

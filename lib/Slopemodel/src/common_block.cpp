@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "drawkit3d/textfile.h"
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 using slipcal::kLineSize;
 using slipcal::NextLine;

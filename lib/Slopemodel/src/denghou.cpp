@@ -1,9 +1,9 @@
 // Uniform-layer slope data: file, soil queries and the soil echo.
 #include <algorithm>
 
-#include "model/SlipcalDengHou.h"
-#include "model/echo_tables.h"
-#include "model/slope_file.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "echo_tables.h"
+#include "slopemodel/slope_file.h"
 
 using slipcal::kLineSize;
 using slipcal::NextLine;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawkit3d/geometry.h"
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The calculation conditions at the head of every slope calculation book.
 #include <algorithm>
 
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 namespace {
 

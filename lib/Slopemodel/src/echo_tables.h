@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 namespace slipcal {
 

@@ -5,8 +5,8 @@
 #include "drawkit3d/chang.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
-#include "model/SlipcalFuZa.h"
-#include "model/slope_file.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/slope_file.h"
 
 using slipcal::kLineSize;
 using slipcal::NextLine;

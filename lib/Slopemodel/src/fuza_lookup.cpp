@@ -7,7 +7,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 
 CTuCengColumnCache g_TuCengColumnCache;
 

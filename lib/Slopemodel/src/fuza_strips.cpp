@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drawkit3d/geometry.h"
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 
 namespace {
 

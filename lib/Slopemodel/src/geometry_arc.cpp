@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drawkit3d/geometry.h"
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Entries of the slope grids' drop-down lists.
 #include <cstdlib>
 
-#include "model/SlipcalOptionLists.h"
+#include "slopemodel/SlipcalOptionLists.h"
 
 const char* const G_strGuiFan[9] = {"通用方法",
                                     "堤防工程设计规范(GB 50286-2013)",

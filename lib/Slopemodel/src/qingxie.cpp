@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "model/SlipcalQingXie.h"
-#include "model/echo_tables.h"
-#include "model/slope_file.h"
+#include "slopemodel/SlipcalQingXie.h"
+#include "echo_tables.h"
+#include "slopemodel/slope_file.h"
 
 using slipcal::kLineSize;
 using slipcal::NextLine;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawkit3d/geometry.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalQingXie.h"
 
 namespace {
 

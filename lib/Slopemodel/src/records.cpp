@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "drawkit3d/textfile.h"
-#include "model/SlipcalRecords.h"
-#include "model/soil_lines.h"
+#include "slopemodel/SlipcalRecords.h"
+#include "soil_lines.h"
 
 namespace slipcal {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawkit3d/messages.h"
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;

@@ -12,7 +12,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 using slipcal::kLineSize;
 

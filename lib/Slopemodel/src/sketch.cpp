@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "drawkit3d/geometry.h"
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalQingXie.h"
-#include "model/SlipcalSketch.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
+#include "slopemodel/SlipcalSketch.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 std::function<float(int selector, float x, float y)> g_KongXiChang;
 

@@ -4,8 +4,8 @@
 
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
-#include "model/SlipcalData.h"
-#include "model/slope_file.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/slope_file.h"
 
 std::vector<float> g_ShuiMianJiaoDian;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/SlipcalData.h"
-#include "model/SoilColumn.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SoilColumn.h"
 
 namespace slipcal {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "drawkit3d/textfile.h"
-#include "model/SlipcalRecords.h"
+#include "slopemodel/SlipcalRecords.h"
 
 namespace slipcal {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/SlipcalRecords.h"
-#include "model/soil_lines.h"
+#include "slopemodel/SlipcalRecords.h"
+#include "soil_lines.h"
 
 using namespace slipcal;
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "slipcal_test_util.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "slipcal_test_util.h"
 
 using slipcal_test::LoadFromString;

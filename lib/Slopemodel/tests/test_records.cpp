@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/SlipcalRecords.h"
+#include "slopemodel/SlipcalRecords.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drawkit3d/messages.h"
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalQingXie.h"
-#include "model/SlipcalSketch.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
+#include "slopemodel/SlipcalSketch.h"
 #include "suite/test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "section_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "drawkit3d/geometry.h"
 
 #include "drawkit3d/jsbasedata.h"
-#include "model/SlipcalRecords.h"
+#include "slopemodel/SlipcalRecords.h"
 
 // The slice-force record the slice methods work on; positions as GetPorePressure fills them.
 struct CWDTuTiaoLi {

@@ -2,8 +2,8 @@
 // below the slope toe; files "*.WD1" (also the soil-nail program's export).
 #pragma once
 
-#include "model/SlipcalData.h"
-#include "model/SoilColumn.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SoilColumn.h"
 
 class CSlipcalData_DengHou : public CSlipcalData {
  public:

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/SlipcalData.h"
-#include "model/SoilColumn.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SoilColumn.h"
 
 // Points already resolved to a region during one calculation: the slice
 // engines ask about the same points again and again. A point within the

@@ -3,8 +3,8 @@
 // x asked about. Files "*.WD2".
 #pragma once
 
-#include "model/SlipcalData.h"
-#include "model/SoilColumn.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SoilColumn.h"
 
 class CSlipcalData_QingXie : public CSlipcalData {
  public:

@@ -3,7 +3,7 @@
 // data holds one for good; the inclined and complex data build one per x.
 #pragma once
 
-#include "model/SlipcalRecords.h"
+#include "slopemodel/SlipcalRecords.h"
 
 class CSlipcalData;
 

@@ -9,7 +9,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 namespace slipcal {
 
