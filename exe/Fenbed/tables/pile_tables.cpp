@@ -118,9 +118,9 @@ const std::vector<int> kZoneCountBorders = Borders({0, 140, 50, 150, 60});
 const std::vector<int> kRigidZoneCountBorders = Borders({0, 140, 50, 150, 60, 120, 60});
 
 // The borders, the first row count and the change message every pile table sends.
-void StartTable(CEasyTableWnd& t, int rows, const int* positions, const char* const* titles = nullptr) {
+void StartTable(CEasyTableWnd& t, int rows, const int* positions, ETTitles titles = nullptr) {
   t.IniEasyTable(rows, 0, positions, titles);
-  if (titles) t.m_nTitleHeight = 40;
+  if (titles.HasTitleRow()) t.m_nTitleHeight = 40;
   t.AddReact(ETCELL_REACT_MESSAGE, WM_TABLE_CHANGED, 0, 0);
 }
 
