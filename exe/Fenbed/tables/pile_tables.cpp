@@ -195,7 +195,7 @@ void BuildZoneGrid(PileCells& cx, Rec* zones, int count, const PileCell<Rec> (&c
   }
   pos.push_back(-1);
   CEasyTableWnd::LieWid2LiePos(pos.data());
-  StartTable(cx.table, n, pos.data(), titles.data());
+  StartTable(cx.table, n, pos.data(), titles);
   for (int i = 1; i <= n; ++i) {
     Rec& z = zones[i - 1];
     if constexpr (std::is_same_v<Rec, RigidPileZoneRec>) cx.kind = z.m_nPileType;
