@@ -488,7 +488,7 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
 // (a path with a blank), waited for, and its export read into the item; an
 // editor that exports nothing changes nothing, and a stale export is never read.
 TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
-  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
                                   .lexically_normal()
                                   .string();
   ASSERT_TRUE(fs::exists(fixture)) << fixture;
