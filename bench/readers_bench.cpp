@@ -9,7 +9,7 @@
 
 #include "bench_work.h"
 #include "meshx/easy2d_model.h"
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "murmsh/DydFile.h"
 #include "murmsh/ShuJu.h"
 #include "murus/walls.h"

@@ -142,7 +142,7 @@ int CWallAnchorDesignTable::FillForces() {
   static const int kEight[] = {0, 30, 100, 170, 240, 310, 380, 450, 520, 590, 660, 730, -1};
   std::vector<const char*> texts;
   for (const CString& t : titles) texts.push_back(t.GetString());
-  IniEasyTable(1, 0, columns == 4 ? kFour : kEight, texts.data());
+  IniEasyTable(1, 0, columns == 4 ? kFour : kEight, texts);
   SetTitleHeight(35);
   AddReact(ETCELL_REACT_MESSAGE, bankwall::kTableUpdate, 0, 0);
   const int selected = std::clamp(m.m_nNeiLiZuHe, 0, 7);

@@ -68,7 +68,7 @@ int CWallAnchorRowTable::ReSetCellData() {
   int latticeCols[] = {0, 30, 45, 50, 45, 45, 45, 55, 55, 55, 55, -1};
   int cols[] = {0, 30, 45, 50, 45, 45, 45, 55, 55, 55, 55, 50, -1};
   LieWid2LiePos(lattice ? latticeCols : cols);
-  IniEasyTable(1, 0, lattice ? latticeCols : cols, lattice ? kLatticeTitles : kTitles);
+  IniEasyTable(1, 0, lattice ? latticeCols : cols, lattice ? ETTitles(kLatticeTitles) : ETTitles(kTitles));
   SetTitleHeight(35);
   AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
   const int n = lattice ? std::clamp(static_cast<CJPDTQ_GeGou*>(a)->m_nPingLiangNum, 0, int(CJPDTQ_MaoGan_Base::kMaxMaoGan))

@@ -15,10 +15,10 @@ const char* BondHint(const CJPDTQ_Base& w) { return w.IsGuiFan2013() ? kBondHint
 
 // Column borders from widths (the first entry 0, ended by -1).
 template <size_t N>
-void Columns(CEasyTableWnd& g, int rows, int (&widths)[N], const char* const* titles) {
+void Columns(CEasyTableWnd& g, int rows, int (&widths)[N], ETTitles titles) {
   CEasyTableWnd::LieWid2LiePos(widths);
   g.IniEasyTable(rows, 0, widths, titles);
-  if (titles) g.SetTitleHeight(35);
+  if (titles.HasTitleRow()) g.SetTitleHeight(35);
 }
 
 CETCell* Real(CEasyTableWnd& g, int r, int c, float* v, float low, float high, const char* hint = nullptr) {

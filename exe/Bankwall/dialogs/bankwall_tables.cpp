@@ -588,7 +588,7 @@ int CWallPlateTable::ReSetCellData() {
   static const char* const kTitles[] = {"板类型号", "板厚(mm)", "板宽(m)", "板块数"};
   int archCols[] = {0, 70, 70, 80, 80, 60, -1}, cols[] = {0, 90, 90, 90, 90, -1};
   LieWid2LiePos(arch ? archCols : cols);
-  IniEasyTable(kinds, 0, arch ? archCols : cols, arch ? kArchTitles : kTitles);
+  IniEasyTable(kinds, 0, arch ? archCols : cols, arch ? ETTitles(kArchTitles) : ETTitles(kTitles));
   AddUpdateReacts();
   if (!b.m_bHaveBan) {
     SetHangNum(0);

@@ -4,7 +4,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
-#include "items/RegionBuilder.h"
+#include "framework/RegionBuilder.h"
 #include "model/JMData.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "drawkit3d/gui/dxfwnd.h"
-#include "items/RegionBuilder.h"
+#include "framework/RegionBuilder.h"
 #include "mfc/collections.h"
 #include "mfc/gui/afxgui.h"
 

@@ -123,7 +123,7 @@ int CWideningDrainTable::ReSetCellData() {
   const int columns = !m_nMode ? 6 : m == 2 ? 7 : 9;
   int* pos = columns == 6 ? widths0 : columns == 7 ? widthsFactor : widthsWell;
   LieWid2LiePos(pos);
-  IniEasyTable(n, 0, pos, columns == 7 ? kTitlesFactor : kTitles);
+  IniEasyTable(n, 0, pos, columns == 7 ? ETTitles(kTitlesFactor) : ETTitles(kTitles));
   m_nTitleHeight = 40;
   AddReact(ETCELL_REACT_MESSAGE, WM_TABLE_CHANGED, 0, 0);
 

@@ -118,9 +118,9 @@ const std::vector<int> kZoneCountBorders = Borders({0, 140, 50, 150, 60});
 const std::vector<int> kRigidZoneCountBorders = Borders({0, 140, 50, 150, 60, 120, 60});
 
 // The borders, the first row count and the change message every pile table sends.
-void StartTable(CEasyTableWnd& t, int rows, const int* positions, const char* const* titles = nullptr) {
+void StartTable(CEasyTableWnd& t, int rows, const int* positions, ETTitles titles = nullptr) {
   t.IniEasyTable(rows, 0, positions, titles);
-  if (titles) t.m_nTitleHeight = 40;
+  if (titles.HasTitleRow()) t.m_nTitleHeight = 40;
   t.AddReact(ETCELL_REACT_MESSAGE, WM_TABLE_CHANGED, 0, 0);
 }
 
@@ -195,7 +195,7 @@ void BuildZoneGrid(PileCells& cx, Rec* zones, int count, const PileCell<Rec> (&c
   }
   pos.push_back(-1);
   CEasyTableWnd::LieWid2LiePos(pos.data());
-  StartTable(cx.table, n, pos.data(), titles.data());
+  StartTable(cx.table, n, pos.data(), titles);
   for (int i = 1; i <= n; ++i) {
     Rec& z = zones[i - 1];
     if constexpr (std::is_same_v<Rec, RigidPileZoneRec>) cx.kind = z.m_nPileType;

@@ -135,8 +135,10 @@ int CLineSegmentTableWnd::ReSetCellData() {
   static const char* const kSlipTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)", "粘聚力(kPa)", "摩擦角(度)"};
   static const char* const kGroundTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)", "附加力数"};
   static const char* const kWaterTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)"};
-  const char* const* titles = m_line == pinwall_tables::kSlip ? kSlipTitles
-                              : m_line == pinwall_tables::kGround ? kGroundTitles : kWaterTitles;
+  // The lines share the columns; a line with fewer quantities leaves the last captions blank.
+  const ETTitles titles = m_line == pinwall_tables::kSlip     ? ETTitles(kSlipTitles)
+                          : m_line == pinwall_tables::kGround ? ETTitles(kGroundTitles)
+                                                              : ETTitles(kWaterTitles);
   IniEasyTable(0, 0, kCols, titles);
   const int n = std::clamp(*l.count, 0, pilex::kHuaPoMaxSegments);
   m_length.assign(size_t(n), 0.0f);

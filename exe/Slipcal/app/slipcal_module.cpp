@@ -5,10 +5,10 @@
 
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeCalcDlg.h"
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalQingXie.h"
-#include "model/SlipcalSketch.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
+#include "slopemodel/SlipcalSketch.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "model/SlipcalData.h"
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalQingXie.h"
-#include "model/SlipcalSketch.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
+#include "slopemodel/SlipcalSketch.h"
 
 namespace slipcal {
 

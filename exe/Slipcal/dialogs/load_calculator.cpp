@@ -10,7 +10,7 @@
 #include "drawkit3d/textfile.h"
 #include "mfc/file.h"
 #include "mfc/paths.h"
-#include "model/SlipcalRecords.h"
+#include "slopemodel/SlipcalRecords.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "dialogs/SlopeDrawing.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 namespace {
 

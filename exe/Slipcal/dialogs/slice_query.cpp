@@ -6,8 +6,8 @@
 #include "dialogs/SliceQuery.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
-#include "model/SlipcalData.h"
-#include "model/SlipcalSketch.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalSketch.h"
 
 using slipcal::Slice;
 

@@ -14,7 +14,7 @@
 #include "mfc/file.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
-#include "model/SlipcalSketch.h"
+#include "slopemodel/SlipcalSketch.h"
 #include "tables/SlopeLayerTables.h"
 #include "tables/SlopeLoadTables.h"
 #include "tables/SlopeOptionTables.h"

@@ -5,7 +5,7 @@
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/chang.h"
 #include "mfc/msgbox.h"
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 CPoreFieldDlg::CPoreFieldDlg(CSlipcalData& data, CChang& field, int mode, CWnd* parent)
     : CDialog(IDD, parent), m_data(data), m_field(field), m_nMode(mode) {}

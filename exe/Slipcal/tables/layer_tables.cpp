@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "tables/SlopeLayerTables.h"
 
 namespace {
@@ -49,7 +49,7 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
   std::vector<const char*> titlePtrs;
   for (const CString& s : titles) titlePtrs.push_back(s);
   t.ClearEasyTable();
-  t.IniEasyTable(n, 0, widths.data(), titlePtrs.data());
+  t.IniEasyTable(n, 0, widths.data(), titlePtrs);
   t.SetTitleHeight(35);
   if (!zuHe) t.AddReact(5, kMsgTableUpdate, 0);
   t.AddReact(5, kMsgSketchUpdate, 0);

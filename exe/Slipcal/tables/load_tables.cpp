@@ -1,8 +1,8 @@
 // The surcharge and given-slip-surface grids.
 #include <algorithm>
 
-#include "model/SlipcalData.h"
-#include "model/SlipcalOptionLists.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalOptionLists.h"
 #include "tables/SlopeLoadTables.h"
 
 namespace {
@@ -86,7 +86,7 @@ int CTabHuaMian::ReSetCellData() {
                              "非线性\n指标", "粘聚力\n(kPa)", "内摩擦\n角(度)", "粘聚力1\n(kPa)", "内摩擦\n角1(度)"};
   int* pos = zuHe ? ten : seven;
   LieWid2LiePos(pos);
-  IniEasyTable(4, 0, pos, zuHe ? t10 : t7);
+  IniEasyTable(4, 0, pos, zuHe ? ETTitles(t10) : ETTitles(t7));
   SetTitleHeight(35);
   const bool inUse = d.m_nMuBiao == 1 || (d.m_nHuaMian == 2 && d.m_nZheXianMuBiao == 0);
   SetTableState(inUse ? 1 : 2);

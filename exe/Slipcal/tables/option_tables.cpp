@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "model/SlipcalData.h"
-#include "model/SlipcalOptionLists.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalOptionLists.h"
 #include "tables/SlopeOptionTables.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "drawkit3d/textfile.h"
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "tables/SlopeRegionTables.h"
 
 namespace {
@@ -83,7 +83,7 @@ int CTabQuYu::ReSetCellData() {
   std::vector<const char*> titlePtrs;
   for (const CString& t : titles) titlePtrs.push_back(t);
   const int n = std::clamp(d.m_nTuCengShu, 0, CSlipcalData_FuZa::kMaxTuCeng);
-  IniEasyTable(n, 0, widths.data(), titlePtrs.data());
+  IniEasyTable(n, 0, widths.data(), titlePtrs);
   SetTitleHeight(35);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);

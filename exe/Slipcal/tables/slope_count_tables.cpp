@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "drawkit3d/geometry.h"
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "tables/SlopeCountTables.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The reinforcement grids.
 #include <algorithm>
 
-#include "model/SlipcalData.h"
-#include "model/SlipcalOptionLists.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalOptionLists.h"
 #include "tables/SlopeStripTables.h"
 
 namespace {

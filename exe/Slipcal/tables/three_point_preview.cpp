@@ -6,7 +6,7 @@
 
 #include "drawkit3d/gui/dtview.h"
 #include "mfc/gui/dc.h"
-#include "model/SlipcalData.h"
+#include "slopemodel/SlipcalData.h"
 
 namespace {
 

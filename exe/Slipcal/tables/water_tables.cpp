@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "drawkit3d/geometry.h"
-#include "model/SlipcalData.h"
-#include "model/SlipcalOptionLists.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalOptionLists.h"
 #include "tables/SlopeWaterTables.h"
 
 namespace {

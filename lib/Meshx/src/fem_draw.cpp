@@ -17,8 +17,8 @@ constexpr float kMm = 1000.0f;
 float F(double v) { return static_cast<float>(v); }
 
 // Selects one load case for a result drawing and puts the model back as it
-// was afterwards: the node displacements and the elements' factor pointers
-// must not point at this drawing's factors once it has returned.
+// was afterwards: the node displacements and the elements' factors are those
+// of the caller's combination again once it has returned.
 class CaseSelection {
  public:
   CaseSelection(CFemBase& fem, int loadCase) : m_fem(fem) {
@@ -28,7 +28,7 @@ class CaseSelection {
       return;
     }
     for (CFemNode* n : fem.m_aNode) m_aDisp.emplace_back(n->m_dDisp, n->m_dDisp + 6);
-    for (CFemElement* e : fem.m_aElement) m_aFactor.emplace_back(e->m_pLoadFactor, e->m_nLoadFactorCount);
+    for (CFemElement* e : fem.m_aElement) m_aFactor.push_back(e->m_aLoadFactor);
     m_aCase.assign(fem.m_nLoadCaseNum, 0.0);
     m_aCase[loadCase - 1] = 1.0;
     fem.Out_Disp(m_aCase.data());
@@ -37,10 +37,8 @@ class CaseSelection {
     if (!m_bValid) return;
     for (size_t i = 0; i < m_aDisp.size() && i < m_fem.m_aNode.size(); ++i)
       std::copy(m_aDisp[i].begin(), m_aDisp[i].end(), m_fem.m_aNode[i]->m_dDisp);
-    for (size_t i = 0; i < m_aFactor.size() && i < m_fem.m_aElement.size(); ++i) {
-      m_fem.m_aElement[i]->m_pLoadFactor = m_aFactor[i].first;
-      m_fem.m_aElement[i]->m_nLoadFactorCount = m_aFactor[i].second;
-    }
+    for (size_t i = 0; i < m_aFactor.size() && i < m_fem.m_aElement.size(); ++i)
+      m_fem.m_aElement[i]->m_aLoadFactor = std::move(m_aFactor[i]);
   }
   bool Valid() const { return m_bValid; }
 
@@ -49,7 +47,7 @@ class CaseSelection {
   bool m_bValid = false;
   std::vector<double> m_aCase;
   std::vector<std::vector<double>> m_aDisp;
-  std::vector<std::pair<double*, int>> m_aFactor;
+  std::vector<std::vector<double>> m_aFactor;
 };
 
 bool OfType(const CFemElement* e, std::initializer_list<int> types) {

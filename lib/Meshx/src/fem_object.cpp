@@ -184,8 +184,8 @@ int CFemElement::GetUe(double* ue) {
 }
 
 double CFemElement::LoadFactor(int loadCase) const {
-  if (!m_pLoadFactor || loadCase < 1 || (m_nLoadFactorCount > 0 && loadCase > m_nLoadFactorCount)) return 0;
-  return m_pLoadFactor[loadCase - 1];
+  if (loadCase < 1 || loadCase > static_cast<int>(m_aLoadFactor.size())) return 0;
+  return m_aLoadFactor[static_cast<size_t>(loadCase) - 1];
 }
 
 int CFemElement::GetJieDianLi(double* f) {

@@ -173,8 +173,10 @@ int CFemBase::Out_Disp(double* factors) {
     std::copy(u, u + 6, node->m_dDisp);
   }
   for (CFemElement* el : m_aElement) {
-    el->m_pLoadFactor = factors;
-    el->m_nLoadFactorCount = cases;
+    if (factors)
+      el->m_aLoadFactor.assign(factors, factors + cases);
+    else
+      el->m_aLoadFactor.clear();
   }
   return 1;
 }

@@ -155,7 +155,7 @@ TEST(Drawings, ResultDrawingsLeaveTheModelAndRefuseUnknownCases) {
   std::vector<double> after;
   for (CFemNode* n : fem.m_aNode) after.insert(after.end(), n->m_dDisp, n->m_dDisp + 3);
   EXPECT_EQ(after, before);
-  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_pLoadFactor, mine);
+  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_aLoadFactor, std::vector<double>(mine, mine + 2));
   const int count = d->GetEntityCount();
   EXPECT_EQ(fem.Draw_Disp(d.get(), 3), 0);
   EXPECT_EQ(fem.Draw_NeiLi(7, d.get(), 0), 0);

@@ -145,6 +145,32 @@ TEST(Model, CombinationIsTheSumOfFactoredCasesAndReactionsBalance) {
     EXPECT_NEAR(c.U(n), 1.2 * each[0][n - 1] + 0.5 * each[1][n - 1] - 2.0 * each[2][n - 1], 1e-15);
 }
 
+// The combination's factors are the model's own from Out_Disp on: the caller's
+// table may change or go out of scope before the results are read (a pile
+// ring read its moments long after the function that formed them returned),
+// and a load case beyond the factors given takes none.
+TEST(Model, ResultsKeepTheFactorsTheCombinationWasFormedWith) {
+  BarChain c(2);
+  c.fem.m_nLoadCaseNum = 2;
+  c.Load(2, 1, 10);
+  c.Load(1, 2, 3);  // on the support: the reaction takes it with its factor
+  c.Load(3, 2, -4);
+  ASSERT_TRUE(c.fem.Calculate());
+  double f[2] = {1.5, 0.5};
+  c.fem.Out_Disp(f);
+  f[0] = f[1] = 9;
+  double r[1];
+  ASSERT_TRUE(c.fem.GetNodeZhiFanLi(1, r));
+  EXPECT_NEAR(r[0] + 1.5 * 10 + 0.5 * (3 - 4), 0.0, 1e-10);
+  const CFemElement& e = *c.fem.m_aElement[0];
+  const struct {
+    int loadCase;
+    double factor;
+  } cases[] = {{-1, 0}, {0, 0}, {1, 1.5}, {2, 0.5}, {3, 0}, {100, 0}};
+  for (const auto& k : cases) EXPECT_EQ(e.LoadFactor(k.loadCase), k.factor) << "load case " << k.loadCase;
+  EXPECT_EQ(CEleBeamV2D().LoadFactor(1), 0) << "no combination formed yet";
+}
+
 TEST(Model, MechanismIsReportedNotSolved) {
   BarChain c(3);
   c.fem.m_aNode[0]->m_nYueShu[0] = FEM_YUESHU_FREE;  // nothing holds the chain

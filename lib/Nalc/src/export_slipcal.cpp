@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "drawkit3d/messages.h"
-#include "model/SlipcalDengHou.h"
-#include "model/slope_file.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/slope_file.h"
 #include "nalc/classic.h"
 #include "nalc/exports.h"
 

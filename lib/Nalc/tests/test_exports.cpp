@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 #include "murmsh/DydFile.h"
 #include "nalc/exports.h"
 

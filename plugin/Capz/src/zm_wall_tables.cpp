@@ -143,7 +143,7 @@ int CZmBanLeiXingTableWnd::ReSetCellData() {
   LieWid2LiePos(curved);
   static const char* const kStraight[] = {"板类型号", "板厚(mm)", "板宽(m)", "板块数"};
   static const char* const kCurved[] = {"板类型号", "板厚(mm)", "板宽(m)", "板矢高(m)", "板块数"};
-  IniEasyTable(0, 0, arched ? curved : straight, arched ? kCurved : kStraight);
+  IniEasyTable(0, 0, arched ? curved : straight, arched ? ETTitles(kCurved) : ETTitles(kStraight));
   SetTitleHeight(35);
   AddReact(5, capz::kSketchUpdate, 0, 0);
   const int n = std::clamp(b.m_nKindNum, 0, pilex::kZmMaxBanKinds);

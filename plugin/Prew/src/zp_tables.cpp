@@ -117,7 +117,7 @@ void CZpTable::BeginTitled(int rows, const int* widths, const char* const* title
   edges.insert(edges.end(), widths, widths + count);
   edges.push_back(-1);
   LieWid2LiePos(edges.data());
-  IniEasyTable(rows, 0, edges.data(), titles);
+  IniEasyTable(rows, 0, edges.data(), std::span(titles, static_cast<size_t>(std::max(count, 0))));
   AddReact(5, prew::kSketchUpdate, 0, 0);
   AddReact(5, prew::kTableUpdate, 0, 0);
   SetTitleHeight(35);

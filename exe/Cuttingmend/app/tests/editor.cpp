@@ -18,7 +18,7 @@
 #include "mfc/gui/dialog.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "section_fixture.h"
 #include "suite/window_test.h"
 

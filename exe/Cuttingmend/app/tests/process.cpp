@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "section_fixture.h"
 
 namespace {

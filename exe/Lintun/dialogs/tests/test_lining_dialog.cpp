@@ -211,13 +211,15 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     const char* text;
   } const cases[] = {{3, 6, 95, "顶拱半中心角超出范围"}, {9, 2, 0.0, "截面尺寸必须大于0"},
                      {6, 3, 0.5, "底部半宽太小"}, {8, 3, 95, "侧拱或顶拱角度超出范围"}};
+  // The dialog gives the item back fresh sections (cancel restores the opening
+  // copy), so a section is looked up again after every run.
+  auto shape = [&item] { return dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     item.m_nSectionType = c.type;
-    auto* s = dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
-    ASSERT_NE(s, nullptr);
-    const double keep = s->m_values[c.value];
-    s->m_values[c.value] = c.bad;
+    ASSERT_NE(shape(), nullptr);
+    const double keep = shape()->m_values[c.value];
+    shape()->m_values[c.value] = c.bad;
     boxes.clear();
     int ended = 0;
     Run(item, [&](CLiningDesignDlg& d) {
@@ -228,7 +230,9 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(c.text), std::string::npos) << boxes[0];
     EXPECT_TRUE(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")) == book) << "the earlier book was replaced";
-    s->m_values[c.value] = keep;
+    ASSERT_NE(shape(), nullptr);
+    EXPECT_EQ(shape()->m_values[c.value], c.bad) << "cancel gives back what the dialog opened with";
+    shape()->m_values[c.value] = keep;
   }
 }
 

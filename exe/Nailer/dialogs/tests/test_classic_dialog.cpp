@@ -17,7 +17,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 #include "nalc/options.h"
 #include "suite/test_support.h"
 

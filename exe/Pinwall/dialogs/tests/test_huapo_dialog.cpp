@@ -150,6 +150,25 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
   });
 }
 
+// The three line grids share their columns; each heads them with its own
+// captions, and the water line leaves the two it does not use blank.
+TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    const struct {
+      CLineSegmentTableWnd* grid;
+      const char* extra1;
+      const char* extra2;
+    } lines[] = {{&d.m_tabHuaMian, "粘聚力(kPa)", "摩擦角(度)"}, {&d.m_tabPoXian, "附加力数", ""}, {&d.m_tabShuiMian, "", ""}};
+    for (const auto& l : lines) {
+      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kAngle)), "倾角(度)");
+      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kExtra1)), l.extra1);
+      EXPECT_EQ(S(l.grid->GetTitle(CLineSegmentTableWnd::kExtra2)), l.extra2);
+    }
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
 // The whole calculate road: sketch, book and curve under the item's own names,
 // the curve under the sketch, both drawings clean for ezdxf, the book rich text
 // with its picture, readable by LibreOffice; the dialog closes.

@@ -13,7 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 #include "suite/test_support.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 #include "suite/test_support.h"
 
 namespace {

@@ -24,9 +24,9 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "suite/test_support.h"
 
 namespace {

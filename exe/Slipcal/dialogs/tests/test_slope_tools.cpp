@@ -24,10 +24,10 @@
 #include "tables/SlopeRegionTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
-#include "items/RegionBuilder.h"
+#include "framework/RegionBuilder.h"
 #include "mfc/encoding.h"
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -488,8 +488,9 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
 // (a path with a blank), waited for, and its export read into the item; an
 // editor that exports nothing changes nothing, and a stale export is never read.
 TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
-  const std::string fixture =
-      fs::path(std::string(SUITE_TEST_DATA) + "../../../model/tests/data/toslipcal.wd3").lexically_normal().string();
+  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+                                  .lexically_normal()
+                                  .string();
   ASSERT_TRUE(fs::exists(fixture)) << fixture;
   TempDir program("slipcal_editor");
   const std::string folder = work.Path() + "/with blank/";

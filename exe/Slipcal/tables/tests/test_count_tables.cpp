@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <string>
 
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
-#include "model/SlipcalOptionLists.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalOptionLists.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "tables/SlopeCountTables.h"
 
 namespace {

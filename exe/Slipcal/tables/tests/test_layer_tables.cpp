@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <string>
 
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalQingXie.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "tables/SlopeLayerTables.h"
 
 namespace {

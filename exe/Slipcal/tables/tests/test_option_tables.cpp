@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <string>
 
-#include "model/SlipcalDengHou.h"
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "tables/SlopeOptionTables.h"
 
 namespace {

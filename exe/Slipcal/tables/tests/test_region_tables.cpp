@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <string>
 
-#include "model/SlipcalFuZa.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "tables/SlopeRegionTables.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <string>
 
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 #include "tables/SlopeStripTables.h"
 
 namespace {

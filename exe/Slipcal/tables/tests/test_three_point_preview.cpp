@@ -7,7 +7,7 @@
 
 #include "drawkit3d/gui/dtview.h"
 #include "mfc/gui/dc.h"
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 #include "tables/SlopeThreePointPreview.h"
 
 namespace {

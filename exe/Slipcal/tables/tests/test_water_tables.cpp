@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <string>
 
-#include "model/SlipcalDengHou.h"
+#include "slopemodel/SlipcalDengHou.h"
 #include "tables/SlopeWaterTables.h"
 
 namespace {

@@ -208,8 +208,10 @@ class CFemElement : public CFemObject {
   // lies outside them.
   double LoadFactor(int loadCase) const;
 
-  double* m_pLoadFactor = nullptr;  // not owned; set by CFemBase::Out_Disp
-  int m_nLoadFactorCount = 0;       // entries of m_pLoadFactor
+  // The factors of the combination last formed by CFemBase::Out_Disp, one per
+  // load case. Held by value: callers form a combination from a table of their
+  // own that may be gone or changed when the results are read.
+  std::vector<double> m_aLoadFactor;
   int32_t m_nNumber = 1;
   std::vector<int32_t> m_aNodeNumber;  // stored node numbers, 1-based
   std::vector<CFemNode*> m_aNode;      // not owned

@@ -122,7 +122,7 @@ int CTabNeiBu_K::ReSetCellData() {
   static const char* const kTitleFuHe[] = {"工况", "K1", "K2", "滑裂面圆心坐标X(m)", "滑裂面圆心坐标Y(m)", "半径(m)"};
   static const int kFuHeCols[] = {0, 29, 71, 115, 174, 233, 293, -1};
   const bool fuhe = m_pK2 != nullptr;
-  IniEasyTable(0, 0, fuhe ? kFuHeCols : kStageCols, fuhe ? kTitleFuHe : kTitle);
+  IniEasyTable(0, 0, fuhe ? kFuHeCols : kStageCols, fuhe ? ETTitles(kTitleFuHe) : ETTitles(kTitle));
   const int rows = m_bDesign ? m_nGK : m_nCount;
   m_shown.clear();
   m_shown.reserve(5 * rows + 5);

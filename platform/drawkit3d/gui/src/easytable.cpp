@@ -57,15 +57,15 @@ void CEasyTableWnd::ClearEasyTable() {
   m_nHangNum = 0;
 }
 
-void CEasyTableWnd::IniEasyTable(int rows, int, const int* positions, const char* const* titles) {
+void CEasyTableWnd::IniEasyTable(int rows, int, const int* positions, ETTitles titles) {
   m_LieWidth.clear();
   if (positions) {
     for (int i = 0; positions[i] >= 0 && positions[i + 1] >= 0; ++i)
       m_LieWidth.push_back(std::max(0, positions[i + 1] - positions[i]));
   }
   m_titles.clear();
-  m_bHasTitle = titles != nullptr;
-  for (size_t i = 0; titles && i < m_LieWidth.size(); ++i) m_titles.emplace_back(titles[i] ? titles[i] : "");
+  m_bHasTitle = titles.HasTitleRow();
+  for (size_t i = 0; m_bHasTitle && i < m_LieWidth.size(); ++i) m_titles.emplace_back(titles.At(i));
   if (!m_bHasTitle) {
     m_nTitleHeight = 1;
   } else if (m_nTitleHeight <= 1) {

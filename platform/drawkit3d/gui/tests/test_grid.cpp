@@ -426,6 +426,37 @@ TEST(RowGrid, EditsArriveAsTextAndDashCellsNeverOpen) {
   page.DestroyWindow();
 }
 
+// Captions travel with their count: a column beyond them stays blank, a
+// caption beyond the columns is not shown, and no caption is read that the
+// table was not given.
+TEST(TitleRow, EachColumnShowsItsOwnCaptionOrNone) {
+  const int pos[] = {0, 40, 80, 120, -1};
+  static const char* const kThree[] = {"甲", "乙", "丙"};
+  static const char* const kTwo[] = {"甲", "乙"};
+  static const char* const kFour[] = {"甲", "乙", "丙", "丁"};
+  const std::vector<const char*> built{"甲", nullptr, "丙"};
+  const struct {
+    const char* name;
+    ETTitles titles;
+    bool row;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"one caption a column", kThree, true, {"甲", "乙", "丙"}},
+      {"fewer captions than columns", kTwo, true, {"甲", "乙", ""}},
+      {"more captions than columns", kFour, true, {"甲", "乙", "丙"}},
+      {"captions made at run time", built, true, {"甲", "", "丙"}},
+      {"no title row", nullptr, false, {"", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CEasyTableWnd t;
+    t.IniEasyTable(1, 0, pos, c.titles);
+    EXPECT_EQ(bool(t.HasTitleRow()), c.row);
+    for (int lie = 1; lie <= 3; ++lie) EXPECT_EQ(std::string(t.GetTitle(lie).GetString()), c.shown[size_t(lie - 1)]);
+    EXPECT_TRUE(t.GetTitle(4).IsEmpty());
+  }
+}
+
 TEST(EtExpression, StatesByValue) {
   EXPECT_EQ(EtEvalStateExpression("V != 2 ? N : E", 2), ETCELL_STATE_NORMAL);
   EXPECT_EQ(EtEvalStateExpression("V != 2 ? N : E", 0), ETCELL_STATE_DISABLE);

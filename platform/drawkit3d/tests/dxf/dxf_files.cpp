@@ -19,6 +19,9 @@
 
 namespace {
 
+// A literal with its embedded zeros, its length counted by the compiler.
+using namespace std::string_literals;
+
 std::string TempDir() {
   static std::string dir = [] {
     std::string d = std::string(paths::TempFolder()) + "dxf_files_test_" + std::to_string(::getpid()) + "/";
@@ -314,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"infinite_coordinate.dxf",
                               "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\ninf\n 20\n0\n 11\n1\n 21\n1\n"
                               "  0\nENDSEC\n  0\nEOF\n"},
-                      BadFile{"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 26)}),
+                      BadFile{"binary.dxf", "AutoCAD Binary DXF\r\n\x1a\0\0\0"s}),
     [](const ::testing::TestParamInfo<BadFile>& i) {
       std::string n = i.param.name;
       return n.substr(0, n.find('.'));

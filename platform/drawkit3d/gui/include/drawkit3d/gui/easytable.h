@@ -23,7 +23,9 @@
 // - Cancelling DoInput puts every bound variable back as it was.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "drawkit3d/gui/etcell.h"
@@ -35,6 +37,29 @@
 // comes back (an emptied cell says nothing).
 bool EtTakeTypedNumber(const CString& typed, const CString& field, double low, double high, double& out,
                        bool whole = false);
+
+// The captions of a title row together with their count, so that a grid never
+// reads a caption it was not given: columns without one stay blank. Built from
+// a caption array (its size taken from its type), a span or vector of
+// captions, or null for a grid without a title row.
+class ETTitles {
+ public:
+  ETTitles() = default;
+  ETTitles(std::nullptr_t) {}
+  template <std::size_t N>
+  ETTitles(const char* const (&titles)[N]) : m_titles(titles, N), m_bTitleRow(true) {}
+  template <std::size_t N>
+  ETTitles(const char* (&titles)[N]) : m_titles(titles, N), m_bTitleRow(true) {}
+  ETTitles(std::span<const char* const> titles) : m_titles(titles), m_bTitleRow(true) {}
+  ETTitles(const std::vector<const char*>& titles) : m_titles(titles), m_bTitleRow(true) {}
+  bool HasTitleRow() const { return m_bTitleRow; }
+  // The caption of column i (0-based), "" beyond the captions given.
+  const char* At(std::size_t i) const { return i < m_titles.size() && m_titles[i] ? m_titles[i] : ""; }
+
+ private:
+  std::span<const char* const> m_titles;
+  bool m_bTitleRow = false;
+};
 
 class CEasyTableWnd : public CTableWnd {
  public:
@@ -77,7 +102,7 @@ class CEasyTableWnd : public CTableWnd {
   void ClearEasyTable();
   // rows: initial row count; flags 0; positions: x of the column borders from
   // 0, ended by -1; titles: one caption per column ("\n" breaks lines) or null.
-  void IniEasyTable(int rows, int flags, const int* positions, const char* const* titles);
+  void IniEasyTable(int rows, int flags, const int* positions, ETTitles titles);
   // Turns column widths (first element 0, ended by -1) into border positions, in place.
   static void LieWid2LiePos(int* list);
 

@@ -1,0 +1,185 @@
+// Complex-layer slope data: soil regions whose corners are slope-surface
+// vertices or free nodes. Files "*.WD3", the cross-section editor's export,
+// the seepage program's soil section, and the left-right mirror.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SoilColumn.h"
+
+// Points already resolved to a region during one calculation: the slice
+// engines ask about the same points again and again. A point within the
+// tolerance of a stored one takes its region. Entries belong to one prepared
+// state of one data (its stamp); another state finds nothing.
+class CTuCengPointCache {
+ public:
+  static constexpr size_t kMaxPoints = 200000;  // a full cache starts over rather than grow
+  explicit CTuCengPointCache(float tolerance = 0.0001f) : m_fTol(tolerance) {}
+  // The index stored for a point within the tolerance of (x, y), or -1.
+  int Find(float x, float y) const;
+  void Add(float x, float y, int index);
+  void Clear();
+  // Empties the cache when it holds another state's points.
+  void Use(unsigned stamp);
+  size_t Size() const { return m_nCount; }
+
+ private:
+  struct Entry {
+    float x, y;
+    int index;
+  };
+  long long Key(long long i, long long j) const { return i * 2000003LL + j; }
+  float m_fTol;
+  unsigned m_nStamp = 0;
+  size_t m_nCount = 0;
+  std::unordered_map<long long, std::vector<Entry>> m_cells;
+};
+extern CTuCengPointCache g_TuCengPointCache;
+
+class CSlipcalData_FuZa;
+
+// A soil column as the column cache keeps it.
+struct TuCengColumn {
+  int nUp = 0;
+  std::vector<CWDTuCeng> up;
+  int nLo = 0;
+  std::vector<CWDTuCeng> lo;
+};
+
+// Columns already built, keyed by x: a column is given back for any x within
+// the key tolerance. Bounded, so a long search cannot grow it without end.
+class CTuCengColumnCache {
+ public:
+  static constexpr size_t kMaxColumns = 20000;
+  void SetTolerance(float tol) { m_fTol = tol; }
+  void Clear() {
+    m_columns.clear();
+    m_index.clear();
+  }
+  int Find(float x) const;  // index of the stored column, or -1
+  void Add(float x, const CSlipcalData_FuZa& data);
+  void Use(int key, CSlipcalData_FuZa& data) const;
+  size_t Size() const { return m_columns.size(); }
+
+ private:
+  float m_fTol = 0.01f;
+  std::vector<TuCengColumn> m_columns;
+  std::map<float, int> m_index;  // x of each stored column
+};
+
+extern CTuCengColumnCache g_TuCengColumnCache;
+
+class CSlipcalData_FuZa : public CSlipcalData {
+ public:
+  static constexpr int kMaxColumn = 200;
+  static constexpr int kMaxJieDian = 200;
+  static constexpr int kMaxTuCeng = 100;
+  static constexpr const char* kTag = "Slipcal_FZ_V562";
+
+  CSlipcalData_FuZa();
+  CSlipcalData_FuZa(const CSlipcalData_FuZa&) = default;
+  CSlipcalData_FuZa& operator=(const CSlipcalData_FuZa&) = default;
+
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+  std::unique_ptr<CSlipcalData> Clone() const override { return std::make_unique<CSlipcalData_FuZa>(*this); }
+  void TakeOver(const CSlipcalData& other) override { *this = static_cast<const CSlipcalData_FuZa&>(other); }
+  int Is_HNT_GangJin() override { return 1; }
+  int Prepare() override;
+  void FreeCalcStorage() override;
+  float GetTuCengXiShu(float x, float y) override;
+  int Out_TuCeng(FILE* fp) override;
+  int ApplyQiangDuLeiXing() override;
+  int SetZuHeQiangDu(int on) override;
+
+  // The cross-section editor's export; 0 when it cannot be opened or is cut short.
+  int ReadModelerFile(const char* path);
+  // The soil section of the seepage interface file, after its marker line.
+  int LoadTuCengJieKou(FILE* fp) override;
+  // Writes the left-right mirror image of this data into target.
+  int Assign(CSlipcalData_FuZa* target) const;
+  // The source's field, mirrored as the slope was, stored as the target's field file.
+  int MirrorPorePressureField(const CSlipcalData_FuZa& target, float X, float Y) const;
+
+  // ---- region lookup ---------------------------------------------------------
+  int GetPoXianPoint(int k, float* x, float* y) const;
+  void CalcWaiJie(CFZTuCeng& region) const;
+  // Region holding the point, -1 when none; with exhaustive set every region
+  // is tried, otherwise only those the prepared index offers.
+  int FindTuCengAt(float x, float y, bool exhaustive = false) const;
+  int FindNearestTuCeng(float x, float y) const;
+  // FindTuCengAt, falling back to the nearest region.
+  int RegionAt(float x, float y) const;
+  float GetC_At(float x, float y) const;
+  // c and phi at a point of the slip surface: a given polyline surface's own
+  // strengths where its segment carries them, else the soil's. 1.
+  int GetCFai_At(float x, float y, float* c, float* fai) const;
+  float GetFai_At(float x, float y) const;
+  int GetTuCengDingMian(float x, float y, int region, float* top) const;
+  int ValidateData();
+
+  // ---- slice-division points ------------------------------------------------------
+  int GetArcLayerIntersections(std::vector<float>& list, float x0, float y0, float r, float a0, float a1);
+  int GetLineLayerIntersections(std::vector<float>& list, float x1, float y1, float x2, float y2);
+  int AddWaterLayerIntersections(std::vector<float>& list);
+  int AddArcWaterLayerIntersections(std::vector<float>& list, float x0, float y0, float r);
+
+  // ---- strip anchorage through the regions ------------------------------------
+  // The pieces of every strip between the region edges it crosses, from its
+  // head 500 m along its direction; the calculation calls it before a run. 1.
+  int PrepareCalc();
+  // Bond force from the head (hx, hy) to (x, y) over the first n pieces.
+  float GetDuanNianJieLi(int strip, int n, float hx, float hy, float x, float y) const;
+  // Pieces lying wholly before (x, y) along a strip.
+  int GetDuanShu(int strip, float x, float y) const;
+  // End points of the edge between vertex numbers a and b.
+  void GetBianDuanDian(int a, int b, float* xa, float* ya, float* xb, float* yb) const;
+  // Pull-out resistance of the anchorage from (x1, y1) to (x2, y2) by the
+  // regions' bond strengths.
+  float GetMaoGuKangBaLi(int strip, float x1, float y1, float x2, float y2) override;
+
+  // ---- soil column -----------------------------------------------------------
+  int BuildTuZhu(float x);
+  int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
+  int SetTuZhu(float x);
+  slipcal::SoilColumn Column() const;
+
+  int LoadOwnBlock(FILE* fp);
+  int SaveOwnBlock(FILE* fp);
+
+  int m_nShangCengShu = 1;
+  CWDTuCeng m_ShangCeng[kMaxColumn];
+  int m_nXiaCengShu = 1;
+  CWDTuCeng m_XiaCeng[kMaxColumn];
+  int m_bPoMianXiFu = 1;
+  int m_nJieDianShu = 7;
+  CFZJieDian m_JieDian[kMaxJieDian];
+  int m_nTuCengShu = 5;
+  CFZTuCeng m_TuCeng[kMaxTuCeng];
+  float m_fTuTiaoWuCha = 0.01f;
+  CFRect m_rcFanWei;
+  // One strip piece: its far end, its length and the region it lies in (-1 none).
+  struct CDuan {
+    float m_fX = 0, m_fY = 0, m_fChang = 0;
+    int m_nTuCeng = -1;
+  };
+  std::vector<std::vector<CDuan>> m_JinDaiDuan;  // built by PrepareCalc
+  unsigned m_nPointCacheStamp = 0;  // this prepared state in the point cache; 0 none
+
+ private:
+  void RegionPoints(const CFZTuCeng& r, std::vector<float>& xs, std::vector<float>& ys) const;
+  bool Contains(int region, float x, float y, float* area) const;
+  bool OnBoundary(int region, float x, float y) const;
+  void BuildIndex();
+  // Crossings of the selected water line with the region edges inside the box (all when null).
+  void WaterEdgeCrossings(std::vector<float>& list, const CFRect* box);
+  template <class Edge>
+  void ForEachEdge(Edge edge) const;
+  // Region index over a grid of cells: each cell lists the regions whose box meets it.
+  std::vector<std::vector<int>> m_cells;
+  int m_nCellX = 0, m_nCellY = 0;
+};

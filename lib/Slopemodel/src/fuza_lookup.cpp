@@ -1,0 +1,570 @@
+// Complex-layer data: vertex and region lookup, strengths at a point, the
+// input checks and the soil column at an abscissa.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "slopemodel/SlipcalFuZa.h"
+
+CTuCengColumnCache g_TuCengColumnCache;
+
+namespace {
+
+constexpr float kTol = 0.00001f;
+constexpr float kRad = 3.14159265f / 180.0f;
+constexpr int kMaxEntries = 400;
+constexpr int kIndexCells = 32;  // cells of the region index per side
+
+float PointSegmentDistance(float px, float py, float x1, float y1, float x2, float y2) {
+  return get_dist_point_segment_2d(x1, y1, x2, y2, px, py);
+}
+
+}  // namespace
+
+// ---- column cache -------------------------------------------------------------
+
+int CTuCengColumnCache::Find(float x) const {
+  auto it = m_index.lower_bound(x - m_fTol);
+  if (it == m_index.end() || std::fabs(it->first - x) > m_fTol) return -1;
+  return it->second;
+}
+
+void CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
+  if (m_columns.size() >= kMaxColumns || m_index.count(x)) return;
+  TuCengColumn c;
+  c.nUp = d.m_nShangCengShu;
+  c.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+  c.nLo = d.m_nXiaCengShu;
+  c.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+  m_index.emplace(x, static_cast<int>(m_columns.size()));
+  m_columns.push_back(std::move(c));
+}
+
+void CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d) const {
+  if (key < 0 || key >= static_cast<int>(m_columns.size())) return;
+  const TuCengColumn& c = m_columns[key];
+  d.m_nShangCengShu = c.nUp;
+  std::copy(c.up.begin(), c.up.end(), d.m_ShangCeng);
+  d.m_nXiaCengShu = c.nLo;
+  std::copy(c.lo.begin(), c.lo.end(), d.m_XiaCeng);
+}
+
+// ---- vertices and regions --------------------------------------------------------
+
+int CSlipcalData_FuZa::GetPoXianPoint(int k, float* x, float* y) const {
+  *x = 0.0f;
+  *y = 0.0f;
+  if (k > 0) {
+    const int n = std::clamp(m_nJieDianShu, 0, kMaxJieDian);
+    // A number beyond the table names no node; the origin stands in.
+    if (n == 0) return 0;
+    const CFZJieDian& node = m_JieDian[std::min(k, n) - 1];
+    *x = node.m_fX;
+    *y = node.m_fY;
+    return k <= n ? 1 : 0;
+  }
+  const int n = std::clamp(m_nPoXianShu, 0, kMaxSegments);
+  k = std::max(k, -n);
+  for (int i = 0; i < -k; ++i) {
+    *x += m_PoXian[i].m_fDx;
+    *y += m_PoXian[i].m_fDy;
+  }
+  return 1;
+}
+
+void CSlipcalData_FuZa::RegionPoints(const CFZTuCeng& r, std::vector<float>& xs, std::vector<float>& ys) const {
+  const int n = r.DingDianShu();
+  xs.resize(n);
+  ys.resize(n);
+  for (int i = 0; i < n; ++i) GetPoXianPoint(r.m_nDingDian[i], &xs[i], &ys[i]);
+}
+
+void CSlipcalData_FuZa::CalcWaiJie(CFZTuCeng& r) const {
+  r.m_rcWaiJie.SetRect(1e10f, 1e10f, -1e10f, -1e10f);
+  std::vector<float> xs, ys;
+  RegionPoints(r, xs, ys);
+  for (size_t i = 0; i < xs.size(); ++i) r.m_rcWaiJie.AddPoint(xs[i], ys[i]);
+}
+
+bool CSlipcalData_FuZa::Contains(int region, float x, float y, float* area) const {
+  std::vector<float> xs, ys;
+  RegionPoints(m_TuCeng[region], xs, ys);
+  if (xs.size() < 3) return false;
+  const int n = static_cast<int>(xs.size());
+  if (!in_domain(n, xs.data(), ys.data(), x, y)) return false;
+  *area = std::fabs(area_poli(n, xs.data(), ys.data()));
+  return true;
+}
+
+bool CSlipcalData_FuZa::OnBoundary(int region, float x, float y) const {
+  std::vector<float> xs, ys;
+  RegionPoints(m_TuCeng[region], xs, ys);
+  const size_t n = xs.size();
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    if (PointSegmentDistance(x, y, xs[i], ys[i], xs[j], ys[j]) <= kTol) return true;
+  }
+  return false;
+}
+
+void CSlipcalData_FuZa::BuildIndex() {
+  const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
+  m_cells.assign(kIndexCells * kIndexCells, {});
+  m_nCellX = m_nCellY = kIndexCells;
+  const float w = std::max(m_rcFanWei.Width(), kTol), h = std::max(m_rcFanWei.Height(), kTol);
+  auto cell = [&](float v, float lo, float size) {
+    return std::clamp(static_cast<int>((v - lo) / size * kIndexCells), 0, kIndexCells - 1);
+  };
+  for (int r = 0; r < n; ++r) {
+    const CFRect& b = m_TuCeng[r].m_rcWaiJie;
+    if (b.right < b.left) continue;
+    const int i0 = cell(b.left - 0.01f, m_rcFanWei.left, w), i1 = cell(b.right + 0.01f, m_rcFanWei.left, w);
+    const int j0 = cell(b.top - 0.01f, m_rcFanWei.top, h), j1 = cell(b.bottom + 0.01f, m_rcFanWei.top, h);
+    for (int j = j0; j <= j1; ++j)
+      for (int i = i0; i <= i1; ++i) m_cells[j * kIndexCells + i].push_back(r);
+  }
+}
+
+int CSlipcalData_FuZa::Prepare() {
+  CSlipcalData::Prepare();
+  // Every preparation is a new state: points resolved before it may lie elsewhere now.
+  static unsigned stamps = 0;
+  if (++stamps == 0) ++stamps;
+  m_nPointCacheStamp = stamps;
+  m_rcFanWei.SetRect(1e10f, 1e10f, -1e10f, -1e10f);
+  for (int i = 0; i < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++i) {
+    CalcWaiJie(m_TuCeng[i]);
+    m_TuCeng[i].m_nQuYuHao = i;
+    if (m_TuCeng[i].m_rcWaiJie.right >= m_TuCeng[i].m_rcWaiJie.left) m_rcFanWei.UnionFRect(m_TuCeng[i].m_rcWaiJie);
+  }
+  BuildIndex();
+  // The crossings of the region edges with the water lines divide slices too.
+  AddWaterLayerIntersections(g_ShuiMianJiaoDian);
+  if (m_bKaoLvShui && NeedDrawdownWaterLine()) {
+    m_nShuiXianSel = 1;
+    AddWaterLayerIntersections(g_ShuiMianJiaoDian);
+    m_nShuiXianSel = 0;
+  }
+  return 1;
+}
+
+void CSlipcalData_FuZa::FreeCalcStorage() {
+  m_cells.clear();
+  m_nCellX = m_nCellY = 0;
+  m_JinDaiDuan.clear();
+  if (m_nPointCacheStamp) g_TuCengPointCache.Use(0);
+  m_nPointCacheStamp = 0;
+  CSlipcalData::FreeCalcStorage();
+}
+
+int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
+  const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
+  std::vector<int> candidates;
+  if (!exhaustive && !m_cells.empty() && m_rcFanWei.Contains(x, y)) {
+    const float w = std::max(m_rcFanWei.Width(), kTol), h = std::max(m_rcFanWei.Height(), kTol);
+    const int i = std::clamp(static_cast<int>((x - m_rcFanWei.left) / w * kIndexCells), 0, kIndexCells - 1);
+    const int j = std::clamp(static_cast<int>((y - m_rcFanWei.top) / h * kIndexCells), 0, kIndexCells - 1);
+    candidates = m_cells[j * kIndexCells + i];
+  } else if (!exhaustive && !m_cells.empty()) {
+    return -1;  // outside the extent no region holds the point
+  } else {
+    for (int r = 0; r < n; ++r) candidates.push_back(r);
+  }
+  int best = -1;
+  float bestArea = 8999999488.0f;
+  std::vector<int> boundary;
+  for (int r : candidates) {
+    if (OnBoundary(r, x, y)) boundary.push_back(r);
+    float area = 0.0f;
+    if (Contains(r, x, y, &area) && area < bestArea) {
+      bestArea = area;
+      best = r;
+    }
+  }
+  if (boundary.empty()) return best;
+  // On a boundary the weakest neighbour governs.
+  const float w = Get_ShuiWeiXian_Y(x, 1);
+  float tauMin = 1e10f;
+  for (int r : boundary) {
+    const CFZTuCeng& t = m_TuCeng[r];
+    auto test = [&](float c, float fai) {
+      const float tau = c + m_fCalcAux * std::tan(fai * kRad);
+      if (tau < tauMin) {
+        tauMin = tau;
+        best = r;
+      }
+    };
+    if (w + kTol < y) test(t.m_fC, t.m_fFai);
+    else if (w - kTol > y) test(t.m_fC_Shui, t.m_fFai_Shui);
+    else {
+      test(t.m_fC, t.m_fFai);
+      test(t.m_fC_Shui, t.m_fFai_Shui);
+    }
+  }
+  return best;
+}
+
+int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
+  // Every region is examined: a search box beside the point can miss the
+  // regions near the extent's edge.
+  int best = -1;
+  float dmin = 9000000.0f;
+  std::vector<float> xs, ys;
+  for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
+    RegionPoints(m_TuCeng[r], xs, ys);
+    const size_t n = xs.size();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t j = (i + 1) % n;
+      const float d = PointSegmentDistance(x, y, xs[i], ys[i], xs[j], ys[j]);
+      if (d < dmin) {
+        dmin = d;
+        best = r;
+      }
+    }
+  }
+  return best;
+}
+
+CTuCengPointCache g_TuCengPointCache;
+
+int CTuCengPointCache::Find(float x, float y) const {
+  const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
+  for (long long a = i - 1; a <= i + 1; ++a)
+    for (long long b = j - 1; b <= j + 1; ++b) {
+      auto it = m_cells.find(Key(a, b));
+      if (it == m_cells.end()) continue;
+      for (const Entry& e : it->second)
+        if (std::fabs(e.x - x) <= m_fTol && std::fabs(e.y - y) <= m_fTol) return e.index;
+    }
+  return -1;
+}
+
+void CTuCengPointCache::Add(float x, float y, int index) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (m_nCount >= kMaxPoints) Clear();
+  const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
+  m_cells[Key(i, j)].push_back({x, y, index});
+  ++m_nCount;
+}
+
+void CTuCengPointCache::Clear() {
+  m_cells.clear();
+  m_nCount = 0;
+}
+
+void CTuCengPointCache::Use(unsigned stamp) {
+  if (stamp == m_nStamp) return;
+  Clear();
+  m_nStamp = stamp;
+}
+
+int CSlipcalData_FuZa::RegionAt(float x, float y) const {
+  const bool cached = m_bPrepared && m_nPointCacheStamp != 0 && std::isfinite(x) && std::isfinite(y) &&
+                      std::fabs(x) < 1e6f && std::fabs(y) < 1e6f;
+  if (cached) {
+    g_TuCengPointCache.Use(m_nPointCacheStamp);
+    const int hit = g_TuCengPointCache.Find(x, y);
+    if (hit >= 0) return hit;
+  }
+  int r = FindTuCengAt(x, y);
+  if (r < 0) r = FindNearestTuCeng(x, y);
+  if (cached) g_TuCengPointCache.Add(x, y, r);
+  return r;
+}
+
+int CSlipcalData_FuZa::GetTuCengDingMian(float x, float y, int region, float* top) const {
+  float t = Get_XsY(x, 1);
+  if (region >= 0 && region < kMaxTuCeng) {
+    std::vector<float> xs, ys;
+    RegionPoints(m_TuCeng[region], xs, ys);
+    const size_t n = xs.size();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t j = (i + 1) % n;
+      float px, py;
+      if (JH_GetInterPoint_LineSection_LineSection(x, y, x, t, xs[i], ys[i], xs[j], ys[j], px, py, kTol) != 0)
+        t = std::min(t, py);
+    }
+  }
+  *top = t;
+  return 1;
+}
+
+float CSlipcalData_FuZa::GetC_At(float x, float y) const {
+  const int r = RegionAt(x, y);
+  if (r < 0) return 0.0f;
+  const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
+  float top = 0.0f;
+  GetTuCengDingMian(x, y, r, &top);
+  float c, f;
+  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, std::max(top - y, 0.0f), under, UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
+  return c;
+}
+
+float CSlipcalData_FuZa::GetFai_At(float x, float y) const {
+  const int r = RegionAt(x, y);
+  if (r < 0) return 0.0f;
+  const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
+  float c, f;
+  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, 0.0f, under, UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
+  return f;
+}
+
+int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const {
+  *c = *fai = 0.0f;
+  if (m_nMuBiao == 0 && m_nHuaMian == 2 && m_nZheXianMuBiao == 0 && !m_ZheXianSouSuo.m_bJuBuSouSuo) {
+    float end = m_fHuaMianX0;
+    for (int i = 0; i < std::clamp(m_nHuaMianXianShu, 0, kMaxSegments); ++i) {
+      end += m_HuaMianXian[i].m_fDx;
+      if (end - x <= kTol) continue;
+      const CWDHuaMianXianDuan& s = m_HuaMianXian[i];
+      if (!s.m_bQiangDu) break;
+      *c = s.m_fC, *fai = s.m_fFai;
+      if (UseZuHeQiangDu() && s.m_bZuHeQiangDu == 1) {
+        auto tau = [this](float cc, float ff) { return cc + m_fSigma * std::tan(ff * 3.14159265f / 180.0f); };
+        if (tau(s.m_fC1, s.m_fFai1) < tau(s.m_fC, s.m_fFai)) *c = s.m_fC1, *fai = s.m_fFai1;
+      }
+      return 1;
+    }
+  }
+  const int r = RegionAt(x, y);
+  if (r < 0) return 1;
+  const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
+  float top = 0.0f;
+  GetTuCengDingMian(x, y, r, &top);
+  m_TuCeng[r].GetCFai(c, fai, m_fSigma, std::max(top - y, 0.0f), under,
+                      UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
+  return 1;
+}
+
+float CSlipcalData_FuZa::GetTuCengXiShu(float x, float y) {
+  const int r = RegionAt(x, y);
+  return r >= 0 ? m_TuCeng[r].m_fKongYaXiShu : 0.0f;
+}
+
+int CSlipcalData_FuZa::ValidateData() {
+  const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
+  for (int i = 0; i < n; ++i) {
+    const CFZTuCeng& r = m_TuCeng[i];
+    const int nv = r.DingDianShu();
+    if (nv < 3) {
+      tell_error1(200, "第%d个地层边数少于3!", i + 1);
+      return 0;
+    }
+    for (int k = 0; k < nv; ++k) {
+      const int v = r.m_nDingDian[k];
+      if (v > m_nJieDianShu) {
+        tell_error1(200, "第%d个地层中节点号%d不存在，请修改后再计算 !", i + 1, v);
+        return 0;
+      }
+      for (int l = k + 1; l < nv; ++l)
+        if (r.m_nDingDian[l] == v && !(k == 0 && l == nv - 1)) {
+          tell_error1(200, "第%d个地层节点号不正确 !", i + 1);
+          return 0;
+        }
+    }
+  }
+  std::vector<std::pair<int, int>> lines;
+  std::set<std::pair<int, int>> seen;
+  for (int i = 0; i < n; ++i) {
+    const CFZTuCeng& r = m_TuCeng[i];
+    const int nv = r.DingDianShu();
+    for (int k = 0; k < nv; ++k) {
+      const int a = r.m_nDingDian[k], b = r.m_nDingDian[(k + 1) % nv];
+      if (a == b) continue;
+      if (seen.count({a, b}) || seen.count({b, a})) continue;
+      seen.insert({a, b});
+      lines.push_back({a, b});
+    }
+  }
+  if (lines.empty()) {
+    tell_error(200, "有效地层分界线等于0!");
+    return 0;
+  }
+  auto nearVertex = [&](float x, float y) {
+    for (int i = 0; i < std::clamp(m_nJieDianShu, 0, kMaxJieDian); ++i)
+      if (std::hypot(x - m_JieDian[i].m_fX, y - m_JieDian[i].m_fY) < 0.001f) return true;
+    for (int k = 0; k <= std::clamp(m_nPoXianShu, 0, kMaxSegments); ++k) {
+      float px, py;
+      GetPoXianPoint(-k, &px, &py);
+      if (std::hypot(x - px, y - py) < 0.001f) return true;
+    }
+    return false;
+  };
+  for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      const auto [a, b] = lines[i];
+      const auto [c, d] = lines[j];
+      if (a == c || a == d || b == c || b == d) continue;
+      float x1, y1, x2, y2, x3, y3, x4, y4, px, py;
+      GetPoXianPoint(a, &x1, &y1);
+      GetPoXianPoint(b, &x2, &y2);
+      GetPoXianPoint(c, &x3, &y3);
+      GetPoXianPoint(d, &x4, &y4);
+      if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, x3, y3, x4, y4, px, py, kTol) && !nearVertex(px, py)) {
+        tell_error1(200, "线段%d ~ %d与线段%d ~ %d相交!", a, b, c, d);
+        return 0;
+      }
+    }
+  return 1;
+}
+
+// ---- soil column ----------------------------------------------------------------
+
+slipcal::SoilColumn CSlipcalData_FuZa::Column() const {
+  auto* self = const_cast<CSlipcalData_FuZa*>(this);
+  return {self->m_ShangCeng, std::clamp(m_nShangCengShu, 0, kMaxColumn), self->m_XiaCeng,
+          std::clamp(m_nXiaCengShu, 0, kMaxColumn)};
+}
+
+int CSlipcalData_FuZa::SetTuZhu(float x) {
+  const int hit = g_TuCengColumnCache.Find(x);
+  if (hit >= 0) {
+    g_TuCengColumnCache.Use(hit, *this);
+    return 1;
+  }
+  BuildTuZhu(x);
+  g_TuCengColumnCache.Add(x, *this);
+  return 1;
+}
+
+int CSlipcalData_FuZa::BuildTuZhu(float x) {
+  if (m_bPrepared) {
+    if (x > m_rcFanWei.right) x = m_rcFanWei.right - 0.01f;
+    if (x < m_rcFanWei.left) x = m_rcFanWei.left + 0.01f;
+  }
+  float ymax = -9000000.0f, ymin = 9000000.0f;
+  std::vector<float> xs, ys;
+  for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
+    RegionPoints(m_TuCeng[r], xs, ys);
+    for (float y : ys) {
+      ymax = std::max(ymax, y);
+      ymin = std::min(ymin, y);
+    }
+  }
+  if (ymax <= 0.0f) ymax = 10.0f;
+  if (ymin >= 0.0f) ymin = -10.0f;
+  std::vector<float> heights;
+  auto addSorted = [&](float v) {
+    for (float e : heights)
+      if (std::fabs(e - v) < 0.01f) return;
+    heights.insert(std::upper_bound(heights.begin(), heights.end(), v), v);
+  };
+  for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
+    RegionPoints(m_TuCeng[r], xs, ys);
+    const size_t n = xs.size();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t j = (i + 1) % n;
+      float px, py;
+      if (JH_GetInterPoint_LineSection(x, ymax, x, ymin, xs[i], ys[i], xs[j], ys[j], px, py, kTol)) addSorted(py);
+    }
+  }
+  addSorted(ymax);
+  addSorted(ymin);
+  addSorted(0.0f);
+  struct Entry {
+    float bottom, top;
+    int region;
+  };
+  std::vector<Entry> entries;
+  float t = 0.1f;
+  bool full = false;
+  for (size_t i = 0; i + 1 < heights.size() && !full; ++i) {
+    const float y0 = heights[i], y1 = heights[i + 1];
+    const int r = FindTuCengAt(x, 0.5f * (y0 + y1));
+    auto push = [&](float b, float tp, int reg) {
+      if (entries.size() >= static_cast<size_t>(kMaxEntries)) {
+        tell_error(0, "地层数不能超过400!");
+        full = true;
+        return;
+      }
+      entries.push_back({b, tp, reg});
+    };
+    if (r >= 0) {
+      push(y0, y1, r);
+      continue;
+    }
+    // A gap in no region is cut into thin parts, each from its nearest region.
+    int m = static_cast<int>(std::floor((y1 - y0) / t + 0.5f));
+    if (m < 1) {
+      push(y0, y1, FindNearestTuCeng(x, 0.5f * (y0 + y1)));
+      continue;
+    }
+    m = std::min(m, 10);
+    t = (y1 - y0) / m;
+    for (int k = 0; k < m && !full; ++k) push(y0 + k * t, y0 + (k + 1) * t, FindNearestTuCeng(x, y0 + (k + 0.5f) * t));
+  }
+  size_t split = entries.size();
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (0.5f * (entries[i].bottom + entries[i].top) > 0.0f) {
+      split = i;
+      break;
+    }
+  auto fill = [&](CWDTuCeng& layer, const Entry& e) {
+    layer = CWDTuCeng();
+    layer.m_fHouDu = e.top - e.bottom;
+    if (e.region < 0) return;
+    const CFZTuCeng& s = m_TuCeng[e.region];
+    layer.m_fZhongDu = s.m_fZhongDu;
+    layer.m_fBaoHeZhongDu = s.m_fBaoHeZhongDu;
+    layer.m_fC = s.m_fC;
+    layer.m_fFai = s.m_fFai;
+    layer.m_fKongYaXiShu = s.m_fKongYaXiShu;
+    layer.m_nQiangDuLeiXing = s.m_nQiangDuLeiXing;
+    layer.m_fC_Shui = s.m_fC_Shui;
+    layer.m_fFai_Shui = s.m_fFai_Shui;
+    layer.m_fTao = s.m_fTao;
+    layer.m_fZengZhang = s.m_fZengZhang;
+    layer.m_fTao_Shui = s.m_fTao_Shui;
+    layer.m_fZengZhang_Shui = s.m_fZengZhang_Shui;
+  };
+  // Below the origin, from the top down; neighbours of one region merge.
+  m_nXiaCengShu = 0;
+  int lastRegion = -2;
+  for (size_t i = split; i-- > 0;) {
+    if (m_nXiaCengShu > 0 && entries[i].region == lastRegion) {
+      m_XiaCeng[m_nXiaCengShu - 1].m_fHouDu += entries[i].top - entries[i].bottom;
+      continue;
+    }
+    if (m_nXiaCengShu >= kMaxColumn - 1) {
+      tell_error(0, "下部地层数不能超过200!");
+      break;
+    }
+    fill(m_XiaCeng[m_nXiaCengShu++], entries[i]);
+    lastRegion = entries[i].region;
+  }
+  m_nShangCengShu = 0;
+  lastRegion = -2;
+  for (size_t i = split; i < entries.size(); ++i) {
+    if (m_nShangCengShu > 0 && entries[i].region == lastRegion) {
+      m_ShangCeng[m_nShangCengShu - 1].m_fHouDu += entries[i].top - entries[i].bottom;
+      continue;
+    }
+    if (m_nShangCengShu >= kMaxColumn - 1) {
+      tell_error(0, "上部地层数不能超过200!");
+      break;
+    }
+    fill(m_ShangCeng[m_nShangCengShu++], entries[i]);
+    lastRegion = entries[i].region;
+  }
+  return 1;
+}
+
+int CSlipcalData_FuZa::GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) {
+  // The column routines count from the origin level: take off the column
+  // between a surface below that level and the origin.
+  auto side = [&](float x, float y, int upper) {
+    SetTuZhu(x);
+    const slipcal::SoilColumn c = Column();
+    float w = c.GetTuZhuZhong(*this, x, y, upper);
+    const float h = Get_XsY(x, upper);
+    if (h < 0.0f && y < h) w -= c.GetTuZhuZhong(*this, x, h - 0.0001f, upper);
+    return w;
+  };
+  const float l = side(x1 + 0.0001f, y1, 1), u = side(x2 - 0.0001f, y2, 0);
+  *weight = (x2 - x1) * (l + u) / 2.0f;
+  GetChaoZaiLi(x1, y1, x2, y2, px, py, &m_fChaoZaiDiZhenLi);
+  return 1;
+}

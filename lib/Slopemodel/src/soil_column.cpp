@@ -1,0 +1,174 @@
+// Soil queries on a column of horizontal layers: layer lookup, depth sums,
+// column weights and strengths at a point.
+#include <algorithm>
+#include <cmath>
+
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SoilColumn.h"
+
+namespace slipcal {
+
+namespace {
+
+constexpr float kTol = 0.00001f;
+constexpr float kEndless = 10000.0f;  // thickness of the last layer of a table
+constexpr float kRad = 3.14159265f / 180.0f;
+
+float Value(const CWDTuCeng& t, int kind) {
+  const bool vane = t.m_nQiangDuLeiXing != 0;
+  switch (kind) {
+    case kGamma: return t.m_fZhongDu;
+    case kGammaSat: return t.m_fBaoHeZhongDu;
+    case kC: return vane ? t.m_fTao : t.m_fC;
+    case kFai: return vane ? t.m_fZengZhang : t.m_fFai;
+    case kRu: return t.m_fKongYaXiShu;
+    case kCWater: return vane ? t.m_fTao_Shui : t.m_fC_Shui;
+    case kFaiWater: return vane ? t.m_fZengZhang_Shui : t.m_fFai_Shui;
+    default: return 0.0f;
+  }
+}
+
+}  // namespace
+
+int SoilColumn::FindTuCeng(int lower, float d) const {
+  const int n = lower ? nLo : nUp;
+  const CWDTuCeng* t = lower ? lo : up;
+  if (d <= 0.0f || n <= 0) return 0;
+  float s = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    const float e = s + (i == n - 1 ? kEndless : t[i].m_fHouDu);
+    if (std::fabs(d - s) < kTol || (d > s && d < e)) return i;
+    s += t[i].m_fHouDu;
+  }
+  return n - 1;
+}
+
+CWDTuCeng* SoilColumn::LayerAt(float y) const {
+  if (y > 0.0f) return nUp > 0 ? up + FindTuCeng(0, y) : nullptr;
+  return nLo > 0 ? lo + FindTuCeng(1, -y) : nullptr;
+}
+
+float SoilColumn::SumTuCengValue(int lower, float d, int kind) const {
+  const int n = lower ? nLo : nUp;
+  CWDTuCeng* t = lower ? lo : up;
+  for (int i = 0; i < n; ++i) t[i].m_fZhi = Value(t[i], kind);
+  if (d <= 0.0f) return 0.0f;
+  float total = 0.0f, s = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    const float h = i == n - 1 ? kEndless : t[i].m_fHouDu;
+    if (std::fabs(d - s) < kTol) return total;
+    if (d > s && d < s + h) return total + (d - s) * t[i].m_fZhi;
+    total += h * t[i].m_fZhi;
+    s += t[i].m_fHouDu;
+  }
+  return total;
+}
+
+float SoilColumn::CalcTuZhuZhong(const CSlipcalData& sd, float x, float y, int saturated, int upper) const {
+  const int k = saturated == 1 ? kGammaSat : kGamma;
+  const float s = sd.Get_XsY(x, upper);
+  if (s <= y) return 0.0f;
+  if (y >= 0.0f) return SumTuCengValue(0, s, k) - SumTuCengValue(0, y, k);
+  return SumTuCengValue(0, s, k) + SumTuCengValue(1, -y, k);
+}
+
+float SoilColumn::GetTuZhuZhong(const CSlipcalData& sd, float x, float y, int upper) const {
+  if (sd.m_bKaoLvShui) {
+    const float s = sd.Get_XsY(x, upper);
+    const float w = sd.Get_ShuiWeiXian_Y(x, upper);
+    if (w >= y) {
+      if (w > s) return CalcTuZhuZhong(sd, x, y, 1, upper);
+      return CalcTuZhuZhong(sd, x, w, 0, upper) + CalcTuZhuZhong(sd, x, y, 1, upper) -
+             CalcTuZhuZhong(sd, x, w, 1, upper);
+    }
+  }
+  return CalcTuZhuZhong(sd, x, y, 0, upper);
+}
+
+float SoilColumn::GetTuZhuNianJuLi(const CSlipcalData& sd, float x, float y) const {
+  const float w = sd.Get_ShuiWeiXian_Y(x, 1);
+  const float s = std::min(sd.Get_XsY(x, 1), sd.Get_XsY(x, 0));
+  auto U = [&](float h, int k) { return SumTuCengValue(0, h, k); };
+  auto L = [&](float t, int k) { return SumTuCengValue(1, t, k); };
+  if (y >= 0.0f) {
+    if (w - s > kTol) return U(s, kCWater) - U(y, kCWater);
+    if (w < y - kTol) return U(s, kC) - U(y, kC);
+    return U(w, kCWater) - U(y, kCWater) + U(s, kC) - U(w, kC);
+  }
+  if (w > 0.0f) {
+    if (w - s > kTol) return L(-y, kCWater) + U(s, kCWater);
+    return L(-y, kCWater) + U(w, kCWater) + U(s, kC) - U(w, kC);
+  }
+  if (w - y >= -kTol) return U(s, kC) + L(-w, kC) + L(-y, kCWater) - L(-w, kCWater);
+  return U(s, kC) + L(-y, kC);
+}
+
+void SoilColumn::Strength(const CSlipcalData& sd, float x, float y, float* c, float* fai) const {
+  *c = 0.0f;
+  *fai = 0.0f;
+  const CWDTuCeng* t = LayerAt(y);
+  if (!t) return;
+  const bool under = sd.m_bKaoLvShui && y - sd.Get_ShuiWeiXian_Y(x, 1) <= kTol;
+  const float cc = under ? t->m_fC_Shui : t->m_fC;
+  const float ff = under ? t->m_fFai_Shui : t->m_fFai;
+  auto vane = [&]() {
+    // Depth below the top of the soil at this point.
+    float z = 0.0f;
+    if (y > 0.0f) {
+      const int i = FindTuCeng(0, y);
+      float top = 0.0f;
+      for (int k = 0; k <= i; ++k) top += k == nUp - 1 ? kEndless : up[k].m_fHouDu;
+      const float m = 0.5f * (sd.Get_XsY(x, 1) + sd.Get_XsY(x, 0));
+      z = std::min(top, m) - y;
+    } else {
+      const int i = FindTuCeng(1, -y);
+      float top = 0.0f;
+      for (int k = 0; k < i; ++k) top += lo[k].m_fHouDu;
+      z = -top - y;
+    }
+    z = std::max(z, 0.0f);
+    return (under ? t->m_fTao_Shui : t->m_fTao) + z * (under ? t->m_fZengZhang_Shui : t->m_fZengZhang);
+  };
+  if (t->m_nQiangDuLeiXing == 1) {
+    *c = vane();
+    return;
+  }
+  if (t->m_nQiangDuLeiXing != 0) return;
+  if (sd.UseZuHeQiangDu() && t->m_nZuHeQiangDu == 1) {
+    const float c1 = under ? t->m_fC1_Shui : t->m_fC1;
+    const float f1 = under ? t->m_fFai1_Shui : t->m_fFai1;
+    const float e = cc + sd.m_fSigma * std::tan(ff * kRad);
+    const float e1 = c1 + sd.m_fSigma * std::tan(f1 * kRad);
+    if (e1 > e) { *c = cc; *fai = ff; }
+    else { *c = c1; *fai = f1; }
+    return;
+  }
+  *c = cc;
+  *fai = ff;
+}
+
+float SoilColumn::GetC_At(const CSlipcalData& sd, float x, float y) const {
+  float c, f;
+  Strength(sd, x, y, &c, &f);
+  return c;
+}
+
+float SoilColumn::GetFai_At(const CSlipcalData& sd, float x, float y) const {
+  float c, f;
+  Strength(sd, x, y, &c, &f);
+  return f;
+}
+
+float SoilColumn::SliceWeight(const CSlipcalData& sd, float x1, float y1, float x2, float y2) const {
+  float l = GetTuZhuZhong(sd, x1 + 0.0001f, y1, 1);
+  const float h1 = sd.Get_XsY(x1, 1);
+  // The depth sums count from the origin level: take off the column between
+  // a surface below that level and the origin.
+  if (h1 < 0.0f && y1 < h1) l -= GetTuZhuZhong(sd, x1 + 0.0001f, h1 - 0.0001f, 1);
+  float u = GetTuZhuZhong(sd, x2 - 0.0001f, y2, 0);
+  const float h2 = sd.Get_XsY(x2, 0);
+  if (h2 < 0.0f && y2 < h2) u -= GetTuZhuZhong(sd, x2 - 0.0001f, h2 - 0.0001f, 0);
+  return (x2 - x1) * (l + u) / 2.0f;
+}
+
+}  // namespace slipcal

@@ -1,0 +1,1059 @@
+// The questions a slip-surface search asks of the model: ground and water
+// heights, the three-point arc, the seismic distribution, soil at a point,
+// column weights, inclined columns, complex regions, columns and the mirror.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <utility>
+#include <vector>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
+#include "slipcal_test_util.h"
+
+namespace {
+
+// ---- ground and water --------------------------------------------------------
+
+struct HeightCase {
+  const char* name;
+  std::vector<std::pair<float, float>> segments;  // empty: the default slope
+  float x;
+  int upper;
+  float y;
+};
+
+class GroundHeight : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(GroundHeight, AnsweredPreparedAndUnprepared) {
+  const HeightCase& c = GetParam();
+  CSlipcalData_DengHou d;
+  if (!c.segments.empty()) {
+    d.m_nPoXianShu = static_cast<int>(c.segments.size());
+    for (size_t i = 0; i < c.segments.size(); ++i) {
+      d.m_PoXian[i].m_fDx = c.segments[i].first;
+      d.m_PoXian[i].m_fDy = c.segments[i].second;
+    }
+  }
+  EXPECT_NEAR(d.Get_XsY(c.x, c.upper), c.y, 1e-5f);
+  d.Prepare();
+  EXPECT_NEAR(d.Get_XsY(c.x, c.upper), c.y, 1e-5f);
+  d.FreeCalcStorage();
+}
+
+const HeightCase kHeights[] = {
+    {"LeftOfToe", {}, -5.0f, 0, 0.0f},
+    {"BeyondCrest", {}, 25.0f, 0, 8.0f},
+    {"OnFace", {}, 5.0f, 0, 4.0f},
+    {"StepFoot", {{10, 2}, {0, 4}, {10, 0}}, 10.0f, 0, 2.0f},
+    {"StepTop", {{10, 2}, {0, 4}, {10, 0}}, 10.0f, 1, 6.0f},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, GroundHeight, ::testing::ValuesIn(kHeights),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SlopeGeometry, GroundAbscissaAtBenchesAndAboveTheCrest) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[0].m_fDx = 10;
+  d.m_PoXian[0].m_fDy = 5;
+  d.m_PoXian[1].m_fDx = 5;
+  d.m_PoXian[1].m_fDy = 0;
+  d.m_PoXian[2].m_fDx = 5;
+  d.m_PoXian[2].m_fDy = 5;
+  EXPECT_FLOAT_EQ(d.Get_YsX(5.0f, 1), 15.0f);
+  EXPECT_FLOAT_EQ(d.Get_YsX(5.0f, 0), 10.0f);
+  EXPECT_FLOAT_EQ(d.Get_YsX(0.0f, 1), 0.0f);
+  EXPECT_FLOAT_EQ(d.Get_YsX(2.5f, 1), 5.0f);
+  EXPECT_FLOAT_EQ(d.Get_YsX(50.0f, 1), 0.0f);
+}
+
+TEST(SlopeGeometry, WaterLineHeightAndCrossingsLiveOnlyWhilePrepared) {
+  CSlipcalData_DengHou d;
+  EXPECT_EQ(d.Get_ShuiWeiXian_Y(3.0f, 1), -100000.0f);
+  d.m_bKaoLvShui = 1;
+  EXPECT_NEAR(d.Get_ShuiWeiXian_Y(5.0f, 1), 1.0f + 2.0f / 3.0f, 1e-5f);
+  d.Prepare();
+  EXPECT_NEAR(d.Get_ShuiWeiXian_Y(5.0f, 1), 1.0f + 2.0f / 3.0f, 1e-5f);
+  // The default line stays inside the slope: it never meets the face.
+  EXPECT_TRUE(g_ShuiMianJiaoDian.empty());
+  // Raised by 1.5 m it comes out of the face once, where 3 + (x - 3)/3 = 0.8 x.
+  d.m_fShuiXianY0 = 1.0f;
+  d.Prepare();
+  ASSERT_EQ(g_ShuiMianJiaoDian.size(), 1u);
+  EXPECT_NEAR(g_ShuiMianJiaoDian[0], 1.5f / (0.8f - 1.0f / 3.0f), 1e-3f);
+  d.FreeCalcStorage();
+  EXPECT_EQ(d.m_bPrepared, 0);
+  EXPECT_TRUE(g_ShuiMianJiaoDian.empty());
+}
+
+TEST(SlopeGeometry, ArcThroughThreePoints) {
+  CSlipcalData_DengHou d;
+  d.m_fSanDianX[0] = 0;
+  d.m_fSanDianY[0] = 0;
+  d.m_fSanDianX[1] = 4;
+  d.m_fSanDianY[1] = 0;
+  d.m_fSanDianX[2] = 0;
+  d.m_fSanDianY[2] = 4;
+  float cx, cy, r;
+  ASSERT_EQ(d.GetArcFromThreePoints(&cx, &cy, &r), 1);
+  EXPECT_NEAR(cx, 2.0f, 1e-5f);
+  EXPECT_NEAR(cy, 2.0f, 1e-5f);
+  EXPECT_NEAR(r, 2.828427f, 1e-5f);
+  d.m_fSanDianX[2] = 8;
+  d.m_fSanDianY[2] = 0;
+  EXPECT_EQ(d.GetArcFromThreePoints(&cx, &cy, &r), 0);
+  EXPECT_EQ(cx, 0.0f);
+  EXPECT_EQ(r, 0.0f);
+}
+
+// ---- seismic -------------------------------------------------------------------
+
+struct AccelCase {
+  const char* name;
+  int kind;
+  float h, H, factor;
+};
+
+class Acceleration : public ::testing::TestWithParam<AccelCase> {};
+
+TEST_P(Acceleration, DistributionOverTheHeight) {
+  const AccelCase& c = GetParam();
+  CSlipcalData_DengHou d;
+  d.m_nJiaSuDuFenBu = c.kind;
+  EXPECT_NEAR(d.GetJiaSuDuXiShu(c.h, c.H), c.factor, 1e-4f);
+}
+
+const AccelCase kAccel[] = {
+    {"Rectangle", 0, 5, 10, 1.0f},         {"TrapezoidMiddle", 1, 5, 10, 1.5f},
+    {"PolygonLow", 2, 3, 10, 1.1667f},     {"PolygonHigh", 2, 8, 10, 1.6667f},
+    {"AboveTop", 2, 12, 10, 2.0f},         {"BelowToe", 1, -1, 10, 1.0f},
+    // A flat slope has no height to spread over: a uniform acceleration.
+    {"FlatSlopeTrapezoid", 1, 0.5f, 0.0f, 1.0f}, {"FlatSlopePolygon", 2, 0.0f, 0.0f, 1.0f},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, Acceleration, ::testing::ValuesIn(kAccel),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SlopeSeismic, PseudoStaticForceAndVerticalCoefficient) {
+  CSlipcalData_DengHou d;
+  EXPECT_NEAR(d.GetDiZhenLi(1.0f, 0.25f, 1.0f, 0.2f, 100.0f, 0.05f), 5.0f, 1e-5f);
+  d.m_nGuiFan = 5;
+  EXPECT_NEAR(d.GetDiZhenLi(1.0f, 0.25f, 1.0f, 0.9f, 100.0f, 0.05f), 5.0f, 1e-5f);
+  const float expected[] = {0.0f, 0.0f, 0.1f, 0.25f};
+  for (int n = 0; n <= 3; ++n) {
+    d.m_nLieDu = n;
+    EXPECT_FLOAT_EQ(d.GetShuXiangXiShu(), expected[n]);
+  }
+}
+
+TEST(SlopeSteel, GradeNameAndStrengthComeFromOneTable) {
+  EXPECT_STREQ(GangJinMingCheng(1), "HPB235");
+  EXPECT_FLOAT_EQ(GangJinQiangDu(1), 210.0f);
+  EXPECT_FLOAT_EQ(GangJinQiangDu(2), 300.0f);
+  EXPECT_FLOAT_EQ(GangJinQiangDu(7), 0.0f);
+}
+
+// ---- uniform layers ----------------------------------------------------------
+
+TEST(UniformLayers, LayerLookupAtInterfacesAndBeyondTheStack) {
+  CSlipcalData_DengHou d;
+  EXPECT_EQ(d.FindTuCeng(0, 100.0f), 0);
+  EXPECT_EQ(d.FindTuCeng(1, 4.0f), 1);
+  EXPECT_EQ(d.FindTuCeng(1, 1000.0f), 1);
+  EXPECT_EQ(d.FindTuCeng(1, 0.0f), 0);
+  d.m_nShangCengShu = 2;
+  d.m_ShangCeng[0].m_fHouDu = 3.0f;
+  EXPECT_EQ(d.FindTuCeng(0, 3.0f), 1);
+}
+
+TEST(UniformLayers, ColumnWeightsDryWetAndSlice) {
+  CSlipcalData_DengHou d;
+  EXPECT_NEAR(d.GetTuZhuZhong(5.0f, -2.0f, 1), 108.0f, 1e-3f);
+  d.m_bKaoLvShui = 1;
+  EXPECT_NEAR(d.GetTuZhuZhong(5.0f, -2.0f, 1), 115.333f, 1e-2f);
+  d.m_bKaoLvShui = 0;
+  float w, px, py;
+  d.GetTuTiaoZhong(8.0f, -1.0f, 10.0f, -1.0f, &w, &px, &py);
+  EXPECT_NEAR(w, 295.2f, 0.05f);
+  // Water above the whole column: saturated throughout.
+  d.m_bKaoLvShui = 1;
+  d.m_fShuiXianY0 = 20.0f;
+  for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXian[i].m_fDy = 0.0f;
+  EXPECT_NEAR(d.GetTuZhuZhong(5.0f, -2.0f, 1), 6.0f * 20.0f, 1e-3f);
+}
+
+TEST(UniformLayers, StrengthPlainCombinedAndVane) {
+  CSlipcalData_DengHou d;
+  d.m_nGuiFan = 3;  // combined strength applies
+  CWDTuCeng& t = d.m_XiaCeng[0];
+  t.m_nZuHeQiangDu = 1;
+  t.m_fC = 10.0f;
+  t.m_fFai = 25.0f;
+  t.m_fC1 = 20.0f;
+  t.m_fFai1 = 20.0f;
+  d.m_fSigma = 100.0f;
+  EXPECT_FLOAT_EQ(d.GetC_At(5.0f, -1.0f), 20.0f);
+  EXPECT_FLOAT_EQ(d.GetFai_At(5.0f, -1.0f), 20.0f);
+  t.m_fC1 = 10.0f;
+  t.m_fFai1 = 25.0f;
+  EXPECT_FLOAT_EQ(d.GetC_At(5.0f, -1.0f), t.m_fC1);  // equal envelopes: the second
+  t.m_nQiangDuLeiXing = 1;
+  t.m_fTao = 35.0f;
+  t.m_fZengZhang = 2.0f;
+  EXPECT_FLOAT_EQ(d.GetC_At(5.0f, -3.0f), 41.0f);
+  EXPECT_EQ(d.GetFai_At(5.0f, -3.0f), 0.0f);
+  d.SetZuHeQiangDu(0);
+  EXPECT_EQ(d.m_XiaCeng[0].m_nZuHeQiangDu, 0);
+  EXPECT_EQ(d.m_ShangCeng[0].m_nZuHeQiangDu, 0);
+}
+
+// ---- inclined layers -----------------------------------------------------------
+
+TEST(InclinedLayers, DefaultColumnAtTheToe) {
+  CSlipcalData_QingXie d;
+  d.BuildTuCengColumn(0.0f);
+  ASSERT_EQ(d.m_nShangCengShu, 3);
+  EXPECT_NEAR(d.m_ShangCeng[0].m_fHouDu, 2.087f, 1e-3f);
+  EXPECT_NEAR(d.m_ShangCeng[1].m_fHouDu, 1.651f, 1e-3f);
+  EXPECT_NEAR(d.m_ShangCeng[2].m_fHouDu, 3.568f, 1e-3f);
+  ASSERT_EQ(d.m_nXiaCengShu, 4);
+  const float lower[] = {0.0f, 4.0f, 2.0f, 3.0f};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(d.m_XiaCeng[i].m_fHouDu, lower[i], 1e-4f);
+}
+
+TEST(InclinedLayers, HiddenLineAndSoilTakenFromTheDefinitions) {
+  CSlipcalData_QingXie d;
+  d.m_XiaQingXie[0].m_fC = 11.0f;
+  d.m_XiaQingXie[0].m_fNianJieQiangDu = 66.0f;
+  d.m_XiaQingXie[1].m_fC = 22.0f;
+  EXPECT_FLOAT_EQ(d.GetC_At(0.0f, -2.0f), 11.0f);
+  EXPECT_FLOAT_EQ(d.GetC_At(0.0f, -5.0f), 22.0f);
+  EXPECT_FLOAT_EQ(d.GetNianJieQiangDu(0.0f, -2.0f), 66.0f);
+  // A first lower line steeper than the second hides it beyond their crossing.
+  d.m_XiaQingXie[0].m_fQingJiao = 30.0f;
+  d.BuildTuCengColumn(20.0f);
+  ASSERT_EQ(d.m_nXiaCengShu, 2);
+  EXPECT_NEAR(d.m_XiaCeng[1].m_fHouDu, 4.0f + 20.0f * std::tan(30.0f * 3.14159265f / 180.0f), 1e-3f);
+  EXPECT_FLOAT_EQ(d.m_XiaCeng[1].m_fC, 11.0f);
+  // Building columns never moves the stored definitions.
+  EXPECT_FLOAT_EQ(d.m_XiaQingXie[2].m_fDingWei, 9.0f);
+}
+
+// A 45° face to (10, 10), a crest, one level upper line at 5 m and one
+// lower line 2 m down: slices divide where a surface meets the upper line
+// under the ground, at the line's face point, and where the water crosses it.
+TEST(InclinedLayers, SlicesDivideAtTheLayerLinesUnderTheGround) {
+  CSlipcalData_QingXie d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 10;
+  d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nShangQingXieShu = 1;
+  d.m_ShangQingXie[0].m_fDingWei = 5, d.m_ShangQingXie[0].m_fQingJiao = 0;
+  d.m_nXiaQingXieShu = 1;
+  d.m_XiaQingXie[0].m_fDingWei = 2, d.m_XiaQingXie[0].m_fQingJiao = 0;
+  d.m_bKaoLvShui = 0;
+  auto has = [](const std::vector<float>& l, float x) {
+    return std::any_of(l.begin(), l.end(), [x](float v) { return std::fabs(v - x) < 2e-3f; });
+  };
+  const float pi = 3.14159265f, dx = std::sqrt(44.0f);
+  std::vector<float> arc;
+  ASSERT_EQ(d.GetArcLayerIntersections(arc, 5, 15, 12, pi, 2 * pi), 1);
+  EXPECT_TRUE(has(arc, 5.0f));        // the face point of the line
+  EXPECT_TRUE(has(arc, 5.0f + dx));   // the arc under the crest meets the line
+  EXPECT_FALSE(has(arc, 5.0f - dx));  // in the air before the face: no soil to divide
+  EXPECT_FALSE(has(arc, 15.0f));
+
+  // A straight surface counts its crossing wherever it lies.
+  std::vector<float> line;
+  ASSERT_EQ(d.GetLineLayerIntersections(line, 0, 0, 30, 10), 1);
+  EXPECT_TRUE(has(line, 15.0f));
+  EXPECT_TRUE(has(line, 5.0f));
+
+  // Water rising from 3 m to 7 m over 40 m crosses the upper line at x = 15.
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -5, d.m_fShuiXianY0 = 3;
+  d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = 4;
+  std::vector<float> wet;
+  ASSERT_EQ(d.AddWaterLayerIntersections(wet), 1);
+  EXPECT_TRUE(has(wet, 15.0f));
+  arc.clear();
+  d.GetArcLayerIntersections(arc, 5, 15, 12, pi, 2 * pi);
+  EXPECT_TRUE(has(arc, 15.0f));
+  EXPECT_EQ(d.m_nShuiXianSel, 0);
+}
+
+TEST(InclinedLayers, PoreCoefficientIsThatOfThePointAsked) {
+  CSlipcalData_QingXie d;
+  d.m_XiaQingXie[0].m_fKongYaXiShu = 0.3f;
+  d.m_XiaQingXie[1].m_fKongYaXiShu = 0.6f;
+  d.BuildTuCengColumn(0.0f);
+  // The line of the first lower definition falls towards +x: at x 30 the
+  // point -5 lies in the first definition's soil, at x 0 in the second's.
+  d.m_XiaQingXie[0].m_fQingJiao = 10.0f;
+  d.m_XiaQingXie[1].m_fQingJiao = 10.0f;
+  d.m_XiaQingXie[2].m_fQingJiao = 10.0f;
+  EXPECT_FLOAT_EQ(d.GetTuCengXiShu(30.0f, -5.0f), 0.3f);
+  EXPECT_FLOAT_EQ(d.GetTuCengXiShu(0.0f, -5.0f), 0.6f);
+}
+
+// ---- complex layers ----------------------------------------------------------
+
+// A 45° face from (0, 0) to (10, 10) and a crest to x = 30, cut at y = 5
+// into an upper region of bond 100 kPa and a lower one of 200 kPa; one bar
+// from (8, 8) on the face, 10° down, crosses y = 5 at 3/tan 10° and x = 30.
+CSlipcalData_FuZa TwoBondRegions() {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 10;
+  d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  const float nodes[][2] = {{5, 5}, {30, 5}, {30, -10}, {0, -10}};
+  d.m_nJieDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 2;
+  const int upper[] = {1, -1, -2, 2}, lower[] = {0, 1, 2, 3, 4};
+  d.m_TuCeng[0].m_nDingDianShu = 4;
+  std::copy(std::begin(upper), std::end(upper), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_fNianJieQiangDu = 100;
+  d.m_TuCeng[1].m_nDingDianShu = 5;
+  std::copy(std::begin(lower), std::end(lower), d.m_TuCeng[1].m_nDingDian);
+  d.m_TuCeng[1].m_fNianJieQiangDu = 200;
+  d.m_nJinDaiShu = 1;
+  d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 8, d.m_JinDai[0].m_fQingJiao = 10, d.m_JinDai[0].m_fMaoGuZhiJing = 0.1f;
+  d.m_JinDai[0].m_fNianJieQiangDu = 40;
+  return d;
+}
+
+TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.Prepare();
+  ASSERT_EQ(d.PrepareCalc(), 1);
+  const float a = 10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+  const float d1 = 3.0f / sn, d2 = 22.0f / cs;
+  ASSERT_EQ(d.m_JinDaiDuan.size(), 1u);
+  ASSERT_EQ(d.m_JinDaiDuan[0].size(), 2u);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][0].m_fChang, d1, 1e-3f);
+  EXPECT_EQ(d.m_JinDaiDuan[0][0].m_nTuCeng, 0);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fChang, d2 - d1, 1e-3f);
+  EXPECT_EQ(d.m_JinDaiDuan[0][1].m_nTuCeng, 1);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fX, 30.0f, 1e-3f);
+
+  const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
+  auto at = [&](float s) { return std::pair{8.0f + s * cs, 8.0f - s * sn}; };
+  struct Case {
+    const char* name;
+    float from, to, want;
+  } cases[] = {
+      {"WithinTheUpper", 2, 12, gf * 100 * 10},
+      {"AcrossTheEdge", 10, 20, gf * (100 * (d1 - 10) + 200 * (20 - d1))},
+      {"BeyondTheLastEdge", 20, 30, gf * 200 * 10},
+      {"BackwardsIsNothing", 20, 10, 0},
+  };
+  for (const Case& c : cases) {
+    const auto [x1, y1] = at(c.from);
+    const auto [x2, y2] = at(c.to);
+    EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), c.want, 1e-3f * std::max(1.0f, c.want)) << c.name;
+  }
+  // Geotextile bonds by its own strength over its perimeter, whatever the soil.
+  d.m_nJinDaiLeiXing = 0;
+  const auto [x1, y1] = at(2);
+  const auto [x2, y2] = at(22);
+  EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), 20 * 0.1f * d.GetMaoGuXiShu() * 40, 1e-2f);
+  d.FreeCalcStorage();
+  EXPECT_TRUE(d.m_JinDaiDuan.empty());
+}
+
+// The given polyline surface's own strengths count only when that very
+// surface is calculated for its factor; elsewhere the soil's apply.
+TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0;
+  d.m_nHuaMian = 2;
+  d.m_nZheXianMuBiao = 0;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  d.m_nGuiFan = 3;  // a code with combined strengths
+  d.m_fSigma = 100.0f;
+  d.m_fHuaMianX0 = 0.0f, d.m_fHuaMianY0 = 0.0f;
+  d.m_nHuaMianXianShu = 3;
+  CWDHuaMianXianDuan* s = d.m_HuaMianXian;
+  s[0].m_fDx = 4, s[0].m_fDy = -1, s[0].m_bQiangDu = 1, s[0].m_fC = 5, s[0].m_fFai = 20;
+  s[1].m_fDx = 6, s[1].m_fDy = 0, s[1].m_bQiangDu = 0;
+  s[2].m_fDx = 8, s[2].m_fDy = 6, s[2].m_bQiangDu = 1, s[2].m_fC = 30, s[2].m_fFai = 25, s[2].m_bZuHeQiangDu = 1;
+  s[2].m_fC1 = 8, s[2].m_fFai1 = 28;  // 8 + 100 tan 28 < 30 + 100 tan 25
+  d.Prepare();
+  float c = -1, f = -1;
+  struct Case {
+    float x, y, c, f;
+  } own[] = {{2.0f, -0.5f, 5, 20}, {3.9f, -1.0f, 5, 20}, {12.0f, 1.0f, 8, 28}};
+  for (const Case& k : own) {
+    ASSERT_EQ(d.GetCFai_At(k.x, k.y, &c, &f), 1);
+    EXPECT_FLOAT_EQ(c, k.c) << k.x;
+    EXPECT_FLOAT_EQ(f, k.f) << k.x;
+  }
+  // The middle segment takes the soil's, from its very start on, as does
+  // every point once the surface is searched.
+  for (float x : {4.0f, 7.0f}) {
+    d.GetCFai_At(x, -1.0f, &c, &f);
+    EXPECT_FLOAT_EQ(c, d.GetC_At(x, -1.0f)) << x;
+    EXPECT_FLOAT_EQ(f, d.GetFai_At(x, -1.0f)) << x;
+  }
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1;
+  d.GetCFai_At(2.0f, -0.5f, &c, &f);
+  EXPECT_FLOAT_EQ(c, d.GetC_At(2.0f, -0.5f));
+  EXPECT_FLOAT_EQ(f, d.GetFai_At(2.0f, -0.5f));
+  d.FreeCalcStorage();
+}
+
+TEST(ComplexLayers, VertexLookupAndInputChecks) {
+  CSlipcalData_FuZa d;
+  float x, y;
+  d.GetPoXianPoint(-1, &x, &y);
+  EXPECT_FLOAT_EQ(x, 10.0f);
+  EXPECT_FLOAT_EQ(y, 8.0f);
+  d.GetPoXianPoint(-2, &x, &y);
+  EXPECT_FLOAT_EQ(x, 20.0f);
+  d.GetPoXianPoint(-9, &x, &y);  // beyond the slope line: its end
+  EXPECT_FLOAT_EQ(x, 20.0f);
+  d.GetPoXianPoint(3, &x, &y);
+  EXPECT_FLOAT_EQ(x, 8.0f);
+  EXPECT_FLOAT_EQ(y, 2.0f);
+  EXPECT_EQ(d.ValidateData(), 1);
+
+  CSlipcalData_FuZa bad;
+  const int closed[] = {1, 2, 3, 1};
+  std::copy(closed, closed + 4, bad.m_TuCeng[0].m_nDingDian);
+  bad.m_TuCeng[0].m_nDingDianShu = 4;
+  ClearMessageLog();
+  EXPECT_EQ(bad.ValidateData(), 1);
+  const int twice[] = {1, 2, 1, 3};
+  std::copy(twice, twice + 4, bad.m_TuCeng[0].m_nDingDian);
+  EXPECT_EQ(bad.ValidateData(), 0);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_STREQ(MessageLog().back().text, "第1个地层节点号不正确 !");
+}
+
+TEST(ComplexLayers, IndexedRegionLookupEqualsExhaustiveSearchOnRandomPoints) {
+  CSlipcalData_FuZa d;
+  d.Prepare();
+  std::mt19937 rng(27);
+  std::uniform_real_distribution<float> ux(d.m_rcFanWei.left - 2.0f, d.m_rcFanWei.right + 2.0f);
+  std::uniform_real_distribution<float> uy(d.m_rcFanWei.top - 2.0f, d.m_rcFanWei.bottom + 2.0f);
+  for (int i = 0; i < 3000; ++i) {
+    const float x = ux(rng), y = uy(rng);
+    ASSERT_EQ(d.FindTuCengAt(x, y), d.FindTuCengAt(x, y, true)) << x << "," << y;
+    ASSERT_GE(d.RegionAt(x, y), 0);
+  }
+  // Points on the extent's edges and corners, where a search box beside the
+  // point finds nothing.
+  const CFRect r = d.m_rcFanWei;
+  for (float x : {r.left, r.right, 0.5f * (r.left + r.right)})
+    for (float y : {r.top, r.bottom, 0.5f * (r.top + r.bottom)}) {
+      EXPECT_EQ(d.FindTuCengAt(x, y), d.FindTuCengAt(x, y, true));
+      EXPECT_GE(d.RegionAt(x, y), 0);
+    }
+  d.FreeCalcStorage();
+}
+
+// Resolved points are remembered for one prepared state only: two slopes
+// prepared side by side, or a slope changed and prepared again, each get
+// their own regions.
+TEST(ComplexLayers, PointCacheAnswersOnlyForTheStateThatFilledIt) {
+  CSlipcalData_FuZa a = TwoBondRegions(), b = TwoBondRegions();
+  // b's lower region is the upper one's mirror in the table order.
+  std::swap(b.m_TuCeng[0], b.m_TuCeng[1]);
+  a.Prepare();
+  b.Prepare();
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> ux(0.5f, 29.5f), uy(-9.5f, 9.5f);
+  for (int k = 0; k < 400; ++k) {
+    const float x = ux(gen), y = std::min(uy(gen), x - 0.2f);  // under the ground
+    const int ra = a.RegionAt(x, y), rb = b.RegionAt(x, y);
+    ASSERT_EQ(ra, a.FindTuCengAt(x, y, true)) << x << "," << y;
+    ASSERT_EQ(rb, b.FindTuCengAt(x, y, true)) << x << "," << y;
+    EXPECT_EQ(a.RegionAt(x, y), ra);  // asked again: from the cache
+  }
+  EXPECT_GT(g_TuCengPointCache.Size(), 0u);
+  // Changed and prepared again, the old answers are gone.
+  ASSERT_EQ(a.RegionAt(20.0f, 0.0f), 1);
+  a.m_JieDian[0].m_fY = a.m_JieDian[1].m_fY = -5.0f;
+  a.m_JieDian[0].m_fX = 0.0f;
+  a.m_TuCeng[1].m_nDingDianShu = 4;
+  const int lower[] = {1, 2, 3, 4};
+  std::copy(std::begin(lower), std::end(lower), a.m_TuCeng[1].m_nDingDian);
+  a.m_TuCeng[0].m_nDingDianShu = 5;
+  const int upper[] = {0, -1, -2, 2, 1};
+  std::copy(std::begin(upper), std::end(upper), a.m_TuCeng[0].m_nDingDian);
+  a.Prepare();
+  EXPECT_EQ(a.RegionAt(20.0f, 0.0f), 0);
+  a.FreeCalcStorage();
+  b.FreeCalcStorage();
+  EXPECT_EQ(g_TuCengPointCache.Size(), 0u);
+}
+
+TEST(ComplexLayers, BoundaryPointTakesTheWeakerRegion) {
+  CSlipcalData_FuZa d;
+  d.m_TuCeng[2].m_fC = 5.0f;   // region 3: 0, 3, -1
+  d.m_TuCeng[3].m_fC = 50.0f;  // region 4: 3, 5, -2, -1 shares edge 3 -> -1
+  d.Prepare();
+  // The middle of the shared edge (8, 2)-(10, 8).
+  EXPECT_EQ(d.FindTuCengAt(9.0f, 5.0f), 2);
+  d.m_TuCeng[2].m_fC = 80.0f;
+  EXPECT_EQ(d.FindTuCengAt(9.0f, 5.0f), 3);
+  d.FreeCalcStorage();
+}
+
+TEST(ComplexLayers, CachedColumnEqualsAFreshBuild) {
+  CSlipcalData_FuZa d;
+  d.Prepare();
+  g_TuCengColumnCache.Clear();
+  g_TuCengColumnCache.SetTolerance(d.m_fTuTiaoWuCha);
+  for (float x : {-4.0f, 0.5f, 8.0f, 9.37f, 15.0f, 22.0f}) {
+    d.SetTuZhu(x);  // builds and stores
+    d.BuildTuZhu(x + 3.0f);
+    d.SetTuZhu(x + 0.004f);  // within the key tolerance: from the cache
+    CSlipcalData_FuZa fresh(d);
+    fresh.BuildTuZhu(x);
+    ASSERT_EQ(d.m_nShangCengShu, fresh.m_nShangCengShu) << x;
+    ASSERT_EQ(d.m_nXiaCengShu, fresh.m_nXiaCengShu) << x;
+    for (int i = 0; i < d.m_nShangCengShu; ++i) {
+      EXPECT_FLOAT_EQ(d.m_ShangCeng[i].m_fHouDu, fresh.m_ShangCeng[i].m_fHouDu);
+      EXPECT_FLOAT_EQ(d.m_ShangCeng[i].m_fC, fresh.m_ShangCeng[i].m_fC);
+    }
+    for (int i = 0; i < d.m_nXiaCengShu; ++i) {
+      EXPECT_FLOAT_EQ(d.m_XiaCeng[i].m_fHouDu, fresh.m_XiaCeng[i].m_fHouDu);
+      EXPECT_FLOAT_EQ(d.m_XiaCeng[i].m_fZhongDu, fresh.m_XiaCeng[i].m_fZhongDu);
+    }
+  }
+  EXPECT_EQ(g_TuCengColumnCache.Size(), 6u);  // the second asks were answered from the cache
+  g_TuCengColumnCache.Clear();
+  d.FreeCalcStorage();
+}
+
+TEST(ComplexLayers, GapInNoRegionIsCutIntoThinPartsOfTheNearestRegions) {
+  CSlipcalData_FuZa d;
+  d.m_nJieDianShu = 8;
+  const float nodes[8][2] = {{-10, 0}, {30, 0}, {30, -2}, {-10, -2}, {-10, -4}, {30, -4}, {30, -10}, {-10, -10}};
+  for (int i = 0; i < 8; ++i) {
+    d.m_JieDian[i].m_fX = nodes[i][0];
+    d.m_JieDian[i].m_fY = nodes[i][1];
+  }
+  d.m_nTuCengShu = 2;
+  const int a[] = {4, 3, 2, 1}, b[] = {8, 7, 6, 5};
+  d.m_TuCeng[0].m_nDingDianShu = 4;
+  std::copy(a, a + 4, d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_fC = 11.0f;
+  d.m_TuCeng[1].m_nDingDianShu = 4;
+  std::copy(b, b + 4, d.m_TuCeng[1].m_nDingDian);
+  d.m_TuCeng[1].m_fC = 33.0f;
+  d.BuildTuZhu(5.0f);
+  // Ten parts of 0.2 m across the gap, the upper five nearer the upper region.
+  ASSERT_EQ(d.m_nXiaCengShu, 2);
+  EXPECT_NEAR(d.m_XiaCeng[0].m_fHouDu, 3.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(d.m_XiaCeng[0].m_fC, 11.0f);
+  EXPECT_NEAR(d.m_XiaCeng[1].m_fHouDu, 7.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(d.m_XiaCeng[1].m_fC, 33.0f);
+}
+
+TEST(ComplexLayers, MirrorOfTheDefaultModel) {
+  CSlipcalData_FuZa d;
+  CSlipcalData_FuZa m;
+  d.Assign(&m);
+  EXPECT_FLOAT_EQ(m.m_JieDian[0].m_fX, 26.0f);
+  EXPECT_FLOAT_EQ(m.m_JieDian[0].m_fY, -13.0f);
+  EXPECT_EQ(m.m_TuCeng[2].m_nDingDian[0], -1);
+  EXPECT_EQ(m.m_TuCeng[2].m_nDingDian[1], 3);
+  EXPECT_EQ(m.m_TuCeng[2].m_nDingDian[2], -2);
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fDy, 0.0f);
+  EXPECT_FLOAT_EQ(m.m_PoXian[1].m_fDy, -8.0f);
+}
+
+TEST(ComplexLayers, MirroringTwiceGivesTheOriginal) {
+  suite_test::TempDir dir("slipcal_mirror");
+  CSlipcalData_FuZa d;
+  d.m_bKaoLvShui = 1;
+  d.m_fPoWaiShuiWei = 1.75f;
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[2].m_fDx = 6.0f;
+  d.m_PoXian[2].m_fDy = 2.5f;
+  d.m_PoXian[2].m_nChaoZaiShu = 1;
+  d.m_PoXian[2].m_ChaoZai[0].m_fQ1 = 10.0f;
+  d.m_PoXian[2].m_ChaoZai[0].m_fJiaoDu = 250.0f;
+  d.m_TuCeng[4].m_fFai = 31.0f;
+  CSlipcalData_FuZa once, twice;
+  d.Assign(&once);
+  once.Assign(&twice);
+  const std::string original = slipcal_test::SaveToString(d, dir, "a.wd3");
+  EXPECT_NE(slipcal_test::SaveToString(once, dir, "b.wd3"), original);
+  EXPECT_EQ(slipcal_test::FirstDifference(slipcal_test::SaveToString(twice, dir, "a.wd3"), original), "");
+}
+
+// A slope of a 10 m flat toe, a 10 m rise over 10 m and a crest; `split`
+// cuts the toe in two without changing the ground.
+void ToeRiseCrest(CSlipcalData& d, bool split = false) {
+  const float seg[][2] = {{10, 0}, {10, 10}, {20, 0}};
+  const float cut[][2] = {{4, 0}, {6, 0}, {10, 10}, {20, 0}};
+  d.m_nPoXianShu = split ? 4 : 3;
+  for (int i = 0; i < d.m_nPoXianShu; ++i) {
+    d.m_PoXian[i].m_fDx = split ? cut[i][0] : seg[i][0];
+    d.m_PoXian[i].m_fDy = split ? cut[i][1] : seg[i][1];
+  }
+}
+
+TEST(SlopeGeometry, ShallowCircleByTheDepthItCuts) {
+  // Circle over the flat toe: chord 2·6.633 on y = 0, its segment 2 m deep.
+  struct Case {
+    const char* name;
+    bool split;
+    float least, cx, cy, r;
+    int shallow;
+  } cases[] = {
+      {"NoLeastDepth", false, 0.0f, 5.0f, 10.0f, 10.02f, 0},
+      {"OneSegmentDeepEnough", false, 1.9f, 5.0f, 10.0f, 12.0f, 0},
+      {"OneSegmentTooShallow", false, 2.1f, 5.0f, 10.0f, 12.0f, 1},
+      {"SplitToeSameDepth", true, 1.9f, 5.0f, 10.0f, 12.0f, 0},
+      {"SplitToeTooShallow", true, 2.1f, 5.0f, 10.0f, 12.0f, 1},
+      {"ThroughTheRiseDeep", false, 2.0f, 12.0f, 18.0f, 16.0f, 0},
+      {"GrazingTheToe", false, 0.5f, 5.0f, 10.0f, 10.05f, 1},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d;
+    ToeRiseCrest(d, c.split);
+    d.m_fZuiXiaoShiGao = c.least;
+    EXPECT_EQ(d.IsYuanHuTaiQian(c.cx, c.cy, c.r), c.shallow) << c.name;
+  }
+}
+
+TEST(SlopeGeometry, SlicesDivideWhereTheWaterChanges) {
+  CSlipcalData_DengHou d;
+  ToeRiseCrest(d);
+  d.m_nShuiXianShu = 2;
+  d.m_fShuiXianX0 = -5.0f;
+  d.m_fShuiXianY0 = -1.0f;
+  d.m_ShuiXian[0].m_fDx = 17.0f, d.m_ShuiXian[0].m_fDy = 0.0f;
+  d.m_ShuiXian[1].m_fDx = 20.0f, d.m_ShuiXian[1].m_fDy = 4.0f;
+  d.m_fPoWaiShuiWei = -2.0f;
+  const float pi = 3.14159265f;
+  auto has = [](const std::vector<float>& l, float x) {
+    return std::any_of(l.begin(), l.end(), [x](float v) { return std::fabs(v - x) < 2e-3f; });
+  };
+  std::vector<float> list;
+  d.m_bKaoLvShui = 0;
+  EXPECT_EQ(d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi), 0);
+  EXPECT_EQ(d.GetLineSurfaceIntersections(list, 0, 0, 30, 10), 0);
+  EXPECT_TRUE(list.empty());
+
+  d.m_bKaoLvShui = 1;
+  d.m_nGuiFan = 1;  // a code whose outside level stands on the slip surface
+  ASSERT_EQ(d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi), 1);
+  EXPECT_TRUE(has(list, 15.0f - std::sqrt(56.0f)));  // the water line y = -1 on the arc
+  EXPECT_TRUE(has(list, 12.0f));                     // a water-line vertex
+  EXPECT_TRUE(has(list, 15.0f - std::sqrt(29.0f)));  // the outside level y = -2
+  EXPECT_TRUE(has(list, 15.0f + std::sqrt(29.0f)));
+  d.m_nGuiFan = 0;
+  list.clear();
+  d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi);
+  EXPECT_FALSE(has(list, 15.0f - std::sqrt(29.0f)));
+
+  // A straight segment from (0, -3) to (30, 3) meets y = -1 at x = 10 below the toe.
+  list.clear();
+  ASSERT_EQ(d.GetLineSurfaceIntersections(list, 0, -3, 30, 3), 1);
+  EXPECT_TRUE(has(list, 10.0f));
+  EXPECT_TRUE(has(list, 12.0f));
+}
+
+// A mirrored slope calculates with its own field: the source's field turned
+// as the slope was, stored under the target's name; the source's file stays.
+TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
+  suite_test::TempDir dir("slipcal_mirror_field");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString(dir.Folder().c_str());
+  const std::string field =
+      "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
+  suite_test::WriteFile(dir.File("Src_SLC.DAT"), field);
+  CSlipcalData_FuZa d;
+  d.m_strName = "Src";
+  d.m_bKaoLvShui = 1;
+  d.m_bShenTouKongXiShuiYa = 1;
+  d.m_bZongYingLi = 0;  // effective stresses: the pore pressure counts
+  ASSERT_EQ(d.NeedPorePressureField(), 1);
+  float X = 0, Y = 0;
+  for (int i = 0; i < d.m_nPoXianShu; ++i) X += d.m_PoXian[i].m_fDx, Y += d.m_PoXian[i].m_fDy;
+  CSlipcalData_FuZa once, twice;
+  once.m_strName = "Mir";
+  twice.m_strName = "Back";
+  ASSERT_EQ(d.Assign(&once), 1);
+  EXPECT_EQ(std::string(once.m_strName), "Mir");
+  ASSERT_EQ(once.Assign(&twice), 1);
+
+  CChang src, mir, back;
+  ASSERT_EQ(d.LoadPorePressureField(src), 1);
+  ASSERT_EQ(once.LoadPorePressureField(mir), 1);
+  ASSERT_EQ(twice.LoadPorePressureField(back), 1);
+  ASSERT_EQ(mir.m_aNode.size(), 3u);
+  EXPECT_FLOAT_EQ(mir.m_aNode[1].x, X - 4.0f);
+  EXPECT_FLOAT_EQ(mir.m_aNode[2].y, 4.0f - Y);
+  // The corners keep their sense of rotation (counter-clockwise here).
+  auto turn = [](const CChang& c) {
+    const CChangNode &a = c.m_aNode[c.m_aTri[0].n[0] - 1], &b = c.m_aNode[c.m_aTri[0].n[1] - 1],
+                     &e = c.m_aNode[c.m_aTri[0].n[2] - 1];
+    return (b.x - a.x) * (e.y - a.y) - (e.x - a.x) * (b.y - a.y);
+  };
+  EXPECT_GT(turn(src), 0.0f);
+  EXPECT_GT(turn(mir), 0.0f);
+  for (int sel : {0, 1})
+    for (auto [x, y] : {std::pair{1.0f, 1.0f}, std::pair{0.5f, 2.0f}, std::pair{3.0f, 0.5f}}) {
+      src.m_nValueIndex = mir.m_nValueIndex = back.m_nValueIndex = sel;
+      EXPECT_NEAR(mir.Get_Value(X - x, y - Y), src.Get_Value(x, y), 1e-3f);
+      EXPECT_NEAR(back.Get_Value(x, y), src.Get_Value(x, y), 1e-3f);
+    }
+  EXPECT_EQ(suite_test::ReadFile(dir.File("Src_SLC.DAT")), field);
+
+  // A source without its field is told of, and the target gets none.
+  ClearMessageLog();
+  CSlipcalData_FuZa lone = d, target;
+  lone.m_strName = "Lone";
+  target.m_strName = "Target";
+  ASSERT_EQ(lone.Assign(&target), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Target_SLC.DAT")));
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_NE(std::string(MessageLog()[0].text).find("Lone_SLC.DAT"), std::string::npos);
+  G_strWorkPath = saved;
+}
+
+TEST(ComplexLayers, EditorExportLoadsItsModel) {
+  CSlipcalData_FuZa d;
+  char path[] = SUITE_TEST_DATA "toslipcal.wd3";
+  ASSERT_EQ(d.ReadModelerFile(path), 1);
+  EXPECT_EQ(d.m_nPoXianShu, 2);
+  EXPECT_EQ(d.m_nJieDianShu, 3);
+  EXPECT_FLOAT_EQ(d.m_JieDian[2].m_fX, 12.0f);
+  EXPECT_EQ(d.m_JieDian[2].m_nBianHao, 3);
+  EXPECT_EQ(d.m_nTuCengShu, 1);
+  EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 4);
+  EXPECT_EQ(d.m_bKaoLvShui, 1);
+  EXPECT_FLOAT_EQ(d.m_fPoWaiShuiWei, 1.0f);
+  EXPECT_EQ(d.m_nJinDaiShu, 1);
+  EXPECT_EQ(d.m_nJinDaiLeiXing, 2);
+  EXPECT_EQ(d.ValidateData(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UniformLayers, AnchorageCrossingEveryBoundaryFitsItsPartTable) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 1;
+  d.m_PoXian[0].m_fDx = 1.0f;
+  d.m_PoXian[0].m_fDy = 60.0f;
+  d.m_nShangCengShu = d.m_nXiaCengShu = CSlipcalData_DengHou::kMaxCeng;
+  for (int i = 0; i < CSlipcalData_DengHou::kMaxCeng; ++i) {
+    d.m_ShangCeng[i].m_fHouDu = 1.0f;
+    d.m_ShangCeng[i].m_fNianJieQiangDu = 100.0f + i;
+    d.m_XiaCeng[i].m_fHouDu = 1.0f;
+    d.m_XiaCeng[i].m_fNianJieQiangDu = 200.0f + i;
+  }
+  // A steep strip from high on the face down through all 100 boundaries.
+  d.m_fJinDaiTouX[0] = 0.9f;
+  d.m_fJinDaiTouY[0] = 54.0f;
+  d.m_fJinDaiWeiX[0] = 30.0f;
+  d.m_fJinDaiWeiY[0] = -60.0f;
+  int parts = 0;
+  d.GetMaoGuFenDuan(0, &parts);
+  ASSERT_EQ(parts, 101);
+  EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[0], 149.0f);  // the last upper layer holds the head
+  EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[100], 249.0f);
+  for (int k = 1; k < parts; ++k) EXPECT_GT(d.m_fFenDuanJuLi[k], d.m_fFenDuanJuLi[k - 1]);
+  EXPECT_NEAR(d.m_fFenDuanJuLi[100], std::hypot(29.1f, 114.0f), 1e-3f);
+
+  // Geotextile: one part with the strip's own bond, whatever it crosses.
+  d.m_nJinDaiLeiXing = 0;
+  d.GetMaoGuFenDuan(0, &parts);
+  EXPECT_EQ(parts, 1);
+  EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[0], d.m_JinDai[0].m_fNianJieQiangDu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InclinedLayers, AnchorageOfAStripThroughEveryLineFitsItsPartTable) {
+  CSlipcalData_QingXie d;
+  d.m_nPoXianShu = 1;
+  d.m_PoXian[0].m_fDx = 1.0f;
+  d.m_PoXian[0].m_fDy = 60.0f;
+  d.m_nShangQingXieShu = d.m_nXiaQingXieShu = CSlipcalData_QingXie::kMaxDef;
+  for (int i = 0; i < CSlipcalData_QingXie::kMaxDef; ++i) {
+    d.m_ShangQingXie[i].m_fDingWei = 0.5f + i;
+    d.m_ShangQingXie[i].m_fQingJiao = 0.0f;
+    d.m_XiaQingXie[i].m_fDingWei = 1.0f + i;
+    d.m_XiaQingXie[i].m_fQingJiao = 0.0f;
+    d.m_XiaQingXie[i].m_fNianJieQiangDu = 300.0f + i;
+  }
+  d.m_fJinDaiTouX[0] = 0.9f;
+  d.m_fJinDaiTouY[0] = 54.0f;
+  d.m_fJinDaiWeiX[0] = 30.0f;
+  d.m_fJinDaiWeiY[0] = -60.0f;
+  int parts = 0;
+  d.GetMaoGuFenDuan(0, &parts);
+  ASSERT_EQ(parts, 102);  // 50 + 1 + 50 lines crossed
+  EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[101], 349.0f);
+}
+
+}  // namespace
+
+namespace {
+
+std::string SeepageSection(int nodes) {
+  std::string s = std::to_string(nodes) + "\n";
+  for (int i = 1; i <= nodes; ++i) s += std::to_string(i) + "," + std::to_string(i) + ".5,-2.0\n";
+  s += "1\n4,7,3.5,0\n";
+  std::vector<int> v = {1, 2, 0, -1};
+  v.resize(300, 0);
+  for (int r = 0; r < 30; ++r) {
+    for (int k = 0; k < 10; ++k) s += (k ? "," : "") + std::to_string(v[r * 10 + k]);
+    s += r == 2 ? ",1,2\n" : "\n";
+  }
+  return s + "next\n";
+}
+
+TEST(ComplexLayers, SeepageSoilSectionGivesGeometryAndKeepsTheSoil) {
+  for (int nodes : {3, 250}) {
+    CSlipcalData_FuZa d;
+    d.m_TuCeng[0].m_fC = 44.0f;
+    FILE* fp = tmpfile();
+    const std::string text = SeepageSection(nodes);
+    fputs(text.c_str(), fp);
+    rewind(fp);
+    ASSERT_EQ(d.LoadTuCengJieKou(fp), 1) << nodes;
+    char rest[64] = {};
+    ASSERT_TRUE(fgets(rest, sizeof rest, fp));
+    EXPECT_STREQ(rest, "next\n");
+    fclose(fp);
+    EXPECT_EQ(d.m_nJieDianShu, std::min(nodes, CSlipcalData_FuZa::kMaxJieDian));
+    EXPECT_FLOAT_EQ(d.m_JieDian[2].m_fX, 3.5f);
+    EXPECT_EQ(d.m_nTuCengShu, 1);
+    EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 4);
+    EXPECT_EQ(d.m_TuCeng[0].m_nDingDian[3], -1);
+    EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fC, 44.0f);
+  }
+  // A section cut short changes nothing.
+  CSlipcalData_FuZa d;
+  FILE* fp = tmpfile();
+  const std::string text = SeepageSection(3);
+  fputs(text.substr(0, text.size() / 2).c_str(), fp);
+  rewind(fp);
+  EXPECT_EQ(d.LoadTuCengJieKou(fp), 0);
+  fclose(fp);
+  EXPECT_EQ(d.m_nJieDianShu, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlopeGeometry, DefaultCircleEntersAtTheToeSideAndLeavesOnTheCrest) {
+  CSlipcalData_DengHou d;
+  float x1, y1, x2, y2;
+  ASSERT_EQ(d.GetArcEntryExit(5.0f, 12.0f, 15.0f, &x1, &y1, &x2, &y2), 1);
+  EXPECT_NEAR(x1, -4.0f, 1e-3f);
+  EXPECT_NEAR(y1, 0.0f, 1e-3f);
+  EXPECT_NEAR(x2, 5.0f + std::sqrt(209.0f), 1e-3f);
+  EXPECT_NEAR(y2, 8.0f, 1e-3f);
+  // A circle clear of the ground has neither.
+  EXPECT_EQ(d.GetArcEntryExit(5.0f, 40.0f, 5.0f, &x1, &y1, &x2, &y2), 0);
+}
+
+TEST(SlopeGeometry, CircleCutIntoChordsOfEqualWidth) {
+  CSlipcalData_DengHou d;
+  EXPECT_EQ(d.ArcToHuaMian(5.0f, 12.0f, 15.0f, 0), 0);
+  EXPECT_EQ(d.m_nHuaMianXianShu, 5);
+  ASSERT_EQ(d.ArcToHuaMian(5.0f, 12.0f, 15.0f, 4), 1);
+  ASSERT_EQ(d.m_nHuaMianXianShu, 4);
+  const float dy[] = {-2.669f, -0.081f, 2.455f, 8.295f};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(d.m_HuaMianXian[i].m_fDx, 5.8642f, 1e-3f);
+    EXPECT_NEAR(d.m_HuaMianXian[i].m_fDy, dy[i], 2e-3f);
+    EXPECT_EQ(d.m_HuaMianXian[i].m_bQiangDu, 0);
+  }
+  // Through the chords the surface ends where the circle leaves the crest.
+  float x, y;
+  d.GetHuaMianPoint(3, &x, &y);
+  EXPECT_NEAR(y, 8.0f, 1e-3f);
+}
+
+TEST(SlopeGeometry, SegmentIndexWaterHeadAndTheConstructionWaterLine) {
+  CSlipcalData_DengHou d;
+  EXPECT_EQ(d.GetPoXianIndex(-3.0f), 0);
+  EXPECT_EQ(d.GetPoXianIndex(5.0f), 0);
+  EXPECT_EQ(d.GetPoXianIndex(15.0f), 1);
+  EXPECT_EQ(d.GetPoXianIndex(10.0f), 1);  // at a vertex: the last
+  EXPECT_EQ(d.GetShuiTou(5.0f, -2.0f, 1), 0.0f);
+  d.m_bKaoLvShui = 1;
+  EXPECT_NEAR(d.GetShuiTou(5.0f, -2.0f, 1), 2.0f + 5.0f / 3.0f, 1e-4f);
+  EXPECT_NEAR(d.GetShuiYaLi(4.0f, -2.0f, 6.0f, -2.0f), (10.0f / 3.0f + 4.0f) * 10.0f, 1e-3f);
+
+  int n = 0;
+  float x0 = 0, y0 = 0;
+  CWDXianDuan first;
+  d.GetWaterLineData(&n, &x0, &y0, &first);  // steady seepage: nothing changes
+  EXPECT_EQ(d.m_nShuiXianShu, 6);
+  d.m_nGuiFan = 2;
+  d.m_nGongQi = 1;
+  d.GetWaterLineData(&n, &x0, &y0, &first);
+  EXPECT_EQ(d.m_nShuiXianShu, 1);
+  EXPECT_FLOAT_EQ(d.m_fShuiXianY0, d.m_fPoWaiShuiWei);
+  d.SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
+                     first.m_nIndex);
+  EXPECT_EQ(d.m_nShuiXianShu, 6);
+  EXPECT_FLOAT_EQ(d.m_fShuiXianY0, -0.5f);
+  EXPECT_FLOAT_EQ(d.m_ShuiXian[0].m_fDx, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SliceLoads, SurchargeOverTheSliceAndItsDirection) {
+  CSlipcalData_DengHou d;
+  float px, py, seismic;
+  // The default crest surcharge: 50 kPa from 12 to 18 m; a slice 13..15 carries 2 m of it.
+  d.GetChaoZaiLi(13.0f, 2.0f, 15.0f, 2.0f, &px, &py, &seismic);
+  EXPECT_NEAR(py, 100.0f, 1e-3f);
+  EXPECT_NEAR(px, 0.0f, 1e-3f);
+  EXPECT_EQ(seismic, 0.0f);
+  // Wider than its segment: cut to it; a width of 0 counts as 1 mm.
+  CWDChaoZai q;
+  q.m_fJuLi = 0.0f;
+  q.m_fKuanDu = 50.0f;
+  float fx = 0, fy = 0, lever = 0;
+  d.GetChaoZaiDuanLi(10.0f, q, 0.0f, 10.0f, &fx, &fy, &lever);
+  EXPECT_NEAR(fy, 500.0f, 1e-2f);
+  q.m_fKuanDu = 0.0f;
+  fy = 0;
+  d.GetChaoZaiDuanLi(10.0f, q, 0.0f, 10.0f, &fx, &fy, &lever);
+  EXPECT_NEAR(fy, 0.05f, 1e-4f);
+}
+
+TEST(SliceLoads, WaterOnTheBaseSeepageAndPorePressure) {
+  CSlipcalData_DengHou d;
+  d.m_bKaoLvShui = 1;
+  CWDTuTiaoLi rec;
+  d.GetPorePressure(4.0f, -2.0f, 6.0f, -2.0f, &rec);
+  EXPECT_NEAR(rec.v[1], 73.33f, 0.01f);                    // (3.333 + 4.0)/2 × 2 m × 10
+  EXPECT_NEAR(rec.v[3], 24.44f, 0.01f);                    // times the water line's fall over the base
+  EXPECT_NEAR(rec.v[4] / 3.14159265f * 180.0f, 18.43f, 0.01f);
+  EXPECT_NEAR(rec.v[7], 36.67f, 0.01f);                    // u = γw h at the base middle
+  EXPECT_EQ(rec.v[2], 0.0f);                               // no intensity, no seismic force
+  EXPECT_GT(rec.v[0], 0.0f);
+
+  // Without water: no water positions at all.
+  CSlipcalData_DengHou dry;
+  CWDTuTiaoLi r2;
+  dry.GetPorePressure(4.0f, -2.0f, 6.0f, -2.0f, &r2);
+  for (int k : {1, 3, 4, 7, 8, 9, 11, 12}) EXPECT_EQ(r2.v[k], 0.0f) << k;
+}
+
+TEST(SliceLoads, SeismicForceOfASliceAndItsVerticalShare) {
+  CSlipcalData_DengHou d;
+  d.m_nLieDu = 2;  // 8 degrees: kh 0.2
+  d.m_bShuXiangDiZhen = 1;
+  CWDTuTiaoLi rec;
+  d.GetPorePressure(4.0f, 1.0f, 6.0f, 0.5f, &rec);  // base falling towards the toe
+  EXPECT_NEAR(rec.v[2], 1.0f * 0.25f * 1.0f * 0.2f * rec.v[0], 1e-3f);
+  EXPECT_NEAR(rec.v[14], -rec.v[2] * 0.5f * 2.0f / 3.0f, 1e-3f);
+}
+
+TEST(ComplexLayers, SliceWeightFromTheColumnsAtItsSides) {
+  CSlipcalData_FuZa d;
+  d.Prepare();
+  g_TuCengColumnCache.Clear();
+  float w, px, py;
+  d.GetTuTiaoZhong(4.0f, -1.0f, 6.0f, -1.0f, &w, &px, &py);
+  // All regions weigh 18 kN/m3: the soil between the face and the base.
+  EXPECT_NEAR(w, 18.0f * 2.0f * (0.8f * 5.0f + 1.0f), 0.05f);
+  g_TuCengColumnCache.Clear();
+  d.FreeCalcStorage();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UniformLayers, SlicesDivideWhereTheSlipSurfaceCrossesALayer) {
+  CSlipcalData_DengHou d;
+  d.m_nShangCengShu = 2;
+  d.m_ShangCeng[0].m_fHouDu = 3.0f;
+  std::vector<float> list;
+  d.GetArcLayerIntersections(list, 5.0f, 12.0f, 15.0f, 3.14159265f, 6.2831853f);
+  // Tops at 3 and 5 m (the second layer keeps its record's 2 m). The origin
+  // level at 5 + 9 (its other side lies on no ground above it), the tops at
+  // 5 + 12 and 5 + √176, and the tops meeting the face at 3.75 and 6.25.
+  const std::vector<float> arc = {14.0f, 17.0f, 5.0f + std::sqrt(176.0f), 3.75f, 6.25f};
+  ASSERT_EQ(list.size(), arc.size());
+  for (size_t i = 0; i < arc.size(); ++i) EXPECT_NEAR(list[i], arc[i], 1e-3f) << i;
+
+  list.clear();
+  d.GetLineLayerIntersections(list, -1.0f, -0.5f, 13.0f, 6.5f);
+  // A line of slope 1/2 from below the toe: the origin level at 0, the tops at 6 and 10, then the tops on the face.
+  const std::vector<float> line = {0.0f, 6.0f, 10.0f, 3.75f, 6.25f};
+  ASSERT_EQ(list.size(), line.size());
+  for (size_t i = 0; i < line.size(); ++i) EXPECT_NEAR(list[i], line[i], 1e-3f) << i;
+
+  std::vector<float> water;
+  EXPECT_EQ(d.AddWaterLayerIntersections(water), 0);
+  d.m_bKaoLvShui = 1;
+  d.m_fShuiXianY0 = -0.6f;  // no vertex of the line on a boundary
+  EXPECT_EQ(d.AddWaterLayerIntersections(water), 1);
+  // The water line rises through the origin level and the 3 m top; it never reaches 5 m or the -4 m interface.
+  ASSERT_EQ(water.size(), 2u);
+  EXPECT_NEAR(water[0], 1.2f, 1e-3f);   // -0.1 + 0.5 (x - 1) = 0
+  EXPECT_NEAR(water[1], 10.5f, 1e-3f);  // 2.9 + 0.2 (x - 10) = 3
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ComplexLayers, SlicesDivideAtNodesEdgesAndWaterCrossings) {
+  CSlipcalData_FuZa d;
+  std::vector<float> arc;
+  d.GetArcLayerIntersections(arc, 5.0f, 12.0f, 15.0f, 3.14159265f, 6.2831853f);
+  // Nodes within 15 m of (5, 12): 3 (8, 2) and 5 (15, 3), 6 (25, 5) lies beyond.
+  EXPECT_NE(std::find(arc.begin(), arc.end(), 8.0f), arc.end());
+  EXPECT_NE(std::find(arc.begin(), arc.end(), 15.0f), arc.end());
+  EXPECT_EQ(std::find(arc.begin(), arc.end(), 25.0f), arc.end());
+  // Every edge crossing lies on the circle's lower half.
+  EXPECT_GT(arc.size(), 3u);
+  for (float x : arc) EXPECT_LE(std::fabs(x - 5.0f), 15.0f + 1e-3f);
+
+  std::vector<float> line;
+  d.GetLineLayerIntersections(line, -4.0f, 0.0f, 20.0f, 8.0f);
+  // Nodes on or below the slip line: 1, 2, 3, 4, 5 and 7; node 6 (25, 5) lies beyond its end but below.
+  EXPECT_GE(line.size(), 6u);
+
+  std::vector<float> water;
+  EXPECT_EQ(d.AddWaterLayerIntersections(water), 0);
+  d.m_bKaoLvShui = 1;
+  EXPECT_EQ(d.AddWaterLayerIntersections(water), 1);
+  EXPECT_FALSE(water.empty());
+  // Prepared, the crossings are collected once and filtered by the circle's span.
+  d.Prepare();
+  const size_t prepared = g_ShuiMianJiaoDian.size();
+  EXPECT_GE(prepared, water.size());
+  std::vector<float> small;
+  d.GetArcLayerIntersections(small, 40.0f, 12.0f, 1.0f, 3.14159265f, 6.2831853f);
+  EXPECT_TRUE(small.empty());
+  d.FreeCalcStorage();
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// File lines of the slope records: the short and old forms, the markers that
+// announce optional lines and the clamps on reading.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "slopemodel/SlipcalRecords.h"
+
+namespace {
+
+// An in-memory file holding the text.
+FILE* Text(const std::string& s) {
+  FILE* fp = tmpfile();
+  fputs(s.c_str(), fp);
+  rewind(fp);
+  return fp;
+}
+
+std::string Remaining(FILE* fp) {
+  std::string out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, fp)) out += buf;
+  return out;
+}
+
+TEST(SlopeRecords, SegmentCountAboveTenTakesTenSurchargesAndNothingMore) {
+  std::string text = "3.0,4.0,15\n";
+  for (int i = 0; i < 10; ++i) text += std::to_string(i) + ".5,1,20,30,270,1,2\n";
+  text += "next\n";
+  FILE* fp = Text(text);
+  CWDPoXian seg;
+  ASSERT_EQ(seg.LoadData(fp), 1);
+  EXPECT_EQ(seg.m_nChaoZaiShu, 10);
+  EXPECT_FLOAT_EQ(seg.m_ChaoZai[9].m_fJuLi, 9.5f);
+  EXPECT_EQ(Remaining(fp), "next\n");
+  fclose(fp);
+
+  seg.m_nChaoZaiShu = 12;
+  FILE* out = tmpfile();
+  seg.SaveData(out);
+  rewind(out);
+  CWDPoXian back;
+  ASSERT_EQ(back.LoadData(out), 1);
+  EXPECT_EQ(back.m_nChaoZaiShu, 10);
+  EXPECT_EQ(Remaining(out), "");
+  fclose(out);
+}
+
+struct StripCase {
+  const char* name;
+  std::string text;
+  float diameter;      // read anchorage diameter
+  float factor;        // strip force factor from line 2
+  float reserve4;      // from line 3
+  std::string rest;    // what the reader leaves
+};
+
+class StripLines : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(StripLines, MarkersDecideWhichLinesAreRead) {
+  const StripCase& c = GetParam();
+  FILE* fp = Text(c.text);
+  CWDMaoGan s;
+  ASSERT_EQ(s.LoadData(fp), 1);
+  EXPECT_NEAR(s.m_fMaoGuZhiJing, c.diameter, 1e-5f);
+  EXPECT_FLOAT_EQ(s.m_fLiTiaoZheng, c.factor);
+  EXPECT_FLOAT_EQ(s.m_fBaoLiu4, c.reserve4);
+  EXPECT_EQ(Remaining(fp), c.rest);
+  fclose(fp);
+}
+
+const StripCase kStripCases[] = {
+    // An old line holds a perimeter: 0.4 m round is 0.12732 m across.
+    {"Old", "3,1,12,15,100,6,0.4,40\nA\n", 0.12732f, 1.0f, 2100.0f, "A\n"},
+    {"NoThirdLine", "3,1,12,15,100,6,0.15,40,1,0,1182\n0.8,5,0,0.5\nA\n", 0.15f, 0.8f, 2100.0f, "A\n"},
+    {"Current", "3,1,12,15,100,6,0.15,40,1,22,1182\n0.8,5,0,0.5\n1,7,2\nA\n", 0.15f, 0.8f, 7.0f, "A\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Variants, StripLines, ::testing::ValuesIn(kStripCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SlopeRecords, TinySurchargeHeightReadsAsZeroAndRiseIsHalfTheChord) {
+  CWDChaoZai q;
+  q.m_fGaoDu = 0.000001f;
+  FILE* fp = tmpfile();
+  q.SaveData(fp);
+  rewind(fp);
+  CWDChaoZai back;
+  back.LoadData(fp);
+  fclose(fp);
+  EXPECT_EQ(back.m_fGaoDu, 0.0f);
+
+  CWDHuaMianXianDuan s;
+  s.m_fDx = 3.0f;
+  s.m_fDy = 4.0f;
+  s.m_fShiGao = 10.0f;
+  s.ClampShiGao();
+  EXPECT_FLOAT_EQ(s.m_fShiGao, 2.5f);
+}
+
+TEST(SlopeRecords, RecordsCutShortReportTheEndOfTheFile) {
+  FILE* fp = Text("3.0,4.0,2\n1,2,50,50,270,0,3.2\n");
+  CWDPoXian seg;
+  EXPECT_EQ(seg.LoadData(fp), 0);
+  fclose(fp);
+  fp = Text("3,1,12,15,100,6,0.15,40,1,22,1182\n");
+  CWDMaoGan strip;
+  EXPECT_EQ(strip.LoadData(fp), 0);
+  fclose(fp);
+}
+
+TEST(SlopeRecords, RegionVertexCountBeyondItsListIsBoundedAndShortRegionLinesStop) {
+  // Third vertex line without markers: no further vertex lines, no bond line.
+  std::string text = "500,18,20,10,25,0.1\n";
+  text += "1,2,3,4,5,6,7,8,9,10\n11,12,13,14,15,16,17,18,19,20\n21,22,23,24,25,26,27,28,29,30\nA\n";
+  FILE* fp = Text(text);
+  CFZTuCeng r;
+  r.m_fNianJieQiangDu = 77.0f;
+  ASSERT_EQ(r.LoadData(fp, 0), 1);
+  EXPECT_EQ(r.m_nDingDianShu, CFZTuCeng::kMaxDingDian);
+  EXPECT_EQ(r.m_nDingDian[29], 30);
+  EXPECT_FLOAT_EQ(r.m_fNianJieQiangDu, 77.0f);
+  // The strength pair stands for the under-water and vane values too.
+  EXPECT_FLOAT_EQ(r.m_fC_Shui, 10.0f);
+  EXPECT_FLOAT_EQ(r.m_fTao, 10.0f);
+  EXPECT_EQ(Remaining(fp), "A\n");
+  fclose(fp);
+}
+
+TEST(SlopeRecords, RegionWrittenWholeReadsBackAndChoosesItsStrength) {
+  CFZTuCeng r;
+  r.m_nDingDianShu = 4;
+  r.m_nDingDian[0] = 1;
+  r.m_nDingDian[1] = 2;
+  r.m_nDingDian[2] = 0;
+  r.m_nDingDian[3] = -1;
+  r.m_nDingDian[299] = 5;
+  r.m_fNianJieQiangDu = 88.0f;
+  FILE* fp = tmpfile();
+  r.SaveData(fp);
+  rewind(fp);
+  int lines = 0;
+  char buf[512];
+  while (fgets(buf, sizeof buf, fp)) ++lines;
+  EXPECT_EQ(lines, 34);  // three soil lines, thirty vertex lines, the bond line
+  rewind(fp);
+  CFZTuCeng back;
+  ASSERT_EQ(back.LoadData(fp, 0), 1);
+  fclose(fp);
+  EXPECT_EQ(back.m_nDingDian[299], 5);
+  EXPECT_FLOAT_EQ(back.m_fNianJieQiangDu, 88.0f);
+
+  // A vane region: tau + depth × increase, no friction, whatever the model.
+  CFZTuCeng v;
+  v.m_nQiangDuLeiXing = 1;
+  v.m_nZuHeQiangDu = 1;
+  v.m_fZengZhang = 3.0f;
+  float c = 0, f = 0;
+  v.GetCFai(&c, &f, 100.0f, 2.0f, 0, 1);
+  EXPECT_FLOAT_EQ(c, 35.0f + 6.0f);
+  EXPECT_EQ(f, 0.0f);
+  // Equal envelopes give the second pair; without the switch the first applies.
+  CFZTuCeng m;
+  m.m_nZuHeQiangDu = 1;
+  m.m_fC = m.m_fC1 = 20.0f;
+  m.m_fFai = m.m_fFai1 = 25.0f;
+  m.GetCFai(&c, &f, 50.0f, 0.0f, 0, 1);
+  EXPECT_FLOAT_EQ(c, m.m_fC1);
+  m.m_fC1 = 5.0f;
+  m.GetCFai(&c, &f, 50.0f, 0.0f, 0, 0);
+  EXPECT_FLOAT_EQ(c, 20.0f);
+}
+
+}  // namespace

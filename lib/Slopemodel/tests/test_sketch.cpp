@@ -1,0 +1,201 @@
+// Calculation sketches of the three slope kinds: DXF drawings that ezdxf
+// reads and audits cleanly, with the texts and elements their options ask for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
+#include "slopemodel/SlipcalSketch.h"
+#include "suite/test_support.h"
+
+namespace {
+
+struct Dump {
+  int audit = -1;
+  std::set<std::string> texts;  // "colour|text"
+  std::map<std::string, int> counts;
+};
+
+Dump Audit(const CBase_SGT& canvas) {
+  Dump d;
+  suite_test::TempDir dir("slipcal_sketch");
+  const std::string path = dir.File("sketch.dxf");
+  if (!canvas.Write_MemDxf_To_File(path.c_str())) return d;
+  const std::string cmd = std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "dxf_audit.py " + path + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return d;
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  pclose(p);
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("AUDIT ", 0) == 0) d.audit = std::stoi(line.substr(6));
+    else if (line.rfind("TEXT ", 0) == 0) d.texts.insert(line.substr(5));
+    else if (line.rfind("COUNT ", 0) == 0) {
+      const size_t sp = line.rfind(' ');
+      d.counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));
+    } else {
+      ADD_FAILURE() << line;
+    }
+  }
+  return d;
+}
+
+TEST(SlopeSketch, UniformSketchAuditsCleanWithDimensionsRatioAndWater) {
+  CSlipcalData_DengHou d;
+  d.m_bKaoLvShui = 1;
+  d.m_nGuiFan = 2;  // a dam code: the outside water level is drawn too
+  CBase_SGT canvas;
+  const int depth = canvas.GetEnvDepth();
+  ASSERT_EQ(Draw_JianTu_DengHou(&d, &canvas, 0, 0), 1);
+  EXPECT_EQ(canvas.GetEnvDepth(), depth);
+  const Dump dump = Audit(canvas);
+  EXPECT_EQ(dump.audit, 0);
+  EXPECT_TRUE(dump.texts.count("0|1 : 1.2"));  // the face 10 : 8, no ratio on the crest
+  EXPECT_EQ(dump.texts.count("0|1 : 0.0"), 0u);
+  EXPECT_TRUE(dump.texts.count("4|3.000"));  // outside water level
+  EXPECT_TRUE(dump.texts.count("4|-0.500"));  // the water line's start
+  EXPECT_GT(dump.counts.at("LINE"), 50);
+}
+
+TEST(SlopeSketch, InclinedAndComplexSketchesAuditClean) {
+  CSlipcalData_QingXie q;
+  q.m_nMuBiao = 1;  // residual force: the given slip surface and the strips
+  q.m_HuaMianXian[2].m_fShiGao = 0.8f;
+  CBase_SGT c1;
+  Draw_JianTu_QingXie(&q, &c1, 0, 0);
+  const Dump d1 = Audit(c1);
+  EXPECT_EQ(d1.audit, 0);
+  EXPECT_GE(d1.counts.count("ARC"), 1u);
+
+  CSlipcalData_FuZa f;
+  f.m_fBiaoZhuBiLi = 2.0f;
+  CBase_SGT c2;
+  Draw_JianTu_FuZa(&f, &c2, 0, 0);
+  const Dump d2 = Audit(c2);
+  EXPECT_EQ(d2.audit, 0);
+  for (const char* t : {"1|0", "1|-1", "1|-2", "2|1", "2|7"}) EXPECT_TRUE(d2.texts.count(t)) << t;
+  EXPECT_GE(d2.counts.at("CIRCLE"), 5 * 10);  // slope vertices and nodes, drawn with every region
+}
+
+TEST(SlopeSketch, SurchargeArrowsFollowTheLoadAndTinyLoadsAreNotDrawn) {
+  auto lines = [](float q) {
+    CSlipcalData_DengHou d;
+    d.m_PoXian[1].m_ChaoZai[0].m_fQ1 = q;
+    d.m_PoXian[1].m_ChaoZai[0].m_fQ2 = q;
+    CBase_SGT c;
+    DrawPoMian(&d, &c, 0, 0);
+    return c.GetEntityCount();
+  };
+  const int none = lines(0.01f), some = lines(50.0f);
+  EXPECT_GT(some, none);
+}
+
+TEST(SlopeSketch, VeryLongSegmentCostsABoundedDrawing) {
+  CSlipcalData_DengHou d;
+  d.m_PoXian[1].m_fDx = 1.0e7f;  // 10 000 km of crest
+  d.m_PoXian[1].m_ChaoZai[0].m_fKuanDu = 1.0e7f;
+  CBase_SGT c;
+  DrawPoMian(&d, &c, 0, 0);
+  EXPECT_LT(c.GetEntityCount(), 20 * kMaxStrokesPerSegment);
+}
+
+int CountLines(const CBase_SGT& c, int colour) {
+  int n = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == colour) ++n;
+  return n;
+}
+
+TEST(SlopeSketch, DefaultProfileHatchAndLabelSizes) {
+  CSlipcalData_DengHou d;
+  d.m_PoXian[1].m_nChaoZaiShu = 0;
+  CBase_SGT c;
+  DrawPoMian(&d, &c, 0, 0);
+  // Two segments with a stroke every 300 units: 42 on the 12.806 m face, 33 on the crest.
+  EXPECT_EQ(CountLines(c, 7), 2 + 42 + 33);
+
+  CSlipcalData_FuZa f;
+  f.m_fBiaoZhuBiLi = 2.0f;
+  CBase_SGT r;
+  DrawQuYu(&f, &r, 0, 0, 0);
+  float largest = 0.0f;
+  for (const DxfEntity* e = r.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_CIRCLE && e->m_nColor == 1) largest = std::max(largest, static_cast<const DxfCircle*>(e)->m_fR);
+  EXPECT_FLOAT_EQ(largest, 600.0f);  // slope vertices: 300 units at label scale 1
+}
+
+// The overlay asks the engines for the circles its target names; the
+// engines' hooks stand in for them here and record what they were asked.
+struct EngineLog {
+  std::vector<std::string> calls;
+  EngineLog() {
+    g_SlipcalEngines.DrawCircle = [this](CSlipcalData&, CBase_SGT*, float, float, float cx, float cy, float r, int w) {
+      calls.push_back(Say("circle", cx, cy, r) + (w ? " whole" : " outline"));
+    };
+    g_SlipcalEngines.StripsOnCircle = [this](CSlipcalData&, CBase_SGT*, float, float, float cx, float cy, float r) {
+      calls.push_back(Say("strips", cx, cy, r));
+    };
+  }
+  ~EngineLog() { g_SlipcalEngines = CSlipcalEngineDrawing(); }
+  static std::string Say(const char* what, float a, float b, float c) {
+    char t[96];
+    std::snprintf(t, sizeof t, "%s %g %g %g", what, a, b, c);
+    return t;
+  }
+};
+
+TEST(SlopeSketch, ArcOverlayAsksTheEngineForTheCirclesOfItsTarget) {
+  struct Case {
+    int target, points;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {0, 0, {"strips -10000 10000 0.1"}},
+      {1, 0, {"strips -10000 10000 0.1"}},
+      {2, 0, {"circle 5 12 15 whole", "strips 5 12 15"}},
+      {3, 0, {"circle 5 12 1 outline", "circle 5 12 25 outline", "strips 5 12 25"}},
+      {4, 0, {"strips -10000 10000 0.1"}},
+      {5, 2, {}},
+      {5, 3, {"circle 5 12 15 whole", "strips 5 12 15"}},
+  };
+  for (const Case& c : cases) {
+    EngineLog log;
+    CSlipcalData_DengHou d;
+    d.m_nMuBiao = 0;
+    d.m_nHuaMian = 0;
+    d.m_nYuanHuMuBiao = c.target;
+    d.m_nSanDianZhuangTai[2] = c.points;
+    CBase_SGT canvas;
+    Draw_JianTu_DengHou(&d, &canvas, 0, 0);
+    EXPECT_EQ(log.calls, c.calls) << c.target;
+  }
+}
+
+TEST(SlopeSketch, StoredItemResultIsDrawnByTheEngineOnlyWhenItLoads) {
+  suite_test::TempDir dir("slipcal_result");
+  CSlipcalData_FuZa item;
+  std::string path = dir.File("item.wd3");
+  ASSERT_EQ(item.SaveData(path.data()), 1);
+  EngineLog log;
+  CBase_SGT canvas;
+  EXPECT_EQ(DrawSlipcalItemResult(2, path.data(), &canvas, 3, 14, 16), 1);
+  EXPECT_EQ(log.calls, std::vector<std::string>{"circle 3 14 16 whole"});
+  log.calls.clear();
+  std::string missing = dir.File("none.wd3");
+  EXPECT_EQ(DrawSlipcalItemResult(2, missing.data(), &canvas, 3, 14, 16), 1);
+  EXPECT_EQ(DrawSlipcalItemResult(7, path.data(), &canvas, 3, 14, 16), 1);
+  EXPECT_TRUE(log.calls.empty());
+}
+
+}  // namespace
