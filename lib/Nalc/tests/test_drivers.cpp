@@ -113,7 +113,20 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
     EXPECT_GE(c.stages[k].K, Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1) - 1e-3f) << "stage " << k + 1;
   }
   for (const NailResult& n : c.local.nails) EXPECT_GE(n.pullFactor, 0.999f);
-  EXPECT_NE(Read(dir + "W1_TD_JT.RTF").find("[ 验算结果 ]"), std::string::npos);
+  const std::string checked = Read(dir + "W1_TD_JT.RTF");
+  EXPECT_NE(checked.find("[ 验算结果 ]"), std::string::npos);
+  // Every checked stage shows its most dangerous circle with its slice table and forces.
+  auto count = [&](const std::string& s) {
+    size_t n = 0;
+    for (size_t at = checked.find(s); at != std::string::npos; at = checked.find(s, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("   最不利滑动面:\n"), c.stages.size());
+  EXPECT_EQ(count("  起始x   终止x     α     条重"), c.stages.size());
+  EXPECT_EQ(count("      筋带的抗滑力          = "), c.stages.size());
+  const size_t last = checked.rfind("      滑动安全系数          = ");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_NEAR(std::stof(checked.substr(last + std::string("      滑动安全系数          = ").size())), c.stages.back().K, 6e-4);
 }
 
 TEST(ClassicRun, CancelAndInvalidDataLeaveTheResults) {
