@@ -70,6 +70,17 @@ struct BarTerm {  // one embedded nail segment: dof list and coefficients, stiff
   double k;
 };
 
+// The soil at a point of the ground: the improved-soil block under the pit floor in
+// front of the toe, else the layer there.
+const CTuCeng& SoilAt(const CTDQData& w, double pitY, double x, double y, bool dug = false) {
+  const CTuCeng& b = w.m_JiaGuTu;
+  if (!dug && w.m_bJiaGu && x >= -w.m_fJiaGuWidth - 1e-9 && x <= 1e-9 && y <= pitY + 1e-9 && y >= pitY - b.m_fHd - 1e-9) return b;
+  const CTuCengData& prof = w.m_TuCengData;
+  return prof.m_TuCeng[std::max(prof.Get_TuCeng_id(static_cast<float>(y), 0), 0)];
+}
+
+Soil MaterialOf(const CTuCeng& s) { return {s.m_fE * 1000.0, s.m_fMu, s.m_fGama}; }
+
 // Depth of the model below the toe: the parameter's depth below the ground, at least a metre under the toe.
 double Below(const CTDQData& w) { return std::max<double>(w.Get_Depth_Limit() - w.GetNailerQiangDepth(), 1.0); }
 
@@ -103,17 +114,14 @@ int BuildMesh(const CTDQData& w, double h, Model& m) {
       if (i == nl && j >= nD) m.faceNodes.push_back(k);
     }
   }
-  const CTuCengData& prof = w.m_TuCengData;
   for (int j = 0; j + 1 < nrow; ++j)
     for (int i = 0; i + 1 < ncol; ++i) {
       const int a = id(i, j), b = id(i + 1, j), c = id(i + 1, j + 1), d = id(i, j + 1);
-      const double yc = (m.p[a].y + m.p[c].y) / 2;
-      const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
-      const CTuCeng& s = prof.m_TuCeng[li];
-      const Soil soil{s.m_fE * 1000.0, std::clamp<double>(s.m_fMu, 0.01, 0.49), s.m_fGama};
       const bool dug = j >= nD && i < nl;
-      m.t.push_back({{a, b, c}, soil, dug});
-      m.t.push_back({{a, c, d}, soil, dug});
+      for (const std::array<int, 3>& n : {std::array<int, 3>{a, b, c}, std::array<int, 3>{a, c, d}}) {
+        const double xc = (m.p[n[0]].x + m.p[n[1]].x + m.p[n[2]].x) / 3, yc = (m.p[n[0]].y + m.p[n[1]].y + m.p[n[2]].y) / 3;
+        m.t.push_back({n, MaterialOf(SoilAt(w, 0, xc, yc, dug)), dug});
+      }
     }
   m.band = 2 * (std::max(byColumn ? nrow : ncol, 2) + 2) - 1;
   return 1;
@@ -208,15 +216,12 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     if (std::fabs(q.y + D) < 1e-6) m.fixX[k] = m.fixY[k] = 1;
     if (std::fabs(q.x + L1) < 1e-6 || std::fabs(q.x - XR) < 1e-6) m.fixX[k] = 1;
   }
-  const CTuCengData& prof = w.m_TuCengData;
   int band = 0;
   for (const Raw& r : raw) {
     const int a = find(r.p[0]), b = find(r.p[1]), c = find(r.p[2]);
     if (a < 0 || b < 0 || c < 0) return 0;
-    const double yc = (r.p[0].y + r.p[1].y + r.p[2].y) / 3;
-    const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
-    const CTuCeng& s = prof.m_TuCeng[li];
-    m.t.push_back({{a, b, c}, {s.m_fE * 1000.0, std::clamp<double>(s.m_fMu, 0.01, 0.49), s.m_fGama}, r.dug});
+    const double xc = (r.p[0].x + r.p[1].x + r.p[2].x) / 3, yc = (r.p[0].y + r.p[1].y + r.p[2].y) / 3;
+    m.t.push_back({{a, b, c}, MaterialOf(SoilAt(w, pitY, xc, yc, r.dug)), r.dug});
     band = std::max(band, 2 * (std::max({a, b, c}) - std::min({a, b, c})) + 1);
   }
   m.band = band;
@@ -432,28 +437,32 @@ double UnitWeight(const CTDQData& w, const Model& m, const Tri& t, const CTuCeng
   return soil.m_fGama * r + (soil.m_fGamaSat - 10.0) * (1 - r);
 }
 
-// Surcharges of one construction stage (0 before the excavation, 1 after it) on the
-// ground surface behind the crest, shared to the nodes of the surface edges.
-void SurfaceLoads(const CTDQData& w, const Model& m, int stage, bool withPit, std::vector<double>& f) {
+// Surcharges of one construction stage (0 before the excavation, 1 after it) along
+// their lines at their depths below the ground, each cut into point loads shared to
+// the nodes of the triangle that holds it.
+void SurchargeLoads(const CTDQData& w, const Model& m, int stage, bool withPit, double h, std::vector<double>& f) {
   const double H = w.GetNailerQiangDepth();
-  const float crest = w.Get_YsX(static_cast<float>(H), 0);
-  for (const Tri& t : m.t) {
-    if (t.dug && !withPit) continue;
-    for (int k = 0; k < 3; ++k) {
-      const int a = t.n[k], b = t.n[(k + 1) % 3];
-      const FePoint &pa = m.p[a], &pb = m.p[b];
-      if (std::fabs(pa.y - H) > 1e-6 || std::fabs(pb.y - H) > 1e-6) continue;
-      const double xm = (pa.x + pb.x) / 2, len = std::fabs(pb.x - pa.x);
-      if (xm < crest) continue;
-      double q = 0;
-      for (int li = 0; li < w.m_nLoadNum; ++li) {
-        const CLoad& L = w.m_Load[li];
-        if (w.m_nLoadYx[li] != stage || L.m_fDepth > 1e-5f) continue;
-        const double x0 = crest + L.m_fDistance, x1 = x0 + L.m_fWidth, fr = L.m_fWidth > 0 ? (xm - x0) / L.m_fWidth : 0;
-        if (L.m_nType == 0) q += L.m_fValue;
-        else if (xm >= x0 && xm <= x1) q += L.m_nType == 1 ? L.m_fValue : (L.m_nType == 2 ? L.m_fValue * (1 - fr) : L.m_fValue * fr);
+  const double crest = w.Get_YsX(static_cast<float>(H), 0);
+  double right = -1e30, bottom = 1e30;
+  for (const FePoint& p : m.p) right = std::max(right, p.x), bottom = std::min(bottom, p.y);
+  for (int li = 0; li < w.m_nLoadNum; ++li) {
+    const CLoad& L = w.m_Load[li];
+    if (w.m_nLoadYx[li] != stage) continue;
+    const double y = H - std::max(L.m_fDepth, 0.0f), x0 = crest + L.m_fDistance;
+    const double x1 = std::min(L.m_nType == 0 ? right : x0 + L.m_fWidth, right);
+    if (y < bottom + 1e-9 || x1 <= x0) continue;
+    const int n = 10 * std::max(1, static_cast<int>((x1 - x0 + 0.005) / h));
+    const double dL = (x1 - x0) / n;
+    for (int i = 0; i < n; ++i) {
+      const FePoint q{x0 + (i + 0.5) * dL, y};
+      const double share = L.m_nType == 2 ? 1 - (i + 0.5) / n : (L.m_nType == 3 ? (i + 0.5) / n : 1.0);
+      const double P = L.m_fValue * dL * share;
+      for (const Tri& t : m.t) {
+        double N[3];
+        if ((t.dug && !withPit) || !Barycentric(m.p, t, q, N)) continue;
+        for (int k = 0; k < 3; ++k) f[V(t.n[k])] -= P * N[k];
+        break;
       }
-      f[V(a)] -= q * len / 2, f[V(b)] -= q * len / 2;
     }
   }
 }
@@ -543,6 +552,24 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     tell_error(200, "有限元网格尺寸过小（应不小于墙高的1/200）！");
     return out;
   }
+  // A modulus or a Poisson ratio the elasticity cannot take stops the calculation:
+  // clamping it would solve a soil other than the one given.
+  bool valid = true;
+  auto check = [&](const CTuCeng& t, int layer) {
+    if (t.m_fE <= 0) {
+      if (layer < 0) tell_error(108, "警告: 加固土弹性模量小于0");
+      else tell_error1(108, "警告: 土层%d弹性模量小于0", layer);
+      valid = false;
+    }
+    if (t.m_fMu <= 0 || t.m_fMu >= 0.5f) {
+      if (layer < 0) tell_error(108, "警告: 加固土的泊松比应在0~0.5之间");
+      else tell_error1(108, "警告: 土层%d的泊松比应在0~0.5之间", layer);
+      valid = false;
+    }
+  };
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) check(w.m_TuCengData.m_TuCeng[i], i);
+  if (w.m_bJiaGu) check(w.m_JiaGuTu, -1);
+  if (!valid) return out;
   Model m;
   // The polygon mesher first; the face-following grid when it cannot divide the regions.
   if (!BuildMeshDivided(w, h, m)) {
@@ -550,10 +577,9 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     if (!BuildMesh(w, h, m)) return out;
   }
   const int n = kDof * static_cast<int>(m.p.size());
-  const CTuCengData& prof = w.m_TuCengData;
   auto soilOf = [&](const Tri& t) -> const CTuCeng& {
-    const double yc = (m.p[t.n[0]].y + m.p[t.n[1]].y + m.p[t.n[2]].y) / 3;
-    return prof.m_TuCeng[std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0)];
+    const double xc = (m.p[t.n[0]].x + m.p[t.n[1]].x + m.p[t.n[2]].x) / 3, yc = (m.p[t.n[0]].y + m.p[t.n[1]].y + m.p[t.n[2]].y) / 3;
+    return SoilAt(w, m.pitY, xc, yc, t.dug);
   };
   const std::vector<char> noTurn(m.p.size(), 0);
 
@@ -565,7 +591,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     const double W = BMatrix(m.p, t, B) * UnitWeight(w, m, t, soilOf(t));
     for (int k : t.n) u1[V(k)] -= W / 3;
   }
-  SurfaceLoads(w, m, 0, true, u1);
+  SurchargeLoads(w, m, 0, true, h, u1);
   std::vector<char> fixY1(m.p.size(), 0);
   double bottom = 1e30;
   for (const FePoint& p : m.p) bottom = std::min(bottom, p.y);
@@ -586,7 +612,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     const double W = BMatrix(m.p, t, B) * UnitWeight(w, m, t, soilOf(t));
     for (int k : t.n) fexc[V(k)] += W / 3;
   }
-  SurfaceLoads(w, m, 1, false, fexc);
+  SurchargeLoads(w, m, 1, false, h, fexc);
   // After the excavation the far boundary holds both ways, and so does the toe.
   std::vector<char> fixY2 = m.fixY;
   double right = -1e30;
@@ -619,12 +645,13 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
 
 FeResult WallDisplacement(const CTDQData& w, int withNails) { return WallDisplacementStages(w, withNails).after; }
 
-int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh) {
+int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh, double dispScale) {
   if (!r.ok || r.faceNodes.empty()) return 0;
   DXF dxf;
   dxf.New_MemDxf();
   dxf.Add_Layer("MESH", 8);
   dxf.Add_Layer("FACE", 3);
+  dxf.Add_Layer("DEFORM", 3);
   dxf.Add_Layer("FACE0", 5);
   dxf.Add_Layer("TEXT", 7);
   const bool both = compare && r.faceUx0.size() == r.faceNodes.size();
@@ -634,7 +661,8 @@ int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh)
     for (size_t k = 0; k < r.ux0.size() && k < r.uy0.size(); ++k) umax = std::max(umax, std::hypot(r.ux0[k], r.uy0[k]));
   double height = 0;
   for (const FePoint& p : r.nodes) height = std::max(height, p.y);
-  const double scale = 0.1 * std::max(height, 1.0) / umax;  // the largest movement drawn as a tenth of the wall
+  // The engineer's scale; without one the largest movement is drawn as a tenth of the wall.
+  const double scale = dispScale > 0 ? dispScale : 0.1 * std::max(height, 1.0) / umax;
   auto line = [&](const char* layer, double x1, double y1, double x2, double y2) {
     auto* l = new DxfLine;
     l->m_strLayer = layer;
@@ -646,6 +674,13 @@ int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh)
     for (int k = 0; k < 3; ++k) {
       const int a = r.triangles[e + k], b = r.triangles[e + (k + 1) % 3];
       if (a < b) line("MESH", r.nodes[a].x, r.nodes[a].y, r.nodes[b].x, r.nodes[b].y);
+    }
+  // The ground that is left, moved by its displacements at the drawing's scale.
+  for (size_t e = 0; e + 2 < r.triangles.size(); e += 3)
+    for (int k = 0; k < 3; ++k) {
+      const int a = r.triangles[e + k], b = r.triangles[e + (k + 1) % 3];
+      if (a < b && static_cast<size_t>(b) < r.ux.size())
+        line("DEFORM", r.nodes[a].x + scale * r.ux[a], r.nodes[a].y + scale * r.uy[a], r.nodes[b].x + scale * r.ux[b], r.nodes[b].y + scale * r.uy[b]);
     }
   auto face = [&](const char* layer, const std::vector<double>& ux) {
     for (size_t k = 0; k + 1 < r.faceNodes.size(); ++k) {

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "drawkit3d/messages.h"
 #include "nalc/fem.h"
@@ -355,4 +360,116 @@ TEST(WallDisplacementStages, APileRowUnderTheWallBendsLessTheStifferItIs) {
   CTDQData shortPile = walled(0.05f);
   shortPile.m_fPileBottomDepth = 10;
   EXPECT_EQ(WallDisplacementStages(shortPile, 1).ok, 0);
+}
+
+namespace {
+// The wall of NailedWall with one surcharge behind the crest, placed after the dig.
+CTDQData Surcharged(float depth, float mesh) {
+  CTDQData w = NailedWall(4, 1.5f);
+  w.m_fYx[7] = mesh;
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 1, w.m_Load[0].m_fValue = 30, w.m_Load[0].m_fDistance = 1, w.m_Load[0].m_fWidth = 4;
+  w.m_Load[0].m_fDepth = depth;
+  w.m_nLoadYx[0] = 1;
+  return w;
+}
+// How far the surcharge moves the wall top toward the pit (m).
+double TopShift(float depth, float mesh) {
+  CTDQData bare = Surcharged(depth, mesh);
+  bare.m_nLoadNum = 0;
+  const FeResult a = WallDisplacement(bare, 1), b = WallDisplacement(Surcharged(depth, mesh), 1);
+  EXPECT_EQ(a.ok, 1);
+  EXPECT_EQ(b.ok, 1);
+  return a.topUx - b.topUx;
+}
+}  // namespace
+
+// A surcharge below the ground (a footing's load) loads the mesh where it acts: just
+// under the surface it moves the top as one on the surface does, deeper it moves it
+// by an amount a mesh of half the size confirms.
+TEST(WallDisplacementModel, ABuriedSurchargeMovesTheWallTop) {
+  const double surface = TopShift(0, 0.8f), shallow = TopShift(0.01f, 0.8f);
+  EXPECT_GT(surface, 1e-4);
+  EXPECT_NEAR(shallow, surface, 0.03 * surface) << "no jump below the surface";
+  for (float depth : {0.5f, 2.0f}) {
+    const double coarse = TopShift(depth, 0.8f), fine = TopShift(depth, 0.4f);
+    EXPECT_GT(coarse, 0.2 * surface) << "depth " << depth;
+    EXPECT_NEAR(coarse, fine, 0.1 * fine) << "depth " << depth;
+  }
+}
+
+// The improved soil under the pit floor takes its own material: a block of the soil's
+// own properties changes nothing, a stiff one changes the movement.
+TEST(WallDisplacementModel, TheImprovedSoilBlockHasItsOwnMaterial) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeResult bare = WallDisplacement(w, 1);
+  w.m_bJiaGu = 1, w.m_fJiaGuWidth = 4;
+  w.m_JiaGuTu = w.m_TuCengData.m_TuCeng[0];
+  w.m_JiaGuTu.m_fHd = 2;
+  const FeResult same = WallDisplacement(w, 1);
+  w.m_JiaGuTu.m_fE = 1000;
+  const FeResult block = WallDisplacement(w, 1);
+  ASSERT_EQ(bare.ok, 1);
+  ASSERT_EQ(same.ok, 1);
+  ASSERT_EQ(block.ok, 1);
+  EXPECT_NEAR(same.topUx, bare.topUx, 1e-6);
+  EXPECT_GT(std::fabs(block.topUx - bare.topUx), 0.05 * std::fabs(bare.topUx));
+  int inBlock = 0;
+  for (const FeElement& e : block.elements) {
+    double xc = 0, yc = 0;
+    for (int k : e.n) xc += block.nodes[k].x / 3, yc += block.nodes[k].y / 3;
+    const bool inside = xc > -4 && xc < 0 && yc > -2 && yc < 0;
+    inBlock += inside;
+    EXPECT_EQ(e.E, inside ? 1000 : 10) << "element at " << xc << "," << yc;
+  }
+  EXPECT_GT(inBlock, 4);
+}
+
+// A modulus or Poisson ratio the plane-strain elasticity cannot take is refused with
+// its warning, never clamped into a different soil.
+TEST(WallDisplacementModel, MaterialsOutsideTheirRangeAreRefused) {
+  struct Case {
+    bool block;
+    float E, mu;
+    const char* message;
+  } cases[] = {{false, 10, 0.5f, "警告: 土层0的泊松比应在0~0.5之间"},
+               {false, 10, 0, "警告: 土层0的泊松比应在0~0.5之间"},
+               {false, -1, 0.3f, "警告: 土层0弹性模量小于0"},
+               {true, 100, 0.6f, "警告: 加固土的泊松比应在0~0.5之间"},
+               {true, 0, 0.3f, "警告: 加固土弹性模量小于0"}};
+  for (const Case& c : cases) {
+    CTDQData w = NailedWall(4, 1.5f);
+    CTuCeng& t = c.block ? w.m_JiaGuTu : w.m_TuCengData.m_TuCeng[0];
+    w.m_bJiaGu = c.block;
+    t.m_fE = c.E, t.m_fMu = c.mu;
+    ClearMessageLog();
+    EXPECT_EQ(WallDisplacementStages(w, 1).ok, 0) << c.message;
+    bool said = false;
+    for (const auto& m : MessageLog()) said = said || std::string(m.text.GetString()).find(c.message) != std::string::npos;
+    EXPECT_TRUE(said) << c.message;
+  }
+}
+
+// The engineer's display scale draws the movements at that scale.
+TEST(WallDisplacementModel, TheDisplayScaleChangesTheDrawing) {
+  const FeResult r = WallDisplacement(NailedWall(4, 1.5f), 1);
+  ASSERT_EQ(r.ok, 1);
+  const fs::path dir = fs::temp_directory_path() / ("nalc_fem_scale_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  auto drawn = [&](double scale) {
+    const std::string path = (dir / ("W" + std::to_string(static_cast<int>(scale)) + ".DXF")).string();
+    EXPECT_EQ(DrawDisplacement(r, path.c_str(), 0, 1, scale), 1);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string one = drawn(1), hundred = drawn(100);
+  fs::remove_all(dir);
+  EXPECT_FALSE(one.empty());
+  EXPECT_NE(one, hundred);
+  // The top of the face moved by the scale times its movement: at 100 it stands
+  // 100 × u beside the undeformed top.
+  char top[64];
+  std::snprintf(top, sizeof top, "%.3f", r.faceNodes.back().x + 100 * r.topUx);
+  EXPECT_NE(hundred.find(top), std::string::npos) << top;
 }
