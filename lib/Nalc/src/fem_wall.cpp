@@ -127,6 +127,110 @@ int BuildMesh(const CTDQData& w, double h, Model& m) {
   return 1;
 }
 
+using Region = std::pair<std::vector<FePoint>, bool>;  // boundary, pit soil
+
+// The part of a polygon on the inner side of an axis-parallel line: x ≥ v (axis 0,
+// keep above 1), x ≤ v (axis 0, keep above 0), likewise y with axis 1.
+std::vector<FePoint> ClipHalf(const std::vector<FePoint>& poly, int axis, double v, bool keepAbove) {
+  auto coord = [axis](const FePoint& p) { return axis == 0 ? p.x : p.y; };
+  auto inside = [&](const FePoint& p) { return keepAbove ? coord(p) >= v - 1e-12 : coord(p) <= v + 1e-12; };
+  std::vector<FePoint> out;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const FePoint &a = poly[i], &b = poly[(i + 1) % poly.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) {
+      const double f = (v - coord(a)) / (coord(b) - coord(a));
+      FePoint q{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+      (axis == 0 ? q.x : q.y) = v;
+      out.push_back(q);
+    }
+  }
+  // A cut along an edge of the polygon (the pit floor) leaves a spike of no width
+  // there: repeated corners and corners where the outline turns straight back go.
+  bool changed = true;
+  while (changed && out.size() >= 3) {
+    changed = false;
+    for (size_t i = 0; i < out.size() && out.size() >= 3; ++i) {
+      const FePoint &a = out[(i + out.size() - 1) % out.size()], &p = out[i], &b = out[(i + 1) % out.size()];
+      const double ux = p.x - a.x, uy = p.y - a.y, vx = b.x - p.x, vy = b.y - p.y;
+      const bool repeat = std::hypot(ux, uy) <= 1e-9;
+      const bool back = std::fabs(ux * vy - uy * vx) <= 1e-9 * (std::hypot(ux, uy) + std::hypot(vx, vy)) && ux * vx + uy * vy < 0;
+      if (repeat || back) {
+        out.erase(out.begin() + static_cast<long>(i));
+        changed = true;
+        break;
+      }
+    }
+  }
+  return out.size() >= 3 ? out : std::vector<FePoint>{};
+}
+
+double SignedArea(const std::vector<FePoint>& poly) {
+  double a = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const FePoint &p = poly[i], &q = poly[(i + 1) % poly.size()];
+    a += p.x * q.y - q.x * p.y;
+  }
+  return a / 2;
+}
+
+// Cuts the regions where the soil changes, at every layer bottom and round the
+// improved-soil block, so that each triangle lies in one soil; a corner of one piece
+// on the side of another becomes a corner of that one too, so their meshes meet node
+// to node.
+std::vector<Region> SplitBySoil(const CTDQData& w, const std::vector<Region>& regions, double pitY, double D, double H) {
+  const CTuCengData& prof = w.m_TuCengData;
+  std::vector<double> cuts;
+  for (int j = 0; j + 1 < prof.m_nNum; ++j) {
+    float top, bottom;
+    prof.Get_Y1_Y2(j, top, bottom);
+    cuts.push_back(bottom);
+  }
+  const bool block = w.m_bJiaGu && w.m_fJiaGuWidth > 0 && w.m_JiaGuTu.m_fHd > 0;
+  const double bw = w.m_fJiaGuWidth, bb = pitY - w.m_JiaGuTu.m_fHd;
+  if (block) cuts.insert(cuts.end(), {pitY, bb});
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<double> levels{-D};
+  for (double y : cuts)
+    if (y > levels.back() + 1e-3 && y < H - 1e-3) levels.push_back(y);
+  levels.push_back(H);
+  std::vector<Region> pieces;
+  for (const auto& [boundary, pit] : regions)
+    for (size_t b = 0; b + 1 < levels.size(); ++b) {
+      const double lo = levels[b], hi = levels[b + 1], mid = (lo + hi) / 2;
+      std::vector<FePoint> band = ClipHalf(ClipHalf(boundary, 1, lo, true), 1, hi, false);
+      if (band.size() < 3 || SignedArea(band) < 1e-9) continue;
+      if (!(block && !pit && mid < pitY && mid > bb)) {
+        pieces.push_back({band, pit});
+        continue;
+      }
+      for (const std::vector<FePoint>& part : {ClipHalf(band, 0, -bw, false), ClipHalf(ClipHalf(band, 0, -bw, true), 0, 0, false), ClipHalf(band, 0, 0, true)})
+        if (part.size() >= 3 && SignedArea(part) > 1e-9) pieces.push_back({part, pit});
+    }
+  std::vector<FePoint> corners;
+  for (const auto& piece : pieces) corners.insert(corners.end(), piece.first.begin(), piece.first.end());
+  for (auto& piece : pieces) {
+    std::vector<FePoint> fixed;
+    const std::vector<FePoint>& poly = piece.first;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const FePoint &a = poly[i], &b = poly[(i + 1) % poly.size()];
+      fixed.push_back(a);
+      const double len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+      std::vector<std::pair<double, FePoint>> on;
+      for (const FePoint& c : corners) {
+        const double t = ((c.x - a.x) * (b.x - a.x) + (c.y - a.y) * (b.y - a.y)) / len2;
+        if (t <= 1e-9 || t >= 1 - 1e-9) continue;
+        if (std::hypot(a.x + t * (b.x - a.x) - c.x, a.y + t * (b.y - a.y) - c.y) < 1e-7) on.push_back({t, c});
+      }
+      std::sort(on.begin(), on.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+      for (const auto& [t, c] : on)
+        if (std::hypot(c.x - fixed.back().x, c.y - fixed.back().y) > 1e-9) fixed.push_back(c);
+    }
+    piece.first = fixed;
+  }
+  return pieces;
+}
+
 // The model's two regions (the soil the pit removes, and the ground that stays)
 // meshed by the polygon mesher; nodes shared along the slope line and the pit floor.
 int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
@@ -148,7 +252,7 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
     if (std::hypot(x - slope.back().x, y - slope.back().y) > 1e-6) slope.push_back({x, y});
   }
-  std::vector<std::pair<std::vector<FePoint>, bool>> regions;  // boundary, pit soil
+  std::vector<Region> regions;
   std::vector<FePoint> dug{{-L1, pitY}};
   if (pitY < 0) dug.push_back({0, pitY});
   dug.insert(dug.end(), slope.begin(), slope.end());
@@ -168,6 +272,7 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     rest.push_back({-L1, 0});
     regions.push_back({rest, false});
   }
+  regions = SplitBySoil(w, regions, pitY, D, H);
   struct Raw {
     FePoint p[3];
     bool dug;

@@ -399,8 +399,9 @@ TEST(WallDisplacementModel, ABuriedSurchargeMovesTheWallTop) {
   }
 }
 
-// The improved soil under the pit floor takes its own material: a block of the soil's
-// own properties changes nothing, a stiff one changes the movement.
+// The improved soil under the pit floor is meshed as a zone of its own material: a
+// block of the soil's own properties changes nothing but the mesh, a stiff one changes
+// the movement, and each triangle lies wholly in the block or out of it.
 TEST(WallDisplacementModel, TheImprovedSoilBlockHasItsOwnMaterial) {
   CTDQData w = NailedWall(4, 1.5f);
   const FeResult bare = WallDisplacement(w, 1);
@@ -413,8 +414,9 @@ TEST(WallDisplacementModel, TheImprovedSoilBlockHasItsOwnMaterial) {
   ASSERT_EQ(bare.ok, 1);
   ASSERT_EQ(same.ok, 1);
   ASSERT_EQ(block.ok, 1);
-  EXPECT_NEAR(same.topUx, bare.topUx, 1e-6);
-  EXPECT_GT(std::fabs(block.topUx - bare.topUx), 0.05 * std::fabs(bare.topUx));
+  // The block's outline only re-meshes the same soil.
+  EXPECT_NEAR(same.topUx, bare.topUx, 0.1 * std::fabs(bare.topUx));
+  EXPECT_GT(std::fabs(block.topUx - same.topUx), 0.2 * std::fabs(same.topUx)) << block.topUx << " " << same.topUx;
   int inBlock = 0;
   for (const FeElement& e : block.elements) {
     double xc = 0, yc = 0;
@@ -422,8 +424,38 @@ TEST(WallDisplacementModel, TheImprovedSoilBlockHasItsOwnMaterial) {
     const bool inside = xc > -4 && xc < 0 && yc > -2 && yc < 0;
     inBlock += inside;
     EXPECT_EQ(e.E, inside ? 1000 : 10) << "element at " << xc << "," << yc;
+    for (int k : e.n) {
+      const FePoint& q = block.nodes[k];
+      const bool corner = q.x > -4 - 1e-6 && q.x < 1e-6 && q.y > -2 - 1e-6 && q.y < 1e-6;
+      if (inside) {
+        EXPECT_TRUE(corner) << "a block triangle reaches out to " << q.x << "," << q.y;
+      }
+    }
   }
   EXPECT_GT(inBlock, 4);
+}
+
+// The mesh follows the layer boundaries: no triangle straddles one, and each takes
+// the modulus of the layer it lies in.
+TEST(WallDisplacementModel, TheMeshFollowsTheSoilLayers) {
+  CTDQData w = NailedWall(4, 1.5f);
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 3;
+  p.m_TuCeng[0].m_fHd = 3.3f, p.m_TuCeng[1] = p.m_TuCeng[0], p.m_TuCeng[2] = p.m_TuCeng[0];
+  p.m_TuCeng[1].m_fHd = 6.1f, p.m_TuCeng[1].m_fE = 30;
+  p.m_TuCeng[2].m_fHd = 20, p.m_TuCeng[2].m_fE = 60;
+  w.UpdateInvariants();
+  const FeStages s = WallDisplacementStages(w, 1);
+  ASSERT_EQ(s.ok, 1);
+  const double bounds[] = {8 - 3.3, 8 - 9.4};
+  const double E[] = {10, 30, 60};
+  for (const FeElement& e : s.before.elements) {
+    double lo = 1e9, hi = -1e9;
+    for (int k : e.n) lo = std::min(lo, s.before.nodes[k].y), hi = std::max(hi, s.before.nodes[k].y);
+    for (double b : bounds) EXPECT_FALSE(lo < b - 1e-6 && hi > b + 1e-6) << "a triangle from " << lo << " to " << hi << " straddles " << b;
+    const double yc = (lo + hi) / 2;
+    EXPECT_EQ(e.E, E[yc > bounds[0] ? 0 : (yc > bounds[1] ? 1 : 2)]) << "at " << yc;
+  }
 }
 
 // A modulus or Poisson ratio the plane-strain elasticity cannot take is refused with
