@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "drawkit3d/dxf.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "nalc/fem.h"
 
@@ -450,7 +451,18 @@ bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, d
   return true;
 }
 
-std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h) {
+// Whether a point lies in the ground that is left.
+bool InGround(const Model& m, const FePoint& q) {
+  double N[3];
+  for (const Tri& t : m.t)
+    if (!t.dug && Barycentric(m.p, t, q, N)) return true;
+  return false;
+}
+
+// `stop` is set when the engineer declines to go on without an anchor the model
+// cannot hold.
+std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h, bool& stop) {
+  stop = false;
   std::vector<Term> bars;
   Term bt;
   // A bonded bar from `start` along (c, s) for `len`, in pieces of the mesh size.
@@ -475,6 +487,17 @@ std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h) {
     const double c = std::cos(DEGToRAD(a.m_fAngle)), s = -std::sin(DEGToRAD(a.m_fAngle));
     // The anchor's own section: area in cm2 and modulus in MPa, per metre of wall.
     const double EA = w.m_fMaoGanYx[i][1] * 1000.0 * w.m_fMaoGanYx[i][0] * 1e-4 / std::max(a.m_fSpaceH, 0.001f);
+    // An anchor that starts or ends outside the model is left out, once the engineer agrees.
+    const bool head = InGround(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}), end = InGround(m, {a.m_fX + a.m_fLength * c, a.m_fY + a.m_fLength * s});
+    if (!head) tell_error1(1206, "锚杆%d起始端不在剖分区域内，\n如确定，锚杆将忽略", i + 1);
+    else if (!end) tell_error1(1206, "锚杆%d末端不在剖分区域内，\n如确定，锚杆将忽略", i + 1);
+    if (!head || !end) {
+      if (JS_ERROR_CODE) {
+        stop = true;
+        return bars;
+      }
+      continue;
+    }
     const double free = std::max(a.m_fLength - a.m_fMaoGuLength, 0.0f);
     // The free length ties the head to the start of the bond only; the bond holds in the soil.
     if (free > 1e-3 && BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + free * c, a.m_fY + free * s}, EA, c, s, bt)) bars.push_back(bt);
@@ -546,6 +569,7 @@ double UnitWeight(const CTDQData& w, const Model& m, const Tri& t, const CTuCeng
 // their lines at their depths below the ground, each cut into point loads shared to
 // the nodes of the triangle that holds it.
 void SurchargeLoads(const CTDQData& w, const Model& m, int stage, bool withPit, double h, std::vector<double>& f) {
+  tell_error(1, "计算荷载向量...");
   const double H = w.GetNailerQiangDepth();
   const double crest = w.Get_YsX(static_cast<float>(H), 0);
   double right = -1e30, bottom = 1e30;
@@ -569,6 +593,7 @@ void SurchargeLoads(const CTDQData& w, const Model& m, int stage, bool withPit, 
         break;
       }
     }
+    tell_error1(1, "      超载[%d]", li + 1);
   }
 }
 
@@ -591,6 +616,7 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
   };
   for (const Term& e : soil) widen(e);
   for (const Term& e : extra) widen(e);
+  tell_error(11, "形成总体刚度矩阵...");
   BandMatrix K(n, std::max(band, kDof));
   auto add = [&](const Term& e) {
     for (size_t i = 0; i < e.dof.size(); ++i)
@@ -609,6 +635,7 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
     K.at(g, g) = 1;
     f[g] = 0;
   }
+  tell_error(12, "方程分解与回代...");
   if (!K.Factor()) {
     tell_error(301, "有限元刚度矩阵奇异，计算失败！");
     return 0;
@@ -731,7 +758,9 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   FillResult(m, false, u0, r);
   r.ux0 = r.ux, r.uy0 = r.uy, r.faceUx0 = r.faceUx, r.topUx0 = r.topUx;
   if (withNails) {
-    std::vector<Term> extra = NailBars(w, m, h);
+    bool stop = false;
+    std::vector<Term> extra = NailBars(w, m, h, stop);
+    if (stop) return out;
     const std::vector<Term> facing = FacingBeams(w, m), piles = PileBeams(w, m);
     extra.insert(extra.end(), facing.begin(), facing.end());
     extra.insert(extra.end(), piles.begin(), piles.end());

@@ -240,12 +240,24 @@ TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
   const FeResult nails = WallDisplacement(w, 1);
   w.m_nMaoGanNum = 1;
   w.m_MaoGan[0] = CMaoGan{};
-  w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 6;
+  // Within the model, which reaches 9.6 m behind the crest.
+  w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 9, w.m_MaoGan[0].m_fMaoGuLength = 4;
   w.UpdateInvariants();
+  ClearMessageLog();
   const FeResult both = WallDisplacement(w, 1);
   ASSERT_EQ(nails.ok, 1);
   ASSERT_EQ(both.ok, 1);
   EXPECT_LT(std::fabs(both.topUx), std::fabs(nails.topUx));
+  for (const auto& m : MessageLog()) EXPECT_EQ(std::string(m.text.GetString()).find("不在剖分区域内"), std::string::npos);
+  // An anchor whose end lies beyond the model is named and left out whole.
+  w.m_MaoGan[0].m_fLength = 14;
+  ClearMessageLog();
+  const FeResult beyond = WallDisplacement(w, 1);
+  ASSERT_EQ(beyond.ok, 1);
+  EXPECT_NEAR(beyond.topUx, nails.topUx, 1e-9);
+  bool said = false;
+  for (const auto& m : MessageLog()) said = said || std::string(m.text.GetString()).find("锚杆1末端不在剖分区域内") != std::string::npos;
+  EXPECT_TRUE(said);
 }
 
 TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {
@@ -389,6 +401,14 @@ double TopShift(float depth, float mesh) {
 // under the surface it moves the top as one on the surface does, deeper it moves it
 // by an amount a mesh of half the size confirms.
 TEST(WallDisplacementModel, ABuriedSurchargeMovesTheWallTop) {
+  // The calculation tells its steps: the loads with each surcharge, then the solution.
+  ClearMessageLog();
+  ASSERT_EQ(WallDisplacement(Surcharged(0.5f, 0.8f), 1).ok, 1);
+  std::vector<std::string> said;
+  for (const auto& m : MessageLog()) said.push_back(m.text.GetString());
+  auto at = [&](const std::string& t, size_t from) { return std::find(said.begin() + static_cast<long>(from), said.end(), t) - said.begin(); };
+  const size_t loads = at("计算荷载向量...", 0), first = at("      超载[1]", loads), stiff = at("形成总体刚度矩阵...", first);
+  EXPECT_LT(at("方程分解与回代...", stiff), static_cast<long>(said.size()));
   const double surface = TopShift(0, 0.8f), shallow = TopShift(0.01f, 0.8f);
   EXPECT_GT(surface, 1e-4);
   EXPECT_NEAR(shallow, surface, 0.03 * surface) << "no jump below the surface";
