@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
@@ -788,6 +789,7 @@ int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh,
   dxf.Add_Layer("DEFORM", 3);
   dxf.Add_Layer("FACE0", 5);
   dxf.Add_Layer("TEXT", 7);
+  dxf.Add_Layer("LABEL", 3);
   const bool both = compare && r.faceUx0.size() == r.faceNodes.size();
   double umax = 1e-9;
   for (size_t k = 0; k < r.ux.size(); ++k) umax = std::max(umax, std::hypot(r.ux[k], r.uy[k]));
@@ -824,6 +826,41 @@ int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh,
   };
   face("FACE", r.faceUx);
   if (both) face("FACE0", r.faceUx0);
+  // The outline's nodes carry their movement in mm, [horizontal, vertical], beside
+  // their displaced place; a node that does not move carries none.
+  std::map<std::pair<int, int>, int> edges;
+  double edgeSum = 0;
+  for (size_t e = 0; e + 2 < r.triangles.size(); e += 3)
+    for (int k = 0; k < 3; ++k) {
+      const int a = r.triangles[e + k], b = r.triangles[e + (k + 1) % 3];
+      ++edges[{std::min(a, b), std::max(a, b)}];
+      edgeSum += std::hypot(r.nodes[a].x - r.nodes[b].x, r.nodes[a].y - r.nodes[b].y);
+    }
+  const double unit = r.triangles.empty() ? 0.05 : 0.05 * edgeSum / static_cast<double>(r.triangles.size());
+  std::vector<char> outline(r.nodes.size(), 0);
+  for (const auto& [edge, count] : edges)
+    if (count == 1) outline[edge.first] = outline[edge.second] = 1;
+  for (size_t k = 0; k < r.nodes.size() && k < r.ux.size() && k < r.uy.size(); ++k) {
+    if (!outline[k]) continue;
+    const double ux = k < r.fixX.size() && r.fixX[k] ? 0.0 : r.ux[k], uy = k < r.fixY.size() && r.fixY[k] ? 0.0 : r.uy[k];
+    if (std::fabs(ux) < 1e-15 && std::fabs(uy) < 1e-15) continue;
+    CString label;
+    label.Format("[%.0f,%.0f]", ux * 1000.0, uy * 1000.0);
+    dxf.Write_Text(static_cast<float>(r.nodes[k].x + scale * ux + 0.1 * unit), static_cast<float>(r.nodes[k].y + scale * uy - 0.3 * unit), 0,
+                   static_cast<float>(2 * unit), 0, label, "STANDARD", "LABEL");
+  }
+  // The legend left of the pit: what each colour shows.
+  double left = 0, toe = 0;
+  for (const FePoint& p : r.nodes) left = std::min(left, p.x);
+  if (!r.faceNodes.empty()) toe = r.faceNodes.front().y;
+  const double H = height - toe, xL = left, xR = 0.8 * xL, xT = 0.75 * xL, lh = 0.025 * std::fabs(left);
+  const double rows[4] = {toe + H, toe + 0.8 * H, toe + 0.6 * H, toe + 0.4 * H};
+  line("MESH", xL, rows[0], xR, rows[0]);
+  line("FACE0", xL, rows[1], xR, rows[1]);
+  line("FACE", xL, rows[2], xR, rows[2]);
+  const char* legend[4] = {"计算简图", "位移 (不考虑加固作用)", "位移 (考虑加固作用)", "位移向上向右为正,毫米"};
+  for (int i = 0; i < 4; ++i) dxf.Write_Text(static_cast<float>(xT), static_cast<float>(rows[i]), 0, static_cast<float>(lh), 0, legend[i], "STANDARD", "TEXT");
+  dxf.Write_Text(static_cast<float>(xL), static_cast<float>(rows[3]), 0, static_cast<float>(lh), 0, "[水平, 竖向]", "STANDARD", "TEXT");
   const float th = static_cast<float>(height / 30.0);
   CString t;
   t.Format("墙顶水平位移 %.2f mm (考虑加固作用)", r.topUx * 1000.0);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "nalc/fem.h"
 
 using namespace nalc;
@@ -524,4 +525,13 @@ TEST(WallDisplacementModel, TheDisplayScaleChangesTheDrawing) {
   char top[64];
   std::snprintf(top, sizeof top, "%.3f", r.faceNodes.back().x + 100 * r.topUx);
   EXPECT_NE(hundred.find(top), std::string::npos) << top;
+  // The top node is labelled with its movement in mm, and the legend says what is drawn.
+  size_t topNode = 0;
+  for (size_t k = 0; k < r.nodes.size(); ++k)
+    if (std::hypot(r.nodes[k].x - r.faceNodes.back().x, r.nodes[k].y - r.faceNodes.back().y) < 1e-9) topNode = k;
+  char label[64];
+  std::snprintf(label, sizeof label, "[%.0f,%.0f]", r.ux[topNode] * 1000, r.uy[topNode] * 1000);
+  EXPECT_NE(one.find(label), std::string::npos) << label;
+  for (const char* t : {"计算简图", "位移 (不考虑加固作用)", "位移 (考虑加固作用)", "位移向上向右为正,毫米", "[水平, 竖向]"})
+    EXPECT_NE(one.find(enc::Utf8ToGbk(t)), std::string::npos) << t;
 }
