@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "nalc/fem.h"
+#include "nalc/geo.h"
 
 namespace nalc {
 namespace {
@@ -217,12 +218,10 @@ std::vector<Region> SplitBySoil(const CTDQData& w, const std::vector<Region>& re
     for (size_t i = 0; i < poly.size(); ++i) {
       const FePoint &a = poly[i], &b = poly[(i + 1) % poly.size()];
       fixed.push_back(a);
-      const double len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
       std::vector<std::pair<double, FePoint>> on;
       for (const FePoint& c : corners) {
-        const double t = ((c.x - a.x) * (b.x - a.x) + (c.y - a.y) * (b.y - a.y)) / len2;
-        if (t <= 1e-9 || t >= 1 - 1e-9) continue;
-        if (std::hypot(a.x + t * (b.x - a.x) - c.x, a.y + t * (b.y - a.y) - c.y) < 1e-7) on.push_back({t, c});
+        const double t = Geo_Dist(a.x, a.y, c.x, c.y);
+        if (Geo_PtOnSeg(c.x, c.y, a.x, a.y, b.x, b.y, 1e-7) && t > 1e-9 && Geo_Dist(b.x, b.y, c.x, c.y) > 1e-9) on.push_back({t, c});
       }
       std::sort(on.begin(), on.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
       for (const auto& [t, c] : on)
@@ -337,10 +336,7 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     const FePoint& q = nodes[k];
     for (size_t i = 0; i + 1 < slope.size(); ++i) {
       const FePoint &a = slope[i], &b = slope[i + 1];
-      const double len = std::hypot(b.x - a.x, b.y - a.y);
-      const double cross = ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / len;
-      const double along = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / len;
-      if (std::fabs(cross) < 1e-6 && along > -1e-6 && along < len + 1e-6) {
+      if (Geo_PtOnSeg(q.x, q.y, a.x, a.y, b.x, b.y, 1e-6)) {
         m.faceNodes.push_back(static_cast<int>(k));
         break;
       }
