@@ -852,7 +852,7 @@ int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh,
   const double H = height - toe, xL = left, xR = 0.8 * xL, xT = 0.75 * xL, lh = 0.025 * std::fabs(left);
   const double rows[4] = {toe + H, toe + 0.8 * H, toe + 0.6 * H, toe + 0.4 * H};
   line("MESH", xL, rows[0], xR, rows[0]);
-  line("FACE0", xL, rows[1], xR, rows[1]);
+  if (both) line("FACE0", xL, rows[1], xR, rows[1]);  // the comparison's colour only when it is drawn
   line("FACE", xL, rows[2], xR, rows[2]);
   const char* legend[4] = {"计算简图", "位移 (不考虑加固作用)", "位移 (考虑加固作用)", "位移向上向右为正,毫米"};
   for (int i = 0; i < 4; ++i) dxf.Write_Text(static_cast<float>(xT), static_cast<float>(rows[i]), 0, static_cast<float>(lh), 0, legend[i], "STANDARD", "TEXT");
