@@ -193,7 +193,7 @@ BOOL CWeiYiDlg::OnInitDialog() {
 void CWeiYiDlg::ShowDrawing() {
   auto dxf = std::make_unique<CBase_SGT>();
   const CString file = G_strWorkPath + m_data.GetDxfFileName(4);
-  if (m_bMesh && DrawDisplacement(m_result, file, m_bCompare, m_bShowMesh) && dxf->Read_FileDxf_To_Mem(file)) {
+  if (m_bMesh && DrawDisplacement(m_result, file, m_bCompare, m_bShowMesh, m_data.m_fYx[CYXYData::kDispScale]) && dxf->Read_FileDxf_To_Mem(file)) {
     // The result drawing, as written to the item's result file.
   } else {
     dxf = std::make_unique<CBase_SGT>();

@@ -5,6 +5,7 @@
 
 #include "drawkit3d/globals.h"
 #include "nalc/drawings.h"
+#include "nalc/options.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
@@ -65,6 +66,18 @@ int Out_TiaoJian(const CTDQData& w, FILE* fp) {
   for (int i = 0; i < w.m_nPoXianNum; ++i)
     std::fprintf(fp, "%3d %10.3f %10.3f %8.1f\n", i + 1, w.m_PoXian[i].m_fDx, w.m_PoXian[i].m_fDy, w.m_PoXian[i].Get_Alfa());
   w.m_TuCengData.Out_TiaoJian(fp);
+  std::fprintf(fp, "\n[ 超载参数 ]\n\n超载数 %d\n", w.m_nLoadNum);
+  std::fprintf(fp, "序号 超载类型        超载值(kN/m) 作用深度(m) 作用宽度(m) 距坑边线距离(m) 形式  长度(m)\n");
+  for (int i = 0; i < w.m_nLoadNum; ++i) {
+    const CLoad& q = w.m_Load[i];
+    const char* kind = G_strLoadType[std::clamp(q.m_nType, 0, 3)].GetString();
+    if (q.m_nType == 0) std::fprintf(fp, "%2d %14s  %10.3f\n", i + 1, kind, q.m_fValue);
+    else if (q.m_nType == 1 && q.m_nForm == 0)
+      std::fprintf(fp, "%2d %14s %10.3f %10.3f %12.3f %12.3f %12s %6.3f\n", i + 1, kind, q.m_fValue, q.m_fDepth, q.m_fWidth, q.m_fDistance, "矩形", q.m_fLength);
+    else if (q.m_nType == 1)
+      std::fprintf(fp, "%2d %14s %10.3f %10.3f %12.3f %12.3f %12s\n", i + 1, kind, q.m_fValue, q.m_fDepth, q.m_fWidth, q.m_fDistance, "条形");
+    else std::fprintf(fp, "%2d %14s %10.3f %10.3f %12.3f %12.3f\n", i + 1, kind, q.m_fValue, q.m_fDepth, q.m_fWidth, q.m_fDistance);
+  }
   std::fprintf(fp, "\n[ 土钉参数 ]\n\n土钉道数 %d\n", w.m_nNailerNum);
   if (w.m_bSheJi) {
     std::fprintf(fp, "序号 水平间距(m) 垂直间距(m) 入射角度(度) 钻孔直径(mm)\n");
@@ -80,7 +93,35 @@ int Out_TiaoJian(const CTDQData& w, FILE* fp) {
                    n.m_GangJin.GetString().GetString());
     }
   }
+  std::fprintf(fp, "\n[ 花管参数 ]\n\n");
+  const char* pipeHead = "序号 横向间距(m) 纵向间距(m) 入射角度(m) 钻孔直径(mm) 长度(m) 发挥系数 抗拉力(kN)\n";
+  std::fprintf(fp, "基坑内侧花管排数 %d\n", w.m_nHuaGuanInNum);
+  if (w.m_nHuaGuanInNum > 0) std::fputs(pipeHead, fp);
+  for (int i = 0; i < w.m_nHuaGuanInNum; ++i) {
+    const CHuaGuan& g = w.m_HuaGuanIn[i];
+    std::fprintf(fp, "%2d %8.3f %10.3f %10.1f      %4d   %10.3f %6.3f %6.1f\n", i + 1, g.m_fSpaceH, g.m_fSpaceL, g.m_fAngle, g.m_nHoleDia, g.m_fLength, g.m_fXiShu, g.m_fTy);
+  }
+  std::fprintf(fp, "基坑外侧花管排数 %d\n", w.m_nHuaGuanTopNum);
+  if (w.m_nHuaGuanTopNum > 0) std::fputs(pipeHead, fp);
+  for (int i = 0; i < w.m_nHuaGuanTopNum; ++i) {
+    const CHuaGuan& g = w.m_HuaGuanTop[i];
+    std::fprintf(fp, "%2d %8.3f %10.3f %10.1f      %4d   %10.3f %6.3f\n", i + 1, g.m_fSpaceH, g.m_fSpaceL, g.m_fAngle, g.m_nHoleDia, g.m_fLength, g.m_fXiShu);
+  }
   std::fprintf(fp, "\n[ 锚杆参数 ]\n\n锚杆道数 %d\n", w.m_nMaoGanNum);
+  if (w.m_nMaoGanNum > 0) std::fputs("序号 水平间距(m) 竖向间距(m) 入射角度(度) 锚固体直径(mm) 锚杆长度(m) 锚杆锚固长度(m) 抗拉力(kN)\n", fp);
+  for (int i = 0; i < w.m_nMaoGanNum; ++i) {
+    const CMaoGan& a = w.m_MaoGan[i];
+    std::fprintf(fp, "%2d %10.3f %10.3f %10.1f   %8d     %10.3f   %10.3f %6.1f\n", i + 1, a.m_fSpaceH, a.m_fSpaceV, a.m_fAngle, a.m_nHoleDia, a.m_fLength,
+                 a.m_fMaoGuLength, a.m_fTy);
+  }
+  if (w.m_bJiaGu) {
+    const CTuCeng& b = w.m_JiaGuTu;
+    std::fprintf(fp, "\n[ 坑内土加固参数 ]\n\n厚度(m) 宽度(m) 重度(kN/m~3) 饱和重度(kN/m~3) 粘聚力(kPa) 内摩擦角(度)\n");
+    std::fprintf(fp, "%6.3f %6.3f %10.3f   %10.3f    %10.3f   %8.1f\n", b.m_fHd, w.m_fJiaGuWidth, b.m_fGama, b.m_fGamaSat, b.m_fC, b.m_fFai);
+  } else {
+    std::fprintf(fp, "\n[ 坑内土不加固 ]\n");
+  }
+  if (w.m_bWithPile) std::fprintf(fp, "[ 土钉墙和桩联合支护 ]\n\n桩顶深度：   %38.3f(m)\n桩底深度：   %38.3f(m)\n", w.m_fPileTopDepth, w.m_fPileBottomDepth);
   return 1;
 }
 
@@ -247,6 +288,11 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     if (detail) wizard->StabilitySteps(w, false);
     for (int k = 1; k <= w.GetNumGongKuang(0); ++k) run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
+    for (size_t k = 0; fp && k < run.stages.size(); ++k)
+      if (run.stages[k].ok) {
+        std::fprintf(fp, "\n工况%d\n", static_cast<int>(k) + 1);
+        OutNeiBuSlipcalCircle(w, static_cast<int>(k) + 1, run.stages[k], fp);
+      }
     DrawStages(w, run.stages);
     tell_error(-9999, "");
   }

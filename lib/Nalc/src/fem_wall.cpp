@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "drawkit3d/dxf.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "nalc/fem.h"
+#include "nalc/geo.h"
 
 namespace nalc {
 namespace {
@@ -70,6 +73,17 @@ struct BarTerm {  // one embedded nail segment: dof list and coefficients, stiff
   double k;
 };
 
+// The soil at a point of the ground: the improved-soil block under the pit floor in
+// front of the toe, else the layer there.
+const CTuCeng& SoilAt(const CTDQData& w, double pitY, double x, double y, bool dug = false) {
+  const CTuCeng& b = w.m_JiaGuTu;
+  if (!dug && w.m_bJiaGu && x >= -w.m_fJiaGuWidth - 1e-9 && x <= 1e-9 && y <= pitY + 1e-9 && y >= pitY - b.m_fHd - 1e-9) return b;
+  const CTuCengData& prof = w.m_TuCengData;
+  return prof.m_TuCeng[std::max(prof.Get_TuCeng_id(static_cast<float>(y), 0), 0)];
+}
+
+Soil MaterialOf(const CTuCeng& s) { return {s.m_fE * 1000.0, s.m_fMu, s.m_fGama}; }
+
 // Depth of the model below the toe: the parameter's depth below the ground, at least a metre under the toe.
 double Below(const CTDQData& w) { return std::max<double>(w.Get_Depth_Limit() - w.GetNailerQiangDepth(), 1.0); }
 
@@ -103,20 +117,119 @@ int BuildMesh(const CTDQData& w, double h, Model& m) {
       if (i == nl && j >= nD) m.faceNodes.push_back(k);
     }
   }
-  const CTuCengData& prof = w.m_TuCengData;
   for (int j = 0; j + 1 < nrow; ++j)
     for (int i = 0; i + 1 < ncol; ++i) {
       const int a = id(i, j), b = id(i + 1, j), c = id(i + 1, j + 1), d = id(i, j + 1);
-      const double yc = (m.p[a].y + m.p[c].y) / 2;
-      const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
-      const CTuCeng& s = prof.m_TuCeng[li];
-      const Soil soil{s.m_fE * 1000.0, std::clamp<double>(s.m_fMu, 0.01, 0.49), s.m_fGama};
       const bool dug = j >= nD && i < nl;
-      m.t.push_back({{a, b, c}, soil, dug});
-      m.t.push_back({{a, c, d}, soil, dug});
+      for (const std::array<int, 3>& n : {std::array<int, 3>{a, b, c}, std::array<int, 3>{a, c, d}}) {
+        const double xc = (m.p[n[0]].x + m.p[n[1]].x + m.p[n[2]].x) / 3, yc = (m.p[n[0]].y + m.p[n[1]].y + m.p[n[2]].y) / 3;
+        m.t.push_back({n, MaterialOf(SoilAt(w, 0, xc, yc, dug)), dug});
+      }
     }
   m.band = 2 * (std::max(byColumn ? nrow : ncol, 2) + 2) - 1;
   return 1;
+}
+
+using Region = std::pair<std::vector<FePoint>, bool>;  // boundary, pit soil
+
+// The part of a polygon on the inner side of an axis-parallel line: x ≥ v (axis 0,
+// keep above 1), x ≤ v (axis 0, keep above 0), likewise y with axis 1.
+std::vector<FePoint> ClipHalf(const std::vector<FePoint>& poly, int axis, double v, bool keepAbove) {
+  auto coord = [axis](const FePoint& p) { return axis == 0 ? p.x : p.y; };
+  auto inside = [&](const FePoint& p) { return keepAbove ? coord(p) >= v - 1e-12 : coord(p) <= v + 1e-12; };
+  std::vector<FePoint> out;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const FePoint &a = poly[i], &b = poly[(i + 1) % poly.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) {
+      const double f = (v - coord(a)) / (coord(b) - coord(a));
+      FePoint q{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+      (axis == 0 ? q.x : q.y) = v;
+      out.push_back(q);
+    }
+  }
+  // A cut along an edge of the polygon (the pit floor) leaves a spike of no width
+  // there: repeated corners and corners where the outline turns straight back go.
+  bool changed = true;
+  while (changed && out.size() >= 3) {
+    changed = false;
+    for (size_t i = 0; i < out.size() && out.size() >= 3; ++i) {
+      const FePoint &a = out[(i + out.size() - 1) % out.size()], &p = out[i], &b = out[(i + 1) % out.size()];
+      const double ux = p.x - a.x, uy = p.y - a.y, vx = b.x - p.x, vy = b.y - p.y;
+      const bool repeat = std::hypot(ux, uy) <= 1e-9;
+      const bool back = std::fabs(ux * vy - uy * vx) <= 1e-9 * (std::hypot(ux, uy) + std::hypot(vx, vy)) && ux * vx + uy * vy < 0;
+      if (repeat || back) {
+        out.erase(out.begin() + static_cast<long>(i));
+        changed = true;
+        break;
+      }
+    }
+  }
+  return out.size() >= 3 ? out : std::vector<FePoint>{};
+}
+
+double SignedArea(const std::vector<FePoint>& poly) {
+  double a = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const FePoint &p = poly[i], &q = poly[(i + 1) % poly.size()];
+    a += p.x * q.y - q.x * p.y;
+  }
+  return a / 2;
+}
+
+// Cuts the regions where the soil changes, at every layer bottom and round the
+// improved-soil block, so that each triangle lies in one soil; a corner of one piece
+// on the side of another becomes a corner of that one too, so their meshes meet node
+// to node.
+std::vector<Region> SplitBySoil(const CTDQData& w, const std::vector<Region>& regions, double pitY, double D, double H) {
+  const CTuCengData& prof = w.m_TuCengData;
+  std::vector<double> cuts;
+  for (int j = 0; j + 1 < prof.m_nNum; ++j) {
+    float top, bottom;
+    prof.Get_Y1_Y2(j, top, bottom);
+    cuts.push_back(bottom);
+  }
+  const bool block = w.m_bJiaGu && w.m_fJiaGuWidth > 0 && w.m_JiaGuTu.m_fHd > 0;
+  const double bw = w.m_fJiaGuWidth, bb = pitY - w.m_JiaGuTu.m_fHd;
+  if (block) cuts.insert(cuts.end(), {pitY, bb});
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<double> levels{-D};
+  for (double y : cuts)
+    if (y > levels.back() + 1e-3 && y < H - 1e-3) levels.push_back(y);
+  levels.push_back(H);
+  std::vector<Region> pieces;
+  for (const auto& [boundary, pit] : regions)
+    for (size_t b = 0; b + 1 < levels.size(); ++b) {
+      const double lo = levels[b], hi = levels[b + 1], mid = (lo + hi) / 2;
+      std::vector<FePoint> band = ClipHalf(ClipHalf(boundary, 1, lo, true), 1, hi, false);
+      if (band.size() < 3 || SignedArea(band) < 1e-9) continue;
+      if (!(block && !pit && mid < pitY && mid > bb)) {
+        pieces.push_back({band, pit});
+        continue;
+      }
+      for (const std::vector<FePoint>& part : {ClipHalf(band, 0, -bw, false), ClipHalf(ClipHalf(band, 0, -bw, true), 0, 0, false), ClipHalf(band, 0, 0, true)})
+        if (part.size() >= 3 && SignedArea(part) > 1e-9) pieces.push_back({part, pit});
+    }
+  std::vector<FePoint> corners;
+  for (const auto& piece : pieces) corners.insert(corners.end(), piece.first.begin(), piece.first.end());
+  for (auto& piece : pieces) {
+    std::vector<FePoint> fixed;
+    const std::vector<FePoint>& poly = piece.first;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const FePoint &a = poly[i], &b = poly[(i + 1) % poly.size()];
+      fixed.push_back(a);
+      std::vector<std::pair<double, FePoint>> on;
+      for (const FePoint& c : corners) {
+        const double t = Geo_Dist(a.x, a.y, c.x, c.y);
+        if (Geo_PtOnSeg(c.x, c.y, a.x, a.y, b.x, b.y, 1e-7) && t > 1e-9 && Geo_Dist(b.x, b.y, c.x, c.y) > 1e-9) on.push_back({t, c});
+      }
+      std::sort(on.begin(), on.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+      for (const auto& [t, c] : on)
+        if (std::hypot(c.x - fixed.back().x, c.y - fixed.back().y) > 1e-9) fixed.push_back(c);
+    }
+    piece.first = fixed;
+  }
+  return pieces;
 }
 
 // The model's two regions (the soil the pit removes, and the ground that stays)
@@ -140,7 +253,7 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
     if (std::hypot(x - slope.back().x, y - slope.back().y) > 1e-6) slope.push_back({x, y});
   }
-  std::vector<std::pair<std::vector<FePoint>, bool>> regions;  // boundary, pit soil
+  std::vector<Region> regions;
   std::vector<FePoint> dug{{-L1, pitY}};
   if (pitY < 0) dug.push_back({0, pitY});
   dug.insert(dug.end(), slope.begin(), slope.end());
@@ -160,6 +273,7 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     rest.push_back({-L1, 0});
     regions.push_back({rest, false});
   }
+  regions = SplitBySoil(w, regions, pitY, D, H);
   struct Raw {
     FePoint p[3];
     bool dug;
@@ -208,15 +322,12 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     if (std::fabs(q.y + D) < 1e-6) m.fixX[k] = m.fixY[k] = 1;
     if (std::fabs(q.x + L1) < 1e-6 || std::fabs(q.x - XR) < 1e-6) m.fixX[k] = 1;
   }
-  const CTuCengData& prof = w.m_TuCengData;
   int band = 0;
   for (const Raw& r : raw) {
     const int a = find(r.p[0]), b = find(r.p[1]), c = find(r.p[2]);
     if (a < 0 || b < 0 || c < 0) return 0;
-    const double yc = (r.p[0].y + r.p[1].y + r.p[2].y) / 3;
-    const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
-    const CTuCeng& s = prof.m_TuCeng[li];
-    m.t.push_back({{a, b, c}, {s.m_fE * 1000.0, std::clamp<double>(s.m_fMu, 0.01, 0.49), s.m_fGama}, r.dug});
+    const double xc = (r.p[0].x + r.p[1].x + r.p[2].x) / 3, yc = (r.p[0].y + r.p[1].y + r.p[2].y) / 3;
+    m.t.push_back({{a, b, c}, MaterialOf(SoilAt(w, pitY, xc, yc, r.dug)), r.dug});
     band = std::max(band, 2 * (std::max({a, b, c}) - std::min({a, b, c})) + 1);
   }
   m.band = band;
@@ -225,10 +336,7 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     const FePoint& q = nodes[k];
     for (size_t i = 0; i + 1 < slope.size(); ++i) {
       const FePoint &a = slope[i], &b = slope[i + 1];
-      const double len = std::hypot(b.x - a.x, b.y - a.y);
-      const double cross = ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / len;
-      const double along = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / len;
-      if (std::fabs(cross) < 1e-6 && along > -1e-6 && along < len + 1e-6) {
+      if (Geo_PtOnSeg(q.x, q.y, a.x, a.y, b.x, b.y, 1e-6)) {
         m.faceNodes.push_back(static_cast<int>(k));
         break;
       }
@@ -340,7 +448,18 @@ bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, d
   return true;
 }
 
-std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h) {
+// Whether a point lies in the ground that is left.
+bool InGround(const Model& m, const FePoint& q) {
+  double N[3];
+  for (const Tri& t : m.t)
+    if (!t.dug && Barycentric(m.p, t, q, N)) return true;
+  return false;
+}
+
+// `stop` is set when the engineer declines to go on without an anchor the model
+// cannot hold.
+std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h, bool& stop) {
+  stop = false;
   std::vector<Term> bars;
   Term bt;
   // A bonded bar from `start` along (c, s) for `len`, in pieces of the mesh size.
@@ -365,6 +484,17 @@ std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h) {
     const double c = std::cos(DEGToRAD(a.m_fAngle)), s = -std::sin(DEGToRAD(a.m_fAngle));
     // The anchor's own section: area in cm2 and modulus in MPa, per metre of wall.
     const double EA = w.m_fMaoGanYx[i][1] * 1000.0 * w.m_fMaoGanYx[i][0] * 1e-4 / std::max(a.m_fSpaceH, 0.001f);
+    // An anchor that starts or ends outside the model is left out, once the engineer agrees.
+    const bool head = InGround(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}), end = InGround(m, {a.m_fX + a.m_fLength * c, a.m_fY + a.m_fLength * s});
+    if (!head) tell_error1(1206, "锚杆%d起始端不在剖分区域内，\n如确定，锚杆将忽略", i + 1);
+    else if (!end) tell_error1(1206, "锚杆%d末端不在剖分区域内，\n如确定，锚杆将忽略", i + 1);
+    if (!head || !end) {
+      if (JS_ERROR_CODE) {
+        stop = true;
+        return bars;
+      }
+      continue;
+    }
     const double free = std::max(a.m_fLength - a.m_fMaoGuLength, 0.0f);
     // The free length ties the head to the start of the bond only; the bond holds in the soil.
     if (free > 1e-3 && BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + free * c, a.m_fY + free * s}, EA, c, s, bt)) bars.push_back(bt);
@@ -432,29 +562,35 @@ double UnitWeight(const CTDQData& w, const Model& m, const Tri& t, const CTuCeng
   return soil.m_fGama * r + (soil.m_fGamaSat - 10.0) * (1 - r);
 }
 
-// Surcharges of one construction stage (0 before the excavation, 1 after it) on the
-// ground surface behind the crest, shared to the nodes of the surface edges.
-void SurfaceLoads(const CTDQData& w, const Model& m, int stage, bool withPit, std::vector<double>& f) {
+// Surcharges of one construction stage (0 before the excavation, 1 after it) along
+// their lines at their depths below the ground, each cut into point loads shared to
+// the nodes of the triangle that holds it.
+void SurchargeLoads(const CTDQData& w, const Model& m, int stage, bool withPit, double h, std::vector<double>& f) {
+  tell_error(1, "计算荷载向量...");
   const double H = w.GetNailerQiangDepth();
-  const float crest = w.Get_YsX(static_cast<float>(H), 0);
-  for (const Tri& t : m.t) {
-    if (t.dug && !withPit) continue;
-    for (int k = 0; k < 3; ++k) {
-      const int a = t.n[k], b = t.n[(k + 1) % 3];
-      const FePoint &pa = m.p[a], &pb = m.p[b];
-      if (std::fabs(pa.y - H) > 1e-6 || std::fabs(pb.y - H) > 1e-6) continue;
-      const double xm = (pa.x + pb.x) / 2, len = std::fabs(pb.x - pa.x);
-      if (xm < crest) continue;
-      double q = 0;
-      for (int li = 0; li < w.m_nLoadNum; ++li) {
-        const CLoad& L = w.m_Load[li];
-        if (w.m_nLoadYx[li] != stage || L.m_fDepth > 1e-5f) continue;
-        const double x0 = crest + L.m_fDistance, x1 = x0 + L.m_fWidth, fr = L.m_fWidth > 0 ? (xm - x0) / L.m_fWidth : 0;
-        if (L.m_nType == 0) q += L.m_fValue;
-        else if (xm >= x0 && xm <= x1) q += L.m_nType == 1 ? L.m_fValue : (L.m_nType == 2 ? L.m_fValue * (1 - fr) : L.m_fValue * fr);
+  const double crest = w.Get_YsX(static_cast<float>(H), 0);
+  double right = -1e30, bottom = 1e30;
+  for (const FePoint& p : m.p) right = std::max(right, p.x), bottom = std::min(bottom, p.y);
+  for (int li = 0; li < w.m_nLoadNum; ++li) {
+    const CLoad& L = w.m_Load[li];
+    if (w.m_nLoadYx[li] != stage) continue;
+    const double y = H - std::max(L.m_fDepth, 0.0f), x0 = crest + L.m_fDistance;
+    const double x1 = std::min(L.m_nType == 0 ? right : x0 + L.m_fWidth, right);
+    if (y < bottom + 1e-9 || x1 <= x0) continue;
+    const int n = 10 * std::max(1, static_cast<int>((x1 - x0 + 0.005) / h));
+    const double dL = (x1 - x0) / n;
+    for (int i = 0; i < n; ++i) {
+      const FePoint q{x0 + (i + 0.5) * dL, y};
+      const double share = L.m_nType == 2 ? 1 - (i + 0.5) / n : (L.m_nType == 3 ? (i + 0.5) / n : 1.0);
+      const double P = L.m_fValue * dL * share;
+      for (const Tri& t : m.t) {
+        double N[3];
+        if ((t.dug && !withPit) || !Barycentric(m.p, t, q, N)) continue;
+        for (int k = 0; k < 3; ++k) f[V(t.n[k])] -= P * N[k];
+        break;
       }
-      f[V(a)] -= q * len / 2, f[V(b)] -= q * len / 2;
     }
+    tell_error1(1, "      超载[%d]", li + 1);
   }
 }
 
@@ -477,6 +613,7 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
   };
   for (const Term& e : soil) widen(e);
   for (const Term& e : extra) widen(e);
+  tell_error(11, "形成总体刚度矩阵...");
   BandMatrix K(n, std::max(band, kDof));
   auto add = [&](const Term& e) {
     for (size_t i = 0; i < e.dof.size(); ++i)
@@ -495,6 +632,7 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
     K.at(g, g) = 1;
     f[g] = 0;
   }
+  tell_error(12, "方程分解与回代...");
   if (!K.Factor()) {
     tell_error(301, "有限元刚度矩阵奇异，计算失败！");
     return 0;
@@ -543,6 +681,24 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     tell_error(200, "有限元网格尺寸过小（应不小于墙高的1/200）！");
     return out;
   }
+  // A modulus or a Poisson ratio the elasticity cannot take stops the calculation:
+  // clamping it would solve a soil other than the one given.
+  bool valid = true;
+  auto check = [&](const CTuCeng& t, int layer) {
+    if (t.m_fE <= 0) {
+      if (layer < 0) tell_error(108, "警告: 加固土弹性模量小于0");
+      else tell_error1(108, "警告: 土层%d弹性模量小于0", layer);
+      valid = false;
+    }
+    if (t.m_fMu <= 0 || t.m_fMu >= 0.5f) {
+      if (layer < 0) tell_error(108, "警告: 加固土的泊松比应在0~0.5之间");
+      else tell_error1(108, "警告: 土层%d的泊松比应在0~0.5之间", layer);
+      valid = false;
+    }
+  };
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) check(w.m_TuCengData.m_TuCeng[i], i);
+  if (w.m_bJiaGu) check(w.m_JiaGuTu, -1);
+  if (!valid) return out;
   Model m;
   // The polygon mesher first; the face-following grid when it cannot divide the regions.
   if (!BuildMeshDivided(w, h, m)) {
@@ -550,10 +706,9 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     if (!BuildMesh(w, h, m)) return out;
   }
   const int n = kDof * static_cast<int>(m.p.size());
-  const CTuCengData& prof = w.m_TuCengData;
   auto soilOf = [&](const Tri& t) -> const CTuCeng& {
-    const double yc = (m.p[t.n[0]].y + m.p[t.n[1]].y + m.p[t.n[2]].y) / 3;
-    return prof.m_TuCeng[std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0)];
+    const double xc = (m.p[t.n[0]].x + m.p[t.n[1]].x + m.p[t.n[2]].x) / 3, yc = (m.p[t.n[0]].y + m.p[t.n[1]].y + m.p[t.n[2]].y) / 3;
+    return SoilAt(w, m.pitY, xc, yc, t.dug);
   };
   const std::vector<char> noTurn(m.p.size(), 0);
 
@@ -565,7 +720,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     const double W = BMatrix(m.p, t, B) * UnitWeight(w, m, t, soilOf(t));
     for (int k : t.n) u1[V(k)] -= W / 3;
   }
-  SurfaceLoads(w, m, 0, true, u1);
+  SurchargeLoads(w, m, 0, true, h, u1);
   std::vector<char> fixY1(m.p.size(), 0);
   double bottom = 1e30;
   for (const FePoint& p : m.p) bottom = std::min(bottom, p.y);
@@ -586,7 +741,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     const double W = BMatrix(m.p, t, B) * UnitWeight(w, m, t, soilOf(t));
     for (int k : t.n) fexc[V(k)] += W / 3;
   }
-  SurfaceLoads(w, m, 1, false, fexc);
+  SurchargeLoads(w, m, 1, false, h, fexc);
   // After the excavation the far boundary holds both ways, and so does the toe.
   std::vector<char> fixY2 = m.fixY;
   double right = -1e30;
@@ -600,7 +755,9 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   FillResult(m, false, u0, r);
   r.ux0 = r.ux, r.uy0 = r.uy, r.faceUx0 = r.faceUx, r.topUx0 = r.topUx;
   if (withNails) {
-    std::vector<Term> extra = NailBars(w, m, h);
+    bool stop = false;
+    std::vector<Term> extra = NailBars(w, m, h, stop);
+    if (stop) return out;
     const std::vector<Term> facing = FacingBeams(w, m), piles = PileBeams(w, m);
     extra.insert(extra.end(), facing.begin(), facing.end());
     extra.insert(extra.end(), piles.begin(), piles.end());
@@ -619,14 +776,16 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
 
 FeResult WallDisplacement(const CTDQData& w, int withNails) { return WallDisplacementStages(w, withNails).after; }
 
-int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh) {
+int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh, double dispScale) {
   if (!r.ok || r.faceNodes.empty()) return 0;
   DXF dxf;
   dxf.New_MemDxf();
   dxf.Add_Layer("MESH", 8);
   dxf.Add_Layer("FACE", 3);
+  dxf.Add_Layer("DEFORM", 3);
   dxf.Add_Layer("FACE0", 5);
   dxf.Add_Layer("TEXT", 7);
+  dxf.Add_Layer("LABEL", 3);
   const bool both = compare && r.faceUx0.size() == r.faceNodes.size();
   double umax = 1e-9;
   for (size_t k = 0; k < r.ux.size(); ++k) umax = std::max(umax, std::hypot(r.ux[k], r.uy[k]));
@@ -634,7 +793,8 @@ int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh)
     for (size_t k = 0; k < r.ux0.size() && k < r.uy0.size(); ++k) umax = std::max(umax, std::hypot(r.ux0[k], r.uy0[k]));
   double height = 0;
   for (const FePoint& p : r.nodes) height = std::max(height, p.y);
-  const double scale = 0.1 * std::max(height, 1.0) / umax;  // the largest movement drawn as a tenth of the wall
+  // The engineer's scale; without one the largest movement is drawn as a tenth of the wall.
+  const double scale = dispScale > 0 ? dispScale : 0.1 * std::max(height, 1.0) / umax;
   auto line = [&](const char* layer, double x1, double y1, double x2, double y2) {
     auto* l = new DxfLine;
     l->m_strLayer = layer;
@@ -647,6 +807,13 @@ int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh)
       const int a = r.triangles[e + k], b = r.triangles[e + (k + 1) % 3];
       if (a < b) line("MESH", r.nodes[a].x, r.nodes[a].y, r.nodes[b].x, r.nodes[b].y);
     }
+  // The ground that is left, moved by its displacements at the drawing's scale.
+  for (size_t e = 0; e + 2 < r.triangles.size(); e += 3)
+    for (int k = 0; k < 3; ++k) {
+      const int a = r.triangles[e + k], b = r.triangles[e + (k + 1) % 3];
+      if (a < b && static_cast<size_t>(b) < r.ux.size())
+        line("DEFORM", r.nodes[a].x + scale * r.ux[a], r.nodes[a].y + scale * r.uy[a], r.nodes[b].x + scale * r.ux[b], r.nodes[b].y + scale * r.uy[b]);
+    }
   auto face = [&](const char* layer, const std::vector<double>& ux) {
     for (size_t k = 0; k + 1 < r.faceNodes.size(); ++k) {
       const FePoint &a = r.faceNodes[k], &b = r.faceNodes[k + 1];
@@ -655,6 +822,41 @@ int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh)
   };
   face("FACE", r.faceUx);
   if (both) face("FACE0", r.faceUx0);
+  // The outline's nodes carry their movement in mm, [horizontal, vertical], beside
+  // their displaced place; a node that does not move carries none.
+  std::map<std::pair<int, int>, int> edges;
+  double edgeSum = 0;
+  for (size_t e = 0; e + 2 < r.triangles.size(); e += 3)
+    for (int k = 0; k < 3; ++k) {
+      const int a = r.triangles[e + k], b = r.triangles[e + (k + 1) % 3];
+      ++edges[{std::min(a, b), std::max(a, b)}];
+      edgeSum += std::hypot(r.nodes[a].x - r.nodes[b].x, r.nodes[a].y - r.nodes[b].y);
+    }
+  const double unit = r.triangles.empty() ? 0.05 : 0.05 * edgeSum / static_cast<double>(r.triangles.size());
+  std::vector<char> outline(r.nodes.size(), 0);
+  for (const auto& [edge, count] : edges)
+    if (count == 1) outline[edge.first] = outline[edge.second] = 1;
+  for (size_t k = 0; k < r.nodes.size() && k < r.ux.size() && k < r.uy.size(); ++k) {
+    if (!outline[k]) continue;
+    const double ux = k < r.fixX.size() && r.fixX[k] ? 0.0 : r.ux[k], uy = k < r.fixY.size() && r.fixY[k] ? 0.0 : r.uy[k];
+    if (std::fabs(ux) < 1e-15 && std::fabs(uy) < 1e-15) continue;
+    CString label;
+    label.Format("[%.0f,%.0f]", ux * 1000.0, uy * 1000.0);
+    dxf.Write_Text(static_cast<float>(r.nodes[k].x + scale * ux + 0.1 * unit), static_cast<float>(r.nodes[k].y + scale * uy - 0.3 * unit), 0,
+                   static_cast<float>(2 * unit), 0, label, "STANDARD", "LABEL");
+  }
+  // The legend left of the pit: what each colour shows.
+  double left = 0, toe = 0;
+  for (const FePoint& p : r.nodes) left = std::min(left, p.x);
+  if (!r.faceNodes.empty()) toe = r.faceNodes.front().y;
+  const double H = height - toe, xL = left, xR = 0.8 * xL, xT = 0.75 * xL, lh = 0.025 * std::fabs(left);
+  const double rows[4] = {toe + H, toe + 0.8 * H, toe + 0.6 * H, toe + 0.4 * H};
+  line("MESH", xL, rows[0], xR, rows[0]);
+  if (both) line("FACE0", xL, rows[1], xR, rows[1]);  // the comparison's colour only when it is drawn
+  line("FACE", xL, rows[2], xR, rows[2]);
+  const char* legend[4] = {"计算简图", "位移 (不考虑加固作用)", "位移 (考虑加固作用)", "位移向上向右为正,毫米"};
+  for (int i = 0; i < 4; ++i) dxf.Write_Text(static_cast<float>(xT), static_cast<float>(rows[i]), 0, static_cast<float>(lh), 0, legend[i], "STANDARD", "TEXT");
+  dxf.Write_Text(static_cast<float>(xL), static_cast<float>(rows[3]), 0, static_cast<float>(lh), 0, "[水平, 竖向]", "STANDARD", "TEXT");
   const float th = static_cast<float>(height / 30.0);
   CString t;
   t.Format("墙顶水平位移 %.2f mm (考虑加固作用)", r.topUx * 1000.0);

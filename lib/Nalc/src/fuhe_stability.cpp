@@ -73,6 +73,15 @@ class FuHeEngine : public CTiaoFenFa {
       T = std::min(T, m.GetTy(0, w.m_bMaoGanPeiJin ? 0 : 1));
       parts[1] += m_eta[1] * T / m.m_fSpaceH;
     }
+    // Pipes, like the anchors, hold with their whole force along the slip surface.
+    auto pipes = [&](const CHuaGuan* g, int count) {
+      for (int i = 0; i < count; ++i) {
+        float ax, ay;
+        parts[1] += m_eta[1] * PipeBeyond(*this, g[i], cx, cy, r, ax, ay);
+      }
+    };
+    if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum);
+    pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum);
     float x1, y1, x2, y2;
     w.GetJSWMZuoBiao(x1, y1, x2, y2);
     if (w.m_bJSWM && VerticalCrosses(*this, x1, y1, y2, cx, cy, r)) parts[2] = m_eta[2] * w.m_fJSWMTau * w.m_fJSWMB;

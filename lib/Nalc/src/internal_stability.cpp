@@ -154,4 +154,29 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n) {
   return r;
 }
 
+int OutNeiBuSlipcalCircle(const CTDQData& src, int n, const NeiBuResult& r, FILE* fp) {
+  if (!fp || !r.ok) return -1;
+  CTDQData w = src;
+  w.m_bSheJi = 0;
+  w.UpdateInvariants();
+  const float gamma0 = (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGama0 : 1.0f;
+  if (w.m_nJsType != 2) std::fputs("   最不利滑动面:\n", fp);
+  std::fprintf(fp, "      滑动圆心              = (%.3f,%.3f)(m)\n", r.x0, r.y0);
+  std::fprintf(fp, "      滑动半径              = %.3f(m)\n", r.R);
+  std::fprintf(fp, "      基坑侧壁重要性系数    = %.3f\n", gamma0);
+  std::fprintf(fp, "      滑动安全系数          = %.3f\n", r.K);
+  CTiaoFenFa_Nailer e(w, n);
+  e.m_fp = fp;
+  std::fputs("\n", fp);
+  e.Out_TuTiaoBiaoTou(fp);
+  e.Cal_AQXS(r.x0, r.y0, r.R);
+  std::fputs("\n", fp);
+  std::fprintf(fp, "      总的下滑力            = %.3f(kN)\n", e.m_fDrive);
+  std::fprintf(fp, "      总的抗滑力            = %.3f(kN)\n", e.m_fResist);
+  std::fprintf(fp, "      土体部分下滑力        = %.3f(kN)\n", e.m_fSoilDrive);
+  std::fprintf(fp, "      土体部分抗滑力        = %.3f(kN)\n", e.m_fSoilResist);
+  std::fprintf(fp, "      筋带的抗滑力          = %.3f(kN)\n", e.m_fBars);
+  return 1;
+}
+
 }  // namespace nalc

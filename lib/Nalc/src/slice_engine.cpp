@@ -27,6 +27,17 @@ float BondAlong(const CTuCengData& p, float y, float s, float len, float perim, 
   return T;
 }
 
+float PipeBeyond(const CTiaoFenFa& e, const CHuaGuan& g, float x0, float y0, float R, float& ax, float& ay) {
+  const float a = DEGToRAD(g.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+  float t;
+  if (!CircleExit(g.m_fX, g.m_fY, ux, uy, x0, y0, R, t) || g.m_fLength <= t || g.m_fSpaceL <= 0) return 0;
+  ax = g.m_fX + t * ux, ay = g.m_fY + t * uy;
+  // A circle that leaves the toe outside slides over the pit floor, not through its pipes.
+  if (std::hypot(e.ToeX() - x0, e.ToeY() - y0) + 0.1f > R && ax < e.ToeX()) return 0;
+  const float T = BondAlong(e.Soil(), ay, -uy, g.m_fLength - t, kPi * g.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
+  return std::min(T, g.m_fTy) * g.m_fXiShu / g.m_fSpaceL;
+}
+
 bool CircleExit(float hx, float hy, float ux, float uy, float cx, float cy, float r, float& t) {
   const float dx = hx - cx, dy = hy - cy;
   const float bq = dx * ux + dy * uy, cq = dx * dx + dy * dy - r * r;
@@ -57,6 +68,14 @@ CTiaoFenFa::CTiaoFenFa(const CTDQData& w, int k) : m_w(w), m_nK(k) {
 
 float CTiaoFenFa::Ground(float x) const { return x <= m_fToeX ? m_fToeY : std::max(m_w.Get_XsY(x, 1), m_fToeY); }
 
+bool CTiaoFenFa::HasBlock() const { return m_w.m_bJiaGu && m_nK == m_w.GetNumGongKuang(0) && m_w.m_fJiaGuWidth > 0 && m_w.m_JiaGuTu.m_fHd > 0; }
+
+bool CTiaoFenFa::InBlock(float x, float y) const {
+  if (!HasBlock()) return false;
+  const float top = Hw(m_w) - m_w.m_fDigDepth;
+  return x >= m_fToeX - m_w.m_fJiaGuWidth && x <= m_fToeX && y <= top && y >= top - m_w.m_JiaGuTu.m_fHd;
+}
+
 float CTiaoFenFa::BarResistance(float, float, float) { return 0; }
 
 std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
@@ -85,6 +104,12 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
     yl -= p.m_TuCeng[j].m_fHd;
     addRoots([&](float x) { return arc(x) - yl; });
   }
+  if (HasBlock()) {
+    // The block's outline: its back edge and its bottom, where the soil changes.
+    bx.push_back(m_fToeX - m_w.m_fJiaGuWidth);
+    const float bottom = Hw(m_w) - m_w.m_fDigDepth - m_w.m_JiaGuTu.m_fHd;
+    addRoots([&](float x) { return arc(x) - bottom; });
+  }
   std::sort(bx.begin(), bx.end());
   // Circles that do not hold the toe slide over the pit floor, not under it.
   const bool toeOut = std::hypot(m_fToeX - x0, m_fToeY - y0) + 0.1f > R;
@@ -109,12 +134,24 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
       s.alpha = (t1 + t2) / 2;
       const float my = y0 - R * std::cos(s.alpha);
       const float yg = Ground((s.x1 + s.x2) / 2), yb = arc((s.x1 + s.x2) / 2);
-      s.c = p.Get_Ci(my, 0), s.tf = std::tan(DEGToRAD(p.Get_Faii(my, 0)));
+      const float xmid = (s.x1 + s.x2) / 2;
+      const CTuCeng& jg = m_w.m_JiaGuTu;
+      if (InBlock(std::sin(s.alpha) * R + x0, my)) s.c = jg.m_fC, s.tf = std::tan(DEGToRAD(jg.m_fFai));
+      else s.c = p.Get_Ci(my, 0), s.tf = std::tan(DEGToRAD(p.Get_Faii(my, 0)));
       s.G = p.Get_TuZhong(yg, yb, 1, 1) * w;
+      if (HasBlock() && xmid >= m_fToeX - m_w.m_fJiaGuWidth && xmid <= m_fToeX) {
+        // The column through the block weighs the improved soil, wet below the pit's water.
+        const float top = Hw(m_w) - m_w.m_fDigDepth, bottom = top - jg.m_fHd;
+        const float a = std::min(yg, top), b = std::max(yb, bottom);
+        if (a > b) {
+          const float g = std::clamp(p.m_fDXSBG_In, b, a);
+          s.G += ((a - g) * jg.m_fGama + (g - b) * jg.m_fGamaSat - p.Get_TuZhong(a, b, 1, 1)) * w;
+        }
+      }
       s.U = m_bTotalStress ? 0 : 10.0f * std::max(p.m_fDXSBG_Out - my, 0.0f) * s.l;
       // Surcharges standing on the slice's top.
       float q = 0;
-      const float crest = m_w.Get_YsX(Hw(m_w), 0), xc = (s.x1 + s.x2) / 2;
+      const float crest = m_w.Get_YsX(Hw(m_w), 0), xc = xmid;
       for (int k = 0; k < m_w.m_nLoadNum && xc >= crest; ++k) {
         const CLoad& L = m_w.m_Load[k];
         const float a = crest + L.m_fDistance, b = a + L.m_fWidth, f = L.m_fWidth > 0 ? (xc - a) / L.m_fWidth : 0;
@@ -149,9 +186,13 @@ float CTiaoFenFa::Evaluate(const std::vector<Slice>& sl, float vertical, int met
       dT = (s.c * s.w + (G - s.U + d) * s.tf) / ma, dS = (G + d) * sa;
     }
     S += dS, T += dT;
-    if (report && m_fp)
-      std::fprintf(m_fp, "%7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", s.x1, s.x2, s.alpha * 57.29578f, s.G, s.U, 0.0f,
-                   0.0f, 0.0f, s.Py, static_cast<float>(dS), static_cast<float>(dT));
+    if (report && m_fp) {
+      std::fprintf(m_fp, "%7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f", s.x1, s.x2, s.alpha * 57.29578f, s.G, s.U, 0.0f, 0.0f,
+                   0.0f, s.Py, static_cast<float>(dS), static_cast<float>(dT));
+      if (method == 1) std::fprintf(m_fp, " %7.5f", ma);
+      if (method == 2) std::fprintf(m_fp, " %7.2f %7.2f", ma, shear ? (*shear)[i + 1] - (*shear)[i] : 0.0f);
+      std::fputc('\n', m_fp);
+    }
   }
   m_fSoilDrive = static_cast<float>(S), m_fSoilResist = static_cast<float>(T);
   m_fDrive = m_fSoilDrive, m_fResist = m_fSoilResist + m_fBars;
@@ -425,6 +466,16 @@ float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) {
     if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
     sum += AlongSlip(T / n.m_fSpaceH, ax, ay, x0, y0, std::atan2(uy, ux), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
   }
+  auto pipes = [&](const CHuaGuan* g, int count) {
+    for (int i = 0; i < count; ++i) {
+      float ax, ay;
+      const float T = PipeBeyond(*this, g[i], x0, y0, R, ax, ay);
+      const float a = DEGToRAD(g[i].m_fAngle);
+      if (T > 0) sum += AlongSlip(T, ax, ay, x0, y0, std::atan2(-std::sin(a), std::cos(a)), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+    }
+  };
+  if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum);
+  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum);
   const int na = w.GetGongKuangMaoGan(m_nK);
   for (int e = 0; e < na; ++e) {
     const CMaoGan& m = w.m_MaoGan[e];

@@ -127,7 +127,20 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
     EXPECT_GE(c.stages[k].K, Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1) - 1e-3f) << "stage " << k + 1;
   }
   for (const NailResult& n : c.local.nails) EXPECT_GE(n.pullFactor, 0.999f);
-  EXPECT_NE(Read(dir + "W1_TD_JT.RTF").find("[ 验算结果 ]"), std::string::npos);
+  const std::string checked = Read(dir + "W1_TD_JT.RTF");
+  EXPECT_NE(checked.find("[ 验算结果 ]"), std::string::npos);
+  // Every checked stage shows its most dangerous circle with its slice table and forces.
+  auto count = [&](const std::string& s) {
+    size_t n = 0;
+    for (size_t at = checked.find(s); at != std::string::npos; at = checked.find(s, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("   最不利滑动面:\n"), c.stages.size());
+  EXPECT_EQ(count("  起始x   终止x     α     条重"), c.stages.size());
+  EXPECT_EQ(count("      筋带的抗滑力          = "), c.stages.size());
+  const size_t last = checked.rfind("      滑动安全系数          = ");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_NEAR(std::stof(checked.substr(last + std::string("      滑动安全系数          = ").size())), c.stages.back().K, 6e-4);
 }
 
 TEST(ClassicRun, CancelAndInvalidDataLeaveTheResults) {
@@ -147,4 +160,36 @@ TEST(ClassicRun, CancelAndInvalidDataLeaveTheResults) {
   w.m_nMethod = 0;  // not a classic method of this program
   EXPECT_EQ(NailerSheJi(&w), 0);
   EXPECT_EQ(Read(dir + "W1_TD_JT.RTF"), "old");
+}
+
+// The input echo shows every surcharge by its kind, both pipe lists, the anchor rows,
+// the improved soil and the pile row as they were given.
+TEST(ClassicRun, TheInputEchoShowsSurchargesPipesAnchorsAndTheImprovedSoil) {
+  suite_test::TempDir tmp("nalc_echo");
+  CTDQData w = Item(tmp.Folder());
+  w.m_nLoadNum = 3;
+  w.m_Load[1] = CLoad{1, 20, 0.5f, 1, 3, 6, 0};
+  w.m_Load[2] = CLoad{2, 12, 0, 2, 4, 10, 1};
+  w.m_nHuaGuanInNum = 1;
+  w.m_HuaGuanIn[0] = CHuaGuan{};
+  w.m_HuaGuanIn[0].m_fXiShu = 0.5f, w.m_HuaGuanIn[0].m_fTy = 80;
+  w.m_nHuaGuanTopNum = 0;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_bJiaGu = 1, w.m_fJiaGuWidth = 3;
+  w.m_JiaGuTu.m_fHd = 2, w.m_JiaGuTu.m_fC = 200;
+  std::FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  ASSERT_EQ(Out_TiaoJian(w, fp), 1);
+  std::rewind(fp);
+  std::string text(1 << 16, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), fp));
+  std::fclose(fp);
+  char line[256];
+  std::snprintf(line, sizeof line, "%2d %14s %10.3f %10.3f %12.3f %12.3f %12s %6.3f\n", 2, "局部均布", 20.0, 0.5, 3.0, 1.0, "矩形", 6.0);
+  for (const std::string& s : {std::string("超载数 3\n"), std::string(line), std::string("基坑内侧花管排数 1\n"),
+                               std::string(" 1    1.000      1.000       90.0       100        5.000  0.500   80.0\n"), std::string("基坑外侧花管排数 0\n"),
+                               std::string("锚杆道数 1\n"), std::string("[ 坑内土加固参数 ]"), std::string(" 2.000  3.000     18.000       18.000       200.000       35.0\n")})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  EXPECT_EQ(text.find("[ 坑内土不加固 ]"), std::string::npos);
 }

@@ -4,9 +4,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "nalc/fem.h"
 
 using namespace nalc;
@@ -235,12 +241,24 @@ TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
   const FeResult nails = WallDisplacement(w, 1);
   w.m_nMaoGanNum = 1;
   w.m_MaoGan[0] = CMaoGan{};
-  w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 6;
+  // Within the model, which reaches 9.6 m behind the crest.
+  w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 9, w.m_MaoGan[0].m_fMaoGuLength = 4;
   w.UpdateInvariants();
+  ClearMessageLog();
   const FeResult both = WallDisplacement(w, 1);
   ASSERT_EQ(nails.ok, 1);
   ASSERT_EQ(both.ok, 1);
   EXPECT_LT(std::fabs(both.topUx), std::fabs(nails.topUx));
+  for (const auto& m : MessageLog()) EXPECT_EQ(std::string(m.text.GetString()).find("不在剖分区域内"), std::string::npos);
+  // An anchor whose end lies beyond the model is named and left out whole.
+  w.m_MaoGan[0].m_fLength = 14;
+  ClearMessageLog();
+  const FeResult beyond = WallDisplacement(w, 1);
+  ASSERT_EQ(beyond.ok, 1);
+  EXPECT_NEAR(beyond.topUx, nails.topUx, 1e-9);
+  bool said = false;
+  for (const auto& m : MessageLog()) said = said || std::string(m.text.GetString()).find("锚杆1末端不在剖分区域内") != std::string::npos;
+  EXPECT_TRUE(said);
 }
 
 TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {
@@ -355,4 +373,165 @@ TEST(WallDisplacementStages, APileRowUnderTheWallBendsLessTheStifferItIs) {
   CTDQData shortPile = walled(0.05f);
   shortPile.m_fPileBottomDepth = 10;
   EXPECT_EQ(WallDisplacementStages(shortPile, 1).ok, 0);
+}
+
+namespace {
+// The wall of NailedWall with one surcharge behind the crest, placed after the dig.
+CTDQData Surcharged(float depth, float mesh) {
+  CTDQData w = NailedWall(4, 1.5f);
+  w.m_fYx[7] = mesh;
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 1, w.m_Load[0].m_fValue = 30, w.m_Load[0].m_fDistance = 1, w.m_Load[0].m_fWidth = 4;
+  w.m_Load[0].m_fDepth = depth;
+  w.m_nLoadYx[0] = 1;
+  return w;
+}
+// How far the surcharge moves the wall top toward the pit (m).
+double TopShift(float depth, float mesh) {
+  CTDQData bare = Surcharged(depth, mesh);
+  bare.m_nLoadNum = 0;
+  const FeResult a = WallDisplacement(bare, 1), b = WallDisplacement(Surcharged(depth, mesh), 1);
+  EXPECT_EQ(a.ok, 1);
+  EXPECT_EQ(b.ok, 1);
+  return a.topUx - b.topUx;
+}
+}  // namespace
+
+// A surcharge below the ground (a footing's load) loads the mesh where it acts: just
+// under the surface it moves the top as one on the surface does, deeper it moves it
+// by an amount a mesh of half the size confirms.
+TEST(WallDisplacementModel, ABuriedSurchargeMovesTheWallTop) {
+  // The calculation tells its steps: the loads with each surcharge, then the solution.
+  ClearMessageLog();
+  ASSERT_EQ(WallDisplacement(Surcharged(0.5f, 0.8f), 1).ok, 1);
+  std::vector<std::string> said;
+  for (const auto& m : MessageLog()) said.push_back(m.text.GetString());
+  auto at = [&](const std::string& t, size_t from) { return std::find(said.begin() + static_cast<long>(from), said.end(), t) - said.begin(); };
+  const size_t loads = at("计算荷载向量...", 0), first = at("      超载[1]", loads), stiff = at("形成总体刚度矩阵...", first);
+  EXPECT_LT(at("方程分解与回代...", stiff), static_cast<long>(said.size()));
+  const double surface = TopShift(0, 0.8f), shallow = TopShift(0.01f, 0.8f);
+  EXPECT_GT(surface, 1e-4);
+  EXPECT_NEAR(shallow, surface, 0.03 * surface) << "no jump below the surface";
+  for (float depth : {0.5f, 2.0f}) {
+    const double coarse = TopShift(depth, 0.8f), fine = TopShift(depth, 0.4f);
+    EXPECT_GT(coarse, 0.2 * surface) << "depth " << depth;
+    EXPECT_NEAR(coarse, fine, 0.1 * fine) << "depth " << depth;
+  }
+}
+
+// The improved soil under the pit floor is meshed as a zone of its own material: a
+// block of the soil's own properties changes nothing but the mesh, a stiff one changes
+// the movement, and each triangle lies wholly in the block or out of it.
+TEST(WallDisplacementModel, TheImprovedSoilBlockHasItsOwnMaterial) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeResult bare = WallDisplacement(w, 1);
+  w.m_bJiaGu = 1, w.m_fJiaGuWidth = 4;
+  w.m_JiaGuTu = w.m_TuCengData.m_TuCeng[0];
+  w.m_JiaGuTu.m_fHd = 2;
+  const FeResult same = WallDisplacement(w, 1);
+  w.m_JiaGuTu.m_fE = 1000;
+  const FeResult block = WallDisplacement(w, 1);
+  ASSERT_EQ(bare.ok, 1);
+  ASSERT_EQ(same.ok, 1);
+  ASSERT_EQ(block.ok, 1);
+  // The block's outline only re-meshes the same soil.
+  EXPECT_NEAR(same.topUx, bare.topUx, 0.1 * std::fabs(bare.topUx));
+  EXPECT_GT(std::fabs(block.topUx - same.topUx), 0.2 * std::fabs(same.topUx)) << block.topUx << " " << same.topUx;
+  int inBlock = 0;
+  for (const FeElement& e : block.elements) {
+    double xc = 0, yc = 0;
+    for (int k : e.n) xc += block.nodes[k].x / 3, yc += block.nodes[k].y / 3;
+    const bool inside = xc > -4 && xc < 0 && yc > -2 && yc < 0;
+    inBlock += inside;
+    EXPECT_EQ(e.E, inside ? 1000 : 10) << "element at " << xc << "," << yc;
+    for (int k : e.n) {
+      const FePoint& q = block.nodes[k];
+      const bool corner = q.x > -4 - 1e-6 && q.x < 1e-6 && q.y > -2 - 1e-6 && q.y < 1e-6;
+      if (inside) {
+        EXPECT_TRUE(corner) << "a block triangle reaches out to " << q.x << "," << q.y;
+      }
+    }
+  }
+  EXPECT_GT(inBlock, 4);
+}
+
+// The mesh follows the layer boundaries: no triangle straddles one, and each takes
+// the modulus of the layer it lies in.
+TEST(WallDisplacementModel, TheMeshFollowsTheSoilLayers) {
+  CTDQData w = NailedWall(4, 1.5f);
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 3;
+  p.m_TuCeng[0].m_fHd = 3.3f, p.m_TuCeng[1] = p.m_TuCeng[0], p.m_TuCeng[2] = p.m_TuCeng[0];
+  p.m_TuCeng[1].m_fHd = 6.1f, p.m_TuCeng[1].m_fE = 30;
+  p.m_TuCeng[2].m_fHd = 20, p.m_TuCeng[2].m_fE = 60;
+  w.UpdateInvariants();
+  const FeStages s = WallDisplacementStages(w, 1);
+  ASSERT_EQ(s.ok, 1);
+  const double bounds[] = {8 - 3.3, 8 - 9.4};
+  const double E[] = {10, 30, 60};
+  for (const FeElement& e : s.before.elements) {
+    double lo = 1e9, hi = -1e9;
+    for (int k : e.n) lo = std::min(lo, s.before.nodes[k].y), hi = std::max(hi, s.before.nodes[k].y);
+    for (double b : bounds) EXPECT_FALSE(lo < b - 1e-6 && hi > b + 1e-6) << "a triangle from " << lo << " to " << hi << " straddles " << b;
+    const double yc = (lo + hi) / 2;
+    EXPECT_EQ(e.E, E[yc > bounds[0] ? 0 : (yc > bounds[1] ? 1 : 2)]) << "at " << yc;
+  }
+}
+
+// A modulus or Poisson ratio the plane-strain elasticity cannot take is refused with
+// its warning, never clamped into a different soil.
+TEST(WallDisplacementModel, MaterialsOutsideTheirRangeAreRefused) {
+  struct Case {
+    bool block;
+    float E, mu;
+    const char* message;
+  } cases[] = {{false, 10, 0.5f, "警告: 土层0的泊松比应在0~0.5之间"},
+               {false, 10, 0, "警告: 土层0的泊松比应在0~0.5之间"},
+               {false, -1, 0.3f, "警告: 土层0弹性模量小于0"},
+               {true, 100, 0.6f, "警告: 加固土的泊松比应在0~0.5之间"},
+               {true, 0, 0.3f, "警告: 加固土弹性模量小于0"}};
+  for (const Case& c : cases) {
+    CTDQData w = NailedWall(4, 1.5f);
+    CTuCeng& t = c.block ? w.m_JiaGuTu : w.m_TuCengData.m_TuCeng[0];
+    w.m_bJiaGu = c.block;
+    t.m_fE = c.E, t.m_fMu = c.mu;
+    ClearMessageLog();
+    EXPECT_EQ(WallDisplacementStages(w, 1).ok, 0) << c.message;
+    bool said = false;
+    for (const auto& m : MessageLog()) said = said || std::string(m.text.GetString()).find(c.message) != std::string::npos;
+    EXPECT_TRUE(said) << c.message;
+  }
+}
+
+// The engineer's display scale draws the movements at that scale.
+TEST(WallDisplacementModel, TheDisplayScaleChangesTheDrawing) {
+  const FeResult r = WallDisplacement(NailedWall(4, 1.5f), 1);
+  ASSERT_EQ(r.ok, 1);
+  const fs::path dir = fs::temp_directory_path() / ("nalc_fem_scale_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  auto drawn = [&](double scale) {
+    const std::string path = (dir / ("W" + std::to_string(static_cast<int>(scale)) + ".DXF")).string();
+    EXPECT_EQ(DrawDisplacement(r, path.c_str(), 0, 1, scale), 1);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string one = drawn(1), hundred = drawn(100);
+  fs::remove_all(dir);
+  EXPECT_FALSE(one.empty());
+  EXPECT_NE(one, hundred);
+  // The top of the face moved by the scale times its movement: at 100 it stands
+  // 100 × u beside the undeformed top.
+  char top[64];
+  std::snprintf(top, sizeof top, "%.3f", r.faceNodes.back().x + 100 * r.topUx);
+  EXPECT_NE(hundred.find(top), std::string::npos) << top;
+  // The top node is labelled with its movement in mm, and the legend says what is drawn.
+  size_t topNode = 0;
+  for (size_t k = 0; k < r.nodes.size(); ++k)
+    if (std::hypot(r.nodes[k].x - r.faceNodes.back().x, r.nodes[k].y - r.faceNodes.back().y) < 1e-9) topNode = k;
+  char label[64];
+  std::snprintf(label, sizeof label, "[%.0f,%.0f]", r.ux[topNode] * 1000, r.uy[topNode] * 1000);
+  EXPECT_NE(one.find(label), std::string::npos) << label;
+  for (const char* t : {"计算简图", "位移 (不考虑加固作用)", "位移 (考虑加固作用)", "位移向上向右为正,毫米", "[水平, 竖向]"})
+    EXPECT_NE(one.find(enc::Utf8ToGbk(t)), std::string::npos) << t;
 }

@@ -209,3 +209,114 @@ TEST(ClassicInternalStability, CheckByTargetAndImportance) {
   ASSERT_EQ(r.ok, 1);
   EXPECT_LE(r.K, K + 1e-4f) << "the radius scan at the same centre finds no worse than the given circle";
 }
+
+// A circle that holds the toe and dips 1 m under the pit floor in front of it.
+namespace {
+constexpr float kX0 = -1, kY0 = 8, kR = 9;
+// Where the arc comes up through the pit floor in front of the toe.
+float FloorExit() { return kX0 - std::sqrt(kR * kR - kY0 * kY0); }
+float ArcY(float x) { return kY0 - std::sqrt(kR * kR - (x - kX0) * (x - kX0)); }
+
+CTDQData WithBlock(float c, float gama, float gamaSat) {
+  CTDQData w = Cut(5, 0, 18, 10, 20);
+  w.m_bJiaGu = 1, w.m_fJiaGuWidth = 6;
+  CTuCeng& b = w.m_JiaGuTu;
+  b.m_fHd = 2, b.m_fC = c, b.m_fFai = 20, b.m_fGama = gama, b.m_fGamaSat = gamaSat;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+// The improved soil under the pit floor holds with its own strength: with the soil's
+// weight and friction, its cohesion adds (c_block − c) times the arc under the floor
+// to the resisting force and nothing to the driving force.
+TEST(SliceEngine, AnImprovedSoilBlockAddsItsCohesionAlongTheArcUnderThePit) {
+  CTDQData bare = WithBlock(200, 18, 18);
+  bare.m_bJiaGu = 0;
+  const CTDQData block = WithBlock(200, 18, 18);
+  const int last = block.GetNumGongKuang(0);
+  CTiaoFenFa_Nailer e0(bare, bare.GetNumGongKuang(0)), e1(block, last);
+  const float K0 = e0.Cal_AQXS(kX0, kY0, kR), K1 = e1.Cal_AQXS(kX0, kY0, kR);
+  // The arc from the floor exit to the toe, x = 0.
+  const float arc = kR * (std::asin((0 - kX0) / kR) - std::asin((FloorExit() - kX0) / kR));
+  const float gain = (200 - 10) * arc;
+  EXPECT_NEAR(e1.m_fDrive, e0.m_fDrive, 1e-3f * e0.m_fDrive) << "the block weighs as the soil";
+  EXPECT_NEAR(e1.m_fResist - e0.m_fResist, gain, 0.002f * gain);
+  EXPECT_NEAR(K1 - K0, gain / e0.m_fDrive, 0.002f * gain / e0.m_fDrive);
+  // The block is placed with the last stage; the dig before it has none.
+  CTiaoFenFa_Nailer early(block, last - 1);
+  EXPECT_NEAR(early.Cal_AQXS(kX0, kY0, kR), K0, 1e-4f);
+}
+
+// Each slice under the pit floor weighs the block's soil, saturated below the pit's
+// water, and the slice table of a reporting engine shows it.
+TEST(SliceEngine, SlicesThroughTheBlockWeighItsSoilInTheSliceTable) {
+  struct Case {
+    float waterDepthIn, expectedGama;
+  } cases[] = {{80, 21}, {5, 23}};
+  for (const Case& c : cases) {
+    CTDQData w = WithBlock(20, 21, 23);
+    w.m_fWaterDepthIn = c.waterDepthIn;
+    w.UpdateInvariants();
+    CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+    std::FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    e.m_fp = fp;
+    e.Out_TuTiaoBiaoTou(fp);
+    e.Cal_AQXS(kX0, kY0, kR);
+    std::rewind(fp);
+    char line[512];
+    int rows = 0, floorRows = 0;
+    while (std::fgets(line, sizeof line, fp)) {
+      float v[11];
+      if (std::sscanf(line, "%f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]) != 11)
+        continue;
+      ++rows;
+      if (v[1] > 0.0001f) continue;
+      ++floorRows;
+      // The table prints x to the millimetre.
+      const float hand = c.expectedGama * -ArcY((v[0] + v[1]) / 2) * (v[1] - v[0]);
+      EXPECT_NEAR(v[3], hand, 0.01f + 0.006f * hand) << "slice " << v[0] << ".." << v[1];
+    }
+    std::fclose(fp);
+    EXPECT_EQ(rows, e.m_nSlices);
+    EXPECT_GT(floorRows, 5);
+  }
+}
+
+// Grouted pipes in the pit floor that the arc crosses hold by their bond below it,
+// capped by their strength, times their efficiency, per metre along the wall; the
+// force acts straight down, its part along the arc and the friction of its normal part.
+TEST(SliceEngine, FloorPipesCrossedByTheArcRaiseTheFactorByTheirPullOut) {
+  struct Case {
+    float xishu, capacity;
+  } cases[] = {{0.5f, 1000}, {1.0f, 10}};
+  for (const Case& c : cases) {
+    CTDQData bare = Cut(5, 0, 18, 10, 20);
+    bare.m_fZheJian13 = 1;
+    CTDQData w = bare;
+    w.m_nHuaGuanInNum = 2;
+    for (int i = 0; i < 2; ++i) {
+      CHuaGuan& g = w.m_HuaGuanIn[i];
+      g = CHuaGuan{};
+      g.m_fSpaceH = 2, g.m_fSpaceL = 1.5f, g.m_fAngle = 90, g.m_nHoleDia = 100, g.m_fLength = 6;
+      g.m_fXiShu = c.xishu, g.m_fTy = c.capacity;
+    }
+    w.UpdateInvariants();
+    const float tau = w.m_TuCengData.m_TuCeng[0].m_fQsNail, tanFai = std::tan(20 * 3.1415927f / 180);
+    float gain = 0;
+    for (float xp : {-2.0f, -4.0f}) {
+      const float ya = ArcY(xp);
+      const float T = std::min(3.1415927f * 0.1f * tau * (6 + ya), c.capacity) * c.xishu / 1.5f;
+      gain += T * (std::max(kX0 - xp, 0.0f) + tanFai * (kY0 - ya)) / kR;
+    }
+    CTiaoFenFa_Nailer e0(bare, bare.GetNumGongKuang(0)), e1(w, w.GetNumGongKuang(0));
+    const float K0 = e0.Cal_AQXS(kX0, kY0, kR), K1 = e1.Cal_AQXS(kX0, kY0, kR);
+    EXPECT_NEAR(e1.m_fBars, gain, 1e-3f * gain) << "efficiency " << c.xishu;
+    EXPECT_NEAR(K1 - K0, gain / e0.m_fDrive, 1e-3f * gain / e0.m_fDrive);
+    // The floor pipes go in with the last stage only.
+    CTiaoFenFa_Nailer early(w, w.GetNumGongKuang(0) - 1);
+    early.Cal_AQXS(kX0, kY0, kR);
+    EXPECT_EQ(early.m_fBars, 0);
+  }
+}

@@ -74,10 +74,11 @@ struct FeStages {
 FeStages WallDisplacementStages(const CTDQData& w, int withNails = 1);
 // The excavation stage alone.
 FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
-// The mesh (unless `mesh` is 0), the deformed face and the displacement figures; with
-// `compare` also the face without the reinforcement (colour 5 beside the reinforced
-// one's 3); 1 written.
-int DrawDisplacement(const FeResult& r, const char* path, int compare = 0, int mesh = 1);
+// The mesh (unless `mesh` is 0), the deformed mesh and face and the displacement
+// figures; with `compare` also the face without the reinforcement (colour 5 beside the
+// reinforced one's 3); 1 written. The movements are drawn `dispScale` times their size
+// (1 as they are); 0 draws the largest as a tenth of the wall.
+int DrawDisplacement(const FeResult& r, const char* path, int compare = 0, int mesh = 1, double dispScale = 0);
 // The model as text (a header line, the counts, one line per node and per element)
 // or as little-endian binary without header; 0 when the file cannot be written.
 int SaveFemModel(const FeResult& r, const char* path);

@@ -36,8 +36,14 @@ class CTiaoFenFa {
   std::vector<std::pair<float, float>> m_Through;
 
   float Ground(float x) const;  // ground height of the stage
+  // The improved-soil block in front of the final toe stands only in the last stage.
+  bool HasBlock() const;
+  bool InBlock(float x, float y) const;
+  // The pit-floor pipes too are placed with the last stage.
+  bool FloorPipesIn() const { return m_nK == m_w.GetNumGongKuang(0); }
   float ToeX() const { return m_fToeX; }
   float ToeY() const { return m_fToeY; }
+  const CTuCengData& Soil() const { return m_w.m_TuCengData; }
 
   int m_nMethod = 0, m_nOption = 0, m_bTotalStress = 1;
   float m_fB = 0.4f, m_fCenterStep = 1.0f, m_fRadiusStep = 0.5f;
@@ -79,6 +85,9 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
   bool m_bBars;
 };
 
+// Pull-out beyond the circle of a grouted pipe, per metre of wall (kN/m), with (ax, ay)
+// where it crosses; 0 when it does not leave the circle where the mass slides.
+float PipeBeyond(const CTiaoFenFa& e, const CHuaGuan& g, float x0, float y0, float R, float& ax, float& ay);
 // Bond of the part of a bar from (x, y) along (ux, uy) for `len`, layer by layer (kN).
 float BondAlong(const CTuCengData& p, float y, float sinDown, float len, float perim, float CTuCeng::*q);
 // Where a bar from its head leaves a circle; false when the head lies outside it.
@@ -106,5 +115,8 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e);
 NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n);
 // The factor of the stage by the wall's stability target (γ0 divides it for its codes).
 NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n);
+// The checked stage's most dangerous circle in the book: where it lies, its factor,
+// the slice table and the forces that make it; -1 for a null stream or no circle.
+int OutNeiBuSlipcalCircle(const CTDQData& w, int n, const NeiBuResult& r, FILE* fp);
 
 }  // namespace nalc
