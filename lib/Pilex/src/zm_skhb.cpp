@@ -131,6 +131,86 @@ float CZM_Fem_Gong::GetResult(int kind, float t, int member) const {
   return static_cast<float>(kind == 1 ? r[2] : kind == 2 ? r[1] : r[0]);
 }
 
+// ---------------------------------------------------------------- plate between piles
+
+CZM_Fem_Ban::CZM_Fem_Ban() : m_pEasy(std::make_unique<CFemDataEasy2D>()), m_pFem(std::make_unique<CFemEasyV2D>()) {}
+CZM_Fem_Ban::~CZM_Fem_Ban() = default;
+
+int CZM_Fem_Ban::GenerateModle(int model) {
+  m_pEasy = std::make_unique<CFemDataEasy2D>();
+  CFemDataEasy2D& d = *m_pEasy;
+  const int ys[2][3] = {{2, 2, 0}, {model == 1 ? 2 : 0, 2, 0}};
+  for (int i = 0; i < 2; ++i) {
+    auto* n = new CJsNode;
+    n->m_nID = i + 1, n->m_fx = i == 0 ? 0 : m_fL, n->m_fy = 0, n->m_fAngle = 0;
+    std::copy(ys[i], ys[i] + 3, n->m_eYS);
+    d.m_cNode.push_back(n);
+  }
+  auto* l = new CJsLine;
+  l->m_nID = 1, l->m_nNodeID[0] = 1, l->m_nNodeID[1] = 2, l->m_cFixedDivPoint = {0, 0.5, 1.0};
+  if (model == 1) {
+    l->m_bArc = 1, l->m_fxc = m_fL / 2, l->m_fyc = 0;
+    l->m_fDivLen = 3.14159265 * m_fL / 20;  // a tenth of the half circle
+  } else {
+    l->m_fDivLen = m_fL;
+  }
+  d.m_cLine.push_back(l);
+  Con_Prop c;
+  get_rc_property(m_nHNTDj, &c);
+  auto* g = new CJsLineGouJian;
+  g->m_nID = 1, g->m_nJsLineID = 1, g->m_bVirtual = 0;
+  g->m_fE = c.Ec * 1000, g->m_fG = g->m_fE / (2 * c.nu + 2);
+  g->m_fA = m_fA, g->m_fIy = g->m_fIz = m_fI, g->m_fIt = m_fIt, g->m_fGama = 0, g->m_fFai = 0, g->m_fK = 0;
+  auto* load = new CJsLineLoad;
+  load->m_nID = 1, load->m_nGongKuangHao = 1, load->m_nType = 9, load->m_fP[1] = -m_fQ;
+  g->m_cLoad.push_back(load);
+  d.m_cLineGJ.push_back(g);
+  return 1;
+}
+
+int CZM_Fem_Ban::Cal_Fem(int model) {
+  GenerateModle(model);
+  m_pFem = std::make_unique<CFemEasyV2D>();
+  m_pFem->m_pEasyData = m_pEasy.get();
+  m_pFem->m_nLoadCaseNum = 1;
+  if (!m_pFem->FillFemData()) return 0;
+  m_pFem->Calculate();
+  double factors[10] = {1.0};
+  m_pFem->Out_Disp(factors);
+  float Mend = 0;
+  m_fVmax = 0;
+  return Find_Max(m_fVmax, Mend);
+}
+
+int CZM_Fem_Ban::JiSuan(int model) {
+  Cal_Fem(model);
+  return 1;
+}
+
+float CZM_Fem_Ban::GetResult(int kind, double t) const {
+  if (m_pEasy->m_cLineGJ.empty()) return 0;
+  const CJsLineGouJian* g = m_pEasy->m_cLineGJ[0];
+  double r[3] = {};
+  if (kind == 1) {
+    g->GetMidWeiYi(r, nullptr, t, 1);
+    return static_cast<float>(r[0]);
+  }
+  if (kind != 2 && kind != 3) return 0;
+  g->GetMidNeiLi(r, t);
+  return static_cast<float>(kind == 2 ? r[1] : r[0]);
+}
+
+int CZM_Fem_Ban::Find_Max(float& Vmax, float& Mend) const {
+  float largest = -100000, smallest = 100000;
+  for (const double t : {0.000001, 0.5, 0.999999}) {
+    const float V = GetResult(2, t);
+    largest = std::max(largest, V), smallest = std::min(smallest, V);
+    Mend = GetResult(3, t);
+  }
+  Vmax = std::max(std::fabs(largest), std::fabs(smallest));
+  return 1;
+}
+
 // ---------------------------------------------------------------- collar and lining
 
 namespace {

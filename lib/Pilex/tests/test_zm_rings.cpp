@@ -162,3 +162,25 @@ TEST(Rings, FiguresHoldTheLoadAndForceDiagrams) {
     for (const std::string& t : f.titles) EXPECT_NE(both.find(t), std::string::npos) << f.shape << ": " << t;
   }
 }
+
+// The plate between two piles as one member: straight and simply supported it
+// carries q l / 2 at each end and q l² / 8 at mid-span; as a semicircular arch
+// hinged at both ends its forces are symmetric about the crown.
+TEST(PlateBetweenPiles, SimplySupportedAndArchedMembers) {
+  CZM_Fem_Ban straight;
+  ASSERT_EQ(straight.Cal_Fem(0), 1);
+  const double q = 20, l = 4;
+  EXPECT_NEAR(straight.m_fVmax, q * l / 2, 0.01 * q * l / 2);
+  EXPECT_NEAR(std::fabs(straight.GetResult(3, 0.5)), q * l * l / 8, 0.01 * q * l * l / 8);
+  float V = 0, Mend = 1;
+  EXPECT_EQ(straight.Find_Max(V, Mend), 1);
+  EXPECT_NEAR(Mend, 0, 0.05) << "a hinged end carries no moment";
+  EXPECT_FLOAT_EQ(V, straight.m_fVmax);
+
+  CZM_Fem_Ban arch;
+  EXPECT_EQ(arch.JiSuan(1), 1);
+  EXPECT_GT(arch.m_fVmax, 0);
+  for (const double t : {0.1, 0.25, 0.4})
+    EXPECT_NEAR(std::fabs(arch.GetResult(3, t)), std::fabs(arch.GetResult(3, 1 - t)), 0.01 * q * l * l / 8) << t;
+  EXPECT_EQ(arch.GetResult(0, 0.5), 0) << "kind 0 is no result of the plate";
+}

@@ -44,6 +44,36 @@ class CZM_Fem_Gong {
   std::unique_ptr<CFemEasyV2D> m_pFem;
 };
 
+// A plate between two piles as one member per metre of height under a uniform
+// load: straight and simply supported (model 0) or a semicircular arch hinged at
+// both ends (model 1).
+class CZM_Fem_Ban {
+ public:
+  CZM_Fem_Ban();
+  virtual ~CZM_Fem_Ban();
+  // Builds the member model; 1.
+  int GenerateModle(int model);
+  // Builds, solves and finds the largest shear; 0 when the solver cannot take the model.
+  int Cal_Fem(int model);
+  // Cal_Fem, whatever it gives: 1.
+  int JiSuan(int model);
+  // Kind 1 displacement, 2 shear (kN), 3 moment (kN·m) at the relative position t.
+  float GetResult(int kind, double t) const;
+  // The larger shear magnitude of the member's ends and middle, and the moment at
+  // its far end; 1.
+  int Find_Max(float& Vmax, float& Mend) const;
+
+  float m_fL = 4.0f;   // span, m
+  float m_fQ = 20.0f;  // uniform load, kN/m
+  int m_nHNTDj = 35;
+  float m_fA = 1.0f, m_fI = 1.0f / 12, m_fIt = 0;
+  float m_fVmax = 0;  // result: the largest shear magnitude, kN
+
+ private:
+  std::unique_ptr<CFemDataEasy2D> m_pEasy;
+  std::unique_ptr<CFemEasyV2D> m_pFem;
+};
+
 class CZM_JiSuan_SKHB {
  public:
   virtual ~CZM_JiSuan_SKHB() = default;
