@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 #include <filesystem>
@@ -27,8 +29,10 @@
 #include "drawkit3d/base_sgt.h"
 #include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
+#include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -467,6 +471,25 @@ std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Pinwall/").lexically_normal().string();
 }
 
+// The shipped project as a person opens it: each item's dialog (the plug-in
+// library's for the pile-anchor item) left with Esc keeps the item file, bytes and time.
+TEST_F(Pinwall, AnItemLeftWithEscKeepsItsFile) {
+  TempDir work("pinwall_esc"), cfg("pinwall_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), PinwallSettings());
+  ASSERT_EQ(items.size(), 6u);
+#ifdef SUITE_PLUGIN_FOLDER
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+#endif
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  SetPluginFolder(nullptr);
+  EXPECT_GE(left, 6) << "each item's dialog opened";
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  boxes.clear();
+}
+
 // The result files of the item in the data object, each once.
 std::vector<std::string> ResultFiles(CJsBaseData& m) {
   std::vector<std::string> names;
@@ -578,6 +601,17 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
     ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
     for (size_t i = 0; i < names.size(); ++i)
       EXPECT_TRUE(ReadFile(copy.File(names[i])) == shipped[i]) << "the shipped " << names[i] << " is stale";
+    // Every book is headed with the item's name.
+    int headed = 0;
+    for (const std::string& name : names) {
+      if (std::filesystem::path(name).extension() != ".RTF") continue;
+      QTextDocument doc;
+      ASSERT_TRUE(LoadReportFile(copy.File(name).c_str(), &doc)) << name;
+      const std::string text = doc.toPlainText().toStdString(), head = "计算项目： ";
+      for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1), ++headed)
+        EXPECT_EQ(text.compare(at + head.size(), std::strlen(e.name), e.name), 0) << name << ": " << text.substr(at, 60);
+    }
+    EXPECT_GT(headed, 0) << e.name;
   }
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
