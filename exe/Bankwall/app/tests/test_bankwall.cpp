@@ -2,6 +2,7 @@
 // their models, a second start with the lock held ends at once, and the items'
 // result names follow the framework's base names while the items keep theirs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -331,4 +332,16 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
 
 }  // namespace
 
-SUITE_GUI_TEST_MAIN()
+// The lock and the user's data folder are the test's own, so runs side by side do not meet.
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/bankwall-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
