@@ -267,7 +267,8 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
 }
 
 // The shipped project as a person opens it: each item's dialog left with Esc keeps
-// the item file, bytes and time; a half-truncated item file is never written over.
+// the item file, bytes and time; a half-truncated item file is refused with a box
+// and never written over.
 TEST_F(Nailer, AnItemLeftWithEscKeepsItsFile) {
   TempDir work("nailer_esc"), cfg("nailer_esc_cfg");
   std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
@@ -281,8 +282,14 @@ TEST_F(Nailer, AnItemLeftWithEscKeepsItsFile) {
   const std::string file = work.File("&TDQ_0001.DAT");
   suite_test::WriteFile(file, ReadFile(file).substr(0, ReadFile(file).size() / 2));
   const auto damaged = suite_test::AgedItemFiles(work.Path(), NailerSettings());
-  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes);
+  boxes.clear();
+  left = 0;
+  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
   EXPECT_TRUE(suite_test::StateOf(file) == damaged.at("&TDQ_0001.DAT")) << "the damaged file is left as it is";
+  EXPECT_EQ(left, 1) << "only the whole item's dialog opened";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
   boxes.clear();
 }
 
