@@ -224,6 +224,19 @@ TEST(Bankwall, AnItemLeftWithEscKeepsItsFileAndRandomBytesAreRefused) {
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 
+  {
+    // A half-truncated item file: refused with a box, its dialog not opened, the file left as it is.
+    const std::string cut = work.File("&JPDTQ_0001.DAT");
+    suite_test::WriteFile(cut, suite_test::ReadFile(cut).substr(0, suite_test::ReadFile(cut).size() / 2));
+    const auto before = suite_test::AgedItemFiles(work.Path(), BankwallSettings());
+    std::vector<std::string> seen;
+    int opened = 0;
+    suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, seen, &opened);
+    EXPECT_TRUE(suite_test::StateOf(cut) == before.at("&JPDTQ_0001.DAT"));
+    EXPECT_EQ(opened, 6) << "every dialog but the damaged item's";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen[0].find("项目文件读不出 : " + cut), std::string::npos) << seen[0];
+  }
   // Random bytes in every item file, each type's item then opened.
   uint32_t x = 12345;
   for (const auto& [name, state] : items) {

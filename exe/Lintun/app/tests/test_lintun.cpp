@@ -69,6 +69,19 @@ TEST_F(Lintun, AnItemLeftWithEscKeepsItsFile) {
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, said, &left));
   EXPECT_EQ(left, int(items.size())) << "each item's dialog opened";
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  {
+    // A half-truncated item file: refused with a box, its dialog not opened, the file left as it is.
+    const std::string cut = work.File("&LQTN_0001.DAT");
+    suite_test::WriteFile(cut, ReadFile(cut).substr(0, ReadFile(cut).size() / 2));
+    const auto before = suite_test::AgedItemFiles(work.Path(), LintunSettings());
+    std::vector<std::string> seen;
+    int opened = 0;
+    suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, seen, &opened);
+    EXPECT_TRUE(suite_test::StateOf(cut) == before.at("&LQTN_0001.DAT"));
+    EXPECT_EQ(opened, 0) << "every dialog but the damaged item's";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen[0].find("项目文件读不出 : " + cut), std::string::npos) << seen[0];
+  }
   for (const std::string& b : said) ADD_FAILURE() << b;
 }
 
