@@ -1,5 +1,14 @@
 #include "framework/mainframe.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
@@ -13,6 +22,27 @@ namespace {
 CMainFrame* g_mainFrame = nullptr;
 // Never holds results: handing it to ShowItemDrawing only hides the query window.
 CJsBaseData g_emptyData;
+
+std::optional<std::string> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The bytes the item file would get if the data were saved now. Written in a
+// private folder outside the work folder, so neither the item file nor the
+// folder changes; the writer's own naming is put back to the item's.
+std::optional<std::string> ItemBytes(CItemTypeOps& ops, const CString& baseName, const CString& itemFile) {
+  std::string pattern = std::string(paths::TempFolder().GetString()) + "geosuite-item-XXXXXX";
+  if (!mkdtemp(pattern.data())) return std::nullopt;
+  const std::string copy = pattern + "/" + std::filesystem::path(itemFile.GetString()).filename().string();
+  std::optional<std::string> bytes;
+  if (ops.SaveFile(copy.c_str())) bytes = FileBytes(copy);
+  std::error_code ec;
+  std::filesystem::remove_all(pattern, ec);
+  ops.SetResultFiles(baseName);
+  return bytes;
+}
 }  // namespace
 
 CMainFrame* GetMainFrame() { return g_mainFrame; }
@@ -219,8 +249,18 @@ int CMainFrame::DispatchItem(int type) {
     }
   }
   ops.SetResultFiles(m_strItemBase);
+  // A new item is always written, even over what a deleted item of its number left.
+  const bool stored = !m_bNewItem && paths::FileExists(path);
+  const std::optional<std::string> opened = stored ? ItemBytes(ops, m_strItemBase, path) : std::nullopt;
   row->ops->designDialog(data, this);
   ops.SetResultFiles(m_strItemBase);
+  // An item left without an edit keeps its file, bytes and time: a rewrite of
+  // the same bytes would still tell backups and version control it changed,
+  // and a reader's mending of a file is not the engineer's edit.
+  if (stored && opened) {
+    const std::optional<std::string> left = ItemBytes(ops, m_strItemBase, path);
+    if (left && (*left == *opened || left == FileBytes(path.GetString()))) return 1;
+  }
   if (!ops.SaveFile(path)) {
     AfxMessageBox(CString("项目文件不能写入 : ") + path, MB_OK | MB_ICONWARNING);
     return 0;

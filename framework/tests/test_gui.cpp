@@ -498,6 +498,49 @@ TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
   EXPECT_EQ(seen, 7);
 }
 
+// The item file's time, to the nanosecond.
+std::filesystem::file_time_type Stamp(const std::string& path) { return std::filesystem::last_write_time(path); }
+
+// Leaving the design dialog without an edit leaves the item file as it was, its
+// time included, whether the reader would write it back the same or tidied; an
+// edit, and only an edit, writes it.
+TEST_F(AppTest, AnItemLeftWithoutAnEditKeepsItsFile) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  const std::string file = work.File("&ZQ_0001.DAT");
+  const std::string saved = ReadFile(file);
+  std::string tidied = saved;
+  tidied.replace(tidied.find("\n42\n"), 4, "\n 42 \n");  // the reader takes it, the writer would not write it so
+  const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(30);
+  int runs = 0;
+  PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+    ++runs;
+    EXPECT_EQ(static_cast<CPlainItem&>(d).m_nValue, 42);
+    return static_cast<int>(IDCANCEL);
+  };
+  for (const std::string& bytes : {saved, tidied}) {
+    WriteFile(file, bytes);
+    std::filesystem::last_write_time(file, past);
+    ClickBar(doc, ID_ITEM_CALC);
+    EXPECT_TRUE(ReadFile(file) == bytes);
+    EXPECT_EQ(Stamp(file), past) << "not even rewritten with the same bytes";
+  }
+  EXPECT_EQ(runs, 2);
+  PlainOps(0)->designDialog = [](CJsBaseData& d, CWnd*) {
+    static_cast<CPlainItem&>(d).m_nValue = 43;
+    return static_cast<int>(IDCANCEL);
+  };
+  ClickBar(doc, ID_ITEM_CALC);
+  EXPECT_NE(ReadFile(file).find("\n43\n"), std::string::npos) << "an edit is saved";
+  EXPECT_NE(Stamp(file), past);
+  for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+    EXPECT_EQ(e.path().filename().string().find("~"), std::string::npos) << e.path() << " left in the work folder";
+}
+
 // Counts the pictures of a document and finds the fragment holding a text.
 int Pictures(const QTextDocument& doc) {
   int n = 0;

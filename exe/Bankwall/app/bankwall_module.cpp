@@ -88,7 +88,8 @@ const std::vector<TypeEntry>& Entries() {
 }
 
 // The commands the item documents send for the seven types.
-constexpr UINT kFirstTypeCommand = 32816;
+// Clear of the frame's own commands (32818 opens the project, 32826 chooses the item types).
+constexpr UINT kFirstTypeCommand = 32901;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "framework/mainframe.h"
+#include "framework/refusal.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_maogan.h"
@@ -417,12 +418,14 @@ void CWallDesignDlg::OnOK() {
     if (b) b->EnableWindow(FALSE);
   bankwall::ApplyGridRules(*m_pModel);
   int ok = 0;
+  CRefusalWatch refusal;
   {
     WaitCursor wait;
     ok = s_calculate ? s_calculate(*this, nullptr) : Calculate();
   }
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(TRUE);
+  if (ok != 1) refusal.Tell();
   if (ok == 1) {
     // The item opens showing its book and its sketch.
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pModel->GetRtfFileName(0));

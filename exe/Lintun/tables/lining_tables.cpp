@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
@@ -51,6 +53,44 @@ void RangeOf(Range r, float& low, float& high) {
 CETCell* Limited(CETCell* c, float low, float high) {
   c->SetLimit(low, high);
   return c;
+}
+
+// The material tables of the lining's code: the 2010 building code or the hydraulic one.
+int EditionOf(int code) { return code == 1 ? 2010 : 2008; }
+
+// A drop-down of grades shown by their names ("C30", "HRB400") that stores the
+// grade's number. A stored number the list lacks is listed as it is, so the
+// cell shows what the item holds and nothing is changed behind the engineer's
+// back; the calculate command refuses it.
+CETCell* GradeList(CEasyTableWnd& t, int row, int* value, std::vector<int> grades, CString (*name)(int, int), int edition) {
+  if (std::find(grades.begin(), grades.end(), *value) == grades.end()) grades.push_back(*value);
+  std::sort(grades.begin(), grades.end());
+  CStringArray names, values;
+  for (int g : grades) {
+    CString n = name(edition, g);
+    names.Add(n.IsEmpty() ? CStringFormat("%d", g) : n);
+    values.Add(CStringFormat("%d", g));
+  }
+  return t.AddInt(row, 2, value, static_cast<int>(grades.size()), names, nullptr, values);
+}
+
+CString ConcreteName(int, int grade) { return GetGradeFromString_HNT(grade); }
+CString BarName(int edition, int grade) { return GF_GetGangJinSign(edition, grade, 0); }
+
+// The concrete classes of the edition within [low, high], and its bar grades 1..count.
+std::vector<int> ConcreteClasses(int edition, int low, int high) {
+  std::vector<int> out;
+  for (int g = low; g <= high; g += 5) {
+    Con_Prop p{};
+    if (get_rc_property_edition(edition, g, &p)) out.push_back(g);
+  }
+  return out;
+}
+std::vector<int> BarGrades(int edition, int count) {
+  std::vector<int> out;
+  for (int g = 1; g <= count; ++g)
+    if (*GF_GetGangJinSign(edition, g, 0)) out.push_back(g);
+  return out;
 }
 
 // A row of a record shape: its caption, the value's index, its range (a
@@ -589,16 +629,18 @@ int CLiningReinforcementTable::ReSetCellData() {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
     Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
   }
-  // A class beyond the code's range is refused here and by the calculate
-  // command, never replaced behind the engineer's back.
+  // The grades are offered by name; one beyond the code's range is not
+  // offered, and the calculate command refuses a stored one.
+  const int edition = EditionOf(code);
   AddText(++row, 1, "混凝土等级");
-  Limited(AddInt(row, 2, &r.m_nConcrete), float(low), float(high))->AddReact(ETCELL_REACT_RESETCELL);
+  GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition)
+      ->AddReact(ETCELL_REACT_RESETCELL);
   AddText(++row, 1, "纵筋级别");
-  Limited(AddInt(row, 2, &r.m_nBarGrade), 1, float(bars));
+  GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition);
   AddText(++row, 1, "拉结筋计算");
   AddCheck(row, 2, &r.m_bTieBars)->AddReact(ETCELL_REACT_RESETCELL);
   AddText(++row, 1, " ├拉结筋级别");
-  if (r.m_bTieBars) Limited(AddInt(row, 2, &r.m_nTieGrade), 1, float(bars));
+  if (r.m_bTieBars) GradeList(*this, row, &r.m_nTieGrade, BarGrades(edition, bars), BarName, edition);
   else NotApplicable(row, 2);
   AddText(++row, 1, " └拉结筋间距(mm)");
   if (r.m_bTieBars) {

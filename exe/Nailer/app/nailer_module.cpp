@@ -1,12 +1,29 @@
 #include "nailer_module.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "dialogs/ClassicWallDlg.h"
 #include "dialogs/FuHeWallDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 
 namespace {
+
+// The wall readers take a line that is missing as "keep the field", so a file
+// cut short reads as a wall with defaults and no name. Every item file ends
+// with its base block (name and result list): a file without one is damaged.
+bool WholeItemFile(const std::string& path) {
+  FILE* fp = open_file(path.c_str(), "rt");
+  if (!fp) return false;
+  CJsBaseData block;
+  const bool whole = block.LoadData(fp) != 0;
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  return whole;
+}
 
 // A wall kind through the framework's item operations. The wall's reader keeps
 // the wall it had when a file is foreign or damaged; the engineer is told.
@@ -17,8 +34,10 @@ class CWallOps : public CItemTypeOps {
   CJsBaseData* Data() override { return m_wall; }
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
-    if (m_wall->LoadData(p.data())) return 1;
-    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    const bool whole = WholeItemFile(p);
+    if (whole && m_wall->LoadData(p.data())) return 1;
+    const std::string why = whole ? "" : "\n文件不完整或已损坏：缺少结尾的项目基本数据(名称和计算结果)。";
+    AfxMessageBox(("项目文件读不出 : " + p + why).c_str(), MB_OK | MB_ICONWARNING);
     return 0;
   }
   int SaveFile(const char* path) override {

@@ -105,8 +105,13 @@ class CTDQDlg : public CDialog {
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;  // drawn so far (a redraw the engineer cannot see is still counted)
 
+  // The design or the check as the wall's target says, and the book kept with its
+  // pictures in place: 1 when it came to its end, 0 when refused or cancelled
+  // (the driver has said why), -1 when the book could not be kept.
+  static int Calculate(nalc::CTDQData& w, nalc::NailerWizard* wizard);
+
  private:
-  bool RunDriver(bool design);
+  int RunDriver();
   CString AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt);
 };
 

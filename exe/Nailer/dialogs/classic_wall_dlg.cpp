@@ -4,13 +4,16 @@
 #include "dialogs/WeiYiDlg.h"
 
 #include <QApplication>
+#include <QTextDocument>
 #include <QCursor>
 #include <QWidget>
 #include <algorithm>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
+#include "framework/refusal.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 #include "nalc/drawings.h"
@@ -282,7 +285,19 @@ void CTDQDlg::OnAddTemplate() {
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(1);
 }
 
-bool CTDQDlg::RunDriver(bool design) {
+int CTDQDlg::Calculate(CTDQData& w, NailerWizard* wizard) {
+  const int ok = w.m_bSheJi ? NailerSheJi(&w, wizard) : NailerYanSuan(&w, wizard);
+  if (ok != 1) return 0;
+  // The book is kept as the report pane shows it, its pictures in place, so the
+  // file on disk is what the engineer saw whether or not a pane showed it.
+  const CString book = G_strWorkPath + w.GetRtfFileName(0);
+  QTextDocument doc;
+  if (!LoadReportFile(book, &doc)) return -1;
+  ExpandReportScripts(&doc, G_strWorkPath);
+  return SaveReportRtf(doc, book) ? 1 : -1;
+}
+
+int CTDQDlg::RunDriver() {
   CNailerWizardDlgs dialogs(this);
   NailerWizard* wizard = m_pWizard ? m_pWizard : &dialogs;
   CWnd* calc = GetDlgItem(IDC_CALC);
@@ -290,24 +305,21 @@ bool CTDQDlg::RunDriver(bool design) {
   int ok = 0;
   {
     WaitCursor wait;
-    ok = design ? NailerSheJi(&m_data, wizard) : NailerYanSuan(&m_data, wizard);
+    ok = Calculate(m_data, wizard);
   }
   if (calc) calc->EnableWindow(TRUE);
-  return ok == 1;
+  return ok;
 }
 
 void CTDQDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
   m_data.m_strName = m_strShuoMing;
-  if (!RunDriver(m_data.m_bSheJi != 0)) return;
-  const CString book = G_strWorkPath + m_data.GetRtfFileName(0);
-  if (CBbView* view = CurrentReportView()) {
-    // The book is kept as the report pane shows it, script blocks expanded.
-    if (view->OpenReportFile(book)) {
-      view->ExpandScriptBlocks();
-      view->SaveReportFile(book);
-    }
-  }
+  CRefusalWatch refusal;
+  const int ok = RunDriver();
+  if (ok < 0) AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
+  if (ok == 0) refusal.Tell();
+  if (ok != 1) return;
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   EndDialog(0);
 }

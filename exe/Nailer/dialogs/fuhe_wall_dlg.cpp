@@ -13,6 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "framework/mainframe.h"
+#include "framework/refusal.h"
 #include "framework/views.h"
 #include "mfc/clock.h"
 #include "mfc/msgbox.h"
@@ -786,6 +787,7 @@ void CFuHeTDQDlg::OnOK() {
   CFuHeWizardDlgs dialogs(this);
   FuHeWizard* wizard = m_pWizard ? m_pWizard : &dialogs;
   int ok = 0;
+  CRefusalWatch refusal;
   {
     WaitCursor wait;
     ok = Calculate(m_data, wizard);
@@ -794,6 +796,7 @@ void CFuHeTDQDlg::OnOK() {
   RefreshFromData();
   m_nLastRun = ok == 1 ? 1 : 0;
   if (ok < 0) AfxMessageBox("计算书或简图写不进工作目录!", MB_OK | MB_ICONWARNING);
+  else if (ok == 0) refusal.Tell();
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(TRUE);
   if (m_nLastRun) {

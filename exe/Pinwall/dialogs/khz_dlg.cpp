@@ -430,6 +430,11 @@ CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, boo
   auto* pile = dynamic_cast<CKHZ_PinwallZhuang*>(&m);
   if (pile) SyncSupports(*pile);
   // Anchors on or above the ground line: nothing is written.
+  // The anchors are placed on the free length, so a pile without one would only
+  // be told that its anchors lie below the ground: name the two values instead.
+  if (pile && !(pile->m_fL - pile->m_fQianRu > 0.001f))
+    return CStringFormat("“墙身尺寸”页：嵌入段长度(m) %.3f 不小于桩总长(m) %.3f，嵌入段长度须小于桩总长。请修改后重新计算!",
+                         pile->m_fQianRu, pile->m_fL);
   const size_t before = MessageLog().size();
   if (pile && !pile->IsDataValid()) return LastLogSince(before, "请检查并调整相应参数后重新计算!");
   // The previous results stay until this run has come to its end.

@@ -2,15 +2,34 @@
 #include <cstdio>
 
 #include "codebook/material.h"
+#include "drawkit3d/globals.h"
 #include "nalc/classic.h"
 
 namespace nalc {
+
+namespace {
+
+// Whether the code in force makes bars of the grade in this diameter. A grade
+// without a list restricts nothing.
+bool Made(int grade, int d) {
+  CArray<int, int> list;
+  GF_GetGangJinDimList(G_guifan, grade, list, 0);
+  if (list.GetSize() == 0) return true;
+  for (int i = 0; i < list.GetSize(); ++i)
+    if (list[i] == d) return true;
+  return false;
+}
+
+}  // namespace
 
 int ChooseBars(float aReq, int grade, int maxBars, bool plainStop, CGangJin_T& bar, float& aProv) {
   static const int dias[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
   for (int n = 1; n <= maxBars; ++n)
     for (int d : dias) {
       if (plainStop && grade == 1 && d > 22) break;
+      // A bar the grade is not made in is no choice: the item file would read it
+      // back as the grade's largest bar, and the wall would change unasked.
+      if (!Made(grade, d)) continue;
       const float a = n * kPi * (d / 2.0f) * (d / 2.0f);
       if (a > aReq) {
         bar = CGangJin_T(n, d, grade);

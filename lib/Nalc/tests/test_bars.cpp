@@ -29,6 +29,26 @@ TEST(NailBars, FewestBarsThenSmallestDiameterStrictlyAbove) {
   EXPECT_EQ(ChooseBars(1e7f, 3, 100, false, b, a), 0);
 }
 
+// A bar is chosen only in a diameter its grade is made in, so the item file
+// reads back the bar the book prints (plain bars are made up to 22 mm).
+TEST(NailBars, OnlyDiametersTheGradeIsMadeIn) {
+  struct Case {
+    int grade;
+    float req;
+    int n, d;
+  } cases[] = {{1, 400, 2, 16}, {1, 450, 2, 18}, {3, 400, 1, 25}};
+  for (const Case& c : cases) {
+    CGangJin_T b;
+    float a = 0;
+    ASSERT_EQ(ChooseBars(c.req, c.grade, 100, false, b, a), 1);
+    EXPECT_EQ(b.GetNumber(), c.n) << c.grade << " " << c.req;
+    EXPECT_EQ(b.GetDiameter(), c.d) << c.grade << " " << c.req;
+    CGangJin_T back;
+    back.Set(b.GetNumber(), b.GetDegree(), b.GetDiameter());
+    EXPECT_EQ(back.GetDiameter(), b.GetDiameter()) << "read back as chosen";
+  }
+}
+
 TEST(NailBars, WallSelectionAndTable) {
   CTDQData w;
   w.m_nMethod = 1;

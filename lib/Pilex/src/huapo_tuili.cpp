@@ -308,7 +308,7 @@ int TuiLiJiSuan(CHuaPo* m, const std::atomic<bool>* stop) {
   };
   if (fp) {
     std::fprintf(fp, "滑坡剩余下滑力计算\n");
-    std::fprintf(fp, "计算项目： %s\n", m->m_strTitle.GetString());
+    std::fprintf(fp, "计算项目： %s\n", m->m_strName.GetString());
     std::fprintf(fp, "%s\n", std::string(69, '=').c_str());
     std::fprintf(fp, "原始条件:\n");
     m->Out_TiaoJian(fp);

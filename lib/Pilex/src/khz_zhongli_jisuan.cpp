@@ -22,6 +22,8 @@ constexpr float kPi = 3.14159265f;
 constexpr float kMm = 1000.0f;
 
 float Guard(float v) { return v < 0.00001f ? 0.00001f : v; }
+// The factor kept for a wall with no sliding force, as the other walls of the suite keep it.
+constexpr float kNoSlidingFactor = 1e8f;
 
 // Allowable compression of railway masonry by kind and mortar grade (MPa).
 const float kTieLuYa[6][4] = {{1.3f, 1.5f, 1.8f, 2.0f}, {1.6f, 1.8f, 2.1f, 2.3f}, {2.3f, 2.5f, 2.8f, 3.0f},
@@ -367,10 +369,22 @@ int CKHZ_QiTiJiSuan::HuaYi_YanSuan(CKHZ_QiTiWall* m) {
     m_fR = mu * (W + Ey + D - SumY()), m_fT = Ex - SumX() + Fe;
   }
   if (fp) fprintf_stored(fp, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT, m_fR);
-  m_fKc_ = m_fR / Guard(m_fT);
-  const bool ok = m_fKc_ > m_fKc;
-  if (ok) ColourLine(true, "    滑移验算满足: Kc =  %.3f > %.3f\n", m_fKc_, m_fKc);
-  else ColourLine(false, "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_, m_fKc);
+  // Nothing drives the wall along its base: it cannot slide, and a factor of a
+  // resistance over no force would only print a meaningless huge number, so the
+  // book says the factor is not calculated and the check counts as satisfied.
+  auto verdict = [this](float T, float R, float& Kc, const char* along, const char* symbol) {
+    if (T < 0) {
+      Kc = kNoSlidingFactor;
+      ColourLine(false, "    %s滑移力为负值，不计算抗滑移稳定安全系数！\n", along);
+      return true;
+    }
+    Kc = R / Guard(T);
+    const bool ok = Kc > m_fKc;
+    if (ok) ColourLine(true, "    %s滑移验算满足: %s =  %.3f > %.3f\n", along, symbol, Kc, m_fKc);
+    else ColourLine(false, "    %s滑移验算不满足: %s = %.3f <= %.3f\n", along, symbol, Kc, m_fKc);
+    return ok;
+  };
+  const bool ok = verdict(m_fT, m_fR, m_fKc_, "", "Kc");
   bool ok2 = true;
   if (m_bInclinedN) {
     m_fT2 = Ex - SumX() + Fe;
@@ -379,10 +393,7 @@ int CKHZ_QiTiJiSuan::HuaYi_YanSuan(CKHZ_QiTiWall* m) {
       fprintf_stored(fp, "\t  地基土摩擦系数 = %.3f\n", m->m_fMoCa_DiJi);
       fprintf_stored(fp, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
     }
-    m_fKc2 = m_fR2 / Guard(m_fT2);
-    ok2 = m_fKc2 > m_fKc;
-    if (ok2) ColourLine(true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n", m_fKc2, m_fKc);
-    else ColourLine(false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n", m_fKc2, m_fKc);
+    ok2 = verdict(m_fT2, m_fR2, m_fKc2, "地基土层水平向: ", "Kc2");
   }
   return m_bHuaDong = ok && ok2;
 }

@@ -116,7 +116,7 @@ int CZM_JiSuan_Ban::Get_HeZai(float z1, float z2, int n, const float* depth, con
 int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
   CCapdesignData& d = *m_pData;
   Book(rtf, "桩间板验算\n");
-  Book(rtf, "计算项目： %s\n", d.m_strBaseName.GetString());
+  Book(rtf, "计算项目： %s\n", d.m_strName.GetString());
   Book(rtf, "%s\n", std::string(72, '-').c_str());
   Book(rtf, "原始条件:\n\n");
   std::fill(std::begin(m_fAs), std::end(m_fAs), 0.0f);

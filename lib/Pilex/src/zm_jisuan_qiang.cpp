@@ -22,6 +22,8 @@ using pilex::kZmPi;
 namespace {
 constexpr float kTiny = 0.00001f;
 float Floor(float v) { return v < kTiny ? kTiny : v; }
+// The factor kept for a wall with no sliding force, as the other walls of the suite keep it.
+constexpr float kNoSlidingFactor = 1e8f;
 }  // namespace
 
 // ---------------------------------------------------------------- conversion
@@ -238,7 +240,7 @@ int CZM_JiSuan_ZJQ::JiSuan_ZJQ(CDTQ_ZhongLi* W) {
   Set_RongXuYingLi(W);
   CRTF* rtf = m_pRTF;
   Book(rtf, "桩间墙验算\n");
-  Book(rtf, "计算项目： %s\n", m_pData->m_strBaseName.GetString());
+  Book(rtf, "计算项目： %s\n", m_pData->m_strName.GetString());
   Book(rtf, "%s\n", std::string(72, '-').c_str());
   Book(rtf, "原始条件:\n");
   Book(rtf, "\n");
@@ -808,12 +810,16 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
     const float R2 = (F.W + F.Ws + Ey + Wg - sumY + V) * m->m_fDiJiMoCa2;
     Book(rtf, "\t地基土摩擦系数 = %.3f\n", m->m_fDiJiMoCa2);
     Book(rtf, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", Tb, R2);
-    const float Kc2 = R2 / Floor(Tb);
-    second = Kc2 > m_fKc;
-    if (second)
-      Verdict(true, "地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
-    else
-      Verdict(false, "地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+    if (Tb < 0) {
+      Verdict(false, "地基土层水平向: 滑移力为负值，不计算抗滑移稳定安全系数！");
+    } else {
+      const float Kc2 = R2 / Floor(Tb);
+      second = Kc2 > m_fKc;
+      if (second)
+        Verdict(true, "地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
+      else
+        Verdict(false, "地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+    }
   } else if (m->m_nJiChuLeiXing == 0) {
     R = (F.W + Ey + F.Ws - sumY + V) * f;
   } else {
@@ -822,6 +828,12 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
     R = (F.W + F.Wj + Ey + F.Ws - sumY + V) * f;
   }
   Book(rtf, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  // No sliding force: the wall cannot slide, and R over no force is no factor to print.
+  if (T < 0) {
+    m_fKcCase = kNoSlidingFactor;
+    Verdict(false, "滑移力为负值，不计算抗滑移稳定安全系数！");
+    return second ? 1 : 0;
+  }
   m_fKcCase = R / Floor(T);
   const bool ok = m_fKcCase > m_fKc;
   if (ok)

@@ -128,7 +128,7 @@ int CZM_JiSuan_Zhuang::JiSuan(CCapdesignData* m) {
     if (!m->GetDxfFileName(0).IsEmpty()) c->Write_MemDxf_To_File(sketch.GetString());
   }
   Book(m_pRtf, "抗滑动桩验算\n");
-  Book(m_pRtf, "计算项目： %s\n", m->m_strBaseName.GetString());
+  Book(m_pRtf, "计算项目： %s\n", m->m_strName.GetString());
   Book(m_pRtf, "%s\n", Line('-', 72).GetString());
   Book(m_pRtf, "原始条件:\n");
   if (m_pRtf && !m->GetDxfFileName(0).IsEmpty()) m_pRtf->InsertDXF(sketch.GetString(), 100, 100);

@@ -83,6 +83,24 @@ TEST(GravityAntiSlide, DefaultWallUnderTheThrustMatchesTheHandCalculation) {
   EXPECT_NEAR(c.m_fSigmaHeel, 74.81f, 0.1f);
 }
 
+// The default wall's inclined base holds it (a sliding force of -12.58 kN): the
+// book says it cannot slide instead of printing a factor of resistance over nothing.
+TEST(GravityAntiSlide, AWallNothingPushesAlongItsBaseIsReportedAsSuch) {
+  WorkFolder wf;
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZK");
+  CKHZ_JiSuan_ZhongLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(wf.dir.File("ZK_ZLKHZ.RTF"));
+  const size_t sliding = book.find("滑移力= -12.5");
+  ASSERT_NE(sliding, std::string::npos);
+  // The verdict stands between the forces and the check of the ground below.
+  const size_t verdict = book.find("滑移力为负值，不计算抗滑移稳定安全系数！", sliding);
+  EXPECT_LT(verdict, book.find("地基土摩擦系数", sliding)) << book.substr(sliding, 400);
+  EXPECT_EQ(book.find("Kc =  28640"), std::string::npos);
+  EXPECT_NE(book.find("地基土层水平向: 滑移验算满足: Kc2 =  3.10"), std::string::npos) << "the ground below still slides and is checked";
+}
+
 // On a base slab the wall turns about the slab toe and presses through the slab.
 TEST(GravityAntiSlide, BaseSlabMovesTheTurningPointAndAddsItsWeight) {
   CKHZ_ZhongLi m;

@@ -8,6 +8,7 @@
 #include "capz/ZmDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
+#include "framework/resultstaging.h"
 #include "mfc/paths.h"
 #include "pilex/capdesign_jisuan.h"
 #include "pilex/capdesign_maodun.h"
@@ -88,10 +89,16 @@ int CZmDlg::CalculateCommand() {
   // model file never steer the deletion.
   m.SetFileName(m.m_strBaseName);
   m.SetResultNum(4);
-  m.Remove_Result_Files();
   if (!CheckWallHeight()) return 0;
   if (!UpdateData(TRUE)) return 0;
   m.SetFileName(m.m_strBaseName);
+  // The books are headed with the item's name as it stands in the dialog now.
+  m.m_strName = m_strJob;
+  // The books and drawings of this run are written apart and replace the
+  // previous set only when the run is complete: a refused check, a failed step
+  // or "中断计算" leaves the engineer the whole previous set, never half of each.
+  CResultStaging results(m.m_strBaseName);
+  m.Remove_Result_Files();
   if (!WriteInputReport()) return 0;
   CCapdesignJiSuan driver;
   driver.m_pData = &m;
@@ -104,6 +111,10 @@ int CZmDlg::CalculateCommand() {
     if (answer == IDOK && !WriteAnchorReport()) return 0;
   }
   if (!driver.JiSuan_WallBan()) return 0;
+  if (!results.Commit()) {
+    MessageBox("计算结果文件不能写入工作目录！", "提示", MB_ICONWARNING);
+    return 0;
+  }
   UpdateData(TRUE);
   m.m_strName = m_strJob;
   EndDialog(IDOK);

@@ -350,6 +350,19 @@ TEST_F(SgtPages, ALaidOutPileShowsItsCutOffProcess) {
   EXPECT_EQ(processes, 1);
 }
 
+// A pile whose concrete alone carries the shear still has its detailing stirrups:
+// the stirrup row shows what they provide, never "0[0]".
+TEST_F(SgtPages, TheStirrupRowShowsTheDetailingStirrupsProvided) {
+  Calculate();
+  model->m_Zhuang.m_fAsXu[2] = 0;  // the concrete alone carries the shear
+  std::string row;
+  Run([&](CSgtDlg& d) {
+    row = S(d.m_shear.Text(1, 3));
+  });
+  // Two legs of 10 mm at 400 mm: 2 × 78.5 / 0.4 = 393 mm² per metre, against no need.
+  EXPECT_EQ(row, "393[0]");
+}
+
 TEST_F(SgtPages, AStrongerStirrupLaysOutWhatTheDefaultOneCouldNot) {
   Calculate();
   model->m_Zhuang.m_fAsXu[2] = 5000;  // 2 legs of 10 mm would stand 31 mm apart

@@ -5,15 +5,19 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QTextDocument>
+
 #include "capz/ZmAnchorCalc.h"
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
@@ -88,6 +92,25 @@ TEST_F(ZmCalc, AConfirmedAnchorDesignWritesAllFourResultsAndCloses) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
+// The text of a book as the report pane shows it.
+std::string BookText(const std::string& path) {
+  QTextDocument doc;
+  if (!LoadReportFile(path.c_str(), &doc)) return "";
+  return doc.toPlainText().toStdString();
+}
+
+// Each book is headed with the item's name as the dialog shows it, not with its file name.
+TEST_F(ZmCalc, TheBooksNameTheItem) {
+  model->m_strName = "东坡抗滑桩";
+  model->m_nZhiHuType = 0;
+  ASSERT_EQ(Calculate(IDOK), 0);
+  for (const char* r : {"_Pile", "_WallBan"}) {
+    const std::string text = BookText(work.File(std::string("ZM") + r + ".RTF"));
+    EXPECT_NE(text.find("计算项目： 东坡抗滑桩"), std::string::npos) << r;
+    EXPECT_EQ(text.find("计算项目： ZM"), std::string::npos) << r;
+  }
+}
+
 // Pictures in a book from one place to another.
 size_t Pictures(const std::string& rtf, size_t from, size_t to = std::string::npos) {
   size_t n = 0;
@@ -110,15 +133,26 @@ TEST_F(ZmCalc, TheBooksPictureTheModelAndTheBlockAndLeaveNoDrawingBehind) {
   EXPECT_FALSE(Exists("ZM&ZM_picture.dxf")) << "the drawing a picture went through stays behind";
 }
 
-TEST_F(ZmCalc, StoppingInTheAnchorDialogLeavesNoWallOrPlateResult) {
+// "中断计算" after a change: the books and drawings of the run before stay, all
+// eight of them, and nothing of the stopped run is left in the work folder.
+TEST_F(ZmCalc, StoppingInTheAnchorDialogLeavesTheWholePreviousSet) {
+  ASSERT_EQ(Calculate(IDOK), 0);
+  std::vector<std::string> before;
+  for (const char* r : kResults)
+    for (const char* ext : {".RTF", ".DXF"}) before.push_back(suite_test::ReadFile(work.File(std::string("ZM") + r + ext)));
+  model->m_Zhuang.m_fB += 0.5f;
+  anchorDialogs = 0;
   EXPECT_EQ(Calculate(IDCANCEL), 1);  // the dialog stayed open and was left with "返回"
   EXPECT_EQ(anchorDialogs, 1);
   EXPECT_TRUE(stayedOpen);
-  EXPECT_TRUE(Exists("ZM_MZ_JT.RTF"));
-  EXPECT_TRUE(Exists("ZM_Pile.RTF"));
-  EXPECT_FALSE(Exists("ZM_WallBan.RTF"));
-  EXPECT_FALSE(Exists("ZM_WallBan.DXF"));
-  EXPECT_FALSE(Exists("ZM_MZ_MG.RTF"));
+  size_t i = 0;
+  for (const char* r : kResults)
+    for (const char* ext : {".RTF", ".DXF"}) {
+      ASSERT_FALSE(before[i].empty()) << r << ext;
+      EXPECT_TRUE(suite_test::ReadFile(work.File(std::string("ZM") + r + ext)) == before[i++]) << r << ext;
+    }
+  for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+    EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
 }
 
 TEST_F(ZmCalc, WithoutAnchorsNoAnchorDialogAndNoAnchorBook) {
@@ -143,12 +177,12 @@ TEST_P(WallHeight, ATooHighWallStopsBeforeAnythingIsWritten) {
   model->m_nMaoGanNum = 0;
   model->m_nZhiHuType = c.plates;
   model->m_Qiang.m_fH = model->m_Zhuang.m_fL1 + model->m_Zhuang.m_fL2 + c.excess;
-  // Results of an earlier calculation are gone either way.
+  // The results of an earlier calculation go only when new ones replace them.
   suite_test::WriteFile(work.File("ZM_Pile.RTF"), "{\\rtf1 old}");
   Calculate();
   EXPECT_EQ(Exists("ZM_MZ_JT.RTF"), c.calculates);
   EXPECT_EQ(Exists("ZM_WallBan.RTF"), c.calculates);
-  EXPECT_EQ(suite_test::ReadFile(work.File("ZM_Pile.RTF")).find("old"), std::string::npos);
+  EXPECT_EQ(suite_test::ReadFile(work.File("ZM_Pile.RTF")).find("old") == std::string::npos, c.calculates);
   if (c.calculates) {
     EXPECT_TRUE(boxes.texts.empty());
   } else {
@@ -167,11 +201,9 @@ TEST_F(ZmCalc, OldResultsAreFoundByTheItemsOwnNamesNotByNamesHeldInTheModel) {
   suite_test::WriteFile(work.File("Other_Pile.RTF"), "other");
   suite_test::WriteFile(work.File("ZM_Pile.RTF"), "{\\rtf1 old}");
   model->m_nMaoGanNum = 0;
-  model->m_nZhiHuType = 0;
-  model->m_Qiang.m_fH = 100;  // stops after the deletion
   Calculate();
   EXPECT_TRUE(Exists("Other_Pile.RTF"));
-  EXPECT_FALSE(Exists("ZM_Pile.RTF"));
+  EXPECT_EQ(suite_test::ReadFile(work.File("ZM_Pile.RTF")).find("old"), std::string::npos) << "replaced by this run's";
   EXPECT_EQ(S(model->GetRtfFileName(1)), "ZM_Pile.RTF");
   EXPECT_EQ(S(model->GetRtfFileName(2)), "ZM_WallBan.RTF");
 }

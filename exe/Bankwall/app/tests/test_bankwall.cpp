@@ -2,6 +2,7 @@
 // their models, a second start with the lock held ends at once, and the items'
 // result names follow the framework's base names while the items keep theirs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "mfc/paths.h"
 #include "murus/jpdtq_maogan.h"
 #include "suite/gui_test.h"
+#include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -49,6 +51,10 @@ TEST(Bankwall, SettingsListTheSevenWallTypes) {
     EXPECT_TRUE(static_cast<bool>(m.types[i].ops->designDialog));
   }
   EXPECT_EQ(G_BankwallModel(7), nullptr);
+  // A type's command that is also one of the frame's would run that instead of the item's dialog.
+  for (const CItemTypeRow& r : m.types)
+    for (UINT frame : {m.cmdOpenProject, m.cmdSelectItems, m.cmdSaveData, m.cmdCalcInfo, m.cmdTableTips})
+      EXPECT_NE(r.command, frame) << S(r.name);
   EXPECT_EQ(S(m.mainWndClass), "VR_Geoxa_JPDTQ_MAINWND");
   EXPECT_EQ(S(m.helpFile), "bankwall.chm");
   EXPECT_EQ(S(m.ItemFileName(1)), "&JPDTQ_0001.DAT");
@@ -203,6 +209,52 @@ std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Bankwall/").lexically_normal().string();
 }
 
+// The shipped project as a person opens it: each item's dialog left with Esc keeps
+// the item file, bytes and time. An item file of random bytes is refused with a
+// box and left as it is; no other dialog opens in its place.
+TEST(Bankwall, AnItemLeftWithEscKeepsItsFileAndRandomBytesAreRefused) {
+  TempDir work("bankwall_esc"), cfg("bankwall_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), BankwallSettings());
+  ASSERT_EQ(items.size(), 7u);
+  std::vector<std::string> boxes;
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  EXPECT_EQ(left, 7) << "each item's dialog opened";
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+
+  {
+    // A half-truncated item file: refused with a box, its dialog not opened, the file left as it is.
+    const std::string cut = work.File("&JPDTQ_0001.DAT");
+    suite_test::WriteFile(cut, suite_test::ReadFile(cut).substr(0, suite_test::ReadFile(cut).size() / 2));
+    const auto before = suite_test::AgedItemFiles(work.Path(), BankwallSettings());
+    std::vector<std::string> seen;
+    int opened = 0;
+    suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, seen, &opened);
+    EXPECT_TRUE(suite_test::StateOf(cut) == before.at("&JPDTQ_0001.DAT"));
+    EXPECT_EQ(opened, 6) << "every dialog but the damaged item's";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen[0].find("项目文件读不出 : " + cut), std::string::npos) << seen[0];
+  }
+  // Random bytes in every item file, each type's item then opened.
+  uint32_t x = 12345;
+  for (const auto& [name, state] : items) {
+    std::string noise(4096, '\0');
+    for (char& c : noise) c = char((x = x * 1103515245u + 12345u) >> 24);
+    suite_test::WriteFile(work.File(name), noise);
+  }
+  const auto random = suite_test::AgedItemFiles(work.Path(), BankwallSettings());
+  boxes.clear();
+  left = 0;
+  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
+  EXPECT_EQ(left, 0) << "no dialog opened on the random bytes";
+  for (const auto& [name, state] : random) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  ASSERT_EQ(boxes.size(), 7u);
+  for (const std::string& b : boxes) EXPECT_NE(b.find("项目文件读不出"), std::string::npos) << b;
+  EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos) << boxes.back();
+}
+
 // Calculates the wall of type index as "计算" does, in the current work folder.
 int CalculateItem(int index) {
   CWallDesignDlg d;
@@ -293,4 +345,16 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
 
 }  // namespace
 
-SUITE_GUI_TEST_MAIN()
+// The lock and the user's data folder are the test's own, so runs side by side do not meet.
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/bankwall-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -96,9 +96,15 @@ TEST_F(Calculate, GravityWallWritesItsBookAndDrawings) {
   EXPECT_FALSE(std::filesystem::exists(extra)) << "stale drawing of the earlier run";
   // A failed run (the wall refused) leaves the book of the complete one.
   const std::string before = ReadFile(rtf);
-  wall.m_fH = -1;
-  EXPECT_FALSE(Run(0, wall));
-  EXPECT_EQ(ReadFile(rtf), before);
+  for (float h : {-1.0f, -6.5f}) {
+    wall.m_fH = h;
+    boxes.clear();
+    EXPECT_FALSE(Run(0, wall));
+    EXPECT_EQ(ReadFile(rtf), before);
+    // The reason is shown to the engineer, not only to the hidden calculation log.
+    ASSERT_EQ(boxes.size(), 1u) << h;
+    EXPECT_NE(boxes[0].find("失败"), std::string::npos) << boxes[0];
+  }
 
   const char* soffice = "/usr/bin/soffice";
   if (access(soffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";

@@ -23,6 +23,7 @@
 #include "mfc/paths.h"
 #include "sections/LiningShapes.h"
 #include "suite/gui_test.h"
+#include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -55,6 +56,34 @@ class Lintun : public ::testing::Test {
   std::vector<std::string> boxes;
   MessageBoxHandler old;
 };
+
+// The shipped project as a person opens it: the item's dialog left with Esc keeps
+// the item file, bytes and time.
+TEST_F(Lintun, AnItemLeftWithEscKeepsItsFile) {
+  TempDir work("lintun_esc"), cfg("lintun_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), LintunSettings());
+  ASSERT_FALSE(items.empty());
+  std::vector<std::string> said;
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, said, &left));
+  EXPECT_EQ(left, int(items.size())) << "each item's dialog opened";
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  {
+    // A half-truncated item file: refused with a box, its dialog not opened, the file left as it is.
+    const std::string cut = work.File("&LQTN_0001.DAT");
+    suite_test::WriteFile(cut, ReadFile(cut).substr(0, ReadFile(cut).size() / 2));
+    const auto before = suite_test::AgedItemFiles(work.Path(), LintunSettings());
+    std::vector<std::string> seen;
+    int opened = 0;
+    suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, seen, &opened);
+    EXPECT_TRUE(suite_test::StateOf(cut) == before.at("&LQTN_0001.DAT"));
+    EXPECT_EQ(opened, 0) << "every dialog but the damaged item's";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen[0].find("项目文件读不出 : " + cut), std::string::npos) << seen[0];
+  }
+  for (const std::string& b : said) ADD_FAILURE() << b;
+}
 
 TEST_F(Lintun, SettingsNameTheProgramsFiles) {
   const CModuleSettings& m = LintunSettings();

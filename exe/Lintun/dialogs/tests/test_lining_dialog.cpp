@@ -84,7 +84,7 @@ TEST_F(LiningDialog, OpensOnTheFirstPageWithTheDefaults) {
     EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆拱直墙形");
     EXPECT_EQ(S(d.m_ControlTable.Text(1, 2)), "10");
     EXPECT_EQ(S(d.m_ReinforcementTable.Text(2, 1)), "混凝土等级");
-    EXPECT_EQ(S(d.m_ReinforcementTable.Text(2, 2)), "25");
+    EXPECT_EQ(S(d.m_ReinforcementTable.Text(2, 2)), "C25") << "the grade by its name";
     EXPECT_EQ(S(d.m_CodeTable.Text(1, 2)), "水工砼规范SL191-2008");
     EXPECT_EQ(S(d.m_CodeTable.Text(2, 1)), "承载力安全系数K");
     EXPECT_EQ(S(d.m_CodeTable.Text(2, 2)), "1.00");
@@ -147,7 +147,7 @@ TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
   Run(item, [](CLiningDesignDlg& d) {
     d.m_SectionTable.DealChangeData(1, 2, "圆形");
     d.m_RockTable.DealChangeData(2, 2, "99");
-    d.m_ReinforcementTable.DealChangeData(2, 2, "30");
+    d.m_ReinforcementTable.DealChangeData(2, 2, "C30");
     d.m_SeismicTable.DealChangeData(1, 2, "是");
     d.ClickButton(IDCANCEL);
   });

@@ -366,8 +366,9 @@ TEST_F(LiningTables, ReinforcementRanges) {
     const char* row;
     const char* text;
     bool accepted;
-  } const cases[] = {{"混凝土等级", "60", true},  {"混凝土等级", "65", false}, {"混凝土等级", "5", false},
-                     {"纵筋级别", "4", true},      {"纵筋级别", "5", false},    {"as(mm)", "4", false},
+  } const cases[] = {{"混凝土等级", "C60", true},  {"混凝土等级", "C65", false}, {"混凝土等级", "60", false},
+                     {"纵筋级别", "RRB400", true}, {"纵筋级别", "HRB500", false}, {"纵筋级别", "4", false},
+                     {"as(mm)", "4", false},
                      {"as(mm)", "200", true},      {" └拉结筋间距(mm)", "4", false},
                      {" ├最大裂缝宽度允许值(mm)", "0.005", false}, {" └单侧拟采用纵筋直径(mm)", "51", false},
                      {" └单侧拟采用纵筋直径(mm)", "8", true}, {"配筋调整系数", "0.05", false}};
@@ -381,6 +382,30 @@ TEST_F(LiningTables, ReinforcementRanges) {
     const std::string before = S(t.Text(row, 2));
     t.DealChangeData(row, 2, c.text);
     EXPECT_EQ(S(t.Text(row, 2)) == before, !c.accepted || before == c.text);
+  }
+}
+
+// The grades show by their names, as the book prints them, and store their numbers;
+// the list is the code's, and a stored grade the code lacks shows as it is.
+TEST_F(LiningTables, GradesShowByTheirNames) {
+  struct Case {
+    int code, concrete, bar;
+    const char *concreteText, *barText, *choose;
+    int chosen;
+  } const cases[] = {{0, 25, 2, "C25", "HRB335", "C30", 30}, {1, 40, 5, "C40", "HRB500", "C80", 80},
+                     {0, 10, 1, "C10", "HPB235", "C15", 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.concreteText);
+    CLiningItem item;
+    item.m_Code.m_nCode = c.code;
+    item.m_Reinforcement.m_nConcrete = c.concrete;
+    item.m_Reinforcement.m_nBarGrade = c.bar;
+    CLiningReinforcementTable t;
+    Build(t, item);
+    EXPECT_EQ(S(t.Text(RowOf(t, "混凝土等级"), 2)), c.concreteText);
+    EXPECT_EQ(S(t.Text(RowOf(t, "纵筋级别"), 2)), c.barText);
+    t.DealChangeData(RowOf(t, "混凝土等级"), 2, c.choose);
+    EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.chosen);
   }
 }
 

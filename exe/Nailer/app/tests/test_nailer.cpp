@@ -22,6 +22,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
+#include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -265,6 +266,33 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   AfxReleaseInstance("VR_QK40_Nailer_MAINWND");
 }
 
+// The shipped project as a person opens it: each item's dialog left with Esc keeps
+// the item file, bytes and time; a half-truncated item file is refused with a box
+// and never written over.
+TEST_F(Nailer, AnItemLeftWithEscKeepsItsFile) {
+  TempDir work("nailer_esc"), cfg("nailer_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), NailerSettings());
+  ASSERT_EQ(items.size(), 2u);
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  EXPECT_EQ(left, 2) << "each item's dialog opened";
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+
+  const std::string file = work.File("&TDQ_0001.DAT");
+  suite_test::WriteFile(file, ReadFile(file).substr(0, ReadFile(file).size() / 2));
+  const auto damaged = suite_test::AgedItemFiles(work.Path(), NailerSettings());
+  boxes.clear();
+  left = 0;
+  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
+  EXPECT_TRUE(suite_test::StateOf(file) == damaged.at("&TDQ_0001.DAT")) << "the damaged file is left as it is";
+  EXPECT_EQ(left, 1) << "only the whole item's dialog opened";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
+  boxes.clear();
+}
+
 // NAILER_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // The shipped item is calculated again and its book must come out the same.
 TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
@@ -286,7 +314,7 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
     G_TDQData()[0].m_strName = "土钉墙例题";
     const CString base = NailerSettings().ItemBaseName(n);
     Classic().SetResultFiles(base);
-    ASSERT_EQ(nalc::NailerSheJi(&G_TDQData()[0], &wizard), 1);
+    ASSERT_EQ(CTDQDlg::Calculate(G_TDQData()[0], &wizard), 1);
     ASSERT_EQ(Classic().SaveFile((folder + NailerSettings().ItemFileName(n).GetString()).c_str()), 1);
     p.SetSelected(0, 1);
     const int m = p.AddItem(0);
@@ -316,7 +344,8 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
   TempDir copy("nailer_example");
   G_strWorkPath = copy.Folder().c_str();
   Classic().SetResultFiles(NailerSettings().ItemBaseName(p.Number(1, 0)));
-  ASSERT_EQ(nalc::NailerSheJi(&G_TDQData()[0], &wizard), 1);
+  // As the dialog's "计算" keeps it: the book with its pictures in place.
+  ASSERT_EQ(CTDQDlg::Calculate(G_TDQData()[0], &wizard), 1);
   const std::string again = ReadFile(copy.File(G_TDQData()[0].GetRtfFileName(0).GetString()));
   EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
   // The composite item: its sketch and its book come out the same.

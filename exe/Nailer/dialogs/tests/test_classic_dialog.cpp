@@ -134,6 +134,7 @@ TEST_F(ClassicDialog, LeavingWithoutAnEditKeepsTheFile) {
   });
   ASSERT_EQ(wall.SaveData(after.data()), 1);
   EXPECT_TRUE(ReadFile(before) == ReadFile(after));
+  EXPECT_TRUE(ReadFile(shipped) == ReadFile(after)) << "the shipped item reads back as it is stored";
 }
 
 // The steps typed for a 6 m pit are fitted to it; out-of-range depths are refused.
@@ -352,6 +353,28 @@ TEST_F(ClassicDialog, CalculateRunsTheTargetsDriverAndClosesOnlyWhenItEnded) {
     d.ClickButton(CTDQDlg::IDC_CALC);
   });
   EXPECT_EQ(wizard.asked, std::vector<std::string>{"check"});
+}
+
+// A refused calculation says why in a box: the calculation log is out of sight
+// behind the dialog. A cancelled wizard says nothing.
+TEST_F(ClassicDialog, ARefusedCalculationTellsItsReason) {
+  nalc::CTDQData wall;
+  ASSERT_EQ(wall.m_nNailerNum, 9);
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "5");
+    boxes.clear();
+    d.ClickButton(CTDQDlg::IDC_CALC);
+  });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("有部分土钉在开挖面以下"), std::string::npos) << boxes[0];
+  EXPECT_FALSE(std::filesystem::exists(work.File("&TDQ_0001_TD_JT.RTF")));
+
+  nalc::CTDQData fine;
+  wizard.go = false;
+  boxes.clear();
+  Run(fine, [&](CTDQDlg& d) { d.ClickButton(CTDQDlg::IDC_CALC); });
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {

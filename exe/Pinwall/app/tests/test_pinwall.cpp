@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 #include <filesystem>
@@ -27,8 +29,10 @@
 #include "drawkit3d/base_sgt.h"
 #include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
+#include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -467,6 +471,39 @@ std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Pinwall/").lexically_normal().string();
 }
 
+// The shipped project as a person opens it: each item's dialog (the plug-in
+// library's for the pile-anchor item) left with Esc keeps the item file, bytes and time.
+TEST_F(Pinwall, AnItemLeftWithEscKeepsItsFile) {
+  TempDir work("pinwall_esc"), cfg("pinwall_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), PinwallSettings());
+  ASSERT_EQ(items.size(), 6u);
+#ifdef SUITE_PLUGIN_FOLDER
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+#endif
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  EXPECT_GE(left, 6) << "each item's dialog opened";
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  {
+    // A half-truncated item file: refused with a box, its dialog not opened, the file left as it is.
+    const std::string cut = work.File("&VAV_0001.DAT");
+    suite_test::WriteFile(cut, ReadFile(cut).substr(0, ReadFile(cut).size() / 2));
+    const auto before = suite_test::AgedItemFiles(work.Path(), PinwallSettings());
+    std::vector<std::string> seen;
+    int opened = 0;
+    suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, seen, &opened);
+    EXPECT_TRUE(suite_test::StateOf(cut) == before.at("&VAV_0001.DAT"));
+    EXPECT_EQ(opened, left - 1) << "every dialog but the damaged item's";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen[0].find("项目文件读不出 : " + cut), std::string::npos) << seen[0];
+    for (size_t i = 1; i < seen.size(); ++i) ADD_FAILURE() << seen[i];
+  }
+  SetPluginFolder(nullptr);
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  boxes.clear();
+}
+
 // The result files of the item in the data object, each once.
 std::vector<std::string> ResultFiles(CJsBaseData& m) {
   std::vector<std::string> names;
@@ -579,6 +616,17 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
     for (size_t i = 0; i < names.size(); ++i)
       EXPECT_TRUE(suite_test::WithoutTimeStamps(ReadFile(copy.File(names[i]))) == suite_test::WithoutTimeStamps(shipped[i]))
           << "the shipped " << names[i] << " is stale";
+    // Every book is headed with the item's name.
+    int headed = 0;
+    for (const std::string& name : names) {
+      if (std::filesystem::path(name).extension() != ".RTF") continue;
+      QTextDocument doc;
+      ASSERT_TRUE(LoadReportFile(copy.File(name).c_str(), &doc)) << name;
+      const std::string text = doc.toPlainText().toStdString(), head = "计算项目： ";
+      for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1), ++headed)
+        EXPECT_EQ(text.compare(at + head.size(), std::strlen(e.name), e.name), 0) << name << ": " << text.substr(at, 60);
+    }
+    EXPECT_GT(headed, 0) << e.name;
   }
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }

@@ -174,7 +174,7 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
 // with its picture, readable by LibreOffice; the dialog closes.
 TEST_F(HuaPoDialog, CalculateWritesTheDrawingsAndTheBookAndCloses) {
   CHuaPo slide;
-  slide.m_strTitle = "K12滑坡";
+  slide.m_strName = "K12滑坡";  // the item's name, shown in the dialog's 说明 and heading the book
   const int r = Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
   EXPECT_FALSE(stillOpen);
   EXPECT_EQ(r, 0);
@@ -216,7 +216,7 @@ TEST_F(HuaPoDialog, CalculateWritesTheDrawingsAndTheBookAndCloses) {
   ASSERT_TRUE(paths::FileExists(txt.c_str())) << "LibreOffice could not read the book";
   const std::string read = enc::StoredToUtf8(ReadFile(txt));
   EXPECT_NE(read.find("滑坡剩余下滑力计算"), std::string::npos);
-  EXPECT_NE(read.find("K12滑坡"), std::string::npos);
+  EXPECT_NE(read.find("计算项目： K12滑坡"), std::string::npos);
 }
 
 // Data the calculation cannot take is refused before anything is written, the

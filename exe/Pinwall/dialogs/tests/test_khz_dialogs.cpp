@@ -765,6 +765,28 @@ TEST_F(KhzDialog, AnchorsOffTheFreePartAreRefusedAndNothingIsWritten) {
   }
 }
 
+// An embedded length of 20 m in a 16 m pile, typed into its grid: the box names
+// both fields, and nothing is written.
+TEST_F(KhzDialog, AnEmbeddedLengthBeyondThePileIsRefusedNamingItsFields) {
+  const std::string old = work.File("&VAV_0002_VAV.RTF");
+  suite_test::WriteFile(old, "previous book");
+  CKHZ_PinwallZhuang pile;
+  ASSERT_FLOAT_EQ(pile.m_fL, 16.0f);
+  boxes.clear();
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        p.m_tabZhuangShen.DealChangeData(p.m_tabZhuangShen.RowOf("嵌入段长度(m)"), 2, "20");
+        d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
+      });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(boxes.size(), 1u);
+  for (const char* field : {"嵌入段长度(m) 20.000", "桩总长(m) 16.000", "墙身尺寸"})
+    EXPECT_NE(boxes[0].find(field), std::string::npos) << boxes[0];
+  EXPECT_EQ(ReadFile(old), "previous book");
+  EXPECT_FALSE(paths::FileExists(work.File("&VAV_0002_VAV_JT.DXF").c_str()));
+}
+
 // The anchor dialog's commands on the pile the calculation left.
 TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
   CKHZ_PinwallZhuang pile;
