@@ -25,6 +25,17 @@ int CSoftSoilData::ClipStageHeights() {
   return 1;
 }
 
+int CSoftSoilData::FillLastStage() {
+  const int n = m_nStageCount < 0 ? 0 : m_nStageCount > kMaxStages ? kMaxStages : m_nStageCount;
+  if (n == 0) return 1;
+  float sum = 0;
+  for (int i = 0; i < n - 1; ++i) sum += m_fStageFill[i];
+  const float rest = m_fEmbHeight - sum;
+  if (rest < 0) return 0;
+  if (std::fabs(m_fStageFill[n - 1] - rest) > kStageRestTolerance) m_fStageFill[n - 1] = rest;
+  return 1;
+}
+
 int CSoftSoilData::CheckStages() {
   const int n = m_nStageCount > kMaxStages ? kMaxStages : m_nStageCount;
   for (int i = 0; i < n; ++i) {

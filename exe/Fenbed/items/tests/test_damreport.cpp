@@ -260,6 +260,13 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
          d->m_fStageTime[1][1] = 18;
        },
        "第2级荷载起始时间 > 终止时间"},
+      // No embankment at all is nothing to calculate, for every item type.
+      {"no height", 0, [](CSimpleDamData*, CComplexSubgradeData* s) { s->m_fEmbHeight = 0; },
+       "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+      {"no height", 1, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
+       "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+      {"no height", 2, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
+       "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
   };
   for (const auto& c : cases) {
     ClearMessageLog();
