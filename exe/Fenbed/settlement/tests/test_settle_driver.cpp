@@ -139,6 +139,45 @@ TEST_F(SettleDriver, CheckedStagesAndTheSurchargeLeaveTheirDrawingsQueryFiles) {
   EXPECT_TRUE(InWork("&ZQ_0007_ZQ_WD_6.DXF"));
 }
 
+// The fill layer table need not add up to the design height: the top layer
+// reaches whatever height the section has, so a book differs from the one of
+// a table that adds up only in the echo of the top layer's stored thickness.
+TEST_F(SettleDriver, TopFillLayerReachesTheDesignHeightWhateverItsStoredThickness) {
+  struct Case {
+    const char* name;
+    bool dam;
+    float addsUp, stored;
+  };
+  const Case cases[] = {
+      {"subgrade, thinner", false, 0.7f, 0.2f},  // 18.0 below the top, H 18.7
+      {"subgrade, thicker", false, 0.7f, 5.0f},
+      {"dam, thinner", true, 5.8f, 1.2f},  // 4.2 + 8.7 below the top, H 18.7
+      {"dam, thicker", true, 5.8f, 9.0f},
+  };
+  auto book = [&](const Case& c, float top) {
+    std::unique_ptr<CSoftSoilData> item(c.dam ? new CSimpleDamData : new CSoftSoilData);
+    item->m_aEmbLayers[item->m_nEmbLayerCount - 1].m_fThick = top;
+    return Lines(Calculate(item.get(), "&ZQ_0001"));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto a = book(c, c.addsUp), b = book(c, c.stored);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 100u);
+    CString stored, addsUp;
+    stored.Format("%.3f", c.stored);
+    addsUp.Format("%.3f", c.addsUp);
+    int echoes = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i] == b[i] || a[i].rfind("计算时间", 0) == 0) continue;
+      EXPECT_NE(a[i].find(addsUp.GetString()), std::string::npos) << a[i];
+      EXPECT_NE(b[i].find(stored.GetString()), std::string::npos) << b[i];
+      ++echoes;
+    }
+    EXPECT_EQ(echoes, 1) << "only the echo of the top layer differs";
+  }
+}
+
 TEST_F(SettleDriver, StageWithoutStabilityWritesItsHeadingOnly) {
   CSoftSoilData item;
   item.m_nStageStability[0] = 0;
