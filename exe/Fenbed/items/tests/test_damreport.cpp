@@ -264,9 +264,15 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
       {"no height", 0, [](CSimpleDamData*, CComplexSubgradeData* s) { s->m_fEmbHeight = 0; },
        "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
       {"no height", 1, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
-       "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+       "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !"},
       {"no height", 2, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
-       "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+       "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+      {"fill layers above the height", 1,
+       [](CSimpleDamData* d, CComplexSubgradeData*) {
+         d->m_fEmbHeight = 12.0f;
+         d->m_fStageFill[0] = 10.0f;
+       },
+       "堤坝第1~2层土厚度之和 12.900(m) 已达到堤坝设计高度 12.000(m)，第3层堤坝土不起作用，请改正 !"},
   };
   for (const auto& c : cases) {
     ClearMessageLog();
