@@ -11,6 +11,7 @@
 #include "drawkit3d/textfile.h"
 #include "framework/module.h"
 #include "framework/resultstaging.h"
+#include "mfc/clock.h"
 #include "mfc/file.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -175,9 +176,7 @@ void CProjectInfo::SetDefaults() {
   const CModuleSettings& m = Module();
   m_strName = m.defaultProjectName;
   m_strNumber = m.defaultProjectNumber;
-  time_t now = time(nullptr);
-  struct tm lt;
-  localtime_r(&now, &lt);
+  struct tm lt = mfc::LocalNow();
   int yy = lt.tm_year % 100;
   int year = yy < 90 ? yy + 2000 : yy;
   char clock[16];

@@ -6,6 +6,7 @@
 
 #include "drawkit3d/textfile.h"
 #include "items/SoftSoilData.h"
+#include "mfc/clock.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ int InsertSortedUnique(std::vector<float>& list, float value) {
 
 int WriteCalcTime(FILE* fp) {
   static const char* const kWeekday[7] = {"日", "一", "二", "三", "四", "五", "六"};
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  std::tm local = mfc::LocalNow();
   char stamp[64];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
   fprintf_stored(fp, "计算时间： %s 星期%s\n", stamp, kWeekday[local.tm_wday % 7]);

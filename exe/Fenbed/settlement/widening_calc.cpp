@@ -13,6 +13,7 @@
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "items/WideningData.h"
+#include "mfc/clock.h"
 #include "settlement/AdditionalStress.h"
 #include "settlement/Consolidation.h"
 #include "settlement/Relayering.h"
@@ -52,9 +53,7 @@ void WriteHeaderLines(CWideningData* copy, FILE* fp, bool weekdayNumber) {
   fprintf_stored(fp, "%s\n", kBookTitle);
   fprintf_stored(fp, "计算项目： %s\n", copy->m_strName.GetString());
   if (weekdayNumber) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    std::tm local = mfc::LocalNow();
     char stamp[64];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
     fprintf_stored(fp, "计算时间： %s 星期%d\n", stamp, local.tm_wday);

@@ -11,6 +11,7 @@
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "item/LiningItem.h"
+#include "mfc/clock.h"
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
 
@@ -181,8 +182,8 @@ int CLiningItem::WriteReportHeader(FILE* fp, const std::string& base) const {
   Rule(fp, '*', 70);
   fprintf_stored(fp, "计算项目：%s\n", m_strName.GetString());
   char when[40] = "";
-  const std::time_t now = std::time(nullptr);
-  if (const std::tm* t = std::localtime(&now)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", t);
+  const std::tm local = mfc::LocalNow();
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
   fprintf_stored(fp, "计算时间：%s\n", when);
   Rule(fp, '*', 70);
   Heading(fp, "计算简图");

@@ -14,6 +14,7 @@
 #include "drawkit3d/textfile.h"
 #include "framework/mainframe.h"
 #include "framework/views.h"
+#include "mfc/clock.h"
 #include "mfc/msgbox.h"
 #include "nalc/drawings.h"
 #include "nalc/gui/tables.h"
@@ -823,7 +824,7 @@ int CFuHeTDQDlg::WriteBook(CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r) {
   w->InsertText(design ? "%s设计\n\n" : "%s验算\n\n", "复合土钉墙(GB50739-2011)");
   w->Pop_ENV();
   w->InsertText("计算项目：%s\n", d.m_strName.GetString());
-  w->InsertText("%s", CalcTimeLine(std::time(nullptr)).GetString());
+  w->InsertText("%s", CalcTimeLine(mfc::Now()).GetString());
   w->InsertText("执行规范：\n");
   w->InsertText("[%d]《复合土钉墙基坑支护技术规范（GB50739-2011）》，本文简称《土钉规范》\n", 1);
   w->InsertText("[%d]《建筑基坑支护技术规程（JGJ120-2012）》，本文简称《基坑规范》\n", 2);

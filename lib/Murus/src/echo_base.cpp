@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "drawkit3d/rtf.h"
+#include "mfc/clock.h"
 #include "murus/dtq_base.h"
 #include "murus/wallio.h"
 
@@ -478,9 +479,7 @@ int CDTQ_Base::OutLoadGroupTiaoJian(int zuhe, FILE* fp) {
 
 namespace {
 CString DateText(int& weekday) {
-  std::time_t now = std::time(nullptr);
-  std::tm tmv{};
-  localtime_r(&now, &tmv);
+  std::tm tmv = mfc::LocalNow();
   char buf[64];
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tmv);
   weekday = tmv.tm_wday;

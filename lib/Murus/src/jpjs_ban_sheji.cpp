@@ -305,7 +305,7 @@ int CJPDTQ_BanJiSuan::Out_KangJian_Ban(CRTF* r, float t, int as, float V, float 
     r->SetCurColor(2);
     Text(r, "混凝土抗剪满足要求\n");
   } else {
-    Text(r, "V > 0.7f`t~*B*h`0~ = 0.7×%.3f×%.3f×%.3f = %.3f(N/mm^3~) = %.3f(kN/m)\n", ft, B, h0, vc * 1000, vc);
+    Text(r, "V > 0.7f`t~*B*h`0~ = 0.7×%.3f×%.3f×%.3f = %.3f(N) = %.3f(kN)\n", ft, B, h0, vc * 1000, vc);
     r->SetCurColor(6);
     Text(r, "混凝土抗剪不满足要求\n");
   }

@@ -1147,6 +1147,16 @@ TEST(BuildingSlopePlates, AnOverloadedPlateIsMarkedAndItsMarkReachesTheFinalChap
   ASSERT_EQ(b.Cal_Ban(nullptr, &r), 1);
   EXPECT_TRUE(r.Has("单筋不够! 应加大截面尺或提高混凝土强度等级")) << r.text;
   EXPECT_TRUE(r.Has("混凝土抗剪不满足要求"));
+  // The concrete's shear capacity is a force: newtons, then kilonewtons.
+  {
+    const size_t at = r.text.find("V > 0.7f");
+    ASSERT_NE(at, std::string::npos) << r.text;
+    const std::string line = r.text.substr(at, r.text.find('\n', at) - at);
+    double n = 0, kn = 0;
+    const size_t eq = line.rfind(" = ", line.rfind(" = ") - 1);
+    ASSERT_EQ(std::sscanf(line.c_str() + eq, " = %lf(N) = %lf(kN)", &n, &kn), 2) << line;
+    EXPECT_NEAR(n, 1000 * kn, 1.0) << line;
+  }
   EXPECT_EQ(m.m_Ban.m_BanType[0].m_fValue4, CJPDTQ_BanJiSuan::kBuGou);
   float As = 0;
   ASSERT_EQ(j.GetAs_ZuHeOne_FinalPeiJin_Ban(As), 1);

@@ -257,7 +257,7 @@ int CKHZ_PileCalc::PeiJin(const PileInput& in, bool raiseSmallMoments) {
         if (beam.m_bMsg[k]) bendMsg[k] = beam.m_szMsg[k];
       beam.set_value(M, V, 0, b, h, 1, 1.2f, 0, 2, 1.0f);
       beam.Sheer();
-      const float asv = std::fabs(beam.m_fAsv) * space;
+      const float asv = std::fabs(beam.m_fAv) * space;  // the shear design writes Asv/s (mm2/mm) here
       const bool backTension = p.M > -0.0001f;
       if (fp) {
         fprintf_stored(fp, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", i + 1, p.z, backTension ? comp : tension,

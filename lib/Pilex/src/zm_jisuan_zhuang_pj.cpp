@@ -97,7 +97,7 @@ int CZM_JiSuan_Zhuang::PeiJin_JiSuan(CCapdesignData* m) {
       beam.set_value(std::max(std::fabs(Mf), std::fabs(Mb)) * 1e6f * g0, std::fabs(V) * 1000 * g0, 0, b, h, 1, 1.2f,
                      grade, 2, 1.0f);
       beam.Sheer();
-      const float asv = std::fabs(beam.m_fAsv) * 1000;
+      const float asv = std::fabs(beam.m_fAv) * 1000;  // the shear design writes Asv/s (mm2/mm) here
       Book(rtf, "     %4d %10.2f %10.2f %8.2f %10.3f %10.0f %10.0f %10.0f   \n", i + 1, r.z, Mf, Mb, V, faceBars, backBars,
            asv);
       comp.m_List1[i] = r.z, comp.m_List2[i] = As2c, comp.m_List3[i] = As1c;

@@ -8,6 +8,7 @@
 #include "codebook/material.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/paths.h"
 #include "pilex/capdesign_records.h"
@@ -195,12 +196,19 @@ int CZM_JiSuan_SKHB::Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase
     d->Draw_Text(-1200, 1500, 200, 0, t.GetString());
   }
   const std::string stem = m_strName.IsEmpty() ? std::string("&SKHB") : std::string(m_strName.GetString()) + "_SKHB";
+  if (c) c->InsertDxf(d.get(), c->GetFRect().right + 1000, 0, 0, 1, 1);
+  // Without a work folder the figure would land in whatever folder the process
+  // happens to run in: it is not written, and the book says so.
+  if (G_strWorkPath.IsEmpty()) {
+    tell_error1(101, "没有指定工作路径，%s图形文件未写出", name.c_str());
+    if (rtf) rtf->InsertText("(没有指定工作路径，%s图形未写出)\n", name.c_str());
+    return 1;
+  }
   const CString path = paths::Join(G_strWorkPath.GetString(), (stem + (part == 1 ? "_2.dxf" : "_1.dxf")).c_str());
   d->Write_MemDxf_To_File(path.GetString());
   const CFRect r = d->GetFRect();
   const float w = std::max(r.right - r.left, 1.0f);
   if (rtf) rtf->InsertDXF(path.GetString(), 100, 100 * (r.bottom - r.top) / w);
-  if (c) c->InsertDxf(d.get(), c->GetFRect().right + 1000, 0, 0, 1, 1);
   return 1;
 }
 

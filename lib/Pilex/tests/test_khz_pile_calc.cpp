@@ -3,9 +3,13 @@
 // by hand, bars, books and case drawings, and the failures that stop a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 
+#include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -270,6 +274,43 @@ TEST(PileBars, RoundPileOverLimitMessagesAreWrittenInRed) {
   const std::string book = Book(wf.dir.File("RND_VAV.RTF"));
   EXPECT_NE(book.find("全部纵筋"), std::string::npos);
   EXPECT_NE(book.find("TextStyle=        255"), std::string::npos);
+}
+
+// The stirrups of a rectangular pile carry the shear beyond the concrete's
+// 0.7 ft b h0, one set every spacing s: Asv = (V - 0.7 ft b h0) s / (fyv h0),
+// and no less than the least ratio 0.24 ft / fyv over b s.
+TEST(PileBars, StirrupsCarryTheShearBeyondTheConcrete) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang m = FreePile();
+  m.SetFileName("SHR");
+  m.m_nJieMian = 1;
+  m.m_fTuiLi = 250;
+  CKHZ_JiSuan_PinwallZhuang calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(wf.dir.File("SHR_VAV.RTF"));
+  const size_t vAt = book.find("最 大  剪 力 = ");
+  ASSERT_NE(vAt, std::string::npos);
+  const double Vmax = std::atof(book.c_str() + vAt + std::string("最 大  剪 力 = ").size());
+  // The largest value of the stirrup column of the bar table.
+  const size_t table = book.find("箍筋\n", book.find("(二) 桩身配筋计算"));
+  ASSERT_NE(table, std::string::npos);
+  double largest = 0;
+  std::istringstream rows(book.substr(book.find('\n', book.find('\n', table) + 1) + 1));
+  for (std::string line; std::getline(rows, line);) {
+    std::istringstream row(line);
+    double point, z, face, back, asv;
+    if (!(row >> point >> z >> face >> back >> asv)) break;
+    largest = std::max(largest, asv);
+  }
+  PJ_BEAM beam;
+  const int cover = static_cast<int>(m.m_fZhuangBaoHu);
+  beam.Ini(m.m_nZhuangHNT, m.m_nZhuangZongJin, m.m_nZhuangGuJin, 0, cover, cover, BEAM_ORDINARY, 1, 1);
+  const double b = m.m_fZhuangKuan * 1000, s = m.m_fGuJinJianJu;
+  beam.set_value(1e6f, 1e3f, 0, static_cast<float>(b), m.m_fZhuangGao * 1000, 1, 1.2f, 0, 2, 1.0f);
+  const double h0 = beam.m_fh0, ft = beam.m_fft, fyv = beam.m_ffyv, Vc = 0.7 * ft * b * h0 / 1000;
+  ASSERT_GT(Vmax, 1.1 * Vc) << "the thrust needs stirrups by calculation";
+  const double asv = std::max((Vmax - Vc) * 1000 / (fyv * h0), 0.24 * ft / fyv * b) * s;
+  EXPECT_NEAR(largest, asv, 0.005 * asv + 1) << "Vmax " << Vmax << " kN, Vc " << Vc << " kN";
 }
 
 // ---------------------------------------------------------------- pile-plate wall

@@ -152,6 +152,33 @@ TEST(PileOnElasticSupports, RectangularBarsAreTheBeamDesignOfTheEnvelope) {
   EXPECT_NEAR(m->m_Zhuang.m_fPeiJin, std::max(0.002f, 0.45f * beam.m_fft / beam.m_ffy), 1e-6f);
 }
 
+// Where the concrete alone cannot carry the design shear, the stirrups take the
+// rest: V <= 0.7 ft b h0 + fyv (Asv/s) h0, and never less than the least ratio.
+TEST(PileOnElasticSupports, StirrupsCarryTheShearTheConcreteCannot) {
+  auto m = WinklerItem(900);
+  m->m_Zhuang.m_fXiShu = 1.0f;
+  m->m_fGama0 = 1.0f;
+  auto c = RunThrustCase(m.get());
+  ASSERT_EQ(c->PeiJin_JiSuan(m.get()), 1);
+  const CZM_Zhuang& z = m->m_Zhuang;
+  PJ_BEAM beam;
+  const int cover = static_cast<int>(z.m_fBaoHuCeng);
+  beam.Ini(z.m_nHNTDj, z.m_nZhuJinDj, z.m_nGuJinDj, 0, cover, cover, BEAM_ORDINARY, 1, 1);
+  beam.set_value(1e6f, 1e3f, 0, 1000, 1500, 1, 1.2f, 0, 2, 1.0f);
+  const double b = 1000, h0 = beam.m_fh0, ft = beam.m_fft, fyv = beam.m_ffyv;
+  const double Vc = 0.7 * ft * b * h0 / 1000;  // kN
+  int beyond = 0;
+  for (size_t k = 0; k < c->m_BaoLuo.size(); ++k) {
+    const CZM_PointRes& r = c->m_BaoLuo[k];
+    const double V = std::max({std::fabs(r.Vmax), std::fabs(r.Vmin), std::fabs(r.Vmax2), std::fabs(r.Vmin2)});
+    if (V < 1.05 * Vc) continue;
+    ++beyond;
+    const double asv = std::max((V - Vc) * 1000 / (fyv * h0), 0.24 * ft / fyv * b) * 1000;  // mm2/m
+    EXPECT_NEAR(c->m_Points[k].Asv, asv, 0.005 * asv) << "at z = " << r.z << ", V = " << V;
+  }
+  EXPECT_GT(beyond, 0) << "the thrust is large enough to need stirrups somewhere (Vc = " << Vc << " kN)";
+}
+
 TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
   // Default pile: A 1.5 m², weight 25 × 1.5 × 16 = 600 kN, toe layer 600 kPa → 900 kN.
   auto m = std::make_unique<CCapdesignData>();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "drawkit3d/messages.h"
 #include "pilex/capdesign_records.h"
 #include "pilex/zm_skhb.h"
 #include "pilex_fixtures.h"
@@ -100,3 +102,27 @@ TEST(Rings, EachRingOfAnItemDrawsIntoItsOwnFile) {
 }
 
 }  // namespace
+
+// A ring calculation with no work folder writes nothing: not into the folder the
+// process runs in, nor anywhere else; the message log says why.
+TEST(Rings, WithoutAWorkFolderNoFigureIsWritten) {
+  suite_test::TempDir cwd("pilex_cwd");
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  ASSERT_EQ(chdir(cwd.Path().c_str()), 0);
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = "";
+  ClearMessageLog();
+  for (int shape : {1, 0}) {
+    CZM_SuoKouHuBi r = Hole(shape);
+    CZM_JiSuan_SKHB c;
+    c.m_pData = &r;
+    EXPECT_EQ(c.Cal_SKHB(nullptr, nullptr), 1);
+  }
+  G_strWorkPath = saved;
+  ASSERT_EQ(chdir(before), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(cwd.Path())) << "figures written into the current folder";
+  bool said = false;
+  for (const JsMessage& m : MessageLog()) said = said || m.text.Find("没有指定工作路径") >= 0;
+  EXPECT_TRUE(said);
+}

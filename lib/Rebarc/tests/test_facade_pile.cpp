@@ -143,6 +143,30 @@ TEST(PileGlue, EditionPicksTheObject) {
   }
 }
 
+// The axial force goes to the column objects as they take it: tension positive,
+// compression negative. Under the same moment (800 kN·m on the D800 pile, where
+// bending, not the least ratio, decides) a tensile force
+// needs more bars than none, a compressive one fewer, in both editions.
+TEST(PileGlue, TensionIsPositiveAndNeedsMoreBarsThanCompression) {
+  for (const int edition : {2002, 2010}) {
+    Edition ed(edition);
+    float all[3] = {};
+    const float forces[3] = {500e3f, 0, -500e3f};  // N
+    for (int k = 0; k < 3; ++k) {
+      CPile_ShuJu pile = PileData();
+      PJ_PILE_2002 p2002;
+      PJ_PILE_2010 p2010;
+      CString msg;
+      Ini_HPZ_PJ_New(&pile, &p2002, &p2010, nullptr, nullptr, 0);
+      Cal_HPZ_PJ_New(&pile, &p2002, &p2010, nullptr, nullptr, 800e6f, forces[k], 150e3f, msg, 0);
+      const PJ_COLUMN_2002& used = edition == 2010 ? static_cast<PJ_COLUMN_2002&>(p2010) : p2002;
+      all[k] = used.As_all;
+    }
+    EXPECT_GT(all[0], all[1]) << edition << ": tension adds to the bars";
+    EXPECT_GT(all[1], all[2]) << edition << ": compression relieves them";
+  }
+}
+
 TEST(PileGlue, UnevenBarsAndMissingObjects) {
   Edition ed(2002);
   CPile_ShuJu pile = PileData();

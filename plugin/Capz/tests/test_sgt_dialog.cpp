@@ -186,9 +186,10 @@ TEST_F(SgtDialog, TheSquarePileCableAndPlateSheetsPassTheAudit) {
   ASSERT_EQ(driver.JiSuan_WallBan(), 1);
   std::vector<std::string> saved;
   int stirrups = -1, stirrupSpacing = 0;
+  CSchemeShearSide shear;
   Run([&](CSgtDlg& d) {
     stirrups = d.Drawings().m_nSchemeOK[2];
-    const CSchemeShearSide& shear = d.Drawings().m_Zhuang.m_sideGuJin;
+    shear = d.Drawings().m_Zhuang.m_sideGuJin;
     if (shear.m_arrDis.GetSize() > 0) stirrupSpacing = shear.m_arrDis[0];
     for (int tab : {0, 1, 2}) {
       d.Tabs().UserSelect(tab);
@@ -206,10 +207,15 @@ TEST_F(SgtDialog, TheSquarePileCableAndPlateSheetsPassTheAudit) {
       EXPECT_TRUE(a.Clean()) << f << a.output;
     }
   }
-  // The analysis needs no stirrups: that is no failure, the pile gets them at the widest spacing its depth allows.
+  // The 1000 x 1500 C30 pile carries more shear than its concrete: the stirrups the
+  // analysis asks for (V <= 0.7 ft b h0 + fyv Asv/s h0, 1944.6 mm2/m at the largest
+  // shear) are laid out within the widest spacing its depth allows.
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
   EXPECT_EQ(stirrups, 1);
-  EXPECT_EQ(stirrupSpacing, StirrupMaxSpacing(static_cast<int>(model->m_Zhuang.m_fH * 1000)));
+  EXPECT_NEAR(shear.m_nNeed, 1944.6, 1.0);
+  ASSERT_GT(stirrupSpacing, 0);
+  EXPECT_LE(stirrupSpacing, StirrupMaxSpacing(static_cast<int>(model->m_Zhuang.m_fH * 1000)));
+  EXPECT_GE(3.14159265 * shear.m_nDia * shear.m_nDia / 4 * shear.m_nLegs * 1000 / stirrupSpacing, shear.m_nNeed);
 }
 
 TEST_F(SgtDialog, ADrawingThatCannotBeMadeSavesNothing) {

@@ -277,12 +277,17 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
     CItemTypeOps& ops = *BankwallSettings().types[i].ops;
     ASSERT_EQ(ops.LoadFile(G_strWorkPath + BankwallSettings().ItemFileName(p.Number(i, 0))), 1);
     const std::string sketch = suite_test::ReadFile(std::string(G_strWorkPath + G_BankwallModel(i)->GetDxfFileName(1)));
+    const std::string book = suite_test::ReadFile(std::string(G_strWorkPath + G_BankwallModel(i)->GetRtfFileName(0)));
     ASSERT_FALSE(sketch.empty()) << i;
+    ASSERT_FALSE(book.empty()) << i;
     G_strWorkPath = copy.Folder().c_str();
     ops.SetResultFiles(BankwallSettings().ItemBaseName(p.Number(i, 0)));
     ASSERT_EQ(CalculateItem(i), 1) << i;
     EXPECT_TRUE(suite_test::ReadFile(copy.File(G_BankwallModel(i)->GetDxfFileName(1).GetString())) == sketch)
         << "the shipped drawing of type " << i << " is stale";
+    EXPECT_TRUE(suite_test::WithoutTimeStamps(suite_test::ReadFile(copy.File(G_BankwallModel(i)->GetRtfFileName(0).GetString()))) ==
+                suite_test::WithoutTimeStamps(book))
+        << "the shipped book of type " << i << " is stale";
   }
 }
 

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -25,6 +24,7 @@
 #include "items/SoftSoilData.h"
 #include "items/WideningData.h"
 #include "stability/SlipCircle.h"
+#include "suite/fake_clock.h"
 #include "suite/test_support.h"
 
 using namespace dialogs_test;
@@ -44,12 +44,6 @@ std::string ReadAll(const std::string& path) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-// The book's calculation time is the one line that differs between two runs.
-std::string WithoutTimestamps(const std::string& text) {
-  static const std::regex stamp(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}[^\n\\]*)");
-  return std::regex_replace(text, stamp, "<time>");
 }
 
 std::string FirstDifference(const std::string& a, const std::string& b) {
@@ -97,10 +91,15 @@ const Case kCases[] = {
 
 class ShippedExample : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
-  const Case& c = GetParam();
+bool WritingExamples() {
+  return std::getenv("FENBED_WRITE_EXAMPLES") && std::string(std::getenv("FENBED_WRITE_EXAMPLES")) == "1";
+}
+
+// Reads, calculates and saves the example item in a copy of the project, and
+// compares what it wrote with what is shipped (or ships it, when writing).
+void RecalculateAndCompare(const Case& c) {
   const std::string shipped = Examples();
-  const bool write = std::getenv("FENBED_WRITE_EXAMPLES") && std::string(std::getenv("FENBED_WRITE_EXAMPLES")) == "1";
+  const bool write = WritingExamples();
   suite_test::TempDir work("fenbed_examples");
   fs::copy(shipped, work.Path(), fs::copy_options::recursive);
   G_strWorkPath = work.Folder().c_str();
@@ -134,10 +133,20 @@ TEST_P(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   EXPECT_EQ(ItemFiles(shipped, c.base), fresh) << "the shipped example has the files a calculation makes";
   for (const std::string& n : fresh) {
     SCOPED_TRACE(n);
-    const std::string a = WithoutTimestamps(ReadAll(shipped + n)), b = WithoutTimestamps(ReadAll(work.File(n)));
+    const std::string a = suite_test::WithoutTimeStamps(ReadAll(shipped + n)), b = suite_test::WithoutTimeStamps(ReadAll(work.File(n)));
     EXPECT_TRUE(a == b) << FirstDifference(a, b)
                         << "\n(to bring the examples up to date: FENBED_WRITE_EXAMPLES=1 and run this test)";
   }
+}
+
+TEST_P(ShippedExample, RecalculatedItEqualsWhatIsShipped) { RecalculateAndCompare(GetParam()); }
+
+// The examples were written on some day: a run on a Tuesday a minute before
+// midnight, years later and a day ahead of most of the world, still compares equal.
+TEST_P(ShippedExample, RecalculatedOnAnotherDayYearAndZoneItStillEqualsWhatIsShipped) {
+  if (WritingExamples()) GTEST_SKIP() << "the examples are being written";
+  suite_test::FakeClock tuesday("Pacific/Kiritimati", 2031, 3, 4, 23, 59);
+  RecalculateAndCompare(GetParam());
 }
 
 // The fill-time-degree drawings read as degrees: the lower axis runs from 0 to

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QImage>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -45,20 +44,6 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     la.clear();
     lb.clear();
   }
-}
-
-// The calculation time is what differs between two runs: dates and times of
-// day as text, and as the book's rich text spells 年, 月 and 日.
-std::string WithoutTimestamps(const std::string& text) {
-  static const std::regex time(R"(\d{1,2}:\d{2}:\d{2})");
-  static const std::regex date(R"(\d{4}(-|/|年|\\u24180\\'c4\\'ea)\d{1,2}(-|/|月|\\u26376\\'d4\\'c2)\d{1,2})");
-  return std::regex_replace(std::regex_replace(text, time, "<time>"), date, "<date>");
-}
-
-TEST(Timestamps, DatesAndTimesAreMaskedInTextAndRichText) {
-  EXPECT_EQ(WithoutTimestamps("计算时间：2026年12月19日 15:20:07"), "计算时间：<date>日 <time>");
-  EXPECT_EQ(WithoutTimestamps(R"(2026\u24180\'c4\'ea12\u26376\'d4\'c219 08:00:00)"), "<date> <time>");
-  EXPECT_EQ(WithoutTimestamps("N = -957.2, 10.000(m)"), "N = -957.2, 10.000(m)");
 }
 
 TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
@@ -105,8 +90,8 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   EXPECT_EQ(ItemFiles(shipped, base), fresh) << "the shipped example has the files a calculation makes";
   for (const std::string& n : fresh) {
     SCOPED_TRACE(n);
-    const std::string a = WithoutTimestamps(suite_test::ReadFile(shipped + n)),
-                      b = WithoutTimestamps(suite_test::ReadFile(work.File(n)));
+    const std::string a = suite_test::WithoutTimeStamps(suite_test::ReadFile(shipped + n)),
+                      b = suite_test::WithoutTimeStamps(suite_test::ReadFile(work.File(n)));
     EXPECT_TRUE(a == b) << FirstDifference(a, b)
                         << "\n(to bring the example up to date: LINTUN_WRITE_EXAMPLES=1 and run this test)";
   }

@@ -318,20 +318,24 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
   Classic().SetResultFiles(NailerSettings().ItemBaseName(p.Number(1, 0)));
   ASSERT_EQ(nalc::NailerSheJi(&G_TDQData()[0], &wizard), 1);
   const std::string again = ReadFile(copy.File(G_TDQData()[0].GetRtfFileName(0).GetString()));
-  EXPECT_TRUE(again == shipped) << "the shipped book is stale";
-  // The composite item: its sketch comes out the same (its book carries the time of the run).
+  EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
+  // The composite item: its sketch and its book come out the same.
   ASSERT_EQ(p.Count(0), 1);
   G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
   const CString fuheFile = NailerSettings().ItemFileName(p.Number(0, 0));
   ASSERT_EQ(Composite().LoadFile(G_strWorkPath + fuheFile), 1);
   const std::string fuheSketch = ReadFile(std::string(G_strWorkPath + G_FuHeTDQData()[0].GetDxfFileName(0)));
   ASSERT_FALSE(fuheSketch.empty());
-  EXPECT_EQ(ReadFile(std::string(G_strWorkPath + G_FuHeTDQData()[0].GetRtfFileName(0))).substr(0, 5), "{\\rtf");
+  const std::string fuheBook = ReadFile(std::string(G_strWorkPath + G_FuHeTDQData()[0].GetRtfFileName(0)));
+  EXPECT_EQ(fuheBook.substr(0, 5), "{\\rtf");
   G_strWorkPath = copy.Folder().c_str();
   Composite().SetResultFiles(NailerSettings().ItemBaseName(p.Number(0, 0)));
   QuietFuHeWizard fuhe;
   ASSERT_EQ(CFuHeTDQDlg::Calculate(G_FuHeTDQData()[0], &fuhe), 1);
   EXPECT_TRUE(ReadFile(copy.File(G_FuHeTDQData()[0].GetDxfFileName(0).GetString())) == fuheSketch) << "the shipped sketch is stale";
+  EXPECT_TRUE(suite_test::WithoutTimeStamps(ReadFile(copy.File(G_FuHeTDQData()[0].GetRtfFileName(0).GetString()))) ==
+              suite_test::WithoutTimeStamps(fuheBook))
+      << "the shipped composite book is stale";
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 

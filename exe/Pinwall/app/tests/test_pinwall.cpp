@@ -577,7 +577,8 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
     G_strWorkPath = copy.Folder().c_str();
     ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
     for (size_t i = 0; i < names.size(); ++i)
-      EXPECT_TRUE(ReadFile(copy.File(names[i])) == shipped[i]) << "the shipped " << names[i] << " is stale";
+      EXPECT_TRUE(suite_test::WithoutTimeStamps(ReadFile(copy.File(names[i]))) == suite_test::WithoutTimeStamps(shipped[i]))
+          << "the shipped " << names[i] << " is stale";
   }
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }

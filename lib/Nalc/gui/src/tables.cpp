@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+
+#include "codebook/material.h"
 
 #include "nalc/fuhe_process.h"
 #include "nalc/options.h"
@@ -10,7 +13,18 @@
 namespace nalc {
 namespace {
 const int kCols[] = {0, 170, 250, -1};
-const char* const kGrades[] = {"HPB235", "HRB335", "HRB400", "RRB400"};
+// The four nail bar grades named as the strength table of the edition in force
+// names them, so the grid, the book's echo and the areas speak of one bar.
+struct GradeNames {
+  std::string names[4];
+  const char* texts[4];
+  GradeNames() {
+    for (int i = 0; i < 4; ++i) {
+      names[i] = GetGradeFromString_GJ(i + 1).GetString();
+      texts[i] = names[i].c_str();
+    }
+  }
+};
 const char* const kGradeCodes[] = {"1", "2", "3", "4"};
 const int kModePictures[] = {32508, 32509};
 const char* const kSteel[] = {"Q235钢", "Q345钢", "Q390钢", "Q420钢"};
@@ -50,7 +64,7 @@ int CTabSJCS_PuTong::ReSetCellData() {
   Float(*this, 6, "施工期局部抗拉安全系数折减", &w.m_fKLZheJian, 0, 10);
   Float(*this, 7, "施工期内部稳定安全系数折减", &w.m_fNBZheJian, 0, 10);
   AddText(8, 1, "土钉钢筋级别");
-  AddInt(8, 2, &w.m_nNailerGrade, 4, kGrades, nullptr, kGradeCodes)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
+  AddInt(8, 2, &w.m_nNailerGrade, 4, GradeNames().texts, nullptr, kGradeCodes)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
   return 1;
 }
 
@@ -83,7 +97,7 @@ int CTabSJCS_FHTD::ReSetCellData() {
   if (lengths) {
     w.m_nZengChangMode = std::clamp(w.m_nZengChangMode, 0, 1);
     AddInt(5, 2, &w.m_nZengChangMode, 2, nullptr, kModePictures);
-    AddInt(6, 2, &w.m_nNailerGrade, 4, kGrades, nullptr, kGradeCodes);
+    AddInt(6, 2, &w.m_nNailerGrade, 4, GradeNames().texts, nullptr, kGradeCodes);
   } else {
     AddText(5, 2, "---");
     AddText(6, 2, "---");

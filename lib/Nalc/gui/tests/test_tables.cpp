@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "drawkit3d/globals.h"
 #include "nalc/gui/tables.h"
 
 using namespace nalc;
@@ -77,4 +78,28 @@ TEST(ParameterTables, ClassicLengths) {
   EXPECT_EQ(Text(t, 1, 1), "土钉最大允许长度(m)");
   EXPECT_EQ(Text(t, 8, 1), "土钉钢筋级别");
   EXPECT_EQ(t.GetCell(4, 2)->SetText("12"), 0) << "the step is at most 10 m";
+}
+
+// The nail bar grade is named as the strength table of the edition in force
+// names it: the book that prints the grade and the areas that use its strength
+// speak of one bar (code 1 is HPB300 under 2010, HPB235 under 2002).
+TEST(ParameterTables, NailBarGradeNamedByTheEditionsStrengthTable) {
+  struct Case {
+    int edition;
+    const char* first;
+  } cases[] = {{2010, "HPB300"}, {2002, "HPB235"}};
+  const int saved = G_guifan;
+  for (const Case& c : cases) {
+    G_guifan = c.edition;
+    CTDQData w;
+    w.m_nNailerGrade = 1;
+    CTabSJCS_PuTong t;
+    t.m_pData = &w;
+    t.ReSetCellData();
+    EXPECT_EQ(Text(t, 8, 2), c.first) << c.edition;
+    w.m_nNailerGrade = 3;
+    t.ReSetCellData();
+    EXPECT_EQ(Text(t, 8, 2), "HRB400") << c.edition;
+  }
+  G_guifan = saved;
 }

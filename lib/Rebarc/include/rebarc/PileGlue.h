@@ -18,7 +18,9 @@
 void Ini_HPZ_PJ_New(CPile_ShuJu* pile, PJ_PILE_2002* p2002, PJ_PILE_2010* p2010, PJ_PILE_FDC_2002* f2002,
                     PJ_PILE_FDC_2010* f2010, int seismic);
 
-// M in N*mm, N and V in N (magnitudes; N = 0 for walls). message is kept for the
+// M in N*mm and V in N (magnitudes); N in N with the column objects' sign:
+// tension positive, compression negative (0 for walls and for the piles of the
+// support calculations, which carry no axial force). message is kept for the
 // callers' interface and left untouched. flag is the seismic-combination switch
 // of the objects' set_value (0: no seismic combination).
 void Cal_HPZ_PJ_New(CPile_ShuJu* pile, PJ_PILE_2002* p2002, PJ_PILE_2010* p2010, PJ_PILE_FDC_2002* f2002,
