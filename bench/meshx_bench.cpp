@@ -1,12 +1,20 @@
 // The finite-element solvers on regular meshes of about 10k, 50k and 200k
 // equations: the skyline in memory, the skyline out of core (block files),
-// the engine's sparse path, and CHOLMOD on the same matrices. At the end the
-// ratios of the times to CHOLMOD's are printed.
+// the engine's sparse path, the path the engine chooses by itself, and CHOLMOD
+// on the same matrices. Every one is timed from the same built model: checks,
+// numbering, assembly, ordering and analysis, factorisation and solution. At
+// the end the ratios of the times to CHOLMOD's are printed.
+//
+// CHOLMOD's OpenMP threads spin while they wait; on a machine busy with other
+// work that spinning, not the factorisation, decides its times. There run it
+// as OMP_WAIT_POLICY=PASSIVE OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 and
+// read the processor times, which then compare the work of one thread each.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,39 +124,58 @@ int Cells(int nf, int size) {
   return (nf == 2 ? plane : plate)[size];
 }
 
-std::map<std::string, double> g_seconds;
+// Wall time and the process's processor time (all threads): on a busy
+// machine the second still tells the work apart.
+struct Stopwatch {
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  double cpu = Cpu();
+  static double Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+  }
+  double Wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(); }
+  double Processor() const { return Cpu() - cpu; }
+};
+
+std::map<std::string, double> g_seconds, g_cpu;
 
 struct Report {
   ~Report() {
     if (g_seconds.empty()) return;
-    std::printf("\nTimes against CHOLMOD (ratio = time / CHOLMOD time):\n");
-    for (const char* mesh : {"plane", "plate"})
-      for (int s = 0; s < 3; ++s) {
-        const std::string key = std::string(mesh) + "/" + std::to_string(s);
-        auto ref = g_seconds.find(key + "/cholmod");
-        if (ref == g_seconds.end()) continue;
-        std::printf("  %s size %d:", mesh, s);
-        for (const char* mode : {"skyline", "outofcore", "sparse"}) {
-          auto t = g_seconds.find(key + "/" + mode);
-          if (t != g_seconds.end()) std::printf("  %s %.2f s (x%.1f)", mode, t->second, t->second / ref->second);
+    for (auto* table : {&g_seconds, &g_cpu}) {
+      std::printf("\n%s against CHOLMOD (ratio = time / CHOLMOD time):\n",
+                  table == &g_seconds ? "Wall times" : "Processor times");
+      for (const char* mesh : {"plane", "plate"})
+        for (int s = 0; s < 3; ++s) {
+          const std::string key = std::string(mesh) + "/" + std::to_string(s);
+          auto ref = table->find(key + "/cholmod");
+          if (ref == table->end()) continue;
+          std::printf("  %s size %d:", mesh, s);
+          for (const char* mode : {"chosen", "skyline", "outofcore", "sparse"}) {
+            auto t = table->find(key + "/" + mode);
+            if (t != table->end()) std::printf("  %s %.3f s (x%.2f)", mode, t->second, t->second / ref->second);
+          }
+          std::printf("  cholmod %.3f s\n", ref->second);
         }
-        std::printf("  cholmod %.2f s\n", ref->second);
-      }
+    }
   }
 } g_report;
 
-const char* kModes[] = {"skyline", "outofcore", "sparse", "cholmod"};
+const char* kModes[] = {"skyline", "outofcore", "sparse", "cholmod", "chosen"};
 
 #ifdef BENCH_HAVE_CHOLMOD
-// CHOLMOD on the model's matrix: assembly from the elements, analysis,
-// factorisation and solution.
-double SolveWithCholmod(CFemModel& fem) {
-  fem.m_nSparseMin = 1 << 30;
+// CHOLMOD on the model's matrix from the same starting point as the engine:
+// the model's checks and numbering, assembly from the elements, ordering and
+// analysis, factorisation and solution.
+Stopwatch SolveWithCholmod(CFemModel& fem, double& wall, double& cpu) {
+  fem.m_nSparseMin = 1;
+  const Stopwatch t0;
+  fem.CheckData();
   fem.Prepare();
   const int N = fem.m_nEquation, nf = fem.m_nFreedom;
   cholmod_common c;
   cholmod_start(&c);
-  const auto t0 = std::chrono::steady_clock::now();
   const size_t per = 4 * nf;
   cholmod_triplet* T = cholmod_allocate_triplet(N, N, fem.m_aElement.size() * per * per, 1, CHOLMOD_REAL, &c);
   std::vector<int> eq(per);
@@ -169,19 +196,20 @@ double SolveWithCholmod(CFemModel& fem) {
   cholmod_factor* L = cholmod_analyze(A, &c);
   cholmod_factorize(A, L, &c);
   cholmod_dense* X = cholmod_solve(CHOLMOD_A, L, B, &c);
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  wall = t0.Wall(), cpu = t0.Processor();
   cholmod_free_dense(&X, &c), cholmod_free_dense(&B, &c), cholmod_free_factor(&L, &c);
   cholmod_free_sparse(&A, &c), cholmod_free_triplet(&T, &c);
   cholmod_finish(&c);
-  return s;
+  return t0;
 }
 #endif
 
-// Args: freedoms per node (2 plane, 3 plate), size index, mode index.
+// Args: freedoms per node (2 plane, 3 plate), size index, mode index (the
+// engine's own choice, mode 4, leaves the model as it is built).
 void BM_MeshxSolve(benchmark::State& state) {
   const int nf = static_cast<int>(state.range(0)), size = static_cast<int>(state.range(1));
   const int mode = static_cast<int>(state.range(2));
-  double last = 0;
+  double last = 0, lastCpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto fem = Mesh(nf, Cells(nf, size));
@@ -189,7 +217,7 @@ void BM_MeshxSolve(benchmark::State& state) {
     if (mode == 3) {
 #ifdef BENCH_HAVE_CHOLMOD
       state.PauseTiming();
-      last = SolveWithCholmod(*fem);
+      SolveWithCholmod(*fem, last, lastCpu);
       state.SetIterationTime(last);
       state.ResumeTiming();
 #else
@@ -197,24 +225,29 @@ void BM_MeshxSolve(benchmark::State& state) {
 #endif
       continue;
     }
-    fem->m_nSparseMin = mode == 2 ? 1 : 1 << 30;
-    // Out of core: blocks of the smallest allowed size that still holds a column.
-    fem->m_nBlockSize = mode == 1 ? 250000 : 1 << 30;
-    const auto t0 = std::chrono::steady_clock::now();
+    if (mode != 4) {
+      fem->m_nSparseMin = mode == 2 ? 1 : 1 << 30;
+      // Out of core: blocks of the smallest allowed size that still holds a column.
+      fem->m_nBlockSize = mode == 1 ? 250000 : 1 << 30;
+    }
+    const Stopwatch t0;
     if (!fem->Calculate()) state.SkipWithError("not solved");
-    last = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    last = t0.Wall(), lastCpu = t0.Processor();
     state.SetIterationTime(last);
     state.counters["equations"] = fem->m_nEquation;
     state.counters["blocks"] = fem->m_nBlock;
     state.counters["profile"] = fem->m_aDiag.empty() ? 0 : fem->m_aDiag.back();
   }
-  g_seconds[std::string(nf == 2 ? "plane" : "plate") + "/" + std::to_string(size) + "/" + kModes[mode]] = last;
+  const std::string key = std::string(nf == 2 ? "plane" : "plate") + "/" + std::to_string(size) + "/" + kModes[mode];
+  g_seconds[key] = last;
+  g_cpu[key] = lastCpu;
+  state.counters["cpu_s"] = lastCpu;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int nf : {2, 3})
     for (int size : {0, 1, 2})
-      for (int mode : {0, 1, 2, 3}) b->Args({nf, size, mode});
+      for (int mode : {4, 0, 1, 2, 3}) b->Args({nf, size, mode});
 }
 
 }  // namespace

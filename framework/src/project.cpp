@@ -234,7 +234,7 @@ int CProjectInfo::Write(const char* folder) const {
 
 namespace {
 enum : UINT { IDC_PATH = 1088, IDC_NAME = 1032, IDC_NUMBER = 1033, IDC_TIME = 1034, IDC_STANDARD = 1102,
-              IDC_BROWSE = 1089 };
+              IDC_BROWSE = 1089, IDC_STANDARD_LABEL = 1103 };
 constexpr int kMaxField = 256;
 
 CString Limited(const CString& s) { return CString(enc::Utf8Prefix(s.str(), kMaxField)); }
@@ -256,7 +256,7 @@ void CWorkPathDlg::BuildLayout(CDialogLayout& l) {
   l.Add(CtlKind::Edit, IDC_NUMBER, "", 0, 2);
   l.NextRow().Static("设计时间");
   l.Add(CtlKind::Edit, IDC_TIME, "", 0, 2);
-  l.NextRow().Static("稳定设计执行标准：");
+  l.NextRow().Static("稳定设计执行标准：", IDC_STANDARD_LABEL);
   l.Add(CtlKind::ComboList, IDC_STANDARD, "", 0, 2).items = Module().standards;
   l.NextRow();
   l.OkCancel("确  认", "取  消");
@@ -271,11 +271,12 @@ void CWorkPathDlg::ShowInfo() {
 
 BOOL CWorkPathDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  // The standard is kept in the file but not offered here.
-  if (CWnd* std = GetDlgItem(IDC_STANDARD)) {
-    std->ShowWindow(SW_HIDE);
-    std->EnableWindow(FALSE);
-  }
+  // The standard is kept in the file but not offered here: neither it nor its label is shown.
+  for (UINT id : {IDC_STANDARD, IDC_STANDARD_LABEL})
+    if (CWnd* c = GetDlgItem(id)) {
+      c->ShowWindow(SW_HIDE);
+      c->EnableWindow(FALSE);
+    }
   ShowInfo();
   // Setting the folder reads its project information, as choosing it would.
   SetDlgItemText(IDC_PATH, m_strInitialFolder);

@@ -7,21 +7,23 @@
 int CTabFenBuHeZai::ReSetCellData() {
   ClearEasyTable();
   static const char* const modes[] = {"垂直于坡面", "竖直向下", "水平", "与坡面成角度", "与水平成角度"};
-  int row = 0;
-  AddText(row, 0, "荷载类型");
+  // Rows and columns count from 1: a caption in column 1, its value in column 2.
+  int row = 1;
+  AddText(row, 1, "荷载类型");
   // A change of mode rebuilds the grid: the angle row comes and goes with it.
-  AddInt(row, 1, &m_pLoad->m_nFangXiang, 5, modes)->AddReact(4);
+  AddInt(row, 2, &m_pLoad->m_nFangXiang, 5, modes)->AddReact(4);
   ++row;
   if (m_pLoad->m_nFangXiang == 3 || m_pLoad->m_nFangXiang == 4) {
-    AddText(row, 0, "作用角度(度)");
-    AddFloat(row, 1, &m_pLoad->m_fJiaoDu);
+    AddText(row, 1, "作用角度(度)");
+    AddFloat(row, 2, &m_pLoad->m_fJiaoDu);
     ++row;
   }
-  AddText(row, 0, "Q1(kN)");
-  AddFloat(row, 1, &m_pLoad->m_fQ1);
+  AddText(row, 1, "Q1(kN)");
+  AddFloat(row, 2, &m_pLoad->m_fQ1);
   ++row;
-  AddText(row, 0, "Q2(kN)");
-  AddFloat(row, 1, &m_pLoad->m_fQ2);
+  AddText(row, 1, "Q2(kN)");
+  AddFloat(row, 2, &m_pLoad->m_fQ2);
+  SetHangNum(row);
   return 1;
 }
 
@@ -29,6 +31,10 @@ int EditNewLoad(CJMData& model, CJMFenBuHeZai* load) {
   if (!load) return 0;
   CJMFenBuHeZai copy = *load;
   CTabFenBuHeZai grid(&copy);
+  // The box is sized for its rows when it opens: room for the angle row that
+  // the modes at an angle add.
+  grid.ReSetCellData();
+  grid.SetHangNum(4);
   if (!grid.DoInput("添加分布荷载", 1, 1, 0)) return 0;
   CJMEdit(model).Change(
       load,
@@ -43,37 +49,50 @@ int EditNewLoad(CJMData& model, CJMFenBuHeZai* load) {
 }
 
 namespace {
-constexpr int kMaterialFields[4] = {6, 7, 9, 10};  // γ, γsat, C, φ
-}
+// The values of a material row: the stored field of each and its limits, which
+// a typed value must keep to (a unit weight or strength of 0 makes a hole).
+struct MaterialColumn {
+  int field;
+  float low, high;
+};
+constexpr MaterialColumn kMaterialColumns[4] = {
+    {6, 0.0f, 100.0f}, {7, 0.0f, 100.0f}, {9, 0.0f, 100000.0f}, {10, 0.0f, 89.0f}};  // γ, γsat, C, φ
+}  // namespace
 
+// Row 0 of the grid is its title row and column 1 its first, so material i
+// stands in row i + 1, each value under its header.
 int CTabCaiLiao::ReSetCellData() {
   ClearEasyTable();
-  static int positions[] = {0, 32, 70, 50, 60, 60, 60, 60, -1};
+  static int positions[] = {0, 32, 70, 50, 50, 60, 60, 60, -1};
   static bool laid = false;
   if (!laid) LieWid2LiePos(positions), laid = true;
   static const char* const titles[] = {"序号", "名称", "颜色", "重度\n(kN/m3)", "饱和重度\n(kN/m3)", "粘聚力\nC(kPa)",
                                        "内摩擦角\nφ(度)"};
   const int n = std::clamp(m_pData->m_nCaiLiao, 0, CJMData::kMaxCaiLiao);
   IniEasyTable(n, 0, positions, titles);
+  SetTitleHeight(35);
   for (int i = 0; i < n; ++i) {
     const CJMCaiLiao& m = m_pData->m_CaiLiao[i];
+    const int row = i + 1;
     m_names[i] = m.m_strName.c_str();
-    AddText(i, 0, "%d", i + 1);
-    AddCString(i, 1, &m_names[i]);
-    AddText(i, 2, "%s", "")->SetBkColor(m.Colour());
+    AddText(row, 1, "%d", row);
+    AddCString(row, 2, &m_names[i]);
+    AddText(row, 3, "%s", "")->SetBkColor(m.Colour());
     for (int k = 0; k < 4; ++k) {
-      m_values[i][k] = m.F(kMaterialFields[k]);
-      AddFloat(i, 3 + k, &m_values[i][k]);
+      m_values[i][k] = m.F(kMaterialColumns[k].field);
+      AddFloat(row, 4 + k, &m_values[i][k])->SetLimit(kMaterialColumns[k].low, kMaterialColumns[k].high);
     }
   }
+  AddReact(5, WM_TABLE_CHANGED);
   return 1;
 }
 
 void CTabCaiLiao::AfterDataChange(int hang, int) {
-  if (hang < 0 || hang >= std::min(m_pData->m_nCaiLiao, CJMData::kMaxCaiLiao)) return;
-  CJMCaiLiao& m = m_pData->m_CaiLiao[hang];
-  m.m_strName = m_names[hang].GetString();
-  for (int k = 0; k < 4; ++k) m.SetF(kMaterialFields[k], m_values[hang][k]);
+  const int i = hang - 1;
+  if (i < 0 || i >= std::min(m_pData->m_nCaiLiao, CJMData::kMaxCaiLiao)) return;
+  CJMCaiLiao& m = m_pData->m_CaiLiao[i];
+  m.m_strName = m_names[i].GetString();
+  for (int k = 0; k < 4; ++k) m.SetF(kMaterialColumns[k].field, m_values[i][k]);
 }
 
 const COLORREF CColourChoiceDlg::kColours[kCount] = {
@@ -198,19 +217,21 @@ int CTabJinDai::ReSetCellData() {
   static const char* const directions[] = {"与滑面相切", "平行于支护方向"};
   const int n = std::clamp(m_pData->m_nJinDai, 0, CJMData::kMaxJinDai);
   IniEasyTable(n, 0, positions, titles);
+  SetTitleHeight(35);
   for (int i = 0; i < n; ++i) {
     CJMJinDai& t = m_pData->m_JinDai[i];
-    AddText(i, 0, "%d", i + 1);
-    AddText(i, 1, "%s", "")->SetBkColor(t.m_nColour);
-    AddInt(i, 2, &t.m_nType, 6, types);
-    AddFloat(i, 3, &t.m_fJianJu);
-    AddFloat(i, 4, &t.m_fMaoGuChang);
-    AddFloat(i, 5, &t.m_fZhouChang);
-    AddFloat(i, 6, &t.m_fNianJie);
-    AddFloat(i, 7, &t.m_fKangLaLi);
-    AddInt(i, 8, &t.m_nFangXiang, 2, directions);
+    const int row = i + 1;
+    AddText(row, 1, "%d", row);
+    AddText(row, 2, "%s", "")->SetBkColor(t.m_nColour);
+    AddInt(row, 3, &t.m_nType, 6, types);
+    AddFloat(row, 4, &t.m_fJianJu);
+    AddFloat(row, 5, &t.m_fMaoGuChang);
+    AddFloat(row, 6, &t.m_fZhouChang);
+    AddFloat(row, 7, &t.m_fNianJie);
+    AddFloat(row, 8, &t.m_fKangLaLi);
+    AddInt(row, 9, &t.m_nFangXiang, 2, directions);
   }
-  AddReact(5);
+  AddReact(5, WM_TABLE_CHANGED);
   return 1;
 }
 

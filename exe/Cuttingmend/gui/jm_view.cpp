@@ -617,8 +617,11 @@ namespace {
 constexpr const char* kCtmdFilter = "岩土图形数据(*.ctmd)|*.ctmd||";
 }
 
+// The model files are the project's: the dialogs start in the work folder,
+// not wherever the process happened to be started.
 void CJMView::OnFileOpen() {
   CFileDialog dlg(TRUE, "ctmd", "*.ctmd", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kCtmdFilter, this);
+  dlg.m_ofn.lpstrInitialDir = m_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   Cancel();
   if (m_pModel->LoadctmdFile(dlg.GetPathName())) OnShowAll();
@@ -627,6 +630,7 @@ void CJMView::OnFileOpen() {
 
 void CJMView::OnFileSave() {
   CFileDialog dlg(FALSE, "ctmd", "*.ctmd", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kCtmdFilter, this);
+  dlg.m_ofn.lpstrInitialDir = m_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   m_pModel->SavectmdFile(dlg.GetPathName());
 }

@@ -74,6 +74,8 @@ struct SearchLabel {
 enum class SearchStatus { Found, Stopped, NoValidSurface, InputRefused };
 
 // Progress of a search: surfaces tried, an estimate of the total, the best factor.
+// How far a search has come: the surfaces (or grid centres) tried out of total
+// (0: not known beforehand), and the least factor yet.
 using ProgressHook = std::function<void(long tried, long total, float best)>;
 
 // How the two balances are solved: the tolerance of one equation, of the pair,
@@ -93,6 +95,12 @@ class CSearchDisplay {
   virtual void UpdateSlipPreviewDxf() = 0;
 };
 
+// Where the mass of a circle enters and leaves the ground (left to right); 0
+// when the circle does not cut it. A circle that would leave the ground above
+// its centre is closed by the vertical side at xc + r (xc - r on the left),
+// that end then lying at the centre's height.
+int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb);
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -111,6 +119,7 @@ class CTiaoFenFaBase {
 
   // Slices of the circle, cut at the ground points and the layer crossings,
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
+  // Also the end forces of a mass closed by a vertical side (m_fDuanLi1, m_fDuanLi2).
   std::vector<Slice> BuildSlices(float xc, float yc, float r);
   // Slices of a polyline slip surface (points left to right).
   std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys);
@@ -193,6 +202,9 @@ class CTiaoFenFaBase {
   float m_fMinShiGao = 0.1f;
   float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
   float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
+  // The weight of the soil column standing on a vertical side that closes the
+  // circle at its left (1) or right (2) end, part of the soil's resistance (kN/m).
+  float m_fDuanLi1 = 0, m_fDuanLi2 = 0;
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;
@@ -664,7 +676,14 @@ struct CalcOutcome {
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;
+  // Said when a search's most dangerous surface lies on the edge of the ranges
+  // it was given, so that a more dangerous one may lie beyond them; else empty.
+  std::string edgeNote;
 };
+// The note of a search whose result lies on the edge of its given ranges: the
+// centre box (circle target 1), the radius range (3), the exit and entry ranges
+// (4) or the angle range of a plane search; empty when it lies inside.
+std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o);
 // The program's windows of a calculation shown graphically (the data's
 // m_nProcessDisplay 1); without them the run goes unattended.
 // The circle progress display, opened for the engine before a circle search

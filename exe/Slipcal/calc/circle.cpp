@@ -203,7 +203,7 @@ int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, fl
 
 int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
   float x1, y1, x2, y2;
-  if (!m_pData->GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
+  if (!ArcMassEnds(*m_pData, xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
   // Sagitta of the arc below its chord.
   const float half = 0.5f * std::hypot(x2 - x1, y2 - y1);
   const float sag = r - (half < r ? std::sqrt(r * r - half * half) : 0.0f);
@@ -256,13 +256,34 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   s.fai = fai / 57.2957763671875f;
 }
 
+int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb) {
+  if (!d.GetArcEntryExit(xc, yc, r, xa, ya, xb, yb)) return 0;
+  // The ground met on the upper half of the circle: the slip surface has turned
+  // back over the mass, which ends at the circle's side instead.
+  if (*yb > yc || *xb > xc + r) *xb = xc + r, *yb = yc;
+  if (*ya > yc || *xa < xc - r) *xa = xc - r, *ya = yc;
+  return *xb - *xa >= 0.001f;
+}
+
+namespace {
+// The weight of the soil column above (x, y) (kN per metre of slope), by the
+// kind's own slice weight over a sliver at x.
+float ColumnWeight(CSlipcalData& d, float x, float y) {
+  const float x1 = x - 0.0002f, b = x - x1;
+  float w = 0, px = 0, py = 0;
+  d.GetTuTiaoZhong(x1, y, x, y, &w, &px, &py);
+  return b > 0.0f ? std::max(w / b, 0.0f) : 0.0f;
+}
+}  // namespace
+
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
   std::vector<Slice> out;
+  m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   float xa, ya, xb, yb;
-  if (!m_pData->GetArcEntryExit(xc, yc, r, &xa, &ya, &xb, &yb)) return out;
-  xa = std::max(xa, xc - r);
-  xb = std::min(xb, xc + r);  // above the centre the mass ends in a vertical side
-  if (xb - xa < 0.001f) return out;
+  if (!ArcMassEnds(*m_pData, xc, yc, r, &xa, &ya, &xb, &yb)) return out;
+  // A vertical side closing the mass carries the column standing on it.
+  if (xa <= xc - r + kTol) m_fDuanLi1 = ColumnWeight(*m_pData, xc - r + 0.0002f, yc);
+  if (xb >= xc + r - kTol) m_fDuanLi2 = ColumnWeight(*m_pData, xc + r, yc);
   m_arrFenJieX.clear();
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = m_pData->GetPoMianPoints(px, py);
@@ -372,6 +393,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
     }
   }
+  resist += m_fDuanLi1 + m_fDuanLi2;
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
   m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
@@ -410,6 +432,11 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     if (m_nMethod == 0) s.Er = 0.0f;
     else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa - Qx;
     E = s.Er;
+  }
+  // The columns on a closing side hold the mass with the end slices.
+  if (!m_vecTuTiao.empty()) {
+    m_vecTuTiao.front().T += m_fDuanLi1 / K;
+    m_vecTuTiao.back().T += m_fDuanLi2 / K;
   }
   return 1;
 }

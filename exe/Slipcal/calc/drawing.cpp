@@ -35,8 +35,7 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
     c->Draw_Text(X(xc), Y(yc) - 800, 600, 0, text);
   }
   float xa, xb, ya, yb;
-  if (!d.GetArcEntryExit(xc, yc, r, &xa, &ya, &xb, &yb)) return;
-  xa = std::max(xa, xc - r), xb = std::min(xb, xc + r);
+  if (!ArcMassEnds(d, xc, yc, r, &xa, &ya, &xb, &yb)) return;
   int first = 1;
   float lastX = xa;
   for (size_t i = 0; i + 1 < m_arrFenJieX.size(); ++i) {

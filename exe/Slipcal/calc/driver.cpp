@@ -418,6 +418,32 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
 }
 
+}  // namespace
+
+std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
+  if (o.F >= kNoResult || d.m_nMuBiao == 1) return "";
+  // On an end, or beyond it where a refinement stepped out of the range.
+  auto atEnd = [](float v, float lo, float hi) { return v <= lo + 0.001f || v >= hi - 0.001f; };
+  const YuanHuJiLu& c = o.circle;
+  if (d.m_nHuaMian == 0 && d.m_nYuanHuMuBiao == 1) {
+    if (atEnd(c.x, d.m_fSouXMin, d.m_fSouXMax) || atEnd(c.y, d.m_fSouYMin, d.m_fSouYMax))
+      return "注意：最危险滑动面的圆心位于圆心搜索范围的边界上，更危险的滑动面可能在此范围之外，请扩大搜索范围后重新计算 !";
+  } else if (d.m_nHuaMian == 0 && d.m_nYuanHuMuBiao == 3) {
+    if (atEnd(c.r, d.m_fBanJingMin, d.m_fBanJingMax))
+      return "注意：最危险滑动面的半径位于半径搜索范围的端点上，更危险的滑动面可能在此范围之外，请扩大搜索范围后重新计算 !";
+  } else if (d.m_nHuaMian == 0 && d.m_nYuanHuMuBiao == 4) {
+    float x1, y1, x2, y2;
+    if (d.GetArcEntryExit(c.x, c.y, c.r, &x1, &y1, &x2, &y2) &&
+        (atEnd(x1, d.m_fChuKouX0, d.m_fChuKouX1) || atEnd(x2, d.m_fRuKouX0, d.m_fRuKouX1)))
+      return "注意：最危险滑动面的出口或入口位于其搜索范围的端点上，更危险的滑动面可能在此范围之外，请扩大搜索范围后重新计算 !";
+  } else if (d.m_nHuaMian == 1 && d.m_nZhiXianMuBiao != 2 && d.m_fJiaoMax - d.m_fJiaoMin > 0.001f) {
+    if (atEnd(o.planeAngle, d.m_fJiaoMin, d.m_fJiaoMax))
+      return "注意：最危险破裂面的仰角位于角度搜索范围的端点上，更危险的破裂面可能在此范围之外，请扩大搜索范围后重新计算 !";
+  }
+  return "";
+}
+
+namespace {
 void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
@@ -438,6 +464,12 @@ void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
   fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
   fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
+  const float ends = e->m_fDuanLi1 + e->m_fDuanLi2;
+  if (ends > 0.00001f) {
+    fputs("     （注意：土体部分抗滑力  = 土体底部抗滑力 + 土体竖向抗滑力）\n", fp);
+    fprintf(fp, "         土体底部抗滑力  = %.3f(kN)\n", e->m_fTuKangLi - ends);
+    fprintf(fp, "         土体竖向抗滑力  = %.3f(kN) \n", ends);
+  }
   fprintf(fp, "      筋带在滑弧切向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
   fprintf(fp, "      筋带在滑弧法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
 }
@@ -532,6 +564,7 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     PolylineBlock(fp, d, o);
   }
   if (!o.message.empty()) fprintf(fp, "    %s\n", o.message.c_str());
+  if (!o.edgeNote.empty()) fprintf(fp, "\n    %s\n", o.edgeNote.c_str());
 }
 }  // namespace
 
@@ -606,7 +639,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     code = Polyline(*e, *d, stop, progress, out);
   }
   out->code = code;
+  if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
   Report(fp, *d, *out);
+  if (!out->edgeNote.empty()) tell_error(101, out->edgeNote.c_str());
   restore();
   static const char* const kSolveFailure[] = {
       "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",

@@ -110,13 +110,11 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
 
 int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out) {
   float xa, ya, xb, yb;
-  if (n < 1 || !d.GetArcEntryExit(xc, yc, r, &xa, &ya, &xb, &yb)) return 0;
-  xb = std::min(xb, xc + r);
-  xa = std::max(xa, xc - r);
+  if (n < 1 || !ArcMassEnds(d, xc, yc, r, &xa, &ya, &xb, &yb)) return 0;
   out->xs.clear();
   out->ys.clear();
   // Equal angles keep the chords close to the arc where it is steep.
-  const float a0 = std::atan2(ya - yc, xa - xc), a1 = std::atan2(std::min(yb, yc) - yc, xb - xc);
+  const float a0 = std::atan2(ya - yc, xa - xc), a1 = std::atan2(yb - yc, xb - xc);
   for (int i = 0; i <= n; ++i) {
     const float a = a0 + (a1 - a0) * i / n;
     out->xs.push_back(xc + r * std::cos(a));
@@ -137,6 +135,7 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
   }
   engine.m_bSearch = 1;
   const std::vector<float> xs = Range(p.xmin, p.xmax, p.step), ys = Range(p.ymin, p.ymax, p.step);
+  // The centres of the grid are known beforehand: they are counted.
   const long total = static_cast<long>(xs.size() * ys.size());
   long centres = 0;
   auto consider = [&](float x, float y, float r) {
@@ -240,7 +239,6 @@ struct RectangleSearch {
   float step, rstep;
   float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
   std::vector<YuanHuJiLu> memory;
-  long centres = 0;
 
   float Radii(float xc, float yc, float lower, float upper, float* r, int* atTop) {
     const float toe = std::hypot(xc, yc);
@@ -320,7 +318,8 @@ struct RectangleSearch {
           memory.push_back(c);
           engine.m_vecHouXuan1.push_back(c);
           engine.RefreshDisplay();
-          if (progress) progress(++centres, 0, std::min(res.best.k, c.k));
+          // The rectangles move, so the surfaces still to come are not known: none are told.
+          if (progress) progress(res.tried, 0, std::min(res.best.k, c.k));
           if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
           if (c.k < kNoResult) {
             res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
@@ -380,7 +379,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}};
   const float xR = RadiusReach(xmin, xmax, ymax);
   int fx, fy;
   if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
@@ -402,7 +401,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   xmax = RadiusReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}};
   const float xR = xmax;
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
   float x1 = xmin, x2 = xmin + dx, y1 = ymax, y2 = ymax + dy;
@@ -513,8 +512,6 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   engine.m_bSearch = 1;
   engine.ClearObjects();
   const std::vector<float> exits = Range(exit0, exit1, exitStep), entries = Range(entry0, entry1, entryStep);
-  const long total = static_cast<long>(exits.size() * entries.size());
-  long pairs = 0;
   for (float xa : exits)
     for (float xb : entries) {
       const float ya = d.Get_XsY(xa, 1), yb = d.Get_XsY(xb, 0);
@@ -561,7 +558,8 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
             res.labels.back().r != b.r)
           res.labels.push_back({b.x, b.y, b.r, b.k, 0.2f * centreStep * 1000.0f});
       }
-      if (progress) progress(++pairs, total, res.best.k);
+      // Each pair walks its own number of centres: the surfaces so far, and no total.
+      if (progress) progress(res.tried, 0, res.best.k);
     }
   engine.m_bSearch = 0;
   if (res.best.k < kNoResult) {

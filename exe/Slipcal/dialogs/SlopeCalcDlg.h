@@ -123,6 +123,8 @@ class CSlopeCalcDlg : public CDialog {
   // Shows the page of the tab at index (of TabNames).
   void ShowTab(int index);
   int CurrentTab() const { return m_nTab; }
+  // The page ("基本" = 0 ... "滑面" = 5) of the tab at index.
+  int PageOfTab(int index) const;
   // The grid of a page ("基本" = 0 ... "滑面" = 5) and slot, or null.
   CSlopeTable* Grid(int page, int slot) const;
   // Rebuilds every grid from the data, the tab set and the preview.
@@ -144,7 +146,6 @@ class CSlopeCalcDlg : public CDialog {
   CSlopePreviewWnd m_PreviewWnd;
 
  private:
-  int PageOfTab(int index) const;
   bool NeedsSlipSurfaceTab() const;
   void SetStatus(const CString& text);
   // The sketch of the input as it stands, into a new canvas.

@@ -381,6 +381,7 @@ LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
 
 void CPointPolylineDlg::OnImportDxf() {
   CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   DXF drawing;
   drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
@@ -582,6 +583,7 @@ void CPolylinePairDlg::StartPick(int line, int index) {
 // The drawing's first line or polyline becomes polyline 2, the second polyline 1.
 void CPolylinePairDlg::OnImportDxf() {
   CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   DXF drawing;
   drawing.Read_FileDxf_To_Mem(dlg.GetPathName());

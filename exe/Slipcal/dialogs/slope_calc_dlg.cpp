@@ -32,14 +32,15 @@ const char* const kFileTypes[3] = {"等厚土层稳定数据文件(*.WD1)|*.WD1|
                                    "复杂土层稳定数据文件(*.WD3)|*.WD3||"};
 const char* const kExtensions[3] = {"WD1", "WD2", "WD3"};
 
-// The grids of each page in the right half of the window.
+// The grids of each page right of the preview: as wide as the window allows, so
+// that the soil grids' columns and the option grids' longest texts are in sight.
 const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
-    {CRect(532, 80, 880, 640), CRect(886, 80, 1230, 640), CRect()},
-    {CRect(532, 80, 880, 132), CRect(532, 138, 880, 640), CRect(886, 80, 1230, 640)},
-    {CRect(532, 80, 880, 132), CRect(532, 138, 1230, 386), CRect(532, 392, 1230, 640)},
-    {CRect(532, 80, 880, 640), CRect(886, 80, 1230, 640), CRect()},
-    {CRect(532, 80, 1230, 300), CRect(532, 306, 1230, 640), CRect()},
-    {CRect(532, 80, 880, 200), CRect(532, 206, 1230, 640), CRect()}};
+    {CRect(308, 80, 795, 640), CRect(801, 80, 1288, 640), CRect()},
+    {CRect(308, 80, 795, 132), CRect(308, 138, 795, 640), CRect(801, 80, 1288, 640)},
+    {CRect(308, 80, 795, 132), CRect(308, 138, 1288, 386), CRect(308, 392, 1288, 640)},
+    {CRect(308, 80, 795, 640), CRect(801, 80, 1288, 640), CRect()},
+    {CRect(308, 80, 1288, 300), CRect(308, 306, 1288, 640), CRect()},
+    {CRect(308, 80, 795, 200), CRect(308, 206, 1288, 640), CRect()}};
 
 }  // namespace
 
@@ -135,36 +136,40 @@ CSlopeTable* CSlopeCalcDlg::Grid(int page, int slot) const {
 void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.caption = kCaptions[m_nKind];
   l.absolute = true;
-  l.size = CSize(1242, 792);
+  l.size = CSize(1300, 792);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 60, 38));
-  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1230, 38));
-  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 524, 640));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(532, 46, 1054, 76));
+  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1288, 38));
+  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 300, 640));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(308, 46, 1112, 76));
   for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
-  l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", CRect(1060, 46, 1230, 76));
-  l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", CRect(1060, 46, 1142, 76));
-  l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", CRect(1148, 46, 1230, 76));
-  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, "铁路公路荷载计算 =》", CRect(1060, 46, 1230, 76));
-  l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1230, 672));
+    for (int slot = 0; slot < kSlots; ++slot) {
+      CRect at = kSlotRects[page][slot];
+      // The complex layers' count grid has four rows: the node and region grids make room.
+      if (m_nKind == kFuZa && page == 2) at = slot == 0 ? CRect(308, 80, 795, 166) : slot == 1 ? CRect(308, 172, 1288, 400) : CRect(308, 406, 1288, 640);
+      if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", at);
+    }
+  l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", CRect(1118, 46, 1288, 76));
+  l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", CRect(1118, 46, 1200, 76));
+  l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", CRect(1206, 46, 1288, 76));
+  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, "铁路公路荷载计算 =》", CRect(1118, 46, 1288, 76));
+  l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1288, 672));
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
   l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 680, 264, 710));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(270, 680, 420, 710));
   l.Place(CtlKind::Button, IDC_SHOW_DRAWING, "查看计算图形结果", CRect(426, 680, 570, 710));
   l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查看计算报表结果", CRect(576, 680, 720, 710));
-  l.Place(CtlKind::Button, IDC_STOP, "停止", CRect(810, 680, 910, 710));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(916, 680, 1016, 710));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1022, 680, 1122, 710));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1128, 680, 1230, 710));
+  l.Place(CtlKind::Button, IDC_STOP, "停止", CRect(868, 680, 968, 710));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(974, 680, 1074, 710));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1080, 680, 1180, 710));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1186, 680, 1288, 710));
   l.Place(CtlKind::Button, IDC_SEEPAGE, "读入渗流软件的坡线、地层、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
   l.Place(CtlKind::Button, IDC_DISPLAY_SETTINGS, "计算过程显示设置", CRect(12, 752, 200, 782));
   if (m_nKind == kFuZa) {
     l.Place(CtlKind::Button, IDC_MIRROR, "镜像原始数据", CRect(426, 716, 570, 746));
-    l.Place(CtlKind::Button, IDC_DXF_MODEL, "读入DXF文件自动形成坡面、节点、土层数据", CRect(576, 716, 900, 746));
-    l.Place(CtlKind::Button, IDC_GRAPHIC_MODEL, "图形建模(试用)", CRect(906, 716, 1050, 746));
-    l.Place(CtlKind::Button, IDC_POSITION_TOOL, "点与多段线位置判断", CRect(1056, 716, 1230, 746));
-    l.Place(CtlKind::Button, IDC_PAIR_TOOL, "多段线与多段线位置判断", CRect(1056, 752, 1230, 782));
+    l.Place(CtlKind::Button, IDC_DXF_MODEL, "读入DXF文件自动形成坡面、节点、土层数据", CRect(576, 716, 958, 746));
+    l.Place(CtlKind::Button, IDC_GRAPHIC_MODEL, "图形建模(试用)", CRect(964, 716, 1108, 746));
+    l.Place(CtlKind::Button, IDC_POSITION_TOOL, "点与多段线位置判断", CRect(1114, 716, 1288, 746));
+    l.Place(CtlKind::Button, IDC_PAIR_TOOL, "多段线与多段线位置判断", CRect(1114, 752, 1288, 782));
   }
 }
 

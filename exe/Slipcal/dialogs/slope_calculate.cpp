@@ -77,13 +77,17 @@ void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 0) {
     const slipcal::YuanHuJiLu& k = out.circle;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (d.GetArcEntryExit(k.x, k.y, k.r, &x1, &y1, &x2, &y2)) {
+    if (slipcal::ArcMassEnds(d, k.x, k.y, k.r, &x1, &y1, &x2, &y2)) {
       const float a1 = std::atan2(y1 - k.y, x1 - k.x) * 57.29578f;
       float a2 = std::atan2(y2 - k.y, x2 - k.x) * 57.29578f;
       if (a2 < a1) a2 += 360.0f;
       c->Draw_Arc(k.x * kDrawingScale, k.y * kDrawingScale, k.r * kDrawingScale, a1, a2);
       c->Draw_Line(k.x * kDrawingScale, k.y * kDrawingScale, x1 * kDrawingScale, y1 * kDrawingScale);
       c->Draw_Line(k.x * kDrawingScale, k.y * kDrawingScale, x2 * kDrawingScale, y2 * kDrawingScale);
+      // A mass closed by its vertical sides shows them up to the ground.
+      for (const float x : {x1, x2})
+        if (std::fabs(std::fabs(x - k.x) - k.r) < 0.001f && d.Get_XsY(x, x < k.x) > k.y)
+          c->Draw_Line(x * kDrawingScale, k.y * kDrawingScale, x * kDrawingScale, d.Get_XsY(x, x < k.x) * kDrawingScale);
     }
     c->Pop_ENV();
     FactorLabel(c, k.x, k.y, k.r, out.F);
@@ -122,8 +126,9 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   auto progress = [&](long tried, long total, float best) {
     if (last.isValid() && last.elapsed() < 30) return;
     CString text;
-    if (best < slipcal::kNoResult) text.Format("已计算 %ld / %ld 个滑动面, 当前最小安全系数 %.3f", tried, total, best);
-    else text.Format("已计算 %ld / %ld 个滑动面", tried, total);
+    if (total > 0) text.Format("已计算 %ld / %ld 个滑动面", tried, total);
+    else text.Format("已计算 %ld 个滑动面", tried);
+    if (best < slipcal::kNoResult) text.AppendFormat(", 当前最小安全系数 %.3f", best);
     SetStatus(text);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     last.start();

@@ -1,6 +1,7 @@
 // Complex-layer slope data: defaults, its file, the editor's export, the
 // seepage soil section, the mirror and the soil echo.
 #include <algorithm>
+#include <string>
 
 #include "drawkit3d/chang.h"
 #include "drawkit3d/messages.h"
@@ -15,12 +16,22 @@ namespace {
 
 const char* const kTags[] = {"Slipcal_FZ_V562", "Slipcal_FZ_V10", "Slipcal_FZ_TX_V10"};
 
+// The editor's export opens with its identifier as a comment line; anything
+// else is not a model of the editor, however its numbers happen to read.
+bool IsModelerExport(FILE* fp) {
+  std::string head;
+  int c;
+  while ((c = std::fgetc(fp)) != EOF && c != '\n') head.push_back(static_cast<char>(c));
+  if (head.compare(0, 3, "\xEF\xBB\xBF") == 0) head.erase(0, 3);
+  while (!head.empty() && (head.back() == '\r' || head.back() == ' ' || head.back() == '\t')) head.pop_back();
+  return head == std::string("##") + kTags[2];
+}
+
 // Reads a count line; the count is clamped into 0..max and the surplus is
 // reported back so the caller can pass over its records.
 int ReadCount(FILE* fp, int& count, int max, int* surplus) {
   char line[kLineSize + 2];
-  if (!NextLine(fp, line)) return 0;
-  vsscanf(line, "%d", &count);
+  if (!NextLine(fp, line) || vsscanf(line, "%d", &count) != 1) return 0;
   *surplus = std::max(count - max, 0);
   count = std::clamp(count, 0, max);
   return 1;
@@ -83,6 +94,7 @@ int CSlipcalData_FuZa::ReadModelerFile(const char* path) {
   auto body = [&]() -> int {
     char line[kLineSize + 2];
     int surplus = 0;
+    if (!IsModelerExport(fp)) return 0;
     if (!ReadCount(fp, read->m_nPoXianShu, kMaxSegments, &surplus)) return 0;
     CWDPoXian seg;
     for (int i = 0; i < read->m_nPoXianShu + surplus; ++i)
@@ -92,7 +104,7 @@ int CSlipcalData_FuZa::ReadModelerFile(const char* path) {
       if (!NextLine(fp, line)) return 0;
       CFZJieDian scratch;
       CFZJieDian& n = i < kMaxJieDian ? read->m_JieDian[i] : scratch;
-      vsscanf(line, "%f,%f,%d", &n.m_fX, &n.m_fY, &n.m_nBianHao);
+      if (vsscanf(line, "%f,%f,%d", &n.m_fX, &n.m_fY, &n.m_nBianHao) != 3) return 0;
     }
     if (!ReadCount(fp, read->m_nTuCengShu, kMaxTuCeng, &surplus)) return 0;
     CFZTuCeng* scratch = new CFZTuCeng;
@@ -101,14 +113,12 @@ int CSlipcalData_FuZa::ReadModelerFile(const char* path) {
       ok = (i < kMaxTuCeng ? read->m_TuCeng[i] : *scratch).LoadData(fp, 0);
     delete scratch;
     if (!ok) return 0;
-    if (!NextLine(fp, line)) return 0;
     int water = 0;
-    vsscanf(line, "%d", &water);
+    if (!NextLine(fp, line) || vsscanf(line, "%d", &water) != 1) return 0;
     if (water > 0) {
       const int stored = water;
       water = std::min(water, kMaxSegments);
-      if (!NextLine(fp, line)) return 0;
-      vsscanf(line, "%f,%f", &read->m_fShuiXianX0, &read->m_fShuiXianY0);
+      if (!NextLine(fp, line) || vsscanf(line, "%f,%f", &read->m_fShuiXianX0, &read->m_fShuiXianY0) != 2) return 0;
       CWDXianDuan seg2;
       for (int i = 0; i < stored; ++i)
         if (!(i < kMaxSegments ? read->m_ShuiXian[i] : seg2).LoadData(fp)) return 0;
@@ -119,7 +129,7 @@ int CSlipcalData_FuZa::ReadModelerFile(const char* path) {
     if (!NextLine(fp, line)) return 0;
     float kind = static_cast<float>(read->m_nJinDaiLeiXing), along = static_cast<float>(read->m_bJinDaiFangXiang);
     int strips = 0;
-    vsscanf(line, "%d,%f,%f", &strips, &kind, &along);
+    if (vsscanf(line, "%d,%f,%f", &strips, &kind, &along) != 3) return 0;
     // The editor stores the two switches as reals; they are whole numbers.
     read->m_nJinDaiLeiXing = std::clamp(static_cast<int>(kind + 0.5f), 0, 2);
     read->m_bJinDaiFangXiang = along >= 0.5f ? 1 : 0;

@@ -46,11 +46,12 @@ int CSlipcalData::GetArcEntryExit(float cx, float cy, float r, float* x1, float*
   const int n = std::clamp(m_nPoXianShu, 0, kMaxSegments);
   float x = 0.0f, y = 0.0f;
   for (int i = 0; i < n; ++i) {
-    const float k = i == n - 1 ? 100.0f : 1.0f;  // the last runs on far beyond the crest
-    x += m_PoXian[i].m_fDx * k;
-    y += m_PoXian[i].m_fDy * k;
+    x += m_PoXian[i].m_fDx;
+    y += m_PoXian[i].m_fDy;
     pts.push_back({x, y});
   }
+  // Beyond the last segment the ground runs on level, as its heights do.
+  pts.push_back({x + 1000.0f, y});
   bool entry = false;
   Pt in{0, 0};
   for (size_t i = 0; i + 1 < pts.size(); ++i) {

@@ -23,9 +23,13 @@ bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(),
 
 // ---- options -------------------------------------------------------------------
 
+// The value column holds the longest entries of the lists in sight (the design
+// codes by their full names, the circle targets) in the window's font.
+constexpr int kOptionLabelWidth = 178, kOptionValueWidth = 300;
+
 int CTabDiZhen::ReSetCellData() {
   CSlipcalData& d = *m_pData;
-  LabelValueColumns(178, 178, 1);
+  LabelValueColumns(kOptionLabelWidth, kOptionValueWidth, 1);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   int row = 0;
@@ -177,7 +181,7 @@ CETCell* CTabJiSuanCanShu::IntRow(int row, const char* label, int* value, bool a
 }
 
 int CTabJiSuanCanShu::ReSetCellData() {
-  LabelValueColumns(178, 178, 1);
+  LabelValueColumns(kOptionLabelWidth, kOptionValueWidth, 1);
   AddReact(5, kMsgTableUpdate, 0);
   AddReact(5, kMsgSketchUpdate, 0);
   switch (CurrentForm()) {

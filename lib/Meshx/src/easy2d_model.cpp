@@ -1,10 +1,16 @@
 // Construction, clearing and the FemEasy2D text of the easy 2D model.
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
 #include "meshx/easy2d_model.h"
 
 namespace {
+
+// The first line of the file; a comment to the record reader, the identifier to LoadData.
+constexpr const char* kFileTag = "##Varnoth有限元内部数据文件";
 
 // Lines are read whole, however long: a domain of many boundary lines or a
 // member of many holes writes a list line of any length, and a reader with a
@@ -40,14 +46,61 @@ int SaveList(FILE* fp, const std::vector<T*>& list) {
   return 1;
 }
 
-// Reads `count` objects of one kind and appends them.
+// One record of a known number of fields: a record that is missing, or that
+// lacks a field the writer always writes, means the file cannot be read.
+template <class... A>
+bool ReadFields(FILE* fp, const char* fmt, A*... targets) {
+  std::string s;
+  return ReadRecord(fp, s) && vsscanf(s.c_str(), fmt, targets...) == static_cast<int>(sizeof...(A));
+}
+
+// Bytes from the stream's position to its end; a stream of unknown length gives
+// the largest count, so the records themselves end the reading.
+long long BytesLeft(FILE* fp) {
+  const long pos = std::ftell(fp);
+  if (pos < 0 || std::fseek(fp, 0, SEEK_END) != 0) return std::numeric_limits<long long>::max();
+  const long end = std::ftell(fp);
+  std::fseek(fp, pos, SEEK_SET);
+  return end < pos ? 0 : end - pos;
+}
+
+// A count of records or list values the rest of the stream can hold: every one
+// takes at least a digit and a separator. A small count is let through unmeasured
+// (measuring moves the stream); its records, if missing, end the reading soon enough.
+bool CountFits(FILE* fp, int count) {
+  if (count < 0) return false;
+  return count <= 4096 || count <= BytesLeft(fp) / 2;
+}
+
+// A list line of `count` values of one kind.
 template <class T>
-void LoadList(FILE* fp, int count, std::vector<T*>& list) {
+bool ReadValues(FILE* fp, int count, const char* fmt, std::vector<T>& out) {
+  if (count == 0) return true;
+  std::string s;
+  if (!CountFits(fp, count) || !ReadRecord(fp, s)) return false;
+  sscanf_next_begin();
   for (int i = 0; i < count; ++i) {
-    T* p = new T;
-    p->LoadData(fp);
-    list.push_back(p);
+    T v{};
+    if (!sscanf_next(s.c_str(), fmt, &v)) return false;
+    out.push_back(v);
   }
+  return true;
+}
+
+// Reads `count` objects of one kind and appends them; an object is kept only
+// when its whole record (and what it owns) has been read.
+template <class T>
+bool LoadList(FILE* fp, int count, std::vector<T*>& list) {
+  if (!CountFits(fp, count)) return false;
+  for (int i = 0; i < count; ++i) {
+    auto p = std::make_unique<T>();
+    if (!p->LoadData(fp)) {
+      p->Clear();
+      return false;
+    }
+    list.push_back(p.release());
+  }
+  return true;
 }
 
 }  // namespace
@@ -62,10 +115,7 @@ int CJsNodeLoad::Init() {
 
 int CJsNodeLoad::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
-  if (ReadRecord(fp, s))
-    vsscanf(s.c_str(), "%d,%d,%d,%g,%g,%g,\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_fP[0], &m_fP[1], &m_fP[2]);
-  return 1;
+  return ReadFields(fp, "%d,%d,%d,%g,%g,%g,\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_fP[0], &m_fP[1], &m_fP[2]) ? 1 : 0;
 }
 
 int CJsNodeLoad::SaveData(FILE* fp) {
@@ -84,11 +134,10 @@ int CJsLineLoad::Init() {
 
 int CJsLineLoad::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
-  if (ReadRecord(fp, s))
-    vsscanf(s.c_str(), "%d,%d,%d,%d,%g,%g,%g,%g\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_nType, &m_fP[1], &m_fP[2],
-            &m_fP[3], &m_fP[4]);
-  return 1;
+  return ReadFields(fp, "%d,%d,%d,%d,%g,%g,%g,%g\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_nType, &m_fP[1], &m_fP[2],
+                    &m_fP[3], &m_fP[4])
+             ? 1
+             : 0;
 }
 
 int CJsLineLoad::SaveData(FILE* fp) {
@@ -107,11 +156,10 @@ int CJsMianLoad::Init() {
 
 int CJsMianLoad::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
-  if (ReadRecord(fp, s))
-    vsscanf(s.c_str(), "%d,%d,%d,%d,%g,%d,%d\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_nLoadType, &m_fQ, &m_nHostID,
-            &m_nDaoHeType);
-  return 1;
+  return ReadFields(fp, "%d,%d,%d,%d,%g,%d,%d\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_nLoadType, &m_fQ, &m_nHostID,
+                    &m_nDaoHeType)
+             ? 1
+             : 0;
 }
 
 int CJsMianLoad::SaveData(FILE* fp) {
@@ -136,13 +184,11 @@ int CJsNode::Init() {
 
 int CJsNode::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
   int n = 0;
-  if (ReadRecord(fp, s))
-    vsscanf(s.c_str(), "%d,%d,%g,%g,%g,%d,%d,%d,%g,%g,%g,%d\n", &m_dwTmp, &m_nID, &m_fx, &m_fy, &m_fAngle, &m_eYS[0],
-            &m_eYS[1], &m_eYS[2], &m_fYSValue[0], &m_fYSValue[1], &m_fYSValue[2], &n);
-  LoadList(fp, n, m_cLoad);
-  return 1;
+  if (!ReadFields(fp, "%d,%d,%g,%g,%g,%d,%d,%d,%g,%g,%g,%d\n", &m_dwTmp, &m_nID, &m_fx, &m_fy, &m_fAngle, &m_eYS[0],
+                  &m_eYS[1], &m_eYS[2], &m_fYSValue[0], &m_fYSValue[1], &m_fYSValue[2], &n))
+    return 0;
+  return LoadList(fp, n, m_cLoad) ? 1 : 0;
 }
 
 int CJsNode::SaveData(FILE* fp) {
@@ -169,21 +215,12 @@ int CJsLine::Init() {
 
 int CJsLine::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
   int n = 0;
-  if (ReadRecord(fp, s))
-    vsscanf(s.c_str(), "%d,%d,%d,%d,%d,%g,%g,%g,%d,%d,%d,%g,%g,%g,%d,\n", &m_dwTmp, &m_nID, &m_nNodeID[0],
-            &m_nNodeID[1], &m_bArc, &m_fxc, &m_fyc, &m_fDivLen, &m_eYS[0], &m_eYS[1], &m_eYS[2], &m_fYSValue[0],
-            &m_fYSValue[1], &m_fYSValue[2], &n);
-  if (n > 0 && ReadRecord(fp, s)) {
-    sscanf_next_begin();
-    for (int i = 0; i < n; ++i) {
-      double t = 0;
-      if (!sscanf_next(s.c_str(), "%g,", &t)) break;
-      m_cFixedDivPoint.push_back(t);
-    }
-  }
-  return 1;
+  if (!ReadFields(fp, "%d,%d,%d,%d,%d,%g,%g,%g,%d,%d,%d,%g,%g,%g,%d,\n", &m_dwTmp, &m_nID, &m_nNodeID[0],
+                  &m_nNodeID[1], &m_bArc, &m_fxc, &m_fyc, &m_fDivLen, &m_eYS[0], &m_eYS[1], &m_eYS[2], &m_fYSValue[0],
+                  &m_fYSValue[1], &m_fYSValue[2], &n))
+    return 0;
+  return ReadValues(fp, n, "%g,", m_cFixedDivPoint) ? 1 : 0;
 }
 
 int CJsLine::SaveData(FILE* fp) {
@@ -208,18 +245,9 @@ int CJsDomain::Clear() {
 
 int CJsDomain::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
   int n = 0;
-  if (ReadRecord(fp, s)) vsscanf(s.c_str(), "%d,%d,%d\n", &m_dwTmp, &m_nID, &n);
-  if (n > 0 && ReadRecord(fp, s)) {
-    sscanf_next_begin();
-    for (int i = 0; i < n; ++i) {
-      int id = 0;
-      if (!sscanf_next(s.c_str(), "%d,", &id)) break;
-      m_cLineID.push_back(id);
-    }
-  }
-  return 1;
+  if (!ReadFields(fp, "%d,%d,%d\n", &m_dwTmp, &m_nID, &n)) return 0;
+  return ReadValues(fp, n, "%d,", m_cLineID) ? 1 : 0;
 }
 
 int CJsDomain::SaveData(FILE* fp) {
@@ -247,14 +275,12 @@ int CJsLineGouJian::Init() {
 
 int CJsLineGouJian::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
   int n = 0;
-  if (ReadRecord(fp, s))
-    vsscanf(s.c_str(), "%d,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g\n", &m_dwTmp, &m_nID, &m_nJsLineID,
-            &m_bVirtual, &m_bJiao[0], &m_bJiao[1], &m_fE, &m_fIy, &m_fIt, &m_fG, &m_fFai, &m_fB, &m_fK, &m_fMju,
-            &m_fA, &m_fIz, &n, &m_fGama);
-  LoadList(fp, n, m_cLoad);
-  return 1;
+  if (!ReadFields(fp, "%d,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g\n", &m_dwTmp, &m_nID, &m_nJsLineID,
+                  &m_bVirtual, &m_bJiao[0], &m_bJiao[1], &m_fE, &m_fIy, &m_fIt, &m_fG, &m_fFai, &m_fB, &m_fK, &m_fMju,
+                  &m_fA, &m_fIz, &n, &m_fGama))
+    return 0;
+  return LoadList(fp, n, m_cLoad) ? 1 : 0;
 }
 
 int CJsLineGouJian::SaveData(FILE* fp) {
@@ -287,21 +313,11 @@ int CJsMianGouJian::Init() {
 
 int CJsMianGouJian::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
   int nHole = 0, nLoad = 0;
-  if (ReadRecord(fp, s))
-    vsscanf(s.c_str(), "%d,%d,%d,%d,%g,%g,%g,%g,%d,%d,%g\n", &m_dwTmp, &m_nID, &m_nDomainID, &nHole, &m_fE, &m_fMju,
-            &m_fK, &m_fThick, &nLoad, &m_bVirtual, &m_fGama);
-  if (nHole > 0 && ReadRecord(fp, s)) {
-    sscanf_next_begin();
-    for (int i = 0; i < nHole; ++i) {
-      int id = 0;
-      if (!sscanf_next(s.c_str(), "%d,", &id)) break;
-      m_cHoleID.push_back(id);
-    }
-  }
-  LoadList(fp, nLoad, m_cLoad);
-  return 1;
+  if (!ReadFields(fp, "%d,%d,%d,%d,%g,%g,%g,%g,%d,%d,%g\n", &m_dwTmp, &m_nID, &m_nDomainID, &nHole, &m_fE, &m_fMju,
+                  &m_fK, &m_fThick, &nLoad, &m_bVirtual, &m_fGama))
+    return 0;
+  return ReadValues(fp, nHole, "%d,", m_cHoleID) && LoadList(fp, nLoad, m_cLoad) ? 1 : 0;
 }
 
 int CJsMianGouJian::SaveData(FILE* fp) {
@@ -340,22 +356,32 @@ int CFemDataEasy2D::FemClear() {
 
 int CFemDataEasy2D::LoadData(FILE* fp) {
   if (!fp) return 0;
-  std::string s;
-  if (ReadRecord(fp, s))
-    vsscanf(s.c_str(), "%d,%d,%d,%d,%d\n", &m_nDivType, &m_eEleType3, &m_eEleType4, &m_nGauss, &m_nHammer);
+  // The model is read whole into a fresh one and takes its place only when every
+  // record was there: a damaged or foreign file leaves the model as it was.
+  std::string head;
+  int c;
+  while ((c = std::fgetc(fp)) != EOF && c != '\n') head.push_back(static_cast<char>(c));
+  if (head.compare(0, 3, "\xEF\xBB\xBF") == 0) head.erase(0, 3);
+  while (!head.empty() && (head.back() == '\r' || head.back() == ' ' || head.back() == '\t')) head.pop_back();
+  if (enc::StoredToUtf8(head) != kFileTag) return 0;
+  CFemDataEasy2D read;
   int n[5] = {0, 0, 0, 0, 0};
-  if (ReadRecord(fp, s)) vsscanf(s.c_str(), "%d,%d,%d,%d,%d\n", &n[0], &n[1], &n[2], &n[3], &n[4]);
-  LoadList(fp, n[0], m_cNode);
-  LoadList(fp, n[1], m_cLine);
-  LoadList(fp, n[2], m_cDomain);
-  LoadList(fp, n[3], m_cLineGJ);
-  LoadList(fp, n[4], m_cMianGJ);
+  if (!ReadFields(fp, "%d,%d,%d,%d,%d\n", &read.m_nDivType, &read.m_eEleType3, &read.m_eEleType4, &read.m_nGauss,
+                  &read.m_nHammer) ||
+      !ReadFields(fp, "%d,%d,%d,%d,%d\n", &n[0], &n[1], &n[2], &n[3], &n[4]) || !LoadList(fp, n[0], read.m_cNode) ||
+      !LoadList(fp, n[1], read.m_cLine) || !LoadList(fp, n[2], read.m_cDomain) ||
+      !LoadList(fp, n[3], read.m_cLineGJ) || !LoadList(fp, n[4], read.m_cMianGJ))
+    return 0;
+  std::swap(m_nDivType, read.m_nDivType), std::swap(m_eEleType3, read.m_eEleType3);
+  std::swap(m_eEleType4, read.m_eEleType4), std::swap(m_nGauss, read.m_nGauss), std::swap(m_nHammer, read.m_nHammer);
+  m_cNode.swap(read.m_cNode), m_cLine.swap(read.m_cLine), m_cDomain.swap(read.m_cDomain);
+  m_cLineGJ.swap(read.m_cLineGJ), m_cMianGJ.swap(read.m_cMianGJ);
   return 1;
 }
 
 int CFemDataEasy2D::SaveData(FILE* fp) {
   if (!fp) return 0;
-  std::fprintf(fp, "##Varnoth有限元内部数据文件\n");
+  std::fprintf(fp, "%s\n", kFileTag);
   std::fprintf(fp, "##m_nDivType m_eEleType3 m_eEleType4 m_nGauss m_nHammer\n");
   std::fprintf(fp, "%d, \t%d, \t%d, \t%d, \t%d \n", m_nDivType, m_eEleType3, m_eEleType4, m_nGauss, m_nHammer);
   std::fprintf(fp, "##nNode nLine nDomain nLineGj nMianGj\n");

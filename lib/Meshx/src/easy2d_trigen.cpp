@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -187,20 +188,46 @@ int CTriGenerator::GenData() {
   const std::vector<int>& c = m_cRegion[0].m_cPointIndex;
   const size_t n = c.size();
   m_cSegment.clear();
-  std::set<Edge> contour;
+  // The contour's edges, each with the points that divide it (the inner ones,
+  // from its start): the division points become input points of their own.
+  std::map<Edge, std::vector<int>> contour;
+  if (m_nDiv == 1) m_cPoint.resize(m_nNumberOfPoints);
   for (size_t i = 0; i < n; ++i) {
-    m_cSegment.push_back({c[i], c[(i + 1) % n]});
-    contour.insert({c[i], c[(i + 1) % n]});
+    const int a = c[i], b = c[(i + 1) % n];
+    std::vector<int>& inner = contour[{a, b}];
+    if (m_nDiv == 1 && a != b) {
+      const CTriPoint pa = m_cPoint[a], pb = m_cPoint[b];
+      const double d = std::hypot(pb.x - pa.x, pb.y - pa.y);
+      const int e = std::max(1, static_cast<int>((d + 0.005) / m_fDivLen));
+      for (int j = 1; j < e; ++j) {
+        m_cPoint.push_back({pa.x + j * (pb.x - pa.x) / e, pa.y + j * (pb.y - pa.y) / e});
+        inner.push_back(m_nNumberOfPoints++);
+      }
+    }
+    int from = a;
+    for (int p : inner) m_cSegment.push_back({from, p}), from = p;
+    m_cSegment.push_back({from, b});
   }
   m_cSeed.clear();
   int attribute = 0;
   for (int r = 1; r < m_nRegions; ++r) {
-    const CRegion& reg = m_cRegion[r];
-    const size_t m = reg.m_cPointIndex.size();
+    CRegion& reg = m_cRegion[r];
+    size_t m = reg.m_cPointIndex.size();
+    std::vector<int> boundary;
     for (size_t i = 0; i < m; ++i) {
       const int a = reg.m_cPointIndex[i], b = reg.m_cPointIndex[(i + 1) % m];
-      if (a != b && !contour.count({a, b})) m_cSegment.push_back({a, b});
+      boundary.push_back(a);
+      auto on = contour.find({a, b});
+      if (on == contour.end()) {
+        if (a != b) m_cSegment.push_back({a, b});
+        continue;
+      }
+      // Along the contour the region runs through its division points, so
+      // that its seed edge is an edge of the triangulation.
+      boundary.insert(boundary.end(), on->second.begin(), on->second.end());
     }
+    reg.m_cPointIndex = boundary;
+    m = boundary.size();
     // A boundary list may repeat a point at a joint; the seed edge is the
     // first edge that joins two different points.
     size_t k = 0;

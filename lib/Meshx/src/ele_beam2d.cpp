@@ -550,7 +550,47 @@ int CEleBeamH2D::GetUe(double* ue) {
   return 1;
 }
 
+namespace {
+
+// The member's exact field on its foundation at x: (w, V, T, M); false without
+// a foundation or when the field is undefined.
+bool FoundationAt(CEleBeamH2D* el, double x, double& w, double* vtm) {
+#ifdef MESHX_HAVE_WINKLER
+  if (!el->IsDiJiLiang()) return false;
+  const double L = el->GetLength();
+  const double Gp = el->m_fE / (2 * (1 + el->m_fMju));
+  const double mu = std::sqrt(el->m_fK * el->m_fB * el->m_fB * el->m_fB / (12 * el->m_fG * el->m_fIt));
+  CDiJiLiangField field(L, el->m_fE, el->m_fIy, el->m_fK, el->m_fB, Gp * el->m_fIt, mu);
+  // The loads as the end forces take them: a bending moment and a unit
+  // displacement have no form on the foundation and load nothing there.
+  for (CFemEleLoad* load : el->m_aLoad) {
+    const double c = el->LoadFactor(load->m_nLoadCase);
+    if (auto* p = dynamic_cast<CBeamH2D_JiZhongLoad*>(load)) {
+      field.AddPointForce(F(p->m_fPos), c * F(p->m_fP));
+      field.AddPointTorque(F(p->m_fPos), c * F(p->m_fT));
+    } else if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load)) {
+      field.AddSpreadLoad(F(q->m_fPos), F(q->m_fPos) + F(q->m_fLen), c * F(q->m_fQ1), c * F(q->m_fQ2));
+    }
+  }
+  double ue[6];
+  el->GetUe(ue);
+  if (!field.Solve(ue)) return false;
+  double theta, M, V, twist, T;
+  field.At(x, w, theta, M, V, twist, T);
+  if (vtm) vtm[0] = V, vtm[1] = T, vtm[2] = M;
+  return true;
+#else
+  (void)el, (void)x, (void)w, (void)vtm;
+  return false;
+#endif
+}
+
+}  // namespace
+
 int CEleBeamH2D::GetMidWeiYi(double* out, double x, int flag) {
+  // On a foundation the plain beam's shape and load fields are not the
+  // member's: inside it the exact field answers.
+  if (flag == 0 && FoundationAt(this, x, out[0], nullptr)) return 1;
   CBeamPuTong f;
   const double L = GetLength();
   double ue[6];
@@ -575,6 +615,8 @@ int CEleBeamH2D::GetMidWeiYi(double* out, double x, int flag) {
 }
 
 int CEleBeamH2D::GetMidNeiLi(double* out, double x) {
+  double w;
+  if (FoundationAt(this, x, w, out)) return 1;
   CBeamPuTong f;
   const double L = GetLength();
   double ue[6], fe[6], k[36], Fe[6];
@@ -597,20 +639,6 @@ int CEleBeamH2D::GetMidNeiLi(double* out, double x) {
     else if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load))
       f.mid_neili_hbeam_2d_fenbu(L, x, F(q->m_fQ1), F(q->m_fQ2), F(q->m_fPos), F(q->m_fPos) + F(q->m_fLen), t);
     for (int i = 0; i < 3; ++i) out[i] += c * t[i];
-  }
-  if (IsDiJiLiang()) {
-    // The foundation reaction as ten linear loads on the interpolated deflection.
-    const float dx = F(L / 10);
-    for (int i = 0; i < 10; ++i) {
-      const float xi = F(i * dx), xj = F((i + 1) * dx);
-      double wi, wj, t[3];
-      GetMidWeiYi(&wi, xi, 1);
-      GetMidWeiYi(&wj, xj, 1);
-      const float ri = F(wi * m_fK * m_fB), rj = F(wj * m_fK * m_fB);
-      f.mid_neili_hbeam_2d_fenbu(L, x, -ri, -rj, xi, xi + dx, t);
-      out[0] += t[0];
-      out[2] += t[2];
-    }
   }
   return 1;
 }

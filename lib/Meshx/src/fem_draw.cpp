@@ -248,7 +248,7 @@ int CFemV2D::Draw_HeZai(CBase_SGT* dxf) {
       const float x = F(n->m_dX), y = F(n->m_dY);
       DrawOne2DJiZhongLi(dxf, x, y, 0, F(l->m_dLoad[0]), F(1.2 / Fm * l->m_dLoad[0]), 0.25f, 0);
       DrawOne2DJiZhongLi(dxf, x, y, 0, F(l->m_dLoad[1]), F(1.2 / Fm * l->m_dLoad[1]), 0.25f, kPi / 2);
-      DrawOne2DJiZhongLi(dxf, x, y, 1, F(l->m_dLoad[2]), 0.4f, 0.25f, 0);
+      DrawOne2DJiZhongLi(dxf, x, y, 2, F(l->m_dLoad[2]), 0.4f, 0.25f, 0);  // θz clockwise positive
     }
   const float k1[3] = {0.8f, 0.25f, 0.4f}, k2[3] = {0.4f, 0.3f, 0.25f};
   dxf->m_fArrowLen /= 2, dxf->m_fArrowWidth /= 2;
@@ -281,6 +281,18 @@ int CFemV2D::Draw_ZhiFanLi(CBase_SGT* dxf, int c) {
   CaseSelection sel(*this, c);
   if (!sel.Valid()) return 0;
   Reactions2D(*this, dxf, 250);
+  // The frame's moments turn clockwise positive, unlike the space frame's:
+  // the reading of the third value is stated under the model.
+  UsedNodesScope used(*this);
+  bool any = false;
+  float x0 = 0, y0 = 0;
+  for (CFemNode* n : m_aNode) {
+    if (IfGuLiDian(n)) continue;
+    if (!any || n->m_dX < x0) x0 = F(n->m_dX);
+    if (!any || n->m_dY < y0) y0 = F(n->m_dY);
+    any = true;
+  }
+  if (any) dxf->Draw_Text(x0 * kMm, y0 * kMm - 3 * 250, 250, 0, "支反力：Fx,Fy,M（M以顺时针为正）");
   return 1;
 }
 

@@ -293,14 +293,26 @@ bool CPlanQua4Rot::eload_PlanQua4Rot_mian(double* F, const double* x, const doub
   const double sgn = (hit.side == 0 || hit.side == 2) ? -1.0 : 1.0;
   m_dT1 = sgn * (x[p] - x[m]) / 2;
   m_dT2 = sgn * (y[p] - y[m]) / 2;
+  // The side's own drilling term: its mid-side displacement carries
+  // (dy, -dx)(theta_j - theta_i)/8 of the counter-clockwise side i -> j,
+  // weighted along the side by the serendipity function 1 - c^2. Without its
+  // share of the load the corner moments are missing and a uniform stress is
+  // not carried exactly.
+  const int si = hit.side, sj = (hit.side + 1) % 4;
+  const double sdx = x[sj] - x[si], sdy = y[sj] - y[si];
   const double cm = (hit.c0 + hit.c1) / 2, ch = (hit.c1 - hit.c0) / 2;
   for (int k = 0; k < 3; ++k) {
-    side_linear(hit.side, cm + ch * kG3[k], m_dMianN);
+    const double c = cm + ch * kG3[k];
+    side_linear(hit.side, c, m_dMianN);
     const double w = kW3[k] * ch * t;
+    const double fx = qb * m_dT1 + qa * m_dT2, fy = qb * m_dT2 - qa * m_dT1;
     for (int i = 0; i < 4; ++i) {
-      F[3 * i] += (qb * m_dT1 + qa * m_dT2) * m_dMianN[i] * w;
-      F[3 * i + 1] += (qb * m_dT2 - qa * m_dT1) * m_dMianN[i] * w;
+      F[3 * i] += fx * m_dMianN[i] * w;
+      F[3 * i + 1] += fy * m_dMianN[i] * w;
     }
+    const double m = (1 - c * c) * (sdy * fx - sdx * fy) / 8 * w;
+    F[3 * sj + 2] += m;
+    F[3 * si + 2] -= m;
   }
   return true;
 }

@@ -8,11 +8,11 @@
 
 namespace {
 
-// Integration points of the six-node triangle: the side midpoints, weight 1/6
-// of the natural triangle (as seven decimals, so that the stiffness stays the
-// one the models were calibrated with).
+// Integration points of the six-node triangle: the side midpoints, each with a
+// third of the natural triangle's area. Anything but exactly 1/6 scales the
+// stiffness against the loads and the element no longer passes the patch test.
 constexpr double kTri6Points[3][3] = {{0.5, 0.5, 0.0}, {0.0, 0.5, 0.5}, {0.5, 0.0, 0.5}};
-constexpr double kTri6Weight = 0.1666667;
+constexpr double kTri6Weight = 1.0 / 6;
 
 void plane_stress_D(double* D, double E, double nu) {
   const double d = E / (1 - nu * nu);

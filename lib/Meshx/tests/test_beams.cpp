@@ -243,6 +243,27 @@ TEST(Beams, SpaceCantileverWithShearDeformation) {
   EXPECT_NEAR(b.Deflection(kL), w, 1e-9 * w);
 }
 
+// The plane frame counts θz and its moments clockwise positive (θ = −dv/dx,
+// a moment acting in the sense of θ); the space frame counts them
+// right-handed. A tip force along +y and a tip moment show each model's sense.
+TEST(Beams, RotationSenseOfThePlaneAndTheSpaceFrame) {
+  const double EI = kE * kI, L2 = kL * kL;
+  struct Case { Kind kind; int rz; double sense; };
+  for (const Case c : {Case{kFrame, 2, -1.0}, Case{kSpaceY, 5, 1.0}}) {
+    OneBeam force(c.kind, kCantilever, kPoint);
+    ASSERT_TRUE(force.Solve());
+    EXPECT_NEAR(force.fem->m_aNode[1]->m_dDisp[c.rz], c.sense * kP * L2 / (2 * EI), 1e-12) << c.kind;
+    OneBeam moment(c.kind, kCantilever, kPoint);
+    for (CFemEleLoad* l : moment.el->m_aLoad) delete l;
+    moment.el->m_aLoad.clear();
+    double M[6] = {0, 0, 0, 0, 0, 0};
+    M[c.rz] = 3.0;
+    moment.fem->m_aNode[1]->AddLoad(1, M);
+    ASSERT_TRUE(moment.Solve());
+    EXPECT_NEAR(moment.fem->m_aNode[1]->m_dDisp[1], c.sense * 3.0 * L2 / (2 * EI), 1e-12) << c.kind;
+  }
+}
+
 TEST(BeamFormulation, TableValues) {
   CBeamPuTong f;
   double out[6];

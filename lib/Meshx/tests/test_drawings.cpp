@@ -188,6 +188,39 @@ TEST(Symbols, EdgeCases) {
 
 namespace {
 
+// The plane frame's moments count clockwise positive: its moment symbols
+// turn clockwise and its reaction drawing says how to read the moment.
+TEST(Symbols, PlaneFrameMomentsTurnClockwise) {
+  auto arrow_tip_x = [](CBase_SGT& d) {
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_SOLID) return static_cast<DxfSolid*>(e)->m_fX[0];
+    return 0.0f;
+  };
+  std::unique_ptr<CBase_SGT> ccw(NewMemDxf()), cw(NewMemDxf());
+  DrawOne2DJiZhongLi(ccw.get(), 0, 0, 1, 5.0f, 0.4f, 0.1f, 0);
+  DrawOne2DJiZhongLi(cw.get(), 0, 0, 2, 5.0f, 0.4f, 0.1f, 0);
+  EXPECT_NEAR(arrow_tip_x(*ccw), -400, 1e-3);  // head at the left end: counter-clockwise
+  EXPECT_NEAR(arrow_tip_x(*cw), 400, 1e-3);    // at the right end: clockwise
+  EXPECT_NE(cw->FindText("5.00"), nullptr);
+
+  CFemV2D fem;
+  BuildFrame(fem);
+  const double m[6] = {0, 0, 2, 0, 0, 0};
+  fem.m_aNode[2]->AddLoad(1, m);
+  ASSERT_TRUE(fem.Calculate());
+  std::unique_ptr<CBase_SGT> loads(NewMemDxf()), reactions(NewMemDxf());
+  fem.Draw_HeZai(loads.get());
+  bool clockwise = false;
+  for (DxfEntity* e = loads->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_SOLID) {
+      auto* s = static_cast<DxfSolid*>(e);
+      clockwise = clockwise || (std::fabs(s->m_fX[0] - 4400) < 1 && std::fabs(s->m_fY[0] - 3000) < 1);
+    }
+  EXPECT_TRUE(clockwise);
+  fem.Draw_ZhiFanLi(reactions.get(), 1);
+  EXPECT_NE(reactions->FindText("支反力：Fx,Fy,M（M以顺时针为正）"), nullptr);
+}
+
 TEST(Drawings, StiffnessBlockAsTexts) {
   // Two columns: (1,1) = 4, (1,2) = -1, (2,2) = 5.
   const int d[3] = {0, 1, 3}, ends[2] = {0, 2}, top[3] = {0, 1, 1}, low[2] = {0, 1};

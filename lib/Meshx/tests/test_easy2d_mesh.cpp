@@ -146,6 +146,65 @@ TEST(Easy2DTriGen, SeedEdgeThatIsNoEdgeFails) {
   EXPECT_TRUE(Logged("无法确定区域"));
 }
 
+// Contour edges divided by the division length: the division points are
+// mesh points on the boundary, and a region that runs along the contour runs
+// through them (its seed edge is then an edge of the triangulation).
+TEST(Easy2DTriGen, DividedContourPutsItsPointsOnTheBoundary) {
+  for (const bool region : {false, true}) {
+    CTriGenerator g;
+    g.m_cPoint = {{0, 0}, {10, 0}, {10, 6}, {0, 6}};
+    g.m_nNumberOfPoints = 4;
+    g.m_cRegion.assign(1, {});
+    g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
+    g.m_nRegions = 1;
+    if (region) {
+      g.m_cRegion.push_back(g.m_cRegion[0]);
+      g.m_cRegion[1].m_nflag = 1, g.m_cRegion[1].m_fAreaConstraint = 2;
+      g.m_nRegions = 2;
+    }
+    g.m_nDiv = 1;
+    g.m_fDivLen = 2.5;  // 10 m in four pieces, 6 m in two
+    g.m_fAreaConstraint = 5;
+    ClearMessageLog();
+    ASSERT_TRUE(g.Generator()) << region;
+    // The four corners keep their indices; the division points follow them in
+    // contour order.
+    const CTriPoint expected[] = {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {2.5, 0}, {5, 0}, {7.5, 0},
+                                  {10, 3}, {7.5, 6}, {5, 6}, {2.5, 6}, {0, 3}};
+    ASSERT_GE(g.m_nNumberOfPoints, 12);
+    for (int i = 0; i < 12; ++i) {
+      EXPECT_NEAR(g.getpoint(i).x, expected[i].x, 1e-12) << i;
+      EXPECT_NEAR(g.getpoint(i).y, expected[i].y, 1e-12) << i;
+    }
+    // No other point on the boundary (the segments are not split), and no
+    // boundary edge longer than the division.
+    for (int i = 12; i < g.m_nNumberOfPoints; ++i) {
+      const CTriPoint p = g.getpoint(i);
+      EXPECT_TRUE(p.x > 1e-9 && p.x < 10 - 1e-9 && p.y > 1e-9 && p.y < 6 - 1e-9) << i;
+    }
+    double area = 0;
+    for (int t = 0; t < g.m_nNumberOfTriangles; ++t) {
+      const CTriTri c = g.gettriangle(t);
+      const int v[3] = {c.a, c.b, c.c};
+      for (int k = 0; k < 3; ++k) {
+        const CTriPoint a = g.getpoint(v[k]), b = g.getpoint(v[(k + 1) % 3]);
+        const bool boundary = (a.y == 0 && b.y == 0) || (a.y == 6 && b.y == 6) || (a.x == 0 && b.x == 0) ||
+                              (a.x == 10 && b.x == 10);
+        if (boundary) {
+          EXPECT_LE(std::hypot(b.x - a.x, b.y - a.y), 3 + 1e-12);
+        }
+      }
+      const CTriPoint a = g.getpoint(c.a), b = g.getpoint(c.b), d = g.getpoint(c.c);
+      const double A = ((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+      area += A;
+      EXPECT_EQ(g.GetTriRegion(t), region ? 1 : 0);
+      EXPECT_LE(A, (region ? 2 : 5) + 1e-9);
+    }
+    EXPECT_NEAR(area, 60, 1e-9);
+    EXPECT_TRUE(MessageLog().empty());
+  }
+}
+
 TEST(Easy2DTriGen, RectangleGridCounts) {
   struct Case {
     double h;

@@ -93,13 +93,14 @@ TEST(Easy2DText, FullModelRoundTripsByteForByte) {
   EXPECT_NE(text.find("\n2,3,\n"), std::string::npos);
 }
 
-TEST(Easy2DText, ReadingAppendsToWhatTheModelHolds) {
+TEST(Easy2DText, ReadingReplacesWhatTheModelHolds) {
   CFemDataEasy2D d;
   FillFull(d);
   const std::string text = E2Text(d);
   E2Read(d, text);
-  EXPECT_EQ(d.m_cNode.size(), 8u);
-  EXPECT_EQ(d.m_cMianGJ.size(), 4u);
+  EXPECT_EQ(d.m_cNode.size(), 4u);
+  EXPECT_EQ(d.m_cMianGJ.size(), 2u);
+  EXPECT_EQ(E2Text(d), text);
 }
 
 // A domain of 400 lines with four-digit ids writes an id line far beyond any

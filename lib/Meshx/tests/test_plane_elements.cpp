@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -85,6 +86,118 @@ std::string element_name(const ::testing::TestParamInfo<Kind>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, PlaneElementPatch,
+                         ::testing::Values(Kind::Tri3, Kind::Tri6, Kind::Quad4Rot, Kind::Quad8), element_name);
+
+// ---- the force-driven patch ------------------------------------------------------------
+// The patch with its outer sides inclined too, so that every edge load meets
+// a side that runs along neither axis.
+const double kIrrX[8] = {0, 0.24, 0.22, 0.02, 0.04, 0.18, 0.16, 0.08};
+const double kIrrY[8] = {0, 0.02, 0.13, 0.11, 0.02, 0.03, 0.08, 0.08};
+
+CFemElement* new_plane_element(Kind kind, double E, double nu, double t) {
+  switch (kind) {
+    case Kind::Tri3: { auto* p = new CElePlanTri3; p->m_dE = E; p->m_dMu = nu; p->m_dT = t; return p; }
+    case Kind::Tri6: { auto* p = new CElePlanTri6DC; p->m_dE = E; p->m_dMu = nu; p->m_dT = t; return p; }
+    case Kind::Quad4Rot: { auto* p = new CElePlanQua4Rot; p->m_dE = E; p->m_dMu = nu; p->m_dT = t; return p; }
+    case Kind::Quad8: {
+      auto* p = new CElePlanQua8DC;
+      p->m_dE = E; p->m_dMu = nu; p->m_dT = t;
+      for (int k = 0; k < 4; ++k) p->m_nFlag[k] = 1;
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+// The element's own load for the uniform traction (tx, ty) (kN/m2) on the
+// straight boundary segment a -> b of a patch of thickness t.
+CFemEleLoad* traction_load(Kind kind, double ax, double ay, double bx, double by, double tx, double ty, double t) {
+  if (kind == Kind::Tri3 || kind == Kind::Tri6) {
+    auto* l = kind == Kind::Tri3 ? new CPlanTri3_XianLoad : new CPlanTri6DC_XianLoad;
+    l->q1 = l->q2 = std::hypot(tx, ty) * t;
+    l->alpha = std::atan2(ty, tx);
+    l->xs[0] = ax, l->xs[1] = bx, l->ys[0] = ay, l->ys[1] = by;
+    return l;
+  }
+  // On side 1-2 of a quadrilateral qa and qb act along (T2, -T1) and T, T
+  // being the unit vector from corner 2 to corner 1.
+  const double L = std::hypot(bx - ax, by - ay), T1 = -(bx - ax) / L, T2 = -(by - ay) / L;
+  auto* l = kind == Kind::Quad4Rot ? new CPlanQua4Rot_MianLoad : new CPlanQua8DC_MianLoad;
+  l->qa = tx * T2 - ty * T1;
+  l->qb = tx * T1 + ty * T2;
+  l->xs[0] = ax, l->xs[1] = bx, l->ys[0] = ay, l->ys[1] = by;
+  l->t = t;
+  return l;
+}
+
+// A uniform stress state carried by the elements' own edge loads on an
+// irregular patch held only against rigid motion: every element must give
+// that stress, and the nodes the matching linear field, to round-off.
+class PlaneElementForcePatch : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(PlaneElementForcePatch, EdgeLoadsOfAUniformStressGiveItBackExactly) {
+  const Kind kind = GetParam();
+  const double E = 1e6, nu = 0.25, t = 0.1;
+  const double sx = 100, sy = -40, txy = 25;
+  const PatchMesh m = make_patch(kind, kIrrX, kIrrY);
+  const bool drilling = kind == Kind::Quad4Rot;
+  const int kinds[3] = {FEM_UX, FEM_UY, FEM_RZ};
+  CFemModel fem(drilling ? 3 : 2, kinds);
+  for (size_t i = 0; i < m.x.size(); ++i) AddNode(fem, m.x[i], m.y[i]);
+  // Corner 0 held, corner 1 held across: no rigid motion, no restraint force.
+  fem.m_aNode[0]->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+  fem.m_aNode[0]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+  fem.m_aNode[1]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+  for (const auto& e : m.elements) {
+    CFemElement* el = new_plane_element(kind, E, nu, t);
+    el->m_aNodeNumber.clear();
+    for (int n : e) el->m_aNodeNumber.push_back(n + 1);
+    el->m_nNumber = int(fem.m_aElement.size()) + 1;
+    // The element's first side lies on the outer boundary when both its ends are corners.
+    const int a = e[0], b = e[1];
+    if (a < 4 && b < 4) {
+      const double dx = m.x[b] - m.x[a], dy = m.y[b] - m.y[a], L = std::hypot(dx, dy);
+      const double nx = dy / L, ny = -dx / L;  // outward: the corners run counter-clockwise
+      el->AddLoad(traction_load(kind, m.x[a], m.y[a], m.x[b], m.y[b], sx * nx + txy * ny, txy * nx + sy * ny, t));
+    }
+    fem.m_aElement.push_back(el);
+  }
+  ASSERT_TRUE(fem.SetNodeInElement());
+  ASSERT_TRUE(fem.Calculate());
+  double c[1] = {1};
+  fem.Out_Disp(c);
+
+  for (CFemElement* el : fem.m_aElement) {
+    double s[16];
+    double* st = s;
+    switch (kind) {
+      case Kind::Tri3: static_cast<CElePlanTri3*>(el)->GetMidNeiLi(s, 0, 0); st = s + 3; break;
+      case Kind::Tri6: static_cast<CElePlanTri6DC*>(el)->GetMidNeiLi(s); break;
+      case Kind::Quad4Rot: static_cast<CElePlanQua4Rot*>(el)->GetMidNeiLi(s); break;
+      case Kind::Quad8: static_cast<CElePlanQua8DC*>(el)->GetMidNeiLi(s); break;
+    }
+    EXPECT_NEAR(st[0], sx, 1e-9 * sx) << "element " << el->m_nNumber;
+    EXPECT_NEAR(st[1], sy, 1e-9 * sx) << "element " << el->m_nNumber;
+    EXPECT_NEAR(st[2], txy, 1e-9 * sx) << "element " << el->m_nNumber;
+  }
+  // The strains of that stress (plane strain for the three-node triangle),
+  // and the rigid rotation that keeps corner 1 on its support.
+  const double n2 = kind == Kind::Tri3 ? nu / (1 - nu) : nu;
+  const double Ef = kind == Kind::Tri3 ? E / (1 - nu * nu) : E;
+  const double ex = (sx - n2 * sy) / Ef, ey = (sy - n2 * sx) / Ef, g = 2 * (1 + nu) * txy / E;
+  const double omega = -ey * m.y[1] / m.x[1] - g / 2;
+  double umax = 0;
+  for (CFemNode* n : fem.m_aNode) umax = std::max({umax, std::fabs(n->m_dDisp[0]), std::fabs(n->m_dDisp[1])});
+  for (CFemNode* n : fem.m_aNode) {
+    EXPECT_NEAR(n->m_dDisp[0], ex * n->m_dX + (g / 2 - omega) * n->m_dY, 1e-9 * umax);
+    EXPECT_NEAR(n->m_dDisp[1], (g / 2 + omega) * n->m_dX + ey * n->m_dY, 1e-9 * umax);
+    if (drilling) {
+      EXPECT_NEAR(n->m_dDisp[2], omega, 1e-9 * std::fabs(omega));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, PlaneElementForcePatch,
                          ::testing::Values(Kind::Tri3, Kind::Tri6, Kind::Quad4Rot, Kind::Quad8), element_name);
 
 TEST(PlaneTri3Element, StressesPrincipalValuesAndNodalForces) {

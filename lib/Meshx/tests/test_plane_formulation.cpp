@@ -145,18 +145,32 @@ TEST(PlaneQuad4RotFormulation, PointAndEdgeLoads) {
   EXPECT_NEAR(F[0] + F[3] + F[6] + F[9], 8, 1e-9);
   EXPECT_NEAR(F[0], 8 * 0.75 * 0.75, 1e-9);
 
-  const struct { double xs[2], ys[2]; int a, b, comp; double total; } cases[] = {
-      {{0, 2}, {0, 0}, 0, 1, 1, 2.0},    // side 1-2: qa along +y
-      {{2, 2}, {0, 2}, 1, 2, 0, 2.0},    // side 2-3: qa along +x
-      {{1, 2}, {0, 0}, 0, 1, 1, 1.0},    // half of side 1-2 loads half of it
-      {{0, 0}, {2, 1}, 0, 3, 0, 1.0},    // half of side 4-1, reversed
+  // Each side's corner moments are those of its mid-side drilling term,
+  // -/+ q L^2 / 12 over a whole side of length L, in the sense of the
+  // counter-clockwise side i -> j on (theta_i, theta_j); a load into the
+  // element turns its ends towards it.
+  const struct { double xs[2], ys[2]; int a, b, comp; double total, moment_j; } cases[] = {
+      {{0, 2}, {0, 0}, 0, 1, 1, 2.0, -1.0 / 3},  // side 1-2: qa along +y, into the element
+      {{2, 2}, {0, 2}, 1, 2, 0, 2.0, 1.0 / 3},   // side 2-3: qa along +x, out of it
+      {{1, 2}, {0, 0}, 0, 1, 1, 1.0, -1.0 / 6},  // half of side 1-2 loads half of it
+      {{0, 0}, {2, 1}, 0, 3, 0, 1.0, -1.0 / 6},   // half of side 4-1, reversed
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(f.eload_PlanQua4Rot_mian(F, x, y, 1, 0, c.xs, c.ys, 1));
     EXPECT_NEAR(F[3 * c.a + c.comp] + F[3 * c.b + c.comp], c.total, 1e-12);
     double sum = 0;
-    for (int i = 0; i < 12; ++i) sum += std::fabs(F[i]);
+    for (int i = 0; i < 4; ++i) sum += std::fabs(F[3 * i]) + std::fabs(F[3 * i + 1]);
     EXPECT_NEAR(sum, c.total, 1e-12);
+    // The moments balance on the side and reach no other corner.
+    const int i = std::min(c.a, c.b) == 0 && std::max(c.a, c.b) == 3 ? 3 : std::min(c.a, c.b);
+    const int j = (i + 1) % 4;
+    EXPECT_NEAR(F[3 * i + 2] + F[3 * j + 2], 0, 1e-12);
+    EXPECT_NEAR(F[3 * j + 2], c.moment_j, 1e-12);
+    for (int k = 0; k < 4; ++k) {
+      if (k != i && k != j) {
+        EXPECT_EQ(F[3 * k + 2], 0);
+      }
+    }
   }
   f.eload_PlanQua4Rot_mian(F, x, y, 1, 0, cases[2].xs, cases[2].ys, 1);
   EXPECT_GT(F[4], F[1]);  // the loaded half lies next to node 2

@@ -45,10 +45,12 @@ int midside(PatchMesh& m, std::map<std::pair<int, int>, int>& edges, int a, int 
 
 enum class Kind { Tri3, Tri6, Quad4Rot, Quad8 };
 
-PatchMesh make_patch(Kind kind) {
+// The patch on the given eight nodes (four outer corners counter-clockwise,
+// then the four inner nodes), by default the classic one.
+PatchMesh make_patch(Kind kind, const double* px = kPX, const double* py = kPY) {
   PatchMesh m;
-  m.x.assign(kPX, kPX + 8);
-  m.y.assign(kPY, kPY + 8);
+  m.x.assign(px, px + 8);
+  m.y.assign(py, py + 8);
   m.boundary = {0, 1, 2, 3};
   std::map<std::pair<int, int>, int> edges;
   for (const auto& q : kPatchQuads) {

@@ -145,4 +145,123 @@ TEST(WinklerBeamModel, GrillageChainOnItsFoundationMatchesHetenyi) {
               P * kLambda / (2 * kK * kB) * std::exp(-x) * (std::cos(x) + std::sin(x)), 1e-8);
 }
 
+// ---- values inside a member -------------------------------------------------------------
+
+CEleBeamH2D* foundation_member(int a, int b, double K = kK) {
+  auto* e = new CEleBeamH2D;
+  e->m_aNodeNumber = {a, b};
+  e->m_nNumber = a;
+  e->m_fE = kE;
+  e->m_fIy = kI;
+  e->m_fIt = kIt;
+  e->m_fG = kG;
+  e->m_fA = 0.5;
+  e->m_fK = K;
+  e->m_fB = kB;
+  e->m_fMju = kNu;
+  return e;
+}
+
+// A 162 m beam under a point force at its middle, meshed into members of the
+// given length: inside the members, on either side of the load, deflection,
+// moment and shear are Hetényi's infinite beam (the ends lie 30 wave lengths
+// away), whatever the members' length.
+class WinklerInside : public ::testing::TestWithParam<double> {};
+
+TEST_P(WinklerInside, LongBeamMatchesHetenyiBetweenTheNodes) {
+  const double h = GetParam(), total = 162, P = 100;
+  const int n = int(std::lround(total / h));
+  CFemH2D fem;
+  for (int i = 0; i <= n; ++i) AddNode(fem, i * h, 0);
+  for (int e = 0; e < n; ++e) fem.m_aElement.push_back(foundation_member(e + 1, e + 2));
+  const double load[6] = {P, 0, 0, 0, 0, 0};
+  fem.m_aNode[n / 2]->AddLoad(1, load);
+  ASSERT_TRUE(fem.SetNodeInElement());
+  ASSERT_TRUE(fem.Calculate());
+  double c[1] = {1};
+  fem.Out_Disp(c);
+  const double l = kLambda, k = kK * kB, w0 = P * l / (2 * k), M0 = P / (4 * l);
+  for (double d : {0.5 / l, 1.5 / l, 3 / l, -1.5 / l, -2.2 / l}) {
+    const double x = fem.m_aNode[n / 2]->m_dX + d;
+    const int e = std::min(n - 1, int(x / h));
+    auto* b = static_cast<CEleBeamH2D*>(fem.m_aElement[e]);
+    const double s = x - e * h, ad = l * std::fabs(d), decay = std::exp(-ad);
+    double w, f[3];
+    b->GetMidWeiYi(&w, s, 0);
+    b->GetMidNeiLi(f, s);
+    EXPECT_NEAR(w, w0 * decay * (std::cos(ad) + std::sin(ad)), 1e-7 * w0) << "h " << h << " d " << d;
+    EXPECT_NEAR(f[2], -M0 * decay * (std::cos(ad) - std::sin(ad)), 1e-6 * M0) << "h " << h << " d " << d;
+    EXPECT_NEAR(f[0], (d > 0 ? 1 : -1) * P / 2 * decay * std::cos(ad), 1e-6 * P) << "h " << h << " d " << d;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MemberLengths, WinklerInside, ::testing::Values(40.5, 8.1, 2.0),
+                         [](const ::testing::TestParamInfo<double>& i) {
+                           return "h" + std::to_string(int(std::lround(i.param * 10)));
+                         });
+
+// One member with given end values and its own loads: the field inside meets
+// the member's end forces at both ends, short (hardly bent by the foundation)
+// or long, and on a very soft foundation it is the plain beam's.
+TEST(WinklerInsideMember, FieldMeetsTheEndForcesAndTendsToThePlainBeam) {
+  struct Case { double L, K; };
+  for (const Case cs : {Case{3, kK}, Case{30, kK}, Case{4, 1e-5}}) {
+    auto run = [&](double K, double x, double* f, double& w, double* endForce) {
+      CFemH2D fem;
+      AddNode(fem, 0, 0);
+      AddNode(fem, cs.L, 0);
+      const double given[2][3] = {{2e-3, 1e-4, -3e-4}, {-1e-3, -2e-4, 5e-4}};
+      for (int i = 0; i < 2; ++i)
+        for (int p = 0; p < 3; ++p) fem.m_aNode[i]->AddYueShu(p, FEM_YUESHU_GIVEN, given[i][p]);
+      auto* b = foundation_member(1, 2, K);
+      auto* pl = new CBeamH2D_JiZhongLoad;
+      pl->m_fP = 40, pl->m_fT = 6, pl->m_fPos = 0.3 * cs.L;
+      b->AddLoad(pl);
+      auto* ql = new CBeamH2D_FenBuLoad;
+      ql->m_fQ1 = 12, ql->m_fQ2 = -5, ql->m_fPos = 0.45 * cs.L, ql->m_fLen = 0.4 * cs.L;
+      b->AddLoad(ql);
+      fem.m_aElement.push_back(b);
+      ASSERT_TRUE(fem.SetNodeInElement());
+      ASSERT_TRUE(fem.Calculate());
+      double c[1] = {1};
+      fem.Out_Disp(c);
+      b->GetMidNeiLi(f, x);
+      b->GetMidWeiYi(&w, x, 0);
+      if (endForce) {
+        double ue[6], fe[6], k[36];
+        b->GetUe(ue);
+        b->GetEquLoad_NoRelease(fe);
+        b->GetStiffELoad(k, fe);
+        for (int i = 0; i < 6; ++i) {
+          endForce[i] = -fe[i];
+          for (int j = 0; j < 6; ++j) endForce[i] += k[i * 6 + j] * ue[j];
+        }
+      }
+    };
+    double f0[3], fL[3], w, F[6];
+    run(cs.K, 0, f0, w, F);
+    EXPECT_NEAR(w, 2e-3, 1e-12) << cs.L;
+    run(cs.K, cs.L, fL, w, nullptr);
+    EXPECT_NEAR(w, -1e-3, 1e-12) << cs.L;
+    const double scale = 40 + 12 * cs.L;
+    EXPECT_NEAR(f0[0], F[0], 1e-8 * scale) << cs.L;
+    EXPECT_NEAR(f0[2], F[2], 1e-8 * scale * cs.L) << cs.L;
+    EXPECT_NEAR(fL[0], -F[3], 1e-8 * scale) << cs.L;
+    EXPECT_NEAR(fL[2], -F[5], 1e-8 * scale * cs.L) << cs.L;
+    EXPECT_NEAR(f0[1], -F[1], 1e-4 * std::fabs(F[1]) + 1e-9) << cs.L;  // torque, up to the stiffness's 1e-5 nudge
+    EXPECT_NEAR(fL[1], F[4], 1e-4 * std::fabs(F[4]) + 1e-9) << cs.L;
+    if (cs.K < 1) {
+      // Inside, the soft foundation's member is the plain beam with its load fields.
+      for (double x : {0.2 * cs.L, 0.5 * cs.L, 0.7 * cs.L}) {
+        double fs[3], fp[3], ws, wp;
+        run(cs.K, x, fs, ws, nullptr);
+        run(0, x, fp, wp, nullptr);
+        EXPECT_NEAR(ws, wp, 1e-6 * std::fabs(wp) + 1e-12) << x;
+        EXPECT_NEAR(fs[2], fp[2], 1e-5 * scale) << x;
+        EXPECT_NEAR(fs[0], fp[0], 1e-5 * scale) << x;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "murmsh/DydFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -85,13 +86,13 @@ bool read_values(FILE* fp, bool labelled, std::vector<double>& v, size_t need) {
 bool read_count(FILE* fp, int& n, int cap) {
   std::vector<double> v;
   if (!read_values(fp, true, v, 1)) return false;
-  const int k = static_cast<int>(v[0]);
-  if (k < 0 || k > cap) {
-    tell_error1(201, "DYD文件第%d行的个数 %d 超出范围 0~%d !", g_read.line, k, cap);
+  // Compared as read: a number beyond int (1e+30) has no int to convert to.
+  if (!(v[0] >= 0 && v[0] < cap + 1.0)) {
+    tell_error1(201, "DYD文件第%d行的个数 %.15g 超出范围 0~%d !", g_read.line, v[0], cap);
     g_read.failed = true;
     return false;
   }
-  n = k;
+  n = static_cast<int>(v[0]);
   return true;
 }
 
@@ -100,8 +101,17 @@ bool skip_line(FILE* fp) {
   return next_line(fp, s);
 }
 
-int I(double x) { return static_cast<int>(x); }
-float F(double x) { return static_cast<float>(x); }
+// A whole-number field; a number no int can hold makes the line damaged.
+int I(double x) {
+  if (x > -2147483649.0 && x < 2147483648.0) return static_cast<int>(x);
+  fail_line("数据超出范围");
+  return 0;
+}
+float F(double x) {
+  if (std::fabs(x) <= 3.4028234663852886e38) return static_cast<float>(x);
+  fail_line("数据超出范围");
+  return 0;
+}
 }  // namespace
 
 int CHuaGuan::IO_Txt(FILE* fp, int read) {

@@ -176,8 +176,16 @@ TEST_F(DydFile, DamagedOrForeignFilesAreRefusedAndTheHeldDataKept) {
   std::string short_line = good;
   const size_t soil = short_line.find("###土数据:");
   short_line.erase(short_line.find(',', soil), short_line.find('\n', soil) - short_line.find(',', soil));
+  std::string huge_count = good;
+  huge_count.replace(huge_count.find(layers), layers.size(), "##土层数 1e+30");
+  // A whole-number field no int can hold: the soil kind of the first layer.
+  std::string huge_kind = good;
+  const size_t kind = huge_kind.find(' ', huge_kind.find("###土数据:")) + 1;
+  huge_kind.replace(kind, huge_kind.find(',', kind) - kind, "1e+30");
   const Damage cases[] = {
       {"truncated", good.substr(0, good.size() * 2 / 3), "文件已损坏"},
+      {"count beyond int", huge_count, "超出范围"},
+      {"whole number beyond int", huge_kind, "超出范围"},
       {"count beyond capacity", too_many, "超出范围"},
       {"short record", short_line, "数据不全"},
       {"foreign", "SOME OTHER FILE\n" + good.substr(good.find('\n') + 1), nullptr},

@@ -27,7 +27,7 @@ void SkipSegment(Reader& r, bool withCrowd) {
   int n = 0;
   float dx, dy, q;
   r.Scan("%.5f,%.5f,%d,%f", &dx, &dy, &n, &q);
-  r.Skip((n > 0 ? n : 0) + (withCrowd ? 1 : 0));
+  r.Skip((n > 0 ? static_cast<long long>(n) : 0LL) + (withCrowd ? 1 : 0));
 }
 
 void SkipLayer(Reader& r) {
@@ -114,7 +114,8 @@ int CDTQ_Base::ReadCommon(Reader& r) {
     if (K == 1) m_PoXian[i].LoadData_New(r);
     else m_PoXian[i].LoadData(r);
   }
-  for (int i = m_nPoXianNum; i < nPo; ++i) SkipSegment(r, K == 1);
+  if (r.Holds(static_cast<long long>(nPo) - m_nPoXianNum))
+    for (int i = m_nPoXianNum; i < nPo && !r.Damaged(); ++i) SkipSegment(r, K == 1);
 
   T = 0;
   int nTu = m_nTuCengNum, nWl = m_nWaiLiNum, nFb = m_nWaiLiFenBuNum;
@@ -164,18 +165,20 @@ int CDTQ_Base::ReadCommon(Reader& r) {
   m_nTuCengNum = nTu > kMaxTuCengStored ? kMaxTuCengStored : nTu;
   if (m_nTuYaLiFangFa == 2 || m_bFenCengTianTu == 1) {
     for (int i = 0; i < m_nTuCengNum; ++i) m_TuCeng[i].LoadData(r);
-    for (int i = m_nTuCengNum; i < nTu; ++i) SkipLayer(r);
+    if (r.Holds(static_cast<long long>(nTu) - m_nTuCengNum))
+      for (int i = m_nTuCengNum; i < nTu && !r.Damaged(); ++i) SkipLayer(r);
   }
   if (nWl < 0) nWl = 0;
   m_nWaiLiNum = nWl > kMaxWaiLiStored ? kMaxWaiLiStored : nWl;
   for (int i = 0; i < m_nWaiLiNum; ++i) m_WaiLi[i].LoadData(r);
-  for (int i = m_nWaiLiNum; i < nWl; ++i) SkipWaiLi(r);
+  if (r.Holds(static_cast<long long>(nWl) - m_nWaiLiNum))
+    for (int i = m_nWaiLiNum; i < nWl && !r.Damaged(); ++i) SkipWaiLi(r);
   if (T == 1) {
     r.Scan("%f,%d", &m_fMaiShen, &m_bMaiShen);
     if (nFb < 0) nFb = 0;
     m_nWaiLiFenBuNum = nFb > kMaxWaiLiStored ? kMaxWaiLiStored : nFb;
     for (int i = 0; i < m_nWaiLiFenBuNum; ++i) m_WaiLiFenBu[i].LoadData(r);
-    for (int i = m_nWaiLiFenBuNum; i < nFb; ++i) r.Skip(21);
+    r.Skip(21LL * (static_cast<long long>(nFb) - m_nWaiLiFenBuNum));
   } else {
     m_nWaiLiFenBuNum = Clamp(nFb, 0, kMaxWaiLiStored);
     if (!(m_nType == 5 || m_nType == 6 || m_nType == 20 || m_nType == 21)) m_fMaiShen = 0;
@@ -187,11 +190,7 @@ int CDTQ_Base::ReadCommon(Reader& r) {
     if (nZh < 0) nZh = 0;
     m_nZuHeNum = nZh > kMaxZuHe ? kMaxZuHe : nZh;
     for (int i = 0; i < m_nZuHeNum; ++i) m_ZuHe[i].LoadData(r);
-    // Surplus combinations are read into a scratch record so the file stays in step.
-    for (int i = m_nZuHeNum; i < nZh; ++i) {
-      CDTQ_HeZaiZuHe scratch;
-      scratch.LoadData(r);
-    }
+    CDTQ_HeZaiZuHe::SkipSurplus(r, static_cast<long long>(nZh) - m_nZuHeNum);
     r.Scan("%f,%f,%d", &m_fZhongYaoXing, &m_fZhuDongZengDa, &K);
     if (K == 1)
       r.Scan("%f,%f,%f,%f,%f,%f,%f,%d", &m_fTiGao_Zhong, &m_fTiGao_Zhi, &m_fKZ_TiGao_Zhong, &m_fKZ_TiGao_Zhi,
@@ -252,10 +251,7 @@ int CDTQ_Base::LoadData_JianRong(int, FILE* fp) {
   if (n < 0) n = 0;
   m_nZuHeNum_GongLu = n > kMaxZuHe ? kMaxZuHe : n;
   for (int i = 0; i < m_nZuHeNum_GongLu; ++i) m_ZuHe_GongLu[i].LoadData(r);
-  for (int i = m_nZuHeNum_GongLu; i < n; ++i) {
-    CDTQ_HeZaiZuHe scratch;
-    scratch.LoadData(r);
-  }
+  CDTQ_HeZaiZuHe::SkipSurplus(r, static_cast<long long>(n) - m_nZuHeNum_GongLu);
   return r.Damaged() ? 0 : 1;
 }
 

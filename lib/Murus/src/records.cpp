@@ -511,6 +511,24 @@ int CDTQ_HeZaiZuHe::LoadData(Reader& r) {
   return 1;
 }
 
+void CDTQ_HeZaiZuHe::SkipSurplus(Reader& r, long long n) {
+  if (!r.Holds(n)) return;
+  static const int kDefaultItems = CDTQ_HeZaiZuHe().m_nHeZaiNum;
+  for (long long i = 0; i < n && !r.Damaged(); ++i) {
+    if (!r.Next()) {
+      r.MarkDamaged();
+      return;
+    }
+    // Read as LoadData reads a header, so that the file keeps the same step.
+    std::string name(r.Line().size() + 1, '\0');
+    int items = kDefaultItems, i1 = 0, i2 = 0, i3 = 0;
+    float f[5];
+    r.ScanCurrent("%s,%f,%d,%d,%d,%f,%f,%f,%f,%d,%d", name.data(), &f[0], &i1, &items, &i2, &f[1], &f[2], &f[3], &f[4],
+                  &i3, &i3);
+    r.Skip(items > 0 ? items : 0);
+  }
+}
+
 // ---------------------------------------------------------------- safety-factor options
 
 CDTQ_Option G_DTQ_Option;

@@ -2,6 +2,9 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <algorithm>
+
+#include <sys/stat.h>
 
 #include "mfc/encoding.h"
 
@@ -73,8 +76,36 @@ bool Reader::Next() {
   }
 }
 
-void Reader::Skip(int n) {
-  for (int i = 0; i < n; ++i) Next();
+long long Reader::BytesLeft() {
+  if (!m_fp) return 0;
+  if (m_nFileSize == -2) {
+    struct stat st {};
+    m_nFileSize = (fstat(fileno(m_fp), &st) == 0 && S_ISREG(st.st_mode)) ? static_cast<long long>(st.st_size) : -1;
+  }
+  if (m_nFileSize < 0) return -1;
+  const long pos = std::ftell(m_fp);
+  return pos < 0 ? 0 : std::max(0LL, m_nFileSize - pos);
+}
+
+bool Reader::Holds(long long lines) {
+  if (lines <= 0) return true;
+  const long long left = m_bAtEnd ? 0 : BytesLeft();
+  if (left < 0 || lines <= left) return true;
+  MarkDamaged();
+  // Nothing after an impossible count can be trusted; later scans find no line.
+  m_bAtEnd = true;
+  m_line.clear();
+  m_bHave = false;
+  return false;
+}
+
+void Reader::Skip(long long n) {
+  if (!Holds(n)) return;
+  for (long long i = 0; i < n; ++i)
+    if (!Next()) {
+      MarkDamaged();
+      return;
+    }
 }
 
 void Reader::MarkDamaged() {

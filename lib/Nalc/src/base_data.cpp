@@ -172,17 +172,19 @@ int CBaseData::ValidateKaiWaStep() {
     m_nStepNum = 1;
     return 1;
   }
+  // Normalising steps that are already normal must change nothing, or every save
+  // and read of the file would move them again: a step moved up into the place
+  // of a removed one is tested like the others, and a remainder too small to be
+  // a step of its own is taken into the step above it, so that the steps still
+  // add up to the wall height.
   float D = 0;
-  bool tested = false;  // the step moved up into place i is not tested against 0.1 again
   for (int i = 0; i < n - 1; ++i) {
-    if (!tested && m_fStep[i] <= 0.1f) {
+    if (m_fStep[i] <= 0.1f) {
       std::copy(m_fStep + i + 1, m_fStep + n, m_fStep + i);
       --n;
-      tested = true;
       --i;
       continue;
     }
-    tested = false;
     if (H - D < m_fStep[i]) {
       m_fStep[i] = H - D;
       n = i + 1;
@@ -190,11 +192,12 @@ int CBaseData::ValidateKaiWaStep() {
     }
     D += m_fStep[i];
   }
-  const float R = wall - D;
-  if (R < 0.01f)
-    n = std::max(n - 1, 1);
-  else
-    m_fStep[n - 1] = R;
+  if (wall - D < 0.01f && n > 1) {
+    --n;
+    D = 0;
+    for (int i = 0; i < n - 1; ++i) D += m_fStep[i];
+  }
+  m_fStep[n - 1] = wall - D;
   m_nStepNum = n;
   return 1;
 }

@@ -107,10 +107,17 @@ int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>
   std::fprintf(fp, "\n[ 内部稳定设计结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n");
   for (size_t k = 0; k < st.size(); ++k) {
     const NeiBuResult& r = st[k];
-    std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", static_cast<int>(k) + 1, r.K, r.x0, r.y0, r.R);
+    // Each factor beside the one its stage requires, with the verdict: a first cut
+    // before any nail is set is only reported, and may well fall short.
+    const float need = Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1);
+    const bool ok = r.K >= need - 0.0001f;
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "%4d %9.3f %9.3f %10.3f %9.3f  %s %.3f %s\n", static_cast<int>(k) + 1, r.K, r.x0, r.y0,
+                  r.R, ok ? "≥" : "<", need, ok ? "满足" : "不满足");
+    if (ok) std::fputs(buf, fp);
+    else VarnothScript_Text(fp, buf, 255, 1);
     for (size_t i = 0; i < r.lengths.size(); ++i) std::fprintf(fp, "%48s%3d %9.3f\n", "", static_cast<int>(i) + 1, r.lengths[i]);
   }
-  (void)w;
   return 1;
 }
 

@@ -15,6 +15,33 @@ float BenchExtent(const CFangPo& f) {
   for (int i = 0; i < std::clamp(f.m_nNum, 0, 3); ++i) W += f.m_fBerm[i] + f.m_fHeight[i] * f.m_fRatio[i];
   return W;
 }
+// The face angle and its run are worked in double: in float, tan and atan each
+// lose about a step of the angle, and every export after an import moved it by one.
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+float FaceAngle(const CPoXian& s) {
+  if (std::fabs(s.m_fDy) < 0.00001f) return 0;
+  if (std::fabs(s.m_fDx) < 0.00001f) return 90.0f;
+  return static_cast<float>(std::atan(static_cast<double>(s.m_fDy) / s.m_fDx) / kDegree);
+}
+
+// The run of the face, as a float whose angle is the angle given when one of the
+// floats next to the nearest has it: the next export then writes the same angle.
+float FaceRun(float height, float angle) {
+  const double t = std::tan(angle * kDegree);
+  if (std::fabs(t) <= 1e-6) return 0.0f;
+  const float nearest = static_cast<float>(height / t);
+  CPoXian s{nearest, height, 0, 0};
+  float down = nearest, up = nearest;
+  for (int k = 0; k < 8; ++k) {
+    s.m_fDx = up;
+    if (FaceAngle(s) == angle) return up;
+    s.m_fDx = down;
+    if (FaceAngle(s) == angle) return down;
+    up = std::nextafter(up, HUGE_VALF), down = std::nextafter(down, -HUGE_VALF);
+  }
+  return nearest;
+}
 }  // namespace
 
 int ToKOVA(const CBaseData& w, CTDQ_ShuJu* k) {
@@ -40,7 +67,7 @@ int ToKOVA(const CBaseData& w, CTDQ_ShuJu* k) {
     s.m_nType = t.m_nType, s.m_fThick = t.m_fHd, s.m_fGama = t.m_fGama, s.m_fC = t.m_fC, s.m_fValue4 = t.m_fQsNail;
     s.m_fFai = t.m_fFai, s.m_bCombined = t.m_bHeSuan, s.m_fValue6 = t.m_fMu;
   }
-  k->m_fAngle = w.m_PoXian[0].Get_Alfa();
+  k->m_fAngle = FaceAngle(w.m_PoXian[0]);
   CFangPo& f = k->m_FangPo;
   f = CFangPo{};
   for (int i = 1; i < w.m_nPoXianNum && f.m_nNum < CLiMian_BaseShuJu::kMaxSlope; ++i) {
@@ -106,8 +133,7 @@ int FromKOVA(CBaseData& w, const CTDQ_ShuJu& k) {
   int n = 0;
   CPoXian& first = fresh.m_PoXian[n++];
   first.m_fDy = k.m_fDepth - Hb;
-  const float t = std::tan(k.m_fAngle * kPi / 180.0f);
-  first.m_fDx = std::fabs(t) > 1e-6f ? first.m_fDy / t : 0;
+  first.m_fDx = FaceRun(first.m_fDy, k.m_fAngle);
   for (int i = 0; i < nb && n < 9; ++i) {
     if (f.m_fBerm[i] >= kFlat) fresh.m_PoXian[n++] = {f.m_fBerm[i], 0, 0, 0};
     fresh.m_PoXian[n++] = {f.m_fHeight[i] * f.m_fRatio[i], f.m_fHeight[i], 0, 0};

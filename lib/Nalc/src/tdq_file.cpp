@@ -15,8 +15,37 @@ namespace {
 constexpr const char* kTag = "NAILER_V10";
 constexpr int kLine = 290;
 
-// Reads the next data line into buf; an absent line leaves the fields as they are.
+// Reads the next data line into buf.
 bool Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, kLine, fp) != nullptr; }
+
+// Fields of a line, counted as its writer separates them.
+int FieldsOf(const char* line) {
+  if (!line[std::strspn(line, " \t\r\n")]) return 0;
+  int n = 1;
+  for (const char* c = line; *c; ++c)
+    if (*c == ',') ++n;
+  return n;
+}
+
+// A line of an older form may end early and leave the later fields as they are,
+// but a value that is there and cannot be read means the file is not one of ours.
+bool Readable(const char* line, int stored, int wanted) {
+  return stored >= 1 && (stored == wanted || stored >= FieldsOf(line));
+}
+
+// The next data line by fmt; false when it is missing or holds an unreadable value.
+template <class... A>
+bool Scan(FILE* fp, const char* fmt, A*... targets) {
+  char buf[kLine];
+  return Next(fp, buf) && Readable(buf, vsscanf(buf, fmt, targets...), static_cast<int>(sizeof...(A)));
+}
+
+// As Scan, but a file that ends before the line is no fault.
+template <class... A>
+bool ScanIfThere(FILE* fp, const char* fmt, A*... targets) {
+  char buf[kLine];
+  return !Next(fp, buf) || Readable(buf, vsscanf(buf, fmt, targets...), static_cast<int>(sizeof...(A)));
+}
 }  // namespace
 
 const char* MethodName(int method) { return (method >= 0 && method < 7) ? G_strJiSuanFangFa[method].GetString() : ""; }
@@ -40,15 +69,16 @@ int CYXYData::SaveYxyBlock(FILE* fp) const {
 }
 
 int CYXYData::LoadYxyBlock(FILE* fp) {
-  char buf[kLine];
   int kind = static_cast<int>(m_fYx[6]);
-  if (Next(fp, buf))
-    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%d,%f", &m_fYx[0], &m_fYx[1], &m_fYx[2], &m_fYx[3], &m_fYx[4], &m_fYx[5], &kind,
-            &m_fYx[7]);
+  // A file of an older form may end before the block or inside it; a value that
+  // is there but cannot be read makes the file unreadable.
+  bool ok = true;
+  auto scan = [&](auto... targets) { return !ok || (ok = ScanIfThere(fp, targets...)); };
+  scan("%f,%f,%f,%f,%f,%f,%d,%f", &m_fYx[0], &m_fYx[1], &m_fYx[2], &m_fYx[3], &m_fYx[4], &m_fYx[5], &kind, &m_fYx[7]);
   m_fYx[6] = static_cast<float>(kind);
   auto rows = [&](float (*p)[2], int n) {
     for (int i = 0; i < n; ++i) {
-      if (Next(fp, buf)) vsscanf(buf, "%f,%f", &p[i][0], &p[i][1]);
+      scan("%f,%f", &p[i][0], &p[i][1]);
       if (p[i][0] <= 0) p[i][0] = 10.0f;
       if (p[i][1] <= 0) p[i][1] = 200000.0f;
     }
@@ -57,7 +87,7 @@ int CYXYData::LoadYxyBlock(FILE* fp) {
   rows(m_fHuaGuanInYx, m_nHuaGuanInNum);
   rows(m_fHuaGuanTopYx, m_nHuaGuanTopNum);
   for (int i = 0; i < m_nLoadNum; ++i) {
-    if (Next(fp, buf)) vsscanf(buf, "%d", &m_nLoadYx[i]);
+    scan("%d", &m_nLoadYx[i]);
     if (m_nLoadYx[i] != 0 && m_nLoadYx[i] != 1) m_nLoadYx[i] = 0;
   }
   if (m_fYx[0] <= 0) m_fYx[0] = 1.001f;
@@ -68,7 +98,7 @@ int CYXYData::LoadYxyBlock(FILE* fp) {
   }
   if (m_fYx[7] <= 0) m_fYx[7] = 3.0f;
   if (m_fYx[4] <= 0) m_fYx[4] = 0.1f;
-  return 1;
+  return ok ? 1 : 0;
 }
 
 CTDQData::CTDQData() {
@@ -200,103 +230,107 @@ int CTDQData::SaveBody(FILE* fp) {
 }
 
 int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
-  char buf[kLine];
-  if (Next(fp, buf))
-    vsscanf(buf, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn, &m_bSheJi);
+  if (!Scan(fp, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn,
+            &m_bSheJi))
+    return 0;
   if (!anyMethod && m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
     tell_error1(101, "数据文件中的计算方法(%d)无法识别，已改为%s。", m_nMethod, MethodName(1));
     m_nMethod = 1;
   }
   auto count = [&](int& n, int lo, int hi) {
-    if (Next(fp, buf)) vsscanf(buf, "%d", &n);
+    if (!Scan(fp, "%d", &n)) return false;
     n = std::clamp(n, lo, hi);
+    return true;
   };
-  count(m_nPoXianNum, 1, 10);
+  if (!count(m_nPoXianNum, 1, 10)) return 0;
   for (int i = 0; i < m_nPoXianNum; ++i)
-    if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_PoXian[i].m_fDx, &m_PoXian[i].m_fDy);
+    if (!Scan(fp, "%f,%f", &m_PoXian[i].m_fDx, &m_PoXian[i].m_fDy)) return 0;
   m_TuCengData.LoadData(fp);
-  count(m_nLoadNum, 0, 10);
+  if (!count(m_nLoadNum, 0, 10)) return 0;
   for (int i = 0; i < m_nLoadNum; ++i) {
     CLoad& l = m_Load[i];
-    if (Next(fp, buf))
-      vsscanf(buf, "%d,%f,%f,%f,%f,%d,%f", &l.m_nType, &l.m_fValue, &l.m_fDepth, &l.m_fWidth, &l.m_fDistance, &l.m_nForm, &l.m_fLength);
+    if (!Scan(fp, "%d,%f,%f,%f,%f,%d,%f", &l.m_nType, &l.m_fValue, &l.m_fDepth, &l.m_fWidth, &l.m_fDistance, &l.m_nForm,
+              &l.m_fLength))
+      return 0;
   }
-  count(m_nNailerNum, 0, 50);
+  if (!count(m_nNailerNum, 0, 50)) return 0;
   for (int i = 0; i < m_nNailerNum; ++i) {
     CNailer& n = m_Nailer[i];
     n.ClearTempVariables();
     int num = n.m_GangJin.m_nNumber, grade = n.m_GangJin.m_nDegree, d = n.m_GangJin.m_nDiameter;
-    if (Next(fp, buf))
-      vsscanf(buf, "%f,%f,%f,%d,%f,%d,%d,%d", &n.m_fSpaceH, &n.m_fSpaceV, &n.m_fAngle, &n.m_nHoleDia, &n.m_fLength, &num, &grade, &d);
+    if (!Scan(fp, "%f,%f,%f,%d,%f,%d,%d,%d", &n.m_fSpaceH, &n.m_fSpaceV, &n.m_fAngle, &n.m_nHoleDia, &n.m_fLength, &num,
+              &grade, &d))
+      return 0;
     n.m_GangJin.Set(num, grade, d);
     n.m_fAs = n.m_GangJin.GetAs();
   }
   auto pipes = [&](CHuaGuan* p, int& n) {
-    count(n, 0, 50);
+    if (!count(n, 0, 50)) return false;
     for (int i = 0; i < n; ++i)
-      if (Next(fp, buf))
-        vsscanf(buf, "%f,%f,%f,%d,%f,%f,%f", &p[i].m_fSpaceH, &p[i].m_fSpaceL, &p[i].m_fAngle, &p[i].m_nHoleDia,
-                &p[i].m_fLength, &p[i].m_fXiShu, &p[i].m_fTy);
+      if (!Scan(fp, "%f,%f,%f,%d,%f,%f,%f", &p[i].m_fSpaceH, &p[i].m_fSpaceL, &p[i].m_fAngle, &p[i].m_nHoleDia,
+                &p[i].m_fLength, &p[i].m_fXiShu, &p[i].m_fTy))
+        return false;
+    return true;
   };
-  pipes(m_HuaGuanTop, m_nHuaGuanTopNum);
-  pipes(m_HuaGuanIn, m_nHuaGuanInNum);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nMaoGanNum, &m_bMaoGanPeiJin);
+  if (!pipes(m_HuaGuanTop, m_nHuaGuanTopNum) || !pipes(m_HuaGuanIn, m_nHuaGuanInNum)) return 0;
+  if (!Scan(fp, "%d,%d", &m_nMaoGanNum, &m_bMaoGanPeiJin)) return 0;
   m_nMaoGanNum = std::clamp(m_nMaoGanNum, 0, 50);
   for (int i = 0; i < m_nMaoGanNum; ++i) {
     CMaoGan& m = m_MaoGan[i];
     int num = m.m_GangJin.m_nNumber, grade = m.m_GangJin.m_nDegree, d = m.m_GangJin.m_nDiameter;
-    if (Next(fp, buf))
-      vsscanf(buf, "%f,%f,%f,%d,%f,%f,%f,%d,%d,%d,%f", &m.m_fSpaceH, &m.m_fSpaceV, &m.m_fAngle, &m.m_nHoleDia, &m.m_fLength,
-              &m.m_fMaoGuLength, &m.m_fTy, &num, &grade, &d, &m.m_fTyk);
+    if (!Scan(fp, "%f,%f,%f,%d,%f,%f,%f,%d,%d,%d,%f", &m.m_fSpaceH, &m.m_fSpaceV, &m.m_fAngle, &m.m_nHoleDia,
+              &m.m_fLength, &m.m_fMaoGuLength, &m.m_fTy, &num, &grade, &d, &m.m_fTyk))
+      return 0;
     if (num <= 0) num = 3;
     if (d <= 0) d = 32;
     if (m.m_fTyk < 0.00001f) m.m_fTyk = 1.1f * m.m_fTy;
     m.m_GangJin.Set(num, grade, d);
   }
-  if (Next(fp, buf)) vsscanf(buf, "%d,%f,%f", &m_bWithPile, &m_fPileTopDepth, &m_fPileBottomDepth);
-  if (Next(fp, buf))
-    vsscanf(buf, "%d,%f,%f,%f,%f,%f,%f", &m_bJiaGu, &m_JiaGuTu.m_fHd, &m_fJiaGuWidth, &m_JiaGuTu.m_fGama, &m_JiaGuTu.m_fGamaSat,
-            &m_JiaGuTu.m_fC, &m_JiaGuTu.m_fFai);
-  count(m_nStepNum, 1, 50);
+  if (!Scan(fp, "%d,%f,%f", &m_bWithPile, &m_fPileTopDepth, &m_fPileBottomDepth)) return 0;
+  if (!Scan(fp, "%d,%f,%f,%f,%f,%f,%f", &m_bJiaGu, &m_JiaGuTu.m_fHd, &m_fJiaGuWidth, &m_JiaGuTu.m_fGama,
+            &m_JiaGuTu.m_fGamaSat, &m_JiaGuTu.m_fC, &m_JiaGuTu.m_fFai))
+    return 0;
+  if (!count(m_nStepNum, 1, 50)) return 0;
   for (int i = 0; i < m_nStepNum; ++i)
-    if (Next(fp, buf)) vsscanf(buf, "%f", &m_fStep[i]);
-  if (Next(fp, buf)) vsscanf(buf, "%f", &m_fMaxNailerLength);
-  if (Next(fp, buf))
-    vsscanf(buf, "%d,%d,%f,%f,%f,%f,%f,%d,%d", &m_bUseKLLength, &m_nZengChangMode, &m_fZheJian, &m_fLengthStep, &m_fCutDepth,
-            &m_fCutStep, &m_fZheJian13, &m_bJiaJin, &m_nInitLengthMode);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nZongYingLi, &m_nYuanHuFa, &m_nTType, &m_nJsType);
-  if (Next(fp, buf))
-    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCenterX, &m_fCenterY, &m_fRadius, &m_fSearchX1, &m_fSearchX2,
-            &m_fSearchY1, &m_fSearchY2, &m_fSliceWidth, &m_fCenterStep, &m_fRadiusStep, &m_fRMin, &m_fRMax);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%f,%f,%f", &m_nWBFangFa, &m_fKs, &m_fKt, &m_fWBSpare);
-  if (Next(fp, buf))
-    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCalWidth, &m_fFak, &m_fJiDiAngle, &m_fQiangAlfa, &m_fDiMianBeta, &m_fDelta,
-            &m_fMuBase, &m_fLq, &m_fEaRatio);
+    if (!Scan(fp, "%f", &m_fStep[i])) return 0;
+  if (!Scan(fp, "%f", &m_fMaxNailerLength)) return 0;
+  if (!Scan(fp, "%d,%d,%f,%f,%f,%f,%f,%d,%d", &m_bUseKLLength, &m_nZengChangMode, &m_fZheJian, &m_fLengthStep,
+            &m_fCutDepth, &m_fCutStep, &m_fZheJian13, &m_bJiaJin, &m_nInitLengthMode))
+    return 0;
+  if (!Scan(fp, "%d,%d,%d,%d", &m_nZongYingLi, &m_nYuanHuFa, &m_nTType, &m_nJsType)) return 0;
+  if (!Scan(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCenterX, &m_fCenterY, &m_fRadius, &m_fSearchX1, &m_fSearchX2,
+            &m_fSearchY1, &m_fSearchY2, &m_fSliceWidth, &m_fCenterStep, &m_fRadiusStep, &m_fRMin, &m_fRMax))
+    return 0;
+  if (!Scan(fp, "%d,%f,%f,%f", &m_nWBFangFa, &m_fKs, &m_fKt, &m_fWBSpare)) return 0;
+  if (!Scan(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCalWidth, &m_fFak, &m_fJiDiAngle, &m_fQiangAlfa, &m_fDiMianBeta,
+            &m_fDelta, &m_fMuBase, &m_fLq, &m_fEaRatio))
+    return 0;
   int gradeMark = 1;
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%d", &m_fKLZheJian, &m_fNBZheJian, &gradeMark);
-  if (Next(fp, buf))
-    vsscanf(buf, "%f,%f,%f,%f,%f,%d", &m_fGama0, &m_fLoadFactor, &m_fGamaS, &m_fGamaK, &m_fAsFactor, &m_nNailerGrade);
+  if (!Scan(fp, "%f,%f,%d", &m_fKLZheJian, &m_fNBZheJian, &gradeMark)) return 0;
+  if (!Scan(fp, "%f,%f,%f,%f,%f,%d", &m_fGama0, &m_fLoadFactor, &m_fGamaS, &m_fGamaK, &m_fAsFactor, &m_nNailerGrade))
+    return 0;
   if (gradeMark == 0)
     m_nNailerGrade = std::clamp(m_nNailerGrade, 0, 3) + 1;  // older files counted grades from 0
   else
     m_nNailerGrade = std::clamp(m_nNailerGrade, 1, 8);
   if (m_fAsFactor <= 0.00001f) m_fAsFactor = 1.0f;
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fFs, &m_fFsd);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fGamaRS, &m_fK);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fKZhengTi_SZ, &m_fKKangBa_SZ);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fKNeiBu_W, &m_fKKangLa_W, &m_fWorkFactor_W);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fKTuXie_B, &m_fKChengZai_B, &m_fKZhengTi_B);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nMianCengHd, &m_nBuZhi, &m_nConcrete, &m_nAs);
+  if (!Scan(fp, "%f,%f", &m_fFs, &m_fFsd)) return 0;
+  if (!Scan(fp, "%f,%f", &m_fGamaRS, &m_fK)) return 0;
+  if (!Scan(fp, "%f,%f", &m_fKZhengTi_SZ, &m_fKKangBa_SZ)) return 0;
+  if (!Scan(fp, "%f,%f,%f", &m_fKNeiBu_W, &m_fKKangLa_W, &m_fWorkFactor_W)) return 0;
+  if (!Scan(fp, "%f,%f,%f", &m_fKTuXie_B, &m_fKChengZai_B, &m_fKZhengTi_B)) return 0;
+  if (!Scan(fp, "%d,%d,%d,%d", &m_nMianCengHd, &m_nBuZhi, &m_nConcrete, &m_nAs)) return 0;
   m_GuJinH.Load(fp);
   m_GuJinV.Load(fp);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d", &m_nTuFu, &m_nScale, &m_nDetailScale);
+  if (!Scan(fp, "%d,%d,%d", &m_nTuFu, &m_nScale, &m_nDetailScale)) return 0;
   int blockMark = 1;
-  if (Next(fp, buf))
-    vsscanf(buf, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &m_bDetailSheJi, &m_bDetailYanSuan, &m_bKangLaSheJi, &m_bZhengTiSheJi,
-            &m_bAreaCal, &m_bMianCeng, &m_bKangLaYanSuan, &m_bZhengTiYanSuan, &m_bWaiBuYanSuan, &m_bSGT, &blockMark);
+  if (!Scan(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &m_bDetailSheJi, &m_bDetailYanSuan, &m_bKangLaSheJi,
+            &m_bZhengTiSheJi, &m_bAreaCal, &m_bMianCeng, &m_bKangLaYanSuan, &m_bZhengTiYanSuan, &m_bWaiBuYanSuan,
+            &m_bSGT, &blockMark))
+    return 0;
   UpdateInvariants();
   if (blockMark) {
-    LoadYxyBlock(fp);
+    if (!LoadYxyBlock(fp)) return 0;
     CJsBaseData::LoadData(fp);
   } else {
     if (Is_HNT_GangJin())
@@ -309,7 +343,7 @@ int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
     // The older block is followed by the displacement lines; when it is absent the
     // lines after the switches are the displacement block itself.
     if (std::feof(fp)) std::fseek(fp, at, SEEK_SET);
-    LoadYxyBlock(fp);
+    if (!LoadYxyBlock(fp)) return 0;
   }
   return 1;
 }

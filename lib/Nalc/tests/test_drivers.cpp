@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
 #include "nalc/drivers.h"
 #include "suite/test_support.h"
 
@@ -93,6 +94,19 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   const std::string book = Read(dir + "W1_TD_JT.RTF");
   for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 土钉选筋计算结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
+  // Every stage's factor stands beside the one it needs, with the verdict the numbers give.
+  for (size_t k = 0; k < d.stages.size(); ++k) {
+    const float need = Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1);
+    const bool ok = d.stages[k].K >= need - 0.0001f;
+    char row[96];
+    std::snprintf(row, sizeof row, "%4d %9.3f", static_cast<int>(k) + 1, d.stages[k].K);
+    const size_t at = book.find(row, book.find("[ 内部稳定设计结果 ]"));
+    ASSERT_NE(at, std::string::npos) << row;
+    const std::string line = book.substr(at, book.find('\n', at) - at);
+    char verdict[64];
+    std::snprintf(verdict, sizeof verdict, "%s %.3f %s", ok ? "≥" : "<", need, ok ? "满足" : "不满足");
+    EXPECT_NE(enc::StoredToUtf8(line).find(verdict), std::string::npos) << enc::StoredToUtf8(line);
+  }
 
   for (const char* f : {"W1_TD_JT.DXF", "W1_TD_KL.DXF", "W1_TD_WD.DXF", "W1_SGT_JG.DXF"}) {
     ASSERT_TRUE(std::filesystem::exists(dir + f)) << f;

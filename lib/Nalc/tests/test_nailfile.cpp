@@ -290,16 +290,24 @@ TEST(NailFile, ForeignOrMissingFileLeavesTheWallAsItWas) {
 }
 
 TEST(NailFile, LinesTheFileLacksTakeDefaultsNotThePreviousWall) {
+  // A file of an older form ends after the switches: no displacement block.
   const std::string path = TempPath("short.TD");
-  WriteAll(path, "NAILER_V10\n1,1.0,10.0,20.0,20.0,1,0\n");
+  const CTDQData fresh;
+  CTDQData saved;
+  ASSERT_EQ(saved.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string text = ReadAll(path);
+  // The displacement block's heading is the first comment line of the body.
+  const size_t block = text.find("\n##");
+  ASSERT_NE(block, std::string::npos);
+  WriteAll(path, text.substr(0, block + 1));
   CTDQData w = UnusualWall();
   ASSERT_EQ(w.LoadData(const_cast<char*>(path.c_str())), 1);
-  const CTDQData fresh;
   EXPECT_EQ(w.m_nNailerNum, fresh.m_nNailerNum);
   EXPECT_EQ(w.m_TuCengData.m_nNum, 1);
   EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_fC, fresh.m_TuCengData.m_TuCeng[0].m_fC);
   EXPECT_EQ(w.m_nMaoGanNum, 0);
   EXPECT_EQ(w.m_fKs, fresh.m_fKs);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.m_fYx[i], fresh.m_fYx[i]) << "displacement parameter " << i;
 }
 
 TEST(NailFile, ReaderMendsOutOfRangeRecords) {

@@ -245,7 +245,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExcavationSteps,
                          ::testing::Values(StepCase{{2, 0.05f, 3, 5}, {2, 3, 5}}, StepCase{{4, 4, 4}, {4, 4, 2}},
                                            StepCase{{6, 6, 6}, {6, 4}}, StepCase{{2, 2}, {2, 8}},
                                            StepCase{{5, 5, 3}, {5, 5}}, StepCase{{3}, {10}},
-                                           StepCase{{0.1f, 0.1f, 4, 3}, {0.1f, 4, 5.9f}}));
+                                           StepCase{{0.1f, 0.1f, 4, 3}, {4, 6}},
+                                           StepCase{{0.05f, 0.05f, 0.05f, 3, 3}, {3, 7}},
+                                           StepCase{{3, 3, 3.995f, 2}, {3, 3, 4}}));
+
+// Steps read back from a file are normalised again: steps already normal must
+// stay as they are, or every save and read moves them.
+TEST_P(ExcavationSteps, NormalisingAgainChangesNothing) {
+  CTDQData w;
+  w.m_nStepNum = static_cast<int>(GetParam().in.size());
+  std::copy(GetParam().in.begin(), GetParam().in.end(), w.m_fStep);
+  w.ValidateKaiWaStep();
+  const std::vector<float> once(w.m_fStep, w.m_fStep + w.m_nStepNum);
+  w.ValidateKaiWaStep();
+  EXPECT_EQ(std::vector<float>(w.m_fStep, w.m_fStep + w.m_nStepNum), once);
+}
 
 TEST(SoilProfileCheck, AShortProfileIsWarnedOfAndReachesOneAndAHalfDepths) {
   CTDQData w;

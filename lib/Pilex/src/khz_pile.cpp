@@ -164,6 +164,7 @@ void CKHZ_PinwallZhuang::ReadOwn(Reader& r) {
         return;
       }
     }
+    if (!r.Holds(inFile)) return;
     for (int i = 0; i < inFile; ++i) {
       pilex::CJP_MaoGanItem surplus;
       pilex::CJP_MaoGanItem& a = i < kMaxMaoGan ? m_MaoGan[i] : surplus;
@@ -191,11 +192,7 @@ void CKHZ_PinwallZhuang::ReadOwn(Reader& r) {
   }
   const int layers = m_nTuCengNum;
   m_nTuCengNum = std::min(m_nTuCengNum, kMaxCeng);
-  for (int i = 0; i < layers; ++i) {
-    if (i >= kMaxCeng) {
-      r.Next();
-      continue;
-    }
+  for (int i = 0; i < m_nTuCengNum; ++i) {
     r.Scan("%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f", &m_fTuCengHou[i], &m_fTuCengGama[i], &m_fM[i], &m_fC[i], &m_fK[i],
            &m_fFai[i], &m_fMoZuLi[i], &m_fTuCengBaoLiu1[i], &m_fBeiDongXiShu[i], &m_nTuCengBaoLiu[i],
            &m_fTuCengBaoLiu2[i]);
@@ -204,6 +201,8 @@ void CKHZ_PinwallZhuang::ReadOwn(Reader& r) {
       m_nTuCengBaoLiu[i] = 0, m_fTuCengBaoLiu2[i] = 20;
     }
   }
+  // Layers beyond the pile's capacity are passed over, as far as the file holds them.
+  r.Skip(static_cast<long long>(layers) - m_nTuCengNum);
   int grades = 0;
   r.Scan("%d,%d,%d,%d,%f,%f,%f,%f,%d", &m_nJunYun, &m_nZhuangHNT, &m_nZhuangZongJin, &m_nZhuangGuJin, &m_fGuJinJianJu,
          &m_fLaQuJiao, &m_fYaLaBi, &m_fZhuangBaoHu, &grades);

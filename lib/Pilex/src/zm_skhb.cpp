@@ -156,6 +156,86 @@ int CZM_JiSuan_SKHB::Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float&
   return 1;
 }
 
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kRingWidth = 5000;  // drawn width of the ring's centre line
+constexpr float kGap = 5000;        // between the diagrams, below one another
+
+// An arrowhead with its tip at (x, y), the arrow pointing along dir (radians).
+void ArrowHead(CBase_SGT& d, float x, float y, float dir, float length = 100) {
+  for (const float side : {-0.35f, 0.35f})
+    d.Draw_Line(x, y, x - length * std::cos(dir + side), y - length * std::sin(dir + side));
+}
+
+CString Number(const char* fmt, float v) {
+  CString t;
+  t.Format(fmt, v);
+  return t;
+}
+
+// The pressure on a rectangular ring drawn W × H at its lower left corner (0, y0):
+// a band 500 wide around it, ticks with arrowheads pointing at the ring.
+void DrawRectangularLoad(CBase_SGT& d, float W, float H, float y0, float p, const std::string& title) {
+  constexpr float band = 500;
+  d.SetCurColor(0);
+  d.Draw_Rect_LB(W, H, 0, y0);
+  d.SetCurColor(4);
+  d.Draw_Rect_LB(W + 2 * band, H + 2 * band, -band, y0 - band);
+  for (int i = 0; i <= 20; ++i) {
+    const float x = i * W / 20;
+    d.Draw_Line(x, y0 + H + band, x, y0 + H), ArrowHead(d, x, y0 + H, -kPi / 2);
+    d.Draw_Line(x, y0 - band, x, y0), ArrowHead(d, x, y0, kPi / 2);
+  }
+  const int n = static_cast<int>(std::lround(20 * H / W)) + 1;
+  for (int i = 0; i <= n; ++i) {
+    const float y = y0 + i * H / n;
+    d.Draw_Line(-band, y, 0, y), ArrowHead(d, 0, y, 0);
+    d.Draw_Line(W + band, y, W, y), ArrowHead(d, W, y, kPi);
+  }
+  d.SetCurColor(3);
+  d.Draw_Text(0, y0 + H + band + 400, 200, 0, title.c_str());
+  const CString v = Number("%.3f", p);
+  d.Draw_Text(W / 2, y0 + H + band + 50, 200, 0, v);
+  d.Draw_Text(W / 2, y0 - band - 250, 200, 0, v);
+  d.Draw_Text(-band - 900, y0 + H / 2, 200, 0, v);
+  d.Draw_Text(W + band + 50, y0 + H / 2, 200, 0, v);
+}
+
+// One internal force (kind 3 moment, 2 shear) of the quarter ring drawn along all
+// four sides of the W × H outline at (0, y0), mirrored about the ring's two axes:
+// member 1 along the sides of width W from the corner to mid-side, member 0 along
+// the sides of height H from mid-side to the corner. k scales a value to drawing units.
+void DrawRingForce(CBase_SGT& d, const CZM_Fem_Gong& g, int kind, float W, float H, float y0, float k) {
+  d.SetCurColor(7);
+  d.Draw_Rect_LB(W, H, 0, y0);
+  d.SetCurColor(2);
+  auto at = [&](float t, int member) { return g.GetResult(kind, std::clamp(t, 0.000001f, 0.999999f), member) * k; };
+  for (int i = 0; i < 20; ++i) {
+    const float t0 = i / 20.0f, t1 = (i + 1) / 20.0f;
+    const float v0 = at(t0, 1), v1 = at(t1, 1);
+    const float xa = t0 * W / 2, xb = t1 * W / 2;
+    for (const float x : {0.0f, W}) {
+      const float s = x == 0 ? 1.0f : -1.0f;  // mirrored about the vertical axis
+      d.Draw_Line(x + s * xa, y0 + H + v0, x + s * xb, y0 + H + v1);
+      d.Draw_Line(x + s * xa, y0 - v0, x + s * xb, y0 - v1);
+    }
+  }
+  const int n = std::max(1, static_cast<int>(std::lround(20 * H / W)));
+  for (int i = 0; i < n; ++i) {
+    const float t0 = static_cast<float>(i) / n, t1 = static_cast<float>(i + 1) / n;
+    const float v0 = at(t0, 0), v1 = at(t1, 0);
+    const float ya = t0 * H / 2, yb = t1 * H / 2;  // from mid-side towards the corners
+    for (const float s : {1.0f, -1.0f}) {
+      const float ym = y0 + H / 2;
+      d.Draw_Line(-v0, ym + s * ya, -v1, ym + s * yb);
+      d.Draw_Line(W + v0, ym + s * ya, W + v1, ym + s * yb);
+    }
+  }
+}
+
+}  // namespace
+
 int CZM_JiSuan_SKHB::Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase_SGT* c) {
   std::unique_ptr<CBase_SGT> d(NewMemDxf());
   d->New_MemDxf();
@@ -163,37 +243,73 @@ int CZM_JiSuan_SKHB::Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase
   d->Write_Tables();
   d->SetCurStyle("HZ");
   const std::string name = std::string(PartName(part));
+  const float p = part == 1 ? m_pData->m_fP2 : m_pData->m_fP1;
   if (g.m_nXingZhuang == 1) {
-    // The centre line 5000 wide; the moment drawn across each side, mirrored over the quarter.
-    const float W = 5000, Hh = 5000 * g.m_fHalf[0] / std::max(g.m_fHalf[1], 0.001f);
-    d->SetCurColor(7);
-    d->Draw_Rect_LB(W, Hh, 0, 0);
+    const float W = kRingWidth, Hh = kRingWidth * g.m_fHalf[0] / std::max(g.m_fHalf[1], 0.001f);
+    DrawRectangularLoad(*d, W, Hh, 0, p, name + "受力图(单位kPa)");
+    // Moments: the largest member-end moment is drawn a quarter of the smaller size.
+    const float ends[4] = {g.GetResult(3, 0.000001f, 0), g.GetResult(3, 0.999999f, 0), g.GetResult(3, 0.000001f, 1),
+                           g.GetResult(3, 0.999999f, 1)};
     float Mref = 0.001f;
-    for (int member = 0; member < 2; ++member)
-      for (float t : {0.000001f, 0.999999f}) Mref = std::max(Mref, std::fabs(g.GetResult(3, t, member)));
-    const float k = std::min(W, Hh) / 4 / Mref;
-    d->SetCurColor(2);
-    for (int i = 0; i < 20; ++i) {
-      const float t0 = std::max(i / 20.0f, 0.000001f), t1 = std::min((i + 1) / 20.0f, 0.999999f);
-      // Member 1 along the top side from the corner to mid-span, member 0 down the side.
-      const float m0 = g.GetResult(3, t0, 1) * k, m1 = g.GetResult(3, t1, 1) * k;
-      const float xa = t0 * W / 2, xb = t1 * W / 2;
-      d->Draw_Line(xa, Hh + m0, xb, Hh + m1), d->Draw_Line(W - xa, Hh + m0, W - xb, Hh + m1);
-      const float s0 = g.GetResult(3, 1 - t0, 0) * k, s1 = g.GetResult(3, 1 - t1, 0) * k;
-      const float ya = Hh - t0 * Hh / 2, yb = Hh - t1 * Hh / 2;
-      d->Draw_Line(-s0, ya, -s1, yb), d->Draw_Line(-s0, Hh - ya, -s1, Hh - yb);
-    }
+    for (const float m : ends) Mref = std::max(Mref, std::fabs(m));
+    const float yM = -kGap - Hh;
+    DrawRingForce(*d, g, 3, W, Hh, yM, std::min(W, Hh) / 4 / Mref);
     d->SetCurColor(3);
-    d->Draw_Text(0, Hh + 1500, 200, 0, (name + "弯矩图(单位kN*m)").c_str());
+    d->Draw_Text(0, yM + Hh + 1500, 200, 0, (name + "弯矩图(单位kN*m)").c_str());
+    const CString corner = Number("%.3f", ends[2]), midL = Number("%.3f", ends[3]), midB = Number("%.3f", ends[0]);
+    for (const float x : {0.0f, W})
+      for (const float y : {yM, yM + Hh}) d->Draw_Text(x + (x == 0 ? -900 : 100), y + (y == yM ? -300 : 100), 200, 0, corner);
+    d->Draw_Text(W / 2, yM + Hh + 100, 200, 0, midL), d->Draw_Text(W / 2, yM - 300, 200, 0, midL);
+    d->Draw_Text(-900, yM + Hh / 2, 200, 0, midB), d->Draw_Text(W + 100, yM + Hh / 2, 200, 0, midB);
+    // Shears, scaled by the shear at the start of member 1 (drawn 1000 long).
+    const float V1 = g.GetResult(2, 0.000001f, 1), V0 = g.GetResult(2, 0.999999f, 0);
+    const float kV = 1000 / std::max(std::fabs(V1), 0.001f);
+    const float yV = yM - kGap - Hh;
+    DrawRingForce(*d, g, 2, W, Hh, yV, kV);
+    d->SetCurColor(3);
+    d->Draw_Text(0, yV + Hh + 1500, 200, 0, (part == 1 ? name + "剪力图(kN)" : name + "剪力图(单位kN)").c_str());
+    const CString alongL = Number(part == 1 ? "%.3f" : "%.3fkN", V1), alongB = Number("%.3f", -V0);
+    for (const float x : {0.0f, W}) {
+      const float inward = x == 0 ? 300.0f : -1300.0f;
+      d->Draw_Text(x + inward, yV + Hh + std::fabs(V1 * kV) + 100, 200, 0, alongL);
+      d->Draw_Text(x + inward, yV - std::fabs(V1 * kV) - 300, 200, 0, alongL);
+      const float across = x == 0 ? -std::fabs(V0 * kV) - 1000 : std::fabs(V0 * kV) + 100;
+      d->Draw_Text(x + across, yV + Hh - 400, 200, 0, alongB);
+      d->Draw_Text(x + across, yV + 200, 200, 0, alongB);
+    }
   } else {
-    d->SetCurColor(7);
+    // The pressure: radial ticks every 10° with their arrowheads at the ring.
+    d->SetCurColor(0);
     d->Draw_Circle(0, 0, 1000);
     d->SetCurColor(4);
     d->Draw_Circle(0, 0, 1200);
+    for (int deg = 0; deg < 360; deg += 10) {
+      const float a = static_cast<float>(deg) * kPi / 180;
+      const float x = 1000 * std::cos(a), y = 1000 * std::sin(a);
+      d->Draw_Line(1200 * std::cos(a), 1200 * std::sin(a), x, y);
+      for (const float side : {-3.0f, 3.0f}) {
+        const float b = (deg + side) * kPi / 180;
+        d->Draw_Line(x, y, 1100 * std::cos(b), 1100 * std::sin(b));
+      }
+    }
+    d->SetCurColor(3);
+    d->Draw_Text(-1200, 1500, 200, 0, (name + "受力图(单位kPa)").c_str());
+    d->Draw_Text(1300, 0, 200, 0, Number("%.3f", p));
+    // The ring force below it: ticks every 5° across the ring.
+    const float N = std::fabs(g.GetResult(1, 0.5f, 0));
+    const float cy = -3600;
+    d->SetCurColor(7);
+    d->Draw_Circle(0, cy, 1000);
+    d->SetCurColor(2);
+    d->Draw_Circle(0, cy, 1200);
+    for (int deg = 0; deg < 360; deg += 5) {
+      const float a = static_cast<float>(deg) * kPi / 180;
+      d->Draw_Line(1000 * std::cos(a), cy + 1000 * std::sin(a), 1200 * std::cos(a), cy + 1200 * std::sin(a));
+    }
     d->SetCurColor(3);
     CString t;
-    t.Format("%s轴力图(单位kN) N=%.3f", name.c_str(), std::fabs(g.GetResult(1, 0.5f, 0)));
-    d->Draw_Text(-1200, 1500, 200, 0, t.GetString());
+    t.Format("%s轴力图(单位kN) N=%.3f", name.c_str(), N);
+    d->Draw_Text(-1200, cy + 1500, 200, 0, t.GetString());
   }
   const std::string stem = m_strName.IsEmpty() ? std::string("&SKHB") : std::string(m_strName.GetString()) + "_SKHB";
   if (c) c->InsertDxf(d.get(), c->GetFRect().right + 1000, 0, 0, 1, 1);

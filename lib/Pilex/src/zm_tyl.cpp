@@ -472,6 +472,13 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
     m_fEx2 = m_TuYaLi2->m_fEx2, m_fEy2 = m_TuYaLi2->m_fEy2;
     m_bDiErPoLie = m_fAlfa - 0.00001f > m_fPoLieJiao2 ? 1 : 0;
     if (m_bDiErPoLie) {
+      // The soil between the back and the second plane moves with the wall: the water
+      // that loads the wedge is the level where the water line meets that plane.
+      wall->m_fShuiWei_Nei = Get_ShuiWei_BG(H, m_fPoLieJiao2);
+      m_TuYaLi2 = Engine(wall->m_fShuiWei_Nei);
+      m_TuYaLi2->m_bQuXian2 = 1;
+      m_fEa2 = m_TuYaLi2->Js_TuYaLi2(wall.get(), H, m_fX0, m_fAlfa, m_fPoLieJiao2, m_fPoLieJiao21, R);
+      m_fEx2 = m_TuYaLi2->m_fEx2, m_fEy2 = m_TuYaLi2->m_fEy2;
       m_fZy2 = m_TuYaLi2->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa2, m_fPoLieJiao2, m_fPoLieJiao21);
       both("    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
       both("        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_fPoLieJiao2 * kZmDeg, m_fPoLieJiao21 * kZmDeg);
@@ -497,6 +504,54 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i)
     r.Add(f.m_fZ[i] < -1000000 ? 0.0f : f.m_fZ[i], f.m_fP_Shang[i], f.m_fP_Xia[i]);
   *m_DTQ_Hou = *wall;
+  return 1;
+}
+
+float CZM_JiSuan_TYL::Get_ShuiWei_BG(float Hw, float theta2) const {
+  const CCapdesignData& d = *m_pData;
+  const CZM_Zhuang& z = d.m_Zhuang;
+  const float hp = z.m_nJieMian == 1 ? z.m_fH : z.m_fD;
+  const float xb = d.m_Qiang.m_fZhuangQiangJu + d.m_Qiang.m_fDingKuan - hp;
+  const float hx = xb + Hw * d.m_Qiang.m_fBeiPo, hy = -Hw;
+  const float half = 1.5707964f;
+  const float ex = hx - 1000 * std::cos(half - theta2), ey = hy + 1000 * std::sin(half - theta2);
+  float x = 0, y = d.m_fShuiXianY0 - z.m_fL1;
+  const int n = std::clamp(d.m_nShuiXianNum, 0, static_cast<int>(std::size(d.m_ShuiXian)));
+  // A water line of no segments is level from the pile on.
+  const int pieces = std::max(n, 1);
+  for (int i = 0; i < pieces; ++i) {
+    float dx = n > 0 ? d.m_ShuiXian[i].m_fDx : 1000, dy = n > 0 ? d.m_ShuiXian[i].m_fDy : 0;
+    if (i == pieces - 1) {
+      // The last segment runs on, so a plane beyond its end still meets it.
+      const float len = std::max(std::hypot(dx, dy), 0.001f);
+      dx *= 1000 / len, dy *= 1000 / len;
+    }
+    float px = 0, py = 0;
+    if (JH_GetInterPoint_LineSection(x, y, x + dx, y + dy, hx, hy, ex, ey, px, py, 0.00001f)) return py;
+    x += dx, y += dy;
+  }
+  return -1000;
+}
+
+int CZM_JiSuan_TYL::printDTQ(CRTF* rtf, const CDTQ_Base& wall) const {
+  Book(rtf, "挡土墙:\n");
+  const int layers = std::clamp(wall.m_nTuCengNum, 0, static_cast<int>(std::size(wall.m_TuCeng)));
+  Book(rtf, "土层数= %d\n", wall.m_nTuCengNum);
+  for (int i = 0; i < layers; ++i) {
+    Book(rtf, "土层号＝%d,  ", i + 1);
+    Book(rtf, "重度＝%.3f,  ", wall.m_TuCeng[i].m_fGama);
+    Book(rtf, "厚度＝%.3f\n", wall.m_TuCeng[i].m_fHou);
+  }
+  Book(rtf, "土层类型=%d\n", wall.m_bFenCengTianTu);
+  const int segs = std::clamp(wall.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  Book(rtf, "坡线数 = %d\n", wall.m_nPoXianNum);
+  for (int i = 0; i < segs; ++i) {
+    Book(rtf, "坡线号＝%d,  ", i + 1);
+    Book(rtf, "DX＝%.3f,  ", wall.m_PoXian[i].m_fDx);
+    Book(rtf, "DY＝%.3f\n", wall.m_PoXian[i].m_fDy);
+  }
+  Book(rtf, "坡线起始深度＝%.3f, 坡线起始距离＝%.3f \n", wall.m_fPoQiShenDu, wall.m_fPoQiShiJuLi);
+  Book(rtf, "横坡角＝%.3f  \n", wall.m_fHengPoJiao);
   return 1;
 }
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/cstring.h"
 #include "pilex/capdesign.h"
 #include "pilex/zm_ffx.h"
@@ -126,6 +129,83 @@ TEST(EarthPressureFigure, WallLeaningBackShowsTheSecondPlane) {
   EXPECT_NE(c->FindText(CStringFormat("%.3f", t.m_fEa2)), nullptr);
   EXPECT_NE(c->FindText(CStringFormat("%.2f", t.m_fPoLieJiao21 * 180 / kPi)), nullptr);
   ExpectAuditClean(*c, "tyl_qh.dxf");
+}
+
+// Behind a wall leaning back far enough for a second rupture plane, the wedge
+// between the back and that plane takes the water where the water line meets the
+// plane, not where it meets the pile: the second search runs again with it there.
+TEST(EarthPressureBehindTheWall, TheSecondPlaneTakesTheWaterWhereTheWaterLineCutsIt) {
+  auto m = CoulombItem(1.0f);
+  m->m_nDiQu = 1;
+  m->m_fShuiXianY0 = 5;  // 3 m below the pile top, falling 1 in 5 away from the pile
+  m->m_nShuiXianNum = 1;
+  m->m_ShuiXian[0] = CHuaMianXianDuan();
+  m->m_ShuiXian[0].m_fDx = 20, m->m_ShuiXian[0].m_fDy = -4;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  float x[11], y[11];
+  ASSERT_GT(t.GetQiangJiaoDian(x, y), 5);
+  const float H = -y[5];
+  // The second search with the water as it meets the pile gives the plane.
+  auto search = [&](float level, float& theta2, float& theta1) {
+    CDTQ_Base wall;
+    wall.m_nType = DTQ_ZHONGLI;
+    t.GetDTQ_QiangHou(H, &wall, 0);
+    wall.m_fShuiWei_Nei = level;
+    CMurusTuYaLi_ZM e;
+    e.m_pData = m.get();
+    e.m_nShuiMian = 1;
+    e.m_ShuiMian[0].m_fDx = 20, e.m_ShuiMian[0].m_fDy = -4;
+    e.m_fShuiMian = level;
+    float spare = 0;
+    return e.Js_TuYaLi2(&wall, H, 0, std::atan(1.0f), theta2, theta1, spare);
+  };
+  float theta2 = 0, theta1 = 0;
+  const float atPile = search(-3.0f, theta2, theta1);
+  ASSERT_LT(theta2, std::atan(1.0f)) << "the plane forms";
+  // Where the falling water line y = -3 - x/5 meets the plane from the heel, by hand.
+  const float hp = m->m_Zhuang.m_nJieMian == 1 ? m->m_Zhuang.m_fH : m->m_Zhuang.m_fD;
+  const double hx = m->m_Qiang.m_fZhuangQiangJu + m->m_Qiang.m_fDingKuan - hp + H * 1.0, hy = -H;
+  const double s = (-3 - 0.2 * hx - hy) / (std::cos(theta2) - 0.2 * std::sin(theta2));
+  const double level = hy + s * std::cos(theta2);
+  EXPECT_NEAR(t.Get_ShuiWei_BG(H, theta2), level, 1e-3);
+  ASSERT_LT(level, -3.1) << "the water is lower at the plane than at the pile";
+  float moved2 = 0, moved1 = 0;
+  const float moved = search(static_cast<float>(level), moved2, moved1);
+  ASSERT_EQ(t.Cal_TYL_QB(nullptr, nullptr, 0, 0), 1);
+  ASSERT_EQ(t.m_bDiErPoLie, 1);
+  EXPECT_NEAR(t.m_fEa2, moved, 1e-3 * moved);
+  EXPECT_GT(std::fabs(moved - atPile), 1e-3 * moved) << "the moved water changes the thrust";
+}
+
+// The echo of the wall model behind the wall: its layers, ground segments, the
+// start of the ground line and the cross slope, as the book lists them.
+TEST(EarthPressureBehindTheWall, TheWallModelIsEchoedLayerBySegment) {
+  struct Recorded : CRTF {
+    std::string text;
+    int InsertTextV(const char* fmt, va_list args) override {
+      char buf[1000];
+      std::vsnprintf(buf, sizeof buf, fmt, args);
+      text += buf;
+      return 1;
+    }
+  } book;
+  auto m = CoulombItem(0.25f);
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  CDTQ_Base wall;
+  wall.m_nType = DTQ_ZHONGLI;
+  ASSERT_EQ(t.GetDTQ_QiangHou(6, &wall, 0), 1);
+  wall.m_fHengPoJiao = 12.5f;
+  ASSERT_EQ(t.printDTQ(&book, wall), 1);
+  // The one layer keeps its whole 10 m (the model's lowest layer runs on downward), and a
+  // level piece brings the ground line from the wall's back corner to the pile's back face.
+  EXPECT_EQ(book.text.rfind("挡土墙:\n土层数= 1\n土层号＝1,  重度＝18.000,  厚度＝10.000\n土层类型=0\n", 0), 0u)
+      << book.text;
+  EXPECT_NE(book.text.find("坡线数 = 2\n坡线号＝1,  DX＝0.500,  DY＝0.000\n坡线号＝2,  DX＝30.000,  DY＝0.000\n"),
+            std::string::npos)
+      << book.text;
+  EXPECT_NE(book.text.find("横坡角＝12.500  \n"), std::string::npos) << book.text;
 }
 
 // Ground level at 8 m for 10 m; slip from 3 m in two segments (6, 2) and (6, 4);

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "pilex/capdesign_records.h"
 #include "pilex/zm_skhb.h"
 #include "pilex_fixtures.h"
@@ -125,4 +128,37 @@ TEST(Rings, WithoutAWorkFolderNoFigureIsWritten) {
   bool said = false;
   for (const JsMessage& m : MessageLog()) said = said || m.text.Find("没有指定工作路径") >= 0;
   EXPECT_TRUE(said);
+}
+
+// The figure of a rectangular ring holds its load, moment and shear diagrams, a
+// round ring's its load and ring-force diagrams, each with its title and ticks.
+TEST(Rings, FiguresHoldTheLoadAndForceDiagrams) {
+  struct Figure {
+    int shape;
+    std::vector<std::string> titles;
+    int leastLines;  // ticks, arrowheads and sampled curve pieces
+  } figures[] = {{1, {"锁口受力图(单位kPa)", "锁口弯矩图(单位kN*m)", "锁口剪力图(单位kN)", "护壁剪力图(kN)"}, 2 * 126 + 2 * 80},
+                 {0, {"锁口受力图(单位kPa)", "锁口轴力图(单位kN)", "护壁轴力图(单位kN)"}, 36 * 3 + 72}};
+  for (const Figure& f : figures) {
+    pilex_test::WorkFolder work;
+    CZM_SuoKouHuBi r = Hole(f.shape);
+    CZM_JiSuan_SKHB c;
+    c.m_pData = &r;
+    c.m_strName = "F";
+    ASSERT_EQ(c.Cal_SKHB(nullptr, nullptr), 1);
+    std::string both;
+    for (const char* name : {"F_SKHB_1.dxf", "F_SKHB_2.dxf"}) {
+      const std::string path = std::string(G_strWorkPath.GetString()) + name;
+      const std::string dxf = enc::GbkToUtf8(suite_test::ReadFile(path));
+      both += dxf;
+      int lines = 0;
+      for (size_t at = dxf.find("\nLINE"); at != std::string::npos; at = dxf.find("\nLINE", at + 1)) ++lines;
+      EXPECT_GE(lines, f.leastLines / 2) << name;
+      const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << name << a.output;
+      }
+    }
+    for (const std::string& t : f.titles) EXPECT_NE(both.find(t), std::string::npos) << f.shape << ": " << t;
+  }
 }

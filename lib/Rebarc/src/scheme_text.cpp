@@ -1,6 +1,8 @@
 // Bar scheme texts: the character check, spacing lists, bundle texts, their
 // run-length writing, the statistic and the records.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -49,16 +51,38 @@ bool ReadToken(FILE* fp, CString& out) {
   return true;
 }
 
+// A line of exactly `count` comma-separated whole numbers, as the record writes it.
+bool ReadIntegers(FILE* fp, int* out, int count) {
+  char buf[kLineSize];
+  if (!fgets_skip_comment(buf, kLineSize, fp)) return false;
+  const char* p = buf;
+  for (int i = 0; i < count; ++i) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(p, &end, 10);
+    if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    out[i] = static_cast<int>(v);
+    p = end;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (i + 1 < count) {
+      if (*p != ',') return false;
+      ++p;
+    }
+  }
+  while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+  return *p == '\0';
+}
+
 }  // namespace
 
 float COneSteel::Get_As() const { return kPi * m_nDia * m_nDia / 4; }
 
 int CSteelData::LoadData(FILE* fp) {
-  char buf[kLineSize];
-  if (!fp || !fgets_skip_comment(buf, kLineSize, fp)) return 0;
-  vsscanf(buf, "%d,%d,%d", &m_nIndex, &m_nGrade, &m_nDia);
-  if (!fgets_skip_comment(buf, kLineSize, fp)) return 0;
-  vsscanf(buf, "%d,%d,%d,%d", &m_nDis, &m_nMinDis, &m_nMaxDis, &m_nLegs);
+  // Both lines are taken whole or not at all, so a damaged record leaves the bar data as it was.
+  int first[3], second[4];
+  if (!fp || !ReadIntegers(fp, first, 3) || !ReadIntegers(fp, second, 4)) return 0;
+  m_nIndex = first[0], m_nGrade = first[1], m_nDia = first[2];
+  m_nDis = second[0], m_nMinDis = second[1], m_nMaxDis = second[2], m_nLegs = second[3];
   return 1;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -140,13 +142,13 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
     auto* input = dynamic_cast<CEasyInputDlg*>(&dlg);
     if (!input) return IDCANCEL;
     CEasyTableWnd* g = input->GetTable();
-    g->DealChangeData(0, 1, "与水平成角度");
+    g->DealChangeData(1, 2, "与水平成角度");
     cellsWithAngle = g->GetCellCount();
-    g->DealChangeData(1, 1, "60");
-    g->DealChangeData(0, 1, "垂直于坡面");
+    g->DealChangeData(2, 2, "60");
+    g->DealChangeData(1, 2, "垂直于坡面");
     cellsWithout = g->GetCellCount();
-    g->DealChangeData(1, 1, "20");
-    g->DealChangeData(2, 1, "40");
+    g->DealChangeData(2, 2, "20");
+    g->DealChangeData(3, 2, "40");
     input->ClickButton(IDOK);
     return IDOK;
   });
@@ -266,8 +268,8 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   CDlgCaiLiao& dlg = *e.view->m_pMaterialDlg;
   EXPECT_TRUE(dlg.IsWindowVisible());
   EXPECT_EQ(dlg.m_grid.GetCellCount(), 10 * 7);
-  dlg.m_grid.DealChangeData(2, 3, "19.5");
-  dlg.m_grid.DealChangeData(2, 1, "粉土");
+  dlg.m_grid.DealChangeData(3, 4, "19.5");
+  dlg.m_grid.DealChangeData(3, 2, "粉土");
   EXPECT_FLOAT_EQ(e.model.m_CaiLiao[2].Gamma(), 19.5f);
   EXPECT_EQ(e.model.m_CaiLiao[2].m_strName, "粉土");
   EXPECT_FLOAT_EQ(e.model.m_CaiLiao[2].Phi(), 14.3f) << "the other values stay";
@@ -283,6 +285,154 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"材料10正被土层使用，不能删除 !"});
   dlg.ClickButton(IDCANCEL);
   EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+namespace {
+// Clicks the cell where the user would and types the text into its edit.
+void ClickAndType(CTableWnd& grid, int hang, int lie, const char* text) {
+  const CRect rc = grid.GetHangLieRect(hang, lie);
+  QTest::mouseClick(grid.m_hWnd, Qt::LeftButton, {}, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+  auto* edit = qobject_cast<QLineEdit*>(grid.GetEditWidget());
+  ASSERT_NE(edit, nullptr) << hang << "," << lie;
+  edit->selectAll();
+  QTest::keyClicks(edit, QString::fromUtf8(text));
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The column whose title is `title`; 0 when there is none.
+int ColumnOf(CEasyTableWnd& grid, const char* title) {
+  for (int lie = 1; lie <= grid.GetLieNum(); ++lie)
+    if (grid.GetHangLieString(0, lie) == title) return lie;
+  return 0;
+}
+}  // namespace
+
+TEST(Editor, MaterialValuesStandUnderTheirHeadersAndKeepToTheirLimits) {
+  Editor e;
+  BoxRecorder boxes;
+  e.Command(ID_JM_MATERIALS);
+  CDlgCaiLiao& dlg = *e.view->m_pMaterialDlg;
+  CTabCaiLiao& grid = dlg.m_grid;
+  Pump();
+  // The first row shows the first material, each value under its header.
+  const struct {
+    const char* title;
+    const char* text;
+  } columns[] = {{"序号", "1"},
+                 {"名称", "素填土"},
+                 {"颜色", ""},
+                 {"重度\n(kN/m3)", "18.000"},
+                 {"饱和重度\n(kN/m3)", "20.000"},
+                 {"粘聚力\nC(kPa)", "10.000"},
+                 {"内摩擦角\nφ(度)", "15.000"}};
+  for (const auto& c : columns) {
+    const int lie = ColumnOf(grid, c.title);
+    ASSERT_GT(lie, 0) << c.title;
+    EXPECT_EQ(std::string(grid.GetHangLieString(1, lie)), c.text) << c.title;
+  }
+  EXPECT_EQ(grid.GetHangLieBkColor(1, ColumnOf(grid, "颜色")), e.model.m_CaiLiao[0].Colour());
+  EXPECT_EQ(std::string(grid.GetHangLieString(10, ColumnOf(grid, "序号"))), "10") << "the last material has its row";
+
+  // Values typed where the user clicks: beyond a column's limits refused with
+  // the limits shown, the value kept; within them taken.
+  const struct {
+    const char* title;
+    const char* typed;
+    const char* told;  // null: accepted
+    float kept;
+  } entries[] = {
+      {"重度\n(kN/m3)", "-5", "输入值 -5 超出允许范围 0 ~ 100，未被采用，原值保留 !", 18.0f},
+      {"重度\n(kN/m3)", "1e30", "输入值 1e30 超出允许范围 0 ~ 100，未被采用，原值保留 !", 18.0f},
+      {"内摩擦角\nφ(度)", "95", "输入值 95 超出允许范围 0 ~ 89，未被采用，原值保留 !", 15.0f},
+      {"重度\n(kN/m3)", "19.5", nullptr, 19.5f},
+      {"粘聚力\nC(kPa)", "0", nullptr, 0.0f},
+  };
+  for (const auto& k : entries) {
+    boxes.texts.clear();
+    const int lie = ColumnOf(grid, k.title);
+    ClickAndType(grid, 1, lie, k.typed);
+    const CJMCaiLiao& m = e.model.m_CaiLiao[0];
+    const float now = lie == ColumnOf(grid, "重度\n(kN/m3)") ? m.Gamma() : lie == ColumnOf(grid, "粘聚力\nC(kPa)") ? m.C() : m.Phi();
+    EXPECT_FLOAT_EQ(now, k.kept) << k.typed;
+    if (k.told) EXPECT_EQ(boxes.texts, std::vector<std::string>{k.told}) << k.typed;
+    else EXPECT_TRUE(boxes.texts.empty()) << k.typed << ": " << boxes.texts.front();
+  }
+  EXPECT_FLOAT_EQ(e.model.m_CaiLiao[1].Gamma(), 18.0f) << "the other rows keep their values";
+}
+
+// Open and save start in the work folder, wherever the process was started.
+TEST(Editor, ModelFileDialogsOpenInTheWorkFolder) {
+  Editor e;
+  BoxRecorder boxes;
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::vector<std::string> folders;
+  ModalHook previous = SetModalHook([&](CDialog& d) {
+    if (auto* f = dynamic_cast<CFileDialog*>(&d)) folders.push_back(f->m_ofn.lpstrInitialDir.GetString());
+    return static_cast<int>(IDCANCEL);
+  });
+  e.Command(ID_JM_OPEN);
+  e.Command(ID_JM_SAVE);
+  SetModalHook(previous);
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(folders, (std::vector<std::string>{e.work, e.work}));
+}
+
+// Each of the editor's three grid dialogs at its default size: every control
+// inside the dialog, every column of the grid inside its window, a picture
+// beside the test program.
+TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
+  Editor e;
+  BoxRecorder boxes;
+  DrawBlock(e.model);
+  auto check = [](CDialog& dlg, CEasyTableWnd& grid, const char* picture) {
+    QWidget* w = dlg.m_hWnd;
+    ASSERT_NE(w, nullptr) << picture;
+    Pump();
+    const QImage shot = w->grab().toImage();
+    ASSERT_FALSE(shot.isNull()) << picture;
+    EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + picture).GetString()))) << picture;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (c->isHidden() || c->parentWidget() != w) continue;
+      const QRect g = c->geometry();
+      EXPECT_TRUE(w->rect().contains(g)) << picture << " " << c->metaObject()->className() << " at " << g.x() << ","
+                                         << g.y() << " " << g.width() << "x" << g.height();
+    }
+    int width = 0;
+    for (int lie = 1; lie <= grid.GetLieNum(); ++lie) width += grid.GetHangLieRect(1, lie).Width();
+    EXPECT_LE(width, grid.m_hWnd->width()) << picture;
+    EXPECT_GE(grid.m_hWnd->height(), grid.GetHangLieRect(grid.GetHangNum(), 1).bottom) << picture << ": every row in sight";
+  };
+  e.Command(ID_JM_MATERIALS);
+  check(*e.view->m_pMaterialDlg, e.view->m_pMaterialDlg->m_grid, "cuttingmend_materials.png");
+  // The menu never offers the reinforcement types; the dialog is made as the view would make it.
+  CDlgJinDai types(&e.model);
+  ASSERT_TRUE(types.Create(CDlgJinDai::IDD, e.view));
+  types.ShowWindow(SW_SHOW);
+  check(types, types.m_grid, "cuttingmend_reinforcements.png");
+  types.DestroyWindow();
+  // The load dialog, over the load just drawn on the top.
+  int shown = 0;
+  ModalHook previous = SetModalHook([&](CDialog& d) {
+    auto* input = dynamic_cast<CEasyInputDlg*>(&d);
+    if (!input) return static_cast<int>(IDCANCEL);
+    input->m_hWnd->show();
+    check(*input, *input->GetTable(), "cuttingmend_load.png");
+    // Each caption stands beside its value.
+    CEasyTableWnd& g = *input->GetTable();
+    EXPECT_EQ(std::string(g.GetHangLieString(1, 1)), "荷载类型");
+    EXPECT_EQ(std::string(g.GetHangLieString(2, 1)), "Q1(kN)");
+    EXPECT_EQ(std::string(g.GetHangLieString(2, 2)), "50.000");
+    ++shown;
+    input->ClickButton(IDOK);
+    return static_cast<int>(IDOK);
+  });
+  e.Command(ID_JM_ADD_LOAD);
+  e.Click(0, 10);
+  e.Click(20, 10);
+  SetModalHook(previous);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
 TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
@@ -389,7 +539,7 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   SetModalHook(previous);
   EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x0000FFu);
   EXPECT_EQ(dlg.m_crPicker, COLORREF(0x0000FF));
-  EXPECT_EQ(dlg.m_grid.GetCell(2, 2)->GetBkColor(), COLORREF(0x0000FF));
+  EXPECT_EQ(dlg.m_grid.GetCell(3, 3)->GetBkColor(), COLORREF(0x0000FF));
   // 退出 ends the picking with the dialog.
   dlg.ClickButton(IDCANCEL);
   EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);

@@ -69,7 +69,7 @@ TEST_F(EditorProcess, SectionSavedInOneRunReopensInTheNextWithItsBytes) {
   const std::string first = std::string(kBlock) +
                             "command 32773\nclick 10 12\nclick 10 -2\nconfirm\n"
                             "command 32780\nclick 0 6\nclick 10 5\nclick 20 4\nconfirm\n"
-                            "value 1 1 20\nvalue 2 1 40\ncommand 32782\nclick 0 10\nclick 20 10\n"
+                            "value 2 2 20\nvalue 3 2 40\ncommand 32782\nclick 0 10\nclick 20 10\n"
                             "command 32823\nclick 0 5\nclick 9 0\n"
                             "file " + W("断面 1.ctmd") + "\ncommand 57603\nclose\n";
   Outcome one = Start(first);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "model/SlipcalFuZa.h"
 #include "section_fixture.h"
@@ -90,6 +92,53 @@ TEST(Export, SurfaceRunsOverTheTopWhereverTheOutlineWasStarted) {
   DrawBlock(d);
   CJMEdit(d).Change(d.GetOutline(), [](CJMLunKuo& o) { o.m_nNiShiZhen = 0; });
   EXPECT_EQ(Lines(Export(d))[3], "20.000000,0.000000,0");
+}
+
+// The right end of a section is its boundary: a side clicked a little off the
+// vertical stays one and is not handed over as ground falling away; ground that
+// really falls away at the end keeps its segment.
+TEST(Export, RightSideClickedOffTheVerticalStaysTheSectionsBoundary) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 2>> clicks;
+    std::vector<std::string> segments;  // the surface lines handed over
+    size_t bottomNodes;
+  } cases[] = {
+      {"a side 159 mm off the vertical",
+       {{0, 0}, {60159, 0}, {60000, 20000}, {0, 20000}, {0, 0}},
+       {"60.000000,0.000000,0"},
+       2},
+      {"the same drawn clockwise",
+       {{0, 0}, {0, 20000}, {60000, 20000}, {60159, 0}, {0, 0}},
+       {"60.000000,0.000000,0"},
+       2},
+      {"a vertical side",
+       {{0, 0}, {60000, 0}, {60000, 20000}, {0, 20000}, {0, 0}},
+       {"60.000000,0.000000,0"},
+       2},
+      {"ground falling away at 45 degrees before a vertical side",
+       {{0, 0}, {60000, 0}, {60000, 10000}, {50000, 20000}, {0, 20000}, {0, 0}},
+       {"50.000000,0.000000,0", "10.000000,-10.000000,0"},
+       2},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    CJMEdit(d).CreateOutline(k.clicks);
+    const auto lines = Lines(Export(d));
+    ASSERT_GT(lines.size(), 3 + k.segments.size()) << k.what;
+    EXPECT_EQ(lines[2], std::to_string(k.segments.size())) << k.what;
+    for (size_t i = 0; i < k.segments.size(); ++i) EXPECT_EQ(lines[3 + i], k.segments[i]) << k.what;
+    EXPECT_EQ(lines[3 + k.segments.size()], std::to_string(k.bottomNodes)) << k.what << ": the corners below are nodes";
+    // The slope program reads the one region back with every corner.
+    auto slope = std::make_unique<CSlipcalData_FuZa>();
+    const auto file = std::filesystem::temp_directory_path() / ("cuttingmend side " + std::to_string(getpid()) + ".wd3");
+    ASSERT_EQ(d.ExportSlipcalModel(file.string().c_str()), 1);
+    ASSERT_EQ(slope->ReadModelerFile(file.string().c_str()), 1);
+    std::filesystem::remove(file);
+    EXPECT_EQ(slope->m_nPoXianShu, static_cast<int>(k.segments.size())) << k.what;
+    ASSERT_EQ(slope->m_nTuCengShu, 1) << k.what;
+    EXPECT_EQ(slope->m_TuCeng[0].m_nDingDianShu, static_cast<int>(k.clicks.size()) - 1) << k.what;
+  }
 }
 
 TEST(Export, LoadsWaterAndAnchorsTakeTheirRecords) {

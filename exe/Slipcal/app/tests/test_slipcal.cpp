@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +28,8 @@
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "framework/project.h"
+#include "mfc/paths.h"
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
 #include "model/SlipcalQingXie.h"
@@ -543,4 +546,30 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The work-path dialog at its default size: every control shown lies inside it,
+// and the design standard it does not offer shows neither its list nor its label.
+TEST_F(Slipcal, WorkPathDialogShowsOnlyWhatItOffers) {
+  std::vector<std::string> labels;
+  bool inside = true;
+  SetModalHook([&](CDialog& d) {
+    auto* w = dynamic_cast<CWorkPathDlg*>(&d);
+    if (!w) return static_cast<int>(IDCANCEL);
+    QWidget* win = w->m_hWnd;
+    win->show();
+    suite_test::Pump(30);
+    EXPECT_TRUE(win->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "slipcal_work_path.png").GetString())));
+    for (QWidget* c : win->findChildren<QWidget*>()) {
+      if (c->isHidden() || c->parentWidget() != win) continue;
+      inside = inside && win->rect().contains(c->geometry());
+      if (auto* label = qobject_cast<QLabel*>(c)) labels.push_back(label->text().toStdString());
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  CProjectInfo info;
+  ChooseWorkPath(nullptr, info);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(inside);
+  EXPECT_EQ(labels, (std::vector<std::string>{"工作路径", "工程名称", "工程编号", "设计时间"}));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
@@ -590,4 +591,83 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   RunItem(d, &out, &code);
   EXPECT_EQ(calls, 0);
   g_PolylineSearchWindow = nullptr;
+}
+
+// A search whose most dangerous surface lies on the edge of the ranges it was
+// given says so in the book and the calculation information; inside, nothing.
+TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
+  const struct {
+    const char* name;
+    void (*set)(CSlipcalData&);
+    const char* note;  // a part of the note, or null for none
+  } rows[] = {
+      {"centres around the critical one",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1;
+         d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
+       },
+       nullptr},
+      {"centres beside it",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1;
+         d.m_fSouXMin = 10, d.m_fSouXMax = 16, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
+       },
+       "圆心位于圆心搜索范围的边界上"},
+      {"radii about the toe circle",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25;
+         d.m_fBanJingMin = 20, d.m_fBanJingMax = 30;
+       },
+       nullptr},
+      {"radii short of it",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25;
+         d.m_fBanJingMin = 15, d.m_fBanJingMax = 22;
+       },
+       "半径位于半径搜索范围的端点上"},
+      {"plane angles about the critical one",
+       [](CSlipcalData& d) { d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30; },
+       nullptr},
+      {"plane angles above it",
+       [](CSlipcalData& d) { d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fJiaoMin = 25, d.m_fJiaoMax = 35; },
+       "仰角位于角度搜索范围的端点上"},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nYuanHuFangFa = 1, d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f, d.m_fJiaoBuChang = 1;
+    row.set(d);
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = 0;
+    const std::string book = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << row.name << ": " << out.message;
+    std::vector<std::string> warnings;
+    for (const JsMessage& m : MessageLog())
+      if (m.level == 101) warnings.push_back(m.text.GetString());
+    if (!row.note) {
+      EXPECT_EQ(book.find("请扩大搜索范围"), std::string::npos) << row.name;
+      EXPECT_TRUE(warnings.empty()) << row.name << ": " << warnings.front();
+      continue;
+    }
+    EXPECT_NE(book.find(row.note), std::string::npos) << row.name;
+    ASSERT_EQ(warnings.size(), 1u) << row.name;
+    EXPECT_NE(warnings[0].find(row.note), std::string::npos) << row.name << ": " << warnings[0];
+  }
+}
+
+// A given circle that leaves the ground above its centre: the book splits the
+// soil's resistance into the base's and the column's on the closing side.
+TEST(Book, CircleClosedAtItsSideStatesTheColumnOnThatSide) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f / std::tan(60.0f / 57.29578f), 10, 18, 30, 0);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 0;
+  d.m_fYuanXinX = 1.69f, d.m_fYuanXinY = 8.0f, d.m_fBanJing = 8.18f;
+  CalcOutcome out;
+  int code = 0;
+  const std::string book = RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_NE(book.find("（注意：土体部分抗滑力  = 土体底部抗滑力 + 土体竖向抗滑力）"), std::string::npos) << book;
+  EXPECT_NE(book.find("土体竖向抗滑力  = 36.000(kN)"), std::string::npos) << book;
+  // A circle that leaves the ground on its lower half has no such column.
+  d.m_fYuanXinX = 0, d.m_fYuanXinY = 14.7f, d.m_fBanJing = 14.7f;
+  EXPECT_EQ(RunItem(d, &out, &code).find("土体竖向抗滑力"), std::string::npos);
 }

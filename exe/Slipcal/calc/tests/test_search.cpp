@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 #include <string>
 
@@ -591,4 +592,134 @@ TEST(SearchDisplay, CandidatesAreMarkedAndColouredByTheirFactors) {
   EXPECT_EQ(last.k, 0.0f);
   EXPECT_EQ(best.r, 0.0f);
   EXPECT_EQ(empty.FindText(), nullptr);
+}
+
+namespace {
+// A 60-degree face 10 m high in undrained clay (gamma 18, c 30, phi 0), toe at the origin.
+constexpr float kSteepH = 10.0f, kSteepGamma = 18.0f, kSteepC = 30.0f;
+const float kSteepDx = kSteepH / std::tan(60.0f / 57.29578f);
+
+CSlipcalData_DengHou SteepClay() { return Homogeneous(kSteepDx, kSteepH, kSteepGamma, kSteepC, 0.0f); }
+
+// The factor of a circle on that slope sliced here from the slope's own
+// geometry, not through the program's queries: phi = 0, so the resistance is
+// the cohesion along the arc and the driving moment that of the weight. A mass
+// that would leave the ground above the centre ends at the circle's side
+// (xc + r), where the column standing on it adds its weight to the resistance.
+double SteepClayFactor(double xc, double yc, double r) {
+  const double t = std::tan(60.0 / 57.29577951308232);
+  auto ground = [&](double x) { return x <= 0 ? 0.0 : std::min(x * t, double(kSteepH)); };
+  auto arc = [&](double x) { return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0)); };
+  // Entry: the first point from the left where the arc lies under the ground.
+  double a = xc - r, b = xc;
+  for (int i = 0; i < 200; ++i) {
+    const double m = 0.5 * (a + b);
+    (arc(m) < ground(m) ? b : a) = m;
+  }
+  const double xa = b;
+  const bool side = yc < kSteepH;
+  const double xb = side ? xc + r : xc + std::sqrt(r * r - (yc - kSteepH) * (yc - kSteepH));
+  const int n = 20000;
+  double drive = 0, resist = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x1 = xa + (xb - xa) * i / n, x2 = xa + (xb - xa) * (i + 1) / n, xm = 0.5 * (x1 + x2);
+    drive += kSteepGamma * std::max(ground(xm) - arc(xm), 0.0) * (x2 - x1) * (xm - xc) / r;
+    resist += kSteepC * r * (std::asin(std::min((x2 - xc) / r, 1.0)) - std::asin(std::max((x1 - xc) / r, -1.0)));
+  }
+  if (side) resist += kSteepGamma * (kSteepH - yc);
+  return resist / drive;
+}
+}  // namespace
+
+TEST(ClosedCircle, MassLeavingAboveTheCentreEndsAtTheCircleSide) {
+  CSlipcalData_DengHou d = SteepClay();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 0.05f;
+  // This circle meets the crest on its upper half at x 9.622; cut there it
+  // would keep a 4 m vertical side with no resistance and F 0.772.
+  const float k = e.Get_K(1.69f, 8.0f, 8.18f);
+  EXPECT_NEAR(k, SteepClayFactor(1.69, 8.0, 8.18), 0.002 * k);
+  EXPECT_NEAR(e.m_vecTuTiao.back().x2, 1.69f + 8.18f, 0.001f);
+  EXPECT_NEAR(e.m_fDuanLi2, kSteepGamma * 2.0f, 0.01f);
+  EXPECT_FLOAT_EQ(e.m_fDuanLi1, 0.0f);
+  // The slices' mobilised shear, the side's column with the last, balances the sliding.
+  ASSERT_TRUE(e.Cal_TiaoJianLi(k));
+  double shear = 0, sliding = 0;
+  for (const Slice& s : e.m_vecTuTiao) shear += s.T, sliding += s.W * std::sin(s.Alpha());
+  EXPECT_NEAR(shear, sliding, 0.005 * sliding);
+  // A circle that meets the crest on its lower half keeps its crossing there.
+  const float low = e.Get_K(0.0f, 14.7f, 14.7f);
+  EXPECT_NEAR(low, SteepClayFactor(0.0, 14.7, 14.7), 0.002 * low);
+  EXPECT_FLOAT_EQ(e.m_fDuanLi2, 0.0f);
+}
+
+TEST(ClosedCircle, GridAndAutomaticSearchesAgreeWithAnIndependentSlicing) {
+  CSlipcalData_DengHou d = SteepClay();
+  struct Search {
+    const char* name;
+    std::function<CircleSearchResult(CTiaoFenFaBase&)> run;
+  } searches[] = {
+      {"grid", [](CTiaoFenFaBase& e) { return SearchYuanHu_QuYu(e, -4, 4, 8, 20, 1, 0.5f, nullptr, nullptr); }},
+      {"automatic", [](CTiaoFenFaBase& e) { return SearchYuanHu_JuXing(e, 1, 0.5f, nullptr, nullptr); }},
+  };
+  std::vector<float> found;
+  for (const Search& s : searches) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.1f;
+    const CircleSearchResult res = s.run(e);
+    ASSERT_EQ(res.status, SearchStatus::Found) << s.name << " " << res.message;
+    const YuanHuJiLu& b = res.best;
+    EXPECT_NEAR(b.k, SteepClayFactor(b.x, b.y, b.r), 0.003 * b.k) << s.name << " (" << b.x << "," << b.y << ") " << b.r;
+    // Taylor's chart gives the stability number 0.191 for a 60-degree face.
+    EXPECT_NEAR(b.k, kSteepC / (kSteepGamma * kSteepH * 0.191f), 0.01f) << s.name;
+    found.push_back(b.k);
+  }
+  EXPECT_NEAR(found[0], found[1], 0.005f * found[1]);
+}
+
+// The exit-and-entry search keeps the arc's bottom within the depth range it is
+// given; every circle it walks does, not only the one it returns.
+TEST(CircleSearch, ExitAndEntrySearchKeepsToItsDepthRange) {
+  const struct {
+    const char* name;
+    float lower, upper;
+  } ranges[] = {{"no limit", -1000, 1000}, {"no deeper than 0.2 m below the toe", -0.2f, 1000}, {"at least 0.5 m below it", -1000, -0.5f}};
+  float freeBottom = 0;
+  for (const auto& k : ranges) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_fHuDiXia = k.lower, d.m_fHuDiShang = k.upper;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_bShowDetail = 1;
+    const CircleSearchResult res = SearchChuRuKou(e, -10, 0, 1, 16, 28, 2, 0.5f, nullptr, nullptr);
+    ASSERT_EQ(res.status, SearchStatus::Found) << k.name;
+    const float bottom = res.best.y - res.best.r;
+    if (k.lower <= -1000 && k.upper >= 1000) freeBottom = bottom;
+    EXPECT_GE(bottom, k.lower - 0.001f) << k.name;
+    EXPECT_LE(bottom, k.upper + 0.001f) << k.name;
+    for (const YuanHuJiLu& c : e.m_vecHouXuan1)
+      if (c.r > 0) {
+        EXPECT_GE(c.y - c.r, k.lower - 0.001f) << k.name;
+        EXPECT_LE(c.y - c.r, k.upper + 0.001f) << k.name;
+      }
+  }
+  // The free search's circle lies outside both limited ranges, so both had to hold.
+  EXPECT_LT(freeBottom, -0.2f);
+  EXPECT_GT(freeBottom, -0.5f);
+}
+
+// Beyond the last segment the ground runs on level for the circles as for the
+// heights, also where that segment falls away.
+TEST(ClosedCircle, GroundBeyondAFallingLastSegmentRunsLevel) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_PoXian[1].m_fDx = 5, d.m_PoXian[1].m_fDy = -5;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  float x1, y1, x2, y2;
+  ASSERT_TRUE(d.GetArcEntryExit(10, 40, 40, &x1, &y1, &x2, &y2));
+  EXPECT_GT(x2, 25.0f);
+  EXPECT_NEAR(y2, d.Get_XsY(x2, 0), 0.01f) << "leaves the ground where the ground is";
+  EXPECT_NEAR(y2, 5.0f, 0.01f);
 }

@@ -316,13 +316,13 @@ TEST_F(SearchWindows, CircleSearchRunsUnderItsWindowAndItsCancelStopsIt) {
   float shownMin = 0;
   G_bStopSearch = false;
   slipcal::CalcOutcome out;
-  const int code = slipcal::JiSuan(&d, nullptr, &G_bStopSearch, [&](long tried, long, float) {
+  const int code = slipcal::JiSuan(&d, nullptr, &G_bStopSearch, [&](long, long, float) {
     CYuanHuSouSuoDlg* w = progressWindow();
     if (!w) return;
     ++seen;
     visible += w->IsWindowVisible() ? 1 : 0;
     shownMin = w->m_fMinK;
-    if (tried == 10) w->OnCancel();  // Esc in the window
+    if (seen == 10) w->OnCancel();  // Esc in the window, after the tenth pair
   }, &out);
   EXPECT_EQ(code, 101);
   EXPECT_EQ(out.status, slipcal::SearchStatus::Stopped);

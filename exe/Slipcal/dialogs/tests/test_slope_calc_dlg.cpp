@@ -6,9 +6,14 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "calc/SlipcalCalc.h"
@@ -18,6 +23,7 @@
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "mfc/paths.h"
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
 #include "model/SlipcalQingXie.h"
@@ -464,4 +470,110 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// While a search runs the window tells how many surfaces it has tried, and a
+// total only where one is known beforehand.
+TEST_F(SlopeCalcWindow, SearchProgressCountsTheSurfacesTried) {
+  const struct {
+    const char* name;
+    int target;
+  } searches[] = {{"automatic", 0}, {"centre range", 1}, {"exit and entry ranges", 4}};
+  for (const auto& s : searches) {
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0003");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = s.target, d.m_nProcessDisplay = 0;
+    std::vector<std::string> shown;
+    int code = -1;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        CString text;
+        w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, text);
+        const std::string now = S(text);
+        if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
+      });
+      watch.start(0);
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+    });
+    EXPECT_EQ(code, 1) << s.name;
+    long last = 0;
+    int counts = 0;
+    for (const std::string& t : shown) {
+      if (t.rfind("已计算 ", 0) != 0) continue;
+      EXPECT_EQ(t.find(" / "), std::string::npos) << s.name << ": " << t;
+      const long n = std::atol(t.c_str() + std::strlen("已计算 "));
+      EXPECT_GE(n, last) << s.name << ": " << t;
+      last = n, ++counts;
+    }
+    EXPECT_GT(counts, 0) << s.name;
+    EXPECT_GT(last, 1) << s.name;
+  }
+}
+
+// Every page of the three windows at their default size: each grid's columns
+// fit its window, the option grids' texts fit their columns (every circle
+// target and design code in turn), and a picture of each page goes beside the
+// test program.
+TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
+  const char* const kinds[] = {"uniform", "inclined", "complex"};
+  // The texts of a grid wider than their columns, in the grid's own font.
+  auto clipped = [](CSlopeTable& g) {
+    std::vector<std::string> out;
+    const QFontMetrics fm(g.m_hWnd->font());
+    for (int hang = 1; hang <= g.GetHangNum(); ++hang)
+      for (int lie = 1; lie <= g.GetLieNum(); ++lie) {
+        const CString text = g.GetHangLieString(hang, lie);
+        if (fm.horizontalAdvance(QString::fromUtf8(text.GetString())) + 4 > g.GetHangLieRect(hang, lie).Width())
+          out.push_back(S(text));
+      }
+    return out;
+  };
+  for (int kind = 0; kind < 3; ++kind) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                                                              : static_cast<CSlipcalData*>(&f);
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      QWidget* win = w.m_hWnd;
+      const std::vector<std::string> tabs = w.TabNames();
+      for (int t = 0; t < static_cast<int>(tabs.size()); ++t) {
+        w.ShowTab(t);
+        QApplication::processEvents();
+        const QImage shot = win->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        const std::string name = std::string("slipcal_") + kinds[kind] + "_page" + std::to_string(t + 1) + ".png";
+        EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + name.c_str()).GetString())));
+        for (int slot = 0; slot < CSlopeCalcDlg::kSlots; ++slot) {
+          CSlopeTable* g = w.Grid(w.PageOfTab(t), slot);
+          if (!g || !g->m_hWnd || g->m_hWnd->isHidden()) continue;
+          EXPECT_TRUE(win->rect().contains(g->m_hWnd->geometry())) << kinds[kind] << " " << tabs[t];
+          // A grid of a few rows shows them all.
+          if (g->GetHangNum() <= 4) {
+            EXPECT_LE(g->GetHangLieRect(g->GetHangNum(), 1).bottom, g->m_hWnd->height()) << kinds[kind] << " " << tabs[t];
+          }
+          // The region grid, with its vertex lists, is wider than any window beside the
+          // preview; it needs the grid to scroll sideways.
+          if (kind == 2 && w.PageOfTab(t) == 2 && slot == 2) continue;
+          int width = 0;
+          for (int lie = 1; lie <= g->GetLieNum(); ++lie) width += g->GetHangLieRect(1, lie).Width();
+          EXPECT_LE(width, g->m_hWnd->width()) << kinds[kind] << " " << tabs[t] << " slot " << slot << " "
+                                               << S(g->GetHangLieString(0, 1));
+        }
+      }
+      // The option grids with each circle target and each design code.
+      w.ShowTab(0);
+      for (int target = 0; target < 6; ++target)
+        for (int code = 0; code < 9; ++code) {
+          d->m_nYuanHuMuBiao = target, d->m_nGuiFan = code;
+          w.RefreshAll();
+          for (int slot = 0; slot < 2; ++slot)
+            EXPECT_EQ(clipped(*w.Grid(0, slot)), std::vector<std::string>{}) << kinds[kind] << " target " << target
+                                                                              << " code " << code << " slot " << slot;
+        }
+      w.ClickButton(IDCANCEL);
+    });
+  }
 }

@@ -569,7 +569,7 @@ TEST_F(SlopeTools, GraphicModellingRunsTheEditorAndTakesTheSectionDrawnThere) {
   WriteFile(session.File("draw.txt"),
             "command 32771\nclick 0 0\nclick 20 0\nclick 20 10\nclick 0 10\nclick 0 0\nconfirm\n"
             "command 32773\nclick 10 12\nclick 10 -2\nconfirm\n"
-            "value 1 1 20\nvalue 2 1 40\ncommand 32782\nclick 0 10\nclick 20 10\n"
+            "value 2 2 20\nvalue 3 2 40\ncommand 32782\nclick 0 10\nclick 20 10\n"
             "command 32829\n");
   setenv("CUTTINGMEND_SCRIPT", session.File("draw.txt").c_str(), 1);
   SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {

@@ -1,5 +1,7 @@
 // The two plane beam elements and their loads.
 //   CEleBeamV2D  beam of the vertical plane frame: per node Ux, Uy, θz; axial force and bending.
+//                θz = −dv/dx turns clockwise positive, and so do the frame's moments
+//                (the space frame's rotations are right-handed).
 //   CEleBeamH2D  grillage beam of the horizontal model: per node Uz, θx, θy; bending, torsion,
 //                optional shear deformation and an optional Winkler foundation.
 // Both have optional hinges at either end (the bending rotation is released).

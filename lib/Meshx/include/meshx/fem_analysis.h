@@ -2,7 +2,7 @@
 // a model file may hold and the rotations that no rigid element end reaches.
 //   CFem3D   space frames (6 DOFs: Ux Uy Uz θx θy θz), beams 70
 //   CFemH2D  horizontal plane models, x-y plane, loads along z (3 DOFs: Uz θx θy), beams 50, plate triangles 60
-//   CFemV2D  vertical plane frames (3 DOFs: Ux Uy θz), beams 40, springs 80
+//   CFemV2D  vertical plane frames (3 DOFs: Ux Uy θz, θz and moments clockwise positive), beams 40, springs 80
 //   CFemModel  any degrees of freedom, any registered element type: for
 //            models built directly in code (plane, plate and shell meshes)
 #pragma once

@@ -279,6 +279,9 @@ class CDTQ_HeZaiZuHe {
   CDTQ_HeZaiZuHe();
   int SaveData(murus::io::Writer& w) const;
   int LoadData(murus::io::Reader& r);
+  // Passes over n combinations a file holds beyond the item's capacity, each by
+  // its own item count, without building them.
+  static void SkipSurplus(murus::io::Reader& r, long long n);
 
   CString m_strZuHeMing = "组合1";
   float m_fZuHeXiShu = 1.0f;

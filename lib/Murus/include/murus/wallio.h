@@ -35,8 +35,13 @@ class Reader {
     CheckFields(fmt, n);
     return n;
   }
-  // Passes over n record lines.
-  void Skip(int n);
+  // Passes over n record lines. A count the rest of the file cannot hold, or one
+  // that runs into its end, marks the file damaged: the lines it counts are not there.
+  void Skip(long long n);
+  // Whether the rest of the file can hold that many more record lines (each line
+  // takes at least one byte); a count it cannot hold marks the file damaged, so
+  // that a loop over a count taken from the file never outlasts the file.
+  bool Holds(long long lines);
   // A text field ends at a comma, so a scanned text can be taken over whole.
   const std::string& Line() const { return m_line; }
   bool Have() const { return m_bHave; }
@@ -49,6 +54,7 @@ class Reader {
 
  private:
   void CheckFields(const char* fmt, int stored);
+  long long BytesLeft();
 
   FILE* m_fp;
   std::string m_line;
@@ -57,6 +63,7 @@ class Reader {
   bool m_bDamaged = false;
   int m_nLine = 0;
   int m_nDamagedLine = 0;
+  long long m_nFileSize = -2;  // -2 not yet asked, -1 unknown (not a regular file)
 };
 
 class Writer {

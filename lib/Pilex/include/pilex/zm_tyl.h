@@ -102,6 +102,13 @@ class CZM_JiSuan_TYL {
   int GetDTQ_QiangQian(CDTQ_Base* t, float a, int seismic);
   // A point at a water level inside the behind diagram; 0 when none was added.
   int AddSWPt(float z);
+  // The water level (m above the pile top, negative below it) where the water line
+  // behind the pile meets the second rupture plane of a wall Hw high whose plane
+  // stands theta2 (radians) off the vertical at the heel; -1000 when they do not meet.
+  float Get_ShuiWei_BG(float Hw, float theta2) const;
+  // The soil of a wall model as the book lists it: layers, ground segments, start and
+  // cross slope; 1.
+  int printDTQ(CRTF* rtf, const CDTQ_Base& wall) const;
 
   CCapdesignData* m_pData = nullptr;
   std::unique_ptr<CDTQ_Base> m_DTQ_Hou, m_DTQ_Qian;

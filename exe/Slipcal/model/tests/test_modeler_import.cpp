@@ -1,0 +1,70 @@
+// The cross-section editor's export read into the complex-layer slope: a file
+// that is not such an export, or is damaged, is refused and the slope kept.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/SlipcalFuZa.h"
+#include "suite/random_files.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string Fixture() { return suite_test::ReadFile(SUITE_TEST_DATA "toslipcal.wd3"); }
+
+// Reads `text` over a slope whose segment count and first node mark it.
+void ExpectRefusedAndKept(const suite_test::TempDir& dir, const std::string& text, const std::string& what) {
+  const std::string path = dir.File("toslipcal.wd3");
+  suite_test::WriteFile(path, text);
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 4;
+  d.m_JieDian[0].m_fX = -7.5f;
+  EXPECT_EQ(d.ReadModelerFile(path.c_str()), 0) << what;
+  EXPECT_EQ(d.m_nPoXianShu, 4) << what;
+  EXPECT_FLOAT_EQ(d.m_JieDian[0].m_fX, -7.5f) << what;
+}
+
+std::string ReplaceLine(std::string text, const std::string& line, const std::string& by) {
+  const size_t at = text.find("\n" + line + "\n");
+  EXPECT_NE(at, std::string::npos) << line;
+  if (at != std::string::npos) text.replace(at + 1, line.size(), by);
+  return text;
+}
+
+}  // namespace
+
+TEST(ModelerImport, DamagedOrForeignExportsAreRefused) {
+  suite_test::TempDir dir("slipcal_modeler");
+  const std::string good = Fixture();
+  const std::string body = good.substr(good.find('\n') + 1);
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"identifier only", "##Slipcal_FZ_TX_V10\n"},
+      {"without the identifier", body},
+      {"another identifier", "##Slipcal_FZ_V10\n" + body},
+      {"digits only", "2\n1,1,0\n2,2,0\n"},
+      {"a count that is no number", ReplaceLine(good, "2", "two")},
+      {"a node line cut short", ReplaceLine(good, "12.000000,4.000000,3", "12.000000")},
+      {"truncated", good.substr(0, good.size() / 2)},
+  };
+  for (const Case& c : cases) ExpectRefusedAndKept(dir, c.text, c.name);
+  CSlipcalData_FuZa d;
+  const std::string path = dir.File("good.wd3");
+  suite_test::WriteFile(path, good);
+  EXPECT_EQ(d.ReadModelerFile(path.c_str()), 1);
+}
+
+TEST(ModelerImport, RandomAndIdentifierPlusRandomFilesAreRefused) {
+  suite_test::TempDir dir("slipcal_modeler");
+  const std::string head = "##Slipcal_FZ_TX_V10\n##Slipcal_FZ_TX_V10\n";
+  const std::vector<std::string> inputs = suite_test::RandomInputs(5403u, 60, 800);
+  const auto headed = suite_test::AfterIdentifier(head, inputs);
+  const auto digits = suite_test::RandomNumberLines(5404u, 60, 30);
+  const auto headedDigits = suite_test::AfterIdentifier(head, digits);
+  for (const auto* set : {&inputs, &headed, &digits, &headedDigits})
+    for (size_t i = 0; i < set->size(); ++i) ExpectRefusedAndKept(dir, (*set)[i], "input " + std::to_string(i));
+}
