@@ -5,6 +5,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/msgwnd.h"
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
@@ -158,6 +159,7 @@ void CBbDoc::OnAddItem() {
     frame->SaveProjectIfOpen();
   }
   FillItemCombo(TRUE);
+  ShowQueryEntry();
   SetTypeTitle();
 }
 
@@ -184,7 +186,13 @@ void CBbDoc::OnCalcItem() {
   if (CBbView* r = ReportView()) r->ClearReport();
   CalcCurrentItem(FALSE);
   FillItemCombo(FALSE);
+  // Whether the dialog calculated or was left, the panes show what the content
+  // list names (the results now on disk), never blank under a named entry.
+  ShowQueryEntry();
   SetTypeTitle();
+  // The calculation's news stays in front of the main window that came back.
+  if (IsJsxxVisible())
+    if (CJsMessageWnd* m = GetJsMessageWnd(false)) m->KeepInFront();
 }
 
 void CBbDoc::OnSelChangeItem() {

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QWidget>
+#include <QWindow>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/msgwnd.h"
@@ -351,10 +352,104 @@ TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {
   EXPECT_EQ(messages->GetLineText(messages->GetLineCount() - 1), CString("第一条计算信息"));
 
   boxes.clear();
+  std::vector<CString> opened;
+  auto oldOpen = SetShellOpenHandler([&](const CString& path) {
+    opened.push_back(path);
+    return static_cast<INT_PTR>(42);
+  });
   f->SendMessage(WM_COMMAND, ID_HELP_BRIEF);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].Find(TestSettings().helpFile), -1) << boxes[0].GetString();
+  EXPECT_NE(boxes[0].Find("没有安装"), -1) << boxes[0].GetString();
+  EXPECT_TRUE(opened.empty());
+  // Installed beside the program, the help goes to the desktop's opener.
+  const CString oldExe = G_strExePath;
+  G_strExePath = prog.Folder().c_str();
+  WriteFile(prog.File(TestSettings().helpFile.GetString()), "ITSF");
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, ID_HELP_BRIEF);
+  EXPECT_TRUE(boxes.empty());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], CString(prog.File(TestSettings().helpFile.GetString()).c_str()));
+  G_strExePath = oldExe;
+  SetShellOpenHandler(oldOpen);
   messages->OnClose();
+}
+
+// Leaving the design dialog, calculated or not, the panes show the entry the
+// content list names (the list keeps the engineer's pick); the message window
+// with news belongs to the main window, so it stays above it.
+TEST_F(AppTest, AfterTheDialogThePanesShowWhatTheListNames) {
+  UseDesignDialog(0);
+  PlainOps(0)->designDialog = [this](CJsBaseData& d, CWnd*) {
+    ++designRuns;
+    WriteFile(work.Folder() + d.GetDxfFileName(0).GetString(), Data("sketch.dxf"));
+    WriteFile(work.Folder() + d.GetDxfFileName(1).GetString(), Data("sketch.dxf"));
+    WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), "计算书第一版\r\n");
+    return static_cast<int>(IDOK);
+  };
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_EQ(doc->ContentCombo()->GetCount(), 2);
+  auto shownReport = [&] { return doc->ReportView()->Editor()->toPlainText().toStdString(); };
+  EXPECT_NE(doc->m_pDrawing, nullptr) << "the new item's first drawing is shown";
+  EXPECT_NE(shownReport().find("计算书第一版"), std::string::npos);
+
+  doc->ContentCombo()->UserSelect(1);
+  Pump();
+  struct Road {
+    const char* how;
+    int answer;
+    bool writes;
+  };
+  for (const Road& r : {Road{"取消", IDCANCEL, false}, Road{"计算后返回", IDOK, true}}) {
+    PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+      if (r.writes) {
+        WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), std::string("计算书") + r.how + "\r\n");
+        tell_error(1, "计算完成");
+      }
+      return r.answer;
+    };
+    ClickBar(doc, ID_ITEM_CALC);
+    Pump();
+    EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 1) << r.how;
+    EXPECT_NE(doc->m_pDrawing, nullptr) << r.how << ": the drawing pane shows the entry named";
+    EXPECT_NE(shownReport().find(r.writes ? std::string("计算书") + r.how : "计算书第一版"), std::string::npos)
+        << r.how << ": " << shownReport();
+  }
+
+  f->SendMessage(WM_COMMAND, TestSettings().cmdCalcInfo);
+  CJsMessageWnd* messages = GetJsMessageWnd(false);
+  ASSERT_NE(messages, nullptr);
+  ASSERT_NE(messages->m_hWnd->windowHandle(), nullptr);
+  EXPECT_EQ(messages->m_hWnd->windowHandle()->transientParent(), f->m_hWnd->windowHandle())
+      << "the message window is the main window's own";
+  messages->OnClose();
+}
+
+// 工具栏 and 状态栏 of the view menus show and hide the main window's bars,
+// checked while shown, from the main window and from a document's window alike.
+TEST_F(AppTest, ViewMenuShowsAndHidesTheBars) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CFrameWnd* child = Docs().at(0)->GetFrames().front();
+  for (UINT id : {static_cast<UINT>(ID_VIEW_TOOLBAR), static_cast<UINT>(ID_VIEW_STATUS_BAR)}) {
+    CControlBar* bar = f->GetControlBar(id);
+    ASSERT_NE(bar, nullptr) << id;
+    for (CFrameWnd* from : {static_cast<CFrameWnd*>(f), child}) {
+      for (bool shown : {false, true}) {
+        from->SendMessage(WM_COMMAND, id);
+        EXPECT_EQ(!bar->m_hWnd->isHidden(), shown) << id;
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(from, TRUE);
+        EXPECT_TRUE(ui.m_enabled) << id << " greyed";
+        EXPECT_EQ(ui.m_check != 0, shown) << id;
+      }
+    }
+  }
 }
 
 TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {

@@ -119,7 +119,15 @@ CRect CWallDesignDlg::SlotRect(int page, int slot) const {
   if (page == 0) {
     const CRect r[] = {CRect(452, 48, 1188, 112), CRect(452, 116, 1188, 400), CRect(452, 404, 1188, 480),
                        CRect(452, 484, 1188, 560), CRect(452, 404, 1188, 480)};
-    if (m_nTypeIndex == 6 && slot == 2) return CRect(452, 484, 1188, 560);
+    // The plate-rib and lattice walls have a second list under the materials:
+    // the dimensions scroll, so that each list below shows its rows.
+    if (m_nTypeIndex == 5 || m_nTypeIndex == 6) {
+      const CRect upper(452, 324, 1188, 440), lower(452, 444, 1188, 560);
+      if (slot == 1) return CRect(452, 116, 1188, 320);
+      if (slot == 2) return m_nTypeIndex == 6 ? lower : upper;
+      if (slot == 3) return lower;
+      if (slot == 4) return upper;
+    }
     return slot >= 0 && slot < 5 ? r[slot] : CRect();
   }
   // The rock/soil page: the slope lines and loads on the left, the ground on the right.

@@ -110,11 +110,13 @@ END_MESSAGE_MAP()
 
 void CGroundLayerPageBase::BuildLayout(CDialogLayout& l) {
   PageFrame(l, 640, 300);
-  Placeholder(l, IDC_OPTIONS, CRect(10, 10, 500, 60));
-  l.Place(CtlKind::Button, IDC_SAMPLES, "第1层物理参数", CRect(510, 10, 630, 36));
-  l.Place(CtlKind::Button, IDC_ADD, "+", CRect(510, 40, 565, 64));
-  l.Place(CtlKind::Button, IDC_REMOVE, "-", CRect(575, 40, 630, 64));
-  Placeholder(l, IDC_TABLE, CRect(10, 70, 630, 290));
+  // Room for the three option rows (layer count, sublayer thickness, water
+  // depth) whole: a scroll box of two and a half rows hides the third.
+  Placeholder(l, IDC_OPTIONS, CRect(10, 8, 500, 72));
+  l.Place(CtlKind::Button, IDC_SAMPLES, "第1层物理参数", CRect(510, 8, 630, 34));
+  l.Place(CtlKind::Button, IDC_ADD, "+", CRect(510, 44, 565, 68));
+  l.Place(CtlKind::Button, IDC_REMOVE, "-", CRect(575, 44, 630, 68));
+  Placeholder(l, IDC_TABLE, CRect(10, 78, 630, 292));
 }
 
 BOOL CGroundLayerPageBase::OnInitDialog() {

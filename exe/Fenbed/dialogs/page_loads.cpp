@@ -24,9 +24,10 @@ CSurchargePage::CSurchargePage() : CSoftSoilPage(IDD) {}
 void CSurchargePage::BuildLayout(CDialogLayout& l) {
   PageFrame(l, 640, 300);
   l.Place(CtlKind::GroupBox, IDC_GROUP, "路堤", CRect(2, 2, 636, 296));
-  Placeholder(l, IDC_COUNT, CRect(10, 20, 600, 80));
-  Placeholder(l, IDC_TABLE, CRect(10, 90, 600, 290));
-  l.Place(CtlKind::Button, IDC_ARROW, " =》", CRect(604, 110, 632, 130));
+  // The count table shows its four option rows whole.
+  Placeholder(l, IDC_COUNT, CRect(10, 20, 600, 104));
+  Placeholder(l, IDC_TABLE, CRect(10, 110, 600, 290));
+  l.Place(CtlKind::Button, IDC_ARROW, " =》", CRect(604, 130, 632, 150));
 }
 
 void CSurchargePage::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_ARROW, m_btnArrow); }

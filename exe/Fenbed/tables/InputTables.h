@@ -160,8 +160,6 @@ class CInputEasyTable : public CEasyTableWnd {
 
   // Waits for the end of a change under way (see above).
   void UpdateTable() override;
-  // A typed number outside the cell's limits is held at the limit.
-  void DealChangeData(int hang, int lie, CString str) override;
 
  protected:
   CSoftSoilData* DataObject(TableBinding rule) const { return TableDataObject(m_pData, rule); }

@@ -21,17 +21,6 @@ int WaterLevelCase(CSoftSoilData* item) {
   return g_geometryHooks->waterLevelCase(item);
 }
 
-// The whole text as one number; text that is not one is refused, as in the
-// cell-list tables, rather than read as 0.
-bool ReadNumber(const CString& text, double& v) {
-  const char* s = text.GetString();
-  char* end = nullptr;
-  v = std::strtod(s, &end);
-  if (end == s) return false;
-  while (*end == ' ' || *end == '\t') ++end;
-  return *end == '\0' && std::isfinite(v);
-}
-
 CString Value(float v) {
   CString s;
   s.Format("%.3f", v);
@@ -90,8 +79,13 @@ int CEmbankmentTable::CanEdit(int hang, int lie) {
 void CEmbankmentTable::DealChangeData(int hang, int lie, CString str) {
   CommitScope scope(this);
   double v = 0;
-  if (!m_pData || str == "---" || lie != 2 || hang < 1 || hang > 3 || !ReadNumber(str, v)) return;
-  m_pData->*kEmbValues[hang - 1] = v >= 0 ? static_cast<float>(v) : 0.0f;
+  if (!m_pData || str == "---" || lie != 2 || hang < 1 || hang > 3) return;
+  // A negative size is refused aloud, never turned into 0 behind the engineer's back.
+  if (!EtTakeTypedNumber(str, kEmbCaptions[hang - 1], 0, 1000, v)) {
+    InvalidateHang(hang);
+    return;
+  }
+  m_pData->*kEmbValues[hang - 1] = static_cast<float>(v);
   InvalidateHang(hang);
   Notify(WM_TABLE_REFRESH, kRefreshGeometry, 0);
   Notify(WM_TABLE_CHANGED, 0, 0);

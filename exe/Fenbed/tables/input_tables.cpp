@@ -9,16 +9,6 @@ namespace {
 
 const WideningTableHooks* g_hooks = nullptr;
 
-// The whole text as one number (blanks around it allowed).
-bool ReadWholeNumber(const CString& text, double& v) {
-  const char* s = text.GetString();
-  char* end = nullptr;
-  v = std::strtod(s, &end);
-  if (end == s) return false;
-  while (*end == ' ' || *end == '\t') ++end;
-  return *end == '\0' && std::isfinite(v);
-}
-
 }  // namespace
 
 int UsesEmpiricalSettlement(CSoftSoilData* item) {
@@ -63,23 +53,6 @@ void CInputEasyTable::UpdateTable() {
     return;
   }
   CEasyTableWnd::UpdateTable();
-}
-
-void CInputEasyTable::DealChangeData(int hang, int lie, CString str) {
-  CETCell* c = GetCell(hang, lie);
-  double v = 0;
-  if (c && c->HasLimit() && !c->IsDropDown() && ReadWholeNumber(str, v)) {
-    const double lo = c->GetLow(), hi = c->GetHigh();
-    if (c->GetType() == ETCELL_TYPE_INT && v == std::floor(v)) {
-      if (v < lo) str.Format("%.0f", std::ceil(lo));
-      else if (v > hi) str.Format("%.0f", std::floor(hi));
-    } else if (c->GetType() == ETCELL_TYPE_FLOAT) {
-      // %.9g gives back exactly the float limit.
-      if (v < lo) str.Format("%.9g", lo);
-      else if (v > hi) str.Format("%.9g", hi);
-    }
-  }
-  CEasyTableWnd::DealChangeData(hang, lie, str);
 }
 
 // ---- the row-grid base ----------------------------------------------------------------

@@ -440,12 +440,14 @@ int CDTQ_Base::Check_ShuiWei() {
   return 0;
 }
 
+// 1 when the slope line starts on the wall back below the upper wall of height h (the message has
+// been shown), else 0.
 int CDTQ_Base::Check_PoXian_StartPt(float h) {
   if (m_bPoQiQiangBei && h + 1e-5f < m_fPoQiShenDu) {
     AfxMessageBox("坡线起点必须在上墙范围内，请重新交互坡线起点。\n", MB_OK);
-    return 0;
+    return 1;
   }
-  return 1;
+  return 0;
 }
 
 int CDTQ_Base::CheckTexts() const {

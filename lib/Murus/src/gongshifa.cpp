@@ -35,6 +35,23 @@ float KaAtCoincidentPlanes(double a, double b, double f, double d, double rou, d
   return static_cast<float>(std::sin(a + b) / front * reduced / below);
 }
 
+// The code's Ka for the surcharge term Kq and the cohesion term η (radicands A1, A2 already
+// checked), away from and at coincident planes.
+float KaOfCode(float a, float b, float f, float d, float rou, float Kq, float eta, float A1, float A2) {
+  const float E0 = eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  const float s = std::sin(a + b - f - d);
+  if (std::fabs(s) < kKaNearSingular) return KaAtCoincidentPlanes(a, b, f, d, rou, Kq, eta, A1, A2);
+  return std::sin(a + b) / Floor(std::cos(rou) * std::sin(a) * std::sin(a) * s * s) *
+         (Kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
+          2 * E0 * std::cos(a + b - f - d) - 2 * std::sqrt(A1) * std::sqrt(A2));
+}
+
+void Radicands(float a, float b, float f, float d, float rou, float Kq, float eta, float& A1, float& A2) {
+  const float E0 = eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  A1 = Kq * std::sin(a + b) * std::sin(f - b - rou) + E0;
+  A2 = Kq * std::sin(a - d - rou) * std::sin(f + d) + E0;
+}
+
 void NegativeRadicand() {
   AfxMessageBox("    主动岩土压力系数计算公式中，根号下为负值，无法计算！    \n\n"
                 "原因：墙背岩土摩擦角φ小于坡线仰角β，或墙背与水平面夹角    \n\n"
@@ -58,31 +75,36 @@ int CJPDTQ_TuYaLi_GongShiFa::IniData(const CJPDTQ_TuYaLi_GongShiFa_Para& p) {
 
 float CJPDTQ_TuYaLi_GongShiFa::Get_FenBuLi(JPDTQ_TYL_Set& s, bool cutSmall) {
   const float H = m_Para.m_fH, g = m_Para.m_fGama, Ka = m_Para.m_fKa;
+  // The soil's triangle carries 1 − r of the thrust, the surcharge's rectangle r: the rectangle's
+  // ordinate is r·γHKa/2 and the diagram keeps the area ½γH²Ka of the formula.
+  const float r = std::clamp(s.m_fQShare, 0.0f, 1.0f);
+  const float pBottom = g * H * Ka, pq = r * pBottom / 2, pk = pq + (1 - r) * pBottom;
+  auto at = [&](float z) { return H > 0.00001f ? pq + (pk - pq) * (-z / H) : pq; };
+  auto small = [](float p) { return std::fabs(p) < 0.001f ? 0.0f : p; };
   s.m_nNum = 0;
   auto add = [&s](float y, float a, float b) {
     s.m_fY[s.m_nNum] = y, s.m_fP_Shang[s.m_nNum] = a, s.m_fP_Xia[s.m_nNum] = b;
     ++s.m_nNum;
   };
-  add(0, 0, 0);
+  add(0, 0, small(pq));
   if (m_bJinShui) {
     const float zA = std::max(m_fShuiWei_Nei, m_fShuiWei_Wai), zB = std::min(m_fShuiWei_Nei, m_fShuiWei_Wai);
     for (float z : {zA, zB})
       if (z < -0.00001f && z + H > 0.00001f) {
-        float p = -z * g * Ka;
-        if (cutSmall && std::fabs(p) < 0.001f) p = 0;
+        float p = at(z);
+        if (cutSmall) p = small(p);
         add(z, p, p);
       }
   }
-  float pb = g * H * Ka;
-  if (std::fabs(pb) < 0.001f) pb = 0;
-  add(-H, pb, 0);
-  s.m_fZy = H / 3;
+  add(-H, small(pk), 0);
+  // Height of the diagram's centroid above the base: a third for the triangle, a half for the rectangle.
+  s.m_fZy = H * ((1 - r) / 3 + r / 2);
   s.m_fX = s.m_fZy / std::tan(m_Para.m_fAlfa * 3.1415927f / 180);
   return s.m_fZy;
 }
 
-void CJPDTQ_TuYaLi_GongShiFa::Store(JPDTQ_TYL_Set& s, float E, float Ex, float Ey, bool cutSmall) {
-  s.m_fEa = E, s.m_fEx = Ex, s.m_fEy = Ey;
+void CJPDTQ_TuYaLi_GongShiFa::Store(JPDTQ_TYL_Set& s, float E, float Ex, float Ey, bool cutSmall, float qShare) {
+  s.m_fEa = E, s.m_fEx = Ex, s.m_fEy = Ey, s.m_fQShare = qShare;
   Get_FenBuLi(s, cutSmall);
 }
 
@@ -94,8 +116,8 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
   const float Kq = 1 + 2 * p.m_fQ * std::sin(a) * std::cos(b) / Floor(g * H * std::sin(a + b));
   const float eta = 2 * p.m_fC / Floor(g * H);
   p.m_fKq = Kq, p.m_fYita = eta;
-  float A1 = Kq * std::sin(a + b) * std::sin(f - b - rou) + eta * std::sin(a) * std::cos(f) * std::cos(rou);
-  float A2 = Kq * std::sin(a - d - rou) * std::sin(f + d) + eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  float A1, A2;
+  Radicands(a, b, f, d, rou, Kq, eta, A1, A2);
   if (A1 < 0.00001f) {
     NegativeRadicand();
     A1 = 0, m_bOK = 0;
@@ -104,22 +126,45 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
     NegativeRadicand();
     A2 = 0, m_bOK = 0;
   }
-  const float s = std::sin(a + b - f - d);
-  float Ka;
-  if (std::fabs(s) >= kKaNearSingular) {
-    Ka = std::sin(a + b) / Floor(std::cos(rou) * std::sin(a) * std::sin(a) * s * s) *
-         (Kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
-          2 * eta * std::sin(a) * std::cos(f) * std::cos(rou) * std::cos(a + b - f - d) -
-          2 * std::sqrt(A1) * std::sqrt(A2));
-  } else {
-    Ka = KaAtCoincidentPlanes(a, b, f, d, rou, Kq, eta, A1, A2);
+  p.m_fKa = FloorKa(KaOfCode(a, b, f, d, rou, Kq, eta, A1, A2));
+  // The same formula without the surcharge gives the soil's own share of the thrust; the rest is
+  // the surcharge's, which acts uniformly down the height.
+  float share = 0;
+  if (Kq > 1.00001f) {
+    float B1, B2;
+    Radicands(a, b, f, d, rou, 1, eta, B1, B2);
+    const float Ka0 = FloorKa(KaOfCode(a, b, f, d, rou, 1, eta, std::max(B1, 0.0f), std::max(B2, 0.0f)));
+    share = std::clamp(1 - Ka0 / p.m_fKa, 0.0f, 1.0f);
   }
-  p.m_fKa = FloorKa(Ka);
   float E = 0.5f * g * H * H * p.m_fKa;
   const float dir = d + 1.5707964f - a;
   float Ex = E * std::cos(dir), Ey = E * std::sin(dir);
   if (Ex < 0) Ex = 0, E = Ey;
-  Store(bSet2 ? m_Set2 : (bSet3 ? m_Set3 : m_Set1), E, Ex, Ey, bSet2 || bSet3);
+  Store(bSet2 ? m_Set2 : (bSet3 ? m_Set3 : m_Set1), E, Ex, Ey, bSet2 || bSet3, share);
+  return E;
+}
+
+float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi_DiJiGF() {
+  CJPDTQ_TuYaLi_GongShiFa_Para& p = m_Para;
+  const float a = p.m_fAlfa * kDeg, b = p.m_fBeta * kDeg, f = p.m_fFai * kDeg, d = p.m_fDelta * kDeg;
+  const float H = p.m_fH;
+  // The same formula with its terms kept in kPa: K1 = γH + 2q sin α cos β / sin(α+β), K2 = 2c.
+  const float K1 = p.m_fGama * H + 2 * p.m_fQ * std::sin(a) * std::cos(b) / Floor(std::sin(a + b));
+  const float K2 = 2 * p.m_fC;
+  p.m_fKq = K1, p.m_fYita = K2;
+  float A1, A2;
+  Radicands(a, b, f, d, 0, K1, K2, A1, A2);
+  // Without load and cohesion the radicands vanish and there is nothing to report.
+  const bool loaded = K1 + K2 > 0.001f;
+  for (float* A : {&A1, &A2})
+    if (*A < 0.00001f) {
+      if (loaded) NegativeRadicand(), m_bOK = 0;
+      *A = 0;
+    }
+  p.m_fKa = FloorKa(KaOfCode(a, b, f, d, 0, K1, K2, A1, A2));
+  float E = 0.5f * H * p.m_fKa;
+  const float dir = d + 1.5707964f - a;
+  if (E * std::cos(dir) < 0) E = E * std::sin(dir);
   return E;
 }
 
@@ -179,12 +224,16 @@ float CJPDTQ_YanShiYaLi::Cal_JGM(int bSet3) {
   const float Kq = 1 + 2 * p.m_fQ * std::sin(a) * std::cos(b) / Floor(g * H * std::sin(a + b));
   const float eta = 2 * m_fC_JGM / Floor(g * H);
   p.m_fKq = Kq, p.m_fYita = eta;
-  const float Ka = std::sin(a + b) /
-                   Floor(std::sin(a) * std::sin(a) * std::cos(rou) * std::sin(a - d + ts - fs) * std::sin(ts - b)) *
-                   (Kq * std::sin(a + ts) * std::sin(ts - fs + rou) - eta * std::sin(a) * std::cos(fs) * std::cos(rou));
-  p.m_fKa = FloorKa(Ka);
+  auto KaOf = [&](float kq) {
+    return std::sin(a + b) /
+           Floor(std::sin(a) * std::sin(a) * std::cos(rou) * std::sin(a - d + ts - fs) * std::sin(ts - b)) *
+           (kq * std::sin(a + ts) * std::sin(ts - fs + rou) - eta * std::sin(a) * std::cos(fs) * std::cos(rou));
+  };
+  p.m_fKa = FloorKa(KaOf(Kq));
+  // As in the soil formula, the surcharge's part of the wedge thrust acts uniformly down the height.
+  const float share = Kq > 1.00001f ? std::clamp(1 - FloorKa(KaOf(1)) / p.m_fKa, 0.0f, 1.0f) : 0.0f;
   const float E = 0.5f * g * H * H * p.m_fKa, dir = d + 1.5707964f - a;
-  Store(bSet3 ? m_Set3 : m_Set1, E, E * std::cos(dir), E * std::sin(dir), bSet3);
+  Store(bSet3 ? m_Set3 : m_Set1, E, E * std::cos(dir), E * std::sin(dir), bSet3, share);
   return E;
 }
 

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <system_error>
+#include <filesystem>
 
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
+#include "drawkit3d/globals.h"
 #include "murus/dtq_base.h"
 
 namespace {
@@ -312,6 +316,52 @@ int CDTQ_JiSuan::Cal_KangHua_KangQing(float W, float xW, float Ex, float zEx, fl
   Kc = Ex > 1e-6f ? mu * N / Ex : 100000;
   K0 = Mo > 1e-6f ? Ms / Mo : 100000;
   return 1;
+}
+
+int CDTQ_JiSuan::Check_ShuRu(CDTQ_Base& m, float hUpper) {
+  if (!m.Check_PoJiao()) {
+    m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  // These two show their own message box.
+  if (m.Check_ShuiWei()) {
+    m_strError = "    目前不支持墙背侧或墙面侧水位既高于墙顶\n又高于所有坡线的情况，请重新交互水位。";
+    return 0;
+  }
+  if (hUpper >= 0 && m.Check_PoXian_StartPt(hUpper)) {
+    m_strError = "坡线起点必须在上墙范围内，请重新交互坡线起点。\n";
+    return 0;
+  }
+  return 1;
+}
+
+void CDTQ_JiSuan::Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all) {
+  if (!f || m.m_nBiaoZhun == BZ_GONGLU) return;
+  const float* o = G_DTQ_Option.m_fValue;
+  if (!all) {
+    fprintf_stored(f, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", o[18]);
+    return;
+  }
+  fprintf_stored(f, "注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n");
+  fprintf_stored(f, "重力不利时  = %.3f\n", o[16]);
+  fprintf_stored(f, "重力有利时  = %.3f\n", o[17]);
+  fprintf_stored(f, "主动土压力  = %.3f\n", o[18]);
+  fprintf_stored(f, "静水压力    = %.3f\n", o[19]);
+  fprintf_stored(f, "扬压力      = %.3f\n", o[20]);
+  fprintf_stored(f, "地震力      = %.3f\n", o[21]);
+}
+
+void CDTQ_JiSuan::Out_JianTu(FILE* f, const CDTQ_Base& m) {
+  const CString sketch = m.m_strResultDxf[0];
+  if (!f || sketch.IsEmpty() || !VarnothScript_IsSafeDxfName(sketch.GetString())) return;
+  std::error_code ec;
+  if (std::filesystem::exists(std::string(G_strWorkPath.GetString()) + sketch.GetString(), ec))
+    VarnothScript(f, (CString("InsertDxf=") + sketch).GetString());
+}
+
+void CDTQ_JiSuan::Out_ZuHeTiaoJian(FILE* f, CDTQ_Base& m, int k) {
+  if (f && m.m_nBiaoZhun == BZ_GONGLU) m.OutLoadGroupTiaoJian(k, f);
 }
 
 int CDTQ_JiSuan::Check_GongKuangShu(int n) {

@@ -574,6 +574,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     tell_error(1, refused);
     return 0;
   }
+  if (!Check_ShuRu(*base)) return 0;
   // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
   // wall's base has nothing to bear on, as for the masonry walls.
   const int jc = base->m_nJiChuLeiXing;
@@ -589,7 +590,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     m_fBT_SheJi = base->m_fTuSun_BT, m_fHT_SheJi = base->m_fTuSun_HT;
   }
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "半重力式"))) base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), "半重力式"))) Out_YuanShiTiaoJian(book, *base, true);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);

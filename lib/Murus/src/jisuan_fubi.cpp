@@ -529,6 +529,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     tell_error(1, refused);
     return 0;
   }
+  if (!Check_ShuRu(*base)) return 0;
   // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
   // wall's base has nothing to bear on, as for the masonry walls.
   const int jc = base->m_nJiChuLeiXing;
@@ -536,7 +537,10 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "扶壁式"))) base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), "扶壁式"))) {
+    base->Out_TiaoJian(book);
+    Out_FenXiangXiShu(book, *base, true);
+  }
   m_pBook = book;
   Set_RongXuYingLi(base.get());
   int all = 1;

@@ -283,10 +283,14 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     tell_error(1, j.m_strError.GetString());
     return 0;
   }
+  if (!j.Check_ShuRu(*base)) return 0;
   j.m_nGK = j.Get_GongKuang(base.get(), j.m_nCode, j.m_strGK);
   if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), kind))) base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), kind))) {
+    base->Out_TiaoJian(book);
+    Calc::Out_FenXiangXiShu(book, *base, false);
+  }
   j.m_pBook = book;
   auto m = std::make_unique<Model>(*base);
   for (int k = 0; k < j.m_nGK; ++k) {

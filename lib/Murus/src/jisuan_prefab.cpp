@@ -760,6 +760,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   // The run works on its own copy; the caller's model is never changed.
   std::unique_ptr<CDTQ_Wall> own(p->NewCopy());
   m_pWall = static_cast<CDTQ_XuanBi_ZP*>(own.get());
+  if (!Check_ShuRu(*m_pWall)) return 0;
   m_pWall->m_nJiSuanMuBiao = 0, m_pWall->m_nJiChuLeiXing = 0;
   m_pWall->Fill_Added_Variant();
   m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;

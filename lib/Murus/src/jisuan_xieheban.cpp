@@ -648,6 +648,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     tell_error(1, refused);
     return 0;
   }
+  if (!Check_ShuRu(*base, base->m_fH_Shang)) return 0;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   if (base->m_nJiSuanMuBiao == 1) {

@@ -564,6 +564,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
   // With a key the base carries the vertical forces as a level base does.
+  const bool normal = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun && m->m_nJiDiKuanDu == 0;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu == 0) {
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
@@ -579,7 +580,10 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
     N += a.Ya - SY;
   }
   M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh + a.Mr - a.Mo;
-  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  Line(m_pFile,
+       normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
+              : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
+       N, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const float Zn = M / N, e = B / 2 - Zn;
@@ -962,12 +966,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   // The run works on its own copy; the caller's model is never changed.
   auto own = std::make_unique<CDTQ_XuanBi>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
-  if (!own->Check_PoJiao()) {
-    m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
-    tell_error(1, m_strError.GetString());
-    return 0;
-  }
-  if (own->Check_ShuiWei()) return 0;
+  if (!Check_ShuRu(*own)) return 0;
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pXuanBi = own.get();
   m_pFile = nullptr;
@@ -986,11 +985,15 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "悬臂式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  own->Out_Date(m_pFile);
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  Out_YuanShiTiaoJian(m_pFile, *own, true);
+  Out_FenXiangXiShu(m_pFile, *own, true);
   int all = 1;
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }

@@ -27,7 +27,11 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* m) {
   if (!(m->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
   CDTQ_ZhongLi g = AsGravityWall(*m);
   m_fG_MaoGan = m->m_fYuLaLi / m->m_fMaoGanJianJu, m_fX_MaoGan = m->m_fB_Ding - m->m_fDingWeiJuLi;
+  // The book echoes the anchored wall as entered, on a copy that takes the sized dimensions.
+  CDTQ_YuYingLi echoed(*m);
+  m_pEcho = &echoed;
   const int r = CDTQ_JiSuan_ZhongLi::JiSuan(&g);
+  m_pEcho = nullptr;
   if (r && m->m_nJiSuanMuBiao == 1) {
     m->m_fB_Ding = g.m_fB_Ding, m->m_fB1 = g.m_fB1, m->m_fH1 = g.m_fH1, m->m_fB2 = g.m_fB2, m->m_fH2 = g.m_fH2;
   }

@@ -571,6 +571,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
+  bool normal = false;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
       // The horizontal projection of the whole base, the slab's cantilever included.
@@ -580,6 +581,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
       // Pressures over the inclined base width, from the forces normal to it.
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
+      normal = true;
       const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY + added.Ya;
       const float H = m_fEx_C + m_fE_DiZhen - SX + added.Xa;
       W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
@@ -589,7 +591,10 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   }
   M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mr - added.Mo;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
-  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
+  Line(m_pFile,
+       normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
+              : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
+       W, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
@@ -763,8 +768,13 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
               -lo, m_fLa * m_fTiGao_La);
   }
   Line(m_pFile, "    切向应力检算:\n");
-  // The same forces as the normal stresses: the allowable stresses are of unfactored loads.
-  const float tau = (m_fEx_C + FE - m->m_fQiTiMoCa * N + a.Xa) / B - (wf.Px + wb.Px + wd.Px + wt.Px) / B;
+  // The same forces as the normal stresses: the allowable stresses are of unfactored loads. The
+  // section's shear stress is what its friction leaves over; friction beyond the shear leaves none
+  // (a negative stress would not be one).
+  const float T = m_fEx_C + FE + a.Xa - (wf.Px + wb.Px + wd.Px + wt.Px), fN = m->m_fQiTiMoCa * N;
+  const float tau = std::max(0.0f, T - fN) / B;
+  Line(m_pFile, "      截面剪力 T = %.3f(kN)  截面摩阻力 f·N = %.3f×%.3f = %.3f(kN)\n", T, m->m_fQiTiMoCa, N, fN);
+  Line(m_pFile, "      截面剪应力 τ = max(0, T - f·N)/B = %.3f(kPa)\n", tau);
   const bool jok = tau <= m_fJian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
@@ -1159,6 +1169,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
   if (const char* refused = NotYetCalculated(*p)) return Refuse(refused);
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
+  if (!Check_ShuRu(*own)) return 0;
   m_pZhongLi = own.get();
   m_pFile = nullptr;
   m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
@@ -1186,13 +1197,21 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "%s验算[执行标准：%s]\n", m_szKind, kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  CDTQ_Base& echoed = m_pEcho ? static_cast<CDTQ_Base&>(*m_pEcho) : *own;
+  if (m_pFile) echoed.Out_Date(m_pFile);
   if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
-  Line(m_pFile, "    墙身高: %.3f(m)  墙顶宽: %.3f(m)  台阶: %.3f, %.3f(m)\n", own->m_fH, own->m_fB_Ding, own->m_fB1,
-       own->m_fH1);
+  // The echo shows the dimensions the book checks, the sized ones after a sizing.
+  if (m_pEcho && sizing) {
+    m_pEcho->m_fB_Ding = own->m_fB_Ding, m_pEcho->m_fB1 = own->m_fB1, m_pEcho->m_fH1 = own->m_fH1;
+    m_pEcho->m_fB2 = own->m_fB2, m_pEcho->m_fH2 = own->m_fH2;
+  }
+  if (m_pEcho) Out_YuanShiTiaoJian(m_pFile, *m_pEcho, false);
+  else Out_YuanShiTiaoJian(m_pFile, *own, false);
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
   }

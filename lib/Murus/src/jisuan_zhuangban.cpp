@@ -385,12 +385,7 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   }
   auto own = std::make_unique<CDTQ_ZhuangBan>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
-  if (!own->Check_PoJiao()) {
-    m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
-    tell_error(1, m_strError.GetString());
-    return 0;
-  }
-  if (own->Check_ShuiWei()) return 0;
+  if (!Check_ShuRu(*own)) return 0;
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pZhuangBan = own.get();
   m_pFile = nullptr;
@@ -407,11 +402,15 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "桩板式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  own->Out_Date(m_pFile);
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  Out_YuanShiTiaoJian(m_pFile, *own, true);
+  Out_FenXiangXiShu(m_pFile, *own, false);
   int all = 1;
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }

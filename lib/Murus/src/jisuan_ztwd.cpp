@@ -22,6 +22,10 @@ bool BuildEngine(CDTQ_ZTWD& z, CDTQ_Base& m, int bDiZhen, int bShuiWei) {
   z.m_bDiZhen = bDiZhen;
   if (!bShuiWei) z.m_bShuiWei = 0;
   z.m_nFangFa = m.m_nBiaoZhun == BZ_JIANZHU ? 1 : 0;  // building slopes take Bishop, the others ordinary slices
+  // The slice width and the rule for slices that pull against the sliding are the item's stability
+  // settings, as the engineer entered them.
+  z.m_fTuTiaoKuan = m.m_fZTWD_CanShu1 > 0 ? m.m_fZTWD_CanShu1 : 0.5f;
+  z.m_nFuJiaoTuTiao = m.m_nZTWD_CanShu2 != 0 ? 1 : 0;
   z.m_fYuanXinBuChang = m.m_fYuanXinBuChang > 0 ? m.m_fYuanXinBuChang : 1;
   z.m_fBanJingBuChang = m.m_fBanJingBuChang > 0 ? m.m_fBanJingBuChang : 1;
   return true;

@@ -299,6 +299,7 @@ int CJPDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CJPDTQ_Base* m) {
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6);
   if (slab) B += m->m_JcHNTDiBan.m_fXuanTiaoChang;
   float Nn = N;
+  bool normal = false;
   if (!m->m_bTuSun && std::fabs(m_fN3) > kTol) {
     if (m->m_nJiDiKuanDu) {
       B = m_fX4 - m_fX6 + (slab ? m->m_JcHNTDiBan.m_fXuanTiaoChang : 0);
@@ -307,6 +308,7 @@ int CJPDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CJPDTQ_Base* m) {
       Out("\t取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m_fN3);
       Nn = N * std::cos(a0) + H * std::sin(a0);
+      normal = true;
     }
   }
   m_fB_JiDi2 = B;
@@ -319,7 +321,8 @@ int CJPDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CJPDTQ_Base* m) {
   const float Zn = M / Nn, e = B / 2 - Zn;
   m_fJD_Zn = Zn;
   Out("\t相对于墙趾点：\n");
-  Out("\t总竖向力(标准值) = %.3f(kN) 总弯矩(标准值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", Nn, M, Zn);
+  if (normal) Out("\t基底法向合力(标准值) = %.3f(kN) 总弯矩(标准值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", Nn, M, Zn);
+  else Out("\t总竖向力(标准值) = %.3f(kN) 总弯矩(标准值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", Nn, M, Zn);
   Write_B_e(3, nullptr, m_pRTF, B, e);
   const bool outside = std::fabs(e) > B / 2;
   if (outside) Out("\t\001" "06严重不合理：合力作用点超出基础范围，所得地基应力没有意义!\n");
@@ -588,11 +591,11 @@ bool CJPDTQ_JiSuan_ZhongLi::BodyShear(CJPDTQ_ZhongLi_Base* g, float N, float V, 
   R = cap / gre, S = g0 * V;
   const bool ok = !(S > R);
   if (!quake) {
-    if (ok) Out("      \001" "02\t受剪承载力验算满足: γ`0~V = %.3f < %s = %.3f(kPa)\n", S, label, R);
-    else Out("      \001" "06\t受剪承载力验算不满足: γ`0~V = %.3f > %s = %.3f(kPa)\n", S, label, R);
+    if (ok) Out("      \001" "02\t受剪承载力验算满足: γ`0~V = %.3f < %s = %.3f(kN)\n", S, label, R);
+    else Out("      \001" "06\t受剪承载力验算不满足: γ`0~V = %.3f > %s = %.3f(kN)\n", S, label, R);
   } else {
-    if (ok) Out("      \001" "02\t受剪承载力验算满足: V = %.3f < (%s)/γ`RE~ = %.3f/%.3f = %.3f(kPa)\n", S, label, cap, gre, R);
-    else Out("      \001" "06\t受剪承载力验算不满足: V = %.3f > (%s)/γ`RE~ = %.3f/%.3f = %.3f(kPa)\n", S, label, cap, gre, R);
+    if (ok) Out("      \001" "02\t受剪承载力验算满足: V = %.3f < (%s)/γ`RE~ = %.3f/%.3f = %.3f(kN)\n", S, label, cap, gre, R);
+    else Out("      \001" "06\t受剪承载力验算不满足: V = %.3f > (%s)/γ`RE~ = %.3f/%.3f = %.3f(kN)\n", S, label, cap, gre, R);
   }
   Out("\n");
   return ok;

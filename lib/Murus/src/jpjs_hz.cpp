@@ -386,6 +386,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
   float H, B, a1, ai, fai, x7, y7, x3, y3;
   Pre_Cal_TuYaLi(m, h, H, B, a1, ai, fai, x7, y7, x3, y3);
   const float fA = m->m_fZengDaXiShu, H1 = std::fabs(y3);
+  if (!Check_TianTuPoJiao(m, H)) return 0;
   m_bDiErPoLieMian = 0;
   Out("\t按楔体试算法计算库仑主动土压力：\n");
   float t1 = 0, R1 = 0;
@@ -721,13 +722,13 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up() {
     Out(S[v] <= R[v] ? ok : bad, S[v], R[v]);
     Out("\n");
   };
-  pair(m_fUp_NS, m_fUp_NR, "\t受压承载力验算最不利为：%s\n", "\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kPa)\n",
-       "\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kPa)\n");
-  pair(m_fUp_VS, m_fUp_VR, "\t受剪承载力验算最不利为：%s\n", "\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kPa)\n",
-       "\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kPa)\n");
+  pair(m_fUp_NS, m_fUp_NR, "\t受压承载力验算最不利为：%s\n", "\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
+       "\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
+  pair(m_fUp_VS, m_fUp_VR, "\t受剪承载力验算最不利为：%s\n", "\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
+       "\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
   pair(m_fXieJM_S, m_fXieJM_R, "\t斜截面受剪承载力验算最不利为：%s\n",
-       "\t\001" "02斜截面受剪承载力验算满足：计算值= %.3f ≤ %.3f(kPa)\n",
-       "\t\001" "06斜截面受剪承载力验算不满足：计算值= %.3f > %.3f(kPa)\n");
+       "\t\001" "02斜截面受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
+       "\t\001" "06斜截面受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
   return 1;
 }
 

@@ -93,9 +93,25 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun(int comb, float h, CJPDTQ_Base* m) {
 
 // ---------------------------------------------------------------- Coulomb
 
+int CJPDTQ_JiSuan_Base::Check_TianTuPoJiao(CJPDTQ_Base* m, float H) {
+  const int n = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  if (n < 1) return 1;
+  const CPoMianXianDuan& s = m->m_PoXian[n - 1];
+  if (std::fabs(s.m_fDx) < kTol && std::fabs(s.m_fDy) < kTol) return 1;
+  const float beta = std::atan2(s.m_fDy, s.m_fDx) * kDeg;
+  float c, fai, gama;
+  m->GetZhiBiao(H, c, fai, gama, 0);
+  if (beta <= fai + 0.001f) return 1;
+  m_GongShiFa.m_bOK = 0;
+  return Fail("第%d段坡线的坡角β=%.3f(度)大于墙后填土的内摩擦角φ=%.3f(度)，填土坡面自身不能稳定，"
+              "楔体试算法无法求得主动土压力，本组合停止计算。请修改坡线或填土指标。",
+              n, beta, fai);
+}
+
 int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) {
   float H, B, eps, eps2, delta, xh, yh, xb, yb;
   Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
+  if (!Check_TianTuPoJiao(m, H)) return 0;
   const float k = m->m_fZengDaXiShu;
   m_bDiErPoLieMian = 0;
   Out("\t按楔体试算法计算库仑主动土压力：\n");

@@ -165,17 +165,17 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(int& item) {
     w = Worst(m_nZuHe, key, false);
     Out("\t受压承载力验算最不利为：%s\n", Named(m, w).GetString());
     if (m_fJM_NY[w][k] > m_fJM_NR[w][k])
-      Out("\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kPa)\n", m_fJM_NY[w][k], m_fJM_NR[w][k]);
+      Out("\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kN)\n", m_fJM_NY[w][k], m_fJM_NR[w][k]);
     else
-      Out("\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kPa)\n", m_fJM_NY[w][k], m_fJM_NR[w][k]);
+      Out("\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n", m_fJM_NY[w][k], m_fJM_NR[w][k]);
     Out("\n");
     for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fJM_VY[i][k] - m_fJM_VR[i][k];
     w = Worst(m_nZuHe, key, false);
     Out("\t受剪承载力验算最不利为：%s\n", Named(m, w).GetString());
     if (m_fJM_VY[w][k] > m_fJM_VR[w][k])
-      Out("\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kPa)\n", m_fJM_VY[w][k], m_fJM_VR[w][k]);
+      Out("\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n", m_fJM_VY[w][k], m_fJM_VR[w][k]);
     else
-      Out("\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kPa)\n", m_fJM_VY[w][k], m_fJM_VR[w][k]);
+      Out("\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n", m_fJM_VY[w][k], m_fJM_VR[w][k]);
     Out("\n");
   }
   return 1;

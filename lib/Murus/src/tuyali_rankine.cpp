@@ -8,6 +8,7 @@
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
 #include "murus/jpdtq.h"
+#include "murus/records.h"
 #include "murus/tuyali.h"
 
 namespace {
@@ -295,14 +296,12 @@ void CMurusTuYaLi_LangKen::Get_ZhongXin_HeLi(int n, const float* z, const float*
   Zy = n > 0 ? z[n - 1] - mom / E : 0;
 }
 
-float CMurusTuYaLi_LangKen::Get_FenBuLi(CDTQ_Base* m, float H) {
-  std::vector<float> keys;
+int CMurusTuYaLi_LangKen::KeyOrdinates(CDTQ_Base* m, float H, std::vector<float>& keys, float* qa, float* qb) {
   m_fX0Po = m->Get_X0Po(m->m_fPoQiShenDu);
-  int n = Find_KeyPoint(m, H, keys);
+  const int n = Find_KeyPoint(m, H, keys);
   Get_JXQB_B(m);
   const bool seismic = m->IsDiZhen() && (m_bDiZhenHeLi || m->m_nLieDu > 0) && !m_bBeiDong && m->m_nTuYaLiFangFa != 2;
   const float h = Get_TuZhuGao(m, 0), g1 = m->m_TuCeng[0].m_fGama;
-  float qa[kMaxKey] = {}, qb[kMaxKey] = {};
   for (int i = 0; i < n; ++i) {
     const float y = keys[i];
     m_fKeyY[i] = y;
@@ -318,6 +317,13 @@ float CMurusTuYaLi_LangKen::Get_FenBuLi(CDTQ_Base* m, float H) {
     }
     if (m_bChaoZaiXianJia) m_fP_Shang[i] += qa[i], m_fP_Xia[i] += qb[i];
   }
+  return n;
+}
+
+float CMurusTuYaLi_LangKen::Get_FenBuLi(CDTQ_Base* m, float H) {
+  std::vector<float> keys;
+  float qa[kMaxKey] = {}, qb[kMaxKey] = {};
+  int n = KeyOrdinates(m, H, keys, qa, qb);
   const int before = n;
   AddZeroPoint(n, m_fKeyY, m_fP_Shang, m_fP_Xia);
   for (int i = 0; i < n; ++i) {
@@ -335,6 +341,44 @@ float CMurusTuYaLi_LangKen::Get_FenBuLi(CDTQ_Base* m, float H) {
     m_fKeyY[i] = -m_fKeyY[i];
   }
   return Resultant(m, H, n);
+}
+
+float CMurusTuYaLi_LangKen::Get_FenBuLi_old(CDTQ_Base* m, float H) {
+  std::vector<float> keys;
+  float qa[kMaxKey] = {}, qb[kMaxKey] = {};
+  const int n = KeyOrdinates(m, H, keys, qa, qb);
+  m_arrZero.clear();
+  for (int i = 0; i < n; ++i) {
+    m_fP_Shang[i] = std::max(m_fP_Shang[i], 0.0f), m_fP_Xia[i] = std::max(m_fP_Xia[i], 0.0f);
+    if (!m_bChaoZaiXianJia) m_fP_Shang[i] += qa[i], m_fP_Xia[i] += qb[i];
+    if (m->m_bFenCengTianTu) {
+      const int ia = Get_TuCeng_ID(m, m_fKeyY[i] + 0.0001f), ib = Get_TuCeng_ID(m, m_fKeyY[i] - 0.0001f);
+      if (ia >= 0) m_fP_Shang[i] *= m->m_TuCeng[ia].m_fTiaoZheng;
+      if (ib >= 0) m_fP_Xia[i] *= m->m_TuCeng[ib].m_fTiaoZheng;
+    }
+    m_fKeyY[i] = -m_fKeyY[i];
+  }
+  return Resultant(m, H, n);
+}
+
+float CMurusTuYaLi_LangKen::GetKa_Std(CDTQ_Base* m, float y) {
+  return std::tan((45 - Get_Faii(m, y) / 2) * 3.1415927f / 180);
+}
+
+float CMurusTuYaLi_LangKen::Get_DiZhenLi(float W, CDiZhenPara para) {
+  return W * para.m_fZhongYao * para.m_fCz * para.KhAt(para.m_nD) * para.m_fCanShu;
+}
+
+int CMurusTuYaLi_LangKen::Get_ChaoZai_Z(CDTQ_Base*, float*) { return 0; }
+
+void CMurusTuYaLi_LangKen::TestZeroPts() const {
+  if (m_arrZero.empty()) {
+    tell_error(10, "无零值点！");
+    return;
+  }
+  tell_error1(10, "==共有%d个零值点", static_cast<int>(m_arrZero.size()));
+  for (size_t i = 0; i < m_arrZero.size(); ++i) tell_error1(10, "零值点%d：%f", static_cast<int>(i + 1), m_arrZero[i]);
+  tell_error1(10, "%s", "==========================");
 }
 
 float CMurusTuYaLi_LangKen::Resultant(CDTQ_Base* m, float H, int n) {

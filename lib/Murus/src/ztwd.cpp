@@ -474,10 +474,14 @@ float CDTQ_ZTWD::Pass() const {
     const float ca = std::cos(t.alfa), sa = std::sin(t.alfa);
     if (m_nFangFa == 0) {
       T += t.cL + t.Wtan * ca;
+      if (m_nFuJiaoTuTiao && t.Wsin < 0) {
+        T -= t.Wsin;
+        continue;
+      }
     } else {
       float m = std::tan(t.fai) * sa / ks + ca;
       if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
-      T += std::max(0.0f, (t.cb + t.Wtan) / m);
+      T += t.bishop / m;
     }
     P += t.Wsin;
   }
@@ -495,6 +499,16 @@ float CDTQ_ZTWD::Pass() const {
   return K;
 }
 
+void CDTQ_ZTWD::FixBishopNumerators() {
+  const float ks = std::max(m_fKs, 0.00001f);
+  for (TuTiao& t : m_arrTuTiao) {
+    float m = std::tan(t.fai) * std::sin(t.alfa) / ks + std::cos(t.alfa);
+    if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
+    // A slice never lowers the resistance of the pass that slices the circle.
+    t.bishop = std::max(0.0f, (t.cb + t.Wtan) / m) * m;
+  }
+}
+
 float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
   ++m_nYuanShu;
   m_bShouLian = 1;
@@ -504,16 +518,30 @@ float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
   m_nFangFa = 0;
   const float K0 = Pass();
   m_nFangFa = 1;
+  return BishopIteration(K0);
+}
+
+float CDTQ_ZTWD::BishopIteration(float K0) {
+  m_bShouLian = 1;
   m_fKs = K0;
+  FixBishopNumerators();
   bool ok = false;
+  int passes = 0;
+  float K = K0;
   for (int it = 0; it < 500; ++it) {
-    const float K = Pass();
+    K = Pass();
+    passes = it + 1;
     if (0.01f * K > std::fabs(K - m_fKs) || std::fabs(K - m_fKs) < 0.01f) {
       ok = true;
       break;
     }
     m_fKs = K;
   }
+  // An iteration that swung from a safe ordinary factor down to almost nothing has run away on
+  // slices whose m changes sign: it restarts from the ordinary factor, whose single pass gives the
+  // result, and counts as not converged.
+  if (K0 > 1 && K < 0.1f && passes >= 6) m_fKs = K0, ok = false;
+  m_nBishopPasses = passes;
   if (!ok) {
     m_bShouLian = 0;
     tell_error(0, "注意：迭代500次仍未达到1/100的精度 !");

@@ -16,6 +16,7 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_fH = m.m_fH;
   const float H = m_fH;
   m_fTuTiaoKuan = m.m_fTuTiaoKuanDu > 0 ? m.m_fTuTiaoKuanDu : 0.5f;
+  m_nFuJiaoTuTiao = m.m_nFanXiangTuTiao != 0 ? 1 : 0;
   m_fYuanXinBuChang = m.m_fNeiBu_YuanXinBuChang > 0 ? m.m_fNeiBu_YuanXinBuChang : 1;
   m_fBanJingBuChang = m.m_fNeiBu_BanJingBuChang > 0 ? m.m_fNeiBu_BanJingBuChang : 1;
   m_nFangFa = 0;

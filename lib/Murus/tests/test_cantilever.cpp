@@ -432,3 +432,32 @@ TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
   EXPECT_GT(j.m_fM_Sec[1][3], j.m_fM_Sec[0][3]);
   EXPECT_GE(e[2].m_nNum, 2);
 }
+
+TEST(CantileverWall, BookEchoesTheInputThenTheSixPartialFactors) {
+  wall_test::WorkFolder work;
+  struct Case {
+    int standard;
+    bool note;
+  } cases[] = {{BZ_TONGYONG, true}, {BZ_GONGLU, false}};
+  for (const Case& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "xb.txt";
+    j.JiSuan(&w);
+    std::ifstream in(work.File("xb.txt"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string t = enc::GbkToUtf8(ss.str());
+    // The type's own lines and the common ones.
+    const size_t echo = t.find("    场地环境: ", t.find("原始条件:\n\n 墙身尺寸: \n    墙身高: 8.500(m)\n"));
+    ASSERT_NE(echo, std::string::npos) << t.substr(0, 400);
+    const size_t note = t.find("注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n重力不利时  = 1.200\n");
+    EXPECT_EQ(note != std::string::npos, c.note) << c.standard;
+    if (c.note) {
+      EXPECT_GT(note, echo);
+      EXPECT_LT(note, t.find("第 1 种情况"));
+      EXPECT_NE(t.find("地震力      = 1.000\n", note), std::string::npos);
+    }
+  }
+}

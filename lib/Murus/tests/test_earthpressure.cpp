@@ -11,6 +11,8 @@
 #include "murus/records.h"
 #include "murus/tuyali.h"
 #include "murus/tuyali_jp.h"
+#include "drawkit3d/messages.h"
+#include "wall_test_util.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -425,6 +427,42 @@ INSTANTIATE_TEST_SUITE_P(Table, RankineClosedForm,
                                            RankineCase{30, 0, 20, 0.4142f, 0.5f * 18 * 36 * 0.41416f, 0, 2.0f},
                                            RankineCase{20, 10, 0, 0.4903f, 85.94f, 1.587f, 1.471f},
                                            RankineCase{25, 0, 30, 0.8660f, 0.5f * 18 * 36 * 0.86603f, 0, 2.0f}));
+
+TEST(Rankine, EarlierDistributionZeroPointsAndCoefficients) {
+  // φ 20°, c 10, γ 18, H 6: the crack depth 1.587 m is a key of its own, so the earlier form,
+  // which puts no zero points into the list, draws the same diagram to within its key rounding.
+  CDTQ_Base m = RankineFill(20, 10, 0);
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  r.m_bDiZhenHeLi = 0;
+  r.Ini_Result();
+  r.SetPouFen(6);
+  m.SetFirstTuCeng();
+  r.Get_FenBuLi_old(&m, 6);
+  EXPECT_TRUE(r.m_arrZero.empty());
+  EXPECT_NEAR(r.m_fEa, 85.94f, 0.5);
+  for (int i = 0; i < r.m_nKeyNum; ++i) {
+    EXPECT_GE(r.m_fP_Shang[i], 0);
+    EXPECT_GE(r.m_fP_Xia[i], 0);
+  }
+  ClearMessageLog();
+  r.TestZeroPts();
+  EXPECT_TRUE(wall_test::LogHas("无零值点！"));
+  EXPECT_NEAR(r.Get_FenBuLi(&m, 6), 1.471f, 0.002);
+  EXPECT_NEAR(r.m_fEa, 85.94f, 0.02);
+  ClearMessageLog();
+  r.TestZeroPts();
+  EXPECT_TRUE(wall_test::LogHas("==共有1个零值点"));
+  EXPECT_TRUE(wall_test::LogHas("零值点1：-1.58"));
+  // tan(45° − φ/2), and the seismic force of a mass: Ci 1.5 × Cz 0.25 × Kh 0.2 × ψ 1 of 100 kN.
+  EXPECT_NEAR(r.GetKa_Std(&m, -1), std::tan(Rad(35)), 1e-5);
+  m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fKh[2] = 0.2f, m.m_DiZhen.m_fZhongYao = 1.5f, m.m_DiZhen.m_fCz = 0.25f;
+  m.m_DiZhen.m_fCanShu = 1;
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_DiZhenLi(100, m.m_DiZhen), 7.5f, 1e-4);
+  float out = 7;
+  EXPECT_EQ(CMurusTuYaLi_LangKen::Get_ChaoZai_Z(&m, &out), 0);
+  EXPECT_EQ(out, 7);
+}
 
 TEST(Rankine, PassiveSeismicAndSurcharge) {
   CDTQ_Base m = RankineFill(30, 0, 0);

@@ -51,11 +51,39 @@ TEST(FormulaMethod, DefaultsSurchargeCohesionAndDirection) {
   EXPECT_NEAR(E, 186.64, 0.02);
   EXPECT_NEAR(e.m_Set1.m_fEx, 131.97, 0.02);
   EXPECT_NEAR(e.m_Set1.m_fEy, 131.97, 0.02);
-  EXPECT_NEAR(e.m_Set1.m_fZy, 6.5 / 3, 1e-5);
+  // Without q the same formula gives Ka 0.38005: the surcharge adds 18.268 % of the thrust as a
+  // rectangle (half-height lever) on the soil's triangle (third-height lever), and the diagram
+  // runs from that rectangle's 5.2455 kPa at the top to 52.182 kPa at the base.
+  EXPECT_NEAR(e.m_Set1.m_fZy, 2.36458, 1e-3);
+  ASSERT_EQ(e.m_Set1.m_nNum, 2);
+  EXPECT_NEAR(e.m_Set1.m_fP_Xia[0], 5.2455, 2e-3);
+  EXPECT_NEAR(e.m_Set1.m_fP_Shang[1], 52.182, 5e-3);
+  EXPECT_NEAR(e.m_Set1.m_fX, 2.36458 / std::tan(Rad(70)), 1e-3);
   // No second plane for the defaults: the critical angle 45.47 is not below 90 - alfa.
   CJPDTQ_TuYaLi_GongShiFa f;
   EXPECT_NEAR(f.Cal_TuYaLi2(), E, 1e-3);
   EXPECT_EQ(f.m_bDiErPoLieMian, 0);
+}
+
+TEST(FormulaMethod, DimensionalVariantGivesTheSameThrustAndWritesNoSet) {
+  // Ka is of degree one in its load terms: with K1 = γH·Kq and K2 = γH·η it is γH times the
+  // ordinary Ka, so ½H·Ka is ½γH²Ka whatever q and c.
+  struct Case {
+    float q, c;
+  } cases[] = {{0, 0}, {10, 0}, {10, 10}, {30, 5}};
+  for (const Case& c : cases) {
+    CJPDTQ_TuYaLi_GongShiFa e;
+    e.IniData(6.5f, 19, 70, 20, 35, 25, c.q, c.c, 25, 60, 0, nullptr);
+    const float E = e.Cal_TuYaLi1(0, 0);
+    CJPDTQ_TuYaLi_GongShiFa g;
+    g.IniData(6.5f, 19, 70, 20, 35, 25, c.q, c.c, 25, 60, 0, nullptr);
+    EXPECT_NEAR(g.Cal_TuYaLi_DiJiGF(), E, 1e-3 * E) << c.q << " " << c.c;
+    EXPECT_NEAR(g.m_Para.m_fKq, 19 * 6.5f * e.m_Para.m_fKq, 1e-3) << c.q;
+    EXPECT_NEAR(g.m_Para.m_fYita, 2 * c.c, 1e-5) << c.c;
+    EXPECT_EQ(g.m_Set1.m_fEa, 0);
+    EXPECT_EQ(g.m_Set1.m_nNum, 0);
+    EXPECT_EQ(g.m_bOK, 1);
+  }
 }
 
 TEST(FormulaMethod, SecondPlaneBehindAFlatBack) {

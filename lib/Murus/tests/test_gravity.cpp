@@ -1,6 +1,7 @@
 // The gravity wall's calculation against statics worked out here by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -71,7 +72,40 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
     // Masonry carries tension: the base section keeps the straight-line stresses.
     EXPECT_NEAR(j.m_fSigma1_GK[0][0], s1, 0.01 * s1);
     EXPECT_NEAR(j.m_fSigma2_GK[0][0], s2, 0.01 * std::fabs(s1));
-    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex - 0.4 * W) / B, 0.5);
+    // Friction f·N = 0.4 W exceeds the shear Ex on this section: nothing is left for the masonry.
+    EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex - 0.4 * W) / B, 0.5);
+  }
+}
+
+TEST(GravityWall, BookNamesTheShearTheFrictionAndTheNormalForceOfAnInclinedBase) {
+  struct Case {
+    float baseSlope, f;
+    const char* shear;
+    const char* tau;
+    const char* force;
+  } cases[] = {
+      // 2.5 m: T = Ex = 48 kN, f·N = 0.4 × 220 = 88 kN carries it all.
+      {0, 0.4f, "      截面剪力 T = 48.000(kN)  截面摩阻力 f·N = 0.400×220.000 = 88.000(kN)\n",
+       "      截面剪应力 τ = max(0, T - f·N)/B = 0.000(kPa)\n", "    作用于基础底的总竖向力 = "},
+      // f 0.1: 48 − 22 = 26 kN over 2.5 m.
+      {0, 0.1f, "      截面剪力 T = 48.000(kN)  截面摩阻力 f·N = 0.100×220.000 = 22.000(kN)\n",
+       "      截面剪应力 τ = max(0, T - f·N)/B = 10.400(kPa)\n", "    作用于基础底的总竖向力 = "},
+      // The base falls 0.5 m to the heel: the fill behind is 4.5 m high, Ex = ½·18·4.5²/3.
+      {0.2f, 0.4f, "      截面剪力 T = 60.750(kN)  截面摩阻力 f·N = 0.400×220.000 = 88.000(kN)\n",
+       "      截面剪应力 τ = max(0, T - f·N)/B = 0.000(kPa)\n", "    作用于倾斜基底的法向合力 = "},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fQiTiMoCa = c.f, w.m_fJiDiPoLv = c.baseSlope;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    EXPECT_NE(book.find(c.shear), std::string::npos) << book;
+    EXPECT_NE(book.find(c.tau), std::string::npos) << c.f;
+    EXPECT_NE(book.find(c.force), std::string::npos) << c.baseSlope;
+    EXPECT_EQ(book.find("剪应力验算满足: 计算值= -"), std::string::npos);
   }
 }
 
@@ -316,7 +350,7 @@ TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   const double M = N * B / 2 - Ex * Hs / 3, e = B / 2 - M / N;
   EXPECT_NEAR(j.m_fE_JieMian_GK[0][1], e, 0.005);
   EXPECT_NEAR(j.m_fSigma1_GK[0][1], N / B * (1 + 6 * e / B), 0.5);
-  EXPECT_NEAR(j.m_fTau_GK[0][1], (Ex - 0.4 * N) / B, 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][1], std::max(0.0, Ex - 0.4 * N) / B, 0.5);
   // The base section takes the whole height and the step: 2.8 m wide, the step's weight near the toe.
   const double Ab = 2.5 * 4 + 0.3 * 0.5, Wb = 22 * Ab, xb = (2.5 * 4 * 1.55 + 0.3 * 0.5 * 0.15) / Ab;
   const double Exb = 0.5 * 18 * 16 / 3.0, Mb = Wb * xb - Exb * 4 / 3, eb = 1.4 - Mb / Wb;
@@ -360,7 +394,7 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   const double Ms = W * B / 2 - Ex * Zy - Pb + Pf / 3, es = B / 2 - Ms / W;
   EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.01);
   EXPECT_NEAR(j.m_fSigma1_GK[0][0], W / B * (1 + 6 * std::fabs(es) / B), 0.01 * W / B);
-  EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + Pb - Pf - 0.4 * W) / B, 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex + Pb - Pf - 0.4 * W) / B, 0.5);
 
   // The same wall dry slides and overturns less readily.
   CDTQ_ZhongLi dry = w;
@@ -790,7 +824,7 @@ TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
     // The wall-base section carries the same forces; the shear is what friction leaves.
     EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], e, 0.01);
     EXPECT_NEAR(j.m_fSigma1_GK[0][0], V / B * (1 + 6 * e / B), 0.01 * V / B);
-    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + 20 - Fp - 0.4 * V) / B, 0.5);
+    EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex + 20 - Fp - 0.4 * V) / B, 0.5);
   }
 }
 
@@ -809,8 +843,10 @@ TEST(GravityWall, AddedForceBelowTheStepSectionLeavesItAlone) {
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   EXPECT_FLOAT_EQ(j.m_fSigma1_GK[0][1], plain.m_fSigma1_GK[0][1]);
   EXPECT_FLOAT_EQ(j.m_fTau_GK[0][1], plain.m_fTau_GK[0][1]);
-  // Below the step the wall-base section takes the push 0.5 m above its toe.
-  EXPECT_NEAR(j.m_fTau_GK[0][0] - plain.m_fTau_GK[0][0], 40 / 2.5, 0.01);
+  // Below the step the wall-base section takes the push 0.5 m above its toe: 40/2.5 = 16 kPa more
+  // shear, of which the section's friction (which alone carried the shear before) takes a part.
+  EXPECT_GT(j.m_fTau_GK[0][0], plain.m_fTau_GK[0][0] + 1);
+  EXPECT_LE(j.m_fTau_GK[0][0] - plain.m_fTau_GK[0][0], 40 / 2.5 + 0.01);
 }
 
 // The stepped foundation under a wall whose base is 2.5 m wide, reach r = d1 + toe margin +
@@ -932,7 +968,7 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
   const double Ms = W * B / 2 - 48 * H / 3, es = B / 2 - Ms / W;
   EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.002);
-  EXPECT_NEAR(j.m_fTau_GK[0][0], (48 - 0.4 * W) / B, 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, 48 - 0.4 * W) / B, 0.5);
 }
 
 // The toe steps grow first while they are narrower than a tenth of the wall height: from
@@ -951,5 +987,45 @@ TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
     EXPECT_NEAR(w.m_fB1, s.b1, 1e-5);
     EXPECT_NEAR(w.m_fH1, s.h1, 1e-5);
     EXPECT_NEAR(w.m_fB_Ding, s.top, 1e-5);
+  }
+}
+
+TEST(GravityWall, BookOpensWithTheDateTheSketchAndTheWholeEcho) {
+  struct Case {
+    int standard;
+    bool sketch;  // the item's sketch is in the work folder
+  } cases[] = {{BZ_TONGYONG, true}, {BZ_TONGYONG, false}, {BZ_GONGLU, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nBiaoZhun = c.standard;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    }
+    w.SetFileName("wall1");
+    if (c.sketch) std::ofstream(work.File(w.m_strResultDxf[0].GetString())) << "0\nEOF\n";
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "ZL.txt";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("ZL.txt"));
+    const size_t date = book.find("计算时间："), head = book.find("原始条件:\n");
+    ASSERT_NE(date, std::string::npos) << book.substr(0, 300);
+    ASSERT_NE(head, std::string::npos);
+    EXPECT_LT(date, head);
+    const size_t dxf = book.find("InsertDxf=" + std::string(w.m_strResultDxf[0].GetString()));
+    EXPECT_EQ(dxf != std::string::npos, c.sketch) << c.standard;
+    // The wall's own groups and the common ones, before the first case.
+    const size_t first = book.find("第 1 种情况");
+    for (const char* line : {"    场地环境: ", "    墙后填土内摩擦角: 30.000(度)\n"}) {
+      const size_t at = book.find(line, head);
+      EXPECT_LT(at, first) << line;
+    }
+    EXPECT_EQ(book.find("    墙身高: 4.000(m)  墙顶宽:"), std::string::npos);  // the old summary line
+    const size_t group = book.find("    组合系数: ", first);
+    EXPECT_EQ(group != std::string::npos, c.standard == BZ_GONGLU) << c.standard;
   }
 }

@@ -1418,6 +1418,40 @@ TEST(BuildingSlopeGravityRun, OneCombinationNumbersItsItemsAndDrawsItsResult) {
   EXPECT_EQ(m.m_nPoXianNum, 1);
 }
 
+TEST(BuildingSlopeGravityRun, BookLinesNameTheirQuantitiesInTheirUnits) {
+  // The shear capacity (fv + αμσ0)A of a masonry section is a force; on an inclined base taken
+  // over its inclined width the bearing check works with the force normal to the base.
+  struct Case {
+    float baseSlope;
+    int plan;  // the base's horizontal projection instead of its inclined width
+    const char* force;
+    const char* notForce;
+  } cases[] = {{0, 0, "\t总竖向力(标准值) = ", "基底法向合力"},
+               {0.2f, 0, "\t基底法向合力(标准值) = ", "总竖向力(标准值)"},
+               {0.2f, 1, "\t总竖向力(标准值) = ", "基底法向合力"}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_fDiN2 = c.baseSlope, m.m_nJiDiKuanDu = c.plan;
+    m.SetFileName("wall");
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has(c.force)) << c.baseSlope << c.plan;
+    EXPECT_FALSE(r.book.Has(c.notForce)) << c.baseSlope << c.plan;
+    EXPECT_TRUE(r.book.Has("(f`v~+αμσ`0~)A = ")) << r.book.text;
+    size_t lines = 0;
+    for (size_t p = r.book.text.find("受剪承载力验算"); p != std::string::npos;
+         p = r.book.text.find("受剪承载力验算", p + 1), ++lines) {
+      const std::string line = r.book.text.substr(p, r.book.text.find('\n', p) - p);
+      EXPECT_NE(line.find("(kN)"), std::string::npos) << line;
+      EXPECT_EQ(line.find("(kPa)"), std::string::npos) << line;
+    }
+    EXPECT_GE(lines, 1u);
+  }
+}
+
 TEST(BuildingSlopeGravityRun, SeveralCombinationsEndWithTheWorstCase) {
   WorkRun r;
   CJPDTQ_ZhongLi m = Rectangle();
@@ -2105,6 +2139,111 @@ TEST(BuildingSlopeLattice, SixVerticalBeamsTakeFullHeightTitlesAndAFlatDiagramSt
       title = static_cast<DxfText*>(e)->m_fY;
   EXPECT_NEAR(title, -2 * s, 1);
   j.m_pSGT = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- uniform surcharge behind the wall
+
+// A trapezoidal gravity wall 5 m high, 1 m wide at the top, face 1:0.3, vertical back (base
+// 2.5 m, W = 23 × 8.75 = 201.25 kN at 1.5714 m from the toe) behind level sand (γ 18, φ 35°,
+// δ 17.5°) under a uniform surcharge q over the whole slope line.
+CJPDTQ_ZhongLi SurchargedWall(float q, int search) {
+  CJPDTQ_ZhongLi m = Rectangle(1, 5);
+  m.m_fMianN = 0.3f;
+  for (auto& t : m.m_TuCeng) t.m_fFai = 35, t.m_fFaiYouXiao = 35;
+  for (auto& t : m.m_TuCeng_Up) t.m_fFai = 35;
+  m.m_fTianTu_Fai = 35;
+  m.m_fQiangBei_Delta = 17.5f;
+  m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = search;
+  if (q > 0) {
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+    m.m_PoXian[0].m_nTuZhuNum = 1;
+    t.m_nLeiXing = 2, t.m_fQ = q, t.m_fH0 = q / 18, t.m_fJuLi = 0, t.m_fB0 = 50;
+  }
+  return m;
+}
+
+TEST(BuildingSlopeSurcharge, ThrustActsAtTheCentroidOfTheSoilTriangleAndTheSurchargeRectangle) {
+  // Coulomb Ka(35°, 17.5°) = 0.24612; E = Ka (½γH² + qH). The soil's triangle acts at H/3, the
+  // surcharge's rectangle at H/2: with q 10, Zy = (225 × 5/3 + 50 × 2.5)/275 = 1.8182 m. The
+  // trial wedges of the same wall are the independent check of the formula method.
+  struct Case {
+    int search;
+    float q, Ea, Zy, K, e, toe;
+  } cases[] = {
+      {0, 0, 55.378f, 5.0f / 3, 4.0657f, 0.01157f, 89.581f},
+      {0, 10, 67.684f, 1.81818f, 3.1281f, 0.12291f, 114.789f},
+      {1, 0, 55.378f, 5.0f / 3, 4.0657f, 0.01157f, 89.581f},
+      {1, 10, 67.684f, 1.81818f, 3.1281f, 0.12291f, 114.789f},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = SurchargedWall(c.q, c.search);
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    const std::string what = (c.search ? "wedges q " : "formula q ") + std::to_string(c.q);
+    EXPECT_NEAR(j.m_fEa_C, c.Ea, 0.02) << what;
+    EXPECT_NEAR(j.m_fZy_C, c.Zy, 1e-3) << what;
+    // The diagram carries the thrust and puts it where Zy says.
+    float d[100], R, z, p;
+    for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+    j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, 5, R, z, p);
+    EXPECT_NEAR(R, c.Ea, 0.05) << what;
+    EXPECT_NEAR(5 - z, c.Zy, 2e-3) << what;
+    copy = m;
+    j.QingFu_YanSuan(&copy);
+    EXPECT_NEAR(j.m_fQF_K[0], c.K, 1e-3) << what;
+    copy = m;
+    j.DiJi_YanSuan(&copy);
+    EXPECT_NEAR(j.m_fJD_e[0], c.e, 1e-3) << what;
+    EXPECT_NEAR(j.m_fJD_Toe[0], c.toe, 1e-2) << what;
+  }
+}
+
+TEST(BuildingSlopeSurcharge, FormulaMethodDiagramStartsAtTheSurchargeOrdinate) {
+  // Just below the top the formula method's diagram stands at q·Ka = 2.461 kPa, at the base at
+  // (γH + q)·Ka = 24.612 kPa: the code's trapezoid.
+  CJPDTQ_ZhongLi m = SurchargedWall(10, 0);
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  EXPECT_NEAR(j.Get_SigmaZ_TYL(-0.0001f), 2.4612f, 2e-3);
+  EXPECT_NEAR(j.Get_SigmaZ_TYL(-4.9999f), 24.612f, 5e-3);
+}
+
+TEST(BuildingSlopeSurcharge, TrialWedgesRefuseAFillSlopeSteeperThanItsFriction) {
+  // 35° against φ 30°: no wedge behind such ground is in equilibrium, whatever thrust the search
+  // bound would give.
+  struct Case {
+    float dy;
+    bool refused;
+  } cases[] = {{35.0f, true}, {29.0f, false}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 1;
+    m.m_PoXian[0].m_fDx = 20 * std::cos(c.dy * 3.1415927f / 180);
+    m.m_PoXian[0].m_fDy = 20 * std::sin(c.dy * 3.1415927f / 180);
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    ClearMessageLog();
+    CJPDTQ_ZhongLi copy = m;
+    j.Cal_TuYaLi(0, -1, &copy);
+    EXPECT_EQ(j.m_GongShiFa.m_bOK == 0, c.refused) << c.dy;
+    const std::string said = j.m_strError.GetString();
+    if (c.refused) {
+      EXPECT_NE(said.find("坡角β=35.000(度)"), std::string::npos) << said;
+      EXPECT_NE(said.find("内摩擦角φ=30.000(度)"), std::string::npos) << said;
+      bool told = false;
+      for (const JsMessage& e : MessageLog()) told = told || std::string(e.text.GetString()) == said;
+      EXPECT_TRUE(told);
+    } else {
+      EXPECT_GT(j.m_fEa_C, 0) << c.dy;
+    }
+  }
 }
 
 }  // namespace

@@ -253,3 +253,21 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   EXPECT_NEAR(loaded.m_fEx_C, bare.m_fEx_C + Ph, 0.005 * loaded.m_fEx_C);
   EXPECT_GT(std::fabs(loaded.m_fMmax_GK[1]), std::fabs(bare.m_fMmax_GK[0]));
 }
+
+TEST(PilePlateWall, BookEchoesTheInputThenTheEarthPressuresPartialFactor) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "zb.txt";
+  j.JiSuan(&w);
+  std::ifstream in(work.File("zb.txt"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string t = enc::GbkToUtf8(ss.str());
+  const size_t echo = t.find("    场地环境: ", t.find("原始条件:\n"));
+  const size_t note = t.find("注意：内力计算时，库仑土压力分项(安全)系数 = 1.200\n");
+  ASSERT_NE(echo, std::string::npos) << t.substr(0, 400);
+  ASSERT_NE(note, std::string::npos) << t.substr(0, 2000);
+  EXPECT_GT(note, echo);
+  EXPECT_LT(note, t.find("第 1 种情况"));
+}

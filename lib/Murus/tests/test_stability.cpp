@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
@@ -719,6 +720,7 @@ TEST(SlipDrawing, EachGroundSegmentOverTheArcGetsItsArc) {
 // A gravity wall on level ground with c-φ foundation soil, for the per-case check.
 void DressForStability(CDTQ_ZhongLi& w) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  w.m_fZTWD_CanShu1 = 0.5f;  // the slice width of a bare engine
   w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
 }
 
@@ -984,4 +986,156 @@ TEST(SlipReinforcement, AnchorsOfTheModelAndTheIgnoreSetting) {
   ASSERT_EQ(z.SetWall(g), 1);
   EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, 0, 0, 1, 0), 0);
 }
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the item's slice settings
+
+// The ordinary factor of a circle under the stepped ground of ByHand, sliced here with slices at
+// most w wide; with against, a slice whose weight pulls against the sliding (sin α < 0) adds
+// |W sin α| to the resistance instead of taking it off the driving force.
+double OrdinaryByHand(float xc, float yc, float R, float gama, float c, float fai, double w, bool against) {
+  const double tf = std::tan(fai * kPi / 180);
+  auto ground = [](double x) { return x < 0 ? -3.0 : 0.0; };
+  auto column = [&](double x) {
+    const double base = yc - std::sqrt(R * R - (x - xc) * (x - xc));
+    return std::max(0.0, gama * (ground(x) - base));
+  };
+  double T = 0, P = 0;
+  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {0}, ground)) {
+    const int n = static_cast<int>(std::ceil((q0 - p0) / w));
+    const double b = (q0 - p0) / n;
+    for (int i = 0; i < n; ++i) {
+      const double u = p0 + i * b;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0));
+      const double a2 = std::asin(std::clamp((u + b - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const double W = (column(u + 0.0001) + column(u + b - 0.0001)) / 2 * b;
+      T += c * R * (a2 - a1) + W * std::cos(a) * tf;
+      if (against && std::sin(a) < 0) T -= W * std::sin(a);
+      else P += W * std::sin(a);
+    }
+  }
+  return T / P;
+}
+
+TEST(SlipCircle, SliceWidthAndTheRuleForSlicesPullingBackByHand) {
+  // The circle (−1, 3, 8) reaches well left of its centre, where the slices pull back.
+  const float xc = -1, yc = 3, R = 8;
+  struct Case {
+    float width;
+    int against;
+  } cases[] = {{0.5f, 0}, {1.0f, 0}, {2.0f, 0}, {0.5f, 1}, {1.0f, 1}};
+  for (const Case& c : cases) {
+    CDTQ_ZTWD z = Level(19, 20, 25);
+    z.m_GroundX = {-50, 0, 0, 50};
+    z.m_GroundY = {-3, -3, 0, 0};
+    z.m_fDiJiY = -100;
+    z.m_nFangFa = 0, z.m_fTuTiaoKuan = c.width, z.m_nFuJiaoTuTiao = c.against;
+    const double hand = OrdinaryByHand(xc, yc, R, 19, 20, 25, c.width, c.against);
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), hand, 1e-3 * hand) << c.width << " " << c.against;
+  }
+  // The rule matters on this circle, and so does the width.
+  EXPECT_GT(OrdinaryByHand(xc, yc, R, 19, 20, 25, 0.5, false) - OrdinaryByHand(xc, yc, R, 19, 20, 25, 0.5, true),
+            0.01);
+  EXPECT_GT(std::fabs(OrdinaryByHand(xc, yc, R, 19, 20, 25, 0.5, false) -
+                      OrdinaryByHand(xc, yc, R, 19, 20, 25, 2.0, false)),
+            0.001);
+}
+
+TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
+  // The item keeps the slice width and the rule its stability grid edits; the case's engine slices
+  // with them. The reference engine is set by hand the same way.
+  struct Case {
+    int standard;  // the building slope takes Bishop, the general walls ordinary slices
+    float width;
+    int against;
+  } cases[] = {{BZ_TONGYONG, 0.5f, 0}, {BZ_TONGYONG, 2.0f, 0}, {BZ_TONGYONG, 0.5f, 1}, {BZ_JIANZHU, 0.5f, 0},
+               {BZ_JIANZHU, 2.0f, 0}};
+  float gx, gy, gR;
+  {
+    CDTQ_ZhongLi w;
+    DressForStability(w);
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
+  }
+  float K[5];
+  int k = 0;
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w;
+    DressForStability(w);
+    w.m_nBiaoZhun = c.standard;
+    w.m_fZTWD_CanShu1 = c.width, w.m_nZTWD_CanShu2 = c.against;
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    z.m_fTuTiaoKuan = c.width, z.m_nFuJiaoTuTiao = c.against, z.m_nFangFa = c.standard == BZ_JIANZHU;
+    const float expected = z.Cal_AnQuanXiShu(gx, gy, gR);
+    ASSERT_LT(expected, CDTQ_ZTWD::kThroughWall);
+    w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
+    CDTQ_JiSuan j;
+    float xc, yc, R, got;
+    ASSERT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, nullptr, nullptr, xc, yc, R, got, 0, 0, 0), 1);
+    EXPECT_NEAR(got, expected, 1e-5) << c.standard << " " << c.width << " " << c.against;
+    K[k++] = got;
+  }
+  EXPECT_GT(std::fabs(K[0] - K[1]), 1e-3);  // the width is not lost on the way
+  EXPECT_GT(std::fabs(K[0] - K[2]), 1e-3);  // nor the rule
+  EXPECT_GT(std::fabs(K[3] - K[4]), 1e-3);
+}
+
+// ---------------------------------------------------------------- Bishop's iteration
+
+// Slices given by hand to the Bishop iteration.
+struct HandSlices : CDTQ_ZTWD {
+  HandSlices() { m_nFangFa = 1; }
+  void Add(float W, float alfaDeg, float faiDeg) {
+    const float a = static_cast<float>(Rad(alfaDeg)), f = static_cast<float>(Rad(faiDeg));
+    m_arrTuTiao.push_back({0, 0, W * std::tan(f), W * std::sin(a), a, f});
+  }
+  float Ordinary() const {
+    double T = 0, P = 0;
+    for (const TuTiao& t : m_arrTuTiao) T += t.Wtan * std::cos(t.alfa), P += t.Wsin;
+    return static_cast<float>(T / P);
+  }
+  double BishopAt(double Ks) const {
+    double T = 0, P = 0;
+    for (const TuTiao& t : m_arrTuTiao) {
+      const double m0 = std::tan(t.fai) * std::sin(t.alfa) / Ordinary() + std::cos(t.alfa);
+      const double m = std::tan(t.fai) * std::sin(t.alfa) / Ks + std::cos(t.alfa);
+      T += (m0 > 0 ? t.Wtan : 0) / m, P += t.Wsin;
+    }
+    return T / P;
+  }
+  using CDTQ_ZTWD::BishopIteration;
+};
+
+TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
+  // Two toe slices steep enough for m to change sign as the trial factor swings: from the
+  // ordinary 1.844 the iteration swings 3.72, 1.71, 5.52, 1.57, 21.8, 1.44 and then collapses to
+  // 0 on its seventh pass. The factor is then the Bishop pass at the ordinary factor, 3.722,
+  // reported as not converged.
+  HandSlices z;
+  z.Add(20, -55, 47), z.Add(250, 39, 11.5f), z.Add(86, -61, 64), z.Add(26, 25, 10);
+  const float K0 = z.Ordinary();
+  EXPECT_NEAR(K0, 1.8440, 1e-3);
+  ClearMessageLog();
+  const float K = z.BishopIteration(K0);
+  EXPECT_GE(z.m_nBishopPasses, 6);
+  EXPECT_EQ(z.m_bShouLian, 0);
+  EXPECT_NEAR(K, z.BishopAt(K0), 1e-3 * K);
+  EXPECT_NEAR(K, 3.7222, 2e-3);
+  bool told = false;
+  for (const JsMessage& m : MessageLog()) told = told || std::string(m.text.GetString()).find("迭代500次") != std::string::npos;
+  EXPECT_TRUE(told);
+  // An ordinary circle converges on its own fixed point.
+  HandSlices calm;
+  calm.Add(100, 30, 30), calm.Add(50, -10, 30), calm.Add(80, 50, 30);
+  const float K1 = calm.BishopIteration(calm.Ordinary());
+  EXPECT_EQ(calm.m_bShouLian, 1);
+  EXPECT_NEAR(calm.BishopAt(K1), K1, 0.02 * K1);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "murus/jisuan_xieheban.h"
 #include "murus/pjres.h"
 #include "murus/walls.h"
+#include "mfc/msgbox.h"
 #include "wall_test_util.h"
 
 namespace {
@@ -192,4 +194,169 @@ TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) 
     EXPECT_FLOAT_EQ(plain.m_fK0_GK[k], drawn.m_fK0_GK[k]) << k;
     EXPECT_FLOAT_EQ(plain.m_fYingLi_QiangZhong[k], drawn.m_fYingLi_QiangZhong[k]) << k;
   }
+}
+
+namespace {
+// Two of the inputs no wall can be calculated with: a slope line that starts on the back below
+// the upper wall, and a water level above both the wall top and the end of the fill.
+template <class W>
+W StartsBelowTheUpperWall(W w) {
+  w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = w.m_fH_Shang + 0.5f;
+  return w;
+}
+template <class W>
+W WaterAboveTheTop(W w) {
+  w.m_nBiaoZhun = BZ_SHUILI, w.m_nHuanJing = 1;
+  w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 101, w.m_fShuiWei_Wai = 90;
+  return w;
+}
+}  // namespace
+
+TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
+  wall_test::WorkFolder work;
+  std::vector<std::string> boxes;
+  auto held = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(t.GetString());
+    return static_cast<int>(IDOK);
+  });
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  const std::string start = "坡线起点必须在上墙范围内，请重新交互坡线起点。\n";
+  const std::string water = "    目前不支持墙背侧或墙面侧水位既高于墙顶\n又高于所有坡线的情况，请重新交互水位。";
+  struct Refusal {
+    const char* what;
+    std::function<int()> run;
+    CString* error;
+    const std::string* text;
+  } cases[] = {
+      {"balance weight, slope start", [&] { return hz.JiSuan(StartsBelowTheUpperWall(Named(CDTQ_HengZhong(), "a"))); },
+       &hz.m_strError, &start},
+      {"relief shelf, slope start", [&] { return xhb.JiSuan(StartsBelowTheUpperWall(Named(CDTQ_XieHeBan(), "b"))); },
+       &xhb.m_strError, &start},
+      {"semi-gravity, water", [&] { return bzl.JiSuan(WaterAboveTheTop(Named(CDTQ_BanZhongLi(), "c"))); },
+       &bzl.m_strError, &water},
+      {"counterfort, water", [&] { return fb.JiSuan(WaterAboveTheTop(Named(CDTQ_FuBi(), "d"))); }, &fb.m_strError,
+       &water},
+  };
+  for (const Refusal& c : cases) {
+    boxes.clear();
+    EXPECT_EQ(c.run(), 0) << c.what;
+    EXPECT_EQ(std::string(c.error->GetString()), *c.text) << c.what;
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes[0], *c.text) << c.what;
+  }
+  // Nothing was written for any of them.
+  for (const char* stem : {"a_HZ.RTF", "b_XHB.RTF", "c_BZL.RTF", "d_FB.RTF"}) EXPECT_FALSE(Exists(work.File(stem))) << stem;
+  // The same walls with the slope starting on the upper wall calculate.
+  CDTQ_HengZhong ok = Named(CDTQ_HengZhong(), "e");
+  ok.m_bPoQiQiangBei = 1, ok.m_fPoQiShenDu = ok.m_fH_Shang - 0.5f;
+  boxes.clear();
+  EXPECT_EQ(hz.JiSuan(ok), 1) << hz.m_strError.GetString();
+  EXPECT_TRUE(boxes.empty());
+  SetMessageBoxHandler(held);
+}
+
+namespace {
+// The text of an RTF book: \uN characters (their code-page fallback bytes dropped), paragraphs
+// and tabs; other control words and groups fall away.
+std::string RtfPlain(const std::string& r) {
+  std::string out;
+  auto utf8 = [&out](unsigned c) {
+    if (c < 0x80) out += static_cast<char>(c);
+    else if (c < 0x800) out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
+    else
+      out += static_cast<char>(0xE0 | (c >> 12)), out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          out += static_cast<char>(0x80 | (c & 0x3F));
+  };
+  for (size_t i = 0; i < r.size();) {
+    const char ch = r[i];
+    if (ch == '{' || ch == '}' || ch == '\r' || ch == '\n') {
+      ++i;
+      continue;
+    }
+    if (ch != '\\') {
+      out += ch, ++i;
+      continue;
+    }
+    if (i + 1 < r.size() && r[i + 1] == '\'') {  // a fallback byte
+      i += 4;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < r.size() && std::isalpha(static_cast<unsigned char>(r[j]))) ++j;
+    const std::string word = r.substr(i + 1, j - i - 1);
+    size_t k = j;
+    if (k < r.size() && (r[k] == '-' || std::isdigit(static_cast<unsigned char>(r[k])))) ++k;
+    while (k < r.size() && std::isdigit(static_cast<unsigned char>(r[k]))) ++k;
+    const std::string num = r.substr(j, k - j);
+    if (word == "u" && !num.empty()) utf8(static_cast<unsigned>(std::stoi(num)) & 0xFFFF);
+    else if (word == "par") out += '\n';
+    else if (word == "tab") out += '\t';
+    else if (word.empty() && j < r.size()) out += r[j], k = j + 1;  // an escaped character
+    if (k < r.size() && r[k] == ' ') ++k;
+    i = k;
+  }
+  return out;
+}
+}  // namespace
+
+TEST(WallBooks, ReinforcedConcreteWallsNoteThePartialFactorsAfterTheEcho) {
+  wall_test::WorkFolder work;
+  const std::string six = "注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n重力不利时  = 1.200\n"
+                          "重力有利时  = 1.000\n主动土压力  = 1.200\n静水压力    = 1.200\n扬压力      = 1.200\n"
+                          "地震力      = 1.000\n";
+  const std::string one = "注意：内力计算时，库仑土压力分项(安全)系数 = 1.200\n";
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_MaoDingBan mdb;
+  auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
+  mdbWall.m_fTianTu_Fai = 35;
+  auto highway = Named(CDTQ_FuBi(), "fbgl");
+  highway.m_nBiaoZhun = BZ_GONGLU, highway.m_PoXian[0].m_nTuZhuNum = 0;
+  struct Note {
+    const char* rtf;
+    std::function<int()> run;
+    const std::string* note;  // null: none
+  } cases[] = {
+      {"fb_FB.RTF", [&] { return fb.JiSuan(Named(CDTQ_FuBi(), "fb")); }, &six},
+      {"mg_MG.RTF", [&] { return mg.JiSuan(Named(CDTQ_MaoGan(), "mg")); }, &one},
+      {"mdb_MDB.RTF", [&] { return mdb.JiSuan(mdbWall); }, &one},
+      {"fbgl_FB.RTF", [&] { return fb.JiSuan(highway); }, nullptr},
+  };
+  for (const Note& c : cases) {
+    ASSERT_EQ(c.run(), 1) << c.rtf;
+    const std::string text = RtfPlain(ReadAll(work.File(c.rtf)));
+    const size_t echo = text.find("原始条件:"), first = text.find("第 1 种情况");
+    ASSERT_NE(echo, std::string::npos) << c.rtf;
+    if (!c.note) {
+      EXPECT_EQ(text.find("分项(安全)系数"), std::string::npos) << c.rtf;
+      continue;
+    }
+    const size_t at = text.find(*c.note);
+    EXPECT_NE(at, std::string::npos) << c.rtf << "\n" << text.substr(0, 3000);
+    EXPECT_GT(at, echo) << c.rtf;
+    EXPECT_LT(at, first) << c.rtf;
+  }
+}
+
+TEST(WallBooks, SemiGravityBookEchoesTheSketchAndTheDesignCodes) {
+  wall_test::WorkFolder work;
+  auto w = Named(CDTQ_BanZhongLi(), "bzl");
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_PoXian[0].m_nTuZhuNum = 0;
+  std::FILE* sketch = std::fopen(work.File(w.m_strResultDxf[0].GetString()).c_str(), "wb");
+  ASSERT_NE(sketch, nullptr);
+  std::fputs("0\nEOF\n", sketch);
+  std::fclose(sketch);
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const std::string text = RtfPlain(ReadAll(work.File("bzl_BZL.RTF")));
+  const size_t echo = text.find("原始条件:"), codes = text.find("钢筋混凝土配筋计算依据：《混凝土结构设计规范》(GB 50010-2010)");
+  ASSERT_NE(echo, std::string::npos);
+  EXPECT_NE(codes, std::string::npos) << text.substr(0, 2000);
+  EXPECT_GT(codes, echo);
+  EXPECT_LT(codes, text.find("第 1 种情况"));
 }

@@ -46,6 +46,10 @@ Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int sit
   w.m_bPoQiQiangBei = start > 0, w.m_fPoQiShenDu = start;
   w.m_nLieDu = site == 3 ? 2 : 0, w.m_fDongShui_Mian = 1.2f, w.m_fDongShui_Bei = 1.5f;
   w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = h, w.m_fFuLiXiShu = 1;
+  // The water-conservancy engines place water above the top only where the fill rises beyond the
+  // level fill near the wall.
+  if (standard == BZ_SHUILI && h > 0 && w.m_nPoXianNum == 1)
+    w.m_nPoXianNum = 2, w.m_PoXian[1] = w.m_PoXian[0], w.m_PoXian[1].m_fDx = 20, w.m_PoXian[1].m_fDy = 5;
   J j;
   Rows r;
   r.ok = j.JiSuan(w, book);

@@ -216,7 +216,8 @@ BOOL CZmDlg::OnInitDialog() {
   }
   m_tab.SetCurSel(0);
   ShowPage(0);
-  ShowWindow(SW_SHOWMAXIMIZED);
+  // The pages are laid out in fixed places: the dialog opens at the size they
+  // fill, as a maximised window would leave them in its corner.
   return TRUE;
 }
 

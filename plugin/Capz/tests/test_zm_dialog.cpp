@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -102,13 +103,14 @@ TEST_F(ZmDialog, ATabSwitchKeepsThePageInTheModelAndRedrawsTheSketch) {
     d.Tabs().UserSelect(CZmDlg::kMaoSuo);
     EXPECT_EQ(model->m_nCurPage, int(CZmDlg::kMaoSuo));
     EXPECT_GT(d.SketchCount(), before);
-    EXPECT_TRUE(d.GetPage(CZmDlg::kMaoSuo).IsWindowVisible());
-    EXPECT_FALSE(d.GetPage(CZmDlg::kJiBen).IsWindowVisible());
+    // Shown within the dialog (a modal hook never shows the dialog itself).
+    EXPECT_FALSE(d.GetPage(CZmDlg::kMaoSuo).m_hWnd->isHidden());
+    EXPECT_TRUE(d.GetPage(CZmDlg::kJiBen).m_hWnd->isHidden());
   });
 }
 
-// Typed texts land in the model's fields; refused ones leave the field, and a
-// number beyond the limits is told (text that is no number is simply not taken).
+// Typed texts land in the model's fields; refused ones leave the field and are
+// told (a number beyond the limits, text that is no number).
 struct TypedCell {
   const char* caption;
   const char* text;
@@ -124,7 +126,7 @@ TEST_F(ZmDialog, TypedPileCellsLandInTheModelWithinTheirLimits) {
       {"嵌固点深度(m)", "0", [](const CCapdesignData& m) { return m.m_Zhuang.m_fL2; }, 0.0f, false},
       {"嵌固长度(m)", "7.25", [](const CCapdesignData& m) { return m.m_Zhuang.m_fLe; }, 7.25f, false},
       {"桩宽b(m)", "1.2", [](const CCapdesignData& m) { return m.m_Zhuang.m_fB; }, 1.2f, false},
-      {"桩高h(m)", "abc", [](const CCapdesignData& m) { return m.m_Zhuang.m_fH; }, 1.5f, false},
+      {"桩高h(m)", "abc", [](const CCapdesignData& m) { return m.m_Zhuang.m_fH; }, 1.5f, true},
       {"桩中心距(m)", "5", [](const CCapdesignData& m) { return m.m_Zhuang.m_fJianJu; }, 5.0f, false},
       {"桩底支承条件", "固定", [](const CCapdesignData& m) { return float(m.m_Zhuang.m_nZhiCheng); }, 2.0f, false},
       {"坡线数", "101", [](const CCapdesignData& m) { return float(m.m_nPoXianNum); }, 2.0f, true},

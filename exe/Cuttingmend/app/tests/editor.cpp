@@ -20,6 +20,7 @@
 #include "mfc/paths.h"
 #include "model/SlipcalFuZa.h"
 #include "section_fixture.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -433,6 +434,21 @@ TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
   SetModalHook(previous);
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+// The material grid takes a click and the typing after it through its window,
+// as the engineer edits it.
+TEST(Editor, TheMaterialGridTakesAClickAndTypingThroughItsWindow) {
+  Editor e;
+  BoxRecorder boxes;
+  DrawBlock(e.model);
+  e.Command(ID_JM_MATERIALS);
+  ASSERT_NE(e.view->m_pMaterialDlg, nullptr);
+  CDlgCaiLiao& dlg = *e.view->m_pMaterialDlg;
+  const std::vector<std::string> lines = suite_test::ClickEveryGrid(dlg);
+  EXPECT_FALSE(lines.empty());
+  for (const std::string& f : suite_test::Faults(lines)) ADD_FAILURE() << f;
+  dlg.ClickButton(IDCANCEL);
 }
 
 TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {

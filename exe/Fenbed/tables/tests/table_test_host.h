@@ -120,6 +120,21 @@ class TableTest : public ::testing::Test {
     QTest::keyClicks(edit, QString::fromUtf8(text));
     QTest::keyClick(edit, Qt::Key_Return);
   }
+  // Types a value the cell must refuse: it keeps its text and one message says
+  // why; answers that message ("" when none or more were shown).
+  std::string TypeRefused(CTableWnd& t, int hang, int lie, const char* text) {
+    const std::string before = t.GetHangLieString(hang, lie).GetString();
+    std::vector<std::string> said;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& m, const CString&, UINT) {
+      said.push_back(m.GetString());
+      return static_cast<int>(IDOK);
+    });
+    Type(t, hang, lie, text);
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(std::string(t.GetHangLieString(hang, lie).GetString()), before) << text << " was taken";
+    EXPECT_EQ(said.size(), 1u) << text << ": a refusal says why, once";
+    return said.size() == 1 ? said[0] : std::string();
+  }
   PageWnd page;
 };
 

@@ -6,6 +6,7 @@
 
 #include "items/ComplexSubgradeData.h"
 #include "items/SimpleDamData.h"
+#include "suite/gui_test.h"
 #include "table_test_host.h"
 #include "tables/DrainTables.h"
 
@@ -96,8 +97,14 @@ TEST_F(TableTest, WellMethodRebuildsTheList) {
   EXPECT_FLOAT_EQ(item.m_aDrainZones[0].m_fSmearRadius, 0.35f);
   t.DealChangeData(5, 2, "按照软基规范考虑");
   EXPECT_EQ(t.GetHangNum(), 6);
-  Type(t, 6, 2, "1.4");
-  EXPECT_EQ(Text(t, 6, 2), "1.000") << "the reduction factor is held at 1";
+  {
+    const std::string before = Text(t, 6, 2);
+    suite_test::BoxRecorder boxes;
+    Type(t, 6, 2, "1.4");
+    EXPECT_EQ(Text(t, 6, 2), before) << "a reduction factor above 1 is refused";
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("~ 1，"), std::string::npos) << boxes.texts[0];
+  }
   EXPECT_EQ(page.Count(WM_TABLE_REFRESH), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "suite/gui_test.h"
 #include "table_test_host.h"
 #include "tables/EpsTables.h"
 
@@ -109,18 +110,26 @@ TEST_F(TableTest, EstimateFollowsTheLayerCount) {
   EXPECT_EQ(page.Count(WM_TABLE_CHANGED, 0), 1);
 }
 
-// A layer thicker than the embankment is held at the design height; the wrap
-// soil, a horizontal distance, is bounded alike.
-TEST_F(TableTest, LayerThicknessIsHeldAtTheDesignHeight) {
+// A layer thicker than the embankment is refused, naming the design height as
+// its limit; the wrap soil, a horizontal distance, is bounded alike.
+TEST_F(TableTest, LayerThicknessBeyondTheDesignHeightIsRefused) {
   CSoftSoilData item;
   item.m_fEmbHeight = 5.0f;
   CEpsLayerTable t;
   t.m_pData = &item;
   Place(t);
-  Type(t, 1, 2, "9");
-  EXPECT_FLOAT_EQ(item.m_aEpsLayers[kEpsPavement].m_fThick, 5.0f);
-  Type(t, 3, 2, "-1");
-  EXPECT_FLOAT_EQ(item.m_aEpsLayers[kEpsWrapSoil].m_fThick, 0.0f);
+  const float pavement = item.m_aEpsLayers[kEpsPavement].m_fThick, wrap = item.m_aEpsLayers[kEpsWrapSoil].m_fThick;
+  {
+    suite_test::BoxRecorder boxes;
+    Type(t, 1, 2, "9");
+    EXPECT_FLOAT_EQ(item.m_aEpsLayers[kEpsPavement].m_fThick, pavement);
+    Type(t, 3, 2, "-1");
+    EXPECT_FLOAT_EQ(item.m_aEpsLayers[kEpsWrapSoil].m_fThick, wrap);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_NE(boxes.texts[0].find("0 ~ 5，"), std::string::npos) << boxes.texts[0];
+  }
+  Type(t, 1, 2, "4");
+  EXPECT_FLOAT_EQ(item.m_aEpsLayers[kEpsPavement].m_fThick, 4.0f);
   EXPECT_EQ(t.GetCell(3, 2)->GetTiShiBmp(), kBmpEpsSection);
   Type(t, 5, 5, "35");
   EXPECT_FLOAT_EQ(item.m_aEpsLayers[kEpsBlock].m_fFai, 35.0f);
@@ -140,8 +149,8 @@ TEST_F(TableTest, SlabIntervalOfZeroIsHeld) {
   EXPECT_EQ(Text(t, 1, 4), "1");
   Type(t, 1, 4, "3");
   EXPECT_EQ(item.m_nSlabInterval, 3);
-  Type(t, 1, 4, "0");
-  EXPECT_EQ(item.m_nSlabInterval, 1);
+  TypeRefused(t, 1, 4, "0");
+  EXPECT_EQ(item.m_nSlabInterval, 3);
 }
 
 // The EPS strength is the one value that also serves as the cement-soil qu.

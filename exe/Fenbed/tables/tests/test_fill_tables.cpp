@@ -43,26 +43,31 @@ struct LimitCase {
   const char* name;
   int hang;
   const char* typed;
-  const char* shown;
+  const char* shown;  // null: refused, the value stays
 };
 
 class CushionLimits : public TableTest, public ::testing::WithParamInterface<LimitCase> {};
 
-TEST_P(CushionLimits, HeldInsideTheLimits) {
+TEST_P(CushionLimits, TakenInsideTheLimitsRefusedBeyond) {
   const LimitCase& k = GetParam();
   CSoftSoilData item;
   CSandCushionTable t;
   t.m_pData = &item;
   Place(t);
+  if (!k.shown) {
+    TypeRefused(t, k.hang, 2, k.typed);
+    EXPECT_EQ(page.Count(WM_TABLE_REFRESH, 7), 0) << k.name;
+    return;
+  }
   Type(t, k.hang, 2, k.typed);
   EXPECT_EQ(Text(t, k.hang, 2), k.shown) << k.name;
   EXPECT_EQ(page.Count(WM_TABLE_REFRESH, 7), 1) << k.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CushionLimits,
-                         ::testing::Values(LimitCase{"friction angle 95", 4, "95", "90.000"},
+                         ::testing::Values(LimitCase{"friction angle 95", 4, "95", nullptr},
                                            LimitCase{"friction angle 90", 4, "90", "90.000"},
-                                           LimitCase{"negative thickness", 1, "-0.5", "0.000"},
+                                           LimitCase{"negative thickness", 1, "-0.5", nullptr},
                                            LimitCase{"unit weight", 2, "19.5", "19.500"}));
 
 // EPS geofoam on: the rows take the names of the EPS layer list from the top
@@ -144,7 +149,8 @@ TEST_F(TableTest, LayerCountResizesTheFillLayers) {
   EXPECT_EQ(Text(layers, 4, 1), "堤坝土层4");
   Type(layers, 4, 7, "12");
   EXPECT_FLOAT_EQ(dam.m_aEmbLayers[3].m_Sample.m_fC1, 12.0f);
-  Type(layers, 4, 8, "-3");
-  EXPECT_FLOAT_EQ(dam.m_aEmbLayers[3].m_Sample.m_fFai1, 0.0f);
+  const float fai = dam.m_aEmbLayers[3].m_Sample.m_fFai1;
+  TypeRefused(layers, 4, 8, "-3");
+  EXPECT_FLOAT_EQ(dam.m_aEmbLayers[3].m_Sample.m_fFai1, fai);
   EXPECT_EQ(layers.GetCell(4, 8)->GetTiShi(), "土层在水下时，采用该指标。\n");
 }

@@ -2,21 +2,24 @@
 // layer table with its count table.
 #include "items/ComplexDamData.h"
 #include "items/ComplexSubgradeData.h"
+#include "suite/gui_test.h"
 #include "table_test_host.h"
 #include "tables/GeometryTables.h"
 #include "tables/LoadTables.h"
 
 using namespace tables_test;
 
-TEST_F(TableTest, SubgradeGeometryStoresNegativeAsZero) {
+// A negative size or a typing slip is refused aloud with the field and the
+// limits; the value stays and nothing is sent.
+TEST_F(TableTest, SubgradeGeometryRefusesANegativeSizeAloud) {
   CSoftSoilData item;
   CEmbankmentTable t;
   t.m_pData = &item;
   Place(t);
   EXPECT_EQ(t.GetHangNum(), 3);
   EXPECT_EQ(Text(t, 3, 1), "路堤边坡坡度(1:m)");
-  Type(t, 2, 2, "-4");
-  EXPECT_FLOAT_EQ(item.m_fTopWidth, 0.0f);
+  Type(t, 1, 2, "6.5");
+  EXPECT_FLOAT_EQ(item.m_fEmbHeight, 6.5f);
   std::vector<Message> sent;
   for (const Message& m : page.got)
     if (m.msg == WM_TABLE_REFRESH || m.msg == WM_TABLE_CHANGED) sent.push_back(m);
@@ -24,10 +27,21 @@ TEST_F(TableTest, SubgradeGeometryStoresNegativeAsZero) {
   EXPECT_EQ(sent[0].msg, static_cast<UINT>(WM_TABLE_REFRESH)) << "the page refreshes before the redraw";
   EXPECT_EQ(sent[0].wp, 6u);
   EXPECT_EQ(sent[1].msg, static_cast<UINT>(WM_TABLE_CHANGED));
-  Type(t, 1, 2, "6.5");
-  EXPECT_FLOAT_EQ(item.m_fEmbHeight, 6.5f);
-  t.DealChangeData(1, 2, "abc");
-  EXPECT_FLOAT_EQ(item.m_fEmbHeight, 6.5f) << "a typing slip does not wipe the height";
+
+  const struct {
+    const char* typed;
+    const char* told;
+  } refused[] = {{"-5", "“路堤设计高度(m)”的输入值 -5 超出允许范围 0 ~ 1000"}, {"abc", "“路堤设计高度(m)”须填数值"}};
+  for (const auto& r : refused) {
+    page.got.clear();
+    suite_test::BoxRecorder boxes;
+    Type(t, 1, 2, r.typed);
+    EXPECT_FLOAT_EQ(item.m_fEmbHeight, 6.5f) << r.typed << ": the height stays";
+    EXPECT_EQ(Text(t, 1, 2), "6.500");
+    ASSERT_EQ(boxes.texts.size(), 1u) << r.typed;
+    EXPECT_NE(boxes.texts[0].find(r.told), std::string::npos) << boxes.texts[0];
+    EXPECT_TRUE(page.got.empty()) << r.typed << ": nothing sent";
+  }
   EXPECT_FALSE(t.CanEdit(1, 1));
   EXPECT_EQ(t.GetHangLieTiShi(3, 2), "要求输入“坡度设计值”\n因沉降引起的坡度变化程序自动计算。");
 }
@@ -42,9 +56,11 @@ TEST_F(TableTest, DamGeometryHasSevenRows) {
   EXPECT_EQ(Text(t, 1, 1), "堤坝设计高度(m)");
   EXPECT_EQ(Text(t, 3, 1), "堤坝左侧坡面线段数");
   EXPECT_EQ(Text(t, 7, 1), "竣工至注水到工作水位时间(月)");
-  Type(t, 5, 2, "12");
-  EXPECT_FLOAT_EQ(dam.m_fLeftWaterLevel, 10.0f) << "a working level above the dam is held at its height";
-  Type(t, 3, 2, "30");
+  EXPECT_NE(TypeRefused(t, 5, 2, "12").find("~ 10，"), std::string::npos) << "a working level above the dam";
+  Type(t, 5, 2, "8");
+  EXPECT_FLOAT_EQ(dam.m_fLeftWaterLevel, 8.0f);
+  TypeRefused(t, 3, 2, "30");
+  Type(t, 3, 2, std::to_string(kMaxSlopeSegments).c_str());
   EXPECT_EQ(dam.m_nLeftSlopeCount, kMaxSlopeSegments);
   EXPECT_EQ(page.Count(WM_TABLE_REFRESH, 6), 2);
 }
@@ -129,8 +145,10 @@ TEST_F(WideningGeometry, WidenedEmbankmentTakesTheExistingHeight) {
   EXPECT_FALSE(t.CanEdit(1, 2));
   EXPECT_EQ(Text(t, 3, 2), "12.000") << "the new start abscissa is kept in the widening item";
   EXPECT_TRUE(t.CanEdit(4, 2));
-  Type(t, RowOf(t, "竣工后右侧工作水位(m)"), 2, "7");
-  EXPECT_FLOAT_EQ(w.added.m_fRightWaterLevel, 6.0f);
+  const float level = w.added.m_fRightWaterLevel;
+  EXPECT_NE(TypeRefused(t, RowOf(t, "竣工后右侧工作水位(m)"), 2, "7").find("~ 6，"), std::string::npos)
+      << "a working level above the new embankment";
+  EXPECT_FLOAT_EQ(w.added.m_fRightWaterLevel, level);
 
   w.water = 1;
   t.UpdateTable();
@@ -156,7 +174,9 @@ TEST_F(TableTest, ReinforcementCountResizesTheLayerTable) {
   Type(count, 1, 2, "3");
   EXPECT_EQ(layers.GetHangNum(), 3);
   EXPECT_EQ(Text(layers, 3, 1), "3");
-  Type(count, 1, 2, "25");
+  TypeRefused(count, 1, 2, "25");
+  EXPECT_EQ(layers.GetHangNum(), 3);
+  Type(count, 1, 2, std::to_string(kMaxGeogrids).c_str());
   EXPECT_EQ(layers.GetHangNum(), kMaxGeogrids);
   Type(layers, 20, 3, "55");
   EXPECT_FLOAT_EQ(item.m_fGridForce[19], 55.0f);

@@ -7,6 +7,7 @@
 #include "items/ComplexSubgradeData.h"
 #include "items/SimpleDamData.h"
 #include "table_test_host.h"
+#include "suite/gui_test.h"
 #include "tables/BackAnalysisTables.h"
 #include "tables/LoadTables.h"
 #include "tables/MethodTables.h"
@@ -140,14 +141,16 @@ struct LimitCase {
   const char* name;
   const char* caption;
   const char* typed;
-  const char* shown;  // the value held
+  const char* shown;  // the value taken, or null when refused
+  const char* told;   // what the refusal says besides the field's name
 };
 
-class HeldAtLimit : public TableTest, public ::testing::WithParamInterface<LimitCase> {};
+class RefusedBeyondTheLimits : public TableTest, public ::testing::WithParamInterface<LimitCase> {};
 
-// A number outside a cell's limits is held at the nearest limit; text that is no
-// number changes nothing.
-TEST_P(HeldAtLimit, TypedValueKeepsInsideTheLimits) {
+// A number outside a cell's limits, or text that is no number, is refused: the
+// value stays and the engineer is told the field and why (the limits). Nothing
+// is silently replaced by a limit.
+TEST_P(RefusedBeyondTheLimits, TypedValueOutsideTheLimitsIsRefusedAloud) {
   const LimitCase& k = GetParam();
   CSoftSoilData item;
   item.m_bVacuum = 1;
@@ -165,23 +168,34 @@ TEST_P(HeldAtLimit, TypedValueKeepsInsideTheLimits) {
   for (CInputEasyTable* t : tables) {
     int row = RowOf(*t, k.caption);
     if (!row) continue;
+    const std::string before = Text(*t, row, 2);
+    suite_test::BoxRecorder boxes;
     Type(*t, row, 2, k.typed);
-    EXPECT_EQ(Text(*t, row, 2), k.shown) << k.name;
+    if (k.shown) {
+      EXPECT_EQ(Text(*t, row, 2), k.shown) << k.name;
+      EXPECT_TRUE(boxes.texts.empty()) << k.name;
+    } else {
+      EXPECT_EQ(Text(*t, row, 2), before) << k.name << ": the value stays";
+      ASSERT_EQ(boxes.texts.size(), 1u) << k.name;
+      EXPECT_NE(boxes.texts[0].find(std::string("“") + k.caption + "”"), std::string::npos) << boxes.texts[0];
+      EXPECT_NE(boxes.texts[0].find(k.told), std::string::npos) << boxes.texts[0];
+    }
     return;
   }
   ADD_FAILURE() << "no row " << k.caption;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cells, HeldAtLimit,
-    ::testing::Values(LimitCase{"count above", "超载个数", "9", "5"}, LimitCase{"count below", "超载个数", "-2", "0"},
-                      LimitCase{"count inside", "超载个数", "3", "3"},
-                      LimitCase{"not a number", "超载个数", "abc", "0"},
-                      LimitCase{"factor of 0", "沉降经验系数", "0", "0.01"},
-                      LimitCase{"layers above 50", "地基土层数", "60", "50"},
-                      LimitCase{"negative water depth of a subgrade", "地下水埋深(m)", "-3", "0.000"},
-                      LimitCase{"sublayer too thick", "沉降计算的分层厚度(m)", "5000", "1000.000"},
-                      LimitCase{"sublayer at its bound", "沉降计算的分层厚度(m)", "0.01", "0.010"}));
+    Cells, RefusedBeyondTheLimits,
+    ::testing::Values(LimitCase{"count above", "超载个数", "9", nullptr, "0 ~ 5"},
+                      LimitCase{"count below", "超载个数", "-2", nullptr, "0 ~ 5"},
+                      LimitCase{"count inside", "超载个数", "3", "3", nullptr},
+                      LimitCase{"not a number", "超载个数", "abc", nullptr, "不是数"},
+                      LimitCase{"factor of 0", "沉降经验系数", "0", nullptr, "超出允许范围"},
+                      LimitCase{"layers above 50", "地基土层数", "60", nullptr, "1 ~ 50"},
+                      LimitCase{"negative water depth of a subgrade", "地下水埋深(m)", "-3", nullptr, "超出允许范围 0 ~"},
+                      LimitCase{"sublayer too thick", "沉降计算的分层厚度(m)", "5000", nullptr, "超出允许范围"},
+                      LimitCase{"sublayer at its bound", "沉降计算的分层厚度(m)", "0.01", "0.010", nullptr}));
 
 // The dam's water may stand above the ground; the subgrade's may not (above).
 TEST_F(TableTest, SimpleDamAcceptsWaterAboveTheGround) {

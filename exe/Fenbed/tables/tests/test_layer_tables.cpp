@@ -47,8 +47,9 @@ TEST_F(TableTest, DrainageTableShowsTheSimpleDam) {
   EXPECT_FLOAT_EQ(dam.m_aGroundLayers[1].m_fBoreThick[0], 4.5f);
   EXPECT_EQ(page.Count(WM_TABLE_REFRESH, kRefreshLayerThickness), 1);
   EXPECT_EQ(page.Count(WM_TABLE_CHANGED, 0), 1);
-  Type(t, 1, 5, "-3");
-  EXPECT_FLOAT_EQ(dam.m_aGroundLayers[0].m_fPrimaryEnd, 0.0f);
+  const float end = dam.m_aGroundLayers[0].m_fPrimaryEnd;
+  TypeRefused(t, 1, 5, "-3");
+  EXPECT_FLOAT_EQ(dam.m_aGroundLayers[0].m_fPrimaryEnd, end);
 }
 
 TEST_F(TableTest, LocatingPointTableHasAColumnPerPoint) {

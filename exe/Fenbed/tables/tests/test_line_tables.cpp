@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "items/ComplexDamData.h"
+#include "suite/gui_test.h"
 #include "table_test_host.h"
 #include "tables/LineTables.h"
 
@@ -126,9 +127,15 @@ TEST_F(WaterLinePage, CountResizesTheSegmentTable) {
   Type(count, 1, 2, "1");
   ASSERT_EQ(segments.GetHangNum(), 1);
   for (int lie = 2; lie <= 4; ++lie) EXPECT_FALSE(segments.CanEdit(1, lie));
-  Type(count, 1, 2, "101");
-  EXPECT_EQ(dam.m_nPhreaticCount, 100) << "held at the limit";
+  Type(count, 1, 2, "100");
+  EXPECT_EQ(dam.m_nPhreaticCount, 100);
   EXPECT_EQ(segments.GetHangNum(), 100);
+  {
+    suite_test::BoxRecorder boxes;
+    Type(count, 1, 2, "101");
+    EXPECT_EQ(dam.m_nPhreaticCount, 100) << "refused beyond the limit";
+    EXPECT_EQ(boxes.texts.size(), 1u);
+  }
   // A change of an option moves the start of the line to the left water level.
   dam.m_fLeftWaterLevel = 4.0f;
   count.DealChangeData(3, 2, "否");
@@ -193,8 +200,14 @@ TEST_F(GroundLinePage, HeightsAreShownWithTheOppositeSign) {
   EXPECT_EQ(line.GetHangNum(), 0);
   EXPECT_EQ(Text(line, 0, 4), "坡角\n(度)");
 
-  Type(count, 1, 2, "16");
-  EXPECT_EQ(w.groundCount, kMaxGroundLineSegments) << "held at the limit";
+  Type(count, 1, 2, std::to_string(kMaxGroundLineSegments).c_str());
+  EXPECT_EQ(w.groundCount, kMaxGroundLineSegments);
+  {
+    suite_test::BoxRecorder boxes;
+    Type(count, 1, 2, "16");
+    EXPECT_EQ(w.groundCount, kMaxGroundLineSegments) << "refused beyond the limit";
+    EXPECT_EQ(boxes.texts.size(), 1u);
+  }
   Type(count, 1, 2, "2");
   ASSERT_EQ(line.GetHangNum(), 2);
   Type(line, 2, 2, "3");
@@ -206,8 +219,8 @@ TEST_F(GroundLinePage, HeightsAreShownWithTheOppositeSign) {
   EXPECT_FALSE(line.CanEdit(2, 4));
   w.dx[0] = 4.0f;
   line.UpdateTable();
-  Type(line, 1, 2, "-2");
-  EXPECT_FLOAT_EQ(w.dx[0], 0.0f);
+  TypeRefused(line, 1, 2, "-2");
+  EXPECT_FLOAT_EQ(w.dx[0], 4.0f);
 }
 
 TEST_F(GroundLinePage, SlopingGroundLeavesOnlyTheExistingEmbankment) {

@@ -2,6 +2,7 @@
 // the treatments and the methods chosen.
 #include "items/ComplexDamData.h"
 #include "items/ComplexSubgradeData.h"
+#include "suite/gui_test.h"
 #include "table_test_host.h"
 #include "tables/MethodTables.h"
 
@@ -157,11 +158,16 @@ TEST_F(StabilityMethods, VacuumLetsTheMapTimeReachBeforeFilling) {
   ASSERT_GT(row, 0);
   t.DealChangeData(row, 2, "-7");
   EXPECT_FLOAT_EQ(item.m_fConsolMapTime, -7.0f);
+  suite_test::BoxRecorder boxes;
   t.DealChangeData(row, 2, "-7.5");
-  EXPECT_FLOAT_EQ(item.m_fConsolMapTime, -7.0f) << "held at the start of the vacuum";
+  EXPECT_FLOAT_EQ(item.m_fConsolMapTime, -7.0f) << "refused before the start of the vacuum";
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("超出允许范围 -7 ~"), std::string::npos) << boxes.texts[0];
   item.m_bVacuum = 0;
   Show(&item);
   t.DealChangeData(row, 2, "-1");
+  EXPECT_FLOAT_EQ(item.m_fConsolMapTime, -7.0f) << "refused: no vacuum, no time before the loading";
+  t.DealChangeData(row, 2, "0");
   EXPECT_FLOAT_EQ(item.m_fConsolMapTime, 0.0f);
 }
 

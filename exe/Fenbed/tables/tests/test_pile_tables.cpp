@@ -8,6 +8,7 @@
 #include "items/ComplexSubgradeData.h"
 #include "items/SimpleDamData.h"
 #include "stability/FoundationBearing.h"
+#include "suite/gui_test.h"
 #include "table_test_host.h"
 #include "tables/PileTables.h"
 
@@ -118,34 +119,41 @@ struct LimitCase {
   std::function<void(CSoftSoilData*)> prepare;
   int hang, lie;
   const char* typed;
-  const char* shown;
+  const char* told;  // the limits the refusal names
 };
 void PrintTo(const LimitCase& k, std::ostream* os) { *os << k.name; }
 
-class HeldAtLimit : public TableTest, public ::testing::WithParamInterface<LimitCase> {};
+class RefusedBeyondTheLimits : public TableTest, public ::testing::WithParamInterface<LimitCase> {};
 
-TEST_P(HeldAtLimit, TypedValueKeepsInsideTheLimits) {
+// A value beyond a cell's limits is refused aloud: the value stays, the message
+// names the limits; nothing is silently replaced by a limit.
+TEST_P(RefusedBeyondTheLimits, TypedValueOutsideTheLimitsIsRefusedAloud) {
   const LimitCase& k = GetParam();
   CSoftSoilData item;
   if (k.prepare) k.prepare(&item);
   std::unique_ptr<CTableWnd> t(k.make(&item));
   Place(*t);
+  const std::string before = Text(*t, k.hang, k.lie);
+  suite_test::BoxRecorder boxes;
   Type(*t, k.hang, k.lie, k.typed);
-  EXPECT_EQ(Text(*t, k.hang, k.lie), k.shown);
+  EXPECT_EQ(Text(*t, k.hang, k.lie), before);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find(k.told), std::string::npos) << boxes.texts[0];
   t->DestroyWindow();
   page.tables.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cells, HeldAtLimit,
+    Cells, RefusedBeyondTheLimits,
     ::testing::Values(
-        LimitCase{"negative pile length", Make<CCementSoilPileTable>(0), nullptr, 3, 2, "-5", "0.000"},
-        LimitCase{"zone modulus of 0", Make<CCementSoilPileTable>(1), nullptr, 1, 9, "0", "0.001"},
-        LimitCase{"granular list length, once unlimited", Make<CGranularPileTable>(0), nullptr, 3, 2, "-2", "0.000"},
-        LimitCase{"granular fpk in a zone", Make<CGranularPileTable>(1), nullptr, 1, 12, "-1", "0.000"},
+        LimitCase{"negative pile length", Make<CCementSoilPileTable>(0), nullptr, 3, 2, "-5", "超出允许范围 0 ~"},
+        LimitCase{"zone modulus of 0", Make<CCementSoilPileTable>(1), nullptr, 1, 9, "0", "超出允许范围 0.001 ~"},
+        LimitCase{"granular list length, once unlimited", Make<CGranularPileTable>(0), nullptr, 3, 2, "-2",
+                  "超出允许范围 0 ~"},
+        LimitCase{"granular fpk in a zone", Make<CGranularPileTable>(1), nullptr, 1, 12, "-1", "超出允许范围 0 ~"},
         // The cap width is bound by the zone's spacing of 3.5 m.
-        LimitCase{"cap wider than the spacing", Make<CRigidPileTable>(1), nullptr, 1, 8, "4.2", "3.500"},
-        LimitCase{"resistance below 0", Make<CPileResistanceTable>(), nullptr, 2, 3, "-10", "0.000"}));
+        LimitCase{"cap wider than the spacing", Make<CRigidPileTable>(1), nullptr, 1, 8, "4.2", "~ 3.5，"},
+        LimitCase{"resistance below 0", Make<CPileResistanceTable>(), nullptr, 2, 3, "-10", "超出允许范围 0 ~"}));
 
 // The wall of a pipe pile is bound by 1000 x its size (m to mm) as the grid was built.
 TEST_F(TableTest, WallBoundFollowsThePileSize) {
@@ -155,12 +163,14 @@ TEST_F(TableTest, WallBoundFollowsThePileSize) {
   t.m_pData = &item;
   t.m_fPileSize = 0.5f;
   Place(t);
-  Type(t, 5, 2, "600");
+  EXPECT_NE(TypeRefused(t, 5, 2, "600").find("~ 500，"), std::string::npos);
+  Type(t, 5, 2, "500");
   EXPECT_FLOAT_EQ(t.m_fWallThick, 500.0f);
   Type(t, 4, 2, "0.8");
   EXPECT_FLOAT_EQ(t.m_fPileSize, 0.8f);
   // The size change refreshed the page, so the bound is now 800 mm.
-  Type(t, 5, 2, "900");
+  EXPECT_NE(TypeRefused(t, 5, 2, "900").find("~ 800，"), std::string::npos);
+  Type(t, 5, 2, "800");
   EXPECT_FLOAT_EQ(t.m_fWallThick, 800.0f);
 }
 
@@ -466,8 +476,8 @@ TEST_F(TableTest, RoadZoneGridFollowsThePileKind) {
   Type(t, 2, 4, "1.5");  // a smaller spacing leaves the stored cap width
   EXPECT_FLOAT_EQ(item.m_aRigidZones[1].m_fValue8, 2.0f);
   t.UpdateTable();
-  Type(t, 2, 8, "1.8");
-  EXPECT_FLOAT_EQ(item.m_aRigidZones[1].m_fValue8, 1.5f);
+  EXPECT_NE(TypeRefused(t, 2, 8, "1.8").find("~ 1.5，"), std::string::npos) << "the cap is bound by the new spacing";
+  EXPECT_FLOAT_EQ(item.m_aRigidZones[1].m_fValue8, 2.0f);
 }
 
 // ---- the capacity calculator's grids ---------------------------------------------------------------------

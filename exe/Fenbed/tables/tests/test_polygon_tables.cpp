@@ -67,15 +67,17 @@ TEST_F(PolygonPage, NoAdditionalNodesListsOnlyFixedSlopeNodes) {
   for (int r = 1; r <= 6; ++r) EXPECT_FALSE(nodes.CanEdit(r, 3)) << r;
 }
 
-TEST_F(PolygonPage, CountsAreHeldAtTheirLimitsAndResizeTheRegions) {
+TEST_F(PolygonPage, CountsBeyondTheirLimitsAreRefusedAndResizeTheRegions) {
   Type(counts, 1, 4, "5");
   EXPECT_EQ(dam.m_nRegionCount, 5);
   EXPECT_EQ(regions.GetHangNum(), 5) << "the page refreshed the region table";
   EXPECT_EQ(page.Count(WM_TABLE_REFRESH, 0), 1);
-  Type(counts, 1, 4, "0");
+  TypeRefused(counts, 1, 4, "0");
+  Type(counts, 1, 4, "1");
   EXPECT_EQ(dam.m_nRegionCount, 1);
   EXPECT_EQ(regions.GetHangNum(), 1);
-  Type(counts, 1, 2, "250");
+  TypeRefused(counts, 1, 2, "250");
+  Type(counts, 1, 2, std::to_string(kMaxDamNodes).c_str());
   EXPECT_EQ(dam.m_nNodeCount, kMaxDamNodes);
   EXPECT_EQ(nodes.GetHangNum(), 6 + kMaxDamNodes);
 }
@@ -130,8 +132,9 @@ TEST_F(PolygonPage, LongNodeListIsShownWhole) {
 }
 
 TEST_F(PolygonPage, StrengthValuesStayInsideTheirLimits) {
-  Type(regions, 1, 3, "-4");
-  EXPECT_FLOAT_EQ(dam.m_aRegions[0].m_fGama, 0.0f);
+  const float gama = dam.m_aRegions[0].m_fGama;
+  TypeRefused(regions, 1, 3, "-4");
+  EXPECT_FLOAT_EQ(dam.m_aRegions[0].m_fGama, gama);
   Type(regions, 3, 8, "31.5");
   EXPECT_FLOAT_EQ(dam.m_aRegions[2].m_fFai1, 31.5f);
 }

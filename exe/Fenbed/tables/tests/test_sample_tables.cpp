@@ -83,11 +83,19 @@ struct LevelCase {
 };
 
 TEST_F(SampleDialog, LevelCountKeepsWithinTheTestLevels) {
-  const LevelCase cases[] = {{0, "17", 16}, {2, "20", 15}, {1, "1", 2}, {3, "16", 15}, {0, "12", 12}};
+  // A count beyond the method's test levels is refused (stored -1) and the count stays.
+  const LevelCase cases[] = {{0, "17", -1}, {0, "16", 16}, {2, "20", -1}, {2, "15", 15}, {1, "1", -1},
+                             {1, "2", 2},   {3, "16", -1}, {3, "15", 15}, {0, "12", 12}};
   for (const LevelCase& k : cases) {
     item.m_nSettleMethod = k.method;
     samples.UpdateTable();
     results.UpdateTable();
+    const int before = layer.m_aSamples[0].m_nPressureNum;
+    if (k.stored < 0) {
+      TypeRefused(samples, 1, 22, k.typed);
+      EXPECT_EQ(layer.m_aSamples[0].m_nPressureNum, before) << k.method << " " << k.typed;
+      continue;
+    }
     Type(samples, 1, 22, k.typed);
     EXPECT_EQ(layer.m_aSamples[0].m_nPressureNum, k.stored) << k.method << " " << k.typed;
     EXPECT_EQ(results.GetHangNum(), k.stored) << "the refresh resized the result grid";

@@ -54,14 +54,13 @@ TEST_F(TableTest, SearchModeEnablesItsCells) {
   EXPECT_EQ(page.Count(WM_TABLE_CHANGED), 4);
 }
 
-TEST_F(TableTest, SliceWidthOfZeroIsHeldAtItsBound) {
+TEST_F(TableTest, SliceWidthOfZeroIsRefusedWithItsBound) {
   CSoftSoilData item;
   CSlideDirectionTable t;
   t.m_pData = &item;
   Place(t, 10, 400);
   const int row = RowOf(t, "条分法的土条宽度(m)");
-  Type(t, row, 2, "0");
-  EXPECT_FLOAT_EQ(item.m_fSliceWidth, 0.001f);
+  EXPECT_NE(TypeRefused(t, row, 2, "0").find("“条分法的土条宽度(m)”"), std::string::npos);
   Type(t, row, 2, "0.5");
   EXPECT_FLOAT_EQ(item.m_fSliceWidth, 0.5f);
 }

@@ -66,10 +66,13 @@ TEST_F(StageTables, StageCountResizesTheStageRows) {
   EXPECT_EQ(item.m_nStageCount, 4);
   EXPECT_EQ(rows.GetHangNum(), 4);
   EXPECT_EQ(page.Count(WM_TABLE_REFRESH, 152), 1);
-  Type(count, 2, 2, "19");
+  TypeRefused(count, 2, 2, "19");
+  EXPECT_EQ(item.m_nStageCount, 4);
+  Type(count, 2, 2, std::to_string(kMaxStages).c_str());
   EXPECT_EQ(item.m_nStageCount, kMaxStages);
   EXPECT_EQ(rows.GetHangNum(), kMaxStages);
-  Type(count, 2, 2, "0");
+  TypeRefused(count, 2, 2, "0");
+  Type(count, 2, 2, "1");
   EXPECT_EQ(item.m_nStageCount, 1);
   EXPECT_EQ(rows.GetHangNum(), 1);
 }

@@ -20,6 +20,9 @@ class CJPDTQ_TuYaLi_GongShiFa_Para {
 // y from the wall top, negative downward).
 struct JPDTQ_TYL_Set {
   float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fX = 0, m_fZy = 0;
+  // Share of the thrust that the uniform surcharge adds (0..1): a rectangle over the height on
+  // top of the soil's triangle.
+  float m_fQShare = 0;
   int m_nNum = 0;
   float m_fY[100] = {}, m_fP_Shang[100] = {}, m_fP_Xia[100] = {};
 };
@@ -35,6 +38,9 @@ class CJPDTQ_TuYaLi_GongShiFa {
   float Cal_TuYaLi2();
   float Cal_TuYaLi3();
   float Cal_TuYaLi_Ltd(int bSet3);
+  // The general formula with its terms in kPa (K1 = γH + the surcharge's term in m_fKq, K2 = 2c in
+  // m_fYita, no earthquake): E = ½ H Ka; no result set is written.
+  float Cal_TuYaLi_DiJiGF();
   float Get_FenBuLi(JPDTQ_TYL_Set& s, bool cutSmall);
 
   int m_bJinShui = 0;
@@ -47,7 +53,7 @@ class CJPDTQ_TuYaLi_GongShiFa {
   JPDTQ_TYL_Set m_Set3;
 
  protected:
-  void Store(JPDTQ_TYL_Set& s, float E, float Ex, float Ey, bool cutSmall);
+  void Store(JPDTQ_TYL_Set& s, float E, float Ex, float Ey, bool cutSmall, float qShare = 0);
 };
 
 class CJPDTQ_YanShiYaLi : public CJPDTQ_TuYaLi_GongShiFa {

@@ -248,4 +248,31 @@ class CDTQ_JiSuan {
   int m_bDiZhen = 0;
   // The message of the last case that could not be calculated.
   CString m_strError;
+  // The input checks every wall runs before it calculates: slope lines no steeper than the fill's
+  // friction angle where the slope-line loads need it, water levels the engines can place, and,
+  // with the upper wall's height hUpper (a wall with a shelf), a slope line that starts on the
+  // upper wall. 0 with the message (also in m_strError) when the wall cannot be calculated.
+  int Check_ShuRu(CDTQ_Base& m, float hUpper = -1);
+  // The partial factors of the option file that the internal-force design of a reinforced-concrete
+  // wall uses, after its input echo: all six (cantilever, counterfort) or the earth pressure's
+  // alone (anchored, anchor-plate and pile-plate walls). The highway code has its own.
+  static void Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all);
+  // The input echo after "原始条件:": the calculation sketch (when it has been drawn into the work
+  // folder), every input group of the wall type M and, with guifan, the codes the reinforcement
+  // follows.
+  template <class M>
+  void Out_YuanShiTiaoJian(FILE* f, M& m, bool guifan) {
+    if (!f) return;
+    Out_JianTu(f, m);
+    m.Out_TiaoJian(f);
+    if (guifan) {
+      int n = 0;
+      m.OutGuiFan(f, n);
+    }
+  }
+  // The report-script block of the item's calculation sketch, when it is in the work folder.
+  void Out_JianTu(FILE* f, const CDTQ_Base& m);
+  // The loads of combination k and their factors, under the highway code, whose combinations
+  // the engineer composes.
+  static void Out_ZuHeTiaoJian(FILE* f, CDTQ_Base& m, int k);
 };

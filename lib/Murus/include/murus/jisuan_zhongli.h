@@ -11,6 +11,7 @@
 #include "murus/jisuan.h"
 
 class CDTQ_ZhongLi;
+class CDTQ_YuYingLi;
 class CRTF;
 
 class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
@@ -77,6 +78,9 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // The kind of wall in the book's heading and messages, and the stem suffix of its files.
   const char* m_szKind = "重力式挡土墙";
   const char* m_szSuffix = "_ZL";
+  // The model whose input the book echoes when it is not the wall checked (the prestressed-anchor
+  // wall checks its gravity counterpart); null: the wall itself. Not owned.
+  CDTQ_YuYingLi* m_pEcho = nullptr;
   // A vertical force per metre pressing the wall down at x (anchors held to the ground); it
   // joins the soil on the wall in every check but carries no seismic mass.
   float m_fG_MaoGan = 0, m_fX_MaoGan = 0;

@@ -144,6 +144,10 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
 
   // "Ea=…" line of the pressure sections.
   void RtfEa(float Ea, float Ex, float Ey, float Zy);
+  // The trial wedges run the last slope segment on without end: steeper than the fill's friction
+  // angle φ over the wall height H, that ground cannot stand and any thrust found is only the
+  // search's bound. 0 with the message (the combination stops), else 1.
+  int Check_TianTuPoJiao(CJPDTQ_Base* m, float H);
   // Refusal of a calculation: the message through tell_error, kept in m_strError; returns 0.
   int Fail(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 

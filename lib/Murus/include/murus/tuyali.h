@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDTQ_Base;
+class CDiZhenPara;
 class CPoMianXianDuan;
 class CHuanSuanTuZhu;
 
@@ -179,6 +180,17 @@ class CMurusTuYaLi_LangKen {
 
   float Js_TuYaLi1(CDTQ_Base* m, float H, float unused, float& Zy);
   float Get_FenBuLi(CDTQ_Base* m, float H);
+  // The earlier form of the distribution: no zero points are put into the key list; negative
+  // ordinates are cut before the surcharge is added (m_bChaoZaiXianJia 0) or after it (1).
+  float Get_FenBuLi_old(CDTQ_Base* m, float H);
+  // tan(45° − φ/2) at height y: the square root of the level-ground Ka.
+  float GetKa_Std(CDTQ_Base* m, float y);
+  // Seismic force of a mass W (kN): W · Ci · Cz · Kh of the intensity · ψ of the set.
+  static float Get_DiZhenLi(float W, CDiZhenPara para);
+  // The Rankine engine takes no vertical surcharge of its own: 0, out untouched.
+  static int Get_ChaoZai_Z(CDTQ_Base* m, float* out);
+  // The zero points of the last distribution to the message window (a trace for the developer).
+  void TestZeroPts() const;
 
   // ---- slope-line route (water-conservancy walls whose surcharges are loads on the slope
   // segments): each segment from the imaginary back outward gives its own Rankine profile as if
@@ -230,6 +242,8 @@ class CMurusTuYaLi_LangKen {
   int Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float>& list);
   int FindZeroPoint(int n, const float* y, const float* pA, const float* pB, std::vector<float>& out);
   int AddZeroPoint(int& n, float* y, float* pA, float* pB);
+  // Keys and their soil and surcharge ordinates (heights y); the key count.
+  int KeyOrdinates(CDTQ_Base* m, float H, std::vector<float>& keys, float* qa, float* qb);
   static void Get_ZhongXin_HeLi(int n, const float* z, const float* pA, const float* pB, float& E, float& Zy);
 
   // Local surcharges behind the imaginary back of a building-slope wall: entry

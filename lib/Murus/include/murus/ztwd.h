@@ -118,11 +118,15 @@ class CDTQ_ZTWD {
   // point lay in the foundation soil.
   int Get_DiJiXian_Y(float x, float& y) const;
   int m_nFangFa = 0;   // 0 ordinary (Swedish), 1 simplified Bishop
-  float m_fTuTiaoKuan = 0.5f;
+  float m_fTuTiaoKuan = 0.5f;  // greatest slice width (m)
+  // 1: in the ordinary method a slice whose weight pulls against the sliding (sin α < 0) adds that
+  // pull to the resistance instead of taking it off the driving force.
+  int m_nFuJiaoTuTiao = 0;
   float m_fKs = 1;
   float m_fSumT = 0, m_fSumP = 0;
   long m_nYuanShu = 0;  // circles valued
   int m_bShouLian = 1;  // the last Bishop iteration converged
+  int m_nBishopPasses = 0;  // passes of the last Bishop iteration
 
   // Surcharge strips of the slope line: x range and vertical load per horizontal metre (kPa).
   struct HeZai {
@@ -189,11 +193,19 @@ class CDTQ_ZTWD {
   // Levels from y up to g at x where the soil changes (y and g included, ascending).
   virtual std::vector<float> SoilBreaks(float x, float y, float g) const;
 
- private:
+ protected:
+  // bishop: the slice's Bishop numerator cb + W tan φ, fixed by the first Bishop pass (0 where that
+  // pass found it lowering the resistance); the later passes divide it by their own m.
   struct TuTiao {
-    float cL, cb, Wtan, Wsin, alfa, fai;
+    float cL, cb, Wtan, Wsin, alfa, fai, bishop = 0;
   };
+  // The first Bishop pass at the trial factor m_fKs: records each slice's numerator.
+  void FixBishopNumerators();
   std::vector<TuTiao> m_arrTuTiao;
+  // The simplified Bishop iteration over the slices in m_arrTuTiao from the ordinary factor K0.
+  float BishopIteration(float K0);
+
+ private:
   int Slice(float xc, float yc, float R);
   // Abscissae no slice may straddle for the circle: wall corners and edges, the foundation line,
   // layer boundaries and water lines where the circle meets them (into m_FenTiaoDian, ascending).

@@ -1,5 +1,8 @@
 #include "drawkit3d/gui/easytable.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -179,7 +182,11 @@ CString CEasyTableWnd::GetTitle(int lie) const {
 
 // ---- the interface ---------------------------------------------------------
 
-void CEasyTableWnd::InitialAllData() { ReSetCellData(); }
+void CEasyTableWnd::InitialAllData() {
+  ReSetCellData();
+  // The title row holds the broken titles whole.
+  if (m_bHasTitle) m_nTitleHeight = std::max(m_nTitleHeight, 16 * GetTitleLineNumber() + 4);
+}
 
 void CEasyTableWnd::UpdateTable() { CTableWnd::UpdateTable(); }
 
@@ -274,9 +281,42 @@ COLORREF CEasyTableWnd::GetHangLieBkColor(int hang, int lie) {
   return RGB(255, 255, 255);
 }
 
+// A column title wider than its column is broken onto more lines, before its
+// unit first and then between characters, so the title row shows it whole.
+CString CEasyTableWnd::ShownTitle(int lie) {
+  const CString title = GetTitle(lie);
+  // Without a window there is no font to measure: a grid used for its texts keeps them.
+  if (!m_hWnd || lie < 1 || lie > GetLieNum()) return title;
+  const int room = m_LieWidth[static_cast<size_t>(lie - 1)] - 6;
+  if (room <= 0) return title;
+  QStringList out;
+  for (QString line : QString::fromUtf8(title.GetString()).split('\n')) {
+    while (!line.isEmpty() && TextWidth(CString(line.toUtf8().toStdString())) > room) {
+      const int unit = line.lastIndexOf('(');
+      const int unitCn = line.lastIndexOf(QChar(0xFF08));
+      const int at = std::max(unit, unitCn);
+      int cut = 0;
+      if (at > 0 && TextWidth(CString(line.left(at).toUtf8().toStdString())) <= room) {
+        cut = at;
+      } else {
+        // As many characters as the column holds (a pair of UTF-16 halves stays together).
+        int n = 1;
+        while (n < line.size() && TextWidth(CString(line.left(n + 1).toUtf8().toStdString())) <= room) ++n;
+        if (n < line.size() && line[n].isLowSurrogate()) ++n;
+        cut = n;
+      }
+      out << line.left(cut);
+      line = line.mid(cut);
+    }
+    out << line;
+  }
+  return CString(out.join('\n').toUtf8().toStdString());
+}
+
 int CEasyTableWnd::GetTitleLineNumber() {
   int lines = 1;
-  for (const CString& t : m_titles) {
+  for (int lie = 1; lie <= static_cast<int>(m_titles.size()); ++lie) {
+    const CString t = lie <= GetLieNum() ? ShownTitle(lie) : m_titles[static_cast<size_t>(lie - 1)];
     int n = 1;
     for (int i = 0; i < t.GetLength(); ++i)
       if (t[i] == '\n' && i + 1 < t.GetLength()) ++n;
@@ -333,21 +373,107 @@ void CEasyTableWnd::DrawACell(CDC* pDC, int hang, int lie) {
 
 namespace {
 
-// A number typed into a cell with limits that lies outside them: said with the limits.
-void TellOutOfLimits(const CETCell& c, const CString& typed) {
-  if (!c.HasLimit()) return;
+std::string TrimmedText(const CString& typed) {
   std::string t = typed.GetString();
   while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.pop_back();
-  const char* begin = t.c_str();
-  while (*begin && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+  size_t b = 0;
+  while (b < t.size() && std::isspace(static_cast<unsigned char>(t[b]))) ++b;
+  return t.substr(b);
+}
+
+bool LooksNumeric(const CString& text) {
+  const std::string t = TrimmedText(text);
+  if (t.empty()) return false;
   char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end == begin || *end != '\0') return;
-  const float f = static_cast<float>(v);
-  if (f >= c.GetLow() && f <= c.GetHigh()) return;
+  std::strtod(t.c_str(), &end);
+  return end && *end == '\0';
+}
+
+// One line of a caption: the title breaks and the mark-up of raised and lowered text dropped.
+CString PlainCaption(CString t) {
+  t.Replace("\n", "");
+  t.Replace("\r", "");
+  t.Replace("^", "");
+  t.Replace("_", "");
+  t.Replace("~", "");
+  t.Trim();
+  return t;
+}
+
+}  // namespace
+
+// The cell's caption in its row (the nearest text to its left that is not a row
+// number), with the column's title where the table has more than one value
+// column; a table without either names the row and column.
+CString CEasyTableWnd::FieldName(int hang, int lie) {
+  CString caption;
+  for (int c = lie - 1; c >= 1 && caption.IsEmpty(); --c) {
+    CETCell* cell = GetCell(hang, c);
+    if (!cell || cell->IsValueCell()) continue;
+    CString t = PlainCaption(cell->GetText());
+    if (!t.IsEmpty() && !LooksNumeric(t) && t != "---") caption = t;
+  }
+  const CString title = PlainCaption(GetTitle(lie));
+  CString name;
+  if (!caption.IsEmpty()) {
+    name = caption;
+    if (!title.IsEmpty() && GetLieNum() > 2) name += "「" + title + "」";
+  } else if (!title.IsEmpty()) {
+    if (m_nHangNum > 1) name.Format("第%d行「%s」", hang, title.GetString());
+    else name = title;
+  } else {
+    name.Format("第%d行第%d列", hang, lie);
+  }
+  return name;
+}
+
+bool EtTakeTypedNumber(const CString& typed, const CString& field, double low, double high, double& out, bool whole) {
+  const std::string t = TrimmedText(typed);
   CString text;
-  text.Format("输入值 %s 超出允许范围 %g ~ %g，未被采用，原值保留 !", begin, double(c.GetLow()), double(c.GetHigh()));
+  char* end = nullptr;
+  const double v = t.empty() ? 0 : std::strtod(t.c_str(), &end);
+  if (t.empty()) return false;
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) {
+    text.Format("“%s”须填%s，输入的“%s”不是数，未被采用，原值保留 !", field.GetString(), whole ? "整数" : "数值",
+                t.c_str());
+  } else if (whole && v != std::floor(v)) {
+    text.Format("“%s”须填整数，输入的 %s 未被采用，原值保留 !", field.GetString(), t.c_str());
+  } else if (v < low || v > high) {
+    text.Format("“%s”的输入值 %s 超出允许范围 %g ~ %g，未被采用，原值保留 !", field.GetString(), t.c_str(), low, high);
+  } else {
+    out = v;
+    return true;
+  }
   AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+namespace {
+
+// Why a typed text was not taken, in the words the grid tells the engineer; empty
+// when there is nothing to say (an emptied cell, a choice the list did not offer).
+CString RefusalText(const CETCell& c, const CString& typed, const CString& field) {
+  const std::string t = TrimmedText(typed);
+  if (t.empty() || c.IsDropDown() || (c.GetType() != ETCELL_TYPE_INT && c.GetType() != ETCELL_TYPE_FLOAT)) return {};
+  CString text;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) {
+    text.Format("“%s”须填%s，输入的“%s”不是数，未被采用，原值保留 !", field.GetString(),
+                c.GetType() == ETCELL_TYPE_INT ? "整数" : "数值", t.c_str());
+    return text;
+  }
+  if (c.GetType() == ETCELL_TYPE_INT && v != std::floor(v)) {
+    text.Format("“%s”须填整数，输入的 %s 未被采用，原值保留 !", field.GetString(), t.c_str());
+    return text;
+  }
+  const float f = static_cast<float>(v);
+  if (c.HasLimit() && (f < c.GetLow() || f > c.GetHigh())) {
+    text.Format("“%s”的输入值 %s 超出允许范围 %g ~ %g，未被采用，原值保留 !", field.GetString(), t.c_str(),
+                double(c.GetLow()), double(c.GetHigh()));
+    return text;
+  }
+  return {};
 }
 
 }  // namespace
@@ -357,10 +483,11 @@ void CEasyTableWnd::DealChangeData(int hang, int lie, CString str) {
   if (!c || !c->IsValueCell() || hang > m_nHangNum) return;
   if (str == "---" || c->GetState() != ETCELL_STATE_NORMAL || m_nTableState != 1 || c->GetText() == "---") return;
   if (!c->SetText(str)) {
-    // Refused: the value stays; the cell shows it again, and a number beyond
-    // the cell's limits is told with the limits, so it is not taken for accepted.
+    // Refused: the value stays; the cell shows it again, and the engineer is told
+    // which field refused what and why, so the old value is not taken for the typed one.
     InvalidateCell(hang, lie);
-    TellOutOfLimits(*c, str);
+    const CString why = RefusalText(*c, str, FieldName(hang, lie));
+    if (!why.IsEmpty()) AfxMessageBox(why, MB_OK | MB_ICONWARNING);
     return;
   }
   // The cell may be gone once the reactions ran: keep what they need.

@@ -5,6 +5,9 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+
+#include "mfc/gui/app.h"
 
 namespace {
 
@@ -104,6 +107,8 @@ void CJsMessageWnd::AddLine(const JsMessage& m) {
   }
   list->addItem(item);
   list->scrollToBottom();
+  // News while shown comes to the front with its window.
+  if (m_hWnd && m_hWnd->isVisible()) KeepInFront();
 }
 
 void CJsMessageWnd::ClearLines() {
@@ -112,9 +117,26 @@ void CJsMessageWnd::ClearLines() {
   if (m_progress) static_cast<QProgressBar*>(m_progress)->setValue(0);
 }
 
+// The window is the main window's tool window: the window manager keeps it
+// above its owner, so the news it shows is not lost behind the program when
+// the main window comes back to the front after a calculation's dialog.
+void CJsMessageWnd::KeepInFront() {
+  if (!m_hWnd || !m_hWnd->isWindow()) return;
+  CWnd* main = AfxGetMainWnd();
+  QWidget* owner = main && main->m_hWnd ? main->m_hWnd->window() : nullptr;
+  if (owner && owner != m_hWnd) {
+    m_hWnd->winId();
+    owner->winId();
+    if (QWindow* w = m_hWnd->windowHandle(); w && w->transientParent() != owner->windowHandle())
+      w->setTransientParent(owner->windowHandle());
+  }
+  if (m_hWnd->isVisible()) m_hWnd->raise();
+}
+
 void CJsMessageWnd::ShowMessages() {
   SetJsxxVisible(TRUE);
   if (!m_hWnd) return;
+  KeepInFront();
   m_hWnd->show();
   m_hWnd->raise();
 }

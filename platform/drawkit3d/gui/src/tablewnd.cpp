@@ -1,5 +1,7 @@
 #include "drawkit3d/gui/tablewnd.h"
 
+#include "drawkit3d/gui/easytable.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -132,6 +134,10 @@ class TableEditFilter : public QObject {
 struct CTableWndPrivate {
   QPointer<QLineEdit> edit;
   QPointer<QScrollBar> scroll;
+  // Columns wider than the window scroll sideways: the bar and the pixels scrolled.
+  QPointer<QScrollBar> hscroll;
+  int leftX = 0;
+  bool hbar = false;
   QPointer<TableEditFilter> filter;
   QPointer<QWidget> comboWidget;
 };
@@ -189,11 +195,23 @@ int CTableWnd::OnCreate(LPCREATESTRUCT cs) {
   m_d->edit->setFrame(false);
   m_d->edit->hide();
   m_d->edit->installEventFilter(m_d->filter);
+  // With the suggestion list open, the list takes Enter and hands it to the edit
+  // box past the key filter: the box's own Enter then takes the edit in, once the
+  // list has finished with the key (ending the edit drops the list).
+  QObject::connect(
+      m_d->edit, &QLineEdit::returnPressed, m_d->edit,
+      [this]() {
+        if (m_bEditing && !m_bEditCombo) EndEdit(TRUE);
+      },
+      Qt::QueuedConnection);
   m_d->scroll = new QScrollBar(Qt::Vertical, m_hWnd);
   m_d->scroll->hide();
   QObject::connect(m_d->scroll, &QScrollBar::valueChanged, m_d->scroll, [this](int v) {
     if (v != m_nTopHang) SetTopHang(v);
   });
+  m_d->hscroll = new QScrollBar(Qt::Horizontal, m_hWnd);
+  m_d->hscroll->hide();
+  QObject::connect(m_d->hscroll, &QScrollBar::valueChanged, m_d->hscroll, [this](int v) { SetLeftX(v); });
   InitialAllData();
   LayoutScrollBar();
   return 0;
@@ -246,7 +264,7 @@ void CTableWnd::DrawBmpTitle(CDC* pDC, int bitmapId) {
     QImage img;
     if (!file.IsEmpty() && img.load(Q(file)) && pDC->GetPainter()) {
       pDC->FillSolidRect(0, 0, GetNeedWidth(), m_nTitleHeight, kTitleBk);
-      pDC->GetPainter()->drawImage(QPoint(0, 0), img, QRect(0, 0, GetNeedWidth(), m_nTitleHeight));
+      pDC->GetPainter()->drawImage(QPoint(-m_d->leftX, 0), img, QRect(0, 0, GetNeedWidth(), m_nTitleHeight));
       m_bTitlePicture = true;
     }
     return;
@@ -256,7 +274,9 @@ void CTableWnd::DrawBmpTitle(CDC* pDC, int bitmapId) {
     CRect rc = GetHangLieRect(0, lie);
     pDC->FillSolidRect(rc, kTitleBk);
     pDC->SetTextColor(RGB(0, 0, 0));
-    DrawCellText(pDC, rc, GetHangLieString(0, lie), DT_CENTER | DT_VCENTER);
+    // A cell-list grid shows its titles broken to fit; the printed copies keep them as given.
+    auto* easy = dynamic_cast<CEasyTableWnd*>(this);
+    DrawCellText(pDC, rc, easy ? easy->ShownTitle(lie) : GetHangLieString(0, lie), DT_CENTER | DT_VCENTER);
   }
 }
 
@@ -282,7 +302,7 @@ void CTableWnd::DrawSelectTag(CDC* pDC) {
 void CTableWnd::DrawGrib(CDC* pDC) {
   CPen pen(PS_SOLID, 1, kGridLine);
   CPen* old = pDC->SelectObject(&pen);
-  int right = GetNeedWidth();
+  int right = GetNeedWidth() - m_d->leftX;
   CRect rc;
   GetClientRect(&rc);
   int rows = std::min(m_nHangNum - m_nTopHang + 1, VisibleRows() + 1);
@@ -592,14 +612,49 @@ void CTableWnd::SetLieWidth(const int* widths, int n) {
 }
 
 int CTableWnd::LieLeft(int lie) const {
-  int x = 0;
+  int x = -m_d->leftX;
   for (int c = 1; c < lie && c <= GetLieNum(); ++c) x += m_LieWidth[static_cast<size_t>(c - 1)];
   return x;
 }
 
 int CTableWnd::VisibleRows() const {
   if (!m_hWnd || m_nHangHeight <= 0) return std::max(m_nHangNum, 1);
-  return std::max(1, (m_hWnd->height() - std::max(m_nTitleHeight, 0)) / m_nHangHeight);
+  const int bar = m_d->hbar && m_d->hscroll ? m_d->hscroll->sizeHint().height() : 0;
+  return std::max(1, (m_hWnd->height() - std::max(m_nTitleHeight, 0) - bar) / m_nHangHeight);
+}
+
+void CTableWnd::SetLeftX(int x) {
+  const int most = m_d->hbar && m_d->hscroll ? m_d->hscroll->maximum() : 0;
+  x = std::clamp(x, 0, std::max(most, 0));
+  if (x == m_d->leftX) return;
+  if (m_bEditing) EndEdit(TRUE);
+  m_d->leftX = x;
+  if (m_d->hscroll) {
+    QSignalBlocker b(m_d->hscroll);
+    m_d->hscroll->setValue(x);
+  }
+  Invalidate();
+}
+
+int CTableWnd::GetLeftX() const { return m_d->leftX; }
+
+int CTableWnd::TextWidth(const CString& text) {
+  CDC dc(static_cast<QPaintDevice*>(nullptr));
+  CFont* old = dc.SelectObject(&m_font);
+  const int w = static_cast<int>(dc.GetTextExtent(text).cx);
+  dc.SelectObject(old);
+  return w;
+}
+BOOL CTableWnd::HasHScroll() const { return m_d->hbar && m_d->hscroll && m_hWnd && m_d->hscroll->isVisibleTo(m_hWnd); }
+BOOL CTableWnd::HasVScroll() const { return m_d->scroll && m_hWnd && m_d->scroll->isVisibleTo(m_hWnd); }
+
+void CTableWnd::EnsureLieVisible(int lie) {
+  if (!m_d->hbar || !m_hWnd || lie < 1 || lie > GetLieNum()) return;
+  const int vbar = m_d->scroll && m_d->scroll->isVisibleTo(m_hWnd) ? m_d->scroll->width() : 0;
+  const int view = m_hWnd->width() - vbar;
+  const int left = LieLeft(lie) + m_d->leftX, right = left + m_LieWidth[static_cast<size_t>(lie - 1)];
+  if (left < m_d->leftX) SetLeftX(left);
+  else if (right > m_d->leftX + view) SetLeftX(std::min(left, right - view));
 }
 
 void CTableWnd::SetTopHang(int hang) {
@@ -623,6 +678,30 @@ void CTableWnd::EnsureVisible(int hang) {
 void CTableWnd::LayoutScrollBar() {
   QScrollBar* s = m_d->scroll;
   if (!s || !m_hWnd) return;
+  // Sideways first: the bar takes a row's room, which may call for the upright
+  // bar, which takes room from the columns in turn.
+  if (QScrollBar* h = m_d->hscroll) {
+    const int need = GetNeedWidth(), hh = h->sizeHint().height(), vw = s->sizeHint().width();
+    const int rowsRoom = m_hWnd->height() - std::max(m_nTitleHeight, 0);
+    const bool wide = need > m_hWnd->width();
+    const bool tall = m_nHangHeight > 0 && m_nHangNum * m_nHangHeight > rowsRoom - (wide ? hh : 0);
+    m_d->hbar = need > m_hWnd->width() - (tall ? vw : 0);
+    if (m_d->hbar) {
+      const int view = std::max(1, m_hWnd->width() - (tall ? vw : 0));
+      QSignalBlocker b(h);
+      h->setRange(0, std::max(0, need - view));
+      h->setPageStep(view);
+      h->setSingleStep(std::max(1, GetHUnitPoint()));
+      h->setGeometry(0, m_hWnd->height() - hh, view, hh);
+      h->show();
+      h->raise();
+    } else {
+      h->hide();
+    }
+    const int keep = m_d->leftX;
+    m_d->leftX = -1;  // taken again within the new range
+    SetLeftX(m_d->hbar ? keep : 0);
+  }
   int maxTop = std::max(1, m_nHangNum - VisibleRows() + 1);
   if (maxTop <= 1) {
     s->hide();
@@ -633,7 +712,8 @@ void CTableWnd::LayoutScrollBar() {
   s->setPageStep(VisibleRows());
   s->setValue(m_nTopHang);
   int w = s->sizeHint().width();
-  s->setGeometry(m_hWnd->width() - w, m_nTitleHeight, w, std::max(0, m_hWnd->height() - m_nTitleHeight));
+  const int hh = m_d->hbar && m_d->hscroll ? m_d->hscroll->height() : 0;
+  s->setGeometry(m_hWnd->width() - w, m_nTitleHeight, w, std::max(0, m_hWnd->height() - m_nTitleHeight - hh));
   s->show();
   s->raise();
 }
@@ -641,7 +721,7 @@ void CTableWnd::LayoutScrollBar() {
 BOOL CTableWnd::HitTest(CPoint p, int& hang, int& lie) const {
   hang = lie = 0;
   if (p.x < 0 || p.y < 0) return FALSE;
-  int x = 0;
+  int x = -m_d->leftX;
   for (int c = 1; c <= GetLieNum(); ++c) {
     x += m_LieWidth[static_cast<size_t>(c - 1)];
     if (p.x < x) {
@@ -684,6 +764,7 @@ void CTableWnd::MoveEdit(int hang, int lie) {
   hang = std::clamp(hang, 1, m_nHangNum);
   lie = std::clamp(lie, 1, GetLieNum());
   EnsureVisible(hang);
+  EnsureLieVisible(lie);
   SelectCell(hang, lie);
   // The parent may have rebuilt the grid on the row notice.
   if (m_nCurHang != hang || m_nCurLie != lie || hang > m_nHangNum || lie > GetLieNum()) return;
@@ -943,6 +1024,44 @@ void CTableWnd::OnChar(UINT ch, UINT, UINT) {
 
 namespace {
 
+// A placeholder that holds the windows placed in it is shown only while one of
+// them is: the placeholders of a dialog's tab pages share one area, and a frame
+// left visible with its grid hidden lies over the grids of the other pages and
+// takes their clicks, wheel and keys.
+class PlaceholderFollower : public QObject {
+ public:
+  explicit PlaceholderFollower(QWidget* ph) : QObject(ph), m_ph(ph) {
+    // Hidden, it keeps its room in a laid-out dialog, so nothing moves on a tab change.
+    QSizePolicy sp = ph->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    ph->setSizePolicy(sp);
+  }
+  void Follow(QWidget* w) {
+    if (std::find(m_followed.begin(), m_followed.end(), w) != m_followed.end()) return;
+    m_followed.push_back(w);
+    w->installEventFilter(this);
+    QObject::connect(w, &QObject::destroyed, this, [this, w]() {
+      m_followed.erase(std::remove(m_followed.begin(), m_followed.end(), w), m_followed.end());
+    });
+  }
+  void Sync() {
+    bool any = false;
+    for (QWidget* c : m_ph->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!c->isWindow() && !c->isHidden()) any = true;
+    if (m_ph->isHidden() == any) m_ph->setVisible(any);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && o->parent() == m_ph) Sync();
+    return false;
+  }
+
+ private:
+  QWidget* m_ph;
+  std::vector<QWidget*> m_followed;
+};
+
 // Puts w where the placeholder ph is: into ph's own layout, into ph's place in
 // its parent's layout, or onto its rectangle.
 bool PlaceOver(QWidget* w, QWidget* ph) {
@@ -950,7 +1069,13 @@ bool PlaceOver(QWidget* w, QWidget* ph) {
   if (QLayout* own = ph->layout()) {
     if (w->parentWidget() != ph) w->setParent(ph);
     if (own->indexOf(w) < 0) own->addWidget(w);
+    PlaceholderFollower* follower = nullptr;
+    for (QObject* o : ph->children())
+      if (auto* f = dynamic_cast<PlaceholderFollower*>(o)) follower = f;
+    if (!follower) follower = new PlaceholderFollower(ph);
+    follower->Follow(w);
     w->show();
+    follower->Sync();
     return true;
   }
   QWidget* holder = ph->parentWidget();
@@ -965,6 +1090,8 @@ bool PlaceOver(QWidget* w, QWidget* ph) {
   if (!target) return false;
   QPoint tl = target->mapFromGlobal(ph->mapToGlobal(QPoint(0, 0)));
   w->setGeometry(QRect(tl, ph->size()));
+  // The placeholder stays where it is, under or over w: it never takes w's clicks.
+  if (ph != target) ph->setAttribute(Qt::WA_TransparentForMouseEvents);
   w->show();
   return true;
 }

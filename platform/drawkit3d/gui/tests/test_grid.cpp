@@ -17,6 +17,7 @@
 #include "drawkit3d/rtf.h"
 #include "gui_test_env.h"
 #include "mfc/encoding.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -150,14 +151,14 @@ struct TypedCase {
   int hang;
   const char* text;
   bool stored;
-  const char* told;  // the limits a refusal states, or null when nothing is said
+  const char* told;  // what a refusal states (the limits, the kind of number), or null when nothing is said
 };
 
 class TypedValues : public GridTest, public ::testing::WithParamInterface<TypedCase> {};
 
 // Typed text is parsed and checked by the cell; a refused text leaves the
-// value inside its limits and sends nothing, and a number beyond the limits is
-// refused aloud with the limits (never silently kept as the old value).
+// value inside its limits and sends nothing, and is refused aloud, naming the
+// field and why (the limits, or the number wanted): never silently kept as the old value.
 TEST_P(TypedValues, StoredOnlyWhenInsideTheLimits) {
   const TypedCase& k = GetParam();
   Item before = item;
@@ -184,6 +185,7 @@ TEST_P(TypedValues, StoredOnlyWhenInsideTheLimits) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(k.told), std::string::npos) << boxes[0];
     EXPECT_NE(boxes[0].find(k.text), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(k.hang == kLayers ? "“土层数”" : "“深度(m)”"), std::string::npos) << boxes[0];
   } else {
     EXPECT_TRUE(boxes.empty()) << boxes[0];
   }
@@ -193,8 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Cells, TypedValues,
                          ::testing::Values(TypedCase{kLayers, "4", true, nullptr}, TypedCase{kLayers, "5", true, nullptr},
                                            TypedCase{kLayers, "6", false, "1 ~ 5"},
                                            TypedCase{kLayers, "0", false, "1 ~ 5"},
-                                           TypedCase{kLayers, "2.5", false, nullptr},
-                                           TypedCase{kLayers, "abc", false, nullptr},
+                                           TypedCase{kLayers, "2.5", false, "须填整数"},
+                                           TypedCase{kLayers, "abc", false, "不是数"},
+                                           TypedCase{kDepth, "1,5", false, "不是数"},
                                            TypedCase{kDepth, "12.5", true, nullptr},
                                            TypedCase{kDepth, "20", true, nullptr},
                                            TypedCase{kDepth, "20.001", false, "0 ~ 20"},
@@ -322,6 +325,34 @@ TEST_F(GridTest, CellButtonSendsRowColumnAndCode) {
   EXPECT_EQ(HIWORD(m.wp), kPile);
   EXPECT_EQ(LOWORD(m.wp), 2);
   EXPECT_EQ(m.lp, 20141029);
+}
+
+// A grid narrower than its columns or lower than its rows offers the bars that
+// reach them, and a click through the window on a scrolled cell edits that cell.
+TEST_F(GridTest, ColumnsAndRowsBeyondTheWindowScrollIntoView) {
+  table.m_hWnd->resize(240, 240);
+  table.UpdateTable();
+  EXPECT_FALSE(table.HasHScroll());
+  EXPECT_FALSE(table.HasVScroll());
+  EXPECT_TRUE(suite_test::ClippedControls(page.m_hWnd).empty());
+  table.m_hWnd->resize(150, 130);  // 230 px of columns, 7 rows of 20 px under the title
+  QApplication::processEvents();
+  EXPECT_TRUE(table.HasHScroll());
+  EXPECT_TRUE(table.HasVScroll());
+  const std::vector<std::string> cut = suite_test::ClippedControls(page.m_hWnd);
+  EXPECT_TRUE(cut.empty()) << cut.front();
+  table.MoveEdit(kPile, 2);
+  table.EndEdit(FALSE);
+  EXPECT_GT(table.GetLeftX(), 0) << "the value column came into view";
+  EXPECT_GT(table.GetTopHang(), 1);
+  table.SetTopHang(kDepth);
+  const CRect depth = table.GetHangLieRect(kDepth, 2);
+  EXPECT_LT(depth.left + 5, 150);
+  suite_test::ClickThroughWindow(table.m_hWnd, QPoint(std::max(static_cast<int>(depth.left) + 5, 1), (depth.top + depth.bottom) / 2));
+  EXPECT_EQ(table.GetCurHang(), kDepth);
+  EXPECT_EQ(table.GetCurLie(), 2);
+  EXPECT_TRUE(table.IsEditing());
+  table.EndEdit(FALSE);
 }
 
 TEST_F(GridTest, CurrentRowChangesAreReported) {
@@ -491,6 +522,84 @@ TEST(InputBox, ConfirmKeepsTheTypedValueCancelPutsItBack) {
   EXPECT_EQ(run(IDOK, "360"), 1);
   EXPECT_FLOAT_EQ(fy, 360.0f);
   EXPECT_EQ(bars, 3);
+}
+
+// Two tab pages' grids in placeholder frames that share one area, the second
+// page's grid hidden, as the design dialogs lay their tabs out.
+class TwoPageDlg : public CDialog {
+ public:
+  Item first, second;
+  ItemTable a, b;
+  enum : UINT { IDC_A = 1001, IDC_B = 1002, IDC_NOTE = 1003 };
+  void BuildLayout(CDialogLayout& l) override {
+    l.caption = "两页";
+    l.size = CSize(420, 320);
+    l.Place(CtlKind::Frame, IDC_A, "", CRect(10, 40, 300, 260));
+    l.Place(CtlKind::Frame, IDC_B, "", CRect(10, 40, 300, 260));
+    l.Place(CtlKind::Static, IDC_NOTE, "说明", CRect(310, 40, 410, 260));
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    a.item = &first;
+    b.item = &second;
+    CreateEasyTable(this, &a, IDC_A, 5);
+    CreateEasyTable(this, &b, IDC_B, 5);
+    Show(0);
+    return TRUE;
+  }
+  void Show(int page) {
+    a.ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
+    b.ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+  }
+};
+
+// A click through the window reaches the grid of the page shown, whichever
+// page's placeholder was laid last; the placeholder of a hidden grid takes nothing.
+TEST(GridPlacement, TheShownPageTakesTheClicksOverTheOtherPagesPlaceholders) {
+  TwoPageDlg dlg;
+  std::vector<std::string> faults[2];
+  suite_test::BoxRecorder boxes;
+  suite_test::ModalScope hook([&](CDialog& d) {
+    auto& t = static_cast<TwoPageDlg&>(d);
+    for (int page : {0, 1, 0}) {
+      t.Show(page);
+      suite_test::Pump();
+      CTableWnd& shown = page == 0 ? static_cast<CTableWnd&>(t.a) : static_cast<CTableWnd&>(t.b);
+      const std::string f = suite_test::ClickAndType(shown);
+      if (!f.empty()) faults[page].push_back(f);
+      // Nothing left over the page: the grid lies topmost over its whole area.
+      QWidget* top = d.m_hWnd;
+      const QPoint corner = shown.m_hWnd->mapTo(top, QPoint(3, shown.m_hWnd->height() - 3));
+      QWidget* hit = top->childAt(corner);
+      if (hit != shown.m_hWnd && !shown.m_hWnd->isAncestorOf(hit))
+        faults[page].push_back("corner under " + suite_test::Describe(hit));
+    }
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(faults[0].empty()) << faults[0].front();
+  EXPECT_TRUE(faults[1].empty()) << faults[1].front();
+  EXPECT_EQ(dlg.first.layers, 5) << "typed twice into the first page's count, 3 + 1 + 1";
+  EXPECT_EQ(dlg.second.layers, 4);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// A cell with suggestions opens their list while the engineer types; Enter then
+// still takes the typed value in, as it does without the list.
+TEST(InputBox, EnterTakesTheTypedValueWhileTheSuggestionsAreOpen) {
+  float fy = 270.0f;
+  CEasyInput input(170, 80);
+  input.AddText(1, 1, "钢筋强度fy(N/mm^2~)");
+  input.AddFloat(1, 2, &fy, "%.3f")->SetSelectList("270,300,360,435");
+  std::string fault = "not run";
+  suite_test::ModalScope hook([&](CDialog& d) {
+    fault = suite_test::ClickAndType(*static_cast<CEasyInputDlg&>(d).GetTable());
+    d.ClickButton(IDOK);
+    return static_cast<int>(IDOK);
+  });
+  input.DoInput("锚杆抗拉力计算", 1, 1, 0);
+  EXPECT_EQ(fault, "");
+  EXPECT_FLOAT_EQ(fy, 270.5f);
 }
 
 // The grid drawn with Chinese captions; the picture is kept beside the test program.

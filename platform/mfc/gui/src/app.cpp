@@ -522,11 +522,22 @@ INT_PTR ShellExecute(CWnd*, const char*, const char* file, const char*, const ch
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QStr(path))) ? 42 : 31;
 }
 
+// A help file that was never installed is a fact about the installation, not a
+// fault of the person asking: the message says what is missing and where it belongs.
 BOOL OpenHelpFile(const char* path) {
-  INT_PTR r = ShellExecute(nullptr, "open", path);
-  if (r == 2) {
+  const CString file = paths::Normalize(path ? path : "");
+  if (!paths::FileExists(file)) {
+    const int slash = file.ReverseFind('/');
     CString msg;
-    msg.Format("找不到文件：%s", path ? path : "");
+    msg.Format("本程序的帮助文件没有安装（程序目录 %s 中没有 %s），简要说明无法显示。",
+               slash >= 0 ? file.Left(slash + 1).GetString() : "", slash >= 0 ? file.Mid(slash + 1).GetString() : file.GetString());
+    AfxMessageBox(msg, MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+  }
+  INT_PTR r = ShellExecute(nullptr, "open", file);
+  if (r <= 32) {
+    CString msg;
+    msg.Format("帮助文件 %s 打不开：系统中没有能打开它的程序。", file.GetString());
     AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
   }
   return r > 32;

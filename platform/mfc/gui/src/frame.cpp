@@ -252,16 +252,33 @@ CControlBar* CFrameWnd::GetControlBar(UINT id) const {
   return nullptr;
 }
 
+namespace {
+
+// The frame holding the bar a view-menu item names: this frame, or, for a
+// document's frame (which has no bars of its own), the main window.
+CFrameWnd* BarOwner(CFrameWnd* self, UINT id) {
+  if (self->GetControlBar(id)) return self;
+  auto* main = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+  return main && main != self && main->GetControlBar(id) ? main : nullptr;
+}
+
+}  // namespace
+
 void CFrameWnd::OnBarCheck(UINT id) {
-  if (CControlBar* b = GetControlBar(id)) ShowControlBar(b, !b->IsWindowVisible(), FALSE);
+  CFrameWnd* owner = BarOwner(this, id);
+  if (!owner) return;
+  CControlBar* b = owner->GetControlBar(id);
+  owner->ShowControlBar(b, b->m_hWnd && b->m_hWnd->isHidden(), FALSE);
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* ui) {
-  CControlBar* b = GetControlBar(ui->m_nID);
-  if (!b) {
+  CFrameWnd* owner = BarOwner(this, ui->m_nID);
+  if (!owner) {
     ui->Enable(FALSE);
     return;
   }
+  CControlBar* b = owner->GetControlBar(ui->m_nID);
+  ui->Enable(TRUE);
   // A bar of a frame that is not shown yet counts as shown when it is not hidden explicitly.
   ui->SetCheck(b->m_hWnd && !b->m_hWnd->isHidden());
 }

@@ -11,6 +11,7 @@
 #include "gui_test_main.h"
 #include "mfc/encoding.h"
 #include "mfc/gui/app.h"
+#include "suite/test_support.h"
 
 namespace {
 
@@ -150,14 +151,40 @@ TEST(SingleInstance, ASecondStartBringsTheRunningWindowToTheFront) {
   EXPECT_FALSE(AfxActivateRunningInstance(cls)) << "the answer ends with the lock";
 }
 
-TEST(Shell, MissingHelpFileIsReportedNotOpened) {
-  CString shown;
+// A help file not installed is said to be so, naming it and its folder; one that
+// is there goes to the desktop's opener, and an opener that fails is told too.
+TEST(Shell, HelpFileOpensWhenInstalledAndIsSaidMissingOtherwise) {
+  std::vector<CString> shown;
   auto old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
-    shown = text;
+    shown.push_back(text);
     return IDOK;
   });
+  std::vector<CString> opened;
+  INT_PTR answer = 42;
+  auto oldOpen = SetShellOpenHandler([&](const CString& p) {
+    opened.push_back(p);
+    return answer;
+  });
   EXPECT_FALSE(OpenHelpFile("/nonexistent/Fenbed.chm"));
-  EXPECT_EQ(shown, "找不到文件：/nonexistent/Fenbed.chm");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].Find("帮助文件没有安装"), -1) << shown[0].GetString();
+  EXPECT_NE(shown[0].Find("/nonexistent/"), -1) << shown[0].GetString();
+  EXPECT_NE(shown[0].Find("Fenbed.chm"), -1) << shown[0].GetString();
+  EXPECT_TRUE(opened.empty());
+
+  suite_test::TempDir dir("help_installed");
+  suite_test::WriteFile(dir.File("Fenbed.chm"), "ITSF");
+  shown.clear();
+  EXPECT_TRUE(OpenHelpFile(dir.File("Fenbed.chm").c_str()));
+  EXPECT_TRUE(shown.empty());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], CString(dir.File("Fenbed.chm").c_str()));
+
+  answer = 31;  // no program for the file
+  EXPECT_FALSE(OpenHelpFile(dir.File("Fenbed.chm").c_str()));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].Find("打不开"), -1) << shown[0].GetString();
+  SetShellOpenHandler(oldOpen);
   SetMessageBoxHandler(old);
   DWORD t0 = GetTickCount();
   EXPECT_LE(GetTickCount() - t0, 1000u);

@@ -11,7 +11,9 @@
 // - After a stored change: AfterDataChange (row, column), then the table-wide
 //   reactions in the order they were added, then the cell's own (a message
 //   already sent by a table-wide reaction with the same numbers is not sent
-//   twice), then a pending rebuild. A refused value sends nothing.
+//   twice), then a pending rebuild. A refused value sends nothing; a refused
+//   number cell says why in a message box (not a number, not whole, beyond its
+//   limits) naming the field (FieldName) and the limits.
 // - Table state (SetTableState): 1 lets the cells' own states decide; any
 //   other value makes every cell read-only.
 // - The row count is what the table sets (SetHangNum / m_nHangNum); cells
@@ -26,6 +28,13 @@
 
 #include "drawkit3d/gui/etcell.h"
 #include "drawkit3d/gui/tablewnd.h"
+
+// For the row grids that parse their own cells: the number typed, when it reads
+// whole (and is whole where asked) and lies within [low, high]; otherwise the
+// engineer is told why in the cell-list grid's words, naming field, and false
+// comes back (an emptied cell says nothing).
+bool EtTakeTypedNumber(const CString& typed, const CString& field, double low, double high, double& out,
+                       bool whole = false);
 
 class CEasyTableWnd : public CTableWnd {
  public:
@@ -95,6 +104,11 @@ class CEasyTableWnd : public CTableWnd {
   int GetCellCount() const { return static_cast<int>(m_cells.size()); }
   // The caption of column lie in the title row.
   CString GetTitle(int lie) const;
+  // The caption as the title row shows it: broken onto lines that fit the column.
+  CString ShownTitle(int lie);
+  // The name a message gives the cell (hang, lie): its row's caption, with the
+  // column title where the table has several value columns.
+  CString FieldName(int hang, int lie);
   BOOL HasTitleRow() const { return m_bHasTitle; }
 
   // Runs the table as a modal input box titled title with OK and Cancel; 1

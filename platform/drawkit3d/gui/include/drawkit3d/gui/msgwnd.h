@@ -28,6 +28,8 @@ class CJsMessageWnd : public CWnd {
   void AddLine(const JsMessage& m);
   void ClearLines();
   void ShowMessages();  // shows and raises the window
+  // Owned by the main window (kept above it) and raised while shown.
+  void KeepInFront();
 
   int GetLineCount() const;
   CString GetLineText(int index) const;

@@ -14,6 +14,8 @@
 //   the table and its parent do on the change (messages, UpdateTable) never
 //   meets an open edit; UpdateTable called with an edit open takes that edit in
 //   first, so a refresh never loses typing.
+// - Rows beyond the window scroll by an upright bar, columns wider than the
+//   window by a bar under the rows; moving the edit to a cell brings it into view.
 // - Check cells (IsCheck) toggle on a click or the space bar through SetCheck.
 // - A cell button (IsButton) is a 16-pixel box at the cell's right end; pressing
 //   it sends 0x1617 to the parent, wParam row * 65536 + column, lParam
@@ -168,6 +170,15 @@ class CTableWnd : public CWnd {
   // The first row shown under the title (scrolling).
   int GetTopHang() const { return m_nTopHang; }
   void SetTopHang(int hang);
+  // Columns wider than the window scroll sideways by a bar under the rows: the
+  // pixels scrolled, kept within the columns (0 without the bar).
+  void SetLeftX(int x);
+  int GetLeftX() const;
+  // Pixel width of a text in the grid's font.
+  int TextWidth(const CString& text);
+  // True while the columns are wider than the window and its bar is shown.
+  BOOL HasHScroll() const;
+  BOOL HasVScroll() const;
   // The row and column under a client point (0, 0 when none; row 0 the title).
   BOOL HitTest(CPoint p, int& hang, int& lie) const;
   // Column order of the printed copies (OutPutTable, CRTF::InsertTable); empty: 1 … n.
@@ -208,6 +219,7 @@ class CTableWnd : public CWnd {
   void SelectCell(int hang, int lie);
   void OpenEditor(const CString* initial);
   void EnsureVisible(int hang);
+  void EnsureLieVisible(int lie);
   void LayoutScrollBar();
   int VisibleRows() const;
   int LieLeft(int lie) const;

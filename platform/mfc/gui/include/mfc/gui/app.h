@@ -16,8 +16,10 @@
 // - Single instance: a lock (flock) on "<runtime>/<class>.lock", <runtime> being
 //   $XDG_RUNTIME_DIR or /tmp/<uid> (made 0700); the lock goes with the process.
 //   A main frame whose PreCreateWindow names a window class takes that lock.
-// - Help and "open": the desktop's opener (QDesktopServices); a missing file gives
-//   the error 2 and the message box "找不到文件：<path>".
+// - Help and "open": the desktop's opener (QDesktopServices, or the handler a test
+//   sets); ShellExecute on a missing file gives the error 2. OpenHelpFile says a
+//   help file that is not there is not installed, and one the desktop cannot open
+//   that no program opens it.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,51 @@
+// The pile-anchor analysis dialog as a person meets it: it opens at the size
+// it is laid out for (not stretched over the screen with its controls in a
+// corner), every grid of every tab takes a click and the typing after it, no
+// control is cut; a screenshot of each tab goes to the shot folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "capz/ZmDlg.h"
+#include "capz/exports.h"
+#include "drawkit3d/globals.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+TEST(ZmWindows, OpensAtItsSizeAndEveryGridTakesInputWithNothingCut) {
+  suite_test::TempDir work("capz_windows");
+  G_strWorkPath = work.Folder().c_str();
+  auto model = std::make_unique<CCapdesignData>();
+  model->SetFileName("&ZM_0001");
+  std::vector<std::string> clicks, cut;
+  QSize unused(-1, -1);
+  bool maximised = true;
+  suite_test::WithDialog([&] { Dlg_ZM(model.get()); },
+                         [&](CDialog& d) {
+                           suite_test::ShowForInput(d.m_hWnd);
+                           maximised = d.m_hWnd->isMaximized();
+                           unused = suite_test::UnusedRoom(d.m_hWnd);
+                           cut = suite_test::LookAtEveryTab(d, "capz_zm");
+                           clicks = suite_test::ClickEveryGrid(d);
+                         });
+  EXPECT_FALSE(maximised) << "laid out for its own size";
+  EXPECT_LE(unused.width(), 40) << "controls in a corner of a larger window";
+  EXPECT_LE(unused.height(), 40);
+  for (const std::string& c : cut) ADD_FAILURE() << c;
+  EXPECT_GT(clicks.size(), 8u);
+  for (const std::string& f : suite_test::Faults(clicks)) ADD_FAILURE() << f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
