@@ -6,6 +6,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/msgwnd.h"
+#include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
 #include "framework/module.h"
@@ -231,8 +232,8 @@ int CBbDoc::QueryItemDrawing(CBase_SGT* canvas, float x, float y, float value) {
   if (!number) return 0;
   CComboBox* content = ContentCombo();
   const int row = content ? content->GetCurSel() : 0;
-  const int stage = row >= 0 && row < static_cast<int>(m_contentEntries.size()) ? m_contentEntries[static_cast<size_t>(row)] : 0;
-  CString name;
-  name.Format("%s_%d.DAT", (const char*)m.ItemBaseName(number), stage);
+  // The file the calculation kept beside the drawing shown: named by its result entry.
+  const int entry = row >= 0 && row < static_cast<int>(m_contentEntries.size()) ? m_contentEntries[static_cast<size_t>(row)] : 0;
+  const CString name = CJsBaseData::QueryFileName(m.ItemBaseName(number), entry);
   return m.drawItemQuery(*canvas, m_nItemType, paths::FindNoCase(G_strWorkPath, name), x, y, value);
 }

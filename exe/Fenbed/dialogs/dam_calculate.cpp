@@ -177,6 +177,7 @@ void CDamDesignDlg::OnCalculate() {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
   } wait;
 
+  const int previousMode = item->m_nConsolPlotMode;
   item->m_nConsolPlotMode = 0;
   const CString base = item->m_strBaseName;
   item->SetResultFiles(base);
@@ -198,6 +199,7 @@ void CDamDesignDlg::OnCalculate() {
   FILE* fp = book.Open(report, "wt");
   if (!fp) {
     AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
+    design_dialog::KeepPreviousResults(*item, previousMode);
     m_nLastCalcResult = 0;
     return;
   }
@@ -213,9 +215,11 @@ void CDamDesignDlg::OnCalculate() {
   }
   LockInput(false);
   m_bCalculating = false;
-  // What was written stays, also when a check stopped the calculation.
-  m_strLastReport = design_dialog::PublishResults(results, book, item->GetRtfFileName(0), item->GetDxfFileName(0),
-                                                  [](const CString& path) { ReplaceRoadTermsInReport(path); });
+  if (r == 1)
+    m_strLastReport = design_dialog::PublishResults(results, book, item->GetRtfFileName(0), item->GetDxfFileName(0),
+                                                    [](const CString& path) { ReplaceRoadTermsInReport(path); });
+  else
+    design_dialog::KeepPreviousResults(*item, previousMode);
   m_nLastCalcResult = r;
 
   if (m_nCloseAfterCalc >= 0) {

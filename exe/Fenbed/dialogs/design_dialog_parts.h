@@ -25,6 +25,7 @@
 #include <QTextDocument>
 
 #include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
@@ -261,11 +262,11 @@ inline bool DeferClose(bool calculating, int& closeAfter, int result) {
   return true;
 }
 
-// The end of a run, whether it finished or a check stopped it: the book is
-// closed and its pictures expanded where it was written, the new set replaces
-// the item's previous results, and the book and the drawing are shown. The
-// book's path in the work folder. `amend` changes the closed book before its
-// pictures are put in (the dam wording).
+// The end of a run that finished: the book is closed and its pictures
+// expanded where it was written, the new set replaces the item's previous
+// results, and the book and the drawing are shown. The book's path in the
+// work folder. `amend` changes the closed book before its pictures are put in
+// (the dam wording).
 inline CString PublishResults(CResultStaging& results, CSaveFile& book, const CString& rtfName,
                               const CString& dxfName, const std::function<void(const CString&)>& amend = {}) {
   const CString written = G_strWorkPath + rtfName;
@@ -283,6 +284,18 @@ inline CString PublishResults(CResultStaging& results, CSaveFile& book, const CS
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(report);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + dxfName);
   return report;
+}
+
+// The end of a run that a check (or a failure) stopped: what it wrote goes
+// with its staging, so the item's previous book and drawings stay on disk and
+// in the panes, and the item's result list names them again (the mode of the
+// run that made them). The checks have said why in the calculation-message
+// window, which is brought up, since the run leaves nothing else to look at.
+inline void KeepPreviousResults(CSoftSoilData& item, int previousMode) {
+  item.m_nConsolPlotMode = previousMode;
+  const CString base = item.m_strBaseName;
+  item.SetResultFiles(base);
+  tell_error(0, " ");
 }
 
 // A design dialog made larger (maximised) gives the room to its tab controls:

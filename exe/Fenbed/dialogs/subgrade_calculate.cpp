@@ -71,7 +71,6 @@ FILE* CSubgradeDesignDlg::PrepareResults(int mode, CSaveFile& book, CString& rep
 }
 
 void CSubgradeDesignDlg::ShowBook(CResultStaging& results, CSaveFile& book, int drawing) {
-  // What was written stays, also when a check stopped the calculation.
   m_strLastReport = design_dialog::PublishResults(results, book, m_pItem->GetRtfFileName(0),
                                                   m_pItem->GetDxfFileName(drawing));
 }
@@ -84,11 +83,13 @@ void CSubgradeDesignDlg::OnCalculate() {
   WaitCursor wait;
 
   // The previous results stay until this run has come to its end.
+  const int previousMode = item->m_nConsolPlotMode;
   CResultStaging results(item->m_strBaseName);
   CSaveFile book;
   CString report;
   FILE* fp = PrepareResults(0, book, report);
   if (!fp) {
+    design_dialog::KeepPreviousResults(*item, previousMode);
     m_nLastCalcResult = 0;
     return;
   }
@@ -106,7 +107,10 @@ void CSubgradeDesignDlg::OnCalculate() {
   SetBusy(false);
   m_bCalculating = false;
   if (button) button->EnableWindow(TRUE);
-  ShowBook(results, book, 0);
+  if (r == 1)
+    ShowBook(results, book, 0);
+  else
+    design_dialog::KeepPreviousResults(*item, previousMode);
   m_nLastCalcResult = r;
 
   if (m_nCloseAfterCalc >= 0) {
@@ -137,18 +141,23 @@ void CSimpleSubgradeDlg::RunPlot(int mode) {
   CSoftSoilData* item = m_pItem;
   if (!item || m_bCalculating) return;
   WaitCursor wait;
+  const int previousMode = item->m_nConsolPlotMode;
   CResultStaging results(item->m_strBaseName);
   CSaveFile book;
   CString report;
   FILE* fp = PrepareResults(mode, book, report);
   if (!fp) {
+    design_dialog::KeepPreviousResults(*item, previousMode);
     m_nLastCalcResult = 0;
     return;
   }
   const int r = mode == 1 ? PlotConsolidationInstant(item, fp) : PlotConsolidationStaged(item, fp);
-  ShowBook(results, book, 1);
   m_nLastCalcResult = r;
   // A plot that failed has said why; the dialog stays for the input to be corrected.
-  if (!r) return;
+  if (!r) {
+    design_dialog::KeepPreviousResults(*item, previousMode);
+    return;
+  }
+  ShowBook(results, book, 1);
   EndDialog(0);
 }

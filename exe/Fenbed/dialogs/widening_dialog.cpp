@@ -376,6 +376,7 @@ void CWideningDlg::OnWideningCalculate() {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
   } wait;
 
+  const int previousMode = item->m_nConsolPlotMode;
   item->m_nConsolPlotMode = 0;
   const CString base = item->m_strBaseName;
   item->SetResultFiles(base);
@@ -402,6 +403,7 @@ void CWideningDlg::OnWideningCalculate() {
   FILE* fp = book.Open(report, "wt");
   if (!fp) {
     AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
+    design_dialog::KeepPreviousResults(*item, previousMode);
     m_nLastCalcResult = 0;
     return;
   }
@@ -421,10 +423,13 @@ void CWideningDlg::OnWideningCalculate() {
   m_bCalculating = false;
   // The dam types get the book in dam wording.
   const bool dam = item->m_nEmbankmentType > 1;
-  m_strLastReport = design_dialog::PublishResults(results, book, item->GetRtfFileName(0), item->GetDxfFileName(0),
-                                                  [dam](const CString& path) {
-                                                    if (dam) ReplaceRoadTermsInReport(path);
-                                                  });
+  if (r == 1)
+    m_strLastReport = design_dialog::PublishResults(results, book, item->GetRtfFileName(0), item->GetDxfFileName(0),
+                                                    [dam](const CString& path) {
+                                                      if (dam) ReplaceRoadTermsInReport(path);
+                                                    });
+  else
+    design_dialog::KeepPreviousResults(*item, previousMode);
   m_nLastCalcResult = r;
   if (m_nCloseAfterCalc >= 0) {
     if (m_nCloseAfterCalc == IDOK) item->m_strName = m_strDescription;

@@ -188,6 +188,10 @@ class CSoftSoilData : public CJsBaseData {
   virtual ~CSoftSoilData();
   // Cuts the stage fill heights so that they add up to H. 1.
   virtual int ClipStageHeights();
+  // The last stage's fill, which is not entered, becomes what the earlier
+  // stages leave of H; the earlier stages are never changed. 0, with nothing
+  // changed, when they exceed H already (the calculation then refuses them).
+  int FillLastStage();
   // Validates the item before a calculation; 0 after a message.
   virtual int CheckInput();
   // Depth (m) of the shallowest profile bottom among the boreholes; 0 without layers.

@@ -88,6 +88,9 @@ class CWideningData : public CComplexDamData {
   // Stage values as elevations: non-decreasing, within the design height, the
   // last one at it; both embankments. 1.
   int CheckStageHeights();
+  // The last stage value of both embankments, which is not entered, becomes
+  // their design height; the earlier stage values are never changed. 1.
+  int FillLastStages();
 
   // ---- the two embankments ------------------------------------------------------
   // The embankment being edited: m_NewEmbankment for build form 0 with the

@@ -16,24 +16,14 @@ namespace {
 
 constexpr float kSecondsPerMonth = 30.0f * 24 * 3600;
 
-// Runs one stability of a dam copy with the working water acting, draws it
-// and writes the drawing to the file of result entry `entry` of the item.
-// The entries are those of the dam result list, whose stability drawings
-// follow each other without a vacuum-preloading entry, so the index does not
-// move with vacuum preloading.
-void RunWaterStability(CSettlementCalc* calc, CSimpleDamData* item, std::unique_ptr<CSoftSoilData> copy, int stage,
-                       float months, const char* title, int entry, FILE* fp) {
+// Runs one stability of a dam copy with the working water acting as the
+// drawing of result entry `entry` of the item. The entries are those of the
+// dam result list, whose stability drawings follow each other without a
+// vacuum-preloading entry, so the index does not move with vacuum preloading.
+void RunWaterStability(CSettlementCalc* calc, std::unique_ptr<CSoftSoilData> copy, float months, const char* title,
+                       int entry, FILE* fp) {
   std::unique_ptr<CBase_SGT> drawing(CreateSketchDxf());
-  calc->RunStageStability(stage, copy.get(), months * kSecondsPerMonth, drawing.get(), fp);
-  if (!drawing) return;
-  DrawSketchTitle(drawing.get(), title);
-  const CString name = entry < item->GetResultNum() ? item->GetDxfFileName(entry) : CString();
-  if (name.IsEmpty()) {
-    tell_error1(301, "结果列表中没有第%d项图形文件名, %s图形未保存!", entry + 1, title);
-    return;
-  }
-  const CString path = G_strWorkPath + name;
-  if (!drawing->Write_MemDxf_To_File(path)) tell_error1(200, "图形文件写不出: %s", path.GetString());
+  calc->RunStageStability(entry, copy.get(), months * kSecondsPerMonth, drawing.get(), fp, title);
 }
 
 }  // namespace
@@ -63,8 +53,7 @@ int CDamSettlementCalc::WriteFillingStability(FILE* fp) {
     static_cast<CSimpleDamData*>(copy.get())->m_bWorkingWater = 1;
     MakeItemAtHeight(dam, copy.get(), height, settle);
     if (dam->m_fFillMonths < dam->m_fSurchargeInterval) copy->m_nSurchargeCount = 0;
-    RunWaterStability(this, dam, std::move(copy), stages + n + 5, tf, "堤坝注水到工作水位稳定计算", stages + n + 5,
-                      fp);
+    RunWaterStability(this, std::move(copy), tf, "堤坝注水到工作水位稳定计算", stages + n + 5, fp);
   }
 
   const float ts = end + dam->m_fSurchargeInterval;
@@ -79,7 +68,7 @@ int CDamSettlementCalc::WriteFillingStability(FILE* fp) {
     MakeItemAtHeight(dam, copy.get(), height, settle);
     copy->m_nSurchargeCount = dam->m_nSurchargeCount;
     if (dam->m_nPreloadStage == stages) copy->m_bPreloadActive = 1;
-    RunWaterStability(this, dam, std::move(copy), stages + 7, ts, "施加超载时刻稳定计算", stages + 7, fp);
+    RunWaterStability(this, std::move(copy), ts, "施加超载时刻稳定计算", stages + 7, fp);
   }
   return 1;
 }

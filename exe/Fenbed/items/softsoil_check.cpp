@@ -25,6 +25,17 @@ int CSoftSoilData::ClipStageHeights() {
   return 1;
 }
 
+int CSoftSoilData::FillLastStage() {
+  const int n = m_nStageCount < 0 ? 0 : m_nStageCount > kMaxStages ? kMaxStages : m_nStageCount;
+  if (n == 0) return 1;
+  float sum = 0;
+  for (int i = 0; i < n - 1; ++i) sum += m_fStageFill[i];
+  const float rest = m_fEmbHeight - sum;
+  if (rest < 0) return 0;
+  if (std::fabs(m_fStageFill[n - 1] - rest) > kStageRestTolerance) m_fStageFill[n - 1] = rest;
+  return 1;
+}
+
 int CSoftSoilData::CheckStages() {
   const int n = m_nStageCount > kMaxStages ? kMaxStages : m_nStageCount;
   for (int i = 0; i < n; ++i) {
@@ -71,8 +82,10 @@ float CSoftSoilData::ProfileDepth() {
 // are elevations and are checked by the widening item itself.
 int CSoftSoilData::CheckHeightInputs() {
   const float H = m_fEmbHeight;
+  // The fields by the names the item's own dialog gives them.
+  const char* body = IsDam() ? "堤坝" : "路堤";
   if (!(H > 0)) {
-    tell_error1(201, "路堤设计高度为 %.3f(m)，必须大于 0，不能计算 !", double(H));
+    tell_error1(201, "%s设计高度为 %.3f(m)，必须大于 0，不能计算 !", body, double(H));
     return 0;
   }
   if (IsWidening()) return 1;
@@ -82,8 +95,8 @@ int CSoftSoilData::CheckHeightInputs() {
     sum += m_fStageFill[i];
     // The last stage takes the rest of the height: the stages before it must leave it some fill.
     if (sum > H - kStageRestTolerance) {
-      tell_error1(201, "第1~%d级荷载填土厚度之和 %.3f(m) 已达到路堤设计高度 %.3f(m)，第%d级荷载没有填土，请改正 !",
-                  i + 1, double(sum), double(H), n);
+      tell_error1(201, "第1~%d级荷载填土厚度之和 %.3f(m) 已达到%s设计高度 %.3f(m)，第%d级荷载没有填土，请改正 !",
+                  i + 1, double(sum), body, double(H), n);
       return 0;
     }
   }
@@ -95,8 +108,8 @@ int CSoftSoilData::CheckHeightInputs() {
     for (int i = 0; i + 1 < layers; ++i) {
       below += m_aEmbLayers[i].m_fThick;
       if (below > H - kStageRestTolerance) {
-        tell_error1(201, "路堤第1~%d层土厚度之和 %.3f(m) 已达到路堤设计高度 %.3f(m)，第%d层路堤土不起作用，请改正 !",
-                    i + 1, double(below), double(H), layers);
+        tell_error1(201, "%s第1~%d层土厚度之和 %.3f(m) 已达到%s设计高度 %.3f(m)，第%d层%s土不起作用，请改正 !", body,
+                    i + 1, double(below), body, double(H), layers, body);
         return 0;
       }
     }

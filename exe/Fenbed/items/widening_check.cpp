@@ -180,6 +180,12 @@ int CWideningData::CheckStageHeights() {
   return 1;
 }
 
+int CWideningData::FillLastStages() {
+  for (CSoftSoilData* e : {static_cast<CSoftSoilData*>(this), static_cast<CSoftSoilData*>(&m_NewEmbankment)})
+    if (const int n = StageCount(*e); n > 0) e->m_fStageFill[n - 1] = e->m_fEmbHeight;
+  return 1;
+}
+
 int CWideningData::ClipStageHeights() {
   ClipIncrements(*this);
   ClipIncrements(m_NewEmbankment);

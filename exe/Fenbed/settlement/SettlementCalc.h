@@ -120,10 +120,13 @@ class CSettlementCalc {
   // (SectionNumber closes the list, with the lightweight-embankment checks.)
 
   // ---- stability and bearing sections ------------------------------------------
-  // The stability of a stage copy at t seconds, drawn on canvas and reported
-  // into fp; the copy is then saved as "<work path><base name>_<k>.dat" with
-  // its class's save operation. The safety factor (0 when none was found).
-  float RunStageStability(int k, CSoftSoilData* copy, float t, CBase_SGT* canvas, FILE* fp);
+  // The stability of a stage copy at t seconds, reported into fp and drawn on
+  // canvas under `title` as the drawing of result entry `entry` of m_pItem.
+  // The copy is saved beside it as that entry's query file
+  // (CJsBaseData::QueryFileName) with its class's save operation, so that the
+  // factor labels of the drawing preview their circles over this very copy.
+  // The safety factor (0 when none was found).
+  float RunStageStability(int entry, CSoftSoilData* copy, float t, CBase_SGT* canvas, FILE* fp, const char* title);
   // The bearing-capacity section of the item at the end of its last stage,
   // by its treatment (natural ground without one). 1.
   int WriteBearingSection(FILE* fp);

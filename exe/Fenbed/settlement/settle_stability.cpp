@@ -1,7 +1,7 @@
 // The stage stability section: the embankment at the end of every load stage
 // that asks for it and at the application of the surcharges, each checked on
-// its own copy, drawn into its entry of the result list and kept as a stage
-// item file beside the book.
+// its own copy, drawn into its entry of the result list and kept as that
+// entry's query file beside the book.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -46,13 +46,14 @@ void WriteResultDrawing(CSoftSoilData* item, CBase_SGT* canvas, int entry, const
 
 }  // namespace
 
-float CSettlementCalc::RunStageStability(int k, CSoftSoilData* copy, float t, CBase_SGT* canvas, FILE* fp) {
+float CSettlementCalc::RunStageStability(int entry, CSoftSoilData* copy, float t, CBase_SGT* canvas, FILE* fp,
+                                        const char* title) {
   if (!copy || !m_pItem) return 0;
   float xc = 0, yc = 0, r = 0, fs = 0;
   ReportCriticalSlipSurface(copy, m_pItem, t, canvas, fp, xc, yc, r, fs);
-  CString path;
-  path.Format("%s%s_%d.dat", G_strWorkPath.GetString(), ItemBaseName(m_pItem).GetString(), k);
-  copy->SaveFile(path);
+  if (canvas) DrawSketchTitle(canvas, title);
+  WriteResultDrawing(m_pItem, canvas, entry, title);
+  copy->SaveFile(G_strWorkPath + CJsBaseData::QueryFileName(ItemBaseName(m_pItem), entry));
   return fs;
 }
 
@@ -90,11 +91,9 @@ int CSettlementCalc::WriteStabilitySection(FILE* fp) {
     copy->m_nSurchargeCount = 0;
     if (preloadAfter(i)) copy->m_bPreloadActive = 1;
     std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
-    RunStageStability(i + 3, copy.get(), end * kSecondsPerMonth, canvas.get(), fp);
     CString title;
     title.Format("第 %d 级加荷稳定计算", i + 1);
-    if (canvas) DrawSketchTitle(canvas.get(), title);
-    WriteResultDrawing(d, canvas.get(), base + i, title);
+    RunStageStability(base + i, copy.get(), end * kSecondsPerMonth, canvas.get(), fp, title);
   }
 
   if (stages == 0) return 1;
@@ -119,8 +118,6 @@ int CSettlementCalc::WriteStabilitySection(FILE* fp) {
   copy->m_nSurchargeCount = d->m_nSurchargeCount;
   if (preloadAfter(last)) copy->m_bPreloadActive = 1;
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
-  RunStageStability(last + 4, copy.get(), ts * kSecondsPerMonth, canvas.get(), fp);
-  if (canvas) DrawSketchTitle(canvas.get(), "施加超载时刻稳定计算");
-  WriteResultDrawing(d, canvas.get(), base + last + 1, "施加超载时刻稳定计算");
+  RunStageStability(base + last + 1, copy.get(), ts * kSecondsPerMonth, canvas.get(), fp, "施加超载时刻稳定计算");
   return 2;
 }

@@ -122,7 +122,10 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     if (canvas) {
       A.ColourFactorLabels();
       item->DrawSketch(canvas);
-      if (state == kSlipSearchFound) {
+      // A search without a result has no circle to show; a given circle is the
+      // engineer's own and is shown also when it gives no factor, so that the
+      // drawing tells where it lies.
+      if (state == kSlipSearchFound || target == 2) {
         A.DrawCircle(0, 0, x, y, r, 1);
         A.ReinforcementResistance(x, y, r, 1, 0, 0);
       }

@@ -280,21 +280,9 @@ int WideningFirstStabilityEntry(const CWideningData* item) {
 
 namespace {
 
-void WriteStageDrawing(CWideningData* item, CBase_SGT* canvas, int entry, const char* title) {
-  if (!canvas) return;
-  const CString name = entry >= 0 && entry < item->GetResultNum() ? item->GetDxfFileName(entry) : CString();
-  if (name.IsEmpty()) {
-    tell_error1(301, "结果列表中没有第%d项图形文件名, %s图形未保存!", entry + 1, title);
-    return;
-  }
-  CString path;
-  path.Format("%s%s", G_strWorkPath.GetString(), name.GetString());
-  if (!canvas->Write_MemDxf_To_File(path)) tell_error1(200, "图形文件写不出: %s", path.GetString());
-}
-
 // One stability check of the new embankment cut at (h, s) at month t.
-void RunWideningStage(CSettlementCalc* calc, CWideningData* d, CWideningData* base, int number, float h, float s, float t,
-                      int surcharges, int preload, int entry, const char* title, FILE* fp) {
+void RunWideningStage(CSettlementCalc* calc, CWideningData* base, float h, float s, float t, int surcharges, int preload,
+                      int entry, const char* title, FILE* fp) {
   tell_error1(0, "%s", title);
   std::unique_ptr<CSoftSoilData> copy(base->MakeCalcCopy());
   auto* cut = dynamic_cast<CWideningData*>(copy.get());
@@ -303,9 +291,7 @@ void RunWideningStage(CSettlementCalc* calc, CWideningData* d, CWideningData* ba
   cut->m_NewEmbankment.m_nSurchargeCount = surcharges;
   if (preload) cut->m_NewEmbankment.m_bPreloadActive = cut->m_bPreloadActive = 1;
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
-  calc->RunStageStability(number, cut, t * kSecondsPerMonth, canvas.get(), fp);
-  if (canvas) DrawSketchTitle(canvas.get(), title);
-  WriteStageDrawing(d, canvas.get(), entry, title);
+  calc->RunStageStability(entry, cut, t * kSecondsPerMonth, canvas.get(), fp, title);
 }
 
 }  // namespace
@@ -353,7 +339,7 @@ int WriteWideningStabilitySection(CSettlementCalc* calc, CWideningData* base, co
     }
     CString title;
     title.Format("第 %d 级加荷稳定计算", a + 1);
-    RunWideningStage(calc, d, base, a + 3, h, s, t2, 0, preloadAfter(a), m + a, title, fp);
+    RunWideningStage(calc, base, h, s, t2, 0, preloadAfter(a), m + a, title, fp);
   }
 
   int result = 1;
@@ -370,7 +356,7 @@ int WriteWideningStabilitySection(CSettlementCalc* calc, CWideningData* base, co
                   last + 2, double(ts), double(h), heightKind, double(h + s));
       fprintf_stored(fp, "%s", line.GetString());
     }
-    RunWideningStage(calc, d, base, last + 4, h, s, ts, N.m_nSurchargeCount, preloadAfter(last), m + last + 1,
+    RunWideningStage(calc, base, h, s, ts, N.m_nSurchargeCount, preloadAfter(last), m + last + 1,
                      "施加超载时刻稳定计算", fp);
   }
   setPart(1);

@@ -8,8 +8,8 @@
 
 // What the stage tables ask of a widening item beyond WideningTableHooks.
 struct WideningStageHooks {
-  // Cuts the stage fill heights of both embankments against their design heights.
-  int (*checkStageHeights)(CSoftSoilData* widening) = nullptr;
+  // Sets the last stage value of both embankments (not entered) to their design heights.
+  int (*fillLastStages)(CSoftSoilData* widening) = nullptr;
 };
 // Registers the hooks (null: none); the previous ones are returned.
 const WideningStageHooks* SetWideningStageHooks(const WideningStageHooks* hooks);

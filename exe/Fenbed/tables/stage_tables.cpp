@@ -144,12 +144,10 @@ int CStageLoadTable::ReSetCellData() {
   int row = 1;
   if (UsesWideningLayout(item)) {
     CSoftSoilData* added = WideningNewEmbankment(item);
-    if (g_stageHooks && g_stageHooks->checkStageHeights) {
-      g_stageHooks->checkStageHeights(item);
-    } else {
-      item->ClipStageHeights();
-      if (added) added->ClipStageHeights();
-    }
+    // Only the last stage, which is not entered, follows the heights: the
+    // stages the engineer entered stay as entered, also when they contradict
+    // a height edited since (the calculation refuses them with their names).
+    if (g_stageHooks && g_stageHooks->fillLastStages) g_stageHooks->fillLastStages(item);
     static const int kPos[] = {0, 40, 100, 160, 224, 297, -1};
     static const char* const kTitles[] = {"序\n号", "起始时间\n(月)", "终止时间\n(月)", "填土高度\n(m)",
                                           "是否作\n稳定计算"};
@@ -164,7 +162,12 @@ int CStageLoadTable::ReSetCellData() {
       row = AddStageRows(added, row, "新", 1, false, S1);
     }
   } else {
-    item->ClipStageHeights();
+    // A widening item's stage values are elevations (the last one its height)
+    // in either layout; the other items' are fills.
+    if (!item->IsWidening())
+      item->FillLastStage();
+    else if (g_stageHooks && g_stageHooks->fillLastStages)
+      g_stageHooks->fillLastStages(item);
     static const int kPos[] = {0, 32, 96, 160, 224, 297, -1};
     static const char* const kTitles[] = {"序\n号", "起始时间\n(月)", "终止时间\n(月)", "填土厚度\n(m)",
                                           "是否作\n稳定计算"};

@@ -6,7 +6,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "dialog_test_host.h"
@@ -164,6 +166,39 @@ void CalculateThroughDialog(Item& item, const char* shot) {
 TEST_F(DamDialogTest, SimpleDamCalculatesWritesBookAndDrawingsAndShowsThem) {
   CSimpleDamData item;
   CalculateThroughDialog<CSimpleDamDlg>(item, "simple_dam_dialog");
+}
+
+// A dam without height is refused before anything is calculated: the
+// previous book and drawings stay on disk and in the panes, the reason is
+// brought up, and the dialog stays open for the input to be corrected.
+TEST_F(DamDialogTest, RefusedCalculationKeepsThePreviousResults) {
+  CSimpleDamData item;
+  CalculateThroughDialog<CSimpleDamDlg>(item, "simple_dam_dialog_before");
+  auto results = [] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(WorkFolder()))
+      if (e.path().filename().string().rfind("&ZQ_0001_", 0) == 0) files[e.path().filename().string()] = ReadAll(e.path().string());
+    return files;
+  };
+  const auto before = results();
+  ASSERT_GT(before.size(), 10u);
+  const QString book = Panes::Get().report->GetDoc()->Report()->toPlainText();
+  ClearMessageLog();
+  SetJsxxVisible(FALSE);
+  const int result = RunDialog<CSimpleDamDlg>(item, [&](CSimpleDamDlg& dlg) {
+    Type(dlg.m_BasicPage.m_Table, 1, 2, "0");
+    dlg.ClickButton(CDamDesignDlg::IDC_CALC);
+    EXPECT_EQ(dlg.m_nLastCalcResult, 0);
+    EXPECT_FALSE(dlg.IsEnded());
+    dlg.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  bool named = false;
+  for (const JsMessage& m : MessageLog()) named = named || m.text == "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !";
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(IsJsxxVisible());
+  EXPECT_TRUE(results() == before) << "nothing of the last calculation is deleted or changed";
+  EXPECT_EQ(Panes::Get().report->GetDoc()->Report()->toPlainText(), book);
 }
 
 TEST_F(DamDialogTest, ComplexDamCalculatesWritesBookAndDrawingsAndShowsThem) {

@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "dialog_test_host.h"
 #include "dialogs/SubgradeDialogs.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
 #include "framework/views.h"
 #include "items/ComplexSubgradeData.h"
@@ -200,13 +202,90 @@ TEST_F(SubgradeDialogs, InputErrorKeepsTheDialogOpenAndReady) {
     EXPECT_TRUE(dlg.GetDlgItem(CSubgradeDesignDlg::IDC_CALC)->IsWindowEnabled());
     EXPECT_TRUE(dlg.m_tabInput.IsWindowEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
-    EXPECT_EQ(panes.doc->GetPathName(), G_strWorkPath + item.GetRtfFileName(0)) << "the book so far is shown";
+    // A run that did not finish leaves no book of its own behind.
+    EXPECT_FALSE(Exists(G_strWorkPath + item.GetRtfFileName(0)));
+    EXPECT_TRUE(panes.doc->GetPathName().IsEmpty());
     // 查看计算图形结果 closes the dialog with OK.
     dlg.SendMessage(WM_COMMAND, CSubgradeDesignDlg::IDC_VIEW_DRAWING, 0);
     return dlg.GetModalResult();
   });
   EXPECT_EQ(RunSimpleSubgradeDialog(item, nullptr), IDOK);
   EXPECT_FLOAT_EQ(item.m_fStageTime[0][0], 8.0f) << "the input stays for correcting";
+}
+
+// The item's result files in the work folder, by name, with their bytes.
+std::map<std::string, std::string> ResultFiles(const suite_test::TempDir& work, const std::string& base) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(work.Path())) {
+    const std::string n = e.path().filename().string();
+    if (n.rfind(base + "_", 0) == 0) files[n] = suite_test::ReadFile(e.path().string());
+  }
+  return files;
+}
+
+// A height that contradicts the stages and fill layers (12 m under 18.0 +
+// 0.7 m of both), or no height at all, is refused before anything is
+// calculated with a message naming the fields. The book, drawings and query
+// files of the last calculation stay on disk and in the panes, and the item's
+// result list still names them; after the stage page was looked at and 返回,
+// the item keeps every value the engineer entered.
+TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
+  CSoftSoilData item;
+  Name(item, "&ZQ_0001");
+  Panes panes;
+  {
+    HookScope first([](CDialog& d) {
+      d.ClickButton(CSubgradeDesignDlg::IDC_CALC);
+      return d.GetModalResult();
+    });
+    ASSERT_EQ(RunSimpleSubgradeDialog(item, nullptr), 0);
+  }
+  const auto before = ResultFiles(work, "&ZQ_0001");
+  ASSERT_GT(before.size(), 10u);
+  const std::string book = panes.Book();
+  const CString bookPath = panes.doc->GetPathName();
+  const int entries = item.GetResultNum();
+
+  struct Case {
+    const char* height;
+    const char* message;  // names the fields that contradict each other
+  };
+  const Case cases[] = {
+      {"12", "第1~1级荷载填土厚度之和 18.000(m) 已达到路堤设计高度 12.000(m)，第2级荷载没有填土，请改正 !"},
+      {"0", "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    ClearMessageLog();
+    SetJsxxVisible(FALSE);
+    HookScope hook([&](CDialog& d) {
+      auto& dlg = dynamic_cast<CSubgradeDesignDlg&>(d);
+      Type(dlg.m_BasicPage.m_Table, 1, 2, c.height);
+      dlg.m_tabInput.UserSelect(2);  // 施工: the stage grids
+      EXPECT_TRUE(dialogs_test::Shown(dlg.m_StagePage));
+      dlg.ClickButton(CSubgradeDesignDlg::IDC_CALC);
+      EXPECT_EQ(dlg.m_nLastCalcResult, 0);
+      EXPECT_FALSE(dlg.IsEnded()) << "the dialog stays for the input to be corrected";
+      dlg.ClickButton(CSubgradeDesignDlg::IDC_RETURN);
+      return dlg.GetModalResult();
+    });
+    EXPECT_EQ(RunSimpleSubgradeDialog(item, nullptr), IDOK);
+    bool named = false;
+    for (const JsMessage& m : MessageLog()) named = named || m.text == c.message;
+    EXPECT_TRUE(named) << "the refusal names the fields";
+    EXPECT_TRUE(IsJsxxVisible()) << "the message window is brought up with the reason";
+    EXPECT_TRUE(ResultFiles(work, "&ZQ_0001") == before) << "nothing of the last calculation is deleted or changed";
+    EXPECT_EQ(panes.doc->GetPathName(), bookPath);
+    EXPECT_EQ(panes.Book(), book);
+    EXPECT_EQ(item.GetResultNum(), entries);
+    // Nothing but the edited height changed.
+    EXPECT_FLOAT_EQ(item.m_fEmbHeight, static_cast<float>(std::atof(c.height)));
+    EXPECT_FLOAT_EQ(item.m_fStageFill[0], 18.0f);
+    EXPECT_FLOAT_EQ(item.m_fStageFill[1], 0.7f);
+    EXPECT_FLOAT_EQ(item.m_aEmbLayers[0].m_fThick, 18.0f);
+    EXPECT_FLOAT_EQ(item.m_aEmbLayers[1].m_fThick, 0.7f);
+  }
+  EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front();
 }
 
 // ---- consolidation plots ---------------------------------------------------------------------

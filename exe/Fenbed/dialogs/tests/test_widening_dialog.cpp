@@ -2,7 +2,9 @@
 // embankment being edited, and a calculation through the dialog that leaves
 // its book and drawings in the work folder.
 #include <QTextDocument>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <sstream>
 
@@ -18,6 +20,9 @@
 #include "stability/SlipCircle.h"
 
 using namespace dialogs_test;
+
+// The widening item's answers to the input tables, which the program installs.
+void InstallWideningTableHooks();
 
 namespace {
 
@@ -179,6 +184,48 @@ TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
   EXPECT_GE(drawn, 3);
   ASSERT_NE(Panes::Get().draw->GetDoc()->m_pDrawing, nullptr);
   EXPECT_GT(Panes::Get().draw->GetDoc()->m_pDrawing->GetEntityCount(), 0);
+}
+
+// A new-embankment stage above the embankment's height is refused by name,
+// also after the stage grids were looked at (they show it as entered); the
+// books and drawings of the last calculation stay.
+TEST_F(WideningDialogTest, StageAboveTheHeightIsRefusedAndThePreviousResultsStay) {
+  InstallWideningTableHooks();  // as the program has them
+  CWideningData item;
+  item.m_strName = "拓宽2";
+  item.SetResultFiles("&ZQ_0006");
+  ASSERT_EQ(RunDialog(item, [](CWideningDlg& dlg) { dlg.ClickButton(CDamDesignDlg::IDC_CALC); }), 0);
+  auto results = [] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(WorkFolder()))
+      if (e.path().filename().string().rfind("&ZQ_0006_", 0) == 0) files[e.path().filename().string()] = ReadAll(e.path().string());
+    return files;
+  };
+  const auto before = results();
+  ASSERT_GT(before.size(), 10u);
+  const QString book = Panes::Get().report->GetDoc()->Report()->toPlainText();
+  ClearMessageLog();
+  SetJsxxVisible(FALSE);
+  const int result = RunDialog(item, [&](CWideningDlg& dlg) {
+    item.m_NewEmbankment.m_fStageFill[0] = 25.0f;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, 1311, 0);
+    for (int i = 0; i < dlg.m_Tab.GetItemCount(); ++i)
+      if (dlg.m_Tab.GetItemText(i) == "施工") dlg.m_Tab.UserSelect(i);
+    EXPECT_TRUE(Shown(dlg.m_StagePage));
+    dlg.ClickButton(CDamDesignDlg::IDC_CALC);
+    EXPECT_EQ(dlg.m_nLastCalcResult, 0);
+    EXPECT_FALSE(dlg.IsEnded());
+    dlg.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  bool named = false;
+  for (const JsMessage& m : MessageLog())
+    named = named || m.text == "新路堤第1级荷载填土高度 25.000(m) 超过路堤设计高度 18.700(m)，请改正 !";
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(IsJsxxVisible());
+  EXPECT_FLOAT_EQ(item.m_NewEmbankment.m_fStageFill[0], 25.0f) << "the entered stage is not cut to fit";
+  EXPECT_TRUE(results() == before) << "nothing of the last calculation is deleted or changed";
+  EXPECT_EQ(Panes::Get().report->GetDoc()->Report()->toPlainText(), book);
 }
 
 }  // namespace

@@ -175,9 +175,9 @@ TEST_F(DriverTest, SimpleDamWritesItsBook) {
                         "(3)  在16.0月堤坝注水到工作水位,堤坝设计高度18.700(m), 此时稳定结果",
                         "地基承载力计算"});
   EXPECT_EQ(Find(lines, "    钻孔数"), -1);
-  // The two stages and the filling, each with its stage item file; no
-  // lightweight-embankment section for a dam.
-  for (const char* f : {"&ZQ_0003_3.dat", "&ZQ_0003_4.dat", "&ZQ_0003_8.dat"}) EXPECT_TRUE(InWork(f)) << f;
+  // The two stages and the filling (entries 6, 7 and 8), each with its
+  // drawing's query file; no lightweight-embankment section for a dam.
+  for (int e : {6, 7, 8}) EXPECT_TRUE(InWork(CJsBaseData::QueryFileName("&ZQ_0003", e))) << e;
   EXPECT_EQ(book.find("现浇泡沫轻质土验算"), std::string::npos);
 }
 
@@ -208,7 +208,7 @@ TEST_F(DriverTest, CalculationTargetChoosesTheSections) {
     for (const auto& a : c.absent) EXPECT_EQ(Find(lines, a), -1) << c.target << " " << a;
     EXPECT_NE(book.find(std::string("    计算目标: ") + c.text + "\n"), std::string::npos) << c.target;
     // The stability stages carry the settlement also when it is not written.
-    EXPECT_EQ(InWork("&ZQ_0003_8.dat"), c.target == 0 || c.target == 2) << c.target;
+    EXPECT_EQ(InWork(CJsBaseData::QueryFileName("&ZQ_0003", 8)), c.target == 0 || c.target == 2) << c.target;
   }
 }
 
@@ -260,6 +260,19 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
          d->m_fStageTime[1][1] = 18;
        },
        "第2级荷载起始时间 > 终止时间"},
+      // No embankment at all is nothing to calculate, for every item type.
+      {"no height", 0, [](CSimpleDamData*, CComplexSubgradeData* s) { s->m_fEmbHeight = 0; },
+       "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+      {"no height", 1, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
+       "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+      {"no height", 2, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
+       "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+      {"fill layers above the height", 1,
+       [](CSimpleDamData* d, CComplexSubgradeData*) {
+         d->m_fEmbHeight = 12.0f;
+         d->m_fStageFill[0] = 10.0f;
+       },
+       "堤坝第1~2层土厚度之和 12.900(m) 已达到堤坝设计高度 12.000(m)，第3层堤坝土不起作用，请改正 !"},
   };
   for (const auto& c : cases) {
     ClearMessageLog();
@@ -297,9 +310,9 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
 // result entry the list titles for it, also with vacuum preloading.
 TEST_F(DriverTest, WaterStabilitiesFollowTheResultList) {
   struct Expected {
-    int stage;
+    int entry;  // of the drawing, which names its query file
     int surcharges;
-    const char* title;  // of the result entry the drawing goes to
+    const char* title;  // of that entry
   };
   constexpr const char* kFilling = "堤坝注水到工作水位稳定计算";
   constexpr const char* kSurcharge = "施加超载时刻稳定计算";
@@ -340,18 +353,18 @@ TEST_F(DriverTest, WaterStabilitiesFollowTheResultList) {
     ASSERT_EQ(Run([&](FILE* fp) { return calc.WriteStabilitySection(fp); }, book), 1) << c.name;
 
     for (const auto& run : c.runs) {
-      // The stage item: the dam at its full height and the settlement, with
-      // the surcharges only at their application.
-      const std::string file = "&ZQ_0003_" + std::to_string(run.stage) + ".dat";
+      int entry = -1;
+      for (int e = 0; e < dam.GetResultNum(); ++e)
+        if (dam.GetResultTitle(e) == run.title) entry = e;
+      ASSERT_EQ(entry, run.entry) << c.name;
+      // The query file of the drawing: the dam at its full height and the
+      // settlement, with the surcharges only at their application.
+      const std::string file = CJsBaseData::QueryFileName("&ZQ_0003", entry).GetString();
       ASSERT_TRUE(InWork(file)) << c.name << " " << file;
       CSimpleDamData stage;
       ASSERT_EQ(stage.LoadFile(m_work.File(file).c_str()), 1) << c.name << " " << file;
       EXPECT_FLOAT_EQ(stage.m_fEmbHeight, 18.7f + 0.5f) << c.name << " " << file;
       EXPECT_EQ(stage.m_nSurchargeCount, run.surcharges) << c.name << " " << file;
-      int entry = -1;
-      for (int e = 0; e < dam.GetResultNum(); ++e)
-        if (dam.GetResultTitle(e) == run.title) entry = e;
-      ASSERT_GE(entry, 0) << c.name;
       const std::string drawing = dam.GetDxfFileName(entry).GetString();
       ASSERT_TRUE(InWork(drawing)) << c.name << " " << drawing;
       // The drawing carries the title of its run (stored in the drawing's code page).
@@ -366,7 +379,7 @@ TEST_F(DriverTest, WaterStabilitiesFollowTheResultList) {
           << c.name << " " << drawing;
     }
     // No other water stability, and nothing of the time curves.
-    EXPECT_FALSE(InWork("&ZQ_0003_" + std::to_string(c.runs.back().stage + 1) + ".dat")) << c.name;
+    EXPECT_FALSE(InWork(CJsBaseData::QueryFileName("&ZQ_0003", c.runs.back().entry + 1))) << c.name;
     EXPECT_FALSE(InWork("&ZQ_0003_CJ3_JT.DXF")) << c.name;
     ExpectInOrder(Lines(book), c.headers);
   }

@@ -332,6 +332,18 @@ TEST(WideningCheck, StageHeightsAsElevationsAndAsIncrements) {
   EXPECT_FLOAT_EQ(item->m_fStageFill[0], 10.0f);
   EXPECT_NEAR(item->m_fStageFill[1], 8.7f, 1e-5);
   EXPECT_FLOAT_EQ(item->m_fStageFill[2], 0.0f);
+
+  // What the stage grid does: only the last value, which is not entered,
+  // follows the design height; the entered ones stay, also out of order.
+  item->m_nStageCount = 4;
+  std::copy(v, v + 4, item->m_fStageFill);
+  item->m_NewEmbankment.m_fStageFill[0] = 30.0f;
+  item->m_NewEmbankment.m_fEmbHeight = 18.7f;
+  EXPECT_EQ(item->FillLastStages(), 1);
+  const float shown[4] = {16.0f, 12.0f, 20.0f, 18.7f};
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(item->m_fStageFill[i], shown[i]) << i;
+  EXPECT_FLOAT_EQ(item->m_NewEmbankment.m_fStageFill[0], 30.0f);
+  EXPECT_FLOAT_EQ(item->m_NewEmbankment.m_fStageFill[1], 18.7f);
 }
 
 // ---- result list -------------------------------------------------------------------------

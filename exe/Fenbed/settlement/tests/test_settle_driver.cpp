@@ -84,9 +84,9 @@ TEST_F(SettleDriver, DefaultBookAndItsDrawings) {
     if (InWork(name)) drawings.push_back(m_work.File(name));
   }
   EXPECT_EQ(UnreadableDrawings(drawings), std::vector<std::string>());
-  EXPECT_TRUE(InWork("&ZQ_0001_3.dat"));
-  EXPECT_TRUE(InWork("&ZQ_0001_4.dat"));
-  EXPECT_FALSE(InWork("&ZQ_0001_5.dat"));
+  // The two stage drawings (entries 6 and 7) each have their query file, and no other entry has one.
+  for (int e = 0; e < item.GetResultNum() + 1; ++e)
+    EXPECT_EQ(InWork(CJsBaseData::QueryFileName("&ZQ_0001", e).GetString()), e == 6 || e == 7) << e;
   // The dialog's item is untouched apart from its bore-hole count.
   CSoftSoilData fresh;
   EXPECT_EQ(item.m_nGroundLayerCount, fresh.m_nGroundLayerCount);
@@ -94,9 +94,10 @@ TEST_F(SettleDriver, DefaultBookAndItsDrawings) {
   EXPECT_EQ(item.m_nBoreholeCount, 1);
 }
 
-// Three checked stages give _3, _4 and _5.dat, the surcharge check _6.dat,
-// each the embankment at its stage height raised by its compensation.
-TEST_F(SettleDriver, CheckedStagesAndTheSurchargeLeaveStageFiles) {
+// Three checked stages and the surcharge check each keep the embankment they
+// checked (its stage height raised by its compensation) as the query file of
+// the result entry their drawing went to.
+TEST_F(SettleDriver, CheckedStagesAndTheSurchargeLeaveTheirDrawingsQueryFiles) {
   CSoftSoilData item;
   item.m_nStageCount = 3;
   const float times[3][2] = {{0, 4}, {6, 10}, {12, 16}};
@@ -114,22 +115,67 @@ TEST_F(SettleDriver, CheckedStagesAndTheSurchargeLeaveStageFiles) {
   item.m_fSurchargeInterval = 2;
   const std::string book = Calculate(&item, "&ZQ_0007");
   ASSERT_FALSE(book.empty());
+  const char* const titles[] = {"第1级荷载稳定图", "第2级荷载稳定图", "第3级荷载稳定图", "施加超载时的稳定图"};
   float height = 0;
-  for (int k = 3; k <= 6; ++k) {
-    const std::string name = "&ZQ_0007_" + std::to_string(k) + ".dat";
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(titles[k]);
+    int entry = -1;
+    for (int e = 0; e < item.GetResultNum(); ++e)
+      if (item.GetResultTitle(e) == titles[k]) entry = e;
+    ASSERT_GE(entry, 0);
+    EXPECT_TRUE(InWork(item.GetDxfFileName(entry).GetString()));
+    const std::string name = CJsBaseData::QueryFileName("&ZQ_0007", entry).GetString();
     ASSERT_TRUE(InWork(name)) << name;
     CSoftSoilData stage;
     ASSERT_EQ(stage.LoadFile(m_work.File(name).c_str()), 1) << name;
-    if (k < 6) height += fills[k - 3];
+    if (k < 3) height += fills[k];
     // Design height plus the compensation, which the settlement makes positive.
     EXPECT_GT(stage.m_fEmbHeight, height + 0.01f) << name;
     EXPECT_LT(stage.m_fEmbHeight, height + 1.0f) << name;
-    EXPECT_EQ(stage.m_nSurchargeCount, k == 6 ? 1 : 0) << name;
+    EXPECT_EQ(stage.m_nSurchargeCount, k == 3 ? 1 : 0) << name;
   }
-  EXPECT_FALSE(InWork("&ZQ_0007_7.dat"));
   EXPECT_NE(book.find("(4)  第18.0月施加超载,路基设计高度18.700(m), 路基计算高度(考虑沉降影响)"), std::string::npos);
   // The surcharge-time drawing is the result entry after the stage drawings.
   EXPECT_TRUE(InWork("&ZQ_0007_ZQ_WD_6.DXF"));
+}
+
+// The fill layer table need not add up to the design height: the top layer
+// reaches whatever height the section has, so a book differs from the one of
+// a table that adds up only in the echo of the top layer's stored thickness.
+TEST_F(SettleDriver, TopFillLayerReachesTheDesignHeightWhateverItsStoredThickness) {
+  struct Case {
+    const char* name;
+    bool dam;
+    float addsUp, stored;
+  };
+  const Case cases[] = {
+      {"subgrade, thinner", false, 0.7f, 0.2f},  // 18.0 below the top, H 18.7
+      {"subgrade, thicker", false, 0.7f, 5.0f},
+      {"dam, thinner", true, 5.8f, 1.2f},  // 4.2 + 8.7 below the top, H 18.7
+      {"dam, thicker", true, 5.8f, 9.0f},
+  };
+  auto book = [&](const Case& c, float top) {
+    std::unique_ptr<CSoftSoilData> item(c.dam ? new CSimpleDamData : new CSoftSoilData);
+    item->m_aEmbLayers[item->m_nEmbLayerCount - 1].m_fThick = top;
+    return Lines(Calculate(item.get(), "&ZQ_0001"));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto a = book(c, c.addsUp), b = book(c, c.stored);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 100u);
+    CString stored, addsUp;
+    stored.Format("%.3f", c.stored);
+    addsUp.Format("%.3f", c.addsUp);
+    int echoes = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i] == b[i] || a[i].rfind("计算时间", 0) == 0) continue;
+      EXPECT_NE(a[i].find(addsUp.GetString()), std::string::npos) << a[i];
+      EXPECT_NE(b[i].find(stored.GetString()), std::string::npos) << b[i];
+      ++echoes;
+    }
+    EXPECT_EQ(echoes, 1) << "only the echo of the top layer differs";
+  }
 }
 
 TEST_F(SettleDriver, StageWithoutStabilityWritesItsHeadingOnly) {
@@ -140,9 +186,9 @@ TEST_F(SettleDriver, StageWithoutStabilityWritesItsHeadingOnly) {
   EXPECT_NE(book.find("\n(1)  第1级加荷,从0.0~6.0月,路基设计高度18.000(m), 路基计算高度(不考虑沉降影响)18.000(m)，"
                       "加载结束时稳定结果\n      用户不要求作稳定计算\n"),
             std::string::npos);
-  EXPECT_FALSE(InWork("&ZQ_0001_3.dat"));
+  EXPECT_FALSE(InWork(CJsBaseData::QueryFileName("&ZQ_0001", 6).GetString()));
   EXPECT_FALSE(InWork("&ZQ_0001_ZQ_WD_1.DXF"));
-  EXPECT_TRUE(InWork("&ZQ_0001_4.dat"));
+  EXPECT_TRUE(InWork(CJsBaseData::QueryFileName("&ZQ_0001", 7).GetString()));
 }
 
 // The surcharge preload shows on the stability drawing of the stage after

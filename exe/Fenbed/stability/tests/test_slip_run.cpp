@@ -11,8 +11,10 @@
 
 #include "../../items/tests/plain_item.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "items/SimpleDamData.h"
+#include "items/WideningData.h"
 #include "mfc/encoding.h"
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
@@ -156,6 +158,22 @@ TEST(SlipRun, AGivenCircleThatCutsNothingHasNoFactorToReport) {
   EXPECT_EQ(r.report.find("滑动安全系数"), std::string::npos);
   EXPECT_NE(r.report.find("未找到有效的滑动圆弧"), std::string::npos) << r.report;
   EXPECT_TRUE(LogHas("未找到有效的滑动圆弧"));
+}
+
+// The default widening item's given circle lies at the old embankment's left
+// toe, where nothing slides the widening's way: no factor, but the stage
+// drawing still shows the circle the engineer gave.
+TEST(SlipRun, AGivenCircleWithoutAFactorIsStillDrawn) {
+  CWideningData d;
+  ASSERT_EQ(d.m_nStabTarget, 2);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  const RunResult r = RunStability(d, &canvas);
+  EXPECT_EQ(r.ok, 0);
+  EXPECT_NE(r.report.find("未找到有效的滑动圆弧"), std::string::npos) << r.report;
+  int arcs = 0;
+  for (DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) arcs += e->m_nType == DXF_ARC;
+  EXPECT_GE(arcs, 1);
 }
 
 TEST(SlipRun, JanbuConvergesOnADryHomogeneousEmbankment) {

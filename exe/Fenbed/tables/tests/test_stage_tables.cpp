@@ -86,14 +86,23 @@ TEST_F(StageTables, LastStageEndMovesTheReferenceEnd) {
   EXPECT_EQ(item.m_nPostRefEnd, 166);
 }
 
-// A fill above the design height is cut; the last stage takes what is left.
-TEST_F(StageTables, FillIsClippedToTheDesignHeight) {
+// The last stage (not entered) takes what the entered stages leave of the
+// design height. An entered fill above a height lowered since is shown and
+// kept as entered, for the calculation to refuse by name, never cut to fit.
+TEST_F(StageTables, LastStageTakesTheRestAndEnteredFillsStayAsEntered) {
   CSoftSoilData item;
   item.m_fEmbHeight = 5.0f;
   Make(&item);
+  EXPECT_FLOAT_EQ(item.m_fStageFill[0], 18.0f);
+  EXPECT_FLOAT_EQ(item.m_fStageFill[1], 0.7f);
+  EXPECT_EQ(Text(rows, 1, 4), "18.000");
   Type(rows, 1, 4, "3.5");
   EXPECT_FLOAT_EQ(item.m_fStageFill[1], 1.5f);
   EXPECT_EQ(Text(rows, 2, 4), "1.500");
+  item.m_fEmbHeight = 20.0f;
+  rows.UpdateTable();
+  EXPECT_FLOAT_EQ(item.m_fStageFill[0], 3.5f);
+  EXPECT_EQ(Text(rows, 2, 4), "16.500");
 }
 
 TEST_F(StageTables, VacuumPeriodComesFirst) {

@@ -71,6 +71,13 @@ class CJsBaseData {
   CString GetRtfFileName(int i) const;
   CString GetChgFileName(int i) const;
 
+  // The item file kept beside result drawing `entry` of the item with this
+  // base name: the item as that drawing's calculation saw it, which the
+  // drawing view reads to preview the circle of a factor label. The
+  // calculation that writes the drawing and the view that reads it both name
+  // the file here, so an entry always finds its own file.
+  static CString QueryFileName(const char* baseName, int entry);
+
   // Deletes the drawing, report and field files of the counted entries from the
   // work folder. Only bare names are deleted; missing files are ignored. 1.
   int Remove_Result_Files();

@@ -232,6 +232,12 @@ CString CJsBaseData::GetDxfFileName(int i) const { return i >= 0 && i < kMaxResu
 CString CJsBaseData::GetRtfFileName(int i) const { return i >= 0 && i < kMaxResults ? m_strResultRtf[i] : CString(); }
 CString CJsBaseData::GetChgFileName(int i) const { return i >= 0 && i < kMaxResults ? m_strResultChg[i] : CString(); }
 
+CString CJsBaseData::QueryFileName(const char* baseName, int entry) {
+  CString name;
+  name.Format("%s_%d.DAT", baseName ? baseName : "", entry);
+  return name;
+}
+
 int CJsBaseData::Remove_Result_Files() {
   const int n = m_nResultNum < kMaxResults ? m_nResultNum : kMaxResults;
   const CString folder = paths::AsFolder(G_strWorkPath);
