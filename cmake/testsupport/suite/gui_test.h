@@ -2,6 +2,9 @@
 // the message boxes shown, and the test program's main with its application object.
 #pragma once
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,6 +49,29 @@ class BoxRecorder {
 // The main of a test program with windows: headless unless a platform is named.
 #define SUITE_GUI_TEST_MAIN()                                                       \
   int main(int argc, char** argv) {                                                 \
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1); \
+    ::testing::InitGoogleTest(&argc, argv);                                         \
+    QApplication app(argc, argv);                                                   \
+    return RUN_ALL_TESTS();                                                         \
+  }
+
+namespace suite_test {
+// A private lock and user data folder for the program under test, so that test
+// programs run side by side never meet in the user's real folders.
+inline void UsePrivateUserFolders(const char* stem) {
+  std::string tmpl = std::string("/tmp/") + stem + "-XXXXXX";
+  const std::string dir = mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
+  const std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+}
+}  // namespace suite_test
+
+// The same main, with the program's lock and user data folder its own.
+#define SUITE_GUI_TEST_MAIN_PRIVATE(stem)                                           \
+  int main(int argc, char** argv) {                                                 \
+    suite_test::UsePrivateUserFolders(stem);                                        \
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1); \
     ::testing::InitGoogleTest(&argc, argv);                                         \
     QApplication app(argc, argv);                                                   \
