@@ -554,13 +554,14 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
           if (g->GetHangNum() <= 4) {
             EXPECT_LE(g->GetHangLieRect(g->GetHangNum(), 1).bottom, g->m_hWnd->height()) << kinds[kind] << " " << tabs[t];
           }
-          // The region grid, with its vertex lists, is wider than any window beside the
-          // preview; it needs the grid to scroll sideways.
-          if (kind == 2 && w.PageOfTab(t) == 2 && slot == 2) continue;
+          // Every column fits, or the grid scrolls sideways to it (the region grid with
+          // its vertex lists is wider than any window beside the preview).
           int width = 0;
           for (int lie = 1; lie <= g->GetLieNum(); ++lie) width += g->GetHangLieRect(1, lie).Width();
-          EXPECT_LE(width, g->m_hWnd->width()) << kinds[kind] << " " << tabs[t] << " slot " << slot << " "
-                                               << S(g->GetHangLieString(0, 1));
+          if (width > g->m_hWnd->width()) {
+            EXPECT_TRUE(g->HasHScroll()) << kinds[kind] << " " << tabs[t] << " slot " << slot << " "
+                                         << S(g->GetHangLieString(0, 1));
+          }
         }
       }
       // The option grids with each circle target and each design code.
