@@ -525,9 +525,13 @@ TEST_F(AppTest, AnItemLeftWithoutAnEditKeepsItsFile) {
   for (const std::string& bytes : {saved, tidied}) {
     WriteFile(file, bytes);
     std::filesystem::last_write_time(file, past);
+    // Compared with the time read back before the click, not with `past` itself: a
+    // clock faked for the whole process (as the any-day runs do) may report file
+    // times shifted, but it shifts both readings alike.
+    const auto before = Stamp(file);
     ClickBar(doc, ID_ITEM_CALC);
     EXPECT_TRUE(ReadFile(file) == bytes);
-    EXPECT_EQ(Stamp(file), past) << "not even rewritten with the same bytes";
+    EXPECT_EQ(Stamp(file), before) << "not even rewritten with the same bytes";
   }
   EXPECT_EQ(runs, 2);
   PlainOps(0)->designDialog = [](CJsBaseData& d, CWnd*) {
