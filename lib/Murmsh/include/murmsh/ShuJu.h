@@ -105,6 +105,9 @@ struct HUAN_LIANG {
 
 class CLiMian_BaseShuJu {
  public:
+  // The exchange reader hands out the record of the file's kind through this base:
+  // deleting it there must reach the kind's own destructor.
+  virtual ~CLiMian_BaseShuJu() = default;
   float m_fZhongYao = 1.0f;    // importance factor of the pit side
   int m_bFactorSwitch = 0;     // nonzero: 1.0 for every layer's pressure factors
   int m_nType = 0;             // 0 pile, 1 diaphragm wall, 2 cement-soil wall, 3 soil-nail wall, 4 slope
