@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <memory>
 #include <set>
 
 #include "framework/bbcntritem.h"
@@ -27,13 +28,14 @@ CModuleApp theApp("Testmod");
 
 // One report view over its own document, outside any frame.
 struct ReportPane {
-  CBbDoc* doc = new CBbDoc;
+  // The view goes with its holder's window and leaves the document before it is deleted.
+  std::unique_ptr<CBbDoc> doc = std::make_unique<CBbDoc>();
   CWnd holder;
   CBbView* view = new CBbView;
   ReportPane() {
     holder.Create(nullptr, "pane", 0, CRect(0, 0, 600, 400), nullptr, 0);
     CCreateContext ctx;
-    ctx.m_pCurrentDoc = doc;
+    ctx.m_pCurrentDoc = doc.get();
     view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &holder, 1, &ctx);
   }
   void SetText(const char* text) {

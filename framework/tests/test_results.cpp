@@ -7,6 +7,10 @@
 #include <fstream>
 #include <memory>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "drawkit3d/globals.h"
 #include "framework/resultstaging.h"
 #include "suite/test_support.h"
@@ -72,11 +76,29 @@ TEST_F(ResultSet, AnAbandonedRunLeavesThePreviousResults) {
 
 TEST_F(ResultSet, WhatAKilledRunLeftIsClearedAtTheNextStart) {
   // A killed program runs no destructor: the staging folder and a half-written temporary stay behind.
-  auto* killed = new CResultStaging("&ZQ_0001");
-  const std::string staging = G_strWorkPath.GetString();
-  Write(staging + "&ZQ_0001_ZQ.RTF", "%%%[VarnothScript half a book");
-  Write(work.File("Fenbed.PRJ.~tmpA1b2C3"), "half a project");
-  G_strWorkPath = work.Folder().c_str();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    CResultStaging results("&ZQ_0001");
+    Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "%%%[VarnothScript half a book");
+    Write(work.File("Fenbed.PRJ.~tmpA1b2C3"), "half a project");
+    const char byte = 1;
+    if (write(ready[1], &byte, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the run got as far as its half-written files";
+  close(ready[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string staging = work.Folder() + ".~calc_&ZQ_0001/";
+  ASSERT_TRUE(Exists(staging + "&ZQ_0001_ZQ.RTF")) << "the killed run's half a book is in its staging folder";
   EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
 
   EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 2);
@@ -84,7 +106,6 @@ TEST_F(ResultSet, WhatAKilledRunLeftIsClearedAtTheNextStart) {
   EXPECT_FALSE(Exists(work.File("Fenbed.PRJ.~tmpA1b2C3")));
   EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
   EXPECT_TRUE(Exists(work.File("GCXX.BOX")));
-  std::allocator<CResultStaging>().deallocate(killed, 1);  // its memory only, as the killed process would
 }
 
 }  // namespace

@@ -330,7 +330,8 @@ TEST(DxfWnd, TakesThePlaceOfItsPlaceholder) {
   ASSERT_NE(dlg.m_frameWnd.m_hWnd, nullptr);
   EXPECT_EQ(dlg.m_frameWnd.m_hWnd->parentWidget(), dlg.GetDlgItem(1000)->m_hWnd);
   EXPECT_EQ(dlg.m_frameWnd.GetParent(), &dlg) << "messages still go to the dialog";
-  EXPECT_FALSE(CreateDxfWnd(&dlg, new CDxfWnd, 4242, 5)) << "no such placeholder";
+  CDxfWnd stray;
+  EXPECT_FALSE(CreateDxfWnd(&dlg, &stray, 4242, 5)) << "no such placeholder";
 }
 
 TEST(DxfWnd, ForwardsMouseEventsToTheDialogOnlyWhenAsked) {

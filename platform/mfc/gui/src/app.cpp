@@ -359,7 +359,8 @@ namespace {
 
 struct Listener {
   int fd = -1;
-  QSocketNotifier* notifier = nullptr;
+  // Owned by the window it brings to the front, so it goes with that window.
+  QPointer<QSocketNotifier> notifier;
 };
 
 std::map<std::string, Listener>& Listeners() {
@@ -414,7 +415,7 @@ void AfxReleaseInstance(const char* windowClass) {
   held.erase(it);
   auto& listening = Listeners();
   if (auto l = listening.find(lock); l != listening.end()) {
-    delete l->second.notifier;
+    delete l->second.notifier.data();
     close(l->second.fd);
     unlink(ActivationSocketPath(lock).c_str());
     listening.erase(l);
@@ -444,7 +445,13 @@ void BringToFront(QWidget* w) {
 
 void AfxListenForActivation(const char* windowClass, QWidget* window) {
   const std::string lock = AfxInstanceLockPath(windowClass).str();
-  if (!HeldLocks().count(lock) || Listeners().count(lock) || !window) return;
+  if (!HeldLocks().count(lock) || !window) return;
+  if (auto l = Listeners().find(lock); l != Listeners().end()) {
+    if (l->second.notifier) return;
+    // The window that listened is gone; the new one takes its socket's place.
+    close(l->second.fd);
+    Listeners().erase(l);
+  }
   const std::string path = ActivationSocketPath(lock);
   sockaddr_un addr;
   if (!SocketAddress(path, addr)) return;
@@ -456,7 +463,7 @@ void AfxListenForActivation(const char* windowClass, QWidget* window) {
     close(fd);
     return;
   }
-  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, window);
   QPointer<QWidget> target(window);
   QObject::connect(notifier, &QSocketNotifier::activated, [fd, target](QSocketDescriptor, QSocketNotifier::Type) {
     const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
