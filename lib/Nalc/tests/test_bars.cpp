@@ -1,6 +1,7 @@
 // Bar selection of the classic nails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -49,6 +50,22 @@ TEST(NailBars, OnlyDiametersTheGradeIsMadeIn) {
   }
 }
 
+TEST(NailBars, OtherCodesChooseAndCheckWithTheDesignStrength) {
+  for (int method : {0, 2, 3, 4}) {
+    CTDQData w;
+    w.m_nMethod = method;
+    w.m_fGama0 = 1.0f;
+    w.m_nNailerGrade = 3;
+    w.m_nNailerNum = 1;
+    w.m_Nailer[0].m_fRes3 = 110, w.m_Nailer[0].m_fRes8 = 60;
+    ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
+    Rein_Prop p;
+    get_rein_property(3, &p);
+    EXPECT_NEAR(w.m_Nailer[0].m_fRes5, 110 * 1000 / p.fy, 0.05) << "method " << method;
+    EXPECT_GE(GetNailerKangLaChengZaiLi(w, 0), 110 - 0.01f) << "method " << method;
+  }
+}
+
 TEST(NailBars, WallSelectionAndTable) {
   CTDQData w;
   w.m_nMethod = 1;
@@ -60,8 +77,15 @@ TEST(NailBars, WallSelectionAndTable) {
   ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
   Rein_Prop p;
   get_rein_property(3, &p);
-  EXPECT_NEAR(w.m_Nailer[0].m_fRes5, 110 / 1.1 * 1000 / p.fy, 0.05) << "the trapezoid code takes 1/1.1";
-  EXPECT_NEAR(w.m_Nailer[1].m_fRes5, 90 / 1.1 * 1000 / p.fy, 0.05) << "the larger of the two tensions";
+  // Chosen with the strength the nail's tension check uses: 1.1 times the characteristic one.
+  // Chosen by the checks' strengths: the local tension against 1.1 times the characteristic
+  // strength, the stability tension against the characteristic strength that caps it there.
+  EXPECT_NEAR(w.m_Nailer[0].m_fRes5, 110 / 1.1 * 1000 / p.fyk, 0.05) << "the local tension governs";
+  EXPECT_NEAR(w.m_Nailer[1].m_fRes5, 90 * 1000 / p.fyk, 0.05) << "the stability tension governs";
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GE(GetNailerKangLaChengZaiLi(w, i), w.m_Nailer[i].m_fRes3 - 0.01f) << "nail " << i + 1 << " passes its tension check";
+    EXPECT_GE(w.m_Nailer[i].m_GangJin.GetTy(0), w.m_Nailer[i].m_fRes8 - 0.01f) << "nail " << i + 1 << " is not capped below its stability pull";
+  }
   EXPECT_EQ(w.m_Nailer[2].m_nWork2, 1);
   EXPECT_EQ(w.m_Nailer[2].m_GangJin.GetNumber(), 1);
   suite_test::TempDir tmp("nalc_bars");
