@@ -1,5 +1,6 @@
-// Bankwall's design dialogs driven through their windows: every grid of every tab takes
-// a click and the typing after it, and at the default size no control is cut off.
+// Bankwall's design dialogs and the tools they open, driven through their windows: every
+// grid of every tab takes a click and the typing after it, and at the default size no
+// control is cut off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,10 @@ TEST(BankwallWindows, EveryGridOfEveryDesignDialogTakesAClickAndTyping) {
 
 TEST(BankwallWindows, EveryTabOfEveryDesignDialogShowsItsControlsWhole) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(BankwallSettings(), "bankwall");
+}
+
+TEST(BankwallWindows, EveryToolDialogOfTheDesignDialogsTakesInputAndShowsItsControlsWhole) {
+  suite_test::ExpectEveryNestedDialogTakesInput(BankwallSettings(), "bankwall");
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ TEST(FenbedWindows, EveryTabOfEveryDesignDialogShowsItsControlsWhole) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(FenbedSettings(), "fenbed");
 }
 
+TEST(FenbedWindows, EveryToolDialogOfTheDesignDialogsTakesInputAndShowsItsControlsWhole) {
+  suite_test::ExpectEveryNestedDialogTakesInput(FenbedSettings(), "fenbed");
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN_PRIVATE("fenbed-windows")

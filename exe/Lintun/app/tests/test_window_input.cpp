@@ -19,6 +19,10 @@ TEST(LintunWindows, EveryTabOfEveryDesignDialogShowsItsControlsWhole) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(LintunSettings(), "lintun");
 }
 
+TEST(LintunWindows, EveryToolDialogOfTheDesignDialogsTakesInputAndShowsItsControlsWhole) {
+  suite_test::ExpectEveryNestedDialogTakesInput(LintunSettings(), "lintun");
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN_PRIVATE("lintun-windows")

@@ -19,6 +19,10 @@ TEST(NailerWindows, EveryTabOfEveryDesignDialogShowsItsControlsWhole) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(NailerSettings(), "nailer");
 }
 
+TEST(NailerWindows, EveryToolDialogOfTheDesignDialogsTakesInputAndShowsItsControlsWhole) {
+  suite_test::ExpectEveryNestedDialogTakesInput(NailerSettings(), "nailer");
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN_PRIVATE("nailer-windows")

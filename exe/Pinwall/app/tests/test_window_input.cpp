@@ -19,6 +19,10 @@ TEST(PinwallWindows, EveryTabOfEveryDesignDialogShowsItsControlsWhole) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(PinwallSettings(), "pinwall");
 }
 
+TEST(PinwallWindows, EveryToolDialogOfTheDesignDialogsTakesInputAndShowsItsControlsWhole) {
+  suite_test::ExpectEveryNestedDialogTakesInput(PinwallSettings(), "pinwall");
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN_PRIVATE("pinwall-windows")

@@ -15,6 +15,10 @@ TEST(SlipcalWindows, EveryGridOfEveryDesignDialogTakesAClickAndTyping) {
   suite_test::ExpectEveryGridTakesInput(SlipcalSettings());
 }
 
+TEST(SlipcalWindows, EveryToolDialogOfTheDesignDialogsTakesInputAndShowsItsControlsWhole) {
+  suite_test::ExpectEveryNestedDialogTakesInput(SlipcalSettings(), "slipcal");
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN_PRIVATE("slipcal-windows")

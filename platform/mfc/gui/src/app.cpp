@@ -319,6 +319,14 @@ CWinApp* AfxGetApp() { return TheApp(); }
 CWnd* AfxGetMainWnd() { return TheApp() ? TheApp()->m_pMainWnd : nullptr; }
 const char* AfxGetAppName() { return TheApp() ? TheApp()->m_pszAppName.GetString() : ""; }
 
+namespace {
+// The application object AfxWinInit made, which the program's end takes down again.
+QApplication*& OwnApplication() {
+  static QApplication* app = nullptr;
+  return app;
+}
+}  // namespace
+
 BOOL AfxWinInit(int argc, char** argv) {
   static int s_argc = 0;
   static std::vector<char*> s_argv;
@@ -326,7 +334,7 @@ BOOL AfxWinInit(int argc, char** argv) {
     s_argc = argc;
     s_argv.assign(argv, argv + argc);
     s_argv.push_back(nullptr);
-    new QApplication(s_argc, s_argv.data());
+    OwnApplication() = new QApplication(s_argc, s_argv.data());
   }
   CWinApp* app = AfxGetApp();
   if (!app) return FALSE;
@@ -349,8 +357,15 @@ BOOL AfxWinInit(int argc, char** argv) {
 int AfxWinMain(int argc, char** argv) {
   if (!AfxWinInit(argc, argv)) return -1;
   CWinApp* app = AfxGetApp();
-  if (!app->InitInstance()) return app->ExitInstance();
-  return app->Run();
+  const int code = app->InitInstance() ? app->Run() : app->ExitInstance();
+  // Windows left open go first, then the application with its fonts and screens.
+  // One window's end can take others with it: each is held by a guard that sees it go.
+  std::vector<QPointer<QWidget>> open;
+  for (QWidget* w : QApplication::topLevelWidgets()) open.emplace_back(w);
+  for (QPointer<QWidget>& w : open) delete w.data();
+  delete OwnApplication();
+  OwnApplication() = nullptr;
+  return code;
 }
 
 // ---- single instance -----------------------------------------------------
