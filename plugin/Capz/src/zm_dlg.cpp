@@ -207,13 +207,20 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kHeZai]->Host(&m_tabQiangHeZaiShu, 2013, CRect(4, 126, 270, 152));
   m_pages[kHeZai]->Host(&m_tabQiangHeZai, 2014, CRect(4, 156, 394, 300));
   m_tabZuHeQiang.m_nTable = 1;
-  m_pages[kHeZai]->Host(&m_tabZuHeZhuang, 2015, CRect(4, 306, 370, 600));
-  m_pages[kHeZai]->Host(&m_tabZuHeQiang, 2016, CRect(376, 306, 620, 600));
+  m_pages[kHeZai]->AddCommand(IDC_PILE_ORDINARY, "普通组合", CRect(4, 306, 94, 332), [this] { ChooseCombination(0, 0); });
+  m_pages[kHeZai]->AddCommand(IDC_PILE_SEISMIC, "地震组合", CRect(98, 306, 188, 332), [this] { ChooseCombination(0, 1); });
+  m_pages[kHeZai]->AddCommand(IDC_WALL_ORDINARY, "普通组合", CRect(376, 306, 466, 332), [this] { ChooseCombination(1, 0); });
+  m_pages[kHeZai]->AddCommand(IDC_WALL_SEISMIC, "地震组合", CRect(470, 306, 560, 332), [this] { ChooseCombination(1, 1); });
+  m_pages[kHeZai]->Host(&m_tabZuHeZhuang, 2015, CRect(4, 336, 370, 600));
+  m_pages[kHeZai]->Host(&m_tabZuHeQiang, 2016, CRect(376, 336, 620, 600));
   for (auto& p : m_pages) {
     p->SetModel(m_pData);
     p->CreateOver(this);
     p->ShowWindow(SW_HIDE);
   }
+  ChooseCombination(0, 0);
+  ChooseCombination(1, 0);
+  UpdateCombinationButtons();
   m_tab.SetCurSel(0);
   ShowPage(0);
   // The pages are laid out in fixed places: the dialog opens at the size they
@@ -229,7 +236,30 @@ void CZmDlg::ShowPage(int page) {
 }
 
 void CZmDlg::RefreshPage(int page) {
+  if (page == kHeZai) UpdateCombinationButtons();
   if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->UpdateGrids();
+}
+
+void CZmDlg::ChooseCombination(int grid, int seismic) {
+  CZmPage& page = *m_pages[kHeZai];
+  const UINT ordinary = grid == 0 ? IDC_PILE_ORDINARY : IDC_WALL_ORDINARY;
+  const UINT quake = grid == 0 ? IDC_PILE_SEISMIC : IDC_WALL_SEISMIC;
+  // Push-like radios: the pressed one stays in, its partner comes out.
+  if (auto* b = dynamic_cast<CButton*>(page.GetDlgItem(ordinary))) b->SetCheck(seismic ? BST_UNCHECKED : BST_CHECKED);
+  if (auto* b = dynamic_cast<CButton*>(page.GetDlgItem(quake))) b->SetCheck(seismic ? BST_CHECKED : BST_UNCHECKED);
+  CZmHeZaiZuHeTableWnd& table = grid == 0 ? m_tabZuHeZhuang : m_tabZuHeQiang;
+  table.m_nZuHe = seismic ? 1 : 0;
+  if (table.m_hWnd) table.UpdateTable();
+}
+
+void CZmDlg::UpdateCombinationButtons() {
+  const bool seismic = m_pData && m_pData->IsDiZhen();
+  CZmPage& page = *m_pages[kHeZai];
+  for (UINT id : {IDC_PILE_SEISMIC, IDC_WALL_SEISMIC})
+    if (CWnd* b = page.GetDlgItem(id)) b->EnableWindow(seismic);
+  if (seismic) return;
+  if (m_tabZuHeZhuang.m_nZuHe == 1) ChooseCombination(0, 0);
+  if (m_tabZuHeQiang.m_nZuHe == 1) ChooseCombination(1, 0);
 }
 
 void CZmDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {

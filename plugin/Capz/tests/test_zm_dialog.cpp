@@ -556,6 +556,46 @@ TEST_F(ZmDialog, AnEmbankmentDropsTheWorkConditions) {
   EXPECT_EQ(model->m_nGongKuangNum, 0);
 }
 
+// The load page's two grids show the ordinary or the seismic combination by their
+// push-like switches; the seismic one only while the model is seismic.
+TEST_F(ZmDialog, TheSeismicCombinationIsEditedOnlyWhileTheModelIsSeismic) {
+  model->m_nDiQu = 2, model->m_nLieDu = 2;
+  const int wall = model->m_nZhiHuType == 1 ? CZM_HeZaiZuHe::kBan : CZM_HeZaiZuHe::kQiang;
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kHeZai);
+    CZmPage& page = d.GetPage(CZmDlg::kHeZai);
+    auto check = [&](UINT id) { return dynamic_cast<CButton*>(page.GetDlgItem(id))->GetCheck(); };
+    EXPECT_EQ(check(CZmDlg::IDC_PILE_ORDINARY), BST_CHECKED);
+    EXPECT_EQ(check(CZmDlg::IDC_WALL_ORDINARY), BST_CHECKED);
+    ASSERT_TRUE(page.GetDlgItem(CZmDlg::IDC_WALL_SEISMIC)->IsWindowEnabled());
+    page.ClickButton(CZmDlg::IDC_WALL_SEISMIC);
+    EXPECT_EQ(check(CZmDlg::IDC_WALL_SEISMIC), BST_CHECKED);
+    EXPECT_EQ(check(CZmDlg::IDC_WALL_ORDINARY), BST_UNCHECKED);
+    EXPECT_EQ(d.m_tabZuHeQiang.m_nZuHe, 1);
+    bool named = false;
+    for (int row = 1; row <= d.m_tabZuHeQiang.GetHangNum(); ++row)
+      named = named || S(d.m_tabZuHeQiang.GetHangLieString(row, 2)).find("地震") != std::string::npos;
+    EXPECT_TRUE(named) << "the seismic loads are listed";
+    // The first listed load of the seismic combination takes the typed factor.
+    CLoadOne* first = nullptr;
+    for (int k = 1; k < pilex::kHeZaiKinds && !first; ++k)
+      if (model->m_HeZaiZuHe.m_Load[wall][1][k].m_bYouXiao) first = &model->m_HeZaiZuHe.m_Load[wall][1][k];
+    ASSERT_NE(first, nullptr);
+    const float ordinaryBefore = model->m_HeZaiZuHe.m_Load[wall][0][first - model->m_HeZaiZuHe.m_Load[wall][1]].m_fTiaoZheng;
+    d.m_tabZuHeQiang.DealChangeData(1, 4, "0.8");
+    EXPECT_FLOAT_EQ(first->m_fTiaoZheng, 0.8f);
+    EXPECT_FLOAT_EQ(model->m_HeZaiZuHe.m_Load[wall][0][first - model->m_HeZaiZuHe.m_Load[wall][1]].m_fTiaoZheng, ordinaryBefore)
+        << "the ordinary combination keeps its own";
+    // The model stops being seismic: the grid goes back and the seismic switches are off.
+    model->m_nLieDu = 0;
+    d.SendMessage(capz::kTableUpdate, 0, 0);
+    EXPECT_EQ(d.m_tabZuHeQiang.m_nZuHe, 0);
+    EXPECT_EQ(check(CZmDlg::IDC_WALL_ORDINARY), BST_CHECKED);
+    EXPECT_FALSE(page.GetDlgItem(CZmDlg::IDC_WALL_SEISMIC)->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(CZmDlg::IDC_PILE_SEISMIC)->IsWindowEnabled());
+  });
+}
+
 TEST_F(ZmDialog, OpeningAndClosingWithoutAnEditKeepsTheModelsBytes) {
   const std::string before = work.Folder() + "before.zm", after = work.Folder() + "after.zm";
   CString p1 = before.c_str(), p2 = after.c_str();

@@ -82,7 +82,9 @@ class CZmDlg : public CDialog {
     IDD = 32501, IDC_SKETCH = 1000, IDC_TAB = 1002, IDC_JOB = 2037, IDC_RETURN = 2032,
     IDC_READ = 2035, IDC_CALC = 2033, IDC_BACK_ANALYSIS = 2003, IDC_COLLAR = 2004, IDC_STORE_EXAMPLE = 32570, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
     IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048,  // on the anchor page
-    IDC_CALC_MODEL = 2088                                 // on the pile page
+    IDC_CALC_MODEL = 2088,                                // on the pile page
+    // On the load page: the ordinary or the seismic combination of the pile's grid and of the wall's (or plates').
+    IDC_PILE_ORDINARY = 2043, IDC_WALL_ORDINARY = 2044, IDC_PILE_SEISMIC = 2045, IDC_WALL_SEISMIC = 2046
   };
   enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
   // The caption of each tab; the plates-or-wall tab follows the support type.
@@ -124,6 +126,11 @@ class CZmDlg : public CDialog {
   void OnWithoutStages();
   // "桩内力计算模型": the cover-soil and earth-pressure models by picture.
   void OnCalcModel();
+  // "普通组合" / "地震组合" of a combination grid (0 the pile's, 1 the wall's or plates').
+  void ChooseCombination(int grid, int seismic);
+  // The seismic combinations are offered only for a seismic model; a grid that
+  // showed one when the model stopped being seismic goes back to the ordinary.
+  void UpdateCombinationButtons();
   // The picture of the pile's section: round, T-section or rectangle.
   static int SectionFigure(const CCapdesignData& m);
   CZmPage& GetPage(int page) { return *m_pages[page]; }
