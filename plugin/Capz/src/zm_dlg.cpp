@@ -7,6 +7,7 @@
 #include "capz/ZmCalcModelDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
+#include "zm_pictures.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ BOOL CZmDlg::OnInitDialog() {
   m_tabMaoDunCanShu.m_nType = 3;
   m_pages[kMaoDun]->Host(&m_tabMaoDunCanShu, 2011, CRect(4, 4, 354, 200));
   m_pages[kMaoDun]->Host(&m_tabMaoDun, 2012, CRect(4, 206, 504, 262));
+  m_pages[kMaoDun]->AddFrame(IDC_ANCHOR_BLOCK, CRect(4, 268, 504, 600));
   m_pages[kQiTa]->Host(&m_tabDiZhen, 2011, CRect(4, 4, 304, 300));
   m_pages[kQiTa]->Host(&m_tabPeiJin, 2012, CRect(310, 4, 610, 160));
   m_pages[kHeZai]->Host(&m_tabZhuangDingShu, 2011, CRect(4, 4, 300, 30));
@@ -217,6 +219,12 @@ BOOL CZmDlg::OnInitDialog() {
     p->SetModel(m_pData);
     p->CreateOver(this);
     p->ShowWindow(SW_HIDE);
+  }
+  m_pAnchorBlock = zm_pictures::Draw(zm_pictures::kAnchorBlock);
+  m_anchorBlockWnd.m_crBackground = 0xFFFFFF;
+  if (CreateDxfWnd(m_pages[kMaoDun].get(), &m_anchorBlockWnd, IDC_ANCHOR_BLOCK, SW_SHOW)) {
+    m_anchorBlockWnd.SetDxf(m_pAnchorBlock.get());
+    m_anchorBlockWnd.All();
   }
   ChooseCombination(0, 0);
   ChooseCombination(1, 0);

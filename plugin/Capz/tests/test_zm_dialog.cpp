@@ -596,6 +596,19 @@ TEST_F(ZmDialog, TheSeismicCombinationIsEditedOnlyWhileTheModelIsSeismic) {
   });
 }
 
+TEST_F(ZmDialog, TheAnchorBlockPageShowsTheBlocksPictureBesideItsGrids) {
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kMaoDun);
+    ASSERT_NE(d.m_anchorBlockWnd.m_hWnd, nullptr);
+    EXPECT_FALSE(d.m_anchorBlockWnd.m_hWnd->isHidden());
+    EXPECT_EQ(d.m_anchorBlockWnd.m_pDxf, d.m_pAnchorBlock.get());
+    CFRect extent;
+    EXPECT_EQ(d.m_anchorBlockWnd.GetDrawExtent(extent), 1) << "the picture has something to show";
+    const QRect picture = d.m_anchorBlockWnd.m_hWnd->geometry();
+    EXPECT_FALSE(picture.intersects(d.m_tabMaoDun.m_hWnd->geometry())) << "beside the grids, not over them";
+  });
+}
+
 TEST_F(ZmDialog, OpeningAndClosingWithoutAnEditKeepsTheModelsBytes) {
   const std::string before = work.Folder() + "before.zm", after = work.Folder() + "after.zm";
   CString p1 = before.c_str(), p2 = after.c_str();

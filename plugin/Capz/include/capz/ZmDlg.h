@@ -84,7 +84,8 @@ class CZmDlg : public CDialog {
     IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048,  // on the anchor page
     IDC_CALC_MODEL = 2088,                                // on the pile page
     // On the load page: the ordinary or the seismic combination of the pile's grid and of the wall's (or plates').
-    IDC_PILE_ORDINARY = 2043, IDC_WALL_ORDINARY = 2044, IDC_PILE_SEISMIC = 2045, IDC_WALL_SEISMIC = 2046
+    IDC_PILE_ORDINARY = 2043, IDC_WALL_ORDINARY = 2044, IDC_PILE_SEISMIC = 2045, IDC_WALL_SEISMIC = 2046,
+    IDC_ANCHOR_BLOCK = 2025  // the anchor block's picture on its page
   };
   enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
   // The caption of each tab; the plates-or-wall tab follows the support type.
@@ -171,4 +172,9 @@ class CZmDlg : public CDialog {
   std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;
+
+ public:
+  // The picture of the anchor block beside its grids, and the drawing it shows.
+  std::unique_ptr<CBase_SGT> m_pAnchorBlock;
+  CDxfWnd m_anchorBlockWnd;
 };
