@@ -49,8 +49,8 @@ class CHuaPoCanShuTableWnd : public CHuaPoTable {
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   enum Row {
-    kTarget = 1, kMethod, kGamma, kGammaSat, kSafety, kSeepage, kPorosity, kUplift, kUpliftHead, kOutsideWater,
-    kIntensity, kCombination, kImportance, kSegment, kPoints, kStep, kBackWhat, kMaxC, kMaxFai
+    kTarget = 1, kMethod, kGamma, kGammaSat, kSafety, kSeepage, kPorosity, kUplift, kUpliftHead, kIntensity,
+    kCombination, kImportance, kKh, kSegment, kPoints, kStep, kBackWhat, kMaxC, kMaxFai, kOutsideWater
   };
 };
 

@@ -40,63 +40,77 @@ int CHuaPoCanShuTableWnd::ReSetCellData() {
   if (!m_pData) return 1;
   CHuaPo& m = *m_pData;
   IniEasyTable(0, 0, kFormWide, nullptr);
-  static const char* const kTargets[] = {"按指定滑面计算推力", "自动搜索最危险滑面", "反算C或Φ", "推力为零时的安全系数"};
+  // The fourth goal (the factor alone) is the back analysis's, not offered here.
+  static const char* const kTargets[] = {"按指定滑面计算推力", "自动搜索最危险滑面", "已知安全系数计算C,Φ"};
   static const char* const kMethods[] = {"KT法", "R/K法"};
-  static const char* const kYesNo[] = {"不考虑", "考虑"};
-  static const char* const kIntensities[] = {"不考虑", "6度", "7度", "8度", "9度", "10度"};
-  static const char* const kBack[] = {"反算Φ", "反算C"};
-  AddText(kTarget, 1, "计算目标");
-  AddInt(kTarget, 2, &m.m_nMuBiao, 4, kTargets);
-  AddText(kMethod, 1, "分析方法");
-  AddInt(kMethod, 2, &m.m_nJiSuanFangFa, 2, kMethods);
-  AddText(kGamma, 1, "滑动体重度(kN/m3)");
-  Limited(AddFloat(kGamma, 2, &m.m_fHuaTiGama), 1, 100);
-  AddText(kGammaSat, 1, "滑动体饱和重度(kN/m3)");
-  Limited(AddFloat(kGammaSat, 2, &m.m_fHuaTiGamaSat), 1, 100);
-  AddText(kSafety, 1, "安全系数");
-  Limited(AddFloat(kSafety, 2, &m.m_fAnQuanXiShu), 0.1f, 10);
-  AddText(kSeepage, 1, "动水压力和浮托力");
-  AddInt(kSeepage, 2, &m.m_nDongShui, 2, kYesNo);
-  AddText(kPorosity, 1, "滑体土的孔隙度");
-  Limited(AddFloat(kPorosity, 2, &m.m_fKongXiDu), 0, 1);
-  AddText(kUplift, 1, "承压水的浮托力");
-  AddInt(kUplift, 2, &m.m_nChengYaShui, 2, kYesNo);
-  AddText(kUpliftHead, 1, "承压水水头高(m)");
-  Limited(AddFloat(kUpliftHead, 2, &m.m_fChengYaShuiTou), 0, 1000);
-  AddText(kOutsideWater, 1, "坡面外的静水压力");
-  AddInt(kOutsideWater, 2, &m.m_nJingShui, 2, kYesNo);
-  AddText(kIntensity, 1, "地震烈度");
-  AddInt(kIntensity, 2, &m.m_nLieDu, 6, kIntensities);
-  AddText(kCombination, 1, "地震力计算综合系数");
-  Limited(AddFloat(kCombination, 2, &m.m_fZongHeXiShu), 0, 10);
-  AddText(kImportance, 1, "地震力计算重要性系数");
-  Limited(AddFloat(kImportance, 2, &m.m_fZhongYaoXiShu), 0, 10);
-  // The search moves one segment's end; the back-analysis may take every segment (0).
-  AddText(kSegment, 1, m.m_nMuBiao == 2 ? "反算的滑面段号(0为全部)" : "搜索时可动的滑面段号");
-  Limited(AddInt(kSegment, 2, &m.m_nBianHao), m.m_nMuBiao == 2 ? 0.0f : 1.0f, float(m.m_nHuaMianNum));
-  AddText(kPoints, 1, "自动搜索可动边上点数");
-  Limited(AddInt(kPoints, 2, &m.m_nDianShu), 0, 3);
-  AddText(kStep, 1, "搜索步长(m)");
-  Limited(AddFloat(kStep, 2, &m.m_fBuChang), 0.01f, 100);
-  AddText(kBackWhat, 1, "反算内容");
-  AddInt(kBackWhat, 2, &m.m_nFanSuanC, 2, kBack);
-  AddText(kMaxC, 1, "反算C的上限(kPa)");
-  Limited(AddFloat(kMaxC, 2, &m.m_fMaxC), 0, 10000);
-  AddText(kMaxFai, 1, "反算Φ的上限(度)");
-  Limited(AddFloat(kMaxFai, 2, &m.m_fMaxFai), 0, 89);
-  // What the target does not use takes no input.
-  const bool search = m.m_nMuBiao == 1, back = m.m_nMuBiao == 2;
-  for (int row : {int(kPoints), int(kStep)})
-    if (!search) Fixed(GetCell(row, 2));
-  if (!search && !back) Fixed(GetCell(kSegment, 2));
-  for (int row : {int(kBackWhat), int(kMaxC), int(kMaxFai)})
-    if (!back) Fixed(GetCell(row, 2));
-  if (!m.m_nDongShui) Fixed(GetCell(kPorosity, 2));
-  if (!m.m_nChengYaShui) Fixed(GetCell(kUpliftHead, 2));
-  if (!m.m_nLieDu) Fixed(GetCell(kCombination, 2)), Fixed(GetCell(kImportance, 2));
+  static const char* const kIntensities[] = {"不考虑地震", "设计烈度6度", "设计烈度7度", "设计烈度8度", "设计烈度9度"};
+  static const char* const kVaried[] = {"改变Φ", "改变C"};
+  const int goal = m.m_nMuBiao;
+  // A row whose condition fails shows "---" and takes no input.
+  auto row = [&](int hang, const char* caption, bool shown, const char* hint, const auto& cell) {
+    AddText(hang, 1, "%s", caption);
+    CETCell* c = shown ? cell() : AddText(hang, 2, "---");
+    if (hint && c) c->SetTiShi(hint);
+    if (hint)
+      if (CETCell* t = GetCell(hang, 1)) t->SetTiShi(hint);
+  };
+  row(kTarget, "计算目标", true,
+      "1.按指定滑面计算推力：\n    已知滑面和安全系数，计算滑坡的剩余下滑力；\n"
+      "2.自动搜索最危险滑面：\n    滑面部分已知时，搜索推力最大的滑面；\n"
+      "3.已知安全系数计算C,Φ：\n    滑面已知，由给定的安全系数反算滑面的强度参数。",
+      [&] { return AddInt(kTarget, 2, &m.m_nMuBiao, 3, kTargets); });
+  row(kMethod, "分析方法", true, nullptr, [&] { return AddInt(kMethod, 2, &m.m_nJiSuanFangFa, 2, kMethods); });
+  row(kGamma, "滑体土重度(kN/m3)", true, "坡面线与滑面之间滑体土的重度，用于水位线以上部分",
+      [&] { return Limited(AddFloat(kGamma, 2, &m.m_fHuaTiGama), 1, 100); });
+  row(kGammaSat, "滑体土饱和重度(kN/m3)", true, "滑体土的饱和重度，用于水位线以下部分",
+      [&] { return Limited(AddFloat(kGammaSat, 2, &m.m_fHuaTiGamaSat), 1, 100); });
+  row(kSafety, "安全系数K", goal != 3,
+      "安全系数K一般取1.1~1.2，重要工程取1.25~1.3，考虑地震时取1.05~1.10；\n"
+      "抗滑的荷载取K=1，下滑的荷载取输入的K值",
+      [&] { return Limited(AddFloat(kSafety, 2, &m.m_fAnQuanXiShu), 0.1f, 10); });
+  row(kSeepage, "考虑动水压力和浮托力", true,
+      "动水压力作用于饱水面积的形心，方向平行于水力坡度；\n浮托力垂直于滑面",
+      [&] { return AddCheck(kSeepage, 2, &m.m_nDongShui); });
+  row(kPorosity, "滑体土的孔隙度", m.m_nDongShui != 0, "动水压力的计算参数。孔隙度小于1",
+      [&] { return Limited(AddFloat(kPorosity, 2, &m.m_fKongXiDu), 0, 1); });
+  row(kUplift, "考虑承压水的浮托力", true, "承压水的浮托力垂直于滑面",
+      [&] { return AddCheck(kUplift, 2, &m.m_nChengYaShui); });
+  row(kUpliftHead, "承压水水头高(m)", m.m_nChengYaShui != 0, nullptr,
+      [&] { return Limited(AddFloat(kUpliftHead, 2, &m.m_fChengYaShuiTou), 0, 1000); });
+  const bool quake = m.m_nLieDu != 0;
+  row(kIntensity, "地震烈度", true, "稳定计算是否考虑地震力；考虑地震时安全系数一般取1.05~1.1",
+      [&] { return AddInt(kIntensity, 2, &m.m_nLieDu, 5, kIntensities); });
+  row(kCombination, "地震力计算综合影响系数", quake, "地震力的计算参数，公路一般取0.25，铁路取0.2~0.25",
+      [&] { return Limited(AddFloat(kCombination, 2, &m.m_fZongHeXiShu), 0, 10); });
+  row(kImportance, "地震力计算重要性修正系数", quake,
+      "重要性修正系数Ci (JTG B02-2013 表3.2.2)：\n"
+      "    高速公路、一级公路：重点工程1.7，一般工程1.3\n"
+      "    二级公路：重点工程1.3，一般工程1.0\n"
+      "    三级公路：重点工程1.0，一般工程0.8\n"
+      "    四级公路：0.8\n"
+      "注: 公路行业可以参考上表取值, 其他行业请参照相关规定取值\n",
+      [&] { return Limited(AddFloat(kImportance, 2, &m.m_fZhongYaoXiShu), 0, 10); });
+  row(kKh, "地震力计算水平地震系数Kh", quake && m.m_nLieDu >= 1 && m.m_nLieDu <= 5,
+      "水平地震系数Kh：\n    6度 0.05\n    7度 0.1 (0.15)\n    8度 0.2 (0.3)\n    9度 0.4",
+      [&] { return Limited(AddFloat(kKh, 2, &m.m_fKh[m.m_nLieDu - 1]), 0, 10); });
+  row(kSegment, goal == 2 ? "反算C,Φ的滑动边号" : "自动搜索时可动的滑动边号", goal == 1 || goal == 2,
+      "    边号不大于滑面数。\n输入'0'可反算所有滑面的综合C、Φ值",
+      [&] { return Limited(AddInt(kSegment, 2, &m.m_nBianHao), 0, float(m.m_nHuaMianNum)); });
+  row(kPoints, "自动搜索可动边上点数(1~3)", goal == 1, "可动边按此点数分段搜索",
+      [&] { return Limited(AddInt(kPoints, 2, &m.m_nDianShu), 1, 3); });
+  row(kStep, "自动搜索时步长(m)", goal == 1, "步长影响计算结果，土条过宽误差较大，一般取0.5m",
+      [&] { return Limited(AddFloat(kStep, 2, &m.m_fBuChang), 0, 1000000); });
+  row(kBackWhat, "变化因素", goal == 2, nullptr, [&] { return AddInt(kBackWhat, 2, &m.m_nFanSuanC, 2, kVaried); });
+  row(kMaxC, "最大的C值(kPa)", goal == 2 && m.m_nFanSuanC == 1, nullptr,
+      [&] { return Limited(AddFloat(kMaxC, 2, &m.m_fMaxC), 0, 1000000); });
+  row(kMaxFai, "最大的Φ值(度)", goal == 2 && m.m_nFanSuanC == 0, nullptr,
+      [&] { return Limited(AddFloat(kMaxFai, 2, &m.m_fMaxFai), 0, 89); });
+  row(kOutsideWater, "考虑坡面以上的静水压力", true,
+      "水位线高于坡面线时，是否考虑坡面以上水体的静水压力；否则不起作用",
+      [&] { return AddCheck(kOutsideWater, 2, &m.m_nJingShui); });
   // The switches open or close other rows: the cells are built again after each edit.
   AddReact(ETCELL_REACT_RESETCELL);
-  SetHangNum(kMaxFai);
+  SetHangNum(kOutsideWater);
   return 1;
 }
 
@@ -114,10 +128,15 @@ int CLineHeaderTableWnd::ReSetCellData() {
   IniEasyTable(0, 0, kFormWide, nullptr);
   static const char* const kCount[] = {"滑面线段数", "坡面线段数", "水面线段数"};
   static const char* const kStart[] = {"滑面线起始点标高(m)", "坡面线起始点标高(m)", "水面线起始点标高(m)"};
-  AddText(1, 1, "%s", kCount[m_line]);
-  Limited(AddInt(1, 2, l.count), 1, float(pilex::kHuaPoMaxSegments))->SetTiShi("线段数，取值范围1-100。");
-  AddText(2, 1, "%s", kStart[m_line]);
-  Limited(AddFloat(2, 2, l.y0), -10000, 10000);
+  const bool water = m_line == pinwall_tables::kWater;
+  // The water line runs on level beyond its first and last segments, which the tip tells.
+  const char* countTip = water ? "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。"
+                               : "该参数限定为1~100个";
+  const char* startTip = water ? "定水位面与坡面滑面的相对位置" : "    确定坡面、滑动面、水位面的\n相对位置";
+  AddText(1, 1, "%s", kCount[m_line])->SetTiShi(countTip);
+  Limited(AddInt(1, 2, l.count), 1, float(pilex::kHuaPoMaxSegments))->SetTiShi(countTip);
+  AddText(2, 1, "%s", kStart[m_line])->SetTiShi(startTip);
+  Limited(AddFloat(2, 2, l.y0), -10000, 10000)->SetTiShi(startTip);
   SetHangNum(2);
   return 1;
 }

@@ -136,7 +136,7 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 2);
     EXPECT_EQ(d.m_tabFuJiaLi.GetHangNum(), before + 2);
     // The target opens the search rows and closes the strength of the back-analysed quantity.
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kTarget, 2, "反算C或Φ");
+    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kTarget, 2, "已知安全系数计算C,Φ");
     EXPECT_EQ(slide.m_nMuBiao, 2);
     EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_READONLY));
     EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
@@ -146,6 +146,58 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     EXPECT_EQ(d.IsDlgButtonChecked(CDlgHuaPoJiSuan::IDC_CARRY), UINT(BST_UNCHECKED));
     EXPECT_FALSE(d.m_tabHuaMian.m_bCarryStrength);
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
+// The parameter grid offers a row only where the goal and the switches use it;
+// the other rows show "---". Each row that has a hint carries it.
+TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
+  using G = CHuaPoCanShuTableWnd;
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    G& g = d.m_tabCanShu;
+    auto text = [&](int row) { return S(g.Text(row, 2)); };
+    EXPECT_EQ(g.GetHangNum(), int(G::kOutsideWater));
+    EXPECT_EQ(S(g.Text(G::kKh, 1)), "地震力计算水平地震系数Kh");
+    EXPECT_EQ(S(g.GetCell(G::kPorosity, 2)->GetTiShi()), "动水压力的计算参数。孔隙度小于1");
+    g.DealChangeData(G::kIntensity, 2, "不考虑地震");
+    for (int row : {int(G::kCombination), int(G::kImportance), int(G::kKh)}) EXPECT_EQ(text(row), "---") << row;
+    g.DealChangeData(G::kIntensity, 2, "设计烈度7度");
+    EXPECT_EQ(slide.m_nLieDu, 2);
+    g.DealChangeData(G::kKh, 2, "0.15");
+    EXPECT_FLOAT_EQ(slide.m_fKh[1], 0.15f) << "the Kh of 7 degrees";
+    EXPECT_FLOAT_EQ(slide.m_fKh[2], 0.2f);
+    // The goal opens the search or the back-analysis rows.
+    g.DealChangeData(G::kTarget, 2, "自动搜索最危险滑面");
+    EXPECT_EQ(S(g.Text(G::kSegment, 1)), "自动搜索时可动的滑动边号");
+    EXPECT_NE(text(G::kStep), "---");
+    EXPECT_EQ(text(G::kBackWhat), "---");
+    g.DealChangeData(G::kPoints, 2, "5");
+    EXPECT_EQ(slide.m_nDianShu, 1) << "1 to 3 points only";
+    g.DealChangeData(G::kTarget, 2, "已知安全系数计算C,Φ");
+    EXPECT_EQ(S(g.Text(G::kSegment, 1)), "反算C,Φ的滑动边号");
+    EXPECT_EQ(S(g.GetCell(G::kSegment, 2)->GetTiShi()), "    边号不大于滑面数。\n输入'0'可反算所有滑面的综合C、Φ值");
+    EXPECT_EQ(text(G::kStep), "---");
+    g.DealChangeData(G::kBackWhat, 2, "改变C");
+    EXPECT_NE(text(G::kMaxC), "---");
+    EXPECT_EQ(text(G::kMaxFai), "---");
+    // Switches are check boxes that open their value's row.
+    EXPECT_TRUE(g.IsCheck(G::kUplift, 2));
+    slide.m_nChengYaShui = 0;
+    g.UpdateTable();
+    EXPECT_EQ(text(G::kUpliftHead), "---");
+    // The line headers' tips: the water line runs on level beyond its ends.
+    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetCell(1, 2)->GetTiShi()),
+              "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。");
+    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetCell(2, 2)->GetTiShi()), "定水位面与坡面滑面的相对位置");
+    EXPECT_EQ(S(d.m_tabHuaMianCanShu.GetCell(1, 2)->GetTiShi()), "该参数限定为1~100个");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+  // The safety factor goal, read from a file, shows no factor to enter.
+  slide.m_nMuBiao = 3;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    EXPECT_EQ(S(d.m_tabCanShu.Text(G::kSafety, 2)), "---");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
