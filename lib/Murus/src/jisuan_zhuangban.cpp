@@ -104,7 +104,18 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     s.m_nMethod = p.m_nMethod;
     const CDTQ_SoilLayer_HorCZL& h = m->m_Soil.m_Layer[std::min(t, CDTQ_Soil_HorCZL::kMax - 1)];
     s.m_nType = m->m_Soil.m_Layer[0].m_nLeiXing, s.m_fC = 0, s.m_fFai = h.m_fV1;
+    // Rock: its horizontal coefficient, reduction factor and strength (entered in MPa).
+    s.m_fKH = h.m_fV2, s.m_fEta = h.m_fV3, s.m_fRc = 1000.0f * h.m_fV4;
   }
+  // The lateral capacity of the embedded part, by the formula the code chooses, under the
+  // fill's weight at the excavation level; outside those codes it is not checked.
+  m_HPZ.limit_method = -1, m_HPZ.resist_q = 0;
+  if (m->IsYanSuanCZL()) {
+    m_HPZ.limit_method = m->m_Soil.m_nOption2;
+    soil_date_xy back;
+    if (Create_soil_date_Back(*m, &back)) m_HPZ.resist_q = back.get_soil_grav(-H, 0);
+  }
+  m_HPZ.slope_flag = m->m_Soil.m_nOption1, m_HPZ.slope_angle = m->m_Soil.m_fValue;
   if (!m_HPZ.SetData(&p)) {
     m_strError = "桩板式挡土墙：桩的弹性地基梁模型不能建立，本工况停止计算。";
     tell_error(1, m_strError.GetString());
@@ -145,7 +156,9 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     tell_error(1, m_strError.GetString());
     return 0;
   }
-  m_fZ.clear(), m_fM.clear(), m_fV.clear(), m_fU.clear(), m_fP.clear();
+  m_HPZ.Form_point_reactmax(0, 1);
+  m_HPZ.Form_point_reactmax(0, 0);
+  m_fZ.clear(), m_fM.clear(), m_fV.clear(), m_fU.clear(), m_fP.clear(), m_fR.clear();
   float Mmax = 0, Vmax = 0;
   for (int i = 0; i < m_HPZ.node_num; ++i) {
     const HPZ_NODE& nd = m_HPZ.node[i];
@@ -157,22 +170,113 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     // No soil stands in front of the exposed part.
     const float P = nd.depth <= m_HPZ.pit_depth - 0.01f ? 0.0f : -nd.react[0];
     m_fZ.push_back(nd.depth), m_fM.push_back(M), m_fV.push_back(V), m_fU.push_back(-nd.disp[0]), m_fP.push_back(P);
+    m_fR.push_back(nd.limit_above);
     if (std::fabs(M) > std::fabs(Mmax)) Mmax = M;
     if (std::fabs(V) > std::fabs(Vmax)) Vmax = V;
   }
   const int g = m_nCurGK;
   m_fMmax_GK[g] = Mmax, m_fVmax_GK[g] = Vmax, m_fUtop_GK[g] = m_fU.empty() ? 0 : m_fU[0];
-  static const char* kMethod[3] = {"m", "C", "K"};
-  Line(m_pFile, "    计算方法: %s 法\n", kMethod[p.m_nMethod]);
-  Line(m_pFile, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
-  Line(m_pFile, "    最 大  弯 矩 = %.3f(kN-m)\n    最 大  剪 力 = %.3f(kN)\n    桩 顶  位 移 = %.0f(mm)   \n", Mmax,
-       Vmax, m_fUtop_GK[g]);
-  Line(m_pFile, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
-  Line(m_pFile, "                (m)      (kN-m)       (kN)        (mm)     (kPa)\n");
-  for (size_t i = 0; i < m_fZ.size(); ++i)
-    Line(m_pFile, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f\n", static_cast<int>(i) + 1, m_fZ[i],
-         std::fabs(m_fM[i]) < 0.001f ? 0.0f : m_fM[i], std::fabs(m_fV[i]) < 0.001f ? 0.0f : m_fV[i], m_fU[i], m_fP[i]);
+  Write_NeiLi(m);
   return 1;
+}
+
+int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(const CDTQ_ZhuangBan& m, soil_date_xy* soil) {
+  const float L = m.m_fZhuangChang, H = L - m.m_fQianRuShenDu;
+  const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  soil->top = 0;
+  // Levels from the pile top; a wall without water has it below the pile's toe.
+  const bool water = m.IsJinShui() != 0;
+  soil->water = water ? m.m_fShuiWei_Nei - m.m_fQiangDingBiaoGao : -L - 10;
+  soil->water2 = water ? m.m_fShuiWei_Wai - m.m_fQiangDingBiaoGao : -L - 10;
+  if (!soil->Prepare_Memery(n)) return 0;
+  float above = 0;
+  for (int i = 0; i < n; ++i) {
+    const CDTQ_TuCeng& t = m.m_TuCeng[i];
+    soil_layer_date& l = soil->layers[i];
+    l = soil_layer_date();
+    // The last layer reaches the excavation level whatever its own thickness.
+    float thick = i == n - 1 ? H - above : t.m_fHou;
+    thick = std::max(thick, 0.001f);
+    above += thick;
+    l.thick = thick, l.gama = t.m_fGama, l.gama_f = std::max(t.m_fGamaF, 0.0f);
+  }
+  return 1;
+}
+
+void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CDTQ_ZhuangBan* m) {
+  const CPile_ShuJu& p = m_PileShuJu;
+  const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu;
+  static const char* kMethod[3] = {"m", "C", "K"};
+  Line(m_pFile, "    计算方法: %s 法\n", kMethod[std::clamp(p.m_nMethod, 0, 2)]);
+  Line(m_pFile, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
+  // The largest moments of each side, the largest shear and the top's displacement, with where they are.
+  size_t back = 0, face = 0, shear = 0;
+  for (size_t i = 0; i < m_fZ.size(); ++i) {
+    if (m_fM[i] > m_fM[back]) back = i;
+    if (m_fM[i] < m_fM[face]) face = i;
+    if (std::fabs(m_fV[i]) > std::fabs(m_fV[shear])) shear = i;
+  }
+  if (!m_fZ.empty()) {
+    Line(m_pFile, "    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::max(m_fM[back], 0.0f), m_fZ[back]);
+    Line(m_pFile, "    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::min(m_fM[face], 0.0f), m_fZ[face]);
+    Line(m_pFile, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", m_fV[shear], m_fZ[shear]);
+  }
+  Line(m_pFile, "    桩 顶  位 移 = %.0f(mm)   \n", m_fUtop_GK[m_nCurGK]);
+  const bool capacity = m->IsYanSuanCZL() != 0;
+  auto both = [&](const char* file, const char* book) {
+    if (m_pFile) fprintf_stored(m_pFile, "%s", file);
+    if (m_pRTF) m_pRTF->InsertText("%s", book);
+  };
+  both("      点号    距顶距离    弯矩        剪力        位移     土反力\n",
+       capacity ? "      点号    距顶距离    弯矩        剪力        位移     土反力   横向承载力\n"
+                : "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
+  both("                (m)      (kN-m)       (kN)        (mm)     (kPa)\n",
+       capacity ? "                (m)      (kN-m)       (kN)        (mm)     (kPa)     (kPa)\n"
+                : "                (m)      (kN-m)       (kN)        (mm)     (kPa)\n");
+  const bool rock = m->m_Soil.m_Layer[0].m_nLeiXing == 1;
+  bool all = true, thirdFound = false;
+  float pThird = 0, rThird = 0;
+  for (size_t i = 0; i < m_fZ.size(); ++i) {
+    const float M = std::fabs(m_fM[i]) < 0.001f ? 0.0f : m_fM[i], V = std::fabs(m_fV[i]) < 0.001f ? 0.0f : m_fV[i];
+    char row[200], wide[240];
+    std::snprintf(row, sizeof row, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f\n", static_cast<int>(i) + 1, m_fZ[i], M, V,
+                  m_fU[i], m_fP[i]);
+    std::snprintf(wide, sizeof wide, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f %10.3f\n", static_cast<int>(i) + 1, m_fZ[i],
+                  M, V, m_fU[i], m_fP[i], m_fR[i]);
+    both(row, capacity ? wide : row);
+    if (std::fabs(m_fP[i]) - m_fR[i] > 0.00001f) all = false;
+    // One third of the embedment below the excavation level, where a calculation point falls on it.
+    if (!rock && !thirdFound && std::fabs(m_fZ[i] - (L - 2 * D / 3)) < 0.0001f)
+      thirdFound = true, pThird = m_fP[i], rThird = m_fR[i];
+  }
+  m_nCZL_All = m_nCZL_Third = m_nCZL_Bottom = -1;
+  if (!capacity || m_fZ.empty()) return;
+  m_nCZL_All = all ? 1 : 0;
+  const float pb = std::fabs(m_fP.back()), rb = m_fR.back();
+  if (!rock) {
+    if (thirdFound) m_nCZL_Third = std::fabs(pThird) - rThird < 0.00001f ? 1 : 0;
+    m_nCZL_Bottom = pb - rb < 0.00001f ? 1 : 0;
+  }
+  if (!m_pRTF) return;
+  // The verdict in the book's colours: blue where it holds, red where it does not.
+  auto verdict = [&](bool ok, const char* lead) {
+    m_pRTF->InsertText("%s\x01%s%s~。\n", lead, ok ? "02" : "06", ok ? "横向承载力满足规范要求" : "横向承载力不满足规范要求");
+  };
+  m_pRTF->InsertText("\n");
+  if (rock) {
+    verdict(all, all ? "    嵌入段为岩层，桩的最大土反力≤岩层横向地基承载力，" : "    嵌入段为岩层，桩的最大土反力超过岩层横向地基承载力，");
+    return;
+  }
+  m_pRTF->InsertText("    嵌入段为土层：\n");
+  char lead[200];
+  if (thirdFound) {
+    std::snprintf(lead, sizeof lead,
+                  m_nCZL_Third ? "    滑动面以下1/3嵌固长度处：土反力%.3f ≤ 承载力%.3f," : "    滑动面以下1/3嵌固长度处：土反力%.3f > 承载力%.3f,",
+                  std::fabs(pThird), rThird);
+    verdict(m_nCZL_Third == 1, lead);
+  }
+  std::snprintf(lead, sizeof lead, m_nCZL_Bottom ? "    桩底处：土反力%.3f ≤ 承载力%.3f," : "    桩底处：土反力%.3f > 承载力%.3f,", pb, rb);
+  verdict(m_nCZL_Bottom == 1, lead);
 }
 
 int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "murmsh/Hpz.h"
 #include "murmsh/HpzPj.h"
 #include "rebarc/PileGlue.h"
@@ -73,6 +76,88 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   for (int i = 0; i < h.node_num; ++i) {
     EXPECT_NEAR(j.m_fM[i], (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
     EXPECT_NEAR(j.m_fU[i], -h.node[i].disp[0], 0.05) << h.node[i].depth;
+  }
+}
+
+namespace {
+// What the calculation puts in its rich-text book.
+struct RecordedBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
+};
+}  // namespace
+
+// The embedded part's lateral capacity under the general code, by hand: in soil with the
+// first formula R = 4(c + (q + σ)·tanφ)/cosφ, q the fill's weight at the excavation level
+// (18 × 10) and σ the weight of the soil in front down to the point (19 per metre); in rock
+// kh·η·Rc. The codes that do not check it print neither the column nor a verdict.
+TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
+  struct Case {
+    const char* what;
+    int standard;
+    int kind;  // 0 soil, 1 rock
+  } cases[] = {{"soil, general code", BZ_TONGYONG, 0}, {"rock, general code", BZ_TONGYONG, 1}, {"railway", BZ_TIELU, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nBiaoZhun = c.standard;
+    w.m_nTuCengNum = 1, w.m_TuCeng[0].m_fGama = 18, w.m_TuCeng[0].m_fHou = 10;
+    w.m_Soil.m_nOption1 = 0, w.m_Soil.m_fValue = 0, w.m_Soil.m_nOption2 = 0;
+    w.m_Soil.m_Layer[0].m_nLeiXing = c.kind, w.m_Soil.m_Layer[0].m_fV1 = 30;
+    w.m_Soil.m_Layer[0].m_fV2 = 0.5f, w.m_Soil.m_Layer[0].m_fV3 = 0.3f, w.m_Soil.m_Layer[0].m_fV4 = 10;
+    G_guifan = 2010;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    RecordedBook book;
+    j.m_pRTF = &book;
+    j.JiSuan(&w);
+    ASSERT_FALSE(j.m_fZ.empty());
+    const bool checked = c.standard == BZ_TONGYONG;
+    EXPECT_EQ(book.Has("横向承载力\n"), checked) << "the capacity column";
+    EXPECT_EQ(j.m_HPZ.limit_method, checked ? 0 : -1);
+    if (!checked) {
+      EXPECT_FALSE(book.Has("横向承载力满足")) << book.text;
+      EXPECT_EQ(j.m_nCZL_All, -1);
+      continue;
+    }
+    EXPECT_FLOAT_EQ(j.m_HPZ.resist_q, 180.0f);
+    const double k = std::tan(30 * 3.14159265358979 / 180) / std::cos(30 * 3.14159265358979 / 180);
+    size_t third = j.m_fZ.size();
+    for (size_t i = 0; i < j.m_fZ.size(); ++i) {
+      if (j.m_fZ[i] < 10 - 0.01f) {
+        EXPECT_FLOAT_EQ(j.m_fR[i], 0) << j.m_fZ[i];
+      }
+      if (std::fabs(j.m_fZ[i] - 12) < 1e-4f) third = i;
+    }
+    ASSERT_LT(third, j.m_fZ.size()) << "a point falls on one third of the embedment";
+    if (c.kind == 0) {
+      EXPECT_NEAR(j.m_fR[third], 4 * (180 + 19 * 2) * k, 0.05);
+      EXPECT_NEAR(j.m_fR.back(), 4 * (180 + 19 * 6) * k, 0.05);
+      char line[160];
+      std::snprintf(line, sizeof line, "    滑动面以下1/3嵌固长度处：土反力%.3f ", std::fabs(j.m_fP[third]));
+      EXPECT_TRUE(book.Has("    嵌入段为土层：\n")) << book.text;
+      EXPECT_TRUE(book.Has(line)) << book.text;
+      EXPECT_TRUE(book.Has("    桩底处：土反力")) << book.text;
+      const bool ok = std::fabs(j.m_fP[third]) - j.m_fR[third] < 0.00001f;
+      EXPECT_EQ(j.m_nCZL_Third, ok ? 1 : 0);
+      EXPECT_TRUE(book.Has(ok ? "\x01" "02横向承载力满足规范要求~。" : "\x01" "06横向承载力不满足规范要求~。")) << book.text;
+      EXPECT_FALSE(book.Has("嵌入段为岩层"));
+    } else {
+      EXPECT_NEAR(j.m_fR[third], 0.5 * 0.3 * 10000, 0.01) << "kh·η·Rc, Rc entered in MPa";
+      bool all = true;
+      for (size_t i = 0; i < j.m_fZ.size(); ++i) all = all && std::fabs(j.m_fP[i]) - j.m_fR[i] <= 0.00001f;
+      EXPECT_EQ(j.m_nCZL_All, all ? 1 : 0);
+      EXPECT_TRUE(book.Has(all ? "    嵌入段为岩层，桩的最大土反力≤岩层横向地基承载力，" : "    嵌入段为岩层，桩的最大土反力超过岩层横向地基承载力，"))
+          << book.text;
+      EXPECT_FALSE(book.Has("嵌入段为土层")) << "rock has no one-third or pile-bottom line";
+      EXPECT_EQ(j.m_nCZL_Third, -1);
+    }
   }
 }
 

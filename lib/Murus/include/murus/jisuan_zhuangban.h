@@ -23,6 +23,12 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   int Cal_TuYaLi(int c, float unused, CDTQ_ZhuangBan* m);
   // The pile of the current case on its elastic supports; 0 when the pile model refuses it.
   int NeiLi_JiSuan(CDTQ_ZhuangBan* m);
+  // The backfill behind the pile from its top down to the excavation level, into soil
+  // (the caller's); 0 when its layers cannot be held.
+  static int Create_soil_date_Back(const CDTQ_ZhuangBan& m, soil_date_xy* soil);
+  // The summary, the point table and, where the code checks it, the lateral bearing
+  // capacity of the embedded part with its verdicts.
+  void Write_NeiLi(CDTQ_ZhuangBan* m);
   // The pile's bars and stirrups at every point; 0 when a section cannot carry its forces.
   // A round pile's bars at every point: the highway code's pile design under edition 2004,
   // else the building code's with its bars even round it or in two arcs; 0 when a point
@@ -43,6 +49,10 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // with the retained side in tension), shear (kN), displacement (mm, positive toward the
   // excavation) and the soil's reaction in front (kPa, positive pushing back).
   std::vector<float> m_fZ, m_fM, m_fV, m_fU, m_fP;
+  std::vector<float> m_fR;  // lateral bearing capacity of the soil just above each point (kPa)
+  // Whether every point's reaction stays within its capacity, and the verdicts of the
+  // one-third point and of the pile bottom (soil) or of the rock (-1: not checked).
+  int m_nCZL_All = -1, m_nCZL_Third = -1, m_nCZL_Bottom = -1;
   std::vector<float> m_fAsFace, m_fAsBack, m_fAsv;  // mm2 (stirrups: one set)
   // Plates by type: lower edge depth (m), pressure (kPa), moment and bars of one block.
   std::vector<float> m_fBanZ, m_fBanP, m_fBanM, m_fBanAs;
