@@ -400,7 +400,9 @@ void CDamData::GetPrincipalStresses(float sx, float sy, float t, float& s1, floa
     if (FloatEqualRel(t, 0.0f, 5))
       alpha = 0;
     else
-      alpha = (sy - sx) * t > 0 ? 0.7853982f : -0.7853982f;
+      // The limit of the general branch from either side: σ1 lies at -45° for
+      // a positive shear and at +45° for a negative one.
+      alpha = t > 0 ? -0.7853982f : 0.7853982f;
   } else {
     alpha = static_cast<float>(0.5 * std::atan(2.0 * t / (sy - sx)));
     if (sy > sx) alpha += 1.5707964f;
