@@ -365,6 +365,8 @@ class CDamData : public CJsBaseData, public CDamDataFields {
 class CDamDataWaterCode : public CDamData {
  public:
   CDamDataWaterCode();
+  // The other code's data copied in keep this set's code.
+  using CDamData::operator=;
 };
 
 class CDamItem : public CJsBaseData {
