@@ -16,6 +16,7 @@
 #include "drawkit3d/jsbasedata.h"
 
 class CRTF;
+class CBase_SGT;
 class CDamData;
 
 // ---- free helpers shared by the load routines --------------------------------
@@ -54,6 +55,9 @@ struct CDamEquipment {
   CDamEquipment& operator=(const CDamEquipment&) = default;
   int Write(FILE* fp) const;
   int Read(const char* line);
+  // The weight's arrow in the calculation sketch: arrow length p (m), scale s
+  // (drawing units per m), sketch origin x0, y0 (m).
+  void Draw(CBase_SGT* canvas, float p, float s, float x0, float y0) const;
 };
 
 struct CDamExtraLoad {
@@ -66,6 +70,8 @@ struct CDamExtraLoad {
   CDamExtraLoad& operator=(const CDamExtraLoad&) = default;
   int Write(FILE* fp) const;
   int Read(const char* line);
+  // The load's arrows in the calculation sketch, as the equipment's.
+  void Draw(CBase_SGT* canvas, float p, float s, float x0, float y0) const;
 };
 
 struct CDamLoadCombination {
@@ -266,6 +272,13 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   static int TransferMoment(float x0, float y0, float x, float y, float Fx, float Fy, float& M);
   int GetFacePressureResultant(int side, int mode, float yUp, float yLow, float pUp, float pLow, float& x0,
                                float& y0, float& Fx, float& Fy, float& M) const;
+
+  // ---- sketch
+  // The four water conditions' levels on both sides: lines from the faces out
+  // to xL and xR (m), marks sized by the base width B, at sd drawing units per m.
+  void DrawWaterLevels(CBase_SGT* canvas, float xL, float xR, float baseElev, float B, float sd) const;
+  // A water-level mark with its apex at the line's end (drawing units).
+  static void DrawLevelMark(CBase_SGT* canvas, float x, float y, float s, float elev, int side);
 
   // ---- input routines of the pages
   void LookupStaticIcePressure();
