@@ -253,6 +253,15 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // missing or cannot be read. Every member is reset to its default first.
   int LoadFromFile(FILE* fp, std::string* error = nullptr);
 
+  // The whole calculation of the data set: the input check (a failure is shown
+  // in a warning box and nothing is written), then the calculation book
+  // "<work path><name>_JG.RTF" with the checks. The result of the checks.
+  int Calculate();
+  // The echo of the input in the book.
+  virtual void WriteInputReport(int& indent);
+  // The checks of every selected check kind into the book; 1 when they ran.
+  virtual int CheckDriver(int& indent);
+
   // Input check of a calculation: layers, water levels, silt, check sections
   // and the stress grid. 1 with an empty text, else 0 and the first failure.
   int CheckInput(std::string& message);

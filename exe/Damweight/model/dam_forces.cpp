@@ -8,6 +8,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
 
 namespace {
 constexpr double kPi = 3.141592653589793;
@@ -492,4 +493,65 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
     return 0;
   }
   return 1;
+}
+
+// ---- the calculation ---------------------------------------------------------------------
+
+void CDamData::WriteInputReport(int& indent) {
+  if (!m_pReport) return;
+  Book(*this, indent - 1, "%d.坝体基本信息\n", 1);
+  Book(*this, indent, "坝顶高程: %.2fm  坝顶宽度: %.2fm  坝体高度: %.2fm\n", m_fCrestElev, m_fCrestWidth, m_fDamHeight);
+  Book(*this, indent, "坝体分层数: %d\n", static_cast<int>(m_arrLayers.size()));
+  for (size_t i = 0; i < m_arrLayers.size(); ++i)
+    Book(*this, indent + 1, "第%d层: 厚度 %.3fm  上游坡比 %.3f  下游坡比 %.3f\n", static_cast<int>(i + 1),
+         m_arrLayers[i].m_fThick, m_arrLayers[i].m_fSlopeUp, m_arrLayers[i].m_fSlopeDown);
+}
+
+// The stresses inside the dam; the other check kinds belong to the checks
+// proper, which derive their drivers from this one.
+int CDamData::CheckDriver(int& indent) {
+  if (CountSelectedCombinations(8) < 1) return 1;
+  Book(*this, indent, "%s\n", G_strCheckKindNames[8]);
+  return JiSuan_BaTiYingLi(indent + 1);
+}
+
+int CDamData::Calculate() {
+  std::string message;
+  if (!CheckInput(message)) {
+    AfxMessageBox(message.c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  const std::string path = std::string(G_strWorkPath.GetString()) + GetRtfFileName(0).GetString();
+  CRTF report;
+  if (!report.Open(path.c_str())) {
+    AfxMessageBox(("计算书文件不能建立: " + path).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  m_pReport = &report;
+  const std::string stars(70, '*'), dashes(70, '-');
+  report.InsertText("%s\n", stars.c_str());
+  report.InsertText("重力坝计算\n");
+  report.InsertText("%s\n", dashes.c_str());
+  report.InsertText("[计算简图]\n");
+  report.InsertText("%s\n", dashes.c_str());
+  report.InsertDXF((std::string(G_strWorkPath.GetString()) + GetDxfFileName(0).GetString()).c_str(), 150, 150);
+  report.InsertText("\n");
+  report.InsertText("[用户输入信息]\n");
+  int indent = 1;
+  WriteInputReport(indent);
+  report.InsertText("[作用力计算说明]\n");
+  static const char* const notes[] = {"",
+                                      "取单位米长度的坝段为计算单位",
+                                      "考虑地震作用时地震水平加速度指向坝体下游",
+                                      "作用力的位置: 截面形心",
+                                      "作用力的方向: 水平力以指向坝体下游为正",
+                                      "              竖向力以竖直向上为正",
+                                      "              弯矩方向以坝体下游出现拉应力为正",
+                                      ""};
+  for (const char* n : notes) Book(*this, 1, "%s\n", n);
+  indent = 0;
+  const int result = CheckDriver(indent);
+  m_pReport = nullptr;
+  const int closed = report.Close();
+  return closed ? result : 0;
 }
