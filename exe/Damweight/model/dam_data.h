@@ -231,6 +231,13 @@ struct CDamDataFields {
   float m_EarthFigY[2][3] = {}, m_EarthFigPx[2][3] = {}, m_EarthFigPy[2][3] = {};
   float m_HydroDynFigY[11] = {}, m_HydroDynFigP[11] = {};
   float m_SeismicEarthFigY[2][3] = {}, m_SeismicEarthFigPx[2][3] = {}, m_SeismicEarthFigPy[2][3] = {};
+  // The change with elevation of the shear across the current section, for
+  // the horizontal normal stress inside it: the shear's polynomial in x has
+  // the derivatives dA + dB x + dC x² (kPa/m).
+  struct ShearGradient {
+    int valid = 0;
+    float fH = 0, dA = 0, dB = 0, dC = 0;
+  } m_shearGradient;
   // results of the inertia forces
   int m_nSeismicSlices = 0;
   std::vector<float> m_pSliceElev, m_pSliceAlpha, m_pSliceWeight, m_pSliceForce;
@@ -323,6 +330,14 @@ class CDamData : public CJsBaseData, public CDamDataFields {
                           float& Fx2, float& Fy2, float& M2);
   int GetUpliftDiagrams(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1, float& cy1,
                         float& A1, float& cx2, float& cy2, float& A2) const;
+  // The heads (m) of the two uplift parts along the section, as polylines in x:
+  // buoyancy and seepage, or at a pumped base the main and residual uplift.
+  int GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
+                     std::vector<float>& x2, std::vector<float>& h2) const;
+  static float UpliftHeadAt(const std::vector<float>& x, const std::vector<float>& h, float X);
+  // The uplift pressure (kPa, with the rows' factors) at abscissa X of the
+  // section at depth fH; 0 when uplift does not act.
+  float UpliftPressureAt(float fH, float X) const;
   int GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1,
                                float& cy1, float& A1, float& cx2, float& cy2, float& A2) const;
   int GetUpliftPumped(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1, float& cy1,
@@ -374,6 +389,11 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int GetStressField(float fH, float x0, float y0, float T, float m1, float m2neg, float SH, float SV, float SM,
                      float sxu, float syu, float tu, float sxd, float syd, float td, float x, float& sx, float& sy,
                      float& t) const;
+  // The shear across the section at depth fH as A + B x + C x² in x from the
+  // dam's origin, from the current action table; 0 outside the dam.
+  int GetShearPolynomial(float fH, float& A, float& B, float& C);
+  // Fills m_shearGradient for the section at depth fH of the current table.
+  void PrepareShearGradient(float fH);
   int GetStressGridDepths(std::vector<float>& depths) const;
   int GetStressGridAbscissae(float depth, std::vector<float>& xs) const;
   static void GetPrincipalStresses(float sx, float sy, float t, float& s1, float& s2, float& alpha);

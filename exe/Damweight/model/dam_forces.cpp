@@ -265,17 +265,63 @@ float Lookup(int n, const float* y, const float* p, float elev) {
 }
 }  // namespace
 
+namespace {
+// The factor the current table gives an action; 1 when it has no row.
+float RowFactor(const CDamData& d, DamActionFunc f) {
+  for (int i = 0; i < d.m_nActions - 2 && i < 20; ++i)
+    if (d.m_pActions[i].m_pFunc == f) return d.m_pActions[i].m_fFactor;
+  return 1.0f;
+}
+}  // namespace
+
+// Every horizontal pressure of the combination on either face at an
+// elevation, with the factor of its row, as the section totals take them.
 void CDamData::LookupFacePressures(float elev, float& pUp, float& pDown) const {
   pUp = pDown = 0;
   if (m_bHydrostaticOn) {
-    pUp += Lookup(2, m_HydroFigY[0], m_HydroFigP[0], elev);
-    pDown += Lookup(2, m_HydroFigY[1], m_HydroFigP[1], elev);
+    const float f = RowFactor(*this, &CDamData::HydrostaticActionUp);
+    pUp += f * Lookup(2, m_HydroFigY[0], m_HydroFigP[0], elev);
+    pDown += f * Lookup(2, m_HydroFigY[1], m_HydroFigP[1], elev);
   }
-  if (m_bSiltOn) pUp += Lookup(3, m_SiltFigY[0], m_SiltFigPx[0], elev);
-  if (m_bWaveOn) pUp += Lookup(4, m_WaveFigY, m_WaveFigP, elev);
+  if (m_bSiltOn) pUp += RowFactor(*this, &CDamData::SiltAction) * Lookup(3, m_SiltFigY[0], m_SiltFigPx[0], elev);
+  if (m_bWaveOn) pUp += RowFactor(*this, &CDamData::GetLangYL) * Lookup(4, m_WaveFigY, m_WaveFigP, elev);
+  if (m_bEarthOn && m_bFill[0])
+    pUp += RowFactor(*this, &CDamData::EarthActionUp) * Lookup(3, m_EarthFigY[0], m_EarthFigPx[0], elev);
+  if (m_bFill[1]) {
+    if (m_bEarthOn)
+      pDown += RowFactor(*this, &CDamData::EarthActionDown) * Lookup(3, m_EarthFigY[1], m_EarthFigPx[1], elev);
+    else if (m_bSeismicEarthOn && m_nDownSeismicEarth == 1)
+      pDown += RowFactor(*this, &CDamData::SeismicEarthActionDown) * Lookup(3, m_EarthFigY[1], m_EarthFigPx[1], elev);
+  }
+  if (m_bHydrodynamicOn)
+    pUp += RowFactor(*this, &CDamData::HydrodynamicActionUp) * Lookup(11, m_HydroDynFigY, m_HydroDynFigP, elev);
+  if (m_bSeismicEarthOn && m_bFill[0]) {
+    float Ce, psi1, theta;
+    if (SeismicEarthCoefficient(Ce, psi1, theta)) {
+      // the pressure leans by the face angle and the wall friction
+      const float c = static_cast<float>(std::cos(psi1 + m_fFillDelta[0] * kPi / 180.0));
+      pUp += RowFactor(*this, &CDamData::SeismicEarthActionUp) * c *
+             Lookup(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], elev);
+    }
+  }
 }
 
-int CDamData::GetEdgeStresses(float fH, float /*x0*/, float /*y0*/, float T, float m1, float m2, float /*SH*/,
+float CDamData::UpliftPressureAt(float fH, float X) const {
+  if (!m_bUpliftOn || !CheckSectionHeight(fH)) return 0;
+  int layer;
+  float xu, yu, xd, yd;
+  GetSectionEnds(fH, layer, xu, yu, xd, yd);
+  float g0, top0, b0, g1, top1, b1;
+  GetWaterDepths(0, g0, top0, b0);
+  GetWaterDepths(1, g1, top1, b1);
+  const float H1 = std::max(0.0f, top0 - yu), H2 = std::max(0.0f, top1 - yu);
+  std::vector<float> x1, h1, x2, h2;
+  if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
+  const float f1 = RowFactor(*this, &CDamData::UpliftActionPart1), f2 = RowFactor(*this, &CDamData::UpliftActionPart2);
+  return g0 * (f1 * UpliftHeadAt(x1, h1, X) + f2 * UpliftHeadAt(x2, h2, X));
+}
+
+int CDamData::GetEdgeStresses(float fH, float x0, float /*y0*/, float T, float m1, float m2, float /*SH*/,
                               float SV, float SM, float& sxu, float& syu, float& tu, float& sxd, float& syd,
                               float& td) const {
   sxu = syu = tu = sxd = syd = td = 0;
@@ -285,14 +331,7 @@ int CDamData::GetEdgeStresses(float fH, float /*x0*/, float /*y0*/, float T, flo
   const float elev = m_fCrestElev - fH;
   float pu = 0, pd = 0;
   LookupFacePressures(elev, pu, pd);
-  float uu = 0, ud = 0;
-  if (m_bUpliftOn) {
-    float g0, top0, b0, g1, top1, b1;
-    GetWaterDepths(0, g0, top0, b0);
-    GetWaterDepths(1, g1, top1, b1);
-    uu = g0 * std::max(0.0f, top0 - elev);
-    ud = g1 * std::max(0.0f, top1 - elev);
-  }
+  const float uu = UpliftPressureAt(fH, x0 - T / 2), ud = UpliftPressureAt(fH, x0 + T / 2);
   const float n = m1, m = -m2;
   tu = (pu - uu - syu) * n;
   sxu = (pu - uu) - (pu - uu - syu) * n * n;
@@ -301,20 +340,77 @@ int CDamData::GetEdgeStresses(float fH, float /*x0*/, float /*y0*/, float T, flo
   return 1;
 }
 
+namespace {
+// The shear across a section, quadratic in u (from the upstream end), with
+// its edge values and carrying the horizontal total: ∫τ du = -ΣH.
+void ShearCoefficients(float T, float SH, float tu, float td, float& b, float& c) {
+  c = 3 * (tu + td) / (T * T) + 6 * SH / (T * T * T);
+  b = (td - tu - c * T * T) / T;
+}
+}  // namespace
+
 int CDamData::GetStressField(float fH, float x0, float /*y0*/, float T, float /*m1*/, float /*m2neg*/, float SH,
                              float /*SV*/, float /*SM*/, float sxu, float syu, float tu, float sxd, float syd,
                              float td, float x, float& sx, float& sy, float& t) const {
   sx = sy = t = 0;
   if (!CheckSectionHeight(fH) || !(T > 0)) return 0;
-  const float u = x - (x0 - T / 2);
-  const float r = u / T;
-  sy = syu + (syd - syu) * r;
-  // Shear quadratic between its edge values, carrying the section's horizontal force.
-  const float c = 3 * (tu + td) / (T * T) + 6 * SH / (T * T * T);
-  const float b = (td - tu - c * T * T) / T;
+  const float xu = x0 - T / 2, xd = x0 + T / 2;
+  const float u = x - xu;
+  sy = syu + (syd - syu) * u / T;
+  float b, c;
+  ShearCoefficients(T, SH, tu, td, b, c);
   t = tu + b * u + c * u * u;
-  sx = sxu + (sxd - sxu) * r;
+  const ShearGradient& g = m_shearGradient;
+  if (g.valid && FloatEqualRel(g.fH, fH, 6)) {
+    // Horizontal equilibrium of the body, compression positive:
+    // dσx/dx = dτ/dy + b_x, integrated from the downstream face, so σx is
+    // cubic across the section. The inertia forces act on the slices at their
+    // centroids, so between them the section totals do not change with them:
+    // the change of the shear with elevation then stands for dτ/dy + b_x.
+    const double X = x, D = xd;
+    const double integral = g.dA * (D - X) + g.dB * (D * D - X * X) / 2 + g.dC * (D * D * D - X * X * X) / 3;
+    // The uplift inside the section presses horizontally too: the normal
+    // stress changes with it along the section.
+    sx = static_cast<float>(sxd - integral) + UpliftPressureAt(fH, xd) - UpliftPressureAt(fH, x);
+  } else {
+    sx = sxu + (sxd - sxu) * u / T;
+  }
   return 1;
+}
+
+int CDamData::GetShearPolynomial(float fH, float& A, float& B, float& C) {
+  A = B = C = 0;
+  float x0, y0, T, m1, m2;
+  if (!GetSectionGeometry(fH, x0, y0, T, m1, m2) || !(T > 0)) return 0;
+  float Fx, Fy, M, FxR, FyR, MR;
+  GetZuoYongLiEx(1, fH, x0, y0, Fx, Fy, M, FxR, FyR, MR);
+  float sxu, syu, tu, sxd, syd, td;
+  GetEdgeStresses(fH, x0, y0, T, m1, m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td);
+  float b, c;
+  ShearCoefficients(T, -Fx, tu, td, b, c);
+  const float xu = x0 - T / 2;
+  C = c;
+  B = b - 2 * c * xu;
+  A = tu - b * xu + c * xu * xu;
+  return 1;
+}
+
+void CDamData::PrepareShearGradient(float fH) {
+  m_shearGradient = ShearGradient();
+  // Close enough that the base's neighbours still count as the base (its
+  // uplift diagrams and factors), far enough for float differences.
+  const float delta = 0.005f;
+  const float above = std::max(fH - delta, 0.0f), below = std::min(fH + delta, m_fDamHeight);
+  if (!(below > above)) return;
+  float A1, B1, C1, A2, B2, C2;
+  if (!GetShearPolynomial(above, A1, B1, C1) || !GetShearPolynomial(below, A2, B2, C2)) return;
+  const float dy = below - above;  // elevation falls by dy from `above` to `below`
+  ShearGradient& g = m_shearGradient;
+  g.dA = (A1 - A2) / dy;
+  g.dB = (B1 - B2) / dy;
+  g.dC = (C1 - C2) / dy;
+  g.fH = fH;
+  g.valid = 1;
 }
 
 int CDamData::GetStressGridDepths(std::vector<float>& depths) const {
@@ -475,6 +571,7 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
       Book(*this, L, "(2)坝体各点的应力\n");
       float sxu, syu, tu, sxd, syd, td;
       GetEdgeStresses(d, x0, y0, T, m1, m2, SH, SV, SM, sxu, syu, tu, sxd, syd, td);
+      PrepareShearGradient(d);
       Book(*this, L, "  截面H      X坐标   正应力x   正应力y  剪应力    主应力1  主应力2  主应力角度\n");
       std::fprintf(fp, "%d,%d\n", static_cast<int>(a), static_cast<int>(xs.size()));
       point(d, x0 - T / 2, sxu, syu, tu);

@@ -203,14 +203,31 @@ void Diagram(const std::vector<float>& x, const std::vector<float>& y, float& cx
 }
 }  // namespace
 
-int CDamData::GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, float yu, float xd, float /*yd*/,
-                                       float& cx1, float& cy1, float& A1, float& cx2, float& cy2, float& A2) const {
-  cx1 = cy1 = A1 = cx2 = cy2 = A2 = 0;
+int CDamData::GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1,
+                             std::vector<float>& h1, std::vector<float>& x2, std::vector<float>& h2) const {
+  x1.clear();
+  h1.clear();
+  x2.clear();
+  h2.clear();
   if (!CheckSectionHeight(fH)) return 0;
-  const float ys = yu;
-  const float B = std::fabs(xu - xd);
-  float a = 1, d = 0;
+  const float lo = std::min(xu, xd), hi = std::max(xu, xd);
   const bool base = FloatEqualRel(fH, m_fDamHeight, 4);
+  if (base && m_bCurtainDrain && m_bPumpedDrain) {
+    if (std::fabs(fH - m_fDamHeight) > 0.01f) return 0;
+    // Drain lines taken in their order along the base and kept on the base.
+    float pos[3] = {m_fMainDrainPos, m_fAuxDrainPos1, m_fAuxDrainPos2};
+    for (float& p : pos) p = std::clamp(xu + p, lo, hi);
+    std::sort(pos + 1, pos + 3);
+    pos[1] = std::max(pos[1], pos[0]);
+    pos[2] = std::max(pos[2], pos[1]);
+    const float a1 = m_fMainUpliftCoef, a2 = m_fResidualUpliftCoef;
+    x1 = {xu, pos[0]};
+    h1 = {H1, a1 * H1};
+    x2 = {pos[0], pos[1], pos[2], xd};
+    h2 = {a1 * H1, a2 * H2, a2 * H2, H2};
+    return 1;
+  }
+  float a = 1, d = 0;
   if (base) {
     if (m_bCurtainDrain) {
       a = m_fSeepageCoef;
@@ -221,17 +238,53 @@ int CDamData::GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, f
     d = std::max(0.0f, (m_arrLayers.empty() ? 0 : m_arrLayers.front().m_fXUpTop) + m_fDrainPipePos - xu);
   }
   // A drain beyond the downstream end of the section lies at that end.
-  d = std::min(d, B);
+  d = std::min(d, hi - lo);
   const float dH = H1 - H2;
-  cx1 = 0.5f * (xu + xd);
-  cy1 = ys;
-  A1 = B * H2;
-  if (std::fabs(dH) < 1e-6f || B <= 0) {
-    cx2 = cx1;
-    cy2 = ys;
-    return 1;
+  x1 = {xu, xd};
+  h1 = {H2, H2};
+  x2 = {xu, xu + d, xd};
+  h2 = {dH, a * dH, 0};
+  return 1;
+}
+
+namespace {
+// The diagram of a head polyline hanging under the section line.
+void HeadDiagram(const std::vector<float>& x, const std::vector<float>& h, float ys, float& cx, float& cy, float& A) {
+  cx = cy = A = 0;
+  if (x.size() < 2) return;
+  std::vector<float> px = {x.front()}, py = {ys};
+  for (size_t i = 0; i < x.size(); ++i) {
+    px.push_back(x[i]);
+    py.push_back(ys - h[i]);
   }
-  Diagram({xu, xu, xu + d, xd}, {ys, ys - dH, ys - a * dH, ys}, cx2, cy2, A2);
+  px.push_back(x.back());
+  py.push_back(ys);
+  Diagram(px, py, cx, cy, A);
+  if (std::fabs(A) < 1e-9f) {
+    cx = 0.5f * (x.front() + x.back());
+    cy = ys;
+  }
+}
+}  // namespace
+
+float CDamData::UpliftHeadAt(const std::vector<float>& x, const std::vector<float>& h, float X) {
+  if (x.size() < 2 || X < x.front() - 0.0001f || X > x.back() + 0.0001f) return 0;
+  for (size_t i = 1; i < x.size(); ++i)
+    if (X <= x[i] + 0.0001f) {
+      const float w = x[i] - x[i - 1];
+      return w <= 0.0001f ? h[i - 1] : h[i - 1] + (h[i] - h[i - 1]) * (X - x[i - 1]) / w;
+    }
+  return h.back();
+}
+
+int CDamData::GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, float yu, float xd, float /*yd*/,
+                                       float& cx1, float& cy1, float& A1, float& cx2, float& cy2, float& A2) const {
+  cx1 = cy1 = A1 = cx2 = cy2 = A2 = 0;
+  std::vector<float> x1, h1, x2, h2;
+  if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
+  HeadDiagram(x1, h1, yu, cx1, cy1, A1);
+  cy1 = yu;
+  HeadDiagram(x2, h2, yu, cx2, cy2, A2);
   return 1;
 }
 
@@ -239,23 +292,10 @@ int CDamData::GetUpliftPumped(float fH, float H1, float H2, float xu, float yu, 
                               float& cy1, float& A1, float& cx2, float& cy2, float& A2) const {
   cx1 = cy1 = A1 = cx2 = cy2 = A2 = 0;
   if (!CheckSectionHeight(fH) || std::fabs(fH - m_fDamHeight) > 0.01f) return 0;
-  const float ys = yu;
-  // Drain lines taken in their order along the base and kept on the base.
-  float pos[3] = {m_fMainDrainPos, m_fAuxDrainPos1, m_fAuxDrainPos2};
-  const float lo = std::min(xu, xd), hi = std::max(xu, xd);
-  for (float& p : pos) p = std::clamp(xu + p, lo, hi);
-  std::sort(pos + 1, pos + 3);
-  pos[1] = std::max(pos[1], pos[0]);
-  pos[2] = std::max(pos[2], pos[1]);
-  const float xm = pos[0], xs1 = pos[1], xs2 = pos[2];
-  const float a1 = m_fMainUpliftCoef, a2 = m_fResidualUpliftCoef;
-  if (xm > xu && H1 > 0)
-    Diagram({xu, xu, xm, xm}, {ys, ys - H1, ys - a1 * H1, ys}, cx1, cy1, A1);
-  else
-    cx1 = xu, cy1 = ys;
-  std::vector<float> x = {xm, xm, xs1, xs2, xd, xd}, y = {ys, ys - a1 * H1, ys - a2 * H2, ys - a2 * H2, ys - H2, ys};
-  Diagram(x, y, cx2, cy2, A2);
-  if (std::fabs(A2) < 1e-9f) cx2 = 0.5f * (xm + xd), cy2 = ys;
+  std::vector<float> x1, h1, x2, h2;
+  if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
+  HeadDiagram(x1, h1, yu, cx1, cy1, A1);
+  HeadDiagram(x2, h2, yu, cx2, cy2, A2);
   return 1;
 }
 

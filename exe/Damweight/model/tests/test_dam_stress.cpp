@@ -325,3 +325,29 @@ TEST(DamStressGrid, EveryDepthTakesItsOwnActionTable) {
     EXPECT_NEAR(upstreamSy(c.index), syu, 0.002) << c.depth;
   }
 }
+
+// The horizontal normal stress inside a section follows from the horizontal
+// equilibrium of the body; integrated from the downstream face it must arrive
+// at the upstream face's own value.
+TEST(DamStresses, HorizontalStressMeetsBothFaces) {
+  struct Case {
+    int combination;
+    float depth;
+  } cases[] = {{0, 40}, {0, 60}, {0, 70}, {5, 40}, {5, 70}, {3, 20}, {1, 30}};
+  for (const Case& c : cases) {
+    CDamData d;
+    d.CombineActions(c.combination, c.depth);
+    d.GetZuoYongLi_Sect();
+    float x0, y0, T, m1, m2, Fx, Fy, M, a, b, e;
+    d.GetSectionGeometry(c.depth, x0, y0, T, m1, m2);
+    d.GetZuoYongLiEx(1, c.depth, x0, y0, Fx, Fy, M, a, b, e);
+    float sxu, syu, tu, sxd, syd, td;
+    d.GetEdgeStresses(c.depth, x0, y0, T, m1, m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td);
+    d.PrepareShearGradient(c.depth);
+    float sx, sy, t;
+    d.GetStressField(c.depth, x0, y0, T, m1, -m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td, x0 - T / 2, sx, sy, t);
+    EXPECT_NEAR(sx, sxu, 0.005 * std::max(std::fabs(syu), std::fabs(syd))) << c.combination << " " << c.depth;
+    EXPECT_NEAR(sy, syu, 1e-3);
+    EXPECT_NEAR(t, tu, 1e-3);
+  }
+}
