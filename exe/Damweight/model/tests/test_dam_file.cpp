@@ -154,14 +154,14 @@ void Vary(CDamData& d, float s) {
   d.m_arrDeepSlides = {ds};
 }
 
-struct FileRun : ::testing::Test {
+struct DamFileRun : ::testing::Test {
   suite_test::TempDir dir{"damweight_file"};
   std::string Path(const char* name) const { return dir.File(name); }
 };
 
 }  // namespace
 
-TEST_F(FileRun, WriteReadWriteIsByteIdenticalForBothDataSets) {
+TEST_F(DamFileRun, WriteReadWriteIsByteIdenticalForBothDataSets) {
   CDamItem item;
   item.m_nCode = 1;
   Vary(item.m_ElectricData, 0.0f);
@@ -182,7 +182,7 @@ TEST_F(FileRun, WriteReadWriteIsByteIdenticalForBothDataSets) {
 
 // Every value comes back, also those the older layout left out and so took
 // over from whatever item was held before.
-TEST_F(FileRun, EveryValueComesBack) {
+TEST_F(DamFileRun, EveryValueComesBack) {
   CDamItem item;
   Vary(item.m_ElectricData, 0.0f);
   ASSERT_EQ(item.SaveData(Path("a.QDW")), 1);
@@ -216,7 +216,7 @@ TEST_F(FileRun, EveryValueComesBack) {
 
 // A body of the former layout, without the supplementary line, gives the
 // defaults for the values it lacks, not those of the item held before.
-TEST_F(FileRun, MembersAreResetBeforeReading) {
+TEST_F(DamFileRun, MembersAreResetBeforeReading) {
   CDamItem plain;
   ASSERT_EQ(plain.SaveData(Path("a.QDW")), 1);
   std::string text = suite_test::ReadFile(Path("a.QDW"));
@@ -242,7 +242,7 @@ TEST_F(FileRun, MembersAreResetBeforeReading) {
 
 // Values are read by their commas, so one wider than its nine-character cell
 // reads back whole.
-TEST_F(FileRun, WideCellsReadBackWhole) {
+TEST_F(DamFileRun, WideCellsReadBackWhole) {
   CDamItem item;
   item.m_ElectricData.m_pActionFactors[1] = 1e10f;
   item.m_ElectricData.m_pActionFactors[2] = 0.95f;
@@ -259,7 +259,7 @@ TEST_F(FileRun, WideCellsReadBackWhole) {
   EXPECT_EQ(back.m_ElectricData.m_arrCombinations[0].m_nSwitch[2], 1);
 }
 
-TEST_F(FileRun, OlderSingleBodyFileSetsCodeZeroAndKeepsTheWaterSet) {
+TEST_F(DamFileRun, OlderSingleBodyFileSetsCodeZeroAndKeepsTheWaterSet) {
   CDamData body;
   body.m_fCrestElev = 250;
   FILE* fp = std::fopen(Path("v10.QDW").c_str(), "w");
@@ -278,7 +278,7 @@ TEST_F(FileRun, OlderSingleBodyFileSetsCodeZeroAndKeepsTheWaterSet) {
   EXPECT_FLOAT_EQ(item.m_WaterData.m_fCrestElev, 333);
 }
 
-TEST_F(FileRun, ForeignDamagedAndMissingFilesLeaveTheItemAsItWas) {
+TEST_F(DamFileRun, ForeignDamagedAndMissingFilesLeaveTheItemAsItWas) {
   CDamItem good;
   Vary(good.m_ElectricData, 0);
   ASSERT_EQ(good.SaveData(Path("good.QDW")), 1);
