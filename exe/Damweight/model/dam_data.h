@@ -284,8 +284,20 @@ class CDamData : public CJsBaseData, public CDamDataFields {
                         std::vector<float>& y) const;
   int GetWaterDepths(int side, float& gamma, float& level, float& bottom) const;
   int CheckSectionHeight(float fH, std::string* message = nullptr) const;
+  // The one test of whether a section is the base, for the table's uplift rows
+  // and the uplift diagrams alike.
+  int IsBaseSection(float fH) const { return FloatEqualRel(fH, m_fDamHeight, 4); }
   int GetSectionGeometry(float fH, float& x0, float& y0, float& T, float& m1, float& m2) const;
   static int TransferMoment(float x0, float y0, float x, float y, float Fx, float Fy, float& M);
+  // Adds the resultant of a face pressure range, its moment taken about
+  // (0, ys), to Fx, Fy and M.
+  void AddFaceResultant(int side, int mode, float yUp, float yLow, float pUp, float pLow, float ys, float& Fx,
+                        float& Fy, float& M) const;
+  // The section's ends and the heads of both sides over it, for the uplift.
+  void GetUpliftSection(float fH, float& xu, float& yu, float& xd, float& yd, float& H1, float& H2,
+                        float& gamma) const;
+  // Keeps a note of an action that could not be computed, once.
+  void AddNote(const std::string& note);
   int GetFacePressureResultant(int side, int mode, float yUp, float yLow, float pUp, float pLow, float& x0,
                                float& y0, float& Fx, float& Fy, float& M) const;
 

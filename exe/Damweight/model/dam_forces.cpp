@@ -82,8 +82,9 @@ void CDamData::CombineActions(int combination, float fH) {
   if (sw[4] >= 0 && sw[4] <= 3) m_nWaterCase = sw[4];
   if (sw[5]) {
     m_bUpliftOn = 1;
-    const bool base = FloatEqualRel(fH, m_fDamHeight, 3);
-    if (base && m_bPumpedDrain) {
+    const bool base = IsBaseSection(fH);
+    // The pumped rows need the curtain too, as the diagrams do.
+    if (base && m_bPumpedDrain && m_bCurtainDrain) {
       add(7, 7);
       add(8, 8);
     } else if (base) {
@@ -308,13 +309,8 @@ void CDamData::LookupFacePressures(float elev, float& pUp, float& pDown) const {
 
 float CDamData::UpliftPressureAt(float fH, float X) const {
   if (!m_bUpliftOn || !CheckSectionHeight(fH)) return 0;
-  int layer;
-  float xu, yu, xd, yd;
-  GetSectionEnds(fH, layer, xu, yu, xd, yd);
-  float g0, top0, b0, g1, top1, b1;
-  GetWaterDepths(0, g0, top0, b0);
-  GetWaterDepths(1, g1, top1, b1);
-  const float H1 = std::max(0.0f, top0 - yu), H2 = std::max(0.0f, top1 - yu);
+  float xu, yu, xd, yd, H1, H2, g0;
+  GetUpliftSection(fH, xu, yu, xd, yd, H1, H2, g0);
   std::vector<float> x1, h1, x2, h2;
   if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
   const float f1 = RowFactor(*this, &CDamData::UpliftActionPart1), f2 = RowFactor(*this, &CDamData::UpliftActionPart2);
@@ -399,7 +395,7 @@ void CDamData::PrepareShearGradient(float fH) {
   m_shearGradient = ShearGradient();
   // Close enough that the base's neighbours still count as the base (its
   // uplift diagrams and factors), far enough for float differences.
-  const float delta = 0.005f;
+  const float delta = 2e-5f * (m_fDamHeight + 1);
   const float above = std::max(fH - delta, 0.0f), below = std::min(fH + delta, m_fDamHeight);
   if (!(below > above)) return;
   float A1, B1, C1, A2, B2, C2;

@@ -311,3 +311,28 @@ int CDamData::GetFacePressureResultant(int side, int mode, float yUp, float yLow
   }
   return 1;
 }
+
+void CDamData::AddFaceResultant(int side, int mode, float yUp, float yLow, float pUp, float pLow, float ys, float& Fx,
+                                float& Fy, float& M) const {
+  float rx, ry, fx, fy, m;
+  GetFacePressureResultant(side, mode, yUp, yLow, pUp, pLow, rx, ry, fx, fy, m);
+  TransferMoment(0, ys, rx, ry, fx, fy, m);
+  Fx += fx;
+  Fy += fy;
+  M += m;
+}
+
+void CDamData::GetUpliftSection(float fH, float& xu, float& yu, float& xd, float& yd, float& H1, float& H2,
+                                float& gamma) const {
+  int layer;
+  GetSectionEnds(fH, layer, xu, yu, xd, yd);
+  float top0, bot0, g1, top1, bot1;
+  GetWaterDepths(0, gamma, top0, bot0);
+  GetWaterDepths(1, g1, top1, bot1);
+  H1 = std::max(0.0f, top0 - yu);
+  H2 = std::max(0.0f, top1 - yu);
+}
+
+void CDamData::AddNote(const std::string& note) {
+  if (!note.empty() && std::find(m_notes.begin(), m_notes.end(), note) == m_notes.end()) m_notes.push_back(note);
+}

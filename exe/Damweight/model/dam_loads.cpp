@@ -144,9 +144,7 @@ int CDamData::GetJingShuiYL1(int side, float fH, float& x, float& y, float& Fx, 
   const float low = std::max(ys, bot);
   const float pTop = IcePressure(*this, side);
   const float pLow = pTop + g * (top - low);
-  float rx, ry;
-  GetFacePressureResultant(side, 8, top, low, pTop, pLow, rx, ry, Fx, Fy, M);
-  TransferMoment(0, ys, rx, ry, Fx, Fy, M);
+  AddFaceResultant(side, 8, top, low, pTop, pLow, ys, Fx, Fy, M);
   x = 0;
   y = ys;
   return 1;
@@ -167,13 +165,8 @@ int CDamData::GetYangYaLi_TwoPart(float fH, float& x1, float& y1, float& Fx1, fl
   Zero(x2, y2, Fx2, Fy2, M2);
   if (!CheckSectionHeight(fH)) return 0;
   CalcLayerGeometry();
-  int layer;
-  float xu, yu, xd, yd;
-  GetSectionEnds(fH, layer, xu, yu, xd, yd);
-  float g0, top0, bot0, g1, top1, bot1;
-  GetWaterDepths(0, g0, top0, bot0);
-  GetWaterDepths(1, g1, top1, bot1);
-  const float H1 = std::max(0.0f, top0 - yu), H2 = std::max(0.0f, top1 - yu);
+  float xu, yu, xd, yd, H1, H2, g0;
+  GetUpliftSection(fH, xu, yu, xd, yd, H1, H2, g0);
   float cx1, cy1, A1, cx2, cy2, A2;
   const int r = GetUpliftDiagrams(fH, H1, H2, xu, yu, xd, yd, cx1, cy1, A1, cx2, cy2, A2);
   x1 = cx1;
@@ -187,7 +180,7 @@ int CDamData::GetYangYaLi_TwoPart(float fH, float& x1, float& y1, float& Fx1, fl
 
 int CDamData::GetUpliftDiagrams(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1,
                                 float& cy1, float& A1, float& cx2, float& cy2, float& A2) const {
-  if (FloatEqualRel(fH, m_fDamHeight, 4) && m_bCurtainDrain && m_bPumpedDrain)
+  if (IsBaseSection(fH) && m_bCurtainDrain && m_bPumpedDrain)
     return GetUpliftPumped(fH, H1, H2, xu, yu, xd, yd, cx1, cy1, A1, cx2, cy2, A2);
   return GetUpliftBuoyancySeepage(fH, H1, H2, xu, yu, xd, yd, cx1, cy1, A1, cx2, cy2, A2);
 }
@@ -211,9 +204,8 @@ int CDamData::GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, s
   h2.clear();
   if (!CheckSectionHeight(fH)) return 0;
   const float lo = std::min(xu, xd), hi = std::max(xu, xd);
-  const bool base = FloatEqualRel(fH, m_fDamHeight, 4);
+  const bool base = IsBaseSection(fH);
   if (base && m_bCurtainDrain && m_bPumpedDrain) {
-    if (std::fabs(fH - m_fDamHeight) > 0.01f) return 0;
     // Drain lines taken in their order along the base and kept on the base.
     float pos[3] = {m_fMainDrainPos, m_fAuxDrainPos1, m_fAuxDrainPos2};
     for (float& p : pos) p = std::clamp(xu + p, lo, hi);
@@ -291,7 +283,7 @@ int CDamData::GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, f
 int CDamData::GetUpliftPumped(float fH, float H1, float H2, float xu, float yu, float xd, float /*yd*/, float& cx1,
                               float& cy1, float& A1, float& cx2, float& cy2, float& A2) const {
   cx1 = cy1 = A1 = cx2 = cy2 = A2 = 0;
-  if (!CheckSectionHeight(fH) || std::fabs(fH - m_fDamHeight) > 0.01f) return 0;
+  if (!CheckSectionHeight(fH) || !IsBaseSection(fH)) return 0;
   std::vector<float> x1, h1, x2, h2;
   if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
   HeadDiagram(x1, h1, yu, cx1, cy1, A1);
@@ -368,18 +360,10 @@ int CDamData::GetYuShaYL1(int side, float fH, float& x, float& y, float& Fx, flo
   const float yA = zt, yB = std::max(std::min(zt, zw), low), yC = yB, yD = low;
   const float pA = 0, pB = (yA - yB) * gn * Ka, pC = pB, pD = pC + (yC - yD) * gb * Ka;
   const float qA = 0, qB = -(yA - yB) * gn, qC = qB, qD = -((yA - yB) * gn + (yC - yD) * gb);
-  auto add = [&](int mode, float yu, float yl, float pu, float pl) {
-    float rx, ry, fx, fy, m;
-    GetFacePressureResultant(0, mode, yu, yl, pu, pl, rx, ry, fx, fy, m);
-    TransferMoment(0, ys, rx, ry, fx, fy, m);
-    Fx += fx;
-    Fy += fy;
-    M += m;
-  };
-  add(1, yA, yB, pA, pB);
-  add(1, yC, yD, pC, pD);
-  add(3, yA, yB, qA, qB);
-  add(3, yC, yD, qC, qD);
+  AddFaceResultant(0, 1, yA, yB, pA, pB, ys, Fx, Fy, M);
+  AddFaceResultant(0, 1, yC, yD, pC, pD, ys, Fx, Fy, M);
+  AddFaceResultant(0, 3, yA, yB, qA, qB, ys, Fx, Fy, M);
+  AddFaceResultant(0, 3, yC, yD, qC, qD, ys, Fx, Fy, M);
   return 1;
 }
 
@@ -499,6 +483,10 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
   }
   if (!(Lm > 0)) return refuse("浪压力: 波长必须大于0, 不计浪压力!");
   const double H = zw - (m_fCrestElev - m_fDamHeight);
+  if (!(H > 0)) {
+    h1 = Lm = 0;
+    return refuse("浪压力: 坝前水深必须大于0, 不计浪压力!");
+  }
   const double k = 2 * kPi * H / Lm;
   hz = static_cast<float>((kPi * h1 * h1 / Lm) / std::tanh(k));
   const double twoPiH = 2 * kPi * h1;
@@ -628,8 +616,7 @@ int CDamData::GetLangYL(float fH, float& x, float& y, float& Fx, float& Fy, floa
   GetWaveInputs(V, D, Hm, zw, gw);
   std::string message;
   if (!GetLYL_BLYS(V, D, Hm, zw, h1, Lm, hz, Hcr, &message)) {
-    if (!message.empty() && std::find(m_notes.begin(), m_notes.end(), message) == m_notes.end())
-      m_notes.push_back(message);
+    AddNote(message);
     return 0;
   }
   int n = 0;
@@ -637,14 +624,7 @@ int CDamData::GetLangYL(float fH, float& x, float& y, float& Fx, float& Fy, floa
   const float ys = m_fCrestElev - fH;
   y = ys;
   if (!GetWavePressureFigure(fH, gw, zw, h1, Lm, hz, Hcr, n, py, pp)) return 1;
-  for (int i = 0; i < n; ++i) {
-    float rx, ry, fx, fy, m;
-    GetFacePressureResultant(0, 8, py[i], py[i + 1], pp[i], pp[i + 1], rx, ry, fx, fy, m);
-    TransferMoment(0, ys, rx, ry, fx, fy, m);
-    Fx += fx;
-    Fy += fy;
-    M += m;
-  }
+  for (int i = 0; i < n; ++i) AddFaceResultant(0, 8, py[i], py[i + 1], pp[i], pp[i + 1], ys, Fx, Fy, M);
   return 1;
 }
 

@@ -77,18 +77,10 @@ int CDamData::GetTuYaLi1(int side, float fH, float& x, float& y, float& Fx, floa
   EarthProfile(side, std::max(ysec, zb), ys, sg);
   const float kc = m_fEarthPressureCoef[side] * m_fEarthPressureCorr[side];
   const float sign = side == 0 ? 1.0f : -1.0f;
-  auto add = [&](int mode, float yu, float yl, float pu, float pl) {
-    float rx, ry, fx, fy, m;
-    GetFacePressureResultant(side, mode, yu, yl, pu, pl, rx, ry, fx, fy, m);
-    TransferMoment(0, ysec, rx, ry, fx, fy, m);
-    Fx += fx;
-    Fy += fy;
-    M += m;
-  };
-  add(1, ys[0], ys[1], sign * kc * sg[0], sign * kc * sg[1]);
-  add(3, ys[0], ys[1], -sg[0], -sg[1]);
-  add(1, ys[1], ys[2], sign * kc * sg[1], sign * kc * sg[2]);
-  add(3, ys[1], ys[2], -sg[1], -sg[2]);
+  AddFaceResultant(side, 1, ys[0], ys[1], sign * kc * sg[0], sign * kc * sg[1], ysec, Fx, Fy, M);
+  AddFaceResultant(side, 3, ys[0], ys[1], -sg[0], -sg[1], ysec, Fx, Fy, M);
+  AddFaceResultant(side, 1, ys[1], ys[2], sign * kc * sg[1], sign * kc * sg[2], ysec, Fx, Fy, M);
+  AddFaceResultant(side, 3, ys[1], ys[2], -sg[1], -sg[2], ysec, Fx, Fy, M);
   return 1;
 }
 
@@ -257,14 +249,7 @@ int CDamData::GetDiZhenHZ_DSYL(int /*side*/, float fH, float& x, float& y, float
   std::vector<float> cy, cv;
   int n = 0;
   ClipPolylineAtY(11, py, pv, 0, low, n, cy, cv);
-  for (int i = 0; i + 1 < n; ++i) {
-    float rx, ry, fx, fy, m;
-    GetFacePressureResultant(0, 1, cy[i], cy[i + 1], cv[i], cv[i + 1], rx, ry, fx, fy, m);
-    TransferMoment(0, ys, rx, ry, fx, fy, m);
-    Fx += fx;
-    Fy += fy;
-    M += m;
-  }
+  for (int i = 0; i + 1 < n; ++i) AddFaceResultant(0, 1, cy[i], cy[i + 1], cv[i], cv[i + 1], ys, Fx, Fy, M);
   const float scale = m_fSeismicAccel * m_fSeismicReduction * H0 * gw * HydrodynamicInclinationFactor(zw, zb);
   Fx *= scale;
   Fy *= scale;
@@ -353,8 +338,7 @@ int CDamData::GetDiZhenHZ_DTYL(int /*side*/, float fH, float& x, float& y, float
   const int r = EarthProfile(0, std::max(ysec, zb), ys, sg);
   float Ce = 0, psi1 = 0, th = 0;
   if (!SeismicEarthCoefficient(Ce, psi1, th)) {
-    const std::string note = "地震动土压力: 填土内摩擦角小于地震角, 动土压力系数无实数解, 不计地震动土压力!";
-    if (std::find(m_notes.begin(), m_notes.end(), note) == m_notes.end()) m_notes.push_back(note);
+    AddNote("地震动土压力: 填土内摩擦角小于地震角, 动土压力系数无实数解, 不计地震动土压力!");
     return 0;
   }
   const float red = static_cast<float>(1 - m_fSeismicEarthCoef * (2.0 / 3.0) * m_fSeismicAccel);

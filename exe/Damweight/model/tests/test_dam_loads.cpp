@@ -6,37 +6,11 @@
 #include <cmath>
 
 #include "dam_data.h"
+#include "dam_test_support.h"
 
-namespace {
-
-struct Force {
-  float x = 0, y = 0, Fx = 0, Fy = 0, M = 0;
-  int result = 0;
-  // The moment about another point.
-  float MAbout(float px, float py) const {
-    float m = M;
-    CDamData::TransferMoment(px, py, x, y, Fx, Fy, m);
-    return m;
-  }
-};
-
-Force Act(CDamData& d, DamActionFunc f, float fH) {
-  Force r;
-  r.result = (d.*f)(fH, r.x, r.y, r.Fx, r.Fy, r.M);
-  return r;
-}
-
-CDamData Dam() {
-  CDamData d;
-  d.CalcLayerGeometry();
-  d.m_nWaterCase = 0;
-  return d;
-}
-
-#define EXPECT_REL(actual, expected)                                                 \
-  EXPECT_NEAR((actual), (expected), std::fabs(static_cast<double>(expected)) * 1e-3 + 1e-4)
-
-}  // namespace
+using dam_test::Act;
+using dam_test::Dam;
+using dam_test::Force;
 
 TEST(DamProfile, FacesAndSectionEnds) {
   CDamData d = Dam();
@@ -321,16 +295,16 @@ TEST(DamWaves, DeepWaterPressureOnTheUpstreamFace) {
 TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
   struct Case {
     int site;
-    float V, D, Hm;
+    float V, D, Hm, zw;
     const char* words;
-  } cases[] = {{1, 50, 5000, 70, "过陡"}, {0, 0, 5000, 70, "大于0"}, {0, 50, 0, 70, "大于0"},
-               {0, 50, 5000, 0, "大于0"}, {0, -5, 5000, 70, "大于0"}};
+  } cases[] = {{1, 50, 5000, 70, 100, "过陡"},  {0, 0, 5000, 70, 100, "大于0"}, {0, 50, 0, 70, 100, "大于0"},
+               {0, 50, 5000, 0, 100, "大于0"}, {0, -5, 5000, 70, 100, "大于0"}, {0, 50, 5000, 70, 45, "坝前水深"}};
   for (const Case& c : cases) {
     CDamData d = Dam();
     d.m_nDamSite = c.site;
     float h1 = -1, Lm = -1, hz = -1, Hcr = -1;
     std::string msg;
-    EXPECT_EQ(d.GetLYL_BLYS(c.V, c.D, c.Hm, 100, h1, Lm, hz, Hcr, &msg), 0) << c.site << " " << c.V;
+    EXPECT_EQ(d.GetLYL_BLYS(c.V, c.D, c.Hm, c.zw, h1, Lm, hz, Hcr, &msg), 0) << c.site << " " << c.V;
     EXPECT_NE(msg.find(c.words), std::string::npos) << msg;
     EXPECT_FALSE(std::isnan(h1) || std::isnan(Lm) || std::isnan(hz) || std::isnan(Hcr));
     EXPECT_FLOAT_EQ(h1, 0);
@@ -338,6 +312,7 @@ TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
     d.m_fWindSpeed = c.V;
     d.m_fFetch[0] = c.D;
     d.m_fFetchDepth[0] = c.Hm;
+    d.m_fWaterLevel[0][0] = c.zw;
     const Force w = Act(d, &CDamData::GetLangYL, 70);
     EXPECT_FLOAT_EQ(w.Fx, 0);
     ASSERT_EQ(d.m_notes.size(), 1u);

@@ -4,39 +4,18 @@
 #include <cmath>
 
 #include "dam_data.h"
+#include "dam_test_support.h"
+
+using dam_test::Act;
+using dam_test::Dam;
+using dam_test::Force;
 
 namespace {
-
-struct Force {
-  float x = 0, y = 0, Fx = 0, Fy = 0, M = 0;
-  int result = 0;
-  float MAbout(float px, float py) const {
-    float m = M;
-    CDamData::TransferMoment(px, py, x, y, Fx, Fy, m);
-    return m;
-  }
-};
-
-Force Act(CDamData& d, DamActionFunc f, float fH) {
-  Force r;
-  r.result = (d.*f)(fH, r.x, r.y, r.Fx, r.Fy, r.M);
-  return r;
-}
-
-CDamData Dam() {
-  CDamData d;
-  d.CalcLayerGeometry();
-  d.m_nWaterCase = 0;
-  return d;
-}
 
 void VerticalUpstreamFace(CDamData& d) {
   for (CDamLayer& l : d.m_arrLayers) l.m_fSlopeUp = 0;
   d.CalcLayerGeometry();
 }
-
-#define EXPECT_REL(actual, expected)                                                 \
-  EXPECT_NEAR((actual), (expected), std::fabs(static_cast<double>(expected)) * 1e-3 + 1e-4)
 
 }  // namespace
 

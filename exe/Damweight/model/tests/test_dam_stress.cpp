@@ -7,13 +7,11 @@
 #include <sstream>
 
 #include "dam_data.h"
+#include "dam_test_support.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
 
 namespace {
-
-#define EXPECT_REL(actual, expected)                                                 \
-  EXPECT_NEAR((actual), (expected), std::fabs(static_cast<double>(expected)) * 1e-3 + 1e-4)
 
 struct Totals {
   float x0 = 0, y0 = 0, Fx = 0, Fy = 0, M = 0, FxR = 0, FyR = 0, MR = 0;
@@ -52,7 +50,7 @@ TEST(DamActionTable, RowsOfTheDefaultCombinations) {
   }
   EXPECT_EQ(PadActionName("坝体自重").size(), 12u + 11u);  // 8 bytes stored, 11 blanks
   // The section decides the uplift rows' factors: base, base with pumping, inside the dam.
-  d.m_bPumpedDrain = 1;
+  d.m_bCurtainDrain = d.m_bPumpedDrain = 1;
   d.CombineActions(0, 70);
   EXPECT_EQ(d.m_pActions[5].m_strName, PadActionName("扬压力(主排水孔前)"));
   EXPECT_FLOAT_EQ(d.m_pActions[6].m_fFactor, 1.2f);
@@ -67,6 +65,36 @@ TEST(DamActionTable, RowsOfTheDefaultCombinations) {
   d.CombineActions(4, 70);
   EXPECT_FLOAT_EQ(d.m_fWindSpeed, 50);
   EXPECT_EQ(d.m_nWaterCase, 2);
+}
+
+// One test says whether a section is the base, for the table's rows and for
+// the uplift diagrams alike, so a section just above the base is inside the
+// dam for both.
+TEST(DamActionTable, OneBaseTestForRowsAndDiagrams) {
+  struct Case {
+    float fH;
+    int curtain, pumped;
+    const char* name;
+    int factor;
+    float part1;  // unfactored first uplift part
+  } cases[] = {
+      {70, 1, 1, "扬压力(主排水孔前)", 7, 1500},
+      {69.999f, 1, 1, "扬压力(主排水孔前)", 7, 1500},
+      {69.95f, 1, 1, "扬压力(浮托力)", 9, 10.0f * 24.95f * (84 - 0.05f * 1.2f)},
+      {70, 0, 1, "扬压力(浮托力)", 5, 21000},  // pumping without a curtain: the plain base diagrams
+  };
+  for (const Case& c : cases) {
+    CDamData d;
+    d.m_bCurtainDrain = c.curtain;
+    d.m_bPumpedDrain = c.pumped;
+    d.m_pActionFactors[c.factor] = 1.33f;
+    d.CombineActions(0, c.fH);
+    EXPECT_EQ(d.m_pActions[5].m_strName, PadActionName(c.name)) << c.fH;
+    EXPECT_FLOAT_EQ(d.m_pActions[5].m_fFactor, 1.33f) << c.fH;
+    float x, y, Fx, Fy, M;
+    d.UpliftActionPart1(c.fH, x, y, Fx, Fy, M);
+    EXPECT_NEAR(Fy, c.part1, c.part1 * 2e-3) << c.fH;
+  }
 }
 
 TEST(DamSectionTotals, NormalPoolAtTheBase) {
