@@ -1,0 +1,441 @@
+// The gravity dam item: one dam cross-section's input held twice, once for
+// the electric-power design code and once for the water-resources code, with
+// the loads that act on any horizontal section of the dam and the stresses
+// inside it. Builds without Qt.
+//
+// Coordinates: x horizontal in m, 0 at the upstream end of the crest, positive
+// downstream; y the elevation. A section is named by its depth fH below the
+// crest. Loads per metre of dam: Fx positive downstream, Fy positive upward,
+// moments counter-clockwise positive.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/jsbasedata.h"
+
+class CRTF;
+class CBase_SGT;
+class CDamData;
+
+// ---- free helpers shared by the load routines --------------------------------
+
+int FloatEqualRel(float a, float b, int digits);
+int FindInterval(int n, const float* a, float v, int& interval, float& offset);
+int GetPolylineXAtY(int n, const float* a, const float* b, float v, float& out);
+int ClipPolylineAtY(int n, const float* y, const float* v, int part, float cut, int& outCount,
+                    std::vector<float>& outY, std::vector<float>& outV);
+int Interpolate2D(int n, int k, const float* axis1, const float* axis2, const float* table, float a1, float a2,
+                  float& out);
+
+// ---- records -----------------------------------------------------------------
+
+struct CDamLayer {
+  float m_fThick = 5.0f, m_fSlopeUp = 0.0f, m_fSlopeDown = 0.0f;
+  float m_fXUpTop = 0, m_fXDownTop = 0, m_fXUpBottom = 0, m_fXDownBottom = 0;
+  float m_fYUpTop = 0, m_fYDownTop = 0, m_fYUpBottom = 0, m_fYDownBottom = 0;
+  CDamLayer() = default;
+  CDamLayer(float t, float up, float down) : m_fThick(t), m_fSlopeUp(up), m_fSlopeDown(down) {}
+  virtual ~CDamLayer() = default;
+  CDamLayer(const CDamLayer&) = default;
+  CDamLayer& operator=(const CDamLayer&) = default;
+  void Assign(CDamLayer other) { *this = other; }
+  int Write(FILE* fp) const;
+  int Read(const char* line);
+};
+
+struct CDamEquipment {
+  float m_fWeight = 0, m_fX = 0, m_fY = 0;
+  float m_fXAbs = 0, m_fElev = 0;
+  float m_fAlpha = 0, m_fSeismicForce = 0;  // calculation state of the inertia forces
+  virtual ~CDamEquipment() = default;
+  CDamEquipment() = default;
+  CDamEquipment(const CDamEquipment&) = default;
+  CDamEquipment& operator=(const CDamEquipment&) = default;
+  int Write(FILE* fp) const;
+  int Read(const char* line);
+  // The weight's arrow in the calculation sketch: arrow length p (m), scale s
+  // (drawing units per m), sketch origin x0, y0 (m).
+  void Draw(CBase_SGT* canvas, float p, float s, float x0, float y0) const;
+};
+
+struct CDamExtraLoad {
+  int m_nKind = 0;
+  float m_fAngle = 90.0f, m_fQ1 = 0, m_fQ2 = 0, m_fX1 = 0, m_fY1 = 0, m_fX2 = 0, m_fY2 = 0;
+  float m_fX1Abs = 0, m_fX2Abs = 0, m_fElev1 = 0, m_fElev2 = 0;
+  virtual ~CDamExtraLoad() = default;
+  CDamExtraLoad() = default;
+  CDamExtraLoad(const CDamExtraLoad&) = default;
+  CDamExtraLoad& operator=(const CDamExtraLoad&) = default;
+  int Write(FILE* fp) const;
+  int Read(const char* line);
+  // The load's arrows in the calculation sketch, as the equipment's.
+  void Draw(CBase_SGT* canvas, float p, float s, float x0, float y0) const;
+};
+
+struct CDamLoadCombination {
+  int m_nSwitch[13] = {};
+  float m_fCheckCoef[6] = {1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.2f};
+  std::string m_szName = "荷载组合";
+  float m_fPsi = 1.0f;
+  int m_nCheck[9] = {};
+  virtual ~CDamLoadCombination() = default;
+  CDamLoadCombination() = default;
+  CDamLoadCombination(const CDamLoadCombination&) = default;
+  CDamLoadCombination& operator=(const CDamLoadCombination&) = default;
+  // Default combination `kind` (0..5) of code 0 (electric-power) or 1 (water-resources).
+  void SetDefault(int kind, int code);
+  int Write(FILE* fp) const;
+  // The four lines of a combination, each as read.
+  int Read(const char* l1, const char* l2, const char* l3, const char* l4);
+};
+
+struct CDamDeepSlideSurface {
+  std::string m_szName = "深层抗滑";
+  float m_fDist[2] = {}, m_fAngle[2] = {}, m_fFriction[2] = {}, m_fCohesion[2] = {};
+  float m_fUpliftReduce[6] = {};
+  float m_fThrustAngle = 0, m_fGamma = 0, m_fUpliftFactor = 1.0f, m_fWeightFactor = 1.0f;
+  virtual ~CDamDeepSlideSurface() = default;
+  CDamDeepSlideSurface() = default;
+  CDamDeepSlideSurface(const CDamDeepSlideSurface&) = default;
+  CDamDeepSlideSurface& operator=(const CDamDeepSlideSurface&) = default;
+  int Check(std::string& message) const;
+  int Write(FILE* fp) const;
+  int Read(const char* const lines[5]);
+};
+
+// ---- the action table --------------------------------------------------------
+
+using DamActionFunc = int (CDamData::*)(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+
+struct CDamForce {
+  std::string m_strName;
+  DamActionFunc m_pFunc = nullptr;
+  float x = 0, y = 0, Fx = 0, Fy = 0, M = 0, fH = 0, m_fFactor = 1.0f;
+  void MoveRefPoint(float nx, float ny) {
+    M = M + (ny - y) * Fx - (nx - x) * Fy;
+    x = nx;
+    y = ny;
+  }
+  void ApplyFactor() {
+    Fx *= m_fFactor;
+    Fy *= m_fFactor;
+    M *= m_fFactor;
+  }
+};
+
+// The 20 actions in their table order.
+extern const DamActionFunc G_ActionForceFuncs[20];
+extern const char* const G_strActionNames[20];
+extern const char* const G_strCheckKindNames[9];
+extern const char* const G_strCalcNames[2];
+extern const char* const G_strWaterCaseNames[4];
+extern const char* const G_strWindOptionNames[3];
+
+// A name padded with blanks to `bytes` bytes of the stored code page (GBK: two
+// bytes a Chinese character), so the force tables keep their columns.
+std::string PadActionName(const char* name, int bytes = 19);
+
+// ---- one data set ------------------------------------------------------------
+
+// Every value of a data set, input and calculation state, so that a copy
+// takes them all at once.
+struct CDamDataFields {
+  // basic
+  int m_nCode = 0;
+  int m_nDamGrade = 0, m_nSafetyClass = 0, m_nDamType = 0;
+  float m_fCrestWidth = 5.0f, m_fCrestElev = 120.0f;
+  int m_nSpare = 0;
+  float m_fDamHeight = 70.0f, m_fGravityAccel = 9.8f;
+  std::vector<CDamLayer> m_arrLayers;
+  // water
+  float m_fWaterLevel[4][2] = {};
+  float m_fWaterGamma[4] = {};
+  int m_nWaterCase = 0;
+  // equipment and additional loads
+  std::vector<CDamEquipment> m_arrEquipment;
+  int m_bEquipmentUnfavourable = 0;
+  std::vector<CDamExtraLoad> m_arrExtraLoads;
+  // uplift
+  int m_bCurtainDrain = 0, m_bPumpedDrain = 0, m_bDrainPipe = 0;
+  float m_fDrainPipePos = 2.0f, m_fMainDrainPos = 5.0f, m_fAuxDrainPos1 = 20.0f, m_fAuxDrainPos2 = 30.0f;
+  float m_fSeepageCoef = 0.25f, m_fMainUpliftCoef = 0.2f, m_fResidualUpliftCoef = 0.5f, m_fPipeSeepageCoef = 0.2f;
+  // silt
+  int m_bSilt = 1;
+  float m_fSiltTopElev = 60.0f, m_fSiltGammaBuoyant = 6.5f, m_fSiltGamma = 16.5f, m_fSiltPhi = 15.0f,
+        m_fSiltThickness = 5.0f;
+  // waves
+  int m_bWave = 1, m_nDamSite = 0;
+  float m_fWindSpeed50 = 50.0f, m_fWindSpeedMean = 40.0f, m_fWindSpeed = 40.0f;
+  float m_fFetch[4] = {}, m_fFetchDepth[4] = {};
+  float m_fBottomSlope = 0.0f;
+  // ice
+  int m_nIceKind = 0;
+  float m_fIceThickness = 0.6f, m_fStaticIcePressure = 180.0f, m_fIceGamma = 9.0f, m_fIceFloeSpeed = 0.5f,
+        m_fIceFloeThickness = 0.5f, m_fIceFloeArea = 0.16f, m_fIceStrength = 0.3f, m_fIceActionLength = 1.0f;
+  int m_nIceSpare = 0;
+  // fills
+  int m_bFill[2] = {1, 1};
+  float m_fFillTopElev[2] = {55, 55}, m_fFillThickness[2] = {5, 5}, m_fFillGamma[2] = {20, 20},
+        m_fFillGammaBuoyant[2] = {10, 10};
+  int m_nEarthPressureKind[2] = {2, 2};
+  float m_fFillDelta[2] = {10, 10}, m_fFillPhi[2] = {10, 10}, m_fEarthPressureCoef[2] = {1, 1},
+        m_fEarthPressureCorr[2] = {1, 1};
+  int m_nFillPermeable[2] = {1, 1}, m_nAtRestMethod[2] = {0, 0};
+  float m_fPoisson[2] = {0.3f, 0.2f}, m_fEffectivePhi[2] = {30, 30}, m_fAtRestCoef[2] = {0, 0};
+  // earthquake
+  int m_bSeismic = 1, m_nIntensity = 0;
+  float m_fSeismicAccel = 0.1f, m_fSeismicReduction = 0.25f, m_fSeismicLayerThickness = 5.0f;
+  int m_nSeismicMaxLayers = 25;
+  float m_fSeismicEarthCoef = 0.25f, m_fSeismicEarthCorr = 1.0f;
+  int m_nDownSeismicEarth = 0;
+  float m_fSeismicSpare = 7.0f;
+  // materials
+  float m_fConcreteGamma = 24.0f, m_fConcreteTensile = 2.01f, m_fConcreteCompressive = 20.1f;
+  float m_fJointFriction = 1.0f, m_fJointCohesion = 1.0f, m_fBaseFriction = 1.25f, m_fBaseCohesion = 1.05f;
+  float m_fRockFriction = 1.35f, m_fRockCohesion = 1.75f, m_fRockCompressive = 120.0f;
+  float m_fMatFactorFriction[4] = {}, m_fMatFactorCohesion[4] = {};
+  float m_fMatFactorConcreteCompressive = 1.5f, m_fMatFactorConcreteTensile = 1.6f, m_fMatFactorRockCompressive = 1.8f;
+  float m_fSeismicIncrease[9] = {};
+  // factors and checks
+  float m_pActionFactors[17] = {};
+  std::string m_pActionFactorNames[17];
+  float m_fStructCoef[6] = {};
+  float m_fImportance = 1.1f;
+  std::vector<float> m_arrCheckSections[9];
+  std::vector<CDamLoadCombination> m_arrCombinations;
+  std::vector<CDamDeepSlideSurface> m_arrDeepSlides;
+  // stress grid
+  float m_fGridWidth = 20.0f, m_fGridHeight = 20.0f;
+  int m_nGridMaxRows = 50, m_bDrawGrid = 1, m_bLabelStress = 1, m_bDrawContours = 1;
+  float m_fContourStep = 100.0f;
+
+  // ---- calculation state (never stored)
+  int m_bWeightOn = 0, m_bEquipmentOn = 0, m_bExtraLoadOn = 0, m_bHydrostaticOn = 0, m_bUpliftOn = 0,
+      m_bSiltOn = 0, m_bWaveOn = 0, m_bIceOn = 0, m_bEarthOn = 0, m_bSeismicInertiaOn = 0, m_bHydrodynamicOn = 0,
+      m_bSeismicEarthOn = 0;
+  CDamForce m_pActions[22];
+  int m_nActions = 0;
+  int m_nFirstSeismicAction = -1;
+  std::string m_strMarks[3];
+  CRTF* m_pReport = nullptr;
+  // Notes of the last section evaluation: actions that could not be computed
+  // (a wave refused), for the book.
+  std::vector<std::string> m_notes;
+
+  // figures of the faces, of the combination last prepared
+  float m_HydroFigY[2][2] = {}, m_HydroFigP[2][2] = {};
+  float m_SiltFigY[2][3] = {}, m_SiltFigPx[2][3] = {}, m_SiltFigPy[2][3] = {};
+  float m_WaveFigY[4] = {}, m_WaveFigP[4] = {};
+  float m_EarthFigY[2][3] = {}, m_EarthFigPx[2][3] = {}, m_EarthFigPy[2][3] = {};
+  float m_HydroDynFigY[11] = {}, m_HydroDynFigP[11] = {};
+  float m_SeismicEarthFigY[2][3] = {}, m_SeismicEarthFigPx[2][3] = {}, m_SeismicEarthFigPy[2][3] = {};
+  // The change with elevation of the shear across the current section, for
+  // the horizontal normal stress inside it: the shear's polynomial in x has
+  // the derivatives dA + dB x + dC x² (kPa/m).
+  struct ShearGradient {
+    int valid = 0;
+    float fH = 0, dA = 0, dB = 0, dC = 0;
+  } m_shearGradient;
+  // results of the inertia forces
+  int m_nSeismicSlices = 0;
+  std::vector<float> m_pSliceElev, m_pSliceAlpha, m_pSliceWeight, m_pSliceForce;
+
+};
+
+class CDamData : public CJsBaseData, public CDamDataFields {
+ public:
+  CDamData();
+  CDamData(const CDamData& other);
+  CDamData& operator=(const CDamData& other);
+  ~CDamData() override = default;
+
+  void SetDefault();
+  int SetFileName(CString name) override;
+
+  // Data file body.
+  int SaveToFile(FILE* fp) const;
+  // 1 when the whole body was read; 0 with the reason in `error` when a line is
+  // missing or cannot be read. Every member is reset to its default first.
+  int LoadFromFile(FILE* fp, std::string* error = nullptr);
+
+  // The whole calculation of the data set: the input check (a failure is shown
+  // in a warning box and nothing is written), then the calculation book
+  // "<work path><name>_JG.RTF" with the checks. The result of the checks.
+  int Calculate();
+  // The echo of the input in the book.
+  virtual void WriteInputReport(int& indent);
+  // The checks of every selected check kind into the book; 1 when they ran.
+  virtual int CheckDriver(int& indent);
+
+  // Input check of a calculation: layers, water levels, silt, check sections
+  // and the stress grid. 1 with an empty text, else 0 and the first failure.
+  int CheckInput(std::string& message);
+
+  // ---- geometry
+  int CalcLayerGeometry();
+  int CheckLayers(std::string& message) const;
+  void SumLayerHeights();
+  void FitLayersToHeight();
+  int GetFacePolyline(int face, int& count, std::vector<float>& x, std::vector<float>& y) const;
+  int GetSectionEnds(float fH, int& layer, float& xu, float& yu, float& xd, float& yd) const;
+  int GetProfileBetween(int face, float upper, float lower, int& count, std::vector<float>& x,
+                        std::vector<float>& y) const;
+  int GetWaterDepths(int side, float& gamma, float& level, float& bottom) const;
+  int CheckSectionHeight(float fH, std::string* message = nullptr) const;
+  // The one test of whether a section is the base, for the table's uplift rows
+  // and the uplift diagrams alike.
+  int IsBaseSection(float fH) const { return FloatEqualRel(fH, m_fDamHeight, 4); }
+  int GetSectionGeometry(float fH, float& x0, float& y0, float& T, float& m1, float& m2) const;
+  static int TransferMoment(float x0, float y0, float x, float y, float Fx, float Fy, float& M);
+  // Adds the resultant of a face pressure range, its moment taken about
+  // (0, ys), to Fx, Fy and M.
+  void AddFaceResultant(int side, int mode, float yUp, float yLow, float pUp, float pLow, float ys, float& Fx,
+                        float& Fy, float& M) const;
+  // The section's ends and the heads of both sides over it, for the uplift.
+  void GetUpliftSection(float fH, float& xu, float& yu, float& xd, float& yd, float& H1, float& H2,
+                        float& gamma) const;
+  // Keeps a note of an action that could not be computed, once.
+  void AddNote(const std::string& note);
+  int GetFacePressureResultant(int side, int mode, float yUp, float yLow, float pUp, float pLow, float& x0,
+                               float& y0, float& Fx, float& Fy, float& M) const;
+
+  // ---- sketch
+  // The four water conditions' levels on both sides: lines from the faces out
+  // to xL and xR (m), marks sized by the base width B, at sd drawing units per m.
+  void DrawWaterLevels(CBase_SGT* canvas, float xL, float xR, float baseElev, float B, float sd) const;
+  // A water-level mark with its apex at the line's end (drawing units).
+  static void DrawLevelMark(CBase_SGT* canvas, float x, float y, float s, float elev, int side);
+
+  // ---- input routines of the pages
+  void LookupStaticIcePressure();
+  void SetSafetyClassByGrade();
+  void SetImportanceFactorByClass();
+  void SetSeismicAccelByIntensity();
+  void CalcAtRestEarthPressureCoef();
+
+  // ---- actions (section action protocol)
+  int GetSelfWeightForce(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int GetEquipmentForce(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int GetExtraLoadForce(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int HydrostaticActionUp(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int HydrostaticActionDown(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int UpliftActionPart1(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int UpliftActionPart2(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int SiltAction(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int GetLangYL(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int GetBingYL_J(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int GetBingYL_D(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int EarthActionUp(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int EarthActionDown(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int GetDiZhenHZ_GXL(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int HydrodynamicActionUp(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int HydrodynamicActionDown(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int SeismicEarthActionUp(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int SeismicEarthActionDown(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+
+  // ---- pieces of the loads
+  int GetJingShuiYL_Sect();
+  int GetJingShuiYL1(int side, float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int GetYangYaLi_TwoPart(float fH, float& x1, float& y1, float& Fx1, float& Fy1, float& M1, float& x2, float& y2,
+                          float& Fx2, float& Fy2, float& M2);
+  int GetUpliftDiagrams(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1, float& cy1,
+                        float& A1, float& cx2, float& cy2, float& A2) const;
+  // The heads (m) of the two uplift parts along the section, as polylines in x:
+  // buoyancy and seepage, or at a pumped base the main and residual uplift.
+  int GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
+                     std::vector<float>& x2, std::vector<float>& h2) const;
+  static float UpliftHeadAt(const std::vector<float>& x, const std::vector<float>& h, float X);
+  // The uplift pressure (kPa, with the rows' factors) at abscissa X of the
+  // section at depth fH; 0 when uplift does not act.
+  float UpliftPressureAt(float fH, float X) const;
+  int GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1,
+                               float& cy1, float& A1, float& cx2, float& cy2, float& A2) const;
+  int GetUpliftPumped(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1, float& cy1,
+                      float& A1, float& cx2, float& cy2, float& A2) const;
+  int GetSiltData(int side, float& gb, float& gn, float& phi, float& zt, float& zb) const;
+  int GetYuShaYL_Sect();
+  int GetYuShaYL1(int side, float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int GetWaveInputs(float& V, float& D, float& Hm, float& zw, float& gw) const;
+  // Wave parameters; 0 with a message when the inputs are not positive, the
+  // wave length cannot be found or the wave is too steep to be computed.
+  int GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float& Lm, float& hz, float& Hcr,
+                  std::string* message = nullptr) const;
+  int WaveHeightRatio(float P, float ratio, float& out) const;
+  int SolveMeanWaveHeight(float P, float Hm, float hp, float& hm) const;
+  int WaveLengthFromPeriod(float T, float d, float& L) const;
+  double WaveDispersionResidual(double T, double d, double L) const;
+  int BreakingWaveCoefficient(float& K) const;
+  int GetWavePressureFigure(float fH, float gw, float zw, float h1, float Lm, float hz, float Hcr, int& n,
+                            std::vector<float>& y, std::vector<float>& p) const;
+  int GetLangYL_Sect();
+  int GetFillData(int side, float& gamma, float& K, float& delta, float& phi, float& zt, float& zb) const;
+  int EarthProfile(int side, float yLow, float ys[3], float sigma[3]) const;
+  int GetTuYaLi_Sect();
+  int GetTuYaLi1(int side, float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  int SetDiZhenHZ_ai();
+  float HydrodynamicInclinationFactor(float zw, float zb) const;
+  int GetDiZhenHZ_DSYL_Sect();
+  int GetDiZhenHZ_DSYL(int side, float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+  // Dynamic earth-pressure coefficient C_e of the upstream fill; 0 when it has no real value.
+  int SeismicEarthCoefficient(float& Ce, float& psi1, float& thetaE) const;
+  int GetDiZhenHZ_DTYL_Sect();
+  int GetDiZhenHZ_DTYL(int side, float fH, float& x, float& y, float& Fx, float& Fy, float& M);
+
+  // ---- combinations and section forces
+  void CombineActions(int combination, float fH);
+  void ClearCheckResult(int kind);
+  int CountSelectedCombinations(int kind) const;
+  int CheckCombinationsSelected(int indent, int kind);
+  void WriteForceTable(int indent);
+  void SetReportIndent(int n);
+  int GetZuoYongLi_Sect();
+  int GetZuoYongLiEx(int applyFactors, float fH, float& x0, float& y0, float& Fx, float& Fy, float& M, float& FxR,
+                     float& FyR, float& MR);
+
+  // ---- stresses
+  void LookupFacePressures(float elev, float& pUp, float& pDown) const;
+  int GetEdgeStresses(float fH, float x0, float y0, float T, float m1, float m2, float SH, float SV, float SM,
+                      float& sxu, float& syu, float& tu, float& sxd, float& syd, float& td) const;
+  int GetStressField(float fH, float x0, float y0, float T, float m1, float m2neg, float SH, float SV, float SM,
+                     float sxu, float syu, float tu, float sxd, float syd, float td, float x, float& sx, float& sy,
+                     float& t) const;
+  // The shear across the section at depth fH as A + B x + C x² in x from the
+  // dam's origin, from the current action table; 0 outside the dam.
+  int GetShearPolynomial(float fH, float& A, float& B, float& C);
+  // Fills m_shearGradient for the section at depth fH of the current table.
+  void PrepareShearGradient(float fH);
+  int GetStressGridDepths(std::vector<float>& depths) const;
+  int GetStressGridAbscissae(float depth, std::vector<float>& xs) const;
+  static void GetPrincipalStresses(float sx, float sy, float t, float& s1, float& s2, float& alpha);
+  // The stress tables into the open book (when there is one) and the stress-grid
+  // file "<work path><name>_ylyt.txt". 1; 0 when the grid file cannot be written.
+  int JiSuan_BaTiYingLi(int indent);
+  std::string StressGridFileName() const;
+
+};
+
+class CDamDataWaterCode : public CDamData {
+ public:
+  CDamDataWaterCode();
+  // The other code's data copied in keep this set's code.
+  using CDamData::operator=;
+};
+
+class CDamItem : public CJsBaseData {
+ public:
+  CDamItem();
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+  int LoadData(const std::string& path) { return LoadData(const_cast<char*>(path.c_str())); }
+  int SaveData(const std::string& path) { return SaveData(const_cast<char*>(path.c_str())); }
+  CDamData& Current() { return m_nCode == 1 ? static_cast<CDamData&>(m_WaterData) : m_ElectricData; }
+
+  int m_nCode = 0;
+  CDamData m_ElectricData;
+  CDamDataWaterCode m_WaterData;
+  // Why the last read failed, in the system's words.
+  std::string m_strLastError;
+};

@@ -1,0 +1,650 @@
+// The action table of a load combination, the section totals, the stresses on
+// horizontal sections and the stress-grid file.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+
+#include "dam_data.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+}
+
+// ---- input check ---------------------------------------------------------------------
+
+int CDamData::CheckInput(std::string& message) {
+  message.clear();
+  if (!CheckLayers(message)) return 0;
+  CalcLayerGeometry();
+  auto fail = [&](const char* text) {
+    message = text;
+    return 0;
+  };
+  for (const CDamLayer& l : m_arrLayers)
+    if (!(l.m_fThick >= 0)) return fail("坝体分层厚度不能是负值!");
+  if (!(m_fGridHeight > 0)) return fail("应力计算的网格高度必须大于0!");
+  if (!(m_fGridWidth > 0)) return fail("应力计算的网格宽度必须大于0!");
+  if (m_nGridMaxRows < 1 || m_nGridMaxRows > 1000) return fail("应力计算的最大网格行数必须在1和1000之间!");
+  if (m_bSeismic) {
+    if (!(m_fSeismicLayerThickness > 0)) return fail("计算动态分布系数的分层厚度必须大于0!");
+    if (m_nSeismicMaxLayers < 1 || m_nSeismicMaxLayers > 1000)
+      return fail("计算动态分布系数的最大分层数必须在1和1000之间!");
+  }
+  if (m_bSilt && !(m_fSiltThickness >= 0)) return fail("淤沙厚度不能是负值!");
+  for (int k = 0; k < 9; ++k)
+    for (float d : m_arrCheckSections[k])
+      if (!CheckSectionHeight(d)) return fail("计算截面的深度必须在0和坝体高度之间!");
+  return 1;
+}
+
+// ---- action table --------------------------------------------------------------------
+
+void CDamData::CombineActions(int combination, float fH) {
+  m_nActions = 0;
+  m_bWeightOn = m_bEquipmentOn = m_bExtraLoadOn = m_bHydrostaticOn = m_bUpliftOn = m_bSiltOn = m_bWaveOn =
+      m_bIceOn = m_bEarthOn = m_bSeismicInertiaOn = m_bHydrodynamicOn = m_bSeismicEarthOn = 0;
+  m_nFirstSeismicAction = -1;
+  for (CDamForce& f : m_pActions) f = CDamForce();
+  if (combination < 0 || combination >= static_cast<int>(m_arrCombinations.size())) {
+    m_nActions = 2;
+    return;
+  }
+  const int* sw = m_arrCombinations[static_cast<size_t>(combination)].m_nSwitch;
+  int n = 0;
+  auto add = [&](int action, int factor) {
+    if (n >= 20) return;
+    CDamForce& f = m_pActions[n++];
+    f.m_strName = PadActionName(G_strActionNames[action]);
+    f.m_pFunc = G_ActionForceFuncs[action];
+    f.m_fFactor = m_pActionFactors[factor];
+  };
+  if (sw[0] == 1) {
+    add(0, 0);
+    m_bWeightOn = 1;
+  }
+  if (sw[1] == 1) {
+    add(1, m_bEquipmentUnfavourable == 1 ? 1 : 2);
+    m_bEquipmentOn = 1;
+  }
+  if (sw[2] == 1) {
+    add(2, 3);
+    m_bExtraLoadOn = 1;
+  }
+  if (sw[3]) {
+    add(3, 4);
+    add(4, 4);
+    m_bHydrostaticOn = 1;
+  }
+  if (sw[4] >= 0 && sw[4] <= 3) m_nWaterCase = sw[4];
+  if (sw[5]) {
+    m_bUpliftOn = 1;
+    const bool base = IsBaseSection(fH);
+    // The pumped rows need the curtain too, as the diagrams do.
+    if (base && m_bPumpedDrain && m_bCurtainDrain) {
+      add(7, 7);
+      add(8, 8);
+    } else if (base) {
+      add(5, 5);
+      add(6, 6);
+    } else {
+      add(5, 9);
+      add(6, 10);
+    }
+  }
+  if (sw[6]) {
+    add(9, 11);
+    m_bSiltOn = 1;
+  }
+  if (sw[7]) {
+    add(10, 12);
+    m_bWaveOn = 1;
+    if (sw[7] == 1) m_fWindSpeed = m_fWindSpeed50;
+    if (sw[7] == 2) m_fWindSpeed = m_fWindSpeedMean;
+  }
+  if (sw[8]) {
+    if (m_nIceKind == 2)
+      add(12, 14);
+    else
+      add(11, 13);
+    m_bIceOn = 1;
+  }
+  if (sw[9]) {
+    add(13, 15);
+    add(14, 15);
+    m_bEarthOn = 1;
+  }
+  if (m_bSeismic) {
+    auto seismic = [&](int action) {
+      if (m_nFirstSeismicAction == -1) m_nFirstSeismicAction = n;
+      add(action, 16);
+    };
+    if (sw[10]) {
+      m_bSeismicInertiaOn = 1;
+      seismic(15);
+    }
+    if (sw[11]) {
+      m_bHydrodynamicOn = 1;
+      seismic(16);
+    }
+    if (sw[12]) {
+      m_bSeismicEarthOn = 1;
+      seismic(18);
+    }
+    if (sw[12] && m_bFill[1] && m_nDownSeismicEarth == 1) seismic(19);
+  }
+  m_nActions = n + 2;
+}
+
+void CDamData::ClearCheckResult(int /*kind*/) { m_bEquipmentUnfavourable = 0; }
+
+int CDamData::CountSelectedCombinations(int kind) const {
+  if (kind < 0 || kind > 8) return 0;
+  int n = 0;
+  for (const CDamLoadCombination& c : m_arrCombinations)
+    if (c.m_nCheck[kind]) ++n;
+  return n;
+}
+
+void CDamData::SetReportIndent(int n) {
+  if (m_pReport) m_pReport->SetCurLeftMargin(4 * std::max(n, 0));
+}
+
+namespace {
+void Book(CDamData& d, int level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void Book(CDamData& d, int level, const char* fmt, ...) {
+  if (!d.m_pReport) return;
+  d.SetReportIndent(level);
+  char buf[1024];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  d.m_pReport->InsertText("%s", buf);
+}
+}  // namespace
+
+int CDamData::CheckCombinationsSelected(int indent, int kind) {
+  if (!m_pReport || kind < 0 || kind > 8) return 0;
+  const int n = CountSelectedCombinations(kind);
+  if (n == 0)
+    Book(*this, indent, " %s%s\n", m_strMarks[0].c_str(), "用户没有选择需要计算的荷载组合!不能进行计算!");
+  return n;
+}
+
+void CDamData::WriteForceTable(int indent) {
+  if (!m_pReport) return;
+  const std::string dash(67, '-');
+  Book(*this, indent, "作用力名称              水平力(kN)       竖向力(kN)      弯矩(kN*m)\n");
+  Book(*this, indent, "%s\n", dash.c_str());
+  const int n = std::max(m_nActions - 2, 0);
+  for (int i = 0; i < n; ++i) {
+    const CDamForce& f = m_pActions[i];
+    Book(*this, indent, "%s    %+12.3e    %+12.3e    %+12.3e\n", f.m_strName.c_str(), f.Fx, f.Fy, f.M);
+  }
+  Book(*this, indent, "%s\n", dash.c_str());
+  const CDamForce& t = m_pActions[n];
+  Book(*this, indent, "%s    %+12.3e    %+12.3e    %+12.3e\n", t.m_strName.c_str(), t.Fx, t.Fy, t.M);
+}
+
+// ---- section forces --------------------------------------------------------------------
+
+int CDamData::GetZuoYongLi_Sect() {
+  CalcLayerGeometry();
+  GetJingShuiYL_Sect();
+  GetYuShaYL_Sect();
+  GetLangYL_Sect();
+  GetTuYaLi_Sect();
+  GetDiZhenHZ_DSYL_Sect();
+  GetDiZhenHZ_DTYL_Sect();
+  return 1;
+}
+
+int CDamData::GetZuoYongLiEx(int applyFactors, float fH, float& x0, float& y0, float& Fx, float& Fy, float& M,
+                             float& FxR, float& FyR, float& MR) {
+  x0 = y0 = Fx = Fy = M = FxR = FyR = MR = 0;
+  CalcLayerGeometry();
+  float T, m1, m2;
+  GetSectionGeometry(fH, x0, y0, T, m1, m2);
+  const int n = std::clamp(m_nActions - 2, 0, 20);
+  CDamForce& total = m_pActions[n];
+  total.Fx = total.Fy = total.M = 0;
+  for (int i = 0; i < n; ++i) {
+    CDamForce& f = m_pActions[i];
+    f.fH = fH;
+    if (!f.m_pFunc) continue;
+    (this->*f.m_pFunc)(fH, f.x, f.y, f.Fx, f.Fy, f.M);
+    f.MoveRefPoint(x0, y0);
+    if (applyFactors) f.ApplyFactor();
+    total.Fx += f.Fx;
+    total.Fy += f.Fy;
+    total.M += f.M;
+  }
+  total.m_strName = PadActionName("总计");
+  total.x = x0;
+  total.y = y0;
+  if (m_nFirstSeismicAction != -1) {
+    CDamForce& rev = m_pActions[n + 1];
+    rev = total;
+    for (int i = m_nFirstSeismicAction; i < n; ++i) {
+      const CDamForce& f = m_pActions[i];
+      // The downstream fill's static pressure standing for its seismic one
+      // does not turn with the ground motion.
+      if (f.m_pFunc == &CDamData::SeismicEarthActionDown) continue;
+      rev.Fx -= 2 * f.Fx;
+      rev.Fy -= 2 * f.Fy;
+      rev.M -= 2 * f.M;
+    }
+    total.m_strName = PadActionName("总计", 18);
+    rev.m_strName = total.m_strName;
+    rev.x = x0;
+    rev.y = y0;
+  }
+  Fx = total.Fx;
+  Fy = total.Fy;
+  M = total.M;
+  const CDamForce& rev = m_pActions[n + 1];
+  FxR = rev.Fx;
+  FyR = rev.Fy;
+  MR = rev.M;
+  return 1;
+}
+
+// ---- stresses --------------------------------------------------------------------------
+
+namespace {
+float Lookup(int n, const float* y, const float* p, float elev) {
+  if (n < 2) return 0;
+  const float hi = std::max(y[0], y[n - 1]), lo = std::min(y[0], y[n - 1]);
+  if (elev > hi + 0.0001f || elev < lo - 0.0001f) return 0;
+  float v = 0;
+  GetPolylineXAtY(n, y, p, elev, v);
+  return v;
+}
+}  // namespace
+
+namespace {
+// The factor the current table gives an action; 1 when it has no row.
+float RowFactor(const CDamData& d, DamActionFunc f) {
+  for (int i = 0; i < d.m_nActions - 2 && i < 20; ++i)
+    if (d.m_pActions[i].m_pFunc == f) return d.m_pActions[i].m_fFactor;
+  return 1.0f;
+}
+}  // namespace
+
+// Every horizontal pressure of the combination on either face at an
+// elevation, with the factor of its row, as the section totals take them.
+void CDamData::LookupFacePressures(float elev, float& pUp, float& pDown) const {
+  pUp = pDown = 0;
+  if (m_bHydrostaticOn) {
+    const float f = RowFactor(*this, &CDamData::HydrostaticActionUp);
+    pUp += f * Lookup(2, m_HydroFigY[0], m_HydroFigP[0], elev);
+    pDown += f * Lookup(2, m_HydroFigY[1], m_HydroFigP[1], elev);
+  }
+  if (m_bSiltOn) pUp += RowFactor(*this, &CDamData::SiltAction) * Lookup(3, m_SiltFigY[0], m_SiltFigPx[0], elev);
+  if (m_bWaveOn) pUp += RowFactor(*this, &CDamData::GetLangYL) * Lookup(4, m_WaveFigY, m_WaveFigP, elev);
+  if (m_bEarthOn && m_bFill[0])
+    pUp += RowFactor(*this, &CDamData::EarthActionUp) * Lookup(3, m_EarthFigY[0], m_EarthFigPx[0], elev);
+  if (m_bFill[1]) {
+    if (m_bEarthOn)
+      pDown += RowFactor(*this, &CDamData::EarthActionDown) * Lookup(3, m_EarthFigY[1], m_EarthFigPx[1], elev);
+    else if (m_bSeismicEarthOn && m_nDownSeismicEarth == 1)
+      pDown += RowFactor(*this, &CDamData::SeismicEarthActionDown) * Lookup(3, m_EarthFigY[1], m_EarthFigPx[1], elev);
+  }
+  if (m_bHydrodynamicOn)
+    pUp += RowFactor(*this, &CDamData::HydrodynamicActionUp) * Lookup(11, m_HydroDynFigY, m_HydroDynFigP, elev);
+  if (m_bSeismicEarthOn && m_bFill[0]) {
+    float Ce, psi1, theta;
+    if (SeismicEarthCoefficient(Ce, psi1, theta)) {
+      // the pressure leans by the face angle and the wall friction
+      const float c = static_cast<float>(std::cos(psi1 + m_fFillDelta[0] * kPi / 180.0));
+      pUp += RowFactor(*this, &CDamData::SeismicEarthActionUp) * c *
+             Lookup(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], elev);
+    }
+  }
+}
+
+float CDamData::UpliftPressureAt(float fH, float X) const {
+  if (!m_bUpliftOn || !CheckSectionHeight(fH)) return 0;
+  float xu, yu, xd, yd, H1, H2, g0;
+  GetUpliftSection(fH, xu, yu, xd, yd, H1, H2, g0);
+  std::vector<float> x1, h1, x2, h2;
+  if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
+  const float f1 = RowFactor(*this, &CDamData::UpliftActionPart1), f2 = RowFactor(*this, &CDamData::UpliftActionPart2);
+  return g0 * (f1 * UpliftHeadAt(x1, h1, X) + f2 * UpliftHeadAt(x2, h2, X));
+}
+
+int CDamData::GetEdgeStresses(float fH, float x0, float /*y0*/, float T, float m1, float m2, float /*SH*/,
+                              float SV, float SM, float& sxu, float& syu, float& tu, float& sxd, float& syd,
+                              float& td) const {
+  sxu = syu = tu = sxd = syd = td = 0;
+  if (!CheckSectionHeight(fH) || !(T > 0)) return 0;
+  syu = SV / T + 6 * SM / (T * T);
+  syd = SV / T - 6 * SM / (T * T);
+  const float elev = m_fCrestElev - fH;
+  float pu = 0, pd = 0;
+  LookupFacePressures(elev, pu, pd);
+  const float uu = UpliftPressureAt(fH, x0 - T / 2), ud = UpliftPressureAt(fH, x0 + T / 2);
+  const float n = m1, m = -m2;
+  tu = (pu - uu - syu) * n;
+  sxu = (pu - uu) - (pu - uu - syu) * n * n;
+  td = (syd + ud - pd) * m;
+  sxd = (pd - ud) + (syd + ud - pd) * m * m;
+  return 1;
+}
+
+namespace {
+// The shear across a section, quadratic in u (from the upstream end), with
+// its edge values and carrying the horizontal total: ∫τ du = -ΣH.
+void ShearCoefficients(float T, float SH, float tu, float td, float& b, float& c) {
+  c = 3 * (tu + td) / (T * T) + 6 * SH / (T * T * T);
+  b = (td - tu - c * T * T) / T;
+}
+}  // namespace
+
+int CDamData::GetStressField(float fH, float x0, float /*y0*/, float T, float /*m1*/, float /*m2neg*/, float SH,
+                             float /*SV*/, float /*SM*/, float sxu, float syu, float tu, float sxd, float syd,
+                             float td, float x, float& sx, float& sy, float& t) const {
+  sx = sy = t = 0;
+  if (!CheckSectionHeight(fH) || !(T > 0)) return 0;
+  const float xu = x0 - T / 2, xd = x0 + T / 2;
+  const float u = x - xu;
+  sy = syu + (syd - syu) * u / T;
+  float b, c;
+  ShearCoefficients(T, SH, tu, td, b, c);
+  t = tu + b * u + c * u * u;
+  const ShearGradient& g = m_shearGradient;
+  if (g.valid && FloatEqualRel(g.fH, fH, 6)) {
+    // Horizontal equilibrium of the body, compression positive:
+    // dσx/dx = dτ/dy + b_x, integrated from the downstream face, so σx is
+    // cubic across the section. The inertia forces act on the slices at their
+    // centroids, so between them the section totals do not change with them:
+    // the change of the shear with elevation then stands for dτ/dy + b_x.
+    const double X = x, D = xd;
+    const double integral = g.dA * (D - X) + g.dB * (D * D - X * X) / 2 + g.dC * (D * D * D - X * X * X) / 3;
+    // The uplift inside the section presses horizontally too: the normal
+    // stress changes with it along the section.
+    sx = static_cast<float>(sxd - integral) + UpliftPressureAt(fH, xd) - UpliftPressureAt(fH, x);
+  } else {
+    sx = sxu + (sxd - sxu) * u / T;
+  }
+  return 1;
+}
+
+int CDamData::GetShearPolynomial(float fH, float& A, float& B, float& C) {
+  A = B = C = 0;
+  float x0, y0, T, m1, m2;
+  if (!GetSectionGeometry(fH, x0, y0, T, m1, m2) || !(T > 0)) return 0;
+  float Fx, Fy, M, FxR, FyR, MR;
+  GetZuoYongLiEx(1, fH, x0, y0, Fx, Fy, M, FxR, FyR, MR);
+  float sxu, syu, tu, sxd, syd, td;
+  GetEdgeStresses(fH, x0, y0, T, m1, m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td);
+  float b, c;
+  ShearCoefficients(T, -Fx, tu, td, b, c);
+  const float xu = x0 - T / 2;
+  C = c;
+  B = b - 2 * c * xu;
+  A = tu - b * xu + c * xu * xu;
+  return 1;
+}
+
+void CDamData::PrepareShearGradient(float fH) {
+  m_shearGradient = ShearGradient();
+  // Close enough that the base's neighbours still count as the base (its
+  // uplift diagrams and factors), far enough for float differences.
+  const float delta = 2e-5f * (m_fDamHeight + 1);
+  const float above = std::max(fH - delta, 0.0f), below = std::min(fH + delta, m_fDamHeight);
+  if (!(below > above)) return;
+  float A1, B1, C1, A2, B2, C2;
+  if (!GetShearPolynomial(above, A1, B1, C1) || !GetShearPolynomial(below, A2, B2, C2)) return;
+  const float dy = below - above;  // elevation falls by dy from `above` to `below`
+  ShearGradient& g = m_shearGradient;
+  g.dA = (A1 - A2) / dy;
+  g.dB = (B1 - B2) / dy;
+  g.dC = (C1 - C2) / dy;
+  g.fH = fH;
+  g.valid = 1;
+}
+
+int CDamData::GetStressGridDepths(std::vector<float>& depths) const {
+  depths.clear();
+  const float H = m_fDamHeight;
+  float h = m_fGridHeight;
+  const int rows = std::max(m_nGridMaxRows, 1);
+  if (!(h > 0) || H / h > static_cast<float>(rows)) h = H / static_cast<float>(rows);
+  std::vector<float> ux, uy;
+  int n = 0;
+  GetFacePolyline(0, n, ux, uy);
+  if (!(h > 0) || n == 0) {
+    depths.push_back(0);
+    if (H > 0) depths.push_back(H);
+    return 1;
+  }
+  float d = 0;
+  // Every step moves d down by at least h, so the loop ends after H/h steps.
+  while (d < H + 0.001f) {
+    depths.push_back(d);
+    const float v = m_fCrestElev - d;
+    int i = 1;
+    float off = 0;
+    FindInterval(n, uy.data(), v, i, off);
+    const float g = v - uy[static_cast<size_t>(i)];
+    const float boundary = m_fCrestElev - uy[static_cast<size_t>(i)];
+    if (g < 0.001f) {
+      d += h;
+    } else if (g < h / 3) {
+      if (d != 0.0f) depths.pop_back();
+      depths.push_back(boundary);
+      d += h;
+    } else if (g < 2 * h / 3) {
+      depths.push_back(boundary);
+      d += h;
+    } else if (g < h) {
+      depths.push_back(boundary);
+      d += 2 * h;
+    } else {
+      d += h;
+    }
+  }
+  if (depths.empty() || !FloatEqualRel(depths.back(), H, 3)) depths.push_back(H);
+  return 1;
+}
+
+int CDamData::GetStressGridAbscissae(float depth, std::vector<float>& xs) const {
+  xs.clear();
+  int layer;
+  float xu, yu, xd, yd;
+  GetSectionEnds(depth, layer, xu, yu, xd, yd);
+  const float w = m_fGridWidth;
+  if (!(w > 0)) {
+    xs.push_back(xu);
+    if (!FloatEqualRel(xu, xd, 6)) xs.push_back(xd);
+    return 1;
+  }
+  const bool atZero = FloatEqualRel(xu, 0.0f, 4);
+  if (!atZero) {
+    xs.push_back(xu);
+    if (xu < 0) {
+      const int k = static_cast<int>(std::floor((xu + 0.01f) / w));
+      for (int j = k; j < 0; ++j)
+        if (static_cast<float>(j) * w > xu + 0.01f) xs.push_back(static_cast<float>(j) * w);
+    }
+  }
+  int j = 0;
+  if (xu > 0 && !atZero) j = static_cast<int>(std::floor((xu + 0.01f) / w)) + 1;
+  for (; static_cast<float>(j) * w < xd - 0.01f; ++j) {
+    const float v = static_cast<float>(j) * w;
+    if (xu > 0 && !atZero && v <= xu + 0.01f) continue;
+    xs.push_back(v);
+  }
+  xs.push_back(xd);
+  return 1;
+}
+
+void CDamData::GetPrincipalStresses(float sx, float sy, float t, float& s1, float& s2, float& alpha) {
+  const float c = (sx + sy) / 2;
+  const float r = std::sqrt(((sx - sy) / 2) * ((sx - sy) / 2) + t * t);
+  s1 = c + r;
+  s2 = c - r;
+  if (FloatEqualRel(sx - sy, 0.0f, 5)) {
+    if (FloatEqualRel(t, 0.0f, 5))
+      alpha = 0;
+    else
+      // The limit of the general branch from either side: σ1 lies at -45° for
+      // a positive shear and at +45° for a negative one.
+      alpha = t > 0 ? -0.7853982f : 0.7853982f;
+  } else {
+    alpha = static_cast<float>(0.5 * std::atan(2.0 * t / (sy - sx)));
+    if (sy > sx) alpha += 1.5707964f;
+  }
+}
+
+std::string CDamData::StressGridFileName() const {
+  return std::string(G_strWorkPath.GetString()) + m_strBaseName.GetString() + "_ylyt.txt";
+}
+
+int CDamData::JiSuan_BaTiYingLi(int L) {
+  m_notes.clear();
+  if (m_pReport) {
+    if (CheckCombinationsSelected(L, 8) < 1) return 1;
+  } else if (CountSelectedCombinations(8) < 1) {
+    return 1;
+  }
+  FILE* fp = open_file(StressGridFileName().c_str(), "wt");
+  if (!fp) {
+    Book(*this, L, " %s应力网格文件不能建立: %s\n", m_strMarks[0].c_str(), StressGridFileName().c_str());
+    return 0;
+  }
+  std::fprintf(fp, "%8d\n", CountSelectedCombinations(8));
+  ClearCheckResult(8);
+  CalcLayerGeometry();
+  std::vector<float> depths;
+  GetStressGridDepths(depths);
+  Book(*this, L - 1, "计算说明:正应力以受压为正\n");
+  Book(*this, L - 1, "坐标系说明:\n");
+  Book(*this, L, "X轴:水平指向坝体下游为正,坝顶面的上游坝面点为x轴零点\n");
+  Book(*this, L, "Y轴:竖直向上为正\n");
+  Book(*this, L, "角度:逆时针方向为正\n");
+  Book(*this, L - 1, "单位说明:\n");
+  Book(*this, L, "应力单位均为MPa\n");
+  Book(*this, L, "距离和长度的单位均为m\n");
+  Book(*this, L, "角度的单位为度\n");
+  Book(*this, L, "\n");
+  int k = 0;
+  auto point = [&](float d, float x, float sx, float sy, float t) {
+    float s1, s2, a;
+    GetPrincipalStresses(sx, sy, t, s1, s2, a);
+    Book(*this, L, "%8.3f %8.3f %+8.3f %+8.3f %+8.3f %+8.3f %+8.3f %+8.3f\n", d, x, sx / 1000, sy / 1000, t / 1000,
+         s1 / 1000, s2 / 1000, a * 180 / kPi);
+    std::fprintf(fp, "%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f\n", m_fCrestElev - d, x, sx, sy, t, s1, s2, a);
+  };
+  for (size_t c = 0; c < m_arrCombinations.size(); ++c) {
+    const CDamLoadCombination& comb = m_arrCombinations[c];
+    if (!comb.m_nCheck[8]) continue;
+    ++k;
+    Book(*this, L - 1, "荷载组合%d:%s\n\n", k, comb.m_szName.c_str());
+    fprintf_stored(fp, "%4d,%8.3f,%8.3f,%s\n", static_cast<int>(depths.size()), m_fGridHeight, m_fGridWidth,
+                   comb.m_szName.c_str());
+    for (size_t a = 0; a < depths.size(); ++a) {
+      const float d = depths[a];
+      // The table is entered for each depth, since the depth decides which
+      // uplift rows and factors the section takes.
+      CombineActions(static_cast<int>(c), d);
+      GetZuoYongLi_Sect();
+      float x0, y0, T, m1, m2;
+      GetSectionGeometry(d, x0, y0, T, m1, m2);
+      float Fx, Fy, M, FxR, FyR, MR;
+      GetZuoYongLiEx(1, d, x0, y0, Fx, Fy, M, FxR, FyR, MR);
+      Book(*this, L, "距离坝顶高度为%s %8.3fm 的截面上各点的应力\n", m_strMarks[2].c_str(), d);
+      Book(*this, L, "(1)各种荷载对截面的作用力\n");
+      WriteForceTable(L + 1);
+      const float SH = -Fx, SV = -Fy, SM = M;
+      std::vector<float> xs;
+      GetStressGridAbscissae(d, xs);
+      Book(*this, L, "(2)坝体各点的应力\n");
+      float sxu, syu, tu, sxd, syd, td;
+      GetEdgeStresses(d, x0, y0, T, m1, m2, SH, SV, SM, sxu, syu, tu, sxd, syd, td);
+      PrepareShearGradient(d);
+      Book(*this, L, "  截面H      X坐标   正应力x   正应力y  剪应力    主应力1  主应力2  主应力角度\n");
+      std::fprintf(fp, "%d,%d\n", static_cast<int>(a), static_cast<int>(xs.size()));
+      point(d, x0 - T / 2, sxu, syu, tu);
+      for (size_t i = 1; i + 1 < xs.size(); ++i) {
+        float sx, sy, t;
+        GetStressField(d, x0, y0, T, m1, -m2, SH, SV, SM, sxu, syu, tu, sxd, syd, td, xs[i], sx, sy, t);
+        point(d, xs[i], sx, sy, t);
+      }
+      if (xs.size() > 1) point(d, x0 + T / 2, sxd, syd, td);
+      Book(*this, L, "\n");
+    }
+  }
+  for (const std::string& note : m_notes) Book(*this, L, " %s%s\n", m_strMarks[0].c_str(), note.c_str());
+  if (std::fclose(fp) != 0) {
+    Book(*this, L, " %s应力网格文件写入失败: %s\n", m_strMarks[0].c_str(), StressGridFileName().c_str());
+    return 0;
+  }
+  return 1;
+}
+
+// ---- the calculation ---------------------------------------------------------------------
+
+void CDamData::WriteInputReport(int& indent) {
+  if (!m_pReport) return;
+  Book(*this, indent - 1, "%d.坝体基本信息\n", 1);
+  Book(*this, indent, "坝顶高程: %.2fm  坝顶宽度: %.2fm  坝体高度: %.2fm\n", m_fCrestElev, m_fCrestWidth, m_fDamHeight);
+  Book(*this, indent, "坝体分层数: %d\n", static_cast<int>(m_arrLayers.size()));
+  for (size_t i = 0; i < m_arrLayers.size(); ++i)
+    Book(*this, indent + 1, "第%d层: 厚度 %.3fm  上游坡比 %.3f  下游坡比 %.3f\n", static_cast<int>(i + 1),
+         m_arrLayers[i].m_fThick, m_arrLayers[i].m_fSlopeUp, m_arrLayers[i].m_fSlopeDown);
+}
+
+// The stresses inside the dam; the other check kinds belong to the checks
+// proper, which derive their drivers from this one.
+int CDamData::CheckDriver(int& indent) {
+  if (CountSelectedCombinations(8) < 1) return 1;
+  Book(*this, indent, "%s\n", G_strCheckKindNames[8]);
+  return JiSuan_BaTiYingLi(indent + 1);
+}
+
+int CDamData::Calculate() {
+  std::string message;
+  if (!CheckInput(message)) {
+    AfxMessageBox(message.c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  const std::string path = std::string(G_strWorkPath.GetString()) + GetRtfFileName(0).GetString();
+  CRTF report;
+  if (!report.Open(path.c_str())) {
+    AfxMessageBox(("计算书文件不能建立: " + path).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  m_pReport = &report;
+  const std::string stars(70, '*'), dashes(70, '-');
+  report.InsertText("%s\n", stars.c_str());
+  report.InsertText("重力坝计算\n");
+  report.InsertText("%s\n", dashes.c_str());
+  report.InsertText("[计算简图]\n");
+  report.InsertText("%s\n", dashes.c_str());
+  report.InsertDXF((std::string(G_strWorkPath.GetString()) + GetDxfFileName(0).GetString()).c_str(), 150, 150);
+  report.InsertText("\n");
+  report.InsertText("[用户输入信息]\n");
+  int indent = 1;
+  WriteInputReport(indent);
+  report.InsertText("[作用力计算说明]\n");
+  static const char* const notes[] = {"",
+                                      "取单位米长度的坝段为计算单位",
+                                      "考虑地震作用时地震水平加速度指向坝体下游",
+                                      "作用力的位置: 截面形心",
+                                      "作用力的方向: 水平力以指向坝体下游为正",
+                                      "              竖向力以竖直向上为正",
+                                      "              弯矩方向以坝体下游出现拉应力为正",
+                                      ""};
+  for (const char* n : notes) Book(*this, 1, "%s\n", n);
+  indent = 0;
+  const int result = CheckDriver(indent);
+  m_pReport = nullptr;
+  const int closed = report.Close();
+  return closed ? result : 0;
+}

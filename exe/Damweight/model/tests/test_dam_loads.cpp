@@ -1,0 +1,355 @@
+// Profile geometry and the loads of water, uplift, silt, waves and ice on the
+// default dam (crest 120 m, height 70 m, crest width 5 m; layers 10 m with
+// faces 0 / -0.7 and 2 x 30 m with faces 0.3 / -0.9).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dam_data.h"
+#include "dam_test_support.h"
+
+using dam_test::Act;
+using dam_test::Dam;
+using dam_test::Force;
+
+TEST(DamProfile, FacesAndSectionEnds) {
+  CDamData d = Dam();
+  std::vector<float> x, y;
+  int n = 0;
+  d.GetFacePolyline(0, n, x, y);
+  EXPECT_EQ(x, (std::vector<float>{0, 0, -9, -18}));
+  EXPECT_EQ(y, (std::vector<float>{120, 110, 80, 50}));
+  d.GetFacePolyline(1, n, x, y);
+  EXPECT_EQ(x, (std::vector<float>{5, 12, 39, 66}));
+  struct Case {
+    float fH, xu, xd;
+    int layer;
+  } cases[] = {{0, 0, 5, 1}, {25, -4.5f, 25.5f, 2}, {70, -18, 66, 3}, {90, -18, 66, 3}};
+  for (const Case& c : cases) {
+    int layer = 0;
+    float xu, yu, xd, yd;
+    d.GetSectionEnds(c.fH, layer, xu, yu, xd, yd);
+    EXPECT_FLOAT_EQ(xu, c.xu) << c.fH;
+    EXPECT_FLOAT_EQ(xd, c.xd) << c.fH;
+    EXPECT_EQ(layer, c.layer) << c.fH;
+  }
+}
+
+TEST(DamProfile, LayersAgainstTheHeight) {
+  struct Case {
+    float height;
+    std::vector<float> thick;
+  } cases[] = {{40, {10, 30}}, {100, {10, 30, 60}}, {70, {10, 30, 30}}};
+  for (const Case& c : cases) {
+    CDamData d;
+    d.m_fDamHeight = c.height;
+    d.FitLayersToHeight();
+    std::vector<float> t;
+    for (const CDamLayer& l : d.m_arrLayers) t.push_back(l.m_fThick);
+    EXPECT_EQ(t, c.thick) << c.height;
+  }
+  CDamData empty;
+  empty.m_arrLayers.clear();
+  empty.m_fDamHeight = 40;
+  empty.FitLayersToHeight();
+  ASSERT_EQ(empty.m_arrLayers.size(), 1u);
+  EXPECT_FLOAT_EQ(empty.m_arrLayers[0].m_fThick, 40);
+  EXPECT_FLOAT_EQ(empty.m_arrLayers[0].m_fSlopeUp, 0);
+
+  CDamData d;
+  std::string msg;
+  d.m_fDamHeight = 70.009f;
+  EXPECT_EQ(d.CheckLayers(msg), 1);
+  d.m_fDamHeight = 70.02f;
+  EXPECT_EQ(d.CheckLayers(msg), 0);
+  EXPECT_EQ(msg, "坝体高度与坝体各分层厚度不一致!");
+  d.m_arrLayers.clear();
+  EXPECT_EQ(d.CheckLayers(msg), 0);
+  EXPECT_EQ(msg, "坝体断面分层数不能是0!");
+}
+
+TEST(DamProfile, WaterOnEachSide) {
+  CDamData d = Dam();
+  float g, level, bottom;
+  d.m_nWaterCase = 3;
+  d.m_nIceKind = 1;
+  d.GetWaterDepths(0, g, level, bottom);
+  EXPECT_FLOAT_EQ(level, 89.4f);
+  d.GetWaterDepths(1, g, level, bottom);
+  EXPECT_FLOAT_EQ(level, 70);
+  d.m_nWaterCase = 0;
+  d.m_nFillPermeable[0] = 0;
+  d.GetWaterDepths(0, g, level, bottom);
+  EXPECT_FLOAT_EQ(bottom, 55);
+  d.m_fWaterLevel[0][0] = 50;
+  d.GetWaterDepths(0, g, level, bottom);
+  EXPECT_FLOAT_EQ(bottom, 50);
+  EXPECT_FLOAT_EQ(level, 50);
+  d.m_nWaterCase = 4;
+  EXPECT_EQ(d.GetWaterDepths(0, g, level, bottom), 0);
+  EXPECT_FLOAT_EQ(g, 0);
+}
+
+TEST(DamSelfWeight, BodyAboveTheSection) {
+  CDamData d = Dam();
+  const Force w = Act(d, &CDamData::GetSelfWeightForce, 70);
+  EXPECT_REL(w.Fy, -71160.0f);  // 24 x 2965 m2
+  EXPECT_REL(w.x, 16.884f);
+  EXPECT_REL(w.y, 73.699f);
+  EXPECT_FLOAT_EQ(w.Fx, 0);
+  EXPECT_EQ(Act(d, &CDamData::GetSelfWeightForce, 70.001f).result, 1);
+  for (float fH : {70.01f, -0.1f}) {
+    const Force r = Act(d, &CDamData::GetSelfWeightForce, fH);
+    EXPECT_EQ(r.result, 0) << fH;
+    EXPECT_FLOAT_EQ(r.Fy, 0) << fH;
+  }
+}
+
+TEST(DamSelfWeight, EquipmentAndAdditionalLoads) {
+  CDamData d = Dam();
+  CDamEquipment e;
+  e.m_fWeight = 500;
+  e.m_fX = 2;
+  e.m_fY = -20;  // elevation 100
+  d.m_arrEquipment = {e};
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetEquipmentForce, 20).Fy, -500);
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetEquipmentForce, 20).M, -1000);  // downstream of (0, y): clockwise
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetEquipmentForce, 19.99f).Fy, 0);
+
+  CDamExtraLoad p;
+  p.m_fQ1 = 100;
+  p.m_fAngle = 0;
+  p.m_fY1 = -15;  // 5 m above the section at depth 20
+  d.m_arrExtraLoads = {p};
+  Force f = Act(d, &CDamData::GetExtraLoadForce, 20);
+  EXPECT_NEAR(f.Fx, 100, 1e-3);
+  EXPECT_NEAR(f.Fy, 0, 1e-3);
+  EXPECT_NEAR(f.M, -500, 1e-3);
+
+  // A distributed load from q1 = 10 at 110 to q2 = 30 at 90, horizontal push,
+  // cut at 100: 10 x 10 at 105 and 5 x 10 at 103.33.
+  CDamExtraLoad q;
+  q.m_nKind = 1;
+  q.m_fAngle = 0;
+  q.m_fQ1 = 10;
+  q.m_fY1 = -10;
+  q.m_fQ2 = 30;
+  q.m_fY2 = -30;
+  d.m_arrExtraLoads = {q};
+  f = Act(d, &CDamData::GetExtraLoadForce, 20);
+  EXPECT_NEAR(f.Fx, 150, 1e-3);
+  EXPECT_NEAR(f.M, -(100 * 5 + 50 * 10.0f / 3), 1e-2);
+}
+
+TEST(DamWater, HydrostaticOnBothFacesAtTheBase) {
+  CDamData d = Dam();
+  const Force up = Act(d, &CDamData::HydrostaticActionUp, 70);
+  EXPECT_REL(up.Fx, 12500.0f);
+  EXPECT_REL(up.Fy, -3750.0f);
+  EXPECT_REL(up.MAbout(0, 50), -159583.0f);
+  const Force down = Act(d, &CDamData::HydrostaticActionDown, 70);
+  EXPECT_REL(down.Fx, -3125.0f);
+  EXPECT_REL(down.Fy, -2812.5f);
+  EXPECT_REL(down.MAbout(0, 50), -138490.0f);
+  // a section at the water surface carries none
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::HydrostaticActionUp, 20).Fx, 0);
+  // on the vertical top layer: 10 x 5^2 / 2 at a third of the height
+  d.m_fWaterLevel[0][0] = 115;
+  const Force top = Act(d, &CDamData::HydrostaticActionUp, 10);
+  EXPECT_REL(top.Fx, 125.0f);
+  EXPECT_NEAR(top.Fy, 0, 1e-4);
+  EXPECT_REL(top.M, -125.0f * 5 / 3);
+}
+
+TEST(DamUplift, DiagramsByDrainage) {
+  struct Case {
+    const char* what;
+    int curtain, pumped, pipe;
+    float fH, part1, x1, part2, x2;
+  } cases[] = {
+      {"no drains at the base", 0, 0, 0, 70, 21000, 24, 10500, 10},
+      {"curtain", 1, 0, 0, 70, 21000, 24, 3250, NAN},
+      {"curtain and pumping", 1, 1, 0, 70, 1500, NAN, 13062.5f, NAN},
+      // above the base only the drain pipe acts: at 60 m, 10 m of head each side
+      {"pumping ignored above the base", 1, 1, 0, 60, 0, NAN, 0, NAN},
+  };
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    d.m_bCurtainDrain = c.curtain;
+    d.m_bPumpedDrain = c.pumped;
+    d.m_bDrainPipe = c.pipe;
+    const Force p1 = Act(d, &CDamData::UpliftActionPart1, c.fH);
+    const Force p2 = Act(d, &CDamData::UpliftActionPart2, c.fH);
+    if (c.fH == 70) {
+      EXPECT_REL(p1.Fy, c.part1) << c.what;
+      EXPECT_REL(p2.Fy, c.part2) << c.what;
+      if (!std::isnan(c.x1)) {
+        EXPECT_REL(p1.x, c.x1) << c.what;
+      }
+      if (!std::isnan(c.x2)) {
+        EXPECT_REL(p2.x, c.x2) << c.what;
+      }
+    } else {
+      // section at depth 60 (elevation 60): up head 40, down head 15, width 72
+      EXPECT_REL(p1.Fy, 10.0f * 72 * 15) << c.what;
+      EXPECT_REL(p2.Fy, 10.0f * 72 * 25 / 2) << c.what;
+    }
+  }
+}
+
+// The drain lines lie on the section and in their order along it, however
+// they were typed.
+TEST(DamUplift, DrainsAreKeptOnTheSectionAndInOrder) {
+  CDamData ordered = Dam();
+  ordered.m_bCurtainDrain = ordered.m_bPumpedDrain = 1;
+  CDamData swapped = ordered;
+  swapped.m_fAuxDrainPos1 = 30;
+  swapped.m_fAuxDrainPos2 = 20;
+  EXPECT_REL(Act(swapped, &CDamData::UpliftActionPart2, 70).Fy, Act(ordered, &CDamData::UpliftActionPart2, 70).Fy);
+  EXPECT_REL(Act(swapped, &CDamData::UpliftActionPart2, 70).x, Act(ordered, &CDamData::UpliftActionPart2, 70).x);
+
+  // Drains beyond the toe: they stand at the toe, so the residual diagram ends
+  // there (here nothing is left of it but the main uplift over the whole base).
+  CDamData beyond = ordered;
+  beyond.m_fMainDrainPos = 200;
+  beyond.m_fAuxDrainPos1 = 210;
+  beyond.m_fAuxDrainPos2 = 220;
+  const Force main = Act(beyond, &CDamData::UpliftActionPart1, 70);
+  EXPECT_REL(main.Fy, 10.0f * 84 * (50 + 10) / 2);
+  EXPECT_LE(main.x, 66);
+  const Force rest = Act(beyond, &CDamData::UpliftActionPart2, 70);
+  EXPECT_NEAR(rest.Fy, 0, 1e-3);
+
+  // A drain pipe farther downstream than the section is wide: its reduced head
+  // stands at the downstream end, giving a trapezoid over the section.
+  CDamData pipe = Dam();
+  pipe.m_bDrainPipe = 1;
+  pipe.m_fDrainPipePos = 500;
+  const Force s = Act(pipe, &CDamData::UpliftActionPart2, 60);
+  EXPECT_REL(s.Fy, 10.0f * 72 * 25 * (1 + 0.2f) / 2);
+  EXPECT_GE(s.x, -15);
+  EXPECT_LE(s.x, 57);
+}
+
+TEST(DamSilt, ActivePressureOfTheSubmergedSilt) {
+  CDamData d = Dam();
+  d.GetYuShaYL_Sect();
+  EXPECT_REL(d.m_SiltFigPx[0][2], 19.136f);  // 0.58879 x 6.5 x 5
+  const Force s = Act(d, &CDamData::SiltAction, 70);
+  EXPECT_REL(s.Fx, 47.84f);
+  EXPECT_REL(s.Fy, -24.375f);
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::SiltAction, 59.99f).Fx, 0);  // above the silt
+  d.m_fWaterLevel[0][0] = 57;                                      // water inside the layer
+  d.GetYuShaYL_Sect();
+  EXPECT_REL(d.m_SiltFigPx[0][2], 0.588790f * (16.5f * 3 + 6.5f * 2));
+}
+
+TEST(DamWaves, ParametersBySite) {
+  CDamData d = Dam();
+  struct Case {
+    int site;
+    float V, h1, Lm, hz, Hcr;
+  } cases[] = {{0, 50, 4.118f, 53.14f, 1.0025f, 4.499f}, {0, 40, 3.239f, 41.65f, 0.7915f, 3.542f},
+               {2, 50, 4.643f, 30.24f, NAN, NAN}};
+  for (const Case& c : cases) {
+    d.m_nDamSite = c.site;
+    float h1, Lm, hz, Hcr;
+    ASSERT_EQ(d.GetLYL_BLYS(c.V, 5000, 70, 100, h1, Lm, hz, Hcr), 1);
+    EXPECT_REL(h1, c.h1) << c.site << " " << c.V;
+    EXPECT_REL(Lm, c.Lm) << c.site << " " << c.V;
+    if (!std::isnan(c.hz)) {
+      EXPECT_REL(hz, c.hz);
+    }
+    if (!std::isnan(c.Hcr)) {
+      EXPECT_REL(Hcr, c.Hcr);
+    }
+  }
+  float K = 0;
+  d.m_fBottomSlope = 0;
+  d.BreakingWaveCoefficient(K);
+  EXPECT_FLOAT_EQ(K, 1.25f);
+  d.m_fBottomSlope = 0.2f;
+  d.BreakingWaveCoefficient(K);
+  EXPECT_FLOAT_EQ(K, 1.89f);
+}
+
+TEST(DamWaves, DeepWaterPressureOnTheUpstreamFace) {
+  CDamData d = Dam();
+  d.m_bWaveOn = 1;
+  d.m_fWindSpeed = 50;
+  d.GetLangYL_Sect();
+  EXPECT_REL(d.m_WaveFigY[0], 105.120f);
+  EXPECT_REL(d.m_WaveFigP[1], 42.93f);
+  EXPECT_REL(d.m_WaveFigY[2], 73.432f);
+  EXPECT_FLOAT_EQ(d.m_WaveFigY[3], d.m_WaveFigY[2]);
+  const Force w = Act(d, &CDamData::GetLangYL, 70);
+  EXPECT_REL(w.Fx, 680.18f);
+  EXPECT_REL(w.Fy, -204.05f);
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetLangYL, 14.8f).Fx, 0);  // above the wave top
+  d.m_bWaveOn = 0;
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetLangYL, 70).Fx, 0);
+}
+
+// Inputs that give no wave are refused with a message instead of a wave of
+// NaN: the hill-plain site at 50 m/s would be steeper than a wave can be.
+TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
+  struct Case {
+    int site;
+    float V, D, Hm, zw;
+    const char* words;
+  } cases[] = {{1, 50, 5000, 70, 100, "过陡"},  {0, 0, 5000, 70, 100, "大于0"}, {0, 50, 0, 70, 100, "大于0"},
+               {0, 50, 5000, 0, 100, "大于0"}, {0, -5, 5000, 70, 100, "大于0"}, {0, 50, 5000, 70, 45, "坝前水深"}};
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    d.m_nDamSite = c.site;
+    float h1 = -1, Lm = -1, hz = -1, Hcr = -1;
+    std::string msg;
+    EXPECT_EQ(d.GetLYL_BLYS(c.V, c.D, c.Hm, c.zw, h1, Lm, hz, Hcr, &msg), 0) << c.site << " " << c.V;
+    EXPECT_NE(msg.find(c.words), std::string::npos) << msg;
+    EXPECT_FALSE(std::isnan(h1) || std::isnan(Lm) || std::isnan(hz) || std::isnan(Hcr));
+    EXPECT_FLOAT_EQ(h1, 0);
+    d.m_bWaveOn = 1;
+    d.m_fWindSpeed = c.V;
+    d.m_fFetch[0] = c.D;
+    d.m_fFetchDepth[0] = c.Hm;
+    d.m_fWaterLevel[0][0] = c.zw;
+    const Force w = Act(d, &CDamData::GetLangYL, 70);
+    EXPECT_FLOAT_EQ(w.Fx, 0);
+    ASSERT_EQ(d.m_notes.size(), 1u);
+    EXPECT_NE(d.m_notes[0].find(c.words), std::string::npos);
+  }
+}
+
+TEST(DamIce, StaticTableAndForces) {
+  struct Case {
+    float t, p;
+  } table[] = {{0.7f, 197.5f}, {0.3f, 63.75f}, {1.5f, 280}, {-1, 0}, {0.6f, 180}};
+  for (const Case& c : table) {
+    CDamData d;
+    d.m_fIceThickness = c.t;
+    d.LookupStaticIcePressure();
+    EXPECT_FLOAT_EQ(d.m_fStaticIcePressure, c.p) << c.t;
+  }
+  CDamData d = Dam();
+  d.m_nIceKind = 1;
+  d.m_bIceOn = 1;
+  d.m_nWaterCase = 3;
+  Force f = Act(d, &CDamData::GetBingYL_J, 70);
+  EXPECT_FLOAT_EQ(f.Fx, 180);
+  EXPECT_NEAR(f.M, -72, 1e-3);
+  EXPECT_FLOAT_EQ(f.y, 89.4f);
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_J, 120 - 89.8f).Fx, 0);  // at the point of action
+  d.m_nIceKind = 0;
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_J, 70).Fx, 0);
+}
+
+// The floe formula gives MN for a strength in MPa: 3.834 kN/m for the defaults.
+TEST(DamIce, DynamicIceForceInKilonewtons) {
+  CDamData d = Dam();
+  d.m_nIceKind = 2;
+  d.m_bIceOn = 1;
+  const Force f = Act(d, &CDamData::GetBingYL_D, 70);
+  EXPECT_REL(f.Fx, 3.834f);
+  EXPECT_FLOAT_EQ(f.y, 100);
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_D, 20).Fx, 0);  // at the water surface
+}

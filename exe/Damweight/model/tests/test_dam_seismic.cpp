@@ -1,0 +1,209 @@
+// Earth pressure of the fills and the seismic actions on the default dam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dam_data.h"
+#include "dam_test_support.h"
+
+using dam_test::Act;
+using dam_test::Dam;
+using dam_test::Force;
+
+namespace {
+
+void VerticalUpstreamFace(CDamData& d) {
+  for (CDamLayer& l : d.m_arrLayers) l.m_fSlopeUp = 0;
+  d.CalcLayerGeometry();
+}
+
+}  // namespace
+
+TEST(DamEarth, SubmergedFillsAtTheBase) {
+  CDamData d = Dam();
+  d.m_bEarthOn = 1;
+  d.m_bSiltOn = 1;  // 5 m of silt under water on the upstream fill: 32.5 kPa
+  Force up = Act(d, &CDamData::EarthActionUp, 70);
+  EXPECT_REL(up.Fx, 287.5f);
+  EXPECT_REL(up.Fy, -86.25f);
+  d.m_bSiltOn = 0;
+  up = Act(d, &CDamData::EarthActionUp, 70);
+  EXPECT_REL(up.Fx, 125.0f);
+  EXPECT_REL(up.Fy, -37.5f);
+  const Force down = Act(d, &CDamData::EarthActionDown, 70);
+  EXPECT_REL(down.Fx, -125.0f);
+  EXPECT_REL(down.Fy, -112.5f);
+  d.m_bEarthOn = 0;
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::EarthActionUp, 70).Fx, 0);
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::EarthActionDown, 70).Fx, 0);
+}
+
+TEST(DamEarth, DryFillOnAVerticalFace) {
+  CDamData d = Dam();
+  d.m_bEarthOn = 1;
+  d.m_bSilt = 0;
+  d.m_fWaterLevel[0][0] = 50;
+  d.m_fFillTopElev[0] = 118;
+  d.m_fFillThickness[0] = 6;
+  d.m_fEarthPressureCoef[0] = 0.5f;
+  d.m_fEarthPressureCorr[0] = 1.2f;
+  const Force f = Act(d, &CDamData::EarthActionUp, 8);  // the fill bottom, 6 m of fill
+  EXPECT_REL(f.Fx, 0.6f * 20 * 36 / 2);
+  EXPECT_NEAR(f.Fy, 0, 1e-3);
+  EXPECT_REL(f.M, -0.6f * 20 * 36 / 2 * 2);
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::EarthActionUp, 1.9f).Fx, 0);  // above the fill
+  // An impermeable fill under water carries the water above it and weighs γ' + γw.
+  d.m_fWaterLevel[0][0] = 119;
+  d.m_nFillPermeable[0] = 0;
+  d.m_bHydrostaticOn = 1;
+  d.GetTuYaLi_Sect();
+  EXPECT_REL(d.m_EarthFigPy[0][0], 10.0f);
+  EXPECT_REL(d.m_EarthFigPy[0][2], 10.0f + 20 * 6);
+}
+
+TEST(DamInertia, SlicesAndDistributionFactors) {
+  CDamData d = Dam();
+  d.m_bSeismicInertiaOn = 1;
+  const Force f = Act(d, &CDamData::GetDiZhenHZ_GXL, 70);
+  ASSERT_EQ(d.m_nSeismicSlices, 14);
+  EXPECT_REL(d.m_pSliceAlpha.front(), 4.789f);
+  EXPECT_REL(d.m_pSliceAlpha.back(), 1.085f);
+  EXPECT_REL(f.Fx, 2490.6f);
+  EXPECT_REL(f.MAbout(24, 50), -74617.0f);
+  // D = 1 + 4 Σ G(h/H)^4 / Σ G: the factor of the top slice times D gives the code's 1.4 (1 + 4 (h/H)^4)
+  const float h = (d.m_pSliceElev.front() - 50) / 70;
+  EXPECT_REL(d.m_pSliceAlpha.front() * 1.2906f, 1.4f * (1 + 4 * h * h * h * h));
+  d.m_fSeismicLayerThickness = 2;
+  d.SetDiZhenHZ_ai();
+  EXPECT_EQ(d.m_nSeismicSlices, 25);
+  EXPECT_REL(d.m_pSliceWeight[0] / 24, (5 + 5 + 0.7f * 2.8f) / 2 * 2.8f);  // the top 2.8 m of the body
+  d.m_bSeismicInertiaOn = 0;
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetDiZhenHZ_GXL, 70).Fx, 0);
+}
+
+// A slice count or thickness without a range gives no slices instead of
+// arrays of no length and 0/0.
+TEST(DamInertia, SliceInputsOutOfRangeGiveNoSlicesAndAreRefused) {
+  struct Case {
+    float t;
+    int maxLayers;
+  } cases[] = {{0, 25}, {-5, 25}, {5, 0}, {5, -3}};
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    d.m_bSeismicInertiaOn = 1;
+    d.m_fSeismicLayerThickness = c.t;
+    d.m_nSeismicMaxLayers = c.maxLayers;
+    const Force f = Act(d, &CDamData::GetDiZhenHZ_GXL, 70);
+    EXPECT_EQ(d.m_nSeismicSlices, 0) << c.t << " " << c.maxLayers;
+    EXPECT_FALSE(std::isnan(f.Fx));
+    EXPECT_FLOAT_EQ(f.Fx, 0);
+    std::string msg;
+    EXPECT_EQ(d.CheckInput(msg), 0);
+    EXPECT_NE(msg.find("动态分布系数"), std::string::npos) << msg;
+  }
+}
+
+TEST(DamHydrodynamic, DistributionAndInclination) {
+  CDamData vertical = Dam();
+  VerticalUpstreamFace(vertical);
+  vertical.m_bHydrodynamicOn = 1;
+  const Force v = Act(vertical, &CDamData::HydrodynamicActionUp, 70);
+  EXPECT_REL(v.Fx, 0.6425f * 0.1f * 0.25f * 10 * 50 * 50);  // 401.56
+  EXPECT_NEAR(v.Fy, 0, 1e-3);
+  // The chord of the face from the water surface to the base makes 73.30° with the horizontal.
+  CDamData d = Dam();
+  d.m_bHydrodynamicOn = 1;
+  const Force f = Act(d, &CDamData::HydrodynamicActionUp, 70);
+  EXPECT_REL(f.Fx, 327.05f);
+  d.GetDiZhenHZ_DSYL_Sect();
+  EXPECT_REL(d.m_HydroDynFigP[5], 0.1f * 0.25f * 10 * 50 * 0.76f * 0.8145f);
+  EXPECT_FLOAT_EQ(d.m_HydroDynFigY[10], 50);
+  EXPECT_FLOAT_EQ(Act(d, &CDamData::HydrodynamicActionUp, 20).Fx, 0);  // at the water surface
+  d.m_bHydrodynamicOn = 0;
+  EXPECT_EQ(Act(d, &CDamData::HydrodynamicActionUp, 70).result, 0);
+}
+
+// The active pressure takes the (1 + √Z)² root: at zero acceleration it is
+// Coulomb's coefficient, on a smooth vertical face Rankine's.
+TEST(DamSeismicEarth, CoefficientIsTheActiveRoot) {
+  struct Case {
+    const char* what;
+    bool vertical;
+    float ah, phi, delta, Ce;
+  } cases[] = {
+      {"vertical, a_h 0.1", true, 0.1f, 10, 10, 0.6622f},
+      {"vertical, a_h 0 (Coulomb)", true, 0, 10, 10, 0.6348f},
+      {"smooth vertical, a_h 0 (Rankine)", true, 0, 30, 0, 1.0f / 3.0f},
+      {"default face ψ1 16.70°", false, 0.1f, 10, 10, 0.7814f},
+  };
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    if (c.vertical) VerticalUpstreamFace(d);
+    d.m_fSeismicAccel = c.ah;
+    d.m_fFillPhi[0] = c.phi;
+    d.m_fFillDelta[0] = c.delta;
+    float Ce = 0, psi1 = 0, theta = 0;
+    ASSERT_EQ(d.SeismicEarthCoefficient(Ce, psi1, theta), 1) << c.what;
+    EXPECT_REL(Ce, c.Ce) << c.what;
+  }
+  CDamData d = Dam();
+  float Ce, psi1, theta;
+  d.SeismicEarthCoefficient(Ce, psi1, theta);
+  EXPECT_REL(theta * 180 / 3.14159265f, 1.4564f);
+  EXPECT_REL(psi1 * 180 / 3.14159265f, 16.70f);
+}
+
+TEST(DamSeismicEarth, ResultantOfADryFill) {
+  CDamData d = Dam();
+  VerticalUpstreamFace(d);
+  d.m_bSeismicEarthOn = 1;
+  d.m_bSilt = 0;
+  d.m_fWaterLevel[0][0] = 40;
+  const Force f = Act(d, &CDamData::SeismicEarthActionUp, 70);
+  const float E = 20 * 5 * (1 - 0.25f * 0.1f * 2 / 3) * 0.6622f * 5 / 2;
+  const float a = 10 * 3.14159265f / 180;
+  EXPECT_REL(f.Fx, E * std::cos(a));
+  EXPECT_REL(f.Fy, -E * std::sin(a));
+  EXPECT_REL(f.M, -E * std::cos(a) * 5 / 3);  // at a third of the fill height, on the face x = 0
+  // A friction angle below the seismic angle has no real coefficient: no pressure and a note.
+  d.m_fFillPhi[0] = 1;
+  d.m_fSeismicAccel = 0.4f;
+  const Force none = Act(d, &CDamData::SeismicEarthActionUp, 70);
+  EXPECT_FLOAT_EQ(none.Fx, 0);
+  EXPECT_FALSE(std::isnan(none.Fx));
+  EXPECT_EQ(d.m_notes.size(), 1u);
+}
+
+// The downstream fill's seismic earth pressure taken as its static one enters
+// the totals once, and does not turn with the seismic actions.
+TEST(DamSeismicEarth, DownstreamStaticPressureCountsOnce) {
+  float x0, y0, Fx[2], Fy[2], M[2], FxR[2], FyR[2], MR[2];
+  for (int method = 0; method < 2; ++method) {
+    CDamData d = Dam();
+    d.m_nDownSeismicEarth = method;
+    d.CombineActions(5, 70);
+    d.GetZuoYongLi_Sect();
+    d.GetZuoYongLiEx(0, 70, x0, y0, Fx[method], Fy[method], M[method], FxR[method], FyR[method], MR[method]);
+    EXPECT_EQ(d.m_nActions, 16 + method);
+  }
+  EXPECT_REL(Fx[1], Fx[0]);
+  EXPECT_REL(Fy[1], Fy[0]);
+  EXPECT_REL(M[1], M[0]);
+  EXPECT_REL(FxR[1], FxR[0]);
+  EXPECT_REL(MR[1], MR[0]);
+
+  // Without the static earth row the seismic row carries the static pressure,
+  // with the same sign in both totals.
+  CDamData d = Dam();
+  d.m_nDownSeismicEarth = 1;
+  d.m_arrCombinations[5].m_nSwitch[9] = 0;
+  d.CombineActions(5, 70);
+  d.GetZuoYongLi_Sect();
+  float a, b, c, ar, br, cr;
+  d.GetZuoYongLiEx(0, 70, x0, y0, a, b, c, ar, br, cr);
+  const CDamForce& row = d.m_pActions[d.m_nActions - 3];
+  EXPECT_REL(row.Fx, -125.0f);
+  float sumSeismicFx = 0;
+  for (int i = d.m_nFirstSeismicAction; i < d.m_nActions - 3; ++i) sumSeismicFx += d.m_pActions[i].Fx;
+  EXPECT_REL(ar, a - 2 * sumSeismicFx);
+}
