@@ -748,6 +748,27 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   return ok;
 }
 
+void CDTQ_JiSuan_XuanBi_ZP::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
+  // The items that take part, numbered among themselves; a variable load shows the
+  // coefficient the combination asks for (quasi-permanent or frequent).
+  int n = 0;
+  for (int i = 0; i < std::clamp(z.m_nHeZaiNum, 0, static_cast<int>(CDTQ_HeZaiZuHe::kItems)); ++i) {
+    if (!z.m_bCanYu[i]) continue;
+    ++n;
+    const CString& kind = z.m_aLeiXing[i];
+    const char* name = z.m_strHeZaiName[i].GetString();
+    if (kind == "永久荷载" || kind == "偶然荷载")
+      Line(m_pFile, "     %d.%s，%s，分项系数：%.3f\n", n, name, kind.GetString(), z.m_fFenXiang[i]);
+    else if (z.m_nBiaoZhi)
+      Line(m_pFile, "     %d.%s，%s，分项系数：%.3f，准永久值系数：%.3f\n", n, name, kind.GetString(), z.m_fFenXiang[i],
+           z.m_aXiShu2[i]);
+    else
+      Line(m_pFile, "     %d.%s，%s，分项系数：%.3f，频遇值系数：%.3f\n", n, name, kind.GetString(), z.m_fFenXiang[i],
+           z.m_aXiShu1[i]);
+  }
+  Line(m_pFile, "\n");
+}
+
 int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   KeepGuiFan keep;
   for (int k = 0; k < kZuHe; ++k) m_bRan[k] = m_bOK_ZH[k] = 0;
@@ -777,6 +798,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
     Line(m_pFile, "\n【%s】\n\n", crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k]);
     Line(m_pFile, "     结构重要性系数：%.3f\n", m_pWall->m_fZhongYaoXing);
     if (k != 2) Line(m_pFile, "     组合系数：%.3f\n", m_pWall->m_ZuHe[k].m_fZuHeXiShu);
+    WriteLoadItems(m_pWall->m_ZuHe[k]);
     G_guifan = m_pWall->m_nGuiFanYiJu == 1 ? 2004 : 2010;
     if (k == 2) {
       m_nZuHe = 2, m_pWall->m_nCurZuHe = 2;

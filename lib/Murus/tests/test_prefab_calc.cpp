@@ -219,6 +219,40 @@ TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
   }
 }
 
+// Under each combination's heading the book lists the load items that take part,
+// numbered among themselves, with the coefficient the combination asks for.
+TEST(PrefabWall, EachCombinationListsItsLoadItems) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_strBaseName = "items";
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  z.m_bCanYu[2] = 0;  // the favourable weight stays out: the items after it move up
+  z.m_nHeZaiNum = 5, z.m_strHeZaiName[4] = "车辆荷载";
+  z.m_aLeiXing[4] = "基本可变荷载", z.m_aXiShu1[4] = 0.7f, z.m_aXiShu2[4] = 0.4f, z.m_bCanYu[4] = 1;
+  w.m_ZuHe[1].m_bJiSuan = 1;
+  w.m_ZuHe[1].m_aLeiXing[4] = "基本可变荷载", w.m_ZuHe[1].m_bCanYu[4] = 1, w.m_ZuHe[1].m_nBiaoZhi = 1;
+  w.m_ZuHe[1].m_aXiShu2[4] = 0.5f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  std::ifstream in(work.File("items_XBZP.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const size_t one = book.find("【荷载组合Ⅰ"), four = book.find("【荷载组合Ⅳ");
+  ASSERT_NE(one, std::string::npos);
+  ASSERT_NE(four, std::string::npos);
+  const std::string first = book.substr(one, four - one), second = book.substr(four);
+  char line[200];
+  std::snprintf(line, sizeof line, "     1.%s，永久荷载，分项系数：%.3f\n", z.m_strHeZaiName[0].GetString(), z.m_fFenXiang[0]);
+  EXPECT_NE(first.find(line), std::string::npos) << first.substr(0, 600);
+  std::snprintf(line, sizeof line, "     3.%s，永久荷载，分项系数：%.3f\n", z.m_strHeZaiName[3].GetString(), z.m_fFenXiang[3]);
+  EXPECT_NE(first.find(line), std::string::npos) << "numbered among the items that take part";
+  std::snprintf(line, sizeof line, "     4.%s，基本可变荷载，分项系数：%.3f，频遇值系数：0.700\n", z.m_strHeZaiName[4].GetString(),
+                z.m_fFenXiang[4]);
+  EXPECT_NE(first.find(line), std::string::npos) << first.substr(0, 600);
+  EXPECT_NE(second.find("，准永久值系数：0.500\n"), std::string::npos) << "the combination that asks for the quasi-permanent value";
+}
+
 TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
   struct Case {
     const char* what;

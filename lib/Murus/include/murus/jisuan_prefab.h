@@ -36,6 +36,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // passes. A refused wall (m_strError says why) is not calculated. The caller's model and
   // the edition are left as they were.
   int JiSuan(CDTQ_XuanBi_ZP* m);
+  // The load items of a combination that take part, under its heading.
+  void WriteLoadItems(const CDTQ_HeZaiZuHe& z);
   int Set_XiShu(int k);
   int JiSuan_OneZuhe(int k, int unused);
   int YanSuan(int k, int stop);
