@@ -36,6 +36,9 @@ class CRockComplexItem : public CPlanarRockBase {
   int UsesAnchors() const override { return m_nMethod == 0 ? 1 : 0; }
   float GetSlipExitX() override;
   float GetAnchorInnerLength(int anchor) override;
+  void DrawUnits(CBase_SGT* canvas) override;
+  void DrawWater(CBase_SGT* canvas) override;
+  void DrawLoads(CBase_SGT* canvas, float right) override;
 
   int FitLastUnitToSlope();
 

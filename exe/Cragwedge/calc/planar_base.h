@@ -97,6 +97,10 @@ class CPlanarRockBase : public CJsBaseData {
   virtual int UsesAnchors() const = 0;
   virtual float GetSlipExitX() = 0;
   virtual float GetAnchorInnerLength(int anchor) = 0;
+  // The item's own parts of the sketch.
+  virtual void DrawUnits(CBase_SGT* canvas) = 0;
+  virtual void DrawWater(CBase_SGT* canvas) = 0;
+  virtual void DrawLoads(CBase_SGT* canvas, float right) = 0;
 
   // The common block of the planar data files. ReadBlock: 1, or 0 when a line
   // is missing or holds fewer values than its form needs (the caller keeps the
@@ -138,6 +142,15 @@ class CPlanarRockBase : public CJsBaseData {
   // --- input checks ---
   int CheckSlopeLines();
   int CheckBase();
+
+  // --- sketch (drawing units: metres times m_fDrawScale) ---
+  int DrawSlope(CBase_SGT* canvas, int own);
+  void DrawGround(CBase_SGT* canvas, float left, float right);
+  void DrawLayerLines(CBase_SGT* canvas, float left, float right);
+  void DrawAnchors(CBase_SGT* canvas, int own);
+  void DrawSections(CBase_SGT* canvas);
+  void DrawWaterSymbol(CBase_SGT* canvas, float x, float y, float size, float level) const;
+  void DrawLoadArrows(CBase_SGT* canvas, float x, float y, float H, float V, float size) const;
 
   // --- book sections ---
   void WriteSlopeLines(FILE* fp) const;

@@ -20,6 +20,9 @@ class CRockPlaneItem : public CPlanarRockBase {
   int UsesAnchors() const override { return 1; }
   float GetSlipExitX() override;
   float GetAnchorInnerLength(int anchor) override;
+  void DrawUnits(CBase_SGT* canvas) override;
+  void DrawWater(CBase_SGT* canvas) override;
+  void DrawLoads(CBase_SGT* canvas, float right) override;
 
   int WriteConditions(FILE* book) const;
 

@@ -271,9 +271,14 @@ void CRockSarmaItem::WriteEnergyRow(int i, float K, double l, double A, double B
 void CRockSarmaItem::WriteEnergyNotes(FILE* fp) const {
   if (!fp) return;
   std::fprintf(fp, "注:\n");
-  CString bmp;
-  bmp.Format("InsertBmp=%d", m_nTarget == 1 ? 295 : 293);
-  VarnothScript(fp, bmp);
+  // The formula sheet of the energy terms, as text: the books carry no pictures of formulas.
+  std::fprintf(fp, "   λ1 = 1，λi+1 = λi·cos(αi+δi-φmi-φsmi)/cos(αi+1+δi-φmi+1-φsmi)\n");
+  std::fprintf(fp, "   Ai = bi/cosαi·(ci/K·cosφmi - ui·sinφmi)\n");
+  std::fprintf(fp, "   Bi = di·sin(αi+1-αi-φmi+1+φmi)·(csi/K·cosφsmi - usi·sinφsmi)/cos(δi+αi-φmi-φsmi)\n");
+  std::fprintf(fp, "   Ci = sin(αi-φmi)·(Wi+Qvi+Vi)\n");
+  if (m_nTarget == 1) std::fprintf(fp, "   Di1 = cos(αi-φmi)·Hi，Di2 = cos(αi-φmi)·Wi\n");
+  else std::fprintf(fp, "   Di = cos(αi-φmi)·(Qhi+Hi)\n");
+  std::fprintf(fp, "   φmi = arctan(tanφi/K)，φsmi = arctan(tanφsi/K)\n");
   std::fprintf(fp, "   1. K    ---  安全系数；\n");
   std::fprintf(fp, "   2. λi       ----   第i条块塑性位移速率；\n");
   std::fprintf(fp, "   3. Ai   ---  第i条块底面内能耗散；\n");

@@ -18,6 +18,9 @@ class BaseItem : public CPlanarRockBase {
   int UsesAnchors() const override { return 1; }
   float GetSlipExitX() override { return 0; }
   float GetAnchorInnerLength(int) override { return inner; }
+  void DrawUnits(CBase_SGT*) override {}
+  void DrawWater(CBase_SGT*) override {}
+  void DrawLoads(CBase_SGT*, float) override {}
   float inner = 0;
 };
 
