@@ -87,23 +87,22 @@ void CRockComplexItem::ExtractForces(const double* x, double* N, double* T, doub
   for (int i = 1; i < m_nUnitCount; ++i) N[i] = x[4 * i - 1], T[i] = x[4 * i], E[i] = x[4 * i + 1], X[i] = x[4 * i + 2];
 }
 
-void CRockComplexItem::WriteForceTable(const double* N, const double* T, const double* E, const double* X,
-                                       FILE* fp) const {
+void WriteUnitForceTable(FILE* fp, int n, const double* N, const double* T, const double* E, const double* X,
+                         const double* U, const double* Pw) {
   if (!fp) return;
   std::fprintf(fp, "\n编号\t\tNi\t\tNi'\t\tUi\t\tTi\t\tEi\t\tEi'\t\tPwi\t\tXi\n");
-  for (int i = 0; i < m_nUnitCount; ++i) {
-    const double U = GetBaseWaterForce(i), Pw = GetSideWaterForce(i);
+  for (int i = 0; i < n; ++i) {
     std::fprintf(fp, "%3d \t", i + 1);
     WriteValue(fp, N[i], N[i] < 0, " %8.1f \t");
-    WriteValue(fp, N[i] - U, N[i] - U < 0, " %8.1f \t");
-    WriteValue(fp, U, false, " %8.1f \t");
+    WriteValue(fp, N[i] - U[i], N[i] - U[i] < 0, " %8.1f \t");
+    WriteValue(fp, U[i], false, " %8.1f \t");
     WriteValue(fp, T[i], false, " %8.1f \t");
     WriteValue(fp, E[i], E[i] < 0, E[i] < 0 ? " %8.1f \t" : "% 8.1f \t");
-    WriteValue(fp, E[i] - Pw, E[i] - Pw < 0, " %8.1f \t");
-    WriteValue(fp, Pw, false, " %8.1f \t");
+    WriteValue(fp, E[i] - Pw[i], E[i] - Pw[i] < 0, " %8.1f \t");
+    WriteValue(fp, Pw[i], false, " %8.1f \t");
     std::fprintf(fp, " %8.1f\n", X[i]);
   }
-  if (m_nUnitCount < 1) return;
+  if (n < 1) return;
   std::fprintf(fp, "注:\n");
   std::fprintf(fp, "   1. Ni  ---  单元i中结构面上的正压力，    单位kN；\n");
   std::fprintf(fp, "   2. Ni' ---  单元i中结构面上的有效正压力，单位kN；\n");
@@ -114,6 +113,13 @@ void CRockComplexItem::WriteForceTable(const double* N, const double* T, const d
   std::fprintf(fp, "   7. Pwi ---  单元i左侧面上的裂隙水压力，  单位kN；\n");
   std::fprintf(fp, "   8. Xi  ---  单元i左侧面剪切力，          单位kN。\n");
   std::fprintf(fp, "\t（注意：当Ni、Ni'、Ei、Ei'中任意一项出现负值，字体为红色时，此时计算理论不合适！）\n");
+}
+
+void CRockComplexItem::WriteForceTable(const double* N, const double* T, const double* E, const double* X,
+                                       FILE* fp) const {
+  std::vector<double> U(m_nUnitCount), Pw(m_nUnitCount);
+  for (int i = 0; i < m_nUnitCount; ++i) U[i] = GetBaseWaterForce(i), Pw[i] = GetSideWaterForce(i);
+  WriteUnitForceTable(fp, m_nUnitCount, N, T, E, X, U.data(), Pw.data());
 }
 
 float CRockComplexItem::GeneralKc(float k, int print, FILE* fp, bool* ok) {

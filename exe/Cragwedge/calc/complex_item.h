@@ -107,4 +107,9 @@ class CRockComplexItem : public CPlanarRockBase {
   float Kc(float k, int print, FILE* fp, bool* ok = nullptr);
 };
 
+// The force table of the books: per unit N, N - U, U, T, E, E - Pw, Pw and X,
+// negative normal forces in red, and its notes.
+void WriteUnitForceTable(FILE* fp, int n, const double* N, const double* T, const double* E, const double* X,
+                         const double* U, const double* Pw);
+
 inline constexpr const char kComplexTag[] = "CRAGWEDGE_PP_GJ_V10";

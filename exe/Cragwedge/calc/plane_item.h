@@ -85,6 +85,8 @@ class CRockPlaneItem : public CPlanarRockBase {
     float anchor[kMaxAnchors] = {};
   };
   BlockForces Forces();
+  // The horizontal pressure E against the given anchors, or the anchors designed for it.
+  int HorizontalAnchorage(double E, FILE* fp);
   int Target() const { return m_nMethod == 0 ? m_nLeTarget : m_nPressureTarget; }
   int DrawCurve(int n, const float* ks, const float* xs, float kTop, float xLow, float xHigh, const char* label);
   CString VariantPath(char kind, int number) const;

@@ -117,12 +117,7 @@ int CRockPlaneItem::CalcStaticPressure(FILE* fp) {
   return DesignAnchors(P, fp) == -2 ? -1 : 0;
 }
 
-int CRockPlaneItem::CalcActivePressure631(FILE* fp) {
-  const double Eh = m_bSeismic ? ActivePressure631Seismic(fp) : ActivePressure631(fp);
-  std::fprintf(fp, "岩石压力水平分力：      %10.1f(kN)\n", Eh);
-  std::fprintf(fp, "水平外荷载：            %10.1f(kN)\n", m_fPx);
-  std::fprintf(fp, "竖向外荷载：            %10.1f(kN)\n", m_fPy);
-  const double E = Eh + m_fPx;
+int CRockPlaneItem::HorizontalAnchorage(double E, FILE* fp) {
   if (Target() == 0) {
     double Fh = 0;
     for (int j = 0; j < m_nAnchorCount; ++j) {
@@ -140,6 +135,15 @@ int CRockPlaneItem::CalcActivePressure631(FILE* fp) {
   std::fprintf(fp, "设计安全系数：          %10.3f\n", m_fDesignK);
   std::fprintf(fp, "每沿米所需总锚固力：    %10.1f(kN)\n", P);
   return DesignAnchors(P, fp) == -2 ? -1 : 0;
+}
+
+int CRockPlaneItem::CalcActivePressure631(FILE* fp) {
+  const double Eh = m_bSeismic ? ActivePressure631Seismic(fp) : ActivePressure631(fp);
+  std::fprintf(fp, "岩石压力水平分力：      %10.1f(kN)\n", Eh);
+  std::fprintf(fp, "水平外荷载：            %10.1f(kN)\n", m_fPx);
+  std::fprintf(fp, "竖向外荷载：            %10.1f(kN)\n", m_fPy);
+  const double E = Eh + m_fPx;
+  return HorizontalAnchorage(E, fp);
 }
 
 int CRockPlaneItem::CalcActivePressure632(FILE* fp) {
@@ -189,23 +193,7 @@ int CRockPlaneItem::CalcTwoStepPressure(FILE* fp) {
   std::fprintf(fp, "水平外荷载：            %10.1f(kN)\n", m_fPx);
   std::fprintf(fp, "竖向外荷载：            %10.1f(kN)\n", m_fPy);
   const double E = Eh + m_fPx;
-  if (Target() == 0) {
-    double Fh = 0;
-    for (int j = 0; j < m_nAnchorCount; ++j) {
-      const float F = AnchorForce(j);
-      std::fprintf(fp, "锚杆(索)%d锚固力：       %10.1f(kN)\n", j + 1, F);
-      Fh += std::cos(m_Anchors[j].fAngle * kDeg) * F / std::max(m_Anchors[j].fHSpacing, 0.001f);
-    }
-    std::fprintf(fp, "总水平岩石压力：        %10.1f(kN)\n", E);
-    std::fprintf(fp, "每沿米总水平锚固力：    %10.1f(kN)\n", Fh);
-    return 0;
-  }
-  if (m_nAnchorCount <= 0) return RefuseNoAnchors();
-  const float P = float(E * m_fDesignK / std::cos(m_fAnchorAngle * kDeg));
-  std::fprintf(fp, "总水平岩石压力：        %10.1f(kN)\n", E);
-  std::fprintf(fp, "设计安全系数：          %10.3f\n", m_fDesignK);
-  std::fprintf(fp, "每沿米所需总锚固力：    %10.1f(kN)\n", P);
-  return DesignAnchors(P, fp) == -2 ? -1 : 0;
+  return HorizontalAnchorage(E, fp);
 }
 
 // ------------------------------------------------------------------ curves

@@ -472,34 +472,7 @@ void CRockSarmaItem::WriteInterfaceForces(float K, FILE* fp, double* Nout, doubl
   if (Nout) std::copy(N.begin(), N.end(), Nout);
   if (Eout) std::copy(E.begin(), E.begin() + n, Eout);
   if (!fp) return;
-  auto value = [&](double v, bool red, const char* fmt) {
-    char t[64];
-    std::snprintf(t, sizeof t, fmt, v);
-    if (red) VarnothScript_Text(fp, t, 255, 1.0f);
-    else std::fputs(t, fp);
-  };
-  std::fprintf(fp, "\n编号\t\tNi\t\tNi'\t\tUi\t\tTi\t\tEi\t\tEi'\t\tPwi\t\tXi\n");
-  for (int i = 0; i < n; ++i) {
-    std::fprintf(fp, "%3d \t", i + 1);
-    value(N[i], N[i] < 0, " %8.1f \t");
-    value(N[i] - U[i], N[i] - U[i] < 0, " %8.1f \t");
-    value(U[i], false, " %8.1f \t");
-    value(T[i], false, " %8.1f \t");
-    value(E[i], E[i] < 0, E[i] < 0 ? " %8.1f \t" : "% 8.1f \t");
-    value(E[i] - PW[i], E[i] - PW[i] < 0, " %8.1f \t");
-    value(PW[i], false, " %8.1f \t");
-    std::fprintf(fp, " %8.1f\n", X[i]);
-  }
-  std::fprintf(fp, "注:\n");
-  std::fprintf(fp, "   1. Ni  ---  单元i中结构面上的正压力，    单位kN；\n");
-  std::fprintf(fp, "   2. Ni' ---  单元i中结构面上的有效正压力，单位kN；\n");
-  std::fprintf(fp, "   3. Ui  ---  单元i中结构面上的裂隙水压力，单位kN；\n");
-  std::fprintf(fp, "   4. Ti  ---  单元i中结构面上的剪切力，    单位kN；\n");
-  std::fprintf(fp, "   5. Ei  ---  单元i左侧面正压力，          单位kN；\n");
-  std::fprintf(fp, "   6. Ei' ---  单元i左侧面有效正压力，      单位kN；\n");
-  std::fprintf(fp, "   7. Pwi ---  单元i左侧面上的裂隙水压力，  单位kN；\n");
-  std::fprintf(fp, "   8. Xi  ---  单元i左侧面剪切力，          单位kN。\n");
-  std::fprintf(fp, "\t（注意：当Ni、Ni'、Ei、Ei'中任意一项出现负值，字体为红色时，此时计算理论不合适！）\n");
+  WriteUnitForceTable(fp, n, N.data(), T.data(), E.data(), X.data(), U.data(), PW.data());
 }
 
 int CRockSarmaItem::CalcSafetyFactor(FILE* book) {

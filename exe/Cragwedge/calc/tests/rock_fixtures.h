@@ -5,6 +5,7 @@
 
 #include "complex_item.h"
 #include "plane_item.h"
+#include "sarma_item.h"
 
 namespace rock_test {
 
@@ -55,6 +56,14 @@ inline void PlaneBlock(CRockPlaneItem& item, float theta, float c, float phi, fl
   item.m_bCrackWater = 0;
   item.m_nMethod = 0;
   item.m_nLeTarget = 0;
+}
+
+// The item's report by its method: the improved method runs in its own object.
+inline int ReportByMethod(CRockComplexItem& item, FILE* book) {
+  if (item.m_nMethod < 2) return item.Report(book);
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  return s.Report(book);
 }
 
 }  // namespace rock_test

@@ -12,6 +12,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "planar_run.h"
+#include "rock_fixtures.h"
 #include "sarma_item.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -124,14 +125,7 @@ TEST_F(DefaultItems, ComplexItemRunsByEachMethodWithItsIntermediateResults) {
     again.SetFileName("KZ_0003");
     again.m_nMethod = c.method;
     int r = -1;
-    const std::string book = BookOf(
-        [&](FILE* fp) {
-          if (c.method < 2) return again.Report(fp);
-          CRockSarmaItem s;
-          s.m_pComplex = &again;
-          return s.Report(fp);
-        },
-        &r);
+    const std::string book = BookOf([&](FILE* fp) { return rock_test::ReportByMethod(again, fp); }, &r);
     ASSERT_EQ(r, 0) << c.method;
     for (const char* part : {"计算项目：系统默认例题", "[ 结构体参数 ]", "结构单元数量：    5", "控制截面数量：10", c.result,
                              "编号\t\tNi\t\tNi'", "（注意：当Ni、Ni'、Ei、Ei'中任意一项出现负值"})

@@ -108,14 +108,7 @@ TEST(SearchFailures, ARangeWithoutTheRootIsRefusedByEveryMethod) {
       item.SetFileName("range");
       FILE* book = std::tmpfile();
       ClearMessageLog();
-      int r;
-      if (method < 2) {
-        r = item.Report(book);
-      } else {
-        CRockSarmaItem s;
-        s.m_pComplex = &item;
-        r = s.Report(book);
-      }
+      const int r = ReportByMethod(item, book);
       std::fclose(book);
       EXPECT_EQ(r, -1) << method << " " << from;
       EXPECT_TRUE(Logged("不能达到Kc接近于零")) << method << " " << from;
@@ -189,6 +182,35 @@ TEST(ImprovedSarma, CriticalAccelerationBookHasTheKcLineAndTheForceTable) {
   EXPECT_NE(text.find("临界加速度系数 Kc = 0.240"), std::string::npos);
   EXPECT_NE(text.find("编号\t\tNi\t\tNi'"), std::string::npos);
   EXPECT_NE(text.find("[计算结果]"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImprovedSarma, TheNewtonListingNumbersItsIterationsFromOne) {
+  CRockComplexItem item;
+  BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  ASSERT_EQ(s.TakeInput(), 0);
+  FILE* fp = std::tmpfile();
+  EXPECT_NEAR(s.SolveByNewton(fp), 1.5543, 1e-4);
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  int blocks = 0;
+  while (text.find("第" + std::to_string(blocks + 1) + "次迭代") != std::string::npos) ++blocks;
+  EXPECT_GE(blocks, 2);
+  EXPECT_LT(blocks, 10);
+  // One energy row per iteration for the single unit, after the result heading.
+  size_t rows = 0;
+  for (size_t at = text.find("\n单元编号   K"); at != std::string::npos; at = text.find("\n单元编号   K", at + 1)) ++rows;
+  EXPECT_EQ(rows, size_t(blocks));
+  EXPECT_NE(text.find("[ 计算结果 ]"), std::string::npos);
+  EXPECT_NE(text.find("6. Di   ---  第i条块水平外力功。"), std::string::npos);
 }
 
 }  // namespace

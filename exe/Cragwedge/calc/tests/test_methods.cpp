@@ -28,7 +28,7 @@ double Weight(double alpha) { return 25.0 * 0.5 * 10.0 * (10.0 / std::tan(alpha 
 const BlockCase kBlocks[] = {
     {"FrictionOnly", 20.0f, 0.0f, 30.0f, 0.17633, 1.58630},
     {"CohesionAndFriction", 30.0f, 20.0f, 30.0f, 0.24000, 1.55426},
-    {"SteepPlane", 45.0f, 35.0f, 25.0f, 0, 0},
+    {"SteepPlane", 45.0f, 35.0f, 25.0f, 0.53964, 1.79128},
 };
 
 class BlockOnPlaneTest : public ::testing::TestWithParam<BlockCase> {
@@ -46,7 +46,6 @@ class BlockOnPlaneTest : public ::testing::TestWithParam<BlockCase> {
 
 TEST_P(BlockOnPlaneTest, ClosedFormsHoldBeforeTheMethodsAreAsked) {
   const BlockCase& b = GetParam();
-  if (b.kc1 == 0) GTEST_SKIP() << "no tabulated value";
   EXPECT_NEAR(ExpectedKc1(b), b.kc1, 5e-5);
   EXPECT_NEAR(ExpectedFs(b), b.fs, 5e-5);
 }
@@ -94,14 +93,7 @@ TEST_P(BlockOnPlaneTest, TheThreeSearchesAndTheSimpleItemAgreeOnTheSafetyFactor)
     item.m_nMethod = method;
     item.SetFileName("block");
     FILE* book = std::tmpfile();
-    int r;
-    if (method < 2) {
-      r = item.Report(book);
-    } else {
-      CRockSarmaItem s;
-      s.m_pComplex = &item;
-      r = s.Report(book);
-    }
+    const int r = ReportByMethod(item, book);
     std::fclose(book);
     ASSERT_EQ(r, 0) << "method " << method;
     // The bisection stops within 0.001 of the root; the Newton iteration within 1e-4.

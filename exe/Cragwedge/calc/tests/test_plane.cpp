@@ -302,3 +302,31 @@ TEST(PlaneChecks, RefusalsNameTheirFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SafetyFactorCurves, CrackWaterCurveStepsFromAFullToADryCrack) {
+  CRockPlaneItem item;
+  CrackedBlock(item, 2.0f);
+  item.m_fCrackDistance = float(14 / std::tan(30 * kDeg) - 20 / std::tan(60 * kDeg));  // a crack 6 m deep
+  item.m_nLeTarget = 4;
+  int r = -1;
+  const std::string text = Book(item, &CRockPlaneItem::CalcCrackWaterCurve, &r);
+  ASSERT_EQ(r, 0);
+  for (int q = 0; q <= 10; ++q) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%10.3f\t", q * 0.6);
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  // The item keeps its own target and depth; a dry crack is the last point.
+  EXPECT_EQ(item.m_nLeTarget, 4);
+  EXPECT_FLOAT_EQ(item.m_fCrackWaterDepth, 2.0f);
+  CRockPlaneItem dry;
+  CrackedBlock(dry, 6.0f);
+  dry.m_fCrackDistance = item.m_fCrackDistance;
+  char last[64];
+  std::snprintf(last, sizeof last, "%10.3f\t%10.3f", 6.0, std::min(dry.GetSafetyFactor(nullptr), 10.0f));
+  EXPECT_NE(text.find(last), std::string::npos) << last;
+}
+
+}  // namespace
