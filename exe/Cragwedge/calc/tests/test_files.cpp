@@ -287,3 +287,33 @@ TEST(SectionFile, ACutFileLeavesTheObjectAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComplexFile, VersionZeroBlocksLackTheFactorLineAndTheAnchorStrengths) {
+  suite_test::TempDir dir("crag_pkz_v0");
+  const std::string path = dir.File("v0.PKZ");
+  CRockComplexItem item;
+  item.m_Anchors[0].fFy = 400.0f;
+  std::vector<std::string> lines = Lines(SaveText(item, path));
+  lines[3] = DropFields(lines[3], 1) + ",0";
+  lines.erase(lines.begin() + 4);  // the line of the importance and safety factors
+  const int anchors = Find(lines, "3,2");
+  ASSERT_GT(anchors, 0);
+  lines[size_t(anchors)] = "3,0";
+  for (int a = 0; a < 3; ++a) lines.erase(lines.begin() + anchors + 2 + a);  // each anchor's fy, fb line
+  suite_test::WriteFile(path, Join(lines));
+  CRockComplexItem read;
+  read.m_fXi2 = 0.5f;
+  read.m_fK = 3.0f;
+  read.m_Anchors[0].fFy = 250.0f;
+  ASSERT_EQ(Load(read, path), 1);
+  EXPECT_FLOAT_EQ(read.m_fXi2, 0.5f);  // not in the file: kept
+  EXPECT_FLOAT_EQ(read.m_fK, 2.0f);
+  EXPECT_FLOAT_EQ(read.m_fKb, 1.8f);
+  EXPECT_FLOAT_EQ(read.m_Anchors[0].fFy, 250.0f);
+  EXPECT_EQ(read.m_nAnchorCount, 3);
+  EXPECT_EQ(read.m_nUnitCount, 5);
+}
+
+}  // namespace
