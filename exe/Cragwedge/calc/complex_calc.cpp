@@ -115,6 +115,17 @@ void WriteUnitForceTable(FILE* fp, int n, const double* N, const double* T, cons
   std::fprintf(fp, "\t（注意：当Ni、Ni'、Ei、Ei'中任意一项出现负值，字体为红色时，此时计算理论不合适！）\n");
 }
 
+void WriteUnitParameterNotes(FILE* fp) {
+  std::fprintf(fp, "   1. α    --- 条块i底面与水平面的夹角，    单位(度)；\n");
+  std::fprintf(fp, "   2. L  --- 条块i底面的实际长度，        单位(m)；\n");
+  std::fprintf(fp, "   3. Ui --- 条块i中底面裂隙水压力，      单位(kN)；\n");
+  std::fprintf(fp, "   4. δ    --- 条块i左侧面与竖直面的夹角，  单位(度)；\n");
+  std::fprintf(fp, "   5. d  --- 条块i左侧面实际长度，        单位(m)；\n");
+  std::fprintf(fp, "   6. Pwi--- 条块i左侧面的裂隙水压力，    单位(kN)；\n");
+  std::fprintf(fp, "   7. Wi --- 条块i重量，                  单位(kN)；\n");
+  std::fprintf(fp, "   8. hw --- 条块i左侧面裂隙水头，        单位(m)");
+}
+
 void CRockComplexItem::WriteForceTable(const double* N, const double* T, const double* E, const double* X,
                                        FILE* fp) const {
   std::vector<double> U(m_nUnitCount), Pw(m_nUnitCount);
@@ -409,14 +420,7 @@ int CRockComplexItem::WriteIntermediate(FILE* fp) {
     std::fprintf(fp, "\n");
   }
   std::fprintf(fp, "注：\n");
-  std::fprintf(fp, "   1. α    --- 条块i底面与水平面的夹角，    单位(度)；\n");
-  std::fprintf(fp, "   2. L  --- 条块i底面的实际长度，        单位(m)；\n");
-  std::fprintf(fp, "   3. Ui --- 条块i中底面裂隙水压力，      单位(kN)；\n");
-  std::fprintf(fp, "   4. δ    --- 条块i左侧面与竖直面的夹角，  单位(度)；\n");
-  std::fprintf(fp, "   5. d  --- 条块i左侧面实际长度，        单位(m)；\n");
-  std::fprintf(fp, "   6. Pwi--- 条块i左侧面的裂隙水压力，    单位(kN)；\n");
-  std::fprintf(fp, "   7. Wi --- 条块i重量，                  单位(kN)；\n");
-  std::fprintf(fp, "   8. hw --- 条块i左侧面裂隙水头，        单位(m)");
+  WriteUnitParameterNotes(fp);
   if (!general) {
     std::fprintf(fp, "。\n");
   } else {

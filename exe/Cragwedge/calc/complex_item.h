@@ -112,4 +112,8 @@ class CRockComplexItem : public CPlanarRockBase {
 void WriteUnitForceTable(FILE* fp, int n, const double* N, const double* T, const double* E, const double* X,
                          const double* U, const double* Pw);
 
+// The notes of the unit-parameter table, up to the unit of its last line
+// (the caller ends that line).
+void WriteUnitParameterNotes(FILE* fp);
+
 inline constexpr const char kComplexTag[] = "CRAGWEDGE_PP_GJ_V10";

@@ -415,14 +415,8 @@ int CRockSarmaItem::WriteUnitParameters(FILE* fp) const {
                  d, Pw, m_Loads[i].W, hw);
   }
   std::fprintf(fp, "注:\n");
-  std::fprintf(fp, "   1. α    --- 条块i底面与水平面的夹角，    单位(度)；\n");
-  std::fprintf(fp, "   2. L  --- 条块i底面的实际长度，        单位(m)；\n");
-  std::fprintf(fp, "   3. Ui --- 条块i中底面裂隙水压力，      单位(kN)；\n");
-  std::fprintf(fp, "   4. δ    --- 条块i左侧面与竖直面的夹角，  单位(度)；\n");
-  std::fprintf(fp, "   5. d  --- 条块i左侧面实际长度，        单位(m)；\n");
-  std::fprintf(fp, "   6. Pwi--- 条块i左侧面的裂隙水压力，    单位(kN)；\n");
-  std::fprintf(fp, "   7. Wi --- 条块i重量，                  单位(kN)；\n");
-  std::fprintf(fp, "   8. hw --- 条块i左侧面裂隙水头，        单位(m)。\n");
+  WriteUnitParameterNotes(fp);
+  std::fprintf(fp, "。\n");
   return 0;
 }
 
