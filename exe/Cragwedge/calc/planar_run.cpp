@@ -1,0 +1,108 @@
+#include "planar_run.h"
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
+#include "sarma_item.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Restores the process-wide work folder however the run ends.
+struct WorkPathScope {
+  CString saved = G_strWorkPath;
+  explicit WorkPathScope(const std::string& path) { G_strWorkPath = path.c_str(); }
+  ~WorkPathScope() { G_strWorkPath = saved; }
+};
+
+bool WriteSketch(CPlanarRockBase& item, const std::string& path) {
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  item.DrawSlope(&canvas, 0);
+  return canvas.Write_MemDxf_To_File(path.c_str()) != 0;
+}
+
+// A text file of the staging folder becomes the RTF of the same name.
+bool ExpandToRtf(const std::string& text, const std::string& rtfPath) {
+  CRTF rtf;
+  return rtf.Open(rtfPath.c_str()) && rtf.TransInTextFile(text.c_str()) && rtf.Close();
+}
+
+int Run(CPlanarRockBase& item, const char* workPath, const CString& bookRtf, const CString& intermediate,
+        const std::function<int(FILE*)>& report) {
+  if (!workPath || !*workPath || item.m_strBaseName.IsEmpty()) return -1;
+  std::string folder = workPath;
+  if (folder.back() != '/') folder += '/';
+  const std::string stage = folder + "." + item.m_strBaseName.GetString() + "_calc/";
+  std::error_code ec;
+  fs::remove_all(stage, ec);
+  fs::create_directories(stage, ec);
+  if (ec) return -1;
+  int result;
+  {
+    WorkPathScope scope(stage);
+    bool written = WriteSketch(item, stage + item.GetDxfFileName(0).GetString());
+    const std::string bookText = stage + item.m_strBaseName.GetString() + "_book.TXT";
+    FILE* book = open_file_no_comment(bookText.c_str(), "wt");
+    if (!book) {
+      fs::remove_all(stage, ec);
+      return -1;
+    }
+    result = report(book);
+    written &= std::fclose(book) == 0;
+    --JS_OpenFileNum;
+    if (result == 0 && written) {
+      written &= ExpandToRtf(bookText, stage + bookRtf.GetString());
+      if (!intermediate.IsEmpty() && fs::exists(stage + intermediate.GetString())) {
+        const std::string text = stage + intermediate.GetString() + ".TXT";
+        fs::rename(stage + intermediate.GetString(), text, ec);
+        written &= ExpandToRtf(text, stage + intermediate.GetString());
+        fs::remove(text, ec);
+      }
+    }
+    fs::remove(bookText, ec);
+    if (result == 0 && !written) result = -1;
+  }
+  if (result != 0) {
+    fs::remove_all(stage, ec);
+    return result;
+  }
+  for (const auto& entry : fs::directory_iterator(stage, ec)) fs::rename(entry.path(), fs::path(folder) / entry.path().filename(), ec);
+  fs::remove_all(stage, ec);
+  return ec ? -1 : 0;
+}
+
+}  // namespace
+
+int RunSimplePlanar(CRockPlaneItem& item, const char* workPath) {
+  if (item.CheckInput() != 0) return -1;
+  // Both result entries show the book: the sketch's and the result's.
+  const int r = Run(item, workPath, item.GetRtfFileName(1), CString(), [&](FILE* book) { return item.Report(book); });
+  if (r == 0 && item.GetRtfFileName(0) != item.GetRtfFileName(1)) {
+    std::string folder = workPath;
+    if (folder.back() != '/') folder += '/';
+    std::error_code ec;
+    fs::copy_file(folder + item.GetRtfFileName(1).GetString(), folder + item.GetRtfFileName(0).GetString(),
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) return -1;
+  }
+  return r;
+}
+
+int RunComplexPlanar(CRockComplexItem& item, const char* workPath) {
+  if (item.CheckInput() != 0) return -1;
+  return Run(item, workPath, item.GetRtfFileName(1), item.GetRtfFileName(2), [&](FILE* book) {
+    if (item.m_nMethod != 2) return item.Report(book);
+    CRockSarmaItem sarma;
+    sarma.m_pComplex = &item;
+    return sarma.Report(book);
+  });
+}

@@ -1,0 +1,532 @@
+#include "sarma_item.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
+
+namespace {
+constexpr int kLine = 290;
+constexpr const char kSectionComment[] = "//";
+bool NextLine(FILE* fp, char* buf) { return fgets_skip_comment(buf, kLine, fp, kSectionComment) != nullptr; }
+
+// Angles are summed in degrees and converted once.
+double Rad(double deg) { return deg * 3.1415927 / 180.0; }
+double CosDen(double v) { return std::fabs(v) < 1e-6 ? 1e-6 : v; }
+constexpr int kNewtonLast = 60;
+
+FILE* OpenProcessFile(const CRockComplexItem* item) {
+  if (!item || G_strWorkPath.IsEmpty() || item->GetRtfFileName(2).IsEmpty()) return nullptr;
+  return open_file_no_comment(G_strWorkPath + item->GetRtfFileName(2), "wt");
+}
+void CloseFile(FILE*& fp) {
+  if (!fp) return;
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  fp = nullptr;
+}
+}  // namespace
+
+float CSarmaUnit::BaseAngle() const {
+  if (std::fabs(v) < 1e-6f) return 0.0f;
+  if (std::fabs(b) < 1e-6f) return 90.0f;
+  return float(std::atan(v / b) * 180.0 / 3.1415927);
+}
+
+CRockSarmaItem::CRockSarmaItem() {
+  m_strTitle = "Sarma改进法岩质边坡分析";
+  m_strKindTag = "sarma";
+  const float ex[5][13] = {{60.0f, 4.0f, 5.0f, 15.0f, 2.0f, 12.0f, 36.0f, 2.13f, 1.9f, 0.79f, 20.0f, 1.05f, 12.0f},
+                           {24.0f, 5.2f, 8.1f, 10.0f, 7.0f, 28.5f, 17.3f, 2.08f, 1.9f, 1.43f, 20.4f, 1.357f, 12.0f},
+                           {27.0f, 6.2f, 3.1f, 10.0f, 7.0f, 28.5f, 17.3f, 2.08f, 1.9f, 1.25f, 20.4f, 1.357f, 12.0f},
+                           {42.1f, 11.5f, 9.5f, 10.0f, 7.0f, 28.5f, 17.3f, 2.08f, 1.9f, 0.42f, 20.4f, 1.357f, 12.0f},
+                           {15.6f, 9.7f, 1.8f, 10.0f, 7.0f, 28.5f, 17.3f, 2.08f, 1.9f, 1.07f, 20.4f, 1.357f, 12.0f}};
+  for (int i = 0; i < 5; ++i) {
+    m_Loads[i].W = ex[i][0], m_Loads[i].H = ex[i][1], m_Loads[i].V = ex[i][2];
+    CSarmaUnit& u = m_Units[i];
+    u.b = ex[i][3], u.v = ex[i][4], u.c = ex[i][5], u.phi = ex[i][6], u.u = ex[i][7];
+    u.delta = ex[i][8], u.cs = ex[i][9], u.phis = ex[i][10], u.us = ex[i][11], u.d = ex[i][12];
+  }
+}
+
+int CRockSarmaItem::SetFileName(CString name) {
+  m_strBaseName = name;
+  ClearResults();
+  AddResult("计算简图", name + "_MZ_JT.DXF", name + "_MZ_JT.RTF");
+  AddResult("计算结果", name + "_MZ_JG.DXF", name + "_MZ_JT.RTF");
+  AddResult("中间结果", name + "_MZ_JG.DXF", name + "_MZ_ZJ.RTF");
+  m_strCurveDxf = name + "_KZ_PP_ZT.DXF";
+  return 1;
+}
+
+// ------------------------------------------------------------------ section file
+
+int CRockSarmaItem::SaveData(char* path) {
+  FILE* fp = open_file(path, "wt");
+  if (!fp) return 0;
+  std::fprintf(fp, "//质点地震惯性力参数//\n");
+  std::fprintf(fp, "%f,%f,%f,%d,%d,%d\n", m_fSeisImportance, m_fSeisAccel, m_fSeisFactor, m_nReserved, m_bVertSeismic,
+               m_bSeismic);
+  std::fprintf(fp, "//方法,目标,坡高,安全系数最小值,安全系数最大值,步长,安全系数,坡线线段//\n");
+  std::fprintf(fp, "%d,%d,%d,%f,%f,%f,%f,%f,%d\n", m_nMethod, m_nTarget, m_nSolver, m_fSlopeHeight, m_fFrom, m_fTo,
+               m_fStep, m_fGivenFs, m_nSegCount);
+  std::fprintf(fp, "//地下水作用,裂隙水,地下水深//\n");
+  std::fprintf(fp, "%d,%d,%f\n", m_bWater, m_nWaterPosition, m_fGroundWaterDepth);
+  std::fprintf(fp, "//条块个数//\n");
+  std::fprintf(fp, "%d\n", m_nUnitCount);
+  std::fprintf(fp, "//条块外荷载参数//\n");
+  for (int i = 0; i < m_nUnitCount; ++i) std::fprintf(fp, "%f,%f,%f\n", m_Loads[i].W, m_Loads[i].H, m_Loads[i].V);
+  std::fprintf(fp, "//条块底面参数//\n");
+  for (int i = 0; i < m_nUnitCount; ++i) {
+    const CSarmaUnit& u = m_Units[i];
+    std::fprintf(fp, "%f,%f,%f,%f,%f\n", u.b, u.v, u.c, u.phi, u.u);
+  }
+  std::fprintf(fp, "//条块侧面参数//\n");
+  for (int i = 0; i + 1 < m_nUnitCount; ++i) {
+    const CSarmaUnit& u = m_Units[i];
+    std::fprintf(fp, "%f,%f,%f,%f,%f\n", u.delta, u.d, u.cs, u.phis, u.us);
+  }
+  SetFileName_(path);
+  CJsBaseData::SaveData(fp);
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  return ok ? 1 : 0;
+}
+
+int CRockSarmaItem::LoadData(char* path) {
+  FILE* fp = open_file(path, "rt");
+  if (!fp) return 0;
+  CRockSarmaItem r(*this);
+  char buf[kLine];
+  bool ok = NextLine(fp, buf) && vsscanf(buf, "%f,%f,%f,%d,%d,%d", &r.m_fSeisImportance, &r.m_fSeisAccel,
+                                         &r.m_fSeisFactor, &r.m_nReserved, &r.m_bVertSeismic, &r.m_bSeismic) >= 6;
+  int got = 0;
+  ok = ok && NextLine(fp, buf);
+  if (ok) {
+    got = vsscanf(buf, "%d,%d,%d,%f,%f,%f,%f,%f,%d", &r.m_nMethod, &r.m_nTarget, &r.m_nSolver, &r.m_fSlopeHeight,
+                  &r.m_fFrom, &r.m_fTo, &r.m_fStep, &r.m_fGivenFs, &r.m_nSegCount);
+    ok = got >= 7;
+    if (got == 7) r.m_nWaterPosition = 1;
+  }
+  ok = ok && NextLine(fp, buf) && vsscanf(buf, "%d,%d,%f", &r.m_bWater, &r.m_nWaterPosition, &r.m_fGroundWaterDepth) >= 1;
+  int n = 0;
+  ok = ok && NextLine(fp, buf) && vsscanf(buf, "%d", &n) == 1;
+  r.m_nUnitCount = std::clamp(n, 1, kMaxSarmaUnits);
+  n = std::max(n, 0);
+  // Records beyond the count this object holds are read and dropped, so the
+  // sections after them stay in step.
+  for (int i = 0; ok && i < n; ++i) {
+    CSarmaUnitLoad l = i < kMaxSarmaUnits ? r.m_Loads[i] : CSarmaUnitLoad();
+    const int k = NextLine(fp, buf) ? vsscanf(buf, "%f,%f,%f", &l.W, &l.H, &l.V) : 0;
+    ok = k >= 2;
+    if (k == 2) l.V = 1.0f;
+    if (i < kMaxSarmaUnits) r.m_Loads[i] = l;
+  }
+  for (int i = 0; ok && i < n; ++i) {
+    CSarmaUnit u = i < kMaxSarmaUnits ? r.m_Units[i] : CSarmaUnit();
+    const int k = NextLine(fp, buf) ? vsscanf(buf, "%f,%f,%f,%f,%f", &u.b, &u.v, &u.c, &u.phi, &u.u) : 0;
+    ok = k >= 4;
+    if (k == 4) u.u = 1.0f;
+    if (i < kMaxSarmaUnits) r.m_Units[i] = u;
+  }
+  for (int i = 0; ok && i + 1 < n; ++i) {
+    CSarmaUnit u = i < kMaxSarmaUnits ? r.m_Units[i] : CSarmaUnit();
+    const int k = NextLine(fp, buf) ? vsscanf(buf, "%f,%f,%f,%f,%f", &u.delta, &u.d, &u.cs, &u.phis, &u.us) : 0;
+    ok = k >= 4;
+    if (k == 4) u.us = 1.0f;
+    if (i < kMaxSarmaUnits) r.m_Units[i] = u;
+  }
+  ok = ok && r.CJsBaseData::LoadData(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  if (!ok) {
+    tell_error(201, "Sarma改进法截面数据文件不完整或已损坏，数据未读入 !");
+    return 0;
+  }
+  r.SetFileName_(path);
+  *this = r;
+  return 1;
+}
+
+// ------------------------------------------------------------------ input
+
+int CRockSarmaItem::TakeInput() {
+  CRockComplexItem& c = *m_pComplex;
+  const int n = c.m_nUnitCount;
+  if (n > kMaxSarmaUnits) {
+    tell_error1(301, "错误：Sarma改进法最多计算%d个结构单元，本算例有%d个！", kMaxSarmaUnits, n);
+    JS_ERROR_CODE = 0;
+    return -1;
+  }
+  m_nTarget = c.m_nTarget;
+  m_nSolver = c.m_nIterScheme;
+  m_fFrom = c.m_fFsFrom, m_fTo = c.m_fFsTo, m_fStep = c.m_fFsStep, m_fGivenFs = c.m_fGivenFs;
+  m_nUnitCount = n;
+  m_bSeismic = c.m_bSeismic;
+  m_fSeisAccel = c.m_fSeisAccel, m_fSeisFactor = c.m_fSeisFactor, m_fSeisImportance = c.m_fSeisImportance;
+  m_bVertSeismic = c.m_bVertSeismic, m_fVertSeisCoef = c.m_fVertSeisCoef;
+  for (int i = 0; i < n; ++i) {
+    const CRockUnit& r = c.m_Units[i];
+    m_Loads[i].V = r.fV, m_Loads[i].H = r.fH;
+    CSarmaUnit& u = m_Units[i];
+    u.b = r.fDx, u.v = r.fDy, u.c = r.fC, u.phi = r.fPhi;
+    float L = GetVectorLength(r.fDx, r.fDy);
+    if (std::fabs(L) < 1e-5f) L = 1e-5f;
+    u.u = c.GetBaseWaterForce(i) / L;
+    m_Loads[i].W = c.GetUnitWeight(i);
+  }
+  for (int j = 0; j + 1 < n; ++j) {
+    const CRockUnit& r = c.m_Units[j];
+    CSarmaUnit& u = m_Units[j];
+    u.cs = r.fCi, u.phis = r.fPhii, u.delta = r.fDelta;
+    u.d = c.GetInnerPlaneLength(j + 1);
+    const float d = std::fabs(u.d) < 1e-5f ? 1e-5f : u.d;
+    u.us = c.GetSideWaterForce(j + 1) / d;
+  }
+  return 0;
+}
+
+// ------------------------------------------------------------------ energy terms
+
+bool CRockSarmaItem::HorizontalSeismicActive() const {
+  if (m_nTarget == 0) return m_bSeismic != 0;
+  return m_nTarget == 1 || m_nTarget == 2;
+}
+
+bool CRockSarmaItem::VerticalSeismicActive() const {
+  if (m_nTarget == 0) return m_bSeismic && m_bVertSeismic;
+  return (m_nTarget == 1 || m_nTarget == 2) && m_bVertSeismic;
+}
+
+float CRockSarmaItem::Mobilised(float phi, float K) const {
+  K = std::max(K, 1e-6f);
+  return float(std::atan(std::tan(Rad(phi)) / K) * 180.0 / 3.1415927);
+}
+
+float CRockSarmaItem::BaseDissipation(int i, float K) const {
+  K = std::max(K, 1e-6f);
+  const CSarmaUnit& u = m_Units[i];
+  const double pm = Mobilised(u.phi, K), al = u.BaseAngle();
+  return float(u.b / CosDen(std::cos(Rad(al))) * ((u.c / K) * std::cos(Rad(pm)) - u.u * std::sin(Rad(pm))));
+}
+
+float CRockSarmaItem::SideDissipation(int i, float K) const {
+  K = std::max(K, 1e-6f);
+  const CSarmaUnit& s = m_Units[i];
+  const CSarmaUnit& nx = m_Units[i + 1];
+  const double pm = Mobilised(s.phi, K), pm1 = Mobilised(nx.phi, K), pms = Mobilised(s.phis, K);
+  const double a = s.BaseAngle(), a1 = nx.BaseAngle();
+  return float(s.d * std::sin(Rad(a1 - a - pm1 + pm)) * ((s.cs / K) * std::cos(Rad(pms)) - s.us * std::sin(Rad(pms))) /
+               CosDen(std::cos(Rad(s.delta + a - pm - pms))));
+}
+
+float CRockSarmaItem::VerticalWork(int i, float K) const {
+  const CSarmaUnit& u = m_Units[i];
+  const double a = u.BaseAngle(), pm = Mobilised(u.phi, K);
+  double Qv = VerticalSeismicActive() ? m_fVertSeisCoef * m_Loads[i].W : 0.0;
+  if (a < 1e-5 && a > -90) Qv = -Qv;
+  return float(std::sin(Rad(a - pm)) * (m_Loads[i].W + Qv + m_Loads[i].V));
+}
+
+float CRockSarmaItem::HorizontalWork(int i, float K) const {
+  const CSarmaUnit& u = m_Units[i];
+  const double a = u.BaseAngle(), pm = Mobilised(u.phi, K);
+  const double Qh = HorizontalSeismicActive() ? Kh() * m_Loads[i].W : 0.0;
+  return float(std::cos(Rad(a - pm)) * (Qh + m_Loads[i].H));
+}
+
+float CRockSarmaItem::VelocityRatio(int i, float K) const {
+  const CSarmaUnit& s = m_Units[i];
+  const CSarmaUnit& nx = m_Units[i + 1];
+  const double pm = Mobilised(s.phi, K), pm1 = Mobilised(nx.phi, K), pms = Mobilised(s.phis, K);
+  return float(std::cos(Rad(s.BaseAngle() + s.delta - pm - pms)) /
+               CosDen(std::cos(Rad(nx.BaseAngle() + s.delta - pm1 - pms))));
+}
+
+void CRockSarmaItem::WriteEnergyRow(int i, float K, double l, double A, double B, double C, double D, double H,
+                                    double W, FILE* fp) const {
+  if (!fp || (m_nTarget != 0 && m_nTarget != 1)) return;
+  if (m_nTarget == 0) {
+    if (i == 0) {
+      std::fprintf(fp, "\n单元编号   K        λi      Ai                   Bi                 Ci               Di\n");
+      std::fprintf(fp, "   %3d     %8.3f    %8.3f   %8.3f    %8.3f     %8.3f    %8.3f\n", i + 1, K, l, l * A, l * B,
+                   l * C, l * D);
+    } else {
+      std::fprintf(fp, "   %3d     %8.3f    %8.3f   %8.3f     %8.3f     %8.3f   %8.3f\n", i + 1, K, l, l * A, l * B,
+                   l * C, l * D);
+    }
+    return;
+  }
+  if (i == 0)
+    std::fprintf(fp, "\n单元编号    K       λi           Ai             Bi               Ci              Di1            Di2\n");
+  std::fprintf(fp, "    %3d      %8.3f   %8.3f   %8.3f     %8.3f     %8.3f      %8.3f      %8.3f\n", i + 1, K, l, l * A,
+               l * B, l * C, l * H, l * W);
+}
+
+void CRockSarmaItem::WriteEnergyNotes(FILE* fp) const {
+  if (!fp) return;
+  std::fprintf(fp, "注:\n");
+  // The formula sheet of the energy terms, as text: the books carry no pictures of formulas.
+  std::fprintf(fp, "   λ1 = 1，λi+1 = λi·cos(αi+δi-φmi-φsmi)/cos(αi+1+δi-φmi+1-φsmi)\n");
+  std::fprintf(fp, "   Ai = bi/cosαi·(ci/K·cosφmi - ui·sinφmi)\n");
+  std::fprintf(fp, "   Bi = di·sin(αi+1-αi-φmi+1+φmi)·(csi/K·cosφsmi - usi·sinφsmi)/cos(δi+αi-φmi-φsmi)\n");
+  std::fprintf(fp, "   Ci = sin(αi-φmi)·(Wi+Qvi+Vi)\n");
+  if (m_nTarget == 1) std::fprintf(fp, "   Di1 = cos(αi-φmi)·Hi，Di2 = cos(αi-φmi)·Wi\n");
+  else std::fprintf(fp, "   Di = cos(αi-φmi)·(Qhi+Hi)\n");
+  std::fprintf(fp, "   φmi = arctan(tanφi/K)，φsmi = arctan(tanφsi/K)\n");
+  std::fprintf(fp, "   1. K    ---  安全系数；\n");
+  std::fprintf(fp, "   2. λi       ----   第i条块塑性位移速率；\n");
+  std::fprintf(fp, "   3. Ai   ---  第i条块底面内能耗散；\n");
+  std::fprintf(fp, "   4. Bi   ---  第i条块左侧面内能耗散；\n");
+  std::fprintf(fp, "   5. Ci   ---  第i条块竖向外力功；\n");
+  if (m_nTarget == 1) {
+    std::fprintf(fp, "   6. Di1  ---  第i条块除水平地震力外其他水平外力功；\n");
+    std::fprintf(fp, "   7. Di2  ---  第i条块水平地震力做功提取Kc后的公因式。\n");
+  } else {
+    std::fprintf(fp, "   6. Di   ---  第i条块水平外力功。\n");
+  }
+}
+
+double CRockSarmaItem::EnergyBalance(float K, int rows, FILE* fp) const {
+  K = std::max(K, 1e-6f);
+  double F = 0, lambda = 1;
+  for (int i = 0; i < m_nUnitCount; ++i) {
+    if (i > 0) lambda *= VelocityRatio(i - 1, K);
+    const double A = BaseDissipation(i, K), C = VerticalWork(i, K), D = HorizontalWork(i, K);
+    const double B = i > 0 ? SideDissipation(i - 1, K) : 0.0;
+    F += lambda * (A - C - D) + lambda * B;
+    if (rows) WriteEnergyRow(i, K, lambda, A, B, C, D, 0, 0, fp);
+  }
+  return F;
+}
+
+double CRockSarmaItem::EnergyKc(float K, int rows, FILE* fp) const {
+  K = std::max(K, 1e-6f);
+  double num = 0, den = 0, lambda = 1;
+  for (int i = 0; i < m_nUnitCount; ++i) {
+    if (i > 0) lambda *= VelocityRatio(i - 1, K);
+    const CSarmaUnit& u = m_Units[i];
+    const double cw = std::cos(Rad(u.BaseAngle() - Mobilised(u.phi, K)));
+    const double A = BaseDissipation(i, K), C = VerticalWork(i, K), B = i > 0 ? SideDissipation(i - 1, K) : 0.0;
+    const double H = cw * m_Loads[i].H, W = cw * m_Loads[i].W;
+    num += lambda * (A + B - C - H);
+    den += lambda * W;
+    if (rows) WriteEnergyRow(i, K, lambda, A, B, C, HorizontalWork(i, K), H, W, fp);
+  }
+  if (std::fabs(den) < 1e-6) den = 1e-6;
+  if (rows && fp) WriteEnergyNotes(fp);
+  return num / den;
+}
+
+float CRockSarmaItem::SolveByNewton(FILE* fp) const {
+  float K = 1.0f, dK = 0.001f;
+  std::vector<float> trials;
+  int r = 0;
+  bool converged = false;
+  for (;; ++r) {
+    trials.push_back(K);
+    double g = (EnergyBalance(K + dK, 0, nullptr) - EnergyBalance(K - dK, 0, nullptr)) / (2 * dK);
+    // A flat balance gives no step: a small slope of its sign (or upwards) keeps the iteration going.
+    if (g >= 0 && g < 1e-5) g = 0.001;
+    else if (g < 0 && g > -1e-5) g = -0.001;
+    const float next = float(K - EnergyBalance(K, 0, nullptr) / g);
+    if (std::fabs(next - K) < 1e-4f) {
+      converged = true;
+      break;
+    }
+    K = next;
+    if (r == kNewtonLast) break;
+    if (r == 10) K = 1.5f;
+    else if (r == 20) K = 0.5f;
+    else if (r == 30) K = 2.0f;
+    else if (r == 40) K = 2.5f;
+    else if (r == 50) K = 3.0f;
+    dK = std::fabs(K) / 1000.0f;
+    if (dK < 1e-4f) dK = 1e-5f;
+  }
+  // An iteration that ends without meeting its tolerance has found no factor.
+  if (!converged) return -1.0f;
+  if (K < 1e-5f) K = 0;
+  if (fp) {
+    int first = 0;
+    if (r >= 10) {
+      first = r - (r % 10) + 1;
+      std::fprintf(fp, "\n[ 计算结果 ]\n");
+    } else {
+      std::fprintf(fp, "\n[ 计算结果 ]\n\n");
+    }
+    for (int s = first; s <= r; ++s) {
+      EnergyBalance(trials[size_t(s)], 1, fp);
+      std::fprintf(fp, "\n");
+      std::fprintf(fp, "*************************第%d次迭代****************************\n",
+                   r >= 10 ? s - r + (r % 10) : s + 1);
+    }
+    WriteEnergyNotes(fp);
+  }
+  return K;
+}
+
+float CRockSarmaItem::SolveByBisection(FILE* fp) const {
+  const double kt = m_bSeismic ? Kh() : 0.0;
+  float lo = m_fFrom, hi = m_fTo, mid = (lo + hi) / 2;
+  double flo = EnergyKc(lo, 0, nullptr), fhi = EnergyKc(hi, 0, nullptr), fmid = 0;
+  if (fp) {
+    std::fprintf(fp, "\n[ 计算过程 ]\n");
+    std::fprintf(fp, "k = %10.5f   kc = %10.5f\n", lo, flo);
+    std::fprintf(fp, "k = %10.5f   kc = %10.5f\n", hi, fhi);
+  }
+  const bool bracketed = (fhi - kt) * (flo - kt) * 10000 < 0;
+  bool evaluated = false;
+  while (!(std::fabs(lo - hi) < 0.001f || (fhi - kt) * (flo - kt) * 10000 >= 0)) {
+    mid = (lo + hi) / 2;
+    fmid = EnergyKc(mid, 0, nullptr);
+    evaluated = true;
+    if (fp) std::fprintf(fp, "k = %10.5f   kc = %10.5f\n", mid, fmid);
+    if ((fmid - kt) * (flo - kt) * 10000 < 0) hi = mid, fhi = fmid;
+    else lo = mid, flo = fmid;
+    if (!(std::fabs((fmid - kt) * 10000) > 0.0001)) break;
+  }
+  // Only a range whose ends lie on both sides of the target holds a root.
+  if (bracketed && (std::fabs(lo - hi) <= 0.001f || (evaluated && std::fabs(fmid - kt) <= 1e-6))) return mid;
+  tell_error(301, "错误：在给定安全系数搜索范围内，不能达到Kc接近于零！请改变搜索范围。");
+  JS_ERROR_CODE = 0;
+  return -1.0f;
+}
+
+// ------------------------------------------------------------------ report
+
+int CRockSarmaItem::WriteUnitParameters(FILE* fp) const {
+  if (!fp) return -1;
+  std::fprintf(fp, "[ 中间计算结果 ]\n");
+  std::fprintf(fp, "\n[ 各结构体的中间参数 ]\n\n");
+  std::fprintf(fp, "单元编号     α        L        Ui      δ       d       Pwi      Wi     hw\n");
+  for (int i = 0; i < m_nUnitCount; ++i) {
+    const CSarmaUnit& u = m_Units[i];
+    const float L = u.BaseLength();
+    const float delta = i > 0 ? m_Units[i - 1].delta : 0.0f, d = i > 0 ? m_Units[i - 1].d : 0.0f;
+    const float Pw = m_pComplex ? m_pComplex->GetSideWaterForce(i) : 0.0f;
+    const float hw = m_pComplex ? m_pComplex->GetWaterHead(i) : 0.0f;
+    std::fprintf(fp, "%3d %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %10.3f %8.3f\n", i + 1, u.BaseAngle(), L, u.u * L, delta,
+                 d, Pw, m_Loads[i].W, hw);
+  }
+  std::fprintf(fp, "注:\n");
+  WriteUnitParameterNotes(fp);
+  std::fprintf(fp, "。\n");
+  return 0;
+}
+
+void CRockSarmaItem::WriteInterfaceForces(float K, FILE* fp, double* Nout, double* Eout) const {
+  K = std::max(K, 1e-6f);
+  const int n = m_nUnitCount;
+  std::vector<double> a(n), p(n), e(n), E(n + 1, 0.0), X(n + 1, 0.0), PW(n + 1, 0.0), N(n), T(n), U(n);
+  const double kv = m_fVertSeisCoef;
+  for (int i = 0; i < n; ++i) {
+    const CSarmaUnit& u = m_Units[i];
+    const double al = u.BaseAngle(), pm = Mobilised(u.phi, K);
+    const double pR = i < n - 1 ? Mobilised(u.phis, K) : 0.0, dR = i < n - 1 ? u.delta : 0.0;
+    const double pL = i > 0 ? Mobilised(m_Units[i - 1].phis, K) : 0.0, dL = i > 0 ? m_Units[i - 1].delta : 0.0;
+    const double L = u.BaseLength();
+    double Qv = m_bVertSeismic ? kv * m_Loads[i].W : 0.0;
+    if (al < 1e-5 && al > -90) Qv = -Qv;
+    const double SL = i >= 1 ? (m_Units[i - 1].cs * m_Units[i - 1].d -
+                                std::tan(Rad(m_Units[i - 1].phis)) * m_Units[i - 1].us * m_Units[i - 1].d) / K
+                             : 0.0;
+    const double SR = i <= n - 2 ? (u.cs * u.d - std::tan(Rad(u.phis)) * u.us * u.d) / K : 0.0;
+    const double Cb = (u.c * L - std::tan(Rad(u.phi)) * u.u * L) / K;
+    const double q = std::cos(Rad(pR)) / CosDen(std::cos(Rad(pm - al + pR - dR)));
+    a[i] = q * (std::sin(Rad(pm - al - dR)) * SR + std::cos(Rad(pm)) * Cb + std::sin(Rad(pm - al)) * (m_Loads[i].W + Qv + m_Loads[i].V) -
+                std::cos(Rad(pm - al)) * m_Loads[i].H - std::sin(Rad(pm - al - dL)) * SL);
+    p[i] = q * std::cos(Rad(pm - al)) * m_Loads[i].W;
+    e[i] = q * std::cos(Rad(pm - al + pL - dL)) / CosDen(std::cos(Rad(pL)));
+    U[i] = u.u * L;
+  }
+  const double Kc = EnergyKc(K, 0, nullptr);
+  for (int i = 1; i < n; ++i) {
+    const CSarmaUnit& s = m_Units[i - 1];
+    E[i] = a[i - 1] - Kc * p[i - 1] + E[i - 1] * e[i - 1];
+    PW[i] = s.us * s.d;
+    X[i] = (s.cs / K) * s.d + (E[i] - PW[i]) * std::tan(Rad(s.phis)) / K;
+  }
+  for (int i = 0; i < n; ++i) {
+    const CSarmaUnit& u = m_Units[i];
+    const double al = Rad(u.BaseAngle()), tanPhi = std::tan(Rad(u.phi)), L = u.BaseLength();
+    const double dR = Rad(i < n - 1 ? u.delta : 0.0), dL = Rad(i > 0 ? m_Units[i - 1].delta : 0.0);
+    double Qv = m_bVertSeismic ? kv * m_Loads[i].W : 0.0;
+    if (u.BaseAngle() < 1e-5 && u.BaseAngle() > -90) Qv = -Qv;
+    const double Fv = m_Loads[i].W + Qv + m_Loads[i].V + X[i + 1] * std::cos(dR) - X[i] * std::cos(dL) -
+                      E[i + 1] * std::sin(dR) + E[i] * std::sin(dL) + (U[i] * tanPhi / K - u.c * L / K) * std::sin(al);
+    N[i] = Fv / CosDen(std::cos(al) + std::sin(al) * tanPhi / K);
+    T[i] = u.c * L / K + (N[i] - U[i]) * tanPhi / K;
+  }
+  if (Nout) std::copy(N.begin(), N.end(), Nout);
+  if (Eout) std::copy(E.begin(), E.begin() + n, Eout);
+  if (!fp) return;
+  WriteUnitForceTable(fp, n, N.data(), T.data(), E.data(), X.data(), U.data(), PW.data());
+}
+
+int CRockSarmaItem::CalcSafetyFactor(FILE* book) {
+  FILE* pf = OpenProcessFile(m_pComplex);
+  WriteUnitParameters(pf);
+  const float K = m_nSolver == 1 ? SolveByNewton(pf) : SolveByBisection(pf);
+  CloseFile(pf);
+  if (K > 999.0f || K < 1e-6f) {
+    if (m_nSolver == 1) tell_error(301, "迭代失败：无法得到(0 , 1000)范围内的安全系数");
+    JS_ERROR_CODE = 0;
+    return -1;
+  }
+  if (m_pComplex) m_pComplex->m_fLastFs = K;
+  std::fprintf(book, "安全系数 K = %.3f\n\n", K);
+  WriteInterfaceForces(K, book);
+  return 0;
+}
+
+int CRockSarmaItem::CalcCriticalAcceleration(FILE* book) {
+  FILE* pf = OpenProcessFile(m_pComplex);
+  WriteUnitParameters(pf);
+  const double Kc = EnergyKc(m_fGivenFs, 1, pf);
+  CloseFile(pf);
+  std::fprintf(book, "\n临界加速度系数 Kc = %.3f\n\n", Kc);
+  WriteInterfaceForces(m_fGivenFs, book);
+  return 0;
+}
+
+int CRockSarmaItem::CalcKKcCurve() {
+  FILE* pf = OpenProcessFile(m_pComplex);
+  WriteUnitParameters(pf);
+  if (pf) std::fprintf(pf, "\n[ 计算过程 ]\n\n");
+  if (m_fStep < 0.001f) {
+    tell_error(201, "警告：计算步长小于0.001，改为0.01计算！");
+    m_fStep = 0.01f;
+  }
+  std::vector<float> k = CRockComplexItem::CurvePoints(m_fFrom, m_fTo, m_fStep), kc;
+  for (float v : k) {
+    kc.push_back(float(EnergyKc(v, 0, nullptr)));
+    if (pf) std::fprintf(pf, "k = %8.5f kc = %8.5f\n", v, kc.back());
+  }
+  CRockComplexItem::PrepareCurveValues(kc);
+  int result = 0;
+  if (!G_strWorkPath.IsEmpty() && m_pComplex)
+    result = CRockComplexItem::WriteKkcDrawing(k, kc, m_fTo, G_strWorkPath + m_pComplex->GetDxfFileName(2));
+  CloseFile(pf);
+  return result;
+}
+
+int CRockSarmaItem::Report(FILE* book) {
+  if (!m_pComplex || !book) return -1;
+  m_pComplex->PrepareLastLayer();
+  if (m_pComplex->CheckInput() != 0) return -1;
+  if (TakeInput() != 0) return -1;
+  m_pComplex->WriteInputEcho(book);
+  std::fprintf(book, "\n\n%s[计算结果]\n%s\n\n", kDashLine, std::string(72, '-').c_str());
+  switch (m_nTarget) {
+    case 0: return CalcSafetyFactor(book);
+    case 1: return CalcCriticalAcceleration(book);
+    case 2: return CalcKKcCurve();
+    default: return 0;
+  }
+}

@@ -1,0 +1,87 @@
+// The improved Sarma (energy, upper-bound) calculation of a complex planar
+// item: units on a polygonal surface with inclined interfaces, strengths
+// reduced by a trial safety factor K, virtual velocities compatible with
+// sliding on bases and interfaces. Lives for one calculation, filled from its
+// complex item.
+#pragma once
+
+#include "complex_item.h"
+
+inline constexpr int kMaxSarmaUnits = 20;
+
+struct CSarmaUnitLoad {
+  virtual ~CSarmaUnitLoad() = default;
+  float W = 26.0f, H = 7.3f, V = 9.1f;
+};
+
+struct CSarmaUnit {
+  virtual ~CSarmaUnit() = default;
+  float b = 1, v = 1, c = 1, phi = 1, u = 1;
+  float delta = 1, cs = 1, phis = 1, us = 1, d = 1;
+  float BaseAngle() const;
+  float BaseLength() const { return GetVectorLength(b, v); }
+};
+
+class CRockSarmaItem : public CJsBaseData {
+ public:
+  CRockSarmaItem();
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+
+  // 0, or -1 (reported) when the complex item has more units than this object holds.
+  int TakeInput();
+  int Report(FILE* book);
+
+  // Energy terms for a trial K (units and sides counted from 0).
+  float BaseDissipation(int i, float K) const;
+  float SideDissipation(int i, float K) const;
+  float VerticalWork(int i, float K) const;
+  float HorizontalWork(int i, float K) const;
+  float VelocityRatio(int i, float K) const;
+  double EnergyBalance(float K, int rows, FILE* fp) const;
+  double EnergyKc(float K, int rows, FILE* fp) const;
+  // The safety factor, or -1 when the iteration or the search finds no root.
+  float SolveByNewton(FILE* fp) const;
+  float SolveByBisection(FILE* fp) const;
+  int CalcKKcCurve();
+  int CalcSafetyFactor(FILE* book);
+  int CalcCriticalAcceleration(FILE* book);
+  int WriteUnitParameters(FILE* fp) const;
+  // Interface forces of the Sarma recursion at K; with a file, their table.
+  void WriteInterfaceForces(float K, FILE* fp, double* N = nullptr, double* E = nullptr) const;
+
+  bool HorizontalSeismicActive() const;
+  bool VerticalSeismicActive() const;
+  float Kh() const { return m_fSeisImportance * m_fSeisAccel * m_fSeisFactor; }
+
+ public:
+  CString m_strCurveDxf;
+  int m_nMethod = 0;
+  int m_nTarget = 0;
+  int m_nSolver = 1;
+  int m_bWater = 0;
+  int m_nWaterPosition = 0;
+  float m_fGroundWaterDepth = 0;
+  float m_fFrom = 0, m_fTo = 0, m_fStep = 0;
+  float m_fGivenFs = 1.0f;
+  float m_fSlopeHeight = 10.0f;
+  int m_nSegCount = 0;
+  float m_fSeisAccel = 0.1f;
+  float m_fSeisFactor = 0.25f;
+  float m_fSeisImportance = 1.0f;
+  int m_bSeismic = 0;
+  int m_nReserved = 0;
+  int m_bVertSeismic = 0;
+  float m_fVertSeisCoef = 0.008f;
+  int m_nUnitCount = 2;
+  CSarmaUnitLoad m_Loads[kMaxSarmaUnits];
+  CSarmaUnit m_Units[kMaxSarmaUnits];
+  CRockComplexItem* m_pComplex = nullptr;
+
+ private:
+  float Mobilised(float phi, float K) const;
+  void WriteEnergyRow(int i, float K, double lambda, double A, double B, double C, double D, double H, double W,
+                      FILE* fp) const;
+  void WriteEnergyNotes(FILE* fp) const;
+};

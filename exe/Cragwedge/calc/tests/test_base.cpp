@@ -1,0 +1,218 @@
+// The planar base: defaults, tendons, numeric helpers, slope and layer
+// queries, anchor capacities and the bounded design searches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "planar_base.h"
+
+namespace {
+
+// The base with its own defaults; anchors do not reach any sliding surface.
+class BaseItem : public CPlanarRockBase {
+ public:
+  int IsNotAnchorDesign() const override { return 1; }
+  int UsesAnchors() const override { return 1; }
+  float GetSlipExitX() override { return 0; }
+  float GetAnchorInnerLength(int) override { return inner; }
+  void DrawUnits(CBase_SGT*) override {}
+  void DrawWater(CBase_SGT*) override {}
+  void DrawLoads(CBase_SGT*, float) override {}
+  float inner = 0;
+};
+
+TEST(BaseDefaults, AreThoseOfTheRecords) {
+  BaseItem b;
+  EXPECT_FLOAT_EQ(b.m_fSlopeHeight, 10.0f);
+  EXPECT_FLOAT_EQ(b.m_Segs[0][0], 1.0f);
+  EXPECT_FLOAT_EQ(b.m_Segs[0][1], 10.0f);
+  EXPECT_FLOAT_EQ(b.m_Layers[0].fY, -10.0f);
+  EXPECT_FLOAT_EQ(b.m_Layers[0].fGama, 18.0f);
+  EXPECT_FLOAT_EQ(b.m_Layers[0].fFrb, 80.0f);
+  const CRockAnchor& a = b.m_Anchors[0];
+  EXPECT_FLOAT_EQ(a.fHSpacing, 2.0f);
+  EXPECT_FLOAT_EQ(a.fVSpacing, 2.0f);
+  EXPECT_FLOAT_EQ(a.fAngle, 10.0f);
+  EXPECT_EQ(a.nDiameter, 200);
+  EXPECT_FLOAT_EQ(a.fBondLength, 5.0f);
+  EXPECT_FLOAT_EQ(a.fFreeLength, 10.0f);
+  EXPECT_FLOAT_EQ(a.fFy, 310.0f);
+  EXPECT_FLOAT_EQ(a.fFb, 2100.0f);
+  EXPECT_FLOAT_EQ(b.m_fK, 2.0f);
+  EXPECT_FLOAT_EQ(b.m_fKb, 1.8f);
+  EXPECT_EQ(a.bar.ToString(), "1D20");
+}
+
+TEST(AnchorBar, CableTextsAreClampedToTheStrandRange) {
+  const struct {
+    const char* text;
+    int count;
+    float d;
+  } cases[] = {{"5s25", 5, 21.6f}, {"3s7", 3, 8.6f}, {" 4s15.2 ", 4, 15.2f}};
+  for (const auto& c : cases) {
+    CAnchorBar bar;
+    bar.nType = 1;
+    EXPECT_EQ(bar.FromString(c.text), 1);
+    EXPECT_EQ(bar.nCount, c.count) << c.text;
+    EXPECT_FLOAT_EQ(bar.fDiameter, c.d) << c.text;
+  }
+  CAnchorBar bar;
+  bar.nType = 1;
+  EXPECT_EQ(bar.FromString("12.7"), 1);  // no 's': nothing changes
+  EXPECT_EQ(bar.nCount, 1);
+  EXPECT_EQ(bar.ToString(), "1s20.0");
+}
+
+TEST(AnchorBar, GradesAreKeptOnlyWhenTheEditionKnowsThem) {
+  const int edition = G_guifan;
+  CAnchorBar bar;
+  G_guifan = 2002;
+  bar.Set(1, 5, 20);
+  EXPECT_EQ(bar.nGrade, 2);
+  G_guifan = 2010;
+  bar.Set(1, 5, 20);
+  EXPECT_EQ(bar.nGrade, 5);
+  G_guifan = edition;
+}
+
+TEST(AnchorBar, StrandsCarryTheirNominalAreasNotTheirCircles) {
+  const struct {
+    float d, perStrand;
+  } cases[] = {{12.7f, 98.7f}, {15.2f, 140.0f}, {8.6f, 37.7f}};
+  for (const auto& c : cases) {
+    CAnchorBar bar;
+    bar.nType = 1;
+    bar.Set(3, 2, c.d);
+    EXPECT_NEAR(bar.GetArea(), 3 * c.perStrand, 0.01) << c.d;
+  }
+  CAnchorBar bolt;
+  bolt.Set(1, 2, 20);
+  EXPECT_NEAR(bolt.GetArea(), 314.16, 0.01);
+  EXPECT_NEAR(bolt.GetBondCapacity(2100), 131.95, 0.01);
+}
+
+TEST(NumericHelpers, AnglesInsertsAndInterpolation) {
+  EXPECT_FLOAT_EQ(GetVectorAngle(0, -3), 90.0f);
+  EXPECT_FLOAT_EQ(GetVectorAngle(-2, 0), 0.0f);
+  EXPECT_NEAR(GetVectorAngle(-1, -1), 45.0f, 1e-5);
+  std::vector<float> a{1, 2};
+  EXPECT_EQ(InsertSortedUnique(a, 1.000005f), 0);
+  EXPECT_EQ(a.size(), 2u);
+  EXPECT_EQ(InsertSortedUnique(a, 1.5f), 1);
+  EXPECT_FLOAT_EQ(a[1], 1.5f);
+  EXPECT_FLOAT_EQ(InterpolateOrExtend(1, 2, 1, 5, 3, 0), 2.0f);
+  EXPECT_FLOAT_EQ(InterpolateOrExtend(1, 2, 1, 5, 3, 1), 5.0f);
+  EXPECT_FLOAT_EQ(InterpolateOrExtend(0, 0, 1, 1, 3, 0), 3.0f);
+}
+
+TEST(SlopeQueries, CrestWallTopAngleAndToe) {
+  BaseItem b;
+  b.m_nSegCount = 2;
+  b.m_Segs[0][0] = 10, b.m_Segs[0][1] = 5;
+  b.m_Segs[1][0] = 0, b.m_Segs[1][1] = 5;  // a vertical wall up to the crest
+  EXPECT_FLOAT_EQ(b.GetSlopeYAtX(10, 1), 10.0f);
+  EXPECT_FLOAT_EQ(b.GetSlopeYAtX(10, 0), 5.0f);
+  EXPECT_FLOAT_EQ(b.GetSlopeYAtX(-3, 1), 0.0f);
+  EXPECT_FLOAT_EQ(b.GetSlopeYAtX(5, 1), 2.5f);
+  EXPECT_FLOAT_EQ(b.GetSlopeXAtY(10, 1), 10000.0f);
+  b.m_fTopAngle = 10;
+  EXPECT_FLOAT_EQ(b.GetSlopeXAtY(10, 1), 10.0f);
+  EXPECT_NEAR(b.GetSlopeYAtX(20, 1), 10 + 10 * std::tan(10 * 3.14159265 / 180), 1e-4);
+}
+
+TEST(ColumnIntegrals, OneLayerIsTheUnitWeightTimesTheDepth) {
+  BaseItem b;
+  b.m_Segs[0][0] = 10;
+  EXPECT_FLOAT_EQ(b.ColumnIntegral(5, 1, 'g', 1), 18.0f * (5 - 1));
+  EXPECT_FLOAT_EQ(b.ColumnIntegral(5, 7, 'g', 1), 0.0f);
+  EXPECT_EQ(b.GetLayerIndexAt(5, 7, 0, 1), 0);
+  // The triangle under the face from the toe to the crest.
+  EXPECT_NEAR(b.WeightAboveSegment(0, 0, 10, 0, 'g'), 18.0 * 50, 1e-3);
+  EXPECT_FLOAT_EQ(b.WeightAboveSegment(10, 0, 0, 0, 'g'), 0.0f);
+  EXPECT_FLOAT_EQ(b.WeightAboveSegment(3, 0, 3, 2, 'g'), 0.0f);
+}
+
+TEST(ColumnIntegrals, LayersWithASectionSumTheirThicknesses) {
+  BaseItem b;
+  b.m_Segs[0][0] = 10;
+  b.m_nLayerCount = 2;
+  b.m_Layers[0] = {5.0f, 20.0f, 100.0f};
+  b.m_Layers[1] = {-10.0f, 25.0f, 50.0f};
+  b.m_nSectionCount = 1;
+  b.m_Sections[0].fX = 20;
+  b.m_Sections[0].fThick[0] = 4;
+  b.m_Sections[0].fThick[1] = 30;
+  float out[kMaxLayers];
+  b.GetLayerBoundaries(20, out, 0);
+  EXPECT_FLOAT_EQ(out[0], 6.0f);
+  EXPECT_FLOAT_EQ(out[1], -24.0f);
+  // Below the first boundary at the section: 4 m of the first layer, then the second.
+  EXPECT_NEAR(b.ColumnIntegral(20, 0, 'g', 0), 4 * 20 + 6 * 25, 1e-3);
+  // Beyond the last layer the last layer's weight goes on.
+  EXPECT_NEAR(b.ColumnIntegral(20, -30, 'g', 0), 4 * 20 + 36 * 25, 1e-3);
+}
+
+class AnchorCapacity : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    b.m_fK = 2.0f;
+    b.m_fKb = 1.8f;
+    b.m_Anchors[0].bar.Set(1, 2, 20);
+  }
+  BaseItem b;
+};
+
+TEST_F(AnchorCapacity, TheWeakestOfBondTendonAndGroutGoverns) {
+  // Rg = pi 0.2 x 5 x 80 / 2 = 125.66, Rt = 314.16 x 300 / 1.8 = 52.36, Rb = 131.95 x 5 / 2 = 329.9.
+  EXPECT_NEAR(b.AnchorForce(0), 52.36, 0.01);
+  b.m_bUserBarStrength = 1;
+  EXPECT_NEAR(b.AnchorForce(0), 314.16 * 310 / 1000 / 1.8, 0.01);
+  b.m_Anchors[0].bar.Set(4, 2, 32);  // a strong tendon: the rock bond governs
+  EXPECT_NEAR(b.AnchorForce(0), 125.66, 0.01);
+  b.m_Anchors[0].fFb = 100;  // a weak grout bond: pi 4 x 32 x 0.1 x 5 / 2
+  EXPECT_NEAR(b.AnchorForce(0), 4 * 3.1415927 * 32 * 0.1 * 5 / 2, 0.01);
+}
+
+TEST_F(AnchorCapacity, AnAnchorEndingInsideTheSlidingMassCarriesNothing) {
+  b.inner = 16.0f;
+  EXPECT_FLOAT_EQ(b.AnchorForce(0), 0.0f);
+}
+
+TEST_F(AnchorCapacity, BarDesignTakesTheFirstBundleAboveTheRequiredArea) {
+  const struct {
+    float N, count, d;
+  } cases[] = {{300 * 300 / 1000.0f / 1.8f, 1, 20}, {100, 1, 28}};
+  b.m_nBarGrade = 2;  // HRB335, fy 300
+  for (const auto& c : cases) {
+    b.DesignBars(0, c.N, nullptr);
+    EXPECT_EQ(b.m_Anchors[0].bar.nCount, c.count) << c.N;
+    EXPECT_FLOAT_EQ(b.m_Anchors[0].bar.fDiameter, c.d) << c.N;
+  }
+}
+
+TEST_F(AnchorCapacity, StrandDesignStopsAtAHundredStrands) {
+  b.m_Anchors[0].bar.nType = 1;
+  b.m_Anchors[0].fFy = 1320;
+  b.DesignStrands(0, 100, nullptr);  // 136.4 mm2: one 15.2 mm strand
+  EXPECT_EQ(b.m_Anchors[0].bar.nCount, 1);
+  EXPECT_FLOAT_EQ(b.m_Anchors[0].bar.fDiameter, 15.2f);
+  b.DesignStrands(0, 1e7f, nullptr);
+  EXPECT_EQ(b.m_Anchors[0].bar.nCount, 101);
+}
+
+TEST_F(AnchorCapacity, TheBondWalkEndsWhereTheRockCannotCarryTheForce) {
+  b.m_Layers[0].fFrb = 0;  // no bond at all: the walk used to run for ever
+  ClearMessageLog();
+  EXPECT_FLOAT_EQ(b.RequiredBondLength(0, 50), -1.0f);
+  EXPECT_FLOAT_EQ(b.m_Anchors[0].fBondLength, 5.0f);
+  ASSERT_FALSE(MessageLog().empty());
+  b.m_Layers[0].fFrb = 80;
+  // 80 / 2 x pi x 0.2 = 25.13 kN per metre: 50 kN need 1.99 m, rounded up to the centimetre.
+  EXPECT_NEAR(b.RequiredBondLength(0, 50), 1.99, 0.011);
+  EXPECT_GE(b.RequiredBondLength(0, 1), b.m_fMinBondLength);
+}
+
+}  // namespace

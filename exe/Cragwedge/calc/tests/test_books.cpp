@@ -1,0 +1,233 @@
+// The default items calculated end to end without a window: books and
+// intermediate results with their headings, tables and blocks, the sketches
+// and curve drawings (audited by ezdxf, with the points of their curves), the
+// variant files of the curves, and what a failed or folderless run leaves.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "planar_run.h"
+#include "rock_fixtures.h"
+#include "sarma_item.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BookOf(const std::function<int(FILE*)>& report, int* result = nullptr) {
+  FILE* fp = std::tmpfile();
+  const int r = report(fp);
+  if (result) *result = r;
+  std::rewind(fp);
+  std::string text;
+  char buf[1024];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  return text;
+}
+
+// Vertex counts of the curves (colour 3 polylines) of a drawing; empty when
+// ezdxf cannot be asked.
+std::string CurvePoints(const std::string& path) {
+  const std::string cmd = std::string(SUITE_SYSTEM_PYTHON) +
+                          " -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                          "print(' '.join(str(len(list(e.points()))) for e in d.modelspace() "
+                          "if e.dxftype() in ('POLYLINE','LWPOLYLINE') and e.dxf.color==3))\" '" +
+                          path + "' 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return "";
+  std::string out;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+void ExpectCleanDxf(const std::string& path) {
+  ASSERT_TRUE(fs::exists(path)) << path;
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (a.skipped) return;
+  EXPECT_TRUE(a.Clean()) << path << "\n" << a.output;
+  EXPECT_GT(a.entities, 0) << path;
+}
+
+void ExpectRtfBook(const std::string& path) {
+  ASSERT_TRUE(fs::exists(path)) << path;
+  const std::string rtf = suite_test::ReadFile(path);
+  EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u) << path;
+  EXPECT_EQ(rtf.find("VarnothScript"), std::string::npos) << path;
+}
+
+class DefaultItems : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearMessageLog();
+    saved = G_strWorkPath;
+  }
+  void TearDown() override { G_strWorkPath = saved; }
+  CString saved;
+  suite_test::TempDir dir{"crag_books"};
+};
+
+TEST_F(DefaultItems, SimpleItemBookEchoesItsConditionsAndGivesTheFactor) {
+  CRockPlaneItem item;
+  item.m_strName = "系统默认例题";
+  item.SetFileName("KZ_0001");
+  ASSERT_EQ(item.CheckInput(), 0);
+  int r = -1;
+  const std::string book = BookOf([&](FILE* fp) { return item.Report(fp); }, &r);
+  ASSERT_EQ(r, 0);
+  for (const char* part : {"计算项目: 系统默认例题", "[ 计算简图 ]", "InsertDxf=KZ_0001_CRAGWEDGE_SP_JT.DXF", "[ 计算条件 ]",
+                           "计算方法：               极限平衡法(建坡规范附录A.0.2)", "[ 坡线参数 ]", "[ 岩层参数 ]",
+                           "[ 锚杆(索)参数 ]", "[ 计算结果 ]", "岩体重量：", "底面裂隙水压力：", "第2道锚杆(索)的抗力：",
+                           "安全系数："})
+    EXPECT_NE(book.find(part), std::string::npos) << part;
+  EXPECT_EQ(book.find("控制截面数量"), std::string::npos);  // the default has no sections in use
+
+  ASSERT_EQ(RunSimplePlanar(item, dir.Folder().c_str()), 0);
+  ExpectRtfBook(dir.File("KZ_0001_CRAGWEDGE_SP_JT.RTF"));
+  ExpectRtfBook(dir.File("KZ_0001_CRAGWEDGE_JT.RTF"));
+  ExpectCleanDxf(dir.File("KZ_0001_CRAGWEDGE_SP_JT.DXF"));
+  EXPECT_FALSE(fs::exists(dir.File(".KZ_0001_calc")));
+}
+
+TEST_F(DefaultItems, ComplexItemRunsByEachMethodWithItsIntermediateResults) {
+  const struct {
+    int method;
+    const char* result;
+    const char* table;
+  } cases[] = {
+      {0, "安全系数为：", "[ 矩阵 ]"},
+      {1, "\n安全系数为：", "编号\t\tai\t\tpi"},
+      {2, "安全系数 K = ", "*************************第"},
+  };
+  for (const auto& c : cases) {
+    CRockComplexItem item;
+    item.m_strName = "系统默认例题";
+    item.SetFileName("KZ_0002");
+    item.m_nMethod = c.method;
+    ASSERT_EQ(RunComplexPlanar(item, dir.Folder().c_str()), 0) << c.method;
+    ExpectRtfBook(dir.File("KZ_0002_KZ_PP_JT.RTF"));
+    ExpectRtfBook(dir.File("KZ_0002_KZ_PP_ZJ.RTF"));
+    ExpectCleanDxf(dir.File("KZ_0002_KZ_PP_JT.DXF"));
+    // The same run's text: headings and tables of the book and the intermediate file.
+    G_strWorkPath = dir.Folder().c_str();
+    CRockComplexItem again;
+    again.m_strName = "系统默认例题";
+    again.SetFileName("KZ_0003");
+    again.m_nMethod = c.method;
+    int r = -1;
+    const std::string book = BookOf([&](FILE* fp) { return rock_test::ReportByMethod(again, fp); }, &r);
+    ASSERT_EQ(r, 0) << c.method;
+    for (const char* part : {"计算项目：系统默认例题", "[ 结构体参数 ]", "结构单元数量：    5", "控制截面数量：10", c.result,
+                             "编号\t\tNi\t\tNi'", "（注意：当Ni、Ni'、Ei、Ei'中任意一项出现负值"})
+      EXPECT_NE(book.find(part), std::string::npos) << c.method << " " << part;
+    EXPECT_EQ(book.find("[ 锚杆(索)参数 ]") != std::string::npos, c.method == 0) << c.method;
+    const std::string mid = enc::GbkToUtf8(suite_test::ReadFile(dir.File("KZ_0003_KZ_PP_ZJ.RTF")));
+    EXPECT_NE(mid.find("[ 各结构体的中间参数 ]"), std::string::npos) << c.method;
+    EXPECT_NE(mid.find(c.table), std::string::npos) << c.method;
+    G_strWorkPath = saved;
+  }
+}
+
+TEST_F(DefaultItems, MethodsAgreeOnTheDefaultComplexSlope) {
+  float fs[3];
+  for (int m = 0; m < 3; ++m) {
+    CRockComplexItem item;
+    item.SetFileName("agree");
+    item.m_nMethod = m;
+    item.m_nAnchorCount = 0;  // anchors act in the general method only
+    ASSERT_EQ(RunComplexPlanar(item, dir.Folder().c_str()), 0);
+    fs[m] = item.m_fLastFs;
+  }
+  EXPECT_NEAR(fs[0], fs[1], 5e-3);
+  EXPECT_NEAR(fs[1], fs[2], 5e-3);
+}
+
+TEST_F(DefaultItems, KkcCurveDrawsEveryPointOfTheRange) {
+  for (int method : {0, 2}) {
+    CRockComplexItem item;
+    item.SetFileName("curve");
+    item.m_nMethod = method;
+    item.m_nTarget = 2;
+    item.m_fFsFrom = 0.5f, item.m_fFsTo = 1.0f, item.m_fFsStep = 0.1f;
+    ASSERT_EQ(RunComplexPlanar(item, dir.Folder().c_str()), 0);
+    const std::string path = dir.File("curve_KZ_PP_JG.DXF");
+    ExpectCleanDxf(path);
+    const std::string points = CurvePoints(path);
+    if (!points.empty()) {
+      EXPECT_EQ(points, "6") << method;
+    }
+  }
+}
+
+TEST_F(DefaultItems, SafetyFactorCurvesDrawTheirPointsAndSaveVariantsUnderTheItemsName) {
+  const struct {
+    int target;
+    const char* points;
+    char variant;
+    int variants;
+  } cases[] = {{4, "11", 0, 0}, {5, "20", 'A', 20}, {6, "11", 'H', 11}};
+  for (const auto& c : cases) {
+    CRockPlaneItem item;
+    item.SetFileName("KZ_0007");
+    item.m_nLeTarget = c.target;
+    ASSERT_EQ(RunSimplePlanar(item, dir.Folder().c_str()), 0) << c.target;
+    const std::string path = dir.File("KZ_0007_CRAGWEDGE_SP_JG.DXF");
+    ExpectCleanDxf(path);
+    const std::string points = CurvePoints(path);
+    if (!points.empty()) {
+      EXPECT_EQ(points, c.points) << c.target;
+    }
+    for (int i = 1; i <= c.variants; ++i) {
+      const std::string v = dir.File("KZ_0007" + std::string(1, c.variant) + std::to_string(i) + ".SKZ");
+      ASSERT_TRUE(fs::exists(v)) << v;
+      CRockPlaneItem read;
+      EXPECT_EQ(read.LoadData(const_cast<char*>(v.c_str())), 1) << v;
+    }
+  }
+  // Two items of one folder keep their own variants.
+  EXPECT_FALSE(fs::exists(dir.File("A1.SKZ")));
+}
+
+TEST_F(DefaultItems, SlopeAngleCurveRunsFromAboveTheDipUpToVertical) {
+  CRockPlaneItem item;
+  item.SetFileName("angles");
+  item.m_nLeTarget = 5;
+  const std::string book = BookOf([&](FILE* fp) { return item.Report(fp); });
+  EXPECT_NE(book.find("      33.0\t"), std::string::npos);
+  EXPECT_NE(book.find("      90.0\t"), std::string::npos);
+  item.m_nLeTarget = 6;
+  const std::string heights = BookOf([&](FILE* fp) { return item.Report(fp); });
+  EXPECT_NE(heights.find("      35.5\t"), std::string::npos);  // 30.5 + 4.95
+  EXPECT_NE(heights.find("      80.0\t"), std::string::npos);
+}
+
+TEST_F(DefaultItems, AFailedRunOrNoWorkFolderLeavesTheFolderAsItWas) {
+  CRockPlaneItem item;
+  item.SetFileName("KZ_0009");
+  ASSERT_EQ(RunSimplePlanar(item, dir.Folder().c_str()), 0);
+  const std::string book = suite_test::ReadFile(dir.File("KZ_0009_CRAGWEDGE_SP_JT.RTF"));
+  item.m_nLeTarget = 1;
+  item.m_nAnchorCount = 0;  // anchor design without anchors is refused
+  EXPECT_EQ(RunSimplePlanar(item, dir.Folder().c_str()), -1);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("KZ_0009_CRAGWEDGE_SP_JT.RTF")), book);
+  EXPECT_FALSE(fs::exists(dir.File(".KZ_0009_calc")));
+
+  suite_test::TempDir empty("crag_nofolder");
+  CRockPlaneItem other;
+  other.SetFileName("KZ_0010");
+  EXPECT_EQ(RunSimplePlanar(other, ""), -1);
+  EXPECT_EQ(RunSimplePlanar(other, nullptr), -1);
+  EXPECT_TRUE(fs::is_empty(empty.Path()));
+}
+
+}  // namespace

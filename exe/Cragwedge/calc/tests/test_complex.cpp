@@ -1,0 +1,216 @@
+// The complex item's water forces, its input checks and the failures of its
+// searches: a search without a root, a singular system and an object too
+// small for the item are reported, never answered with a number.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "rock_fixtures.h"
+#include "sarma_item.h"
+
+using namespace rock_test;
+
+namespace {
+
+bool Logged(const char* part) {
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text.GetString()).find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Two units under a 45-degree face 10 m high: a base to (20, 2), a vertical
+// inner plane up to the level top, and a 30-degree last base up to the ground.
+void TwoUnits(CRockComplexItem& item) {
+  OneFaceSlope(item, 10.0f, 45.0f, 25.0f);
+  item.m_nUnitCount = 2;
+  item.m_Units[0] = CRockUnit();
+  item.m_Units[0].fDx = 20, item.m_Units[0].fDy = 2, item.m_Units[0].fDelta = 0;
+  item.m_Units[0].fFissureDepth = 4;
+  item.m_Units[1] = CRockUnit();
+  item.m_Units[1].fDx = float(8 / std::tan(30 * kDeg)), item.m_Units[1].fDy = 8;
+  item.m_bWater = 1;
+  item.m_bInnerWater = 1;
+}
+
+TEST(UnitWater, SidesAndTheLastBaseCarryTriangularPressures) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  EXPECT_NEAR(item.GetWaterHead(1), 4.0, 1e-4);
+  EXPECT_NEAR(item.GetInnerPlaneLength(1), 8.0, 1e-4);
+  EXPECT_NEAR(item.GetSideWaterForce(1), 80.0, 1e-3);  // 10 x 4^2 / 2 / cos 0
+  EXPECT_NEAR(item.GetBaseWaterForce(1), 160.0, 1e-2);  // 10 x 4^2 / 2 / sin 30
+  EXPECT_NEAR(item.GetBaseWaterForce(0), 5 * 4 * std::hypot(20.0, 2.0), 1e-2);
+  // With water on the sliding surface the sides carry none.
+  item.m_bInnerWater = 0;
+  EXPECT_FLOAT_EQ(item.GetSideWaterForce(1), 0.0f);
+}
+
+TEST(UnitWater, AFissureLevelAboveTheGroundIsTakenAtTheGround) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  item.m_Units[0].fFissureDepth = -1;
+  ClearMessageLog();
+  EXPECT_NEAR(item.GetWaterHead(1), 8.0, 1e-4);
+  EXPECT_TRUE(Logged("裂隙水位在坡顶之上"));
+}
+
+TEST(UnitWeights, TheTwoUnitsShareTheWholeMass) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  const float total = item.GetUnitWeight(0) + item.GetUnitWeight(1);
+  const float x1 = 20 + item.m_Units[1].fDx;
+  // The whole mass between the ground and the sliding surface.
+  const float whole = item.WeightAboveSegment(0, 0, 20, 2, 'g') + item.WeightAboveSegment(20, 2, x1, 10, 'g');
+  EXPECT_NEAR(total, whole, 0.05);
+  // A leaning inner plane moves weight from one unit to the other, not out of the sum.
+  item.m_Units[0].fDelta = 10;
+  EXPECT_NEAR(item.GetUnitWeight(0) + item.GetUnitWeight(1), whole, 0.05);
+  EXPECT_GT(item.GetUnitWeight(0), 25 * (0.5 * 10 * 10 + 10 * 10 - 20));
+}
+
+TEST(ComplexChecks, RefusalsNameTheirFault) {
+  const struct {
+    const char* name;
+    void (*edit)(CRockComplexItem&);
+    const char* message;
+  } cases[] = {
+      {"CornerOnTheGround", [](CRockComplexItem& i) { i.m_Units[0].fDy = 10, i.m_Units[0].fDx = 25, i.m_Units[1].fDx = 5, i.m_Units[1].fDy = 0; }, "的顶点超出坡面"},
+      {"InnerPlaneFlatterThanTheBase", [](CRockComplexItem& i) { i.m_Units[0].fDelta = 88; }, "大于前一个内部结构面的倾角"},
+      {"CurveStepTooSmall", [](CRockComplexItem& i) { i.m_nTarget = 2, i.m_fFsStep = 0.0005f; }, "计算步长<0.001"},
+      {"RangeTheWrongWayRound", [](CRockComplexItem& i) { i.m_nTarget = 2, i.m_fFsFrom = 3, i.m_fFsTo = 1; }, "大于上限"},
+      {"SectionAtTheOrigin", [](CRockComplexItem& i) { i.m_nSectionCount = 1, i.m_Sections[0].fX = 0; }, "在坐标原点"},
+  };
+  for (const auto& c : cases) {
+    CRockComplexItem item;
+    TwoUnits(item);
+    c.edit(item);
+    ClearMessageLog();
+    EXPECT_EQ(item.CheckInput(), -1) << c.name;
+    EXPECT_TRUE(Logged(c.message)) << c.name;
+  }
+  CRockComplexItem item;
+  TwoUnits(item);
+  EXPECT_EQ(item.CheckInput(), 0);
+}
+
+TEST(SearchFailures, ARangeWithoutTheRootIsRefusedByEveryMethod) {
+  for (int method = 0; method < 3; ++method) {
+    for (const auto& [from, to] : {std::pair{2.0f, 5.0f}, std::pair{1.0f, 1.0005f}}) {
+      CRockComplexItem item;
+      BlockOnPlane(item, 30.0f, 20.0f, 30.0f);  // factor 1.5543
+      item.m_nMethod = method;
+      item.m_nIterScheme = 0;                  // bisection for the improved method too
+      item.m_fFsFrom = from, item.m_fFsTo = to;
+      item.SetFileName("range");
+      FILE* book = std::tmpfile();
+      ClearMessageLog();
+      const int r = ReportByMethod(item, book);
+      std::fclose(book);
+      EXPECT_EQ(r, -1) << method << " " << from;
+      EXPECT_TRUE(Logged("不能达到Kc接近于零")) << method << " " << from;
+    }
+  }
+}
+
+TEST(SearchFailures, ASingularSystemIsNoCriticalAcceleration) {
+  CRockComplexItem item;
+  BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+  item.m_Layers[0].fGama = 0;  // a weightless block: kc has no coefficient
+  bool ok = true;
+  item.GeneralKc(1.0f, 0, nullptr, &ok);
+  EXPECT_FALSE(ok);
+  item.SetFileName("void");
+  FILE* book = std::tmpfile();
+  ClearMessageLog();
+  EXPECT_EQ(item.Report(book), -1);
+  std::fclose(book);
+  EXPECT_TRUE(Logged("奇异"));
+}
+
+TEST(SearchFailures, ANewtonIterationWithoutARootFails) {
+  CRockComplexItem item;
+  BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  ASSERT_EQ(s.TakeInput(), 0);
+  // A block pushed into the slope: the energy balance never comes down to zero.
+  s.m_Loads[0].H = -1e6f;
+  EXPECT_FLOAT_EQ(s.SolveByNewton(nullptr), -1.0f);
+  // A reachable root is found within the tolerance.
+  s.m_Loads[0].H = 0;
+  EXPECT_NEAR(s.SolveByNewton(nullptr), 1.5543, 1e-4);
+}
+
+TEST(ImprovedSarma, AnItemWithMoreUnitsThanTheObjectHoldsIsRefused) {
+  CRockComplexItem item;
+  OneFaceSlope(item, 40.0f, 60.0f, 25.0f);
+  item.m_nUnitCount = 21;
+  for (int i = 0; i < 21; ++i) {
+    item.m_Units[i] = CRockUnit();
+    item.m_Units[i].fDx = 2.0f;
+    item.m_Units[i].fDy = 1.0f;
+  }
+  item.m_nMethod = 2;
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  ClearMessageLog();
+  EXPECT_EQ(s.TakeInput(), -1);
+  EXPECT_TRUE(Logged("最多计算20个结构单元"));
+  EXPECT_EQ(s.m_nUnitCount, 2);  // nothing was copied
+}
+
+TEST(ImprovedSarma, CriticalAccelerationBookHasTheKcLineAndTheForceTable) {
+  CRockComplexItem item;
+  BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+  item.m_nMethod = 2;
+  item.m_nTarget = 1;
+  item.m_fGivenFs = 1.0f;
+  item.SetFileName("kc");
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  FILE* book = std::tmpfile();
+  ASSERT_EQ(s.Report(book), 0);
+  std::rewind(book);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, book)) text += buf;
+  std::fclose(book);
+  EXPECT_NE(text.find("临界加速度系数 Kc = 0.240"), std::string::npos);
+  EXPECT_NE(text.find("编号\t\tNi\t\tNi'"), std::string::npos);
+  EXPECT_NE(text.find("[计算结果]"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImprovedSarma, TheNewtonListingNumbersItsIterationsFromOne) {
+  CRockComplexItem item;
+  BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  ASSERT_EQ(s.TakeInput(), 0);
+  FILE* fp = std::tmpfile();
+  EXPECT_NEAR(s.SolveByNewton(fp), 1.5543, 1e-4);
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  int blocks = 0;
+  while (text.find("第" + std::to_string(blocks + 1) + "次迭代") != std::string::npos) ++blocks;
+  EXPECT_GE(blocks, 2);
+  EXPECT_LT(blocks, 10);
+  // One energy row per iteration for the single unit, after the result heading.
+  size_t rows = 0;
+  for (size_t at = text.find("\n单元编号   K"); at != std::string::npos; at = text.find("\n单元编号   K", at + 1)) ++rows;
+  EXPECT_EQ(rows, size_t(blocks));
+  EXPECT_NE(text.find("[ 计算结果 ]"), std::string::npos);
+  EXPECT_NE(text.find("6. Di   ---  第i条块水平外力功。"), std::string::npos);
+}
+
+}  // namespace

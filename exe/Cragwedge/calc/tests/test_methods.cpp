@@ -1,0 +1,158 @@
+// The three methods of the complex planar item and the simple item's limit
+// equilibrium against closed forms of a rigid block on a plane (Hoek & Bray
+// plane failure; Sarma's critical acceleration of a single block).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "rock_fixtures.h"
+#include "sarma_item.h"
+
+using namespace rock_test;
+
+namespace {
+
+struct BlockCase {
+  const char* name;
+  float alpha, c, phi;
+  double kc1;  // critical acceleration at k = 1: tan(phi - alpha) + c L cos(phi) / (W cos(phi - alpha))
+  double fs;   // (c L + W cos(alpha) tan(phi)) / (W sin(alpha))
+};
+
+// W = 25 x area between the 60-degree face and the plane, L = H / sin(alpha), H = 10.
+double Weight(double alpha) { return 25.0 * 0.5 * 10.0 * (10.0 / std::tan(alpha * kDeg) - 10.0 / std::tan(60 * kDeg)); }
+
+const BlockCase kBlocks[] = {
+    {"FrictionOnly", 20.0f, 0.0f, 30.0f, 0.17633, 1.58630},
+    {"CohesionAndFriction", 30.0f, 20.0f, 30.0f, 0.24000, 1.55426},
+    {"SteepPlane", 45.0f, 35.0f, 25.0f, 0.53964, 1.79128},
+};
+
+class BlockOnPlaneTest : public ::testing::TestWithParam<BlockCase> {
+ protected:
+  void SetUp() override { ClearMessageLog(); }
+  static double ExpectedKc1(const BlockCase& b) {
+    const double W = Weight(b.alpha), L = 10.0 / std::sin(b.alpha * kDeg);
+    return std::tan((b.phi - b.alpha) * kDeg) + b.c * L * std::cos(b.phi * kDeg) / (W * std::cos((b.phi - b.alpha) * kDeg));
+  }
+  static double ExpectedFs(const BlockCase& b) {
+    const double W = Weight(b.alpha), L = 10.0 / std::sin(b.alpha * kDeg);
+    return (b.c * L + W * std::cos(b.alpha * kDeg) * std::tan(b.phi * kDeg)) / (W * std::sin(b.alpha * kDeg));
+  }
+};
+
+TEST_P(BlockOnPlaneTest, ClosedFormsHoldBeforeTheMethodsAreAsked) {
+  const BlockCase& b = GetParam();
+  EXPECT_NEAR(ExpectedKc1(b), b.kc1, 5e-5);
+  EXPECT_NEAR(ExpectedFs(b), b.fs, 5e-5);
+}
+
+TEST_P(BlockOnPlaneTest, WeightOfTheBlockIsTheAreaTimesTheUnitWeight) {
+  const BlockCase& b = GetParam();
+  CRockComplexItem item;
+  BlockOnPlane(item, b.alpha, b.c, b.phi);
+  EXPECT_NEAR(item.GetUnitWeight(0), Weight(b.alpha), 0.02);
+}
+
+TEST_P(BlockOnPlaneTest, GeneralAndSarmaGiveTheCriticalAccelerationAndTheirForcesBalance) {
+  const BlockCase& b = GetParam();
+  CRockComplexItem item;
+  BlockOnPlane(item, b.alpha, b.c, b.phi);
+  bool ok = false;
+  EXPECT_NEAR(item.GeneralKc(1.0f, 0, nullptr, &ok), ExpectedKc1(b), 1e-4);
+  EXPECT_TRUE(ok);
+  EXPECT_NEAR(item.SarmaKc(1.0f, 0, nullptr), ExpectedKc1(b), 1e-4);
+  // kc vanishes at the safety factor.
+  EXPECT_NEAR(item.GeneralKc(float(ExpectedFs(b)), 0, nullptr), 0.0, 1e-4);
+  EXPECT_NEAR(item.SarmaKc(float(ExpectedFs(b)), 0, nullptr), 0.0, 1e-4);
+}
+
+TEST_P(BlockOnPlaneTest, ImprovedSarmaEnergyGivesTheSameCriticalAccelerationAndFactor) {
+  const BlockCase& b = GetParam();
+  CRockComplexItem item;
+  BlockOnPlane(item, b.alpha, b.c, b.phi);
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  ASSERT_EQ(s.TakeInput(), 0);
+  EXPECT_NEAR(s.EnergyKc(1.0f, 0, nullptr), ExpectedKc1(b), 1e-4);
+  EXPECT_NEAR(s.EnergyBalance(float(ExpectedFs(b)), 0, nullptr), 0.0, 0.05);
+  EXPECT_NEAR(s.SolveByNewton(nullptr), ExpectedFs(b), 1e-4);
+  s.m_fFrom = 0.5f, s.m_fTo = 10.0f;
+  EXPECT_NEAR(s.SolveByBisection(nullptr), ExpectedFs(b), 1e-3);
+}
+
+TEST_P(BlockOnPlaneTest, TheThreeSearchesAndTheSimpleItemAgreeOnTheSafetyFactor) {
+  const BlockCase& b = GetParam();
+  const double fs = ExpectedFs(b);
+  for (int method = 0; method < 3; ++method) {
+    CRockComplexItem item;
+    BlockOnPlane(item, b.alpha, b.c, b.phi);
+    item.m_nMethod = method;
+    item.SetFileName("block");
+    FILE* book = std::tmpfile();
+    const int r = ReportByMethod(item, book);
+    std::fclose(book);
+    ASSERT_EQ(r, 0) << "method " << method;
+    // The bisection stops within 0.001 of the root; the Newton iteration within 1e-4.
+    EXPECT_NEAR(item.m_fLastFs, fs, method < 2 ? 1e-3 : 1e-4) << "method " << method;
+  }
+  CRockPlaneItem plane;
+  PlaneBlock(plane, b.alpha, b.c, b.phi);
+  ASSERT_EQ(plane.CheckInput(), 0);
+  EXPECT_NEAR(plane.GetSafetyFactor(nullptr), fs, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, BlockOnPlaneTest, ::testing::ValuesIn(kBlocks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeismicSearch, TheFactorIsWhereTheCriticalAccelerationMeetsTheDesignCoefficient) {
+  CRockComplexItem item;
+  BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+  item.m_bSeismic = 1;
+  item.m_fSeisAccel = 0.1f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
+  EXPECT_FLOAT_EQ(item.DesignSeismicCoefficient(), 0.025f);
+  item.SetFileName("quake");
+  FILE* book = std::tmpfile();
+  ASSERT_EQ(item.Report(book), 0);
+  std::fclose(book);
+  EXPECT_NEAR(item.GeneralKc(item.m_fLastFs, 0, nullptr), 0.025, 2e-4);
+  // Pseudo-static factor of the block under kh W acting out of the slope.
+  const double W = 1443.376, a = 30 * kDeg, kh = 0.025;
+  const double fs = (20 * 20 + W * (std::cos(a) - kh * std::sin(a)) * std::tan(30 * kDeg)) / (W * (std::sin(a) + kh * std::cos(a)));
+  EXPECT_NEAR(item.m_fLastFs, fs, 1e-3);
+}
+
+TEST(KkcCurve, PointsRunFromTheStartByStepsAndEndAtTheEnd) {
+  const struct {
+    float from, to, step;
+    std::vector<float> points;
+  } cases[] = {
+      {0.5f, 1.0f, 0.1f, {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}},
+      {1.0f, 1.05f, 0.02f, {1.0f, 1.02f, 1.04f, 1.05f}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<float> k = CRockComplexItem::CurvePoints(c.from, c.to, c.step);
+    ASSERT_EQ(k.size(), c.points.size());
+    for (size_t i = 0; i < k.size(); ++i) EXPECT_NEAR(k[i], c.points[i], 1e-5);
+  }
+}
+
+TEST(GeneralMethod, ThirtyUnitsMakeASystemOf119Unknowns) {
+  CRockComplexItem item;
+  item.m_nUnitCount = 30;
+  const int m = 4 * item.m_nUnitCount - 1;
+  EXPECT_EQ(m, 119);
+  std::vector<double> A(size_t(m) * m, 0.0), b(m, 0.0);
+  // Every unit's rows are filled inside the system: no row of a unit is left empty.
+  item.AssembleGeneral(1.0f, A.data(), b.data());
+  for (int r = 0; r < m; ++r) {
+    bool any = false;
+    for (int c = 0; c < m; ++c) any |= A[size_t(r) * m + c] != 0;
+    EXPECT_TRUE(any) << "row " << r;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+// The simple planar item: sliding with a water-filled tension crack (Hoek &
+// Bray plane failure), back-calculation, rock pressure on a retaining
+// structure, anchor design and the input checks that guard them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "rock_fixtures.h"
+
+using namespace rock_test;
+
+namespace {
+
+// What a calculation wrote into an unconverted book.
+std::string Book(CRockPlaneItem& item, int (CRockPlaneItem::*calc)(FILE*), int* result = nullptr) {
+  FILE* fp = std::tmpfile();
+  const int r = (item.*calc)(fp);
+  if (result) *result = r;
+  std::string text;
+  std::rewind(fp);
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  return text;
+}
+
+// The number after a label of the book ("安全系数：" ...).
+double After(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  if (at == std::string::npos) return NAN;
+  return std::atof(text.c_str() + at + label.size());
+}
+
+bool Logged(const char* part) {
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text.GetString()).find(part) != std::string::npos) return true;
+  return false;
+}
+
+// A 60-degree face 20 m high, a 30-degree plane and a crack 10 m deep at
+// 17.3205 m: the plane is 20 m long and the block has 144.34 m2.
+void CrackedBlock(CRockPlaneItem& item, float waterDepth) {
+  PlaneBlock(item, 30.0f, 20.0f, 30.0f, 20.0f);
+  item.m_bCrack = 1;
+  item.m_bCrackWater = 1;
+  item.m_fCrackDistance = float(10 / std::tan(30 * kDeg) - 20 / std::tan(60 * kDeg));
+  item.m_fCrackWaterDepth = waterDepth;
+}
+
+TEST(PlanarSliding, CrackWaterGivesTheTriangularPressuresOnCrackAndPlane) {
+  CRockPlaneItem item;
+  CrackedBlock(item, 6.0f);
+  float x1, y1, x2, y2;
+  ASSERT_EQ(item.GetSlidingGeometry(x1, y1, x2, y2), 2);
+  EXPECT_NEAR(y2 - y1, 10.0, 1e-3);
+  float V, U;
+  item.GetCrackWaterForces(V, U);
+  EXPECT_NEAR(V, 80.0, 0.01);   // 10 x 4^2 / 2
+  EXPECT_NEAR(U, 400.0, 0.05);  // 10 x 4 x 20 / 2
+}
+
+TEST(PlanarSliding, TheSafetyFactorIsThatOfThePlaneFailureFormula) {
+  const struct {
+    float depth;
+  } cases[] = {{6.0f}, {10.0f}, {3.0f}};
+  for (const auto& c : cases) {
+    CRockPlaneItem item;
+    CrackedBlock(item, c.depth);
+    ASSERT_EQ(item.CheckInput(), 0);
+    const double psi = 30 * kDeg, W = 25 * 144.3376, A = 20, hw = 10 - c.depth;
+    const double V = 5 * hw * hw, U = 5 * hw * A;
+    const double fs = (20 * A + (W * std::cos(psi) - U - V * std::sin(psi)) * std::tan(psi)) /
+                      (W * std::sin(psi) + V * std::cos(psi));
+    EXPECT_NEAR(item.GetSafetyFactor(nullptr), fs, 1e-4) << c.depth;
+  }
+}
+
+TEST(PlanarSliding, NoDrivingForceGivesTheCappedFactor) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+  item.m_fPx = -2000.0f;  // pulls the block into the slope
+  EXPECT_FLOAT_EQ(item.GetSafetyFactor(nullptr), 999.0f);
+  PlaneBlock(item, 30.0f, 50000.0f, 30.0f);
+  EXPECT_FLOAT_EQ(item.GetSafetyFactor(nullptr), 999.0f);
+}
+
+TEST(PlanarSliding, BackCalculationsReturnTheStrengthThatGivesTheFactor) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+  const float fs = item.GetSafetyFactor(nullptr);
+  item.m_fDesignK = fs;
+  item.m_nLeTarget = 2;
+  EXPECT_NEAR(After(Book(item, &CRockPlaneItem::CalcPlanarSliding), "计算φ值："), 30.0, 0.1);
+  item.m_nLeTarget = 3;
+  EXPECT_NEAR(After(Book(item, &CRockPlaneItem::CalcPlanarSliding), "计算c值："), 20.0, 0.1);
+  item.m_fDesignK = 0.1f;
+  item.m_nLeTarget = 2;
+  const std::string text = Book(item, &CRockPlaneItem::CalcPlanarSliding);
+  EXPECT_NE(text.find("不考虑内摩擦力也能满足给定安全系数！"), std::string::npos);
+}
+
+struct PressureCase {
+  const char* name;
+  float q, c, H;
+  double Ka, Ea;
+};
+
+// Coulomb's wedge on a plane of dip 60 behind a vertical smooth wall (phi 30,
+// gamma 25): Ka = (kq sin150 sin30 - eta cos30) / (sin120 sin60).
+const PressureCase kPressures[] = {
+    {"Dry", 0, 0, 10, 1.0 / 3.0, 416.667},
+    {"Surcharge", 10, 0, 10, 1.08 / 3.0, 450.0},
+    {"Cohesion", 0, 10, 10, 0.240961, 301.20},
+};
+
+class ActivePressure : public ::testing::TestWithParam<PressureCase> {};
+
+TEST_P(ActivePressure, Formula631IsTheWedgeOfThePlane) {
+  const PressureCase& p = GetParam();
+  CRockPlaneItem item;
+  PlaneBlock(item, 60.0f, p.c, 30.0f, p.H);
+  item.m_nMethod = 2;
+  item.m_fGamma = 25;
+  item.m_fQ = p.q;
+  item.m_fWallAlpha = 90;
+  item.m_fWallDelta = 0;
+  const std::string text = Book(item, &CRockPlaneItem::CalcActivePressure631);
+  EXPECT_NEAR(After(text, "主动侧压力系数:"), p.Ka, 5e-4);
+  EXPECT_NEAR(After(text, "岩石压力水平分力："), p.Ea, 0.06);
+  EXPECT_NEAR(item.ActivePressure631(nullptr), p.Ea, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ActivePressure, ::testing::ValuesIn(kPressures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RockPressure, TwoStepSlopeUsesTheUpperStepInItsCoefficient) {
+  CRockPlaneItem item;
+  item.m_fSlopeHeight = 15;
+  item.m_nSegCount = 3;
+  item.m_Segs[0][0] = 0, item.m_Segs[0][1] = 10;
+  item.m_Segs[1][0] = 4, item.m_Segs[1][1] = 0;
+  item.m_Segs[2][0] = 0, item.m_Segs[2][1] = 5;
+  item.m_nMethod = 4;
+  item.m_fTheta = 60, item.m_fPhi = 30, item.m_fC = 0, item.m_fGamma = 25;
+  item.m_fWallAlpha = 90, item.m_fWallDelta = 0;
+  EXPECT_EQ(item.CheckTwoStepSlope(), 1);
+  const double Ka = std::tan(30 * kDeg) * (1 / std::tan(60 * kDeg) - 2.0 * 25 / 225);
+  EXPECT_NEAR(Ka, 0.2050, 1e-4);
+  EXPECT_NEAR(item.TwoStepActivePressure(nullptr), 0.5 * 25 * 225 * Ka, 0.01);
+  item.m_nSegCount = 4;
+  item.m_Segs[3][0] = 5, item.m_Segs[3][1] = 0;
+  ClearMessageLog();
+  EXPECT_EQ(item.CheckTwoStepSlope(), 0);
+  EXPECT_TRUE(Logged("二阶直坡"));
+}
+
+TEST(RockPressure, AtRestPressureIsHalfGammaHSquaredK0) {
+  CRockPlaneItem item;
+  item.m_nMethod = 1;
+  item.m_fPoisson = 0.25f;  // K0 = 1/3
+  item.m_fGamma = 24;
+  item.m_fSlopeHeight = 12;
+  item.m_fStaticFactor = 1.2f;
+  item.m_fPy = 30;
+  const std::string text = Book(item, &CRockPlaneItem::CalcStaticPressure);
+  EXPECT_NEAR(After(text, "静止岩石压力："), 0.5 * 24 * 144 / 3 * 1.2, 0.06);
+  EXPECT_NEAR(After(text, "总水平岩石压力："), 0.5 * 24 * 144 / 3 * 1.2 + 30.0 / 3, 0.06);
+}
+
+TEST(RockPressure, AtRestSeismicShareIsTheInertiaOfTheBlockOnce) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+  item.m_nMethod = 1;
+  item.m_bSeismic = 1;
+  item.m_fSeisAccel = 0.2f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
+  item.m_fLineAngle = 30;
+  item.m_nWeightMethod = 0;
+  item.m_fGamma = 25;
+  const std::string text = Book(item, &CRockPlaneItem::CalcStaticPressure);
+  const double E0 = 0.5 * 25 * 100 * (0.25 / 0.75);
+  EXPECT_NEAR(After(text, "地震作用计算岩石重量："), 1443.38, 0.06);
+  EXPECT_NEAR(After(text, "水平地震作用："), 0.05 * 1443.38, 0.06);
+  EXPECT_NEAR(After(text, "总水平岩石压力："), E0 + 0.05 * 1443.38, 0.1);
+}
+
+TEST(RockPressure, SlidingBlockFormulaTakesTheUpliftAndTheQuakeOnce) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 30.0f, 0.0f, 20.0f);
+  item.m_nMethod = 3;
+  std::string text = Book(item, &CRockPlaneItem::CalcActivePressure632);
+  EXPECT_NEAR(After(text, "岩石压力："), 1443.38 * std::tan(10 * kDeg), 0.06);  // 254.51
+  // With crack water the uplift takes friction away from the plane.
+  CrackedBlock(item, 6.0f);
+  item.m_nMethod = 3;
+  item.m_fTheta = 30, item.m_fPhi = 20, item.m_fC = 0;
+  item.m_bSeismic = 1;
+  item.m_fSeisAccel = 0.2f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
+  text = Book(item, &CRockPlaneItem::CalcActivePressure632);
+  const double W = 25 * 144.3376, U = 400, V = 80, th = 30 * kDeg, ph = 20 * kDeg;
+  const double Ep = W * std::tan(th - ph) + U * std::sin(ph) / std::cos(th - ph);
+  EXPECT_NEAR(After(text, "岩石压力："), Ep, 0.2);
+  EXPECT_NEAR(After(text, "总下滑力："), Ep + (0.05 * W + V) * std::cos(th), 0.3);
+}
+
+TEST(AnchorDesign, TheForcePerMetreIsSharedByTheAnchorsOverTheirSpacings) {
+  CRockPlaneItem item;  // the default slope with its two anchors
+  item.m_Anchors[0].fHSpacing = 2.0f;
+  item.m_Anchors[1].fHSpacing = 3.0f;
+  item.m_fAnchorAngle = 15.0f;
+  item.m_nLeTarget = 1;
+  FILE* fp = std::tmpfile();
+  EXPECT_EQ(item.DesignAnchors(120.0f, fp), 0);
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  EXPECT_NE(text.find("  1 锚杆      120.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("  2 锚杆      180.0"), std::string::npos) << text;
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fAngle, 15.0f);
+  EXPECT_FLOAT_EQ(item.m_Anchors[1].fAngle, 15.0f);
+}
+
+TEST(AnchorDesign, ASlopeThatStandsWithoutAnchorsKeepsTheAnchorsAsEntered) {
+  CRockPlaneItem item;
+  item.m_Anchors[0].fBondLength = 7.5f;
+  FILE* fp = std::tmpfile();
+  EXPECT_EQ(item.DesignAnchors(-10.0f, fp), -1);
+  std::fclose(fp);
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fBondLength, 7.5f);
+}
+
+TEST(AnchorDesign, AnInclinationThatCannotHoldTheBlockIsRefused) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 30.0f, 20.0f, 0.0f);
+  item.m_nAnchorCount = 1;
+  item.m_nLeTarget = 1;
+  item.m_fAnchorAngle = 60.0f;  // along the normal of the plane: K cos b + tan(phi) sin b = 0
+  ClearMessageLog();
+  int r = 0;
+  Book(item, &CRockPlaneItem::CalcPlanarSliding, &r);
+  EXPECT_EQ(r, -1);
+  EXPECT_TRUE(Logged("入射角"));
+}
+
+TEST(PlaneChecks, AZeroAnchorSpacingIsRefusedBeforeAnyForceIsSpread) {
+  CRockPlaneItem item;
+  item.m_Anchors[1].fHSpacing = 0.0f;
+  ClearMessageLog();
+  EXPECT_EQ(item.CheckInput(), -1);
+  EXPECT_TRUE(Logged("第2道锚杆(索)的水平间距为0"));
+}
+
+TEST(PlaneChecks, TheDipIsAdjustedForTheFormulaButTheItemKeepsItsInput) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 35.0f, 0.0f, 20.0f);
+  item.m_nMethod = 2;
+  item.m_fGamma = 25;
+  ClearMessageLog();
+  ASSERT_EQ(item.CheckInput(), 0);
+  EXPECT_TRUE(Logged("结构面倾角大于40度"));
+  EXPECT_FLOAT_EQ(item.m_fTheta, 35.0f);
+  // The pressure is that of the dip 40.0001.
+  CRockPlaneItem at40;
+  PlaneBlock(at40, 40.0001f, 0.0f, 20.0f);
+  at40.m_nMethod = 2;
+  at40.m_fGamma = 25;
+  EXPECT_NEAR(item.ActivePressure631(nullptr), at40.ActivePressure631(nullptr), 1e-3);
+  // Method 3 with a dip of exactly 40 warns and keeps 40.
+  item.m_nMethod = 3;
+  item.m_fTheta = 40.0f;
+  ClearMessageLog();
+  ASSERT_EQ(item.CheckInput(), 0);
+  EXPECT_TRUE(Logged("小于40度"));
+  EXPECT_FLOAT_EQ(item.m_fTheta, 40.0f);
+}
+
+TEST(PlaneChecks, RefusalsNameTheirFault) {
+  const struct {
+    const char* name;
+    void (*edit)(CRockPlaneItem&);
+    const char* message;
+  } cases[] = {
+      {"PlaneOutsideTheFace", [](CRockPlaneItem& i) { i.m_fTheta = 65; }, "结构面应在边坡之内"},
+      {"CrackBeyondThePlane", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = 50; }, "结构面超出边坡界线"},
+      {"CurveWithoutCrack", [](CRockPlaneItem& i) { i.m_nLeTarget = 4; }, "必须有张裂隙"},
+      {"HeightCurveBelowTheSlope", [](CRockPlaneItem& i) { i.m_nLeTarget = 6, i.m_fMaxCurveHeight = 5; }, "最大坡高小于坡高"},
+      {"PoissonOutOfRange", [](CRockPlaneItem& i) { i.m_nMethod = 1, i.m_fPoisson = 1.0f; }, "泊松比"},
+  };
+  for (const auto& c : cases) {
+    CRockPlaneItem item;
+    PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+    c.edit(item);
+    ClearMessageLog();
+    EXPECT_EQ(item.CheckInput(), -1) << c.name;
+    EXPECT_TRUE(Logged(c.message)) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SafetyFactorCurves, CrackWaterCurveStepsFromAFullToADryCrack) {
+  CRockPlaneItem item;
+  CrackedBlock(item, 2.0f);
+  item.m_fCrackDistance = float(14 / std::tan(30 * kDeg) - 20 / std::tan(60 * kDeg));  // a crack 6 m deep
+  item.m_nLeTarget = 4;
+  int r = -1;
+  const std::string text = Book(item, &CRockPlaneItem::CalcCrackWaterCurve, &r);
+  ASSERT_EQ(r, 0);
+  for (int q = 0; q <= 10; ++q) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%10.3f\t", q * 0.6);
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  // The item keeps its own target and depth; a dry crack is the last point.
+  EXPECT_EQ(item.m_nLeTarget, 4);
+  EXPECT_FLOAT_EQ(item.m_fCrackWaterDepth, 2.0f);
+  CRockPlaneItem dry;
+  CrackedBlock(dry, 6.0f);
+  dry.m_fCrackDistance = item.m_fCrackDistance;
+  char last[64];
+  std::snprintf(last, sizeof last, "%10.3f\t%10.3f", 6.0, std::min(dry.GetSafetyFactor(nullptr), 10.0f));
+  EXPECT_NE(text.find(last), std::string::npos) << last;
+}
+
+}  // namespace
