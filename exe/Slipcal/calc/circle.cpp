@@ -133,6 +133,7 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
   CSlipcalData& d = *m_pData;
   m_fJinDaiFaXiang = 0.0f;
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  m_vecJinDai.assign(n, JinDaiRow());
   if (n == 0) return 0.0f;
   d.CalcJinDaiDuanDian();
   float sum = 0.0f;
@@ -143,7 +144,8 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
     if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
     // The tangent of the circle at the crossing, pointing into the slope.
     float T2 = 0.0f;
-    const float T1 = StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2);
+    const float T1 =
+        StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2, &m_vecJinDai[i]);
     sum += T1;
     float c = 0, fai = 0;
     GetCFai(px, py, &c, &fai);
@@ -162,17 +164,40 @@ SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
   return st;
 }
 
-float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal) {
+float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
+                                 JinDaiRow* row) {
   CSlipcalData& d = *m_pData;
   const float F = d.GetJinDaiLi(i, px, py, ox, oy);
   *normal = 0.0f;
-  if (d.m_nJinDaiLeiXing == 0) return F;  // a geotextile follows the surface
-  // Angle between the strip (towards its anchorage) and the slip surface.
-  float beta = tangent - std::atan2(oy - py, ox - px);
-  while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
-  while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
-  *normal = std::max(F * std::sin(beta), 0.0f);
-  return std::max(F * std::cos(beta), 0.0f);
+  float T1 = F, beta = 0.0f;
+  if (d.m_nJinDaiLeiXing != 0) {  // a geotextile follows the surface
+    // Angle between the strip (towards its anchorage) and the slip surface.
+    beta = tangent - std::atan2(oy - py, ox - px);
+    while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
+    while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
+    *normal = std::max(F * std::sin(beta), 0.0f);
+    T1 = std::max(F * std::cos(beta), 0.0f);
+  }
+  if (row) {
+    const CWDMaoGan& s = d.m_JinDai[i];
+    row->kangBa += s.m_fKangBaLi, row->kangLa += s.m_fKangLaLiJiSuan;
+    row->length += std::min(std::hypot(ox - px, oy - py), s.m_fZongChang);
+    row->angle = beta < 0.0f ? (beta + 2 * 3.14159265f) * 57.2957763671875f : beta * 57.2957763671875f;
+    row->t1 += T1, row->t2 += *normal;
+  }
+  return T1;
+}
+
+void CTiaoFenFaBase::WriteJinDaiTable(FILE* fp) const {
+  if (!fp || m_vecJinDai.empty()) return;
+  fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", fp);
+  fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", fp);
+  fputs("---------------------------------------------------------------------------\n", fp);
+  for (size_t i = 0; i < m_vecJinDai.size(); ++i) {
+    const JinDaiRow& r = m_vecJinDai[i];
+    fprintf(fp, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", static_cast<int>(i + 1), r.kangBa, r.kangLa,
+            r.kangBa >= r.kangLa ? "抗拉力" : "抗拔力", r.length, r.angle, r.t1, r.t2);
+  }
 }
 
 int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare) {
@@ -195,7 +220,8 @@ int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, fl
     const bool endBelow = bx * (ey - y1) - by * (ex - x1) < 0.0f;
     const float ox = endBelow ? ex : hx, oy = endBelow ? ey : hy;
     float T2 = 0.0f;
-    *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2);
+    JinDaiRow* row = static_cast<size_t>(i) < m_vecJinDai.size() ? &m_vecJinDai[i] : nullptr;
+    *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2, row);
     *Pn += d.m_JinDai[i].m_fFaXiangXiShu * T2;
   }
   return 1;
@@ -250,10 +276,24 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
   s.yHs = 0.5f * (s.yt1 + s.yt2);
+  s.yQ = rec.v[10];
   float c = 0, fai = 0;
-  e.GetCFai(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), &c, &fai);
+  e.StrengthAt(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), CTiaoFenFaBase::BaseStress(s), &c, &fai);
   s.c = c;
   s.fai = fai / 57.2957763671875f;
+}
+
+void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* fai) {
+  m_pData->m_fSigma = sigma;
+  GetCFai(x, y, c, fai);
+  m_pData->m_fSigma = 0.0f;
+}
+
+float CTiaoFenFaBase::BaseStress(const Slice& s) {
+  const float l = s.Length();
+  if (l <= kTol) return 0.0f;
+  const float sigma = std::cos(s.Alpha()) * s.W / l;
+  return sigma < kTol ? 0.0f : sigma;
 }
 
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb) {
@@ -397,6 +437,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
   m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
+  if (m_fpOut && m_pData->m_nMuBiao != 2) WriteJinDaiTable(m_fpOut);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);

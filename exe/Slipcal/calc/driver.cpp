@@ -545,9 +545,12 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     } else {
       fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
     }
-    // The sums of the plane found, from a fresh engine.
+    // The strips and sums of the plane found, from a fresh engine.
     if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
+      fputs("\n", fp);
+      e->m_fpOut = fp;
       PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
+      e->m_fpOut = nullptr;
       fputs("\n", fp);
       fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
       fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);

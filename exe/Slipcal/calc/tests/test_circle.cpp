@@ -889,3 +889,88 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   DrawCalcResult(d, out, &plane);
   EXPECT_TRUE(hasText(plane, "高度(m)"));
 }
+
+namespace {
+// A dry slope of one big region with a narrow column of a second region under
+// the arc's bottom (x 4.9 to 5.1): exactly one slice of the circle through the
+// toe has its base there. The default soil of both is c 10, phi 20, 20 kN/m3.
+CSlipcalData_FuZa ColumnUnderTheArc(int code) {
+  CSlipcalData_FuZa d;
+  d.m_nGuiFan = code, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nGongQi = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 30, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  const float nodes[][2] = {{40, 10}, {40, -30}, {-20, -30}, {-20, 0}, {4.9f, -2}, {5.1f, -2}, {5.1f, 1}, {4.9f, 1}};
+  d.m_nJieDianShu = 8;
+  for (int i = 0; i < 8; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 2;
+  const int big[] = {0, -1, -2, 1, 2, 3, 4}, column[] = {5, 6, 7, 8};
+  d.m_TuCeng[0].m_nDingDianShu = 7;
+  std::copy(std::begin(big), std::end(big), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[1].m_nDingDianShu = 4;
+  std::copy(std::begin(column), std::end(column), d.m_TuCeng[1].m_nDingDian);
+  for (CFZTuCeng& t : d.m_TuCeng) {
+    t.m_fZhongDu = t.m_fBaoHeZhongDu = 20, t.m_fC = t.m_fC_Shui = 10, t.m_fFai = t.m_fFai_Shui = 20;
+    t.m_nQiangDuLeiXing = 0, t.m_nZuHeQiangDu = 0;
+  }
+  return d;
+}
+}  // namespace
+
+// A region's strength model changes the circle's factor by exactly what its law
+// gives the one slice standing in it: the slice's resistance l (c + sigma tan
+// phi) becomes l times the model's strength at the slice's base stress
+// sigma = W cos(alpha) / l, over the same sliding force.
+TEST(StrengthModels, OneSliceInTheModelRegionShiftsTheFactorByItsLaw) {
+  const float rad = 3.14159265f / 180.0f, xc = 5, yc = 25, r = std::sqrt(650.0f);
+  struct Case {
+    const char* name;
+    int code, model;
+    float a, b;
+    bool applies;  // the model's strength lies above the linear one there
+  } cases[] = {
+      {"logarithmic", 3, 2, 40.0f, 0.0f, true},
+      {"logarithmic, weaker than linear", 3, 2, 10.0f, 0.0f, false},
+      {"exponential", 6, 3, 3.0f, 3.0f, true},
+      {"exponential, weaker than linear", 7, 3, 2.0f, 2.0f, false},
+      {"logarithmic under a code without models (stronger, but not admitted)", 0, 2, 40.0f, 0.0f, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CSlipcalData_FuZa d = ColumnUnderTheArc(k.code);
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    const float linear = e.Get_K(xc, yc, r);
+    ASSERT_LT(linear, kNoResult);
+    const float sliding = e.m_fZongXiaHuaLi;
+    const Slice* in = nullptr;
+    for (const Slice& s : e.m_vecTuTiao)
+      if (s.x1 > 4.89f && s.x2 < 5.11f) {
+        ASSERT_EQ(in, nullptr) << "one slice only";
+        in = &s;
+      }
+    ASSERT_NE(in, nullptr);
+    const float l = in->Length(), sigma = in->W * std::cos(in->Alpha()) / l;
+    const float linearTau = 10.0f + sigma * std::tan(20.0f * rad);
+    const float modelTau = k.model == 2 ? sigma * std::tan(k.a * rad) : k.a * std::pow(k.a, k.b);
+    ASSERT_EQ(modelTau > linearTau, k.applies || k.code == 0);
+    const bool applies = k.applies && k.code != 0;
+    d.m_TuCeng[1].m_nZuHeQiangDu = k.model;
+    d.m_TuCeng[1].m_fC1 = k.a, d.m_TuCeng[1].m_fFai1 = k.b;
+    d.FreeCalcStorage();
+    d.Prepare();
+    CTiaoFenFa_FuZa m(&d);
+    m.m_nMethod = 0;
+    m.m_fTuTiaoKuan = 0.5f;
+    const float withModel = m.Get_K(xc, yc, r);
+    const float expected = applies ? linear + l * (modelTau - linearTau) / sliding : linear;
+    EXPECT_NEAR(withModel, expected, 2e-4f * expected) << "linear " << linear;
+    if (applies) {
+      EXPECT_GT(withModel, linear + 0.005f);
+    }
+    d.FreeCalcStorage();
+  }
+}

@@ -257,6 +257,73 @@ TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
   EXPECT_NE(text.find("      筋带在滑弧法向产生的抗滑力\t= 0.000(kN)\n"), std::string::npos);
 }
 
+// The book of a plane holds its strip table, headed by the code's rules, one row
+// per strip whose sliding and resisting columns add up to the sums below it,
+// and the table of the strips with a row for each.
+TEST(Book, PlaneWritesItsStripsAndReinforcementTables) {
+  struct Case {
+    int code;
+    const char* header;
+  } cases[] = {{0, "  起始x   终止x    Ci    Φi    条重      浮力 水平地震力   渗透力  附加力X 附加力Y 下滑力  抗滑力 竖向地震力\n"},
+               {3, "  起始x   终止x    Ci    Φi    条重   孔隙水 水平地震力    高度Z  附加力X 附加力Y 下滑力  抗滑力 竖向地震力\n"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+    d.m_fTuTiaoKuan = 2, d.m_nGuiFan = k.code, d.m_nGongQi = 1;
+    d.m_nJinDaiShu = 2, d.m_nJinDaiLeiXing = 1;
+    for (int i = 0; i < 2; ++i) {
+      CWDMaoGan& a = d.m_JinDai[i];
+      a.m_fGaoDu = 3 + 4 * i, a.m_fJianJu = 1, a.m_fZongChang = i ? 3 : 12, a.m_fQingJiao = 15;
+      a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+      a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+    }
+    MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    SetMessageBoxHandler(old);
+    ASSERT_EQ(code, 1) << out.message;
+    const size_t head = text.find(k.header);
+    ASSERT_NE(head, std::string::npos) << text;
+    std::istringstream rows(text.substr(head));
+    std::string line;
+    std::getline(rows, line), std::getline(rows, line), std::getline(rows, line);
+    double T = 0, R = 0;
+    int strips = 0;
+    float x1 = 0, x2 = 0, v[11];
+    while (std::getline(rows, line) &&
+           std::sscanf(line.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f %f", &x1, &x2, &v[0], &v[1], &v[2], &v[3],
+                       &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]) == 13) {
+      ++strips;
+      T += v[8], R += v[9];
+    }
+    EXPECT_GE(strips, 15);  // 30.8 m of plane in strips of 2 m at most
+    float slide = 0, resist = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("土体部分下滑力"), "土体部分下滑力  = %f", &slide), 1);
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("土体部分抗滑力"), "土体部分抗滑力  = %f", &resist), 1);
+    EXPECT_NEAR(T, slide, 0.01 * strips + 0.001 * slide);
+    EXPECT_NEAR(R, resist, 0.01 * strips + 0.001 * resist);
+    const size_t bars = text.find(" 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n");
+    ASSERT_NE(bars, std::string::npos);
+    // The long bar crosses the plane and holds beyond it; the short one near the crest does not reach it.
+    int n = 0;
+    float pull, tensile, len, angle, t1, t2;
+    char used[32];
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("\n   1 ", bars) + 1, "%d %f %f %31s %f %f %f %f", &n, &pull,
+                          &tensile, used, &len, &angle, &t1, &t2),
+              8);
+    EXPECT_GT(len, 0.5f);
+    EXPECT_NEAR(angle, 33.0f, 0.1f);  // 18 degrees of plane and 15 of the bar's dip
+    EXPECT_GT(t1, 0.0f);
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("\n   2 ", bars) + 1, "%d %f %f %31s %f %f %f %f", &n, &pull,
+                          &tensile, used, &len, &angle, &t1, &t2),
+              8);
+    EXPECT_EQ(t1, 0.0f);
+    EXPECT_EQ(len, 0.0f);
+  }
+}
+
 // A searched circle is "the worst" and a dam code on uniform layers states the
 // outside water level it took; the factor printed is the one that chose it.
 TEST(Book, SearchedCircleUnderADamCodeStatesItsWaterLevel) {
