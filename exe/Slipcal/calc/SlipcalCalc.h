@@ -141,11 +141,18 @@ class CTiaoFenFaBase {
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
-  // Janbu: the interslice normal forces E (from each slice's balances at the trial
-  // factor m_fK) and shear H (from the line of thrust at a third of the height)
-  // at the n + 1 boundaries of the circle's slices. Stage 1 keeps E and renews H
-  // only. The arrays are sized to this pass's slices. Returns the slice count.
+  // Janbu: the interslice normal forces E and shear H at the n + 1 boundaries of
+  // the circle's slices for the trial factor m_fK, by the data's rule (0 the
+  // normal forces from each slice's balances, the shear from the line of thrust
+  // at a third of the side's height; 1 the same with each slice's base normal
+  // force from its vertical balance; 2 each slice's balances and the moment of
+  // its side forces solved together). Stage 1 keeps E and renews H only. Both
+  // vanish at the last boundary. Returns the slice count.
   int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
+  // Base normal force of slice i (clamped to the slices) at the factor K by the
+  // current method, the side shear of the Janbu iteration in its vertical
+  // balance; never less than the pore force on the base.
+  float Get_TiaoN(size_t i, float K, float eLeft) const;
   // The Janbu iteration of one circle from the ordinary factor K0.
   float JanbuIteration(float xc, float yc, float r, float K0);
   // H on the right side of slice k less H on its left (0 outside the Janbu method).

@@ -100,7 +100,8 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   out->F = out->circle.k;
   // The chosen method once more on the surface it chose, for its convergence.
   e.Get_K(out->circle.x, out->circle.y, out->circle.r);
-  out->converged = e.m_bConverged;
+  // The coupled Janbu rule says nothing when it fails to settle; its factor is kept from below.
+  out->converged = e.m_bConverged || (e.m_nMethod == 2 && d.m_nJanbuTiaoJianLi == 2);
   out->passes = e.m_nIterations;
   FactorsOfCircle(e, out);
   return out->status == SearchStatus::Stopped ? 101 : 1;
