@@ -296,7 +296,8 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
 }
 
 // A complex-layer circle search asks for the soil-column tolerance; a negative
-// one is kept as 0, and a cancel abandons the calculation before any file.
+// one is kept as 0, one above 0 is warned of, and a cancel abandons the
+// calculation before any file.
 TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0006");
@@ -304,6 +305,12 @@ TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   d.m_fSouXMin = 2, d.m_fSouXMax = 4, d.m_fSouYMin = 10, d.m_fSouYMax = 12, d.m_fBanJingMin = 8, d.m_fBanJingMax = 12;
   const char* typed = "-1";
   int asked = 0, code = -1;
+  auto warnings = [&] {
+    std::vector<std::string> w;
+    for (const std::string& b : boxes)
+      if (b.rfind("特别提醒", 0) == 0) w.push_back(b);
+    return w;
+  };
   SetModalHook([&](CDialog& dlg) {
     if (auto* t = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
       ++asked;
@@ -327,12 +334,25 @@ TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   EXPECT_FLOAT_EQ(d.m_fTuTiaoWuCha, 0.0f);
   EXPECT_EQ(code, 1);
   fs::remove(work.File("&WD_0006_WD_FZ.RTF"));
+  EXPECT_TRUE(warnings().empty()) << "a tolerance of 0 calculates exactly";
+  // A tolerance above 0 is warned of before the run, which then goes on.
+  typed = "0.5";
+  code = -1;
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  EXPECT_FLOAT_EQ(d.m_fTuTiaoWuCha, 0.5f);
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0],
+            "特别提醒: \n    由于您输入的土条误差 > 0，计算结果只能用来做定性分析。\n"
+            "定性分析出最不利圆心的大体位置后，再将此参数设为0, 并采用\n“指定圆心范围方法”得出精确结果。\n");
+  fs::remove(work.File("&WD_0006_WD_FZ.RTF"));
   typed = "x";
   code = -1;
   RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
   SetModalHook(nullptr);
-  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(asked, 3);
   EXPECT_EQ(code, 0);
+  EXPECT_EQ(warnings().size(), 1u);
   EXPECT_FALSE(fs::exists(work.File("&WD_0006_WD_FZ.RTF")));
 }
 
