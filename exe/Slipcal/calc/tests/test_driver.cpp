@@ -324,6 +324,58 @@ TEST(Book, PlaneWritesItsStripsAndReinforcementTables) {
   }
 }
 
+// A given circle crossed by strips: its slice rows are followed by the strips'
+// table, one row per strip, whose parts along and across the arc sum to the
+// book's reinforcement lines; a strip short of the arc has a row of zeros. An
+// anchor design writes no such table.
+TEST(Book, CircleWritesItsStripsTable) {
+  for (int design : {0, 2}) {
+    SCOPED_TRACE(design);
+    CSlipcalData_FuZa d;
+    d.m_nMuBiao = design, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 0, d.m_nGuiFan = 0;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 0.5f;
+    d.m_nJinDaiShu = 3, d.m_nJinDaiLeiXing = 1;
+    for (int i = 0; i < 3; ++i) {
+      CWDMaoGan& a = d.m_JinDai[i];
+      a.m_fGaoDu = 1.5f + 2 * i, a.m_fJianJu = 1, a.m_fZongChang = i == 2 ? 0.5f : 15, a.m_fQingJiao = 15;
+      a.m_fKangLaLi = 60, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.1f, a.m_fNianJieQiangDu = 40;
+      a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+    }
+    d.m_fKo = 0.1f;  // a design already met: nothing to lengthen
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    const size_t head = text.find(" 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n");
+    if (design == 2) {
+      EXPECT_EQ(head, std::string::npos);
+      continue;
+    }
+    ASSERT_NE(head, std::string::npos) << text;
+    double t1 = 0, t2 = 0;
+    float row[7];
+    for (int i = 1; i <= 3; ++i) {
+      char key[16];
+      std::snprintf(key, sizeof key, "\n%4d   ", i);
+      const size_t at = text.find(key, head);
+      ASSERT_NE(at, std::string::npos) << i;
+      char used[32];
+      int n = 0;
+      ASSERT_EQ(std::sscanf(text.c_str() + at + 1, "%d %f %f %31s %f %f %f %f", &n, &row[0], &row[1], used, &row[2],
+                            &row[3], &row[4], &row[5]),
+                8);
+      if (i < 3) EXPECT_GT(row[4], 0.0f) << i;
+      else EXPECT_EQ(row[4], 0.0f);
+      EXPECT_EQ(std::string(used), row[0] >= row[1] ? "抗拉力" : "抗拔力") << i;
+      t1 += row[4], t2 += row[5];
+    }
+    float along = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("筋带在滑弧切向产生的抗滑力"), "筋带在滑弧切向产生的抗滑力    = %f", &along), 1);
+    EXPECT_NEAR(t1, along, 0.005);
+    EXPECT_GT(t2, 0.0);
+  }
+}
+
 // A searched circle is "the worst" and a dam code on uniform layers states the
 // outside water level it took; the factor printed is the one that chose it.
 TEST(Book, SearchedCircleUnderADamCodeStatesItsWaterLevel) {
