@@ -22,6 +22,7 @@
 #include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/tablewnd.h"
 #include "tables/SlopeRegionTables.h"
+#include "tables/SlopeStripTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "framework/RegionBuilder.h"
@@ -354,6 +355,122 @@ TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(warnings().size(), 1u);
   EXPECT_FALSE(fs::exists(work.File("&WD_0006_WD_FZ.RTF")));
+}
+
+// The strip page's tools through the window: the count cell's button lays the
+// strips out from the first one's height by the vertical spacing, each else a
+// copy of the first, or sets none for a count of 0; a cancel changes nothing;
+// the row-copy box is one switch for the whole run.
+TEST_F(SlopeTools, StripLayoutAndRowCopyOnTheStripPage) {
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 2, d.m_JinDai[0].m_fKangLaLi = 150, d.m_JinDai[0].m_fNianJieQiangDu = 60;
+  std::vector<std::string> titles, labels;
+  std::vector<std::vector<const char*>> answers = {{"4", "1.5", "2"}, {"0"}, {"x"}};
+  size_t turn = 0;
+  int copyBefore = -1, copyAfter = -1, gridCopy = -1;
+  std::vector<int> counts;
+  std::vector<float> heights;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+      titles.push_back(S(box->GetWindowText()));
+      CEasyTableWnd* t = box->GetTable();
+      if (labels.empty())
+        for (int r = 1; r <= t->GetHangNum(); ++r) labels.push_back(S(t->GetHangLieString(r, 1)));
+      const std::vector<const char*>& a = answers[turn++];
+      if (a[0][0] == 'x') {
+        box->ClickButton(IDCANCEL);
+      } else {
+        for (size_t r = 0; r < a.size(); ++r) t->DealChangeData(static_cast<int>(r) + 1, 2, a[r]);
+        box->ClickButton(IDOK);
+      }
+      return box->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(4);
+    for (int i = 0; i < 3; ++i) {
+      w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 2u, kLayOutStripsButton);
+      counts.push_back(d.m_nJinDaiShu);
+      if (i == 0)
+        for (int k = 0; k < d.m_nJinDaiShu; ++k) heights.push_back(d.m_JinDai[k].m_fGaoDu);
+    }
+    copyBefore = g_bJinDaiZiDongXiangDeng;
+    w->ClickButton(CSlopeCalcDlg::IDC_ROW_COPY);
+    copyAfter = g_bJinDaiZiDongXiangDeng;
+    gridCopy = dynamic_cast<CTabJinDai*>(w->Grid(4, 1))->m_bZiDongXiangDeng;
+    w->ClickButton(CSlopeCalcDlg::IDC_ROW_COPY);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(titles, (std::vector<std::string>{"筋带布置", "筋带布置", "筋带布置"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"锚杆数", "水平间距(m)", "竖向间距(m)", "总长(m)", "倾角(度)",
+                                              "锚固长度(m)", "锚固直径(m)"}));
+  EXPECT_EQ(counts, (std::vector<int>{4, 0, 0}));
+  EXPECT_EQ(heights, (std::vector<float>{2, 4, 6, 8}));
+  EXPECT_EQ(copyBefore, 1);
+  EXPECT_EQ(copyAfter, 0);
+  EXPECT_EQ(gridCopy, 0);
+  EXPECT_EQ(g_bJinDaiZiDongXiangDeng, 1);
+  // Each laid-out strip keeps the first one's other values.
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fJianJu, 1.5f) << k;
+    EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fKangLaLi, 150) << k;
+    EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fNianJieQiangDu, 60) << k;
+  }
+}
+
+// "圆弧转为折线" on the slip-surface page: the circle of the parameters, edited
+// in the box, becomes the given polyline in the number of segments asked; a
+// circle that misses the slope, or no segments, leaves the surface as it was.
+TEST_F(SlopeTools, ArcBecomesTheGivenPolyline) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 20;
+  std::vector<std::vector<const char*>> answers = {{"4", "18", "16", "4"}, {"4", "18", "16", "0"},
+                                                   {"-500", "18", "1", "6"}};
+  size_t turn = 0;
+  std::vector<int> segments;
+  std::vector<std::string> starts;
+  float x0 = 0, y0 = 0, end = 0;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+      CEasyTableWnd* t = box->GetTable();
+      EXPECT_EQ(S(box->GetWindowText()), "圆弧滑面转化为折线参数");
+      starts.push_back(S(t->GetHangLieString(1, 2)) + " " + S(t->GetHangLieString(4, 2)));
+      const std::vector<const char*>& a = answers[turn++];
+      for (size_t r = 0; r < a.size(); ++r) t->DealChangeData(static_cast<int>(r) + 1, 2, a[r]);
+      box->ClickButton(IDOK);
+      return box->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    const std::vector<std::string> tabs = w->TabNames();
+    EXPECT_EQ(tabs.back(), "滑面");
+    w->ShowTab(static_cast<int>(tabs.size()) - 1);
+    for (int i = 0; i < 3; ++i) {
+      w->ClickButton(CSlopeCalcDlg::IDC_ARC_TO_POLYLINE);
+      segments.push_back(d.m_nHuaMianXianShu);
+      if (i == 0) {
+        x0 = d.m_fHuaMianX0, y0 = d.m_fHuaMianY0, end = x0;
+        for (int k = 0; k < d.m_nHuaMianXianShu; ++k) end += d.m_HuaMianXian[k].m_fDx;
+      }
+    }
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(starts[0], "5.000 5");
+  EXPECT_EQ(segments, (std::vector<int>{4, 4, 4}));
+  // The circle (4, 18) of radius 16 enters and leaves the ground where the chords begin and end.
+  float xa, ya, xb, yb;
+  ASSERT_TRUE(d.GetArcEntryExit(4, 18, 16, &xa, &ya, &xb, &yb));
+  EXPECT_NEAR(x0, xa, 1e-3f);
+  EXPECT_NEAR(y0, ya, 1e-3f);
+  EXPECT_NEAR(end, xb, 1e-3f);
 }
 
 // A node placed on the preview lands on the slope line within 1 m; a region's
