@@ -500,17 +500,10 @@ void CSlopeCalcDlg::EndEditMode() {
 
 namespace {
 constexpr float kHitDistance = 0.3f;  // m from a line's foot of the perpendicular
-
-// Nearest approach of (x, y) to a polyline of n points; 1e30 with fewer than two.
-float DistanceToPolyline(int n, const float* xs, const float* ys, float x, float y) {
-  float best = 1e30f;
-  for (int i = 0; i + 1 < n; ++i) best = std::min(best, JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]));
-  return best;
-}
 }  // namespace
 
 // The object under (x, y): kind 0 none, 1 soil region, 2 slope segment, 3 water
-// line, 4 strip; index the region, segment (-1, n: the level extensions) or strip.
+// line segment, 4 strip; index the region, segment (-1, n: the extensions) or strip.
 int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
   *index = -1;
   // Strips start on the slope at their height and run into it, inclined below the horizontal.
@@ -523,7 +516,9 @@ int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
   float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
   if (d.m_bKaoLvShui) {
     const int n = d.GetShuiXianPoints(xs, ys);
-    if (DistanceToPolyline(n, xs, ys, x, y) < kHitDistance) return 3;
+    for (int i = 0; i + 1 < n; ++i)
+      if (JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]) < kHitDistance)
+        return *index = i - 1, 3;  // -1: the extension before the line's start
   }
   const int n = d.GetPoMianPoints(xs, ys);
   for (int i = 0; i + 1 < n; ++i)
@@ -538,6 +533,8 @@ namespace {
 // Below the water line the saturated weight and the strengths under water.
 bool UnderWater(const CSlipcalData& d, float x, float y) { return d.m_bKaoLvShui && y < d.Get_ShuiWeiXian_Y(x, 1); }
 const char* StripName(const CSlipcalData& d) { return d.m_nJinDaiLeiXing != 0 ? "锚杆" : "土工布"; }
+// The region's second strength pair counts where the design code admits it.
+bool SecondPair(const CSlipcalData& d, const CFZTuCeng& t) { return d.UseZuHeQiangDu() && t.IsZuHeQiangDu(); }
 }  // namespace
 
 int g_bJinDaiZiDongXiangDeng = 1;
@@ -629,8 +626,18 @@ CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
     case 1: {
       const CFZTuCeng& t = d.m_TuCeng[i];
       const bool wet = UnderWater(d, x, y);
-      text.Format("土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ= %.3f度\n", i + 1, wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu,
-                  wet ? t.m_fC_Shui : t.m_fC, wet ? t.m_fFai_Shui : t.m_fFai);
+      const float g = wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu;
+      if (t.m_nQiangDuLeiXing != 0)
+        text.Format("土层%d\nγ= %.3fkN/m3\nm = %.3f\nτ= %.3fkPa\n", i + 1, g, wet ? t.m_fZengZhang_Shui : t.m_fZengZhang,
+                    wet ? t.m_fTao_Shui : t.m_fTao);
+      else if (SecondPair(d, t))
+        text.Format(wet ? "土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ = %.3f度\nc1 = %.3fkPa\nφ1= %.3f度\n"
+                        : "土层%d\nγ = %.3fkN/m3\nc  = %.3fkPa\nφ = %.3f度\nc1 = %.3fkPa\nφ1= %.3f度\n",
+                    i + 1, g, wet ? t.m_fC_Shui : t.m_fC, wet ? t.m_fFai_Shui : t.m_fFai, wet ? t.m_fC1_Shui : t.m_fC1,
+                    wet ? t.m_fFai1_Shui : t.m_fFai1);
+      else
+        text.Format("土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ= %.3f度\n", i + 1, g, wet ? t.m_fC_Shui : t.m_fC,
+                    wet ? t.m_fFai_Shui : t.m_fFai);
       break;
     }
     default:
@@ -655,8 +662,25 @@ int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
     const bool wet = UnderWater(d, x, y);
     title.Format("土层%d", i + 1);
     add("γ(kN/m3)", wet ? &t.m_fBaoHeZhongDu : &t.m_fZhongDu);
-    add("c(kPa)", wet ? &t.m_fC_Shui : &t.m_fC);
-    add("φ(度)", wet ? &t.m_fFai_Shui : &t.m_fFai);
+    if (t.m_nQiangDuLeiXing != 0) {
+      add("m", wet ? &t.m_fZengZhang_Shui : &t.m_fZengZhang);
+      add("τ(kPa)", wet ? &t.m_fTao_Shui : &t.m_fTao);
+    } else {
+      add("c(kPa)", wet ? &t.m_fC_Shui : &t.m_fC);
+      add("φ(度)", wet ? &t.m_fFai_Shui : &t.m_fFai);
+      if (SecondPair(d, t)) {
+        add("c1(kPa)", wet ? &t.m_fC1_Shui : &t.m_fC1);
+        add("φ1(度)", wet ? &t.m_fFai1_Shui : &t.m_fFai1);
+      }
+    }
+  } else if (kind == 3 && i == -1) {
+    title = "水面线起点坐标";
+    add("起点x坐标(m)", &d.m_fShuiXianX0);
+    add("起点y坐标(m)", &d.m_fShuiXianY0);
+  } else if (kind == 3 && i >= 0 && i < std::clamp(d.m_nShuiXianShu, 0, CSlipcalData::kMaxSegments)) {
+    title.Format("水面线%d", i + 1);
+    add("水平投影长度(m)", &d.m_ShuiXian[i].m_fDx);
+    add("竖向投影长度(m)", &d.m_ShuiXian[i].m_fDy);
   } else if (kind == 2 && i >= 0 && i < d.m_nPoXianShu) {  // no box over the level extensions
     title.Format("坡线%d", i + 1);
     add("水平投影长度(m)", &d.m_PoXian[i].m_fDx);

@@ -621,6 +621,72 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
   SetModalHook(nullptr);
 }
 
+// The preview's box edits the water line where it was clicked (its start on the
+// extension before it, else the segment), a vane region's weight, increase and
+// strength, and a region's second strength pair where the code admits it; the
+// hover text shows the same values.
+TEST_F(SlopeTools, PreviewEditsTheWaterLineVaneAndSecondPair) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+  d.m_nJieDianShu = 3;
+  for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int v[] = {0, 1, 2, 3, -2, -1};
+  std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_nDingDianShu = 6;
+  SameSoil(d);
+  d.m_nJinDaiShu = 0;
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 2;
+  d.m_fShuiXianX0 = -10, d.m_fShuiXianY0 = -2;
+  d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = 4;
+  d.m_ShuiXian[1].m_fDx = 60, d.m_ShuiXian[1].m_fDy = 0;
+  struct Box {
+    std::string title;
+    std::vector<std::string> rows;
+  };
+  std::vector<Box> seen;
+  SetModalHook([&](CDialog& dlg) {
+    auto* box = dynamic_cast<CEasyInputDlg*>(&dlg);
+    if (!box) return static_cast<int>(IDCANCEL);
+    Box b{S(box->GetWindowText()), {}};
+    for (int r = 1; r <= box->GetTable()->GetHangNum(); ++r) b.rows.push_back(S(box->GetTable()->GetHangLieString(r, 1)));
+    seen.push_back(b);
+    box->GetTable()->DealChangeData(1, 2, "7");
+    box->ClickButton(IDOK);
+    return box->GetModalResult();
+  });
+  EXPECT_EQ(EditSlopeObjectAt(d, -30, -2.1f), 1);  // the extension before the start
+  EXPECT_FLOAT_EQ(d.m_fShuiXianX0, 7);
+  d.m_fShuiXianX0 = -10;
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, 2.1f), 1);  // on the second segment
+  EXPECT_FLOAT_EQ(d.m_ShuiXian[1].m_fDx, 7);
+  d.m_ShuiXian[1].m_fDx = 60;
+  CFZTuCeng& t = d.m_TuCeng[0];
+  t.m_nQiangDuLeiXing = 1, t.m_fTao = 30, t.m_fZengZhang = 1.5f;
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, 8)), "土层1\nγ= 20.000kN/m3\nm = 1.500\nτ= 30.000kPa\n");
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, 8), 1);
+  t.m_nQiangDuLeiXing = 0, t.m_nZuHeQiangDu = 1, t.m_fC1 = 4, t.m_fFai1 = 30;
+  d.m_nGuiFan = 3, d.m_nMuBiao = 0;
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, 8)),
+            "土层1\nγ = 7.000kN/m3\nc  = 10.000kPa\nφ = 20.000度\nc1 = 4.000kPa\nφ1= 30.000度\n");
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, 8), 1);
+  d.m_nGuiFan = 0;  // a code without second pairs
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, 8), 1);
+  SetModalHook(nullptr);
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].title, "水面线起点坐标");
+  EXPECT_EQ(seen[0].rows, (std::vector<std::string>{"起点x坐标(m)", "起点y坐标(m)"}));
+  EXPECT_EQ(seen[1].title, "水面线2");
+  EXPECT_EQ(seen[1].rows, (std::vector<std::string>{"水平投影长度(m)", "竖向投影长度(m)"}));
+  EXPECT_EQ(seen[2].rows, (std::vector<std::string>{"γ(kN/m3)", "m", "τ(kPa)"}));
+  EXPECT_EQ(seen[3].rows, (std::vector<std::string>{"γ(kN/m3)", "c(kPa)", "φ(度)", "c1(kPa)", "φ1(度)"}));
+  EXPECT_EQ(seen[4].rows, (std::vector<std::string>{"γ(kN/m3)", "c(kPa)", "φ(度)"}));
+}
+
 // The editor as another program: started with the work path as one argument
 // (a path with a blank), waited for, and its export read into the item; an
 // editor that exports nothing changes nothing, and a stale export is never read.
