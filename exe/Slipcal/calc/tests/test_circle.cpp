@@ -363,11 +363,10 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
   }
 }
 
-// The coupled rule's printed closing term divides by 1 - (hL + 1) B / b, which
-// adds a length to a number and flips every slice's E against its left
-// neighbour's; solved as the slice's own balance it carries the forces on
-// smoothly: every slice's horizontal balance holds with the shear difference
-// the rule gives its sides, and the normal forces stay of one sign inside.
+// The coupled rule solves each slice's own balance for its right-hand normal
+// force, the shear on that side depending on it through the line of thrust:
+// every slice's horizontal balance holds with the shear difference the rule
+// gives its sides, and the normal forces stay of one sign inside the mass.
 TEST(JanbuCircle, CoupledRuleKeepsEachSlicesBalance) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJanbuTiaoJianLi = 2;
