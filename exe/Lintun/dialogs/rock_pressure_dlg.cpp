@@ -1,4 +1,6 @@
 // The rock-pressure estimate dialog and its two grids.
+#include <string>
+
 #include "dialogs/RockPressureDlg.h"
 
 #include "dialogs/LiningPictures.h"
@@ -54,6 +56,33 @@ int CRockEstimateInputTable::RowOf(const char* caption) {
   return 0;
 }
 
+namespace {
+const char kOmegaTip[] = "式中：\n    ω=1+i(B-5) 为宽度影响系数；\n    当B<5m时，取i=0.2；当B>5m时，取i=0.1。";
+const char kKhTip[] = "式中：\n    Kh=(tan(45-0.5φ))^2~\n为侧向压力系数。\n";
+const char kHalfWidthLine[] = "    b1=0.5(B+2H·tan(45-0.5φ))\n";
+const char kKhRailTip[] =
+    " 可按下表取值：\n"
+    "┌────────┬────┬──────┬──────┬──────┬──────┐\n"
+    "│围岩级别    │I、II   │III         │IV          │V           │VI          │\n"
+    "├────────┼────┼──────┼──────┼──────┼──────┤\n"
+    "│水平压力系数│0       │< 0.15      │0.15～0.3   │0.3～0.5    │0.5～1.0    │\n"
+    "└────────┴────┴──────┴──────┴──────┴──────┘\n";
+const char kKhRoadTip[] =
+    " 可按下表取值：\n"
+    "┌────────┬──────┬──────┬──────┐\n"
+    "│围岩级别    │IV          │V           │VI          │\n"
+    "├────────┼──────┼──────┼──────┤\n"
+    "│水平压力系数│0.15～0.3   │0.3～0.5    │0.5～1.0    │\n"
+    "└────────┴──────┴──────┴──────┘\n";
+const char kThetaTip[] =
+    " θ必须 < φc；若θ>=φc，自动取θ=0.9φc。\n\n 当无实测资料时，可参考下表取值。\n"
+    "┌─────┬─────┬──────┬──────┬──────┐\n"
+    "│围岩级别│I～III    │IV          │V           │VI          │\n"
+    "├─────┼─────┼──────┼──────┼──────┤\n"
+    "│θ值    │0.9φc     │(0.7～0.9)φc│(0.5～0.7)φc│(0.3～0.5)φc│\n"
+    "└─────┴─────┴──────┴──────┴──────┘\n";
+}  // namespace
+
 int CRockEstimateInputTable::ReSetCellData() {
   ClearEasyTable();
   m_rowField.assign(1, nullptr);
@@ -84,10 +113,12 @@ int CRockEstimateInputTable::ReSetCellData() {
     AddText(row, 2, "%s", value)->SetState(ETCELL_STATE_READONLY);
   };
   // A formula is shown as its picture, which the engineer reads but cannot change.
-  auto formula = [&](const char* markup) {
+  auto formula = [&](const char* markup, const std::string& tip) {
     caption("计算公式", nullptr);
     const int picture[] = {lining_pictures::FormulaPicture(markup)};
-    AddInt(row, 2, &m_nPicture, 1, nullptr, picture)->SetState(ETCELL_STATE_READONLY);
+    CETCell* c = AddInt(row, 2, &m_nPicture, 1, nullptr, picture);
+    c->SetState(ETCELL_STATE_READONLY);
+    c->SetTiShi(tip.c_str());
   };
   auto widthAndHeights = [&] {
     number("洞室开挖宽度B(m)", &e.m_fB, 0, 100, kOuterTip);
@@ -105,7 +136,7 @@ int CRockEstimateInputTable::ReSetCellData() {
     const int industry = e.m_nIndustry < 0 || e.m_nIndustry > 3 ? 0 : e.m_nIndustry;
     words("规范", kCodes[industry]);
     if (industry <= CRockPressureEstimate::kPower) {
-      formula(kHydraulicFormula);
+      formula(kHydraulicFormula, "适用于能形成稳定拱、围岩为薄层状及碎裂散体结构。");
       widthAndHeights();
       number("垂直压力系数kv", &e.m_fKv, 0, 10, "规范规定kv＝0.2～0.3。");
       number("水平压力系数kh", &e.m_fKh, 0, 10, "规范规定kh＝0.05～0.1。");
@@ -118,20 +149,25 @@ int CRockEstimateInputTable::ReSetCellData() {
           caption("计算公式", &e.m_nFormula);
           const int pictures[] = {lining_pictures::FormulaPicture(kRailFormulas[0]),
                                   lining_pictures::FormulaPicture(kRailFormulas[1])};
-          AddInt(row, 2, &e.m_nFormula, 2, nullptr, pictures)->AddReact(ETCELL_REACT_RESETCELL);
+          CETCell* c = AddInt(row, 2, &e.m_nFormula, 2, nullptr, pictures);
+          c->AddReact(ETCELL_REACT_RESETCELL);
+          c->SetTiShi(e.m_nFormula == 1 ? "计算单线深埋隧道衬砌时可用此公式。" : kOmegaTip);
         } else {
-          formula(kRailFormulas[0]);
+          formula(kRailFormulas[0], kOmegaTip);
         }
         choice("围岩级别S", &e.m_nGrade, rail ? 6 : 3, rail ? kRailClasses : kRoadClasses);
         e.m_nS = e.ClassNumber();
         widthAndHeights();
         number("围岩压力计算高度h(m)", &e.m_fArchHeight, 0, 1000, "按上面公式自动计算得到，用户可修改。");
-        number("水平压力系数kh", &e.m_fKhRail, 0, 10);
+        number("水平压力系数kh", &e.m_fKhRail, 0, 10, rail ? kKhRailTip : kKhRoadTip);
       } else {
-        formula(kShallowFormula);
+        formula(kShallowFormula, "式中：\n    hi为衬砌结构高度范围内，任一点i距地面的高度。");
         number("围岩计算摩擦角φc(度)", &e.m_fPhi, 1, 89, "φc必须 > θ；若φc<=θ，自动取θ=0.9φc。\n");
-        number("顶板土柱两侧摩擦角θ(度)", &e.m_fTheta, 0, 89);
-        number("侧压力系数λ", &e.m_fLambda, 0, 10);
+        number("顶板土柱两侧摩擦角θ(度)", &e.m_fTheta, 0, 89, kThetaTip);
+        number("侧压力系数λ", &e.m_fLambda, 0, 10,
+               "按下面公式自动计算得到，用户可修改；\n"
+               "    λ=(tanβ-tanφc)/(tanβ(1+tanβ(tanφc-tanθ)+tanφctanθ))\n"
+               "    tanβ=tanφc+((1+(tanφc)^2~)tanφc/(tanφc-tanθ))^0.5~\n式中：\n    β为产生最大推力时的破裂角。");
         widthAndHeights();
         number("洞顶距地面高度h(m)", &e.m_fDepth, 0, 1000);
       }
@@ -140,7 +176,8 @@ int CRockEstimateInputTable::ReSetCellData() {
     choice("计算方法", &e.m_nMethod, 3, kMethods);
     switch (e.m_nMethod) {
       case CRockPressureEstimate::kTerzaghi:
-        formula(kTerzaghiFormula);
+        formula(kTerzaghiFormula, std::string("式中：\n    K=K0*tanφ，为系数。\n") + kHalfWidthLine +
+                                      "为洞室等效半宽。\n\n侧向围岩压力：\n    qh1=Kh*qv，qh2=Kh*(qv+γH)\n" + kKhTip);
         widthAndHeights();
         number("围岩粘聚力c(kN/m^2~)", &e.m_fC, 0, 10000);
         number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 360);
@@ -149,15 +186,19 @@ int CRockEstimateInputTable::ReSetCellData() {
         number("地面附加荷载p(kN/m^2~)", &e.m_fP, 0, 10000);
         break;
       case CRockPressureEstimate::kLoosenedColumn:
-        formula(kLoosenedFormula);
+        formula(kLoosenedFormula, std::string(kKhTip) + "\n公式适用条件：φ<=30度且h<=b1/K；\n式中：\n    b1和K参见η中的解释。\n");
         widthAndHeights();
         number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 30, "限制条件：φ<=30度。");
         number("高度限制b1/K(m)", &e.m_fHLimit, 0, 1e10f)->SetState(ETCELL_STATE_READONLY);
-        number("拱顶距地面高度h(m)", &e.m_fDepth, 0, 1000);
-        number("垂直压力折减系数η", &e.m_fEta, 0, 10);
+        number("拱顶距地面高度h(m)", &e.m_fDepth, 0, 1000,
+               "    限制条件：h<=b1/K；\n    若h>b1/K，自动取h=b1/K。\n式中：\n    b1和K参见η中的解释。\n");
+        number("垂直压力折减系数η", &e.m_fEta, 0, 10,
+               (std::string("η按下面公式自动计算得到，用户可修改。\nη=1-hK/2b1，式中：\n    K=tanφ(tan(45-0.5φ))^2~\n为系数。\n") +
+                kHalfWidthLine + "为洞室等效半宽。\n")
+                   .c_str());
         break;
       default:
-        formula(kArchFormula);
+        formula(kArchFormula, kKhTip);
         widthAndHeights();
         number("围岩坚固系数f", &e.m_fF, 0, 100,
                "    点击右侧按钮弹出坚固系数取值表，可按表中规定取值；\n"
@@ -165,7 +206,8 @@ int CRockEstimateInputTable::ReSetCellData() {
                "    在实际应用中，还得考虑岩体的完整性和地下水的影响。\n")
             ->SetButton(1, CFirmnessTableDlg::IDC_PICTURE);
         number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 360);
-        number("坍落拱矢高h(m)", &e.m_fArchHeight, 0, 1000, "h按公式 h=b1/f 自动计算得到，用户可修改。");
+        number("坍落拱矢高h(m)", &e.m_fArchHeight, 0, 1000,
+               (std::string("h按下面公式自动计算得到，用户可修改。\nh=b1/f，式中：\n") + kHalfWidthLine + "为洞室等效半宽。\n").c_str());
         break;
     }
   }

@@ -140,6 +140,14 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             std::snprintf(text, sizeof text, seismic >= 0 ? "%.2f" : component <= kM ? "%.1f" : "%.3f", v);
             c.Draw_Text(dx[size_t(i)], dy[size_t(i)], textHeight, 0, text);
           }
+        } else if (side > 0) {
+          // The deformed shape tells each member end's displacements (mm), along and across it.
+          char text[64];
+          for (int i : {0, n}) {
+            const double* st = r->Node(j, i);
+            std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+            c.Draw_Text(dx[size_t(i)] - 3 * textHeight, dy[size_t(i)] - 2 * textHeight, textHeight, 0, text);
+          }
         }
       }
     }
@@ -316,7 +324,6 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
   const double a = sec.GetHalfWidth(1), off = 5.0 * T / s;
   CFRect ext;
   sec.GetExtent(ext);
-  const double reach = std::max(0.5 * ext.Height(), 0.5 * ext.Width());
   constexpr double kDeg = 180.0 / kPi;
   char text[32];
   for (const LiningMember& m : chain) {
@@ -329,10 +336,18 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
     const double t = m.t0 + (double(m.t1) - m.t0) / 2;
     if (m.IsCurved()) {
       const double cx = x[1] - m.radius * nx[1], cy = y[1] - m.radius * ny[1];
-      // A long radius starts inside the section, so the arrow stays in the sketch.
-      const double len = std::min(double(m.radius), reach);
+      // A radius longer than the section is drawn from half the section's
+      // height before its arc, the cut shown by a break mark at its start.
+      const bool cut = m.radius > ext.Height();
+      const double len = cut ? 0.5 * ext.Height() : double(m.radius);
       const double sx = x[1] - len * nx[1], sy = y[1] - len * ny[1];
       c.DrawLineArrow(float(sx * s), float(sy * s), float(x[1] * s), float(y[1] * s));
+      if (cut) {
+        const double along = std::atan2(ny[1], nx[1]), mark = len / 5, bx = sx + mark * std::cos(along + kPi * 25 / 180),
+                     by = sy + mark * std::sin(along + kPi * 25 / 180);
+        c.Draw_Line(float(sx * s), float(sy * s), float(bx * s), float(by * s));
+        c.Draw_Line(float(bx * s), float(by * s), float((bx - 2 * mark * nx[1]) * s), float((by - 2 * mark * ny[1]) * s));
+      }
       double angle = std::atan2(ny[1], nx[1]) * kDeg;
       if (angle > 90) angle -= 180;
       if (angle < -90) angle += 180;

@@ -821,9 +821,14 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
       r.change = m_fDispTol + 1000;
     } else {
       double big = 0;
-      for (size_t p = 0; p < r.states.size() / 6; ++p) big = std::max(big, std::fabs(r.states[p * 6 + kV] - prev[p * 6 + kV]));
+      if (trace) fprintf_stored(trace, "\n[ 法向位移验证 ]\n和上次结果的差别(mm): \t");
+      for (size_t p = 0; p < r.states.size() / 6; ++p) {
+        const double d = std::fabs(r.states[p * 6 + kV] - prev[p * 6 + kV]);
+        if (trace) fprintf_stored(trace, "%10.3f", std::min(d * 1000, 10000.0));
+        big = std::max(big, d);
+      }
       r.change = big;
-      if (trace) fprintf_stored(trace, "\n[ 法向位移验证 ]\n最大值(mm): \t\t%10.3f\n", std::min(big * 1000, 10000.0));
+      if (trace) fprintf_stored(trace, "\n最大值(mm): \t\t%10.3f\n", std::min(big * 1000, 10000.0));
     }
     prev = r.states;
     r.trials = trial + 1;

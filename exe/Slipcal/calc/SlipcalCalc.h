@@ -51,6 +51,7 @@ struct Slice {
   float u = 0, hw = 0, Ew = 0;
   float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
   float Wsb = 0, Vyb = 0;  // soil weight and vertical extra force before a drawdown
+  float yQ = 0;            // height at which the horizontal seismic force acts
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
   // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
   // normal and mobilised shear, interslice normal forces and shear on both sides.
@@ -58,6 +59,14 @@ struct Slice {
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
+};
+
+// One reinforcement strip on the last surface: the pull-out resistance and the
+// material's tensile force the force query left, the anchorage beyond the
+// surface, the angle between strip and surface (degrees) and the parts of its
+// force along and across the surface (kN).
+struct JinDaiRow {
+  float kangBa = 0, kangLa = 0, length = 0, angle = 0, t1 = 0, t2 = 0;
 };
 
 // A circle with its factor, as the searches keep them.
@@ -109,6 +118,12 @@ class CTiaoFenFaBase {
 
   // Strength at a base point (kPa, degrees).
   virtual void GetCFai(float x, float y, float* c, float* fai) = 0;
+  // The same on a base carrying the normal stress sigma (kPa), which the
+  // stress-dependent strength models of the soil read; the stress is cleared after.
+  void StrengthAt(float x, float y, float sigma, float* c, float* fai);
+  // The normal stress of a slice's base from its vertical load (kPa, 0 when the
+  // base is degenerate or the stress would not press).
+  static float BaseStress(const Slice& s);
   // Extra slice-division abscissae of the circle (layer boundaries).
   virtual void AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) {}
   // Division abscissae of one straight base: water crossings, and the layer
@@ -126,11 +141,18 @@ class CTiaoFenFaBase {
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
-  // Janbu: the interslice normal forces E (from each slice's balances at the trial
-  // factor m_fK) and shear H (from the line of thrust at a third of the height)
-  // at the n + 1 boundaries of the circle's slices. Stage 1 keeps E and renews H
-  // only. The arrays are sized to this pass's slices. Returns the slice count.
+  // Janbu: the interslice normal forces E and shear H at the n + 1 boundaries of
+  // the circle's slices for the trial factor m_fK, by the data's rule (0 the
+  // normal forces from each slice's balances, the shear from the line of thrust
+  // at a third of the side's height; 1 the same with each slice's base normal
+  // force from its vertical balance; 2 each slice's balances and the moment of
+  // its side forces solved together). Stage 1 keeps E and renews H only. Both
+  // vanish at the last boundary. Returns the slice count.
   int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
+  // Base normal force of slice i (clamped to the slices) at the factor K by the
+  // current method, the side shear of the Janbu iteration in its vertical
+  // balance; never less than the pore force on the base.
+  float Get_TiaoN(size_t i, float K, float eLeft) const;
   // The Janbu iteration of one circle from the ordinary factor K0.
   float JanbuIteration(float xc, float yc, float r, float K0);
   // H on the right side of slice k less H on its left (0 outside the Janbu method).
@@ -153,7 +175,11 @@ class CTiaoFenFaBase {
   int Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare = 1);
   // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
   // the surface of direction `tangent` (returned) and normal to it (*normal).
-  float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal);
+  // With a row, the strip's forces and anchorage go there too.
+  float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
+                   JinDaiRow* row = nullptr);
+  // The book's table of the strips on the last surface, one row per strip.
+  void WriteJinDaiTable(FILE* fp) const;
   // Design codes 1 to 4, 6 and 7 take the dike and dam rules for a slice: the
   // weight buoyant below the outside level, the pore pressure in excess of it,
   // the construction period's pore share and the drawdown.
@@ -213,6 +239,7 @@ class CTiaoFenFaBase {
   int m_nJanbuStage = 0;
   std::vector<float> m_arrFenJieX;
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
+  std::vector<JinDaiRow> m_vecJinDai;  // the strips' forces on the last surface
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
   std::string m_strText;           // the after-drawdown rows of the last table written
   class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned

@@ -133,6 +133,7 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
   CSlipcalData& d = *m_pData;
   m_fJinDaiFaXiang = 0.0f;
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  m_vecJinDai.assign(n, JinDaiRow());
   if (n == 0) return 0.0f;
   d.CalcJinDaiDuanDian();
   float sum = 0.0f;
@@ -143,7 +144,8 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
     if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
     // The tangent of the circle at the crossing, pointing into the slope.
     float T2 = 0.0f;
-    const float T1 = StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2);
+    const float T1 =
+        StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2, &m_vecJinDai[i]);
     sum += T1;
     float c = 0, fai = 0;
     GetCFai(px, py, &c, &fai);
@@ -162,17 +164,40 @@ SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
   return st;
 }
 
-float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal) {
+float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
+                                 JinDaiRow* row) {
   CSlipcalData& d = *m_pData;
   const float F = d.GetJinDaiLi(i, px, py, ox, oy);
   *normal = 0.0f;
-  if (d.m_nJinDaiLeiXing == 0) return F;  // a geotextile follows the surface
-  // Angle between the strip (towards its anchorage) and the slip surface.
-  float beta = tangent - std::atan2(oy - py, ox - px);
-  while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
-  while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
-  *normal = std::max(F * std::sin(beta), 0.0f);
-  return std::max(F * std::cos(beta), 0.0f);
+  float T1 = F, beta = 0.0f;
+  if (d.m_nJinDaiLeiXing != 0) {  // a geotextile follows the surface
+    // Angle between the strip (towards its anchorage) and the slip surface.
+    beta = tangent - std::atan2(oy - py, ox - px);
+    while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
+    while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
+    *normal = std::max(F * std::sin(beta), 0.0f);
+    T1 = std::max(F * std::cos(beta), 0.0f);
+  }
+  if (row) {
+    const CWDMaoGan& s = d.m_JinDai[i];
+    row->kangBa += s.m_fKangBaLi, row->kangLa += s.m_fKangLaLiJiSuan;
+    row->length += std::min(std::hypot(ox - px, oy - py), s.m_fZongChang);
+    row->angle = beta < 0.0f ? (beta + 2 * 3.14159265f) * 57.2957763671875f : beta * 57.2957763671875f;
+    row->t1 += T1, row->t2 += *normal;
+  }
+  return T1;
+}
+
+void CTiaoFenFaBase::WriteJinDaiTable(FILE* fp) const {
+  if (!fp || m_vecJinDai.empty()) return;
+  fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", fp);
+  fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", fp);
+  fputs("---------------------------------------------------------------------------\n", fp);
+  for (size_t i = 0; i < m_vecJinDai.size(); ++i) {
+    const JinDaiRow& r = m_vecJinDai[i];
+    fprintf(fp, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", static_cast<int>(i + 1), r.kangBa, r.kangLa,
+            r.kangBa >= r.kangLa ? "抗拉力" : "抗拔力", r.length, r.angle, r.t1, r.t2);
+  }
 }
 
 int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare) {
@@ -195,7 +220,8 @@ int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, fl
     const bool endBelow = bx * (ey - y1) - by * (ex - x1) < 0.0f;
     const float ox = endBelow ? ex : hx, oy = endBelow ? ey : hy;
     float T2 = 0.0f;
-    *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2);
+    JinDaiRow* row = static_cast<size_t>(i) < m_vecJinDai.size() ? &m_vecJinDai[i] : nullptr;
+    *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2, row);
     *Pn += d.m_JinDai[i].m_fFaXiangXiShu * T2;
   }
   return 1;
@@ -250,10 +276,24 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
   s.yHs = 0.5f * (s.yt1 + s.yt2);
+  s.yQ = rec.v[10];
   float c = 0, fai = 0;
-  e.GetCFai(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), &c, &fai);
+  e.StrengthAt(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), CTiaoFenFaBase::BaseStress(s), &c, &fai);
   s.c = c;
   s.fai = fai / 57.2957763671875f;
+}
+
+void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* fai) {
+  m_pData->m_fSigma = sigma;
+  GetCFai(x, y, c, fai);
+  m_pData->m_fSigma = 0.0f;
+}
+
+float CTiaoFenFaBase::BaseStress(const Slice& s) {
+  const float l = s.Length();
+  if (l <= kTol) return 0.0f;
+  const float sigma = std::cos(s.Alpha()) * s.W / l;
+  return sigma < kTol ? 0.0f : sigma;
 }
 
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb) {
@@ -397,6 +437,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
   m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
+  if (m_fpOut && m_pData->m_nMuBiao != 2) WriteJinDaiTable(m_fpOut);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);
@@ -413,21 +454,13 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     Slice& s = m_vecTuTiao[i];
     const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
-    const float Wv = s.W + s.J * std::sin(s.thJ);
     const float Qx = s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
     s.El = E, s.Xl = s.Xr = 0.0f;
     if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTuTiao.size() + 1) {
       s.Xl = m_pJanbuE[i], s.Xr = m_pJanbuE[i + 1];
       s.El = m_pJanbuX[i], s.Er = m_pJanbuX[i + 1];
     }
-    if (m_nMethod == 0) {
-      s.N = Wv * ca;
-    } else {
-      float m = ca + sa * t / K;
-      if (std::fabs(m) < kTol) m = kTol;
-      s.N = (Wv + s.Xr - s.Xl - sa * (s.c * l - Ul * t) / K) / m;
-    }
-    s.N = std::max(s.N, Ul);  // a base never pulls
+    s.N = Get_TiaoN(i, K, E);
     s.T = (s.c * l + (s.N - Ul) * t) / K;
     if (m_nMethod == 0) s.Er = 0.0f;
     else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa - Qx;
@@ -632,77 +665,87 @@ float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
   return m_pJanbuE[k + 1] - m_pJanbuE[k];
 }
 
-namespace {
-// The shear at the inner boundaries from the line of thrust, H = E tan(thrust
-// line) + h dE/dx, each difference taken between the boundaries a fixed
-// distance either side: slices made thinner then leave the shear as it is
-// instead of sharpening the differences until the iteration runs away.
-std::vector<float> ThrustLineShear(const std::vector<Slice>& sl, const std::vector<float>& E, float halfWindow) {
-  const size_t n = sl.size();
-  std::vector<double> xb(n + 1), yt(n + 1), h(n + 1);
-  for (size_t j = 0; j <= n; ++j) {
-    const bool right = j == n;
-    const Slice& s = sl[right ? n - 1 : j];
-    const float x = right ? s.x2 : s.x1, y = right ? s.y2 : s.y1, g = right ? s.yt2 : s.yt1;
-    xb[j] = x, h[j] = std::max(g - y, 0.0f) / 3.0, yt[j] = y + h[j];
+float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
+  if (m_vecTuTiao.empty()) return 0.0f;
+  const Slice& s = m_vecTuTiao[std::min(i, m_vecTuTiao.size() - 1)];
+  K = std::max(K, kTol);
+  const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
+  const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
+  // A drawdown leaves the soil as heavy as it stood under the higher water.
+  const float W = m_pData->NeedDrawdownWaterLine() ? s.Wb : s.W;
+  const float Wv = W + s.J * std::sin(s.thJ);
+  float N;
+  if (m_nMethod == 0) {
+    N = Wv * ca;
+  } else {
+    float m = ca + sa * t / K;
+    if (std::fabs(m) < kTol) m = kTol;
+    // The slice's vertical balance with the shear its sides carry: N cos a +
+    // T sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
+    const float X = m_nMethod == 2 && i + 1 < m_pJanbuE.size() ? m_pJanbuE[i + 1] - m_pJanbuE[i] : 0.0f;
+    N = (Wv + X - sa * (s.c * l - Ul * t) / K) / m;
   }
-  std::vector<float> H(n + 1, 0.0f);
-  size_t lo = 0, hi = 0;
-  for (size_t j = 1; j < n; ++j) {
-    while (lo + 1 < j && xb[lo + 1] <= xb[j] - halfWindow) ++lo;
-    while (hi < n && (hi <= j || xb[hi] < xb[j] + halfWindow)) ++hi;
-    const double dx = xb[hi] - xb[lo];
-    if (dx <= 1e-9) continue;
-    const double tanT = (yt[hi] - yt[lo]) / dx, dE = (E[hi] - E[lo]) / dx;
-    H[j] = static_cast<float>(std::clamp(E[j] * tanT + h[j] * dE, -std::fabs(double(E[j])), std::fabs(double(E[j]))));
-  }
-  return H;
+  return std::max(N, Ul);  // a base never pulls
 }
-}  // namespace
 
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
   (void)xc, (void)yc, (void)r;
+  const CSlipcalData& d = *m_pData;
   const std::vector<Slice>& sl = m_vecTuTiao;
   const size_t n = sl.size();
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
   if (n == 0) return 0;
-  // Rule 0 integrates E without the interslice shear; rules 1 and 2 feed the
-  // shear of the last pass back into each slice's balances.
-  const int feedBack = m_pData->m_nJanbuTiaoJianLi != 0;
-  if (m_nJanbuStage == 0) {
-    std::vector<double> shear(n + 1, 0.0);
-    if (feedBack && m_pJanbuE.size() == n + 1)
-      for (size_t j = 0; j <= n; ++j) shear[j] = m_pJanbuE[j];
-    const std::vector<double> e = InterSliceNormal(sl, std::max(m_fK, kTol), shear);
-    for (size_t j = 1; j <= n && j < e.size(); ++j) E[j] = static_cast<float>(e[j]);
-  }
-  if (feedBack) {
-    // The window: a twentieth of the surface's width, and no less than the slices.
-    float widest = 0.0f;
-    for (const Slice& s : sl) widest = std::max(widest, s.Width());
-    const float extent = sl.back().x2 - sl.front().x1;
-    H = ThrustLineShear(sl, E, std::max(1.5f * widest, extent / 20.0f));
-    H[n] = E[n] = 0.0f;
-    return static_cast<int>(n);
-  }
+  const float K = std::max(m_fK, kTol);
+  const int rule = d.m_nJanbuTiaoJianLi;
+  // Under total stress the base water force counts only where the code's rules keep it.
+  const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274();
+  const int buoyantDrive = (d.m_nGuiFan == 5 && d.m_nGuiFanBan[5] == 0) || d.m_nGuiFan == 8;
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;
-    const float b = std::max(s.Width(), kTol), ta = std::tan(s.Alpha());
-    // Line of thrust at a third of each side's height above the base.
-    const float hL = std::max(s.yt1 - s.y1, 0.0f) / 3.0f, hR = std::max(s.yt2 - s.y2, 0.0f) / 3.0f;
-    // The seismic force acts at the base middle: its lever above the right base corner.
-    float lever = 0.5f * (s.y1 + s.y2) - s.y2;
-    if (lever < kTol) lever = 0.0f;
-    // Moments about the right base corner with the thrust on the line of thrust.
-    // The base's own slope belongs in it; without it a uniform slope on a parallel
-    // base would carry no interslice shear at all.
-    H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + s.Q * lever / b;
-    // The rule is unstable where the ground kinks and E is small: the interslice
-    // force is kept within 45 degrees of the horizontal.
-    H[j] = std::clamp(H[j], -std::fabs(E[j]), std::fabs(E[j]));
+    const float a = s.Alpha(), l = s.Length(), b = std::max(s.Width(), kTol), t = std::tan(s.fai);
+    const float sa = std::sin(a), ta = std::tan(a);
+    float ca = std::cos(a);
+    if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
+    float m = ca + sa * t / K;
+    if (std::fabs(m) < kTol) m = kTol;
+    const float Wt = s.W;
+    const float Uv = keepWater ? (d.m_bZongYingLi ? s.Ur : s.U + s.Pwy) : 0.0f;  // vertical share of the base water
+    const float Wp = Wt - Uv, Ws = buoyantDrive ? Wp : Wt;
+    // The line of thrust at a third of each side's height above the base.
+    const float hL = (s.yt1 - s.y1) / 3.0f, hR = (s.yt2 - s.y2) / 3.0f;
+    if (rule == 0) {
+      float dE;
+      if (m_nJanbuStage == 0) {
+        dE = (s.c * l * ca + (Wp + s.Ew) * t) / (ca * m * K) - Ws * ta;
+        E[j] = E[j - 1] + dE;
+      } else {
+        dE = E[j] - E[j - 1];
+      }
+      H[j] = E[j] * (hR - hL) / b + hL * dE / b;
+    } else {
+      // The seismic force's lever above the slice's right base corner.
+      float lever = (d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2)) - s.y2;
+      if (lever < kTol) lever = 0.0f;
+      const float F = s.Q;
+      if (m_nJanbuStage == 0 && rule == 1) {
+        const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Uv * l / b;
+        E[j] = E[j - 1] + (s.c * b + (N - Ul) * ca * t) / K - N * sa;
+      } else if (m_nJanbuStage == 0) {
+        // The horizontal balance with the shear difference of the slice's
+        // vertical one solved for E on the right side: E = C + B (H - Hl), H
+        // being the moment balance's shear on the right side, linear in E.
+        const float A = 1.0f / (ca * m * K), B = A * t - ta;
+        const float C = A * (s.c * b + Wp * t) + E[j - 1] - F - Wt * ta;
+        const float D = (hL / b - ta) * E[j - 1] - F * lever / b + H[j - 1];
+        float den = 1.0f - hR * B / b;
+        if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
+        E[j] = (C - D * B) / den;
+      }
+      H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + F * lever / b;
+    }
     if (j == n) H[j] = E[j] = 0.0f;
   }
   return static_cast<int>(n);
@@ -751,6 +794,13 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
     m_fK = 0.382f * m_fK + 0.618f * K;
   }
   m_fpOut = out;
+  // A pass whose forces ran away leaves no factor: the ordinary one stands.
+  if (!std::isfinite(K) || (!m_bConverged && K >= kNoResult)) {
+    m_bConverged = 0;
+    return K0;
+  }
+  // The coupled rule is allowed no factor below the ordinary one when it fails to settle.
+  if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi == 2 && K < K0) K = K0;
   return K;
 }
 

@@ -100,7 +100,8 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   out->F = out->circle.k;
   // The chosen method once more on the surface it chose, for its convergence.
   e.Get_K(out->circle.x, out->circle.y, out->circle.r);
-  out->converged = e.m_bConverged;
+  // The coupled Janbu rule says nothing when it fails to settle; its factor is kept from below.
+  out->converged = e.m_bConverged || (e.m_nMethod == 2 && d.m_nJanbuTiaoJianLi == 2);
   out->passes = e.m_nIterations;
   FactorsOfCircle(e, out);
   return out->status == SearchStatus::Stopped ? 101 : 1;
@@ -545,9 +546,12 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     } else {
       fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
     }
-    // The sums of the plane found, from a fresh engine.
+    // The strips and sums of the plane found, from a fresh engine.
     if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
+      fputs("\n", fp);
+      e->m_fpOut = fp;
       PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
+      e->m_fpOut = nullptr;
       fputs("\n", fp);
       fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
       fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);

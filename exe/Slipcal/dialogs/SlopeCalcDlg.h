@@ -58,7 +58,7 @@ class CSlopeCalcDlg : public CDialog {
     IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
-    IDC_DISPLAY_SETTINGS = 32859,
+    IDC_DISPLAY_SETTINGS = 32859, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -105,6 +105,9 @@ class CSlopeCalcDlg : public CDialog {
   bool ShowsPoreFieldButton() const;
   // "点取坐标": the three points of the slip arc are clicked on the preview.
   void OnPickPoints();
+  // The slip-surface page's "圆弧转\n为折线" and the strip page's row-copy switch.
+  void OnArcToPolyline();
+  void OnRowCopy();
   LRESULT OnPreviewMouse(WPARAM event, LPARAM);
   bool Picking() const { return m_bPicking; }
   // Complex layers: a node placed (mode 1) or a region's nodes picked (mode 2)

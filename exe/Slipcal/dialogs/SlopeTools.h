@@ -76,6 +76,18 @@ class CTuZhuWuChaDlg : public CDialog {
   float m_fTolerance;
 };
 
+// "筋带布置": the count and the common values of the strips asked in one box;
+// the strips are then laid out from the first one's height upwards by the
+// vertical spacing, each otherwise a copy of the first. 1 when confirmed.
+int LayOutStrips(CSlipcalData& data);
+// "圆弧转为折线": the circle of the calculation parameters (editable) cut into
+// the given number of chords, which become the given slip surface. 1 when the
+// surface was replaced; 0 for a cancel, no segments or an arc missing the slope.
+int ConvertArcToPolyline(CSlipcalData& data);
+// Whether a value typed into a strip's row follows into the rows below it; one
+// switch for the program's run, on when it starts.
+extern int g_bJinDaiZiDongXiangDeng;
+
 // What lies under the point (x, y) (m) of a complex-layer preview, as the hover
 // shows it: a strip, the water line, the slope line or a soil region (hit within
 // 0.3 m); empty over nothing.

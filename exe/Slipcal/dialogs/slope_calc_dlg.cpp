@@ -2,6 +2,7 @@
 // options, the preview, the file commands and the closing commands.
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeDrawing.h"
+#include "dialogs/SlopeTools.h"
 
 #include "dialogs/PositionToolDlg.h"
 
@@ -39,7 +40,7 @@ const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
     {CRect(308, 80, 795, 132), CRect(308, 138, 795, 640), CRect(801, 80, 1288, 640)},
     {CRect(308, 80, 795, 132), CRect(308, 138, 1288, 386), CRect(308, 392, 1288, 640)},
     {CRect(308, 80, 795, 640), CRect(801, 80, 1288, 640), CRect()},
-    {CRect(308, 80, 1288, 300), CRect(308, 306, 1288, 640), CRect()},
+    {CRect(308, 80, 1288, 270), CRect(308, 306, 1288, 640), CRect()},
     {CRect(308, 80, 795, 200), CRect(308, 206, 1288, 640), CRect()}};
 
 }  // namespace
@@ -94,6 +95,8 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_POSITION_TOOL, OnPositionTool)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PAIR_TOOL, OnPairTool)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PORE_FIELD, OnPoreField)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DRAWDOWN_LINE, OnDrawdownLine)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_ARC_TO_POLYLINE, OnArcToPolyline)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_ROW_COPY, OnRowCopy)
 END_MESSAGE_MAP()
 
 CSlopeCalcDlg::CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent)
@@ -152,6 +155,8 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", CRect(1118, 46, 1200, 76));
   l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", CRect(1206, 46, 1288, 76));
   l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, "铁路公路荷载计算 =》", CRect(1118, 46, 1288, 76));
+  l.Place(CtlKind::Button, IDC_ARC_TO_POLYLINE, "圆弧转\n为折线", CRect(801, 80, 901, 140));
+  l.Place(CtlKind::Check, IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等", CRect(308, 276, 1288, 300));
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1288, 672));
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
   l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 680, 264, 710));
@@ -195,9 +200,23 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
         t->ShowWindow(SW_HIDE);
       }
   if (CWnd* stop = GetDlgItem(IDC_STOP)) stop->EnableWindow(FALSE);
+  if (auto* copy = static_cast<CButton*>(GetDlgItem(IDC_ROW_COPY))) copy->SetCheck(g_bJinDaiZiDongXiangDeng ? 1 : 0);
+  if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
   RebuildPreview();
   ShowTab(0);
   return TRUE;
+}
+
+void CSlopeCalcDlg::OnArcToPolyline() {
+  EndEditMode();
+  SetFocus();  // a cell being edited takes its value first
+  if (ConvertArcToPolyline(m_data)) RefreshAll();
+}
+
+void CSlopeCalcDlg::OnRowCopy() {
+  auto* copy = static_cast<CButton*>(GetDlgItem(IDC_ROW_COPY));
+  g_bJinDaiZiDongXiangDeng = copy && copy->GetCheck() ? 1 : 0;
+  if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
 }
 
 bool CSlopeCalcDlg::NeedsSlipSurfaceTab() const {
@@ -238,6 +257,8 @@ void CSlopeCalcDlg::ShowTab(int index) {
       }
   m_Tab.SetCurSel(index);
   if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR)) calculator->ShowWindow(shown == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* arc = GetDlgItem(IDC_ARC_TO_POLYLINE)) arc->ShowWindow(shown == 5 ? SW_SHOW : SW_HIDE);
+  if (CWnd* copy = GetDlgItem(IDC_ROW_COPY)) copy->ShowWindow(shown == 4 ? SW_SHOW : SW_HIDE);
   if (CWnd* field = GetDlgItem(IDC_PORE_FIELD)) field->ShowWindow(shown == 3 && ShowsPoreFieldButton() ? SW_SHOW : SW_HIDE);
   if (CWnd* before = GetDlgItem(IDC_DRAWDOWN_LINE))
     before->ShowWindow(shown == 3 && m_data.NeedDrawdownWaterLine() ? SW_SHOW : SW_HIDE);

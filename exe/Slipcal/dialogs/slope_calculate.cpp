@@ -179,6 +179,10 @@ void CSlopeCalcDlg::OnCalculate() {
     CTuZhuWuChaDlg tolerance(fuza->m_fTuTiaoWuCha, this);
     if (tolerance.DoModal() != IDOK) return;
     fuza->m_fTuTiaoWuCha = tolerance.m_fTolerance;
+    if (fuza->m_fTuTiaoWuCha > 0.00001f)
+      AfxMessageBox(CString("特别提醒: \n") + "    由于您输入的土条误差 > 0，计算结果只能用来做定性分析。\n" +
+                        "定性分析出最不利圆心的大体位置后，再将此参数设为0, 并采用\n" + "“指定圆心范围方法”得出精确结果。\n",
+                    MB_OK);
   }
   if (fuza) {
     // Columns of an earlier run (another item, other soil) are never reused.

@@ -18,6 +18,7 @@
 #include "slopemodel/SlipcalFuZa.h"
 #include "tables/SlopeLoadTables.h"
 #include "tables/SlopeRegionTables.h"
+#include "tables/SlopeStripTables.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/tablewnd.h"
@@ -467,6 +468,12 @@ constexpr float kSnapDistance = 1.0f;  // m: a node placed nearer the slope line
 }  // namespace
 
 LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
+  if (code == kLayOutStripsButton) {
+    SetFocus();  // a cell being edited takes its value first
+    LayOutStrips(m_data);
+    RefreshAll();  // a cancel redraws too
+    return 1;
+  }
   auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
   if (!fuza) return 0;
   const int row = static_cast<int>(cell >> 16);
@@ -493,17 +500,10 @@ void CSlopeCalcDlg::EndEditMode() {
 
 namespace {
 constexpr float kHitDistance = 0.3f;  // m from a line's foot of the perpendicular
-
-// Nearest approach of (x, y) to a polyline of n points; 1e30 with fewer than two.
-float DistanceToPolyline(int n, const float* xs, const float* ys, float x, float y) {
-  float best = 1e30f;
-  for (int i = 0; i + 1 < n; ++i) best = std::min(best, JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]));
-  return best;
-}
 }  // namespace
 
 // The object under (x, y): kind 0 none, 1 soil region, 2 slope segment, 3 water
-// line, 4 strip; index the region, segment (-1, n: the level extensions) or strip.
+// line segment, 4 strip; index the region, segment (-1, n: the extensions) or strip.
 int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
   *index = -1;
   // Strips start on the slope at their height and run into it, inclined below the horizontal.
@@ -516,7 +516,9 @@ int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
   float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
   if (d.m_bKaoLvShui) {
     const int n = d.GetShuiXianPoints(xs, ys);
-    if (DistanceToPolyline(n, xs, ys, x, y) < kHitDistance) return 3;
+    for (int i = 0; i + 1 < n; ++i)
+      if (JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]) < kHitDistance)
+        return *index = i - 1, 3;  // -1: the extension before the line's start
   }
   const int n = d.GetPoMianPoints(xs, ys);
   for (int i = 0; i + 1 < n; ++i)
@@ -531,7 +533,77 @@ namespace {
 // Below the water line the saturated weight and the strengths under water.
 bool UnderWater(const CSlipcalData& d, float x, float y) { return d.m_bKaoLvShui && y < d.Get_ShuiWeiXian_Y(x, 1); }
 const char* StripName(const CSlipcalData& d) { return d.m_nJinDaiLeiXing != 0 ? "锚杆" : "土工布"; }
+// The region's second strength pair counts where the design code admits it.
+bool SecondPair(const CSlipcalData& d, const CFZTuCeng& t) { return d.UseZuHeQiangDu() && t.IsZuHeQiangDu(); }
 }  // namespace
+
+int g_bJinDaiZiDongXiangDeng = 1;
+
+int LayOutStrips(CSlipcalData& d) {
+  const bool anchors = d.m_nJinDaiLeiXing != 0, design = d.m_nMuBiao == 2;
+  CWDMaoGan first;
+  int count = 3;
+  float vertical = 3.0f;
+  if (d.m_nJinDaiShu > 0) {
+    first = d.m_JinDai[0];
+    count = d.m_nJinDaiShu;
+  } else {
+    first.m_fJianJu = 1.0f, first.m_fZongChang = 12.0f, first.m_fQingJiao = 15.0f;
+    first.m_fMaoGuChang = 6.0f, first.m_fMaoGuZhiJing = 0.4f;
+  }
+  CWDMaoGan entered = first;
+  CEasyInput box(120, 100);
+  int row = 0;
+  box.AddText(++row, 1, "%s", anchors ? "锚杆数" : "筋带数");
+  CETCell* c = box.AddInt(row, 2, &count);
+  c->SetLimit(0.0f, 100.0f);
+  c->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
+  c->SetTiShi("最多为100");
+  auto add = [&](const char* label, float* value, float lo, const char* tip) {
+    box.AddText(++row, 1, "%s", label);
+    CETCell* cell = box.AddFloat(row, 2, value, "%.3f");
+    cell->SetLimit(lo, 100000.0f);
+    if (tip) cell->SetTiShi(tip);
+  };
+  add("水平间距(m)", &entered.m_fJianJu, 0.001f, "注意：此值影响边坡纵向单位长度内的锚杆\n或筋带力。此间距指中到中距离。\n");
+  add("竖向间距(m)", &vertical, 0.0f, "注意：锚杆或筋带的定位高度按此间距递增。");
+  if (!design) add("总长(m)", &entered.m_fZongChang, 0.0f, anchors ? nullptr : "注意：这部分不包括土工布端头构造长度。\n");
+  add("倾角(度)", &entered.m_fQingJiao, 0.0f, nullptr);
+  if (!design)
+    add("锚固长度(m)", &entered.m_fMaoGuChang, 0.0f,
+        anchors ? "注意：\n    需要此参数计算摩擦力。\n" : "注意：这部分不包括土工布端头构造长度;\n    需要此参数计算摩擦力。\n");
+  add(anchors ? "锚固直径(m)" : "锚固周长(m)", &entered.m_fMaoGuZhiJing, 0.0f, "注意：\n    需要此参数计算摩擦力。\n");
+  if (!box.DoInput("筋带布置", 1, 1, 0)) return 0;
+  count = std::clamp(count, 0, CSlipcalData::kMaxJinDai);
+  d.m_nJinDaiShu = count;
+  for (int i = 0; i < count; ++i) {
+    CWDMaoGan& m = d.m_JinDai[i];
+    m = entered;
+    m.m_fGaoDu = first.m_fGaoDu + i * vertical;
+  }
+  d.m_bPrepared = 0;
+  return 1;
+}
+
+int ConvertArcToPolyline(CSlipcalData& d) {
+  float xc = d.m_fYuanXinX, yc = d.m_fYuanXinY, r = d.m_fBanJing;
+  int segments = 5;
+  CEasyInput box(120, 100);
+  box.AddText(1, 1, "圆心x坐标(m)");
+  box.AddFloat(1, 2, &xc, "%.3f");
+  box.AddText(2, 1, "圆心y坐标(m)");
+  box.AddFloat(2, 2, &yc, "%.3f");
+  box.AddText(3, 1, "圆弧半径(m)");
+  box.AddFloat(3, 2, &r, "%.3f");
+  box.AddText(4, 1, "分段数");
+  CETCell* c = box.AddInt(4, 2, &segments);
+  c->SetLimit(0.0f, 1000.0f);
+  c->SetTiShi("  圆弧变为折线，从连续变为分段，需要输入相应的\n段数，段数越多越接近圆弧，但影响分析速度。\n");
+  if (!box.DoInput("圆弧滑面转化为折线参数", 1, 1, 0)) return 0;
+  if (!d.ArcToHuaMian(xc, yc, r, segments)) return 0;
+  d.m_bPrepared = 0;
+  return 1;
+}
 
 CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
   CString text;
@@ -554,8 +626,18 @@ CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
     case 1: {
       const CFZTuCeng& t = d.m_TuCeng[i];
       const bool wet = UnderWater(d, x, y);
-      text.Format("土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ= %.3f度\n", i + 1, wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu,
-                  wet ? t.m_fC_Shui : t.m_fC, wet ? t.m_fFai_Shui : t.m_fFai);
+      const float g = wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu;
+      if (t.m_nQiangDuLeiXing != 0)
+        text.Format("土层%d\nγ= %.3fkN/m3\nm = %.3f\nτ= %.3fkPa\n", i + 1, g, wet ? t.m_fZengZhang_Shui : t.m_fZengZhang,
+                    wet ? t.m_fTao_Shui : t.m_fTao);
+      else if (SecondPair(d, t))
+        text.Format(wet ? "土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ = %.3f度\nc1 = %.3fkPa\nφ1= %.3f度\n"
+                        : "土层%d\nγ = %.3fkN/m3\nc  = %.3fkPa\nφ = %.3f度\nc1 = %.3fkPa\nφ1= %.3f度\n",
+                    i + 1, g, wet ? t.m_fC_Shui : t.m_fC, wet ? t.m_fFai_Shui : t.m_fFai, wet ? t.m_fC1_Shui : t.m_fC1,
+                    wet ? t.m_fFai1_Shui : t.m_fFai1);
+      else
+        text.Format("土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ= %.3f度\n", i + 1, g, wet ? t.m_fC_Shui : t.m_fC,
+                    wet ? t.m_fFai_Shui : t.m_fFai);
       break;
     }
     default:
@@ -580,8 +662,25 @@ int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
     const bool wet = UnderWater(d, x, y);
     title.Format("土层%d", i + 1);
     add("γ(kN/m3)", wet ? &t.m_fBaoHeZhongDu : &t.m_fZhongDu);
-    add("c(kPa)", wet ? &t.m_fC_Shui : &t.m_fC);
-    add("φ(度)", wet ? &t.m_fFai_Shui : &t.m_fFai);
+    if (t.m_nQiangDuLeiXing != 0) {
+      add("m", wet ? &t.m_fZengZhang_Shui : &t.m_fZengZhang);
+      add("τ(kPa)", wet ? &t.m_fTao_Shui : &t.m_fTao);
+    } else {
+      add("c(kPa)", wet ? &t.m_fC_Shui : &t.m_fC);
+      add("φ(度)", wet ? &t.m_fFai_Shui : &t.m_fFai);
+      if (SecondPair(d, t)) {
+        add("c1(kPa)", wet ? &t.m_fC1_Shui : &t.m_fC1);
+        add("φ1(度)", wet ? &t.m_fFai1_Shui : &t.m_fFai1);
+      }
+    }
+  } else if (kind == 3 && i == -1) {
+    title = "水面线起点坐标";
+    add("起点x坐标(m)", &d.m_fShuiXianX0);
+    add("起点y坐标(m)", &d.m_fShuiXianY0);
+  } else if (kind == 3 && i >= 0 && i < std::clamp(d.m_nShuiXianShu, 0, CSlipcalData::kMaxSegments)) {
+    title.Format("水面线%d", i + 1);
+    add("水平投影长度(m)", &d.m_ShuiXian[i].m_fDx);
+    add("竖向投影长度(m)", &d.m_ShuiXian[i].m_fDy);
   } else if (kind == 2 && i >= 0 && i < d.m_nPoXianShu) {  // no box over the level extensions
     title.Format("坡线%d", i + 1);
     add("水平投影长度(m)", &d.m_PoXian[i].m_fDx);

@@ -18,4 +18,5 @@ class CTabHuaMian : public CSlopeTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  CString GetHangLieTiShi(int hang, int lie) override;
 };

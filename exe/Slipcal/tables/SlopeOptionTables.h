@@ -31,6 +31,9 @@ class CTabJiSuanCanShu : public CSlopeTable {
   CETCell* FloatRow(int row, const char* label, float* value, bool applies, const char* fmt = "%.3f");
   CETCell* IntRow(int row, const char* label, int* value, bool applies);
   void FillArc();
+  // The Janbu method's interslice rows from row on when the arc takes that
+  // method; the last row filled.
+  int JanbuRows(int row);
   void FillStraight();
   void FillPolyline();
   void FillResidual();

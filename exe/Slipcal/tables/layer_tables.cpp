@@ -58,44 +58,53 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
     Soil& s = rows[i];
     const int row = i + 1;
     int col = 0;
-    auto value = [&](float* f, bool applies) -> CETCell* {
+    // Every value cell tells what its column holds.
+    auto value = [&](float* f, bool applies, const char* tip) -> CETCell* {
       ++col;
-      if (applies) return t.AddFloat(row, col, f, "%.3f");
+      if (applies) {
+        CETCell* c = t.AddFloat(row, col, f, "%.3f");
+        c->SetTiShi(tip);
+        return c;
+      }
       t.AddText(row, col, "---");
       return nullptr;
     };
     t.AddText(row, ++col, "%d", row);
-    value(&first(s), true)->SetLimit(0.001f, 10000000.0f);
-    value(&s.m_fZhongDu, true);
-    value(&s.m_fBaoHeZhongDu, W);
-    if (B) {
-      CETCell* c = value(&s.m_fNianJieQiangDu, true);
-      c->SetLimit(0.001f, 10000.0f);
-      c->SetTiShi(bondTip);
-    }
-    t.AddInt(row, ++col, &s.m_nQiangDuLeiXing, 2, kKinds)->AddReact(4);
+    value(&first(s), true, layout.inclination ? "注意：此值必须由小到大输入，\n否则出错。\n" : "注意不能输入0\n")
+        ->SetLimit(0.001f, 10000000.0f);
+    value(&s.m_fZhongDu, true, "水位面以上的土采用重度。\n");
+    value(&s.m_fBaoHeZhongDu, W, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n");
+    if (B) value(&s.m_fNianJieQiangDu, true, bondTip)->SetLimit(0.001f, 10000.0f);
+    CETCell* kind = t.AddInt(row, ++col, &s.m_nQiangDuLeiXing, 2, kKinds);
+    kind->AddReact(4);
+    kind->SetTiShi("请选择输入的抗剪强度指标。");
     const bool K0 = s.m_nQiangDuLeiXing == 0, K1 = s.m_nQiangDuLeiXing == 1;
     if (zuHe) {
-      if (K0) t.AddInt(row, ++col, &s.m_nZuHeQiangDu, 2, kModels)->AddReact(4);
-      else t.AddText(row, ++col, "---");
+      if (K0) {
+        CETCell* model = t.AddInt(row, ++col, &s.m_nZuHeQiangDu, 2, kModels);
+        model->AddReact(4);
+        model->SetTiShi("请选择输入的非线性控制指标。");
+      } else {
+        t.AddText(row, ++col, "---");
+      }
     }
-    value(&s.m_fC, K0);
-    value(&s.m_fFai, K0);
-    value(&s.m_fC_Shui, K0 && W);
-    value(&s.m_fFai_Shui, K0 && W);
+    value(&s.m_fC, K0, "请填入粘聚力 C");
+    value(&s.m_fFai, K0, "请填入内摩擦角 φ");
+    value(&s.m_fC_Shui, K0 && W, "请填入水下粘聚力 C");
+    value(&s.m_fFai_Shui, K0 && W, "请填入水下内摩擦角 φ");
     if (zuHe) {
       const bool Z = K0 && s.m_nZuHeQiangDu > 0;
-      value(&s.m_fC1, Z);
-      value(&s.m_fFai1, Z);
-      value(&s.m_fC1_Shui, Z && W);
-      value(&s.m_fFai1_Shui, Z && W);
+      value(&s.m_fC1, Z, "请填入粘聚力 C1");
+      value(&s.m_fFai1, Z, "请填入内摩擦角 φ1");
+      value(&s.m_fC1_Shui, Z && W, "请填入水下粘聚力 C1");
+      value(&s.m_fFai1_Shui, Z && W, "请填入水下内摩擦角 φ1");
     }
-    value(&s.m_fTao, K1);
-    value(&s.m_fZengZhang, K1);
-    value(&s.m_fTao_Shui, K1 && W);
-    value(&s.m_fZengZhang_Shui, K1 && W);
-    if constexpr (requires { s.m_fQingJiao; }) value(&s.m_fQingJiao, true);
-    value(&s.m_fKongYaXiShu, R);
+    value(&s.m_fTao, K1, "请填入十字板剪切强度 τ");
+    value(&s.m_fZengZhang, K1, "请填入抗剪强度随埋深增大系数");
+    value(&s.m_fTao_Shui, K1 && W, "请填入十字板剪切强度水下值 τ");
+    value(&s.m_fZengZhang_Shui, K1 && W, "请填入抗剪强度随埋深增大系数水下值");
+    if constexpr (requires { s.m_fQingJiao; }) value(&s.m_fQingJiao, true, "注意：向下倾斜为正，向上倾斜为负\n");
+    value(&s.m_fKongYaXiShu, R, "此参数用来计算施工期的孔隙水压力。");
   }
   t.SetHangNum(n);
 }

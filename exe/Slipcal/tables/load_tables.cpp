@@ -75,6 +75,19 @@ CString CTabChaoZaiCanShu::GetHangLieTiShi(int hang, int lie) {
   return tip + kVehicleTail;
 }
 
+CString CTabHuaMian::GetHangLieTiShi(int hang, int lie) {
+  const CSlipcalData& d = *m_pData;
+  if (hang < 1 || hang > std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments)) return "";
+  // The second-strength layout has the non-linear column after the choice of values.
+  const bool ten = d.UseZuHeQiangDu();
+  if (lie < 1 || lie > (ten ? 10 : 7)) return "无定义";
+  if (lie == 4) return "注意：\n    本软件通过矢高来定义滑动面是直线\n还是圆弧，当矢高为0时代表直线，否则\n代表圆弧。\n";
+  if (lie == 5) return "注意：\n    通过此参数选择滑动面上的参数的取法。\n可以取滑动面上的统一值，也可取所穿过土层\n的值。\n";
+  if (ten && lie == 6) return "这是滑动面上的非线性指标值。\n";
+  if (lie >= 6) return "这是滑动面上的统一参数值。\n";
+  return "";
+}
+
 int CTabHuaMian::ReSetCellData() {
   CSlipcalData& d = *m_pData;
   const bool zuHe = d.UseZuHeQiangDu();

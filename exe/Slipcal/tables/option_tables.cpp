@@ -12,6 +12,7 @@ const char* const kDistribution[] = {"矩形分布", "倒梯形分布", "多边�
 const char* const kVertical[] = {"av = 2/3ah", "av = ah"};
 const char* const kSeismicAt[] = {"土条底部", "土条质心处"};
 const char* const kNormal[] = {"是", "否"};
+const char* const kJanbuRules[] = {"原清华土力学", "原折线方法中P", "王复来法"};
 const char* const kDrawdownNote =
     "注意：根据《碾压式土石坝设计规范SL274-2001》 p64页，\n      库水位降落期用总应力法计算安全系数时：“分子应采用\n"
     "      库水位降落前土条重，分母采用库水位降落后条块重。”\n      程序仅对圆弧滑动计算安全系数考虑此规范条文，\n"
@@ -220,7 +221,7 @@ void CTabJiSuanCanShu::FillArc() {
       c->SetTiShi("点击右边按钮，支持在左边图形上连续捕捉三个点确定滑弧。");
     }
     Limit(FloatRow(7, "条分法的土条宽度(m)", &d.m_fTuTiaoKuan, true), 0.001f, 10000000.0f);
-    SetHangNum(7);
+    SetHangNum(JanbuRows(8));
     return;
   }
   FloatRow(4, "圆心X坐标(m)", &d.m_fYuanXinX, t == 2 || t == 3);
@@ -245,7 +246,19 @@ void CTabJiSuanCanShu::FillArc() {
   FloatRow(23, "搜索圆弧底的下限y(m)", &d.m_fHuDiXia, t == 4);
   Limit(FloatRow(24, In(t, {0, 1, 3}) ? "贴坡圆弧限制最小矢高(m)" : "圆弧限制最小矢高(m)", &d.m_fZuiXiaoShiGao, In(t, {0, 1, 3, 4})),
         0.0f, 10000000.0f);
-  SetHangNum(24);
+  SetHangNum(JanbuRows(25));
+}
+
+int CTabJiSuanCanShu::JanbuRows(int row) {
+  CSlipcalData& d = *m_pData;
+  if (d.m_nYuanHuFangFa != 2) return row - 1;
+  AddText(row, 1, "├Janbu法条间力计算");
+  AddInt(row, 2, &d.m_nJanbuTiaoJianLi, 3, kJanbuRules)
+      ->SetTiShi("原清华土力学：条间剪力由推力线求得；原折线方法中P：土条底面法向力计入条间剪力；\n"
+                 "王复来法：土条的力平衡与推力线力矩平衡联立求解，未收敛时取不小于瑞典条分法的结果。");
+  AddText(++row, 1, "└条间力按简化Janbu法求解");
+  AddCheck(row, 2, &d.m_bJanbuJianHua)->SetTiShi("先不计条间剪力迭代求安全系数，最后计入一次条间剪力。");
+  return row;
 }
 
 void CTabJiSuanCanShu::FillStraight() {
@@ -373,6 +386,6 @@ CString CTabJiSuanCanShu::GetHangLieTiShi(int hang, int lie) {
     default:
       if (hang == 2) return "瑞典条分法不计条间力；简化Bishop法计入水平条间力，计算较慢；Janbu法计入条间力，计算较慢。\n"
                             "Janbu法和简化Bishop法有时因理论原因不收敛，可改选其他方法。";
-      return hang > 24 ? "无定义" : "";
+      return hang > GetHangNum() ? "无定义" : "";
   }
 }

@@ -92,41 +92,55 @@ int CTabQuYu::ReSetCellData() {
     CFZTuCeng& r = d.m_TuCeng[i];
     const int row = i + 1;
     int col = 0;
-    auto value = [&](float* f, bool applies) {
+    // Every value cell tells what its column holds.
+    auto value = [&](float* f, bool applies, const char* tip) {
       ++col;
-      if (applies) AddFloat(row, col, f, "%.3f");
+      if (applies) AddFloat(row, col, f, "%.3f")->SetTiShi(tip);
       else AddText(row, col, "---");
     };
     AddText(row, ++col, "%d", row);
-    value(&r.m_fZhongDu, true);
-    value(&r.m_fBaoHeZhongDu, W);
+    value(&r.m_fZhongDu, true, "水位面以上的土采用重度。\n");
+    value(&r.m_fBaoHeZhongDu, W, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n");
     if (B) {
       AddFloat(row, ++col, &r.m_fNianJieQiangDu, "%.3f")->SetLimit(0.001f, 10000.0f);
       GetCell(row, col)->SetTiShi(d.IsDiFang98() || d.IsBaPoGuiFan2() ? "灌浆结石体与岩土孔壁间的黏结强度"
                                                                         : "地层与锚固体极限粘结强度标准值。");
     }
-    AddInt(row, ++col, &r.m_nQiangDuLeiXing, 2, kKinds)->AddReact(4);
+    CETCell* kind = AddInt(row, ++col, &r.m_nQiangDuLeiXing, 2, kKinds);
+    kind->AddReact(4);
+    kind->SetTiShi("请选择输入的抗剪强度指标。");
     const bool K0 = r.m_nQiangDuLeiXing == 0, K1 = r.m_nQiangDuLeiXing == 1;
     if (zuHe) {
-      if (K0) AddInt(row, ++col, &r.m_nZuHeQiangDu, 4, kModels)->AddReact(4);
-      else AddText(row, ++col, "---");
+      if (K0) {
+        CETCell* model = AddInt(row, ++col, &r.m_nZuHeQiangDu, 4, kModels);
+        model->AddReact(4);
+        model->SetTiShi("请选择输入的非线性控制指标。");
+      } else {
+        AddText(row, ++col, "---");
+      }
     }
-    value(&r.m_fC, K0);
-    value(&r.m_fFai, K0);
-    value(&r.m_fC_Shui, K0 && W);
-    value(&r.m_fFai_Shui, K0 && W);
+    value(&r.m_fC, K0, "请填入粘聚力 C");
+    value(&r.m_fFai, K0, "请填入内摩擦角 φ");
+    value(&r.m_fC_Shui, K0 && W, "请填入水下粘聚力 C");
+    value(&r.m_fFai_Shui, K0 && W, "请填入水下内摩擦角 φ");
     if (zuHe) {
       const bool Z = K0 && r.IsZuHeQiangDu();
-      value(&r.m_fC1, Z);
-      value(&r.m_fFai1, Z);
-      value(&r.m_fC1_Shui, Z && W);
-      value(&r.m_fFai1_Shui, Z && W);
+      // The second values are the model's own parameters where it is not the combined envelope.
+      static const char* const kSecond[3][4] = {
+          {"请填入粘聚力 C1", "请填入内摩擦角 φ1", "请填入水下粘聚力 C1", "请填入水下内摩擦角 φ1"},
+          {"请填入非线性指标φ0", "请填入非线性指标Δφ", "请填入水下非线性指标φ0", "请填入水下非线性指标Δφ"},
+          {"请填入非线性指标A", "请填入非线性指标B", "请填入水下非线性指标A", "请填入水下非线性指标B"}};
+      const char* const* tips = kSecond[r.m_nZuHeQiangDu == 2 ? 1 : r.m_nZuHeQiangDu == 3 ? 2 : 0];
+      value(&r.m_fC1, Z, tips[0]);
+      value(&r.m_fFai1, Z, tips[1]);
+      value(&r.m_fC1_Shui, Z && W, tips[2]);
+      value(&r.m_fFai1_Shui, Z && W, tips[3]);
     }
-    value(&r.m_fTao, K1);
-    value(&r.m_fZengZhang, K1);
-    value(&r.m_fTao_Shui, K1 && W);
-    value(&r.m_fZengZhang_Shui, K1 && W);
-    value(&r.m_fKongYaXiShu, R);
+    value(&r.m_fTao, K1, "请填入十字板剪切强度 τ");
+    value(&r.m_fZengZhang, K1, "请填入抗剪强度随埋深增大系数");
+    value(&r.m_fTao_Shui, K1 && W, "请填入十字板剪切强度水下值 τ");
+    value(&r.m_fZengZhang_Shui, K1 && W, "请填入抗剪强度随埋深增大系数水下值");
+    value(&r.m_fKongYaXiShu, R, "此参数用来计算施工期的孔隙水压力。");
     CString& list = m_szDingDian[i];
     for (int k = 0; k < r.DingDianShu(); ++k) {
       CString one;

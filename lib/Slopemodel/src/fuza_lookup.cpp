@@ -299,7 +299,7 @@ float CSlipcalData_FuZa::GetC_At(float x, float y) const {
   float top = 0.0f;
   GetTuCengDingMian(x, y, r, &top);
   float c, f;
-  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, std::max(top - y, 0.0f), under, UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
+  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, std::max(top - y, 0.0f), under, UseZuHeQiangDu());
   return c;
 }
 
@@ -308,7 +308,7 @@ float CSlipcalData_FuZa::GetFai_At(float x, float y) const {
   if (r < 0) return 0.0f;
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
   float c, f;
-  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, 0.0f, under, UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
+  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, 0.0f, under, UseZuHeQiangDu());
   return f;
 }
 
@@ -334,8 +334,7 @@ int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const 
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
   float top = 0.0f;
   GetTuCengDingMian(x, y, r, &top);
-  m_TuCeng[r].GetCFai(c, fai, m_fSigma, std::max(top - y, 0.0f), under,
-                      UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
+  m_TuCeng[r].GetCFai(c, fai, m_fSigma, std::max(top - y, 0.0f), under, UseZuHeQiangDu());
   return 1;
 }
 

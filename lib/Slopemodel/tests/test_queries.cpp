@@ -413,6 +413,51 @@ TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
   d.FreeCalcStorage();
 }
 
+// Each strength model of a region answers through the point queries, the
+// combined and the two non-linear ones alike, and only where the design code
+// admits them; a region left linear keeps its plain pair.
+TEST(ComplexLayers, RegionStrengthModelsApplyAtThePoint) {
+  const float sigma = 100.0f, rad = 3.14159265f / 180.0f;
+  const float plain = 10.0f + sigma * std::tan(25.0f * rad);  // the default c and phi: 56.6 kPa
+  struct Case {
+    const char* name;
+    int model;
+    float a, b;  // the region's second parameters
+    int code;
+    float c, f;
+  } cases[] = {
+      {"combined, second envelope weaker", 1, 5.0f, 20.0f, 3, 5.0f, 20.0f},
+      {"logarithmic above the linear strength", 2, 40.0f, 0.0f, 3, 0.0f, 40.0f},
+      {"logarithmic below it", 2, 15.0f, 0.0f, 3, 10.0f, 25.0f},
+      {"exponential above it: A·A^B", 3, 3.0f, 3.0f, 6, 81.0f, 0.0f},
+      {"exponential below it", 3, 2.0f, 2.0f, 7, 10.0f, 25.0f},
+      {"logarithmic under a code without models", 2, 40.0f, 0.0f, 0, 10.0f, 25.0f},
+      {"exponential under a code without models", 3, 3.0f, 3.0f, 5, 10.0f, 25.0f},
+  };
+  ASSERT_LT(std::tan(15.0f * rad) * sigma, plain);
+  ASSERT_GT(std::tan(40.0f * rad) * sigma, plain);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CSlipcalData_FuZa d;
+    d.m_nGuiFan = k.code;
+    d.m_nMuBiao = 0;
+    for (int i = 0; i < d.m_nTuCengShu; ++i) {
+      CFZTuCeng& t = d.m_TuCeng[i];
+      t.m_nZuHeQiangDu = k.model;
+      t.m_fC1 = k.a, t.m_fFai1 = k.b;
+    }
+    d.Prepare();
+    d.m_fSigma = sigma;
+    EXPECT_FLOAT_EQ(d.GetC_At(5.0f, -1.0f), k.c);
+    EXPECT_FLOAT_EQ(d.GetFai_At(5.0f, -1.0f), k.f);
+    float c = -1, f = -1;
+    d.GetCFai_At(5.0f, -1.0f, &c, &f);
+    EXPECT_FLOAT_EQ(c, k.c);
+    EXPECT_FLOAT_EQ(f, k.f);
+    d.FreeCalcStorage();
+  }
+}
+
 TEST(ComplexLayers, VertexLookupAndInputChecks) {
   CSlipcalData_FuZa d;
   float x, y;

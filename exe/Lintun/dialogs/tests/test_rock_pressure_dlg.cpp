@@ -183,6 +183,51 @@ TEST_F(RockEstimate, FormulaRowsShowTheirPictures) {
   EXPECT_EQ(seen.size(), 6u);
 }
 
+// The formula rows explain their symbols and the rows the formulas fill say
+// how they are found, for each way; the railway's second formula is for single tracks.
+TEST_F(RockEstimate, RowsExplainTheirFormulasAndValues) {
+  const struct {
+    const char *classify, *choice, *row, *starts;
+    int deep;
+  } cases[] = {
+      {"行业", "水利", "计算公式", "适用于能形成稳定拱、围岩为薄层状及碎裂散体结构。", 0},
+      {"行业", "公路", "计算公式", "式中：\n    ω=1+i(B-5) 为宽度影响系数；", 1},
+      {"行业", "铁路", "水平压力系数kh", " 可按下表取值：\n┌", 1},
+      {"行业", "铁路", "计算公式", "式中：\n    hi为衬砌结构高度范围内，任一点i距地面的高度。", 0},
+      {"行业", "铁路", "顶板土柱两侧摩擦角θ(度)", " θ必须 < φc；若θ>=φc，自动取θ=0.9φc。\n\n 当无实测资料时", 0},
+      {"行业", "铁路", "侧压力系数λ", "按下面公式自动计算得到，用户可修改；\n    λ=(tanβ-tanφc)", 0},
+      {"计算方法", "普氏坍落拱理论", "计算公式", "式中：\n    Kh=(tan(45-0.5φ))^2~\n为侧向压力系数。\n", 0},
+      {"计算方法", "普氏坍落拱理论", "坍落拱矢高h(m)", "h按下面公式自动计算得到，用户可修改。\nh=b1/f，式中：\n    b1=0.5(B+2H", 0},
+      {"计算方法", "太沙基理论", "计算公式", "式中：\n    K=K0*tanφ，为系数。\n    b1=", 0},
+      {"计算方法", "浅埋松动岩柱法", "拱顶距地面高度h(m)", "    限制条件：h<=b1/K；\n", 0},
+      {"计算方法", "浅埋松动岩柱法", "垂直压力折减系数η", "η按下面公式自动计算得到，用户可修改。\nη=1-hK/2b1", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " " + c.row);
+    CRockPressureEstimate e;
+    e.m_bDeep = c.deep;
+    CRockEstimateInputTable t;
+    t.m_pEstimate = &e;
+    t.ReSetCellData();
+    t.DealChangeData(1, 2, c.classify);
+    t.DealChangeData(2, 2, c.choice);
+    const int row = t.RowOf(c.row);
+    ASSERT_GT(row, 0);
+    const std::string tip(t.GetCell(row, 2)->GetTiShi());
+    EXPECT_EQ(tip.rfind(c.starts, 0), 0u) << tip;
+  }
+  CRockPressureEstimate e;
+  e.m_bDeep = 1, e.m_nFormula = 1;
+  CRockEstimateInputTable t;
+  t.m_pEstimate = &e;
+  t.ReSetCellData();
+  t.DealChangeData(1, 2, "行业");
+  t.DealChangeData(2, 2, "铁路");
+  e.m_bDeep = 1, e.m_nFormula = 1;
+  t.ReSetCellData();
+  EXPECT_EQ(std::string(t.GetCell(t.RowOf("计算公式"), 2)->GetTiShi()), "计算单线深埋隧道衬砌时可用此公式。");
+}
+
 // The firmness cell's button shows the firmness table; closing it leaves the
 // estimate as it was.
 TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {

@@ -555,6 +555,62 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   EXPECT_FLOAT_EQ(reach(kN), axial);
 }
 
+// The deformed shape tells every member end's displacements along and across
+// the member in mm, "(u, v)" beside the displaced point.
+TEST(LiningItemCalculate, DeformedShapeLabelsEachMemberEnd) {
+  Folder work;
+  CLiningItem item;
+  ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  lining::ResultDrawings d;
+  lining::DrawRunFigures(item, sec, 0, d);
+  const Drawn g = InColour(d.diagram[7], 3);
+  std::vector<std::string> labels;
+  for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str().rfind("(", 0) == 0)
+      labels.push_back(static_cast<const DxfText*>(e)->m_strText.str());
+  const int n = item.m_nSegments;
+  ASSERT_EQ(labels.size(), 2 * sec.m_Chain.size());
+  char want[64];
+  for (size_t j = 0; j < sec.m_Chain.size(); ++j)
+    for (int k = 0; k < 2; ++k) {
+      const double* st = sec.m_Result.Node(int(j), k ? n : 0);
+      std::snprintf(want, sizeof want, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+      EXPECT_EQ(labels[2 * j + size_t(k)], want) << j << " " << k;
+    }
+  EXPECT_TRUE(g.any);
+}
+
+// A radius longer than the section starts half the section's height before its
+// arc, with a break mark there: a stroke at 25 degrees to the radius and one
+// twice as long back along it. The circle's radius is shorter than its section.
+TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
+  auto marks = [](int type) {
+    CLiningItem item;
+    item.m_nSectionType = type;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    item.DrawSketch(canvas, 0);
+    std::vector<const DxfLine*> lines;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 4 && e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+    int found = 0;
+    for (const DxfLine* p : lines)
+      for (const DxfLine* q : lines) {
+        if (std::hypot(q->m_fX1 - p->m_fX2, q->m_fY1 - p->m_fY2) > 1e-3f) continue;
+        const double px = p->m_fX2 - p->m_fX1, py = p->m_fY2 - p->m_fY1, qx = q->m_fX2 - q->m_fX1, qy = q->m_fY2 - q->m_fY1;
+        const double lp = std::hypot(px, py), lq = std::hypot(qx, qy);
+        if (lp < 1e-3 || std::fabs(lq - 2 * lp) > 1e-3 * lq) continue;
+        const double angle = std::acos(std::clamp((px * qx + py * qy) / (lp * lq), -1.0, 1.0)) * 180 / 3.14159265358979;
+        if (std::fabs(angle - 155) < 0.05) ++found;
+      }
+    return found;
+  };
+  EXPECT_GE(marks(6), 1);  // the three-centre arch's invert radius of 10.745 m
+  EXPECT_EQ(marks(0), 0);
+}
+
 // An open section stands on its supports in the sketch: a hinge is drawn with
 // its pin, a fixed foot with a hatched line, an elastic one on springs, at
 // both feet; a closed section has none.

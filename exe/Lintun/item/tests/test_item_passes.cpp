@@ -1,6 +1,11 @@
 // The item's passes (design loads, then characteristic loads for the crack
 // widths), their outcome and the book texts that frame them.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
 #include <unistd.h>
 
 #include <algorithm>
@@ -113,6 +118,30 @@ TEST(LiningItemPasses, EachPassIsHeadedByItsCaptionInBothStreams) {
   BookFile book;
   EXPECT_EQ(item.RunPasses(book, nullptr, nullptr, 1, 0), kRunBadInput);
   EXPECT_EQ(item.RunPasses(book, nullptr, item.CurrentSection(), 1, 3), kRunBadInput);
+}
+
+// From the second trial on, the trace lists each point's change of normal
+// displacement from the trial before, and the largest of them.
+TEST(LiningItemPasses, TraceListsEachPointsChangeSinceTheLastTrial) {
+  CLiningItem item;  // the default section stands on the rock's resistance
+  item.m_bIntermediate = 1;
+  BookFile book, mid;
+  item.m_pMidFile = mid;
+  item.RunPasses(book, mid, item.CurrentSection(), 1, 0);
+  item.m_pMidFile = nullptr;
+  const std::string trace = mid.Text();
+  const std::string head = "\n[ 法向位移验证 ]\n和上次结果的差别(mm): \t";
+  const size_t at = trace.find(head);
+  ASSERT_NE(at, std::string::npos) << trace;
+  const size_t end = trace.find("\n", at + head.size());
+  std::istringstream values(trace.substr(at + head.size(), end - at - head.size()));
+  std::vector<double> d;
+  for (double v; values >> v;) d.push_back(v);
+  ASSERT_GE(d.size(), 8u);
+  float largest = -1;
+  ASSERT_EQ(std::sscanf(trace.c_str() + end, "\n最大值(mm): \t\t%f", &largest), 1);
+  EXPECT_NEAR(*std::max_element(d.begin(), d.end()), largest, 0.0011);
+  for (double v : d) EXPECT_GE(v, 0.0);
 }
 
 TEST(LiningItemPasses, EveryCombinationRunsAndTheFirstFailureIsKept) {

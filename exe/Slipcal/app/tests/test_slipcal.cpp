@@ -530,7 +530,9 @@ TEST_F(Slipcal, ShippedExamplesRecalculateToWhatIsShipped) {
     ASSERT_EQ(CalculateInItsWindow(d), 1) << kind;
     EXPECT_NEAR(FactorIn(BookText(book), rows[kind].factorLabel), shippedFactor, 0.0005f) << kind;
   }
-  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  // The complex example searches with a soil-column tolerance, which is warned of; nothing else may be said.
+  for (const std::string& b : boxes)
+    if (b.rfind("特别提醒", 0) != 0) ADD_FAILURE() << b;
 }
 
 }  // namespace

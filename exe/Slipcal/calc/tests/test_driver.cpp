@@ -257,6 +257,125 @@ TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
   EXPECT_NE(text.find("      筋带在滑弧法向产生的抗滑力\t= 0.000(kN)\n"), std::string::npos);
 }
 
+// The book of a plane holds its strip table, headed by the code's rules, one row
+// per strip whose sliding and resisting columns add up to the sums below it,
+// and the table of the strips with a row for each.
+TEST(Book, PlaneWritesItsStripsAndReinforcementTables) {
+  struct Case {
+    int code;
+    const char* header;
+  } cases[] = {{0, "  起始x   终止x    Ci    Φi    条重      浮力 水平地震力   渗透力  附加力X 附加力Y 下滑力  抗滑力 竖向地震力\n"},
+               {3, "  起始x   终止x    Ci    Φi    条重   孔隙水 水平地震力    高度Z  附加力X 附加力Y 下滑力  抗滑力 竖向地震力\n"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+    d.m_fTuTiaoKuan = 2, d.m_nGuiFan = k.code, d.m_nGongQi = 1;
+    d.m_nJinDaiShu = 2, d.m_nJinDaiLeiXing = 1;
+    for (int i = 0; i < 2; ++i) {
+      CWDMaoGan& a = d.m_JinDai[i];
+      a.m_fGaoDu = 3 + 4 * i, a.m_fJianJu = 1, a.m_fZongChang = i ? 3 : 12, a.m_fQingJiao = 15;
+      a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+      a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+    }
+    MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    SetMessageBoxHandler(old);
+    ASSERT_EQ(code, 1) << out.message;
+    const size_t head = text.find(k.header);
+    ASSERT_NE(head, std::string::npos) << text;
+    std::istringstream rows(text.substr(head));
+    std::string line;
+    std::getline(rows, line), std::getline(rows, line), std::getline(rows, line);
+    double T = 0, R = 0;
+    int strips = 0;
+    float x1 = 0, x2 = 0, v[11];
+    while (std::getline(rows, line) &&
+           std::sscanf(line.c_str(), "%f %f %f %f %f %f %f %f %f %f %f %f %f", &x1, &x2, &v[0], &v[1], &v[2], &v[3],
+                       &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]) == 13) {
+      ++strips;
+      T += v[8], R += v[9];
+    }
+    EXPECT_GE(strips, 15);  // 30.8 m of plane in strips of 2 m at most
+    float slide = 0, resist = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("土体部分下滑力"), "土体部分下滑力  = %f", &slide), 1);
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("土体部分抗滑力"), "土体部分抗滑力  = %f", &resist), 1);
+    EXPECT_NEAR(T, slide, 0.01 * strips + 0.001 * slide);
+    EXPECT_NEAR(R, resist, 0.01 * strips + 0.001 * resist);
+    const size_t bars = text.find(" 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n");
+    ASSERT_NE(bars, std::string::npos);
+    // The long bar crosses the plane and holds beyond it; the short one near the crest does not reach it.
+    int n = 0;
+    float pull, tensile, len, angle, t1, t2;
+    char used[32];
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("\n   1 ", bars) + 1, "%d %f %f %31s %f %f %f %f", &n, &pull,
+                          &tensile, used, &len, &angle, &t1, &t2),
+              8);
+    EXPECT_GT(len, 0.5f);
+    EXPECT_NEAR(angle, 33.0f, 0.1f);  // 18 degrees of plane and 15 of the bar's dip
+    EXPECT_GT(t1, 0.0f);
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("\n   2 ", bars) + 1, "%d %f %f %31s %f %f %f %f", &n, &pull,
+                          &tensile, used, &len, &angle, &t1, &t2),
+              8);
+    EXPECT_EQ(t1, 0.0f);
+    EXPECT_EQ(len, 0.0f);
+  }
+}
+
+// A given circle crossed by strips: its slice rows are followed by the strips'
+// table, one row per strip, whose parts along and across the arc sum to the
+// book's reinforcement lines; a strip short of the arc has a row of zeros. An
+// anchor design writes no such table.
+TEST(Book, CircleWritesItsStripsTable) {
+  for (int design : {0, 2}) {
+    SCOPED_TRACE(design);
+    CSlipcalData_FuZa d;
+    d.m_nMuBiao = design, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 0, d.m_nGuiFan = 0;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 0.5f;
+    d.m_nJinDaiShu = 3, d.m_nJinDaiLeiXing = 1;
+    for (int i = 0; i < 3; ++i) {
+      CWDMaoGan& a = d.m_JinDai[i];
+      a.m_fGaoDu = 1.5f + 2 * i, a.m_fJianJu = 1, a.m_fZongChang = i == 2 ? 0.5f : 15, a.m_fQingJiao = 15;
+      a.m_fKangLaLi = 60, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.1f, a.m_fNianJieQiangDu = 40;
+      a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+    }
+    d.m_fKo = 0.1f;  // a design already met: nothing to lengthen
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    const size_t head = text.find(" 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n");
+    if (design == 2) {
+      EXPECT_EQ(head, std::string::npos);
+      continue;
+    }
+    ASSERT_NE(head, std::string::npos) << text;
+    double t1 = 0, t2 = 0;
+    float row[7];
+    for (int i = 1; i <= 3; ++i) {
+      char key[16];
+      std::snprintf(key, sizeof key, "\n%4d   ", i);
+      const size_t at = text.find(key, head);
+      ASSERT_NE(at, std::string::npos) << i;
+      char used[32];
+      int n = 0;
+      ASSERT_EQ(std::sscanf(text.c_str() + at + 1, "%d %f %f %31s %f %f %f %f", &n, &row[0], &row[1], used, &row[2],
+                            &row[3], &row[4], &row[5]),
+                8);
+      if (i < 3) EXPECT_GT(row[4], 0.0f) << i;
+      else EXPECT_EQ(row[4], 0.0f);
+      EXPECT_EQ(std::string(used), row[0] >= row[1] ? "抗拉力" : "抗拔力") << i;
+      t1 += row[4], t2 += row[5];
+    }
+    float along = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("筋带在滑弧切向产生的抗滑力"), "筋带在滑弧切向产生的抗滑力    = %f", &along), 1);
+    EXPECT_NEAR(t1, along, 0.005);
+    EXPECT_GT(t2, 0.0);
+  }
+}
+
 // A searched circle is "the worst" and a dam code on uniform layers states the
 // outside water level it took; the factor printed is the one that chose it.
 TEST(Book, SearchedCircleUnderADamCodeStatesItsWaterLevel) {

@@ -424,6 +424,66 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
 }
 
+// The dike and dam codes take a plane by the calculation period: under steady
+// seepage the weight replaced below the outside level (W' = W - 10 b Z) with the
+// pore pressure over the outside level on the base; while built, the weight's
+// pore-pressure share B W / cos(alpha) off the normal force (the 1998 dike code
+// and total stress without it); after a drawdown under total stress the whole
+// weight less the pore pressure u L; no strip's normal force pulls. The general codes keep one wedge rule
+// whatever the period. Wedge: face 20:10, plane at 18 degrees from the toe,
+// water and outside level at 4 m, so Z and u / 10 are 4 m less the base.
+TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
+  const double kRad = 3.14159265358979 / 180, t = 18 * kRad, b = std::atan(0.5), tf = std::tan(20 * kRad);
+  const double ca = std::cos(t), sa = std::sin(t);
+  const double W = 20 * 100 * (1 / std::tan(t) - 1 / std::tan(b)) / 2, L = 10 / sa;
+  const double sub = 0.5 * (4 / std::tan(t)) * 4;  // between the plane and the 4 m level
+  const double Wr = W - 10 * sub;
+  // Near the toe the soil above the plane is thinner than the water's column:
+  // there a strip's normal force would pull and is taken as 0. Per metre of x
+  // the soil weighs k x and the replaced weight is (k + 10 tan t) x - 40,
+  // negative up to x0; the total stress's W cos t - u L up to x1.
+  const double k = 20 * (0.5 - std::tan(t)), x0 = 40 / (k + 10 * std::tan(t));
+  const double x1 = 40 / (ca * ca * k + 10 * std::tan(t));
+  const double seepage = (10 * L + (Wr + 20 * x0) * ca * tf) / (Wr * sa);
+  const double drawdownTotal = (10 * L + (W * ca - 10 * sub / ca + 20 / ca * x1) * tf) / (W * sa);
+  const double built = (10 * L + W * (ca - 0.2 / ca) * tf) / (W * sa);
+  const double dry = (10 * L + W * ca * tf) / (W * sa);
+  struct Case {
+    const char* name;
+    int code, edition98, period, total, water;
+    double F;
+  } cases[] = {
+      {"steady seepage", 3, 0, 0, 0, 1, seepage},
+      {"drawdown, effective stress as seepage", 3, 0, 2, 0, 1, seepage},
+      {"drawdown under total stress", 6, 0, 2, 1, 1, drawdownTotal},
+      {"construction with the pore-pressure share", 3, 0, 1, 0, 0, built},
+      {"construction under the 1998 dike code", 1, 1, 1, 0, 0, dry},
+      {"construction under total stress", 7, 0, 1, 1, 0, dry},
+      {"a general code whatever the period", 0, 0, 1, 0, 0, dry},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = k.code, d.m_nGuiFanBan[1] = k.edition98 ? 0 : 1, d.m_nGongQi = k.period, d.m_bZongYingLi = k.total;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.2f;
+    if (k.water) {
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 0, d.m_fPoWaiShuiWei = 4;
+      d.m_nShuiXianShu = 1;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+    }
+    ASSERT_EQ(d.IsDiFang98(), k.edition98);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), k.F, 0.003 * k.F);
+  }
+  EXPECT_GT(seepage, dry * 1.01);
+  EXPECT_LT(built, dry * 0.99);
+  EXPECT_LT(drawdownTotal, dry * 0.99);
+}
+
 // Circles through an exit and an entry point of the ground: every circle found
 // passes through a point of each range, and the best of them comes within 1 %
 // of the example slope's critical circle (1.369), whose ends lie in the ranges.

@@ -22,6 +22,7 @@
 #include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/tablewnd.h"
 #include "tables/SlopeRegionTables.h"
+#include "tables/SlopeStripTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "framework/RegionBuilder.h"
@@ -296,7 +297,8 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
 }
 
 // A complex-layer circle search asks for the soil-column tolerance; a negative
-// one is kept as 0, and a cancel abandons the calculation before any file.
+// one is kept as 0, one above 0 is warned of, and a cancel abandons the
+// calculation before any file.
 TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0006");
@@ -304,6 +306,12 @@ TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   d.m_fSouXMin = 2, d.m_fSouXMax = 4, d.m_fSouYMin = 10, d.m_fSouYMax = 12, d.m_fBanJingMin = 8, d.m_fBanJingMax = 12;
   const char* typed = "-1";
   int asked = 0, code = -1;
+  auto warnings = [&] {
+    std::vector<std::string> w;
+    for (const std::string& b : boxes)
+      if (b.rfind("特别提醒", 0) == 0) w.push_back(b);
+    return w;
+  };
   SetModalHook([&](CDialog& dlg) {
     if (auto* t = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
       ++asked;
@@ -327,13 +335,142 @@ TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   EXPECT_FLOAT_EQ(d.m_fTuTiaoWuCha, 0.0f);
   EXPECT_EQ(code, 1);
   fs::remove(work.File("&WD_0006_WD_FZ.RTF"));
+  EXPECT_TRUE(warnings().empty()) << "a tolerance of 0 calculates exactly";
+  // A tolerance above 0 is warned of before the run, which then goes on.
+  typed = "0.5";
+  code = -1;
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  EXPECT_FLOAT_EQ(d.m_fTuTiaoWuCha, 0.5f);
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0],
+            "特别提醒: \n    由于您输入的土条误差 > 0，计算结果只能用来做定性分析。\n"
+            "定性分析出最不利圆心的大体位置后，再将此参数设为0, 并采用\n“指定圆心范围方法”得出精确结果。\n");
+  fs::remove(work.File("&WD_0006_WD_FZ.RTF"));
   typed = "x";
   code = -1;
   RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
   SetModalHook(nullptr);
-  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(asked, 3);
   EXPECT_EQ(code, 0);
+  EXPECT_EQ(warnings().size(), 1u);
   EXPECT_FALSE(fs::exists(work.File("&WD_0006_WD_FZ.RTF")));
+}
+
+// The strip page's tools through the window: the count cell's button lays the
+// strips out from the first one's height by the vertical spacing, each else a
+// copy of the first, or sets none for a count of 0; a cancel changes nothing;
+// the row-copy box is one switch for the whole run.
+TEST_F(SlopeTools, StripLayoutAndRowCopyOnTheStripPage) {
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 2, d.m_JinDai[0].m_fKangLaLi = 150, d.m_JinDai[0].m_fNianJieQiangDu = 60;
+  std::vector<std::string> titles, labels;
+  std::vector<std::vector<const char*>> answers = {{"4", "1.5", "2"}, {"0"}, {"x"}};
+  size_t turn = 0;
+  int copyBefore = -1, copyAfter = -1, gridCopy = -1;
+  std::vector<int> counts;
+  std::vector<float> heights;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+      titles.push_back(S(box->GetWindowText()));
+      CEasyTableWnd* t = box->GetTable();
+      if (labels.empty())
+        for (int r = 1; r <= t->GetHangNum(); ++r) labels.push_back(S(t->GetHangLieString(r, 1)));
+      const std::vector<const char*>& a = answers[turn++];
+      if (a[0][0] == 'x') {
+        box->ClickButton(IDCANCEL);
+      } else {
+        for (size_t r = 0; r < a.size(); ++r) t->DealChangeData(static_cast<int>(r) + 1, 2, a[r]);
+        box->ClickButton(IDOK);
+      }
+      return box->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(4);
+    for (int i = 0; i < 3; ++i) {
+      w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 2u, kLayOutStripsButton);
+      counts.push_back(d.m_nJinDaiShu);
+      if (i == 0)
+        for (int k = 0; k < d.m_nJinDaiShu; ++k) heights.push_back(d.m_JinDai[k].m_fGaoDu);
+    }
+    copyBefore = g_bJinDaiZiDongXiangDeng;
+    w->ClickButton(CSlopeCalcDlg::IDC_ROW_COPY);
+    copyAfter = g_bJinDaiZiDongXiangDeng;
+    gridCopy = dynamic_cast<CTabJinDai*>(w->Grid(4, 1))->m_bZiDongXiangDeng;
+    w->ClickButton(CSlopeCalcDlg::IDC_ROW_COPY);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(titles, (std::vector<std::string>{"筋带布置", "筋带布置", "筋带布置"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"锚杆数", "水平间距(m)", "竖向间距(m)", "总长(m)", "倾角(度)",
+                                              "锚固长度(m)", "锚固直径(m)"}));
+  EXPECT_EQ(counts, (std::vector<int>{4, 0, 0}));
+  EXPECT_EQ(heights, (std::vector<float>{2, 4, 6, 8}));
+  EXPECT_EQ(copyBefore, 1);
+  EXPECT_EQ(copyAfter, 0);
+  EXPECT_EQ(gridCopy, 0);
+  EXPECT_EQ(g_bJinDaiZiDongXiangDeng, 1);
+  // Each laid-out strip keeps the first one's other values.
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fJianJu, 1.5f) << k;
+    EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fKangLaLi, 150) << k;
+    EXPECT_FLOAT_EQ(d.m_JinDai[k].m_fNianJieQiangDu, 60) << k;
+  }
+}
+
+// "圆弧转为折线" on the slip-surface page: the circle of the parameters, edited
+// in the box, becomes the given polyline in the number of segments asked; a
+// circle that misses the slope, or no segments, leaves the surface as it was.
+TEST_F(SlopeTools, ArcBecomesTheGivenPolyline) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 20;
+  std::vector<std::vector<const char*>> answers = {{"4", "18", "16", "4"}, {"4", "18", "16", "0"},
+                                                   {"-500", "18", "1", "6"}};
+  size_t turn = 0;
+  std::vector<int> segments;
+  std::vector<std::string> starts;
+  float x0 = 0, y0 = 0, end = 0;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+      CEasyTableWnd* t = box->GetTable();
+      EXPECT_EQ(S(box->GetWindowText()), "圆弧滑面转化为折线参数");
+      starts.push_back(S(t->GetHangLieString(1, 2)) + " " + S(t->GetHangLieString(4, 2)));
+      const std::vector<const char*>& a = answers[turn++];
+      for (size_t r = 0; r < a.size(); ++r) t->DealChangeData(static_cast<int>(r) + 1, 2, a[r]);
+      box->ClickButton(IDOK);
+      return box->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    const std::vector<std::string> tabs = w->TabNames();
+    EXPECT_EQ(tabs.back(), "滑面");
+    w->ShowTab(static_cast<int>(tabs.size()) - 1);
+    for (int i = 0; i < 3; ++i) {
+      w->ClickButton(CSlopeCalcDlg::IDC_ARC_TO_POLYLINE);
+      segments.push_back(d.m_nHuaMianXianShu);
+      if (i == 0) {
+        x0 = d.m_fHuaMianX0, y0 = d.m_fHuaMianY0, end = x0;
+        for (int k = 0; k < d.m_nHuaMianXianShu; ++k) end += d.m_HuaMianXian[k].m_fDx;
+      }
+    }
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(starts[0], "5.000 5");
+  EXPECT_EQ(segments, (std::vector<int>{4, 4, 4}));
+  // The circle (4, 18) of radius 16 enters and leaves the ground where the chords begin and end.
+  float xa, ya, xb, yb;
+  ASSERT_TRUE(d.GetArcEntryExit(4, 18, 16, &xa, &ya, &xb, &yb));
+  EXPECT_NEAR(x0, xa, 1e-3f);
+  EXPECT_NEAR(y0, ya, 1e-3f);
+  EXPECT_NEAR(end, xb, 1e-3f);
 }
 
 // A node placed on the preview lands on the slope line within 1 m; a region's
@@ -482,6 +619,72 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
   EXPECT_EQ(EditSlopeObjectAt(d, -30, 0.1f), 0) << "no box over the level ground beyond the slope";
   EXPECT_TRUE(title.empty());
   SetModalHook(nullptr);
+}
+
+// The preview's box edits the water line where it was clicked (its start on the
+// extension before it, else the segment), a vane region's weight, increase and
+// strength, and a region's second strength pair where the code admits it; the
+// hover text shows the same values.
+TEST_F(SlopeTools, PreviewEditsTheWaterLineVaneAndSecondPair) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+  d.m_nJieDianShu = 3;
+  for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int v[] = {0, 1, 2, 3, -2, -1};
+  std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_nDingDianShu = 6;
+  SameSoil(d);
+  d.m_nJinDaiShu = 0;
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 2;
+  d.m_fShuiXianX0 = -10, d.m_fShuiXianY0 = -2;
+  d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = 4;
+  d.m_ShuiXian[1].m_fDx = 60, d.m_ShuiXian[1].m_fDy = 0;
+  struct Box {
+    std::string title;
+    std::vector<std::string> rows;
+  };
+  std::vector<Box> seen;
+  SetModalHook([&](CDialog& dlg) {
+    auto* box = dynamic_cast<CEasyInputDlg*>(&dlg);
+    if (!box) return static_cast<int>(IDCANCEL);
+    Box b{S(box->GetWindowText()), {}};
+    for (int r = 1; r <= box->GetTable()->GetHangNum(); ++r) b.rows.push_back(S(box->GetTable()->GetHangLieString(r, 1)));
+    seen.push_back(b);
+    box->GetTable()->DealChangeData(1, 2, "7");
+    box->ClickButton(IDOK);
+    return box->GetModalResult();
+  });
+  EXPECT_EQ(EditSlopeObjectAt(d, -30, -2.1f), 1);  // the extension before the start
+  EXPECT_FLOAT_EQ(d.m_fShuiXianX0, 7);
+  d.m_fShuiXianX0 = -10;
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, 2.1f), 1);  // on the second segment
+  EXPECT_FLOAT_EQ(d.m_ShuiXian[1].m_fDx, 7);
+  d.m_ShuiXian[1].m_fDx = 60;
+  CFZTuCeng& t = d.m_TuCeng[0];
+  t.m_nQiangDuLeiXing = 1, t.m_fTao = 30, t.m_fZengZhang = 1.5f;
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, 8)), "土层1\nγ= 20.000kN/m3\nm = 1.500\nτ= 30.000kPa\n");
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, 8), 1);
+  t.m_nQiangDuLeiXing = 0, t.m_nZuHeQiangDu = 1, t.m_fC1 = 4, t.m_fFai1 = 30;
+  d.m_nGuiFan = 3, d.m_nMuBiao = 0;
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, 8)),
+            "土层1\nγ = 7.000kN/m3\nc  = 10.000kPa\nφ = 20.000度\nc1 = 4.000kPa\nφ1= 30.000度\n");
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, 8), 1);
+  d.m_nGuiFan = 0;  // a code without second pairs
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, 8), 1);
+  SetModalHook(nullptr);
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].title, "水面线起点坐标");
+  EXPECT_EQ(seen[0].rows, (std::vector<std::string>{"起点x坐标(m)", "起点y坐标(m)"}));
+  EXPECT_EQ(seen[1].title, "水面线2");
+  EXPECT_EQ(seen[1].rows, (std::vector<std::string>{"水平投影长度(m)", "竖向投影长度(m)"}));
+  EXPECT_EQ(seen[2].rows, (std::vector<std::string>{"γ(kN/m3)", "m", "τ(kPa)"}));
+  EXPECT_EQ(seen[3].rows, (std::vector<std::string>{"γ(kN/m3)", "c(kPa)", "φ(度)", "c1(kPa)", "φ1(度)"}));
+  EXPECT_EQ(seen[4].rows, (std::vector<std::string>{"γ(kN/m3)", "c(kPa)", "φ(度)"}));
 }
 
 // The editor as another program: started with the work path as one argument

@@ -64,4 +64,28 @@ TEST_F(LayerTables, CombinedStrengthAndInclinedColumns) {
   EXPECT_FLOAT_EQ(d.m_ShangQingXie[1].m_fQingJiao, -4.0f);
 }
 
+// Each value cell of a layer grid says what its column holds: the first column
+// by the kind of layer, the inclined layers' line inclination its sign.
+TEST_F(LayerTables, CellTipsNameTheirColumns) {
+  auto tip = [](CEasyTableWnd& t, int hang, int lie) {
+    const CETCell* c = t.GetCell(hang, lie);
+    return c ? std::string(c->GetTiShi()) : std::string("(none)");
+  };
+  CSlipcalData_DengHou u;
+  CTabDengHouTuCengXia lower;
+  lower.m_pData = &u;
+  lower.ReSetCellData();
+  EXPECT_EQ(tip(lower, 1, 2), "注意不能输入0\n");
+  EXPECT_EQ(tip(lower, 1, 3), "水位面以上的土采用重度。\n");
+  EXPECT_EQ(tip(lower, 1, 6), "请选择输入的抗剪强度指标。");
+  EXPECT_EQ(tip(lower, 1, 7), "请填入粘聚力 C");
+  CSlipcalData_QingXie q;
+  CTabQingXieTuCeng t;
+  t.m_pData = &q;
+  t.ReSetCellData();
+  EXPECT_EQ(tip(t, 1, 2), "注意：此值必须由小到大输入，\n否则出错。\n");
+  const int inclination = t.GetLieNum() - 1;
+  EXPECT_EQ(tip(t, 1, inclination), "注意：向下倾斜为正，向上倾斜为负\n") << inclination;
+}
+
 }  // namespace

@@ -89,4 +89,30 @@ TEST_F(LoadTables, SlipSegmentsFollowTheMode) {
   EXPECT_EQ(tc.GetTableState(), 2);
 }
 
+// The slip-surface rows explain the rise and the choice of values; the
+// strength columns say which values they are, in both layouts.
+TEST_F(LoadTables, SlipSegmentTipsByLayout) {
+  const std::string rise = "注意：\n    本软件通过矢高来定义滑动面是直线\n还是圆弧，当矢高为0时代表直线，否则\n代表圆弧。\n";
+  const std::string uniform = "这是滑动面上的统一参数值。\n";
+  CSlipcalData_DengHou d;
+  d.m_nMuBiao = 1;
+  CTabHuaMian t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  auto tip = [&](int hang, int lie) { return std::string(t.GetHangLieTiShi(hang, lie)); };
+  EXPECT_EQ(tip(1, 4), rise);
+  EXPECT_EQ(tip(2, 5).rfind("注意：\n    通过此参数选择滑动面上的参数的取法。", 0), 0u);
+  EXPECT_EQ(tip(1, 6), uniform);
+  EXPECT_EQ(tip(1, 7), uniform);
+  EXPECT_EQ(tip(1, 2), "");
+  EXPECT_EQ(tip(1, 8), "无定义");
+  EXPECT_EQ(tip(d.m_nHuaMianXianShu + 1, 4), "");
+  // Ten columns where the code admits second strengths: the non-linear column first.
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nGuiFan = 3;
+  t.ReSetCellData();
+  EXPECT_EQ(tip(1, 6), "这是滑动面上的非线性指标值。\n");
+  EXPECT_EQ(tip(1, 10), uniform);
+  EXPECT_EQ(tip(1, 11), "无定义");
+}
+
 }  // namespace

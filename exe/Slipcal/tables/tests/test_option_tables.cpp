@@ -79,6 +79,31 @@ TEST_F(OptionTables, SeismicRowsFollowTheIntensityAndTheCode) {
   EXPECT_EQ(d.m_bShuXiangDiZhen, 0);
 }
 
+// The Janbu method of the arc offers its interslice rule and the simplified
+// solution under it, in the three-point mode too; the other methods do not.
+TEST_F(OptionTables, JanbuMethodOffersItsInterSliceRows) {
+  for (int threePoint : {0, 1}) {
+    SCOPED_TRACE(threePoint);
+    CSlipcalData_DengHou d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = threePoint ? 5 : 2, d.m_nYuanHuFangFa = 1;
+    CTabJiSuanCanShu t;
+    t.m_pData = &d;
+    t.ReSetCellData();
+    ASSERT_EQ(d.IsSanDianYuanHu(), threePoint);
+    const int rows = t.GetHangNum();
+    EXPECT_EQ(RowOf(t, "├Janbu法条间力计算"), 0);
+    d.m_nYuanHuFangFa = 2, d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 0;
+    t.ReSetCellData();
+    EXPECT_EQ(t.GetHangNum(), rows + 2);
+    const int rule = RowOf(t, "├Janbu法条间力计算");
+    ASSERT_EQ(rule, rows + 1);
+    EXPECT_EQ(Text(t, rule, 2), "王复来法");
+    EXPECT_EQ(RowOf(t, "└条间力按简化Janbu法求解"), rows + 2);
+    ASSERT_NE(t.GetCell(rule, 2), nullptr);
+    EXPECT_FALSE(std::string(t.GetCell(rule, 2)->GetTiShi()).empty());
+  }
+}
+
 TEST_F(OptionTables, OlderEditionNamesItsCode) {
   CSlipcalData_DengHou d;
   d.m_nGuiFanBan[5] = 0;

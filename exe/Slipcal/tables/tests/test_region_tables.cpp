@@ -83,4 +83,29 @@ TEST_F(RegionTables, ColumnsFollowWaterBondKindAndModel) {
   EXPECT_EQ(Text(t, 1, 20), "0,7,1,2,3,");
 }
 
+// Each value cell of the region grid says what its column holds; the second
+// values are named by the region's strength model.
+TEST_F(RegionTables, CellTipsNameTheirColumnsAndTheModelsParameters) {
+  CSlipcalData_FuZa d;
+  d.m_nGuiFan = 3, d.m_nMuBiao = 0, d.m_nJinDaiLeiXing = 1;
+  d.m_TuCeng[0].m_nZuHeQiangDu = 2, d.m_TuCeng[1].m_nZuHeQiangDu = 3, d.m_TuCeng[2].m_nZuHeQiangDu = 1;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  auto tip = [&](int hang, int lie) {
+    const CETCell* c = t.GetCell(hang, lie);
+    return c ? std::string(c->GetTiShi()) : std::string("(none)");
+  };
+  EXPECT_EQ(tip(1, 2), "水位面以上的土采用重度。\n");
+  EXPECT_EQ(tip(1, 5), "请选择输入的抗剪强度指标。");
+  EXPECT_EQ(tip(1, 6), "请选择输入的非线性控制指标。");
+  EXPECT_EQ(tip(1, 7), "请填入粘聚力 C");
+  EXPECT_EQ(tip(1, 8), "请填入内摩擦角 φ");
+  EXPECT_EQ(tip(1, 11), "请填入非线性指标φ0");
+  EXPECT_EQ(tip(1, 12), "请填入非线性指标Δφ");
+  EXPECT_EQ(tip(2, 11), "请填入非线性指标A");
+  EXPECT_EQ(tip(2, 12), "请填入非线性指标B");
+  EXPECT_EQ(tip(3, 11), "请填入粘聚力 C1");
+}
+
 }  // namespace

@@ -114,6 +114,10 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int FindNearestTuCeng(float x, float y) const;
   // FindTuCengAt, falling back to the nearest region.
   int RegionAt(float x, float y) const;
+  // The region's strength at the point by the strength model it was given
+  // (linear, combined, logarithmic or exponential) at the normal stress
+  // m_fSigma; the models other than the linear one only where the design code
+  // admits them.
   float GetC_At(float x, float y) const;
   // c and phi at a point of the slip surface: a given polyline surface's own
   // strengths where its segment carries them, else the soil's. 1.
