@@ -85,9 +85,8 @@ double GuoHalfPlaneBeam::PressureShear(double xi) const {
   return s;
 }
 
-double GuoHalfPlaneBeam::Pressure(double xi) const {
+double GuoHalfPlaneBeam::Pressure(double xi, double strip) const {
   if (std::fabs(xi) >= 1) {
-    const double strip = 0.05;
     return xi > 0 ? (PressureShear(1) - PressureShear(1 - strip)) / strip
                   : (PressureShear(-1 + strip) - PressureShear(-1)) / strip;
   }

@@ -30,8 +30,8 @@ class GuoHalfPlaneBeam {
   bool Solve();
 
   // Inside the beam (|xi| < 1). At xi = +-1 the pressure is infinite; Pressure
-  // then answers the mean over the end strip of width 0.05.
-  double Pressure(double xi) const;
+  // then answers the mean over the end strip of that width.
+  double Pressure(double xi, double strip = 0.05) const;
   // Just left of a load at xi (the jump lies right of it).
   double Shear(double xi) const;
   double Moment(double xi) const;
