@@ -77,6 +77,8 @@ class CBeamGuoItem : public CJsBaseData {
   float ComputeCharacteristicLength(float* out) const;
   // Input the calculation cannot take, reported: 1 when it can go on.
   int CheckInput() const;
+  // The whole calculation: 0 on success, -1 on failure (reported).
+  int Calculate();
 
   // For the table engine.
   int BuildSections();
