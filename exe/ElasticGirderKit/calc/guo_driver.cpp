@@ -1,6 +1,6 @@
 // The table-method item's calculation: it prepares the beam, runs the
-// table engine and keeps its results in the item.
-#include "calc/guo_calc.h"
+// table engine, keeps its results in the item and writes its book and drawings.
+#include "calc/guo_book.h"
 
 int CBeamGuoItem::Calculate() {
   for (float* v : {&span.halfLength, &span.width, &span.height, &span.beamModulus, &span.foundationModulus})
@@ -12,5 +12,7 @@ int CBeamGuoItem::Calculate() {
   if (status != 0) return -1;
   CGuoTableCalc calc(this);
   if (calc.Calculate(adoptedT) != 1) return -1;
+  // The drawings and the book are made whole before any file is written.
+  WriteGuoResults(*this, calc);
   return 0;
 }
