@@ -125,7 +125,7 @@ int CTreatItem::ReadBody(FILE* fp, int oldMethod) {
   grout_io::Scan(fp, "%d,%d,%f,%f,%d,%d,%d,%f,%d,%d", &m_nMethod, &m_nTarget, &m_fCostFactor, &m_fTimeFactor, &m_bCost, &m_nSheet,
                  &m_nDrawScale, &m_fDrawDepth, &m_nTabOrder, &mark);
   if (m_nMethod == 7 || m_nMethod == 10) {
-    AfxMessageBox("由于《建筑地基处理技术规范》JGJ79-2012不包含该方法，\n本版不支持其计算", MB_OK | MB_ICONINFORMATION);
+    MessageBox("由于《建筑地基处理技术规范》JGJ79-2012不包含该方法，\n本版不支持其计算", "提示", MB_OK | MB_ICONINFORMATION);
     m_nMethod = oldMethod;
     return 0;
   }
