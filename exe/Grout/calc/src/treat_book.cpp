@@ -7,6 +7,8 @@
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
 #include "mfc/file.h"
 
 namespace {
@@ -93,8 +95,8 @@ int CTreatItem::Calculate(const char* workFolder) {
   if (base.empty() || base.find('/') != std::string::npos) return -2;
   const std::string text = folder + base + "_GQTX_JT.txt";
   {
-    CSaveFile file;
-    FILE* fp = file.Open(text.c_str(), "wt");
+    // The text book is stored as the report writer reads it (GBK).
+    FILE* fp = open_file_no_comment(text.c_str(), "wt");
     if (!fp) {
       tell_error1(301, "错误：计算书%s不能写入！", text.c_str());
       JS_ERROR_CODE = 0;
@@ -102,7 +104,11 @@ int CTreatItem::Calculate(const char* workFolder) {
     }
     WriteReportHead(fp, nullptr);
     WriteResults(fp);
-    if (!file.Commit()) {
+    const bool written = !std::ferror(fp);
+    std::fclose(fp);
+    --JS_OpenFileNum;
+    if (!written) {
+      std::remove(text.c_str());
       tell_error1(301, "错误：计算书%s不能写入！", text.c_str());
       JS_ERROR_CODE = 0;
       return -2;
@@ -120,7 +126,7 @@ int CTreatItem::Calculate(const char* workFolder) {
   {
     FILE* out = std::fopen(text.c_str(), "wb");
     if (!out) return -2;
-    const std::string expanded = ExpandPictures(body);
+    const std::string expanded = enc::Utf8ToGbk(ExpandPictures(enc::GbkToUtf8(body)));
     std::fwrite(expanded.data(), 1, expanded.size(), out);
     std::fclose(out);
   }
