@@ -43,8 +43,11 @@ std::string ExpandPictures(std::string text) {
     const size_t end = text.find(kVarnothScriptEnd, at);
     if (end == std::string::npos) break;
     const int picture = std::atoi(text.c_str() + at + head.size());
-    const std::string formula = std::string(FormulaText(picture)) + "\n";
-    text.replace(at, end + std::strlen(kVarnothScriptEnd) - at, formula);
+    const std::string formula = std::string(FormulaText(picture));
+    // The formula stands on its label's line: the line break the block begins with goes too.
+    const size_t from = (at > 0 && text[at - 1] == '\n') ? at - 1 : at;
+    text.replace(from, end + std::strlen(kVarnothScriptEnd) - from, formula);
+    at = from;
     at += formula.size();
   }
   return text;

@@ -85,7 +85,6 @@ int CTreatItem::HasTwoPileZones() const {
 
 int CTreatItem::SetFileName(CString name) {
   CJsBaseData::SetFileName(name);
-  m_strName = name;
   ClearResults();
   const CString rtf = name + "_GQTX_JT.RTF";
   AddResult("计算简图", name + "_GQTX_JT.DXF", rtf);
