@@ -197,6 +197,22 @@ float CCfgPileMethod::GetModulusFactor(int layer) {
   return CTreatMethod::GetModulusFactor(layer);
 }
 
+// The pile-body strength bounds divide by the development factor and, with
+// the depth correction, by fspa: both are refused at input when not positive.
+int CCfgPileMethod::Check() {
+  if (int r = CTreatMethod::Check()) return r;
+  const bool bounded = m_pItem->m_nMethod == 3 || m_pItem->m_nMethod == 4 || m_pItem->m_nMethod == 6;
+  if (bounded && m_fLambda1 <= 0.0f) {
+    tell_error1(201, "错误：单桩承载力发挥系数应大于0！");
+    return -1;
+  }
+  if (m_nDepthCorrection && m_fFspa <= 0.0f) {
+    tell_error1(201, "错误：复合地基承载力特征值fspa应大于0！");
+    return -1;
+  }
+  return 0;
+}
+
 float CCfgPileMethod::StrengthBound() const {
   return m_fLambda1 > 0.0f ? 1000.0f * m_fFcu * Area(Diameter()) / (4.0f * m_fLambda1) : 0.0f;
 }

@@ -108,4 +108,42 @@ TEST(Book, CalculateWritesTheRichTextBookAndOnlyWithAFolder) {
   EXPECT_EQ(suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF"), rtf);
 }
 
+// The depth-corrected strength bound divides by fspa, the strength bound by
+// the development factor: an item with either not positive is refused before
+// its book would print an infinite capacity.
+TEST(Book, DivisorsOfTheStrengthBoundsAreRefusedAtInput) {
+  struct Case {
+    int method;
+    float fspa, lambda;
+    const char* message;
+  } cases[] = {{3, 0.0f, 1.0f, "错误：复合地基承载力特征值fspa应大于0！"},
+               {6, -1.0f, 1.0f, "错误：复合地基承载力特征值fspa应大于0！"},
+               {3, 5.0f, 0.0f, "错误：单桩承载力发挥系数应大于0！"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ResetMessages();
+    CTreatItem item;
+    item.m_nMethod = c.method;
+    auto* cfg = static_cast<CCfgPileMethod*>(item.GetMethod());
+    cfg->m_nDepthCorrection = 1;
+    cfg->m_fFspa = c.fspa;
+    cfg->m_fLambda1 = c.lambda;
+    grout_test::Prepare(item);
+    EXPECT_EQ(item.CheckInput(), -1);
+    EXPECT_TRUE(grout_test::LogHas(c.message));
+  }
+}
+
+// A book that cannot be written is told, and the calculation says it failed.
+TEST(Book, UnwritableBookIsToldAndFails) {
+  suite_test::TempDir dir("grout_calc");
+  const std::string folder = dir.Folder() + "missing/";
+  ResetMessages();
+  CTreatItem item;
+  item.SetFileName("Z1");
+  EXPECT_EQ(item.Calculate(folder.c_str()), -2);
+  EXPECT_TRUE(grout_test::LogHas("不能写入"));
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
 }  // namespace

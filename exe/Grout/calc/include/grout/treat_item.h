@@ -208,6 +208,7 @@ class CCfgPileMethod : public CTreatMethod {
   float GetCompositeBearing(float z, int upper) override;
   float GetModulusFactor(int layer) override;
   float GetSinglePileCapacity() override;
+  int Check() override;
   int Read(FILE* fp) override;
   int Write(FILE* fp) const override;
 
