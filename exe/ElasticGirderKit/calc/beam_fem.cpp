@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "meshx/ele_beam2d.h"
+#include "settlement/layer_defo.h"
 
 int CBeamFemModel::FindNodeIndex(int number) const {
   for (size_t i = 0; i < m_aNumber.size(); ++i)
@@ -109,6 +110,21 @@ int CWinklerFlexibility::FillFlexibilityMatrix(int n, const double*, const doubl
   // entry stays 0 and the inversion reports the matrix as singular.
   for (int i = 0; i < n; ++i)
     if (m_dK * area[i] > 0) f[i * n + i] = 1.0 / (m_dK * area[i]);
+  return 1;
+}
+
+int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
+                                               const double* length, double* f) {
+  settlement::CAL_LAYERDEFO defo;
+  for (int i = 0; i < n * n; ++i) f[i] = 0;
+  for (int j = 0; j < n; ++j) {
+    if (!(area[j] > 0) || !(length[j] > 0)) continue;
+    const float a = static_cast<float>(length[j]), b = static_cast<float>(area[j] / length[j]);
+    const float p = static_cast<float>(1.0 / area[j]);
+    for (int i = 0; i < n; ++i)
+      f[i * n + j] = defo.UniformRectSettlement(p, 0, &m_layers, static_cast<float>(x[i]), static_cast<float>(y[i]), a,
+                                                b, static_cast<float>(x[j]), static_cast<float>(y[j]));
+  }
   return 1;
 }
 

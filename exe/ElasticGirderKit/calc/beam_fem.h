@@ -13,6 +13,7 @@
 #include "calc/beam_records.h"
 #include "meshx/fem_analysis.h"
 #include "meshx/ele_beam2d.h"
+#include "settlement/soil_column.h"
 
 struct CBeamFemNodeRec {
   int number = 0;   // 1-based, matched by the element records
@@ -98,6 +99,19 @@ class CWinklerFlexibility : public CFoundationFlexibility {
 
  private:
   double m_dK;
+};
+
+// A layered soil by the layer-wise summation: the settlement at node i of a
+// unit force spread over node j's tributary rectangle (its tributary length
+// times the area's width), centred at node j.
+class CLayeredFlexibility : public CFoundationFlexibility {
+ public:
+  explicit CLayeredFlexibility(const settlement::soil_date_xy& layers) : m_layers(layers) {}
+  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
+                            double* f) override;
+
+ private:
+  settlement::soil_date_xy m_layers;
 };
 
 constexpr int32_t kFoundationElementType = 103002;

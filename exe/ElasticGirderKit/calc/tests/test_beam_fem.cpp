@@ -204,6 +204,35 @@ TEST(FoundationElement, SingularFoundationStopsWithAMessage) {
   EXPECT_FALSE(MessageLog().empty());
 }
 
+// One 2 m layer, Es 5000 kPa, under a 2 x 2 m area loaded 100 kPa: the
+// centre settles 4 B I(1, 2) p / Es = 27.9 mm.
+TEST(LayeredFoundation, TributaryRectangleSettlesByTheLayerSummation) {
+  settlement::soil_date_xy soil;
+  soil.top = 0;
+  ASSERT_EQ(soil.Prepare_Memery(1), 1);
+  soil[0].thick = 2, soil[0].Es = 5000;
+  CLayeredFlexibility flex(soil);
+  const double x = 0, y = 0, area = 4, length = 2;
+  double f = 0;
+  flex.FillFlexibilityMatrix(1, &x, &y, &area, &length, &f);
+  EXPECT_NEAR(400 * f * 1000, 27.9, 0.1);
+  // A beam on two layers: the foundation carries the load, symmetrically.
+  soil.Prepare_Memery(2);
+  soil[0].thick = 3, soil[0].Es = 8000, soil[1].thick = 6, soil[1].Es = 20000;
+  CLayeredFlexibility layered(soil);
+  Solved s;
+  s.data = FreeBeam(10, 20);
+  AddLoad(*s.data.elements[10], 0, 500, 0, 0, 0);
+  ASSERT_EQ(s.interact.Solve(s.data, layered), 0);
+  double sum = 0;
+  for (double r : s.interact.nodalForce) sum += r;
+  EXPECT_NEAR(sum, 500, 1e-6);
+  EXPECT_GT(s.data.elements[10]->dispStart, 0);
+  EXPECT_NEAR(s.data.elements[2]->dispStart, s.data.elements[17]->dispEnd, 1e-6);
+  // A layered soil spreads the load: the nodes far from it settle too.
+  EXPECT_GT(s.data.elements[0]->dispStart, 0);
+}
+
 TEST(BeamFemModel, SupportsAndBadNodeNumbers) {
   // A simply supported beam without foundation: P L^3 / 48 EI at the middle.
   CBeamFemModelData d = FreeBeam(6, 2);
