@@ -1,0 +1,285 @@
+#include "calc/beam_fem.h"
+
+#include <cmath>
+#include <map>
+
+#include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
+#include "meshx/ele_beam2d.h"
+#include "settlement/layer_defo.h"
+
+int CBeamFemModel::FindNodeIndex(int number) const {
+  for (size_t i = 0; i < m_aNumber.size(); ++i)
+    if (m_aNumber[i] == number) return static_cast<int>(i);
+  return -1;
+}
+
+int CBeamFemModel::Build(CBeamFemModelData& data, bool withFoundation) {
+  Clear();
+  m_pData = &data;
+  m_aNumber.clear();
+  m_aBeam.clear();
+  m_nFreedom = 3;
+  for (const auto& rec : data.nodes) {
+    if (FindNodeIndex(rec->number) >= 0) {
+      tell_error1(201, "错误：节点编号 %d 重复，无法建立计算模型!", rec->number);
+      return 0;
+    }
+    auto* node = new CFemNode(3);
+    node->m_nNumber = rec->number;
+    node->m_dX = rec->x, node->m_dY = rec->y;
+    if (rec->support == 1) node->AddYueShu(0, FEM_YUESHU_FIXED, 0), node->AddYueShu(2, FEM_YUESHU_FIXED, 0);
+    if (rec->support == 2) node->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+    // A straight beam carries no torsion: its twist is held everywhere.
+    node->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+    m_aNode.push_back(node);
+    m_aNumber.push_back(rec->number);
+  }
+  for (const auto& rec : data.elements) {
+    const int a = FindNodeIndex(rec->startNode), b = FindNodeIndex(rec->endNode);
+    if (a < 0 || b < 0 || a == b) {
+      tell_error1(201, "错误：第 %d 号单元的节点 %d、%d 不存在或相同，无法建立计算模型!", rec->number,
+                  rec->startNode, rec->endNode);
+      return 0;
+    }
+    auto* beam = new CEleBeamH2D;
+    beam->m_nNumber = rec->number;
+    // The engine takes the nodes by their place in its list.
+    beam->m_aNodeNumber = {a + 1, b + 1};
+    beam->m_fE = rec->modulus;
+    beam->m_fB = rec->width;
+    beam->m_fK = withFoundation ? rec->bedCoefficient : 0.0;
+    beam->m_fMju = rec->poisson;
+    beam->m_fIy = rec->inertia;
+    beam->m_fIt = rec->inertia;
+    beam->m_fG = rec->modulus / (2 * (1 + rec->poisson));
+    for (const auto& load : rec->loads) {
+      if (load->kind == 0) {
+        auto* p = new CBeamH2D_JiZhongLoad;
+        p->m_nID = 1;
+        p->m_fP = load->P1, p->m_fM = load->P2, p->m_fPos = load->X1;
+        beam->AddLoad(p);
+      } else {
+        auto* q = new CBeamH2D_FenBuLoad;
+        q->m_nID = 1;
+        q->m_fQ1 = load->P1, q->m_fQ2 = load->P2, q->m_fPos = load->X1, q->m_fLen = load->X2;
+        beam->AddLoad(q);
+      }
+    }
+    m_aElement.push_back(beam);
+    m_aBeam.push_back(beam);
+  }
+  return SetNodeInElement() == 1 ? 1 : 0;
+}
+
+void CBeamFemModel::Collect() {
+  double factors[1] = {1};
+  Out_Disp(factors);
+  for (size_t i = 0; i < m_aBeam.size() && i < m_pData->elements.size(); ++i) {
+    CEleBeamH2D* beam = m_aBeam[i];
+    CBeamFemElementRec& rec = *m_pData->elements[i];
+    double xs[2], w[2];
+    beam->GetCurveWeiYi(1, xs, w);
+    rec.dispStart = static_cast<float>(w[0]), rec.dispEnd = static_cast<float>(w[1]);
+    for (int kind : {7, 5}) {
+      CArray<float, float> pos, left, right;
+      beam->GetCurveNeiLi(kind, 1, pos, left, right);
+      if (pos.GetSize() < 2) continue;
+      const float start = right[0], end = left[pos.GetSize() - 1];
+      if (kind == 7) rec.momentStart = start, rec.momentEnd = end;
+      else rec.shearStart = start, rec.shearEnd = end;
+    }
+  }
+  Disp_NodeWeiYi();
+}
+
+int CBeamFemModel::Solve(CBeamFemModelData& data) {
+  if (!Build(data, true)) return 1;
+  if (Calculate() != 1) {
+    tell_error(201, "错误：梁的有限元模型不能求解（梁缺少地基或支承，可以自由移动或转动），请修改数据再计算!");
+    return 2;
+  }
+  Collect();
+  return 0;
+}
+
+int CWinklerFlexibility::FillFlexibilityMatrix(int n, const double*, const double*, const double* area,
+                                               const double*, double* f) {
+  for (int i = 0; i < n * n; ++i) f[i] = 0;
+  // A node without foundation area has no foundation stiffness either; its
+  // entry stays 0 and the inversion reports the matrix as singular.
+  for (int i = 0; i < n; ++i)
+    if (m_dK * area[i] > 0) f[i * n + i] = 1.0 / (m_dK * area[i]);
+  return 1;
+}
+
+int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
+                                               const double* length, double* f) {
+  settlement::CAL_LAYERDEFO defo;
+  for (int i = 0; i < n * n; ++i) f[i] = 0;
+  for (int j = 0; j < n; ++j) {
+    if (!(area[j] > 0) || !(length[j] > 0)) continue;
+    const float a = static_cast<float>(length[j]), b = static_cast<float>(area[j] / length[j]);
+    const float p = static_cast<float>(1.0 / area[j]);
+    for (int i = 0; i < n; ++i)
+      f[i * n + j] = defo.UniformRectSettlement(p, 0, &m_layers, static_cast<float>(x[i]), static_cast<float>(y[i]), a,
+                                                b, static_cast<float>(x[j]), static_cast<float>(y[j]));
+  }
+  return 1;
+}
+
+CFoundationElement::CFoundationElement(int n)
+    : count(n), x(n), y(n), area(n), length(n), equivLoad(n), stiffness(static_cast<size_t>(n) * n) {
+  m_nType = kFoundationElementType;
+  m_aNodeNumber.resize(n);
+  for (int i = 0; i < n; ++i) m_aNodeNumber[i] = i + 1;
+}
+
+int CFoundationElement::LoadData(FILE* fp) {
+  int32_t n = 0;
+  if (!LoadBase(fp) || !FemRead(fp, n) || n <= 0 || n > kFemMaxRecordCount) return 0;
+  count = n;
+  for (auto* v : {&x, &y, &area, &length, &equivLoad}) v->assign(n, 0.0);
+  stiffness.assign(static_cast<size_t>(n) * n, 0.0);
+  return LoadNodeNumbers(fp, n);
+}
+
+int CFoundationElement::SaveData(FILE* fp) {
+  const int32_t n = count;
+  return SaveBase(fp) && FemWrite(fp, n) && SaveNodeNumbers(fp, n);
+}
+
+int CFoundationElement::GetEleStiff(double* k) {
+  for (size_t i = 0; i < stiffness.size(); ++i) k[i] = stiffness[i];
+  return 1;
+}
+
+int CFoundationElement::GetNodeXY() {
+  for (int i = 0; i < count && i < static_cast<int>(m_aNode.size()); ++i) x[i] = m_aNode[i]->m_dX, y[i] = m_aNode[i]->m_dY;
+  return 1;
+}
+
+int CFoundationEleLoad::GetEquLoad(CFemElement* element, double* out) {
+  auto* f = dynamic_cast<CFoundationElement*>(element);
+  if (!f) return 0;
+  for (int i = 0; i < f->count; ++i) out[i] = f->equivLoad[i];
+  return 1;
+}
+
+namespace {
+
+// A matrix (rows > 1) or a vector into the calculation messages.
+void Dump(const char* title, const double* v, int rows, int columns, const char* format) {
+  tell_error(6, title);
+  if (rows > 1) tell_error1(0, "\n");
+  tell_error(-8889, "FALSE");
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < columns; ++j) tell_error1(0, format, v[i * columns + j]);
+    tell_error1(0, "\n");
+  }
+  tell_error(-8889, "TRUE");
+}
+
+}  // namespace
+
+int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundation, int quiet) {
+  const int n = static_cast<int>(m_aNode.size());
+  if (n == 0) return 0;
+  auto* f = new CFoundationElement(n);
+  m_pFoundation = f;
+  f->m_aNode = m_aNode;
+  f->GetNodeXY();
+  for (int i = 0; i < n; ++i) {
+    std::vector<CFemElement*> users;
+    GetDianSElement(m_aNode[i], users);
+    for (CFemElement* el : users) {
+      auto* beam = dynamic_cast<CEleBeamH2D*>(el);
+      if (!beam) continue;
+      double xs[2], ys[2];
+      beam->GetNodeXY(xs, ys);
+      const double l = std::hypot(xs[1] - xs[0], ys[1] - ys[0]);
+      f->area[i] += l * beam->m_fB / 2;
+      f->length[i] += l / 2;
+    }
+  }
+  std::vector<double> flex(static_cast<size_t>(n) * n, 0.0), rhs(n, 0.0);
+  foundation.FillFlexibilityMatrix(n, f->x.data(), f->y.data(), f->area.data(), f->length.data(), flex.data());
+  if (!quiet) Dump("地基柔度矩阵", flex.data(), n, n, "%15.5e");
+  // A singular flexibility has no stiffness: going on with a patched pivot
+  // would give a foundation that is not the one described.
+  if (!gaussj(flex.data(), n, rhs.data(), 1)) {
+    delete f;
+    m_pFoundation = nullptr;
+    tell_error(201, "错误：地基柔度矩阵奇异（有的节点没有地基或地基模量为零），不能求出地基刚度，计算停止!");
+    return 0;
+  }
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) flex[i * n + j] = flex[j * n + i] = (flex[i * n + j] + flex[j * n + i]) / 2;
+  if (!quiet) Dump("地基刚度矩阵", flex.data(), n, n, "%15.5e");
+  f->stiffness = flex;
+  std::vector<double> w(n, 0.0);
+  foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data());
+  if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e");
+  mut_matrix(f->equivLoad.data(), f->stiffness.data(), w.data(), n, n, 1);
+  f->AddLoad(new CFoundationEleLoad);
+  m_aElement.push_back(f);
+  return 1;
+}
+
+int CBeamInteractModel::FoundationReactions(int quiet) {
+  const int n = static_cast<int>(m_aNode.size());
+  if (n < 2 || m_aBeam.size() < 1) {
+    tell_error(6, "nNumNode < 2 || nNumEle < 2");
+    return 0;
+  }
+  if (!m_pFoundation) return tell_error(6, "不存在地基单元"), 0;
+  if (m_pFoundation->count != n) return tell_error(6, "地基单元的节点数前后不一致"), 0;
+  std::vector<double> U(n), R(n, 0.0);
+  for (int i = 0; i < n; ++i) U[i] = m_aNode[i]->m_dDisp[0];
+  mut_matrix(R.data(), m_pFoundation->stiffness.data(), U.data(), n, n, 1);
+  if (!quiet) {
+    Dump("节点位移", U.data(), 1, n, " %10.5e ");
+    Dump("地基反力向量{R}=[Ks]{U}=", R.data(), 1, n, " %10.5e ");
+    Dump("边载{P}=", m_pFoundation->equivLoad.data(), 1, n, " %10.5e ");
+    Dump("梁节点对应的地基单元长度", m_pFoundation->length.data(), 1, n, " %2.3f ");
+  }
+  nodalForce = R;
+  auto perLength = [&](int i) {
+    const double r = R[i] - m_pFoundation->equivLoad[i], l = m_pFoundation->length[i];
+    return l > 0.000001 ? r / l : r;
+  };
+  reactionStart.assign(m_aBeam.size(), 0.0);
+  reactionEnd.assign(m_aBeam.size(), 0.0);
+  // Each element takes the reactions of the nodes it joins, whatever their
+  // places in the node list.
+  for (size_t e = 0; e < m_aBeam.size(); ++e) {
+    const int a = m_aBeam[e]->m_aNodeNumber[0] - 1, b = m_aBeam[e]->m_aNodeNumber[1] - 1;
+    reactionStart[e] = perLength(a);
+    reactionEnd[e] = perLength(b);
+  }
+  return 1;
+}
+
+int CBeamInteractModel::Solve(CBeamFemModelData& data, CFoundationFlexibility& foundation, int quiet) {
+  m_pFoundation = nullptr;
+  if (!Build(data, false)) return 1;
+  if (!BuildFoundationElement(foundation, quiet)) return 3;
+  if (Calculate() != 1) {
+    tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
+    return 2;
+  }
+  Collect();
+  if (!FoundationReactions(quiet)) return 2;
+  // The foundation pushes on the beam spread along it, not at its nodes: the
+  // internal forces are those of the solved end displacements with the
+  // reactions as a linear load against the loads.
+  for (size_t e = 0; e < m_aBeam.size(); ++e) {
+    auto* q = new CBeamH2D_FenBuLoad;
+    q->m_nID = 1;
+    q->m_fQ1 = -reactionStart[e], q->m_fQ2 = -reactionEnd[e];
+    q->m_fPos = 0, q->m_fLen = m_aBeam[e]->GetLength();
+    m_aBeam[e]->AddLoad(q);
+  }
+  Collect();
+  return 0;
+}

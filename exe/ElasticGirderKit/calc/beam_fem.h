@@ -1,0 +1,163 @@
+// Between the finite-element methods' items and the engine: a plain beam
+// model (node and element records with their loads) that the Winkler item
+// fills, solved as a grillage of beams on a Winkler foundation; and the
+// foundation element of the interaction method, which couples the vertical
+// displacements of all nodes through the full stiffness of the foundation
+// (the inverse of its flexibility matrix) and carries the loads beside the
+// beam as equivalent nodal loads.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "calc/beam_records.h"
+#include "meshx/fem_analysis.h"
+#include "meshx/ele_beam2d.h"
+#include "settlement/soil_column.h"
+
+struct CBeamFemNodeRec {
+  int number = 0;   // 1-based, matched by the element records
+  int support = 1;  // 0 free, 1 fixed, 2 pinned
+  float x = 0, y = 0;
+};
+
+class CBeamFemElementRec {
+ public:
+  void ClearLoads() { loads.clear(); }
+
+  // Results: just inside the start and the end.
+  float momentStart = 0, shearStart = 0, dispStart = 0;
+  float momentEnd = 0, shearEnd = 0, dispEnd = 0;
+  int number = 0;
+  int startNode = 1, endNode = 2;
+  float modulus = 2.05e10f;
+  float width = 4.1f;
+  float height = 0.5f;
+  float bedCoefficient = 1.5e6f;
+  float inertia = 0.12f;
+  float poisson = 0.2f;
+  // Kind 0 point load (P1 force, P2 couple, at X1), 1 distributed (P1 to P2
+  // from X1 over X2); positions from the element's start.
+  std::vector<std::unique_ptr<CBeamLoad>> loads;
+};
+
+struct CBeamFemModelData {
+  void ClearRecords() {
+    elements.clear();
+    nodes.clear();
+  }
+  std::vector<std::unique_ptr<CBeamFemNodeRec>> nodes;
+  std::vector<std::unique_ptr<CBeamFemElementRec>> elements;
+};
+
+class CBeamFemModel : public CFemH2D {
+ public:
+  // 0 solved, results written into the element records; 1 the model could
+  // not be built (an element names a node that does not exist, a node number
+  // is used twice), 2 the solution failed (a beam free to move, say), each
+  // with a message; the records' results then stay as they were.
+  int Solve(CBeamFemModelData& data);
+  // The 0-based place of the node with that number, -1 when none.
+  int FindNodeIndex(int number) const;
+
+ protected:
+  // Nodes, supports and beam elements from the records (foundation under
+  // the beam elements when withFoundation); 1 or 0 after a message.
+  int Build(CBeamFemModelData& data, bool withFoundation);
+  // The records' results from the solved model.
+  void Collect();
+
+  CBeamFemModelData* m_pData = nullptr;
+  std::vector<int> m_aNumber;  // record number of each library node
+  std::vector<CEleBeamH2D*> m_aBeam;  // the beam element of each element record
+};
+
+// What the foundation element asks of the interaction item: the
+// flexibility of the foundation at the nodes, and the settlement the loads
+// beside the beam cause there.
+class CFoundationFlexibility {
+ public:
+  virtual ~CFoundationFlexibility() = default;
+  // Fills f (n x n, row by row): the settlement at node i under a unit force
+  // at node j, from the nodes' co-ordinates, tributary areas and lengths. 1.
+  virtual int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
+                                    const double* length, double* f) = 0;
+  // The settlement at every node caused by the edge loads, negated. 1.
+  virtual int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) {
+    for (int i = 0; i < n; ++i) out[i] = 0;
+    return 1;
+  }
+};
+
+// A Winkler foundation: each node settles under its own force only, over
+// its tributary area, f_ii = 1 / (K area_i).
+class CWinklerFlexibility : public CFoundationFlexibility {
+ public:
+  explicit CWinklerFlexibility(double bedCoefficient) : m_dK(bedCoefficient) {}
+  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
+                            double* f) override;
+
+ private:
+  double m_dK;
+};
+
+// A layered soil by the layer-wise summation: the settlement at node i of a
+// unit force spread over node j's tributary rectangle (its tributary length
+// times the area's width), centred at node j.
+class CLayeredFlexibility : public CFoundationFlexibility {
+ public:
+  explicit CLayeredFlexibility(const settlement::soil_date_xy& layers) : m_layers(layers) {}
+  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
+                            double* f) override;
+
+ private:
+  settlement::soil_date_xy m_layers;
+};
+
+constexpr int32_t kFoundationElementType = 103002;
+constexpr int32_t kFoundationLoadType = 103001;
+
+class CFoundationElement : public CFemElement {
+ public:
+  explicit CFoundationElement(int n);
+  int LoadData(FILE* fp) override;
+  int SaveData(FILE* fp) override;
+  int GetNodeFreeNum() override { return 1; }
+  int GetNodeFreeMap(int* kinds) override { return kinds[0] = FEM_UZ, 1; }
+  int GetEleStiff(double* k) override;
+  int GetEleLamda(double*) override { return 0; }
+  int DrawDXF(int, DXF*, float*) override { return 0; }
+  int GetNodeXY();
+
+  int count;
+  std::vector<double> x, y, area, length, equivLoad, stiffness;
+};
+
+class CFoundationEleLoad : public CFemEleLoad {
+ public:
+  CFoundationEleLoad() { m_nType = kFoundationLoadType, m_nID = 1; }
+  int LoadData(FILE* fp) override { return LoadBase(fp); }
+  int SaveData(FILE* fp) override { return SaveBase(fp); }
+  int GetEquLoad(CFemElement* element, double* out) override;
+};
+
+// The interaction model: the beam records as plain beams (no foundation of
+// their own) and one foundation element over all nodes. Solve as
+// CBeamFemModel::Solve; besides, 3 when the foundation's flexibility matrix
+// is singular (reported), and the reactions per unit length at each element's
+// start and end, taken from the nodal foundation forces of the nodes the
+// element joins by number.
+class CBeamInteractModel : public CBeamFemModel {
+ public:
+  int Solve(CBeamFemModelData& data, CFoundationFlexibility& foundation, int quiet = 1);
+  // The foundation reaction per unit length (kN/m) at the start and the end
+  // of element record i of the last solution.
+  std::vector<double> reactionStart, reactionEnd;
+  // The nodal foundation forces R = K U (in node-record order).
+  std::vector<double> nodalForce;
+
+ private:
+  int BuildFoundationElement(CFoundationFlexibility& foundation, int quiet);
+  int FoundationReactions(int quiet);
+  CFoundationElement* m_pFoundation = nullptr;
+};

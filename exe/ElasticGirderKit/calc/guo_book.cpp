@@ -1,0 +1,402 @@
+#include "calc/guo_book.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "calc/guo_rebar.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/clock.h"
+
+namespace {
+
+CString Format(const char* fmt, double v) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, fmt, v);
+  return CString(buf);
+}
+
+void NewDrawing(CBase_SGT& c) {
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+}
+
+void Arrow(CBase_SGT& c, float x, float y, float length, float a) {
+  if (std::fabs(length) < 1e-10f) return;
+  c.Draw_Line(x, y, x, y + std::fabs(length));
+  const float tip = length > 0 ? y : y + std::fabs(length), s = length > 0 ? 1.0f : -1.0f;
+  c.Draw_Line(x, tip, x - a / 2, tip + s * a);
+  c.Draw_Line(x, tip, x + a / 2, tip + s * a);
+}
+
+void Band(CBase_SGT& c, float x, float base, float length, float h1, float h2, float spacing, float a) {
+  const int n = spacing > 0 ? static_cast<int>(std::floor(length / spacing)) + 1 : 1;
+  for (int i = 0; i <= n; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(n);
+    Arrow(c, x + f * length, base, h1 + (h2 - h1) * f, a);
+  }
+  c.Draw_Line(x, base + h1, x + length, base + h2);
+}
+
+const char* const kDash =
+    "--------------------------------------------------------------------------------------------------------\n";
+
+}  // namespace
+
+int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& c) {
+  item.fixedSketchSizes = 0;
+  item.PrepareSketch();
+  const CBeamBaseData& b = item.base;
+  const float S = b.drawScale, Lh = b.sketchLength, hb = b.sketchBeamHeight, tH = b.textHeight, tO = b.textOffset;
+  const float l = item.span.halfLength, a = b.arrowHeadSize;
+  c.Push_ENV();
+  c.SetCurColor("7");
+  c.Draw_Text(-tH * 2 * 0.71f * 1.6f, -tO - 7 * tH, 1.6f * tH, 0, "计算简图");
+  float reach = 0;
+  for (const auto& ld : item.span.loads) {
+    const float e = ld->kind == 2 || ld->kind == 3 ? ld->X1 : ld->kind == 4 || ld->kind == 5 ? ld->X1 + ld->X2 : 0;
+    if (e - reach > 0.0001f) reach = e;
+  }
+  const float w = Lh / 2 + S * reach + 0.1f * Lh / 2;
+  c.SetCurColor("9");
+  c.Draw_TuMianXian(-w, 0, w, 0, (Lh / 2) / 20);
+  c.Draw_Text(0, -tO / 2 - 1.5f * tH, tH, 0, Format("E =%.1f", item.span.foundationModulus));
+  c.Draw_Text(0.75f * tH, -tO / 2 - 1.5f * tH, tH / 2, 0, "0");
+  c.SetCurColor("3");
+  c.Draw_Dim_Points(-S * l, -tO, 0, -tO, Format("%.3f", l), 0, 1);
+  c.Draw_Dim_Points(0, -tO, S * l, -tO, Format("%.3f", l), 0, 1);
+  c.SetCurColor("0");
+  c.Draw_Rect_LB(2 * S * l, S * item.span.height, -S * l, 0, 0, 0.004f * Lh);
+  c.SetCurColor("6");
+  const float xEnd = w + b.loadBandHeight;
+  c.Draw_Line(-S * l, 0, xEnd, 0);
+  c.Draw_Line(xEnd, 0, xEnd - 2 * a, 2 * a / 3);
+  c.Draw_Line(xEnd, 0, xEnd - 2 * a, -2 * a / 3);
+  c.Draw_Text(xEnd, -tH, tH, 0, "x");
+  const float yEnd = hb + b.loadBandHeight + b.forceArrowLength + 2 * a;
+  c.Draw_Line(0, 0, 0, yEnd);
+  c.Draw_Line(0, yEnd, -2 * a / 3, yEnd - 2 * a);
+  c.Draw_Line(0, yEnd, 2 * a / 3, yEnd - 2 * a);
+  c.Draw_Text(-tH, -tH, tH, 0, "o");
+  if (b.selfWeight == 1 && item.span.unitWeight > 0.000001f) {
+    c.SetCurColor("4");
+    const float e = std::max(S * item.span.height, 1.0f);
+    c.Draw_Line(-Lh / 2, e / 3, Lh / 2, e / 3);
+    c.Draw_Line(-Lh / 2, e / 2 + e / 3, Lh / 2, e / 2 + e / 3);
+  }
+  float top = hb;
+  const float perLoad = b.loadBandHeight / b.maxDistributedLoad;
+  for (int k = 0; k < 2; ++k) {
+    const float q = k == 0 ? b.fullDeadLoad : b.fullLiveLoad;
+    if (std::fabs(q) <= 0.000001f) continue;
+    c.SetCurColor(k == 0 ? "4" : "2");
+    Band(c, -Lh / 2, top, Lh, q * perLoad, q * perLoad, b.loadArrowSpacing, a);
+    c.Draw_Text(0.2f * tH, top + q * perLoad, tH, 0, Format("%.1f", q));
+    top += q * perLoad;
+  }
+  for (const auto& ld : item.span.loads) {
+    c.SetCurColor(ld->loadClass == 1 ? "4" : "2");
+    const bool onBeam = ld->kind == 0 || ld->kind == 1 || ld->kind == 6;
+    float base = onBeam ? top + 1.1f * tH : 0;
+    if (ld->loadClass == 0) base += b.forceArrowLength;
+    float x = onBeam ? S * ld->X1 : ld->kind == 2 || ld->kind == 4 ? -S * ld->X1 - S * l : S * ld->X1 + S * l;
+    if (ld->kind == 4) x -= S * ld->X2;
+    if (ld->kind <= 3 && std::fabs(ld->P1) > 0.000001f) c.Draw_Text(x, base + 1.1f * tH, tH, 0, Format(" %.1f", ld->P1));
+    if (ld->kind == 0 || ld->kind == 2 || ld->kind == 3) {
+      Arrow(c, x, base, ld->P1 * b.forceArrowLength / b.maxConcentratedLoad, a);
+    } else if (ld->kind == 1) {
+      const float r = 5 * a;
+      c.Draw_Arc(x, base, r, -30, 210);
+      const float s = ld->P1 >= 0 ? 1.0f : -1.0f;
+      c.Draw_Line(s * 0.866f * r, base - 2.5f * a, s * 0.866f * r + s * 0.65f * r / 3, base - 2.5f * a + 0.85f * r / 3);
+    } else {
+      Band(c, x, base, S * ld->X2, ld->P1 * perLoad, ld->P2 * perLoad, b.loadArrowSpacing, a);
+      c.Draw_Text(x - tH, base + ld->P1 * perLoad + 0.1f * tH, tH, 0, Format(" %.1f", ld->P1));
+      c.Draw_Text(x + S * ld->X2, base + ld->P2 * perLoad + 0.1f * tH, tH, 0, Format(" %.1f", ld->P2));
+    }
+  }
+  c.Pop_ENV();
+  return 0;
+}
+
+int DrawGuoDiagram(const CBeamGuoItem& item, const CGuoTableCalc& calc, float x0, float y0, int combination,
+                   int diagram, CBase_SGT& c) {
+  const float l = item.span.halfLength;
+  if (combination < 0 || combination > 2 || diagram < 0 || diagram > 3 || l < 0.000005f) return -1;
+  const float D = 1000 * l;
+  c.SetCurColor("0");
+  c.Draw_Line(x0 - D, y0, x0 + D, y0);
+  c.SetCurColor("2");
+  float scale = 0;
+  item.DiagramScale(&scale, std::min(diagram, 2), &item.maxima[std::min(combination, 1)]);
+  const float s = scale / (D / 3), th = D / 25;
+  float px = x0 - D, py = y0;
+  const size_t n = item.sections.size();
+  for (size_t i = 0; i < n; ++i) {
+    const GuoSectionValue v = calc.Combined(std::min(combination, 1), i);
+    const float left = diagram == 0 ? v.p : diagram == 1 ? v.QL : v.ML;
+    const float right = diagram == 0 ? v.p : diagram == 1 ? v.QR : v.MR;
+    const float x = x0 + 1000 * item.sections[i];
+    c.Draw_Line(px, py, x, y0 - left / s);
+    c.Draw_Line(x, y0 - left / s, x, y0 - right / s);
+    px = x, py = y0 - right / s;
+    const bool jump = std::fabs(left - right) > 0.0001f;
+    if (i == 0 || jump) c.Draw_Text(x, y0 - left / s + 0.12f * th, th, 0, Format("%.2f", left));
+    if (i + 1 == n || jump) c.Draw_Text(x, y0 - right / s - 1.32f * th, th, 0, Format("%.2f", right));
+  }
+  c.Draw_Line(px, py, x0 + D, y0);
+  static const char* const kTitles[3] = {"反力 p (kN)", "剪力 Q (kN)", "弯矩 M (kN.m)"};
+  c.Push_ENV();
+  c.Draw_Text(x0 - D / 5, y0 - D / 3 - D / 5, D / 10, 0, kTitles[std::min(diagram, 2)]);
+  c.Pop_ENV();
+  return 1;
+}
+
+int DrawGuoCoefficients(const CBeamGuoItem& item, CBase_SGT& c) {
+  const float D = 1000 * item.span.halfLength;
+  if (D < 0.000005f) return -1;
+  for (size_t r = 0; r < item.coefficients.size(); ++r) {
+    const float y0 = -static_cast<float>(r) * D;
+    c.SetCurColor("0");
+    c.Draw_Line(-D, y0, D, y0);
+    c.SetCurColor("1");
+    float big = 0.000005f;
+    for (const auto& v : item.coefficients[r]) big = std::max(big, std::fabs(v.p));
+    for (size_t i = 1; i < item.sections.size(); ++i)
+      c.Draw_Line(1000 * item.sections[i - 1], y0 - item.coefficients[r][i - 1].p / big * D / 4,
+                  1000 * item.sections[i], y0 - item.coefficients[r][i].p / big * D / 4);
+    c.Draw_Text(-D, y0 + D / 20, D / 25, 0, Format("荷载工况 %.0f", static_cast<double>(r)));
+  }
+  return 1;
+}
+
+int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf, int combination, int row) {
+  const bool design = combination == 0 && item.base.reinforce == 1;
+  rtf.InsertText("截面i    Xi       p        QL       QR       ML       MR");
+  if (design) {
+    rtf.InsertText("    As(上侧)   As(下侧)");
+    if (item.reinforcement.stirrups == 1) rtf.InsertText("   Av");
+    rtf.InsertText("   截面验算\n");
+    rtf.InsertText("        (m)      (kN)     (kN)     (kN)     (kN.m)   (kN.m)   (mm^2~)     (mm^2~)");
+    rtf.InsertText(item.reinforcement.stirrups == 1 ? "    (mm^2~)\n" : "  \n");
+  } else {
+    rtf.InsertText("\n");
+  }
+  std::unique_ptr<CGuoRebarDesign> rebar;
+  if (design) rebar = std::make_unique<CGuoRebarDesign>(item);
+  bool hashes = false, dashes = false;
+  for (size_t i = 0; i < item.sections.size(); ++i) {
+    const GuoSectionValue v = combination == 2 ? item.values[static_cast<size_t>(row)][i] : calc.Combined(combination, i);
+    rtf.InsertText("%4d  %7.3f %8.2f %8.2f %8.2f %8.2f %8.2f", static_cast<int>(i + 1), item.sections[i], v.p, v.QL,
+                   v.QR, v.ML, v.MR);
+    if (!design) {
+      rtf.InsertText("\n");
+      continue;
+    }
+    const GuoSectionRebar r = rebar->Design(v.ML, v.QL, v.MR, v.QR);
+    if (item.reinforcement.arrangement == 0) {
+      for (float area : {r.upper, r.lower}) {
+        if (area >= 0.001f && (r.rhoOver || r.over)) {
+          rtf.SetCurColor(6), rtf.InsertText(" %8s ", "###"), rtf.SetCurColor(0), hashes = true;
+        } else if (area >= 0.001f) {
+          rtf.InsertText(" %9.1f ", area);
+        } else {
+          rtf.InsertText(" %8s ", "---"), dashes = true;
+        }
+      }
+    } else if (r.over) {
+      rtf.SetCurColor(6), rtf.InsertText(" %8s %8s", "###", "###"), rtf.SetCurColor(0), hashes = true;
+    } else {
+      rtf.InsertText(" %9.1f %9.1f ", r.upper, r.lower);
+    }
+    rtf.InsertText(item.reinforcement.stirrups == 1 ? " %7.1f" : "  ", r.Av);
+    if (!r.shearFail) rtf.InsertText("    满足\n");
+    else rtf.SetCurColor(6), rtf.InsertText("    不足\n"), rtf.SetCurColor(0);
+  }
+  if (design) {
+    if (hashes) rtf.InsertText("注：配筋面积中“###”表示截面尺寸不足，超筋\n");
+    if (dashes) rtf.InsertText("单筋计算时，配筋面积中“---”表示应该构造配筋\n");
+    if (!hashes) {
+      const CBeamReinforceData& r = item.reinforcement;
+      rtf.InsertText("梁截面上侧纵筋最大面积As1 = %.1fmm^2~ \n梁截面下侧纵筋最大面积As  = %.1fmm^2~\n", r.maxUpperAs,
+                     r.maxLowerAs);
+      if (r.stirrups == 1) rtf.InsertText("箍筋最大面积Av = %.1fmm^2~\n", r.maxAv);
+      rtf.InsertText("截面尺寸抗剪验算：");
+      if (r.shearSectionOk == 1) rtf.InsertText("%7s\n", "满足\n");
+      else rtf.SetCurColor(6), rtf.InsertText("%7s\n", "不满足\n"), rtf.SetCurColor(0);
+    }
+  }
+  return 1;
+}
+
+namespace {
+
+void WriteBook(CBeamGuoItem& item, CGuoTableCalc& calc, CRTF& rtf, const CString& sketch) {
+  static const char* const kDays[7] = {"日", "一", "二", "三", "四", "五", "六"};
+  const std::tm now = mfc::LocalNow();
+  char when[64];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S  星期", &now);
+  rtf.InsertText("\n**********************************************************************\n");
+  rtf.InsertText("弹性地基梁计算书\n计算方法：郭氏表法\n");
+  rtf.InsertText("计算时间：%s%s\n", when, kDays[now.tm_wday % 7]);
+  rtf.InsertText("**********************************************************************\n");
+  rtf.InsertText("%s[ 计算简图 ]\n%s", kDash, kDash);
+  rtf.InsertDXF(sketch, 150, 80);
+  rtf.InsertText("\n%s[ 计算条件 ]\n%s\n[基本信息]\n", kDash, kDash);
+  const CBeamGuoSpan& s = item.span;
+  CRtfTable basic;
+  basic.headerRows = 1;
+  basic.rows.push_back({"半跨长l(m)", "梁高h(m)", "梁宽b(m)", "梁弹性模量E(10^4~MPa)", "地基压缩模量E`0~(MPa)",
+                        "重度(kN/m^3~)", "计算分段数"});
+  basic.rows.push_back({Format("%.3f", s.halfLength), Format("%.3f", s.height), Format("%.3f", s.width),
+                        Format("%.3f", s.beamModulus), Format("%.3f", s.foundationModulus), Format("%.3f", s.unitWeight),
+                        Format("%.0f", s.segmentCount)});
+  rtf.InsertTable(basic, 5, 150, 0, 1, 1);
+  rtf.InsertText("\n");
+  if (item.base.reinforce == 1) {
+    const CBeamReinforceData& r = item.reinforcement;
+    rtf.InsertText("[配筋信息]\n");
+    CRtfTable t;
+    t.headerRows = 1;
+    t.rows.push_back({"选用混凝土规范", "混凝土等级", "纵筋级别", "箍筋级别", "配筋方式", "配筋计算as(mm)", "配筋调整系数"});
+    t.rows.push_back({kBeamCodeNames[item.base.codeKind == 1 ? 1 : 0], Format("C%.0f", r.concreteGrade),
+                      Format("%.0f", r.mainBarGrade), Format("%.0f", r.stirrupGrade), r.arrangement ? "双筋" : "单筋",
+                      Format("%.1f", r.cover), Format("%.2f", r.adjustFactor)});
+    rtf.InsertTable(t, 5, 80, 0, 1, 1);
+    rtf.InsertText("\n");
+  }
+  rtf.InsertText("[荷载信息]\n");
+  CRtfTable full;
+  full.headerRows = 1;
+  full.rows.push_back({"满布恒载(kN/m)", "满布活载(kN/m)", "恒载分项系数", "活载分项系数", "计算自重"});
+  full.rows.push_back({Format("%.2f", item.base.fullDeadLoad), Format("%.2f", item.base.fullLiveLoad),
+                       Format("%.2f", item.base.deadFactor), Format("%.2f", item.base.liveFactor),
+                       item.base.selfWeight == 1 ? "是" : "否"});
+  rtf.InsertTable(full, 5, 150, 0, 1, 1);
+  rtf.InsertText("\n");
+  if (!s.loads.empty()) {
+    CRtfTable loads;
+    loads.headerRows = 1;
+    loads.rows.push_back({"序号", "荷载类型", "荷载类别", "P1", "P2", "X1(m)", "X2(m)"});
+    for (size_t i = 0; i < s.loads.size(); ++i) {
+      const CBeamLoad& ld = *s.loads[i];
+      loads.rows.push_back({Format("%.0f", static_cast<double>(i + 1)), kGuoLoadKindNames[std::clamp(ld.kind, 0, 6)],
+                            kBeamLoadClassNames[ld.loadClass == 1 ? 1 : 0], Format("%.3f", ld.P1), Format("%.3f", ld.P2),
+                            Format("%.3f", ld.X1), Format("%.3f", ld.X2)});
+    }
+    rtf.InsertTable(loads, 5, 155, 1, 1, 1);
+    rtf.InsertText("\n注：\n   P1、P2----对集中力单位为kN\n             对集中力偶单位为kN.m\n             对分布荷载单位为kN/m\n");
+  }
+  bool noted = false;
+  for (size_t i = 0; i < s.loads.size(); ++i) {
+    const CBeamLoad& ld = *s.loads[i];
+    if (ld.kind < 2 || ld.kind > 5) continue;
+    const float r = ld.X1 / s.halfLength + 1;
+    const bool beyond = r - 2.9f > 0.00001f, part = !beyond && ld.kind >= 4 && r + ld.X2 / s.halfLength - 2.9f > 0.00001f;
+    if (!beyond && !part) continue;
+    if (!noted) rtf.InsertText("边荷载作用注释:\n"), noted = true;
+    if (beyond)
+      rtf.InsertText(ld.kind <= 3 ? "   荷载编号%d的集中边载作用点超过梁半跨长的2.9倍长，此荷载的影响忽略不计\n"
+                                  : "   荷载编号%d的分布边载作用范围超过梁半跨长的2.9倍长，此荷载的影响忽略不计\n",
+                     static_cast<int>(i + 1));
+    else
+      rtf.InsertText("   荷载编号%d的分布边载有部分超过梁半跨长的2.9倍长，超出部分的影响忽略不计\n", static_cast<int>(i + 1));
+  }
+  float t = 0;
+  item.ComputeFlexibility(&t);
+  rtf.InsertText("%s[ 梁柔度参数计算结果 ]\n%s计算公式：\n", kDash, kDash);
+  rtf.InsertFormula("t = 10 (E`0~/E)(l/h)^3~");
+  rtf.InsertText("\n计算值：t=%.3f\n", t);
+  if (s.userT == 1) {
+    rtf.InsertText("实际采用值：t=%.3f\n", item.adoptedT);
+    if (std::fabs(t - item.adoptedT) > 0.0001f) rtf.InsertText("实际采用值与计算值不同");
+  }
+  rtf.InsertText("\n%s[ 梁的特征长度计算结果 ]\n%s计算公式：\n", kDash, kDash);
+  rtf.InsertFormula("L = h (E/(6E`0~))^1/3~");
+  rtf.InsertText("\n计算值：L=%.3fm\n\n%s[ 梁内力计算结果 ]\n%s", item.characteristicLength, kDash, kDash);
+  if (item.base.reportKind == 1) {
+    rtf.InsertText("[单个荷载内力标准值]\n\n");
+    static const char* const kLength[3] = {" 按短梁计算\n", " 按无限长梁计算\n", " 按半无限长梁计算\n"};
+    float q0 = 0;
+    s.SelfWeightPerMetre(&q0);
+    const float full[3] = {item.base.selfWeight == 1 ? q0 : 0.0f, item.base.fullDeadLoad, item.base.fullLiveLoad};
+    static const char* const kFull[3][2] = {{"[自重应力产生的内力]\n", "梁自重(kN) = %.2f"},
+                                            {"[满布恒荷载产生的内力]\n", "满布恒载(kN) = %.2f"},
+                                            {"[满布活荷载产生的内力]\n", "满布活载(kN) = %.2f"}};
+    for (int r = 0; r < 3; ++r) {
+      if (full[r] == 0) continue;
+      rtf.InsertText("%s", kFull[r][0]);
+      rtf.InsertText(kFull[r][1], full[r]);
+      rtf.InsertText(item.base.beamType == 1 ? " 按长梁计算\n" : " 按短梁计算\n");
+      WriteGuoForceTable(item, calc, rtf, 2, r);
+      rtf.InsertText("\n\n");
+    }
+    for (size_t i = 0; i < s.loads.size(); ++i) {
+      const CBeamLoad& ld = *s.loads[i];
+      rtf.InsertText("[%s产生的内力]\n", kGuoLoadKindNames[std::clamp(ld.kind, 0, 6)]);
+      if (ld.kind <= 3)
+        rtf.InsertText("荷载%d %s = %.2f  作用点(m) = %0.2f", static_cast<int>(i + 1), kGuoLoadKindNames[ld.kind], ld.P1,
+                       ld.X1);
+      else
+        rtf.InsertText("荷载%d %s(kN/m) fP1 = %.2f fP2 = %0.2f  作用点(m) = %0.2f  分布长度(m) = %0.2f",
+                       static_cast<int>(i + 1), kGuoLoadKindNames[std::clamp(ld.kind, 0, 6)], ld.P1, ld.P2, ld.X1, ld.X2);
+      rtf.InsertText("%s", ld.kind == 6 ? "\n" : kLength[std::clamp(ld.beamLengthKind, 0, 2)]);
+      WriteGuoForceTable(item, calc, rtf, 2, static_cast<int>(3 + i));
+      if (ld.kind >= 4) rtf.InsertText("注：\n 分布荷载简化为若干个集中力，查表系数为叠加值，因此只列出内力值\n");
+      rtf.InsertText("\n\n");
+    }
+    rtf.InsertText("%s", kDash);
+  }
+  rtf.InsertText("\n[设计值荷载组合内力]\n\n");
+  WriteGuoForceTable(item, calc, rtf, 0);
+  rtf.InsertText("\n[标准值荷载组合内力]\n\n");
+  WriteGuoForceTable(item, calc, rtf, 1);
+  rtf.InsertText(
+      "\n注：\n   1.Xi----截面i的x坐标(m)\n   2.p-----截面i的地基反力(kN)\n   3.QL----截面i左端剪力(kN)\n"
+      "   4.QR----截面i右端剪力(kN)\n   5.ML----截面i左端弯矩(kN.m)\n   6.MR----截面i右端弯矩(kN.m)\n"
+      "   7.x坐标以梁中心点为原点，水平向右为正方向\n   8.地基反力以地基受压为正，受拉为负\n"
+      "     弯矩以梁的下缘受拉为正\n     剪力以使梁截面左侧产生顺时针转动为正\n");
+  rtf.InsertText("%s", kDash);
+}
+
+}  // namespace
+
+int WriteGuoResults(CBeamGuoItem& item, CGuoTableCalc& calc) {
+  if (G_strWorkPath.IsEmpty() || item.GetResultNum() < 3) return 0;
+  const CString dir = G_strWorkPath;
+  // Every drawing is made before the first file is written.
+  CBase_SGT middle, sketch, diagrams[2];
+  NewDrawing(middle);
+  DrawGuoCoefficients(item, middle);
+  NewDrawing(sketch);
+  DrawGuoSketch(item, sketch);
+  const float gap = 1000 * item.span.halfLength / 4 * item.base.spacingFactor;
+  for (int comb = 0; comb < 2; ++comb) {
+    CBase_SGT& first = diagrams[comb];
+    CBase_SGT second;
+    NewDrawing(first);
+    DrawGuoDiagram(item, calc, 0, 0, comb, 0, first);
+    NewDrawing(second);
+    DrawGuoDiagram(item, calc, 0, 0, comb, 1, second);
+    const float y1 = first.GetFRect().top - (std::fabs(second.GetFRect().bottom) + gap);
+    first.InsertDxf(&second, 0, y1, 0, 1, 1);
+    second.ClearAllEntity();
+    DrawGuoDiagram(item, calc, 0, 0, comb, 2, second);
+    const CFRect r = second.GetFRect();
+    const float y2 = y1 - (std::fabs(r.bottom - r.top) + gap);
+    first.InsertDxf(&second, 0, y2, 0, 1, 1);
+  }
+  int ok = middle.Write_MemDxf_To_File(dir + item.GetDxfFileName(3));
+  ok &= sketch.Write_MemDxf_To_File(dir + item.GetDxfFileName(0));
+  for (int comb = 0; comb < 2; ++comb) ok &= diagrams[comb].Write_MemDxf_To_File(dir + item.GetDxfFileName(1 + comb));
+  CRTF rtf;
+  if (!rtf.Open(dir + item.GetRtfFileName(0))) return 0;
+  WriteBook(item, calc, rtf, dir + item.GetDxfFileName(0));
+  ok &= rtf.Close();
+  return ok ? 1 : 0;
+}

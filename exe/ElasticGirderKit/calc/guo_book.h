@@ -1,0 +1,26 @@
+// What a table-method calculation leaves: the calculation sketch, the
+// diagrams of reaction, shear and moment for the design and characteristic
+// combinations, the coefficient curves of the single loads, and the
+// calculation book with its internal-force and reinforcement tables.
+#pragma once
+
+#include "calc/guo_calc.h"
+
+class CBase_SGT;
+class CRTF;
+
+// The sketch, the beam's midpoint at the drawing origin. 0.
+int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& canvas);
+// One diagram (0 p, 1 Q, 2 M) of combination 0 design, 1 characteristic;
+// -1 for a bad argument.
+int DrawGuoDiagram(const CBeamGuoItem& item, const CGuoTableCalc& calc, float x0, float y0, int combination,
+                   int diagram, CBase_SGT& canvas);
+// The coefficient curves of the load cases, one cell each.
+int DrawGuoCoefficients(const CBeamGuoItem& item, CBase_SGT& canvas);
+// The internal-force table of a combination (0 design with the
+// reinforcement columns, 1 characteristic) or of load case row (2).
+int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf, int combination, int row = 0);
+// Writes the sketch, diagrams, intermediate drawing and book into the work
+// folder under the item's result names; nothing without a work folder.
+// 1 when all were written.
+int WriteGuoResults(CBeamGuoItem& item, CGuoTableCalc& calc);

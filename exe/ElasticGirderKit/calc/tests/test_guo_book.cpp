@@ -1,0 +1,106 @@
+// A table-method beam of each load kind calculated end to end: its book and
+// its four drawings in the work folder, each drawing passing ezdxf's audit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/guo_item.h"
+#include "drawkit3d/globals.h"
+#include <cctype>
+#include <cstdlib>
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+// The characters of an RTF book: \uN escapes (with their GBK or '?'
+// stand-ins) become UTF-8, the rest stays as written.
+std::string Characters(const std::string& rtf) {
+  std::string out;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf.compare(i, 2, "\\u") == 0 && i + 2 < rtf.size() && (isdigit(rtf[i + 2]) || rtf[i + 2] == '-')) {
+      size_t j = i + 2;
+      long cp = std::strtol(rtf.c_str() + j, nullptr, 10);
+      while (j < rtf.size() && (isdigit(rtf[j]) || rtf[j] == '-')) ++j;
+      if (cp < 0) cp += 65536;
+      if (j < rtf.size() && rtf[j] == ' ') ++j;
+      if (j < rtf.size() && rtf[j] == '?') ++j;
+      while (rtf.compare(j, 2, "\\'") == 0) j += 4;
+      if (cp < 0x800) out += char(0xC0 | (cp >> 6)), out += char(0x80 | (cp & 0x3F));
+      else out += char(0xE0 | (cp >> 12)), out += char(0x80 | ((cp >> 6) & 0x3F)), out += char(0x80 | (cp & 0x3F));
+      i = j - 1;
+    } else {
+      out += rtf[i];
+    }
+  }
+  return out;
+}
+
+struct Kind {
+  const char* name;
+  int kind;
+  float P1, P2, X1, X2;
+  float t;  // < 0: computed
+};
+
+class GuoBook : public ::testing::TestWithParam<Kind> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.Ok());
+    saved = G_strWorkPath;
+    G_strWorkPath = dir.Folder().c_str();
+  }
+  void TearDown() override { G_strWorkPath = saved; }
+  suite_test::TempDir dir{"egk_book"};
+  CString saved;
+};
+
+TEST_P(GuoBook, WritesTheBookAndAuditedDrawings) {
+  const Kind& k = GetParam();
+  CBeamGuoItem item;
+  item.base.reportKind = 1;
+  if (k.t >= 0) item.span.userT = 1, item.adoptedT = k.t;
+  else item.span.halfLength = 20;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = k.kind, l->P1 = k.P1, l->P2 = k.P2, l->X1 = k.X1, l->X2 = k.X2;
+  item.span.loads.push_back(std::move(l));
+  item.SetFileName("beam");
+  ASSERT_EQ(item.Calculate(), 0);
+  const std::string book = Characters(suite_test::ReadFile(dir.File("beam_JG.RTF")));
+  ASSERT_FALSE(book.empty());
+  for (const char* text : {"弹性地基梁计算书", "计算方法：郭氏表法", "[ 梁柔度参数计算结果 ]", "[单个荷载内力标准值]",
+                           "[设计值荷载组合内力]", "[标准值荷载组合内力]", "截面尺寸抗剪验算", kGuoLoadKindNames[k.kind]})
+    EXPECT_NE(book.find(text), std::string::npos) << text;
+  for (const char* drawing : {"beam_JG.DXF", "beam_SJ.DXF", "beam_BZ.DXF", "beam_ZJJG.DXF"}) {
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File(drawing));
+    if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_TRUE(a.Clean()) << drawing << ": " << a.output;
+    EXPECT_GT(a.entities, 0) << drawing;
+  }
+}
+
+const Kind kKinds[] = {
+    {"Force", 0, 100, 0, 1.2f, 0, 3},
+    {"Couple", 1, 80, 0, -2, 0, 3},
+    {"LeftEdgeForce", 2, 100, 0, 1, 0, 5},
+    {"RightEdgeForce", 3, 100, 0, 1, 0, 5},
+    {"LeftDistributedEdge", 4, 10, 20, 1, 2, 2},
+    {"RightDistributedEdge", 5, 20, 10, 0.5f, 2, 2},
+    {"DistributedOnBeam", 6, 10, 30, -3, 4, 7},
+    {"LongBeamForce", 0, 100, 0, 18, 0, -1},
+    {"LongBeamDistributed", 6, 10, 10, -2, 4, -1},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, GuoBook, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without a work folder a calculation writes nothing.
+TEST(GuoBookNoFolder, WritesNothing) {
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = "";
+  CBeamGuoItem item;
+  item.SetFileName("beam");
+  EXPECT_EQ(item.Calculate(), 0);
+  G_strWorkPath = saved;
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// The table method's superposition, load kind by load kind: the rigid beam's
+// closed forms, equilibrium of every load on its own, mirror images, the
+// split of distributed loads, edge loads beside the beam, the long beam and
+// the load combinations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/guo_calc.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+CBeamGuoItem Beam(float t, int segments = 40) {
+  CBeamGuoItem item;
+  item.span.userT = 1;
+  item.adoptedT = t;
+  item.span.segmentCount = segments;
+  item.base.selfWeight = 0;
+  item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  return item;
+}
+
+CBeamLoad& AddLoad(CBeamGuoItem& item, int kind, float P1, float P2, float X1, float X2, int loadClass = 0) {
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = kind, l->loadClass = loadClass, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
+  item.span.loads.push_back(std::move(l));
+  return *item.span.loads.back();
+}
+
+size_t Section(const CBeamGuoItem& item, float x) {
+  for (size_t i = 0; i < item.sections.size(); ++i)
+    if (std::fabs(item.sections[i] - x) < 1e-4f) return i;
+  ADD_FAILURE() << "no section at " << x;
+  return 0;
+}
+
+// The reaction's resultant by the trapezoidal rule over the sections.
+double Resultant(const CBeamGuoItem& item, size_t row) {
+  double sum = 0;
+  for (size_t i = 1; i < item.sections.size(); ++i)
+    sum += (item.values[row][i].p + item.values[row][i - 1].p) / 2 * (item.sections[i] - item.sections[i - 1]);
+  return sum;
+}
+
+// A rigid beam (t = 0): uniform load p = 2q / (pi sqrt(1 - xi^2)),
+// M(0) = (2/pi - 1/2) q l^2; central force p(0) = P / (pi l), M(0) = P l / pi.
+TEST(GuoCalc, RigidBeamGivesTheRigidPunch) {
+  CBeamGuoItem item = Beam(0);
+  item.base.fullDeadLoad = 10;
+  AddLoad(item, 0, 100, 0, 0, 0);
+  ASSERT_EQ(item.Calculate(), 0);
+  const float l = item.span.halfLength;
+  const size_t mid = Section(item, 0), half = Section(item, l / 2);
+  EXPECT_NEAR(item.values[1][mid].p, 20 / kPi, 0.01);
+  EXPECT_NEAR(item.values[1][half].p, 20 / (kPi * std::sqrt(0.75)), 0.01);
+  EXPECT_NEAR(item.values[1][mid].ML, (2 / kPi - 0.5) * 10 * l * l, 0.02);
+  EXPECT_NEAR(item.values[3][mid].p, 100 / (kPi * l), 0.01);
+  EXPECT_NEAR(item.values[3][mid].ML, 100 * l / kPi, 0.1);
+  EXPECT_NEAR(item.values[3][mid].QL - item.values[3][mid].QR, 100, 0.01) << "the shear drops by the force";
+  EXPECT_NEAR(item.values[3][mid].QL, 50, 0.01);
+}
+
+// Each load on its own: the reaction carries what lies on the beam (nothing
+// for an edge load), and the ends are free of shear and moment.
+TEST(GuoCalc, EveryLoadIsInEquilibrium) {
+  const struct Case {
+    const char* name;
+    float t;
+    int kind;
+    float P1, P2, X1, X2, resultant;
+  } cases[] = {
+      {"force", 3, 0, 100, 0, 1.3f, 0, 100},
+      {"force between levels", 4.2f, 0, 100, 0, -2.6f, 0, 100},
+      {"couple", 6, 1, 80, 0, 0.7f, 0, 0},
+      {"distributed", 2.5f, 6, 10, 30, -1, 3, 60},
+      {"left edge force", 3, 2, 100, 0, 2, 0, 0},
+      {"right distributed edge", 7, 5, 20, 10, 0.5f, 3, 0},
+  };
+  for (const Case& c : cases) {
+    CBeamGuoItem item = Beam(c.t, 100);
+    item.span.unitLength = 0.01f;
+    AddLoad(item, c.kind, c.P1, c.P2, c.X1, c.X2);
+    ASSERT_EQ(item.Calculate(), 0) << c.name;
+    const auto& row = item.values[3];
+    EXPECT_NEAR(Resultant(item, 3), c.resultant, 0.02 * 100) << c.name;
+    EXPECT_NEAR(row.back().QR, 0, 1.0) << c.name;
+    EXPECT_NEAR(row.back().MR, 0, 2.0) << c.name;
+    EXPECT_NEAR(row.front().ML, 0, 2.0) << c.name;
+  }
+}
+
+// A force left of the centre is the mirror image of one right of it.
+TEST(GuoCalc, MirroredForceMirrorsItsResults) {
+  CBeamGuoItem a = Beam(5), b = Beam(5);
+  AddLoad(a, 0, 100, 0, 2.5f, 0);
+  AddLoad(b, 0, 100, 0, -2.5f, 0);
+  ASSERT_EQ(a.Calculate(), 0);
+  ASSERT_EQ(b.Calculate(), 0);
+  ASSERT_EQ(a.sections.size(), b.sections.size());
+  const size_t n = a.sections.size();
+  for (size_t i = 0; i < n; ++i) {
+    const GuoSectionValue &u = a.values[3][i], &v = b.values[3][n - 1 - i];
+    EXPECT_NEAR(u.p, v.p, 0.01) << i;
+    EXPECT_NEAR(u.ML, v.MR, 0.05) << i;
+    EXPECT_NEAR(u.QL, -v.QR, 0.05) << i;
+  }
+}
+
+TEST(GuoCalc, DistributedLoadsSplitIntoForces) {
+  const struct {
+    int k;
+    float q1, q2, length, e, F, c;
+  } cases[] = {
+      {0, 10, 20, 1, 0.5f, 6.25f, 0.2667f}, {1, 10, 20, 1, 0.5f, 8.75f, 0.7619f}, {0, 10, 10, 0.12f, 0.05f, 0.5f, 0.025f},
+      {1, 10, 10, 0.12f, 0.05f, 0.5f, 0.075f}, {2, 10, 10, 0.12f, 0.05f, 0.2f, 0.11f}, {0, 10, 10, 0.0f, 0.05f, 0, 0},
+  };
+  for (const auto& c : cases) {
+    float F = -1, at = -1;
+    CGuoTableCalc::SplitDistributedLoad(c.k, c.q1, c.q2, c.length, c.e, &F, &at);
+    EXPECT_NEAR(F, c.F, 1e-4) << c.k << " " << c.length;
+    EXPECT_NEAR(at, c.c, 1e-4) << c.k << " " << c.length;
+  }
+}
+
+// A distributed load over a whole short beam is the uniform load: the
+// finite-beam result stands (a rigid beam: p(0) = 2q/pi, not q).
+TEST(GuoCalc, ShortBeamKeepsTheFiniteResultOfADistributedLoad) {
+  for (float t : {0.0f, 5.0f}) {
+    CBeamGuoItem item = Beam(t, 40);
+    item.span.unitLength = 0.01f;
+    item.base.fullDeadLoad = 10;
+    AddLoad(item, 6, 10, 10, -5, 10);
+    ASSERT_EQ(item.Calculate(), 0);
+    for (float x : {0.0f, 2.5f, -3.75f}) {
+      const size_t i = Section(item, x);
+      EXPECT_NEAR(item.values[3][i].p, item.values[1][i].p, 0.02 * item.values[1][i].p) << t << " " << x;
+      EXPECT_NEAR(item.values[3][i].ML, item.values[1][i].ML, 0.02 * std::fabs(item.values[1][Section(item, 0)].ML))
+          << t << " " << x;
+    }
+  }
+}
+
+TEST(GuoCalc, EdgeLoadsFarAwayAreIgnoredAndLongOnesCut) {
+  CBeamGuoItem item = Beam(3);
+  item.span.unitLength = 0.01f;
+  AddLoad(item, 3, 100, 0, 10.0f, 0);          // X = 2 l
+  AddLoad(item, 5, 10, 20, 7.5f, 5);           // from 1.5 l over l: cut at 1.9 l
+  AddLoad(item, 5, 10, 14, 7.5f, 2);           // what is left of it
+  ASSERT_EQ(item.Calculate(), 0);
+  for (size_t i = 0; i < item.sections.size(); ++i) {
+    EXPECT_EQ(item.values[3][i].p, 0);
+    EXPECT_EQ(item.values[3][i].MR, 0);
+    EXPECT_NEAR(item.values[4][i].p, item.values[5][i].p, 1e-4);
+    EXPECT_NEAR(item.values[4][i].ML, item.values[5][i].ML, 1e-3);
+  }
+  // A left edge load is the mirror image of a right one.
+  CBeamGuoItem a = Beam(3), b = Beam(3);
+  AddLoad(a, 2, 100, 0, 1, 0);
+  AddLoad(b, 3, 100, 0, 1, 0);
+  ASSERT_EQ(a.Calculate(), 0);
+  ASSERT_EQ(b.Calculate(), 0);
+  const size_t n = a.sections.size();
+  for (size_t i = 0; i < n; ++i) {
+    EXPECT_NEAR(a.values[3][i].p, b.values[3][n - 1 - i].p, 1e-3);
+    EXPECT_NEAR(a.values[3][i].ML, b.values[3][n - 1 - i].ML, 1e-3);
+    EXPECT_NEAR(a.values[3][i].QL, -b.values[3][n - 1 - i].QL, 1e-3);
+  }
+}
+
+// A long beam (t > 10): a force far from the ends by the infinite beam
+// (p(0) = 2/(3 sqrt 3) P/L), one near an end by the semi-infinite beam.
+TEST(GuoCalc, LongBeamTakesTheInfiniteAndSemiInfiniteTables) {
+  CBeamGuoItem item;  // t computed
+  item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  item.span.halfLength = 20;
+  item.span.segmentCount = 400;
+  AddLoad(item, 0, 100, 0, 0, 0);
+  AddLoad(item, 0, 100, 0, 19, 0);
+  ASSERT_EQ(item.Calculate(), 0);
+  EXPECT_GT(item.adoptedT, 10);
+  EXPECT_EQ(item.span.loads[0]->beamLengthKind, 1);
+  EXPECT_EQ(item.span.loads[1]->beamLengthKind, 2);
+  const float L = item.characteristicLength;
+  const size_t mid = Section(item, 0);
+  EXPECT_NEAR(item.values[3][mid].p, 2 / (3 * std::sqrt(3.0)) * 100 / L, 0.01 * 100 / L);
+  EXPECT_NEAR(item.values[3][mid].QL - item.values[3][mid].QR, 100, 0.01);
+  const size_t at = Section(item, 19);
+  EXPECT_NEAR(item.values[4][at].QL - item.values[4][at].QR, 100, 0.01);
+  // Away from the ends the load near one end is felt no more.
+  EXPECT_NEAR(item.values[4][mid].p, 0, 0.01 * 100 / L);
+  EXPECT_NEAR(item.values[4][mid].ML, 0, 0.02 * 100 * L);
+}
+
+TEST(GuoCalc, CombinationsTakeTheFactorsOfTheLoadClasses) {
+  CBeamGuoItem item = Beam(2);
+  item.base.fullDeadLoad = 10, item.base.fullLiveLoad = 5;
+  AddLoad(item, 0, 100, 0, 1, 0, 1);
+  AddLoad(item, 0, 50, 0, -1, 0, 0);
+  ASSERT_EQ(item.Calculate(), 0);
+  CGuoTableCalc calc(&item);
+  for (size_t i : {size_t(0), Section(item, 0), Section(item, 1)}) {
+    const GuoSectionValue d = calc.Combined(0, i), k = calc.Combined(1, i);
+    const auto& v = item.values;
+    EXPECT_NEAR(d.ML, 1.2f * v[1][i].ML + 1.4f * v[2][i].ML + 1.2f * v[3][i].ML + 1.4f * v[4][i].ML, 1e-3);
+    EXPECT_NEAR(k.p, v[1][i].p + v[2][i].p + v[3][i].p + v[4][i].p, 1e-4);
+  }
+  EXPECT_GT(std::fabs(item.maxima[0].M), std::fabs(item.maxima[1].M));
+}
+
+}  // namespace

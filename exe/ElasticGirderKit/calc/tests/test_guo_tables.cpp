@@ -1,0 +1,173 @@
+// The compiled-in coefficient tables, their readers and the interpolation
+// rules: the tables against the closed forms of the rigid and the infinite
+// beam, the lookups at their edges and jumps, and tables that cannot be read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/guo_tables.h"
+
+namespace {
+
+const GuoTables& Tables() {
+  std::string error;
+  const GuoTables* t = GetGuoTables(&error);
+  EXPECT_TRUE(t) << error;
+  static GuoTables none{};
+  return t ? *t : none;
+}
+
+TEST(GuoTables, CompiledInTablesAreTheOnesTheTheoryGives) {
+  for (int f = 0; f < kGuoTableCount; ++f) EXPECT_EQ(MakeGuoTableText(f), GuoTableText(f)) << kGuoTableFileNames[f];
+}
+
+// A rigid beam (t = 0): uniform load p/q = 2 / (pi sqrt(1 - xi^2)) and
+// M(0) = (2/pi - 1/2) q l^2; central force p(0) = P / (pi l), M(0) = P l / pi.
+TEST(GuoTables, RigidRowsAreTheRigidPunch) {
+  const GuoTables& t = Tables();
+  EXPECT_FLOAT_EQ(t.uniformT[0], 0);
+  EXPECT_NEAR(t.uniform[0][0][0], 63.7, 0.05);
+  EXPECT_NEAR(t.uniform[0][0][5], 73.5, 0.05);
+  EXPECT_NEAR(t.uniform[0][0][9], 146.1, 0.05);
+  EXPECT_NEAR(t.uniform[2][0][0], 13.66, 0.005);
+  EXPECT_NEAR(t.force[0][0][0][10], 31.8, 0.05);
+  EXPECT_NEAR(t.force[0][2][0][10], 31.8, 0.05);
+  // The shear of a force: the entry at the load is the value just left of it.
+  EXPECT_NEAR(t.force[0][1][0][10], 50, 0.01);
+  // Across the load: the force less the pressure between, 2 P/pi arcsin 0.1.
+  EXPECT_NEAR(t.force[0][1][0][11] - t.force[0][1][0][9], -100 + 200 / 3.14159265 * std::asin(0.1), 0.01);
+}
+
+// The infinite beam: p(0) = 2 / (3 sqrt 3) P / L = 38.49, M(0) the same
+// times P L, Q = -P/2 right of the load.
+TEST(GuoTables, LongBeamRowsAreTheInfiniteBeam) {
+  const GuoTables& t = Tables();
+  EXPECT_NEAR(t.longForce[0][0], 38.49, 0.15);
+  EXPECT_NEAR(t.longForce[2][0], 38.49, 0.15);
+  EXPECT_NEAR(t.longForce[1][0], -50, 0.01);
+  // Far from its end a long beam under a uniform load takes the load itself.
+  EXPECT_NEAR(t.longUniform[0][15], 100, 2);
+  EXPECT_NEAR(t.longUniform[1][0], 0, 0.01);
+}
+
+TEST(GuoTables, FlexibilityBrackets) {
+  const struct {
+    float t;
+    int lower, upper;
+    float weight;
+  } cases[] = {{3, 2, 3, 1}, {0, 0, 1, 0}, {10, 5, 6, 1}, {-1, 0, 1, 0}, {12, 5, 6, 1},
+               {4, 3, 4, 0.5f}, {0.25f, 0, 1, 0.25f}, {8.5f, 5, 6, 0.5f}};
+  for (const auto& c : cases) {
+    int lo = -1, up = -1;
+    float w = -1;
+    BracketFlexibility(c.t, lo, up, w);
+    EXPECT_EQ(kGuoLevels[lo], kGuoLevels[c.lower]) << c.t;
+    EXPECT_EQ(lo, c.lower) << c.t;
+    EXPECT_EQ(up, c.upper) << c.t;
+    EXPECT_FLOAT_EQ(w, c.weight) << c.t;
+  }
+}
+
+// A small table whose entries name their own row and column: 100 i + j.
+struct Grid {
+  float v[15][21];
+  float labels[15];
+  Grid() {
+    for (int i = 0; i < 15; ++i) {
+      labels[i] = 1.0f + 0.1f * i;
+      for (int j = 0; j < 21; ++j) v[i][j] = static_cast<float>(100 * i + j);
+    }
+  }
+};
+
+TEST(GuoLookups, GridPointsEdgesAndJumps) {
+  Grid g;
+  // On a grid point the entry itself; at xi = -1 or alpha = 0 the first column or row.
+  EXPECT_NEAR(LookupConcentrated(0.3f, 0.5f, g.v, 0), 513, 1e-3);
+  EXPECT_NEAR(LookupConcentrated(-1, 0, g.v, 0), 0, 1e-3);
+  EXPECT_NEAR(LookupConcentrated(-1.5f, -0.2f, g.v, 0), 0, 1e-3) << "no extrapolation";
+  EXPECT_NEAR(LookupConcentrated(1.2f, 1.3f, g.v, 0), 1020, 1e-3);
+  EXPECT_NEAR(LookupConcentrated(0.05f, 0.25f, g.v, 0), 250 + 10.5f, 1e-3);
+  // A cell crossed by xi = alpha: just right of the load the left-side value minus 100.
+  Grid flat;
+  for (auto& row : flat.v)
+    for (int j = 0; j < 21; ++j) row[j] = 0;
+  // Row alpha 0.3 jumps at column 13 (xi 0.3), row 0.4 at column 14 (xi 0.4).
+  for (int j = 14; j < 21; ++j) flat.v[3][j] = -100;
+  for (int j = 15; j < 21; ++j) flat.v[4][j] = -100;
+  EXPECT_NEAR(LookupConcentrated(0.36f, 0.35f, flat.v, -1), -100, 1e-3);
+  EXPECT_NEAR(LookupConcentrated(0.34f, 0.35f, flat.v, -1), 0, 1e-3);
+  // Long beams: beyond beta 4 a fade to zero at 6.
+  float row[21];
+  for (int k = 0; k < 21; ++k) row[k] = 10.0f * k;
+  EXPECT_NEAR(LookupLong(5, row), 100, 1e-3);
+  EXPECT_NEAR(LookupLong(6.5f, row), 0, 1e-6);
+  EXPECT_NEAR(LookupLong(0.3f, row), 15, 1e-3);
+  EXPECT_NEAR(LookupLongUniform(3.5f, row), 150, 1e-3) << "held beyond its last point";
+  // Edge rows by their labels; alpha below the first label takes the first row.
+  EXPECT_NEAR(LookupEdge(0.0f, 1.15f, g.labels, g.v), 150 + 10, 1e-2);
+  EXPECT_NEAR(LookupEdge(0.0f, 0.5f, g.labels, g.v), 10, 1e-3);
+  EXPECT_NEAR(LookupEdge(0.0f, 9.0f, g.labels, g.v), 1410, 1e-3);
+  // Semi-infinite: alpha above 2.0 takes the row 2.0; zeta beyond 4 fades.
+  EXPECT_NEAR(LookupSemiInfinite(0.4f, 2.6f, g.v, 0), 1002, 1e-3);
+  EXPECT_NEAR(LookupSemiInfinite(5, 0.2f, g.v, 0), 120 / 2.0f, 1e-3);
+  EXPECT_NEAR(LookupSemiInfinite(6.1f, 0.2f, g.v, 0), 0, 1e-6);
+  float uniform[11][11], t[11];
+  for (int i = 0; i < 11; ++i) {
+    t[i] = static_cast<float>(i);
+    for (int j = 0; j < 11; ++j) uniform[i][j] = static_cast<float>(100 * i + j);
+  }
+  EXPECT_NEAR(LookupUniform(2.5f, 0.55f, t, uniform), 255.5f, 1e-3);
+  EXPECT_NEAR(LookupUniform(20, 1.5f, t, uniform), 1010, 1e-3);
+}
+
+// A rigid beam under a couple: one row for every load position; the moment
+// takes the couple's step right of the load.
+TEST(GuoTables, RigidCoupleRowHoldsForEveryPosition) {
+  const GuoTables& t = Tables();
+  for (int i = 1; i < 11; ++i)
+    for (int j = 0; j < 21; ++j) {
+      EXPECT_FLOAT_EQ(t.couple[0][0][i][j], t.couple[0][0][0][j]);
+      EXPECT_FLOAT_EQ(t.couple[0][1][i][j], t.couple[0][1][0][j]);
+      const float step = 100.0f * static_cast<float>((j - 10 > i) - (j - 10 > 0));
+      EXPECT_NEAR(t.couple[0][2][i][j] - t.couple[0][2][0][j], step, 1e-3) << i << "," << j;
+    }
+}
+
+// A table that cannot be read is a failure that names it, never zeros.
+TEST(GuoTables, UnreadableTablesNameFileAndLabel) {
+  GuoTables into{};
+  std::string error;
+  const std::string text = GuoTableText(kGuoForce);
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* expected;
+  } cases[] = {
+      {"missing label", [&] {
+         std::string s = text;
+         s.replace(s.find("集中荷载t=3的Q"), std::string("集中荷载t=3的Q").size(), "集中荷载t=4的Q");
+         return s;
+       }(), "集中荷载t=3的Q\" 找不到"},
+      {"not a number", [&] {
+         std::string s = text;
+         const size_t at = s.find("集中荷载t=2的p");
+         const size_t row = s.find('\n', s.find('\n', at) + 1) + 1;
+         s.replace(row + 8, 4, " x.y");
+         return s;
+       }(), "集中荷载t=2的p\" 有非数字的数据"},
+      {"cut short", text.substr(0, text.find("集中荷载t=10的M") + 200), "集中荷载t=10的M\" 数据不全"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(ParseGuoTable(kGuoForce, c.text.c_str(), into, error)) << c.name;
+    EXPECT_NE(error.find("JiZhongHZ.txt"), std::string::npos) << c.name << ": " << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
+  }
+  EXPECT_FALSE(ParseGuoTable(kGuoEdge, nullptr, into, error));
+  EXPECT_NE(error.find("BianHZ.txt 不存在"), std::string::npos) << error;
+  for (int f = 0; f < kGuoTableCount; ++f) EXPECT_TRUE(ParseGuoTable(f, GuoTableText(f), into, error)) << error;
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "grout_module.h"
+
+#include <memory>
+
+#include "codebook/material.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+// The treatment item through the framework's item operations. The item's reader
+// keeps the item it had when a file is foreign, damaged or of a dropped
+// method; the engineer is told, and the framework then leaves the file alone.
+class CTreatItemOps : public CItemTypeOps {
+ public:
+  CJsBaseData* Data() override { return &G_TreatItem(); }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (G_TreatItem().LoadData(p.data())) return 1;
+    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return G_TreatItem().SaveData(p.data());
+  }
+  // Result names come from the item's own base name, never from what a file says.
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    CTreatItem& item = G_TreatItem();
+    const CString name = item.m_strName;
+    item.SetFileName(m_base.c_str());
+    item.m_strName = name;
+    return 1;
+  }
+  void ResetToDefault() override {
+    G_TreatItem() = CTreatItem();
+    if (!m_base.empty()) SetResultFiles(m_base.c_str());
+  }
+  const std::string& Base() const { return m_base; }
+
+ private:
+  std::string m_base;
+};
+
+std::shared_ptr<CTreatItemOps>& Ops() {
+  static auto ops = std::make_shared<CTreatItemOps>();
+  return ops;
+}
+
+}  // namespace
+
+CTreatItem& G_TreatItem() {
+  static CTreatItem item;
+  return item;
+}
+
+const std::string& GroutItemBase() { return Ops()->Base(); }
+
+CModuleSettings& GroutSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Grout";
+    m.itemPrefix = "GQTX";
+    m.mainWndClass = "VR_QK40_GroutMAINWND";
+    m.frameTitle = "地基处理(%s)";
+    m.productTitle = "Varnoth地基处理计算软件--";
+    m.programTitle = "地基处理设计软件";
+    m.version = "6.5";
+    m.helpFile = "Grout.chm";
+    m.projectFile = "Grout.PRJ";
+    m.backupFile = "Grout.BAK";
+    m.projectHeader = "Varnoth Grout Project v1.0";
+    m.templateIndex = "Grout.MB";
+    m.templateHeader = "Varnoth Grout MoBan v1.0";
+    m.templateFile = "Grout_%04d.DAT";
+    m.defaultProjectName = "****地基处理计算";
+    m.defaultProjectNumber = "2002-01";
+    m.typeCount = 1;
+    m.types = {{"地基处理计算", 32814, 1, Ops()}};
+    return m;
+  }();
+  return s;
+}
+
+CGroutApp::CGroutApp() : CModuleApp("Grout") {
+  SetModuleSettings(&GroutSettings());
+  // The treatment drawings size their texts for this height.
+  G_HightText = 300.0f;
+}
+
+CGroutApp theApp;

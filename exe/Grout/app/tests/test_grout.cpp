@@ -1,0 +1,161 @@
+// Grout as a module program: its settings, a second start, the item kept
+// through its file (a refused file left as it is), and the shipped example.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "../grout_module.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "suite/second_start.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Grout/").lexically_normal().string();
+}
+
+class Grout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Grout, SettingsNameTheProgramAndItsItemType) {
+  const CModuleSettings& m = GroutSettings();
+  ASSERT_EQ(m.typeCount, 1);
+  EXPECT_EQ(S(m.types[0].name), "地基处理计算");
+  EXPECT_EQ(m.types[0].command, 32814u);
+  EXPECT_EQ(m.types[0].code, 1);
+  EXPECT_EQ(m.types[0].ops->Data(), &G_TreatItem());
+  EXPECT_EQ(S(m.ItemFileName(1)), "&GQTX_0001.DAT");
+  EXPECT_EQ(S(m.frameTitle), "地基处理(%s)");
+  EXPECT_EQ(S(m.projectFile), "Grout.PRJ");
+  EXPECT_EQ(S(m.backupFile), "Grout.BAK");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Grout Project v1.0");
+  EXPECT_EQ(S(m.templateIndex), "Grout.MB");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Grout MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "Grout_%04d.DAT");
+  EXPECT_EQ(S(m.helpFile), "Grout.chm");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_GroutMAINWND");
+  EXPECT_EQ(S(m.defaultProjectName), "****地基处理计算");
+  EXPECT_EQ(S(m.defaultProjectNumber), "2002-01");
+}
+
+TEST_F(Grout, SecondStartWithTheLockHeldEndsAtOnce) {
+  const suite_test::SecondStart r = suite_test::RunSecondStart("Grout", "VR_QK40_GroutMAINWND", "Grout.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
+}
+
+// The item goes through its file with its description; result names come from
+// the item's base name. A file the reader refuses is told and left alone.
+TEST_F(Grout, ItemKeepsThroughItsFileAndARefusedFileIsTold) {
+  TempDir work("grout_item");
+  G_strWorkPath = work.Folder().c_str();
+  CItemTypeOps& ops = *GroutSettings().types[0].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&GQTX_0009");
+  ops.Data()->m_strName = "第九项";
+  G_TreatItem().m_nMethod = 3;
+  const std::string file = work.File("&GQTX_0009.DAT");
+  ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+  ops.ResetToDefault();
+  ops.SetResultFiles("&GQTX_0002");
+  ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+  EXPECT_EQ(S(ops.Data()->m_strName), "第九项");
+  EXPECT_EQ(G_TreatItem().m_nMethod, 3);
+  ops.SetResultFiles("&GQTX_0002");
+  EXPECT_EQ(S(ops.Data()->GetRtfFileName(0)), "&GQTX_0002_GQTX_JT.RTF");
+  EXPECT_EQ(S(ops.Data()->GetDxfFileName(3)), "&GQTX_0002_GQTX_SG.DXF");
+  EXPECT_TRUE(boxes.empty());
+
+  // A lime-pile item of an older version is refused: the item stays, the file too.
+  std::string text = ReadFile(file);
+  text.replace(text.find('\n') + 1, 1, "7");
+  suite_test::WriteFile(file, text);
+  EXPECT_EQ(ops.LoadFile(file.c_str()), 0);
+  EXPECT_EQ(G_TreatItem().m_nMethod, 3);
+  EXPECT_EQ(ReadFile(file), text);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0].find("JGJ79-2012"), std::string::npos);
+  EXPECT_NE(boxes[1].find("项目文件读不出"), std::string::npos);
+}
+
+// GROUT_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// The shipped item is calculated again and its book must come out the same.
+TEST_F(Grout, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  CItemTypeOps& ops = *GroutSettings().types[0].ops;
+  if (getenv("GROUT_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程地基处理计算";
+    info.m_strNumber = "2002-01";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    p.SetSelected(0, 1);
+    const int n = p.AddItem(0);
+    ops.ResetToDefault();
+    G_TreatItem().m_strName = "CFG桩复合地基例题";
+    G_TreatItem().m_nMethod = 3;
+    const CString base = GroutSettings().ItemBaseName(n);
+    ops.SetResultFiles(base);
+    ASSERT_EQ(G_TreatItem().Calculate(folder.c_str()), 0);
+    ASSERT_EQ(ops.SaveFile((folder + GroutSettings().ItemFileName(n).GetString()).c_str()), 1);
+    unlink((folder + "Grout.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Grout.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.Count(0), 1);
+  const CString file = GroutSettings().ItemFileName(p.Number(0, 0));
+  ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1);
+  ops.SetResultFiles(GroutSettings().ItemBaseName(p.Number(0, 0)));
+  EXPECT_EQ(S(G_TreatItem().m_strName), "CFG桩复合地基例题");
+  const std::string shipped = ReadFile(std::string(G_strWorkPath + G_TreatItem().GetRtfFileName(0)));
+  ASSERT_FALSE(shipped.empty());
+  // Recalculated in a copy, so the shipped files stay as they are.
+  TempDir copy("grout_example");
+  ASSERT_EQ(G_TreatItem().Calculate(copy.Folder().c_str()), 0);
+  const std::string again = ReadFile(copy.File(G_TreatItem().GetRtfFileName(0).GetString()));
+  EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/grout-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

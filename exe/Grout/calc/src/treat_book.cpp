@@ -1,0 +1,361 @@
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "drawkit3d/varscript.h"
+#include "grout/treat_item.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
+#include "mfc/file.h"
+
+namespace {
+
+const char kDash[] = "----------------------------------------------------------------------";
+
+void Total(FILE* fp, const char* fmt, float value) {
+  char text[128];
+  std::snprintf(text, sizeof text, fmt, value);
+  VarnothScript_Text(fp, text, kSatisfiedColour, 1.0f);
+}
+
+// The formula pictures of the book, as the text the book shows in their place.
+const char* FormulaText(int picture) {
+  switch (picture) {
+    case 285: return "fa = fak + ηb·γ·(b - b0) + ηd·γm·(d - d0)";
+    case 292: return "fspk = m·fpk + (1 - m)·fsk";
+    case 293: return "fspk = [1 + m·(n - 1)]·fsk";
+    case 307: return "fspk = λ·m·Ra/Ap + β·(1 - m)·fsk";
+    case 308: return "fspk = k1·λ1·m·fpk + λ2·(1 - m)·fsk";
+    case 314: return "fspk = [k1·λ1·m·n + λ2·(1 - m)]·fsk";
+    case 323: return "fspk = [λ·m·n + β·(1 - m)]·fsk";
+    default: return "";
+  }
+}
+
+// Replaces the picture blocks of a text book by their formulas, for the
+// writer of the rich-text book, which knows no pictures of this program.
+std::string ExpandPictures(std::string text) {
+  const std::string head = std::string(kVarnothScriptBegin) + "InsertBmp=";
+  for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at)) {
+    const size_t end = text.find(kVarnothScriptEnd, at);
+    if (end == std::string::npos) break;
+    const int picture = std::atoi(text.c_str() + at + head.size());
+    const std::string formula = std::string(FormulaText(picture));
+    // The formula stands on its label's line: the line break the block begins with goes too.
+    const size_t from = (at > 0 && text[at - 1] == '\n') ? at - 1 : at;
+    text.replace(from, end + std::strlen(kVarnothScriptEnd) - from, formula);
+    at = from;
+    at += formula.size();
+  }
+  return text;
+}
+
+}  // namespace
+
+int CTreatItem::WriteReportHead(FILE* fp, const char* sketch) {
+  if (!fp) return -1;
+  std::fprintf(fp, "%s\n", kDash);
+  std::fprintf(fp, "计算项目: %s\n", m_strName.GetString());
+  std::fprintf(fp, "%s\n", kDash);
+  std::fprintf(fp, "\n[ 计算简图 ]\n");
+  if (sketch && *sketch) {
+    char text[300];
+    std::snprintf(text, sizeof text, "InsertDxf=%s", sketch);
+    VarnothScript(fp, text);
+  }
+  std::fprintf(fp, "\n%s\n", kDash);
+  std::fprintf(fp, "[ 计算条件 ]\n");
+  std::fprintf(fp, "%s", kDash);
+  std::fprintf(fp, "\n\n[ 基本参数 ]\n\n");
+  std::fprintf(fp, "    地基处理方法：%s\n", (m_nMethod >= 0 && m_nMethod <= 12) ? G_strMethodName[m_nMethod] : "");
+  m_Foundation.WriteParams(fp);
+  m_SoilLayers.WriteReport(fp);
+  if (m_nMethod == 0) m_Cushion.WriteParams(fp);
+  else if (CTreatMethod* m = GetMethod()) m->WriteParameters(fp);
+  return 1;
+}
+
+int CTreatItem::WriteResults(FILE* fp) {
+  if (!fp) return -1;
+  std::fprintf(fp, "\n\n%s\n", kDash);
+  std::fprintf(fp, "计算结果:\n");
+  std::fprintf(fp, "%s\n", kDash);
+  if (m_nMethod == 0) m_Cushion.WriteResults(fp);
+  else if (CTreatMethod* m = GetMethod()) m->WriteResults(fp);
+  return 1;
+}
+
+int CTreatItem::Calculate(const char* workFolder) {
+  if (!workFolder || !*workFolder) return -2;
+  m_fCalcCompressDepth = m_SoilLayers.m_fCompressDepth;
+  PrepareLayers();
+  if (int r = CheckInput()) return r;
+  const std::string folder = workFolder;
+  const std::string base = m_strBaseName.IsEmpty() ? std::string(m_strName.GetString()) : std::string(m_strBaseName.GetString());
+  if (base.empty() || base.find('/') != std::string::npos) return -2;
+  const std::string text = folder + base + "_GQTX_JT.txt";
+  {
+    // The text book is stored as the report writer reads it (GBK).
+    FILE* fp = open_file_no_comment(text.c_str(), "wt");
+    if (!fp) {
+      tell_error1(301, "错误：计算书%s不能写入！", text.c_str());
+      JS_ERROR_CODE = 0;
+      return -2;
+    }
+    WriteReportHead(fp, nullptr);
+    WriteResults(fp);
+    const bool written = !std::ferror(fp);
+    std::fclose(fp);
+    --JS_OpenFileNum;
+    if (!written) {
+      std::remove(text.c_str());
+      tell_error1(301, "错误：计算书%s不能写入！", text.c_str());
+      JS_ERROR_CODE = 0;
+      return -2;
+    }
+  }
+  // The rich-text book from the text book, its formula pictures as formulas.
+  std::string body;
+  {
+    FILE* in = std::fopen(text.c_str(), "rb");
+    if (!in) return -2;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) body.append(buf, n);
+    std::fclose(in);
+  }
+  {
+    FILE* out = std::fopen(text.c_str(), "wb");
+    if (!out) return -2;
+    const std::string expanded = enc::Utf8ToGbk(ExpandPictures(enc::GbkToUtf8(body)));
+    std::fwrite(expanded.data(), 1, expanded.size(), out);
+    std::fclose(out);
+  }
+  CRTF book;
+  const std::string rtf = folder + base + "_GQTX_JT.RTF";
+  const bool ok = book.Open(rtf.c_str()) && book.TransInTextFile(text.c_str()) && book.Close();
+  std::remove(text.c_str());
+  if (!ok) {
+    tell_error1(301, "错误：计算书%s不能写入！", rtf.c_str());
+    JS_ERROR_CODE = 0;
+    return -2;
+  }
+  return 0;
+}
+
+// ---- cost and duration -----------------------------------------------------------------
+
+int CTreatItem::WriteCostAndDuration(FILE* fp) {
+  if (!m_bCost) return 0;
+  if (m_nMethod == 0) return WriteCushionCost(fp);
+  WritePileCost(fp);
+  return 0;
+}
+
+int CTreatItem::WriteCushionCost(FILE* fp) {
+  const CTreatCushion& c = m_Cushion;
+  const CTreatFoundation& f = m_Foundation;
+  float C = 0, T = 0;
+  if (!f.IsStrip()) {
+    const float a1 = c.m_fB1 * c.m_fL1, a2 = c.m_fB2 * c.m_fL2;
+    const float V = (a1 + a2 + std::sqrt(a1 * a2)) * c.m_fZ / 3.0f;
+    const float C1 = c.m_fUnitCost * V * c.m_fCostFactor, T1 = c.m_fUnitTime * V * c.m_fTimeFactor;
+    C = f.m_nCount * C1 * m_fCostFactor;
+    T = f.m_nCount * T1 * m_fTimeFactor;
+    std::fprintf(fp, "    单个基础垫层的造价计算\n");
+    std::fprintf(fp, "        单位体积的造价：\t\t\t\t\t%10.3f(元/m3)\n", c.m_fUnitCost);
+    std::fprintf(fp, "        单位体积的造价调整系数：\t\t\t\t%10.3f\n", c.m_fCostFactor);
+    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3)\n", V);
+    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", c.m_fUnitCost, V, c.m_fCostFactor, C1);
+    std::fprintf(fp, "\n    总造价计算\n");
+    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
+    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
+    std::fprintf(fp, "        工程总造价：%.3f*%d*%.3f \t%10.3f(元)\n", C1, f.m_nCount, m_fCostFactor, C);
+    std::fprintf(fp, "\n    单位基础的工时计算\n");
+    std::fprintf(fp, "        单位体积的工时：\t\t\t\t\t%10.3f(人.天/m3)\n", c.m_fUnitTime);
+    std::fprintf(fp, "        单位体积的工时调整系数：\t\t\t\t%10.3f\n", c.m_fTimeFactor);
+    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3)\n", V);
+    std::fprintf(fp, "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", c.m_fUnitTime, V, c.m_fTimeFactor, T1);
+    std::fprintf(fp, "\n    总工时计算\n");
+    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
+    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
+    std::fprintf(fp, "        工程总工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_nCount, m_fTimeFactor, T);
+  } else {
+    const float V = (c.m_fB1 + c.m_fB2) / 2.0f * c.m_fZ;
+    const float C1 = c.m_fUnitCost * V * c.m_fCostFactor, T1 = c.m_fUnitTime * V * c.m_fTimeFactor;
+    C = C1 * f.m_fLs * m_fCostFactor;
+    T = T1 * f.m_fLs * m_fTimeFactor;
+    std::fprintf(fp, "    单位长度条基的换填垫层造价计算\n");
+    std::fprintf(fp, "        单位体积的造价：\t\t\t\t\t%10.3f(元/m3)\n", c.m_fUnitCost);
+    std::fprintf(fp, "        单位体积的造价调整系数：\t\t\t\t%10.3f\n", c.m_fCostFactor);
+    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3/m)\n", V);
+    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元/m)\n", c.m_fUnitCost, V, c.m_fCostFactor, C1);
+    std::fprintf(fp, "\n    总造价计算\n");
+    std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f\n", f.m_fLs);
+    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
+    std::fprintf(fp, "        工程总造价：%.3f*%.3f*%.3f \t\t%10.3f(元)\n", C1, f.m_fLs, m_fCostFactor, C);
+    std::fprintf(fp, "\n    单位长度条基的换填垫层工时计算\n");
+    std::fprintf(fp, "        单位体积的工时：\t\t\t\t\t%10.3f(人.天/m3)\n", c.m_fUnitTime);
+    std::fprintf(fp, "        单位体积的工时调整系数：\t\t\t\t%10.3f\n", c.m_fTimeFactor);
+    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3/m)\n", V);
+    std::fprintf(fp, "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天/m)\n", c.m_fUnitTime, V, c.m_fTimeFactor, T1);
+    std::fprintf(fp, "\n    总工时计算\n");
+    std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f\n", f.m_fLs);
+    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
+    std::fprintf(fp, "        工程总工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_fLs, m_fTimeFactor, T);
+  }
+  Total(fp, "\n    工程总造价：\t\t\t\t%10.3f(元)\n", C);
+  Total(fp, "    工程总工时：\t\t\t\t%10.3f(人.天)\n", T);
+  return 0;
+}
+
+int CTreatItem::SplitPileCounts(float total) {
+  auto* multi = static_cast<CMultiPileMethod*>(m_Methods[11].get());
+  const long N = static_cast<long>(std::floor(total));
+  long n1 = 0, n2 = 0;
+  if (multi->m_nLayout == 1) {
+    n1 = N % 2 == 0 ? N / 2 : N / 2 + 1;
+    n2 = N - n1;
+  } else {
+    const float half = multi->m_fSpacing / 2.0f;
+    const long c = (half > 0 ? static_cast<long>(m_Foundation.m_fB / half) : 0) + 2 * multi->m_nRowsOutX + 1;
+    const long a = (c + 1) / 2, b = c / 2;
+    const long m = c > 0 ? N / c : 0;
+    n1 = (m * c == N) ? m * a : (m + 1) * a;
+    n2 = m * b;
+    if (multi->m_nFirstRow) std::swap(n1, n2);
+  }
+  multi->m_fCount1 = static_cast<float>(n1);
+  multi->m_fCount2 = static_cast<float>(n2);
+  return 1;
+}
+
+int CTreatItem::WritePileCost(FILE* fp) {
+  CTreatMethod* m = GetMethod();
+  if (!m) return -1;
+  const CTreatFoundation& f = m_Foundation;
+  const bool multi = m_nMethod == 11;
+  auto* mp = static_cast<CMultiPileMethod*>(m_Methods[11].get());
+  std::fprintf(fp, "    ***桩部分***\n\n");
+  float C = 0, T = 0;
+  if (!f.IsStrip()) {
+    const float N = m->GetPileCount(nullptr, nullptr, 1.0f);
+    float C1, T1;
+    std::fprintf(fp, "    单个基础的造价计算\n");
+    if (multi) {
+      SplitPileCounts(N);
+      C1 = mp->m_fCount1 * mp->m_fPileCost1 * mp->m_fPileCostFactor1 + mp->m_fCount2 * m->m_fPileCost * m->m_fPileCostFactor;
+      T1 = mp->m_fCount1 * mp->m_fPileHours1 * mp->m_fPileHoursFactor1 + mp->m_fCount2 * m->m_fPileHours * m->m_fPileHoursFactor;
+      std::fprintf(fp, "        桩1的造价：\t\t\t\t\t%10.3f(元/根)\n", mp->m_fPileCost1);
+      std::fprintf(fp, "        桩1的造价调整系数：\t\t\t\t%10.3f\n", mp->m_fPileCostFactor1);
+      std::fprintf(fp, "        桩数：\t\t\t\t\t%10d(根)\n", static_cast<int>(mp->m_fCount1));
+      std::fprintf(fp, "        桩2的造价：\t\t\t\t\t%10.3f(元/根)\n", m->m_fPileCost);
+      std::fprintf(fp, "        桩2的造价调整系数：\t\t\t\t%10.3f\n", m->m_fPileCostFactor);
+      std::fprintf(fp, "        桩数：\t\t\t\t\t%10d(根)\n", static_cast<int>(mp->m_fCount2));
+      std::fprintf(fp, "        造价：%.3f*%d*%.3f+%.3f*%d*%.3f\t\t%10.3f(元)\n", mp->m_fPileCost1, static_cast<int>(mp->m_fCount1),
+                   mp->m_fPileCostFactor1, m->m_fPileCost, static_cast<int>(mp->m_fCount2), m->m_fPileCostFactor, C1);
+    } else {
+      C1 = N * m->m_fPileCost * m->m_fPileCostFactor;
+      T1 = N * m->m_fPileHours * m->m_fPileHoursFactor;
+      std::fprintf(fp, "        单桩的造价：\t\t\t\t\t%10.3f(元/根)\n", m->m_fPileCost);
+      std::fprintf(fp, "        单桩的造价调整系数：\t\t\t\t%10.3f\n", m->m_fPileCostFactor);
+      std::fprintf(fp, "        桩数：\t\t\t\t\t\t%10d(根)\n", static_cast<int>(N));
+      std::fprintf(fp, "        造价：%.3f*%d*%.3f\t\t\t%10.3f(元)\n", m->m_fPileCost, static_cast<int>(N), m->m_fPileCostFactor, C1);
+    }
+    C = f.m_nCount * C1 * m_fCostFactor;
+    T = f.m_nCount * T1 * m_fTimeFactor;
+    std::fprintf(fp, "\n    总造价计算(桩)\n");
+    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
+    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
+    std::fprintf(fp, "        工程总造价：%.3f*%d*%.3f \t%10.3f(元)\n", C1, f.m_nCount, m_fCostFactor, C);
+    std::fprintf(fp, "\n    单个基础的工时计算\n");
+    if (!multi) {
+      std::fprintf(fp, "        单桩的工时：\t\t\t\t\t%10.3f(人.天/根)\n", m->m_fPileHours);
+      std::fprintf(fp, "        单桩的工时调整系数：\t\t\t\t%10.3f\n", m->m_fPileHoursFactor);
+      std::fprintf(fp, "        桩数：\t\t\t\t\t\t%10d(根)\n", static_cast<int>(N));
+      std::fprintf(fp, "        工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", m->m_fPileHours, static_cast<int>(N), m->m_fPileHoursFactor, T1);
+    } else {
+      std::fprintf(fp, "        桩1的工时：\t\t\t\t\t%10.3f(人.天/根)\n", mp->m_fPileHours1);
+      std::fprintf(fp, "        桩1的工时调整系数：\t\t\t\t%10.3f\n", mp->m_fPileHoursFactor1);
+      std::fprintf(fp, "        工时：%.3f*%d*%.3f+%.3f*%d*%.3f\t\t%10.3f(人.天)\n", mp->m_fPileHours1, static_cast<int>(mp->m_fCount1),
+                   mp->m_fPileHoursFactor1, m->m_fPileHours, static_cast<int>(mp->m_fCount2), m->m_fPileHoursFactor, T1);
+    }
+    std::fprintf(fp, "\n    总工时计算(桩)\n");
+    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
+    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
+    std::fprintf(fp, "        工程总工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_nCount, m_fTimeFactor, T);
+  } else {
+    const float Ls = f.m_fLs > 0.001f ? f.m_fLs : 0.001f;
+    const float N = m->GetPileCount(nullptr, nullptr, f.m_fLs);
+    float C1, T1, n1 = N / Ls, n2 = 0;
+    if (multi) {
+      SplitPileCounts(N);
+      mp->m_fCount1 /= Ls;
+      mp->m_fCount2 /= Ls;
+      n1 = mp->m_fCount1;
+      n2 = mp->m_fCount2;
+      C1 = n1 * mp->m_fPileCost1 * mp->m_fPileCostFactor1 + n2 * m->m_fPileCost * m->m_fPileCostFactor;
+      T1 = n1 * mp->m_fPileHours1 * mp->m_fPileHoursFactor1 + n2 * m->m_fPileHours * m->m_fPileHoursFactor;
+    } else {
+      C1 = n1 * m->m_fPileCost * m->m_fPileCostFactor;
+      T1 = n1 * m->m_fPileHours * m->m_fPileHoursFactor;
+    }
+    C = C1 * f.m_fLs * m_fCostFactor;
+    T = T1 * f.m_fLs * m_fTimeFactor;
+    std::fprintf(fp, "    单位长度条基复合地基的造价计算\n");
+    std::fprintf(fp, "        单桩的造价：\t\t\t\t\t%10.3f(元/根)\n", m->m_fPileCost);
+    std::fprintf(fp, "        单桩的造价调整系数：\t\t\t\t%10.3f\n", m->m_fPileCostFactor);
+    std::fprintf(fp, "        桩数：\t\t\t\t\t\t%10.2f(根/m)\n", n1 + n2);
+    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t\t%10.3f(元/m)\n", m->m_fPileCost, n1 + n2, m->m_fPileCostFactor, C1);
+    std::fprintf(fp, "\n    总造价计算(桩)\n");
+    std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f(m)\n", f.m_fLs);
+    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
+    std::fprintf(fp, "        工程总造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", C1, f.m_fLs, m_fCostFactor, C);
+    std::fprintf(fp, "\n    单位长度条基复合地基的工时计算\n");
+    std::fprintf(fp, "        工时：%.3f*%.2f*%.3f\t\t\t%10.3f(人.天)\n", m->m_fPileHours, n1 + n2, m->m_fPileHoursFactor, T1);
+    std::fprintf(fp, "\n    总工时计算(桩)\n");
+    std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f(m)\n", f.m_fLs);
+    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
+    std::fprintf(fp, "        工程总工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_fLs, m_fTimeFactor, T);
+  }
+  if (m->m_nCushionThick <= 1) return 0;
+  const float t = m->CushionThick();
+  float W = 0, Lc = 0;
+  m->GetCushionPlanSize(W, Lc);
+  std::fprintf(fp, "\n    ***垫层部分***\n\n");
+  float Cc = 0, Tc = 0;
+  if (!f.IsStrip()) {
+    const float V = W * Lc * t;
+    const float C1 = m->m_fCushionCost * V * m->m_fCushionCostFactor, T1 = m->m_fCushionHours * V * m->m_fCushionHoursFactor;
+    Cc = f.m_nCount * C1 * m_fCostFactor;
+    Tc = f.m_nCount * T1 * m_fTimeFactor;
+    std::fprintf(fp, "    单个基础垫层的造价计算\n");
+    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3)\n", V);
+    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", m->m_fCushionCost, V, m->m_fCushionCostFactor, C1);
+    std::fprintf(fp, "\n    垫层总造价计算\n");
+    std::fprintf(fp, "        工程总造价：%.3f*%d*%.3f \t %10.3f(元)\n", C1, f.m_nCount, m_fCostFactor, Cc);
+    std::fprintf(fp, "\n    单位基础垫层的工时计算\n");
+    std::fprintf(fp, "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", m->m_fCushionHours, V, m->m_fCushionHoursFactor, T1);
+    std::fprintf(fp, "\n    垫层总工时计算\n");
+    std::fprintf(fp, "        工程总工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_nCount, m_fTimeFactor, Tc);
+  } else {
+    const float V = W * t;
+    const float C1 = m->m_fCushionCost * V * m->m_fCushionCostFactor, T1 = m->m_fCushionHours * V * m->m_fCushionHoursFactor;
+    Cc = C1 * f.m_fLs * m_fCostFactor;
+    Tc = T1 * f.m_fLs * m_fTimeFactor;
+    std::fprintf(fp, "    单位长度条基的垫层造价计算\n");
+    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3/m)\n", V);
+    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元/m)\n", m->m_fCushionCost, V, m->m_fCushionCostFactor, C1);
+    std::fprintf(fp, "\n    垫层总造价计算\n");
+    std::fprintf(fp, "        工程总造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", C1, f.m_fLs, m_fCostFactor, Cc);
+    std::fprintf(fp, "\n    单位长度条基的换填垫层工时计算\n");
+    std::fprintf(fp, "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天/m)\n", m->m_fCushionHours, V, m->m_fCushionHoursFactor, T1);
+    std::fprintf(fp, "\n    垫层总工时计算\n");
+    std::fprintf(fp, "        工程总工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_fLs, m_fTimeFactor, Tc);
+  }
+  Total(fp, "\n    工程总造价：\t\t\t\t%10.3f(元)\n", C + Cc);
+  Total(fp, "    工程总工时：\t\t\t\t%10.3f(人.天)\n", T + Tc);
+  return 0;
+}

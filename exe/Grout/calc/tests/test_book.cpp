@@ -1,0 +1,149 @@
+// The calculation book of every offered method on the default item.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+
+#include "grout_fixtures.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
+#include "suite/test_support.h"
+
+using grout_test::ResetMessages;
+
+namespace {
+
+std::string TextBook(CTreatItem& item, const std::string& path) {
+  grout_test::Prepare(item);
+  FILE* fp = open_file_no_comment(path.c_str(), "wt");
+  item.WriteReportHead(fp, nullptr);
+  item.WriteResults(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  return enc::GbkToUtf8(suite_test::ReadFile(path));
+}
+
+TEST(Book, EveryOfferedMethodWritesItsSectionsWithoutBadNumbers) {
+  suite_test::TempDir dir("grout_book");
+  const std::regex bad("nan|inf", std::regex::icase);
+  for (int method : {0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 12}) {
+    SCOPED_TRACE(method);
+    ResetMessages();
+    CTreatItem item;
+    item.m_nMethod = method;
+    item.SetFileName("Z1");
+    ASSERT_EQ((grout_test::Prepare(item), item.CheckInput()), 0);
+    const std::string text = TextBook(item, dir.Folder() + "book.txt");
+    EXPECT_FALSE(std::regex_search(text, bad));
+    EXPECT_NE(text.find(std::string("    地基处理方法：") + G_strMethodName[method]), std::string::npos);
+    EXPECT_NE(text.find("[ 土层参数 ]"), std::string::npos);
+    EXPECT_NE(text.find("计算结果:"), std::string::npos);
+    EXPECT_NE(text.find("沉降计算"), std::string::npos);
+    EXPECT_NE(text.find("总沉降量："), std::string::npos);
+    EXPECT_NE(text.find("工程总造价："), std::string::npos);
+    if (method == 0) {
+      EXPECT_NE(text.find("4. 下卧层承载力验算"), std::string::npos);
+    } else {
+      EXPECT_NE(text.find("1. 基础底面处承载力计算"), std::string::npos);
+      EXPECT_NE(text.find("[ 处理土层参数 ]"), std::string::npos);
+      EXPECT_NE(text.find("下卧土层承载力验算"), std::string::npos);
+    }
+    if (method == 3 || method == 6) EXPECT_NE(text.find("根据桩身强度验算单桩竖向承载力"), std::string::npos);
+  }
+}
+
+// Sections of the pile methods are numbered on from the base check: with
+// treated layers checked 2, 3, then the settlement 4 and the cost 5.
+TEST(Book, SectionsAreNumberedInOrder) {
+  suite_test::TempDir dir("grout_book");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  const std::string text = TextBook(item, dir.Folder() + "book.txt");
+  const size_t a = text.find("2. 地基处理深度范围内土层的承载力验算"), b = text.find("3. 下卧土层承载力验算"),
+               c = text.find("4. 沉降计算"), d = text.find("5. 工程造价和工时计算");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  ASSERT_NE(c, std::string::npos);
+  ASSERT_NE(d, std::string::npos);
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+  EXPECT_LT(c, d);
+}
+
+TEST(Book, VerdictLinesTakeTheirColours) {
+  suite_test::TempDir dir("grout_book");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  item.m_Foundation.m_nPressureMode = 1;
+  struct Case {
+    float pk, pkmax;
+    const char* first;
+    const char* second;
+  } cases[] = {{0, 0, "    pk <= fz, 满足！", "    pkmax <= 1.2*fz, 满足！"}, {0, 1000, "    pk <= fz，满足！", "    pkmax > 1.2*fz，不满足！"}};
+  for (const Case& c : cases) {
+    item.m_Foundation.m_fP = 100.0f;
+    item.m_Foundation.m_fPmax = c.pkmax > 0 ? c.pkmax : 100.0f;
+    const std::string text = TextBook(item, dir.Folder() + "book.txt");
+    EXPECT_NE(text.find(c.first), std::string::npos);
+    EXPECT_NE(text.find(c.second), std::string::npos);
+  }
+}
+
+TEST(Book, CalculateWritesTheRichTextBookAndOnlyWithAFolder) {
+  suite_test::TempDir dir("grout_calc");
+  CTreatItem item;
+  item.SetFileName("Z1");
+  EXPECT_EQ(item.Calculate(""), -2);
+  ASSERT_EQ(item.Calculate(dir.Folder().c_str()), 0);
+  const std::string rtf = suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF");
+  EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(rtf.find("InsertBmp"), std::string::npos);  // the formula pictures became formulas
+  EXPECT_FALSE(std::filesystem::exists(dir.Folder() + "Z1_GQTX_JT.txt"));
+  // A refused input writes nothing and keeps the book there was.
+  item.m_Foundation.m_fD = 0.0f;
+  ResetMessages();
+  EXPECT_EQ(item.Calculate(dir.Folder().c_str()), -1);
+  EXPECT_TRUE(grout_test::LogHas("警告：基础埋深小于0.0!"));
+  EXPECT_EQ(suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF"), rtf);
+}
+
+// The depth-corrected strength bound divides by fspa, the strength bound by
+// the development factor: an item with either not positive is refused before
+// its book would print an infinite capacity.
+TEST(Book, DivisorsOfTheStrengthBoundsAreRefusedAtInput) {
+  struct Case {
+    int method;
+    float fspa, lambda;
+    const char* message;
+  } cases[] = {{3, 0.0f, 1.0f, "错误：复合地基承载力特征值fspa应大于0！"},
+               {6, -1.0f, 1.0f, "错误：复合地基承载力特征值fspa应大于0！"},
+               {3, 5.0f, 0.0f, "错误：单桩承载力发挥系数应大于0！"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ResetMessages();
+    CTreatItem item;
+    item.m_nMethod = c.method;
+    auto* cfg = static_cast<CCfgPileMethod*>(item.GetMethod());
+    cfg->m_nDepthCorrection = 1;
+    cfg->m_fFspa = c.fspa;
+    cfg->m_fLambda1 = c.lambda;
+    grout_test::Prepare(item);
+    EXPECT_EQ(item.CheckInput(), -1);
+    EXPECT_TRUE(grout_test::LogHas(c.message));
+  }
+}
+
+// A book that cannot be written is told, and the calculation says it failed.
+TEST(Book, UnwritableBookIsToldAndFails) {
+  suite_test::TempDir dir("grout_calc");
+  const std::string folder = dir.Folder() + "missing/";
+  ResetMessages();
+  CTreatItem item;
+  item.SetFileName("Z1");
+  EXPECT_EQ(item.Calculate(folder.c_str()), -2);
+  EXPECT_TRUE(grout_test::LogHas("不能写入"));
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The replacement cushion: diffusion angle, bearing at the base and at the
+// cushion bottom, settlement and cost on the default item.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "grout_fixtures.h"
+#include "settlement/layer_defo.h"
+#include "suite/test_support.h"
+
+using grout_test::LogHas;
+using grout_test::ResetMessages;
+
+namespace {
+
+TEST(Cushion, DiffusionAngleFollowsTheClassAndTheDepthRatio) {
+  CTreatItem item;
+  item.m_Foundation.m_nType = 0;
+  item.m_Foundation.m_fB = 2.0f;
+  struct Case {
+    int cls;
+    float z, theta;
+  } cases[] = {{0, 0.5f, 20.0f}, {0, 0.75f, 25.0f}, {0, 1.2f, 30.0f}, {0, 0.4f, 0.0f}, {2, 0.1f, 28.0f}, {2, 5.0f, 28.0f},
+               {1, 1.2f, 23.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    item.m_Cushion.m_nClass = c.cls;
+    EXPECT_NEAR(item.m_Cushion.GetDiffusionAngle(c.z), c.theta, 1e-4f);
+  }
+  item.m_Foundation.m_fB = 3.0f;
+  item.m_Cushion.m_nClass = 0;
+  EXPECT_NEAR(item.m_Cushion.GetDiffusionAngle(1.0f), 23.33f, 0.01f);
+}
+
+TEST(Cushion, BottomPressureSpreadsOverTheDiffusedWidth) {
+  CTreatItem item;
+  item.m_Foundation.m_nType = 0;
+  item.m_Foundation.m_fB = 2.0f;
+  item.m_Cushion.m_fZ = 1.0f;
+  item.m_Cushion.m_fTheta = 30.0f;
+  EXPECT_NEAR(item.m_Cushion.BottomPressure(123.0f), 77.98f, 0.01f);
+}
+
+class DefaultCushionItem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetMessages();
+    grout_test::Prepare(item);
+  }
+  CTreatItem item;
+};
+
+TEST_F(DefaultCushionItem, BearingAtTheBaseAndAtTheCushionBottom) {
+  const CTreatSoilLayers& S = item.m_SoilLayers;
+  const CTreatFoundation& f = item.m_Foundation;
+  float pk = 0, pkmax = 0;
+  item.GetBasePressure(pk, &pkmax);
+  EXPECT_NEAR(pkmax, 106.39f, 0.01f);
+  const float pc = S.GetSelfWeightStress(0.0f, f.m_fD, 0);
+  EXPECT_NEAR(pc, 26.92f, 0.01f);
+  EXPECT_NEAR(item.m_Cushion.GetCushionBearing(), 217.95f, 0.02f);
+  // theta 20: the pressure spreads over 4.910 x 3.710 at the cushion bottom.
+  const float z = item.m_Cushion.m_fZ, w = 2.0f * z * std::tan(20.0f * 3.1415927f / 180.0f);
+  EXPECT_NEAR(f.m_fB + w, 4.910f, 0.001f);
+  EXPECT_NEAR(f.m_fL + w, 3.710f, 0.001f);
+  EXPECT_NEAR(item.m_Cushion.BottomPressure(pk - pc), 35.49f, 0.01f);
+  EXPECT_NEAR(S.GetSelfWeightStress(0.0f, f.m_fD + z, 0), 58.66f, 0.01f);
+  EXPECT_NEAR(S.GetCorrectedBearing(S.m_fB0, f.m_fD + z, 0), 131.78f, 0.02f);
+}
+
+// With the fourth layer entered down past the compressed zone (40 m) the
+// settlement sums the layers to 40 m; the default item's layers end at 12.36 m
+// and its settlement ends with them.
+TEST_F(DefaultCushionItem, CushionSettlementAndEquivalentModulus) {
+  struct Case {
+    float lastThick, settlement, modulus;
+  } cases[] = {{50.0f, 53.4f, 4.42f}, {7.0f, 48.38f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastThick);
+    CTreatItem probe;
+    probe.m_SoilLayers.m_Layers[3].m_fThick = c.lastThick;
+    grout_test::Prepare(probe);
+    const float s = probe.WriteSettlement(nullptr, nullptr, nullptr, 1);
+    EXPECT_NEAR(s * 1000.0f, c.settlement, 0.06f);
+    EXPECT_NEAR(probe.m_SoilLayers.m_fPsiS * s * 1000.0f, 0.4f * c.settlement, 0.03f);
+    if (c.modulus <= 0) continue;
+    settlement::soil_date_xy layers;
+    probe.BuildSettlementLayers(layers, 1, 0);
+    float p[4], width = 0, length = 0;
+    probe.GetBaseAddedPressure(p, width, length);
+    settlement::CAL_LAYERDEFO calc;
+    calc.CalcLayerSettlement(&layers, width, length, p, 0.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(probe.GetEquivalentModulus(layers), c.modulus, 0.045f);
+  }
+}
+
+TEST_F(DefaultCushionItem, CostOfTheFrustumCushion) {
+  suite_test::TempDir dir("grout_cost");
+  const std::string path = dir.Folder() + "cost.txt";
+  FILE* fp = std::fopen(path.c_str(), "wt");
+  item.WriteCushionCost(fp);
+  std::fclose(fp);
+  const std::string text = suite_test::ReadFile(path);
+  // V = (35.64 + 24.64 + sqrt(35.64 * 24.64)) * 1.8 / 3 = 53.95 m3; 100 yuan each, 10 footings.
+  EXPECT_NE(text.find("53.948(m3)"), std::string::npos) << text;
+  EXPECT_NE(text.find("5394.8"), std::string::npos);
+  EXPECT_NE(text.find("53948"), std::string::npos);
+}
+
+// The cushion spans two layers of the default item, whose layers end at
+// 12.36 m while the compressed zone reaches 40 m: the settlement stops at the
+// bottom of the entered layers and says so, instead of inventing a 50 m layer.
+TEST_F(DefaultCushionItem, SettlementStopsAtTheEnteredLayersAndSaysSo) {
+  settlement::soil_date_xy layers;
+  item.BuildSettlementLayers(layers, 1, 0);
+  EXPECT_NEAR(layers.Get_Total_Thick(), 12.36f - item.m_Foundation.m_fD, 0.001f);
+  EXPECT_TRUE(LogHas("输入的土层未达到规范要求的压缩层深度 !"));
+  const CTreatSoilLayers cushioned = item.m_Cushion.BuildCushionLayers(1);
+  EXPECT_NEAR(cushioned.GetTotalThickness(), 12.36f, 0.001f);
+}
+
+TEST_F(DefaultCushionItem, ShallowCompressedZoneIsDeepenedForTheCalculationOnly) {
+  item.m_SoilLayers.m_fCompressDepth = 2.8f;  // 0.5 m above the cushion bottom
+  item.m_fCalcCompressDepth = 2.8f;
+  settlement::soil_date_xy layers;
+  item.BuildSettlementLayers(layers, 1, 0);
+  EXPECT_TRUE(LogHas("警告：压缩层底深度太浅！由2.800改为3.300。"));
+  EXPECT_NEAR(layers.Get_Total_Thick(), 1.8f, 0.001f);
+  EXPECT_FLOAT_EQ(item.m_SoilLayers.m_fCompressDepth, 2.8f);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The item file: a round trip per method, older files, refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grout_fixtures.h"
+#include "mfc/msgbox.h"
+#include "suite/test_support.h"
+
+using grout_test::ResetMessages;
+
+namespace {
+
+class ItemFile : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetMessages(); }
+  std::string Path(const char* name) const { return dir.Folder() + name; }
+  suite_test::TempDir dir{"grout_file"};
+};
+
+// The first line where two texts differ, with its number; empty when they agree.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  size_t pa = 0, pb = 0;
+  for (int line = 1;; ++line) {
+    const size_t ea = a.find('\n', pa), eb = b.find('\n', pb);
+    const std::string la = a.substr(pa, ea == std::string::npos ? std::string::npos : ea - pa);
+    const std::string lb = b.substr(pb, eb == std::string::npos ? std::string::npos : eb - pb);
+    if (la != lb) return std::to_string(line) + ": " + la + " | " + lb;
+    if (ea == std::string::npos || eb == std::string::npos) return ea == eb ? "" : std::to_string(line) + ": length";
+    pa = ea + 1;
+    pb = eb + 1;
+  }
+}
+
+// Every input of the item moved off its default, per method.
+void Edit(CTreatItem& item, int method) {
+  item.m_nMethod = method;
+  item.m_bCost = 0;
+  item.m_fCostFactor = 1.25f;
+  item.m_Foundation.m_fB = 4.2f;
+  item.m_Foundation.m_fX0 = 0.5f;
+  item.m_SoilLayers.m_fWaterDepth = 3.3f;
+  item.m_SoilLayers.m_Layers[2].m_fQsi = 55.0f;
+  item.m_Cushion.m_fZ = 1.1f;
+  item.m_Cushion.m_fTheta = 25.0f;
+  if (CTreatMethod* m = item.MethodObject(method)) {
+    m->m_nLayout = 1;
+    m->m_fSpacing = 1.7f;
+    m->m_fLength = 6.5f;
+    m->m_nCushionThick = 250;
+    m->m_fTheta[1] = 21.0f;
+    m->m_fRaise[2] = 1.3f;
+  }
+  if (method == 2) static_cast<CSandPileMethod*>(item.MethodObject(2))->m_fDr1 = 0.7f;
+  if (method == 8) static_cast<CCompactionPileMethod*>(item.MethodObject(8))->m_fEtaC = 0.93f;
+  if (method == 3 || method == 4 || method == 5 || method == 6 || method == 11 || method == 12) {
+    auto* cfg = static_cast<CCfgPileMethod*>(item.MethodObject(method));
+    cfg->m_fRa = 333.0f;
+    cfg->m_nDepthCorrection = 1;
+  }
+  if (method == 5 || method == 6 || method == 12) static_cast<CMixingPileMethod*>(item.MethodObject(method))->m_fEta = 0.3f;
+  if (method == 11) {
+    auto* multi = static_cast<CMultiPileMethod*>(item.MethodObject(11));
+    multi->m_fLength1 = 4.0f;
+    multi->m_fRa1 = 170.0f;
+    multi->m_fPileCost1 = 80.0f;
+  }
+  if (method == 12) static_cast<CMicroPileMethod*>(item.MethodObject(12))->m_fSideFactor = 1.2f;
+}
+
+TEST_F(ItemFile, EveryOfferedMethodRoundTripsItsInputs) {
+  for (int method : {0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 12}) {
+    SCOPED_TRACE(method);
+    CTreatItem item;
+    Edit(item, method);
+    const std::string first = Path("first.GQTX"), second = Path("second.GQTX");
+    ASSERT_EQ(item.SaveData(const_cast<char*>(first.c_str())), 1);
+    CTreatItem back;
+    ASSERT_EQ(back.LoadData(const_cast<char*>(first.c_str())), 1);
+    ASSERT_EQ(back.SaveData(const_cast<char*>(second.c_str())), 1);
+    // The lime pile, which no item may use, resets its modulus factor on reading:
+    // compare what a read item writes with what it read.
+    CTreatItem again;
+    ASSERT_EQ(again.LoadData(const_cast<char*>(second.c_str())), 1);
+    const std::string third = Path("third.GQTX");
+    ASSERT_EQ(again.SaveData(const_cast<char*>(third.c_str())), 1);
+    EXPECT_EQ(FirstDifference(suite_test::ReadFile(second), suite_test::ReadFile(third)), "");
+    EXPECT_EQ(back.m_nMethod, method);
+    EXPECT_FLOAT_EQ(back.m_Foundation.m_fB, 4.2f);
+    EXPECT_FLOAT_EQ(back.m_SoilLayers.m_Layers[2].m_fQsi, 55.0f);
+    EXPECT_FLOAT_EQ(back.m_Cushion.m_fTheta, 25.0f);  // the angle in use is kept with the cushion
+    if (method != 0) {
+      EXPECT_FLOAT_EQ(back.MethodObject(method)->m_fSpacing, 1.7f);
+      EXPECT_FLOAT_EQ(back.MethodObject(method)->m_fTheta[1], 21.0f);
+    }
+  }
+}
+
+// The mixing pile's settlement option is stored and read back as stored: a
+// saved item calculates its settlement from where it did before saving.
+TEST_F(ItemFile, MixingPileSettlementOptionSurvivesTheRoundTrip) {
+  CTreatItem item;
+  item.m_nMethod = 5;
+  auto* mix = static_cast<CMixingPileMethod*>(item.MethodObject(5));
+  ASSERT_EQ(mix->m_nBelowTip, 1);
+  const std::string path = Path("mix.GQTX");
+  item.SaveData(const_cast<char*>(path.c_str()));
+  CTreatItem back;
+  ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(static_cast<CMixingPileMethod*>(back.MethodObject(5))->m_nBelowTip, 1);
+}
+
+TEST_F(ItemFile, IdentifierMayCarryTextAroundItAndOlderFilesLackTheLastBlocks) {
+  CTreatItem item;
+  Edit(item, 3);
+  const std::string path = Path("item.GQTX");
+  item.SaveData(const_cast<char*>(path.c_str()));
+  std::string text = suite_test::ReadFile(path);
+  // A V20 file: other identifier, nine header values, no multi-pile and micro-pile blocks.
+  const size_t header = text.find('\n') + 1;
+  const size_t headerEnd = text.find('\n', header);
+  std::string line = text.substr(header, headerEnd - header);
+  line = line.substr(0, line.rfind(','));
+  std::string v20 = "xx GQTX_GJ_V20 yy\n" + line + text.substr(headerEnd);
+  const std::string cut = Path("cut.GQTX");
+  suite_test::WriteFile(cut, v20);
+  CTreatItem back;
+  back.MethodObject(11)->m_fSpacing = 9.0f;
+  EXPECT_EQ(back.LoadData(const_cast<char*>(cut.c_str())), 1);
+  EXPECT_EQ(back.m_nMethod, 3);
+  EXPECT_FLOAT_EQ(back.MethodObject(3)->m_fSpacing, 1.7f);
+  EXPECT_FLOAT_EQ(back.MethodObject(11)->m_fSpacing, 1.5f);  // the blocks it lacks keep a new item's values
+}
+
+TEST_F(ItemFile, ForeignFilesAndDroppedMethodsLeaveTheItemAsItWas) {
+  int answered = 0;
+  std::vector<std::string> texts;
+  auto previous = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    texts.push_back(text.GetString());
+    ++answered;
+    return IDOK;
+  });
+  CTreatItem item;
+  item.m_nMethod = 3;
+  item.m_Foundation.m_fB = 5.5f;
+  const std::string foreign = Path("foreign.GQTX");
+  suite_test::WriteFile(foreign, "SOMETHING_ELSE\n1,2,3\n");
+  EXPECT_EQ(item.LoadData(const_cast<char*>(foreign.c_str())), 0);
+  EXPECT_EQ(answered, 1);
+
+  CTreatItem lime;
+  lime.m_nMethod = 7;
+  lime.m_Foundation.m_fB = 1.1f;
+  lime.m_fCostFactor = 3.0f;
+  const std::string limePath = Path("lime.GQTX");
+  lime.SaveData(const_cast<char*>(limePath.c_str()));
+  const std::string bytes = suite_test::ReadFile(limePath);
+  EXPECT_EQ(item.LoadData(const_cast<char*>(limePath.c_str())), 0);
+  EXPECT_EQ(answered, 2);
+  EXPECT_EQ(item.m_nMethod, 3);
+  EXPECT_FLOAT_EQ(item.m_Foundation.m_fB, 5.5f);
+  EXPECT_FLOAT_EQ(item.m_fCostFactor, 1.0f);  // nothing of a refused file is taken
+  EXPECT_EQ(suite_test::ReadFile(limePath), bytes);
+  EXPECT_EQ(item.LoadData(const_cast<char*>(Path("missing.GQTX").c_str())), 0);
+  EXPECT_EQ(answered, 2);  // a missing file is no message
+  SetMessageBoxHandler(previous);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "未知数据格式，不能读取!");
+  EXPECT_NE(texts[1].find("JGJ79-2012"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The pile-type methods: layout geometry, composite bearing, single-pile
+// capacity and spacing estimates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "grout_fixtures.h"
+
+using grout_test::LogHas;
+using grout_test::ResetMessages;
+
+namespace {
+
+template <class M>
+M& Method(CTreatItem& item, int index) {
+  item.m_nMethod = index;
+  return *static_cast<M*>(item.MethodObject(index));
+}
+
+TEST(Layout, ReplacementRatioAndSpacingGoBothWays) {
+  CTreatItem item;
+  CTreatMethod& m = *item.MethodObject(1);
+  m.m_nDiameter = 300;
+  m.m_fSpacing = m.m_fRowSpacing = 1.5f;
+  m.m_nLayout = 1;
+  EXPECT_NEAR(m.GetReplacementRatio(), 0.031416f, 1e-6f);
+  EXPECT_NEAR(m.SpacingFromRatio(0.031416f), 1.5f, 1e-4f);
+  m.m_nLayout = 2;
+  EXPECT_NEAR(m.GetReplacementRatio(), 0.036277f, 1e-6f);
+  float h = 0, v = 0;
+  m.SpacingFromLayout(0.036277f, h, v);
+  EXPECT_NEAR(h, 1.5f, 2e-4f);
+  EXPECT_NEAR(v, 1.299f, 2e-4f);
+  ResetMessages();
+  m.SpacingFromRatio(0.0f);
+  EXPECT_TRUE(LogHas("错误：计算桩间距时桩土置换率小于等于0!"));
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
+// Staggered rows hold a pile at every grid position whose column and row add
+// up to an even number: 7 x 5 positions hold 18 piles, 4 x 5 hold 10.
+TEST(Layout, PileCountsCountThePositions) {
+  struct Case {
+    int layout;
+    float B, L, s, dy;
+    int rowsOut;
+    int cols, rows;
+    float count;
+  } cases[] = {{1, 3.6f, 2.4f, 1.5f, 1.5f, 1, 5, 4, 20.0f}, {0, 3.6f, 2.4f, 1.5f, 1.5f, 1, 7, 4, 14.0f},
+               {0, 3.6f, 6.0f, 1.5f, 1.5f, 1, 7, 7, 25.0f}, {0, 3.0f, 4.5f, 2.0f, 1.5f, 1, 6, 6, 18.0f},
+               {0, 4.6f, 3.0f, 1.5f, 1.0f, 0, 7, 4, 14.0f}, {0, 3.2f, 6.5f, 1.5f, 1.5f, 0, 5, 5, 13.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    CTreatItem item;
+    item.m_Foundation.m_fB = c.B;
+    item.m_Foundation.m_fL = c.L;
+    CTreatMethod& m = *item.MethodObject(3);
+    m.m_nLayout = c.layout;
+    m.m_fSpacing = c.s;
+    m.m_fRowSpacing = c.dy;
+    m.m_nRowsOutX = m.m_nRowsOutY = c.rowsOut;
+    int cols = 0, rows = 0;
+    EXPECT_FLOAT_EQ(m.GetPileCount(&cols, &rows, 1.0f), c.count);
+    EXPECT_EQ(cols, c.cols);
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+TEST(Layout, ChecksRefuseCloseThinAndShortPiles) {
+  struct Case {
+    int layout, diameter;
+    float s, dy, length;
+    const char* message;
+  } cases[] = {{0, 500, 0.5f, 0.3f, 5.0f, "错误：桩间距小于桩直径！"},
+               {1, 9, 1.5f, 1.5f, 5.0f, "错误：桩直径太小！"},
+               {1, 300, 1.5f, 1.5f, 0.09f, "错误：桩长太短！"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ResetMessages();
+    CTreatItem item;
+    grout_test::Prepare(item);
+    CTreatMethod& m = Method<CTreatMethod>(item, 1);
+    m.m_nLayout = c.layout;
+    m.m_nDiameter = c.diameter;
+    m.m_fSpacing = c.s;
+    m.m_fRowSpacing = c.dy;
+    m.m_fLength = c.length;
+    EXPECT_EQ(m.Check(), -1);
+    EXPECT_TRUE(LogHas(c.message));
+  }
+  ResetMessages();
+  CTreatItem item;
+  grout_test::Prepare(item);
+  CTreatMethod& m = Method<CTreatMethod>(item, 1);
+  m.m_fTheta[1] = 90.0f;
+  EXPECT_EQ(m.Check(), -1);
+  EXPECT_TRUE(LogHas("错误：复合地基土层(2)的压力扩散角大于90！"));
+}
+
+TEST(CompositeBearing, GranularFormulasOfStressRatioAndPileBearing) {
+  CTreatItem item;
+  grout_test::Prepare(item);
+  CTreatMethod& m = Method<CTreatMethod>(item, 2);
+  // m = 0.1: D 300 mm on a square grid of side sqrt(Ap / 0.1).
+  m.m_nLayout = 1;
+  m.m_nDiameter = 300;
+  m.m_fSpacing = m.m_fRowSpacing = std::sqrt(3.1415927f * 0.09f / 4.0f / 0.1f);
+  ASSERT_NEAR(m.GetReplacementRatio(), 0.1f, 1e-5f);
+  item.m_SoilLayers.m_CalcLayers[1].m_fFak = 100.0f;
+  m.m_fRaise[1] = 1.0f;
+  m.m_nFormula = 1;
+  m.m_fStressRatio = 3.0f;
+  EXPECT_NEAR(m.GetCompositeBearing(2.0f, 0), 120.0f, 0.01f);
+  m.m_nFormula = 0;
+  m.m_fFpk = 500.0f;
+  EXPECT_NEAR(m.GetCompositeBearing(2.0f, 0), 140.0f, 0.01f);
+}
+
+TEST(CompositeBearing, CfgPileBearingByItsCapacity) {
+  CTreatItem item;
+  grout_test::Prepare(item);
+  CCfgPileMethod& cfg = Method<CCfgPileMethod>(item, 3);
+  cfg.m_nLayout = 1;
+  cfg.m_fSpacing = cfg.m_fRowSpacing = 1.5f;
+  cfg.m_fRa = 250.0f;
+  item.m_SoilLayers.m_CalcLayers[1].m_fFak = 100.0f;
+  cfg.m_fRaise[1] = 1.0f;
+  const float m = cfg.GetReplacementRatio();
+  EXPECT_NEAR(m, 0.0873f, 0.0001f);
+  const float fspk = cfg.GetCompositeBearing(2.0f, 0);
+  EXPECT_NEAR(fspk, m * 250.0f / 0.19635f + (1 - m) * 100.0f, 0.01f);
+  EXPECT_NEAR(fspk, 202.38f, 0.02f);
+  EXPECT_NEAR(cfg.m_fFpk, 250.0f / 0.19635f, 0.01f);
+}
+
+TEST(SinglePile, CfgCapacityByTestSoilAndStrength) {
+  CTreatItem item;
+  item.m_SoilLayers.m_Layers[1].m_fThick = 12.0f;  // the whole pile in one layer
+  grout_test::Prepare(item);
+  CCfgPileMethod& cfg = Method<CCfgPileMethod>(item, 3);
+  cfg.m_nCapacityBasis = 1;
+  EXPECT_NEAR(cfg.GetSinglePileCapacity(), 150.0f, 1e-4f);
+  ResetMessages();
+  cfg.m_fGammaSp = 0.0f;
+  EXPECT_NEAR(cfg.GetSinglePileCapacity(), 300.0f / 0.00001f, 100.0f);
+  EXPECT_TRUE(LogHas("计算单桩承载力时调整系数小于等于0！"));
+  cfg.m_fGammaSp = 2.0f;
+  cfg.m_nCapacityBasis = 0;
+  item.m_SoilLayers.m_CalcLayers[1].m_fQsi = 120.0f;
+  item.m_SoilLayers.m_CalcLayers[1].m_fQp = 200.0f;
+  cfg.m_fLength = 5.0f;
+  cfg.m_fFcu = 50.0f;  // strength far above the soil: the soil decides
+  // up qs L + Ap qp = 1.5708 x 120 x 5 + 0.19635 x 200 = 981.7 kN
+  EXPECT_NEAR(cfg.GetSinglePileCapacity(), 981.75f, 0.05f);
+  cfg.m_fFcu = 5.0f;
+  EXPECT_NEAR(cfg.StrengthBound(), 245.44f, 0.01f);
+  EXPECT_NEAR(cfg.GetSinglePileCapacity(), 245.44f, 0.01f);
+}
+
+TEST(SinglePile, MixingAndJetGroutingBounds) {
+  CTreatItem item;
+  grout_test::Prepare(item);
+  CMixingPileMethod& mix = Method<CMixingPileMethod>(item, 5);
+  mix.m_nDiameter = 500;
+  mix.m_fFcu = 10.0f;
+  mix.m_fEta = 0.25f;
+  for (int i = 0; i < 5; ++i) item.m_SoilLayers.m_CalcLayers[i].m_fQsi = item.m_SoilLayers.m_CalcLayers[i].m_fQp = 1000.0f;
+  EXPECT_NEAR(mix.GetSinglePileCapacity(), 490.87f, 0.02f);
+  CJetGroutMethod& jet = Method<CJetGroutMethod>(item, 6);
+  jet.m_fLambda1 = 0.0f;
+  EXPECT_EQ(jet.GetSinglePileCapacity(), 0.0f);
+  item.m_nMethod = 3;
+  EXPECT_EQ(mix.GetSinglePileCapacity(), 0.0f);  // not a mixing item: no kind
+}
+
+TEST(Spacing, SandAndCompactionPileEstimates) {
+  CTreatItem item;
+  CSandPileMethod& sand = *static_cast<CSandPileMethod*>(item.MethodObject(2));
+  sand.m_nDiameter = 300;
+  sand.m_nLayout = 0;
+  sand.CalcSpacing(1);
+  EXPECT_NEAR(sand.m_fSpacing, 0.846f, 0.0005f);
+  EXPECT_NEAR(sand.m_fRowSpacing, 0.7326f, 0.0002f);
+  sand.m_nLayout = 1;
+  sand.CalcSpacing(1);
+  EXPECT_NEAR(sand.m_fSpacing, 0.792f, 0.0005f);
+  EXPECT_NE(std::string(sand.CalcSpacing(0).GetString()).find("0.640"), std::string::npos);
+  sand.m_fEmin = sand.m_fEmax;
+  EXPECT_EQ(std::string(sand.CalcSpacing(1).GetString()), "emax <= emin，请检查交互的数据！");
+  sand.m_fEmin = 0.6f;
+  sand.m_fE0 = 0.6f;
+  EXPECT_EQ(std::string(sand.CalcSpacing(1).GetString()), "Error e0 < e1 !!!");
+
+  CCompactionPileMethod& comp = *static_cast<CCompactionPileMethod*>(item.MethodObject(8));
+  comp.m_nDiameter = 400;
+  comp.m_nLayout = 0;
+  comp.CalcSpacing(1);
+  EXPECT_NEAR(comp.m_fSpacing, 1.656f, 0.0005f);
+  EXPECT_NEAR(comp.m_fRowSpacing, 1.434f, 0.0005f);
+  comp.m_fRhoD = comp.m_fEtaC * comp.m_fRhoDmax;
+  EXPECT_EQ(std::string(comp.CalcSpacing(1).GetString()), "计算公式14.2.3中根号中分母<=0。");
+}
+
+TEST(MultiPile, RatiosAndTheLongPileZone) {
+  CTreatItem item;
+  CMultiPileMethod& multi = Method<CMultiPileMethod>(item, 11);
+  multi.m_nLayout = 0;
+  multi.m_fSpacing = multi.m_fRowSpacing = 1.5f;
+  multi.m_nDiameter1 = multi.m_nDiameter = 400;
+  EXPECT_NEAR(multi.GetPileRatio(1), 0.02793f, 1e-5f);
+  EXPECT_NEAR(multi.GetPileRatio(0), 0.02793f, 1e-5f);
+  multi.m_fLength1 = 8.0f;
+  multi.m_fLength2 = 12.0f;
+  multi.SyncPileKinds();
+  EXPECT_FLOAT_EQ(multi.m_fLength, 12.0f);
+  item.m_SoilLayers.m_Layers[3].m_fThick = 20.0f;
+  item.PrepareLayers();
+  // The layer holding the 8 m tip (1.5 + 0.3 + 8 = 9.8 m) is split there.
+  EXPECT_EQ(item.m_SoilLayers.m_nCalcLayers, 5);
+  EXPECT_EQ(item.m_SoilLayers.m_CalcLayers[3].m_nSource, 3);
+  EXPECT_EQ(item.m_SoilLayers.m_CalcLayers[4].m_nSource, 3);
+  EXPECT_NEAR(item.m_SoilLayers.m_CalcLayers[3].m_fThick, 9.8f - 5.36f, 1e-4f);
+  const float joint = multi.GetCompositeBearing(6.0f, 0), longZone = multi.GetCompositeBearing(11.0f, 0);
+  const float m2 = multi.GetPileRatio(0), fsk = multi.GetSoilBearing(11.0f, 0);
+  EXPECT_NEAR(longZone, m2 * multi.m_fLambda1 * multi.m_fRa / (3.1415927f * 0.04f) + multi.m_fLambda2 * (1 - m2) * fsk, 0.01f);
+  EXPECT_GT(joint, 0.0f);
+  multi.m_nKind2 = 1;
+  multi.SyncPileKinds();
+  EXPECT_EQ(multi.m_nFormula, 1);
+  EXPECT_FLOAT_EQ(multi.m_fLength1, multi.m_fLength);
+}
+
+TEST(CompositeChecks, StressSpreadsThroughATreatedLayer) {
+  // Strip 2 m wide, 100 kPa net, one treated layer 3 m thick at 30 degrees:
+  // w = 3.464 m, pz = 100 x 2 / 5.464 = 36.6 kPa.
+  CTreatItem item;
+  item.m_Foundation.m_nType = 0;
+  item.m_Foundation.m_fB = 2.0f;
+  item.m_Foundation.m_fD = 1.0f;
+  item.m_Foundation.m_nPressureMode = 1;
+  item.m_SoilLayers.m_Layers[0].m_fThick = 1.0f;
+  item.m_SoilLayers.m_Layers[1].m_fThick = 3.0f;
+  item.m_SoilLayers.m_Layers[2].m_fThick = 4.0f;
+  grout_test::Prepare(item);
+  item.m_Foundation.m_fP = 100.0f + item.m_SoilLayers.GetSelfWeightStress(0.0f, 1.0f, 0);
+  CTreatMethod& m = Method<CTreatMethod>(item, 2);
+  m.m_nCushionThick = 0;
+  m.m_fLength = 6.0f;
+  m.m_fTheta[1] = 30.0f;
+  std::vector<float> depth, stress;
+  m.CheckTreatedLayers(nullptr, &depth, &stress);
+  ASSERT_GE(depth.size(), 2u);
+  EXPECT_FLOAT_EQ(depth[1], 4.0f);
+  EXPECT_NEAR(stress[1], 36.6f, 0.05f);
+}
+
+}  // namespace

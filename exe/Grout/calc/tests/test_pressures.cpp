@@ -1,0 +1,102 @@
+// Base pressures for the bearing checks and for the settlement.
+#include <gtest/gtest.h>
+
+#include "grout_fixtures.h"
+
+using grout_test::LogHas;
+using grout_test::ResetMessages;
+
+namespace {
+
+struct PressureCase {
+  const char* name;
+  int type;
+  float B, L, N, Mx;
+  float pk, pkmax, pkmin;
+};
+
+TEST(BasePressure, LoadsGiveTheAverageAndTheEdgePressures) {
+  const PressureCase cases[] = {
+      {"rectangle", 1, 3.6f, 2.4f, 620.0f, 16.0f, 101.76f, 101.76f + 4.63f, 101.76f - 4.63f},
+      {"strip, small eccentricity", 0, 2.0f, 1.0f, 200.0f, 50.0f, 130.0f, 205.0f, 55.0f},
+      // e = B/6 takes the redistribution: 2F/B and 0.
+      {"strip, e = B/6", 0, 3.0f, 1.0f, 300.0f, 150.0f, 130.0f, 260.0f, 0.0f},
+      {"strip, e > B/6", 0, 2.0f, 1.0f, 200.0f, 80.0f, 130.0f, 2.0f * 260.0f / (3.0f * 0.6f), 0.0f},
+  };
+  for (const PressureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTreatItem item;
+    item.m_Foundation.m_nType = c.type;
+    item.m_Foundation.m_fB = c.B;
+    item.m_Foundation.m_fL = c.L;
+    item.m_Foundation.m_fN = c.N;
+    item.m_Foundation.m_fMx = c.Mx;
+    float pk = 0, pkmax = 0, pkmin = 0;
+    item.GetBasePressure(pk, &pkmax, &pkmin);
+    EXPECT_NEAR(pk, c.pk, 0.01f);
+    EXPECT_NEAR(pkmax, c.pkmax, 0.02f);
+    EXPECT_NEAR(pkmin, c.pkmin, 0.02f);
+  }
+}
+
+TEST(BasePressure, WaterAboveTheBaseLiftsAndEnteredPressuresStay) {
+  CTreatItem item;
+  item.m_SoilLayers.m_fWaterDepth = 1.0f;
+  float pk = 0;
+  item.GetBasePressure(pk);
+  EXPECT_NEAR(pk, 101.76f - 10.0f * 0.5f, 0.01f);
+
+  item.m_Foundation.m_nPressureMode = 1;
+  item.m_Foundation.m_fP = 90.0f;
+  item.m_Foundation.m_fPmax = 120.0f;
+  float pkmax = 0, pkmin = 0;
+  item.GetBasePressure(pk, &pkmax, &pkmin);
+  EXPECT_FLOAT_EQ(pk, 90.0f);
+  EXPECT_FLOAT_EQ(pkmax, 120.0f);
+  EXPECT_FLOAT_EQ(pkmin, 90.0f);
+  // The net pressure of the settlement never goes below 0.
+  item.m_Foundation.m_fP = 1.0f;
+  float p[4], width = 0, length = 0;
+  item.GetBaseAddedPressure(p, width, length);
+  for (float v : p) EXPECT_FLOAT_EQ(v, 0.0f);
+}
+
+TEST(BasePressure, StripSettlementWidthFollowsTheRedistribution) {
+  CTreatItem item;
+  item.m_Foundation.m_nType = 0;
+  item.m_Foundation.m_fB = 2.0f;
+  item.m_Foundation.m_fN = 200.0f;
+  item.m_Foundation.m_fMx = 80.0f;
+  float p[4], width = 0, length = 0;
+  item.GetBaseAddedPressure(p, width, length);
+  EXPECT_NEAR(width, 3.0f * (1.0f - 0.4f), 1e-5f);
+  EXPECT_FLOAT_EQ(length, 20.0f);
+  EXPECT_FLOAT_EQ(p[2], 0.0f);
+  EXPECT_GT(p[0], 0.0f);
+}
+
+// A strip whose whole base is in tension cannot be designed for: the input
+// check refuses it instead of settling a negative width.
+TEST(BasePressure, BaseWhollyInTensionIsRefused) {
+  struct Case {
+    float N, Mx;
+  } cases[] = {{200.0f, 200.0f}, {200.0f, 250.0f}, {0.0f, 10.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Mx);
+    ResetMessages();
+    CTreatItem item;
+    item.m_Foundation.m_nType = 0;
+    item.m_Foundation.m_fB = 2.0f;
+    item.m_Foundation.m_fN = c.N;
+    item.m_Foundation.m_fMx = c.Mx;
+    grout_test::Prepare(item);
+    EXPECT_EQ(item.CheckInput(), -1);
+    EXPECT_TRUE(LogHas("基础底面全部受拉"));
+  }
+  ResetMessages();
+  CTreatItem item;
+  grout_test::Prepare(item);
+  EXPECT_EQ(item.CheckInput(), 0);
+}
+
+}  // namespace
