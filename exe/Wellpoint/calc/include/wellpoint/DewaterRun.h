@@ -1,0 +1,26 @@
+// The calculate command without its window: the two sketches, the book and
+// every result drawing of one item, written into the work folder only once
+// the whole set is there.
+#pragma once
+
+#include <string>
+
+#include "wellpoint/DewaterItem.h"
+
+namespace wellpoint {
+
+enum class RunStatus {
+  Done,             // book and drawings written
+  CheckFailed,      // the book ends after its head; the sketches are written
+  NoModel,          // "规范无此模型 !": nothing written
+  NoWorkFolder,     // nothing written
+  ReportNotOpened,  // the book could not be created: nothing replaced
+};
+
+// workFolder ends in '/'. The previous results stay until the new set is complete.
+RunStatus RunDewaterCalculation(const CDewaterItem& item, const std::string& workFolder);
+
+// The report file of the item in the work folder.
+std::string ReportPath(const CDewaterItem& item, const std::string& workFolder);
+
+}  // namespace wellpoint
