@@ -44,7 +44,8 @@ void get_soil_date_down(const soil_date_xy& src, soil_date_xy& out, float z) {
     if (z > z2 + kSameLevel) {  // z lies in this layer (its bottom, within the tolerance, is the next one's top)
       first = n;
       result.layers.assign(src.layers.begin() + n, src.layers.end());
-      result.layers[0].fThick = std::max(std::min(z, z1) - z2, kThinnest);
+      const float top = std::fabs(z - z1) <= kSameLevel ? z1 : std::min(z, z1);
+      result.layers[0].fThick = std::max(top - z2, kThinnest);
       break;
     }
   }
