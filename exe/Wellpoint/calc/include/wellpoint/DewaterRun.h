@@ -1,6 +1,7 @@
-// The calculate command without its window: the two sketches, the book and
-// every result drawing of one item, written into the work folder only once
-// the whole set is there.
+// The calculate command without its window: the old results removed, then the
+// two sketches, the book and every result drawing of one item written into the
+// folder. The window runs it in the framework's staging folder, so the previous
+// set stays until the new one is complete.
 #pragma once
 
 #include <string>
@@ -14,10 +15,10 @@ enum class RunStatus {
   CheckFailed,      // the book ends after its head; the sketches are written
   NoModel,          // "规范无此模型 !": nothing written
   NoWorkFolder,     // nothing written
-  ReportNotOpened,  // the book could not be created: nothing replaced
+  ReportNotOpened,  // the book could not be created (said in the message window)
 };
 
-// workFolder ends in '/'. The previous results stay until the new set is complete.
+// workFolder ends in '/'.
 RunStatus RunDewaterCalculation(const CDewaterItem& item, const std::string& workFolder);
 
 // The report file of the item in the work folder.
