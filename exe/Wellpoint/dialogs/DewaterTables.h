@@ -65,12 +65,12 @@ class CPointTable : public CDewaterTable {
   explicit CPointTable(Kind kind) : m_kind(kind) {}
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // Row commands of the well list (row from 1); false when refused.
-  bool AddWell();
-  bool DeleteWell(int row);
-  bool InsertWell(int row);
-  bool CopyWell(int row);
-  bool PasteWell(int row);
+  // Row commands of the well list (row from 1); 0 when refused (other lists have none).
+  int DealMenuCmdAdd() override;
+  int DealMenuCmdDel(int row) override;
+  int DealMenuCmdIns(int row) override;
+  int DealMenuCmdCopy(int row) override;
+  int DealMenuCmdPaste(int row) override;
 
  private:
   Kind m_kind;

@@ -258,9 +258,16 @@ LRESULT CDewaterDlg::OnButton(WPARAM wp, LPARAM lp) {
   } else if (lp == kSteadyInflowButton) {
     CDewaterCalc calc;
     calc.CopyFromItem(&m_item);
-    calc.CalcRadius(nullptr);
-    m_item.m_fQTotal = calc.CalcInflow(nullptr);
-    m_item.m_bQTotalByFormula = 1;
+    // The formula divides by what the check refuses: an inflow of such data is never stored.
+    const size_t before = MessageLog().size();
+    if (calc.CheckData()) {
+      calc.CalcRadius(nullptr);
+      m_item.m_fQTotal = calc.CalcInflow(nullptr);
+      m_item.m_bQTotalByFormula = 1;
+    } else {
+      const std::vector<JsMessage> log = MessageLog();
+      Warn(log.size() > before ? log.back().text : CString("数据错误 !"));
+    }
   }
   (void)wp;
   UpdateAllPages();

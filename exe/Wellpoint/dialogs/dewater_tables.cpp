@@ -282,50 +282,50 @@ void CPointTable::AfterDataChange(int hang, int lie) {
 // The row menu keeps to 50 wells; the count cell and the file allow up to 1000.
 constexpr int kRowMenuWells = 50;
 
-bool CPointTable::AddWell() {
-  if (!m_pItem || m_pItem->m_nWells >= kRowMenuWells) return false;
+int CPointTable::DealMenuCmdAdd() {
+  if (m_kind != kWellList || !m_pItem || m_pItem->m_nWells >= kRowMenuWells) return 0;
   ++m_pItem->m_nWells;
   UpdateTable();
   Notify(true);
-  return true;
+  return 1;
 }
 
-bool CPointTable::DeleteWell(int row) {
+int CPointTable::DealMenuCmdDel(int row) {
   CDewaterItem* m = m_pItem;
-  if (!m || m->m_nWells <= 1 || row < 1 || row > m->m_nWells) return false;
+  if (m_kind != kWellList || !m || m->m_nWells <= 1 || row < 1 || row > m->m_nWells) return 0;
   std::copy(m->m_Wells.begin() + row, m->m_Wells.begin() + m->m_nWells, m->m_Wells.begin() + row - 1);
   --m->m_nWells;
   UpdateTable();
   Notify(true);
-  return true;
+  return 1;
 }
 
-bool CPointTable::InsertWell(int row) {
+int CPointTable::DealMenuCmdIns(int row) {
   CDewaterItem* m = m_pItem;
-  if (!m || m->m_nWells >= kRowMenuWells || row < 1 || row > m->m_nWells) return false;
+  if (m_kind != kWellList || !m || m->m_nWells >= kRowMenuWells || row < 1 || row > m->m_nWells) return 0;
   std::copy_backward(m->m_Wells.begin() + row - 1, m->m_Wells.begin() + m->m_nWells,
                      m->m_Wells.begin() + m->m_nWells + 1);
   ++m->m_nWells;
   UpdateTable();
   Notify(true);
-  return true;
+  return 1;
 }
 
-bool CPointTable::CopyWell(int row) {
-  if (!m_pItem || row < 1 || row > m_pItem->m_nWells) return false;
+int CPointTable::DealMenuCmdCopy(int row) {
+  if (m_kind != kWellList || !m_pItem || row < 1 || row > m_pItem->m_nWells) return 0;
   m_copied = m_pItem->m_Wells[row - 1];
-  return true;
+  return 1;
 }
 
-bool CPointTable::PasteWell(int row) {
-  if (!InsertWell(row)) {
+int CPointTable::DealMenuCmdPaste(int row) {
+  if (!DealMenuCmdIns(row)) {
     UpdateTable();
-    return false;
+    return 0;
   }
   m_pItem->m_Wells[row - 1] = m_copied;
   UpdateTable();
   Notify(false);
-  return true;
+  return 1;
 }
 
 int CWellKindTable::ReSetCellData() {

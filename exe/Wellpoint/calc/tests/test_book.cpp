@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -207,17 +206,18 @@ TEST(Book, AFailedCheckLeavesTheHeadAndTheSketchesAndReplacesTheOldSet) {
   // the previous set stays until the new one is complete.
 }
 
-TEST(Book, AnUnwritableWorkFolderIsSaidNotSkipped) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind this user";
+// A book that cannot be created is said, not skipped without a word.
+TEST(Book, ABookThatCannotBeWrittenIsSaid) {
   TempDir dir;
   CDewaterItem item = Small();
-  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  // A folder (not empty) stands where the book would go.
+  const std::string book = ReportPath(item, dir.Folder());
+  fs::create_directories(book);
+  suite_test::WriteFile(book + "/keep", "x");
   ClearMessageLog();
   JS_ERROR_CODE = 0;
-  const RunStatus status = RunDewaterCalculation(item, dir.Folder());
-  fs::permissions(dir.Path(), fs::perms::owner_all);
-  EXPECT_EQ(status, RunStatus::ReportNotOpened);
-  EXPECT_TRUE(LogHas("计算书文件打不开"));
+  EXPECT_EQ(RunDewaterCalculation(item, dir.Folder()), RunStatus::ReportNotOpened);
+  EXPECT_TRUE(LogHas("计算书文件打不开") || LogHas("计算书文件写不出"));
 }
 
 TEST(Book, SectionSamplesAtLeastTwentyOneAndAtMostOneHundredAndOnePoints) {
