@@ -18,6 +18,7 @@
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
+#include "suite/program_items.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
 #include "wellpoint/DewaterCalc.h"
@@ -230,6 +231,33 @@ TEST(WellpointWindow, AutomaticWellsGoOutsideThePit) {
     const auto& w = item.m_Wells[i];
     EXPECT_TRUE(w.x < 0 || w.x > 40 || w.y < 0 || w.y > 20) << i;
   }
+}
+
+// The shipped project as a person opens it: the item's window left with Esc
+// keeps the item file, bytes and time; a cut item file is refused with a box,
+// opens no window and is never written over.
+TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
+  TempDir work("wellpoint_esc"), cfg("wellpoint_esc_cfg");
+  fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), WellpointSettings());
+  ASSERT_EQ(items.size(), 1u);
+  std::vector<std::string> boxes;
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  EXPECT_EQ(left, 1);
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+  const std::string file = work.File("&WLQ_0001.DAT");
+  suite_test::WriteFile(file, ReadFile(file).substr(0, ReadFile(file).size() / 2));
+  const auto cut = suite_test::AgedItemFiles(work.Path(), WellpointSettings());
+  boxes.clear();
+  left = 0;
+  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
+  EXPECT_TRUE(suite_test::StateOf(file) == cut.at("&WLQ_0001.DAT")) << "the cut file is left as it is";
+  EXPECT_EQ(left, 0);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
 }
 
 // WELLPOINT_WRITE_EXAMPLES=1 writes the example project into the source tree first.
