@@ -238,12 +238,16 @@ void CDewaterDlg::UpdatePicture() {
   StartCanvas(*picture);
   const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
   const CString caption = page == kBasic ? ModelCaption(m_item) : CString(kPageNames[std::clamp(page, 0, kPages - 1)]);
-  picture->Draw_Text(0, 0, 1000, 0, caption);
+  // A frame of the pane's proportions keeps the caption at a readable size.
+  picture->Draw_Rect_LB(30000, 10000, -15000, -8500);
+  picture->Draw_Text(-14000, 0, 1000, 0, caption);
   if (page == kBasic && m_item.GetModelBitmap() != kNoModelBitmap) {
     CBase_SGT section;
     StartCanvas(section);
     m_item.DrawSketch(&section);
-    picture->InsertDxf(&section, 0, -2000, 0, 0.3f, 0.3f);
+    const CFRect r = section.GetFRect();
+    const float scale = std::min(28000 / std::max(r.Width(), 1.0f), 7000 / std::max(r.bottom - r.top, 1.0f));
+    picture->InsertDxf(&section, -scale * (r.left + r.right) / 2, -1000 - scale * r.bottom, 0, scale, scale);
   }
   m_pictureWnd.SetDxf(picture.get());
   m_pPicture = std::move(picture);
