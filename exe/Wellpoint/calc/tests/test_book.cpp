@@ -273,3 +273,36 @@ TEST(Drawings, SketchWidthAndValueColours) {
   for (DxfEntity* e = labels.m_pHead; e; e = e->m_pNext) colours.push_back(e->m_nColor);
   EXPECT_EQ(colours, (std::vector<int>{10, 200, 100}));
 }
+
+// The drawdown section follows the formula the item asks for, by code.
+TEST(Book, DrawdownSectionNamesItsFormulaAndTheBeijingUnsteadyCaseTakesTheGivenInflow) {
+  struct Case {
+    int code, flow, formula;
+    const char* line;
+  } cases[] = {
+      {0, 0, 0, "降深按《建筑基坑规程》(99)8.3.7计算"},
+      {1, 0, 0, "降深按《黄土基坑规程》(2009)9.2.7计算"},
+      {0, 0, 1, "降深按《基坑工程手册》计算"},
+      {3, 0, 1, "降深按《建筑基坑规程》(2012)计算"},
+      {2, 1, 0, "降深按《北京基坑规程》(2007)7.3.6计算"},
+  };
+  for (const Case& c : cases) {
+    CDewaterItem item = Small();
+    item.m_nGuiFan = c.code;
+    item.m_nFlow = c.flow;
+    item.m_nDrawdownFormula = c.formula;
+    item.m_fQTotal = 1234.5f;
+    item.m_nSettleMethod = 0;  // keeps the run short
+    TempDir dir;
+    JS_ERROR_CODE = 0;
+    ASSERT_EQ(RunDewaterCalculation(item, dir.Folder()), RunStatus::Done) << c.line;
+    const std::string book = Book(item, dir);
+    EXPECT_TRUE(Has(book, c.line)) << c.line << "\n" << book;
+    EXPECT_TRUE(Has(book, "在指定范围内: 最小降深=")) << c.line;
+    EXPECT_TRUE(fs::exists(dir.Folder() + item.GetDxfFileName(4).GetString())) << "contours of " << c.line;
+    if (c.code == 2) {
+      EXPECT_TRUE(Has(book, "基坑涌水量实际采用值 = 1234.500(m3/d)")) << book;
+      EXPECT_TRUE(Has(book, "总涌水量(1234.500(m3/d))")) << book;
+    }
+  }
+}
