@@ -80,7 +80,7 @@ BOOL CModuleApp::InitInstance() {
 
   // One instance per module: a running main frame holds the lock of its class,
   // and a second start brings that window to the front instead of opening another.
-  if (AfxIsInstanceRunning(m.mainWndClass)) {
+  if (m.singleInstance && AfxIsInstanceRunning(m.mainWndClass)) {
     AfxActivateRunningInstance(m.mainWndClass);
     return FALSE;
   }

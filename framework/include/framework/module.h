@@ -82,6 +82,7 @@ struct CModuleSettings {
   CString programName;        // "Fenbed": profile and data-folder names
   CString itemPrefix;         // "ZQ": item files "&ZQ_%04d.DAT"
   CString mainWndClass;       // single-instance lock and window class
+  bool singleInstance = true;  // false: a second start runs beside the first (its own window, same class)
   CString frameTitle;         // one "%s" for the work path
   CString productTitle;       // put before the main frame's title and the about box's title
   CString programTitle;       // the about box's program title

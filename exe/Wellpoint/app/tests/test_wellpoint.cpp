@@ -1,0 +1,313 @@
+// Wellpoint as a module program: its settings, two programs at once, the
+// dewatering window driven through its buttons (calculate, a model without
+// formula, the heave check, the automatic wells), and the shipped example.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <functional>
+
+#include "../wellpoint_module.h"
+#include "dialogs/DewaterDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/project.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+#include "suite/gui_test.h"
+#include "suite/program_items.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+#include "wellpoint/DewaterCalc.h"
+#include "wellpoint/DewaterRun.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using wellpoint::CDewaterItem;
+namespace fs = std::filesystem;
+
+std::string Examples() {
+  return fs::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Wellpoint/").lexically_normal().string();
+}
+
+// The window on the item in a work folder; `visit` acts in it, then it is left
+// with Esc unless the visit ended it. Nested dialogs go to `nested`.
+void WithWindow(CDewaterItem& item, const std::string& folder, const std::function<void(CDewaterDlg&)>& visit,
+                const std::function<int(CDialog&)>& nested = nullptr, std::vector<std::string>* boxes = nullptr) {
+  const CString oldWork = G_strWorkPath;
+  G_strWorkPath = folder.c_str();
+  suite_test::BoxRecorder recorder;
+  int depth = 0;
+  int result = -1;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    if (depth > 0) return nested ? nested(d) : static_cast<int>(IDCANCEL);
+    ++depth;
+    if (auto* w = dynamic_cast<CDewaterDlg*>(&d)) visit(*w);
+    --depth;
+    if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+    result = d.GetModalResult();
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  RunDewaterDialog(item, "&WLQ_0001", nullptr);
+  suite_test::Pump();
+  if (boxes) *boxes = recorder.texts;
+  G_strWorkPath = oldWork;
+}
+
+}  // namespace
+
+TEST(WellpointProgram, SettingsNameTheProgramItsOneItemTypeAndAllowTwoRuns) {
+  const CModuleSettings& m = WellpointSettings();
+  EXPECT_EQ(std::string(m.mainWndClass.GetString()), "VR_QK40_WELLPOINT_MAINWND");
+  EXPECT_FALSE(m.singleInstance);
+  ASSERT_EQ(m.typeCount, 1);
+  EXPECT_EQ(std::string(m.types[0].name.GetString()), "降水计算");
+  EXPECT_EQ(m.types[0].command, 32814u);
+  EXPECT_EQ(std::string(m.ItemFileName(1).GetString()), "&WLQ_0001.DAT");
+  EXPECT_EQ(std::string(m.projectHeader.GetString()), "Varnoth Wellpoint Project v1.0");
+  EXPECT_EQ(std::string(m.templateHeader.GetString()), "Varnoth Wellpoint MoBan v1.0");
+}
+
+// Two engineers' designs side by side: a second start does not end.
+TEST(WellpointProgram, TwoProgramsRunAtOnce) {
+  const CString exe = paths::ExeFolder() + "../bin/Wellpoint";
+  if (!paths::FileExists(exe)) GTEST_SKIP() << "the program is not built";
+  TempDir a("wellpoint_a"), b("wellpoint_b"), runtime("wellpoint_runtime");
+  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+  pid_t pids[2];
+  const std::string folders[2] = {a.Path(), b.Path()};
+  for (int i = 0; i < 2; ++i) {
+    pids[i] = fork();
+    if (pids[i] == 0) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      execl(exe, exe, folders[i].c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  usleep(2500000);
+  for (pid_t pid : pids) {
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "a start ended while the other ran";
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+}
+
+TEST(WellpointWindow, CalculateWritesTheBookAndEightDrawingsAndClosesWithZero) {
+  TempDir work("wellpoint_calc");
+  CDewaterItem item;
+  item.m_nGridX = 10;
+  item.m_nGridY = 6;
+  int tabs = 0;
+  bool ended = false;
+  int result = -1;
+  JS_ERROR_CODE = 0;
+  WithWindow(item, work.Folder(), [&](CDewaterDlg& d) {
+    tabs = d.m_tab.GetItemCount();
+    EXPECT_FALSE(d.GetDlgItem(CDewaterDlg::IDC_HEAVE)->IsWindowEnabled()) << "phreatic water has no heave check";
+    d.SetDlgItemText(CDewaterDlg::IDC_NAME, "一号基坑");
+    d.ClickButton(CDewaterDlg::IDC_CALC);
+    ended = d.IsEnded();
+    result = d.GetModalResult();
+  });
+  EXPECT_EQ(tabs, 6);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "一号基坑");
+  const std::string book = ReadFile(work.File("&WLQ_0001_WLQ.RTF"));
+  EXPECT_EQ(book.substr(0, 5), "{\\rtf");
+  EXPECT_NE(book.find("1785.4"), std::string::npos);
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(fs::exists(work.File(item.GetDxfFileName(i).GetString()))) << i;
+}
+
+TEST(WellpointWindow, AModelWithoutFormulaIsRefusedAndTheWindowStays) {
+  TempDir work("wellpoint_nomodel");
+  CDewaterItem item;
+  item.m_nGuiFan = 0;
+  item.m_nWellType = 0;
+  item.m_nBoundary = 2;
+  bool stayed = false;
+  std::vector<std::string> boxes;
+  WithWindow(
+      item, work.Folder(),
+      [&](CDewaterDlg& d) {
+        d.ClickButton(CDewaterDlg::IDC_CALC);
+        stayed = !d.IsEnded();
+      },
+      nullptr, &boxes);
+  EXPECT_TRUE(stayed);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "规范无此模型 !");
+  EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+TEST(WellpointWindow, CodeChoicesShowOnlyTheRowsTheCodeHas) {
+  TempDir work("wellpoint_rows");
+  CDewaterItem item;
+  auto labels = [](CDewaterDlg& d) {
+    std::string all;
+    for (int r = 1; r <= 40; ++r) all += std::string(d.m_param.Text(r, 1).GetString()) + "|";
+    return all;
+  };
+  std::string code3, code2;
+  WithWindow(item, work.Folder(), [&](CDewaterDlg& d) { code3 = labels(d); });
+  item.m_nGuiFan = 2;
+  item.m_nFlow = 1;
+  WithWindow(item, work.Folder(), [&](CDewaterDlg& d) { code2 = labels(d); });
+  EXPECT_EQ(code3.find("基坑形状"), std::string::npos);
+  EXPECT_EQ(code3.find("水流流动条件"), std::string::npos);
+  EXPECT_NE(code3.find("井水位降深"), std::string::npos);
+  EXPECT_NE(code2.find("基坑形状"), std::string::npos);
+  EXPECT_NE(code2.find("含水层导水系数a (m2/d)"), std::string::npos);
+  EXPECT_NE(code2.find("基坑总涌水量Q (m3/d)"), std::string::npos);
+}
+
+TEST(WellpointWindow, HeaveCheckOnlyForItsCodesAndTheBoxDecidesTheBook) {
+  TempDir work("wellpoint_heave");
+  struct Case {
+    int code, water;
+    bool enabled;
+  } cases[] = {{2, 0, true}, {3, 2, true}, {0, 0, false}, {3, 1, false}};
+  for (const Case& c : cases) {
+    CDewaterItem item;
+    item.m_nGuiFan = c.code;
+    item.m_nWaterType = c.water;
+    bool enabled = false;
+    WithWindow(item, work.Folder(), [&](CDewaterDlg& d) { enabled = d.GetDlgItem(CDewaterDlg::IDC_HEAVE)->IsWindowEnabled(); });
+    EXPECT_EQ(enabled, c.enabled) << c.code << " " << c.water;
+  }
+  // 验算, the box ticked, 返回: the switch is set and "Prompt.txt" written.
+  CDewaterItem item;
+  item.m_nGuiFan = 3;
+  item.m_nWaterType = 0;
+  WithWindow(
+      item, work.Folder(), [&](CDewaterDlg& d) { d.ClickButton(CDewaterDlg::IDC_HEAVE); },
+      [&](CDialog& d) {
+        d.ClickButton(IDOK);
+        d.CheckDlgButton(CBaseHeaveDlg::IDC_TO_BOOK, BST_CHECKED);
+        d.ClickButton(IDCANCEL);
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(item.m_bHeaveCheck, 1);
+  const std::string prompt = ReadFile(work.File("Prompt.txt"));
+  EXPECT_EQ(prompt.substr(0, 5), "{\\rtf");
+  EXPECT_NE(prompt.find("Kb = 1.100 <"), std::string::npos) << prompt;
+  // Left unticked, the switch is cleared.
+  WithWindow(
+      item, work.Folder(), [&](CDewaterDlg& d) { d.ClickButton(CDewaterDlg::IDC_HEAVE); },
+      [&](CDialog& d) {
+        d.ClickButton(IDCANCEL);
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(item.m_bHeaveCheck, 0);
+}
+
+TEST(WellpointWindow, AutomaticWellsGoOutsideThePit) {
+  TempDir work("wellpoint_wells");
+  CDewaterItem item;
+  item.m_nPitPoints = 4;  // 40 × 20, listed clockwise
+  item.m_PitPoints[0] = {0, 0, 0};
+  item.m_PitPoints[1] = {0, 20, 0};
+  item.m_PitPoints[2] = {40, 20, 0};
+  item.m_PitPoints[3] = {40, 0, 0};
+  WithWindow(
+      item, work.Folder(),
+      [&](CDewaterDlg& d) {
+        d.m_tab.SetCurSel(CDewaterDlg::kWells);
+        d.ShowPage(CDewaterDlg::kWells);
+        d.ClickButton(CDewaterDlg::IDC_ARRANGE);
+      },
+      [&](CDialog& d) {
+        d.ClickButton(IDOK);
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_EQ(item.m_nWells, 28);
+  for (int i = 0; i < item.m_nWells; ++i) {
+    const auto& w = item.m_Wells[i];
+    EXPECT_TRUE(w.x < 0 || w.x > 40 || w.y < 0 || w.y > 20) << i;
+  }
+}
+
+// The shipped project as a person opens it: the item's window left with Esc
+// keeps the item file, bytes and time; a cut item file is refused with a box,
+// opens no window and is never written over.
+TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
+  TempDir work("wellpoint_esc"), cfg("wellpoint_esc_cfg");
+  fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), WellpointSettings());
+  ASSERT_EQ(items.size(), 1u);
+  std::vector<std::string> boxes;
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  EXPECT_EQ(left, 1);
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+  const std::string file = work.File("&WLQ_0001.DAT");
+  suite_test::WriteFile(file, ReadFile(file).substr(0, ReadFile(file).size() / 2));
+  const auto cut = suite_test::AgedItemFiles(work.Path(), WellpointSettings());
+  boxes.clear();
+  left = 0;
+  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
+  EXPECT_TRUE(suite_test::StateOf(file) == cut.at("&WLQ_0001.DAT")) << "the cut file is left as it is";
+  EXPECT_EQ(left, 0);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
+}
+
+// WELLPOINT_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// The shipped item is calculated again and its book must come out the same.
+TEST(WellpointExample, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  CItemTypeOps& ops = *WellpointSettings().types[0].ops;
+  suite_test::BoxRecorder boxes;
+  if (getenv("WELLPOINT_WRITE_EXAMPLES")) {
+    fs::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程降水计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    p.SetSelected(0, 1);
+    const int n = p.AddItem(0);
+    ops.ResetToDefault();
+    G_DewaterItem().m_strName = "降水例题";
+    ops.SetResultFiles(WellpointSettings().ItemBaseName(n));
+    JS_ERROR_CODE = 0;
+    ASSERT_TRUE(CalculateDewatering(G_DewaterItem()).IsEmpty());
+    ASSERT_EQ(ops.SaveFile((folder + WellpointSettings().ItemFileName(n).GetString()).c_str()), 1);
+    unlink((folder + "Wellpoint.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Wellpoint.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(fs::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.Count(0), 1);
+  const CString file = WellpointSettings().ItemFileName(p.Number(0, 0));
+  ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1);
+  EXPECT_EQ(std::string(G_DewaterItem().m_strName.GetString()), "降水例题");
+  ops.SetResultFiles(WellpointSettings().ItemBaseName(p.Number(0, 0)));
+  const std::string shipped = ReadFile(std::string(G_strWorkPath + G_DewaterItem().GetRtfFileName(0)));
+  ASSERT_EQ(shipped.substr(0, 5), "{\\rtf");
+  const std::string sketch = ReadFile(std::string(G_strWorkPath + G_DewaterItem().GetDxfFileName(0)));
+  // Recalculated in a copy, so the shipped files stay as they are.
+  TempDir copy("wellpoint_example");
+  G_strWorkPath = copy.Folder().c_str();
+  JS_ERROR_CODE = 0;
+  ASSERT_TRUE(CalculateDewatering(G_DewaterItem()).IsEmpty());
+  const std::string again = ReadFile(copy.File(G_DewaterItem().GetRtfFileName(0).GetString()));
+  EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
+  EXPECT_TRUE(ReadFile(copy.File(G_DewaterItem().GetDxfFileName(0).GetString())) == sketch) << "the shipped sketch is stale";
+  for (const std::string& b : boxes.texts) ADD_FAILURE() << b;
+}
+
+SUITE_GUI_TEST_MAIN_PRIVATE("wellpoint-app")

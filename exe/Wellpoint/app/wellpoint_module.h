@@ -1,0 +1,21 @@
+// Wellpoint's settings for the module-program framework and its application object.
+#pragma once
+
+#include <string>
+
+#include "framework/framework.h"
+#include "wellpoint/DewaterItem.h"
+
+// The settings (installed when the application object is made).
+CModuleSettings& WellpointSettings();
+// The program's one dewatering item: every dispatch loads into it and saves from it.
+wellpoint::CDewaterItem& G_DewaterItem();
+// The base name ("&WLQ_0001") of the item last handled.
+const std::string& WellpointItemBase();
+
+class CWellpointApp : public CModuleApp {
+ public:
+  CWellpointApp();
+};
+
+extern CWellpointApp theApp;

@@ -1,0 +1,209 @@
+// Drawdown and settlement at a point.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "wellpoint/DewaterCalc.h"
+#include "wellpoint/Settlement.h"
+
+namespace wellpoint {
+
+float CDewaterCalc::DrawdownByCode(float Q, float x, float y) const {
+  const int n = std::clamp(d.m_nWells, 0, CDewaterItem::kMaxWells);
+  if (n == 0) return 0;
+  const float R = m_fRadius, r0 = m_fR0;
+  float sumLg = 0;
+  for (int i = 0; i < n; ++i) {
+    float r = get_dist(x, y, d.m_Wells[i].x, d.m_Wells[i].y);
+    if (r < d.m_fRw) r = d.m_fRw;
+    if (d.m_nGuiFan == kJGJ120_2012 && r > R) r = R;
+    sumLg += std::log10(r);
+  }
+  const float L = std::log10(R + r0) - sumLg / static_cast<float>(n);
+  float s;
+  if (d.m_nWaterType == kPhreatic) {
+    const float H = d.m_fH;
+    s = H - std::sqrt(std::max(0.0f, H * H - Q * L / (1.366f * d.m_fK)));
+  } else {
+    s = 0.366f * Q * L / (d.m_fM * d.m_fK);
+  }
+  return std::max(s, 0.0f);
+}
+
+float CDewaterCalc::DrawdownByWells(float x, float y) const {
+  const int n = std::clamp(d.m_nWells, 0, CDewaterItem::kMaxWells);
+  const bool bank = d.m_nBoundary == 1;
+  const float R = m_fRadius, k = d.m_fK;
+  // The image wells of a river bank mirror the wells in the recharge line.
+  const float lx = d.m_fLineX2 - d.m_fLineX1, ly = d.m_fLineY2 - d.m_fLineY1;
+  const float len2 = lx * lx + ly * ly;
+  float S = 0;
+  for (int j = 0; j < n; ++j) {
+    const PlanPointRec& w = d.m_Wells[j];
+    float r = get_dist(x, y, w.x, w.y);
+    if (r < d.m_fRw) r = d.m_fRw;
+    if (bank) {
+      float ix = w.x, iy = w.y;
+      if (len2 > 0) {
+        const float t = ((w.x - d.m_fLineX1) * lx + (w.y - d.m_fLineY1) * ly) / len2;
+        const float fx = d.m_fLineX1 + t * lx, fy = d.m_fLineY1 + t * ly;
+        ix = 2 * fx - w.x;
+        iy = 2 * fy - w.y;
+      }
+      const float rho = get_dist(x, y, ix, iy);
+      S += w.q * (std::log(rho) - std::log(r));
+    } else {
+      S += w.q * std::max(0.0f, std::log(R) - std::log(r));
+    }
+  }
+  float s;
+  if (d.m_nWaterType == kPhreatic) {
+    const float H = d.m_fH;
+    s = H - std::sqrt(std::max(0.0f, H * H - S / (kPi * k)));
+  } else {
+    s = S / (2 * kPi * k * d.m_fM);
+  }
+  return std::max(s, 0.0f);
+}
+
+float CDewaterCalc::DrawdownUnsteady(float Q, float x, float y) const {
+  const int n = std::clamp(d.m_nWells, 0, CDewaterItem::kMaxWells);
+  if (n == 0) return 0;
+  float G = 1;
+  for (int i = 0; i < n; ++i) {
+    const float r = std::max(get_dist(x, y, d.m_Wells[i].x, d.m_Wells[i].y), d.m_fRw);
+    const float root = std::pow(r, 1.0f / static_cast<float>(n));
+    G *= root * root;
+  }
+  const float lambda = std::log(2.25f * d.m_fTrans * d.m_fTime / G);  // Cooper–Jacob
+  float s;
+  if (d.m_nWaterType == kPhreatic) {
+    const float H = d.m_fH;
+    s = H - std::sqrt(std::max(0.0f, H * H - Q * lambda / (2 * kPi * d.m_fK)));
+  } else {
+    s = Q * lambda / (4 * kPi * d.m_fK * d.m_fM);
+  }
+  return std::max(s, 0.0f);
+}
+
+float CDewaterCalc::CalcSettlement(float x, float y, float s, float z) {
+  const float zl = std::max(z, d.m_fDw);
+  float S;
+  if (d.m_nSettleMethod != 0)
+    S = SettleGB2011(x, y, s, zl);
+  else if (d.m_nGuiFan == kJGJ120_2012)
+    S = SettleJGJ2012(s, zl);
+  else
+    S = SettleByLevel(d.m_fDw + s, zl) - SettleByLevel(d.m_fDw, zl);
+  tell_error1(0, "(%.3f,%.3f)沉降 = %.3f(cm)", x, y, S * 100);
+  return S;
+}
+
+float CDewaterCalc::SettleByLevel(float a, float b) const {
+  // Effective stress of a water level at depth a: 20 kN/m3 above it, 19 below
+  // (γw = 10 between two such profiles).
+  auto sigma = [a](float z) { return 200 * std::min(z, a) + 190 * std::max(0.0f, z - a); };
+  const int n = std::clamp(d.m_nLayers, 0, CDewaterItem::kMaxLayers);
+  float total = 0, top = 0;
+  for (int i = 0; i < n; ++i) {
+    float bottom = top + d.m_Layers[i].fThick;
+    const bool last = bottom >= b - 0.001f;
+    if (last) bottom = b;
+    if (bottom > top) {
+      const float es = 1000 * d.m_Layers[i].fEs;
+      auto piece = [&](float z1, float z2) { return (z2 - z1) * (sigma(z1) + sigma(z2)) / (2 * es); };
+      if (top + 0.001f < a && a < bottom)
+        total += piece(top, a) + piece(a, bottom);
+      else
+        total += piece(top, bottom);
+    }
+    if (last) break;
+    top = bottom;
+  }
+  return total;
+}
+
+float CDewaterCalc::SettleJGJ2012(float s, float z) const {
+  const float dw = d.m_fDw, f = dw + s;
+  const int n = std::clamp(d.m_nLayers, 0, CDewaterItem::kMaxLayers);
+  float total = 0, e = 0;
+  for (int i = 0; i < n; ++i) {
+    float r = e + d.m_Layers[i].fThick;
+    const bool last = r >= z - 0.001f;
+    if (last) r = e <= z ? z : e;
+    const float lambda = d.m_Layers[i].fCoef;
+    float C;
+    if (r <= dw)
+      C = 0;
+    else if (r <= f)
+      C = e > dw ? ((r + e) / 2 - dw) * 10 * (r - e) : 10 * (r - dw) * (r - dw) / 2;
+    else if (e > f)
+      C = lambda * 10 * s * (r - e);
+    else if (e > dw)
+      C = ((f - e) / 2 + e - dw) * 10 * (f - e) + lambda * 10 * s * (r - f);
+    else
+      C = 10 * (f - dw) * (f - dw) / 2 + lambda * 10 * s * (r - f);
+    total += C / (1000 * d.m_Layers[i].fEs);
+    if (last) break;
+    e = r;
+  }
+  return total;
+}
+
+float CDewaterCalc::CodeInflow() {
+  if (!m_bCodeInflowKnown) {
+    m_fCodeInflow = CalcInflow(nullptr);
+    m_bCodeInflowKnown = true;
+  }
+  return m_fCodeInflow;
+}
+
+float CDewaterCalc::SettleGB2011(float x, float y, float s, float z) {
+  const float dw = d.m_fDw, Rs = d.m_fRs;
+  soil_date_xy P;
+  P.fTop = 0;
+  P.fWater = -1000;
+  const int n = std::max(1, std::clamp(d.m_nLayers, 0, CDewaterItem::kMaxLayers));
+  for (int i = 0; i < n; ++i) {
+    SettleLayer l;
+    l.fThick = d.m_Layers[i].fThick;
+    l.fGamma = l.fGammaF = 18.0f;
+    l.fEs = l.fEs2 = d.m_Layers[i].fEs * 1000;
+    P.layers.push_back(l);
+  }
+  soil_date_xy below;
+  get_soil_date_down(P, below, -(dw + s));
+  CAL_TXDEFO depth;
+  depth.m_bIncrementFlag = 1;
+  float zc = depth.CalcCompressionDepth(below, 2 * Rs, 2 * Rs, 10 * s, 0, 0, 0.025f);
+  if (zc < 0) zc = P.Get_Total_Thick() - dw - s;
+  const float zb = std::min(zc + s + dw, z);
+  soil_date_xy U;
+  get_soil_date_up(P, U, -zb);
+
+  const float c = std::max(2 * Rs / 10, 0.1f);
+  float total = 0;
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < 10; ++j) {
+      const float xc = x + (i - 5) * c + c / 2, yc = y + (j - 5) * c + c / 2;
+      const float sc = d.m_nDrawdownFormula ? DrawdownByWells(xc, yc) : DrawdownByCode(CodeInflow(), xc, yc);
+      total += CellSettlement(U, xc, yc, sc, x, y, s);
+    }
+  const float zt = std::min(dw + s, z);
+  if (dw < zt) total += SettleByLevel(zt, zt) - SettleByLevel(dw, zt);
+  return total;
+}
+
+float CDewaterCalc::CellSettlement(const soil_date_xy& U, float xc, float yc, float sc, float x, float y,
+                                   float s) const {
+  soil_date_xy W;
+  get_soil_date_down(U, W, -s);
+  CAL_TXDEFO tx;
+  tx.m_bIncrementFlag = d.m_nSettleMethod == 1;
+  const float c = std::max(2 * d.m_fRs / 10, 0.1f);
+  return tx.CalcLayerSettlement(W, c, c, 10 * sc, x - xc, y - yc);
+}
+
+}  // namespace wellpoint

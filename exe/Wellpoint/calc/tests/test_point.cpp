@@ -1,0 +1,196 @@
+// Drawdown and settlement at a point, and the settlement column routines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "wellpoint/DewaterCalc.h"
+#include "wellpoint/Settlement.h"
+
+using namespace wellpoint;
+
+namespace {
+CDewaterCalc Ready(const CDewaterItem& item) {
+  CDewaterCalc calc;
+  calc.CopyFromItem(&item);
+  calc.CalcRadius(nullptr);
+  return calc;
+}
+}  // namespace
+
+TEST(Drawdown, DefaultWellsAtThePitCentre) {
+  CDewaterItem item;
+  CDewaterCalc calc = Ready(item);
+  EXPECT_NEAR(calc.DrawdownByWells(30, 15), 0.267f, 0.001f);  // Dupuit superposition of the four wells
+  const float Q = calc.CalcInflow(nullptr);
+  EXPECT_NEAR(calc.DrawdownByCode(Q, 30, 15), 3.54f, 0.005f);
+}
+
+TEST(Drawdown, SuperposedWellsOfConfinedWaterAddUp) {
+  // Thiem: one well alone gives q ln(R/r)/(2πkM); two such wells twice that
+  // at a point equally far from both.
+  CDewaterItem item;
+  item.m_nWaterType = kConfined;
+  item.m_nWells = 1;
+  item.m_Wells[0] = {0, 0, 100};
+  CDewaterCalc one = Ready(item);
+  const float R = one.m_fRadius;
+  EXPECT_NEAR(one.DrawdownByWells(10, 0), 100 * std::log(R / 10) / (2 * kPi * 17.3f * 4), 1e-4);
+  item.m_nWells = 2;
+  item.m_Wells[0] = {-10, 0, 100};
+  item.m_Wells[1] = {10, 0, 100};
+  CDewaterCalc two = Ready(item);
+  EXPECT_NEAR(two.DrawdownByWells(0, 0), 2 * one.DrawdownByWells(10, 0), 1e-4);
+}
+
+TEST(Drawdown, ImageWellsOfARiverBankHoldTheBankAtZero) {
+  CDewaterItem item;
+  item.m_nGuiFan = 0;
+  item.m_nBoundary = 1;
+  item.m_nWaterType = kConfined;
+  item.m_fLineX1 = -100;
+  item.m_fLineY1 = 50;
+  item.m_fLineX2 = 200;
+  item.m_fLineY2 = 50;
+  CDewaterCalc calc = Ready(item);
+  EXPECT_NEAR(calc.DrawdownByWells(30, 50), 0.0f, 1e-5) << "on the recharge line";
+  EXPECT_GT(calc.DrawdownByWells(30, 15), 0.0f);
+}
+
+TEST(Drawdown, ClampsAndLimits) {
+  CDewaterItem item;
+  CDewaterCalc calc = Ready(item);
+  // At a well the distance is the filter radius, and a phreatic drawdown never passes H.
+  const float atWell = calc.DrawdownByWells(0, 0);
+  EXPECT_NEAR(atWell, calc.DrawdownByWells(0.001f, 0.0f), 1e-5);
+  EXPECT_LE(calc.DrawdownByCode(1e7f, 0, 0), item.m_fH);
+  // Code 3 takes far wells at R; the older codes let the drawdown fall to 0.
+  EXPECT_GT(calc.DrawdownByCode(1785.5f, 2000, 2000), -1e-6f);
+  item.m_nGuiFan = 0;
+  CDewaterCalc old = Ready(item);
+  EXPECT_EQ(old.DrawdownByCode(2294.8f, 5000, 5000), 0.0f);
+}
+
+TEST(Drawdown, UnsteadyJacobFormOfOneConfinedWell) {
+  CDewaterItem item;
+  item.m_nWaterType = kConfined;
+  item.m_nWells = 1;
+  item.m_Wells[0] = {0, 0, 40};
+  item.m_fTrans = 100;
+  item.m_fTime = 10;
+  CDewaterCalc calc = Ready(item);
+  const float r = 20;
+  EXPECT_NEAR(calc.DrawdownUnsteady(500, r, 0), 500 * std::log(2.25f * 100 * 10 / (r * r)) / (4 * kPi * 17.3f * 4),
+              1e-4);
+}
+
+TEST(Settlement, TwoMetresOfDrawdownOverTwentyOneMetres) {
+  CDewaterItem item;
+  item.m_nGuiFan = 3;
+  item.m_nSettleMethod = 0;
+  item.m_nLayers = 1;
+  item.m_Layers[0] = {21, 18, 10, 1};
+  item.m_fDw = 1;
+  CDewaterCalc calc = Ready(item);
+  EXPECT_NEAR(calc.SettleJGJ2012(2, 10000) * 100, 3.8f, 0.001f);
+  EXPECT_NEAR((calc.SettleByLevel(3, 10000) - calc.SettleByLevel(1, 10000)) * 100, 3.8f, 0.001f);
+  EXPECT_NEAR(calc.CalcSettlement(0, 0, 2, 10000) * 100, 3.8f, 0.001f);
+  item.m_nGuiFan = 0;
+  CDewaterCalc old = Ready(item);
+  EXPECT_NEAR(old.CalcSettlement(0, 0, 2, 10000) * 100, 3.8f, 0.001f);
+  // A limit above the water table counts nothing.
+  EXPECT_NEAR(calc.CalcSettlement(0, 0, 2, 0.5f), 0.0f, 1e-7);
+  // λ takes the part below the lowered table only.
+  item.m_nGuiFan = 3;
+  item.m_Layers[0].fCoef = 0.5f;
+  CDewaterCalc half = Ready(item);
+  EXPECT_NEAR(half.SettleJGJ2012(2, 10000) * 100, (20 + 180) / 10000.0f * 100, 0.001f);
+}
+
+TEST(Settlement, CornerCoefficientsOfTheUniformRectangle) {
+  // GB 50007 table K.0.1-2, l/b = 1.
+  EXPECT_NEAR(CornerAverageCoefficient(1, 1, 0.2), 0.2496, 0.00005);
+  EXPECT_NEAR(CornerAverageCoefficient(1, 1, 1.0), 0.2252, 0.00005);
+  EXPECT_NEAR(CornerAverageCoefficient(1, 1, 2.0), 0.1746, 0.00005);
+  EXPECT_NEAR(CornerAverageCoefficient(2, 1, 0.0), 0.25, 1e-9);
+  // A 2 m square at its centre, 100 kPa, 2 m of soil at Es 5 MPa.
+  soil_date_xy col;
+  col.layers.push_back({});
+  col.layers[0].fThick = 2;
+  col.layers[0].fEs = 5000;
+  CAL_TXDEFO tx;
+  EXPECT_NEAR(tx.CalcLayerSettlement(col, 2, 2, 100, 0, 0) * 1000, 27.94f, 0.01f);
+  // Outside the loaded area the far sub-rectangles are taken off: a point
+  // beyond the edge settles less than one at the edge, more than nothing.
+  const float edge = tx.CalcLayerSettlement(col, 2, 2, 100, 1, 0);
+  const float outside = tx.CalcLayerSettlement(col, 2, 2, 100, 2, 0);
+  EXPECT_GT(edge, outside);
+  EXPECT_GT(outside, 0.0f);
+  ClearMessageLog();
+  EXPECT_EQ(tx.CalcLayerSettlement(col, 0, 2, 100, 0, 0), 0.0f);
+  EXPECT_EQ(std::string(MessageLog().back().text.GetString()), "沉降计算时尺寸错误 !");
+}
+
+TEST(Settlement, CompressionDepthStopsWhereTheLastStepAddsLittle) {
+  soil_date_xy col;
+  col.layers.push_back({});
+  col.layers[0].fThick = 60;
+  col.layers[0].fEs = 10000;
+  CAL_TXDEFO tx;
+  tx.m_bIncrementFlag = 1;
+  const float z = tx.CalcCompressionDepth(col, 20, 20, 50, 0, 0, 0.025f);
+  ASSERT_GT(z, 0.0f);
+  EXPECT_FLOAT_EQ(tx.m_fStep, 1.0f) << "sides above 8 m step by 1 m with the flag";
+  auto S = [&](float depth) {
+    soil_date_xy part;
+    get_soil_date_up(col, part, -(depth - 0.001f));
+    CAL_TXDEFO t;
+    return t.CalcLayerSettlement(part, 20, 20, 50, 0, 0);
+  };
+  EXPECT_GT(0.025f * S(z), S(z) - S(z - 1));
+  EXPECT_LE(0.025f * S(z - 1), S(z - 1) - S(z - 2));
+  CAL_TXDEFO plain;
+  plain.CalcCompressionDepth(col, 20, 20, 50, 0, 0, 0.025f);
+  EXPECT_FLOAT_EQ(plain.m_fStep, 1.2f);
+}
+
+TEST(Settlement, ColumnCutsOfTheDewateringVariant) {
+  soil_date_xy col;
+  for (float t : {2.0f, 3.0f}) {
+    SettleLayer l;
+    l.fThick = t;
+    l.fEs = 1000;
+    col.layers.push_back(l);
+  }
+  soil_date_xy out;
+  get_soil_date_down(col, out, -1);
+  ASSERT_EQ(out.Count(), 2);
+  EXPECT_FLOAT_EQ(out.layers[0].fThick, 1);
+  get_soil_date_down(col, out, -2.000005f);  // on the boundary: the lower layer whole
+  ASSERT_EQ(out.Count(), 1);
+  EXPECT_FLOAT_EQ(out.layers[0].fThick, 3);
+  get_soil_date_down(col, out, -9);  // below the last layer
+  ASSERT_EQ(out.Count(), 2);
+  EXPECT_FLOAT_EQ(out.layers[0].fThick, 0.0001f);
+  get_soil_date_up(col, out, -4);
+  ASSERT_EQ(out.Count(), 2);
+  EXPECT_FLOAT_EQ(out.layers[1].fThick, 2);
+  get_soil_date_up(col, out, -2);
+  ASSERT_EQ(out.Count(), 1);
+  EXPECT_FLOAT_EQ(out.layers[0].fThick, 2);
+}
+
+TEST(Settlement, AttenuatedMethodGrowsWithTheDrawdownAndStaysBelowTheUnattenuated) {
+  CDewaterItem item;  // GB 50007-2011 with Rs 10 m, one 50 m layer at 20 MPa
+  CDewaterCalc calc = Ready(item);
+  const float s = calc.DrawdownByWells(30, 15);
+  const float S = calc.SettleGB2011(30, 15, s, 10000);
+  EXPECT_GT(S, 0.0f);
+  EXPECT_TRUE(std::isfinite(S));
+  // Without attenuation the full γw·s acts over the whole depth.
+  item.m_nSettleMethod = 0;
+  CDewaterCalc flat = Ready(item);
+  EXPECT_LT(S, flat.CalcSettlement(30, 15, s, 10000));
+  EXPECT_GT(calc.SettleGB2011(30, 15, 2 * s, 10000), S);
+}

@@ -1,0 +1,155 @@
+// The dewatering window: six tab pages of grids (基本, 地基, 基坑, 井点, 建筑,
+// 其他) beside the live sketch and the model picture, and the commands on the
+// item: read and save a "*.WLQ" file, the results, the template library, the
+// base-heave check and the calculation.
+//
+// Choices:
+// - The grids edit the item in place; the opener saves it however the window
+//   is left, so edits survive Esc.
+// - "降水计算" refuses a model the chosen code has no formula for with
+//   "规范无此模型 !" and stays open; otherwise the results are made in a
+//   staging folder and replace the item's previous ones only when complete.
+// - The sketch shows the section on 基本 and 地基, the plan elsewhere.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/DewaterTables.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+#include "wellpoint/DewaterItem.h"
+
+// One tab page: a child dialog over the window's page area holding its grids,
+// passing their notifications on to the window.
+class CDewaterPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CDewaterPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
+  void Host(CEasyTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  LRESULT OnRebuild(WPARAM wp, LPARAM lp);
+  LRESULT OnDataChanged(WPARAM wp, LPARAM lp);
+  LRESULT OnButton(WPARAM wp, LPARAM lp);
+  LRESULT OnCurrentWell(WPARAM wp, LPARAM lp);
+  void UpdateTables();
+  struct Grid {
+    CEasyTableWnd* table;
+    UINT id;
+    CRect rect;
+  };
+  std::vector<Grid> m_grids;
+  CRect m_area;
+  wellpoint::CDewaterItem* m_pItem = nullptr;
+};
+
+class CDewaterDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 111, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_CALC = 1024,
+    IDC_HEAVE = 1110, IDC_RETURN = 1023, IDC_SAVE = 1027, IDC_READ = 1028, IDC_VIEW_DRAWING = 1030,
+    IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32847, IDC_ARRANGE = 1104, IDC_GRID = 1200
+  };
+  enum Page { kBasic, kSoil, kPit, kWells, kBuilding, kOther, kPages };
+
+  CDewaterDlg(wellpoint::CDewaterItem& item, const std::string& baseName, CWnd* parent = nullptr);
+  ~CDewaterDlg() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}  // Enter closes nothing
+  void OnReturn();
+  void OnCalculate();
+  void OnHeaveCheck();
+  void OnArrangeWells();
+  void OnReadData();
+  void OnSaveData();
+  void OnViewDrawing();
+  void OnViewReport();
+  void OnAddTemplate();
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnRebuild(WPARAM, LPARAM);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  LRESULT OnButton(WPARAM, LPARAM);
+
+  void ShowPage(int page);
+  void UpdateAllPages();
+  void RedrawSketch();
+  void UpdatePicture();
+  // The text the model picture shows for the item's choices.
+  static CString ModelCaption(const wellpoint::CDewaterItem& item);
+
+  wellpoint::CDewaterItem& m_item;
+  std::string m_strBase;
+  CString m_strShuoMing;
+  CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CDewaterPage>, kPages> m_pages;
+  CDewaterParamTable m_param;
+  CCountTable m_layerCount{CCountTable::kLayers};
+  CSoilLayerTable m_layers;
+  CCountTable m_pitCount{CCountTable::kPitPoints};
+  CPointTable m_pit{CPointTable::kPit};
+  CCountTable m_wellCount{CCountTable::kWells};
+  CPointTable m_wells{CPointTable::kWellList};
+  CCountTable m_building{CCountTable::kBuilding};
+  CPointTable m_buildingPoints{CPointTable::kBuilding};
+  CCountTable m_range{CCountTable::kRange};
+  std::unique_ptr<CBase_SGT> m_pSketch, m_pPicture;  // the drawings the panes show outlive them
+  CDxfWnd m_sketchWnd, m_pictureWnd;
+
+ private:
+  bool TakeControls();
+  void KeepResultNames();
+  CString AskFile(BOOL open);
+};
+
+// The base-heave check on the values typed; "结果录入计算书" puts them into the item.
+class CBaseHeaveDlg : public CDialog {
+ public:
+  enum { IDD = 1732, IDC_GAMMA = 1006, IDC_GAMMAW = 1007, IDC_K = 1010, IDC_HP = 1009, IDC_HEAD = 1133,
+         IDC_RESULT = 1123, IDC_TO_BOOK = 1134 };
+  explicit CBaseHeaveDlg(wellpoint::CDewaterItem& item, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;      // 验算: the dialog stays open
+  void OnCancel() override;  // 返回
+  float m_fGamma, m_fGammaW, m_fK, m_fHp, m_fHead;
+  int m_bToBook = 0;
+  int m_bRun = 0;
+  CString m_strResult;
+  wellpoint::CDewaterItem& m_item;
+};
+
+// The single-well yield by the well kind; 应用 stores it in the item.
+class CWellYieldDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 1692, IDC_RESULT = 1132, IDC_GRID = 1109, IDC_APPLY = 1113 };
+  explicit CWellYieldDlg(wellpoint::CDewaterItem& item, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;  // 计算
+  void OnApply();
+  void OnCancel() override;
+  LRESULT OnRefresh(WPARAM, LPARAM);
+  CString m_strResult = "---";
+  CWellKindTable m_table;
+  wellpoint::CDewaterItem& m_item;
+};
+
+// The window on the item whose results go under baseName.
+int RunDewaterDialog(wellpoint::CDewaterItem& item, const std::string& baseName, CWnd* owner);
+// The calculate command's work: the results in the work folder, the book's
+// pictures expanded. The reason it failed, or empty.
+CString CalculateDewatering(wellpoint::CDewaterItem& item);
+// The automatic well layout with the spacing and distance the engineer gives; false when cancelled.
+bool ArrangeWellsByDialog(wellpoint::CDewaterItem& item);

@@ -1,0 +1,555 @@
+#include "dialogs/DewaterDlg.h"
+
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
+#include "framework/resultstaging.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+#include "wellpoint/DewaterCalc.h"
+#include "wellpoint/DewaterRun.h"
+
+using namespace wellpoint;
+using namespace wellpoint_gui;
+
+namespace {
+
+const char kFilter[] = "降水数据文件(*.WLQ)|*.WLQ||";
+const char* const kPageNames[CDewaterDlg::kPages] = {"基本", "地基", "基坑", "井点", "建筑", "其他"};
+const UINT kPageIds[CDewaterDlg::kPages] = {1266, 1277, 213, 212, 216, 215};
+const CRect kPageArea(452, 44, 988, 560);
+const CRect kUpper(452, 48, 988, 100), kLower(452, 104, 988, 520), kWhole(452, 48, 988, 556);
+
+void Warn(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
+
+void StartCanvas(CBase_SGT& cv) {
+  CDewaterCalc::StartDrawing(cv);
+  cv.SetCurStyle("HZ");
+}
+
+}  // namespace
+
+// ---- pages -------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CDewaterPage, CDialog)
+ON_MESSAGE(wellpoint_gui::kRebuild, OnRebuild)
+ON_MESSAGE(wellpoint_gui::kDataChanged, OnDataChanged)
+ON_MESSAGE(wellpoint_gui::kCellButton, OnButton)
+ON_MESSAGE(wellpoint_gui::kCurrentWell, OnCurrentWell)
+END_MESSAGE_MAP()
+
+void CDewaterPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = CSize(m_area.Width(), m_area.Height());
+  for (const Grid& g : m_grids)
+    l.Place(CtlKind::Frame, g.id, "",
+            CRect(g.rect.left - m_area.left, g.rect.top - m_area.top, g.rect.right - m_area.left,
+                  g.rect.bottom - m_area.top));
+}
+
+BOOL CDewaterPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
+  return TRUE;
+}
+
+void CDewaterPage::UpdateTables() {
+  for (const Grid& g : m_grids) g.table->UpdateTable();
+}
+
+LRESULT CDewaterPage::OnRebuild(WPARAM wp, LPARAM lp) {
+  UpdateTables();
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(kRebuild, wp, lp) : 0;
+}
+
+LRESULT CDewaterPage::OnDataChanged(WPARAM wp, LPARAM lp) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(kDataChanged, wp, lp) : 0;
+}
+
+LRESULT CDewaterPage::OnButton(WPARAM wp, LPARAM lp) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(kCellButton, wp, lp) : 0;
+}
+
+LRESULT CDewaterPage::OnCurrentWell(WPARAM wp, LPARAM) {
+  if (!m_pItem) return 0;
+  m_pItem->m_nCurWell = std::clamp(static_cast<int>(wp), 1, std::max(m_pItem->m_nWells, 1));
+  return OnDataChanged(0, 0);
+}
+
+// ---- window ------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CDewaterDlg, CDialog)
+ON_BN_CLICKED(CDewaterDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CDewaterDlg::IDC_HEAVE, OnHeaveCheck)
+ON_BN_CLICKED(CDewaterDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CDewaterDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CDewaterDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CDewaterDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CDewaterDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CDewaterDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CDewaterDlg::IDC_ARRANGE, OnArrangeWells)
+ON_NOTIFY(TCN_SELCHANGE, CDewaterDlg::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(wellpoint_gui::kRebuild, OnRebuild)
+ON_MESSAGE(wellpoint_gui::kDataChanged, OnDataChanged)
+ON_MESSAGE(wellpoint_gui::kCellButton, OnButton)
+END_MESSAGE_MAP()
+
+CDewaterDlg::CDewaterDlg(CDewaterItem& item, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+
+CDewaterDlg::~CDewaterDlg() = default;
+
+void CDewaterDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "降水计算";
+  l.absolute = true;
+  l.size = CSize(1000, 612);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 400));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 406, 440, 556));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
+  l.Place(CtlKind::Button, IDC_ARRANGE, "自动计算井点坐标", CRect(452, 528, 620, 554));
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 80, 598));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(86, 570, 154, 598));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(160, 570, 228, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(234, 570, 302, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(308, 570, 376, 598));
+  l.Place(CtlKind::Button, IDC_HEAVE, "突涌验算", CRect(716, 570, 800, 598));
+  l.Place(CtlKind::Button, IDC_CALC, "降水计算", CRect(808, 570, 892, 598));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
+}
+
+void CDewaterDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strShuoMing);
+}
+
+BOOL CDewaterDlg::OnInitDialog() {
+  KeepResultNames();
+  m_strShuoMing = m_item.m_strName;
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
+  CDewaterTable* grids[kPages][2] = {{&m_param, nullptr}, {&m_layerCount, &m_layers}, {&m_pitCount, &m_pit},
+                                     {&m_wellCount, &m_wells}, {&m_building, &m_buildingPoints}, {&m_range, nullptr}};
+  for (int p = 0; p < kPages; ++p) {
+    m_pages[p] = std::make_unique<CDewaterPage>(kPageIds[p], kPageArea);
+    m_pages[p]->m_pItem = &m_item;
+    for (int slot = 0; slot < 2; ++slot) {
+      CDewaterTable* t = grids[p][slot];
+      if (!t) continue;
+      t->m_pItem = &m_item;
+      CRect rect = kWhole;
+      if (p == kBuilding)  // six rows above the outline points
+        rect = slot == 0 ? CRect(452, 48, 988, 196) : CRect(452, 200, 988, 556);
+      else if (grids[p][1])
+        rect = slot == 0 ? kUpper : (p == kWells ? kLower : CRect(452, 104, 988, 556));
+      m_pages[p]->Host(t, IDC_GRID + 2 * p + slot, rect);
+    }
+    m_pages[p]->Create(this);
+    m_pages[p]->MoveWindow(kPageArea);
+    m_pages[p]->ShowWindow(SW_HIDE);
+  }
+  // The window's own controls stand over the pages.
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CDewaterPage*>(c)) c->m_hWnd->raise();
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  RedrawSketch();
+  UpdatePicture();
+  return TRUE;
+}
+
+void CDewaterDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  for (int p = 0; p < kPages; ++p)
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (CWnd* b = GetDlgItem(IDC_ARRANGE)) b->ShowWindow(page == kWells ? SW_SHOW : SW_HIDE);
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CDewaterDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int page = m_tab.GetCurSel();
+  ShowPage(page);
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->UpdateTables();
+  m_param.UpdateTable();
+  RedrawSketch();
+  UpdatePicture();
+  if (result) *result = 0;
+}
+
+void CDewaterDlg::UpdateAllPages() {
+  for (auto& page : m_pages)
+    if (page) page->UpdateTables();
+}
+
+LRESULT CDewaterDlg::OnRebuild(WPARAM, LPARAM) {
+  UpdateAllPages();
+  RedrawSketch();
+  UpdatePicture();
+  return 0;
+}
+
+LRESULT CDewaterDlg::OnDataChanged(WPARAM, LPARAM) {
+  RedrawSketch();
+  UpdatePicture();
+  return 0;
+}
+
+void CDewaterDlg::RedrawSketch() {
+  auto sketch = std::make_unique<CBase_SGT>();
+  StartCanvas(*sketch);
+  const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
+  if (page == kBasic || page == kSoil)
+    m_item.DrawSketch(sketch.get());
+  else
+    m_item.DrawPlan(sketch.get(), 1, 1, 0);
+  m_sketchWnd.SetDxf(sketch.get());
+  m_pSketch = std::move(sketch);
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+}
+
+CString CDewaterDlg::ModelCaption(const CDewaterItem& m) {
+  if (m.GetModelBitmap() == kNoModelBitmap) return "规范无此模型";
+  static const char* const kWater[] = {"承压水", "潜水", "承压--潜水"};
+  static const char* const kBoundary[] = {"基坑远离边界", "岸边降水", "基坑在两地表水体间", "基坑靠近隔水边界"};
+  CString text = kWater[std::clamp(m.m_nWaterType, 0, 2)];
+  text += m.m_nWellType == 1 ? "完整井  " : "非完整井  ";
+  text += kBoundary[std::clamp(m.m_nBoundary, 0, 3)];
+  return text;
+}
+
+void CDewaterDlg::UpdatePicture() {
+  // The model picture: the case's name over the picture the section sketch gives.
+  auto picture = std::make_unique<CBase_SGT>();
+  StartCanvas(*picture);
+  const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
+  const CString caption = page == kBasic ? ModelCaption(m_item) : CString(kPageNames[std::clamp(page, 0, kPages - 1)]);
+  // A frame of the pane's proportions keeps the caption at a readable size.
+  picture->Draw_Rect_LB(30000, 10000, -15000, -8500);
+  picture->Draw_Text(-14000, 0, 1000, 0, caption);
+  if (page == kBasic && m_item.GetModelBitmap() != kNoModelBitmap) {
+    CBase_SGT section;
+    StartCanvas(section);
+    m_item.DrawSketch(&section);
+    const CFRect r = section.GetFRect();
+    const float scale = std::min(28000 / std::max(r.Width(), 1.0f), 7000 / std::max(r.bottom - r.top, 1.0f));
+    picture->InsertDxf(&section, -scale * (r.left + r.right) / 2, -1000 - scale * r.bottom, 0, scale, scale);
+  }
+  m_pictureWnd.SetDxf(picture.get());
+  m_pPicture = std::move(picture);
+  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  if (CWnd* b = GetDlgItem(IDC_HEAVE)) b->EnableWindow(m_item.CanCheckBaseHeave());
+}
+
+LRESULT CDewaterDlg::OnButton(WPARAM wp, LPARAM lp) {
+  if (lp == kWellYieldButton) {
+    CWellYieldDlg dlg(m_item, this);
+    dlg.DoModal();
+  } else if (lp == kSteadyInflowButton) {
+    CDewaterCalc calc;
+    calc.CopyFromItem(&m_item);
+    // The formula divides by what the check refuses: an inflow of such data is never stored.
+    const size_t before = MessageLog().size();
+    if (calc.CheckData()) {
+      calc.CalcRadius(nullptr);
+      m_item.m_fQTotal = calc.CalcInflow(nullptr);
+      m_item.m_bQTotalByFormula = 1;
+    } else {
+      const std::vector<JsMessage> log = MessageLog();
+      Warn(log.size() > before ? log.back().text : CString("数据错误 !"));
+    }
+  }
+  (void)wp;
+  UpdateAllPages();
+  RedrawSketch();
+  UpdatePicture();
+  return 0;
+}
+
+bool CDewaterDlg::TakeControls() {
+  if (!UpdateData(TRUE)) return false;
+  m_item.m_strName = m_strShuoMing;
+  return true;
+}
+
+void CDewaterDlg::KeepResultNames() {
+  if (m_strBase.empty()) return;
+  const CString name = m_item.m_strName;
+  m_item.SetFileName(m_strBase.c_str());
+  m_item.m_strName = name;
+}
+
+void CDewaterDlg::OnReturn() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+}
+
+CString CDewaterDlg::AskFile(BOOL open) {
+  CFileDialog dlg(open, nullptr, "*.WLQ",
+                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CDewaterDlg::OnReadData() {
+  const CString path = AskFile(TRUE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  if (!m_item.LoadData(p.data())) return;  // the item says what it refused and keeps its values
+  KeepResultNames();
+  m_strShuoMing = m_item.m_strName;
+  UpdateData(FALSE);
+  UpdateAllPages();
+  RedrawSketch();
+  UpdatePicture();
+}
+
+void CDewaterDlg::OnSaveData() {
+  if (!TakeControls()) return;
+  const CString path = AskFile(FALSE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  const int saved = m_item.SaveData(p.data());
+  KeepResultNames();
+  if (!saved) Warn("数据文件写不进 : " + path);
+}
+
+void CDewaterDlg::OnViewDrawing() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+  ShowItemDrawing(&m_item);
+}
+
+void CDewaterDlg::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  if (TakeControls()) EndDialog(IDOK);
+}
+
+void CDewaterDlg::OnAddTemplate() {
+  if (!TakeControls()) return;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+}
+
+void CDewaterDlg::OnHeaveCheck() {
+  CBaseHeaveDlg dlg(m_item, this);
+  dlg.DoModal();
+  UpdateData(TRUE);
+}
+
+void CDewaterDlg::OnArrangeWells() {
+  if (!ArrangeWellsByDialog(m_item)) return;
+  UpdateAllPages();
+  RedrawSketch();
+}
+
+bool ArrangeWellsByDialog(CDewaterItem& item) {
+  float spacing = item.m_fWellSpacing, offset = item.m_fWellOffset;
+  CEasyInput input(180, 100);
+  input.AddText(1, 1, "井点间距(m)");
+  input.AddFloat(1, 2, &spacing);
+  input.AddText(2, 1, "井点到基坑边缘距离(m)");
+  input.AddFloat(2, 2, &offset);
+  if (!input.DoInput("计算井位时参数")) return false;
+  item.m_fWellSpacing = std::max(spacing, 0.1f);
+  item.m_fWellOffset = std::max(offset, 0.0f);
+  item.ArrangeWells(item.m_fWellSpacing, item.m_fWellOffset);
+  return true;
+}
+
+CString CalculateDewatering(CDewaterItem& item) {
+  if (item.GetModelBitmap() == kNoModelBitmap) {
+    tell_error(201, "规范无此模型 !");
+    return "规范无此模型 !";
+  }
+  if (G_strWorkPath.IsEmpty()) return "没有工作目录，不能计算 !";
+  // The previous results stay until this run has come to its end.
+  CResultStaging results(item.m_strBaseName);
+  const std::string folder = G_strWorkPath.GetString();
+  JS_ERROR_CODE = 0;
+  const RunStatus status = RunDewaterCalculation(item, folder);
+  if (status == RunStatus::ReportNotOpened) return "计算书文件打不开 : " + G_strWorkPath + item.GetRtfFileName(0);
+  // The book is kept with its pictures in place, as the report pane shows it.
+  const CString book = G_strWorkPath + item.GetRtfFileName(0);
+  QTextDocument doc;
+  if (!LoadReportFile(book, &doc)) return "计算书文件读不出 : " + book;
+  ExpandReportScripts(&doc, G_strWorkPath);
+  if (!SaveReportRtf(doc, book)) return "计算书文件写不出 : " + book;
+  if (!results.Commit()) return "计算结果文件不能写入 : " + G_strWorkPath;
+  return CString();
+}
+
+void CDewaterDlg::OnCalculate() {
+  if (!TakeControls()) return;
+  KeepResultNames();
+  if (m_item.GetModelBitmap() == kNoModelBitmap) {
+    tell_error(201, "规范无此模型 !");
+    Warn("规范无此模型 !");
+    return;
+  }
+  const CString failure = CalculateDewatering(m_item);
+  if (!failure.IsEmpty()) {
+    Warn(failure);
+    return;
+  }
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  EndDialog(0);
+}
+
+int RunDewaterDialog(CDewaterItem& item, const std::string& baseName, CWnd* owner) {
+  CDewaterDlg dlg(item, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+
+// ---- base heave ------------------------------------------------------------------
+
+CBaseHeaveDlg::CBaseHeaveDlg(CDewaterItem& item, CWnd* parent)
+    : CDialog(IDD, parent),
+      m_fGamma(item.m_fGamma),
+      m_fGammaW(item.m_fGammaW),
+      m_fK(item.m_fKh),
+      m_fHp(item.m_fD),
+      m_fHead(item.m_fH - item.m_fM),
+      m_bRun(item.m_bHeaveCheck),
+      m_item(item) {}
+
+void CBaseHeaveDlg::BuildLayout(CDialogLayout& l) {
+  const bool code3 = m_item.m_nGuiFan == kJGJ120_2012;
+  l.caption = "坑底突涌验算";
+  l.absolute = true;
+  l.size = CSize(520, 330);
+  auto row = [&](int y, const char* label, UINT id, CtlKind kind) {
+    l.Place(CtlKind::Static, IDC_STATIC, label, CRect(12, y, 200, y + 24));
+    l.Place(kind, id, "", CRect(204, y, 320, y + 24));
+  };
+  row(12, "土重度γ     (kN/m3):", IDC_GAMMA, CtlKind::Edit);
+  row(42, "水重度γw    (kN/m3):", IDC_GAMMAW, CtlKind::Edit);
+  row(72, code3 ? "安全系数 Kh         :" : "安全系数 k          :", IDC_K, CtlKind::Edit);
+  row(102, code3 ? "顶面至坑底厚度D  (m):" : "坑底至顶板高度hp (m):", IDC_HP, CtlKind::Edit);
+  row(132, code3 ? "顶面压力水头高hw (m):" : "水头距顶板高度H  (m):", IDC_HEAD, CtlKind::Static);
+  l.Place(CtlKind::Edit, IDC_RESULT, "", CRect(12, 166, 508, 250), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::Check, IDC_TO_BOOK, "结果录入计算书", CRect(12, 260, 200, 284));
+  l.Place(CtlKind::Button, IDOK, "验算", CRect(340, 292, 420, 320));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(428, 292, 508, 320));
+}
+
+void CBaseHeaveDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_GAMMA, m_fGamma);
+  DDX_Text(dx, IDC_GAMMAW, m_fGammaW);
+  DDX_Text(dx, IDC_K, m_fK);
+  DDX_Text(dx, IDC_HP, m_fHp);
+  DDX_Check(dx, IDC_TO_BOOK, m_bToBook);
+}
+
+BOOL CBaseHeaveDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CString head;
+  head.Format(" %.3f", m_fHead);
+  SetDlgItemText(IDC_HEAD, head);
+  SetDlgItemText(IDC_RESULT, "");
+  return TRUE;
+}
+
+void CBaseHeaveDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  // The guards of the fields: γ at least 0.0001, the others not negative.
+  m_fGamma = std::max(m_fGamma, 0.0001f);
+  m_fGammaW = std::max(m_fGammaW, 0.0f);
+  m_fK = std::max(m_fK, 0.0f);
+  m_fHp = std::max(m_fHp, 0.0f);
+  UpdateData(FALSE);
+  CString text;
+  const int safe = m_item.CheckBaseHeave(m_fGamma, m_fGammaW, m_fHead, m_fK, m_fHp, text);
+  m_bRun = 1;
+  m_strResult = CString(safe ? "抗突涌满足!" : "抗突涌不满足!") + "\r\n\r\n" + text;
+  // The check's note in the work folder, as the book writes it.
+  CRTF rtf;
+  if (!G_strWorkPath.IsEmpty() && rtf.Open(G_strWorkPath + "Prompt.txt")) {
+    rtf.SetCurColor(safe ? 2 : 6);
+    rtf.InsertText("%s\n\n", safe ? "抗突涌满足!" : "抗突涌不满足!");
+    rtf.SetCurColor(0);
+    rtf.InsertText("%s", text.GetString());
+    rtf.Close();
+  }
+  SetDlgItemText(IDC_RESULT, m_strResult);
+}
+
+void CBaseHeaveDlg::OnCancel() {
+  UpdateData(TRUE);
+  if (m_bToBook) {
+    m_item.m_fGamma = m_fGamma;
+    m_item.m_fGammaW = m_fGammaW;
+    m_item.m_fD = m_fHp;
+    m_item.m_fKh = m_fK;
+    m_item.m_bHeaveCheck = m_bRun;
+  } else {
+    m_item.m_bHeaveCheck = 0;
+  }
+  EndDialog(IDCANCEL);
+}
+
+// ---- single-well yield ---------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CWellYieldDlg, CDialog)
+ON_BN_CLICKED(CWellYieldDlg::IDC_APPLY, OnApply)
+ON_MESSAGE(wellpoint_gui::kRebuild, OnRefresh)
+ON_MESSAGE(wellpoint_gui::kDataChanged, OnRefresh)
+END_MESSAGE_MAP()
+
+CWellYieldDlg::CWellYieldDlg(CDewaterItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
+
+void CWellYieldDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "设计单井出水量参数";
+  l.absolute = true;
+  l.size = CSize(420, 250);
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(12, 12, 408, 150));
+  l.Place(CtlKind::Static, IDC_STATIC, "单井出水量:", CRect(12, 160, 110, 184));
+  l.Place(CtlKind::Static, IDC_RESULT, "---", CRect(114, 160, 408, 184));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(144, 212, 224, 240));
+  l.Place(CtlKind::Button, IDC_APPLY, "应用", CRect(236, 212, 316, 240));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(328, 212, 408, 240));
+}
+
+BOOL CWellYieldDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_table.m_pItem = &m_item;
+  CreateEasyTable(this, &m_table, IDC_GRID, 5);
+  m_table.ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+LRESULT CWellYieldDlg::OnRefresh(WPARAM, LPARAM) {
+  m_table.UpdateTable();
+  return 0;
+}
+
+void CWellYieldDlg::OnOK() {
+  m_strResult.Format("%.3f m3/d", m_item.CalcWellYield());
+  SetDlgItemText(IDC_RESULT, m_strResult);
+}
+
+void CWellYieldDlg::OnApply() {
+  m_item.m_fQWell = m_item.CalcWellYield();
+  m_item.m_bQWellByFormula = 1;
+  EndDialog(IDOK);
+}
+
+void CWellYieldDlg::OnCancel() {
+  m_item.m_bQWellByFormula = 0;
+  EndDialog(IDCANCEL);
+}

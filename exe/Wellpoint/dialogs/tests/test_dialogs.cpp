@@ -1,0 +1,235 @@
+// The dewatering window's grids and small dialogs driven through their windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+
+#include "dialogs/DewaterDlg.h"
+#include "drawkit3d/globals.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+using namespace wellpoint;
+using suite_test::BoxRecorder;
+using suite_test::ClickThroughWindow;
+using suite_test::ModalScope;
+using suite_test::Pump;
+
+namespace {
+
+// Clicks cell (hang, lie) of the grid through the window and types text and Enter.
+void TypeInto(CTableWnd& g, int hang, int lie, const std::string& text) {
+  QWidget* w = g.m_hWnd;
+  ASSERT_NE(w, nullptr);
+  if (!w->window()->isVisible()) suite_test::ShowForInput(w);
+  const CRect rc = g.GetHangLieRect(hang, lie);
+  ClickThroughWindow(w, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+  ASSERT_TRUE(g.IsEditing()) << hang << "," << lie;
+  if (auto* e = qobject_cast<QLineEdit*>(g.GetEditWidget())) e->selectAll();
+  suite_test::TypeThroughWindow(w->window()->windowHandle(), text);
+}
+
+void ClickButtonThroughWindow(CWnd& dlg, UINT id) {
+  CWnd* b = dlg.GetDlgItem(id);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->m_hWnd->isVisible());
+  ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
+}
+
+// Runs the dewatering window on the item; visit acts in it, nested dialogs go to `nested`.
+void WithWindow(CDewaterItem& item, const std::function<void(CDewaterDlg&)>& visit,
+                const std::function<void(CDialog&)>& nested = nullptr) {
+  suite_test::TempDir work("wellpoint_dialogs");
+  const CString old = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  int depth = 0;
+  ModalScope hook([&](CDialog& d) -> int {
+    if (depth > 0) {
+      if (nested) {
+        suite_test::ShowForInput(d.m_hWnd);
+        nested(d);
+      }
+      if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    }
+    ++depth;
+    suite_test::ShowForInput(d.m_hWnd);
+    if (auto* w = dynamic_cast<CDewaterDlg*>(&d)) visit(*w);
+    --depth;
+    if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+    return d.GetModalResult();
+  });
+  RunDewaterDialog(item, "&WLQ_0001", nullptr);
+  Pump();
+  G_strWorkPath = old;
+}
+
+}  // namespace
+
+TEST(DewaterGrids, ACountBeyondItsLimitIsRefusedAndANewCountShowsItsRowsAtOnce) {
+  CDewaterItem item;
+  BoxRecorder boxes;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    suite_test::ChooseTab(d.m_tab.m_hWnd ? qobject_cast<QTabBar*>(d.m_tab.m_hWnd) : nullptr, CDewaterDlg::kSoil);
+    d.ShowPage(CDewaterDlg::kSoil);
+    Pump();
+    TypeInto(d.m_layerCount, 1, 2, "80");
+    EXPECT_EQ(item.m_nLayers, 1) << "refused, not replaced by 50";
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_NE(boxes.texts.back().find("50"), std::string::npos) << boxes.texts.back();
+    TypeInto(d.m_layerCount, 1, 2, "3");
+    EXPECT_EQ(item.m_nLayers, 3);
+    EXPECT_EQ(std::string(d.m_layers.Text(3, 1).GetString()), "3");
+    EXPECT_EQ(std::string(d.m_layers.Text(4, 3).GetString()), "不可压缩层");
+    // Under code 3 with the 2012 method the coefficient takes input; otherwise it is a dash line.
+    EXPECT_EQ(std::string(d.m_layers.Text(1, 4).GetString()), "--------");
+  });
+}
+
+TEST(DewaterGrids, RecordsOfTheRowMenuStopAtFiftyWells) {
+  CDewaterItem item;
+  item.m_nWells = 50;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    EXPECT_EQ(d.m_wells.DealMenuCmdAdd(), 0);
+    EXPECT_EQ(d.m_wells.DealMenuCmdIns(1), 0);
+    EXPECT_EQ(item.m_nWells, 50);
+    EXPECT_EQ(d.m_wells.DealMenuCmdDel(1), 1);
+    EXPECT_EQ(item.m_nWells, 49);
+    EXPECT_EQ(d.m_wells.DealMenuCmdCopy(2), 1);
+    EXPECT_EQ(d.m_wells.DealMenuCmdPaste(1), 1);
+    EXPECT_EQ(item.m_nWells, 50);
+    EXPECT_FLOAT_EQ(item.m_Wells[0].x, item.m_Wells[2].x) << "row 1 holds the copied well";
+  });
+}
+
+TEST(DewaterGrids, TheRechargeLineTakesInputOnlyForTheRiverBankModel) {
+  CDewaterItem item;
+  item.m_nGuiFan = 0;
+  item.m_nBoundary = 1;
+  WithWindow(item, [&](CDewaterDlg& d) { EXPECT_TRUE(d.m_range.CanEdit(1, 2)); });
+  item.m_nWellType = 0;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    EXPECT_FALSE(d.m_range.CanEdit(1, 2));
+    EXPECT_TRUE(d.m_range.CanEdit(9, 2));
+  });
+}
+
+TEST(WellYieldDialog, CalculateShowsTheYieldAndOnlyApplyStoresIt) {
+  CDewaterItem item;
+  item.m_fRw = 0.1f;
+  item.m_fL = 3.5f;
+  item.m_fK = 8;
+  CWellYieldDlg* shown = nullptr;
+  std::string first, second;
+  ModalScope hook([&](CDialog& d) -> int {
+    auto* y = dynamic_cast<CWellYieldDlg*>(&d);
+    if (!y) return IDCANCEL;
+    shown = y;
+    suite_test::ShowForInput(d.m_hWnd);
+    for (const std::string& f : suite_test::Faults(suite_test::ClickEveryGrid(d))) ADD_FAILURE() << f;
+    item.m_fL = 3.5f;  // the grid walk typed another length
+    ClickButtonThroughWindow(d, IDOK);
+    first = d.GetDlgItem(CWellYieldDlg::IDC_RESULT)->m_hWnd ? std::string(y->m_strResult.GetString()) : "";
+    TypeInto(y->m_table, 3, 2, "7");
+    ClickButtonThroughWindow(d, IDOK);
+    second = y->m_strResult.GetString();
+    EXPECT_FLOAT_EQ(item.m_fQWell, 50.0f) << "计算 leaves the item's yield";
+    ClickButtonThroughWindow(d, CWellYieldDlg::IDC_APPLY);
+    return d.GetModalResult();
+  });
+  CWellYieldDlg dlg(item);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(first, "263.894 m3/d");
+  EXPECT_EQ(second, "527.788 m3/d");
+  EXPECT_NEAR(item.m_fQWell, 527.788f, 0.001f);
+  EXPECT_EQ(item.m_bQWellByFormula, 1);
+  // A later visit left with 取消 clears the flag and keeps the yield.
+  ModalScope cancel([&](CDialog& d) -> int {
+    suite_test::ShowForInput(d.m_hWnd);
+    ClickButtonThroughWindow(d, IDCANCEL);
+    return d.GetModalResult();
+  });
+  CWellYieldDlg again(item);
+  again.DoModal();
+  EXPECT_EQ(item.m_bQWellByFormula, 0);
+  EXPECT_NEAR(item.m_fQWell, 527.788f, 0.001f);
+}
+
+TEST(BaseHeaveDialog, TheCheckRunsOnTheTypedValuesAndTheBoxDecides) {
+  CDewaterItem item;
+  item.m_nGuiFan = 3;
+  item.m_nWaterType = kConfined;
+  item.m_bHeaveCheck = 1;
+  suite_test::TempDir work("wellpoint_heave");
+  const CString old = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  // Ticked but never checked: the item keeps its flag.
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      ClickButtonThroughWindow(d, CBaseHeaveDlg::IDC_TO_BOOK);
+      ClickButtonThroughWindow(d, IDCANCEL);
+      return d.GetModalResult();
+    });
+    CBaseHeaveDlg dlg(item);
+    dlg.DoModal();
+  }
+  EXPECT_EQ(item.m_bHeaveCheck, 1);
+  std::string result;
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      d.SetDlgItemText(CBaseHeaveDlg::IDC_HP, "4.8");
+      ClickButtonThroughWindow(d, IDOK);
+      EXPECT_FALSE(d.IsEnded()) << "验算 keeps the dialog open";
+      result = static_cast<CBaseHeaveDlg&>(d).m_strResult.GetString();
+      ClickButtonThroughWindow(d, CBaseHeaveDlg::IDC_TO_BOOK);
+      ClickButtonThroughWindow(d, IDCANCEL);
+      return d.GetModalResult();
+    });
+    CBaseHeaveDlg dlg(item);
+    dlg.DoModal();
+  }
+  EXPECT_NE(result.find("抗突涌不满足!"), std::string::npos) << result;
+  EXPECT_NE(result.find("Kb = 1.100 > Dγ/hwγw = 1.098"), std::string::npos) << result;
+  EXPECT_FLOAT_EQ(item.m_fD, 4.8f);
+  EXPECT_EQ(item.m_bHeaveCheck, 1);
+  // Left without the box: the flag is cleared.
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      ClickButtonThroughWindow(d, IDCANCEL);
+      return d.GetModalResult();
+    });
+    CBaseHeaveDlg dlg(item);
+    dlg.DoModal();
+  }
+  EXPECT_EQ(item.m_bHeaveCheck, 0);
+  G_strWorkPath = old;
+}
+
+TEST(WellLayoutDialog, TypedSpacingAndDistancePlaceTheWellsAndAZeroSpacingIsRaised) {
+  CDewaterItem item;
+  WithWindow(
+      item,
+      [&](CDewaterDlg& d) {
+        suite_test::ChooseTab(qobject_cast<QTabBar*>(d.m_tab.m_hWnd), CDewaterDlg::kWells);
+        d.ShowPage(CDewaterDlg::kWells);
+        Pump();
+        ClickButtonThroughWindow(d, CDewaterDlg::IDC_ARRANGE);
+      },
+      [&](CDialog& d) {
+        auto* input = dynamic_cast<CEasyInputDlg*>(&d);
+        ASSERT_NE(input, nullptr);
+        TypeInto(*input->GetTable(), 1, 2, "0");
+        ClickButtonThroughWindow(d, IDOK);
+      });
+  EXPECT_FLOAT_EQ(item.m_fWellSpacing, 0.1f);
+  EXPECT_FLOAT_EQ(item.m_fWellOffset, 4.0f);
+  EXPECT_EQ(item.m_nWells, 1000) << "the offset outline at 0.1 m holds more than 1000 places";
+}
+SUITE_GUI_TEST_MAIN_PRIVATE("wellpoint-dialogs")
