@@ -1,0 +1,127 @@
+// The energy-dissipator item "消能工": one dissipator below a spillway, sluice
+// or weir, designed or checked for up to 100 groups of water levels and unit
+// discharges; its item file (*.WQE), its input checks and the hydraulic-jump
+// steps of the basins.
+#pragma once
+
+#include <cstdio>
+
+#include "drawkit3d/jsbasedata.h"
+
+class CEnergyDissipatorData : public CJsBaseData {
+ public:
+  static constexpr int kMaxGroups = 100;
+
+  // Values one step of a basin calculation hands to the next, per group.
+  struct Groups {
+    float T[kMaxGroups] = {};      // upstream level above the downstream bottom
+    float ht[kMaxGroups] = {};     // downstream depth
+    float vhead[kMaxGroups] = {};  // velocity head of the approach flow
+    float T0[kMaxGroups] = {};     // total head above the basin floor
+    float hc[kMaxGroups] = {};     // contracted depth
+    float hc2[kMaxGroups] = {};    // sequent depth
+  };
+
+  CEnergyDissipatorData();
+
+  // 0 for a missing, foreign or damaged file (the item then unchanged).
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+  virtual CEnergyDissipatorData& CopyFrom(const CEnergyDissipatorData& other);
+  // 1 when the data may be calculated, -1 after the first failed check.
+  int CheckInput();
+
+  // ---- jump formulas ----
+  float VelocityHead(float q, float Ta) const;
+  // 1 with hc set; -1 no root, 0 no root in the physical range (hc untouched).
+  int ContractedDepth(float q, float phi, float T0, float& hc) const;
+  int JumpTypeOf(float hc2, float ht, int& type) const;
+  static int JumpTypeName(int type, char* buf);
+  int ExitDrop(float q, float ht, float hc2, float& dz) const;
+  float RequiredBasinDepth(float q, float hc2, float ht, float dz) const;
+  float FroudeNumber(float q, float hc) const;
+  int JumpLength(float q, float hc, float hc2, float& Lj, float& Fr) const;
+  int FrontLength(float T0, float& Ls) const;
+  int TotalLength(float Lj, float Ls, float& L) const;
+
+  // ---- steps; each writes its part of the book ----
+  // 1 far jumps to design for, 0 a group that cannot be judged, -1 no
+  // dissipator needed.
+  int CheckDissipatorNeed(FILE* fp, int& counter, Groups& g, int& design);
+  int ChooseDesignDischarge(FILE* fp, const Groups& g, int& design);
+  int CalcBasinDepth(FILE* fp, int& counter, Groups& g, int design);
+  int CalcBasinLength(FILE* fp, int& counter, Groups& g);
+  int CheckBasinDepth(FILE* fp, int& counter, Groups& g);
+  int CheckBasinLength(FILE* fp, int& counter, Groups& g);
+  void WriteJumpFormulas(FILE* fp);
+  void WriteJumpTypeRule(FILE* fp);
+  void WriteDepthFormulas(FILE* fp);
+  void WriteLengthFormulas(FILE* fp);
+  // T and ht of every group; T raised by `raise` (a basin formed below).
+  void PrepareGroups(Groups& g, float raise) const;
+  // The kind-0 sequences up to the basin length; 1, or the need step's 0/-1.
+  int RunBasinDesign(FILE* fp, int& counter, Groups& g);
+  int RunBasinCheck(FILE* fp, int& counter, Groups& g);
+
+  // The trials of a basin depth stop after this many.
+  static constexpr int kMaxTrials = 1000;
+
+  int m_nKind = 0;
+  int m_nGoal = 0;
+  int m_nGroups = 1;
+  int m_nCapacity = kMaxGroups;
+  float m_fUpLevel[kMaxGroups];
+  float m_fQ[kMaxGroups];
+  float m_fDownLevel[kMaxGroups];
+  float m_fUplift[kMaxGroups];
+  float m_fWaterWeight[kMaxGroups];
+  float m_fPulsating[kMaxGroups];
+  float m_fUpBottom = 28.0f;
+  float m_fDownBottom = 27.0f;
+  float m_fAlpha = 1.0f;
+  float m_fPhi = 0.95f;
+  float m_fPhi2 = 0.95f;
+  float m_fB1 = 10.0f;
+  float m_fB2 = 10.0f;
+  float m_fSigma0 = 1.05f;
+  float m_fV0 = 1.0f;
+  float m_fPosTol = 0.000001f;
+  float m_fTol = 0.001f;
+  int m_nJumpFormula = 0;
+  float m_fJumpC = 6.9f;
+  float m_fBeta = 0.75f;
+  int m_nFrontMode = 0;
+  int m_nFrontType = 0;
+  float m_fFrontLength = 0.0f;
+  float m_fWeirM = 0.95f;
+  float m_fWeirCrest = 29.0f;
+  float m_fWeirPhi = 0.95f;
+  int m_bFloor = 1;
+  float m_fD = 2.0f;
+  float m_fSillC = 0.0f;
+  float m_fL = 10.0f;
+  float m_fSillPerGroup[kMaxGroups] = {};
+  float m_fK1 = 0.2f;
+  float m_fK2 = 1.3f;
+  float m_fGammaB = 25.0f;
+  float m_fPulsatingCoef = 0.05f;
+  float m_fKs = 10.0f;
+  float m_fSillM = 0.42f;
+  float m_fDesignQ = 0;
+  int m_nJumpType[kMaxGroups];
+  float m_fTheta = 20.0f;
+  float m_fRockK = 1.1f;
+  float m_fBackSlope = 0.4f;
+  float m_fG = 9.8f;
+
+ private:
+  int LoadBody(FILE* fp);
+};
+
+// Option lists; the index is the stored value.
+extern const char* const kDissipatorKinds[4];
+extern const char* const kDissipatorGoals[2];
+extern const char* const kFloorOptions[2];
+extern const char* const kFrontModes[2];
+extern const char* const kFrontTypes[2];
