@@ -1,0 +1,147 @@
+// The hydraulic-tunnel item "隧洞": pressure flow through a chain of segments,
+// free-surface flow in a prismatic tunnel or semi-pressure flow at a submerged
+// inlet; its item file (*.WQD) and the section geometry and depth solvers.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "drawkit3d/jsbasedata.h"
+
+class CTunnelSegment {
+ public:
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
+
+  int m_nShape = 0;  // 0 circle, 1 rectangle, 2 arch
+  int m_nKind = 1;   // 0 inlet, 1 body, 2 local structure, 3 transition, 4 bend, 5 outlet, 6 outlet gate
+  float m_fA = 1.8f;
+  float m_fB = 1.5f;
+  float m_fTheta = 0;
+  float m_fL = 0;
+  float m_fI = 0;
+  float m_fBendAngle = 0;
+  float m_fBendR = 0;
+  float m_fXi = 0;
+  float m_fSigmaI = 0;
+};
+
+class CHydroTunnelData : public CJsBaseData {
+ public:
+  static constexpr int kMaxSegments = 100;
+  static constexpr int kMaxOpenings = 100;
+
+  CHydroTunnelData();
+
+  // 0 for a missing, foreign or damaged file (the item then unchanged).
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+  virtual CHydroTunnelData& CopyFrom(const CHydroTunnelData& other);
+
+  // A transition takes the mean of its two neighbours, so the first and the
+  // last segment cannot be one: -1 after a message, 1 otherwise. The pressure
+  // calculation and the sketch run only on segments that pass.
+  int CheckTransitions() const;
+
+  // ---- sections (shape 0 circle, 1 rectangle, 2 arch; theta in degrees) ----
+  float ArchRadius(float B, float theta) const;
+  float SectionArea(int shape, float h, float a, float B, float theta) const;
+  float WettedPerimeter(int shape, float h, float a, float B, float theta) const;
+  float SurfaceWidth(int shape, float h, float a, float B, float theta) const;
+  float HydraulicRadius(float A, float chi) const { return A / chi; }
+  float ChezyManning(float R) const;
+  float UniformDischarge(float A, float C, float R) const;
+  float CriticalSlope(float chi, float C, float width) const;
+  // Status 1 found; 0 the full section cannot carry Q; -1 no depth carries it.
+  int NormalDepth(float Q, float a, float B, float& h0) const;
+  // Status 1 found, 0 none; hk the critical depth.
+  int CriticalDepth(float start, int shape, float a, float B, float theta, float Q, float& hk) const;
+  // Status 1 found, -1 no depth meets the head.
+  int ContractedDepth(float Q, float H, float a, float B, float upper, float& hs) const;
+  float WriteCriticalSlope(FILE* fp, float hk, float a, float B) const;
+
+  // The bracketing of the critical depth steps at most this far (m) above the
+  // start and never above a closed section's height.
+  static constexpr float kBracketStep = 0.001f;
+
+  int m_nFlowState = 0;
+  int m_nPressureGoal = 0;
+  int m_nOutflow = 0;
+  int m_bGate = 0;
+  float m_fEta = 0.85f;
+  int m_nRoughMode = 0;
+  int m_bLevelCurve = 1;
+  int m_bOpeningCurve = 0;
+  int m_bCheckMargin = 1;
+  int m_bCheckCavitation = 1;
+  int m_nSegmentCount = 10;
+  int m_nMaxSegments = kMaxSegments;
+  float m_fReserved13 = 25.0f;
+  int m_nShape = 2;
+  float m_fA = 6.0f;
+  float m_fB = 6.0f;
+  float m_fTheta = 180.0f;
+  float m_fL = 50.0f;
+  float m_fI = 0.001f;
+  float m_fRatio = 1.5f;
+  int m_nSigmaMode = 0;
+  float m_fSigma = 1.0f;
+  int m_nFreeGoal = 0;
+  int m_nFreeType = 0;
+  int m_nReserved25 = 1;
+  float m_fFlatK = 1.0f;
+  float m_fMildK = 65.0f;
+  float m_fSteepK = 4.0f;
+  float m_fInletK = 1.4f;
+  float m_fOutletK = 1.3f;
+  int m_bCheckLongShort = 0;
+  int m_nSlopeType = 0;
+  int m_bCheckFlowState = 1;
+  float m_fQ = 100.0f;
+  float m_fUpLevel = 340.0f;
+  float m_fDownLevel = 255.0f;
+  float m_fInletFloor = 277.0f;
+  float m_fOutletFloor = 253.569f;
+  float m_fN = 0.014f;
+  float m_fDelta = 2.0f;
+  float m_fN1 = 0.025f;
+  float m_fN2 = 0.025f;
+  float m_fChi1 = 5.0f;
+  float m_fChi2 = 5.0f;
+  int m_nLining = 0;
+  int m_nCompositeFormula = 0;
+  float m_fHighLevel = 340.0f;
+  float m_fLowLevel = 300.0f;
+  float m_fLevelStep = 10.0f;
+  int m_nOpenings = 1;
+  float m_fOpenings[kMaxOpenings];
+  float m_fE = 1.0f;
+  float m_fEpsilon = 0.7f;
+  float m_fHa = 10.0f;
+  float m_fHv = 0.24f;
+  float m_fAlpha = 1.0f;
+  float m_fXiIn = 0.15f;
+  float m_fMu = 0.34f;
+  float m_fBeta = 1.0f;
+  float m_fReserved60 = 1.0f;
+  float m_fReserved61 = 0.8f;
+  float m_fK1 = 1.2f;
+  int m_nK2mMode = 0;
+  float m_fK2m = 1.5f;
+  float m_fSumXi = 0.45f;
+  float m_fFr2 = 1.0f;
+  float m_fK2s = 1.5f;
+  float m_fMinMargin = 0.2f;
+  float m_fTol = 0.000001f;
+  float m_fDrawWidth = 1000.0f;
+  float m_fReserved71 = 1000.0f;
+  std::vector<CTunnelSegment> m_Segments;
+
+ private:
+  int LoadBody(FILE* fp);
+};
+
+extern const char* const kTunnelFlowStates[3];
+extern const char* const kTunnelSegmentKinds[7];
+extern const char* const kTunnelShapes[3];
