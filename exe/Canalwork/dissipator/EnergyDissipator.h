@@ -64,6 +64,41 @@ class CEnergyDissipatorData : public CJsBaseData {
   int RunBasinDesign(FILE* fp, int& counter, Groups& g);
   int RunBasinCheck(FILE* fp, int& counter, Groups& g);
 
+  // ---- floor and apron ----
+  // The water weight and pulsating pressure of every far-jump group in the
+  // designed basin; nothing written.
+  int CalcSlabLoads(const Groups& g);
+  int WaterWeight(float hc, float hc2, float L, float& W) const;
+  int PulsatingPressure(float q, float hc, float& Pm) const;
+  int ScourSlabThickness(float q, float dH, float& t) const;
+  // -1 (t = 0) when the uplift needs no thickness.
+  int UpliftSlabThickness(float U, float W, float Pm, float& t) const;
+  // -1 outside the formula's range 1 <= sqrt(qs sqrt(dH)) <= 9 (La still computed).
+  int ApronLength(float qs, float dH, float& La) const;
+  // -1 (dm = 0) when the flow does not scour the bed.
+  int ApronScourDepth(float qm, float ht, float& dm) const;
+  int CalcSlabThickness(FILE* fp, int& counter);
+  int CalcApron(FILE* fp, int& counter, const Groups& g);
+  void WriteSlabFormulas(FILE* fp);
+  void WriteApronFormulas(FILE* fp);
+  // The program's floor-load dialog on this item: -1 when cancelled, else 1.
+  int AskSlabLoads();
+
+  // ---- continuous ski-jump bucket ----
+  int SurfaceVelocity(float s, float& v1) const;
+  int ThrowDistance(float v1, float theta, float h1, float h2, float& L) const;
+  int EntryAngle(float theta, float v1, float hd, float h, float& beta) const;
+  int ScourTailDistance(float T, float beta, float& dL) const;
+  int PlungePoolDepth(float q, float H, float& tk) const;
+  // Per-group results of the three steps, handed from one to the next.
+  struct SkiJump {
+    float T[kMaxGroups] = {};
+    float Ltotal[kMaxGroups] = {};
+  };
+  int CalcScourDepth(FILE* fp, int& counter, SkiJump& s);
+  int CalcThrowDistance(FILE* fp, int& counter, SkiJump& s);
+  int CheckScourBackSlope(FILE* fp, int& counter, const SkiJump& s);
+
   // The trials of a basin depth stop after this many.
   static constexpr int kMaxTrials = 1000;
 

@@ -1,29 +1,19 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
-#include "drawkit3d/varscript.h"
+#include "dissipator/ReportText.h"
 #include "services/HydroServices.h"
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 255;
-
-void Coloured(FILE* fp, COLORREF colour, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
-void Coloured(FILE* fp, COLORREF colour, const char* fmt, ...) {
-  char buf[1024];
-  va_list args;
-  va_start(args, fmt);
-  std::vsnprintf(buf, sizeof buf, fmt, args);
-  va_end(args);
-  VarnothScript_Text(fp, buf, colour, 1.0f);
-}
-
 }  // namespace
+
+using canalwork::Coloured;
+using canalwork::kBlue;
+using canalwork::kRed;
 
 // ---- formulas ------------------------------------------------------------------
 

@@ -7,38 +7,11 @@
 #include <string>
 
 #include "dissipator/EnergyDissipator.h"
-#include "drawkit3d/globals.h"
-#include "drawkit3d/textfile.h"
-#include "mfc/encoding.h"
+#include "book_file.h"
 #include "services/HydroServices.h"
 #include "suite/test_support.h"
 
 namespace {
-
-// A book written by the steps as the item writes it (a stored file, GBK),
-// read back as text.
-class Book {
- public:
-  Book() : m_path(m_dir.File("book.RTF")), m_fp(open_file(m_path.c_str(), "wt")) {}
-  ~Book() { Close(); }
-  FILE* fp() { return m_fp; }
-  std::string Text() {
-    Close();
-    return enc::GbkToUtf8(suite_test::ReadFile(m_path));
-  }
-
- private:
-  void Close() {
-    if (m_fp) {
-      std::fclose(m_fp);
-      --JS_OpenFileNum;
-      m_fp = nullptr;
-    }
-  }
-  suite_test::TempDir m_dir;
-  std::string m_path;
-  FILE* m_fp;
-};
 
 TEST(JumpFormulas, ContractedDepthSatisfiesTheEnergyEquation) {
   CEnergyDissipatorData d;
