@@ -32,6 +32,17 @@ class CEnergyDissipatorData : public CJsBaseData {
   // 1 when the data may be calculated, -1 after the first failed check.
   int CheckInput();
 
+  // The calculation: checks, then the book of the kind into the work folder.
+  // 1 written; -1 refused input or the floor-load dialog cancelled; 0 when no
+  // book could be written (no work folder, a kind this build cannot yet
+  // calculate, a file that cannot be written).
+  int Calculate();
+  int WriteBasinReport(FILE* fp);
+  int WriteSkiJumpReport(FILE* fp);
+  void WriteConditions(FILE* fp);
+  // The water-level and discharge groups as a text table.
+  void WriteGroupTable(FILE* fp);
+
   // ---- jump formulas ----
   float VelocityHead(float q, float Ta) const;
   // 1 with hc set; -1 no root, 0 no root in the physical range (hc untouched).
