@@ -2,7 +2,7 @@
 #include <string>
 
 #include "dissipator/EnergyDissipator.h"
-#include "dissipator/ReportText.h"
+#include "services/ReportText.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"

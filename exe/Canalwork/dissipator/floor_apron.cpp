@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
-#include "dissipator/ReportText.h"
+#include "services/ReportText.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "services/HydroServices.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
-#include "dissipator/ReportText.h"
+#include "services/ReportText.h"
 #include "services/HydroServices.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
-#include "dissipator/ReportText.h"
+#include "services/ReportText.h"
 #include "drawkit3d/messages.h"
 
 using canalwork::Coloured;

@@ -61,6 +61,31 @@ class CHydroTunnelData : public CJsBaseData {
   int ContractedDepth(float Q, float H, float a, float B, float upper, float& hs) const;
   float WriteCriticalSlope(FILE* fp, float hk, float a, float B) const;
 
+  // ---- semi-pressure flow ----
+  // The book into the work folder: 1, 0 when it cannot be written.
+  int WriteSemiPressureReport();
+  void WriteSemiPressureConditions(FILE* fp);
+  void WriteTitleBlock(FILE* fp) const;
+  // Q = mu A sqrt(2g (H0 - beta a)); -1 when the head is below beta a.
+  int SemiDischarge(float mu, float A, float beta, float H0, float& Q) const;
+  // 1 converged, -1 no discharge (head below beta a), 0 no convergence.
+  int SemiDischargeByIteration(FILE* fp, int step, float A);
+  float SemiUpstreamDepth(float mu, float A, float beta, float Q) const;
+  int RequiredUpstreamDepth(FILE* fp, int step, float A, float H);
+  int CheckSemiFlowState(FILE* fp, int step, float H);
+  float MildSlopeLimit(float C, float R) const;
+  // 1 with hk (also above the height), -1 without a critical depth.
+  int CheckSlopeSteepness(FILE* fp, int step, float& hk);
+  int CheckShortTunnel(FILE* fp, int step, float hk);
+  float ProfileLength(float h1, float h2, float Q) const;
+  int CheckOutletClearance(FILE* fp, int step, float hk);
+  static void WriteVerdict(FILE* fp, int verdict, int reference, const char* text);
+
+  // The approach-velocity iteration of the semi-pressure discharge stops
+  // after this many rounds.
+  static constexpr int kMaxRounds = 200;
+  float m_fSemiQ = 0;  // result: the discharge of the given section
+
   // The bracketing of the critical depth steps at most this far (m) above the
   // start and never above a closed section's height.
   static constexpr float kBracketStep = 0.001f;
