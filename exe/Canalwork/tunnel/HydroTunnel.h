@@ -61,6 +61,42 @@ class CHydroTunnelData : public CJsBaseData {
   int ContractedDepth(float Q, float H, float a, float B, float upper, float& hs) const;
   float WriteCriticalSlope(FILE* fp, float hk, float a, float B) const;
 
+  // ---- pressure flow ----
+  // Per-segment values of one pressure calculation.
+  struct Pressure {
+    float A[kMaxSegments] = {}, chi[kMaxSegments] = {}, R[kMaxSegments] = {}, C[kMaxSegments] = {};
+    float lambda[kMaxSegments] = {}, r[kMaxSegments] = {};
+    float v[kMaxSegments] = {}, hv[kMaxSegments] = {}, hj[kMaxSegments] = {}, hf[kMaxSegments] = {};
+    float S[kMaxSegments] = {}, E[kMaxSegments] = {}, P[kMaxSegments] = {};
+    float levels[kMaxSegments] = {};
+    int levelCount = 0;
+  };
+  // The book into the work folder, filling the total and piezometric heads.
+  // 1 when every step ran; 0 when the book stopped at a step that could not be
+  // calculated (its reason written in the book), when the segments are refused
+  // (first or last a transition, more than 100) or when no book can be written.
+  int WritePressureReport(Pressure& p);
+  void WritePressureConditions(FILE* fp);
+  void WriteGeometryTable(FILE* fp);
+  int LossCoefficients(FILE* fp, int n, Pressure& p);
+  float DischargeCoefficient(int n, const Pressure& p) const;
+  int ComputeDischarge(FILE* fp, int step, float mu, float omega, float& Q);
+  float CheckUpstreamLevel(FILE* fp, int step, float mu, float omega);
+  int HeadLossTable(FILE* fp, int n, float Q, float Zu, Pressure& p);
+  int LevelDischargeTable(FILE* fp, int step, float mu, float omega, Pressure& p);
+  int OpeningDischargeTable(FILE* fp, int step, const float* levels, int count, float mu);
+  int CheckPressureMargin(FILE* fp, int step, int n, const Pressure& p);
+  int CheckCavitation(FILE* fp, int step, int n, const Pressure& p);
+  float OutletArea() const;
+  float OutletHeight() const { return m_Segments.back().m_fA; }
+  float GateWidth() const;
+  float SubmergedDischarge(float mu, float omega, float H) const;
+  float GateDischarge(float mu, float w, float e, float H) const;
+  int FreeOutflowDischarge(float mu, float omega, float H, float& Q) const;
+  float SubmergedUpstreamLevel(float mu, float omega, float Q) const;
+  float GateUpstreamLevel(float mu, float w, float e, float Q) const;
+  float FreeOutflowUpstreamLevel(float mu, float omega, float Q) const;
+
   // ---- semi-pressure flow ----
   // The book into the work folder: 1, 0 when it cannot be written.
   int WriteSemiPressureReport();
@@ -85,6 +121,8 @@ class CHydroTunnelData : public CJsBaseData {
   // after this many rounds.
   static constexpr int kMaxRounds = 200;
   float m_fSemiQ = 0;  // result: the discharge of the given section
+  float m_fPressureQ = 0;   // result: the discharge of a pressure tunnel
+  float m_fPressureZu = 0;  // result: its upstream level
 
   // The bracketing of the critical depth steps at most this far (m) above the
   // start and never above a closed section's height.
