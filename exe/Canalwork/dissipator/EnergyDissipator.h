@@ -69,6 +69,8 @@ class CEnergyDissipatorData : public CJsBaseData {
   void WriteJumpTypeRule(FILE* fp);
   void WriteDepthFormulas(FILE* fp);
   void WriteLengthFormulas(FILE* fp);
+  // The contracted depth of group i, or its failure row in the book (false).
+  bool ContractedDepthRow(FILE* fp, int i, float q, float T0, float& hc) const;
   // T and ht of every group; T raised by `raise` (a basin formed below).
   void PrepareGroups(Groups& g, float raise) const;
   // The kind-0 sequences up to the basin length; 1, or the need step's 0/-1.
@@ -94,6 +96,28 @@ class CEnergyDissipatorData : public CJsBaseData {
   void WriteApronFormulas(FILE* fp);
   // The program's floor-load dialog on this item: -1 when cancelled, else 1.
   int AskSlabLoads();
+
+  // ---- sill basin ----
+  int SillEnergyHead(float q, float hc2, float& E) const;
+  int SillHead(float sigmaS, float q, float& H) const;
+  // -1 (c kept) when the free-overflow sill would have no height.
+  int FreeSillHeight(float q, float hc2, float& c) const;
+  int SillSubmergence(float r, float& sigmaS) const;
+  // Per group: 1 free overflow over the sill, 0 submerged.
+  struct Sill {
+    int free[kMaxGroups] = {};
+    bool anyFree = false, anySubmerged = false;
+  };
+  int CalcFreeSillHeight(FILE* fp, int& counter, const Groups& g, int design);
+  int ClassifySillOverflow(FILE* fp, int& counter, const Groups& g, Sill& s);
+  int CheckSillOverflow(FILE* fp, int& counter, const Groups& g, Sill& s);
+  int CheckSillConnection(FILE* fp, int& counter, const Groups& g, const Sill& s);
+  int CalcSubmergedSillHeight(FILE* fp, int& counter, const Groups& g, const Sill& s);
+  int CheckSillBasinLength(FILE* fp, int& counter, Groups& g);
+  // 1, or the need step's 0/-1 (design).
+  int RunSillDesign(FILE* fp, int& counter, Groups& g);
+  int RunSillCheck(FILE* fp, int& counter, Groups& g);
+  int WriteSillReport(FILE* fp);
 
   // ---- continuous ski-jump bucket ----
   int SurfaceVelocity(float s, float& v1) const;

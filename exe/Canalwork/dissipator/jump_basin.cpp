@@ -155,6 +155,18 @@ void CEnergyDissipatorData::WriteLengthFormulas(FILE* fp) {
 
 // ---- steps ---------------------------------------------------------------------
 
+bool CEnergyDissipatorData::ContractedDepthRow(FILE* fp, int i, float q, float T0, float& hc) const {
+  if (ContractedDepth(q, m_fPhi, T0, hc) == -1) {
+    std::fprintf(fp, "%6d%40s\n", i + 1, "    交互的初始数据不正确，无法计算收缩断面水深！");
+    return false;
+  }
+  if (hc < m_fPosTol) {
+    std::fprintf(fp, "%6d%40s\n", i + 1, "    计算出的收缩断面水深为零，交互数据不正确！");
+    return false;
+  }
+  return true;
+}
+
 int CEnergyDissipatorData::CheckDissipatorNeed(FILE* fp, int& counter, Groups& g, int& design) {
   std::fprintf(fp, "\n%d、判断是否需要建消能工。\n", counter++);
   std::fprintf(fp, "\n");
@@ -295,15 +307,7 @@ int CEnergyDissipatorData::CalcBasinLength(FILE* fp, int& counter, Groups& g) {
     const float q = m_fQ[i];
     const float T0 = g.T0[i] + m_fD;
     float hc = 0;
-    const int found = ContractedDepth(q, m_fPhi, T0, hc);
-    if (found == -1) {
-      std::fprintf(fp, "%6d%40s\n", i + 1, "    交互的初始数据不正确，无法计算收缩断面水深！");
-      continue;
-    }
-    if (hc < m_fPosTol) {
-      std::fprintf(fp, "%6d%40s\n", i + 1, "    计算出的收缩断面水深为零，交互数据不正确！");
-      continue;
-    }
+    if (!ContractedDepthRow(fp, i, q, T0, hc)) continue;
     float hc2 = 0, Lj = 0, Fr = 0, Ls = 0, L = 0;
     CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, hc2);
     JumpLength(q, hc, hc2, Lj, Fr);
@@ -335,15 +339,9 @@ int CEnergyDissipatorData::CheckBasinDepth(FILE* fp, int& counter, Groups& g) {
     g.vhead[i] = VelocityHead(q, m_fUpLevel[i] - m_fUpBottom);
     g.T0[i] = g.T[i] + g.vhead[i];
     float hc = 0;
-    const int found = ContractedDepth(q, m_fPhi, g.T0[i], hc);
+    const bool found = ContractedDepthRow(fp, i, q, g.T0[i], hc);
     g.hc[i] = hc;
-    if (found == -1) {
-      std::fprintf(fp, "%6d%40s\n", i + 1, "    交互的初始数据不正确，无法计算收缩断面水深！");
-      m_nJumpType[i] = 99;
-      continue;
-    }
-    if (hc < m_fPosTol) {
-      std::fprintf(fp, "%6d%40s\n", i + 1, "    计算出的收缩断面水深为零，交互数据不正确！");
+    if (!found) {
       m_nJumpType[i] = 99;
       continue;
     }

@@ -102,6 +102,9 @@ class CHydroTunnelData : public CJsBaseData {
   int WriteSemiPressureReport();
   void WriteSemiPressureConditions(FILE* fp);
   void WriteTitleBlock(FILE* fp) const;
+  // The book in the work folder with its title and sketch; null when there is
+  // no work folder or the file cannot be made.
+  FILE* OpenBook() const;
   // Q = mu A sqrt(2g (H0 - beta a)); -1 when the head is below beta a.
   int SemiDischarge(float mu, float A, float beta, float H0, float& Q) const;
   // 1 converged, -1 no discharge (head below beta a), 0 no convergence.

@@ -396,12 +396,8 @@ int CHydroTunnelData::WritePressureReport(Pressure& p) {
   const int n = static_cast<int>(m_Segments.size());
   // The per-segment arrays hold 100; a transition needs a segment on each side.
   if (n < 2 || n > kMaxSegments || CheckTransitions() == -1) return 0;
-  if (G_strWorkPath.IsEmpty() || GetRtfFileName(0).IsEmpty()) return 0;
-  FILE* fp = open_file(G_strWorkPath + GetRtfFileName(0), "wt");
+  FILE* fp = OpenBook();
   if (!fp) return 0;
-  WriteTitleBlock(fp);
-  std::fprintf(fp, "%s[ 隧洞纵断面简图 ]\n%s", kDashes, kDashes);
-  VarnothScript(fp, CStringFormat("InsertDxf=%s", static_cast<const char*>(GetDxfFileName(0))));
   std::fprintf(fp, "\n");
   WritePressureConditions(fp);
   WriteGeometryTable(fp);

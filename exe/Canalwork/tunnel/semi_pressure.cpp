@@ -310,13 +310,19 @@ void CHydroTunnelData::WriteSemiPressureConditions(FILE* fp) {
   }
 }
 
-int CHydroTunnelData::WriteSemiPressureReport() {
-  if (G_strWorkPath.IsEmpty() || GetRtfFileName(0).IsEmpty()) return 0;
+FILE* CHydroTunnelData::OpenBook() const {
+  if (G_strWorkPath.IsEmpty() || GetRtfFileName(0).IsEmpty()) return nullptr;
   FILE* fp = open_file(G_strWorkPath + GetRtfFileName(0), "wt");
-  if (!fp) return 0;
+  if (!fp) return nullptr;
   WriteTitleBlock(fp);
   std::fprintf(fp, "%s[ 隧洞纵断面简图 ]\n%s", kDashes, kDashes);
   VarnothScript(fp, CStringFormat("InsertDxf=%s", static_cast<const char*>(GetDxfFileName(0))));
+  return fp;
+}
+
+int CHydroTunnelData::WriteSemiPressureReport() {
+  FILE* fp = OpenBook();
+  if (!fp) return 0;
   WriteSemiPressureConditions(fp);
   std::fprintf(fp, "\n%s[ 计算过程 ]\n%s\n", kDashes, kDashes);
   int step = 1;

@@ -7,7 +7,7 @@
 
 #include "canalaides/numberlist.h"
 #include "canalaides/pipeparts.h"
-#include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -178,11 +178,8 @@ TEST(NumberList, ReadingTheCompactText) {
 }
 
 TEST(NumberList, RefusedTextsSayWhy) {
-  std::vector<std::string> shown;
-  auto previous = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
-    shown.emplace_back(text);
-    return IDOK;
-  });
+  suite_test::BoxRecorder boxes;
+  std::vector<std::string>& shown = boxes.texts;
   struct {
     std::string text;
     const char* message;
@@ -201,7 +198,6 @@ TEST(NumberList, RefusedTextsSayWhy) {
   int count = 0;
   EXPECT_EQ(ExplodeData(v, count, std::string(999, '1').c_str()), 1);
   EXPECT_EQ(count, 1);
-  SetMessageBoxHandler(previous);
 }
 
 }  // namespace

@@ -360,6 +360,21 @@ void CDaoHongXiHydroData::LossSteps(float v, int& sub) {
     Text("    %4d%10.3f%10.3f%10.3f\n", i + 1, m_Segments[i].m_fLocalHL, m_Segments[i].m_fFrictHL, m_fCumulativeHL[i]);
 }
 
+void CDaoHongXiHydroData::TransitionSteps(int& step) {
+  Text("%d、进口水面降落值\n", step++);
+  Text("\n");
+  Text("    进口渐变段始端流速v1:%.3f(m/s)，\n", m_fV1);
+  Text("    进口渐变段末端流速v2:%.3f(m/s)，\n", m_fV2);
+  Text("    所以，由上游渠道进入进水口水面降落值：%.3f(m)。\n", m_fZ1);
+  Text("\n");
+  Text("%d、出口水面回升值\n", step++);
+  Text("\n");
+  Text("    出口渐变段始端流速v:%.3f(m/s)，\n", m_fV);
+  Text("    出口渐变段末端流速v3:%.3f(m/s)，\n", m_fV3);
+  Text("    所以，由倒虹吸进入下游渠道水面回升值：%.3f(m)。\n", m_fZ2);
+  Text("\n");
+}
+
 void CDaoHongXiHydroData::FlowStateCheck(float v) {
   JiSuanReynold(v);
   Text("   %s\n", static_cast<const char*>(m_storeGeneral["Reynold"]));
@@ -436,18 +451,7 @@ int CDaoHongXiHydroData::CreateJSS_Q() {
   int sub = 1;
   LossSteps(v, sub);
   Text("\n");
-  Text("%d、进口水面降落值\n", step++);
-  Text("\n");
-  Text("    进口渐变段始端流速v1:%.3f(m/s)，\n", m_fV1);
-  Text("    进口渐变段末端流速v2:%.3f(m/s)，\n", m_fV2);
-  Text("    所以，由上游渠道进入进水口水面降落值：%.3f(m)。\n", m_fZ1);
-  Text("\n");
-  Text("%d、出口水面回升值\n", step++);
-  Text("\n");
-  Text("    出口渐变段始端流速v:%.3f(m/s)，\n", m_fV);
-  Text("    出口渐变段末端流速v3:%.3f(m/s)，\n", m_fV3);
-  Text("    所以，由倒虹吸进入下游渠道水面回升值：%.3f(m)。\n", m_fZ2);
-  Text("\n");
+  TransitionSteps(step);
   Text("%d、出口处水位及渠底高程的确定\n", step++);
   Text("\n");
   OutletLevels(false);
@@ -502,18 +506,7 @@ int CDaoHongXiHydroData::CreateJSS_D() {
   sub = 1;
   LossSteps(m_fSuitableV, sub);
   Text("\n");
-  Text("%d、进口水面降落值\n", step++);
-  Text("\n");
-  Text("    进口渐变段始端流速v1:%.3f(m/s)，\n", m_fV1);
-  Text("    进口渐变段末端流速v2:%.3f(m/s)，\n", m_fV2);
-  Text("    所以，由上游渠道进入进水口水面降落值：%.3f(m)。\n", m_fZ1);
-  Text("\n");
-  Text("%d、出口水面回升值\n", step++);
-  Text("\n");
-  Text("    出口渐变段始端流速v:%.3f(m/s)，\n", m_fV);
-  Text("    出口渐变段末端流速v3:%.3f(m/s)，\n", m_fV3);
-  Text("    所以，由倒虹吸进入下游渠道水面回升值：%.3f(m)。\n", m_fZ2);
-  Text("\n");
+  TransitionSteps(step);
   Text("%d、出口处水位及渠底高程的确定\n", step++);
   Text("\n");
   OutletLevels(true);

@@ -8,33 +8,18 @@
 
 #include "canalworkengine/siphon.h"
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 #include "recording_book.h"
 
 namespace {
 
-// Collects the message boxes of a test and answers them with OK.
-class Boxes {
- public:
-  Boxes() {
-    m_previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-      shown.emplace_back(text);
-      return IDOK;
-    });
-  }
-  ~Boxes() { SetMessageBoxHandler(m_previous); }
-  std::vector<std::string> shown;
-
- private:
-  MessageBoxHandler m_previous;
-};
-
 TEST(SiphonDischarge, DefaultItem) {
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   CDaoHongXiHydroData s;
   RecordingBook book;
   s.m_pRTF = &book;
   ASSERT_EQ(s.JiSuan(), 1);
-  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(boxes.texts.empty());
   EXPECT_NEAR(s.m_fTotalLength, 66.944f, 1e-3f);
   EXPECT_NEAR(s.m_fSumXi, 1.3285f, 2e-4f);
   EXPECT_NEAR(s.m_fZ1, 0.01469f, 1e-5f);
@@ -150,20 +135,20 @@ class SiphonCheck : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(SiphonCheck, RefusesInvalidInputWithItsMessage) {
   const CheckCase& c = GetParam();
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   CDaoHongXiHydroData s;
   c.edit(s);
   RecordingBook book;
   s.m_pRTF = &book;
   EXPECT_EQ(s.JiSuan(), c.result) << c.what;
   if (c.message) {
-    ASSERT_FALSE(boxes.shown.empty()) << c.what;
-    EXPECT_NE(boxes.shown.back().find(c.message), std::string::npos) << c.what << ": " << boxes.shown.back();
+    ASSERT_FALSE(boxes.texts.empty()) << c.what;
+    EXPECT_NE(boxes.texts.back().find(c.message), std::string::npos) << c.what << ": " << boxes.texts.back();
   }
   if (c.result == -1) {
     EXPECT_TRUE(book.text.empty()) << c.what;
   }
-  for (const std::string& t : boxes.shown) EXPECT_EQ(t.find("nan"), std::string::npos);
+  for (const std::string& t : boxes.texts) EXPECT_EQ(t.find("nan"), std::string::npos);
   EXPECT_EQ(book.text.find("nan"), std::string::npos) << c.what;
 }
 
@@ -251,11 +236,11 @@ TEST(SiphonSediment, FallVelocityByGrainClassAndNonSiltingVelocity) {
   const double vnp = std::pow(0.8908 * std::pow(10.0, 1.0 / 6) * std::pow(4 * 50 / 3.1415927 / 0.01, 0.25), 0.8);
   EXPECT_NEAR(s.m_fVnp, vnp, 1e-3 * vnp);
 
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   s.m_fRho = 0;
   s.JiSuanVk();
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_NE(boxes.shown[0].find("不淤极限流速"), std::string::npos);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("不淤极限流速"), std::string::npos);
 }
 
 }  // namespace

@@ -8,24 +8,10 @@
 
 #include "canalworkengine/siphon.h"
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 #include "suite/test_support.h"
 
 namespace {
-
-class Boxes {
- public:
-  Boxes() {
-    m_previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-      shown.emplace_back(text);
-      return IDOK;
-    });
-  }
-  ~Boxes() { SetMessageBoxHandler(m_previous); }
-  std::vector<std::string> shown;
-
- private:
-  MessageBoxHandler m_previous;
-};
 
 int Load(CDaoHongXiHydroData& s, const std::string& path) { return s.LoadData(const_cast<char*>(path.c_str())); }
 int Save(CDaoHongXiHydroData& s, const std::string& path) { return s.SaveData(const_cast<char*>(path.c_str())); }
@@ -178,12 +164,12 @@ TEST(SiphonFile, SegmentCountsOutsideTheArraysAreRefused) {
     std::string bad = text;
     bad.replace(bad.find("0,0,100,11\n"), 11, std::string("0,0,100,") + count + "\n");
     suite_test::WriteFile(dir.File("bad.WQA"), bad);
-    Boxes boxes;
+    suite_test::BoxRecorder boxes;
     CDaoHongXiHydroData r;
     r.m_fQ = 12.5f;
     EXPECT_EQ(Load(r, dir.File("bad.WQA")), 0) << count;
-    ASSERT_EQ(boxes.shown.size(), 1u) << count;
-    EXPECT_NE(boxes.shown[0].find("1～100"), std::string::npos);
+    ASSERT_EQ(boxes.texts.size(), 1u) << count;
+    EXPECT_NE(boxes.texts[0].find("1～100"), std::string::npos);
     EXPECT_EQ(r.m_nSegments, 11);
     EXPECT_FLOAT_EQ(r.m_fQ, 12.5f);
   }
@@ -200,16 +186,16 @@ TEST(SiphonFile, SegmentCountsOutsideTheArraysAreRefused) {
 TEST(SiphonFile, ForeignAndMissingFiles) {
   suite_test::TempDir dir;
   suite_test::WriteFile(dir.File("x.WQA"), "AQUAVERN_RUANJIAN_ShuiZha_V20\n1,2,3\n");
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   CDaoHongXiHydroData s;
   s.m_fQ = 7;
   EXPECT_EQ(Load(s, dir.File("x.WQA")), 0);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0], "文件内容错误!");
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "文件内容错误!");
   EXPECT_FLOAT_EQ(s.m_fQ, 7);
-  boxes.shown.clear();
+  boxes.texts.clear();
   EXPECT_EQ(Load(s, dir.File("none.WQA")), 0);
-  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST(SiphonItem, CopiesOwnTheirPartsAndResultNamesFollowTheItem) {

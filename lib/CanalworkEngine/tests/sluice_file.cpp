@@ -8,27 +8,13 @@
 
 #include "canalworkengine/sluice.h"
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 #include "suite/test_support.h"
 
 namespace {
 
 int Load(CShuiZhaVOVData& d, const std::string& p) { return d.LoadData(const_cast<char*>(p.c_str())); }
 int Save(CShuiZhaVOVData& d, const std::string& p) { return d.SaveData(const_cast<char*>(p.c_str())); }
-
-class Boxes {
- public:
-  Boxes() {
-    m_previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-      shown.emplace_back(text);
-      return IDOK;
-    });
-  }
-  ~Boxes() { SetMessageBoxHandler(m_previous); }
-  std::vector<std::string> shown;
-
- private:
-  MessageBoxHandler m_previous;
-};
 
 const char* const kDefaultLines =
     "AQUAVERN_RUANJIAN_ShuiZha_V20\n0,0,0,0,1\n0.650000,0.900000\n10.000000,1.000000\n"
@@ -78,16 +64,16 @@ TEST(SluiceFile, OlderFilesKeepTheOutflowAndTheApproachHead) {
   EXPECT_FLOAT_EQ(s.m_fApproachHead, 0.25f);
   EXPECT_STREQ(s.m_strName, "old");
 
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   suite_test::WriteFile(dir.File("x.WQC"), "AQUAVERN_RUANJIAN_DaoHongXi_V20\n");
   CShuiZhaVOVData o;
   o.m_fQ = 5;
   EXPECT_EQ(Load(o, dir.File("x.WQC")), 0);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0], "文件内容错误!");
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "文件内容错误!");
   EXPECT_FLOAT_EQ(o.m_fQ, 5);
   EXPECT_EQ(Load(o, dir.File("none.WQC")), 0);
-  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.texts.size(), 1u);
 }
 
 TEST(SluiceFlow, DerivedHeadsAndClassification) {
@@ -128,16 +114,16 @@ class SluiceCheck : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(SluiceCheck, FirstFailureStops) {
   const CheckCase& c = GetParam();
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   CShuiZhaVOVData s;
   c.edit(s);
   s.IniData();
   EXPECT_EQ(s.CheckData(), c.message ? 0 : 1) << c.what;
   if (c.message) {
-    ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
-    EXPECT_NE(boxes.shown[0].find(c.message), std::string::npos) << c.what;
+    ASSERT_EQ(boxes.texts.size(), 1u) << c.what;
+    EXPECT_NE(boxes.texts[0].find(c.message), std::string::npos) << c.what;
   } else {
-    EXPECT_TRUE(boxes.shown.empty()) << c.what;
+    EXPECT_TRUE(boxes.texts.empty()) << c.what;
   }
 }
 

@@ -7,27 +7,13 @@
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 #include "suite/test_support.h"
 
 namespace {
 
 int Load(CEnergyDissipatorData& d, const std::string& p) { return d.LoadData(const_cast<char*>(p.c_str())); }
 int Save(CEnergyDissipatorData& d, const std::string& p) { return d.SaveData(const_cast<char*>(p.c_str())); }
-
-class Boxes {
- public:
-  Boxes() {
-    m_previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-      shown.emplace_back(text);
-      return IDOK;
-    });
-  }
-  ~Boxes() { SetMessageBoxHandler(m_previous); }
-  std::vector<std::string> shown;
-
- private:
-  MessageBoxHandler m_previous;
-};
 
 std::vector<std::string> Logged(int level) {
   std::vector<std::string> out;
@@ -89,12 +75,12 @@ TEST(DissipatorFile, GroupCountsOutsideTheArraysAreRefused) {
     std::string bad = text;
     bad.replace(bad.find("0,0,1\n"), 6, std::string("0,0,") + count + "\n");
     suite_test::WriteFile(dir.File("bad.WQE"), bad);
-    Boxes boxes;
+    suite_test::BoxRecorder boxes;
     CEnergyDissipatorData r;
     r.m_fUpBottom = 12;
     EXPECT_EQ(Load(r, dir.File("bad.WQE")), 0) << count;
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].find("1～100"), std::string::npos);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("1～100"), std::string::npos);
     EXPECT_EQ(r.m_nGroups, 1);
     EXPECT_FLOAT_EQ(r.m_fUpBottom, 12);
   }
@@ -141,16 +127,16 @@ class DissipatorCheck : public testing::TestWithParam<CheckCase> {};
 TEST_P(DissipatorCheck, FirstFailureStopsWithItsMessage) {
   const CheckCase& c = GetParam();
   tell_error(-8899, "");
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   CEnergyDissipatorData d;
   c.edit(d);
   EXPECT_EQ(d.CheckInput(), c.message ? -1 : 1) << c.what;
   const std::vector<std::string> logged = Logged(300);
   if (!c.message) {
-    EXPECT_TRUE(logged.empty() && boxes.shown.empty()) << c.what;
+    EXPECT_TRUE(logged.empty() && boxes.texts.empty()) << c.what;
   } else if (c.box) {
-    ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
-    EXPECT_EQ(boxes.shown[0], c.message);
+    ASSERT_EQ(boxes.texts.size(), 1u) << c.what;
+    EXPECT_EQ(boxes.texts[0], c.message);
   } else {
     ASSERT_EQ(logged.size(), 1u) << c.what;
     EXPECT_EQ(logged[0], c.message);

@@ -7,7 +7,7 @@
 
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
-#include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 #include "suite/test_support.h"
 #include "tunnel/HydroTunnel.h"
 
@@ -126,18 +126,13 @@ TEST(PressureTunnel, GateOutletAndAStoppedBook) {
 
 TEST(PressureTunnel, TransitionsAtTheEndsAreRefusedBeforeAnyIndexOutside) {
   for (bool first : {true, false}) {
-    std::vector<std::string> shown;
-    auto previous = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
-      shown.emplace_back(text);
-      return IDOK;
-    });
+    suite_test::BoxRecorder boxes;
     CHydroTunnelData t;
     (first ? t.m_Segments.front() : t.m_Segments.back()).m_nKind = 3;
     CHydroTunnelData::Pressure p;
     EXPECT_EQ(PressureBook(t, p).status, 0);
-    SetMessageBoxHandler(previous);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("渐变段"), std::string::npos);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("渐变段"), std::string::npos);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 #include "suite/test_support.h"
 #include "tunnel/HydroTunnel.h"
 
@@ -13,21 +14,6 @@ namespace {
 
 int Load(CHydroTunnelData& d, const std::string& p) { return d.LoadData(const_cast<char*>(p.c_str())); }
 int Save(CHydroTunnelData& d, const std::string& p) { return d.SaveData(const_cast<char*>(p.c_str())); }
-
-class Boxes {
- public:
-  Boxes() {
-    m_previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
-      shown.emplace_back(text);
-      return IDOK;
-    });
-  }
-  ~Boxes() { SetMessageBoxHandler(m_previous); }
-  std::vector<std::string> shown;
-
- private:
-  MessageBoxHandler m_previous;
-};
 
 int CountLines(const std::string& s) {
   int n = 0;
@@ -103,12 +89,12 @@ TEST(TunnelFile, CountsOutsideTheirListsAreRefused) {
     ASSERT_NE(bad.find(c.from), std::string::npos);
     bad.replace(bad.find(c.from), std::strlen(c.from), c.to);
     suite_test::WriteFile(dir.File("bad.WQD"), bad);
-    Boxes boxes;
+    suite_test::BoxRecorder boxes;
     CHydroTunnelData r;
     r.m_fQ = 55;
     EXPECT_EQ(Load(r, dir.File("bad.WQD")), 0) << c.to;
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].find(c.message), std::string::npos) << boxes.shown[0];
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(c.message), std::string::npos) << boxes.texts[0];
     EXPECT_FLOAT_EQ(r.m_fQ, 55);
     EXPECT_EQ(r.m_Segments.size(), 10u);
   }
@@ -137,7 +123,7 @@ TEST(TunnelItem, ResultNamesCopiesAndTransitions) {
   EXPECT_FLOAT_EQ(t.m_fQ, 7);
   EXPECT_STREQ(t.m_strName, "mine");
 
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   CHydroTunnelData d;
   EXPECT_EQ(d.CheckTransitions(), 1);
   d.m_Segments.front().m_nKind = 3;
@@ -145,8 +131,8 @@ TEST(TunnelItem, ResultNamesCopiesAndTransitions) {
   d.m_Segments.front().m_nKind = 0;
   d.m_Segments.back().m_nKind = 3;
   EXPECT_EQ(d.CheckTransitions(), -1);
-  ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_NE(boxes.shown[1].find("第10段为渐变段"), std::string::npos);
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_NE(boxes.texts[1].find("第10段为渐变段"), std::string::npos);
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ class CDaoHongXiHydroData : public CJsBaseData {
   void LossSteps(float v, int& sub);
   void OutletLevels(bool design);
   void FlowStateCheck(float v);
+  void TransitionSteps(int& step);
 
  public:
   // Values of an older file, read by its reader only.
