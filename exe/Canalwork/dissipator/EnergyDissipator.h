@@ -185,7 +185,8 @@ class CEnergyDissipatorData : public CJsBaseData {
   float m_fBackSlope = 0.4f;
   float m_fG = 9.8f;
 
- private:
+ public:
+  // The item's own lines after the identifier; 0 for a damaged body.
   int LoadBody(FILE* fp);
 };
 

@@ -7,6 +7,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
+#include "services/ItemFile.h"
 
 const char* const kDissipatorKinds[4] = {"下挖式消力池", "突槛式消力池", "综合式消力池", "连续式挑流鼻坎"};
 const char* const kDissipatorGoals[2] = {"设计尺寸", "校核消能能力"};
@@ -77,19 +78,7 @@ int CEnergyDissipatorData::SaveData(char* path) {
   return ok ? 1 : 0;
 }
 
-int CEnergyDissipatorData::LoadData(char* path) {
-  FILE* fp = open_file_no_comment(path, "rt");
-  if (!fp) return 0;
-  // Read into a copy: a foreign or damaged file leaves the item as it was.
-  auto read = std::make_unique<CEnergyDissipatorData>(*this);
-  const bool ok = read->CheckBiaoShi(fp, kTag) && read->LoadBody(fp) && read->CJsBaseData::LoadData(fp);
-  std::fclose(fp);
-  --JS_OpenFileNum;
-  if (!ok) return 0;
-  read->SetFileName_(path);
-  *this = *read;
-  return 1;
-}
+int CEnergyDissipatorData::LoadData(char* path) { return canalwork::LoadItemFile(*this, path, kTag); }
 
 int CEnergyDissipatorData::LoadBody(FILE* fp) {
   char buf[kLine];

@@ -204,7 +204,8 @@ class CHydroTunnelData : public CJsBaseData {
   float m_fReserved71 = 1000.0f;
   std::vector<CTunnelSegment> m_Segments;
 
- private:
+ public:
+  // The item's own lines after the identifier; 0 for a damaged body.
   int LoadBody(FILE* fp);
 };
 

@@ -5,6 +5,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
+#include "services/ItemFile.h"
 
 const char* const kTunnelFlowStates[3] = {"有压流", "无压流", "半有压流"};
 const char* const kTunnelSegmentKinds[7] = {"进口", "洞身段", "局部结构", "渐变段", "转弯段", "出口", "出口闸门"};
@@ -115,19 +116,7 @@ int CHydroTunnelData::SaveData(char* path) {
   return ok ? 1 : 0;
 }
 
-int CHydroTunnelData::LoadData(char* path) {
-  FILE* fp = open_file_no_comment(path, "rt");
-  if (!fp) return 0;
-  // Read into a copy: a foreign or damaged file leaves the item as it was.
-  auto read = std::make_unique<CHydroTunnelData>(*this);
-  const bool ok = read->CheckBiaoShi(fp, kTag) && read->LoadBody(fp) && read->CJsBaseData::LoadData(fp);
-  std::fclose(fp);
-  --JS_OpenFileNum;
-  if (!ok) return 0;
-  read->SetFileName_(path);
-  *this = *read;
-  return 1;
-}
+int CHydroTunnelData::LoadData(char* path) { return canalwork::LoadItemFile(*this, path, kTag); }
 
 int CHydroTunnelData::LoadBody(FILE* fp) {
   char buf[kLine];
