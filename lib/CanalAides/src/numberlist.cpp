@@ -95,7 +95,13 @@ int ExplodeData(CArray<float, float>& values, int& count, CString text) {
     } else {
       value = static_cast<float>(std::atof(unit));
     }
+    // A repeat count is typed by hand: one like 999999999 would fill memory
+    // for minutes, so the list as a whole is bounded.
     const int times = std::max(1, repeat);
+    if (times > kMaxListValues - n) {
+      AfxMessageBox("输入的数据个数太多!\n一个数据表最多只能有10000个数。");
+      return 0;
+    }
     for (int k = 0; k < times; ++k) values.Add(value);
     n += times;
   }

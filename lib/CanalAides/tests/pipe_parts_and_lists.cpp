@@ -185,7 +185,9 @@ TEST(NumberList, RefusedTextsSayWhy) {
     const char* message;
   } cases[] = {{"1.5.2", "一个数中包含多个'.'"},
                {"1;2", "非法字符"},
-               {std::string(1000, '1'), "太长"}};
+               {std::string(1000, '1'), "太长"},
+               {"999999999*1", "个数太多"},
+               {"5000*1,5001*2", "个数太多"}};
   for (const auto& c : cases) {
     shown.clear();
     CArray<float, float> v;
@@ -198,6 +200,8 @@ TEST(NumberList, RefusedTextsSayWhy) {
   int count = 0;
   EXPECT_EQ(ExplodeData(v, count, std::string(999, '1').c_str()), 1);
   EXPECT_EQ(count, 1);
+  EXPECT_EQ(ExplodeData(v, count, "5000*1,5000*2"), 1);
+  EXPECT_EQ(count, 10000);
 }
 
 }  // namespace

@@ -20,5 +20,6 @@ int CheckString(CString unit);
 float JiSuanV(float Q, float A);
 float JiSuanHydroR(float A, float P);
 
-// The longest text ExplodeData reads.
+// The longest text ExplodeData reads, and the most values it gives.
 inline constexpr int kMaxListText = 999;
+inline constexpr int kMaxListValues = 10000;
