@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 
 namespace suite_test {
 
@@ -25,24 +26,6 @@ inline void Pump(int ms = 0) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   } while (t.elapsed() < ms);
 }
-
-// Answers every message box with `reply` and keeps its text, while it lives.
-class BoxRecorder {
- public:
-  explicit BoxRecorder(int reply = IDOK) {
-    m_old = SetMessageBoxHandler([this, reply](const CString& t, const CString&, UINT) {
-      texts.push_back(t.GetString());
-      return reply;
-    });
-  }
-  ~BoxRecorder() { SetMessageBoxHandler(m_old); }
-  BoxRecorder(const BoxRecorder&) = delete;
-  BoxRecorder& operator=(const BoxRecorder&) = delete;
-  std::vector<std::string> texts;
-
- private:
-  MessageBoxHandler m_old;
-};
 
 }  // namespace suite_test
 

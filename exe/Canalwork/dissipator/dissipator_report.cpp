@@ -1,0 +1,143 @@
+#include <cstdio>
+#include <string>
+
+#include "dissipator/EnergyDissipator.h"
+#include "services/ReportText.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
+
+namespace {
+
+const char* const kDashes = "----------------------------------------------------------------------\n";
+const char* const kStars = "**********************************************************************\n";
+
+}  // namespace
+
+void CEnergyDissipatorData::WriteGroupTable(FILE* fp) {
+  const bool uplift = m_bFloor == 1 && m_nKind != 3;
+  std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "序号", "单宽流量", "上游水位", "下游水位", uplift ? "        扬压力" : "");
+  std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "", "(m3/s*m)", "(m)", "(m)", uplift ? "         (kPa)" : "");
+  for (int i = 0; i < m_nGroups; ++i) {
+    std::fprintf(fp, "    %6d%14.3f%14.3f%14.3f", i + 1, m_fQ[i], m_fUpLevel[i], m_fDownLevel[i]);
+    if (uplift) std::fprintf(fp, "%14.3f", m_fUplift[i]);
+    std::fprintf(fp, "\n");
+  }
+}
+
+void CEnergyDissipatorData::WriteConditions(FILE* fp) {
+  std::fprintf(fp, "\n%s[ 计算条件 ]\n%s\n[基本参数]\n\n", kDashes, kDashes);
+  std::fprintf(fp, "    消能工类型:%s\n", kDissipatorKinds[m_nKind]);
+  if (m_nKind == 3) {
+    std::fprintf(fp, "\n    挑流鼻坎顶部高程:%.3f(m)\n", m_fUpBottom);
+    std::fprintf(fp, "    鼻坎的挑角:%.3f(度)\n", m_fTheta);
+    std::fprintf(fp, "    下游河床高程:%.3f(m)\n", m_fDownBottom);
+    std::fprintf(fp, "\n    堰面流速系数:%.3f\n", m_fPhi);
+    std::fprintf(fp, "    基岩冲刷系数:%.3f\n", m_fRockK);
+    std::fprintf(fp, "    许可的冲刷坑最大后坡:%.3f\n", m_fBackSlope);
+  } else {
+    std::fprintf(fp, "    计算目标:%s\n", kDissipatorGoals[m_nGoal]);
+    std::fprintf(fp, "\n    上游底部高程:%.3f(m)\n", m_fUpBottom);
+    std::fprintf(fp, "    下游底部高程:%.3f(m)\n", m_fDownBottom);
+    std::fprintf(fp, "    消力池首端宽度:%.3f(m)\n", m_fB1);
+    std::fprintf(fp, "    消力池末端宽度:%.3f(m)\n", m_fB2);
+    std::fprintf(fp, "\n    水流的动能校正系数:%.3f\n", m_fAlpha);
+    std::fprintf(fp, "    泄水建筑物下游收缩断面处流速系数:%.3f\n", m_fPhi);
+    if (m_nKind == 0) {
+      std::fprintf(fp, "    消力池出流流速系数:%.3f\n", m_fPhi2);
+      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma0);
+    } else if (m_nKind == 1) {
+      std::fprintf(fp, "    消力坎后收缩断面处流速系数:%.3f\n", m_fPhi2);
+      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma0);
+      std::fprintf(fp, "    过坎水流的流量系数:%.3f\n", m_fSillM);
+    } else {
+      std::fprintf(fp, "    坎后收缩断面处流速系数:%.3f\n", m_fPhi2);
+      std::fprintf(fp, "    过坎水流的流量系数:%.3f\n", m_fSillM);
+      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma0);
+    }
+    if (m_nKind == 1 && m_nGoal == 1) {
+      std::fprintf(fp, "\n    消力坎坎高:%.3f(m)\n", m_fSillC);
+      std::fprintf(fp, "    消力坎前池长:%.3f(m)\n", m_fL);
+    }
+    std::fprintf(fp, "\n    是否计算消力池前段长度:%s\n", kFrontModes[m_nFrontMode]);
+    if (m_nFrontMode == 0) {
+      std::fprintf(fp, "    消力池前段长度:%.3f(m)\n", m_fFrontLength);
+    } else {
+      std::fprintf(fp, "    消力池前端型式:%s\n", kFrontTypes[m_nFrontType]);
+      if (m_nFrontType == 0) std::fprintf(fp, "    宽顶堰的流速系数:%.3f\n", m_fWeirPhi);
+      std::fprintf(fp, "    宽顶堰的流量系数:%.3f\n", m_fWeirM);
+      std::fprintf(fp, "    宽顶堰的堰顶高程:%.3f(m)\n", m_fWeirCrest);
+    }
+    std::fprintf(fp, "    自由水跃跃长计算系数:%.3f\n", m_fJumpC);
+    std::fprintf(fp, "    水跃长度校正系数:%.3f\n", m_fBeta);
+    if (m_nGoal == 0) {
+      const char* part = m_nKind == 2 ? "消能工" : "消力池";
+      std::fprintf(fp, "\n    是否计算%s底板的厚度:%s\n", part, kFloorOptions[m_bFloor]);
+      if (m_bFloor == 1) {
+        std::fprintf(fp, "    %s底板计算系数K1:%.3f\n", part, m_fK1);
+        std::fprintf(fp, "    %s底板安全系数K2:%.3f\n", part, m_fK2);
+        std::fprintf(fp, "    %s底板的饱和重度:%.3f(kN/m^3~)\n", part, m_fGammaB);
+        std::fprintf(fp, "    脉动压强系数:%.3f\n", m_fPulsatingCoef);
+      }
+      std::fprintf(fp, "    海漫长度计算系数Ks:%.3f\n", m_fKs);
+      std::fprintf(fp, "    河床土质允许不冲流速:%.3f(m/s)\n", m_fV0);
+    } else if (m_nKind == 0) {
+      std::fprintf(fp, "\n    消力池深度:%.3f(m)\n", m_fD);
+      std::fprintf(fp, "    消力池长度:%.3f(m)\n", m_fL);
+    } else if (m_nKind == 2) {
+      std::fprintf(fp, "\n    综合消力池深度:%.3f(m)\n", m_fD);
+      std::fprintf(fp, "    综合消力池坎高:%.3f(m)\n", m_fSillC);
+      std::fprintf(fp, "    综合消力池长度:%.3f(m)\n", m_fL);
+    }
+  }
+  std::fprintf(fp, "\n    水位流量的组数:%d\n\n", m_nGroups);
+  WriteGroupTable(fp);
+}
+
+int CEnergyDissipatorData::Calculate() {
+  if (CheckInput() == -1) return -1;
+  // Without a work folder there is nowhere the book may go.
+  if (G_strWorkPath.IsEmpty() || GetRtfFileName(0).IsEmpty()) return 0;
+  // The combined basin is calculated by a later share of the program; its
+  // items are kept and checked but write no book yet.
+  if (m_nKind == 2) return 0;
+  const CString path = G_strWorkPath + GetRtfFileName(0);
+  FILE* fp = open_file(path, "wt");
+  if (!fp) return 0;
+  static const char* const headings[4] = {"[ 消力池断面简图 ]\n", "[ 消力坎断面简图 ]\n", "[ 综合式消力池断面简图 ]\n",
+                                          "[ 连续式挑流鼻坎断面简图 ]\n"};
+  std::fprintf(fp, "%s计算项目：%s\n%s", kStars, static_cast<const char*>(m_strTitle), kStars);
+  std::fprintf(fp, "%s%s%s", kDashes, headings[m_nKind], kDashes);
+  VarnothScript(fp, CStringFormat("InsertDxf=%s", static_cast<const char*>(GetDxfFileName(0))));
+  WriteConditions(fp);
+  std::fprintf(fp, "\n%s[ 计算过程 ]\n%s\n", kDashes, kDashes);
+  const int result = m_nKind == 0 ? WriteBasinReport(fp) : m_nKind == 1 ? WriteSillReport(fp) : WriteSkiJumpReport(fp);
+  const bool written = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  if (result == -1) return -1;
+  return written ? 1 : 0;
+}
+
+int CEnergyDissipatorData::WriteBasinReport(FILE* fp) {
+  int counter = 1;
+  Groups g;
+  if (m_nGoal == 1) return RunBasinCheck(fp, counter, g);
+  if (RunBasinDesign(fp, counter, g) != 1) return 1;  // no basin needed, or data the book reports
+  if (m_bFloor == 1) {
+    CalcSlabLoads(g);
+    if (AskSlabLoads() == -1) return -1;
+    CalcSlabThickness(fp, counter);
+  }
+  CalcApron(fp, counter, g);
+  return 1;
+}
+
+int CEnergyDissipatorData::WriteSkiJumpReport(FILE* fp) {
+  int counter = 1;
+  SkiJump s;
+  CalcScourDepth(fp, counter, s);
+  CalcThrowDistance(fp, counter, s);
+  CheckScourBackSlope(fp, counter, s);
+  return 1;
+}

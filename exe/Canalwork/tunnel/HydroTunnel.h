@@ -1,0 +1,214 @@
+// The hydraulic-tunnel item "隧洞": pressure flow through a chain of segments,
+// free-surface flow in a prismatic tunnel or semi-pressure flow at a submerged
+// inlet; its item file (*.WQD) and the section geometry and depth solvers.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "drawkit3d/jsbasedata.h"
+
+class CTunnelSegment {
+ public:
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
+
+  int m_nShape = 0;  // 0 circle, 1 rectangle, 2 arch
+  int m_nKind = 1;   // 0 inlet, 1 body, 2 local structure, 3 transition, 4 bend, 5 outlet, 6 outlet gate
+  float m_fA = 1.8f;
+  float m_fB = 1.5f;
+  float m_fTheta = 0;
+  float m_fL = 0;
+  float m_fI = 0;
+  float m_fBendAngle = 0;
+  float m_fBendR = 0;
+  float m_fXi = 0;
+  float m_fSigmaI = 0;
+};
+
+class CHydroTunnelData : public CJsBaseData {
+ public:
+  static constexpr int kMaxSegments = 100;
+  static constexpr int kMaxOpenings = 100;
+
+  CHydroTunnelData();
+
+  // 0 for a missing, foreign or damaged file (the item then unchanged).
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+  virtual CHydroTunnelData& CopyFrom(const CHydroTunnelData& other);
+
+  // A transition takes the mean of its two neighbours, so the first and the
+  // last segment cannot be one: -1 after a message, 1 otherwise. The pressure
+  // calculation and the sketch run only on segments that pass.
+  int CheckTransitions() const;
+
+  // ---- sections (shape 0 circle, 1 rectangle, 2 arch; theta in degrees) ----
+  float ArchRadius(float B, float theta) const;
+  float SectionArea(int shape, float h, float a, float B, float theta) const;
+  float WettedPerimeter(int shape, float h, float a, float B, float theta) const;
+  float SurfaceWidth(int shape, float h, float a, float B, float theta) const;
+  float HydraulicRadius(float A, float chi) const { return A / chi; }
+  float ChezyManning(float R) const;
+  float UniformDischarge(float A, float C, float R) const;
+  float CriticalSlope(float chi, float C, float width) const;
+  // Status 1 found; 0 the full section cannot carry Q; -1 no depth carries it.
+  int NormalDepth(float Q, float a, float B, float& h0) const;
+  // Status 1 found, 0 none; hk the critical depth.
+  int CriticalDepth(float start, int shape, float a, float B, float theta, float Q, float& hk) const;
+  // Status 1 found, -1 no depth meets the head.
+  int ContractedDepth(float Q, float H, float a, float B, float upper, float& hs) const;
+  float WriteCriticalSlope(FILE* fp, float hk, float a, float B) const;
+
+  // ---- pressure flow ----
+  // Per-segment values of one pressure calculation.
+  struct Pressure {
+    float A[kMaxSegments] = {}, chi[kMaxSegments] = {}, R[kMaxSegments] = {}, C[kMaxSegments] = {};
+    float lambda[kMaxSegments] = {}, r[kMaxSegments] = {};
+    float v[kMaxSegments] = {}, hv[kMaxSegments] = {}, hj[kMaxSegments] = {}, hf[kMaxSegments] = {};
+    float S[kMaxSegments] = {}, E[kMaxSegments] = {}, P[kMaxSegments] = {};
+    float levels[kMaxSegments] = {};
+    int levelCount = 0;
+  };
+  // The book into the work folder, filling the total and piezometric heads.
+  // 1 when every step ran; 0 when the book stopped at a step that could not be
+  // calculated (its reason written in the book), when the segments are refused
+  // (first or last a transition, more than 100) or when no book can be written.
+  int WritePressureReport(Pressure& p);
+  void WritePressureConditions(FILE* fp);
+  void WriteGeometryTable(FILE* fp);
+  int LossCoefficients(FILE* fp, int n, Pressure& p);
+  float DischargeCoefficient(int n, const Pressure& p) const;
+  int ComputeDischarge(FILE* fp, int step, float mu, float omega, float& Q);
+  float CheckUpstreamLevel(FILE* fp, int step, float mu, float omega);
+  int HeadLossTable(FILE* fp, int n, float Q, float Zu, Pressure& p);
+  int LevelDischargeTable(FILE* fp, int step, float mu, float omega, Pressure& p);
+  int OpeningDischargeTable(FILE* fp, int step, const float* levels, int count, float mu);
+  int CheckPressureMargin(FILE* fp, int step, int n, const Pressure& p);
+  int CheckCavitation(FILE* fp, int step, int n, const Pressure& p);
+  float OutletArea() const;
+  float OutletHeight() const { return m_Segments.back().m_fA; }
+  float GateWidth() const;
+  float SubmergedDischarge(float mu, float omega, float H) const;
+  float GateDischarge(float mu, float w, float e, float H) const;
+  int FreeOutflowDischarge(float mu, float omega, float H, float& Q) const;
+  float SubmergedUpstreamLevel(float mu, float omega, float Q) const;
+  float GateUpstreamLevel(float mu, float w, float e, float Q) const;
+  float FreeOutflowUpstreamLevel(float mu, float omega, float Q) const;
+
+  // ---- semi-pressure flow ----
+  // The book into the work folder: 1, 0 when it cannot be written.
+  int WriteSemiPressureReport();
+  void WriteSemiPressureConditions(FILE* fp);
+  void WriteTitleBlock(FILE* fp) const;
+  // The book in the work folder with its title and sketch; null when there is
+  // no work folder or the file cannot be made.
+  FILE* OpenBook() const;
+  // Q = mu A sqrt(2g (H0 - beta a)); -1 when the head is below beta a.
+  int SemiDischarge(float mu, float A, float beta, float H0, float& Q) const;
+  // 1 converged, -1 no discharge (head below beta a), 0 no convergence.
+  int SemiDischargeByIteration(FILE* fp, int step, float A);
+  float SemiUpstreamDepth(float mu, float A, float beta, float Q) const;
+  int RequiredUpstreamDepth(FILE* fp, int step, float A, float H);
+  int CheckSemiFlowState(FILE* fp, int step, float H);
+  float MildSlopeLimit(float C, float R) const;
+  // 1 with hk (also above the height), -1 without a critical depth.
+  int CheckSlopeSteepness(FILE* fp, int step, float& hk);
+  int CheckShortTunnel(FILE* fp, int step, float hk);
+  float ProfileLength(float h1, float h2, float Q) const;
+  int CheckOutletClearance(FILE* fp, int step, float hk);
+  static void WriteVerdict(FILE* fp, int verdict, int reference, const char* text);
+
+  // The approach-velocity iteration of the semi-pressure discharge stops
+  // after this many rounds.
+  static constexpr int kMaxRounds = 200;
+  float m_fSemiQ = 0;  // result: the discharge of the given section
+  float m_fPressureQ = 0;   // result: the discharge of a pressure tunnel
+  float m_fPressureZu = 0;  // result: its upstream level
+
+  // The bracketing of the critical depth steps at most this far (m) above the
+  // start and never above a closed section's height.
+  static constexpr float kBracketStep = 0.001f;
+
+  int m_nFlowState = 0;
+  int m_nPressureGoal = 0;
+  int m_nOutflow = 0;
+  int m_bGate = 0;
+  float m_fEta = 0.85f;
+  int m_nRoughMode = 0;
+  int m_bLevelCurve = 1;
+  int m_bOpeningCurve = 0;
+  int m_bCheckMargin = 1;
+  int m_bCheckCavitation = 1;
+  int m_nSegmentCount = 10;
+  int m_nMaxSegments = kMaxSegments;
+  float m_fReserved13 = 25.0f;
+  int m_nShape = 2;
+  float m_fA = 6.0f;
+  float m_fB = 6.0f;
+  float m_fTheta = 180.0f;
+  float m_fL = 50.0f;
+  float m_fI = 0.001f;
+  float m_fRatio = 1.5f;
+  int m_nSigmaMode = 0;
+  float m_fSigma = 1.0f;
+  int m_nFreeGoal = 0;
+  int m_nFreeType = 0;
+  int m_nReserved25 = 1;
+  float m_fFlatK = 1.0f;
+  float m_fMildK = 65.0f;
+  float m_fSteepK = 4.0f;
+  float m_fInletK = 1.4f;
+  float m_fOutletK = 1.3f;
+  int m_bCheckLongShort = 0;
+  int m_nSlopeType = 0;
+  int m_bCheckFlowState = 1;
+  float m_fQ = 100.0f;
+  float m_fUpLevel = 340.0f;
+  float m_fDownLevel = 255.0f;
+  float m_fInletFloor = 277.0f;
+  float m_fOutletFloor = 253.569f;
+  float m_fN = 0.014f;
+  float m_fDelta = 2.0f;
+  float m_fN1 = 0.025f;
+  float m_fN2 = 0.025f;
+  float m_fChi1 = 5.0f;
+  float m_fChi2 = 5.0f;
+  int m_nLining = 0;
+  int m_nCompositeFormula = 0;
+  float m_fHighLevel = 340.0f;
+  float m_fLowLevel = 300.0f;
+  float m_fLevelStep = 10.0f;
+  int m_nOpenings = 1;
+  float m_fOpenings[kMaxOpenings];
+  float m_fE = 1.0f;
+  float m_fEpsilon = 0.7f;
+  float m_fHa = 10.0f;
+  float m_fHv = 0.24f;
+  float m_fAlpha = 1.0f;
+  float m_fXiIn = 0.15f;
+  float m_fMu = 0.34f;
+  float m_fBeta = 1.0f;
+  float m_fReserved60 = 1.0f;
+  float m_fReserved61 = 0.8f;
+  float m_fK1 = 1.2f;
+  int m_nK2mMode = 0;
+  float m_fK2m = 1.5f;
+  float m_fSumXi = 0.45f;
+  float m_fFr2 = 1.0f;
+  float m_fK2s = 1.5f;
+  float m_fMinMargin = 0.2f;
+  float m_fTol = 0.000001f;
+  float m_fDrawWidth = 1000.0f;
+  float m_fReserved71 = 1000.0f;
+  std::vector<CTunnelSegment> m_Segments;
+
+ public:
+  // The item's own lines after the identifier; 0 for a damaged body.
+  int LoadBody(FILE* fp);
+};
+
+extern const char* const kTunnelFlowStates[3];
+extern const char* const kTunnelSegmentKinds[7];
+extern const char* const kTunnelShapes[3];

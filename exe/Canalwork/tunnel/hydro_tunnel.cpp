@@ -1,0 +1,175 @@
+#include "tunnel/HydroTunnel.h"
+
+#include <memory>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
+#include "services/ItemFile.h"
+
+const char* const kTunnelFlowStates[3] = {"有压流", "无压流", "半有压流"};
+const char* const kTunnelSegmentKinds[7] = {"进口", "洞身段", "局部结构", "渐变段", "转弯段", "出口", "出口闸门"};
+const char* const kTunnelShapes[3] = {"圆形", "矩形", "拱形"};
+
+namespace {
+
+const char* const kTag = "AQUAVERN_RUANJIAN_SUIDONG_V10";
+constexpr int kLine = 300;
+
+char* Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, 290, fp); }
+
+CTunnelSegment Segment(int kind, int shape, float a, float B, float L, float bend, float R, float xi) {
+  CTunnelSegment s;
+  s.m_nKind = kind;
+  s.m_nShape = shape;
+  s.m_fA = a;
+  s.m_fB = B;
+  s.m_fTheta = 0;
+  s.m_fL = L;
+  s.m_fI = 0;
+  s.m_fBendAngle = bend;
+  s.m_fBendR = R;
+  s.m_fXi = xi;
+  s.m_fSigmaI = 0.2f;
+  return s;
+}
+
+}  // namespace
+
+int CTunnelSegment::SaveData(FILE* fp) const {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d\n", m_nShape, m_nKind);
+  std::fprintf(fp, "%f,%f,%f\n", m_fA, m_fB, m_fTheta);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fBendAngle, m_fBendR);
+  std::fprintf(fp, "%f,%f\n", m_fXi, m_fSigmaI);
+  return 1;
+}
+
+int CTunnelSegment::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  char buf[kLine];
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nShape, &m_nKind);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fA, &m_fB, &m_fTheta);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fL, &m_fI, &m_fBendAngle, &m_fBendR);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fXi, &m_fSigmaI);
+  return 1;
+}
+
+CHydroTunnelData::CHydroTunnelData() {
+  for (float& e : m_fOpenings) e = 1.0f;
+  m_Segments = {Segment(0, 1, 6, 6, 0, 0, 0, 0.1f),        Segment(2, 1, 6, 6, 0, 0, 0, 0.2f),
+                Segment(1, 1, 6, 6, 17, 0, 0, 0),          Segment(3, 1, 6, 6, 24, 0, 0, 0.05f),
+                Segment(1, 0, 6, 6, 30, 0, 0, 0),          Segment(4, 0, 6, 6, 0, 45, 40, 0.0928f),
+                Segment(4, 0, 6, 6, 0, -45, 40, 0.0928f),  Segment(1, 0, 6, 6, 250, -45, 40, 0),
+                Segment(3, 0, 6, 6, 24, -45, 40, 0.1f),    Segment(5, 1, 5, 5, 0, -45, 40, 0)};
+  m_nSegmentCount = static_cast<int>(m_Segments.size());
+}
+
+int CHydroTunnelData::SetFileName(CString name) {
+  m_strBaseName = name;
+  ClearResults();
+  AddResult("计算简图", name + "_JT" + ".DXF", name + "_JT" + ".RTF");
+  if (m_nFlowState == 0) AddResult("水头线", name + "_STX" + ".DXF", name + "_STX" + ".RTF");
+  return 1;
+}
+
+CHydroTunnelData& CHydroTunnelData::CopyFrom(const CHydroTunnelData& o) {
+  if (this == &o) return *this;
+  CJsBaseData base(*this);
+  *this = o;
+  CJsBaseData::operator=(base);
+  return *this;
+}
+
+int CHydroTunnelData::SaveData(char* path) {
+  FILE* fp = open_file(path, "wt");
+  if (!fp) return 0;
+  m_nSegmentCount = static_cast<int>(m_Segments.size());
+  SetBiaoShi(fp, kTag);
+  std::fprintf(fp, "%d\n", m_nFlowState);
+  std::fprintf(fp, "%d,%d,%d,%d\n", m_nPressureGoal, m_nOutflow, m_nFreeGoal, m_nFreeType);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fInletFloor, m_fOutletFloor);
+  std::fprintf(fp, "%f,%f\n", m_fQ, m_fEta);
+  std::fprintf(fp, "%d,%d,%d,%d,%d,%d\n", m_bGate, m_nRoughMode, m_bLevelCurve, m_bOpeningCurve, m_bCheckMargin,
+               m_bCheckCavitation);
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fDelta, m_fN1, m_fN2, m_fChi1, m_fChi2);
+  std::fprintf(fp, "%d,%d\n", m_nLining, m_nCompositeFormula);
+  std::fprintf(fp, "%f,%f,%f\n", m_fHighLevel, m_fLowLevel, m_fLevelStep);
+  std::fprintf(fp, "%f,%f,%d\n", m_fE, m_fEpsilon, m_nOpenings);
+  for (int k = 0; k < m_nOpenings && k < kMaxOpenings; ++k) std::fprintf(fp, "%f\n", m_fOpenings[k]);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fHa, m_fHv, m_fXiIn, m_fAlpha);
+  std::fprintf(fp, "%d,%d,%d\n", m_nReserved25, m_bCheckLongShort, m_bCheckFlowState);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fMu, m_fBeta, m_fReserved60, m_fReserved61);
+  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fK1, m_fK2m, m_fFlatK, m_fMildK, m_fSteepK);
+  std::fprintf(fp, "%d,%d\n", m_nSlopeType, m_nK2mMode);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fMinMargin, m_fTol, m_fInletK, m_fOutletK);
+  std::fprintf(fp, "%f\n", m_fReserved13);
+  std::fprintf(fp, "%d,%d\n", m_nMaxSegments, m_nSegmentCount);
+  for (const CTunnelSegment& s : m_Segments) s.SaveData(fp);
+  std::fprintf(fp, "%d,%d,%f,%f,%f\n", m_nSigmaMode, m_nShape, m_fA, m_fB, m_fTheta);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fRatio, m_fSigma);
+  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fSumXi, m_fFr2, m_fK2s, m_fDrawWidth, m_fReserved71);
+  SetFileName_(path);
+  CJsBaseData::SaveData(fp);
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  return ok ? 1 : 0;
+}
+
+int CHydroTunnelData::LoadData(char* path) { return canalwork::LoadItemFile(*this, path, kTag); }
+
+int CHydroTunnelData::LoadBody(FILE* fp) {
+  char buf[kLine];
+  if (Next(fp, buf)) vsscanf(buf, "%d", &m_nFlowState);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nPressureGoal, &m_nOutflow, &m_nFreeGoal, &m_nFreeType);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fInletFloor, &m_fOutletFloor);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fQ, &m_fEta);
+  if (Next(fp, buf))
+    vsscanf(buf, "%d,%d,%d,%d,%d,%d", &m_bGate, &m_nRoughMode, &m_bLevelCurve, &m_bOpeningCurve, &m_bCheckMargin,
+            &m_bCheckCavitation);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f,%f", &m_fN, &m_fDelta, &m_fN1, &m_fN2, &m_fChi1, &m_fChi2);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nLining, &m_nCompositeFormula);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fHighLevel, &m_fLowLevel, &m_fLevelStep);
+  int openings = m_nOpenings;
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%d", &m_fE, &m_fEpsilon, &openings);
+  // The openings list holds 100; more would be stored past it.
+  if (openings < 1 || openings > kMaxOpenings) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n闸门开度的个数为%d，只能为1～100个。", openings));
+    return 0;
+  }
+  m_nOpenings = openings;
+  for (int k = 0; k < m_nOpenings; ++k)
+    if (Next(fp, buf)) vsscanf(buf, "%f", &m_fOpenings[k]);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fHa, &m_fHv, &m_fXiIn, &m_fAlpha);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d", &m_nReserved25, &m_bCheckLongShort, &m_bCheckFlowState);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fMu, &m_fBeta, &m_fReserved60, &m_fReserved61);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fK1, &m_fK2m, &m_fFlatK, &m_fMildK, &m_fSteepK);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nSlopeType, &m_nK2mMode);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fMinMargin, &m_fTol, &m_fInletK, &m_fOutletK);
+  if (Next(fp, buf)) vsscanf(buf, "%f", &m_fReserved13);
+  int count = m_nSegmentCount;
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nMaxSegments, &count);
+  // An inlet and an outlet at least; the pressure calculation holds 100.
+  if (count < 2 || count > kMaxSegments) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n隧洞的段数为%d，只能为2～100段。", count));
+    return 0;
+  }
+  m_nSegmentCount = count;
+  m_Segments.assign(static_cast<size_t>(count), CTunnelSegment());
+  for (CTunnelSegment& s : m_Segments) s.LoadData(fp);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f,%f", &m_nSigmaMode, &m_nShape, &m_fA, &m_fB, &m_fTheta);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fL, &m_fI, &m_fRatio, &m_fSigma);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fSumXi, &m_fFr2, &m_fK2s, &m_fDrawWidth, &m_fReserved71);
+  return 1;
+}
+
+int CHydroTunnelData::CheckTransitions() const {
+  const int n = static_cast<int>(m_Segments.size());
+  for (int j = 0; j < n; ++j) {
+    if (m_Segments[static_cast<size_t>(j)].m_nKind == 3 && (j == 0 || j == n - 1)) {
+      AfxMessageBox(CStringFormat("第%d段为渐变段，渐变段前后都必须有隧洞段！请重新交互数据。", j + 1));
+      return -1;
+    }
+  }
+  return 1;
+}

@@ -1,0 +1,155 @@
+// The structure parts a pressure conduit is built of, laid one after another
+// along its axis. Directions are degrees of the axis counter-clockwise from the
+// sketch's x axis; lengths in metres; g = 9.8 m/s2.
+#pragma once
+
+#include <cstdio>
+
+#include "drawkit3d/varstore.h"
+
+class CBaseStructureData {
+ public:
+  CBaseStructureData();
+  CBaseStructureData(const CBaseStructureData&) = default;
+  CBaseStructureData& operator=(const CBaseStructureData&) = default;
+  virtual ~CBaseStructureData() = default;
+
+  // The two ends of the section line of the given width at (x, y).
+  virtual int GetXYBegin(float x, float y, float direction, float width);
+  virtual int GetEndDirection() = 0;
+  // Local loss coefficient; the base keeps the given one.
+  virtual int JiSuanXiLocal() { return 1; }
+  // Local loss xi v^2/(2g).
+  virtual int JiSuanLocalHL(float v);
+  // The part's file record: its own line (if any), then the base line.
+  virtual int SaveData(FILE* fp);
+  virtual int LoadData(FILE* fp);
+
+  CVarStore m_store;
+  float m_fStartDirection = 0;
+  float m_fEndDirection = 0;
+  float m_fLength = 0;
+  int m_nOption = 0;
+  float m_fXi = 0.1f;
+  float m_fLocalHL = 0;
+  float m_fFrictHL = 0;
+  float m_fCornerX[2] = {0, 0};
+  float m_fCornerY[2] = {0, 0};
+  int m_bDimension = 1;
+  float m_fExtentX = 0;
+
+ protected:
+  int SaveBase(FILE* fp);
+  int LoadBase(FILE* fp);
+};
+
+// Inlet kinds: 0 rounded mouth, 1 square-edged, 2 chamfered, 3 pipe inserted
+// straight into the headwall at the insertion angle (-90 a vertical shaft).
+class CJinShuiKou : public CBaseStructureData {
+ public:
+  CJinShuiKou();
+  int GetEndDirection() override;
+  int JiSuanXiLocal() override;
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+
+  int m_nKind = 0;
+  float m_fA = 2.0f;  // also the inlet's length for friction
+  float m_fB = 0.5f;
+  float m_fInsertAngle = 0;
+  float m_fH = 1.0f;
+  float m_fWaterLevel = 0;
+  float m_fZ1 = 0;
+};
+
+class CZhiGuanDuan : public CBaseStructureData {
+ public:
+  CZhiGuanDuan();
+  int GetEndDirection() override;
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+
+  float m_fD = 1.0f;
+  float m_fInclination = 0;
+};
+
+class CZheGuan : public CBaseStructureData {
+ public:
+  CZheGuan();
+  int GetEndDirection() override;
+  int JiSuanXiLocal() override;
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  // Length along the axis: the two legs.
+  int JiSuanL();
+
+  float m_fD = 1.0f;
+  float m_fA = 2.0f;
+  float m_fB = 2.0f;
+  float m_fTheta = 120.0f;
+  float m_fCornerDx = 0;
+  float m_fCornerDy = 0;
+};
+
+class CWanGuan : public CBaseStructureData {
+ public:
+  CWanGuan();
+  int GetEndDirection() override;
+  int JiSuanXiLocal() override;
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  // Length along the axis: the arc.
+  int JiSuanL();
+
+  int m_bLeftTurn = 1;  // 1 counter-clockwise
+  float m_fD = 1.0f;
+  float m_fR = 20.0f;
+  float m_fTheta = 30.0f;
+};
+
+class CChuShuiKou : public CBaseStructureData {
+ public:
+  CChuShuiKou();
+  int GetEndDirection() override { return 1; }
+  int JiSuanXiLocal() override;
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+
+  float m_fD = 1.0f;
+  float m_fWaterLevel = 0;
+  float m_fZ2 = 0;
+};
+
+class CLanWuShan : public CBaseStructureData {
+ public:
+  CLanWuShan();
+  int GetEndDirection() override { return 1; }
+  int JiSuanXiLocal() override;
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  // The shape factor of the bar shape; another shape keeps the previous one.
+  int GetBeta();
+
+  int m_nShape = 0;
+  float m_fS = 0.2f;
+  float m_fB = 0.3f;
+  float m_fAlpha = 30.0f;
+  float m_fBeta = 2.42f;
+};
+
+class CZhaCao : public CBaseStructureData {
+ public:
+  CZhaCao();
+  int GetEndDirection() override { return 1; }
+  int JiSuanXiLocal() override;
+};
+
+class CJianBianDuan : public CBaseStructureData {
+ public:
+  int GetEndDirection() override { return 1; }
+  // Its own line only, no base line.
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+
+  int m_nValue = 0;
+};

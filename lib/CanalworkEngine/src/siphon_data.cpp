@@ -1,0 +1,433 @@
+#include <cstdio>
+#include <cstring>
+
+#include "canalworkengine/siphon.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+const char* const kTagV20 = "AQUAVERN_RUANJIAN_DaoHongXi_V20";
+const char* const kTagV10 = "AQUAVERN_RUANJIAN_DaoHongXi_V10";
+constexpr int kLine = 300;
+
+char* Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, 290, fp); }
+
+}  // namespace
+
+CDaoHongXiHydroData::CDaoHongXiHydroData()
+    : m_pInlet(std::make_unique<CJinShuiKou>()), m_pOutlet(std::make_unique<CChuShuiKou>()) {
+  BuildDefaultConduit();
+}
+
+CDaoHongXiHydroData::CDaoHongXiHydroData(const CDaoHongXiHydroData& other)
+    : CJsBaseData(other),
+      m_pInlet(std::make_unique<CJinShuiKou>(*other.m_pInlet)),
+      m_pOutlet(std::make_unique<CChuShuiKou>(*other.m_pOutlet)) {
+  CopyInputs(other);
+}
+
+CDaoHongXiHydroData& CDaoHongXiHydroData::operator=(const CDaoHongXiHydroData& other) {
+  if (this == &other) return *this;
+  CJsBaseData::operator=(other);
+  *m_pInlet = *other.m_pInlet;
+  *m_pOutlet = *other.m_pOutlet;
+  CopyInputs(other);
+  return *this;
+}
+
+CDaoHongXiHydroData::~CDaoHongXiHydroData() = default;
+
+void CDaoHongXiHydroData::CopyInputs(const CDaoHongXiHydroData& o) {
+  m_nOld1 = o.m_nOld1;
+  m_nOld2 = o.m_nOld2;
+  std::memcpy(m_fOld, o.m_fOld, sizeof m_fOld);
+  std::memcpy(m_fDiscard, o.m_fDiscard, sizeof m_fDiscard);
+  m_fd = o.m_fd;
+  m_fMu = o.m_fMu;
+  m_fGammaS = o.m_fGammaS;
+  m_fGammaW = o.m_fGammaW;
+  m_fT = o.m_fT;
+  m_fRho = o.m_fRho;
+  m_fd75 = o.m_fd75;
+  m_nTarget = o.m_nTarget;
+  m_nSection = o.m_nSection;
+  m_nInletForm = o.m_nInletForm;
+  m_nOutletForm = o.m_nOutletForm;
+  m_fZeta2 = o.m_fZeta2;
+  m_fZeta1 = o.m_fZeta1;
+  m_fV1 = o.m_fV1;
+  m_fV2 = o.m_fV2;
+  m_fV = o.m_fV;
+  m_fV3 = o.m_fV3;
+  m_fReCritical = o.m_fReCritical;
+  m_nAssumedRegime = o.m_nAssumedRegime;
+  m_fb = o.m_fb;
+  m_fD = o.m_fD;
+  m_fUpLevel = o.m_fUpLevel;
+  m_fDownLevel = o.m_fDownLevel;
+  m_fUpBottom = o.m_fUpBottom;
+  m_nLambdaFormula = o.m_nLambdaFormula;
+  m_nChezyFormula = o.m_nChezyFormula;
+  m_fK = o.m_fK;
+  m_fn = o.m_fn;
+  m_fQ = o.m_fQ;
+  m_bLambdaComputed = o.m_bLambdaComputed;
+  m_fLambda = o.m_fLambda;
+  m_fNu = o.m_fNu;
+  m_fSuitableV = o.m_fSuitableV;
+  m_fRatio = o.m_fRatio;
+  m_nOptionB = o.m_nOptionB;
+  m_nOptionA = o.m_nOptionA;
+  for (int i = 0; i < kMaxSegments; ++i) {
+    m_ZheGuan[i] = o.m_ZheGuan[i];
+    m_ZhiGuan[i] = o.m_ZhiGuan[i];
+    m_WanGuan[i] = o.m_WanGuan[i];
+    m_LanWuShan[i] = o.m_LanWuShan[i];
+    m_ZhaCao[i] = o.m_ZhaCao[i];
+    m_Segments[i] = o.m_Segments[i];
+  }
+  m_nSegments = o.m_nSegments;
+}
+
+void CDaoHongXiHydroData::BuildDefaultConduit() {
+  CJinShuiKou& in = *m_pInlet;
+  in.m_nKind = 0;
+  in.m_fA = 2.0f;
+  in.m_fB = 0.5f;
+  in.m_fH = 1.5f;
+  in.m_fWaterLevel = m_fUpLevel;
+  in.m_fXi = 0.1f;
+  in.m_fEndDirection = 0;
+
+  CLanWuShan& rack = m_LanWuShan[1];
+  rack.m_fS = 0.2f;
+  rack.m_fB = 0.3f;
+  rack.m_fAlpha = 30.0f;
+  rack.JiSuanXiLocal();
+
+  CZheGuan& mitre = m_ZheGuan[3];
+  mitre.m_fStartDirection = 0;
+  mitre.m_fTheta = 150.0f;
+  mitre.m_fA = 2.0f;
+  mitre.m_fB = 2.0f;
+  mitre.m_fD = m_fD;
+  mitre.m_fLength = 4.0f;
+  mitre.JiSuanXiLocal();
+  mitre.GetEndDirection();
+
+  const float straightStart[3] = {-30.0f, 0.0f, 30.0f};
+  for (int k = 0; k < 3; ++k) {
+    CZhiGuanDuan& pipe = m_ZhiGuan[4 + 2 * k];
+    pipe.m_fStartDirection = straightStart[k];
+    pipe.m_fInclination = straightStart[k];
+    pipe.m_fLength = 10.0f;
+    pipe.m_fD = m_fD;
+    pipe.GetEndDirection();
+  }
+  const float bendStart[2] = {-30.0f, 0.0f};
+  for (int k = 0; k < 2; ++k) {
+    CWanGuan& bend = m_WanGuan[5 + 2 * k];
+    bend.m_bLeftTurn = 1;
+    bend.m_fStartDirection = bendStart[k];
+    bend.m_fTheta = 30.0f;
+    bend.m_fR = 20.0f;
+    bend.m_fD = m_fD;
+    bend.JiSuanXiLocal();
+    bend.GetEndDirection();
+  }
+
+  CChuShuiKou& out = *m_pOutlet;
+  out.m_fStartDirection = 30.0f;
+  out.m_fD = m_fD;
+  out.m_fWaterLevel = m_fDownLevel;
+  out.m_fXi = 0.1f;
+  out.m_fLength = 0;
+
+  static const int kinds[11] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO, DHX_ZHEGUAN, DHX_ZHIGUAN, DHX_WANGUAN,
+                                DHX_ZHIGUAN,    DHX_WANGUAN,   DHX_ZHIGUAN, DHX_QITA,    DHX_CHUSHUIKOU};
+  m_nSegments = 11;
+  for (int i = 0; i < 11; ++i) m_Segments[i].m_nKind = kinds[i];
+  m_Segments[0].m_fLength = in.m_fA;
+  m_Segments[1].m_fLength = 0;
+  m_Segments[2].m_fLength = 0;
+  m_Segments[3].m_fLength = 4.0f;
+  m_Segments[9].m_fLength = 10.0f;
+  m_Segments[9].m_fXi = 0.1f;
+  m_Segments[10].m_fLength = 0;
+}
+
+int CDaoHongXiHydroData::SetFileName(CString name) {
+  m_strBaseName = name;
+  ClearResults();
+  AddResult("计算结果", name + "_JG" + ".DXF", name + "_JG" + ".RTF");
+  AddResult("水头线", name + "_STX" + ".DXF", name + "_JG" + ".RTF");
+  return 1;
+}
+
+int CDaoHongXiHydroData::SaveData(char* path) {
+  FILE* fp = open_file(path, "wt");
+  if (!fp) return 0;
+  SetBiaoShi(fp, kTagV20);
+  std::fprintf(fp, "%d,%d,%d,%d\n", m_nTarget, m_nSection, m_nOptionA, m_nSegments);
+  std::fprintf(fp, "%d,%d,%d\n", m_nInletForm, m_nOutletForm, m_nOptionB);
+  std::fprintf(fp, "%d,%d,%d,%d\n", static_cast<int>(m_nAssumedRegime), m_bLambdaComputed, m_nLambdaFormula,
+               m_nChezyFormula);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fb, m_fD, m_fSuitableV, m_fRatio);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fV1, m_fV2, m_fV, m_fV3);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fZeta2, m_fZeta1, m_fLambda, m_fNu);
+  std::fprintf(fp, "%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fUpBottom);
+  std::fprintf(fp, "%f,%f,%f\n", m_fK, m_fn, m_fQ);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fReCritical, m_fd, m_fGammaS, m_fGammaW);
+  std::fprintf(fp, "%f,%f,%f,%f\n", m_fT, m_fRho, m_fd75, m_fMu);
+  m_pInlet->SaveData(fp);
+  for (int i = 0; i < m_nSegments; ++i) {
+    const CDHXGuanDuan& s = m_Segments[i];
+    std::fprintf(fp, "%d,%d,%f,%f\n", s.m_nKind, s.m_nNumber, s.m_fLength, s.m_fXi);
+    m_ZheGuan[i].SaveData(fp);
+    m_ZhiGuan[i].SaveData(fp);
+    m_WanGuan[i].SaveData(fp);
+    m_LanWuShan[i].SaveData(fp);
+    m_ZhaCao[i].SaveData(fp);
+  }
+  m_pOutlet->SaveData(fp);
+  SetFileName_(path);
+  CJsBaseData::SaveData(fp);
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  return ok ? 1 : 0;
+}
+
+int CDaoHongXiHydroData::LoadData(char* path) {
+  FILE* fp = open_file_no_comment(path, "rt");
+  if (!fp) return 0;
+  // Read into a copy: a foreign or damaged file leaves the item as it was.
+  CDaoHongXiHydroData read(*this);
+  char buf[kLine];
+  int ok = 0;
+  if (fgets_skip_comment(buf, 290, fp, nullptr)) {
+    if (std::strstr(buf, kTagV10))
+      ok = read.LoadData1(fp);
+    else if (std::strstr(buf, kTagV20))
+      ok = read.LoadData2(fp);
+    else
+      AfxMessageBox("文件内容错误!");
+  }
+  if (ok) read.CJsBaseData::LoadData(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  if (!ok) return 0;
+  read.SetFileName_(path);
+  *this = read;
+  return 1;
+}
+
+int CDaoHongXiHydroData::LoadData2(FILE* fp) {
+  char buf[kLine];
+  int count = m_nSegments;
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nTarget, &m_nSection, &m_nOptionA, &count);
+  // The segment arrays hold 100; a count outside 1..100 is a damaged file, and
+  // reading on would run past the arrays.
+  if (count < 1 || count > kMaxSegments) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n倒虹吸的管段数为%d，只能为1～100段。", count));
+    return 0;
+  }
+  m_nSegments = count;
+  int regime = m_nAssumedRegime;
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d", &m_nInletForm, &m_nOutletForm, &m_nOptionB);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &regime, &m_bLambdaComputed, &m_nLambdaFormula, &m_nChezyFormula);
+  m_nAssumedRegime = static_cast<SHUILIULIUTAI>(regime);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fb, &m_fD, &m_fSuitableV, &m_fRatio);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fV1, &m_fV2, &m_fV, &m_fV3);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fZeta2, &m_fZeta1, &m_fLambda, &m_fNu);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpBottom);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fK, &m_fn, &m_fQ);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fReCritical, &m_fd, &m_fGammaS, &m_fGammaW);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fT, &m_fRho, &m_fd75, &m_fMu);
+  m_pInlet->LoadData(fp);
+  for (int i = 0; i < m_nSegments; ++i) {
+    CDHXGuanDuan& s = m_Segments[i];
+    if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f", &s.m_nKind, &s.m_nNumber, &s.m_fLength, &s.m_fXi);
+    m_ZheGuan[i].LoadData(fp);
+    m_ZhiGuan[i].LoadData(fp);
+    m_WanGuan[i].LoadData(fp);
+    m_LanWuShan[i].LoadData(fp);
+    m_ZhaCao[i].LoadData(fp);
+  }
+  m_pOutlet->LoadData(fp);
+  return 1;
+}
+
+int CDaoHongXiHydroData::LoadData1(FILE* fp) {
+  char buf[kLine];
+  int discard = 0;
+  float* o = m_fOld;
+  int regime = m_nAssumedRegime;
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d,%d", &m_nTarget, &m_nOld1, &discard, &m_nOld2, &discard);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fQ, &m_fD, &m_fDiscard[0], &m_fUpBottom);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f,%f", &o[3], &o[4], &o[5], &o[6], &o[7], &o[8]);
+  if (Next(fp, buf))
+    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%f", &o[9], &o[10], &o[11], &o[12], &o[13], &m_fUpLevel, &m_fDownLevel);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fV1, &m_fV2, &m_fV, &m_fV3);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &discard, &m_nChezyFormula);
+  if (Next(fp, buf))
+    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%f", &m_fd, &m_fMu, &m_fGammaS, &m_fGammaW, &m_fT, &m_fRho, &m_fd75);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nInletForm, &discard, &discard, &m_nOutletForm);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fZeta1, &o[14], &o[15], &o[16], &o[17]);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &o[18], &o[19], &o[20], &m_fZeta2, &o[21]);
+  int given = -m_bLambdaComputed;
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%d,%f", &m_fSumXi, &m_fRe, &given, &m_fLambda);
+  m_bLambdaComputed = -given;
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fK, &m_fNu, &m_fn);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d,%d", &regime, &discard, &discard, &discard, &m_nLambdaFormula);
+  m_nAssumedRegime = static_cast<SHUILIULIUTAI>(regime);
+  if (m_nOld1 == 0)
+    BuildInclinedV10();
+  else
+    BuildShaftV10();
+  return 1;
+}
+
+void CDaoHongXiHydroData::BuildInclinedV10() {
+  const float* o = m_fOld;
+  m_pInlet = std::make_unique<CJinShuiKou>();
+  m_pOutlet = std::make_unique<CChuShuiKou>();
+  CJinShuiKou& in = *m_pInlet;
+  in.m_nKind = m_nOld2 == 0 ? 1 : 0;
+  in.m_fA = o[3];
+  in.m_fB = o[4];
+  in.m_fH = m_fD;
+  in.m_fWaterLevel = m_fUpLevel;
+  in.m_fXi = o[16];
+  in.m_fEndDirection = 0;
+
+  CLanWuShan& rack = m_LanWuShan[1];
+  rack.m_fS = 0.2f;
+  rack.m_fB = 0.3f;
+  rack.m_fAlpha = 30.0f;
+  rack.m_fXi = o[15];  // the older file's value stands
+  rack.m_fStartDirection = rack.m_fEndDirection = 0;
+  rack.m_fLength = 0;
+  CZhaCao& slot = m_ZhaCao[2];
+  slot.m_fXi = o[14];
+  slot.m_fStartDirection = slot.m_fEndDirection = 0;
+  slot.m_fLength = 0;
+
+  // Bends right, left, left with straight lengths between them; each part
+  // starts where the previous one ended.
+  const int bendLeft[3] = {0, 1, 1};
+  const float bendTheta[3] = {o[9], o[12], o[13]};
+  const float bendR[3] = {o[8], o[10], o[11]};
+  const float bendXi[3] = {o[17], o[18], o[19]};
+  const float straight[3] = {o[5], o[6], o[7]};
+  float direction = 0;
+  for (int k = 0; k < 3; ++k) {
+    CWanGuan& bend = m_WanGuan[3 + 2 * k];
+    bend.m_bLeftTurn = bendLeft[k];
+    bend.m_fStartDirection = direction;
+    bend.m_fTheta = bendTheta[k];
+    bend.m_fR = bendR[k];
+    bend.m_fD = m_fD;
+    bend.m_fXi = bendXi[k];
+    bend.GetEndDirection();
+    direction = bend.m_fEndDirection;
+    CZhiGuanDuan& pipe = m_ZhiGuan[4 + 2 * k];
+    pipe.m_fStartDirection = direction;
+    pipe.m_fInclination = direction;
+    pipe.m_fLength = straight[k];
+    pipe.m_fD = m_fD;
+    pipe.GetEndDirection();
+  }
+  CChuShuiKou& out = *m_pOutlet;
+  out.m_fStartDirection = o[13];
+  out.m_fD = m_fD;
+  out.m_fWaterLevel = m_fDownLevel;
+  out.m_fXi = o[20];
+  out.m_fLength = 0;
+
+  static const int kinds[11] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO,  DHX_WANGUAN, DHX_ZHIGUAN,   DHX_WANGUAN,
+                                DHX_ZHIGUAN,    DHX_WANGUAN,   DHX_ZHIGUAN, DHX_QITA,    DHX_CHUSHUIKOU};
+  m_nSegments = 11;
+  for (int i = 0; i < 11; ++i) {
+    m_Segments[i] = CDHXGuanDuan();
+    m_Segments[i].m_nKind = kinds[i];
+  }
+  m_Segments[0].m_fLength = in.m_fA;
+  m_Segments[1].m_fLength = 0;
+  m_Segments[2].m_fLength = 0;
+  for (int k = 0; k < 3; ++k) {
+    m_Segments[3 + 2 * k].m_fLength = m_WanGuan[3 + 2 * k].m_fLength;
+    m_Segments[4 + 2 * k].m_fLength = m_ZhiGuan[4 + 2 * k].m_fLength;
+  }
+  m_Segments[9].m_fLength = 0;
+  m_Segments[9].m_fXi = o[21];
+  m_Segments[10].m_fLength = 0;
+}
+
+void CDaoHongXiHydroData::BuildShaftV10() {
+  const float* o = m_fOld;
+  m_pInlet = std::make_unique<CJinShuiKou>();
+  m_pOutlet = std::make_unique<CChuShuiKou>();
+  CJinShuiKou& in = *m_pInlet;
+  in.m_nKind = 3;
+  in.m_fA = 0;
+  in.m_fB = 0;
+  in.m_fInsertAngle = -90.0f;
+  in.m_fH = m_fD;
+  in.m_fWaterLevel = m_fUpLevel;
+  in.m_fXi = o[16];
+  in.GetEndDirection();
+
+  CLanWuShan& rack = m_LanWuShan[1];
+  rack.m_fS = 0.2f;
+  rack.m_fB = 0.3f;
+  rack.m_fAlpha = 30.0f;
+  rack.m_fXi = o[15];
+  rack.m_fStartDirection = rack.m_fEndDirection = -90.0f;
+  rack.m_fLength = 0;
+  CZhaCao& slot = m_ZhaCao[2];
+  slot.m_fXi = o[14];
+  slot.m_fStartDirection = slot.m_fEndDirection = -90.0f;
+  slot.m_fLength = 0;
+
+  CZheGuan& down = m_ZheGuan[3];
+  down.m_fStartDirection = -90.0f;
+  down.m_fTheta = 270.0f;
+  down.m_fA = o[5];
+  down.m_fB = o[6] / 2.0f;
+  down.m_fD = m_fD;
+  down.JiSuanXiLocal();
+  down.GetEndDirection();
+  CZheGuan& up = m_ZheGuan[4];
+  up.m_fStartDirection = 0;
+  up.m_fTheta = 270.0f;
+  up.m_fA = o[6] / 2.0f;
+  up.m_fB = o[7];
+  up.m_fD = m_fD;
+  up.JiSuanXiLocal();
+  up.GetEndDirection();
+
+  CChuShuiKou& out = *m_pOutlet;
+  out.m_fStartDirection = 90.0f;
+  out.m_fD = m_fD;
+  out.m_fWaterLevel = m_fDownLevel;
+  out.m_fXi = o[20];
+  out.m_fLength = 0;
+
+  static const int kinds[7] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO, DHX_ZHEGUAN,
+                               DHX_ZHEGUAN,    DHX_QITA,      DHX_CHUSHUIKOU};
+  m_nSegments = 7;
+  for (int i = 0; i < 7; ++i) {
+    m_Segments[i] = CDHXGuanDuan();
+    m_Segments[i].m_nKind = kinds[i];
+  }
+  m_Segments[0].m_fLength = 0;
+  m_Segments[1].m_fLength = 0;
+  m_Segments[2].m_fLength = 0;
+  m_Segments[3].m_fLength = down.m_fLength;
+  m_Segments[4].m_fLength = up.m_fLength;
+  m_Segments[5].m_fLength = 0;
+  m_Segments[5].m_fXi = o[21];
+  m_Segments[6].m_fLength = 0;
+}

@@ -1,0 +1,170 @@
+// The sluice item: its file in both versions, the derived heads, the flow
+// classification and the input checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "canalworkengine/sluice.h"
+#include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
+#include "suite/test_support.h"
+
+namespace {
+
+int Load(CShuiZhaVOVData& d, const std::string& p) { return d.LoadData(const_cast<char*>(p.c_str())); }
+int Save(CShuiZhaVOVData& d, const std::string& p) { return d.SaveData(const_cast<char*>(p.c_str())); }
+
+const char* const kDefaultLines =
+    "AQUAVERN_RUANJIAN_ShuiZha_V20\n0,0,0,0,1\n0.650000,0.900000\n10.000000,1.000000\n"
+    "96.000000,95.000000,92.000000,91.000000,93.000000\n100.000000,0.950000,0.000000,1.000000\n"
+    "10.000000,0.500000,0.800000,1.000000\n0.200000,0.000000,0.190000\n1,1,1,1\n"
+    "1.000000,0.900000,1.000000,1.000000,1.000000,1.000000\n0.000000,2.000000,5.000000,2.000000\n0,0,2\n"
+    "60.000000,0.100000,60.000000,5.000000,2.000000\n1\n0.500000\n##";
+
+TEST(SluiceFile, NewItemWritesItsDefaultsAndReadsBackEqual) {
+  suite_test::TempDir dir;
+  CShuiZhaVOVData s;
+  ASSERT_EQ(Save(s, dir.File("a.WQC")), 1);
+  const std::string text = suite_test::ReadFile(dir.File("a.WQC"));
+  EXPECT_EQ(text.rfind(kDefaultLines, 0), 0u);
+  CShuiZhaVOVData edited;
+  edited.m_nCrest = 2;
+  edited.m_nOutflow = 0;
+  edited.m_fApproachHead = 0;
+  edited.m_fHd = 2.5f;
+  edited.m_nPierShape = 3;
+  ASSERT_EQ(Save(edited, dir.File("e.WQC")), 1);
+  CShuiZhaVOVData r;
+  ASSERT_EQ(Load(r, dir.File("e.WQC")), 1);
+  EXPECT_EQ(r.m_nCrest, 2);
+  EXPECT_EQ(r.m_nOutflow, 0);
+  EXPECT_FLOAT_EQ(r.m_fApproachHead, 0);
+  EXPECT_FLOAT_EQ(r.m_fHd, 2.5f);
+  EXPECT_EQ(r.m_nPierShape, 3);
+  ASSERT_EQ(Load(r, dir.File("a.WQC")), 1);
+  ASSERT_EQ(Save(r, dir.File("b.WQC")), 1);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("b.WQC")), text);
+}
+
+TEST(SluiceFile, OlderFilesKeepTheOutflowAndTheApproachHead) {
+  suite_test::TempDir dir;
+  std::string text(kDefaultLines);
+  text.replace(0, std::strlen("AQUAVERN_RUANJIAN_ShuiZha_V20"), "AQUAVERN_RUANJIAN_ShuiZha_V10");
+  text.replace(text.find("96.000000,"), 9, "97.500000");
+  text = text.substr(0, text.find("1\n0.500000\n##")) + "##JsBaseData,1,0\n##Name old\n##Title \n";
+  suite_test::WriteFile(dir.File("old.WQC"), text);
+  CShuiZhaVOVData s;
+  s.m_nOutflow = 0;
+  s.m_fApproachHead = 0.25f;
+  ASSERT_EQ(Load(s, dir.File("old.WQC")), 1);
+  EXPECT_FLOAT_EQ(s.m_fUpLevel, 97.5f);
+  EXPECT_EQ(s.m_nOutflow, 0);
+  EXPECT_FLOAT_EQ(s.m_fApproachHead, 0.25f);
+  EXPECT_STREQ(s.m_strName, "old");
+
+  suite_test::BoxRecorder boxes;
+  suite_test::WriteFile(dir.File("x.WQC"), "AQUAVERN_RUANJIAN_DaoHongXi_V20\n");
+  CShuiZhaVOVData o;
+  o.m_fQ = 5;
+  EXPECT_EQ(Load(o, dir.File("x.WQC")), 0);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "文件内容错误!");
+  EXPECT_FLOAT_EQ(o.m_fQ, 5);
+  EXPECT_EQ(Load(o, dir.File("none.WQC")), 0);
+  EXPECT_EQ(boxes.texts.size(), 1u);
+}
+
+TEST(SluiceFlow, DerivedHeadsAndClassification) {
+  CShuiZhaVOVData s;
+  s.IniData();
+  EXPECT_FLOAT_EQ(s.m_fH, 3);
+  EXPECT_FLOAT_EQ(s.m_fH0, 3.5f);
+  EXPECT_FLOAT_EQ(s.m_fhs, 2);
+  EXPECT_FLOAT_EQ(s.m_fz, 1);
+  EXPECT_FLOAT_EQ(s.m_fP1, 1);
+  EXPECT_FLOAT_EQ(s.m_fP2, 2);
+  EXPECT_FLOAT_EQ(s.m_fB0, 10);
+  EXPECT_EQ(s.m_nFlowState, 1);
+  EXPECT_EQ(s.m_nSubmergence, 0);
+  EXPECT_NE(std::string(s.m_store[0]["Zha.RTF.ShuiLiuType"]).find("0.333 < 0.650。所以属于孔流"), std::string::npos);
+
+  struct {
+    float e;
+    int state;
+  } cases[] = {{1.4f, 1}, {1.5f, 1}, {1.5003f, 0}, {3.0f, 0}};  // e/H equal to the criterion: orifice
+  s.m_fFlowCriterion = 0.5f;
+  for (const auto& c : cases) {
+    s.PanDuanLiuType(c.e);
+    EXPECT_EQ(s.m_nFlowState, c.state) << c.e;
+  }
+  s.m_fDownLevel = 96.15f;  // hs/H0 = 3.15/3.5 = 0.9
+  s.IniData();
+  EXPECT_EQ(s.m_nSubmergence, 1);
+}
+
+struct CheckCase {
+  const char* what;
+  void (*edit)(CShuiZhaVOVData&);
+  const char* message;
+};
+
+class SluiceCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(SluiceCheck, FirstFailureStops) {
+  const CheckCase& c = GetParam();
+  suite_test::BoxRecorder boxes;
+  CShuiZhaVOVData s;
+  c.edit(s);
+  s.IniData();
+  EXPECT_EQ(s.CheckData(), c.message ? 0 : 1) << c.what;
+  if (c.message) {
+    ASSERT_EQ(boxes.texts.size(), 1u) << c.what;
+    EXPECT_NE(boxes.texts[0].find(c.message), std::string::npos) << c.what;
+  } else {
+    EXPECT_TRUE(boxes.texts.empty()) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SluiceCheck,
+    testing::Values(
+        CheckCase{"defaults (r/e 0.2)", [](CShuiZhaVOVData&) {}, nullptr},
+        CheckCase{"equal levels pass", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 96; }, nullptr},
+        CheckCase{"upstream below downstream", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 96.5f; }, "上游水位小于下游水位"},
+        CheckCase{"upstream just above the crest",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_fUpLevel = 93.0005f;
+                    s.m_fDownLevel = 92.5f;
+                  },
+                  "上游水位等于堰顶高程"},
+        CheckCase{"r/e 0.25", [](CShuiZhaVOVData& s) { s.m_fr = 0.25f; }, nullptr},
+        CheckCase{"r/e 0.2502", [](CShuiZhaVOVData& s) { s.m_fr = 0.2502f; }, "胸墙底圆弧半径与闸门开启高度之比"},
+        CheckCase{"closed gate", [](CShuiZhaVOVData& s) { s.m_fe = 0; }, "胸墙底圆弧半径与闸门开启高度之比"},
+        CheckCase{"radial gate skips r/e",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nGate = 1;
+                    s.m_fr = 0.5f;
+                  },
+                  nullptr},
+        CheckCase{"opening target skips r/e",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nTarget = 2;
+                    s.m_fr = 0.5f;
+                  },
+                  nullptr},
+        CheckCase{"sill: upstream bottom above the crest",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nCrest = 1;
+                    s.m_fUpBottom = 93.5f;
+                  },
+                  "上游堰底高程大于堰顶高程"},
+        CheckCase{"WES: downstream bottom above the crest",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nCrest = 2;
+                    s.m_fDownBottom = 93.5f;
+                  },
+                  "下游堰底高程大于堰顶高程"}));
+
+}  // namespace
