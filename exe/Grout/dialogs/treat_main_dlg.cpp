@@ -1,0 +1,106 @@
+#include "dialogs/TreatMainDlg.h"
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+
+BEGIN_MESSAGE_MAP(CTreatMainDlg, CDialog)
+ON_BN_CLICKED(CTreatMainDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CTreatMainDlg::IDC_RETURN, OnReturn)
+ON_NOTIFY(TCN_SELCHANGE, CTreatMainDlg::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(treat_tables::kDataChanged, OnDataChanged)
+ON_MESSAGE(treat_tables::kSketchChanged, OnSketchChanged)
+END_MESSAGE_MAP()
+
+CTreatMainDlg::CTreatMainDlg(CTreatItem& item, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_item(item), m_base(baseName) {}
+
+void CTreatMainDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "地基处理计算";
+  l.absolute = true;
+  l.size = CSize(720, 560);
+  l.Place(CtlKind::Static, IDC_STATIC, "项目说明", CRect(12, 14, 80, 34));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(84, 12, 708, 36));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 44, 708, 74));
+  for (int p = 0; p < kPages; ++p) l.Place(CtlKind::Frame, UINT(IDC_GRID + p), "", CRect(12, 78, 708, 508));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(518, 520, 608, 548));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(618, 520, 708, 548));
+}
+
+void CTreatMainDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strName);
+}
+
+CTreatTable* CTreatMainDlg::Page(int page) {
+  switch (page) {
+    case 0: return &m_tabMethod;
+    case 1: return &m_tabFoundation;
+    case 2: return &m_tabSoil;
+    case 3: return &m_tabCost;
+    default: return nullptr;
+  }
+}
+
+BOOL CTreatMainDlg::OnInitDialog() {
+  m_strName = m_item.m_strName;
+  CDialog::OnInitDialog();
+  for (int p = 0; p < kPages; ++p) {
+    m_tab.InsertItem(p, kPageNames[p]);
+    CTreatTable* t = Page(p);
+    t->m_pItem = &m_item;
+    CreateEasyTable(this, t, UINT(IDC_GRID + p), 5);
+  }
+  ShowPage(0);
+  return TRUE;
+}
+
+void CTreatMainDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  m_nPage = page;
+  for (int p = 0; p < kPages; ++p)
+    if (CTreatTable* t = Page(p)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+}
+
+void CTreatMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  ShowPage(m_tab.GetCurSel());
+  if (CTreatTable* t = Page(m_nPage)) t->UpdateTable();
+  if (result) *result = 0;
+}
+
+LRESULT CTreatMainDlg::OnDataChanged(WPARAM, LPARAM) {
+  for (int p = 0; p < kPages; ++p)
+    if (CTreatTable* t = Page(p)) t->UpdateTable();
+  return 0;
+}
+
+void CTreatMainDlg::OnReturn() {
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
+  EndDialog(IDOK);
+}
+
+void CTreatMainDlg::OnCalculate() {
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
+  if (!m_base.empty()) {
+    const CString name = m_item.m_strName;
+    m_item.SetFileName(m_base.c_str());
+    m_item.m_strName = name;
+  }
+  tell_error(-8899, "");
+  const int r = m_item.Calculate(G_strWorkPath);
+  if (r == -2) AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
+  if (r != 0) {
+    tell_error(0, "");  // the reason stands in the message window
+    return;
+  }
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  EndDialog(0);
+}
+
+int RunTreatMainDialog(CTreatItem& item, const std::string& baseName, CWnd* owner) {
+  CTreatMainDlg dlg(item, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
