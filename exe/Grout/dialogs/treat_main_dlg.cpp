@@ -2,6 +2,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 
@@ -90,13 +91,20 @@ void CTreatMainDlg::OnCalculate() {
     m_item.m_strName = name;
   }
   tell_error(-8899, "");
-  const int r = m_item.Calculate(G_strWorkPath);
+  int r = 0;
+  {
+    // The new book and drawings replace the item's previous ones only as a whole set.
+    CResultStaging staging(m_base.empty() ? m_item.m_strName.GetString() : m_base.c_str());
+    r = m_item.Calculate(G_strWorkPath);
+    if (r == 0 && staging.Active() && !staging.Commit()) r = -2;
+  }
   if (r == -2) AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
   if (r != 0) {
     tell_error(0, "");  // the reason stands in the message window
     return;
   }
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   EndDialog(0);
 }
 

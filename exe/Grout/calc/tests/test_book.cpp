@@ -49,7 +49,9 @@ TEST(Book, EveryOfferedMethodWritesItsSectionsWithoutBadNumbers) {
       EXPECT_NE(text.find("[ 处理土层参数 ]"), std::string::npos);
       EXPECT_NE(text.find("下卧土层承载力验算"), std::string::npos);
     }
-    if (method == 3 || method == 6) EXPECT_NE(text.find("根据桩身强度验算单桩竖向承载力"), std::string::npos);
+    if (method == 3 || method == 6) {
+      EXPECT_NE(text.find("根据桩身强度验算单桩竖向承载力"), std::string::npos);
+    }
   }
 }
 

@@ -92,6 +92,9 @@ TEST_F(MainDialog, CalculateWritesTheBookAndCloses) {
   const std::string book = suite_test::ReadFile(work.File("&GQTX_0001_GQTX_JT.RTF"));
   EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "例题");
+  for (const char* suffix : {"_GQTX_JT.DXF", "_GQTX_JG.DXF", "_GQTX_CJ.DXF", "_GQTX_SG.DXF"})
+    EXPECT_TRUE(std::filesystem::exists(work.File(std::string("&GQTX_0001") + suffix))) << suffix;
+  EXPECT_FALSE(std::filesystem::exists(work.File(".~calc_&GQTX_0001"))) << "the staging folder is gone";
 }
 
 }  // namespace
