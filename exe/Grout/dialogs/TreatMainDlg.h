@@ -18,7 +18,8 @@
 class CTreatMainDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 268, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_RETURN = 1023, IDC_GRID = 1100 };
+  enum { IDD = 268, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_RETURN = 1023, IDC_GRID = 1100,
+         IDC_CAPACITY = 1153, IDC_ANGLE = 1154 };
   static constexpr int kPages = 4;
   static constexpr const char* kPageNames[kPages] = {"地基处理", "基础", "土层", "造价、工期及其它"};
 
@@ -29,6 +30,10 @@ class CTreatMainDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnCalculate();
   void OnReturn();
+  // The tool dialogs of the method page: the single-pile capacity and the cushion's angle.
+  void OnCapacity();
+  void OnAngle();
+  void UpdateToolButtons();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnSketchChanged(WPARAM, LPARAM) { return 0; }

@@ -1,5 +1,7 @@
 #include "dialogs/TreatMainDlg.h"
 
+#include "dialogs/ToolDlgs.h"
+
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/resultstaging.h"
@@ -9,6 +11,8 @@
 BEGIN_MESSAGE_MAP(CTreatMainDlg, CDialog)
 ON_BN_CLICKED(CTreatMainDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CTreatMainDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CTreatMainDlg::IDC_CAPACITY, OnCapacity)
+ON_BN_CLICKED(CTreatMainDlg::IDC_ANGLE, OnAngle)
 ON_NOTIFY(TCN_SELCHANGE, CTreatMainDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(treat_tables::kDataChanged, OnDataChanged)
 ON_MESSAGE(treat_tables::kSketchChanged, OnSketchChanged)
@@ -25,6 +29,8 @@ void CTreatMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(84, 12, 708, 36));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 44, 708, 74));
   for (int p = 0; p < kPages; ++p) l.Place(CtlKind::Frame, UINT(IDC_GRID + p), "", CRect(12, 78, 708, 508));
+  l.Place(CtlKind::Button, IDC_CAPACITY, "单桩承载力", CRect(12, 520, 122, 548));
+  l.Place(CtlKind::Button, IDC_ANGLE, "压力扩散角", CRect(132, 520, 242, 548));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(518, 520, 608, 548));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(618, 520, 708, 548));
 }
@@ -54,7 +60,29 @@ BOOL CTreatMainDlg::OnInitDialog() {
     CreateEasyTable(this, t, UINT(IDC_GRID + p), 5);
   }
   ShowPage(0);
+  UpdateToolButtons();
   return TRUE;
+}
+
+void CTreatMainDlg::UpdateToolButtons() {
+  const int m = m_item.m_nMethod;
+  if (CWnd* b = GetDlgItem(IDC_CAPACITY)) b->EnableWindow(m == 3 || m == 5 || m == 6 || m == 12);
+  if (CWnd* b = GetDlgItem(IDC_ANGLE)) b->EnableWindow(m == 0);
+}
+
+void CTreatMainDlg::OnCapacity() {
+  const int m = m_item.m_nMethod;
+  if (m != 3 && m != 5 && m != 6 && m != 12) return;
+  CPileCapacityDlg dlg(m_item, m, this);
+  dlg.DoModal();
+  OnDataChanged(0, 0);
+}
+
+void CTreatMainDlg::OnAngle() {
+  if (m_item.m_nMethod != 0) return;
+  CCushionAngleDlg dlg(m_item, this);
+  dlg.DoModal();
+  OnDataChanged(0, 0);
 }
 
 void CTreatMainDlg::ShowPage(int page) {
@@ -73,6 +101,7 @@ void CTreatMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 LRESULT CTreatMainDlg::OnDataChanged(WPARAM, LPARAM) {
   for (int p = 0; p < kPages; ++p)
     if (CTreatTable* t = Page(p)) t->UpdateTable();
+  UpdateToolButtons();
   return 0;
 }
 
