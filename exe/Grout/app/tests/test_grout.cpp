@@ -13,6 +13,7 @@
 #include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -109,8 +110,15 @@ TEST_F(Grout, AnItemLeftWithEscKeepsItsFileAndADamagedOneIsRefused) {
   const auto items = suite_test::AgedItemFiles(work.Path(), GroutSettings());
   ASSERT_EQ(items.size(), 1u);
   int left = 0;
-  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  std::string shot;
+  auto each = [&](CBbDoc& doc) {
+    // The main window with the item's document, before its dialog opens.
+    if (CWnd* frame = AfxGetMainWnd()) shot = suite_test::SaveShot(frame->m_hWnd, "grout_main_window");
+    suite_test::CalculateEveryItem(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes, &left));
   EXPECT_EQ(left, 1) << "the item's dialog opened";
+  EXPECT_FALSE(shot.empty());
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
   EXPECT_TRUE(boxes.empty());
 
