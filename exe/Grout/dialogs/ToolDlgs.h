@@ -4,6 +4,8 @@
 // when the engineer accepts it on leaving.
 #pragma once
 
+#include <memory>
+
 #include "dialogs/TreatTables.h"
 #include "mfc/gui/afxgui.h"
 
@@ -36,6 +38,40 @@ class CPileCapacityDlg : public CDialog {
   int m_nRestoreDiameter = 0;
   int m_bCalculated = 0;
   CTreatPileCapacityTable m_table;
+};
+
+// The spacing estimate of sand-gravel piles (method 2) or of soil and
+// lime-soil compaction piles (method 8), on a working copy of the method.
+class CPileSpacingTable : public CTreatTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int m_nMethod = 2;
+  CTreatMethod* m_pCopy = nullptr;
+  float* m_pRatio = nullptr;
+};
+
+class CPileSpacingDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 270, IDC_GRID = 1103, IDC_RESULT = 1146 };
+  CPileSpacingDlg(CTreatItem& item, CWnd* parent = nullptr) : CDialog(IDD, parent), m_item(item) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override { OnCalculate(); }
+  void OnCancel() override { OnReturn(); }
+  void OnCalculate();
+  void OnReturn();
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  // The spacing routine of the method on the copy; store also keeps the spacing in it.
+  CString Estimate(int store);
+
+  CTreatItem& m_item;
+  std::unique_ptr<CTreatMethod> m_pCopy;
+  float m_fRatio = 0.0f;
+  int m_bCalculated = 0;
+  CString m_strResult;
+  CPileSpacingTable m_table;
 };
 
 // The cushion's angle table (three rows of z/b, classes A, B, C).

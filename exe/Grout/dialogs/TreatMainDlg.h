@@ -19,7 +19,7 @@ class CTreatMainDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 268, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_RETURN = 1023, IDC_GRID = 1100,
-         IDC_CAPACITY = 1153, IDC_ANGLE = 1154 };
+         IDC_CAPACITY = 1153, IDC_ANGLE = 1154, IDC_SPACING = 1155 };
   static constexpr int kPages = 4;
   static constexpr const char* kPageNames[kPages] = {"地基处理", "基础", "土层", "造价、工期及其它"};
 
@@ -30,9 +30,10 @@ class CTreatMainDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnCalculate();
   void OnReturn();
-  // The tool dialogs of the method page: the single-pile capacity and the cushion's angle.
+  // The tool dialogs of the method page: the single-pile capacity, the cushion's angle, the pile spacing.
   void OnCapacity();
   void OnAngle();
+  void OnSpacing();
   void UpdateToolButtons();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnDataChanged(WPARAM, LPARAM);

@@ -133,6 +133,131 @@ void CPileCapacityDlg::OnReturn() {
   EndDialog(IDCANCEL);
 }
 
+// ---- pile spacing ---------------------------------------------------------------------------
+
+int CPileSpacingTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pCopy) return 1;
+  static const char* const kLayouts[] = {"正三角形", "正方形"};
+  static const char* const kGround[] = {"松散粉土和砂土地基"};
+  if (m_nMethod == 2) {
+    static const int kCols[] = {0, 120, 250, -1};
+    IniEasyTable(0, 0, kCols, nullptr);
+    auto& sand = static_cast<CSandPileMethod&>(*m_pCopy);
+    AddText(1, 1, "布置形式");
+    AddInt(1, 2, &sand.m_nLayout, 2, kLayouts);
+    AddText(2, 1, "地基类型");
+    AddInt(2, 2, &sand.m_nGroundType, 1, kGround);
+    AddText(3, 1, "桩径d(mm)");
+    AddInt(3, 2, &sand.m_nDiameter)->SetLimit(1, 10000);
+    const bool loose = sand.m_nGroundType == 0;
+    AddText(4, 1, "桩土置换率m");
+    if (loose) NotApplicable(4, 2);
+    else AddFloat(4, 2, m_pRatio)->SetLimit(0.0f, 1.0f);
+    struct Row {
+      const char* text;
+      float* value;
+    } rows[] = {{"处理前的孔隙比e0", &sand.m_fE0},   {"最大孔隙比emax", &sand.m_fEmax}, {"最小孔隙比emin", &sand.m_fEmin},
+                {"要求的相对密实度Dr1", &sand.m_fDr1}, {"修正系数ξ", &sand.m_fXi}};
+    for (int i = 0; i < 5; ++i) {
+      AddText(5 + i, 1, "%s", rows[i].text);
+      if (loose) AddFloat(5 + i, 2, rows[i].value)->SetLimit(0.0f, i == 4 ? 100.0f : 1.0f);
+      else NotApplicable(5 + i, 2);
+    }
+    SetHangNum(9);
+    return 1;
+  }
+  static const int kCols[] = {0, 165, 250, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  auto& comp = static_cast<CCompactionPileMethod&>(*m_pCopy);
+  AddText(1, 1, "布置形式");
+  AddInt(1, 2, &comp.m_nLayout, 2, kLayouts);
+  AddText(2, 1, "桩直径d(mm)");
+  AddText(2, 2, "%d", comp.m_nDiameter)->SetState(ETCELL_STATE_READONLY);
+  AddText(3, 1, "处理前的土的平均干密度ρd");
+  AddFloat(3, 2, &comp.m_fRhoD)->SetLimit(0.0f, 1e6f);
+  AddText(4, 1, "挤密后土的最大干密度ρdmax");
+  AddFloat(4, 2, &comp.m_fRhoDmax)->SetLimit(0.0f, 1e6f);
+  AddText(5, 1, "平均挤密系数ηc");
+  AddFloat(5, 2, &comp.m_fEtaC)->SetLimit(0.0f, 1.0f);
+  SetHangNum(5);
+  return 1;
+}
+
+void CPileSpacingTable::AfterDataChange(int, int) { Notify(true); }
+
+BEGIN_MESSAGE_MAP(CPileSpacingDlg, CDialog)
+ON_MESSAGE(treat_tables::kDataChanged, OnDataChanged)
+END_MESSAGE_MAP()
+
+void CPileSpacingDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = m_item.m_nMethod == 8 ? "土或灰土挤密桩间距估算" : "砂石桩间距估算";
+  l.absolute = true;
+  l.size = CSize(300, 380);
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, 290, 220));
+  l.Place(CtlKind::Static, IDC_STATIC, "计算结果", CRect(10, 226, 290, 246));
+  l.Place(CtlKind::Edit, IDC_RESULT, "", CRect(10, 248, 290, 330), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(100, 342, 190, 370));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(200, 342, 290, 370));
+}
+
+BOOL CPileSpacingDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const int method = m_item.m_nMethod;
+  if (method == 2 || method == 8) {
+    CTreatMethod& own = *m_item.GetMethod();
+    if (method == 2) m_fRatio = own.GetReplacementRatio();
+    m_pCopy = own.Clone();
+    m_pCopy->m_pItem = &m_item;
+    // The tool offers the equilateral and the square grid: an item's equilateral layout enters as the first.
+    if (m_pCopy->m_nLayout == 2) m_pCopy->m_nLayout = 0;
+  }
+  m_table.m_pItem = &m_item;
+  m_table.m_nMethod = method;
+  m_table.m_pCopy = m_pCopy.get();
+  m_table.m_pRatio = &m_fRatio;
+  CreateEasyTable(this, &m_table, IDC_GRID, 5);
+  return TRUE;
+}
+
+LRESULT CPileSpacingDlg::OnDataChanged(WPARAM, LPARAM) {
+  m_table.UpdateTable();
+  return 0;
+}
+
+CString CPileSpacingDlg::Estimate(int store) {
+  if (!m_pCopy) return CString();
+  if (m_item.m_nMethod == 8) return static_cast<CCompactionPileMethod&>(*m_pCopy).CalcSpacing(store);
+  auto& sand = static_cast<CSandPileMethod&>(*m_pCopy);
+  return sand.m_nGroundType == 0 ? sand.CalcSpacing(store) : sand.WriteSpacing(m_fRatio, store);
+}
+
+void CPileSpacingDlg::OnCalculate() {
+  if (!m_pCopy) return;
+  m_bCalculated = 1;
+  m_strResult = Estimate(0);
+  SetDlgItemText(IDC_RESULT, m_strResult);
+  m_table.UpdateTable();
+}
+
+void CPileSpacingDlg::OnReturn() {
+  if (m_bCalculated && m_pCopy) {
+    const char* caption = m_item.m_nMethod == 8 ? "土或灰土桩间距计算" : "砂石桩间距计算";
+    if (MessageBox("是否接受计算结果？", caption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      Estimate(1);
+      CTreatMethod& own = *m_item.GetMethod();
+      const bool equilateral = own.m_nLayout == 2 && m_pCopy->m_nLayout == 0;
+      if (m_item.m_nMethod == 8)
+        static_cast<CCompactionPileMethod&>(own) = static_cast<CCompactionPileMethod&>(*m_pCopy);
+      else
+        static_cast<CSandPileMethod&>(own) = static_cast<CSandPileMethod&>(*m_pCopy);
+      if (equilateral) own.m_nLayout = 2;
+      m_item.LinkMembers();
+    }
+  }
+  EndDialog(IDCANCEL);
+}
+
 // ---- cushion angle -------------------------------------------------------------------------
 
 int CCushionAngleTable::ReSetCellData() {

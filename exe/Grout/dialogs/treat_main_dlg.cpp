@@ -13,6 +13,7 @@ ON_BN_CLICKED(CTreatMainDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CTreatMainDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CTreatMainDlg::IDC_CAPACITY, OnCapacity)
 ON_BN_CLICKED(CTreatMainDlg::IDC_ANGLE, OnAngle)
+ON_BN_CLICKED(CTreatMainDlg::IDC_SPACING, OnSpacing)
 ON_NOTIFY(TCN_SELCHANGE, CTreatMainDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(treat_tables::kDataChanged, OnDataChanged)
 ON_MESSAGE(treat_tables::kSketchChanged, OnSketchChanged)
@@ -31,6 +32,7 @@ void CTreatMainDlg::BuildLayout(CDialogLayout& l) {
   for (int p = 0; p < kPages; ++p) l.Place(CtlKind::Frame, UINT(IDC_GRID + p), "", CRect(12, 78, 708, 508));
   l.Place(CtlKind::Button, IDC_CAPACITY, "单桩承载力", CRect(12, 520, 122, 548));
   l.Place(CtlKind::Button, IDC_ANGLE, "压力扩散角", CRect(132, 520, 242, 548));
+  l.Place(CtlKind::Button, IDC_SPACING, "桩间距估算", CRect(252, 520, 362, 548));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(518, 520, 608, 548));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(618, 520, 708, 548));
 }
@@ -68,12 +70,20 @@ void CTreatMainDlg::UpdateToolButtons() {
   const int m = m_item.m_nMethod;
   if (CWnd* b = GetDlgItem(IDC_CAPACITY)) b->EnableWindow(m == 3 || m == 5 || m == 6 || m == 12);
   if (CWnd* b = GetDlgItem(IDC_ANGLE)) b->EnableWindow(m == 0);
+  if (CWnd* b = GetDlgItem(IDC_SPACING)) b->EnableWindow(m == 2 || m == 8);
 }
 
 void CTreatMainDlg::OnCapacity() {
   const int m = m_item.m_nMethod;
   if (m != 3 && m != 5 && m != 6 && m != 12) return;
   CPileCapacityDlg dlg(m_item, m, this);
+  dlg.DoModal();
+  OnDataChanged(0, 0);
+}
+
+void CTreatMainDlg::OnSpacing() {
+  if (m_item.m_nMethod != 2 && m_item.m_nMethod != 8) return;
+  CPileSpacingDlg dlg(m_item, this);
   dlg.DoModal();
   OnDataChanged(0, 0);
 }

@@ -99,6 +99,30 @@ TEST_F(ToolDialogs, CushionAngleOfAStripIsInterpolatedAndTakenOnYes) {
   EXPECT_NEAR(item.m_Cushion.m_fTheta, 23.33f, 0.01f);
 }
 
+TEST_F(ToolDialogs, SandPileSpacingTakenOnYesKeepsAnEquilateralLayout) {
+  item.m_nMethod = 2;
+  CTreatMethod& sand = *item.GetMethod();
+  sand.m_nLayout = 2;
+  std::string result;
+  Run([&] { CPileSpacingDlg(item, nullptr).DoModal(); },
+      [&](CDialog& d) {
+        auto& dlg = dynamic_cast<CPileSpacingDlg&>(d);
+        suite_test::ShowForInput(d.m_hWnd);
+        EXPECT_EQ(std::string(dlg.m_table.Text(1, 2).GetString()), "正三角形");
+        EXPECT_EQ(dlg.m_table.GetHangNum(), 9);
+        suite_test::SaveShot(d.m_hWnd, "grout_pile_spacing_dialog");
+        dlg.ClickButton(IDOK);
+        result = dlg.m_strResult.GetString();
+        dlg.ClickButton(IDCANCEL);
+      });
+  // D 300 mm, e0 0.85, emax 0.8, emin 0.6, Dr1 0.8: e1 0.64, s = 0.95 x 0.8904.
+  EXPECT_NE(result.find("0.640"), std::string::npos) << result;
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(sand.m_nLayout, 2);
+  EXPECT_NEAR(sand.m_fSpacing, 0.846f, 0.0005f);
+  EXPECT_EQ(sand.m_pItem, &item);
+}
+
 TEST_F(ToolDialogs, MainDialogButtonsOpenTheToolsOfItsMethod) {
   item.m_nMethod = 3;
   std::vector<std::string> opened;
