@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "codebook/material.h"
+#include "dialogs/TreatMainDlg.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -77,6 +78,7 @@ CModuleSettings& GroutSettings() {
     m.defaultProjectNumber = "2002-01";
     m.typeCount = 1;
     m.types = {{"地基处理计算", 32814, 1, Ops()}};
+    Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunTreatMainDialog(G_TreatItem(), Ops()->Base(), owner); };
     return m;
   }();
   return s;

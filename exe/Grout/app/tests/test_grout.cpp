@@ -10,8 +10,10 @@
 #include "../grout_module.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
+#include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -97,6 +99,40 @@ TEST_F(Grout, ItemKeepsThroughItsFileAndARefusedFileIsTold) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find("JGJ79-2012"), std::string::npos);
   EXPECT_NE(boxes[1].find("项目文件读不出"), std::string::npos);
+}
+
+// The shipped project as a person opens it: the item's dialog left with Esc
+// keeps the item file, bytes and time; a half-truncated item file is refused
+// with a box, its dialog never opens and the file is never written over.
+TEST_F(Grout, AnItemLeftWithEscKeepsItsFileAndADamagedOneIsRefused) {
+  TempDir work("grout_esc"), cfg("grout_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), GroutSettings());
+  ASSERT_EQ(items.size(), 1u);
+  int left = 0;
+  std::string shot;
+  auto each = [&](CBbDoc& doc) {
+    // The main window with the item's document, before its dialog opens.
+    if (CWnd* frame = AfxGetMainWnd()) shot = suite_test::SaveShot(frame->m_hWnd, "grout_main_window");
+    suite_test::CalculateEveryItem(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes, &left));
+  EXPECT_EQ(left, 1) << "the item's dialog opened";
+  EXPECT_FALSE(shot.empty());
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  EXPECT_TRUE(boxes.empty());
+
+  const std::string file = work.File("&GQTX_0001.DAT");
+  suite_test::WriteFile(file, "GQTX_GJ_V30\n7,1\n");
+  const auto damaged = suite_test::AgedItemFiles(work.Path(), GroutSettings());
+  boxes.clear();
+  left = 0;
+  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
+  EXPECT_TRUE(suite_test::StateOf(file) == damaged.at("&GQTX_0001.DAT")) << "the refused file is left as it is";
+  EXPECT_EQ(left, 0) << "no dialog opened";
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[1].find("项目文件读不出"), std::string::npos) << boxes[1];
+  boxes.clear();
 }
 
 // GROUT_WRITE_EXAMPLES=1 writes the example project into the source tree first.

@@ -97,6 +97,12 @@ int CTreatItem::Calculate(const char* workFolder) {
   const std::string base = m_strBaseName.IsEmpty() ? std::string(m_strName.GetString()) : std::string(m_strBaseName.GetString());
   if (base.empty() || base.find('/') != std::string::npos) return -2;
   const std::string text = folder + base + "_GQTX_JT.txt";
+  const std::string sketchName = base + "_GQTX_JT.DXF";
+  if (!DrawSketch((folder + sketchName).c_str())) {
+    tell_error1(301, "错误：计算简图%s不能写入！", (folder + sketchName).c_str());
+    JS_ERROR_CODE = 0;
+    return -2;
+  }
   {
     // The text book is stored as the report writer reads it (GBK).
     FILE* fp = open_file_no_comment(text.c_str(), "wt");
@@ -105,7 +111,7 @@ int CTreatItem::Calculate(const char* workFolder) {
       JS_ERROR_CODE = 0;
       return -2;
     }
-    WriteReportHead(fp, nullptr);
+    WriteReportHead(fp, sketchName.c_str());
     WriteResults(fp);
     const bool written = !std::ferror(fp);
     std::fclose(fp);
@@ -139,6 +145,14 @@ int CTreatItem::Calculate(const char* workFolder) {
   std::remove(text.c_str());
   if (!ok) {
     tell_error1(301, "错误：计算书%s不能写入！", rtf.c_str());
+    JS_ERROR_CODE = 0;
+    return -2;
+  }
+  const bool drawn = DrawStressDistribution((folder + base + "_GQTX_JG.DXF").c_str()) &&
+                     DrawSettlementCurves((folder + base + "_GQTX_CJ.DXF").c_str()) &&
+                     DrawConstructionPlan((folder + base + "_GQTX_SG.DXF").c_str());
+  if (!drawn) {
+    tell_error1(301, "错误：结果图不能写入%s！", folder.c_str());
     JS_ERROR_CODE = 0;
     return -2;
   }

@@ -49,7 +49,13 @@ TEST(Book, EveryOfferedMethodWritesItsSectionsWithoutBadNumbers) {
       EXPECT_NE(text.find("[ 处理土层参数 ]"), std::string::npos);
       EXPECT_NE(text.find("下卧土层承载力验算"), std::string::npos);
     }
-    if (method == 3 || method == 6) EXPECT_NE(text.find("根据桩身强度验算单桩竖向承载力"), std::string::npos);
+    if (method == 3 || method == 6) {
+      EXPECT_NE(text.find("根据桩身强度验算单桩竖向承载力"), std::string::npos);
+    }
+    if (method == 3) {
+      // D 500 mm, fcu 5 MPa, lambda 1: R1 = 245.437 kN below the entered Ra of 250 kN, in red.
+      EXPECT_NE(text.find("TextStyle=        255,    1.000    245.437kN < 250.000kN, 不满足规范要求!"), std::string::npos);
+    }
   }
 }
 

@@ -130,3 +130,30 @@ TEST_F(DefaultCushionItem, ShallowCompressedZoneIsDeepenedForTheCalculationOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// The compression-depth tool: found below the treatment it is stored; layers
+// that end first leave the stored depth and say so.
+TEST(CompressionDepthTool, StoresTheDepthFoundOrSaysTheLayersEndFirst) {
+  grout_test::ResetMessages();
+  CTreatItem deep;
+  deep.m_SoilLayers.m_Layers[3].m_fThick = 50.0f;
+  grout_test::Prepare(deep);
+  ASSERT_EQ(deep.CalcCompressionDepth(), 0);
+  const float zb = deep.m_SoilLayers.m_fCompressDepth;
+  EXPECT_GT(zb, deep.GetTreatmentDepth() + 0.1f);
+  EXPECT_LT(zb, 40.0f);
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+
+  grout_test::ResetMessages();
+  CTreatItem shallow;
+  shallow.m_SoilLayers.m_Layers[3].m_fThick = 1.0f;  // layers end at 6.36 m
+  grout_test::Prepare(shallow);
+  ASSERT_EQ(shallow.CalcCompressionDepth(), 0);
+  EXPECT_TRUE(grout_test::LogHas("输入的土层未达到规范要求的压缩层深度 !"));
+  EXPECT_FLOAT_EQ(shallow.m_SoilLayers.m_fCompressDepth, 40.0f);
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
+}  // namespace

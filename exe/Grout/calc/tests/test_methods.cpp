@@ -230,6 +230,25 @@ TEST(MultiPile, RatiosAndTheLongPileZone) {
   EXPECT_FLOAT_EQ(multi.m_fLength1, multi.m_fLength);
 }
 
+// Two pile kinds share the positions: a square grid of 9 gives 5 and 4, a
+// staggered grid gives the first kind the odd columns.
+TEST(MultiPile, PileCountsAreSplitBetweenTheKinds) {
+  CTreatItem item;
+  CMultiPileMethod& multi = Method<CMultiPileMethod>(item, 11);
+  multi.m_nLayout = 1;
+  item.SplitPileCounts(9.0f);
+  EXPECT_FLOAT_EQ(multi.m_fCount1, 5.0f);
+  EXPECT_FLOAT_EQ(multi.m_fCount2, 4.0f);
+  multi.m_nLayout = 0;  // B 3.6, s 1.5: columns 3.6 / 0.75 + 2 + 1 = 7, of them 4 and 3
+  item.SplitPileCounts(14.0f);
+  EXPECT_FLOAT_EQ(multi.m_fCount1, 8.0f);
+  EXPECT_FLOAT_EQ(multi.m_fCount2, 6.0f);
+  multi.m_nFirstRow = 1;
+  item.SplitPileCounts(14.0f);
+  EXPECT_FLOAT_EQ(multi.m_fCount1, 6.0f);
+  EXPECT_FLOAT_EQ(multi.m_fCount2, 8.0f);
+}
+
 TEST(CompositeChecks, StressSpreadsThroughATreatedLayer) {
   // Strip 2 m wide, 100 kPa net, one treated layer 3 m thick at 30 degrees:
   // w = 3.464 m, pz = 100 x 2 / 5.464 = 36.6 kPa.

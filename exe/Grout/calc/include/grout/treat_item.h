@@ -341,9 +341,16 @@ class CTreatItem : public CJsBaseData {
   int WritePileCost(FILE* fp);
   int SplitPileCounts(float total);
 
-  // Writes the calculation book (RTF) of the item into the work folder: the
-  // book replaces an older one only when it is complete. 0 on success, the
-  // input check's result when it refused, -2 when the book cannot be written.
+  // Drawings: the calculation sketch and the three result drawings; 1 when written.
+  int DrawSketch(const char* path);
+  int DrawStressDistribution(const char* path);
+  int DrawSettlementCurves(const char* path);
+  int DrawConstructionPlan(const char* path);
+
+  // Writes the sketch, the calculation book (RTF, with the sketch in it) and
+  // the three result drawings of the item into the folder. 0 on success, the
+  // input check's result when it refused (nothing written), -2 when a file
+  // cannot be written.
   int Calculate(const char* workFolder);
 
   int m_nMethod = 0;

@@ -1,0 +1,159 @@
+// The tool dialogs run modally through the layer's hook: the single-pile
+// capacity taken or declined on leaving, and the cushion's diffusion angle.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <functional>
+
+#include "dialogs/ToolDlgs.h"
+#include "dialogs/TreatMainDlg.h"
+#include "suite/window_test.h"
+
+namespace {
+
+class ToolDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      asked.push_back(t.GetString());
+      return answer;
+    });
+    item.PrepareLayers();
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  // Runs a dialog; act sees it (and every dialog it opens) and leaves it.
+  void Run(const std::function<void()>& open, const std::function<void(CDialog&)>& act) {
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      act(d);
+      if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    });
+    open();
+  }
+  CTreatItem item;
+  std::vector<std::string> asked;
+  int answer = IDYES;
+  MessageBoxHandler old;
+};
+
+TEST_F(ToolDialogs, CapacityTakenOnYesAndTheDiameterRestoredOnNo) {
+  item.m_nMethod = 3;
+  auto& cfg = static_cast<CCfgPileMethod&>(*item.GetMethod());
+  cfg.m_fFcu = 50.0f;  // the soil decides
+  for (int yes : {1, 0}) {
+    SCOPED_TRACE(yes);
+    answer = yes ? IDYES : IDNO;
+    asked.clear();
+    cfg.m_nDiameter = 500;
+    cfg.m_fRa = 250.0f;
+    float shown = 0;
+    Run([&] { CPileCapacityDlg(item, 3, nullptr).DoModal(); },
+        [&](CDialog& d) {
+          auto& dlg = dynamic_cast<CPileCapacityDlg&>(d);
+          suite_test::ShowForInput(d.m_hWnd);
+          if (yes)
+            for (const std::string& f : suite_test::Faults(suite_test::ClickEveryGrid(d))) ADD_FAILURE() << f;
+          dlg.m_table.m_nDiameter = 400;
+          dlg.ClickButton(IDOK);  // "计算"
+          EXPECT_FALSE(dlg.IsEnded());
+          shown = dlg.m_table.m_fRa;
+          dlg.ClickButton(IDCANCEL);  // "返回"
+        });
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "是否接受计算结果？");
+    EXPECT_EQ(cfg.m_nDiameter, yes ? 400 : 500);
+    EXPECT_NEAR(cfg.m_fRa, yes ? shown : 250.0f, 0.01f);
+    EXPECT_GT(shown, 0.0f);
+  }
+  // Left without a calculation: nothing asked, nothing taken.
+  asked.clear();
+  Run([&] { CPileCapacityDlg(item, 3, nullptr).DoModal(); }, [&](CDialog& d) { d.ClickButton(IDCANCEL); });
+  EXPECT_TRUE(asked.empty());
+  EXPECT_NEAR(cfg.m_fRa, 250.0f, 0.01f);
+}
+
+TEST_F(ToolDialogs, CushionAngleOfAStripIsInterpolatedAndTakenOnYes) {
+  item.m_Foundation.m_nType = 0;
+  item.m_Foundation.m_fB = 3.0f;
+  item.m_Cushion.m_fZ = 1.0f;
+  Run([&] { CCushionAngleDlg(item, nullptr).DoModal(); },
+      [&](CDialog& d) {
+        auto& dlg = dynamic_cast<CCushionAngleDlg&>(d);
+        suite_test::ShowForInput(d.m_hWnd);
+        EXPECT_NEAR(dlg.m_fTheta, 23.33f, 0.01f);
+        EXPECT_EQ(std::string(dlg.m_calc.Text(3, 2).GetString()), "0.333");
+        EXPECT_EQ(std::string(dlg.m_calc.Text(5, 2).GetString()), "23.3");
+        suite_test::SaveShot(d.m_hWnd, "grout_cushion_angle_dialog");
+        item.m_Cushion.m_fAngles[1] = 10.0f;
+        dlg.SendMessage(treat_tables::kDataChanged, 0, 0);
+        EXPECT_NEAR(dlg.m_fTheta, 10.0f + 20.0f * 0.0833f / 0.25f, 0.02f);
+        for (const std::string& f : suite_test::Faults(suite_test::ClickEveryGrid(d))) ADD_FAILURE() << f;
+        dlg.ClickButton(CCushionAngleDlg::IDC_DEFAULTS);
+        EXPECT_FLOAT_EQ(item.m_Cushion.m_fAngles[1], 20.0f);
+        dlg.ClickButton(CCushionAngleDlg::IDC_RETURN);
+      });
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "是否采用这里得到的θ？");
+  EXPECT_NEAR(item.m_Cushion.m_fTheta, 23.33f, 0.01f);
+}
+
+TEST_F(ToolDialogs, SandPileSpacingTakenOnYesKeepsAnEquilateralLayout) {
+  item.m_nMethod = 2;
+  CTreatMethod& sand = *item.GetMethod();
+  sand.m_nLayout = 2;
+  std::string result;
+  Run([&] { CPileSpacingDlg(item, nullptr).DoModal(); },
+      [&](CDialog& d) {
+        auto& dlg = dynamic_cast<CPileSpacingDlg&>(d);
+        suite_test::ShowForInput(d.m_hWnd);
+        EXPECT_EQ(std::string(dlg.m_table.Text(1, 2).GetString()), "正三角形");
+        EXPECT_EQ(dlg.m_table.GetHangNum(), 9);
+        suite_test::SaveShot(d.m_hWnd, "grout_pile_spacing_dialog");
+        dlg.ClickButton(IDOK);
+        result = dlg.m_strResult.GetString();
+        dlg.ClickButton(IDCANCEL);
+      });
+  // D 300 mm, e0 0.85, emax 0.8, emin 0.6, Dr1 0.8: e1 0.64, s = 0.95 x 0.8904.
+  EXPECT_NE(result.find("0.640"), std::string::npos) << result;
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(sand.m_nLayout, 2);
+  EXPECT_NEAR(sand.m_fSpacing, 0.846f, 0.0005f);
+  EXPECT_EQ(sand.m_pItem, &item);
+}
+
+TEST_F(ToolDialogs, MainDialogButtonsOpenTheToolsOfItsMethod) {
+  item.m_nMethod = 3;
+  std::vector<std::string> opened;
+  Run([&] { RunTreatMainDialog(item, "&GQTX_0001", nullptr); },
+      [&](CDialog& d) {
+        if (auto* main = dynamic_cast<CTreatMainDlg*>(&d)) {
+          suite_test::ShowForInput(d.m_hWnd);
+          EXPECT_FALSE(main->GetDlgItem(CTreatMainDlg::IDC_ANGLE)->IsWindowEnabled());
+          main->ClickButton(CTreatMainDlg::IDC_CAPACITY);
+          main->ClickButton(CTreatMainDlg::IDC_RETURN);
+          return;
+        }
+        if (dynamic_cast<CPileCapacityDlg*>(&d)) {
+          suite_test::ShowForInput(d.m_hWnd);
+          suite_test::SaveShot(d.m_hWnd, "grout_pile_capacity_dialog");
+          opened.push_back("capacity");
+        }
+      });
+  EXPECT_EQ(opened, std::vector<std::string>{"capacity"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/grout-tools-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

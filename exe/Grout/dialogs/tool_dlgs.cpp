@@ -1,0 +1,356 @@
+#include "dialogs/ToolDlgs.h"
+
+#include <algorithm>
+
+#include "mfc/msgbox.h"
+
+namespace {
+const int kCapacityColumns[] = {0, 175, 240, -1};
+const char* const kBasis[] = {"公式", "静载荷试验"};
+const char* const kClassNames[] = {"A", "B", "C"};
+}  // namespace
+
+// ---- single-pile capacity ----------------------------------------------------------------
+
+int CTreatPileCapacityTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  auto& m = static_cast<CCfgPileMethod&>(*m_pItem->MethodObject(m_nCode));
+  IniEasyTable(0, 0, kCapacityColumns, nullptr);
+  int row = 0;
+  auto diameter = [&] {
+    AddText(++row, 1, "桩直径(mm)");
+    AddInt(row, 2, &m_nDiameter)->SetLimit(1, 10000);
+  };
+  auto alpha = [&] {
+    AddText(++row, 1, "桩端承载力折减系数α");
+    AddFloat(row, 2, &m.m_fAlphaP)->SetLimit(0.0f, m_nCode == 3 ? 1.0f : 1e6f);
+  };
+  auto fspa = [&] {
+    AddText(++row, 1, "是否考虑深度修正");
+    AddCheck(row, 2, &m.m_nDepthCorrection);
+    if (m.m_nDepthCorrection) {
+      AddText(++row, 1, "复合地基承载力特征值fspa(kPa)");
+      AddFloat(row, 2, &m.m_fFspa)->SetLimit(0.0f, 1e6f);
+    }
+  };
+  if (m_nCode == 3) {
+    AddText(++row, 1, "计算依据");
+    AddInt(row, 2, &m.m_nCapacityBasis, 2, kBasis);
+    if (m.m_nCapacityBasis == 1) {
+      AddText(++row, 1, "极限承载力Ruk(kN)");
+      AddFloat(row, 2, &m.m_fRuk, "%.1f")->SetLimit(0.0f, 1e10f);
+      AddText(++row, 1, "安全系数γsp");
+      AddFloat(row, 2, &m.m_fGammaSp)->SetLimit(0.001f, 100000.0f);
+    } else {
+      diameter();
+      AddText(++row, 1, "fcu(MPa)");
+      AddFloat(row, 2, &m.m_fFcu)->SetLimit(0.0f, 10000.0f);
+      alpha();
+      fspa();
+    }
+  } else if (m_nCode == 5 || m_nCode == 6) {
+    AddText(++row, 1, "fcu(MPa)");
+    AddFloat(row, 2, &m.m_fFcu, "%.1f")->SetLimit(0.0f, 1e10f);
+    diameter();
+    if (m_nCode == 5) {
+      AddText(++row, 1, "桩身强度折减系数η");
+      AddFloat(row, 2, &static_cast<CMixingPileMethod&>(m).m_fEta)->SetLimit(0.0f, 1e6f);
+    }
+    alpha();
+    if (m_nCode == 6) fspa();
+  } else {
+    diameter();
+    AddText(++row, 1, "桩侧阻力系数");
+    AddFloat(row, 2, &static_cast<CMicroPileMethod&>(m).m_fSideFactor)->SetLimit(0.0f, 100.0f);
+    alpha();
+  }
+  AddText(++row, 1, "承载力特征值Ra(kN)");
+  AddText(row, 2, "%.1f", m_fRa)->SetState(ETCELL_STATE_READONLY);
+  SetHangNum(row);
+  return 1;
+}
+
+void CTreatPileCapacityTable::AfterDataChange(int, int) { Notify(true); }
+
+CPileCapacityDlg::CPileCapacityDlg(CTreatItem& item, int code, CWnd* parent) : CDialog(IDD, parent), m_item(item), m_nCode(code) {
+  const int method = item.m_nMethod;
+  if (method == 3 || method == 5 || method == 6 || method == 12) m_nCode = method;
+}
+
+CCfgPileMethod& CPileCapacityDlg::Method() const { return static_cast<CCfgPileMethod&>(*m_item.MethodObject(m_nCode)); }
+
+BEGIN_MESSAGE_MAP(CPileCapacityDlg, CDialog)
+ON_MESSAGE(treat_tables::kDataChanged, OnDataChanged)
+END_MESSAGE_MAP()
+
+void CPileCapacityDlg::BuildLayout(CDialogLayout& l) {
+  static const char* const kCaption[13] = {"", "", "", "CFG桩单桩竖向承载力计算", "", "水泥土搅拌桩单桩承载力计算",
+                                           "旋喷桩单桩承载力计算", "", "", "", "", "", "微型桩单桩承载力计算"};
+  l.caption = kCaption[std::clamp(m_nCode, 0, 12)];
+  l.absolute = true;
+  l.size = CSize(300, 270);
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, 290, 220));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(100, 232, 190, 260));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(200, 232, 290, 260));
+}
+
+BOOL CPileCapacityDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CCfgPileMethod& m = Method();
+  m_nRestoreDiameter = m.m_nDiameter;
+  m_table.m_pItem = &m_item;
+  m_table.m_nCode = m_nCode;
+  m_table.m_nDiameter = m_nRestoreDiameter;
+  m_table.m_fRa = m.GetSinglePileCapacity();
+  CreateEasyTable(this, &m_table, IDC_GRID, 5);
+  return TRUE;
+}
+
+LRESULT CPileCapacityDlg::OnDataChanged(WPARAM, LPARAM) {
+  m_table.UpdateTable();
+  return 0;
+}
+
+void CPileCapacityDlg::OnCalculate() {
+  m_bCalculated = 1;
+  CCfgPileMethod& m = Method();
+  m.m_nDiameter = m_table.m_nDiameter;
+  m_table.m_fRa = m.GetSinglePileCapacity();
+  m_table.UpdateTable();
+}
+
+void CPileCapacityDlg::OnReturn() {
+  CCfgPileMethod& m = Method();
+  if (m_bCalculated) {
+    if (MessageBox("是否接受计算结果？", "单桩承载力计算", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      m.m_nDiameter = m_table.m_nDiameter;
+      m.m_fRa = m.GetSinglePileCapacity();
+    } else {
+      m.m_nDiameter = m_nRestoreDiameter;
+    }
+  }
+  EndDialog(IDCANCEL);
+}
+
+// ---- pile spacing ---------------------------------------------------------------------------
+
+int CPileSpacingTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pCopy) return 1;
+  static const char* const kLayouts[] = {"正三角形", "正方形"};
+  static const char* const kGround[] = {"松散粉土和砂土地基"};
+  if (m_nMethod == 2) {
+    static const int kCols[] = {0, 120, 250, -1};
+    IniEasyTable(0, 0, kCols, nullptr);
+    auto& sand = static_cast<CSandPileMethod&>(*m_pCopy);
+    AddText(1, 1, "布置形式");
+    AddInt(1, 2, &sand.m_nLayout, 2, kLayouts);
+    AddText(2, 1, "地基类型");
+    AddInt(2, 2, &sand.m_nGroundType, 1, kGround);
+    AddText(3, 1, "桩径d(mm)");
+    AddInt(3, 2, &sand.m_nDiameter)->SetLimit(1, 10000);
+    const bool loose = sand.m_nGroundType == 0;
+    AddText(4, 1, "桩土置换率m");
+    if (loose) NotApplicable(4, 2);
+    else AddFloat(4, 2, m_pRatio)->SetLimit(0.0f, 1.0f);
+    struct Row {
+      const char* text;
+      float* value;
+    } rows[] = {{"处理前的孔隙比e0", &sand.m_fE0},   {"最大孔隙比emax", &sand.m_fEmax}, {"最小孔隙比emin", &sand.m_fEmin},
+                {"要求的相对密实度Dr1", &sand.m_fDr1}, {"修正系数ξ", &sand.m_fXi}};
+    for (int i = 0; i < 5; ++i) {
+      AddText(5 + i, 1, "%s", rows[i].text);
+      if (loose) AddFloat(5 + i, 2, rows[i].value)->SetLimit(0.0f, i == 4 ? 100.0f : 1.0f);
+      else NotApplicable(5 + i, 2);
+    }
+    SetHangNum(9);
+    return 1;
+  }
+  static const int kCols[] = {0, 165, 250, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  auto& comp = static_cast<CCompactionPileMethod&>(*m_pCopy);
+  AddText(1, 1, "布置形式");
+  AddInt(1, 2, &comp.m_nLayout, 2, kLayouts);
+  AddText(2, 1, "桩直径d(mm)");
+  AddText(2, 2, "%d", comp.m_nDiameter)->SetState(ETCELL_STATE_READONLY);
+  AddText(3, 1, "处理前的土的平均干密度ρd");
+  AddFloat(3, 2, &comp.m_fRhoD)->SetLimit(0.0f, 1e6f);
+  AddText(4, 1, "挤密后土的最大干密度ρdmax");
+  AddFloat(4, 2, &comp.m_fRhoDmax)->SetLimit(0.0f, 1e6f);
+  AddText(5, 1, "平均挤密系数ηc");
+  AddFloat(5, 2, &comp.m_fEtaC)->SetLimit(0.0f, 1.0f);
+  SetHangNum(5);
+  return 1;
+}
+
+void CPileSpacingTable::AfterDataChange(int, int) { Notify(true); }
+
+BEGIN_MESSAGE_MAP(CPileSpacingDlg, CDialog)
+ON_MESSAGE(treat_tables::kDataChanged, OnDataChanged)
+END_MESSAGE_MAP()
+
+void CPileSpacingDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = m_item.m_nMethod == 8 ? "土或灰土挤密桩间距估算" : "砂石桩间距估算";
+  l.absolute = true;
+  l.size = CSize(300, 380);
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, 290, 220));
+  l.Place(CtlKind::Static, IDC_STATIC, "计算结果", CRect(10, 226, 290, 246));
+  l.Place(CtlKind::Edit, IDC_RESULT, "", CRect(10, 248, 290, 330), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(100, 342, 190, 370));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(200, 342, 290, 370));
+}
+
+BOOL CPileSpacingDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const int method = m_item.m_nMethod;
+  if (method == 2 || method == 8) {
+    CTreatMethod& own = *m_item.GetMethod();
+    if (method == 2) m_fRatio = own.GetReplacementRatio();
+    m_pCopy = own.Clone();
+    m_pCopy->m_pItem = &m_item;
+    // The tool offers the equilateral and the square grid: an item's equilateral layout enters as the first.
+    if (m_pCopy->m_nLayout == 2) m_pCopy->m_nLayout = 0;
+  }
+  m_table.m_pItem = &m_item;
+  m_table.m_nMethod = method;
+  m_table.m_pCopy = m_pCopy.get();
+  m_table.m_pRatio = &m_fRatio;
+  CreateEasyTable(this, &m_table, IDC_GRID, 5);
+  return TRUE;
+}
+
+LRESULT CPileSpacingDlg::OnDataChanged(WPARAM, LPARAM) {
+  m_table.UpdateTable();
+  return 0;
+}
+
+CString CPileSpacingDlg::Estimate(int store) {
+  if (!m_pCopy) return CString();
+  if (m_item.m_nMethod == 8) return static_cast<CCompactionPileMethod&>(*m_pCopy).CalcSpacing(store);
+  auto& sand = static_cast<CSandPileMethod&>(*m_pCopy);
+  return sand.m_nGroundType == 0 ? sand.CalcSpacing(store) : sand.WriteSpacing(m_fRatio, store);
+}
+
+void CPileSpacingDlg::OnCalculate() {
+  if (!m_pCopy) return;
+  m_bCalculated = 1;
+  m_strResult = Estimate(0);
+  SetDlgItemText(IDC_RESULT, m_strResult);
+  m_table.UpdateTable();
+}
+
+void CPileSpacingDlg::OnReturn() {
+  if (m_bCalculated && m_pCopy) {
+    const char* caption = m_item.m_nMethod == 8 ? "土或灰土桩间距计算" : "砂石桩间距计算";
+    if (MessageBox("是否接受计算结果？", caption, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      Estimate(1);
+      CTreatMethod& own = *m_item.GetMethod();
+      const bool equilateral = own.m_nLayout == 2 && m_pCopy->m_nLayout == 0;
+      if (m_item.m_nMethod == 8)
+        static_cast<CCompactionPileMethod&>(own) = static_cast<CCompactionPileMethod&>(*m_pCopy);
+      else
+        static_cast<CSandPileMethod&>(own) = static_cast<CSandPileMethod&>(*m_pCopy);
+      if (equilateral) own.m_nLayout = 2;
+      m_item.LinkMembers();
+    }
+  }
+  EndDialog(IDCANCEL);
+}
+
+// ---- cushion angle -------------------------------------------------------------------------
+
+int CCushionAngleTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  static const int kCols[] = {0, 85, 130, 175, 220, -1};
+  static const char* const kTitles[] = {"z/b", "A", "B", "C"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  static const char* const kRows[] = {"<0.25", "0.25", "≥0.50"};
+  auto& a = m_pItem->m_Cushion.m_fAngles;
+  for (int r = 0; r < 3; ++r) {
+    AddText(r + 1, 1, "%s", kRows[r]);
+    AddFloat(r + 1, 2, &a[r], "%.1f")->SetLimit(0.0f, 89.99f);
+    AddFloat(r + 1, 3, &a[3 + r], "%.1f")->SetLimit(0.0f, 89.99f);
+    if (r == 0) AddFloat(1, 4, &a[6], "%.1f")->SetLimit(0.0f, 89.99f);
+    else AddText(r + 1, 4, "%.1f", a[6])->SetState(ETCELL_STATE_READONLY);
+  }
+  SetHangNum(3);
+  return 1;
+}
+
+void CCushionAngleTable::AfterDataChange(int, int) { Notify(true); }
+
+int CCushionAngleCalcTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  static const int kCols[] = {0, 110, 220, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  const CTreatFoundation& f = m_pItem->m_Foundation;
+  m_fZ = m_pItem->m_Cushion.m_fZ;
+  m_fB = f.IsStrip() ? f.m_fB : std::min(f.m_fB, f.m_fL);
+  m_fRatio = m_fB > 0 ? m_fZ / m_fB : 0.0f;
+  AddText(1, 1, "换填垫层厚度z(m)");
+  AddText(1, 2, "%.3f", m_fZ)->SetState(ETCELL_STATE_READONLY);
+  AddText(2, 1, "基础宽度b(m)");
+  AddText(2, 2, "%.3f", m_fB)->SetState(ETCELL_STATE_READONLY);
+  AddText(3, 1, "z/b");
+  AddText(3, 2, "%.3f", m_fRatio)->SetState(ETCELL_STATE_READONLY);
+  AddText(4, 1, "计算类别");
+  AddInt(4, 2, &m_pItem->m_Cushion.m_nClass, 3, kClassNames);
+  AddText(5, 1, "压力扩散角(度)");
+  AddText(5, 2, "%.1f", m_pTheta ? *m_pTheta : 0.0f)->SetState(ETCELL_STATE_READONLY);
+  SetHangNum(5);
+  return 1;
+}
+
+void CCushionAngleCalcTable::AfterDataChange(int, int) { Notify(true); }
+
+BEGIN_MESSAGE_MAP(CCushionAngleDlg, CDialog)
+ON_BN_CLICKED(CCushionAngleDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CCushionAngleDlg::IDC_DEFAULTS, OnCodeDefaults)
+ON_MESSAGE(treat_tables::kDataChanged, OnDataChanged)
+END_MESSAGE_MAP()
+
+void CCushionAngleDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "换填垫层压力扩散角";
+  l.absolute = true;
+  l.size = CSize(560, 300);
+  l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(10, 10, 250, 110));
+  l.Place(CtlKind::Frame, IDC_CALC_GRID, "", CRect(10, 120, 250, 240));
+  l.Place(CtlKind::Static, IDC_STATIC,
+          "注：\nz: 换填垫层的厚度\nb: 基础宽度，对于矩形基础取长度和\n宽度的小值\n换填材料\nA类：中砂、粗砂、砾砂、圆砾、角砾\n"
+          "石屑、卵石、碎石、矿渣\nB类：粉质粘土、粉煤灰\nC类：灰土\n当0.25<z/b<0.5时，θ值可内插求得。",
+          CRect(262, 10, 550, 240));
+  l.Place(CtlKind::Button, IDC_DEFAULTS, "取规范默认值", CRect(340, 256, 450, 288));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(460, 256, 550, 288));
+}
+
+BOOL CCushionAngleDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_fTheta = m_item.m_Cushion.GetDiffusionAngle(m_item.m_Cushion.m_fZ);
+  m_table.m_pItem = m_calc.m_pItem = &m_item;
+  m_calc.m_pTheta = &m_fTheta;
+  CreateEasyTable(this, &m_table, IDC_TABLE, 5);
+  CreateEasyTable(this, &m_calc, IDC_CALC_GRID, 5);
+  return TRUE;
+}
+
+LRESULT CCushionAngleDlg::OnDataChanged(WPARAM, LPARAM) {
+  m_fTheta = m_item.m_Cushion.GetDiffusionAngle(m_item.m_Cushion.m_fZ);
+  m_table.UpdateTable();
+  m_calc.UpdateTable();
+  m_bChanged = 1;
+  return 0;
+}
+
+void CCushionAngleDlg::OnCodeDefaults() {
+  m_item.m_Cushion.InitAngleTable();
+  SendMessage(treat_tables::kDataChanged, 0, 0);
+}
+
+void CCushionAngleDlg::OnReturn() {
+  if (m_bChanged && MessageBox("是否采用这里得到的θ？", "换填垫层的压力扩散角", MB_YESNO | MB_ICONQUESTION) == IDYES)
+    m_item.m_Cushion.m_fTheta = m_fTheta;
+  EndDialog(IDOK);
+}
