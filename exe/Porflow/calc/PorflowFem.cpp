@@ -667,13 +667,27 @@ double CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
   return Q;
 }
 
-std::vector<std::vector<std::pair<float, float>>> CPorflowFem::TracePhreatic() const {
+std::vector<float> CPorflowFem::NodeValues(int kind) const {
+  std::vector<float> v(m_aNode.size());
+  for (size_t i = 0; i < m_aNode.size(); ++i) v[i] = m_aNode[i].GetValue(kind);
+  return v;
+}
+
+std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
   // Pressure heads as the field file holds them: near-zero values are lifted
   // so that the zero contour does not run through nodes.
-  auto p = [&](int no) {
-    const float v = m_aNode[no - 1].GetValue(0);
-    return std::fabs(v) < 0.001f ? 0.0001f : v;
-  };
+  std::vector<float> p = NodeValues(0);
+  for (float& v : p)
+    if (std::fabs(v) < 0.001f) v = 0.0001f;
+  return TraceLevel(p, 0.0f);
+}
+
+std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<float>& values, float z) const {
+  // A level through a node passes just beside it.
+  std::vector<float> val = values;
+  for (float& v : val)
+    if (std::fabs(v - z) < 0.001f && v != 0.0f) v *= 1.00001f;
+  auto above = [&](int no) { return val[no - 1] > z; };
   using Key = std::pair<int, int>;
   std::map<Key, std::pair<float, float>> point;
   std::map<Key, std::vector<Key>> links;
@@ -681,13 +695,12 @@ std::vector<std::vector<std::pair<float, float>>> CPorflowFem::TracePhreatic() c
     std::vector<Key> cut;
     for (int k = 0; k < 3; ++k) {
       const int a = e.m_nNode[k], b = e.m_nNode[(k + 1) % 3];
-      const float pa = p(a), pb = p(b);
-      if ((pa > 0) == (pb > 0)) continue;
+      if (above(a) == above(b)) continue;
       const Key key{std::min(a, b), std::max(a, b)};
       const CPorflowNode& na = m_aNode[key.first - 1];
       const CPorflowNode& nb = m_aNode[key.second - 1];
-      const float qa = p(key.first), qb = p(key.second);
-      const float t = qa / (qa - qb);
+      const float qa = val[key.first - 1], qb = val[key.second - 1];
+      const float t = (z - qa) / (qb - qa);
       point[key] = {na.m_fx + t * (nb.m_fx - na.m_fx), na.m_fy + t * (nb.m_fy - na.m_fy)};
       cut.push_back(key);
     }
@@ -696,10 +709,10 @@ std::vector<std::vector<std::pair<float, float>>> CPorflowFem::TracePhreatic() c
       links[cut[1]].push_back(cut[0]);
     }
   }
-  std::vector<std::vector<std::pair<float, float>>> lines;
+  std::vector<Polyline> lines;
   std::map<Key, int> done;
   auto walk = [&](Key start) {
-    std::vector<std::pair<float, float>> line;
+    Polyline line;
     Key prev{-1, -1}, cur = start;
     while (true) {
       done[cur] = 1;
@@ -713,6 +726,9 @@ std::vector<std::vector<std::pair<float, float>>> CPorflowFem::TracePhreatic() c
       if (next.first < 0) break;
       prev = cur, cur = next;
     }
+    // A closed contour repeats its first point.
+    for (const Key& k : links[cur])
+      if (k == start && line.size() > 2) line.push_back(point[start]);
     lines.push_back(line);
   };
   for (const auto& [key, to] : links)

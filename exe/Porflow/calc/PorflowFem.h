@@ -95,8 +95,12 @@ class CPorflowFem {
   float Get_PointValue(float x, float y, int kind) const;
   int FindElement(float x, float y) const;  // index or -1
   double Calc_Flux(int n, const float* xs, const float* ys) const;
+  using Polyline = std::vector<std::pair<float, float>>;
   // The p = 0 contour as polylines, each a list of (x, y).
-  std::vector<std::vector<std::pair<float, float>>> TracePhreatic() const;
+  std::vector<Polyline> TracePhreatic() const;
+  // The contour of level z of one value per node (list order).
+  std::vector<Polyline> TraceLevel(const std::vector<float>& values, float z) const;
+  std::vector<float> NodeValues(int kind) const;
 
   // Writers of the work folder's files; 1 when written.
   int WriteResultFile(const std::string& path) const;

@@ -133,10 +133,23 @@ CPorflowData_YXY::CPorflowData_YXY() {
 }
 
 int CPorflowData_YXY::SetFileName(CString name) {
+  static const char* const kTitles[19] = {
+      "计算简图",           "压力水头各点计算值", "压力水头等值线",     "压力水头彩色云图", "总水头各点计算值",
+      "总水头等值线",       "总水头彩色云图",     "流速矢量图+等水头线", "流速Vx彩色云图",   "流速Vy彩色云图",
+      "流速V彩色云图",      "X向水头梯度计算值",  "X向水头梯度彩色云图", "Y向水头梯度计算值", "Y向水头梯度彩色云图",
+      "给定截面数值曲线",   "各点比降计算值",     "各点比降彩色云图",   "准流网图"};
   CJsBaseData::SetFileName(name);
   ClearResults();
   const std::string stem = name.GetString();
-  AddResult("计算简图", (stem + "_JQ_JT.DXF").c_str(), (stem + "_JQ.RTF").c_str());
+  const std::string book = stem + "_JQ.RTF";
+  AddResult(kTitles[0], (stem + "_JQ_JT.DXF").c_str(), book.c_str());
+  if (m_nType == 1) {
+    AddResult("计算结果", (stem + "_JQ_JG.DXF").c_str(), book.c_str());
+    AddResult(kTitles[18], (stem + "_JQ_JG18.DXF").c_str(), book.c_str());
+    return 1;
+  }
+  for (int i = 1; i < 19; ++i)
+    AddResult(kTitles[i], (stem + "_JQ_JG" + std::to_string(i) + ".DXF").c_str(), book.c_str());
   return 1;
 }
 

@@ -133,6 +133,9 @@ class CPorflowData_YXY : public CJsBaseData {
   int ValidateData() const;
   int CollectEdges(std::vector<int>& starts, std::vector<int>& ends) const;
 
+  // The echo of the input in the calculation book; 0 without a file.
+  int Out_ShuRuShuJu(FILE* fp) const;
+
   // Water levels at the interface output time; always 1.
   int GetOutputWaterLevels(float& left, float& right) const;
 

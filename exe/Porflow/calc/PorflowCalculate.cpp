@@ -1,0 +1,380 @@
+#include "PorflowCalculate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
+
+const char* const kPorflowFieldSuffix[8] = {"_YLST", "_ZST", "_VX", "_VY", "_VELO", "_GX", "_GY", "_GXY"};
+
+namespace {
+
+constexpr float kDrawScale = 1000.0f;  // drawings are in millimetres
+const char* const kHyphens = "------------------------------------------------------------------------\n";
+
+std::string WorkFolder() {
+  std::string w = G_strWorkPath.GetString();
+  if (!w.empty() && w.back() != '/') w += '/';
+  return w;
+}
+
+float TextHeight(const CPorflowData_YXY& d) { return std::max(0.1f, d.m_fMeshLength * 0.25f) * kDrawScale; }
+
+void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
+  dxf.Push_ENV();
+  for (int r = 0; r < d.m_nRegion; ++r) {
+    const CYXYTuCeng& g = d.m_Region[r];
+    std::vector<float> xs, ys;
+    for (int k = 0; k < g.m_nCorner; ++k) {
+      float x, y;
+      d.GetPoXianPoint(g.m_nNode[k], x, y);
+      xs.push_back(x * kDrawScale), ys.push_back(y * kDrawScale);
+    }
+    if (xs.size() < 3) continue;
+    dxf.SetCurColor(g.IsImpermeable() ? 8 : 7);
+    dxf.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0.0f, 1);
+  }
+  // Water levels at the slope and boundary faces by kind.
+  dxf.SetCurColor(5);
+  for (int second = 0; second < 2; ++second) {
+    float x, y;
+    if (d.GetLeftWaterPoint(x, y, second)) dxf.Draw_Line((x - 2) * kDrawScale, y * kDrawScale, x * kDrawScale, y * kDrawScale);
+    if (d.GetRightWaterPoint(x, y, second)) dxf.Draw_Line(x * kDrawScale, y * kDrawScale, (x + 2) * kDrawScale, y * kDrawScale);
+  }
+  for (int i = 0; i < d.m_nFace; ++i) {
+    const CYXYMianBianJie& f = d.m_Face[i];
+    float ax, ay, bx, by;
+    d.GetPoXianPoint(f.m_nStart, ax, ay);
+    d.GetPoXianPoint(f.m_nEnd, bx, by);
+    dxf.SetCurColor(f.m_nKind == 0 ? 1 : (f.m_nKind == 1 ? 3 : (f.m_nKind == 2 ? 6 : 4)));
+    dxf.Draw_Line(ax * kDrawScale, ay * kDrawScale, bx * kDrawScale, by * kDrawScale);
+  }
+  dxf.Pop_ENV();
+}
+
+void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem) {
+  dxf.Push_ENV();
+  dxf.SetCurColor(8);
+  for (const CPorflowElement& e : fem.m_aEle) {
+    float xs[3], ys[3];
+    for (int k = 0; k < 3; ++k) {
+      xs[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fx * kDrawScale;
+      ys[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fy * kDrawScale;
+    }
+    dxf.Draw_Pline(3, xs, ys, 0.0f, 1);
+  }
+  dxf.Pop_ENV();
+}
+
+void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float height) {
+  dxf.Push_ENV();
+  dxf.SetCurColor(2);
+  char text[32];
+  for (const CPorflowNode& n : fem.m_aNode) {
+    std::snprintf(text, sizeof text, "%.2f", n.GetValue(kind));
+    dxf.Draw_Text(n.m_fx * kDrawScale, n.m_fy * kDrawScale, height * 0.4f, 0.0f, text);
+  }
+  dxf.Pop_ENV();
+}
+
+void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float height) {
+  const std::vector<float> v = fem.NodeValues(kind);
+  if (v.empty()) return;
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  const std::vector<double> levels = MakeContourLevels(*lo, *hi);
+  dxf.Push_ENV();
+  char text[32];
+  for (size_t s = 0; s < levels.size(); ++s) {
+    dxf.SetCurColor(s + 1 == 8 ? 7 : static_cast<int>(s) + 1);
+    for (const CPorflowFem::Polyline& line : fem.TraceLevel(v, static_cast<float>(levels[s]))) {
+      for (size_t k = 0; k + 1 < line.size(); ++k)
+        dxf.Draw_Line(line[k].first * kDrawScale, line[k].second * kDrawScale, line[k + 1].first * kDrawScale,
+                      line[k + 1].second * kDrawScale);
+      if (line.size() > 2) {
+        const size_t m = (line.size() - 1) / 2;
+        std::snprintf(text, sizeof text, "%.1f", levels[s]);
+        dxf.Draw_Text((line[m].first + line[m + 1].first) / 2 * kDrawScale,
+                      (line[m].second + line[m + 1].second) / 2 * kDrawScale, height, 0.0f, text);
+      }
+    }
+  }
+  dxf.Pop_ENV();
+}
+
+CChang FieldOf(const CPorflowFem& fem, int kind) {
+  CChang c;
+  for (const CPorflowNode& n : fem.m_aNode) {
+    CChangNode cn;
+    cn.id = n.m_nNo;
+    cn.x = n.m_fx, cn.y = n.m_fy;
+    cn.value = n.GetValue(kind);
+    cn.v[0] = n.GetValue(kind);
+    c.m_aNode.push_back(cn);
+  }
+  for (const CPorflowElement& e : fem.m_aEle) {
+    CChangTri t;
+    for (int k = 0; k < 3; ++k) t.n[k] = e.m_nNode[k];
+    c.m_aTri.push_back(t);
+  }
+  return c;
+}
+
+void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
+  float vmax = 0;
+  for (const CPorflowElement& e : fem.m_aEle) vmax = std::max(vmax, std::hypot(e.m_fVx, e.m_fVy));
+  if (vmax <= 1e-12f) return;
+  dxf.Push_ENV();
+  dxf.SetCurColor(1);
+  const float len = std::max(0.1f, h) * kDrawScale;
+  for (const CPorflowElement& e : fem.m_aEle) {
+    const float v = std::hypot(e.m_fVx, e.m_fVy);
+    // Arrows shorter than a thousandth of the largest say nothing.
+    if (v < 1e-3f * vmax) continue;
+    float cx = 0, cy = 0;
+    for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
+    const float l = len * v / vmax;
+    dxf.DrawLineArrow(cx * kDrawScale, cy * kDrawScale, cx * kDrawScale + l * e.m_fVx / v, cy * kDrawScale + l * e.m_fVy / v);
+  }
+  dxf.Pop_ENV();
+}
+
+// Pressure and total head along the item's section, in a frame of its own.
+void DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d, float height) {
+  const int n = 51;
+  const float x1 = d.m_fCurveX1, y1 = d.m_fCurveY1, x2 = d.m_fCurveX2, y2 = d.m_fCurveY2;
+  const float L = std::hypot(x2 - x1, y2 - y1);
+  const float w = 100000.0f, hgt = 50000.0f;
+  dxf.Push_ENV();
+  dxf.SetCurColor(7);
+  const float fx[5] = {0, w, w, 0, 0}, fy[5] = {0, 0, hgt, hgt, 0};
+  dxf.Draw_Lines(5, fx, fy);
+  char text[64];
+  for (int kind = 0; kind < 2; ++kind) {
+    std::vector<float> s(n), v(n);
+    for (int i = 0; i < n; ++i) {
+      const float t = static_cast<float>(i) / (n - 1);
+      s[i] = t * L;
+      v[i] = fem.Get_PointValue(x1 + t * (x2 - x1), y1 + t * (y2 - y1), kind);
+    }
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    const float span = *hi - *lo > 1e-6f ? *hi - *lo : 1.0f;
+    std::vector<float> px(n), py(n);
+    for (int i = 0; i < n; ++i) {
+      px[i] = L > 0 ? s[i] / L * w : 0.0f;
+      py[i] = (v[i] - *lo) / span * hgt;
+    }
+    dxf.SetCurColor(kind == 0 ? 1 : 3);
+    dxf.Draw_Lines(n, px.data(), py.data());
+    std::snprintf(text, sizeof text, "%s: %.3f ~ %.3f", kind == 0 ? "压力水头" : "总水头", *lo, *hi);
+    dxf.Draw_Text(0.0f, hgt + (kind + 1) * 1.5f * height, height, 0.0f, text);
+  }
+  dxf.Pop_ENV();
+}
+
+// Writes the phreatic line into the book.
+void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
+  tell_error1(0, "    正在寻找浸润线......");
+  const auto lines = fem.TracePhreatic();
+  if (lines.empty()) return;
+  fprintf_stored(book, "  浸润线共分为 %d 段\n", static_cast<int>(lines.size()));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    fprintf_stored(book, "  第%2d段      X(m)          Y(m)\n", static_cast<int>(i) + 1);
+    double L = 0, D = 0;
+    for (size_t k = 0; k < lines[i].size(); ++k) {
+      fprintf_stored(book, "        %10.3f  %10.3f\n", lines[i][k].first, lines[i][k].second);
+      if (k > 0) {
+        L += std::hypot(lines[i][k].first - lines[i][k - 1].first, lines[i][k].second - lines[i][k - 1].second);
+        D += lines[i][k].second - lines[i][k - 1].second;
+      }
+    }
+    if (L > 1e-5)
+      fprintf_stored(book, "  第%2d段平均比降：  %10.3f\n", static_cast<int>(i) + 1, std::fabs(D) / L);
+    else
+      fprintf_stored(book, "  第%2d段平均比降：  由于此段浸润线很短，无法求解此段比降值。\n", static_cast<int>(i) + 1);
+  }
+}
+
+bool AllImpermeable(const CPorflowData_YXY& d) {
+  for (int r = 0; r < d.m_nRegion; ++r)
+    if (!d.m_Region[r].IsImpermeable()) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<double> MakeContourLevels(double vmin, double vmax) {
+  double step = (vmax - vmin) / 15.0;
+  if (std::fabs(step) < 1e-5) step = 1e-5;
+  double scale = 1;
+  while (step >= 10) step /= 10, scale /= 10;
+  while (step < 1) step *= 10, scale *= 10;
+  step = step > 5 ? 10 : (step > 2 ? 5 : (step > 1 ? 2 : 1));
+  step /= scale;
+  const double k0 = std::trunc(vmin / step) - 1;
+  std::vector<double> levels(15);
+  for (int i = 0; i < 15; ++i) levels[i] = (k0 + i) * step;
+  return levels;
+}
+
+int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& path) {
+  FILE* fp = open_file_no_comment(path.c_str(), "wb");
+  if (!fp) return 0;
+  float vmax = -1e20f, vmin = 1e20f, xmax = -1e20f, ymax = -1e20f, xmin = 1e20f, ymin = 1e20f;
+  std::vector<float> nodes;
+  for (const CPorflowNode& n : fem.m_aNode) {
+    float v = n.GetValue(kind);
+    if (kind == 0 && std::fabs(v) < 0.001f) v = 0.0001f;
+    vmax = std::max(vmax, v), vmin = std::min(vmin, v);
+    xmax = std::max(xmax, n.m_fx), xmin = std::min(xmin, n.m_fx);
+    ymax = std::max(ymax, n.m_fy), ymin = std::min(ymin, n.m_fy);
+    nodes.insert(nodes.end(), {n.m_fx, n.m_fy, v});
+  }
+  const int32_t lines = 0, N = static_cast<int32_t>(fem.m_aNode.size()), E = static_cast<int32_t>(fem.m_aEle.size());
+  const float head[6] = {vmax, vmin, xmax, ymax, xmin, ymin};
+  bool ok = fwrite(&lines, 4, 1, fp) == 1 && fwrite(head, 4, 6, fp) == 6 && fwrite(&N, 4, 1, fp) == 1;
+  if (ok && N) ok = fwrite(nodes.data(), 4, nodes.size(), fp) == nodes.size();
+  ok = ok && fwrite(&E, 4, 1, fp) == 1;
+  for (const CPorflowElement& e : fem.m_aEle) ok = ok && fwrite(e.m_nNode, 4, 3, fp) == 3;
+  return fclose(fp) == 0 && ok ? 1 : 0;
+}
+
+int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
+  namespace fs = std::filesystem;
+  const std::string work = WorkFolder();
+  if (work.empty() || stem.empty()) return 0;
+  tell_error(0, kHyphens);
+  tell_error1(0, "开始计算: %s \n", item.m_strName.GetString());
+  auto fail = [] {
+    tell_error(301, "计算失败 !");
+    JS_ERROR_CODE = 0;
+    tell_error(0, " ");
+    return 0;
+  };
+  // Names joined to the work folder must stay in it.
+  if (item.m_szInterface[0] && !IsBareStem(item.m_szInterface)) {
+    tell_error1(201, "接口文件名 %s 只能是文件名，不能含路径 !", item.m_szInterface);
+    return fail();
+  }
+  if (AllImpermeable(item)) {
+    tell_error(201, "注意：\n   所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n程序视为不透水层，计算失败！");
+    return fail();
+  }
+  if (item.m_nType == 1) {
+    tell_error(201, "不稳定流计算在本版本中尚未提供 !");
+    return fail();
+  }
+  JS_ERROR_CODE = 0;
+  auto fem = std::make_unique<CPorflowFem>();
+  fem->Form_Model(&item);
+  if (!fem->Calculate_Steady()) return fail();
+
+  const std::string stage = work + stem + "_JQ_new/";
+  std::error_code ec;
+  fs::remove_all(stage, ec);
+  fs::create_directories(stage, ec);
+  bool written = !ec;
+  const std::string textBook = stage + stem + "_JQ.TXT";
+  FILE* book = written ? std::fopen(textBook.c_str(), "wb") : nullptr;
+  written = book != nullptr;
+  if (book) {
+    fprintf_stored(book, "%s计算项目： %s\n%s", kHyphens, item.m_strName.GetString(), kHyphens);
+    fprintf_stored(book, "[计算简图]\n");
+    VarnothScript(book, ("InsertDxf=" + stem + "_JQ_JT.DXF").c_str());
+    item.Out_ShuRuShuJu(book);
+    fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
+    if (fem->m_nOscillation)
+      fprintf_stored(book, "注意：迭代进入振荡区间，迭代误差 %.3f%% 由于数值误差限制只能达到该精度，请根据经验判断结果。\n",
+                     fem->m_dLastChange);
+    if (item.m_nFlux && item.m_nFluxPoint >= 2) {
+      const double q = fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY);
+      fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", q);
+    }
+    ReportPhreaticLine(book, *fem);
+  }
+  written = written && fem->WriteResultFile(stage + stem + "_JQ_WD.OUT");
+
+  // The drawings: the sketch and the seventeen result contents.
+  tell_error1(0, "    正在形成结果......");
+  const float height = TextHeight(item);
+  {
+    CBase_SGT sketch;
+    DrawSketch(sketch, item);
+    written = written && sketch.Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
+  }
+  struct Content {
+    const char* status;
+    bool mesh, sketch;
+    int values, contours, fill;
+    bool arrows, section;
+  };
+  const Content contents[17] = {
+      {"    压力水头各点计算值......", true, true, 0, -1, -1, false, false},
+      {"    压力水头等值线......", false, true, -1, 0, -1, false, false},
+      {"    压力水头彩色图......", false, true, -1, -1, 0, false, false},
+      {"    总水头各点计算值......", true, true, 1, -1, -1, false, false},
+      {"    总水头等值线......", false, true, -1, 1, -1, false, false},
+      {"    总水头彩色图......", false, true, -1, -1, 1, false, false},
+      {"    流速矢量图 + 等水头线......", false, true, -1, 1, -1, true, false},
+      {"    流速Vx彩色云图......", false, true, -1, -1, 2, false, false},
+      {"    流速Vy彩色云图......", false, true, -1, -1, 3, false, false},
+      {"    流速V彩色云图......", false, true, -1, -1, 4, false, false},
+      {"    X向水头梯度计算值......", false, true, 5, 5, -1, false, false},
+      {"    X向水头梯度彩色云图......", false, true, -1, -1, 5, false, false},
+      {"    Y向水头梯度计算值......", false, true, 6, 6, -1, false, false},
+      {"    Y向水头梯度彩色云图......", false, true, -1, -1, 6, false, false},
+      {nullptr, false, false, -1, -1, -1, false, true},
+      {"    总水头梯度计算值......", true, false, 7, 7, -1, false, false},
+      {"    总水头梯度彩色云图......", false, true, -1, -1, 7, false, false},
+  };
+  for (int c = 0; c < 17 && written; ++c) {
+    const Content& k = contents[c];
+    if (k.status) tell_error1(0, "%s", k.status);
+    if (k.fill >= 0)
+      written = WriteContourFieldFile(*fem, k.fill, stage + stem + kPorflowFieldSuffix[k.fill] + ".cst") != 0;
+    CBase_SGT dxf;
+    if (k.fill >= 0) {
+      CChang field = FieldOf(*fem, k.fill);
+      field.Fill(&dxf, kDrawScale);
+    }
+    if (k.mesh) DrawMesh(dxf, *fem);
+    if (k.sketch) DrawSketch(dxf, item);
+    if (k.values >= 0) DrawNodeValues(dxf, *fem, k.values, height);
+    if (k.contours >= 0) DrawContours(dxf, *fem, k.contours, height);
+    if (k.arrows) DrawVelocityArrows(dxf, *fem, item.m_fMeshLength);
+    if (k.section) DrawSectionCurves(dxf, *fem, item, height);
+    const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
+    written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
+    if (book && c == 0) VarnothScript(book, ("InsertDxf=" + name).c_str());
+  }
+  if (item.m_szInterface[0])
+    written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
+  if (book) written = std::fclose(book) == 0 && written;
+  if (written) {
+    CRTF rtf;
+    written = rtf.Open((stage + stem + "_JQ.RTF").c_str()) && rtf.TransInTextFile(textBook.c_str()) && rtf.Close();
+  }
+  fs::remove(textBook, ec);
+  if (!written) {
+    fs::remove_all(stage, ec);
+    tell_error(301, "结果文件写入失败 !");
+    return fail();
+  }
+  // The new set replaces the old one whole.
+  item.SetFileName(stem.c_str());
+  for (int i = 0; i < item.GetResultNum(); ++i) fs::remove(work + item.GetDxfFileName(i).GetString(), ec);
+  for (const auto& entry : fs::directory_iterator(stage, ec)) fs::rename(entry.path(), fs::path(work) / entry.path().filename(), ec);
+  fs::remove_all(stage, ec);
+  tell_error(201, "计算成功 !");
+  JS_ERROR_CODE = 0;
+  tell_error(0, " ");
+  return 1;
+}
