@@ -73,11 +73,38 @@ struct CPorflowFem::Grid {
   }
 };
 
+// The skyline store of one analysis: laid out once, refilled every iteration.
+struct CPorflowFem::Store {
+  int n = 0;
+  std::vector<int> d, top, ends;
+  std::vector<double> K, pivots;
+  CFemFun fun;
+
+  void Layout(const std::vector<CPorflowElement>& ele, int count) {
+    n = count;
+    d.assign(n + 1, 0);
+    for (const CPorflowElement& e : ele)
+      for (int k = 0; k < 3; ++k) {
+        int h = 1;
+        for (int i = 0; i < 3; ++i) h = std::max(h, e.m_nNode[k] - e.m_nNode[i] + 1);
+        d[e.m_nNode[k]] = std::max(d[e.m_nNode[k]], h);
+      }
+    for (int c = 1; c <= n; ++c) d[c] += d[c - 1];
+    top.assign(n + 1, 0);
+    for (int c = 1; c <= n; ++c) top[c] = c + d[c - 1] - d[c] + 1;
+    ends = {0, n};
+    K.assign(static_cast<size_t>(d[n]), 0.0);
+    pivots.assign(n + 1, 0.0);
+    fun.m_dTolerance = 1e-7;
+  }
+};
+
 CPorflowFem::CPorflowFem() = default;
 CPorflowFem::~CPorflowFem() { Free_Mem(); }
 
 void CPorflowFem::Free_Mem() {
   m_pGrid.reset();
+  m_pStore.reset();
   m_aNode.clear();
   m_aEle.clear();
   m_dH.clear();
@@ -385,43 +412,21 @@ int CPorflowFem::Sort_NodeEle() {
 
 // ---- steady analysis -------------------------------------------------------------------
 
-namespace {
-
-// The skyline store of one analysis: laid out once, refilled every iteration.
-struct Skyline {
-  int n = 0;
-  std::vector<int> d, top, ends;
-  std::vector<double> K, pivots;
-  CFemFun fun;
-
-  void Layout(const std::vector<CPorflowElement>& ele, int count) {
-    n = count;
-    d.assign(n + 1, 0);
-    for (const CPorflowElement& e : ele)
-      for (int k = 0; k < 3; ++k) {
-        int h = 1;
-        for (int i = 0; i < 3; ++i) h = std::max(h, e.m_nNode[k] - e.m_nNode[i] + 1);
-        d[e.m_nNode[k]] = std::max(d[e.m_nNode[k]], h);
-      }
-    for (int c = 1; c <= n; ++c) d[c] += d[c - 1];
-    top.assign(n + 1, 0);
-    for (int c = 1; c <= n; ++c) top[c] = c + d[c - 1] - d[c] + 1;
-    ends = {0, n};
-    K.assign(static_cast<size_t>(d[n]), 0.0);
-    pivots.assign(n + 1, 0.0);
-    fun.m_dTolerance = 1e-7;
-  }
-};
-
-}  // namespace
 
 int CPorflowFem::Iterate_Steady() {
   const int n = static_cast<int>(m_aNode.size());
-  Skyline s;
-  s.Layout(m_aEle, n);
-  tell_error1(0, "    刚度矩阵尺寸 = %ld", static_cast<long>(s.d[n]));
+  m_pStore = std::make_unique<Store>();
+  m_pStore->Layout(m_aEle, n);
+  tell_error1(0, "    刚度矩阵尺寸 = %ld", static_cast<long>(m_pStore->d[n]));
   m_dH.assign(n, 0.0);
   m_dP.assign(n, 0.1);
+  return Iterate(false, 0.0f, 0.0f);
+}
+
+int CPorflowFem::Iterate(bool step, float t0, float t1) {
+  const int n = static_cast<int>(m_aNode.size());
+  Store& s = *m_pStore;
+  const double dt = static_cast<double>(t1) - static_cast<double>(t0);
   std::vector<double> pPrev(n);
   std::vector<double> histChg, histNv;
   int converged = 0, oscillating = 0;
@@ -431,28 +436,40 @@ int CPorflowFem::Iterate_Steady() {
   int j = 0;
   while (j < m_nMaxIter) {
     std::fill(s.K.begin(), s.K.end(), 0.0);
+    std::fill(m_dH.begin(), m_dH.end(), 0.0);
     for (const CPorflowElement& e : m_aEle) {
       double x[3], y[3], ke[9];
       int eq[3];
-      double mean = 0;
+      double mean = 0, meanStep = 0;
       for (int k = 0; k < 3; ++k) {
         const CPorflowNode& nd = m_aNode[e.m_nNode[k] - 1];
         x[k] = nd.m_fx, y[k] = nd.m_fy;
         eq[k] = e.m_nNode[k];
         mean += m_dP[eq[k] - 1];
+        if (step) meanStep += m_dPStep[eq[k] - 1];
       }
       double kx, ky, angle;
       e.GetConductivity(mean / 3.0, kx, ky, angle);
       TriElementConductivity(ke, x, y, kx, ky, angle);
+      if (step) {
+        // Backward Euler: (dt·K + M)·H = dt·Q + M·H(step start).
+        double cm, me[9];
+        e.GetCapacity(meanStep / 3.0, mean / 3.0, cm);
+        TriElementStorage(me, x, y, cm);
+        for (int i = 0; i < 9; ++i) ke[i] = ke[i] * dt + me[i];
+        for (int a = 0; a < 3; ++a)
+          for (int b = 0; b < 3; ++b) m_dH[eq[a] - 1] += me[a * 3 + b] * (y[b] + m_dPStep[eq[b] - 1]);
+      }
       s.fun.sum_symmetri(1, ke, 3, eq, s.K.data(), s.ends.data(), s.d.data(), s.top.data());
     }
-    std::fill(m_dH.begin(), m_dH.end(), 0.0);
     for (int i = 0; i < n; ++i)
-      if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += m_aNode[i].m_fValue;
+      if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += step ? m_aNode[i].GetHead(t1) * dt : m_aNode[i].m_fValue;
     for (int i = 0; i < n; ++i) {
-      const CPorflowNode& nd = m_aNode[i];
+      CPorflowNode& nd = m_aNode[i];
+      // A head fallen below the node turns it into a possible seepage point.
+      const double v = step ? nd.GetHead(t1) : nd.m_fValue;
       if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
-      const double value = nd.m_nFixed ? nd.m_fy : nd.m_fValue;
+      const double value = nd.m_nFixed ? nd.m_fy : v;
       s.fun.gived_disp_symmetri(1, i + 1, value, s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), 1,
                                 m_dH.data());
     }
@@ -523,9 +540,16 @@ int CPorflowFem::Iterate_Steady() {
     text.Format("提示：\n\n    迭代误差 %.3f%% > %.3f%%，未达到要求精度 !\n", std::fabs(chg), m_dTolerance);
     text += "\n    一般情况下，当相邻土层渗透系数相差较大时，收敛比较困难可以采取以下措\n";
     text += "施，使迭代收敛：\n";
-    text += "   1. 如果迭代误差呈减少趋势，请增加最大迭代次数。\n";
-    text += "   2. 如果迭代误差呈振荡趋势，请减少最大迭代次数，寻找一个合适的迭代次数。\n";
-    text += "   3. 增大迭代收敛要求的误差。\n";
+    if (step) {
+      text += "   1. 减小每个时间增量的步长。\n";
+      text += "   2. 如果迭代误差呈减少趋势，请增加最大迭代次数。\n";
+      text += "   3. 如果迭代误差呈振荡趋势，请减少最大迭代次数，寻找一个合适的迭代次数。\n";
+      text += "   4. 增大迭代收敛要求的误差。\n";
+    } else {
+      text += "   1. 如果迭代误差呈减少趋势，请增加最大迭代次数。\n";
+      text += "   2. 如果迭代误差呈振荡趋势，请减少最大迭代次数，寻找一个合适的迭代次数。\n";
+      text += "   3. 增大迭代收敛要求的误差。\n";
+    }
     text += "\n";
     text += "    由于理论的不成熟，当各区域土的渗透系数相差巨大时，容易造成一开始迭代\n";
     text += "的误差就呈振荡趋势，这时可以取最大迭代次数为1 (不迭代)的结果，但需要根据\n";

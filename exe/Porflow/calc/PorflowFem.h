@@ -128,14 +128,19 @@ class CPorflowFem {
   int m_nOscillation = 0;    // 1 when the last analysis was accepted in oscillation
   double m_dLastChange = 0;  // |CHG| of the last iteration, percent
   std::vector<double> m_dH, m_dP;
+  std::vector<double> m_dPStep;  // pressure heads at the start of the time step
 
  private:
   int GetCurID() { return ++m_nCurId; }
   int Iterate_Steady();
+  // The Picard iteration of a steady solution or of one time step t0 -> t1.
+  int Iterate(bool step, float t0, float t1);
   int Adjust_SeepPoint();
   int Calc_Velocity();
   int NodeIndexById(int id) const;
   int m_nCurId = 1000;
   struct Grid;
   std::unique_ptr<Grid> m_pGrid;  // coordinate lookup while building
+  struct Store;
+  std::unique_ptr<Store> m_pStore;  // the skyline of the running analysis
 };

@@ -113,7 +113,9 @@ TEST(SteadyDam, NoWaterPressesOutThroughTheFreeSeepageFace) {
   for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
     const CPorflowNode& n = fem.m_aNode[i];
     fixed += n.m_nFixed;
-    if (n.m_nSeep && !n.m_nFixed) EXPECT_LE(fem.m_dP[i], 1e-3) << "node at y = " << n.m_fy;
+    if (n.m_nSeep && !n.m_nFixed) {
+      EXPECT_LE(fem.m_dP[i], 1e-3) << "node at y = " << n.m_fy;
+    }
   }
   // The exit point lies well above the tailwater (1 m), as on a real dam face.
   EXPECT_GE(fixed, 4);
