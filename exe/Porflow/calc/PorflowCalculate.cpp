@@ -268,14 +268,18 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     tell_error(201, "注意：\n   所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n程序视为不透水层，计算失败！");
     return fail();
   }
-  if (item.m_nType == 1) {
-    tell_error(201, "不稳定流计算在本版本中尚未提供 !");
+  const bool unsteady = item.m_nType == 1;
+  // The result file has slots for the states of 99 segments.
+  if (unsteady && item.m_nTimeSegment > 99) {
+    tell_error(201, "时间段数不能超过99 !");
     return fail();
   }
   JS_ERROR_CODE = 0;
   auto fem = std::make_unique<CPorflowFem>();
   fem->Form_Model(&item);
-  if (!fem->Calculate_Steady()) return fail();
+  CPorflowResultFile results;
+  if (unsteady ? !fem->Calculate_Unsteady(results) : !fem->Calculate_Steady()) return fail();
+  if (!unsteady) results.Append(*fem, 0, 0.0f);
 
   const std::string stage = work + stem + "_JQ_new/";
   std::error_code ec;
@@ -294,13 +298,36 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     if (fem->m_nOscillation)
       fprintf_stored(book, "注意：迭代进入振荡区间，迭代误差 %.3f%% 由于数值误差限制只能达到该精度，请根据经验判断结果。\n",
                      fem->m_dLastChange);
-    if (item.m_nFlux && item.m_nFluxPoint >= 2) {
-      const double q = fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY);
-      fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", q);
-    }
+  }
+  const std::string resultPath = stage + stem + (unsteady ? "_JQ_BWD.OUT" : "_JQ_WD.OUT");
+  written = written && results.Write(resultPath);
+  const bool flux = item.m_nFlux && item.m_nFluxPoint >= 2;
+  bool interfaceWanted = item.m_szInterface[0] != '\0';
+  if (book && !unsteady) {
+    if (flux)
+      fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
     ReportPhreaticLine(book, *fem);
   }
-  written = written && fem->WriteResultFile(stage + stem + "_JQ_WD.OUT");
+  if (book && unsteady && written) {
+    // Each stored state is read back; a state that cannot be loaded is left
+    // out rather than reported with the one before it.
+    auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
+    if (flux) {
+      fprintf_stored(book, "\n渗流量\n");
+      for (int k = 0; k <= item.m_nTimeSegment; ++k)
+        if (fem->SeekResultStep(resultPath, k, timeOf(k)))
+          fprintf_stored(book, "  时间增量步 %02d, 时间 %12.4f(天) :    %.5f m3/天\n", k + 1, timeOf(k),
+                         fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
+    }
+    fprintf_stored(book, "\n浸润线\n");
+    for (int k = 0; k <= item.m_nTimeSegment; ++k) {
+      if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;
+      fprintf_stored(book, "  时间增量步 %d, 时间 %.3f(天) :\n", k + 1, timeOf(k));
+      ReportPhreaticLine(book, *fem);
+    }
+    const int out = std::clamp(item.m_nInterfaceStep, 0, item.m_nTimeSegment);
+    if (interfaceWanted && !fem->SeekResultStep(resultPath, out, timeOf(out))) interfaceWanted = false;
+  }
 
   // The drawings: the sketch and the seventeen result contents.
   tell_error1(0, "    正在形成结果......");
@@ -335,7 +362,13 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
       {"    总水头梯度计算值......", true, false, 7, 7, -1, false, false},
       {"    总水头梯度彩色云图......", false, true, -1, -1, 7, false, false},
   };
-  for (int c = 0; c < 17 && written; ++c) {
+  if (unsteady) {
+    CBase_SGT dxf;
+    DrawMesh(dxf, *fem);
+    DrawSketch(dxf, item);
+    written = written && dxf.Write_MemDxf_To_File((stage + stem + "_JQ_JG.DXF").c_str());
+  }
+  for (int c = 0; c < 17 && written && !unsteady; ++c) {
     const Content& k = contents[c];
     if (k.status) tell_error1(0, "%s", k.status);
     if (k.fill >= 0)
@@ -355,8 +388,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
     if (book && c == 0) VarnothScript(book, ("InsertDxf=" + name).c_str());
   }
-  if (item.m_szInterface[0])
-    written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
+  if (interfaceWanted) written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
   if (book) written = std::fclose(book) == 0 && written;
   if (written) {
     CRTF rtf;

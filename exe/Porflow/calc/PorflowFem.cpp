@@ -100,6 +100,13 @@ struct CPorflowFem::Store {
 };
 
 CPorflowFem::CPorflowFem() = default;
+void CPorflowFem::LayoutStore() {
+  m_pStore = std::make_unique<Store>();
+  m_pStore->Layout(m_aEle, static_cast<int>(m_aNode.size()));
+  tell_error1(0, "    刚度矩阵尺寸 = %ld", StoreSize());
+}
+
+long CPorflowFem::StoreSize() const { return m_pStore ? static_cast<long>(m_pStore->d[m_pStore->n]) : 0; }
 CPorflowFem::~CPorflowFem() { Free_Mem(); }
 
 void CPorflowFem::Free_Mem() {
@@ -415,9 +422,7 @@ int CPorflowFem::Sort_NodeEle() {
 
 int CPorflowFem::Iterate_Steady() {
   const int n = static_cast<int>(m_aNode.size());
-  m_pStore = std::make_unique<Store>();
-  m_pStore->Layout(m_aEle, n);
-  tell_error1(0, "    刚度矩阵尺寸 = %ld", static_cast<long>(m_pStore->d[n]));
+  LayoutStore();
   m_dH.assign(n, 0.0);
   m_dP.assign(n, 0.1);
   return Iterate(false, 0.0f, 0.0f);

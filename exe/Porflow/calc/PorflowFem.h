@@ -77,6 +77,27 @@ void TriElementStorage(double* me, const double* x, const double* y, double cm);
 // steps, the reader multiplies, so long runs drift apart in the last digits.
 bool ResultTimeMatches(float stored, float expected);
 
+class CPorflowFem;
+class CChang;
+
+// The binary result file, built in memory: an offset table of 100 slots,
+// step 0 with the whole model, later steps with the result fields only.
+class CPorflowResultFile {
+ public:
+  CPorflowResultFile();
+  // 0 when the step has no slot in the table (steps 0..99).
+  int Append(const CPorflowFem& fem, int step, float time);
+  int Write(const std::string& path) const;
+  const std::vector<char>& Bytes() const { return m_bytes; }
+
+ private:
+  std::vector<char> m_bytes;
+};
+
+// Reads the pore-pressure field of a stored interface file as the initial
+// state of an unsteady item (initial head method 2); 1 when the run may go on.
+int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field);
+
 class CPorflowFem {
  public:
   CPorflowFem();
@@ -90,6 +111,14 @@ class CPorflowFem {
   // 1 converged (or accepted); 0 not settled, singular or stopped. Files are
   // written by the caller only on success.
   int Calculate_Steady();
+  // The unsteady run; the states of step 0 and of every segment's end go to
+  // `file`. 1 when every step settled.
+  int Calculate_Unsteady(CPorflowResultFile& file);
+  int Form_InitialState();
+  int Iterate_Step(float t0, float t1);
+  // Loads a stored step (step 0 first for later steps); 0 for a missing
+  // step, a time flag of another step or counts of another model.
+  int SeekResultStep(const std::string& path, int step, float time);
 
   // Queries on the solved mesh.
   float Get_PointValue(float x, float y, int kind) const;
@@ -136,6 +165,9 @@ class CPorflowFem {
   // The Picard iteration of a steady solution or of one time step t0 -> t1.
   int Iterate(bool step, float t0, float t1);
   int Adjust_SeepPoint();
+  long StoreSize() const;
+  // Lays the skyline out for the current mesh and logs its size.
+  void LayoutStore();
   int Calc_Velocity();
   int NodeIndexById(int id) const;
   int m_nCurId = 1000;

@@ -9,20 +9,6 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 
-int CPorflowFem::WriteResultFile(const std::string& path) const {
-  FILE* fp = open_file_no_comment(path.c_str(), "wb");
-  if (!fp) return 0;
-  int32_t table[100] = {};
-  table[0] = 400;
-  const float time = 0.0f;
-  const int32_t counts[2] = {static_cast<int32_t>(m_aNode.size()), static_cast<int32_t>(m_aEle.size())};
-  bool ok = fwrite(table, sizeof table, 1, fp) == 1 && fwrite(&time, sizeof time, 1, fp) == 1 &&
-            fwrite(counts, sizeof counts, 1, fp) == 1;
-  if (ok && !m_aNode.empty()) ok = fwrite(m_aNode.data(), sizeof(CPorflowNode), m_aNode.size(), fp) == m_aNode.size();
-  if (ok && !m_aEle.empty()) ok = fwrite(m_aEle.data(), sizeof(CPorflowElement), m_aEle.size(), fp) == m_aEle.size();
-  return fclose(fp) == 0 && ok ? 1 : 0;
-}
-
 void CPorflowFem::WriteInterfaceField(FILE* fp) const {
   fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
   for (const CPorflowNode& n : m_aNode)
