@@ -136,6 +136,11 @@ TEST_F(ItemRun, FailuresWriteNothingAndKeepThePreviousSet) {
          d.m_nFace = 0;
          d.m_nPoint = 0;
        }, "方程组奇异"},
+      // The result file has no slot for a hundredth segment's state.
+      {"100 time segments", [](CPorflowData_YXY& d) {
+         d.m_nType = 1;
+         d.m_nTimeSegment = 100;
+       }, "时间段数不能超过99 !"},
       {"interface name with a folder", [](CPorflowData_YXY& d) { std::strcpy(d.m_szInterface, "../elsewhere"); },
        "只能是文件名"},
   };
@@ -164,4 +169,61 @@ TEST(ContourLevels, RoundedLevelsFromTheRange) {
   const std::vector<double> b = MakeContourLevels(0.13, 0.47);
   EXPECT_NEAR(b[1] - b[0], 0.05, 1e-12);
   EXPECT_NEAR(b[0], 0.05, 1e-12);
+}
+
+TEST_F(ItemRun, FlatPhreaticLineKeepsBothEnds) {
+  // A level water table across the block: the line used to shrink to one point.
+  auto d = porflow_test::Block(10.0f, 5.0f, 1.0f, 1.0f);
+  porflow_test::AddFace(*d, kBoundHead, 0, -1, 3.0f, 3.0f);
+  porflow_test::AddFace(*d, kBoundHead, -3, -2, 3.0f, 3.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  const std::string path = File("flat.txt");
+  FILE* fp = std::fopen(path.c_str(), "w");
+  fem.WritePhreaticLine(fp);
+  std::fclose(fp);
+  const std::string text = suite_test::ReadFile(path);
+  int pieces = 0, points = 0;
+  float x0, y0;
+  ASSERT_EQ(std::sscanf(text.c_str(), "%d\n%d\n%f,%f", &pieces, &points, &x0, &y0), 4) << text;
+  EXPECT_EQ(pieces, 1);
+  EXPECT_GE(points, 2);
+  EXPECT_NEAR(x0, 0.0f, 1e-3f);
+  EXPECT_NEAR(y0, 3.0f, 1e-3f);
+  const size_t last = text.rfind('\n', text.size() - 2);
+  EXPECT_NEAR(std::stof(text.substr(last + 1)), 10.0f, 1e-3f) << text;
+}
+
+TEST_F(ItemRun, WaterPointLinesHoldThePointsThatExist) {
+  // No left level on the slope: the one line that follows the nodes is the
+  // right point, not (0, 0) in place of the missing left one.
+  auto item = std::make_unique<CPorflowData_YXY>();
+  item->m_fLeftLevel = 100.0f;
+  item->m_Face[0].m_nStart = 0, item->m_Face[0].m_nEnd = -1;
+  std::strcpy(item->m_szInterface, "w");
+  CPorflowFem fem;
+  fem.Form_Model(item.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  ASSERT_EQ(fem.WriteInterfaceFile(File("w.vrjq")), 1);
+  const std::string text = suite_test::ReadFile(File("w.vrjq"));
+  EXPECT_NE(text.find("\n11\n1,-8.000000,-6.000000\n"), std::string::npos);
+  EXPECT_NE(text.find("\n11,25.500000,1.000000\n6\n"), std::string::npos);
+}
+
+TEST_F(ItemRun, AStoredFieldStartsAnUnsteadyRunFromItsHeads) {
+  auto dam = porflow_test::Dam(0.5f);
+  CPorflowFem steady;
+  steady.Form_Model(dam.get());
+  ASSERT_EQ(steady.Calculate_Steady(), 1);
+  ASSERT_EQ(steady.WriteInterfaceFile(File("dam.vrjq")), 1);
+  auto next = porflow_test::Dam(0.5f);
+  next->m_nType = 1;
+  next->m_nInitMethod = 2;
+  std::strcpy(next->m_szInitField, "dam");
+  CPorflowFem fem;
+  fem.Form_Model(next.get());
+  ASSERT_EQ(fem.Form_InitialState(), 1);
+  ASSERT_EQ(fem.m_aNode.size(), steady.m_aNode.size());
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) EXPECT_NEAR(fem.m_dH[i], steady.m_aNode[i].m_fH, 1e-4) << i;
 }
