@@ -564,6 +564,30 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
   return converged;
 }
 
+void CPorflowFem::SystemTriplets(std::vector<int>& rows, std::vector<int>& cols, std::vector<double>& vals) const {
+  rows.clear(), cols.clear(), vals.clear();
+  auto known = [&](int i) { return m_aNode[i].m_nKind == kBoundHead || m_aNode[i].m_nFixed; };
+  for (const CPorflowElement& e : m_aEle) {
+    double x[3], y[3], ke[9], mean = 0;
+    int eq[3];
+    for (int k = 0; k < 3; ++k) {
+      eq[k] = e.m_nNode[k] - 1;
+      x[k] = m_aNode[eq[k]].m_fx, y[k] = m_aNode[eq[k]].m_fy;
+      mean += m_dP.empty() ? 0.1 : m_dP[eq[k]];
+    }
+    double kx, ky, angle;
+    e.GetConductivity(mean / 3.0, kx, ky, angle);
+    TriElementConductivity(ke, x, y, kx, ky, angle);
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) {
+        if (eq[a] > eq[b] || known(eq[a]) || known(eq[b])) continue;
+        rows.push_back(eq[a]), cols.push_back(eq[b]), vals.push_back(ke[a * 3 + b]);
+      }
+  }
+  for (size_t i = 0; i < m_aNode.size(); ++i)
+    if (known(static_cast<int>(i))) rows.push_back(static_cast<int>(i)), cols.push_back(static_cast<int>(i)), vals.push_back(1.0);
+}
+
 int CPorflowFem::Adjust_SeepPoint() {
   int best = -1;
   double pMax = -1e7;

@@ -131,6 +131,11 @@ class CPorflowFem {
   std::vector<Polyline> TraceLevel(const std::vector<float>& values, float z) const;
   std::vector<float> NodeValues(int kind) const;
 
+  // The upper triangle (0-based row <= column) of the steady system at the
+  // current pressure heads, known heads eliminated, for comparisons with
+  // other solvers.
+  void SystemTriplets(std::vector<int>& rows, std::vector<int>& cols, std::vector<double>& vals) const;
+
   // Writers of the work folder's files; 1 when written.
   int WriteResultFile(const std::string& path) const;
   // The seepage-to-stability interface file.
@@ -154,6 +159,7 @@ class CPorflowFem {
   double m_dTolerance = 0.1;  // percent
   float m_fH = 1.0f;
   int m_nIterations = 0;     // solves of the last analysis
+  long StoreSize() const;    // entries of the skyline
   int m_nOscillation = 0;    // 1 when the last analysis was accepted in oscillation
   double m_dLastChange = 0;  // |CHG| of the last iteration, percent
   std::vector<double> m_dH, m_dP;
@@ -165,7 +171,6 @@ class CPorflowFem {
   // The Picard iteration of a steady solution or of one time step t0 -> t1.
   int Iterate(bool step, float t0, float t1);
   int Adjust_SeepPoint();
-  long StoreSize() const;
   // Lays the skyline out for the current mesh and logs its size.
   void LayoutStore();
   int Calc_Velocity();
