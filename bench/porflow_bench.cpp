@@ -16,6 +16,7 @@
 #include <string>
 
 #include "calc/PorflowFem.h"
+#include "calc/tests/porflow_fixtures.h"
 #include "drawkit3d/messages.h"
 
 #if __has_include(<cholmod.h>)
@@ -30,29 +31,11 @@ namespace {
 const float kMesh[3] = {0.455f, 0.228f, 0.114f};
 
 std::unique_ptr<CPorflowData_YXY> Dam(float mesh) {
-  auto d = std::make_unique<CPorflowData_YXY>();
-  d->m_nSegment = 3;
-  d->m_Segment[0] = {0.0f, 16.0f};
-  d->m_Segment[1] = {80.0f, 0.0f};
-  d->m_Segment[2] = {0.0f, -16.0f};
-  d->m_nNode = 0;
-  d->m_nRegion = 1;
-  d->m_Region[0] = CYXYTuCeng();
-  d->m_Region[0].m_nCorner = 4;
-  const int corners[4] = {0, -3, -2, -1};
-  for (int i = 0; i < 4; ++i) d->m_Region[0].m_nNode[i] = corners[i];
-  d->m_Region[0].m_fKx = d->m_Region[0].m_fKy = 1.0f;
-  d->m_nPoint = 0;
+  auto d = porflow_test::Block(80.0f, 16.0f, 1.0f, mesh);
   d->m_fLeftLevel = 12.0f, d->m_fRightLevel = 2.0f;
-  d->m_nFace = 3;
-  const int faces[3][3] = {{0, 0, -4}, {0, -5, -3}, {2, -2, -5}};
-  const float heads[3] = {12.0f, 2.0f, 0.0f};
-  for (int i = 0; i < 3; ++i) {
-    d->m_Face[i] = CYXYMianBianJie();
-    d->m_Face[i].m_nKind = faces[i][0], d->m_Face[i].m_nStart = faces[i][1], d->m_Face[i].m_nEnd = faces[i][2];
-    d->m_Face[i].m_fStart = d->m_Face[i].m_fEnd = heads[i];
-  }
-  d->m_fMeshLength = mesh;
+  porflow_test::AddFace(*d, kBoundHead, 0, -4, 12.0f, 12.0f);
+  porflow_test::AddFace(*d, kBoundHead, -5, -3, 2.0f, 2.0f);
+  porflow_test::AddFace(*d, kBoundSeepage, -2, -5, 0.0f, 0.0f);
   d->m_nMaxIter = 100;
   d->m_fTolerance = 0.01f;
   return d;
