@@ -40,11 +40,11 @@ void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
       xs.push_back(x * kDrawScale), ys.push_back(y * kDrawScale);
     }
     if (xs.size() < 3) continue;
-    dxf.SetCurColor(g.IsImpermeable() ? 8 : 7);
+    dxf.SetCurColor(7);
     dxf.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0.0f, 1);
   }
   // Water levels at the slope and boundary faces by kind.
-  dxf.SetCurColor(5);
+  dxf.SetCurColor(4);
   for (int second = 0; second < 2; ++second) {
     float x, y;
     if (d.GetLeftWaterPoint(x, y, second)) dxf.Draw_Line((x - 2) * kDrawScale, y * kDrawScale, x * kDrawScale, y * kDrawScale);
@@ -55,7 +55,7 @@ void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
     float ax, ay, bx, by;
     d.GetPoXianPoint(f.m_nStart, ax, ay);
     d.GetPoXianPoint(f.m_nEnd, bx, by);
-    dxf.SetCurColor(f.m_nKind == 0 ? 1 : (f.m_nKind == 1 ? 3 : (f.m_nKind == 2 ? 6 : 4)));
+    dxf.SetCurColor(f.m_nKind == 0 ? 5 : (f.m_nKind == 1 ? 3 : (f.m_nKind == 2 ? 1 : 6)));
     dxf.Draw_Line(ax * kDrawScale, ay * kDrawScale, bx * kDrawScale, by * kDrawScale);
   }
   dxf.Pop_ENV();
@@ -211,6 +211,20 @@ bool AllImpermeable(const CPorflowData_YXY& d) {
 
 }  // namespace
 
+bool GetRampColour(int index, int& r, int& g, int& b) {
+  if (index < 0 || index > 1535) return false;
+  const int lo = index % 256;
+  switch (index / 256) {
+    case 0: r = 255, g = lo, b = 0; break;
+    case 1: r = 255 - lo, g = 255, b = 0; break;
+    case 2: r = 0, g = 255, b = lo; break;
+    case 3: r = 0, g = 255 - lo, b = 255; break;
+    case 4: r = lo, g = 0, b = 255; break;
+    default: r = 255, g = 0, b = 255 - lo; break;
+  }
+  return true;
+}
+
 std::vector<double> MakeContourLevels(double vmin, double vmax) {
   double step = (vmax - vmin) / 15.0;
   if (std::fabs(step) < 1e-5) step = 1e-5;
@@ -301,6 +315,8 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
   }
   const std::string resultPath = stage + stem + (unsteady ? "_JQ_BWD.OUT" : "_JQ_WD.OUT");
   written = written && results.Write(resultPath);
+  written = written && fem->WriteNodeList(stage + stem + "_JQ_OutPutNodeEle.temp");
+  if (!unsteady) written = written && fem->WriteResultText(stage + stem + "_JQ_WDtemp.temp");
   const bool flux = item.m_nFlux && item.m_nFluxPoint >= 2;
   bool interfaceWanted = item.m_szInterface[0] != '\0';
   if (book && !unsteady) {

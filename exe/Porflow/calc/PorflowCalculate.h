@@ -14,6 +14,10 @@ std::vector<double> MakeContourLevels(double vmin, double vmax);
 // The binary contour field file of one result kind; 1 when written.
 int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& path);
 
+// The screen field's colour of a ramp index 0..1535 (red, yellow, green,
+// cyan, blue, magenta and back); false outside, the caller's colour stays.
+bool GetRampColour(int index, int& r, int& g, int& b);
+
 // The suffixes of the contour field files of the eight result kinds.
 extern const char* const kPorflowFieldSuffix[8];
 

@@ -82,13 +82,7 @@ struct CPorflowFem::Store {
 
   void Layout(const std::vector<CPorflowElement>& ele, int count) {
     n = count;
-    d.assign(n + 1, 0);
-    for (const CPorflowElement& e : ele)
-      for (int k = 0; k < 3; ++k) {
-        int h = 1;
-        for (int i = 0; i < 3; ++i) h = std::max(h, e.m_nNode[k] - e.m_nNode[i] + 1);
-        d[e.m_nNode[k]] = std::max(d[e.m_nNode[k]], h);
-      }
+    d = CPorflowFem::ColumnHeights(ele, n);
     for (int c = 1; c <= n; ++c) d[c] += d[c - 1];
     top.assign(n + 1, 0);
     for (int c = 1; c <= n; ++c) top[c] = c + d[c - 1] - d[c] + 1;
@@ -98,6 +92,17 @@ struct CPorflowFem::Store {
     fun.m_dTolerance = 1e-7;
   }
 };
+
+std::vector<int> CPorflowFem::ColumnHeights(const std::vector<CPorflowElement>& ele, int n) {
+  std::vector<int> d(n + 1, 0);
+  for (const CPorflowElement& e : ele)
+    for (int k = 0; k < 3; ++k) {
+      int h = 1;
+      for (int i = 0; i < 3; ++i) h = std::max(h, e.m_nNode[k] - e.m_nNode[i] + 1);
+      d[e.m_nNode[k]] = std::max(d[e.m_nNode[k]], h);
+    }
+  return d;
+}
 
 CPorflowFem::CPorflowFem() = default;
 void CPorflowFem::LayoutStore() {

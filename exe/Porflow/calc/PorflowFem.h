@@ -131,6 +131,10 @@ class CPorflowFem {
   std::vector<Polyline> TraceLevel(const std::vector<float>& values, float z) const;
   std::vector<float> NodeValues(int kind) const;
 
+  // Column heights of the skyline (entry 0 unused): for each corner the
+  // reach back to the element's lowest equation.
+  static std::vector<int> ColumnHeights(const std::vector<CPorflowElement>& ele, int n);
+
   // The upper triangle (0-based row <= column) of the steady system at the
   // current pressure heads, known heads eliminated, for comparisons with
   // other solvers.
@@ -138,6 +142,11 @@ class CPorflowFem {
 
   // Writers of the work folder's files; 1 when written.
   int WriteResultFile(const std::string& path) const;
+  // The field text file of one result kind (pressure heads near zero lifted
+  // to 0.0001), the steady listing and the node listing.
+  int SaveTempData(int kind, const std::string& path) const;
+  int WriteResultText(const std::string& path) const;
+  int WriteNodeList(const std::string& path) const;
   // The seepage-to-stability interface file.
   int WriteInterfaceFile(const std::string& path) const;
   void WritePhreaticLine(FILE* fp) const;

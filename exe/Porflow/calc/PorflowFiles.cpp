@@ -9,6 +9,38 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 
+int CPorflowFem::SaveTempData(int kind, const std::string& path) const {
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  if (!fp) return 0;
+  fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
+  for (const CPorflowNode& n : m_aNode) {
+    float v = n.GetValue(kind);
+    if (kind == 0 && std::fabs(v) < 0.001f) v = 0.0001f;
+    fprintf(fp, "%f,%f,%f,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n",
+            n.m_fx, n.m_fy, v);
+  }
+  for (const CPorflowElement& e : m_aEle) fprintf(fp, "%d,%d,%d\n", e.m_nNode[0], e.m_nNode[1], e.m_nNode[2]);
+  return fclose(fp) == 0 ? 1 : 0;
+}
+
+int CPorflowFem::WriteResultText(const std::string& path) const {
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  if (!fp) return 0;
+  fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
+  for (const CPorflowNode& n : m_aNode)
+    fprintf(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d\n", n.m_nNo, n.m_fx, n.m_fy, n.m_fH, n.m_fVx, n.m_fVy, n.m_fGx,
+            n.m_fGy, n.m_fValue, n.m_nSeep, n.m_nFixed);
+  for (const CPorflowElement& e : m_aEle) fprintf(fp, "%d,%f,%f,%f,%f\n", e.m_nNo, e.m_fVx, e.m_fVy, e.m_fGx, e.m_fGy);
+  return fclose(fp) == 0 ? 1 : 0;
+}
+
+int CPorflowFem::WriteNodeList(const std::string& path) const {
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  if (!fp) return 0;
+  for (const CPorflowNode& n : m_aNode) fprintf(fp, "%d %d x=%.8f y=%.8f\n", n.m_nItemId, n.m_nNo, n.m_fx, n.m_fy);
+  return fclose(fp) == 0 ? 1 : 0;
+}
+
 void CPorflowFem::WriteInterfaceField(FILE* fp) const {
   fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
   for (const CPorflowNode& n : m_aNode)
