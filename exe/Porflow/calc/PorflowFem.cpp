@@ -13,7 +13,7 @@
 #include "drawkit3d/textfile.h"
 #include "meshx/fem_fun.h"
 #include "mfc/msgbox.h"
-#include "trimesh.h"
+#include "mesh/TriMesher.h"
 
 // ---- nodes --------------------------------------------------------------------
 
@@ -173,36 +173,27 @@ int CPorflowFem::Mesh_Layers() {
     d.GetRefinedBoundary(r, ids);
     if (ids.size() < 3) continue;
     ids.push_back(ids.front());
-    trimesh::Pslg pslg;
+    CTriMesher mesher;
     for (size_t e = 0; e + 1 < ids.size(); ++e) {
       float ax, ay, bx, by;
       d.GetPoXianPoint(ids[e], ax, ay);
       d.GetPoXianPoint(ids[e + 1], bx, by);
-      pslg.points.push_back({ax, ay});
+      mesher.m_points.push_back({ax, ay});
+      mesher.m_boundary.push_back(static_cast<int>(mesher.m_points.size()) - 1);
       const int n = std::max(1, static_cast<int>((get_dist(ax, ay, bx, by) + 0.002f) / hm));
       for (int u = 1; u < n; ++u) {
         const float px = ax + u * (bx - ax) / n, py = ay + u * (by - ay) / n;
         Add_a_Point(px, py, 0, 0);
-        pslg.points.push_back({px, py});
+        mesher.m_points.push_back({px, py});
+        mesher.m_boundary.push_back(static_cast<int>(mesher.m_points.size()) - 1);
       }
     }
-    const int np = static_cast<int>(pslg.points.size());
-    for (int i = 0; i < np; ++i) pslg.segments.push_back({i, (i + 1) % np});
-    trimesh::MeshOptions opt;
-    opt.refine = true;
-    opt.min_angle_deg = 30.0;
-    const double size = static_cast<double>(hm * g.m_fMeshFactor);
-    opt.max_area = size * size;
-    opt.splitting = trimesh::SegmentSplitting::ForbidOnBoundary;
-    const trimesh::Result res = trimesh::triangulate(pslg, opt);
-    if (!res.ok || res.mesh.triangles.empty()) {
-      tell_error1(200, "第 %d 个土层剖分失败: %s", r + 1, res.message.c_str());
-      continue;
-    }
-    std::vector<int> index(res.mesh.points.size());
-    for (size_t i = 0; i < res.mesh.points.size(); ++i)
-      index[i] = Add_a_Point(static_cast<float>(res.mesh.points[i].x), static_cast<float>(res.mesh.points[i].y), 0, 0);
-    for (const auto& t : res.mesh.triangles) {
+    // A region the mesher refuses gets no elements; its messages are the mesher's.
+    if (!mesher.MeshWithTriangle(hm * g.m_fMeshFactor)) continue;
+    std::vector<int> index(mesher.m_points.size());
+    for (size_t i = 0; i < mesher.m_points.size(); ++i)
+      index[i] = Add_a_Point(mesher.m_points[i][0], mesher.m_points[i][1], 0, 0);
+    for (const auto& t : mesher.m_triangles) {
       CPorflowElement e;
       e.m_nOption = d.m_nElementOption;
       e.m_fLimitHead = d.m_fLimitHead;

@@ -396,9 +396,13 @@ int CPorflowData_YXY::GetRightWaterPoint(float& x, float& y, int second) const {
   for (int r = 0; r < m_nRegion; ++r) {
     const CYXYTuCeng& g = m_Region[r];
     for (int k = 0; k < g.m_nCorner; ++k) {
+      // An edge ending at a water-surface point is placed by this very
+      // search: it cannot take part in it.
+      const int a = g.m_nNode[k], b = g.m_nNode[(k + 1) % g.m_nCorner];
+      if (a < -m_nSegment || b < -m_nSegment) continue;
       float ax, ay, bx, by;
-      GetPoXianPoint(g.m_nNode[k], ax, ay);
-      GetPoXianPoint(g.m_nNode[(k + 1) % g.m_nCorner], bx, by);
+      GetPoXianPoint(a, ax, ay);
+      GetPoXianPoint(b, bx, by);
       if (std::fabs(ay - by) < 1e-5f || H < std::min(ay, by) || H > std::max(ay, by)) continue;
       float px, py;
       if (JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, -10000.0f, H, 10000.0f, H, px, py, 1e-5f) &&

@@ -59,6 +59,12 @@ TEST(ItemGeometry, WaterPointsOnFlatSegmentsAndTheRightBoundary) {
   ASSERT_EQ(d->GetRightWaterPoint(x, y, 0), 1);
   EXPECT_FLOAT_EQ(x, 35.0f);
   EXPECT_FLOAT_EQ(y, -3.0f);
+  // A region corner naming that very point does not send the search round
+  // in circles.
+  CYXYTuCeng& g = d->m_Region[4];  // 5, -3, -2, 9 becomes 5, -3, -5, -2, 9
+  g.m_nNode[4] = 9, g.m_nNode[3] = -2, g.m_nNode[2] = -5, g.m_nCorner = 5;
+  ASSERT_EQ(d->GetRightWaterPoint(x, y, 0), 1);
+  EXPECT_FLOAT_EQ(x, 35.0f);
 }
 
 TEST(ItemGeometry, RefinedBoundaryInsertsUsedNodesInOrder) {
@@ -147,8 +153,8 @@ TEST(ItemChecks, EachFaultIsReportedWithItsMessage) {
 TEST(ItemChecks, SharedEdgesAndCrossingsAtNodes) {
   auto d = std::make_unique<CPorflowData_YXY>();
   std::vector<int> s, e;
-  // 21 edges over six regions, shared ones kept once.
-  EXPECT_EQ(d->CollectEdges(s, e), 17);
+  // 25 edges over six regions, the six shared ones kept once.
+  EXPECT_EQ(d->CollectEdges(s, e), 19);
   // A crossing 0.0005 from a node passes.
   d->m_nNode = 12;
   d->m_Node[10] = {11, 0.0f, -10.0f};
