@@ -133,6 +133,11 @@ class CPorflowData_YXY : public CJsBaseData {
   int ValidateData() const;
   int CollectEdges(std::vector<int>& starts, std::vector<int>& ends) const;
 
+  // Takes the slope line, nodes and region polygons of a complex-layer slope
+  // file over (the regions keep their own soil values); 0 and the item kept
+  // for a file of another kind or one whose regions name missing points.
+  int ReadWD3File(const char* path);
+
   // The echo of the input in the calculation book; 0 without a file.
   int Out_ShuRuShuJu(FILE* fp) const;
 
