@@ -8,6 +8,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
@@ -26,8 +27,6 @@ std::string WorkFolder() {
   if (!w.empty() && w.back() != '/') w += '/';
   return w;
 }
-
-float TextHeight(const CPorflowData_YXY& d) { return std::max(0.1f, d.m_fMeshLength * 0.25f) * kDrawScale; }
 
 void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
   dxf.Push_ENV();
@@ -61,32 +60,50 @@ void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
   dxf.Pop_ENV();
 }
 
-void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem) {
+void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
+  const float t = h / 20 * kDrawScale;
+  char text[32];
   dxf.Push_ENV();
+  for (const CPorflowNode& n : fem.m_aNode) {
+    const float x = n.m_fx * kDrawScale, y = n.m_fy * kDrawScale;
+    dxf.SetCurColor(8);
+    std::snprintf(text, sizeof text, "%d", n.m_nNo);
+    dxf.Draw_Text(x, y, t, 0.0f, text);
+    if (n.m_nKind < 0 || n.m_nKind > 2) continue;
+    dxf.SetCurColor(n.m_nKind == 0 ? 5 : (n.m_nKind == 1 ? 3 : 1));
+    dxf.Draw_Circle(x, y, 2 * t);
+    if (n.m_nKind == 2) continue;
+    std::snprintf(text, sizeof text, n.m_nKind == 0 ? "%.1f" : "%.3f", n.m_fValue);
+    dxf.Draw_Text(x + 2 * t, y, 2 * t, 0.0f, text);
+  }
   dxf.SetCurColor(8);
   for (const CPorflowElement& e : fem.m_aEle) {
-    float xs[3], ys[3];
+    float xs[3], ys[3], cx = 0, cy = 0;
     for (int k = 0; k < 3; ++k) {
       xs[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fx * kDrawScale;
       ys[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fy * kDrawScale;
+      cx += xs[k] / 3, cy += ys[k] / 3;
     }
     dxf.Draw_Pline(3, xs, ys, 0.0f, 1);
+    std::snprintf(text, sizeof text, "%d", e.m_nNo);
+    dxf.Draw_Text(cx, cy, t, 0.0f, text);
   }
   dxf.Pop_ENV();
 }
 
-void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float height) {
+void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
   dxf.Push_ENV();
   dxf.SetCurColor(2);
   char text[32];
   for (const CPorflowNode& n : fem.m_aNode) {
     std::snprintf(text, sizeof text, "%.2f", n.GetValue(kind));
-    dxf.Draw_Text(n.m_fx * kDrawScale, n.m_fy * kDrawScale, height * 0.4f, 0.0f, text);
+    dxf.Draw_Text(n.m_fx * kDrawScale, n.m_fy * kDrawScale, h / 5 * kDrawScale, 0.0f, text);
   }
   dxf.Pop_ENV();
 }
 
-void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float height) {
+void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind) {
+  const float height = 400.0f;
   const std::vector<float> v = fem.NodeValues(kind);
   if (v.empty()) return;
   const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
@@ -129,55 +146,54 @@ CChang FieldOf(const CPorflowFem& fem, int kind) {
 }
 
 void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
-  float vmax = 0;
-  for (const CPorflowElement& e : fem.m_aEle) vmax = std::max(vmax, std::hypot(e.m_fVx, e.m_fVy));
-  if (vmax <= 1e-12f) return;
+  float vmax = 0.0001f;
+  for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
+  const float F = 1.2f * h / vmax * kDrawScale;
   dxf.Push_ENV();
-  dxf.SetCurColor(1);
-  const float len = std::max(0.1f, h) * kDrawScale;
+  dxf.SetCurColor(2);
   for (const CPorflowElement& e : fem.m_aEle) {
-    const float v = std::hypot(e.m_fVx, e.m_fVy);
-    // Arrows shorter than a thousandth of the largest say nothing.
-    if (v < 1e-3f * vmax) continue;
+    // Flow along an axis has an arrow too: one component is enough.
+    if (std::fabs(e.m_fVx) <= 1e-7f && std::fabs(e.m_fVy) <= 1e-7f) continue;
     float cx = 0, cy = 0;
     for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
-    const float l = len * v / vmax;
-    dxf.DrawLineArrow(cx * kDrawScale, cy * kDrawScale, cx * kDrawScale + l * e.m_fVx / v, cy * kDrawScale + l * e.m_fVy / v);
+    const float x0 = cx * kDrawScale, y0 = cy * kDrawScale;
+    dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
   }
   dxf.Pop_ENV();
 }
 
-// Pressure and total head along the item's section, in a frame of its own.
-void DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d, float height) {
-  const int n = 51;
-  const float x1 = d.m_fCurveX1, y1 = d.m_fCurveY1, x2 = d.m_fCurveX2, y2 = d.m_fCurveY2;
-  const float L = std::hypot(x2 - x1, y2 - y1);
-  const float w = 100000.0f, hgt = 50000.0f;
+// The values of the kinds along the item's section line, one diagram each.
+int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d) {
+  if (!d.m_nCurve) return 0;
+  static const char* const kTitles[7] = {"压力水头(m)", "总水头(m)", "流速Vx(m/d)", "流速Vy(m/d)",
+                                         "流速V(m/d)",  "水平向梯度", "竖直向梯度"};
+  const float origin[7][2] = {{0, 0}, {11000, 0}, {0, -7000}, {11000, -7000}, {0, -14000}, {0, -21000}, {11000, -21000}};
+  const std::vector<std::pair<float, float>> pts =
+      fem.SectionPoints(d.m_fCurveX1, d.m_fCurveY1, d.m_fCurveX2, d.m_fCurveY2);
+  const int m = static_cast<int>(std::min<size_t>(pts.size(), 500));
+  if (m < 2) return 0;
   dxf.Push_ENV();
-  dxf.SetCurColor(7);
-  const float fx[5] = {0, w, w, 0, 0}, fy[5] = {0, 0, hgt, hgt, 0};
-  dxf.Draw_Lines(5, fx, fy);
-  char text[64];
-  for (int kind = 0; kind < 2; ++kind) {
-    std::vector<float> s(n), v(n);
-    for (int i = 0; i < n; ++i) {
-      const float t = static_cast<float>(i) / (n - 1);
-      s[i] = t * L;
-      v[i] = fem.Get_PointValue(x1 + t * (x2 - x1), y1 + t * (y2 - y1), kind);
+  for (int kind = 0; kind < 7; ++kind) {
+    std::vector<float> X(m), A(m, 0.0f), B(m, 0.0f);
+    for (int i = 0; i < m; ++i) X[i] = get_dist(pts[0].first, pts[0].second, pts[i].first, pts[i].second);
+    for (int i = 0; i + 1 < m; ++i) {
+      if (fem.FindElement((pts[i].first + pts[i + 1].first) / 2, (pts[i].second + pts[i + 1].second) / 2) < 0) continue;
+      B[i] = fem.Get_PointValue(pts[i].first, pts[i].second, kind);
+      A[i + 1] = fem.Get_PointValue(pts[i + 1].first, pts[i + 1].second, kind);
     }
-    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-    const float span = *hi - *lo > 1e-6f ? *hi - *lo : 1.0f;
-    std::vector<float> px(n), py(n);
-    for (int i = 0; i < n; ++i) {
-      px[i] = L > 0 ? s[i] / L * w : 0.0f;
-      py[i] = (v[i] - *lo) / span * hgt;
-    }
-    dxf.SetCurColor(kind == 0 ? 1 : 3);
-    dxf.Draw_Lines(n, px.data(), py.data());
-    std::snprintf(text, sizeof text, "%s: %.3f ~ %.3f", kind == 0 ? "压力水头" : "总水头", *lo, *hi);
-    dxf.Draw_Text(0.0f, hgt + (kind + 1) * 1.5f * height, height, 0.0f, text);
+    float lo = 0, hi = 0;
+    for (int i = 0; i < m; ++i) lo = std::min({lo, A[i], B[i]}), hi = std::max({hi, A[i], B[i]});
+    if (hi - lo < 1e-6f) hi = lo + 1.0f;
+    const float* ox = origin[kind];
+    dxf.SetCurColor(7);
+    dxf.Draw_Curve2(ox[0], ox[1], m, X.data(), A.data(), B.data(), X.front(), X.back(), lo, hi, 8000, 5000, 10, 8,
+                    "距离(m)", kTitles[kind], 1, 0, 0);
+    dxf.SetCurColor(3);
+    dxf.Draw_Curve2(ox[0], ox[1], m, X.data(), A.data(), B.data(), X.front(), X.back(), lo, hi, 8000, 5000, 10, 8,
+                    "距离(m)", kTitles[kind], 0, 1, 0);
   }
   dxf.Pop_ENV();
+  return 1;
 }
 
 // Writes the phreatic line into the book.
@@ -347,7 +363,6 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
 
   // The drawings: the sketch and the seventeen result contents.
   tell_error1(0, "    正在形成结果......");
-  const float height = TextHeight(item);
   {
     CBase_SGT sketch;
     DrawSketch(sketch, item);
@@ -380,7 +395,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
   };
   if (unsteady) {
     CBase_SGT dxf;
-    DrawMesh(dxf, *fem);
+    DrawMesh(dxf, *fem, item.m_fMeshLength);
     DrawSketch(dxf, item);
     written = written && dxf.Write_MemDxf_To_File((stage + stem + "_JQ_JG.DXF").c_str());
   }
@@ -394,12 +409,13 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
       CChang field = FieldOf(*fem, k.fill);
       field.Fill(&dxf, kDrawScale);
     }
-    if (k.mesh) DrawMesh(dxf, *fem);
+    if (k.mesh) DrawMesh(dxf, *fem, item.m_fMeshLength);
     if (k.sketch) DrawSketch(dxf, item);
-    if (k.values >= 0) DrawNodeValues(dxf, *fem, k.values, height);
-    if (k.contours >= 0) DrawContours(dxf, *fem, k.contours, height);
+    if (k.values >= 0) DrawNodeValues(dxf, *fem, k.values, item.m_fMeshLength);
+    if (k.contours >= 0) DrawContours(dxf, *fem, k.contours);
     if (k.arrows) DrawVelocityArrows(dxf, *fem, item.m_fMeshLength);
-    if (k.section) DrawSectionCurves(dxf, *fem, item, height);
+    // An empty drawing still names its content.
+    if (k.section && !DrawSectionCurves(dxf, *fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
     const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
     if (book && c == 0) VarnothScript(book, ("InsertDxf=" + name).c_str());

@@ -673,37 +673,41 @@ float CPorflowFem::Get_PointValue(float x, float y, int kind) const {
   return static_cast<float>(l0 * v[0] + l1 * v[1] + (1 - l0 - l1) * v[2]);
 }
 
+std::vector<std::pair<float, float>> CPorflowFem::SectionPoints(float ax, float ay, float bx, float by) const {
+  std::vector<std::pair<float, float>> pts = {{ax, ay}, {bx, by}};
+  auto add = [&](float px, float py) {
+    const float dn = get_dist(ax, ay, px, py);
+    for (const auto& p : pts)
+      if (get_dist(p.first, p.second, px, py) < 0.001f) return;
+    size_t at = pts.size();
+    for (size_t k = 1; k < pts.size(); ++k)
+      if (get_dist(ax, ay, pts[k].first, pts[k].second) > dn) {
+        at = k;
+        break;
+      }
+    pts.insert(pts.begin() + static_cast<long>(at), {px, py});
+  };
+  for (const CPorflowNode& nd : m_aNode)
+    if (JH_TestPointIn_LineSection(nd.m_fx, nd.m_fy, ax, ay, bx, by, 1e-5f)) add(nd.m_fx, nd.m_fy);
+  for (const CPorflowElement& e : m_aEle)
+    for (int k = 0; k < 3; ++k) {
+      const CPorflowNode& p = m_aNode[e.m_nNode[k] - 1];
+      const CPorflowNode& q = m_aNode[e.m_nNode[(k + 1) % 3] - 1];
+      float px, py;
+      const int r = JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, p.m_fx, p.m_fy, q.m_fx, q.m_fy, px,
+                                                             py, 0.001f);
+      if (r == 1) add(px, py);
+      if (r == 2) add(p.m_fx, p.m_fy), add(q.m_fx, q.m_fy);
+    }
+  return pts;
+}
+
 double CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
   tell_error1(0, "    正在计算渗流量......");
   double Q = 0;
   for (int s = 0; s + 1 < n; ++s) {
     const float ax = xs[s], ay = ys[s], bx = xs[s + 1], by = ys[s + 1];
-    // Crossing points ordered by distance from the start.
-    std::vector<std::pair<float, float>> pts = {{ax, ay}, {bx, by}};
-    auto add = [&](float px, float py) {
-      const float dn = get_dist(ax, ay, px, py);
-      for (const auto& p : pts)
-        if (get_dist(p.first, p.second, px, py) < 0.001f) return;
-      size_t at = pts.size();
-      for (size_t k = 1; k < pts.size(); ++k)
-        if (get_dist(ax, ay, pts[k].first, pts[k].second) > dn) {
-          at = k;
-          break;
-        }
-      pts.insert(pts.begin() + static_cast<long>(at), {px, py});
-    };
-    for (const CPorflowNode& nd : m_aNode)
-      if (JH_TestPointIn_LineSection(nd.m_fx, nd.m_fy, ax, ay, bx, by, 1e-5f)) add(nd.m_fx, nd.m_fy);
-    for (const CPorflowElement& e : m_aEle)
-      for (int k = 0; k < 3; ++k) {
-        const CPorflowNode& p = m_aNode[e.m_nNode[k] - 1];
-        const CPorflowNode& q = m_aNode[e.m_nNode[(k + 1) % 3] - 1];
-        float px, py;
-        const int r = JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, p.m_fx, p.m_fy, q.m_fx, q.m_fy, px,
-                                                               py, 0.001f);
-        if (r == 1) add(px, py);
-        if (r == 2) add(p.m_fx, p.m_fy), add(q.m_fx, q.m_fy);
-      }
+    const auto pts = SectionPoints(ax, ay, bx, by);
     for (size_t k = 0; k + 1 < pts.size(); ++k) {
       const float x1 = pts[k].first, y1 = pts[k].second, x2 = pts[k + 1].first, y2 = pts[k + 1].second;
       const int e = FindElement((x1 + x2) / 2, (y1 + y2) / 2);

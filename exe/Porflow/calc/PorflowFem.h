@@ -124,6 +124,9 @@ class CPorflowFem {
   float Get_PointValue(float x, float y, int kind) const;
   int FindElement(float x, float y) const;  // index or -1
   double Calc_Flux(int n, const float* xs, const float* ys) const;
+  // The segment's ends, the nodes on it and its crossings with element
+  // edges, ordered by distance from its start.
+  std::vector<std::pair<float, float>> SectionPoints(float ax, float ay, float bx, float by) const;
   using Polyline = std::vector<std::pair<float, float>>;
   // The p = 0 contour as polylines, each a list of (x, y).
   std::vector<Polyline> TracePhreatic() const;
