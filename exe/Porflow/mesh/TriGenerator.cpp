@@ -32,6 +32,25 @@ std::vector<CTriSegment> Edges(const std::vector<std::vector<int>>& polys) {
   return out;
 }
 
+// 1 when no two edges without a common end cross; else reports the first
+// pair with 1-based point numbers.
+int NoCrossing(const std::vector<CTriPoint>& pts, const std::vector<CTriSegment>& edges, const char* message) {
+  for (size_t i = 0; i < edges.size(); ++i)
+    for (size_t j = i + 1; j < edges.size(); ++j) {
+      const CTriSegment &p = edges[i], &q = edges[j];
+      if (p.a == q.a || p.a == q.b || p.b == q.a || p.b == q.b) continue;
+      float x, y;
+      if (JH_GetInterPoint_LineSection(pts[p.a].x, pts[p.a].y, pts[p.b].x, pts[p.b].y, pts[q.a].x, pts[q.a].y,
+                                       pts[q.b].x, pts[q.b].y, x, y, 1e-5f)) {
+        char text[256];
+        std::snprintf(text, sizeof text, message, p.a + 1, p.b + 1, q.a + 1, q.b + 1);
+        tell_error(200, text);
+        return 0;
+      }
+    }
+  return 1;
+}
+
 }  // namespace
 
 void CTriGenerator::Init() {
@@ -120,19 +139,7 @@ int CTriGenerator::IsValidEdge() {
     tell_error(200, "有效多边形不存在!");
     return 0;
   }
-  for (size_t i = 0; i < edges.size(); ++i)
-    for (size_t j = i + 1; j < edges.size(); ++j) {
-      const CTriSegment &p = edges[i], &q = edges[j];
-      if (p.a == q.a || p.a == q.b || p.b == q.a || p.b == q.b) continue;
-      float x, y;
-      if (JH_GetInterPoint_LineSection(m_points[p.a].x, m_points[p.a].y, m_points[p.b].x, m_points[p.b].y,
-                                       m_points[q.a].x, m_points[q.a].y, m_points[q.b].x, m_points[q.b].y, x, y,
-                                       1e-5f)) {
-        tell_error1(200, "多边形线段%d ~ %d与线段%d ~ %d相交!", p.a + 1, p.b + 1, q.a + 1, q.b + 1);
-        return 0;
-      }
-    }
-  return 1;
+  return NoCrossing(m_points, edges, "多边形线段%d ~ %d与线段%d ~ %d相交!");
 }
 
 int CTriGenerator::IsValidRegion() {
@@ -156,19 +163,7 @@ int CTriGenerator::IsValidRegion() {
     tell_error(200, "有效区域不存在!");
     return 0;
   }
-  for (size_t i = 0; i < edges.size(); ++i)
-    for (size_t j = i + 1; j < edges.size(); ++j) {
-      const CTriSegment &p = edges[i], &q = edges[j];
-      if (p.a == q.a || p.a == q.b || p.b == q.a || p.b == q.b) continue;
-      float x, y;
-      if (JH_GetInterPoint_LineSection(m_points[p.a].x, m_points[p.a].y, m_points[p.b].x, m_points[p.b].y,
-                                       m_points[q.a].x, m_points[q.a].y, m_points[q.b].x, m_points[q.b].y, x, y,
-                                       1e-5f)) {
-        tell_error1(200, "区域的线段%d ~ %d与线段%d ~ %d相交!", p.a + 1, p.b + 1, q.a + 1, q.b + 1);
-        return 0;
-      }
-    }
-  return 1;
+  return NoCrossing(m_points, edges, "区域的线段%d ~ %d与线段%d ~ %d相交!");
 }
 
 int CTriGenerator::IsValidSegments() const {
