@@ -182,6 +182,11 @@ int CPorflowFem::Form_InitialState() {
   } else {
     CChang field;
     if (!ReadInitialHeadField(d, field)) return 0;
+    // Without a field every head would start at its node's elevation.
+    if (field.m_aNode.empty()) {
+      tell_error1(201, "初始压力水头场文件 %s 中没有孔隙水压力场 !", d.m_szInitField);
+      return 0;
+    }
     field.m_nValueIndex = 0;
     for (int i = 0; i < n; ++i)
       m_dH[i] = field.Get_Value(m_aNode[i].m_fx, m_aNode[i].m_fy) / 10.0 + m_aNode[i].m_fy;

@@ -145,6 +145,13 @@ TEST(Unsteady, StoredFieldNamesMustStayInTheWorkFolder) {
   WriteStored(dir.File("f.vrjq"), "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n");
   EXPECT_EQ(ReadInitialHeadField(*d, field), 1);
   EXPECT_TRUE(field.m_aNode.empty());
+  // Such a file gives no heads to start from: the run fails and writes nothing.
+  ClearMessageLog();
+  EXPECT_EQ(CalculateYXYItem(*d, "F1"), 0);
+  bool said = false;
+  for (const JsMessage& m : MessageLog()) said = said || std::string(m.text.GetString()).find("中没有孔隙水压力场") != std::string::npos;
+  EXPECT_TRUE(said);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("F1_JQ.RTF")));
   G_strWorkPath = saved;
 }
 
