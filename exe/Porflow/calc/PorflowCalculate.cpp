@@ -1,0 +1,444 @@
+#include "PorflowCalculate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
+
+const char* const kPorflowFieldSuffix[8] = {"_YLST", "_ZST", "_VX", "_VY", "_VELO", "_GX", "_GY", "_GXY"};
+
+namespace {
+
+constexpr float kDrawScale = 1000.0f;  // drawings are in millimetres
+const char* const kHyphens = "------------------------------------------------------------------------\n";
+
+std::string WorkFolder() {
+  std::string w = G_strWorkPath.GetString();
+  if (!w.empty() && w.back() != '/') w += '/';
+  return w;
+}
+
+void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
+  dxf.Push_ENV();
+  for (int r = 0; r < d.m_nRegion; ++r) {
+    const CYXYTuCeng& g = d.m_Region[r];
+    std::vector<float> xs, ys;
+    for (int k = 0; k < g.m_nCorner; ++k) {
+      float x, y;
+      d.GetPoXianPoint(g.m_nNode[k], x, y);
+      xs.push_back(x * kDrawScale), ys.push_back(y * kDrawScale);
+    }
+    if (xs.size() < 3) continue;
+    dxf.SetCurColor(7);
+    dxf.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0.0f, 1);
+  }
+  // Water levels at the slope and boundary faces by kind.
+  dxf.SetCurColor(4);
+  for (int second = 0; second < 2; ++second) {
+    float x, y;
+    if (d.GetLeftWaterPoint(x, y, second)) dxf.Draw_Line((x - 2) * kDrawScale, y * kDrawScale, x * kDrawScale, y * kDrawScale);
+    if (d.GetRightWaterPoint(x, y, second)) dxf.Draw_Line(x * kDrawScale, y * kDrawScale, (x + 2) * kDrawScale, y * kDrawScale);
+  }
+  for (int i = 0; i < d.m_nFace; ++i) {
+    const CYXYMianBianJie& f = d.m_Face[i];
+    float ax, ay, bx, by;
+    d.GetPoXianPoint(f.m_nStart, ax, ay);
+    d.GetPoXianPoint(f.m_nEnd, bx, by);
+    dxf.SetCurColor(f.m_nKind == 0 ? 5 : (f.m_nKind == 1 ? 3 : (f.m_nKind == 2 ? 1 : 6)));
+    dxf.Draw_Line(ax * kDrawScale, ay * kDrawScale, bx * kDrawScale, by * kDrawScale);
+  }
+  dxf.Pop_ENV();
+}
+
+void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
+  const float t = h / 20 * kDrawScale;
+  char text[32];
+  dxf.Push_ENV();
+  for (const CPorflowNode& n : fem.m_aNode) {
+    const float x = n.m_fx * kDrawScale, y = n.m_fy * kDrawScale;
+    dxf.SetCurColor(8);
+    std::snprintf(text, sizeof text, "%d", n.m_nNo);
+    dxf.Draw_Text(x, y, t, 0.0f, text);
+    if (n.m_nKind < 0 || n.m_nKind > 2) continue;
+    dxf.SetCurColor(n.m_nKind == 0 ? 5 : (n.m_nKind == 1 ? 3 : 1));
+    dxf.Draw_Circle(x, y, 2 * t);
+    if (n.m_nKind == 2) continue;
+    std::snprintf(text, sizeof text, n.m_nKind == 0 ? "%.1f" : "%.3f", n.m_fValue);
+    dxf.Draw_Text(x + 2 * t, y, 2 * t, 0.0f, text);
+  }
+  dxf.SetCurColor(8);
+  for (const CPorflowElement& e : fem.m_aEle) {
+    float xs[3], ys[3], cx = 0, cy = 0;
+    for (int k = 0; k < 3; ++k) {
+      xs[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fx * kDrawScale;
+      ys[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fy * kDrawScale;
+      cx += xs[k] / 3, cy += ys[k] / 3;
+    }
+    dxf.Draw_Pline(3, xs, ys, 0.0f, 1);
+    std::snprintf(text, sizeof text, "%d", e.m_nNo);
+    dxf.Draw_Text(cx, cy, t, 0.0f, text);
+  }
+  dxf.Pop_ENV();
+}
+
+void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
+  dxf.Push_ENV();
+  dxf.SetCurColor(2);
+  char text[32];
+  for (const CPorflowNode& n : fem.m_aNode) {
+    std::snprintf(text, sizeof text, "%.2f", n.GetValue(kind));
+    dxf.Draw_Text(n.m_fx * kDrawScale, n.m_fy * kDrawScale, h / 5 * kDrawScale, 0.0f, text);
+  }
+  dxf.Pop_ENV();
+}
+
+void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind) {
+  const float height = 400.0f;
+  const std::vector<float> v = fem.NodeValues(kind);
+  if (v.empty()) return;
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  const std::vector<double> levels = MakeContourLevels(*lo, *hi);
+  dxf.Push_ENV();
+  char text[32];
+  for (size_t s = 0; s < levels.size(); ++s) {
+    dxf.SetCurColor(s + 1 == 8 ? 7 : static_cast<int>(s) + 1);
+    for (const CPorflowFem::Polyline& line : fem.TraceLevel(v, static_cast<float>(levels[s]))) {
+      for (size_t k = 0; k + 1 < line.size(); ++k)
+        dxf.Draw_Line(line[k].first * kDrawScale, line[k].second * kDrawScale, line[k + 1].first * kDrawScale,
+                      line[k + 1].second * kDrawScale);
+      if (line.size() > 2) {
+        const size_t m = (line.size() - 1) / 2;
+        std::snprintf(text, sizeof text, "%.1f", levels[s]);
+        dxf.Draw_Text((line[m].first + line[m + 1].first) / 2 * kDrawScale,
+                      (line[m].second + line[m + 1].second) / 2 * kDrawScale, height, 0.0f, text);
+      }
+    }
+  }
+  dxf.Pop_ENV();
+}
+
+CChang FieldOf(const CPorflowFem& fem, int kind) {
+  CChang c;
+  for (const CPorflowNode& n : fem.m_aNode) {
+    CChangNode cn;
+    cn.id = n.m_nNo;
+    cn.x = n.m_fx, cn.y = n.m_fy;
+    cn.value = n.GetValue(kind);
+    cn.v[0] = n.GetValue(kind);
+    c.m_aNode.push_back(cn);
+  }
+  for (const CPorflowElement& e : fem.m_aEle) {
+    CChangTri t;
+    for (int k = 0; k < 3; ++k) t.n[k] = e.m_nNode[k];
+    c.m_aTri.push_back(t);
+  }
+  return c;
+}
+
+void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
+  float vmax = 0.0001f;
+  for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
+  const float F = 1.2f * h / vmax * kDrawScale;
+  dxf.Push_ENV();
+  dxf.SetCurColor(2);
+  for (const CPorflowElement& e : fem.m_aEle) {
+    // Flow along an axis has an arrow too: one component is enough.
+    if (std::fabs(e.m_fVx) <= 1e-7f && std::fabs(e.m_fVy) <= 1e-7f) continue;
+    float cx = 0, cy = 0;
+    for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
+    const float x0 = cx * kDrawScale, y0 = cy * kDrawScale;
+    dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
+  }
+  dxf.Pop_ENV();
+}
+
+// The values of the kinds along the item's section line, one diagram each.
+int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d) {
+  if (!d.m_nCurve) return 0;
+  static const char* const kTitles[7] = {"压力水头(m)", "总水头(m)", "流速Vx(m/d)", "流速Vy(m/d)",
+                                         "流速V(m/d)",  "水平向梯度", "竖直向梯度"};
+  const float origin[7][2] = {{0, 0}, {11000, 0}, {0, -7000}, {11000, -7000}, {0, -14000}, {0, -21000}, {11000, -21000}};
+  const std::vector<std::pair<float, float>> pts =
+      fem.SectionPoints(d.m_fCurveX1, d.m_fCurveY1, d.m_fCurveX2, d.m_fCurveY2);
+  const int m = static_cast<int>(std::min<size_t>(pts.size(), 500));
+  if (m < 2) return 0;
+  dxf.Push_ENV();
+  for (int kind = 0; kind < 7; ++kind) {
+    std::vector<float> X(m), A(m, 0.0f), B(m, 0.0f);
+    for (int i = 0; i < m; ++i) X[i] = get_dist(pts[0].first, pts[0].second, pts[i].first, pts[i].second);
+    for (int i = 0; i + 1 < m; ++i) {
+      if (fem.FindElement((pts[i].first + pts[i + 1].first) / 2, (pts[i].second + pts[i + 1].second) / 2) < 0) continue;
+      B[i] = fem.Get_PointValue(pts[i].first, pts[i].second, kind);
+      A[i + 1] = fem.Get_PointValue(pts[i + 1].first, pts[i + 1].second, kind);
+    }
+    float lo = 0, hi = 0;
+    for (int i = 0; i < m; ++i) lo = std::min({lo, A[i], B[i]}), hi = std::max({hi, A[i], B[i]});
+    if (hi - lo < 1e-6f) hi = lo + 1.0f;
+    const float* ox = origin[kind];
+    dxf.SetCurColor(7);
+    dxf.Draw_Curve2(ox[0], ox[1], m, X.data(), A.data(), B.data(), X.front(), X.back(), lo, hi, 8000, 5000, 10, 8,
+                    "距离(m)", kTitles[kind], 1, 0, 0);
+    dxf.SetCurColor(3);
+    dxf.Draw_Curve2(ox[0], ox[1], m, X.data(), A.data(), B.data(), X.front(), X.back(), lo, hi, 8000, 5000, 10, 8,
+                    "距离(m)", kTitles[kind], 0, 1, 0);
+  }
+  dxf.Pop_ENV();
+  return 1;
+}
+
+// Writes the phreatic line into the book.
+void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
+  tell_error1(0, "    正在寻找浸润线......");
+  const auto lines = fem.TracePhreatic();
+  if (lines.empty()) return;
+  fprintf_stored(book, "  浸润线共分为 %d 段\n", static_cast<int>(lines.size()));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    fprintf_stored(book, "  第%2d段      X(m)          Y(m)\n", static_cast<int>(i) + 1);
+    double L = 0, D = 0;
+    for (size_t k = 0; k < lines[i].size(); ++k) {
+      fprintf_stored(book, "        %10.3f  %10.3f\n", lines[i][k].first, lines[i][k].second);
+      if (k > 0) {
+        L += std::hypot(lines[i][k].first - lines[i][k - 1].first, lines[i][k].second - lines[i][k - 1].second);
+        D += lines[i][k].second - lines[i][k - 1].second;
+      }
+    }
+    if (L > 1e-5)
+      fprintf_stored(book, "  第%2d段平均比降：  %10.3f\n", static_cast<int>(i) + 1, std::fabs(D) / L);
+    else
+      fprintf_stored(book, "  第%2d段平均比降：  由于此段浸润线很短，无法求解此段比降值。\n", static_cast<int>(i) + 1);
+  }
+}
+
+bool AllImpermeable(const CPorflowData_YXY& d) {
+  for (int r = 0; r < d.m_nRegion; ++r)
+    if (!d.m_Region[r].IsImpermeable()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool GetRampColour(int index, int& r, int& g, int& b) {
+  if (index < 0 || index > 1535) return false;
+  const int lo = index % 256;
+  switch (index / 256) {
+    case 0: r = 255, g = lo, b = 0; break;
+    case 1: r = 255 - lo, g = 255, b = 0; break;
+    case 2: r = 0, g = 255, b = lo; break;
+    case 3: r = 0, g = 255 - lo, b = 255; break;
+    case 4: r = lo, g = 0, b = 255; break;
+    default: r = 255, g = 0, b = 255 - lo; break;
+  }
+  return true;
+}
+
+std::vector<double> MakeContourLevels(double vmin, double vmax) {
+  double step = (vmax - vmin) / 15.0;
+  if (std::fabs(step) < 1e-5) step = 1e-5;
+  double scale = 1;
+  while (step >= 10) step /= 10, scale /= 10;
+  while (step < 1) step *= 10, scale *= 10;
+  step = step > 5 ? 10 : (step > 2 ? 5 : (step > 1 ? 2 : 1));
+  step /= scale;
+  const double k0 = std::trunc(vmin / step) - 1;
+  std::vector<double> levels(15);
+  for (int i = 0; i < 15; ++i) levels[i] = (k0 + i) * step;
+  return levels;
+}
+
+int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& path) {
+  FILE* fp = open_file_no_comment(path.c_str(), "wb");
+  if (!fp) return 0;
+  float vmax = -1e20f, vmin = 1e20f, xmax = -1e20f, ymax = -1e20f, xmin = 1e20f, ymin = 1e20f;
+  std::vector<float> nodes;
+  for (const CPorflowNode& n : fem.m_aNode) {
+    float v = n.GetValue(kind);
+    if (kind == 0 && std::fabs(v) < 0.001f) v = 0.0001f;
+    vmax = std::max(vmax, v), vmin = std::min(vmin, v);
+    xmax = std::max(xmax, n.m_fx), xmin = std::min(xmin, n.m_fx);
+    ymax = std::max(ymax, n.m_fy), ymin = std::min(ymin, n.m_fy);
+    nodes.insert(nodes.end(), {n.m_fx, n.m_fy, v});
+  }
+  const int32_t lines = 0, N = static_cast<int32_t>(fem.m_aNode.size()), E = static_cast<int32_t>(fem.m_aEle.size());
+  const float head[6] = {vmax, vmin, xmax, ymax, xmin, ymin};
+  bool ok = fwrite(&lines, 4, 1, fp) == 1 && fwrite(head, 4, 6, fp) == 6 && fwrite(&N, 4, 1, fp) == 1;
+  if (ok && N) ok = fwrite(nodes.data(), 4, nodes.size(), fp) == nodes.size();
+  ok = ok && fwrite(&E, 4, 1, fp) == 1;
+  for (const CPorflowElement& e : fem.m_aEle) ok = ok && fwrite(e.m_nNode, 4, 3, fp) == 3;
+  return fclose(fp) == 0 && ok ? 1 : 0;
+}
+
+int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
+  namespace fs = std::filesystem;
+  const std::string work = WorkFolder();
+  if (work.empty() || stem.empty()) return 0;
+  tell_error(0, kHyphens);
+  tell_error1(0, "开始计算: %s \n", item.m_strName.GetString());
+  auto fail = [] {
+    tell_error(301, "计算失败 !");
+    JS_ERROR_CODE = 0;
+    tell_error(0, " ");
+    return 0;
+  };
+  // Names joined to the work folder must stay in it.
+  if (item.m_szInterface[0] && !IsBareStem(item.m_szInterface)) {
+    tell_error1(201, "接口文件名 %s 只能是文件名，不能含路径 !", item.m_szInterface);
+    return fail();
+  }
+  if (AllImpermeable(item)) {
+    tell_error(201, "注意：\n   所有土层的渗透系数：Kx < 5.0e-7 且 Ky < 5.0e-7，\n程序视为不透水层，计算失败！");
+    return fail();
+  }
+  const bool unsteady = item.m_nType == 1;
+  // The result file has slots for the states of 99 segments.
+  if (unsteady && item.m_nTimeSegment > 99) {
+    tell_error(201, "时间段数不能超过99 !");
+    return fail();
+  }
+  JS_ERROR_CODE = 0;
+  auto fem = std::make_unique<CPorflowFem>();
+  fem->Form_Model(&item);
+  CPorflowResultFile results;
+  if (unsteady ? !fem->Calculate_Unsteady(results) : !fem->Calculate_Steady()) return fail();
+  if (!unsteady) results.Append(*fem, 0, 0.0f);
+
+  const std::string stage = work + stem + "_JQ_new/";
+  std::error_code ec;
+  fs::remove_all(stage, ec);
+  fs::create_directories(stage, ec);
+  bool written = !ec;
+  const std::string textBook = stage + stem + "_JQ.TXT";
+  FILE* book = written ? std::fopen(textBook.c_str(), "wb") : nullptr;
+  written = book != nullptr;
+  if (book) {
+    fprintf_stored(book, "%s计算项目： %s\n%s", kHyphens, item.m_strName.GetString(), kHyphens);
+    fprintf_stored(book, "[计算简图]\n");
+    VarnothScript(book, ("InsertDxf=" + stem + "_JQ_JT.DXF").c_str());
+    item.Out_ShuRuShuJu(book);
+    fprintf_stored(book, "\n%s计算结果:\n%s", kHyphens, kHyphens);
+    if (fem->m_nOscillation)
+      fprintf_stored(book, "注意：迭代进入振荡区间，迭代误差 %.3f%% 由于数值误差限制只能达到该精度，请根据经验判断结果。\n",
+                     fem->m_dLastChange);
+  }
+  const std::string resultPath = stage + stem + (unsteady ? "_JQ_BWD.OUT" : "_JQ_WD.OUT");
+  written = written && results.Write(resultPath);
+  written = written && fem->WriteNodeList(stage + stem + "_JQ_OutPutNodeEle.temp");
+  if (!unsteady) written = written && fem->WriteResultText(stage + stem + "_JQ_WDtemp.temp");
+  const bool flux = item.m_nFlux && item.m_nFluxPoint >= 2;
+  bool interfaceWanted = item.m_szInterface[0] != '\0';
+  if (book && !unsteady) {
+    if (flux)
+      fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
+    ReportPhreaticLine(book, *fem);
+  }
+  if (book && unsteady && written) {
+    // Each stored state is read back; a state that cannot be loaded is left
+    // out rather than reported with the one before it.
+    auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
+    if (flux) {
+      fprintf_stored(book, "\n渗流量\n");
+      for (int k = 0; k <= item.m_nTimeSegment; ++k)
+        if (fem->SeekResultStep(resultPath, k, timeOf(k)))
+          fprintf_stored(book, "  时间增量步 %02d, 时间 %12.4f(天) :    %.5f m3/天\n", k + 1, timeOf(k),
+                         fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
+    }
+    fprintf_stored(book, "\n浸润线\n");
+    for (int k = 0; k <= item.m_nTimeSegment; ++k) {
+      if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;
+      fprintf_stored(book, "  时间增量步 %d, 时间 %.3f(天) :\n", k + 1, timeOf(k));
+      ReportPhreaticLine(book, *fem);
+    }
+    const int out = std::clamp(item.m_nInterfaceStep, 0, item.m_nTimeSegment);
+    if (interfaceWanted && !fem->SeekResultStep(resultPath, out, timeOf(out))) interfaceWanted = false;
+  }
+
+  // The drawings: the sketch and the seventeen result contents.
+  tell_error1(0, "    正在形成结果......");
+  {
+    CBase_SGT sketch;
+    DrawSketch(sketch, item);
+    written = written && sketch.Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
+  }
+  struct Content {
+    const char* status;
+    bool mesh, sketch;
+    int values, contours, fill;
+    bool arrows, section;
+  };
+  const Content contents[17] = {
+      {"    压力水头各点计算值......", true, true, 0, -1, -1, false, false},
+      {"    压力水头等值线......", false, true, -1, 0, -1, false, false},
+      {"    压力水头彩色图......", false, true, -1, -1, 0, false, false},
+      {"    总水头各点计算值......", true, true, 1, -1, -1, false, false},
+      {"    总水头等值线......", false, true, -1, 1, -1, false, false},
+      {"    总水头彩色图......", false, true, -1, -1, 1, false, false},
+      {"    流速矢量图 + 等水头线......", false, true, -1, 1, -1, true, false},
+      {"    流速Vx彩色云图......", false, true, -1, -1, 2, false, false},
+      {"    流速Vy彩色云图......", false, true, -1, -1, 3, false, false},
+      {"    流速V彩色云图......", false, true, -1, -1, 4, false, false},
+      {"    X向水头梯度计算值......", false, true, 5, 5, -1, false, false},
+      {"    X向水头梯度彩色云图......", false, true, -1, -1, 5, false, false},
+      {"    Y向水头梯度计算值......", false, true, 6, 6, -1, false, false},
+      {"    Y向水头梯度彩色云图......", false, true, -1, -1, 6, false, false},
+      {nullptr, false, false, -1, -1, -1, false, true},
+      {"    总水头梯度计算值......", true, false, 7, 7, -1, false, false},
+      {"    总水头梯度彩色云图......", false, true, -1, -1, 7, false, false},
+  };
+  if (unsteady) {
+    CBase_SGT dxf;
+    DrawMesh(dxf, *fem, item.m_fMeshLength);
+    DrawSketch(dxf, item);
+    written = written && dxf.Write_MemDxf_To_File((stage + stem + "_JQ_JG.DXF").c_str());
+  }
+  for (int c = 0; c < 17 && written && !unsteady; ++c) {
+    const Content& k = contents[c];
+    if (k.status) tell_error1(0, "%s", k.status);
+    if (k.fill >= 0)
+      written = WriteContourFieldFile(*fem, k.fill, stage + stem + kPorflowFieldSuffix[k.fill] + ".cst") != 0;
+    CBase_SGT dxf;
+    if (k.fill >= 0) {
+      CChang field = FieldOf(*fem, k.fill);
+      field.Fill(&dxf, kDrawScale);
+    }
+    if (k.mesh) DrawMesh(dxf, *fem, item.m_fMeshLength);
+    if (k.sketch) DrawSketch(dxf, item);
+    if (k.values >= 0) DrawNodeValues(dxf, *fem, k.values, item.m_fMeshLength);
+    if (k.contours >= 0) DrawContours(dxf, *fem, k.contours);
+    if (k.arrows) DrawVelocityArrows(dxf, *fem, item.m_fMeshLength);
+    // An empty drawing still names its content.
+    if (k.section && !DrawSectionCurves(dxf, *fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
+    const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
+    written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
+    if (book && c == 0) VarnothScript(book, ("InsertDxf=" + name).c_str());
+  }
+  if (interfaceWanted) written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
+  if (book) written = std::fclose(book) == 0 && written;
+  if (written) {
+    CRTF rtf;
+    written = rtf.Open((stage + stem + "_JQ.RTF").c_str()) && rtf.TransInTextFile(textBook.c_str()) && rtf.Close();
+  }
+  fs::remove(textBook, ec);
+  if (!written) {
+    fs::remove_all(stage, ec);
+    tell_error(301, "结果文件写入失败 !");
+    return fail();
+  }
+  // The new set replaces the old one whole.
+  item.SetFileName(stem.c_str());
+  for (int i = 0; i < item.GetResultNum(); ++i) fs::remove(work + item.GetDxfFileName(i).GetString(), ec);
+  for (const auto& entry : fs::directory_iterator(stage, ec)) fs::rename(entry.path(), fs::path(work) / entry.path().filename(), ec);
+  fs::remove_all(stage, ec);
+  tell_error(201, "计算成功 !");
+  JS_ERROR_CODE = 0;
+  tell_error(0, " ");
+  return 1;
+}

@@ -1,0 +1,28 @@
+// The calculation of one seepage item from its checked input to its book,
+// result drawings, result and contour field files and interface file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/PorflowFem.h"
+
+// Fifteen rounded levels (multiples of 1, 2 or 5 times a power of ten)
+// starting one step at or below vmin.
+std::vector<double> MakeContourLevels(double vmin, double vmax);
+
+// The binary contour field file of one result kind; 1 when written.
+int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& path);
+
+// The screen field's colour of a ramp index 0..1535 (red, yellow, green,
+// cyan, blue, magenta and back); false outside, the caller's colour stays.
+bool GetRampColour(int index, int& r, int& g, int& b);
+
+// The suffixes of the contour field files of the eight result kinds.
+extern const char* const kPorflowFieldSuffix[8];
+
+// Runs the item whose result names start with `stem` in the work folder.
+// Everything is written to a side folder first and replaces the previous
+// set only when the analysis succeeded; a failed, refused or impermeable
+// item writes nothing. 1 success, 0 failure (reported in the system's words).
+int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem);

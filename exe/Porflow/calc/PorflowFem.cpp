@@ -1,0 +1,792 @@
+#include "PorflowFem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
+#include "drawkit3d/textfile.h"
+#include "meshx/fem_fun.h"
+#include "mfc/msgbox.h"
+#include "mesh/TriMesher.h"
+
+// ---- nodes --------------------------------------------------------------------
+
+float CPorflowNode::GetValue(int kind) const {
+  switch (kind) {
+    case 0: return m_fH - m_fy;
+    case 1: return m_fH;
+    case 2: return m_fVx;
+    case 3: return m_fVy;
+    case 4: return std::sqrt(m_fVx * m_fVx + m_fVy * m_fVy);
+    case 5: return m_fGx;
+    case 6: return m_fGy;
+    case 7: return std::sqrt(m_fGx * m_fGx + m_fGy * m_fGy);
+    default: return 0.0f;
+  }
+}
+
+float CPorflowNode::GetHead(float t) {
+  if (m_nTime == 0) return m_fValue;
+  const float v = m_nCurve > 0 ? liner_inter(m_fCurveT, m_fCurveV, m_nCurve, t) : m_fValue;
+  if (m_nKind != kBoundHead) return v;
+  if (m_fy - 0.001f > v) {
+    m_nKind = kBoundSeepage;
+    m_nSeep = 1;
+    return m_fy;
+  }
+  return v;
+}
+
+void CPorflowNode::SaveBoundary(int backup) {
+  if (backup) {
+    m_nSavedKind = m_nKind, m_nSavedSeep = m_nSeep;
+  } else {
+    m_nKind = m_nSavedKind, m_nSeep = m_nSavedSeep;
+  }
+}
+
+// ---- lookup of nodes by coordinates while building ------------------------------
+
+struct CPorflowFem::Grid {
+  static constexpr double kCell = 0.01;
+  std::unordered_map<long long, std::vector<int>> cells;
+  static long long Key(long long i, long long j) { return (i << 32) ^ (j & 0xffffffffLL); }
+  static long long Cell(double v) { return static_cast<long long>(std::floor(v / kCell)); }
+  void Insert(float x, float y, int index) { cells[Key(Cell(x), Cell(y))].push_back(index); }
+  int Find(const std::vector<CPorflowNode>& nodes, float x, float y) const {
+    const long long ci = Cell(x), cj = Cell(y);
+    int best = -1;
+    for (long long i = ci - 1; i <= ci + 1; ++i)
+      for (long long j = cj - 1; j <= cj + 1; ++j) {
+        const auto it = cells.find(Key(i, j));
+        if (it == cells.end()) continue;
+        for (int k : it->second)
+          if (get_dist(x, y, nodes[k].m_fx, nodes[k].m_fy) < 0.001f && (best < 0 || k < best)) best = k;
+      }
+    return best;
+  }
+};
+
+// The skyline store of one analysis: laid out once, refilled every iteration.
+struct CPorflowFem::Store {
+  int n = 0;
+  std::vector<int> d, top, ends;
+  std::vector<double> K, pivots;
+  CFemFun fun;
+
+  void Layout(const std::vector<CPorflowElement>& ele, int count) {
+    n = count;
+    d = CPorflowFem::ColumnHeights(ele, n);
+    for (int c = 1; c <= n; ++c) d[c] += d[c - 1];
+    top.assign(n + 1, 0);
+    for (int c = 1; c <= n; ++c) top[c] = c + d[c - 1] - d[c] + 1;
+    ends = {0, n};
+    K.assign(static_cast<size_t>(d[n]), 0.0);
+    pivots.assign(n + 1, 0.0);
+    fun.m_dTolerance = 1e-7;
+  }
+};
+
+std::vector<int> CPorflowFem::ColumnHeights(const std::vector<CPorflowElement>& ele, int n) {
+  std::vector<int> d(n + 1, 0);
+  for (const CPorflowElement& e : ele)
+    for (int k = 0; k < 3; ++k) {
+      int h = 1;
+      for (int i = 0; i < 3; ++i) h = std::max(h, e.m_nNode[k] - e.m_nNode[i] + 1);
+      d[e.m_nNode[k]] = std::max(d[e.m_nNode[k]], h);
+    }
+  return d;
+}
+
+CPorflowFem::CPorflowFem() = default;
+void CPorflowFem::LayoutStore() {
+  m_pStore = std::make_unique<Store>();
+  m_pStore->Layout(m_aEle, static_cast<int>(m_aNode.size()));
+  tell_error1(0, "    刚度矩阵尺寸 = %ld", StoreSize());
+}
+
+long CPorflowFem::StoreSize() const { return m_pStore ? static_cast<long>(m_pStore->d[m_pStore->n]) : 0; }
+CPorflowFem::~CPorflowFem() { Free_Mem(); }
+
+void CPorflowFem::Free_Mem() {
+  m_pGrid.reset();
+  m_pStore.reset();
+  m_aNode.clear();
+  m_aEle.clear();
+  m_dH.clear();
+  m_dP.clear();
+}
+
+int CPorflowFem::Add_a_Point(float x, float y, int itemPoint, int itemId) {
+  if (!m_pGrid) m_pGrid = std::make_unique<Grid>();
+  const int found = m_pGrid->Find(m_aNode, x, y);
+  if (found >= 0) return found;
+  CPorflowNode n;
+  n.m_fx = x, n.m_fy = y;
+  n.m_nItemPoint = itemPoint;
+  n.m_nId = GetCurID();
+  n.m_nItemId = itemId;
+  m_aNode.push_back(n);
+  const int index = static_cast<int>(m_aNode.size()) - 1;
+  m_pGrid->Insert(x, y, index);
+  return index;
+}
+
+int CPorflowFem::Form_Model(const CPorflowData_YXY* item) {
+  m_pItem = item;
+  Free_Mem();
+  m_nMaxIter = item->m_nMaxIter;
+  m_dTolerance = item->m_fTolerance;
+  Mesh_Layers();
+  Link_NodeEle();
+  Set_Boundary();
+  Sort_NodeEle();
+  return 1;
+}
+
+int CPorflowFem::Mesh_Layers() {
+  const CPorflowData_YXY& d = *m_pItem;
+  std::vector<int> used;
+  d.CollectUsedNodes(used);
+  m_pGrid = std::make_unique<Grid>();
+  for (int id : used) {
+    float x, y;
+    d.GetPoXianPoint(id, x, y);
+    Add_a_Point(x, y, 1, id);
+  }
+  m_fH = d.m_fMeshLength;
+  const float hm = std::max(m_fH, 0.1f);
+  for (int r = 0; r < d.m_nRegion; ++r) {
+    const CYXYTuCeng& g = d.m_Region[r];
+    tell_error1(0, "    正在剖分第 %d 个土层 ... ", r + 1);
+    if (g.IsImpermeable()) {
+      tell_error1(0, "    第 %d 个土层Kx=%.6f,Ky=%.6f为不透水土层，略过。", r + 1, g.m_fKx, g.m_fKy);
+      continue;
+    }
+    std::vector<int> ids;
+    d.GetRefinedBoundary(r, ids);
+    if (ids.size() < 3) continue;
+    ids.push_back(ids.front());
+    CTriMesher mesher;
+    for (size_t e = 0; e + 1 < ids.size(); ++e) {
+      float ax, ay, bx, by;
+      d.GetPoXianPoint(ids[e], ax, ay);
+      d.GetPoXianPoint(ids[e + 1], bx, by);
+      mesher.m_points.push_back({ax, ay});
+      mesher.m_boundary.push_back(static_cast<int>(mesher.m_points.size()) - 1);
+      const int n = std::max(1, static_cast<int>((get_dist(ax, ay, bx, by) + 0.002f) / hm));
+      for (int u = 1; u < n; ++u) {
+        const float px = ax + u * (bx - ax) / n, py = ay + u * (by - ay) / n;
+        Add_a_Point(px, py, 0, 0);
+        mesher.m_points.push_back({px, py});
+        mesher.m_boundary.push_back(static_cast<int>(mesher.m_points.size()) - 1);
+      }
+    }
+    // A region the mesher refuses gets no elements; its messages are the mesher's.
+    if (!mesher.MeshWithTriangle(hm * g.m_fMeshFactor)) continue;
+    std::vector<int> index(mesher.m_points.size());
+    for (size_t i = 0; i < mesher.m_points.size(); ++i)
+      index[i] = Add_a_Point(mesher.m_points[i][0], mesher.m_points[i][1], 0, 0);
+    for (const auto& t : mesher.m_triangles) {
+      CPorflowElement e;
+      e.m_nOption = d.m_nElementOption;
+      e.m_fLimitHead = d.m_fLimitHead;
+      e.m_nSoil = g.m_nSoilType;
+      e.m_fKx = g.m_fKx, e.m_fKy = g.m_fKy;
+      e.m_fAngle = g.m_fAngle * 3.1415927f / 180.0f;
+      e.m_fThetaS = g.m_fPorosity;
+      e.m_fResidual = g.m_fMinSaturation;
+      e.m_fSlope = g.m_fStorage / 1000.0f;
+      for (int k = 0; k < 3; ++k) e.m_nNodeId[k] = m_aNode[index[t[k]]].m_nId;
+      m_aEle.push_back(e);
+    }
+  }
+  return 1;
+}
+
+int CPorflowFem::NodeIndexById(int id) const {
+  // Ids are issued in creation order, so the list before sorting is ordered by id.
+  for (size_t i = 0; i < m_aNode.size(); ++i)
+    if (m_aNode[i].m_nId == id) return static_cast<int>(i);
+  return -1;
+}
+
+int CPorflowFem::Link_NodeEle() {
+  std::unordered_map<int, int> byId;
+  for (size_t i = 0; i < m_aNode.size(); ++i) {
+    m_aNode[i].m_nUsed = 0;
+    byId[m_aNode[i].m_nId] = static_cast<int>(i);
+  }
+  for (const CPorflowElement& e : m_aEle)
+    for (int k = 0; k < 3; ++k) {
+      const auto it = byId.find(e.m_nNodeId[k]);
+      if (it == byId.end()) {
+        AfxMessageBox("错误：建立拓扑关系时，单元对应的节点未找到！", MB_OK);
+        continue;
+      }
+      m_aNode[it->second].m_nUsed = 1;
+    }
+  return 1;
+}
+
+// ---- boundary conditions ------------------------------------------------------------
+
+float CPorflowFem::Distribute_FaceFlux(const CYXYMianBianJie& face, int node, int curveIndex) const {
+  const CPorflowData_YXY& d = *m_pItem;
+  float ax, ay, bx, by;
+  d.GetPoXianPoint(face.m_nStart, ax, ay);
+  d.GetPoXianPoint(face.m_nEnd, bx, by);
+  const float L = std::max(get_dist(ax, ay, bx, by), 0.001f);
+  const CPorflowNode& p = m_aNode[node];
+  const float dp = get_dist(ax, ay, p.m_fx, p.m_fy);
+  int minus = -1, plus = -1;
+  float dMinus = 1e10f, dPlus = 1e10f;
+  for (size_t i = 0; i < m_aNode.size(); ++i) {
+    if (static_cast<int>(i) == node) continue;
+    const CPorflowNode& o = m_aNode[i];
+    if (!JH_TestPointIn_LineSection(o.m_fx, o.m_fy, ax, ay, bx, by, 0.001f)) continue;
+    const float dist = get_dist(p.m_fx, p.m_fy, o.m_fx, o.m_fy);
+    if (get_dist(ax, ay, o.m_fx, o.m_fy) < dp) {
+      if (dist < dMinus) dMinus = dist, minus = static_cast<int>(i);
+    } else if (dist < dPlus) {
+      dPlus = dist, plus = static_cast<int>(i);
+    }
+  }
+  const float qa = curveIndex < 0 ? face.m_fStart : face.m_fValue1[curveIndex];
+  const float qb = curveIndex < 0 ? face.m_fEnd : face.m_fValue2[curveIndex];
+  auto q = [&](const CPorflowNode& x) { return qa + (qb - qa) * get_dist(ax, ay, x.m_fx, x.m_fy) / L; };
+  float v = 0.0f;
+  for (int nb : {minus, plus}) {
+    if (nb < 0) continue;
+    const float l = get_dist(p.m_fx, p.m_fy, m_aNode[nb].m_fx, m_aNode[nb].m_fy);
+    v += (2.0f * q(p) + q(m_aNode[nb])) * l / 6.0f;
+  }
+  return v;
+}
+
+int CPorflowFem::Set_Boundary() {
+  const CPorflowData_YXY& d = *m_pItem;
+  tell_error1(0, "    正在剖分边界条件 ... ");
+  const float h = d.m_fMeshLength;
+  const float tau = h >= 1.0f ? 0.01f : (h >= 0.1f ? 0.001f : 0.0001f);
+  const bool unsteady = d.m_nType == 1;
+  // A node on two known-flux faces carries the flux of both.
+  std::vector<char> fluxFromFace(m_aNode.size(), 0);
+  for (int f = 0; f < d.m_nFace; ++f) {
+    const CYXYMianBianJie& face = d.m_Face[f];
+    if (face.m_nKind < 0 || face.m_nKind > 2) continue;
+    float ax, ay, bx, by;
+    d.GetPoXianPoint(face.m_nStart, ax, ay);
+    d.GetPoXianPoint(face.m_nEnd, bx, by);
+    const float L = get_dist(ax, ay, bx, by);
+    for (size_t i = 0; i < m_aNode.size(); ++i) {
+      CPorflowNode& n = m_aNode[i];
+      if (!JH_TestPointIn_LineSection(n.m_fx, n.m_fy, ax, ay, bx, by, tau)) continue;
+      const bool may = !(face.m_nKind == kBoundSeepage && (n.m_nKind == kBoundHead || n.m_nKind == kBoundFlux));
+      if (may) {
+        const bool adding = face.m_nKind == kBoundFlux && n.m_nKind == kBoundFlux && fluxFromFace[i];
+        n.m_nKind = face.m_nKind;
+        n.m_nTime = face.m_nTime;
+        n.m_nSeep = 0;
+        // The head along a face follows its two end values.
+        const float s = L > 1e-6f ? std::min(1.0f, get_dist(ax, ay, n.m_fx, n.m_fy) / L) : 0.0f;
+        const float value = face.m_fStart + (face.m_fEnd - face.m_fStart) * s;
+        const bool curve = unsteady && face.m_nTime;
+        if (face.m_nKind == kBoundFlux) {
+          const float q = Distribute_FaceFlux(face, static_cast<int>(i), -1);
+          n.m_fValue = adding ? n.m_fValue + q : q;
+          if (curve) {
+            n.m_nCurve = face.m_nCurve;
+            for (int r = 0; r < face.m_nCurve; ++r) {
+              const float qr = Distribute_FaceFlux(face, static_cast<int>(i), r);
+              n.m_fCurveT[r] = face.m_fTime[r];
+              n.m_fCurveV[r] = adding ? n.m_fCurveV[r] + qr : qr;
+            }
+          } else if (!adding) {
+            n.m_nCurve = 0;
+          }
+          fluxFromFace[i] = 1;
+        } else {
+          n.m_fValue = value;
+          n.m_nCurve = curve ? face.m_nCurve : 0;
+          for (int r = 0; r < n.m_nCurve; ++r) {
+            n.m_fCurveT[r] = face.m_fTime[r];
+            n.m_fCurveV[r] = value + face.m_fValue1[r];
+          }
+          fluxFromFace[i] = 0;
+        }
+      }
+      if (face.m_nKind == kBoundSeepage) n.m_nSeep = 1;
+    }
+  }
+  for (int p = 0; p < d.m_nPoint; ++p) {
+    const CYXYDianBianJie& item = d.m_Point[p];
+    if (item.m_nKind < 0 || item.m_nKind > 2) continue;
+    std::vector<int> ids;
+    item.GetNodeList(ids);
+    for (int id : ids) {
+      float x, y;
+      if (!d.GetPoXianPoint(id, x, y)) continue;
+      const int i = m_pGrid ? m_pGrid->Find(m_aNode, x, y) : -1;
+      if (i < 0) continue;
+      CPorflowNode& n = m_aNode[i];
+      const bool may = !(item.m_nKind == kBoundSeepage && (n.m_nKind == kBoundHead || n.m_nKind == kBoundFlux));
+      if (may) {
+        n.m_nKind = item.m_nKind;
+        n.m_nCurve = item.m_nCurve;
+        n.m_nTime = item.m_nTime;
+        n.m_fValue = item.m_fValue;
+        std::copy(item.m_fTime, item.m_fTime + item.m_nCurve, n.m_fCurveT);
+        std::copy(item.m_fValues, item.m_fValues + item.m_nCurve, n.m_fCurveV);
+        n.m_nSeep = 0;
+      }
+      if (item.m_nKind == kBoundSeepage) n.m_nSeep = 1;
+    }
+  }
+  return 1;
+}
+
+// ---- ordering and numbering ------------------------------------------------------------
+
+int CPorflowFem::Sort_NodeEle() {
+  tell_error1(0, "    正在节点排序 ... ");
+  const size_t N = m_aNode.size();
+  double xmin = 1e10, xmax = -1e10, ymin = 1e10, ymax = -1e10;
+  for (const CPorflowNode& n : m_aNode) {
+    xmin = std::min<double>(xmin, n.m_fx), xmax = std::max<double>(xmax, n.m_fx);
+    ymin = std::min<double>(ymin, n.m_fy), ymax = std::max<double>(ymax, n.m_fy);
+  }
+  const bool byX = xmax - xmin > ymax - ymin;
+  auto along = [&](const CPorflowNode& n) { return byX ? n.m_fx : n.m_fy; };
+  auto across = [&](const CPorflowNode& n) { return byX ? n.m_fy : n.m_fx; };
+  // Strips across the longer extent keep every column of the skyline about
+  // one strip of nodes high.
+  const float w = m_fH / 5.0f;
+  size_t i = 0;
+  while (i < N) {
+    float lo = 1e10f;
+    for (size_t k = i; k < N; ++k) lo = std::min(lo, along(m_aNode[k]));
+    size_t j = i;
+    for (size_t k = i; k < N; ++k)
+      if (along(m_aNode[k]) < lo + w) std::swap(m_aNode[k], m_aNode[j++]);
+    if (j == i) j = i + 1;
+    for (size_t a = i; a < j; ++a) {
+      size_t best = a;
+      for (size_t b = a + 1; b < j; ++b)
+        if (across(m_aNode[b]) < across(m_aNode[best])) best = b;
+      if (best != a) std::swap(m_aNode[a], m_aNode[best]);
+    }
+    i = j;
+  }
+  tell_error1(0, "    正在编号 ... ");
+  std::vector<CPorflowNode> kept;
+  kept.reserve(N);
+  for (const CPorflowNode& n : m_aNode)
+    if (n.m_nUsed) kept.push_back(n);
+  m_aNode.swap(kept);
+  std::unordered_map<int, int> byId;
+  for (size_t k = 0; k < m_aNode.size(); ++k) {
+    m_aNode[k].m_nNo = static_cast<int>(k) + 1;
+    byId[m_aNode[k].m_nId] = static_cast<int>(k) + 1;
+  }
+  for (size_t e = 0; e < m_aEle.size(); ++e) {
+    m_aEle[e].m_nNo = static_cast<int>(e) + 1;
+    for (int k = 0; k < 3; ++k) {
+      const auto it = byId.find(m_aEle[e].m_nNodeId[k]);
+      if (it == byId.end()) {
+        tell_error(0, "网格数据生成错误，找不到单元所对应的节点 !");
+        m_aEle[e].m_nNode[k] = 1;
+      } else {
+        m_aEle[e].m_nNode[k] = it->second;
+      }
+    }
+  }
+  m_pGrid.reset();
+  m_pGrid = std::make_unique<Grid>();
+  for (size_t k = 0; k < m_aNode.size(); ++k) m_pGrid->Insert(m_aNode[k].m_fx, m_aNode[k].m_fy, static_cast<int>(k));
+  return 1;
+}
+
+// ---- steady analysis -------------------------------------------------------------------
+
+
+int CPorflowFem::Iterate_Steady() {
+  const int n = static_cast<int>(m_aNode.size());
+  LayoutStore();
+  m_dH.assign(n, 0.0);
+  m_dP.assign(n, 0.1);
+  return Iterate(false, 0.0f, 0.0f);
+}
+
+int CPorflowFem::Iterate(bool step, float t0, float t1) {
+  const int n = static_cast<int>(m_aNode.size());
+  Store& s = *m_pStore;
+  const double dt = static_cast<double>(t1) - static_cast<double>(t0);
+  std::vector<double> pPrev(n);
+  std::vector<double> histChg, histNv;
+  int converged = 0, oscillating = 0;
+  double chg = 0;
+  m_nIterations = 0;
+  m_nOscillation = 0;
+  int j = 0;
+  while (j < m_nMaxIter) {
+    std::fill(s.K.begin(), s.K.end(), 0.0);
+    std::fill(m_dH.begin(), m_dH.end(), 0.0);
+    for (const CPorflowElement& e : m_aEle) {
+      double x[3], y[3], ke[9];
+      int eq[3];
+      double mean = 0, meanStep = 0;
+      for (int k = 0; k < 3; ++k) {
+        const CPorflowNode& nd = m_aNode[e.m_nNode[k] - 1];
+        x[k] = nd.m_fx, y[k] = nd.m_fy;
+        eq[k] = e.m_nNode[k];
+        mean += m_dP[eq[k] - 1];
+        if (step) meanStep += m_dPStep[eq[k] - 1];
+      }
+      double kx, ky, angle;
+      e.GetConductivity(mean / 3.0, kx, ky, angle);
+      TriElementConductivity(ke, x, y, kx, ky, angle);
+      if (step) {
+        // Backward Euler: (dt·K + M)·H = dt·Q + M·H(step start).
+        double cm, me[9];
+        e.GetCapacity(meanStep / 3.0, mean / 3.0, cm);
+        TriElementStorage(me, x, y, cm);
+        for (int i = 0; i < 9; ++i) ke[i] = ke[i] * dt + me[i];
+        for (int a = 0; a < 3; ++a)
+          for (int b = 0; b < 3; ++b) m_dH[eq[a] - 1] += me[a * 3 + b] * (y[b] + m_dPStep[eq[b] - 1]);
+      }
+      s.fun.sum_symmetri(1, ke, 3, eq, s.K.data(), s.ends.data(), s.d.data(), s.top.data());
+    }
+    for (int i = 0; i < n; ++i)
+      if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += step ? m_aNode[i].GetHead(t1) * dt : m_aNode[i].m_fValue;
+    for (int i = 0; i < n; ++i) {
+      CPorflowNode& nd = m_aNode[i];
+      // A head fallen below the node turns it into a possible seepage point.
+      const double v = step ? nd.GetHead(t1) : nd.m_fValue;
+      if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
+      const double value = nd.m_nFixed ? nd.m_fy : v;
+      s.fun.gived_disp_symmetri(1, i + 1, value, s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), 1,
+                                m_dH.data());
+    }
+    s.fun.tri_symmetri_one_block(s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), s.pivots.data());
+    if (s.fun.GetSolveStatus() == FEM_SOLVE_SINGULAR) {
+      // A mesh part without a known head floats: its heads are not defined.
+      tell_error1(301, "    方程组奇异(第 %d 号节点)，请检查是否缺少已知水头边界 !", s.fun.GetSingularEquation());
+      return 0;
+    }
+    s.fun.back_symmetri_one_block(s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), s.pivots.data(), 1,
+                                  m_dH.data());
+    ++m_nIterations;
+    pPrev = m_dP;
+    double nv = 0, nvPrev = 0;
+    for (int i = 0; i < n; ++i) {
+      m_dP[i] = m_dH[i] - m_aNode[i].m_fy;
+      nv += m_dP[i] * m_dP[i];
+      nvPrev += pPrev[i] * pPrev[i];
+    }
+    nv = std::sqrt(nv), nvPrev = std::sqrt(nvPrev);
+    chg = nv > 0 ? 100.0 * (nv - nvPrev) / nv : 0.0;
+    if (j >= 1) {
+      tell_error1(0, "    第%5d次: NV=%12.3f CHG=%12.5f%%", j + 1, nv, chg);
+      // Settled heads still pressing out through a possible seepage face are
+      // not a solution: that node is fixed and the iteration goes on.
+      if (std::fabs(chg) < m_dTolerance) {
+        if (Adjust_SeepPoint()) {
+          j = 0;
+          continue;
+        }
+        converged = 1;
+        break;
+      }
+    } else {
+      tell_error1(0, "    第%5d次: NV=%12.3f", 1, nv);
+      histChg.clear(), histNv.clear();
+    }
+    bool stop = false;
+    for (int k = static_cast<int>(histChg.size()) - 1; k >= 1; --k) {
+      if (std::fabs(chg - histChg[k]) < 1e-5 && chg > 1e-5) {
+        tell_error1(0, "    迭代进入振荡，迭代结束");
+        tell_error1(0, "    精度误差排除振荡区，取%d次与%d次的结果", j + 1, k + 1);
+        histChg.clear();
+        oscillating = 1;
+        chg = 100.0 * (nv - histNv[k]) / nv;
+        if (std::fabs(chg) < m_dTolerance) converged = 1;
+        stop = true;
+        break;
+      }
+    }
+    if (stop) break;
+    histChg.push_back(chg), histNv.push_back(nv);
+    j = j >= 1 && Adjust_SeepPoint() ? 0 : j + 1;
+  }
+  m_dLastChange = std::fabs(chg);
+  if (m_nMaxIter < 2) {
+    converged = 1;
+  } else if (converged) {
+    tell_error1(1, "    迭代误差 %.3f%% < %.3f%%，达到要求精度 !", std::fabs(chg), m_dTolerance);
+  } else if (oscillating) {
+    tell_error1(1, "    迭代误差 %.3f%% > %.3f%%，进入振荡区间，\n由于数值误差限制，只能达到该精度 !", std::fabs(chg),
+                m_dTolerance);
+    m_nOscillation = 1;
+    converged = 1;
+  } else {
+    tell_error(-9999, " ");
+    CString text;
+    text.Format("提示：\n\n    迭代误差 %.3f%% > %.3f%%，未达到要求精度 !\n", std::fabs(chg), m_dTolerance);
+    text += "\n    一般情况下，当相邻土层渗透系数相差较大时，收敛比较困难可以采取以下措\n";
+    text += "施，使迭代收敛：\n";
+    if (step) {
+      text += "   1. 减小每个时间增量的步长。\n";
+      text += "   2. 如果迭代误差呈减少趋势，请增加最大迭代次数。\n";
+      text += "   3. 如果迭代误差呈振荡趋势，请减少最大迭代次数，寻找一个合适的迭代次数。\n";
+      text += "   4. 增大迭代收敛要求的误差。\n";
+    } else {
+      text += "   1. 如果迭代误差呈减少趋势，请增加最大迭代次数。\n";
+      text += "   2. 如果迭代误差呈振荡趋势，请减少最大迭代次数，寻找一个合适的迭代次数。\n";
+      text += "   3. 增大迭代收敛要求的误差。\n";
+    }
+    text += "\n";
+    text += "    由于理论的不成熟，当各区域土的渗透系数相差巨大时，容易造成一开始迭代\n";
+    text += "的误差就呈振荡趋势，这时可以取最大迭代次数为1 (不迭代)的结果，但需要根据\n";
+    text += "经验判断结果是否合理。\n";
+    AfxMessageBox(text.GetString(), MB_OK | MB_ICONERROR);
+  }
+  return converged;
+}
+
+void CPorflowFem::SystemTriplets(std::vector<int>& rows, std::vector<int>& cols, std::vector<double>& vals) const {
+  rows.clear(), cols.clear(), vals.clear();
+  auto known = [&](int i) { return m_aNode[i].m_nKind == kBoundHead || m_aNode[i].m_nFixed; };
+  for (const CPorflowElement& e : m_aEle) {
+    double x[3], y[3], ke[9], mean = 0;
+    int eq[3];
+    for (int k = 0; k < 3; ++k) {
+      eq[k] = e.m_nNode[k] - 1;
+      x[k] = m_aNode[eq[k]].m_fx, y[k] = m_aNode[eq[k]].m_fy;
+      mean += m_dP.empty() ? 0.1 : m_dP[eq[k]];
+    }
+    double kx, ky, angle;
+    e.GetConductivity(mean / 3.0, kx, ky, angle);
+    TriElementConductivity(ke, x, y, kx, ky, angle);
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) {
+        if (eq[a] > eq[b] || known(eq[a]) || known(eq[b])) continue;
+        rows.push_back(eq[a]), cols.push_back(eq[b]), vals.push_back(ke[a * 3 + b]);
+      }
+  }
+  for (size_t i = 0; i < m_aNode.size(); ++i)
+    if (known(static_cast<int>(i))) rows.push_back(static_cast<int>(i)), cols.push_back(static_cast<int>(i)), vals.push_back(1.0);
+}
+
+int CPorflowFem::Adjust_SeepPoint() {
+  int best = -1;
+  double pMax = -1e7;
+  for (size_t i = 0; i < m_aNode.size(); ++i)
+    if (m_aNode[i].m_nSeep && !m_aNode[i].m_nFixed && m_dP[i] > 0 && m_dP[i] > pMax)
+      pMax = m_dP[i], best = static_cast<int>(i);
+  if (best < 0) return 0;
+  m_aNode[best].m_nFixed = 1;
+  tell_error1(0, "        * 调整 %d 号节点的水头为 %.3f ", m_aNode[best].m_nNo, m_aNode[best].m_fy);
+  return 1;
+}
+
+int CPorflowFem::Calc_Velocity() {
+  for (size_t i = 0; i < m_aNode.size(); ++i) {
+    CPorflowNode& nd = m_aNode[i];
+    nd.m_fVx = nd.m_fVy = nd.m_fGx = nd.m_fGy = 0;
+    nd.m_nUsed = 0;
+    nd.m_fH = static_cast<float>(m_dH[i]);
+  }
+  for (CPorflowElement& e : m_aEle) {
+    double x[3], y[3], h[3], mean = 0;
+    for (int k = 0; k < 3; ++k) {
+      const CPorflowNode& nd = m_aNode[e.m_nNode[k] - 1];
+      x[k] = nd.m_fx, y[k] = nd.m_fy, h[k] = m_dH[e.m_nNode[k] - 1];
+      mean += m_dP[e.m_nNode[k] - 1];
+    }
+    double kx, ky, angle, q[2], g[2];
+    e.GetConductivity(mean / 3.0, kx, ky, angle);
+    TriElementVelocity(x, y, kx, ky, angle, h, q, g);
+    e.m_fVx = static_cast<float>(-q[0]), e.m_fVy = static_cast<float>(-q[1]);
+    e.m_fGx = static_cast<float>(-g[0]), e.m_fGy = static_cast<float>(-g[1]);
+    for (int k = 0; k < 3; ++k) {
+      CPorflowNode& nd = m_aNode[e.m_nNode[k] - 1];
+      nd.m_fVx += e.m_fVx, nd.m_fVy += e.m_fVy, nd.m_fGx += e.m_fGx, nd.m_fGy += e.m_fGy;
+      ++nd.m_nUsed;
+    }
+  }
+  for (CPorflowNode& nd : m_aNode)
+    if (nd.m_nUsed > 0) {
+      const float c = static_cast<float>(nd.m_nUsed);
+      nd.m_fVx /= c, nd.m_fVy /= c, nd.m_fGx /= c, nd.m_fGy /= c;
+    }
+  return 1;
+}
+
+int CPorflowFem::Calculate_Steady() {
+  JS_ERROR_CODE = 0;
+  if (m_aNode.empty() || m_aEle.empty()) {
+    tell_error1(301, "    没有可剖分的区域!");
+    return 0;
+  }
+  const int converged = Iterate_Steady();
+  if (JS_ERROR_CODE || m_dH.size() != m_aNode.size()) return 0;
+  Calc_Velocity();
+  return converged;
+}
+
+// ---- queries ----------------------------------------------------------------------------
+
+int CPorflowFem::FindElement(float x, float y) const {
+  for (size_t e = 0; e < m_aEle.size(); ++e) {
+    float xs[3], ys[3];
+    for (int k = 0; k < 3; ++k) {
+      const CPorflowNode& nd = m_aNode[m_aEle[e].m_nNode[k] - 1];
+      xs[k] = nd.m_fx, ys[k] = nd.m_fy;
+    }
+    if (JH_TestPointIn_TuPolygon(x, y, 3, xs, ys, 0.001f)) return static_cast<int>(e);
+  }
+  return -1;
+}
+
+float CPorflowFem::Get_PointValue(float x, float y, int kind) const {
+  for (const CPorflowNode& nd : m_aNode)
+    if (get_dist(x, y, nd.m_fx, nd.m_fy) < 0.001f) return nd.GetValue(kind);
+  const int e = FindElement(x, y);
+  if (e < 0) return 0.0f;
+  double xs[3], ys[3], v[3];
+  for (int k = 0; k < 3; ++k) {
+    const CPorflowNode& nd = m_aNode[m_aEle[e].m_nNode[k] - 1];
+    xs[k] = nd.m_fx, ys[k] = nd.m_fy, v[k] = nd.GetValue(kind);
+  }
+  // Planar interpolation by area coordinates.
+  const double a = det_tri(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
+  if (std::fabs(a) < 1e-12) return static_cast<float>(v[0]);
+  const double l0 = det_tri<double, double, double, double, double, double>(x, y, xs[1], ys[1], xs[2], ys[2]) / a;
+  const double l1 = det_tri<double, double, double, double, double, double>(xs[0], ys[0], x, y, xs[2], ys[2]) / a;
+  return static_cast<float>(l0 * v[0] + l1 * v[1] + (1 - l0 - l1) * v[2]);
+}
+
+std::vector<std::pair<float, float>> CPorflowFem::SectionPoints(float ax, float ay, float bx, float by) const {
+  std::vector<std::pair<float, float>> pts = {{ax, ay}, {bx, by}};
+  auto add = [&](float px, float py) {
+    const float dn = get_dist(ax, ay, px, py);
+    for (const auto& p : pts)
+      if (get_dist(p.first, p.second, px, py) < 0.001f) return;
+    size_t at = pts.size();
+    for (size_t k = 1; k < pts.size(); ++k)
+      if (get_dist(ax, ay, pts[k].first, pts[k].second) > dn) {
+        at = k;
+        break;
+      }
+    pts.insert(pts.begin() + static_cast<long>(at), {px, py});
+  };
+  for (const CPorflowNode& nd : m_aNode)
+    if (JH_TestPointIn_LineSection(nd.m_fx, nd.m_fy, ax, ay, bx, by, 1e-5f)) add(nd.m_fx, nd.m_fy);
+  for (const CPorflowElement& e : m_aEle)
+    for (int k = 0; k < 3; ++k) {
+      const CPorflowNode& p = m_aNode[e.m_nNode[k] - 1];
+      const CPorflowNode& q = m_aNode[e.m_nNode[(k + 1) % 3] - 1];
+      float px, py;
+      const int r = JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, p.m_fx, p.m_fy, q.m_fx, q.m_fy, px,
+                                                             py, 0.001f);
+      if (r == 1) add(px, py);
+      if (r == 2) add(p.m_fx, p.m_fy), add(q.m_fx, q.m_fy);
+    }
+  return pts;
+}
+
+double CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
+  tell_error1(0, "    正在计算渗流量......");
+  double Q = 0;
+  for (int s = 0; s + 1 < n; ++s) {
+    const float ax = xs[s], ay = ys[s], bx = xs[s + 1], by = ys[s + 1];
+    const auto pts = SectionPoints(ax, ay, bx, by);
+    for (size_t k = 0; k + 1 < pts.size(); ++k) {
+      const float x1 = pts[k].first, y1 = pts[k].second, x2 = pts[k + 1].first, y2 = pts[k + 1].second;
+      const int e = FindElement((x1 + x2) / 2, (y1 + y2) / 2);
+      if (e < 0) continue;
+      const double l = get_dist(x1, y1, x2, y2);
+      const double theta = get_line_angle<double, double, double, double>(x1, y1, x2, y2) - 1.5707964;
+      Q += (m_aEle[e].m_fVx * std::cos(theta) + m_aEle[e].m_fVy * std::sin(theta)) * l;
+    }
+  }
+  return Q;
+}
+
+std::vector<float> CPorflowFem::NodeValues(int kind) const {
+  std::vector<float> v(m_aNode.size());
+  for (size_t i = 0; i < m_aNode.size(); ++i) v[i] = m_aNode[i].GetValue(kind);
+  return v;
+}
+
+std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
+  // Pressure heads as the field file holds them: near-zero values are lifted
+  // so that the zero contour does not run through nodes.
+  std::vector<float> p = NodeValues(0);
+  for (float& v : p)
+    if (std::fabs(v) < 0.001f) v = 0.0001f;
+  return TraceLevel(p, 0.0f);
+}
+
+std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<float>& values, float z) const {
+  // A level through a node passes just beside it.
+  std::vector<float> val = values;
+  for (float& v : val)
+    if (std::fabs(v - z) < 0.001f && v != 0.0f) v *= 1.00001f;
+  auto above = [&](int no) { return val[no - 1] > z; };
+  using Key = std::pair<int, int>;
+  std::map<Key, std::pair<float, float>> point;
+  std::map<Key, std::vector<Key>> links;
+  for (const CPorflowElement& e : m_aEle) {
+    std::vector<Key> cut;
+    for (int k = 0; k < 3; ++k) {
+      const int a = e.m_nNode[k], b = e.m_nNode[(k + 1) % 3];
+      if (above(a) == above(b)) continue;
+      const Key key{std::min(a, b), std::max(a, b)};
+      const CPorflowNode& na = m_aNode[key.first - 1];
+      const CPorflowNode& nb = m_aNode[key.second - 1];
+      const float qa = val[key.first - 1], qb = val[key.second - 1];
+      const float t = (z - qa) / (qb - qa);
+      point[key] = {na.m_fx + t * (nb.m_fx - na.m_fx), na.m_fy + t * (nb.m_fy - na.m_fy)};
+      cut.push_back(key);
+    }
+    if (cut.size() == 2) {
+      links[cut[0]].push_back(cut[1]);
+      links[cut[1]].push_back(cut[0]);
+    }
+  }
+  std::vector<Polyline> lines;
+  std::map<Key, int> done;
+  auto walk = [&](Key start) {
+    Polyline line;
+    Key prev{-1, -1}, cur = start;
+    while (true) {
+      done[cur] = 1;
+      line.push_back(point[cur]);
+      Key next{-1, -1};
+      for (const Key& k : links[cur])
+        if (k != prev && !done.count(k)) {
+          next = k;
+          break;
+        }
+      if (next.first < 0) break;
+      prev = cur, cur = next;
+    }
+    // A closed contour repeats its first point.
+    for (const Key& k : links[cur])
+      if (k == start && line.size() > 2) line.push_back(point[start]);
+    lines.push_back(line);
+  };
+  for (const auto& [key, to] : links)
+    if (to.size() == 1 && !done.count(key)) walk(key);
+  for (const auto& [key, to] : links)
+    if (!done.count(key)) walk(key);
+  return lines;
+}

@@ -1,0 +1,195 @@
+// The finite-element analysis of one seepage item: the mesh of linear
+// triangles over the permeable soil regions, the boundary conditions on its
+// nodes, the steady free-surface iteration on the skyline solver, velocities,
+// gradients, the flux through a section and the phreatic line.
+//
+// Node and element records are plain and of fixed size: the result file
+// stores them byte for byte.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/PorflowItem.h"
+
+struct CPorflowNode {
+  int32_t m_nSavedKind = 0;
+  int32_t m_nSavedSeep = 0;
+  float m_fH = 0.0f;
+  float m_fVx = 0.0f, m_fVy = 0.0f;
+  float m_fGx = 0.0f, m_fGy = 0.0f;
+  int32_t m_nUsed = 0;
+  int32_t m_nItemId = 0;
+  int32_t m_nNo = 1;
+  int32_t m_nId = 0;
+  float m_fx = 0.0f, m_fy = 0.0f;
+  int32_t m_nItemPoint = 0;
+  int32_t m_nTime = 0;
+  int32_t m_nKind = kBoundNone;
+  float m_fValue = 0.0f;
+  int32_t m_nSeep = 0;
+  int32_t m_nFixed = 0;
+  int32_t m_nCurve = 0;
+  float m_fCurveT[kPorflowMaxCurve] = {};
+  float m_fCurveV[kPorflowMaxCurve] = {};
+
+  // By result kind: 0 pressure head, 1 total head, 2 vx, 3 vy, 4 |v|, 5 gx, 6 gy, 7 |g|.
+  float GetValue(int kind) const;
+  // The boundary value at time t; a known head fallen below the node turns it
+  // into a possible seepage point for now.
+  float GetHead(float t);
+  void SaveBoundary(int backup);
+};
+static_assert(sizeof(CPorflowNode) == 2480, "the result file stores node records byte for byte");
+
+struct CPorflowElement {
+  float m_fVx = 0.0f, m_fVy = 0.0f;
+  float m_fGx = 0.0f, m_fGy = 0.0f;
+  int32_t m_nOption = 0;
+  int32_t m_nNo = 1;
+  int32_t m_nNode[3] = {0, 0, 0};
+  int32_t m_nNodeId[3] = {0, 0, 0};
+  int32_t m_nSoil = 5;
+  float m_fKx = 0.001f, m_fKy = 0.001f;
+  float m_fAngle = 0.0f;  // radians
+  float m_fThetaS = 0.3f;
+  float m_fResidual = 0.2f;
+  float m_fSlope = 0.002f;
+  float m_fLimitHead = 0.0f;
+
+  void GetConductivity(double meanP, double& kx, double& ky, double& angle) const;
+  static double RelPermeability(double s, double k);
+  void GetCapacity(double pStart, double pNow, double& cm) const;
+};
+static_assert(sizeof(CPorflowElement) == 80, "the result file stores element records byte for byte");
+
+// The triangle's conductivity matrix A·Bᵀ·D·B (3×3, row order).
+void TriElementConductivity(double* ke, const double* x, const double* y, double kx, double ky, double angle);
+// q = D·B·H and g = B·H.
+void TriElementVelocity(const double* x, const double* y, double kx, double ky, double angle, const double* h,
+                        double* q, double* g);
+void TriElementStorage(double* me, const double* x, const double* y, double cm);
+
+// A stored time flag against the time a reader expects: the writer sums float
+// steps, the reader multiplies, so long runs drift apart in the last digits.
+bool ResultTimeMatches(float stored, float expected);
+
+class CPorflowFem;
+class CChang;
+
+// The binary result file, built in memory: an offset table of 100 slots,
+// step 0 with the whole model, later steps with the result fields only.
+class CPorflowResultFile {
+ public:
+  CPorflowResultFile();
+  // 0 when the step has no slot in the table (steps 0..99).
+  int Append(const CPorflowFem& fem, int step, float time);
+  int Write(const std::string& path) const;
+  const std::vector<char>& Bytes() const { return m_bytes; }
+
+ private:
+  std::vector<char> m_bytes;
+};
+
+// Reads the pore-pressure field of a stored interface file as the initial
+// state of an unsteady item (initial head method 2); 1 when the run may go on.
+int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field);
+
+class CPorflowFem {
+ public:
+  CPorflowFem();
+  ~CPorflowFem();
+  CPorflowFem(const CPorflowFem&) = delete;
+  CPorflowFem& operator=(const CPorflowFem&) = delete;
+
+  int Form_Model(const CPorflowData_YXY* item);
+  void Free_Mem();
+
+  // 1 converged (or accepted); 0 not settled, singular or stopped. Files are
+  // written by the caller only on success.
+  int Calculate_Steady();
+  // The unsteady run; the states of step 0 and of every segment's end go to
+  // `file`. 1 when every step settled.
+  int Calculate_Unsteady(CPorflowResultFile& file);
+  int Form_InitialState();
+  int Iterate_Step(float t0, float t1);
+  // Loads a stored step (step 0 first for later steps); 0 for a missing
+  // step, a time flag of another step or counts of another model.
+  int SeekResultStep(const std::string& path, int step, float time);
+
+  // Queries on the solved mesh.
+  float Get_PointValue(float x, float y, int kind) const;
+  int FindElement(float x, float y) const;  // index or -1
+  double Calc_Flux(int n, const float* xs, const float* ys) const;
+  // The segment's ends, the nodes on it and its crossings with element
+  // edges, ordered by distance from its start.
+  std::vector<std::pair<float, float>> SectionPoints(float ax, float ay, float bx, float by) const;
+  using Polyline = std::vector<std::pair<float, float>>;
+  // The p = 0 contour as polylines, each a list of (x, y).
+  std::vector<Polyline> TracePhreatic() const;
+  // The contour of level z of one value per node (list order).
+  std::vector<Polyline> TraceLevel(const std::vector<float>& values, float z) const;
+  std::vector<float> NodeValues(int kind) const;
+
+  // Column heights of the skyline (entry 0 unused): for each corner the
+  // reach back to the element's lowest equation.
+  static std::vector<int> ColumnHeights(const std::vector<CPorflowElement>& ele, int n);
+
+  // The upper triangle (0-based row <= column) of the steady system at the
+  // current pressure heads, known heads eliminated, for comparisons with
+  // other solvers.
+  void SystemTriplets(std::vector<int>& rows, std::vector<int>& cols, std::vector<double>& vals) const;
+
+  // Writers of the work folder's files; 1 when written.
+  int WriteResultFile(const std::string& path) const;
+  // The field text file of one result kind (pressure heads near zero lifted
+  // to 0.0001), the steady listing and the node listing.
+  int SaveTempData(int kind, const std::string& path) const;
+  int WriteResultText(const std::string& path) const;
+  int WriteNodeList(const std::string& path) const;
+  // The seepage-to-stability interface file.
+  int WriteInterfaceFile(const std::string& path) const;
+  void WritePhreaticLine(FILE* fp) const;
+  void WriteInterfaceField(FILE* fp) const;
+
+  // Building steps, public for the tests.
+  int Mesh_Layers();
+  int Link_NodeEle();
+  int Set_Boundary();
+  int Sort_NodeEle();
+  int Add_a_Point(float x, float y, int itemPoint, int itemId);
+  float Distribute_FaceFlux(const CYXYMianBianJie& face, int node, int curveIndex) const;
+
+ public:
+  const CPorflowData_YXY* m_pItem = nullptr;
+  std::vector<CPorflowNode> m_aNode;
+  std::vector<CPorflowElement> m_aEle;
+  int m_nMaxIter = 30;
+  double m_dTolerance = 0.1;  // percent
+  float m_fH = 1.0f;
+  int m_nIterations = 0;     // solves of the last analysis
+  long StoreSize() const;    // entries of the skyline
+  int m_nOscillation = 0;    // 1 when the last analysis was accepted in oscillation
+  double m_dLastChange = 0;  // |CHG| of the last iteration, percent
+  std::vector<double> m_dH, m_dP;
+  std::vector<double> m_dPStep;  // pressure heads at the start of the time step
+
+ private:
+  int GetCurID() { return ++m_nCurId; }
+  int Iterate_Steady();
+  // The Picard iteration of a steady solution or of one time step t0 -> t1.
+  int Iterate(bool step, float t0, float t1);
+  int Adjust_SeepPoint();
+  // Lays the skyline out for the current mesh and logs its size.
+  void LayoutStore();
+  int Calc_Velocity();
+  int NodeIndexById(int id) const;
+  int m_nCurId = 1000;
+  struct Grid;
+  std::unique_ptr<Grid> m_pGrid;  // coordinate lookup while building
+  struct Store;
+  std::unique_ptr<Store> m_pStore;  // the skyline of the running analysis
+};

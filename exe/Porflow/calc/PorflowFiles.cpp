@@ -1,0 +1,150 @@
+// The files an analysis leaves in the work folder: the binary result file and
+// the seepage-to-stability interface file.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "PorflowFem.h"
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+
+int CPorflowFem::SaveTempData(int kind, const std::string& path) const {
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  if (!fp) return 0;
+  fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
+  for (const CPorflowNode& n : m_aNode) {
+    float v = n.GetValue(kind);
+    if (kind == 0 && std::fabs(v) < 0.001f) v = 0.0001f;
+    fprintf(fp, "%f,%f,%f,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n",
+            n.m_fx, n.m_fy, v);
+  }
+  for (const CPorflowElement& e : m_aEle) fprintf(fp, "%d,%d,%d\n", e.m_nNode[0], e.m_nNode[1], e.m_nNode[2]);
+  return fclose(fp) == 0 ? 1 : 0;
+}
+
+int CPorflowFem::WriteResultText(const std::string& path) const {
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  if (!fp) return 0;
+  fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
+  for (const CPorflowNode& n : m_aNode)
+    fprintf(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d\n", n.m_nNo, n.m_fx, n.m_fy, n.m_fH, n.m_fVx, n.m_fVy, n.m_fGx,
+            n.m_fGy, n.m_fValue, n.m_nSeep, n.m_nFixed);
+  for (const CPorflowElement& e : m_aEle) fprintf(fp, "%d,%f,%f,%f,%f\n", e.m_nNo, e.m_fVx, e.m_fVy, e.m_fGx, e.m_fGy);
+  return fclose(fp) == 0 ? 1 : 0;
+}
+
+int CPorflowFem::WriteNodeList(const std::string& path) const {
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  if (!fp) return 0;
+  for (const CPorflowNode& n : m_aNode) fprintf(fp, "%d %d x=%.8f y=%.8f\n", n.m_nItemId, n.m_nNo, n.m_fx, n.m_fy);
+  return fclose(fp) == 0 ? 1 : 0;
+}
+
+void CPorflowFem::WriteInterfaceField(FILE* fp) const {
+  fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
+  for (const CPorflowNode& n : m_aNode)
+    fprintf(fp, "%f,%f,%f,%f,%f\n", n.m_fx, n.m_fy, 10.0f * n.GetValue(0), n.m_fGx, n.m_fGy);
+  for (const CPorflowElement& e : m_aEle) fprintf(fp, "%d,%d,%d\n", e.m_nNode[0], e.m_nNode[1], e.m_nNode[2]);
+}
+
+void CPorflowFem::WritePhreaticLine(FILE* fp) const {
+  auto lines = TracePhreatic();
+  fprintf(fp, "%d\n", static_cast<int>(lines.size()));
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a[0].first < b[0].first; });
+  for (auto& P : lines) {
+    const int n = static_cast<int>(P.size());
+    std::vector<char> keep(n, 1);
+    auto dist = [&](int a, int b) { return get_dist(P[a].first, P[a].second, P[b].first, P[b].second); };
+    // Near-duplicates.
+    for (int s = 1, ref = 0; s < n; ++s) {
+      if (dist(ref, s) < 0.001f)
+        keep[s == n - 1 ? s - 1 : s] = 0;
+      else
+        ref = s;
+    }
+    // A flat start or end is thinned to its two ends: the line keeps its
+    // horizontal extent (a line that is flat throughout keeps both ends).
+    int first = 0, last = n - 1;
+    for (int s = 1, ref = 0; s <= n - 2; ++s) {
+      if (!keep[s]) continue;
+      if (std::fabs(P[s].second - P[ref].second) >= 0.001f) break;
+      if (s - 1 > 0) keep[s - 1] = 0;
+      ref = s;
+    }
+    for (int s = n - 2, ref = n - 1; s >= 0; --s) {
+      if (!keep[s]) continue;
+      if (std::fabs(P[s].second - P[ref].second) >= 1e-5f) break;
+      if (s + 1 < n - 1) keep[s + 1] = 0;
+      ref = s;
+    }
+    keep[first] = 1;
+    keep[last] = 1;
+    float delta = 0.01f;
+    const float dx = P[last].first - P[first].first;
+    if (std::fabs(dx) > 1e-5f) {
+      delta = 0.02f * std::fabs(std::atan((P[last].second - P[first].second) / dx)) * 180.0f / 3.1415927f;
+      if (delta < 0.01f) delta = 0.01f;
+    }
+    auto direction = [&](int a, int b) {
+      return get_line_angle(P[a].first, P[a].second, P[b].first, P[b].second) * 180.0f / 3.1415927f;
+    };
+    auto count = [&] { return static_cast<int>(std::count(keep.begin(), keep.end(), 1)); };
+    bool removed = false;
+    for (int k = 0; (!removed || count() > 100) && k < 5; ++k) {
+      removed = false;
+      int A = first, B = first + 1;
+      while (B < last && !keep[B]) ++B;
+      if (B >= last) break;
+      float ref = direction(A, B);
+      for (int C = B + 1; C <= last; ++C) {
+        if (!keep[C] && C != last) continue;
+        const float th = direction(B, C);
+        if (C == first || C == last) {
+          B = C;
+          keep[C] = 1;
+        } else if (std::fabs(ref - th) <= k * delta + 0.01f) {
+          keep[C] = 0;
+          removed = true;
+        } else {
+          B = C;
+          ref = th;
+        }
+      }
+    }
+    fprintf(fp, "%d\n", count());
+    for (int s = 0; s < n; ++s)
+      if (keep[s]) fprintf(fp, "%f,%f\n", P[s].first, P[s].second);
+  }
+}
+
+int CPorflowFem::WriteInterfaceFile(const std::string& path) const {
+  const CPorflowData_YXY& d = *m_pItem;
+  tell_error1(0, "    正在形成边坡稳定接口......");
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  if (!fp) return 0;
+  float left, right;
+  d.GetOutputWaterLevels(left, right);
+  fprintf(fp, "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n");
+  fprintf(fp, "##坡线数据\n");
+  fprintf(fp, "%d,%f,%f\n", d.m_nSegment, left, right);
+  for (int i = 0; i < d.m_nSegment; ++i) fprintf(fp, "%f,%f,0\n", d.m_Segment[i].m_fDx, d.m_Segment[i].m_fDy);
+  fprintf(fp, "##土层数据\n");
+  // The water-surface points that exist, each with its own coordinates.
+  std::vector<std::pair<float, float>> water;
+  for (int k = 1; k <= 4; ++k) {
+    float x, y;
+    if (d.GetPoXianPoint(-(d.m_nSegment + k), x, y)) water.push_back({x, y});
+  }
+  fprintf(fp, "%d\n", d.m_nNode + static_cast<int>(water.size()));
+  for (int i = 0; i < d.m_nNode; ++i) fprintf(fp, "%d,%f,%f\n", i + 1, d.m_Node[i].m_fx, d.m_Node[i].m_fy);
+  for (size_t k = 0; k < water.size(); ++k)
+    fprintf(fp, "%d,%f,%f\n", d.m_nNode + static_cast<int>(k) + 1, water[k].first, water[k].second);
+  fprintf(fp, "%d\n", d.m_nRegion);
+  for (int r = 0; r < d.m_nRegion; ++r) d.m_Region[r].SaveData(fp);
+  fprintf(fp, "##浸润线\n");
+  WritePhreaticLine(fp);
+  fprintf(fp, "##孔隙水压力场\n");
+  WriteInterfaceField(fp);
+  return fclose(fp) == 0 ? 1 : 0;
+}

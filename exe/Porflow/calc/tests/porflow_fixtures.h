@@ -1,0 +1,54 @@
+// Small seepage items for the analysis tests.
+#pragma once
+
+#include <memory>
+
+#include "model/PorflowItem.h"
+
+namespace porflow_test {
+
+// A rectangle w × h standing on (0, 0): slope points 0 (0, 0), -1 (0, h),
+// -2 (w, h), -3 (w, 0); one region of permeability k; no nodes, no point
+// items; water levels below the section.
+inline std::unique_ptr<CPorflowData_YXY> Block(float w, float h, float k, float mesh) {
+  auto d = std::make_unique<CPorflowData_YXY>();
+  d->m_nSegment = 3;
+  d->m_Segment[0] = {0.0f, h};
+  d->m_Segment[1] = {w, 0.0f};
+  d->m_Segment[2] = {0.0f, -h};
+  d->m_nNode = 0;
+  d->m_nRegion = 1;
+  d->m_Region[0] = CYXYTuCeng();
+  d->m_Region[0].m_nCorner = 4;
+  const int corners[4] = {0, -3, -2, -1};
+  for (int i = 0; i < 4; ++i) d->m_Region[0].m_nNode[i] = corners[i];
+  d->m_Region[0].m_fKx = d->m_Region[0].m_fKy = k;
+  d->m_nPoint = 0;
+  d->m_nFace = 0;
+  d->m_fLeftLevel = d->m_fRightLevel = -1000.0f;
+  d->m_fMeshLength = mesh;
+  return d;
+}
+
+inline void AddFace(CPorflowData_YXY& d, int kind, int a, int b, float va, float vb) {
+  CYXYMianBianJie& f = d.m_Face[d.m_nFace++];
+  f = CYXYMianBianJie();
+  f.m_nKind = kind, f.m_nStart = a, f.m_nEnd = b, f.m_fStart = va, f.m_fEnd = vb;
+}
+
+// The rectangular dam: 10 m long, 8 m high, k 1 m/d, water 6 m on the left
+// and 1 m on the right, the face above the tailwater a possible seepage face.
+inline std::unique_ptr<CPorflowData_YXY> Dam(float mesh) {
+  auto d = Block(10.0f, 8.0f, 1.0f, mesh);
+  d->m_fLeftLevel = 6.0f;
+  d->m_fRightLevel = 1.0f;
+  // -4 is the left water point (0, 6), -5 the right one (10, 1).
+  AddFace(*d, kBoundHead, 0, -4, 6.0f, 6.0f);
+  AddFace(*d, kBoundHead, -5, -3, 1.0f, 1.0f);
+  AddFace(*d, kBoundSeepage, -2, -5, 0.0f, 0.0f);
+  d->m_nMaxIter = 100;
+  d->m_fTolerance = 0.01f;
+  return d;
+}
+
+}  // namespace porflow_test

@@ -1,0 +1,100 @@
+// The linear triangle and the soil-water laws.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/PorflowFem.h"
+
+TEST(TriangleElement, UnitTriangleMatrices) {
+  const double x[3] = {0, 1, 0}, y[3] = {0, 0, 1};
+  double ke[9];
+  TriElementConductivity(ke, x, y, 1.0, 1.0, 0.0);
+  const double expect[9] = {1.0, -0.5, -0.5, -0.5, 0.5, 0.0, -0.5, 0.0, 0.5};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(ke[i], expect[i], 1e-15) << i;
+  double me[9];
+  TriElementStorage(me, x, y, 0.002);
+  EXPECT_NEAR(me[0], 0.002 / 12.0, 1e-18);
+  EXPECT_NEAR(me[1], 0.002 / 24.0, 1e-18);
+  // A rotated anisotropic soil: a gradient along the principal axis flows
+  // with kx, across it with ky.
+  const double a = 0.5;
+  const double h[3] = {0.0, -std::cos(a), -std::sin(a)};  // H = -(x cos a + y sin a)
+  double q[2], g[2];
+  TriElementVelocity(x, y, 4.0, 1.0, a, h, q, g);
+  EXPECT_NEAR(q[0], -4.0 * std::cos(a), 1e-12);
+  EXPECT_NEAR(q[1], -4.0 * std::sin(a), 1e-12);
+  // Clockwise corners turn the matrix's sign: meshes must be counter-clockwise.
+  const double xc[3] = {0, 0, 1}, yc[3] = {0, 1, 0};
+  TriElementConductivity(ke, xc, yc, 1.0, 1.0, 0.0);
+  EXPECT_LT(ke[0], 0.0);
+}
+
+TEST(SoilWaterLaw, PermeabilityUnderSuction) {
+  struct Case {
+    double s, k, expect;
+  };
+  // Each class's coefficient grows with k; the first row's bound takes k.
+  const Case cases[] = {
+      {1.0, 8.0, 8.0 / (1.0 + (0.05 + 0.05 * (8.0 - 5.184) / 15.552))},
+      {2.0, 8.0, 8.0 / (1.0 + (0.05 + 0.05 * (8.0 - 5.184) / 15.552) * std::pow(2.0, 2.2))},
+      {2.0, 0.001, 0.001 / (1.0 + 0.0001 * 8.0)},
+      {1.0, 0.5184, 0.5184 / (1.0 + 0.005)},
+      {1.0, 100.0, 100.0 / 2.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(CPorflowElement::RelPermeability(c.s, c.k), c.expect, 1e-12) << c.k;
+  EXPECT_NEAR(CPorflowElement::RelPermeability(1.0, 8.0), 7.554, 5e-4);
+  EXPECT_NEAR(CPorflowElement::RelPermeability(2.0, 8.0), 6.293, 5e-4);
+  // At one metre of suction the law is continuous in k across every class
+  // bound (the coefficient of one class ends where the next begins).
+  for (double bound : {0.0010368, 0.5184, 1.0368, 5.184, 20.736, 51.84}) {
+    const double below = CPorflowElement::RelPermeability(1.0, bound);
+    const double above = CPorflowElement::RelPermeability(1.0, bound * (1.0 + 1e-9));
+    EXPECT_NEAR(above / below, 1.0, 1e-6) << bound;
+  }
+  CPorflowElement e;
+  e.m_fKx = e.m_fKy = 8.0f;
+  double kx, ky, angle;
+  e.GetConductivity(0.0, kx, ky, angle);
+  EXPECT_EQ(kx, 8.0);
+  e.GetConductivity(-0.001, kx, ky, angle);
+  EXPECT_LT(kx, 8.0);
+  // Deep suction in a tight soil stops at the floor.
+  e.m_fKx = e.m_fKy = 2e-6f;
+  e.GetConductivity(-1e6, kx, ky, angle);
+  EXPECT_EQ(kx, static_cast<double>(1e-6f));
+}
+
+TEST(SoilWaterLaw, CapacityBetweenTwoHeads) {
+  CPorflowElement e;
+  e.m_fThetaS = 0.35f, e.m_fResidual = 0.25f, e.m_fSlope = 0.002f;
+  struct Case {
+    double start, now, cm;
+  };
+  const Case cases[] = {{-1, -2, 0.002}, {0.5, -0.5, 0.001}, {-200, -300, 0.0}, {1, 1, 0.0}, {-5, -5, 0.002}};
+  for (const Case& c : cases) {
+    double cm = -1;
+    e.GetCapacity(c.start, c.now, cm);
+    EXPECT_NEAR(cm, c.cm, 1e-7) << c.start << " -> " << c.now;
+  }
+  // The residual content is reached at hr = -(θs - θr)/a = -131.25 m.
+  double cm;
+  e.GetCapacity(-131.0, -131.5, cm);
+  EXPECT_NEAR(cm, (0.35 * 0.25 - (0.35 - 0.002 * 131.0)) / -0.5, 1e-6);
+}
+
+TEST(ResultTime, FloatStepSumsStillMatchTheirSegment) {
+  struct Case {
+    int steps;
+    float drifted;  // the writer's float sum of 0.1 d steps
+  };
+  const Case cases[] = {{100, 10.000002f}, {365, 36.500015f}, {1000, 99.99905f}};
+  for (const Case& c : cases) {
+    float sum = 0.0f;
+    for (int i = 0; i < c.steps; ++i) sum += 0.1f;
+    EXPECT_FLOAT_EQ(sum, c.drifted) << c.steps;
+    const float expected = c.steps * 0.1f;
+    EXPECT_TRUE(ResultTimeMatches(sum, expected)) << c.steps;
+    // A neighbouring step is still told apart.
+    EXPECT_FALSE(ResultTimeMatches(sum, expected + 0.1f)) << c.steps;
+  }
+}

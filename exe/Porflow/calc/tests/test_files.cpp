@@ -1,0 +1,113 @@
+// The mesh division and the skyline layout, the field and listing files, the
+// screen ramp and the input echo.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "calc/PorflowCalculate.h"
+#include "porflow_fixtures.h"
+#include "suite/test_support.h"
+
+using porflow_test::AddFace;
+using porflow_test::Block;
+
+TEST(MeshLayout, EdgesAreDividedAtTheMeshLengthOfAtLeastTenCentimetres) {
+  auto d = Block(10.0f, 1.0f, 1.0f, 0.05f);
+  AddFace(*d, kBoundHead, 0, -1, 2.0f, 2.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  int bottom = 0;
+  for (const CPorflowNode& n : fem.m_aNode) bottom += std::fabs(n.m_fy) < 1e-6f;
+  EXPECT_EQ(bottom, 101);  // trunc(10.002 / 0.1) = 100 pieces
+  // Every element counter-clockwise, every node used, numbers in list order.
+  std::vector<int> used(fem.m_aNode.size() + 1, 0);
+  for (const CPorflowElement& e : fem.m_aEle) {
+    const CPorflowNode &a = fem.m_aNode[e.m_nNode[0] - 1], &b = fem.m_aNode[e.m_nNode[1] - 1],
+                       &c = fem.m_aNode[e.m_nNode[2] - 1];
+    EXPECT_GT((b.m_fx - a.m_fx) * (c.m_fy - a.m_fy) - (c.m_fx - a.m_fx) * (b.m_fy - a.m_fy), 0.0f);
+    for (int k = 0; k < 3; ++k) used[e.m_nNode[k]] = 1;
+  }
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
+    EXPECT_EQ(fem.m_aNode[i].m_nNo, static_cast<int>(i) + 1);
+    EXPECT_EQ(used[i + 1], 1);
+  }
+}
+
+TEST(MeshLayout, ColumnHeightsReachBackToTheLowestEquation) {
+  CPorflowElement e;
+  e.m_nNode[0] = 5, e.m_nNode[1] = 9, e.m_nNode[2] = 7;
+  const std::vector<int> h = CPorflowFem::ColumnHeights({e}, 9);
+  EXPECT_EQ(h[5], 1);
+  EXPECT_EQ(h[9], 5);
+  EXPECT_EQ(h[7], 3);
+  EXPECT_EQ(h[1], 0);
+}
+
+TEST(ResultFiles, FieldTextAndListings) {
+  suite_test::TempDir dir("porflow_files");
+  auto d = Block(10.0f, 5.0f, 1.0f, 2.5f);
+  AddFace(*d, kBoundHead, 0, -1, 3.0f, 3.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  fem.m_aNode[0].m_fH = fem.m_aNode[0].m_fy - 0.0004f;
+  fem.m_aNode[1].m_fH = fem.m_aNode[1].m_fy + 0.002f;
+  const std::string path = dir.File("jq_temp.dat");
+  ASSERT_EQ(fem.SaveTempData(0, path), 1);
+  const std::string text = suite_test::ReadFile(path);
+  const size_t l1 = text.find('\n') + 1, l2 = text.find('\n', l1) + 1;
+  EXPECT_EQ(text.substr(0, l1), std::to_string(fem.m_aNode.size()) + "," + std::to_string(fem.m_aEle.size()) + "\n");
+  EXPECT_NE(text.substr(l1, l2 - l1).find(",0.000100,0.000000"), std::string::npos) << text.substr(l1, l2 - l1);
+  EXPECT_NE(text.substr(l2).find(",0.002000,0.000000"), std::string::npos);
+  ASSERT_EQ(fem.SaveTempData(1, path), 1);
+  char want[64];
+  std::snprintf(want, sizeof want, ",%f,0.000000", fem.m_aNode[0].m_fH);
+  EXPECT_NE(suite_test::ReadFile(path).find(want), std::string::npos);
+  ASSERT_EQ(fem.WriteNodeList(dir.File("n.temp")), 1);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("n.temp")).rfind("0 1 x=", 0), 0u);
+}
+
+TEST(ScreenField, RampColours) {
+  struct Case {
+    int index, r, g, b;
+  };
+  const Case cases[] = {{0, 255, 0, 0}, {512, 0, 255, 0}, {1024, 0, 0, 255}, {1280, 255, 0, 255}, {256, 255, 255, 0}};
+  for (const Case& c : cases) {
+    int r = -1, g = -1, b = -1;
+    ASSERT_TRUE(GetRampColour(c.index, r, g, b)) << c.index;
+    EXPECT_EQ(r, c.r) << c.index;
+    EXPECT_EQ(g, c.g) << c.index;
+    EXPECT_EQ(b, c.b) << c.index;
+  }
+  int r = 7, g = 7, b = 7;
+  EXPECT_FALSE(GetRampColour(1536, r, g, b));
+  EXPECT_FALSE(GetRampColour(-1, r, g, b));
+  EXPECT_EQ(r, 7);
+}
+
+TEST(InputEcho, DefaultItem) {
+  suite_test::TempDir dir("porflow_echo");
+  auto d = std::make_unique<CPorflowData_YXY>();
+  // A steady item prints neither its time segments nor its initial state.
+  d->m_nInitMethod = 2;
+  const std::string path = dir.File("echo.txt");
+  FILE* fp = std::fopen(path.c_str(), "wb");
+  ASSERT_EQ(d->Out_ShuRuShuJu(fp), 1);
+  std::fclose(fp);
+  EXPECT_EQ(d->Out_ShuRuShuJu(nullptr), 0);
+  // The book is stored in GBK; compare on its ASCII parts and line counts.
+  const std::string text = suite_test::ReadFile(path);
+  int slopeLines = 0;
+  for (int k = 0; k <= 5; ++k) {
+    char line[64];
+    std::snprintf(line, sizeof line, "      %5d   ", -k);
+    slopeLines += text.find(line) != std::string::npos;
+  }
+  EXPECT_EQ(slopeLines, 6);
+  EXPECT_NE(text.find("      -5       25.500       1.000\n"), std::string::npos);
+  EXPECT_NE(text.find("    8.00000    8.00000    0.000 (0,7,1,2,3,)\n"), std::string::npos);
+  EXPECT_NE(text.find("(4,10,6,-3,5,)\n"), std::string::npos);
+  EXPECT_EQ(text.find("-6   "), std::string::npos);
+}

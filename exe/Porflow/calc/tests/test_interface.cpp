@@ -1,0 +1,229 @@
+// The default item end to end: book, drawings, field files and the
+// interface file that the slope program reads back with its heads; and the
+// failures that write nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "calc/PorflowCalculate.h"
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
+#include "porflow_fixtures.h"
+#include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ItemRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = G_strWorkPath;
+    G_strWorkPath = CString((dir.Path() + "/").c_str());
+    m_box = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+    ClearMessageLog();
+  }
+  void TearDown() override {
+    G_strWorkPath = m_saved;
+    SetMessageBoxHandler(m_box);
+  }
+  std::string File(const std::string& name) const { return dir.Path() + "/" + name; }
+  size_t FileCount() const {
+    size_t n = 0;
+    for (const auto& e : fs::directory_iterator(dir.Path())) n += e.is_regular_file() || e.is_directory();
+    return n;
+  }
+  static bool LogHas(const char* part) {
+    for (const JsMessage& m : MessageLog())
+      if (std::string(m.text.GetString()).find(part) != std::string::npos) return true;
+    return false;
+  }
+  suite_test::TempDir dir{"porflow_run"};
+
+ private:
+  CString m_saved;
+  MessageBoxHandler m_box;
+};
+
+}  // namespace
+
+TEST_F(ItemRun, DefaultItemCalculatesEndToEnd) {
+  auto item = std::make_unique<CPorflowData_YXY>();
+  item->m_strName = "默认";
+  std::strcpy(item->m_szInterface, "toslope");
+  ASSERT_EQ(item->ValidateData(), 1);
+  ASSERT_EQ(CalculateYXYItem(*item, "JQ1"), 1);
+  EXPECT_EQ(item->GetResultNum(), 19);
+  EXPECT_EQ(std::string(item->GetDxfFileName(18).GetString()), "JQ1_JQ_JG18.DXF");
+  // The book with its echo and results.
+  const std::string book = suite_test::ReadFile(File("JQ1_JQ.RTF"));
+  EXPECT_GT(book.size(), 1000u);
+  // The seventeen result drawings and the sketch, each clean for ezdxf.
+  for (int c = 0; c <= 17; ++c) {
+    const std::string name = c == 0 ? "JQ1_JQ_JT.DXF" : "JQ1_JQ_JG" + std::to_string(c) + ".DXF";
+    ASSERT_TRUE(fs::exists(File(name))) << name;
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(File(name));
+    if (audit.skipped) continue;
+    EXPECT_TRUE(audit.Clean()) << name << "\n" << audit.output;
+    EXPECT_GT(audit.entities, 0) << name;
+  }
+  // Eight contour field files of 36 + 12N + 12E bytes, N and E from the result file.
+  const std::string out = suite_test::ReadFile(File("JQ1_JQ_WD.OUT"));
+  ASSERT_GT(out.size(), 412u);
+  int32_t slot0, N, E;
+  std::memcpy(&slot0, out.data(), 4);
+  std::memcpy(&N, out.data() + 404, 4);
+  std::memcpy(&E, out.data() + 408, 4);
+  EXPECT_EQ(slot0, 400);
+  EXPECT_EQ(out.size(), 412u + 2480u * N + 80u * E);
+  for (const char* suffix : kPorflowFieldSuffix)
+    EXPECT_EQ(fs::file_size(File(std::string("JQ1") + suffix + ".cst")), 36u + 12u * N + 12u * E) << suffix;
+  // Nothing is left of the side folder.
+  EXPECT_FALSE(fs::exists(File("JQ1_JQ_new")));
+
+  // The interface file: the levels at the output time and twelve node lines.
+  const std::string text = suite_test::ReadFile(File("toslope.vrjq"));
+  EXPECT_NE(text.find("3,6.000000,1.000000\n"), std::string::npos);
+  EXPECT_NE(text.find("12\n1,-8.000000,-6.000000\n"), std::string::npos);
+  EXPECT_NE(text.find("11,7.500000,6.000000\n12,25.500000,1.000000\n6\n"), std::string::npos);
+
+  // The slope program reads it back: slope, soil, water line and the heads.
+  CSlipcalData_FuZa slope;
+  slope.m_strName = "S1";
+  const int all[4] = {1, 1, 1, 1};
+  ASSERT_EQ(slope.ReadSeepageInterfaceFile(File("toslope.vrjq").c_str(), all), 1);
+  EXPECT_EQ(slope.m_nPoXianShu, 3);
+  EXPECT_EQ(slope.m_nJieDianShu, 12);
+  EXPECT_EQ(slope.m_nTuCengShu, 6);
+  EXPECT_GE(slope.m_nShuiXianShu, 1);
+  EXPECT_EQ(slope.m_bShenTouKongXiShuiYa, 1);
+  CChang field;
+  ASSERT_EQ(slope.LoadPorePressureField(field), 1);
+  UsePorePressureField(&field);
+  CPorflowFem fem;
+  fem.Form_Model(item.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  for (const auto& [x, y] : {std::pair{0.0f, -3.0f}, {12.0f, 0.0f}, {20.0f, -4.0f}, {5.0f, 2.0f}})
+    EXPECT_NEAR(g_KongXiChang(0, x, y), 10.0f * fem.Get_PointValue(x, y, 0), 1e-3f) << x << "," << y;
+  UsePorePressureField(nullptr);
+}
+
+TEST_F(ItemRun, FailuresWriteNothingAndKeepThePreviousSet) {
+  suite_test::WriteFile(File("JQ1_JQ.RTF"), "previous book");
+  struct Case {
+    const char* what;
+    void (*edit)(CPorflowData_YXY&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"impermeable", [](CPorflowData_YXY& d) {
+         for (int r = 0; r < d.m_nRegion; ++r) d.m_Region[r].m_fKx = d.m_Region[r].m_fKy = 1e-7f;
+       }, "程序视为不透水层"},
+      {"not settled", [](CPorflowData_YXY& d) {
+         d.m_nMaxIter = 2;
+         d.m_fTolerance = 1e-12f;
+       }, "计算失败 !"},
+      {"singular", [](CPorflowData_YXY& d) {
+         d.m_nFace = 0;
+         d.m_nPoint = 0;
+       }, "方程组奇异"},
+      // The result file has no slot for a hundredth segment's state.
+      {"100 time segments", [](CPorflowData_YXY& d) {
+         d.m_nType = 1;
+         d.m_nTimeSegment = 100;
+       }, "时间段数不能超过99 !"},
+      {"interface name with a folder", [](CPorflowData_YXY& d) { std::strcpy(d.m_szInterface, "../elsewhere"); },
+       "只能是文件名"},
+  };
+  for (const Case& c : cases) {
+    auto item = std::make_unique<CPorflowData_YXY>();
+    c.edit(*item);
+    ClearMessageLog();
+    EXPECT_EQ(CalculateYXYItem(*item, "JQ1"), 0) << c.what;
+    EXPECT_TRUE(LogHas(c.message)) << c.what;
+    EXPECT_TRUE(LogHas("计算失败 !")) << c.what;
+    EXPECT_EQ(FileCount(), 1u) << c.what;
+    EXPECT_EQ(suite_test::ReadFile(File("JQ1_JQ.RTF")), "previous book") << c.what;
+    EXPECT_FALSE(fs::exists(dir.Path() + "/../elsewhere.vrjq"));
+  }
+  // No work folder: nothing is written anywhere.
+  G_strWorkPath = "";
+  auto item = std::make_unique<CPorflowData_YXY>();
+  EXPECT_EQ(CalculateYXYItem(*item, "JQ1"), 0);
+}
+
+TEST(ContourLevels, RoundedLevelsFromTheRange) {
+  const std::vector<double> a = MakeContourLevels(0.0, 10.0);
+  ASSERT_EQ(a.size(), 15u);
+  EXPECT_DOUBLE_EQ(a.front(), -1.0);
+  EXPECT_DOUBLE_EQ(a.back(), 13.0);
+  const std::vector<double> b = MakeContourLevels(0.13, 0.47);
+  EXPECT_NEAR(b[1] - b[0], 0.05, 1e-12);
+  EXPECT_NEAR(b[0], 0.05, 1e-12);
+}
+
+TEST_F(ItemRun, FlatPhreaticLineKeepsBothEnds) {
+  // A level water table across the block: the line used to shrink to one point.
+  auto d = porflow_test::Block(10.0f, 5.0f, 1.0f, 1.0f);
+  porflow_test::AddFace(*d, kBoundHead, 0, -1, 3.0f, 3.0f);
+  porflow_test::AddFace(*d, kBoundHead, -3, -2, 3.0f, 3.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  const std::string path = File("flat.txt");
+  FILE* fp = std::fopen(path.c_str(), "w");
+  fem.WritePhreaticLine(fp);
+  std::fclose(fp);
+  const std::string text = suite_test::ReadFile(path);
+  int pieces = 0, points = 0;
+  float x0, y0;
+  ASSERT_EQ(std::sscanf(text.c_str(), "%d\n%d\n%f,%f", &pieces, &points, &x0, &y0), 4) << text;
+  EXPECT_EQ(pieces, 1);
+  EXPECT_GE(points, 2);
+  EXPECT_NEAR(x0, 0.0f, 1e-3f);
+  EXPECT_NEAR(y0, 3.0f, 1e-3f);
+  const size_t last = text.rfind('\n', text.size() - 2);
+  EXPECT_NEAR(std::stof(text.substr(last + 1)), 10.0f, 1e-3f) << text;
+}
+
+TEST_F(ItemRun, WaterPointLinesHoldThePointsThatExist) {
+  // No left level on the slope: the one line that follows the nodes is the
+  // right point, not (0, 0) in place of the missing left one.
+  auto item = std::make_unique<CPorflowData_YXY>();
+  item->m_fLeftLevel = 100.0f;
+  item->m_Face[0].m_nStart = 0, item->m_Face[0].m_nEnd = -1;
+  std::strcpy(item->m_szInterface, "w");
+  CPorflowFem fem;
+  fem.Form_Model(item.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  ASSERT_EQ(fem.WriteInterfaceFile(File("w.vrjq")), 1);
+  const std::string text = suite_test::ReadFile(File("w.vrjq"));
+  EXPECT_NE(text.find("\n11\n1,-8.000000,-6.000000\n"), std::string::npos);
+  EXPECT_NE(text.find("\n11,25.500000,1.000000\n6\n"), std::string::npos);
+}
+
+TEST_F(ItemRun, AStoredFieldStartsAnUnsteadyRunFromItsHeads) {
+  auto dam = porflow_test::Dam(0.5f);
+  CPorflowFem steady;
+  steady.Form_Model(dam.get());
+  ASSERT_EQ(steady.Calculate_Steady(), 1);
+  ASSERT_EQ(steady.WriteInterfaceFile(File("dam.vrjq")), 1);
+  auto next = porflow_test::Dam(0.5f);
+  next->m_nType = 1;
+  next->m_nInitMethod = 2;
+  std::strcpy(next->m_szInitField, "dam");
+  CPorflowFem fem;
+  fem.Form_Model(next.get());
+  ASSERT_EQ(fem.Form_InitialState(), 1);
+  ASSERT_EQ(fem.m_aNode.size(), steady.m_aNode.size());
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) EXPECT_NEAR(fem.m_dH[i], steady.m_aNode[i].m_fH, 1e-4) << i;
+}

@@ -1,0 +1,176 @@
+// The unsteady analysis: its initial states, time curves, the stored states
+// and their time flags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "calc/PorflowCalculate.h"
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
+#include "porflow_fixtures.h"
+#include "suite/test_support.h"
+
+using porflow_test::AddFace;
+using porflow_test::Block;
+
+namespace {
+
+// Stored files are GBK, as the system writes them.
+void WriteStored(const std::string& path, const char* text) {
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  fputs(text, fp);
+  fclose(fp);
+}
+
+// The saturated block of heads 10 and 8 as an unsteady item.
+std::unique_ptr<CPorflowData_YXY> UnsteadyBlock(int method) {
+  auto d = Block(10.0f, 5.0f, 1.0f, 1.0f);
+  AddFace(*d, kBoundHead, 0, -1, 10.0f, 10.0f);
+  AddFace(*d, kBoundHead, -3, -2, 8.0f, 8.0f);
+  d->m_nType = 1;
+  d->m_nInitMethod = method;
+  d->m_nTimeSegment = 2;
+  d->m_Time[0] = {1.0f, 1, 3};
+  d->m_Time[1] = {2.0f, 1, 2};
+  return d;
+}
+
+}  // namespace
+
+TEST(Unsteady, InitialStateFromTheWaterLine) {
+  auto d = Block(10.0f, 12.0f, 1.0f, 1.0f);
+  AddFace(*d, kBoundHead, 0, -1, 10.0f, 10.0f);
+  d->m_nType = 1;
+  d->m_nInitMethod = 0;
+  d->m_fInitX = 0, d->m_fInitY = 10;
+  d->m_nInitSegment = 1;
+  d->m_InitSegment[0] = {10, 0};
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Form_InitialState(), 1);
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
+    const float y = fem.m_aNode[i].m_fy;
+    EXPECT_DOUBLE_EQ(fem.m_dH[i], y > 10.0f ? y - 1.0 : 10.0) << "y = " << y;
+  }
+}
+
+TEST(Unsteady, ConstantConditionsKeepTheSteadyHeads) {
+  auto d = UnsteadyBlock(1);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i)
+    EXPECT_NEAR(fem.m_dH[i], 10.0 - 0.2 * fem.m_aNode[i].m_fx, 1e-6);
+  // Step 0 and the ends of the two segments are stored, at 3 and 7 days.
+  const std::vector<char>& b = file.Bytes();
+  int32_t slot[4];
+  std::memcpy(slot, b.data(), sizeof slot);
+  EXPECT_EQ(slot[0], 400);
+  EXPECT_GT(slot[1], slot[0]);
+  EXPECT_GT(slot[2], slot[1]);
+  EXPECT_EQ(slot[3], 0);
+  const size_t N = fem.m_aNode.size(), E = fem.m_aEle.size();
+  EXPECT_EQ(b.size(), 412 + 2480 * N + 80 * E + 2 * (12 + 32 * N + 16 * E));
+  float t1, t2;
+  std::memcpy(&t1, b.data() + slot[1], 4);
+  std::memcpy(&t2, b.data() + slot[2], 4);
+  EXPECT_FLOAT_EQ(t1, 3.0f);
+  EXPECT_FLOAT_EQ(t2, 7.0f);
+}
+
+TEST(Unsteady, RaisedHeadReachesItsNewFieldInSaturatedSoil) {
+  // Saturated soil stores nothing: the heads follow the boundary at once.
+  auto d = UnsteadyBlock(1);
+  CYXYMianBianJie& f = d->m_Face[0];
+  f.m_nTime = 1;
+  f.m_nCurve = 2;
+  f.m_fTime[0] = 0, f.m_fValue1[0] = 0;
+  f.m_fTime[1] = 3, f.m_fValue1[1] = 1.5f;
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i)
+    EXPECT_NEAR(fem.m_dH[i], 11.5 - 0.35 * fem.m_aNode[i].m_fx, 1e-6);
+}
+
+TEST(Unsteady, ManySmallStepsStillFindTheirStoredState) {
+  suite_test::TempDir dir("porflow_steps");
+  auto d = UnsteadyBlock(1);
+  d->m_nTimeSegment = 1;
+  d->m_Time[0] = {0.1f, 1, 365};
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("r_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  ClearMessageLog();
+  // The writer summed 365 float steps (36.500015), the reader multiplies.
+  CPorflowFem back;
+  EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  EXPECT_EQ(back.m_aNode.size(), fem.m_aNode.size());
+  EXPECT_NEAR(back.m_aNode[3].m_fH, fem.m_aNode[3].m_fH, 1e-6);
+  // Another step's time is still refused, and a missing step is silent.
+  EXPECT_EQ(back.SeekResultStep(path, 1, 36.6f), 0);
+  EXPECT_EQ(back.SeekResultStep(path, 2, 40.0f), 0);
+  // A cut file loads nothing.
+  const std::string bytes = suite_test::ReadFile(path);
+  suite_test::WriteFile(path, bytes.substr(0, bytes.size() / 2));
+  EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 0);
+}
+
+TEST(Unsteady, StoredFieldNamesMustStayInTheWorkFolder) {
+  suite_test::TempDir dir("porflow_field");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(2);
+  CChang field;
+  ClearMessageLog();
+  EXPECT_EQ(ReadInitialHeadField(*d, field), 0);
+  EXPECT_EQ(std::string(MessageLog().back().text.GetString()), "初始压力水头场数据文件名为空 !");
+  std::strcpy(d->m_szInitField, "../outside");
+  WriteStored(dir.Path() + "/../outside.vrjq", "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n");
+  EXPECT_EQ(ReadInitialHeadField(*d, field), 0);
+  std::filesystem::remove(dir.Path() + "/../outside.vrjq");
+  // A file with its first line but no field gives an empty field.
+  std::strcpy(d->m_szInitField, "f");
+  WriteStored(dir.File("f.vrjq"), "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n");
+  EXPECT_EQ(ReadInitialHeadField(*d, field), 1);
+  EXPECT_TRUE(field.m_aNode.empty());
+  // Such a file gives no heads to start from: the run fails and writes nothing.
+  ClearMessageLog();
+  EXPECT_EQ(CalculateYXYItem(*d, "F1"), 0);
+  bool said = false;
+  for (const JsMessage& m : MessageLog()) said = said || std::string(m.text.GetString()).find("中没有孔隙水压力场") != std::string::npos;
+  EXPECT_TRUE(said);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("F1_JQ.RTF")));
+  G_strWorkPath = saved;
+}
+
+TEST(Unsteady, ItemCalculatesEndToEnd) {
+  suite_test::TempDir dir("porflow_urun");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  d->m_nFluxPoint = 2;
+  d->m_fFluxX[0] = 5, d->m_fFluxY[0] = -1;
+  d->m_fFluxX[1] = 5, d->m_fFluxY[1] = 6;
+  std::strcpy(d->m_szInterface, "u");
+  d->m_nInterfaceStep = 0;
+  ASSERT_EQ(CalculateYXYItem(*d, "U1"), 1);
+  EXPECT_EQ(d->GetResultNum(), 3);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("U1_JQ_JG.DXF")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("U1_JQ_BWD.OUT")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("u.vrjq")));
+  const std::string book = suite_test::ReadFile(dir.File("U1_JQ.RTF"));
+  EXPECT_GT(book.size(), 500u);
+  G_strWorkPath = saved;
+}

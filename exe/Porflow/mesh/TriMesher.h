@@ -1,0 +1,40 @@
+// The small mesher container: points, a boundary list of point numbers and
+// the triangles, filled either by the quality mesher or by the program's own
+// recursive triangulation of a polygon.
+#pragma once
+
+#include <array>
+#include <vector>
+
+class CTriMesher {
+ public:
+  void Clear();
+  // Meshes the boundary list with a largest triangle area of x²; 1 success,
+  // 0 with points and triangles as they were.
+  int MeshWithTriangle(float x);
+  // Appends the triangles (and in its new-point way, points) of a
+  // counter-clockwise polygon of point numbers; 1 success.
+  int TriangulatePolygon(const std::vector<int>& polygon);
+  int TriangulateBoundary();
+  int FindPoint(float x, float y) const;
+  int AddPointUnique(float x, float y);
+  int AddPointIfNew(float x, float y);
+  int AddTriangleIfProper(int a, int b, int c);
+  void AddDividedPolygon(int n, const float* x, const float* y, float spacing);
+  int AllTrianglesValid() const;
+
+  int m_nElapsed = 0;
+  std::vector<std::array<int, 3>> m_triangles;
+  int m_nFixed = 0;
+  float m_fElementSize = 1.0f;
+  std::vector<std::array<float, 2>> m_points;
+  std::vector<int> m_boundary;
+  // The new-point way keeps the polygon's size, so only the angles end it:
+  // the points one triangulation may add are bounded.
+  int m_nMaxNewPoints = 10000;
+
+ private:
+  int Triangulate(const std::vector<int>& polygon, int& budget);
+  bool IsSegmentFree(const std::vector<int>& poly, float px, float py, float qx, float qy, int i, int j) const;
+  bool IsTriangleProper(float ax, float ay, float bx, float by, float cx, float cy) const;
+};

@@ -1,0 +1,164 @@
+// Node numbers into coordinates, the refined region boundaries, the initial
+// water line and the input checks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "model/PorflowItem.h"
+
+namespace {
+
+std::string LastMessage() {
+  const auto log = MessageLog();
+  return log.empty() ? std::string() : std::string(log.back().text.GetString());
+}
+
+}  // namespace
+
+TEST(ItemGeometry, NodeNumbersOfTheDefaultItem) {
+  auto d = std::make_unique<CPorflowData_YXY>();
+  struct Case {
+    int k, found;
+    float x, y;
+  };
+  const Case cases[] = {{0, 1, 0, 0},    {-1, 1, 10, 8},   {-3, 1, 27, 0}, {-4, 1, 7.5f, 6},
+                        {-5, 1, 25.5f, 1}, {-6, 0, 0, 0},   {-7, 0, 0, 0},  {10, 1, 35, -6},
+                        {11, 1, 35, -6}, {-20, 0, 0, 0}};
+  for (const Case& c : cases) {
+    float x = -1, y = -1;
+    EXPECT_EQ(d->GetPoXianPoint(c.k, x, y), c.found) << c.k;
+    EXPECT_FLOAT_EQ(x, c.x) << c.k;
+    EXPECT_FLOAT_EQ(y, c.y) << c.k;
+  }
+  EXPECT_EQ(d->GetNodeCountWithExtra(), 6);
+  const float areas[6] = {101, 22, 64, 25, 70, 104};
+  for (int r = 0; r < 6; ++r) {
+    std::vector<float> xs, ys;
+    for (int k = 0; k < d->m_Region[r].m_nCorner; ++k) {
+      float x, y;
+      d->GetPoXianPoint(d->m_Region[r].m_nNode[k], x, y);
+      xs.push_back(x), ys.push_back(y);
+    }
+    EXPECT_FLOAT_EQ(area_poli(static_cast<int>(xs.size()), xs.data(), ys.data()), areas[r]) << r;
+  }
+  EXPECT_EQ(d->ValidateData(), 1);
+}
+
+TEST(ItemGeometry, WaterPointsOnFlatSegmentsAndTheRightBoundary) {
+  auto d = std::make_unique<CPorflowData_YXY>();
+  float x, y;
+  d->m_fLeftLevel = 8.0f;  // the level of the flat crest: its start
+  ASSERT_EQ(d->GetLeftWaterPoint(x, y, 0), 1);
+  EXPECT_FLOAT_EQ(x, 10.0f);
+  // Below the slope's end the level meets the rightmost region edge.
+  d->m_fRightLevel = -3.0f;
+  ASSERT_EQ(d->GetRightWaterPoint(x, y, 0), 1);
+  EXPECT_FLOAT_EQ(x, 35.0f);
+  EXPECT_FLOAT_EQ(y, -3.0f);
+  // A region corner naming that very point does not send the search round
+  // in circles.
+  CYXYTuCeng& g = d->m_Region[4];  // 5, -3, -2, 9 becomes 5, -3, -5, -2, 9
+  g.m_nNode[4] = 9, g.m_nNode[3] = -2, g.m_nNode[2] = -5, g.m_nCorner = 5;
+  ASSERT_EQ(d->GetRightWaterPoint(x, y, 0), 1);
+  EXPECT_FLOAT_EQ(x, 35.0f);
+}
+
+TEST(ItemGeometry, RefinedBoundaryInsertsUsedNodesInOrder) {
+  auto d = std::make_unique<CPorflowData_YXY>();
+  d->m_nSegment = 0;
+  d->m_nNode = 6;
+  const float xs[6] = {0, 10, 5, 2, 5, 5.0003f}, ys[6] = {0, 0, 0, 0, 5, 0};
+  for (int i = 0; i < 6; ++i) d->m_Node[i] = {i + 1, xs[i], ys[i]};
+  d->m_nRegion = 1;
+  d->m_Region[0].m_nCorner = 3;
+  d->m_Region[0].m_nNode[0] = 1, d->m_Region[0].m_nNode[1] = 2, d->m_Region[0].m_nNode[2] = 5;
+  d->m_nFace = 1;
+  d->m_Face[0].m_nStart = 3, d->m_Face[0].m_nEnd = 4;
+  d->m_nPoint = 1;
+  d->m_Point[0].SetNodes("6");
+  std::vector<int> list;
+  d->GetRefinedBoundary(0, list);
+  EXPECT_EQ(list, (std::vector<int>{1, 4, 3, 2, 5}));
+}
+
+TEST(ItemGeometry, InitialWaterLineHeights) {
+  auto d = std::make_unique<CPorflowData_YXY>();
+  d->m_fInitX = 0, d->m_fInitY = 3;
+  d->m_nInitSegment = 2;
+  d->m_InitSegment[0] = {10, 0};
+  d->m_InitSegment[1] = {0, -2};
+  struct Case {
+    float x;
+    int atStep;
+    float y;
+  };
+  const Case cases[] = {{5, 0, 3}, {10, 1, 1}, {10, 0, 3}, {-500, 0, 3}, {2000, 0, 0}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(d->GetInitialWaterLineY(c.x, c.atStep), c.y) << c.x;
+}
+
+TEST(ItemNodeList, RangesAndRefusals) {
+  std::vector<int> list;
+  EXPECT_EQ(ParseNodeList("-1,3,5~8", list), 1);
+  EXPECT_EQ(list, (std::vector<int>{-1, 3, 5, 6, 7, 8}));
+  list.clear();
+  EXPECT_EQ(ParseNodeList("-5~-3", list), 1);
+  EXPECT_EQ(list, (std::vector<int>{-5, -4, -3}));
+  list.clear();
+  EXPECT_EQ(ParseNodeList("1,x", list), 0);
+  CYXYDianBianJie p;
+  list.clear();
+  EXPECT_EQ(p.GetNodeList(list), 0);
+}
+
+// Each case breaks the default item once; the check names the fault.
+TEST(ItemChecks, EachFaultIsReportedWithItsMessage) {
+  struct Case {
+    const char* what;
+    void (*edit)(CPorflowData_YXY&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"two corners", [](CPorflowData_YXY& d) { d.m_Region[1].m_nCorner = 2; }, "第2个地层边数少于3!"},
+      {"repeated corner",
+       [](CPorflowData_YXY& d) { d.m_Region[1].m_nNode[2] = d.m_Region[1].m_nNode[1]; }, "第2个地层节点号不正确 !"},
+      {"clockwise",
+       [](CPorflowData_YXY& d) { std::swap(d.m_Region[2].m_nNode[1], d.m_Region[2].m_nNode[3]); },
+       "第 3 号区域未按逆时针输入或面积为0,请检查 !"},
+      {"first corner closing", [](CPorflowData_YXY& d) { d.m_Region[1].m_nNode[d.m_Region[1].m_nCorner++] = 2; },
+       "第 2 号区域中节点号 2用了不止一次 !"},
+      {"no regions", [](CPorflowData_YXY& d) { d.m_nRegion = 0; }, "有效地层分界线等于0!"},
+      {"crossing edges", [](CPorflowData_YXY& d) { d.m_Node[7] = {8, 16, 8}; }, "线段3 ~ 8与线段5 ~ 9相交!"},
+      // Numbers the item does not define used to be taken as the last node or (0, 0).
+      {"corner beyond the nodes", [](CPorflowData_YXY& d) { d.m_Region[5].m_nNode[1] = 11; },
+       "第6个地层节点号不正确 !"},
+      {"missing water point", [](CPorflowData_YXY& d) { d.m_Region[0].m_nNode[1] = -7; }, "第1个地层节点号不正确 !"},
+      {"face end beyond the nodes", [](CPorflowData_YXY& d) { d.m_Face[3].m_nEnd = 50; }, "第4个面边界节点号不正确 !"},
+      {"point item of no node", [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes("-9"); }, "第1个点边界节点号不正确 !"},
+      {"unreadable point item", [](CPorflowData_YXY& d) { d.m_Point[0].SetNodes("a,b"); }, "第1个点边界节点号不正确 !"},
+  };
+  for (const Case& c : cases) {
+    auto d = std::make_unique<CPorflowData_YXY>();
+    c.edit(*d);
+    ClearMessageLog();
+    EXPECT_EQ(d->ValidateData(), 0) << c.what;
+    EXPECT_NE(LastMessage().find(c.message), std::string::npos) << c.what << ": " << LastMessage();
+    EXPECT_EQ(MessageLog().empty() ? 0 : MessageLog().back().level, 200) << c.what;
+  }
+}
+
+TEST(ItemChecks, SharedEdgesAndCrossingsAtNodes) {
+  auto d = std::make_unique<CPorflowData_YXY>();
+  std::vector<int> s, e;
+  // 25 edges over six regions, the six shared ones kept once.
+  EXPECT_EQ(d->CollectEdges(s, e), 19);
+  // A crossing 0.0005 from a node passes.
+  d->m_nNode = 12;
+  d->m_Node[10] = {11, 0.0f, -10.0f};
+  d->m_Node[11] = {12, 0.0f, -3.0005f};
+  EXPECT_EQ(d->IsNearNodeOrSlopePoint(0.0f, -3.0f, 0.001f), 1);
+  EXPECT_EQ(d->IsNearNodeOrSlopePoint(0.0f, -3.002f, 0.001f), 0);
+}

@@ -1,0 +1,87 @@
+// Complex-layer slope files taken over into a seepage item.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
+#include "model/PorflowItem.h"
+#include "slopemodel/SlipcalFuZa.h"
+#include "suite/test_support.h"
+
+namespace {
+
+struct BoxCatcher {
+  int count = 0;
+  std::string text;
+  MessageBoxHandler saved;
+  BoxCatcher() {
+    saved = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      ++count;
+      text = t.GetString();
+      return IDOK;
+    });
+  }
+  ~BoxCatcher() { SetMessageBoxHandler(saved); }
+};
+
+// A slope file of two segments, three nodes and two regions.
+std::string SlopeFile(suite_test::TempDir& dir, int corner) {
+  auto s = std::make_unique<CSlipcalData_FuZa>();
+  s->m_nPoXianShu = 2;
+  s->m_PoXian[0].m_fDx = 10, s->m_PoXian[0].m_fDy = 5;
+  s->m_PoXian[1].m_fDx = 20, s->m_PoXian[1].m_fDy = 0;
+  s->m_nJieDianShu = 3;
+  const float xs[3] = {0, 30, 0}, ys[3] = {-10, -10, -5};
+  for (int i = 0; i < 3; ++i) s->m_JieDian[i].m_nBianHao = i + 1, s->m_JieDian[i].m_fX = xs[i], s->m_JieDian[i].m_fY = ys[i];
+  s->m_nTuCengShu = 2;
+  const int a[5] = {3, 0, -1, -2, 0}, b[4] = {1, 2, -2, corner};
+  s->m_TuCeng[0].m_nDingDianShu = 4;
+  std::copy(a, a + 4, s->m_TuCeng[0].m_nDingDian);
+  s->m_TuCeng[1].m_nDingDianShu = 4;
+  std::copy(b, b + 4, s->m_TuCeng[1].m_nDingDian);
+  const std::string path = dir.File("slope.wd3");
+  EXPECT_EQ(s->SaveData(const_cast<char*>(path.c_str())), 1);
+  return path;
+}
+
+}  // namespace
+
+TEST(ItemImport, GeometryIsTakenOverAndSoilValuesStay) {
+  suite_test::TempDir dir("porflow_wd3");
+  auto d = std::make_unique<CPorflowData_YXY>();
+  d->m_Region[1].m_fKx = 0.25f;
+  ASSERT_EQ(d->ReadWD3File(SlopeFile(dir, 3).c_str()), 1);
+  EXPECT_EQ(d->m_nSegment, 2);
+  EXPECT_FLOAT_EQ(d->m_Segment[1].m_fDx, 20.0f);
+  EXPECT_EQ(d->m_nNode, 3);
+  EXPECT_FLOAT_EQ(d->m_Node[1].m_fx, 30.0f);
+  EXPECT_EQ(d->m_nRegion, 2);
+  EXPECT_EQ(d->m_Region[1].m_nCorner, 4);
+  EXPECT_EQ(d->m_Region[1].m_nNode[3], 3);
+  EXPECT_FLOAT_EQ(d->m_Region[1].m_fKx, 0.25f);
+  // The faces keep their old numbers; the water levels and the rest stay.
+  EXPECT_EQ(d->m_nFace, 5);
+  EXPECT_FLOAT_EQ(d->m_fLeftLevel, 6.0f);
+}
+
+TEST(ItemImport, OtherKindsAndMissingPointsAreRefused) {
+  suite_test::TempDir dir("porflow_wd3bad");
+  auto d = std::make_unique<CPorflowData_YXY>();
+  {
+    BoxCatcher box;
+    suite_test::WriteFile(dir.File("layers.wd1"), "Slipcal_DH_V562\n1,2,3\n");
+    EXPECT_EQ(d->ReadWD3File(dir.File("layers.wd1").c_str()), 0);
+    EXPECT_EQ(box.count, 1);
+    EXPECT_EQ(box.text, "未知数据格式，不能读取！");
+  }
+  EXPECT_EQ(d->m_nSegment, 3);
+  // A corner beyond the nodes of the file.
+  ClearMessageLog();
+  EXPECT_EQ(d->ReadWD3File(SlopeFile(dir, 9).c_str()), 0);
+  EXPECT_EQ(d->m_nSegment, 3);
+  EXPECT_EQ(d->m_nNode, 10);
+  EXPECT_EQ(d->ReadWD3File(dir.File("missing.wd3").c_str()), 0);
+}
