@@ -116,8 +116,11 @@ class CTabNailer_FHTD : public CTabNailer {
 class CTabMaoGan_FHTD : public CFuHeTable {
  public:
   enum Col { kNo = 1, kKind, kSpaceH, kSpaceV, kAngle, kLength, kBond, kHole, kTyk, kTy };
+  // Row 1 beside the count: how the anchors' strength is entered.
+  enum { kWayCaption = 3, kWay = 4 };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  std::vector<CString> m_bars;  // each anchor's bar as typed, when the strength is entered by bars
 };
 
 // The combined-action reduction factors, a group that opens and closes.

@@ -415,6 +415,45 @@ LRESULT CTDQDlg::OnTableButton(WPARAM wp, LPARAM lp) {
 float BarResistance::Area() const { return float(count) * 3.1415927f * diameter * diameter / 4.0f; }
 float BarResistance::Force() const { return Area() * fy / 1000.0f; }
 
+namespace {
+// The code's bar grades with their diameters and design strengths, for the anchor calculator.
+const char* const kBarDiameterTip =
+    "  参照《混凝土结构设计规范》GB 50010-2010    \n"
+    "   表4.2.2-1 普通钢筋强度标准值(N/mm^2~)  \n"
+    "┌──────────────┬──────────┐\n"
+    "│     牌  号   │ 公称直径(mm) │\n"
+    "├──────────────┼──────────┤\n"
+    "│ HPB 300      │   6～22  │\n"
+    "│ HRB 335      │          │\n"
+    "│ HRBF 335     │   6～50  │\n"
+    "├──────────────┼──────────┤\n"
+    "│ HRB 400      │          │\n"
+    "│ HRBF 400     │   6～50  │\n"
+    "│ RRB 400      │          │\n"
+    "├──────────────┼──────────┤\n"
+    "│ HRB 500      │          │\n"
+    "│ HRBF 500     │   6～50  │\n"
+    "└──────────────┴──────────┘\n";
+const char* const kBarStrengthTip =
+    "  参照《混凝土结构设计规范》GB 50010-2010    \n"
+    "   表4.2.3-1 普通钢筋强度设计值(N/mm^2~)  \n"
+    "┌──────────────┬──────────┐\n"
+    "│     牌  号   │    fy    │\n"
+    "├──────────────┼──────────┤\n"
+    "│ HPB 300      │    270   │\n"
+    "├──────────────┼──────────┤\n"
+    "│ HRB 335      │          │\n"
+    "│ HRBF 335     │    300   │\n"
+    "├──────────────┼──────────┤\n"
+    "│ HRB 400      │          │\n"
+    "│ HRBF 400     │    360   │\n"
+    "│ RRB 400      │          │\n"
+    "├──────────────┼──────────┤\n"
+    "│ HRB 500      │          │\n"
+    "│ HRBF 500     │    435   │\n"
+    "└──────────────┴──────────┘\n";
+}  // namespace
+
 int CTDQDlg::CalculateAnchorTension(int index) {
   if (index < 0 || index >= m_data.m_nMaoGanNum) return 0;
   BarResistance bar;
@@ -422,9 +461,14 @@ int CTDQDlg::CalculateAnchorTension(int index) {
   form.AddText(1, 1, "锚杆钢筋根数");
   form.AddInt(1, 2, &bar.count)->SetLimit(0, 1000);
   form.AddText(2, 1, "锚杆钢筋直径(mm)");
-  form.AddFloat(2, 2, &bar.diameter, "%.3f")->SetLimit(0, 100000);
+  CETCell* diameter = form.AddFloat(2, 2, &bar.diameter, "%.3f");
+  diameter->SetLimit(0, 100000);
+  diameter->SetTiShi(kBarDiameterTip);
   form.AddText(3, 1, "锚杆钢筋强度设计值fy(N/mm^2~)");
-  form.AddFloat(3, 2, &bar.fy, "%.3f")->SetLimit(0, 100000);
+  CETCell* strength = form.AddFloat(3, 2, &bar.fy, "%.3f");
+  strength->SetLimit(0, 100000);
+  strength->SetSelectList("270,300,360,435");
+  strength->SetTiShi(kBarStrengthTip);
   if (form.DoInput("锚杆抗拉力计算", 1, 1, 0) != 1) return 0;
   CMaoGan& a = m_data.m_MaoGan[index];
   // The steel cannot be more than the bond body it sits in.

@@ -470,10 +470,22 @@ int CTabMaoGan_FHTD::ReSetCellData() {
   static const int kCols[] = {0, 50, 100, 160, 220, 270, 320, 370, 430, 500, 570, -1};
   static const char* const kTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固长\n(m)",
                                         "锚固体\n直径(mm)", "抗拉力\n标准值(kN)", "抗拉力\n设计值(kN)"};
-  IniEasyTable(0, 0, kCols, kTitles);
+  // With the strength entered by bars the ninth column holds them and the design force goes.
+  const bool byBars = w->m_bMaoGanPeiJin != 0;
+  static const char* const kBarTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固长\n(m)",
+                                           "锚固体\n直径(mm)", "配筋"};
+  static const int kBarCols[] = {0, 50, 100, 160, 220, 270, 320, 370, 430, 500, -1};
+  if (byBars) IniEasyTable(0, 0, kBarCols, kBarTitles);
+  else IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "锚杆数");
   AddInt(1, 2, &w->m_nMaoGanNum)->SetLimit(0, 50);
   GetCell(1, 2)->SetTiShi("支锚道数。");
+  static const char* const kWays[] = {"交互抗拉力", "交互配筋信息"};
+  w->m_bMaoGanPeiJin = byBars ? 1 : 0;
+  AddText(1, kWayCaption, "抗拉力交互方式");
+  AddInt(1, kWay, &w->m_bMaoGanPeiJin, 2, kWays)
+      ->SetTiShi("如果材料是钢筋，可交互配筋信息或直接交互抗拉力\n如果是钢绞线或其它材料，请直接交互抗拉力");
+  m_bars.assign(size_t(std::max(w->m_nMaoGanNum, 0)), CString());
   for (int i = 0; i < w->m_nMaoGanNum; ++i) {
     CMaoGan& a = w->m_MaoGan[i];
     const int r = i + 2;
@@ -488,6 +500,11 @@ int CTabMaoGan_FHTD::ReSetCellData() {
     GetCell(r, kBond)->SetTiShi("锚固长 = 锚杆总长 - 自由锻长度");
     AddInt(r, kHole, &a.m_nHoleDia)->SetLimit(1, 10000);
     GetCell(r, kHole)->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+    if (byBars) {
+      m_bars[size_t(i)] = a.m_GangJin.GetString();
+      AddCString(r, kTyk, &m_bars[size_t(i)])->SetTiShi("钢筋根数、级别和直径，如\"1D20\"。");
+      continue;
+    }
     AddFloat(r, kTyk, &a.m_fTyk)->SetLimit(0.00001f, 1000000);
     GetCell(r, kTyk)->SetTiShi("此参数用于整体稳定计算，计算时取该值与滑弧外锚杆抗拔力的较小值。");
     AddFloat(r, kTy, &a.m_fTy)->SetLimit(0.00001f, 1000000);
@@ -499,6 +516,12 @@ int CTabMaoGan_FHTD::ReSetCellData() {
 }
 
 void CTabMaoGan_FHTD::AfterDataChange(int hang, int lie) {
+  CFuHeTDQData& w = *Wall();
+  if (hang >= 2 && lie == kTyk && w.m_bMaoGanPeiJin && size_t(hang - 2) < m_bars.size()) {
+    // A text that is no bar keeps the bars the anchor had.
+    CGangJin_T bar = w.m_MaoGan[hang - 2].m_GangJin;
+    if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) w.m_MaoGan[hang - 2].m_GangJin = bar;
+  }
   if (hang == 1) DeriveSupportForm(*Wall());
   if (hang == 1 || lie == kSpaceV) Wall()->Calculate_NailerZuoBiao();
   Notify(hang == 1);

@@ -255,6 +255,12 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
   for (const Case& c : cases) {
     otherDialog = [&](CDialog& d) {
       auto& in = dynamic_cast<CEasyInputDlg&>(d);
+      // The strength offers the code's design values and both cells name their table.
+      CETCell* fy = in.GetTable()->GetCell(3, 2);
+      EXPECT_EQ(fy->GetSelectList().size(), 4u);
+      EXPECT_EQ(std::string(fy->GetSelectList().back().GetString()), "435");
+      EXPECT_NE(std::string(fy->GetTiShi().GetString()).find("表4.2.3-1 普通钢筋强度设计值"), std::string::npos);
+      EXPECT_NE(std::string(in.GetTable()->GetCell(2, 2)->GetTiShi().GetString()).find("表4.2.2-1"), std::string::npos);
       in.GetTable()->DealChangeData(1, 2, c.count);
       in.GetTable()->DealChangeData(2, 2, c.diameter);
       in.GetTable()->DealChangeData(3, 2, c.fy);

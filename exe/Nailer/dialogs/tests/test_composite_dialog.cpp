@@ -375,6 +375,34 @@ TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 5.5f);
 }
 
+// The anchors' strength is entered as forces or as bars; with bars the ninth column holds
+// them, the design force goes, and the calculation takes the bars' strength.
+TEST(CompositeGrids, AnchorStrengthIsEnteredAsForcesOrAsBars) {
+  nalc::CFuHeTDQData w;
+  w.m_nMaoGanNum = 1;
+  CTabMaoGan_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_EQ(std::string(g.GetHangLieString(1, CTabMaoGan_FHTD::kWayCaption).GetString()), "抗拉力交互方式");
+  EXPECT_NE(std::string(g.GetCell(1, CTabMaoGan_FHTD::kWay)->GetTiShi().GetString()).find("钢绞线"), std::string::npos);
+  EXPECT_EQ(g.GetLieNum(), 10);
+  g.DealChangeData(1, CTabMaoGan_FHTD::kWay, "交互配筋信息");
+  ASSERT_EQ(w.m_bMaoGanPeiJin, 1);
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetLieNum(), 9) << "the design force is dropped";
+  EXPECT_EQ(std::string(g.GetHangLieString(0, CTabMaoGan_FHTD::kTyk).GetString()), "配筋");
+  g.DealChangeData(2, CTabMaoGan_FHTD::kTyk, "2D25");
+  EXPECT_EQ(w.m_MaoGan[0].m_GangJin.GetNumber(), 2);
+  EXPECT_EQ(w.m_MaoGan[0].m_GangJin.GetDiameter(), 25);
+  const float byBars = w.m_MaoGan[0].GetTy(1, 0);
+  EXPECT_NEAR(byBars, w.m_MaoGan[0].m_GangJin.GetTy(1), 1e-3f) << "the bars' design resistance";
+  g.DealChangeData(2, CTabMaoGan_FHTD::kTyk, "nonsense");
+  EXPECT_EQ(w.m_MaoGan[0].m_GangJin.GetDiameter(), 25) << "a text that is no bar keeps the bars";
+  g.DealChangeData(1, CTabMaoGan_FHTD::kWay, "交互抗拉力");
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetLieNum(), 10);
+}
+
 // The basic sheet grows the curtain's and the micro-piles' rows with their switches,
 // and the support form follows them.
 TEST(CompositeGrids, TheBasicSheetFollowsTheCurtainAndThePiles) {
