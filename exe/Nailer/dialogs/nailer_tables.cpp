@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "drawkit3d/globals.h"
 #include "nalc/fuhe.h"
 #include "nalc/options.h"
 
@@ -248,7 +249,7 @@ int CTabTuCeng::ReSetCellData() {
   static const char* const kTogetherFirst[] = {"1", "0"};  // "合算" is listed first and stores 1
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "层数");
-  Limited(AddInt(1, 2, &t.m_nNum), 1, float(CTuCengData::kMaxLayers))->SetTiShi("土层数，取值范围1-50。");
+  Limited(AddInt(1, 2, &t.m_nNum), 1, float(CTuCengData::kMaxLayers))->SetTiShi("注意：土层数为1-50\n。从地表开始向下编号。");
   for (int i = 0; i < t.m_nNum; ++i) {
     CTuCeng& s = t.m_TuCeng[i];
     const int r = i + 2;
@@ -259,7 +260,9 @@ int CTabTuCeng::ReSetCellData() {
     Limited(AddFloat(r, 5, &s.m_fGamaSat), 1, 100);
     Limited(AddFloat(r, 6, &s.m_fC), 0, 1e4f);
     Limited(AddFloat(r, 7, &s.m_fFai), 0, 89.9f);
-    Limited(AddFloat(r, 8, &s.m_fQsNail), 0.1f, 1e4f);
+    CETCell* bond = Limited(AddFloat(r, 8, &s.m_fQsNail), 0.1f, 1e4f);
+    // The codes with a table of recommended values have the page's button beside the grid.
+    if (m_pData->m_nMethod >= 0 && m_pData->m_nMethod <= 3) bond->SetTiShi("可按下面的按钮，参照规范推荐值。");
     Limited(AddFloat(r, 9, &s.m_fQsMaoGan, "%.1f"), 0, 1e5f);
     if (byLayer)
       AddInt(r, 10, &s.m_bHeSuan, 2, G_strShuiTuHeSuan, nullptr, kTogetherFirst);
@@ -294,7 +297,7 @@ int CTabNailer::ReSetCellData() {
   static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "孔径(mm)", "长度(m)", "配筋"};
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "土钉数");
-  Limited(AddInt(1, 2, &w.m_nNailerNum), 0, 50)->SetTiShi("土钉个数，取值范围0-50。");
+  Limited(AddInt(1, 2, &w.m_nNailerNum), 0, 50)->SetTiShi("土钉道数取值范围为1-50。\n");
   m_bars.assign(size_t(w.m_nNailerNum), CString());
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
@@ -306,7 +309,15 @@ int CTabNailer::ReSetCellData() {
     Limited(AddInt(r, 5, &n.m_nHoleDia), 1, 2000);
     Limited(AddFloat(r, 6, &n.m_fLength), 0.1f, 200);
     m_bars[size_t(i)] = n.m_GangJin.GetString();
-    AddCString(r, 7, &m_bars[size_t(i)])->SetTiShi("钢筋根数、级别和直径，如\"1D20\"。");
+    // The grade letters follow the edition in force.
+    AddCString(r, 7, &m_bars[size_t(i)])
+        ->SetTiShi(G_guifan == 2010 ? "土钉中钢筋的根数、级别和直径。其中\n"
+                                      "d表示HPB300、D表示HRB335、 E表示HRB400、 F表示RRB400。\n"
+                                      "G表示HRB500、P表示HRBF335、Q表示HRBF400、R表示HRBF500。\n"
+                                      "如2D20表示二根直径为20mm的HPB335钢筋。"
+                                    : "土钉中钢筋的根数、级别和直径。其中\n"
+                                      "d表示HPB235、D表示HRB335、E表示HRB400、F表示RRB400。\n"
+                                      "如2D20表示二根直径为20mm的HPB335钢筋。");
   }
   SetHangNum(w.m_nNailerNum + 1);
   return 1;
@@ -369,7 +380,7 @@ int CTabMaoGan::ReSetCellData() {
   static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "长度(m)", "锚固体直径(mm)", "抗拉力(kN)", "锚固段长度(m)"};
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "锚杆数");
-  Limited(AddInt(1, 2, &w.m_nMaoGanNum), 0, 50)->SetTiShi("锚杆个数，取值范围0-50。");
+  Limited(AddInt(1, 2, &w.m_nMaoGanNum), 0, 50)->SetTiShi("锚杆道数，取值范围为1-50。\n");
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
     CMaoGan& a = w.m_MaoGan[i];
     const int r = i + 2;
@@ -378,11 +389,13 @@ int CTabMaoGan::ReSetCellData() {
     Limited(AddFloat(r, 3, &a.m_fSpaceV), 0.01f, 100);
     Limited(AddFloat(r, 4, &a.m_fAngle), 0, 89.9f);
     Limited(AddFloat(r, 5, &a.m_fLength), 0.1f, 200);
-    Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000);
-    Limited(AddFloat(r, 7, &a.m_fTy, "%.3f"), 0.001f, 1e5f)->SetButton(1, kCalculatorButton);
+    Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000)->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+    CETCell* tension = Limited(AddFloat(r, 7, &a.m_fTy, "%.3f"), 0.001f, 1e5f);
+    tension->SetButton(1, kCalculatorButton);
+    tension->SetTiShi("此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
     // The bond is part of the anchor: a longer one is shown at the whole length.
     a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);
-    Limited(AddFloat(r, 8, &a.m_fMaoGuLength), 0.001f, a.m_fLength)->SetTiShi("锚固长 = 锚杆总长 - 自由段长度");
+    Limited(AddFloat(r, 8, &a.m_fMaoGuLength), 0.001f, a.m_fLength)->SetTiShi("锚固长 = 锚杆总长 - 自由锻长度");
   }
   SetHangNum(w.m_nMaoGanNum + 1);
   AddReact(4);  // the length bounds the bond
@@ -403,7 +416,8 @@ int CTabHuaGuan::ReSetCellData() {
   static const char* const kTitles[] = {"序号", "横向间距(m)", "纵向间距(m)", "入射角(°)", "钻孔直径(mm)", "有效长度(m)", "发挥系数", "抗拉力(kN)"};
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, m_bInside ? "基坑内侧花管排数" : "基坑外侧花管排数");
-  Limited(AddInt(1, 2, &count), 0, 50);
+  Limited(AddInt(1, 2, &count), 0, 50)
+      ->SetTiShi(m_bInside ? "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n" : "基坑外侧花管排数为1-50\n");
   for (int i = 0; i < count; ++i) {
     CHuaGuan& g = pipes[i];
     const int r = i + 2;
@@ -434,14 +448,20 @@ int CTabNeiBu::ReSetCellData() {
   w.m_nYuanHuFa = std::clamp(w.m_nYuanHuFa, 0, 2);
   w.m_nTType = std::clamp(w.m_nTType, 0, 1);
   const int t = w.m_nJsType;
+  static const char* const kSearchBox = "    搜索时先采用较大的搜索范围，找到最\n不利圆心的大概位置，然后就可进一步缩小\n搜索范围。这样可加快分析速度。\n";
   int r = 0;
   AddText(++r, 1, "圆弧稳定计算目标");
-  AddInt(r, 2, &w.m_nJsType, 4, G_strJsType);
+  AddInt(r, 2, &w.m_nJsType, 4, G_strJsType)
+      ->SetTiShi("    因为稳定计算时间较长，此参数的灵活使用\n可加快搜索速度。可在首次计算时选用自动搜索,\n"
+                 "等找到最不利滑动圆心的大概位置后，选用指定\n范围搜索,这样就可节省大量分析时间。\n");
   AddText(++r, 1, "圆弧稳定分析方法");
-  AddInt(r, 2, &w.m_nYuanHuFa, 3, G_strYuanHuFa);
+  AddInt(r, 2, &w.m_nYuanHuFa, 3, G_strYuanHuFa)
+      ->SetTiShi("    本软件提供了三种分析方法：\n1. 瑞典条分法, 2.简化Bishop法, 3. Janbu法\n"
+                 "瑞典条分法不考虑条间力，结果偏于安全；\n简化Bishop法和Janbu法计算较慢，Janbu法有时不收敛。\n");
   AddText(++r, 1, "土条切向分力与滑动方向反向时");
   if (w.m_nYuanHuFa == 0)
-    AddInt(r, 2, &w.m_nTType, 2, G_strT_Type);
+    AddInt(r, 2, &w.m_nTType, 2, G_strT_Type)
+        ->SetTiShi("土条重力的切向分力与滑动方向相反时，\n可将其作为抗滑力，或作为负的下滑力。\n");
   else
     NotApplicable(r, 2);
   struct Row {
@@ -449,26 +469,32 @@ int CTabNeiBu::ReSetCellData() {
     float* value;
     bool applies;
     float low, high;
+    const char* hint;
   } const rows[] = {
-      {"圆心X坐标(m)", &w.m_fCenterX, t == 2 || t == 3, -1e5f, 1e5f},
-      {"圆心Y坐标(m)", &w.m_fCenterY, t == 2 || t == 3, -1e5f, 1e5f},
-      {"半径(m)", &w.m_fRadius, t == 2, 0.01f, 1e5f},
-      {"搜索范围左下角点X(m)", &w.m_fSearchX1, t == 1, -1e5f, 1e5f},
-      {"搜索范围左下角点Y(m)", &w.m_fSearchY1, t == 1, -1e5f, 1e5f},
-      {"搜索范围右上角点X(m)", &w.m_fSearchX2, t == 1, -1e5f, 1e5f},
-      {"搜索范围右上角点Y(m)", &w.m_fSearchY2, t == 1, -1e5f, 1e5f},
-      {"条分法的土条宽度(m)", &w.m_fSliceWidth, true, 0.01f, 10},
-      {"搜索时的圆心步长(m)", &w.m_fCenterStep, t == 1, 0.01f, 10},
-      {"搜索时的半径步长(m)", &w.m_fRadiusStep, t == 1 || t == 3, 0.05f, 10},
+      {"圆心X坐标(m)", &w.m_fCenterX, t == 2 || t == 3, -1e5f, 1e5f, nullptr},
+      {"圆心Y坐标(m)", &w.m_fCenterY, t == 2 || t == 3, -1e5f, 1e5f, nullptr},
+      {"半径(m)", &w.m_fRadius, t == 2, 0.01f, 1e5f, nullptr},
+      {"搜索范围左下角点X(m)", &w.m_fSearchX1, t == 1, -1e5f, 1e5f, kSearchBox},
+      {"搜索范围左下角点Y(m)", &w.m_fSearchY1, t == 1, -1e5f, 1e5f, kSearchBox},
+      {"搜索范围右上角点X(m)", &w.m_fSearchX2, t == 1, -1e5f, 1e5f, kSearchBox},
+      {"搜索范围右上角点Y(m)", &w.m_fSearchY2, t == 1, -1e5f, 1e5f, kSearchBox},
+      {"条分法的土条宽度(m)", &w.m_fSliceWidth, true, 0.01f, 10,
+       "    如土条宽度太大，计算误差也会较大，一般取0.5\n米左右；首次搜索时可取较宽的土条。\n"},
+      {"搜索时的圆心步长(m)", &w.m_fCenterStep, t == 1, 0.01f, 10,
+       "    搜索时的圆心步长，可先取较大值找到最不利\n圆心的大概位置，再取较小值细化。\n"},
+      {"搜索时的半径步长(m)", &w.m_fRadiusStep, t == 1 || t == 3, 0.05f, 10,
+       "    搜索时的半径步长，可先取较大值，\n再取较小值细化。\n"},
       // The range may not turn over: each end is limited by the other.
-      {"搜索范围最小半径R(m)", &w.m_fRMin, t == 3, 0.1f, std::min(200.0f, w.m_fRMax)},
-      {"搜索范围最大半径R(m)", &w.m_fRMax, t == 3, std::max(0.1f, w.m_fRMin), 200}};
+      {"搜索范围最小半径R(m)", &w.m_fRMin, t == 3, 0.1f, std::min(200.0f, w.m_fRMax), nullptr},
+      {"搜索范围最大半径R(m)", &w.m_fRMax, t == 3, std::max(0.1f, w.m_fRMin), 200, nullptr}};
   for (const Row& row : rows) {
     AddText(++r, 1, "%s", row.caption);
-    if (row.applies)
-      Limited(AddFloat(r, 2, row.value), row.low, row.high);
-    else
+    if (row.applies) {
+      CETCell* c = Limited(AddFloat(r, 2, row.value), row.low, row.high);
+      if (row.hint) c->SetTiShi(row.hint);
+    } else {
       NotApplicable(r, 2);
+    }
   }
   SetHangNum(r);
   return 1;
@@ -653,45 +679,59 @@ int CTabAnQuanXiShu::ReSetCellData() {
   struct Row {
     const char* caption;
     float* value;
+    const char* hint = nullptr;
   };
+  static const char* const kAreaHint = "可用来对设计得到的钢筋面积进行调整。\n调整的方法是将设计结果乘以该系数。\n";
   std::vector<Row> rows;
   bool waterRow = false, seepRow = false;
   switch (w.m_nMethod) {
     case 0:
     case 3:
-      rows = {{"基坑侧壁重要性系数γ0", &w.m_fGama0}, {"土钉拉力分项系数", &w.m_fLoadFactor},
-              {"土钉拉力抗力分项系数γs", &w.m_fGamaS}, {"整体滑动安全系数γk", &w.m_fGamaK},
-              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      rows = {{"基坑侧壁重要性系数γ0", &w.m_fGama0, "一级基坑  1.10\n二级基坑  1.00\n三级基坑  0.90"},
+              {"土钉拉力分项系数", &w.m_fLoadFactor, "规范推荐值 1.25\n"},
+              {"土钉拉力抗力分项系数γs", &w.m_fGamaS, "规范推荐值 1.30\n"},
+              {"整体滑动安全系数γk", &w.m_fGamaK, "规范推荐值 1.30\n"},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor, kAreaHint}};
       seepRow = w.m_nMethod == 3;
       break;
     case 1:
-      rows = {{"土钉的局部抗拉安全系数Fs,d", &w.m_fFsd}, {"内部整体稳定性安全系数Fs", &w.m_fFs},
-              {"考虑坡角的土压力折减系数", &w.m_fPoJiaoZheJian}, {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      rows = {{"土钉的局部抗拉安全系数Fs,d", &w.m_fFsd, "取1.2~1.4，基坑深度较大时取大值。"},
+              {"内部整体稳定性安全系数Fs", &w.m_fFs, "基坑深度(m)   <=6   6-12  >=12\n安全系数>=    1.2    1.3   1.4\n"},
+              {"考虑坡角的土压力折减系数", &w.m_fPoJiaoZheJian},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor, kAreaHint}};
       waterRow = true;
       break;
     case 2:
-      rows = {{"土钉抗力分项系数K", &w.m_fK}, {"基坑整体稳定抗力分项系数γRS", &w.m_fGamaRS},
-              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      rows = {{"土钉抗力分项系数K", &w.m_fK, "一级基坑  1.80\n二级基坑  1.60\n三级基坑  1.40"},
+              {"基坑整体稳定抗力分项系数γRS", &w.m_fGamaRS, ">=1.1~1.2"},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor, kAreaHint}};
       break;
     case 4:
-      rows = {{"土钉抗拔安全系数", &w.m_fKKangBa_SZ}, {"整体稳定安全系数", &w.m_fKZhengTi_SZ},
-              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      rows = {{"土钉抗拔安全系数", &w.m_fKKangBa_SZ, "二级基坑  1.50\n三级基坑  1.30"},
+              {"整体稳定安全系数", &w.m_fKZhengTi_SZ, "二级基坑  1.30\n三级基坑  1.20"},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor, kAreaHint}};
       break;
     case 5:
-      rows = {{"局部抗拉安全系数", &w.m_fKKangLa_W}, {"内部稳定安全系数", &w.m_fKNeiBu_W},
-              {"王步云法中的工作条件系数", &w.m_fWorkFactor_W}, {"土钉钢筋面积放大系数", &w.m_fAsFactor},
-              {"考虑坡角的土压力折减系数", &w.m_fPoJiaoZheJian}};
+      rows = {{"局部抗拉安全系数", &w.m_fKKangLa_W, "取值1.3~2.0\n"},
+              {"内部稳定安全系数", &w.m_fKNeiBu_W},
+              {"王步云法中的工作条件系数", &w.m_fWorkFactor_W, "使用期限不超过俩年的临时性工程，取1.10,\n超过两年的，取1.20。"},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor, kAreaHint},
+              {"考虑坡角的土压力折减系数", &w.m_fPoJiaoZheJian,
+               "王步云法局部抗拉计算中考虑放坡的土压力折减系数。\n无放坡、基坑边坡坡角为90度时取1.0。\n"}};
       waterRow = true;
       break;
     default:
-      rows = {{"土楔抗滑安全系数", &w.m_fKTuXie_B}, {"土钉承载力安全系数", &w.m_fKChengZai_B},
-              {"整体稳定安全系数", &w.m_fKZhengTi_B}, {"主筋安全系数", &w.m_fAsFactor}};
+      rows = {{"土楔抗滑安全系数", &w.m_fKTuXie_B, "建议值 1.50\n"},
+              {"土钉承载力安全系数", &w.m_fKChengZai_B, "建议值 1.30\n"},
+              {"整体稳定安全系数", &w.m_fKZhengTi_B},
+              {"主筋安全系数", &w.m_fAsFactor, "建议值 1.30\n"}};
       break;
   }
   int r = 0;
   for (const Row& row : rows) {
     AddText(++r, 1, "%s", row.caption);
-    Limited(AddFloat(r, 2, row.value), 0, 10);
+    CETCell* c = Limited(AddFloat(r, 2, row.value), 0, 10);
+    if (row.hint) c->SetTiShi(row.hint);
   }
   // Water and soil apart, or seepage under the wall, only where water stands above the toe.
   const bool water = w.GetNailerQiangDepth() > w.m_fWaterDepthOut;
@@ -699,7 +739,8 @@ int CTabAnQuanXiShu::ReSetCellData() {
     AddText(++r, 1, waterRow ? "局部抗拉计算中水土合算或分算" : "墙底有无渗流");
     static const char* const kYesFirst[] = {"1", "0"};  // "有" is listed first and stores 1
     if (water && waterRow)
-      AddInt(r, 2, &w.m_bFenSuan, 2, G_strShuiTuHeSuan);
+      AddInt(r, 2, &w.m_bFenSuan, 2, G_strShuiTuHeSuan)
+          ->SetTiShi(w.m_nMethod == 5 ? "王步云法局部抗拉计算中不支持每一土层的\n水土分算合算模式，而是从来整体考虑。\n" : "");
     else if (water)
       AddInt(r, 2, &w.m_bQiangDiSeep, 2, G_strYouWu, nullptr, kYesFirst);
     else

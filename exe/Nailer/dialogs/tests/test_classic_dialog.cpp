@@ -602,6 +602,59 @@ TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
 
 // The layer rows carry the anchors' bond, the water mode where the code reads it
 // layer by layer, and the elastic values the displacement model uses.
+// The classic grids' cells tell what they hold: the tip of each, as the code and the
+// edition in force choose it.
+TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
+  auto tip = [](CNailerTable& g, int hang, int lie) {
+    CETCell* c = g.GetCell(hang, lie);
+    return c ? std::string(c->GetTiShi().GetString()) : std::string("(no cell)");
+  };
+  nalc::CTDQData w;
+  w.m_nMaoGanNum = 1, w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 1;
+  CTabTuCeng soil;
+  soil.m_pData = &w;
+  CTabNailer nails;
+  nails.m_pData = &w;
+  CTabMaoGan anchors;
+  anchors.m_pData = &w;
+  CTabHuaGuan inside, outside;
+  inside.m_pData = outside.m_pData = &w;
+  outside.m_bInside = false;
+  CTabAnQuanXiShu factors;
+  factors.m_pData = &w;
+  CTabNeiBu stability;
+  stability.m_pData = &w;
+  const int edition = G_guifan;
+  G_guifan = 2010;
+  w.m_nMethod = 0;
+  for (CNailerTable* g : std::initializer_list<CNailerTable*>{&soil, &nails, &anchors, &inside, &outside, &factors, &stability})
+    g->ReSetCellData();
+  EXPECT_EQ(tip(soil, 1, 2), "注意：土层数为1-50\n。从地表开始向下编号。");
+  EXPECT_EQ(tip(soil, 2, 8), "可按下面的按钮，参照规范推荐值。");
+  EXPECT_EQ(tip(nails, 1, 2), "土钉道数取值范围为1-50。\n");
+  EXPECT_NE(tip(nails, 2, 7).find("R表示HRBF500"), std::string::npos) << tip(nails, 2, 7);
+  EXPECT_EQ(tip(anchors, 1, 2), "锚杆道数，取值范围为1-50。\n");
+  EXPECT_EQ(tip(anchors, 2, 6), "锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+  EXPECT_EQ(tip(anchors, 2, 7), "此参数用于计算整体稳定\n计算时取该值和滑弧外锚固段与土体\n摩擦阻力二者之中较小值。");
+  EXPECT_EQ(tip(inside, 1, 2), "基坑内侧花管排数为1-50。\n在开挖到底后最后一种工况才考虑其作用。\n");
+  EXPECT_EQ(tip(outside, 1, 2), "基坑外侧花管排数为1-50\n");
+  EXPECT_EQ(tip(factors, 1, 2), "一级基坑  1.10\n二级基坑  1.00\n三级基坑  0.90");
+  EXPECT_EQ(tip(factors, 5, 2), "可用来对设计得到的钢筋面积进行调整。\n调整的方法是将设计结果乘以该系数。\n");
+  EXPECT_NE(tip(stability, 1, 2).find("因为稳定计算时间较长"), std::string::npos);
+  // Another code and edition: no table to point to, the older grade letters, the code's own factors.
+  G_guifan = 2002;
+  w.m_nMethod = 5;
+  for (CNailerTable* g : std::initializer_list<CNailerTable*>{&soil, &nails, &factors}) g->ReSetCellData();
+  EXPECT_EQ(tip(soil, 2, 8), "");
+  EXPECT_NE(tip(nails, 2, 7).find("d表示HPB235"), std::string::npos) << tip(nails, 2, 7);
+  EXPECT_EQ(tip(factors, 1, 2), "取值1.3~2.0\n");
+  EXPECT_EQ(tip(factors, 2, 2), "") << "the internal factor has no tip";
+  w.m_nMethod = 2;
+  factors.ReSetCellData();
+  EXPECT_EQ(tip(factors, 2, 2), ">=1.1~1.2");
+  G_guifan = edition;
+}
+
 TEST(SoilLayerGrid, ElasticValuesAndTheWaterModeByCode) {
   nalc::CTDQData w;
   CTabTuCeng g;
