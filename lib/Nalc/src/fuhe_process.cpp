@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -29,11 +30,25 @@ void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
 }
 }  // namespace
 
+namespace {
+constexpr const char* kResultTag = "FuHeNAILER_Result_V1";
+}  // namespace
+
 int CFuHeTDQResult::SaveData(const char* path) const {
   FILE* fp = std::fopen(path, "wt");
   if (!fp) return 0;
-  std::fprintf(fp, "FuHeNAILER_Result_V1\n");
+  std::fprintf(fp, "%s\n", kResultTag);
   return std::fclose(fp) == 0 ? 1 : 0;
+}
+
+int CFuHeTDQResult::LoadData(const char* path) {
+  FILE* fp = path ? std::fopen(path, "rt") : nullptr;
+  if (!fp) return 0;
+  char line[64] = {};
+  const bool ours = std::fgets(line, sizeof line, fp) && std::strncmp(line, kResultTag, std::strlen(kResultTag)) == 0 &&
+                    (line[std::strlen(kResultTag)] == '\n' || line[std::strlen(kResultTag)] == '\r' || line[std::strlen(kResultTag)] == 0);
+  std::fclose(fp);
+  return ours ? 1 : 0;
 }
 
 // ---- the run ----

@@ -591,3 +591,21 @@ TEST(CompositeProcess, RefusalsLeaveTheWall) {
   CFuHeTDQ_JiSuan invalid(&w, nullptr, &res);
   EXPECT_EQ(invalid.JiSuan(), 0);
 }
+
+// The result file carries its identifier line only; reading it back knows its own kind
+// and refuses any other file.
+TEST(CompositeResultFile, RoundTripsByItsIdentifier) {
+  suite_test::TempDir tmp("nalc_fuhe_result");
+  const std::string ours = tmp.File("run.FHR"), foreign = tmp.File("other.FHR"), longer = tmp.File("longer.FHR");
+  nalc::CFuHeTDQResult r;
+  ASSERT_EQ(r.SaveData(ours.c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(ours), "FuHeNAILER_Result_V1\n");
+  nalc::CFuHeTDQResult back;
+  EXPECT_EQ(back.LoadData(ours.c_str()), 1);
+  suite_test::WriteFile(foreign, "FuHeNAILER_Data_V1\n");
+  EXPECT_EQ(back.LoadData(foreign.c_str()), 0);
+  suite_test::WriteFile(longer, "FuHeNAILER_Result_V10\n");
+  EXPECT_EQ(back.LoadData(longer.c_str()), 0) << "a longer identifier is another kind";
+  EXPECT_EQ(back.LoadData(tmp.File("missing.FHR").c_str()), 0);
+  EXPECT_EQ(r.SaveData(tmp.File("no/such/folder.FHR").c_str()), 0);
+}

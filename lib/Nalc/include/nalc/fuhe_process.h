@@ -30,6 +30,8 @@ class CFuHeTDQResult {
   const CFuHeTDQData* m_pData = nullptr;
   // Results are not kept: the file holds only its identifier line. 0 when it cannot be written.
   int SaveData(const char* path) const;
+  // 1 when the file is a result file of this kind (its identifier line); nothing else is read.
+  int LoadData(const char* path);
 
   // The bearing-capacity process of every stage: the slope steps' pressures and each nail's bond.
   int Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) const;
