@@ -452,9 +452,10 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     // The wall above the toe plate carries the thrust of its own height.
     auto c = std::make_unique<CDTQ_BanZhongLi>(*m);
     const float h = m->m_fH - m->m_fDH;
-    if (book) fprintf_stored(book, "(五) 墙身截面强度验算\n");
+    if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
     const float saveZy = m_fZy_Heel;
     if (!Cal_TuYaLi(m_nCode[k], h, c.get(), book)) return 0;
+    if (book) fprintf_stored(book, "  [强度验算]\n");
     const int okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
