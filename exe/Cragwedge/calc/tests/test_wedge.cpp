@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "stereodatakit/vector_calc.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
+#include "planar_run.h"
 #include "wedge_item.h"
 
 namespace {
@@ -505,5 +507,55 @@ TEST(WedgeFailures, ACalculationWithoutAnAnswerFails) {
   EXPECT_EQ(item.Calculate(std::tmpfile()), -1);
   EXPECT_EQ(item.CheckCrackDistance(), -1);
   EXPECT_EQ(item.Calculate(nullptr), -1);
+}
+// ------------------------------------------------------------------ run
+
+class WedgeRun : public ::testing::Test {
+ protected:
+  void SetUp() override { saved = G_strWorkPath; }
+  void TearDown() override { G_strWorkPath = saved; }
+  CString saved;
+};
+
+TEST_F(WedgeRun, WritesTheSketchAndTheBookOnlyWhenTheCalculationSucceeds) {
+  namespace fs = std::filesystem;
+  suite_test::TempDir dir("crag_wedge");
+  CRockWedgeItem item;
+  item.m_strName = "三维楔形体";
+  item.SetFileName("&KZ_0003");
+  item.m_bCrack = 1;
+  ASSERT_EQ(RunWedge(item, dir.Folder().c_str()), 0);
+  const std::string rtf = dir.File("&KZ_0003_KZ_WG_JT.RTF"), dxf = dir.File("&KZ_0003_KZ_WG_JT.DXF");
+  ASSERT_TRUE(fs::exists(rtf));
+  const std::string book = suite_test::ReadFile(rtf);
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  ASSERT_TRUE(fs::exists(dxf));
+  const suite_test::DxfAudit audit = suite_test::AuditDxf(dxf);
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+  EXPECT_FALSE(fs::exists(dir.File(".&KZ_0003_calc")));
+
+  // A crack beyond its limit, a wedge that is not formed and a target without
+  // an answer leave the previous set; without a work folder nothing is written.
+  const std::string before = suite_test::ReadFile(rtf);
+  item.m_fL = 210;
+  EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
+  item.m_fL = 40;
+  item.m_bOverhang = 1;
+  EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
+  item.m_bOverhang = 0;
+  item.m_bCrack = 0;
+  item.m_nTarget = 1;
+  item.m_PlaneA = SMian3D(45, 100, 50, 30);
+  item.m_PlaneB = SMian3D(52.5f, 200, 30, 10);
+  item.m_fRequiredFS = 0.3f;
+  EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
+  EXPECT_EQ(suite_test::ReadFile(rtf), before);
+  EXPECT_FALSE(fs::exists(dir.File(".&KZ_0003_calc")));
+  CRockWedgeItem other;
+  other.SetFileName("&KZ_0004");
+  EXPECT_EQ(RunWedge(other, ""), -1);
 }
 }  // namespace
