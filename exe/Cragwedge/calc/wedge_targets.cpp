@@ -161,45 +161,53 @@ int CRockWedgeItem::CalcMinAnchorForce(FILE* fp) const {
   struct Candidate {
     float T = 0, psi = 0, alpha = 0;
   } t1, t2, t3;
+  // The candidate of sliding on one plane. Plane B's listing prints its
+  // driving force after the zero test, as the book has always shown it.
+  auto single = [&](const char* const* text, float N, float Sx, float Sy, float Sz, float S, float Q, float tanPhi,
+                    bool forcesLate, Candidate& out) {
+    std::fprintf(fp, "%s", text[0]);
+    std::fprintf(fp, text[1], MN(N));
+    std::fprintf(fp, text[2], MN(Sx));
+    std::fprintf(fp, text[3], MN(Sy));
+    std::fprintf(fp, text[4], MN(Sz));
+    if (!forcesLate) {
+      std::fprintf(fp, text[5], MN(S));
+      std::fprintf(fp, text[6], MN(Q));
+    }
+    float den = std::sqrt(F * F + tanPhi * tanPhi);
+    Guard(den, text[7]);
+    out.T = (S * F - Q) / den;
+    Guard(S, text[8]);
+    Guard(Sy, text[9]);
+    out.psi = Deg(std::atan(tanPhi / F) - std::asin(Clamp1(Sz / S)));
+    out.alpha = Deg(std::atan(Sx / Sy));
+    if (forcesLate) {
+      std::fprintf(fp, text[5], MN(S));
+      std::fprintf(fp, text[6], MN(Q));
+    }
+    std::fprintf(fp, text[10], MN(out.T));
+    std::fprintf(fp, text[11], out.psi);
+    std::fprintf(fp, text[12], out.alpha);
+  };
   if (N2 < 0) {
-    std::fprintf(fp, "\n锚杆(索)锚固力为零时，N2' < 0\n");
-    std::fprintf(fp, "A面上法向反力Na'：   %10.1f(MN)\n", MN(c.NaA));
-    std::fprintf(fp, "Na'在x轴向分力Sx：   %10.1f(MN)\n", MN(c.Sx));
-    std::fprintf(fp, "Na'在y轴向分力Sy：   %10.1f(MN)\n", MN(c.Sy));
-    std::fprintf(fp, "Na'在z轴向分力Sz：   %10.1f(MN)\n", MN(c.Sz));
-    std::fprintf(fp, "下滑力Sa'：          %10.1f(MN)\n", MN(c.Sa));
-    std::fprintf(fp, "抗滑力Qa'：          %10.1f(MN)\n", MN(c.Qa));
-    float den = std::sqrt(F * F + tA * tA);
-    Guard(den, "警告：计算T1时分母为零！");
-    float Sa = c.Sa, Sy = c.Sy;
-    t1.T = (Sa * F - c.Qa) / den;
-    Guard(Sa, "警告：计算T1时Sa为零！");
-    Guard(Sy, "警告：计算T1时Sy为零！");
-    t1.psi = Deg(std::atan(tA / F) - std::asin(Clamp1(c.Sz / Sa)));
-    t1.alpha = Deg(std::atan(c.Sx / Sy));
-    std::fprintf(fp, "锚杆(索)锚固力T1：   %10.1f(MN)\n", MN(t1.T));
-    std::fprintf(fp, "锚固力倾向ψt1：     %10.1f(°)\n", t1.psi);
-    std::fprintf(fp, "锚固力倾角αt1：     %10.1f(°)\n\n", t1.alpha);
+    static const char* const kA[] = {"\n锚杆(索)锚固力为零时，N2' < 0\n", "A面上法向反力Na'：   %10.1f(MN)\n",
+                                     "Na'在x轴向分力Sx：   %10.1f(MN)\n", "Na'在y轴向分力Sy：   %10.1f(MN)\n",
+                                     "Na'在z轴向分力Sz：   %10.1f(MN)\n", "下滑力Sa'：          %10.1f(MN)\n",
+                                     "抗滑力Qa'：          %10.1f(MN)\n", "警告：计算T1时分母为零！",
+                                     "警告：计算T1时Sa为零！", "警告：计算T1时Sy为零！",
+                                     "锚杆(索)锚固力T1：   %10.1f(MN)\n", "锚固力倾向ψt1：     %10.1f(°)\n",
+                                     "锚固力倾角αt1：     %10.1f(°)\n\n"};
+    single(kA, c.NaA, c.Sx, c.Sy, c.Sz, c.Sa, c.Qa, tA, false, t1);
   }
   if (N1 < 0) {
-    std::fprintf(fp, "\n锚杆(索)锚固力为零时，N1' < 0\n");
-    std::fprintf(fp, "B面上法向反力Nb'：   %10.1f(MN)\n", MN(c.NbB));
-    std::fprintf(fp, "Nb'在x轴向分力Sx：   %10.1f(MN)\n", MN(c.Tx));
-    std::fprintf(fp, "Nb'在y轴向分力Sy：   %10.1f(MN)\n", MN(c.Ty));
-    std::fprintf(fp, "Nb'在z轴向分力Sz：   %10.1f(MN)\n", MN(c.Tz));
-    float den = std::sqrt(F * F + tB * tB);
-    Guard(den, "警告：计算T2时分母为零！");
-    float Sb = c.Sb, Sy = c.Ty;
-    t2.T = (Sb * F - c.Qb) / den;
-    Guard(Sb, "警告：计算T2时Sb为零！");
-    Guard(Sy, "警告：计算T2时Sy为零！");
-    t2.psi = Deg(std::atan(tB / F) - std::asin(Clamp1(c.Tz / Sb)));
-    t2.alpha = Deg(std::atan(c.Tx / Sy));
-    std::fprintf(fp, "下滑力Sb'：          %10.1f(MN)\n", MN(Sb));
-    std::fprintf(fp, "抗滑力Qb'：          %10.1f(MN)\n", MN(c.Qb));
-    std::fprintf(fp, "锚杆(索)锚固力T2：   %10.1f(MN)\n", MN(t2.T));
-    std::fprintf(fp, "锚固力倾向ψt2：     %10.1f(°)\n", t2.psi);
-    std::fprintf(fp, "锚固力倾角αt2：     %10.1f(°)\n\n", t2.alpha);
+    static const char* const kB[] = {"\n锚杆(索)锚固力为零时，N1' < 0\n", "B面上法向反力Nb'：   %10.1f(MN)\n",
+                                     "Nb'在x轴向分力Sx：   %10.1f(MN)\n", "Nb'在y轴向分力Sy：   %10.1f(MN)\n",
+                                     "Nb'在z轴向分力Sz：   %10.1f(MN)\n", "下滑力Sb'：          %10.1f(MN)\n",
+                                     "抗滑力Qb'：          %10.1f(MN)\n", "警告：计算T2时分母为零！",
+                                     "警告：计算T2时Sb为零！", "警告：计算T2时Sy为零！",
+                                     "锚杆(索)锚固力T2：   %10.1f(MN)\n", "锚固力倾向ψt2：     %10.1f(°)\n",
+                                     "锚固力倾角αt2：     %10.1f(°)\n\n"};
+    single(kB, c.NbB, c.Tx, c.Ty, c.Tz, c.Sb, c.Qb, tB, true, t2);
   }
 
   const float S0 = w.nu * (w.W * w.i.z - m_fE * w.we - Eq * w.wq - w.V * w.w5);

@@ -5,6 +5,7 @@
 // wedges against the wedge factor k = sin(beta) / sin(xi / 2).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "drawkit3d/dxf_3d.h"
+#include "book_capture.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "stereodatakit/vector_calc.h"
@@ -22,17 +24,7 @@
 
 namespace {
 
-std::string BookOf(const std::function<int(FILE*)>& report, int* result = nullptr) {
-  FILE* fp = std::tmpfile();
-  const int r = report(fp);
-  if (result) *result = r;
-  std::rewind(fp);
-  std::string text;
-  char buf[1024];
-  while (std::fgets(buf, sizeof buf, fp)) text += buf;
-  std::fclose(fp);
-  return text;
-}
+using rock_test::BookOf;
 
 // The number after a label of the book ("安全系数F：" and the like); NaN when absent.
 double ValueAfter(const std::string& book, const std::string& label) {
@@ -441,6 +433,40 @@ TEST(WedgeTargets, LeastAnchorForceRaisesTheFactorToTheRequiredOne) {
   // A required factor below the current one gives a negative force, as computed.
   item.m_fRequiredFS = 1.0f;
   EXPECT_LT(ValueAfter(BookOf([&](FILE* fp) { return item.Calculate(fp); }), "Tmin："), 0.0);
+}
+
+TEST(WedgeTargets, LeastAnchorForceOfAWedgeOnOnePlane) {
+  // A load pulling along one plane's normal leaves the unanchored wedge on the
+  // other plane: the single-plane candidate is formed and the least one chosen.
+  const struct {
+    const char* name;
+    SXian3D load;
+    const char* heading;
+    const char* candidate;
+    const char* before;  // a line the listing prints before the candidate
+  } cases[] = {
+      {"off plane B", SXian3D(-45, 245), "锚杆(索)锚固力为零时，N2' < 0", "锚杆(索)锚固力T1：", "抗滑力Qa'："},
+      {"off plane A", SXian3D(-45, 115), "锚杆(索)锚固力为零时，N1' < 0", "锚杆(索)锚固力T2：", "抗滑力Qb'："},
+  };
+  for (const auto& c : cases) {
+    CRockWedgeItem item;
+    item.m_nTarget = 1;
+    item.m_Load = c.load;
+    item.m_fE = 4.0e6f;
+    int r = 9;
+    const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); }, &r);
+    const size_t head = book.find(c.heading), cand = book.find(c.candidate), before = book.find(c.before);
+    ASSERT_NE(head, std::string::npos) << c.name;
+    ASSERT_NE(cand, std::string::npos) << c.name;
+    EXPECT_LT(head, before) << c.name;
+    EXPECT_LT(before, cand) << c.name;
+    EXPECT_EQ(book.find("nan"), std::string::npos) << c.name;
+    if (r == 0) {
+      const double chosen = ValueAfter(book, "Tmin：");
+      const double single = ValueAfter(book, c.candidate), both = ValueAfter(book, "锚杆(索)锚固力T3：");
+      EXPECT_NEAR(chosen, std::min(single, both), 0.05) << c.name;
+    }
+  }
 }
 
 TEST(WedgeTargets, LeastFactorUnderAGivenLoad) {
