@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -30,14 +31,19 @@ bool WriteSketch(CPlanarRockBase& item, const std::string& path) {
   return canvas.Write_MemDxf_To_File(path.c_str()) != 0;
 }
 
+std::function<bool(const std::string&)> PlanarSketch(CPlanarRockBase& item) {
+  return [&item](const std::string& path) { return WriteSketch(item, path); };
+}
+
 // A text file of the staging folder becomes the RTF of the same name.
 bool ExpandToRtf(const std::string& text, const std::string& rtfPath) {
   CRTF rtf;
   return rtf.Open(rtfPath.c_str()) && rtf.TransInTextFile(text.c_str()) && rtf.Close();
 }
 
-int Run(CPlanarRockBase& item, const char* workPath, const CString& bookRtf, const CString& intermediate,
-        const std::function<int(FILE*)>& report) {
+// The sketch is written by `sketch` to the path it is given.
+int Run(CJsBaseData& item, const char* workPath, const CString& bookRtf, const CString& intermediate,
+        const std::function<bool(const std::string&)>& sketch, const std::function<int(FILE*)>& report) {
   if (!workPath || !*workPath || item.m_strBaseName.IsEmpty()) return -1;
   std::string folder = workPath;
   if (folder.back() != '/') folder += '/';
@@ -49,7 +55,7 @@ int Run(CPlanarRockBase& item, const char* workPath, const CString& bookRtf, con
   int result;
   {
     WorkPathScope scope(stage);
-    bool written = WriteSketch(item, stage + item.GetDxfFileName(0).GetString());
+    bool written = sketch(stage + item.GetDxfFileName(0).GetString());
     const std::string bookText = stage + item.m_strBaseName.GetString() + "_book.TXT";
     FILE* book = open_file_no_comment(bookText.c_str(), "wt");
     if (!book) {
@@ -85,7 +91,8 @@ int Run(CPlanarRockBase& item, const char* workPath, const CString& bookRtf, con
 int RunSimplePlanar(CRockPlaneItem& item, const char* workPath) {
   if (item.CheckInput() != 0) return -1;
   // Both result entries show the book: the sketch's and the result's.
-  const int r = Run(item, workPath, item.GetRtfFileName(1), CString(), [&](FILE* book) { return item.Report(book); });
+  const int r = Run(item, workPath, item.GetRtfFileName(1), CString(), PlanarSketch(item),
+                    [&](FILE* book) { return item.Report(book); });
   if (r == 0 && item.GetRtfFileName(0) != item.GetRtfFileName(1)) {
     std::string folder = workPath;
     if (folder.back() != '/') folder += '/';
@@ -99,10 +106,25 @@ int RunSimplePlanar(CRockPlaneItem& item, const char* workPath) {
 
 int RunComplexPlanar(CRockComplexItem& item, const char* workPath) {
   if (item.CheckInput() != 0) return -1;
-  return Run(item, workPath, item.GetRtfFileName(1), item.GetRtfFileName(2), [&](FILE* book) {
+  return Run(item, workPath, item.GetRtfFileName(1), item.GetRtfFileName(2), PlanarSketch(item), [&](FILE* book) {
     if (item.m_nMethod != 2) return item.Report(book);
     CRockSarmaItem sarma;
     sarma.m_pComplex = &item;
     return sarma.Report(book);
   });
+}
+
+int RunWedge(CRockWedgeItem& item, const char* workPath) {
+  // A crack beyond its limit or a wedge that is not formed is refused before
+  // anything is written.
+  if (item.CheckCrackDistance() != 0) return -1;
+  const auto sketch = [&item](const std::string& path) {
+    CDXF_3D dxf;
+    dxf.New_MemDxf();
+    dxf.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    dxf.Write_Tables();
+    item.Draw(&dxf);
+    return dxf.Write_MemDxf_To_File(path.c_str()) != 0;
+  };
+  return Run(item, workPath, item.GetRtfFileName(0), CString(), sketch, [&](FILE* book) { return item.Calculate(book); });
 }

@@ -7,6 +7,7 @@
 
 #include "complex_item.h"
 #include "plane_item.h"
+#include "wedge_item.h"
 
 // 0 on success; the calculation's own negative result on failure. The item's
 // result names must be set (SetFileName) before.
@@ -14,3 +15,6 @@ int RunSimplePlanar(CRockPlaneItem& item, const char* workPath);
 // The complex item by its method; the improved Sarma method runs in a
 // temporary CRockSarmaItem on the item's input.
 int RunComplexPlanar(CRockComplexItem& item, const char* workPath);
+// The wedge: the crack-distance and wedge checks first, then the 3-D sketch
+// and the book, both under the item's first result names.
+int RunWedge(CRockWedgeItem& item, const char* workPath);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "book_capture.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -21,17 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string BookOf(const std::function<int(FILE*)>& report, int* result = nullptr) {
-  FILE* fp = std::tmpfile();
-  const int r = report(fp);
-  if (result) *result = r;
-  std::rewind(fp);
-  std::string text;
-  char buf[1024];
-  while (std::fgets(buf, sizeof buf, fp)) text += buf;
-  std::fclose(fp);
-  return text;
-}
+using rock_test::BookOf;
 
 // Vertex counts of the curves (colour 3 polylines) of a drawing; empty when
 // ezdxf cannot be asked.

@@ -1,0 +1,587 @@
+// The three-dimensional wedge: its data file, corner points and crack limit,
+// the vector terms, the book's steps, the three targets, and the failures a
+// calculation returns. The defaults are checked against the values worked by
+// hand from the closed forms and the corner-point polyhedron; the symmetric
+// wedges against the wedge factor k = sin(beta) / sin(xi / 2).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "drawkit3d/dxf_3d.h"
+#include "book_capture.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "stereodatakit/vector_calc.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+#include "planar_run.h"
+#include "wedge_item.h"
+
+namespace {
+
+using rock_test::BookOf;
+
+// The number after a label of the book ("安全系数F：" and the like); NaN when absent.
+double ValueAfter(const std::string& book, const std::string& label) {
+  const size_t at = book.find(label);
+  if (at == std::string::npos) return std::nan("");
+  return std::strtod(book.c_str() + at + label.size(), nullptr);
+}
+
+double FactorOf(const CRockWedgeItem& item, int* result = nullptr) {
+  const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); }, result);
+  return ValueAfter(book, "安全系数F：");
+}
+
+bool Logged(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (m.text.Find(text) >= 0) return true;
+  return false;
+}
+
+// ------------------------------------------------------------------ data file
+
+TEST(WedgeFile, NewItemWritesItsSecondLineAndNamesItsResults) {
+  suite_test::TempDir dir;
+  CRockWedgeItem item;
+  const std::string path = dir.File("w.WDG");
+  ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string text = suite_test::ReadFile(path);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "CRAGWEDGE_WG_GJ_V10");
+  EXPECT_NE(text.find("\n0,0,0,1.500000,0,1,1,1.000000\n"), std::string::npos);
+  item.SetFileName("&KZ_0003");
+  ASSERT_EQ(item.GetResultNum(), 2);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(std::string(item.GetDxfFileName(k).GetString()), "&KZ_0003_KZ_WG_JT.DXF");
+    EXPECT_EQ(std::string(item.GetRtfFileName(k).GetString()), "&KZ_0003_KZ_WG_JT.RTF");
+  }
+  EXPECT_EQ(std::string(item.GetResultTitle(0).GetString()), "计算简图");
+  EXPECT_EQ(std::string(item.GetResultTitle(1).GetString()), "计算结果");
+}
+
+TEST(WedgeFile, RoundTripRestoresEveryField) {
+  suite_test::TempDir dir;
+  CRockWedgeItem a;
+  a.m_nTarget = 2, a.m_bCrack = 1, a.m_bCrackWater = 1, a.m_fWaterFactor = 0.4f, a.m_fRequiredFS = 1.35f;
+  a.m_Face = SMian3D(62, 178, 1, 2);
+  a.m_Top = SMian3D(8, 182, 3, 4);
+  a.m_CrackPlane = SMian3D(72, 160, 5, 6);
+  a.m_PlaneA = SMian3D(44, 117, 51, 21);
+  a.m_PlaneB = SMian3D(46, 243, 31, 11);
+  a.m_Anchor = SXian3D(25, 350), a.m_Load = SXian3D(15, 10), a.m_Quake = SXian3D(0, 180);
+  a.m_fH = 55.5f, a.m_fL = 33.25f, a.m_fReserved = 7.5f, a.m_fGamma = 25.5f, a.m_fT = 1200, a.m_fE = 800;
+  a.m_bQuake = 1, a.m_fKh = 0.2f, a.m_fCz = 0.3f, a.m_fCi = 1.1f, a.m_bOverhang = 1, a.m_bShowAux = 0;
+  a.m_strName = "楔体一";
+  a.SetFileName("&KZ_0001");
+  const std::string path = dir.File("a.WDG");
+  ASSERT_EQ(a.SaveData(const_cast<char*>(path.c_str())), 1);
+  CRockWedgeItem b;
+  ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(b.m_nTarget, 2);
+  EXPECT_EQ(b.m_bCrack, 1);
+  EXPECT_EQ(b.m_bCrackWater, 1);
+  EXPECT_FLOAT_EQ(b.m_fWaterFactor, 0.4f);
+  EXPECT_FLOAT_EQ(b.m_fRequiredFS, 1.35f);
+  const SMian3D* pa[] = {&a.m_Face, &a.m_Top, &a.m_CrackPlane, &a.m_PlaneA, &a.m_PlaneB};
+  const SMian3D* pb[] = {&b.m_Face, &b.m_Top, &b.m_CrackPlane, &b.m_PlaneA, &b.m_PlaneB};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_FLOAT_EQ(pb[k]->fDip, pa[k]->fDip) << k;
+    EXPECT_FLOAT_EQ(pb[k]->fDipDir, pa[k]->fDipDir) << k;
+    EXPECT_FLOAT_EQ(pb[k]->fC, pa[k]->fC) << k;
+    EXPECT_FLOAT_EQ(pb[k]->fPhi, pa[k]->fPhi) << k;
+  }
+  EXPECT_FLOAT_EQ(b.m_Anchor.fDip, 25);
+  EXPECT_FLOAT_EQ(b.m_Load.fDipDir, 10);
+  EXPECT_FLOAT_EQ(b.m_Quake.fDipDir, 180);
+  EXPECT_FLOAT_EQ(b.m_fH, 55.5f);
+  EXPECT_FLOAT_EQ(b.m_fL, 33.25f);
+  EXPECT_FLOAT_EQ(b.m_fReserved, 7.5f);
+  EXPECT_FLOAT_EQ(b.m_fGamma, 25.5f);
+  EXPECT_FLOAT_EQ(b.m_fT, 1200);
+  EXPECT_FLOAT_EQ(b.m_fE, 800);
+  EXPECT_EQ(b.m_bQuake, 1);
+  EXPECT_FLOAT_EQ(b.m_fKh, 0.2f);
+  EXPECT_FLOAT_EQ(b.m_fCz, 0.3f);
+  EXPECT_FLOAT_EQ(b.m_fCi, 1.1f);
+  EXPECT_EQ(b.m_bOverhang, 1);
+  EXPECT_EQ(b.m_bShowAux, 0);
+  EXPECT_EQ(std::string(b.m_strName.GetString()), "楔体一");
+  EXPECT_EQ(std::string(b.GetRtfFileName(1).GetString()), "&KZ_0001_KZ_WG_JT.RTF");
+  // Saved again, the file is the same bytes.
+  const std::string again = dir.File("b.WDG");
+  ASSERT_EQ(b.SaveData(const_cast<char*>(again.c_str())), 1);
+  EXPECT_EQ(suite_test::ReadFile(again), suite_test::ReadFile(path));
+}
+
+TEST(WedgeFile, OldFilesWithoutTheWaterMarkAndDamagedFiles) {
+  suite_test::TempDir dir;
+  CRockWedgeItem item;
+  const std::string path = dir.File("w.WDG");
+  ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
+  std::string text = suite_test::ReadFile(path);
+  const std::string line2 = "0,0,0,1.500000,0,1,1,1.000000";
+  text.replace(text.find(line2), line2.size(), "0,1,1,1.500000,0,1,0,0.400000");
+  suite_test::WriteFile(path, text);
+  CRockWedgeItem old;
+  ASSERT_EQ(old.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_FLOAT_EQ(old.m_fWaterFactor, 1.0f);  // a file without the mark has no water factor
+  EXPECT_EQ(old.m_bCrack, 1);
+
+  // A foreign file and a file cut inside the records leave the item as it was.
+  CRockWedgeItem kept;
+  kept.m_fH = 12.0f;
+  suite_test::WriteFile(path, "CRAGWEDGE_SP_GJ_V10\n0,0,0\n");
+  EXPECT_EQ(kept.LoadData(const_cast<char*>(path.c_str())), 0);
+  suite_test::WriteFile(path, text.substr(0, text.find(":\n") + 2));
+  EXPECT_EQ(kept.LoadData(const_cast<char*>(path.c_str())), 0);
+  EXPECT_FLOAT_EQ(kept.m_fH, 12.0f);
+  EXPECT_EQ(kept.m_bCrack, 0);
+  EXPECT_EQ(kept.LoadData(const_cast<char*>(dir.File("none.WDG").c_str())), 0);
+}
+
+// ------------------------------------------------------------------ geometry
+
+void ExpectPoint(const SPoint3D& p, float x, float y, float z, float tol = 0.02f) {
+  EXPECT_NEAR(p.x, x, tol);
+  EXPECT_NEAR(p.y, y, tol);
+  EXPECT_NEAR(p.z, z, tol);
+}
+
+TEST(WedgeGeometry, CornersAndCrackLimitOfTheDefaultItem) {
+  CRockWedgeItem item;
+  SPoint3D P[10];
+  ASSERT_EQ(item.GetWedgePoints(P), 1);
+  ExpectPoint(P[0], 0, 0, 0);
+  ExpectPoint(P[1], -54.13f, 37.46f, 64.89f);
+  ExpectPoint(P[2], 0, 236.65f, 100.01f);
+  ExpectPoint(P[3], 54.13f, 37.46f, 64.89f);
+  ExpectPoint(P[4], -43.79f, 75.52f, 71.60f);
+  const float limit = item.GetCrackLimit();
+  EXPECT_NEAR(limit, 209.4f, 0.05f);
+  EXPECT_NEAR(CVectorCalculation::Get_LineSection_Length(P[1], P[2]), limit, 0.01f);
+  // P4 on segment P1-P2, 40 m from P1; P5 on the line of intersection, P6 on plane B's top trace.
+  EXPECT_NEAR(CVectorCalculation::Get_LineSection_Length(P[1], P[4]), 40.0f, 0.01f);
+  EXPECT_NEAR(CVectorCalculation::Get_LineSection_Length(P[4], P[2]), limit - 40.0f, 0.02f);
+  EXPECT_NEAR(P[5].x, 0.0f, 0.01f);
+}
+
+TEST(WedgeGeometry, SketchHasTheWedgeAndOptionalAuxiliaryPlanes) {
+  auto lines = [](CRockWedgeItem& item) {
+    CDXF_3D* dxf = NewMem3DDxf();
+    dxf->New_MemDxf();
+    dxf->Write_Tables();
+    item.Draw(dxf);
+    const int n = dxf->GetEntityCount();
+    delete dxf;
+    return n;
+  };
+  CRockWedgeItem item;
+  item.m_bShowAux = 0;
+  EXPECT_EQ(lines(item), 6);  // P0-P1-P2-P0, P0-P3-P2, P1-P3
+  item.m_bCrack = 1;
+  EXPECT_EQ(lines(item), 9);  // and the crack triangle
+  item.m_bShowAux = 1;
+  EXPECT_EQ(lines(item), 9 + 11);
+
+  suite_test::TempDir dir;
+  CDXF_3D* dxf = NewMem3DDxf();
+  dxf->New_MemDxf();
+  dxf->Write_Tables();
+  item.Draw(dxf);
+  const std::string path = dir.File("w.DXF");
+  ASSERT_NE(dxf->Write_MemDxf_To_File(path.c_str()), 0);
+  delete dxf;
+  const suite_test::DxfAudit audit = suite_test::AuditDxf(path);
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+}
+
+TEST(WedgeGeometry, SlopeTopParallelToPlaneAWarnsAndStillGivesPoints) {
+  ClearMessageLog();
+  CRockWedgeItem item;
+  item.m_Top = SMian3D(45, 115);
+  SPoint3D P[10];
+  EXPECT_EQ(item.GetWedgePoints(P), 1);
+  EXPECT_TRUE(Logged("警告：面A和坡顶面的交线的矢量的长度 = 0！"));
+  for (const SPoint3D& p : P) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
+
+// ------------------------------------------------------------------ vector terms
+
+TEST(WedgeTerms, DefaultItem) {
+  CRockWedgeItem item;
+  WedgeTerms w;
+  ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
+  const struct {
+    const char* name;
+    float value, expected, tol;
+  } rows[] = {
+      {"m", w.m, 0.491f, 5e-4f},       {"n", w.n, 0.491f, 5e-4f},     {"p", w.p, 0.220f, 5e-4f},
+      {"q", w.q, 0.593f, 5e-4f},       {"r", w.r, 0.179f, 5e-4f},     {"lambda", w.lambda, 0.503f, 5e-4f},
+      {"R", w.R, 0.984f, 5e-4f},       {"rho", w.rho, 1.033f, 5e-4f}, {"mu", w.mu, 1.033f, 5e-4f},
+      {"nu", w.nu, 1.016f, 5e-4f},     {"h", w.h, 116.92f, 0.01f},    {"psi_i", w.psiI, 22.91f, 0.01f},
+      {"A1", w.A1, 9057.5f, 0.5f},     {"A2", w.A2, 9057.5f, 0.5f},   {"W MN", w.W / 1000, 5446.0f, 0.1f},
+      {"A5", w.A5, 0.0f, 0.0f},        {"V", w.V, 0.0f, 0.0f},        {"U1", w.U1, 0.0f, 0.0f},
+  };
+  for (const auto& r : rows) EXPECT_NEAR(r.value, r.expected, r.tol) << r.name;
+}
+
+TEST(WedgeTerms, CrackAndCrackWater) {
+  CRockWedgeItem item;
+  item.m_bCrack = 1;
+  WedgeTerms w;
+  ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
+  EXPECT_NEAR(w.h5, 81.15f, 0.01f);
+  EXPECT_NEAR(w.A1, 3950.0f, 0.5f);
+  EXPECT_NEAR(w.A2, 4689.1f, 0.5f);
+  EXPECT_NEAR(w.A5, 1947.5f, 0.5f);
+  EXPECT_NEAR(w.W / 1000, 3321.2f, 0.1f);
+  EXPECT_EQ(w.U1, 0.0f);
+  // The crack water's mean pressure acts on all three faces.
+  item.m_bCrackWater = 1;
+  ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
+  const float u = 10.0f * w.h5 * std::fabs(w.m5) / (3 * std::cos(10.0f * 3.1415927f / 180));
+  EXPECT_NEAR(w.u1, u, 1e-3f);
+  EXPECT_NEAR(w.U1, u * w.A1, 1.0f);
+  EXPECT_NEAR(w.U2, u * w.A2, 1.0f);
+  EXPECT_GT(w.V, 0.0f);
+  item.m_fWaterFactor = 0;
+  ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
+  EXPECT_EQ(w.U1, 0.0f);
+  EXPECT_EQ(w.U2, 0.0f);
+  EXPECT_EQ(w.V, 0.0f);
+  // Crack water without a crack fills the wedge's joints; no crack force.
+  item.m_bCrack = 0;
+  item.m_fWaterFactor = 1;
+  ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
+  EXPECT_GT(w.U1, 0.0f);
+  EXPECT_EQ(w.V, 0.0f);
+}
+
+TEST(WedgeTerms, RefusedWedgesAndCracks) {
+  struct Case {
+    const char* name;
+    std::function<void(CRockWedgeItem&)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"overhanging face", [](CRockWedgeItem& i) { i.m_bOverhang = 1; }, "错误：不能形成楔体，停止计算！"},
+      {"parallel planes", [](CRockWedgeItem& i) { i.m_PlaneB = SMian3D(45, 115, 30, 10); }, "错误：不能形成楔体，停止计算！"},
+      {"line of intersection daylights behind the face",
+       [](CRockWedgeItem& i) { i.m_Face = SMian3D(20, 180); }, "错误：不能形成楔体，停止计算！"},
+      {"crack beyond the line of intersection",
+       [](CRockWedgeItem& i) { i.m_bCrack = 1, i.m_fL = 230; }, "错误：张裂缝不成立，停止计算！"},
+      {"crack parallel to plane A", [](CRockWedgeItem& i) { i.m_bCrack = 1, i.m_CrackPlane = SMian3D(45, 115); },
+       "错误：张裂缝不成立，停止计算！"},
+  };
+  for (const Case& c : cases) {
+    CRockWedgeItem item;
+    c.change(item);
+    ClearMessageLog();
+    WedgeTerms w;
+    EXPECT_EQ(item.CalcWedgeTerms(w, nullptr), -1) << c.name;
+    EXPECT_TRUE(Logged(c.message)) << c.name;
+    EXPECT_EQ(JS_ERROR_CODE, 0) << c.name;
+  }
+}
+
+// ------------------------------------------------------------------ safety factor
+
+TEST(WedgeFactor, CaseTable) {
+  struct Case {
+    const char* name;
+    std::function<void(CRockWedgeItem&)> change;
+    double fs;
+  };
+  auto symmetric = [](CRockWedgeItem& i) {
+    i.m_PlaneA.fC = i.m_PlaneB.fC = 0;
+    i.m_PlaneA.fPhi = i.m_PlaneB.fPhi = 30;
+  };
+  const Case cases[] = {
+      {"defaults", [](CRockWedgeItem&) {}, 1.174},
+      {"crack, dry", [](CRockWedgeItem& i) { i.m_bCrack = 1; }, 1.094},
+      {"crack full of water", [](CRockWedgeItem& i) { i.m_bCrack = 1, i.m_bCrackWater = 1; }, 0.701},
+      {"symmetric, friction only", symmetric, 1.780},
+      {"symmetric, friction only, with a crack", [&](CRockWedgeItem& i) { symmetric(i), i.m_bCrack = 1; }, 1.780},
+      {"060/50 and 120/50 under a 70-degree face",
+       [](CRockWedgeItem& i) {
+         i.m_PlaneA = SMian3D(50, 60, 0, 30), i.m_PlaneB = SMian3D(50, 120, 0, 30);
+         i.m_Face = SMian3D(70, 90), i.m_Top = SMian3D(0, 90), i.m_fH = 20;
+       },
+       0.606},
+  };
+  for (const Case& c : cases) {
+    CRockWedgeItem item;
+    c.change(item);
+    int r = 9;
+    EXPECT_NEAR(FactorOf(item, &r), c.fs, 0.0015) << c.name;
+    EXPECT_EQ(r, 0) << c.name;
+  }
+  // A frictional wedge on both planes needs no geometry beyond its planes: the
+  // factor is the wedge factor times the plane factor.
+  CRockWedgeItem item;
+  symmetric(item);
+  SXian3D i;
+  CVectorCalculation::Get_Planes_InterSection_Line(item.m_PlaneA, item.m_PlaneB, i);
+  const double rad = 3.14159265358979 / 180;
+  const double xi = CVectorCalculation::Get_Wedge_Angle(item.m_PlaneA, item.m_PlaneB);
+  EXPECT_NEAR(FactorOf(item), std::tan(30 * rad) / (std::sin(xi / 2 * rad) * std::tan(i.fDip * rad)), 0.0015);
+}
+
+TEST(WedgeFactor, ContactCases) {
+  CRockWedgeItem item;
+  WedgeTerms w;
+  ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
+  const WedgeContact c = item.Contact(w, 0, 0, 0);
+  EXPECT_NEAR(c.Na, c.Nb, 1.0f);
+  EXPECT_GT(c.Na, 0);
+  // A large anchor pulling along plane A's normal lifts the wedge off A and
+  // leaves B's reaction as it was (the planes are symmetric).
+  item.m_Anchor = SXian3D(-45, 115);
+  item.m_fT = 4.0e6f;
+  std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+  EXPECT_NE(book.find("楔形体与A面失去接触！"), std::string::npos);
+  EXPECT_FALSE(std::isnan(ValueAfter(book, "安全系数F：")));
+  // The factor rule.
+  EXPECT_EQ(CRockWedgeItem::SafetyFactor(10, 0), 999.0f);
+  EXPECT_EQ(CRockWedgeItem::SafetyFactor(-1, 5), 0.0f);
+  EXPECT_EQ(CRockWedgeItem::SafetyFactor(10, 4), 2.5f);
+}
+
+TEST(WedgeFactor, CrackDistanceCheck) {
+  CRockWedgeItem item;
+  item.m_bCrack = 1;
+  EXPECT_EQ(item.CheckCrackDistance(), 0);
+  item.m_fL = 210;
+  ClearMessageLog();
+  EXPECT_EQ(item.CheckCrackDistance(), -1);
+  EXPECT_TRUE(Logged("错误：张裂缝距离不合适！请更改L值后再算。"));
+  item.m_bCrack = 0;
+  EXPECT_EQ(item.CheckCrackDistance(), 0);
+}
+
+// ------------------------------------------------------------------ book
+
+TEST(WedgeBook, StepsAndHeadOfEachTarget) {
+  const char* const steps[] = {"一、平面法向矢量", "二、", "三、平面交线的方向矢量", "四、向量夹角余弦", "五、各种系数",
+                               "六、平面A和B交线的倾角和倾向", "七、检查楔形体的几何形状", "八、楔面的面积", "九、裂隙水压力", "十、"};
+  for (int target = 0; target <= 2; ++target) {
+    CRockWedgeItem item;
+    item.m_strName = "楔体";
+    item.SetFileName("&KZ_0003");
+    item.m_nTarget = target;
+    item.m_bQuake = 1;
+    item.m_fE = target == 2 ? 500000.0f : 0.0f;
+    int r = 9;
+    const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); }, &r);
+    EXPECT_EQ(r, 0) << target;
+    size_t at = book.find("[ 计算结果 ]");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* s : steps) {
+      const size_t next = book.find(s, at);
+      ASSERT_NE(next, std::string::npos) << target << " " << s;
+      at = next;
+    }
+    EXPECT_EQ(book.find("nan"), std::string::npos) << book;
+    EXPECT_NE(book.find("计算项目：楔体\n"), std::string::npos);
+    EXPECT_NE(book.find("InsertDxf=&KZ_0003_KZ_WG_JT.DXF"), std::string::npos);
+    EXPECT_NE(book.find("地震力：             "), std::string::npos);
+    EXPECT_EQ(book.find("锚杆(索)力   ") == std::string::npos, target == 1) << target;
+    EXPECT_EQ(book.find("计算用安全系数：") != std::string::npos, target == 1) << target;
+    EXPECT_EQ(book.find("外荷载         ---") != std::string::npos, target == 2) << target;
+    // Target 1 leaves the anchor terms out, target 2 the load terms.
+    EXPECT_EQ(book.find("(a , t )S") == std::string::npos, target == 1) << target;
+    EXPECT_EQ(book.find("(a , e )Se") == std::string::npos, target == 2) << target;
+  }
+  // Without a crack the crack lines are left out.
+  CRockWedgeItem item;
+  const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+  EXPECT_EQ(book.find("f5 裂隙面"), std::string::npos);
+  EXPECT_EQ(book.find("裂隙面的水压力"), std::string::npos);
+  EXPECT_NE(book.find("\n二、锚杆(索)和荷载作用的方向矢量\n"), std::string::npos);
+  EXPECT_NE(book.find("安全系数F：               1.174\n"), std::string::npos);
+}
+
+// ------------------------------------------------------------------ targets 1 and 2
+
+TEST(WedgeTargets, LeastAnchorForceRaisesTheFactorToTheRequiredOne) {
+  CRockWedgeItem item;
+  item.m_nTarget = 1;
+  item.m_fT = 123456;  // an anchor force from an earlier run plays no part
+  const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+  const double T = ValueAfter(book, "Tmin：");
+  const double tx = ValueAfter(book, "锚固力矢量X分量tx："), ty = ValueAfter(book, "锚固力矢量Y分量ty："),
+               tz = ValueAfter(book, "锚固力矢量Z分量tz：");
+  EXPECT_NEAR(T, 445.9, 0.05);
+  EXPECT_EQ(book.find("锚杆(索)锚固力T1"), std::string::npos);  // both normal reactions are positive
+  item.m_fT = 0;
+  EXPECT_EQ(BookOf([&](FILE* fp) { return item.Calculate(fp); }), book);
+  // That anchor along that direction gives the required factor.
+  CRockWedgeItem anchored;
+  SXian3D dir;
+  CVectorCalculation::Get_Line_From_Vector(SVector(float(-tx), float(-ty), float(-tz)), dir);
+  dir.fDip = -dir.fDip, dir.fDipDir += 180;  // the anchor pulls upward into the slope
+  anchored.m_Anchor = dir;
+  anchored.m_fT = float(T * 1000);
+  EXPECT_NEAR(FactorOf(anchored), 1.5, 0.005);
+  // A required factor below the current one gives a negative force, as computed.
+  item.m_fRequiredFS = 1.0f;
+  EXPECT_LT(ValueAfter(BookOf([&](FILE* fp) { return item.Calculate(fp); }), "Tmin："), 0.0);
+}
+
+TEST(WedgeTargets, LeastAnchorForceOfAWedgeOnOnePlane) {
+  // A load pulling along one plane's normal leaves the unanchored wedge on the
+  // other plane: the single-plane candidate is formed and the least one chosen.
+  const struct {
+    const char* name;
+    SXian3D load;
+    const char* heading;
+    const char* candidate;
+    const char* before;  // a line the listing prints before the candidate
+  } cases[] = {
+      {"off plane B", SXian3D(-45, 245), "锚杆(索)锚固力为零时，N2' < 0", "锚杆(索)锚固力T1：", "抗滑力Qa'："},
+      {"off plane A", SXian3D(-45, 115), "锚杆(索)锚固力为零时，N1' < 0", "锚杆(索)锚固力T2：", "抗滑力Qb'："},
+  };
+  for (const auto& c : cases) {
+    CRockWedgeItem item;
+    item.m_nTarget = 1;
+    item.m_Load = c.load;
+    item.m_fE = 4.0e6f;
+    int r = 9;
+    const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); }, &r);
+    const size_t head = book.find(c.heading), cand = book.find(c.candidate), before = book.find(c.before);
+    ASSERT_NE(head, std::string::npos) << c.name;
+    ASSERT_NE(cand, std::string::npos) << c.name;
+    EXPECT_LT(head, before) << c.name;
+    EXPECT_LT(before, cand) << c.name;
+    EXPECT_EQ(book.find("nan"), std::string::npos) << c.name;
+    if (r == 0) {
+      const double chosen = ValueAfter(book, "Tmin：");
+      const double single = ValueAfter(book, c.candidate), both = ValueAfter(book, "锚杆(索)锚固力T3：");
+      EXPECT_NEAR(chosen, std::min(single, both), 0.05) << c.name;
+    }
+  }
+}
+
+TEST(WedgeTargets, LeastFactorUnderAGivenLoad) {
+  CRockWedgeItem item;
+  item.m_nTarget = 2;
+  item.m_fE = 0;
+  std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+  EXPECT_NEAR(ValueAfter(book, "施加E后的安全系数F3："), ValueAfter(book, "安全系数F3''："), 1e-6);
+  EXPECT_NEAR(ValueAfter(book, "安全系数F3''："), 1.174, 0.0005);
+
+  item.m_fE = 500000;
+  book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+  const double F3 = ValueAfter(book, "施加E后的安全系数F3：");
+  EXPECT_NEAR(F3, 0.936, 0.0005);
+  EXPECT_NE(book.find("校核N1 > 0  N2 > 0满足！"), std::string::npos);
+  // The load along the direction found gives that factor.
+  CRockWedgeItem loaded;
+  SXian3D dir;
+  CVectorCalculation::Get_Line_From_Vector(SVector(float(ValueAfter(book, "E方向矢量X分量ex：")),
+                                                   float(ValueAfter(book, "E方向矢量Y分量ey：")),
+                                                   float(ValueAfter(book, "E方向矢量Z分量ez："))),
+                                           dir);
+  loaded.m_Load = dir;
+  loaded.m_fE = 500000;
+  EXPECT_NEAR(FactorOf(loaded), F3, 0.01);
+
+  // Early stops: a load beyond D, and a wedge already below a factor of 1.
+  const double D = ValueAfter(book, "D：");
+  item.m_fE = float(D * 1000 * 1.001);
+  book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+  EXPECT_NE(book.find("E > D, 施加E后,楔形体和两个面上都失去了接触,F=0,停止计算!"), std::string::npos);
+  item.m_fE = 1000;
+  item.m_bCrack = 1, item.m_bCrackWater = 1;
+  book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+  EXPECT_NE(book.find("施加E=0,已有安全系数F<1,停止计算!"), std::string::npos);
+  EXPECT_EQ(book.find("施加E后的安全系数"), std::string::npos);
+}
+
+// ------------------------------------------------------------------ failures
+
+TEST(WedgeFailures, ACalculationWithoutAnAnswerFails) {
+  // No wedge is formed: every target fails, and the book has no step 十.
+  for (int target = 0; target <= 2; ++target) {
+    CRockWedgeItem item;
+    item.m_nTarget = target;
+    item.m_bOverhang = 1;
+    int r = 0;
+    const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); }, &r);
+    EXPECT_EQ(r, -1) << target;
+    EXPECT_EQ(book.find("十、"), std::string::npos) << target;
+  }
+  // The least anchor force leaves a plane without contact: no regular result.
+  CRockWedgeItem item;
+  item.m_nTarget = 1;
+  item.m_PlaneA = SMian3D(45, 100, 50, 30);
+  item.m_PlaneB = SMian3D(52.5f, 200, 30, 10);
+  item.m_fRequiredFS = 0.3f;
+  int r = 0;
+  const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); }, &r);
+  EXPECT_NE(book.find("未能计算出正常结果,停止计算！"), std::string::npos);
+  EXPECT_EQ(r, -1);
+  // A target the item does not know.
+  item.m_nTarget = 5;
+  EXPECT_EQ(item.Calculate(std::tmpfile()), -1);
+  EXPECT_EQ(item.CheckCrackDistance(), -1);
+  EXPECT_EQ(item.Calculate(nullptr), -1);
+}
+// ------------------------------------------------------------------ run
+
+class WedgeRun : public ::testing::Test {
+ protected:
+  void SetUp() override { saved = G_strWorkPath; }
+  void TearDown() override { G_strWorkPath = saved; }
+  CString saved;
+};
+
+TEST_F(WedgeRun, WritesTheSketchAndTheBookOnlyWhenTheCalculationSucceeds) {
+  namespace fs = std::filesystem;
+  suite_test::TempDir dir("crag_wedge");
+  CRockWedgeItem item;
+  item.m_strName = "三维楔形体";
+  item.SetFileName("&KZ_0003");
+  item.m_bCrack = 1;
+  ASSERT_EQ(RunWedge(item, dir.Folder().c_str()), 0);
+  const std::string rtf = dir.File("&KZ_0003_KZ_WG_JT.RTF"), dxf = dir.File("&KZ_0003_KZ_WG_JT.DXF");
+  ASSERT_TRUE(fs::exists(rtf));
+  const std::string book = suite_test::ReadFile(rtf);
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  ASSERT_TRUE(fs::exists(dxf));
+  const suite_test::DxfAudit audit = suite_test::AuditDxf(dxf);
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+  EXPECT_FALSE(fs::exists(dir.File(".&KZ_0003_calc")));
+
+  // A crack beyond its limit, a wedge that is not formed and a target without
+  // an answer leave the previous set; without a work folder nothing is written.
+  const std::string before = suite_test::ReadFile(rtf);
+  item.m_fL = 210;
+  EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
+  item.m_fL = 40;
+  item.m_bOverhang = 1;
+  EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
+  item.m_bOverhang = 0;
+  item.m_bCrack = 0;
+  item.m_nTarget = 1;
+  item.m_PlaneA = SMian3D(45, 100, 50, 30);
+  item.m_PlaneB = SMian3D(52.5f, 200, 30, 10);
+  item.m_fRequiredFS = 0.3f;
+  EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
+  EXPECT_EQ(suite_test::ReadFile(rtf), before);
+  EXPECT_FALSE(fs::exists(dir.File(".&KZ_0003_calc")));
+  CRockWedgeItem other;
+  other.SetFileName("&KZ_0004");
+  EXPECT_EQ(RunWedge(other, ""), -1);
+}
+}  // namespace
