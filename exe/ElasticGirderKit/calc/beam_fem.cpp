@@ -1,5 +1,6 @@
 #include "calc/beam_fem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -103,9 +104,68 @@ int CBeamFemModel::Solve(CBeamFemModelData& data) {
   return 0;
 }
 
+namespace {
+
+// Tributary values, widths and distances below it stand at it.
+constexpr double kTiny = 1e-6;
+constexpr double kPi = 3.1415927;
+
+// x ln|x|, 0 at 0.
+double XLogX(double x) { return std::fabs(x) < 1e-300 ? 0.0 : x * std::log(std::fabs(x)); }
+
+bool ElasticFoundationValid(double E0, double mu) {
+  if (!(E0 * 1000 >= kTiny) || !(mu >= kTiny && mu < 1)) {
+    tell_error1(201, "错误：地基变形模量 E0=%.3f MPa 或泊松比 μ0=%.3f 超出范围（E0>0，0<μ0<1），不能计算地基柔度!", E0,
+                mu);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CHalfSpaceFlexibility::FillFlexibilityMatrix(int n, const double* x, const double*, const double* area,
+                                                 const double* length, double* f) {
+  for (int i = 0; i < n * n; ++i) f[i] = 0;
+  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
+  const double r = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  for (int i = 0; i < n; ++i) {
+    const double c = std::max(length[i], kTiny), A = std::max(area[i], kTiny), b = std::max(A / c, kTiny);
+    const double g = c / b, s = std::sqrt(g * g + 1);
+    f[i * n + i] = b / A * 2 * r * (g * std::log((s + 1) / g) + std::log(g + s));
+    for (int j = 0; j < n; ++j)
+      if (j != i) f[i * n + j] = r / std::max(std::fabs(x[i] - x[j]), kTiny);
+  }
+  return 1;
+}
+
+int CHalfPlaneFlexibility::FillFlexibilityMatrix(int n, const double* x, const double*, const double*,
+                                                 const double* length, double* f) {
+  for (int i = 0; i < n * n; ++i) f[i] = 0;
+  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
+  if (!(m_dL > kTiny)) {
+    tell_error1(201, "错误：梁的总长 %.3f m 不大于零，不能计算弹性半平面地基柔度!", m_dL);
+    return 0;
+  }
+  const double k = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  for (int i = 0; i < n; ++i) {
+    const double c = std::max(length[i], kTiny);
+    const double h = 2 * (std::log(100 * m_dL / c) + 1 + std::log(2.0));
+    for (int j = 0; j < n; ++j) {
+      const double u = 2 * std::fabs(x[i] - x[j]) / c;
+      f[i * n + j] = k * (XLogX(u - 1) - XLogX(u + 1) + h);
+    }
+  }
+  return 1;
+}
+
 int CWinklerFlexibility::FillFlexibilityMatrix(int n, const double*, const double*, const double* area,
                                                const double*, double* f) {
   for (int i = 0; i < n * n; ++i) f[i] = 0;
+  if (!(m_dK >= kTiny)) {
+    tell_error1(201, "错误：地基基床系数 K=%.3f kN/m^3 不大于零，地基柔度矩阵奇异，不能求出地基刚度，计算停止!", m_dK);
+    return 0;
+  }
   // A node without foundation area has no foundation stiffness either; its
   // entry stays 0 and the inversion reports the matrix as singular.
   for (int i = 0; i < n; ++i)
@@ -203,7 +263,11 @@ int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundatio
     }
   }
   std::vector<double> flex(static_cast<size_t>(n) * n, 0.0), rhs(n, 0.0);
-  foundation.FillFlexibilityMatrix(n, f->x.data(), f->y.data(), f->area.data(), f->length.data(), flex.data());
+  if (!foundation.FillFlexibilityMatrix(n, f->x.data(), f->y.data(), f->area.data(), f->length.data(), flex.data())) {
+    delete f;
+    m_pFoundation = nullptr;
+    return 0;
+  }
   if (!quiet) Dump("地基柔度矩阵", flex.data(), n, n, "%15.5e");
   // A singular flexibility has no stiffness: going on with a patched pivot
   // would give a foundation that is not the one described.

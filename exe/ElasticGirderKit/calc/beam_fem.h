@@ -79,7 +79,9 @@ class CFoundationFlexibility {
  public:
   virtual ~CFoundationFlexibility() = default;
   // Fills f (n x n, row by row): the settlement at node i under a unit force
-  // at node j, from the nodes' co-ordinates, tributary areas and lengths. 1.
+  // at node j, from the nodes' co-ordinates (m), tributary areas (m^2) and
+  // lengths (m). 1, or 0 after a message when the foundation's values are
+  // out of range: the foundation element is then not built.
   virtual int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
                                     const double* length, double* f) = 0;
   // The settlement at every node caused by the edge loads, negated. 1.
@@ -90,7 +92,8 @@ class CFoundationFlexibility {
 };
 
 // A Winkler foundation: each node settles under its own force only, over
-// its tributary area, f_ii = 1 / (K area_i).
+// its tributary area, f_ii = 1 / (K area_i). K not above 1e-6 is refused
+// (0 after a message, f zero).
 class CWinklerFlexibility : public CFoundationFlexibility {
  public:
   explicit CWinklerFlexibility(double bedCoefficient) : m_dK(bedCoefficient) {}
@@ -99,6 +102,40 @@ class CWinklerFlexibility : public CFoundationFlexibility {
 
  private:
   double m_dK;
+};
+
+// An elastic half-space of deformation modulus E0 (MPa) and Poisson ratio
+// mu0: a node's own settlement is that of the centre of its flexible
+// tributary rectangle (tributary length by the width area / length) under
+// the unit force spread over it; another node settles by Boussinesq's
+// r / d, r = (1 - mu0^2) / (pi E0'), E0' in kPa and d in m. E0 not above
+// 1e-6 or mu0 outside 1e-6 ... 1 is refused (0 after a message, f zero).
+class CHalfSpaceFlexibility : public CFoundationFlexibility {
+ public:
+  CHalfSpaceFlexibility(double modulusMPa, double poisson) : m_dE0(modulusMPa), m_dMu(poisson) {}
+  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
+                            double* f) override;
+
+ private:
+  double m_dE0, m_dMu;
+};
+
+// An elastic half-plane in plane strain under a beam of total length L (m):
+// the settlement of the unit force of node i spread over its tributary
+// length c, taken relative to a point 100 L away, at a node f away,
+//   (1 - mu0^2) / (pi E0') [(u - 1) ln|u - 1| - (u + 1) ln(u + 1) + h],
+// u = 2f / c, h = 2 (ln(100 L / c) + 1 + ln 2). The form holds for nodes
+// under the loaded length too (u <= 1), where the two logarithms of the
+// split form would not. Refused as the half-space, and L not above 0.
+class CHalfPlaneFlexibility : public CFoundationFlexibility {
+ public:
+  CHalfPlaneFlexibility(double modulusMPa, double poisson, double beamLength)
+      : m_dE0(modulusMPa), m_dMu(poisson), m_dL(beamLength) {}
+  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
+                            double* f) override;
+
+ private:
+  double m_dE0, m_dMu, m_dL;
 };
 
 // A layered soil by the layer-wise summation: the settlement at node i of a
