@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "meshx/ele_beam2d.h"
@@ -177,6 +178,8 @@ int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const dou
                                                const double* length, double* f) {
   settlement::CAL_LAYERDEFO defo;
   for (int i = 0; i < n * n; ++i) f[i] = 0;
+  // An error left by an earlier calculation would stop every sum at 0.
+  JS_ERROR_CODE = 0;
   for (int j = 0; j < n; ++j) {
     if (!(area[j] > 0) || !(length[j] > 0)) continue;
     const float a = static_cast<float>(length[j]), b = static_cast<float>(area[j] / length[j]);
@@ -184,6 +187,13 @@ int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const dou
     for (int i = 0; i < n; ++i)
       f[i * n + j] = defo.UniformRectSettlement(p, 0, &m_layers, static_cast<float>(x[i]), static_cast<float>(y[i]), a,
                                                 b, static_cast<float>(x[j]), static_cast<float>(y[j]));
+  }
+  // A layer the sums could not take (a modulus of 0, an integration that
+  // did not converge) leaves entries at 0: that is no foundation.
+  if (JS_ERROR_CODE) {
+    for (int i = 0; i < n * n; ++i) f[i] = 0;
+    tell_error(201, "错误：分层总和法计算地基柔度时出错（土层压缩模量或积分错误），不能计算!");
+    return 0;
   }
   return 1;
 }

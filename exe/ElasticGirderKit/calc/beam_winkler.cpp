@@ -166,15 +166,12 @@ int CBeamWinklerItem::ReadBody(FILE* fp) {
   return CJsBaseData::LoadData(fp);
 }
 
-namespace {
-
-bool HasSuffix(const char* path, const char* suffix) {
+bool BeamFileHasSuffix(const char* path, const char* suffix) {
   const size_t n = std::strlen(path), m = std::strlen(suffix);
   return n >= m && strcasecmp(path + n - m, suffix) == 0;
 }
 
-// The item's name: the file name without its folder and suffix.
-CString Stem(const char* path) {
+CString BeamItemStem(const char* path) {
   std::string s(path);
   const size_t slash = s.find_last_of("/\\");
   if (slash != std::string::npos) s.erase(0, slash + 1);
@@ -183,10 +180,8 @@ CString Stem(const char* path) {
   return CString(s.c_str());
 }
 
-}  // namespace
-
 int CBeamWinklerItem::LoadData(char* path) {
-  if (!HasSuffix(path, kSuffix)) {
+  if (!BeamFileHasSuffix(path, kSuffix)) {
     tell_error1(201, "不是文克尔地基梁数据文件（应为 *.DJL）: %s", path);
     return 0;
   }
@@ -204,13 +199,13 @@ int CBeamWinklerItem::LoadData(char* path) {
   *this = read;
   reinforce = read.reinforce;
   // A crafted result list could name any file of the work folder.
-  SetFileName(Stem(path));
+  SetFileName(BeamItemStem(path));
   SetFileName_(path);
   return 1;
 }
 
 int CBeamWinklerItem::SaveData(char* path) {
-  if (!HasSuffix(path, kSuffix)) {
+  if (!BeamFileHasSuffix(path, kSuffix)) {
     tell_error1(201, "文克尔地基梁数据文件应为 *.DJL: %s", path);
     return 0;
   }

@@ -49,6 +49,11 @@ class CBeamSpan {
   std::vector<std::unique_ptr<CBeamLoad>> loads;
 };
 
+// Whether the path ends in the suffix, in any case.
+bool BeamFileHasSuffix(const char* path, const char* suffix);
+// The item's name from its file: the file name without folder and suffix.
+CString BeamItemStem(const char* path);
+
 // Bounds a file's counts are checked against.
 constexpr int kWinklerMaxSpans = 100;
 constexpr int kWinklerMaxLoads = 1000;
