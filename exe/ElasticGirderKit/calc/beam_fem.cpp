@@ -8,6 +8,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "meshx/ele_beam2d.h"
+#include "settlement/edge_defo.h"
 #include "settlement/layer_defo.h"
 
 int CBeamFemModel::FindNodeIndex(int number) const {
@@ -160,6 +161,57 @@ int CHalfPlaneFlexibility::FillFlexibilityMatrix(int n, const double* x, const d
   return 1;
 }
 
+int CFoundationFlexibility::EdgeLoadSum(int n, const double* x, int halfPlane, double reference, double* out) const {
+  for (int i = 0; i < n; ++i) out[i] = 0;
+  if (n < 1) return 1;
+  settlement::CAL_TXDEFO defo;
+  JS_ERROR_CODE = 0;
+  const double nearest = m_dRatio * m_dBeamLength;
+  for (int side = 0; side < 2; ++side) {
+    const auto* loads = side == 0 ? m_pLeft : m_pRight;
+    if (!loads) continue;
+    for (const auto& l : *loads) {
+      for (int i = 0; i < n; ++i) {
+        const double d = side == 0 ? x[i] - x[0] : x[n - 1] - x[i];
+        if (l->kind == 0) {
+          const double D = std::max(static_cast<double>(l->X1), nearest) + d;
+          if (!(D > kTiny)) continue;
+          out[i] += halfPlane ? l->P1 * std::log((reference + D) / D) : l->P1 / D;
+        } else if (l->kind == 1) {
+          settlement::EdgeLoad e{l->P1, l->P2, l->X1, l->X2};
+          defo.load = &e;
+          defo.offset = std::max(d, kTiny);
+          defo.reference = reference;
+          defo.farSide = side == 0 ? 1 : 0;
+          out[i] += halfPlane ? defo.HalfPlaneSettlement() : defo.HalfSpaceSettlement();
+        }
+      }
+    }
+  }
+  if (JS_ERROR_CODE) {
+    for (int i = 0; i < n; ++i) out[i] = 0;
+    tell_error(201, "错误：边载引起的地基沉降积分不收敛，不能计算!");
+    return 0;
+  }
+  return 1;
+}
+
+int CHalfSpaceFlexibility::EdgeLoadSettlement(int n, const double* x, const double*, double* out) {
+  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
+  if (!EdgeLoadSum(n, x, 0, 0, out)) return 0;
+  const double r = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  for (int i = 0; i < n; ++i) out[i] *= r;
+  return 1;
+}
+
+int CHalfPlaneFlexibility::EdgeLoadSettlement(int n, const double* x, const double*, double* out) {
+  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
+  if (!EdgeLoadSum(n, x, 1, 100 * m_dL, out)) return 0;
+  const double k = 2 * (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  for (int i = 0; i < n; ++i) out[i] *= k;
+  return 1;
+}
+
 int CWinklerFlexibility::FillFlexibilityMatrix(int n, const double*, const double*, const double* area,
                                                const double*, double* f) {
   for (int i = 0; i < n * n; ++i) f[i] = 0;
@@ -292,7 +344,11 @@ int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundatio
   if (!quiet) Dump("地基刚度矩阵", flex.data(), n, n, "%15.5e");
   f->stiffness = flex;
   std::vector<double> w(n, 0.0);
-  foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data());
+  if (!foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data())) {
+    delete f;
+    m_pFoundation = nullptr;
+    return 0;
+  }
   if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e");
   mut_matrix(f->equivLoad.data(), f->stiffness.data(), w.data(), n, n, 1);
   f->AddLoad(new CFoundationEleLoad);

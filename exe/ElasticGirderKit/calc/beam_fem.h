@@ -84,11 +84,33 @@ class CFoundationFlexibility {
   // out of range: the foundation element is then not built.
   virtual int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
                                     const double* length, double* f) = 0;
-  // The settlement at every node caused by the edge loads, negated. 1.
+  // The settlement at every node caused by the edge loads, downward
+  // positive as the beam's loads and displacements: nodes from the left,
+  // x from the beam's left end (m). 1, or 0 after a message.
   virtual int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) {
     for (int i = 0; i < n; ++i) out[i] = 0;
     return 1;
   }
+  // Loads on the ground beyond the left and the right beam end: kind 0 a
+  // force P1 (kN) X1 from the end, kind 1 P1 to P2 (kN/m, left to right)
+  // from X1 over X2 (m). A force nearer the end than distanceRatio times
+  // the beam's length stands at that distance. The lists must outlive the
+  // calculation.
+  void SetEdgeLoads(const std::vector<std::unique_ptr<CBeamLoad>>* left,
+                    const std::vector<std::unique_ptr<CBeamLoad>>* right, double beamLength,
+                    double distanceRatio = 0.02) {
+    m_pLeft = left, m_pRight = right, m_dBeamLength = beamLength, m_dRatio = distanceRatio;
+  }
+
+ protected:
+  // The free-field settlement of the edge loads by the kernel of an elastic
+  // model: a force P at D gives P k(D); a distributed load the integral the
+  // settlement routines give (half-space 0, half-plane 1). Before the factor.
+  int EdgeLoadSum(int n, const double* x, int halfPlane, double reference, double* out) const;
+
+  const std::vector<std::unique_ptr<CBeamLoad>>* m_pLeft = nullptr;
+  const std::vector<std::unique_ptr<CBeamLoad>>* m_pRight = nullptr;
+  double m_dBeamLength = 0, m_dRatio = 0.02;
 };
 
 // A Winkler foundation: each node settles under its own force only, over
@@ -115,6 +137,8 @@ class CHalfSpaceFlexibility : public CFoundationFlexibility {
   CHalfSpaceFlexibility(double modulusMPa, double poisson) : m_dE0(modulusMPa), m_dMu(poisson) {}
   int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
                             double* f) override;
+  // r P / D for a force D away, r times the integral of q / rho for a distributed load.
+  int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) override;
 
  private:
   double m_dE0, m_dMu;
@@ -133,6 +157,10 @@ class CHalfPlaneFlexibility : public CFoundationFlexibility {
       : m_dE0(modulusMPa), m_dMu(poisson), m_dL(beamLength) {}
   int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
                             double* f) override;
+  // 2 (1 - mu0^2) / (pi E0') times P ln((R + D) / D) for a force D away,
+  // or the integral of q ln(max(100 rho, R + s) / rho) for a distributed
+  // load, R = 100 L in metres.
+  int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) override;
 
  private:
   double m_dE0, m_dMu, m_dL;

@@ -257,20 +257,30 @@ int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column) const {
 }
 
 std::unique_ptr<CFoundationFlexibility> CBeamInteractItem::MakeFoundation() const {
+  const bool edge = !leftEdgeLoads.empty() || !rightEdgeLoads.empty();
+  if (edge && model == 2) {
+    tell_error(201, "分层总和法地基模型暂不能计算边载引起的沉降，请删除边载或改用其他地基模型!");
+    return nullptr;
+  }
+  std::unique_ptr<CFoundationFlexibility> f;
   switch (model) {
     case 0:
       return std::make_unique<CWinklerFlexibility>(base.bedCoefficient);
     case 1:
-      return std::make_unique<CHalfSpaceFlexibility>(base.foundationModulus, base.foundationPoisson);
+      f = std::make_unique<CHalfSpaceFlexibility>(base.foundationModulus, base.foundationPoisson);
+      break;
     case 2: {
       settlement::soil_date_xy column;
       if (!BuildSoilColumn(column)) return nullptr;
       return std::make_unique<CLayeredFlexibility>(column);
     }
     case 3:
-      return std::make_unique<CHalfPlaneFlexibility>(base.foundationModulus, base.foundationPoisson, TotalLength());
+      f = std::make_unique<CHalfPlaneFlexibility>(base.foundationModulus, base.foundationPoisson, TotalLength());
+      break;
     default:
       tell_error1(201, "地基模型 %d 超出范围 (0 ~ 3)，不能计算!", model);
       return nullptr;
   }
+  f->SetEdgeLoads(&leftEdgeLoads, &rightEdgeLoads, TotalLength(), base.distanceRatio);
+  return f;
 }

@@ -216,3 +216,82 @@ TEST(ElasticBeams, OutOfRangeFoundationFailsTheSolve) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::unique_ptr<CBeamLoad>> Loads(int kind, float P1, float P2, float X1, float X2) {
+  std::vector<std::unique_ptr<CBeamLoad>> v;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = kind, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
+  v.push_back(std::move(l));
+  return v;
+}
+
+const double kR = (1 - 0.04) / (3.1415927 * 20000);  // half-space, E0 20 MPa, mu0 0.2
+
+struct EdgeCase {
+  const char* name;
+  int model;  // 1 half-space, 3 half-plane
+  bool left;
+  int kind;
+  float P1, P2, X1, X2;
+  double expected[2];  // at the nodes x = 0 and x = 4 of a 10 m beam
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class EdgeSettlement : public ::testing::TestWithParam<EdgeCase> {};
+
+// Boussinesq's surface settlement r P / D, its integral q ln(D2 / D1) for a
+// uniform strip; the half-plane's 2 (1 - mu^2) / (pi E') P ln((R + D) / D)
+// with R = 100 L = 1000 m. A force at the end stands 0.02 L = 0.2 m out.
+TEST_P(EdgeSettlement, MatchesTheSurfaceSolutions) {
+  const EdgeCase& c = GetParam();
+  auto loads = Loads(c.kind, c.P1, c.P2, c.X1, c.X2);
+  std::unique_ptr<CFoundationFlexibility> f;
+  if (c.model == 1) f = std::make_unique<CHalfSpaceFlexibility>(20, 0.2);
+  else f = std::make_unique<CHalfPlaneFlexibility>(20, 0.2, 10);
+  f->SetEdgeLoads(c.left ? &loads : nullptr, c.left ? nullptr : &loads, 10);
+  const double x[3] = {0, 4, 10}, y[3] = {0, 0, 0};
+  double w[3];
+  ASSERT_EQ(f->EdgeLoadSettlement(3, x, y, w), 1);
+  const int at[2] = {c.left ? 0 : 2, 1};
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(w[at[i]], c.expected[i], 1e-4 * c.expected[i]) << i;
+}
+
+const double kP = 2 * (1 - 0.04) / (3.1415927 * 20000);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdgeSettlement,
+    ::testing::Values(
+        EdgeCase{"HalfSpaceForceLeft", 1, true, 0, 100, 0, 1, 0, {kR * 100 / 1, kR * 100 / 5}},
+        EdgeCase{"HalfSpaceForceRight", 1, false, 0, 100, 0, 2, 0, {kR * 100 / 2, kR * 100 / 8}},
+        EdgeCase{"HalfSpaceForceAtTheEnd", 1, true, 0, 100, 0, 0, 0, {kR * 100 / 0.2, kR * 100 / 4.2}},
+        EdgeCase{"HalfSpaceStrip", 1, true, 1, 30, 30, 1, 3, {kR * 30 * std::log(4.0), kR * 30 * std::log(8.0 / 5)}},
+        EdgeCase{"HalfPlaneForce", 3, true, 0, 100, 0, 1, 0,
+                 {kP * 100 * std::log(1001.0), kP * 100 * std::log(1005.0 / 5)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A beam without bending stiffness follows the ground: every node settles
+// as the free field does, and the ground's pushes add up to nothing.
+TEST(EdgeSettlement, ALimpBeamFollowsTheGround) {
+  CBeamFemModelData d = Beam(0);
+  for (auto& e : d.elements) e->modulus = 1e-3f;
+  auto loads = Loads(0, 200, 0, 1, 0);
+  CHalfSpaceFlexibility f(20, 0.2);
+  f.SetEdgeLoads(&loads, nullptr, 10);
+  CBeamInteractModel model;
+  ASSERT_EQ(model.Solve(d, f), 0);
+  EXPECT_NEAR(d.elements[0]->dispStart, kR * 200 / 1, 1e-3 * kR * 200);
+  EXPECT_NEAR(d.elements[9]->dispEnd, kR * 200 / 6, 1e-3 * kR * 200 / 6);
+  double sum = 0;
+  for (size_t i = 0; i < d.elements.size(); ++i) sum += model.reactionStart[i] * 0.5;
+  EXPECT_NEAR(sum, 0, 1e-3 * 200);
+  // A stiff beam tilts towards the load.
+  CBeamFemModelData s = Beam(0);
+  ASSERT_EQ(model.Solve(s, f), 0);
+  EXPECT_GT(s.elements[0]->dispStart, s.elements[19]->dispEnd);
+  EXPECT_GT(s.elements[19]->dispEnd, -kR * 200);
+}
+
+}  // namespace
