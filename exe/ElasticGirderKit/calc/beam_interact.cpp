@@ -5,6 +5,7 @@
 
 #include "calc/beam_winkler.h"
 #include "drawkit3d/globals.h"
+#include "settlement/layer_defo.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
@@ -222,7 +223,7 @@ float CBeamInteractItem::TotalLength() const {
   return L;
 }
 
-int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column) const {
+int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column, bool toDepth) const {
   const int n = std::clamp(base.layerCount, 1, kBeamMaxLayers);
   settlement::soil_date_xy whole;
   whole.top = 0;
@@ -241,6 +242,10 @@ int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column) const {
     total += whole[k].thick;
   }
   whole.water = -(total + 1000000.0f);
+  if (!toDepth) {
+    column = whole;
+    return 1;
+  }
   const float depth = base.compressionDepth;
   if (depth > total + 1e-6f) whole[n - 1].thick += depth - total, total = depth;
   if (!(depth > 1e-6f) || depth >= total - 1e-6f) {
@@ -283,4 +288,38 @@ std::unique_ptr<CFoundationFlexibility> CBeamInteractItem::MakeFoundation() cons
   }
   f->SetEdgeLoads(&leftEdgeLoads, &rightEdgeLoads, TotalLength(), base.distanceRatio);
   return f;
+}
+
+float CBeamInteractItem::CalcCompressionDepth() const {
+  settlement::soil_date_xy column;
+  if (spans.empty() || !BuildSoilColumn(column, false)) return -1.0f;
+  float width = 0;
+  for (const auto& s : spans) {
+    float w = 0;
+    s.section.GetBottomWidth(&w);
+    width += w;
+  }
+  const float b = width / static_cast<float>(spans.size()) / 1000, L = TotalLength();
+  if (!(L > 0)) {
+    tell_error(201, "梁的总长不大于零，不能计算压缩层深度!");
+    return -1.0f;
+  }
+  settlement::CAL_LAYERDEFO defo;
+  const float P[4] = {1, 1, 1, 1};
+  float result = 0;
+  JS_ERROR_CODE = 0;
+  // Each unmet try doubles the column: a bound keeps the floats finite and
+  // the tries few.
+  for (int i = 0; i < 1000 && result < 1e-6f; ++i) {
+    result = defo.CalcCompressionDepth(&column, b, L, P, 0, 0, 0, 0.025f);
+    if (JS_ERROR_CODE) break;
+    if (result >= 1e-6f) break;
+    if (column.Get_Total_Thick() - result > kMaxCompressionColumn) break;
+    column[column.num - 1].thick -= result;
+  }
+  if (JS_ERROR_CODE || !(result >= 1e-6f)) {
+    tell_error1(201, "在 %.0f m 深度以内找不到压缩层深度，请检查土层数据!", kMaxCompressionColumn);
+    return -1.0f;
+  }
+  return result;
 }

@@ -71,7 +71,15 @@ class CBeamInteractItem : public CJsBaseData {
   // The soil column of the layer-wise summation, moduli in kPa, cut at the
   // compression depth or its last layer thickened to reach it. 0 after a
   // message for a modulus below 1e-5 or a thickness not above 0.
-  int BuildSoilColumn(settlement::soil_date_xy& column) const;
+  int BuildSoilColumn(settlement::soil_date_xy& column, bool toDepth = true) const;
+  // The compression-layer depth (m) of the layers under the whole beam (the
+  // mean ground width of the spans by its length, a unit pressure, ratio
+  // 0.025). Where the layers end first the last one is lengthened by the
+  // column and the search repeated, while the column stays within
+  // kMaxCompressionColumn; -1 after a message when the layers are refused
+  // or no depth is found within it.
+  float CalcCompressionDepth() const;
+  static constexpr float kMaxCompressionColumn = 1000.0f;
 
   int sketchSelector = 0;    // 0 calculation sketch, 1 load sketch
   int currentLoadGroup = 2;  // 0 left edge loads, 1 right edge loads, k + 2 span k

@@ -271,3 +271,28 @@ TEST(InteractItem, SoilColumnFollowsTheCompressionDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The compression depth: found inside thick layers, found after the last
+// layer is lengthened for thin ones, deeper under a wider beam, and
+// refused for layers without modulus.
+TEST(InteractItem, CompressionDepth) {
+  CBeamInteractItem item;
+  item.base.layerCount = 1;
+  item.base.layerEs[0] = 20, item.base.layerThickness[0] = 60;
+  const float deep = item.CalcCompressionDepth();
+  EXPECT_GT(deep, 0.5f);
+  EXPECT_LT(deep, 60);
+  item.base.layerThickness[0] = 0.5f;
+  const float lengthened = item.CalcCompressionDepth();
+  EXPECT_GT(lengthened, 0.5f);
+  EXPECT_NEAR(lengthened, deep, 0.5f * deep);
+  item.spans[0].section.m_fSize[1] = 3000;
+  item.base.layerThickness[0] = 60;
+  EXPECT_GT(item.CalcCompressionDepth(), deep);
+  item.base.layerEs[0] = 0;
+  EXPECT_EQ(item.CalcCompressionDepth(), -1.0f);
+}
+
+}  // namespace
