@@ -1,5 +1,7 @@
 #include "calc/beam_interact_calc.h"
 
+#include "calc/beam_interact_book.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -247,5 +249,6 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
       res.points.push_back(pt);
     }
   }
+  WriteInteractBooks(item, *this);
   return 1;
 }

@@ -1,7 +1,8 @@
 // One calculation of an interaction item: the spans divided into beam
 // elements on one foundation element of the item's model, solved, and the
 // settlement, reaction, moments and shears collected at each span's result
-// positions. Books, diagrams and reinforcement are not written here.
+// positions, and both calculation books written into the work folder.
+// Diagrams and reinforcement are not made here.
 #pragma once
 
 #include <vector>
