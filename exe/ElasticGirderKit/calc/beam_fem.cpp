@@ -1,11 +1,14 @@
 #include "calc/beam_fem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "meshx/ele_beam2d.h"
+#include "settlement/edge_defo.h"
 #include "settlement/layer_defo.h"
 
 int CBeamFemModel::FindNodeIndex(int number) const {
@@ -103,9 +106,119 @@ int CBeamFemModel::Solve(CBeamFemModelData& data) {
   return 0;
 }
 
+namespace {
+
+// Tributary values, widths and distances below it stand at it.
+constexpr double kTiny = 1e-6;
+constexpr double kPi = 3.1415927;
+
+// x ln|x|, 0 at 0.
+double XLogX(double x) { return std::fabs(x) < 1e-300 ? 0.0 : x * std::log(std::fabs(x)); }
+
+bool ElasticFoundationValid(double E0, double mu) {
+  if (!(E0 * 1000 >= kTiny) || !(mu >= kTiny && mu < 1)) {
+    tell_error1(201, "错误：地基变形模量 E0=%.3f MPa 或泊松比 μ0=%.3f 超出范围（E0>0，0<μ0<1），不能计算地基柔度!", E0,
+                mu);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CHalfSpaceFlexibility::FillFlexibilityMatrix(int n, const double* x, const double*, const double* area,
+                                                 const double* length, double* f) {
+  for (int i = 0; i < n * n; ++i) f[i] = 0;
+  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
+  const double r = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  for (int i = 0; i < n; ++i) {
+    const double c = std::max(length[i], kTiny), A = std::max(area[i], kTiny), b = std::max(A / c, kTiny);
+    const double g = c / b, s = std::sqrt(g * g + 1);
+    f[i * n + i] = b / A * 2 * r * (g * std::log((s + 1) / g) + std::log(g + s));
+    for (int j = 0; j < n; ++j)
+      if (j != i) f[i * n + j] = r / std::max(std::fabs(x[i] - x[j]), kTiny);
+  }
+  return 1;
+}
+
+int CHalfPlaneFlexibility::FillFlexibilityMatrix(int n, const double* x, const double*, const double*,
+                                                 const double* length, double* f) {
+  for (int i = 0; i < n * n; ++i) f[i] = 0;
+  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
+  if (!(m_dL > kTiny)) {
+    tell_error1(201, "错误：梁的总长 %.3f m 不大于零，不能计算弹性半平面地基柔度!", m_dL);
+    return 0;
+  }
+  const double k = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  for (int i = 0; i < n; ++i) {
+    const double c = std::max(length[i], kTiny);
+    const double h = 2 * (std::log(100 * m_dL / c) + 1 + std::log(2.0));
+    for (int j = 0; j < n; ++j) {
+      const double u = 2 * std::fabs(x[i] - x[j]) / c;
+      f[i * n + j] = k * (XLogX(u - 1) - XLogX(u + 1) + h);
+    }
+  }
+  return 1;
+}
+
+int CFoundationFlexibility::EdgeLoadSum(int n, const double* x, int halfPlane, double reference, double* out) const {
+  for (int i = 0; i < n; ++i) out[i] = 0;
+  if (n < 1) return 1;
+  settlement::CAL_TXDEFO defo;
+  JS_ERROR_CODE = 0;
+  const double nearest = m_dRatio * m_dBeamLength;
+  for (int side = 0; side < 2; ++side) {
+    const auto* loads = side == 0 ? m_pLeft : m_pRight;
+    if (!loads) continue;
+    for (const auto& l : *loads) {
+      for (int i = 0; i < n; ++i) {
+        const double d = side == 0 ? x[i] - x[0] : x[n - 1] - x[i];
+        if (l->kind == 0) {
+          const double D = std::max(static_cast<double>(l->X1), nearest) + d;
+          if (!(D > kTiny)) continue;
+          out[i] += halfPlane ? l->P1 * std::log((reference + D) / D) : l->P1 / D;
+        } else if (l->kind == 1) {
+          settlement::EdgeLoad e{l->P1, l->P2, l->X1, l->X2};
+          defo.load = &e;
+          defo.offset = std::max(d, kTiny);
+          defo.reference = reference;
+          defo.farSide = side == 0 ? 1 : 0;
+          out[i] += halfPlane ? defo.HalfPlaneSettlement() : defo.HalfSpaceSettlement();
+        }
+      }
+    }
+  }
+  if (JS_ERROR_CODE) {
+    for (int i = 0; i < n; ++i) out[i] = 0;
+    tell_error(201, "错误：边载引起的地基沉降积分不收敛，不能计算!");
+    return 0;
+  }
+  return 1;
+}
+
+int CHalfSpaceFlexibility::EdgeLoadSettlement(int n, const double* x, const double*, double* out) {
+  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
+  if (!EdgeLoadSum(n, x, 0, 0, out)) return 0;
+  const double r = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  for (int i = 0; i < n; ++i) out[i] *= r;
+  return 1;
+}
+
+int CHalfPlaneFlexibility::EdgeLoadSettlement(int n, const double* x, const double*, double* out) {
+  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
+  if (!EdgeLoadSum(n, x, 1, 100 * m_dL, out)) return 0;
+  const double k = 2 * (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  for (int i = 0; i < n; ++i) out[i] *= k;
+  return 1;
+}
+
 int CWinklerFlexibility::FillFlexibilityMatrix(int n, const double*, const double*, const double* area,
                                                const double*, double* f) {
   for (int i = 0; i < n * n; ++i) f[i] = 0;
+  if (!(m_dK >= kTiny)) {
+    tell_error1(201, "错误：地基基床系数 K=%.3f kN/m^3 不大于零，地基柔度矩阵奇异，不能求出地基刚度，计算停止!", m_dK);
+    return 0;
+  }
   // A node without foundation area has no foundation stiffness either; its
   // entry stays 0 and the inversion reports the matrix as singular.
   for (int i = 0; i < n; ++i)
@@ -117,6 +230,8 @@ int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const dou
                                                const double* length, double* f) {
   settlement::CAL_LAYERDEFO defo;
   for (int i = 0; i < n * n; ++i) f[i] = 0;
+  // An error left by an earlier calculation would stop every sum at 0.
+  JS_ERROR_CODE = 0;
   for (int j = 0; j < n; ++j) {
     if (!(area[j] > 0) || !(length[j] > 0)) continue;
     const float a = static_cast<float>(length[j]), b = static_cast<float>(area[j] / length[j]);
@@ -124,6 +239,13 @@ int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const dou
     for (int i = 0; i < n; ++i)
       f[i * n + j] = defo.UniformRectSettlement(p, 0, &m_layers, static_cast<float>(x[i]), static_cast<float>(y[i]), a,
                                                 b, static_cast<float>(x[j]), static_cast<float>(y[j]));
+  }
+  // A layer the sums could not take (a modulus of 0, an integration that
+  // did not converge) leaves entries at 0: that is no foundation.
+  if (JS_ERROR_CODE) {
+    for (int i = 0; i < n * n; ++i) f[i] = 0;
+    tell_error(201, "错误：分层总和法计算地基柔度时出错（土层压缩模量或积分错误），不能计算!");
+    return 0;
   }
   return 1;
 }
@@ -203,7 +325,11 @@ int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundatio
     }
   }
   std::vector<double> flex(static_cast<size_t>(n) * n, 0.0), rhs(n, 0.0);
-  foundation.FillFlexibilityMatrix(n, f->x.data(), f->y.data(), f->area.data(), f->length.data(), flex.data());
+  if (!foundation.FillFlexibilityMatrix(n, f->x.data(), f->y.data(), f->area.data(), f->length.data(), flex.data())) {
+    delete f;
+    m_pFoundation = nullptr;
+    return 0;
+  }
   if (!quiet) Dump("地基柔度矩阵", flex.data(), n, n, "%15.5e");
   // A singular flexibility has no stiffness: going on with a patched pivot
   // would give a foundation that is not the one described.
@@ -218,7 +344,11 @@ int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundatio
   if (!quiet) Dump("地基刚度矩阵", flex.data(), n, n, "%15.5e");
   f->stiffness = flex;
   std::vector<double> w(n, 0.0);
-  foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data());
+  if (!foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data())) {
+    delete f;
+    m_pFoundation = nullptr;
+    return 0;
+  }
   if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e");
   mut_matrix(f->equivLoad.data(), f->stiffness.data(), w.data(), n, n, 1);
   f->AddLoad(new CFoundationEleLoad);

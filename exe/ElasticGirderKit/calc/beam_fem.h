@@ -79,18 +79,43 @@ class CFoundationFlexibility {
  public:
   virtual ~CFoundationFlexibility() = default;
   // Fills f (n x n, row by row): the settlement at node i under a unit force
-  // at node j, from the nodes' co-ordinates, tributary areas and lengths. 1.
+  // at node j, from the nodes' co-ordinates (m), tributary areas (m^2) and
+  // lengths (m). 1, or 0 after a message when the foundation's values are
+  // out of range: the foundation element is then not built.
   virtual int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
                                     const double* length, double* f) = 0;
-  // The settlement at every node caused by the edge loads, negated. 1.
+  // The settlement at every node caused by the edge loads, downward
+  // positive as the beam's loads and displacements: nodes from the left,
+  // x from the beam's left end (m). 1, or 0 after a message.
   virtual int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) {
     for (int i = 0; i < n; ++i) out[i] = 0;
     return 1;
   }
+  // Loads on the ground beyond the left and the right beam end: kind 0 a
+  // force P1 (kN) X1 from the end, kind 1 P1 to P2 (kN/m, left to right)
+  // from X1 over X2 (m). A force nearer the end than distanceRatio times
+  // the beam's length stands at that distance. The lists must outlive the
+  // calculation.
+  void SetEdgeLoads(const std::vector<std::unique_ptr<CBeamLoad>>* left,
+                    const std::vector<std::unique_ptr<CBeamLoad>>* right, double beamLength,
+                    double distanceRatio = 0.02) {
+    m_pLeft = left, m_pRight = right, m_dBeamLength = beamLength, m_dRatio = distanceRatio;
+  }
+
+ protected:
+  // The free-field settlement of the edge loads by the kernel of an elastic
+  // model: a force P at D gives P k(D); a distributed load the integral the
+  // settlement routines give (half-space 0, half-plane 1). Before the factor.
+  int EdgeLoadSum(int n, const double* x, int halfPlane, double reference, double* out) const;
+
+  const std::vector<std::unique_ptr<CBeamLoad>>* m_pLeft = nullptr;
+  const std::vector<std::unique_ptr<CBeamLoad>>* m_pRight = nullptr;
+  double m_dBeamLength = 0, m_dRatio = 0.02;
 };
 
 // A Winkler foundation: each node settles under its own force only, over
-// its tributary area, f_ii = 1 / (K area_i).
+// its tributary area, f_ii = 1 / (K area_i). K not above 1e-6 is refused
+// (0 after a message, f zero).
 class CWinklerFlexibility : public CFoundationFlexibility {
  public:
   explicit CWinklerFlexibility(double bedCoefficient) : m_dK(bedCoefficient) {}
@@ -99,6 +124,46 @@ class CWinklerFlexibility : public CFoundationFlexibility {
 
  private:
   double m_dK;
+};
+
+// An elastic half-space of deformation modulus E0 (MPa) and Poisson ratio
+// mu0: a node's own settlement is that of the centre of its flexible
+// tributary rectangle (tributary length by the width area / length) under
+// the unit force spread over it; another node settles by Boussinesq's
+// r / d, r = (1 - mu0^2) / (pi E0'), E0' in kPa and d in m. E0 not above
+// 1e-6 or mu0 outside 1e-6 ... 1 is refused (0 after a message, f zero).
+class CHalfSpaceFlexibility : public CFoundationFlexibility {
+ public:
+  CHalfSpaceFlexibility(double modulusMPa, double poisson) : m_dE0(modulusMPa), m_dMu(poisson) {}
+  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
+                            double* f) override;
+  // r P / D for a force D away, r times the integral of q / rho for a distributed load.
+  int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) override;
+
+ private:
+  double m_dE0, m_dMu;
+};
+
+// An elastic half-plane in plane strain under a beam of total length L (m):
+// the settlement of the unit force of node i spread over its tributary
+// length c, taken relative to a point 100 L away, at a node f away,
+//   (1 - mu0^2) / (pi E0') [(u - 1) ln|u - 1| - (u + 1) ln(u + 1) + h],
+// u = 2f / c, h = 2 (ln(100 L / c) + 1 + ln 2). The form holds for nodes
+// under the loaded length too (u <= 1), where the two logarithms of the
+// split form would not. Refused as the half-space, and L not above 0.
+class CHalfPlaneFlexibility : public CFoundationFlexibility {
+ public:
+  CHalfPlaneFlexibility(double modulusMPa, double poisson, double beamLength)
+      : m_dE0(modulusMPa), m_dMu(poisson), m_dL(beamLength) {}
+  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
+                            double* f) override;
+  // 2 (1 - mu0^2) / (pi E0') times P ln((R + D) / D) for a force D away,
+  // or the integral of q ln(max(100 rho, R + s) / rho) for a distributed
+  // load, R = 100 L in metres.
+  int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) override;
+
+ private:
+  double m_dE0, m_dMu, m_dL;
 };
 
 // A layered soil by the layer-wise summation: the settlement at node i of a

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <strings.h>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
 #include "mfc/clock.h"
 
 const char* const kBeamSupportNames[3] = {"自由", "固定", "铰支"};
 
 CBeamSpan& CBeamSpan::operator=(const CBeamSpan& other) {
   if (this == &other) return *this;
+  leftSupport = other.leftSupport, rightSupport = other.rightSupport, reserved = other.reserved;
   length = other.length, inertia = other.inertia, width = other.width, bedCoefficient = other.bedCoefficient;
   modulus = other.modulus, height = other.height, unitWeight = other.unitWeight, area = other.area;
   poisson = other.poisson;
@@ -44,7 +49,182 @@ void CBeamSpan::ClampLoads() {
   }
 }
 
+int CBeamSpan::WriteText(FILE* fp) const {
+  if (!fp) return 1;
+  std::fprintf(fp, "##    端部约束\n%d,%d\n##    基本信息\n", leftSupport, rightSupport);
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", length, inertia, reserved, width, bedCoefficient, poisson,
+               modulus, height, unitWeight, area);
+  std::fprintf(fp, "##    荷载信息\n%d\n", static_cast<int>(loads.size()));
+  for (const auto& l : loads) l->Write(fp);
+  return 1;
+}
+
+int CBeamSpan::ReadText(FILE* fp) {
+  if (!fp) return 1;
+  char line[kBeamLineSize];
+  CBeamSpan read;
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  vsscanf(line, "%d,%d", &read.leftSupport, &read.rightSupport);
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  vsscanf(line, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &read.length, &read.inertia, &read.reserved, &read.width,
+          &read.bedCoefficient, &read.poisson, &read.modulus, &read.height, &read.unitWeight, &read.area);
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  int count = -1;
+  vsscanf(line, "%d", &count);
+  if (count < 0 || count > kWinklerMaxLoads) {
+    tell_error1(201, "荷载个数 %d 超出范围 (0 ~ %d)，数据文件有误!", count, kWinklerMaxLoads);
+    return 0;
+  }
+  for (int i = 0; i < count; ++i) {
+    auto load = std::make_unique<CBeamLoad>();
+    if (!load->Read(fp)) {
+      tell_error1(201, "数据文件只有 %d 个荷载，少于所说的 %d 个!", i, count);
+      return 0;
+    }
+    read.loads.push_back(std::move(load));
+  }
+  *this = read;
+  return 1;
+}
+
+int DivideWinklerSpan(const CBeamSpan& span, float& step, std::vector<float>& positions) {
+  positions.clear();
+  const float L = span.length;
+  if (!(L > 0.001f)) {
+    tell_error1(201, "梁跨长度 %.3f m 不大于零，不能划分单元!", L);
+    return 0;
+  }
+  if (!(step > 0)) {
+    tell_error1(201, "最小单元长度 %.3f m 不大于零，不能划分单元!", step);
+    return 0;
+  }
+  if (std::lround(L / step) > kWinklerMaxRegularElements) step = L / kWinklerMaxRegularElements;
+  CArray<float, float> cuts;
+  auto add = [&](float x) { AddOneX2Array(cuts, std::clamp(x, 0.0f, L), 0, 0.00001f); };
+  for (const auto& l : span.loads) {
+    add(l->X1);
+    if (l->kind == 1) add(l->X1 + l->X2);
+  }
+  // Counted, not summed, so the loop ends for any step the rounding allows.
+  for (int i = 0; i <= kWinklerMaxRegularElements + 1 && static_cast<float>(i) * step < L; ++i)
+    add(static_cast<float>(i) * step);
+  add(L);
+  add(L / 2);
+  for (int i = 0; i < cuts.GetSize(); ++i) positions.push_back(cuts[i]);
+  return 1;
+}
+
 CBeamWinklerItem::CBeamWinklerItem() : spans(1), supports(2, 0) {}
+
+CBeamWinklerItem& CBeamWinklerItem::operator=(const CBeamWinklerItem& other) {
+  if (this == &other) return *this;
+  CJsBaseData::operator=(other);
+  currentSpan = other.currentSpan;
+  base = other.base;
+  supports = other.supports;
+  spans = other.spans;
+  stations = other.stations;
+  return *this;
+}
+
+int CBeamWinklerItem::ReadBody(FILE* fp) {
+  if (!CheckBiaoShi(fp, kTag)) return 0;
+  char line[kBeamLineSize];
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  int more = 0;
+  vsscanf(line, "%d,%d", &currentSpan, &more);
+  if (more == 1 && !reinforce.Read(fp)) return 0;
+  if (base.ReadBlock(fp) < 0) return 0;
+  if (!(base.minElementLength > 0)) {
+    tell_error1(201, "最小单元长度 %.3f m 不大于零，数据文件有误!", base.minElementLength);
+    return 0;
+  }
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  int n = -1;
+  vsscanf(line, "%d", &n);
+  if (n < 1 || n > kWinklerMaxSpans) {
+    tell_error1(201, "梁跨数 %d 超出范围 (1 ~ %d)，数据文件有误!", n, kWinklerMaxSpans);
+    return 0;
+  }
+  spans.assign(static_cast<size_t>(n), CBeamSpan());
+  for (auto& s : spans)
+    if (!s.ReadText(fp)) return 0;
+  supports.clear();
+  for (int i = 0; i <= n; ++i) {
+    int code = -1;
+    if (!fgets_skip_comment(line, kBeamLineSize, fp) || vsscanf(line, "%d", &code) != 1) {
+      tell_error1(201, "数据文件只有 %d 个支撑约束，少于所需的 %d 个!", i, n + 1);
+      return 0;
+    }
+    if (code < 0 || code > 2) {
+      tell_error1(201, "第 %d 个支撑约束 %d 不是 0、1、2，数据文件有误!", i + 1, code);
+      return 0;
+    }
+    supports.push_back(code);
+  }
+  currentSpan = std::clamp(currentSpan, 0, n - 1);
+  return CJsBaseData::LoadData(fp);
+}
+
+bool BeamFileHasSuffix(const char* path, const char* suffix) {
+  const size_t n = std::strlen(path), m = std::strlen(suffix);
+  return n >= m && strcasecmp(path + n - m, suffix) == 0;
+}
+
+CString BeamItemStem(const char* path) {
+  std::string s(path);
+  const size_t slash = s.find_last_of("/\\");
+  if (slash != std::string::npos) s.erase(0, slash + 1);
+  const size_t dot = s.find_last_of('.');
+  if (dot != std::string::npos) s.erase(dot);
+  return CString(s.c_str());
+}
+
+int CBeamWinklerItem::LoadData(char* path) {
+  if (!BeamFileHasSuffix(path, kSuffix)) {
+    tell_error1(201, "不是文克尔地基梁数据文件（应为 *.DJL）: %s", path);
+    return 0;
+  }
+  FILE* fp = open_file_no_comment(path, "rt");
+  if (!fp) return 0;
+  CBeamWinklerItem read(*this);
+  read.reinforce = reinforce;
+  const int ok = read.ReadBody(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  if (!ok) {
+    tell_error1(201, "不是文克尔地基梁数据文件，或文件已损坏: %s", path);
+    return 0;
+  }
+  *this = read;
+  reinforce = read.reinforce;
+  // A crafted result list could name any file of the work folder.
+  SetFileName(BeamItemStem(path));
+  SetFileName_(path);
+  return 1;
+}
+
+int CBeamWinklerItem::SaveData(char* path) {
+  if (!BeamFileHasSuffix(path, kSuffix)) {
+    tell_error1(201, "文克尔地基梁数据文件应为 *.DJL: %s", path);
+    return 0;
+  }
+  FILE* fp = open_file(path, "wt");
+  if (!fp) return 0;
+  SetBiaoShi(fp, kTag);
+  std::fprintf(fp, "##基本信息\n%d,%d\n", currentSpan, 1);
+  reinforce.Write(fp);
+  base.WriteBlock(fp);
+  std::fprintf(fp, "##各跨信息\n%d\n", static_cast<int>(spans.size()));
+  for (const auto& s : spans) s.WriteText(fp);
+  std::fprintf(fp, "##支撑信息\n");
+  for (size_t i = 0; i <= spans.size(); ++i) std::fprintf(fp, "%d\n", i < supports.size() ? supports[i] : 0);
+  SetFileName_(path);
+  CJsBaseData::SaveData(fp);
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  return ok ? 1 : 0;
+}
 
 int CBeamWinklerItem::SetFileName(CString name) {
   CJsBaseData::SetFileName(name);
@@ -57,7 +237,6 @@ int CBeamWinklerItem::SetFileName(CString name) {
 // factors; 1 characteristic), into the stations.
 int CBeamWinklerItem::Solve(int combination) {
   CBeamFemModelData data;
-  const float step = base.minElementLength > 0.01f ? base.minElementLength : 0.01f;
   float x0 = 0;
   int number = 0;
   auto node = [&](float x, int support) {
@@ -69,18 +248,11 @@ int CBeamWinklerItem::Solve(int combination) {
   const float fDead = combination == 0 ? base.deadFactor : 1, fLive = combination == 0 ? base.liveFactor : 1;
   for (size_t s = 0; s < spans.size(); ++s) {
     const CBeamSpan& sp = spans[s];
-    // Element ends: equal steps no longer than the smallest element length,
-    // and every point load.
-    CArray<float, float> cuts;
-    const int n = std::max(1, static_cast<int>(std::ceil(sp.length / step - 1e-6f)));
-    for (int i = 0; i <= n; ++i) cuts.Add(sp.length * static_cast<float>(i) / static_cast<float>(n));
-    for (const auto& l : sp.loads) {
-      AddOneX2Array(cuts, l->X1, 0, 0.0001f);
-      if (l->kind == 1) AddOneX2Array(cuts, l->X1 + l->X2, 0, 0.0001f);
-    }
-    for (int i = 1; i < cuts.GetSize(); ++i) {
+    std::vector<float> cuts;
+    if (!DivideWinklerSpan(sp, base.minElementLength, cuts)) return 1;
+    for (size_t i = 1; i < cuts.size(); ++i) {
       const float a = cuts[i - 1], b = cuts[i];
-      const bool last = i + 1 == cuts.GetSize();
+      const bool last = i + 1 == cuts.size();
       node(x0 + b, last && s + 1 < supports.size() ? supports[s + 1] : 0);
       auto e = std::make_unique<CBeamFemElementRec>();
       e->number = ++number;
@@ -139,6 +311,7 @@ int CBeamWinklerItem::Calculate() {
       tell_error1(300, "第 %d 跨的跨长、弹性模量或惯性矩不大于零，请修改数据再计算!", static_cast<int>(s + 1));
       return -1;
     }
+    sp.leftSupport = supports[s], sp.rightSupport = supports[s + 1];
     sp.ClampLoads();
   }
   stations.clear();

@@ -24,19 +24,49 @@ class CBeamSpan {
   // Positions beyond the span are brought onto it.
   void ClampLoads();
 
-  float length = 8.0f;        // m
-  float inertia = 720.0f;     // 10^-4 m^4
-  float width = 0.5f;         // B (m)
-  float bedCoefficient = 20000.0f;  // K (kN/m^3)
-  float modulus = 30000.0f;   // E (MPa)
-  float height = 1.2f;        // H (m)
+  // The span block of the item file: end codes, values and loads. Reading
+  // fills a copy, so a refused block leaves the span as it was: a load count
+  // outside 0 ... kWinklerMaxLoads or fewer load lines than it says (0 after
+  // a message).
+  int WriteText(FILE* fp) const;
+  int ReadText(FILE* fp);
+
+  // Support codes of its ends; the calculation sets them from the item's.
+  int leftSupport = 1, rightSupport = 1;
+  // A rectangle 4.1 m wide and 0.5 m high.
+  float length = 10.0f;       // m
+  float inertia = 427.083f;   // 10^-4 m^4
+  float reserved = 1.0f;      // stored and copied only
+  float width = 4.1f;         // B (m)
+  float bedCoefficient = 1500.0f;  // K (kN/m^3)
+  float modulus = 20000.0f;   // E (MPa)
+  float height = 0.5f;        // H (m)
   float unitWeight = 25.0f;   // kN/m^3
-  float area = 0.6f;          // m^2
+  float area = 2.05f;         // m^2
   float poisson = 0.2f;
   // Kind 0 concentrated (P1 at X1), 1 distributed (P1 to P2 from X1 over
   // X2); positions from the span's left end.
   std::vector<std::unique_ptr<CBeamLoad>> loads;
 };
+
+// Whether the path ends in the suffix, in any case.
+bool BeamFileHasSuffix(const char* path, const char* suffix);
+// The item's name from its file: the file name without folder and suffix.
+CString BeamItemStem(const char* path);
+
+// Bounds a file's counts are checked against.
+constexpr int kWinklerMaxSpans = 100;
+constexpr int kWinklerMaxLoads = 1000;
+// Regular elements a span is divided into at most.
+constexpr int kWinklerMaxRegularElements = 100;
+
+// The division positions of a span (m from its left end, ascending, none
+// closer than 0.00001): its load ends brought onto the span, 0, step,
+// 2 step, ... below L, L and L/2. When L / step rounds to more than 100 the
+// step becomes L / 100 and is handed back for the following spans. A span
+// not longer than 0.001 m or a step not above 0 is refused (0 after a
+// message, positions empty); 1 otherwise.
+int DivideWinklerSpan(const CBeamSpan& span, float& step, std::vector<float>& positions);
 
 struct WinklerStation {
   float x = 0;                 // from the beam's left end (m)
@@ -46,17 +76,34 @@ struct WinklerStation {
 
 class CBeamWinklerItem : public CJsBaseData {
  public:
+  static constexpr const char* kTag = "AQUAVERN_RUANJIAN_ELASTICGIRDERKIT_V10";
+  static constexpr const char* kSuffix = ".DJL";
+
   CBeamWinklerItem();
+  // The copy keeps its own reinforcement parameters.
+  CBeamWinklerItem& operator=(const CBeamWinklerItem& other);
+  CBeamWinklerItem(const CBeamWinklerItem& other) : CJsBaseData(other) { *this = other; }
+
+  // The ".DJL" file. LoadData reads into a copy: a path of another suffix, a
+  // foreign identifier, a count out of range, a missing line or a minimum
+  // element length not above 0 is reported and leaves the item unchanged (0).
+  // The result names come from the file's stem, never from its result list.
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
   int SetFileName(CString name) override;
+  int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }
   // 0 on success; another value after a message.
   int Calculate();
 
+  int currentSpan = 0;  // the span the load table edits (0-based)
+  CBeamReinforceData reinforce;
   std::vector<CBeamSpan> spans;
   std::vector<int> supports;  // span count + 1 entries, indices of kBeamSupportNames
   CBeamBaseData base;
   std::vector<WinklerStation> stations;  // results at the element ends, left to right
 
  private:
+  int ReadBody(FILE* fp);
   int Solve(int combination);
   int WriteResults();
 };

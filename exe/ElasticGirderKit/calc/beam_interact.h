@@ -1,0 +1,97 @@
+// The interaction method's item: a continuous beam whose stiffness and the
+// foundation's are computed apart, on a Winkler bed, an elastic half-space,
+// a layered soil or an elastic half-plane, with loads on its spans and on
+// the ground beyond its ends; its ".DJL3" file and its result names, and
+// the foundation its parameters describe.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "calc/beam_fem.h"
+#include "calc/beam_records.h"
+#include "calc/beam_section.h"
+#include "drawkit3d/jsbasedata.h"
+
+extern const char* const kInteractModelNames[4];  // "文克尔模型", "弹性半空间", "分层总和法", "弹性半平面"
+extern const char* const kSoilKindNames[17];
+
+constexpr int kInteractMaxSpans = 100;
+constexpr int kInteractMaxLoads = 1000;
+
+class CBeamSpanEx {
+ public:
+  CBeamSpanEx() = default;
+  CBeamSpanEx(const CBeamSpanEx& other) { *this = other; }
+  CBeamSpanEx& operator=(const CBeamSpanEx& other);
+
+  void ClearLoads();
+  // The span block. Reading fills a copy: a load count outside
+  // 0 ... kInteractMaxLoads or fewer load lines than it says is refused
+  // (0 after a message) and the span kept. Without a stream both do nothing.
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
+
+  int reservedSupport = 0;  // stored and copied only
+  int rightSupport = 0;     // of the joint at its right end (the item's right support governs the last)
+  float length = 10.0f;     // m
+  CBeamSection section;
+  // Stored and copied; the calculation takes the item's values.
+  float values[7] = {25.0f, 20000.0f, 0.2f, 20.0f, 0.2f, 1500.0f, 1.0f};
+  std::vector<float> resultPositions;  // fractions of the length
+  // Types 0 force, 1 couple, 2 uniform, 3 triangular, 4 trapezoidal, 5 partial linear.
+  std::vector<std::unique_ptr<CBeamLoad>> loads;
+};
+
+class CBeamInteractItem : public CJsBaseData {
+ public:
+  static constexpr const char* kTag = "AQUAVERN_RUANJIAN_ELASTICGIRDERKIT_V12";
+  static constexpr const char* kSuffix = ".DJL3";
+
+  CBeamInteractItem();
+  CBeamInteractItem(const CBeamInteractItem& other) : CJsBaseData(other) { *this = other; }
+  // The copy keeps its own reinforcement parameters.
+  CBeamInteractItem& operator=(const CBeamInteractItem& other);
+
+  void ClearSpans();
+  // The ".DJL3" file. LoadData reads into a copy: another suffix, a foreign
+  // identifier, a model, support or count out of range, or a missing line
+  // is reported and leaves the item unchanged (0). The result names come
+  // from the file's stem, never from its result list.
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+  int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }
+
+  // Sum of the span lengths, m.
+  float TotalLength() const;
+  // The foundation the parameters describe; none after a message when the
+  // model number is not 0 ... 3 or the soil layers cannot make a column.
+  std::unique_ptr<CFoundationFlexibility> MakeFoundation() const;
+  // The soil column of the layer-wise summation, moduli in kPa, cut at the
+  // compression depth or its last layer thickened to reach it. 0 after a
+  // message for a modulus below 1e-5 or a thickness not above 0.
+  int BuildSoilColumn(settlement::soil_date_xy& column, bool toDepth = true) const;
+  // The compression-layer depth (m) of the layers under the whole beam (the
+  // mean ground width of the spans by its length, a unit pressure, ratio
+  // 0.025). Where the layers end first the last one is lengthened by the
+  // column and the search repeated, while the column stays within
+  // kMaxCompressionColumn; -1 after a message when the layers are refused
+  // or no depth is found within it.
+  float CalcCompressionDepth() const;
+  static constexpr float kMaxCompressionColumn = 1000.0f;
+
+  int sketchSelector = 0;    // 0 calculation sketch, 1 load sketch
+  int currentLoadGroup = 2;  // 0 left edge loads, 1 right edge loads, k + 2 span k
+  int currentSpan = 0;
+  int quiet = 1;             // not stored
+  CBeamInteractBaseData base;
+  CBeamReinforceData reinforce;
+  std::vector<CBeamSpanEx> spans;
+  std::vector<std::unique_ptr<CBeamLoad>> leftEdgeLoads, rightEdgeLoads;
+  int leftSupport = 2, rightSupport = 2;
+  int model = 0;  // 0 Winkler, 1 half-space, 2 layer-wise summation, 3 half-plane
+
+ private:
+  int ReadBody(FILE* fp);
+};

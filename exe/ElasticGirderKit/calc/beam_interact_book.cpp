@@ -1,0 +1,137 @@
+#include "calc/beam_interact_book.h"
+
+#include <ctime>
+
+#include "drawkit3d/globals.h"
+#include "mfc/clock.h"
+
+namespace {
+
+const char* const kLine = "----------------------------------------------------------------------\n";
+
+void Header(CRTF& rtf) {
+  static const char* const kDays[7] = {"日", "一", "二", "三", "四", "五", "六"};
+  const std::tm now = mfc::LocalNow();
+  char when[64];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S  星期", &now);
+  rtf.InsertText("\n**********************************************************************\n");
+  rtf.InsertText("弹性地基梁计算书\n");
+  rtf.InsertText("计算方法：梁和地基刚度分别计算的有限元法\n");
+  rtf.InsertText("计算时间：%s%s\n", when, kDays[now.tm_wday >= 0 && now.tm_wday < 7 ? now.tm_wday : 0]);
+  rtf.InsertText("**********************************************************************\n");
+}
+
+// The input as plain rows, until the program's input tables can be printed.
+void Conditions(const CBeamInteractItem& item, CRTF& rtf) {
+  static const char* const kSupports[3] = {"自由", "固定", "铰支"};
+  auto support = [](int c) { return kSupports[c >= 0 && c <= 2 ? c : 0]; };
+  const CBeamInteractBaseData& p = item.base;
+  rtf.InsertText("%s[ 计算条件 ]\n%s\n[基本信息]\n\n", kLine, kLine);
+  rtf.InsertText("左端约束：%s    右端约束：%s\n\n", support(item.leftSupport), support(item.rightSupport));
+  for (size_t i = 0; i < item.spans.size(); ++i) {
+    const CBeamSpanEx& s = item.spans[i];
+    const int t = s.section.m_nType >= 0 && s.section.m_nType < 8 ? s.section.m_nType : 0;
+    rtf.InsertText("跨号 %d  跨长 %.3f m  截面 %s  右端约束 %s\n", static_cast<int>(i + 1), s.length,
+                   G_strSectionTypeName[t], support(i + 1 == item.spans.size() ? item.rightSupport : s.rightSupport));
+  }
+  rtf.InsertText("\n[土层信息]\n\n地基模型：%s\n", kInteractModelNames[item.model >= 0 && item.model < 4 ? item.model : 0]);
+  if (item.model == 2) {
+    rtf.InsertText("土层数：%d    压缩层深度：%.3f m\n", p.layerCount, p.compressionDepth);
+    for (int k = 0; k < p.layerCount && k < kBeamMaxLayers; ++k) {
+      const int kind = p.layerSoilKind[k] >= 0 && p.layerSoilKind[k] < 17 ? p.layerSoilKind[k] : 0;
+      rtf.InsertText("%d  %s  厚度 %.3f m  Es %.1f MPa\n", k + 1, kSoilKindNames[kind], p.layerThickness[k],
+                     p.layerEs[k]);
+    }
+  } else {
+    rtf.InsertText("K = %.1f kN/m^3~    E0 = %.1f MPa    μ0 = %.2f\n", p.bedCoefficient, p.foundationModulus,
+                   p.foundationPoisson);
+  }
+  rtf.InsertText("\n[荷载信息]\n\n是否考虑自重：%s\n", p.selfWeight == 1 ? "是" : "否");
+  rtf.InsertText("满布恒载标准值 %.3f kN/m  恒载分项系数 %.3f  满布活载标准值 %.3f kN/m  活载分项系数 %.3f\n\n",
+                 p.fullDeadLoad, p.deadFactor, p.fullLiveLoad, p.liveFactor);
+  rtf.InsertText("\n[其他信息]\n\n");
+  rtf.InsertText("%s %.3f    最小单元长度 %.3f m\n", p.codeKind == 1 ? "结构重要性系数γ`0~ =" : "承载力安全系数K =",
+                 p.importanceFactor, p.minElementLength);
+}
+
+void PointTables(const CBeamInteractResult& r, CRTF& rtf) {
+  int number = 1;
+  for (size_t k = 0; k < r.spans.size(); ++k) {
+    rtf.InsertText("\n第 %d 跨详细计算结果\n", static_cast<int>(k + 1));
+    rtf.InsertText("\n截面i    Xi       w       p        QL       QR       ML       MR");
+    rtf.InsertText("\n        (m)      (mm)    (kN/m)   (kN)     (kN)     (kN.m)   (kN.m)\n");
+    for (const CBeamPointResult& p : r.spans[k].points) {
+      rtf.InsertText("%4d ", number++);
+      rtf.InsertText("%7.3f ", p.x);
+      rtf.InsertText("%7.1f ", p.w);
+      rtf.InsertText("%8.2f ", p.p);
+      rtf.InsertText("%8.2f ", p.shear[0]);
+      rtf.InsertText("%8.2f ", p.shear[1]);
+      rtf.InsertText("%8.2f ", p.moment[0]);
+      rtf.InsertText("%8.2f ", p.moment[1]);
+      rtf.InsertText("\n");
+    }
+  }
+  rtf.InsertText("\n");
+}
+
+}  // namespace
+
+int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& r, CRTF& rtf, int detailed) {
+  Header(rtf);
+  Conditions(item, rtf);
+  rtf.InsertText("%s[ 各跨计算结果 ]\n%s", kLine, kLine);
+  if (detailed) PointTables(r, rtf);
+  for (size_t k = 0; k < r.spans.size() && k < item.spans.size(); ++k) {
+    const CBeamSpanResult& s = r.spans[k];
+    const int t = item.spans[k].section.m_nType >= 0 && item.spans[k].section.m_nType < 8 ? item.spans[k].section.m_nType : 0;
+    rtf.InsertText("跨号：%3d      跨长 = %.3fm       梁截面：%s\n", static_cast<int>(k + 1), item.spans[k].length,
+                   G_strSectionTypeName[t]);
+    rtf.InsertText("  %10s  %10s  %10s  %10s\n", " ", "左", "中", "右");
+    rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "弯矩(+)：", s.positiveMoment[0], s.positiveMoment[1],
+                   s.positiveMoment[2]);
+    rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "弯矩(-)：", s.negativeMoment[0], s.negativeMoment[1],
+                   s.negativeMoment[2]);
+    rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "剪   力：", s.shear[0], s.shear[1], s.shear[2]);
+    rtf.InsertText("\n");
+  }
+  rtf.InsertText("\n注：\n");
+  int note = 0;
+  if (detailed) {
+    rtf.InsertText("   1.Xi----截面i的x坐标(m)\n");
+    rtf.InsertText("   2.w-----截面i的地基沉降(mm)\n");
+    rtf.InsertText("   3.p-----截面i的地基反力(kN)\n");
+    rtf.InsertText("   4.QL----截面i左端剪力(kN)\n");
+    rtf.InsertText("   5.QR----截面i右端剪力(kN)\n");
+    rtf.InsertText("   6.ML----截面i左端弯矩(kN.m)\n");
+    rtf.InsertText("   7.MR----截面i右端弯矩(kN.m)\n");
+    rtf.InsertText("   8.x坐标以梁左端点为原点，水平向右为正方向\n");
+    note = 8;
+    rtf.InsertText("   %d. 地基反力以地基受压为正，受拉为负\n", ++note);
+    rtf.InsertText("      弯矩以梁的下缘受拉为正，\n");
+    rtf.InsertText("      剪力以使梁截面左侧产生顺时针转动为正\n");
+  } else {
+    rtf.InsertText("   %d. 弯矩以梁的下缘受拉为正；\n", ++note);
+    rtf.InsertText("      剪力以使梁截面左侧产生顺时针转动为正\n");
+  }
+  if (item.base.codeKind == 1) rtf.InsertText("   %d. 内力值不包括“结构重要性系数γ`0~”", ++note);
+  else rtf.InsertText("   %d. 内力值不包括“承载力安全系数K”", ++note);
+  rtf.InsertText("\n");
+  rtf.InsertText("%s", kLine);
+  return note;
+}
+
+int WriteInteractBooks(const CBeamInteractItem& item, const CBeamInteractResult& result) {
+  if (G_strWorkPath.IsEmpty() || item.GetResultNum() < 3) return 0;
+  int ok = 1;
+  for (int detailed = 0; detailed < 2; ++detailed) {
+    CRTF rtf;
+    if (!rtf.Open(G_strWorkPath + item.GetRtfFileName(detailed == 0 ? 0 : 2))) {
+      ok = 0;
+      continue;
+    }
+    WriteInteractBook(item, result, rtf, detailed);
+    ok &= rtf.Close();
+  }
+  return ok;
+}

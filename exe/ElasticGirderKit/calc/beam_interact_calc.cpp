@@ -1,0 +1,254 @@
+#include "calc/beam_interact_calc.h"
+
+#include "calc/beam_interact_book.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "codebook/material.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
+
+int DivideInteractSpan(float L, int& n, float& e) {
+  if (!(L > 0) || !(e > 0) || n < 1) {
+    tell_error1(201, "梁跨长度 %.3f m 或单元长度 %.3f m 不大于零，不能划分单元!", L, e);
+    return 0;
+  }
+  if (e >= L - 1e-6f) e = L;
+  const double k = std::floor(static_cast<double>(L) / e + 0.99);
+  if (k > n) e = L / static_cast<float>(n);
+  else n = static_cast<int>(k);
+  if (n < 5) n = 5, e = L / 5;
+  return 1;
+}
+
+int BuildResultPositions(const CBeamSpanEx& span, float minElementLength, std::vector<float>& positions) {
+  positions.clear();
+  const float L = span.length;
+  int n = 100;
+  float e = minElementLength;
+  if (!DivideInteractSpan(L, n, e)) return 0;
+  CArray<float, float> list;
+  auto add = [&](float s) { AddOneX2Array(list, std::clamp(s, 0.0f, 1.0f), 0, 1e-5f); };
+  for (const auto& l : span.loads) {
+    if (l->kind == 0 || l->kind == 1) add(l->X1 / L);
+    if (l->kind == 4) add(l->X1 / L), add(1 - l->X1 / L);
+    if (l->kind == 5) add(l->X1 / L), add((l->X1 + l->X2) / L);
+  }
+  for (int j = 0; j < n; ++j) add(static_cast<float>(j) * e / L);
+  add(0.5f);
+  add(1.0f);
+  for (int i = 0; i < list.GetSize(); ++i) positions.push_back(list[i]);
+  return 1;
+}
+
+float ReactionAt(const std::vector<float>& nodeX, const std::vector<float>& nodeP, float x) {
+  const size_t n = std::min(nodeX.size(), nodeP.size());
+  for (size_t k = 0; k < n; ++k)
+    if (std::fabs(x - nodeX[k]) < 1e-6f) return nodeP[k];
+  for (size_t k = 0; k + 1 < n; ++k)
+    if (nodeX[k] < x && x < nodeX[k + 1])
+      return nodeP[k] + (x - nodeX[k]) * (nodeP[k + 1] - nodeP[k]) / (nodeX[k + 1] - nodeX[k]);
+  return 0;
+}
+
+namespace {
+
+// A span load as pieces of linear intensity (kN/m, downward positive) and
+// point forces and couples, in span co-ordinates, factored.
+struct Piece {
+  float a, qa, b, qb;
+};
+struct Point {
+  float x, P, M;
+};
+
+// 0 after a message when a load does not lie on its span.
+int SpanPieces(const CBeamSpanEx& span, int index, float fDead, float fLive, std::vector<Piece>& pieces,
+               std::vector<Point>& points) {
+  const float L = span.length, tol = 1e-4f;
+  for (size_t i = 0; i < span.loads.size(); ++i) {
+    const CBeamLoad& l = *span.loads[i];
+    const float f = l.loadClass == 1 ? fDead : fLive;
+    bool on = true;
+    switch (l.kind) {
+      case 0:
+      case 1:
+        on = l.X1 >= -tol && l.X1 <= L + tol;
+        if (on) points.push_back({std::clamp(l.X1, 0.0f, L), l.kind == 0 ? f * l.P1 : 0, l.kind == 1 ? f * l.P1 : 0});
+        break;
+      case 2:
+        pieces.push_back({0, f * l.P1, L, f * l.P1});
+        break;
+      case 3:
+        pieces.push_back({0, 0, L / 2, f * l.P1});
+        pieces.push_back({L / 2, f * l.P1, L, 0});
+        break;
+      case 4:
+        on = l.X1 >= 0 && l.X1 <= L / 2 + tol;
+        if (on) {
+          const float c = std::min(l.X1, L / 2);
+          if (c > 0) pieces.push_back({0, 0, c, f * l.P1}), pieces.push_back({L - c, f * l.P1, L, 0});
+          if (L - 2 * c > 0) pieces.push_back({c, f * l.P1, L - c, f * l.P1});
+        }
+        break;
+      case 5:
+        on = l.X1 >= -tol && l.X2 >= 0 && l.X1 + l.X2 <= L + tol;
+        if (on && l.X2 > 0) pieces.push_back({l.X1, f * l.P1, std::min(l.X1 + l.X2, L), f * l.P2});
+        break;
+      default:
+        on = false;
+        break;
+    }
+    if (!on) {
+      tell_error1(201, "第 %d 跨第 %d 个荷载（类型 %d）不在梁跨上，请修改数据再计算!", index + 1, static_cast<int>(i + 1),
+                  l.kind);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void AddRec(CBeamFemElementRec& e, int kind, float P1, float P2, float X1, float X2) {
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = kind, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
+  e.loads.push_back(std::move(l));
+}
+
+}  // namespace
+
+int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
+  spans.clear(), nodeX.clear(), nodeReaction.clear(), greatestReaction = 0;
+  if (item.spans.empty()) return tell_error(201, "没有梁跨，不能计算!"), 0;
+  const CBeamInteractBaseData& p = item.base;
+  // The beam's material: the concrete of its grade, or the item's own values.
+  float E = p.beamModulus * 1e4f, nu = p.beamPoisson;
+  if (p.userMaterial == 0) {
+    Con_Prop c;
+    if (!get_rc_property(item.reinforce.concreteGrade, &c)) {
+      tell_error1(201, "混凝土强度等级 C%d 不存在，不能计算!", item.reinforce.concreteGrade);
+      return 0;
+    }
+    E = c.Ec, nu = c.nu;
+  }
+  auto foundation = item.MakeFoundation();
+  if (!foundation) return 0;
+  const float q0 = p.deadFactor * p.fullDeadLoad + p.liveFactor * p.fullLiveLoad;
+  CBeamFemModelData data;
+  std::vector<std::vector<float>> positions(item.spans.size());
+  std::vector<std::vector<int>> nodeAt(item.spans.size());  // model node index of each result position
+  auto node = [&](float x, int support) {
+    auto n = std::make_unique<CBeamFemNodeRec>();
+    n->number = static_cast<int>(data.nodes.size()) + 1, n->support = support, n->x = x;
+    data.nodes.push_back(std::move(n));
+  };
+  node(0, item.leftSupport);
+  float x0 = 0;
+  for (size_t s = 0; s < item.spans.size(); ++s) {
+    const CBeamSpanEx& sp = item.spans[s];
+    const float L = sp.length;
+    if (!(L > 1e-6f)) {
+      tell_error1(201, "第 %d 跨的跨长 %.3f m 不大于零，不能计算!", static_cast<int>(s + 1), L);
+      return 0;
+    }
+    std::vector<Piece> pieces;
+    std::vector<Point> points;
+    const float self = std::max(p.beamUnitWeight, 0.0f) * sp.section.m_fArea * 1e-6f * p.deadFactor *
+                       (p.selfWeight == 1 ? 1.0f : 0.0f);
+    pieces.push_back({0, self + q0, L, self + q0});
+    if (!SpanPieces(sp, static_cast<int>(s), p.deadFactor, p.liveFactor, pieces, points)) return 0;
+    // Nodes at the model's division and at every result position, so the
+    // results are the element ends' and the loads' ends fall on nodes.
+    int n = 1000;
+    float e = p.minElementLength;
+    if (!DivideInteractSpan(L, n, e) || !BuildResultPositions(sp, p.minElementLength, positions[s])) return 0;
+    CArray<float, float> cuts;
+    for (float r : positions[s]) AddOneX2Array(cuts, r * L, 0, 1e-5f * L);
+    for (int j = 0; j < n; ++j) AddOneX2Array(cuts, static_cast<float>(j) * e, 0, 1e-5f * L);
+    for (const Piece& pc : pieces) AddOneX2Array(cuts, pc.a, 0, 1e-5f * L), AddOneX2Array(cuts, pc.b, 0, 1e-5f * L);
+    float w = 0;
+    sp.section.GetBottomWidth(&w);
+    std::vector<float> nodeSpanX{0};
+    for (int i = 1; i < cuts.GetSize(); ++i) {
+      const float a = cuts[i - 1], b = cuts[i];
+      const bool last = i + 1 == cuts.GetSize();
+      node(x0 + b, last ? (s + 1 == item.spans.size() ? item.rightSupport : sp.rightSupport) : 0);
+      nodeSpanX.push_back(b);
+      auto el = std::make_unique<CBeamFemElementRec>();
+      el->number = static_cast<int>(data.elements.size()) + 1;
+      el->startNode = static_cast<int>(data.nodes.size()) - 1, el->endNode = static_cast<int>(data.nodes.size());
+      el->modulus = 1000 * E, el->poisson = nu, el->width = w / 1000, el->bedCoefficient = 0;
+      el->inertia = sp.section.m_fInertia * 1e-12f;
+      el->height = sp.section.m_fSize[4] / 1000;
+      for (const Piece& pc : pieces) {
+        const float s0 = std::max(pc.a, a), s1 = std::min(pc.b, b);
+        if (s1 - s0 <= 1e-6f * L) continue;
+        const auto q = [&](float x) { return pc.b > pc.a ? pc.qa + (pc.qb - pc.qa) * (x - pc.a) / (pc.b - pc.a) : pc.qa; };
+        AddRec(*el, 1, q(s0), q(s1), s0 - a, s1 - s0);
+      }
+      for (const Point& pt : points) {
+        // A point on a node goes to the element that ends there, once.
+        const bool here = (pt.x > a + 1e-5f * L || i == 1) && pt.x <= b + 1e-5f * L;
+        if (here) AddRec(*el, 0, pt.P, pt.M, std::clamp(pt.x - a, 0.0f, b - a), 0);
+      }
+      data.elements.push_back(std::move(el));
+    }
+    for (float r : positions[s]) {
+      size_t best = 0;
+      for (size_t k = 1; k < nodeSpanX.size(); ++k)
+        if (std::fabs(nodeSpanX[k] - r * L) < std::fabs(nodeSpanX[best] - r * L)) best = k;
+      nodeAt[s].push_back(static_cast<int>(data.nodes.size() - nodeSpanX.size() + best));
+    }
+    x0 += L;
+  }
+  CBeamInteractModel model;
+  const int r = model.Solve(data, *foundation, item.quiet);
+  if (r != 0) return 0;
+  // Node values: element k starts at node k, the last element ends at the last node.
+  const size_t nn = data.nodes.size();
+  std::vector<float> w(nn), M[2], Q[2];
+  for (auto* v : {&M[0], &M[1], &Q[0], &Q[1]}) v->assign(nn, 0.0f);
+  nodeX.resize(nn), nodeReaction.resize(nn);
+  for (size_t k = 0; k < data.elements.size(); ++k) {
+    const CBeamFemElementRec& el = *data.elements[k];
+    w[k] = el.dispStart, w[k + 1] = el.dispEnd;
+    // The model's moments are positive with the top in tension; the books'
+    // with the bottom, and their shears dM/dx.
+    M[1][k] = -el.momentStart, Q[1][k] = -el.shearStart;
+    M[0][k + 1] = -el.momentEnd, Q[0][k + 1] = -el.shearEnd;
+    nodeReaction[k] = static_cast<float>(model.reactionStart[k]);
+    nodeReaction[k + 1] = static_cast<float>(model.reactionEnd[k]);
+  }
+  M[0][0] = M[1][0], Q[0][0] = Q[1][0], M[1][nn - 1] = M[0][nn - 1], Q[1][nn - 1] = Q[0][nn - 1];
+  for (size_t k = 0; k < nn; ++k) {
+    nodeX[k] = data.nodes[k]->x;
+    greatestReaction = std::max(greatestReaction, std::fabs(nodeReaction[k]));
+  }
+  spans.assign(item.spans.size(), CBeamSpanResult());
+  for (size_t s = 0; s < item.spans.size(); ++s) {
+    CBeamSpanResult& res = spans[s];
+    for (size_t i = 0; i < positions[s].size(); ++i) {
+      const int k = nodeAt[s][i];
+      CBeamPointResult pt;
+      pt.x = nodeX[k];
+      pt.w = w[k] * 1000;
+      pt.p = ReactionAt(nodeX, nodeReaction, pt.x);
+      // At a span's ends only the span's own side counts.
+      const bool first = i == 0, last = i + 1 == positions[s].size();
+      pt.moment[0] = first ? M[1][k] : M[0][k], pt.moment[1] = last ? M[0][k] : M[1][k];
+      pt.shear[0] = first ? Q[1][k] : Q[0][k], pt.shear[1] = last ? Q[0][k] : Q[1][k];
+      const int place = first ? 0 : last ? 2 : 1;
+      for (int t : {place, 1}) {
+        for (float m : pt.moment) {
+          if (m > 1e-6f) res.positiveMoment[t] = std::max(res.positiveMoment[t], m);
+          else res.negativeMoment[t] = std::min(res.negativeMoment[t], m);
+        }
+        for (float q : pt.shear)
+          if (std::fabs(q) > std::fabs(res.shear[t])) res.shear[t] = q;
+      }
+      res.points.push_back(pt);
+    }
+  }
+  WriteInteractBooks(item, *this);
+  return 1;
+}

@@ -1,0 +1,56 @@
+// One calculation of an interaction item: the spans divided into beam
+// elements on one foundation element of the item's model, solved, and the
+// settlement, reaction, moments and shears collected at each span's result
+// positions, and both calculation books written into the work folder.
+// Diagrams and reinforcement are not made here.
+#pragma once
+
+#include <vector>
+
+#include "calc/beam_interact.h"
+
+// Division of a span of length L (m): the element length e starts as the
+// item's minimum element length; e >= L gives one piece; k = int(L / e +
+// 0.99) pieces of e (the last the rest), or n of L / n when k exceeds the
+// maximum n; at least 5 of L / 5. 1, or 0 after a message for L or e not
+// above 0 or n below 1, with n and e as they were.
+int DivideInteractSpan(float L, int& n, float& e);
+
+// Result positions of a span as fractions of its length, ascending, none
+// closer than 1e-5: its load positions on the span, the division with at
+// most 100 pieces, 0.5 and 1. 0 after a message for a span that cannot be
+// divided.
+int BuildResultPositions(const CBeamSpanEx& span, float minElementLength, std::vector<float>& positions);
+
+// The reaction at abscissa x from reactions at ascending node abscissae,
+// linear between nodes; 0 outside them.
+float ReactionAt(const std::vector<float>& nodeX, const std::vector<float>& nodeP, float x);
+
+struct CBeamPointResult {
+  float x = 0;        // m from the beam's left end
+  float w = 0;        // settlement, mm
+  float p = 0;        // foundation reaction, kN/m, compression positive
+  float moment[2] = {0, 0};  // left and right of the position, kN m, bottom tension positive
+  float shear[2] = {0, 0};   // left and right, kN
+};
+
+struct CBeamSpanResult {
+  std::vector<CBeamPointResult> points;
+  // Left end, whole span, right end.
+  float positiveMoment[3] = {0, 0, 0};
+  float negativeMoment[3] = {0, 0, 0};
+  float shear[3] = {0, 0, 0};
+};
+
+class CBeamInteractResult {
+ public:
+  // 1 when solved and collected; 0 after a message: no spans, a span not
+  // longer than 0 or with loads off it, a foundation out of range, a model
+  // that cannot be built or solved.
+  int Calculate(CBeamInteractItem& item);
+
+  std::vector<CBeamSpanResult> spans;
+  std::vector<float> nodeX;         // m, every model node from the left
+  std::vector<float> nodeReaction;  // kN/m, compression positive
+  float greatestReaction = 0;
+};

@@ -1,0 +1,187 @@
+#include "calc/beam_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "calc/beam_records.h"
+#include "drawkit3d/textfile.h"
+
+const char* const G_strSectionTypeName[8] = {"无", "矩形", "工字形", "倒T形", "方空形", "圆形", "圆环形", "无"};
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+enum Size { kB = 1, kBf = 2, kBft = 3, kH = 4, kHf = 5, kDh = 6, kDht = 7, kHft = 8, kD = 9, kB0 = 10, kH0 = 11 };
+
+// Rectangles stacked from the bottom: area and inertia about their common centroid.
+void Stacked(const float* w, const float* h, int n, float& area, float& inertia) {
+  float A = 0, S = 0, y = 0;
+  float yc[3];
+  for (int i = 0; i < n; ++i) {
+    yc[i] = y + h[i] / 2;
+    A += w[i] * h[i];
+    S += w[i] * h[i] * yc[i];
+    y += h[i];
+  }
+  area = A;
+  inertia = 0;
+  if (!(A > 0)) return;
+  const float ybar = S / A;
+  for (int i = 0; i < n; ++i) {
+    const float d = yc[i] - ybar;
+    inertia += w[i] * h[i] * h[i] * h[i] / 12 + w[i] * h[i] * d * d;
+  }
+}
+
+}  // namespace
+
+CBeamSection::CBeamSection() {
+  m_fSize[kB] = 1000, m_fSize[kBf] = 1200, m_fSize[kBft] = 1200, m_fSize[kH] = 1000, m_fSize[kHf] = 200;
+  m_fSize[kDh] = 100, m_fSize[kDht] = 100, m_fSize[kHft] = 200, m_fSize[kD] = 800, m_fSize[kB0] = 800;
+  m_fSize[kH0] = 800;
+  CalcProperties();
+}
+
+int CBeamSection::CalcProperties() {
+  m_fArea = 0, m_fInertia = 0;
+  const float* s = m_fSize;
+  switch (m_nType) {
+    case 1:
+      m_fArea = s[kB] * s[kH], m_fInertia = s[kB] * s[kH] * s[kH] * s[kH] / 12;
+      break;
+    case 2: {
+      const float w[3] = {s[kBf], s[kB], s[kBft]}, h[3] = {s[kHf], s[kH] - s[kHf] - s[kHft], s[kHft]};
+      Stacked(w, h, 3, m_fArea, m_fInertia);
+      break;
+    }
+    case 3: {
+      const float w[2] = {s[kBf], s[kB]}, h[2] = {s[kHf], s[kH] - s[kHf]};
+      Stacked(w, h, 2, m_fArea, m_fInertia);
+      break;
+    }
+    case 4:
+      m_fArea = s[kB] * s[kH] - s[kB0] * s[kH0];
+      m_fInertia = s[kB] * s[kH] * s[kH] * s[kH] / 12 - s[kB0] * s[kH0] * s[kH0] * s[kH0] / 12;
+      break;
+    case 5:
+      m_fArea = s[kH] * s[kH] * kPi / 4, m_fInertia = s[kH] * s[kH] * s[kH] * s[kH] * kPi / 64;
+      break;
+    case 6:
+      m_fArea = (s[kH] * s[kH] - s[kD] * s[kD]) * 0.7853982f;
+      m_fInertia = (s[kH] * s[kH] * s[kH] * s[kH] - s[kD] * s[kD] * s[kD] * s[kD]) * 0.049087387f;
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+int CBeamSection::Normalize() {
+  float* s = m_fSize;
+  for (float& v : m_fSize) v = std::max(v, 0.0f);
+  auto atLeastOne = [](float& v) { v = std::max(v, 1.0f); };
+  switch (m_nType) {
+    case 1:
+      atLeastOne(s[kH]), atLeastOne(s[kB]);
+      break;
+    case 2:
+      atLeastOne(s[kB]), atLeastOne(s[kBf]), atLeastOne(s[kBft]);
+      if (s[kHf] + s[kDh] + s[kHft] + s[kDht] > s[kH]) s[kH] = s[kHf] + s[kDh] + s[kHft] + s[kDht];
+      break;
+    case 3:
+      atLeastOne(s[kB]), atLeastOne(s[kBf]);
+      if (s[kHf] + s[kDh] > s[kH]) s[kH] = s[kHf] + s[kDh];
+      break;
+    case 4:
+      atLeastOne(s[kH]), atLeastOne(s[kB]);
+      if (s[kH] < s[kH0]) s[kH] = s[kH0] + 1;
+      if (s[kB] < s[kB0]) s[kB] = s[kB0] + 1;
+      break;
+    case 5:
+      atLeastOne(s[kH]);
+      break;
+    case 6:
+      atLeastOne(s[kH]);
+      if (s[kH] < s[kD]) s[kH] = s[kD] + 1;
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+int CBeamSection::MakeTypeList(char*** names, char*** codes, int count, const int* list) {
+  if (count <= 0) return count;
+  char** n = new char*[count];
+  char** c = new char*[count];
+  for (int i = 0; i < count; ++i) {
+    const int code = list[i];
+    const char* name = code >= 0 && code < 8 ? G_strSectionTypeName[code] : "无";
+    n[i] = new char[std::strlen(name) + 1];
+    std::strcpy(n[i], name);
+    c[i] = new char[16];
+    std::snprintf(c[i], 16, "%d", code);
+  }
+  *names = n, *codes = c;
+  return count;
+}
+
+int CBeamSection::GetTypeList(char*** names, char*** codes) {
+  static const int kCodes[6] = {1, 2, 3, 4, 5, 6};
+  return MakeTypeList(names, codes, 6, kCodes);
+}
+
+int CBeamSection::GetBottomWidth(float* width) const {
+  float w = m_fSize[kB];
+  if (m_nType == 2 || m_nType == 3) w = m_fSize[kBf];
+  else if (m_nType == 5 || m_nType == 6) w = m_fSize[kH];
+  *width = std::max(w, 1.0f);
+  return 1;
+}
+
+int CBeamSection::GetDesignShape(int* code) const {
+  switch (m_nType) {
+    case 1: return *code = 0, 1;
+    case 2: return *code = 3, 1;
+    case 3: return *code = 2, 1;
+    case 4:
+    case 5:
+    case 6: return *code = 100, 0;
+    default: return *code = 100, 1;
+  }
+}
+
+int CBeamSection::GetDesignSizes(float* b, float* h, float* bf, float* hf, float* bft, float* hft) const {
+  *b = m_fSize[kB], *h = m_fSize[kH], *bf = m_fSize[kBf], *hf = m_fSize[kHf], *bft = m_fSize[kBft];
+  *hft = m_fSize[kHft];
+  if (m_nType == 3) *bft = m_fSize[kB], *hft = 0;
+  if (m_nType == 5) *b = *h = std::sqrt(kPi * m_fSize[kH] * m_fSize[kH] / 4);
+  if (m_nType == 1 || m_nType == 5) *bf = *hf = *bft = *hft = 0;
+  return 1;
+}
+
+int CBeamSection::WriteText(FILE* fp) const {
+  std::fprintf(fp, "%d\n", m_nType);
+  for (float v : m_fSize) std::fprintf(fp, "%.f,", v);
+  std::fprintf(fp, "\n");
+  return 1;
+}
+
+int CBeamSection::ReadText(FILE* fp) {
+  char line[kBeamLineSize];
+  if (fgets_skip_comment(line, kBeamLineSize, fp)) std::sscanf(line, "%d", &m_nType);
+  if (fgets_skip_comment(line, kBeamLineSize, fp)) {
+    const char* p = line;
+    for (float& v : m_fSize) {
+      float read = 0;
+      if (std::sscanf(p, "%f", &read) == 1) v = read;
+      const char* comma = std::strchr(p, ',');
+      if (!comma) break;
+      p = comma + 1;
+    }
+  }
+  CalcProperties();
+  return 1;
+}

@@ -1,0 +1,298 @@
+// The interaction item: its ".DJL3" file, its result names, its copy, and
+// the foundation its parameters describe.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "calc/beam_interact.h"
+#include "mfc/encoding.h"
+#include "suite/test_support.h"
+
+namespace {
+
+void AddLoad(std::vector<std::unique_ptr<CBeamLoad>>& to, int kind, float P1, float P2, float X1, float X2,
+             int loadClass = 0) {
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = kind, l->loadClass = loadClass, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
+  to.push_back(std::move(l));
+}
+
+CBeamInteractItem Sample() {
+  CBeamInteractItem item;
+  item.spans.push_back(item.spans[0]);
+  CBeamSpanEx& s = item.spans[1];
+  s.length = 6.5f, s.reservedSupport = 1, s.rightSupport = 2;
+  for (int i = 0; i < 7; ++i) s.values[i] = 1.5f + static_cast<float>(i);
+  s.section.m_nType = 3, s.section.m_fSize[2] = 1600;
+  s.section.CalcProperties();
+  AddLoad(s.loads, 5, 10, 30, 1, 4, 1);
+  AddLoad(item.spans[0].loads, 0, 300, 0, 2.5f, 0);
+  AddLoad(item.leftEdgeLoads, 0, 120, 0, 1, 0);
+  AddLoad(item.rightEdgeLoads, 1, 15, 25, 0.5f, 3);
+  AddLoad(item.rightEdgeLoads, 0, 80, 0, 2, 0);
+  item.model = 2, item.leftSupport = 0, item.rightSupport = 1, item.currentSpan = 1, item.currentLoadGroup = 3;
+  item.base.layerCount = 3;
+  for (int k = 0; k < 3; ++k) item.base.layerEs[k] = 8.5f + k, item.base.layerThickness[k] = 2.25f + k;
+  item.base.layerSoilKind[2] = 16;
+  item.base.compressionDepth = 7.5f, item.base.bedCoefficient = 2500, item.base.foundationPoisson = 0.35f;
+  item.reinforce.concreteGrade = 35;
+  return item;
+}
+
+std::string Save(CBeamInteractItem& item, const suite_test::TempDir& dir, const char* name) {
+  const std::string path = dir.File(name);
+  EXPECT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
+  return path;
+}
+
+int Load(CBeamInteractItem& item, const std::string& path) { return item.LoadData(const_cast<char*>(path.c_str())); }
+
+TEST(InteractFile, RoundTripKeepsEveryStoredValue) {
+  suite_test::TempDir dir("egk_djl3");
+  CBeamInteractItem item = Sample();
+  item.SetFileName("beam");
+  item.quiet = 0;
+  const std::string first = Save(item, dir, "beam.DJL3");
+  CBeamInteractItem back;
+  ASSERT_EQ(Load(back, first), 1);
+  EXPECT_EQ(back.model, 2);
+  EXPECT_EQ(back.leftSupport, 0);
+  EXPECT_EQ(back.rightSupport, 1);
+  EXPECT_EQ(back.currentSpan, 1);
+  EXPECT_EQ(back.currentLoadGroup, 3);
+  EXPECT_EQ(back.quiet, 1) << "the quiet flag is not stored";
+  ASSERT_EQ(back.spans.size(), 2u);
+  const CBeamSpanEx& s = back.spans[1];
+  EXPECT_FLOAT_EQ(s.length, 6.5f);
+  EXPECT_EQ(s.reservedSupport, 1);
+  EXPECT_EQ(s.rightSupport, 2);
+  for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(s.values[i], 1.5f + static_cast<float>(i)) << i;
+  EXPECT_EQ(s.section.m_nType, 3);
+  EXPECT_FLOAT_EQ(s.section.m_fArea, 1600 * 200 + 1000 * 800);
+  ASSERT_EQ(s.loads.size(), 1u);
+  EXPECT_EQ(s.loads[0]->kind, 5);
+  EXPECT_FLOAT_EQ(s.loads[0]->P2, 30);
+  ASSERT_EQ(back.leftEdgeLoads.size(), 1u);
+  ASSERT_EQ(back.rightEdgeLoads.size(), 2u);
+  EXPECT_FLOAT_EQ(back.rightEdgeLoads[0]->X2, 3);
+  EXPECT_EQ(back.base.layerCount, 3);
+  EXPECT_FLOAT_EQ(back.base.layerThickness[2], 4.25f);
+  EXPECT_EQ(back.base.layerSoilKind[2], 16);
+  EXPECT_FLOAT_EQ(back.base.compressionDepth, 7.5f);
+  EXPECT_FLOAT_EQ(back.base.foundationPoisson, 0.35f);
+  EXPECT_EQ(back.reinforce.concreteGrade, 35);
+  EXPECT_EQ(suite_test::ReadFile(Save(back, dir, "again.DJL3")), suite_test::ReadFile(first));
+}
+
+TEST(InteractFile, NewItemAndAFileWithoutSpans) {
+  CBeamInteractItem item;
+  ASSERT_EQ(item.spans.size(), 1u);
+  EXPECT_EQ(item.leftSupport, 2);
+  EXPECT_EQ(item.rightSupport, 2);
+  EXPECT_EQ(item.model, 0);
+  EXPECT_FLOAT_EQ(item.spans[0].length, 10);
+  suite_test::TempDir dir("egk_djl3");
+  item.spans.clear();
+  const std::string path = Save(item, dir, "empty.djl3");
+  CBeamInteractItem back = Sample();
+  ASSERT_EQ(Load(back, path), 1);
+  EXPECT_TRUE(back.spans.empty());
+  EXPECT_TRUE(back.rightEdgeLoads.empty());
+  EXPECT_EQ(back.currentSpan, 0);
+}
+
+TEST(InteractFile, OtherSuffixesAreRefused) {
+  suite_test::TempDir dir("egk_djl3");
+  CBeamInteractItem item = Sample();
+  const std::string good = Save(item, dir, "beam.DJL3");
+  for (const char* name : {"beam.DJL", "beam.DJL2", "beam.DJL33", "beam"}) {
+    SCOPED_TRACE(name);
+    const std::string path = dir.File(name);
+    suite_test::WriteFile(path, suite_test::ReadFile(good));
+    CBeamInteractItem other;
+    EXPECT_EQ(other.SaveData(const_cast<char*>(path.c_str())), 0);
+    EXPECT_EQ(Load(other, path), 0);
+    EXPECT_EQ(other.spans.size(), 1u);
+    EXPECT_EQ(other.model, 0);
+  }
+}
+
+struct Damage {
+  const char* name;
+  const char* from;
+  const char* to;
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+class InteractFileDamage : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(InteractFileDamage, IsRefusedAndTheItemKept) {
+  suite_test::TempDir dir("egk_djl3");
+  CBeamInteractItem item = Sample();
+  const std::string path = Save(item, dir, "beam.DJL3");
+  // The file is stored in GBK.
+  std::string text = enc::GbkToUtf8(suite_test::ReadFile(path));
+  const size_t at = text.find(GetParam().from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, std::strlen(GetParam().from), GetParam().to);
+  suite_test::WriteFile(path, enc::Utf8ToGbk(text));
+  CBeamInteractItem kept;
+  kept.spans[0].length = 3.25f;
+  EXPECT_EQ(Load(kept, path), 0);
+  ASSERT_EQ(kept.spans.size(), 1u);
+  EXPECT_FLOAT_EQ(kept.spans[0].length, 3.25f);
+  EXPECT_EQ(kept.model, 0);
+  EXPECT_TRUE(kept.leftEdgeLoads.empty());
+  EXPECT_EQ(kept.base.layerCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InteractFileDamage,
+    ::testing::Values(Damage{"OlderIdentifier", "ELASTICGIRDERKIT_V12", "ELASTICGIRDERKIT_V10"},
+                      Damage{"ModelOutOfRange", "##控制参数\n1,0,1,2,3\n", "##控制参数\n1,0,1,7,3\n"},
+                      Damage{"EndSupportOutOfRange", "##控制参数\n1,0,1,2,3\n", "##控制参数\n1,0,5,2,3\n"},
+                      Damage{"TooManyLayers", "\n3,0,0,7.500,0\n", "\n51,0,0,7.500,0\n"},
+                      Damage{"NoLayers", "\n3,0,0,7.500,0\n", "\n0,0,0,7.500,0\n"},
+                      Damage{"HugeSpanCount", "##梁跨参数\n2\n", "##梁跨参数\n2000000000\n"},
+                      Damage{"NegativeSpanCount", "##梁跨参数\n2\n", "##梁跨参数\n-1\n"},
+                      Damage{"HugeLoadCount", "##    梁上荷载信息\n1\n", "##    梁上荷载信息\n99999999\n"},
+                      Damage{"MoreEdgeLoadsThanLines", "##边载信息\n1\n", "##边载信息\n9\n"},
+                      Damage{"SpanSupportOutOfRange", "\n1,2\n##    梁基本信息", "\n1,9\n##    梁基本信息"},
+                      Damage{"ZeroElementLength", "\n1.000\n1000.000", "\n0.000\n1000.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InteractFile, ResultNamesComeFromTheFileStem) {
+  CBeamInteractItem item = Sample();
+  item.SetFileName("b");
+  ASSERT_EQ(item.GetResultNum(), 3);
+  EXPECT_EQ(std::string(item.GetDxfFileName(0)), "b_JT.DXF");
+  EXPECT_EQ(std::string(item.GetRtfFileName(0)), "b_JG.RTF");
+  EXPECT_EQ(std::string(item.GetDxfFileName(1)), "b_JG.DXF");
+  EXPECT_EQ(std::string(item.GetRtfFileName(2)), "b_XXJG.RTF");
+  EXPECT_EQ(std::string(item.GetResultTitle(2)), "计算结果详细");
+  item.SetResult(4, "清单", "Project.PRJ", "other.DJL3");
+  item.SetResultNum(5);
+  suite_test::TempDir dir("egk_djl3");
+  const std::string path = Save(item, dir, "girder.DJL3");
+  CBeamInteractItem back;
+  ASSERT_EQ(Load(back, path), 1);
+  ASSERT_EQ(back.GetResultNum(), 3);
+  EXPECT_EQ(std::string(back.GetRtfFileName(2)), "girder_XXJG.RTF");
+  for (int i = 0; i < CJsBaseData::kMaxResults; ++i) {
+    EXPECT_NE(std::string(back.GetDxfFileName(i)), "Project.PRJ");
+    EXPECT_NE(std::string(back.GetRtfFileName(i)), "other.DJL3");
+  }
+}
+
+TEST(InteractItem, CopyKeepsTheTargetsReinforcementAndCopiesDeeply) {
+  CBeamInteractItem source = Sample(), target;
+  target.reinforce.concreteGrade = 40;
+  target = source;
+  EXPECT_EQ(target.reinforce.concreteGrade, 40);
+  EXPECT_EQ(target.model, 2);
+  EXPECT_EQ(target.base.layerCount, 3);
+  ASSERT_EQ(target.rightEdgeLoads.size(), 2u);
+  source.rightEdgeLoads[0]->P1 = 1;
+  source.spans[1].loads[0]->P1 = 1;
+  EXPECT_FLOAT_EQ(target.rightEdgeLoads[0]->P1, 15);
+  EXPECT_FLOAT_EQ(target.spans[1].loads[0]->P1, 10);
+  EXPECT_FLOAT_EQ(target.spans[1].values[6], 7.5f);
+}
+
+// Two nodes 1 m apart with c = b = 1 m under the item's defaults: each
+// model's own and mutual settlements.
+TEST(InteractItem, EachModelGivesItsFoundation) {
+  const double x[2] = {0, 1}, y[2] = {0, 0}, area[2] = {1, 1}, length[2] = {1, 1};
+  const double expected[4][2] = {
+      {1 / 1500.0, 0}, {5.3866e-5, 1.5279e-5}, {-1, -1}, {0.96 * 2.7378e-4, 0.96 * 2.2133e-4}};
+  for (int m : {0, 1, 3}) {
+    CBeamInteractItem item;
+    item.model = m;
+    auto f = item.MakeFoundation();
+    ASSERT_TRUE(f) << m;
+    double F[4];
+    ASSERT_EQ(f->FillFlexibilityMatrix(2, x, y, area, length, F), 1);
+    EXPECT_NEAR(F[0], expected[m][0], 2e-4 * expected[m][0]) << m;
+    EXPECT_NEAR(F[1], expected[m][1], 2e-4 * expected[m][0]) << m;
+  }
+  CBeamInteractItem bad;
+  bad.model = 4;
+  EXPECT_FALSE(bad.MakeFoundation());
+}
+
+// The layer-wise column in kPa, cut at the compression depth or its last
+// layer thickened to reach it; a layer without modulus is refused.
+TEST(InteractItem, SoilColumnFollowsTheCompressionDepth) {
+  CBeamInteractItem item;
+  item.base.layerCount = 2;
+  item.base.layerEs[0] = 10, item.base.layerThickness[0] = 2;
+  item.base.layerEs[1] = 30, item.base.layerThickness[1] = 4;
+  settlement::soil_date_xy c;
+  item.base.compressionDepth = 3;
+  ASSERT_EQ(item.BuildSoilColumn(c), 1);
+  ASSERT_EQ(c.num, 2);
+  EXPECT_NEAR(c.Get_Total_Thick(), 3, 1e-6);
+  EXPECT_FLOAT_EQ(c[0].Es, 10000);
+  EXPECT_FLOAT_EQ(c[1].Es, 30000);
+  EXPECT_LT(c.water, -3);
+  item.base.compressionDepth = 9;
+  ASSERT_EQ(item.BuildSoilColumn(c), 1);
+  EXPECT_NEAR(c.Get_Total_Thick(), 9, 1e-6);
+  EXPECT_NEAR(c[1].thick, 7, 1e-6);
+  item.base.layerEs[1] = 0;
+  EXPECT_EQ(item.BuildSoilColumn(c), 0);
+  item.model = 2;
+  EXPECT_FALSE(item.MakeFoundation());
+  // A layer without modulus fails the sums rather than settling 0.
+  {
+    settlement::soil_date_xy soft;
+    soft.top = 0;
+    soft.Prepare_Memery(1);
+    soft[0].thick = 2;
+    CLayeredFlexibility none(soft);
+    const double x = 0, y = 0, area = 1, length = 1;
+    double F = -1;
+    EXPECT_EQ(none.FillFlexibilityMatrix(1, &x, &y, &area, &length, &F), 0);
+    EXPECT_EQ(F, 0);
+  }
+  // A shallower column settles less under the same node.
+  item.base.layerEs[1] = 30;
+  const double x = 0, y = 0, area = 1, length = 1;
+  double deep = 0, shallow = 0;
+  item.base.compressionDepth = 6;
+  ASSERT_EQ(item.MakeFoundation()->FillFlexibilityMatrix(1, &x, &y, &area, &length, &deep), 1);
+  item.base.compressionDepth = 1;
+  ASSERT_EQ(item.MakeFoundation()->FillFlexibilityMatrix(1, &x, &y, &area, &length, &shallow), 1);
+  EXPECT_GT(shallow, 0);
+  EXPECT_LT(shallow, deep);
+}
+
+}  // namespace
+
+namespace {
+
+// The compression depth: found inside thick layers, found after the last
+// layer is lengthened for thin ones, deeper under a wider beam, and
+// refused for layers without modulus.
+TEST(InteractItem, CompressionDepth) {
+  CBeamInteractItem item;
+  item.base.layerCount = 1;
+  item.base.layerEs[0] = 20, item.base.layerThickness[0] = 60;
+  const float deep = item.CalcCompressionDepth();
+  EXPECT_GT(deep, 0.5f);
+  EXPECT_LT(deep, 60);
+  item.base.layerThickness[0] = 0.5f;
+  const float lengthened = item.CalcCompressionDepth();
+  EXPECT_GT(lengthened, 0.5f);
+  EXPECT_NEAR(lengthened, deep, 0.5f * deep);
+  item.spans[0].section.m_fSize[1] = 3000;
+  item.base.layerThickness[0] = 60;
+  EXPECT_GT(item.CalcCompressionDepth(), deep);
+  item.base.layerEs[0] = 0;
+  EXPECT_EQ(item.CalcCompressionDepth(), -1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The interaction books: section numbers over the whole beam, the notes
+// and their numbering by book and code, and both files of a calculation.
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "calc/beam_interact_book.h"
+#include "drawkit3d/globals.h"
+#include "suite/test_support.h"
+
+namespace {
+
+// Records the text instead of writing a file.
+class RecordingRtf : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4096];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  std::string text;
+};
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+CBeamInteractResult TwoSpans(CBeamInteractItem& item) {
+  item.spans.push_back(item.spans[0]);
+  // Ten pieces, 1 and a force at 2.5 m: 12 positions; 14 pieces and 1: 15.
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 0, l->P1 = 100, l->X1 = 2.5f;
+  item.spans[0].loads.push_back(std::move(l));
+  item.spans[1].length = 14;
+  item.leftSupport = item.rightSupport = 0;
+  CBeamInteractResult r;
+  EXPECT_EQ(r.Calculate(item), 1);
+  return r;
+}
+
+TEST(InteractBook, PointsAreNumberedOverTheWholeBeam) {
+  CBeamInteractItem item;
+  CBeamInteractResult r = TwoSpans(item);
+  ASSERT_EQ(r.spans[0].points.size(), 12u);
+  ASSERT_EQ(r.spans[1].points.size(), 15u);
+  RecordingRtf rtf;
+  WriteInteractBook(item, r, rtf, 1);
+  EXPECT_NE(rtf.text.find("第 1 跨详细计算结果"), std::string::npos);
+  EXPECT_NE(rtf.text.find("第 2 跨详细计算结果"), std::string::npos);
+  // The second span's table runs from 13 to 27.
+  const size_t second = rtf.text.find("第 2 跨详细计算结果");
+  EXPECT_NE(rtf.text.find("\n  12 ", 0), std::string::npos);
+  EXPECT_LT(rtf.text.find("\n  12 "), second);
+  EXPECT_GT(rtf.text.find("\n  13 "), second);
+  EXPECT_NE(rtf.text.find("\n  27 "), std::string::npos);
+  EXPECT_EQ(rtf.text.find("\n  28 "), std::string::npos);
+  EXPECT_EQ(Count(rtf.text, "跨号："), 2u);
+}
+
+struct NoteCase {
+  const char* name;
+  int detailed, code;
+  int lastNote;
+  const char* last;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
+
+class InteractBookNotes : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(InteractBookNotes, AreNumberedByBookAndCode) {
+  const NoteCase& c = GetParam();
+  CBeamInteractItem item;
+  item.base.codeKind = c.code;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  RecordingRtf rtf;
+  EXPECT_EQ(WriteInteractBook(item, r, rtf, c.detailed), c.lastNote);
+  const std::string note = "   " + std::to_string(c.lastNote) + ". " + c.last;
+  EXPECT_NE(rtf.text.find(note), std::string::npos) << rtf.text.substr(rtf.text.find("注："));
+  EXPECT_EQ(rtf.text.find("   " + std::to_string(c.lastNote + 1) + ". "), std::string::npos);
+  EXPECT_EQ(rtf.text.find("截面i    Xi") != std::string::npos, c.detailed == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InteractBookNotes,
+                         ::testing::Values(NoteCase{"ConciseGB", 0, 1, 2, "内力值不包括“结构重要性系数γ`0~”"},
+                                           NoteCase{"ConciseSL", 0, 0, 2, "内力值不包括“承载力安全系数K”"},
+                                           NoteCase{"DetailedSL", 1, 0, 10, "内力值不包括“承载力安全系数K”"},
+                                           NoteCase{"DetailedGB", 1, 1, 10, "内力值不包括“结构重要性系数γ`0~”"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InteractBook, ACalculationWritesBothBooksOnlyIntoAWorkFolder) {
+  suite_test::TempDir dir("egk_ibook");
+  const CString saved = G_strWorkPath;
+  CBeamInteractItem item;
+  item.SetFileName("beam");
+  G_strWorkPath = "";
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  G_strWorkPath = dir.Folder().c_str();
+  ASSERT_EQ(r.Calculate(item), 1);
+  G_strWorkPath = saved;
+  EXPECT_FALSE(suite_test::ReadFile(dir.File("beam_JG.RTF")).empty());
+  const std::string detailed = suite_test::ReadFile(dir.File("beam_XXJG.RTF"));
+  EXPECT_FALSE(detailed.empty());
+  EXPECT_GT(detailed.size(), suite_test::ReadFile(dir.File("beam_JG.RTF")).size());
+}
+
+}  // namespace

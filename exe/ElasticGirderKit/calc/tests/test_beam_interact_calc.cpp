@@ -1,0 +1,225 @@
+// The interaction calculation: division of spans, result positions, the
+// reactions by abscissa, and beams solved on the item's foundation models
+// against the closed forms of a beam on a Winkler bed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "calc/beam_interact_calc.h"
+#include "drawkit3d/messages.h"
+
+namespace {
+
+struct DivideCase {
+  const char* name;
+  float L, e;
+  int maxCount;
+  int n;
+  float eAfter;
+};
+
+void PrintTo(const DivideCase& c, std::ostream* os) { *os << c.name; }
+
+class InteractDivision : public ::testing::TestWithParam<DivideCase> {};
+
+TEST_P(InteractDivision, FollowsTheRule) {
+  const DivideCase& c = GetParam();
+  int n = c.maxCount;
+  float e = c.e;
+  ASSERT_EQ(DivideInteractSpan(c.L, n, e), 1);
+  EXPECT_EQ(n, c.n);
+  EXPECT_NEAR(e, c.eAfter, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InteractDivision,
+                         ::testing::Values(DivideCase{"TenMetres", 10, 1, 1000, 10, 1},
+                                           // int(10.05 + 0.99) = 11: the last piece 0.05 m.
+                                           DivideCase{"RestPiece", 10.05f, 1, 1000, 11, 1},
+                                           DivideCase{"AtLeastFive", 2, 1, 1000, 5, 0.4f},
+                                           DivideCase{"LongerElementThanSpan", 3, 5, 1000, 5, 0.6f},
+                                           DivideCase{"CappedCount", 1500, 1, 1000, 1000, 1.5f},
+                                           DivideCase{"ReportCap", 150, 1, 100, 100, 1.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InteractDivision, RefusesWhatCannotBeDivided) {
+  for (auto [L, e, n0] : {std::tuple{0.0f, 1.0f, 1000}, std::tuple{-3.0f, 1.0f, 1000}, std::tuple{10.0f, 0.0f, 1000},
+                          std::tuple{10.0f, -1.0f, 1000}, std::tuple{10.0f, 1.0f, 0}}) {
+    int n = n0;
+    float ee = e;
+    EXPECT_EQ(DivideInteractSpan(L, n, ee), 0);
+    EXPECT_EQ(n, n0);
+    EXPECT_EQ(ee, e);
+  }
+}
+
+void AddLoad(CBeamSpanEx& s, int kind, float P1, float P2, float X1, float X2, int loadClass = 1) {
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = kind, l->loadClass = loadClass, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
+  s.loads.push_back(std::move(l));
+}
+
+TEST(InteractPositions, DivisionLoadsHalfAndEnd) {
+  CBeamSpanEx s;
+  std::vector<float> p;
+  ASSERT_EQ(BuildResultPositions(s, 1, p), 1);
+  ASSERT_EQ(p.size(), 11u);
+  EXPECT_FLOAT_EQ(p.front(), 0);
+  EXPECT_FLOAT_EQ(p[5], 0.5f);
+  EXPECT_FLOAT_EQ(p.back(), 1);
+  AddLoad(s, 5, 10, 20, 2, 3);
+  AddLoad(s, 0, 10, 0, 2.25f, 0);
+  AddLoad(s, 4, 10, 0, 1.5f, 0);
+  ASSERT_EQ(BuildResultPositions(s, 1, p), 1);
+  // 0.2 and 0.5 exist already; 0.225, 0.15 and 0.85 are new.
+  EXPECT_EQ(p.size(), 14u);
+  for (size_t i = 1; i < p.size(); ++i) EXPECT_GT(p[i] - p[i - 1], 1e-5f);
+  s.length = 0;
+  EXPECT_EQ(BuildResultPositions(s, 1, p), 0);
+  EXPECT_TRUE(p.empty());
+}
+
+TEST(InteractReactions, MappedByAbscissa) {
+  const std::vector<float> x{0, 1, 3}, p{10, 20, 40};
+  EXPECT_FLOAT_EQ(ReactionAt(x, p, 0), 10);
+  EXPECT_FLOAT_EQ(ReactionAt(x, p, 0.5f), 15);
+  EXPECT_FLOAT_EQ(ReactionAt(x, p, 1), 20);
+  EXPECT_FLOAT_EQ(ReactionAt(x, p, 2.5f), 35);
+  EXPECT_FLOAT_EQ(ReactionAt(x, p, 3), 40);
+  EXPECT_FLOAT_EQ(ReactionAt(x, p, 3.5f), 0);
+}
+
+// The default item with free ends on its Winkler bed: q = 1.2 x 25 x 1 m^2
+// + 1.2 x 20 + 1.4 x 20 = 82 kN/m on K b = 1500 kN/m^2 settles 54.667 mm
+// everywhere and the ground pushes back 82 kN/m. The foundation acts at the
+// nodes, the load along the elements: the nodes settle 54.64 ... 54.68 mm,
+// with moments below 1 % of q L^2 / 8.
+TEST(InteractCalculation, DefaultItemWithFreeEndsSettlesEvenly) {
+  CBeamInteractItem item;
+  item.leftSupport = item.rightSupport = 0;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  ASSERT_EQ(r.spans.size(), 1u);
+  ASSERT_EQ(r.spans[0].points.size(), 11u);
+  for (const auto& pt : r.spans[0].points) {
+    EXPECT_NEAR(pt.w, 54.66, 0.02) << pt.x;
+    EXPECT_NEAR(pt.p, 82, 0.05) << pt.x;
+    EXPECT_NEAR(pt.moment[0], 0, 0.01 * 82 * 100 / 8) << pt.x;
+  }
+  EXPECT_NEAR(r.greatestReaction, 82, 0.05);
+}
+
+// A long beam (60 m, C25: E 28000 MPa, 1 m x 1 m) on K 1500 kN/m^3 under a
+// 1000 kN live force at its middle (1400 designed): beta = (k / 4EI)^(1/4)
+// = 0.17186 /m; w0 = P beta / 2k, M0 = P / 4 beta with the bottom in
+// tension, p0 = k w0. Self weight and full loads off.
+TEST(InteractCalculation, LongBeamMatchesHetenyi) {
+  CBeamInteractItem item;
+  item.leftSupport = item.rightSupport = 0;
+  item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  item.base.minElementLength = 0.5f;
+  item.spans[0].length = 60;
+  AddLoad(item.spans[0], 0, 1000, 0, 30, 0, 0);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const double EI = 28000e3 / 12.0, k = 1500, P = 1400, beta = std::pow(k / (4 * EI), 0.25);
+  const CBeamPointResult* mid = nullptr;
+  for (const auto& pt : r.spans[0].points)
+    if (std::fabs(pt.x - 30) < 1e-4) mid = &pt;
+  ASSERT_NE(mid, nullptr);
+  EXPECT_NEAR(mid->w, P * beta / (2 * k) * 1000, 0.01 * P * beta / (2 * k) * 1000);
+  EXPECT_NEAR(mid->moment[0], P / (4 * beta), 0.01 * P / (4 * beta));
+  EXPECT_NEAR(mid->moment[1], P / (4 * beta), 0.01 * P / (4 * beta));
+  EXPECT_NEAR(mid->p, k * P * beta / (2 * k), 0.02 * P * beta / 2);
+  // The ground left of the force pushes P / 2 up, as does the ground right of it.
+  EXPECT_NEAR(mid->shear[0], P / 2, 0.01 * P);
+  EXPECT_NEAR(mid->shear[1], -P / 2, 0.01 * P);
+  EXPECT_NEAR(r.spans[0].positiveMoment[1], P / (4 * beta), 0.01 * P / (4 * beta));
+}
+
+class InteractModels : public ::testing::TestWithParam<int> {};
+
+// Two spans on each foundation model: the reactions carry every load, and a
+// symmetric beam settles symmetrically.
+TEST_P(InteractModels, ReactionsCarryTheLoadsSymmetrically) {
+  CBeamInteractItem item;
+  item.model = GetParam();
+  item.leftSupport = item.rightSupport = 0;
+  item.base.layerCount = 2;
+  item.base.layerEs[1] = 40, item.base.layerThickness[1] = 5, item.base.compressionDepth = 8;
+  item.spans.push_back(item.spans[0]);
+  item.spans[0].length = item.spans[1].length = 6;
+  AddLoad(item.spans[0], 5, 20, 40, 1, 3);
+  AddLoad(item.spans[1], 5, 40, 20, 2, 3);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  // Total: 82 x 12 + 2 x 1.4 x 30 x 3 = 1236 kN.
+  double total = 0;
+  for (size_t k = 0; k + 1 < r.nodeX.size(); ++k)
+    total += (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
+  EXPECT_NEAR(total, 1236, 0.03 * 1236);
+  const auto& a = r.spans[0].points;
+  const auto& b = r.spans[1].points;
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i].w, b[b.size() - 1 - i].w, 1e-3 * std::fabs(a[i].w) + 1e-6);
+  EXPECT_GT(a.back().w, 0);
+}
+
+std::string ModelName(const ::testing::TestParamInfo<int>& info) {
+  static const char* const kNames[4] = {"Winkler", "HalfSpace", "Layered", "HalfPlane"};
+  return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, InteractModels, ::testing::Values(0, 1, 2, 3), ModelName);
+
+// An edge load beside the left end of a free beam on the half-space tilts
+// it towards the load; the beam's own loads are off.
+TEST(InteractCalculation, EdgeLoadTiltsTheBeam) {
+  CBeamInteractItem item;
+  item.model = 1;
+  item.leftSupport = item.rightSupport = 0;
+  item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 1, l->P1 = l->P2 = 50, l->X1 = 0.5f, l->X2 = 4;
+  item.leftEdgeLoads.push_back(std::move(l));
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const auto& pts = r.spans[0].points;
+  EXPECT_GT(pts.front().w, pts.back().w);
+  EXPECT_GT(pts.front().w, 0);
+}
+
+TEST(InteractCalculation, RefusesWhatItCannotCalculate) {
+  struct Case {
+    const char* name;
+    void (*change)(CBeamInteractItem&);
+  };
+  const Case cases[] = {
+      {"NoSpans", [](CBeamInteractItem& i) { i.spans.clear(); }},
+      {"ZeroSpan", [](CBeamInteractItem& i) { i.spans[0].length = 0; }},
+      {"LoadPastTheSpan", [](CBeamInteractItem& i) { AddLoad(i.spans[0], 0, 10, 0, 12, 0); }},
+      {"PartialLoadPastTheSpan", [](CBeamInteractItem& i) { AddLoad(i.spans[0], 5, 10, 10, 8, 5); }},
+      {"ModelOutOfRange", [](CBeamInteractItem& i) { i.model = 9; }},
+      {"HalfSpaceWithoutPoisson", [](CBeamInteractItem& i) { i.model = 1, i.base.foundationPoisson = 0; }},
+      {"WinklerWithoutBed", [](CBeamInteractItem& i) { i.base.bedCoefficient = 0; }},
+      {"FreeWithoutGround", [](CBeamInteractItem& i) { i.model = 3, i.base.foundationModulus = -1; }},
+      {"LayeredWithEdgeLoads",
+       [](CBeamInteractItem& i) {
+         i.model = 2;
+         i.leftEdgeLoads.push_back(std::make_unique<CBeamLoad>());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CBeamInteractItem item;
+    c.change(item);
+    CBeamInteractResult r;
+    ClearMessageLog();
+    EXPECT_EQ(r.Calculate(item), 0);
+    EXPECT_FALSE(MessageLog().empty());
+    EXPECT_TRUE(r.spans.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+// The foundation models' flexibility matrices: values for single nodes and
+// pairs against the elastic solutions, their refusals, and beams solved on
+// them through the foundation element.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/beam_fem.h"
+#include "drawkit3d/messages.h"
+
+namespace {
+
+// Nodes at x with tributary lengths c and width b.
+struct Nodes {
+  std::vector<double> x, y, area, length;
+  Nodes(std::vector<double> xs, std::vector<double> c, double b) : x(std::move(xs)), length(std::move(c)) {
+    y.assign(x.size(), 0.0);
+    for (double l : length) area.push_back(l * b);
+  }
+  std::vector<double> Fill(CFoundationFlexibility& f, int* result = nullptr) {
+    const int n = static_cast<int>(x.size());
+    std::vector<double> F(static_cast<size_t>(n) * n, -1.0);
+    const int r = f.FillFlexibilityMatrix(n, x.data(), y.data(), area.data(), length.data(), F.data());
+    if (result) *result = r;
+    return F;
+  }
+};
+
+struct FlexCase {
+  const char* name;
+  int model;  // 0 Winkler, 1 half-space, 3 half-plane
+  double distance;  // between the two nodes, m
+  double diagonal, offDiagonal;  // m/kN
+  double tol;
+};
+
+std::unique_ptr<CFoundationFlexibility> Make(int model, double mu = 0.2) {
+  if (model == 0) return std::make_unique<CWinklerFlexibility>(1500);
+  if (model == 1) return std::make_unique<CHalfSpaceFlexibility>(20, mu);
+  return std::make_unique<CHalfPlaneFlexibility>(20, mu, 10);
+}
+
+void PrintTo(const FlexCase& c, std::ostream* os) { *os << c.name; }
+
+class FlexibilityValues : public ::testing::TestWithParam<FlexCase> {};
+
+// Two nodes with c = b = 1 m, E0 20 MPa, mu0 0.2, L 10 m. The half-space's
+// own value is the centre of a flexible square, 1.1222 (1 - mu^2) / E'
+// (Steinbrenner: 2 ln(1 + sqrt 2) / pi = 1.1222); the other r / d. The
+// half-plane's are 0.96 times those without the plane-strain factor
+// (2.7378e-4, 2.2133e-4 at 1 m, 1.9816e-4 at 2 m).
+TEST_P(FlexibilityValues, MatchTheElasticSolutions) {
+  const FlexCase& c = GetParam();
+  Nodes nodes({0, c.distance}, {1, 1}, 1);
+  auto f = Make(c.model);
+  int r = 0;
+  const std::vector<double> F = nodes.Fill(*f, &r);
+  ASSERT_EQ(r, 1);
+  EXPECT_NEAR(F[0], c.diagonal, c.tol * c.diagonal);
+  EXPECT_NEAR(F[3], c.diagonal, c.tol * c.diagonal);
+  EXPECT_NEAR(F[1], c.offDiagonal, c.tol * c.diagonal);
+  EXPECT_NEAR(F[2], c.offDiagonal, c.tol * c.diagonal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, FlexibilityValues,
+    ::testing::Values(FlexCase{"Winkler", 0, 1, 1 / 1500.0, 0, 1e-12},
+                      FlexCase{"HalfSpace", 1, 1, 5.3866e-5, 1.5279e-5, 2e-4},
+                      FlexCase{"HalfSpaceTwoMetres", 1, 2, 5.3866e-5, 1.5279e-5 / 2, 2e-4},
+                      FlexCase{"HalfPlaneOneMetre", 3, 1, 0.96 * 2.7378e-4, 0.96 * 2.2133e-4, 2e-4},
+                      FlexCase{"HalfPlaneTwoMetres", 3, 2, 0.96 * 2.7378e-4, 0.96 * 1.9816e-4, 2e-4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FlexibilityValues, WinklerEndsHaveHalfTheArea) {
+  std::vector<double> x, c;
+  for (int i = 0; i <= 10; ++i) x.push_back(i), c.push_back(i == 0 || i == 10 ? 0.5 : 1);
+  Nodes nodes(x, c, 1);
+  CWinklerFlexibility f(1500);
+  const std::vector<double> F = nodes.Fill(f);
+  EXPECT_DOUBLE_EQ(F[0], 1 / 750.0);
+  EXPECT_DOUBLE_EQ(F[5 * 11 + 5], 1 / 1500.0);
+  EXPECT_DOUBLE_EQ(F[10 * 11 + 10], 1 / 750.0);
+  EXPECT_DOUBLE_EQ(F[5 * 11 + 6], 0);
+}
+
+// The half-space's other entries are r / d whatever the tributary area: the
+// settlement a unit force causes does not grow with the area of the node it
+// is felt at.
+TEST(FlexibilityValues, HalfSpaceOffDiagonalDoesNotScaleWithArea) {
+  Nodes nodes({0, 3}, {1, 1}, 4.1);
+  CHalfSpaceFlexibility f(20, 0.2);
+  const std::vector<double> F = nodes.Fill(f);
+  const double r = (1 - 0.04) / (3.1415927 * 20000);
+  EXPECT_NEAR(F[1], r / 3, 1e-9 * r);
+  EXPECT_NEAR(F[2], r / 3, 1e-9 * r);
+}
+
+// A node closer than half its tributary length to another (a short last
+// element): the half-plane value stays finite and continuous through
+// 2f = c, and falls with the distance.
+TEST(FlexibilityValues, HalfPlaneIsFiniteForCloseNodes) {
+  double last = 1e9;
+  for (double f : {0.05, 0.2, 0.4999, 0.5, 0.5001, 0.8, 1.0}) {
+    Nodes nodes({0, f}, {1, 1}, 1);
+    CHalfPlaneFlexibility flex(20, 0.2, 10.05);
+    const std::vector<double> F = nodes.Fill(flex);
+    SCOPED_TRACE(f);
+    ASSERT_TRUE(std::isfinite(F[1]));
+    EXPECT_LT(F[1], last);
+    EXPECT_LT(F[1], F[0]);
+    last = F[1];
+  }
+}
+
+struct Refusal {
+  const char* name;
+  int model;
+  double value;  // K for the Winkler model, E0 or mu0 otherwise
+  bool poisson;
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class FlexibilityRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(FlexibilityRefusals, OutOfRangeIsRefusedWithAMessage) {
+  const Refusal& c = GetParam();
+  std::unique_ptr<CFoundationFlexibility> f;
+  if (c.model == 0) f = std::make_unique<CWinklerFlexibility>(c.value);
+  else if (c.model == 1) f = std::make_unique<CHalfSpaceFlexibility>(c.poisson ? 20 : c.value, c.poisson ? c.value : 0.2);
+  else if (c.model == 3) f = std::make_unique<CHalfPlaneFlexibility>(c.poisson ? 20 : c.value, c.poisson ? c.value : 0.2, 10);
+  else f = std::make_unique<CHalfPlaneFlexibility>(20, 0.2, c.value);
+  Nodes nodes({0, 1, 2}, {0.5, 1, 0.5}, 1);
+  ClearMessageLog();
+  int r = 1;
+  const std::vector<double> F = nodes.Fill(*f, &r);
+  EXPECT_EQ(r, 0);
+  EXPECT_FALSE(MessageLog().empty());
+  for (double v : F) EXPECT_EQ(v, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlexibilityRefusals,
+                         ::testing::Values(Refusal{"WinklerZeroK", 0, 0, false},
+                                           Refusal{"WinklerNegativeK", 0, -1500, false},
+                                           Refusal{"HalfSpaceZeroE0", 1, 0, false},
+                                           Refusal{"HalfSpaceZeroPoisson", 1, 0, true},
+                                           Refusal{"HalfSpacePoissonOne", 1, 1, true},
+                                           Refusal{"HalfSpaceNaNPoisson", 1, std::nan(""), true},
+                                           Refusal{"HalfPlaneNegativeE0", 3, -20, false},
+                                           Refusal{"HalfPlanePoissonAboveOne", 3, 1.5, true},
+                                           Refusal{"HalfPlaneZeroBeamLength", 4, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A free beam of 10 m, 20 elements, E 2.0e7 kPa, b 1, h 0.5, a point load
+// at the middle.
+CBeamFemModelData Beam(float P) {
+  CBeamFemModelData d;
+  for (int i = 0; i <= 20; ++i) {
+    auto n = std::make_unique<CBeamFemNodeRec>();
+    n->number = i + 1, n->support = 0, n->x = 0.5f * static_cast<float>(i);
+    d.nodes.push_back(std::move(n));
+  }
+  for (int i = 0; i < 20; ++i) {
+    auto e = std::make_unique<CBeamFemElementRec>();
+    e->number = i + 1, e->startNode = i + 1, e->endNode = i + 2;
+    e->modulus = 2.0e7f, e->width = 1, e->height = 0.5f, e->inertia = 0.5f * 0.5f * 0.5f / 12;
+    d.elements.push_back(std::move(e));
+  }
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 0, l->P1 = P, l->X1 = 0;
+  d.elements[10]->loads.push_back(std::move(l));
+  return d;
+}
+
+class ElasticBeams : public ::testing::TestWithParam<int> {};
+
+// On either elastic foundation the reactions carry the load, the beam
+// settles symmetrically, most under the load, and ground twice as stiff
+// settles less, but not less than half (the beam stays as stiff).
+TEST_P(ElasticBeams, ReactionsCarryTheLoadSymmetrically) {
+  double centre[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    const double E0 = k == 0 ? 20 : 40;
+    std::unique_ptr<CFoundationFlexibility> f;
+    if (GetParam() == 1) f = std::make_unique<CHalfSpaceFlexibility>(E0, 0.3);
+    else f = std::make_unique<CHalfPlaneFlexibility>(E0, 0.3, 10);
+    CBeamFemModelData d = Beam(400);
+    CBeamInteractModel model;
+    ASSERT_EQ(model.Solve(d, *f), 0);
+    double sum = 0;
+    for (double r : model.nodalForce) sum += r;
+    EXPECT_NEAR(sum, 400, 1e-6);
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(d.elements[i]->dispStart, d.elements[19 - i]->dispEnd, 1e-9) << i;
+    centre[k] = d.elements[10]->dispStart;
+    EXPECT_GT(centre[k], d.elements[0]->dispStart);
+    EXPECT_GT(centre[k], 0);
+  }
+  EXPECT_LT(centre[1], centre[0]);
+  EXPECT_GT(centre[1], centre[0] / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ElasticBeams, ::testing::Values(1, 3),
+                         [](const auto& info) { return std::string(info.param == 1 ? "HalfSpace" : "HalfPlane"); });
+
+TEST(ElasticBeams, OutOfRangeFoundationFailsTheSolve) {
+  CBeamFemModelData d = Beam(400);
+  CBeamInteractModel model;
+  CHalfSpaceFlexibility f(20, 0);
+  ClearMessageLog();
+  EXPECT_EQ(model.Solve(d, f), 3);
+  EXPECT_FALSE(MessageLog().empty());
+  EXPECT_EQ(d.elements[10]->dispStart, 0) << "results stay as they were";
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::unique_ptr<CBeamLoad>> Loads(int kind, float P1, float P2, float X1, float X2) {
+  std::vector<std::unique_ptr<CBeamLoad>> v;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = kind, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
+  v.push_back(std::move(l));
+  return v;
+}
+
+const double kR = (1 - 0.04) / (3.1415927 * 20000);  // half-space, E0 20 MPa, mu0 0.2
+
+struct EdgeCase {
+  const char* name;
+  int model;  // 1 half-space, 3 half-plane
+  bool left;
+  int kind;
+  float P1, P2, X1, X2;
+  double expected[2];  // at the nodes x = 0 and x = 4 of a 10 m beam
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class EdgeSettlement : public ::testing::TestWithParam<EdgeCase> {};
+
+// Boussinesq's surface settlement r P / D, its integral q ln(D2 / D1) for a
+// uniform strip; the half-plane's 2 (1 - mu^2) / (pi E') P ln((R + D) / D)
+// with R = 100 L = 1000 m. A force at the end stands 0.02 L = 0.2 m out.
+TEST_P(EdgeSettlement, MatchesTheSurfaceSolutions) {
+  const EdgeCase& c = GetParam();
+  auto loads = Loads(c.kind, c.P1, c.P2, c.X1, c.X2);
+  std::unique_ptr<CFoundationFlexibility> f;
+  if (c.model == 1) f = std::make_unique<CHalfSpaceFlexibility>(20, 0.2);
+  else f = std::make_unique<CHalfPlaneFlexibility>(20, 0.2, 10);
+  f->SetEdgeLoads(c.left ? &loads : nullptr, c.left ? nullptr : &loads, 10);
+  const double x[3] = {0, 4, 10}, y[3] = {0, 0, 0};
+  double w[3];
+  ASSERT_EQ(f->EdgeLoadSettlement(3, x, y, w), 1);
+  const int at[2] = {c.left ? 0 : 2, 1};
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(w[at[i]], c.expected[i], 1e-4 * c.expected[i]) << i;
+}
+
+const double kP = 2 * (1 - 0.04) / (3.1415927 * 20000);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdgeSettlement,
+    ::testing::Values(
+        EdgeCase{"HalfSpaceForceLeft", 1, true, 0, 100, 0, 1, 0, {kR * 100 / 1, kR * 100 / 5}},
+        EdgeCase{"HalfSpaceForceRight", 1, false, 0, 100, 0, 2, 0, {kR * 100 / 2, kR * 100 / 8}},
+        EdgeCase{"HalfSpaceForceAtTheEnd", 1, true, 0, 100, 0, 0, 0, {kR * 100 / 0.2, kR * 100 / 4.2}},
+        EdgeCase{"HalfSpaceStrip", 1, true, 1, 30, 30, 1, 3, {kR * 30 * std::log(4.0), kR * 30 * std::log(8.0 / 5)}},
+        EdgeCase{"HalfPlaneForce", 3, true, 0, 100, 0, 1, 0,
+                 {kP * 100 * std::log(1001.0), kP * 100 * std::log(1005.0 / 5)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A beam without bending stiffness follows the ground: every node settles
+// as the free field does, and the ground's pushes add up to nothing.
+TEST(EdgeSettlement, ALimpBeamFollowsTheGround) {
+  CBeamFemModelData d = Beam(0);
+  for (auto& e : d.elements) e->modulus = 1e-3f;
+  auto loads = Loads(0, 200, 0, 1, 0);
+  CHalfSpaceFlexibility f(20, 0.2);
+  f.SetEdgeLoads(&loads, nullptr, 10);
+  CBeamInteractModel model;
+  ASSERT_EQ(model.Solve(d, f), 0);
+  EXPECT_NEAR(d.elements[0]->dispStart, kR * 200 / 1, 1e-3 * kR * 200);
+  EXPECT_NEAR(d.elements[9]->dispEnd, kR * 200 / 6, 1e-3 * kR * 200 / 6);
+  double sum = 0;
+  for (size_t i = 0; i < d.elements.size(); ++i) sum += model.reactionStart[i] * 0.5;
+  EXPECT_NEAR(sum, 0, 1e-3 * 200);
+  // A stiff beam tilts towards the load.
+  CBeamFemModelData s = Beam(0);
+  ASSERT_EQ(model.Solve(s, f), 0);
+  EXPECT_GT(s.elements[0]->dispStart, s.elements[19]->dispEnd);
+  EXPECT_GT(s.elements[19]->dispEnd, -kR * 200);
+}
+
+}  // namespace
