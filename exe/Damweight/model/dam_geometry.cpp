@@ -10,6 +10,14 @@ int FloatEqualRel(float a, float b, int digits) {
   return std::fabs(static_cast<double>(a) - b) / m < tol ? 1 : 0;
 }
 
+int FloatGreaterRel(float a, float b, int digits) {
+  const double tol = digits <= 0 ? 1e-4 : std::pow(10.0, -digits);
+  const double m = std::max(std::fabs(static_cast<double>(a)), std::fabs(static_cast<double>(b))) + 1.0;
+  return (static_cast<double>(a) - b) / m >= tol ? 1 : 0;
+}
+
+int FloatLessRel(float a, float b, int digits) { return FloatGreaterRel(b, a, digits); }
+
 int FindInterval(int n, const float* a, float v, int& interval, float& offset) {
   if (n <= 0 || !a) return 0;
   interval = 1;
