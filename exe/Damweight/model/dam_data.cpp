@@ -294,14 +294,9 @@ int CDamData::SetFileName(CString name) {
   for (const CDamLoadCombination& c : m_arrCombinations) {
     if (k >= count) break;
     if (!c.m_nCheck[8]) continue;
+    AddResult(("应力云图--" + c.m_szName).c_str(), StressResultName(k, ".DXF").c_str(), (base + "_JG.RTF").c_str(),
+              StressResultName(k, ".CST").c_str());
     ++k;
-    char suffix[16];
-    if (k < 10)
-      std::snprintf(suffix, sizeof suffix, "_0%1d", k);
-    else
-      std::snprintf(suffix, sizeof suffix, "_%2d", k);
-    AddResult(("应力云图--" + c.m_szName).c_str(), (base + suffix + ".DXF").c_str(), (base + "_JG.RTF").c_str(),
-              (base + suffix + ".CST").c_str());
   }
   return 1;
 }

@@ -17,6 +17,7 @@
 
 class CRTF;
 class CBase_SGT;
+class CChang;
 class CDamData;
 
 // A line of the data set's open book at an indentation level (four
@@ -483,6 +484,32 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // file "<work path><name>_ylyt.txt". 1; 0 when the grid file cannot be written.
   int JiSuan_BaTiYingLi(int indent);
   std::string StressGridFileName() const;
+
+  // ---- stress contours
+  // One combination of the stress file: its sections from the top down, each
+  // with its points from the upstream face to the downstream face (x, the
+  // elevation, and σx, σy, τ, σ1, σ2 in kPa).
+  struct StressField {
+    std::string name;
+    struct Section {
+      std::vector<float> x, y, v[5];
+    };
+    std::vector<Section> sections;
+  };
+  // The stress file read back whole; 0 with the reason when its counts do not
+  // agree with the combinations selected for stresses or a line is missing
+  // or cannot be read.
+  int ReadStressFile(std::vector<StressField>& out, std::string& error) const;
+  // Nodes and triangles of one combination's grid, strip by strip between
+  // neighbouring sections.
+  static void TriangulateStressField(const StressField& s, CChang& field);
+  static void DrawStressMesh(CChang* field, CBase_SGT* canvas, float scale);
+  static void DrawStressValues(CChang* field, CBase_SGT* canvas, float scale, float height);
+  // The drawing "<name>_NN.DXF" and the field data "<name>_NN.CST" of every
+  // combination of the stress file, in the work folder; the number written.
+  int DrawStressContours();
+  // "<name>_NN<ext>" of the j-th (from 0) combination selected for stresses.
+  std::string StressResultName(int j, const char* ext) const;
 
 };
 

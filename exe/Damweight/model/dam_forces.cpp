@@ -707,5 +707,8 @@ int CDamData::Calculate() {
   const int result = CheckDriver(indent);
   m_pReport = nullptr;
   const int closed = report.Close();
-  return closed ? result : 0;
+  if (!closed) return 0;
+  // The contours are drawn from the stress file the run has just written.
+  DrawStressContours();
+  return result;
 }
