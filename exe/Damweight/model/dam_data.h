@@ -288,6 +288,7 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int Calculate();
   // The echo of the input in the book.
   virtual void WriteInputReport(int& indent);
+  void WriteCombinationList(int indent);
   // The checks of every selected check kind into the book; 1 when they ran.
   virtual int CheckDriver(int& indent);
 

@@ -656,16 +656,6 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
 
 // ---- the calculation ---------------------------------------------------------------------
 
-void CDamData::WriteInputReport(int& indent) {
-  if (!m_pReport) return;
-  DamBook(*this, indent - 1, "%d.坝体基本信息\n", 1);
-  DamBook(*this, indent, "坝顶高程: %.2fm  坝顶宽度: %.2fm  坝体高度: %.2fm\n", m_fCrestElev, m_fCrestWidth, m_fDamHeight);
-  DamBook(*this, indent, "坝体分层数: %d\n", static_cast<int>(m_arrLayers.size()));
-  for (size_t i = 0; i < m_arrLayers.size(); ++i)
-    DamBook(*this, indent + 1, "第%d层: 厚度 %.3fm  上游坡比 %.3f  下游坡比 %.3f\n", static_cast<int>(i + 1),
-         m_arrLayers[i].m_fThick, m_arrLayers[i].m_fSlopeUp, m_arrLayers[i].m_fSlopeDown);
-}
-
 // The checks of the data set's edition, the stresses inside the dam among them.
 int CDamData::CheckDriver(int& indent) { return RunChecks(indent); }
 

@@ -491,3 +491,107 @@ TEST(DamCheckBook, DefaultDamOfBothEditionsEndToEnd) {
     EXPECT_FALSE(suite_test::ReadFile(run.dir.File("坝C_ylyt.txt")).empty());
   }
 }
+
+namespace {
+template <class Data>
+Data DefaultWithSections() {
+  Data d;
+  d.m_arrCheckSections[1] = {40};
+  d.m_arrCheckSections[3] = {40};
+  d.m_arrCheckSections[6] = {40};
+  d.m_arrCheckSections[7] = {40};
+  CDamDeepSlideSurface s;
+  s.m_fDist[1] = 60;
+  s.m_fAngle[0] = 10;
+  s.m_fAngle[1] = 20;
+  s.m_fFriction[0] = s.m_fFriction[1] = 0.8f;
+  s.m_fCohesion[0] = s.m_fCohesion[1] = 0.5f;
+  s.m_fGamma = 25;
+  d.m_arrDeepSlides = {s};
+  for (auto& c : d.m_arrCombinations) c.m_nCheck[8] = 0;
+  return d;
+}
+}  // namespace
+
+// Every check chapter of each edition holds a block for each of the six
+// default combinations, numbered 1 to 6 in list order.
+TEST(DamCheckBook, ChaptersHoldTheSixDefaultCombinations) {
+  const std::vector<const char*> electricTitles = {
+      "1.坝趾抗压强度承载能力极限状态检算\n", "2.坝体选定截面下游端点的抗压强度承载能力极限状态\n",
+      "3.坝体混凝土与基岩接触面的抗滑稳定极限状态\n", "4.坝体混凝土层面的抗滑稳定极限状态\n",
+      "5.深层抗滑稳定计算\n", "1.坝踵垂直应力不出现拉应力\n", "2.坝体上游面的垂直应力不出现拉应力\n",
+      "3.短期组合下游坝面的垂直拉应力\n", "[坝内应力计算]\n"};
+  const std::vector<const char*> waterTitles = {
+      "1.坝趾抗压强度验算\n", "2.坝体选定截面下游端点的抗压验算\n", "3.坝踵抗拉验算\n",
+      "1) 施工期坝趾抗拉验算\n", "2) 下游坝面的抗拉验算\n", "5.坝体上游面抗拉验算\n", "6.坝内应力计算\n",
+      "1.坝体混凝土与坝基接触面的抗滑稳定验算\n", "2.坝体混凝土面层的抗滑稳定验算\n", "3.深层抗滑稳定计算\n"};
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water = DefaultWithSections<CDamDataWaterCode>();
+    CDamData electric = DefaultWithSections<CDamData>();
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    RecordedBook book;
+    const std::string text = RunChecksInto(d, book);
+    const auto& titles = code == 1 ? waterTitles : electricTitles;
+    size_t at = 0;
+    for (size_t t = 0; t < titles.size(); ++t) {
+      const size_t start = text.find(titles[t], at);
+      ASSERT_NE(start, std::string::npos) << titles[t];
+      const size_t end = t + 1 < titles.size() ? text.find(titles[t + 1], start) : text.size();
+      ASSERT_NE(end, std::string::npos) << titles[t + 1];
+      const std::string chapter = text.substr(start, end - start);
+      at = start + 1;
+      const bool stresses = t + 1 == titles.size() || std::string(titles[t]).find("坝内应力") != std::string::npos;
+      for (size_t c = 0; c < 6; ++c) {
+        const std::string name = d.m_arrCombinations[c].m_szName;
+        const std::string line = "荷载组合" + std::to_string(c + 1) + (code == 0 && t == 0 ? ": " : ":") + "\x01" "05" + name;
+        if (stresses && std::string(titles[t]).find("坝内应力") != std::string::npos)
+          continue;  // none selected for the stresses here
+        EXPECT_NE(chapter.find(line), std::string::npos) << titles[t] << line;
+      }
+    }
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+  }
+}
+
+TEST(DamCheckBook, InputEchoOfBothEditions) {
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water;
+    CDamData electric;
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    RecordedBook book;
+    d.m_pReport = &book;
+    int level = 1;
+    d.WriteInputReport(level);
+    d.m_pReport = nullptr;
+    const std::string& t = book.text;
+    EXPECT_NE(t.find(code == 1 ? "规范选择: \t\t水利行业规范\n" : "规范选择: \t\t电力行业规范\n"), std::string::npos);
+    EXPECT_EQ(t.find("结构重要性系数: \t    1.10\n") != std::string::npos, code == 0);
+    EXPECT_EQ(t.find("材料性能分项系数\n") != std::string::npos, code == 0);
+    EXPECT_NE(t.find(code == 1 ? "12.作用调整系数\n" : "12.作用分项系数\n"), std::string::npos);
+    EXPECT_NE(t.find(code == 1 ? "15.作用组合\n" : "16.作用组合\n"), std::string::npos);
+    EXPECT_NE(t.find(code == 1 ? "坝体自重调整系数:\t  1.00\n" : "坝体自重分项系数:\t  1.00\n"), std::string::npos);
+    EXPECT_NE(t.find("   2          30.000     0.30    -0.90\n"), std::string::npos);
+    EXPECT_NE(t.find("没有永久设备!\n"), std::string::npos);
+    EXPECT_NE(t.find("共有\x01" "056种作用组合\n"), std::string::npos);
+    for (const auto& c : d.m_arrCombinations) EXPECT_NE(t.find("名称: " + c.m_szName + "\n"), std::string::npos);
+    EXPECT_NE(t.find("浪压力  : 50年一遇  \t地震动水压力:"), std::string::npos);
+  }
+  // pumping without a curtain shows only the drainage-pipe lines
+  CDamData d;
+  d.m_bCurtainDrain = 0;
+  d.m_bPumpedDrain = 1;
+  d.m_bDrainPipe = 0;
+  RecordedBook book;
+  d.m_pReport = &book;
+  int level = 1;
+  d.WriteInputReport(level);
+  d.m_pReport = nullptr;
+  const size_t from = book.text.find("6.扬压力\n"), to = book.text.find("7.淤沙压力\n");
+  ASSERT_NE(from, std::string::npos);
+  const std::string uplift = book.text.substr(from, to - from);
+  EXPECT_EQ(uplift.find("帷幕"), std::string::npos);
+  EXPECT_NE(uplift.find("坝内没有设排水管\n"), std::string::npos);
+  EXPECT_NE(uplift.find("其中排水管及排水孔的位置均为距离坝顶面上游端点的水平距离\n"), std::string::npos);
+}
