@@ -379,6 +379,15 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   void DrawWaterLevels(CBase_SGT* canvas, float xL, float xR, float baseElev, float B, float sd) const;
   // A water-level mark with its apex at the line's end (drawing units).
   static void DrawLevelMark(CBase_SGT* canvas, float x, float y, float s, float elev, int side);
+  // An elevation mark of size e at the scaled point (x, y), to the right of x
+  // for side 1, to the left for 0.
+  static void DrawElevationMark(CBase_SGT* canvas, float x, float y, float e, float value, int side);
+  // Ticks every `spacing` m along a line, turned 45° from it (m, drawn at scale).
+  static void DrawHatch(CBase_SGT* canvas, float x1, float y1, float x2, float y2, float scale, float spacing,
+                        float tick);
+  // The calculation sketch: outline, dimensions, water levels, loads,
+  // drains, silt, fills and legend, at 1000 drawing units per m.
+  void DrawSketch(CBase_SGT* canvas);
 
   // ---- input routines of the pages
   void LookupStaticIcePressure();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 
 #include "dam_data.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -660,6 +662,7 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
 int CDamData::CheckDriver(int& indent) { return RunChecks(indent); }
 
 int CDamData::Calculate() {
+  if (G_strWorkPath.IsEmpty()) return 0;  // no work folder, nothing written
   std::string message;
   if (!CheckInput(message)) {
     AfxMessageBox(message.c_str(), MB_OK | MB_ICONWARNING);
@@ -678,7 +681,18 @@ int CDamData::Calculate() {
   report.InsertText("%s\n", dashes.c_str());
   report.InsertText("[计算简图]\n");
   report.InsertText("%s\n", dashes.c_str());
-  report.InsertDXF((std::string(G_strWorkPath.GetString()) + GetDxfFileName(0).GetString()).c_str(), 150, 150);
+  // The sketch goes in place beside the book only once the book is written.
+  const std::string sketch = std::string(G_strWorkPath.GetString()) + GetDxfFileName(0).GetString();
+  const std::string sketchTemp = sketch + ".part";
+  {
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas.Write_Tables();
+    DrawSketch(&canvas);
+    canvas.Write_MemDxf_To_File(sketchTemp.c_str());
+  }
+  report.InsertDXF(sketchTemp.c_str(), 150, 150);
   report.InsertText("\n");
   report.InsertText("[用户输入信息]\n");
   int indent = 1;
@@ -697,7 +711,10 @@ int CDamData::Calculate() {
   const int result = CheckDriver(indent);
   m_pReport = nullptr;
   const int closed = report.Close();
-  if (!closed) return 0;
+  if (!closed || std::rename(sketchTemp.c_str(), sketch.c_str()) != 0) {
+    std::remove(sketchTemp.c_str());
+    return 0;
+  }
   // The contours are drawn from the stress file the run has just written.
   DrawStressContours();
   return result;

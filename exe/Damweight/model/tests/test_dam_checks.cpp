@@ -11,6 +11,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -489,7 +490,26 @@ TEST(DamCheckBook, DefaultDamOfBothEditionsEndToEnd) {
       EXPECT_TRUE(std::isfinite(r.limit)) << r.kind << " " << r.part;
     }
     EXPECT_FALSE(suite_test::ReadFile(run.dir.File("坝C_ylyt.txt")).empty());
+    // the sketch the book shows, and one contour drawing per combination
+    EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝C_JG.DXF.part")).empty());
+    for (const char* name : {"坝C_JG.DXF", "坝C_01.DXF", "坝C_06.DXF"}) {
+      const suite_test::DxfAudit audit = suite_test::AuditDxf(run.dir.File(name));
+      if (!audit.skipped) {
+        EXPECT_TRUE(audit.Clean()) << name << audit.output;
+      }
+    }
+    EXPECT_FALSE(suite_test::ReadFile(run.dir.File("坝C_06.CST")).empty());
+    EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝C_07.CST")).empty());
   }
+}
+
+TEST(DamCheckBook, NoWorkFolderWritesNothing) {
+  CString held = G_strWorkPath;
+  G_strWorkPath = "";
+  CDamItem item;
+  item.SetFileName("坝G");
+  EXPECT_EQ(item.m_ElectricData.Calculate(), 0);
+  G_strWorkPath = held;
 }
 
 namespace {

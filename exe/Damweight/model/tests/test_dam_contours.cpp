@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dam_data.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
@@ -182,4 +183,20 @@ TEST(DamContours, NothingSelectedReadsNoOldFile) {
                         "       1\n   1,  20.000,  20.000,A\n0,2\n100,0,1,1,1,1,1,0\n100,1,1,1,1,1,1,0\n");
   EXPECT_EQ(item.m_ElectricData.DrawStressContours(), 0);
   EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝F_01.DXF")).empty());
+}
+
+TEST(DamContours, ValueLabelsAreCappedAtTwoMetres) {
+  CDamData::StressField s;
+  s.sections = {Row(1, {0, 1}), Row(0, {0, 1})};
+  CChang f;
+  CDamData::TriangulateStressField(s, f);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  CDamData d;
+  d.m_fGridHeight = 20;
+  CDamData::DrawStressValues(&f, &canvas, 1000, std::min(0.2f * d.m_fGridHeight, 2.0f));
+  ASSERT_EQ(canvas.GetEntityCount(), 4);
+  EXPECT_FLOAT_EQ(canvas.FindText("1.0")->m_fHeight, 2000);
+  CDamData::DrawStressMesh(&f, &canvas, 1000);
+  EXPECT_EQ(canvas.GetEntityCount(), 4 + 3 * 2);
 }
