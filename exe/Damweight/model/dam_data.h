@@ -30,6 +30,8 @@ int FloatEqualRel(float a, float b, int digits);
 // a clearly above (below) b by the same relative tolerance
 int FloatGreaterRel(float a, float b, int digits);
 int FloatLessRel(float a, float b, int digits);
+// x between the ends a and b; mode 0 both closed, 1 a open, 2 b open, 3 both open.
+int ValueInRange(float a, float b, float x, int mode);
 int FindInterval(int n, const float* a, float v, int& interval, float& offset);
 int GetPolylineXAtY(int n, const float* a, const float* b, float v, float& out);
 int ClipPolylineAtY(int n, const float* y, const float* v, int part, float cut, int& outCount,

@@ -615,3 +615,96 @@ TEST(DamCheckBook, InputEchoOfBothEditions) {
   EXPECT_NE(uplift.find("坝内没有设排水管\n"), std::string::npos);
   EXPECT_NE(uplift.find("其中排水管及排水孔的位置均为距离坝顶面上游端点的水平距离\n"), std::string::npos);
 }
+
+// ---- helpers and guards -------------------------------------------------------------------
+
+TEST(DamHelpers, TolerancesIntervalsAndRanges) {
+  CDamData d;
+  std::string message;
+  EXPECT_EQ(d.CheckSectionHeight(70.0009f, &message), 1);
+  EXPECT_EQ(d.CheckSectionHeight(70.002f, &message), 0);
+  EXPECT_EQ(message, "fH大于坝体高度 fH=  70.002  坝体高度=  70.000");
+  EXPECT_EQ(d.CheckSectionHeight(-1, &message), 0);
+  EXPECT_EQ(message, "fH<0.0f fH=  -1.000");
+
+  EXPECT_EQ(FloatEqualRel(1000, 1000.05f, 4), 1);
+  EXPECT_EQ(FloatEqualRel(0, 0.00005f, 4), 1);
+  EXPECT_EQ(FloatEqualRel(0, 0.001f, 4), 0);
+  EXPECT_EQ(FloatGreaterRel(0.002f, 0, 3), 1);
+  EXPECT_EQ(FloatGreaterRel(0.0005f, 0, 3), 0);
+  EXPECT_EQ(FloatLessRel(-0.002f, 0, 3), 1);
+
+  const float desc[3] = {120, 110, 100};
+  struct Interval {
+    float x;
+    int i;
+    float dx;
+  } intervals[] = {{125, 1, 0}, {95, 2, -10}, {105, 2, -5}};
+  for (const Interval& c : intervals) {
+    int i = 0;
+    float dx = 0;
+    ASSERT_EQ(FindInterval(3, desc, c.x, i, dx), 1);
+    EXPECT_EQ(i, c.i) << c.x;
+    EXPECT_FLOAT_EQ(dx, c.dx) << c.x;
+  }
+
+  struct Range {
+    float a, b, x;
+    int mode, in;
+  } ranges[] = {{110, 100, 110, 1, 0}, {110, 100, 100, 1, 1}, {110, 100, 105, 0, 1}, {110, 100, 105, 3, 1},
+                {100, 110, 100, 1, 0}, {100, 110, 110, 1, 1}, {100, 110, 110, 2, 0}, {100, 100, 100, 3, 1},
+                {110, 100, 111, 0, 0}};
+  for (const Range& r : ranges)
+    EXPECT_EQ(ValueInRange(r.a, r.b, r.x, r.mode), r.in) << r.a << " " << r.b << " " << r.x << " " << r.mode;
+
+  const float ys[2] = {5, 5}, vs[2] = {1, 3};
+  float v = 0;
+  GetPolylineXAtY(2, ys, vs, 5, v);
+  EXPECT_FLOAT_EQ(v, 2);  // equal ordinates give the mean
+}
+
+TEST(DamActionTable, RowsTotalsAndFactorsOfTheEditions) {
+  CDamData electric;
+  CDamDataWaterCode water;
+  // everything switched on, seismic included: at most 16 rows, the two totals after them
+  for (CDamData* d : {static_cast<CDamData*>(&electric), static_cast<CDamData*>(&water)}) {
+    CDamLoadCombination& c = d->m_arrCombinations[0];
+    for (int& s : c.m_nSwitch) s = 1;
+    c.m_nSwitch[4] = 0;
+    d->m_bFill[1] = 1;
+    d->m_nDownSeismicEarth = 1;
+    d->CombineActions(0, 30);
+    EXPECT_LE(d->m_nActions, 18);
+    EXPECT_EQ(d->HasSeismicAction(), 1);
+    for (int& s : c.m_nSwitch) s = 0;
+    d->CombineActions(0, 30);
+    EXPECT_EQ(d->m_nActions, 2);
+    EXPECT_EQ(d->HasSeismicAction(), 0);
+  }
+  for (float f : water.m_pActionFactors) EXPECT_EQ(f, 1.0f);
+  EXPECT_FLOAT_EQ(electric.m_pActionFactors[2], 0.95f);
+  // a depth below the base (the deep surfaces' combination) has no uplift rows
+  electric.m_arrCombinations[0].m_nSwitch[5] = 1;
+  electric.CombineActions(0, 140);
+  EXPECT_EQ(electric.m_nActions, 2);
+  EXPECT_EQ(electric.m_bUpliftOn, 1);
+}
+
+TEST(DamLimitStates, DeepSurfaceWithoutASolutionIsNotPassed) {
+  auto d = Triangle<CDamData>();
+  CDamDeepSlideSurface s;
+  s.m_fDist[1] = 60;
+  s.m_fAngle[0] = 10;
+  s.m_fAngle[1] = 45;
+  s.m_fThrustAngle = 0;
+  s.m_fFriction[1] = 1.0f * 1.5f;  // f2 = tan 45° after the weak-plane factor: cos(θ+β) = f2 sin(θ+β)
+  s.m_fGamma = 25;
+  d.m_arrDeepSlides = {s};
+  RecordedBook book;
+  const std::string text = RunChecksInto(d, book);
+  const CDamData::CheckRecord* r = Find(d, 4, "深层");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->ok, 0);
+  EXPECT_NE(text.find("滑动面的角度和参数使抗力无法计算\n"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+}
