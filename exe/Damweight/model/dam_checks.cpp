@@ -419,7 +419,9 @@ void LimitShearFriction(CDamData& d, int L, const CDamData::CheckTotals& t, cons
   DamBook(d, L + 1, "总作用效应=%.3fkN\t总抗力=%.3fkN\n", E, R);
   const bool ok = E < R;
   d.RecordCheck(p.name, E, R, ok);
-  DamBook(d, L + 1, "%s的抗滑%s%s\n", p.name, Verdict(d, ok), ok ? p.pass : "不满足要求\n");
+  // A satisfied base plane's text ends its own line, so an empty line
+  // follows it; the failed one and the lift joint's do not.
+  DamBook(d, L + 1, "%s的抗滑%s%s\n", p.name, Verdict(d, ok), ok ? p.pass : "不满足要求");
   DamBook(d, L, "\n");
 }
 }  // namespace

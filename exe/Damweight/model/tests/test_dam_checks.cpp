@@ -288,6 +288,23 @@ TEST(DamVerdicts, StrictLimitsOfTheStressChecks) {
   EXPECT_EQ(Find(d, 0, "坝趾混凝土")->ok, 1);
 }
 
+TEST(DamVerdicts, EmptyLinesAfterTheSlidingVerdicts) {
+  for (int weak = 0; weak < 2; ++weak) {
+    auto d = Triangle<CDamData>();
+    d.m_arrCheckSections[3] = {20};
+    if (weak) d.m_fBaseFriction = d.m_fBaseCohesion = d.m_fJointFriction = d.m_fJointCohesion = 0.01f;
+    RecordedBook book;
+    const std::string text = RunChecksInto(d, book);
+    const std::string mark = weak ? "\x01" "06" : "\x01" "02";
+    const std::string verdict = weak ? "不满足要求" : "满足要求";
+    // base: a satisfied verdict gets one more empty line than a failed one
+    EXPECT_NE(text.find("坝基面的抗滑" + mark + verdict + (weak ? "\n\n" : "\n\n\n")), std::string::npos) << weak;
+    // lift joint: the same either way
+    EXPECT_NE(text.find("混凝土层面的抗滑" + mark + verdict + "\n\n"), std::string::npos) << weak;
+    EXPECT_EQ(text.find("混凝土层面的抗滑" + mark + verdict + "\n\n\n"), std::string::npos) << weak;
+  }
+}
+
 TEST(DamVerdicts, EquipmentFactorFollowsTheCheck) {
   auto d = Triangle<CDamData>();
   CDamEquipment e;
