@@ -725,3 +725,27 @@ TEST(DamLimitStates, DeepSurfaceWithoutASolutionIsNotPassed) {
   EXPECT_NE(text.find("滑动面的角度和参数使抗力无法计算\n"), std::string::npos);
   EXPECT_EQ(text.find("inf"), std::string::npos);
 }
+
+// The downstream face under short-term combinations may take 0.1 MPa of
+// tension over its structure coefficient: an overhanging face with 0.48 MPa
+// of tension at the toe, scaled by the importance factor.
+TEST(DamLimitStates, DownstreamFaceTensionLimit) {
+  struct Case {
+    float tension, gd;
+    int ok;
+  } cases[] = {{0.099f, 1.0f, 1}, {0.11f, 1.0f, 0}, {0.19f, 0.5f, 1}, {0.21f, 0.5f, 0}};
+  for (const Case& c : cases) {
+    auto d = Triangle<CDamData>(-0.25f, -0.75f);
+    d.m_arrCombinations[0].m_nSwitch[3] = 0;  // empty pool
+    d.m_arrCombinations[0].m_fCheckCoef[2] = c.gd;
+    d.m_arrCheckSections[7] = {40};
+    d.m_fImportance = c.tension / 0.48f;
+    RecordedBook book;
+    RunChecksInto(d, book);
+    const CDamData::CheckRecord* r = Find(d, 7, "下游端");
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->value, -c.tension, 1e-4) << c.tension;
+    EXPECT_NEAR(r->limit, -0.1f / c.gd, 1e-6) << c.tension;
+    EXPECT_EQ(r->ok, c.ok) << c.tension << " over " << c.gd;
+  }
+}
