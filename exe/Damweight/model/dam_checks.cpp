@@ -19,7 +19,38 @@ enum { kIncFc = 0, kIncFt = 1, kIncFr = 2, kIncJointF = 3, kIncJointC = 4, kIncB
        kIncRockF = 7, kIncRockC = 8 };
 
 const char* Verdict(const CDamData& d, bool ok) { return d.m_strMarks[ok ? 0 : 1].c_str(); }
+
+// A check's entry and exit in the diagnostic trace, on every path out.
+class TraceScope {
+ public:
+  TraceScope(CDamData& d, const char* text, const char* exitText = nullptr)
+      : m_d(d), m_exit(exitText ? exitText : text) {
+    if (!d.m_pTrace || d.m_nTraceLevel >= 5) return;
+    d.TraceIndent(d.m_pTrace);
+    std::fputs(text, d.m_pTrace);
+    ++d.m_nTraceLevel;
+    m_open = true;
+  }
+  ~TraceScope() {
+    if (!m_open) return;
+    --m_d.m_nTraceLevel;
+    m_d.TraceIndent(m_d.m_pTrace);
+    std::fprintf(m_d.m_pTrace, "end %s", m_exit);
+  }
+  TraceScope(const TraceScope&) = delete;
+  TraceScope& operator=(const TraceScope&) = delete;
+
+ private:
+  CDamData& m_d;
+  const char* m_exit;
+  bool m_open = false;
+};
 }  // namespace
+
+void CDamData::TraceIndent(FILE* fp) const {
+  if (!fp) return;
+  for (int i = 0; i < m_nTraceLevel; ++i) std::fputs("    ", fp);
+}
 
 // ---- guards and the common block ------------------------------------------------------
 
@@ -55,6 +86,11 @@ int CDamData::CheckObjectsEntered(int indent, int kind) {
 int CDamData::CheckBlockForces(int L, int comb, float combineDepth, float fH, int factors, const char* heading,
                                int geometry, CheckTotals& t) {
   t = CheckTotals();
+  if (m_pTrace && m_nTraceLevel > 0 && m_nTraceLevel <= 5 && comb >= 0 &&
+      comb < static_cast<int>(m_arrCombinations.size())) {
+    TraceIndent(m_pTrace);
+    std::fprintf(m_pTrace, "当前工况是：%s \n", m_arrCombinations[static_cast<size_t>(comb)].m_szName.c_str());
+  }
   m_nCheckCombination = comb;
   m_fCheckDepth = fH;
   CombineActions(comb, combineDepth);
@@ -247,6 +283,7 @@ void LimitCompression(CDamData& d, int L, const CDamData::CheckTotals& t, const 
 }  // namespace
 
 void CDamData::JianSuan_BaZhiKangYa(int L) {
+  TraceScope trace(*this, "JianSuan_BaZhiKangYa\t坝趾抗压强度承载能力极限状态检算\n");
   if (CheckCombinationsSelected(L, 0) <= 0) return;
   ResetEquipmentFactorChoice(0);
   ForSelected(*this, 0, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -279,6 +316,7 @@ void CDamData::JianSuan_BaZhiKangYa(int L) {
 }
 
 void CDamData::JianSuan_BaTiKangYa1(int L, float d) {
+  TraceScope trace(*this, "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度承载能力极限状态\n");
   if (OutsideDam(*this, d)) return;
   ResetEquipmentFactorChoice(1);
   ForSelected(*this, 1, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -333,18 +371,21 @@ void LimitUpstreamTension(CDamData& d, int L, int kind, float depth, const char*
 }  // namespace
 
 void CDamData::JianSuan_BaZhong_YingLi(int L) {
+  TraceScope trace(*this, "JianSuan_BaZhong_YingLi\t坝踵垂直应力不出现拉应力\n");
   if (CheckCombinationsSelected(L, 5) <= 0) return;
   LimitUpstreamTension(*this, L, 5, m_fDamHeight, "(1)各种荷载对计算截面的作用力\n", "(3)坝踵混凝土抗拉强度\n",
                        "总作用效应=%.2f*%.3f=%.3fMPa\n", "坝踵混凝土抗拉强度");
 }
 
 void CDamData::JianSuan_BaTi_YingLi_Up1(int L, float d) {
+  TraceScope trace(*this, "JianSuan_BaTi_YingLi_Up1\t坝体上游面的垂直应力不出现拉应力\n");
   if (OutsideDam(*this, d)) return;
   LimitUpstreamTension(*this, L, 6, d, "(1)各种荷载对截面的作用力\n", "(3)坝体截面上游混凝土抗拉强度检算\n",
                        "总作用效应=%.2f*(%.3f)=%.3fMPa\n", "混凝土抗拉");
 }
 
 void CDamData::JianSuan_BaTi_YingLi_Down1(int L, float d) {
+  TraceScope trace(*this, "JianSuan_BaTi_YingLi_Down1\t检算坝体下游面的垂直应力不出现拉应力\n");
   if (OutsideDam(*this, d)) return;
   ResetEquipmentFactorChoice(7);
   ForSelected(*this, 7, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -427,6 +468,7 @@ void LimitShearFriction(CDamData& d, int L, const CDamData::CheckTotals& t, cons
 }  // namespace
 
 void CDamData::JianSuan_BaTi_JiYan_Pinwall(int L) {
+  TraceScope trace(*this, "JianSuan_BaTi_JiYan_Pinwall\t混凝土与基岩接确面的抗滑稳定极限状态\n");
   if (CheckCombinationsSelected(L, 2) <= 0) return;
   ResetEquipmentFactorChoice(2);
   ForSelected(*this, 2, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -451,6 +493,7 @@ void CDamData::JianSuan_BaTi_JiYan_Pinwall(int L) {
 }
 
 void CDamData::JianSuan_BaTi_HNT_Pinwall1(int L, float d) {
+  TraceScope trace(*this, "JianSuan_BaTi_HNT_Pinwall1\t检算坝体选定截面的抗滑检算\n");
   ResetEquipmentFactorChoice(3);
   ForSelected(*this, 3, [&](int c, int n, const CDamLoadCombination& comb) {
     CombinationLine(*this, L, n, comb);
@@ -498,6 +541,7 @@ void CDamData::PrepareDeepWedges(int i, DeepWedges& w) {
 }
 
 void CDamData::JianSuan_ShenCeng_Pinwall1(int L, int i) {
+  TraceScope trace(*this, "JianSuan_ShenCeng_Pinwall1\t深层抗滑稳定计算\n");
   if (i < 0 || i >= static_cast<int>(m_arrDeepSlides.size())) return;
   DeepWedges w;
   PrepareDeepWedges(i, w);
@@ -592,6 +636,7 @@ bool RefuseSafetyFactor(CDamData& d, int L, float K) {
 }  // namespace
 
 void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
+  TraceScope trace(*this, "JianSuan_BaZhiKangYa\t坝趾抗压强度检算\n");
   if (CheckCombinationsSelected(L, 0) <= 0) return;
   ResetEquipmentFactorChoice(0);
   ForSelected(*this, 0, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -624,6 +669,7 @@ void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
 // the rock alike, raised by the tensile factor: a compressive strength is no
 // limit of tension.
 void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
+  TraceScope trace(*this, "JianSuan_BaZhiKangYa\t坝趾抗压强度检算\n");
   if (CheckCombinationsSelected(L, 0) <= 0) return;
   ResetEquipmentFactorChoice(0);
   ForSelected(*this, 0, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -670,6 +716,7 @@ float DownstreamPrincipal(CDamData& d, const CDamData::CheckTotals& t, float dep
 }  // namespace
 
 void CDamDataWaterCode::JianSuan_BaTiKangYa1(int L, float d) {
+  TraceScope trace(*this, "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度验算\n", "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度\n");
   if (OutsideDam(*this, d)) return;
   ResetEquipmentFactorChoice(1);
   ForSelected(*this, 1, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -726,6 +773,7 @@ void WaterUpstreamTension(CDamData& d, int L, int kind, float depth, const char*
 }  // namespace
 
 void CDamDataWaterCode::JianSuan_BaZhong_YingLi(int L) {
+  TraceScope trace(*this, "JianSuan_BaZhong_YingLi\t坝踵垂直应力不出现拉应力\n");
   if (CheckCombinationsSelected(L, 5) <= 0) return;
   WaterUpstreamTension(*this, L, 5, m_fDamHeight, "(1)各种荷载对计算截面的作用力\n", "(3)坝踵混凝土抗拉强度\n",
                        "坝踵垂直应力σ`y~ = -(Σ W/A + Σ Mx/J)\n", true, "坝踵混凝土抗拉强度满足要求",
@@ -733,6 +781,7 @@ void CDamDataWaterCode::JianSuan_BaZhong_YingLi(int L) {
 }
 
 void CDamDataWaterCode::JianSuan_BaTi_YingLi_Up1(int L, float d) {
+  TraceScope trace(*this, "JianSuan_BaTi_YingLi_Up1\t坝体上游面的垂直应力不出现拉应力\n");
   if (OutsideDam(*this, d)) return;
   WaterUpstreamTension(*this, L, 6, d, "(1)各种荷载对截面的作用力\n", "(3)坝体截面上游混凝土抗拉强度检算\n",
                        "坝体上游垂直应力σ`y~ = -(Σ W/A + Σ Mx/J)\n", false, "坝体上游混凝土抗拉满足要求",
@@ -740,6 +789,7 @@ void CDamDataWaterCode::JianSuan_BaTi_YingLi_Up1(int L, float d) {
 }
 
 void CDamDataWaterCode::JianSuan_BaTi_YingLi_Down1(int L, float d) {
+  TraceScope trace(*this, "JianSuan_BaTi_YingLi_Down1\t检算坝体下游面的垂直应力不出现拉应力\n");
   if (OutsideDam(*this, d)) return;
   ResetEquipmentFactorChoice(7);
   ForSelected(*this, 7, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -783,6 +833,7 @@ void ThrustDirection(CDamData& d, int L, float H) {
 }  // namespace
 
 void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
+  TraceScope trace(*this, "JianSuan_BaTi_JiYan_Pinwall\t坝基面抗剪断\n", "JianSuan_BaTi_JiYan_Pinwall\t混凝土与基岩接确面的抗滑稳定极限状态\n");
   if (CheckCombinationsSelected(L, 2) <= 0) return;
   ResetEquipmentFactorChoice(2);
   ForSelected(*this, 2, [&](int c, int n, const CDamLoadCombination& comb) {
@@ -846,6 +897,7 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
 }
 
 void CDamDataWaterCode::JianSuan_BaTi_HNT_Pinwall1(int L, float d) {
+  TraceScope trace(*this, "JianSuan_BaTi_HNT_Pinwall1\t检算坝体选定截面的抗滑检算\n");
   ResetEquipmentFactorChoice(3);
   ForSelected(*this, 3, [&](int c, int n, const CDamLoadCombination& comb) {
     CombinationLine(*this, L, n, comb);
@@ -938,6 +990,7 @@ int CDamDataWaterCode::SolveInterfaceForce(double& Q, int i, float W, float H) {
 }
 
 void CDamDataWaterCode::JianSuan_ShenCeng_Pinwall1(int L, int i) {
+  TraceScope trace(*this, "JianSuan_ShenCeng_Pinwall1\t深层抗滑稳定计算\n");
   if (i < 0 || i >= static_cast<int>(m_arrDeepSlides.size())) return;
   DeepWedges w;
   PrepareDeepWedges(i, w);

@@ -260,6 +260,10 @@ struct CDamDataFields {
     int ok = 0;
   };
   std::vector<CheckRecord> m_checkRecords;
+  // A diagnostic trace of the checks, when a caller attaches a file (never
+  // copied with the data), and the number of its open levels.
+  FILE* m_pTrace = nullptr;
+  int m_nTraceLevel = 0;
   int m_nCheckKind = 0, m_nCheckCombination = 0;
   float m_fCheckDepth = 0;
   // results of the inertia forces
@@ -315,6 +319,8 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // where its weight resists (sliding, tension).
   void ResetEquipmentFactorChoice(int kind);
   int HasSeismicAction() const { return m_nFirstSeismicAction != -1; }
+  // The trace's indentation: four blanks a level.
+  void TraceIndent(FILE* fp) const;
   // Keeps the verdict of one check part of the current block.
   void RecordCheck(const char* part, float value, float limit, bool ok);
   int CheckObjectsEntered(int indent, int kind);

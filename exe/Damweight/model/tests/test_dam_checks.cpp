@@ -749,3 +749,39 @@ TEST(DamLimitStates, DownstreamFaceTensionLimit) {
     EXPECT_EQ(r->ok, c.ok) << c.tension << " over " << c.gd;
   }
 }
+
+TEST(DamCheckLoops, TraceOfEveryCheckWhenAFileIsAttached) {
+  suite_test::TempDir dir("damweight_trace");
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water = Triangle<CDamDataWaterCode>();
+    CDamData electric = Triangle<CDamData>();
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    d.m_arrCheckSections[1] = {40};
+    const std::string path = dir.File("trace" + std::to_string(code) + ".txt");
+    FILE* fp = std::fopen(path.c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    d.m_pTrace = fp;
+    const CDamData copy(d);
+    EXPECT_EQ(copy.m_pTrace, nullptr);  // a copy traces nothing
+    RecordedBook book;
+    RunChecksInto(d, book);
+    d.m_pTrace = nullptr;
+    std::fclose(fp);
+    EXPECT_EQ(d.m_nTraceLevel, 0);
+    const std::string trace = suite_test::ReadFile(path);
+    const std::string name = d.m_arrCombinations[0].m_szName;
+    const std::string toe = code == 1 ? "JianSuan_BaZhiKangYa\t坝趾抗压强度检算\n"
+                                      : "JianSuan_BaZhiKangYa\t坝趾抗压强度承载能力极限状态检算\n";
+    EXPECT_NE(trace.find(toe + "    当前工况是：" + name + " \nend " + toe), std::string::npos);
+    const std::string section = code == 1 ? "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度验算\n"
+                                          : "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度承载能力极限状态\n";
+    const std::string sectionEnd = code == 1 ? "end JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度\n"
+                                             : "end " + section;
+    EXPECT_NE(trace.find(section), std::string::npos);
+    EXPECT_NE(trace.find(sectionEnd), std::string::npos);
+    // toe, the one section, base sliding and heel; the water edition adds the
+    // construction toe; kinds without sections or surfaces call no check
+    EXPECT_EQ(Occurrences(trace, "end "), code == 1 ? 5 : 4);
+  }
+}
