@@ -212,15 +212,21 @@ CDamData::CDamData() { SetDefault(); }
 
 CDamData::CDamData(const CDamData& other) : CJsBaseData(other), CDamDataFields(other) {
   m_pReport = nullptr;
+  m_pTrace = nullptr;
+  m_nTraceLevel = 0;
 }
 
 CDamData& CDamData::operator=(const CDamData& other) {
   if (this == &other) return *this;
   const int code = m_nCode;
   CRTF* report = m_pReport;
+  FILE* trace = m_pTrace;
+  const int traceLevel = m_nTraceLevel;
   static_cast<CDamDataFields&>(*this) = other;
   m_nCode = code;
   m_pReport = report;
+  m_pTrace = trace;
+  m_nTraceLevel = traceLevel;
   m_nSeismicSlices = 0;
   m_pSliceElev.clear();
   m_pSliceAlpha.clear();
@@ -294,14 +300,9 @@ int CDamData::SetFileName(CString name) {
   for (const CDamLoadCombination& c : m_arrCombinations) {
     if (k >= count) break;
     if (!c.m_nCheck[8]) continue;
+    AddResult(("应力云图--" + c.m_szName).c_str(), StressResultName(k, ".DXF").c_str(), (base + "_JG.RTF").c_str(),
+              StressResultName(k, ".CST").c_str());
     ++k;
-    char suffix[16];
-    if (k < 10)
-      std::snprintf(suffix, sizeof suffix, "_0%1d", k);
-    else
-      std::snprintf(suffix, sizeof suffix, "_%2d", k);
-    AddResult(("应力云图--" + c.m_szName).c_str(), (base + suffix + ".DXF").c_str(), (base + "_JG.RTF").c_str(),
-              (base + suffix + ".CST").c_str());
   }
   return 1;
 }

@@ -17,11 +17,21 @@
 
 class CRTF;
 class CBase_SGT;
+class CChang;
 class CDamData;
+
+// A line of the data set's open book at an indentation level (four
+// characters a level); nothing without a book.
+void DamBook(CDamData& d, int level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 
 // ---- free helpers shared by the load routines --------------------------------
 
 int FloatEqualRel(float a, float b, int digits);
+// a clearly above (below) b by the same relative tolerance
+int FloatGreaterRel(float a, float b, int digits);
+int FloatLessRel(float a, float b, int digits);
+// x between the ends a and b; mode 0 both closed, 1 a open, 2 b open, 3 both open.
+int ValueInRange(float a, float b, float x, int mode);
 int FindInterval(int n, const float* a, float v, int& interval, float& offset);
 int GetPolylineXAtY(int n, const float* a, const float* b, float v, float& out);
 int ClipPolylineAtY(int n, const float* y, const float* v, int part, float cut, int& outCount,
@@ -238,6 +248,24 @@ struct CDamDataFields {
     int valid = 0;
     float fH = 0, dA = 0, dB = 0, dC = 0;
   } m_shearGradient;
+  // The verdicts of the last run of the checks:
+  // check kind, combination index, section depth, the part checked, the
+  // value compared (effect, stress or safety factor), its limit and whether
+  // it passed. The book says the same in words.
+  struct CheckRecord {
+    int kind = 0, combination = 0;
+    float depth = 0;
+    std::string part;
+    float value = 0, limit = 0;
+    int ok = 0;
+  };
+  std::vector<CheckRecord> m_checkRecords;
+  // A diagnostic trace of the checks, when a caller attaches a file (never
+  // copied with the data), and the number of its open levels.
+  FILE* m_pTrace = nullptr;
+  int m_nTraceLevel = 0;
+  int m_nCheckKind = 0, m_nCheckCombination = 0;
+  float m_fCheckDepth = 0;
   // results of the inertia forces
   int m_nSeismicSlices = 0;
   std::vector<float> m_pSliceElev, m_pSliceAlpha, m_pSliceWeight, m_pSliceForce;
@@ -266,12 +294,64 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int Calculate();
   // The echo of the input in the book.
   virtual void WriteInputReport(int& indent);
+  void WriteCombinationList(int indent);
   // The checks of every selected check kind into the book; 1 when they ran.
   virtual int CheckDriver(int& indent);
+
+  // ---- checks of the edition: chapters, loops over sections and surfaces,
+  // and one block per selected combination. RunChecks gives 0 without a book.
+  virtual int RunChecks(int level);
+  virtual void JianSuan_BaZhiKangYa(int level);
+  virtual void CheckSectionsCompression(int level);
+  virtual void JianSuan_BaTiKangYa1(int level, float depth);
+  virtual void JianSuan_BaTi_JiYan_Pinwall(int level);
+  virtual void CheckSectionsSliding(int level);
+  virtual void JianSuan_BaTi_HNT_Pinwall1(int level, float depth);
+  virtual void CheckDeepSlidingSurfaces(int level);
+  virtual void JianSuan_ShenCeng_Pinwall1(int level, int surface);
+  virtual void JianSuan_BaZhong_YingLi(int level);
+  virtual void CheckSectionsUpstreamTension(int level);
+  virtual void JianSuan_BaTi_YingLi_Up1(int level, float depth);
+  virtual void CheckSectionsDownstreamTension(int level);
+  virtual void JianSuan_BaTi_YingLi_Down1(int level, float depth);
+  // Permanent equipment takes its unfavourable factor in the compression
+  // checks, where its weight adds to the toe stress, and its favourable one
+  // where its weight resists (sliding, tension).
+  void ResetEquipmentFactorChoice(int kind);
+  int HasSeismicAction() const { return m_nFirstSeismicAction != -1; }
+  // The trace's indentation: four blanks a level.
+  void TraceIndent(FILE* fp) const;
+  // Keeps the verdict of one check part of the current block.
+  void RecordCheck(const char* part, float value, float limit, bool ok);
+  int CheckObjectsEntered(int indent, int kind);
+
+  // What a check block needs of one section under one combination.
+  struct CheckTotals {
+    float W = 0, H = 0, M = 0, B = 0, J = 0, m1 = 0, m2 = 0, x0 = 0, y0 = 0;
+    int seismic = 0;
+  };
+  enum { kNoGeometry = 0, kStressGeometry = 1, kSlidingGeometry = 2 };
+  // Combines combination `comb` for the depth `combineDepth`, evaluates the
+  // section at fH, writes the force table and the geometry. 0 when the
+  // section has no length (the refusal is written).
+  int CheckBlockForces(int level, int comb, float combineDepth, float fH, int factors, const char* heading,
+                       int geometry, CheckTotals& t);
+  // The seismic increase factor i when the combination has seismic actions.
+  float SeismicFactor(int i, const CheckTotals& t) const { return t.seismic ? m_fSeismicIncrease[i] : 1.0f; }
+  // The wedges of deep surface i: xA, xB, xC, depth of B, weights, plane
+  // lengths, uplift forces. The B intensity of AB is copied to CB and DB.
+  struct DeepWedges {
+    double theta = 0, alpha = 0, beta = 0;
+    float xA = 0, xB = 0, xC = 0, h = 0, G1 = 0, G2 = 0, L1 = 0, L2 = 0, U1 = 0, U2 = 0, U3 = 0;
+  };
+  void PrepareDeepWedges(int surface, DeepWedges& w);
 
   // Input check of a calculation: layers, water levels, silt, check sections
   // and the stress grid. 1 with an empty text, else 0 and the first failure.
   int CheckInput(std::string& message);
+  int CheckWaterLevels(std::string& message);
+  int CheckSilt(std::string& message);
+  int CheckSoilLayers(std::string& message);
 
   // ---- geometry
   int CalcLayerGeometry();
@@ -307,6 +387,15 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   void DrawWaterLevels(CBase_SGT* canvas, float xL, float xR, float baseElev, float B, float sd) const;
   // A water-level mark with its apex at the line's end (drawing units).
   static void DrawLevelMark(CBase_SGT* canvas, float x, float y, float s, float elev, int side);
+  // An elevation mark of size e at the scaled point (x, y), to the right of x
+  // for side 1, to the left for 0.
+  static void DrawElevationMark(CBase_SGT* canvas, float x, float y, float e, float value, int side);
+  // Ticks every `spacing` m along a line, turned 45° from it (m, drawn at scale).
+  static void DrawHatch(CBase_SGT* canvas, float x1, float y1, float x2, float y2, float scale, float spacing,
+                        float tick);
+  // The calculation sketch: outline, dimensions, water levels, loads,
+  // drains, silt, fills and legend, at 1000 drawing units per m.
+  void DrawSketch(CBase_SGT* canvas);
 
   // ---- input routines of the pages
   void LookupStaticIcePressure();
@@ -414,11 +503,50 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int JiSuan_BaTiYingLi(int indent);
   std::string StressGridFileName() const;
 
+  // ---- stress contours
+  // One combination of the stress file: its sections from the top down, each
+  // with its points from the upstream face to the downstream face (x, the
+  // elevation, and σx, σy, τ, σ1, σ2 in kPa).
+  struct StressField {
+    std::string name;
+    struct Section {
+      std::vector<float> x, y, v[5];
+    };
+    std::vector<Section> sections;
+  };
+  // The stress file read back whole; 0 with the reason when its counts do not
+  // agree with the combinations selected for stresses or a line is missing
+  // or cannot be read.
+  int ReadStressFile(std::vector<StressField>& out, std::string& error) const;
+  // Nodes and triangles of one combination's grid, strip by strip between
+  // neighbouring sections.
+  static void TriangulateStressField(const StressField& s, CChang& field);
+  static void DrawStressMesh(CChang* field, CBase_SGT* canvas, float scale);
+  static void DrawStressValues(CChang* field, CBase_SGT* canvas, float scale, float height);
+  // The drawing "<name>_NN.DXF" and the field data "<name>_NN.CST" of every
+  // combination of the stress file, in the work folder; the number written.
+  int DrawStressContours();
+  // "<name>_NN<ext>" of the j-th (from 0) combination selected for stresses.
+  std::string StressResultName(int j, const char* ext) const;
+
 };
 
 class CDamDataWaterCode : public CDamData {
  public:
   CDamDataWaterCode();
+  int RunChecks(int level) override;
+  void JianSuan_BaZhiKangYa(int level) override;
+  void JianSuan_BaTiKangYa1(int level, float depth) override;
+  void JianSuan_BaTi_JiYan_Pinwall(int level) override;
+  void JianSuan_BaTi_HNT_Pinwall1(int level, float depth) override;
+  void JianSuan_ShenCeng_Pinwall1(int level, int surface) override;
+  void JianSuan_BaZhong_YingLi(int level) override;
+  void JianSuan_BaTi_YingLi_Up1(int level, float depth) override;
+  void JianSuan_BaTi_YingLi_Down1(int level, float depth) override;
+  virtual void CheckToeTensionConstruction(int level);
+  // The force Q on the interface DB at which both wedges of surface i have
+  // the same safety factor: 0 no solution, 1 one root, 2 two positive roots.
+  int SolveInterfaceForce(double& Q, int surface, float W, float H);
   // The other code's data copied in keep this set's code.
   using CDamData::operator=;
 };

@@ -100,3 +100,152 @@ void CDamData::DrawWaterLevels(CBase_SGT* canvas, float xL, float xR, float /*ba
     }
   }
 }
+
+// ---- the calculation sketch ------------------------------------------------------------
+
+void CDamData::DrawElevationMark(CBase_SGT* canvas, float x, float y, float e, float value, int side) {
+  if (!canvas) return;
+  const float g = static_cast<float>(std::tan(30.0 * kPi / 180.0)) * (2 * side - 1) * e;
+  Segment(canvas, x + g, y, x, y + e);
+  Segment(canvas, x, y + e, x + 2 * g, y + e);
+  Segment(canvas, x + 2 * g, y + e, x + g, y);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  canvas->Draw_Text(x + 1.5f * e, y + 0.2f * e, 2 * e, 0, text);
+}
+
+void CDamData::DrawHatch(CBase_SGT* canvas, float x1, float y1, float x2, float y2, float scale, float spacing,
+                         float tick) {
+  if (!canvas) return;
+  const float len = std::hypot(x2 - x1, y2 - y1);
+  if (!(spacing > 0) || FloatEqualRel(spacing, 0, 4) || FloatEqualRel(len, 0, 4)) return;
+  const float u = (x2 - x1) / len, t = (y2 - y1) / len;
+  const float c45 = static_cast<float>(std::cos(kPi / 4)), s45 = static_cast<float>(std::sin(kPi / 4));
+  const float w = u * c45 - t * s45, v = u * s45 + t * c45;
+  for (int k = 0; static_cast<float>(k) * spacing <= len + 1e-4f; ++k) {
+    const float px = x1 + static_cast<float>(k) * spacing * u, py = y1 + static_cast<float>(k) * spacing * t;
+    Segment(canvas, px * scale, py * scale, (px - tick * w) * scale, (py - tick * v) * scale);
+  }
+}
+
+void CDamData::DrawSketch(CBase_SGT* canvas) {
+  if (!canvas || m_arrLayers.empty()) return;
+  const float s = 1000;
+  CalcLayerGeometry();
+  const CDamLayer& top = m_arrLayers.front();
+  const CDamLayer& low = m_arrLayers.back();
+  const float Bw = std::fabs(low.m_fXDownBottom - low.m_fXUpBottom);
+  const float xl = low.m_fXUpBottom - 0.3f * Bw, xr = low.m_fXDownBottom + 0.3f * Bw;
+  const float base = low.m_fYDownBottom, crest = top.m_fYUpTop;
+  const float d = std::clamp(0.02f * Bw, 2.0f, 10.0f);
+  canvas->Push_ENV();
+
+  // outline, dimensions and the crest and base marks
+  canvas->SetCurColor("7");
+  Segment(canvas, top.m_fXUpTop * s, top.m_fYUpTop * s, top.m_fXDownTop * s, top.m_fYDownTop * s);
+  for (const CDamLayer& l : m_arrLayers) {
+    const float xs[4] = {l.m_fXUpTop * s, l.m_fXUpBottom * s, l.m_fXDownBottom * s, l.m_fXDownTop * s};
+    const float ys[4] = {l.m_fYUpTop * s, l.m_fYUpBottom * s, l.m_fYDownBottom * s, l.m_fYDownTop * s};
+    canvas->Draw_Lines(4, xs, ys);
+  }
+  DxfDimStyle& dim = canvas->m_DimStyle;
+  dim.fTextSize = d * s;
+  dim.fArrowSize = d * s;
+  dim.fArrowWidth = d * s / 3;
+  dim.fExtBeyond = d * s;
+  dim.fExtOffset = 2 * d * s;
+  dim.fTextGap = d * s / 2;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", m_fCrestWidth);
+  canvas->Draw_Dim_Points(0, (crest + 2 * d) * s, m_fCrestWidth * s, (crest + 2 * d) * s, text, 1, 0);
+  std::snprintf(text, sizeof text, "%.3f", m_fDamHeight);
+  canvas->Draw_Dim_Points((xl - 2 * d) * s, crest * s, (xl - 2 * d) * s, (crest - m_fDamHeight) * s, text, 0, 0);
+  std::snprintf(text, sizeof text, "%.3f", Bw);
+  canvas->Draw_Dim_Points(low.m_fXUpBottom * s, (base - 4 * d) * s, low.m_fXDownBottom * s, (base - 4 * d) * s, text,
+                          1, 0);
+  Segment(canvas, xl * s, crest * s, 0, crest * s);
+  DrawElevationMark(canvas, (xl + 0.02f * Bw) * s, crest * s, d * s, crest, 1);
+  Segment(canvas, xl * s, base * s, low.m_fXUpBottom * s, low.m_fYUpBottom * s);
+  DrawElevationMark(canvas, (xl + 0.02f * Bw) * s, base * s, d * s, base, 1);
+
+  DrawWaterLevels(canvas, xl, xr, base, Bw, s);
+  const float p = std::min(0.3f * Bw, 20.0f);
+  canvas->SetCurColor("1");
+  for (const CDamEquipment& e : m_arrEquipment) e.Draw(canvas, p, s, 0, crest);
+  canvas->SetCurColor("1");
+  for (const CDamExtraLoad& e : m_arrExtraLoads) e.Draw(canvas, p, s, 0, crest);
+
+  // drains
+  canvas->SetCurColor("3");
+  const float cw = m_fCrestWidth;
+  if (m_bDrainPipe) {
+    const float dp = std::min({cw / 3, m_fDamHeight, 10.0f});
+    Segment(canvas, m_fDrainPipePos * s, (crest - dp) * s, m_fDrainPipePos * s, (base + dp) * s);
+  }
+  if (m_bCurtainDrain) {
+    const float dm = std::min({cw / 3, m_fDamHeight, 5.0f});
+    canvas->Draw_Circle((low.m_fXUpBottom + m_fMainDrainPos) * s, (base + dm) * s, dm / 2 * s);
+    if (m_bPumpedDrain) {
+      const float x1 = low.m_fXUpBottom + m_fAuxDrainPos1, x2 = low.m_fXUpBottom + m_fAuxDrainPos2;
+      canvas->Draw_Circle(x1 * s, (base + dm) * s, dm / 2 * s);
+      canvas->Draw_Circle(x2 * s, (base + dm) * s, dm / 2 * s);
+      Segment(canvas, (x1 + dm / 2) * s, (base + dm) * s, (x2 - dm / 2) * s, (base + dm) * s);
+    }
+  }
+
+  // silt
+  auto faceAt = [&](int side, float elev) {
+    int layer;
+    float xu, yu, xd, yd;
+    GetSectionEnds(m_fCrestElev - elev, layer, xu, yu, xd, yd);
+    return side == 0 ? xu : xd;
+  };
+  if (m_bSilt) {
+    canvas->SetCurColor("2");
+    for (float y : {m_fSiltTopElev, m_fSiltTopElev - m_fSiltThickness})
+      Segment(canvas, faceAt(0, y) * s, y * s, xl * s, y * s);
+    DrawElevationMark(canvas, xl * s, m_fSiltTopElev * s, d * s, m_fSiltTopElev, 1);
+  }
+
+  // fills
+  canvas->SetCurColor("0");
+  for (int side = 0; side < 2; ++side) {
+    if (!m_bFill[side]) continue;
+    const float topY = m_fFillTopElev[side], bottomY = topY - m_fFillThickness[side];
+    const float edge = side == 0 ? xl : xr, face = faceAt(side, topY);
+    Segment(canvas, face * s, topY * s, edge * s, topY * s);
+    if (side == 0)
+      DrawHatch(canvas, xl, topY, face, topY, s, 0.03f * Bw, 0.03f * Bw);
+    else
+      DrawHatch(canvas, face + 0.03f * Bw, topY, xr, topY, s, 0.03f * Bw, 0.03f * Bw);
+    Segment(canvas, faceAt(side, bottomY) * s, bottomY * s, edge * s, bottomY * s);
+    DrawElevationMark(canvas, (side == 0 ? xl + 0.02f * Bw : xr - 0.02f * Bw) * s, topY * s, d * s, topY,
+                      side == 0 ? 1 : 0);
+  }
+
+  // legend
+  const float H = m_fDamHeight;
+  const float left = 0.3f * Bw + cw, topL = crest + H / 2, width = H / 0.95f, height = H / 2;
+  const float fx[5] = {left * s, (left + width) * s, (left + width) * s, left * s, left * s};
+  const float fy[5] = {topL * s, topL * s, (topL - height) * s, (topL - height) * s, topL * s};
+  canvas->Draw_Lines(5, fx, fy);
+  const float f = width / 2, r = H / 10;
+  canvas->SetCurColor("1");
+  canvas->Draw_Text((left + 0.35f * width) * s, (topL - r) * s, 0.8f * r * s, 0, "图例");
+  struct Entry {
+    int row, col;
+    const char* label;
+    const char* colour;
+  };
+  std::vector<Entry> entries = {
+      {2, 0, "正常蓄水位", "4"}, {2, 1, "设计洪水位", "6"}, {3, 0, "校核洪水位", "1"}, {3, 1, "冬季库水位", "0"}};
+  if (m_bSilt) entries.push_back({4, 0, "淤沙", "2"});
+  if (m_bFill[0] || m_bFill[1]) entries.push_back({4, m_bSilt ? 1 : 0, "土", "0"});
+  for (const Entry& e : entries) {
+    canvas->SetCurColor(e.colour);
+    const float ex = left + static_cast<float>(e.col) * f, ey = topL - static_cast<float>(e.row) * r;
+    Segment(canvas, (ex + 0.05f * f) * s, (ey + r / 2) * s, (ex + 0.3f * f) * s, (ey + r / 2) * s);
+    canvas->Draw_Text((ex + 0.4f * f) * s, ey * s, 0.8f * r * s, 0, e.label);
+  }
+  canvas->Pop_ENV();
+}

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 
 #include "dam_data.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -38,6 +40,75 @@ int CDamData::CheckInput(std::string& message) {
   for (int k = 0; k < 9; ++k)
     for (float d : m_arrCheckSections[k])
       if (!CheckSectionHeight(d)) return fail("计算截面的深度必须在0和坝体高度之间!");
+  // Faces that cross leave sections of negative length below them.
+  for (const CDamLayer& l : m_arrLayers)
+    if (l.m_fXDownBottom - l.m_fXUpBottom < 0.001f || l.m_fXDownTop - l.m_fXUpTop < -0.0001f)
+      return fail("坝体上下游坝面相交,坝体断面不成立!");
+  for (const CDamLoadCombination& c : m_arrCombinations) {
+    // The checks divide by these: none may be zero or negative.
+    const bool bad = m_nCode == 1 ? !(c.m_fCheckCoef[1] > 0)
+                                  : !(c.m_fCheckCoef[0] > 0 && c.m_fCheckCoef[1] > 0 && c.m_fCheckCoef[2] > 0 &&
+                                      c.m_fCheckCoef[3] > 0);
+    if (bad) {
+      message = "荷载组合\"" + c.m_szName +
+                (m_nCode == 1 ? "\"的砼抗压安全系数必须大于0!" : "\"的结构系数必须大于0!");
+      return 0;
+    }
+  }
+  if (m_nCode != 1) {
+    for (int i = 0; i < 4; ++i)
+      if (!(m_fMatFactorFriction[i] > 0 && m_fMatFactorCohesion[i] > 0)) return fail("材料性能分项系数必须大于0!");
+    if (!(m_fMatFactorConcreteCompressive > 0 && m_fMatFactorConcreteTensile > 0 && m_fMatFactorRockCompressive > 0))
+      return fail("材料性能分项系数必须大于0!");
+  }
+  for (int side = 0; side < 2; ++side)
+    if (m_nAtRestMethod[side] == 0 && !(m_fPoisson[side] >= 0 && m_fPoisson[side] < 0.5f))
+      return fail("土的泊松比必须在0和0.5之间!");
+  if (!CheckWaterLevels(message) || !CheckSilt(message) || !CheckSoilLayers(message)) return 0;
+  return 1;
+}
+
+int CDamData::CheckWaterLevels(std::string& message) {
+  const float crest = m_fCrestElev, base = m_fCrestElev - m_fDamHeight;
+  static const char* const names[4] = {"正常蓄水位", "设计洪水位", "校核洪水位", "冬季库水位"};
+  for (int c = 0; c < 4; ++c) {
+    const float up = m_fWaterLevel[c][0], down = m_fWaterLevel[c][1];
+    const std::string n = names[c];
+    if (up > crest) return message = n + "不能高于坝面!", 0;
+    if (up + 0.001f < base) return message = n + "不能低于坝基标高!", 0;
+    if (down > up) return message = n + "下游水位不能高于" + n + "!", 0;
+    if (down + 0.001f < base) return message = n + "的下游水位不能低于坝基标高!", 0;
+    if (c == 1 && up + 0.001f < m_fWaterLevel[0][0]) {
+      message = "注意：设计洪水位低于正常蓄水位";
+      AfxMessageBox(message.c_str(), MB_OK | MB_ICONQUESTION);
+    }
+    if (c == 2 && up + 0.001f < m_fWaterLevel[1][0]) return message = "校核洪水位为何低于设计洪水位?", 0;
+    if (c == 3 && up - 0.001f > m_fWaterLevel[0][0]) return message = "冬季库水位为何高于正常蓄水位?", 0;
+  }
+  return 1;
+}
+
+int CDamData::CheckSilt(std::string& message) {
+  if (!m_bSilt) return 1;
+  const float base = m_fCrestElev - m_fDamHeight, bottom = m_fSiltTopElev - m_fSiltThickness;
+  if (base > bottom) return message = "淤沙下表面的标高低于坝底标高!", 0;
+  if (!m_bFill[0] && !FloatEqualRel(bottom, base, 3))
+    return message = "上游淤沙下面没有土层,淤沙下表面标高高于坝底标高", 0;
+  if (m_bFill[0] && !FloatEqualRel(bottom, m_fFillTopElev[0], 3))
+    return message = "上游淤沙下面有土层,淤沙下表面标高应于土层上表面标高一致", 0;
+  return 1;
+}
+
+int CDamData::CheckSoilLayers(std::string& message) {
+  const float base = m_fCrestElev - m_fDamHeight;
+  if (m_bFill[0]) {
+    if (!FloatEqualRel(m_fFillTopElev[0] - m_fFillThickness[0], base, 3))
+      return message = "上游土层下表面的标高要与坝底标高一致!", 0;
+    if (m_bSilt && !FloatEqualRel(m_fSiltTopElev - m_fSiltThickness, m_fFillTopElev[0], 3))
+      return message = "上游淤沙下面有土层,淤沙下表面标高应于土层上表面标高一致", 0;
+  }
+  if (m_bFill[1] && !FloatEqualRel(m_fFillTopElev[1] - m_fFillThickness[1], base, 3))
+    return message = "下游土层下表面的标高要与坝底标高一致!", 0;
   return 1;
 }
 
@@ -90,7 +161,7 @@ void CDamData::CombineActions(int combination, float fH) {
     } else if (base) {
       add(5, 5);
       add(6, 6);
-    } else {
+    } else if (fH < m_fDamHeight) {
       add(5, 9);
       add(6, 10);
     }
@@ -153,9 +224,7 @@ void CDamData::SetReportIndent(int n) {
   if (m_pReport) m_pReport->SetCurLeftMargin(4 * std::max(n, 0));
 }
 
-namespace {
-void Book(CDamData& d, int level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
-void Book(CDamData& d, int level, const char* fmt, ...) {
+void DamBook(CDamData& d, int level, const char* fmt, ...) {
   if (!d.m_pReport) return;
   d.SetReportIndent(level);
   char buf[1024];
@@ -165,29 +234,28 @@ void Book(CDamData& d, int level, const char* fmt, ...) {
   va_end(ap);
   d.m_pReport->InsertText("%s", buf);
 }
-}  // namespace
 
 int CDamData::CheckCombinationsSelected(int indent, int kind) {
   if (!m_pReport || kind < 0 || kind > 8) return 0;
   const int n = CountSelectedCombinations(kind);
   if (n == 0)
-    Book(*this, indent, " %s%s\n", m_strMarks[0].c_str(), "用户没有选择需要计算的荷载组合!不能进行计算!");
+    DamBook(*this, indent, " %s%s\n", m_strMarks[0].c_str(), "用户没有选择需要计算的荷载组合!不能进行计算!");
   return n;
 }
 
 void CDamData::WriteForceTable(int indent) {
   if (!m_pReport) return;
   const std::string dash(67, '-');
-  Book(*this, indent, "作用力名称              水平力(kN)       竖向力(kN)      弯矩(kN*m)\n");
-  Book(*this, indent, "%s\n", dash.c_str());
+  DamBook(*this, indent, "作用力名称              水平力(kN)       竖向力(kN)      弯矩(kN*m)\n");
+  DamBook(*this, indent, "%s\n", dash.c_str());
   const int n = std::max(m_nActions - 2, 0);
   for (int i = 0; i < n; ++i) {
     const CDamForce& f = m_pActions[i];
-    Book(*this, indent, "%s    %+12.3e    %+12.3e    %+12.3e\n", f.m_strName.c_str(), f.Fx, f.Fy, f.M);
+    DamBook(*this, indent, "%s    %+12.3e    %+12.3e    %+12.3e\n", f.m_strName.c_str(), f.Fx, f.Fy, f.M);
   }
-  Book(*this, indent, "%s\n", dash.c_str());
+  DamBook(*this, indent, "%s\n", dash.c_str());
   const CDamForce& t = m_pActions[n];
-  Book(*this, indent, "%s    %+12.3e    %+12.3e    %+12.3e\n", t.m_strName.c_str(), t.Fx, t.Fy, t.M);
+  DamBook(*this, indent, "%s    %+12.3e    %+12.3e    %+12.3e\n", t.m_strName.c_str(), t.Fx, t.Fy, t.M);
 }
 
 // ---- section forces --------------------------------------------------------------------
@@ -515,7 +583,7 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
   }
   FILE* fp = open_file(StressGridFileName().c_str(), "wt");
   if (!fp) {
-    Book(*this, L, " %s应力网格文件不能建立: %s\n", m_strMarks[0].c_str(), StressGridFileName().c_str());
+    DamBook(*this, L, " %s应力网格文件不能建立: %s\n", m_strMarks[0].c_str(), StressGridFileName().c_str());
     return 0;
   }
   std::fprintf(fp, "%8d\n", CountSelectedCombinations(8));
@@ -523,21 +591,21 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
   CalcLayerGeometry();
   std::vector<float> depths;
   GetStressGridDepths(depths);
-  Book(*this, L - 1, "计算说明:正应力以受压为正\n");
-  Book(*this, L - 1, "坐标系说明:\n");
-  Book(*this, L, "X轴:水平指向坝体下游为正,坝顶面的上游坝面点为x轴零点\n");
-  Book(*this, L, "Y轴:竖直向上为正\n");
-  Book(*this, L, "角度:逆时针方向为正\n");
-  Book(*this, L - 1, "单位说明:\n");
-  Book(*this, L, "应力单位均为MPa\n");
-  Book(*this, L, "距离和长度的单位均为m\n");
-  Book(*this, L, "角度的单位为度\n");
-  Book(*this, L, "\n");
+  DamBook(*this, L - 1, "计算说明:正应力以受压为正\n");
+  DamBook(*this, L - 1, "坐标系说明:\n");
+  DamBook(*this, L, "X轴:水平指向坝体下游为正,坝顶面的上游坝面点为x轴零点\n");
+  DamBook(*this, L, "Y轴:竖直向上为正\n");
+  DamBook(*this, L, "角度:逆时针方向为正\n");
+  DamBook(*this, L - 1, "单位说明:\n");
+  DamBook(*this, L, "应力单位均为MPa\n");
+  DamBook(*this, L, "距离和长度的单位均为m\n");
+  DamBook(*this, L, "角度的单位为度\n");
+  DamBook(*this, L, "\n");
   int k = 0;
   auto point = [&](float d, float x, float sx, float sy, float t) {
     float s1, s2, a;
     GetPrincipalStresses(sx, sy, t, s1, s2, a);
-    Book(*this, L, "%8.3f %8.3f %+8.3f %+8.3f %+8.3f %+8.3f %+8.3f %+8.3f\n", d, x, sx / 1000, sy / 1000, t / 1000,
+    DamBook(*this, L, "%8.3f %8.3f %+8.3f %+8.3f %+8.3f %+8.3f %+8.3f %+8.3f\n", d, x, sx / 1000, sy / 1000, t / 1000,
          s1 / 1000, s2 / 1000, a * 180 / kPi);
     std::fprintf(fp, "%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f\n", m_fCrestElev - d, x, sx, sy, t, s1, s2, a);
   };
@@ -545,7 +613,7 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
     const CDamLoadCombination& comb = m_arrCombinations[c];
     if (!comb.m_nCheck[8]) continue;
     ++k;
-    Book(*this, L - 1, "荷载组合%d:%s\n\n", k, comb.m_szName.c_str());
+    DamBook(*this, L - 1, "荷载组合%d:%s\n\n", k, comb.m_szName.c_str());
     fprintf_stored(fp, "%4d,%8.3f,%8.3f,%s\n", static_cast<int>(depths.size()), m_fGridHeight, m_fGridWidth,
                    comb.m_szName.c_str());
     for (size_t a = 0; a < depths.size(); ++a) {
@@ -558,17 +626,17 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
       GetSectionGeometry(d, x0, y0, T, m1, m2);
       float Fx, Fy, M, FxR, FyR, MR;
       GetZuoYongLiEx(1, d, x0, y0, Fx, Fy, M, FxR, FyR, MR);
-      Book(*this, L, "距离坝顶高度为%s %8.3fm 的截面上各点的应力\n", m_strMarks[2].c_str(), d);
-      Book(*this, L, "(1)各种荷载对截面的作用力\n");
+      DamBook(*this, L, "距离坝顶高度为%s %8.3fm 的截面上各点的应力\n", m_strMarks[2].c_str(), d);
+      DamBook(*this, L, "(1)各种荷载对截面的作用力\n");
       WriteForceTable(L + 1);
       const float SH = -Fx, SV = -Fy, SM = M;
       std::vector<float> xs;
       GetStressGridAbscissae(d, xs);
-      Book(*this, L, "(2)坝体各点的应力\n");
+      DamBook(*this, L, "(2)坝体各点的应力\n");
       float sxu, syu, tu, sxd, syd, td;
       GetEdgeStresses(d, x0, y0, T, m1, m2, SH, SV, SM, sxu, syu, tu, sxd, syd, td);
       PrepareShearGradient(d);
-      Book(*this, L, "  截面H      X坐标   正应力x   正应力y  剪应力    主应力1  主应力2  主应力角度\n");
+      DamBook(*this, L, "  截面H      X坐标   正应力x   正应力y  剪应力    主应力1  主应力2  主应力角度\n");
       std::fprintf(fp, "%d,%d\n", static_cast<int>(a), static_cast<int>(xs.size()));
       point(d, x0 - T / 2, sxu, syu, tu);
       for (size_t i = 1; i + 1 < xs.size(); ++i) {
@@ -577,12 +645,12 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
         point(d, xs[i], sx, sy, t);
       }
       if (xs.size() > 1) point(d, x0 + T / 2, sxd, syd, td);
-      Book(*this, L, "\n");
+      DamBook(*this, L, "\n");
     }
   }
-  for (const std::string& note : m_notes) Book(*this, L, " %s%s\n", m_strMarks[0].c_str(), note.c_str());
+  for (const std::string& note : m_notes) DamBook(*this, L, " %s%s\n", m_strMarks[0].c_str(), note.c_str());
   if (std::fclose(fp) != 0) {
-    Book(*this, L, " %s应力网格文件写入失败: %s\n", m_strMarks[0].c_str(), StressGridFileName().c_str());
+    DamBook(*this, L, " %s应力网格文件写入失败: %s\n", m_strMarks[0].c_str(), StressGridFileName().c_str());
     return 0;
   }
   return 1;
@@ -590,25 +658,11 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
 
 // ---- the calculation ---------------------------------------------------------------------
 
-void CDamData::WriteInputReport(int& indent) {
-  if (!m_pReport) return;
-  Book(*this, indent - 1, "%d.坝体基本信息\n", 1);
-  Book(*this, indent, "坝顶高程: %.2fm  坝顶宽度: %.2fm  坝体高度: %.2fm\n", m_fCrestElev, m_fCrestWidth, m_fDamHeight);
-  Book(*this, indent, "坝体分层数: %d\n", static_cast<int>(m_arrLayers.size()));
-  for (size_t i = 0; i < m_arrLayers.size(); ++i)
-    Book(*this, indent + 1, "第%d层: 厚度 %.3fm  上游坡比 %.3f  下游坡比 %.3f\n", static_cast<int>(i + 1),
-         m_arrLayers[i].m_fThick, m_arrLayers[i].m_fSlopeUp, m_arrLayers[i].m_fSlopeDown);
-}
-
-// The stresses inside the dam; the other check kinds belong to the checks
-// proper, which derive their drivers from this one.
-int CDamData::CheckDriver(int& indent) {
-  if (CountSelectedCombinations(8) < 1) return 1;
-  Book(*this, indent, "%s\n", G_strCheckKindNames[8]);
-  return JiSuan_BaTiYingLi(indent + 1);
-}
+// The checks of the data set's edition, the stresses inside the dam among them.
+int CDamData::CheckDriver(int& indent) { return RunChecks(indent); }
 
 int CDamData::Calculate() {
+  if (G_strWorkPath.IsEmpty()) return 0;  // no work folder, nothing written
   std::string message;
   if (!CheckInput(message)) {
     AfxMessageBox(message.c_str(), MB_OK | MB_ICONWARNING);
@@ -627,7 +681,18 @@ int CDamData::Calculate() {
   report.InsertText("%s\n", dashes.c_str());
   report.InsertText("[计算简图]\n");
   report.InsertText("%s\n", dashes.c_str());
-  report.InsertDXF((std::string(G_strWorkPath.GetString()) + GetDxfFileName(0).GetString()).c_str(), 150, 150);
+  // The sketch goes in place beside the book only once the book is written.
+  const std::string sketch = std::string(G_strWorkPath.GetString()) + GetDxfFileName(0).GetString();
+  const std::string sketchTemp = sketch + ".part";
+  {
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas.Write_Tables();
+    DrawSketch(&canvas);
+    canvas.Write_MemDxf_To_File(sketchTemp.c_str());
+  }
+  report.InsertDXF(sketchTemp.c_str(), 150, 150);
   report.InsertText("\n");
   report.InsertText("[用户输入信息]\n");
   int indent = 1;
@@ -641,10 +706,16 @@ int CDamData::Calculate() {
                                       "              竖向力以竖直向上为正",
                                       "              弯矩方向以坝体下游出现拉应力为正",
                                       ""};
-  for (const char* n : notes) Book(*this, 1, "%s\n", n);
+  for (const char* n : notes) DamBook(*this, 1, "%s\n", n);
   indent = 0;
   const int result = CheckDriver(indent);
   m_pReport = nullptr;
   const int closed = report.Close();
-  return closed ? result : 0;
+  if (!closed || std::rename(sketchTemp.c_str(), sketch.c_str()) != 0) {
+    std::remove(sketchTemp.c_str());
+    return 0;
+  }
+  // The contours are drawn from the stress file the run has just written.
+  DrawStressContours();
+  return result;
 }

@@ -10,6 +10,29 @@ int FloatEqualRel(float a, float b, int digits) {
   return std::fabs(static_cast<double>(a) - b) / m < tol ? 1 : 0;
 }
 
+int FloatGreaterRel(float a, float b, int digits) {
+  const double tol = digits <= 0 ? 1e-4 : std::pow(10.0, -digits);
+  const double m = std::max(std::fabs(static_cast<double>(a)), std::fabs(static_cast<double>(b))) + 1.0;
+  return (static_cast<double>(a) - b) / m >= tol ? 1 : 0;
+}
+
+int FloatLessRel(float a, float b, int digits) { return FloatGreaterRel(b, a, digits); }
+
+int ValueInRange(float a, float b, float x, int mode) {
+  auto eq = [](float u, float e) { return FloatEqualRel(u - e, 0, 5) != 0; };
+  auto above = [](float u, float e) { return FloatGreaterRel(u - e, 0, 5) != 0; };
+  if (FloatEqualRel(a - b, 0, 5)) return eq(x, a) && eq(x, b) ? 1 : 0;
+  const float lo = a < b ? a : b, hi = a < b ? b : a;
+  // which of the two ends is open, by the order the caller gave them
+  bool loOpen = false, hiOpen = false;
+  const bool aOpen = mode == 1 || mode == 3, bOpen = mode == 2 || mode == 3;
+  (a < b ? loOpen : hiOpen) = aOpen;
+  (a < b ? hiOpen : loOpen) = bOpen;
+  const bool overLo = loOpen ? above(x, lo) : (above(x, lo) || eq(x, lo));
+  const bool underHi = hiOpen ? above(hi, x) : (above(hi, x) || eq(x, hi));
+  return overLo && underHi ? 1 : 0;
+}
+
 int FindInterval(int n, const float* a, float v, int& interval, float& offset) {
   if (n <= 0 || !a) return 0;
   interval = 1;

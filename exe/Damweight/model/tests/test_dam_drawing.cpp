@@ -62,3 +62,66 @@ TEST(DamSketch, LoadsAndEquipmentArrows) {
   EXPECT_NEAR(r.top, -2000, 1);
   EXPECT_NEAR(r.bottom, 0, 1);
 }
+
+namespace {
+CDamData Wedge(float width) {
+  CDamData d;
+  d.m_fCrestElev = 50;
+  d.m_fDamHeight = 50;
+  d.m_fCrestWidth = 0;
+  d.m_arrLayers = {CDamLayer(50, 0, -width / 50)};
+  d.m_bSilt = 0;
+  d.m_bFill[0] = d.m_bFill[1] = 0;
+  d.m_bDrainPipe = d.m_bCurtainDrain = d.m_bPumpedDrain = 0;
+  for (auto& l : d.m_fWaterLevel) l[0] = 40, l[1] = 0;
+  return d;
+}
+}  // namespace
+
+TEST(DamSketch, MarkSizeFollowsTheBaseWidthWithinItsBounds) {
+  struct Case {
+    float width, d;
+  } cases[] = {{50, 2}, {300, 6}, {600, 10}};
+  for (const Case& c : cases) {
+    CDamData d = Wedge(c.width);
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    d.DrawSketch(&canvas);
+    DxfText* height = canvas.FindText("50.000");  // the dam height's dimension
+    ASSERT_NE(height, nullptr);
+    EXPECT_FLOAT_EQ(height->m_fHeight, c.d * 1000) << c.width;
+    // the crest's elevation mark stands at the left edge, 0.3 base widths out
+    DxfText* crest = canvas.FindText("50.00");
+    ASSERT_NE(crest, nullptr);
+    EXPECT_NEAR(crest->m_fX, (-0.3f * c.width + 0.02f * c.width + 1.5f * c.d) * 1000, 1) << c.width;
+    EXPECT_NEAR(crest->m_fHeight, 2 * c.d * 1000, 1);
+  }
+}
+
+TEST(DamSketch, LegendEntriesFollowSiltAndFill) {
+  struct Case {
+    const char* name;
+    int silt, upFill, downFill;
+    int soilColumn;  // -1 none
+  } cases[] = {{"bare", 0, 0, 0, -1}, {"downstream fill only", 0, 0, 1, 0}, {"silt and fill", 1, 1, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDamData d;
+    d.m_bSilt = c.silt;
+    d.m_bFill[0] = c.upFill;
+    d.m_bFill[1] = c.downFill;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    d.DrawSketch(&canvas);
+    for (const char* level : {"图例", "正常蓄水位", "设计洪水位", "校核洪水位", "冬季库水位"})
+      EXPECT_NE(canvas.FindText(level), nullptr) << level;
+    EXPECT_EQ(canvas.FindText("淤沙") != nullptr, c.silt == 1);
+    DxfText* soil = canvas.FindText("土");
+    ASSERT_EQ(soil != nullptr, c.soilColumn >= 0);
+    if (soil) {
+      // legend frame at 0.3 Bw + crest width; columns H/0.95/2 wide
+      const float Bw = 84, left = 0.3f * Bw + 5, f = 70 / 0.95f / 2;
+      EXPECT_NEAR(soil->m_fX, (left + static_cast<float>(c.soilColumn) * f + 0.4f * f) * 1000, 1);
+    }
+  }
+}

@@ -1,0 +1,787 @@
+// The checks of both editions on a triangular dam whose results are known
+// by hand, the verdicts at their limits, and the default dam end to end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "dam_data.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/msgbox.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+// A book that keeps its text instead of writing a file.
+class RecordedBook : public CRTF {
+ public:
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4096];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// H 40, vertical upstream face, downstream slope 0.75, no crest: self weight
+// 14400 kN, pool at the crest 8000 kN, moment at the base centroid -34666.7.
+template <class Data>
+Data Triangle(float m1 = 0.0f, float m2 = -0.75f) {
+  Data d;
+  d.m_fCrestElev = 40;
+  d.m_fDamHeight = 40;
+  d.m_fCrestWidth = 0;
+  d.m_arrLayers = {CDamLayer(40, m1, m2)};
+  for (int c = 0; c < 4; ++c) {
+    d.m_fWaterLevel[c][0] = 40;
+    d.m_fWaterLevel[c][1] = 0;
+    d.m_fWaterGamma[c] = 10;
+  }
+  d.m_fConcreteGamma = 24;
+  d.m_bSilt = d.m_bWave = 0;
+  d.m_bFill[0] = d.m_bFill[1] = 0;
+  d.m_bSeismic = 0;
+  d.m_arrCombinations.resize(1);
+  CDamLoadCombination& c = d.m_arrCombinations[0];
+  c.SetDefault(0, d.m_nCode);
+  for (int& s : c.m_nSwitch) s = 0;
+  c.m_nSwitch[0] = 1;  // self weight
+  c.m_nSwitch[3] = 1;  // water, normal pool
+  c.m_fPsi = 1.0f;
+  for (int k = 0; k < 9; ++k) c.m_nCheck[k] = k == 8 ? 0 : 1;
+  d.CalcLayerGeometry();
+  return d;
+}
+
+template <class Data>
+std::string RunChecksInto(Data& d, RecordedBook& book) {
+  d.m_pReport = &book;
+  d.m_checkRecords.clear();
+  d.RunChecks(0);
+  d.m_pReport = nullptr;
+  return book.text;
+}
+
+const CDamData::CheckRecord* Find(const CDamData& d, int kind, const std::string& part, int nth = 0) {
+  for (const CDamData::CheckRecord& r : d.m_checkRecords)
+    if (r.kind == kind && r.part == part && nth-- == 0) return &r;
+  return nullptr;
+}
+
+int Count(const CDamData& d, int kind) {
+  int n = 0;
+  for (const CDamData::CheckRecord& r : d.m_checkRecords) n += r.kind == kind;
+  return n;
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
+  return n;
+}
+
+}  // namespace
+
+// ---- hand values ----------------------------------------------------------------------
+
+TEST(DamLimitStates, TriangularDamAgainstHandValues) {
+  auto d = Triangle<CDamData>();
+  d.m_arrCheckSections[3] = {20};
+  RecordedBook book;
+  const std::string text = RunChecksInto(d, book);
+  struct Case {
+    int kind;
+    const char* part;
+    float value, limit;
+    int ok;
+  } cases[] = {
+      {0, "坝趾混凝土", 1.2222f, 20.1f / (1.8f * 1.5f), 1},  // S = 0.7111 (1 + 0.75²), γ0 1.1
+      {0, "坝趾基岩", 1.2222f, 120.0f / (1.0f * 1.8f), 1},
+      {2, "坝基面", 8800.0f, 20288.5f, 1},  // (1.25/1.3) W + (1050/3.0) B over 1.2
+      {2, "坝基混凝土", 8800.0f, (1.0f / 1.3f * 14400 + 1000.0f / 3.0f * 30) / 1.2f, 1},
+      {2, "坝基基岩", 8800.0f, (1.35f / 1.4f * 14400 + 1750.0f / 3.2f * 30) / 1.2f, 1},
+      {5, "上游端", 1.1f * 0.24889f, 0, 1},  // heel γcH − γwH³/B²
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    const CDamData::CheckRecord* r = Find(d, c.kind, c.part);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->value, c.value, std::fabs(c.value) * 1e-3 + 1e-4);
+    EXPECT_NEAR(r->limit, c.limit, std::fabs(c.limit) * 1e-3 + 1e-4);
+    EXPECT_EQ(r->ok, c.ok);
+  }
+  EXPECT_NE(text.find("作用效应函数S(.)=((14400.000/30.000-(-34666."), std::string::npos);
+  EXPECT_NE(text.find(")*15.000/2250.000)*(1+0.750*0.750))/1000 = 1.111MPa\n"), std::string::npos);
+  EXPECT_NE(text.find("总抗力=(1/1.20)*((1.25/1.30)*(14400.000)+(1.05*1000/3.00)*30.000)=20288.461kN\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("坝踵混凝土抗拉强度\x01" "02满足要求\n"), std::string::npos);
+  // the lift joint at 20 m: W 3600, P 2000, B 15
+  const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
+  ASSERT_NE(joint, nullptr);
+  EXPECT_NEAR(joint->value, 1.1f * 2000, 0.5);
+  EXPECT_NEAR(joint->limit, (1.0f / 1.3f * 3600 + 1000.0f / 3.0f * 15) / 1.2f, 0.5);
+}
+
+TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
+  auto d = Triangle<CDamData>();
+  CDamDeepSlideSurface s;
+  s.m_fDist[0] = 0;
+  s.m_fDist[1] = 60;
+  s.m_fAngle[0] = 10;
+  s.m_fAngle[1] = 20;
+  s.m_fGamma = 25;
+  s.m_fUpliftReduce[1] = 50;  // B of AB; CB and DB take it
+  d.m_arrDeepSlides = {s};
+  CDamData::DeepWedges w;
+  d.PrepareDeepWedges(0, w);
+  EXPECT_NEAR(w.xB, 40.42, 0.01);
+  EXPECT_NEAR(w.h, 7.127, 0.001);
+  EXPECT_NEAR(w.G1, 3600.8, 0.5);
+  EXPECT_NEAR(w.G2, 1744.4, 0.5);
+  EXPECT_NEAR(w.L1, 41.04, 0.01);
+  EXPECT_NEAR(w.L2, 20.84, 0.01);
+  EXPECT_EQ(d.m_arrDeepSlides[0].m_fUpliftReduce[3], 50);
+  EXPECT_EQ(d.m_arrDeepSlides[0].m_fUpliftReduce[5], 50);
+  EXPECT_NEAR(w.U3, 0.5f * 50 * w.h, 0.01);
+
+  // Level planes have no depth: no wedge weights and no uplift on DB.
+  d.m_arrDeepSlides[0].m_fAngle[0] = d.m_arrDeepSlides[0].m_fAngle[1] = 0;
+  d.PrepareDeepWedges(0, w);
+  EXPECT_NEAR(w.xB, 30, 1e-4);
+  EXPECT_EQ(w.h, 0);
+  EXPECT_EQ(w.G1 + w.G2 + w.U3, 0);
+
+  RecordedBook book;
+  d.m_arrDeepSlides[0].m_fAngle[0] = 10;
+  d.m_arrDeepSlides[0].m_fAngle[1] = 20;
+  const std::string first = RunChecksInto(d, book);
+  const CDamData::CheckRecord* r = Find(d, 4, "深层");
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->value, 8800, 1);
+  EXPECT_TRUE(std::isfinite(r->limit));
+  const float limit = r->limit;
+  RecordedBook again;
+  RunChecksInto(d, again);  // the copied B intensities change nothing the second time
+  EXPECT_EQ(Find(d, 4, "深层")->limit, limit);
+}
+
+TEST(DamAllowableStresses, TriangularDamAgainstHandValues) {
+  auto d = Triangle<CDamDataWaterCode>();
+  d.m_fRockFriction = 1.0f;  // the base's shear-friction row
+  d.m_fRockCohesion = 1.0f;
+  d.m_fBaseFriction = 0.7f;  // its friction-only row
+  RecordedBook book;
+  const std::string text = RunChecksInto(d, book);
+  struct Case {
+    int kind;
+    const char* part;
+    float value, limit;
+    int ok;
+  } cases[] = {
+      {0, "坝趾混凝土", 0.71111f, 20.1f / 4.0f, 1},
+      {0, "坝趾基岩", 0.71111f, 120.0f, 1},
+      {0, "施工期坝趾混凝土", -0.71111f, 0.1f, 1},
+      {2, "坝基面抗剪断", 5.55f, 3.0f, 1},
+      {2, "坝基面抗剪", 1.26f, 1.1f, 1},
+      {5, "坝踵", -0.24889f, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    const CDamData::CheckRecord* r = Find(d, c.kind, c.part);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->value, c.value, std::fabs(c.value) * 1e-3 + 1e-4);
+    EXPECT_NEAR(r->limit, c.limit, std::fabs(c.limit) * 1e-3 + 1e-4);
+    EXPECT_EQ(r->ok, c.ok);
+  }
+  EXPECT_NE(text.find("抗剪断安全系数K' = 5.550\n"), std::string::npos);
+  EXPECT_NE(text.find("K' > 3.000，\x01" "02坝基面抗剪断强度满足要求\n"), std::string::npos);
+  EXPECT_NE(text.find("混凝土的允许应力[σ] = R`a~/K = 20.100/4.00 = 5.025MPa\n"), std::string::npos);
+}
+
+// ---- verdicts at their limits -----------------------------------------------------------
+
+// Each case would pass if a margin were added to the resistance, if a
+// compressive strength stood for a tensile limit or if an upstream thrust
+// were not checked; each must fail.
+TEST(DamVerdicts, NoMarginOnResistanceTensileLimitsAndSignedSliding) {
+  struct Case {
+    const char* name;
+    int code;
+    int kind;
+    const char* part;
+    void (*setup)(CDamData&);
+  } cases[] = {
+      // E 1.222 against R 0.722: within 1 MPa of R, above it
+      {"limit toe concrete", 0, 0, "坝趾混凝土", [](CDamData& d) { d.m_fConcreteCompressive = 0.7222f * 2.7f; }},
+      // σ 0.711 against [σ] 0.5
+      {"allowable toe concrete", 1, 0, "坝趾混凝土", [](CDamData& d) { d.m_fConcreteCompressive = 2.0f; }},
+      // water twice as heavy: the heel is in tension by 0.46 MPa
+      {"allowable heel", 1, 5, "坝踵",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+       }},
+      // an overhanging upstream face, empty pool: the toe is in tension by 0.48 MPa
+      {"construction toe concrete", 1, 0, "施工期坝趾混凝土",
+       [](CDamData& d) {
+         d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
+         d.m_arrCombinations[0].m_nSwitch[3] = 0;
+       }},
+      {"construction toe rock", 1, 0, "施工期坝趾基岩",
+       [](CDamData& d) {
+         d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
+         d.m_arrCombinations[0].m_nSwitch[3] = 0;
+       }},
+      // tailwater on the downstream face only: the thrust points upstream
+      {"upstream thrust, shear-friction", 1, 2, "坝基面抗剪断",
+       [](CDamData& d) {
+         for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
+         d.m_fRockFriction = 0.1f;
+         d.m_fRockCohesion = 0;
+       }},
+      {"upstream thrust, friction", 1, 2, "坝基面抗剪",
+       [](CDamData& d) {
+         for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
+         d.m_fBaseFriction = 0.1f;
+       }},
+      {"upstream thrust, limit state", 0, 2, "坝基面",
+       [](CDamData& d) {
+         for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
+         d.m_fBaseFriction = 0.05f;
+         d.m_fBaseCohesion = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDamDataWaterCode water = Triangle<CDamDataWaterCode>();
+    CDamData electric = Triangle<CDamData>();
+    CDamData& d = c.code == 1 ? static_cast<CDamData&>(water) : electric;
+    c.setup(d);
+    d.CalcLayerGeometry();
+    RecordedBook book;
+    RunChecksInto(d, book);
+    const CDamData::CheckRecord* r = Find(d, c.kind, c.part);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(std::isfinite(r->value));
+    EXPECT_LT(r->value, 9000.0f);
+    EXPECT_EQ(r->ok, 0) << r->value << " against " << r->limit;
+  }
+}
+
+TEST(DamVerdicts, StrictLimitsOfTheStressChecks) {
+  // section compression with E equal to R fails; the toe with E just below passes
+  auto d = Triangle<CDamData>();
+  const float E = 1.1f * 0.71111f * 1.5625f;
+  d.m_fConcreteCompressive = E * 2.7f;
+  RecordedBook book;
+  RunChecksInto(d, book);
+  const CDamData::CheckRecord* r = Find(d, 0, "坝趾混凝土");
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->value, r->limit, 1e-3);
+  d.m_fConcreteCompressive = E * 2.7f * 1.01f;
+  RecordedBook again;
+  RunChecksInto(d, again);
+  EXPECT_EQ(Find(d, 0, "坝趾混凝土")->ok, 1);
+}
+
+TEST(DamVerdicts, EmptyLinesAfterTheSlidingVerdicts) {
+  for (int weak = 0; weak < 2; ++weak) {
+    auto d = Triangle<CDamData>();
+    d.m_arrCheckSections[3] = {20};
+    if (weak) d.m_fBaseFriction = d.m_fBaseCohesion = d.m_fJointFriction = d.m_fJointCohesion = 0.01f;
+    RecordedBook book;
+    const std::string text = RunChecksInto(d, book);
+    const std::string mark = weak ? "\x01" "06" : "\x01" "02";
+    const std::string verdict = weak ? "不满足要求" : "满足要求";
+    // base: a satisfied verdict gets one more empty line than a failed one
+    EXPECT_NE(text.find("坝基面的抗滑" + mark + verdict + (weak ? "\n\n" : "\n\n\n")), std::string::npos) << weak;
+    // lift joint: the same either way
+    EXPECT_NE(text.find("混凝土层面的抗滑" + mark + verdict + "\n\n"), std::string::npos) << weak;
+    EXPECT_EQ(text.find("混凝土层面的抗滑" + mark + verdict + "\n\n\n"), std::string::npos) << weak;
+  }
+}
+
+TEST(DamVerdicts, EquipmentFactorFollowsTheCheck) {
+  auto d = Triangle<CDamData>();
+  CDamEquipment e;
+  e.m_fWeight = 1000;
+  e.m_fX = 0;
+  e.m_fY = 0;
+  d.m_arrEquipment = {e};
+  d.m_arrCombinations[0].m_nSwitch[1] = 1;
+  RecordedBook book;
+  const std::string text = RunChecksInto(d, book);
+  const size_t toe = text.find("1.坝趾抗压强度"), sliding = text.find("3.坝体混凝土与基岩接触面");
+  ASSERT_NE(toe, std::string::npos);
+  ASSERT_NE(sliding, std::string::npos);
+  const std::string toeBlock = text.substr(toe, sliding - toe), slidingBlock = text.substr(sliding);
+  // the weight adds to the toe's compression: unfavourable 1.05; it resists sliding: favourable 0.95
+  EXPECT_NE(toeBlock.find("-1.050e+03"), std::string::npos);
+  EXPECT_NE(slidingBlock.find("-9.500e+02"), std::string::npos);
+  EXPECT_EQ(slidingBlock.find("-1.050e+03"), std::string::npos);
+}
+
+// ---- refusals -------------------------------------------------------------------------
+
+TEST(DamVerdicts, ZeroSectionIsRefusedNotChecked) {
+  auto d = Triangle<CDamData>();
+  d.m_arrCheckSections[1] = {0};  // the crest has no width
+  d.m_arrCheckSections[6] = {0};
+  RecordedBook book;
+  const std::string text = RunChecksInto(d, book);
+  EXPECT_EQ(Count(d, 1), 0);
+  EXPECT_EQ(Count(d, 6), 0);
+  EXPECT_EQ(Occurrences(text, "截面长度为0,不能检算"), 2);
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+TEST(DamInput, RefusedInputs) {
+  struct Case {
+    const char* name;
+    int code;
+    void (*setup)(CDamData&);
+    const char* message;
+  } cases[] = {
+      {"crossing faces", 0, [](CDamData& d) { d.m_arrLayers = {CDamLayer(40, -1.0f, 0.0f)}; },
+       "坝体上下游坝面相交,坝体断面不成立!"},
+      {"negative lift joint", 0, [](CDamData& d) { d.m_arrCheckSections[3] = {-1}; },
+       "计算截面的深度必须在0和坝体高度之间!"},
+      {"compressive safety factor 0", 1, [](CDamData& d) { d.m_arrCombinations[0].m_fCheckCoef[1] = 0; },
+       "荷载组合\"运用期-基本组合-正常蓄水位\"的砼抗压安全系数必须大于0!"},
+      {"structure coefficient negative", 0, [](CDamData& d) { d.m_arrCombinations[0].m_fCheckCoef[2] = -1; },
+       "荷载组合\"持久状况-基本组合-正常蓄水位\"的结构系数必须大于0!"},
+      {"Poisson's ratio above 0.5", 0, [](CDamData& d) { d.m_fPoisson[0] = 1.2f; }, "土的泊松比必须在0和0.5之间!"},
+      {"pool below the base", 0, [](CDamData& d) { d.m_fWaterLevel[0][0] = -0.002f; }, "正常蓄水位不能低于坝基标高!"},
+      {"winter above the crest", 0, [](CDamData& d) { d.m_fWaterLevel[3][0] = 40.002f; }, "冬季库水位不能高于坝面!"},
+      {"winter above normal, below crest", 0,
+       [](CDamData& d) {
+         for (auto& l : d.m_fWaterLevel) l[0] = 30;
+         d.m_fWaterLevel[1][0] = d.m_fWaterLevel[2][0] = 35;
+         d.m_fWaterLevel[3][0] = 30.002f;
+       },
+       "冬季库水位为何高于正常蓄水位?"},
+      {"tailwater above the pool", 0, [](CDamData& d) { d.m_fWaterLevel[2][1] = 41; },
+       "校核洪水位下游水位不能高于校核洪水位!"},
+      {"check flood below design", 0, [](CDamData& d) { d.m_fWaterLevel[2][0] = 39; }, "校核洪水位为何低于设计洪水位?"},
+      {"silt 0.2 above the base", 0,
+       [](CDamData& d) {
+         d.m_bSilt = 1;
+         d.m_fSiltTopElev = 5.2f;
+         d.m_fSiltThickness = 5;
+       },
+       "上游淤沙下面没有土层,淤沙下表面标高高于坝底标高"},
+      {"fill above the base", 0,
+       [](CDamData& d) {
+         d.m_bFill[1] = 1;
+         d.m_fFillTopElev[1] = 6;
+         d.m_fFillThickness[1] = 5;
+       },
+       "下游土层下表面的标高要与坝底标高一致!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDamDataWaterCode water = Triangle<CDamDataWaterCode>();
+    CDamData electric = Triangle<CDamData>();
+    CDamData& d = c.code == 1 ? static_cast<CDamData&>(water) : electric;
+    std::string message;
+    ASSERT_EQ(d.CheckInput(message), 1) << message;
+    c.setup(d);
+    EXPECT_EQ(d.CheckInput(message), 0);
+    EXPECT_EQ(message, c.message);
+  }
+}
+
+TEST(DamInput, DesignFloodBelowNormalIsANoteNotAFailure) {
+  CString held = G_strWorkPath;
+  std::vector<std::string> boxes;
+  MessageBoxHandler previous = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    boxes.push_back(text.GetString());
+    return IDOK;
+  });
+  auto d = Triangle<CDamData>();
+  for (auto& l : d.m_fWaterLevel) l[0] = 30;
+  d.m_fWaterLevel[0][0] = 35;
+  d.m_fWaterLevel[1][0] = 34;
+  d.m_fWaterLevel[2][0] = 34;
+  std::string message;
+  EXPECT_EQ(d.CheckInput(message), 1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "注意：设计洪水位低于正常蓄水位");
+  SetMessageBoxHandler(previous);
+  G_strWorkPath = held;
+}
+
+// ---- the loops and the book -------------------------------------------------------------
+
+TEST(DamCheckLoops, SectionsBeyondTheBaseAndNumbering) {
+  auto d = Triangle<CDamData>();
+  d.m_arrCheckSections[1] = {40.0005f, 40.01f, -1.0f};
+  d.m_arrCombinations.resize(3, d.m_arrCombinations[0]);
+  d.m_arrCombinations[1].m_nCheck[1] = 0;
+  d.m_arrCombinations[2].m_szName = "第三组合";
+  RecordedBook book;
+  const std::string text = RunChecksInto(d, book);
+  EXPECT_NE(text.find("1)距离坝顶\x01" "05  40.000m 处截面下游端点混凝土强度检算\n"), std::string::npos);
+  EXPECT_NE(text.find("2)距离坝顶\x01" "05  40.010m 处截面已经超过坝底面，因此无法计算\n"), std::string::npos);
+  EXPECT_NE(text.find("3)距离坝顶\x01" "05  -1.000m 处截面下游端点混凝土强度检算\n"), std::string::npos);
+  EXPECT_EQ(Count(d, 1), 2);  // two selected combinations at the first depth only
+  EXPECT_NE(text.find("荷载组合2:\x01" "05第三组合\n\n"), std::string::npos);
+  EXPECT_EQ(d.m_bEquipmentUnfavourable, 0);  // the last checks leave the favourable factor chosen
+}
+
+TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water = Triangle<CDamDataWaterCode>();
+    CDamData electric = Triangle<CDamData>();
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    for (int& k : d.m_arrCombinations[0].m_nCheck) k = 0;
+    RecordedBook book;
+    const std::string text = RunChecksInto(d, book);
+    EXPECT_TRUE(d.m_checkRecords.empty());
+    // toe, sections, base sliding, joints, deep, heel, upstream, downstream,
+    // stresses inside, and the construction toe of the water edition
+    EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!"), code == 1 ? 10 : 9);
+    EXPECT_NE(text.find(code == 1 ? "[坝的应力计算]\n" : "[坝体强度和稳定承载力极限状态计算]\n"), std::string::npos);
+    EXPECT_EQ(d.RunChecks(0), 0);  // no book, nothing written
+  }
+}
+
+namespace {
+struct WorkRun {
+  suite_test::TempDir dir{"damweight_checks"};
+  CString held = G_strWorkPath;
+  MessageBoxHandler previous;
+  std::vector<std::string> boxes;
+  WorkRun() {
+    G_strWorkPath = dir.Folder().c_str();
+    previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
+      boxes.push_back(text.GetString());
+      return IDOK;
+    });
+  }
+  ~WorkRun() {
+    G_strWorkPath = held;
+    SetMessageBoxHandler(previous);
+  }
+};
+}  // namespace
+
+// The default dam of each edition, with sections and a deep surface: every
+// default combination is checked by every kind and every value is finite.
+TEST(DamCheckBook, DefaultDamOfBothEditionsEndToEnd) {
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    WorkRun run;
+    CDamItem item;
+    item.m_nCode = code;
+    CDamData& d = item.Current();
+    d.m_arrCheckSections[1] = {40};
+    d.m_arrCheckSections[3] = {10, 40};
+    d.m_arrCheckSections[6] = {40};
+    d.m_arrCheckSections[7] = {40};
+    CDamDeepSlideSurface s;
+    s.m_fDist[0] = 0;
+    s.m_fDist[1] = 60;
+    s.m_fAngle[0] = 10;
+    s.m_fAngle[1] = 20;
+    s.m_fFriction[0] = s.m_fFriction[1] = 0.8f;
+    s.m_fCohesion[0] = s.m_fCohesion[1] = 0.5f;
+    s.m_fGamma = 25;
+    d.m_arrDeepSlides = {s};
+    item.SetFileName("坝C");
+    ASSERT_EQ(d.Calculate(), 1);
+    EXPECT_TRUE(run.boxes.empty());
+    const std::string book = suite_test::ReadFile(run.dir.File("坝C_JG.RTF"));
+    ASSERT_FALSE(book.empty());
+    // parts per block: toe 2 (+2 construction), sections 1, base 3 or 2, joints 1, deep 1, heel, faces 1
+    const int expected[8] = {code == 1 ? 4 : 2, 1, code == 1 ? 2 : 3, 2, 1, 1, 1, 1};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(Count(d, k), 6 * expected[k]) << "kind " << k;
+    for (const CDamData::CheckRecord& r : d.m_checkRecords) {
+      EXPECT_TRUE(std::isfinite(r.value)) << r.kind << " " << r.part;
+      EXPECT_TRUE(std::isfinite(r.limit)) << r.kind << " " << r.part;
+    }
+    EXPECT_FALSE(suite_test::ReadFile(run.dir.File("坝C_ylyt.txt")).empty());
+    // the sketch the book shows, and one contour drawing per combination
+    EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝C_JG.DXF.part")).empty());
+    for (const char* name : {"坝C_JG.DXF", "坝C_01.DXF", "坝C_06.DXF"}) {
+      const suite_test::DxfAudit audit = suite_test::AuditDxf(run.dir.File(name));
+      if (!audit.skipped) {
+        EXPECT_TRUE(audit.Clean()) << name << audit.output;
+      }
+    }
+    EXPECT_FALSE(suite_test::ReadFile(run.dir.File("坝C_06.CST")).empty());
+    EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝C_07.CST")).empty());
+  }
+}
+
+TEST(DamCheckBook, NoWorkFolderWritesNothing) {
+  CString held = G_strWorkPath;
+  G_strWorkPath = "";
+  CDamItem item;
+  item.SetFileName("坝G");
+  EXPECT_EQ(item.m_ElectricData.Calculate(), 0);
+  G_strWorkPath = held;
+}
+
+namespace {
+template <class Data>
+Data DefaultWithSections() {
+  Data d;
+  d.m_arrCheckSections[1] = {40};
+  d.m_arrCheckSections[3] = {40};
+  d.m_arrCheckSections[6] = {40};
+  d.m_arrCheckSections[7] = {40};
+  CDamDeepSlideSurface s;
+  s.m_fDist[1] = 60;
+  s.m_fAngle[0] = 10;
+  s.m_fAngle[1] = 20;
+  s.m_fFriction[0] = s.m_fFriction[1] = 0.8f;
+  s.m_fCohesion[0] = s.m_fCohesion[1] = 0.5f;
+  s.m_fGamma = 25;
+  d.m_arrDeepSlides = {s};
+  for (auto& c : d.m_arrCombinations) c.m_nCheck[8] = 0;
+  return d;
+}
+}  // namespace
+
+// Every check chapter of each edition holds a block for each of the six
+// default combinations, numbered 1 to 6 in list order.
+TEST(DamCheckBook, ChaptersHoldTheSixDefaultCombinations) {
+  const std::vector<const char*> electricTitles = {
+      "1.坝趾抗压强度承载能力极限状态检算\n", "2.坝体选定截面下游端点的抗压强度承载能力极限状态\n",
+      "3.坝体混凝土与基岩接触面的抗滑稳定极限状态\n", "4.坝体混凝土层面的抗滑稳定极限状态\n",
+      "5.深层抗滑稳定计算\n", "1.坝踵垂直应力不出现拉应力\n", "2.坝体上游面的垂直应力不出现拉应力\n",
+      "3.短期组合下游坝面的垂直拉应力\n", "[坝内应力计算]\n"};
+  const std::vector<const char*> waterTitles = {
+      "1.坝趾抗压强度验算\n", "2.坝体选定截面下游端点的抗压验算\n", "3.坝踵抗拉验算\n",
+      "1) 施工期坝趾抗拉验算\n", "2) 下游坝面的抗拉验算\n", "5.坝体上游面抗拉验算\n", "6.坝内应力计算\n",
+      "1.坝体混凝土与坝基接触面的抗滑稳定验算\n", "2.坝体混凝土面层的抗滑稳定验算\n", "3.深层抗滑稳定计算\n"};
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water = DefaultWithSections<CDamDataWaterCode>();
+    CDamData electric = DefaultWithSections<CDamData>();
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    RecordedBook book;
+    const std::string text = RunChecksInto(d, book);
+    const auto& titles = code == 1 ? waterTitles : electricTitles;
+    size_t at = 0;
+    for (size_t t = 0; t < titles.size(); ++t) {
+      const size_t start = text.find(titles[t], at);
+      ASSERT_NE(start, std::string::npos) << titles[t];
+      const size_t end = t + 1 < titles.size() ? text.find(titles[t + 1], start) : text.size();
+      ASSERT_NE(end, std::string::npos) << titles[t + 1];
+      const std::string chapter = text.substr(start, end - start);
+      at = start + 1;
+      const bool stresses = t + 1 == titles.size() || std::string(titles[t]).find("坝内应力") != std::string::npos;
+      for (size_t c = 0; c < 6; ++c) {
+        const std::string name = d.m_arrCombinations[c].m_szName;
+        const std::string line = "荷载组合" + std::to_string(c + 1) + (code == 0 && t == 0 ? ": " : ":") + "\x01" "05" + name;
+        if (stresses && std::string(titles[t]).find("坝内应力") != std::string::npos)
+          continue;  // none selected for the stresses here
+        EXPECT_NE(chapter.find(line), std::string::npos) << titles[t] << line;
+      }
+    }
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+  }
+}
+
+TEST(DamCheckBook, InputEchoOfBothEditions) {
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water;
+    CDamData electric;
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    RecordedBook book;
+    d.m_pReport = &book;
+    int level = 1;
+    d.WriteInputReport(level);
+    d.m_pReport = nullptr;
+    const std::string& t = book.text;
+    EXPECT_NE(t.find(code == 1 ? "规范选择: \t\t水利行业规范\n" : "规范选择: \t\t电力行业规范\n"), std::string::npos);
+    EXPECT_EQ(t.find("结构重要性系数: \t    1.10\n") != std::string::npos, code == 0);
+    EXPECT_EQ(t.find("材料性能分项系数\n") != std::string::npos, code == 0);
+    EXPECT_NE(t.find(code == 1 ? "12.作用调整系数\n" : "12.作用分项系数\n"), std::string::npos);
+    EXPECT_NE(t.find(code == 1 ? "15.作用组合\n" : "16.作用组合\n"), std::string::npos);
+    EXPECT_NE(t.find(code == 1 ? "坝体自重调整系数:\t  1.00\n" : "坝体自重分项系数:\t  1.00\n"), std::string::npos);
+    EXPECT_NE(t.find("   2          30.000     0.30    -0.90\n"), std::string::npos);
+    EXPECT_NE(t.find("没有永久设备!\n"), std::string::npos);
+    EXPECT_NE(t.find("共有\x01" "056种作用组合\n"), std::string::npos);
+    for (const auto& c : d.m_arrCombinations) EXPECT_NE(t.find("名称: " + c.m_szName + "\n"), std::string::npos);
+    EXPECT_NE(t.find("浪压力  : 50年一遇  \t地震动水压力:"), std::string::npos);
+  }
+  // pumping without a curtain shows only the drainage-pipe lines
+  CDamData d;
+  d.m_bCurtainDrain = 0;
+  d.m_bPumpedDrain = 1;
+  d.m_bDrainPipe = 0;
+  RecordedBook book;
+  d.m_pReport = &book;
+  int level = 1;
+  d.WriteInputReport(level);
+  d.m_pReport = nullptr;
+  const size_t from = book.text.find("6.扬压力\n"), to = book.text.find("7.淤沙压力\n");
+  ASSERT_NE(from, std::string::npos);
+  const std::string uplift = book.text.substr(from, to - from);
+  EXPECT_EQ(uplift.find("帷幕"), std::string::npos);
+  EXPECT_NE(uplift.find("坝内没有设排水管\n"), std::string::npos);
+  EXPECT_NE(uplift.find("其中排水管及排水孔的位置均为距离坝顶面上游端点的水平距离\n"), std::string::npos);
+}
+
+// ---- helpers and guards -------------------------------------------------------------------
+
+TEST(DamHelpers, TolerancesIntervalsAndRanges) {
+  CDamData d;
+  std::string message;
+  EXPECT_EQ(d.CheckSectionHeight(70.0009f, &message), 1);
+  EXPECT_EQ(d.CheckSectionHeight(70.002f, &message), 0);
+  EXPECT_EQ(message, "fH大于坝体高度 fH=  70.002  坝体高度=  70.000");
+  EXPECT_EQ(d.CheckSectionHeight(-1, &message), 0);
+  EXPECT_EQ(message, "fH<0.0f fH=  -1.000");
+
+  EXPECT_EQ(FloatEqualRel(1000, 1000.05f, 4), 1);
+  EXPECT_EQ(FloatEqualRel(0, 0.00005f, 4), 1);
+  EXPECT_EQ(FloatEqualRel(0, 0.001f, 4), 0);
+  EXPECT_EQ(FloatGreaterRel(0.002f, 0, 3), 1);
+  EXPECT_EQ(FloatGreaterRel(0.0005f, 0, 3), 0);
+  EXPECT_EQ(FloatLessRel(-0.002f, 0, 3), 1);
+
+  const float desc[3] = {120, 110, 100};
+  struct Interval {
+    float x;
+    int i;
+    float dx;
+  } intervals[] = {{125, 1, 0}, {95, 2, -10}, {105, 2, -5}};
+  for (const Interval& c : intervals) {
+    int i = 0;
+    float dx = 0;
+    ASSERT_EQ(FindInterval(3, desc, c.x, i, dx), 1);
+    EXPECT_EQ(i, c.i) << c.x;
+    EXPECT_FLOAT_EQ(dx, c.dx) << c.x;
+  }
+
+  struct Range {
+    float a, b, x;
+    int mode, in;
+  } ranges[] = {{110, 100, 110, 1, 0}, {110, 100, 100, 1, 1}, {110, 100, 105, 0, 1}, {110, 100, 105, 3, 1},
+                {100, 110, 100, 1, 0}, {100, 110, 110, 1, 1}, {100, 110, 110, 2, 0}, {100, 100, 100, 3, 1},
+                {110, 100, 111, 0, 0}};
+  for (const Range& r : ranges)
+    EXPECT_EQ(ValueInRange(r.a, r.b, r.x, r.mode), r.in) << r.a << " " << r.b << " " << r.x << " " << r.mode;
+
+  const float ys[2] = {5, 5}, vs[2] = {1, 3};
+  float v = 0;
+  GetPolylineXAtY(2, ys, vs, 5, v);
+  EXPECT_FLOAT_EQ(v, 2);  // equal ordinates give the mean
+}
+
+TEST(DamActionTable, RowsTotalsAndFactorsOfTheEditions) {
+  CDamData electric;
+  CDamDataWaterCode water;
+  // everything switched on, seismic included: at most 16 rows, the two totals after them
+  for (CDamData* d : {static_cast<CDamData*>(&electric), static_cast<CDamData*>(&water)}) {
+    CDamLoadCombination& c = d->m_arrCombinations[0];
+    for (int& s : c.m_nSwitch) s = 1;
+    c.m_nSwitch[4] = 0;
+    d->m_bFill[1] = 1;
+    d->m_nDownSeismicEarth = 1;
+    d->CombineActions(0, 30);
+    EXPECT_LE(d->m_nActions, 18);
+    EXPECT_EQ(d->HasSeismicAction(), 1);
+    for (int& s : c.m_nSwitch) s = 0;
+    d->CombineActions(0, 30);
+    EXPECT_EQ(d->m_nActions, 2);
+    EXPECT_EQ(d->HasSeismicAction(), 0);
+  }
+  for (float f : water.m_pActionFactors) EXPECT_EQ(f, 1.0f);
+  EXPECT_FLOAT_EQ(electric.m_pActionFactors[2], 0.95f);
+  // a depth below the base (the deep surfaces' combination) has no uplift rows
+  electric.m_arrCombinations[0].m_nSwitch[5] = 1;
+  electric.CombineActions(0, 140);
+  EXPECT_EQ(electric.m_nActions, 2);
+  EXPECT_EQ(electric.m_bUpliftOn, 1);
+}
+
+TEST(DamLimitStates, DeepSurfaceWithoutASolutionIsNotPassed) {
+  auto d = Triangle<CDamData>();
+  CDamDeepSlideSurface s;
+  s.m_fDist[1] = 60;
+  s.m_fAngle[0] = 10;
+  s.m_fAngle[1] = 45;
+  s.m_fThrustAngle = 0;
+  s.m_fFriction[1] = 1.0f * 1.5f;  // f2 = tan 45° after the weak-plane factor: cos(θ+β) = f2 sin(θ+β)
+  s.m_fGamma = 25;
+  d.m_arrDeepSlides = {s};
+  RecordedBook book;
+  const std::string text = RunChecksInto(d, book);
+  const CDamData::CheckRecord* r = Find(d, 4, "深层");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->ok, 0);
+  EXPECT_NE(text.find("滑动面的角度和参数使抗力无法计算\n"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+// The downstream face under short-term combinations may take 0.1 MPa of
+// tension over its structure coefficient: an overhanging face with 0.48 MPa
+// of tension at the toe, scaled by the importance factor.
+TEST(DamLimitStates, DownstreamFaceTensionLimit) {
+  struct Case {
+    float tension, gd;
+    int ok;
+  } cases[] = {{0.099f, 1.0f, 1}, {0.11f, 1.0f, 0}, {0.19f, 0.5f, 1}, {0.21f, 0.5f, 0}};
+  for (const Case& c : cases) {
+    auto d = Triangle<CDamData>(-0.25f, -0.75f);
+    d.m_arrCombinations[0].m_nSwitch[3] = 0;  // empty pool
+    d.m_arrCombinations[0].m_fCheckCoef[2] = c.gd;
+    d.m_arrCheckSections[7] = {40};
+    d.m_fImportance = c.tension / 0.48f;
+    RecordedBook book;
+    RunChecksInto(d, book);
+    const CDamData::CheckRecord* r = Find(d, 7, "下游端");
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->value, -c.tension, 1e-4) << c.tension;
+    EXPECT_NEAR(r->limit, -0.1f / c.gd, 1e-6) << c.tension;
+    EXPECT_EQ(r->ok, c.ok) << c.tension << " over " << c.gd;
+  }
+}
+
+TEST(DamCheckLoops, TraceOfEveryCheckWhenAFileIsAttached) {
+  suite_test::TempDir dir("damweight_trace");
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water = Triangle<CDamDataWaterCode>();
+    CDamData electric = Triangle<CDamData>();
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    d.m_arrCheckSections[1] = {40};
+    const std::string path = dir.File("trace" + std::to_string(code) + ".txt");
+    FILE* fp = std::fopen(path.c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    d.m_pTrace = fp;
+    const CDamData copy(d);
+    EXPECT_EQ(copy.m_pTrace, nullptr);  // a copy traces nothing
+    RecordedBook book;
+    RunChecksInto(d, book);
+    d.m_pTrace = nullptr;
+    std::fclose(fp);
+    EXPECT_EQ(d.m_nTraceLevel, 0);
+    const std::string trace = suite_test::ReadFile(path);
+    const std::string name = d.m_arrCombinations[0].m_szName;
+    const std::string toe = code == 1 ? "JianSuan_BaZhiKangYa\t坝趾抗压强度检算\n"
+                                      : "JianSuan_BaZhiKangYa\t坝趾抗压强度承载能力极限状态检算\n";
+    EXPECT_NE(trace.find(toe + "    当前工况是：" + name + " \nend " + toe), std::string::npos);
+    const std::string section = code == 1 ? "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度验算\n"
+                                          : "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度承载能力极限状态\n";
+    const std::string sectionEnd = code == 1 ? "end JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度\n"
+                                             : "end " + section;
+    EXPECT_NE(trace.find(section), std::string::npos);
+    EXPECT_NE(trace.find(sectionEnd), std::string::npos);
+    // toe, the one section, base sliding and heel; the water edition adds the
+    // construction toe; kinds without sections or surfaces call no check
+    EXPECT_EQ(Occurrences(trace, "end "), code == 1 ? 5 : 4);
+  }
+}
