@@ -1,0 +1,249 @@
+// Design of one reinforced-concrete beam or slab-strip cross-section: the
+// input document (stored as a "LiangJM20" file and embedded in the files of
+// other documents), the section result and the calculation object that turns
+// the input into required bar areas through the beam design front ends of the
+// code edition in force.
+//
+// The slab and column section designs build on the same calculation base
+// (CJiSuanBase) and read the beam's input document by pointer; they extend
+// these classes rather than keep their own copies.
+#pragma once
+
+#include <cstdio>
+
+#include "calcore/BeamFrontEnd.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/varstore.h"
+
+// The calculation base of the section and slab calculations. It has no data;
+// the section designs override the operations they support.
+class CJiSuanBase {
+ public:
+  CJiSuanBase() = default;
+  CJiSuanBase(const CJiSuanBase&) = default;
+  CJiSuanBase& operator=(const CJiSuanBase&) = default;
+
+  virtual int CheckData() = 0;
+  virtual int JiSuan() = 0;
+  virtual int JiSuan_AfterModify() = 0;
+  virtual int CreateJt() = 0;
+  virtual int CreateJss() = 0;
+  virtual int SetDefPeiJin() = 0;
+  virtual int DrawSGT() = 0;
+  virtual int ChengZaiLi_JiSuan() = 0;
+  virtual int ChengZaiLi_YanSuan() = 0;
+  virtual int CreatePrompt() { return 1; }
+  virtual int ExtFunc() { return 1; }
+  virtual int ExtMenuItem() { return 1; }
+  virtual int EndACADConect(int, int) { return 1; }
+
+ protected:
+  // Objects are owned through their own classes, never through the base.
+  ~CJiSuanBase() = default;
+};
+
+class CLiangJMData : public CJsBaseData {
+ public:
+  static constexpr const char* kFileTag = "LiangJM20";
+
+  CLiangJMData();
+  CLiangJMData(const CLiangJMData&) = default;
+  CLiangJMData& operator=(const CLiangJMData&) = default;
+  ~CLiangJMData() override = default;
+
+  // The file by path: identifier line and body. Loading replaces the stored
+  // edition by the process-wide one; a file that is not a complete
+  // "LiangJM20" file is refused (0) and the document keeps its values.
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  // The eight body lines at the stream's position (as other documents embed
+  // them). Reading keeps the stored edition; a missing or damaged line gives 0
+  // and leaves the document as it was.
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
+
+  // Puts the diameter and spacing ranges in order; 1.
+  int ResetData();
+  // Proposes section sizes by trial designs; 1, or 0 with a message when no
+  // size up to 4000 mm height (3000 mm flange width) is acceptable.
+  int GetAutoSize();
+  // One trial design of the current sizes; 1 when they are acceptable.
+  // `danJin` is the caller's own single-reinforcement switch.
+  int JiSuanAutoSize(int danJin);
+
+  // Not stored in the file.
+  float m_fAsXia;     // a_s of the bottom bars, mm (bar selection overwrites it)
+  float m_fAsShang;   // a_s' of the top bars
+  int m_bFromZhu;     // taken over from a column's data
+  int m_bRealAs;      // reinforce by the real bar positions
+  int m_bShowPaiShu;  // bar texts show the row counts
+  int m_bCheckPeiJin;
+  int m_bKeepInputZJ;
+  int m_nReserved;
+  // Stored.
+  int m_bJian;     // shear
+  int m_bLieFeng;  // crack width
+  int m_bNiu;      // torsion
+  int m_bWan;      // bending
+  int m_nGuiFan;   // code edition of the data
+  int m_nFileInt;
+  int m_nGouJian;  // 0 beam, 1 slab, 2 frame beam
+  int m_nJieMian;  // 0 rectangle, 1 I, 2 T (flange on top), 3 L (flange at the bottom), 4 inverted L
+  int m_nKangZhen;
+  int m_nKangZhenEx;
+  int m_bDanJin;  // tension bars only
+  float m_fZeta;
+  float m_fL;  // span, m
+  int m_bNoDuanBuXb;
+  int m_bJiaMiQu;
+  float m_fWlim;
+  float m_fCXia;
+  float m_fCShang;
+  float m_fBiaoGao;
+  int m_nZJJiBie;
+  int m_nGJJiBie;
+  int m_nHNT;
+  int m_bDanWanJu;  // only the first moment pair is designed
+  int m_bDiZhen;
+  float m_fM;  // kN*m; above -0.0001 the bottom is in tension
+  float m_fM2;
+  float m_fV;
+  float m_fT;
+  float m_fMk;
+  float m_fMk2;
+  int m_bDiaoChe;
+  int m_bChongFu;
+  float m_fB;
+  float m_fH;
+  float m_fBfShang;
+  float m_fHfShang;
+  float m_fDhShang;
+  float m_fBfXia;
+  float m_fHfXia;
+  float m_fDhXia;
+  int m_nZJMinD;
+  int m_nZJPreD;
+  int m_nZJMaxD;
+  int m_nGJMinD;
+  int m_nGJPreD;
+  int m_nGJMaxD;
+  int m_nGJMinS;
+  int m_nGJWorkS;
+  int m_nGJMaxS;
+  float m_fAsXiShu;  // factor on the required areas before bars are chosen
+  int m_bLieFengPeiJin;
+  int m_bAddZhiShu;  // stirrup legs may be increased
+  int m_nJianZhuWuJiBie;
+
+  // The frame option the calculation hands to the drawings: 2 for a
+  // rectangle under 2002 and 2010, 1 otherwise.
+  int m_nOption;
+};
+
+// The civil-air-defence input: one option more for the dynamic design.
+class CLiangJMData_RF : public CLiangJMData {
+ public:
+  CLiangJMData_RF() = default;
+  CLiangJMData_RF(const CLiangJMData_RF&) = default;
+  CLiangJMData_RF& operator=(const CLiangJMData_RF&) = default;
+  ~CLiangJMData_RF() override = default;
+
+  int m_nRFOption = 0;
+};
+
+// Required areas (mm2, per metre mm2/m) and the report stores of one design.
+class CLiangJMResult {
+ public:
+  CLiangJMResult() = default;
+  CLiangJMResult(const CLiangJMResult&) = default;
+  CLiangJMResult& operator=(const CLiangJMResult&) = default;
+  virtual ~CLiangJMResult() = default;
+
+  CLiangJMData* m_pData = nullptr;
+
+  float m_fAsXiaZong = 0;    // required bottom area
+  float m_fAsShangZong = 0;  // required top area
+  float m_fAsXiaWan = 0;     // bending alone
+  float m_fAsShangWan = 0;
+  float m_fAsYao = 0;        // side bars
+  float m_fAsvZong = 0;      // all stirrups per metre
+  float m_fAst = 0;          // torsion longitudinal bars
+  float m_fAsv = 0;          // shear stirrups per metre
+  float m_fAstv = 0;         // single-leg torsion stirrups per metre
+  float m_fAsYiXia = 0;      // flange bars, bottom and top, and their halves
+  float m_fAsYiShang = 0;
+  float m_fAsYiXiaHalf = 0;
+  float m_fAsYiShangHalf = 0;
+  float m_fAsvYiXia = 0;     // flange stirrups per metre
+  float m_fAsvYiShang = 0;
+  float m_fasXia = 0;        // a_s of the design
+  float m_fasShang = 0;
+  float m_fWmax = 0;         // crack width of the chosen bars, mm
+  float m_fSigmaSk = 0;
+  float m_fK = 0;            // safety factor of the 2008 hydraulic code
+
+  int m_bMianJiOK = 0;       // areas designed
+  int m_bXuanJinOK = 0;      // bars chosen
+  int m_bChaoJin = 0;        // tension bars alone insufficient
+
+  CVarStore m_vsWan;
+  CVarStore m_vsJianNiu;
+};
+
+class CLiangJMJiSuan : public CJiSuanBase {
+ public:
+  CLiangJMJiSuan() = default;
+  CLiangJMJiSuan(const CLiangJMJiSuan&) = default;
+  CLiangJMJiSuan& operator=(const CLiangJMJiSuan&) = default;
+  virtual ~CLiangJMJiSuan() = default;
+
+  int CheckData() override { return 1; }
+  // The full calculation; its real result (0 when the input was refused).
+  int JiSuan() override;
+  int JiSuan_AfterModify() override { return 1; }
+  int CreateJt() override { return 1; }
+  int CreateJss() override { return 1; }
+  int SetDefPeiJin() override { return 0; }
+  int DrawSGT() override { return 1; }
+  int ChengZaiLi_JiSuan() override { return 1; }
+  int ChengZaiLi_YanSuan() override { return 1; }
+
+  // Rectangle and slab strip; flanged shapes. 1, or -10 when tension bars
+  // alone are insufficient.
+  virtual int CalBeam(BEAM_TYPE type, CLiangJMResult& res);
+  virtual int CalBeamI(BEAM_TYPE type, CLiangJMResult& res);
+  // Required areas only; the input is left as it was.
+  virtual int JiSuan_MianJi();
+  // The full calculation: required areas and, in the calculations that
+  // choose bars, the bars. This one designs the areas.
+  virtual int JiSuan_MianJi_XuanJin() { return JiSuan_MianJi(); }
+  // Crack width of the chosen bars into the result; 0 when no bars are chosen.
+  virtual int JiSuan_LieFeng() { return 0; }
+
+  // Runs the full calculation with one moment pair and stirrup legs that may
+  // grow, on a copy of the input: the caller's settings stay as they were.
+  int Cal_LiangJM(FILE* fp = nullptr);
+
+  int CheckDataBase();
+  int CheckDataForXuanJin();
+
+  CLiangJMData* m_pData = nullptr;
+  CLiangJMResult* m_pResult = nullptr;
+  int m_nMaxFangAn = 3;
+  int m_bAlwaysPJ = 1;
+  int m_bMinPJ = 1;
+  // The edition the front ends were built for.
+  int m_nEdition = G_guifan;
+  PJ_BEAM m_Beam;
+  PJ_BEAM_I m_BeamI;
+
+ private:
+  // The shared tail of the two designs: shear and torsion, required areas.
+  template <class FrontEnd>
+  int Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bool flanged, float tfb, float tfh, float cfb,
+             float cfh);
+};
+
+// The beam kind handed to the front ends for a member kind of the input.
+BEAM_TYPE BeamTypeOf(int gouJian);
