@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
+#include "codebook/material.h"
+#include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 
@@ -64,6 +67,17 @@ int CLiangJMJiSuan::CheckDataForXuanJin() {
   }
   if (d.m_nGJMaxS < d.m_nGJMinS) {
     tell_error(0, "箍筋间距范围错误!");
+    return 0;
+  }
+  auto outside = [](int grade, int dMin, int dMax) {
+    return (grade > 1 && dMin < G_QkEnv.m_nMinRibbedD) || (grade == 1 && dMax > G_QkEnv.m_nMaxPlainD);
+  };
+  if (outside(d.m_nZJJiBie, d.m_nZJMinD, d.m_nZJMaxD)) {
+    tell_error(0, "纵筋直径范围不符合总设置要求!");
+    return 0;
+  }
+  if (d.m_nGouJian != 1 && outside(d.m_nGJJiBie, d.m_nGJMinD, d.m_nGJMaxD)) {
+    tell_error(0, "箍筋直径范围不符合总设置要求!");
     return 0;
   }
   return 1;
@@ -238,6 +252,85 @@ int CLiangJMJiSuan::CalBeamI(BEAM_TYPE type, CLiangJMResult& res) {
   return Design(m_BeamI, type, res, true, tfb, tfh, cfb, cfh);
 }
 
+int CLiangJMJiSuan::DesignOnce(CLiangJMResult& res) {
+  const BEAM_TYPE type = BeamTypeOf(m_pData->m_nGouJian);
+  if (m_pData->m_nGouJian == 1 || m_pData->m_nJieMian == 0) return CalBeam(type, res);
+  if (m_pData->m_nJieMian >= 1 && m_pData->m_nJieMian <= 4) return CalBeamI(type, res);
+  return 0;
+}
+
+void CLiangJMJiSuan::SlabShear(CLiangJMResult& res) {
+  const CLiangJMData& d = *m_pData;
+  Con_Prop c;
+  const float ft = get_rc_property(d.m_nHNT, &c) ? c.ft : 0;
+  const float h0 = d.m_fH - (d.m_fM > -0.0001f ? d.m_fAsXia : d.m_fAsShang);
+  const float h0c = h0 < 800 ? 800 : h0 > 2000 ? 2000 : h0;
+  const float betaH = std::pow(800 / h0c, 0.25f);
+  const float Vc = 0.7f * betaH * ft * d.m_fB * h0;
+  G_vsNewJss.SetIndex("LIANGJM_1", 1);
+  G_vsNewJss.AddVar("JIAN", "InsertText", "　(%d)截面验算，按混凝土规范公式(6.3.3)", 1);
+  G_vsNewJss.SetIndex("LIANGJM_1", 2);
+  G_vsNewJss.AddVar("JIAN", "InsertText", "　　β`h~=(800/%.0f)^1/4~=%.3f", h0c, betaH);
+  res.m_vsJianNiu.SetVar("JianNiu.bChaoJM", "板截面不足", "%d", 0);
+  const bool k2008 = m_nEdition == 2008;
+  const float V = std::fabs(d.m_fV) * (k2008 ? m_Beam.m_fK : 1.0f);
+  res.m_fVc = Vc / 1000;
+  if (Vc >= 1000 * V) {
+    res.m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", "板截面是否满足",
+                           k2008 ? "KV=%.2fkN < 0.7β`h~f`t~bh`0~=%.2fkN 截面满足"
+                                 : "V=%.0fkN < 0.7β`h~f`t~bh`0~=%.2fkN 截面满足",
+                           V, Vc / 1000);
+    G_vsNewJss.AddVar("JIAN", "InsertText",
+                      k2008 ? "　　KV=%.2fkN < 0.7β`h~f`t~bh`0~=0.7×%.3f×%.2f×%.0f×%.0f=%.2fkN 截面满足"
+                            : "　　V=%.0fkN < 0.7β`h~f`t~bh`0~=0.7×%.3f×%.2f×%.0f×%.0f=%.2fkN 截面满足",
+                      V, betaH, ft, d.m_fB, h0, Vc / 1000);
+  } else {
+    res.m_vsJianNiu.SetVar("JianNiu.bChaoJM", "板截面不足", "%d", 1);
+    res.m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", "板截面是否满足",
+                           k2008 ? "\x01" "06KV=%.2fkN > 0.7β`h~\x01" "06f`t~\x01" "06bh`0~\x01" "06=%.2fkN \x01" "06截面不足~"
+                                 : "\x01" "06V=%.0fkN > 0.7β`h~\x01" "06f`t~\x01" "06bh`0~\x01" "06=%.2fkN \x01" "06截面不足~",
+                           V, Vc / 1000);
+    G_vsNewJss.AddVar("JIAN", "InsertText",
+                      k2008 ? "　　\x01" "06KV=%.2fkN > 0.7β`h~\x01" "06f`t~\x01" "06bh`0~\x01" "06=0.7×%.3f×%.2f×%.0f×%.0f=%.2fkN \x01" "06截面不足!~"
+                            : "　　\x01" "06V=%.0fkN > 0.7β`h~\x01" "06f`t~\x01" "06bh`0~\x01" "06=0.7×%.3f×%.2f×%.0f×%.0f=%.2fkN \x01" "06截面不足!~",
+                      V, betaH, ft, d.m_fB, h0, Vc / 1000);
+  }
+}
+
+int CLiangJMJiSuan::BeamJMJiSuan(CLiangJMResult& res) {
+  CLiangJMData& d = *m_pData;
+  res.m_vsWan.Clear();
+  res.m_vsJianNiu.Clear();
+  res.m_vsWan2.Clear();
+  res.m_vsJianNiu2.Clear();
+  const int r = DesignOnce(res);
+  res.m_bXiaKongZhi = res.m_bShangKongZhi = 1;
+  if (d.m_bDanWanJu == 0) {
+    CLiangJMResult second;
+    const float M = d.m_fM;
+    d.m_fM = d.m_fM2;
+    DesignOnce(second);
+    d.m_fM = M;
+    if (second.m_fAsXiaZong > res.m_fAsXiaZong) {
+      res.m_fAsXiaZong = second.m_fAsXiaZong;
+      res.m_bXiaKongZhi = 0;
+    }
+    if (second.m_fAsShangZong > res.m_fAsShangZong) {
+      res.m_fAsShangZong = second.m_fAsShangZong;
+      res.m_bShangKongZhi = 0;
+    }
+    res.m_fAsXiaWan = std::max(res.m_fAsXiaWan, second.m_fAsXiaWan);
+    res.m_fAsShangWan = std::max(res.m_fAsShangWan, second.m_fAsShangWan);
+    res.m_vsWan2 = second.m_vsWan;
+    res.m_vsJianNiu2 = second.m_vsJianNiu;
+  }
+  if (d.m_nGouJian == 1) SlabShear(res);
+  // The stirrup search works to the factored demand.
+  m_fReqAsv = res.m_fAsvZong * d.m_fAsXiShu;
+  m_fReqAst1 = res.m_fAstv * d.m_fAsXiShu;
+  return r;
+}
+
 int CLiangJMJiSuan::JiSuan_MianJi() {
   if (!m_pData || !m_pResult) return 0;
   // The design works on a copy of the input, so the caller's document is
@@ -247,8 +340,7 @@ int CLiangJMJiSuan::JiSuan_MianJi() {
   m_pData = &work;
   int r = 0;
   if (CheckDataBase()) {
-    const BEAM_TYPE type = BeamTypeOf(work.m_nGouJian);
-    r = (work.m_nJieMian == 0 || work.m_nGouJian == 1) ? CalBeam(type, *m_pResult) : CalBeamI(type, *m_pResult);
+    r = BeamJMJiSuan(*m_pResult);
     m_pResult->m_bMianJiOK = r != 0;
   }
   m_pData = caller;
@@ -281,4 +373,9 @@ int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   return r;
 }
 
-int CLiangJMJiSuan::JiSuan() { return Cal_LiangJM(nullptr); }
+int CLiangJMJiSuan::JiSuan() {
+  // The top-level run owns the book: it starts it afresh.
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Enable();
+  return Cal_LiangJM(nullptr);
+}

@@ -12,6 +12,8 @@
 #include <cstdio>
 
 #include "calcore/BeamFrontEnd.h"
+#include "mfc/collections.h"
+#include "mfc/cstring.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/varstore.h"
@@ -152,6 +154,25 @@ class CLiangJMData_RF : public CLiangJMData {
   int m_nRFOption = 0;
 };
 
+// Stirrups of a bar selection.
+struct CGuJin {
+  int m_nZhiShu = 2;       // legs
+  CString m_szPJ;          // designation, e.g. "d8@200"
+  int m_nGuD = 0;          // diameter, mm
+  int m_nJianJu = 0;       // spacing, mm
+  // Area per metre of all legs, mm2/m.
+  float Asv_s() const;
+};
+
+// Side bars on the two web faces.
+struct CYaoJin {
+  CString m_szPJ;      // designation of both faces, e.g. "4D12"
+  int m_nJiBie = 1;    // grade
+  int m_nJianJu = 0;   // vertical spacing, mm
+  int m_nNum = 0;      // bars per face
+  int m_nYaoD = 0;     // diameter, mm
+};
+
 // Required areas (mm2, per metre mm2/m) and the report stores of one design.
 class CLiangJMResult {
  public:
@@ -182,6 +203,13 @@ class CLiangJMResult {
   float m_fWmax = 0;         // crack width of the chosen bars, mm
   float m_fSigmaSk = 0;
   float m_fK = 0;            // safety factor of the 2008 hydraulic code
+  float m_fVc = 0;           // a slab strip's concrete shear capacity, kN
+
+  int m_bYaoGouZao = 0;      // the side-bar area is the constructional one
+  int m_bXiaKongZhi = 1;     // the first moment governs the bottom / top area
+  int m_bShangKongZhi = 1;
+  int m_nZJPreDXia = 0;      // preferred diameters the longitudinal search chose
+  int m_nZJPreDShang = 0;
 
   int m_bMianJiOK = 0;       // areas designed
   int m_bXuanJinOK = 0;      // bars chosen
@@ -189,6 +217,8 @@ class CLiangJMResult {
 
   CVarStore m_vsWan;
   CVarStore m_vsJianNiu;
+  CVarStore m_vsWan2;        // of the second moment
+  CVarStore m_vsJianNiu2;
 };
 
 class CLiangJMJiSuan : public CJiSuanBase {
@@ -228,17 +258,65 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int CheckDataBase();
   int CheckDataForXuanJin();
 
+  // Constructional limits of the code for the input's member.
+  int Get_ZJ_GouZaoMinD() const;
+  int Get_Board_ZJ_GouZaoMinD() const;
+  int Get_GJ_GouZaoMinD(int unused = 0) const;
+  int Get_JiaLiJinMinD() const;
+  int Get_Board_ZJ_GouZaoMaxS() const;
+  // In the densification zone of a frame beam the spacing also follows the
+  // smallest longitudinal diameter `minZJD` (50 when not known); a note says
+  // which seismic rule governs.
+  int Get_GJ_GouZaoMaxS(int minZJD, CString* note) const;
+
+  // Candidate lists from the edition's diameters, the input's ranges and the
+  // limits above (a range a limit narrows is written back); 1, or 0 with a notice.
+  int SetZJList();
+  int SetBoardZJList();
+  int SetGJList(bool withSpacings = true);
+
+  // Stirrups. The pre-check finds whether any stirrup of the lists carries
+  // the required Asv (and the single-leg torsion share Ast1) and sets the
+  // leg count every candidate starts from; XuanGuJin fills one candidate's
+  // stirrups. 1 found, 0 none.
+  int XuanGuJin();
+  int XuanGuJin(CGuJin& gj, int minZJD = 50);
+  // Side bars for the result's required side-bar area (constructional ones
+  // on a web of 450 mm and more); 1 chosen or none needed, 0 none fit.
+  int XuanYaoJin(CYaoJin& yj);
+  // The largest spacing for diameter d with n legs.
+  int GuJinMaxS(int d, int n) const;
+
+  // Required areas per metre the stirrup search works to; set by the areas
+  // step (times the area factor), open to the callers that set their own.
+  float m_fReqAsv = 0;
+  float m_fReqAst1 = 0;
+
   CLiangJMData* m_pData = nullptr;
   CLiangJMResult* m_pResult = nullptr;
   int m_nMaxFangAn = 3;
   int m_bAlwaysPJ = 1;
   int m_bMinPJ = 1;
+  CArray<int, int> m_arrZJD;  // candidate longitudinal diameters
+  CArray<int, int> m_arrGJD;  // candidate stirrup diameters
+  CArray<int, int> m_arrGJS;  // candidate spacings (a slab's bar spacings)
+  int m_bBoardStrict = 0;     // slab bars at least 10 mm, at most 200 mm apart
+  int m_bXuanYaoJin = 1;      // side bars are chosen
+  int m_nGuJinZhiShu = 2;     // legs every stirrup candidate starts from
+  int m_bFrameData = 0;       // the construction drawing drives the run: no range notices
+
   // The edition the front ends were built for.
   int m_nEdition = G_guifan;
   PJ_BEAM m_Beam;
   PJ_BEAM_I m_BeamI;
 
  private:
+  int DesignOnce(CLiangJMResult& res);
+  // Shear of a slab strip, carried by the concrete alone.
+  void SlabShear(CLiangJMResult& res);
+  // One design of the areas into res, enveloping the second moment when
+  // both pairs are designed.
+  int BeamJMJiSuan(CLiangJMResult& res);
   // The shared tail of the two designs: shear and torsion, required areas.
   template <class FrontEnd>
   int Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bool flanged, float tfb, float tfh, float cfb,

@@ -1,0 +1,343 @@
+// Constructional limits, candidate lists, stirrups, side bars and the slab
+// strip's shear of the beam section design.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
+#include "codebook/pen.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+
+namespace {
+
+struct Edition {
+  explicit Edition(int e) : saved(G_guifan) { G_guifan = e; }
+  ~Edition() { G_guifan = saved; }
+  int saved;
+};
+
+bool LogHas(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text.GetString()) == text) return true;
+  return false;
+}
+
+struct Section {
+  Section() {
+    res.m_pData = &d;
+    calc.m_pData = &d;
+    calc.m_pResult = &res;
+  }
+  void Lists(std::initializer_list<int> diameters, std::initializer_list<int> spacings) {
+    calc.m_arrGJD.RemoveAll();
+    calc.m_arrGJS.RemoveAll();
+    for (int v : diameters) calc.m_arrGJD.Add(v);
+    for (int v : spacings) calc.m_arrGJS.Add(v);
+  }
+  CLiangJMData d;
+  CLiangJMResult res;
+  CLiangJMJiSuan calc;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------ limits (GB 50010 9.2, GB 50011 6.3)
+
+TEST(LiangJMLimits, SmallestDiameters) {
+  struct Case {
+    int gouJian, kangZhen;
+    float h, L;
+    int zj, gj, jiaLi;
+  };
+  const Case cases[] = {
+      {0, 0, 300, 3.9f, 10, 6, 8},   {0, 0, 299, 4.0f, 8, 6, 10},   {0, 0, 800, 6.0f, 10, 6, 10},
+      {0, 0, 801, 6.1f, 10, 8, 12},  {2, 1, 500, 6, 14, 10, 14},    {2, 2, 500, 6, 14, 8, 14},
+      {2, 3, 500, 6, 12, 8, 12},     {2, 4, 500, 3, 12, 6, 12},     {2, 0, 299, 3, 8, 6, 8},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nGouJian = c.gouJian, s.d.m_nKangZhen = c.kangZhen, s.d.m_fH = c.h, s.d.m_fL = c.L;
+    EXPECT_EQ(s.calc.Get_ZJ_GouZaoMinD(), c.zj) << c.h << " " << c.kangZhen;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMinD(), c.gj) << c.h << " " << c.kangZhen;
+    EXPECT_EQ(s.calc.Get_JiaLiJinMinD(), c.jiaLi) << c.h << " " << c.kangZhen;
+  }
+  Section slab;
+  slab.d.m_nGouJian = 1;
+  EXPECT_EQ(slab.calc.Get_ZJ_GouZaoMinD(), 6);
+  slab.calc.m_bBoardStrict = 1;
+  EXPECT_EQ(slab.calc.Get_ZJ_GouZaoMinD(), 10);
+}
+
+TEST(LiangJMLimits, LargestSpacings) {
+  Edition ed(2010);
+  // C25: 0.7 ft b h0 = 0.7 x 1.27 x 250 x (h - 35); V 10 kN stays below it, 300 kN above.
+  struct Case {
+    float h, V;
+    int s;
+  };
+  const Case beams[] = {{300, 10, 200}, {301, 10, 300}, {300, 300, 150}, {500, 300, 200}, {800, 10, 350},
+                        {801, 300, 300}, {900, 10, 400}};
+  for (const Case& c : beams) {
+    Section s;
+    s.d.m_fH = c.h, s.d.m_fV = c.V;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(50, nullptr), c.s) << c.h << " " << c.V;
+  }
+  const Case slabs[] = {{150, 0, 200}, {160, 0, 240}, {200, 0, 250}};
+  for (const Case& c : slabs) {
+    Section s;
+    s.d.m_nGouJian = 1, s.d.m_fH = c.h;
+    EXPECT_EQ(s.calc.Get_Board_ZJ_GouZaoMaxS(), c.s) << c.h;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(50, nullptr), c.s) << c.h;
+  }
+  Section strict;
+  strict.d.m_nGouJian = 1, strict.d.m_fH = 160, strict.calc.m_bBoardStrict = 1;
+  EXPECT_EQ(strict.calc.Get_Board_ZJ_GouZaoMaxS(), 200);
+}
+
+// Densified zone of a frame beam: min(h/4, 6d or 8d, 100 or 150).
+TEST(LiangJMLimits, DensifiedZoneSpacing) {
+  Edition ed(2010);
+  struct Case {
+    int kangZhen;
+    float h;
+    int d, s;
+    const char* note;
+  };
+  const Case cases[] = {
+      {1, 600, 20, 100, ""},
+      {1, 600, 14, 84, "(框架梁一级抗震，加密区箍筋最大间距=6倍最小纵筋直径)"},
+      {2, 600, 12, 96, "(框架梁二级抗震，加密区箍筋最大间距=8倍最小纵筋直径)"},
+      {2, 360, 20, 90, ""},
+      {3, 800, 16, 128, "(框架梁三四级抗震，加密区箍筋最大间距=8倍最小纵筋直径)"},
+      {4, 800, 20, 150, ""},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = c.kangZhen, s.d.m_fH = c.h;
+    CString note;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(c.d, &note), c.s) << c.kangZhen << " " << c.d;
+    EXPECT_STREQ(note.GetString(), c.note);
+  }
+}
+
+TEST(LiangJMLists, RangesAreNarrowedByTheLimits) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_fH = 299;
+  s.d.m_nZJMinD = 6, s.d.m_nZJPreD = 6, s.d.m_nZJMaxD = 20;
+  ASSERT_EQ(s.calc.SetZJList(), 1);
+  EXPECT_EQ(s.d.m_nZJMinD, 8);
+  EXPECT_EQ(s.d.m_nZJPreD, 8);
+  ASSERT_GT(s.calc.m_arrZJD.GetSize(), 0);
+  EXPECT_EQ(s.calc.m_arrZJD[0], 8);
+  EXPECT_EQ(s.calc.m_arrZJD[s.calc.m_arrZJD.GetSize() - 1], 20);
+
+  // h 301 with a small shear allows 300 mm; a range up to 400 is cut to it.
+  s.d.m_fH = 301;
+  s.d.m_nGJMinS = 100, s.d.m_nGJMaxS = 400;
+  ASSERT_EQ(s.calc.SetGJList(), 1);
+  EXPECT_EQ(s.d.m_nGJMaxS, 300);
+  EXPECT_EQ(s.calc.m_arrGJS[s.calc.m_arrGJS.GetSize() - 1], 300);
+  EXPECT_EQ(s.calc.m_arrGJS[0], 100);
+  EXPECT_EQ(s.calc.m_arrGJD[0], 8);
+
+  // A whole range below the constructional minimum is raised to it, with a notice.
+  ClearMessageLog();
+  s.d.m_fH = 299;
+  s.d.m_nZJMinD = 6, s.d.m_nZJPreD = 6, s.d.m_nZJMaxD = 6;
+  ASSERT_EQ(s.calc.SetZJList(), 1);
+  EXPECT_TRUE(LogHas("按构造要求,纵筋最小直径取8"));
+  ASSERT_EQ(s.calc.m_arrZJD.GetSize(), 1);
+  EXPECT_EQ(s.calc.m_arrZJD[0], 8);
+  // The drawing-driven run narrows silently.
+  ClearMessageLog();
+  s.calc.m_bFrameData = 1;
+  s.d.m_nZJMinD = 6, s.d.m_nZJPreD = 6, s.d.m_nZJMaxD = 6;
+  ASSERT_EQ(s.calc.SetZJList(), 1);
+  EXPECT_FALSE(LogHas("按构造要求,纵筋最小直径取8"));
+}
+
+TEST(LiangJMCheck, GeneralSettingsBoundTheDiameterRanges) {
+  Section s;
+  s.d.m_nZJJiBie = 3;
+  s.d.m_nZJMinD = G_QkEnv.m_nMinRibbedD - 2;
+  s.d.m_nZJPreD = 20;
+  ClearMessageLog();
+  EXPECT_EQ(s.calc.CheckDataForXuanJin(), 0);
+  EXPECT_TRUE(LogHas("纵筋直径范围不符合总设置要求!"));
+  s.d.m_nZJMinD = 12;
+  s.d.m_nGJJiBie = 1;
+  s.d.m_nGJMaxD = G_QkEnv.m_nMaxPlainD + 2;
+  EXPECT_EQ(s.calc.CheckDataForXuanJin(), 0);
+  EXPECT_TRUE(LogHas("箍筋直径范围不符合总设置要求!"));
+}
+
+// ------------------------------------------------------------ stirrups
+
+TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
+  Section s;
+  s.Lists({8}, {100, 150, 200, 250, 300});
+  s.calc.m_fReqAsv = 500;
+  // 2 x pi x 8^2/4 x 1000 / 500 = 201.06: 200 is taken.
+  EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 201);
+  ASSERT_EQ(s.calc.XuanGuJin(), 1);
+  CGuJin gj;
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nZhiShu, 2);
+  EXPECT_EQ(gj.m_nGuD, 8);
+  EXPECT_EQ(gj.m_nJianJu, 200);
+  EXPECT_NEAR(gj.Asv_s(), 502.65f, 0.01f);
+  EXPECT_FALSE(gj.m_szPJ.IsEmpty());
+  // One leg of torsion stirrups 300 mm2/m: pi x 64/4 x 1000/300 = 167.55.
+  s.calc.m_fReqAst1 = 300;
+  EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 167);
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nJianJu, 150);
+  // Nothing required: the largest spacing the search may use.
+  s.calc.m_fReqAsv = s.calc.m_fReqAst1 = 0;
+  EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 10000);
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nJianJu, 300);
+}
+
+TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
+  for (float b : {299.9f, 300.0f}) {
+    Section s;
+    s.d.m_fB = b;
+    s.Lists({8}, {100, 200});
+    ASSERT_EQ(s.calc.XuanGuJin(), 1);
+    EXPECT_EQ(s.calc.m_nGuJinZhiShu, b < 300 ? 2 : 4) << b;
+  }
+  // Two legs of 8 mm at 100 carry 1005 mm2/m; 1500 needs four (never three).
+  Section s;
+  s.Lists({8}, {100, 200});
+  s.calc.m_fReqAsv = 1500;
+  ASSERT_EQ(s.calc.XuanGuJin(), 1);
+  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
+  s.d.m_bAddZhiShu = 0;
+  EXPECT_EQ(s.calc.XuanGuJin(), 0);
+}
+
+// A candidate whose stirrups did not fit leaves no leg count behind: the next
+// candidate starts from the pre-check's count, never from five legs.
+TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
+  Section s;
+  s.Lists({8}, {100, 200});
+  s.calc.m_fReqAsv = 500;
+  ASSERT_EQ(s.calc.XuanGuJin(), 1);
+  ASSERT_EQ(s.calc.m_nGuJinZhiShu, 2);
+  CGuJin gj;
+  s.calc.m_fReqAsv = 5000;  // more than four legs of 8 mm at 100 carry
+  EXPECT_EQ(s.calc.XuanGuJin(gj), 0);
+  EXPECT_LE(gj.m_nZhiShu, 4);
+  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 2);
+  s.calc.m_fReqAsv = 500;
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nZhiShu, 2);
+}
+
+// A preferred diameter or a largest spacing that is not on the lists starts
+// the search from the nearest entry; the spacing never exceeds the largest.
+TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
+  Section s;
+  s.Lists({8, 10, 12}, {100, 150, 200, 250, 300});
+  s.d.m_nGJMinD = 8, s.d.m_nGJPreD = 11, s.d.m_nGJMaxD = 12;
+  s.d.m_nGJMaxS = 275;
+  s.calc.m_fReqAsv = 400;
+  CGuJin gj;
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nGuD, 10);
+  EXPECT_EQ(gj.m_nJianJu, 250);
+}
+
+// Frame beam, grade 1, densified zone, b 250, covers 25, 8 mm stirrups:
+// w = 250 - 50 + 8 = 208 > 160, so three legs; grade 4 allows 300 and keeps two.
+TEST(LiangJMStirrups, LegSpacingOfFrameBeamsInTheDensifiedZone) {
+  for (int grade : {1, 4}) {
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = grade, s.d.m_fB = 250;
+    s.Lists({8}, {100, 200});
+    ASSERT_EQ(s.calc.XuanGuJin(), 1);
+    EXPECT_EQ(s.calc.m_nGuJinZhiShu, grade == 1 ? 3 : 2) << grade;
+  }
+}
+
+// ------------------------------------------------------------ side bars
+
+TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
+  Edition ed(2010);
+  {
+    Section s;
+    s.d.m_fH = 449 + 35;  // hw 449: none needed
+    CYaoJin yj;
+    EXPECT_EQ(s.calc.XuanYaoJin(yj), 1);
+    EXPECT_TRUE(yj.m_szPJ.IsEmpty());
+    EXPECT_EQ(s.res.m_bYaoGouZao, 0);
+  }
+  {
+    Section s;
+    s.d.m_fH = 535;  // hw 500 in a 250 wide rectangle: 0.001 x 250 x 500 = 250 mm2
+    CYaoJin yj;
+    ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
+    EXPECT_FLOAT_EQ(s.res.m_fAsYao, 250);
+    EXPECT_EQ(s.res.m_bYaoGouZao, 1);
+    EXPECT_EQ(yj.m_nNum, 1);  // H = 485 fills one bar a face at 250
+    EXPECT_EQ(yj.m_nJiBie, 1);
+    EXPECT_GT(yj.m_nYaoD * yj.m_nYaoD * 3.1415927f / 4, 125);
+  }
+  for (float h : {550.0f, 550.5f}) {
+    Section s;
+    s.d.m_fH = h;  // H = h - 50: 500 gives one bar a face, 500.5 two
+    CYaoJin yj;
+    ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
+    EXPECT_EQ(yj.m_nNum, h < 550.2f ? 1 : 2) << h;
+  }
+}
+
+// ------------------------------------------------------------ slab strip shear
+
+// GB 50010 (6.3.3): V_c = 0.7 beta_h f_t b h0, beta_h = (800/h0)^(1/4) with
+// h0 between 800 and 2000.
+TEST(LiangJMSlab, ShearCarriedByTheConcrete) {
+  struct Case {
+    int concrete;
+    float h0, V, Vc;
+    int insufficient;
+  };
+  const Case cases[] = {
+      {30, 90, 50, 90.09f, 0}, {30, 970, 50, 925.31f, 0}, {25, 90, 50, 80.01f, 0}, {25, 90, 81, 80.01f, 1}};
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (const Case& c : cases) {
+      Section s;
+      s.d.m_nGouJian = 1, s.d.m_nHNT = c.concrete, s.d.m_fB = 1000;
+      s.d.m_fAsXia = s.d.m_fAsShang = 20, s.d.m_fCXia = s.d.m_fCShang = 15;
+      s.d.m_fH = c.h0 + 20, s.d.m_fM = 5, s.d.m_fV = c.V;
+      ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
+      EXPECT_NEAR(s.res.m_fVc, c.Vc, 0.01f) << edition << " " << c.h0;
+      EXPECT_EQ(s.res.m_vsJianNiu.GetValue("JianNiu.bChaoJM"), c.insufficient ? "1" : "0");
+    }
+  }
+}
+
+// ------------------------------------------------------------ both moments
+
+TEST(LiangJMAreas, SecondMomentIsEnvelopedFaceByFace) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_bDanWanJu = 0;
+  s.d.m_fM = 60;
+  s.d.m_fM2 = -90;
+  ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
+  Section only;
+  only.d.m_fM = -90;
+  ASSERT_EQ(only.calc.JiSuan_MianJi(), 1);
+  EXPECT_NEAR(s.res.m_fAsXiaZong, 376.9f, 0.6f);
+  EXPECT_FLOAT_EQ(s.res.m_fAsShangZong, only.res.m_fAsShangZong);
+  EXPECT_EQ(s.res.m_bXiaKongZhi, 1);
+  EXPECT_EQ(s.res.m_bShangKongZhi, 0);
+  EXPECT_FALSE(s.res.m_vsWan2.IsEmpty());
+}
