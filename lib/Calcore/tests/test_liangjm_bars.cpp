@@ -341,3 +341,131 @@ TEST(LiangJMAreas, SecondMomentIsEnvelopedFaceByFace) {
   EXPECT_EQ(s.res.m_bShangKongZhi, 0);
   EXPECT_FALSE(s.res.m_vsWan2.IsEmpty());
 }
+
+// ------------------------------------------------------------ bars of the section
+
+// Every beam shape gets its bars under 2002 and 2010: the tension edge holds at
+// least the required area, and the stirrups carry the required Asv.
+TEST(LiangJMSelection, EveryBeamShapeGetsBars) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (int shape = 0; shape <= 4; ++shape) {
+      Section s;
+      s.d.m_nJieMian = shape;
+      s.d.m_fM = shape % 2 ? 120 : -120;
+      s.d.m_fV = 150;
+      ASSERT_EQ(s.calc.JiSuan(), 1) << edition << " " << shape;
+      const CLiangXuanJinRes& xj = s.res.m_XuanJin;
+      const bool sagging = s.d.m_fM > 0;
+      const CZongJinOneEdge& t = sagging ? xj.m_ZongJinXia : xj.m_ZongJinShang;
+      EXPECT_GE(t.m_fAs, sagging ? s.res.m_fAsXiaZong : s.res.m_fAsShangZong) << edition << " " << shape;
+      EXPECT_FALSE(xj.m_ZongJinXia.m_szPJ.IsEmpty());
+      EXPECT_FALSE(xj.m_ZongJinShang.m_szPJ.IsEmpty());
+      EXPECT_FALSE(xj.m_GuJin.m_szPJ.IsEmpty());
+      EXPECT_GE(xj.m_GuJin.Asv_s() + 0.01f, s.res.m_fAsvZong) << edition << " " << shape;
+      EXPECT_GE(t.m_nNum[0], xj.m_GuJin.m_nZhiShu);
+      if (shape != 0) {
+        EXPECT_FALSE(xj.m_YiYuanJinInput.m_szGJ.IsEmpty()) << edition << " " << shape;
+      }
+      EXPECT_EQ(s.res.m_bXuanJinOK, 1);
+    }
+  }
+}
+
+// The default section (376.9 mm2 at the bottom) takes 2 x 18 mm, the first
+// of its ranked schemes.
+TEST(LiangJMSelection, DefaultSectionTakesTwoBarsOfEighteen) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  EXPECT_NEAR(s.res.m_XuanJin.m_ZongJinXia.m_fAs, 2 * 3.1415927f * 81, 0.1f);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_nPaiShu, 1);
+  EXPECT_FLOAT_EQ(s.d.m_fAsXia, 35);  // one row: cover + 10
+  EXPECT_EQ(s.res.m_nZJPreDXia, 20);
+}
+
+TEST(LiangJMSelection, CompressionEdgeShareOfTheTensionBars) {
+  struct Case {
+    int gouJian, kangZhen;
+    bool sagging;
+    float required, tension, expected;
+  };
+  const Case cases[] = {
+      {2, 0, true, 200, 1256, 314},   {0, 0, true, 200, 1256, 200},     {0, 1, true, 200, 1256, 200},
+      {0, 1, false, 300, 1900, 950},  {0, 2, false, 300, 1900, 633.33f}, {0, 3, false, 300, 1900, 633.33f},
+      {2, 4, false, 300, 1900, 475},  {0, 4, false, 300, 1900, 300},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nGouJian = c.gouJian, s.d.m_nKangZhen = c.kangZhen;
+    EXPECT_NEAR(s.calc.CompressionArea(c.required, c.tension, c.sagging), c.expected, 0.01f)
+        << c.gouJian << " " << c.kangZhen << " " << c.sagging;
+  }
+}
+
+TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
+  Section s;
+  CLiangXuanJinRes xj;
+  xj.m_GuJin.m_nZhiShu = 4;
+  xj.m_ZongJinXia.m_nNum[0] = 4;
+  xj.m_ZongJinShang.m_nNum[0] = 2;
+  EXPECT_EQ(s.calc.TestLeague(xj, 0), 0);
+  EXPECT_EQ(s.calc.TestLeague(xj, 1), 1);
+  EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 2);  // the default legs of a 250 mm web
+  xj.m_GuJin.m_nZhiShu = 4;
+  s.d.m_bCheckPeiJin = 0;
+  EXPECT_EQ(s.calc.TestLeague(xj, 0), 1);
+}
+
+// The wide mode looks at the flanges the shape has: a T's unused bottom
+// flange width does not make it wide.
+TEST(LiangJMSelection, WideModeByTheSectionsOwnFlanges) {
+  struct Case {
+    int shape;
+    float b, bfXia, bfShang;
+    int zjMin, zjMax, wide;
+  };
+  const Case cases[] = {
+      {2, 250, 700, 500, 12, 50, 0}, {3, 250, 700, 500, 12, 50, 1}, {0, 250, 700, 700, 12, 50, 0},
+      {2, 250, 400, 600, 12, 50, 1}, {0, 600, 400, 500, 12, 50, 1}, {0, 250, 400, 500, 20, 20, 1},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nJieMian = c.shape, s.d.m_fB = c.b, s.d.m_fBfXia = c.bfXia, s.d.m_fBfShang = c.bfShang;
+    s.d.m_nZJMinD = c.zjMin, s.d.m_nZJMaxD = c.zjMax;
+    EXPECT_EQ(s.calc.IsWide(), c.wide) << c.shape << " " << c.b;
+  }
+}
+
+// 2008 hydraulic code: K by the structure class, without and with seismic
+// action; plain-concrete values when no bars are needed.
+TEST(LiangJMSafetyFactor, HydraulicStructureClasses) {
+  struct Case {
+    int cls, diZhen;
+    bool reinforced;
+    float K;
+  };
+  const Case cases[] = {{1, 0, true, 1.35f}, {1, 1, true, 1.15f}, {2, 0, true, 1.20f}, {3, 1, true, 1.00f},
+                        {4, 0, true, 1.15f}, {5, 1, true, 1.00f}, {1, 0, false, 2.2f}, {1, 1, false, 1.9f},
+                        {3, 0, false, 2.0f}, {2, 1, false, 1.7f}, {4, 0, false, 1.9f}, {5, 1, false, 1.6f},
+                        {6, 0, true, 0}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(CLiangJMJiSuan::SafetyFactorK(c.cls, c.diZhen, c.reinforced), c.K) << c.cls << " " << c.diZhen;
+}
+
+// A hogging section needs bars at the top, not at the bottom: it is
+// reinforced and takes the reinforced K.
+TEST(LiangJMSafetyFactor, TheTensionFaceDecides) {
+  Edition ed(2008);
+  Section s;
+  s.d.m_fM = -80;
+  s.d.m_nJianZhuWuJiBie = 3;
+  s.res.m_fAsXiaZong = 0;
+  s.res.m_fAsShangZong = 600;
+  EXPECT_FLOAT_EQ(s.calc.GetK2008(), 1.2f);
+  s.d.m_fM = 80;
+  s.res.m_fAsXiaZong = 600;
+  EXPECT_FLOAT_EQ(s.calc.GetK2008(), 1.2f);
+  s.res.m_fAsXiaZong = 0;
+  EXPECT_FLOAT_EQ(s.calc.GetK2008(), 2.0f);
+}

@@ -173,6 +173,37 @@ struct CYaoJin {
   int m_nYaoD = 0;     // diameter, mm
 };
 
+// The longitudinal bars of one edge of a bar selection.
+struct CZongJinOneEdge {
+  float m_fAs = 0;       // bar area, mm2
+  float m_fas = 0;       // distance of the bars' centroid from the face, mm
+  int m_nPaiShu = 0;     // rows
+  int m_nNum[3] = {0, 0, 0};  // bars of each row
+  CString m_szPaiPJ[3];  // designation of each row
+  CString m_szPJ;        // designation of the edge, rows joined by "/"
+};
+
+// Flange bars of a bar selection.
+struct CYiYuanJin {
+  CString m_szZJ;       // longitudinal bars
+  int m_nNum = 0;
+  float m_fAs = 0;
+  CString m_szGJ;       // flange stirrups
+  int m_nGJ_D = 0;
+  int m_nGJ_JianJu = 0;
+};
+
+// One choice of bars for the whole section.
+struct CLiangXuanJinRes {
+  CZongJinOneEdge m_ZongJinShang;
+  CZongJinOneEdge m_ZongJinXia;
+  CGuJin m_GuJin;
+  CYaoJin m_YaoJin;
+  CYiYuanJin m_YiYuanJinShang;
+  CYiYuanJin m_YiYuanJinXia;
+  CYiYuanJin m_YiYuanJinInput;
+};
+
 // Required areas (mm2, per metre mm2/m) and the report stores of one design.
 class CLiangJMResult {
  public:
@@ -211,6 +242,9 @@ class CLiangJMResult {
   int m_nZJPreDXia = 0;      // preferred diameters the longitudinal search chose
   int m_nZJPreDShang = 0;
 
+  CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrXuanJin;  // bar choices, best first
+  CLiangXuanJinRes m_XuanJin;  // the chosen one
+
   int m_bMianJiOK = 0;       // areas designed
   int m_bXuanJinOK = 0;      // bars chosen
   int m_bChaoJin = 0;        // tension bars alone insufficient
@@ -245,9 +279,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   virtual int CalBeamI(BEAM_TYPE type, CLiangJMResult& res);
   // Required areas only; the input is left as it was.
   virtual int JiSuan_MianJi();
-  // The full calculation: required areas and, in the calculations that
-  // choose bars, the bars. This one designs the areas.
-  virtual int JiSuan_MianJi_XuanJin() { return JiSuan_MianJi(); }
+  // The full calculation: required areas and bars (a slab strip's bars are
+  // chosen by the slab design; here it gets its areas).
+  virtual int JiSuan_MianJi_XuanJin();
   // Crack width of the chosen bars into the result; 0 when no bars are chosen.
   virtual int JiSuan_LieFeng() { return 0; }
 
@@ -284,6 +318,26 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // Side bars for the result's required side-bar area (constructional ones
   // on a web of 450 mm and more); 1 chosen or none needed, 0 none fit.
   int XuanYaoJin(CYaoJin& yj);
+  // Flange bars for the flange areas; 1 chosen, 0 not.
+  int XuanYiYuanJin(CLiangXuanJinRes& xj);
+  // Longitudinal bars of both edges paired with stirrups, side and flange
+  // bars into res's list of choices: 1, 0 none, -100 the bars cannot be placed.
+  int XuanZongJin(CLiangJMResult& res);
+  // The stirrup legs need as many bars in row 1 of each edge.
+  int TestLeague(CLiangXuanJinRes& xj, int correct);
+  // The compression edge's area: at least the share of the tension bars
+  // the seismic rules ask of frame beams (a quarter; a third for grades 2
+  // and 3 and a half for grade 1 at hogging sections).
+  float CompressionArea(float required, float tensionBars, bool sagging) const;
+  // Safety factor K of the 2008 hydraulic code by the structure class, with
+  // or without seismic action; `reinforced` when the tension face needs bars.
+  static float SafetyFactorK(int jianZhuWuJiBie, int diZhen, bool reinforced);
+  // K of the 2008 code for the designed section: the face in tension
+  // decides whether the section counts as reinforced.
+  float GetK2008() const;
+  // Many bars a row and one diameter: wide members by their web or their
+  // own flanges, or a single candidate diameter.
+  int IsWide() const;
   // The largest spacing for diameter d with n legs.
   int GuJinMaxS(int d, int n) const;
 
@@ -294,6 +348,7 @@ class CLiangJMJiSuan : public CJiSuanBase {
 
   CLiangJMData* m_pData = nullptr;
   CLiangJMResult* m_pResult = nullptr;
+  CLiangJMResult m_Result;  // working copy the bar selection reads its (factored) areas from
   int m_nMaxFangAn = 3;
   int m_bAlwaysPJ = 1;
   int m_bMinPJ = 1;
@@ -304,6 +359,7 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int m_bXuanYaoJin = 1;      // side bars are chosen
   int m_nGuJinZhiShu = 2;     // legs every stirrup candidate starts from
   int m_bFrameData = 0;       // the construction drawing drives the run: no range notices
+  int m_bWide = 0;            // wide members: many bars a row, one diameter
 
   // The edition the front ends were built for.
   int m_nEdition = G_guifan;
