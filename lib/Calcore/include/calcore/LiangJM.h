@@ -18,6 +18,8 @@
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/varstore.h"
 
+class CRTF;
+
 // The calculation base of the section and slab calculations. It has no data;
 // the section designs override the operations they support.
 class CJiSuanBase {
@@ -272,6 +274,15 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int DrawSGT() override { return 1; }
   int ChengZaiLi_JiSuan() override { return 1; }
   int ChengZaiLi_YanSuan() override { return 1; }
+  // The short summary of the design into "Prompt.txt" of the work folder; 0
+  // without a work folder or when it cannot be written.
+  int CreatePrompt() override;
+  int CreatePrompt_rtf(CRTF* rtf);
+  // The summary's text: section check, each kind of bars against its
+  // required area, the crack width.
+  CString PromptText() const;
+  // The book lines of one type key recorded during the calculation.
+  int CreateXiangXiJss_(CRTF* rtf, const char* key) const;
 
   // Rectangle and slab strip; flanged shapes. 1, or -10 when tension bars
   // alone are insufficient.
