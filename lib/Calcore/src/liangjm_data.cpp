@@ -5,6 +5,7 @@
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "liangjm_io.h"
 
 CLiangJMData::CLiangJMData()
     : m_fAsXia(35), m_fAsShang(35), m_bFromZhu(0), m_bRealAs(0), m_bShowPaiShu(0), m_bCheckPeiJin(1),
@@ -24,32 +25,14 @@ CLiangJMData::CLiangJMData()
   AddResult("尺寸简图", "", "");
 }
 
-namespace {
-
-// The next line that is not a comment ("##" base lines, '#' or blank), read
-// whole: a line longer than the buffer is refused rather than cut, so its
-// rest can never be taken for the next line.
-bool NextLine(FILE* fp, char* buf, int size) {
-  for (;;) {
-    if (!fgets(buf, size, fp)) return false;
-    const size_t n = strlen(buf);
-    if (n + 1 == static_cast<size_t>(size) && buf[n - 1] != '\n' && !feof(fp)) return false;
-    const char* p = buf;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p == '#' || *p == '\n' || *p == '\r' || *p == 0) continue;
-    return true;
-  }
-}
-
-}  // namespace
 
 int CLiangJMData::LoadData(FILE* fp) {
   if (!fp) return 0;
   // Read into a copy: a damaged body changes nothing.
   CLiangJMData d(*this);
-  char line[490];
+  std::string line;
   auto read = [&](int expected, auto... fields) {
-    return NextLine(fp, line, sizeof line) && sscanf(line, fields...) == expected;
+    return liangjm_io::NextLine(fp, line) && sscanf(line.c_str(), fields...) == expected;
   };
   if (!read(4, "%d,%d,%d,%d", &d.m_bJian, &d.m_bLieFeng, &d.m_bNiu, &d.m_bWan)) return 0;
   if (!read(3, "%d,%d,%d", &d.m_nGuiFan, &d.m_nFileInt, &d.m_bAddZhiShu)) return 0;

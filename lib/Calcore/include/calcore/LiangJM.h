@@ -197,6 +197,8 @@ struct CYiYuanJin {
 
 // One choice of bars for the whole section.
 struct CLiangXuanJinRes {
+  CVarStore m_vsZongJin;  // report texts of the bars
+  CVarStore m_vsGuJin;
   CZongJinOneEdge m_ZongJinShang;
   CZongJinOneEdge m_ZongJinXia;
   CGuJin m_GuJin;
@@ -246,6 +248,26 @@ class CLiangJMResult {
 
   CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrXuanJin;  // bar choices, best first
   CLiangXuanJinRes m_XuanJin;  // the chosen one
+
+  int m_nDrawMode = 1;       // drawing settings kept with the results
+  float m_fBiaoZhuJu = 0;
+  int m_nBiaoZhuFangShi = 0;
+  int m_nRes1 = 0;
+  int m_nRes2 = 0;
+  float m_fMu = 0;           // capacities of the chosen bars, kNm and kN
+  float m_fVu = 0;
+  float m_fRes3 = 0;
+  int m_nGuZhi = 0;          // stirrup legs
+  int m_bFromFile = 0;       // read from a result file
+
+  // The result file: identifier "LiangJM20", the areas and states, the bar
+  // choices, the report stores and the recorded book lines. Reading refuses
+  // (0) a foreign, cut or damaged file and keeps the result as it was; the
+  // book lines are taken only for a section document of its own kind.
+  int SaveData(const char* path) const;
+  int LoadData(const char* path);
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
 
   int m_bMianJiOK = 0;       // areas designed
   int m_bXuanJinOK = 0;      // bars chosen
