@@ -41,6 +41,20 @@ CString CLiangJMJiSuan::PromptText() const {
       line.Format("\n(%d)%s:%s > As=%.0fmm^2~ %s", k++, name, e.m_szPJ.GetString(), required, state.GetString());
     out += line;
   };
+  if (d.m_nGouJian == 1 && selected) {
+    const CZongJinOneEdge& e = sagging ? r.m_XuanJin.m_ZongJinXia : r.m_XuanJin.m_ZongJinShang;
+    const float required = sagging ? r.m_fAsXiaZong : r.m_fAsShangZong;
+    const char* name = sagging ? "下部纵筋" : "上部纵筋";
+    if (e.m_fAs < required)
+      line.Format("\n(%d)%s:" MARK "%s < As=%.0fmm^2~/m " MARK "配筋不足~", k++, name, e.m_szPJ.GetString(), required);
+    else if (chao)
+      line.Format("\n(%d)%s:" MARK "超筋!", k++, name);
+    else
+      line.Format("\n(%d)%s:%s > As=%.0fmm^2~/m %s", k++, name, e.m_szPJ.GetString(), required,
+                  (sagging ? bottom : top).GetString());
+    out += line;
+    return out;
+  }
   if (d.m_nGouJian == 1 || !selected) {
     if (d.m_nGouJian != 1) {
       line.Format("\n(%d)上部纵筋:计算%s", k++, r.m_vsWan.GetValue("Wan.RTF.AsShang").GetString());

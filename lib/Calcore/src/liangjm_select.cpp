@@ -237,6 +237,99 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   return res.m_arrXuanJin.GetSize() > 0 ? 1 : 0;
 }
 
+int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
+  CLiangJMData& d = *m_pData;
+  SetBoardZJList();
+  d.m_nGJWorkS = d.m_nGJMaxS;
+  if (m_arrZJD.GetSize() == 0 || d.m_nGJMaxS <= 0) return 0;
+  const bool sagging = d.m_fM > -0.0001f;
+  const float A = (sagging ? res.m_fAsXiaZong : res.m_fAsShangZong) * d.m_fAsXiShu;
+  const int dStar = static_cast<int>(std::sqrt(A / (1000.0f / d.m_nGJMaxS) * 4 / kPi));
+  int d0;
+  if (dStar >= d.m_nZJPreD)
+    d0 = d.m_nZJPreD;
+  else if (dStar >= d.m_nZJMaxD)
+    d0 = d.m_nZJMaxD;
+  else if (dStar > d.m_nZJMinD) {
+    d0 = d.m_nZJMaxD;
+    for (int i = 0; i < m_arrZJD.GetSize(); ++i)
+      if (m_arrZJD[i] >= dStar) {
+        d0 = m_arrZJD[i];
+        break;
+      }
+  } else {
+    d0 = d.m_nZJMinD;
+  }
+  // A diameter that is not on the list stands for its nearest entry.
+  auto nearest = [&](int v) {
+    int best = 0;
+    for (int i = 1; i < m_arrZJD.GetSize(); ++i)
+      if (std::abs(m_arrZJD[i] - v) < std::abs(m_arrZJD[best] - v)) best = i;
+    return best;
+  };
+  const int iMin = nearest(d.m_nZJMinD), iMax = nearest(d.m_nZJMaxD);
+  int i0 = nearest(d0);
+  CLiangXuanJinRes tmpl;
+  CZongJinOneEdge& tension = sagging ? tmpl.m_ZongJinXia : tmpl.m_ZongJinShang;
+  CZongJinOneEdge& other = sagging ? tmpl.m_ZongJinShang : tmpl.m_ZongJinXia;
+  const float cover = sagging ? d.m_fCXia : d.m_fCShang;
+  tension.m_nPaiShu = 1;
+  other.m_nPaiShu = 0;
+  res.m_arrXuanJin.RemoveAll();
+  int wrap = 0;
+  bool full = false;
+  auto tryIndex = [&](int i, int floor) {
+    if (full || i < 0 || i >= m_arrZJD.GetSize()) return;
+    const int dd = m_arrZJD[i];
+    const float a1 = kPi * dd * dd / 4;
+    const float sNeed = A > 0 ? d.m_fB / (A / a1) : 1e9f;
+    int taken = 0;
+    for (int sp = d.m_nGJWorkS / 10 * 10; sp >= d.m_nGJMinS; sp -= 10)
+      if (sp <= sNeed) {
+        if (sp >= floor) taken = sp;
+        break;
+      }
+    if (!taken) return;
+    CGangJin g(2, 1, d.m_nZJJiBie, dd);
+    g.m_nSpacing = taken;
+    const CString text = g.ToString(0);
+    for (int k = 0; k < res.m_arrXuanJin.GetSize(); ++k) {
+      const CLiangXuanJinRes& c = res.m_arrXuanJin[k];
+      if ((sagging ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0] == text) return;
+    }
+    tension.m_fAs = a1 * d.m_fB / taken;
+    tension.m_fas = static_cast<float>(dd / 2) + cover;
+    tension.m_szPaiPJ[0] = text;
+    tension.m_szPJ = text;
+    tension.m_nNum[0] = static_cast<int>(d.m_fB / taken) + 1;
+    other.m_szPaiPJ[0].Empty();
+    other.m_szPJ.Empty();
+    res.m_arrXuanJin.Add(tmpl);
+    full = res.m_arrXuanJin.GetSize() >= 10;
+  };
+  while (res.m_arrXuanJin.GetSize() == 0 && (iMax >= i0 || wrap == 0)) {
+    const int lo = std::max(i0 - 2, iMin), hi = std::min(i0 + 2, iMax);
+    for (int floor = 150; floor >= 50 && !full; floor -= 10) {
+      if (lo < i0) {
+        tryIndex(std::min(i0, iMax), floor);
+        for (int i = lo; i <= hi; ++i)
+          if (i != i0) tryIndex(i, floor);
+      } else {
+        for (int i = lo; i <= hi; ++i) tryIndex(i, floor);
+      }
+    }
+    if (full) break;
+    if (iMax < i0) {
+      i0 = iMin + 1;
+      ++wrap;
+    }
+    ++i0;
+  }
+  if (res.m_arrXuanJin.GetSize() == 0) return 0;
+  res.m_XuanJin = res.m_arrXuanJin[0];
+  return 1;
+}
+
 int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
   CLiangJMData* caller = m_pData;
@@ -248,8 +341,19 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   const bool lists = slab ? SetBoardZJList() != 0 : (SetZJList() != 0 && SetGJList() != 0);
   if (lists && CheckDataBase() && CheckDataForXuanJin()) {
     if (slab) {
+      // One layer of bars at a spacing: its centroid lies half a bar inside the cover.
+      work.m_fAsXia = work.m_fCXia + 5;
+      work.m_fAsShang = work.m_fCShang + 5;
       r = BeamJMJiSuan(*m_pResult);
-      m_pResult->m_bMianJiOK = r != 0;
+      m_pResult->m_bMianJiOK = r;
+      if (r != 0) {
+        const int sel = BoardJMFangAn(*m_pResult);
+        m_pResult->m_bXuanJinOK = sel;
+        if (sel != 1) {
+          tell_error(0, "选筋失败");
+          r = 0;
+        }
+      }
     } else {
       // Assumed distances follow the rows the chosen bars need.
       work.m_bCheckPeiJin = 1;

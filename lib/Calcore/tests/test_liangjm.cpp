@@ -517,6 +517,9 @@ TEST(LiangJMDriver, EveryShapeAndTheSlabUnderEveryEdition) {
         EXPECT_GT(r.m_fAsvZong, 0) << edition << " shape " << shape;
       }
       EXPECT_EQ(r.m_bMianJiOK, 1);
+      EXPECT_EQ(r.m_bXuanJinOK, 1) << edition << " shape " << shape;
+      const CZongJinOneEdge& bars = d.m_fM > 0 ? r.m_XuanJin.m_ZongJinXia : r.m_XuanJin.m_ZongJinShang;
+      EXPECT_GE(bars.m_fAs, tension) << edition << " shape " << shape;
     }
   }
 }

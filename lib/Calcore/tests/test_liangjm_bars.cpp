@@ -7,6 +7,7 @@
 
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
+#include "codebook/gangjin.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -468,4 +469,37 @@ TEST(LiangJMSafetyFactor, TheTensionFaceDecides) {
   EXPECT_FLOAT_EQ(s.calc.GetK2008(), 1.2f);
   s.res.m_fAsXiaZong = 0;
   EXPECT_FLOAT_EQ(s.calc.GetK2008(), 2.0f);
+}
+
+// ------------------------------------------------------------ slab strip bars
+
+TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (float M : {12.0f, -12.0f}) {
+      Section s;
+      s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = M, s.d.m_fMk = M * 0.7f;
+      s.d.m_fCXia = s.d.m_fCShang = 15;
+      s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10, s.d.m_nZJMaxD = 16;
+      s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+      ASSERT_EQ(s.calc.JiSuan(), 1) << edition << " " << M;
+      const CLiangXuanJinRes& xj = s.res.m_XuanJin;
+      const CZongJinOneEdge& t = M > 0 ? xj.m_ZongJinXia : xj.m_ZongJinShang;
+      const float required = M > 0 ? s.res.m_fAsXiaZong : s.res.m_fAsShangZong;
+      EXPECT_GE(t.m_fAs, required) << edition << " " << M;
+      EXPECT_FALSE(t.m_szPJ.IsEmpty());
+      EXPECT_TRUE((M > 0 ? xj.m_ZongJinShang : xj.m_ZongJinXia).m_szPaiPJ[0].IsEmpty());
+      ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+      ASSERT_LE(s.res.m_arrXuanJin.GetSize(), 10);
+      for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+        const CZongJinOneEdge& e = M > 0 ? s.res.m_arrXuanJin[i].m_ZongJinXia : s.res.m_arrXuanJin[i].m_ZongJinShang;
+        // A 120 mm slab allows bars at 200 mm at most; a_s is half a bar inside the cover.
+        EXPECT_GE(e.m_fAs, required) << i;
+        CGangJin g;
+        ASSERT_EQ(g.FromString(e.m_szPJ.GetString()), 1) << e.m_szPJ.GetString();
+        EXPECT_LE(g.m_nSpacing, 200) << i;
+        EXPECT_FLOAT_EQ(e.m_fas, static_cast<float>(g.m_nDiameter1 / 2) + 15) << i;
+      }
+    }
+  }
 }

@@ -356,6 +356,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // Longitudinal bars of both edges paired with stirrups, side and flange
   // bars into res's list of choices: 1, 0 none, -100 the bars cannot be placed.
   int XuanZongJin(CLiangJMResult& res);
+  // Bars of a slab strip at a spacing for its tension area into res's list
+  // of choices (up to ten); 1 when there is one, 0 otherwise.
+  int BoardJMFangAn(CLiangJMResult& res);
   // The stirrup legs need as many bars in row 1 of each edge.
   int TestLeague(CLiangXuanJinRes& xj, int correct);
   // The compression edge's area: at least the share of the tension bars
