@@ -319,20 +319,24 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
   return found ? 1 : 0;
 }
 
+float CLiangJMJiSuan::Get_hw() const {
+  const CLiangJMData& d = *m_pData;
+  const float h0 = d.m_fH - d.m_fAsXia;
+  switch (d.m_nJieMian) {
+    case 1: return d.m_fH - d.m_fHfShang - d.m_fHfXia;
+    case 2:
+    case 4: return h0 - d.m_fHfShang;
+    case 3: return h0 - d.m_fHfXia;
+    default: return h0;
+  }
+}
+
 int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj) {
   if (!m_bXuanYaoJin) return 1;
   const CLiangJMData& d = *m_pData;
   CLiangJMResult& res = *m_pResult;
   float A = res.m_fAsYao / 2;
-  const float h0 = d.m_fH - d.m_fAsXia;
-  float hw = h0;
-  switch (d.m_nJieMian) {
-    case 1: hw = d.m_fH - d.m_fHfShang - d.m_fHfXia; break;
-    case 2:
-    case 4: hw = h0 - d.m_fHfShang; break;
-    case 3: hw = h0 - d.m_fHfXia; break;
-    default: break;
-  }
+  const float hw = Get_hw();
   if (A >= 0.001f) {
     res.m_bYaoGouZao = 0;
   } else {
@@ -356,8 +360,11 @@ int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj) {
     m = std::min(res.m_nZJPreDXia, res.m_nZJPreDShang);
   else
     m = std::max(res.m_nZJPreDXia, res.m_nZJPreDShang);
-  static const int kPitch[3] = {250, 165, 125};
-  static const float kDiv[3] = {250.001f, 165.001f, 125.001f};
+  // The code spaces side bars 200 mm apart at most, so the widest pitch
+  // tried is 200 mm: a wider one would give bars the constructional check
+  // refuses.
+  static const int kPitch[3] = {200, 165, 125};
+  static const float kDiv[3] = {200.001f, 165.001f, 125.001f};
   float dreq = 0;
   bool reachedCap = false;
   for (int t = 0; t < 3; ++t) {

@@ -285,16 +285,19 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_FLOAT_EQ(s.res.m_fAsYao, 250);
     EXPECT_EQ(s.res.m_bYaoGouZao, 1);
-    EXPECT_EQ(yj.m_nNum, 1);  // H = 485 fills one bar a face at 250
+    EXPECT_EQ(yj.m_nNum, 2);  // H = 485: two bars a face at 200
+    EXPECT_EQ(yj.m_nJianJu, 200);
     EXPECT_EQ(yj.m_nJiBie, 1);
-    EXPECT_GT(yj.m_nYaoD * yj.m_nYaoD * 3.1415927f / 4, 125);
+    EXPECT_GT(2 * yj.m_nYaoD * yj.m_nYaoD * 3.1415927f / 4, 125);
   }
-  for (float h : {550.0f, 550.5f}) {
+  for (float h : {450.0f, 450.5f}) {
     Section s;
-    s.d.m_fH = h;  // H = h - 50: 500 gives one bar a face, 500.5 two
+    s.d.m_fH = h;  // H = h - 50: 400 takes one bar a face, 400.5 two at 200
+    s.d.m_fAsXia = h - 460;  // hw 460: constructional side bars
     CYaoJin yj;
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
-    EXPECT_EQ(yj.m_nNum, h < 550.2f ? 1 : 2) << h;
+    EXPECT_EQ(yj.m_nNum, h < 450.2f ? 1 : 2) << h;
+    EXPECT_LE(yj.m_nJianJu, 200) << h;
   }
 }
 
@@ -502,4 +505,79 @@ TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
       }
     }
   }
+}
+
+// ------------------------------------------------------------ constructional checks
+
+// Every shape and the slab strip, designed through the driver, meet the
+// constructional rules with the bars they got.
+TEST(LiangJMCheckGouZao, DesignedBarsMeetTheRules) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (int shape = 0; shape <= 5; ++shape) {
+      Section s;
+      if (shape == 5) {
+        s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12, s.d.m_fMk = 8;
+        s.d.m_fCXia = s.d.m_fCShang = 15;
+        s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10;
+      } else {
+        s.d.m_nJieMian = shape;
+        s.d.m_fH = shape % 2 ? 600 : 500;
+        s.d.m_fM = shape % 2 ? 150 : -110;
+        s.d.m_fV = 120;
+        s.d.m_fT = shape == 2 ? 4 : 0;
+      }
+      ASSERT_EQ(s.calc.JiSuan(), 1) << edition << " " << shape;
+      CString notices;
+      EXPECT_EQ(s.calc.CheckGouZao(&notices), 1) << edition << " " << shape << ": " << notices.GetString();
+      EXPECT_TRUE(notices.IsEmpty()) << notices.GetString();
+    }
+  }
+}
+
+TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
+  Edition ed(2010);
+  struct Case {
+    const char* what;
+    void (*edit)(CLiangJMData&, CLiangXuanJinRes&);
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"stirrup below 8 mm in an 801 mm beam",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_fH = 801;
+         x.m_GuJin.m_szPJ = CGangJin(2, 1, 1, 6).ToString(0);
+         CGangJin g(2, 1, 1, 6);
+         g.m_nSpacing = 150;
+         x.m_GuJin.m_szPJ = g.ToString(0);
+       },
+       "箍筋直径小于构造要求最小直径8"},
+      {"one bar in row 1", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinShang.m_nNum[0] = 1; },
+       "梁宽b>=100,纵筋根数小于构造要求根数2根"},
+      {"bottom ratio above 2.5%", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_fAs = 3200; },
+       "下部纵筋配筋率 > 2.5%"},
+      {"a web of 450 without side bars",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_fH = 485;
+         x.m_YaoJin.m_szPJ.Empty();
+       },
+       "hw=450,无腰筋,按规范hw>=450需配腰筋"},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    c.edit(s.d, s.res.m_XuanJin);
+    ClearMessageLog();
+    CString notices;
+    EXPECT_EQ(s.calc.CheckGouZao(&notices), 0) << c.what;
+    EXPECT_TRUE(LogHas(c.notice)) << c.what << ": " << notices.GetString();
+  }
+  // An unreadable bar text stops the check at once.
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.res.m_XuanJin.m_ZongJinShang.m_szPaiPJ[0] = "??";
+  ClearMessageLog();
+  CString notices;
+  EXPECT_EQ(s.calc.CheckGouZao(&notices), 0);
+  EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
 }

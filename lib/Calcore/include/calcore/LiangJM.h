@@ -356,6 +356,11 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // Longitudinal bars of both edges paired with stirrups, side and flange
   // bars into res's list of choices: 1, 0 none, -100 the bars cannot be placed.
   int XuanZongJin(CLiangJMResult& res);
+  // The chosen bars against the code's constructional rules; every broken
+  // rule is a notice, also collected into `notices` when given. 1 when all hold.
+  int CheckGouZao(CString* notices = nullptr);
+  // Web height hw of the section for side bars and torsion.
+  float Get_hw() const;
   // Bars of a slab strip at a spacing for its tension area into res's list
   // of choices (up to ten); 1 when there is one, 0 otherwise.
   int BoardJMFangAn(CLiangJMResult& res);
