@@ -76,7 +76,7 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
     if (dia < dMin) fail("下翼缘内侧纵筋直径小于构造要求最小直径%d", dMin);
   }
   int gd = 0, gs = 0;
-  if (!Parse(x.m_GuJin.m_szPJ, gd, gs)) return bad();
+  if (!Parse(x.m_GuJin.m_szPJ, gd, gs) || gs <= 0) return bad();
   const int gMin = Get_GJ_GouZaoMinD();
   if (gd < gMin) fail(shape == 0 ? "箍筋直径小于构造要求最小直径%d" : "腹板箍筋直径小于构造要求最小直径%d", gMin);
   int fgdTop = 0, fgsTop = 0, fgdBot = 0, fgsBot = 0;

@@ -104,7 +104,9 @@ bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, const CLiangJMData* data) {
   if (g.m_nZhiShu < 1 || g.m_nZhiShu > 4) return false;
   g.m_nGuD = g.m_nJianJu = 0;
   CGangJin parsed;
-  if (!g.m_szPJ.IsEmpty() && parsed.FromString(g.m_szPJ.GetString()) == 1) {
+  if (!g.m_szPJ.IsEmpty()) {
+    // Stirrups at no spacing are a damaged text, not bars.
+    if (parsed.FromString(g.m_szPJ.GetString()) != 1 || parsed.m_nSpacing <= 0) return false;
     g.m_nGuD = parsed.m_nDiameter1;
     g.m_nJianJu = parsed.m_nSpacing;
   }

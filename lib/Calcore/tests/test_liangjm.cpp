@@ -10,20 +10,13 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/test_support.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::Edition;
+using liangjm_test::LogHas;
+using liangjm_test::Section;
 
 namespace {
-
-struct Edition {
-  explicit Edition(int e) : saved(G_guifan) { G_guifan = e; }
-  ~Edition() { G_guifan = saved; }
-  int saved;
-};
-
-bool LogHas(const char* text) {
-  for (const JsMessage& m : MessageLog())
-    if (std::string(m.text.GetString()) == text) return true;
-  return false;
-}
 
 // A document whose every stored member differs from its default.
 CLiangJMData Changed() {
@@ -360,19 +353,6 @@ TEST(LiangJMCheck, BarRanges) {
 }
 
 // ------------------------------------------------------------ required areas
-
-namespace {
-struct Section {
-  explicit Section(const CLiangJMData& input) : d(input) {
-    res.m_pData = &d;
-    calc.m_pData = &d;
-    calc.m_pResult = &res;
-  }
-  CLiangJMData d;
-  CLiangJMResult res;
-  CLiangJMJiSuan calc;
-};
-}  // namespace
 
 // Hand calculations by GB 50010 (2002 and 2010 share the stress block for
 // C25/HRB400): a_s 35, h0 465, fc 11.9, fy 360, alpha1 1.

@@ -11,39 +11,11 @@
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "liangjm_fixture.h"
 
-namespace {
-
-struct Edition {
-  explicit Edition(int e) : saved(G_guifan) { G_guifan = e; }
-  ~Edition() { G_guifan = saved; }
-  int saved;
-};
-
-bool LogHas(const char* text) {
-  for (const JsMessage& m : MessageLog())
-    if (std::string(m.text.GetString()) == text) return true;
-  return false;
-}
-
-struct Section {
-  Section() {
-    res.m_pData = &d;
-    calc.m_pData = &d;
-    calc.m_pResult = &res;
-  }
-  void Lists(std::initializer_list<int> diameters, std::initializer_list<int> spacings) {
-    calc.m_arrGJD.RemoveAll();
-    calc.m_arrGJS.RemoveAll();
-    for (int v : diameters) calc.m_arrGJD.Add(v);
-    for (int v : spacings) calc.m_arrGJS.Add(v);
-  }
-  CLiangJMData d;
-  CLiangJMResult res;
-  CLiangJMJiSuan calc;
-};
-
-}  // namespace
+using liangjm_test::Edition;
+using liangjm_test::LogHas;
+using liangjm_test::Section;
 
 // ------------------------------------------------------------ limits (GB 50010 9.2, GB 50011 6.3)
 
@@ -579,5 +551,14 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
   ClearMessageLog();
   CString notices;
   EXPECT_EQ(s.calc.CheckGouZao(&notices), 0);
+  EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
+  // So do stirrups at no spacing: a text error, never a division by zero.
+  Section z;
+  ASSERT_EQ(z.calc.JiSuan(), 1);
+  CGangJin g(2, 1, 1, 8);
+  g.m_nSpacing = 0;
+  z.res.m_XuanJin.m_GuJin.m_szPJ = g.ToString(0);
+  notices.Empty();
+  EXPECT_EQ(z.calc.CheckGouZao(&notices), 0);
   EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
 }

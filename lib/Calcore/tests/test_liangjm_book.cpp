@@ -9,25 +9,12 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "suite/test_support.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::Edition;
+using liangjm_test::Section;
 
 namespace {
-
-struct Edition {
-  explicit Edition(int e) : saved(G_guifan) { G_guifan = e; }
-  ~Edition() { G_guifan = saved; }
-  int saved;
-};
-
-struct Section {
-  Section() {
-    res.m_pData = &d;
-    calc.m_pData = &d;
-    calc.m_pResult = &res;
-  }
-  CLiangJMData d;
-  CLiangJMResult res;
-  CLiangJMJiSuan calc;
-};
 
 bool Has(const CString& text, const char* part) { return std::string(text.GetString()).find(part) != std::string::npos; }
 

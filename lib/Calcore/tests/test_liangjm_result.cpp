@@ -8,14 +8,12 @@
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::Edition;
+using liangjm_test::Section;
 
 namespace {
-
-struct Edition {
-  explicit Edition(int e) : saved(G_guifan) { G_guifan = e; }
-  ~Edition() { G_guifan = saved; }
-  int saved;
-};
 
 void ExpectEdge(const CZongJinOneEdge& a, const CZongJinOneEdge& b) {
   EXPECT_EQ(a.m_nPaiShu, b.m_nPaiShu);
@@ -44,20 +42,15 @@ void ExpectSelection(const CLiangXuanJinRes& a, const CLiangXuanJinRes& b) {
   EXPECT_EQ(a.m_YiYuanJinInput.m_nGJ_D, b.m_YiYuanJinInput.m_nGJ_D);
 }
 
-struct Designed {
+// A T-section with torsion, designed by the caller.
+struct Designed : Section {
   Designed() {
     d.m_nJieMian = 2;
     d.m_fH = 700;
     d.m_fM = 200;
     d.m_fV = 150;
     d.m_fT = 5;
-    res.m_pData = &d;
-    calc.m_pData = &d;
-    calc.m_pResult = &res;
   }
-  CLiangJMData d;
-  CLiangJMResult res;
-  CLiangJMJiSuan calc;
 };
 
 }  // namespace
@@ -142,6 +135,14 @@ TEST(LiangJMResultFile, ForeignCutAndDamagedFilesAreRefused) {
   const size_t edgeEnd = text.find('\n', edgeAt);
   const std::string edgeLine = text.substr(edgeAt, edgeEnd - edgeAt);
   const std::string badCount = edgeLine.substr(0, edgeLine.rfind(',') + 1) + "7";
+  // The chosen stirrup line, "legs,text,number", with the spacing made 0.
+  const std::string stirrup = std::to_string(s.res.m_XuanJin.m_GuJin.m_nZhiShu);
+  std::string gText = s.res.m_XuanJin.m_GuJin.m_szPJ.GetString();
+  gText = gText.substr(0, gText.find('@') + 1) + "0";
+  const std::string stirrupAtZero = stirrup + "," + gText + ",0";
+  const size_t gAt = text.find("\n" + stirrup + "," + s.res.m_XuanJin.m_GuJin.m_szPJ.GetString() + ",") + 1;
+  ASSERT_GT(gAt, 0u);
+  const size_t gEnd = text.find('\n', gAt);
   struct Case {
     const char* what;
     std::string content;
@@ -152,6 +153,7 @@ TEST(LiangJMResultFile, ForeignCutAndDamagedFilesAreRefused) {
       {"row count 7", text.substr(0, edgeAt) + badCount + text.substr(edgeEnd)},
       {"text too long", text.substr(0, edgeAt) + std::string(60, 'D') + edgeLine.substr(edgeLine.find(',')) +
                             text.substr(edgeEnd)},
+      {"stirrups at no spacing", text.substr(0, gAt) + stirrupAtZero + text.substr(gEnd)},
       {"letters in an area", text.substr(0, body) + "abc" + text.substr(text.find(',', body))},
   };
   for (const Case& c : cases) {
