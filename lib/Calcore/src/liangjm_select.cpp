@@ -389,6 +389,8 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
       }
     }
   }
+  // The crack width belongs to the design of bars that were chosen.
+  if (r == 1 && m_pResult->m_bXuanJinOK == 1 && work.m_bLieFeng) JiSuan_LieFeng();
   m_pData = caller;
   caller->m_fAsXia = work.m_fAsXia;
   caller->m_fAsShang = work.m_fAsShang;

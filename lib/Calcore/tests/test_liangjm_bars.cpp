@@ -562,3 +562,36 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
   EXPECT_EQ(z.calc.CheckGouZao(&notices), 0);
   EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
 }
+
+// ------------------------------------------------------------ crack width
+
+// d_eq = sum(n d^2) / sum(n nu d): 2 x 20 + 2 x 16 with nu 1 gives 18.22 mm.
+TEST(LiangJMCrack, EquivalentDiameter) {
+  CZongJinOneEdge e;
+  e.m_nPaiShu = 1;
+  CGangJin g(0, 2, 3, 20);
+  g.m_nCount2 = 2;
+  g.m_nDiameter2 = 16;
+  e.m_szPaiPJ[0] = g.ToString(0);
+  EXPECT_NEAR(CLiangJMJiSuan::GetDengXiaD(e), 1312.0f / 72, 0.01f);
+}
+
+// GB 50010: sigma_sk = Mk / (0.87 h0 As) = 42.86e6 / (0.87 x 465 x 942.5) = 112.4 N/mm2
+// for the default section with 3 x 20 mm at a_s 35.
+TEST(LiangJMCrack, BarStressOfTheDefaultSection) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    Section s;
+    s.d.m_fAsXia = 35;
+    CZongJinOneEdge& e = s.res.m_XuanJin.m_ZongJinXia;
+    e.m_nPaiShu = 1;
+    e.m_szPaiPJ[0] = CGangJin(0, 3, 3, 20).ToString(0);
+    e.m_fAs = 3 * 3.1415927f * 100;
+    e.m_fas = 35;
+    ASSERT_EQ(s.calc.JiSuan_LieFeng(), 1);
+    EXPECT_NEAR(s.res.m_fSigmaSk, 42.86e6f / (0.87f * 465 * e.m_fAs), 0.05f) << edition;
+    EXPECT_GT(s.res.m_fWmax, 0) << edition;
+    EXPECT_TRUE(s.res.m_vsWan.HasVar("Wan.RTF.LieFeng"));
+    EXPECT_EQ(s.res.m_vsWan.GetValue("Wan.bChaoStress"), "0");
+  }
+}

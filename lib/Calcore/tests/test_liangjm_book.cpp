@@ -37,6 +37,7 @@ TEST(LiangJMSummary, OlderEditionsSummariseEveryKindOfBars) {
     EXPECT_TRUE(Has(text, s.res.m_XuanJin.m_ZongJinXia.m_szPJ.GetString())) << edition;
     EXPECT_FALSE(Has(text, "配筋不足")) << edition;
     EXPECT_FALSE(Has(text, "选筋失败")) << edition;
+    EXPECT_TRUE(Has(text, ")裂缝宽度:W`max~=")) << edition;
   }
 }
 

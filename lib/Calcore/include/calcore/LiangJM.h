@@ -315,8 +315,14 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The full calculation: required areas and bars (a slab strip's bars are
   // chosen by the slab design; here it gets its areas).
   virtual int JiSuan_MianJi_XuanJin();
-  // Crack width of the chosen bars into the result; 0 when no bars are chosen.
-  virtual int JiSuan_LieFeng() { return 0; }
+  // Crack width of the chosen bars into the result and the book, the larger
+  // of both moment pairs when both are designed; its text says whether it
+  // keeps within the limit.
+  virtual int JiSuan_LieFeng();
+  // One crack-width calculation of the chosen bars for Mk; 1.
+  int Cal_LieFeng();
+  // Equivalent diameter of an edge's bars (bond coefficient 1), mm.
+  static float GetDengXiaD(const CZongJinOneEdge& edge);
 
   // Runs the full calculation with one moment pair and stirrup legs that may
   // grow, on a copy of the input: the caller's settings stay as they were.
