@@ -309,7 +309,7 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     beamCalc->m_pResult = m_pLiangResult;
     beamCalc->JiSuan_LieFeng();
     wNow = m_pLiangResult->m_fWmax;
-    wLim = m_pLiangData->m_fWLim;
+    wLim = m_pLiangData->m_fWlim;
   }
   if (wNow < wLim) return 1;
   if (!m_bDesign) return 0;
@@ -344,11 +344,11 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     lRes.m_pData = &lData;
     beamCalc->m_pData = &lData;
     beamCalc->m_pResult = &lRes;
-    gross = gross_area(lData.m_nShape, lData.m_fB, lData.m_fH, lData.m_fBfShang, lData.m_fHfShang, lData.m_fBfXia,
+    gross = gross_area(lData.m_nJieMian, lData.m_fB, lData.m_fH, lData.m_fBfShang, lData.m_fHfShang, lData.m_fBfXia,
                        lData.m_fHfXia);
-    divisor = lData.m_fM >= 0 ? lRes.m_fAsXia : lRes.m_fAsShang;
-    lo = lData.m_fPJXiShu;
-    factor = &lData.m_fPJXiShu;
+    divisor = lData.m_fM >= 0 ? lRes.m_fAsXiaZong : lRes.m_fAsShangZong;
+    lo = lData.m_fAsXiShu;
+    factor = &lData.m_fAsXiShu;
     wmax = &lRes.m_fWmax;
   }
   // Without a computed area on the governing face there is no factor to
@@ -397,11 +397,11 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
   } else {
     beamCalc->m_pData = m_pLiangData;
     beamCalc->m_pResult = m_pLiangResult;
-    const float old = m_pLiangData->m_fPJXiShu;
-    m_pLiangData->m_fPJXiShu = best;
+    const float old = m_pLiangData->m_fAsXiShu;
+    m_pLiangData->m_fAsXiShu = best;
     beamCalc->JiSuan_MianJi_XuanJin();
     beamCalc->JiSuan_LieFeng();
-    m_pLiangData->m_fPJXiShu = old;
+    m_pLiangData->m_fAsXiShu = old;
   }
   return 2;
 }

@@ -201,11 +201,11 @@ namespace {
 class BeamCalc : public CLiangJMJiSuan {
  public:
   int JiSuan_MianJi_XuanJin() override {
-    chosen = m_pData->m_fPJXiShu * (m_pData->m_fM >= 0 ? m_pResult->m_fAsXia : m_pResult->m_fAsShang);
+    chosen = m_pData->m_fAsXiShu * (m_pData->m_fM >= 0 ? m_pResult->m_fAsXiaZong : m_pResult->m_fAsShangZong);
     return 1;
   }
   int JiSuan_LieFeng() override {
-    const float as = chosen > 0 ? chosen : m_pResult->m_fAsXia;
+    const float as = chosen > 0 ? chosen : m_pResult->m_fAsXiaZong;
     m_pResult->m_fWmax = 300 / as;
     return 1;
   }
@@ -239,10 +239,10 @@ TEST(CrackRein, BeamFactorSearch) {
   data.m_fB = 250;
   data.m_fH = 600;
   data.m_fM = 100e6f;
-  data.m_fWLim = 0.2f;
+  data.m_fWlim = 0.2f;
   CLiangJMResult result;
-  result.m_fAsXia = 1000;
-  result.m_fAsShang = 400;
+  result.m_fAsXiaZong = 1000;
+  result.m_fAsShangZong = 400;
   result.m_pData = &data;
   Search p;
   p.m_nMemberKind = 0;
@@ -252,11 +252,11 @@ TEST(CrackRein, BeamFactorSearch) {
   // 300/(f 1000) < 0.2 needs f > 1.5; the search stops within its tolerance.
   EXPECT_LT(result.m_fWmax, 0.2f);
   EXPECT_GT(result.m_fWmax, 0.2f / 1.01f);
-  EXPECT_FLOAT_EQ(data.m_fPJXiShu, 1.0f);
+  EXPECT_FLOAT_EQ(data.m_fAsXiShu, 1.0f);
 
-  data.m_fWLim = 0.5f;
+  data.m_fWlim = 0.5f;
   EXPECT_EQ(p.LieFengPeiJin(), 1);
-  data.m_fWLim = 0.2f;
+  data.m_fWlim = 0.2f;
   p.m_bDesign = 0;
   EXPECT_EQ(p.LieFengPeiJin(), 0);
 }
@@ -269,10 +269,10 @@ TEST(CrackRein, BeamWithoutComputedArea) {
   data.m_fB = 250;
   data.m_fH = 600;
   data.m_fM = -100e6f;  // the upper face is in tension
-  data.m_fWLim = 0.2f;
+  data.m_fWlim = 0.2f;
   CLiangJMResult result;
-  result.m_fAsXia = 1000;
-  result.m_fAsShang = 0;
+  result.m_fAsXiaZong = 1000;
+  result.m_fAsShangZong = 0;
   result.m_fWmax = 0.3f;
   Search p;
   p.m_nMemberKind = 0;

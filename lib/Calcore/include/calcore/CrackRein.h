@@ -6,58 +6,14 @@
 
 #include "calcore/CrossRecords.h"
 #include "calcore/LieFen.h"
+#include "calcore/LiangJM.h"
 #include "codebook/gangjin.h"
 #include "mfc/collections.h"
 
-// The beam and column section documents and calculators belong to the section
+// The column section document and calculator belong to the column section
 // design of the library; until it is built, these declarations carry what the
-// crack-controlled search uses of them. The calculators' own operations answer
-// 0 (nothing designed) here.
-class CLiangJMData {
- public:
-  CLiangJMData() = default;
-  CLiangJMData(const CLiangJMData&) = default;
-  CLiangJMData& operator=(const CLiangJMData&) = default;
-  virtual ~CLiangJMData() = default;
-
-  float m_fWLim = 0.3f;       // crack-width limit, mm
-  float m_fPJXiShu = 1.0f;    // factor on the computed areas before bars are chosen
-  int m_nShape = 0;           // 0 rectangle, 1 to 4 flanged
-  float m_fB = 0;
-  float m_fH = 0;
-  float m_fBfShang = 0;       // upper flange width and thickness
-  float m_fHfShang = 0;
-  float m_fBfXia = 0;         // lower flange width and thickness
-  float m_fHfXia = 0;
-  float m_fM = 0;             // design moment; its sign says which face is in tension
-};
-
-class CLiangJMResult {
- public:
-  CLiangJMResult() = default;
-  CLiangJMResult(const CLiangJMResult&) = default;
-  CLiangJMResult& operator=(const CLiangJMResult&) = default;
-  virtual ~CLiangJMResult() = default;
-
-  float m_fWmax = 0;              // crack width of the chosen bars, mm
-  CLiangJMData* m_pData = nullptr;
-  float m_fAsShang = 0;           // computed areas of the upper and lower faces, before the factor
-  float m_fAsXia = 0;
-};
-
-class CLiangJMJiSuan {
- public:
-  CLiangJMJiSuan() = default;
-  virtual ~CLiangJMJiSuan() = default;
-  // Crack width of the current bars into the result.
-  virtual int JiSuan_LieFeng() { return 0; }
-  // Areas (times the data's factor) and bars; 1 on success.
-  virtual int JiSuan_MianJi_XuanJin() { return 0; }
-
-  CLiangJMData* m_pData = nullptr;
-  CLiangJMResult* m_pResult = nullptr;
-};
-
+// crack-controlled search uses of them. The calculator's own operations
+// answer 0 (nothing designed) here.
 class CZhuJMData {
  public:
   CZhuJMData() = default;

@@ -1,0 +1,430 @@
+// Design of one reinforced-concrete beam or slab-strip cross-section: the
+// input document (stored as a "LiangJM20" file and embedded in the files of
+// other documents), the section result and the calculation object that turns
+// the input into required bar areas through the beam design front ends of the
+// code edition in force.
+//
+// The slab and column section designs build on the same calculation base
+// (CJiSuanBase) and read the beam's input document by pointer; they extend
+// these classes rather than keep their own copies.
+#pragma once
+
+#include <cstdio>
+
+#include "calcore/BeamFrontEnd.h"
+#include "mfc/collections.h"
+#include "mfc/cstring.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/varstore.h"
+
+class CRTF;
+
+// The calculation base of the section and slab calculations. It has no data;
+// the section designs override the operations they support.
+class CJiSuanBase {
+ public:
+  CJiSuanBase() = default;
+  CJiSuanBase(const CJiSuanBase&) = default;
+  CJiSuanBase& operator=(const CJiSuanBase&) = default;
+
+  virtual int CheckData() = 0;
+  virtual int JiSuan() = 0;
+  virtual int JiSuan_AfterModify() = 0;
+  virtual int CreateJt() = 0;
+  virtual int CreateJss() = 0;
+  virtual int SetDefPeiJin() = 0;
+  virtual int DrawSGT() = 0;
+  virtual int ChengZaiLi_JiSuan() = 0;
+  virtual int ChengZaiLi_YanSuan() = 0;
+  virtual int CreatePrompt() { return 1; }
+  virtual int ExtFunc() { return 1; }
+  virtual int ExtMenuItem() { return 1; }
+  virtual int EndACADConect(int, int) { return 1; }
+
+ protected:
+  // Objects are owned through their own classes, never through the base.
+  ~CJiSuanBase() = default;
+};
+
+class CLiangJMData : public CJsBaseData {
+ public:
+  static constexpr const char* kFileTag = "LiangJM20";
+
+  CLiangJMData();
+  CLiangJMData(const CLiangJMData&) = default;
+  CLiangJMData& operator=(const CLiangJMData&) = default;
+  ~CLiangJMData() override = default;
+
+  // The file by path: identifier line and body. Loading replaces the stored
+  // edition by the process-wide one; a file that is not a complete
+  // "LiangJM20" file is refused (0) and the document keeps its values.
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  // The eight body lines at the stream's position (as other documents embed
+  // them). Reading keeps the stored edition; a missing or damaged line gives 0
+  // and leaves the document as it was.
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
+
+  // Puts the diameter and spacing ranges in order; 1.
+  int ResetData();
+  // Proposes section sizes by trial designs; 1, or 0 with a message when no
+  // size up to 4000 mm height (3000 mm flange width) is acceptable.
+  int GetAutoSize();
+  // One trial design of the current sizes; 1 when they are acceptable.
+  // `danJin` is the caller's own single-reinforcement switch.
+  int JiSuanAutoSize(int danJin);
+
+  // Not stored in the file.
+  float m_fAsXia;     // a_s of the bottom bars, mm (bar selection overwrites it)
+  float m_fAsShang;   // a_s' of the top bars
+  int m_bFromZhu;     // taken over from a column's data
+  int m_bRealAs;      // reinforce by the real bar positions
+  int m_bShowPaiShu;  // bar texts show the row counts
+  int m_bCheckPeiJin;
+  int m_bKeepInputZJ;
+  int m_nReserved;
+  // Stored.
+  int m_bJian;     // shear
+  int m_bLieFeng;  // crack width
+  int m_bNiu;      // torsion
+  int m_bWan;      // bending
+  int m_nGuiFan;   // code edition of the data
+  int m_nFileInt;
+  int m_nGouJian;  // 0 beam, 1 slab, 2 frame beam
+  int m_nJieMian;  // 0 rectangle, 1 I, 2 T (flange on top), 3 L (flange at the bottom), 4 inverted L
+  int m_nKangZhen;
+  int m_nKangZhenEx;
+  int m_bDanJin;  // tension bars only
+  float m_fZeta;
+  float m_fL;  // span, m
+  int m_bNoDuanBuXb;
+  int m_bJiaMiQu;
+  float m_fWlim;
+  float m_fCXia;
+  float m_fCShang;
+  float m_fBiaoGao;
+  int m_nZJJiBie;
+  int m_nGJJiBie;
+  int m_nHNT;
+  int m_bDanWanJu;  // only the first moment pair is designed
+  int m_bDiZhen;
+  float m_fM;  // kN*m; above -0.0001 the bottom is in tension
+  float m_fM2;
+  float m_fV;
+  float m_fT;
+  float m_fMk;
+  float m_fMk2;
+  int m_bDiaoChe;
+  int m_bChongFu;
+  float m_fB;
+  float m_fH;
+  float m_fBfShang;
+  float m_fHfShang;
+  float m_fDhShang;
+  float m_fBfXia;
+  float m_fHfXia;
+  float m_fDhXia;
+  int m_nZJMinD;
+  int m_nZJPreD;
+  int m_nZJMaxD;
+  int m_nGJMinD;
+  int m_nGJPreD;
+  int m_nGJMaxD;
+  int m_nGJMinS;
+  int m_nGJWorkS;
+  int m_nGJMaxS;
+  float m_fAsXiShu;  // factor on the required areas before bars are chosen
+  int m_bLieFengPeiJin;
+  int m_bAddZhiShu;  // stirrup legs may be increased
+  int m_nJianZhuWuJiBie;
+
+  // The frame option the calculation hands to the drawings: 2 for a
+  // rectangle under 2002 and 2010, 1 otherwise.
+  int m_nOption;
+};
+
+// The civil-air-defence input: one option more for the dynamic design.
+class CLiangJMData_RF : public CLiangJMData {
+ public:
+  CLiangJMData_RF() = default;
+  CLiangJMData_RF(const CLiangJMData_RF&) = default;
+  CLiangJMData_RF& operator=(const CLiangJMData_RF&) = default;
+  ~CLiangJMData_RF() override = default;
+
+  int m_nRFOption = 0;
+};
+
+// Stirrups of a bar selection.
+struct CGuJin {
+  int m_nZhiShu = 2;       // legs
+  CString m_szPJ;          // designation, e.g. "d8@200"
+  int m_nGuD = 0;          // diameter, mm
+  int m_nJianJu = 0;       // spacing, mm
+  // Area per metre of all legs, mm2/m.
+  float Asv_s() const;
+};
+
+// Side bars on the two web faces.
+struct CYaoJin {
+  CString m_szPJ;      // designation of both faces, e.g. "4D12"
+  int m_nJiBie = 1;    // grade
+  int m_nJianJu = 0;   // vertical spacing, mm
+  int m_nNum = 0;      // bars per face
+  int m_nYaoD = 0;     // diameter, mm
+};
+
+// The longitudinal bars of one edge of a bar selection.
+struct CZongJinOneEdge {
+  float m_fAs = 0;       // bar area, mm2
+  float m_fas = 0;       // distance of the bars' centroid from the face, mm
+  int m_nPaiShu = 0;     // rows
+  int m_nNum[3] = {0, 0, 0};  // bars of each row
+  CString m_szPaiPJ[3];  // designation of each row
+  CString m_szPJ;        // designation of the edge, rows joined by "/"
+};
+
+// Flange bars of a bar selection.
+struct CYiYuanJin {
+  CString m_szZJ;       // longitudinal bars
+  int m_nNum = 0;
+  float m_fAs = 0;
+  CString m_szGJ;       // flange stirrups
+  int m_nGJ_D = 0;
+  int m_nGJ_JianJu = 0;
+};
+
+// One choice of bars for the whole section.
+struct CLiangXuanJinRes {
+  CVarStore m_vsZongJin;  // report texts of the bars
+  CVarStore m_vsGuJin;
+  CZongJinOneEdge m_ZongJinShang;
+  CZongJinOneEdge m_ZongJinXia;
+  CGuJin m_GuJin;
+  CYaoJin m_YaoJin;
+  CYiYuanJin m_YiYuanJinShang;
+  CYiYuanJin m_YiYuanJinXia;
+  CYiYuanJin m_YiYuanJinInput;
+};
+
+// Required areas (mm2, per metre mm2/m) and the report stores of one design.
+class CLiangJMResult {
+ public:
+  CLiangJMResult() = default;
+  CLiangJMResult(const CLiangJMResult&) = default;
+  CLiangJMResult& operator=(const CLiangJMResult&) = default;
+  virtual ~CLiangJMResult() = default;
+
+  CLiangJMData* m_pData = nullptr;
+
+  float m_fAsXiaZong = 0;    // required bottom area
+  float m_fAsShangZong = 0;  // required top area
+  float m_fAsXiaWan = 0;     // bending alone
+  float m_fAsShangWan = 0;
+  float m_fAsYao = 0;        // side bars
+  float m_fAsvZong = 0;      // all stirrups per metre
+  float m_fAst = 0;          // torsion longitudinal bars
+  float m_fAsv = 0;          // shear stirrups per metre
+  float m_fAstv = 0;         // single-leg torsion stirrups per metre
+  float m_fAsYiXia = 0;      // flange bars, bottom and top, and their halves
+  float m_fAsYiShang = 0;
+  float m_fAsYiXiaHalf = 0;
+  float m_fAsYiShangHalf = 0;
+  float m_fAsvYiXia = 0;     // flange stirrups per metre
+  float m_fAsvYiShang = 0;
+  float m_fasXia = 0;        // a_s of the design
+  float m_fasShang = 0;
+  float m_fWmax = 0;         // crack width of the chosen bars, mm
+  float m_fSigmaSk = 0;
+  float m_fK = 0;            // safety factor of the 2008 hydraulic code
+  float m_fVc = 0;           // a slab strip's concrete shear capacity, kN
+
+  int m_bYaoGouZao = 0;      // the side-bar area is the constructional one
+  int m_bXiaKongZhi = 1;     // the first moment governs the bottom / top area
+  int m_bShangKongZhi = 1;
+  int m_nZJPreDXia = 0;      // preferred diameters the longitudinal search chose
+  int m_nZJPreDShang = 0;
+
+  CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrXuanJin;  // bar choices, best first
+  CLiangXuanJinRes m_XuanJin;  // the chosen one
+
+  int m_nDrawMode = 1;       // drawing settings kept with the results
+  float m_fBiaoZhuJu = 0;
+  int m_nBiaoZhuFangShi = 0;
+  int m_nRes1 = 0;
+  int m_nRes2 = 0;
+  float m_fMu = 0;           // capacities of the chosen bars, kNm and kN
+  float m_fVu = 0;
+  float m_fRes3 = 0;
+  int m_nGuZhi = 0;          // stirrup legs
+  int m_bFromFile = 0;       // read from a result file
+
+  // The result file: identifier "LiangJM20", the areas and states, the bar
+  // choices, the report stores and the recorded book lines. Reading refuses
+  // (0) a foreign, cut or damaged file and keeps the result as it was; the
+  // book lines are taken only for a section document of its own kind.
+  int SaveData(const char* path) const;
+  int LoadData(const char* path);
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
+
+  int m_bMianJiOK = 0;       // areas designed
+  int m_bXuanJinOK = 0;      // bars chosen
+  int m_bChaoJin = 0;        // tension bars alone insufficient
+
+  CVarStore m_vsWan;
+  CVarStore m_vsJianNiu;
+  CVarStore m_vsWan2;        // of the second moment
+  CVarStore m_vsJianNiu2;
+};
+
+class CLiangJMJiSuan : public CJiSuanBase {
+ public:
+  CLiangJMJiSuan() = default;
+  CLiangJMJiSuan(const CLiangJMJiSuan&) = default;
+  CLiangJMJiSuan& operator=(const CLiangJMJiSuan&) = default;
+  virtual ~CLiangJMJiSuan() = default;
+
+  int CheckData() override { return 1; }
+  // The full calculation; its real result (0 when the input was refused).
+  int JiSuan() override;
+  int JiSuan_AfterModify() override { return 1; }
+  int CreateJt() override { return 1; }
+  int CreateJss() override { return 1; }
+  int SetDefPeiJin() override { return 0; }
+  int DrawSGT() override { return 1; }
+  int ChengZaiLi_JiSuan() override { return 1; }
+  int ChengZaiLi_YanSuan() override { return 1; }
+  // The short summary of the design into "Prompt.txt" of the work folder; 0
+  // without a work folder or when it cannot be written.
+  int CreatePrompt() override;
+  int CreatePrompt_rtf(CRTF* rtf);
+  // The summary's text: section check, each kind of bars against its
+  // required area, the crack width.
+  CString PromptText() const;
+  // The book lines of one type key recorded during the calculation.
+  int CreateXiangXiJss_(CRTF* rtf, const char* key) const;
+
+  // Rectangle and slab strip; flanged shapes. 1, or -10 when tension bars
+  // alone are insufficient.
+  virtual int CalBeam(BEAM_TYPE type, CLiangJMResult& res);
+  virtual int CalBeamI(BEAM_TYPE type, CLiangJMResult& res);
+  // Required areas only; the input is left as it was.
+  virtual int JiSuan_MianJi();
+  // The full calculation: required areas and bars (a slab strip's bars are
+  // chosen by the slab design; here it gets its areas).
+  virtual int JiSuan_MianJi_XuanJin();
+  // Crack width of the chosen bars into the result and the book, the larger
+  // of both moment pairs when both are designed; its text says whether it
+  // keeps within the limit.
+  virtual int JiSuan_LieFeng();
+  // One crack-width calculation of the chosen bars for Mk; 1.
+  int Cal_LieFeng();
+  // Equivalent diameter of an edge's bars (bond coefficient 1), mm.
+  static float GetDengXiaD(const CZongJinOneEdge& edge);
+
+  // Runs the full calculation with one moment pair and stirrup legs that may
+  // grow, on a copy of the input: the caller's settings stay as they were.
+  int Cal_LiangJM(FILE* fp = nullptr);
+
+  int CheckDataBase();
+  int CheckDataForXuanJin();
+
+  // Constructional limits of the code for the input's member.
+  int Get_ZJ_GouZaoMinD() const;
+  int Get_Board_ZJ_GouZaoMinD() const;
+  int Get_GJ_GouZaoMinD(int unused = 0) const;
+  int Get_JiaLiJinMinD() const;
+  int Get_Board_ZJ_GouZaoMaxS() const;
+  // In the densification zone of a frame beam the spacing also follows the
+  // smallest longitudinal diameter `minZJD` (50 when not known); a note says
+  // which seismic rule governs.
+  int Get_GJ_GouZaoMaxS(int minZJD, CString* note) const;
+
+  // Candidate lists from the edition's diameters, the input's ranges and the
+  // limits above (a range a limit narrows is written back); 1, or 0 with a notice.
+  int SetZJList();
+  int SetBoardZJList();
+  int SetGJList(bool withSpacings = true);
+
+  // Stirrups. The pre-check finds whether any stirrup of the lists carries
+  // the required Asv (and the single-leg torsion share Ast1) and sets the
+  // leg count every candidate starts from; XuanGuJin fills one candidate's
+  // stirrups. 1 found, 0 none.
+  int XuanGuJin();
+  int XuanGuJin(CGuJin& gj, int minZJD = 50);
+  // Side bars for the result's required side-bar area (constructional ones
+  // on a web of 450 mm and more); 1 chosen or none needed, 0 none fit.
+  int XuanYaoJin(CYaoJin& yj);
+  // Flange bars for the flange areas; 1 chosen, 0 not.
+  int XuanYiYuanJin(CLiangXuanJinRes& xj);
+  // Longitudinal bars of both edges paired with stirrups, side and flange
+  // bars into res's list of choices: 1, 0 none, -100 the bars cannot be placed.
+  int XuanZongJin(CLiangJMResult& res);
+  // The chosen bars against the code's constructional rules; every broken
+  // rule is a notice, also collected into `notices` when given. 1 when all hold.
+  int CheckGouZao(CString* notices = nullptr);
+  // Web height hw of the section for side bars and torsion.
+  float Get_hw() const;
+  // Bars of a slab strip at a spacing for its tension area into res's list
+  // of choices (up to ten); 1 when there is one, 0 otherwise.
+  int BoardJMFangAn(CLiangJMResult& res);
+  // The stirrup legs need as many bars in row 1 of each edge.
+  int TestLeague(CLiangXuanJinRes& xj, int correct);
+  // The compression edge's area: at least the share of the tension bars
+  // the seismic rules ask of frame beams (a quarter; a third for grades 2
+  // and 3 and a half for grade 1 at hogging sections).
+  float CompressionArea(float required, float tensionBars, bool sagging) const;
+  // Safety factor K of the 2008 hydraulic code by the structure class, with
+  // or without seismic action; `reinforced` when the tension face needs bars.
+  static float SafetyFactorK(int jianZhuWuJiBie, int diZhen, bool reinforced);
+  // K of the 2008 code for the designed section: the face in tension
+  // decides whether the section counts as reinforced.
+  float GetK2008() const;
+  // Many bars a row and one diameter: wide members by their web or their
+  // own flanges, or a single candidate diameter.
+  int IsWide() const;
+  // The largest spacing for diameter d with n legs.
+  int GuJinMaxS(int d, int n) const;
+
+  // Required areas per metre the stirrup search works to; set by the areas
+  // step (times the area factor), open to the callers that set their own.
+  float m_fReqAsv = 0;
+  float m_fReqAst1 = 0;
+
+  CLiangJMData* m_pData = nullptr;
+  CLiangJMResult* m_pResult = nullptr;
+  CLiangJMResult m_Result;  // working copy the bar selection reads its (factored) areas from
+  int m_nMaxFangAn = 3;
+  int m_bAlwaysPJ = 1;
+  int m_bMinPJ = 1;
+  CArray<int, int> m_arrZJD;  // candidate longitudinal diameters
+  CArray<int, int> m_arrGJD;  // candidate stirrup diameters
+  CArray<int, int> m_arrGJS;  // candidate spacings (a slab's bar spacings)
+  int m_bBoardStrict = 0;     // slab bars at least 10 mm, at most 200 mm apart
+  int m_bXuanYaoJin = 1;      // side bars are chosen
+  int m_nGuJinZhiShu = 2;     // legs every stirrup candidate starts from
+  int m_bFrameData = 0;       // the construction drawing drives the run: no range notices
+  int m_bWide = 0;            // wide members: many bars a row, one diameter
+
+  // The edition the front ends were built for.
+  int m_nEdition = G_guifan;
+  PJ_BEAM m_Beam;
+  PJ_BEAM_I m_BeamI;
+
+ private:
+  int DesignOnce(CLiangJMResult& res);
+  // Shear of a slab strip, carried by the concrete alone.
+  void SlabShear(CLiangJMResult& res);
+  // One design of the areas into res, enveloping the second moment when
+  // both pairs are designed.
+  int BeamJMJiSuan(CLiangJMResult& res);
+  // The shared tail of the two designs: shear and torsion, required areas.
+  template <class FrontEnd>
+  int Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bool flanged, float tfb, float tfh, float cfb,
+             float cfh);
+};
+
+// The beam kind handed to the front ends for a member kind of the input.
+BEAM_TYPE BeamTypeOf(int gouJian);

@@ -1,0 +1,126 @@
+// Crack width of the chosen bars of a beam section.
+#include <cmath>
+
+#include "calcore/CrossRecords.h"
+#include "calcore/LiangJM.h"
+#include "calcore/LieFen.h"
+#include "calcore/VarStoreEx.h"
+#include "codebook/gangjin.h"
+#include "codebook/material.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+
+float CLiangJMJiSuan::GetDengXiaD(const CZongJinOneEdge& edge) {
+  float nd2 = 0, nd = 0;
+  for (int r = 0; r < edge.m_nPaiShu && r < 3; ++r) {
+    CGangJin g;
+    if (g.FromString(edge.m_szPaiPJ[r].GetString()) != 1) continue;
+    nd2 += g.m_nCount1 * static_cast<float>(g.m_nDiameter1 * g.m_nDiameter1) +
+           g.m_nCount2 * static_cast<float>(g.m_nDiameter2 * g.m_nDiameter2);
+    nd += g.m_nCount1 * static_cast<float>(g.m_nDiameter1) + g.m_nCount2 * static_cast<float>(g.m_nDiameter2);
+  }
+  return nd > 0 ? nd2 / nd : 0;
+}
+
+int CLiangJMJiSuan::Cal_LieFeng() {
+  const CLiangJMData& d = *m_pData;
+  CLiangJMResult& res = *m_pResult;
+  cross_lf rec;
+  Con_Prop c;
+  if (get_rc_property(d.m_nHNT, &c)) {
+    rec.ftk = c.ftk;
+  } else {
+    tell_error(0, "混凝土标号错误");
+    rec.ftk = 1.5f;
+  }
+  Rein_Prop b;
+  if (get_rein_property(d.m_nZJJiBie, &b)) {
+    rec.Es = b.Es;
+    rec.fyk = b.fyk;
+  } else {
+    tell_error(0, "钢筋标号错误");
+    rec.Es = 200000;
+    rec.fyk = 235;
+  }
+  const int shape = d.m_nJieMian;
+  rec.type = shape == 0 ? 1 : (shape == 2 || shape == 4) ? 2 : 4;
+  const bool bottomTension = d.m_fM > -0.0001f;
+  rec.h = d.m_fH;
+  rec.b = d.m_fB;
+  rec.bf = rec.bf_c = d.m_fB;
+  switch (shape) {
+    case 1:
+      rec.bf = bottomTension ? d.m_fBfXia : d.m_fBfShang;
+      rec.hf = bottomTension ? d.m_fHfXia : d.m_fHfShang;
+      rec.bf_c = bottomTension ? d.m_fBfShang : d.m_fBfXia;
+      rec.hf_c = bottomTension ? d.m_fHfShang : d.m_fHfXia;
+      break;
+    case 3:
+      if (bottomTension) rec.bf = d.m_fBfXia, rec.hf = d.m_fHfXia;
+      break;
+    case 2:
+    case 4:
+      if (bottomTension)
+        rec.bf_c = d.m_fBfShang, rec.hf_c = d.m_fHfShang;
+      else
+        rec.bf = d.m_fBfShang, rec.hf = d.m_fHfShang;
+      break;
+    default: break;
+  }
+  const CZongJinOneEdge& t = bottomTension ? res.m_XuanJin.m_ZongJinXia : res.m_XuanJin.m_ZongJinShang;
+  rec.c = std::max(bottomTension ? d.m_fCXia : d.m_fCShang, 20.0f);
+  rec.As = t.m_fAs;
+  rec.a_s = t.m_fas;
+  rec.a_s_c = (bottomTension ? res.m_XuanJin.m_ZongJinShang : res.m_XuanJin.m_ZongJinXia).m_fas;
+  rec.d = GetDengXiaD(t);
+  rec.nu = 1;
+  rec.l0 = d.m_fL * 1000;
+  rec.crane = d.m_bDiaoChe;
+  rec.repeated = d.m_bChongFu;
+  CJsLieFen lf;
+  if (G_guifan == 96) lf.set_value(1);
+  float w = rec.As > 0 && rec.d > 0 ? lf.CalLieFeng(0, std::fabs(d.m_fMk) * 1e6f, 3, &rec) : 0;
+  if (w < 0) w = 0;
+  res.m_fWmax = w;
+  res.m_fSigmaSk = std::fabs(d.m_fMk) < 0.0001f ? 0 : lf.m_fStress;
+  return 1;
+}
+
+int CLiangJMJiSuan::JiSuan_LieFeng() {
+  if (!m_pData || !m_pResult) return 0;
+  CLiangJMData& d = *m_pData;
+  CLiangJMResult& res = *m_pResult;
+  G_vsNewJss.ClearKeyVarStore("LIEFENG");
+  const float wlim = d.m_fWlim;
+  const int r = Cal_LieFeng();
+  if (d.m_bDanWanJu == 0) {
+    const float M = d.m_fM, Mk = d.m_fMk, w1 = res.m_fWmax, s1 = res.m_fSigmaSk;
+    d.m_fM = d.m_fM2;
+    d.m_fMk = d.m_fMk2;
+    Cal_LieFeng();
+    if (w1 > res.m_fWmax) res.m_fWmax = w1, res.m_fSigmaSk = s1;
+    d.m_fM = M;
+    d.m_fMk = Mk;
+  }
+  const float w = res.m_fWmax;
+  if (w <= wlim) {
+    res.m_vsWan.SetVar("Wan.RTF.LieFeng", "裂缝宽度是否满足要求", "W`max~=%.3fmm < W`lim~=%.3fmm, 满足。", w, wlim);
+    G_vsNewJss.AddVar("LIEFENG", "InsertText", "　　W`max~=%.3fmm < W`lim~=%.3fmm, 满足。", w, wlim);
+  } else {
+    res.m_vsWan.SetVar("Wan.RTF.LieFeng", "裂缝宽度是否满足要求", "　\x01" "06W`max~=%.3fmm > W`lim~=%.3fmm, 不满足!~", w,
+                       wlim);
+    G_vsNewJss.AddVar("LIEFENG", "InsertText", "　　\x01" "06W`max~=%.3fmm > W`lim~=%.3fmm, 不满足!~", w, wlim);
+  }
+  Rein_Prop b;
+  const float fyk = get_rein_property(d.m_nZJJiBie, &b) ? b.fyk : 235;
+  if (res.m_fSigmaSk > fyk) {
+    res.m_vsWan.SetVar("Wan.bChaoStress", "是否超钢筋应力", "%d", 1);
+    res.m_vsWan.SetVar("Wan.RTF.Stress", "裂缝计算时钢筋应力",
+                       "　\x01" "06σ`sk~=Mk/(0.87h`0~As)=%.2fN/mm^2~ > fyk=%.0fN/mm^2~，不满足!\n", res.m_fSigmaSk, fyk);
+  } else {
+    res.m_vsWan.SetVar("Wan.bChaoStress", "是否超钢筋应力", "%d", 0);
+    res.m_vsWan.SetVar("Wan.RTF.Stress", "裂缝计算时钢筋应力", "σ`sk~=Mk/(0.87h`0~As)=%.2fN/mm^2~ < fyk=%.0fN/mm^2~。\n",
+                       res.m_fSigmaSk, fyk);
+  }
+  return r;
+}

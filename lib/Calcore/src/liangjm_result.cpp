@@ -1,0 +1,249 @@
+// The beam section result file.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
+#include "codebook/gangjin.h"
+#include "liangjm_io.h"
+
+using liangjm_io::Fields;
+using liangjm_io::NextLine;
+using liangjm_io::ToFloat;
+using liangjm_io::ToInt;
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+constexpr size_t kMaxText = 49;  // bar texts of the records
+
+const char* T(const CString& s) { return s.GetString(); }
+
+// The two groups of a row text ("2D20+1D18" gives "2D20" and "1D18").
+void SplitRow(const CString& row, CString& g1, CString& g2) {
+  const std::string s = row.GetString();
+  const size_t plus = s.find('+');
+  g1 = s.substr(0, plus).c_str();
+  g2 = plus == std::string::npos ? "" : s.substr(plus + 1).c_str();
+}
+
+float TextArea(const CString& text) {
+  if (text.IsEmpty()) return 0;
+  CGangJin g;
+  if (g.FromString(text.GetString()) != 1) return 0;
+  return g.m_nCount1 * kPi * g.m_nDiameter1 * g.m_nDiameter1 / 4 +
+         g.m_nCount2 * kPi * g.m_nDiameter2 * g.m_nDiameter2 / 4;
+}
+
+void SaveEdge(FILE* fp, const CZongJinOneEdge& e) {
+  fprintf(fp, "%s,%s,%s,%d\n", T(e.m_szPaiPJ[0]), T(e.m_szPaiPJ[1]), T(e.m_szPaiPJ[2]), e.m_nPaiShu);
+  for (int r = 0; r < e.m_nPaiShu && r < 3; ++r) {
+    CString g1, g2;
+    SplitRow(e.m_szPaiPJ[r], g1, g2);
+    fprintf(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_nNum[r], 0.0, 0, 0, T(g1), T(g2), 0, 0);
+  }
+}
+
+void SaveSelection(FILE* fp, const CLiangXuanJinRes& x) {
+  x.m_vsZongJin.SaveData(fp);
+  x.m_vsGuJin.SaveData(fp);
+  SaveEdge(fp, x.m_ZongJinShang);
+  SaveEdge(fp, x.m_ZongJinXia);
+  const CYaoJin& y = x.m_YaoJin;
+  fprintf(fp, "%s,%d,%d,%d,%d,%d,%d\n", T(y.m_szPJ), y.m_nYaoD, y.m_nNum, y.m_nJianJu, y.m_nJiBie, 0, 0);
+  fprintf(fp, "%d,%s,%d\n", x.m_GuJin.m_nZhiShu, T(x.m_GuJin.m_szPJ), 0);
+  for (const CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput})
+    fprintf(fp, "%d,%s,%s,%d,%d\n", 0, T(f->m_szGJ), T(f->m_szZJ), 0, 0);
+}
+
+// A reader that refuses the whole file at the first line that is missing,
+// too long, short of fields, or holds a text too long for its record.
+struct Reader {
+  FILE* fp;
+  std::string line;
+  std::vector<std::string> f;
+  bool Next(size_t count) { return NextLine(fp, line) && Fields(line, count, f); }
+  bool Text(size_t i, CString& out) {
+    if (f[i].size() > kMaxText) return false;
+    out = f[i].c_str();
+    return true;
+  }
+};
+
+bool LoadEdge(Reader& rd, CZongJinOneEdge& e, float cover, bool haveCover) {
+  if (!rd.Next(4)) return false;
+  int rows = 0;
+  if (!rd.Text(0, e.m_szPaiPJ[0]) || !rd.Text(1, e.m_szPaiPJ[1]) || !rd.Text(2, e.m_szPaiPJ[2]) ||
+      !ToInt(rd.f[3], rows) || rows < 0 || rows > 3)
+    return false;
+  e.m_nPaiShu = rows;
+  e.m_fAs = 0;
+  e.m_szPJ.Empty();
+  for (int r = 0; r < 3; ++r) e.m_nNum[r] = 0;
+  for (int r = 0; r < rows; ++r) {
+    if (!rd.Next(8) || !ToInt(rd.f[0], e.m_nNum[r])) return false;
+    e.m_fAs += TextArea(e.m_szPaiPJ[r]);
+    if (!e.m_szPJ.IsEmpty()) e.m_szPJ += "/";
+    e.m_szPJ += e.m_szPaiPJ[r];
+  }
+  if (haveCover) e.m_fas = cover + (rows >= 3 ? 60 : rows == 2 ? 35 : 10);
+  return true;
+}
+
+bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, const CLiangJMData* data) {
+  if (!x.m_vsZongJin.LoadData(rd.fp) || !x.m_vsGuJin.LoadData(rd.fp)) return false;
+  if (!LoadEdge(rd, x.m_ZongJinShang, data ? data->m_fCShang : 0, data != nullptr)) return false;
+  if (!LoadEdge(rd, x.m_ZongJinXia, data ? data->m_fCXia : 0, data != nullptr)) return false;
+  CYaoJin& y = x.m_YaoJin;
+  if (!rd.Next(7) || !rd.Text(0, y.m_szPJ) || !ToInt(rd.f[1], y.m_nYaoD) || !ToInt(rd.f[2], y.m_nNum) ||
+      !ToInt(rd.f[3], y.m_nJianJu) || !ToInt(rd.f[4], y.m_nJiBie))
+    return false;
+  CGuJin& g = x.m_GuJin;
+  if (!rd.Next(3) || !ToInt(rd.f[0], g.m_nZhiShu) || !rd.Text(1, g.m_szPJ)) return false;
+  if (g.m_nZhiShu < 1 || g.m_nZhiShu > 4) return false;
+  g.m_nGuD = g.m_nJianJu = 0;
+  CGangJin parsed;
+  if (!g.m_szPJ.IsEmpty()) {
+    // Stirrups at no spacing are a damaged text, not bars.
+    if (parsed.FromString(g.m_szPJ.GetString()) != 1 || parsed.m_nSpacing <= 0) return false;
+    g.m_nGuD = parsed.m_nDiameter1;
+    g.m_nJianJu = parsed.m_nSpacing;
+  }
+  for (CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput}) {
+    if (!rd.Next(5) || !rd.Text(1, f->m_szGJ) || !rd.Text(2, f->m_szZJ)) return false;
+    f->m_fAs = TextArea(f->m_szZJ);
+    f->m_nNum = 0;
+    f->m_nGJ_D = f->m_nGJ_JianJu = 0;
+    CGangJin z, s;
+    if (!f->m_szZJ.IsEmpty() && z.FromString(f->m_szZJ.GetString()) == 1) f->m_nNum = z.m_nCount1 + z.m_nCount2;
+    if (!f->m_szGJ.IsEmpty() && s.FromString(f->m_szGJ.GetString()) == 1) {
+      f->m_nGJ_D = s.m_nDiameter1;
+      f->m_nGJ_JianJu = s.m_nSpacing;
+    }
+  }
+  return true;
+}
+
+bool OwnKind(const CLiangJMData* d) {
+  if (!d) return false;
+  const CString& k = d->m_strKindTag;
+  return k == "LJM" || k == "YXT" || k == "KTJ";
+}
+
+}  // namespace
+
+int CLiangJMResult::SaveData(FILE* fp) const {
+  if (!fp) return 0;
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaZong, m_fAsShangZong, m_fAsvZong, m_fAsYiShang, m_fAsvYiShang,
+          m_fAsYiXia, m_fAsvYiXia, m_fAsYao);
+  fprintf(fp, "%f,%f,%d,%d,%d,%f,%d\n", m_fasXia, m_fasShang, m_bMianJiOK, m_bXuanJinOK, m_nDrawMode, m_fBiaoZhuJu,
+          m_nBiaoZhuFangShi);
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaWan, m_fAsShangWan, m_fAsv, m_fAsYiXiaHalf, m_fAst, m_fAsYiShangHalf,
+          m_fAstv);
+  fprintf(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_arrXuanJin.GetSize(), m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
+          m_fSigmaSk);
+  for (int i = 0; i < m_arrXuanJin.GetSize(); ++i) SaveSelection(fp, m_arrXuanJin[i]);
+  SaveSelection(fp, m_XuanJin);
+  m_vsWan.SaveData(fp);
+  m_vsJianNiu.SaveData(fp);
+  m_vsWan2.SaveData(fp);
+  m_vsJianNiu2.SaveData(fp);
+  fprintf(fp, "%d,%d,%d\n", m_nZJPreDShang, m_nZJPreDXia, m_nGuZhi);
+  fprintf(fp, "%d\n", G_vsNewJss.GetEntryCount());
+  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i) G_vsNewJss.GetEntry(i).SaveData(fp);
+  return 1;
+}
+
+int CLiangJMResult::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  CLiangJMResult r(*this);
+  Reader rd{fp, {}, {}};
+  auto floats = [&](size_t n, std::initializer_list<float*> out) {
+    if (!rd.Next(n)) return false;
+    size_t i = 0;
+    for (float* p : out)
+      if (!ToFloat(rd.f[i++], *p)) return false;
+    return true;
+  };
+  if (!floats(8, {&r.m_fAsXiaZong, &r.m_fAsShangZong, &r.m_fAsvZong, &r.m_fAsYiShang, &r.m_fAsvYiShang,
+                  &r.m_fAsYiXia, &r.m_fAsvYiXia, &r.m_fAsYao}))
+    return 0;
+  if (!rd.Next(7) || !ToFloat(rd.f[0], r.m_fasXia) || !ToFloat(rd.f[1], r.m_fasShang) ||
+      !ToInt(rd.f[2], r.m_bMianJiOK) || !ToInt(rd.f[3], r.m_bXuanJinOK) || !ToInt(rd.f[4], r.m_nDrawMode) ||
+      !ToFloat(rd.f[5], r.m_fBiaoZhuJu) || !ToInt(rd.f[6], r.m_nBiaoZhuFangShi))
+    return 0;
+  if (!floats(7, {&r.m_fAsXiaWan, &r.m_fAsShangWan, &r.m_fAsv, &r.m_fAsYiXiaHalf, &r.m_fAst, &r.m_fAsYiShangHalf,
+                  &r.m_fAstv}))
+    return 0;
+  int count = 0;
+  if (!rd.Next(8) || !ToInt(rd.f[0], count) || !ToInt(rd.f[1], r.m_nRes1) || !ToInt(rd.f[2], r.m_nRes2) ||
+      !ToFloat(rd.f[3], r.m_fMu) || !ToFloat(rd.f[4], r.m_fVu) || !ToFloat(rd.f[5], r.m_fRes3) ||
+      !ToFloat(rd.f[6], r.m_fWmax) || !ToFloat(rd.f[7], r.m_fSigmaSk))
+    return 0;
+  // The search keeps a handful of candidates; a count beyond any it keeps is damage.
+  if (count < 0 || count > 100) return 0;
+  r.m_arrXuanJin.RemoveAll();
+  for (int i = 0; i < count; ++i) {
+    CLiangXuanJinRes x;
+    if (!LoadSelection(rd, x, m_pData)) return 0;
+    r.m_arrXuanJin.Add(x);
+  }
+  CLiangXuanJinRes chosen;
+  if (!LoadSelection(rd, chosen, m_pData)) return 0;
+  r.m_XuanJin = chosen;
+  if (!r.m_vsWan.LoadData(fp) || !r.m_vsJianNiu.LoadData(fp) || !r.m_vsWan2.LoadData(fp) ||
+      !r.m_vsJianNiu2.LoadData(fp))
+    return 0;
+  if (!rd.Next(3) || !ToInt(rd.f[0], r.m_nZJPreDShang) || !ToInt(rd.f[1], r.m_nZJPreDXia) ||
+      !ToInt(rd.f[2], r.m_nGuZhi))
+    return 0;
+  if (OwnKind(m_pData)) {
+    int records = 0;
+    if (!rd.Next(1) || !ToInt(rd.f[0], records) || records < 0) return 0;
+    CVarStore_Ex book;
+    book.Enable();
+    for (int i = 0; i < records; ++i) {
+      CVarStore e;
+      if (!e.LoadData(fp)) return 0;
+      const CString type = e.GetTiShi("TYPE");
+      book.AddVar(type.GetString(), e.GetTiShi(type.GetString()).GetString(), "%s",
+                  e.GetValue(type.GetString()).GetString());
+    }
+    G_vsNewJss = book;
+  } else {
+    // Another document's records are its own to read; only an empty list
+    // is consumed here.
+    const long at = ftell(fp);
+    std::string line;
+    if (!(NextLine(fp, line) && line == "0")) fseek(fp, at, SEEK_SET);
+  }
+  r.m_bFromFile = 1;
+  *this = r;
+  return 1;
+}
+
+int CLiangJMResult::SaveData(const char* path) const {
+  if (!path) return 0;
+  const std::string tmp = std::string(path) + ".tmp";
+  FILE* fp = fopen(tmp.c_str(), "wt");
+  if (!fp) return 0;
+  CJsBaseData tag;
+  tag.SetBiaoShi(fp, CLiangJMData::kFileTag);
+  SaveData(fp);
+  const bool written = fflush(fp) == 0 && !ferror(fp);
+  if (fclose(fp) != 0 || !written || rename(tmp.c_str(), path) != 0) {
+    remove(tmp.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int CLiangJMResult::LoadData(const char* path) {
+  FILE* fp = path ? fopen(path, "rt") : nullptr;
+  if (!fp) return 0;
+  CJsBaseData tag;
+  const int ok = tag.CheckBiaoShi(fp, CLiangJMData::kFileTag) && LoadData(fp);
+  fclose(fp);
+  return ok;
+}

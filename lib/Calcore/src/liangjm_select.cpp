@@ -1,0 +1,398 @@
+// Longitudinal bars of the beam section, their pairing with stirrups, side
+// and flange bars, and the loop that makes the assumed bar distances agree
+// with the bars chosen.
+#include <algorithm>
+#include <cmath>
+
+#include "calcore/BeamXuanJin.h"
+#include "calcore/LiangJM.h"
+#include "codebook/gangjin.h"
+#include "drawkit3d/messages.h"
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+CString RowText(int grade, const CZongJin& row) {
+  // A lone bar of one group goes after the pair of the other.
+  int n1 = row.m_nNum1, d1 = row.m_nD1, n2 = row.m_nNum2, d2 = row.m_nD2;
+  if (n1 < 2 && n2 >= 2) std::swap(n1, n2), std::swap(d1, d2);
+  CGangJin g(0, n1, grade, d1);
+  g.m_nCount2 = n2;
+  g.m_nDiameter2 = n2 ? d2 : 0;
+  return g.ToString(0);
+}
+
+void SchemeIntoEdge(const CFangAn& f, int grade, CZongJinOneEdge& e) {
+  const CZongJin* rows[3] = {&f.m_Pai1, &f.m_Pai23[0], &f.m_Pai23[1]};
+  e.m_nPaiShu = f.m_nPaiShu;
+  e.m_fAs = 0;
+  e.m_szPJ.Empty();
+  for (int r = 0; r < 3; ++r) {
+    const bool present = r < f.m_nPaiShu;
+    e.m_nNum[r] = present ? rows[r]->m_nNum1 + rows[r]->m_nNum2 : 0;
+    e.m_szPaiPJ[r] = present ? RowText(grade, *rows[r]) : CString();
+    if (present) {
+      e.m_fAs += rows[r]->m_fAs;
+      if (!e.m_szPJ.IsEmpty()) e.m_szPJ += "/";
+      e.m_szPJ += e.m_szPaiPJ[r];
+    }
+  }
+}
+
+}  // namespace
+
+float CLiangJMJiSuan::SafetyFactorK(int cls, int diZhen, bool reinforced) {
+  static const float kBars[3][2] = {{1.35f, 1.15f}, {1.20f, 1.00f}, {1.15f, 1.00f}};
+  static const float kPlain[3][2] = {{2.2f, 1.9f}, {2.0f, 1.7f}, {1.9f, 1.6f}};
+  const int row = cls == 1 ? 0 : (cls == 2 || cls == 3) ? 1 : (cls == 4 || cls == 5) ? 2 : -1;
+  if (row < 0) return 0;
+  return (reinforced ? kBars : kPlain)[row][diZhen ? 1 : 0];
+}
+
+float CLiangJMJiSuan::GetK2008() const {
+  const CLiangJMData& d = *m_pData;
+  const float tension = d.m_fM > -0.0001f ? m_pResult->m_fAsXiaZong : m_pResult->m_fAsShangZong;
+  return SafetyFactorK(d.m_nJianZhuWuJiBie, d.m_bDiZhen, tension > 0.001f);
+}
+
+int CLiangJMJiSuan::IsWide() const {
+  const CLiangJMData& d = *m_pData;
+  const int shape = d.m_nJieMian;
+  const bool topFlange = shape == 1 || shape == 2 || shape == 4, bottomFlange = shape == 1 || shape == 3;
+  return m_bWide || d.m_nZJMaxD == d.m_nZJMinD || d.m_fB > 599.999f || (bottomFlange && d.m_fBfXia > 599.999f) ||
+         (topFlange && d.m_fBfShang > 599.999f);
+}
+
+float CLiangJMJiSuan::CompressionArea(float required, float tensionBars, bool sagging) const {
+  const CLiangJMData& d = *m_pData;
+  float a = std::fabs(required);
+  if (d.m_nGouJian == 2) a = std::max(a, tensionBars / 4);
+  if (!sagging) {
+    if (d.m_nKangZhen == 2 || d.m_nKangZhen == 3) a = std::max(a, tensionBars / 3);
+    if (d.m_nKangZhen == 1) a = std::max(a, tensionBars / 2);
+  }
+  return a;
+}
+
+int CLiangJMJiSuan::TestLeague(CLiangXuanJinRes& xj, int correct) {
+  if (!m_pData->m_bCheckPeiJin) return 1;
+  const int n = xj.m_GuJin.m_nZhiShu;
+  const int t = xj.m_ZongJinShang.m_nNum[0], u = xj.m_ZongJinXia.m_nNum[0];
+  if (n < 1 || n > 4) return 1;
+  auto defaults = [&] { xj.m_GuJin.m_nZhiShu = m_pData->m_fB < 300 ? 2 : 4; };
+  if (n == 1) {
+    if ((t > 1 || u > 1) && correct) defaults();
+    return 1;
+  }
+  if (t >= n && u >= n) return 1;
+  if (correct) {
+    defaults();
+    return 1;
+  }
+  return 0;
+}
+
+int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
+  const CLiangJMData& d = *m_pData;
+  const int shape = d.m_nJieMian;
+  const bool top = shape == 1 || shape == 2 || shape == 4, bottom = shape == 1 || shape == 3;
+  bool okTopZ = true, okBotZ = true, okTopG = true, okBotG = true;
+  auto longitudinal = [&](float area, CYiYuanJin& r) {
+    const float dreq = std::sqrt(4 * (area / 2) / kPi);
+    for (int i = 0; i < m_arrZJD.GetSize(); ++i)
+      if (m_arrZJD[i] > dreq) {
+        const int dd = m_arrZJD[i];
+        r.m_nNum = 2;
+        r.m_fAs = 2 * kPi * dd * dd / 4;
+        r.m_szZJ = CGangJin(0, 2, d.m_nZJJiBie, dd).ToString(0);
+        return true;
+      }
+    return false;
+  };
+  auto stirrups = [&](float perMetre, CYiYuanJin& r) {
+    int s = 2 * xj.m_GuJin.m_nJianJu;
+    if (s > d.m_nGJMaxS) s /= 2;
+    for (int t = 0; t < 3 && s > 0; ++t, s /= 2) {
+      const float dreq = std::sqrt(perMetre * 4 * s / kPi / 1000);
+      for (int i = 0; i < m_arrGJD.GetSize(); ++i)
+        if (m_arrGJD[i] > dreq) {
+          r.m_nGJ_D = m_arrGJD[i];
+          r.m_nGJ_JianJu = s;
+          CGangJin g(2, 2, d.m_nGJJiBie, r.m_nGJ_D);
+          g.m_nSpacing = s;
+          r.m_szGJ = g.ToString(0);
+          return true;
+        }
+    }
+    return false;
+  };
+  const CLiangJMResult& w = m_Result;
+  if (top) okTopZ = longitudinal(w.m_fAsYiShang, xj.m_YiYuanJinShang);
+  if (bottom) okBotZ = longitudinal(w.m_fAsYiXia, xj.m_YiYuanJinXia);
+  if (bottom) okBotG = stirrups(w.m_fAsvYiXia, xj.m_YiYuanJinXia);
+  if (top) okTopG = stirrups(w.m_fAsvYiShang, xj.m_YiYuanJinShang);
+  if (!okBotG) tell_error(0, "下翼缘箍筋未选出!");
+  if (!okTopG) tell_error(0, "上翼缘箍筋未选出!");
+  if (!okTopZ || !okBotZ) tell_error(0, "翼缘内侧纵筋未选出!");
+  if (!okTopZ || !okBotZ || !okTopG || !okBotG) return 0;
+  CYiYuanJin& in = xj.m_YiYuanJinInput;
+  const CYiYuanJin& s = xj.m_YiYuanJinShang;
+  const CYiYuanJin& x = xj.m_YiYuanJinXia;
+  if (shape == 1) {
+    auto density = [](const CYiYuanJin& r) { return r.m_nGJ_JianJu > 0 ? r.m_nGJ_D * r.m_nGJ_D / r.m_nGJ_JianJu : 0; };
+    const CYiYuanJin& g = density(s) > density(x) ? s : x;
+    in.m_szGJ = g.m_szGJ, in.m_nGJ_D = g.m_nGJ_D, in.m_nGJ_JianJu = g.m_nGJ_JianJu;
+    const CYiYuanJin& z = s.m_fAs > x.m_fAs ? s : x;
+    in.m_szZJ = z.m_szZJ, in.m_fAs = z.m_fAs, in.m_nNum = z.m_nNum;
+  } else {
+    in = shape == 3 ? x : s;
+  }
+  return 1;
+}
+
+int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
+  CLiangJMData& d = *m_pData;
+  CBeamXuanJin search;
+  search.m_nMaxFangAn = m_nMaxFangAn;
+  const int shape = d.m_nJieMian;
+  const bool topFlange = shape == 1 || shape == 2 || shape == 4, bottomFlange = shape == 1 || shape == 3;
+  search.m_bManyBars = IsWide();
+  search.m_Data = d;
+
+  m_Result = res;
+  const float k = d.m_fAsXiShu;
+  for (float* a : {&m_Result.m_fAsXiaZong, &m_Result.m_fAsShangZong, &m_Result.m_fAsvZong, &m_Result.m_fAsYiShang,
+                   &m_Result.m_fAsvYiShang, &m_Result.m_fAsYiXia, &m_Result.m_fAsvYiXia, &m_Result.m_fAsYao,
+                   &m_Result.m_fAsXiaWan, &m_Result.m_fAsShangWan, &m_Result.m_fAst, &m_Result.m_fAsv,
+                   &m_Result.m_fAstv, &m_Result.m_fAsYiXiaHalf, &m_Result.m_fAsYiShangHalf})
+    *a *= k;
+  m_fReqAsv = m_Result.m_fAsvZong;
+  m_fReqAst1 = m_Result.m_fAstv;
+  for (int i = 0; i < m_arrZJD.GetSize(); ++i) search.m_arrD.Add(m_arrZJD[i]);
+
+  if (!XuanGuJin()) {
+    tell_error1(0, "计算箍筋面积%.0fmm2/m。程序未选出合适的箍筋!\n*考虑调整箍筋间距、直径取值范围,或加大截面尺寸。",
+                m_Result.m_fAsvZong);
+    return 0;
+  }
+  search.m_nMinNum = m_nGuJinZhiShu;
+  search.m_fBaoHu = std::min(d.m_fCXia, d.m_fCShang);
+
+  const bool sagging = d.m_fM > -0.0001f;
+  const float bottomWidth = bottomFlange ? d.m_fBfXia : d.m_fB;
+  const float topWidth = topFlange ? d.m_fBfShang : d.m_fB;
+  search.m_FangAn[0].RemoveAll();
+  search.m_FangAn[1].RemoveAll();
+  auto edge = [&](int bottom, bool tension, float area) {
+    search.m_pFangAn = &search.m_FangAn[bottom ? 0 : 1];
+    const int r = search.XuanJinOneEdge(area, bottom ? bottomWidth : topWidth, m_nGuJinZhiShu, bottom, 9);
+    if (r == 1) return 1;
+    static const char* const kMsg[2][2][2] = {
+        {{"上部受压钢筋未选出！", "上部无受压钢筋！"}, {"上部受拉钢筋未选出！", "上部无受拉钢筋！"}},
+        {{"下部受压钢筋未选出！", "下部无受压钢筋！"}, {"下部受拉钢筋未选出！", "下部无受拉钢筋！"}}};
+    tell_error(0, kMsg[bottom][tension ? 1 : 0][area > 1.0f ? 0 : 1]);
+    return r;
+  };
+  const int tensionEdge = sagging ? 1 : 0;
+  const float tensionArea = std::fabs(sagging ? m_Result.m_fAsXiaZong : m_Result.m_fAsShangZong);
+  int r = edge(tensionEdge, true, tensionArea);
+  if (r != 1) return r;
+  const CArray<CFangAn, const CFangAn&>& tList = search.m_FangAn[sagging ? 0 : 1];
+  const float best = tList.GetSize() ? tList[0].GetAsAll() : 0;
+  const float compArea = CompressionArea(sagging ? m_Result.m_fAsShangZong : m_Result.m_fAsXiaZong, best, sagging);
+  r = edge(1 - tensionEdge, false, compArea);
+  if (r != 1) return r;
+  res.m_nZJPreDShang = search.m_nShangD;
+  res.m_nZJPreDXia = search.m_nXiaD;
+
+  // Pairing: the two best first, then the rest of the longer list with the
+  // other's best; every pair of both lists when none of those passes.
+  const CArray<CFangAn, const CFangAn&>& B = search.m_FangAn[0];
+  const CArray<CFangAn, const CFangAn&>& T = search.m_FangAn[1];
+  const int nB = B.GetSize(), nT = T.GetSize(), nMin = std::min(nB, nT);
+  if (nMin < 1) return 0;
+  res.m_arrXuanJin.RemoveAll();
+  CLiangXuanJinRes work;
+  auto tryPair = [&](int i, int j) {
+    SchemeIntoEdge(B[i], d.m_nZJJiBie, work.m_ZongJinXia);
+    SchemeIntoEdge(T[j], d.m_nZJJiBie, work.m_ZongJinShang);
+    const auto as = [](float c, int rows) { return c + (rows >= 3 ? 60 : rows == 2 ? 35 : 10); };
+    work.m_ZongJinXia.m_fas = as(d.m_fCXia, work.m_ZongJinXia.m_nPaiShu);
+    work.m_ZongJinShang.m_fas = as(d.m_fCShang, work.m_ZongJinShang.m_nPaiShu);
+    if (!XuanGuJin(work.m_GuJin)) return;
+    if (!XuanYaoJin(work.m_YaoJin)) return;
+    if (shape != 0 && !XuanYiYuanJin(work)) return;
+    if (TestLeague(work, 0) != 1) return;
+    res.m_arrXuanJin.Add(work);
+  };
+  for (int i = 0; i < nMin; ++i) tryPair(i, i);
+  if (nB < nT)
+    for (int j = nMin; j < nT; ++j) tryPair(0, j);
+  if (nT < nB)
+    for (int i = nMin; i < nB; ++i) tryPair(i, 0);
+  if (res.m_arrXuanJin.GetSize() == 0)
+    for (int i = 0; i < nB; ++i)
+      for (int j = 0; j < nT; ++j) tryPair(i, j);
+  return res.m_arrXuanJin.GetSize() > 0 ? 1 : 0;
+}
+
+int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
+  CLiangJMData& d = *m_pData;
+  SetBoardZJList();
+  d.m_nGJWorkS = d.m_nGJMaxS;
+  if (m_arrZJD.GetSize() == 0 || d.m_nGJMaxS <= 0) return 0;
+  const bool sagging = d.m_fM > -0.0001f;
+  const float A = (sagging ? res.m_fAsXiaZong : res.m_fAsShangZong) * d.m_fAsXiShu;
+  const int dStar = static_cast<int>(std::sqrt(A / (1000.0f / d.m_nGJMaxS) * 4 / kPi));
+  int d0;
+  if (dStar >= d.m_nZJPreD)
+    d0 = d.m_nZJPreD;
+  else if (dStar >= d.m_nZJMaxD)
+    d0 = d.m_nZJMaxD;
+  else if (dStar > d.m_nZJMinD) {
+    d0 = d.m_nZJMaxD;
+    for (int i = 0; i < m_arrZJD.GetSize(); ++i)
+      if (m_arrZJD[i] >= dStar) {
+        d0 = m_arrZJD[i];
+        break;
+      }
+  } else {
+    d0 = d.m_nZJMinD;
+  }
+  // A diameter that is not on the list stands for its nearest entry.
+  auto nearest = [&](int v) {
+    int best = 0;
+    for (int i = 1; i < m_arrZJD.GetSize(); ++i)
+      if (std::abs(m_arrZJD[i] - v) < std::abs(m_arrZJD[best] - v)) best = i;
+    return best;
+  };
+  const int iMin = nearest(d.m_nZJMinD), iMax = nearest(d.m_nZJMaxD);
+  int i0 = nearest(d0);
+  CLiangXuanJinRes tmpl;
+  CZongJinOneEdge& tension = sagging ? tmpl.m_ZongJinXia : tmpl.m_ZongJinShang;
+  CZongJinOneEdge& other = sagging ? tmpl.m_ZongJinShang : tmpl.m_ZongJinXia;
+  const float cover = sagging ? d.m_fCXia : d.m_fCShang;
+  tension.m_nPaiShu = 1;
+  other.m_nPaiShu = 0;
+  res.m_arrXuanJin.RemoveAll();
+  int wrap = 0;
+  bool full = false;
+  auto tryIndex = [&](int i, int floor) {
+    if (full || i < 0 || i >= m_arrZJD.GetSize()) return;
+    const int dd = m_arrZJD[i];
+    const float a1 = kPi * dd * dd / 4;
+    const float sNeed = A > 0 ? d.m_fB / (A / a1) : 1e9f;
+    int taken = 0;
+    for (int sp = d.m_nGJWorkS / 10 * 10; sp >= d.m_nGJMinS; sp -= 10)
+      if (sp <= sNeed) {
+        if (sp >= floor) taken = sp;
+        break;
+      }
+    if (!taken) return;
+    CGangJin g(2, 1, d.m_nZJJiBie, dd);
+    g.m_nSpacing = taken;
+    const CString text = g.ToString(0);
+    for (int k = 0; k < res.m_arrXuanJin.GetSize(); ++k) {
+      const CLiangXuanJinRes& c = res.m_arrXuanJin[k];
+      if ((sagging ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0] == text) return;
+    }
+    tension.m_fAs = a1 * d.m_fB / taken;
+    tension.m_fas = static_cast<float>(dd / 2) + cover;
+    tension.m_szPaiPJ[0] = text;
+    tension.m_szPJ = text;
+    tension.m_nNum[0] = static_cast<int>(d.m_fB / taken) + 1;
+    other.m_szPaiPJ[0].Empty();
+    other.m_szPJ.Empty();
+    res.m_arrXuanJin.Add(tmpl);
+    full = res.m_arrXuanJin.GetSize() >= 10;
+  };
+  while (res.m_arrXuanJin.GetSize() == 0 && (iMax >= i0 || wrap == 0)) {
+    const int lo = std::max(i0 - 2, iMin), hi = std::min(i0 + 2, iMax);
+    for (int floor = 150; floor >= 50 && !full; floor -= 10) {
+      if (lo < i0) {
+        tryIndex(std::min(i0, iMax), floor);
+        for (int i = lo; i <= hi; ++i)
+          if (i != i0) tryIndex(i, floor);
+      } else {
+        for (int i = lo; i <= hi; ++i) tryIndex(i, floor);
+      }
+    }
+    if (full) break;
+    if (iMax < i0) {
+      i0 = iMin + 1;
+      ++wrap;
+    }
+    ++i0;
+  }
+  if (res.m_arrXuanJin.GetSize() == 0) return 0;
+  res.m_XuanJin = res.m_arrXuanJin[0];
+  return 1;
+}
+
+int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
+  if (!m_pData || !m_pResult) return 0;
+  CLiangJMData* caller = m_pData;
+  CLiangJMData work(*caller);
+  m_pData = &work;
+  m_pResult->m_fAsYao = 0;
+  int r = 0;
+  const bool slab = work.m_nGouJian == 1;
+  const bool lists = slab ? SetBoardZJList() != 0 : (SetZJList() != 0 && SetGJList() != 0);
+  if (lists && CheckDataBase() && CheckDataForXuanJin()) {
+    if (slab) {
+      // One layer of bars at a spacing: its centroid lies half a bar inside the cover.
+      work.m_fAsXia = work.m_fCXia + 5;
+      work.m_fAsShang = work.m_fCShang + 5;
+      r = BeamJMJiSuan(*m_pResult);
+      m_pResult->m_bMianJiOK = r;
+      if (r != 0) {
+        const int sel = BoardJMFangAn(*m_pResult);
+        m_pResult->m_bXuanJinOK = sel;
+        if (sel != 1) {
+          tell_error(0, "选筋失败");
+          r = 0;
+        }
+      }
+    } else {
+      // Assumed distances follow the rows the chosen bars need.
+      work.m_bCheckPeiJin = 1;
+      work.m_fAsXia = work.m_fCXia + 10;
+      work.m_fAsShang = work.m_fCShang + 10;
+      int rowsXia = 1, rowsShang = 1;
+      for (int pass = 0; pass < 12; ++pass) {
+        r = BeamJMJiSuan(*m_pResult);
+        m_pResult->m_bMianJiOK = r;
+        if (r == 0) break;
+        const int sel = XuanZongJin(*m_pResult);
+        m_pResult->m_bXuanJinOK = sel;
+        if (sel != 1) {
+          work.m_bCheckPeiJin = 0;
+          tell_error(0, "选筋失败");
+          r = sel;
+          break;
+        }
+        const CLiangXuanJinRes& first = m_pResult->m_arrXuanJin[0];
+        const int nx = first.m_ZongJinXia.m_nPaiShu, ns = first.m_ZongJinShang.m_nPaiShu;
+        if (nx <= rowsXia && ns <= rowsShang) {
+          m_pResult->m_XuanJin = first;
+          break;
+        }
+        auto offset = [](int rows) { return rows >= 3 ? 60.0f : 35.0f; };
+        if (nx > rowsXia) work.m_fAsXia = work.m_fCXia + offset(nx), rowsXia = nx;
+        if (ns > rowsShang) work.m_fAsShang = work.m_fCShang + offset(ns), rowsShang = ns;
+      }
+      if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
+        m_pResult->m_bMianJiOK = -10;
+        m_pResult->m_bXuanJinOK = 0;
+        r = 0;
+      }
+    }
+  }
+  // The crack width belongs to the design of bars that were chosen.
+  if (r == 1 && m_pResult->m_bXuanJinOK == 1 && work.m_bLieFeng) JiSuan_LieFeng();
+  m_pData = caller;
+  caller->m_fAsXia = work.m_fAsXia;
+  caller->m_fAsShang = work.m_fAsShang;
+  return r;
+}

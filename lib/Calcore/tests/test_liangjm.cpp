@@ -1,0 +1,541 @@
+// The beam section input document, its "LiangJM20" file, the input checks and
+// the required areas of every section shape under the code editions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "suite/test_support.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::Edition;
+using liangjm_test::LogHas;
+using liangjm_test::Section;
+
+namespace {
+
+// A document whose every stored member differs from its default.
+CLiangJMData Changed() {
+  CLiangJMData d;
+  d.m_bJian = 0, d.m_bLieFeng = 0, d.m_bNiu = 1, d.m_bWan = 0;
+  d.m_nGuiFan = 2008, d.m_nFileInt = 7, d.m_bAddZhiShu = 0;
+  d.m_nGouJian = 2, d.m_nJieMian = 3, d.m_nKangZhen = 2, d.m_nKangZhenEx = 4, d.m_bDanJin = 0;
+  d.m_fZeta = 1.5f, d.m_fL = 7.25f, d.m_bNoDuanBuXb = 0, d.m_bJiaMiQu = 1, d.m_fWlim = 0.2f;
+  d.m_fCXia = 30, d.m_fCShang = 35, d.m_fBiaoGao = -1.5f;
+  d.m_nZJJiBie = 2, d.m_nGJJiBie = 3, d.m_nHNT = 40;
+  d.m_bDanWanJu = 0, d.m_bDiZhen = 1, d.m_fM = -123.5f, d.m_fM2 = 45.25f, d.m_fV = 88.5f, d.m_fT = 3.5f;
+  d.m_fMk = -90.125f, d.m_fMk2 = 30.5f, d.m_bDiaoChe = 1, d.m_bChongFu = 1;
+  d.m_fB = 300, d.m_fH = 750, d.m_fBfShang = 900, d.m_fHfShang = 120, d.m_fDhShang = 50;
+  d.m_fBfXia = 800, d.m_fHfXia = 110, d.m_fDhXia = 40;
+  d.m_nZJMinD = 14, d.m_nZJPreD = 22, d.m_nZJMaxD = 32, d.m_nGJMinD = 10, d.m_nGJPreD = 12, d.m_nGJMaxD = 16;
+  d.m_nGJMinS = 80, d.m_nGJWorkS = 250, d.m_nGJMaxS = 350, d.m_fAsXiShu = 1.25f, d.m_bLieFengPeiJin = 1;
+  d.m_nJianZhuWuJiBie = 4;
+  return d;
+}
+
+void ExpectStoredEqual(const CLiangJMData& a, const CLiangJMData& b) {
+  EXPECT_EQ(a.m_bJian, b.m_bJian);
+  EXPECT_EQ(a.m_bLieFeng, b.m_bLieFeng);
+  EXPECT_EQ(a.m_bNiu, b.m_bNiu);
+  EXPECT_EQ(a.m_bWan, b.m_bWan);
+  EXPECT_EQ(a.m_nFileInt, b.m_nFileInt);
+  EXPECT_EQ(a.m_bAddZhiShu, b.m_bAddZhiShu);
+  EXPECT_EQ(a.m_nGouJian, b.m_nGouJian);
+  EXPECT_EQ(a.m_nJieMian, b.m_nJieMian);
+  EXPECT_EQ(a.m_nKangZhen, b.m_nKangZhen);
+  EXPECT_EQ(a.m_nKangZhenEx, b.m_nKangZhenEx);
+  EXPECT_EQ(a.m_bDanJin, b.m_bDanJin);
+  EXPECT_FLOAT_EQ(a.m_fZeta, b.m_fZeta);
+  EXPECT_FLOAT_EQ(a.m_fL, b.m_fL);
+  EXPECT_EQ(a.m_bNoDuanBuXb, b.m_bNoDuanBuXb);
+  EXPECT_EQ(a.m_bJiaMiQu, b.m_bJiaMiQu);
+  EXPECT_FLOAT_EQ(a.m_fWlim, b.m_fWlim);
+  EXPECT_FLOAT_EQ(a.m_fCXia, b.m_fCXia);
+  EXPECT_FLOAT_EQ(a.m_fCShang, b.m_fCShang);
+  EXPECT_FLOAT_EQ(a.m_fBiaoGao, b.m_fBiaoGao);
+  EXPECT_EQ(a.m_nZJJiBie, b.m_nZJJiBie);
+  EXPECT_EQ(a.m_nGJJiBie, b.m_nGJJiBie);
+  EXPECT_EQ(a.m_nHNT, b.m_nHNT);
+  EXPECT_EQ(a.m_bDanWanJu, b.m_bDanWanJu);
+  EXPECT_EQ(a.m_bDiZhen, b.m_bDiZhen);
+  EXPECT_FLOAT_EQ(a.m_fM, b.m_fM);
+  EXPECT_FLOAT_EQ(a.m_fM2, b.m_fM2);
+  EXPECT_FLOAT_EQ(a.m_fV, b.m_fV);
+  EXPECT_FLOAT_EQ(a.m_fT, b.m_fT);
+  EXPECT_FLOAT_EQ(a.m_fMk, b.m_fMk);
+  EXPECT_FLOAT_EQ(a.m_fMk2, b.m_fMk2);
+  EXPECT_EQ(a.m_bDiaoChe, b.m_bDiaoChe);
+  EXPECT_EQ(a.m_bChongFu, b.m_bChongFu);
+  EXPECT_FLOAT_EQ(a.m_fB, b.m_fB);
+  EXPECT_FLOAT_EQ(a.m_fH, b.m_fH);
+  EXPECT_FLOAT_EQ(a.m_fBfShang, b.m_fBfShang);
+  EXPECT_FLOAT_EQ(a.m_fHfShang, b.m_fHfShang);
+  EXPECT_FLOAT_EQ(a.m_fDhShang, b.m_fDhShang);
+  EXPECT_FLOAT_EQ(a.m_fBfXia, b.m_fBfXia);
+  EXPECT_FLOAT_EQ(a.m_fHfXia, b.m_fHfXia);
+  EXPECT_FLOAT_EQ(a.m_fDhXia, b.m_fDhXia);
+  EXPECT_EQ(a.m_nZJMinD, b.m_nZJMinD);
+  EXPECT_EQ(a.m_nZJPreD, b.m_nZJPreD);
+  EXPECT_EQ(a.m_nZJMaxD, b.m_nZJMaxD);
+  EXPECT_EQ(a.m_nGJMinD, b.m_nGJMinD);
+  EXPECT_EQ(a.m_nGJPreD, b.m_nGJPreD);
+  EXPECT_EQ(a.m_nGJMaxD, b.m_nGJMaxD);
+  EXPECT_EQ(a.m_nGJMinS, b.m_nGJMinS);
+  EXPECT_EQ(a.m_nGJWorkS, b.m_nGJWorkS);
+  EXPECT_EQ(a.m_nGJMaxS, b.m_nGJMaxS);
+  EXPECT_FLOAT_EQ(a.m_fAsXiShu, b.m_fAsXiShu);
+  EXPECT_EQ(a.m_bLieFengPeiJin, b.m_bLieFengPeiJin);
+  EXPECT_EQ(a.m_nJianZhuWuJiBie, b.m_nJianZhuWuJiBie);
+}
+
+std::string Path(const suite_test::TempDir& dir, const char* name) { return dir.File(name); }
+
+}  // namespace
+
+// ------------------------------------------------------------ the data file
+
+TEST(LiangJMFile, PathRoundTripKeepsEveryStoredMemberAndTakesTheCurrentEdition) {
+  Edition ed(2010);
+  suite_test::TempDir dir;
+  const std::string path = Path(dir, "beam.dat");
+  CLiangJMData saved = Changed();
+  ASSERT_EQ(saved.SaveData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(suite_test::ReadFile(path).rfind("LiangJM20", 0), 0u);
+
+  CLiangJMData loaded;
+  // Members the file does not hold keep what the document had.
+  loaded.m_fAsXia = 47, loaded.m_fAsShang = 52, loaded.m_bRealAs = 1, loaded.m_bCheckPeiJin = 0;
+  ASSERT_EQ(loaded.LoadData(const_cast<char*>(path.c_str())), 1);
+  ExpectStoredEqual(saved, loaded);
+  EXPECT_EQ(loaded.m_nGuiFan, 2010);  // the stored 2008 is replaced by the process-wide edition
+  EXPECT_FLOAT_EQ(loaded.m_fAsXia, 47);
+  EXPECT_FLOAT_EQ(loaded.m_fAsShang, 52);
+  EXPECT_EQ(loaded.m_bRealAs, 1);
+  EXPECT_EQ(loaded.m_bCheckPeiJin, 0);
+}
+
+TEST(LiangJMFile, StreamRoundTripKeepsTheStoredEdition) {
+  Edition ed(2002);
+  suite_test::TempDir dir;
+  const std::string path = Path(dir, "embedded.dat");
+  CLiangJMData saved = Changed();
+  FILE* fp = fopen(path.c_str(), "wt");
+  ASSERT_TRUE(fp);
+  fputs("# a document that embeds the section\n", fp);
+  saved.SaveData(fp);
+  fputs("after\n", fp);
+  fclose(fp);
+
+  CLiangJMData_RF loaded;
+  loaded.m_nRFOption = 3;
+  fp = fopen(path.c_str(), "rt");
+  ASSERT_EQ(loaded.LoadData(fp), 1);
+  char rest[32] = {};
+  ASSERT_TRUE(fgets(rest, sizeof rest, fp));  // the body is read exactly
+  fclose(fp);
+  EXPECT_STREQ(rest, "after\n");
+  ExpectStoredEqual(saved, loaded);
+  EXPECT_EQ(loaded.m_nGuiFan, 2008);
+  EXPECT_EQ(loaded.m_nRFOption, 3);
+}
+
+TEST(LiangJMFile, HydraulicClassOutsideOneToFiveReadsAsTwo) {
+  suite_test::TempDir dir;
+  const std::string path = Path(dir, "class.dat");
+  for (int stored : {0, 1, 5, 6}) {
+    CLiangJMData d;
+    d.m_nJianZhuWuJiBie = stored;
+    ASSERT_EQ(d.SaveData(const_cast<char*>(path.c_str())), 1);
+    CLiangJMData back;
+    ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
+    EXPECT_EQ(back.m_nJianZhuWuJiBie, stored >= 1 && stored <= 5 ? stored : 2) << stored;
+  }
+}
+
+// A foreign, cut or damaged file is refused and the document keeps its data.
+TEST(LiangJMFile, ForeignCutAndDamagedFilesAreRefused) {
+  suite_test::TempDir dir;
+  const std::string good = Path(dir, "good.dat");
+  CLiangJMData source = Changed();
+  ASSERT_EQ(source.SaveData(const_cast<char*>(good.c_str())), 1);
+  const std::string text = suite_test::ReadFile(good);
+  const size_t firstBody = text.find('\n') + 1;
+  const size_t line7 = [&] {
+    size_t p = firstBody;
+    for (int i = 0; i < 6; ++i) p = text.find('\n', p) + 1;
+    return p;
+  }();
+
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"foreign identifier", "LiangJM19\n" + text.substr(firstBody)},
+      {"cut after line 6", text.substr(0, line7)},
+      {"short line 7", text.substr(0, line7) + "300,750\n" + text.substr(text.find('\n', line7) + 1)},
+      {"text in a number", text.substr(0, line7) + "abc,750,1,1,1,1,1,1\n" + text.substr(text.find('\n', line7) + 1)},
+      {"overlong line", text.substr(0, firstBody) + std::string(600, '1') + "\n" + text.substr(firstBody)},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Path(dir, "bad.dat");
+    suite_test::WriteFile(path, c.content);
+    CLiangJMData d;
+    const CLiangJMData before(d);
+    EXPECT_EQ(d.LoadData(const_cast<char*>(path.c_str())), 0) << c.what;
+    ExpectStoredEqual(before, d);
+    EXPECT_EQ(d.m_nGuiFan, before.m_nGuiFan) << c.what;
+  }
+}
+
+TEST(LiangJMFile, SavingToAnUnwritableFolderFails) {
+  CLiangJMData d;
+  char path[] = "/nonexistent-folder/beam.dat";
+  EXPECT_EQ(d.SaveData(path), 0);
+}
+
+TEST(LiangJMData, ResetDataOrdersTheRanges) {
+  CLiangJMData d;
+  d.m_nZJMinD = 16, d.m_nZJPreD = 40, d.m_nZJMaxD = 14;  // largest below smallest, preferred above
+  d.m_nGJMinD = 10, d.m_nGJPreD = 6, d.m_nGJMaxD = 12;
+  d.m_nGJMinS = 400, d.m_nGJWorkS = 10000, d.m_nGJMaxS = 300;
+  d.ResetData();
+  EXPECT_EQ(d.m_nZJMaxD, 16);
+  EXPECT_EQ(d.m_nZJPreD, 16);
+  EXPECT_EQ(d.m_nGJPreD, 10);
+  EXPECT_EQ(d.m_nGJMaxD, 12);
+  EXPECT_EQ(d.m_nGJMinS, 300);
+  EXPECT_EQ(d.m_nGJWorkS, 300);
+}
+
+// ------------------------------------------------------------ proposed sizes
+
+TEST(LiangJMAutoSize, FirstAcceptableSizesByShapeAndSpan) {
+  Edition ed(2010);
+  struct Case {
+    int gouJian, jieMian;
+    float L, h, b, hf, bf;
+  };
+  // The first pass is acceptable for the default forces, so the sizes are
+  // those of the starting rules: h = L/12 (x1.2 beyond 9 m) up to 50 mm,
+  // L/35 up to 10 mm for a slab; b from the height lowered by one step
+  // (h/2.1, flanged h/2.8, down to 50 mm); bf = h/1.2 down to 50 mm;
+  // hf = (h - 450)/4 + 100 rounded to 20 mm.
+  const Case cases[] = {
+      {0, 0, 6.0f, 500, 200, 0, 0},       {1, 0, 3.0f, 90, 1000, 0, 0},      {0, 0, 12.0f, 1200, 500, 0, 0},
+      {0, 2, 6.0f, 500, 150, 120, 400},   {0, 2, 7.8f, 650, 200, 150, 500},  {0, 2, 8.4f, 700, 200, 160, 550},
+      {0, 2, 12.0f, 1200, 400, 200, 1000},
+  };
+  for (const Case& c : cases) {
+    CLiangJMData d;
+    d.m_nGouJian = c.gouJian;
+    d.m_nJieMian = c.jieMian;
+    d.m_fL = c.L;
+    if (c.gouJian == 1) d.m_fM = 5;  // a strip 90 mm thick carries this
+    d.m_bDanJin = 0;
+    ASSERT_EQ(d.GetAutoSize(), 1) << c.L;
+    EXPECT_FLOAT_EQ(d.m_fH, c.h) << c.L;
+    EXPECT_FLOAT_EQ(d.m_fB, c.b) << c.L;
+    if (c.hf > 0) {
+      EXPECT_FLOAT_EQ(d.m_fHfShang, c.hf) << c.L;
+      EXPECT_FLOAT_EQ(d.m_fBfShang, c.bf) << c.L;
+      EXPECT_FLOAT_EQ(d.m_fDhShang, 0) << c.L;
+    }
+    EXPECT_EQ(d.m_bDanJin, 0);
+  }
+}
+
+TEST(LiangJMAutoSize, TrialsLeaveTheCallersBookLines) {
+  Edition ed(2010);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Enable();
+  G_vsNewJss.AddVar("WAN", "InsertText", "caller's line");
+  CLiangJMData d;
+  d.m_fL = 6;
+  ASSERT_EQ(d.GetAutoSize(), 1);
+  ASSERT_EQ(G_vsNewJss.GetEntryCount(), 1);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
+TEST(LiangJMAutoSize, GivesUpBeyondFourMetres) {
+  Edition ed(2010);
+  ClearMessageLog();
+  CLiangJMData d;
+  d.m_fL = 6;
+  d.m_fM = 1e7f;  // no section of a sensible size carries this
+  d.m_bDanJin = 0;
+  EXPECT_EQ(d.GetAutoSize(), 0);
+  EXPECT_TRUE(LogHas("自动生成尺寸参考失败!"));
+  EXPECT_EQ(d.m_bDanJin, 0);
+}
+
+// ------------------------------------------------------------ input checks
+
+TEST(LiangJMCheck, SectionChecks) {
+  Edition ed(2010);
+  struct Case {
+    const char* what;
+    int gouJian, jieMian;
+    float b, h, bfShang, hfShang, bfXia;
+    const char* message;  // null: passes
+  };
+  const Case cases[] = {
+      {"negative size", 0, 0, 250, -1, 500, 100, 400, "截面尺寸<0错误!"},
+      {"T web as wide as flange", 0, 2, 500, 500, 500, 100, 400, "截面尺寸错误!"},
+      {"T flange thicker than h", 0, 2, 250, 500, 600, 501, 400, "截面尺寸错误!"},
+      {"L web as wide as flange", 0, 3, 400, 500, 500, 100, 400, "截面尺寸错误!"},
+      {"I web wider than top flange", 0, 1, 520, 500, 500, 100, 600, "截面尺寸错误!"},
+      {"covers 25/25 leave h 55.9", 0, 0, 250, 55.9f, 500, 100, 400, "截面尺寸太小错误!"},
+      {"covers 25/25 leave b 55.9", 0, 0, 55.9f, 500, 500, 100, 400, "截面尺寸太小错误!"},
+      {"h 56 and b 56 fit", 0, 0, 56, 56, 500, 100, 400, nullptr},
+      {"a slab ignores the flanges", 1, 2, 1000, 100, 500, 100, 400, nullptr},
+  };
+  for (const Case& c : cases) {
+    ClearMessageLog();
+    CLiangJMData d;
+    d.m_nGouJian = c.gouJian, d.m_nJieMian = c.jieMian;
+    d.m_fB = c.b, d.m_fH = c.h, d.m_fBfShang = c.bfShang, d.m_fHfShang = c.hfShang, d.m_fBfXia = c.bfXia;
+    CLiangJMJiSuan calc;
+    calc.m_pData = &d;
+    EXPECT_EQ(calc.CheckDataBase(), c.message ? 0 : 1) << c.what;
+    if (c.message) {
+      EXPECT_TRUE(LogHas(c.message)) << c.what;
+    }
+  }
+}
+
+TEST(LiangJMCheck, FrameBeamWarningsDoNotFail) {
+  Edition ed(2010);
+  ClearMessageLog();
+  CLiangJMData d;
+  d.m_nGouJian = 2;
+  d.m_fB = 180;
+  d.m_fH = 800;
+  d.m_fL = 3;
+  d.m_nKangZhen = 1;
+  CLiangJMJiSuan calc;
+  calc.m_pData = &d;
+  EXPECT_EQ(calc.CheckDataBase(), 1);
+  EXPECT_TRUE(LogHas("框架梁 b < 200mm 不宜"));
+  EXPECT_TRUE(LogHas("框架梁 h/b > 4 不宜"));
+  EXPECT_TRUE(LogHas("框架梁 L/h < 4 不宜"));
+  EXPECT_TRUE(LogHas("一级抗震框架梁,混凝土强度等级不应低于C30 错误"));
+}
+
+TEST(LiangJMCheck, BarRanges) {
+  struct Case {
+    int zjMin, zjPre, zjMax, gjMin, gjPre, gjMax, sMin, sMax, gouJian;
+    const char* message;
+  };
+  const Case cases[] = {
+      {12, 20, 50, 8, 8, 14, 70, 300, 0, nullptr},      {22, 20, 50, 8, 8, 14, 70, 300, 0, "纵筋直径范围错误!"},
+      {12, 20, 50, 8, 16, 14, 70, 300, 0, "箍筋直径范围错误!"}, {12, 20, 50, 8, 16, 14, 70, 300, 1, nullptr},
+      {12, 20, 50, 8, 8, 14, 300, 200, 0, "箍筋间距范围错误!"},
+  };
+  for (const Case& c : cases) {
+    ClearMessageLog();
+    CLiangJMData d;
+    d.m_nZJMinD = c.zjMin, d.m_nZJPreD = c.zjPre, d.m_nZJMaxD = c.zjMax;
+    d.m_nGJMinD = c.gjMin, d.m_nGJPreD = c.gjPre, d.m_nGJMaxD = c.gjMax;
+    d.m_nGJMinS = c.sMin, d.m_nGJMaxS = c.sMax, d.m_nGouJian = c.gouJian;
+    CLiangJMJiSuan calc;
+    calc.m_pData = &d;
+    EXPECT_EQ(calc.CheckDataForXuanJin(), c.message ? 0 : 1);
+    if (c.message) {
+      EXPECT_TRUE(LogHas(c.message));
+    }
+  }
+}
+
+// ------------------------------------------------------------ required areas
+
+// Hand calculations by GB 50010 (2002 and 2010 share the stress block for
+// C25/HRB400): a_s 35, h0 465, fc 11.9, fy 360, alpha1 1.
+//  rectangle 250 x 500, M 60: alpha_s = 60e6/(11.9 x 250 x 465^2) = 0.09327,
+//    xi = 0.09810, As = 11.9 x 250 x 465 x xi / 360 = 376.9 mm2 (> rho_min bh 250);
+//  T 250 x 500 with bf' 500, hf' 100: 11.9 x 500 x 100 x (465 - 50) = 246.9 kNm
+//    > 60, so a 500-wide rectangle: alpha_s 0.04664, xi 0.04777, As 367.2 mm2;
+//  hogging -60 on the same T: the flange is in tension, the web 250 compressed,
+//    as the rectangle: 376.9 mm2 at the top;
+//  slab strip 1000 x 100, a_s 20, M 10: alpha_s 0.13130, xi 0.14128, As 373.6 mm2/m.
+TEST(LiangJMAreas, HandCalculatedBendingAreasUnder2002And2010) {
+  struct Case {
+    const char* what;
+    int gouJian, jieMian;
+    float b, h, M, asXia;
+    float bottom, top;  // required bending area of the tension face; < 0: not checked
+  };
+  const Case cases[] = {
+      {"rectangle", 0, 0, 250, 500, 60, 35, 376.9f, -1},
+      {"T sagging", 0, 2, 250, 500, 60, 35, 367.2f, -1},
+      {"T hogging", 0, 2, 250, 500, -60, 35, -1, 376.9f},
+      {"inverted L sagging", 0, 4, 250, 500, 60, 35, 367.2f, -1},
+      {"rectangle hogging", 0, 0, 250, 500, -60, 35, -1, 376.9f},
+      {"slab strip", 1, 0, 1000, 100, 10, 20, 373.6f, -1},
+  };
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (const Case& c : cases) {
+      CLiangJMData d;
+      d.m_nGouJian = c.gouJian, d.m_nJieMian = c.jieMian;
+      d.m_fB = c.b, d.m_fH = c.h, d.m_fM = c.M, d.m_fAsXia = c.asXia, d.m_fAsShang = 35;
+      d.m_fCXia = d.m_fCShang = c.gouJian == 1 ? 15.0f : 25.0f;
+      Section run(d);
+      ASSERT_EQ(run.calc.JiSuan_MianJi(), 1) << c.what << " " << edition;
+      if (c.bottom > 0) {
+        EXPECT_NEAR(run.res.m_fAsXiaWan, c.bottom, 0.6f) << c.what << " " << edition;
+      }
+      if (c.top > 0) {
+        EXPECT_NEAR(run.res.m_fAsShangWan, c.top, 0.6f) << c.what << " " << edition;
+      }
+      EXPECT_EQ(run.res.m_bMianJiOK, 1);
+    }
+  }
+}
+
+// 0.7 ft b h0 = 0.7 x 1.27 x 250 x 465 = 103.3 kN > V 10: no shear steel is
+// needed beyond the minimum, and without torque nothing goes to the sides.
+TEST(LiangJMAreas, DefaultSectionNeedsNoTorsionSteel) {
+  Edition ed(2010);
+  Section run{CLiangJMData()};
+  ASSERT_EQ(run.calc.JiSuan_MianJi(), 1);
+  EXPECT_NEAR(run.res.m_fAsXiaZong, 376.9f, 0.6f);
+  EXPECT_FLOAT_EQ(run.res.m_fAst, 0);
+  EXPECT_FLOAT_EQ(run.res.m_fAsYao, 0);
+  EXPECT_FLOAT_EQ(run.res.m_fAsvZong, run.res.m_fAsv);
+  EXPECT_FLOAT_EQ(run.res.m_fasXia, 35);
+}
+
+// Torsion longitudinal steel goes to the faces and the sides by b and h when
+// the web is higher than 200 mm, half to each face otherwise; the stirrups
+// carry two legs of the torsion share.
+TEST(LiangJMAreas, TorsionSteelIsSharedByTheWebHeight) {
+  Edition ed(2010);
+  for (float h : {500.0f, 270.0f}) {
+    CLiangJMData d;
+    d.m_fH = h;
+    d.m_fT = 8;
+    d.m_fV = 60;
+    d.m_fM = 20;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi(), 1) << h;
+    const CLiangJMResult& r = run.res;
+    ASSERT_GT(r.m_fAst, 0) << h;
+    if (h - 70 > 200) {
+      EXPECT_NEAR(r.m_fAsYao, r.m_fAst * h / (250 + h), 0.01f);
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan, r.m_fAst * 250 / (250 + h) / 2, 0.01f);
+    } else {
+      EXPECT_FLOAT_EQ(r.m_fAsYao, 0);
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan, r.m_fAst / 2, 0.01f);
+    }
+    EXPECT_NEAR(r.m_fAsvZong, 2 * r.m_fAstv + r.m_fAsv, 0.01f);
+  }
+}
+
+// A torque below 0.00001 kNm is none: a result that held torsion loses it.
+TEST(LiangJMAreas, NegligibleTorqueClearsEarlierTorsion) {
+  Edition ed(2010);
+  CLiangJMData d;
+  d.m_fT = 8;
+  d.m_fV = 60;
+  Section run(d);
+  ASSERT_EQ(run.calc.JiSuan_MianJi(), 1);
+  ASSERT_GT(run.res.m_fAst, 0);
+  run.d.m_fT = 0.000005f;
+  ASSERT_EQ(run.calc.JiSuan_MianJi(), 1);
+  EXPECT_FLOAT_EQ(run.res.m_fAst, 0);
+  EXPECT_FLOAT_EQ(run.res.m_fAstv, 0);
+}
+
+TEST(LiangJMAreas, OverReinforcedSingleSectionIsFlagged) {
+  Edition ed(2010);
+  ClearMessageLog();
+  CLiangJMData d;
+  d.m_fM = 600;
+  Section run(d);
+  EXPECT_EQ(run.calc.JiSuan_MianJi(), -10);
+  EXPECT_EQ(run.res.m_bChaoJin, 1);
+  EXPECT_TRUE(LogHas("单筋不够,超筋!"));
+}
+
+// ------------------------------------------------------------ the driver
+
+// Every shape and the slab strip design through Cal_LiangJM under every
+// edition; the tension face takes the larger area.
+TEST(LiangJMDriver, EveryShapeAndTheSlabUnderEveryEdition) {
+  for (int edition : {89, 96, 2002, 2008, 2010}) {
+    Edition ed(edition);
+    for (int shape = 0; shape <= 5; ++shape) {
+      CLiangJMData d;
+      if (shape == 5) {
+        d.m_nGouJian = 1;
+        d.m_fB = 1000;
+        d.m_fH = 120;
+        d.m_fM = 15;
+        d.m_fMk = 10;
+        d.m_fCXia = d.m_fCShang = 15;
+        d.m_fAsXia = d.m_fAsShang = 20;
+      } else {
+        d.m_nJieMian = shape;
+        d.m_fM = shape % 2 ? 80 : -80;
+        d.m_fMk = shape % 2 ? 55 : -55;
+        d.m_fV = 90;
+      }
+      Section run(d);
+      EXPECT_EQ(run.calc.JiSuan(), 1) << edition << " shape " << shape;
+      const CLiangJMResult& r = run.res;
+      const float tension = d.m_fM > 0 ? r.m_fAsXiaZong : r.m_fAsShangZong;
+      const float other = d.m_fM > 0 ? r.m_fAsShangZong : r.m_fAsXiaZong;
+      EXPECT_GT(tension, 0) << edition << " shape " << shape;
+      EXPECT_GT(tension, other) << edition << " shape " << shape;
+      if (shape != 5) {
+        EXPECT_GT(r.m_fAsvZong, 0) << edition << " shape " << shape;
+      }
+      EXPECT_EQ(r.m_bMianJiOK, 1);
+      EXPECT_EQ(r.m_bXuanJinOK, 1) << edition << " shape " << shape;
+      const CZongJinOneEdge& bars = d.m_fM > 0 ? r.m_XuanJin.m_ZongJinXia : r.m_XuanJin.m_ZongJinShang;
+      EXPECT_GE(bars.m_fAs, tension) << edition << " shape " << shape;
+    }
+  }
+}
+
+// The full calculation reports its real outcome: a refused input is 0 with
+// the result marked as not designed.
+TEST(LiangJMDriver, JiSuanReturnsTheCalculationsResult) {
+  Edition ed(2010);
+  CLiangJMData d;
+  d.m_nJieMian = 2;
+  d.m_fBfShang = d.m_fB;  // a T whose flange is no wider than its web
+  Section run(d);
+  run.res.m_bMianJiOK = 1;
+  run.res.m_bXuanJinOK = 1;
+  EXPECT_EQ(run.calc.JiSuan(), 0);
+  EXPECT_EQ(run.res.m_bMianJiOK, 0);
+  EXPECT_EQ(run.res.m_bXuanJinOK, 0);
+}
+
+// The driver designs one moment pair with legs that may grow for its own
+// run; the caller's document keeps its settings.
+TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
+  Edition ed(2010);
+  CLiangJMData d = Changed();
+  d.m_nGuiFan = 2010;
+  d.m_nGouJian = 0, d.m_nJieMian = 0, d.m_nKangZhen = 0, d.m_nHNT = 30;
+  d.m_fB = 300, d.m_fH = 700, d.m_fT = 0;
+  const CLiangJMData before(d);
+  CLiangJMResult res;
+  CLiangJMJiSuan calc;
+  calc.m_pData = &d;
+  calc.m_pResult = &res;
+  ASSERT_EQ(calc.Cal_LiangJM(), 1);
+  ExpectStoredEqual(before, d);
+  EXPECT_EQ(d.m_bDanWanJu, 0);
+  EXPECT_EQ(d.m_bAddZhiShu, 0);
+  EXPECT_EQ(res.m_pData, &d);
+  EXPECT_EQ(calc.m_pData, &d);
+}

@@ -1,0 +1,597 @@
+// Constructional limits, candidate lists, stirrups, side bars and the slab
+// strip's shear of the beam section design.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
+#include "codebook/gangjin.h"
+#include "codebook/pen.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::Edition;
+using liangjm_test::LogHas;
+using liangjm_test::Section;
+
+// ------------------------------------------------------------ limits (GB 50010 9.2, GB 50011 6.3)
+
+TEST(LiangJMLimits, SmallestDiameters) {
+  struct Case {
+    int gouJian, kangZhen;
+    float h, L;
+    int zj, gj, jiaLi;
+  };
+  const Case cases[] = {
+      {0, 0, 300, 3.9f, 10, 6, 8},   {0, 0, 299, 4.0f, 8, 6, 10},   {0, 0, 800, 6.0f, 10, 6, 10},
+      {0, 0, 801, 6.1f, 10, 8, 12},  {2, 1, 500, 6, 14, 10, 14},    {2, 2, 500, 6, 14, 8, 14},
+      {2, 3, 500, 6, 12, 8, 12},     {2, 4, 500, 3, 12, 6, 12},     {2, 0, 299, 3, 8, 6, 8},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nGouJian = c.gouJian, s.d.m_nKangZhen = c.kangZhen, s.d.m_fH = c.h, s.d.m_fL = c.L;
+    EXPECT_EQ(s.calc.Get_ZJ_GouZaoMinD(), c.zj) << c.h << " " << c.kangZhen;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMinD(), c.gj) << c.h << " " << c.kangZhen;
+    EXPECT_EQ(s.calc.Get_JiaLiJinMinD(), c.jiaLi) << c.h << " " << c.kangZhen;
+  }
+  Section slab;
+  slab.d.m_nGouJian = 1;
+  EXPECT_EQ(slab.calc.Get_ZJ_GouZaoMinD(), 6);
+  slab.calc.m_bBoardStrict = 1;
+  EXPECT_EQ(slab.calc.Get_ZJ_GouZaoMinD(), 10);
+}
+
+TEST(LiangJMLimits, LargestSpacings) {
+  Edition ed(2010);
+  // C25: 0.7 ft b h0 = 0.7 x 1.27 x 250 x (h - 35); V 10 kN stays below it, 300 kN above.
+  struct Case {
+    float h, V;
+    int s;
+  };
+  const Case beams[] = {{300, 10, 200}, {301, 10, 300}, {300, 300, 150}, {500, 300, 200}, {800, 10, 350},
+                        {801, 300, 300}, {900, 10, 400}};
+  for (const Case& c : beams) {
+    Section s;
+    s.d.m_fH = c.h, s.d.m_fV = c.V;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(50, nullptr), c.s) << c.h << " " << c.V;
+  }
+  const Case slabs[] = {{150, 0, 200}, {160, 0, 240}, {200, 0, 250}};
+  for (const Case& c : slabs) {
+    Section s;
+    s.d.m_nGouJian = 1, s.d.m_fH = c.h;
+    EXPECT_EQ(s.calc.Get_Board_ZJ_GouZaoMaxS(), c.s) << c.h;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(50, nullptr), c.s) << c.h;
+  }
+  Section strict;
+  strict.d.m_nGouJian = 1, strict.d.m_fH = 160, strict.calc.m_bBoardStrict = 1;
+  EXPECT_EQ(strict.calc.Get_Board_ZJ_GouZaoMaxS(), 200);
+}
+
+// Densified zone of a frame beam: min(h/4, 6d or 8d, 100 or 150).
+TEST(LiangJMLimits, DensifiedZoneSpacing) {
+  Edition ed(2010);
+  struct Case {
+    int kangZhen;
+    float h;
+    int d, s;
+    const char* note;
+  };
+  const Case cases[] = {
+      {1, 600, 20, 100, ""},
+      {1, 600, 14, 84, "(框架梁一级抗震，加密区箍筋最大间距=6倍最小纵筋直径)"},
+      {2, 600, 12, 96, "(框架梁二级抗震，加密区箍筋最大间距=8倍最小纵筋直径)"},
+      {2, 360, 20, 90, ""},
+      {3, 800, 16, 128, "(框架梁三四级抗震，加密区箍筋最大间距=8倍最小纵筋直径)"},
+      {4, 800, 20, 150, ""},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = c.kangZhen, s.d.m_fH = c.h;
+    CString note;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(c.d, &note), c.s) << c.kangZhen << " " << c.d;
+    EXPECT_STREQ(note.GetString(), c.note);
+  }
+}
+
+TEST(LiangJMLists, RangesAreNarrowedByTheLimits) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_fH = 299;
+  s.d.m_nZJMinD = 6, s.d.m_nZJPreD = 6, s.d.m_nZJMaxD = 20;
+  ASSERT_EQ(s.calc.SetZJList(), 1);
+  EXPECT_EQ(s.d.m_nZJMinD, 8);
+  EXPECT_EQ(s.d.m_nZJPreD, 8);
+  ASSERT_GT(s.calc.m_arrZJD.GetSize(), 0);
+  EXPECT_EQ(s.calc.m_arrZJD[0], 8);
+  EXPECT_EQ(s.calc.m_arrZJD[s.calc.m_arrZJD.GetSize() - 1], 20);
+
+  // h 301 with a small shear allows 300 mm; a range up to 400 is cut to it.
+  s.d.m_fH = 301;
+  s.d.m_nGJMinS = 100, s.d.m_nGJMaxS = 400;
+  ASSERT_EQ(s.calc.SetGJList(), 1);
+  EXPECT_EQ(s.d.m_nGJMaxS, 300);
+  EXPECT_EQ(s.calc.m_arrGJS[s.calc.m_arrGJS.GetSize() - 1], 300);
+  EXPECT_EQ(s.calc.m_arrGJS[0], 100);
+  EXPECT_EQ(s.calc.m_arrGJD[0], 8);
+
+  // A whole range below the constructional minimum is raised to it, with a notice.
+  ClearMessageLog();
+  s.d.m_fH = 299;
+  s.d.m_nZJMinD = 6, s.d.m_nZJPreD = 6, s.d.m_nZJMaxD = 6;
+  ASSERT_EQ(s.calc.SetZJList(), 1);
+  EXPECT_TRUE(LogHas("按构造要求,纵筋最小直径取8"));
+  ASSERT_EQ(s.calc.m_arrZJD.GetSize(), 1);
+  EXPECT_EQ(s.calc.m_arrZJD[0], 8);
+  // The drawing-driven run narrows silently.
+  ClearMessageLog();
+  s.calc.m_bFrameData = 1;
+  s.d.m_nZJMinD = 6, s.d.m_nZJPreD = 6, s.d.m_nZJMaxD = 6;
+  ASSERT_EQ(s.calc.SetZJList(), 1);
+  EXPECT_FALSE(LogHas("按构造要求,纵筋最小直径取8"));
+}
+
+TEST(LiangJMCheck, GeneralSettingsBoundTheDiameterRanges) {
+  Section s;
+  s.d.m_nZJJiBie = 3;
+  s.d.m_nZJMinD = G_QkEnv.m_nMinRibbedD - 2;
+  s.d.m_nZJPreD = 20;
+  ClearMessageLog();
+  EXPECT_EQ(s.calc.CheckDataForXuanJin(), 0);
+  EXPECT_TRUE(LogHas("纵筋直径范围不符合总设置要求!"));
+  s.d.m_nZJMinD = 12;
+  s.d.m_nGJJiBie = 1;
+  s.d.m_nGJMaxD = G_QkEnv.m_nMaxPlainD + 2;
+  EXPECT_EQ(s.calc.CheckDataForXuanJin(), 0);
+  EXPECT_TRUE(LogHas("箍筋直径范围不符合总设置要求!"));
+}
+
+// ------------------------------------------------------------ stirrups
+
+TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
+  Section s;
+  s.Lists({8}, {100, 150, 200, 250, 300});
+  s.calc.m_fReqAsv = 500;
+  // 2 x pi x 8^2/4 x 1000 / 500 = 201.06: 200 is taken.
+  EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 201);
+  ASSERT_EQ(s.calc.XuanGuJin(), 1);
+  CGuJin gj;
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nZhiShu, 2);
+  EXPECT_EQ(gj.m_nGuD, 8);
+  EXPECT_EQ(gj.m_nJianJu, 200);
+  EXPECT_NEAR(gj.Asv_s(), 502.65f, 0.01f);
+  EXPECT_FALSE(gj.m_szPJ.IsEmpty());
+  // One leg of torsion stirrups 300 mm2/m: pi x 64/4 x 1000/300 = 167.55.
+  s.calc.m_fReqAst1 = 300;
+  EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 167);
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nJianJu, 150);
+  // Nothing required: the largest spacing the search may use.
+  s.calc.m_fReqAsv = s.calc.m_fReqAst1 = 0;
+  EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 10000);
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nJianJu, 300);
+}
+
+TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
+  for (float b : {299.9f, 300.0f}) {
+    Section s;
+    s.d.m_fB = b;
+    s.Lists({8}, {100, 200});
+    ASSERT_EQ(s.calc.XuanGuJin(), 1);
+    EXPECT_EQ(s.calc.m_nGuJinZhiShu, b < 300 ? 2 : 4) << b;
+  }
+  // Two legs of 8 mm at 100 carry 1005 mm2/m; 1500 needs four (never three).
+  Section s;
+  s.Lists({8}, {100, 200});
+  s.calc.m_fReqAsv = 1500;
+  ASSERT_EQ(s.calc.XuanGuJin(), 1);
+  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
+  s.d.m_bAddZhiShu = 0;
+  EXPECT_EQ(s.calc.XuanGuJin(), 0);
+}
+
+// A candidate whose stirrups did not fit leaves no leg count behind: the next
+// candidate starts from the pre-check's count, never from five legs.
+TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
+  Section s;
+  s.Lists({8}, {100, 200});
+  s.calc.m_fReqAsv = 500;
+  ASSERT_EQ(s.calc.XuanGuJin(), 1);
+  ASSERT_EQ(s.calc.m_nGuJinZhiShu, 2);
+  CGuJin gj;
+  s.calc.m_fReqAsv = 5000;  // more than four legs of 8 mm at 100 carry
+  EXPECT_EQ(s.calc.XuanGuJin(gj), 0);
+  EXPECT_LE(gj.m_nZhiShu, 4);
+  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 2);
+  s.calc.m_fReqAsv = 500;
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nZhiShu, 2);
+}
+
+// A preferred diameter or a largest spacing that is not on the lists starts
+// the search from the nearest entry; the spacing never exceeds the largest.
+TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
+  Section s;
+  s.Lists({8, 10, 12}, {100, 150, 200, 250, 300});
+  s.d.m_nGJMinD = 8, s.d.m_nGJPreD = 11, s.d.m_nGJMaxD = 12;
+  s.d.m_nGJMaxS = 275;
+  s.calc.m_fReqAsv = 400;
+  CGuJin gj;
+  ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
+  EXPECT_EQ(gj.m_nGuD, 10);
+  EXPECT_EQ(gj.m_nJianJu, 250);
+}
+
+// Frame beam, grade 1, densified zone, b 250, covers 25, 8 mm stirrups:
+// w = 250 - 50 + 8 = 208 > 160, so three legs; grade 4 allows 300 and keeps two.
+TEST(LiangJMStirrups, LegSpacingOfFrameBeamsInTheDensifiedZone) {
+  for (int grade : {1, 4}) {
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = grade, s.d.m_fB = 250;
+    s.Lists({8}, {100, 200});
+    ASSERT_EQ(s.calc.XuanGuJin(), 1);
+    EXPECT_EQ(s.calc.m_nGuJinZhiShu, grade == 1 ? 3 : 2) << grade;
+  }
+}
+
+// ------------------------------------------------------------ side bars
+
+TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
+  Edition ed(2010);
+  {
+    Section s;
+    s.d.m_fH = 449 + 35;  // hw 449: none needed
+    CYaoJin yj;
+    EXPECT_EQ(s.calc.XuanYaoJin(yj), 1);
+    EXPECT_TRUE(yj.m_szPJ.IsEmpty());
+    EXPECT_EQ(s.res.m_bYaoGouZao, 0);
+  }
+  {
+    Section s;
+    s.d.m_fH = 535;  // hw 500 in a 250 wide rectangle: 0.001 x 250 x 500 = 250 mm2
+    CYaoJin yj;
+    ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
+    EXPECT_FLOAT_EQ(s.res.m_fAsYao, 250);
+    EXPECT_EQ(s.res.m_bYaoGouZao, 1);
+    EXPECT_EQ(yj.m_nNum, 2);  // H = 485: two bars a face at 200
+    EXPECT_EQ(yj.m_nJianJu, 200);
+    EXPECT_EQ(yj.m_nJiBie, 1);
+    EXPECT_GT(2 * yj.m_nYaoD * yj.m_nYaoD * 3.1415927f / 4, 125);
+  }
+  for (float h : {450.0f, 450.5f}) {
+    Section s;
+    s.d.m_fH = h;  // H = h - 50: 400 takes one bar a face, 400.5 two at 200
+    s.d.m_fAsXia = h - 460;  // hw 460: constructional side bars
+    CYaoJin yj;
+    ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
+    EXPECT_EQ(yj.m_nNum, h < 450.2f ? 1 : 2) << h;
+    EXPECT_LE(yj.m_nJianJu, 200) << h;
+  }
+}
+
+// ------------------------------------------------------------ slab strip shear
+
+// GB 50010 (6.3.3): V_c = 0.7 beta_h f_t b h0, beta_h = (800/h0)^(1/4) with
+// h0 between 800 and 2000.
+TEST(LiangJMSlab, ShearCarriedByTheConcrete) {
+  struct Case {
+    int concrete;
+    float h0, V, Vc;
+    int insufficient;
+  };
+  const Case cases[] = {
+      {30, 90, 50, 90.09f, 0}, {30, 970, 50, 925.31f, 0}, {25, 90, 50, 80.01f, 0}, {25, 90, 81, 80.01f, 1}};
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (const Case& c : cases) {
+      Section s;
+      s.d.m_nGouJian = 1, s.d.m_nHNT = c.concrete, s.d.m_fB = 1000;
+      s.d.m_fAsXia = s.d.m_fAsShang = 20, s.d.m_fCXia = s.d.m_fCShang = 15;
+      s.d.m_fH = c.h0 + 20, s.d.m_fM = 5, s.d.m_fV = c.V;
+      ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
+      EXPECT_NEAR(s.res.m_fVc, c.Vc, 0.01f) << edition << " " << c.h0;
+      EXPECT_EQ(s.res.m_vsJianNiu.GetValue("JianNiu.bChaoJM"), c.insufficient ? "1" : "0");
+    }
+  }
+}
+
+// ------------------------------------------------------------ both moments
+
+TEST(LiangJMAreas, SecondMomentIsEnvelopedFaceByFace) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_bDanWanJu = 0;
+  s.d.m_fM = 60;
+  s.d.m_fM2 = -90;
+  ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
+  Section only;
+  only.d.m_fM = -90;
+  ASSERT_EQ(only.calc.JiSuan_MianJi(), 1);
+  EXPECT_NEAR(s.res.m_fAsXiaZong, 376.9f, 0.6f);
+  EXPECT_FLOAT_EQ(s.res.m_fAsShangZong, only.res.m_fAsShangZong);
+  EXPECT_EQ(s.res.m_bXiaKongZhi, 1);
+  EXPECT_EQ(s.res.m_bShangKongZhi, 0);
+  EXPECT_FALSE(s.res.m_vsWan2.IsEmpty());
+}
+
+// ------------------------------------------------------------ bars of the section
+
+// Every beam shape gets its bars under 2002 and 2010: the tension edge holds at
+// least the required area, and the stirrups carry the required Asv.
+TEST(LiangJMSelection, EveryBeamShapeGetsBars) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (int shape = 0; shape <= 4; ++shape) {
+      Section s;
+      s.d.m_nJieMian = shape;
+      s.d.m_fM = shape % 2 ? 120 : -120;
+      s.d.m_fV = 150;
+      ASSERT_EQ(s.calc.JiSuan(), 1) << edition << " " << shape;
+      const CLiangXuanJinRes& xj = s.res.m_XuanJin;
+      const bool sagging = s.d.m_fM > 0;
+      const CZongJinOneEdge& t = sagging ? xj.m_ZongJinXia : xj.m_ZongJinShang;
+      EXPECT_GE(t.m_fAs, sagging ? s.res.m_fAsXiaZong : s.res.m_fAsShangZong) << edition << " " << shape;
+      EXPECT_FALSE(xj.m_ZongJinXia.m_szPJ.IsEmpty());
+      EXPECT_FALSE(xj.m_ZongJinShang.m_szPJ.IsEmpty());
+      EXPECT_FALSE(xj.m_GuJin.m_szPJ.IsEmpty());
+      EXPECT_GE(xj.m_GuJin.Asv_s() + 0.01f, s.res.m_fAsvZong) << edition << " " << shape;
+      EXPECT_GE(t.m_nNum[0], xj.m_GuJin.m_nZhiShu);
+      if (shape != 0) {
+        EXPECT_FALSE(xj.m_YiYuanJinInput.m_szGJ.IsEmpty()) << edition << " " << shape;
+      }
+      EXPECT_EQ(s.res.m_bXuanJinOK, 1);
+    }
+  }
+}
+
+// The default section (376.9 mm2 at the bottom) takes 2 x 18 mm, the first
+// of its ranked schemes.
+TEST(LiangJMSelection, DefaultSectionTakesTwoBarsOfEighteen) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  EXPECT_NEAR(s.res.m_XuanJin.m_ZongJinXia.m_fAs, 2 * 3.1415927f * 81, 0.1f);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_nPaiShu, 1);
+  EXPECT_FLOAT_EQ(s.d.m_fAsXia, 35);  // one row: cover + 10
+  EXPECT_EQ(s.res.m_nZJPreDXia, 20);
+}
+
+TEST(LiangJMSelection, CompressionEdgeShareOfTheTensionBars) {
+  struct Case {
+    int gouJian, kangZhen;
+    bool sagging;
+    float required, tension, expected;
+  };
+  const Case cases[] = {
+      {2, 0, true, 200, 1256, 314},   {0, 0, true, 200, 1256, 200},     {0, 1, true, 200, 1256, 200},
+      {0, 1, false, 300, 1900, 950},  {0, 2, false, 300, 1900, 633.33f}, {0, 3, false, 300, 1900, 633.33f},
+      {2, 4, false, 300, 1900, 475},  {0, 4, false, 300, 1900, 300},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nGouJian = c.gouJian, s.d.m_nKangZhen = c.kangZhen;
+    EXPECT_NEAR(s.calc.CompressionArea(c.required, c.tension, c.sagging), c.expected, 0.01f)
+        << c.gouJian << " " << c.kangZhen << " " << c.sagging;
+  }
+}
+
+TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
+  Section s;
+  CLiangXuanJinRes xj;
+  xj.m_GuJin.m_nZhiShu = 4;
+  xj.m_ZongJinXia.m_nNum[0] = 4;
+  xj.m_ZongJinShang.m_nNum[0] = 2;
+  EXPECT_EQ(s.calc.TestLeague(xj, 0), 0);
+  EXPECT_EQ(s.calc.TestLeague(xj, 1), 1);
+  EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 2);  // the default legs of a 250 mm web
+  xj.m_GuJin.m_nZhiShu = 4;
+  s.d.m_bCheckPeiJin = 0;
+  EXPECT_EQ(s.calc.TestLeague(xj, 0), 1);
+}
+
+// The wide mode looks at the flanges the shape has: a T's unused bottom
+// flange width does not make it wide.
+TEST(LiangJMSelection, WideModeByTheSectionsOwnFlanges) {
+  struct Case {
+    int shape;
+    float b, bfXia, bfShang;
+    int zjMin, zjMax, wide;
+  };
+  const Case cases[] = {
+      {2, 250, 700, 500, 12, 50, 0}, {3, 250, 700, 500, 12, 50, 1}, {0, 250, 700, 700, 12, 50, 0},
+      {2, 250, 400, 600, 12, 50, 1}, {0, 600, 400, 500, 12, 50, 1}, {0, 250, 400, 500, 20, 20, 1},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nJieMian = c.shape, s.d.m_fB = c.b, s.d.m_fBfXia = c.bfXia, s.d.m_fBfShang = c.bfShang;
+    s.d.m_nZJMinD = c.zjMin, s.d.m_nZJMaxD = c.zjMax;
+    EXPECT_EQ(s.calc.IsWide(), c.wide) << c.shape << " " << c.b;
+  }
+}
+
+// 2008 hydraulic code: K by the structure class, without and with seismic
+// action; plain-concrete values when no bars are needed.
+TEST(LiangJMSafetyFactor, HydraulicStructureClasses) {
+  struct Case {
+    int cls, diZhen;
+    bool reinforced;
+    float K;
+  };
+  const Case cases[] = {{1, 0, true, 1.35f}, {1, 1, true, 1.15f}, {2, 0, true, 1.20f}, {3, 1, true, 1.00f},
+                        {4, 0, true, 1.15f}, {5, 1, true, 1.00f}, {1, 0, false, 2.2f}, {1, 1, false, 1.9f},
+                        {3, 0, false, 2.0f}, {2, 1, false, 1.7f}, {4, 0, false, 1.9f}, {5, 1, false, 1.6f},
+                        {6, 0, true, 0}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(CLiangJMJiSuan::SafetyFactorK(c.cls, c.diZhen, c.reinforced), c.K) << c.cls << " " << c.diZhen;
+}
+
+// A hogging section needs bars at the top, not at the bottom: it is
+// reinforced and takes the reinforced K.
+TEST(LiangJMSafetyFactor, TheTensionFaceDecides) {
+  Edition ed(2008);
+  Section s;
+  s.d.m_fM = -80;
+  s.d.m_nJianZhuWuJiBie = 3;
+  s.res.m_fAsXiaZong = 0;
+  s.res.m_fAsShangZong = 600;
+  EXPECT_FLOAT_EQ(s.calc.GetK2008(), 1.2f);
+  s.d.m_fM = 80;
+  s.res.m_fAsXiaZong = 600;
+  EXPECT_FLOAT_EQ(s.calc.GetK2008(), 1.2f);
+  s.res.m_fAsXiaZong = 0;
+  EXPECT_FLOAT_EQ(s.calc.GetK2008(), 2.0f);
+}
+
+// ------------------------------------------------------------ slab strip bars
+
+TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (float M : {12.0f, -12.0f}) {
+      Section s;
+      s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = M, s.d.m_fMk = M * 0.7f;
+      s.d.m_fCXia = s.d.m_fCShang = 15;
+      s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10, s.d.m_nZJMaxD = 16;
+      s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+      ASSERT_EQ(s.calc.JiSuan(), 1) << edition << " " << M;
+      const CLiangXuanJinRes& xj = s.res.m_XuanJin;
+      const CZongJinOneEdge& t = M > 0 ? xj.m_ZongJinXia : xj.m_ZongJinShang;
+      const float required = M > 0 ? s.res.m_fAsXiaZong : s.res.m_fAsShangZong;
+      EXPECT_GE(t.m_fAs, required) << edition << " " << M;
+      EXPECT_FALSE(t.m_szPJ.IsEmpty());
+      EXPECT_TRUE((M > 0 ? xj.m_ZongJinShang : xj.m_ZongJinXia).m_szPaiPJ[0].IsEmpty());
+      ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+      ASSERT_LE(s.res.m_arrXuanJin.GetSize(), 10);
+      for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+        const CZongJinOneEdge& e = M > 0 ? s.res.m_arrXuanJin[i].m_ZongJinXia : s.res.m_arrXuanJin[i].m_ZongJinShang;
+        // A 120 mm slab allows bars at 200 mm at most; a_s is half a bar inside the cover.
+        EXPECT_GE(e.m_fAs, required) << i;
+        CGangJin g;
+        ASSERT_EQ(g.FromString(e.m_szPJ.GetString()), 1) << e.m_szPJ.GetString();
+        EXPECT_LE(g.m_nSpacing, 200) << i;
+        EXPECT_FLOAT_EQ(e.m_fas, static_cast<float>(g.m_nDiameter1 / 2) + 15) << i;
+      }
+    }
+  }
+}
+
+// ------------------------------------------------------------ constructional checks
+
+// Every shape and the slab strip, designed through the driver, meet the
+// constructional rules with the bars they got.
+TEST(LiangJMCheckGouZao, DesignedBarsMeetTheRules) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (int shape = 0; shape <= 5; ++shape) {
+      Section s;
+      if (shape == 5) {
+        s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12, s.d.m_fMk = 8;
+        s.d.m_fCXia = s.d.m_fCShang = 15;
+        s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10;
+      } else {
+        s.d.m_nJieMian = shape;
+        s.d.m_fH = shape % 2 ? 600 : 500;
+        s.d.m_fM = shape % 2 ? 150 : -110;
+        s.d.m_fV = 120;
+        s.d.m_fT = shape == 2 ? 4 : 0;
+      }
+      ASSERT_EQ(s.calc.JiSuan(), 1) << edition << " " << shape;
+      CString notices;
+      EXPECT_EQ(s.calc.CheckGouZao(&notices), 1) << edition << " " << shape << ": " << notices.GetString();
+      EXPECT_TRUE(notices.IsEmpty()) << notices.GetString();
+    }
+  }
+}
+
+TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
+  Edition ed(2010);
+  struct Case {
+    const char* what;
+    void (*edit)(CLiangJMData&, CLiangXuanJinRes&);
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"stirrup below 8 mm in an 801 mm beam",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_fH = 801;
+         x.m_GuJin.m_szPJ = CGangJin(2, 1, 1, 6).ToString(0);
+         CGangJin g(2, 1, 1, 6);
+         g.m_nSpacing = 150;
+         x.m_GuJin.m_szPJ = g.ToString(0);
+       },
+       "箍筋直径小于构造要求最小直径8"},
+      {"one bar in row 1", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinShang.m_nNum[0] = 1; },
+       "梁宽b>=100,纵筋根数小于构造要求根数2根"},
+      {"bottom ratio above 2.5%", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_fAs = 3200; },
+       "下部纵筋配筋率 > 2.5%"},
+      {"a web of 450 without side bars",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_fH = 485;
+         x.m_YaoJin.m_szPJ.Empty();
+       },
+       "hw=450,无腰筋,按规范hw>=450需配腰筋"},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    c.edit(s.d, s.res.m_XuanJin);
+    ClearMessageLog();
+    CString notices;
+    EXPECT_EQ(s.calc.CheckGouZao(&notices), 0) << c.what;
+    EXPECT_TRUE(LogHas(c.notice)) << c.what << ": " << notices.GetString();
+  }
+  // An unreadable bar text stops the check at once.
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.res.m_XuanJin.m_ZongJinShang.m_szPaiPJ[0] = "??";
+  ClearMessageLog();
+  CString notices;
+  EXPECT_EQ(s.calc.CheckGouZao(&notices), 0);
+  EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
+  // So do stirrups at no spacing: a text error, never a division by zero.
+  Section z;
+  ASSERT_EQ(z.calc.JiSuan(), 1);
+  CGangJin g(2, 1, 1, 8);
+  g.m_nSpacing = 0;
+  z.res.m_XuanJin.m_GuJin.m_szPJ = g.ToString(0);
+  notices.Empty();
+  EXPECT_EQ(z.calc.CheckGouZao(&notices), 0);
+  EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
+}
+
+// ------------------------------------------------------------ crack width
+
+// d_eq = sum(n d^2) / sum(n nu d): 2 x 20 + 2 x 16 with nu 1 gives 18.22 mm.
+TEST(LiangJMCrack, EquivalentDiameter) {
+  CZongJinOneEdge e;
+  e.m_nPaiShu = 1;
+  CGangJin g(0, 2, 3, 20);
+  g.m_nCount2 = 2;
+  g.m_nDiameter2 = 16;
+  e.m_szPaiPJ[0] = g.ToString(0);
+  EXPECT_NEAR(CLiangJMJiSuan::GetDengXiaD(e), 1312.0f / 72, 0.01f);
+}
+
+// GB 50010: sigma_sk = Mk / (0.87 h0 As) = 42.86e6 / (0.87 x 465 x 942.5) = 112.4 N/mm2
+// for the default section with 3 x 20 mm at a_s 35.
+TEST(LiangJMCrack, BarStressOfTheDefaultSection) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    Section s;
+    s.d.m_fAsXia = 35;
+    CZongJinOneEdge& e = s.res.m_XuanJin.m_ZongJinXia;
+    e.m_nPaiShu = 1;
+    e.m_szPaiPJ[0] = CGangJin(0, 3, 3, 20).ToString(0);
+    e.m_fAs = 3 * 3.1415927f * 100;
+    e.m_fas = 35;
+    ASSERT_EQ(s.calc.JiSuan_LieFeng(), 1);
+    EXPECT_NEAR(s.res.m_fSigmaSk, 42.86e6f / (0.87f * 465 * e.m_fAs), 0.05f) << edition;
+    EXPECT_GT(s.res.m_fWmax, 0) << edition;
+    EXPECT_TRUE(s.res.m_vsWan.HasVar("Wan.RTF.LieFeng"));
+    EXPECT_EQ(s.res.m_vsWan.GetValue("Wan.bChaoStress"), "0");
+  }
+}

@@ -1,0 +1,117 @@
+// The summary of the beam section design and the replay of its book lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "suite/test_support.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::Edition;
+using liangjm_test::Section;
+
+namespace {
+
+bool Has(const CString& text, const char* part) { return std::string(text.GetString()).find(part) != std::string::npos; }
+
+}  // namespace
+
+// The 1989 and 1996 books show this summary as their results section.
+TEST(LiangJMSummary, OlderEditionsSummariseEveryKindOfBars) {
+  for (int edition : {89, 96}) {
+    Edition ed(edition);
+    Section s;
+    s.d.m_fM = 150;
+    s.d.m_fV = 120;
+    s.d.m_fH = 600;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << edition;
+    const CString text = s.calc.PromptText();
+    EXPECT_TRUE(Has(text, "(1)截面验算:")) << edition;
+    EXPECT_TRUE(Has(text, "(2)上部纵筋:")) << edition;
+    EXPECT_TRUE(Has(text, "(3)下部纵筋:")) << edition;
+    EXPECT_TRUE(Has(text, "(4)箍筋:")) << edition;
+    EXPECT_TRUE(Has(text, s.res.m_XuanJin.m_ZongJinXia.m_szPJ.GetString())) << edition;
+    EXPECT_FALSE(Has(text, "配筋不足")) << edition;
+    EXPECT_FALSE(Has(text, "选筋失败")) << edition;
+    EXPECT_TRUE(Has(text, ")裂缝宽度:W`max~=")) << edition;
+  }
+}
+
+// Bars that provide exactly the required area suffice, in the summary as in
+// the reinforcement section; less is reported.
+TEST(LiangJMSummary, EqualAreasSuffice) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.res.m_fAsXiaZong = s.res.m_XuanJin.m_ZongJinXia.m_fAs;
+  s.res.m_fAsvZong = s.res.m_XuanJin.m_GuJin.Asv_s();
+  EXPECT_FALSE(Has(s.calc.PromptText(), "配筋不足"));
+  s.res.m_fAsXiaZong += 1;
+  EXPECT_TRUE(Has(s.calc.PromptText(), "配筋不足"));
+}
+
+TEST(LiangJMSummary, FailedSelectionIsReported) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
+  const CString text = s.calc.PromptText();
+  EXPECT_TRUE(Has(text, "选筋失败"));
+  EXPECT_TRUE(Has(text, "箍筋:计算Av/s="));
+}
+
+TEST(LiangJMSummary, PromptFileOnlyInAWorkFolder) {
+  Edition ed(2010);
+  const CString saved = G_strWorkPath;
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  G_strWorkPath = "";
+  EXPECT_EQ(s.calc.CreatePrompt(), 0);
+  suite_test::TempDir dir;
+  G_strWorkPath = dir.Folder().c_str();
+  EXPECT_EQ(s.calc.CreatePrompt(), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("Prompt.txt")));
+  G_strWorkPath = saved;
+}
+
+// A recorded line is replayed whole and as recorded, however long it is and
+// whatever percent signs it holds.
+TEST(LiangJMBook, RecordedLinesAreReplayedWhole) {
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Enable();
+  const std::string line = "ratio 1.5% " + std::string(1500, 'x') + " end%d";
+  G_vsNewJss.AddVar("WAN", "InsertText", "%s", line.c_str());
+  G_vsNewJss.AddVar("JIAN", "InsertText", "%s", "other key");
+  Section s;
+  suite_test::TempDir dir;
+  CRTF rtf;
+  ASSERT_EQ(rtf.Open(dir.File("book.rtf").c_str()), 1);
+  ASSERT_EQ(s.calc.CreateXiangXiJss_(&rtf, "WAN"), 1);
+  const std::string text = rtf.GetRtfText();
+  EXPECT_NE(text.find(std::string(1500, 'x') + " end%d"), std::string::npos);
+  EXPECT_NE(text.find("ratio 1.5%"), std::string::npos);
+  EXPECT_EQ(text.find("other key"), std::string::npos);
+  rtf.Close();
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
+// The top-level run starts its own book; trial runs inside it leave it alone.
+TEST(LiangJMBook, TheRunRecordsItsBook) {
+  Edition ed(2010);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Enable();
+  G_vsNewJss.AddVar("WAN", "InsertText", "%s", "an earlier calculation");
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  bool earlier = false;
+  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
+    earlier |= G_vsNewJss.GetEntry(i).GetValue("WAN") == "an earlier calculation";
+  EXPECT_FALSE(earlier);
+  EXPECT_GT(G_vsNewJss.GetEntryCount(), 0);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}

@@ -1,0 +1,172 @@
+// The beam section result file: a written result reads back whole; foreign,
+// cut and damaged files are refused and change nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
+#include "drawkit3d/globals.h"
+#include "suite/test_support.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::Edition;
+using liangjm_test::Section;
+
+namespace {
+
+void ExpectEdge(const CZongJinOneEdge& a, const CZongJinOneEdge& b) {
+  EXPECT_EQ(a.m_nPaiShu, b.m_nPaiShu);
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_STREQ(a.m_szPaiPJ[r].GetString(), b.m_szPaiPJ[r].GetString());
+    EXPECT_EQ(a.m_nNum[r], b.m_nNum[r]);
+  }
+  EXPECT_STREQ(a.m_szPJ.GetString(), b.m_szPJ.GetString());
+  EXPECT_NEAR(a.m_fAs, b.m_fAs, 0.01f);
+  EXPECT_FLOAT_EQ(a.m_fas, b.m_fas);
+}
+
+void ExpectSelection(const CLiangXuanJinRes& a, const CLiangXuanJinRes& b) {
+  ExpectEdge(a.m_ZongJinShang, b.m_ZongJinShang);
+  ExpectEdge(a.m_ZongJinXia, b.m_ZongJinXia);
+  EXPECT_STREQ(a.m_GuJin.m_szPJ.GetString(), b.m_GuJin.m_szPJ.GetString());
+  EXPECT_EQ(a.m_GuJin.m_nZhiShu, b.m_GuJin.m_nZhiShu);
+  EXPECT_EQ(a.m_GuJin.m_nGuD, b.m_GuJin.m_nGuD);
+  EXPECT_EQ(a.m_GuJin.m_nJianJu, b.m_GuJin.m_nJianJu);
+  EXPECT_STREQ(a.m_YaoJin.m_szPJ.GetString(), b.m_YaoJin.m_szPJ.GetString());
+  EXPECT_EQ(a.m_YaoJin.m_nNum, b.m_YaoJin.m_nNum);
+  EXPECT_EQ(a.m_YaoJin.m_nYaoD, b.m_YaoJin.m_nYaoD);
+  EXPECT_STREQ(a.m_YiYuanJinShang.m_szGJ.GetString(), b.m_YiYuanJinShang.m_szGJ.GetString());
+  EXPECT_STREQ(a.m_YiYuanJinShang.m_szZJ.GetString(), b.m_YiYuanJinShang.m_szZJ.GetString());
+  EXPECT_STREQ(a.m_YiYuanJinInput.m_szGJ.GetString(), b.m_YiYuanJinInput.m_szGJ.GetString());
+  EXPECT_EQ(a.m_YiYuanJinInput.m_nGJ_D, b.m_YiYuanJinInput.m_nGJ_D);
+}
+
+// A T-section with torsion, designed by the caller.
+struct Designed : Section {
+  Designed() {
+    d.m_nJieMian = 2;
+    d.m_fH = 700;
+    d.m_fM = 200;
+    d.m_fV = 150;
+    d.m_fT = 5;
+  }
+};
+
+}  // namespace
+
+TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
+  Edition ed(2010);
+  Designed s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  ASSERT_FALSE(s.res.m_XuanJin.m_YaoJin.m_szPJ.IsEmpty());  // a 700 mm web has side bars
+  const int records = G_vsNewJss.GetEntryCount();
+  ASSERT_GT(records, 0);
+  suite_test::TempDir dir;
+  const std::string path = dir.File("beam_res.dat");
+  ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(path).rfind("LiangJM20", 0), 0u);
+
+  G_vsNewJss.ClearEx();
+  CLiangJMData d(s.d);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  const CLiangJMResult& a = s.res;
+  for (auto m : {&CLiangJMResult::m_fAsXiaZong, &CLiangJMResult::m_fAsShangZong, &CLiangJMResult::m_fAsvZong,
+                 &CLiangJMResult::m_fAsYiShang, &CLiangJMResult::m_fAsvYiShang, &CLiangJMResult::m_fAsYao,
+                 &CLiangJMResult::m_fasXia, &CLiangJMResult::m_fasShang, &CLiangJMResult::m_fAsXiaWan,
+                 &CLiangJMResult::m_fAsShangWan, &CLiangJMResult::m_fAsv, &CLiangJMResult::m_fAst,
+                 &CLiangJMResult::m_fAstv})
+    EXPECT_NEAR(back.*m, a.*m, 0.0005f);
+  EXPECT_EQ(back.m_bMianJiOK, a.m_bMianJiOK);
+  EXPECT_EQ(back.m_bXuanJinOK, a.m_bXuanJinOK);
+  EXPECT_EQ(back.m_nZJPreDXia, a.m_nZJPreDXia);
+  EXPECT_EQ(back.m_nZJPreDShang, a.m_nZJPreDShang);
+  ASSERT_EQ(back.m_arrXuanJin.GetSize(), a.m_arrXuanJin.GetSize());
+  for (int i = 0; i < a.m_arrXuanJin.GetSize(); ++i) ExpectSelection(back.m_arrXuanJin[i], a.m_arrXuanJin[i]);
+  ExpectSelection(back.m_XuanJin, a.m_XuanJin);
+  EXPECT_EQ(back.m_vsWan.GetCount(), a.m_vsWan.GetCount());
+  EXPECT_STREQ(back.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian").GetString(),
+               a.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian").GetString());
+  EXPECT_EQ(back.m_bFromFile, 1);
+  EXPECT_EQ(G_vsNewJss.GetEntryCount(), records);  // the book lines of this section came back
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
+TEST(LiangJMResultFile, AnotherDocumentsRecordsAreLeftToIt) {
+  Edition ed(2010);
+  suite_test::TempDir dir;
+  const std::string path = dir.File("res.dat");
+  G_vsNewJss.ClearEx();
+  CLiangJMResult empty;
+  FILE* fp = fopen(path.c_str(), "wt");
+  ASSERT_TRUE(fp);
+  empty.SaveData(fp);
+  fputs("after\n", fp);
+  fclose(fp);
+  CLiangJMData other;
+  other.m_strKindTag = "ZJM";
+  CLiangJMResult back;
+  back.m_pData = &other;
+  fp = fopen(path.c_str(), "rt");
+  ASSERT_EQ(back.LoadData(fp), 1);
+  char rest[16] = {};
+  ASSERT_TRUE(fgets(rest, sizeof rest, fp));
+  fclose(fp);
+  EXPECT_STREQ(rest, "after\n");  // the "0" line was consumed
+}
+
+TEST(LiangJMResultFile, ForeignCutAndDamagedFilesAreRefused) {
+  Edition ed(2010);
+  Designed s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  suite_test::TempDir dir;
+  const std::string good = dir.File("good.dat");
+  ASSERT_EQ(s.res.SaveData(good.c_str()), 1);
+  const std::string text = suite_test::ReadFile(good);
+  const size_t body = text.find('\n') + 1;
+  // The chosen selection's top edge line is the first line with three row
+  // texts and a count; damage it in two ways.
+  const std::string chosenTop = s.res.m_XuanJin.m_ZongJinShang.m_szPaiPJ[0].GetString();
+  const size_t edgeAt = text.find("\n" + chosenTop + ",") + 1;
+  const size_t edgeEnd = text.find('\n', edgeAt);
+  const std::string edgeLine = text.substr(edgeAt, edgeEnd - edgeAt);
+  const std::string badCount = edgeLine.substr(0, edgeLine.rfind(',') + 1) + "7";
+  // The chosen stirrup line, "legs,text,number", with the spacing made 0.
+  const std::string stirrup = std::to_string(s.res.m_XuanJin.m_GuJin.m_nZhiShu);
+  std::string gText = s.res.m_XuanJin.m_GuJin.m_szPJ.GetString();
+  gText = gText.substr(0, gText.find('@') + 1) + "0";
+  const std::string stirrupAtZero = stirrup + "," + gText + ",0";
+  const size_t gAt = text.find("\n" + stirrup + "," + s.res.m_XuanJin.m_GuJin.m_szPJ.GetString() + ",") + 1;
+  ASSERT_GT(gAt, 0u);
+  const size_t gEnd = text.find('\n', gAt);
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"foreign identifier", "LiangJM19\n" + text.substr(body)},
+      {"cut in the candidates", text.substr(0, text.size() / 2)},
+      {"row count 7", text.substr(0, edgeAt) + badCount + text.substr(edgeEnd)},
+      {"text too long", text.substr(0, edgeAt) + std::string(60, 'D') + edgeLine.substr(edgeLine.find(',')) +
+                            text.substr(edgeEnd)},
+      {"stirrups at no spacing", text.substr(0, gAt) + stirrupAtZero + text.substr(gEnd)},
+      {"letters in an area", text.substr(0, body) + "abc" + text.substr(text.find(',', body))},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.File("bad.dat");
+    suite_test::WriteFile(path, c.content);
+    CLiangJMData d(s.d);
+    CLiangJMResult back;
+    back.m_pData = &d;
+    back.m_fAsXiaZong = 123;
+    EXPECT_EQ(back.LoadData(path.c_str()), 0) << c.what;
+    EXPECT_FLOAT_EQ(back.m_fAsXiaZong, 123) << c.what;
+    EXPECT_EQ(back.m_arrXuanJin.GetSize(), 0) << c.what;
+  }
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
