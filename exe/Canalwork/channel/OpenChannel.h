@@ -164,6 +164,39 @@ class COpenChannelData : public CJsBaseData {
   int GetChezyAssumed(float Q, float A, float R, float n, float& C) const;
   float GetSpecificEnergy(float h, float v) const { return h + m_fAlpha * v * v / (2 * 9.8f); }
 
+  // ---- tasks: each writes the book into the work folder (nothing without
+  // one) and returns 1 when it found its result, -1 when it did not (the book
+  // says why) ----
+  int Calculate();
+  // -1 after a message for input no task can take.
+  int CheckInput();
+  int CalcDischarge();
+  int CalcSlope();
+  int CalcWidth();
+  int CalcDepth();
+  int CalcWidthAndDepth();
+  int CalcEconomicSection();
+  int CalcSedimentYellowRiver();
+  int CalcSedimentLoess();
+  // Discharge of the design section at a width or depth with the Chezy
+  // coefficient of the region: Re <= 0 takes the Reynolds number of the
+  // design discharge in that section. 0 when the coefficient has no root.
+  int TrialDischarge(int region, const ChannelDims& d, float Re, float& Q) const;
+  // 1 found; -1 no width; -2 no Chezy coefficient.
+  int TrialWidth(int region, float low, float high, float Re, float& width) const;
+  // 1 found; -1 no Chezy coefficient; -2 no depth.
+  int TrialDepth(int region, float low, float high, float Re, float& depth) const;
+  // 1 found; -1 no width; -2 no Chezy coefficient.
+  int TrialWidthAndDepth(int region, float low, float high, float Re, float& width) const;
+  int GetWidthTrialRange(float& low, float& high) const;
+  int GetDepthTrialRange(float& low, float& high) const;
+  float GetBestDepth() const;
+  float GetBestWidth(float hm) const;
+  static float GetEconomicDepth(float hm, float alpha);
+  float GetEconomicRatio(float H, float hm, float alpha) const;
+  // Halving count of the last search (to show that it ended by its own rule).
+  mutable int m_nLastHalvings = 0;
+
   // ---- choices ----
   int m_nWaterKind = 0;
   int m_nSectionKind = 5;
@@ -225,3 +258,13 @@ class COpenChannelData : public CJsBaseData {
 
   CCompoundSection m_Section;
 };
+
+// ---- design tasks and the book (channel_design.cpp) ----
+// The searches keep their interval and discharge tolerances relative to the
+// values they meet, and end when the interval cannot be halved any more in
+// single precision, so every search ends.
+namespace channel {
+inline constexpr int kMaxHalvings = 200;
+// The title as the book may print it: report-script marks lose their power.
+CString BookSafe(const char* text);
+}  // namespace channel
