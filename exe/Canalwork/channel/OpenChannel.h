@@ -145,7 +145,8 @@ class COpenChannelData : public CJsBaseData {
   static float ArcToeRadius(float b, float b1, float m);
   static float ArcBottomRadius(float B, float H, float m);
   static float UniformDischarge(float A, float C, float R, float i);
-  float GetEquivalentRoughness(const ChannelDims& d) const;
+  float GetEquivalentRoughness(const ChannelDims& d) const { return GetEquivalentRoughness(m_nSectionKind, d); }
+  float GetEquivalentRoughness(int kind, const ChannelDims& d) const;
 
   // ---- resistance ----
   float GetReynolds(float v, float R) const { return 4.0f * v * R / m_fNu * 1e6f; }
@@ -194,6 +195,29 @@ class COpenChannelData : public CJsBaseData {
   float GetBestWidth(float hm) const;
   static float GetEconomicDepth(float hm, float alpha);
   float GetEconomicRatio(float H, float hm, float alpha) const;
+  // ---- water-surface profiles (channel_profile.cpp) ----
+  int CalcPrismaticProfile();
+  int CalcNonPrismaticProfile();
+  // F(h) = alpha Q^2/g - A^3/B of the section with these sizes.
+  float CriticalResidual(int kind, const ChannelDims& d) const;
+  // 1 with hk in m_fCritDepth, -1 when no depth is critical below 1000 m.
+  int CalcCriticalDepth(int kind, ChannelDims d, float start);
+  // Profile type 0..14 of the control depth hc against h0 and hk.
+  int ClassifyProfile(float h0, float hk, float hc) const;
+  static float GetProfileStep(int type);
+  // The depth of a non-prismatic section from the energy equation against
+  // the previous section: 1 with depth, -1 without a root on the branch of
+  // the previous depth.
+  struct SectionState {
+    float C = 0, v = 0, R = 0, E = 0;
+  };
+  int SolveSectionDepth(int kind, const ChannelDims& d, float hk, float previous, float delta, float len,
+                        const SectionState& prev, float& depth);
+  // The state of a section at a depth.
+  SectionState StateAt(int kind, const ChannelDims& d) const;
+  float m_fNormalDepth = 0;  // uniform depth found by the last profile
+  int m_nProfileType = -1;
+
   // Halving count of the last search (to show that it ended by its own rule).
   mutable int m_nLastHalvings = 0;
 

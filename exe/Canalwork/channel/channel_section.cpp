@@ -182,14 +182,14 @@ ChannelElements COpenChannelData::HydraulicElements(const ChannelDims& d) const 
   return e;
 }
 
-float COpenChannelData::GetEquivalentRoughness(const ChannelDims& d) const {
+float COpenChannelData::GetEquivalentRoughness(int kind, const ChannelDims& d) const {
   struct Piece {
     float chi, n;
   };
   std::vector<Piece> pieces;
   std::vector<float> values;
   const float h = d.y;
-  switch (m_nSectionKind) {
+  switch (kind) {
     case 0: {
       values = {m_fN, m_fN1, m_fN2, m_fN3, m_fN4, m_fN5, m_fN6};
       pieces.push_back({d.b, m_fN});

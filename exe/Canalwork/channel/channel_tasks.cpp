@@ -157,6 +157,7 @@ int COpenChannelData::CheckInput() {
 int COpenChannelData::Calculate() {
   if (CheckInput() == -1) return -1;
   if (m_nWaterKind == 1) return m_nRegion == 0 ? CalcSedimentYellowRiver() : CalcSedimentLoess();
+  if (m_nFlowKind == 1) return m_nProfileKind == 0 ? CalcPrismaticProfile() : CalcNonPrismaticProfile();
   switch (m_nTarget) {
     case 0: return CalcDischarge();
     case 1: return CalcSlope();
