@@ -171,4 +171,19 @@ TEST(ChannelProfile, NonPrismaticSegmentsAndDepths) {
   }
 }
 
+// The end section's roughness is entered, so the sections between take it by
+// their place: a rougher reach loses more energy on its way downstream, and
+// the subcritical depth at its end is lower.
+TEST(ChannelProfile, NonPrismaticRoughnessVariesAlongTheReach) {
+  WorkFolder work;
+  COpenChannelData smooth = Profile(1);
+  ASSERT_EQ(smooth.Calculate(), 1);
+  COpenChannelData rough = Profile(1);
+  rough.m_fEndN = rough.m_fEndN1 = rough.m_fEndN2 = 0.05f;
+  ASSERT_EQ(rough.Calculate(), 1);
+  EXPECT_LT(rough.m_fProfileDepth[50], smooth.m_fProfileDepth[50] - 0.05f);
+  EXPECT_NEAR(rough.m_fProfileDepth[1], smooth.m_fProfileDepth[1], 0.01f);
+  EXPECT_FLOAT_EQ(rough.m_fN, 0.025f);
+}
+
 }  // namespace
