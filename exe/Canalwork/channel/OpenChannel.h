@@ -218,6 +218,16 @@ class COpenChannelData : public CJsBaseData {
   float m_fNormalDepth = 0;  // uniform depth found by the last profile
   int m_nProfileType = -1;
 
+  // ---- drawings (channel_drawing.cpp) ----
+  // The section of the current design with its water level and dimensions;
+  // the economic design draws its five rows side by side.
+  int DrawSection(class CPenSGT& pen) const;
+  // The profile along the reach: bed, water surface, normal and critical depths.
+  int DrawProfile(class CPenSGT& pen) const;
+  // The drawing of the task just calculated into the work folder's result
+  // drawing; 0 without a work folder or when it cannot be written.
+  int WriteResultDrawing() const;
+
   // Halving count of the last search (to show that it ended by its own rule).
   mutable int m_nLastHalvings = 0;
 

@@ -156,17 +156,27 @@ int COpenChannelData::CheckInput() {
 
 int COpenChannelData::Calculate() {
   if (CheckInput() == -1) return -1;
-  if (m_nWaterKind == 1) return m_nRegion == 0 ? CalcSedimentYellowRiver() : CalcSedimentLoess();
-  if (m_nFlowKind == 1) return m_nProfileKind == 0 ? CalcPrismaticProfile() : CalcNonPrismaticProfile();
-  switch (m_nTarget) {
-    case 0: return CalcDischarge();
-    case 1: return CalcSlope();
-    case 2: return CalcWidth();
-    case 3: return CalcDepth();
-    case 4: return CalcWidthAndDepth();
-    case 5: return CalcEconomicSection();
-    default: return -1;
+  int result = -1;
+  bool drawing = true;
+  if (m_nWaterKind == 1) {
+    result = m_nRegion == 0 ? CalcSedimentYellowRiver() : CalcSedimentLoess();
+  } else if (m_nFlowKind == 1) {
+    result = m_nProfileKind == 0 ? CalcPrismaticProfile() : CalcNonPrismaticProfile();
+  } else {
+    drawing = m_nTarget >= 2;
+    switch (m_nTarget) {
+      case 0: result = CalcDischarge(); break;
+      case 1: result = CalcSlope(); break;
+      case 2: result = CalcWidth(); break;
+      case 3: result = CalcDepth(); break;
+      case 4: result = CalcWidthAndDepth(); break;
+      case 5: result = CalcEconomicSection(); break;
+      default: break;
+    }
   }
+  // The drawing shows a result, so it is written only for one.
+  if (result == 1 && drawing) WriteResultDrawing();
+  return result;
 }
 
 int COpenChannelData::CalcDischarge() {
