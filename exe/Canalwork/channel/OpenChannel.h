@@ -172,6 +172,8 @@ class COpenChannelData : public CJsBaseData {
   // -1 after a message for input no task can take.
   int CheckInput();
   int CalcDischarge();
+  // The discharge of a section given slope by slope, into its book.
+  int CalcCompoundDischarge(FILE* fp);
   int CalcSlope();
   int CalcWidth();
   int CalcDepth();

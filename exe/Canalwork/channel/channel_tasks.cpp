@@ -1,5 +1,7 @@
 // The channel tasks and their books.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdarg>
 
 #include "channel/OpenChannel.h"
@@ -29,6 +31,7 @@ class Book {
   }
   Book(const Book&) = delete;
   Book& operator=(const Book&) = delete;
+  FILE* fp() const { return m_fp; }
   void Line(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
     if (!m_fp) return;
     va_list a;
@@ -90,6 +93,11 @@ void VelocityCheck(Book& book, const COpenChannelData& c, float Q, float A) {
   book.Line("%s", "");
 }
 
+void book_colour(FILE* fp, COLORREF colour, const char* text) {
+  if (fp) VarnothScript_Text(fp, text, colour, 1.0f);
+}
+void book_red(FILE* fp, const char* text) { book_colour(fp, kRed, text); }
+
 bool SlopeRefused(const COpenChannelData& c) {
   if (c.m_fSlope > 1e-6f) return false;
   AfxMessageBox("渠道底坡为0，渠道中没有流量，请修改底坡重新计算。");
@@ -138,16 +146,39 @@ int COpenChannelData::CheckInput() {
     AfxMessageBox(text);
     return -1;
   };
-  if (m_nFlowKind == 1 || m_nTarget != 0 || m_nWaterKind == 1)
-    if (!(m_fQ > 0)) return refuse("渠道的设计流量为0，请重新输入。");
+  const bool profile = m_nWaterKind == 0 && m_nFlowKind == 1;
+  // The form the task evaluates: a non-prismatic reach is of its start form.
+  const int kind = profile && m_nProfileKind == 1 ? m_nStartKind : m_nSectionKind;
+  if (kind == 0 && (m_fH < m_fH1 || m_fH < m_fH2)) return refuse("复式断面的尺寸不合理，请重新输入。");
+  if (m_fQ < 0.00001f) return refuse("渠道的设计流量为0，请重新输入。");
+  if (std::fabs(m_fLength) < 0.00001f) return refuse("渠道的长度为0，请重新输入。");
+  if (profile) {
+    if (m_nProfileKind == 0) {
+      if (m_fStartDepth < 0.00001f) return refuse("推算水面曲线时的控制水深为0，请重新输入。");
+      if (m_fStartDepth > m_fH) return refuse("推算水面曲线时的控制水深大于渠道的深度，请重新输入。");
+    } else if (m_fStartDepth > (m_fLength > 0 ? m_fH : m_fEndH)) {
+      return refuse("推算水面曲线时的控制水深大于渠道的深度，请重新输入。");
+    }
+    if (m_nProfileKind == 1 && m_nEndKind != m_nStartKind) return refuse("渠道起始断面和终止断面的形式必须相同。");
+    if (kind == 1 && (m_fB <= m_fStartDepth || (m_nProfileKind == 1 && m_fEndB <= m_fStartDepth)))
+      return refuse("圆形断面的直径小于等于起始断面的控制水深，请重新输入。");
+  }
+  if (kind == 3) {
+    if (m_fB < m_fB1) return refuse("弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。");
+    const float R = ArcToeRadius(m_fB, m_fB1, m_fM1), th = std::atan(1 / m_fM1);
+    if ((TopWidth(3, MainDims(m_fH)) - m_fB1) / 2 < R * std::sin(th))
+      return refuse("弧形坡脚梯形断面的几何尺寸不合理，\n请调整底宽或深度,重新计算。");
+  }
+  // Inputs no formula can take: they would divide by zero or give no section.
   if (m_nWaterKind == 0 && m_nFlowKind == 0 && m_nTarget == 4 && !(m_fBH > 0))
     return refuse("渠道的宽深比必须大于0，请重新输入。");
   const float n[] = {m_fN, m_fN1, m_fN2, m_fN3, m_fN4, m_fN5, m_fN6};
   for (float v : n)
     if (!(v > 0)) return refuse("渠道的糙率必须大于0，请重新输入。");
-  if (m_nSectionKind == 1 && m_nWaterKind == 0 && m_nTarget != 2 && !(m_fH0 > 0 && m_fH0 < m_fB))
+  if (kind == 1 && m_nWaterKind == 0 && m_nFlowKind == 0 && m_nTarget != 2 && !(m_fH0 > 0 && m_fH0 < m_fB))
     return refuse("圆形断面的水深必须大于0并小于直径，请重新输入。");
-  if (m_nSectionKind == 0 && m_nTarget == 0 && m_nFlowKind == 0 && m_nWaterKind == 0) {
+  if (profile && m_nProfileKind == 1 && !(m_fSegLen > 0)) return refuse("水面曲线的分段长度必须大于0，请重新输入。");
+  if (kind == 0 && m_nTarget == 0 && m_nFlowKind == 0 && m_nWaterKind == 0) {
     CString why;
     if (!m_Section.IsValid(&why)) return refuse(why);
   }
@@ -184,19 +215,7 @@ int COpenChannelData::CalcDischarge() {
   Head(book, *this);
   book.Line("    渠道底坡：   %g", m_fSlope);
   Process(book);
-  if (m_nSectionKind == 0) {
-    // A section given slope by slope: its zones carry the roughness.
-    m_Section.SetCalcParams(m_nQMethod, m_nFlowRegion == 2 ? m_nChezyFormula + 2 : m_nFlowRegion, m_fH0, m_fSlope,
-                            m_fK, m_fNu);
-    m_Section.CalcGeometry();
-    const int ok = m_Section.CalcDischarge();
-    if (ok != 1 || !m_Section.m_bOK) {
-      book.Coloured(kRed, "计算谢才系数时无解。");
-      return -1;
-    }
-    book.Coloured(kBlue, "渠道流量为:%.3f(m3/s)", m_Section.m_fTotalQ);
-    return 1;
-  }
+  if (m_nSectionKind == 0) return CalcCompoundDischarge(book.fp());
   const ChannelElements e = HydraulicElements(MainDims(m_fH0));
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   book.Line("%s", "");
@@ -268,6 +287,75 @@ int COpenChannelData::CalcDischarge() {
   }
   book.Line("%s", "");
   VelocityCheck(book, *this, Q, e.A);
+  return 1;
+}
+
+int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
+  static const char* const methods[3] = {"横截面整体计算", "横截面分区计算", "横截面按糙率分区计算"};
+  CCompoundSection& z = m_Section;
+  auto put = [fp](const char* text) {
+    if (fp) std::fputs(text, fp);
+  };
+  if (fp) {
+    std::fprintf(fp, "    计算流量方法：%s。\n\n[几何参数]\n\n    见图示。\n    渠道中水深：h0 = %.3f(m)\n",
+                 methods[m_nQMethod], m_fH0);
+    std::fprintf(fp, "一、假定水流处于:%s\n", G_strFlowRegion[m_nFlowRegion]);
+  }
+  const int rough = m_nChezyFormula + 2;
+  z.m_bOK = 1;
+  z.m_pFile = nullptr;
+  std::fill(std::begin(z.m_fGroupQ), std::end(z.m_fGroupQ), 0.0f);
+  z.m_fTotalQ = 0;
+  // Repeats the calculation, each zone starting from its last discharge, until
+  // the total settles: the smooth and transition equations take the Reynolds
+  // number of the flow they give. false when a coefficient has no root or
+  // the total does not settle.
+  auto settle = [&](int formula) {
+    z.SetCalcParams(m_nQMethod, formula, m_fH0, m_fSlope, m_fK, m_fNu);
+    z.m_pFile = nullptr;
+    for (int round = 0; round < 100; ++round) {
+      const float before = z.m_fTotalQ;
+      if (z.CalcDischarge() != 1 || !z.m_bOK) return false;
+      if (formula >= 2 || std::fabs(z.m_fTotalQ - before) <= 1e-5f * std::fabs(z.m_fTotalQ)) return true;
+    }
+    return false;
+  };
+  z.SetCalcParams(m_nQMethod, rough, m_fH0, m_fSlope, m_fK, m_fNu);
+  z.CalcGeometry();
+  // The rough formula's flow gives the assumed zone its first Reynolds number.
+  bool ok = settle(rough);
+  if (ok && m_nFlowRegion != 2) ok = settle(m_nFlowRegion);
+  put("\n二、计算流量\n\n");
+  z.m_pFile = fp;
+  if (ok) z.CalcDischarge();
+  z.m_pFile = nullptr;
+  if (!ok || !z.m_bOK) {
+    book_red(fp, "    由于谢才系数无解，无法计算流量。");
+    return -1;
+  }
+  put("\n三、验算假定的水流区是否正确\n\n");
+  CUniformFlow flow;
+  const float A = z.m_fTotalArea, P = z.m_fTotalPerimeter, Q = z.m_fTotalQ;
+  const float Re = flow.JsReyond(A, P, Q, m_fNu);
+  const int found = flow.JudgeFlowType(Re, m_fK, A / P);
+  if (fp) {
+    std::fprintf(fp, "    雷诺数：Re = 4Rv/ν=4.0*%.8f*%.8f/%.8f*1.0e6= %.1f。\n", A / P, Q / A, m_fNu, Re);
+    std::fprintf(fp, "    %s\n", static_cast<const char*>(flow.m_storeFlowType.GetValue("FlowType")));
+  }
+  if (found == m_nFlowRegion) {
+    book_colour(fp, 0xFF0000, "    假定的水流状态正确。");
+  } else {
+    book_colour(fp, 255, "    假定的水流状态不正确。");
+    put("\n四、重新计算\n\n");
+    // A rough zone found takes the rough formula chosen.
+    if (!settle(found == 2 ? rough : found)) {
+      book_red(fp, "    由于谢才系数无解，无法计算流量。");
+      return -1;
+    }
+    z.m_pFile = fp;
+    z.CalcDischarge();
+    z.m_pFile = nullptr;
+  }
   return 1;
 }
 

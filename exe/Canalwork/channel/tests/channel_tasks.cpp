@@ -252,6 +252,17 @@ TEST(ChannelTasks, InputNoTaskCanTakeIsRefused) {
       {"width to depth ratio 0", [](COpenChannelData& c) { c.m_nTarget = 4, c.m_fBH = 0; }, "宽深比"},
       {"roughness 0", [](COpenChannelData& c) { c.m_fN2 = 0; }, "糙率"},
       {"circle filled over", [](COpenChannelData& c) { c.m_nSectionKind = 1, c.m_fB = 2, c.m_fH0 = 2.5f; }, "圆形断面"},
+      {"berms above the top", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_fH1 = 6; },
+       "复式断面的尺寸不合理，请重新输入。"},
+      {"no length", [](COpenChannelData& c) { c.m_fLength = 0; }, "渠道的长度为0，请重新输入。"},
+      {"control depth above the channel", [](COpenChannelData& c) { c.m_nFlowKind = 1, c.m_fStartDepth = 6; },
+       "推算水面曲线时的控制水深大于渠道的深度，请重新输入。"},
+      {"toe arcs wider than the bottom", [](COpenChannelData& c) { c.m_nSectionKind = 3, c.m_fB1 = 30; },
+       "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。"},
+      {"toe arcs higher than the channel", [](COpenChannelData& c) { c.m_nSectionKind = 3, c.m_fB1 = 1, c.m_fH = 0.3f; },
+       "请调整底宽或深度,重新计算。"},
+      {"pieces that form no outline", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_Section.m_arSlope = {1}; },
+       "边坡系数的个数(1)应与深度的个数(4)相同。"},
       {"zero slope in a design", [](COpenChannelData& c) { c.m_nTarget = 2, c.m_fSlope = 0; },
        "渠道底坡为0，渠道中没有流量，请修改底坡重新计算。"},
   };
@@ -264,6 +275,46 @@ TEST(ChannelTasks, InputNoTaskCanTakeIsRefused) {
     EXPECT_EQ(c.Calculate(), -1);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find(k.message), std::string::npos) << boxes.texts[0];
+  }
+}
+
+// A prismatic reach is checked by its own form: an end form left at the
+// circle from another task does not refuse it.
+TEST(ChannelTasks, StaleEndFormDoesNotRefuseAPrismaticReach) {
+  WorkFolder work;
+  COpenChannelData c = Item(0);
+  c.m_nFlowKind = 1;
+  c.m_nEndKind = 1;
+  c.m_fEndB = 1;
+  suite_test::BoxRecorder boxes;
+  EXPECT_EQ(c.Calculate(), 1);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// The slope-by-slope section: zones by the method chosen, the zone checked
+// and, when assumed wrongly, recalculated until the total settles.
+TEST(ChannelTasks, CompoundDischargeBook) {
+  struct Case {
+    int method, assumed;
+    float Q;
+    bool confirmed;
+  };
+  const Case cases[] = {{1, 2, 1572.95f, true}, {0, 2, 1437.10f, true}, {2, 2, 1437.10f, true},
+                        {1, 0, 1572.95f, false}, {0, 1, 1437.10f, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.method * 10 + k.assumed);
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nSectionKind = 0;
+    c.m_nQMethod = k.method;
+    c.m_nFlowRegion = k.assumed;
+    c.m_fH = 25;
+    c.m_fH0 = 5;
+    ASSERT_EQ(c.Calculate(), 1);
+    EXPECT_NEAR(c.m_Section.m_fTotalQ, k.Q, 2e-4f * k.Q);
+    const std::string book = work.Book();
+    EXPECT_EQ(book.find(Blue("    假定的水流状态正确。")) != std::string::npos, k.confirmed);
+    EXPECT_EQ(book.find("四、重新计算") != std::string::npos, !k.confirmed);
   }
 }
 
