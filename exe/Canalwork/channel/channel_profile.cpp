@@ -165,13 +165,15 @@ int COpenChannelData::CalcPrismaticProfile() {
   book.Put("    控制水深(即起始水深)的位置:%s\n\n", G_strControlSide[m_nControlSide]);
   book.Put("    采用的谢才系数计算公式为：%s\n\n", G_strChezyFormula[m_nChezyFormula]);
   book.Put("%s\n[ 计算过程 ]\n%s\n\n一、水面曲线定性分析。\n\n", kDashes70, kDashes70);
-  float h0 = m_fH;
+  // A circle is full at its diameter, every other form at its depth H.
+  const float top = kind == 1 ? m_fB : m_fH;
+  float h0 = top;
   if (i > 0) {
     book.Put("  1、计算均匀流水深。\n");
     book.Put("     按照均匀流公式，计算渠道中的均匀流水深。\n");
     COpenChannelData uniform(*this);
     uniform.m_nFlowKind = 1;
-    float lo = 0, hi = m_fH;
+    float lo = 0, hi = top;
     uniform.GetDepthTrialRange(lo, hi);
     const int r = uniform.TrialDepth(m_nFlowRegion, lo, hi, 0, h0);
     if (r == -1) {
@@ -247,7 +249,7 @@ int COpenChannelData::CalcPrismaticProfile() {
       stop = "  断面%d的水深接近于均匀流水深，程序结束计算。\n";
     else if (std::fabs(h - hk) <= 0.01f)
       stop = "  断面%d的水深接近于临界水深，程序结束计算。\n";
-    else if (h > m_fH)
+    else if (h > top)
       stop = "  断面%d的水深大于渠道深度，程序结束计算。\n";
     if (stop) {
       book.Coloured(kRed, stop, k);

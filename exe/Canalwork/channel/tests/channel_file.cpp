@@ -219,6 +219,25 @@ TEST(ChannelFile, DamagedFilesAreRefusedAndTheItemKept) {
   }
 }
 
+// The zone section's own file reads back what it writes, base block included.
+TEST(ChannelFile, ZoneSectionFileRoundTrips) {
+  suite_test::TempDir dir;
+  CCompoundSection s;
+  s.m_arWidth = {3, 4, 5};
+  s.m_strName = "分区断面";
+  ASSERT_EQ(Save(s, dir.File("z.WQB")), 1);
+  CCompoundSection r;
+  ASSERT_EQ(Load(r, dir.File("z.WQB")), 1);
+  EXPECT_EQ(r.m_arWidth, s.m_arWidth);
+  EXPECT_EQ(std::string(r.m_strName), "分区断面");
+  // and an item file is no zone section file
+  COpenChannelData c;
+  ASSERT_EQ(Save(c, dir.File("c.WQB")), 1);
+  suite_test::BoxRecorder boxes;
+  EXPECT_EQ(Load(r, dir.File("c.WQB")), 0);
+  EXPECT_EQ(r.m_arWidth, s.m_arWidth);
+}
+
 TEST(ChannelFile, ShortFileKeepsTheLaterValues) {
   suite_test::TempDir dir;
   suite_test::WriteFile(dir.File("s.WQB"), "AQUAVERN_RUANJIAN_CanalworkQD_V10\n0,1,0,2,0,0,2,0,1,0\n");

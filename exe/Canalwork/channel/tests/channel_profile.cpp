@@ -133,6 +133,24 @@ TEST(ChannelProfile, CurveTypesAndTheirEnds) {
   EXPECT_NEAR(c.m_fProfileDepth[c.m_nProfileCount], Integrate(c, 1.2, 300, -1), 5e-3);
 }
 
+// A part-full circular conduit: full at its diameter, not at the stored H.
+TEST(ChannelProfile, CircleIsLimitedByItsDiameter) {
+  WorkFolder work;
+  COpenChannelData c = Profile(0);
+  c.m_nSectionKind = 1;
+  c.m_fB = 3;
+  c.m_fH = 2;
+  c.m_fQ = 5;
+  c.m_fStartDepth = 1.9f;
+  ASSERT_EQ(c.Calculate(), 1);
+  EXPECT_GT(c.m_fNormalDepth, 0);
+  EXPECT_LT(c.m_fNormalDepth, 3);
+  for (int k = 0; k <= c.m_nProfileCount; ++k) {
+    EXPECT_TRUE(std::isfinite(c.m_fProfileDepth[k])) << k;
+    EXPECT_LT(c.m_fProfileDepth[k], 3.0f) << k;
+  }
+}
+
 TEST(ChannelProfile, TooManySectionsFail) {
   WorkFolder work;
   COpenChannelData c = Profile(0);
