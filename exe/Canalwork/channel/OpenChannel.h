@@ -220,6 +220,15 @@ class COpenChannelData : public CJsBaseData {
   float m_fNormalDepth = 0;  // uniform depth found by the last profile
   int m_nProfileType = -1;
 
+  // ---- book parts (channel_report.cpp); nothing for a null file ----
+  void WriteReportHead(FILE* fp) const;
+  // mode 0 uniform flow, 1 prismatic profile, 2 start and 3 end section of a
+  // non-prismatic profile.
+  void WriteSectionSizes(FILE* fp, int kind, int mode) const;
+  void WriteSectionRoughness(FILE* fp, int kind, bool end) const;
+  void WriteGeometryAndRoughness(FILE* fp) const;
+  void WriteVelocityCheck(FILE* fp, float Q, float A) const;
+
   // ---- drawings (channel_drawing.cpp) ----
   // The section of the current design with its water level and dimensions;
   // the economic design draws its five rows side by side.

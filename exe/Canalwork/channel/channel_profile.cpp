@@ -32,6 +32,7 @@ class Book {
   }
   Book(const Book&) = delete;
   Book& operator=(const Book&) = delete;
+  FILE* fp() const { return m_fp; }
   void Put(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
     if (!m_fp) return;
     va_list a;
@@ -56,13 +57,8 @@ class Book {
   FILE* m_fp = nullptr;
 };
 
-void Head(Book& book, const COpenChannelData& c) {
-  book.Put("**********************************************************************\n");
-  book.Put("    计算项目：%s\n", static_cast<const char*>(channel::BookSafe(c.m_strTitle)));
-  book.Put("**********************************************************************\n");
-  book.Put("[ 已知条件 ]\n");
-  book.Put("    断面形式：%s\n", G_strSectionKind[c.m_nProfileKind == 1 ? c.m_nStartKind : c.m_nSectionKind]);
-  book.Put("    计算目标：%s\n", G_strProfileKind[c.m_nProfileKind]);
+void Head(Book& book, const COpenChannelData& c, FILE* fp) {
+  c.WriteReportHead(fp);
   book.Put("    渠道流量：%.3f(m3/s)\n", c.m_fQ);
   book.Put("    渠道底坡：%g\n", c.m_fSlope);
   book.Put("    渠道全长：%.3f(m)\n\n", c.m_fLength);
@@ -158,13 +154,14 @@ float COpenChannelData::GetProfileStep(int type) {
 
 int COpenChannelData::CalcPrismaticProfile() {
   Book book(*this);
-  Head(book, *this);
+  Head(book, *this, book.fp());
   const int kind = m_nSectionKind;
   const float hc = m_fStartDepth, L = std::fabs(m_fLength), i = m_fSlope;
   book.Put("    推求水面曲线时的起始水深： %.3f(m)\n", hc);
   book.Put("    控制水深(即起始水深)的位置:%s\n\n", G_strControlSide[m_nControlSide]);
-  book.Put("    采用的谢才系数计算公式为：%s\n\n", G_strChezyFormula[m_nChezyFormula]);
-  book.Put("%s\n[ 计算过程 ]\n%s\n\n一、水面曲线定性分析。\n\n", kDashes70, kDashes70);
+  book.Put("    采用的谢才系数计算公式为：%s\n", G_strChezyFormula[m_nChezyFormula]);
+  WriteGeometryAndRoughness(book.fp());
+  book.Put("\n%s\n[ 计算过程 ]\n%s\n\n一、水面曲线定性分析。\n\n", kDashes70, kDashes70);
   // A circle is full at its diameter, every other form at its depth H.
   const float top = kind == 1 ? m_fB : m_fH;
   float h0 = top;
@@ -357,12 +354,13 @@ int COpenChannelData::SolveSectionDepth(int kind, const ChannelDims& d0, float h
 
 int COpenChannelData::CalcNonPrismaticProfile() {
   Book book(*this);
-  Head(book, *this);
+  Head(book, *this, book.fp());
   const int kind = m_nStartKind;
   const float L = m_fLength;
   book.Put("    推求水面曲线时的起始水深：%.3f(m)\n\n", m_fStartDepth);
-  book.Put("    采用的谢才系数计算公式为：%s\n\n", G_strChezyFormula[m_nChezyFormula]);
-  book.Put("%s\n[ 计算过程 ]\n%s\n\n", kDashes70, kDashes70);
+  book.Put("    采用的谢才系数计算公式为：%s\n", G_strChezyFormula[m_nChezyFormula]);
+  WriteGeometryAndRoughness(book.fp());
+  book.Put("\n%s\n[ 计算过程 ]\n%s\n\n", kDashes70, kDashes70);
   const int N = std::abs(static_cast<int>(std::ceil(L / m_fSegLen)));
   if (N < 1 || N > 999) {
     book.Coloured(kRed, "循环超过1000次，程序退出计算。");

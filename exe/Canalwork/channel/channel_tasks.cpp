@@ -54,17 +54,10 @@ class Book {
   FILE* m_fp = nullptr;
 };
 
-void Head(Book& book, const COpenChannelData& c) {
-  book.Line("%s", kStars70);
-  book.Line("    计算项目：%s", static_cast<const char*>(channel::BookSafe(c.m_strTitle)));
-  book.Line("%s", kStars70);
-  book.Line("[ 已知条件 ]");
-  book.Line("    渠道类型：%s", G_strWaterKind[c.m_nWaterKind]);
-  book.Line("    断面形式：%s", G_strSectionKind[c.m_nSectionKind]);
-  book.Line("    计算目标：%s", G_strTarget[c.m_nTarget]);
-}
+void Head(Book& book, const COpenChannelData& c) { c.WriteReportHead(book.fp()); }
 
-void Process(Book& book) {
+void Process(Book& book, const COpenChannelData& c) {
+  c.WriteGeometryAndRoughness(book.fp());
   book.Line("%s", "");
   book.Line("%s", kDashes70);
   book.Line("[ 计算过程 ]");
@@ -73,24 +66,7 @@ void Process(Book& book) {
 }
 
 void VelocityCheck(Book& book, const COpenChannelData& c, float Q, float A) {
-  if (c.m_nCheckVelocity != 0) return;
-  const float v = Q / A;
-  book.Line("验算是否满足不冲不淤流速。");
-  book.Line("      1、渠道的不冲流速。");
-  book.Line("渠道的不冲流速为：%.3f(m/s)", c.m_fVc);
-  book.Line("      2、渠道的不淤流速。");
-  book.Line("渠道的不淤流速为：%.3f(m/s)", c.m_fVy);
-  book.Line("      3、计算所得渠道中的流速为：%.3f(m/s)", v);
-  if (v > c.m_fVc) {
-    book.Coloured(kRed, "因为%.3f＞%.3f,所以渠道中的流速不满足不冲流速！", v, c.m_fVc);
-    book.Coloured(kRed, "请调整尺寸重新计算。");
-  } else if (v < c.m_fVy) {
-    book.Coloured(kRed, "因为%.3f＜%.3f,所以渠道中的流速不满足不淤流速！", v, c.m_fVy);
-    book.Coloured(kRed, "请调整尺寸重新计算。");
-  } else {
-    book.Line("渠道流速符合不冲不淤流速条件。");
-  }
-  book.Line("%s", "");
+  if (c.m_nCheckVelocity == 0) c.WriteVelocityCheck(book.fp(), Q, A);
 }
 
 void book_colour(FILE* fp, COLORREF colour, const char* text) {
@@ -214,7 +190,7 @@ int COpenChannelData::CalcDischarge() {
   Book book(*this);
   Head(book, *this);
   book.Line("    渠道底坡：   %g", m_fSlope);
-  Process(book);
+  Process(book, *this);
   if (m_nSectionKind == 0) return CalcCompoundDischarge(book.fp());
   const ChannelElements e = HydraulicElements(MainDims(m_fH0));
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
@@ -299,6 +275,7 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
   if (fp) {
     std::fprintf(fp, "    计算流量方法：%s。\n\n[几何参数]\n\n    见图示。\n    渠道中水深：h0 = %.3f(m)\n",
                  methods[m_nQMethod], m_fH0);
+    std::fprintf(fp, "\n%s\n[ 计算过程 ]\n%s\n\n", kDashes70, kDashes70);
     std::fprintf(fp, "一、假定水流处于:%s\n", G_strFlowRegion[m_nFlowRegion]);
   }
   const int rough = m_nChezyFormula + 2;
@@ -356,6 +333,10 @@ int COpenChannelData::CalcCompoundDischarge(FILE* fp) {
     z.CalcDischarge();
     z.m_pFile = nullptr;
   }
+  if (m_nCheckVelocity == 0 && fp) {
+    std::fputc('\n', fp);
+    WriteVelocityCheck(fp, z.m_fTotalQ, z.m_fTotalArea);
+  }
   return 1;
 }
 
@@ -363,7 +344,7 @@ int COpenChannelData::CalcSlope() {
   Book book(*this);
   Head(book, *this);
   book.Line("    渠道流量：   %.3f(m3/s)", m_fQ);
-  Process(book);
+  Process(book, *this);
   const ChannelElements e = HydraulicElements(MainDims(DesignDepth(*this)));
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   book.Line("渠道的过水断面面积：%.3f(m2)", e.A);
@@ -416,7 +397,7 @@ int COpenChannelData::CalcWidth() {
   book.Line("渠道流量：%.3f(m3/s)", m_fQ);
   book.Line("渠道底坡：%g", m_fSlope);
   if (SlopeRefused(*this)) return -1;
-  Process(book);
+  Process(book, *this);
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   const char* found = m_nSectionKind == 1 ? "试算法求解，得满足要求的圆形断面的直径为:%.3f(m)"
                                           : "试算法求解，得满足要求的宽度为:%.3f(m)";
@@ -458,7 +439,7 @@ int COpenChannelData::CalcDepth() {
   book.Line("    渠道流量：   %.3f(m3/s)", m_fQ);
   book.Line("    渠道底坡：   %g", m_fSlope);
   if (SlopeRefused(*this)) return -1;
-  Process(book);
+  Process(book, *this);
   if (m_nSectionKind == 1) {
     book.Coloured(kRed, "圆形断面没有此项计算。");
     return 1;
@@ -496,7 +477,7 @@ int COpenChannelData::CalcWidthAndDepth() {
   book.Line("    渠道流量：  %.3f(m3/s)", m_fQ);
   book.Line("    渠道底坡：  %g", m_fSlope);
   if (SlopeRefused(*this)) return -1;
-  Process(book);
+  Process(book, *this);
   if (m_nSectionKind == 1) {
     book.Coloured(kRed, "圆形断面没有此项计算。");
     return 1;
@@ -541,7 +522,7 @@ int COpenChannelData::CalcEconomicSection() {
   book.Line("    渠道流量：   %.3f(m3/s)", m_fQ);
   book.Line("    渠道底坡：   %g", m_fSlope);
   if (SlopeRefused(*this)) return -1;
-  Process(book);
+  Process(book, *this);
   const float m = m_fM1, s = std::sqrt(1 + m * m);
   const float hm = GetBestDepth(), bm = GetBestWidth(hm);
   const float Am = bm * hm + m * hm * hm, Vm = m_fQ / Am;
@@ -581,7 +562,7 @@ int COpenChannelData::CalcSedimentYellowRiver() {
   book.Line("    渠道底坡：   %g", m_fSlope);
   book.Line("    水面宽与渠深的关系系数(根据经验选取):%.3f", m_fWidthCoef);
   if (SlopeRefused(*this)) return -1;
-  Process(book);
+  Process(book, *this);
   const float K = m_fWidthCoef, m = m_fM1;
   const float H = std::pow(m_fN * m_fQ / (std::sqrt(std::fabs(m_fSlope)) * K * K), 3.0f / 11.0f);
   book.Line("一、计算渠道断面深度。");
@@ -603,7 +584,7 @@ int COpenChannelData::CalcSedimentLoess() {
   Book book(*this);
   Head(book, *this);
   book.Line("    渠道流量：   %.3f(m3/s)", m_fQ);
-  Process(book);
+  Process(book, *this);
   const float m = m_fM1;
   const float b = 1.4f * std::sqrt(m_fQ);
   book.Line("一、计算渠道底宽。");

@@ -55,8 +55,34 @@ TEST(ChannelTasks, DefaultDischargeBook) {
   EXPECT_NE(book.find("假定的水流状态正确。"), std::string::npos);
   EXPECT_NE(book.find("[ 计算过程 ]"), std::string::npos);
   EXPECT_NE(book.find("渠道的过水断面面积：175.000(m2)"), std::string::npos);
+  for (const char* line : {"计算项目：渠道水力学计算 1\n", "[ 渠道断面简图 ]\n", "    渠道类型:    清水渠道\n",
+                           "    计算目标:    计算流量\n    断面类型:    梯形断面\n",
+                           "    渠道底宽b:     25.000(m)\n", "    渠道中水深h0:  5.000(m)\n",
+                           "    渠道边坡的糙率n: 0.02500\n    渠道边坡的糙率n1:0.02500\n    渠道边坡的糙率n2:0.02500\n"})
+    EXPECT_NE(book.find(line), std::string::npos) << line;
   // the task leaves the item's input as entered
   EXPECT_FLOAT_EQ(c.m_fH0, 5);
+}
+
+TEST(ChannelTasks, VelocityCheckColours) {
+  struct Case {
+    float Vc, Vy;
+    std::string line;
+  };
+  const Case cases[] = {{2, 1, Red("     因为5.236＞2.000,所以渠道中的流速不满足不冲流速！")},
+                        {6, 1, Blue("     渠道流速符合不冲不淤流速条件。")},
+                        {8, 6, Red("     因为5.236＜6.000,所以渠道中的流速不满足不淤流速！")}};
+  for (const Case& k : cases) {
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nCheckVelocity = 0;
+    c.m_fVc = k.Vc;
+    c.m_fVy = k.Vy;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(k.line), std::string::npos) << k.line;
+    EXPECT_NE(book.find("    渠道的不冲流速Vc:"), std::string::npos);
+  }
 }
 
 struct ZoneCase {
@@ -324,8 +350,13 @@ TEST(ChannelTasks, TitleMarksAreEscaped) {
   COpenChannelData c = Item(0);
   c.m_strTitle = "a%%%[VarnothScript%%%InsertDxf=x.dxf%%%VarnothScript]%%%";
   ASSERT_EQ(c.Calculate(), 1);
-  EXPECT_NE(work.Book().find("InsertDxf=x.dxf"), std::string::npos);
-  EXPECT_EQ(work.Book().find("%%%[VarnothScript%%%InsertDxf"), std::string::npos);
+  const std::string book = work.Book();
+  EXPECT_NE(book.find("InsertDxf=x.dxf"), std::string::npos);
+  EXPECT_EQ(book.find("%%%[VarnothScript%%%InsertDxf=x.dxf"), std::string::npos);
+  // the one picture is the item's own section
+  const size_t own = book.find("%%%[VarnothScript%%%InsertDxf=&WQH_0001_JG.DXF%%%VarnothScript]%%%");
+  ASSERT_NE(own, std::string::npos);
+  EXPECT_EQ(book.find("%%%[VarnothScript%%%InsertDxf", own + 1), std::string::npos);
 }
 
 TEST(ChannelTasks, NoWorkFolderWritesNothing) {
