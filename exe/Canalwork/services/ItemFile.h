@@ -11,13 +11,15 @@
 
 namespace canalwork {
 
-// Item has LoadBody(FILE*) -> int (0 for a damaged body). 1 when read.
+// Item has LoadBody(FILE*) -> int (0 for a damaged body), and may have
+// LoadTail(FILE*) -> int for what it keeps after the base block. 1 when read.
 template <class Item>
 int LoadItemFile(Item& item, char* path, const char* tag) {
   FILE* fp = open_file_no_comment(path, "rt");
   if (!fp) return 0;
   auto read = std::make_unique<Item>(item);
-  const bool ok = read->CheckBiaoShi(fp, tag) && read->LoadBody(fp) && read->CJsBaseData::LoadData(fp);
+  bool ok = read->CheckBiaoShi(fp, tag) && read->LoadBody(fp) && read->CJsBaseData::LoadData(fp);
+  if constexpr (requires { read->LoadTail(fp); }) ok = ok && read->LoadTail(fp);
   std::fclose(fp);
   --JS_OpenFileNum;
   if (!ok) return 0;

@@ -1,0 +1,315 @@
+// The channel item "渠道": uniform flow in channels of six section forms and of
+// sections given slope by slope, its item file (*.WQB) and the zone section
+// that carries the slope-by-slope outline.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "canalaides/headloss.h"
+#include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/varstore.h"
+
+extern const char* const G_strWaterKind[2];
+extern const char* const G_strSectionKind[6];
+extern const char* const G_strFlowKind[2];
+extern const char* const G_strTarget[6];
+extern const char* const G_strProfileKind[2];
+extern const char* const G_strRegion[2];
+extern const char* const G_strChezyFormula[4];
+extern const char* const G_strFlowRegion[3];
+extern const char* const G_strCheckVelocity[2];
+extern const char* const G_strControlSide[2];
+
+// One boundary piece of a zone section and the water over it.
+class CSectionZone {
+ public:
+  // Area, wetted length, surface width and R at the zone's water level.
+  void CalcElements();
+  // The zone's uniform flow; 1 on success, 0 when its Chezy coefficient has no root.
+  int CalcFlow();
+
+  CVarStore m_vsChezy;
+  CVarStore m_vsDischarge;
+  int m_nPoint1 = 0, m_nPoint2 = 0;
+  float m_fX1 = 0, m_fX2 = 0, m_fY1 = 0, m_fY2 = 0;
+  float m_fLevel = 0;
+  float m_fN = 0;
+  float m_fK = 0, m_fNu = 0, m_fSlope = 0;
+  int m_nFormula = 2;
+  float m_fArea = 0, m_fPerimeter = 0, m_fWidth = 0, m_fR = 0, m_fRe = 0, m_fC = 0, m_fQ = 0;
+};
+
+// A section given piece by piece from the top of the left bank: sloped pieces
+// (a depth step and a side slope each, negative on the rising right side) with
+// horizontal pieces between them, and one roughness per piece.
+class CCompoundSection : public CJsBaseData {
+ public:
+  static constexpr int kMaxPieces = 100;
+
+  CCompoundSection();
+
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  virtual CCompoundSection& CopyFrom(const CCompoundSection& source);
+
+  // The four lists, one line each, every value followed by a comma.
+  int WriteBlock(FILE* fp) const;
+  // 1 when read; 0 (lists unchanged, the reason shown) for a list beyond 100
+  // values, a value that is not a number or lists that do not form an outline.
+  int ReadBlock(FILE* fp);
+  // Lists that form an outline: 1 to 100 values each, as many widths as depth
+  // steps or one fewer, as many slopes as depth steps, and no more roughness
+  // values than outline pieces. The message names the fault.
+  int IsValid(CString* why = nullptr) const;
+
+  int SetCalcParams(int method, int formula, float depth, float slope, float K, float nu);
+  int BuildOutline();
+  int BuildZones();
+  int CalcGeometry();
+  // The chosen method's discharge into m_fTotalQ, its table into m_pFile when
+  // set. 1 done; 0 when a whole-section or group calculation failed.
+  int CalcDischarge();
+  void CalcEquivalentRoughness(float* n) const;
+  int CalcUniformFlow(float A, float P, float n, float* Re, float* C, float* Q);
+
+  int PieceCount() const { return m_nPointCount - 1; }
+
+  CVarStore m_vsChezy;
+  CVarStore m_vsDischarge;
+  FILE* m_pFile = nullptr;
+  float m_fDrawScale = 0.5f;
+  std::vector<float> m_arDepthStep{10, 10, -10, -10};
+  std::vector<float> m_arSlope{2, 1, -1, -2};
+  std::vector<float> m_arWidth{30, 25, 30};
+  std::vector<float> m_arRoughness{0.025f, 0.025f, 0.014f, 0.014f, 0.014f, 0.025f, 0.025f};
+  float m_fDepth = 0;
+  float m_fK = 1.8f;
+  float m_fNu = 1.011f;
+  float m_fSlope = 0.001f;
+  int m_nFormula = 2;
+  int m_nMethod = 0;
+  int m_bDraw = 1;
+  int m_bOK = 1;
+  std::vector<float> m_arX, m_arY;
+  int m_nPointCount = 0;
+  float m_fBottomY = 0;
+  std::vector<int> m_arBottomPoints;
+  int m_nBottomCount = 0;
+  std::vector<CSectionZone> m_arZones;
+  int m_nZoneCount = 0;
+  float m_fGroupQ[kMaxPieces] = {};
+  float m_fTotalQ = 0;
+  float m_fTotalArea = 0;
+  float m_fTotalPerimeter = 0;
+  float m_fTotalR = 0;
+  float m_fTotalC = 0;
+};
+
+// The eleven dimensions every section form is evaluated with (each form reads
+// its own): see COpenChannelData's members of the same names.
+struct ChannelDims {
+  float b = 0, y = 0, H = 0, b1 = 0, b2 = 0, h1 = 0, h2 = 0, m1 = 0, m2 = 0, m3 = 0, m4 = 0;
+};
+
+struct ChannelElements {
+  float A = 0, chi = 0, R = 0, B = 0, n = 0;
+};
+
+class COpenChannelData : public CJsBaseData {
+ public:
+  COpenChannelData();
+  COpenChannelData(const COpenChannelData&) = default;
+  COpenChannelData& operator=(const COpenChannelData&) = default;
+
+  // 0 for a missing, foreign or damaged file (the item then unchanged).
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+  virtual COpenChannelData& CopyFrom(const COpenChannelData& source);
+  int LoadBody(FILE* fp);
+  int LoadTail(FILE* fp);
+  int RebuildSectionZones();
+
+  // ---- section geometry (kind m_nSectionKind unless given) ----
+  ChannelDims MainDims(float y) const;
+  ChannelDims EndDims(float y) const;
+  float SectionArea(const ChannelDims& d) const { return SectionArea(m_nSectionKind, d); }
+  float WettedPerimeter(const ChannelDims& d) const { return WettedPerimeter(m_nSectionKind, d); }
+  float TopWidth(const ChannelDims& d) const { return TopWidth(m_nSectionKind, d); }
+  float SectionArea(int kind, const ChannelDims& d) const;
+  float WettedPerimeter(int kind, const ChannelDims& d) const;
+  float TopWidth(int kind, const ChannelDims& d) const;
+  static float HydraulicRadius(float A, float chi) { return A / chi; }
+  ChannelElements HydraulicElements(const ChannelDims& d) const;
+  static float ArcToeRadius(float b, float b1, float m);
+  static float ArcBottomRadius(float B, float H, float m);
+  static float UniformDischarge(float A, float C, float R, float i);
+  float GetEquivalentRoughness(const ChannelDims& d) const { return GetEquivalentRoughness(m_nSectionKind, d); }
+  float GetEquivalentRoughness(int kind, const ChannelDims& d) const;
+
+  // ---- resistance ----
+  float GetReynolds(float v, float R) const { return 4.0f * v * R / m_fNu * 1e6f; }
+  float GetRegionNumber(float Re, float R) const { return Re * (m_fK / 1000.0f) / (4.0f * R); }
+  static int JudgeFlowRegion(float X);
+  float GetChezyExponent(float R, float n) const;
+  int GetChezyRough(float R, float n, float& C) const;
+  static float ChezyResidualSmooth(float C, float Re);
+  float ChezyResidualTransition(float C, float Re, float R) const;
+  // Halving on [low, high]: 1 with C, -1 when no root lies in it.
+  int SolveChezy(int region, float low, float high, float Re, float R, float& C) const;
+  int GetChezyByRegion(int region, float R, float n, float Re, float& C) const;
+  // C of the assumed zone at discharge Q through area A: the rough formula for
+  // the rough zone; otherwise the zone's equation with Re from the velocity
+  // Q/A, which the rough C does not enter. 1 or -1 (no root).
+  int GetChezyAssumed(float Q, float A, float R, float n, float& C) const;
+  float GetSpecificEnergy(float h, float v) const { return h + m_fAlpha * v * v / (2 * 9.8f); }
+
+  // ---- tasks: each writes the book into the work folder (nothing without
+  // one) and returns 1 when it found its result, -1 when it did not (the book
+  // says why) ----
+  int Calculate();
+  // -1 after a message for input no task can take.
+  int CheckInput();
+  int CalcDischarge();
+  // The discharge of a section given slope by slope, into its book.
+  int CalcCompoundDischarge(FILE* fp);
+  int CalcSlope();
+  int CalcWidth();
+  int CalcDepth();
+  int CalcWidthAndDepth();
+  int CalcEconomicSection();
+  int CalcSedimentYellowRiver();
+  int CalcSedimentLoess();
+  // Discharge of the design section at a width or depth with the Chezy
+  // coefficient of the region: Re <= 0 takes the Reynolds number of the
+  // design discharge in that section. 0 when the coefficient has no root.
+  int TrialDischarge(int region, const ChannelDims& d, float Re, float& Q) const;
+  // 1 found; -1 no width; -2 no Chezy coefficient.
+  int TrialWidth(int region, float low, float high, float Re, float& width) const;
+  // 1 found; -1 no Chezy coefficient; -2 no depth.
+  int TrialDepth(int region, float low, float high, float Re, float& depth) const;
+  // 1 found; -1 no width; -2 no Chezy coefficient.
+  int TrialWidthAndDepth(int region, float low, float high, float Re, float& width) const;
+  int GetWidthTrialRange(float& low, float& high) const;
+  int GetDepthTrialRange(float& low, float& high) const;
+  float GetBestDepth() const;
+  float GetBestWidth(float hm) const;
+  static float GetEconomicDepth(float hm, float alpha);
+  float GetEconomicRatio(float H, float hm, float alpha) const;
+  // ---- water-surface profiles (channel_profile.cpp) ----
+  int CalcPrismaticProfile();
+  int CalcNonPrismaticProfile();
+  // F(h) = alpha Q^2/g - A^3/B of the section with these sizes.
+  float CriticalResidual(int kind, const ChannelDims& d) const;
+  // 1 with hk in m_fCritDepth, -1 when no depth is critical below 1000 m.
+  int CalcCriticalDepth(int kind, ChannelDims d, float start);
+  // Profile type 0..14 of the control depth hc against h0 and hk.
+  int ClassifyProfile(float h0, float hk, float hc) const;
+  static float GetProfileStep(int type);
+  // The depth of a non-prismatic section from the energy equation against
+  // the previous section: 1 with depth, -1 without a root on the branch of
+  // the previous depth.
+  struct SectionState {
+    float C = 0, v = 0, R = 0, E = 0;
+  };
+  int SolveSectionDepth(int kind, const ChannelDims& d, float hk, float previous, float delta, float len,
+                        const SectionState& prev, float& depth);
+  // The state of a section at a depth.
+  SectionState StateAt(int kind, const ChannelDims& d) const;
+  float m_fNormalDepth = 0;  // uniform depth found by the last profile
+  int m_nProfileType = -1;
+
+  // ---- book parts (channel_report.cpp); nothing for a null file ----
+  void WriteReportHead(FILE* fp) const;
+  // mode 0 uniform flow, 1 prismatic profile, 2 start and 3 end section of a
+  // non-prismatic profile.
+  void WriteSectionSizes(FILE* fp, int kind, int mode) const;
+  void WriteSectionRoughness(FILE* fp, int kind, bool end) const;
+  void WriteGeometryAndRoughness(FILE* fp) const;
+  void WriteVelocityCheck(FILE* fp, float Q, float A) const;
+
+  // ---- drawings (channel_drawing.cpp) ----
+  // The section of the current design with its water level and dimensions;
+  // the economic design draws its five rows side by side.
+  int DrawSection(class CPenSGT& pen) const;
+  // The profile along the reach: bed, water surface, normal and critical depths.
+  int DrawProfile(class CPenSGT& pen) const;
+  // The drawing of the task just calculated into the work folder's result
+  // drawing; 0 without a work folder or when it cannot be written.
+  int WriteResultDrawing() const;
+
+  // Halving count of the last search (to show that it ended by its own rule).
+  mutable int m_nLastHalvings = 0;
+
+  // ---- choices ----
+  int m_nWaterKind = 0;
+  int m_nSectionKind = 5;
+  int m_nFlowKind = 0;
+  int m_nTarget = 0;
+  int m_nProfileKind = 0;
+  int m_nRegion = 0;
+  int m_nFlowRegion = 2;
+  int m_nChezyFormula = 0;
+  int m_nQMethod = 1;
+  int m_nSectionBlock = 1;
+  int m_nCheckVelocity = 1;
+  int m_nControlSide = 0;
+  int m_nDepthMethod = 0;
+  int m_nStartKind = 5;
+  int m_nEndKind = 5;
+
+  // ---- channel and main section ----
+  float m_fQ = 100.0f;
+  float m_fFreeboard = 0.5f;
+  float m_fH0 = 5.0f;
+  float m_fB = 25.0f;
+  float m_fH = 5.0f;
+  float m_fSlope = 0.003f;
+  float m_fN = 0.025f, m_fN1 = 0.025f, m_fN2 = 0.025f;
+  float m_fM1 = 2.0f, m_fM2 = 2.0f;
+  float m_fReserved = 1.0f;
+  float m_fBH = 5.0f;
+  float m_fM3 = 2.0f, m_fM4 = 2.0f;
+  float m_fB1 = 8.0f, m_fB2 = 8.0f, m_fH1 = 2.0f, m_fH2 = 2.0f;
+  float m_fN3 = 0.025f, m_fN4 = 0.025f, m_fN5 = 0.025f, m_fN6 = 0.025f;
+  float m_fVc = 5.0f, m_fVy = 2.0f;
+  float m_fDepthTol = 0.1f;
+  float m_fSegLen = 10.0f;
+  float m_fNu = 1.011f;
+  float m_fK = 1.8f;
+  float m_fWidthCoef = 6.0f;
+  float m_fLength = 500.0f;
+  float m_fStartDepth = 3.0f;
+  float m_fAlpha = 1.05f;
+  float m_fDrawScale = 0.5f;
+
+  // ---- end section of a non-prismatic channel ----
+  float m_fEndH = 4.0f, m_fEndB = 20.0f, m_fEndN = 0.025f;
+  float m_fEndN1 = 0.025f, m_fEndN2 = 0.025f, m_fEndM1 = 2.0f, m_fEndM2 = 2.0f;
+  float m_fEndFreeboard = 0.5f, m_fEndM3 = 2.0f, m_fEndM4 = 2.0f;
+  float m_fEndB1 = 8.0f, m_fEndB2 = 8.0f, m_fEndH1 = 2.0f, m_fEndH2 = 2.0f;
+  float m_fEndN3 = 0.025f, m_fEndN4 = 0.025f, m_fEndN5 = 0.025f, m_fEndN6 = 0.025f;
+
+  // ---- working values (not stored) ----
+  float m_fEcoWidth[10] = {}, m_fEcoDepth[10] = {};
+  float m_fDrawWidth = 1000.0f, m_fDrawHeight = 1000.0f;
+  float m_fDrawFactor = 1.0f;
+  float m_fCritDepth = 0;
+  int m_nProfileCount = 0;
+  float m_fSegStep = 0;
+  std::vector<float> m_fProfileDepth = std::vector<float>(1000, 0.0f);
+  std::vector<float> m_fProfileDist = std::vector<float>(1000, 0.0f);
+
+  CCompoundSection m_Section;
+};
+
+// ---- design tasks and the book (channel_design.cpp) ----
+// The searches keep their interval and discharge tolerances relative to the
+// values they meet, and end when the interval cannot be halved any more in
+// single precision, so every search ends.
+namespace channel {
+inline constexpr int kMaxHalvings = 200;
+// The title as the book may print it: report-script marks lose their power.
+CString BookSafe(const char* text);
+}  // namespace channel

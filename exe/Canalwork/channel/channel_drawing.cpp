@@ -1,0 +1,171 @@
+// Sketches of the channel item: the designed section and the profile.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "channel/OpenChannel.h"
+#include "codebook/pen.h"
+#include "drawkit3d/globals.h"
+
+namespace {
+
+struct Outline {
+  std::vector<float> x, y;
+};
+
+// Left and right edges of the section at height y above the lowest point.
+void Edges(const COpenChannelData& c, int kind, const ChannelDims& base, float y, float& left, float& right) {
+  ChannelDims d = base;
+  d.y = y;
+  if (kind == 5) {
+    left = -d.b / 2 - d.m1 * y;
+    right = d.b / 2 + d.m2 * y;
+    return;
+  }
+  if (kind == 0) {
+    const float e1 = d.H - d.h1, e2 = d.H - d.h2;
+    left = -d.b / 2 - (y <= e1 ? d.m1 * y : d.m1 * e1 + d.b1 + d.m3 * (y - e1));
+    right = d.b / 2 + (y <= e2 ? d.m2 * y : d.m2 * e2 + d.b2 + d.m4 * (y - e2));
+    return;
+  }
+  const float B = c.TopWidth(kind, d);
+  left = -B / 2;
+  right = B / 2;
+}
+
+Outline SectionOutline(const COpenChannelData& c, int kind, const ChannelDims& d, float top) {
+  Outline o;
+  const int n = 48;
+  std::vector<float> l(n + 1), r(n + 1);
+  for (int k = 0; k <= n; ++k) Edges(c, kind, d, top * static_cast<float>(k) / n, l[static_cast<size_t>(k)], r[static_cast<size_t>(k)]);
+  for (int k = n; k >= 0; --k) {
+    o.x.push_back(l[static_cast<size_t>(k)]);
+    o.y.push_back(top * static_cast<float>(k) / n);
+  }
+  for (int k = 0; k <= n; ++k) {
+    o.x.push_back(r[static_cast<size_t>(k)]);
+    o.y.push_back(top * static_cast<float>(k) / n);
+  }
+  return o;
+}
+
+// The water-level mark: a triangle with its tip on the surface and three
+// shortening lines under it.
+void WaterMark(CPenSGT& pen, float x, float y, float s) {
+  const float xs[3] = {x, x - s, x + s}, ys[3] = {y, y + s, y + s};
+  pen.Draw_PLine(6, 3, xs, ys, nullptr, 1);
+  pen.Draw_Line(6, x - 3 * s, y, x + 3 * s, y, false);
+  pen.Draw_Line(6, x - s, y - 0.5f * s, x + s, y - 0.5f * s, false);
+  pen.Draw_Line(6, x - 0.5f * s, y - s, x + 0.5f * s, y - s, false);
+}
+
+void OneSection(const COpenChannelData& c, CPenSGT& pen, float x0, float width, float H, float depth) {
+  const int kind = c.m_nTarget == 5 || c.m_nWaterKind == 1 ? 5 : c.m_nSectionKind;
+  ChannelDims d = c.MainDims(0);
+  d.b = width;
+  d.H = H;
+  if (kind == 5 && (c.m_nTarget == 5 || c.m_nWaterKind == 1)) d.m2 = d.m1;
+  const float top = kind == 1 ? d.b : H + c.m_fFreeboard;
+  const float t = pen.GetCurZiGao(0);
+  if (kind == 1) {
+    pen.Draw_Circle(6, x0, d.b / 2, d.b / 2, false);
+  } else {
+    Outline o = SectionOutline(c, kind, d, top);
+    for (float& x : o.x) x += x0;
+    pen.Draw_PLine(6, static_cast<int>(o.x.size()), o.x.data(), o.y.data(), nullptr, 0);
+  }
+  float l = 0, r = 0;
+  Edges(c, kind, d, depth, l, r);
+  pen.Draw_Line(6, x0 + l, depth, x0 + r, depth, false, nullptr, "5");
+  WaterMark(pen, x0 + (l + r) / 4, depth, t);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3fm", kind == 1 ? d.b : width);
+  pen.Draw_AlignedDim(0, x0 - width / 2, -2 * t, x0 + width / 2, -2 * t, 0, -2 * t, "TC", text);
+  std::snprintf(text, sizeof text, "h=%.3fm", depth);
+  pen.Draw_Text(0, x0 + r + t, depth, 0, text, "BL");
+}
+
+}  // namespace
+
+int COpenChannelData::DrawSection(CPenSGT& pen) const {
+  const float size = std::max({m_fB, m_fH, 1.0f});
+  pen.Push_ENV();
+  pen.SetCurBiLi(size / 50);
+  if (m_nTarget == 5 && m_nWaterKind == 0) {
+    float x = 0;
+    for (int k = 0; k < 5; ++k) {
+      const float b = m_fEcoWidth[k], H = m_fEcoDepth[k];
+      const float half = b / 2 + m_fM1 * (H + m_fFreeboard);
+      x += half;
+      OneSection(*this, pen, x, b, H, H);
+      x += half + pen.GetCurZiGao(0) * 4;
+    }
+  } else {
+    OneSection(*this, pen, 0, m_fB, m_fH, m_nSectionKind == 1 && m_nWaterKind == 0 ? m_fH0 : m_fH);
+  }
+  pen.Draw_Text(4, 0, -8 * pen.GetCurZiGao(0), 0, "渠道断面图", "TL");
+  pen.Pop_ENV();
+  return 1;
+}
+
+int COpenChannelData::DrawProfile(CPenSGT& pen) const {
+  const int n = m_nProfileCount;
+  if (n < 1) return 0;
+  std::vector<float> xs, bed, surface;
+  float x = 0;
+  // Distances run from the control section; downstream is to the right.
+  const bool prismatic = m_nProfileKind == 0;
+  const float dir = prismatic ? (m_nControlSide == 0 ? -1.0f : 1.0f) : (m_fSegStep < 0 ? -1.0f : 1.0f);
+  for (int k = 0; k <= n; ++k) {
+    if (k > 0) x += dir * std::fabs(m_fProfileDist[static_cast<size_t>(k - 1)]);
+    xs.push_back(x);
+  }
+  const float x0 = *std::min_element(xs.begin(), xs.end());
+  const float length = std::max(*std::max_element(xs.begin(), xs.end()) - x0, 1.0f);
+  // Heights are exaggerated so that the depths show beside the length.
+  float hmax = 0;
+  for (int k = 0; k <= n; ++k) hmax = std::max(hmax, m_fProfileDepth[static_cast<size_t>(k)]);
+  const float vs = length / 4 / std::max(hmax + std::fabs(m_fSlope) * length, 0.1f);
+  for (int k = 0; k <= n; ++k) {
+    const float xr = xs[static_cast<size_t>(k)] - x0;
+    const float z = -m_fSlope * xr * vs;
+    bed.push_back(z);
+    surface.push_back(z + m_fProfileDepth[static_cast<size_t>(k)] * vs);
+    xs[static_cast<size_t>(k)] = xr;
+  }
+  pen.Push_ENV();
+  pen.SetCurBiLi(length / 200);
+  pen.Draw_PLine(6, n + 1, xs.data(), bed.data(), nullptr, 0);
+  pen.Draw_PLine(6, n + 1, xs.data(), surface.data(), nullptr, 0, nullptr, "5");
+  if (prismatic) {
+    std::vector<float> normal, critical;
+    for (size_t k = 0; k < xs.size(); ++k) {
+      normal.push_back(bed[k] + m_fNormalDepth * vs);
+      critical.push_back(bed[k] + m_fCritDepth * vs);
+    }
+    pen.Draw_PLine(8, n + 1, xs.data(), normal.data(), nullptr, 0);
+    pen.Draw_PLine(7, n + 1, xs.data(), critical.data(), nullptr, 0);
+    pen.Draw_Text(0, xs.back(), normal.back(), 0, "N-N", "BL");
+    pen.Draw_Text(0, xs.back(), critical.back(), 0, "K-K", "BL");
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "h=%.3fm", m_fProfileDepth[0]);
+  pen.Draw_Text(0, xs.front(), surface.front(), 0, text, "BL");
+  std::snprintf(text, sizeof text, "h=%.3fm", m_fProfileDepth[static_cast<size_t>(n)]);
+  pen.Draw_Text(0, xs.back(), surface.back(), 0, text, "BR");
+  pen.Draw_Text(4, 0, -8 * pen.GetCurZiGao(0) + *std::min_element(bed.begin(), bed.end()), 0, "水面曲线图", "TL");
+  pen.Pop_ENV();
+  return 1;
+}
+
+int COpenChannelData::WriteResultDrawing() const {
+  if (G_strWorkPath.IsEmpty() || GetDxfFileName(0).IsEmpty()) return 0;
+  CPenSGT pen;
+  pen.New_MemDxf();
+  pen.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  pen.Write_Tables();
+  const int drawn = m_nFlowKind == 1 && m_nWaterKind == 0 ? DrawProfile(pen) : DrawSection(pen);
+  if (!drawn) return 0;
+  pen.Close();
+  return pen.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0)) == 1 ? 1 : 0;
+}

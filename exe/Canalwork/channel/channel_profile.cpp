@@ -1,0 +1,427 @@
+// Gradually varied flow: the prismatic profile by the step method from the
+// control depth, and the non-prismatic profile section by section from the
+// energy equation.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include "channel/OpenChannel.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
+
+namespace {
+
+constexpr COLORREF kBlue = 0xFF0000;
+constexpr COLORREF kRed = 255;
+constexpr float kG = 9.8f;
+const char* const kDashes70 = "----------------------------------------------------------------------";
+
+class Book {
+ public:
+  explicit Book(const COpenChannelData& item) {
+    if (G_strWorkPath.IsEmpty() || item.GetRtfFileName(0).IsEmpty()) return;
+    m_fp = open_file(G_strWorkPath + item.GetRtfFileName(0), "wt");
+  }
+  ~Book() {
+    if (!m_fp) return;
+    std::fclose(m_fp);
+    --JS_OpenFileNum;
+  }
+  Book(const Book&) = delete;
+  Book& operator=(const Book&) = delete;
+  FILE* fp() const { return m_fp; }
+  void Put(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
+    if (!m_fp) return;
+    va_list a;
+    va_start(a, fmt);
+    std::vfprintf(m_fp, fmt, a);
+    va_end(a);
+  }
+  void Coloured(COLORREF colour, const char* fmt, ...) __attribute__((format(printf, 3, 4))) {
+    if (!m_fp) return;
+    char buf[1024];
+    va_list a;
+    va_start(a, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, a);
+    va_end(a);
+    // a book line ends with its own break; the coloured block brings one
+    const size_t n = std::strlen(buf);
+    if (n && buf[n - 1] == '\n') buf[n - 1] = 0;
+    VarnothScript_Text(m_fp, buf, colour, 1.0f);
+  }
+
+ private:
+  FILE* m_fp = nullptr;
+};
+
+void Head(Book& book, const COpenChannelData& c, FILE* fp) {
+  c.WriteReportHead(fp);
+  book.Put("    渠道流量：%.3f(m3/s)\n", c.m_fQ);
+  book.Put("    渠道底坡：%g\n", c.m_fSlope);
+  book.Put("    渠道全长：%.3f(m)\n\n", c.m_fLength);
+}
+
+ChannelDims Lerp(const ChannelDims& a, const ChannelDims& b, float t) {
+  auto l = [t](float x, float y) { return x + (y - x) * t; };
+  return {l(a.b, b.b), 0, l(a.H, b.H), l(a.b1, b.b1), l(a.b2, b.b2), l(a.h1, b.h1),
+          l(a.h2, b.h2), l(a.m1, b.m1), l(a.m2, b.m2), l(a.m3, b.m3), l(a.m4, b.m4)};
+}
+
+}  // namespace
+
+COpenChannelData::SectionState COpenChannelData::StateAt(int kind, const ChannelDims& d) const {
+  const float A = SectionArea(kind, d);
+  SectionState s;
+  s.R = HydraulicRadius(A, WettedPerimeter(kind, d));
+  s.v = m_fQ / A;
+  s.E = GetSpecificEnergy(d.y, s.v);
+  GetChezyRough(s.R, GetEquivalentRoughness(kind, d), s.C);
+  return s;
+}
+
+float COpenChannelData::CriticalResidual(int kind, const ChannelDims& d) const {
+  const float A = SectionArea(kind, d), B = TopWidth(kind, d);
+  return m_fAlpha * m_fQ * m_fQ / kG - A * A * A / B;
+}
+
+int COpenChannelData::CalcCriticalDepth(int kind, ChannelDims d, float start) {
+  auto F = [&](float h) {
+    d.y = h;
+    return CriticalResidual(kind, d);
+  };
+  // F falls from +alpha Q^2/g at the bed through 0 at the critical depth.
+  const float scale = std::max(m_fAlpha * m_fQ * m_fQ / kG, FLT_MIN);
+  float lo = std::max(start, 1e-4f), hi = lo;
+  int guard = 0;
+  while (F(lo) < 0 && lo > 1e-6f && guard++ < 200) lo /= 2;
+  if (!(F(lo) >= 0)) return -1;
+  // a circle holds no more than full: its top width closes
+  const float top = kind == 1 ? d.b : 1000.0f;
+  hi = std::min(std::max(hi, lo), top);
+  guard = 0;
+  while (F(hi) > 0 && hi < top && guard++ < 200) hi = std::min(top, hi * 2 + 0.01f);
+  if (!(F(hi) <= 0)) return -1;
+  for (int k = 0; k < 200; ++k) {
+    const float mid = (lo + hi) / 2;
+    m_fCritDepth = mid;
+    const float f = F(mid);
+    if (std::fabs(f) <= 1e-6f * scale || mid == lo || mid == hi || hi - lo < 1e-7f * hi) return 1;
+    if (f > 0)
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return 1;
+}
+
+int COpenChannelData::ClassifyProfile(float h0, float hk, float hc) const {
+  const float i = m_fSlope;
+  if (std::fabs(i) <= 1e-6f || i < 0) {
+    const int base = i < 0 ? 3 : 0;
+    if (std::fabs(hc - hk) <= 1e-6f) return base;
+    return hc > hk ? base + 1 : base + 2;
+  }
+  if (std::fabs(h0 - hk) <= 0.001f) {
+    if (std::fabs(hc - hk) <= 1e-6f) return 6;
+    return hc > hk ? 7 : 8;
+  }
+  // A control depth equal to h0 or hk joins the curve it bounds.
+  if (h0 > hk) {
+    if (hc >= h0) return 9;
+    if (hc > hk) return 10;
+    return 11;
+  }
+  if (hc >= hk) return 12;
+  if (hc > h0) return 13;
+  return 14;
+}
+
+float COpenChannelData::GetProfileStep(int type) {
+  switch (type) {
+    case 1:
+    case 4:
+    case 10:
+    case 13: return -0.01f;
+    case 0:
+    case 3:
+    case 6: return 0;
+    default: return 0.01f;
+  }
+}
+
+int COpenChannelData::CalcPrismaticProfile() {
+  Book book(*this);
+  Head(book, *this, book.fp());
+  const int kind = m_nSectionKind;
+  const float hc = m_fStartDepth, L = std::fabs(m_fLength), i = m_fSlope;
+  book.Put("    推求水面曲线时的起始水深： %.3f(m)\n", hc);
+  book.Put("    控制水深(即起始水深)的位置:%s\n\n", G_strControlSide[m_nControlSide]);
+  book.Put("    采用的谢才系数计算公式为：%s\n", G_strChezyFormula[m_nChezyFormula]);
+  WriteGeometryAndRoughness(book.fp());
+  book.Put("\n%s\n[ 计算过程 ]\n%s\n\n一、水面曲线定性分析。\n\n", kDashes70, kDashes70);
+  // A circle is full at its diameter, every other form at its depth H.
+  const float top = kind == 1 ? m_fB : m_fH;
+  float h0 = top;
+  if (i > 0) {
+    book.Put("  1、计算均匀流水深。\n");
+    book.Put("     按照均匀流公式，计算渠道中的均匀流水深。\n");
+    COpenChannelData uniform(*this);
+    uniform.m_nFlowKind = 1;
+    float lo = 0, hi = top;
+    uniform.GetDepthTrialRange(lo, hi);
+    const int r = uniform.TrialDepth(m_nFlowRegion, lo, hi, 0, h0);
+    if (r == -1) {
+      book.Coloured(kRed, "    计算谢才系数时无解。\n");
+      return -1;
+    }
+    if (r == -2) {
+      book.Coloured(kRed, "     经过试算，没有满足已知条件的均匀流水深。\n");
+      return -1;
+    }
+    book.Coloured(kBlue, "     试算法求解，得渠道中的均匀流水深为:%.3f(m)\n", h0);
+  } else {
+    book.Put("  1、因为渠道的坡度≤0，所以不计算均匀流水深。\n");
+  }
+  m_fNormalDepth = h0;
+  book.Put("\n  2、计算临界水深。\n");
+  if (CalcCriticalDepth(kind, MainDims(0), h0) != 1) {
+    book.Coloured(kRed, "     求解临界水深的方程无解，程序退出计算。\n");
+    return -1;
+  }
+  const float hk = m_fCritDepth;
+  book.Coloured(kBlue, "     渠道的临界水深为：%.3f(m)\n", hk);
+  book.Put("\n  3、判断水面曲线类型。\n     已知控制水深：%.3f(m)\n", hc);
+  if (i > 0) book.Put("     计算得均匀流水深为：%.3f(m)\n", h0);
+  book.Put("     计算得临界水深为：%.3f(m)\n", hk);
+  m_nProfileType = ClassifyProfile(h0, hk, hc);
+  static const char* const shapes[15] = {
+      "平坡渠道上的临界水流。水面曲线为一条水平直线。", "平坡渠道上的b0型降水曲线。", "平坡渠道上的c0型壅水曲线。",
+      "反坡渠道上的临界水流。水面曲线为一条直线。",     "反坡渠道上的b＇型降水曲线。", "反坡渠道上的c＇型壅水曲线。",
+      "临界坡渠道上的临界水流。水面曲线为一条直线。",   "临界坡渠道上的aⅢ型壅水曲线。", "临界坡渠道上的cⅢ型壅水曲线。",
+      "缓坡渠道上的aⅠ型壅水曲线。",                     "缓坡渠道上的bⅠ型降水曲线。", "缓坡渠道上的cⅠ型壅水曲线。",
+      "陡坡渠道上的aⅡ型壅水曲线。",                     "陡坡渠道上的bⅡ型降水曲线。", "陡坡渠道上的cⅡ型壅水曲线。"};
+  book.Put("所以，水面曲线形状为：\n");
+  book.Coloured(kBlue, "     %s\n", shapes[m_nProfileType]);
+  const float dh = GetProfileStep(m_nProfileType);
+  book.Put("\n二、水面曲线的定量计算。\n\n  1、设取水深求距离。\n\n");
+  book.Put("     断面    水深   过水断面面积   湿周      水力半径   谢才系数   断面平均流速  断面单位能量  平均水力坡度      "
+           "间距      总长度\n\n");
+  auto row = [&](int k, float h) {
+    const ChannelDims d = MainDims(h);
+    const SectionState s = StateAt(kind, d);
+    book.Put("%6d %10.3f %10.3f %10.3f %10.3f %10.3f %10.3f %12.3f\n", k, h, SectionArea(kind, d),
+             WettedPerimeter(kind, d), s.R, s.C, s.v, s.E);
+    return s;
+  };
+  auto interval = [&](const SectionState& a, const SectionState& b) {
+    const float v = (a.v + b.v) / 2, C = (a.C + b.C) / 2, R = (a.R + b.R) / 2;
+    const float J = v * v / (C * C * R);
+    return std::make_pair(std::fabs(a.E - b.E) / std::fabs(i - J), J);
+  };
+  m_fProfileDepth[0] = hc;
+  SectionState prev = row(0, hc);
+  float S = 0;
+  for (int k = 1;; ++k) {
+    if (k > 999) {
+      book.Coloured(kRed, "循环超过1000次，程序退出计算。");
+      return -1;
+    }
+    const float h = m_fProfileDepth[k - 1] + (m_nControlSide == 0 ? -dh : dh);
+    m_fProfileDepth[k] = h;
+    const SectionState s = StateAt(kind, MainDims(h));
+    const auto [ds, J] = interval(prev, s);
+    if (!(ds >= 0)) {
+      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
+      return -1;
+    }
+    m_fProfileDist[k - 1] = ds;
+    S += ds;
+    book.Put("%101.8f %10.3f %10.3f\n", J, ds, S);
+    row(k, h);
+    const char* stop = nullptr;
+    if (std::fabs(h - h0) <= 0.01f)
+      stop = "  断面%d的水深接近于均匀流水深，程序结束计算。\n";
+    else if (std::fabs(h - hk) <= 0.01f)
+      stop = "  断面%d的水深接近于临界水深，程序结束计算。\n";
+    else if (h > top)
+      stop = "  断面%d的水深大于渠道深度，程序结束计算。\n";
+    if (stop) {
+      book.Coloured(kRed, stop, k);
+      m_nProfileCount = k;
+      return 1;
+    }
+    // A zero interval means the depth does not change along the channel.
+    if (ds <= 0) {
+      m_nProfileCount = k;
+      return 1;
+    }
+    if (S >= L) {
+      book.Put("\n  2、求末端水深。\n  由上面的计算结果可知：断面%d到起始断面的距离大于渠道全长%.3fm。\n", k, S - L);
+      book.Put("  试算法推算渠道末端水深。\n");
+      // The depth between the last two whose interval is the remaining length.
+      const float rest = std::fabs(L - (S - ds));
+      float a = m_fProfileDepth[k - 1], b = h, end = h, last = ds;
+      for (int n = 0; n < 100; ++n) {
+        const float mid = (a + b) / 2;
+        if (mid == a || mid == b) break;
+        const float d = interval(prev, StateAt(kind, MainDims(mid))).first;
+        end = mid;
+        last = d;
+        if (std::fabs(d - rest) <= 1e-6f * std::max(1.0f, rest)) break;
+        if (d < rest)
+          a = mid;
+        else
+          b = mid;
+      }
+      m_fProfileDepth[k] = end;
+      m_fProfileDist[k - 1] = last;
+      book.Coloured(kBlue, "  渠道末端水深为：%.3f(m)\n", end);
+      m_nProfileCount = k;
+      return 1;
+    }
+    prev = s;
+  }
+}
+
+int COpenChannelData::SolveSectionDepth(int kind, const ChannelDims& d0, float hk, float previous, float delta,
+                                        float len, const SectionState& prev, float& depth) {
+  ChannelDims d = d0;
+  const float i = m_fSlope, tau = m_fDepthTol;
+  auto G = [&](float h) {
+    d.y = h;
+    const SectionState s = StateAt(kind, d);
+    const float v = (prev.v + s.v) / 2, C = (prev.C + s.C) / 2, R = (prev.R + s.R) / 2;
+    return s.E - prev.E - (i - v * v / (C * C * R)) * len;
+  };
+  // The root on the branch of the flow: above hk for subcritical flow, below it
+  // for supercritical. Bracket it from hk outwards, then halve.
+  const float up = delta > 0 ? 1.0f : -1.0f;
+  if (m_nDepthMethod == 0) {
+    // Newton from the previous depth, the natural guess of a gradual profile;
+    // the critical depth, where dE/dh vanishes, would stall it.
+    float h = previous;
+    for (int n = 0; n < 1000; ++n) {
+      const float D = std::max(std::fabs(h) * 1e-4f, 1e-6f);
+      const float g = G(h), dg = (G(h + D) - g) / D;
+      if (!std::isfinite(g) || !std::isfinite(dg) || dg == 0) break;
+      float hn = h - g / dg;
+      // stay on the branch
+      if ((hn - hk) * up <= 0) hn = (h + hk) / 2;
+      const float c = hn - h;
+      h = hn;
+      if (std::fabs(c) <= tau * 1e-3f * std::fabs(h)) {
+        depth = h;
+        return 1;
+      }
+    }
+  }
+  // Step away from hk until the residual changes sign, then halve the step.
+  float a = hk, step = 0.001f * up;
+  float ga = G(a);
+  float b = a;
+  bool found = false;
+  for (int n = 0; n < 9999; ++n) {
+    b = a + step;
+    if (b <= 0) break;
+    const float gb = G(b);
+    if (!std::isfinite(gb)) break;
+    if ((ga <= 0) != (gb <= 0)) {
+      found = true;
+      break;
+    }
+    a = b;
+    ga = gb;
+    step *= 1.2f;
+  }
+  if (!found) return -1;
+  for (int n = 0; n < 200; ++n) {
+    const float mid = (a + b) / 2;
+    if (mid == a || mid == b || std::fabs(b - a) <= 1e-6f * std::fabs(mid)) break;
+    const float gm = G(mid);
+    if ((ga <= 0) == (gm <= 0)) {
+      a = mid;
+      ga = gm;
+    } else {
+      b = mid;
+    }
+  }
+  depth = (a + b) / 2;
+  return 1;
+}
+
+int COpenChannelData::CalcNonPrismaticProfile() {
+  Book book(*this);
+  Head(book, *this, book.fp());
+  const int kind = m_nStartKind;
+  const float L = m_fLength;
+  book.Put("    推求水面曲线时的起始水深：%.3f(m)\n\n", m_fStartDepth);
+  book.Put("    采用的谢才系数计算公式为：%s\n", G_strChezyFormula[m_nChezyFormula]);
+  WriteGeometryAndRoughness(book.fp());
+  book.Put("\n%s\n[ 计算过程 ]\n%s\n\n", kDashes70, kDashes70);
+  const int N = std::abs(static_cast<int>(std::ceil(L / m_fSegLen)));
+  if (N < 1 || N > 999) {
+    book.Coloured(kRed, "循环超过1000次，程序退出计算。");
+    return -1;
+  }
+  m_nProfileCount = N;
+  m_fSegStep = L / static_cast<float>(N);
+  book.Put("一、将渠道分为%d段，每段的长度为%.3f(m)。\n\n二、计算水面曲线。\n\n", N, m_fSegStep);
+  // Both ends are entered whole; the section between takes each size and
+  // each roughness by its place along the reach.
+  const ChannelDims start = MainDims(0), end = EndDims(0);
+  float* const rough[7] = {&m_fN, &m_fN1, &m_fN2, &m_fN3, &m_fN4, &m_fN5, &m_fN6};
+  const float endRough[7] = {m_fEndN, m_fEndN1, m_fEndN2, m_fEndN3, m_fEndN4, m_fEndN5, m_fEndN6};
+  struct Keep {
+    float* const* at;
+    float was[7];
+    ~Keep() {
+      for (int k = 0; k < 7; ++k) *at[k] = was[k];
+    }
+  } keep{rough, {m_fN, m_fN1, m_fN2, m_fN3, m_fN4, m_fN5, m_fN6}};
+  float h = m_fStartDepth;
+  if (CalcCriticalDepth(kind, start, start.H) != 1) {
+    book.Coloured(kRed, "     求解断面0的临界水深的方程无解，程序退出计算。\n");
+    return -1;
+  }
+  const float delta = h > m_fCritDepth ? 0.001f : -0.001f;
+  ChannelDims d = start;
+  d.y = h;
+  SectionState prev = StateAt(kind, d);
+  book.Put("      0%10.3f%12.3f%12.3f%12.3f%12.3f%12.3f%12.3f%32.3f\n", m_fCritDepth, SectionArea(kind, d),
+           WettedPerimeter(kind, d), prev.R, prev.C, prev.v, prev.E, h);
+  m_fProfileDepth[0] = h;
+  const float limit = L > 0 ? m_fH : m_fEndH;
+  for (int e = 1; e <= N; ++e) {
+    const float t = static_cast<float>(e) / static_cast<float>(N);
+    d = Lerp(start, end, t);
+    for (int k = 0; k < 7; ++k) *rough[k] = keep.was[k] + (endRough[k] - keep.was[k]) * t;
+    if (CalcCriticalDepth(kind, d, d.H) != 1) {
+      book.Coloured(kRed, "     求解断面%d的临界水深的方程无解，程序退出计算。\n", e);
+      return -1;
+    }
+    const float hk = m_fCritDepth;
+    float he = 0;
+    if (SolveSectionDepth(kind, d, hk, h, delta, m_fSegStep, prev, he) != 1) {
+      book.Coloured(kRed, "     求解断面%d的水深时无解。\n", e);
+      return -1;
+    }
+    if (he > limit) {
+      book.Coloured(kRed, "  断面%d的水深大于渠道深度，程序结束计算。\n", e);
+      return -1;
+    }
+    d.y = he;
+    const SectionState s = StateAt(kind, d);
+    const float v = (prev.v + s.v) / 2, C = (prev.C + s.C) / 2, R = (prev.R + s.R) / 2;
+    book.Put("%95s%.8f   %.3f\n", "", v * v / (C * C * R), m_fSegStep);
+    book.Put("%7d%10.3f%12.3f%12.3f%12.3f%12.3f%12.3f%12.3f%32.3f\n", e, hk, SectionArea(kind, d),
+             WettedPerimeter(kind, d), s.R, s.C, s.v, s.E, he);
+    m_fProfileDepth[static_cast<size_t>(e)] = he;
+    m_fProfileDist[static_cast<size_t>(e - 1)] = std::fabs(m_fSegStep);
+    prev = s;
+    h = he;
+  }
+  return 1;
+}

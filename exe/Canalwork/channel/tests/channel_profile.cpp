@@ -1,0 +1,207 @@
+// Water-surface profiles against the hydraulics: the critical and normal
+// depths, the curve types, and an independent integration of the profile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "channel/OpenChannel.h"
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "suite/test_support.h"
+
+namespace {
+
+class WorkFolder {
+ public:
+  WorkFolder() : m_previous(G_strWorkPath) { G_strWorkPath = m_dir.Folder().c_str(); }
+  ~WorkFolder() { G_strWorkPath = m_previous; }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  std::string Book() { return enc::GbkToUtf8(suite_test::ReadFile(m_dir.File("&WQH_0001_JG.RTF"))); }
+
+ private:
+  suite_test::TempDir m_dir;
+  CString m_previous;
+};
+
+COpenChannelData Profile(int kind) {
+  COpenChannelData c;
+  c.SetFileName("&WQH_0001");
+  c.m_nFlowKind = 1;
+  c.m_nProfileKind = kind;
+  return c;
+}
+
+// dh/dx of the trapezoid in double, x downstream, Manning.
+double Slope(const COpenChannelData& c, double h) {
+  const double b = c.m_fB, m = c.m_fM1, n = c.m_fN, Q = c.m_fQ, i = c.m_fSlope, a = c.m_fAlpha;
+  const double A = b * h + m * h * h, P = b + 2 * h * std::sqrt(1 + m * m), B = b + 2 * m * h, R = A / P;
+  const double C = std::pow(R, 1.0 / 6) / n, J = Q * Q / (A * A * C * C * R);
+  return (i - J) / (1 - a * Q * Q * B / (9.8 * A * A * A));
+}
+
+double Integrate(const COpenChannelData& c, double h, double length, int sign) {
+  const int steps = 20000;
+  const double dx = length / steps * sign;
+  for (int k = 0; k < steps; ++k) {
+    const double k1 = Slope(c, h), k2 = Slope(c, h + dx / 2 * k1), k3 = Slope(c, h + dx / 2 * k2),
+                 k4 = Slope(c, h + dx * k3);
+    h += dx / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+  }
+  return h;
+}
+
+TEST(ChannelProfile, CriticalDepthOfARectangle) {
+  COpenChannelData c = Profile(0);
+  c.m_fB = 10;
+  c.m_fM1 = c.m_fM2 = 0;
+  c.m_fQ = 30;
+  c.m_fAlpha = 1;
+  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 3), 1);
+  EXPECT_NEAR(c.m_fCritDepth, std::cbrt(30.0 * 30.0 / (9.8 * 100)), 1e-5);
+  // from below the critical depth too, and at a large discharge
+  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 0.1f), 1);
+  EXPECT_NEAR(c.m_fCritDepth, 0.9720f, 1e-4f);
+  c.m_fQ = 20000;
+  ASSERT_EQ(c.CalcCriticalDepth(5, c.MainDims(0), 1), 1);
+  EXPECT_NEAR(c.m_fCritDepth, std::cbrt(20000.0 * 20000.0 / (9.8 * 100)), 1e-3);
+}
+
+// The default channel: a mild slope with a high downstream control makes an
+// M1 backwater curve.
+TEST(ChannelProfile, PrismaticBackwaterCurve) {
+  WorkFolder work;
+  COpenChannelData c = Profile(0);
+  ASSERT_EQ(c.Calculate(), 1);
+  EXPECT_NEAR(c.m_fNormalDepth, 1.411f, 1e-3f);
+  EXPECT_NEAR(c.m_fCritDepth, 1.159f, 1e-3f);
+  EXPECT_EQ(c.m_nProfileType, 9);
+  EXPECT_NEAR(c.m_fProfileDist[0], 3.423f, 2e-3f);
+  EXPECT_EQ(c.m_nProfileCount, 133);
+  EXPECT_NEAR(c.m_fProfileDepth[133], 1.673f, 2e-3f);
+  EXPECT_NEAR(c.m_fProfileDepth[133], Integrate(c, 3.0, 500, -1), 5e-3);
+  float total = 0;
+  for (int k = 0; k < c.m_nProfileCount; ++k) total += c.m_fProfileDist[k];
+  EXPECT_NEAR(total, 500, 0.01f);
+  // the entered depth stays as entered
+  EXPECT_FLOAT_EQ(c.m_fH0, 5);
+  const std::string book = work.Book();
+  EXPECT_NE(book.find("缓坡渠道上的aⅠ型壅水曲线。"), std::string::npos);
+  EXPECT_NE(book.find("渠道末端水深为：1.67"), std::string::npos);
+}
+
+struct CurveCase {
+  const char* what;
+  float slope, hc;
+  int side, type;
+  const char* stop;  // the book's stop line, or "" when the end is reached
+};
+
+// Curves of each slope kind, checked against the integrated profile where
+// they reach the channel's end.
+TEST(ChannelProfile, CurveTypesAndTheirEnds) {
+  const CurveCase cases[] = {
+      {"M2 drawdown from a downstream fall", 0.003f, 1.2f, 0, 10, "接近于均匀流水深"},
+      {"M3 below the critical depth, from upstream", 0.003f, 0.6f, 1, 11, "接近于临界水深"},
+      {"S2 from upstream", 0.02f, 0.9f, 1, 13, "接近于均匀流水深"},
+      {"S1 behind a downstream control", 0.02f, 2.5f, 0, 12, "接近于临界水深"},
+      // without a uniform depth the curve rises upstream towards the channel depth
+      {"horizontal b0", 0, 2.0f, 0, 1, "接近于均匀流水深"},
+      {"adverse b'", -0.001f, 2.0f, 0, 4, "接近于均匀流水深"},
+  };
+  for (const CurveCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    WorkFolder work;
+    COpenChannelData c = Profile(0);
+    c.m_fSlope = k.slope;
+    c.m_fStartDepth = k.hc;
+    c.m_nControlSide = k.side;
+    c.m_fLength = 100000;
+    ASSERT_EQ(c.Calculate(), 1);
+    EXPECT_EQ(c.m_nProfileType, k.type);
+    EXPECT_NE(work.Book().find(k.stop), std::string::npos);
+    // each stop is where the hydraulics says the curve tends
+    const float target = std::string(k.stop) == "接近于临界水深" ? c.m_fCritDepth : c.m_fNormalDepth;
+    EXPECT_NEAR(c.m_fProfileDepth[c.m_nProfileCount], target, 0.0101f);
+  }
+  // a short M2 reach ends at its length, as the integration does
+  COpenChannelData c = Profile(0);
+  c.m_fStartDepth = 1.2f;
+  c.m_fLength = 300;
+  ASSERT_EQ(c.Calculate(), 1);
+  EXPECT_NEAR(c.m_fProfileDepth[c.m_nProfileCount], Integrate(c, 1.2, 300, -1), 5e-3);
+}
+
+// A part-full circular conduit: full at its diameter, not at the stored H.
+TEST(ChannelProfile, CircleIsLimitedByItsDiameter) {
+  WorkFolder work;
+  COpenChannelData c = Profile(0);
+  c.m_nSectionKind = 1;
+  c.m_fB = 3;
+  c.m_fH = 2;
+  c.m_fQ = 5;
+  c.m_fStartDepth = 1.9f;
+  ASSERT_EQ(c.Calculate(), 1);
+  EXPECT_GT(c.m_fNormalDepth, 0);
+  EXPECT_LT(c.m_fNormalDepth, 3);
+  for (int k = 0; k <= c.m_nProfileCount; ++k) {
+    EXPECT_TRUE(std::isfinite(c.m_fProfileDepth[k])) << k;
+    EXPECT_LT(c.m_fProfileDepth[k], 3.0f) << k;
+  }
+}
+
+TEST(ChannelProfile, TooManySectionsFail) {
+  WorkFolder work;
+  COpenChannelData c = Profile(0);
+  c.m_fSlope = 0.0001f;
+  c.m_fStartDepth = 14;
+  c.m_fH = 20;
+  c.m_fLength = 1e7f;
+  EXPECT_EQ(c.Calculate(), -1);
+  EXPECT_NE(work.Book().find("循环超过1000次，程序退出计算。"), std::string::npos);
+}
+
+struct SegmentCase {
+  float L;
+  int N;
+  float step;
+};
+
+TEST(ChannelProfile, NonPrismaticSegmentsAndDepths) {
+  const SegmentCase cases[] = {{500, 50, 10}, {25, 3, 8.3333f}, {-25, 2, -12.5f}};
+  for (const SegmentCase& k : cases) {
+    WorkFolder work;
+    COpenChannelData c = Profile(1);
+    c.m_fLength = k.L;
+    ASSERT_EQ(c.Calculate(), 1) << k.L;
+    EXPECT_EQ(c.m_nProfileCount, k.N);
+    EXPECT_NEAR(c.m_fSegStep, k.step, 1e-4f);
+  }
+  // both depth methods find the root of the energy equation at section 1
+  for (int method : {0, 1}) {
+    WorkFolder work;
+    COpenChannelData c = Profile(1);
+    c.m_nDepthMethod = method;
+    ASSERT_EQ(c.Calculate(), 1) << method;
+    EXPECT_NEAR(c.m_fProfileDepth[1], 3.0288f, 2e-3f) << method;
+    EXPECT_NE(work.Book().find("一、将渠道分为50段，每段的长度为10.000(m)。"), std::string::npos);
+  }
+}
+
+// The end section's roughness is entered, so the sections between take it by
+// their place: a rougher reach loses more energy on its way downstream, and
+// the subcritical depth at its end is lower.
+TEST(ChannelProfile, NonPrismaticRoughnessVariesAlongTheReach) {
+  WorkFolder work;
+  COpenChannelData smooth = Profile(1);
+  ASSERT_EQ(smooth.Calculate(), 1);
+  COpenChannelData rough = Profile(1);
+  rough.m_fEndN = rough.m_fEndN1 = rough.m_fEndN2 = 0.05f;
+  ASSERT_EQ(rough.Calculate(), 1);
+  EXPECT_LT(rough.m_fProfileDepth[50], smooth.m_fProfileDepth[50] - 0.05f);
+  EXPECT_NEAR(rough.m_fProfileDepth[1], smooth.m_fProfileDepth[1], 0.01f);
+  EXPECT_FLOAT_EQ(rough.m_fN, 0.025f);
+}
+
+}  // namespace

@@ -1,0 +1,371 @@
+// The channel tasks: their results, the lines and colours of their books, and
+// searches that end at any discharge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "channel/OpenChannel.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/varscript.h"
+#include "mfc/encoding.h"
+#include "suite/box_recorder.h"
+#include "suite/test_support.h"
+
+namespace {
+
+class WorkFolder {
+ public:
+  WorkFolder() : m_previous(G_strWorkPath) { G_strWorkPath = m_dir.Folder().c_str(); }
+  ~WorkFolder() { G_strWorkPath = m_previous; }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  std::string Book(const char* name = "&WQH_0001_JG.RTF") {
+    return enc::GbkToUtf8(suite_test::ReadFile(m_dir.File(name)));
+  }
+
+ private:
+  suite_test::TempDir m_dir;
+  CString m_previous;
+};
+
+// The start of a coloured line of the book that begins with text.
+std::string Blue(const char* text) {
+  return std::string(kVarnothScriptBegin) + VarnothScript_StyleInner(text, 0xFF0000, 1.0f).GetString();
+}
+std::string Red(const char* text) {
+  return std::string(kVarnothScriptBegin) + VarnothScript_StyleInner(text, 255, 1.0f).GetString();
+}
+
+COpenChannelData Item(int target) {
+  COpenChannelData c;
+  c.SetFileName("&WQH_0001");
+  c.m_strTitle = "渠道水力学计算 1";
+  c.m_nTarget = target;
+  return c;
+}
+
+TEST(ChannelTasks, DefaultDischargeBook) {
+  WorkFolder work;
+  COpenChannelData c = Item(0);
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  EXPECT_NE(book.find(Blue("渠道流量为:916.37")), std::string::npos) << book;
+  EXPECT_NE(book.find("假定的水流状态正确。"), std::string::npos);
+  EXPECT_NE(book.find("[ 计算过程 ]"), std::string::npos);
+  EXPECT_NE(book.find("渠道的过水断面面积：175.000(m2)"), std::string::npos);
+  for (const char* line : {"计算项目：渠道水力学计算 1\n", "[ 渠道断面简图 ]\n", "    渠道类型:    清水渠道\n",
+                           "    计算目标:    计算流量\n    断面类型:    梯形断面\n",
+                           "    渠道底宽b:     25.000(m)\n", "    渠道中水深h0:  5.000(m)\n",
+                           "    渠道边坡的糙率n: 0.02500\n    渠道边坡的糙率n1:0.02500\n    渠道边坡的糙率n2:0.02500\n"})
+    EXPECT_NE(book.find(line), std::string::npos) << line;
+  // the task leaves the item's input as entered
+  EXPECT_FLOAT_EQ(c.m_fH0, 5);
+}
+
+TEST(ChannelTasks, VelocityCheckColours) {
+  struct Case {
+    float Vc, Vy;
+    std::string line;
+  };
+  const Case cases[] = {{2, 1, Red("     因为5.236＞2.000,所以渠道中的流速不满足不冲流速！")},
+                        {6, 1, Blue("     渠道流速符合不冲不淤流速条件。")},
+                        {8, 6, Red("     因为5.236＜6.000,所以渠道中的流速不满足不淤流速！")}};
+  for (const Case& k : cases) {
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nCheckVelocity = 0;
+    c.m_fVc = k.Vc;
+    c.m_fVy = k.Vy;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(k.line), std::string::npos) << k.line;
+    EXPECT_NE(book.find("    渠道的不冲流速Vc:"), std::string::npos);
+  }
+}
+
+struct ZoneCase {
+  const char* what;
+  int assumed;
+  int formula;
+  const char* firstFormulaLine;
+  bool confirmed;
+};
+
+// A smooth or transitional zone assumed is computed with its own equation; a
+// rough zone found is recomputed with the chosen rough formula.
+TEST(ChannelTasks, AssumedZoneIsCheckedAndRecomputed) {
+  const ZoneCase cases[] = {
+      {"rough, Manning", 2, 0, "采用的计算公式为：manning公式", true},
+      {"smooth assumed", 0, 0, "采用的计算公式为：采用光滑区谢才系数计算公式。", false},
+      {"transition assumed, Keulegan", 1, 3, "采用的计算公式为：采用过渡区谢才系数计算公式。", false},
+  };
+  for (const ZoneCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nFlowRegion = k.assumed;
+    c.m_nChezyFormula = k.formula;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(k.firstFormulaLine), std::string::npos);
+    EXPECT_EQ(book.find("假定的水流状态正确。") != std::string::npos, k.confirmed);
+    if (!k.confirmed) {
+      EXPECT_NE(book.find(Red("假定的水流状态不正确，水流处于水力粗糙区。")), std::string::npos);
+      const size_t again = book.find("四、重新计算。");
+      ASSERT_NE(again, std::string::npos);
+      EXPECT_NE(book.find(std::string("采用的计算公式为：") + G_strChezyFormula[k.formula], again), std::string::npos);
+      const char* q = k.formula == 0 ? "渠道流量为:916.37" : "渠道流量为:1458.8";
+      EXPECT_NE(book.find(Blue(q), again), std::string::npos);
+    }
+  }
+}
+
+TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
+  {
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_fSlope = 0;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(Red("渠道中没有流量。")), std::string::npos);
+    EXPECT_EQ(book.find("三、验算假定的水流区是否正确。"), std::string::npos);
+  }
+  WorkFolder work;
+  COpenChannelData c = Item(1);
+  c.m_fH = 5;
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  // Q 100 through the default trapezoid full to H 5
+  const float i = 100.0f / 916.3726f;
+  char line[64];
+  std::snprintf(line, sizeof line, "渠道底坡为:%.8f", 0.003f * i * i);
+  EXPECT_NE(book.find(Blue(line)), std::string::npos) << line;
+  EXPECT_NE(book.find(Blue("渠道底坡为:0.0000357")), std::string::npos);
+}
+
+struct DesignCase {
+  const char* what;
+  int target;
+  float Q;
+  int result;
+  float b, H;
+  const char* line;
+};
+
+TEST(ChannelTasks, DesignByTrial) {
+  const DesignCase cases[] = {
+      {"depth", 3, 100, 1, 25, 1.411f, "试算法求解，得满足要求的渠道深度为:1.411(m)"},
+      {"width too small a discharge", 2, 100, -1, 25, 5, "在已知条件下，没有满足流量要求的宽度。"},
+      {"width", 2, 1000, 1, 27.714f, 5, "试算法求解，得满足要求的宽度为:27.71"},
+      {"width and depth", 4, 100, 1, 10.89f, 2.18f, "相应的渠道深度为：2.1"},
+  };
+  for (const DesignCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    WorkFolder work;
+    COpenChannelData c = Item(k.target);
+    c.m_fQ = k.Q;
+    EXPECT_EQ(c.Calculate(), k.result);
+    EXPECT_NEAR(c.m_fB, k.b, k.target == 4 ? 0.01f : 2e-3f);
+    EXPECT_NEAR(c.m_fH, k.H, k.target == 4 ? 0.01f : 2e-3f);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(k.line), std::string::npos) << book;
+    if (k.result == 1) {
+      const ChannelElements e = c.HydraulicElements(c.MainDims(c.m_fH));
+      float C = 0;
+      c.GetChezyRough(e.R, e.n, C);
+      // the tolerances of a 100 m3/s channel, relative above it
+      const float tol = (k.target == 4 ? 1e-3f : 1e-5f) * std::max(100.0f, k.Q);
+      EXPECT_NEAR(COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope), k.Q, tol);
+    }
+  }
+}
+
+// A depth search that finds nothing is a failure the book explains.
+TEST(ChannelTasks, DepthWithoutSolutionFails) {
+  WorkFolder work;
+  COpenChannelData c = Item(3);
+  c.m_fQ = 1e6f;
+  EXPECT_EQ(c.Calculate(), -1);
+  EXPECT_NE(work.Book().find(Red("经过试算，没有满足已知条件的深度。")), std::string::npos);
+  EXPECT_FLOAT_EQ(c.m_fH, 5);
+}
+
+// Large channels in single precision: every width search ends by its own rule
+// with a width that carries the discharge to a relative 1e-5, or reports none.
+TEST(ChannelTasks, WidthSearchEndsAtLargeDischarges) {
+  COpenChannelData c = Item(2);
+  c.m_fH = 10;
+  c.m_fM1 = c.m_fM2 = 2;
+  int found = 0, none = 0;
+  for (float Q = 2600; Q <= 10800; Q += 37.5f) {
+    c.m_fQ = Q;
+    float w = 0;
+    const int r = c.TrialWidth(2, 0, 100, 0, w);
+    EXPECT_LT(c.m_nLastHalvings, channel::kMaxHalvings) << Q;
+    if (r == 1) {
+      ++found;
+      const ChannelElements e = c.HydraulicElements(ChannelDims{w, 10, 10, 0, 0, 0, 0, 2, 2});
+      float C = 0;
+      c.GetChezyRough(e.R, e.n, C);
+      EXPECT_NEAR(COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope), Q, 1.1e-5f * Q) << Q;
+    } else {
+      EXPECT_EQ(r, -1) << Q;
+      ++none;
+    }
+  }
+  EXPECT_GT(found, 200);
+  // beyond what a 100 m wide bottom carries
+  EXPECT_GE(none, 1);
+  float h = 0;
+  c.m_fQ = 50000;
+  EXPECT_EQ(c.TrialDepth(2, 0, 50, 0, h), 1);
+  EXPECT_LT(c.m_nLastHalvings, channel::kMaxHalvings);
+}
+
+TEST(ChannelTasks, EconomicSectionAndSedimentChannels) {
+  {
+    WorkFolder work;
+    COpenChannelData c = Item(5);
+    ASSERT_EQ(c.Calculate(), 1);
+    EXPECT_NEAR(c.m_fEcoDepth[0], 3.549f, 1e-3f);
+    EXPECT_NEAR(c.m_fEcoWidth[0], 1.676f, 1e-3f);
+    EXPECT_NEAR(c.m_fEcoDepth[1], 2.920f, 1e-3f);
+    EXPECT_NEAR(c.m_fEcoWidth[1], 4.932f, 2e-3f);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("经计算，梯形渠道水力最优断面的流速为：3.211(m/s)"), std::string::npos);
+    EXPECT_NE(book.find("   2、     1.010     0.823     1.689     2.920     4.93"), std::string::npos) << book;
+    EXPECT_NE(book.find("     3.180    31.451"), std::string::npos);
+  }
+  {
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nWaterKind = 1;
+    ASSERT_EQ(c.Calculate(), 1);
+    EXPECT_NEAR(c.m_fH, 1.067f, 1e-3f);
+    EXPECT_NEAR(c.m_fB, 36.708f, 2e-3f);
+    EXPECT_NE(work.Book().find(Blue("渠道的上口宽度为：40.976(m)")), std::string::npos);
+  }
+  struct Loess {
+    float m, b, H;
+  };
+  // upright sides make a rectangle
+  const Loess loess[] = {{2, 14.000f, 3.360f}, {0, 14.000f, 69.624f / 14.0f}};
+  for (const Loess& k : loess) {
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nWaterKind = 1;
+    c.m_nRegion = 1;
+    c.m_fM1 = k.m;
+    ASSERT_EQ(c.Calculate(), 1);
+    EXPECT_NEAR(c.m_fB, k.b, 1e-3f);
+    EXPECT_NEAR(c.m_fH, k.H, 1e-3f);
+    EXPECT_TRUE(std::isfinite(c.m_fH));
+  }
+}
+
+struct RefusalCase {
+  const char* what;
+  void (*edit)(COpenChannelData&);
+  const char* message;
+};
+
+TEST(ChannelTasks, InputNoTaskCanTakeIsRefused) {
+  const RefusalCase cases[] = {
+      {"no design discharge", [](COpenChannelData& c) { c.m_nTarget = 3, c.m_fQ = 0; },
+       "渠道的设计流量为0，请重新输入。"},
+      {"width to depth ratio 0", [](COpenChannelData& c) { c.m_nTarget = 4, c.m_fBH = 0; }, "宽深比"},
+      {"roughness 0", [](COpenChannelData& c) { c.m_fN2 = 0; }, "糙率"},
+      {"circle filled over", [](COpenChannelData& c) { c.m_nSectionKind = 1, c.m_fB = 2, c.m_fH0 = 2.5f; }, "圆形断面"},
+      {"berms above the top", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_fH1 = 6; },
+       "复式断面的尺寸不合理，请重新输入。"},
+      {"no length", [](COpenChannelData& c) { c.m_fLength = 0; }, "渠道的长度为0，请重新输入。"},
+      {"control depth above the channel", [](COpenChannelData& c) { c.m_nFlowKind = 1, c.m_fStartDepth = 6; },
+       "推算水面曲线时的控制水深大于渠道的深度，请重新输入。"},
+      {"toe arcs wider than the bottom", [](COpenChannelData& c) { c.m_nSectionKind = 3, c.m_fB1 = 30; },
+       "弧形坡脚梯形断面的几何尺寸不合理，\n请重新调整底宽b或b1或边坡m。"},
+      {"toe arcs higher than the channel", [](COpenChannelData& c) { c.m_nSectionKind = 3, c.m_fB1 = 1, c.m_fH = 0.3f; },
+       "请调整底宽或深度,重新计算。"},
+      {"pieces that form no outline", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_Section.m_arSlope = {1}; },
+       "边坡系数的个数(1)应与深度的个数(4)相同。"},
+      {"zero slope in a design", [](COpenChannelData& c) { c.m_nTarget = 2, c.m_fSlope = 0; },
+       "渠道底坡为0，渠道中没有流量，请修改底坡重新计算。"},
+  };
+  for (const RefusalCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    k.edit(c);
+    suite_test::BoxRecorder boxes;
+    EXPECT_EQ(c.Calculate(), -1);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(k.message), std::string::npos) << boxes.texts[0];
+  }
+}
+
+// A prismatic reach is checked by its own form: an end form left at the
+// circle from another task does not refuse it.
+TEST(ChannelTasks, StaleEndFormDoesNotRefuseAPrismaticReach) {
+  WorkFolder work;
+  COpenChannelData c = Item(0);
+  c.m_nFlowKind = 1;
+  c.m_nEndKind = 1;
+  c.m_fEndB = 1;
+  suite_test::BoxRecorder boxes;
+  EXPECT_EQ(c.Calculate(), 1);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// The slope-by-slope section: zones by the method chosen, the zone checked
+// and, when assumed wrongly, recalculated until the total settles.
+TEST(ChannelTasks, CompoundDischargeBook) {
+  struct Case {
+    int method, assumed;
+    float Q;
+    bool confirmed;
+  };
+  const Case cases[] = {{1, 2, 1572.95f, true}, {0, 2, 1437.10f, true}, {2, 2, 1437.10f, true},
+                        {1, 0, 1572.95f, false}, {0, 1, 1437.10f, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.method * 10 + k.assumed);
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nSectionKind = 0;
+    c.m_nQMethod = k.method;
+    c.m_nFlowRegion = k.assumed;
+    c.m_fH = 25;
+    c.m_fH0 = 5;
+    ASSERT_EQ(c.Calculate(), 1);
+    EXPECT_NEAR(c.m_Section.m_fTotalQ, k.Q, 2e-4f * k.Q);
+    const std::string book = work.Book();
+    EXPECT_EQ(book.find(Blue("    假定的水流状态正确。")) != std::string::npos, k.confirmed);
+    EXPECT_EQ(book.find("四、重新计算") != std::string::npos, !k.confirmed);
+  }
+}
+
+// A title cannot smuggle a report-script block into the book.
+TEST(ChannelTasks, TitleMarksAreEscaped) {
+  WorkFolder work;
+  COpenChannelData c = Item(0);
+  c.m_strTitle = "a%%%[VarnothScript%%%InsertDxf=x.dxf%%%VarnothScript]%%%";
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  EXPECT_NE(book.find("InsertDxf=x.dxf"), std::string::npos);
+  EXPECT_EQ(book.find("%%%[VarnothScript%%%InsertDxf=x.dxf"), std::string::npos);
+  // the one picture is the item's own section
+  const size_t own = book.find("%%%[VarnothScript%%%InsertDxf=&WQH_0001_JG.DXF%%%VarnothScript]%%%");
+  ASSERT_NE(own, std::string::npos);
+  EXPECT_EQ(book.find("%%%[VarnothScript%%%InsertDxf", own + 1), std::string::npos);
+}
+
+TEST(ChannelTasks, NoWorkFolderWritesNothing) {
+  CString previous = G_strWorkPath;
+  G_strWorkPath = "";
+  COpenChannelData c = Item(3);
+  EXPECT_EQ(c.Calculate(), 1);
+  EXPECT_NEAR(c.m_fH, 1.411f, 2e-3f);
+  G_strWorkPath = previous;
+}
+
+}  // namespace
