@@ -213,7 +213,7 @@ float CAL_LAYERDEFO::CalcCompressionDepth(soil_date_xy* layers, float a, float b
   for (int i = 0; i < steps; ++i) {
     const float z = zTop - (i + 1) * dz;
     soil_date_xy part;
-    get_soil_date_up(*layers, part, z + 0.001f);
+    get_soil_date_up(*layers, part, z + 0.001f, m_cutRule);
     const float s = CalcLayerSettlement(&part, a, b, P, pE2, dX, dY);
     part.free();
     m_fPrevSettlement = sPrev;
