@@ -144,8 +144,12 @@ float CAL_LAYERDEFO::UniformRectSettlement(float pEs, float pE2, soil_date_xy* l
 
 float CAL_LAYERDEFO::LinearCornerSettlement(soil_date_xy* layers, float s1, float s2, const float G[4], float pE2) {
   const float a1 = std::fabs(s1), a2 = std::fabs(s2);
-  return UniformCornerSettlement(G[0], pE2, layers, a1, a2) + TriangleCornerSettlement(G[1] - G[0], 0.0f, layers, a2, a1) +
-         TriangleCornerSettlement(G[3] - G[0], 0.0f, layers, a1, a2);
+  float s = UniformCornerSettlement(G[0], pE2, layers, a1, a2);
+  // A part that does not vary adds nothing: its depth integrals are skipped
+  // (a uniform load, as the dewatering program's, needs a third of the work).
+  if (G[1] != G[0]) s += TriangleCornerSettlement(G[1] - G[0], 0.0f, layers, a2, a1);
+  if (G[3] != G[0]) s += TriangleCornerSettlement(G[3] - G[0], 0.0f, layers, a1, a2);
+  return s;
 }
 
 float CAL_LAYERDEFO::CalcLayerSettlement(soil_date_xy* layers, float a, float b, const float P[4], float pE2, float dX,
@@ -213,7 +217,7 @@ float CAL_LAYERDEFO::CalcCompressionDepth(soil_date_xy* layers, float a, float b
   for (int i = 0; i < steps; ++i) {
     const float z = zTop - (i + 1) * dz;
     soil_date_xy part;
-    get_soil_date_up(*layers, part, z + 0.001f);
+    get_soil_date_up(*layers, part, z + 0.001f, m_cutRule);
     const float s = CalcLayerSettlement(&part, a, b, P, pE2, dX, dY);
     part.free();
     m_fPrevSettlement = sPrev;

@@ -64,6 +64,32 @@ TEST(CompressionDepth, ColumnEndingFirstGivesMinusItsThickness) {
   EXPECT_FALSE(calc.m_bFound);
 }
 
+TEST(CompressionDepth, CutsEachStepByTheCallersRule) {
+  // The second step's cut lands 0.00005 into a soft layer: the standard cut
+  // keeps that sliver, the dewatering cut keeps 0.0001 of it, and the soft
+  // layer makes the difference show in the settlement the search leaves.
+  ResetMessages();
+  soil_date_xy column;
+  MakeColumn(column, {{0.59895f, 5000.0f}, {0.2f, 1.0f}});
+  const float P[4] = {100, 100, 100, 100};
+  const float cut = 0.0f - 2 * 0.3f + 0.001f;
+  float found[2] = {0, 0};
+  const CutRule rules[2] = {CutRule::Standard, CutRule::Dewatering};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    CAL_LAYERDEFO calc;
+    calc.m_cutRule = rules[k];
+    EXPECT_FLOAT_EQ(calc.CalcCompressionDepth(&column, 2.0f, 2.0f, P, 0.0f, 0.0f, 0.0f, 0.025f), -0.79895f);
+    soil_date_xy part;
+    get_soil_date_up(column, part, cut, rules[k]);
+    CAL_LAYERDEFO direct;
+    EXPECT_FLOAT_EQ(calc.m_fLastSettlement, direct.CalcLayerSettlement(&part, 2.0f, 2.0f, P, 0.0f, 0.0f, 0.0f));
+    found[k] = calc.m_fLastSettlement;
+  }
+  EXPECT_GT(found[1] - found[0], 0.001f);
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
 TEST(SoilColumnCuts, BoundariesWithinTheToleranceBelongWhereTheRulesSay) {
   ResetMessages();
   soil_date_xy column;

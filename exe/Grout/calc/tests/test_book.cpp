@@ -77,6 +77,29 @@ TEST(Book, SectionsAreNumberedInOrder) {
   EXPECT_LT(c, d);
 }
 
+// A rigidly connected cap turns the base check into the pile group's check on
+// the layer below the tips; pk is not set against the group's stress.
+TEST(Book, RigidCapMicroPilesAreCheckedAsAPileGroup) {
+  suite_test::TempDir dir("grout_book");
+  CTreatItem item;
+  item.m_nMethod = 12;
+  CMicroPileMethod& m = *static_cast<CMicroPileMethod*>(item.MethodObject(12));
+  m.m_nRigidCap = 1;
+  m.m_fLength -= 2.0f;  // tips in the third layer, the fourth below them
+  const std::string text = TextBook(item, dir.Folder() + "book.txt");
+  const size_t base = text.find("1. 基础底面处承载力计算"), group = text.find("按桩基础验算桩端以下软弱下卧层承载力"),
+               next = text.find("2. 地基处理深度范围内土层的承载力验算");
+  ASSERT_NE(base, std::string::npos);
+  ASSERT_NE(group, std::string::npos);
+  EXPECT_LT(base, group);
+  EXPECT_TRUE(text.find("σz + γm·z <= faz") != std::string::npos || text.find("σz + γm·z > faz") != std::string::npos);
+  EXPECT_EQ(text.find("复合地基承载力特征值fspk"), std::string::npos);
+  EXPECT_EQ(text.find("pk <= fz"), std::string::npos);
+  if (next != std::string::npos) {
+    EXPECT_LT(group, next);
+  }
+}
+
 TEST(Book, VerdictLinesTakeTheirColours) {
   suite_test::TempDir dir("grout_book");
   CTreatItem item;

@@ -274,3 +274,89 @@ TEST(CompositeChecks, StressSpreadsThroughATreatedLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 4 m square base 2 m deep over three layers (dry): 0–3 m qs 30 kPa,
+// 3–10 m qs 50 kPa and θ 20°, and a soft layer from 10 m with fak 90 kPa.
+// Micro piles 6 m long from the base (no cushion) in a 3.6 m × 3.0 m group.
+CMicroPileMethod& RigidCapItem(CTreatItem& item, float pk) {
+  CTreatFoundation& f = item.m_Foundation;
+  f.m_nType = 1;
+  f.m_fB = f.m_fL = 4.0f;
+  f.m_fD = 2.0f;
+  f.m_nPressureMode = 1;
+  f.m_fP = f.m_fPmax = pk;
+  CTreatSoilLayers& S = item.m_SoilLayers;
+  S.m_nCalcLayers = 3;
+  S.m_fWaterDepth = 50.0f;
+  S.m_nBearingFormula = 0;
+  S.m_fB0 = 3.0f;
+  S.m_fD0 = 0.5f;
+  const struct {
+    float thick, gama, qs, fak;
+  } layers[3] = {{3.0f, 18.0f, 30.0f, 120.0f}, {7.0f, 19.0f, 50.0f, 180.0f}, {10.0f, 18.0f, 20.0f, 90.0f}};
+  for (int i = 0; i < 3; ++i) {
+    CTreatSoilLayer& l = S.m_CalcLayers[i];
+    l.m_fThick = layers[i].thick;
+    l.m_fGama = layers[i].gama;
+    l.m_fQsi = layers[i].qs;
+    l.m_fFak = layers[i].fak;
+    l.m_fEtaB = 0.0f;
+    l.m_fEtaD = 1.0f;
+  }
+  CMicroPileMethod& m = Method<CMicroPileMethod>(item, 12);
+  m.m_nRigidCap = 1;
+  m.m_nCushionThick = 0;
+  m.m_fLength = 6.0f;
+  m.m_fGroupLength = 3.6f;
+  m.m_fGroupWidth = 3.0f;
+  m.m_fTheta[1] = 20.0f;
+  return m;
+}
+
+// Fk + Gk = pk·16 m²; Σ qsik·li = 30·1 + 50·5 = 280 kN/m; t = 10 − 8 = 2 m,
+// 2t·tan 20° = 1.45588 m; γm·z = 18·3 + 19·7 = 187 kPa;
+// faz = 90 + 18.7·(10 − 0.5) = 267.65 kPa.
+TEST(RigidCap, GroupStressOnTheLayerBelowTheTips) {
+  struct Case {
+    float pk, sigmaZ;
+    bool ok;
+  } cases[] = {{250.0f, 54.509f, true}, {375.0f, 143.286f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pk);
+    ResetMessages();
+    CTreatItem item;
+    const CRigidCapCheck r = RigidCapItem(item, c.pk).CheckRigidCap();
+    ASSERT_TRUE(r.valid);
+    EXPECT_NEAR(r.F, c.pk * 16.0f, 0.01f);
+    EXPECT_NEAR(r.sideSum, 280.0f, 0.001f);
+    EXPECT_NEAR(r.t, 2.0f, 1e-5f);
+    EXPECT_NEAR(r.z, 10.0f, 1e-5f);
+    EXPECT_NEAR(r.sigmaZ, c.sigmaZ, 0.005f);
+    EXPECT_NEAR(r.pcz, 187.0f, 0.01f);
+    EXPECT_NEAR(r.faz, 267.65f, 0.01f);
+    EXPECT_EQ(r.ok, c.ok);
+    EXPECT_EQ(JS_ERROR_CODE, 0);
+  }
+}
+
+TEST(RigidCap, TipsInTheLastLayerLeaveNothingToCheck) {
+  CTreatItem item;
+  CMicroPileMethod& m = RigidCapItem(item, 250.0f);
+  m.m_fLength = 12.0f;  // tips at 14 m, in the last layer
+  EXPECT_FALSE(m.CheckRigidCap().valid);
+}
+
+// The base check is the composite one whatever the cap: the group's stress
+// below the tips is no bearing capacity to set against pk.
+TEST(RigidCap, BaseBearingStaysTheCompositeValue) {
+  CTreatItem item;
+  CMicroPileMethod& m = RigidCapItem(item, 250.0f);
+  const float rigid = m.GetCompositeBearing(2.0f, 0);
+  m.m_nRigidCap = 0;
+  EXPECT_FLOAT_EQ(rigid, m.GetCompositeBearing(2.0f, 0));
+  EXPECT_GT(rigid, 0.0f);
+}
+
+}  // namespace

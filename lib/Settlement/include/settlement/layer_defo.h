@@ -57,6 +57,8 @@ class CAL_LAYERDEFO {
   float m_fIncrementShare = 0;
   // With it set the search steps 1.0 m for every smaller side above 8 m.
   bool m_bWideStepsOfOneMetre = false;
+  // How the search cuts the column at each step.
+  CutRule m_cutRule = CutRule::Standard;
 
  private:
   // The per-layer sums with a sign and a load share for the layer records.

@@ -1,14 +1,12 @@
-// The dewatering program's settlement column and corner-point settlement.
+// The dewatering program's settlement column, in the form the item builds it,
+// and its way into the shared settlement routines: the columns are cut by the
+// dewatering rule (near boundaries are the boundary, a cut layer keeps some
+// thickness, nothing is refused below the last layer) and the load the
+// drawdown hands over is always uniform over its rectangle (10·s).
 //
 // Elevations fall downwards from the column's top (0 at the ground surface,
 // depths are negative elevations). Moduli are kPa, pressures kPa, lengths m,
 // compressions m.
-//
-// The load the dewatering calculation hands over is always uniform over its
-// rectangle (the drawdown's stress 10·s), so the rectangle carries one
-// pressure; the stress below it follows the average coefficients of the
-// uniform rectangular load at a corner (GB 50007 appendix K), superposed over
-// the four sub-rectangles that meet under the evaluated point.
 #pragma once
 
 #include <vector>
@@ -31,23 +29,15 @@ class soil_date_xy {
   std::vector<SettleLayer> layers;
 
   int Count() const { return static_cast<int>(layers.size()); }
-  void free() { layers.clear(); }
-  // Top and bottom elevations of layer n; 0 (both at the bottom) beyond the last.
-  int Get_Z1_Z2(int n, float& z1, float& z2) const;
   float Get_Total_Thick() const;
 };
 
-// The part of src below elevation z. Boundaries within 0.00001 of z count as
-// equal to it; a shortened first layer keeps at least 0.0001; below the last
-// layer every layer is kept with the first reduced to 0.0001.
+// The part of src below elevation z, and the part above it.
 void get_soil_date_down(const soil_date_xy& src, soil_date_xy& out, float z);
-// The part of src above elevation z; the cut layer keeps at least 0.0001.
 void get_soil_date_up(const soil_date_xy& src, soil_date_xy& out, float z);
 
-// ∫0^z α dz / b-free form: z·ā for the corner of a uniformly loaded l × b
-// rectangle, at depth z below it (m).
-double CornerStressIntegral(double l, double b, double z);
-// The average coefficient ā itself (0.25 at z = 0).
+// The average corner coefficient ā of a uniformly loaded l × b rectangle
+// down to depth z below it (0.25 at z = 0).
 double CornerAverageCoefficient(double l, double b, double z);
 
 class CAL_TXDEFO {
@@ -56,9 +46,8 @@ class CAL_TXDEFO {
   int m_bIncrementFlag = 0;
 
   // Summed compression (m) of the column's layers at (X0, Y0), measured from
-  // the centre of the B × L rectangle carrying p (kPa). B or L not above
-  // 0.00001: "沉降计算时尺寸错误 !" (201), 0. A modulus not above 0.00001:
-  // "地基土的压缩模量错误 !" (301), stops.
+  // the centre of the B × L rectangle carrying p (kPa); each layer's record
+  // gets its compression and its coefficient integral.
   float CalcLayerSettlement(soil_date_xy& col, float B, float L, float p, float X0, float Y0);
   // Compression-layer depth below the column's top, by the ratio rule; minus
   // the column's thickness when no step stops.
