@@ -69,6 +69,8 @@ class CRepairCalc {
   float m_fTopDisp = 0;
   float m_fLoadTop = 0, m_fLoadBottom = 0;  // kN/m at the pile top and at the slip surface
   CString m_strError;                       // why the last operation answered 0
+  // The pile exchange record of the last internal-force check (none before one).
+  const CPile_ShuJu* Record() const { return m_pRecord.get(); }
 
  private:
   float Thrust(const CRepairItem& item, float& alpha, float& Aberm, float& Acut);
