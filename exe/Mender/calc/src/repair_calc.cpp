@@ -190,6 +190,8 @@ int CRepairCalc::RailSection(float type, float& I, float& width) {
 
 int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
   m_PilePoints.clear();
+  m_Trials.clear();
+  m_nLastKind = 0;
   m_strError = "";
   Say(report, "桩身内力计算");
   Say(report, "    计算抗滑桩所承受的滑坡推力");
@@ -429,10 +431,13 @@ int CRepairCalc::DesignPiles(const CRepairItem& item, std::string* report) {
 int CRepairCalc::DesignMeasure(const CRepairItem& item, std::string* report, bool cut) {
   m_Trials.clear();
   m_nChosen = -1;
+  m_PilePoints.clear();
+  m_nLastKind = cut ? 2 : 1;
   Say(report, cut ? "自动设计上部刷方减载" : "自动设计反压码");
   const float Qmax = item.GetPileResistance(0);
   if (item.m_nYouZhuang) Say(report, "    桩所能承受的最大的滑坡推力为 %.3f kN", Qmax);
   const bool toe = !cut && item.m_nFanYaSheJi == 1;
+  m_bToe = toe;
   if (toe && item.m_nYouZhuang) {
     m_strError = "有桩情况下自动设计反压码的定位坐标X0无意义 !";
     tell_error(201, m_strError);

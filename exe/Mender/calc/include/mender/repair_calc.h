@@ -13,6 +13,7 @@
 
 #include "mender/repair_item.h"
 
+class CBase_SGT;
 class HPZ;
 class CPile_ShuJu;
 
@@ -27,6 +28,11 @@ class CRepairCalc {
                 float& alpha, float& E, std::string* report, float& Aberm, float& Acut);
   float CalcThrust(CRepairItem& item, std::string* report, float& alpha, float& Aberm, float& Acut);
 
+  // The selected check or design with the book's head and input echo; 1 when it
+  // succeeded. sketch names the sketch drawing the book shows (no work path).
+  int Run(CRepairItem& item, std::string& report, const char* sketch);
+  int CalcThrustOnly(CRepairItem& item, std::string* report);
+
   int CalcPileSafety(CRepairItem& item, std::string* report);
   int CalcPileForces(CRepairItem& item, std::string* report);
   int WriteQuantities(const CRepairItem& item, std::string* report, int what, float area, int kind);
@@ -38,6 +44,10 @@ class CRepairCalc {
   int DesignPiles(const CRepairItem& item, std::string* report);
   int DesignBerm(const CRepairItem& item, std::string* report);
   int DesignCut(const CRepairItem& item, std::string* report);
+
+  // The results drawing of the last calculation: pile forces or design curves; empty when it has none.
+  void DrawResults(const CRepairItem& item, CBase_SGT& canvas) const;
+  bool HasResultsDrawing() const { return !m_PilePoints.empty() || !m_Trials.empty(); }
 
   // Moment of inertia (m4) and base width (m) of a rail type; 0 for a type not in the table.
   static int RailSection(float type, float& I, float& width);
@@ -74,6 +84,8 @@ class CRepairCalc {
 
  private:
   float Thrust(const CRepairItem& item, float& alpha, float& Aberm, float& Acut);
+  int m_nLastKind = -1;  // 0 pile forces, 1 berm design, 2 cut design
+  bool m_bToe = false;
   int DesignMeasure(const CRepairItem& item, std::string* report, bool cut);
   std::unique_ptr<CPile_ShuJu> m_pRecord;
   std::unique_ptr<HPZ> m_pPile;

@@ -9,6 +9,7 @@
 // moves towards -x, so the last slip segment is the top of the slide.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "drawkit3d/jsbasedata.h"
@@ -59,6 +60,7 @@ class CRepairPile {
   int m_nHunNingTu = 4;  // C(10 + 5 * index)
 
   bool IsSame(const CRepairPile& o) const;
+  void WriteEcho(int number, std::string& report) const;
 };
 
 class CRepairRange {
@@ -119,6 +121,12 @@ class CRepairItem : public CJsBaseData {
   BlockSums IntegrateBlock(float xlo, float xhi) const;
 
   float GetPileResistance(int kind) const;
+
+  // The input echo of the calculation book, for the selected target.
+  void WriteInputEcho(std::string& report) const;
+  void WritePileEcho(std::string& report) const;
+  void WriteBermEcho(std::string& report) const;
+  void WriteCutEcho(std::string& report) const;
 
   int m_nJiSuanMuBiao = 0;
   int m_nSheJiMuBiao = 0;
