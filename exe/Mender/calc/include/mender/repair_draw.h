@@ -20,3 +20,15 @@ namespace mender {
 // nothing and leaves the previous set. 1 on success.
 int RunRepairCalculation(CRepairItem& item, const std::string& folder, CRepairCalc& calc);
 }  // namespace mender
+
+namespace mender {
+// Drawing units per metre of the DXF unit dialog's four choices (m, mm, cm, ft).
+float DxfUnitFactor(int choice);
+// Slip, slope and water lines from the polylines of a DXF drawing coloured 2
+// (yellow), 3 (green) and 5 (blue), their vertices times factor giving metres;
+// the starts are taken relative to the slip line's first vertex. A later
+// polyline of a colour replaces an earlier one. 0 with the reason in error,
+// the item unchanged, when the file cannot be read, holds none of the three
+// lines, or a line runs right to left.
+int ImportRepairLines(CRepairItem& item, const char* path, float factor, CString& error);
+}  // namespace mender
