@@ -103,6 +103,35 @@ TEST(MenderBook, ThrustCheckNamesItsPosition) {
   }
 }
 
+// A slope that holds gives zero thrust everywhere: the curves still get a finite scale.
+TEST(MenderBook, DrawingsOfAZeroThrust) {
+  struct Case {
+    int check;
+  } cases[] = {{1}, {2}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string folder = dir.File("");
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = c.check;
+    it.AdjustFlags();
+    it.SetAllC(500);
+    it.SetFileName("z");
+    CRepairCalc calc;
+    ASSERT_EQ(mender::RunRepairCalculation(it, folder, calc), 1) << c.check;
+    EXPECT_FLOAT_EQ(calc.m_fEh, 0.0f);
+    for (const char* name : {"z_MNDR_SYXHL.DXF", "z_MNDR_JG.DXF"}) {
+      if (!std::filesystem::exists(folder + name)) continue;
+      const std::string text = ReadFile(folder + name);
+      EXPECT_EQ(text.find("nan"), std::string::npos) << name;
+      EXPECT_EQ(text.find("inf"), std::string::npos) << name;
+      const suite_test::DxfAudit a = suite_test::AuditDxf(folder + name);
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << name << "\n" << a.output;
+      }
+    }
+  }
+}
+
 // A refused or failed calculation leaves the previous book and drawings, and
 // no folder means nothing is written.
 TEST(MenderBook, FailedCalculationKeepsThePreviousSet) {

@@ -79,6 +79,43 @@ TEST(MenderThrust, TransferCoefficientCarriesTheUpperBlockDown) {
   EXPECT_FLOAT_EQ(calc.m_fSafety, 9999.0f);
 }
 
+// Earthquake and confined uplift on the planar slide: the seismic force
+// W * importance * comprehensive * kh drives (times K), the uplift head * 10 * L
+// takes its friction away.
+TEST(MenderThrust, EarthquakeAndConfinedUpliftOnThePlanarSlide) {
+  struct Case {
+    int quake;
+    float head, E;
+  } cases[] = {{1, 0, 27.532f}, {2, 0, 51.282f}, {3, 0, 98.782f}, {0, 1, 44.474f}};
+  for (const Case& c : cases) {
+    CRepairItem it = Dry();
+    it.m_nHuaMianNum = 1, it.m_HuaMian[0].m_fDx = 10, it.m_HuaMian[0].m_fDy = 5;
+    it.m_fPoMianX0 = 0, it.m_nPoMianNum = 2;
+    it.m_PoMian[0].m_fDx = 5, it.m_PoMian[0].m_fDy = 10;
+    it.m_PoMian[1].m_fDx = 5, it.m_PoMian[1].m_fDy = 0;
+    it.m_nDiZhen = c.quake;
+    it.m_nChengYaShui = c.head > 0, it.m_fChengYaShuiTou = c.head;
+    std::string report;
+    EXPECT_NEAR(Thrust(it, nullptr, &report), c.E, 0.005) << c.quake << " " << c.head;
+    EXPECT_EQ(report.find("本块地震力") != std::string::npos, c.quake > 0);
+    EXPECT_EQ(report.find("本块承压水浮托力") != std::string::npos, c.head > 0);
+  }
+}
+
+// A vertical slip segment is no block: the thrust passes it unchanged.
+TEST(MenderThrust, VerticalSlipSegmentPassesTheThrust) {
+  CRepairItem it = Dry();
+  it.m_nHuaMianNum = 2;
+  it.m_HuaMian[0].m_fDx = 10, it.m_HuaMian[0].m_fDy = 5;
+  it.m_HuaMian[1].m_fDx = 0, it.m_HuaMian[1].m_fDy = 3;
+  it.m_fPoMianX0 = 0, it.m_nPoMianNum = 2;
+  it.m_PoMian[0].m_fDx = 5, it.m_PoMian[0].m_fDy = 10;
+  it.m_PoMian[1].m_fDx = 5, it.m_PoMian[1].m_fDy = 0;
+  float a = 0;
+  EXPECT_NEAR(Thrust(it, &a), 3.782, 0.005);
+  EXPECT_NEAR(a * 180 / 3.14159265, 26.565, 0.001);
+}
+
 TEST(MenderThrust, DefaultItemWithItsMeasures) {
   CRepairItem it;
   CRepairCalc calc;
