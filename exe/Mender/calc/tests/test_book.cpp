@@ -46,8 +46,12 @@ TEST(MenderBook, EveryTargetWritesItsSectionAndDrawings) {
     EXPECT_TRUE(std::filesystem::exists(folder + "例题_MNDR_JT.DXF")) << t.section;
     EXPECT_TRUE(std::filesystem::exists(folder + "例题_MNDR_SYXHL.DXF")) << t.section;
     EXPECT_EQ(std::filesystem::exists(folder + "例题_MNDR_JG.DXF"), t.results) << t.section;
+    // The audit is slow: every results drawing, and the sketch and curve of the
+    // check and of the cut design (the one with trial marks) are audited.
+    const bool all = &t == &kTargets[0] || (t.calc == 1 && t.design == 2);
     for (const char* name : {"例题_MNDR_JT.DXF", "例题_MNDR_SYXHL.DXF", "例题_MNDR_JG.DXF"}) {
       if (!std::filesystem::exists(folder + name)) continue;
+      if (!all && std::string(name) != "例题_MNDR_JG.DXF") continue;
       const suite_test::DxfAudit a = suite_test::AuditDxf(folder + name);
       if (a.skipped) continue;
       EXPECT_TRUE(a.Clean()) << t.section << " " << name << "\n" << a.output;
