@@ -95,6 +95,11 @@ int CRepairCalc::CalcBlock(CRepairItem& item, int i, float xlo, float ylo, float
 }
 
 float CRepairCalc::CalcThrust(CRepairItem& item, std::string* report, float& alpha, float& Aberm, float& Acut) {
+  struct Frozen {
+    const CRepairItem& it;
+    explicit Frozen(const CRepairItem& i) : it(i) { it.FreezeLines(true); }
+    ~Frozen() { it.FreezeLines(false); }
+  } frozen(item);
   const float xstop = item.GetThrustStopX();
   const int n = std::clamp(item.m_nHuaMianNum, 1, kMaxSegments);
   float theta = 0, E = 0;

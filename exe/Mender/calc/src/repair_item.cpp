@@ -285,6 +285,18 @@ const CRepairSegment* CRepairItem::Segments(int kind, int& n) const {
 }
 
 int CRepairItem::GetLinePoints(int kind, float* xs, float* ys) const {
+  if (!m_cache.on || kind < 0 || kind > kBermLine) return BuildLinePoints(kind, xs, ys);
+  if (!m_cache.have[kind]) {
+    m_cache.n[kind] = BuildLinePoints(kind, m_cache.xs[kind], m_cache.ys[kind]);
+    m_cache.have[kind] = true;
+  }
+  const int n = m_cache.n[kind];
+  std::copy(m_cache.xs[kind], m_cache.xs[kind] + n, xs);
+  std::copy(m_cache.ys[kind], m_cache.ys[kind] + n, ys);
+  return n;
+}
+
+int CRepairItem::BuildLinePoints(int kind, float* xs, float* ys) const {
   if (kind == kBermLine) {
     const float H = m_fFanYaH, n = m_fFanYaPoDu;
     float x0 = m_fFanYaX0, y0;
@@ -460,6 +472,24 @@ void CRepairItem::SumSurfaceForces(float xlo, float xhi, float& Px, float& Py) c
 }
 
 void CRepairItem::CollectBreakXs(float xlo, float xhi, std::vector<float>& list) const {
+  if (!m_cache.on) return BuildBreakXs(xlo, xhi, list);
+  // Every point and crossing of the lines once, then the block's share of them.
+  if (!m_cache.haveBreaks) {
+    BuildBreakXs(-1e30f, 1e30f, m_cache.breaks);
+    m_cache.haveBreaks = true;
+  }
+  list.clear();
+  list.push_back(std::min(xlo, xhi));
+  if (!Near(xlo, xhi, 1e-5f)) list.push_back(std::max(xlo, xhi));
+  for (float x : m_cache.breaks) {
+    if (x < xlo - 1e-5f || x > xhi + 1e-5f) continue;
+    bool present = false;
+    for (float v : list) present = present || Near(v, x, 1e-5f);
+    if (!present) list.insert(std::upper_bound(list.begin(), list.end(), x), x);
+  }
+}
+
+void CRepairItem::BuildBreakXs(float xlo, float xhi, std::vector<float>& list) const {
   list.clear();
   auto add = [&](float x) {
     if (x < xlo - 1e-5f || x > xhi + 1e-5f) return;

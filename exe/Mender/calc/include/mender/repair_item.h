@@ -198,7 +198,26 @@ class CRepairItem : public CJsBaseData {
   CRepairSegment m_ShuaFang[mender::kMaxCutSegments];
   CRepairRange m_ShuaFangY;
 
+  // While a thrust recursion runs the item's lines do not change, so their
+  // points and break abscissae are built once and reused by every block.
+  void FreezeLines(bool on) const {
+    m_cache = LineCache();
+    m_cache.on = on;
+  }
+
  private:
+  struct LineCache {
+    bool on = false;
+    bool have[5] = {};
+    int n[5] = {};
+    float xs[5][mender::kMaxSegments + 3] = {};
+    float ys[5][mender::kMaxSegments + 3] = {};
+    bool haveBreaks = false;
+    std::vector<float> breaks;
+  };
+  mutable LineCache m_cache;
+  int BuildLinePoints(int kind, float* xs, float* ys) const;
+  void BuildBreakXs(float xlo, float xhi, std::vector<float>& list) const;
   int LoadBody(FILE* fp);
   const CRepairSegment* Segments(int kind, int& n) const;
 };
