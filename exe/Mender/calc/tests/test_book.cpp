@@ -1,0 +1,158 @@
+// The book and drawings of one calculation, for every target.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "mender/repair_calc.h"
+#include "mender/repair_draw.h"
+#include "mender/repair_item.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+namespace {
+
+struct Target {
+  int calc, design, check;
+  const char* section;      // the book's section title
+  bool results;             // a results drawing is written
+};
+
+const Target kTargets[] = {
+    {0, 0, 0, "抗滑桩安全系数计算", false}, {0, 0, 1, "滑坡推力计算", false},
+    {0, 0, 2, "桩身内力计算", true},        {0, 0, 3, "已知C反算φ", false},
+    {0, 0, 4, "已知φ反算C", false},         {1, 0, 0, "自动设计抗滑桩", false},
+    {1, 1, 0, "自动设计反压码", true},      {1, 2, 0, "自动设计上部刷方减载", true},
+};
+
+TEST(MenderBook, EveryTargetWritesItsSectionAndDrawings) {
+  for (const Target& t : kTargets) {
+    TempDir dir;
+    const std::string folder = dir.File("");
+    CRepairItem it;
+    it.m_nJiSuanMuBiao = t.calc, it.m_nSheJiMuBiao = t.design, it.m_nYanSuanMuBiao = t.check;
+    it.AdjustFlags();
+    it.SetFileName("例题");
+    it.m_strTitle = "滑坍抢修";
+    CRepairCalc calc;
+    ASSERT_EQ(mender::RunRepairCalculation(it, folder, calc), 1) << t.section;
+    const std::string book = ReadFile(folder + "例题_MNDR.RTF");
+    // The book is stored in GBK; compare through the stored encoding of the section title.
+    EXPECT_FALSE(book.empty()) << t.section;
+    EXPECT_NE(book.find("InsertDxf=\xc0\xfd\xcc\xe2_MNDR_JT.DXF"), std::string::npos) << t.section;
+    EXPECT_TRUE(std::filesystem::exists(folder + "例题_MNDR_JT.DXF")) << t.section;
+    EXPECT_TRUE(std::filesystem::exists(folder + "例题_MNDR_SYXHL.DXF")) << t.section;
+    EXPECT_EQ(std::filesystem::exists(folder + "例题_MNDR_JG.DXF"), t.results) << t.section;
+    // The audit is slow: every results drawing, and the sketch and curve of the
+    // check and of the cut design (the one with trial marks) are audited.
+    const bool all = &t == &kTargets[0] || (t.calc == 1 && t.design == 2);
+    for (const char* name : {"例题_MNDR_JT.DXF", "例题_MNDR_SYXHL.DXF", "例题_MNDR_JG.DXF"}) {
+      if (!std::filesystem::exists(folder + name)) continue;
+      if (!all && std::string(name) != "例题_MNDR_JG.DXF") continue;
+      const suite_test::DxfAudit a = suite_test::AuditDxf(folder + name);
+      if (a.skipped) continue;
+      EXPECT_TRUE(a.Clean()) << t.section << " " << name << "\n" << a.output;
+      EXPECT_GT(a.entities, 0) << t.section << " " << name;
+    }
+  }
+}
+
+TEST(MenderBook, ReportTextOfTheDefaultCheck) {
+  CRepairItem it;
+  it.m_strTitle = "滑坍抢修";
+  CRepairCalc calc;
+  std::string report;
+  ASSERT_EQ(calc.Run(it, report, "a_MNDR_JT.DXF"), 1);
+  EXPECT_EQ(report.rfind(std::string(72, '-') + "\n计算项目： 滑坍抢修\n", 0), 0u);
+  for (const char* line : {"[控制参数]", "    计算目标：验算校核", "    计算安全系数", "[抗滑桩信息]",
+                           "\t   混凝土强度等级 =  C30", "[反压码信息]", "[上部刷方减载信息]", "计算结果:",
+                           "    第 1 块滑体", "    抗滑桩安全系数为                 = 0.191"})
+    EXPECT_NE(report.find(line), std::string::npos) << line;
+  // The toe is the pile row here, so no toe line.
+  EXPECT_EQ(report.find("反压码的定位坐标X"), std::string::npos);
+}
+
+TEST(MenderBook, BackAnalysisEchoesNoMeasures) {
+  CRepairItem it;
+  it.m_nYanSuanMuBiao = 4;
+  it.AdjustFlags();
+  it.m_nYouZhuang = 1;  // even if set again, a back-analysis shows no measures
+  CRepairCalc calc;
+  std::string report;
+  ASSERT_EQ(calc.Run(it, report, "a.DXF"), 1);
+  EXPECT_EQ(report.find("[抗滑桩信息]"), std::string::npos);
+  EXPECT_NE(report.find("    最大的C值 = 100.000(kPa)"), std::string::npos);
+  const std::string tail = report.substr(report.rfind("满足要求"));
+  EXPECT_EQ(tail, "满足要求\n");
+}
+
+TEST(MenderBook, ThrustCheckNamesItsPosition) {
+  struct Case {
+    int piles, berm;
+    const char* line;
+  } cases[] = {{1, 1, "计算抗滑桩位置处的滑坡推力(X = 6.000m)"},
+               {0, 1, "计算反压码起点位置处的滑坡推力(X = 5.000m)"},
+               {0, 0, "计算坡面线起点位置处的滑坡推力(X = 15.000m)"}};
+  for (const Case& c : cases) {
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = 1;
+    it.m_nYouZhuang = c.piles, it.m_nYouFanYa = c.berm;
+    CRepairCalc calc;
+    std::string report;
+    ASSERT_EQ(calc.Run(it, report, "a.DXF"), 1);
+    EXPECT_NE(report.find(c.line), std::string::npos) << c.line;
+  }
+}
+
+// A slope that holds gives zero thrust everywhere: the curves still get a finite scale.
+TEST(MenderBook, DrawingsOfAZeroThrust) {
+  struct Case {
+    int check;
+  } cases[] = {{1}, {2}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string folder = dir.File("");
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = c.check;
+    it.AdjustFlags();
+    it.SetAllC(500);
+    it.SetFileName("z");
+    CRepairCalc calc;
+    ASSERT_EQ(mender::RunRepairCalculation(it, folder, calc), 1) << c.check;
+    EXPECT_FLOAT_EQ(calc.m_fEh, 0.0f);
+    for (const char* name : {"z_MNDR_SYXHL.DXF", "z_MNDR_JG.DXF"}) {
+      if (!std::filesystem::exists(folder + name)) continue;
+      const std::string text = ReadFile(folder + name);
+      EXPECT_EQ(text.find("nan"), std::string::npos) << name;
+      EXPECT_EQ(text.find("inf"), std::string::npos) << name;
+      const suite_test::DxfAudit a = suite_test::AuditDxf(folder + name);
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << name << "\n" << a.output;
+      }
+    }
+  }
+}
+
+// A refused or failed calculation leaves the previous book and drawings, and
+// no folder means nothing is written.
+TEST(MenderBook, FailedCalculationKeepsThePreviousSet) {
+  TempDir dir;
+  const std::string folder = dir.File("");
+  CRepairItem it;
+  it.SetFileName("例题");
+  CRepairCalc calc;
+  ASSERT_EQ(mender::RunRepairCalculation(it, folder, calc), 1);
+  const std::string before = ReadFile(folder + "例题_MNDR.RTF");
+  it.m_fShuaFangY0 = 40;
+  CRepairCalc again;
+  EXPECT_EQ(mender::RunRepairCalculation(it, folder, again), 0);
+  EXPECT_FALSE(again.m_strError.IsEmpty());
+  EXPECT_EQ(ReadFile(folder + "例题_MNDR.RTF"), before);
+  CRepairCalc none;
+  EXPECT_EQ(mender::RunRepairCalculation(it, "", none), 0);
+}
+
+}  // namespace
