@@ -14,7 +14,12 @@
 
 #include <vector>
 
+#include <cstdio>
+#include <string>
+
 #include "drawkit3d/jsbasedata.h"
+
+class CBase_SGT;
 
 constexpr int kLeveeMaxSegments = 100;
 
@@ -124,6 +129,18 @@ class CPorflowData_GongShi : public CJsBaseData {
   int Calc_E6(Fall& out) const;
   // Height of fall line `l` at world X (between m1·he and m1·H1).
   float FallLineY(const LeveeFallLine& l, float X) const;
+
+  // ---- calculation book and drawings ----
+  // Writes the whole book into the open file and draws the result drawing;
+  // 1 when written, 0 when the calculation refused its input.
+  int WriteJiSuanShu(FILE* fp, CBase_SGT& result);
+  // The calculation sketch on a prepared canvas.
+  int DrawSketch(CBase_SGT& canvas);
+  // Calculates the item under the result names of `stem` in the work folder:
+  // sketch, book and result drawing are written beside each other first and
+  // replace the previous set only when all are written. No folder: nothing
+  // is written, 0.
+  int Calculate(const char* workFolder, const char* stem);
 
   // ---- helpers shared with the book ----
   // Bisection on [a, b] of equation kind 0 E.2.1, 1 and 2 permeable
