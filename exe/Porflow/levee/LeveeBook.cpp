@@ -493,6 +493,20 @@ void DrawArrowV(CBase_SGT& c, float x, float y, float s) {
   c.Draw_Line(x, y, x + s / 2, y - s);
 }
 
+// Dimensions in proportion to the drawing size, whatever the section's scale.
+void SetDimStyle(CBase_SGT& c, float S) {
+  c.SetCurColor("2");
+  DxfDimStyle& st = c.m_DimStyle;
+  st.fTextSize = S / 80.0f;
+  st.fArrowSize = S / 100.0f;
+  st.fArrowWidth = S / 300.0f;
+  st.fExtBeyond = S / 200.0f;
+  st.fLineWidth = 0.0f;
+  st.fExtOffset = S / 200.0f;
+  st.fTextGap = S / 300.0f;
+  st.fTextClear = S / 1000.0f;
+}
+
 std::string Fmt(const char* f, float v) {
   char t[64];
   std::snprintf(t, sizeof t, f, v);
@@ -527,7 +541,7 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
   auto L = [&](float x1, float y1, float x2, float y2) { c.Draw_Line(x1 * s, y1 * s, x2 * s, y2 * s); };
   auto Dim = [&](float x1, float y1, float x2, float y2, const std::string& t) {
     Env dim(c);
-    c.SetCurColor("2");
+    SetDimStyle(c, S);
     c.Draw_Dim_Points(x1 * s, y1 * s, x2 * s, y2 * s, t.c_str(), 1, 1);
   };
   if (target != 1) {
