@@ -2,12 +2,16 @@
 // and both items kept through their files (a refused file left as it is,
 // result names from the item's own base name).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <filesystem>
 
 #include "../porflow_module.h"
+#include "calc/PorflowCalculate.h"
 #include "drawkit3d/globals.h"
+#include "framework/project.h"
 #include "mfc/paths.h"
 #include "suite/program_items.h"
 #include "suite/second_start.h"
@@ -20,6 +24,16 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Porflow/").lexically_normal().string();
+}
+
+// Calculates the program's item of `type` under its base name in the work folder.
+int CalculateItem(int type, const CString& base) {
+  if (type == 0) return CalculateYXYItem(G_PorflowItem(), base.GetString());
+  return G_GongShiItem().Calculate(G_strWorkPath.GetString(), base.GetString());
+}
 
 class Porflow : public ::testing::Test {
  protected:
@@ -121,4 +135,74 @@ TEST_F(Porflow, ALeveeItemCalculatesWithItsBook) {
   }
 }
 
+// PORFLOW_WRITE_EXAMPLES=1 writes the example project into the source tree
+// first. Each shipped item is calculated again and its book must come out the same.
+TEST_F(Porflow, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  const char* names[2] = {"有限元稳定渗流例题", "均质土堤公式法例题"};
+  if (getenv("PORFLOW_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程渗流计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (int type = 0; type < 2; ++type) {
+      p.SetSelected(type, 1);
+      const int n = p.AddItem(type);
+      CItemTypeOps& ops = *PorflowSettings().types[type].ops;
+      ops.ResetToDefault();
+      const CString base = PorflowSettings().ItemBaseName(n);
+      ops.SetResultFiles(base);
+      ops.Data()->m_strName = names[type];
+      ops.Data()->m_strTitle = names[type];
+      ASSERT_EQ(CalculateItem(type, base), 1);
+      ops.SetResultFiles(base);
+      ASSERT_EQ(ops.SaveFile((folder + PorflowSettings().ItemFileName(n).GetString()).c_str()), 1);
+    }
+    unlink((folder + "Porflow.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Porflow.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  const CString shippedFolder = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  G_strWorkPath = shippedFolder;
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  for (int type = 0; type < 2; ++type) {
+    SCOPED_TRACE(type);
+    G_strWorkPath = shippedFolder;
+    ASSERT_EQ(p.Count(type), 1);
+    CItemTypeOps& ops = *PorflowSettings().types[type].ops;
+    const CString base = PorflowSettings().ItemBaseName(p.Number(type, 0));
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + PorflowSettings().ItemFileName(p.Number(type, 0))), 1);
+    ops.SetResultFiles(base);
+    EXPECT_EQ(S(ops.Data()->m_strName), names[type]);
+    const std::string shipped = ReadFile(std::string(G_strWorkPath + ops.Data()->GetRtfFileName(0)));
+    ASSERT_FALSE(shipped.empty());
+    // Recalculated in a copy, so the shipped files stay as they are.
+    TempDir copy("porflow_example");
+    G_strWorkPath = copy.Folder().c_str();
+    ASSERT_EQ(CalculateItem(type, base), 1);
+    const std::string again = ReadFile(copy.File(ops.Data()->GetRtfFileName(0).GetString()));
+    EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped))
+        << "the shipped book is stale";
+  }
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/porflow-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
