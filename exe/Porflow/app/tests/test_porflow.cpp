@@ -135,6 +135,31 @@ TEST_F(Porflow, ALeveeItemCalculatesWithItsBook) {
   }
 }
 
+// The shipped project as a person opens it from its work path: both item
+// windows list their item; "算" on an item whose input dialog is not there
+// yet is told and changes no item file.
+TEST_F(Porflow, TheShippedProjectOpensFromItsWorkPath) {
+  TempDir work("porflow_open"), cfg("porflow_open_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), PorflowSettings());
+  ASSERT_EQ(items.size(), 2u);
+  int docs = 0, listed = 0;
+  std::string shot;
+  auto each = [&](CBbDoc& doc) {
+    ++docs;
+    if (doc.ItemCombo()) listed += doc.ItemCombo()->GetCount();
+    if (CWnd* frame = AfxGetMainWnd(); frame && shot.empty()) shot = suite_test::SaveShot(frame->m_hWnd, "porflow_main_window");
+    suite_test::CalculateEveryItem(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(docs, 2);
+  EXPECT_EQ(listed, 2);
+  EXPECT_FALSE(shot.empty());
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  EXPECT_EQ(boxes.size(), 2u);
+  boxes.clear();
+}
+
 // PORFLOW_WRITE_EXAMPLES=1 writes the example project into the source tree
 // first. Each shipped item is calculated again and its book must come out the same.
 TEST_F(Porflow, ShippedExampleProjectReadsAndRecalculates) {
