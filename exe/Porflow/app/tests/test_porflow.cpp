@@ -228,6 +228,12 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  int rc = 0;
+  {
+    QApplication app(argc, argv);
+    rc = RUN_ALL_TESTS();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return rc;
 }
