@@ -1,0 +1,93 @@
+#include "porflow_module.h"
+
+#include <memory>
+
+#include "codebook/material.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+// One item type on its process-wide object. The item's reader keeps the item
+// it had when a file is foreign or damaged; the engineer is told, and the
+// framework then leaves the file alone instead of saving the old item over it.
+template <class Item, Item& (*Global)()>
+class CPorflowItemOps : public CItemTypeOps {
+ public:
+  CJsBaseData* Data() override { return &Global(); }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (Global().LoadData(p.data())) return 1;
+    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return Global().SaveData(p.data());
+  }
+  // Result names come from the item's own base name, never from what a file
+  // says, so a copied item file cannot send its results over another item's.
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    Item& item = Global();
+    const CString name = item.m_strName;
+    item.SetFileName(m_base.c_str());
+    item.m_strName = name;
+    return 1;
+  }
+  void ResetToDefault() override {
+    Global() = Item();
+    if (!m_base.empty()) SetResultFiles(m_base.c_str());
+  }
+
+ private:
+  std::string m_base;
+};
+
+using FemOps = CPorflowItemOps<CPorflowData_YXY, G_PorflowItem>;
+using LeveeOps = CPorflowItemOps<CPorflowData_GongShi, G_GongShiItem>;
+
+}  // namespace
+
+CPorflowData_YXY& G_PorflowItem() {
+  static CPorflowData_YXY item;
+  return item;
+}
+
+CPorflowData_GongShi& G_GongShiItem() {
+  static CPorflowData_GongShi item;
+  return item;
+}
+
+CModuleSettings& PorflowSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Porflow";
+    m.itemPrefix = "JQ";
+    m.mainWndClass = "VR_QK40_Porflow_MAINWND1";
+    m.frameTitle = "Varnoth渗流计算(%s)";
+    m.productTitle = "Varnoth岩土工程系列软件--";
+    m.programTitle = "渗流分析软件";
+    m.version = "6.0";
+    m.helpFile = "Porflow.chm";
+    m.projectFile = "Porflow.PRJ";
+    m.backupFile = "Porflow.BAK";
+    m.projectHeader = "Varnoth Porflow Project v1.0";
+    m.templateIndex = "Porflow.MB";
+    m.templateHeader = "Varnoth Porflow MoBan v1.0";
+    m.templateFile = "Porflow_%04d.DAT";
+    m.defaultProjectName = "****工程渗流计算";
+    m.defaultProjectNumber = "990001";
+    m.typeCount = 2;
+    m.types = {{"渗流问题有限元分析", 32817, 1, std::make_shared<FemOps>()},
+               {"渗流问题公式法", 32816, 2, std::make_shared<LeveeOps>()}};
+    return m;
+  }();
+  return s;
+}
+
+CPorflowApp::CPorflowApp() : CModuleApp("Porflow") {
+  SetModuleSettings(&PorflowSettings());
+  G_HightText = 1.0f;
+}
+
+CPorflowApp theApp;

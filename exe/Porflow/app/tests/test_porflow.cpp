@@ -1,0 +1,239 @@
+// Porflow as a module program: its settings and item types, a second start,
+// and both items kept through their files (a refused file left as it is,
+// result names from the item's own base name).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "../porflow_module.h"
+#include "calc/PorflowCalculate.h"
+#include "drawkit3d/globals.h"
+#include "framework/project.h"
+#include "mfc/paths.h"
+#include "suite/program_items.h"
+#include "suite/second_start.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Porflow/").lexically_normal().string();
+}
+
+// Calculates the program's item of `type` under its base name in the work folder.
+int CalculateItem(int type, const CString& base) {
+  if (type == 0) return CalculateYXYItem(G_PorflowItem(), base.GetString());
+  return G_GongShiItem().Calculate(G_strWorkPath.GetString(), base.GetString());
+}
+
+class Porflow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Porflow, SettingsNameTheProgramAndItsTwoItemTypes) {
+  const CModuleSettings& m = PorflowSettings();
+  ASSERT_EQ(m.typeCount, 2);
+  EXPECT_EQ(S(m.types[0].name), "渗流问题有限元分析");
+  EXPECT_EQ(m.types[0].command, 32817u);
+  EXPECT_EQ(m.types[0].code, 1);
+  EXPECT_EQ(m.types[0].ops->Data(), &G_PorflowItem());
+  EXPECT_EQ(S(m.types[1].name), "渗流问题公式法");
+  EXPECT_EQ(m.types[1].command, 32816u);
+  EXPECT_EQ(m.types[1].code, 2);
+  EXPECT_EQ(m.types[1].ops->Data(), &G_GongShiItem());
+  EXPECT_EQ(S(m.ItemFileName(1)), "&JQ_0001.DAT");
+  EXPECT_EQ(S(m.frameTitle), "Varnoth渗流计算(%s)");
+  EXPECT_EQ(S(m.programTitle), "渗流分析软件");
+  EXPECT_EQ(S(m.version), "6.0");
+  EXPECT_EQ(S(m.projectFile), "Porflow.PRJ");
+  EXPECT_EQ(S(m.backupFile), "Porflow.BAK");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Porflow Project v1.0");
+  EXPECT_EQ(S(m.templateIndex), "Porflow.MB");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Porflow MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "Porflow_%04d.DAT");
+  EXPECT_EQ(S(m.helpFile), "Porflow.chm");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Porflow_MAINWND1");
+  EXPECT_EQ(S(m.defaultProjectName), "****工程渗流计算");
+  EXPECT_EQ(S(m.defaultProjectNumber), "990001");
+}
+
+TEST_F(Porflow, SecondStartWithTheLockHeldEndsAtOnce) {
+  const suite_test::SecondStart r =
+      suite_test::RunSecondStart("Porflow", "VR_QK40_Porflow_MAINWND1", "Porflow.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
+}
+
+// Each item goes through its file with its name; result names come from the
+// base name the framework gives, not from the file's own result lines.
+TEST_F(Porflow, ItemsKeepThroughTheirFilesAndARefusedFileIsTold) {
+  TempDir work("porflow_item");
+  G_strWorkPath = work.Folder().c_str();
+  for (int type = 0; type < 2; ++type) {
+    SCOPED_TRACE(type);
+    boxes.clear();
+    CItemTypeOps& ops = *PorflowSettings().types[type].ops;
+    ops.ResetToDefault();
+    ops.SetResultFiles("&JQ_0009");
+    ops.Data()->m_strName = "第九项";
+    if (type == 1) G_GongShiItem().m_nPaiShui = 2;
+    const std::string file = work.File("&JQ_0009.DAT");
+    ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+    ops.ResetToDefault();
+    ops.SetResultFiles("&JQ_0002");
+    ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+    EXPECT_EQ(S(ops.Data()->m_strName), "第九项");
+    if (type == 1) {
+      EXPECT_EQ(G_GongShiItem().m_nPaiShui, 2);
+    }
+    ops.SetResultFiles("&JQ_0002");
+    EXPECT_EQ(S(ops.Data()->GetRtfFileName(0)), type == 0 ? "&JQ_0002_JQ.RTF" : "&JQ_0002_GJQ.RTF");
+    EXPECT_TRUE(boxes.empty());
+
+    // The other type's file is refused: the item stays, the file too.
+    const std::string other = work.File("other.DAT");
+    CItemTypeOps& them = *PorflowSettings().types[1 - type].ops;
+    ASSERT_EQ(them.SaveFile(other.c_str()), 1);
+    const std::string text = ReadFile(other);
+    EXPECT_EQ(ops.LoadFile(other.c_str()), 0);
+    EXPECT_EQ(S(ops.Data()->m_strName), "第九项");
+    EXPECT_EQ(ReadFile(other), text);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos);
+  }
+}
+
+// The levee item of a project calculates into the work folder under its base name.
+TEST_F(Porflow, ALeveeItemCalculatesWithItsBook) {
+  TempDir work("porflow_levee");
+  CItemTypeOps& ops = *PorflowSettings().types[1].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&JQ_0003");
+  ASSERT_EQ(G_GongShiItem().Calculate(work.Folder().c_str(), "&JQ_0003"), 1);
+  for (int i = 0; i < G_GongShiItem().GetResultNum(); ++i) {
+    EXPECT_TRUE(std::filesystem::exists(work.File(S(G_GongShiItem().GetDxfFileName(i)))));
+    EXPECT_TRUE(std::filesystem::exists(work.File(S(G_GongShiItem().GetRtfFileName(i)))));
+  }
+}
+
+// The shipped project as a person opens it from its work path: both item
+// windows list their item; "算" on an item whose input dialog is not there
+// yet is told and changes no item file.
+TEST_F(Porflow, TheShippedProjectOpensFromItsWorkPath) {
+  TempDir work("porflow_open"), cfg("porflow_open_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), PorflowSettings());
+  ASSERT_EQ(items.size(), 2u);
+  int docs = 0, listed = 0;
+  std::string shot;
+  auto each = [&](CBbDoc& doc) {
+    ++docs;
+    if (doc.ItemCombo()) listed += doc.ItemCombo()->GetCount();
+    if (CWnd* frame = AfxGetMainWnd(); frame && shot.empty()) shot = suite_test::SaveShot(frame->m_hWnd, "porflow_main_window");
+    suite_test::CalculateEveryItem(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(docs, 2);
+  EXPECT_EQ(listed, 2);
+  EXPECT_FALSE(shot.empty());
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  EXPECT_EQ(boxes.size(), 2u);
+  boxes.clear();
+}
+
+// PORFLOW_WRITE_EXAMPLES=1 writes the example project into the source tree
+// first. Each shipped item is calculated again and its book must come out the same.
+TEST_F(Porflow, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  const char* names[2] = {"有限元稳定渗流例题", "均质土堤公式法例题"};
+  if (getenv("PORFLOW_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程渗流计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (int type = 0; type < 2; ++type) {
+      p.SetSelected(type, 1);
+      const int n = p.AddItem(type);
+      CItemTypeOps& ops = *PorflowSettings().types[type].ops;
+      ops.ResetToDefault();
+      const CString base = PorflowSettings().ItemBaseName(n);
+      ops.SetResultFiles(base);
+      ops.Data()->m_strName = names[type];
+      ops.Data()->m_strTitle = names[type];
+      ASSERT_EQ(CalculateItem(type, base), 1);
+      ops.SetResultFiles(base);
+      ASSERT_EQ(ops.SaveFile((folder + PorflowSettings().ItemFileName(n).GetString()).c_str()), 1);
+    }
+    unlink((folder + "Porflow.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Porflow.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  const CString shippedFolder = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  G_strWorkPath = shippedFolder;
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  for (int type = 0; type < 2; ++type) {
+    SCOPED_TRACE(type);
+    G_strWorkPath = shippedFolder;
+    ASSERT_EQ(p.Count(type), 1);
+    CItemTypeOps& ops = *PorflowSettings().types[type].ops;
+    const CString base = PorflowSettings().ItemBaseName(p.Number(type, 0));
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + PorflowSettings().ItemFileName(p.Number(type, 0))), 1);
+    ops.SetResultFiles(base);
+    EXPECT_EQ(S(ops.Data()->m_strName), names[type]);
+    const std::string shipped = ReadFile(std::string(G_strWorkPath + ops.Data()->GetRtfFileName(0)));
+    ASSERT_FALSE(shipped.empty());
+    // Recalculated in a copy, so the shipped files stay as they are.
+    TempDir copy("porflow_example");
+    G_strWorkPath = copy.Folder().c_str();
+    ASSERT_EQ(CalculateItem(type, base), 1);
+    const std::string again = ReadFile(copy.File(ops.Data()->GetRtfFileName(0).GetString()));
+    EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped))
+        << "the shipped book is stale";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/porflow-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  int rc = 0;
+  {
+    QApplication app(argc, argv);
+    rc = RUN_ALL_TESTS();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return rc;
+}

@@ -1,0 +1,133 @@
+#include "LeveeItem.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+
+namespace {
+
+constexpr const char* kTag = "PORFLOW_GONGSHI_V10";
+constexpr int kLine = 290;
+
+int ClampCount(int n) { return std::clamp(n, 0, kLeveeMaxSegments); }
+
+// The body's lines in order; a file that ends before its last record is cut
+// short and refused as a whole.
+struct LineReader {
+  FILE* fp;
+  char buf[kLine];
+  bool ok = true;
+  const char* Next() {
+    if (ok && fgets_skip_comment(buf, kLine, fp)) return buf;
+    ok = false;
+    buf[0] = '\0';
+    return buf;
+  }
+};
+
+}  // namespace
+
+CPorflowData_GongShi::CPorflowData_GongShi() {
+  m_LinShuiSeg[0] = {2.0f, 3.0f, 0.01f};
+  m_LinShuiSeg[1] = {3.0f, 2.0f, 0.02f};
+  m_LinShuiSeg[2] = {3.0f, 3.0f, 0.015f};
+  m_BeiShuiSeg[0] = {1.0f, 1.0f, 0.01f};
+  m_BeiShuiSeg[1] = {2.0f, 3.0f, 0.015f};
+  GetBottomWidth();
+}
+
+int CPorflowData_GongShi::SetFileName(CString name) {
+  CJsBaseData::SetFileName(name);
+  const std::string stem = static_cast<const char*>(name);
+  const std::string book = stem + "_GJQ.RTF";
+  ClearResults();
+  AddResult("计算简图", (stem + "_GJQ_JT.DXF").c_str(), book.c_str());
+  AddResult("计算结果", (stem + "_GJQ_JG.DXF").c_str(), book.c_str());
+  return 1;
+}
+
+int CPorflowData_GongShi::SaveData(char* path) {
+  FILE* fp = open_file_no_comment(path, "w");
+  if (!fp) return 0;
+  SetBiaoShi(fp, kTag);
+  fprintf(fp, "%d,%d,%d\n", m_nTuDiType, m_nJiSuanMuBiao, m_nPaiShui);
+  fprintf(fp, "%f,%f\n", m_fTuDi_b, m_fTuDi_h);
+  fprintf(fp, "%f,%f\n", m_fShangYou_H, m_fXiaYou_H);
+  fprintf(fp, "%f,%f\n", m_fShangYou_m, m_fXiaYou_m);
+  fprintf(fp, "%f,%f\n", m_fRuDian_h, m_fRuDian_L0);
+  fprintf(fp, "%f,%f,%f\n", m_fLengTi_h, m_fLengTi_b, m_fLengTi_m);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fTuDi_k, m_fTuDi_n, m_fTuDi_Sw, m_fTuDi_u);
+  fprintf(fp, "%d,%f,%f\n", m_nDiJiType, m_fDiJi_T, m_fDiJi_k);
+  fprintf(fp, "%f,%f\n", m_fShangYou_V, m_fShangYou_Hmin);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fXinQiang_B0, m_fXinQiang_B1, m_fXinQiang_B2, m_fXinQiang_k);
+  fprintf(fp, "%f,%f,%f\n", m_fXieQiang_B1, m_fXieQiang_B2, m_fXieQiang_k);
+  fprintf(fp, "%d\n", m_nShuangCengType);
+  fprintf(fp, "%f,%f\n", m_fQiangTouShui_T, m_fQiangTouShui_k);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fRuoTouShui_t, m_fRuoTouShui_k, m_fRuoTouShui_L1, m_fRuoTouShui_L2);
+  // The writer keeps the clamped count, so the item shows what its file holds.
+  if (m_nLinShuiCount > kLeveeMaxSegments) m_nLinShuiCount = kLeveeMaxSegments;
+  fprintf(fp, "%d\n", m_nLinShuiCount);
+  for (int i = 0; i < m_nLinShuiCount; ++i)
+    fprintf(fp, "%f,%f,%f\n", m_LinShuiSeg[i].m_fL, m_LinShuiSeg[i].m_fT, m_LinShuiSeg[i].m_fK);
+  if (m_nBeiShuiCount > kLeveeMaxSegments) m_nBeiShuiCount = kLeveeMaxSegments;
+  fprintf(fp, "%d\n", m_nBeiShuiCount);
+  for (int i = 0; i < m_nBeiShuiCount; ++i)
+    fprintf(fp, "%f,%f,%f\n", m_BeiShuiSeg[i].m_fL, m_BeiShuiSeg[i].m_fT, m_BeiShuiSeg[i].m_fK);
+  SetFileName_(path);
+  CJsBaseData::SaveData(fp);
+  return fclose(fp) == 0 ? 1 : 0;
+}
+
+int CPorflowData_GongShi::LoadData(char* path) {
+  FILE* fp = open_file_no_comment(path, "r");
+  if (!fp) return 0;
+  auto item = std::make_unique<CPorflowData_GongShi>(*this);
+  CPorflowData_GongShi& d = *item;
+  if (!d.CheckBiaoShi(fp, kTag)) {
+    fclose(fp);
+    return 0;
+  }
+  LineReader in{fp, {}};
+  vsscanf(in.Next(), "%d,%d,%d", &d.m_nTuDiType, &d.m_nJiSuanMuBiao, &d.m_nPaiShui);
+  vsscanf(in.Next(), "%f,%f", &d.m_fTuDi_b, &d.m_fTuDi_h);
+  vsscanf(in.Next(), "%f,%f", &d.m_fShangYou_H, &d.m_fXiaYou_H);
+  vsscanf(in.Next(), "%f,%f", &d.m_fShangYou_m, &d.m_fXiaYou_m);
+  vsscanf(in.Next(), "%f,%f", &d.m_fRuDian_h, &d.m_fRuDian_L0);
+  vsscanf(in.Next(), "%f,%f,%f", &d.m_fLengTi_h, &d.m_fLengTi_b, &d.m_fLengTi_m);
+  vsscanf(in.Next(), "%f,%f,%f,%f", &d.m_fTuDi_k, &d.m_fTuDi_n, &d.m_fTuDi_Sw, &d.m_fTuDi_u);
+  vsscanf(in.Next(), "%d,%f,%f", &d.m_nDiJiType, &d.m_fDiJi_T, &d.m_fDiJi_k);
+  vsscanf(in.Next(), "%f,%f", &d.m_fShangYou_V, &d.m_fShangYou_Hmin);
+  vsscanf(in.Next(), "%f,%f,%f,%f", &d.m_fXinQiang_B0, &d.m_fXinQiang_B1, &d.m_fXinQiang_B2, &d.m_fXinQiang_k);
+  vsscanf(in.Next(), "%f,%f,%f", &d.m_fXieQiang_B1, &d.m_fXieQiang_B2, &d.m_fXieQiang_k);
+  vsscanf(in.Next(), "%d", &d.m_nShuangCengType);
+  vsscanf(in.Next(), "%f,%f", &d.m_fQiangTouShui_T, &d.m_fQiangTouShui_k);
+  vsscanf(in.Next(), "%f,%f,%f,%f", &d.m_fRuoTouShui_t, &d.m_fRuoTouShui_k, &d.m_fRuoTouShui_L1,
+          &d.m_fRuoTouShui_L2);
+  vsscanf(in.Next(), "%d", &d.m_nLinShuiCount);
+  d.m_nLinShuiCount = ClampCount(d.m_nLinShuiCount);
+  for (int i = 0; i < d.m_nLinShuiCount; ++i)
+    vsscanf(in.Next(), "%f,%f,%f", &d.m_LinShuiSeg[i].m_fL, &d.m_LinShuiSeg[i].m_fT, &d.m_LinShuiSeg[i].m_fK);
+  vsscanf(in.Next(), "%d", &d.m_nBeiShuiCount);
+  d.m_nBeiShuiCount = ClampCount(d.m_nBeiShuiCount);
+  for (int i = 0; i < d.m_nBeiShuiCount; ++i)
+    vsscanf(in.Next(), "%f,%f,%f", &d.m_BeiShuiSeg[i].m_fL, &d.m_BeiShuiSeg[i].m_fT, &d.m_BeiShuiSeg[i].m_fK);
+  if (!in.ok) {
+    fclose(fp);
+    tell_error1(201, "文件格式错误 !");
+    return 0;
+  }
+  d.CJsBaseData::LoadData(fp);
+  fclose(fp);
+  d.SetFileName_(path);
+  // What the file does not hold starts from its default, not from the item
+  // handled before.
+  const CPorflowData_GongShi fresh;
+  d.m_fDiJi_ke = fresh.m_fDiJi_ke;
+  d.m_fHongShui_T = fresh.m_fHongShui_T;
+  d.GetBottomWidth();
+  *this = d;
+  return 1;
+}

@@ -1,0 +1,174 @@
+// The levee calculation book and drawings: what each calculation target and
+// case writes, in order, and how the files of a calculation appear.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "levee/LeveeItem.h"
+#include "mfc/encoding.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LeveeBook : public ::testing::Test {
+ protected:
+  // The book as UTF-8 text.
+  std::string Book(CPorflowData_GongShi& d, int expect = 1) {
+    const std::string path = dir.File("book.txt");
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(fp, nullptr);
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    d.SetFileName("&GJQ_0001");
+    d.m_strTitle = "堤防";
+    EXPECT_EQ(d.WriteJiSuanShu(fp, canvas), expect);
+    std::fclose(fp);
+    return enc::GbkToUtf8(suite_test::ReadFile(path));
+  }
+  suite_test::TempDir dir{"levee_book"};
+};
+
+// Rows of "%8.3f   %8.3f" between `from` and the next line that is not one.
+int RowsAfter(const std::string& text, const std::string& from, std::size_t start = 0) {
+  std::size_t at = text.find(from, start);
+  if (at == std::string::npos) return -1;
+  std::istringstream in(text.substr(at + from.size()));
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    float a = 0, b = 0;
+    char rest = 0;
+    if (std::sscanf(line.c_str(), "%f %f%c", &a, &b, &rest) < 2) break;
+    ++n;
+  }
+  return n;
+}
+
+TEST_F(LeveeBook, TheDefaultItemWritesItsSectionsInOrder) {
+  CPorflowData_GongShi d;
+  const std::string t = Book(d);
+  const std::vector<std::string> order = {
+      "-------------------------------------------------------------------\n计算项目: 堤防\n",
+      "\n[ 计算条件 ]\n", "土堤顶部宽度b     =    6.000(m)\n", "下游水位h2        =    2.000(m)\n不透水地基\n",
+      "InsertDxf=&GJQ_0001_GJQ_JT.DXF", "\n[ 中间计算结果 ]\nL                 =   52.000(m)\n",
+      "浸润线计算公式原点=   90.828(m)\n", "注：中间计算结果的含义参见规范E.2.1条。\n",
+      "下游出逸点高度h0  =    7.586(m)\n", "单位宽度渗流量q   =    0.449(m3/d.m)\n", "渗出段AB的比降\n",
+      "浸没段BC的比降\n", "说明：A点为下游出溢点", "InsertDxf=&GJQ_0001_GJQ_JG.DXF"};
+  std::size_t at = 0;
+  for (const std::string& s : order) {
+    const std::size_t next = t.find(s, at);
+    ASSERT_NE(next, std::string::npos) << s;
+    at = next + s.size();
+  }
+  EXPECT_EQ(RowsAfter(t, "\n浸润线计算结果:\n   X(m)       Y(m)\n"), 10);
+  EXPECT_EQ(RowsAfter(t, "渗出段AB的比降\n   y(m)       比降\n"), 10);
+  EXPECT_EQ(RowsAfter(t, "浸没段BC的比降\n   y(m)       比降\n"), 11);
+  // The first printed point is the line at x' = 0.9·(JB − JA) from the exit point.
+  EXPECT_NE(t.find("\n  57.683   "), std::string::npos);
+  EXPECT_NE(t.find("  90.828      7.586\n"), std::string::npos);
+}
+
+struct BookCase {
+  const char* name;
+  void (*set)(CPorflowData_GongShi&);
+  const char* table;  // head of a point table
+  int rows;
+  const char* line;   // a line the section must hold
+};
+
+const BookCase kCases[] = {
+    {"dry land side", [](CPorflowData_GongShi& d) { d.m_fXiaYou_H = 0.0f; }, nullptr, 0, "下游坡脚B的比降:                  0.500\n"},
+    {"pad", [](CPorflowData_GongShi& d) { d.m_nPaiShui = 1; }, "浸润线计算结果:\n   X(m)       Y(m)\n", 11,
+     "h0               =    3.487(m)\n"},
+    {"prism", [](CPorflowData_GongShi& d) { d.m_nPaiShui = 2; }, "浸润线计算结果:\n   X(m)       Y(m)\n", 16,
+     "注：中间计算结果的含义参见规范E.2.3条。\n"},
+    {"core wall, upstream part", [](CPorflowData_GongShi& d) { d.m_nTuDiType = 1; }, "心墙上游土堤段浸润线:\n", 5,
+     "心墙渗透系数      =    0.010(m/d)\n"},
+    {"core wall, downstream part", [](CPorflowData_GongShi& d) { d.m_nTuDiType = 1; }, "心墙下游土堤段浸润线:\n", 6,
+     nullptr},
+    {"permeable, no drainage", [](CPorflowData_GongShi& d) { d.m_nDiJiType = 1; }, "\n地基段CD的比降\n   x(m)       比降\n",
+     10, "q'                =  0.729"},
+    {"two layers, unlimited", [](CPorflowData_GongShi& d) { d.m_nJiSuanMuBiao = 1; }, "BC段\n   X'(m)       水头（m）\n",
+     11, "越流系数A        =    0.024\n"},
+    {"two layers, limited, stopped",
+     [](CPorflowData_GongShi& d) { d.m_nJiSuanMuBiao = 1, d.m_nShuangCengType = 1, d.m_fRuoTouShui_k = 100.0f; },
+     nullptr, 0, "计算终止！\n"},
+    {"two layers, segments", [](CPorflowData_GongShi& d) { d.m_nJiSuanMuBiao = 1, d.m_nShuangCengType = 2; },
+     "    x(m)      水头(m)\n", 11, "   3      3.000    3.000    0.015\n"},
+    {"rising water", [](CPorflowData_GongShi& d) { d.m_nJiSuanMuBiao = 2; }, " 时间(天)      距离(m)\n", 11,
+     "\n在洪水持续时间10.00(天)内，浸润线峰面距迎水坡脚距离为24.495(m)\n"},
+    {"falling water too fast for a line",
+     [](CPorflowData_GongShi& d) { d.m_nJiSuanMuBiao = 3, d.m_fShangYou_V = 20.0f; }, nullptr, 0,
+     "k/uV = 0.050 <= 0.1\n根据规范E.6.1条，不必进行水位降落时的浸润线计算！\n"},
+};
+
+TEST_F(LeveeBook, EachTargetAndCaseWritesItsSection) {
+  for (const BookCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CPorflowData_GongShi d;
+    c.set(d);
+    const std::string t = Book(d);
+    if (c.table) {
+      EXPECT_EQ(RowsAfter(t, c.table), c.rows);
+    }
+    if (c.line) {
+      EXPECT_NE(t.find(c.line), std::string::npos);
+    }
+    EXPECT_NE(t.find("InsertDxf=&GJQ_0001_GJQ_JG.DXF"), std::string::npos);
+  }
+}
+
+TEST_F(LeveeBook, FallingWaterWritesFiveLines) {
+  CPorflowData_GongShi d;
+  d.m_nJiSuanMuBiao = 3;
+  const std::string t = Book(d);
+  std::size_t at = 0;
+  int lines = 0;
+  while ((at = t.find("          X(m)           Y(m)\n", at)) != std::string::npos) {
+    EXPECT_EQ(RowsAfter(t, "          X(m)           Y(m)\n", at), 11);
+    ++lines, ++at;
+  }
+  EXPECT_EQ(lines, 5);
+  EXPECT_NE(t.find("    1.07         17.246                     13.005\n"), std::string::npos);
+}
+
+TEST_F(LeveeBook, ACalculationReplacesItsFilesOnlyWhenItFinishes) {
+  CPorflowData_GongShi d;
+  ASSERT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0001"), 1);
+  const std::vector<std::string> names = {"&GJQ_0001_GJQ_JT.DXF", "&GJQ_0001_GJQ_JG.DXF", "&GJQ_0001_GJQ.RTF"};
+  for (const std::string& n : names) {
+    ASSERT_TRUE(fs::exists(dir.File(n))) << n;
+    if (n.ends_with(".DXF")) {
+      const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File(n));
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << a.output;
+        EXPECT_GT(a.entities, 20) << n;
+      }
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir.File("&GJQ_0001_GJQ_new")));
+  const std::string rtf = suite_test::ReadFile(dir.File("&GJQ_0001_GJQ.RTF"));
+  EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(rtf.find("InsertDxf="), std::string::npos);  // the drawings are in the book
+
+  // A refused calculation leaves the previous set as it was.
+  const std::string before = suite_test::ReadFile(dir.File("&GJQ_0001_GJQ_JG.DXF"));
+  d.m_nTuDiType = 1, d.m_fXinQiang_k = 0.0f;
+  EXPECT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0001"), 0);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("&GJQ_0001_GJQ_JG.DXF")), before);
+  EXPECT_FALSE(fs::exists(dir.File("&GJQ_0001_GJQ_new")));
+
+  // Without a work folder nothing is written anywhere.
+  CPorflowData_GongShi e;
+  EXPECT_EQ(e.Calculate("", "&GJQ_0002"), 0);
+  EXPECT_EQ(e.Calculate(nullptr, "&GJQ_0002"), 0);
+}
+
+}  // namespace

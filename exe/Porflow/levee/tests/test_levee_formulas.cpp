@@ -1,0 +1,320 @@
+// The levee formulas on the default cross-section (b 6, h 20, slopes 1:3 and
+// 1:2, k 0.15, levels 18 and 2): every foundation and drainage case, the wall
+// types, gradients, two-layer heads and the rising and falling water, against
+// values worked out by hand from the code's formulas; and the inputs the
+// calculation refuses instead of repairing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "levee/LeveeItem.h"
+#include "suite/test_support.h"
+
+namespace {
+
+constexpr float kNo = std::numeric_limits<float>::quiet_NaN();
+
+void Near(float expected, float actual, float tol, const char* what) {
+  if (!std::isnan(expected)) {
+    EXPECT_NEAR(actual, expected, tol) << what;
+  }
+}
+
+struct SteadyCase {
+  const char* name;
+  int wall, foundation, drainage;
+  float H2;
+  float L, dL, h0, q, q2, x0, ja, jb;
+};
+
+// Tolerances follow the hand values' last printed digit.
+const SteadyCase kSteady[] = {
+    {"no drainage", 0, 0, 0, 2.0f, 52.0f, 7.714f, 7.586f, 0.449f, kNo, 90.828f, 0.0f, 36.828f},
+    {"no drainage, dry land side", 0, 0, 0, 0.0f, 52.0f, 7.714f, 7.486f, 0.449f, kNo, kNo, 0.0f, kNo},
+    // The pad case is the basic parabola y0 = sqrt(H1² + d²) − d with d = L + ΔL.
+    {"pad", 0, 0, 1, 2.0f, 37.0f, 7.714f, 3.487f, 0.523f, kNo, 91.0f, -37.0f, 1.744f},
+    {"prism", 0, 0, 2, 2.0f, 27.0f, 7.714f, 5.258f, 0.640f, kNo, 81.0f, -27.0f, 2.769f},
+    {"permeable, no drainage", 0, 1, 0, 2.0f, 52.0f, 7.714f, 4.282f, 0.7408f, 0.7298f, kNo, 0.0f, 43.436f},
+    {"permeable, pad", 0, 1, 1, 2.0f, 37.0f, 7.714f, 0.7027f, 0.9039f, 0.9228f, 91.0f, -37.0f, 1.563f},
+    {"permeable, prism", 0, 1, 2, 2.0f, 27.0f, 7.714f, 2.834f, 1.0189f, 1.0571f, 81.0f, -27.0f, 1.864f},
+    // b' = b − d + d·k/kc = 41 for both walls of mean thickness 2.5 and k 0.01.
+    {"core wall", 1, 0, 0, 2.0f, 87.0f, 7.714f, 4.642f, 0.2655f, kNo, 96.717f, 0.0f, kNo},
+    {"sloping wall", 2, 0, 0, 2.0f, 87.0f, 7.714f, 4.642f, 0.2655f, kNo, 96.717f, 0.0f, kNo},
+};
+
+TEST(LeveeSteady, EveryFoundationAndDrainageCase) {
+  for (const SteadyCase& c : kSteady) {
+    SCOPED_TRACE(c.name);
+    CPorflowData_GongShi d;
+    d.m_nTuDiType = c.wall, d.m_nDiJiType = c.foundation, d.m_nPaiShui = c.drainage, d.m_fXiaYou_H = c.H2;
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);
+    Near(c.L, d.m_fL, 1e-3f, "L");
+    Near(c.dL, d.m_fDeltaL, 1e-3f, "dL");
+    Near(c.h0, d.m_fXiaYou_h0, 1.5e-3f, "h0");
+    Near(c.q, d.m_fQ, 1e-3f, "q");
+    Near(c.q2, d.m_fQ2, 1e-3f, "q'");
+    Near(c.x0, d.m_fJinRun_X0, 2e-3f, "x0");
+    Near(c.ja, d.m_fJinRun_A, 2e-3f, "start");
+    Near(c.jb, d.m_fJinRun_B, 2e-3f, "end");
+    EXPECT_FLOAT_EQ(d.m_fTuDi_B, 106.0f);
+  }
+}
+
+// The E.2.1 exit height balances the two halves of the flow: the discharge
+// through the body equals the Dupuit flow into the downstream wedge.
+TEST(LeveeSteady, TheExitHeightSolvesItsEquation) {
+  CPorflowData_GongShi d;
+  ASSERT_EQ(d.JiSuan_YiBan(), 1);
+  EXPECT_LT(std::fabs(d.Fun_E21(d.m_fXiaYou_h0 - 1e-3)), std::fabs(d.Fun_E21(d.m_fXiaYou_h0 - 0.05)));
+  EXPECT_LT(d.Fun_E21(d.m_fXiaYou_h0 - 0.01) * d.Fun_E21(d.m_fXiaYou_h0 + 0.01), 0.0);
+  // The line starts at the water's edge on the upstream slope.
+  EXPECT_NEAR(d.m_fJinRun_X0 - d.m_fJinRun_B, d.m_fShangYou_m * d.m_fShangYou_H, 1e-3f);
+}
+
+TEST(LeveeSteady, ThePrismEndsAtTheNearerOfLevelAndFace) {
+  CPorflowData_GongShi d;
+  d.m_nPaiShui = 2;
+  ASSERT_EQ(d.JiSuan_YiBan(), 1);
+  const float h0 = d.m_fXiaYou_h0, q = d.m_fQ, k = d.m_fTuDi_k, m3 = d.m_fLengTi_m;
+  const float face = m3 * m3 * (std::sqrt(h0 * h0 / (m3 * m3) + (q / k) * (q / k)) - q / k);
+  EXPECT_NEAR(face, 3.112f, 2e-3f);
+  EXPECT_LT(d.m_fJinRun_B, face);
+}
+
+TEST(LeveeSteady, CoreCrossingsLieOnTheWallFaces) {
+  CPorflowData_GongShi d;
+  d.m_nTuDiType = 1;
+  ASSERT_EQ(d.JiSuan_YiBan(), 1);
+  // x' runs to the water side from the exit point; the water-side face spans
+  // world x 60.5..61, the land-side face 63..63.5.
+  const float waterX = d.m_fJinRun_X0 - d.m_fXinQiang_XA, landX = d.m_fJinRun_X0 - d.m_fXinQiang_XB;
+  EXPECT_GE(waterX, 60.5f - 1e-3f);
+  EXPECT_LE(waterX, 61.0f + 1e-3f);
+  EXPECT_GE(landX, 63.0f - 1e-3f);
+  EXPECT_LE(landX, 63.5f + 1e-3f);
+  // Downstream of the core the line is the plain parabola through the exit point.
+  const float y = std::sqrt(d.m_fXiaYou_h0 * d.m_fXiaYou_h0 + 2.0f * d.m_fQ / d.m_fTuDi_k * d.m_fXinQiang_XB);
+  EXPECT_NEAR(y, (63.5f - landX) * 40.0f, 0.05f);  // the face rises 20 m over 0.5 m
+}
+
+struct TableCase {
+  float arg, value;
+};
+
+TEST(LeveeTables, PrismCoefficientAndReductionInterpolate) {
+  const TableCase a0[] = {{-1.0f, 1.347f}, {0.0f, 1.347f}, {0.25f, 1.2975f}, {3.0f, 1.085f},
+                          {4.0f, 1.085f - 0.085f / 97.0f}, {100.0f, 1.0f}, {500.0f, 1.0f}};
+  for (const TableCase& c : a0) EXPECT_NEAR(CPorflowData_GongShi::GetA0(c.arg), c.value, 1e-5f) << c.arg;
+  const TableCase phi[] = {{-0.5f, 1.0f}, {0.0f, 1.0f}, {0.05f, 0.88f}, {0.45f, 0.225f}, {1.25f, 0.005f},
+                           {1.3f, 0.0f}, {4.0f, 0.0f}};
+  for (const TableCase& c : phi) EXPECT_NEAR(CPorflowData_GongShi::GetPhi(c.arg), c.value, 1e-5f) << c.arg;
+}
+
+TEST(LeveeGradients, ImpermeableFoundationFaces) {
+  CPorflowData_GongShi d;
+  ASSERT_EQ(d.JiSuan_YiBan(), 1);
+  const TableCase ab[] = {{2.559f, 0.5205f}, {d.m_fXiaYou_h0, 0.4472f}};
+  for (const TableCase& c : ab) EXPECT_NEAR(d.GradE21_AB(c.arg), c.value, 1e-3f) << c.arg;
+  const TableCase bc[] = {{0.0f, 0.0f}, {1.0f, 0.1095f}, {2.0f, 0.5732f}};
+  for (const TableCase& c : bc) EXPECT_NEAR(d.GradE21_BC(c.arg), c.value, 1e-3f) << c.arg;
+  EXPECT_NEAR(d.GradE21_ExitDry(), 0.4472f, 1e-4f);
+  EXPECT_NEAR(d.GradE21_ToeDry(), 0.5f, 1e-6f);
+}
+
+TEST(LeveeTwoLayers, EqualThicknessLandSideUnlimited) {
+  CPorflowData_GongShi d;
+  d.m_nJiSuanMuBiao = 1;
+  LeveeTwoLayer r;
+  ASSERT_EQ(d.Calc_E71(r), 1);
+  EXPECT_NEAR(r.A, 0.0236f, 1e-4f);
+  EXPECT_NEAR(d.HeadE71_Under(r, 0.0f), 4.382f, 2e-3f);
+  EXPECT_NEAR(d.HeadE71_Under(r, 106.0f), 15.332f, 2e-3f);
+  EXPECT_NEAR(d.HeadE71_Land(r, 106.0f), 0.360f, 2e-3f);
+}
+
+TEST(LeveeTwoLayers, EqualThicknessLandSideLimited) {
+  CPorflowData_GongShi d;
+  d.m_nShuangCengType = 1;
+  LeveeTwoLayer r;
+  ASSERT_EQ(d.Calc_E72(r), 1);
+  EXPECT_NEAR(r.g, 0.0312f, 1e-4f);
+  EXPECT_NEAR(r.dPrime, 1.323f, 2e-3f);
+  EXPECT_NEAR(r.zeta, 13.689f, 2e-3f);
+  EXPECT_NEAR(d.HeadE72_AB(r, 0.0f), 5.725f, 2e-3f);
+  EXPECT_NEAR(r.delta0, 1.410f, 2e-3f);
+  // At the end of the weak layer the cover's head less the full reduction.
+  EXPECT_NEAR(d.HeadE72_BC(r, 0.0f), 2.0f + 1.0f * 1.323f / (r.zeta + 1.323f) - r.delta0, 1e-3f);
+  // Both sections meet at B: AB at its far end and BC at x' = ζ give the cover's head band.
+  EXPECT_NEAR(d.HeadE72_AB(r, 50.0f - r.zeta), 3.0f, 1e-3f);
+}
+
+TEST(LeveeTwoLayers, UnequalThicknessSegments) {
+  CPorflowData_GongShi d;
+  d.m_nShuangCengType = 2;
+  LeveeTwoLayer r;
+  ASSERT_EQ(d.Calc_E73(r), 1);
+  ASSERT_EQ(r.water.size(), 3u);
+  ASSERT_EQ(r.land.size(), 2u);
+  const float water[] = {3.317f, 6.199f, 9.052f};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.water[i].S, water[i], 2e-3f) << i;
+  EXPECT_NEAR(r.land[0].S, 2.317f, 2e-3f);
+  EXPECT_NEAR(r.land[1].S, 4.2985f, 2e-3f);
+  EXPECT_FLOAT_EQ(r.Xe, 3.0f);  // the land-side lengths end before the equivalent length
+  EXPECT_NEAR(d.HeadE73(r, 0.0f), 0.5763f, 2e-4f);
+}
+
+TEST(LeveeUnsteady, RisingWaterFront) {
+  CPorflowData_GongShi d;
+  d.m_nJiSuanMuBiao = 2;
+  CPorflowData_GongShi::Rise r;
+  ASSERT_EQ(d.Calc_E4(r), 1);
+  EXPECT_NEAR(r.n0, 0.18f, 1e-6f);
+  EXPECT_NEAR(r.bH, 16.0f, 1e-5f);
+  EXPECT_NEAR(r.t1, 187.27f, 0.01f);
+  EXPECT_NEAR(d.FrontE4(r, d.m_fHongShui_T), 24.495f, 1e-3f);
+  // By its definition t1 is when the front reaches the land-side toe.
+  EXPECT_NEAR(d.FrontE4(r, r.t1), 106.0f, 0.01f);
+}
+
+TEST(LeveeUnsteady, FallingWaterLines) {
+  CPorflowData_GongShi d;
+  d.m_nJiSuanMuBiao = 3;
+  CPorflowData_GongShi::Fall f;
+  ASSERT_EQ(d.Calc_E6(f), 1);
+  EXPECT_NEAR(f.r, 0.3333f, 1e-4f);
+  EXPECT_NEAR(f.Td, 5.3333f, 1e-4f);
+  ASSERT_TRUE(f.lines);
+  const float tops[] = {17.246f, 16.492f, 15.739f, 14.985f, 14.231f};
+  const float he[] = {13.005f, 10.981f, 9.490f, 8.287f, 7.278f};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(f.line[i].top, tops[i], 2e-3f) << i;
+    EXPECT_NEAR(f.line[i].he, he[i], 2e-3f) << i;
+    // Each line leaves the slope at its exit point and tops out at m1·H1.
+    EXPECT_NEAR(d.FallLineY(f.line[i], 3.0f * f.line[i].he), f.line[i].he, 2e-3f);
+    EXPECT_NEAR(d.FallLineY(f.line[i], 54.0f), f.line[i].top, 1e-3f);
+  }
+  // Outside 0.1 < k/(μV) ≤ 60 the clause asks for no line.
+  d.m_fShangYou_V = 10.0f;
+  ASSERT_EQ(d.Calc_E6(f), 1);
+  EXPECT_FALSE(f.lines);
+}
+
+// ---- what the calculation refuses ------------------------------------------
+
+struct Refusal {
+  const char* name;
+  std::function<void(CPorflowData_GongShi&)> set;
+  const char* message;
+};
+
+bool Logged(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// A zero divisor used to be replaced by a made-up value that was then saved
+// with the item; now the calculation stops, says why, and the item keeps
+// exactly what was typed and its previous results.
+TEST(LeveeRefusals, UnusableInputsStopTheCalculationAndKeepTheItem) {
+  const Refusal cases[] = {
+      {"core wall of zero permeability", [](auto& d) { d.m_nTuDiType = 1, d.m_fXinQiang_k = 0.0f; },
+       "心墙的渗透系数为零"},
+      {"sloping wall of zero permeability", [](auto& d) { d.m_nTuDiType = 2, d.m_fXieQiang_k = 0.0f; },
+       "斜墙的渗透系数为零"},
+      {"upstream slope -0.5", [](auto& d) { d.m_fShangYou_m = -0.5f; }, "m_fShangYou_m+1.0f为零"},
+      {"downstream level above upstream", [](auto& d) { d.m_fShangYou_H = 2.0f, d.m_fXiaYou_H = 5.0f; },
+       "下游水位不低于上游水位"},
+      // Over the crest the exit equation has no root between the levels.
+      {"water over the crest", [](auto& d) { d.m_fShangYou_H = 30.0f; }, "区间内无解"},
+      {"permeable foundation, water over the crest", [](auto& d) { d.m_nDiJiType = 1, d.m_fShangYou_H = 30.0f; },
+       "区间内无解"},
+      {"no levee body", [](auto& d) { d.m_nPaiShui = 2, d.m_fTuDi_k = 0.0f; }, "结果无效"},
+  };
+  suite_test::TempDir dir{"levee_refuse"};
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearMessageLog();
+    CPorflowData_GongShi d;
+    ASSERT_EQ(d.JiSuan_YiBan(), 1);  // results of an earlier calculation
+    c.set(d);
+    const CPorflowData_GongShi before = d;
+    ASSERT_EQ(d.SaveData(dir.File("before.dat")), 1);
+    EXPECT_EQ(d.JiSuan_YiBan(), 0);
+    EXPECT_TRUE(Logged(c.message));
+    ASSERT_EQ(d.SaveData(dir.File("after.dat")), 1);
+    EXPECT_EQ(suite_test::ReadFile(dir.File("after.dat")), suite_test::ReadFile(dir.File("before.dat")));
+    EXPECT_EQ(d.m_fXiaYou_h0, before.m_fXiaYou_h0);
+    EXPECT_EQ(d.m_fQ, before.m_fQ);
+    EXPECT_EQ(d.m_fL, before.m_fL);
+  }
+}
+
+// A prism on a permeable foundation takes a dry land side for a level of
+// 0.00001 m or less, but the level the engineer typed stays in the item.
+TEST(LeveeRefusals, ADryPrismKeepsTheTypedLevel) {
+  CPorflowData_GongShi d;
+  d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fXiaYou_H = 0.000005f;
+  ASSERT_EQ(d.JiSuan_YiBan(), 1);
+  EXPECT_FLOAT_EQ(d.m_fXiaYou_H, 0.000005f);
+  EXPECT_NEAR(d.m_fXiaYou_h0, 0.44f * d.m_fQ * 3.0f / (3.0f * 0.5f + 0.44f * 0.15f), 1e-5f);
+  // The end is where the line reaches the dry base.
+  const float T = 4.0f, k0 = 0.5f, k = 0.15f, h0 = d.m_fXiaYou_h0;
+  EXPECT_NEAR(d.m_fJinRun_B, -(0.5f * k * (0.0f - h0 * h0) / d.m_fQ2 + (0.0f - h0) * T * k0 / d.m_fQ2), 1e-4f);
+}
+
+// Levels of a few thousand metres: single-precision bounds can no longer come
+// within 0.0001 m of each other, and the bisection used to halve for ever.
+TEST(LeveeRefusals, DeepLevelsStillFinishTheBisection) {
+  CPorflowData_GongShi d;
+  d.m_fTuDi_h = 3000.0f, d.m_fShangYou_H = 2700.0f, d.m_fXiaYou_H = 300.0f;
+  ASSERT_EQ(d.JiSuan_YiBan(), 1);
+  EXPECT_GT(d.m_fXiaYou_h0, 300.0f);
+  EXPECT_LT(d.m_fXiaYou_h0, 2700.0f);
+  EXPECT_LT(d.Fun_E21(d.m_fXiaYou_h0 - 0.01) * d.Fun_E21(d.m_fXiaYou_h0 + 0.01), 0.0);
+}
+
+TEST(LeveeRefusals, TwoLayerAndUnsteadyDivisors) {
+  {  // 0.441·A·T exactly 1: d' would be the logarithm of 2/0.
+    CPorflowData_GongShi d;
+    d.m_nShuangCengType = 1;
+    float k1 = 1.0f / (0.441f * 0.441f * 3.0f * 3.0f) * 3.0f * 2.0f * 3.0f;
+    LeveeTwoLayer r;
+    while (0.441f * std::sqrt(k1 / (3.0f * 2.0f * 3.0f)) * 3.0f < 1.0f) k1 = std::nextafter(k1, 100.0f);
+    d.m_fRuoTouShui_k = k1;
+    EXPECT_EQ(d.Calc_E72(r), -1);
+    EXPECT_GE(r.g, 1.0f);
+    d.m_fRuoTouShui_k = 0.01f;
+    d.m_fQiangTouShui_k = 0.0f;
+    ClearMessageLog();
+    EXPECT_EQ(d.Calc_E72(r), 0);  // the strong layer's k guarded in every case, not only the first
+    EXPECT_TRUE(Logged("强透水层渗透系数为零"));
+    EXPECT_FLOAT_EQ(d.m_fQiangTouShui_k, 0.0f);
+  }
+  {  // A cover segment without thickness.
+    CPorflowData_GongShi d;
+    d.m_BeiShuiSeg[1].m_fT = 0.0f;
+    LeveeTwoLayer r;
+    ClearMessageLog();
+    EXPECT_EQ(d.Calc_E73(r), 0);
+    EXPECT_TRUE(Logged("等效长度"));
+  }
+  {  // No fall speed.
+    CPorflowData_GongShi d;
+    d.m_fShangYou_V = 0.0f;
+    CPorflowData_GongShi::Fall f;
+    EXPECT_EQ(d.Calc_E6(f), 0);
+  }
+  {  // Fully saturated soil has no room for the rising front.
+    CPorflowData_GongShi d;
+    d.m_fTuDi_Sw = 1.0f;
+    CPorflowData_GongShi::Rise r;
+    EXPECT_EQ(d.Calc_E4(r), 0);
+  }
+}
+
+}  // namespace
