@@ -76,6 +76,17 @@ bool IsUsableWorkFolder(const char* path);
 // the answer is the message to show.
 CString AcceptWorkPath(CString& path);
 
+// ---- hiding the launcher into the tray ----
+
+struct WindowRect {
+  int x, y, w, h;
+  bool operator==(const WindowRect&) const = default;
+};
+constexpr int kHideSteps = 7;
+// Where the window stands at tick k (1 .. kHideSteps - 1) of its way towards the
+// lower right corner of a screen of cx by cy; at the last tick it is hidden.
+WindowRect HideStep(const WindowRect& start, int cx, int cy, int k);
+
 // ---- start with the desktop session ----
 
 // "<config home>/autostart/GX651.desktop": $XDG_CONFIG_HOME, else ~/.config.

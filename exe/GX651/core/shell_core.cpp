@@ -157,6 +157,14 @@ CString AcceptWorkPath(CString& path) {
   return "";
 }
 
+// ---- hiding ----
+
+WindowRect HideStep(const WindowRect& s, int cx, int cy, int k) {
+  const int dx = (cx - s.x) / kHideSteps, dy = (cy - s.y) / kHideSteps;
+  const int dw = s.w / kHideSteps, dh = s.h / kHideSteps;
+  return {s.x + k * dx, s.y + k * dy, s.w - k * dw, s.h - k * dh};
+}
+
 // ---- autostart ----
 
 CString AutostartEntryPath() {

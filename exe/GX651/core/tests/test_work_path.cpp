@@ -86,3 +86,9 @@ TEST(ModuleTable, SixteenModulesWithDistinctCommandsAndTheLastOneNotOffered) {
   EXPECT_STREQ(gx651::FindModule(1050)->windowClass, "VR_QK40_LINTUN_MAINWND");
   EXPECT_STREQ(gx651::FindModule(1055)->windowClass, "VR_Geoxa_JPDTQ_MAINWND");
 }
+
+TEST(HideAnimation, ShrinksTowardsTheLowerRightInEqualSteps) {
+  const gx651::WindowRect start{100, 100, 606, 391};
+  EXPECT_EQ(gx651::HideStep(start, 1920, 1080, 1), (gx651::WindowRect{360, 240, 520, 336}));
+  EXPECT_EQ(gx651::HideStep(start, 1920, 1080, 6), (gx651::WindowRect{1660, 940, 90, 61}));
+}
