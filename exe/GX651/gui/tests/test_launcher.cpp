@@ -232,4 +232,21 @@ TEST(LauncherWindow, TheHelpMenuOpensTheChosenModulesHelpWithTheDesktopOpener) {
   EXPECT_NE(boxes.texts[0].find("fenbed.chm"), std::string::npos) << boxes.texts[0];
 }
 
+TEST(LauncherWindow, HidingIntoTheTrayShrinksAwayAndShowingBringsItBackInPlace) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  l.dlg->m_bTrayShown = true;
+  QWidget* w = l.dlg->GetSafeHwnd();
+  w->setGeometry(100, 100, 606, 391);
+  suite_test::Pump();
+  const QRect before = w->geometry();
+  l.Click(CDlgMain::IDC_HIDE);
+  suite_test::Pump(200);
+  EXPECT_FALSE(w->isVisible());
+  l.dlg->ShowAgain();
+  suite_test::Pump();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->geometry(), before);
+}
+
 SUITE_GUI_TEST_MAIN_PRIVATE("gx651_launcher")
