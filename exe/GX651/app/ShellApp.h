@@ -1,0 +1,46 @@
+// The shell program: one per user, in the tray where the desktop has one.
+//
+// Choices:
+// - A second start asks the running shell (through its activation socket) to
+//   show its launcher and ends; it writes nothing.
+// - "Start with the system" is the desktop's autostart entry, brought in line
+//   with the setting at every start and at every toggle.
+// - Without a tray (no tray host, or headless) a start into the tray shows the
+//   launcher minimised and hiding minimises it, so the shell is never out of reach.
+#pragma once
+
+#include <memory>
+
+#include "ShellWindows.h"
+#include "mfc/gui/afxgui.h"
+
+class QMenu;
+class QAction;
+class QSystemTrayIcon;
+
+// The class the shell locks and listens by, so that a second start finds it.
+inline constexpr const char* kShellClass = "GX30MainClass";
+
+class CShellApp : public CWinApp {
+ public:
+  CShellApp();
+  ~CShellApp() override;
+  BOOL InitInstance() override;
+  int ExitInstance() override;
+
+  void ShowLauncher();
+  void ToggleAutoRun();
+  // The program that the autostart entry starts.
+  CString ProgramPath() const;
+
+  gx651::ShellState m_state;
+  std::unique_ptr<gx651::CModuleLauncher> m_launcher;
+  std::unique_ptr<gx651::CDlgMain> m_pMainDlg;
+  std::unique_ptr<QSystemTrayIcon> m_tray;
+  std::unique_ptr<QMenu> m_trayMenu;
+  QAction* m_autoRunItem = nullptr;
+  bool m_bStartedInTray = false;
+
+ private:
+  bool m_bOwnsInstance = false;
+};

@@ -1,0 +1,103 @@
+#include "ShellApp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <cstdlib>
+
+#include "mfc/paths.h"
+
+namespace {
+const char kSection[] = "CurWorkSeting";
+}  // namespace
+
+CShellApp::CShellApp() : CWinApp("GX651") {}
+
+CShellApp::~CShellApp() {
+  m_tray.reset();
+  m_trayMenu.reset();
+  m_pMainDlg.reset();
+  if (m_bOwnsInstance) AfxReleaseInstance(kShellClass);
+}
+
+CString CShellApp::ProgramPath() const {
+  const QString self = QCoreApplication::applicationFilePath();
+  return self.isEmpty() ? paths::ExeFolder() + "GX651" : CString(self.toUtf8().constData());
+}
+
+BOOL CShellApp::InitInstance() {
+  m_state.workPath = paths::Normalize(GetProfileString(kSection, "CurWorkPath", ""));
+  m_state.autoRun = GetProfileInt(kSection, "AutoRun", 0) == 1 ? 1 : 0;
+  CString token = m_lpCmdLine;
+  token.Trim();
+  if (const int blank = token.Find(' '); blank >= 0) token = token.Left(blank);
+  m_bStartedInTray = std::atoi(token) == 1;
+
+  if (!AfxAcquireInstance(kShellClass)) {
+    AfxActivateRunningInstance(kShellClass);
+    return FALSE;
+  }
+  m_bOwnsInstance = true;
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setQuitOnLastWindowClosed(false);
+
+  m_launcher = std::make_unique<gx651::CModuleLauncher>(paths::ExeFolder());
+  m_pMainDlg = std::make_unique<gx651::CDlgMain>(m_state, *m_launcher);
+  m_pMainDlg->m_saveWorkPath = [this](const CString& p) { WriteProfileString(kSection, "CurWorkPath", p); };
+  m_pMainDlg->m_onClose = [] { QCoreApplication::quit(); };
+  if (!m_pMainDlg->Create(gx651::CDlgMain::IDD)) {
+    AfxMessageBox("主对话框创建失败，可能是资源读取出错!");
+    return FALSE;
+  }
+  m_pMainWnd = m_pMainDlg.get();
+  AfxListenForActivation(kShellClass, m_pMainDlg->GetSafeHwnd());
+
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    m_trayMenu = std::make_unique<QMenu>();
+    QAction* show = m_trayMenu->addAction(QString::fromUtf8("显示岩土计算主窗口"));
+    QFont bold = show->font();
+    bold.setBold(true);
+    show->setFont(bold);
+    QObject::connect(show, &QAction::triggered, [this] { ShowLauncher(); });
+    m_trayMenu->addSeparator();
+    m_autoRunItem = m_trayMenu->addAction(QString::fromUtf8("系统启动时自动加载"));
+    m_autoRunItem->setCheckable(true);
+    QObject::connect(m_autoRunItem, &QAction::triggered, [this] { ToggleAutoRun(); });
+    QAction* quit = m_trayMenu->addAction(QString::fromUtf8("退出"));
+    QObject::connect(quit, &QAction::triggered, [] { QCoreApplication::quit(); });
+    m_tray = std::make_unique<QSystemTrayIcon>(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    m_tray->setToolTip(QString::fromUtf8(gx651::kSuiteTitle));
+    m_tray->setContextMenu(m_trayMenu.get());
+    QObject::connect(m_tray.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason r) {
+      if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) ShowLauncher();
+    });
+    m_tray->show();
+  }
+  m_pMainDlg->m_bTrayShown = m_tray != nullptr;
+  gx651::SyncAutostartEntry(m_state.autoRun == 1, ProgramPath());
+  if (m_autoRunItem) m_autoRunItem->setChecked(m_state.autoRun == 1);
+
+  if (!m_bStartedInTray) ShowLauncher();
+  else if (!m_tray) m_pMainDlg->GetSafeHwnd()->showMinimized();
+  return TRUE;
+}
+
+void CShellApp::ShowLauncher() {
+  if (m_pMainDlg) m_pMainDlg->ShowAgain();
+}
+
+void CShellApp::ToggleAutoRun() {
+  m_state.autoRun = m_state.autoRun ? 0 : 1;
+  gx651::SyncAutostartEntry(m_state.autoRun == 1, ProgramPath());
+  if (m_autoRunItem) m_autoRunItem->setChecked(m_state.autoRun == 1);
+}
+
+int CShellApp::ExitInstance() {
+  // Only the shell that ran keeps the settings: a second start leaves them alone.
+  if (m_bOwnsInstance) {
+    WriteProfileString(kSection, "CurWorkPath", m_state.workPath);
+    WriteProfileInt(kSection, "AutoRun", m_state.autoRun);
+  }
+  return CWinApp::ExitInstance();
+}

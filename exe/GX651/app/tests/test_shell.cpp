@@ -1,0 +1,134 @@
+// The shell program from its start: what a start shows, the settings it keeps,
+// the autostart entry, and a second start.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <string>
+
+#include "ShellApp.h"
+#include "mfc/paths.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+
+namespace {
+
+// The user's configuration home and runtime folder of one test.
+class UserFolders {
+ public:
+  UserFolders() : m_config("gx651_config"), m_run("gx651_run") {
+    setenv("XDG_CONFIG_HOME", m_config.Path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", m_run.Path().c_str(), 1);
+  }
+  std::string Profile() const { return m_config.File("GX651.ini"); }
+  std::string Entry() const { return m_config.File("autostart/GX651.desktop"); }
+
+ private:
+  TempDir m_config, m_run;
+};
+
+bool LauncherShown(CShellApp& app) {
+  QWidget* w = app.m_pMainDlg ? app.m_pMainDlg->GetSafeHwnd() : nullptr;
+  return w && w->isVisible() && !w->isMinimized();
+}
+
+}  // namespace
+
+TEST(ShellStart, AnEmptyProfileShowsTheLauncherAndExitKeepsTheSettings) {
+  UserFolders user;
+  {
+    CShellApp app;
+    app.m_lpCmdLine = "";
+    ASSERT_TRUE(app.InitInstance());
+    suite_test::Pump();
+    EXPECT_TRUE(LauncherShown(app));
+    EXPECT_TRUE(app.m_state.workPath.IsEmpty());
+    EXPECT_EQ(app.m_state.autoRun, 0);
+    EXPECT_FALSE(paths::FileExists(user.Entry().c_str()));
+    app.m_state.workPath = "/data/projects/a/";
+    app.ExitInstance();
+  }
+  const std::string profile = ReadFile(user.Profile());
+  EXPECT_NE(profile.find("[CurWorkSeting]"), std::string::npos) << profile;
+  EXPECT_NE(profile.find("CurWorkPath=/data/projects/a/"), std::string::npos) << profile;
+  EXPECT_NE(profile.find("AutoRun=0"), std::string::npos) << profile;
+  CShellApp again;
+  again.m_lpCmdLine = "";
+  ASSERT_TRUE(again.InitInstance());
+  EXPECT_EQ(std::string(again.m_state.workPath.GetString()), "/data/projects/a/");
+  CString shown;
+  again.m_pMainDlg->GetDlgItemText(gx651::CDlgMain::IDC_PATHTEXT, shown);
+  EXPECT_EQ(std::string(shown.GetString()), "/data/projects/a/");
+  again.ExitInstance();
+}
+
+TEST(ShellStart, TheSessionsStartWithOneStaysOutOfTheWay) {
+  UserFolders user;
+  CShellApp app;
+  app.m_lpCmdLine = "1";
+  ASSERT_TRUE(app.InitInstance());
+  suite_test::Pump();
+  EXPECT_FALSE(LauncherShown(app)) << "in the tray, or minimised where no tray is";
+  app.ShowLauncher();
+  suite_test::Pump();
+  EXPECT_TRUE(LauncherShown(app));
+  app.ExitInstance();
+}
+
+TEST(ShellStart, TheAutostartEntryFollowsTheSettingAtStartAndAtEachToggle) {
+  UserFolders user;
+  WriteFile(user.Profile(), "[CurWorkSeting]\nAutoRun=1\n");
+  WriteFile(user.Entry(), "[Desktop Entry]\nType=Application\nExec=\"/moved/away/GX651\" 1\n");
+  CShellApp app;
+  app.m_lpCmdLine = "";
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(ReadFile(user.Entry()), std::string(gx651::AutostartEntryText(app.ProgramPath()).GetString()))
+      << "a moved program's entry is replaced at start";
+  app.ToggleAutoRun();
+  EXPECT_FALSE(paths::FileExists(user.Entry().c_str()));
+  app.ToggleAutoRun();
+  EXPECT_TRUE(paths::FileExists(user.Entry().c_str()));
+  app.ToggleAutoRun();
+  app.ExitInstance();
+  EXPECT_NE(ReadFile(user.Profile()).find("AutoRun=0"), std::string::npos);
+}
+
+TEST(ShellStart, ASecondStartShowsTheFirstOnesLauncherAndEndsWithoutWriting) {
+  UserFolders user;
+  const CString exe = paths::ExeFolder() + "../bin/GX651";
+  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
+  CShellApp app;
+  app.m_lpCmdLine = "1";
+  ASSERT_TRUE(app.InitInstance());
+  app.m_pMainDlg->GetSafeHwnd()->hide();
+  suite_test::Pump();
+  ASSERT_FALSE(LauncherShown(app));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(exe, exe, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  QElapsedTimer t;
+  t.start();
+  int status = -1;
+  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) suite_test::Pump(20);
+  if (t.elapsed() >= 10000) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 127) << "the second start ends by itself";
+  EXPECT_TRUE(LauncherShown(app)) << "the first shell shows its launcher";
+  EXPECT_FALSE(paths::FileExists(user.Profile().c_str())) << "the second start writes no settings";
+  app.ExitInstance();
+}
+
+SUITE_GUI_TEST_MAIN()

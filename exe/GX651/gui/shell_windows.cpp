@@ -1,0 +1,388 @@
+#include "ShellWindows.h"
+
+#include <signal.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "mfc/paths.h"
+
+namespace gx651 {
+
+const char* const kSuiteTitle = "岩土工程计算系统";
+
+// ---- starting modules ----
+
+namespace {
+
+QString Q(const CString& s) { return QString::fromUtf8(s.GetString()); }
+
+// The start time of a process (clock ticks after boot), 0 when it is gone or
+// has ended and waits to be reaped.
+unsigned long long ProcessStartTime(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  if (!in || !std::getline(in, stat)) return 0;
+  // The command name may hold blanks and parentheses: the fields follow its last ')'.
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string state;
+  fields >> state;
+  if (state == "Z" || state == "X") return 0;
+  std::string skip;
+  for (int i = 0; i < 18; ++i) fields >> skip;  // fields 4 .. 21
+  unsigned long long start = 0;
+  fields >> start;
+  return start;
+}
+
+}  // namespace
+
+bool CModuleLauncher::IsRunning(int cmdId) const {
+  auto it = m_started.find(cmdId);
+  if (it == m_started.end() || it->second.pid <= 0) return false;
+  // The same id with another start time is another program that took the id over.
+  const unsigned long long now = ProcessStartTime(it->second.pid);
+  return now != 0 && now == it->second.startTime;
+}
+
+CModuleLauncher::Result CModuleLauncher::Launch(const ModuleEntry& module, const char* workPath) {
+  if (IsRunning(module.cmdId))
+    return AfxActivateRunningInstance(module.windowClass) ? Result::Raised : Result::StillStarting;
+  m_started.erase(module.cmdId);
+  const LaunchCommand cmd = CommandFor(module, m_exeFolder, workPath);
+  QStringList args;
+  for (const CString& a : cmd.arguments) args << Q(a);
+  qint64 pid = 0;
+  if (!QProcess::startDetached(Q(cmd.program), args, QString(), &pid) || pid <= 0) return Result::Failed;
+  Started s;
+  s.pid = static_cast<pid_t>(pid);
+  s.startTime = ProcessStartTime(s.pid);
+  // A program that ended before we looked is not running: the next click starts it again.
+  if (s.startTime != 0) m_started[module.cmdId] = s;
+  return Result::Started;
+}
+
+// ---- work-path dialog ----
+
+BEGIN_MESSAGE_MAP(CDlgWorkPath, CDialog)
+ON_EN_CHANGE(IDC_PATH, OnPathChange)
+ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
+ON_BN_CLICKED(IDC_CLOSE, OnCancel)
+END_MESSAGE_MAP()
+
+void CDlgWorkPath::BuildLayout(CDialogLayout& l) {
+  l.caption = "工作目录";
+  l.absolute = true;
+  l.size = CSize(CDialogLayout::Dlu(0, 0, 229, 113).Width(), CDialogLayout::Dlu(0, 0, 229, 113).Height());
+  // The labels stand left of their fields, where the template's picture has them.
+  l.Place(CtlKind::Static, IDC_STATIC, "工作路径", CDialogLayout::Dlu(4, 36, 36, 10));
+  l.Place(CtlKind::Static, IDC_STATIC, "工程名称", CDialogLayout::Dlu(4, 51, 36, 10));
+  l.Place(CtlKind::Static, IDC_STATIC, "工程编号", CDialogLayout::Dlu(4, 66, 36, 10));
+  l.Place(CtlKind::Static, IDC_STATIC, "设计时间", CDialogLayout::Dlu(4, 81, 36, 10));
+  l.Place(CtlKind::Edit, IDC_PATH, "", CDialogLayout::Dlu(41, 34, 180, 12), ES_AUTOHSCROLL);
+  l.Place(CtlKind::Edit, IDC_NAME, "", CDialogLayout::Dlu(41, 49, 180, 12));
+  l.Place(CtlKind::Edit, IDC_NUMBER, "", CDialogLayout::Dlu(41, 64, 180, 12));
+  l.Place(CtlKind::Edit, IDC_TIME, "", CDialogLayout::Dlu(41, 79, 180, 12));
+  l.Place(CtlKind::Button, IDOK, "确认", CDialogLayout::Dlu(147, 95, 33, 13));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CDialogLayout::Dlu(189, 95, 33, 13));
+  l.Place(CtlKind::Button, IDC_BROWSE, "选择>>", CDialogLayout::Dlu(187, 19, 33, 13));
+  l.Place(CtlKind::Button, IDC_CLOSE, "X", CDialogLayout::Dlu(214, 1, 14, 12));
+}
+
+void CDlgWorkPath::ShowInfo() {
+  m_bFilling = true;
+  SetDlgItemText(IDC_NAME, m_info.name);
+  SetDlgItemText(IDC_NUMBER, m_info.number);
+  SetDlgItemText(IDC_TIME, m_info.time);
+  m_bFilling = false;
+}
+
+BOOL CDlgWorkPath::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_info = ReadProjectInfo(m_strWorkPath, 0);
+  m_bFilling = true;
+  SetDlgItemText(IDC_PATH, m_strWorkPath);
+  m_bFilling = false;
+  ShowInfo();
+  return TRUE;
+}
+
+void CDlgWorkPath::OnPathChange() {
+  if (m_bFilling) return;
+  CString path;
+  GetDlgItemText(IDC_PATH, path);
+  m_strWorkPath = path;
+  m_info = ReadProjectInfo(paths::Normalize(path), m_info.standard);
+  ShowInfo();
+}
+
+void CDlgWorkPath::OnBrowse() {
+  CString path;
+  GetDlgItemText(IDC_PATH, path);
+  CFolderDialog dlg("选择目录", paths::Normalize(path), this);
+  if (dlg.DoModal() != IDOK) return;
+  // Setting the text reads the chosen folder's information as typing it would,
+  // so the fields never carry another folder's project into this one.
+  SetDlgItemText(IDC_PATH, dlg.GetFolderPath());
+  OnPathChange();
+}
+
+void CDlgWorkPath::OnOK() {
+  CString path, name, number, time;
+  GetDlgItemText(IDC_PATH, path);
+  GetDlgItemText(IDC_NAME, name);
+  GetDlgItemText(IDC_NUMBER, number);
+  GetDlgItemText(IDC_TIME, time);
+  const CString refused = AcceptWorkPath(path);
+  if (!refused.IsEmpty()) {
+    AfxMessageBox(refused);
+    return;
+  }
+  m_strWorkPath = path;
+  m_info.name = name;
+  m_info.number = number;
+  m_info.time = time;
+  if (!WriteProjectInfo(path, m_info))
+    AfxMessageBox(CString("工程信息文件不能写入 : ") + path + "GCXX.BOX", MB_OK | MB_ICONWARNING);
+  EndDialog(IDOK);
+}
+
+// ---- about box ----
+
+namespace {
+
+class CDlgContact : public CDialog {
+ public:
+  CDlgContact() : CDialog(289) {}
+  void BuildLayout(CDialogLayout& l) override {
+    l.child = true;
+    l.At(0, 0).Static("程序:");
+    l.Static("岩土工程计算系统 GX651");
+    l.NextRow().Static("说明:");
+    l.Static("各计算模块的帮助文件位于程序目录。");
+  }
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgAbout, CDialog)
+ON_NOTIFY(TCN_SELCHANGE, IDC_TABS, OnTabChange)
+END_MESSAGE_MAP()
+
+void CDlgAbout::BuildLayout(CDialogLayout& l) {
+  l.caption = CString("关于") + kSuiteTitle;
+  l.absolute = true;
+  const CRect all = CDialogLayout::Dlu(0, 0, 189, 178);
+  l.size = CSize(all.Width(), all.Height());
+  l.Place(CtlKind::Static, IDC_STATIC, kSuiteTitle, CDialogLayout::Dlu(30, 5, 126, 8));
+  l.Place(CtlKind::Static, IDC_VERSION, "版本:", CDialogLayout::Dlu(30, 17, 126, 8));
+  l.Place(CtlKind::Static, IDC_STATIC, "岩土与水工结构计算程序组", CDialogLayout::Dlu(30, 30, 157, 8));
+  l.Place(CtlKind::Tab, IDC_TABS, "", CDialogLayout::Dlu(0, 43, 187, 14));
+  l.Place(CtlKind::Frame, IDC_STATIC, "", CDialogLayout::Dlu(2, 58, 183, 100));
+  l.Place(CtlKind::Button, IDOK, "确定", CDialogLayout::Dlu(59, 161, 43, 14));
+}
+
+BOOL CDlgAbout::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CString version;
+  GetDlgItemText(IDC_VERSION, version);
+  SetDlgItemText(IDC_VERSION, version + "6.5PB1");
+  m_tabs.SubclassDlgItem(IDC_TABS, this);
+  auto contact = std::make_unique<CDlgContact>();
+  if (contact->Create(this)) {
+    contact->MoveWindow(CDialogLayout::Dlu(4, 60, 179, 96));
+    m_pages.push_back(contact.get());
+    m_ownedPages.push_back(std::move(contact));
+    m_tabs.InsertItem(0, "基本");
+  }
+  m_tabs.SetCurSel(0);
+  for (size_t i = 0; i < m_pages.size(); ++i) m_pages[i]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
+  return TRUE;
+}
+
+void CDlgAbout::OnTabChange(NMHDR*, LRESULT*) {
+  const int sel = m_tabs.GetCurSel();
+  for (size_t i = 0; i < m_pages.size(); ++i) m_pages[i]->ShowWindow(static_cast<int>(i) == sel ? SW_SHOW : SW_HIDE);
+  if (CDialog* p = Page(sel)) p->SetFocus();
+}
+
+// ---- launcher ----
+
+namespace {
+
+struct ButtonPlace {
+  UINT id;
+  int x, y, w;
+};
+// The module buttons in two columns, as the skin's picture has room for them.
+const ButtonPlace kModulePlaces[] = {
+    {1041, 173, 51, 60},  {1042, 173, 71, 60},  {1044, 173, 93, 60},  {1049, 173, 116, 60},
+    {1047, 173, 139, 60}, {1046, 173, 160, 60}, {1043, 173, 181, 60}, {1045, 173, 202, 60},
+    {1048, 276, 53, 60},  {1051, 276, 75, 60},  {1053, 276, 96, 60},  {1054, 276, 117, 60},
+    {1052, 276, 138, 60}, {1050, 276, 159, 60}, {1055, 276, 180, 60}, {1056, 276, 203, 60},
+};
+
+constexpr UINT kHideTimer = 1;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgMain, CDialog)
+ON_COMMAND_RANGE(1041, 1056, OnModuleButton)
+ON_BN_CLICKED(IDC_WORKPATH, ChooseWorkPath)
+ON_BN_CLICKED(IDC_CLOSE, OnCancel)
+ON_COMMAND(ID_EXIT, OnCancel)
+ON_BN_CLICKED(IDC_HIDE, OnMinimize)
+ON_COMMAND(ID_MINIMIZE, OnMinimize)
+ON_BN_CLICKED(IDC_HELP_MODULES, OnModuleHelpMenu)
+ON_COMMAND_RANGE(32978, 32991, OnModuleHelp)
+ON_COMMAND_RANGE(65535, 65535, OnModuleHelp)
+ON_COMMAND(ID_ABOUT, OnAbout)
+END_MESSAGE_MAP()
+
+void CDlgMain::BuildLayout(CDialogLayout& l) {
+  l.caption = kSuiteTitle;
+  l.absolute = true;
+  const CRect all = CDialogLayout::Dlu(0, 0, 345, 226);
+  l.size = CSize(all.Width(), all.Height());
+  l.Place(CtlKind::Static, IDC_STATIC, kSuiteTitle, CDialogLayout::Dlu(18, 4, 150, 10));
+  l.Place(CtlKind::Button, IDC_WORKPATH, "工作目录:", CDialogLayout::Dlu(3, 19, 52, 16));
+  l.Place(CtlKind::Static, IDC_PATHTEXT, "", CDialogLayout::Dlu(59, 22, 142, 13));
+  l.Place(CtlKind::Button, IDC_CLOSE, "关闭", CDialogLayout::Dlu(321, 2, 22, 12));
+  l.Place(CtlKind::Button, IDC_HIDE, "最小化", CDialogLayout::Dlu(287, 2, 32, 12));
+  l.Place(CtlKind::Button, IDC_HELP_MODULES, "问题解答", CDialogLayout::Dlu(211, 22, 40, 14));
+  l.Place(CtlKind::Button, ID_ABOUT, "关于...", CDialogLayout::Dlu(255, 22, 40, 14));
+  for (const ButtonPlace& p : kModulePlaces) {
+    const ModuleEntry* m = FindModule(static_cast<int>(p.id));
+    l.Place(CtlKind::Button, p.id, m ? m->caption : "", CDialogLayout::Dlu(p.x - 110, p.y, p.w + 20, 18));
+  }
+}
+
+BOOL CDlgMain::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (const ModuleEntry& m : Modules())
+    if (!m.offered)
+      if (CWnd* b = GetDlgItem(m.cmdId)) {
+        b->ShowWindow(SW_HIDE);
+        b->EnableWindow(FALSE);
+      }
+  ShowWorkPath();
+  return TRUE;
+}
+
+void CDlgMain::ShowWorkPath() {
+  SetDlgItemText(IDC_PATHTEXT, DisplayPath(m_state.workPath));
+  if (CWnd* b = GetDlgItem(IDC_WORKPATH)) b->GetSafeHwnd()->setToolTip(Q(m_state.workPath));
+}
+
+int CDlgMain::ChooseWorkPath() {
+  CDlgWorkPath dlg(this);
+  dlg.m_strWorkPath = m_state.workPath;
+  if (dlg.DoModal() != IDOK) return 0;
+  m_state.workPath = paths::AsFolder(dlg.m_strWorkPath);
+  ShowWorkPath();
+  if (m_saveWorkPath) m_saveWorkPath(m_state.workPath);
+  return 1;
+}
+
+int CDlgMain::CheckWorkPath() {
+  if (IsUsableWorkFolder(m_state.workPath)) return 1;
+  return ChooseWorkPath();
+}
+
+void CDlgMain::OnModuleButton(UINT id) {
+  const ModuleEntry* m = FindModule(static_cast<int>(id));
+  if (!m || !m->offered) return;
+  if (!m_launcher.IsRunning(m->cmdId) && CheckWorkPath() != 1) return;
+  if (m_launcher.Launch(*m, m_state.workPath) == CModuleLauncher::Result::Failed)
+    MessageBox("不能运行文件", CString(kSuiteTitle) + "  ", MB_OK);
+}
+
+void CDlgMain::OnModuleHelpMenu() {
+  // The help entries in their own numbering; a module not shipped has none.
+  std::vector<const ModuleEntry*> order;
+  for (const ModuleEntry& m : Modules())
+    if (m.offered) order.push_back(&m);
+  std::sort(order.begin(), order.end(),
+            [](const ModuleEntry* a, const ModuleEntry* b) { return std::atoi(a->helpCaption) < std::atoi(b->helpCaption); });
+  CMenuItem popup("问题解答", {});
+  for (const ModuleEntry* m : order) popup.items.emplace_back(m->helpCaption, static_cast<UINT>(m->helpCmd));
+  CMenu menu;
+  menu.LoadMenu({popup});
+  CRect r;
+  if (CWnd* b = GetDlgItem(IDC_HELP_MODULES)) b->GetWindowRect(&r);
+  if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, r.left, r.bottom, this);
+}
+
+void CDlgMain::OnModuleHelp(UINT id) {
+  for (const ModuleEntry& m : Modules())
+    if (m.helpCmd == static_cast<int>(id)) {
+      OpenHelpFile(paths::FindNoCase(paths::ExeFolder(), m.helpFile));
+      return;
+    }
+}
+
+void CDlgMain::OnAbout() {
+  CDlgAbout dlg(this);
+  dlg.DoModal();
+}
+
+void CDlgMain::OnMinimize() {
+  if (m_saveWorkPath) m_saveWorkPath(m_state.workPath);
+  QWidget* w = GetSafeHwnd();
+  if (!w) return;
+  if (!m_bTrayShown) {
+    // Without a tray the window would be lost: it goes to the task bar instead.
+    w->showMinimized();
+    return;
+  }
+  const QRect g = w->geometry();
+  m_saved = {g.x(), g.y(), g.width(), g.height()};
+  m_nStep = 0;
+  m_bFirstShow = false;
+  SetTimer(kHideTimer, 2);
+}
+
+void CDlgMain::OnTimer(UINT_PTR id) {
+  if (id != kHideTimer) return;
+  QWidget* w = GetSafeHwnd();
+  if (++m_nStep >= kHideSteps || !w) {
+    KillTimer(kHideTimer);
+    if (w) w->hide();
+    return;
+  }
+  const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  const WindowRect r = HideStep(m_saved, area.width(), area.height(), m_nStep);
+  w->setGeometry(r.x, r.y, r.w, r.h);
+}
+
+void CDlgMain::ShowAgain() {
+  QWidget* w = GetSafeHwnd();
+  if (!w) return;
+  if (!m_bFirstShow) {
+    KillTimer(kHideTimer);
+    w->setGeometry(m_saved.x, m_saved.y, m_saved.w, m_saved.h);
+  }
+  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void CDlgMain::OnCancel() {
+  if (m_saveWorkPath) m_saveWorkPath(m_state.workPath);
+  if (QWidget* w = GetSafeHwnd()) w->hide();
+  if (m_onClose) m_onClose();
+}
+
+}  // namespace gx651

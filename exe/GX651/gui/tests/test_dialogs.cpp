@@ -1,0 +1,159 @@
+// The work-path dialog and the about box, clicked through as a person does.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShellWindows.h"
+#include "mfc/encoding.h"
+#include "suite/box_recorder.h"
+#include "suite/fake_clock.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+using gx651::CDlgAbout;
+using gx651::CDlgWorkPath;
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+
+namespace {
+
+std::string Text(CDialog& d, UINT id) {
+  CString s;
+  d.GetDlgItemText(id, s);
+  return s.GetString();
+}
+
+void ClickIn(CDialog& d, UINT id) {
+  QWidget* b = d.GetDlgItem(id)->GetSafeHwnd();
+  suite_test::ClickThroughWindow(b, b->rect().center());
+}
+
+void TypeInto(CDialog& d, UINT id, const std::string& text) {
+  QWindow* win = suite_test::ShowForInput(d.GetSafeHwnd());
+  QWidget* edit = d.GetDlgItem(id)->GetSafeHwnd();
+  suite_test::ClickThroughWindow(edit, edit->rect().center());
+  QTest::keyClick(win, Qt::Key_A, Qt::ControlModifier);
+  suite_test::TypeThroughWindow(win, text, false);
+}
+
+// Runs the work-path dialog on `start`; `act` works it; answers DoModal's result.
+int RunWorkPath(const std::string& start, const std::function<void(CDlgWorkPath&)>& act, std::string* taken = nullptr) {
+  CDlgWorkPath dlg;
+  dlg.m_strWorkPath = start.c_str();
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    if (auto* folder = dynamic_cast<CFolderDialog*>(&d)) return folder->GetFolderPath().IsEmpty() ? IDCANCEL : IDOK;
+    act(static_cast<CDlgWorkPath&>(d));
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  const int r = static_cast<int>(dlg.DoModal());
+  if (taken) *taken = dlg.m_strWorkPath.GetString();
+  return r;
+}
+
+}  // namespace
+
+TEST(WorkPathDialog, TypingAPathShowsThatFoldersInformationOrTheDefaults) {
+  suite_test::FakeClock clock("UTC", 2030, 5, 6, 7, 8);
+  TempDir a("gx651_a"), b("gx651_b");
+  WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n1\n"));
+  RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NAME), "甲工程");
+    EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NUMBER), "A-01");
+    TypeInto(d, CDlgWorkPath::IDC_PATH, b.Folder());
+    EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NAME), "****工程计算");
+    EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NUMBER), "20020001");
+    const std::string time = "2030年5月6日 07:08";
+    EXPECT_EQ(Text(d, CDlgWorkPath::IDC_TIME).substr(0, time.size()), time);
+    ClickIn(d, IDCANCEL);
+  });
+  EXPECT_FALSE(std::filesystem::exists(b.File("GCXX.BOX"))) << "cancel writes nothing";
+}
+
+TEST(WorkPathDialog, BrowsingToAnotherFolderNeverCarriesTheFirstProjectIntoIt) {
+  TempDir a("gx651_a"), b("gx651_b");
+  WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n1\n"));
+  std::string taken;
+  CDlgWorkPath* seen = nullptr;
+  const int r = RunWorkPath(
+      a.Folder(),
+      [&](CDlgWorkPath& d) {
+        seen = &d;
+        // The folder dialog answers with b through the hook.
+        suite_test::ModalScope inner([&](CDialog& f) -> int {
+          if (auto* folder = dynamic_cast<CFolderDialog*>(&f)) {
+            folder->SetFolderPath(b.Folder().c_str());
+            return IDOK;
+          }
+          return IDCANCEL;
+        });
+        suite_test::ShowForInput(d.GetSafeHwnd());
+        ClickIn(d, CDlgWorkPath::IDC_BROWSE);
+        EXPECT_EQ(Text(d, CDlgWorkPath::IDC_PATH), b.Folder());
+        EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NAME), "****工程计算");
+        ClickIn(d, IDOK);
+      },
+      &taken);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(r, IDOK);
+  EXPECT_EQ(taken, b.Folder());
+  const std::string box = enc::GbkToUtf8(ReadFile(b.File("GCXX.BOX")));
+  EXPECT_EQ(box.find("甲工程"), std::string::npos) << box;
+  EXPECT_EQ(box.substr(0, std::string("****工程计算\n20020001\n").size()), "****工程计算\n20020001\n");
+  EXPECT_EQ(box.substr(box.size() - 2), "1\n") << "the standard shown stays";
+}
+
+TEST(WorkPathDialog, OkKeepsTheEditsAndWritesAKnownStandard) {
+  TempDir a("gx651_a");
+  WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n5\n"));
+  const int r = RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    TypeInto(d, CDlgWorkPath::IDC_NUMBER, "B-2");
+    ClickIn(d, IDOK);
+  });
+  EXPECT_EQ(r, IDOK);
+  EXPECT_EQ(enc::GbkToUtf8(ReadFile(a.File("GCXX.BOX"))), "甲工程\nB-2\n2020年1月1日 10:00:00\n2\n");
+}
+
+TEST(WorkPathDialog, OkRefusesAPathThatNamesNoFolderAndStaysOpen) {
+  TempDir a("gx651_a");
+  struct Case {
+    std::string typed;
+    const char* message;
+  } cases[] = {{"", "请选择路径 !"}, {"relative/folder", "所给路径不正确 !"}};
+  for (const Case& c : cases) {
+    suite_test::BoxRecorder boxes;
+    bool stayed = false;
+    RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+      TypeInto(d, CDlgWorkPath::IDC_PATH, c.typed);
+      if (c.typed.empty()) {
+        QTest::keyClick(d.GetSafeHwnd()->windowHandle(), Qt::Key_Backspace);
+        suite_test::Pump();
+      }
+      ClickIn(d, IDOK);
+      stayed = !d.IsEnded();
+      ClickIn(d, CDlgWorkPath::IDC_CLOSE);
+    });
+    EXPECT_TRUE(stayed) << c.typed;
+    ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+    EXPECT_EQ(boxes.texts[0], c.message);
+  }
+}
+
+TEST(AboutBox, OneTabNamedBasicShowingTheContactPageAndTheVersion) {
+  CDlgAbout dlg;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    auto& about = static_cast<CDlgAbout&>(d);
+    suite_test::ShowForInput(d.GetSafeHwnd());
+    suite_test::SaveShot(d.GetSafeHwnd(), "gx651_about");
+    EXPECT_EQ(Text(d, CDlgAbout::IDC_VERSION), "版本:6.5PB1");
+    EXPECT_EQ(about.m_tabs.GetItemCount(), 1);
+    EXPECT_EQ(std::string(about.m_tabs.GetItemText(0).GetString()), "基本");
+    EXPECT_TRUE(about.Page(0) && about.Page(0)->IsWindowVisible());
+    EXPECT_TRUE(suite_test::ClippedControls(d.GetSafeHwnd()).empty());
+    ClickIn(d, IDOK);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+SUITE_GUI_TEST_MAIN_PRIVATE("gx651_dialogs")

@@ -1,0 +1,252 @@
+// The launcher window started as a person uses it: module buttons start a
+// stand-in module program on the work path, the work-path dialog comes up when
+// the path cannot be worked in, and the help menu opens a module's help file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "ShellWindows.h"
+#include "mfc/encoding.h"
+#include "suite/box_recorder.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+using gx651::CDlgMain;
+using gx651::CDlgWorkPath;
+using gx651::CModuleLauncher;
+using gx651::ShellState;
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+
+namespace {
+
+// A folder that holds the stand-in under a module's program name.
+class ModuleFolder {
+ public:
+  ModuleFolder() : m_dir("gx651_bin"), m_log(m_dir.File("argv.log")), m_hold(m_dir.File("hold")) {
+    const std::filesystem::path stub = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gx651_stub_module";
+    std::filesystem::create_symlink(stub, m_dir.File("Fenbed"));
+    setenv("GX651_STUB_LOG", m_log.c_str(), 1);
+    setenv("GX651_STUB_HOLD", m_hold.c_str(), 1);
+  }
+  ~ModuleFolder() {
+    unsetenv("GX651_STUB_LOG");
+    unsetenv("GX651_STUB_HOLD");
+  }
+  std::string Folder() const { return m_dir.Folder(); }
+  std::string Log() const { return ReadFile(m_log); }
+  void Hold() const { WriteFile(m_hold, "x"); }
+  void Release() const { std::remove(m_hold.c_str()); }
+  // Waits until the log holds n starts (or a few seconds passed).
+  bool WaitForStarts(int n) const {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000) {
+      if (Starts() >= n) return true;
+      suite_test::Pump(20);
+    }
+    return false;
+  }
+  int Starts() const {
+    const std::string log = Log();
+    int n = 0, line = 0;
+    for (size_t at = 0; at < log.size();) {
+      const size_t end = log.find('\n', at);
+      if (end == std::string::npos) break;
+      const int args = std::atoi(log.substr(at, end - at).c_str());
+      at = end + 1;
+      for (int i = 0; i < args; ++i) at = log.find('\n', at) + 1;
+      ++n;
+      ++line;
+    }
+    return n;
+  }
+
+ private:
+  TempDir m_dir;
+  std::string m_log, m_hold;
+};
+
+struct Launcher {
+  explicit Launcher(const std::string& exeFolder, const std::string& work) : launcher(exeFolder.c_str()) {
+    state.workPath = work.c_str();
+    dlg = std::make_unique<CDlgMain>(state, launcher);
+    dlg->m_saveWorkPath = [this](const CString& p) { saved = p.GetString(); };
+    dlg->Create(CDlgMain::IDD);
+    dlg->ShowWindow(SW_SHOW);
+    suite_test::Pump();
+  }
+  void Click(UINT id) {
+    QWidget* b = dlg->GetDlgItem(id)->GetSafeHwnd();
+    suite_test::ClickThroughWindow(b, b->rect().center());
+  }
+  ShellState state;
+  CModuleLauncher launcher;
+  std::unique_ptr<CDlgMain> dlg;
+  std::string saved;
+};
+
+bool WaitUntilEnded(CModuleLauncher& l, int cmd) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000) {
+    if (!l.IsRunning(cmd)) return true;
+    suite_test::Pump(20);
+  }
+  return false;
+}
+
+// Types into the dialog's path field as a person does: click, select all, type.
+void TypePath(CDialog& d, const std::string& path) {
+  QWindow* win = suite_test::ShowForInput(d.GetSafeHwnd());
+  QWidget* edit = d.GetDlgItem(CDlgWorkPath::IDC_PATH)->GetSafeHwnd();
+  suite_test::ClickThroughWindow(edit, edit->rect().center());
+  QTest::keyClick(win, Qt::Key_A, Qt::ControlModifier);
+  suite_test::TypeThroughWindow(win, path, false);
+}
+
+void ClickIn(CDialog& d, UINT id) {
+  QWidget* b = d.GetDlgItem(id)->GetSafeHwnd();
+  suite_test::ClickThroughWindow(b, b->rect().center());
+}
+
+}  // namespace
+
+TEST(LauncherWindow, AModuleStartsOnceWithTheWorkPathAsOneArgumentAndAgainAfterItEnded) {
+  ModuleFolder bin;
+  TempDir work("gx651 work folder");
+  WriteFile(work.File("test.tmp"), "the engineer's own notes");
+  Launcher l(bin.Folder(), work.Folder());
+  suite_test::SaveShot(l.dlg->GetSafeHwnd(), "gx651_launcher");
+  bin.Hold();
+  l.Click(1044);
+  ASSERT_TRUE(bin.WaitForStarts(1)) << "the module button starts Fenbed";
+  EXPECT_EQ(bin.Log(), "1\n" + work.Folder() + "\n") << "the path with its blanks is one argument";
+  EXPECT_TRUE(l.launcher.IsRunning(1044));
+
+  l.Click(1044);
+  suite_test::Pump(300);
+  EXPECT_EQ(bin.Starts(), 1) << "no second copy while the first runs";
+
+  bin.Release();
+  ASSERT_TRUE(WaitUntilEnded(l.launcher, 1044));
+  l.Click(1044);
+  ASSERT_TRUE(bin.WaitForStarts(2)) << "a module that ended is started again";
+  EXPECT_EQ(ReadFile(work.File("test.tmp")), "the engineer's own notes") << "no probe file touches the user's files";
+}
+
+TEST(LauncherWindow, AnUnusablePathOpensTheWorkPathDialogAndItsOkCreatesTheFolder) {
+  ModuleFolder bin;
+  TempDir root("gx651_root");
+  WriteFile(root.File("afile"), "x");
+  Launcher l(bin.Folder(), root.File("afile") + "/sub/");
+  const std::string fresh = root.File("new/project");
+  int opened = 0;
+  {
+    suite_test::BoxRecorder boxes;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (!dynamic_cast<CDlgWorkPath*>(&d)) return IDCANCEL;
+      ++opened;
+      suite_test::SaveShot(d.GetSafeHwnd(), "gx651_workpath");
+      TypePath(d, fresh);
+      ClickIn(d, IDOK);
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    l.Click(1044);
+    EXPECT_TRUE(boxes.texts.empty());
+  }
+  EXPECT_EQ(opened, 1);
+  ASSERT_TRUE(bin.WaitForStarts(1));
+  EXPECT_EQ(bin.Log(), "1\n" + fresh + "/\n");
+  EXPECT_TRUE(std::filesystem::exists(fresh + "/GCXX.BOX"));
+  EXPECT_EQ(l.saved, fresh + "/") << "the new path goes to the profile";
+  EXPECT_EQ(std::string(l.dlg->GetWindowText().GetString()).empty(), false);
+  CString shown;
+  l.dlg->GetDlgItemText(CDlgMain::IDC_PATHTEXT, shown);
+  EXPECT_EQ(std::string(shown.GetString()), std::string(gx651::DisplayPath((fresh + "/").c_str()).GetString()));
+}
+
+TEST(LauncherWindow, CancellingTheWorkPathDialogCancelsTheStart) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    suite_test::ShowForInput(d.GetSafeHwnd());
+    ClickIn(d, IDCANCEL);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  l.Click(1044);
+  suite_test::Pump(300);
+  EXPECT_EQ(bin.Starts(), 0);
+  EXPECT_TRUE(l.state.workPath.IsEmpty());
+}
+
+TEST(LauncherWindow, AMissingProgramIsReportedAndTheModuleNotTakenForRunning) {
+  ModuleFolder bin;
+  TempDir work("gx651_work");
+  Launcher l(bin.Folder(), work.Folder());
+  suite_test::BoxRecorder boxes;
+  l.Click(1042);  // no Pinwall in the folder
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "不能运行文件");
+  EXPECT_FALSE(l.launcher.IsRunning(1042));
+}
+
+TEST(LauncherWindow, TheNotShippedModuleHasNoButtonToClick) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  EXPECT_FALSE(l.dlg->GetDlgItem(1056)->IsWindowVisible());
+  EXPECT_FALSE(l.dlg->GetDlgItem(1056)->IsWindowEnabled());
+  EXPECT_TRUE(l.dlg->GetDlgItem(1044)->IsWindowVisible());
+}
+
+TEST(LauncherWindow, TheHelpMenuOpensTheChosenModulesHelpWithTheDesktopOpener) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  std::vector<std::string> entries;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions()) entries.push_back(a->text().toStdString());
+    for (QAction* a : menu->actions())
+      if (a->text().startsWith(QString::fromUtf8("3、"))) {
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+        return;
+      }
+    menu->close();
+  });
+  suite_test::BoxRecorder boxes;
+  l.Click(CDlgMain::IDC_HELP_MODULES);
+  suite_test::Pump(100);
+  ASSERT_EQ(entries.size(), 15u) << "one entry per shipped module";
+  EXPECT_EQ(entries.front(), "1、挡土墙设计");
+  EXPECT_EQ(entries.back(), "15、建坡挡土墙");
+  // The test program's folder holds no help files: the message names the one asked for.
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("fenbed.chm"), std::string::npos) << boxes.texts[0];
+}
+
+TEST(LauncherWindow, HidingIntoTheTrayShrinksAwayAndShowingBringsItBackInPlace) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  l.dlg->m_bTrayShown = true;
+  QWidget* w = l.dlg->GetSafeHwnd();
+  w->setGeometry(100, 100, 606, 391);
+  suite_test::Pump();
+  const QRect before = w->geometry();
+  l.Click(CDlgMain::IDC_HIDE);
+  suite_test::Pump(200);
+  EXPECT_FALSE(w->isVisible());
+  l.dlg->ShowAgain();
+  suite_test::Pump();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->geometry(), before);
+}
+
+SUITE_GUI_TEST_MAIN_PRIVATE("gx651_launcher")
