@@ -214,7 +214,7 @@ void CDlgCPTY::OnReadFile() {
   dlg.m_ofn.lpstrTitle = "岩质边坡赤平极射分析数据文件(*.WTY)";
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
-  const CString item = m_pData->GetFileName();
+  const CString item = m_pData->m_strBaseName;
   std::string path = dlg.GetPathName().GetString();
   if (!m_pData->LoadData(path.data())) return;
   m_pData->SetFileName(item);
@@ -232,7 +232,7 @@ void CDlgCPTY::OnSaveFile() {
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   m_pData->m_strDescription = m_strDescription.GetString();
-  const CString item = m_pData->GetFileName();
+  const CString item = m_pData->m_strBaseName;
   std::string path = dlg.GetPathName().GetString();
   const int saved = m_pData->SaveData(path.data());
   m_pData->SetFileName(item);
