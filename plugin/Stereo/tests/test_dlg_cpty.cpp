@@ -20,6 +20,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Shown by the dialog itself (the hook never shows the dialog's window).
+bool Shown(CDialog& d, UINT id) { return !d.GetDlgItem(id)->m_hWnd->isHidden(); }
 std::string S(const CString& s) { return s.GetString(); }
 
 // A wedge that slides out of the face: 060/50 and 120/50 under a face 090/70.
@@ -121,7 +124,7 @@ TEST_F(StereoDialog, StandaloneMenuOffersFourCommands) {
   std::vector<std::string> texts;
   Run(d, [&](CDlgCPTY& dlg) {
     for (const CMenuItem& i : dlg.Menu()[0].items) texts.push_back(S(i.text));
-    EXPECT_FALSE(dlg.GetDlgItem(CDlgCPTY::IDC_CALCULATE)->IsWindowVisible());
+    EXPECT_FALSE(Shown(dlg, CDlgCPTY::IDC_CALCULATE));
   });
   EXPECT_EQ(texts, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "将简图拷贝到剪贴板", "返回"}));
 }
