@@ -34,6 +34,7 @@ ON_COMMAND(CDlgCPTY::ID_VIEW_BOOK, OnNothing)
 ON_COMMAND(CDlgCPTY::ID_ADD_TEMPLATE, OnNothing)
 ON_MESSAGE(stereo::kDataChanged, OnDataChanged)
 ON_MESSAGE(stereo::kTableEdited, OnTableEdited)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnDrawingMouse)
 END_MESSAGE_MAP()
 
 CDlgCPTY::CDlgCPTY(CWedge_TYEXT* data, CWnd* parent) : CDialog(IDD, parent), m_pData(data) {
@@ -78,6 +79,7 @@ BOOL CDlgCPTY::OnInitDialog() {
     items.erase(items.begin() + 2, items.begin() + 7);
   }
   CreateDxfWnd(this, &m_projectionWnd, IDC_PICTURE, SW_SHOW);
+  m_projectionWnd.m_bMouseMsg = 1;
   BuildProjectionDrawing();
   if (m_pData->m_nMode == 1) {
     CreateEasyTable(this, &m_paramTable, IDC_PARAM_TABLE, 5);
@@ -134,6 +136,21 @@ LRESULT CDlgCPTY::OnDataChanged(WPARAM w, LPARAM l) {
 
 LRESULT CDlgCPTY::OnTableEdited(WPARAM, LPARAM) {
   BuildProjectionDrawing();
+  return 0;
+}
+
+LRESULT CDlgCPTY::OnDrawingMouse(WPARAM event, LPARAM point) {
+  if (event != DXFWND_MOUSEMOVE || m_pData->m_nKind == 8 || !m_pCalc) return 0;
+  const CString before = m_strReadout;
+  m_strReadout.Empty();
+  if (m_pData->m_bShowNet) {
+    float x = 0, y = 0;
+    m_projectionWnd.m_Coor.DPtoFP(CPoint(short(LOWORD(point)), short(HIWORD(point))), x, y);
+    float lon = 0, lat = 0;
+    if (std::hypot(x, y) < m_pCalc->m_fRadius - 1 && m_pCalc->Cal_Point_JingWeiDu(x, y, lon, lat))
+      m_strReadout.Format("此点经纬度:\n(%.1f°, %.1f°)\n", lon, lat);
+  }
+  if (m_strReadout != before && m_projectionWnd.m_hWnd) m_projectionWnd.Invalidate();
   return 0;
 }
 

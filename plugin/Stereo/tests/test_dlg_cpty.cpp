@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -197,6 +199,60 @@ TEST_F(StereoDialog, CopiesTheProjectionWithoutAFileOfAFixedName) {
   EXPECT_EQ(fs::exists(planted), had);
   if (had) {
     EXPECT_EQ(suite_test::ReadFile(planted), before);
+  }
+}
+
+TEST_F(StereoDialog, EveryGridTakesTypingThroughTheWindowAndNothingIsCutOff) {
+  for (int mode : {0, 1}) {
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_nMode = mode;
+    std::vector<std::string> faults, clipped;
+    int grids = 0;
+    Run(d, [&](CDlgCPTY& dlg) {
+      const std::vector<std::string> lines = suite_test::ClickEveryGrid(dlg);
+      grids = int(lines.size());
+      faults = suite_test::Faults(lines);
+      clipped = suite_test::ClippedControls(dlg.m_hWnd);
+    });
+    EXPECT_EQ(grids, mode == 1 ? 2 : 1) << mode;
+    EXPECT_TRUE(faults.empty()) << mode << ": " << (faults.empty() ? "" : faults.front());
+    EXPECT_TRUE(clipped.empty()) << mode << ": " << (clipped.empty() ? "" : clipped.front());
+  }
+}
+
+TEST_F(StereoDialog, ReadOutFollowsThePointerInsideTheNet) {
+  struct Case { int kind, net; bool centreShown; } cases[] = {{7, 1, true}, {7, 0, false}, {8, 1, false}, {0, 1, true}};
+  for (const Case& c : cases) {
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_nKind = c.kind;
+    d.m_bShowNet = c.net;
+    std::string atCentre, outside;
+    Run(d, [&](CDlgCPTY& dlg) {
+      QWidget* w = dlg.m_projectionWnd.m_hWnd;
+      QWindow* win = suite_test::ShowForInput(dlg.m_hWnd);
+      w->resize(600, 600);
+      dlg.m_projectionWnd.All();
+      suite_test::Pump();
+      const CPoint centre = dlg.m_projectionWnd.m_Coor.FPtoDP(0.0f, 0.0f);
+      QTest::mouseMove(win, w->mapTo(w->window(), QPoint(centre.x, centre.y)));
+      suite_test::Pump();
+      atCentre = S(dlg.m_strReadout);
+      QTest::mouseMove(win, w->mapTo(w->window(), QPoint(1, 1)));
+      suite_test::Pump();
+      outside = S(dlg.m_strReadout);
+    });
+    // At the centre (to the pixel): both net coordinates near 0.
+    if (c.centreShown) {
+      ASSERT_EQ(atCentre.rfind("此点经纬度:\n(", 0), 0u) << c.kind;
+      float lon = 99, lat = 99;
+      ASSERT_EQ(std::sscanf(atCentre.c_str() + atCentre.find('('), "(%f°, %f°)\n", &lon, &lat), 2) << atCentre;
+      EXPECT_LT(std::fabs(lon) + std::fabs(lat), 1.0f) << atCentre;
+    } else {
+      EXPECT_EQ(atCentre, "") << c.kind << " " << c.net;
+    }
+    EXPECT_EQ(outside, "") << c.kind;
   }
 }
 

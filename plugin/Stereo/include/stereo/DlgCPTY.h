@@ -40,6 +40,11 @@ class CDlgCPTY : public CDialog {
   void OnNothing() {}
   LRESULT OnDataChanged(WPARAM w, LPARAM l);
   LRESULT OnTableEdited(WPARAM, LPARAM);
+  // Mouse events of the projection window (event code, pointer in its client pixels).
+  LRESULT OnDrawingMouse(WPARAM event, LPARAM point);
+  // The net coordinates under the pointer, as the read-out shows them; empty
+  // when no read-out is shown (net off, outside the circle, statistics).
+  CString m_strReadout;
 
   // The menu "辅助功能" as the mode offers it.
   const CMenuTable& Menu() const { return m_menu; }
