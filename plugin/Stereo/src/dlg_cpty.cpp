@@ -165,6 +165,11 @@ void CDlgCPTY::OnCalculate() {
   if (kind != 7 && kind != 8) return;
   if (!UpdateData(TRUE)) return;
   m_pData->m_strDescription = m_strDescription.GetString();
+  // Without a work folder the results would land in whatever folder is current.
+  if (G_strWorkPath.IsEmpty()) {
+    MessageBox("没有指定工作目录，计算结果无法写入！", "提示", MB_ICONWARNING);
+    return;
+  }
   const CString drawing = InWork(m_pData->ProjectionDxf()), bookPath = InWork(m_pData->BookRtf());
   // A book with no drawing behind it, or a drawing with no book, is worse than nothing said.
   if (!m_pProjection || !m_pProjection->Write_MemDxf_To_File(drawing)) {

@@ -83,6 +83,31 @@ TEST_F(StereoDialog, CalculatesTheWedgeByTheButton) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+TEST_F(StereoDialog, StatisticsBookHoldsTheProjection) {
+  CWedge_TYEXT d;
+  d.m_nKind = 8;
+  d.SetFileName("STAT");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { ClickThrough(dlg, CDlgCPTY::IDC_CALCULATE); }), 0);
+  EXPECT_TRUE(fs::exists(work.File("STAT_CPTY.DXF")));
+  const std::string book = suite_test::ReadFile(work.File("STAT_CPTY.RTF"));
+  EXPECT_FALSE(book.empty());
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(StereoDialog, WithoutAWorkFolderNothingIsWritten) {
+  G_strWorkPath = "";
+  const fs::path here = fs::current_path();
+  fs::current_path(work.Folder());
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.SetFileName("LOOSE");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 1);
+  fs::current_path(here);
+  EXPECT_FALSE(fs::exists(work.File("LOOSE_CPTY.RTF")));
+  EXPECT_FALSE(fs::exists(work.File("LOOSE_CPTY.DXF")));
+  ASSERT_EQ(boxes.texts.size(), 1u);
+}
+
 TEST_F(StereoDialog, ReturnButtonCancelsAndTheMenuReturnKeepsTheDescription) {
   CWedge_TYEXT d;
   d.m_strDescription = "old";
