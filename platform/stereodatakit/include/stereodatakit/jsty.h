@@ -8,6 +8,7 @@
 #include "stereodatakit/wedge_ty.h"
 
 class CBase_SGT;
+class CRTF;
 
 class CWedge_JSTY_Base {
  public:
@@ -28,6 +29,13 @@ class CWedge_JSTY_Base {
   // Net coordinates of a drawing point in degrees: longitude from the centre
   // towards east, latitude towards north. 0 outside the net.
   int Cal_Point_JingWeiDu(float x, float y, float& longitude, float& latitude) const;
+  // The factor of safety of the wedge of planes A and B sliding on their line of
+  // intersection, by the normal forces that balance its weight on the two planes
+  // (a plane that lifts off carries none, and the wedge slides on the other).
+  // Written into the open book when one is given. 1 with the factor; 0 with a
+  // message in the book when the planes form no wedge or when cohesion or water
+  // is asked for, which need the wedge's size this object does not build.
+  int Cal_SafetyFactor(float& fs, CRTF* book) const;
 
   float m_fRadius = 100.0f;  // radius of the net in drawing units
 

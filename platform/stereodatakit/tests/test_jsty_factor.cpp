@@ -1,0 +1,93 @@
+// The wedge's factor of safety from the calculation object, against hand
+// calculations of the wedge factor, and the cases it must refuse.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/rtf.h"
+#include "stereodatakit/jsty.h"
+#include "suite/test_support.h"
+
+namespace {
+
+CWedge_TYEXT Wedge(float ddA, float dA, float phiA, float ddB, float dB, float phiB) {
+  CWedge_TYEXT d;
+  d.m_PlaneA = {ddA, dA, 0.0f, phiA, "A"};
+  d.m_PlaneB = {ddB, dB, 0.0f, phiB, "B"};
+  d.m_Face.fDipDir = 90;
+  d.m_Face.fDip = 70;
+  d.m_bHasTop = 1;
+  d.m_Top.fDipDir = 90;
+  d.m_Top.fDip = 5;
+  return d;
+}
+
+TEST(StereoWedgeFactor, AgainstTheWedgeFactor) {
+  const float kRad = 3.1415927f / 180.0f;
+  // Symmetric wedges: FS = tan(phi) / (sin(xi/2) tan(psi_i)), xi the included angle.
+  struct Case { float ddA, dA, ddB, dB, phi, expected; } cases[] = {
+      {60, 50, 120, 50, 30, 0.606f},
+      {60, 50, 120, 50, 40, 0.606f * std::tan(40 * kRad) / std::tan(30 * kRad)},
+      {70, 60, 110, 60, 35, 0.0f},  // filled in below from the formula
+  };
+  // 070/60 and 110/60: the line plunges 90 at atan(tan60 cos20); xi from the normals.
+  {
+    const float psi = std::atan(std::tan(60 * kRad) * std::cos(20 * kRad));
+    const float na[3] = {std::sin(60 * kRad) * std::sin(70 * kRad), std::sin(60 * kRad) * std::cos(70 * kRad), std::cos(60 * kRad)};
+    const float nb[3] = {std::sin(60 * kRad) * std::sin(110 * kRad), std::sin(60 * kRad) * std::cos(110 * kRad), std::cos(60 * kRad)};
+    const float xi = 3.1415927f - std::acos(na[0] * nb[0] + na[1] * nb[1] + na[2] * nb[2]);
+    cases[2].expected = std::tan(35 * kRad) / (std::sin(xi / 2) * std::tan(psi));
+  }
+  for (const Case& c : cases) {
+    CWedge_TYEXT d = Wedge(c.ddA, c.dA, c.phi, c.ddB, c.dB, c.phi);
+    CWedge_JSTY_Base calc;
+    calc.SetData(&d);
+    float fs = 0;
+    ASSERT_EQ(calc.Cal_SafetyFactor(fs, nullptr), 1) << c.ddA << "/" << c.dA;
+    EXPECT_NEAR(fs, c.expected, 0.002f) << c.ddA << "/" << c.dA << " phi " << c.phi;
+  }
+}
+
+TEST(StereoWedgeFactor, UnequalFrictionAngles) {
+  // Each plane carries the normal force the equilibrium gives it: with equal
+  // planes and friction angles 20 and 40 the factor is the mean of the factors
+  // of 30-degree equivalents weighted by tan, i.e. (tan20 + tan40) / (2 tan30) x 0.606.
+  const float kRad = 3.1415927f / 180.0f;
+  CWedge_TYEXT d = Wedge(60, 50, 20, 120, 50, 40);
+  CWedge_JSTY_Base calc;
+  calc.SetData(&d);
+  float fs = 0;
+  ASSERT_EQ(calc.Cal_SafetyFactor(fs, nullptr), 1);
+  EXPECT_NEAR(fs, 0.606f * (std::tan(20 * kRad) + std::tan(40 * kRad)) / (2 * std::tan(30 * kRad)), 0.002f);
+}
+
+TEST(StereoWedgeFactor, WritesIntoTheOpenBookAndRefusesWhatItCannotCompute) {
+  suite_test::TempDir dir("stereo_factor");
+  struct Case { const char* name; float c; int water; float ddB; int ok; const char* text; } cases[] = {
+      {"dry", 0, 0, 120, 1, "Fs = 0.606"},
+      {"cohesion", 20, 0, 120, 0, "Fs ="},
+      {"water", 0, 1, 120, 0, "Fs ="},
+      {"coinciding", 0, 0, 60, 0, "Fs ="},
+  };
+  for (const Case& c : cases) {
+    CWedge_TYEXT d = Wedge(60, 50, 30, c.ddB, 50, 30);
+    d.m_PlaneA.fC = c.c;
+    d.m_bWater = c.water;
+    CWedge_JSTY_Base calc;
+    calc.SetData(&d);
+    const std::string path = dir.File(std::string(c.name) + ".rtf");
+    CRTF book;
+    ASSERT_TRUE(book.Open(path.c_str()));
+    float fs = -1;
+    EXPECT_EQ(calc.Cal_SafetyFactor(fs, &book), c.ok) << c.name;
+    book.Close();
+    const bool written = suite_test::ReadFile(path).find(c.text) != std::string::npos;
+    EXPECT_EQ(written, c.ok == 1) << c.name;
+    if (!c.ok) {
+      EXPECT_FLOAT_EQ(fs, -1) << c.name;
+    }
+  }
+}
+
+}  // namespace

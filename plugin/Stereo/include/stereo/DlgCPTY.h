@@ -1,0 +1,66 @@
+// The stereographic projection dialog: the constructions of lines and planes,
+// the stability judgement of the wedge of two planes and the statistics of
+// structural planes, edited in two grids on the data object of the caller and
+// drawn on the net; "计算" writes the projection drawing and the calculation book.
+#pragma once
+
+#include <memory>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+#include "stereo/CPTYTables.h"
+#include "stereodatakit/jsty.h"
+
+class CDlgCPTY : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 1000, IDC_CALCULATE = 1024, IDC_PICTURE = 1154, IDC_HOST_TABLE = 1105, IDC_PARAM_TABLE = 1103,
+    IDC_PLANE_TABLE = 1104, IDC_DESCRIPTION = 1029, IDC_READ_PLANES = 1155, IDC_READ_ATTITUDES = 1001
+  };
+  enum {
+    ID_READ_FILE = 32771, ID_SAVE_FILE = 32773, ID_VIEW_DRAWINGS = 32775, ID_VIEW_BOOK = 32777, ID_ADD_TEMPLATE = 32781,
+    ID_COPY = 32772, ID_RETURN = 32783
+  };
+
+  explicit CDlgCPTY(CWedge_TYEXT* data, CWnd* parent = nullptr);
+  ~CDlgCPTY() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+
+  void OnCalculate();
+  void OnReadFile();
+  void OnSaveFile();
+  void OnReadPlanes();
+  void OnCopyToClipboard();
+  void OnReturn();
+  void OnNothing() {}
+  LRESULT OnDataChanged(WPARAM w, LPARAM l);
+  LRESULT OnTableEdited(WPARAM, LPARAM);
+  // Mouse events of the projection window (event code, pointer in its client pixels).
+  LRESULT OnDrawingMouse(WPARAM event, LPARAM point);
+  // The net coordinates under the pointer, as the read-out shows them; empty
+  // when no read-out is shown (net off, outside the circle, statistics).
+  CString m_strReadout;
+
+  // The menu "辅助功能" as the mode offers it.
+  const CMenuTable& Menu() const { return m_menu; }
+  DXF* Projection() const { return m_pProjection.get(); }
+
+  CString m_strDescription;
+  CCPTYParamTable m_paramTable;
+  CCPTYPlaneTable m_planeTable;
+  CDxfWnd m_projectionWnd;
+
+ private:
+  void BuildProjectionDrawing();
+  void UpdateControls();
+  void RefreshTables();
+  std::unique_ptr<CBase_SGT> m_pProjection;
+  std::unique_ptr<CWedge_JSTY_Base> m_pCalc;
+  CWedge_TYEXT* m_pData;
+  CMenuTable m_menu;
+};

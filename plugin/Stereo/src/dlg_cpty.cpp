@@ -1,0 +1,279 @@
+#include "stereo/DlgCPTY.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/dtview.h"
+#include "drawkit3d/rtf.h"
+
+using stereo::kDataChanged;
+using stereo::kRefreshParams;
+using stereo::kRefreshPlanes;
+using stereo::kTableEdited;
+
+namespace {
+const char kWtyFilter[] = "岩质边坡赤平极射分析数据文件(*.WTY)|*.WTY||";
+const char kPlaneFilter[] = "赤平极射分析结构面数据文件(*.txt)|*.txt|所有文件(*.*)|*.*||";
+
+CString InWork(const CString& name) { return G_strWorkPath + name; }
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgCPTY, CDialog)
+ON_BN_CLICKED(CDlgCPTY::IDC_CALCULATE, OnCalculate)
+ON_BN_CLICKED(CDlgCPTY::IDC_READ_PLANES, OnReadPlanes)
+ON_BN_CLICKED(CDlgCPTY::IDC_READ_ATTITUDES, OnReadPlanes)
+ON_COMMAND(CDlgCPTY::ID_READ_FILE, OnReadFile)
+ON_COMMAND(CDlgCPTY::ID_SAVE_FILE, OnSaveFile)
+ON_COMMAND(CDlgCPTY::ID_COPY, OnCopyToClipboard)
+ON_COMMAND(CDlgCPTY::ID_RETURN, OnReturn)
+ON_COMMAND(CDlgCPTY::ID_VIEW_DRAWINGS, OnNothing)
+ON_COMMAND(CDlgCPTY::ID_VIEW_BOOK, OnNothing)
+ON_COMMAND(CDlgCPTY::ID_ADD_TEMPLATE, OnNothing)
+ON_MESSAGE(stereo::kDataChanged, OnDataChanged)
+ON_MESSAGE(stereo::kTableEdited, OnTableEdited)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnDrawingMouse)
+END_MESSAGE_MAP()
+
+CDlgCPTY::CDlgCPTY(CWedge_TYEXT* data, CWnd* parent) : CDialog(IDD, parent), m_pData(data) {
+  m_paramTable.m_pData = m_planeTable.m_pData = data;
+}
+
+CDlgCPTY::~CDlgCPTY() = default;
+
+void CDlgCPTY::BuildLayout(CDialogLayout& l) {
+  l.caption = "赤平极射投影";
+  l.absolute = true;
+  l.size = CSize(1000, 680);
+  const bool standalone = m_pData && m_pData->m_nMode == 1;
+  l.Place(CtlKind::Frame, IDC_PICTURE, "图", CRect(350, 8, 992, 630));
+  if (standalone) {
+    l.Place(CtlKind::Frame, IDC_PARAM_TABLE, "表格", CRect(8, 8, 340, 250));
+    l.Place(CtlKind::Frame, IDC_PLANE_TABLE, "结构面表格", CRect(8, 256, 340, 560));
+  } else {
+    l.Place(CtlKind::Frame, IDC_HOST_TABLE, "表格", CRect(8, 8, 340, 560));
+  }
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, 568, 48, 590));
+  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(50, 566, 340, 594));
+  l.Place(CtlKind::Button, IDC_READ_PLANES, "读结构面数据", CRect(8, 640, 130, 670));
+  l.Place(CtlKind::Button, IDC_READ_ATTITUDES, "读产状信息", CRect(136, 640, 258, 670));
+  l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(820, 640, 900, 670));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(906, 640, 992, 670));
+}
+
+void CDlgCPTY::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, IDC_DESCRIPTION, m_strDescription); }
+
+BOOL CDlgCPTY::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (!m_pData) return TRUE;
+  m_pCalc.reset(CJsTYFactory::GreatePtr_JSTY(m_pData->m_nMode));
+  m_pCalc->SetData(m_pData);
+  m_menu = {CMenuItem("辅助功能", {CMenuItem("读入数据文件", ID_READ_FILE), CMenuItem("数据存盘到文件", ID_SAVE_FILE),
+                                   CMenuItem("查看计算图形结果", ID_VIEW_DRAWINGS), CMenuItem("查看计算报表结果", ID_VIEW_BOOK),
+                                   CMenuItem("计算", IDC_CALCULATE), CMenuItem(), CMenuItem("将此例题加入模板库", ID_ADD_TEMPLATE),
+                                   CMenuItem("将简图拷贝到剪贴板", ID_COPY), CMenuItem("返回", ID_RETURN)})};
+  if (m_pData->m_nMode == 1) {
+    auto& items = m_menu[0].items;
+    items.erase(items.begin() + 2, items.begin() + 7);
+  }
+  CreateDxfWnd(this, &m_projectionWnd, IDC_PICTURE, SW_SHOW);
+  m_projectionWnd.m_bMouseMsg = 1;
+  BuildProjectionDrawing();
+  if (m_pData->m_nMode == 1) {
+    CreateEasyTable(this, &m_paramTable, IDC_PARAM_TABLE, 5);
+    CreateEasyTable(this, &m_planeTable, IDC_PLANE_TABLE, 5);
+  } else {
+    CreateEasyTable(this, &m_paramTable, IDC_HOST_TABLE, 5);
+  }
+  UpdateControls();
+  m_strDescription = m_pData->m_strDescription.c_str();
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDlgCPTY::UpdateControls() {
+  const int kind = m_pData->m_nKind;
+  if (m_pData->m_nMode == 0) {
+    if (CWnd* c = GetDlgItem(IDC_CALCULATE)) c->EnableWindow(kind == 7 || kind == 8);
+    if (CWnd* c = GetDlgItem(IDC_READ_PLANES)) c->ShowWindow(kind == 8 ? SW_SHOW : SW_HIDE);
+    if (CWnd* c = GetDlgItem(IDC_READ_ATTITUDES)) c->ShowWindow(SW_HIDE);
+  } else {
+    if (CWnd* c = GetDlgItem(IDC_CALCULATE)) c->ShowWindow(SW_HIDE);
+    if (CWnd* c = GetDlgItem(IDC_READ_PLANES)) c->ShowWindow(SW_HIDE);
+    if (CWnd* c = GetDlgItem(IDC_READ_ATTITUDES)) c->ShowWindow(kind == 8 ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void CDlgCPTY::RefreshTables() {
+  if (m_paramTable.m_hWnd) m_paramTable.UpdateTable();
+  if (m_planeTable.m_hWnd) m_planeTable.UpdateTable();
+}
+
+void CDlgCPTY::BuildProjectionDrawing() {
+  auto canvas = std::make_unique<CBase_SGT>();
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Write_Tables();
+  canvas->SetCurStyle("HZ");
+  if (m_pCalc) m_pCalc->Draw(canvas.get(), 0);
+  if (m_pData->m_nMode == 1) m_projectionWnd.m_crBackground = m_pData->m_nBackground == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+  m_projectionWnd.SetDxf(canvas.get());
+  m_pProjection = std::move(canvas);
+  if (m_projectionWnd.m_hWnd) m_projectionWnd.All();
+}
+
+LRESULT CDlgCPTY::OnDataChanged(WPARAM w, LPARAM l) {
+  UpdateControls();
+  if (m_pData->m_nMode == 1) {
+    if (int(w) == kRefreshParams || int(l) == kRefreshParams) m_paramTable.UpdateTable();
+    if (int(w) == kRefreshPlanes && m_planeTable.m_hWnd) m_planeTable.UpdateTable();
+  }
+  BuildProjectionDrawing();
+  return 0;
+}
+
+LRESULT CDlgCPTY::OnTableEdited(WPARAM, LPARAM) {
+  BuildProjectionDrawing();
+  return 0;
+}
+
+LRESULT CDlgCPTY::OnDrawingMouse(WPARAM event, LPARAM point) {
+  if (event != DXFWND_MOUSEMOVE || m_pData->m_nKind == 8 || !m_pCalc) return 0;
+  const CString before = m_strReadout;
+  m_strReadout.Empty();
+  if (m_pData->m_bShowNet) {
+    float x = 0, y = 0;
+    m_projectionWnd.m_Coor.DPtoFP(CPoint(short(LOWORD(point)), short(HIWORD(point))), x, y);
+    float lon = 0, lat = 0;
+    if (std::hypot(x, y) < m_pCalc->m_fRadius - 1 && m_pCalc->Cal_Point_JingWeiDu(x, y, lon, lat))
+      m_strReadout.Format("此点经纬度:\n(%.1f°, %.1f°)\n", lon, lat);
+  }
+  if (m_strReadout != before && m_projectionWnd.m_hWnd) m_projectionWnd.Invalidate();
+  return 0;
+}
+
+void CDlgCPTY::OnReturn() {
+  UpdateData(TRUE);
+  m_pData->m_strDescription = m_strDescription.GetString();
+  EndDialog(IDOK);
+}
+
+void CDlgCPTY::OnCalculate() {
+  const int kind = m_pData->m_nKind;
+  if (kind != 7 && kind != 8) return;
+  if (!UpdateData(TRUE)) return;
+  m_pData->m_strDescription = m_strDescription.GetString();
+  // Without a work folder the results would land in whatever folder is current.
+  if (G_strWorkPath.IsEmpty()) {
+    MessageBox("没有指定工作目录，计算结果无法写入！", "提示", MB_ICONWARNING);
+    return;
+  }
+  const CString drawing = InWork(m_pData->ProjectionDxf()), bookPath = InWork(m_pData->BookRtf());
+  // A book with no drawing behind it, or a drawing with no book, is worse than nothing said.
+  if (!m_pProjection || !m_pProjection->Write_MemDxf_To_File(drawing)) {
+    MessageBox("计算结果文件无法写入：" + drawing, "提示", MB_ICONWARNING);
+    return;
+  }
+  CRTF rtf;
+  if (!rtf.Open(bookPath)) {
+    MessageBox("计算结果文件无法写入：" + bookPath, "提示", MB_ICONWARNING);
+    return;
+  }
+  const std::string rule(72, '-');
+  rtf.InsertText("岩质边坡\n");
+  rtf.InsertText("计算项目：岩质边坡赤平投影\n");
+  rtf.InsertText("%s\n", rule.c_str());
+  rtf.InsertText("    原始条件:\n");
+  CCPTYParamTable params;
+  params.m_pData = m_pData;
+  params.ReSetCellData();
+  rtf.InsertTable(&params, 8, 128, 0, 1, 1);
+  if (m_pData->m_nMode == 1) {
+    rtf.InsertText("%s\n", std::string(71, ' ').c_str());
+    CCPTYPlaneTable planes;
+    planes.m_pData = m_pData;
+    planes.ReSetCellData();
+    rtf.InsertTable(&planes, 8, 128, 1, 1, 1);
+  }
+  rtf.InsertText("%s\n", rule.c_str());
+  if (kind == 7) {
+    if (m_pCalc->IsMianChongHe() > 0) {
+      rtf.Close();
+      // The engineer must learn why nothing was calculated.
+      MessageBox("结构面重合，不能构成楔体，请修改结构面的产状！", "提示", MB_ICONWARNING);
+      return;
+    }
+    SFaceRecord &top = m_pData->m_Top, &face = m_pData->m_Face;
+    if (m_pData->m_bHasTop && top.fDip < 0.0001f && std::fabs(top.fDipDir - face.fDipDir) > 0.0001f) {
+      const CString ask = CString("坡顶面为水平面，但坡顶和坡面倾向不同。\n") + "点“是”程序自动修改坡顶的倾向值，使之与坡面相同！\n";
+      if (MessageBox(ask, "提示", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        rtf.Close();
+        return;
+      }
+      SendMessage(kDataChanged, 0, 0);
+      top.fDipDir = face.fDipDir;
+    }
+    float fs = 0;
+    m_pCalc->Cal_SafetyFactor(fs, &rtf);
+  } else {
+    rtf.InsertText("    结构面统计结果：\n");
+    rtf.InsertDXF(drawing, 150, 150);
+  }
+  const CString second = InWork(m_pData->SecondDxf());
+  if (access(second.GetString(), F_OK) == 0) rtf.InsertDXF(second, 150, 150);
+  if (!rtf.Close()) {
+    MessageBox("计算结果文件无法写入：" + bookPath, "提示", MB_ICONWARNING);
+    return;
+  }
+  if (CWnd* c = GetDlgItem(IDC_CALCULATE)) c->EnableWindow(FALSE);
+  EndDialog(0);
+}
+
+void CDlgCPTY::OnReadFile() {
+  CFileDialog dlg(TRUE, "WTY", "*.WTY", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kWtyFilter, this);
+  dlg.m_ofn.lpstrTitle = "岩质边坡赤平极射分析数据文件(*.WTY)";
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  const CString item = m_pData->m_strBaseName;
+  std::string path = dlg.GetPathName().GetString();
+  if (!m_pData->LoadData(path.data())) return;
+  m_pData->SetFileName(item);
+  m_strDescription = m_pData->m_strDescription.c_str();
+  UpdateData(FALSE);
+  RefreshTables();
+  UpdateControls();
+  BuildProjectionDrawing();
+}
+
+void CDlgCPTY::OnSaveFile() {
+  if (!UpdateData(TRUE)) return;
+  CFileDialog dlg(FALSE, "WTY", "*.WTY", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kWtyFilter, this);
+  dlg.m_ofn.lpstrTitle = "岩质边坡赤平极射分析数据文件(*.WTY)";
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  m_pData->m_strDescription = m_strDescription.GetString();
+  const CString item = m_pData->m_strBaseName;
+  std::string path = dlg.GetPathName().GetString();
+  const int saved = m_pData->SaveData(path.data());
+  m_pData->SetFileName(item);
+  // An engineer who believes the data is saved closes the dialog and loses it.
+  if (!saved) MessageBox(CString("数据文件无法写入：") + path.c_str(), "提示", MB_ICONWARNING);
+}
+
+void CDlgCPTY::OnReadPlanes() {
+  if (m_pData->m_nKind != 8) return;
+  CFileDialog dlg(TRUE, "txt", "*.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPlaneFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  if (m_pData->LoadJGMData(dlg.GetPathName())) SendMessage(kDataChanged, 0, 0);
+  RefreshTables();
+  BuildProjectionDrawing();
+}
+
+void CDlgCPTY::OnCopyToClipboard() {
+  // The picture goes to the clipboard from memory: a file of a fixed name in the
+  // shared temporary folder could be another run's, or a link planted there.
+  if (m_pProjection) CDtView::CopyDxfToClipboard(m_pProjection.get(), 2500);
+}

@@ -1,0 +1,286 @@
+// The projection dialog driven as the engineer drives it: its buttons clicked
+// through the window, its menu commands, the calculation book and drawing it
+// writes, and the failures it must report.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "stereo/DlgCPTY.h"
+#include "suite/box_recorder.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Shown by the dialog itself (the hook never shows the dialog's window).
+bool Shown(CDialog& d, UINT id) { return !d.GetDlgItem(id)->m_hWnd->isHidden(); }
+std::string S(const CString& s) { return s.GetString(); }
+
+// A wedge that slides out of the face: 060/50 and 120/50 under a face 090/70.
+void SlidingWedge(CWedge_TYEXT& d) {
+  d.m_nKind = 7;
+  d.m_PlaneA = {60, 50, 0, 30, "A"};
+  d.m_PlaneB = {120, 50, 0, 30, "B"};
+  d.m_Face.fDipDir = 90;
+  d.m_Face.fDip = 70;
+  d.m_bHasTop = 1;
+  d.m_Top.fDipDir = 90;
+  d.m_Top.fDip = 5;
+}
+
+class StereoDialog : public ::testing::Test {
+ protected:
+  void SetUp() override { G_strWorkPath = (work.Folder() + "/").c_str(); }
+  // Runs the dialog; act plays the engineer, and the dialog is cancelled when act left it open.
+  // 1 for a cancel, 0 otherwise, as the entries answer.
+  int Run(CWedge_TYEXT& d, const std::function<void(CDlgCPTY&)>& act) {
+    suite_test::ModalScope scope([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        if (fileAnswer.empty()) return int(IDCANCEL);
+        file->SetPathName(fileAnswer.c_str());
+        return int(IDOK);
+      }
+      auto& self = dynamic_cast<CDlgCPTY&>(dlg);
+      act(self);
+      stillOpen = !dlg.IsEnded();
+      if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
+      return dlg.GetModalResult();
+    });
+    CDlgCPTY dlg(&d);
+    return dlg.DoModal() == IDCANCEL ? 1 : 0;
+  }
+  static void ClickThrough(CDlgCPTY& d, UINT id) {
+    QWidget* w = d.GetDlgItem(id)->m_hWnd;
+    suite_test::ShowForInput(d.m_hWnd);
+    suite_test::ClickThroughWindow(w, w->rect().center());
+  }
+
+  suite_test::TempDir work{"stereo_dlg"};
+  suite_test::BoxRecorder boxes{IDYES};
+  std::string fileAnswer;
+  bool stillOpen = false;
+};
+
+TEST_F(StereoDialog, CalculatesTheWedgeByTheButton) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.SetFileName("WEDGE1");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { ClickThrough(dlg, CDlgCPTY::IDC_CALCULATE); }), 0);
+  EXPECT_TRUE(fs::exists(work.File("WEDGE1_CPTY.DXF")));
+  const std::string book = suite_test::ReadFile(work.File("WEDGE1_CPTY.RTF"));
+  EXPECT_NE(book.find("Fs = 0.606"), std::string::npos);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(StereoDialog, StatisticsBookHoldsTheProjection) {
+  CWedge_TYEXT d;
+  d.m_nKind = 8;
+  d.SetFileName("STAT");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { ClickThrough(dlg, CDlgCPTY::IDC_CALCULATE); }), 0);
+  EXPECT_TRUE(fs::exists(work.File("STAT_CPTY.DXF")));
+  const std::string book = suite_test::ReadFile(work.File("STAT_CPTY.RTF"));
+  EXPECT_FALSE(book.empty());
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(StereoDialog, WithoutAWorkFolderNothingIsWritten) {
+  G_strWorkPath = "";
+  const fs::path here = fs::current_path();
+  fs::current_path(work.Folder());
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.SetFileName("LOOSE");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 1);
+  fs::current_path(here);
+  EXPECT_FALSE(fs::exists(work.File("LOOSE_CPTY.RTF")));
+  EXPECT_FALSE(fs::exists(work.File("LOOSE_CPTY.DXF")));
+  ASSERT_EQ(boxes.texts.size(), 1u);
+}
+
+TEST_F(StereoDialog, ReturnButtonCancelsAndTheMenuReturnKeepsTheDescription) {
+  CWedge_TYEXT d;
+  d.m_strDescription = "old";
+  EXPECT_EQ(Run(d,
+                [](CDlgCPTY& dlg) {
+                  dlg.SetDlgItemText(CDlgCPTY::IDC_DESCRIPTION, "new");
+                  ClickThrough(dlg, IDCANCEL);
+                }),
+            1);
+  EXPECT_EQ(d.m_strDescription, "old");
+  EXPECT_EQ(Run(d,
+                [](CDlgCPTY& dlg) {
+                  dlg.SetDlgItemText(CDlgCPTY::IDC_DESCRIPTION, "new");
+                  dlg.SendMessage(WM_COMMAND, CDlgCPTY::ID_RETURN, 0);
+                }),
+            0);
+  EXPECT_EQ(d.m_strDescription, "new");
+}
+
+TEST_F(StereoDialog, ConstructionKindsWriteNoBook) {
+  for (int kind = 0; kind <= 6; ++kind) {
+    CWedge_TYEXT d;
+    d.m_nKind = kind;
+    d.SetFileName("K");
+    bool enabled = true;
+    EXPECT_EQ(Run(d,
+                  [&](CDlgCPTY& dlg) {
+                    enabled = dlg.GetDlgItem(CDlgCPTY::IDC_CALCULATE)->IsWindowEnabled();
+                    dlg.OnCalculate();
+                  }),
+              1)
+        << kind;
+    EXPECT_FALSE(enabled) << kind;
+    EXPECT_FALSE(fs::exists(work.File("K_CPTY.RTF"))) << kind;
+  }
+}
+
+TEST_F(StereoDialog, StandaloneMenuOffersFourCommands) {
+  CWedge_TYEXT d;
+  d.m_nMode = 1;
+  std::vector<std::string> texts;
+  Run(d, [&](CDlgCPTY& dlg) {
+    for (const CMenuItem& i : dlg.Menu()[0].items) texts.push_back(S(i.text));
+    EXPECT_FALSE(Shown(dlg, CDlgCPTY::IDC_CALCULATE));
+  });
+  EXPECT_EQ(texts, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "将简图拷贝到剪贴板", "返回"}));
+}
+
+TEST_F(StereoDialog, CoincidingPlanesAreReportedAndTheDialogStays) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.m_PlaneB = d.m_PlaneA;
+  d.SetFileName("SAME");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { ClickThrough(dlg, CDlgCPTY::IDC_CALCULATE); }), 1);
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("结构面重合"), std::string::npos);
+}
+
+TEST_F(StereoDialog, HorizontalTopTakesTheFaceDirectionOnYes) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.m_Top.fDip = 0;
+  d.m_Top.fDipDir = 100;
+  d.SetFileName("TOP");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 0);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("坡顶面为水平面，但坡顶和坡面倾向不同。\n", 0), 0u);
+  EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 90);
+}
+
+TEST_F(StereoDialog, HorizontalTopNoStopsWithTheDialogOpen) {
+  suite_test::BoxRecorder no(IDNO);
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.m_Top.fDip = 0;
+  d.m_Top.fDipDir = 100;
+  d.SetFileName("TOP");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 1);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 100);
+}
+
+TEST_F(StereoDialog, SavedFileReadsBackAndAFailedSaveIsReported) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.SetFileName("ITEM");
+  fileAnswer = work.File("case.WTY");
+  Run(d, [](CDlgCPTY& dlg) { dlg.SendMessage(WM_COMMAND, CDlgCPTY::ID_SAVE_FILE, 0); });
+  EXPECT_TRUE(boxes.texts.empty());
+  CWedge_TYEXT back;
+  back.SetFileName("OTHER");
+  back.m_PlaneA.fDipDir = 1;
+  Run(back, [](CDlgCPTY& dlg) { dlg.SendMessage(WM_COMMAND, CDlgCPTY::ID_READ_FILE, 0); });
+  EXPECT_FLOAT_EQ(back.m_PlaneA.fDipDir, 60);
+  // The item name and with it the result names stay the caller's.
+  EXPECT_EQ(S(back.BookRtf()), "OTHER_CPTY.RTF");
+  fileAnswer = work.File("no-such-folder/case.WTY");
+  Run(d, [](CDlgCPTY& dlg) { dlg.SendMessage(WM_COMMAND, CDlgCPTY::ID_SAVE_FILE, 0); });
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("数据文件无法写入"), std::string::npos);
+}
+
+TEST_F(StereoDialog, CopiesTheProjectionWithoutAFileOfAFixedName) {
+  // A file another run (or anyone) left under the old fixed name stays as it was.
+  const std::string planted = std::string(paths::TempFolder().GetString()) + "~vr_tmp.wmf";
+  const bool had = fs::exists(planted);
+  const std::string before = had ? suite_test::ReadFile(planted) : std::string();
+  QApplication::clipboard()->clear();
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  Run(d, [](CDlgCPTY& dlg) { dlg.SendMessage(WM_COMMAND, CDlgCPTY::ID_COPY, 0); });
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+  EXPECT_EQ(fs::exists(planted), had);
+  if (had) {
+    EXPECT_EQ(suite_test::ReadFile(planted), before);
+  }
+}
+
+TEST_F(StereoDialog, EveryGridTakesTypingThroughTheWindowAndNothingIsCutOff) {
+  for (int mode : {0, 1}) {
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_nMode = mode;
+    std::vector<std::string> faults, clipped;
+    int grids = 0;
+    Run(d, [&](CDlgCPTY& dlg) {
+      const std::vector<std::string> lines = suite_test::ClickEveryGrid(dlg);
+      grids = int(lines.size());
+      faults = suite_test::Faults(lines);
+      clipped = suite_test::ClippedControls(dlg.m_hWnd);
+    });
+    EXPECT_EQ(grids, mode == 1 ? 2 : 1) << mode;
+    EXPECT_TRUE(faults.empty()) << mode << ": " << (faults.empty() ? "" : faults.front());
+    EXPECT_TRUE(clipped.empty()) << mode << ": " << (clipped.empty() ? "" : clipped.front());
+  }
+}
+
+TEST_F(StereoDialog, ReadOutFollowsThePointerInsideTheNet) {
+  struct Case { int kind, net; bool centreShown; } cases[] = {{7, 1, true}, {7, 0, false}, {8, 1, false}, {0, 1, true}};
+  for (const Case& c : cases) {
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_nKind = c.kind;
+    d.m_bShowNet = c.net;
+    std::string atCentre, outside;
+    Run(d, [&](CDlgCPTY& dlg) {
+      QWidget* w = dlg.m_projectionWnd.m_hWnd;
+      QWindow* win = suite_test::ShowForInput(dlg.m_hWnd);
+      w->resize(600, 600);
+      dlg.m_projectionWnd.All();
+      suite_test::Pump();
+      const CPoint centre = dlg.m_projectionWnd.m_Coor.FPtoDP(0.0f, 0.0f);
+      QTest::mouseMove(win, w->mapTo(w->window(), QPoint(centre.x, centre.y)));
+      suite_test::Pump();
+      atCentre = S(dlg.m_strReadout);
+      QTest::mouseMove(win, w->mapTo(w->window(), QPoint(1, 1)));
+      suite_test::Pump();
+      outside = S(dlg.m_strReadout);
+    });
+    // At the centre (to the pixel): both net coordinates near 0.
+    if (c.centreShown) {
+      ASSERT_EQ(atCentre.rfind("此点经纬度:\n(", 0), 0u) << c.kind;
+      float lon = 99, lat = 99;
+      ASSERT_EQ(std::sscanf(atCentre.c_str() + atCentre.find('('), "(%f°, %f°)\n", &lon, &lat), 2) << atCentre;
+      EXPECT_LT(std::fabs(lon) + std::fabs(lat), 1.0f) << atCentre;
+    } else {
+      EXPECT_EQ(atCentre, "") << c.kind << " " << c.net;
+    }
+    EXPECT_EQ(outside, "") << c.kind;
+  }
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN()
