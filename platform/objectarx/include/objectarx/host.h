@@ -43,6 +43,26 @@ struct Point3 {
   bool operator==(const Point3&) const = default;
 };
 
+struct Point2 {
+  double x = 0, y = 0;
+  bool operator==(const Point2&) const = default;
+};
+
+// Plane transformation for column vectors; the translation is the last column.
+struct Matrix2d {
+  double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Point2 Apply(const Point2& p) const {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2], m[1][0] * p.x + m[1][1] * p.y + m[1][2]};
+  }
+  // (A * B) applies B first.
+  Matrix2d operator*(const Matrix2d& b) const {
+    Matrix2d r;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
+    return r;
+  }
+};
+
 // Affine map p' = M p + t (row-major 3x3 and a translation).
 struct Matrix3d {
   double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
