@@ -8,6 +8,7 @@
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
 #include "sheetlink/utility.h"
+#include "sheetlink/vracdb.h"
 #include "suite/test_support.h"
 
 using namespace VrShareArxFun;
@@ -270,6 +271,40 @@ TEST(Strings, IsNumString) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(VrShareMfcFun::Str_IsNumString(c.text, c.base), c.result) << (c.text ? c.text : "null") << " " << c.base;
+}
+
+}  // namespace
+
+namespace {
+
+// Copies and erasures report what really happened.
+TEST(Database, CloneAndEraseStatuses) {
+  arx::Host::Get().NewDocument();
+  Ed().Reset();
+  arx::Database file;
+  file.AddRecord("LAYER", {"PLAN", {{"color", "3"}}});
+  arx::Entity e;
+  e.layer = "PLAN";
+  const arx::ObjectId a = file.Append(e);
+  const arx::ObjectId b = file.Append(e);
+  arx::Host::Get().Current().Db().AddRecord("LAYER", {"PLAN", {{"color", "1"}}});
+  CVrAcDb from(&file), to;
+  std::vector<arx::ObjectId> copies;
+  ASSERT_EQ(from.WBlockCloneObjectsToDb(to, {}, copies), 0);
+  EXPECT_EQ(copies.size(), 2u);
+  EXPECT_EQ(to.Db().FindRecord("LAYER", "PLAN")->values.at("color"), "1");  // the drawing's definition stays
+
+  file.Erase(b);
+  std::vector<arx::ObjectId> more;
+  EXPECT_EQ(from.WBlockCloneObjectsToDb(to, {a, b}, more), static_cast<int>(arx::ErrorStatus::eWasErased));
+
+  const arx::ObjectId gone = copies[1];
+  ASSERT_EQ(to.EraseObjects({gone}), 0);
+  Ed().Reset();
+  EXPECT_EQ(to.EraseObjects({copies[0], gone}), static_cast<int>(arx::ErrorStatus::eWasErased));
+  EXPECT_EQ(Ed().Output(), "\nError: eWasErased");
+  EXPECT_EQ(to.Db().Open(copies[0]), nullptr);  // the others still go
+  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked), static_cast<int>(arx::ErrorStatus::eNotApplicable));
 }
 
 }  // namespace
