@@ -1,0 +1,99 @@
+// The module objects: a loaded module file, the module as a host application
+// (answers the host's application messages, keeps its command groups) and
+// this module, which registers the bridge's two commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "objectarx/host.h"
+
+namespace VrShareMfcFun {
+
+using HINSTANCE = const void*;  // the module file's load address
+
+class CVrObject {
+ public:
+  CVrObject() = default;
+  CVrObject(const CVrObject&) {}
+  CVrObject& operator=(const CVrObject&) { return *this; }
+  virtual ~CVrObject() = default;
+};
+
+class CVrModule : public CVrObject {
+ public:
+  CVrModule();
+  explicit CVrModule(HINSTANCE h);
+  CVrModule(const CVrModule&) = default;
+  CVrModule& operator=(const CVrModule&) = default;
+  ~CVrModule() override = default;
+
+  // 0 and nothing changed once a handle is held; a null handle names the host program.
+  virtual int SetInstance(HINSTANCE h);
+  virtual int InitModule() = 0;
+  virtual int UnloadModule() = 0;
+
+  HINSTANCE GetInstance() const { return m_hInstance; }
+  std::string GetModulePath() const { return m_strModulePath; }
+  std::string GetModuleName() const { return m_strModuleName; }
+
+ protected:
+  HINSTANCE m_hInstance = nullptr;
+  std::string m_strModulePath;  // ends in '/'
+  std::string m_strModuleName;  // base name, no extension
+};
+
+}  // namespace VrShareMfcFun
+
+namespace VrShareArxFun {
+
+using VrShareMfcFun::HINSTANCE;
+
+// Application message codes and answers.
+enum AppMsgCode : int { kNullMsg = 0, kInitAppMsg = 1, kUnloadAppMsg = 2, kLoadDwgMsg = 3, kUnloadDwgMsg = 4 };
+enum AppRetCode : int { kRetOK = 0, kRetError = 3 };
+
+class CArxModuleRegManage : public VrShareMfcFun::CVrModule {
+ public:
+  CArxModuleRegManage();
+  explicit CArxModuleRegManage(HINSTANCE h);
+
+  int SetInstance(HINSTANCE h) override;
+  virtual int AcrxLoadDwgMsg() { return 0; }
+  virtual int AcrxUnloadDwgMsg() { return 0; }
+  virtual int AppAcrxEntryPoint(int msg, void* pkt);
+
+  // A null group stands for the module's own name.
+  int RegCmd(const char* group, const char* globalName, const char* localName, arx::CommandFn fn, long flags);
+  // Null: every recorded group, the count removed; a name: 1 when removed, else 0.
+  int RemoveCmd(const char* group);
+  bool AppAcrxregisterMDIAware(int bAware);
+
+  const std::vector<std::string>& CmdGroups() const { return m_arrCmdGroups; }
+  void* AppId() const { return m_pAppId; }
+
+ protected:
+  std::vector<std::string> m_arrCmdGroups;
+  void* m_pAppId = nullptr;
+};
+
+}  // namespace VrShareArxFun
+
+namespace VrArxModules {
+
+class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
+ public:
+  SheetlinkModule() = default;
+  int InitModule() override;
+  int UnloadModule() override;
+
+  static void CmdInsertFile();
+  static void CmdSheetlinkTest();
+};
+
+extern SheetlinkModule G_SheetlinkModule;
+
+}  // namespace VrArxModules
+
+// What the host calls; also the one symbol a loader looks up by name.
+extern "C" int acrxEntryPoint(int msg, void* pkt);

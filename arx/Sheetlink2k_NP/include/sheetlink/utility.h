@@ -1,0 +1,82 @@
+// Small services other modules share: a symmetric text-file stream, the
+// trace writer and text checks.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace VrShareArxFun {
+
+// The same sequence of StreamIO calls writes a record and reads it back. A
+// text holding the separator is written with a mark before it, so it reads
+// back as the one field it was.
+class CVrFileIO {
+ public:
+  enum EVrFileIOType { eFileIORead = 0, eFileIOWrite = 1 };
+
+  CVrFileIO() = default;
+  CVrFileIO(const CVrFileIO&) = delete;
+  CVrFileIO& operator=(const CVrFileIO&) = delete;
+  virtual ~CVrFileIO();
+
+  // Writing goes to a private temporary file that replaces `path` on Close.
+  int Open(const char* path, EVrFileIOType type);
+  // 0 when closed cleanly (or nothing was open); -1 when the written file
+  // could not be finished, and then `path` is left as it was.
+  int Close();
+  FILE* GetFile() const { return m_file; }
+  EVrFileIOType GetFileType() const { return m_type; }
+  int IsRead() const { return m_type == eFileIORead ? 1 : 0; }
+
+  void StreamIO(int& v, char sep);
+  void StreamIO(std::int32_t& v, char sep, bool isLong);  // a "long" field: 32 bits on every system
+  void StreamIO(float& v, char sep);
+  void StreamIO(double& v, char sep);
+  void StreamIO(std::string& v, char sep);
+  // A caller's buffer: 1 when the field fit (terminator included), else 0 and
+  // the buffer is left as it was.
+  int StreamIO(char* buf, std::size_t size, char sep);
+
+  int PushPosition();
+  int PopPosition();
+  void SetFileVersion(int v) { m_version = v; }
+  int GetFileVersion() const { return m_version; }
+  void StreamIOFileVersion(int& v, char sep);
+
+ protected:
+  std::string ReadString(char sep);
+
+ private:
+  void WriteText(const std::string& s, char sep);
+  void WriteReal(double v, char sep);
+  FILE* m_file = nullptr;
+  EVrFileIOType m_type = eFileIORead;
+  std::vector<long> m_positions;
+  int m_version = 0;
+  std::string m_target, m_temp;
+};
+
+class CVrTrace {
+ public:
+  CVrTrace(const char* file, int line) : m_file(file), m_line(line) {}
+  virtual ~CVrTrace() = default;
+  void operator()(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
+  static bool m_bTraceFullPath;
+  static bool m_bTraceThreadId;
+  static std::string m_strFileName;  // empty: the standard error stream
+
+ private:
+  const char* m_file;
+  int m_line;
+};
+
+}  // namespace VrShareArxFun
+
+namespace VrShareMfcFun {
+// 1 when every character belongs to a number of that base (2, 8, 10 or 16;
+// base 10 allows a leading sign and one point), else 0.
+int Str_IsNumString(const char* text, int base);
+}  // namespace VrShareMfcFun

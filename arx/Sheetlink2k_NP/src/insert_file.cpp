@@ -1,0 +1,79 @@
+#include <strings.h>
+
+#include <filesystem>
+#include <memory>
+#include <unordered_set>
+
+#include "sheetlink/module.h"
+#include "sheetlink/vracdb.h"
+
+namespace VrArxModules {
+
+namespace {
+std::string s_strLastInsertFile;
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+constexpr const char* kTransferBase = "VoroRuz_TempFile~";
+constexpr const char* kArrowBlock = "VR_DIMBLK_14";
+}  // namespace
+
+void SheetlinkModule::CmdInsertFile() {
+  using namespace VrShareArxFun;
+  auto& host = arx::Host::Get();
+  std::string path;
+  host.Ed().GetString(false, "\n 请输入插入文件(*.dwg;*.dxf)：", path);
+  if (!FileExists(path)) {
+    std::string chosen;
+    if (host.Ed().FileDialog("插入文件", s_strLastInsertFile, chosen) != arx::RTNORM) return;
+    path = chosen;
+    s_strLastInsertFile = chosen;
+  }
+  if (!FileExists(path)) return;
+
+  const std::filesystem::path p(path);
+  const std::string ext = p.extension().string();
+  auto read = std::make_unique<arx::Database>();
+  if (strcasecmp(ext.c_str(), ".dxf") == 0) {
+    if (read->DxfIn(path) != arx::ErrorStatus::eOk) return;
+  } else {
+    // ".dwg" is the host's own binary format, which this host cannot read;
+    // every other extension ends the command as well.
+    return;
+  }
+
+  CVrAcDb cur;
+  CVrAcDb file(read.get());
+  cur.LockAcDbDoc(arx::LockMode::Write);
+  const std::vector<std::string> earlierStyles = cur.GetRecsName("DIMSTYLE");
+  std::vector<arx::ObjectId> copies;
+  file.WBlockCloneObjectsToDb(cur, {}, copies);
+  read.reset();
+
+  arx::Point3 picked;
+  if (!CArxBaseFun::DragMove("\n请拾取插入位置：", copies, {}, picked, 0)) {
+    cur.EraseObjects(copies);
+    picked = {};
+  }
+  const auto move = arx::Matrix3d::Translation(picked.x, picked.y, picked.z);
+  const auto space = cur.BlockTableGetEntityIds();
+  const std::unordered_set<arx::ObjectId> inSpace(space.begin(), space.end());
+  for (arx::ObjectId id : copies)
+    if (inSpace.count(id))
+      if (arx::Entity* e = cur.Db().Open(id)) e->TransformBy(move);
+
+  if (strcasecmp(p.stem().string().c_str(), kTransferBase) == 0 && cur.IsHasSymbolTabRec("BLOCK_RECORD", kArrowBlock)) {
+    const std::unordered_set<std::string> earlier(earlierStyles.begin(), earlierStyles.end());
+    for (const auto& name : cur.GetRecsName("DIMSTYLE")) {
+      if (earlier.count(name)) continue;
+      if (auto* rec = cur.Db().FindRecord("DIMSTYLE", name))
+        for (const char* key : {"DIMBLK", "DIMBLK1", "DIMBLK2"}) rec->values[key] = kArrowBlock;
+    }
+  }
+  cur.LockAcDbDoc(arx::LockMode::NotLocked);
+}
+
+}  // namespace VrArxModules

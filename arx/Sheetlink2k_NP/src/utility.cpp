@@ -1,0 +1,229 @@
+#include "sheetlink/utility.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace VrShareArxFun {
+
+namespace {
+constexpr std::size_t kFieldLimit = 500;
+constexpr std::size_t kTraceLimit = 4095;
+// Marks a separator (or itself) that belongs to a text. A control character
+// no text file holds, so files written before texts were marked read as they did.
+constexpr char kEscape = '\x1b';
+}  // namespace
+
+CVrFileIO::~CVrFileIO() { Close(); }
+
+int CVrFileIO::Open(const char* path, EVrFileIOType type) {
+  Close();
+  m_type = type;
+  if (!path || !*path) return 0;
+  if (type == eFileIOWrite) {
+    m_target = path;
+    m_temp = m_target + ".XXXXXX";
+    const int fd = mkstemp(m_temp.data());
+    if (fd < 0) return 0;
+    m_file = fdopen(fd, "w");
+    if (!m_file) {
+      ::close(fd);
+      std::remove(m_temp.c_str());
+      return 0;
+    }
+    return 1;
+  }
+  m_file = std::fopen(path, "rb");
+  return m_file ? 1 : 0;
+}
+
+int CVrFileIO::Close() {
+  m_positions.clear();
+  if (!m_file) return 0;
+  const bool failed = std::ferror(m_file) != 0;
+  const int closed = std::fclose(m_file);
+  m_file = nullptr;
+  if (m_type != eFileIOWrite || m_temp.empty()) return closed;
+  std::error_code ec;
+  if (failed || closed != 0)
+    std::filesystem::remove(m_temp, ec);
+  else
+    std::filesystem::rename(m_temp, m_target, ec);
+  if (ec) std::filesystem::remove(m_temp, ec);
+  m_temp.clear();
+  return failed || closed != 0 || ec ? -1 : 0;
+}
+
+std::string CVrFileIO::ReadString(char sep) {
+  std::string field;
+  if (!m_file || m_type != eFileIORead) return field;
+  int c;
+  while (field.size() < kFieldLimit && (c = std::fgetc(m_file)) != EOF) {
+    if (c == kEscape) {
+      const int next = std::fgetc(m_file);
+      if (next == EOF) break;
+      field += static_cast<char>(next);
+      continue;
+    }
+    if (c == static_cast<unsigned char>(sep)) break;
+    field += static_cast<char>(c);
+  }
+  if (sep == '\n')
+    while (!field.empty() && field.back() == '\r') field.pop_back();
+  return field;
+}
+
+void CVrFileIO::WriteText(const std::string& s, char sep) {
+  for (char c : s) {
+    if (c == kEscape || c == sep) std::fputc(kEscape, m_file);
+    std::fputc(c, m_file);
+  }
+  std::fputc(sep, m_file);
+}
+
+void CVrFileIO::WriteReal(double v, char sep) {
+  // Six decimals when they give the value back, else as many digits as it takes.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%f", v);
+  if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
+  std::fprintf(m_file, "%s%c", buf, sep);
+}
+
+void CVrFileIO::StreamIO(int& v, char sep) {
+  if (!m_file) return;
+  if (m_type == eFileIORead)
+    v = std::atoi(ReadString(sep).c_str());
+  else
+    std::fprintf(m_file, "%d%c", v, sep);
+}
+
+void CVrFileIO::StreamIO(std::int32_t& v, char sep, bool) {
+  if (!m_file) return;
+  if (m_type == eFileIORead) {
+    const long long r = std::atoll(ReadString(sep).c_str());
+    v = r > INT32_MAX ? INT32_MAX : r < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(r);
+  } else {
+    std::fprintf(m_file, "%" PRId32 "%c", v, sep);
+  }
+}
+
+void CVrFileIO::StreamIO(float& v, char sep) {
+  if (!m_file) return;
+  if (m_type == eFileIORead)
+    v = static_cast<float>(std::strtod(ReadString(sep).c_str(), nullptr));
+  else
+    WriteReal(v, sep);
+}
+
+void CVrFileIO::StreamIO(double& v, char sep) {
+  if (!m_file) return;
+  if (m_type == eFileIORead)
+    v = std::strtod(ReadString(sep).c_str(), nullptr);
+  else
+    WriteReal(v, sep);
+}
+
+void CVrFileIO::StreamIO(std::string& v, char sep) {
+  if (!m_file) return;
+  if (m_type == eFileIORead)
+    v = ReadString(sep);
+  else
+    WriteText(v, sep);
+}
+
+int CVrFileIO::StreamIO(char* buf, std::size_t size, char sep) {
+  if (!m_file || !buf) return 0;
+  if (m_type == eFileIOWrite) {
+    WriteText(std::string(buf, strnlen(buf, size)), sep);
+    return 1;
+  }
+  const std::string s = ReadString(sep);
+  if (s.size() + 1 > size) return 0;
+  std::memcpy(buf, s.c_str(), s.size() + 1);
+  return 1;
+}
+
+int CVrFileIO::PushPosition() {
+  if (!m_file) return 0;
+  m_positions.push_back(std::ftell(m_file));
+  return 1;
+}
+
+int CVrFileIO::PopPosition() {
+  if (!m_file || m_positions.empty()) return 0;
+  std::fseek(m_file, m_positions.back(), SEEK_SET);
+  m_positions.pop_back();
+  return 1;
+}
+
+void CVrFileIO::StreamIOFileVersion(int& v, char sep) {
+  StreamIO(v, sep);
+  m_version = v;
+}
+
+bool CVrTrace::m_bTraceFullPath = false;
+bool CVrTrace::m_bTraceThreadId = true;
+std::string CVrTrace::m_strFileName;
+
+void CVrTrace::operator()(const char* format, ...) const {
+  // The caller's message is formatted on its own and the prefix added as
+  // plain text, so a '%' in a source path never reads an argument.
+  char message[kTraceLimit + 1] = "";
+  va_list ap;
+  va_start(ap, format);
+  std::vsnprintf(message, sizeof message, format ? format : "", ap);
+  va_end(ap);
+  std::string file = m_file ? m_file : "";
+  if (!m_bTraceFullPath) {
+    const auto cut = file.find_last_of("/\\");
+    if (cut != std::string::npos) file = file.substr(cut + 1);
+  }
+  char line[kTraceLimit + 1];
+  if (m_bTraceThreadId)
+    std::snprintf(line, sizeof line, "%s(%d) : [%X] %s", file.c_str(), m_line,
+                  static_cast<unsigned>(syscall(SYS_gettid)), message);
+  else
+    std::snprintf(line, sizeof line, "%s(%d) : %s", file.c_str(), m_line, message);
+  if (!m_strFileName.empty()) {
+    if (FILE* f = std::fopen(m_strFileName.c_str(), "ab")) {
+      const std::size_t n = std::strlen(line);
+      const bool ok = std::fwrite(line, 1, n, f) == n;
+      if (std::fclose(f) == 0 && ok) return;
+    }
+  }
+  std::fputs(line, stderr);
+}
+
+}  // namespace VrShareArxFun
+
+namespace VrShareMfcFun {
+
+int Str_IsNumString(const char* text, int base) {
+  if (!text) return 0;
+  if (base != 2 && base != 8 && base != 10 && base != 16) return 0;
+  bool point = false;
+  for (const char* p = text; *p; ++p) {
+    const char c = *p;
+    if (base == 10) {
+      if ((c == '-' || c == '+') && p == text) continue;
+      if (c == '.' && !point) {
+        point = true;
+        continue;
+      }
+      if (c < '0' || c > '9') return 0;
+    } else if (base == 16) {
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return 0;
+    } else if (c < '0' || c >= '0' + base) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+}  // namespace VrShareMfcFun

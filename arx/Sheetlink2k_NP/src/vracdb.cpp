@@ -1,0 +1,68 @@
+#include "sheetlink/vracdb.h"
+
+#include "sheetlink/messages.h"
+
+namespace VrShareArxFun {
+
+CVrAcDb::CVrAcDb(arx::Database* db) : m_db(db ? db : &arx::Host::Get().Current().Db()) {}
+
+int CVrAcDb::LockAcDbDoc(arx::LockMode mode) {
+  const arx::ErrorStatus es = arx::Host::Get().Current().Lock(mode);
+  MessageError(static_cast<int>(es), 1, 0, "Error: ");
+  return static_cast<int>(es);
+}
+
+std::vector<std::string> CVrAcDb::GetRecsName(const std::string& table) const {
+  std::vector<std::string> names;
+  if (const auto* recs = m_db->FindTable(table))
+    for (const auto& r : *recs) names.push_back(r.name);
+  return names;
+}
+
+bool CVrAcDb::IsHasSymbolTabRec(const std::string& table, const std::string& name) const {
+  return m_db->FindRecord(table, name) != nullptr;
+}
+
+int CVrAcDb::WBlockCloneObjectsToDb(CVrAcDb& to, const std::vector<arx::ObjectId>& ids,
+                                    std::vector<arx::ObjectId>& newIds) {
+  newIds.clear();
+  for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
+    if (const auto* recs = m_db->FindTable(t))
+      for (const auto& r : *recs) to.m_db->AddRecord(t, r);
+  const std::vector<arx::ObjectId> source = ids.empty() ? m_db->SpaceIds() : ids;
+  for (arx::ObjectId id : source) {
+    const arx::Entity* e = m_db->Open(id);
+    if (!e) {
+      MessageError(static_cast<int>(arx::ErrorStatus::eWasErased), 1, 0, "Error: ");
+      return static_cast<int>(arx::ErrorStatus::eWasErased);
+    }
+    newIds.push_back(to.m_db->Append(*e));
+  }
+  return 0;
+}
+
+int CVrAcDb::EraseObjects(const std::vector<arx::ObjectId>& ids) {
+  int first = 0;
+  for (arx::ObjectId id : ids) {
+    const int es = static_cast<int>(m_db->Erase(id));
+    if (es && !first) first = es;
+  }
+  MessageError(first, 1, 0, "Error: ");
+  return first;
+}
+
+namespace CArxBaseFun {
+int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
+             int move) {
+  if (arx::Host::Get().Ed().GetPoint(prompt ? prompt : "", picked) != arx::RTNORM) return 0;
+  if (move) {
+    auto& db = arx::Host::Get().Current().Db();
+    const auto m = arx::Matrix3d::Translation(picked.x - base.x, picked.y - base.y, picked.z - base.z);
+    for (arx::ObjectId id : ids)
+      if (arx::Entity* e = db.Open(id)) e->TransformBy(m);
+  }
+  return 1;
+}
+}  // namespace CArxBaseFun
+
+}  // namespace VrShareArxFun

@@ -1,0 +1,310 @@
+// The bridge's helpers as other modules call them, linked in.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "objectarx/host.h"
+#include "sheetlink/hooks.h"
+#include "sheetlink/messages.h"
+#include "sheetlink/module.h"
+#include "sheetlink/utility.h"
+#include "sheetlink/vracdb.h"
+#include "suite/test_support.h"
+
+using namespace VrShareArxFun;
+
+namespace {
+
+arx::Editor& Ed() { return arx::Host::Get().Ed(); }
+
+class Messages : public ::testing::Test {
+ protected:
+  void SetUp() override { Ed().Reset(); }
+  void TearDown() override { G_bOutDebugCmdMsg = 0; }
+};
+
+TEST_F(Messages, StatusesAndTexts) {
+  struct Case {
+    int status;
+    int toLine;
+    int result;  // on the command line: the characters printed
+    const char* printed;
+  } cases[] = {
+      {0, 1, 1, ""},
+      {VrAcad::eNoModule, 1, 25, "\nError: VrAcad::eNoModule"},
+      {VrAcad::eFailRemoveCadHook, 1, 34, "\nError: VrAcad::eFailRemoveCadHook"},
+      {static_cast<int>(arx::ErrorStatus::eDuplicateKey), 1, 21, "\nError: eDuplicateKey"},
+      {VrAcad::eNoObject, 0, 1, ""},  // to a message box: the button that closed it
+  };
+  for (const auto& c : cases) {
+    Ed().Reset();
+    EXPECT_EQ(MessageError(c.status, c.toLine, 0, "Error: "), c.result) << c.status;
+    EXPECT_EQ(Ed().Output(), c.printed) << c.status;
+  }
+  EXPECT_EQ(Ed().Boxes(), std::vector<std::string>{"\nError: VrAcad::eNoObject"});
+  EXPECT_EQ(VrAcadErrorStatusText(40008), "eUnknown");  // outside the module's range: the host's text
+  EXPECT_EQ(Str_GetModuleVer(), "2k");
+}
+
+TEST_F(Messages, TextsArePrintedAsTheyAreAndTracesOnlyWhenSwitchedOn) {
+  EXPECT_EQ(MessageInfo(nullptr, 1, 0), 0);
+  MessageInfo("100% %s %d", 1, 0);
+  EXPECT_EQ(Ed().Output(), "100% %s %d");
+  Ed().Reset();
+  DebugCmdMsg("\nfound %d", 3);
+  EXPECT_EQ(Ed().Output(), "");
+  G_bOutDebugCmdMsg = 1;
+  DebugCmdMsg("\nfound %d", 3);
+  MsgCmdInfo(" and %s", "more");
+  EXPECT_EQ(Ed().Output(), "\nfound 3 and more");
+}
+
+class TestModule : public CArxModuleRegManage {
+ public:
+  using CArxModuleRegManage::CArxModuleRegManage;
+  int InitModule() override { return m_init; }
+  int UnloadModule() override { return 1; }
+  int m_init = 1;
+};
+
+void Nothing() {}
+
+TEST(Module, InstanceNamesTheFileOnceAndOnlyOnce) {
+  TestModule unnamed;
+  EXPECT_EQ(unnamed.GetInstance(), nullptr);
+  EXPECT_EQ(unnamed.GetModuleName(), "sheetlink_helpers_test");  // the running program
+  TestModule m(reinterpret_cast<const void*>(&Nothing));
+  EXPECT_EQ(m.GetModuleName(), "sheetlink_helpers_test");
+  EXPECT_EQ(m.GetModulePath().back(), '/');
+  const std::string path = m.GetModulePath();
+  EXPECT_EQ(m.SetInstance(reinterpret_cast<const void*>(&acrxEntryPoint)), 0);
+  EXPECT_EQ(m.GetModuleName(), "sheetlink_helpers_test");
+  EXPECT_EQ(m.GetModulePath(), path);
+  // The bridge's own object names its library.
+  EXPECT_EQ(VrArxModules::G_SheetlinkModule.GetModuleName(), "Sheetlink2k_NP");
+}
+
+TEST(Module, RegisterAndRemoveCommandGroups) {
+  Ed().Reset();
+  TestModule none;
+  EXPECT_EQ(none.RegCmd(nullptr, "A", "A", Nothing, 0), VrAcad::eNoModule);
+  EXPECT_EQ(Ed().Output(), "");
+
+  TestModule m(reinterpret_cast<const void*>(&Nothing));
+  EXPECT_EQ(m.RegCmd(nullptr, "A", "A", Nothing, 0), 0);
+  EXPECT_EQ(m.RegCmd(nullptr, "A", "A", Nothing, 0), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(Ed().Output(), "\nError: eDuplicateKey");
+  EXPECT_EQ(m.RegCmd(nullptr, "B", "B", Nothing, 0), 0);
+  EXPECT_EQ(m.RegCmd("Extra", "C", "C", Nothing, 0), 0);
+  EXPECT_EQ(m.CmdGroups(), (std::vector<std::string>{"sheetlink_helpers_test", "Extra"}));
+  EXPECT_EQ(m.RemoveCmd("EXTRA"), 0);  // the host's group names keep their case
+  EXPECT_EQ(m.RemoveCmd("Extra"), 1);
+  EXPECT_EQ(m.RemoveCmd(nullptr), 1);
+  EXPECT_EQ(m.RemoveCmd(nullptr), 0);
+  EXPECT_TRUE(arx::Host::Get().Commands().Commands().empty());
+}
+
+TEST(Module, ApplicationMessages) {
+  TestModule m(reinterpret_cast<const void*>(&Nothing));
+  int app = 0;
+  EXPECT_EQ(m.AppAcrxEntryPoint(kInitAppMsg, &app), kRetOK);
+  EXPECT_EQ(m.AppId(), &app);
+  m.m_init = 2;  // only exactly 1 is success
+  EXPECT_EQ(m.AppAcrxEntryPoint(kInitAppMsg, &app), kRetError);
+  Ed().Reset();
+  G_bOutDebugCmdMsg = 1;
+  EXPECT_EQ(m.AppAcrxEntryPoint(kUnloadAppMsg, nullptr), kRetOK);
+  EXPECT_EQ(m.AppAcrxEntryPoint(16, nullptr), kRetOK);
+  G_bOutDebugCmdMsg = 0;
+  EXPECT_EQ(Ed().Output(), "\n*** AppMsg(sheetlink_helpers_test) - AcRx::kUnloadAppMsg");
+}
+
+// Two callers hooking the same message each keep their own record.
+TEST(Hooks, CallersDoNotTakeEachOthersRecords) {
+  static int a = 0, b = 0;
+  const HookData ha{0x100, [](const arx::Message&) { return ++a, false; }};
+  const HookData hb{0x100, [](const arx::Message&) { return ++b, false; }};
+  auto& loop = arx::Host::Get().Loop();
+  const std::size_t filters = loop.FilterCount();
+  ASSERT_EQ(HookMessage(&ha, 0), 0);
+  ASSERT_EQ(HookMessage(&hb, 0), 0);
+  ASSERT_EQ(HookMessage(&hb, 0), 0);  // the same record once
+  EXPECT_EQ(HookCount(), 2u);
+  EXPECT_EQ(loop.FilterCount(), filters + 1);
+  loop.Dispatch({0x100, 0, 0});
+  loop.Dispatch({0x101, 0, 0});
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(UnhookMessage(ha), 0);
+  EXPECT_EQ(UnhookMessage(ha), VrAcad::eNoObject);
+  loop.Dispatch({0x100, 0, 0});
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(loop.FilterCount(), filters + 1);
+  EXPECT_EQ(UnhookMessage(hb), 0);
+  EXPECT_EQ(loop.FilterCount(), filters);
+  ASSERT_EQ(HookMessage(&ha, 0), 0);
+  EXPECT_EQ(HookMessage(nullptr, 1), 0);
+  EXPECT_EQ(HookCount(), 0u);
+  EXPECT_EQ(loop.FilterCount(), filters);
+}
+
+TEST(FileIO, RecordsReadBackAsWritten) {
+  suite_test::TempDir dir;
+  const std::string path = dir.File("rec.txt");
+  const std::string longText(600, 'x');
+  {
+    CVrFileIO io;
+    ASSERT_EQ(io.Open(path.c_str(), CVrFileIO::eFileIOWrite), 1);
+    int i = 12;
+    double d = 2.5;
+    std::string s = "ab";
+    io.StreamIO(i, ',');
+    io.StreamIO(d, '\n');
+    io.StreamIO(s, '\n');
+    EXPECT_FALSE(std::filesystem::exists(path));  // replaced only when finished
+    EXPECT_EQ(io.Close(), 0);
+  }
+  EXPECT_EQ(suite_test::ReadFile(path), "12,2.500000\nab\n");
+
+  struct Values {
+    int i = 0;
+    std::int32_t l = 0;
+    float f = 0;
+    double d = 0;
+    std::string withSep, plain, lng;
+  };
+  const Values out{-7, INT32_MAX, 0.25f, 0.0000004, "a,b;c", "C:\\data\\", longText};
+  {
+    CVrFileIO io;
+    ASSERT_EQ(io.Open(path.c_str(), CVrFileIO::eFileIOWrite), 1);
+    Values v = out;
+    io.StreamIO(v.i, ',');
+    io.StreamIO(v.l, ',', true);
+    io.StreamIO(v.f, ',');
+    io.StreamIO(v.d, ',');
+    io.StreamIO(v.withSep, ',');
+    io.StreamIO(v.plain, ',');
+    io.StreamIO(v.lng, '\n');
+    ASSERT_EQ(io.Close(), 0);
+  }
+  CVrFileIO io;
+  ASSERT_EQ(io.Open(path.c_str(), CVrFileIO::eFileIORead), 1);
+  Values in;
+  io.StreamIO(in.i, ',');
+  io.StreamIO(in.l, ',', true);
+  io.StreamIO(in.f, ',');
+  io.StreamIO(in.d, ',');
+  io.StreamIO(in.withSep, ',');
+  io.StreamIO(in.plain, ',');
+  EXPECT_EQ(in.i, out.i);
+  EXPECT_EQ(in.l, out.l);
+  EXPECT_EQ(in.f, out.f);
+  EXPECT_EQ(in.d, out.d);  // not cut to six decimals
+  EXPECT_EQ(in.withSep, out.withSep);
+  EXPECT_EQ(in.plain, out.plain);
+  std::string first, rest;
+  io.StreamIO(first, '\n');
+  io.StreamIO(rest, '\n');
+  EXPECT_EQ(first.size(), 500u);  // long fields come in pieces
+  EXPECT_EQ(rest.size(), 100u);
+}
+
+TEST(FileIO, RefusalsAndPositions) {
+  suite_test::TempDir dir;
+  const std::string path = dir.File("f.txt");
+  suite_test::WriteFile(path, "abcdef,xy,99999999999,\r\n");
+  CVrFileIO io;
+  EXPECT_EQ(io.Open(dir.File("no/such/file").c_str(), CVrFileIO::eFileIOWrite), 0);
+  EXPECT_EQ(io.Open(dir.File("missing").c_str(), CVrFileIO::eFileIORead), 0);
+  ASSERT_EQ(io.Open(path.c_str(), CVrFileIO::eFileIORead), 1);
+  EXPECT_EQ(io.PopPosition(), 0);
+  EXPECT_EQ(io.PushPosition(), 1);
+  char small[4] = "old";
+  EXPECT_EQ(io.StreamIO(small, sizeof small, ','), 0);  // does not fit: buffer kept
+  EXPECT_STREQ(small, "old");
+  EXPECT_EQ(io.PopPosition(), 1);
+  char big[8];
+  EXPECT_EQ(io.StreamIO(big, sizeof big, ','), 1);
+  EXPECT_STREQ(big, "abcdef");
+  std::string s;
+  io.StreamIO(s, ',');
+  EXPECT_EQ(s, "xy");
+  std::int32_t l = 0;
+  io.StreamIO(l, ',', true);
+  EXPECT_EQ(l, INT32_MAX);  // out of range: held at the bound
+  io.StreamIO(s, '\n');
+  EXPECT_EQ(s, "");  // the CR of a text-mode line end is cut
+  int none = 5;
+  CVrFileIO closed;
+  closed.StreamIO(none, ',');
+  EXPECT_EQ(none, 5);
+}
+
+TEST(Trace, PrefixIsPlainTextAndTheMessageIsFormattedOnce) {
+  suite_test::TempDir dir;
+  CVrTrace::m_strFileName = dir.File("trace.log");
+  CVrTrace::m_bTraceThreadId = false;
+  CVrTrace("C:\\src%s\\dir/unit%d.cpp", 12)("value %d%s", 5, "!");
+  CVrTrace::m_bTraceFullPath = true;
+  CVrTrace("a/%n.cpp", 3)("%s", "x");
+  CVrTrace::m_bTraceFullPath = false;
+  CVrTrace::m_bTraceThreadId = true;
+  CVrTrace("d/e.cpp", 7)("m");
+  const std::string log = suite_test::ReadFile(dir.File("trace.log"));
+  EXPECT_TRUE(std::regex_match(log, std::regex(R"(unit%d\.cpp\(12\) : value 5!a/%n\.cpp\(3\) : xe\.cpp\(7\) : \[[0-9A-F]+\] m)")))
+      << log;
+  CVrTrace::m_strFileName = dir.File("no/folder/trace.log");
+  CVrTrace("f.cpp", 1)("lost?");  // goes to the error stream instead
+  EXPECT_FALSE(std::filesystem::exists(dir.File("no")));
+  CVrTrace::m_strFileName.clear();
+}
+
+TEST(Strings, IsNumString) {
+  struct Case {
+    const char* text;
+    int base;
+    int result;
+  } cases[] = {
+      {"-12.5", 10, 1}, {"1.2.3", 10, 0}, {"+", 10, 1},  {"1-2", 10, 0}, {"ff", 16, 1},
+      {"fg", 16, 0},    {"102", 2, 0},    {"101", 2, 1}, {"12", 3, 0},   {nullptr, 10, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(VrShareMfcFun::Str_IsNumString(c.text, c.base), c.result) << (c.text ? c.text : "null") << " " << c.base;
+}
+
+}  // namespace
+
+namespace {
+
+// Copies and erasures report what really happened.
+TEST(Database, CloneAndEraseStatuses) {
+  arx::Host::Get().NewDocument();
+  Ed().Reset();
+  arx::Database file;
+  file.AddRecord("LAYER", {"PLAN", {{"color", "3"}}});
+  arx::Entity e;
+  e.layer = "PLAN";
+  const arx::ObjectId a = file.Append(e);
+  const arx::ObjectId b = file.Append(e);
+  arx::Host::Get().Current().Db().AddRecord("LAYER", {"PLAN", {{"color", "1"}}});
+  CVrAcDb from(&file), to;
+  std::vector<arx::ObjectId> copies;
+  ASSERT_EQ(from.WBlockCloneObjectsToDb(to, {}, copies), 0);
+  EXPECT_EQ(copies.size(), 2u);
+  EXPECT_EQ(to.Db().FindRecord("LAYER", "PLAN")->values.at("color"), "1");  // the drawing's definition stays
+
+  file.Erase(b);
+  std::vector<arx::ObjectId> more;
+  EXPECT_EQ(from.WBlockCloneObjectsToDb(to, {a, b}, more), static_cast<int>(arx::ErrorStatus::eWasErased));
+
+  const arx::ObjectId gone = copies[1];
+  ASSERT_EQ(to.EraseObjects({gone}), 0);
+  Ed().Reset();
+  EXPECT_EQ(to.EraseObjects({copies[0], gone}), static_cast<int>(arx::ErrorStatus::eWasErased));
+  EXPECT_EQ(Ed().Output(), "\nError: eWasErased");
+  EXPECT_EQ(to.Db().Open(copies[0]), nullptr);  // the others still go
+  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked), static_cast<int>(arx::ErrorStatus::eNotApplicable));
+}
+
+}  // namespace

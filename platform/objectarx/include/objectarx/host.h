@@ -1,0 +1,249 @@
+// A headless host for drawing-bridge modules: a drawing database with
+// entities, symbol tables and extended data, DXF save and load, an editor
+// that answers from a script, a command registry and a message loop for
+// hooks. Modules and the program that loads them share one Host object, so
+// this library is built shared.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace arx {
+
+// Statuses a module can see. The numbers are this host's own.
+enum class ErrorStatus : int {
+  eOk = 0,
+  eInvalidInput = 3,
+  eKeyNotFound = 6,
+  eDuplicateKey = 15,
+  eWasErased = 16,
+  eNullObjectId = 34,
+  eWasOpenForWrite = 45,
+  eNotOpenForWrite = 46,
+  eFileNotFound = 51,
+  eBadDxfFile = 72,
+  eFileWriteError = 124,
+  eNotApplicable = 360,
+};
+const char* StatusText(ErrorStatus s);
+
+// Answers of the editor's input functions.
+constexpr int RTNORM = 5100;
+constexpr int RTNONE = 5000;
+constexpr int RTCAN = -5002;
+constexpr int RTERROR = -5001;
+
+struct Point3 {
+  double x = 0, y = 0, z = 0;
+  bool operator==(const Point3&) const = default;
+};
+
+struct Point2 {
+  double x = 0, y = 0;
+  bool operator==(const Point2&) const = default;
+};
+
+// Plane transformation for column vectors; the translation is the last column.
+struct Matrix2d {
+  double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Point2 Apply(const Point2& p) const {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2], m[1][0] * p.x + m[1][1] * p.y + m[1][2]};
+  }
+  // (A * B) applies B first.
+  Matrix2d operator*(const Matrix2d& b) const {
+    Matrix2d r;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * b.m[0][j] + m[i][1] * b.m[1][j] + m[i][2] * b.m[2][j];
+    return r;
+  }
+};
+
+// Affine map p' = M p + t (row-major 3x3 and a translation).
+struct Matrix3d {
+  double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  double t[3] = {0, 0, 0};
+  static Matrix3d Translation(double dx, double dy, double dz);
+  Point3 Apply(const Point3& p) const;
+};
+
+using ObjectId = std::int64_t;  // 0 is the null id
+
+// One item of an extended-data chain: group code and value.
+struct ResBuf {
+  int code = 0;
+  std::variant<std::int64_t, double, std::string, Point3> value;
+  bool operator==(const ResBuf&) const = default;
+};
+using ResBufChain = std::vector<ResBuf>;
+
+enum class EntityKind { Line, Circle, Arc, Text, Point };
+
+struct Entity {
+  EntityKind kind = EntityKind::Line;
+  std::string layer = "0";
+  Point3 p0, p1;           // line ends; centre / insertion / position in p0
+  double radius = 0;       // circle, arc; text height
+  double a0 = 0, a1 = 0;   // arc start and end angles (degrees); text rotation in a0
+  std::string text;
+  ResBufChain xdata;       // every application's chain, each led by its 1001 name
+  void TransformBy(const Matrix3d& m);
+};
+
+// A named record of a symbol table; `values` holds what the record keeps
+// besides its name (a dimension style's arrowhead blocks, a layer's colour).
+struct SymbolRecord {
+  std::string name;
+  std::map<std::string, std::string> values;
+};
+
+// Symbol tables by their DXF name: "LAYER", "LTYPE", "STYLE", "DIMSTYLE",
+// "APPID", "BLOCK_RECORD", "UCS", "VIEW", "VPORT".
+class Database {
+ public:
+  Database();
+  ObjectId Append(Entity e);          // into the current space
+  Entity* Open(ObjectId id);          // nullptr when unknown or erased
+  const Entity* Open(ObjectId id) const;
+  ErrorStatus Erase(ObjectId id);
+  std::vector<ObjectId> SpaceIds() const;  // current space, drawing order, erased left out
+
+  std::vector<SymbolRecord>& Table(const std::string& name);
+  const std::vector<SymbolRecord>* FindTable(const std::string& name) const;
+  SymbolRecord* FindRecord(const std::string& table, const std::string& name);
+  // Adds a record unless one of that name (letter case aside) exists; true when added.
+  bool AddRecord(const std::string& table, SymbolRecord r);
+
+  // R12-style ASCII DXF with the tables above and every entity's extended data.
+  ErrorStatus DxfOut(const std::string& path) const;
+  ErrorStatus DxfIn(const std::string& path);
+
+ private:
+  ObjectId m_next = 1;
+  std::vector<ObjectId> m_space;
+  std::map<ObjectId, Entity> m_entities;
+  std::map<std::string, std::vector<SymbolRecord>> m_tables;
+};
+
+// Scripted input: each input call takes the next item.
+struct ScriptItem {
+  enum Kind { Text, Pick, Cancel, Enter } kind = Enter;
+  std::string text;
+  Point3 point;
+  static ScriptItem Str(std::string s) { return {Text, std::move(s), {}}; }
+  static ScriptItem At(double x, double y, double z = 0) { return {Pick, {}, {x, y, z}}; }
+  static ScriptItem Esc() { return {Cancel, {}, {}}; }
+  static ScriptItem Return() { return {Enter, {}, {}}; }
+};
+
+class Editor {
+ public:
+  void Script(std::vector<ScriptItem> items);
+  // A string up to the first space (spaces not allowed) or the whole text.
+  int GetString(bool allowSpaces, const std::string& prompt, std::string& out);
+  int GetPoint(const std::string& prompt, Point3& out);
+  // The file dialog answers from the same script: a text is the chosen path.
+  int FileDialog(const std::string& title, const std::string& defaultName, std::string& out);
+  void Print(const std::string& text) { m_output += text; }
+  // A message box answers OK (1) and is kept for the caller to read.
+  int MessageBox(const std::string& text, unsigned type) {
+    m_boxes.push_back(text);
+    (void)type;
+    return 1;
+  }
+  const std::vector<std::string>& Boxes() const { return m_boxes; }
+  const std::string& Output() const { return m_output; }
+  const std::vector<std::string>& Prompts() const { return m_prompts; }
+  std::string LastDialogDefault() const { return m_lastDialogDefault; }
+  bool ScriptEmpty() const { return m_script.empty(); }
+  void Reset();
+
+ private:
+  bool Next(ScriptItem& item);
+  std::vector<ScriptItem> m_script;
+  std::size_t m_pos = 0;
+  std::string m_output;
+  std::vector<std::string> m_prompts;
+  std::string m_lastDialogDefault;
+  std::vector<std::string> m_boxes;
+};
+
+using CommandFn = void (*)();
+
+struct Command {
+  std::string group, globalName, localName;
+  long flags = 0;
+  CommandFn fn = nullptr;
+};
+
+class CommandStack {
+ public:
+  // Refused with eDuplicateKey when the group already holds that global name.
+  ErrorStatus AddCommand(const std::string& group, const std::string& globalName, const std::string& localName,
+                         long flags, CommandFn fn);
+  ErrorStatus RemoveGroup(const std::string& group);
+  std::vector<Command> Commands() const { return m_commands; }
+  // Runs a command by global name (letter case aside); false when none.
+  bool Run(const std::string& name);
+
+ private:
+  std::vector<Command> m_commands;
+};
+
+// Window messages as the host's loop hands them on.
+struct Message {
+  unsigned id = 0;
+  std::intptr_t wparam = 0, lparam = 0;
+};
+using MessageFilter = std::function<bool(const Message&)>;  // true: swallowed
+
+class MessageLoop {
+ public:
+  int AddFilter(MessageFilter f);   // a handle > 0
+  bool RemoveFilter(int handle);
+  std::size_t FilterCount() const { return m_filters.size(); }
+  // Passes the message to every filter in registration order until one swallows it.
+  bool Dispatch(const Message& m);
+
+ private:
+  int m_next = 1;
+  std::vector<std::pair<int, MessageFilter>> m_filters;
+};
+
+enum class LockMode { NotLocked = 2, Write = 4 };
+
+class Document {
+ public:
+  Database& Db() { return m_db; }
+  ErrorStatus Lock(LockMode mode);
+  LockMode Mode() const { return m_mode; }
+  int LockCount() const { return m_locks; }
+
+ private:
+  Database m_db;
+  LockMode m_mode = LockMode::NotLocked;
+  int m_locks = 0;
+};
+
+class Host {
+ public:
+  static Host& Get();
+  Document& Current() { return *m_doc; }
+  void NewDocument() { m_doc = std::make_unique<Document>(); }
+  Editor& Ed() { return m_editor; }
+  CommandStack& Commands() { return m_commands; }
+  MessageLoop& Loop() { return m_loop; }
+
+ private:
+  Host();
+  std::unique_ptr<Document> m_doc;
+  Editor m_editor;
+  CommandStack m_commands;
+  MessageLoop m_loop;
+};
+
+}  // namespace arx

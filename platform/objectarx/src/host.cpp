@@ -1,0 +1,537 @@
+#include "objectarx/host.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+
+namespace arx {
+
+const char* StatusText(ErrorStatus s) {
+  switch (s) {
+    case ErrorStatus::eOk: return "eOk";
+    case ErrorStatus::eInvalidInput: return "eInvalidInput";
+    case ErrorStatus::eKeyNotFound: return "eKeyNotFound";
+    case ErrorStatus::eDuplicateKey: return "eDuplicateKey";
+    case ErrorStatus::eWasErased: return "eWasErased";
+    case ErrorStatus::eNullObjectId: return "eNullObjectId";
+    case ErrorStatus::eWasOpenForWrite: return "eWasOpenForWrite";
+    case ErrorStatus::eNotOpenForWrite: return "eNotOpenForWrite";
+    case ErrorStatus::eFileNotFound: return "eFileNotFound";
+    case ErrorStatus::eBadDxfFile: return "eBadDxfFile";
+    case ErrorStatus::eFileWriteError: return "eFileWriteError";
+    case ErrorStatus::eNotApplicable: return "eNotApplicable";
+  }
+  return "eUnknown";
+}
+
+Matrix3d Matrix3d::Translation(double dx, double dy, double dz) {
+  Matrix3d m;
+  m.t[0] = dx;
+  m.t[1] = dy;
+  m.t[2] = dz;
+  return m;
+}
+
+Point3 Matrix3d::Apply(const Point3& p) const {
+  const double v[3] = {p.x, p.y, p.z};
+  double r[3];
+  for (int i = 0; i < 3; ++i) r[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2] + t[i];
+  return {r[0], r[1], r[2]};
+}
+
+void Entity::TransformBy(const Matrix3d& m) {
+  p0 = m.Apply(p0);
+  p1 = m.Apply(p1);
+  // Lengths scale with the map's area factor in the drawing plane.
+  const double s = std::sqrt(std::fabs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0]));
+  radius *= s;
+  if (m.m[0][0] != 0 || m.m[1][0] != 0) {
+    const double turn = std::atan2(m.m[1][0], m.m[0][0]) * 180.0 / M_PI;
+    a0 += turn;
+    if (kind == EntityKind::Arc) a1 += turn;
+  }
+}
+
+Database::Database() {
+  AddRecord("LAYER", {"0", {{"color", "7"}, {"ltype", "CONTINUOUS"}}});
+  AddRecord("LTYPE", {"CONTINUOUS", {}});
+  AddRecord("STYLE", {"STANDARD", {}});
+  AddRecord("DIMSTYLE", {"STANDARD", {}});
+}
+
+ObjectId Database::Append(Entity e) {
+  const ObjectId id = m_next++;
+  if (!FindRecord("LAYER", e.layer)) AddRecord("LAYER", {e.layer, {{"color", "7"}, {"ltype", "CONTINUOUS"}}});
+  m_entities.emplace(id, std::move(e));
+  m_space.push_back(id);
+  return id;
+}
+
+Entity* Database::Open(ObjectId id) {
+  auto it = m_entities.find(id);
+  return it == m_entities.end() ? nullptr : &it->second;
+}
+
+const Entity* Database::Open(ObjectId id) const {
+  auto it = m_entities.find(id);
+  return it == m_entities.end() ? nullptr : &it->second;
+}
+
+ErrorStatus Database::Erase(ObjectId id) {
+  if (id == 0) return ErrorStatus::eNullObjectId;
+  auto it = m_entities.find(id);
+  if (it == m_entities.end()) return ErrorStatus::eWasErased;
+  m_entities.erase(it);
+  m_space.erase(std::remove(m_space.begin(), m_space.end(), id), m_space.end());
+  return ErrorStatus::eOk;
+}
+
+std::vector<ObjectId> Database::SpaceIds() const { return m_space; }
+
+std::vector<SymbolRecord>& Database::Table(const std::string& name) { return m_tables[name]; }
+
+const std::vector<SymbolRecord>* Database::FindTable(const std::string& name) const {
+  auto it = m_tables.find(name);
+  return it == m_tables.end() ? nullptr : &it->second;
+}
+
+SymbolRecord* Database::FindRecord(const std::string& table, const std::string& name) {
+  auto it = m_tables.find(table);
+  if (it == m_tables.end()) return nullptr;
+  for (auto& r : it->second)
+    if (strcasecmp(r.name.c_str(), name.c_str()) == 0) return &r;
+  return nullptr;
+}
+
+bool Database::AddRecord(const std::string& table, SymbolRecord r) {
+  if (r.name.empty() || FindRecord(table, r.name)) return false;
+  m_tables[table].push_back(std::move(r));
+  return true;
+}
+
+// ---------------------------------------------------------------- DXF ----
+
+namespace {
+
+// Record values kept in the file under their own group codes.
+struct ValueCode {
+  const char* table;
+  const char* key;
+  int code;
+};
+constexpr ValueCode kValueCodes[] = {
+    {"LAYER", "color", 62}, {"LAYER", "ltype", 6},    {"DIMSTYLE", "DIMBLK", 5},
+    {"DIMSTYLE", "DIMBLK1", 6}, {"DIMSTYLE", "DIMBLK2", 7}, {"STYLE", "font", 3},
+};
+
+const char* const kTableOrder[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE"};
+
+std::string Num(double v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+class Writer {
+ public:
+  explicit Writer(std::ostream& os) : m_os(os) {}
+  void Pair(int code, const std::string& v) { m_os << code << "\n" << v << "\n"; }
+  void Pair(int code, double v) { Pair(code, Num(v)); }
+  void Point(int code, const Point3& p) {
+    Pair(code, p.x);
+    Pair(code + 10, p.y);
+    Pair(code + 20, p.z);
+  }
+
+ private:
+  std::ostream& m_os;
+};
+
+bool IsPointCode(int c) { return (c >= 10 && c <= 18) || (c >= 1010 && c <= 1013); }
+
+void WriteXData(Writer& w, const ResBufChain& chain) {
+  for (const auto& rb : chain) {
+    if (const auto* p = std::get_if<Point3>(&rb.value)) {
+      w.Point(rb.code, *p);
+    } else if (const auto* d = std::get_if<double>(&rb.value)) {
+      w.Pair(rb.code, *d);
+    } else if (const auto* i = std::get_if<std::int64_t>(&rb.value)) {
+      w.Pair(rb.code, std::to_string(*i));
+    } else {
+      w.Pair(rb.code, std::get<std::string>(rb.value));
+    }
+  }
+}
+
+struct Pair {
+  int code = 0;
+  std::string value;
+};
+
+std::string Trim(std::string s) {
+  while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  return s.substr(i);
+}
+
+bool ReadPairs(std::istream& is, std::vector<Pair>& out) {
+  std::string c, v;
+  while (std::getline(is, c)) {
+    if (!std::getline(is, v)) return false;
+    c = Trim(c);
+    int code = 0;
+    auto r = std::from_chars(c.data(), c.data() + c.size(), code);
+    if (r.ec != std::errc() || r.ptr != c.data() + c.size()) return false;
+    out.push_back({code, code == 1 || code == 1000 ? v.substr(0, v.find_last_not_of('\r') + 1) : Trim(v)});
+  }
+  return true;
+}
+
+double ToD(const std::string& s) {
+  double v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return v;
+}
+
+ResBuf XItem(int code, const std::string& v) {
+  if (code >= 1040 && code <= 1042) return {code, ToD(v)};
+  if (code == 1070 || code == 1071) {
+    std::int64_t i = 0;
+    std::from_chars(v.data(), v.data() + v.size(), i);
+    return {code, i};
+  }
+  return {code, v};
+}
+
+}  // namespace
+
+ErrorStatus Database::DxfOut(const std::string& path) const {
+  std::ostringstream os;
+  Writer w(os);
+  w.Pair(0, "SECTION");
+  w.Pair(2, "HEADER");
+  w.Pair(9, "$ACADVER");
+  w.Pair(1, "AC1009");
+  w.Pair(0, "ENDSEC");
+  w.Pair(0, "SECTION");
+  w.Pair(2, "TABLES");
+  for (const char* t : kTableOrder) {
+    const auto* recs = FindTable(t);
+    w.Pair(0, "TABLE");
+    w.Pair(2, t);
+    w.Pair(70, std::to_string(recs ? recs->size() : 0));
+    if (recs) {
+      for (const auto& r : *recs) {
+        w.Pair(0, t);
+        w.Pair(2, r.name);
+        w.Pair(70, "0");
+        for (const auto& vc : kValueCodes) {
+          auto it = r.values.find(vc.key);
+          if (std::string(vc.table) == t && it != r.values.end()) w.Pair(vc.code, it->second);
+        }
+      }
+    }
+    w.Pair(0, "ENDTAB");
+  }
+  w.Pair(0, "ENDSEC");
+  w.Pair(0, "SECTION");
+  w.Pair(2, "BLOCKS");
+  if (const auto* blocks = FindTable("BLOCK_RECORD")) {
+    for (const auto& b : *blocks) {
+      w.Pair(0, "BLOCK");
+      w.Pair(8, "0");
+      w.Pair(2, b.name);
+      w.Pair(70, "0");
+      w.Point(10, {});
+      w.Pair(3, b.name);
+      w.Pair(0, "ENDBLK");
+      w.Pair(8, "0");
+    }
+  }
+  w.Pair(0, "ENDSEC");
+  w.Pair(0, "SECTION");
+  w.Pair(2, "ENTITIES");
+  for (ObjectId id : m_space) {
+    const Entity& e = m_entities.at(id);
+    static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT"};
+    w.Pair(0, names[static_cast<int>(e.kind)]);
+    w.Pair(8, e.layer);
+    w.Point(10, e.p0);
+    switch (e.kind) {
+      case EntityKind::Line: w.Point(11, e.p1); break;
+      case EntityKind::Circle: w.Pair(40, e.radius); break;
+      case EntityKind::Arc:
+        w.Pair(40, e.radius);
+        w.Pair(50, e.a0);
+        w.Pair(51, e.a1);
+        break;
+      case EntityKind::Text:
+        w.Pair(40, e.radius);
+        w.Pair(1, e.text);
+        w.Pair(50, e.a0);
+        break;
+      case EntityKind::Point: break;
+    }
+    WriteXData(w, e.xdata);
+  }
+  w.Pair(0, "ENDSEC");
+  w.Pair(0, "EOF");
+
+  namespace fs = std::filesystem;
+  const std::string tmp = path + ".tmp~";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    if (!f) return ErrorStatus::eFileWriteError;
+    const std::string s = os.str();
+    f.write(s.data(), static_cast<std::streamsize>(s.size()));
+    if (!f.flush()) {
+      f.close();
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      return ErrorStatus::eFileWriteError;
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    return ErrorStatus::eFileWriteError;
+  }
+  return ErrorStatus::eOk;
+}
+
+ErrorStatus Database::DxfIn(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return ErrorStatus::eFileNotFound;
+  std::vector<Pair> pairs;
+  if (!ReadPairs(f, pairs) || pairs.empty() || pairs.back().code != 0 || pairs.back().value != "EOF")
+    return ErrorStatus::eBadDxfFile;
+
+  // Read into a fresh database so that a damaged file leaves this one as it was.
+  Database db;
+  std::string section;
+  std::size_t i = 0;
+  auto entityKind = [](const std::string& n, EntityKind& k) {
+    static const std::pair<const char*, EntityKind> kinds[] = {{"LINE", EntityKind::Line},
+                                                                {"CIRCLE", EntityKind::Circle},
+                                                                {"ARC", EntityKind::Arc},
+                                                                {"TEXT", EntityKind::Text},
+                                                                {"POINT", EntityKind::Point}};
+    for (auto& [name, kind] : kinds)
+      if (n == name) {
+        k = kind;
+        return true;
+      }
+    return false;
+  };
+  while (i < pairs.size()) {
+    const Pair& p = pairs[i];
+    if (p.code != 0) {
+      ++i;
+      continue;
+    }
+    if (p.value == "SECTION" && i + 1 < pairs.size() && pairs[i + 1].code == 2) {
+      section = pairs[i + 1].value;
+      i += 2;
+      continue;
+    }
+    if (p.value == "ENDSEC") {
+      section.clear();
+      ++i;
+      continue;
+    }
+    // Every object runs from its 0 pair to the next one.
+    std::size_t end = i + 1;
+    while (end < pairs.size() && pairs[end].code != 0) ++end;
+    auto field = [&](int code) -> const std::string* {
+      for (std::size_t k = i + 1; k < end; ++k)
+        if (pairs[k].code == code) return &pairs[k].value;
+      return nullptr;
+    };
+    if (section == "TABLES" && p.value != "TABLE" && p.value != "ENDTAB") {
+      if (const std::string* name = field(2)) {
+        SymbolRecord r{*name, {}};
+        for (const auto& vc : kValueCodes)
+          if (p.value == vc.table)
+            if (const std::string* v = field(vc.code)) r.values[vc.key] = *v;
+        if (SymbolRecord* old = db.FindRecord(p.value, *name))
+          *old = r;
+        else
+          db.AddRecord(p.value, r);
+      }
+    } else if (section == "BLOCKS" && p.value == "BLOCK") {
+      if (const std::string* name = field(2)) db.AddRecord("BLOCK_RECORD", {*name, {}});
+    } else if (section == "ENTITIES") {
+      Entity e;
+      if (entityKind(p.value, e.kind)) {
+        std::size_t k = i + 1;
+        for (; k < end && pairs[k].code < 1000; ++k) {
+          const int c = pairs[k].code;
+          const double v = c == 8 || c == 1 ? 0.0 : ToD(pairs[k].value);
+          switch (c) {
+            case 8: e.layer = pairs[k].value; break;
+            case 1: e.text = pairs[k].value; break;
+            case 10: e.p0.x = v; break;
+            case 20: e.p0.y = v; break;
+            case 30: e.p0.z = v; break;
+            case 11: e.p1.x = v; break;
+            case 21: e.p1.y = v; break;
+            case 31: e.p1.z = v; break;
+            case 40: e.radius = v; break;
+            case 50: e.a0 = v; break;
+            case 51: e.a1 = v; break;
+            default: break;
+          }
+        }
+        for (; k < end; ++k) {
+          const int c = pairs[k].code;
+          if (IsPointCode(c)) {
+            Point3 pt{ToD(pairs[k].value), 0, 0};
+            if (k + 1 < end && pairs[k + 1].code == c + 10) pt.y = ToD(pairs[++k].value);
+            if (k + 1 < end && pairs[k + 1].code == c + 20) pt.z = ToD(pairs[++k].value);
+            e.xdata.push_back({c, pt});
+          } else {
+            e.xdata.push_back(XItem(c, pairs[k].value));
+          }
+        }
+        db.Append(std::move(e));
+      }
+    }
+    i = end;
+  }
+  *this = std::move(db);
+  return ErrorStatus::eOk;
+}
+
+// -------------------------------------------------------------- editor ----
+
+void Editor::Script(std::vector<ScriptItem> items) {
+  m_script = std::move(items);
+  m_pos = 0;
+}
+
+void Editor::Reset() {
+  m_script.clear();
+  m_pos = 0;
+  m_output.clear();
+  m_prompts.clear();
+  m_lastDialogDefault.clear();
+  m_boxes.clear();
+}
+
+bool Editor::Next(ScriptItem& item) {
+  if (m_pos >= m_script.size()) return false;
+  item = m_script[m_pos++];
+  if (m_pos == m_script.size()) {
+    m_script.clear();
+    m_pos = 0;
+  }
+  return true;
+}
+
+int Editor::GetString(bool allowSpaces, const std::string& prompt, std::string& out) {
+  m_prompts.push_back(prompt);
+  out.clear();
+  ScriptItem it;
+  // An exhausted script stands for a user who cancels.
+  if (!Next(it) || it.kind == ScriptItem::Cancel) return RTCAN;
+  if (it.kind == ScriptItem::Enter) return RTNORM;
+  if (it.kind != ScriptItem::Text) return RTERROR;
+  out = allowSpaces ? it.text : it.text.substr(0, it.text.find(' '));
+  return RTNORM;
+}
+
+int Editor::GetPoint(const std::string& prompt, Point3& out) {
+  m_prompts.push_back(prompt);
+  ScriptItem it;
+  if (!Next(it) || it.kind == ScriptItem::Cancel) return RTCAN;
+  if (it.kind == ScriptItem::Enter) return RTNONE;
+  if (it.kind != ScriptItem::Pick) return RTERROR;
+  out = it.point;
+  return RTNORM;
+}
+
+int Editor::FileDialog(const std::string& title, const std::string& defaultName, std::string& out) {
+  m_prompts.push_back(title);
+  m_lastDialogDefault = defaultName;
+  ScriptItem it;
+  if (!Next(it) || it.kind != ScriptItem::Text) return RTCAN;
+  out = it.text;
+  return RTNORM;
+}
+
+// ------------------------------------------------------------ commands ----
+
+ErrorStatus CommandStack::AddCommand(const std::string& group, const std::string& globalName,
+                                     const std::string& localName, long flags, CommandFn fn) {
+  if (group.empty() || globalName.empty() || !fn) return ErrorStatus::eInvalidInput;
+  for (const auto& c : m_commands)
+    if (c.group == group && strcasecmp(c.globalName.c_str(), globalName.c_str()) == 0)
+      return ErrorStatus::eDuplicateKey;
+  m_commands.push_back({group, globalName, localName, flags, fn});
+  return ErrorStatus::eOk;
+}
+
+ErrorStatus CommandStack::RemoveGroup(const std::string& group) {
+  const auto n = m_commands.size();
+  std::erase_if(m_commands, [&](const Command& c) { return c.group == group; });
+  return n == m_commands.size() ? ErrorStatus::eKeyNotFound : ErrorStatus::eOk;
+}
+
+bool CommandStack::Run(const std::string& name) {
+  for (const auto& c : m_commands)
+    if (strcasecmp(c.globalName.c_str(), name.c_str()) == 0) {
+      c.fn();
+      return true;
+    }
+  return false;
+}
+
+// -------------------------------------------------------- message loop ----
+
+int MessageLoop::AddFilter(MessageFilter f) {
+  m_filters.emplace_back(m_next, std::move(f));
+  return m_next++;
+}
+
+bool MessageLoop::RemoveFilter(int handle) {
+  const auto n = m_filters.size();
+  std::erase_if(m_filters, [&](const auto& p) { return p.first == handle; });
+  return n != m_filters.size();
+}
+
+bool MessageLoop::Dispatch(const Message& m) {
+  // A filter may remove itself while it runs: walk a copy.
+  auto filters = m_filters;
+  for (auto& [h, f] : filters)
+    if (f(m)) return true;
+  return false;
+}
+
+// ------------------------------------------------------------ document ----
+
+ErrorStatus Document::Lock(LockMode mode) {
+  if (mode == LockMode::Write) {
+    ++m_locks;
+    m_mode = LockMode::Write;
+    return ErrorStatus::eOk;
+  }
+  if (m_locks == 0) return ErrorStatus::eNotApplicable;
+  if (--m_locks == 0) m_mode = LockMode::NotLocked;
+  return ErrorStatus::eOk;
+}
+
+Host::Host() : m_doc(std::make_unique<Document>()) {}
+
+Host& Host::Get() {
+  static Host host;
+  return host;
+}
+
+}  // namespace arx

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/dxf_entity.h"
+#include "objectarx/host.h"
+#include "suite/test_support.h"
+
+using namespace arx;
+
+namespace {
+
+Entity Line(double x0, double y0, double x1, double y1, const char* layer = "0") {
+  Entity e;
+  e.kind = EntityKind::Line;
+  e.layer = layer;
+  e.p0 = {x0, y0, 0};
+  e.p1 = {x1, y1, 0};
+  return e;
+}
+
+}  // namespace
+
+// Every kind of extended-data item keeps its code and value through a save and a load.
+TEST(HostDxf, ExtendedDataSurvivesSaveAndLoad) {
+  suite_test::TempDir dir;
+  const ResBufChain chain = {
+      {1001, std::string("Sheetlink")},
+      {1071, std::int64_t{5}},
+      {1070, std::int64_t{-12}},
+      {1071, std::int64_t{7}},
+      {1040, 1.5},
+      {1071, std::int64_t{9}},
+      {1041, 0.1},
+      {1071, std::int64_t{11}},
+      {1000, std::string("text with, comma and  two spaces ")},
+      {1071, std::int64_t{13}},
+      {1003, std::string("WALLS")},
+      {1071, std::int64_t{15}},
+      {1005, std::string("1A2F")},
+      {1071, std::int64_t{17}},
+      {1010, Point3{1.25, -2.5, 0}},
+      {1071, std::int64_t{19}},
+      {1011, Point3{3, 4, 5}},
+      {1001, std::string("OtherApp")},
+      {1042, 2.0},
+  };
+  Database db;
+  Entity e = Line(0, 0, 10, 5, "WALLS");
+  e.xdata = chain;
+  const ObjectId id = db.Append(e);
+  Entity c;
+  c.kind = EntityKind::Circle;
+  c.p0 = {1, 2, 0};
+  c.radius = 3;
+  db.Append(c);
+  ASSERT_EQ(db.DxfOut(dir.File("x.dxf")), ErrorStatus::eOk);
+
+  Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("x.dxf")), ErrorStatus::eOk);
+  const auto ids = back.SpaceIds();
+  ASSERT_EQ(ids.size(), 2u);
+  const Entity* l = back.Open(ids[0]);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->xdata, chain);
+  EXPECT_EQ(l->layer, "WALLS");
+  EXPECT_EQ(l->p1, (Point3{10, 5, 0}));
+  EXPECT_TRUE(back.FindRecord("LAYER", "walls"));
+  EXPECT_TRUE(back.Open(ids[1])->xdata.empty());
+  EXPECT_DOUBLE_EQ(back.Open(ids[1])->radius, 3);
+  (void)id;
+}
+
+TEST(HostDxf, TablesAndBlocksSurvive) {
+  suite_test::TempDir dir;
+  Database db;
+  db.AddRecord("DIMSTYLE", {"ISO", {{"DIMBLK", "ARROW"}, {"DIMBLK1", "A1"}, {"DIMBLK2", "A2"}}});
+  db.AddRecord("BLOCK_RECORD", {"VR_DIMBLK_14", {}});
+  db.AddRecord("LAYER", {"AXES", {{"color", "1"}, {"ltype", "CENTER"}}});
+  ASSERT_EQ(db.DxfOut(dir.File("t.dxf")), ErrorStatus::eOk);
+  Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("t.dxf")), ErrorStatus::eOk);
+  const SymbolRecord* iso = back.FindRecord("DIMSTYLE", "ISO");
+  ASSERT_NE(iso, nullptr);
+  EXPECT_EQ(iso->values, (std::map<std::string, std::string>{{"DIMBLK", "ARROW"}, {"DIMBLK1", "A1"}, {"DIMBLK2", "A2"}}));
+  EXPECT_TRUE(back.FindRecord("BLOCK_RECORD", "VR_DIMBLK_14"));
+  ASSERT_TRUE(back.FindRecord("LAYER", "AXES"));
+  EXPECT_EQ(back.FindRecord("LAYER", "AXES")->values.at("ltype"), "CENTER");
+}
+
+// A file the library's own DXF writer made reads with its entities in place.
+TEST(HostDxf, ReadsDrawingsOfTheDrawingLibrary) {
+  suite_test::TempDir dir;
+  DXF d;
+  d.New_MemDxf();
+  d.Add_Layer("PLAN", 3);
+  auto* ln = new DxfLine;
+  ln->m_strLayer = "PLAN";
+  ln->m_fX2 = 4;
+  ln->m_fY2 = 3;
+  d.AppendEntity(ln);
+  auto* ci = new DxfCircle;
+  ci->m_fCX = 2;
+  ci->m_fR = 1.5f;
+  d.AppendEntity(ci);
+  d.Write_Text(1, 1, 0, 2.5f, 0, "A1");
+  d.Close();
+  ASSERT_EQ(d.Write_MemDxf_To_File(dir.File("d3.dxf").c_str()), 1);
+
+  Database db;
+  ASSERT_EQ(db.DxfIn(dir.File("d3.dxf")), ErrorStatus::eOk);
+  const auto ids = db.SpaceIds();
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_EQ(db.Open(ids[0])->kind, EntityKind::Line);
+  EXPECT_EQ(db.Open(ids[0])->layer, "PLAN");
+  EXPECT_EQ(db.Open(ids[0])->p1, (Point3{4, 3, 0}));
+  EXPECT_EQ(db.Open(ids[1])->kind, EntityKind::Circle);
+  EXPECT_DOUBLE_EQ(db.Open(ids[1])->radius, 1.5);
+  EXPECT_EQ(db.Open(ids[2])->text, "A1");
+  EXPECT_TRUE(db.FindRecord("LAYER", "PLAN"));
+}
+
+// A missing or damaged file is refused and the drawing keeps what it had.
+TEST(HostDxf, RefusedFileKeepsTheDrawing) {
+  suite_test::TempDir dir;
+  struct Case {
+    const char* name;
+    const char* bytes;  // nullptr: no file
+    ErrorStatus status;
+  } cases[] = {
+      {"missing.dxf", nullptr, ErrorStatus::eFileNotFound},
+      {"cut.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n", ErrorStatus::eBadDxfFile},
+      {"noeof.dxf", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n", ErrorStatus::eBadDxfFile},
+      {"garbage.dxf", "hello\nworld\n", ErrorStatus::eBadDxfFile},
+  };
+  for (const auto& c : cases) {
+    if (c.bytes) suite_test::WriteFile(dir.File(c.name), c.bytes);
+    Database db;
+    db.Append(Line(0, 0, 1, 1));
+    EXPECT_EQ(db.DxfIn(dir.File(c.name)), c.status) << c.name;
+    EXPECT_EQ(db.SpaceIds().size(), 1u) << c.name;
+  }
+}
+
+TEST(HostDxf, UnwritableTargetReportsAndLeavesNoFile) {
+  Database db;
+  EXPECT_EQ(db.DxfOut("/nonexistent-folder/x.dxf"), ErrorStatus::eFileWriteError);
+}
+
+TEST(HostDatabase, EraseAndOpen) {
+  Database db;
+  const ObjectId a = db.Append(Line(0, 0, 1, 0));
+  const ObjectId b = db.Append(Line(0, 0, 2, 0));
+  EXPECT_EQ(db.Erase(a), ErrorStatus::eOk);
+  EXPECT_EQ(db.Erase(a), ErrorStatus::eWasErased);
+  EXPECT_EQ(db.Erase(0), ErrorStatus::eNullObjectId);
+  EXPECT_EQ(db.Open(a), nullptr);
+  EXPECT_EQ(db.SpaceIds(), std::vector<ObjectId>{b});
+}
+
+TEST(HostDatabase, TransformMovesAndTurns) {
+  Entity e = Line(1, 0, 2, 0);
+  e.TransformBy(Matrix3d::Translation(10, 20, 0));
+  EXPECT_EQ(e.p0, (Point3{11, 20, 0}));
+  EXPECT_EQ(e.p1, (Point3{12, 20, 0}));
+  Entity arc;
+  arc.kind = EntityKind::Arc;
+  arc.radius = 2;
+  arc.a0 = 0;
+  arc.a1 = 90;
+  Matrix3d turn;  // a quarter turn and twice the size
+  turn.m[0][0] = 0;
+  turn.m[0][1] = -2;
+  turn.m[1][0] = 2;
+  turn.m[1][1] = 0;
+  arc.TransformBy(turn);
+  EXPECT_DOUBLE_EQ(arc.radius, 4);
+  EXPECT_DOUBLE_EQ(arc.a0, 90);
+  EXPECT_DOUBLE_EQ(arc.a1, 180);
+}
+
+TEST(HostEditor, ScriptedAnswers) {
+  Editor ed;
+  ed.Script({ScriptItem::Str("a b"), ScriptItem::Str("c d"), ScriptItem::Return(), ScriptItem::At(1, 2),
+             ScriptItem::Return(), ScriptItem::Esc(), ScriptItem::Str("x")});
+  std::string s;
+  EXPECT_EQ(ed.GetString(false, "p1", s), RTNORM);
+  EXPECT_EQ(s, "a");
+  EXPECT_EQ(ed.GetString(true, "p2", s), RTNORM);
+  EXPECT_EQ(s, "c d");
+  EXPECT_EQ(ed.GetString(false, "p3", s), RTNORM);
+  EXPECT_EQ(s, "");
+  Point3 p;
+  EXPECT_EQ(ed.GetPoint("p4", p), RTNORM);
+  EXPECT_EQ(p, (Point3{1, 2, 0}));
+  EXPECT_EQ(ed.GetPoint("p5", p), RTNONE);
+  EXPECT_EQ(ed.GetPoint("p6", p), RTCAN);
+  EXPECT_EQ(ed.GetPoint("p7", p), RTERROR);  // a text where a point is asked
+  EXPECT_EQ(ed.GetString(false, "p8", s), RTCAN);  // script used up
+  EXPECT_EQ(ed.Prompts().size(), 8u);
+}
+
+TEST(HostCommands, RegistryRefusesDuplicatesAndRemovesGroups) {
+  CommandStack cs;
+  static int runs = 0;
+  auto fn = +[] { ++runs; };
+  EXPECT_EQ(cs.AddCommand("G", "Cmd", "Cmd", 0, fn), ErrorStatus::eOk);
+  EXPECT_EQ(cs.AddCommand("G", "CMD", "CMD", 0, fn), ErrorStatus::eDuplicateKey);
+  EXPECT_EQ(cs.AddCommand("H", "Cmd", "Cmd", 0, fn), ErrorStatus::eOk);
+  EXPECT_EQ(cs.AddCommand("G", "Other", "Other", 0, nullptr), ErrorStatus::eInvalidInput);
+  EXPECT_TRUE(cs.Run("cmd"));
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(cs.RemoveGroup("G"), ErrorStatus::eOk);
+  EXPECT_EQ(cs.RemoveGroup("G"), ErrorStatus::eKeyNotFound);
+  EXPECT_EQ(cs.Commands().size(), 1u);
+  EXPECT_FALSE(cs.Run("nothing"));
+}
+
+TEST(HostLoop, FiltersSeeMessagesInOrderUntilOneSwallows) {
+  MessageLoop loop;
+  std::vector<int> seen;
+  const int a = loop.AddFilter([&](const Message& m) {
+    seen.push_back(1);
+    return m.id == 7;
+  });
+  loop.AddFilter([&](const Message&) {
+    seen.push_back(2);
+    return false;
+  });
+  EXPECT_FALSE(loop.Dispatch({3, 0, 0}));
+  EXPECT_TRUE(loop.Dispatch({7, 0, 0}));
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 1}));
+  EXPECT_TRUE(loop.RemoveFilter(a));
+  EXPECT_FALSE(loop.RemoveFilter(a));
+  EXPECT_EQ(loop.FilterCount(), 1u);
+}
+
+TEST(HostDocument, LocksNestAndAnUnlockWithoutLockIsRefused) {
+  Document doc;
+  EXPECT_EQ(doc.Lock(LockMode::NotLocked), ErrorStatus::eNotApplicable);
+  EXPECT_EQ(doc.Lock(LockMode::Write), ErrorStatus::eOk);
+  EXPECT_EQ(doc.Lock(LockMode::Write), ErrorStatus::eOk);
+  EXPECT_EQ(doc.Lock(LockMode::NotLocked), ErrorStatus::eOk);
+  EXPECT_EQ(doc.Mode(), LockMode::Write);
+  EXPECT_EQ(doc.Lock(LockMode::NotLocked), ErrorStatus::eOk);
+  EXPECT_EQ(doc.Mode(), LockMode::NotLocked);
+}
