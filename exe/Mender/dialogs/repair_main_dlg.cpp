@@ -1,0 +1,113 @@
+#include "dialogs/RepairMainDlg.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "framework/resultstaging.h"
+#include "framework/views.h"
+#include "mender/repair_calc.h"
+#include "mender/repair_draw.h"
+#include "mfc/msgbox.h"
+
+BEGIN_MESSAGE_MAP(CRepairMainDlg, CDialog)
+ON_BN_CLICKED(CRepairMainDlg::IDC_CALC, OnCalculate)
+ON_MESSAGE(repair_grid::kDataChanged, OnDataChanged)
+END_MESSAGE_MAP()
+
+namespace mender {
+int CalculateRepairBook(CRepairItem& item, const std::string& folder) {
+  if (folder.empty()) return 0;
+  CRepairCalc calc;
+  if (!RunRepairCalculation(item, folder, calc)) return 0;
+  const std::string book = folder + item.GetRtfFileName(0).GetString();
+  const std::string temp = book + ".rtf.part";
+  CRTF rtf;
+  const bool ok = rtf.Open(temp.c_str()) && rtf.TransInTextFile(book.c_str()) && rtf.Close();
+  std::error_code ec;
+  if (ok) std::filesystem::rename(temp, book, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(temp, ec);
+    tell_error1(301, "计算书文件写不进 : %s", book.c_str());
+    return 0;
+  }
+  return 1;
+}
+}  // namespace mender
+
+CRepairMainDlg::CRepairMainDlg(CRepairItem& item, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_item(item), m_base(baseName) {}
+
+void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "滑坡抢修计算";
+  l.absolute = true;
+  l.size = CSize(740, 520);
+  l.Place(CtlKind::Static, IDC_STATIC, "项目说明", CRect(12, 14, 80, 34));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(84, 12, 728, 36));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 44, 728, 74));
+  l.Place(CtlKind::Frame, IDC_GRID_CONTROL, "", CRect(12, 78, 366, 468));
+  l.Place(CtlKind::Frame, IDC_GRID_BASIC, "", CRect(374, 78, 728, 468));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(438, 480, 528, 508));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(538, 480, 628, 508));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(638, 480, 728, 508));
+}
+
+void CRepairMainDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strTitle);
+}
+
+BOOL CRepairMainDlg::OnInitDialog() {
+  m_strTitle = m_item.m_strTitle;
+  CDialog::OnInitDialog();
+  for (int p = 0; p < kPages; ++p) m_tab.InsertItem(p, kPageNames[p]);
+  m_controlModel.m_pItem = &m_item;
+  m_basicModel.m_pItem = &m_item;
+  CreateEasyTable(this, &m_gridControl, IDC_GRID_CONTROL, 5);
+  CreateEasyTable(this, &m_gridBasic, IDC_GRID_BASIC, 5);
+  return TRUE;
+}
+
+LRESULT CRepairMainDlg::OnDataChanged(WPARAM, LPARAM) {
+  // The tables show each other's rows ("---" and locks follow the target), so both are shown again.
+  m_gridControl.UpdateTable();
+  m_gridBasic.UpdateTable();
+  return 0;
+}
+
+void CRepairMainDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strTitle = m_strTitle;
+  EndDialog(IDOK);
+}
+
+void CRepairMainDlg::OnCalculate() {
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strTitle = m_strTitle;
+  if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
+  tell_error(-8899, "");
+  int r = 0;
+  {
+    // The new book and drawings replace the item's previous ones only as a whole set.
+    CResultStaging staging(m_base.empty() ? m_item.m_strBaseName.GetString() : m_base.c_str());
+    std::string folder = G_strWorkPath.GetString();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    r = G_strWorkPath.IsEmpty() ? 0 : mender::CalculateRepairBook(m_item, folder);
+    if (r && staging.Active() && !staging.Commit()) r = -2;
+  }
+  if (r == -2) AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
+  if (r != 1) {
+    tell_error(0, "");  // the reason stands in the message window
+    return;
+  }
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+  EndDialog(0);
+}
+
+int RunRepairMainDialog(CRepairItem& item, const std::string& baseName, CWnd* owner) {
+  CRepairMainDlg dlg(item, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
