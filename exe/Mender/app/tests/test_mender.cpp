@@ -119,6 +119,46 @@ TEST_F(Mender, CancelPutsTheItemBackAndOkKeepsTheEdits) {
   }
 }
 
+// "计算" clicked in the dialog writes the RTF book (no report-script mark-up
+// left, the sketch a picture) and the drawings as one set, and closes with 0;
+// without a work folder nothing is written and the dialog stays open.
+TEST_F(Mender, CalculateClickedWritesTheBookAndDrawingsAndCloses) {
+  for (const bool withFolder : {true, false}) {
+    TempDir work("mender_calc");
+    G_strWorkPath = withFolder ? work.Folder().c_str() : "";
+    G_RepairItem() = CRepairItem();
+    G_RepairItem().m_strTitle = "点击计算";
+    bool stillOpen = false;
+    SetModalHook([&](CDialog& dlg) {
+      auto* d = dynamic_cast<CRepairMainDlg*>(&dlg);
+      if (!d) return static_cast<int>(IDCANCEL);
+      QWidget* button = d->GetDlgItem(CRepairMainDlg::IDC_CALC)->m_hWnd;
+      suite_test::ShowForInput(dlg.m_hWnd);
+      suite_test::ClickThroughWindow(button, button->rect().center());
+      stillOpen = true;
+      return static_cast<int>(IDCANCEL);
+    });
+    const int r = RunRepairDesign(G_RepairItem(), "&MNDR_0003", nullptr);
+    SetModalHook(nullptr);
+    if (!withFolder) {
+      EXPECT_TRUE(stillOpen);
+      EXPECT_EQ(r, static_cast<int>(IDCANCEL));
+      EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+      continue;
+    }
+    EXPECT_EQ(r, 0) << "the dialog closes after a finished calculation";
+    const std::string book = ReadFile(work.File("&MNDR_0003_MNDR.RTF"));
+    EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+    EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "a script block was left in the book";
+    EXPECT_NE(book.find("\\pict"), std::string::npos) << "the sketch is in the book";
+    EXPECT_TRUE(std::filesystem::exists(work.File("&MNDR_0003_MNDR_JT.DXF")));
+    EXPECT_TRUE(std::filesystem::exists(work.File("&MNDR_0003_MNDR_SYXHL.DXF")));
+    for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+      EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+  }
+  G_strWorkPath = "";
+}
+
 TEST_F(Mender, EveryGridOfTheMainDialogTakesInputAndNothingIsCut) {
   suite_test::ExpectEveryGridTakesInput(MenderSettings());
   suite_test::ExpectNothingClippedAtTheDefaultSize(MenderSettings(), "mender");
