@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drawkit3d/gui/tablewnd.h"
+#include "mender/repair_line_tables.h"
 #include "mender/repair_tables.h"
 
 namespace repair_grid {
@@ -13,7 +14,8 @@ constexpr UINT kDataChanged = 0x1601;
 
 class CRepairGrid : public CTableWnd {
  public:
-  explicit CRepairGrid(CRepairParamTable& model) : m_model(model) {}
+  explicit CRepairGrid(CRepairParamTable& model, int nameWidth = 200, int valueWidth = 140)
+      : m_model(model), m_nNameWidth(nameWidth), m_nValueWidth(valueWidth) {}
   ~CRepairGrid() override;
   CRepairParamTable& Model() { return m_model; }
 
@@ -31,4 +33,22 @@ class CRepairGrid : public CTableWnd {
   CRepairParamTable& m_model;
   CTabCombo* m_pCombo = nullptr;
   int m_nComboRow = -1;  // the row whose list the drop-down holds
+  int m_nNameWidth, m_nValueWidth;
+};
+
+// A grid window over a list table: headings in the title row, one row per record.
+class CRepairListGrid : public CTableWnd {
+ public:
+  explicit CRepairListGrid(CRepairListTable& model) : m_model(model) {}
+  CRepairListTable& Model() { return m_model; }
+
+  void InitialAllData() override;
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+
+ private:
+  CRepairListTable& m_model;
 };

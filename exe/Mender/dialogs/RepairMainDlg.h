@@ -2,8 +2,10 @@
 // pages holding the input tables, and the calculate command.
 //
 // Choices:
-// - The control page holds the control and basic tables; an edit that changes
-//   what the other table shows ("---", locked rows) redraws both at once.
+// - The pages are the grids themselves, shown and hidden by the tab: 控制 (the
+//   control and basic tables), 滑面 (slip and water lines), 坡面 (slope line and
+//   its forces). An edit that changes what another table shows ("---", locked
+//   rows, row counts) redraws every table at once.
 // - "计算" writes the book and drawings as one set through the framework's
 //   result staging; the book becomes RTF with its report-script blocks
 //   expanded, so it shows its sketch and keeps no script mark-up. A refused
@@ -14,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/RepairGrid.h"
 #include "mfc/gui/afxgui.h"
@@ -21,9 +24,11 @@
 class CRepairMainDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 225, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_GRID_CONTROL = 1100, IDC_GRID_BASIC = 1101 };
-  static constexpr int kPages = 1;
-  static constexpr const char* kPageNames[kPages] = {"控制"};
+  enum { IDD = 225, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_GRID_CONTROL = 1100, IDC_GRID_BASIC,
+         IDC_GRID_SLIP_COUNT, IDC_GRID_SLIP, IDC_GRID_WATER_COUNT, IDC_GRID_WATER, IDC_GRID_SLOPE_COUNT, IDC_GRID_SLOPE,
+         IDC_GRID_FORCE };
+  static constexpr int kPages = 3;
+  static constexpr const char* kPageNames[kPages] = {"控制", "滑面", "坡面"};
 
   CRepairMainDlg(CRepairItem& item, const std::string& baseName, CWnd* parent = nullptr);
 
@@ -33,6 +38,11 @@ class CRepairMainDlg : public CDialog {
   void OnOK() override;
   void OnCalculate();
   LRESULT OnDataChanged(WPARAM refresh, LPARAM);
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  void ShowPage(int page);
+  int CurrentPage() const { return m_nPage; }
+  // The grids of a page, and of every page.
+  std::vector<CTableWnd*> PageGrids(int page);
 
   CRepairItem& m_item;
   std::string m_base;
@@ -42,6 +52,21 @@ class CRepairMainDlg : public CDialog {
   CRepairBasicTable m_basicModel;
   CRepairGrid m_gridControl{m_controlModel};
   CRepairGrid m_gridBasic{m_basicModel};
+  CRepairSlipCountTable m_slipCountModel;
+  CRepairSlipTable m_slipModel;
+  CRepairWaterCountTable m_waterCountModel;
+  CRepairWaterTable m_waterModel;
+  CRepairSlopeCountTable m_slopeCountModel;
+  CRepairSlopeTable m_slopeModel;
+  CRepairForceTable m_forceModel;
+  CRepairGrid m_gridSlipCount{m_slipCountModel, 130, 100};
+  CRepairListGrid m_gridSlip{m_slipModel};
+  CRepairGrid m_gridWaterCount{m_waterCountModel, 130, 100};
+  CRepairListGrid m_gridWater{m_waterModel};
+  CRepairGrid m_gridSlopeCount{m_slopeCountModel, 130, 100};
+  CRepairListGrid m_gridSlope{m_slopeModel};
+  CRepairListGrid m_gridForce{m_forceModel};
+  int m_nPage = 0;
 };
 
 namespace mender {

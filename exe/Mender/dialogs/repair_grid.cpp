@@ -1,5 +1,8 @@
 #include "dialogs/RepairGrid.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 constexpr DWORD kDropDownList = 0x0003;
 }
@@ -19,8 +22,8 @@ int CRepairGrid::OnCreate(LPCREATESTRUCT cs) {
 }
 
 void CRepairGrid::InitialAllData() {
-  SetLieWidth({200, 140});
-  m_nTitleHeight = 20;
+  SetLieWidth({m_nNameWidth, m_nValueWidth});
+  m_nTitleHeight = 1;
   m_nHangHeight = 20;
   m_nHangNum = m_model.RowCount();
 }
@@ -50,6 +53,46 @@ CComboBox* CRepairGrid::GetComboPtr(int hang, int lie) {
 
 void CRepairGrid::DealChangeData(int hang, int lie, CString str) {
   if (!m_model.m_pItem || !m_model.CanEdit(hang, lie)) return;
+  const int refresh = m_model.DealChangeData(hang, lie, str.GetString());
+  Invalidate();
+  SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);
+}
+
+void CRepairListGrid::InitialAllData() {
+  // The headings are drawn as text: a column is never narrower than its heading's longer line.
+  std::vector<int> widths = m_model.Widths();
+  for (int lie = 1; lie <= static_cast<int>(widths.size()); ++lie) {
+    const std::string head = GetHangLieString(0, lie).GetString();
+    for (size_t at = 0; at <= head.size();) {
+      const size_t end = std::min(head.find('\n', at), head.size());
+      widths[size_t(lie - 1)] = std::max(widths[size_t(lie - 1)], TextWidth(head.substr(at, end - at).c_str()) + 10);
+      at = end + 1;
+    }
+  }
+  SetLieWidth(widths.data(), static_cast<int>(widths.size()));
+  m_nTitleHeight = 40;
+  m_nHangHeight = 20;
+  m_nHangNum = m_model.RowCount();
+}
+
+void CRepairListGrid::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
+
+int CRepairListGrid::CanEdit(int hang, int lie) { return m_model.CanEdit(hang, lie); }
+
+CString CRepairListGrid::GetHangLieString(int hang, int lie) {
+  CString text = m_model.GetHangLieString(hang, lie);
+  if (hang != 0) return text;
+  // A heading's unit goes on a line of its own.
+  const std::string s = text.GetString();
+  const size_t unit = s.find('(');
+  if (unit == std::string::npos || unit == 0) return text;
+  return (s.substr(0, unit) + "\n" + s.substr(unit)).c_str();
+}
+
+CString CRepairListGrid::GetHangLieTiShi(int hang, int lie) { return m_model.GetHangLieTiShi(hang, lie); }
+
+void CRepairListGrid::DealChangeData(int hang, int lie, CString str) {
+  if (!m_model.CanEdit(hang, lie)) return;
   const int refresh = m_model.DealChangeData(hang, lie, str.GetString());
   Invalidate();
   SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);

@@ -15,6 +15,7 @@
 BEGIN_MESSAGE_MAP(CRepairMainDlg, CDialog)
 ON_BN_CLICKED(CRepairMainDlg::IDC_CALC, OnCalculate)
 ON_MESSAGE(repair_grid::kDataChanged, OnDataChanged)
+ON_NOTIFY(TCN_SELCHANGE, CRepairMainDlg::IDC_TAB, OnSelchangeTab)
 END_MESSAGE_MAP()
 
 namespace mender {
@@ -49,6 +50,13 @@ void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 44, 728, 74));
   l.Place(CtlKind::Frame, IDC_GRID_CONTROL, "", CRect(12, 78, 366, 468));
   l.Place(CtlKind::Frame, IDC_GRID_BASIC, "", CRect(374, 78, 728, 468));
+  l.Place(CtlKind::Frame, IDC_GRID_SLIP_COUNT, "", CRect(12, 78, 366, 104));
+  l.Place(CtlKind::Frame, IDC_GRID_SLIP, "", CRect(12, 112, 366, 468));
+  l.Place(CtlKind::Frame, IDC_GRID_WATER_COUNT, "", CRect(374, 78, 728, 144));
+  l.Place(CtlKind::Frame, IDC_GRID_WATER, "", CRect(374, 152, 728, 468));
+  l.Place(CtlKind::Frame, IDC_GRID_SLOPE_COUNT, "", CRect(12, 78, 366, 124));
+  l.Place(CtlKind::Frame, IDC_GRID_SLOPE, "", CRect(12, 132, 366, 468));
+  l.Place(CtlKind::Frame, IDC_GRID_FORCE, "", CRect(374, 78, 728, 468));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(438, 480, 528, 508));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(538, 480, 628, 508));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(638, 480, 728, 508));
@@ -63,17 +71,50 @@ BOOL CRepairMainDlg::OnInitDialog() {
   m_strTitle = m_item.m_strTitle;
   CDialog::OnInitDialog();
   for (int p = 0; p < kPages; ++p) m_tab.InsertItem(p, kPageNames[p]);
-  m_controlModel.m_pItem = &m_item;
-  m_basicModel.m_pItem = &m_item;
-  CreateEasyTable(this, &m_gridControl, IDC_GRID_CONTROL, 5);
-  CreateEasyTable(this, &m_gridBasic, IDC_GRID_BASIC, 5);
+  for (CRepairParamTable* t : {static_cast<CRepairParamTable*>(&m_controlModel), static_cast<CRepairParamTable*>(&m_basicModel),
+                                static_cast<CRepairParamTable*>(&m_slipCountModel),
+                                static_cast<CRepairParamTable*>(&m_waterCountModel),
+                                static_cast<CRepairParamTable*>(&m_slopeCountModel)})
+    t->m_pItem = &m_item;
+  for (CRepairListTable* t : {static_cast<CRepairListTable*>(&m_slipModel), static_cast<CRepairListTable*>(&m_waterModel),
+                              static_cast<CRepairListTable*>(&m_slopeModel), static_cast<CRepairListTable*>(&m_forceModel)})
+    t->m_pItem = &m_item;
+  const std::pair<CTableWnd*, UINT> grids[] = {
+      {&m_gridControl, IDC_GRID_CONTROL},       {&m_gridBasic, IDC_GRID_BASIC},     {&m_gridSlipCount, IDC_GRID_SLIP_COUNT},
+      {&m_gridSlip, IDC_GRID_SLIP},             {&m_gridWaterCount, IDC_GRID_WATER_COUNT},
+      {&m_gridWater, IDC_GRID_WATER},           {&m_gridSlopeCount, IDC_GRID_SLOPE_COUNT},
+      {&m_gridSlope, IDC_GRID_SLOPE},           {&m_gridForce, IDC_GRID_FORCE}};
+  for (const auto& [grid, id] : grids) CreateEasyTable(this, grid, id, 5);
+  ShowPage(0);
   return TRUE;
 }
 
+std::vector<CTableWnd*> CRepairMainDlg::PageGrids(int page) {
+  switch (page) {
+    case 0: return {&m_gridControl, &m_gridBasic};
+    case 1: return {&m_gridSlipCount, &m_gridSlip, &m_gridWaterCount, &m_gridWater};
+    case 2: return {&m_gridSlopeCount, &m_gridSlope, &m_gridForce};
+    default: return {};
+  }
+}
+
+void CRepairMainDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  m_nPage = page;
+  for (int p = 0; p < kPages; ++p)
+    for (CTableWnd* g : PageGrids(p)) g->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+}
+
+void CRepairMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  ShowPage(m_tab.GetCurSel());
+  for (CTableWnd* g : PageGrids(m_nPage)) g->UpdateTable();
+  if (result) *result = 0;
+}
+
 LRESULT CRepairMainDlg::OnDataChanged(WPARAM, LPARAM) {
-  // The tables show each other's rows ("---" and locks follow the target), so both are shown again.
-  m_gridControl.UpdateTable();
-  m_gridBasic.UpdateTable();
+  // The tables show each other's rows ("---" and locks follow the target, row counts follow the counts).
+  for (int p = 0; p < kPages; ++p)
+    for (CTableWnd* g : PageGrids(p)) g->UpdateTable();
   return 0;
 }
 
