@@ -10,8 +10,9 @@
 //   result staging; the book becomes RTF with its report-script blocks
 //   expanded, so it shows its sketch and keeps no script mark-up. A refused
 //   calculation keeps the dialog open with the reason in the message window.
-// - "确定" and a finished calculation close with the item's edits kept;
-//   "取消" closes with IDCANCEL and the program then puts the item back as it was.
+// - "返回" and a finished calculation close with the item's edits kept; the
+//   Enter key closes nothing; Esc closes with IDCANCEL and the program then
+//   puts the item back as it was.
 #pragma once
 
 #include <memory>
@@ -24,7 +25,7 @@
 class CRepairMainDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 225, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_GRID_CONTROL = 1100, IDC_GRID_BASIC,
+  enum { IDD = 225, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023, IDC_IMPORT_DXF = 32849, IDC_GRID_CONTROL = 1100, IDC_GRID_BASIC,
          IDC_GRID_SLIP_COUNT, IDC_GRID_SLIP, IDC_GRID_WATER_COUNT, IDC_GRID_WATER, IDC_GRID_SLOPE_COUNT, IDC_GRID_SLOPE,
          IDC_GRID_FORCE };
   static constexpr int kPages = 3;
@@ -36,7 +37,10 @@ class CRepairMainDlg : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
+  void OnReturn();
   void OnCalculate();
+  // Slip, slope and water lines from a DXF drawing's yellow, green and blue polylines.
+  void OnImportDxf();
   LRESULT OnDataChanged(WPARAM refresh, LPARAM);
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   void ShowPage(int page);

@@ -1,5 +1,7 @@
 #include "dialogs/RepairMainDlg.h"
 
+#include "dialogs/DxfUnitDlg.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -14,6 +16,8 @@
 
 BEGIN_MESSAGE_MAP(CRepairMainDlg, CDialog)
 ON_BN_CLICKED(CRepairMainDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CRepairMainDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CRepairMainDlg::IDC_IMPORT_DXF, OnImportDxf)
 ON_MESSAGE(repair_grid::kDataChanged, OnDataChanged)
 ON_NOTIFY(TCN_SELCHANGE, CRepairMainDlg::IDC_TAB, OnSelchangeTab)
 END_MESSAGE_MAP()
@@ -57,9 +61,9 @@ void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_GRID_SLOPE_COUNT, "", CRect(12, 78, 366, 124));
   l.Place(CtlKind::Frame, IDC_GRID_SLOPE, "", CRect(12, 132, 366, 468));
   l.Place(CtlKind::Frame, IDC_GRID_FORCE, "", CRect(374, 78, 728, 468));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(438, 480, 528, 508));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(538, 480, 628, 508));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(638, 480, 728, 508));
+  l.Place(CtlKind::Button, IDC_IMPORT_DXF, "读入DXF...", CRect(12, 480, 122, 508));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(538, 480, 628, 508));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(638, 480, 728, 508));
 }
 
 void CRepairMainDlg::DoDataExchange(CDataExchange* dx) {
@@ -118,7 +122,10 @@ LRESULT CRepairMainDlg::OnDataChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-void CRepairMainDlg::OnOK() {
+// The Enter key closes nothing: an edit of a grid ends with it.
+void CRepairMainDlg::OnOK() {}
+
+void CRepairMainDlg::OnReturn() {
   if (!UpdateData(TRUE)) return;
   m_item.m_strTitle = m_strTitle;
   EndDialog(IDOK);
@@ -146,6 +153,26 @@ void CRepairMainDlg::OnCalculate() {
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   EndDialog(0);
+}
+
+void CRepairMainDlg::OnImportDxf() {
+  static constexpr const char* kHowTo =
+      "注意：\n    应用此功能可读入 DXF 文件形成滑面线、坡面线、水面线。\n按以下步骤操作即可：\n"
+      "  1.在AutoCAD中将滑面线、坡面线、水面线用pline命令分别画出,\n"
+      "即画出三条多义线(最好以米为单位画，其他单位请记住绘制的单位)。\n在绘制时，请从左向右绘制相应的三根线。\n"
+      "  2.为了区别这三条线，分别将滑面线颜色设置为yellow(黄色)，坡\n面线颜色设置为green(绿色)，水面线颜色设置为blue(蓝色)。\n"
+      "  3.在AutoCAD中运行DXFOUT命令，将此图存为DXF文件。\n  4.运行此命令读入DXF文件。\n\n\n\n是否现在就读入？";
+  if (AfxMessageBox(kHowTo, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  CFileDialog file(TRUE, "DXF", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
+  if (file.DoModal() != IDOK) return;
+  CDxfUnitDlg unit(this);
+  if (unit.DoModal() != IDOK) return;
+  CString error;
+  if (!mender::ImportRepairLines(m_item, file.GetPathName().GetString(), unit.m_fBiLi, error)) {
+    AfxMessageBox(error, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  OnDataChanged(1, 0);
 }
 
 int RunRepairMainDialog(CRepairItem& item, const std::string& baseName, CWnd* owner) {

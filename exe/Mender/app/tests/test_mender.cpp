@@ -100,7 +100,7 @@ TEST_F(Mender, ItemKeepsThroughItsFileAndAForeignFileIsRefused) {
   EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos);
 }
 
-// Edits typed into the dialog are kept on OK and dropped on Cancel: the
+// Edits typed into the dialog are kept on "返回" and dropped on Esc: the
 // framework saves whatever the item holds after the dialog.
 TEST_F(Mender, CancelPutsTheItemBackAndOkKeepsTheEdits) {
   for (const bool ok : {false, true}) {
@@ -111,7 +111,12 @@ TEST_F(Mender, CancelPutsTheItemBackAndOkKeepsTheEdits) {
       if (!d) return static_cast<int>(IDCANCEL);
       // The safety factor row of the basic table, typed through its grid.
       d->m_gridBasic.DealChangeData(3, 2, "1.4");
-      return static_cast<int>(ok ? IDOK : IDCANCEL);
+      if (ok) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        QWidget* back = d->GetDlgItem(CRepairMainDlg::IDC_RETURN)->m_hWnd;
+        suite_test::ClickThroughWindow(back, back->rect().center());  // "返回"
+      }
+      return static_cast<int>(IDCANCEL);  // Esc
     });
     RunRepairDesign(G_RepairItem(), "&MNDR_0001", nullptr);
     SetModalHook(nullptr);
