@@ -4,7 +4,7 @@
 // Choices:
 // - The pages are the grids themselves, shown and hidden by the tab: 控制 (the
 //   control and basic tables), 滑面 (slip and water lines), 坡面 (slope line and
-//   its forces). An edit that changes what another table shows ("---", locked
+//   its forces), 反压码 (the berm), 刷方 (the top cut and its line). An edit that changes what another table shows ("---", locked
 //   rows, row counts) redraws every table at once.
 // - "计算" writes the book and drawings as one set through the framework's
 //   result staging; the book becomes RTF with its report-script blocks
@@ -27,9 +27,9 @@ class CRepairMainDlg : public CDialog {
  public:
   enum { IDD = 225, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023, IDC_IMPORT_DXF = 32849, IDC_GRID_CONTROL = 1100, IDC_GRID_BASIC,
          IDC_GRID_SLIP_COUNT, IDC_GRID_SLIP, IDC_GRID_WATER_COUNT, IDC_GRID_WATER, IDC_GRID_SLOPE_COUNT, IDC_GRID_SLOPE,
-         IDC_GRID_FORCE };
-  static constexpr int kPages = 3;
-  static constexpr const char* kPageNames[kPages] = {"控制", "滑面", "坡面"};
+         IDC_GRID_FORCE, IDC_GRID_BERM, IDC_GRID_CUT, IDC_GRID_CUT_LINE };
+  static constexpr int kPages = 5;
+  static constexpr const char* kPageNames[kPages] = {"控制", "滑面", "坡面", "反压码", "刷方"};
 
   CRepairMainDlg(CRepairItem& item, const std::string& baseName, CWnd* parent = nullptr);
 
@@ -70,6 +70,12 @@ class CRepairMainDlg : public CDialog {
   CRepairGrid m_gridSlopeCount{m_slopeCountModel, 130, 100};
   CRepairListGrid m_gridSlope{m_slopeModel};
   CRepairListGrid m_gridForce{m_forceModel};
+  CRepairBermTable m_bermModel;
+  CRepairCutTable m_cutModel;
+  CRepairCutLineTable m_cutLineModel;
+  CRepairGrid m_gridBerm{m_bermModel, 190, 120};
+  CRepairGrid m_gridCut{m_cutModel, 190, 100};
+  CRepairListGrid m_gridCutLine{m_cutLineModel};
   int m_nPage = 0;
 };
 

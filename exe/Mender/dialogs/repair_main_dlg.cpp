@@ -61,6 +61,9 @@ void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_GRID_SLOPE_COUNT, "", CRect(12, 78, 366, 124));
   l.Place(CtlKind::Frame, IDC_GRID_SLOPE, "", CRect(12, 132, 366, 468));
   l.Place(CtlKind::Frame, IDC_GRID_FORCE, "", CRect(374, 78, 728, 468));
+  l.Place(CtlKind::Frame, IDC_GRID_BERM, "", CRect(12, 78, 366, 468));
+  l.Place(CtlKind::Frame, IDC_GRID_CUT, "", CRect(12, 78, 366, 468));
+  l.Place(CtlKind::Frame, IDC_GRID_CUT_LINE, "", CRect(374, 78, 728, 468));
   l.Place(CtlKind::Button, IDC_IMPORT_DXF, "读入DXF...", CRect(12, 480, 122, 508));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(538, 480, 628, 508));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(638, 480, 728, 508));
@@ -78,16 +81,19 @@ BOOL CRepairMainDlg::OnInitDialog() {
   for (CRepairParamTable* t : {static_cast<CRepairParamTable*>(&m_controlModel), static_cast<CRepairParamTable*>(&m_basicModel),
                                 static_cast<CRepairParamTable*>(&m_slipCountModel),
                                 static_cast<CRepairParamTable*>(&m_waterCountModel),
-                                static_cast<CRepairParamTable*>(&m_slopeCountModel)})
+                                static_cast<CRepairParamTable*>(&m_slopeCountModel),
+                                static_cast<CRepairParamTable*>(&m_bermModel), static_cast<CRepairParamTable*>(&m_cutModel)})
     t->m_pItem = &m_item;
   for (CRepairListTable* t : {static_cast<CRepairListTable*>(&m_slipModel), static_cast<CRepairListTable*>(&m_waterModel),
-                              static_cast<CRepairListTable*>(&m_slopeModel), static_cast<CRepairListTable*>(&m_forceModel)})
+                              static_cast<CRepairListTable*>(&m_slopeModel), static_cast<CRepairListTable*>(&m_forceModel),
+                              static_cast<CRepairListTable*>(&m_cutLineModel)})
     t->m_pItem = &m_item;
   const std::pair<CTableWnd*, UINT> grids[] = {
       {&m_gridControl, IDC_GRID_CONTROL},       {&m_gridBasic, IDC_GRID_BASIC},     {&m_gridSlipCount, IDC_GRID_SLIP_COUNT},
       {&m_gridSlip, IDC_GRID_SLIP},             {&m_gridWaterCount, IDC_GRID_WATER_COUNT},
       {&m_gridWater, IDC_GRID_WATER},           {&m_gridSlopeCount, IDC_GRID_SLOPE_COUNT},
-      {&m_gridSlope, IDC_GRID_SLOPE},           {&m_gridForce, IDC_GRID_FORCE}};
+      {&m_gridSlope, IDC_GRID_SLOPE},           {&m_gridForce, IDC_GRID_FORCE},
+      {&m_gridBerm, IDC_GRID_BERM},             {&m_gridCut, IDC_GRID_CUT},         {&m_gridCutLine, IDC_GRID_CUT_LINE}};
   for (const auto& [grid, id] : grids) CreateEasyTable(this, grid, id, 5);
   ShowPage(0);
   return TRUE;
@@ -98,6 +104,8 @@ std::vector<CTableWnd*> CRepairMainDlg::PageGrids(int page) {
     case 0: return {&m_gridControl, &m_gridBasic};
     case 1: return {&m_gridSlipCount, &m_gridSlip, &m_gridWaterCount, &m_gridWater};
     case 2: return {&m_gridSlopeCount, &m_gridSlope, &m_gridForce};
+    case 3: return {&m_gridBerm};
+    case 4: return {&m_gridCut, &m_gridCutLine};
     default: return {};
   }
 }

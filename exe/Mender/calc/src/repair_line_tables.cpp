@@ -123,8 +123,8 @@ int CRepairSegmentTable::CanEdit(int row, int col) const {
 int CRepairSegmentTable::DealChangeData(int row, int col, const char* text) {
   if (!CanEdit(row, col)) return 0;
   CRepairSegment& s = Segments()[row - 1];
-  // A segment runs forwards: a horizontal projection is never below 1 mm.
-  if (col == 2) s.m_fDx = std::max(0.001f, Number(text));
+  // A segment runs forwards: a horizontal projection is never below the table's least.
+  if (col == 2) s.m_fDx = std::max(LeastDx(), Number(text));
   else if (col == 3) s.m_fDy = Number(text);
   else return StoreExtra(s, col, text);
   return 0;
@@ -236,4 +236,148 @@ int CRepairForceTable::DealChangeData(int row, int col, const char* text) {
   else if (col == 3) p.m_fPx = Number(text);
   else p.m_fPy = Number(text);
   return 0;
+}
+
+// ---------------------------------------------------------------- berm and top cut
+
+namespace {
+bool BermDesign(const CRepairItem& m) { return m.m_nJiSuanMuBiao == 1 && m.m_nSheJiMuBiao == 1; }
+bool CutDesign(const CRepairItem& m) { return m.m_nJiSuanMuBiao == 1 && m.m_nSheJiMuBiao == 2; }
+}  // namespace
+
+std::vector<const char*> CRepairBermTable::ComboTexts(int row) const {
+  if (row != 8) return {};
+  return {"自动设计H", "自动设计X0"};
+}
+
+const char* CRepairBermTable::Name(int row) const {
+  static constexpr const char* kNames[15] = {"",
+                                             "反压码的定位坐标X(m)",
+                                             "反压码高度(m)",
+                                             "反压码坡度(1:xxx)",
+                                             "反压码容重(kN/m3)",
+                                             "反压码饱和容重(kN/m3)",
+                                             "每方反压码的造价(元/方)",
+                                             "每方反压码的工期(人天/方)",
+                                             "反压码自动设计类型",
+                                             "自动设计H的最小值(m)",
+                                             "自动设计H的最大值(m)",
+                                             "自动设计H的每步增量(m)",
+                                             "自动设计X0的最小值(m)",
+                                             "自动设计X0的最大值(m)",
+                                             "自动设计X0的每步增量(m)"};
+  return row >= 1 && row <= 14 ? kNames[row] : "";
+}
+
+CString CRepairBermTable::Value(int row) {
+  CRepairItem& m = *m_pItem;
+  if (!m.m_nYouFanYa) return kNotApplicable;
+  const bool design = BermDesign(m);
+  m.m_nFanYaSheJi = std::clamp(m.m_nFanYaSheJi, 0, 1);
+  const bool byH = design && m.m_nFanYaSheJi == 0, byX0 = design && m.m_nFanYaSheJi == 1;
+  if (row >= 8 && !design) return kNotApplicable;
+  if (row >= 9 && row <= 11 && byX0) return kNotApplicable;
+  if (row >= 12 && byH) return kNotApplicable;
+  switch (row) {
+    case 1: return m.m_nYouZhuang || byX0 ? CString(kNotApplicable) : Format("%.3f", m.m_fFanYaX0);
+    case 2: return byH ? CString(kNotApplicable) : Format("%.3f", m.m_fFanYaH);
+    case 3: return Format("%.3f", m.m_fFanYaPoDu);
+    case 4: return Format("%.3f", m.m_fFanYaGama);
+    case 5: return Format("%.3f", m.m_fFanYaGamaSat);
+    case 6: return Format("%.3f", m.m_fFanYaZaoJia);
+    case 7: return Format("%.3f", m.m_fFanYaGongQi);
+    case 8: return ComboTexts(8)[size_t(m.m_nFanYaSheJi)];
+    case 9: return Format("%.3f", m.m_FanYaH.m_fMin);
+    case 10: return Format("%.3f", m.m_FanYaH.m_fMax);
+    case 11: return Format("%.3f", m.m_FanYaH.m_fStep);
+    case 12: return Format("%.3f", m.m_FanYaX0.m_fMin);
+    case 13: return Format("%.3f", m.m_FanYaX0.m_fMax);
+    case 14: return Format("%.3f", m.m_FanYaX0.m_fStep);
+    default: return "";
+  }
+}
+
+int CRepairBermTable::DealChangeData(int row, int col, const char* text) {
+  if (!m_pItem || !CanEdit(row, col)) return 0;
+  CRepairItem& m = *m_pItem;
+  const float v = Number(text), positive = std::max(0.0f, v);
+  switch (row) {
+    case 1: m.m_fFanYaX0 = v; break;
+    case 2: m.m_fFanYaH = positive; break;
+    case 3: m.m_fFanYaPoDu = positive; break;
+    case 4: m.m_fFanYaGama = positive; break;
+    case 5: m.m_fFanYaGamaSat = positive; break;
+    case 6: m.m_fFanYaZaoJia = positive; break;
+    case 7: m.m_fFanYaGongQi = positive; break;
+    case 8: {
+      const int at = ComboIndex(8, text);
+      if (at < 0) return 0;
+      m.m_nFanYaSheJi = at;
+      return 1;  // the rows of the design ranges and the placement open or close
+    }
+    case 9: m.m_FanYaH.m_fMin = v; break;
+    case 10: m.m_FanYaH.m_fMax = v; break;
+    case 11: m.m_FanYaH.m_fStep = v; break;
+    case 12: m.m_FanYaX0.m_fMin = v; break;
+    case 13: m.m_FanYaX0.m_fMax = v; break;
+    case 14: m.m_FanYaX0.m_fStep = v; break;
+    default: break;
+  }
+  return 0;
+}
+
+const char* CRepairCutTable::Name(int row) const {
+  static constexpr const char* kNames[8] = {"",
+                                            "刷方减载起始定位坐标Y(m)",
+                                            "刷方线的段数",
+                                            "刷方的造价(元/方)",
+                                            "刷方的工期(人天/方)",
+                                            "最小的起始定位坐标Y(m)",
+                                            "最大的起始定位坐标Y(m)",
+                                            "Y坐标的变化步长(m)"};
+  return row >= 1 && row <= 7 ? kNames[row] : "";
+}
+
+CString CRepairCutTable::Value(int row) {
+  const CRepairItem& m = *m_pItem;
+  if (!m.m_nYouShuaFang) return kNotApplicable;
+  const bool design = CutDesign(m);
+  if (row >= 5 && !design) return kNotApplicable;
+  switch (row) {
+    case 1: return design ? CString(kNotApplicable) : Format("%.3f", m.m_fShuaFangY0);
+    case 2: return Whole(m.m_nShuaFangNum);
+    case 3: return Format("%.3f", m.m_fShuaFangZaoJia);
+    case 4: return Format("%.3f", m.m_fShuaFangGongQi);
+    case 5: return Format("%.3f", m.m_ShuaFangY.m_fMin);
+    case 6: return Format("%.3f", m.m_ShuaFangY.m_fMax);
+    case 7: return Format("%.3f", m.m_ShuaFangY.m_fStep);
+    default: return "";
+  }
+}
+
+int CRepairCutTable::DealChangeData(int row, int col, const char* text) {
+  if (!m_pItem || !CanEdit(row, col)) return 0;
+  CRepairItem& m = *m_pItem;
+  const float v = Number(text), positive = std::max(0.0f, v);
+  switch (row) {
+    case 1: m.m_fShuaFangY0 = positive; break;
+    case 2: m.m_nShuaFangNum = std::clamp(WholeNumber(text), 1, mender::kMaxCutSegments); return 1;
+    case 3: m.m_fShuaFangZaoJia = positive; break;
+    case 4: m.m_fShuaFangGongQi = positive; break;
+    case 5: m.m_ShuaFangY.m_fMin = v; break;
+    case 6: m.m_ShuaFangY.m_fMax = v; break;
+    case 7: m.m_ShuaFangY.m_fStep = std::max(0.1f, v); break;
+    default: break;
+  }
+  return 0;
+}
+
+int CRepairCutLineTable::RowCount() const {
+  if (!m_pItem || !m_pItem->m_nYouShuaFang) return 0;
+  return std::clamp(m_pItem->m_nShuaFangNum, 0, mender::kMaxCutSegments);
+}
+CRepairSegment* CRepairCutLineTable::Segments() const { return m_pItem->m_ShuaFang; }
+CString CRepairCutLineTable::Heading(int col) const {
+  static constexpr const char* kHead[6] = {"", "折线序号", "水平投影长(m)", "竖向投影长(m)", "折线长(m)", "折线仰角(度)"};
+  return col >= 1 && col <= 5 ? kHead[col] : "";
 }

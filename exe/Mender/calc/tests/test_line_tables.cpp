@@ -115,4 +115,60 @@ TEST(MenderLineTables, ForceRowsFollowTheSegmentsForceCounts) {
   EXPECT_EQ(S(forces.GetHangLieString(12, 4)), "250.000");
 }
 
+TEST(MenderBermCutTables, RowsFollowPilesAndTheBermDesign) {
+  struct Case {
+    int piles, calc, design, byX0;
+    bool row1, row2, row9, row12, row8;  // editable
+  } cases[] = {
+      {1, 0, 0, 0, false, true, false, false, false},  // piles: the berm stands at the first pile row
+      {0, 0, 0, 0, true, true, false, false, false},
+      {0, 1, 1, 0, true, false, true, false, true},
+      {0, 1, 1, 1, false, true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    CRepairItem it;
+    it.m_nYouZhuang = c.piles, it.m_nJiSuanMuBiao = c.calc, it.m_nSheJiMuBiao = c.design, it.m_nFanYaSheJi = c.byX0;
+    CRepairBermTable berm;
+    berm.m_pItem = &it;
+    const std::string tag = std::to_string(c.piles) + std::to_string(c.calc) + std::to_string(c.design) + std::to_string(c.byX0);
+    EXPECT_EQ(berm.CanEdit(1, 2) != 0, c.row1) << tag;
+    EXPECT_EQ(berm.CanEdit(2, 2) != 0, c.row2) << tag;
+    EXPECT_EQ(berm.CanEdit(9, 2) != 0, c.row9) << tag;
+    EXPECT_EQ(berm.CanEdit(12, 2) != 0, c.row12) << tag;
+    EXPECT_EQ(berm.CanEdit(8, 2) != 0, c.row8) << tag;
+  }
+  // Switching the design from H to X0 opens the X0 range and closes the placement.
+  CRepairItem it;
+  it.m_nYouZhuang = 0, it.m_nJiSuanMuBiao = 1, it.m_nSheJiMuBiao = 1, it.m_nFanYaSheJi = 0;
+  CRepairBermTable berm;
+  berm.m_pItem = &it;
+  EXPECT_EQ(berm.DealChangeData(8, 2, "自动设计X0"), 1);
+  EXPECT_EQ(it.m_nFanYaSheJi, 1);
+  EXPECT_EQ(S(berm.GetHangLieString(9, 2)), "---");
+  EXPECT_EQ(S(berm.GetHangLieString(1, 2)), "---");
+  EXPECT_NE(S(berm.GetHangLieString(2, 2)), "---");
+  it.m_nYouFanYa = 0;
+  for (int row = 1; row <= berm.RowCount(); ++row) EXPECT_FALSE(berm.CanEdit(row, 2)) << row;
+}
+
+TEST(MenderBermCutTables, TopCutClampsAndSwitchesOff) {
+  CRepairItem it;
+  it.m_nJiSuanMuBiao = 1, it.m_nSheJiMuBiao = 2;
+  CRepairCutTable cut;
+  CRepairCutLineTable line;
+  cut.m_pItem = line.m_pItem = &it;
+  EXPECT_FALSE(cut.CanEdit(1, 2)) << "the design searches the start height";
+  cut.DealChangeData(7, 2, "0.05");
+  EXPECT_FLOAT_EQ(it.m_ShuaFangY.m_fStep, 0.1f);
+  EXPECT_EQ(cut.DealChangeData(2, 2, "5"), 1);
+  EXPECT_EQ(line.RowCount(), 3);
+  line.DealChangeData(1, 2, "0");
+  EXPECT_FLOAT_EQ(it.m_ShuaFang[0].m_fDx, 0.0f) << "a level cut start is allowed";
+  line.DealChangeData(1, 2, "-1");
+  EXPECT_FLOAT_EQ(it.m_ShuaFang[0].m_fDx, 0.0f);
+  it.m_nYouShuaFang = 0;
+  EXPECT_EQ(line.RowCount(), 0);
+  for (int row = 1; row <= cut.RowCount(); ++row) EXPECT_EQ(S(cut.GetHangLieString(row, 2)), "---") << row;
+}
+
 }  // namespace

@@ -73,6 +73,8 @@ class CRepairSegmentTable : public CRepairListTable {
  protected:
   virtual CRepairSegment* Segments() const = 0;
   virtual CString Heading(int col) const = 0;
+  // The least horizontal projection a typed value becomes.
+  virtual float LeastDx() const { return 0.001f; }
   // Columns after the five shared ones.
   virtual CString Extra(const CRepairSegment&, int) const { return ""; }
   virtual int ExtraEdit(int, int) const { return 0; }
@@ -130,4 +132,42 @@ class CRepairForceTable : public CRepairListTable {
  private:
   // The segment (from 0) and force (from 0) of a row; false when the row maps to none.
   bool Locate(int row, int& segment, int& force) const;
+};
+
+// 反压码: the counter-pressure berm and the ranges of its automatic design.
+class CRepairBermTable : public CRepairParamTable {
+ public:
+  int RowCount() const override { return 14; }
+  std::vector<const char*> ComboTexts(int row) const override;
+  int DealChangeData(int row, int col, const char* text) override;
+
+ protected:
+  const char* Name(int row) const override;
+  CString Value(int row) override;
+  const char* Hint(int) const override { return ""; }
+};
+
+// 刷方: the top cut and the range of its automatic design. A changed segment count answers 1.
+class CRepairCutTable : public CRepairParamTable {
+ public:
+  int RowCount() const override { return 7; }
+  std::vector<const char*> ComboTexts(int) const override { return {}; }
+  int DealChangeData(int row, int col, const char* text) override;
+
+ protected:
+  const char* Name(int row) const override;
+  CString Value(int row) override;
+  const char* Hint(int) const override { return ""; }
+};
+
+// The cut line's segments; none while the item has no top cut.
+class CRepairCutLineTable : public CRepairSegmentTable {
+ public:
+  int RowCount() const override;
+  std::vector<int> Widths() const override { return {32, 64, 61, 62, 64}; }
+
+ protected:
+  CRepairSegment* Segments() const override;
+  CString Heading(int col) const override;
+  float LeastDx() const override { return 0.0f; }
 };
