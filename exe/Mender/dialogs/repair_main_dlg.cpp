@@ -75,7 +75,8 @@ void CRepairMainDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CRepairMainDlg::OnInitDialog() {
-  m_strTitle = m_item.m_strTitle;
+  // A new item's description starts as the name the project's item list gives it.
+  m_strTitle = m_item.m_strTitle.IsEmpty() ? m_item.m_strName : m_item.m_strTitle;
   CDialog::OnInitDialog();
   for (int p = 0; p < kPages; ++p) m_tab.InsertItem(p, kPageNames[p]);
   for (CRepairParamTable* t : {static_cast<CRepairParamTable*>(&m_controlModel), static_cast<CRepairParamTable*>(&m_basicModel),
