@@ -11,7 +11,7 @@ SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1 \
 CCACHE := $(shell command -v ccache 2>/dev/null)
 LAUNCHER := $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
-.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall run-pinwall run-grout run-wellpoint run-porflow run-shell test \
+.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall run-pinwall run-grout run-wellpoint run-porflow run-mender run-shell test \
   configure-sanitize build-sanitize test-sanitize bench clean
 
 all: build
@@ -53,6 +53,9 @@ run-porflow: build
 
 run-wellpoint: build
 	@PROGRAM=Wellpoint scripts/run-main $(BUILD)
+
+run-mender: build
+	@PROGRAM=Mender scripts/run-main $(BUILD)
 
 run-shell: build
 	@scripts/run-shell $(BUILD)

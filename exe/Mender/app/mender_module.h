@@ -1,0 +1,26 @@
+// Mender's settings for the module-program framework and its application object.
+#pragma once
+
+#include <string>
+
+#include "framework/framework.h"
+#include "mender/repair_item.h"
+
+CModuleSettings& MenderSettings();
+
+// The one repair item the program edits, item after item.
+CRepairItem& G_RepairItem();
+// The base name ("&MNDR_0001") the item's results go under, as the framework last set it.
+const std::string& MenderItemBase();
+
+// The design dialog of the item type: runs dialog 225 and keeps the edits only
+// when it closes with OK or after a finished calculation; a cancel puts the item
+// back as it was, so the framework's save writes nothing new.
+int RunRepairDesign(CRepairItem& item, const std::string& baseName, CWnd* owner);
+
+class CMenderApp : public CModuleApp {
+ public:
+  CMenderApp();
+};
+
+extern CMenderApp theApp;

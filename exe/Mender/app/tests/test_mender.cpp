@@ -1,0 +1,233 @@
+// Mender as a module program: its settings, a second start, the item kept
+// through its file (a foreign file refused), a cancelled dialog that leaves the
+// item as it was, and the shipped example.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "../mender_module.h"
+#include "dialogs/RepairMainDlg.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "suite/module_window_test.h"
+#include "suite/program_items.h"
+#include "suite/second_start.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Mender/").lexically_normal().string();
+}
+
+class Mender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Mender, SettingsNameTheProgramAndItsItemType) {
+  const CModuleSettings& m = MenderSettings();
+  ASSERT_EQ(m.typeCount, 1);
+  EXPECT_EQ(S(m.types[0].name), "边坡滑坍抢修设计计算");
+  EXPECT_EQ(m.types[0].command, 32846u);
+  EXPECT_EQ(m.types[0].code, 1);
+  EXPECT_EQ(m.types[0].ops->Data(), &G_RepairItem());
+  EXPECT_EQ(S(m.ItemFileName(1)), "&MNDR_0001.DAT");
+  EXPECT_EQ(S(m.frameTitle), "Varnoth抗滑桩(%s)");
+  EXPECT_EQ(S(m.projectFile), "Mender.PRJ");
+  EXPECT_EQ(S(m.backupFile), "Mender.BAK");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Mender Project v1.0");
+  EXPECT_EQ(S(m.templateIndex), "Mender.MB");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Mender MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "Mender_%04d.DAT");
+  EXPECT_EQ(S(m.helpFile), "Mender.chm");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_MENDER_MAINWND");
+  EXPECT_EQ(S(m.defaultProjectName), "****工程滑坍抢修设计计算");
+  EXPECT_EQ(S(m.defaultProjectNumber), "990001");
+  EXPECT_EQ(m.cmdTableTips, 32847u);
+}
+
+TEST_F(Mender, SecondStartWithTheLockHeldEndsAtOnce) {
+  const suite_test::SecondStart r = suite_test::RunSecondStart("Mender", "VR_QK40_MENDER_MAINWND", "Mender.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
+}
+
+// The item goes through its file with its name; result names come from the
+// item's base name. A foreign file is told and the item stays as it was.
+TEST_F(Mender, ItemKeepsThroughItsFileAndAForeignFileIsRefused) {
+  TempDir work("mender_item");
+  G_strWorkPath = work.Folder().c_str();
+  CItemTypeOps& ops = *MenderSettings().types[0].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&MNDR_0009");
+  ops.Data()->m_strName = "第九项";
+  G_RepairItem().m_fAnQuanXiShu = 1.25f;
+  const std::string file = work.File("&MNDR_0009.DAT");
+  ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+  ops.ResetToDefault();
+  ops.SetResultFiles("&MNDR_0002");
+  ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+  EXPECT_FLOAT_EQ(G_RepairItem().m_fAnQuanXiShu, 1.25f);
+  ops.SetResultFiles("&MNDR_0002");
+  EXPECT_EQ(S(ops.Data()->GetRtfFileName(0)), "&MNDR_0002_MNDR.RTF");
+  EXPECT_EQ(S(ops.Data()->GetDxfFileName(2)), "&MNDR_0002_MNDR_SYXHL.DXF");
+  EXPECT_TRUE(boxes.empty());
+
+  const std::string foreign = work.File("foreign.DAT");
+  suite_test::WriteFile(foreign, "GQTX_GJ_V30\n7,1\n");
+  EXPECT_EQ(ops.LoadFile(foreign.c_str()), 0);
+  EXPECT_FLOAT_EQ(G_RepairItem().m_fAnQuanXiShu, 1.25f);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos);
+}
+
+// Edits typed into the dialog are kept on "返回" and dropped on Esc: the
+// framework saves whatever the item holds after the dialog.
+TEST_F(Mender, CancelPutsTheItemBackAndOkKeepsTheEdits) {
+  for (const bool ok : {false, true}) {
+    G_RepairItem() = CRepairItem();
+    const float before = G_RepairItem().m_fAnQuanXiShu;
+    SetModalHook([ok](CDialog& dlg) {
+      auto* d = dynamic_cast<CRepairMainDlg*>(&dlg);
+      if (!d) return static_cast<int>(IDCANCEL);
+      // The safety factor row of the basic table, typed through its grid.
+      d->m_gridBasic.DealChangeData(3, 2, "1.4");
+      if (ok) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        QWidget* back = d->GetDlgItem(CRepairMainDlg::IDC_RETURN)->m_hWnd;
+        suite_test::ClickThroughWindow(back, back->rect().center());  // "返回"
+      }
+      return static_cast<int>(IDCANCEL);  // Esc
+    });
+    RunRepairDesign(G_RepairItem(), "&MNDR_0001", nullptr);
+    SetModalHook(nullptr);
+    EXPECT_FLOAT_EQ(G_RepairItem().m_fAnQuanXiShu, ok ? 1.4f : before) << (ok ? "OK" : "Cancel");
+  }
+}
+
+// "计算" clicked in the dialog writes the RTF book (no report-script mark-up
+// left, the sketch a picture) and the drawings as one set, and closes with 0;
+// without a work folder nothing is written and the dialog stays open.
+TEST_F(Mender, CalculateClickedWritesTheBookAndDrawingsAndCloses) {
+  for (const bool withFolder : {true, false}) {
+    TempDir work("mender_calc");
+    G_strWorkPath = withFolder ? work.Folder().c_str() : "";
+    G_RepairItem() = CRepairItem();
+    G_RepairItem().m_strTitle = "点击计算";
+    bool stillOpen = false;
+    SetModalHook([&](CDialog& dlg) {
+      auto* d = dynamic_cast<CRepairMainDlg*>(&dlg);
+      if (!d) return static_cast<int>(IDCANCEL);
+      QWidget* button = d->GetDlgItem(CRepairMainDlg::IDC_CALC)->m_hWnd;
+      suite_test::ShowForInput(dlg.m_hWnd);
+      suite_test::ClickThroughWindow(button, button->rect().center());
+      stillOpen = true;
+      return static_cast<int>(IDCANCEL);
+    });
+    const int r = RunRepairDesign(G_RepairItem(), "&MNDR_0003", nullptr);
+    SetModalHook(nullptr);
+    if (!withFolder) {
+      EXPECT_TRUE(stillOpen);
+      EXPECT_EQ(r, static_cast<int>(IDCANCEL));
+      EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+      continue;
+    }
+    EXPECT_EQ(r, 0) << "the dialog closes after a finished calculation";
+    const std::string book = ReadFile(work.File("&MNDR_0003_MNDR.RTF"));
+    EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+    EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "a script block was left in the book";
+    EXPECT_NE(book.find("\\pict"), std::string::npos) << "the sketch is in the book";
+    EXPECT_TRUE(std::filesystem::exists(work.File("&MNDR_0003_MNDR_JT.DXF")));
+    EXPECT_TRUE(std::filesystem::exists(work.File("&MNDR_0003_MNDR_SYXHL.DXF")));
+    for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+      EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+  }
+  G_strWorkPath = "";
+}
+
+TEST_F(Mender, EveryGridOfTheMainDialogTakesInputAndNothingIsCut) {
+  suite_test::ExpectEveryGridTakesInput(MenderSettings());
+  suite_test::ExpectNothingClippedAtTheDefaultSize(MenderSettings(), "mender");
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+// MENDER_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// The shipped item is calculated again and its book must come out the same.
+TEST_F(Mender, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  CItemTypeOps& ops = *MenderSettings().types[0].ops;
+  if (getenv("MENDER_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程滑坍抢修设计计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    p.SetSelected(0, 1);
+    const int n = p.AddItem(0);
+    ops.ResetToDefault();
+    G_RepairItem().m_strName = "系统默认例题";
+    G_RepairItem().m_strTitle = "系统默认例题";
+    const CString base = MenderSettings().ItemBaseName(n);
+    ops.SetResultFiles(base);
+    ASSERT_EQ(mender::CalculateRepairBook(G_RepairItem(), folder), 1);
+    ASSERT_EQ(ops.SaveFile((folder + MenderSettings().ItemFileName(n).GetString()).c_str()), 1);
+    unlink((folder + "Mender.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Mender.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.Count(0), 1);
+  const CString file = MenderSettings().ItemFileName(p.Number(0, 0));
+  ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1);
+  ops.SetResultFiles(MenderSettings().ItemBaseName(p.Number(0, 0)));
+  const std::string shipped = ReadFile(std::string(G_strWorkPath + G_RepairItem().GetRtfFileName(0)));
+  ASSERT_FALSE(shipped.empty());
+  EXPECT_EQ(shipped.rfind("{\\rtf", 0), 0u) << "the book is RTF";
+  // Recalculated in a copy, so the shipped files stay as they are.
+  TempDir copy("mender_example");
+  std::filesystem::copy_file(G_strWorkPath.GetString() + std::string("GCXX.BOX"), copy.File("GCXX.BOX"));
+  ASSERT_EQ(mender::CalculateRepairBook(G_RepairItem(), copy.Folder()), 1);
+  const std::string again = ReadFile(copy.File(G_RepairItem().GetRtfFileName(0).GetString()));
+  EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/mender-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

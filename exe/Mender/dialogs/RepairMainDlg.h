@@ -1,0 +1,90 @@
+// The main input dialog of a repair item: the item's description, a tab of
+// pages holding the input tables, and the calculate command.
+//
+// Choices:
+// - The pages are the grids themselves, shown and hidden by the tab: 控制 (the
+//   control and basic tables), 滑面 (slip and water lines), 坡面 (slope line and
+//   its forces), 反压码 (the berm), 刷方 (the top cut and its line). An edit that changes what another table shows ("---", locked
+//   rows, row counts) redraws every table at once.
+// - "计算" writes the book and drawings as one set through the framework's
+//   result staging; the book becomes RTF with its report-script blocks
+//   expanded, so it shows its sketch and keeps no script mark-up. A refused
+//   calculation keeps the dialog open with the reason in the message window.
+// - "返回" and a finished calculation close with the item's edits kept; the
+//   Enter key closes nothing; Esc closes with IDCANCEL and the program then
+//   puts the item back as it was.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/RepairGrid.h"
+#include "mfc/gui/afxgui.h"
+
+class CRepairMainDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 225, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023, IDC_IMPORT_DXF = 32849, IDC_GRID_CONTROL = 1100, IDC_GRID_BASIC,
+         IDC_GRID_SLIP_COUNT, IDC_GRID_SLIP, IDC_GRID_WATER_COUNT, IDC_GRID_WATER, IDC_GRID_SLOPE_COUNT, IDC_GRID_SLOPE,
+         IDC_GRID_FORCE, IDC_GRID_BERM, IDC_GRID_CUT, IDC_GRID_CUT_LINE };
+  static constexpr int kPages = 5;
+  static constexpr const char* kPageNames[kPages] = {"控制", "滑面", "坡面", "反压码", "刷方"};
+
+  CRepairMainDlg(CRepairItem& item, const std::string& baseName, CWnd* parent = nullptr);
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnReturn();
+  void OnCalculate();
+  // Slip, slope and water lines from a DXF drawing's yellow, green and blue polylines.
+  void OnImportDxf();
+  LRESULT OnDataChanged(WPARAM refresh, LPARAM);
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  void ShowPage(int page);
+  int CurrentPage() const { return m_nPage; }
+  // The grids of a page, and of every page.
+  std::vector<CTableWnd*> PageGrids(int page);
+
+  CRepairItem& m_item;
+  std::string m_base;
+  CEnTabCtrl m_tab;
+  CString m_strTitle;
+  CRepairControlTable m_controlModel;
+  CRepairBasicTable m_basicModel;
+  CRepairGrid m_gridControl{m_controlModel};
+  CRepairGrid m_gridBasic{m_basicModel};
+  CRepairSlipCountTable m_slipCountModel;
+  CRepairSlipTable m_slipModel;
+  CRepairWaterCountTable m_waterCountModel;
+  CRepairWaterTable m_waterModel;
+  CRepairSlopeCountTable m_slopeCountModel;
+  CRepairSlopeTable m_slopeModel;
+  CRepairForceTable m_forceModel;
+  CRepairGrid m_gridSlipCount{m_slipCountModel, 130, 100};
+  CRepairListGrid m_gridSlip{m_slipModel};
+  CRepairGrid m_gridWaterCount{m_waterCountModel, 130, 100};
+  CRepairListGrid m_gridWater{m_waterModel};
+  CRepairGrid m_gridSlopeCount{m_slopeCountModel, 130, 100};
+  CRepairListGrid m_gridSlope{m_slopeModel};
+  CRepairListGrid m_gridForce{m_forceModel};
+  CRepairBermTable m_bermModel;
+  CRepairCutTable m_cutModel;
+  CRepairCutLineTable m_cutLineModel;
+  CRepairGrid m_gridBerm{m_bermModel, 190, 120};
+  CRepairGrid m_gridCut{m_cutModel, 190, 100};
+  CRepairListGrid m_gridCutLine{m_cutLineModel};
+  int m_nPage = 0;
+};
+
+namespace mender {
+// Runs the item's calculation into folder (ending in '/') and turns the text
+// book into the RTF book of the same name. 1 on success; 0 leaves the folder's
+// previous set.
+int CalculateRepairBook(CRepairItem& item, const std::string& folder);
+}  // namespace mender
+
+// Runs the dialog on the item; the dialog's result.
+int RunRepairMainDialog(CRepairItem& item, const std::string& baseName, CWnd* owner);

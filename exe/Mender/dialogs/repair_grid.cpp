@@ -1,0 +1,99 @@
+#include "dialogs/RepairGrid.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+constexpr DWORD kDropDownList = 0x0003;
+}
+
+CRepairGrid::~CRepairGrid() {
+  if (m_pCombo) m_pCombo->DestroyWindow();
+  delete m_pCombo;
+}
+
+int CRepairGrid::OnCreate(LPCREATESTRUCT cs) {
+  if (CTableWnd::OnCreate(cs) == -1) return -1;
+  if (!m_pCombo) {
+    m_pCombo = new CTabCombo;
+    m_pCombo->Create(kDropDownList | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), this, 1);
+  }
+  return 0;
+}
+
+void CRepairGrid::InitialAllData() {
+  SetLieWidth({m_nNameWidth, m_nValueWidth});
+  m_nTitleHeight = 1;
+  m_nHangHeight = 20;
+  m_nHangNum = m_model.RowCount();
+}
+
+void CRepairGrid::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
+
+int CRepairGrid::CanEdit(int hang, int lie) { return m_model.m_pItem ? m_model.CanEdit(hang, lie) : 0; }
+
+int CRepairGrid::UseCombo(int hang, int lie) { return m_model.UseCombo(hang, lie); }
+
+CString CRepairGrid::GetHangLieString(int hang, int lie) {
+  return m_model.m_pItem ? m_model.GetHangLieString(hang, lie) : CString();
+}
+
+CString CRepairGrid::GetHangLieTiShi(int hang, int lie) { return m_model.GetHangLieTiShi(hang, lie); }
+
+CComboBox* CRepairGrid::GetComboPtr(int hang, int lie) {
+  if (!m_pCombo || !m_model.UseCombo(hang, lie)) return nullptr;
+  // One drop-down serves every listed row; it is filled for the row being edited.
+  if (m_nComboRow != hang) {
+    m_pCombo->ResetContent();
+    for (const char* text : m_model.ComboTexts(hang)) m_pCombo->AddString(text);
+    m_nComboRow = hang;
+  }
+  return m_pCombo;
+}
+
+void CRepairGrid::DealChangeData(int hang, int lie, CString str) {
+  if (!m_model.m_pItem || !m_model.CanEdit(hang, lie)) return;
+  const int refresh = m_model.DealChangeData(hang, lie, str.GetString());
+  Invalidate();
+  SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);
+}
+
+void CRepairListGrid::InitialAllData() {
+  // The headings are drawn as text: a column is never narrower than its heading's longer line.
+  std::vector<int> widths = m_model.Widths();
+  for (int lie = 1; lie <= static_cast<int>(widths.size()); ++lie) {
+    const std::string head = GetHangLieString(0, lie).GetString();
+    for (size_t at = 0; at <= head.size();) {
+      const size_t end = std::min(head.find('\n', at), head.size());
+      widths[size_t(lie - 1)] = std::max(widths[size_t(lie - 1)], TextWidth(head.substr(at, end - at).c_str()) + 10);
+      at = end + 1;
+    }
+  }
+  SetLieWidth(widths.data(), static_cast<int>(widths.size()));
+  m_nTitleHeight = 40;
+  m_nHangHeight = 20;
+  m_nHangNum = m_model.RowCount();
+}
+
+void CRepairListGrid::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
+
+int CRepairListGrid::CanEdit(int hang, int lie) { return m_model.CanEdit(hang, lie); }
+
+CString CRepairListGrid::GetHangLieString(int hang, int lie) {
+  CString text = m_model.GetHangLieString(hang, lie);
+  if (hang != 0) return text;
+  // A heading's unit goes on a line of its own.
+  const std::string s = text.GetString();
+  const size_t unit = s.find('(');
+  if (unit == std::string::npos || unit == 0) return text;
+  return (s.substr(0, unit) + "\n" + s.substr(unit)).c_str();
+}
+
+CString CRepairListGrid::GetHangLieTiShi(int hang, int lie) { return m_model.GetHangLieTiShi(hang, lie); }
+
+void CRepairListGrid::DealChangeData(int hang, int lie, CString str) {
+  if (!m_model.CanEdit(hang, lie)) return;
+  const int refresh = m_model.DealChangeData(hang, lie, str.GetString());
+  Invalidate();
+  SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);
+}
