@@ -1,0 +1,43 @@
+// The design dialog of a dam item: the basic page's grid on its tab, the job
+// name, and the calculate and return commands. Every grid edits the item's
+// current data set in place; the opener stores the item however it closes.
+//
+// Choices:
+// - "计算" writes the book, the sketch, the stress grid and the contour
+//   drawings as one set through the framework's result staging: a refused
+//   input or a failed write keeps the previous results and the dialog open.
+#pragma once
+
+#include <string>
+
+#include "dialogs/DamTables.h"
+#include "mfc/gui/afxgui.h"
+
+class CDamDesignDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 201, IDC_CALC = 201, IDC_BASIC_TAB = 204, IDC_RETURN = 205, IDC_NAME = 1029, IDC_BASIC_GRID = 1083 };
+  static constexpr const char* kBasicPageName = "基本";
+
+  CDamDesignDlg(CDamItem& item, const std::string& baseName, CWnd* parent = nullptr);
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnCalculate();
+  void OnReturn();
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  LRESULT OnSketchChanged(WPARAM, LPARAM);
+  int SketchRedraws() const { return m_nSketchRedraws; }
+
+  CDamItem& m_item;
+  std::string m_base;
+  CEnTabCtrl m_basicTab;
+  CString m_strName;
+  CBasicTable m_basic;
+  int m_nSketchRedraws = 0;
+};
+
+// Runs the dialog on the item (the framework's design dialog of the item type).
+int RunDamDesignDialog(CDamItem& item, const std::string& baseName, CWnd* owner);

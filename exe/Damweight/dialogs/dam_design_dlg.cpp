@@ -1,0 +1,99 @@
+#include "dialogs/DamDesignDlg.h"
+
+#include "drawkit3d/globals.h"
+#include "framework/resultstaging.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+
+BEGIN_MESSAGE_MAP(CDamDesignDlg, CDialog)
+ON_BN_CLICKED(CDamDesignDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CDamDesignDlg::IDC_RETURN, OnReturn)
+ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_BASIC_TAB, OnSelchangeTab)
+ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
+ON_MESSAGE(dam_tables::kSketch, OnSketchChanged)
+END_MESSAGE_MAP()
+
+CDamDesignDlg::CDamDesignDlg(CDamItem& item, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_item(item), m_base(baseName) {}
+
+void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "重力坝计算";
+  l.absolute = true;
+  l.size = CSize(620, 420);
+  l.Place(CtlKind::Tab, IDC_BASIC_TAB, "", CRect(12, 12, 608, 40));
+  l.Place(CtlKind::Frame, IDC_BASIC_GRID, "", CRect(12, 44, 608, 360));
+  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(12, 378, 76, 398));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(80, 376, 340, 400));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(418, 374, 508, 402));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(518, 374, 608, 402));
+}
+
+void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_BASIC_TAB, m_basicTab);
+  DDX_Text(dx, IDC_NAME, m_strName);
+}
+
+BOOL CDamDesignDlg::OnInitDialog() {
+  m_strName = m_item.m_strName;
+  CDialog::OnInitDialog();
+  m_basicTab.InsertItem(0, kBasicPageName);
+  m_basic.m_pItem = &m_item;
+  CreateEasyTable(this, &m_basic, IDC_BASIC_GRID, 5);
+  return TRUE;
+}
+
+void CDamDesignDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  m_basic.UpdateTable();
+  if (result) *result = 0;
+}
+
+LRESULT CDamDesignDlg::OnDataChanged(WPARAM, LPARAM) {
+  m_basic.UpdateTable();
+  return 0;
+}
+
+LRESULT CDamDesignDlg::OnSketchChanged(WPARAM, LPARAM) {
+  ++m_nSketchRedraws;
+  return 0;
+}
+
+void CDamDesignDlg::OnReturn() {
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
+  m_item.Current().m_strName = m_strName;
+  EndDialog(IDOK);
+}
+
+void CDamDesignDlg::OnCalculate() {
+  if (!UpdateData(TRUE)) return;
+  CDamData& data = m_item.Current();
+  const CString name = m_strName;
+  if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
+  m_item.m_strName = name;
+  data.m_strName = name;
+  int ok = 0;
+  bool written = true;
+  {
+    // The new book and drawings replace the item's previous ones only as a whole set.
+    CResultStaging staging(m_base.empty() ? name.GetString() : m_base.c_str());
+    ok = data.Calculate();
+    if (ok && staging.Active() && !staging.Commit()) written = false;
+  }
+  if (!written) {
+    AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  if (!ok) return;  // the check's reason has been shown; the input stays for correcting
+  // The result list now follows the combinations selected for the stress check.
+  if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
+  m_item.m_strName = name;
+  data.m_strName = name;
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + data.GetRtfFileName(0));
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + data.GetDxfFileName(0));
+  EndDialog(IDOK);
+}
+
+int RunDamDesignDialog(CDamItem& item, const std::string& baseName, CWnd* owner) {
+  CDamDesignDlg dlg(item, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}

@@ -1,0 +1,76 @@
+#include "dialogs/DamTables.h"
+
+namespace {
+const int kTwoColumns[] = {0, 170, 340, -1};
+const char* const kCodes[] = {"电力行业规范", "水利行业规范"};
+const char* const kGrades[] = {"1级", "2级", "3级", "4级", "5级"};
+const char* const kClasses[] = {"I级", "II级", "III级"};
+const char* const kDamTypes[] = {"实体重力坝", "宽缝重力坝", "空腹重力坝"};
+}  // namespace
+
+CString CDamTable::Text(int hang, int lie) {
+  CETCell* cell = GetCell(hang, lie);
+  return cell ? cell->GetText() : CString();
+}
+
+void CDamTable::Notify(UINT message, WPARAM where) {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (parent) parent->SendMessage(message, where, 0);
+}
+
+int CBasicTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d) return 1;
+  const bool electric = m_pItem->m_nCode == 0;
+  IniEasyTable(7, 0, kTwoColumns, nullptr);
+  int row = 0;
+  AddText(++row, 1, "计算采用的规范");
+  AddInt(row, 2, &m_pItem->m_nCode, 2, kCodes)->SetTiShi("电力行业规范按极限状态计算，水利行业规范按容许应力计算");
+  AddText(++row, 1, "重力坝级别");
+  AddInt(row, 2, &d->m_nDamGrade, electric ? 5 : 3, kGrades)->SetTiShi("级别决定结构安全级别和结构重要性系数");
+  if (electric) {
+    AddText(++row, 1, "结构安全级别");
+    AddInt(row, 2, &d->m_nSafetyClass, 3, kClasses);
+    AddText(++row, 1, "结构重要性系数");
+    AddFloat(row, 2, &d->m_fImportance, "%.2f");
+  }
+  AddText(++row, 1, "重力坝类型");
+  AddInt(row, 2, &d->m_nDamType, 3, kDamTypes)->SetState(ETCELL_STATE_READONLY);
+  AddText(++row, 1, "坝体高度(m)");
+  AddFloat(row, 2, &d->m_fDamHeight, "%.3f")->SetLimit(0.001f, 1e9f);
+  AddText(++row, 1, "坝顶标高(m)");
+  AddFloat(row, 2, &d->m_fCrestElev, "%.3f");
+  AddText(++row, 1, "坝顶宽度(m)");
+  AddFloat(row, 2, &d->m_fCrestWidth, "%.3f")->SetLimit(0.1f, 100000.0f);
+  SetHangNum(row);
+  return 1;
+}
+
+void CBasicTable::AfterDataChange(int hang, int lie) {
+  CDamData* d = Data();
+  if (!d || lie != 2) return;
+  const bool electric = m_pItem->m_nCode == 0;
+  const WPARAM where = dam_tables::Where(hang, lie);
+  if (hang == 1) {
+    // The other code's data set takes over every page.
+    Notify(dam_tables::kSketch, 0);
+    Notify(dam_tables::kRefresh, dam_tables::Where(1, 1));
+    UpdateTable();
+  } else if (hang == 2) {
+    d->SetSafetyClassByGrade();
+    UpdateTable();
+  } else if (hang == 3 && electric) {
+    d->SetImportanceFactorByClass();
+    UpdateTable();
+  } else if (hang == HeightRow()) {
+    d->FitLayersToHeight();
+    Notify(dam_tables::kSketch, where);
+    Notify(dam_tables::kRefresh, where);
+  } else if (hang == HeightRow() + 1) {
+    Notify(dam_tables::kSketch, where);
+    Notify(dam_tables::kRefresh, where);
+  } else if (hang == HeightRow() + 2) {
+    Notify(dam_tables::kSketch, where);
+  }
+}
