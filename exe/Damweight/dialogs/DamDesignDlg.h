@@ -1,5 +1,5 @@
-// The design dialog of a dam item: the basic page's grid on its tab, the job
-// name, and the calculate and return commands. Every grid edits the item's
+// The design dialog of a dam item: the basic and section pages' grids on
+// their tabs, the job name, and the calculate and return commands. Every grid edits the item's
 // current data set in place; the opener stores the item however it closes.
 //
 // Choices:
@@ -16,8 +16,10 @@
 class CDamDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 201, IDC_CALC = 201, IDC_BASIC_TAB = 204, IDC_RETURN = 205, IDC_NAME = 1029, IDC_BASIC_GRID = 1083 };
-  static constexpr const char* kBasicPageName = "基本";
+  enum { IDD = 201, IDC_CALC = 201, IDC_BASIC_TAB = 204, IDC_RETURN = 205, IDC_NAME = 1029, IDC_BASIC_GRID = 1083,
+         IDC_SECTION_GRID = 1084, IDC_ADD_LAYER = 2205, IDC_DELETE_LAYER = 2206 };
+  static constexpr int kPages = 2;
+  static constexpr const char* kPageNames[kPages] = {"基本", "断面"};
 
   CDamDesignDlg(CDamItem& item, const std::string& baseName, CWnd* parent = nullptr);
 
@@ -27,6 +29,11 @@ class CDamDesignDlg : public CDialog {
   void OnCalculate();
   void OnReturn();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  void OnAddLayer();
+  void OnDeleteLayer();
+  void ShowPage(int page);
+  CDamTable* Page(int page);
+  int CurrentPage() const { return m_nPage; }
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnSketchChanged(WPARAM, LPARAM);
   int SketchRedraws() const { return m_nSketchRedraws; }
@@ -36,6 +43,8 @@ class CDamDesignDlg : public CDialog {
   CEnTabCtrl m_basicTab;
   CString m_strName;
   CBasicTable m_basic;
+  CSectionTable m_section;
+  int m_nPage = 0;
   int m_nSketchRedraws = 0;
 };
 

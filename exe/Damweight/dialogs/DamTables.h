@@ -35,3 +35,22 @@ class CBasicTable : public CDamTable {
   void AfterDataChange(int hang, int lie) override;
   int HeightRow() const { return m_pItem && m_pItem->m_nCode == 1 ? 4 : 6; }
 };
+
+// The section page: one row per layer from the crest down, its thickness and
+// the slopes of its two faces. The dam height always follows the layers.
+class CSectionTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // Appends a copy of the last layer (one layer of the dam's height when there is none).
+  void AddLayer();
+  // Removes the layer of the current row; false when no row is current.
+  bool DeleteLayer();
+  // Deleting is offered while more than two layers remain.
+  bool CanDelete() { return Data() && Data()->m_arrLayers.size() > 2; }
+  void MakeRowCurrent(int row) {
+    m_nCurHang = row;
+    m_nCurLie = 2;
+    if (m_hWnd) Invalidate();
+  }
+};

@@ -8,6 +8,8 @@
 BEGIN_MESSAGE_MAP(CDamDesignDlg, CDialog)
 ON_BN_CLICKED(CDamDesignDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CDamDesignDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CDamDesignDlg::IDC_ADD_LAYER, OnAddLayer)
+ON_BN_CLICKED(CDamDesignDlg::IDC_DELETE_LAYER, OnDeleteLayer)
 ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_BASIC_TAB, OnSelchangeTab)
 ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
 ON_MESSAGE(dam_tables::kSketch, OnSketchChanged)
@@ -21,7 +23,10 @@ void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(620, 420);
   l.Place(CtlKind::Tab, IDC_BASIC_TAB, "", CRect(12, 12, 608, 40));
-  l.Place(CtlKind::Frame, IDC_BASIC_GRID, "", CRect(12, 44, 608, 360));
+  l.Place(CtlKind::Frame, IDC_BASIC_GRID, "", CRect(12, 44, 608, 326));
+  l.Place(CtlKind::Frame, IDC_SECTION_GRID, "", CRect(12, 44, 608, 326));
+  l.Place(CtlKind::Button, IDC_ADD_LAYER, "添加层", CRect(12, 334, 102, 362));
+  l.Place(CtlKind::Button, IDC_DELETE_LAYER, "删除层", CRect(112, 334, 202, 362));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(12, 378, 76, 398));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(80, 376, 340, 400));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(418, 374, 508, 402));
@@ -36,24 +41,66 @@ void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CDamDesignDlg::OnInitDialog() {
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
-  m_basicTab.InsertItem(0, kBasicPageName);
-  m_basic.m_pItem = &m_item;
-  CreateEasyTable(this, &m_basic, IDC_BASIC_GRID, 5);
+  for (int p = 0; p < kPages; ++p) {
+    m_basicTab.InsertItem(p, kPageNames[p]);
+    CDamTable* t = Page(p);
+    t->m_pItem = &m_item;
+    CreateEasyTable(this, t, UINT(IDC_BASIC_GRID + p), 5);
+  }
+  ShowPage(0);
   return TRUE;
 }
 
+CDamTable* CDamDesignDlg::Page(int page) {
+  switch (page) {
+    case 0: return &m_basic;
+    case 1: return &m_section;
+    default: return nullptr;
+  }
+}
+
+void CDamDesignDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  m_nPage = page;
+  for (int p = 0; p < kPages; ++p)
+    if (CDamTable* t = Page(p)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  for (UINT id : {UINT(IDC_ADD_LAYER), UINT(IDC_DELETE_LAYER)})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* b = GetDlgItem(IDC_DELETE_LAYER)) b->EnableWindow(m_section.CanDelete());
+}
+
 void CDamDesignDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
-  m_basic.UpdateTable();
+  ShowPage(m_basicTab.GetCurSel());
+  if (CDamTable* t = Page(m_nPage)) t->UpdateTable();
   if (result) *result = 0;
 }
 
+void CDamDesignDlg::OnAddLayer() {
+  m_section.AddLayer();
+  if (CWnd* b = GetDlgItem(IDC_DELETE_LAYER)) b->EnableWindow(m_section.CanDelete());
+}
+
+void CDamDesignDlg::OnDeleteLayer() {
+  const size_t before = m_item.Current().m_arrLayers.size();
+  // Deleting from three layers leaves the button for one more deletion down to a single layer.
+  const bool deleted = before > 0 && m_section.DeleteLayer();
+  CWnd* b = GetDlgItem(IDC_DELETE_LAYER);
+  if (b && (deleted || before == 0)) b->EnableWindow(before > 2);
+}
+
+// A change on one page shows on every page that depends on it: a code switch
+// re-points every grid at the other data set, a height or layer change shows
+// on both the basic and the section page.
 LRESULT CDamDesignDlg::OnDataChanged(WPARAM, LPARAM) {
-  m_basic.UpdateTable();
+  for (int p = 0; p < kPages; ++p)
+    if (CDamTable* t = Page(p)) t->UpdateTable();
   return 0;
 }
 
 LRESULT CDamDesignDlg::OnSketchChanged(WPARAM, LPARAM) {
   ++m_nSketchRedraws;
+  // The basic page shows the height the layers now sum to.
+  if (m_nPage != 0) m_basic.UpdateTable();
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/DamTables.h"
 
+#include <algorithm>
+
 namespace {
 const int kTwoColumns[] = {0, 170, 340, -1};
 const char* const kCodes[] = {"电力行业规范", "水利行业规范"};
@@ -73,4 +75,69 @@ void CBasicTable::AfterDataChange(int hang, int lie) {
   } else if (hang == HeightRow() + 2) {
     Notify(dam_tables::kSketch, where);
   }
+}
+
+// ---- section page ----------------------------------------------------------------------
+
+namespace {
+const int kLayerColumns[] = {0, 40, 140, 240, 340, -1};
+const char* const kLayerTitles[] = {"编号", "分层厚度h(m)", "上游坡度m1", "下游坡度m2"};
+const char* const kLayerHint = "参数意义请点击\n\"参数说明\"按钮\n查看";
+}  // namespace
+
+int CSectionTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d) return 1;
+  const int n = static_cast<int>(d->m_arrLayers.size());
+  IniEasyTable(n, 0, kLayerColumns, kLayerTitles);
+  for (int i = 0; i < n; ++i) {
+    CDamLayer& l = d->m_arrLayers[static_cast<size_t>(i)];
+    const int row = i + 1;
+    AddText(row, 1, "  %d", row);
+    CETCell* c = AddFloat(row, 2, &l.m_fThick, "%.3f");
+    c->SetLimit(0.0f, 100.0f);
+    c->SetTiShi(kLayerHint);
+    c = AddFloat(row, 3, &l.m_fSlopeUp, "%.2f");
+    c->SetLimit(0.0f, 100.0f);
+    c->SetTiShi(kLayerHint);
+    c = AddFloat(row, 4, &l.m_fSlopeDown, "%.2f");
+    c->SetLimit(-100.0f, 0.0f);
+    c->SetTiShi(kLayerHint);
+  }
+  SetHangNum(n);
+  return 1;
+}
+
+void CSectionTable::AfterDataChange(int hang, int lie) {
+  CDamData* d = Data();
+  if (!d || lie < 2 || lie > 4) return;
+  d->SumLayerHeights();
+  Notify(dam_tables::kSketch, dam_tables::Where(hang - 1, 2));
+}
+
+void CSectionTable::AddLayer() {
+  CDamData* d = Data();
+  if (!d) return;
+  if (d->m_arrLayers.empty()) d->m_arrLayers.push_back(CDamLayer(d->m_fDamHeight, 0, 0));
+  else d->m_arrLayers.push_back(d->m_arrLayers.back());
+  d->SumLayerHeights();
+  const int n = static_cast<int>(d->m_arrLayers.size());
+  Notify(dam_tables::kRefresh, dam_tables::Where(n, 1));
+  UpdateTable();
+  MakeRowCurrent(n);
+  Notify(dam_tables::kSketch, 0);
+}
+
+bool CSectionTable::DeleteLayer() {
+  CDamData* d = Data();
+  const int r = GetCurHang();
+  if (!d || r < 1 || r > static_cast<int>(d->m_arrLayers.size())) return false;
+  d->m_arrLayers.erase(d->m_arrLayers.begin() + (r - 1));
+  d->SumLayerHeights();
+  const int n = static_cast<int>(d->m_arrLayers.size());
+  Notify(dam_tables::kRefresh, dam_tables::Where(std::min(r - 1, n), 1));
+  UpdateTable();
+  Notify(dam_tables::kSketch, 0);
+  return true;
 }

@@ -140,10 +140,57 @@ TEST_F(DesignDialog, CodeGradeAndClassEditsRouteTheirNotices) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The layers decide the height; adding copies the last layer, deleting is
+// offered while more than two remain (once more after deleting from three).
+TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
+  Run([&](CDamDesignDlg& d) {
+    CSectionTable& t = d.m_section;
+    CDamData& data = item.m_ElectricData;
+    d.ShowPage(1);
+    ASSERT_EQ(t.GetHangNum(), 3);
+    EXPECT_EQ(S(t.Text(2, 2)), "30.000");
+    EXPECT_FALSE(S(t.GetCell(1, 3)->GetTiShi()).empty());
+    const int sketches = d.SketchRedraws();
+    t.DealChangeData(2, 2, "20");
+    EXPECT_FLOAT_EQ(data.m_fDamHeight, 60.0f);
+    EXPECT_EQ(d.SketchRedraws(), sketches + 1);
+    EXPECT_EQ(S(d.m_basic.Text(6, 2)), "60.000") << "the basic page shows the new height";
+    t.DealChangeData(2, 2, "30");
+    // Slopes on the wrong side and a layer over 100 m are refused.
+    t.DealChangeData(1, 3, "-0.1");
+    t.DealChangeData(1, 4, "0.1");
+    t.DealChangeData(1, 2, "120");
+    EXPECT_EQ(boxes.size(), 3u);
+    boxes.clear();
+    EXPECT_FLOAT_EQ(data.m_fDamHeight, 70.0f);
+
+    d.ClickButton(CDamDesignDlg::IDC_ADD_LAYER);
+    ASSERT_EQ(data.m_arrLayers.size(), 4u);
+    EXPECT_FLOAT_EQ(data.m_arrLayers[3].m_fThick, 30.0f);
+    EXPECT_FLOAT_EQ(data.m_arrLayers[3].m_fSlopeUp, data.m_arrLayers[2].m_fSlopeUp);
+    EXPECT_FLOAT_EQ(data.m_arrLayers[3].m_fSlopeDown, data.m_arrLayers[2].m_fSlopeDown);
+    EXPECT_FLOAT_EQ(data.m_fDamHeight, 100.0f);
+    EXPECT_EQ(t.GetCurHang(), 4) << "the new row is current";
+    EXPECT_EQ(t.GetHangNum(), 4);
+
+    CWnd* del = d.GetDlgItem(CDamDesignDlg::IDC_DELETE_LAYER);
+    ASSERT_NE(del, nullptr);
+    struct Step { size_t left; bool enabled; };
+    for (const Step s : {Step{3, true}, Step{2, true}, Step{1, false}}) {
+      t.MakeRowCurrent(1);
+      d.ClickButton(CDamDesignDlg::IDC_DELETE_LAYER);
+      EXPECT_EQ(data.m_arrLayers.size(), s.left);
+      EXPECT_EQ(del->IsWindowEnabled() != FALSE, s.enabled) << s.left << " layers left";
+    }
+    EXPECT_FLOAT_EQ(data.m_fDamHeight, 30.0f);
+    d.ClickButton(CDamDesignDlg::IDC_RETURN);
+  });
+}
+
 TEST_F(DesignDialog, EveryGridTakesInputThroughTheWindow) {
   Run([&](CDamDesignDlg& d) {
     const std::vector<std::string> lines = suite_test::ClickEveryGrid(d);
-    EXPECT_GE(lines.size(), 1u);
+    EXPECT_GE(lines.size(), 2u);
     for (const std::string& f : suite_test::Faults(lines)) ADD_FAILURE() << f;
     for (const std::string& c : suite_test::LookAtEveryTab(d, "damweight_design_dialog")) ADD_FAILURE() << c;
   });
