@@ -1,5 +1,5 @@
-// The design dialog of a dam item: the basic and section pages' grids on
-// their tabs, the job name, and the calculate and return commands. Every grid edits the item's
+// The design dialog of a dam item: the basic, section, water-level and
+// factor pages' grids on their tabs, the job name, and the calculate and return commands. Every grid edits the item's
 // current data set in place; the opener stores the item however it closes.
 //
 // Choices:
@@ -17,9 +17,13 @@ class CDamDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 201, IDC_CALC = 201, IDC_BASIC_TAB = 204, IDC_RETURN = 205, IDC_NAME = 1029, IDC_BASIC_GRID = 1083,
-         IDC_SECTION_GRID = 1084, IDC_ADD_LAYER = 2205, IDC_DELETE_LAYER = 2206 };
-  static constexpr int kPages = 2;
-  static constexpr const char* kPageNames[kPages] = {"基本", "断面"};
+         IDC_SECTION_GRID = 1084, IDC_LEVEL_GRID = 1085, IDC_FACTOR_GRID = 1086, IDC_ADD_LAYER = 2205,
+         IDC_DELETE_LAYER = 2206 };
+  static constexpr int kPages = 4;
+  static constexpr int kFactorPage = 3;
+  // The factor page's caption is the code's: "作用系数" or "调整系数".
+  static const char* PageName(int page, int code);
+  void UpdateFactorCaption();
 
   CDamDesignDlg(CDamItem& item, const std::string& baseName, CWnd* parent = nullptr);
 
@@ -44,6 +48,8 @@ class CDamDesignDlg : public CDialog {
   CString m_strName;
   CBasicTable m_basic;
   CSectionTable m_section;
+  CWaterLevelTable m_levels;
+  CActionFactorTable m_factors;
   int m_nPage = 0;
   int m_nSketchRedraws = 0;
 };

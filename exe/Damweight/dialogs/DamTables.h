@@ -54,3 +54,16 @@ class CSectionTable : public CDamTable {
     if (m_hWnd) Invalidate();
   }
 };
+
+// The water-level page: both levels and the unit weight of water of the four water cases.
+class CWaterLevelTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The factor page: the seventeen actions' factors in two pairs of columns.
+class CActionFactorTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};

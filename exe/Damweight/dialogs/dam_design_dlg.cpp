@@ -24,7 +24,7 @@ void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(620, 420);
   l.Place(CtlKind::Tab, IDC_BASIC_TAB, "", CRect(12, 12, 608, 40));
   l.Place(CtlKind::Frame, IDC_BASIC_GRID, "", CRect(12, 44, 608, 326));
-  l.Place(CtlKind::Frame, IDC_SECTION_GRID, "", CRect(12, 44, 608, 326));
+  for (UINT id = IDC_SECTION_GRID; id <= IDC_FACTOR_GRID; ++id) l.Place(CtlKind::Frame, id, "", CRect(12, 44, 608, 326));
   l.Place(CtlKind::Button, IDC_ADD_LAYER, "添加层", CRect(12, 334, 102, 362));
   l.Place(CtlKind::Button, IDC_DELETE_LAYER, "删除层", CRect(112, 334, 202, 362));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(12, 378, 76, 398));
@@ -42,7 +42,7 @@ BOOL CDamDesignDlg::OnInitDialog() {
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
   for (int p = 0; p < kPages; ++p) {
-    m_basicTab.InsertItem(p, kPageNames[p]);
+    m_basicTab.InsertItem(p, PageName(p, m_item.m_nCode));
     CDamTable* t = Page(p);
     t->m_pItem = &m_item;
     CreateEasyTable(this, t, UINT(IDC_BASIC_GRID + p), 5);
@@ -55,8 +55,25 @@ CDamTable* CDamDesignDlg::Page(int page) {
   switch (page) {
     case 0: return &m_basic;
     case 1: return &m_section;
+    case 2: return &m_levels;
+    case 3: return &m_factors;
     default: return nullptr;
   }
+}
+
+const char* CDamDesignDlg::PageName(int page, int code) {
+  static const char* const names[kPages] = {"基本", "断面", "水位", "作用系数"};
+  if (page == kFactorPage && code == 1) return "调整系数";
+  return page >= 0 && page < kPages ? names[page] : "";
+}
+
+void CDamDesignDlg::UpdateFactorCaption() {
+  const char* want = PageName(kFactorPage, m_item.m_nCode);
+  if (m_basicTab.GetItemText(kFactorPage) == want) return;
+  const int sel = m_basicTab.GetCurSel();
+  m_basicTab.DeleteItem(kFactorPage);
+  m_basicTab.InsertItem(kFactorPage, want);
+  m_basicTab.SetCurSel(sel);
 }
 
 void CDamDesignDlg::ShowPage(int page) {
@@ -94,6 +111,7 @@ void CDamDesignDlg::OnDeleteLayer() {
 LRESULT CDamDesignDlg::OnDataChanged(WPARAM, LPARAM) {
   for (int p = 0; p < kPages; ++p)
     if (CDamTable* t = Page(p)) t->UpdateTable();
+  UpdateFactorCaption();
   return 0;
 }
 

@@ -141,3 +141,47 @@ bool CSectionTable::DeleteLayer() {
   Notify(dam_tables::kSketch, 0);
   return true;
 }
+
+// ---- water-level and factor pages ------------------------------------------------------
+
+namespace {
+const int kLevelColumns[] = {0, 100, 180, 260, 340, -1};
+const char* const kLevelTitles[] = {"水位状况", "上游水位(m)", "下游水位(m)", "水容重(kN/m³)"};
+const char* const kWaterCases[] = {"正常蓄水位", "设计洪水位", "校核洪水位", "冬季库水位"};
+const int kFactorColumns[] = {0, 100, 170, 270, 340, -1};
+}  // namespace
+
+int CWaterLevelTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d) return 1;
+  IniEasyTable(4, 0, kLevelColumns, kLevelTitles);
+  for (int c = 0; c < 4; ++c) {
+    AddText(c + 1, 1, "%s", kWaterCases[c]);
+    AddFloat(c + 1, 2, &d->m_fWaterLevel[c][0], "%.3f");
+    AddFloat(c + 1, 3, &d->m_fWaterLevel[c][1], "%.3f");
+    AddFloat(c + 1, 4, &d->m_fWaterGamma[c], "%.3f")->SetLimit(0.0f, 1e9f);
+  }
+  SetHangNum(4);
+  return 1;
+}
+
+void CWaterLevelTable::AfterDataChange(int hang, int lie) {
+  // The levels show in the sketch; the unit weight does not.
+  if (lie == 2 || lie == 3) Notify(dam_tables::kSketch, dam_tables::Where(hang, lie));
+}
+
+int CActionFactorTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d) return 1;
+  IniEasyTable(10, 0, kFactorColumns, nullptr);
+  for (int a = 0; a < 17; ++a) {
+    const int row = a < 10 ? a + 1 : a - 9;
+    const int column = a < 10 ? 1 : 3;
+    AddText(row, column, "%s", d->m_pActionFactorNames[a].c_str());
+    AddFloat(row, column + 1, &d->m_pActionFactors[a], "%.2f")->SetLimit(0.0f, 1e10f);
+  }
+  SetHangNum(10);
+  return 1;
+}

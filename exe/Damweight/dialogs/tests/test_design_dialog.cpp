@@ -116,7 +116,9 @@ TEST_F(DesignDialog, CodeGradeAndClassEditsRouteTheirNotices) {
     EXPECT_EQ(t.GetHangNum(), 6);
     EXPECT_EQ(S(t.Text(6, 2)), "5.000") << "the water-resources data set is shown";
     EXPECT_GT(d.SketchRedraws(), sketches) << "the sketch is redrawn for the other data set";
+    EXPECT_EQ(S(d.m_basicTab.GetItemText(CDamDesignDlg::kFactorPage)), "调整系数");
     t.DealChangeData(1, 2, "电力行业规范");
+    EXPECT_EQ(S(d.m_basicTab.GetItemText(CDamDesignDlg::kFactorPage)), "作用系数");
     EXPECT_EQ(t.GetHangNum(), 8);
     EXPECT_EQ(S(t.Text(8, 2)), "7.000");
 
@@ -187,10 +189,53 @@ TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
   });
 }
 
+// The levels redraw the sketch, the unit weight of water does not and takes
+// no negative value; the factor grid shows all seventeen actions in either code.
+TEST_F(DesignDialog, WaterLevelAndFactorPages) {
+  for (int code : {0, 1}) {
+    item.m_nCode = code;
+    Run([&](CDamDesignDlg& d) {
+      CWaterLevelTable& w = d.m_levels;
+      ASSERT_EQ(w.GetHangNum(), 4);
+      EXPECT_EQ(S(w.Text(3, 1)), "校核洪水位");
+      int sketches = d.SketchRedraws();
+      w.DealChangeData(3, 2, "101.5");
+      EXPECT_FLOAT_EQ(item.Current().m_fWaterLevel[2][0], 101.5f);
+      EXPECT_EQ(d.SketchRedraws(), sketches + 1);
+      sketches = d.SketchRedraws();
+      w.DealChangeData(3, 4, "9.81");
+      EXPECT_FLOAT_EQ(item.Current().m_fWaterGamma[2], 9.81f);
+      EXPECT_EQ(d.SketchRedraws(), sketches) << "the unit weight is not in the sketch";
+      w.DealChangeData(3, 4, "-1");
+      EXPECT_FLOAT_EQ(item.Current().m_fWaterGamma[2], 9.81f);
+      EXPECT_EQ(boxes.size(), 1u);
+      boxes.clear();
+
+      CActionFactorTable& f = d.m_factors;
+      EXPECT_EQ(S(d.m_basicTab.GetItemText(CDamDesignDlg::kFactorPage)), code == 1 ? "调整系数" : "作用系数");
+      ASSERT_EQ(f.GetHangNum(), 10);
+      EXPECT_EQ(S(f.Text(1, 1)), "坝体自重");
+      EXPECT_EQ(S(f.Text(10, 1)), "坝内浮托力");
+      EXPECT_EQ(S(f.Text(1, 3)), "坝内渗透力");
+      EXPECT_EQ(S(f.Text(7, 3)), "地震作用");
+      EXPECT_EQ(f.GetCell(8, 3), nullptr) << "the second pair ends at the seventeenth action";
+      f.DealChangeData(7, 4, "0.5");
+      EXPECT_FLOAT_EQ(item.Current().m_pActionFactors[16], 0.5f);
+      f.DealChangeData(7, 4, "-0.5");
+      EXPECT_FLOAT_EQ(item.Current().m_pActionFactors[16], 0.5f);
+      EXPECT_EQ(boxes.size(), 1u);
+      boxes.clear();
+      d.ClickButton(CDamDesignDlg::IDC_RETURN);
+    });
+    item = CDamItem();
+    item.SetFileName("&QDWT_0001");
+  }
+}
+
 TEST_F(DesignDialog, EveryGridTakesInputThroughTheWindow) {
   Run([&](CDamDesignDlg& d) {
     const std::vector<std::string> lines = suite_test::ClickEveryGrid(d);
-    EXPECT_GE(lines.size(), 2u);
+    EXPECT_GE(lines.size(), 4u);
     for (const std::string& f : suite_test::Faults(lines)) ADD_FAILURE() << f;
     for (const std::string& c : suite_test::LookAtEveryTab(d, "damweight_design_dialog")) ADD_FAILURE() << c;
   });
