@@ -20,6 +20,8 @@ class CDamDesignDlg : public CDialog {
          IDC_SECTION_GRID = 1084, IDC_LEVEL_GRID = 1085, IDC_FACTOR_GRID = 1086, IDC_ADD_LAYER = 2205,
          IDC_DELETE_LAYER = 2206 };
   static constexpr int kPages = 4;
+  // The job name goes into the item file's lines as GBK: bounded in bytes, not in characters.
+  static constexpr int kNameBytes = 200;
   static constexpr int kFactorPage = 3;
   // The factor page's caption is the code's: "作用系数" or "调整系数".
   static const char* PageName(int page, int code);

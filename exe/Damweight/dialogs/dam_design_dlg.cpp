@@ -3,6 +3,7 @@
 #include "drawkit3d/globals.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
+#include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 
 BEGIN_MESSAGE_MAP(CDamDesignDlg, CDialog)
@@ -36,6 +37,13 @@ void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
 void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_BASIC_TAB, m_basicTab);
   DDX_Text(dx, IDC_NAME, m_strName);
+  if (dx->m_bSaveAndValidate && !dx->Failed() &&
+      enc::Utf8ToGbk(m_strName.GetString()).size() > static_cast<size_t>(kNameBytes)) {
+    CString msg;
+    msg.Format("当前作业名称最多 %d 个字节(一个汉字占两个字节)。", kNameBytes);
+    AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
 }
 
 BOOL CDamDesignDlg::OnInitDialog() {

@@ -241,6 +241,32 @@ TEST_F(DesignDialog, EveryGridTakesInputThroughTheWindow) {
   });
 }
 
+// The job name is stored in GBK lines: 100 Chinese characters fit, 101 do not,
+// and a refused name keeps the dialog open and the item's name.
+TEST_F(DesignDialog, JobNameIsBoundedInBytes) {
+  std::string fits, over;
+  for (int i = 0; i < 100; ++i) fits += "坝";
+  over = fits + "坝";
+  Run([&](CDamDesignDlg& d) {
+    d.GetDlgItem(CDamDesignDlg::IDC_NAME)->SetWindowText(over.c_str());
+    d.ClickButton(CDamDesignDlg::IDC_RETURN);
+    EXPECT_FALSE(d.IsEnded());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("200"), std::string::npos) << boxes[0];
+    EXPECT_EQ(S(item.m_strName), "例题");
+    d.GetDlgItem(CDamDesignDlg::IDC_NAME)->SetWindowText(fits.c_str());
+    d.ClickButton(CDamDesignDlg::IDC_RETURN);
+    EXPECT_TRUE(d.IsEnded());
+  });
+  EXPECT_EQ(S(item.m_strName), fits);
+  // The name goes through the item file whole.
+  const std::string file = work.File("&QDWT_0001.DAT");
+  ASSERT_EQ(item.SaveData(file), 1);
+  CDamItem back;
+  ASSERT_EQ(back.LoadData(file), 1);
+  EXPECT_EQ(S(back.m_strName), fits);
+}
+
 TEST_F(DesignDialog, RefusedInputKeepsTheDialogOpenAndThePreviousBook) {
   suite_test::WriteFile(work.File("&QDWT_0001_JG.RTF"), "earlier book");
   item.m_ElectricData.m_fDamHeight = 75;  // the layers still sum to 70
