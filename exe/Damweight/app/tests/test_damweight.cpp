@@ -1,0 +1,217 @@
+// Damweight as a module program: its settings, a second start, the item kept
+// through its file (a refused file told and left as it is, no dialog opened),
+// its design dialogs driven through the window, and the shipped example.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "../damweight_module.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "suite/module_window_test.h"
+#include "suite/program_items.h"
+#include "suite/second_start.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Damweight/").lexically_normal().string();
+}
+
+class Damweight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Damweight, SettingsNameTheProgramAndItsItemType) {
+  const CModuleSettings& m = DamweightSettings();
+  ASSERT_EQ(m.typeCount, 1);
+  EXPECT_EQ(S(m.types[0].name), "重力坝计算");
+  EXPECT_EQ(m.types[0].command, 32844u);
+  EXPECT_EQ(m.types[0].code, 1);
+  EXPECT_EQ(m.types[0].ops->Data(), &G_DamItem());
+  EXPECT_EQ(S(m.ItemFileName(1)), "&QDWT_0001.DAT");
+  EXPECT_EQ(S(m.frameTitle), "重力坝计算(%s)");
+  EXPECT_EQ(S(m.projectFile), "Damweight.PRJ");
+  EXPECT_EQ(S(m.backupFile), "Damweight.BAK");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Damweight Project v1.0");
+  EXPECT_EQ(S(m.templateIndex), "Damweight.MB");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Damweight MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "Damweight_%04d.DAT");
+  EXPECT_EQ(S(m.helpFile), "Damweight.chm");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Damweight_MAINWND");
+  EXPECT_EQ(S(m.defaultProjectName), "****工程重力坝计算");
+  EXPECT_EQ(S(m.version), "6.0");
+}
+
+TEST_F(Damweight, SecondStartWithTheLockHeldEndsAtOnce) {
+  const suite_test::SecondStart r = suite_test::RunSecondStart("Damweight", "VR_QK40_Damweight_MAINWND", "Damweight.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
+}
+
+// Both data sets and the code go through the item's file; result names come
+// from the item's base name. A file the reader refuses is told with the
+// reader's reason, the item keeps what it had and the file is left alone.
+TEST_F(Damweight, ItemKeepsThroughItsFileAndARefusedFileIsTold) {
+  TempDir work("damweight_item");
+  G_strWorkPath = work.Folder().c_str();
+  CItemTypeOps& ops = *DamweightSettings().types[0].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&QDWT_0009");
+  ops.Data()->m_strName = "第九项";
+  G_DamItem().m_nCode = 1;
+  G_DamItem().m_WaterData.m_fCrestWidth = 8.5f;
+  G_DamItem().m_ElectricData.m_fCrestWidth = 6.5f;
+  const std::string file = work.File("&QDWT_0009.DAT");
+  ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+  ops.ResetToDefault();
+  ops.SetResultFiles("&QDWT_0002");
+  ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+  EXPECT_EQ(G_DamItem().m_nCode, 1);
+  EXPECT_FLOAT_EQ(G_DamItem().m_WaterData.m_fCrestWidth, 8.5f);
+  EXPECT_FLOAT_EQ(G_DamItem().m_ElectricData.m_fCrestWidth, 6.5f);
+  ops.SetResultFiles("&QDWT_0002");
+  EXPECT_EQ(S(ops.Data()->GetRtfFileName(0)), "&QDWT_0002_JG.RTF");
+  EXPECT_TRUE(boxes.empty());
+
+  // A file of a newer version is not this program's to overwrite.
+  std::string text = ReadFile(file);
+  text.replace(text.find("V20"), 3, "V30");
+  suite_test::WriteFile(file, text);
+  EXPECT_EQ(ops.LoadFile(file.c_str()), 0);
+  EXPECT_FLOAT_EQ(G_DamItem().m_WaterData.m_fCrestWidth, 8.5f) << "the item keeps what it had";
+  EXPECT_EQ(ReadFile(file), text);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos);
+  EXPECT_NE(boxes[0].find("文件标识错误"), std::string::npos) << "the reader's reason is told: " << boxes[0];
+}
+
+// The shipped project as a person opens it: the item's dialog left with Esc
+// keeps the item file; a damaged item file is refused with a box, its dialog
+// never opens and the file is never written over.
+TEST_F(Damweight, AnItemLeftWithEscKeepsItsFileAndADamagedOneIsRefused) {
+  TempDir work("damweight_esc"), cfg("damweight_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), DamweightSettings());
+  ASSERT_EQ(items.size(), 1u);
+  int left = 0;
+  std::string shot, title;
+  auto each = [&](CBbDoc& doc) {
+    if (CWnd* frame = AfxGetMainWnd()) {
+      shot = suite_test::SaveShot(frame->m_hWnd, "damweight_main_window");
+      title = S(frame->GetWindowText());
+    }
+    suite_test::CalculateEveryItem(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes, &left));
+  EXPECT_EQ(left, 1) << "the item's dialog opened";
+  EXPECT_FALSE(shot.empty());
+  EXPECT_NE(title.find("重力坝计算("), std::string::npos) << title;
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  EXPECT_TRUE(boxes.empty());
+
+  const std::string file = work.File("&QDWT_0001.DAT");
+  const std::string whole = ReadFile(file);
+  suite_test::WriteFile(file, whole.substr(0, whole.size() / 2));
+  const auto damaged = suite_test::AgedItemFiles(work.Path(), DamweightSettings());
+  boxes.clear();
+  left = 0;
+  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
+  EXPECT_TRUE(suite_test::StateOf(file) == damaged.at("&QDWT_0001.DAT")) << "the refused file is left as it is";
+  EXPECT_EQ(left, 0) << "no dialog opened";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  boxes.clear();
+}
+
+TEST_F(Damweight, EveryDesignDialogGridTakesInputAndNothingIsClipped) {
+  suite_test::ExpectEveryGridTakesInput(DamweightSettings());
+  suite_test::ExpectNothingClippedAtTheDefaultSize(DamweightSettings(), "damweight");
+}
+
+// DAMWEIGHT_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// The shipped item is calculated again and its book must come out the same.
+TEST_F(Damweight, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  CItemTypeOps& ops = *DamweightSettings().types[0].ops;
+  if (getenv("DAMWEIGHT_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程重力坝计算";
+    info.m_strNumber = "2002-01";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    p.SetSelected(0, 1);
+    const int n = p.AddItem(0);
+    ops.ResetToDefault();
+    const CString base = DamweightSettings().ItemBaseName(n);
+    ops.SetResultFiles(base);
+    G_DamItem().m_strName = "重力坝默认例题";
+    G_DamItem().Current().m_strName = G_DamItem().m_strName;
+    ASSERT_EQ(G_DamItem().Current().Calculate(), 1);
+    ops.SetResultFiles(base);
+    ASSERT_EQ(ops.SaveFile((folder + DamweightSettings().ItemFileName(n).GetString()).c_str()), 1);
+    unlink((folder + "Damweight.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Damweight.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.Count(0), 1);
+  const CString file = DamweightSettings().ItemFileName(p.Number(0, 0));
+  ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1);
+  ops.SetResultFiles(DamweightSettings().ItemBaseName(p.Number(0, 0)));
+  EXPECT_EQ(S(G_DamItem().m_strName), "重力坝默认例题");
+  EXPECT_EQ(G_DamItem().m_nResultNum, 7);
+  const std::string shipped = ReadFile(std::string(G_strWorkPath + G_DamItem().GetRtfFileName(0)));
+  const std::string grid = ReadFile(std::string(G_strWorkPath) + DamweightSettings().ItemBaseName(p.Number(0, 0)).GetString() + "_ylyt.txt");
+  ASSERT_FALSE(shipped.empty());
+  ASSERT_FALSE(grid.empty());
+  // Recalculated in a copy, so the shipped files stay as they are.
+  TempDir copy("damweight_example");
+  G_strWorkPath = copy.Folder().c_str();
+  ASSERT_EQ(G_DamItem().Current().Calculate(), 1);
+  const std::string again = ReadFile(copy.File(G_DamItem().GetRtfFileName(0).GetString()));
+  EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
+  EXPECT_EQ(ReadFile(copy.File(DamweightSettings().ItemBaseName(p.Number(0, 0)).GetString() + std::string("_ylyt.txt"))), grid);
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/damweight-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
