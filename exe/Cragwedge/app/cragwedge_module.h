@@ -1,0 +1,27 @@
+// Cragwedge's settings for the module-program framework and its application object.
+#pragma once
+
+#include "complex_item.h"
+#include "framework/framework.h"
+#include "plane_item.h"
+#include "stereodatakit/wedge_ty.h"
+#include "wedge_item.h"
+
+CModuleSettings& CragwedgeSettings();
+
+// The one data object of each item type, edited item after item.
+CRockPlaneItem& G_PlaneItem();
+CRockComplexItem& G_ComplexItem();
+CRockWedgeItem& G_WedgeItem();
+CWedge_TYEXT& G_ProjectionItem();
+
+// The projection item's editor lives in the Stereo plug-in, loaded from the
+// program folder by name each time it runs; without it the item is still saved.
+int RunProjectionDialog(CWedge_TYEXT& item);
+
+class CCragwedgeApp : public CModuleApp {
+ public:
+  CCragwedgeApp();
+};
+
+extern CCragwedgeApp theApp;

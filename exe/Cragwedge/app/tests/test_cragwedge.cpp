@@ -1,0 +1,197 @@
+// Cragwedge as a module program: its settings row, a second start, each item
+// type kept through its file (a refused file left as it is), and the
+// projection type's editor loaded from the program folder by name.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "../cragwedge_module.h"
+#include "drawkit3d/globals.h"
+#include "framework/itemfile.h"
+#include "mfc/module.h"
+#include "mfc/paths.h"
+#include "suite/program_items.h"
+#include "suite/second_start.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class Cragwedge : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
+  const CModuleSettings& m = CragwedgeSettings();
+  struct Row {
+    const char* name;
+    UINT command;
+    int code;
+    CJsBaseData* data;
+  };
+  const Row rows[] = {{"简单平面滑动稳定分析", 32814, 1, &G_PlaneItem()},
+                      {"复杂平面滑动稳定分析", 32853, 2, &G_ComplexItem()},
+                      {"三维楔形体稳定分析", 32854, 3, &G_WedgeItem()},
+                      {"赤平极射投影分析", 32855, 4, &G_ProjectionItem()}};
+  ASSERT_EQ(m.typeCount, 4);
+  ASSERT_EQ(m.types.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(S(m.types[i].name), rows[i].name) << i;
+    EXPECT_EQ(m.types[i].command, rows[i].command) << i;
+    EXPECT_EQ(m.types[i].code, rows[i].code) << i;
+    EXPECT_EQ(m.types[i].ops->Data(), rows[i].data) << i;
+  }
+  EXPECT_EQ(S(m.ItemFileName(7)), "&KZ_0007.DAT");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_CragwedgeMAINWND");
+  EXPECT_EQ(S(m.frameTitle), "岩质边坡(%s)");
+  EXPECT_EQ(S(m.helpFile), "Cragwedge.chm");
+  EXPECT_EQ(S(m.projectFile), "Cragwedge.PRJ");
+  EXPECT_EQ(S(m.backupFile), "Cragwedge.BAK");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Cragwedge Project v1.0");
+  EXPECT_EQ(S(m.templateIndex), "Cragwedge.MB");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Cragwedge MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "KZ_%04d.DAT");
+  EXPECT_EQ(S(m.defaultProjectName), "****岩质边坡稳定分析");
+  EXPECT_EQ(S(m.defaultProjectNumber), "2000-01");
+  EXPECT_EQ(m.frameResource, 112u);
+  EXPECT_EQ(m.docString, 270u);
+  EXPECT_EQ(S(m.version), "6.0");
+}
+
+TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
+  const suite_test::SecondStart r =
+      suite_test::RunSecondStart("Cragwedge", "VR_QK40_CragwedgeMAINWND", "Cragwedge.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
+}
+
+// Every type through its file: the result names follow the base name it is
+// opened under, and a file of another type is refused with a box, the object
+// and the file both left as they were. The rock items take their name from
+// the file; the projection object keeps the one the frame gave it (the list
+// shows the name its file was last written with).
+TEST_F(Cragwedge, EachItemKeepsThroughItsFileAndAForeignFileIsRefused) {
+  TempDir work("cragwedge_items");
+  G_strWorkPath = work.Folder().c_str();
+  const CModuleSettings& m = CragwedgeSettings();
+  auto file = [&](int t) { return work.File("&KZ_000" + std::to_string(t + 1) + ".DAT"); };
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(t);
+    CItemTypeOps& ops = *m.types[t].ops;
+    ops.ResetToDefault();
+    ops.SetResultFiles("&KZ_0009");
+    ops.Data()->m_strName = "第九项";
+    ASSERT_EQ(ops.SaveFile(file(t).c_str()), 1);
+    CString listed;
+    ASSERT_EQ(ReadItemName(file(t).c_str(), listed), 1);
+    EXPECT_EQ(S(listed), "第九项");
+    ops.ResetToDefault();
+    ops.SetResultFiles("&KZ_0002");
+    ops.Data()->m_strName = "显示名";
+    ASSERT_EQ(ops.LoadFile(file(t).c_str()), 1);
+    const std::string name = t < 3 ? "第九项" : "显示名";
+    EXPECT_EQ(S(ops.Data()->m_strName), name);
+    ops.SetResultFiles("&KZ_0002");
+    EXPECT_EQ(S(ops.Data()->m_strName), name) << "naming the results keeps the item's name";
+    const CString first = ops.Data()->GetDxfFileName(0);
+    EXPECT_EQ(S(first).rfind("&KZ_0002_", 0), 0u) << S(first);
+  }
+  EXPECT_TRUE(boxes.empty());
+
+  // Each reader given the next type's file.
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(t);
+    CItemTypeOps& ops = *m.types[t].ops;
+    const std::string other = file((t + 1) % 4);
+    ASSERT_EQ(ops.LoadFile(file(t).c_str()), 1);
+    TempDir again("cragwedge_again");
+    ASSERT_EQ(ops.SaveFile(again.File("before.DAT").c_str()), 1);
+    const std::string bytes = ReadFile(other);
+    boxes.clear();
+    EXPECT_EQ(ops.LoadFile(other.c_str()), 0);
+    EXPECT_EQ(ReadFile(other), bytes);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos) << boxes.back();
+    // The object is still the one it was: written again it gives the same file.
+    ASSERT_EQ(ops.SaveFile(again.File("after.DAT").c_str()), 1);
+    EXPECT_EQ(ReadFile(again.File("after.DAT")), ReadFile(again.File("before.DAT")));
+  }
+}
+
+// A project with one item of each type, each started with "算" as a person
+// does. The projection type's editor is looked for in the plug-in folder under
+// the platform's file name; without it the engineer is told in the program's
+// words and the item is still written. The rock types whose design dialogs
+// this build lacks say so and leave their files alone.
+TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
+  TempDir work("cragwedge_run"), cfg("cragwedge_cfg"), plugins("cragwedge_plugins");
+  G_strWorkPath = work.Folder().c_str();
+  const CModuleSettings& m = CragwedgeSettings();
+  CProjectData p;
+  for (int t = 0; t < 4; ++t) {
+    p.SetSelected(t, 1);
+    const int n = p.AddItem(t);
+    ASSERT_GT(n, 0);
+    if (t == 3) continue;  // the projection item has no file yet
+    CItemTypeOps& ops = *m.types[t].ops;
+    ops.ResetToDefault();
+    ops.SetResultFiles(m.ItemBaseName(n));
+    ASSERT_EQ(ops.SaveFile((work.Folder() + m.ItemFileName(n).GetString()).c_str()), 1);
+  }
+  ASSERT_EQ(p.Save(), 1);
+  const auto before = suite_test::AgedItemFiles(work.Path(), m);
+  ASSERT_EQ(before.size(), 3u);
+
+  SetPluginFolder(plugins.Folder().c_str());
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, told));
+  SetPluginFolder("");
+
+  const std::string missing = "加载模块 " + plugins.Folder() + S(PlatformLibraryName("Stereo.dll")) + " 失败";
+  EXPECT_EQ(std::count(told.begin(), told.end(), missing), 1) << "told once, with the full path";
+  for (int t = 0; t < 3; ++t)
+    EXPECT_EQ(std::count(told.begin(), told.end(), "“" + S(m.types[t].name) + "”的设计对话框尚未提供，不能计算。"), 1)
+        << t;
+  for (const auto& [name, state] : before) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+
+  const std::string saved = work.File("&KZ_0004.DAT");
+  ASSERT_TRUE(paths::FileExists(saved.c_str())) << "the projection item is written without its editor";
+  CWedge_TYEXT read;
+  std::string path = saved;
+  EXPECT_NE(read.LoadData(path.data()), 0);
+  CString listed;
+  ASSERT_EQ(ReadItemName(saved.c_str(), listed), 1);
+  EXPECT_EQ(S(listed), "赤平极射投影分析 1") << "named by its place in the list";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/cragwedge-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
