@@ -6,6 +6,7 @@
 #include "codebook/material.h"
 #include "mfc/module.h"
 #include "mfc/msgbox.h"
+#include "planar_run.h"
 
 namespace {
 
@@ -69,6 +70,15 @@ CRockWedgeItem& G_WedgeItem() {
 CWedge_TYEXT& G_ProjectionItem() {
   static CWedge_TYEXT item;
   return item;
+}
+
+int CalculateRockItem(int type, const char* workPath) {
+  switch (type) {
+    case 0: return RunSimplePlanar(G_PlaneItem(), workPath);
+    case 1: return RunComplexPlanar(G_ComplexItem(), workPath);
+    case 2: return RunWedge(G_WedgeItem(), workPath);
+    default: return -1;
+  }
 }
 
 int RunProjectionDialog(CWedge_TYEXT& item) {

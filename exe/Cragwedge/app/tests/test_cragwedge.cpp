@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <set>
 
 #include "../cragwedge_module.h"
 #include "drawkit3d/globals.h"
@@ -179,6 +180,78 @@ TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
   CString listed;
   ASSERT_EQ(ReadItemName(saved.c_str(), listed), 1);
   EXPECT_EQ(S(listed), "赤平极射投影分析 1") << "named by its place in the list";
+}
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Cragwedge/").lexically_normal().string();
+}
+
+// CRAGWEDGE_WRITE_EXAMPLES=1 writes the example project into the source tree
+// first: one item of each type, the three rock items calculated (the
+// projection is calculated inside its plug-in). Each shipped rock item is
+// calculated again and every book it names must come out the same.
+TEST_F(Cragwedge, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  const CModuleSettings& m = CragwedgeSettings();
+  const char* names[] = {"顺层岩质边坡例题", "多层岩体平面滑动例题", "三维楔形体例题", "节理面赤平投影例题"};
+  if (getenv("CRAGWEDGE_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程岩质边坡稳定分析";
+    info.m_strNumber = "2000-01";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (int t = 0; t < 4; ++t) {
+      p.SetSelected(t, 1);
+      const int n = p.AddItem(t);
+      CItemTypeOps& ops = *m.types[t].ops;
+      ops.ResetToDefault();
+      ops.SetResultFiles(m.ItemBaseName(n));
+      ops.Data()->m_strName = names[t];
+      if (t < 3) {
+        ASSERT_EQ(CalculateRockItem(t, folder.c_str()), 0) << t;
+      }
+      ASSERT_EQ(ops.SaveFile((folder + m.ItemFileName(n).GetString()).c_str()), 1);
+    }
+    unlink((folder + "Cragwedge.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Cragwedge.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(t);
+    ASSERT_EQ(p.Count(t), 1);
+    CItemTypeOps& ops = *m.types[t].ops;
+    const CString file = m.ItemFileName(p.Number(t, 0));
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1);
+    ops.SetResultFiles(m.ItemBaseName(p.Number(t, 0)));
+    CString listed;
+    ASSERT_EQ(ReadItemName(G_strWorkPath + file, listed), 1);
+    EXPECT_EQ(S(listed), names[t]);
+    if (t == 3) continue;
+    // Recalculated in a copy, so the shipped files stay as they are.
+    TempDir copy("cragwedge_example");
+    ASSERT_EQ(CalculateRockItem(t, copy.Folder().c_str()), 0);
+    std::set<std::string> books;
+    for (int i = 0; i < ops.Data()->GetResultNum(); ++i) books.insert(ops.Data()->GetRtfFileName(i).GetString());
+    int compared = 0;
+    for (const std::string& book : books) {
+      const std::string shipped = ReadFile(std::string(G_strWorkPath.GetString()) + book);
+      const std::string again = ReadFile(copy.File(book));
+      EXPECT_EQ(shipped.empty(), again.empty()) << book;
+      if (shipped.empty()) continue;
+      ++compared;
+      EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped))
+          << book << " is stale";
+    }
+    EXPECT_GT(compared, 0) << "the shipped item has its book";
+  }
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 
 }  // namespace
