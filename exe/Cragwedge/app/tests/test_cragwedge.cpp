@@ -182,6 +182,87 @@ TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
   EXPECT_EQ(S(listed), "赤平极射投影分析 1") << "named by its place in the list";
 }
 
+// Item files as older copies of the program left them: the data file in lower
+// case (".dat") is the item's file, listed and written back in place, never
+// beside a second ".DAT"; query names with a folder part are not taken; and a
+// type at its 100 items starts no item when "增" is pressed, so no item is
+// overwritten as new.
+TEST_F(Cragwedge, OldItemFilesAreFoundInPlaceAndAFullTypeAddsNothing) {
+  TempDir work("cragwedge_old"), cfg("cragwedge_old_cfg"), plugins("cragwedge_old_plugins");
+  G_strWorkPath = work.Folder().c_str();
+  const CModuleSettings& m = CragwedgeSettings();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  p.SetSelected(3, 1);
+  ASSERT_EQ(p.AddItem(0), 1);
+  for (int i = 0; i < 100; ++i) ASSERT_GT(p.AddItem(3), 0) << i;
+  ASSERT_EQ(p.AddItem(3), 0) << "the type is full";
+  ASSERT_EQ(p.Save(), 1);
+
+  CItemTypeOps& plane = *m.types[0].ops;
+  plane.ResetToDefault();
+  plane.SetResultFiles("&KZ_0001");
+  plane.Data()->m_strName = "层面滑动";
+  ASSERT_EQ(plane.SaveFile(work.File("&KZ_0001.DAT").c_str()), 1);
+  suite_test::WriteFile(work.File("&KZ_0001.DAT"),
+                        ReadFile(work.File("&KZ_0001.DAT")) + "##ChaXun,outside,../x.DXF,/etc/passwd\n");
+  CItemTypeOps& projection = *m.types[3].ops;
+  projection.ResetToDefault();
+  projection.Data()->m_strName = "小写项";
+  projection.SetResultFiles("&KZ_0002");
+  const std::string lower = work.File("&KZ_0002.dat");
+  ASSERT_EQ(projection.SaveFile(lower.c_str()), 1);
+  const std::string lowerBytes = ReadFile(lower);
+
+  SetPluginFolder(plugins.Folder().c_str());
+  std::vector<std::string> told;
+  std::vector<std::string> listed[4];
+  int queries = -1;
+  auto each = [&](CBbDoc& doc) {
+    CComboBox* items = doc.ItemCombo();
+    ASSERT_NE(items, nullptr);
+    for (int i = 0; i < items->GetCount() && i < 2; ++i) {
+      CString text;
+      items->GetLBText(i, text);
+      listed[doc.m_nItemType].push_back(S(text));
+    }
+    if (doc.m_nItemType == 0) {
+      queries = doc.m_query.count;
+      for (int i = 0; i < doc.m_query.count; ++i) {
+        EXPECT_EQ(S(doc.m_query.dxf[i]).find('/'), std::string::npos) << S(doc.m_query.dxf[i]);
+        EXPECT_EQ(S(doc.m_query.rtf[i]).find('/'), std::string::npos) << S(doc.m_query.rtf[i]);
+      }
+      return;
+    }
+    if (doc.m_nItemType != 3) return;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    items->SetCurSel(0);
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    suite_test::Pump();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+    suite_test::Pump();
+    EXPECT_EQ(g_project.Count(3), 100) << "no item added";
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  SetPluginFolder("");
+
+  ASSERT_FALSE(listed[0].empty());
+  EXPECT_NE(listed[0][0].find("层面滑动"), std::string::npos) << listed[0][0];
+  EXPECT_GT(queries, 2) << "the item's own result entries are read";
+  ASSERT_FALSE(listed[3].empty());
+  EXPECT_NE(listed[3][0].find("小写项"), std::string::npos) << "the lower-case file is the item's: " << listed[3][0];
+  // Started and left unedited, the item is read from its own file and keeps
+  // it as it was; an item not found would have been started afresh and
+  // written under the other spelling.
+  std::set<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(work.Path())) files.insert(e.path().filename().string());
+  EXPECT_EQ(files.count("&KZ_0002.DAT"), 0u) << "no second spelling";
+  EXPECT_EQ(ReadFile(lower), lowerBytes);
+  const std::string missing = "加载模块 " + plugins.Folder() + S(PlatformLibraryName("Stereo.dll")) + " 失败";
+  EXPECT_EQ(std::count(told.begin(), told.end(), missing), 1) << "the item was started once, never added";
+  EXPECT_EQ(files.count("&KZ_0102.DAT") + files.count("&KZ_0102.dat"), 0u);
+}
+
 std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Cragwedge/").lexically_normal().string();
 }
