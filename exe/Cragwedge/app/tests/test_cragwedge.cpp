@@ -17,6 +17,7 @@
 #include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -162,8 +163,16 @@ TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
 
   SetPluginFolder(plugins.Folder().c_str());
   std::vector<std::string> told;
-  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, told));
+  std::string shot;
+  auto each = [&](CBbDoc& doc) {
+    // The main window with the item documents, before their items start.
+    if (CWnd* frame = AfxGetMainWnd(); frame && shot.empty())
+      shot = suite_test::SaveShot(frame->m_hWnd, "cragwedge_main_window");
+    suite_test::CalculateEveryItem(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
   SetPluginFolder("");
+  EXPECT_FALSE(shot.empty());
 
   const std::string missing = "加载模块 " + plugins.Folder() + S(PlatformLibraryName("Stereo.dll")) + " 失败";
   EXPECT_EQ(std::count(told.begin(), told.end(), missing), 1) << "told once, with the full path";
