@@ -1,0 +1,134 @@
+#include "cragwedge_module.h"
+
+#include <memory>
+#include <string>
+
+#include "codebook/material.h"
+#include "mfc/module.h"
+#include "mfc/msgbox.h"
+#include "planar_run.h"
+
+namespace {
+
+// The rock items keep their own reader and writer (LoadData/SaveData) and name
+// their results from the item base name (SetFileName). A file the reader
+// refuses leaves the object as it was; the engineer is told, and the framework
+// then leaves the file alone rather than write the old object over it.
+template <class T>
+class CRockItemOps : public CItemTypeOps {
+ public:
+  explicit CRockItemOps(T& (*object)()) : m_object(object) {}
+  CJsBaseData* Data() override { return &m_object(); }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (m_object().LoadData(p.data())) return 1;
+    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return m_object().SaveData(p.data()) ? 1 : 0;
+  }
+  // The item's name is its own; only the result names follow the base name.
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    T& item = m_object();
+    const CString name = item.m_strName;
+    const int done = item.SetFileName(m_base.c_str());
+    item.m_strName = name;
+    return done ? 1 : 0;
+  }
+  void ResetToDefault() override {
+    m_object() = T();
+    if (!m_base.empty()) SetResultFiles(m_base.c_str());
+  }
+
+ private:
+  T& (*m_object)();
+  std::string m_base;
+};
+
+template <class T>
+std::shared_ptr<CItemTypeOps> OpsOf(T& (*object)()) {
+  return std::make_shared<CRockItemOps<T>>(object);
+}
+
+}  // namespace
+
+CRockPlaneItem& G_PlaneItem() {
+  static CRockPlaneItem item;
+  return item;
+}
+CRockComplexItem& G_ComplexItem() {
+  static CRockComplexItem item;
+  return item;
+}
+CRockWedgeItem& G_WedgeItem() {
+  static CRockWedgeItem item;
+  return item;
+}
+CWedge_TYEXT& G_ProjectionItem() {
+  static CWedge_TYEXT item;
+  return item;
+}
+
+int CalculateRockItem(int type, const char* workPath) {
+  switch (type) {
+    case 0: return RunSimplePlanar(G_PlaneItem(), workPath);
+    case 1: return RunComplexPlanar(G_ComplexItem(), workPath);
+    case 2: return RunWedge(G_WedgeItem(), workPath);
+    default: return -1;
+  }
+}
+
+int RunProjectionDialog(CWedge_TYEXT& item) {
+  // Handed over by this program, not started on its own.
+  item.m_nMode = 0;
+  RunDllProc("Stereo.dll", "Dlg_CPTY", &item);
+  // The framework saves the item whatever the editor answered, so a missing
+  // plug-in still leaves the item's file in place.
+  return IDOK;
+}
+
+CModuleSettings& CragwedgeSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Cragwedge";
+    m.itemPrefix = "KZ";
+    m.mainWndClass = "VR_QK40_CragwedgeMAINWND";
+    m.frameTitle = "岩质边坡(%s)";
+    m.productTitle = "Varnoth岩质边坡计算软件--";
+    m.programTitle = "岩质边坡稳定分析软件";
+    m.version = "6.0";
+    m.helpFile = "Cragwedge.chm";
+    m.projectFile = "Cragwedge.PRJ";
+    m.backupFile = "Cragwedge.BAK";
+    m.projectHeader = "Varnoth Cragwedge Project v1.0";
+    m.templateIndex = "Cragwedge.MB";
+    m.templateHeader = "Varnoth Cragwedge MoBan v1.0";
+    m.templateFile = "KZ_%04d.DAT";
+    m.defaultProjectName = "****岩质边坡稳定分析";
+    m.defaultProjectNumber = "2000-01";
+    m.frameResource = 112;
+    m.docString = 270;
+    m.typeCount = 4;
+    auto projection = OpsOf(&G_ProjectionItem);
+    projection->designDialog = [](CJsBaseData&, CWnd*) { return RunProjectionDialog(G_ProjectionItem()); };
+    // The three rock items' design dialogs are not in this build yet: the
+    // framework says so when their "算" is pressed and changes nothing.
+    m.types = {{"简单平面滑动稳定分析", 32814, 1, OpsOf(&G_PlaneItem)},
+               {"复杂平面滑动稳定分析", 32853, 2, OpsOf(&G_ComplexItem)},
+               {"三维楔形体稳定分析", 32854, 3, OpsOf(&G_WedgeItem)},
+               {"赤平极射投影分析", 32855, 4, projection}};
+    return m;
+  }();
+  return s;
+}
+
+CCragwedgeApp::CCragwedgeApp() : CModuleApp("Cragwedge") {
+  SetModuleSettings(&CragwedgeSettings());
+  // The rock drawings size their texts for this height.
+  G_HightText = 300.0f;
+}
+
+CCragwedgeApp theApp;

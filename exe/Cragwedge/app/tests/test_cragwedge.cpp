@@ -1,0 +1,360 @@
+// Cragwedge as a module program: its settings row, a second start, each item
+// type kept through its file (a refused file left as it is), and the
+// projection type's editor loaded from the program folder by name.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <set>
+
+#include "../cragwedge_module.h"
+#include "drawkit3d/globals.h"
+#include "framework/itemfile.h"
+#include "mfc/module.h"
+#include "mfc/paths.h"
+#include "suite/program_items.h"
+#include "suite/second_start.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class Cragwedge : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
+  const CModuleSettings& m = CragwedgeSettings();
+  struct Row {
+    const char* name;
+    UINT command;
+    int code;
+    CJsBaseData* data;
+  };
+  const Row rows[] = {{"简单平面滑动稳定分析", 32814, 1, &G_PlaneItem()},
+                      {"复杂平面滑动稳定分析", 32853, 2, &G_ComplexItem()},
+                      {"三维楔形体稳定分析", 32854, 3, &G_WedgeItem()},
+                      {"赤平极射投影分析", 32855, 4, &G_ProjectionItem()}};
+  ASSERT_EQ(m.typeCount, 4);
+  ASSERT_EQ(m.types.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(S(m.types[i].name), rows[i].name) << i;
+    EXPECT_EQ(m.types[i].command, rows[i].command) << i;
+    EXPECT_EQ(m.types[i].code, rows[i].code) << i;
+    EXPECT_EQ(m.types[i].ops->Data(), rows[i].data) << i;
+  }
+  EXPECT_EQ(S(m.ItemFileName(7)), "&KZ_0007.DAT");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_CragwedgeMAINWND");
+  EXPECT_EQ(S(m.frameTitle), "岩质边坡(%s)");
+  EXPECT_EQ(S(m.helpFile), "Cragwedge.chm");
+  EXPECT_EQ(S(m.projectFile), "Cragwedge.PRJ");
+  EXPECT_EQ(S(m.backupFile), "Cragwedge.BAK");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Cragwedge Project v1.0");
+  EXPECT_EQ(S(m.templateIndex), "Cragwedge.MB");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Cragwedge MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "KZ_%04d.DAT");
+  EXPECT_EQ(S(m.defaultProjectName), "****岩质边坡稳定分析");
+  EXPECT_EQ(S(m.defaultProjectNumber), "2000-01");
+  EXPECT_EQ(m.frameResource, 112u);
+  EXPECT_EQ(m.docString, 270u);
+  EXPECT_EQ(S(m.version), "6.0");
+}
+
+TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
+  const suite_test::SecondStart r =
+      suite_test::RunSecondStart("Cragwedge", "VR_QK40_CragwedgeMAINWND", "Cragwedge.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
+}
+
+// Every type through its file: the result names follow the base name it is
+// opened under, and a file of another type is refused with a box, the object
+// and the file both left as they were. The rock items take their name from
+// the file; the projection object keeps the one the frame gave it (the list
+// shows the name its file was last written with).
+TEST_F(Cragwedge, EachItemKeepsThroughItsFileAndAForeignFileIsRefused) {
+  TempDir work("cragwedge_items");
+  G_strWorkPath = work.Folder().c_str();
+  const CModuleSettings& m = CragwedgeSettings();
+  auto file = [&](int t) { return work.File("&KZ_000" + std::to_string(t + 1) + ".DAT"); };
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(t);
+    CItemTypeOps& ops = *m.types[t].ops;
+    ops.ResetToDefault();
+    ops.SetResultFiles("&KZ_0009");
+    ops.Data()->m_strName = "第九项";
+    ASSERT_EQ(ops.SaveFile(file(t).c_str()), 1);
+    CString listed;
+    ASSERT_EQ(ReadItemName(file(t).c_str(), listed), 1);
+    EXPECT_EQ(S(listed), "第九项");
+    ops.ResetToDefault();
+    ops.SetResultFiles("&KZ_0002");
+    ops.Data()->m_strName = "显示名";
+    ASSERT_EQ(ops.LoadFile(file(t).c_str()), 1);
+    const std::string name = t < 3 ? "第九项" : "显示名";
+    EXPECT_EQ(S(ops.Data()->m_strName), name);
+    ops.SetResultFiles("&KZ_0002");
+    EXPECT_EQ(S(ops.Data()->m_strName), name) << "naming the results keeps the item's name";
+    const CString first = ops.Data()->GetDxfFileName(0);
+    EXPECT_EQ(S(first).rfind("&KZ_0002_", 0), 0u) << S(first);
+  }
+  EXPECT_TRUE(boxes.empty());
+
+  // Each reader given the next type's file.
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(t);
+    CItemTypeOps& ops = *m.types[t].ops;
+    const std::string other = file((t + 1) % 4);
+    ASSERT_EQ(ops.LoadFile(file(t).c_str()), 1);
+    TempDir again("cragwedge_again");
+    ASSERT_EQ(ops.SaveFile(again.File("before.DAT").c_str()), 1);
+    const std::string bytes = ReadFile(other);
+    boxes.clear();
+    EXPECT_EQ(ops.LoadFile(other.c_str()), 0);
+    EXPECT_EQ(ReadFile(other), bytes);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos) << boxes.back();
+    // The object is still the one it was: written again it gives the same file.
+    ASSERT_EQ(ops.SaveFile(again.File("after.DAT").c_str()), 1);
+    EXPECT_EQ(ReadFile(again.File("after.DAT")), ReadFile(again.File("before.DAT")));
+  }
+}
+
+// A project with one item of each type, each started with "算" as a person
+// does. The projection type's editor is looked for in the plug-in folder under
+// the platform's file name; without it the engineer is told in the program's
+// words and the item is still written. The rock types whose design dialogs
+// this build lacks say so and leave their files alone.
+TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
+  TempDir work("cragwedge_run"), cfg("cragwedge_cfg"), plugins("cragwedge_plugins");
+  G_strWorkPath = work.Folder().c_str();
+  const CModuleSettings& m = CragwedgeSettings();
+  CProjectData p;
+  for (int t = 0; t < 4; ++t) {
+    p.SetSelected(t, 1);
+    const int n = p.AddItem(t);
+    ASSERT_GT(n, 0);
+    if (t == 3) continue;  // the projection item has no file yet
+    CItemTypeOps& ops = *m.types[t].ops;
+    ops.ResetToDefault();
+    ops.SetResultFiles(m.ItemBaseName(n));
+    ASSERT_EQ(ops.SaveFile((work.Folder() + m.ItemFileName(n).GetString()).c_str()), 1);
+  }
+  ASSERT_EQ(p.Save(), 1);
+  const auto before = suite_test::AgedItemFiles(work.Path(), m);
+  ASSERT_EQ(before.size(), 3u);
+
+  SetPluginFolder(plugins.Folder().c_str());
+  std::vector<std::string> told;
+  std::string shot;
+  auto each = [&](CBbDoc& doc) {
+    // The main window with the item documents, before their items start.
+    if (CWnd* frame = AfxGetMainWnd(); frame && shot.empty())
+      shot = suite_test::SaveShot(frame->m_hWnd, "cragwedge_main_window");
+    suite_test::CalculateEveryItem(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  SetPluginFolder("");
+  EXPECT_FALSE(shot.empty());
+
+  const std::string missing = "加载模块 " + plugins.Folder() + S(PlatformLibraryName("Stereo.dll")) + " 失败";
+  EXPECT_EQ(std::count(told.begin(), told.end(), missing), 1) << "told once, with the full path";
+  for (int t = 0; t < 3; ++t)
+    EXPECT_EQ(std::count(told.begin(), told.end(), "“" + S(m.types[t].name) + "”的设计对话框尚未提供，不能计算。"), 1)
+        << t;
+  for (const auto& [name, state] : before) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+
+  const std::string saved = work.File("&KZ_0004.DAT");
+  ASSERT_TRUE(paths::FileExists(saved.c_str())) << "the projection item is written without its editor";
+  CWedge_TYEXT read;
+  std::string path = saved;
+  EXPECT_NE(read.LoadData(path.data()), 0);
+  CString listed;
+  ASSERT_EQ(ReadItemName(saved.c_str(), listed), 1);
+  EXPECT_EQ(S(listed), "赤平极射投影分析 1") << "named by its place in the list";
+}
+
+// Item files as older copies of the program left them: the data file in lower
+// case (".dat") is the item's file, listed and written back in place, never
+// beside a second ".DAT"; query names with a folder part are not taken; and a
+// type at its 100 items starts no item when "增" is pressed, so no item is
+// overwritten as new.
+TEST_F(Cragwedge, OldItemFilesAreFoundInPlaceAndAFullTypeAddsNothing) {
+  TempDir work("cragwedge_old"), cfg("cragwedge_old_cfg"), plugins("cragwedge_old_plugins");
+  G_strWorkPath = work.Folder().c_str();
+  const CModuleSettings& m = CragwedgeSettings();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  p.SetSelected(3, 1);
+  ASSERT_EQ(p.AddItem(0), 1);
+  for (int i = 0; i < 100; ++i) ASSERT_GT(p.AddItem(3), 0) << i;
+  ASSERT_EQ(p.AddItem(3), 0) << "the type is full";
+  ASSERT_EQ(p.Save(), 1);
+
+  CItemTypeOps& plane = *m.types[0].ops;
+  plane.ResetToDefault();
+  plane.SetResultFiles("&KZ_0001");
+  plane.Data()->m_strName = "层面滑动";
+  ASSERT_EQ(plane.SaveFile(work.File("&KZ_0001.DAT").c_str()), 1);
+  suite_test::WriteFile(work.File("&KZ_0001.DAT"),
+                        ReadFile(work.File("&KZ_0001.DAT")) + "##ChaXun,outside,../x.DXF,/etc/passwd\n");
+  CItemTypeOps& projection = *m.types[3].ops;
+  projection.ResetToDefault();
+  projection.Data()->m_strName = "小写项";
+  projection.SetResultFiles("&KZ_0002");
+  const std::string lower = work.File("&KZ_0002.dat");
+  ASSERT_EQ(projection.SaveFile(lower.c_str()), 1);
+  const std::string lowerBytes = ReadFile(lower);
+
+  SetPluginFolder(plugins.Folder().c_str());
+  std::vector<std::string> told;
+  std::vector<std::string> listed[4];
+  int queries = -1;
+  auto each = [&](CBbDoc& doc) {
+    CComboBox* items = doc.ItemCombo();
+    ASSERT_NE(items, nullptr);
+    for (int i = 0; i < items->GetCount() && i < 2; ++i) {
+      CString text;
+      items->GetLBText(i, text);
+      listed[doc.m_nItemType].push_back(S(text));
+    }
+    if (doc.m_nItemType == 0) {
+      queries = doc.m_query.count;
+      for (int i = 0; i < doc.m_query.count; ++i) {
+        EXPECT_EQ(S(doc.m_query.dxf[i]).find('/'), std::string::npos) << S(doc.m_query.dxf[i]);
+        EXPECT_EQ(S(doc.m_query.rtf[i]).find('/'), std::string::npos) << S(doc.m_query.rtf[i]);
+      }
+      return;
+    }
+    if (doc.m_nItemType != 3) return;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    items->SetCurSel(0);
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    suite_test::Pump();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+    suite_test::Pump();
+    EXPECT_EQ(g_project.Count(3), 100) << "no item added";
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  SetPluginFolder("");
+
+  ASSERT_FALSE(listed[0].empty());
+  EXPECT_NE(listed[0][0].find("层面滑动"), std::string::npos) << listed[0][0];
+  EXPECT_GT(queries, 2) << "the item's own result entries are read";
+  ASSERT_FALSE(listed[3].empty());
+  EXPECT_NE(listed[3][0].find("小写项"), std::string::npos) << "the lower-case file is the item's: " << listed[3][0];
+  // Started and left unedited, the item is read from its own file and keeps
+  // it as it was; an item not found would have been started afresh and
+  // written under the other spelling.
+  std::set<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(work.Path())) files.insert(e.path().filename().string());
+  EXPECT_EQ(files.count("&KZ_0002.DAT"), 0u) << "no second spelling";
+  EXPECT_EQ(ReadFile(lower), lowerBytes);
+  const std::string missing = "加载模块 " + plugins.Folder() + S(PlatformLibraryName("Stereo.dll")) + " 失败";
+  EXPECT_EQ(std::count(told.begin(), told.end(), missing), 1) << "the item was started once, never added";
+  EXPECT_EQ(files.count("&KZ_0102.DAT") + files.count("&KZ_0102.dat"), 0u);
+}
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Cragwedge/").lexically_normal().string();
+}
+
+// CRAGWEDGE_WRITE_EXAMPLES=1 writes the example project into the source tree
+// first: one item of each type, the three rock items calculated (the
+// projection is calculated inside its plug-in). Each shipped rock item is
+// calculated again and every book it names must come out the same.
+TEST_F(Cragwedge, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  const CModuleSettings& m = CragwedgeSettings();
+  const char* names[] = {"顺层岩质边坡例题", "多层岩体平面滑动例题", "三维楔形体例题", "节理面赤平投影例题"};
+  if (getenv("CRAGWEDGE_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程岩质边坡稳定分析";
+    info.m_strNumber = "2000-01";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (int t = 0; t < 4; ++t) {
+      p.SetSelected(t, 1);
+      const int n = p.AddItem(t);
+      CItemTypeOps& ops = *m.types[t].ops;
+      ops.ResetToDefault();
+      ops.SetResultFiles(m.ItemBaseName(n));
+      ops.Data()->m_strName = names[t];
+      if (t < 3) {
+        ASSERT_EQ(CalculateRockItem(t, folder.c_str()), 0) << t;
+      }
+      ASSERT_EQ(ops.SaveFile((folder + m.ItemFileName(n).GetString()).c_str()), 1);
+    }
+    unlink((folder + "Cragwedge.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Cragwedge.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(t);
+    ASSERT_EQ(p.Count(t), 1);
+    CItemTypeOps& ops = *m.types[t].ops;
+    const CString file = m.ItemFileName(p.Number(t, 0));
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1);
+    ops.SetResultFiles(m.ItemBaseName(p.Number(t, 0)));
+    CString listed;
+    ASSERT_EQ(ReadItemName(G_strWorkPath + file, listed), 1);
+    EXPECT_EQ(S(listed), names[t]);
+    if (t == 3) continue;
+    // Recalculated in a copy, so the shipped files stay as they are.
+    TempDir copy("cragwedge_example");
+    ASSERT_EQ(CalculateRockItem(t, copy.Folder().c_str()), 0);
+    std::set<std::string> books;
+    for (int i = 0; i < ops.Data()->GetResultNum(); ++i) books.insert(ops.Data()->GetRtfFileName(i).GetString());
+    int compared = 0;
+    for (const std::string& book : books) {
+      const std::string shipped = ReadFile(std::string(G_strWorkPath.GetString()) + book);
+      const std::string again = ReadFile(copy.File(book));
+      EXPECT_EQ(shipped.empty(), again.empty()) << book;
+      if (shipped.empty()) continue;
+      ++compared;
+      EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped))
+          << book << " is stale";
+    }
+    EXPECT_GT(compared, 0) << "the shipped item has its book";
+  }
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/cragwedge-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
