@@ -11,7 +11,7 @@ SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1 \
 CCACHE := $(shell command -v ccache 2>/dev/null)
 LAUNCHER := $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
-.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall run-pinwall run-grout run-wellpoint test \
+.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall run-pinwall run-grout run-wellpoint run-canalwork test \
   configure-sanitize build-sanitize test-sanitize bench clean
 
 all: build
@@ -50,6 +50,9 @@ run-grout: build
 
 run-wellpoint: build
 	@PROGRAM=Wellpoint scripts/run-main $(BUILD)
+
+run-canalwork: build
+	@PROGRAM=Canalwork scripts/run-main $(BUILD)
 
 test: build
 	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen \
