@@ -122,6 +122,8 @@ CModuleSettings& CanalworkSettings() {
     m.templateFile = "WQH_%04d.DAT";
     m.defaultProjectName = "****Varnoth工程水力学计算软件";
     m.defaultProjectNumber = "990001";
+    // The industries of the project information, by their index in "GCXX.BOX".
+    m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
     m.frameResource = 3005;
     m.docString = 3006;
     // 32845 dispatches the channel kind here, so the table-tips switch moves.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cstring>
 #include <filesystem>
 
 #include "../canalwork_module.h"
@@ -14,6 +15,9 @@
 #include "channel/OpenChannel.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
+#include "framework/project.h"
+#include "framework/templates.h"
+#include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "suite/program_items.h"
 #include "suite/second_start.h"
@@ -82,6 +86,43 @@ TEST_F(Canalwork, SettingsNameTheProgramAndItsFiveKinds) {
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Canalwork_MAINWND");
   EXPECT_EQ(S(m.defaultProjectName), "****Varnoth工程水力学计算软件");
   EXPECT_EQ(S(m.defaultProjectNumber), "990001");
+}
+
+// The project file holds the five kinds' names at their fixed size; a kind's
+// 101st item is refused; the industry read from "GCXX.BOX" stays in its list.
+TEST_F(Canalwork, ProjectFileTemplatesAndIndustryKeepTheirBounds) {
+  TempDir work("canalwork_project");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(kChannelKind, 1);
+  for (int i = 0; i < 100; ++i) ASSERT_GT(p.AddItem(kChannelKind), 0) << i;
+  EXPECT_EQ(p.AddItem(kChannelKind), 0);
+  EXPECT_EQ(p.Count(kChannelKind), 100);
+  ASSERT_EQ(p.Save(), 1);
+  const std::string bytes = ReadFile(work.File("Canalwork.PRJ"));
+  ASSERT_EQ(bytes.size(), 20604u);
+  EXPECT_EQ(bytes.substr(0, 31), std::string("Varnoth Canalwork Project v1.0") + '\0');
+  int32_t kinds = 0;
+  std::memcpy(&kinds, bytes.data() + 20450, 4);
+  EXPECT_EQ(kinds, 5);
+  EXPECT_EQ(enc::GbkToUtf8(bytes.substr(20454 + 30, 30).c_str()), "渠道水力学计算");
+
+  CTemplateLibrary lib;
+  EXPECT_EQ(lib.Serialize().size(), 20250u);
+  EXPECT_EQ(lib.Serialize().rfind("Varnoth Canalwork MoBan v1.0", 0), 0u);
+
+  struct Case {
+    const char* line;
+    int industry;
+  };
+  for (const Case& c : {Case{"7", 3}, Case{"-2", 0}, Case{"3", 3}, Case{"", 0}}) {
+    SCOPED_TRACE(c.line);
+    suite_test::WriteFile(work.File("GCXX.BOX"), std::string("名称\n990001\n2026年1月1日 08:00:00\n") + c.line + "\n");
+    CProjectInfo info;
+    info.Read(work.Folder().c_str());
+    EXPECT_EQ(info.m_nStandard, c.industry);
+  }
+  EXPECT_EQ(S(CanalworkSettings().standards.back()), "水利行业");
 }
 
 TEST_F(Canalwork, SecondStartWithTheLockHeldEndsAtOnce) {
