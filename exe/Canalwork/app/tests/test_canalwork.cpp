@@ -32,6 +32,10 @@ using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
 
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Canalwork/").lexically_normal().string();
+}
+
 class Canalwork : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -213,6 +217,22 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   EXPECT_TRUE(seen) << "the kinds' documents opened";
   EXPECT_FALSE(shot.empty());
   EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// The shipped project opened and every item calculated from its list while
+// the kinds' windows are not there: each kind says so, and no item file (a
+// damaged one among them) is read into an item or written over.
+TEST_F(Canalwork, ItemsOfKindsWithoutTheirWindowChangeNoFile) {
+  TempDir work("canalwork_damaged"), cfg("canalwork_damaged_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  suite_test::WriteFile(work.File("&WQH_0002.DAT"), "AQUAVERN_RUANJIAN_CanalworkQD_V10\n1,2,\n");
+  const auto items = suite_test::AgedItemFiles(work.Path(), CanalworkSettings());
+  ASSERT_EQ(items.size(), 5u);
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes));
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  ASSERT_EQ(boxes.size(), 5u);
+  for (int k = 0; k < kCanalworkKinds; ++k)
+    EXPECT_NE(boxes[k].find(S(CanalworkSettings().types[k].name)), std::string::npos) << boxes[k];
 }
 
 }  // namespace
