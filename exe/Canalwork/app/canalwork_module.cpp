@@ -1,0 +1,145 @@
+#include "canalwork_module.h"
+
+#include <memory>
+
+#include "canalworkengine/siphon.h"
+#include "canalworkengine/sluice.h"
+#include "channel/OpenChannel.h"
+#include "dissipator/EnergyDissipator.h"
+#include "mfc/msgbox.h"
+#include "tunnel/HydroTunnel.h"
+
+namespace {
+
+// One kind's data object through the framework's item operations. A file its
+// reader refuses leaves the object as it was; the engineer is told, and the
+// framework then leaves the file alone. The result names are set again after
+// every load so that no "##ChaXun" line read from a file can send books to
+// another item's names.
+template <class T>
+class CCanalItemOps : public CItemTypeOps {
+ public:
+  explicit CCanalItemOps(T& item) : m_item(item) {}
+  CJsBaseData* Data() override { return &m_item; }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (m_item.LoadData(p.data()) == 1) {
+      if (!m_base.empty()) SetResultFiles(m_base.c_str());
+      return 1;
+    }
+    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return m_item.SaveData(p.data()) == 1 ? 1 : 0;
+  }
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    const CString name = m_item.m_strName;
+    m_item.SetFileName(m_base.c_str());
+    m_item.m_strName = name;
+    return 1;
+  }
+  void ResetToDefault() override {
+    m_item = T();
+    if (!m_base.empty()) SetResultFiles(m_base.c_str());
+  }
+  const std::string& Base() const { return m_base; }
+
+ private:
+  T& m_item;
+  std::string m_base;
+};
+
+struct KindOps {
+  std::shared_ptr<CCanalItemOps<CDaoHongXiHydroData>> siphon =
+      std::make_shared<CCanalItemOps<CDaoHongXiHydroData>>(G_SiphonItem());
+  std::shared_ptr<CCanalItemOps<COpenChannelData>> channel = std::make_shared<CCanalItemOps<COpenChannelData>>(G_ChannelItem());
+  std::shared_ptr<CCanalItemOps<CShuiZhaVOVData>> sluice = std::make_shared<CCanalItemOps<CShuiZhaVOVData>>(G_SluiceItem());
+  std::shared_ptr<CCanalItemOps<CHydroTunnelData>> tunnel = std::make_shared<CCanalItemOps<CHydroTunnelData>>(G_TunnelItem());
+  std::shared_ptr<CCanalItemOps<CEnergyDissipatorData>> dissipator =
+      std::make_shared<CCanalItemOps<CEnergyDissipatorData>>(G_DissipatorItem());
+};
+
+KindOps& Ops() {
+  static KindOps ops;
+  return ops;
+}
+
+}  // namespace
+
+CDaoHongXiHydroData& G_SiphonItem() {
+  static CDaoHongXiHydroData item;
+  return item;
+}
+COpenChannelData& G_ChannelItem() {
+  static COpenChannelData item;
+  return item;
+}
+CShuiZhaVOVData& G_SluiceItem() {
+  static CShuiZhaVOVData item;
+  return item;
+}
+CHydroTunnelData& G_TunnelItem() {
+  static CHydroTunnelData item;
+  return item;
+}
+CEnergyDissipatorData& G_DissipatorItem() {
+  static CEnergyDissipatorData item;
+  return item;
+}
+
+const std::string& CanalworkItemBase(int kind) {
+  static const std::string none;
+  switch (kind) {
+    case kSiphonKind: return Ops().siphon->Base();
+    case kChannelKind: return Ops().channel->Base();
+    case kSluiceKind: return Ops().sluice->Base();
+    case kTunnelKind: return Ops().tunnel->Base();
+    case kDissipatorKind: return Ops().dissipator->Base();
+    default: return none;
+  }
+}
+
+CModuleSettings& CanalworkSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Canalwork";
+    m.itemPrefix = "WQH";
+    m.mainWndClass = "VR_QK40_Canalwork_MAINWND";
+    m.frameTitle = "工程水力学计算(%s)";
+    m.productTitle = "Varnoth工程水力学计算软件--";
+    m.programTitle = "工程水力学计算软件";
+    m.version = "6.0";
+    m.helpFile = "Canalwork.chm";
+    m.projectFile = "Canalwork.PRJ";
+    m.backupFile = "Canalwork.BAK";
+    m.projectHeader = "Varnoth Canalwork Project v1.0";
+    // The template library keeps its index and files in its "Template/" folder.
+    m.templateIndex = "Canalwork.MB";
+    m.templateHeader = "Varnoth Canalwork MoBan v1.0";
+    m.templateFile = "WQH_%04d.DAT";
+    m.defaultProjectName = "****Varnoth工程水力学计算软件";
+    m.defaultProjectNumber = "990001";
+    // The industries of the project information, by their index in "GCXX.BOX".
+    m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
+    m.frameResource = 3005;
+    m.docString = 3006;
+    // 32845 dispatches the channel kind here, so the table-tips switch moves.
+    m.cmdTableTips = 32847;
+    m.typeCount = kCanalworkKinds;
+    KindOps& ops = Ops();
+    m.types = {{"倒虹吸水力计算", 32844, kSiphonKind, ops.siphon},
+               {"渠道水力学计算", 32845, kChannelKind, ops.channel},
+               {"水闸水力学计算", 32846, kSluiceKind, ops.sluice},
+               {"隧洞水力学计算", 32849, kTunnelKind, ops.tunnel},
+               {"消能工水力计算", 32850, kDissipatorKind, ops.dissipator}};
+    return m;
+  }();
+  return s;
+}
+
+CCanalworkApp::CCanalworkApp() : CModuleApp("Canalwork") { SetModuleSettings(&CanalworkSettings()); }
+
+CCanalworkApp theApp;

@@ -1,0 +1,251 @@
+// Canalwork as a module program: its settings, a second start, each kind's item
+// kept through its file (a refused file left as it is, result names from the
+// item's own base name), and the work path given without its separator.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstring>
+#include <filesystem>
+
+#include "../canalwork_module.h"
+#include "canalworkengine/siphon.h"
+#include "canalworkengine/sluice.h"
+#include "channel/OpenChannel.h"
+#include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/globals.h"
+#include "framework/project.h"
+#include "framework/templates.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+#include "suite/program_items.h"
+#include "suite/second_start.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+#include "tunnel/HydroTunnel.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Canalwork/").lexically_normal().string();
+}
+
+class Canalwork : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Canalwork, SettingsNameTheProgramAndItsFiveKinds) {
+  const CModuleSettings& m = CanalworkSettings();
+  struct Row {
+    const char* name;
+    UINT command;
+    CJsBaseData* data;
+  };
+  const Row rows[] = {{"倒虹吸水力计算", 32844, &G_SiphonItem()},
+                      {"渠道水力学计算", 32845, &G_ChannelItem()},
+                      {"水闸水力学计算", 32846, &G_SluiceItem()},
+                      {"隧洞水力学计算", 32849, &G_TunnelItem()},
+                      {"消能工水力计算", 32850, &G_DissipatorItem()}};
+  ASSERT_EQ(m.typeCount, 5);
+  ASSERT_EQ(m.types.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(S(m.types[k].name), rows[k].name);
+    EXPECT_EQ(m.types[k].command, rows[k].command);
+    EXPECT_EQ(m.types[k].code, k);
+    EXPECT_EQ(m.types[k].ops->Data(), rows[k].data);
+    EXPECT_EQ(m.Row(k), &m.types[k]);
+  }
+  // The table-tips switch must not share the channel's dispatch command.
+  EXPECT_EQ(m.cmdTableTips, 32847u);
+  for (const CItemTypeRow& r : m.types) EXPECT_NE(r.command, m.cmdTableTips);
+  // One spelling of every item file name, upper case as the lists show it.
+  EXPECT_EQ(S(m.ItemBaseName(12)), "&WQH_0012");
+  EXPECT_EQ(S(m.ItemFileName(12)), "&WQH_0012.DAT");
+  EXPECT_EQ(S(m.frameTitle), "工程水力学计算(%s)");
+  EXPECT_EQ(S(m.programTitle), "工程水力学计算软件");
+  EXPECT_EQ(S(m.version), "6.0");
+  EXPECT_EQ(S(m.projectFile), "Canalwork.PRJ");
+  EXPECT_EQ(S(m.backupFile), "Canalwork.BAK");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Canalwork Project v1.0");
+  EXPECT_EQ(S(m.templateIndex), "Canalwork.MB");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Canalwork MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "WQH_%04d.DAT");
+  EXPECT_EQ(S(m.helpFile), "Canalwork.chm");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Canalwork_MAINWND");
+  EXPECT_EQ(S(m.defaultProjectName), "****Varnoth工程水力学计算软件");
+  EXPECT_EQ(S(m.defaultProjectNumber), "990001");
+}
+
+// The project file holds the five kinds' names at their fixed size; a kind's
+// 101st item is refused; the industry read from "GCXX.BOX" stays in its list.
+TEST_F(Canalwork, ProjectFileTemplatesAndIndustryKeepTheirBounds) {
+  TempDir work("canalwork_project");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(kChannelKind, 1);
+  for (int i = 0; i < 100; ++i) ASSERT_GT(p.AddItem(kChannelKind), 0) << i;
+  EXPECT_EQ(p.AddItem(kChannelKind), 0);
+  EXPECT_EQ(p.Count(kChannelKind), 100);
+  ASSERT_EQ(p.Save(), 1);
+  const std::string bytes = ReadFile(work.File("Canalwork.PRJ"));
+  ASSERT_EQ(bytes.size(), 20604u);
+  EXPECT_EQ(bytes.substr(0, 31), std::string("Varnoth Canalwork Project v1.0") + '\0');
+  int32_t kinds = 0;
+  std::memcpy(&kinds, bytes.data() + 20450, 4);
+  EXPECT_EQ(kinds, 5);
+  EXPECT_EQ(enc::GbkToUtf8(bytes.substr(20454 + 30, 30).c_str()), "渠道水力学计算");
+
+  CTemplateLibrary lib;
+  EXPECT_EQ(lib.Serialize().size(), 20250u);
+  EXPECT_EQ(lib.Serialize().rfind("Varnoth Canalwork MoBan v1.0", 0), 0u);
+
+  struct Case {
+    const char* line;
+    int industry;
+  };
+  for (const Case& c : {Case{"7", 3}, Case{"-2", 0}, Case{"3", 3}, Case{"", 0}}) {
+    SCOPED_TRACE(c.line);
+    suite_test::WriteFile(work.File("GCXX.BOX"), std::string("名称\n990001\n2026年1月1日 08:00:00\n") + c.line + "\n");
+    CProjectInfo info;
+    info.Read(work.Folder().c_str());
+    EXPECT_EQ(info.m_nStandard, c.industry);
+  }
+  EXPECT_EQ(S(CanalworkSettings().standards.back()), "水利行业");
+}
+
+TEST_F(Canalwork, SecondStartWithTheLockHeldEndsAtOnce) {
+  const suite_test::SecondStart r =
+      suite_test::RunSecondStart("Canalwork", "VR_QK40_Canalwork_MAINWND", "Canalwork.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
+}
+
+// Every kind: the item goes through its file with its name; after a load the
+// result names are the item's own, whatever "##ChaXun" lines the file holds
+// (a file copied from item 9 opened as item 2 books under item 2's names).
+TEST_F(Canalwork, EachKindKeepsItsItemAndTakesItsOwnResultNamesAfterLoading) {
+  TempDir work("canalwork_item");
+  G_strWorkPath = work.Folder().c_str();
+  const char* firstBook[] = {"&WQH_0002_JG.RTF", "&WQH_0002_JG.RTF", "&WQH_0002_JG.RTF", "&WQH_0002_JT.RTF",
+                             "&WQH_0002_JT.RTF"};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    CItemTypeOps& ops = *CanalworkSettings().types[k].ops;
+    ops.ResetToDefault();
+    ops.SetResultFiles("&WQH_0009");
+    ops.Data()->m_strName = "第九项";
+    const std::string file = work.File("&WQH_0009.DAT");
+    ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+    EXPECT_NE(ReadFile(file).find("&WQH_0009_"), std::string::npos) << "the file carries item 9's result names";
+    ops.ResetToDefault();
+    ops.Data()->m_strName = "";
+    ops.SetResultFiles("&WQH_0002");
+    ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+    EXPECT_EQ(S(ops.Data()->m_strName), "第九项");
+    ASSERT_GE(ops.Data()->GetResultNum(), 1);
+    EXPECT_EQ(S(ops.Data()->GetRtfFileName(0)), firstBook[k]);
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A file of another kind, or a damaged one, is refused: the engineer is told,
+// the item keeps what it had and the file is not written over.
+TEST_F(Canalwork, ARefusedItemFileIsToldAndChangesNothing) {
+  TempDir work("canalwork_refused");
+  CItemTypeOps& siphon = *CanalworkSettings().types[kSiphonKind].ops;
+  CItemTypeOps& channel = *CanalworkSettings().types[kChannelKind].ops;
+  siphon.ResetToDefault();
+  siphon.SetResultFiles("&WQH_0003");
+  const std::string siphonFile = work.File("&WQH_0003.DAT");
+  ASSERT_EQ(siphon.SaveFile(siphonFile.c_str()), 1);
+  const std::string damaged = work.File("&WQH_0004.DAT");
+  suite_test::WriteFile(damaged, "AQUAVERN_RUANJIAN_CanalworkQD_V10\n1,2,\n");
+
+  channel.ResetToDefault();
+  channel.SetResultFiles("&WQH_0005");
+  G_ChannelItem().m_strName = "保留的渠道";
+  G_ChannelItem().m_fQ = 123.5f;
+  for (const std::string& file : {siphonFile, damaged}) {
+    SCOPED_TRACE(file);
+    boxes.clear();
+    const std::string before = ReadFile(file);
+    EXPECT_EQ(channel.LoadFile(file.c_str()), 0);
+    EXPECT_EQ(S(G_ChannelItem().m_strName), "保留的渠道");
+    EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 123.5f);
+    EXPECT_EQ(S(G_ChannelItem().GetRtfFileName(0)), "&WQH_0005_JG.RTF");
+    EXPECT_EQ(ReadFile(file), before);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos) << boxes.back();
+  }
+}
+
+// The folder given on the command line without its final separator still
+// holds the project: the work path gets its '/', so no file lands beside it.
+TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
+  TempDir parent("canalwork_path"), cfg("canalwork_path_cfg");
+  const std::string folder = parent.File("work");
+  std::filesystem::create_directories(folder);
+  std::string shot;
+  bool seen = false;
+  auto each = [&](CBbDoc&) {
+    if (!seen) {
+      if (CWnd* frame = AfxGetMainWnd()) shot = suite_test::SaveShot(frame->m_hWnd, "canalwork_main_window");
+      seen = true;
+    }
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, folder, cfg.Folder(), each, boxes));
+  EXPECT_EQ(S(G_strWorkPath), folder + "/");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/Canalwork.PRJ"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "Canalwork.PRJ")) << "a file beside the folder";
+  EXPECT_TRUE(seen) << "the kinds' documents opened";
+  EXPECT_FALSE(shot.empty());
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// The shipped project opened and every item calculated from its list while
+// the kinds' windows are not there: each kind says so, and no item file (a
+// damaged one among them) is read into an item or written over.
+TEST_F(Canalwork, ItemsOfKindsWithoutTheirWindowChangeNoFile) {
+  TempDir work("canalwork_damaged"), cfg("canalwork_damaged_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  suite_test::WriteFile(work.File("&WQH_0002.DAT"), "AQUAVERN_RUANJIAN_CanalworkQD_V10\n1,2,\n");
+  const auto items = suite_test::AgedItemFiles(work.Path(), CanalworkSettings());
+  ASSERT_EQ(items.size(), 5u);
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes));
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  ASSERT_EQ(boxes.size(), 5u);
+  for (int k = 0; k < kCanalworkKinds; ++k)
+    EXPECT_NE(boxes[k].find(S(CanalworkSettings().types[k].name)), std::string::npos) << boxes[k];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/canalwork-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,173 @@
+// Items calculated as the program runs them: through the result staging, the
+// book expanded with its pictures, the previous set kept when a run gives no
+// book, and the shipped example project recalculated equal.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "../canalwork_module.h"
+#include "../item_run.h"
+#include "channel/OpenChannel.h"
+#include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/globals.h"
+#include "framework/project.h"
+#include "mfc/paths.h"
+#include "suite/test_support.h"
+#include "tunnel/HydroTunnel.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Canalwork/").lexically_normal().string();
+}
+
+class CanalworkCalculation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxHandler(old);
+    G_strWorkPath = "";
+  }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+// The calculation of each kind that writes its own book, on the item's ops.
+std::function<int()> TaskOf(int kind) {
+  switch (kind) {
+    case kChannelKind: return [] { return G_ChannelItem().Calculate(); };
+    case kDissipatorKind: return [] { return G_DissipatorItem().Calculate(); };
+    default: return {};
+  }
+}
+
+TEST_F(CanalworkCalculation, TheDefaultChannelBooksItsDischargeWithoutScriptMarks) {
+  TempDir work("canalwork_channel");
+  G_strWorkPath = work.Folder().c_str();
+  CItemTypeOps& ops = *CanalworkSettings().types[kChannelKind].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&WQH_0001");
+  ASSERT_EQ(RunItemCalculation(G_ChannelItem(), TaskOf(kChannelKind)), 1);
+  EXPECT_EQ(S(G_strWorkPath), work.Folder()) << "the work path is put back";
+  const std::string book = ReadFile(work.File("&WQH_0001_JG.RTF"));
+  ASSERT_FALSE(book.empty());
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u) << "an RTF book";
+  EXPECT_NE(book.find("916.37"), std::string::npos);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(work.File("&WQH_0001_JG.RTF.TXT")));
+  for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+    EXPECT_EQ(e.path().filename().string().rfind(".~", 0), std::string::npos) << "staging left: " << e.path();
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A run that the input check refuses writes no book: the previous one stays.
+TEST_F(CanalworkCalculation, ARefusedRunKeepsThePreviousBook) {
+  TempDir work("canalwork_refused_run");
+  G_strWorkPath = work.Folder().c_str();
+  CItemTypeOps& ops = *CanalworkSettings().types[kChannelKind].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&WQH_0001");
+  suite_test::WriteFile(work.File("&WQH_0001_JG.RTF"), "previous");
+  G_ChannelItem().m_nTarget = 1;
+  G_ChannelItem().m_fQ = 0;
+  EXPECT_EQ(RunItemCalculation(G_ChannelItem(), TaskOf(kChannelKind)), -1);
+  EXPECT_EQ(ReadFile(work.File("&WQH_0001_JG.RTF")), "previous");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.front().find("渠道的设计流量为0"), std::string::npos) << boxes.front();
+}
+
+TEST_F(CanalworkCalculation, WithoutAWorkFolderNothingIsWritten) {
+  G_strWorkPath = "";
+  CItemTypeOps& ops = *CanalworkSettings().types[kChannelKind].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&WQH_0001");
+  EXPECT_EQ(RunItemCalculation(G_ChannelItem(), TaskOf(kChannelKind)), -1);
+}
+
+// CANALWORK_WRITE_EXAMPLES=1 writes the example project into the source tree
+// first. Each calculated item is calculated again and its book must come out the same.
+TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  const CModuleSettings& m = CanalworkSettings();
+  if (getenv("CANALWORK_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程水力学计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (int k = 0; k < kCanalworkKinds; ++k) {
+      p.SetSelected(k, 1);
+      const int n = p.AddItem(k);
+      CItemTypeOps& ops = *m.types[k].ops;
+      ops.ResetToDefault();
+      ops.SetResultFiles(m.ItemBaseName(n));
+      ops.Data()->m_strName.Format("%s 1", m.types[k].name.GetString());
+      if (auto task = TaskOf(k)) RunItemCalculation(*ops.Data(), task);
+      ASSERT_EQ(ops.SaveFile((folder + m.ItemFileName(n).GetString()).c_str()), 1);
+    }
+    unlink((folder + "Canalwork.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Canalwork.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  int calculated = 0;
+  for (int k = 0; k < kCanalworkKinds; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(p.Count(k), 1);
+    CItemTypeOps& ops = *m.types[k].ops;
+    ops.SetResultFiles(m.ItemBaseName(p.Number(k, 0)));
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + m.ItemFileName(p.Number(k, 0))), 1);
+    EXPECT_EQ(S(ops.Data()->m_strName), S(m.types[k].name) + " 1");
+    auto task = TaskOf(k);
+    if (!task) continue;
+    const std::string shipped = ReadFile(std::string(G_strWorkPath + ops.Data()->GetRtfFileName(0)));
+    ASSERT_FALSE(shipped.empty());
+    // Recalculated in a copy, so the shipped files stay as they are.
+    TempDir copy("canalwork_example");
+    std::filesystem::copy_file(std::string(G_strWorkPath + "GCXX.BOX"), copy.File("GCXX.BOX"));
+    const CString work = G_strWorkPath;
+    G_strWorkPath = copy.Folder().c_str();
+    RunItemCalculation(*ops.Data(), task);
+    G_strWorkPath = work;
+    const std::string again = ReadFile(copy.File(ops.Data()->GetRtfFileName(0).GetString()));
+    EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
+    EXPECT_EQ(again.find("VarnothScript"), std::string::npos);
+    ++calculated;
+  }
+  EXPECT_EQ(calculated, 2);
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/canalwork-calc-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
