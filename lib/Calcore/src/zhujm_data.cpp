@@ -1,0 +1,203 @@
+// The column section input document and its "ZhuJM20" file.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "calcore/ZhuJM.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "liangjm_io.h"
+#include "mfc/encoding.h"
+
+namespace {
+
+// One field of a line: 'd' int, 'f' float, 's' axis label.
+struct Field {
+  char kind;
+  void* to;
+};
+
+// The next line, split into exactly as many fields as given, each converted
+// whole; false for anything else. Labels arrive in the stored encoding.
+bool ReadLine(FILE* fp, std::initializer_list<Field> fields) {
+  std::string line;
+  std::vector<std::string> parts;
+  if (!liangjm_io::NextLine(fp, line) || !liangjm_io::Fields(line, fields.size(), parts)) return false;
+  size_t i = 0;
+  for (const Field& f : fields) {
+    const std::string& s = parts[i++];
+    switch (f.kind) {
+      case 'd':
+        if (!liangjm_io::ToInt(s, *static_cast<int*>(f.to))) return false;
+        break;
+      case 'f':
+        if (!liangjm_io::ToFloat(s, *static_cast<float*>(f.to))) return false;
+        break;
+      default: {
+        const std::string text = enc::GbkToUtf8(s);
+        if (text.size() >= static_cast<size_t>(CZhuJMData::kLabelSize)) return false;
+        memcpy(f.to, text.c_str(), text.size() + 1);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+bool LabelStorable(const char* label) {
+  return strnlen(label, CZhuJMData::kLabelSize) < static_cast<size_t>(CZhuJMData::kLabelSize) &&
+         !strchr(label, ',');
+}
+
+void Refuse() { tell_error(201, "柱截面数据文件格式错误!"); }
+
+}  // namespace
+
+int CZhuNeiLi::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  CZhuNeiLi n(*this);
+  if (!ReadLine(fp, {{'f', &n.m_fN}, {'f', &n.m_fMy}, {'f', &n.m_fMx}, {'f', &n.m_fVx}, {'f', &n.m_fVy},
+                     {'f', &n.m_fT}}))
+    return 0;
+  *this = n;
+  return 1;
+}
+
+int CZhuNeiLi::SaveData(FILE* fp) const {
+  if (!fp) return 0;
+  fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fMy, m_fMx, m_fVx, m_fVy, m_fT);
+  return 1;
+}
+
+CZhuJMData::CZhuJMData()
+    : m_fasXia(35), m_fasShang(35), m_fasZuo(35), m_fasYou(35), m_bPeiJinOK(1), m_nReserve1(0), m_nReserve2(1),
+      m_nReserve3(1), m_bLieFeng(1), m_bDanXiang(1), m_fZhouXianX(200), m_fZhouXianY(200), m_szZhouHaoY{"A"},
+      m_szZhouHaoX{"1"}, m_nGuiFan(G_guifan), m_nZhuType(0), m_nJMType(0), m_nKangZhen(0), m_nLieDu(0),
+      m_nReserve4(1), m_bDuiCheng(1), m_fL0(3.0f), m_bJiaMi(0), m_nReserve5(1), m_fBaoHuCeng(25), m_nZJJiBie(3),
+      m_nGJJiBie(1), m_nHNTDengJi(25), m_bDiZhen(0), m_nReserve6(0), m_nReserve7(0), m_fN(200), m_fMx(100),
+      m_fMy(0), m_fVx(0), m_fVy(50), m_fNk(150), m_fMyk(0), m_fMxk(80), m_fWlim(0.4f), m_fT(0), m_fZeta(1.2f),
+      m_nNiuGouZao(0), m_nNeiLiNum(0), m_fB(400), m_fH(400), m_fBf1(500), m_fHf1(100), m_fDh1(0), m_fBf(400),
+      m_fHf(100), m_fDh(0), m_nZJMinD(12), m_nZJD(20), m_nZJMaxD(40), m_nGJMinD(8), m_nGJD(8), m_nGJMaxD(14),
+      m_nGJMinS(50), m_nGJS(10000), m_nGJMaxS(300), m_fFangDa(1.0f), m_bLieFengPeiJin(0), m_nFangXiang(1),
+      m_nGZType(0), m_nCengShu(6), m_nBuWei(0), m_nChangDi(2), m_bDuoZhiGu(1), m_bDanXiangOpt(0),
+      m_bFangXiangOpt(0), m_nSPYOption(0), m_nJianZhuWuJiBie(2), m_nJieGouLeiXing(0), m_nZhuWeiZhi(0) {
+  m_strTitle = "柱截面设计";
+  m_strKindTag = "ZJM";
+  AddResult("配筋简图", "", "");
+  AddResult("尺寸内力简图", "", "");
+}
+
+int CZhuJMData::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  // Read into a copy: a damaged body changes nothing.
+  CZhuJMData d(*this);
+  const bool body =
+      ReadLine(fp, {{'d', &d.m_nReserve2}, {'d', &d.m_nReserve3}, {'d', &d.m_bLieFeng}}) &&
+      ReadLine(fp, {{'d', &d.m_nGuiFan}, {'d', &d.m_bDuoZhiGu}, {'d', &d.m_bDanXiangOpt}, {'d', &d.m_bFangXiangOpt},
+                    {'d', &d.m_nJianZhuWuJiBie}, {'d', &d.m_nJieGouLeiXing}, {'d', &d.m_nZhuWeiZhi}}) &&
+      ReadLine(fp, {{'d', &d.m_nZhuType}, {'d', &d.m_nJMType}, {'d', &d.m_nKangZhen}, {'d', &d.m_nLieDu},
+                    {'d', &d.m_bDuiCheng}, {'f', &d.m_fL0}, {'d', &d.m_bJiaMi}}) &&
+      ReadLine(fp, {{'f', &d.m_fBaoHuCeng}}) &&
+      ReadLine(fp, {{'d', &d.m_nZJJiBie}, {'d', &d.m_nGJJiBie}, {'d', &d.m_nHNTDengJi}}) &&
+      ReadLine(fp, {{'d', &d.m_bDiZhen}, {'f', &d.m_fN}, {'f', &d.m_fMy}, {'f', &d.m_fMx}, {'f', &d.m_fVx},
+                    {'f', &d.m_fVy}, {'d', &d.m_nNeiLiNum}, {'f', &d.m_fNk}, {'f', &d.m_fMxk}, {'d', &d.m_nReserve6},
+                    {'f', &d.m_fMyk}, {'f', &d.m_fWlim}, {'d', &d.m_nReserve7}, {'d', &d.m_nSPYOption}}) &&
+      ReadLine(fp, {{'f', &d.m_fB}, {'f', &d.m_fH}, {'f', &d.m_fBf1}, {'f', &d.m_fHf1}, {'f', &d.m_fDh1},
+                    {'f', &d.m_fBf}, {'f', &d.m_fHf}, {'f', &d.m_fDh}, {'d', &d.m_nReserve4}, {'f', &d.m_fZhouXianX},
+                    {'f', &d.m_fZhouXianY}, {'s', d.m_szZhouHaoY}, {'s', d.m_szZhouHaoX}, {'d', &d.m_bDanXiang}}) &&
+      ReadLine(fp, {{'d', &d.m_nZJMinD}, {'d', &d.m_nZJD}, {'d', &d.m_nZJMaxD}, {'d', &d.m_nGJMinD}, {'d', &d.m_nGJD},
+                    {'d', &d.m_nGJMaxD}, {'d', &d.m_nGJMinS}, {'d', &d.m_nGJS}, {'d', &d.m_nGJMaxS},
+                    {'f', &d.m_fFangDa}, {'d', &d.m_nFangXiang}, {'d', &d.m_bLieFengPeiJin}}) &&
+      ReadLine(fp, {{'d', &d.m_nGZType}, {'d', &d.m_nCengShu}, {'d', &d.m_nBuWei}, {'d', &d.m_nChangDi},
+                    {'f', &d.m_fT}, {'d', &d.m_nNiuGouZao}, {'f', &d.m_fZeta}});
+  // The arrays hold ten sets: a count beyond them is a damaged file, never a
+  // reason to read on.
+  if (!body || d.m_nNeiLiNum < 0 || d.m_nNeiLiNum > kMaxNeiLi) {
+    Refuse();
+    return 0;
+  }
+  for (int i = 0; i < d.m_nNeiLiNum; ++i) {
+    if (!d.m_NeiLi[i].LoadData(fp) || !d.m_NeiLiK[i].LoadData(fp)) {
+      Refuse();
+      return 0;
+    }
+  }
+  if (d.m_nJianZhuWuJiBie < 1 || d.m_nJianZhuWuJiBie > 5) d.m_nJianZhuWuJiBie = 2;
+  if (d.m_nJieGouLeiXing < 0 || d.m_nJieGouLeiXing > 5) d.m_nJieGouLeiXing = 0;
+  if (d.m_nZhuWeiZhi < 0 || d.m_nZhuWeiZhi > 3) d.m_nZhuWeiZhi = 0;
+  *this = d;
+  return 1;
+}
+
+int CZhuJMData::SaveData(FILE* fp) const {
+  if (!fp || !LabelStorable(m_szZhouHaoY) || !LabelStorable(m_szZhouHaoX) || m_nNeiLiNum < 0 ||
+      m_nNeiLiNum > kMaxNeiLi)
+    return 0;
+  fprintf(fp, "%d,%d,%d\n", m_nReserve2, m_nReserve3, m_bLieFeng);
+  fprintf(fp, "%d,%d,%d,%d,%d,%d,%d\n", m_nGuiFan, m_bDuoZhiGu, m_bDanXiangOpt, m_bFangXiangOpt, m_nJianZhuWuJiBie,
+          m_nJieGouLeiXing, m_nZhuWeiZhi);
+  fprintf(fp, "%d,%d,%d,%d,%d,%f,%d\n", m_nZhuType, m_nJMType, m_nKangZhen, m_nLieDu, m_bDuiCheng, m_fL0, m_bJiaMi);
+  fprintf(fp, "%f\n", m_fBaoHuCeng);
+  fprintf(fp, "%d,%d,%d\n", m_nZJJiBie, m_nGJJiBie, m_nHNTDengJi);
+  fprintf(fp, "%d,%f,%f,%f,%f,%f,%d,%f,%f,%d,%f,%f,%d,%d\n", m_bDiZhen, m_fN, m_fMy, m_fMx, m_fVx, m_fVy, m_nNeiLiNum,
+          m_fNk, m_fMxk, m_nReserve6, m_fMyk, m_fWlim, m_nReserve7, m_nSPYOption);
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%s,%s,%d\n", m_fB, m_fH, m_fBf1, m_fHf1, m_fDh1, m_fBf, m_fHf, m_fDh,
+          m_nReserve4, m_fZhouXianX, m_fZhouXianY, enc::Utf8ToGbk(m_szZhouHaoY).c_str(),
+          enc::Utf8ToGbk(m_szZhouHaoX).c_str(), m_bDanXiang);
+  fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d\n", m_nZJMinD, m_nZJD, m_nZJMaxD, m_nGJMinD, m_nGJD, m_nGJMaxD,
+          m_nGJMinS, m_nGJS, m_nGJMaxS, m_fFangDa, m_nFangXiang, m_bLieFengPeiJin);
+  fprintf(fp, "%d,%d,%d,%d,%f,%d,%f\n", m_nGZType, m_nCengShu, m_nBuWei, m_nChangDi, m_fT, m_nNiuGouZao, m_fZeta);
+  for (int i = 0; i < m_nNeiLiNum; ++i) {
+    m_NeiLi[i].SaveData(fp);
+    m_NeiLiK[i].SaveData(fp);
+  }
+  return 1;
+}
+
+int CZhuJMData::LoadData(char* path) {
+  FILE* fp = path ? fopen(path, "rt") : nullptr;
+  if (!fp) return 0;
+  const int ok = CheckBiaoShi(fp, kFileTag) && LoadData(fp);
+  fclose(fp);
+  if (!ok) return 0;
+  m_nGuiFan = G_guifan;
+  SetFileName_(path);
+  return 1;
+}
+
+int CZhuJMData::SaveData(char* path) {
+  if (!path) return 0;
+  // Written whole under a temporary name, so a failed write leaves the old file.
+  const CString tmp = CString(path) + ".tmp";
+  FILE* fp = fopen(tmp.GetString(), "wt");
+  if (!fp) return 0;
+  SetBiaoShi(fp, kFileTag);
+  const int body = SaveData(fp);
+  const bool written = body && fflush(fp) == 0 && !ferror(fp);
+  if (fclose(fp) != 0 || !written || rename(tmp.GetString(), path) != 0) {
+    remove(tmp.GetString());
+    return 0;
+  }
+  SetFileName_(path);
+  return 1;
+}
+
+int CZhuJMData::ResetData() {
+  m_nZJMaxD = std::max(m_nZJMaxD, m_nZJMinD);
+  m_nZJD = std::max(m_nZJD, m_nZJMinD);
+  m_nZJD = std::min(m_nZJD, m_nZJMaxD);
+  m_nGJMaxD = std::max(m_nGJMaxD, m_nGJMinD);
+  m_nGJD = std::max(m_nGJD, m_nGJMinD);
+  m_nGJD = std::min(m_nGJD, m_nGJMaxD);
+  m_nGJMinS = std::min(m_nGJMinS, m_nGJMaxS);
+  m_nGJS = std::min(m_nGJS, m_nGJMaxS);
+  m_nGJS = std::max(m_nGJS, m_nGJMinS);
+  return 1;
+}
+
+float ZhuRoundUp(float x, float step) {
+  return step * std::floor((100 * x / step + 99.99f) / 100 + 0.00001f);
+}
