@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "calcore/ColumnFrontEnd.h"
+#include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
+#include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_io.h"
@@ -200,4 +203,192 @@ int CZhuJMData::ResetData() {
 
 float ZhuRoundUp(float x, float step) {
   return step * std::floor((100 * x / step + 99.99f) / 100 + 0.00001f);
+}
+
+// ------------------------------------------------ automatic reference sizes
+
+namespace {
+
+bool IsSet(const CVarStore& vs, const char* name) { return atoi(vs.GetValue(name).GetString()) == 1; }
+
+// Trial designs belong to no book, and their messages to no one: the
+// caller's book lines and message state are kept as they were.
+struct QuietTrials {
+  QuietTrials() : book(G_vsNewJss) { tell_error(-8888, "FALSE"); }
+  ~QuietTrials() {
+    tell_error(-8888, "TRUE");
+    G_vsNewJss = book;
+  }
+  CVarStore_Ex book;
+};
+
+int AutoSizeFailed() {
+  tell_error(0, "自动生成尺寸参考失败!");
+  return 0;
+}
+
+}  // namespace
+
+int CZhuJMData::GetAutoSize() {
+  if (m_nZhuType == 4) {
+    m_fB = m_fH = 240;
+    return 1;
+  }
+  switch (m_nJMType) {
+    case 0:
+      return GetAutoSizeJX();
+    case 1:
+      return GetAutoSizeGZX();
+    case 2:
+      return GetAutoSizeYX();
+    default:
+      return 0;
+  }
+}
+
+int CZhuJMData::GetAutoSizeJX() {
+  const bool hasX = std::fabs(m_fMx) > 0.0001f, hasY = std::fabs(m_fMy) > 0.0001f;
+  float M = 0, h0 = 0;
+  int D = 1;
+  if (hasX && (!hasY || std::fabs(m_fMx) >= std::fabs(m_fMy))) {
+    M = m_fMx, D = 1, h0 = m_fB - 35;
+  } else if (hasY) {
+    M = m_fMy, D = 0, h0 = m_fH - 35;
+  }
+  M = std::fabs(M);
+  const float N = m_fN;
+  if (N < 0) {
+    m_fB = m_fH = 300;
+    return 1;
+  }
+  Con_Prop con;
+  if (!get_rc_property(m_nHNTDengJi, &con) || !(con.fc > 0)) return AutoSizeFailed();
+  const float a = std::max(300.0f, ZhuRoundUp(std::sqrt(N * 1000 / con.fc / 0.75f), 50));
+  if (M < 0.0001f) {
+    if (a > 3000) return AutoSizeFailed();
+    m_fB = m_fH = a;
+    return 1;
+  }
+  // With a moment and no axial force the eccentricity is unbounded: the
+  // larger depth factor applies.
+  const float e0 = N > 0 ? M / N * 1000 : 1e30f;
+  float k = 1.6f;
+  if (0.3f * h0 > e0) {
+    const float e = e0 + a / 30 * (1 - (h0 != 0 ? e0 / h0 : 0));
+    k = 0.3f * h0 > e ? 1.3f : 1.6f;
+  }
+  float r = a, q = ZhuRoundUp(a * k, 50);
+  bool found = false;
+  {
+    QuietTrials quiet;
+    PJ_COLUMN col;
+    // The width is bounded as the depth is, so an always-slender column
+    // cannot keep the search going.
+    while (q <= 4000 && r <= 4000) {
+      col.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, m_nKangZhen, static_cast<int>(m_fasXia), 1, 1, 0, 0, 0);
+      col.set_value(M * 1e6f, 0, 0, 0, -N * 1000, r, q, m_fL0 * 1000, COLUMN_RECT, m_bDiZhen, 2);
+      if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoZYB")) {
+        q += 50;
+        continue;
+      }
+      col.PianLaYa();
+      if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoChangXiBi")) {
+        r += 50;
+        continue;
+      }
+      if (col.As_x / (r * q) <= 0.005f) {
+        found = true;
+        break;
+      }
+      q += 50;
+      if (2 * r < q) r = ZhuRoundUp(q / k, 50);
+    }
+  }
+  if (!found) return AutoSizeFailed();
+  if (hasX && hasY) {
+    const float rho = std::fabs(m_fMy) / std::fabs(m_fMx);
+    if (rho >= 0.5f && rho <= 2) {
+      if (q / 1.3f > r)
+        r = ZhuRoundUp(q / 1.3f, 50);
+      else
+        q = ZhuRoundUp(1.3f * r, 50);
+      if (rho >= 0.9f && rho <= 1.1f) r = q;
+    }
+  }
+  if (D == 1)
+    m_fB = r, m_fH = q;
+  else
+    m_fB = q, m_fH = r;
+  return 1;
+}
+
+int CZhuJMData::GetAutoSizeYX() {
+  const float N = std::max(0.0f, m_fN);
+  const float M = m_fMx;
+  Con_Prop con;
+  if (!get_rc_property(m_nHNTDengJi, &con) || !(con.fc > 0)) return AutoSizeFailed();
+  float D = std::max(300.0f, ZhuRoundUp(std::sqrt(4 * N * 1000 / (con.fc * 3.14159265f * 0.75f)), 50));
+  if (m_nZhuType == 1) D = std::max(D, 350.0f);
+  if (std::fabs(M) < 0.0001f) {
+    if (D > 3000) return AutoSizeFailed();
+    m_fB = m_fH = D;
+    return 1;
+  }
+  bool found = false;
+  {
+    QuietTrials quiet;
+    PJ_COLUMN col;
+    for (; D <= 3000; D += 50) {
+      col.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, m_nKangZhen, static_cast<int>(m_fasXia), 1, 1, 0, 0, 0);
+      col.set_value(M * 1e6f, 0, 0, 0, -N * 1000, D / 2, D / 2, m_fL0 * 1000, COLUMN_ROUND, m_bDiZhen, 2);
+      if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoZYB")) continue;
+      col.PianLaYa();
+      if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoChangXiBi")) continue;
+      if (col.As_all / (3.14159265f * D * D / 4) > 0.01f) continue;
+      found = true;
+      break;
+    }
+  }
+  if (!found) return AutoSizeFailed();
+  m_fB = m_fH = D;
+  return 1;
+}
+
+int CZhuJMData::GetAutoSizeGZX() {
+  const float M = m_fMx * 1e6f, N = m_fN * 1000;
+  Con_Prop con;
+  if (!get_rc_property(m_nHNTDengJi, &con) || !(con.fc > 0)) return AutoSizeFailed();
+  // A column in tension has no size from its axial force: the least depth.
+  float h = std::max(300.0f, ZhuRoundUp(std::sqrt(std::max(0.0f, 12 * N / (0.75f * 7 * con.fc))), 50));
+  float bf = 0, bw = 0, hf = 0;
+  bool found = false;
+  {
+    QuietTrials quiet;
+    PJ_COLUMN_I col;
+    for (; h <= 4000; h += 50) {
+      bf = ZhuRoundUp(h / 1.2f, 50);
+      bw = std::max(100.0f, ZhuRoundUp(h / 2.8f, 20));
+      hf = (h - 450) / 4 + 100;
+      hf = hf < 120 ? 120 : ZhuRoundUp(hf, 20);
+      if (std::fabs(M) < 1) {
+        found = true;
+        break;
+      }
+      col.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, m_nKangZhen, static_cast<int>(m_fasXia), 0, 0, 0);
+      col.set_value(M, m_fVy * 1000, 0, 0, -N, bw, h, bf, hf, bf, hf, m_fL0 * 1000, COLUMN_RECT, m_bDiZhen, 2);
+      if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoZYB")) continue;
+      col.PianLaYa();
+      if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoChangXiBi")) continue;
+      const float A = bf * h - (bf - bw) * (h - 2 * hf);
+      if (!(A > 0) || col.As_x / A > 0.007f) continue;
+      found = true;
+      break;
+    }
+  }
+  if (!found) return AutoSizeFailed();
+  m_fB = bw, m_fH = h;
+  m_fBf = m_fBf1 = bf;
+  m_fHf = m_fHf1 = hf;
+  m_fDh = m_fDh1 = 0;
+  return 1;
 }

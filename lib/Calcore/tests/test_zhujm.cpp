@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -269,4 +270,84 @@ TEST(ZhuJMData, DefaultsAndCopies) {
   EXPECT_EQ(copy.m_bHntZheJian, 1);
   EXPECT_FLOAT_EQ(copy.m_NeiLi[1].m_fMy, 9);
   EXPECT_STREQ(copy.m_szZhouHaoY, "B");
+}
+
+// Reference sizes worked by hand from the axial force alone (C30, fc 14.3):
+// rectangle R50(sqrt(N/fc/0.75)), round R50(sqrt(4N/(fc pi 0.75))), I-section
+// h = R50(sqrt(12N/(0.75*7*fc))), bf R50(h/1.2), bw R20(h/2.8), hf R20((h-450)/4+100).
+TEST(ZhuJMAutoSize, SizesFromTheAxialForce) {
+  Edition ed(2002);
+  struct Case {
+    const char* what;
+    int type, shape;
+    float N;
+    float b, h, bf, hf;
+  } cases[] = {
+      {"rectangle", 0, 0, 2000, 450, 450, 0, 0},
+      {"rectangle in tension", 0, 0, -500, 300, 300, 0, 0},
+      {"small rectangle", 0, 0, 100, 300, 300, 0, 0},
+      {"round", 0, 2, 2000, 500, 500, 0, 0},
+      {"round frame column, small force", 1, 2, 100, 350, 350, 0, 0},
+      {"round general column, small force", 0, 2, 100, 300, 300, 0, 0},
+      {"I-section", 0, 1, 2000, 220, 600, 500, 140},
+      {"constructional", 4, 0, 5000, 240, 240, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CZhuJMData d;
+    d.m_nHNTDengJi = 30, d.m_nZhuType = c.type, d.m_nJMType = c.shape, d.m_fN = c.N;
+    d.m_fMx = 0, d.m_fMy = 0;
+    ASSERT_EQ(d.GetAutoSize(), 1);
+    EXPECT_FLOAT_EQ(d.m_fB, c.b);
+    EXPECT_FLOAT_EQ(d.m_fH, c.h);
+    if (c.shape == 1) {
+      EXPECT_FLOAT_EQ(d.m_fBf, c.bf);
+      EXPECT_FLOAT_EQ(d.m_fBf1, c.bf);
+      EXPECT_FLOAT_EQ(d.m_fHf, c.hf);
+      EXPECT_FLOAT_EQ(d.m_fHf1, c.hf);
+      EXPECT_FLOAT_EQ(d.m_fDh, 0);
+    }
+  }
+}
+
+TEST(ZhuJMAutoSize, AColumnWithAMomentGetsADeeperSection) {
+  Edition ed(2002);
+  CZhuJMData d;
+  d.m_nHNTDengJi = 30, d.m_fN = 1000, d.m_fMx = 300, d.m_fMy = 0, d.m_fL0 = 4;
+  const CVarStore_Ex book(G_vsNewJss);
+  ASSERT_EQ(d.GetAutoSize(), 1);
+  EXPECT_GE(d.m_fB, 300);
+  EXPECT_GT(d.m_fH, d.m_fB);
+  EXPECT_EQ(static_cast<int>(d.m_fH) % 50, 0);
+  EXPECT_EQ(static_cast<int>(d.m_fB) % 50, 0);
+  EXPECT_EQ(G_vsNewJss.GetCount(), book.GetCount());
+}
+
+TEST(ZhuJMAutoSize, NoAcceptableSizeFailsAndKeepsTheSizes) {
+  Edition ed(2002);
+  struct Case {
+    const char* what;
+    int shape;
+    float N, Mx, L0;
+  } cases[] = {
+      {"rectangle under a huge force", 0, 200000, 0, 3},
+      {"round under a huge force", 2, 200000, 0, 3},
+      // Always too slender: the width search must end as well.
+      {"rectangle always too slender", 0, 500, 100, 2000},
+      {"round always too slender", 2, 500, 100, 2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CZhuJMData d;
+    d.m_nHNTDengJi = 30, d.m_nJMType = c.shape, d.m_fN = c.N, d.m_fMx = c.Mx, d.m_fL0 = c.L0;
+    d.m_fB = 123, d.m_fH = 456;
+    MessageLog().clear();
+    EXPECT_EQ(d.GetAutoSize(), 0);
+    EXPECT_FLOAT_EQ(d.m_fB, 123);
+    EXPECT_FLOAT_EQ(d.m_fH, 456);
+    EXPECT_TRUE(LogHas("自动生成尺寸参考失败!"));
+  }
+  CZhuJMData other;
+  other.m_nJMType = 5;
+  EXPECT_EQ(other.GetAutoSize(), 0);
 }

@@ -55,6 +55,13 @@ class CZhuJMData : public CJsBaseData {
 
   // Puts the diameter and spacing ranges in order; 1.
   int ResetData();
+  // Replaces the section sizes by reference sizes found by trial designs; 1,
+  // or 0 with "自动生成尺寸参考失败!" and the sizes unchanged. A
+  // constructional column is 240 x 240 whatever its forces.
+  int GetAutoSize();
+  int GetAutoSizeJX();   // rectangle
+  int GetAutoSizeYX();   // round
+  int GetAutoSizeGZX();  // I-section
 
   // Not stored.
   float m_fasXia, m_fasShang, m_fasZuo, m_fasYou;
