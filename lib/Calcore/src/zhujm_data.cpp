@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcore/ColumnFrontEnd.h"
+#include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
 #include "codebook/material.h"
@@ -390,5 +391,37 @@ int CZhuJMData::GetAutoSizeGZX() {
   m_fBf = m_fBf1 = bf;
   m_fHf = m_fHf1 = hf;
   m_fDh = m_fDh1 = 0;
+  return 1;
+}
+
+// ------------------------------------------------ the beam section of a column face
+
+int CZhuJMData::GetLiangDataFromZhu(CLiangJMData& l) const {
+  l.m_bDanJin = 0;
+  l.m_bJiaMiQu = m_bJiaMi;
+  l.m_bDiZhen = m_bDiZhen;
+  l.m_nGouJian = 2;
+  if (m_nJMType == 0)
+    l.m_nJieMian = 0;
+  else if (m_nJMType == 1)
+    l.m_nJieMian = 1;
+  else
+    return 0;
+  l.m_fAsXia = m_fasXia, l.m_fAsShang = m_fasShang;
+  l.m_fB = m_fB, l.m_fH = m_fH;
+  l.m_fBfShang = m_fBf1, l.m_fHfShang = m_fHf1, l.m_fDhShang = m_fDh1;
+  l.m_fBfXia = m_fBf, l.m_fHfXia = m_fHf, l.m_fDhXia = m_fDh;
+  l.m_fCXia = l.m_fCShang = m_fBaoHuCeng;
+  l.m_fL = m_fL0;
+  l.m_fM = m_fMx;
+  l.m_fV = m_fVy;
+  l.m_fAsXiShu = m_fFangDa;
+  l.m_nHNT = m_nHNTDengJi, l.m_nGJJiBie = m_nGJJiBie, l.m_nZJJiBie = m_nZJJiBie;
+  l.m_nKangZhen = m_nKangZhen, l.m_nKangZhenEx = m_nLieDu;
+  // A column's stirrup legs are its own: the frame-beam leg rule does not apply.
+  l.m_bFromZhu = 1;
+  l.m_nZJMinD = m_nZJMinD, l.m_nZJPreD = m_nZJD, l.m_nZJMaxD = m_nZJMaxD;
+  l.m_nGJMinD = m_nGJMinD, l.m_nGJPreD = m_nGJD, l.m_nGJMaxD = m_nGJMaxD;
+  l.m_nGJMinS = m_nGJMinS, l.m_nGJWorkS = m_nGJS, l.m_nGJMaxS = m_nGJMaxS;
   return 1;
 }

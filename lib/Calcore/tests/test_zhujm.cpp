@@ -351,3 +351,43 @@ TEST(ZhuJMAutoSize, NoAcceptableSizeFailsAndKeepsTheSizes) {
   other.m_nJMType = 5;
   EXPECT_EQ(other.GetAutoSize(), 0);
 }
+
+TEST(ZhuJMData, BeamSectionFromTheColumn) {
+  Edition ed(2002);
+  CZhuJMData z = Changed();
+  z.m_nJMType = 1;
+  CLiangJMData l;
+  ASSERT_EQ(z.GetLiangDataFromZhu(l), 1);
+  EXPECT_EQ(l.m_bDanJin, 0);
+  EXPECT_EQ(l.m_nGouJian, 2);
+  EXPECT_EQ(l.m_nJieMian, 1);
+  EXPECT_EQ(l.m_bJiaMiQu, 1);
+  EXPECT_EQ(l.m_bDiZhen, 1);
+  EXPECT_EQ(l.m_bFromZhu, 1);
+  EXPECT_FLOAT_EQ(l.m_fB, 450);
+  EXPECT_FLOAT_EQ(l.m_fH, 700);
+  EXPECT_FLOAT_EQ(l.m_fBfShang, 800);
+  EXPECT_FLOAT_EQ(l.m_fHfXia, 110);
+  EXPECT_FLOAT_EQ(l.m_fCXia, 30);
+  EXPECT_FLOAT_EQ(l.m_fCShang, 30);
+  EXPECT_FLOAT_EQ(l.m_fL, 4.5f);
+  EXPECT_FLOAT_EQ(l.m_fM, 30);  // the moment across the depth, not the width's 20
+  EXPECT_FLOAT_EQ(l.m_fV, 60.25f);
+  EXPECT_FLOAT_EQ(l.m_fAsXiShu, 1.25f);
+  EXPECT_EQ(l.m_nHNT, 35);
+  EXPECT_EQ(l.m_nZJJiBie, 4);
+  EXPECT_EQ(l.m_nGJJiBie, 2);
+  EXPECT_EQ(l.m_nKangZhenEx, 8);
+  EXPECT_EQ(l.m_nZJPreD, 22);
+  EXPECT_EQ(l.m_nGJWorkS, 150);
+  EXPECT_EQ(l.m_nGJMaxS, 250);
+
+  z.m_nJMType = 0;
+  ASSERT_EQ(z.GetLiangDataFromZhu(l), 1);
+  EXPECT_EQ(l.m_nJieMian, 0);
+
+  CLiangJMData round;
+  z.m_nJMType = 2;
+  EXPECT_EQ(z.GetLiangDataFromZhu(round), 0);
+  EXPECT_FLOAT_EQ(round.m_fB, CLiangJMData().m_fB);
+}

@@ -8,6 +8,8 @@
 
 #include "drawkit3d/jsbasedata.h"
 
+class CLiangJMData;
+
 // One set of column internal forces: kN and kN*m, compression positive.
 class CZhuNeiLi {
  public:
@@ -62,6 +64,11 @@ class CZhuJMData : public CJsBaseData {
   int GetAutoSizeJX();   // rectangle
   int GetAutoSizeYX();   // round
   int GetAutoSizeGZX();  // I-section
+
+  // Fills the beam section input of the section's depth direction, which
+  // the bar positioning designs with; 0 for a round or unknown shape (the
+  // beam's kind, shape and detailing switches are then already set).
+  int GetLiangDataFromZhu(CLiangJMData& l) const;
 
   // Not stored.
   float m_fasXia, m_fasShang, m_fasZuo, m_fasYou;
