@@ -93,7 +93,7 @@ TEST(ZhuJMFile, WriteReadWriteIsIdenticalWithThreeForceSets) {
   // Identifier line, nine body lines, then design and characteristic sets alternating.
   const std::vector<std::string> lines = Lines(a);
   ASSERT_EQ(lines.size(), 1u + 9u + 6u);
-  EXPECT_EQ(lines[0], "ZhuJM20,1");
+  EXPECT_EQ(lines[0], "ZhuJM20");
   EXPECT_EQ(lines[6], "1,1500.500000,20.000000,30.000000,12.500000,60.250000,3,1100.000000,22.000000,5,"
                       "14.000000,0.300000,1,1");
   EXPECT_EQ(lines[10], "1000.000000,-40.000000,50.000000,5.000000,25.000000,0.000000");
@@ -181,7 +181,7 @@ TEST(ZhuJMFile, ForeignCutAndDamagedFilesAreRefused) {
     std::string text;
   } cases[] = {
       {"beam input", "LiangJM20\n" + Joined(std::vector<std::string>(lines.begin() + 1, lines.end()))},
-      {"bare identifier of the result", with(0, "ZhuJM20")},
+      {"the result's identifier", with(0, "ZhuJM20R")},
       {"cut before the sets", cut(10)},
       {"cut inside the sets", cut(13)},
       {"eleven sets", count("11")},

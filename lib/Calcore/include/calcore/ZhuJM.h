@@ -29,9 +29,9 @@ class CZhuNeiLi {
 
 class CZhuJMData : public CJsBaseData {
  public:
-  // The input file's identifier line; the result file has its own, so that
-  // neither loader takes the other's file.
-  static constexpr const char* kFileTag = "ZhuJM20,1";
+  // The input file's identifier line; the result file has its own
+  // ("ZhuJM20R"), so that neither loader takes the other's file.
+  static constexpr const char* kFileTag = "ZhuJM20";
   static constexpr int kMaxNeiLi = 10;
   static constexpr int kLabelSize = 10;
 
