@@ -303,7 +303,7 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     colCalc->m_pResult = m_pZhuResult;
     colCalc->JiSuan_LieFeng();
     wNow = m_pZhuResult->m_fWmax;
-    wLim = m_pZhuData->m_fWLim;
+    wLim = m_pZhuData->m_fWlim;
   } else {
     beamCalc->m_pData = m_pLiangData;
     beamCalc->m_pResult = m_pLiangResult;
@@ -328,15 +328,16 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     zRes.m_pData = &zData;
     colCalc->m_pData = &zData;
     colCalc->m_pResult = &zRes;
-    gross = gross_area(zData.m_nShape, zData.m_fB, zData.m_fH, zData.m_fBfShang, zData.m_fHfShang, zData.m_fBfXia,
-                       zData.m_fHfXia);
-    divisor = zData.m_fM1 >= 0 ? zRes.m_fAs[0] : zRes.m_fAs[1];
-    if (zData.m_nShape == 0 && zData.m_fM2 > 0.0001f)
+    gross = zData.m_nJMType == 2 ? 3.14159265f * zData.m_fB * zData.m_fB / 4
+                                 : gross_area(zData.m_nJMType, zData.m_fB, zData.m_fH, zData.m_fBf1, zData.m_fHf1,
+                                              zData.m_fBf, zData.m_fHf);
+    divisor = zData.m_fMx >= 0 ? zRes.m_fAs[0] : zRes.m_fAs[1];
+    if (zData.m_nJMType == 0 && zData.m_fMy > 0.0001f)
       divisor = std::min(divisor, zRes.m_fAs[2]);
-    else if (zData.m_fM2 < -0.0001f)
+    else if (zData.m_fMy < -0.0001f)
       divisor = std::min(divisor, zRes.m_fAs[3]);
-    lo = zData.m_fPJXiShu;
-    factor = &zData.m_fPJXiShu;
+    lo = zData.m_fFangDa;
+    factor = &zData.m_fFangDa;
     wmax = &zRes.m_fWmax;
   } else {
     lData = *m_pLiangData;
@@ -389,11 +390,11 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
   if (column) {
     colCalc->m_pData = m_pZhuData;
     colCalc->m_pResult = m_pZhuResult;
-    const float old = m_pZhuData->m_fPJXiShu;
-    m_pZhuData->m_fPJXiShu = best;
+    const float old = m_pZhuData->m_fFangDa;
+    m_pZhuData->m_fFangDa = best;
     colCalc->JiSuan_MianJi_XuanJin();
     colCalc->JiSuan_LieFeng();
-    m_pZhuData->m_fPJXiShu = old;
+    m_pZhuData->m_fFangDa = old;
   } else {
     beamCalc->m_pData = m_pLiangData;
     beamCalc->m_pResult = m_pLiangResult;

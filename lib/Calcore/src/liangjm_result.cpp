@@ -229,7 +229,7 @@ int CLiangJMResult::SaveData(const char* path) const {
   FILE* fp = fopen(tmp.c_str(), "wt");
   if (!fp) return 0;
   CJsBaseData tag;
-  tag.SetBiaoShi(fp, CLiangJMData::kFileTag);
+  tag.SetBiaoShi(fp, kFileTag);
   SaveData(fp);
   const bool written = fflush(fp) == 0 && !ferror(fp);
   if (fclose(fp) != 0 || !written || rename(tmp.c_str(), path) != 0) {
@@ -243,7 +243,7 @@ int CLiangJMResult::LoadData(const char* path) {
   FILE* fp = path ? fopen(path, "rt") : nullptr;
   if (!fp) return 0;
   CJsBaseData tag;
-  const int ok = tag.CheckBiaoShi(fp, CLiangJMData::kFileTag) && LoadData(fp);
+  const int ok = tag.CheckBiaoShi(fp, kFileTag) && LoadData(fp);
   fclose(fp);
   return ok;
 }

@@ -215,8 +215,8 @@ class BeamCalc : public CLiangJMJiSuan {
 class ColumnCalc : public CZhuJMJiSuan {
  public:
   int JiSuan_MianJi_XuanJin() override {
-    if (m_pData->m_fPJXiShu > 3) return 0;  // no bars fit beyond this
-    chosen = m_pData->m_fPJXiShu * m_pResult->m_fAs[0];
+    if (m_pData->m_fFangDa > 3) return 0;  // no bars fit beyond this
+    chosen = m_pData->m_fFangDa * m_pResult->m_fAs[0];
     return 1;
   }
   int JiSuan_LieFeng() override {
@@ -287,8 +287,8 @@ TEST(CrackRein, ColumnFactorSearch) {
   CZhuJMData data;
   data.m_fB = 400;
   data.m_fH = 400;
-  data.m_fM1 = 50e6f;
-  data.m_fWLim = 0.25f;
+  data.m_fMx = 50;
+  data.m_fWlim = 0.25f;
   CZhuJMResult result;
   result.m_fAs[0] = 1200;
   Search p;
@@ -297,8 +297,8 @@ TEST(CrackRein, ColumnFactorSearch) {
   p.m_pZhuResult = &result;
   EXPECT_EQ(p.LieFengPeiJin(), 2);  // 600/(f 1200) < 0.25 needs f > 2
   EXPECT_LT(result.m_fWmax, 0.25f);
-  EXPECT_FLOAT_EQ(data.m_fPJXiShu, 1.0f);
+  EXPECT_FLOAT_EQ(data.m_fFangDa, 1.0f);
   // No factor up to the point where bars no longer fit meets a tighter limit.
-  data.m_fWLim = 0.1f;
+  data.m_fWlim = 0.1f;
   EXPECT_EQ(p.LieFengPeiJin(), -1);
 }

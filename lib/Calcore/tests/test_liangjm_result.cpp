@@ -170,3 +170,24 @@ TEST(LiangJMResultFile, ForeignCutAndDamagedFilesAreRefused) {
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }
+
+// The input and the result of a section carry different identifier lines,
+// so that neither loader takes the other's file for its own.
+TEST(LiangJMResultFile, InputAndResultFilesAreNotTakenForEachOther) {
+  Edition ed(2010);
+  suite_test::TempDir dir;
+  CLiangJMData d;
+  CLiangJMResult res;
+  res.m_pData = &d;
+  ASSERT_EQ(d.SaveData(dir.File("in.dat").data()), 1);
+  ASSERT_EQ(res.SaveData(dir.File("res.dat").c_str()), 1);
+  CLiangJMResult asResult;
+  asResult.m_pData = &d;
+  EXPECT_EQ(asResult.LoadData(dir.File("in.dat").c_str()), 0);
+  CLiangJMData asInput;
+  asInput.m_fB = 777;
+  EXPECT_EQ(asInput.LoadData(dir.File("res.dat").data()), 0);
+  EXPECT_FLOAT_EQ(asInput.m_fB, 777);
+  EXPECT_EQ(asResult.LoadData(dir.File("res.dat").c_str()), 1);
+  EXPECT_EQ(asInput.LoadData(dir.File("in.dat").data()), 1);
+}

@@ -7,33 +7,14 @@
 #include "calcore/CrossRecords.h"
 #include "calcore/LieFen.h"
 #include "calcore/LiangJM.h"
+#include "calcore/ZhuJM.h"
 #include "codebook/gangjin.h"
 #include "mfc/collections.h"
 
-// The column section document and calculator belong to the column section
+// The column section result and calculator belong to the column section
 // design of the library; until it is built, these declarations carry what the
 // crack-controlled search uses of them. The calculator's own operations
 // answer 0 (nothing designed) here.
-class CZhuJMData {
- public:
-  CZhuJMData() = default;
-  CZhuJMData(const CZhuJMData&) = default;
-  CZhuJMData& operator=(const CZhuJMData&) = default;
-  virtual ~CZhuJMData() = default;
-
-  float m_fWLim = 0.3f;
-  float m_fPJXiShu = 1.0f;
-  int m_nShape = 0;           // 0 rectangle, 1 I-section
-  float m_fB = 0;
-  float m_fH = 0;
-  float m_fBfShang = 0;
-  float m_fHfShang = 0;
-  float m_fBfXia = 0;
-  float m_fHfXia = 0;
-  float m_fM1 = 0;            // moments about the two axes
-  float m_fM2 = 0;
-};
-
 class CZhuJMResult {
  public:
   CZhuJMResult() = default;

@@ -211,6 +211,9 @@ struct CLiangXuanJinRes {
 // Required areas (mm2, per metre mm2/m) and the report stores of one design.
 class CLiangJMResult {
  public:
+  // Not the input's identifier: neither loader may take the other's file.
+  static constexpr const char* kFileTag = "LiangJM20R";
+
   CLiangJMResult() = default;
   CLiangJMResult(const CLiangJMResult&) = default;
   CLiangJMResult& operator=(const CLiangJMResult&) = default;
