@@ -15,6 +15,7 @@
 #include "mfc/paths.h"
 #include "suite/program_items.h"
 #include "suite/second_start.h"
+#include "suite/box_recorder.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
 
@@ -37,15 +38,9 @@ int CalculateItem(int type, const CString& base) {
 
 class Porflow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
-      boxes.push_back(S(t));
-      return static_cast<int>(IDOK);
-    });
-  }
-  void TearDown() override { SetMessageBoxHandler(old); }
-  std::vector<std::string> boxes;
-  MessageBoxHandler old;
+  // Every box is answered OK and kept.
+  suite_test::BoxRecorder recorder;
+  std::vector<std::string>& boxes = recorder.texts;
 };
 
 TEST_F(Porflow, SettingsNameTheProgramAndItsTwoItemTypes) {
