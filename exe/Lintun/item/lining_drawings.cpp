@@ -4,6 +4,7 @@
 #include "item/lining_drawings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -61,6 +62,120 @@ double SeismicValue(const CLiningSection& sec, int kind, double t) {
   return kind == 2 ? t * t * sec.m_fSeismicStress[2] / 4 : t * sec.m_fSeismicStress[kind];
 }
 
+struct FacePoint {
+  double x, y;
+};
+
+// A face of a member at local position pos (−0.5 the inner face, +0.5 the
+// outer), its thickness held at the end values past the member's ends.
+FacePoint FaceAt(const CLiningSection& sec, const LiningMember& m, int n, double pos, double face) {
+  double x, y, nx, ny;
+  sec.MemberPoint(m, n, pos, x, y, nx, ny);
+  const double p = std::clamp(pos, 0.0, double(n));
+  const double t = m.t0 + (double(m.t1) - m.t0) * p / n;
+  return {x + face * t * nx, y + face * t * ny};
+}
+
+// A face between two local positions: a straight member by its end points, a
+// curved one in steps fine enough to show its curvature.
+std::vector<std::pair<double, FacePoint>> FaceSamples(const CLiningSection& sec, const LiningMember& m, int n,
+                                                      double from, double to, double face) {
+  const int steps = m.IsCurved() ? std::max(2, int(std::ceil(50 * std::fabs(to - from) / n))) : 1;
+  std::vector<std::pair<double, FacePoint>> out;
+  for (int k = 0; k <= steps; ++k) {
+    const double pos = from + (to - from) * k / steps;
+    out.push_back({pos, FaceAt(sec, m, n, pos, face)});
+  }
+  return out;
+}
+
+// The crossing nearest to (jx, jy) of two faces sampled over local position
+// ranges, by their chords.
+bool ChordCrossing(const CLiningSection& sec, const LiningMember& a, const LiningMember& b, int n, double face,
+                   double a0, double a1, double b0, double b1, double jx, double jy, double& posA, double& posB) {
+  const auto A = FaceSamples(sec, a, n, a0, a1, face);
+  const auto B = FaceSamples(sec, b, n, b0, b1, face);
+  double best = 1e300;
+  for (size_t i = 0; i + 1 < A.size(); ++i)
+    for (size_t k = 0; k + 1 < B.size(); ++k) {
+      const FacePoint &p = A[i].second, &p2 = A[i + 1].second, &q = B[k].second, &q2 = B[k + 1].second;
+      const double rx = p2.x - p.x, ry = p2.y - p.y, sx = q2.x - q.x, sy = q2.y - q.y;
+      const double den = rx * sy - ry * sx;
+      if (std::fabs(den) < 1e-12 * (std::hypot(rx, ry) * std::hypot(sx, sy) + 1e-30)) continue;
+      const double u = ((q.x - p.x) * sy - (q.y - p.y) * sx) / den, v = ((q.x - p.x) * ry - (q.y - p.y) * rx) / den;
+      if (u < -1e-9 || u > 1 + 1e-9 || v < -1e-9 || v > 1 + 1e-9) continue;
+      const double x = p.x + u * rx, y = p.y + u * ry, d = std::hypot(x - jx, y - jy);
+      if (d >= best) continue;
+      best = d;
+      posA = A[i].first + u * (A[i + 1].first - A[i].first);
+      posB = B[k].first + v * (B[k + 1].first - B[k].first);
+    }
+  return best < 1e300;
+}
+
+// Where the faces of two members meet near their joint: each face is carried
+// past its end by a few thicknesses so the outer face of a corner reaches its
+// neighbour; of several crossings the nearest to the joint counts. The chords'
+// crossing is narrowed onto the true faces.
+bool FaceCrossing(const CLiningSection& sec, const LiningMember& a, const LiningMember& b, int n, double face,
+                  double& posA, double& posB) {
+  double jx, jy, nx, ny;
+  sec.MemberPoint(a, n, n, jx, jy, nx, ny);
+  const double reach = 3 * std::max({double(a.t0), double(a.t1), double(b.t0), double(b.t1)});
+  double a0 = n / 2.0, a1 = n + reach / a.ArcLength() * n, b0 = -reach / b.ArcLength() * n, b1 = n / 2.0;
+  if (!ChordCrossing(sec, a, b, n, face, a0, a1, b0, b1, jx, jy, posA, posB)) return false;
+  for (int pass = 0; pass < 4; ++pass) {
+    const double da = (a1 - a0) / 10, db = (b1 - b0) / 10;
+    a0 = posA - da, a1 = posA + da, b0 = posB - db, b1 = posB + db;
+    double pa = posA, pb = posB;
+    if (!ChordCrossing(sec, a, b, n, face, a0, a1, b0, b1, jx, jy, pa, pb)) break;
+    posA = pa, posB = pb;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::array<std::vector<std::array<double, 2>>, 2>> ChainFaces(const CLiningSection& sec,
+                                                                         const std::vector<LiningMember>& chain,
+                                                                         int n) {
+  const size_t J = chain.size();
+  std::vector<std::array<double, 2>> from(J, {0.0, 0.0}), to(J, {double(n), double(n)});
+  std::vector<std::array<bool, 2>> bridged(J, {false, false});
+  for (size_t j = 0; j + 1 < J; ++j) {
+    double x0, y0, x1, y1, nx, ny;
+    sec.MemberPoint(chain[j], n, n, x0, y0, nx, ny);
+    sec.MemberPoint(chain[j + 1], n, 0, x1, y1, nx, ny);
+    if (std::hypot(x1 - x0, y1 - y0) > 1e-3) continue;  // not joined: each face ends on its own
+    for (int f = 0; f < 2; ++f) {
+      double pa = n, pb = 0;
+      if (FaceCrossing(sec, chain[j], chain[j + 1], n, f ? 0.5 : -0.5, pa, pb)) {
+        to[j][size_t(f)] = pa;
+        from[j + 1][size_t(f)] = pb;
+      } else {
+        // Members that run on smoothly with different thicknesses: the
+        // step between their faces closes the outline.
+        bridged[j][size_t(f)] = true;
+      }
+    }
+  }
+  std::vector<std::array<std::vector<std::array<double, 2>>, 2>> faces(J);
+  for (size_t j = 0; j < J; ++j)
+    for (int f = 0; f < 2; ++f) {
+      const double face = f ? 0.5 : -0.5;
+      auto& line = faces[j][size_t(f)];
+      for (const auto& [pos, p] : FaceSamples(sec, chain[j], n, from[j][size_t(f)], to[j][size_t(f)], face))
+        line.push_back({p.x, p.y});
+      if (bridged[j][size_t(f)]) {
+        const FacePoint p = FaceAt(sec, chain[j + 1], n, 0, face);
+        line.push_back({p.x, p.y});
+      }
+    }
+  return faces;
+}
+
+namespace {
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section. seismic ≥ 0 draws that kind of seismic
@@ -87,6 +202,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   const double magnify = r ? sec.m_fDiagScale[kind] / kUsualDiagScale[kind] : 1.0;
   const double k = big > 1e-12 ? 0.125 * size / big * magnify : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
+  const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
   for (int side : {1, -1}) {
     if (side < 0 && !mirrored) break;
     for (int j = 0; j < int(chain.size()); ++j) {
@@ -115,16 +231,13 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
       c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
       if (!r) {
         // The sketch shows the lining's faces half a thickness either side
-        // of its axis.
+        // of its axis, meeting their neighbours' at the corners.
         c.SetCurColor(faceColour);
-        for (double face : {-0.5, 0.5}) {
+        for (const auto& line : faces[size_t(j)]) {
           std::vector<float> fx, fy;
-          for (int i = 0; i <= n; ++i) {
-            double x, y, nx, ny;
-            sec.MemberPoint(m, n, i, x, y, nx, ny);
-            const double t = m.t0 + (double(m.t1) - m.t0) * i / n;
-            fx.push_back(float(side * (x - a + face * t * nx) * s));
-            fy.push_back(float((y + face * t * ny) * s));
+          for (const auto& p : line) {
+            fx.push_back(float(side * (p[0] - a) * s));
+            fy.push_back(float(p[1] * s));
           }
           c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
         }

@@ -3,6 +3,9 @@
 // pass's figure beside the earlier ones.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "drawkit3d/base_sgt.h"
 
 class CLiningItem;
@@ -10,6 +13,14 @@ class CLiningItem;
 namespace lining {
 
 class CLiningSection;
+struct LiningMember;
+
+// The inner and outer faces of each member of a chain (section coordinates,
+// m), each face cut or carried on to where it meets the same face of the next
+// member, so the outline closes at every corner as the shape gives it.
+std::vector<std::array<std::vector<std::array<double, 2>>, 2>> ChainFaces(const CLiningSection& sec,
+                                                                         const std::vector<LiningMember>& chain,
+                                                                         int n);
 
 // A new in-memory drawing with the text style "HZ" current.
 void PrepareDrawing(CBase_SGT& c);

@@ -611,6 +611,59 @@ TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
   EXPECT_EQ(marks(0), 0);
 }
 
+// The faces of the lining meet at every corner: each face of a member ends
+// where the same face of its neighbour begins, with no overlap or gap where a
+// wall stands on its floor or carries its arch. What is left open are the
+// faces' ends on the centre line, where the mirrored half goes on, and the
+// feet of an open section. On the arch on walls the floor's outer face runs
+// out to the walls' outer faces and its inner face stops at their inner ones.
+TEST(LiningSketch, FacesMeetAtEveryCorner) {
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    CLiningItem item;
+    item.m_nSectionType = type;
+    SCOPED_TRACE(CLiningItem::SectionTypeName(type));
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    if (item.DrawSketch(canvas, 0) != 0) continue;
+    std::vector<std::pair<float, float>> ends;
+    std::vector<const DxfPolyline*> faces;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 2 && e->m_nType == DXF_POLYLINE) {
+        const auto* p = static_cast<const DxfPolyline*>(e);
+        faces.push_back(p);
+        ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
+        ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
+      }
+    ASSERT_FALSE(ends.empty());
+    int loose = 0;
+    for (size_t i = 0; i < ends.size(); ++i) {
+      if (std::fabs(ends[i].first) < 1e-2f) continue;
+      bool met = false;
+      for (size_t k = 0; k < ends.size() && !met; ++k)
+        met = k / 2 != i / 2 && std::hypot(ends[k].first - ends[i].first, ends[k].second - ends[i].second) < 1e-2f;
+      loose += !met;
+    }
+    const lining::CLiningSection& sec = *item.CurrentSection();
+    EXPECT_EQ(loose, sec.IsOpenSection() ? 4 : 0);
+    if (type != 3) continue;
+    CFRect ext;
+    sec.GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+    float outer = 0, inner = 0;  // the floor faces' reach, m
+    for (const DxfPolyline* p : faces) {
+      const float y = p->m_aVertex.front().y / s;
+      if (std::fabs(p->m_aVertex.back().y / s - y) > 1e-4f) continue;
+      for (const DxfVertex& v : p->m_aVertex) {
+        if (std::fabs(y + 0.3f) < 1e-4f) outer = std::max(outer, std::fabs(v.x / s));
+        if (std::fabs(y - 0.3f) < 1e-4f) inner = std::max(inner, std::fabs(v.x / s));
+      }
+    }
+    EXPECT_NEAR(outer, 3.3f, 1e-4f);
+    EXPECT_NEAR(inner, 2.7f, 1e-4f);
+  }
+}
+
 // An open section stands on its supports in the sketch: a hinge is drawn with
 // its pin, a fixed foot with a hatched line, an elastic one on springs, at
 // both feet; a closed section has none.
