@@ -51,7 +51,9 @@ double FigureValue(const LiningMember& m, const LiningRunResult& r, int member, 
     case kW:
       return y[component] * 180 / kPi;
     case 6:
-      return r.flags[size_t(member * (r.segments + 1) + i)] ? 1000.0 * m.k * y[kV] : 0.0;
+      // The rock only pushes: where the lining moves away from it there is
+      // no resistance to draw.
+      return r.flags[size_t(member * (r.segments + 1) + i)] ? std::max(0.0, 1000.0 * m.k * y[kV]) : 0.0;
     default:
       return y[component];
   }
@@ -205,6 +207,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
   for (int side : {1, -1}) {
     if (side < 0 && !mirrored) break;
+    // Shear and rotation turn with the direction the chain runs in, so on
+    // the mirrored half of a symmetric section they take the other sign.
+    const double flip = side < 0 && seismic < 0 && (component == kQ || component == kW) ? -1.0 : 1.0;
     for (int j = 0; j < int(chain.size()); ++j) {
       const LiningMember& m = chain[size_t(j)];
       std::vector<float> ax, ay, dx, dy;
@@ -215,7 +220,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         ax.push_back(float(side * x * s));
         ay.push_back(float(y * s));
         if (r && component >= 0) {
-          const double v = value(m, j, i, component) * k;
+          const double v = flip * value(m, j, i, component) * k;
           dx.push_back(float(side * (x + nx * v) * s));
           dy.push_back(float((y + ny * v) * s));
         } else if (r) {
@@ -246,12 +251,22 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         c.SetCurColor("3");
         c.Draw_Lines(int(dx.size()), dx.data(), dy.data());
         for (int i = 0; i <= n; i += std::max(1, n / 5)) c.Draw_Line(ax[size_t(i)], ay[size_t(i)], dx[size_t(i)], dy[size_t(i)]);
-        if (component >= 0 && side > 0) {
+        if (component >= 0) {
+          // Each member end is labelled on both halves, except where the
+          // mirrored half meets the left one on the centre line. A wall's
+          // value stands beside its ordinate, right of it or left of it as
+          // the ordinate goes; any other member's above or below it.
           char text[40];
           for (int i : {0, n}) {
-            const double v = value(m, j, i, component);
+            if (side < 0 && (seismic >= 0 || std::fabs(ax[size_t(i)]) < 1e-3f)) continue;
+            const double v = flip * value(m, j, i, component);
             std::snprintf(text, sizeof text, seismic >= 0 ? "%.2f" : component <= kM ? "%.1f" : "%.3f", v);
-            c.Draw_Text(dx[size_t(i)], dy[size_t(i)], textHeight, 0, text);
+            const float px = dx[size_t(i)], py = dy[size_t(i)];
+            if (m.kind == MemberKind::Wall)
+              c.Draw_Text(px > ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
+            else
+              c.Draw_Text(px - 2 * textHeight, py > ay[size_t(i)] ? py + 2 * textHeight : py - 2 * textHeight,
+                          textHeight, 0, text);
           }
         } else if (side > 0) {
           // The deformed shape tells each member end's displacements (mm), along and across it.

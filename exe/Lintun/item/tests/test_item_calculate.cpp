@@ -581,6 +581,67 @@ TEST(LiningItemCalculate, DeformedShapeLabelsEachMemberEnd) {
   EXPECT_TRUE(g.any);
 }
 
+// The diagrams of a symmetric section on both halves: each member end is
+// labelled on each half, once where the halves meet on the centre line; the
+// mirrored half's moment reads as the left one's, its shear and rotation with
+// the other sign, and its shear ordinates stand on the other side of the axis.
+// The rock resistance never goes below the member line.
+TEST(LiningItemCalculate, MirroredHalfOfADiagramTakesItsSign) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;  // floor, wall and arch: the floor's start and the crown on the centre line
+  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  ASSERT_TRUE(sec.DrawMirrored());
+  lining::ResultDrawings d;
+  lining::DrawRunFigures(item, sec, 0, d);
+  const struct {
+    int figure;
+    double sign;
+  } cases[] = {{1, -1}, {2, 1}, {5, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.figure);
+    const CBase_SGT& g = d.diagram[c.figure];
+    const CFRect axisLine = InColour(g, 7).extent;
+    const float axis = (axisLine.left + axisLine.right) / 2;
+    std::vector<double> left, right;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      if (e->m_nColor != 3 || e->m_nType != DXF_TEXT || !static_cast<const DxfText*>(e)->GetNumber(v)) continue;
+      (static_cast<const DxfText*>(e)->m_fX < axis ? left : right).push_back(v);
+    }
+    ASSERT_EQ(left.size(), 6u);
+    ASSERT_EQ(right.size(), 4u);
+    // The left half runs floor (0, n), wall (0, n), arch (0, n); the right
+    // half leaves out the floor's 0 and the arch's n.
+    const size_t pairs[4][2] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}};
+    for (const auto& p : pairs) EXPECT_NEAR(right[p[1]], c.sign * left[p[0]], 0.051) << p[0];
+  }
+  // The shear's ordinates: a mirrored copy of the left half's polylines
+  // would lie on the right half's; with the sign turned they do not.
+  std::vector<std::pair<float, float>> pts;
+  const CBase_SGT& g = d.diagram[1];
+  const CFRect axisLine = InColour(g, 7).extent;
+  const float axis = (axisLine.left + axisLine.right) / 2;
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x - axis, v.y});
+  int unmatched = 0;
+  for (const auto& p : pts) {
+    if (p.first > -1) continue;
+    bool mirrored = false;
+    for (const auto& q : pts) mirrored = mirrored || std::hypot(q.first + p.first, q.second - p.second) < 0.01f;
+    unmatched += !mirrored;
+  }
+  EXPECT_GT(unmatched, 0);
+  for (const DxfEntity* e = d.diagram[6].m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v)) {
+      EXPECT_GE(v, 0.0f);
+    }
+  }
+}
+
 // A radius longer than the section starts half the section's height before its
 // arc, with a break mark there: a stroke at 25 degrees to the radius and one
 // twice as long back along it. The circle's radius is shorter than its section.
