@@ -524,6 +524,29 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
   c.Pop_ENV();
 }
 
+// A member's inner and outer bar areas beside its axis at (x, y) (m): the
+// side of the section the member faces, by its outward normal, decides where
+// each value stands and how its text turns — under a floor the inner value
+// above the axis and the outer below it, beside a wall the inner value inside
+// and the text along the wall, under the crown the inner value below.
+void DrawMemberValues(CBase_SGT& c, double x, double y, double nx, double ny, double inner, double outer,
+                      bool oneFace, float s, float h) {
+  double psi = std::atan2(ny, nx) * 180.0 / kPi;
+  if (psi < -45) psi += 360;
+  const int code = psi >= 225 ? 0 : psi >= 135 ? 1 : psi >= 45 ? 2 : 3;
+  const double turn[4] = {psi - 270, psi - 180, psi - 90, psi};
+  const float angle = float(code == 1 || code == 3 ? 90 - turn[code] : turn[code]);
+  const float X = float(x * s), Y = float(y * s);
+  const float first[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
+  const float second[4][2] = {{0, -1.2f}, {-0.2f, 0}, {0, 0.2f}, {1.2f, 0}};
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", inner);
+  c.Draw_Text(X + first[code][0] * h, Y + first[code][1] * h, h, angle, text);
+  if (oneFace) return;
+  std::snprintf(text, sizeof text, "%.1f", outer);
+  c.Draw_Text(X + second[code][0] * h, Y + second[code][1] * h, h, angle, text);
+}
+
 CFRect Frame(const CBase_SGT& c) {
   CFRect r;
   c.GetFRect(r);
@@ -651,26 +674,21 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.SetBiLiChi(10);
   DrawChain(c, sec, chain, n, nullptr, 0, s, T, -1, "7");
   c.SetCurColor("7");
-  char text[32];
   for (size_t j = 0; j < chain.size(); ++j) {
     const LiningMember& m = chain[j];
-    double x, y, nx, ny, x0, y0, x1, y1, dummyX, dummyY;
-    sec.MemberPoint(m, n, n / 2.0, x, y, nx, ny);
-    sec.MemberPoint(m, n, 0, x0, y0, dummyX, dummyY);
-    sec.MemberPoint(m, n, n, x1, y1, dummyX, dummyY);
-    // A member that reaches the centre line is its own mirror: one label.
-    const bool onAxis = std::fabs(x0 - a) < 1e-4 || std::fabs(x1 - a) < 1e-4;
-    const double t = m.t0 + (double(m.t1) - m.t0) / 2;
+    double x0, y0, x1, y1, nx, ny;
+    sec.MemberPoint(m, n, 0, x0, y0, nx, ny);
+    sec.MemberPoint(m, n, n, x1, y1, nx, ny);
+    // A member that reaches the centre line is its own mirror: one label,
+    // where it crosses the line; the others at their middles, on each half.
+    const bool startOnAxis = std::fabs(x0 - a) < 1e-4, onAxis = startOnAxis || std::fabs(x1 - a) < 1e-4;
+    double x, y;
+    sec.MemberPoint(m, n, onAxis ? (startOnAxis ? 0.0 : double(n)) : n / 2.0, x, y, nx, ny);
+    const float h = onAxis || !m.IsCurved() ? 30.0f : T;
     for (int side : {1, -1}) {
       if (side < 0 && (!mirrored || onAxis)) break;
-      const double px = side * (x - a), dx = side * nx;
-      const double inside = t / 2 + 1.2 * T / s, outside = t / 2 + 0.3 * T / s;
-      std::snprintf(text, sizeof text, "%.1f", sec.m_memberAs[j][0]);
-      c.Draw_Text(float((px - dx * inside) * s) - T, float((y - ny * inside) * s), T, 0, text);
-      if (!oneFace) {
-        std::snprintf(text, sizeof text, "%.1f", sec.m_memberAs[j][1]);
-        c.Draw_Text(float((px + dx * outside) * s) - T, float((y + ny * outside) * s), T, 0, text);
-      }
+      DrawMemberValues(c, side * (x - a), y, side * nx, ny, sec.m_memberAs[j][0], sec.m_memberAs[j][1], oneFace, s,
+                       h);
     }
   }
   CFRect ext;

@@ -798,3 +798,50 @@ TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
     EXPECT_NE(Find(result, "纵筋面积图(单位:mm2)"), nullptr);
   }
 }
+
+// Where the outline figure writes a member's bar areas, on the arch on walls
+// with different faces: the floor's at the centre of its axis, inner above
+// and outer below; each wall's at its middle, the inner value inside, the text
+// along the wall; the crown's at its top, inner below and outer above. Axis
+// members take text height 30.
+TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  item.m_Reinforcement.m_bSymmetric = 0;
+  ASSERT_GE(item.Calculate(work.str(), "V"), 0);
+  const lining::CLiningSection& sec = *item.CurrentSection();
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  lining::DrawOutlineFigure(item, sec, outline);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30;
+  const float B = 3 * s, mid = 3 * s, top = 7.7320509f * s;
+  const auto& as = sec.m_memberAs;
+  const struct {
+    const char* what;
+    float x, y, angle;
+    double value;
+  } cases[] = {
+      {"floor, inner", 0, 0.2f * h, 0, as[0][0]},         {"floor, outer", 0, -1.2f * h, 0, as[0][1]},
+      {"left wall, inner", -B + 1.2f * h, mid, 90, as[1][0]}, {"left wall, outer", -B - 0.2f * h, mid, 90, as[1][1]},
+      {"right wall, inner", B - 0.2f * h, mid, 90, as[1][0]}, {"right wall, outer", B + 1.2f * h, mid, 90, as[1][1]},
+      {"crown, inner", 0, top - 1.2f * h, 0, as[2][0]},     {"crown, outer", 0, top + 0.2f * h, 0, as[2][1]},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    char want[32];
+    std::snprintf(want, sizeof want, "%.1f", c.value);
+    const DxfText* found = nullptr;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        if (std::hypot(t->m_fX - c.x, t->m_fY - c.y) < 0.5f) found = t;
+      }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_strText.str(), want);
+    EXPECT_NEAR(found->m_fAngle, c.angle, 1e-3f);
+    EXPECT_FLOAT_EQ(found->m_fHeight, h);
+  }
+}
