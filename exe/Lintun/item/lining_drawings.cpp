@@ -464,9 +464,12 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
     const double t = m.t0 + (double(m.t1) - m.t0) / 2;
     if (m.IsCurved()) {
       const double cx = x[1] - m.radius * nx[1], cy = y[1] - m.radius * ny[1];
-      // A radius longer than the section is drawn from half the section's
-      // height before its arc, the cut shown by a break mark at its start.
-      const bool cut = m.radius > ext.Height();
+      // A radius of the lower part longer than the section is drawn from
+      // half the section's height before its arc, the cut shown by a break
+      // mark at its start, and its angle is dimensioned there; the centres
+      // of the upper arcs lie within reach of the drawing and stay whole.
+      const bool lower = m.kind == MemberKind::Invert || m.kind == MemberKind::LowerArc || m.kind == MemberKind::Fillet;
+      const bool cut = lower && m.radius > ext.Height();
       const double len = cut ? 0.5 * ext.Height() : double(m.radius);
       const double sx = x[1] - len * nx[1], sy = y[1] - len * ny[1];
       c.DrawLineArrow(float(sx * s), float(sy * s), float(x[1] * s), float(y[1] * s));
@@ -487,7 +490,7 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
       auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
       if (ccw(a0, mid) > ccw(a0, a1)) std::swap(a0, a1);
       std::snprintf(text, sizeof text, "%.1f", double(m.angle) * kDeg);
-      c.Draw_DimJiaoDu(float(cx * s), float(cy * s), float(a0), float(a1), text, T / 2);
+      c.Draw_DimJiaoDu(float(sx * s), float(sy * s), float(a0), float(a1), text, T / 2);
     } else {
       const double ox = nx[1] * (t / 2 + off), oy = ny[1] * (t / 2 + off);
       std::snprintf(text, sizeof text, "%.3f", double(m.length));

@@ -672,6 +672,50 @@ TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
   EXPECT_EQ(marks(0), 0);
 }
 
+// Only the radii of the lower arcs are cut: on the three-centre arch on
+// walls (8.3 m high) the side invert arcs' 10.745 m radius starts half the
+// height before its arc and its angle is dimensioned there, while the upper
+// side arcs' 8.598 m radius is drawn whole from its centre, its angle there.
+TEST(LiningSketch, OnlyTheLowerArcsLongRadiiAreCut) {
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  const lining::CLiningSection& sec = *item.CurrentSection();
+  CFRect ext;
+  sec.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  const int n = item.m_nSegments;
+  const double a = sec.GetHalfWidth(1);
+  std::vector<std::pair<float, float>> vertices;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 4 && e->m_nType == DXF_ARC)
+      vertices.push_back({static_cast<const DxfArc*>(e)->m_fCX, static_cast<const DxfArc*>(e)->m_fCY});
+  const struct {
+    lining::MemberKind kind;
+    float radius;
+    bool cut;
+  } cases[] = {{lining::MemberKind::LowerArc, 10.745f, true}, {lining::MemberKind::UpperArc, 8.598f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radius);
+    const lining::LiningMember* m = nullptr;
+    for (const auto& member : sec.GeometryChain())
+      if (member.kind == c.kind) m = &member;
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(m->radius, c.radius, 1e-3f);
+    EXPECT_GT(m->radius, ext.Height());
+    double x, y, nx, ny;
+    sec.MemberPoint(*m, n, n / 2.0, x, y, nx, ny);
+    const double reach = c.cut ? ext.Height() / 2 : m->radius;
+    const float vx = float((x - a - reach * nx) * s), vy = float((y - reach * ny) * s);
+    bool found = false;
+    for (const auto& v : vertices) found = found || std::hypot(v.first - vx, v.second - vy) < 0.5f;
+    EXPECT_TRUE(found) << vx << " " << vy;
+  }
+}
+
 // The faces of the lining meet at every corner: each face of a member ends
 // where the same face of its neighbour begins, with no overlap or gap where a
 // wall stands on its floor or carries its arch. What is left open are the
