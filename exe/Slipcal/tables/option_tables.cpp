@@ -367,25 +367,101 @@ void CTabJiSuanCanShu::AfterDataChange(int hang, int) {
 
 CString CTabJiSuanCanShu::GetHangLieTiShi(int hang, int lie) {
   if (lie != 2) return "";
+  const CSlipcalData& d = *m_pData;
+  // Rows another form adds after the ones listed here (the Janbu rules)
+  // carry their own tips.
+  auto own = [&](const char* past) -> CString {
+    const CETCell* c = GetCell(hang, lie);
+    if (c && !std::string(c->GetTiShi()).empty()) return c->GetTiShi();
+    return past;
+  };
   switch (CurrentForm()) {
     case kStraight:
+      if (hang == 1)
+        return "自动搜索最危险滑裂面：程序按Y坐标增量和角度增量搜索破裂点和破裂面；\n"
+               "自动搜索过某点的最危险滑裂面：破裂点给定，程序只按角度增量搜索破裂面。";
       if (hang == 2) return "注意不要超过边坡的高度。";
       if (hang == 3) return "破裂面角度为破裂面与水平面的夹角，破裂面应在边坡内，破裂面角度的最小值为5度。";
       if (hang == 6 || hang == 7) return "该角度为破裂面与水平面的夹角。";
       return hang > 7 ? "无定义" : "";
     case kPolyline:
-      if (hang == 7) return "指采用数值方法求解方程时的容许误差。";
-      if (hang == 8) return "指力方程曲线和力矩方程曲线判定相交的容许误差。";
-      return hang > 21 ? "无定义" : "";
+      switch (hang) {
+        case 1:
+          return "指定滑面请在滑面交互界面中交互；随机搜索每次的结果不同，\n"
+                 "建议多搜索几次，增加有效滑面数，并进行局部极值搜索。";
+        case 2: return "简化Bishop法和简化Janbu法计入水平条间力；\n摩根斯顿—普赖斯法计入条间力(法向力和切向力)。";
+        case 3: return "在已知滑面附近进行局部极值搜索，可得到更好的结果。";
+        case 4:
+          return "滑面接近最危险滑面时收敛很快；否则迭代次数决定搜索的精度和速度，\n建议取100次以上。";
+        case 7: return "指采用数值方法求解方程时的容许误差。";
+        case 8: return "指力方程曲线和力矩方程曲线判定相交的容许误差。";
+        case 10:
+          return "有效滑面指在边坡范围内(或在给定的出入口范围内)的滑面，\n有效滑面数越多，精度越高，搜索时间越长。";
+        case 11: return "程序默认与坡线夹角5度，与水平线夹角45度。";
+        case 12: return "与坡线的顺时针夹角。\n";
+        case 13: return "与水平线的顺时针夹角。\n";
+        case 14: return "程序默认值为1/3~1/2坡高之间；也可用户交互。\n";
+        case 17: return "给定出入口范围时，只在此范围内搜索；否则在整个边坡范围内搜索。";
+        default: return "";
+      }
     case kResidual:
-      if (hang == 5) return "计算量随点数按几何级数增长，程序最多采用3个点。";
-      if (hang == 6) return "滑面中的圆弧按此宽度分成直线段计算。";
-      if (hang == 7) return "步长越小精度越高，计算越慢。";
-      return hang > 10 ? "无定义" : "";
+      switch (hang) {
+        case 1:
+          return "计算剩余下滑力：按给定的安全系数计算滑面的剩余下滑力；\n"
+                 "自动搜索最危险滑动面：滑面部分已知时搜索最危险的滑动面；\n"
+                 "已知安全系数计算C,Φ：安全系数和滑面位置已知时反算C或Φ；\n"
+                 "计算安全系数：求剩余下滑力为0时的安全系数。";
+        case 3: return "安全系数影响每一条块的剩余下滑力。";
+        case 4:
+          return d.m_nShengYuMuBiao == 2 ? "注意：所选滑动边的参数取值须为\"取滑面\"，即该边的C,Φ取自滑面数据。" : "";
+        case 5: return "计算量随点数按几何级数增长，程序最多采用3个点。";
+        case 6: return "滑面中的圆弧按此宽度分成直线段计算。";
+        case 7: return "步长越小精度越高，计算越慢。";
+        default: return hang > 10 ? "无定义" : "";
+      }
     case kArc:
-    default:
-      if (hang == 2) return "瑞典条分法不计条间力；简化Bishop法计入水平条间力，计算较慢；Janbu法计入条间力，计算较慢。\n"
-                            "Janbu法和简化Bishop法有时因理论原因不收敛，可改选其他方法。";
-      return hang > GetHangNum() ? "无定义" : "";
+    default: {
+      const char* const slices =
+          "土条宽度影响计算结果，土条过宽误差较大，一般取0.5m左右；\n"
+          "可先用较宽的土条搜索，再缩小搜索范围并用较窄的土条计算。";
+      const char* const range = "搜索范围可先取大一些，求得近似圆心后再缩小范围搜索。";
+      const bool threePoint = d.IsSanDianYuanHu();
+      switch (hang) {
+        case 1:
+          return "建议先自动搜索，求得近似圆心后，再在其附近给定范围搜索。\n"
+                 "注意：自动搜索的范围有限，其最小安全系数不一定是最危险的。";
+        case 2:
+          return "瑞典条分法不计条间力；简化Bishop法计入水平条间力，计算较慢；Janbu法计入条间力，计算较慢。\n"
+                 "Janbu法和简化Bishop法有时因理论原因不收敛，可改选其他方法。";
+        case 3:
+          return "土条重力的切向分力与滑动方向相反时，可看作减小下滑力，\n也可看作增大抗滑力，两种处理得到的安全系数不同。";
+        case 4:
+        case 5:
+        case 6: return threePoint ? "点击右边按钮，支持在左边图形上连续捕捉三个点确定滑弧。" : "";
+        case 7: return threePoint ? slices : range;
+        default: break;
+      }
+      if (threePoint) return own("无定义");
+      switch (hang) {
+        case 8:
+        case 9:
+        case 10: return range;
+        case 11: return slices;
+        case 12: return "搜索时圆心每次移动的距离。";
+        case 13: return "搜索时半径每次增加的长度。";
+        case 16:
+        case 18: return "注意：起点值不能大于终点值!\n";
+        case 17:
+        case 19: return "注意：终点值不能小于起点值!\n";
+        case 20: return "搜索时入口点每次移动的距离。";
+        case 21: return "搜索时出口点每次移动的距离。";
+        case 22: return "搜索圆弧最低点(弧底)y坐标的上限。";
+        case 23: return "搜索圆弧最低点(弧底)y坐标的下限。";
+        case 24:
+          return d.m_nYuanHuMuBiao == 4 ? "圆弧与出入口点连线之间的最小距离(矢高)，用于避免搜索到退化的圆弧。"
+                                        : "圆弧与坡线两交点之间的最小矢高，用于避免搜索到退化的圆弧。";
+        default: return hang > 24 ? own("无定义") : "";
+      }
+    }
   }
 }

@@ -169,3 +169,78 @@ TEST_F(OptionTables, ResidualAndPolylineFormsShowOnlyWhatApplies) {
 }
 
 }  // namespace
+
+// The parameter grid's tips, row by row in each form: the exact notes where
+// the system words them, a tip wherever a row has one, "无定义" past the
+// form's last row; the Janbu rows and the three-point pick keep their own.
+TEST_F(OptionTables, ParameterRowsExplainThemselves) {
+  struct Case {
+    const char* what;
+    int huaMian, muBiao, target;  // the shape, the purpose and the form's target
+    int row;
+    const char* exact;  // nullptr: any tip that is not empty
+  };
+  const Case cases[] = {
+      {"arc: search advice", 0, 0, 0, 1, nullptr},
+      {"arc: weight component against the sliding", 0, 0, 0, 3, nullptr},
+      {"arc: search range", 0, 0, 1, 8, nullptr},
+      {"arc: slice width", 0, 0, 1, 11, nullptr},
+      {"arc: centre step", 0, 0, 1, 12, nullptr},
+      {"arc: radius step", 0, 0, 1, 13, nullptr},
+      {"arc: entry start", 0, 0, 4, 16, "注意：起点值不能大于终点值!\n"},
+      {"arc: entry end", 0, 0, 4, 17, "注意：终点值不能小于起点值!\n"},
+      {"arc: exit start", 0, 0, 4, 18, "注意：起点值不能大于终点值!\n"},
+      {"arc: exit end", 0, 0, 4, 19, "注意：终点值不能小于起点值!\n"},
+      {"arc: entry step", 0, 0, 4, 20, nullptr},
+      {"arc: arc bottom", 0, 0, 4, 23, nullptr},
+      {"arc: least rise", 0, 0, 0, 24, nullptr},
+      {"arc: past the last row", 0, 0, 0, 25, "无定义"},
+      {"arc, three points: the pick", 0, 0, 5, 5, "点击右边按钮，支持在左边图形上连续捕捉三个点确定滑弧。"},
+      {"arc, three points: slice width", 0, 0, 5, 7, nullptr},
+      {"straight: search modes", 1, 0, 0, 1, nullptr},
+      {"straight: the height", 1, 0, 0, 2, "注意不要超过边坡的高度。"},
+      {"straight: past the last row", 1, 0, 0, 8, "无定义"},
+      {"polyline: target", 2, 0, 1, 1, nullptr},
+      {"polyline: methods", 2, 0, 1, 2, nullptr},
+      {"polyline: local search", 2, 0, 1, 3, nullptr},
+      {"polyline: iterations", 2, 0, 1, 4, nullptr},
+      {"polyline: valid surfaces", 2, 0, 1, 10, nullptr},
+      {"polyline: slope angle", 2, 0, 1, 12, "与坡线的顺时针夹角。\n"},
+      {"polyline: horizontal angle", 2, 0, 1, 13, "与水平线的顺时针夹角。\n"},
+      {"polyline: segment lengths", 2, 0, 1, 14, "程序默认值为1/3~1/2坡高之间；也可用户交互。\n"},
+      {"polyline: entry and exit ranges", 2, 0, 1, 17, nullptr},
+      {"polyline: past the last row", 2, 0, 1, 22, ""},
+      {"residual: targets", 0, 1, 0, 1, nullptr},
+      {"residual: the factor", 0, 1, 0, 3, nullptr},
+      {"residual: the edge takes the slip surface's strength", 0, 1, 2, 4, nullptr},
+      {"residual: no such note for other targets", 0, 1, 1, 4, ""},
+      {"residual: past the last row", 0, 1, 0, 11, "无定义"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSlipcalData_FuZa d;
+    d.m_nHuaMian = c.huaMian, d.m_nMuBiao = c.muBiao;
+    d.m_nYuanHuMuBiao = c.huaMian == 0 ? c.target : 0;
+    d.m_nZheXianMuBiao = c.huaMian == 2 ? c.target : 0;
+    d.m_nShengYuMuBiao = c.muBiao == 1 ? c.target : 0;
+    CTabJiSuanCanShu t;
+    t.m_pData = &d;
+    t.ReSetCellData();
+    const std::string tip(t.GetHangLieTiShi(c.row, 2));
+    if (c.exact)
+      EXPECT_EQ(tip, c.exact);
+    else
+      EXPECT_FALSE(tip.empty());
+    EXPECT_EQ(std::string(t.GetHangLieTiShi(c.row, 1)), "");
+  }
+  // The Janbu rows after the arc form's last one show their own tips.
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2;
+  CTabJiSuanCanShu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const int rule = RowOf(t, "├Janbu法条间力计算");
+  ASSERT_GT(rule, 24);
+  EXPECT_EQ(std::string(t.GetHangLieTiShi(rule, 2)), std::string(t.GetCell(rule, 2)->GetTiShi()));
+  EXPECT_EQ(std::string(t.GetHangLieTiShi(rule + 2, 2)), "无定义");
+}
