@@ -723,10 +723,18 @@ TEST(LiningSketch, OnlyTheLowerArcsLongRadiiAreCut) {
 // feet of an open section. On the arch on walls the floor's outer face runs
 // out to the walls' outer faces and its inner face stops at their inner ones.
 TEST(LiningSketch, FacesMeetAtEveryCorner) {
-  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+  for (int run = 0; run < 2 * CLiningItem::kSectionTypes; ++run) {
+    // Each shape as it comes, then with loads that differ between the sides:
+    // an open section is then drawn whole instead of mirrored.
+    const int type = run % CLiningItem::kSectionTypes;
+    const bool lopsided = run >= CLiningItem::kSectionTypes;
     CLiningItem item;
     item.m_nSectionType = type;
-    SCOPED_TRACE(CLiningItem::SectionTypeName(type));
+    if (lopsided) {
+      item.m_Loads.m_bSymmetric = 0;
+      item.m_Loads.m_fSideUpper = 20;
+    }
+    SCOPED_TRACE(std::string(CLiningItem::SectionTypeName(type)) + (lopsided ? ", loads differing" : ""));
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
@@ -751,7 +759,10 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     }
     const lining::CLiningSection& sec = *item.CurrentSection();
     EXPECT_EQ(loose, sec.IsOpenSection() ? 4 : 0);
-    if (type != 3) continue;
+    if (lopsided && type == 2) {
+      EXPECT_FALSE(sec.IsSymmetric());
+    }
+    if (type != 3 || lopsided) continue;
     CFRect ext;
     sec.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height());
