@@ -184,7 +184,7 @@ namespace {
 // diagram instead of a result.
 void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
                const LiningRunResult* r, int component, float s, float textHeight, int seismic = -1,
-               const char* faceColour = "2") {
+               const char* faceColour = "7") {
   const double a = sec.GetHalfWidth(1);
   auto value = [&](const LiningMember& m, int j, int i, int comp) {
     if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);

@@ -208,8 +208,8 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     EXPECT_EQ(kinds.at("errors"), 0);
     const int members = int(item.CurrentSection()->GeometryChain().size());
     const int mirrored = item.CurrentSection()->IsSymmetric() ? 2 : 1;
-    // Two faces per member and side.
-    EXPECT_EQ(Count(kinds, "2"), 2 * members * mirrored);
+    // Two faces per member and side, in the outline's colour.
+    EXPECT_EQ(kinds.at("POLYLINE/7"), 2 * members * mirrored);
     // The top figure: trapezoids, arrows and values.
     EXPECT_GT(Count(kinds, "3"), 10);
     EXPECT_GE(kinds.count("TEXT/3") ? kinds.at("TEXT/3") : 0, 3);
@@ -742,7 +742,7 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
-      if (e->m_nColor == 2 && e->m_nType == DXF_POLYLINE) {
+      if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
         const auto* p = static_cast<const DxfPolyline*>(e);
         faces.push_back(p);
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
