@@ -178,6 +178,31 @@ std::vector<std::array<std::vector<std::array<double, 2>>, 2>> ChainFaces(const 
 
 namespace {
 
+// A face of a curved member of one thickness is a true arc about the
+// member's centre (a tapered one stays a polyline); a step to the next
+// member's face that ends it is drawn as a line. False when the face is not
+// such an arc.
+bool DrawFaceArc(CBase_SGT& c, const CLiningSection& sec, const LiningMember& m, int n, int side, double a, float s,
+                 const std::vector<float>& fx, const std::vector<float>& fy) {
+  if (!m.IsCurved() || std::fabs(double(m.t1) - m.t0) >= 0.01 || fx.size() < 3) return false;
+  double x, y, nx, ny;
+  sec.MemberPoint(m, n, n / 2.0, x, y, nx, ny);
+  const double cx = side * (x - m.radius * nx - a) * s, cy = (y - m.radius * ny) * s;
+  auto radius = [&](size_t i) { return std::hypot(fx[i] - cx, fy[i] - cy); };
+  const double rho = radius(0);
+  size_t last = fx.size() - 1;
+  const bool step = std::fabs(radius(last) - rho) > 1e-4 * rho + 1e-3;
+  if (step) --last;
+  constexpr double kDeg = 180.0 / kPi;
+  auto angle = [&](size_t i) { return std::atan2(fy[i] - cy, fx[i] - cx) * kDeg; };
+  const double a0 = angle(0), a1 = angle(last), mid = angle(last / 2);
+  auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
+  if (ccw(a0, mid) <= ccw(a0, a1)) c.Draw_Arc(float(cx), float(cy), float(rho), float(a0), float(a1));
+  else c.Draw_Arc(float(cx), float(cy), float(rho), float(a1), float(a0));
+  if (step) c.Draw_Line(fx[last], fy[last], fx.back(), fy.back());
+  return true;
+}
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section. seismic ≥ 0 draws that kind of seismic
@@ -244,7 +269,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             fx.push_back(float(side * (p[0] - a) * s));
             fy.push_back(float(p[1] * s));
           }
-          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+          if (!DrawFaceArc(c, sec, m, n, side, a, s, fx, fy)) c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
         }
       }
       if (!dx.empty()) {

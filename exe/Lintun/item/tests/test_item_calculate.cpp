@@ -209,7 +209,7 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     const int members = int(item.CurrentSection()->GeometryChain().size());
     const int mirrored = item.CurrentSection()->IsSymmetric() ? 2 : 1;
     // Two faces per member and side, in the outline's colour.
-    EXPECT_EQ(kinds.at("POLYLINE/7"), 2 * members * mirrored);
+    EXPECT_EQ(kinds.at("POLYLINE/7") + (kinds.count("ARC/7") ? kinds.at("ARC/7") : 0), 2 * members * mirrored);
     // The top figure: trapezoids, arrows and values.
     EXPECT_GT(Count(kinds, "3"), 10);
     EXPECT_GE(kinds.count("TEXT/3") ? kinds.at("TEXT/3") : 0, 3);
@@ -741,13 +741,19 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     if (item.DrawSketch(canvas, 0) != 0) continue;
     std::vector<std::pair<float, float>> ends;
     std::vector<const DxfPolyline*> faces;
-    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
       if (e->m_nColor == 7 && e->m_nType == DXF_POLYLINE) {
         const auto* p = static_cast<const DxfPolyline*>(e);
         faces.push_back(p);
         ends.push_back({p->m_aVertex.front().x, p->m_aVertex.front().y});
         ends.push_back({p->m_aVertex.back().x, p->m_aVertex.back().y});
+      } else if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
+        const auto* p = static_cast<const DxfArc*>(e);
+        for (float angle : {p->m_fA1, p->m_fA2})
+          ends.push_back({p->m_fCX + p->m_fR * std::cos(angle * 3.14159265f / 180),
+                          p->m_fCY + p->m_fR * std::sin(angle * 3.14159265f / 180)});
       }
+    }
     ASSERT_FALSE(ends.empty());
     int loose = 0;
     for (size_t i = 0; i < ends.size(); ++i) {
@@ -777,6 +783,43 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     }
     EXPECT_NEAR(outer, 3.3f, 1e-4f);
     EXPECT_NEAR(inner, 2.7f, 1e-4f);
+  }
+}
+
+// A curved member of one thickness has true arcs for faces, half its
+// thickness either side of its axis; a tapered one is drawn in steps.
+TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
+  const struct {
+    const char* what;
+    float crownThickness;
+    size_t arcs;
+  } cases[] = {{"one thickness", 0.6f, 4}, {"tapering to the crown", 0.5f, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 3;
+    auto& shape = *static_cast<CLiningArchWall*>(item.GetSection(3));
+    shape.m_values[8] = c.crownThickness;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    CFRect ext;
+    shape.GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height()), R = shape.CrownRadius();
+    std::vector<float> radii;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
+        const auto* a = static_cast<const DxfArc*>(e);
+        radii.push_back(a->m_fR / s);
+        // Each half of the 60 degree crown, not the rest of its circle.
+        const float sweep = std::fmod(a->m_fA2 - a->m_fA1 + 720.0f, 360.0f);
+        EXPECT_GT(sweep, 50.0f);
+        EXPECT_LT(sweep, 70.0f);
+      }
+    ASSERT_EQ(radii.size(), c.arcs);
+    std::sort(radii.begin(), radii.end());
+    for (size_t i = 0; i < radii.size(); ++i) EXPECT_NEAR(radii[i], i < 2 ? R - 0.3f : R + 0.3f, 1e-4f);
   }
 }
 
