@@ -517,10 +517,18 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
       std::snprintf(text, sizeof text, "%.1f", double(m.angle) * kDeg);
       c.Draw_DimJiaoDu(float(sx * s), float(sy * s), float(a0), float(a1), text, T / 2);
     } else {
-      const double ox = nx[1] * (t / 2 + off), oy = ny[1] * (t / 2 + off);
-      std::snprintf(text, sizeof text, "%.3f", double(m.length));
-      c.Draw_Dim_Points(float((x[0] + ox) * s), float((y[0] + oy) * s), float((x[2] + ox) * s),
-                        float((y[2] + oy) * s), text, 1, 1);
+      // A floor from the centre line out to the half width and a wall on
+      // the left are measured by the overall sizes below; measured again
+      // they would be written over them.
+      const bool halfWidth = m.kind == MemberKind::Floor && std::fabs(double(m.length) - a) < 1e-4 &&
+                             (std::fabs(x[0]) < 1e-4 || std::fabs(x[2]) < 1e-4);
+      const bool leftWall = m.kind == MemberKind::Wall && x[1] < 0;
+      if (!halfWidth && !leftWall) {
+        const double ox = nx[1] * (t / 2 + off), oy = ny[1] * (t / 2 + off);
+        std::snprintf(text, sizeof text, "%.3f", double(m.length));
+        c.Draw_Dim_Points(float((x[0] + ox) * s), float((y[0] + oy) * s), float((x[2] + ox) * s),
+                          float((y[2] + oy) * s), text, 1, 1);
+      }
     }
     std::snprintf(text, sizeof text, "%.3f", t);
     c.Draw_Dim_Points(float((x[1] - nx[1] * t / 2) * s), float((y[1] - ny[1] * t / 2) * s),

@@ -537,6 +537,28 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
   }
 }
 
+// The overall sizes are not written a second time by the members they
+// measure: the arch on walls shows its half width 3.000 once; with corner
+// fillets the straight floor (3.000) and the half width (3.500) differ and
+// both stand.
+TEST(LiningSketch, OverallSizesAreNotRepeatedByTheirMembers) {
+  const struct {
+    int type;
+    std::map<std::string, int> once;
+  } cases[] = {{3, {{"3.000", 1}}}, {4, {{"3.000", 1}, {"3.500", 1}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const Drawn d = InColour(canvas, 4);
+    for (const auto& [text, times] : c.once) EXPECT_EQ(std::count(d.texts.begin(), d.texts.end(), text), times) << text;
+  }
+}
+
 // A diagram's scale magnifies that diagram and no other.
 TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   Folder work;
