@@ -471,7 +471,8 @@ void CSeismicTable::AfterDataChange(int hang, int lie) {
 // ---- checks ----------------------------------------------------------------------------
 
 namespace {
-const int kCrossTick[] = {213, 214};
+// A cross and a tick, drawn as texts where the grid has no pictures of them.
+const char* const kCrossTick[] = {"×", "√"};
 }
 
 int CCheckCombinationTable::ReSetCellData() {
@@ -486,7 +487,7 @@ int CCheckCombinationTable::ReSetCellData() {
     CDamLoadCombination& c = d->m_arrCombinations[static_cast<size_t>(i)];
     AddText(i + 1, 1, "%2d", i + 1);
     AddText(i + 1, 2, "%s", c.m_szName.c_str());
-    AddInt(i + 1, 3, &c.m_nCheck[m_nKind], 2, nullptr, kCrossTick);
+    AddInt(i + 1, 3, &c.m_nCheck[m_nKind], 2, kCrossTick);
   }
   SetHangNum(n);
   return 1;

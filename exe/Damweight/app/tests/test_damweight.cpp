@@ -144,6 +144,12 @@ TEST_F(Damweight, EveryDesignDialogGridTakesInputAndNothingIsClipped) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(DamweightSettings(), "damweight");
 }
 
+// The load combinations, the at-rest coefficient, the sliding surfaces and the
+// help of the pages, each opened from its button and typed into.
+TEST_F(Damweight, EveryNestedDialogTakesInput) {
+  suite_test::ExpectEveryNestedDialogTakesInput(DamweightSettings(), "damweight");
+}
+
 // DAMWEIGHT_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // The shipped item is calculated again and its book must come out the same.
 TEST_F(Damweight, ShippedExampleProjectReadsAndRecalculates) {
