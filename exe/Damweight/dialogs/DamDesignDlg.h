@@ -158,6 +158,7 @@ class CDamDesignDlg : public CDialog {
   void EnableButtons();
   int PageOfGrid(const CWnd* grid) const;
   void TakeJobName();
+  CString ResultBase();
 
   std::vector<PageControls> m_pageControls;
   std::vector<int> m_tabPages[3];

@@ -85,15 +85,15 @@ std::vector<PageCtl> PageLayout() {
     const bool right = sections || kind == 4 || kind == 8;
     v.push_back({page, CtlKind::Frame, base, "", right ? CRect(0, 0, 236, kPageHeight) : whole});
     if (sections) {
-      v.push_back({page, CtlKind::Static, base + 4, "计算截面:", CRect(244, 0, kPageWidth, 18)});
+      v.push_back({page, CtlKind::Static, base + 5, "计算截面:", CRect(244, 0, kPageWidth, 18)});
       v.push_back({page, CtlKind::Frame, D::SectionGridId(kind), "", CRect(244, 20, kPageWidth, 224)});
       v.push_back({page, CtlKind::Button, D::AddSectionId(kind), "增加", CRect(244, 230, 298, 256)});
       v.push_back({page, CtlKind::Button, D::DeleteSectionId(kind), "删除", CRect(306, 230, kPageWidth, 256)});
     } else if (kind == 4) {
-      v.push_back({page, CtlKind::Static, base + 4, "深层抗滑计算\n采用双滑动面\n计算模式", CRect(244, 0, kPageWidth, 70)});
+      v.push_back({page, CtlKind::Static, base + 5, "深层抗滑计算\n采用双滑动面\n计算模式", CRect(244, 0, kPageWidth, 70)});
       v.push_back({page, CtlKind::Button, D::IDC_DEEP_SURFACES, "滑动面参数...", CRect(244, 80, kPageWidth, 106)});
     } else if (kind == 8) {
-      v.push_back({page, CtlKind::Static, base + 4, "网格参数:", CRect(244, 0, kPageWidth, 18)});
+      v.push_back({page, CtlKind::Static, base + 5, "网格参数:", CRect(244, 0, kPageWidth, 18)});
       v.push_back({page, CtlKind::Frame, D::IDC_STRESS_GRID_TABLE, "", CRect(244, 20, kPageWidth, kPageHeight)});
     }
   }
@@ -523,6 +523,8 @@ LRESULT CDamDesignDlg::OnDataChanged(WPARAM wParam, LPARAM lParam) {
     RefreshPage(kBasicPage);
   } else if (sender == &m_earth) {
     RefreshPage(kSeismicPage);
+  } else if (sender == &m_wind) {
+    RefreshPage(kWavePage);  // the fetch grid follows the wave switch
   } else if (dynamic_cast<CDamCombinationDlg*>(sender)) {
     for (int p = kFirstCheckPage; p < kPageCount; ++p) RefreshPage(p);
   }
@@ -562,6 +564,15 @@ void CDamDesignDlg::TakeJobName() {
   m_item.Current().m_strName = m_strName;
 }
 
+CString CDamDesignDlg::ResultBase() {
+  if (!m_base.empty()) return m_base.c_str();
+  // The name the result files were formed from: the book's name without its ending.
+  std::string rtf = m_item.Current().GetRtfFileName(0).GetString();
+  const std::string end = "_JG.RTF";
+  if (rtf.size() >= end.size() && rtf.compare(rtf.size() - end.size(), end.size(), end) == 0) rtf.resize(rtf.size() - end.size());
+  return rtf.c_str();
+}
+
 void CDamDesignDlg::OnReturn() {
   if (!UpdateData(TRUE)) return;
   if (CBbView* view = CurrentReportView())
@@ -586,15 +597,16 @@ void CDamDesignDlg::OnReadData() {
   if (dlg.DoModal() != IDOK) return;
   const std::string path = dlg.GetPathName().GetString();
   // The results keep the edited item's names, whatever the file was saved as.
-  const CString base = m_item.Current().GetFileName();
+  const CString base = ResultBase();
   if (!m_item.LoadData(path)) {
     AfxMessageBox(("数据文件读不出 : " + path + (m_item.m_strLastError.empty() ? "" : "\n" + m_item.m_strLastError)).c_str(),
                   MB_OK | MB_ICONWARNING);
     return;
   }
-  const CString name = m_item.m_strName;
+  const CString name = m_item.Current().m_strName.IsEmpty() ? m_item.m_strName : m_item.Current().m_strName;
   m_item.SetFileName(base);
   m_item.m_strName = name;
+  m_item.Current().m_strName = name;
   m_strName = name;
   UpdateData(FALSE);
   if (m_nPage[kBasicTab] == kMaterialFactorPage && m_item.m_nCode == 1) ShowPageOf(kBasicPage);
@@ -609,7 +621,7 @@ void CDamDesignDlg::OnSaveData() {
   if (!UpdateData(TRUE)) return;
   TakeJobName();
   const std::string path = dlg.GetPathName().GetString();
-  const CString base = m_item.Current().GetFileName();
+  const CString base = ResultBase();
   const int saved = m_item.SaveData(path);
   const CString name = m_item.m_strName;
   m_item.SetFileName(base);
