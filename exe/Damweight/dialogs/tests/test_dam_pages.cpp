@@ -540,12 +540,16 @@ TEST_F(DamPages, CalculationTakesWhatWasTyped) {
   item.SetFileName("&QDWT_0001");
   Run([&](CDamDesignDlg& d) {
     d.m_material.DealChangeData(3, 2, "26");
+    // One combination fewer for the stresses: one contour picture fewer.
+    d.m_checkCombinations[8].DealChangeData(2, 3, "×");
     if (QAction* a = d.MenuAction(D::ID_MENU_CALC)) a->trigger();
     EXPECT_TRUE(d.IsEnded()) << "the menu's 计算 calculates";
   });
   EXPECT_FLOAT_EQ(item.m_ElectricData.m_fConcreteGamma, 26.0f);
   const float after = toeRecord(item.m_ElectricData);
   EXPECT_NE(after, before) << "a heavier dam presses its toe harder";
+  EXPECT_EQ(item.m_nResultNum, 6) << "the sketch and five contour pictures";
+  for (int k = 1; k < item.m_nResultNum; ++k) EXPECT_NE(S(item.GetResultTitle(k)).find("应力云图--"), std::string::npos);
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 
