@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTextEdit>
 #include <filesystem>
 
 #include "../damweight_module.h"
@@ -247,6 +248,31 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   const QImage shot = f->m_hWnd->grab().toImage();
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "damweight_main_frame.png").GetString())));
+  QueryListWindow()->ShowWindow(SW_HIDE);
+  // The menu's report command shows the book and the sketch and closes the dialog.
+  view->ClearDrawing();
+  edit = [&](CDamDesignDlg& d) {
+    d.MenuAction(CDamDesignDlg::ID_VIEW_REPORT)->trigger();
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  result = -1;
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_EQ(result, static_cast<int>(IDOK));
+  EXPECT_NE(docs[0]->Report()->toPlainText().toStdString().find("[用户输入信息]"), std::string::npos);
+  EXPECT_NE(docs[0]->m_pDrawing, nullptr) << "the sketch is shown";
+  // The drawing command closes the dialog and offers the seven pictures.
+  edit = [&](CDamDesignDlg& d) {
+    d.MenuAction(CDamDesignDlg::ID_VIEW_DRAWING)->trigger();
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  result = -1;
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_EQ(result, static_cast<int>(IDOK));
+  ASSERT_NE(QueryListWindow(), nullptr);
+  EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
+  EXPECT_EQ(static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST))->GetCount(), 7);
   QueryListWindow()->ShowWindow(SW_HIDE);
 
   // Stored as a template from the dialog's menu; the next item starts from it.

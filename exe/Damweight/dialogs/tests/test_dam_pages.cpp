@@ -151,8 +151,15 @@ TEST_F(DamPages, CellsApplyWhileTheirSwitchAllowsThem) {
     d.m_stressGrid.DealChangeData(6, 2, "画");
     d.m_stressGrid.DealChangeData(7, 2, "0.5");
     EXPECT_FLOAT_EQ(item.Current().m_fContourStep, 100.0f);
+    // A grid step or a row count that could never reach the base is refused.
+    d.m_stressGrid.DealChangeData(1, 2, "0");
+    d.m_stressGrid.DealChangeData(2, 2, "-5");
+    d.m_stressGrid.DealChangeData(3, 2, "0");
+    EXPECT_FLOAT_EQ(item.Current().m_fGridHeight, 20.0f);
+    EXPECT_FLOAT_EQ(item.Current().m_fGridWidth, 20.0f);
+    EXPECT_EQ(item.Current().m_nGridMaxRows, 50);
   });
-  EXPECT_EQ(boxes.size(), 1u) << "the refused interval is told";
+  EXPECT_EQ(boxes.size(), 4u) << "each refusal is told";
 }
 
 // The ice thickness sets the static ice pressure by the table; a typed pressure
@@ -456,6 +463,7 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
         if (!dlg) return static_cast<int>(IDCANCEL);
         side = dlg->Side();
         for (const std::string& f : suite_test::Faults(suite_test::ClickEveryGrid(*dlg))) ADD_FAILURE() << f;
+        for (const std::string& c : suite_test::LookAtEveryTab(*dlg, "damweight_at_rest")) ADD_FAILURE() << c;
         dlg->m_grid.DealChangeData(1, 2, "有效内摩擦角方法");
         dlg->m_grid.DealChangeData(3, 2, "30");
         EXPECT_EQ(S(dlg->m_grid.Text(4, 2)), "0.500");
