@@ -56,7 +56,6 @@ class CDamDesignDlg : public CDialog {
   static constexpr int kPageCount = 23;
   // The check kinds of the check tab's pages, in order.
   static const int kCheckKindOfPage[9];
-  static constexpr int kPages = 6;
   // The job name goes into the item file's lines as GBK: bounded in bytes, not in characters.
   static constexpr int kNameBytes = 200;
   static constexpr UINT CheckGridId(int kind) { return static_cast<UINT>(IDC_CHECK_BASE + 10 * kind); }
