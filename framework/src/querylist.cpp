@@ -1,5 +1,7 @@
 #include "framework/querylist.h"
 
+#include <string>
+
 #include "drawkit3d/globals.h"
 #include "framework/views.h"
 #include "mfc/paths.h"
@@ -8,13 +10,20 @@ namespace {
 CQueryListDlg* g_window = nullptr;
 int g_created = 0;
 
-void ShowDrawing(const CString& name) {
+// Result entry i of data: its drawing, over its field when the entry names one.
+void ShowDrawing(const CJsBaseData& data, int i) {
   CCxView* v = CurrentDrawView();
   if (!v) return;
+  const CString name = data.GetDxfFileName(i);
+  std::string field = data.GetChgFileName(i).GetString();
+  field.erase(0, field.find_first_not_of(' '));
+  field.erase(field.find_last_not_of(' ') + 1);
   if (name.IsEmpty())
     v->ClearDrawing();
-  else
+  else if (field.empty())
     v->ShowDxfFile(paths::FindNoCase(G_strWorkPath, name));
+  else
+    v->ShowDxfWithField(paths::FindNoCase(G_strWorkPath, name), paths::FindNoCase(G_strWorkPath, field.c_str()));
 }
 }  // namespace
 
@@ -44,7 +53,7 @@ int CQueryListDlg::ShowChosen() {
   int sel = list ? list->GetCurSel() : -1;
   if (sel < 0 || !m_pData || sel >= m_pData->GetResultNum()) return 0;
   m_nChosen = sel;
-  ShowDrawing(m_pData->GetDxfFileName(sel));
+  ShowDrawing(*m_pData, sel);
   return 1;
 }
 
@@ -60,7 +69,7 @@ int ShowItemDrawing(CJsBaseData* data) {
   int n = data->GetResultNum();
   if (n <= 0) return 0;
   if (n == 1) {
-    ShowDrawing(data->GetDxfFileName(0));
+    ShowDrawing(*data, 0);
     return 1;
   }
   if (!g_created) {

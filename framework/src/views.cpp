@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/gui/rtf_document.h"
@@ -48,6 +49,7 @@ CCxView::CCxView() { g_drawView = this; }
 
 CCxView::~CCxView() {
   delete m_pOverlay;
+  delete m_pField;
   if (g_drawView == this) g_drawView = nullptr;
 }
 
@@ -58,14 +60,31 @@ void CCxView::ShowDxfFile(const char* path) {
   if (!doc) return;
   delete m_pOverlay;
   m_pOverlay = nullptr;
+  delete m_pField;
+  m_pField = nullptr;
   doc->ReadDrawing(path);
   OnShowAll();
+  Invalidate();
+}
+
+void CCxView::ShowDxfWithField(const char* dxfPath, const char* fieldPath) {
+  ShowDxfFile(dxfPath);
+  if (!GetDoc() || !fieldPath) return;
+  CChang field;
+  if (!field.LoadData(fieldPath)) return;
+  // Field coordinates are metres; the result drawings are drawn at 1000 units a metre.
+  m_pField = NewMemDxf();
+  m_pField->New_MemDxf();
+  m_pField->Write_Tables();
+  field.Fill(m_pField, 1000.0f);
   Invalidate();
 }
 
 void CCxView::ClearDrawing() {
   delete m_pOverlay;
   m_pOverlay = nullptr;
+  delete m_pField;
+  m_pField = nullptr;
   if (CBbDoc* doc = GetDoc()) doc->ClearDrawing();
   Invalidate();
 }
@@ -86,6 +105,7 @@ void CCxView::OnDraw(CDC* dc) {
   if (!dc) return;
   dc->SetBkColor(0x000000);
   CBbDoc* doc = GetDoc();
+  if (m_pField) DrawDxf(dc, m_pField);
   if (doc && doc->m_pDrawing) DrawDxf(dc, doc->m_pDrawing);
   if (m_pOverlay) {
     int old = dc->SetROP2(R2_XORPEN);

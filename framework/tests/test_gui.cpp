@@ -685,6 +685,21 @@ TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {
   EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
   static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST))->UserDoubleClick(1);
   EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
+  // An entry with a field file shows the field's colour bands under its drawing;
+  // a blank field name shows the drawing alone.
+  WriteFile(work.File("field.cst"), "3,1\n0,0,10\n1,0,20\n0,1,30\n1,2,3\n");
+  data.AddResult("云图", "flat.dxf", "", "field.cst");
+  data.AddResult("空场", "flat.dxf", "", "  ");
+  EXPECT_EQ(ShowItemDrawing(&data), 1);
+  auto* list = static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST));
+  list->UserDoubleClick(2);
+  ASSERT_NE(CurrentDrawView()->m_pField, nullptr);
+  EXPECT_NE(CurrentDrawView()->GetDoc()->m_pDrawing, nullptr);
+  list->UserDoubleClick(3);
+  EXPECT_EQ(CurrentDrawView()->m_pField, nullptr);
+  list->UserDoubleClick(2);
+  CurrentDrawView()->ClearDrawing();
+  EXPECT_EQ(CurrentDrawView()->m_pField, nullptr);
   CJsBaseData empty;
   EXPECT_EQ(ShowItemDrawing(&empty), 0);
   EXPECT_FALSE(QueryListWindow()->IsWindowVisible());

@@ -11,6 +11,8 @@ namespace dam_tables {
 constexpr UINT kRefresh = 0x1601;
 // Data the sketch shows changed: the sketch is drawn again.
 constexpr UINT kSketch = 0x1610;
+// wParam of the basic page's notice that the design code was switched.
+constexpr WPARAM kCodeSwitched = 1;
 // wParam of a notice: the row in the low word, the column in the high word.
 constexpr WPARAM Where(int row, int column) { return static_cast<WPARAM>((row & 0xFFFF) | (column << 16)); }
 }  // namespace dam_tables
@@ -20,10 +22,24 @@ class CDamTable : public CEasyTableWnd {
   CDamItem* m_pItem = nullptr;
   CDamData* Data() { return m_pItem ? &m_pItem->Current() : nullptr; }
   CString Text(int hang, int lie);
+  // Counted so that the routing of the notices between pages can be seen.
+  void UpdateTable() override;
+  int Reloads() const { return m_nReloads; }
+  // Makes a row current as a click would (nothing for a row it does not have).
+  void MakeRowCurrent(int row) {
+    if (row < 1 || row > GetHangNum()) return;
+    m_nCurHang = row;
+    if (m_nCurLie < 2) m_nCurLie = 2;
+    if (m_hWnd) {
+      Invalidate();
+      if (CWnd* p = GetParent()) p->SendMessage(WM_TABLE_CURROW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(this));
+    }
+  }
 
  protected:
-  // Sends a notice to the dialog that owns the grid.
+  // Sends a notice to the window that owns the grid, the grid as its sender.
   void Notify(UINT message, WPARAM where);
+  int m_nReloads = 0;
 };
 
 // The basic page: the design code, the grade and safety class, the dam type
@@ -48,11 +64,6 @@ class CSectionTable : public CDamTable {
   bool DeleteLayer();
   // Deleting is offered while more than two layers remain.
   bool CanDelete() { return Data() && Data()->m_arrLayers.size() > 2; }
-  void MakeRowCurrent(int row) {
-    m_nCurHang = row;
-    m_nCurLie = 2;
-    if (m_hWnd) Invalidate();
-  }
 };
 
 // The water-level page: both levels and the unit weight of water of the four water cases.
@@ -66,4 +77,130 @@ class CWaterLevelTable : public CDamTable {
 class CActionFactorTable : public CDamTable {
  public:
   int ReSetCellData() override;
+};
+
+// ---- materials -------------------------------------------------------------------------
+
+// Strengths and unit weight of concrete and rock with their seismic increase
+// factors; the water-resources code has no tensile row and other titles.
+class CMaterialTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The shear strengths of the lift joints, the base and the rock.
+class CShearTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The electric-power code's partial factors of the shear strengths.
+class CShearFactorTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The electric-power code's partial factors of the compressive and tensile strengths.
+class CStrengthFactorTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// ---- loads -----------------------------------------------------------------------------
+
+// Permanent equipment: weight and position of each item above the crest.
+class CEquipmentTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  void AddEquipment();
+  // Removes the item of the current row; false when none is current.
+  bool DeleteEquipment();
+};
+
+// Additional loads: concentrated or linearly distributed, each by its direction and points.
+class CExtraLoadTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  void AddLoad();
+  bool DeleteLoad();
+};
+
+// Grout curtain, pumped drainage and drain pipes with their positions and coefficients.
+class CUpliftTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The silt deposit in front of the upstream face.
+class CSiltTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// Whether waves act, the dam's site and the wind.
+class CWindTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// Fetch length and mean depth along it of the three flood and pool cases.
+class CFetchTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The ice action: none, static or dynamic ice, and the parameters of each.
+class CIceTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The fills on both faces: column 2 upstream, column 3 downstream.
+class CEarthTable : public CDamTable {
+ public:
+  static constexpr int kCoefRow = 7;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // The side the coefficient dialog works on: the downstream one when its column is current.
+  int CurrentSide() const { return GetCurLie() == 3 ? 1 : 0; }
+};
+
+// Whether seismic actions are considered and their parameters.
+class CSeismicTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// ---- checks ----------------------------------------------------------------------------
+
+// The load combinations a check runs for: a tick per combination for the table's check kind.
+class CCheckCombinationTable : public CDamTable {
+ public:
+  int m_nKind = 0;
+  int ReSetCellData() override;
+};
+
+// The horizontal sections inside the dam a check of the table's kind looks at.
+class CCheckSectionTable : public CDamTable {
+ public:
+  int m_nKind = 1;
+  int ReSetCellData() override;
+  std::vector<float>* Sections() { return Data() ? &Data()->m_arrCheckSections[m_nKind] : nullptr; }
+  // 10 m for the first; then 5 m below the last, no deeper than the dam.
+  void AddSection();
+  bool DeleteSection();
+};
+
+// The grid the stresses inside the dam are computed and drawn on.
+class CStressGridTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
 };

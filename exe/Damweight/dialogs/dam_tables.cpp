@@ -17,7 +17,12 @@ CString CDamTable::Text(int hang, int lie) {
 
 void CDamTable::Notify(UINT message, WPARAM where) {
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
-  if (parent) parent->SendMessage(message, where, 0);
+  if (parent) parent->SendMessage(message, where, reinterpret_cast<LPARAM>(this));
+}
+
+void CDamTable::UpdateTable() {
+  ++m_nReloads;
+  CEasyTableWnd::UpdateTable();
 }
 
 int CBasicTable::ReSetCellData() {
@@ -57,8 +62,7 @@ void CBasicTable::AfterDataChange(int hang, int lie) {
   if (hang == 1) {
     // The other code's data set takes over every page.
     Notify(dam_tables::kSketch, 0);
-    Notify(dam_tables::kRefresh, dam_tables::Where(1, 1));
-    UpdateTable();
+    Notify(dam_tables::kRefresh, dam_tables::kCodeSwitched);
   } else if (hang == 2) {
     d->SetSafetyClassByGrade();
     UpdateTable();
@@ -71,7 +75,6 @@ void CBasicTable::AfterDataChange(int hang, int lie) {
     Notify(dam_tables::kRefresh, where);
   } else if (hang == HeightRow() + 1) {
     Notify(dam_tables::kSketch, where);
-    Notify(dam_tables::kRefresh, where);
   } else if (hang == HeightRow() + 2) {
     Notify(dam_tables::kSketch, where);
   }

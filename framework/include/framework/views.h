@@ -28,6 +28,9 @@ class CCxView : public CDtView {
 
   CBbDoc* GetDoc() const;
   void ShowDxfFile(const char* path);
+  // The drawing with the colour bands of a field (a result entry's field file)
+  // painted under it; the drawing alone when the field cannot be read.
+  void ShowDxfWithField(const char* dxfPath, const char* fieldPath);
   void ClearDrawing();
   // The drawing as a picture on the clipboard (longer side 80 mm); 0 without a drawing.
   int CopyDrawingToClipboard();
@@ -49,6 +52,8 @@ class CCxView : public CDtView {
 
   // The preview of the query mark under the mouse (owned; null when none).
   CBase_SGT* m_pOverlay = nullptr;
+  // The field's colour bands under the drawing (owned; null when none).
+  CBase_SGT* m_pField = nullptr;
 };
 
 // "文字显示比例": the display scale of drawing texts.

@@ -6,9 +6,15 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QTextEdit>
 #include <filesystem>
 
 #include "../damweight_module.h"
+#include "dialogs/DamDesignDlg.h"
+#include "drawkit3d/base_sgt.h"
+#include "framework/framework.h"
+#include "suite/gui_test.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "suite/module_window_test.h"
@@ -20,6 +26,7 @@
 
 namespace {
 
+using suite_test::Pump;
 using suite_test::ReadFile;
 using suite_test::TempDir;
 
@@ -142,6 +149,184 @@ TEST_F(Damweight, AnItemLeftWithEscKeepsItsFileAndADamagedOneIsRefused) {
 TEST_F(Damweight, EveryDesignDialogGridTakesInputAndNothingIsClipped) {
   suite_test::ExpectEveryGridTakesInput(DamweightSettings());
   suite_test::ExpectNothingClippedAtTheDefaultSize(DamweightSettings(), "damweight");
+}
+
+// The load combinations, the at-rest coefficient, the sliding surfaces and the
+// help of the pages, each opened from its button and typed into.
+TEST_F(Damweight, EveryNestedDialogTakesInput) {
+  suite_test::ExpectEveryNestedDialogTakesInput(DamweightSettings(), "damweight");
+}
+
+// The whole program on an empty work folder: a new item from the built-in
+// example opens the design dialog with its pages and sketch; the water code
+// changes the basic tabs and back; "计算" writes the result set and the item
+// lists its entries; templates are stored from the dialog's menu, seed new
+// items, and a full library refuses the next one without writing a file.
+TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
+  TempDir work("damweight_e2e"), cfg("damweight_e2e_cfg"), templates("damweight_e2e_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Damweight.ini").c_str());
+  int templateChoice = 0;
+  std::function<void(CDamDesignDlg&)> edit;
+  SetModalHook([&](CDialog& d) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(templateChoice);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CDamDesignDlg*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_NE(S(f->GetWindowText()).find("(" + work.Folder() + ")"), std::string::npos) << S(f->GetWindowText());
+  std::vector<CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
+  ASSERT_EQ(docs.size(), 1u);
+  auto* frame = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+  frame->SetFocus();
+  Pump();
+
+  int result = -1;
+  edit = [&](CDamDesignDlg& d) {
+    EXPECT_EQ(d.Tab(CDamDesignDlg::kBasicTab).GetItemCount(), 6);
+    EXPECT_EQ(d.Tab(CDamDesignDlg::kLoadTab).GetItemCount(), 8);
+    EXPECT_EQ(d.Tab(CDamDesignDlg::kCheckTab).GetItemCount(), 9);
+    EXPECT_NE(d.m_pSketch, nullptr);
+    EXPECT_EQ(d.m_sketchWnd.m_pDxf, static_cast<DXF*>(d.m_pSketch)) << "the sketch window shows the sketch";
+    d.m_basic.DealChangeData(1, 2, "水利行业规范");
+    EXPECT_EQ(d.Tab(CDamDesignDlg::kBasicTab).GetItemCount(), 5);
+    EXPECT_EQ(S(d.Tab(CDamDesignDlg::kBasicTab).GetItemText(CDamDesignDlg::kFactorPage)), "调整系数");
+    EXPECT_EQ(d.m_basic.GetHangNum(), 6);
+    d.m_basic.DealChangeData(1, 2, "电力行业规范");
+    EXPECT_EQ(d.Tab(CDamDesignDlg::kBasicTab).GetItemCount(), 6);
+    EXPECT_EQ(d.m_basic.GetHangNum(), 8);
+    d.m_basic.DealChangeData(8, 2, "7");
+    d.SetDlgItemText(CDamDesignDlg::IDC_NAME, "重力坝端到端");
+    d.ClickButton(CDamDesignDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_EQ(result, static_cast<int>(IDOK)) << "the calculation ran and closed its dialog";
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  ASSERT_EQ(g_project.Count(0), 1);
+  const std::string book = ReadFile(work.File("&QDWT_0001_JG.RTF"));
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "no script block is left in the book";
+  EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_JG.DXF")));
+  EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_ylyt.txt")));
+  for (int k = 1; k <= 6; ++k) {
+    char name[40];
+    std::snprintf(name, sizeof name, "&QDWT_0001_%02d", k);
+    EXPECT_TRUE(std::filesystem::exists(work.File(std::string(name) + ".DXF"))) << name;
+    EXPECT_TRUE(std::filesystem::exists(work.File(std::string(name) + ".CST"))) << name;
+  }
+  const std::string itemFile = ReadFile(work.File("&QDWT_0001.DAT"));
+  size_t entries = 0;
+  for (size_t at = itemFile.find("##ChaXun"); at != std::string::npos; at = itemFile.find("##ChaXun", at + 1)) ++entries;
+  EXPECT_EQ(entries, 7u) << "the sketch and six contour pictures";
+  EXPECT_EQ(G_DamItem().m_nResultNum, 7);
+  // The item shows its book and sketch; a double click in the result list shows
+  // a contour picture over the colour bands of its stress field.
+  docs[0]->FillItemCombo(FALSE);
+  docs[0]->ShowQueryEntry();
+  Pump();
+  EXPECT_NE(docs[0]->m_pDrawing, nullptr);
+  CCxView* view = CurrentDrawView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->m_pField, nullptr) << "the sketch has no field";
+  ASSERT_EQ(ShowItemDrawing(&G_DamItem()), 1);
+  ASSERT_NE(QueryListWindow(), nullptr);
+  static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST))->UserDoubleClick(1);
+  EXPECT_NE(view->m_pField, nullptr);
+  f->MoveWindow(0, 0, 1280, 800);
+  f->MDIGetActive()->MDIMaximize();
+  Pump(150);
+  const QImage shot = f->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "damweight_main_frame.png").GetString())));
+  QueryListWindow()->ShowWindow(SW_HIDE);
+  // The menu's report command shows the book and the sketch and closes the dialog.
+  view->ClearDrawing();
+  edit = [&](CDamDesignDlg& d) {
+    d.MenuAction(CDamDesignDlg::ID_VIEW_REPORT)->trigger();
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  result = -1;
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_EQ(result, static_cast<int>(IDOK));
+  EXPECT_NE(docs[0]->Report()->toPlainText().toStdString().find("[用户输入信息]"), std::string::npos);
+  EXPECT_NE(docs[0]->m_pDrawing, nullptr) << "the sketch is shown";
+  // The drawing command closes the dialog and offers the seven pictures.
+  edit = [&](CDamDesignDlg& d) {
+    d.MenuAction(CDamDesignDlg::ID_VIEW_DRAWING)->trigger();
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  result = -1;
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_EQ(result, static_cast<int>(IDOK));
+  ASSERT_NE(QueryListWindow(), nullptr);
+  EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
+  EXPECT_EQ(static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST))->GetCount(), 7);
+  QueryListWindow()->ShowWindow(SW_HIDE);
+
+  // Stored as a template from the dialog's menu; the next item starts from it.
+  auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  boxes.clear();
+  edit = [&](CDamDesignDlg& d) {
+    d.SetDlgItemText(CDamDesignDlg::IDC_NAME, "模板重力坝");
+    d.MenuAction(CDamDesignDlg::ID_ADD_TEMPLATE)->trigger();
+    d.ClickButton(CDamDesignDlg::IDC_RETURN);
+  };
+  templateChoice = 1;  // the item edited before
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "是否要将当前的数据存入模板库 ?");
+  EXPECT_NE(boxes[1].find("模板重力坝"), std::string::npos) << boxes[1];
+  EXPECT_TRUE(std::filesystem::exists(templates.File("Damweight_0001.DAT")));
+  std::string width;
+  const struct {
+    int choice;
+    const char* width;
+  } seeds[] = {{2, "7.000"}, {0, "5.000"}, {1, "5.000"}};
+  for (const auto& c : seeds) {
+    templateChoice = c.choice;
+    edit = [&](CDamDesignDlg& d) {
+      width = S(d.m_basic.Text(8, 2));
+      d.ClickButton(CDamDesignDlg::IDC_RETURN);
+    };
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+    Pump();
+    EXPECT_EQ(width, c.width) << "template choice " << c.choice;
+  }
+  // A full library refuses the 101st template and writes no file.
+  for (int i = 1; i < 100; ++i) ASSERT_EQ(f->AddToTemplateLibrary(0), 1) << i;
+  const size_t files = std::distance(std::filesystem::directory_iterator(templates.Path()), {});
+  boxes.clear();
+  EXPECT_EQ(f->AddToTemplateLibrary(0), 0);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "不能保存模板 !");
+  EXPECT_EQ(static_cast<size_t>(std::distance(std::filesystem::directory_iterator(templates.Path()), {})), files);
+  SetMessageBoxHandler(oldBoxes);
+  boxes.clear();
+
+  edit = nullptr;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_Damweight_MAINWND");
+  CTemplateLibrary::SetFolders("", "");
 }
 
 // DAMWEIGHT_WRITE_EXAMPLES=1 writes the example project into the source tree first.

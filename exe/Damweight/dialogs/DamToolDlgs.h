@@ -1,0 +1,144 @@
+// The dialogs the design dialog's pages open: the load combinations, the
+// at-rest earth-pressure coefficient, the deep sliding surfaces and the help
+// texts of the parameter pages. Each edits the item's current data set in
+// place, so what was typed stays however the dialog is left.
+#pragma once
+
+#include <string>
+
+#include "dialogs/DamTables.h"
+#include "mfc/gui/afxgui.h"
+
+// ---- load combinations -----------------------------------------------------------------
+
+class CDamCombinationDlg;
+
+// The grids of the combination dialog; all but the list show the current combination.
+class CCombinationListTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};
+class CCombinationNameTable : public CDamTable {
+ public:
+  CDamCombinationDlg* m_pDlg = nullptr;
+  CString m_strName;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+class CCombinationCoefTable : public CDamTable {
+ public:
+  CDamCombinationDlg* m_pDlg = nullptr;
+  int ReSetCellData() override;
+};
+class CCombinationActionTable : public CDamTable {
+ public:
+  CDamCombinationDlg* m_pDlg = nullptr;
+  static constexpr int kIceRow = 6;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+class CCombinationWaterTable : public CDamTable {
+ public:
+  CDamCombinationDlg* m_pDlg = nullptr;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+class CDamCombinationDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 304, IDC_NAME_GRID = 1041, IDC_COEF_GRID = 1042, IDC_ACTION_GRID = 1043, IDC_WATER_GRID = 1044,
+         IDC_ADD = 1045, IDC_DELETE = 1046, IDC_CLOSE = 1047, IDC_LIST_GRID = 1090, IDC_COEF_LABEL = 2001 };
+  // The name goes into the item file's lines as GBK: bounded in bytes.
+  static constexpr int kNameBytes = 99;
+
+  explicit CDamCombinationDlg(CDamItem& item, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnAddCombination();
+  void OnDeleteCombination();
+  void OnClose() { EndDialog(IDOK); }
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  LRESULT OnRowSelected(WPARAM, LPARAM);
+  // The combination the detail grids show; null for none.
+  CDamLoadCombination* Current();
+  int CurrentIndex() const { return m_nCurrent; }
+  void SelectCombination(int index);
+  void ReloadDetails();
+
+  CDamItem& m_item;
+  int m_nCurrent = 0;
+  CCombinationListTable m_list;
+  CCombinationNameTable m_name;
+  CCombinationCoefTable m_coef;
+  CCombinationActionTable m_actions;
+  CCombinationWaterTable m_water;
+};
+
+// ---- at-rest earth-pressure coefficient ------------------------------------------------
+
+class CAtRestCoefTable : public CDamTable {
+ public:
+  int m_nSide = 0;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+class CAtRestCoefDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 302, IDC_GRID = 1080, IDC_CAPTION = 1084, IDC_TABLE_PICTURE = 1085, IDC_PHI_PICTURE = 1088,
+         IDC_POISSON_PICTURE = 1089 };
+  CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  // The formula (or the table) of a method; another value changes nothing.
+  void ShowFormula(int method);
+  int Side() const { return m_grid.m_nSide; }
+
+  CDamItem& m_item;
+  CAtRestCoefTable m_grid;
+};
+
+// ---- deep sliding surfaces -------------------------------------------------------------
+
+class CDeepGeometryTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};
+class CDeepStrengthTable : public CDamTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CDeepSlideDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 287, IDC_GEOMETRY = 1037, IDC_STRENGTH = 1039, IDC_OK = 1040, IDC_ADD = 1041, IDC_DELETE = 1042,
+         IDC_GEOMETRY_NOTE = 1043, IDC_FORCE_NOTE = 1044 };
+  explicit CDeepSlideDlg(CDamItem& item, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnAddSurface();
+  void OnDeleteSurface();
+  void OnClose() { EndDialog(IDOK); }
+  // Keeps both grids on the same surface.
+  LRESULT OnRowChanged(WPARAM, LPARAM);
+
+  CDamItem& m_item;
+  CDeepGeometryTable m_geometry;
+  CDeepStrengthTable m_strength;
+};
+
+// ---- help of the parameter pages -------------------------------------------------------
+
+// What a page's values mean, in words where the picture used to be.
+class CDamHelpDlg : public CDialog {
+ public:
+  enum { IDC_TEXT = 1001 };
+  CDamHelpDlg(const char* caption, const char* text, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+
+  std::string m_caption, m_text;
+};

@@ -1,0 +1,492 @@
+#include "dialogs/DamToolDlgs.h"
+
+#include <algorithm>
+
+#include "mfc/encoding.h"
+#include "mfc/msgbox.h"
+
+// ---- load combinations -----------------------------------------------------------------
+
+namespace {
+const int kPairColumns[] = {0, 55, 120, 200, 260, -1};
+}
+
+int CCombinationListTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d) return 1;
+  static const int columns[] = {0, 50, -1};
+  static const char* const titles[] = {"荷载组\n合编号"};
+  const int n = static_cast<int>(d->m_arrCombinations.size());
+  IniEasyTable(n, 0, columns, titles);
+  for (int i = 0; i < n; ++i) AddText(i + 1, 1, "%4d", i + 1);
+  SetHangNum(n);
+  return 1;
+}
+
+int CCombinationNameTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d || !m_pDlg) return 1;
+  static const int columns[] = {0, 55, 260, -1};
+  const bool electric = m_pItem->m_nCode == 0;
+  IniEasyTable(electric ? 2 : 1, 0, columns, nullptr);
+  AddText(1, 1, "组合名称");
+  if (electric) AddText(2, 1, "状况系数");
+  CDamLoadCombination* c = m_pDlg->Current();
+  if (!c) return 1;
+  m_strName = c->m_szName.c_str();
+  AddCString(1, 2, &m_strName);
+  if (electric) {
+    CETCell* psi = AddFloat(2, 2, &c->m_fPsi, "%.2f");
+    psi->SetLimit(0.01f, 100.0f);
+    psi->SetTiShi("荷载组合的设计状况系数");
+  }
+  return 1;
+}
+
+void CCombinationNameTable::AfterDataChange(int hang, int lie) {
+  CDamLoadCombination* c = m_pDlg ? m_pDlg->Current() : nullptr;
+  if (!c || hang != 1 || lie != 2) return;
+  if (enc::Utf8ToGbk(m_strName.GetString()).size() > static_cast<size_t>(CDamCombinationDlg::kNameBytes)) {
+    CString msg;
+    msg.Format("组合名称最多 %d 个字节(一个汉字占两个字节)。", CDamCombinationDlg::kNameBytes);
+    AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
+    m_strName = c->m_szName.c_str();
+    UpdateTable();
+    return;
+  }
+  c->m_szName = m_strName.GetString();
+  // The check pages list the combinations by name.
+  Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
+}
+
+int CCombinationCoefTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d || !m_pDlg) return 1;
+  const bool electric = m_pItem->m_nCode == 0;
+  IniEasyTable(electric ? 2 : 3, 0, kPairColumns, nullptr);
+  struct Row {
+    const char* label;
+    int index;
+    const char* hint;
+  };
+  static const Row electricRows[2][2] = {{{"抗滑稳定", 0, nullptr}, {"混凝土抗压", 1, nullptr}},
+                                         {{"基岩抗压", 3, nullptr}, {"混凝土抗拉", 2, nullptr}}};
+  static const Row waterRows[3][2] = {
+      {{"抗剪", 0, "交互抗剪安全系数"}, {"砼抗压", 1, "交互抗压安全系数"}},
+      {{"抗剪断", 3, "交互抗剪断安全系数"}, {"坝址砼抗拉", 2, "交互坝趾混凝土抗拉强度(MPa)"}},
+      {{"砼抗拉", 4, "交互坝体混凝土抗拉强度(MPa)"}, {"坝下砼抗拉", 5, "交互坝趾下游面混凝土抗拉强度(MPa)"}}};
+  const int rows = electric ? 2 : 3;
+  CDamLoadCombination* c = m_pDlg->Current();
+  for (int r = 0; r < rows; ++r)
+    for (int p = 0; p < 2; ++p) {
+      const Row& row = electric ? electricRows[r][p] : waterRows[r][p];
+      AddText(r + 1, 1 + 2 * p, "%s", row.label);
+      if (!c) continue;
+      CETCell* cell = AddFloat(r + 1, 2 + 2 * p, &c->m_fCheckCoef[row.index], "%.2f");
+      // Factors divide the resistance; strengths may be nil.
+      const bool factor = row.index == 0 || row.index == 1 || row.index == 3;
+      cell->SetLimit(factor ? 0.01f : 0.0f, factor ? 100.0f : 1000.0f);
+      if (row.hint) cell->SetTiShi(row.hint);
+    }
+  SetHangNum(rows);
+  return 1;
+}
+
+int CCombinationActionTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d || !m_pDlg) return 1;
+  IniEasyTable(6, 0, kPairColumns, nullptr);
+  static const char* const left[] = {"坝体自重", "永久设备", "附加荷载", "静水压力", "浪压力", "冰压力"};
+  static const char* const right[] = {"扬压力", "淤沙压力", "土压力", "地震惯性力", "地震动水压力", "地震动土压力"};
+  static const int leftSwitch[] = {0, 1, 2, 3, 7, 8};
+  static const int rightSwitch[] = {5, 6, 9, 10, 11, 12};
+  CDamLoadCombination* c = m_pDlg->Current();
+  for (int r = 0; r < 6; ++r) {
+    AddText(r + 1, 1, "%s", left[r]);
+    AddText(r + 1, 3, "%s", right[r]);
+    if (!c) continue;
+    if (r == 4) {
+      // Static ice at the winter pool leaves no open water for waves.
+      const bool noWaves = c->m_nSwitch[4] == 3 && d->m_nIceKind == 1;
+      if (noWaves) c->m_nSwitch[7] = 0;
+      CETCell* wave = AddInt(r + 1, 2, &c->m_nSwitch[7], 3, G_strWindOptionNames);
+      if (noWaves) wave->SetState(ETCELL_STATE_DISABLE);
+    } else {
+      CETCell* cell = AddInt(r + 1, 2, &c->m_nSwitch[leftSwitch[r]], 2, G_strCalcNames);
+      if (r == 5) cell->SetTiShi("如果选择冰压力计算，必须选择冬季库水位!");
+    }
+    AddInt(r + 1, 4, &c->m_nSwitch[rightSwitch[r]], 2, G_strCalcNames);
+  }
+  SetHangNum(6);
+  return 1;
+}
+
+void CCombinationActionTable::AfterDataChange(int hang, int lie) {
+  CDamLoadCombination* c = m_pDlg ? m_pDlg->Current() : nullptr;
+  if (!c) return;
+  Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
+  if (hang == kIceRow && lie == 2) {
+    // Ice forms at the winter pool only.
+    if (c->m_nSwitch[8] != 0) c->m_nSwitch[4] = 3;
+    m_pDlg->ReloadDetails();
+  }
+}
+
+int CCombinationWaterTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d || !m_pDlg) return 1;
+  static const int columns[] = {0, 60, 150, -1};
+  IniEasyTable(1, 0, columns, nullptr);
+  AddText(1, 1, "计算水位");
+  CDamLoadCombination* c = m_pDlg->Current();
+  if (!c) return 1;
+  CETCell* cell = AddInt(1, 2, &c->m_nSwitch[4], 4, G_strWaterCaseNames);
+  cell->SetTiShi("冬季库水位时，如果输入了静冰信息，则不能计算浪压力");
+  if (c->m_nSwitch[8] != 0) cell->SetState(ETCELL_STATE_READONLY);
+  SetHangNum(1);
+  return 1;
+}
+
+void CCombinationWaterTable::AfterDataChange(int hang, int lie) {
+  CDamLoadCombination* c = m_pDlg ? m_pDlg->Current() : nullptr;
+  if (!c || hang != 1 || lie != 2) return;
+  Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
+  CDamData* d = Data();
+  if (c->m_nSwitch[4] == 3 && d && d->m_nIceKind == 1) c->m_nSwitch[7] = 0;
+  m_pDlg->m_actions.UpdateTable();
+}
+
+BEGIN_MESSAGE_MAP(CDamCombinationDlg, CDialog)
+ON_BN_CLICKED(CDamCombinationDlg::IDC_ADD, OnAddCombination)
+ON_BN_CLICKED(CDamCombinationDlg::IDC_DELETE, OnDeleteCombination)
+ON_BN_CLICKED(CDamCombinationDlg::IDC_CLOSE, OnClose)
+ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
+ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
+END_MESSAGE_MAP()
+
+CDamCombinationDlg::CDamCombinationDlg(CDamItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
+
+void CDamCombinationDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "荷载组合";
+  l.absolute = true;
+  l.size = CSize(560, 420);
+  l.Place(CtlKind::GroupBox, IDC_STATIC, "荷载组合信息", CRect(8, 8, 372, 412));
+  l.Place(CtlKind::Frame, IDC_NAME_GRID, "", CRect(16, 30, 364, 90));
+  l.Place(CtlKind::Static, IDC_COEF_LABEL, "结构系数:", CRect(16, 96, 364, 114));
+  l.Place(CtlKind::Frame, IDC_COEF_GRID, "", CRect(16, 116, 364, 196));
+  l.Place(CtlKind::Static, IDC_STATIC, "作用组合:", CRect(16, 206, 100, 224));
+  l.Place(CtlKind::Frame, IDC_WATER_GRID, "", CRect(104, 200, 364, 228));
+  l.Place(CtlKind::Frame, IDC_ACTION_GRID, "", CRect(16, 234, 364, 404));
+  l.Place(CtlKind::Frame, IDC_LIST_GRID, "", CRect(384, 8, 552, 250));
+  l.Place(CtlKind::Button, IDC_ADD, "添加荷载组合", CRect(384, 270, 552, 298));
+  l.Place(CtlKind::Button, IDC_DELETE, "删除荷载组合", CRect(384, 306, 552, 334));
+  l.Place(CtlKind::Button, IDC_CLOSE, "确定", CRect(384, 370, 552, 398));
+}
+
+BOOL CDamCombinationDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_nCurrent = 0;
+  CDamTable* grids[] = {&m_list, &m_coef, &m_name, &m_actions, &m_water};
+  const UINT ids[] = {IDC_LIST_GRID, IDC_COEF_GRID, IDC_NAME_GRID, IDC_ACTION_GRID, IDC_WATER_GRID};
+  m_name.m_pDlg = this;
+  m_coef.m_pDlg = this;
+  m_actions.m_pDlg = this;
+  m_water.m_pDlg = this;
+  for (int i = 0; i < 5; ++i) {
+    grids[i]->m_pItem = &m_item;
+    CreateEasyTable(this, grids[i], ids[i], 5);
+  }
+  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(!m_item.Current().m_arrCombinations.empty());
+  SetDlgItemText(IDC_COEF_LABEL, m_item.m_nCode == 0 ? "结构系数" : "安全系数和抗拉强度");
+  SetDefID(IDC_CLOSE);
+  return TRUE;
+}
+
+CDamLoadCombination* CDamCombinationDlg::Current() {
+  std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
+  if (m_nCurrent < 0 || m_nCurrent >= static_cast<int>(list.size())) return nullptr;
+  return &list[static_cast<size_t>(m_nCurrent)];
+}
+
+void CDamCombinationDlg::ReloadDetails() {
+  for (CDamTable* t : {static_cast<CDamTable*>(&m_name), static_cast<CDamTable*>(&m_coef),
+                       static_cast<CDamTable*>(&m_actions), static_cast<CDamTable*>(&m_water)})
+    if (t->m_hWnd) t->UpdateTable();
+}
+
+void CDamCombinationDlg::SelectCombination(int index) {
+  m_nCurrent = index;
+  ReloadDetails();
+}
+
+LRESULT CDamCombinationDlg::OnDataChanged(WPARAM wParam, LPARAM) {
+  if (m_pParentWnd) m_pParentWnd->SendMessage(dam_tables::kRefresh, wParam, reinterpret_cast<LPARAM>(this));
+  return 0;
+}
+
+LRESULT CDamCombinationDlg::OnRowSelected(WPARAM wParam, LPARAM lParam) {
+  if (reinterpret_cast<CWnd*>(lParam) != &m_list) return 0;
+  SelectCombination(static_cast<int>(wParam & 0xFFFF) - 1);
+  return 0;
+}
+
+void CDamCombinationDlg::OnAddCombination() {
+  std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
+  list.push_back(CDamLoadCombination());
+  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(TRUE);
+  const int n = static_cast<int>(list.size());
+  m_list.UpdateTable();
+  m_list.MakeRowCurrent(n);
+  SelectCombination(n - 1);
+  OnDataChanged(dam_tables::Where(n, 1), 0);
+}
+
+void CDamCombinationDlg::OnDeleteCombination() {
+  std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
+  if (list.size() <= 1)
+    if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(FALSE);
+  const int r = m_list.GetCurHang();
+  if (list.empty() || r < 1 || r > static_cast<int>(list.size())) return;
+  list.erase(list.begin() + (r - 1));
+  m_list.UpdateTable();
+  // No grid stays on the removed record: the row now current, or none.
+  const int n = static_cast<int>(list.size());
+  const int row = std::min(r, n);
+  if (row > 0) m_list.MakeRowCurrent(row);
+  SelectCombination(row - 1);
+  OnDataChanged(dam_tables::Where(row, 1), 0);
+}
+
+// ---- at-rest earth-pressure coefficient ------------------------------------------------
+
+namespace {
+const char* const kAtRestMethods[] = {"泊松比方法", "有效内摩擦角方法", "查表方法"};
+}
+
+int CAtRestCoefTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d || m_nSide < 0 || m_nSide > 1) return 1;
+  static const int columns[] = {0, 100, 220, -1};
+  IniEasyTable(4, 0, columns, nullptr);
+  const int method = d->m_nAtRestMethod[m_nSide];
+  AddText(1, 1, "计算方法");
+  AddInt(1, 2, &d->m_nAtRestMethod[m_nSide], 3, kAtRestMethods);
+  AddText(2, 1, "泊松比");
+  CETCell* c = AddFloat(2, 2, &d->m_fPoisson[m_nSide], "%.3f");
+  c->SetLimit(0.0f, 0.999f);
+  if (method != 0) c->SetState(ETCELL_STATE_DISABLE);
+  AddText(3, 1, "有效内摩擦角(度)");
+  c = AddFloat(3, 2, &d->m_fEffectivePhi[m_nSide], "%.3f");
+  c->SetLimit(0.0f, 90.0f);
+  if (method != 1) c->SetState(ETCELL_STATE_DISABLE);
+  AddText(4, 1, "土压力系数");
+  c = AddFloat(4, 2, &d->m_fAtRestCoef[m_nSide], "%.3f");
+  c->SetLimit(0.0f, 100.0f);
+  if (method != 2) c->SetState(ETCELL_STATE_READONLY);
+  SetHangNum(4);
+  return 1;
+}
+
+void CAtRestCoefTable::AfterDataChange(int hang, int lie) {
+  if (lie == 2 && hang >= 1 && hang <= 3) Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
+}
+
+BEGIN_MESSAGE_MAP(CAtRestCoefDlg, CDialog)
+ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
+END_MESSAGE_MAP()
+
+CAtRestCoefDlg::CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent) : CDialog(IDD, parent), m_item(item) {
+  m_grid.m_nSide = side == 1 ? 1 : 0;
+}
+
+void CAtRestCoefDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "静止土压力系数计算";
+  l.absolute = true;
+  l.size = CSize(560, 300);
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(8, 8, 250, 110));
+  l.Place(CtlKind::Static, IDC_CAPTION, "查表求土压力系数", CRect(260, 8, 552, 30));
+  l.Place(CtlKind::Static, IDC_POISSON_PICTURE, "K0 = ν / (1 - ν)", CRect(260, 36, 552, 60));
+  l.Place(CtlKind::Static, IDC_PHI_PICTURE, "K0 = 1 - sin(φ')", CRect(260, 36, 552, 60));
+  l.Place(CtlKind::Static, IDC_TABLE_PICTURE,
+          "土类            土状态        K0\n"
+          "砾类土G                       0.22～0.40\n"
+          "砂类土S                       0.30～0.60\n"
+          "低液限粉土ML    坚硬或硬塑    0.40\n"
+          "高液限粘土CL    可塑          0.52\n"
+          "                软塑或流塑    0.64\n"
+          "高液限粘土CH    坚硬或硬塑    0.40\n"
+          "                可塑          0.64\n"
+          "                软塑或流塑    0.87",
+          CRect(260, 36, 552, 250));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(340, 260, 440, 288));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(452, 260, 552, 288));
+}
+
+BOOL CAtRestCoefDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_item.Current().CalcAtRestEarthPressureCoef();
+  m_grid.m_pItem = &m_item;
+  CreateEasyTable(this, &m_grid, IDC_GRID, 5);
+  ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
+  return TRUE;
+}
+
+LRESULT CAtRestCoefDlg::OnDataChanged(WPARAM, LPARAM) {
+  m_item.Current().CalcAtRestEarthPressureCoef();
+  m_grid.UpdateTable();
+  ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
+  return 0;
+}
+
+void CAtRestCoefDlg::ShowFormula(int method) {
+  static const char* const captions[] = {"由泊松比计算土压力系数公式", "由有效内摩擦角计算土压力系数公式",
+                                         "查表求土压力系数"};
+  static const UINT pictures[] = {IDC_POISSON_PICTURE, IDC_PHI_PICTURE, IDC_TABLE_PICTURE};
+  if (method < 0 || method > 2) return;
+  SetDlgItemText(IDC_CAPTION, captions[method]);
+  for (int m = 0; m < 3; ++m)
+    if (CWnd* w = GetDlgItem(pictures[m])) w->ShowWindow(m == method ? SW_SHOW : SW_HIDE);
+}
+
+// ---- deep sliding surfaces -------------------------------------------------------------
+
+namespace {
+const int kDeepColumns[] = {0, 20, 65, 110, 155, 200, 245, 290, 335, 380, -1};
+
+void AddDeepCell(CEasyTableWnd& t, int row, int column, float* value, const char* hint) {
+  t.AddFloat(row, column, value, "%.2f")->SetTiShi(hint);
+}
+}  // namespace
+
+int CDeepGeometryTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d) return 1;
+  static const char* const titles[] = {"", "dA", "α", "dC", "β", "φ", "γC", "γY", "γG"};
+  const int n = static_cast<int>(d->m_arrDeepSlides.size());
+  IniEasyTable(n, 0, kDeepColumns, titles);
+  for (int i = 0; i < n; ++i) {
+    CDamDeepSlideSurface& s = d->m_arrDeepSlides[static_cast<size_t>(i)];
+    const int row = i + 1;
+    AddText(row, 1, "%d", row);
+    AddDeepCell(*this, row, 2, &s.m_fDist[0], "A点距坝踵的距离(m)");
+    AddDeepCell(*this, row, 3, &s.m_fAngle[0], "滑动面AB与水平面的夹角(度)");
+    AddDeepCell(*this, row, 4, &s.m_fDist[1], "C点距坝踵的距离(m)");
+    AddDeepCell(*this, row, 5, &s.m_fAngle[1], "滑动面CB与水平面的夹角(度)");
+    AddDeepCell(*this, row, 6, &s.m_fThrustAngle, "剩余推力与水平面的夹角(度)");
+    AddDeepCell(*this, row, 7, &s.m_fGamma, "滑动土体的容重(kN/m3)");
+    AddDeepCell(*this, row, 8, &s.m_fUpliftFactor, "滑动面上扬压力作用分项系数");
+    AddDeepCell(*this, row, 9, &s.m_fWeightFactor, "滑动土体的重力作用分项系数");
+  }
+  SetHangNum(n);
+  return 1;
+}
+
+int CDeepStrengthTable::ReSetCellData() {
+  ClearEasyTable();
+  CDamData* d = Data();
+  if (!d) return 1;
+  static const char* const titles[] = {"", "fd1", "cd1", "fd2", "cd2", "u1", "u2", "u3", "u4"};
+  const int n = static_cast<int>(d->m_arrDeepSlides.size());
+  IniEasyTable(n, 0, kDeepColumns, titles);
+  for (int i = 0; i < n; ++i) {
+    CDamDeepSlideSurface& s = d->m_arrDeepSlides[static_cast<size_t>(i)];
+    const int row = i + 1;
+    AddText(row, 1, "%d", row);
+    AddDeepCell(*this, row, 2, &s.m_fFriction[0], "滑动面AB的抗剪摩擦系数");
+    AddDeepCell(*this, row, 3, &s.m_fCohesion[0], "滑动面AB的抗剪粘聚力(MPa)");
+    AddDeepCell(*this, row, 4, &s.m_fFriction[1], "滑动面CB的抗剪摩擦系数");
+    AddDeepCell(*this, row, 5, &s.m_fCohesion[1], "滑动面CB的抗剪粘聚力(MPa)");
+    AddDeepCell(*this, row, 6, &s.m_fUpliftReduce[0], "A点的扬压力强度(kPa)");
+    AddDeepCell(*this, row, 7, &s.m_fUpliftReduce[1], "B点的扬压力强度(kPa)");
+    AddDeepCell(*this, row, 8, &s.m_fUpliftReduce[2], "C点的扬压力强度(kPa)");
+    AddDeepCell(*this, row, 9, &s.m_fUpliftReduce[4], "D点的扬压力强度(kPa)");
+  }
+  SetHangNum(n);
+  return 1;
+}
+
+BEGIN_MESSAGE_MAP(CDeepSlideDlg, CDialog)
+ON_BN_CLICKED(CDeepSlideDlg::IDC_ADD, OnAddSurface)
+ON_BN_CLICKED(CDeepSlideDlg::IDC_DELETE, OnDeleteSurface)
+ON_BN_CLICKED(CDeepSlideDlg::IDC_OK, OnClose)
+ON_MESSAGE(WM_TABLE_CURROW, OnRowChanged)
+END_MESSAGE_MAP()
+
+CDeepSlideDlg::CDeepSlideDlg(CDamItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
+
+void CDeepSlideDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "深层抗滑";
+  l.absolute = true;
+  l.size = CSize(700, 420);
+  l.Place(CtlKind::Frame, IDC_GEOMETRY, "", CRect(8, 8, 408, 190));
+  l.Place(CtlKind::Frame, IDC_STRENGTH, "", CRect(8, 198, 408, 380));
+  l.Place(CtlKind::Static, IDC_GEOMETRY_NOTE,
+          "滑动面的几何位置:\nA点在坝踵上游dA处, C点在坝踵下游dC处,\nB点在其下; AB与水平面夹角α, CB夹角β。",
+          CRect(416, 8, 692, 110));
+  l.Place(CtlKind::Static, IDC_FORCE_NOTE,
+          "滑动面上力的作用示意:\n上游块ABD: H, W, G1, U1, U3, 推力Q(角φ);\n下游块DBC: G2, U2, Q, U3;\n扬压力强度 u1(A) u2(B) u3(C) u4(D)。",
+          CRect(416, 118, 692, 250));
+  l.Place(CtlKind::Button, IDC_ADD, "增加滑动面", CRect(8, 388, 128, 414));
+  l.Place(CtlKind::Button, IDC_DELETE, "删除滑动面", CRect(136, 388, 256, 414));
+  l.Place(CtlKind::Button, IDC_OK, "确定", CRect(592, 388, 692, 414));
+}
+
+BOOL CDeepSlideDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_geometry.m_pItem = &m_item;
+  m_strength.m_pItem = &m_item;
+  CreateEasyTable(this, &m_geometry, IDC_GEOMETRY, 5);
+  CreateEasyTable(this, &m_strength, IDC_STRENGTH, 5);
+  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(!m_item.Current().m_arrDeepSlides.empty());
+  SetDefID(IDC_OK);
+  return TRUE;
+}
+
+void CDeepSlideDlg::OnAddSurface() {
+  std::vector<CDamDeepSlideSurface>& list = m_item.Current().m_arrDeepSlides;
+  list.push_back(CDamDeepSlideSurface());
+  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(TRUE);
+  const int n = static_cast<int>(list.size());
+  m_geometry.UpdateTable();
+  m_strength.UpdateTable();
+  m_geometry.MakeRowCurrent(n);
+  m_strength.MakeRowCurrent(n);
+}
+
+void CDeepSlideDlg::OnDeleteSurface() {
+  std::vector<CDamDeepSlideSurface>& list = m_item.Current().m_arrDeepSlides;
+  if (list.size() <= 1)
+    if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(FALSE);
+  const int r = m_geometry.GetCurHang();
+  if (r >= 1 && r <= static_cast<int>(list.size())) list.erase(list.begin() + (r - 1));
+  m_geometry.UpdateTable();
+  m_strength.UpdateTable();
+}
+
+LRESULT CDeepSlideDlg::OnRowChanged(WPARAM wParam, LPARAM lParam) {
+  const int row = static_cast<int>(wParam & 0xFFFF);
+  CWnd* from = reinterpret_cast<CWnd*>(lParam);
+  if (from == &m_geometry && m_strength.GetCurHang() != row) m_strength.MakeRowCurrent(row);
+  else if (from == &m_strength && m_geometry.GetCurHang() != row) m_geometry.MakeRowCurrent(row);
+  return 0;
+}
+
+// ---- help of the parameter pages -------------------------------------------------------
+
+CDamHelpDlg::CDamHelpDlg(const char* caption, const char* text, CWnd* parent)
+    : CDialog(290, parent), m_caption(caption), m_text(text) {}
+
+void CDamHelpDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = m_caption.c_str();
+  l.absolute = true;
+  l.size = CSize(420, 260);
+  l.Place(CtlKind::Static, IDC_TEXT, m_text.c_str(), CRect(12, 12, 408, 206));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(160, 218, 260, 246));
+}

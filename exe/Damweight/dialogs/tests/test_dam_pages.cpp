@@ -1,0 +1,627 @@
+// The load and check pages of the design dialog, the load-combination, the
+// at-rest coefficient and the sliding-surface dialogs, and the menu's data
+// files: which cells apply under which switches, the values derived from
+// others, the notices between pages, and a calculation of what was typed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <cmath>
+#include <filesystem>
+
+#include "dialogs/DamDesignDlg.h"
+#include "dialogs/DamToolDlgs.h"
+#include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+using suite_test::TempDir;
+using D = CDamDesignDlg;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+int State(CDamTable& t, int row, int column) {
+  CETCell* c = t.GetCell(row, column);
+  return c ? c->GetState() : -1;
+}
+constexpr int kOff = ETCELL_STATE_DISABLE, kOn = ETCELL_STATE_NORMAL, kLocked = ETCELL_STATE_READONLY;
+
+class DamPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    item.SetFileName("&QDWT_0001");
+    item.m_strName = "例题";
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  // Runs the design dialog on the item; act does what the engineer does in it.
+  void Run(const std::function<void(CDamDesignDlg&)>& act) {
+    suite_test::WithDialog([&] { RunDamDesignDialog(item, "&QDWT_0001", nullptr); },
+                           [&](CDialog& d) {
+                             auto* dlg = dynamic_cast<CDamDesignDlg*>(&d);
+                             ASSERT_NE(dlg, nullptr);
+                             MessageBoxHandler outer = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+                               boxes.push_back(S(t));
+                               return static_cast<int>(IDOK);
+                             });
+                             act(*dlg);
+                             SetMessageBoxHandler(outer);
+                             if (!dlg->IsEnded()) dlg->ClickButton(D::IDC_RETURN);
+                           });
+  }
+  TempDir work{"damweight_pages"};
+  CDamItem item;
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+// Answers the dialogs a command opens: file choosers with `path`, others through `visit`.
+class Nested {
+ public:
+  Nested(std::string path, std::function<int(CDialog&)> visit = {})
+      : m_scope([path, visit](CDialog& d) -> int {
+          if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+            if (path.empty()) return static_cast<int>(IDCANCEL);
+            f->SetPathName(path.c_str());
+            return static_cast<int>(IDOK);
+          }
+          const int r = visit ? visit(d) : static_cast<int>(IDCANCEL);
+          if (!d.IsEnded()) d.EndDialog(r);
+          return d.GetModalResult();
+        }) {}
+
+ private:
+  suite_test::ModalScope m_scope;
+};
+
+// Which cells apply follows the switch that rules them, once the switch is
+// chosen in its cell: ice kind, uplift measures, silt, waves, seismic actions.
+TEST_F(DamPages, CellsApplyWhileTheirSwitchAllowsThem) {
+  struct Cell {
+    int row, column, state;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::pair<int, int>, const char*>> choose;
+    std::vector<Cell> expect;
+  };
+  const Case cases[] = {
+      {"no ice", {{{1, 2}, "无"}}, {{2, 2, kOff}, {4, 2, kOff}, {5, 2, kOff}, {9, 2, kOff}}},
+      {"static ice", {{{1, 2}, "静冰"}}, {{2, 2, kOn}, {3, 2, kOn}, {4, 2, kOn}, {5, 2, kOff}, {9, 2, kOff}}},
+      {"dynamic ice", {{{1, 2}, "动冰"}}, {{2, 2, kOff}, {4, 2, kOff}, {5, 2, kOn}, {8, 2, kOn}, {9, 2, kOn}}},
+  };
+  Run([&](CDamDesignDlg& d) {
+    for (const Case& c : cases) {
+      for (const auto& [cell, text] : c.choose) d.m_ice.DealChangeData(cell.first, cell.second, text);
+      for (const Cell& e : c.expect) EXPECT_EQ(State(d.m_ice, e.row, e.column), e.state) << c.what << " row " << e.row;
+    }
+    // Uplift: the curtain rules the pumped drainage, which rules α and the secondary drains.
+    struct Step {
+      int row;
+      const char* text;
+      std::vector<Cell> expect;
+    };
+    const Step uplift[] = {
+        {1, "有", {{2, 2, kOn}, {2, 4, kOn}, {3, 2, kOn}, {4, 2, kOff}, {5, 4, kOff}}},
+        {3, "有", {{2, 4, kOff}, {4, 2, kOn}, {4, 4, kOn}, {5, 2, kOn}, {5, 4, kOn}}},
+        {1, "无", {{2, 2, kOff}, {3, 2, kOff}, {4, 2, kOff}, {4, 4, kOff}, {5, 2, kOff}}},
+        {6, "有", {{7, 2, kOn}, {7, 4, kOn}, {4, 2, kOff}}},
+        {6, "无", {{7, 2, kOff}, {7, 4, kOff}}},
+    };
+    for (const Step& s : uplift) {
+      d.m_uplift.DealChangeData(s.row, 2, s.text);
+      for (const Cell& e : s.expect)
+        EXPECT_EQ(State(d.m_uplift, e.row, e.column), e.state) << "uplift row " << s.row << " " << s.text << ", cell "
+                                                              << e.row << "," << e.column;
+    }
+    // Silt off greys its values and redraws the sketch; waves off grey both wave grids, keeping the values.
+    const int sketches = d.SketchRedraws();
+    d.m_silt.DealChangeData(1, 2, "无");
+    EXPECT_GT(d.SketchRedraws(), sketches);
+    for (int r = 2; r <= 6; ++r) EXPECT_EQ(State(d.m_silt, r, 2), kOff) << "silt row " << r;
+    const float wind = item.Current().m_fWindSpeed50;
+    d.m_wind.DealChangeData(1, 2, "无");
+    for (int r = 2; r <= 5; ++r) EXPECT_EQ(State(d.m_wind, r, 2), kOff) << "wind row " << r;
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(State(d.m_fetch, r, 2), kOff) << "fetch row " << r;
+    EXPECT_FLOAT_EQ(item.Current().m_fWindSpeed50, wind);
+    // Seismic actions off grey every other row; without a downstream fill row 9 stays grey.
+    d.m_seismic.DealChangeData(1, 2, "否");
+    for (int r = 2; r <= 9; ++r) EXPECT_EQ(State(d.m_seismic, r, 2), kOff) << "seismic row " << r;
+    d.m_seismic.DealChangeData(1, 2, "是");
+    EXPECT_EQ(State(d.m_seismic, 9, 2), kOn);
+    d.m_earth.DealChangeData(1, 3, "无");
+    EXPECT_EQ(State(d.m_seismic, 9, 2), kOff) << "the earthquake page follows the fills";
+    EXPECT_EQ(State(d.m_seismic, 2, 2), kOn);
+    // The earth page: the side without fill is grey from row 2 on, the pervious cell is shown only.
+    for (int r = 2; r <= 10; ++r) EXPECT_EQ(State(d.m_earth, r, 3), kOff) << "downstream row " << r;
+    EXPECT_EQ(State(d.m_earth, 4, 2), kLocked);
+    EXPECT_EQ(State(d.m_earth, 7, 2), kOn);
+    // The contour interval applies only while contours are drawn, and is at least 1 kPa.
+    d.m_stressGrid.DealChangeData(6, 2, "不画");
+    EXPECT_EQ(State(d.m_stressGrid, 7, 2), kOff);
+    d.m_stressGrid.DealChangeData(6, 2, "画");
+    d.m_stressGrid.DealChangeData(7, 2, "0.5");
+    EXPECT_FLOAT_EQ(item.Current().m_fContourStep, 100.0f);
+    // A grid step or a row count that could never reach the base is refused.
+    d.m_stressGrid.DealChangeData(1, 2, "0");
+    d.m_stressGrid.DealChangeData(2, 2, "-5");
+    d.m_stressGrid.DealChangeData(3, 2, "0");
+    EXPECT_FLOAT_EQ(item.Current().m_fGridHeight, 20.0f);
+    EXPECT_FLOAT_EQ(item.Current().m_fGridWidth, 20.0f);
+    EXPECT_EQ(item.Current().m_nGridMaxRows, 50);
+  });
+  EXPECT_EQ(boxes.size(), 4u) << "each refusal is told";
+}
+
+// The ice thickness sets the static ice pressure by the table; a typed pressure
+// stays until the thickness is edited again. The intensity sets the acceleration.
+TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
+  Run([&](CDamDesignDlg& d) {
+    CDamData& data = item.Current();
+    d.m_ice.DealChangeData(1, 2, "静冰");
+    const struct {
+      const char* thickness;
+      float pressure;
+    } ice[] = {{"0.7", 197.5f}, {"0.3", 63.75f}, {"1.5", 280.0f}, {"0", 0.0f}, {"0.6", 180.0f}};
+    for (const auto& c : ice) {
+      d.m_ice.DealChangeData(2, 2, c.thickness);
+      EXPECT_NEAR(data.m_fStaticIcePressure, c.pressure, 1e-3f) << c.thickness;
+    }
+    EXPECT_EQ(S(d.m_ice.Text(3, 2)), "180.000");
+    d.m_ice.DealChangeData(3, 2, "150");
+    d.m_ice.DealChangeData(4, 2, "9.2");
+    EXPECT_FLOAT_EQ(data.m_fStaticIcePressure, 150.0f) << "a typed pressure stays";
+    d.m_seismic.DealChangeData(2, 2, "9");
+    EXPECT_EQ(S(d.m_seismic.Text(3, 2)), "0.40");
+    d.m_seismic.DealChangeData(3, 2, "0.15");
+    d.m_seismic.DealChangeData(4, 2, "0.30");
+    EXPECT_FLOAT_EQ(data.m_fSeismicAccel, 0.15f);
+    d.m_seismic.DealChangeData(5, 2, "0.5");
+    d.m_seismic.DealChangeData(5, 2, "150");
+    d.m_seismic.DealChangeData(6, 2, "0");
+    EXPECT_FLOAT_EQ(data.m_fSeismicLayerThickness, 5.0f);
+    EXPECT_EQ(data.m_nSeismicMaxLayers, 25) << "a layer count below one is refused";
+  });
+  EXPECT_EQ(boxes.size(), 3u);
+}
+
+// The materials pages under each code: rows, labels and ranges; the material
+// factor tab only under the electric-power code; no edit redraws the sketch.
+TEST_F(DamPages, MaterialPagesFollowTheCode) {
+  struct Case {
+    int code;
+    int strengthRows, basicTabs;
+    const char *second, *third;
+  };
+  for (const Case& c : {Case{0, 3, 6, "坝基面", "基岩"}, Case{1, 2, 5, "坝基抗剪", "坝基抗剪断"}}) {
+    item.m_nCode = c.code;
+    Run([&](CDamDesignDlg& d) {
+      EXPECT_EQ(d.m_material.GetHangNum(), c.strengthRows) << c.code;
+      EXPECT_EQ(S(d.m_material.Text(c.strengthRows, 1)), "容重(kN/m3)");
+      EXPECT_EQ(S(d.m_shear.Text(2, 1)), c.second);
+      EXPECT_EQ(S(d.m_shear.Text(3, 1)), c.third);
+      EXPECT_EQ(d.Tab(D::kBasicTab).GetItemCount(), c.basicTabs);
+      EXPECT_FALSE(S(d.m_material.GetCell(1, 3)->GetTiShi()).empty()) << "increase factors carry a hint";
+      const int sketches = d.SketchRedraws();
+      d.m_material.DealChangeData(1, 2, "0");
+      d.m_material.DealChangeData(1, 4, "-1");
+      d.m_shear.DealChangeData(1, 2, "0.9");
+      EXPECT_FLOAT_EQ(item.Current().m_fConcreteCompressive, 0.0f);
+      EXPECT_FLOAT_EQ(item.Current().m_fJointFriction, 0.9f);
+      EXPECT_EQ(d.SketchRedraws(), sketches);
+      d.m_shearFactors.DealChangeData(1, 2, "0");
+      d.m_strengthFactors.DealChangeData(1, 2, "0.01");
+      EXPECT_FLOAT_EQ(item.Current().m_fMatFactorConcreteCompressive, 0.01f);
+    });
+    EXPECT_EQ(boxes.size(), 2u) << "a negative strength and a zero factor are refused";
+    boxes.clear();
+    item = CDamItem();
+    item.SetFileName("&QDWT_0001");
+  }
+}
+
+// A notice goes to the pages that show what changed, and to no other.
+TEST_F(DamPages, NoticesReachThePagesThatDependOnTheChange) {
+  Run([&](CDamDesignDlg& d) {
+    auto reloads = [&] {
+      std::vector<int> v;
+      for (int p = 0; p < D::kPageCount; ++p) v.push_back(d.Page(p) ? d.Page(p)->Reloads() : 0);
+      return v;
+    };
+    auto changed = [&](const std::vector<int>& before) {
+      std::vector<int> pages;
+      const std::vector<int> now = reloads();
+      for (int p = 0; p < D::kPageCount; ++p)
+        if (now[static_cast<size_t>(p)] != before[static_cast<size_t>(p)]) pages.push_back(p);
+      return pages;
+    };
+    // Page index of check kind k.
+    auto check = [](int kind) {
+      for (int i = 0; i < 9; ++i)
+        if (D::kCheckKindOfPage[i] == kind) return D::kFirstCheckPage + i;
+      return -1;
+    };
+    std::vector<int> before = reloads();
+    d.m_earth.DealChangeData(2, 2, "56");
+    EXPECT_EQ(changed(before), (std::vector<int>{D::kEarthPage, D::kSeismicPage}));
+    before = reloads();
+    d.m_basic.DealChangeData(6, 2, "65");
+    std::vector<int> want = {D::kSectionPage, check(1), check(3), check(6), check(7)};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(changed(before), want) << "the height shows on the section pages";
+    before = reloads();
+    d.m_section.DealChangeData(1, 2, "12");
+    EXPECT_EQ(changed(before), (std::vector<int>{D::kBasicPage}));
+    EXPECT_EQ(S(d.m_basic.Text(6, 2)), "67.000");
+    // A combination added in its dialog shows on every check page.
+    before = reloads();
+    {
+      Nested answer("", [](CDialog& c) {
+        c.ClickButton(CDamCombinationDlg::IDC_ADD);
+        return static_cast<int>(IDOK);
+      });
+      d.ClickButton(D::IDC_COMBINATIONS);
+    }
+    const std::vector<int> after = reloads();
+    for (int p = D::kFirstCheckPage; p < D::kPageCount; ++p) {
+      EXPECT_GT(after[static_cast<size_t>(p)], before[static_cast<size_t>(p)]) << "check page " << p;
+      EXPECT_EQ(d.Page(p)->GetHangNum(), 7) << p;
+    }
+    EXPECT_EQ(after[D::kIcePage], before[D::kIcePage]);
+  });
+}
+
+// Sections of the checks inside the dam, and flags that belong to one check kind each.
+TEST_F(DamPages, SectionChecksKeepTheirOwnSectionsAndFlags) {
+  Run([&](CDamDesignDlg& d) {
+    CDamData& data = item.Current();
+    data.m_arrCheckSections[1].clear();
+    data.m_fDamHeight = 5.0f;  // the first section is not capped
+    CCheckSectionTable& t = d.m_checkSections[1];
+    d.ShowPageOf(D::kFirstCheckPage + 4);
+    t.UpdateTable();
+    d.ClickButton(D::AddSectionId(1));
+    ASSERT_EQ(data.m_arrCheckSections[1].size(), 1u);
+    EXPECT_FLOAT_EQ(data.m_arrCheckSections[1][0], 10.0f);
+    data.m_fDamHeight = 70.0f;
+    data.m_arrCheckSections[1] = {68.0f};
+    d.ClickButton(D::AddSectionId(1));
+    d.ClickButton(D::AddSectionId(1));
+    EXPECT_EQ(data.m_arrCheckSections[1], (std::vector<float>{68.0f, 70.0f, 70.0f}));
+    EXPECT_EQ(t.GetCurHang(), 3) << "the new section is current";
+    t.DealChangeData(1, 2, "71");
+    EXPECT_FLOAT_EQ(data.m_arrCheckSections[1][0], 68.0f) << "no section below the base";
+    t.MakeRowCurrent(1);
+    d.ClickButton(D::DeleteSectionId(1));
+    EXPECT_EQ(data.m_arrCheckSections[1], (std::vector<float>{70.0f, 70.0f}));
+    data.m_arrCheckSections[1] = {30.0f};
+    t.UpdateTable();
+    t.MakeRowCurrent(1);
+    d.ClickButton(D::DeleteSectionId(1));
+    EXPECT_TRUE(data.m_arrCheckSections[1].empty());
+    EXPECT_FALSE(d.GetDlgItem(D::DeleteSectionId(1))->IsWindowEnabled());
+    // Ticking combination 2 for one kind leaves the others.
+    const int sliding = data.m_arrCombinations[1].m_nCheck[3];
+    const int was = data.m_arrCombinations[1].m_nCheck[1];
+    d.m_checkCombinations[1].DealChangeData(2, 3, was ? "×" : "√");
+    EXPECT_EQ(data.m_arrCombinations[1].m_nCheck[1], was ? 0 : 1);
+    EXPECT_EQ(data.m_arrCombinations[1].m_nCheck[3], sliding);
+    EXPECT_EQ(S(d.m_checkCombinations[8].Text(1, 2)), data.m_arrCombinations[0].m_szName);
+  });
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+// Equipment and additional loads: added rows, which cells the kind leaves, the sketch.
+TEST_F(DamPages, EquipmentAndAdditionalLoadsAreAddedAndDrawn) {
+  item.m_ElectricData.m_arrEquipment.clear();
+  item.m_ElectricData.m_arrExtraLoads.clear();
+  Run([&](CDamDesignDlg& d) {
+    CDamData& data = item.Current();
+    d.ShowPageOf(D::kEquipmentPage);
+    EXPECT_FALSE(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled());
+    d.ClickButton(D::IDC_ADD_EQUIPMENT);
+    ASSERT_EQ(d.m_equipment.GetHangNum(), 1);
+    EXPECT_EQ(S(d.m_equipment.Text(1, 2)), "0.00");
+    EXPECT_EQ(S(d.m_equipment.Text(1, 3)), "0.000");
+    EXPECT_TRUE(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled());
+    int sketches = d.SketchRedraws();
+    d.m_equipment.DealChangeData(1, 2, "500");
+    EXPECT_EQ(d.SketchRedraws(), sketches) << "the weight is not drawn";
+    d.m_equipment.DealChangeData(1, 3, "2.5");
+    EXPECT_EQ(d.SketchRedraws(), sketches + 1);
+    EXPECT_FLOAT_EQ(data.m_arrEquipment[0].m_fWeight, 500.0f);
+    d.m_equipment.MakeRowCurrent(1);
+    d.ClickButton(D::IDC_DELETE_EQUIPMENT);
+    EXPECT_TRUE(data.m_arrEquipment.empty());
+    EXPECT_FALSE(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled());
+
+    d.ShowPageOf(D::kExtraLoadPage);
+    d.ClickButton(D::IDC_ADD_EXTRA);
+    CExtraLoadTable& x = d.m_extraLoads;
+    ASSERT_EQ(x.GetHangNum(), 1);
+    EXPECT_EQ(x.GetCurHang(), 1);
+    EXPECT_EQ(S(x.Text(1, 2)), "集中");
+    EXPECT_EQ(S(x.Text(1, 3)), "90.0");
+    EXPECT_EQ(S(x.GetCell(1, 2)->GetTiShi()), "集中力");
+    for (int c = 7; c <= 9; ++c) EXPECT_EQ(State(x, 1, c), kOff) << c;
+    d.m_extraLoads.DealChangeData(1, 8, "4");
+    sketches = d.SketchRedraws();
+    x.DealChangeData(1, 2, "分布");
+    EXPECT_EQ(d.SketchRedraws(), sketches + 1);
+    for (int c = 7; c <= 9; ++c) EXPECT_EQ(State(x, 1, c), kOn) << c;
+    EXPECT_EQ(S(x.GetCell(1, 2)->GetTiShi()), "分布力");
+    x.DealChangeData(1, 3, "-30");
+    x.DealChangeData(1, 8, "4");
+    x.DealChangeData(1, 2, "集中");
+    EXPECT_FLOAT_EQ(data.m_arrExtraLoads[0].m_fX2, 4.0f) << "the kind keeps the second point's values";
+    EXPECT_FLOAT_EQ(data.m_arrExtraLoads[0].m_fAngle, -30.0f);
+    x.MakeRowCurrent(1);
+    d.ClickButton(D::IDC_DELETE_EXTRA);
+    EXPECT_TRUE(data.m_arrExtraLoads.empty());
+    EXPECT_FALSE(d.GetDlgItem(D::IDC_DELETE_EXTRA)->IsWindowEnabled());
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
+// The combination dialog: an empty list, the rules between ice and water case,
+// the rows of each code, ranges and the byte bound of the name.
+TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
+  item.m_ElectricData.m_arrCombinations.clear();
+  item.m_ElectricData.m_nIceKind = 1;
+  Run([&](CDamDesignDlg& d) {
+    Nested answer("", [&](CDialog& c) {
+      auto* dlg = dynamic_cast<CDamCombinationDlg*>(&c);
+      EXPECT_NE(dlg, nullptr);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      EXPECT_FALSE(dlg->GetDlgItem(CDamCombinationDlg::IDC_DELETE)->IsWindowEnabled());
+      EXPECT_EQ(dlg->m_list.GetHangNum(), 0);
+      EXPECT_EQ(S(dlg->m_name.Text(1, 1)), "组合名称");
+      EXPECT_EQ(dlg->m_name.GetCell(1, 2), nullptr) << "labels only without a combination";
+      dlg->ClickButton(CDamCombinationDlg::IDC_ADD);
+      CDamLoadCombination& comb = item.Current().m_arrCombinations.at(0);
+      EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "荷载组合");
+      EXPECT_TRUE(dlg->GetDlgItem(CDamCombinationDlg::IDC_DELETE)->IsWindowEnabled());
+      dlg->m_actions.DealChangeData(5, 2, "50年一遇");
+      dlg->m_actions.DealChangeData(6, 2, "计算");
+      EXPECT_EQ(comb.m_nSwitch[4], 3) << "ice forms at the winter pool";
+      EXPECT_EQ(State(dlg->m_water, 1, 2), kLocked);
+      EXPECT_EQ(comb.m_nSwitch[7], 0) << "static ice leaves no waves";
+      EXPECT_EQ(State(dlg->m_actions, 5, 2), kOff);
+      dlg->m_actions.DealChangeData(6, 2, "不计算");
+      EXPECT_EQ(State(dlg->m_water, 1, 2), kOn);
+      EXPECT_EQ(comb.m_nSwitch[4], 3);
+      item.Current().m_nIceKind = 2;
+      dlg->m_water.DealChangeData(1, 2, "冬季库水位");
+      EXPECT_EQ(State(dlg->m_actions, 5, 2), kOn) << "dynamic ice leaves the waves";
+      // Ranges: a coefficient of 0 is refused, a strength of 0 accepted.
+      dlg->m_name.DealChangeData(2, 2, "0");
+      EXPECT_FLOAT_EQ(comb.m_fPsi, 1.0f);
+      dlg->m_coef.DealChangeData(2, 4, "0");
+      EXPECT_FLOAT_EQ(comb.m_fCheckCoef[2], 0.0f);
+      std::string name;
+      for (int i = 0; i < 50; ++i) name += "坝";
+      dlg->m_name.DealChangeData(1, 2, name.c_str());
+      EXPECT_EQ(comb.m_szName, "荷载组合") << "100 bytes do not fit";
+      dlg->m_name.DealChangeData(1, 2, "检修工况");
+      EXPECT_EQ(comb.m_szName, "检修工况");
+      dlg->ClickButton(CDamCombinationDlg::IDC_ADD);
+      dlg->m_list.MakeRowCurrent(1);
+      EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "检修工况") << "the row chosen shows in the details";
+      dlg->ClickButton(CDamCombinationDlg::IDC_DELETE);
+      EXPECT_EQ(item.Current().m_arrCombinations.size(), 1u);
+      EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "荷载组合") << "the details leave the removed record";
+      return static_cast<int>(IDOK);
+    });
+    d.ClickButton(D::IDC_COMBINATIONS);
+    EXPECT_EQ(d.m_checkCombinations[0].GetHangNum(), 1);
+  });
+  EXPECT_EQ(boxes.size(), 2u);
+  // The water-resources code: no design-situation factor, three rows of factors and strengths.
+  item.m_nCode = 1;
+  Run([&](CDamDesignDlg& d) {
+    Nested answer("", [&](CDialog& c) {
+      auto* dlg = dynamic_cast<CDamCombinationDlg*>(&c);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      EXPECT_EQ(dlg->m_name.GetHangNum(), 1);
+      EXPECT_EQ(dlg->m_coef.GetHangNum(), 3);
+      EXPECT_EQ(S(dlg->m_coef.Text(3, 3)), "坝下砼抗拉");
+      CString label;
+      dlg->GetDlgItemText(CDamCombinationDlg::IDC_COEF_LABEL, label);
+      EXPECT_EQ(S(label), "安全系数和抗拉强度");
+      return static_cast<int>(IDOK);
+    });
+    d.ClickButton(D::IDC_COMBINATIONS);
+  });
+}
+
+// The earth page's ">" opens the coefficient dialog for the side of the current
+// cell, through the window; "确定" puts K0 into K, "取消" keeps K.
+TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
+  Run([&](CDamDesignDlg& d) {
+    CDamData& data = item.Current();
+    d.ChooseTab(D::kLoadTab, D::kEarthPage - D::kEquipmentPage);
+    CWnd* button = d.GetDlgItem(D::IDC_AT_REST);
+    EXPECT_FALSE(button->IsWindowEnabled());
+    suite_test::ShowForInput(d.m_hWnd);
+    const CRect k = d.m_earth.GetHangLieRect(CEarthTable::kCoefRow, 3);
+    suite_test::ClickThroughWindow(d.m_earth.m_hWnd, QPoint(k.left + 4, (k.top + k.bottom) / 2));
+    EXPECT_EQ(d.m_earth.GetCurHang(), CEarthTable::kCoefRow);
+    ASSERT_TRUE(button->IsWindowEnabled());
+    int side = -1;
+    {
+      Nested answer("", [&](CDialog& c) {
+        auto* dlg = dynamic_cast<CAtRestCoefDlg*>(&c);
+        if (!dlg) return static_cast<int>(IDCANCEL);
+        side = dlg->Side();
+        for (const std::string& f : suite_test::Faults(suite_test::ClickEveryGrid(*dlg))) ADD_FAILURE() << f;
+        for (const std::string& c : suite_test::LookAtEveryTab(*dlg, "damweight_at_rest")) ADD_FAILURE() << c;
+        dlg->m_grid.DealChangeData(1, 2, "有效内摩擦角方法");
+        dlg->m_grid.DealChangeData(3, 2, "30");
+        EXPECT_EQ(S(dlg->m_grid.Text(4, 2)), "0.500");
+        CString caption;
+        dlg->GetDlgItemText(CAtRestCoefDlg::IDC_CAPTION, caption);
+        EXPECT_EQ(S(caption), "由有效内摩擦角计算土压力系数公式");
+        EXPECT_FALSE(dlg->GetDlgItem(CAtRestCoefDlg::IDC_POISSON_PICTURE)->IsWindowVisible());
+        EXPECT_EQ(State(dlg->m_grid, 2, 2), kOff);
+        EXPECT_EQ(State(dlg->m_grid, 4, 2), kLocked);
+        dlg->ClickButton(IDOK);
+        return static_cast<int>(IDOK);
+      });
+      suite_test::ClickThroughWindow(static_cast<QWidget*>(button->m_hWnd), QPoint(5, 5));
+    }
+    EXPECT_EQ(side, 1) << "the downstream column was current";
+    EXPECT_NEAR(data.m_fEarthPressureCoef[1], 0.5f, 1e-5f);
+    EXPECT_EQ(S(d.m_earth.Text(7, 3)), "0.500");
+    // Cancelled after a new ν: ν and K0 stay, K does not change.
+    {
+      Nested answer("", [&](CDialog& c) {
+        auto* dlg = dynamic_cast<CAtRestCoefDlg*>(&c);
+        if (!dlg) return static_cast<int>(IDCANCEL);
+        dlg->m_grid.DealChangeData(1, 2, "泊松比方法");
+        dlg->m_grid.DealChangeData(2, 2, "0.3");
+        return static_cast<int>(IDCANCEL);
+      });
+      d.ClickButton(D::IDC_AT_REST);
+    }
+    EXPECT_FLOAT_EQ(data.m_fPoisson[1], 0.3f);
+    EXPECT_NEAR(data.m_fAtRestCoef[1], 0.4286f, 1e-4f);
+    EXPECT_NEAR(data.m_fEarthPressureCoef[1], 0.5f, 1e-5f);
+    d.m_earth.MakeRowCurrent(6);
+    EXPECT_FALSE(button->IsWindowEnabled());
+  });
+}
+
+// Surfaces added, kept on one row in both grids, and kept whatever ends the dialog.
+TEST_F(DamPages, SlidingSurfacesStayInBothGridsTogether) {
+  item.m_ElectricData.m_arrDeepSlides.clear();
+  Run([&](CDamDesignDlg& d) {
+    std::vector<CDamDeepSlideSurface>& list = item.Current().m_arrDeepSlides;
+    Nested answer("", [&](CDialog& c) {
+      auto* dlg = dynamic_cast<CDeepSlideDlg*>(&c);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      EXPECT_FALSE(dlg->GetDlgItem(CDeepSlideDlg::IDC_DELETE)->IsWindowEnabled());
+      for (int i = 0; i < 3; ++i) dlg->ClickButton(CDeepSlideDlg::IDC_ADD);
+      EXPECT_EQ(dlg->m_geometry.GetCurHang(), 3);
+      EXPECT_EQ(dlg->m_strength.GetCurHang(), 3);
+      dlg->m_geometry.DealChangeData(2, 2, "7");
+      dlg->m_strength.DealChangeData(2, 9, "55");
+      EXPECT_FLOAT_EQ(list[1].m_fDist[0], 7.0f);
+      EXPECT_FLOAT_EQ(list[1].m_fUpliftReduce[4], 55.0f) << "u4 is the fifth uplift value";
+      dlg->m_strength.MakeRowCurrent(1);
+      EXPECT_EQ(dlg->m_geometry.GetCurHang(), 1);
+      dlg->ClickButton(CDeepSlideDlg::IDC_DELETE);
+      EXPECT_EQ(list.size(), 2u);
+      EXPECT_FLOAT_EQ(list[0].m_fDist[0], 7.0f) << "the first surface went";
+      for (const std::string& f : suite_test::Faults(suite_test::ClickEveryGrid(*dlg))) ADD_FAILURE() << f;
+      return static_cast<int>(IDCANCEL);  // Esc
+    });
+    suite_test::ShowForInput(d.m_hWnd);
+    d.ChooseTab(D::kCheckTab, 3);
+    ASSERT_EQ(d.CurrentPageOf(D::kCheckTab), D::kFirstCheckPage + 3);
+    ASSERT_TRUE(d.GetDlgItem(D::IDC_DEEP_SURFACES)->IsWindowVisible());
+    d.ClickButton(D::IDC_DEEP_SURFACES);
+    EXPECT_EQ(list.size(), 2u);
+  });
+  EXPECT_EQ(item.m_ElectricData.m_arrDeepSlides.size(), 2u) << "Esc keeps the surfaces";
+}
+
+// Values typed on the pages are the ones the calculation takes.
+TEST_F(DamPages, CalculationTakesWhatWasTyped) {
+  auto toeRecord = [](const CDamData& d) {
+    for (const CDamDataFields::CheckRecord& r : d.m_checkRecords)
+      if (r.kind == 0) return r.value;
+    return NAN;
+  };
+  Run([&](CDamDesignDlg& d) { d.ClickButton(D::IDC_CALC); });
+  const float before = toeRecord(item.m_ElectricData);
+  ASSERT_FALSE(std::isnan(before));
+  item = CDamItem();
+  item.SetFileName("&QDWT_0001");
+  Run([&](CDamDesignDlg& d) {
+    d.m_material.DealChangeData(3, 2, "26");
+    // One combination fewer for the stresses: one contour picture fewer.
+    d.m_checkCombinations[8].DealChangeData(2, 3, "×");
+    if (QAction* a = d.MenuAction(D::ID_MENU_CALC)) a->trigger();
+    EXPECT_TRUE(d.IsEnded()) << "the menu's 计算 calculates";
+  });
+  EXPECT_FLOAT_EQ(item.m_ElectricData.m_fConcreteGamma, 26.0f);
+  const float after = toeRecord(item.m_ElectricData);
+  EXPECT_NE(after, before) << "a heavier dam presses its toe harder";
+  EXPECT_EQ(item.m_nResultNum, 6) << "the sketch and five contour pictures";
+  for (int k = 1; k < item.m_nResultNum; ++k) EXPECT_NE(S(item.GetResultTitle(k)).find("应力云图--"), std::string::npos);
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+// The menu's data files: a file read replaces the input and keeps the result
+// names; a file that cannot be read is told and changes nothing; so is a failed write.
+TEST_F(DamPages, DataFilesOfTheMenu) {
+  CDamItem other;
+  other.m_nCode = 1;
+  other.m_WaterData.m_fCrestWidth = 9.0f;
+  other.m_strName = "另一例题";
+  other.m_WaterData.m_strName = other.m_strName;
+  other.SetFileName("elsewhere");
+  const std::string file = work.File("other.QDW");
+  ASSERT_EQ(other.SaveData(file), 1);
+  suite_test::WriteFile(work.File("broken.QDW"), "not a dam file\n");
+  Run([&](CDamDesignDlg& d) {
+    d.ShowPageOf(D::kMaterialFactorPage);
+    {
+      Nested answer(work.File("broken.QDW"));
+      d.MenuAction(D::ID_READ_DATA)->trigger();
+    }
+    EXPECT_EQ(item.m_nCode, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("数据文件读不出 : ", 0), 0u) << boxes[0];
+    {
+      Nested answer(file);
+      d.MenuAction(D::ID_READ_DATA)->trigger();
+    }
+    EXPECT_EQ(item.m_nCode, 1);
+    EXPECT_EQ(d.Tab(D::kBasicTab).GetItemCount(), 5);
+    EXPECT_EQ(d.CurrentPage(), D::kBasicPage) << "the factor page left with its code";
+    EXPECT_EQ(S(d.m_basic.Text(6, 2)), "9.000");
+    EXPECT_EQ(S(item.GetRtfFileName(0)), "&QDWT_0001_JG.RTF") << "the results keep the item's names";
+    CString name;
+    d.GetDlgItemText(D::IDC_NAME, name);
+    EXPECT_EQ(S(name), "另一例题");
+    {
+      Nested answer(work.File("missing/folder/out.QDW"));
+      d.MenuAction(D::ID_SAVE_DATA)->trigger();
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].rfind("数据文件写不进 : ", 0), 0u) << boxes[1];
+    {
+      Nested answer(work.File("saved.QDW"));
+      d.MenuAction(D::ID_SAVE_DATA)->trigger();
+    }
+    EXPECT_EQ(S(item.GetRtfFileName(0)), "&QDWT_0001_JG.RTF");
+  });
+  CDamItem back;
+  ASSERT_EQ(back.LoadData(work.File("saved.QDW")), 1);
+  EXPECT_EQ(back.m_nCode, 1);
+  EXPECT_FLOAT_EQ(back.m_WaterData.m_fCrestWidth, 9.0f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/damweight-pages-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
