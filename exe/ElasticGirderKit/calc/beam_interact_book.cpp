@@ -82,6 +82,7 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
   Conditions(item, rtf);
   rtf.InsertText("%s[ 各跨计算结果 ]\n%s", kLine, kLine);
   if (detailed) PointTables(r, rtf);
+  bool anyRebar = false, anyOver = false;
   for (size_t k = 0; k < r.spans.size() && k < item.spans.size(); ++k) {
     const CBeamSpanResult& s = r.spans[k];
     const int t = item.spans[k].section.m_nType >= 0 && item.spans[k].section.m_nType < 8 ? item.spans[k].section.m_nType : 0;
@@ -93,6 +94,37 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
     rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "弯矩(-)：", s.negativeMoment[0], s.negativeMoment[1],
                    s.negativeMoment[2]);
     rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "剪   力：", s.shear[0], s.shear[1], s.shear[2]);
+    if (item.base.reinforce == 1) {
+      int shape = 0;
+      if (!item.spans[k].section.GetDesignShape(&shape) || !s.designed) continue;
+      anyRebar = true;
+      auto bars = [&](const char* label, const float* as, const int* over) {
+        rtf.InsertText("  %10s  ", label);
+        for (int t = 0; t < 3; ++t) {
+          if (over[t]) {
+            anyOver = true;
+            rtf.SetCurColor(6);
+            rtf.InsertText("%10s  ", "###");
+          } else {
+            rtf.SetCurColor(1);
+            rtf.InsertText("%10.1f  ", as[t]);
+          }
+          rtf.SetCurColor(1);
+        }
+        rtf.InsertText("\n");
+      };
+      bars("上纵筋： ", s.topAs, s.topShort);
+      bars("下纵筋： ", s.bottomAs, s.bottomShort);
+      if (item.reinforce.stirrups == 1)
+        rtf.InsertText("  %10s  %10.1f  %10.1f  %10.1f\n", "箍  筋： ", s.stirrupAs[0], s.stirrupAs[1], s.stirrupAs[2]);
+      rtf.InsertText("  %10s  ", "截  面： ");
+      for (int t = 0; t < 3; ++t) {
+        rtf.SetCurColor(s.sectionFail[t] ? 6 : 2);
+        rtf.InsertText("%10s  ", s.sectionFail[t] ? "不足" : "满足");
+        rtf.SetCurColor(1);
+      }
+      rtf.InsertText("\n");
+    }
     rtf.InsertText("\n");
   }
   rtf.InsertText("\n注：\n");
@@ -117,6 +149,10 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
   if (item.base.codeKind == 1) rtf.InsertText("   %d. 内力值不包括“结构重要性系数γ`0~”", ++note);
   else rtf.InsertText("   %d. 内力值不包括“承载力安全系数K”", ++note);
   rtf.InsertText("\n");
+  if (item.base.reinforce == 1 && anyRebar) {
+    rtf.InsertText("   %d. 计算配筋时，已经将此系数考虑进去\n", ++note);
+    if (anyOver) rtf.InsertText("   %d. 配筋面积中红色字体“###”表示ξ > ξb 超筋!\n", ++note);
+  }
   rtf.InsertText("%s", kLine);
   return note;
 }
