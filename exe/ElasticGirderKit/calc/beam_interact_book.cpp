@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "calc/beam_book_tables.h"
 #include "drawkit3d/globals.h"
 #include "mfc/clock.h"
 
@@ -21,37 +22,32 @@ void Header(CRTF& rtf) {
   rtf.InsertText("**********************************************************************\n");
 }
 
-// The input as plain rows, until the program's input tables can be printed.
+// The conditions reprint the item's input tables.
 void Conditions(const CBeamInteractItem& item, CRTF& rtf) {
-  static const char* const kSupports[3] = {"自由", "固定", "铰支"};
-  auto support = [](int c) { return kSupports[c >= 0 && c <= 2 ? c : 0]; };
-  const CBeamInteractBaseData& p = item.base;
   rtf.InsertText("%s[ 计算条件 ]\n%s\n[基本信息]\n\n", kLine, kLine);
-  rtf.InsertText("左端约束：%s    右端约束：%s\n\n", support(item.leftSupport), support(item.rightSupport));
-  for (size_t i = 0; i < item.spans.size(); ++i) {
-    const CBeamSpanEx& s = item.spans[i];
-    const int t = s.section.m_nType >= 0 && s.section.m_nType < 8 ? s.section.m_nType : 0;
-    rtf.InsertText("跨号 %d  跨长 %.3f m  截面 %s  右端约束 %s\n", static_cast<int>(i + 1), s.length,
-                   G_strSectionTypeName[t], support(i + 1 == item.spans.size() ? item.rightSupport : s.rightSupport));
-  }
-  rtf.InsertText("\n[土层信息]\n\n地基模型：%s\n", kInteractModelNames[item.model >= 0 && item.model < 4 ? item.model : 0]);
+  rtf.InsertTable(SupportRtfTable(item, 1), 5, 50, 0, 1, 1);
+  rtf.InsertTable(SupportRtfTable(item, 2), 5, 50, 0, 1, 1);
+  rtf.InsertText("\n");
+  rtf.InsertTable(InteractSpanRtfTable(item), 5, 100, 1, 1, 1);
+  rtf.InsertText("\n[土层信息]\n\n");
+  rtf.InsertTable(SupportRtfTable(item, 3), 5, 50, 0, 1, 1);
+  rtf.InsertText("\n");
   if (item.model == 2) {
-    rtf.InsertText("土层数：%d    压缩层深度：%.3f m\n", p.layerCount, p.compressionDepth);
-    for (int k = 0; k < p.layerCount && k < kBeamMaxLayers; ++k) {
-      const int kind = p.layerSoilKind[k] >= 0 && p.layerSoilKind[k] < 17 ? p.layerSoilKind[k] : 0;
-      rtf.InsertText("%d  %s  厚度 %.3f m  Es %.1f MPa\n", k + 1, kSoilKindNames[kind], p.layerThickness[k],
-                     p.layerEs[k]);
-    }
-  } else {
-    rtf.InsertText("K = %.1f kN/m^3~    E0 = %.1f MPa    μ0 = %.2f\n", p.bedCoefficient, p.foundationModulus,
-                   p.foundationPoisson);
+    rtf.InsertTable(SupportRtfTable(item, 4), 5, 90, 0, 1, 1);
+    rtf.InsertText("\n");
   }
-  rtf.InsertText("\n[荷载信息]\n\n是否考虑自重：%s\n", p.selfWeight == 1 ? "是" : "否");
-  rtf.InsertText("满布恒载标准值 %.3f kN/m  恒载分项系数 %.3f  满布活载标准值 %.3f kN/m  活载分项系数 %.3f\n\n",
-                 p.fullDeadLoad, p.deadFactor, p.fullLiveLoad, p.liveFactor);
+  rtf.InsertTable(SoilLayerRtfTable(item), 5, 100, 1, 1, 1);
+  // The span and edge loads are shown by the load sketch.
+  rtf.InsertText("\n[荷载信息]\n\n");
+  rtf.InsertTable(SelfWeightRtfTable(item), 5, 50, 0, 1, 1);
+  rtf.InsertTable(FullLoadRtfTable(item.base), 5, 100, 0, 1, 1);
+  rtf.InsertText("\n");
   rtf.InsertText("\n[其他信息]\n\n");
-  rtf.InsertText("%s %.3f    最小单元长度 %.3f m\n", p.codeKind == 1 ? "结构重要性系数γ`0~ =" : "承载力安全系数K =",
-                 p.importanceFactor, p.minElementLength);
+  rtf.InsertTable(InteractParamRtfTable(item, 1), 5, 80, 0, 1, 1);
+  rtf.InsertText("\n");
+  rtf.InsertTable(InteractParamRtfTable(item, 2), 5, 80, 0, 1, 1);
+  rtf.InsertText("\n");
+  rtf.InsertTable(ReinforceRtfTable(item.reinforce, item.base, 3), 5, 80, 0, 1, 1);
 }
 
 void PointTables(const CBeamInteractResult& r, CRTF& rtf) {
