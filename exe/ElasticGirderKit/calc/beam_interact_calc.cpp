@@ -251,6 +251,9 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
     }
   }
   DesignReinforcement(item);
+  // The drawings and books of a finished calculation replace the last ones together.
+  item.WriteSketchFile();
+  DrawResults(item);
   WriteInteractBooks(item, *this);
   return 1;
 }

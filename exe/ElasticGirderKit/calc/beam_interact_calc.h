@@ -66,6 +66,12 @@ class CBeamInteractResult {
   // asks for reinforcement; the item's greatest areas and section check
   // follow. Part of Calculate.
   void DesignReinforcement(CBeamInteractItem& item);
+  // The settlement, reaction, moment and shear diagrams and, with
+  // reinforcement, the reinforcement diagram, top to bottom, into the
+  // canvas; DrawResults writes them as the drawing of result entry 2 into
+  // the work folder (nothing without one; 1 when written).
+  void DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& canvas) const;
+  int DrawResults(const CBeamInteractItem& item) const;
 
   std::vector<CBeamSpanResult> spans;
   std::vector<float> nodeX;         // m, every model node from the left
