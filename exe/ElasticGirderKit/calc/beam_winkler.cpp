@@ -365,38 +365,11 @@ int CBeamWinklerItem::Calculate() {
 
 int CBeamWinklerItem::WriteResults() {
   if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || stations.size() < 2) return 0;
-  float length = 0;
-  for (const auto& s : spans) length += s.length;
-  const float S = 1000, D = S * length;
   CBase_SGT c;
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c.Write_Tables();
-  const float th = D / 80;
-  c.SetCurColor("0");
-  c.Draw_Rect_LB(D, D / 40, 0, 0, 0, 0);
-  float x = 0;
-  for (size_t i = 0; i < supports.size(); ++i) {
-    c.Draw_Text(S * x, -2 * th, th, 0, kBeamSupportNames[std::clamp(supports[i], 0, 2)]);
-    if (i < spans.size()) x += spans[i].length;
-  }
-  static const char* const kTitles[3] = {"地基反力 p (kN/m)", "剪力 Q (kN)", "弯矩 M (kN.m)"};
-  for (int d = 0; d < 3; ++d) {
-    const float y0 = -(d + 1) * D / 4;
-    float big = 0.000005f;
-    for (const auto& s : stations) big = std::max(big, std::fabs(d == 0 ? s.p[0] : d == 1 ? s.Q[0] : s.M[0]));
-    const float k = D / 10 / big;
-    c.SetCurColor("0");
-    c.Draw_Line(0, y0, D, y0);
-    c.SetCurColor("2");
-    for (size_t i = 1; i < stations.size(); ++i) {
-      const WinklerStation &a = stations[i - 1], &b = stations[i];
-      const float va = d == 0 ? a.p[0] : d == 1 ? a.Q[0] : a.M[0], vb = d == 0 ? b.p[0] : d == 1 ? b.Q[0] : b.M[0];
-      c.Draw_Line(S * a.x, y0 - va * k, S * b.x, y0 - vb * k);
-    }
-    c.SetCurColor("7");
-    c.Draw_Text(0, y0 + D / 20, th * 1.5f, 0, kTitles[d]);
-  }
+  DrawResultDrawing(c);
   // The book shows the drawing, so the drawing goes first.
   int ok = c.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0));
   CRTF rtf;

@@ -83,6 +83,7 @@ struct WinklerMember {
 };
 
 class CRTF;
+class CBase_SGT;
 
 class CBeamWinklerItem : public CJsBaseData {
  public:
@@ -115,6 +116,16 @@ class CBeamWinklerItem : public CJsBaseData {
   // The model of the last calculation as text: spans, nodes, elements and
   // their loads, for the program's calculation information.
   CString listing;
+
+  // The drawing sizes of the calculation parameters from the beam, its
+  // loads and, after a calculation, its greatest results. 0.
+  int UpdateDrawingParams();
+  // The calculation sketch with the left beam end on the axis at (x0, y0):
+  // foundation, self weight, full-length and span loads, elevation. 0.
+  int DrawSketch(float x0, float y0, CBase_SGT& canvas);
+  // The sketch at the origin over the displacement, moment and shear
+  // diagrams of the last calculation (none before one). 0.
+  int DrawResultDrawing(CBase_SGT& canvas);
 
   // The calculation book of the last calculation into an open report,
   // the result drawing named by its file. 0.
