@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
+#include "mfc/clock.h"
 
 namespace {
 
@@ -43,6 +45,18 @@ CString BarGrade(int grade, int codeKind) {
 }
 
 }  // namespace
+
+void WriteBeamBookHead(CRTF& rtf, const char* method) {
+  static const char* const kDays[7] = {"日", "一", "二", "三", "四", "五", "六"};
+  const std::tm now = mfc::LocalNow();
+  char when[64];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S  星期", &now);
+  rtf.InsertText("\n**********************************************************************\n");
+  rtf.InsertText("弹性地基梁计算书\n");
+  rtf.InsertText("计算方法：%s\n", method);
+  rtf.InsertText("计算时间：%s%s\n", when, kDays[now.tm_wday >= 0 && now.tm_wday < 7 ? now.tm_wday : 0]);
+  rtf.InsertText("**********************************************************************\n");
+}
 
 CRtfTable ReinforceChoiceRtfTable(const CBeamBaseData& b) {
   CRtfTable t;

@@ -7,6 +7,9 @@
 #include "calc/beam_winkler.h"
 #include "drawkit3d/rtf.h"
 
+// The head every beam book opens with: title, method, the time of writing.
+void WriteBeamBookHead(CRTF& rtf, const char* method);
+
 // The Winkler item's calculation parameters: reinforcement switch, code,
 // gamma0 or K, self weight, minimum element length, sketch spacing factor.
 CRtfTable ReinforceChoiceRtfTable(const CBeamBaseData& base);

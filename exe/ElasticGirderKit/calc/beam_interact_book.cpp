@@ -1,26 +1,11 @@
 #include "calc/beam_interact_book.h"
 
-#include <ctime>
-
 #include "calc/beam_book_tables.h"
 #include "drawkit3d/globals.h"
-#include "mfc/clock.h"
 
 namespace {
 
 const char* const kLine = "----------------------------------------------------------------------\n";
-
-void Header(CRTF& rtf) {
-  static const char* const kDays[7] = {"日", "一", "二", "三", "四", "五", "六"};
-  const std::tm now = mfc::LocalNow();
-  char when[64];
-  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S  星期", &now);
-  rtf.InsertText("\n**********************************************************************\n");
-  rtf.InsertText("弹性地基梁计算书\n");
-  rtf.InsertText("计算方法：梁和地基刚度分别计算的有限元法\n");
-  rtf.InsertText("计算时间：%s%s\n", when, kDays[now.tm_wday >= 0 && now.tm_wday < 7 ? now.tm_wday : 0]);
-  rtf.InsertText("**********************************************************************\n");
-}
 
 // The conditions reprint the item's input tables.
 void Conditions(const CBeamInteractItem& item, CRTF& rtf) {
@@ -74,7 +59,7 @@ void PointTables(const CBeamInteractResult& r, CRTF& rtf) {
 }  // namespace
 
 int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& r, CRTF& rtf, int detailed) {
-  Header(rtf);
+  WriteBeamBookHead(rtf, "梁和地基刚度分别计算的有限元法");
   Conditions(item, rtf);
   rtf.InsertText("%s[ 各跨计算结果 ]\n%s", kLine, kLine);
   if (detailed) PointTables(r, rtf);

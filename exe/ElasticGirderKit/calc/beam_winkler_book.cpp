@@ -3,7 +3,6 @@
 // their reinforcement.
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
-#include "mfc/clock.h"
 
 namespace {
 
@@ -91,15 +89,7 @@ class WinklerRebar {
 }  // namespace
 
 int CBeamWinklerItem::WriteBook(CRTF& rtf, const CString& drawing) {
-  static const char* const kDays[7] = {"日", "一", "二", "三", "四", "五", "六"};
-  const std::tm now = mfc::LocalNow();
-  char when[64];
-  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S  星期", &now);
-  rtf.InsertText("\n**********************************************************************\n");
-  rtf.InsertText("弹性地基梁计算书\n");
-  rtf.InsertText("计算方法：文克尔有限元法\n");
-  rtf.InsertText("计算时间：%s%s\n", when, kDays[now.tm_wday >= 0 && now.tm_wday < 7 ? now.tm_wday : 0]);
-  rtf.InsertText("**********************************************************************\n");
+  WriteBeamBookHead(rtf, "文克尔有限元法");
 
   rtf.InsertText("%s[ 计算简图、位移图、剪力图、弯矩图 ]\n%s", kRule, kRule);
   rtf.InsertDXF(drawing, 150, 150);

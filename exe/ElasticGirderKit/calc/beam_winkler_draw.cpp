@@ -77,20 +77,7 @@ int CBeamWinklerItem::UpdateDrawingParams() {
       else q = std::max(q, std::max(std::fabs(l->P1), std::fabs(l->P2)) * f);
     }
   }
-  base.SetSketchExtent(length, height);
-  base.SetBandHeight();
-  base.SetForceArrowLength();
-  base.SetLoadBandHeight();
-  base.SetTextOffset();
-  base.SetTextHeight();
-  base.SetArrowHeadSize();
-  base.SetMaxConcentratedLoad(P);
-  base.SetMaxDistributedLoad(q);
-  base.SetLoadArrowSpacing();
-  base.SetSupportSymbolSize();
-  base.SetDiagramHeight0();
-  base.SetDiagramHeight1();
-  base.SetDiagramHeight2();
+  base.DeriveSketchSizes(length, height, P, q);
   if (!members.empty()) {
     float w = 0.0001f, M = 0.0001f, Q = 0.0001f;
     for (const auto& m : members) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/beam_book_tables.h"
 #include "calc/guo_rebar.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -351,14 +352,7 @@ int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf,
 namespace {
 
 void WriteBook(CBeamGuoItem& item, CGuoTableCalc& calc, CRTF& rtf, const CString& sketch) {
-  static const char* const kDays[7] = {"日", "一", "二", "三", "四", "五", "六"};
-  const std::tm now = mfc::LocalNow();
-  char when[64];
-  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S  星期", &now);
-  rtf.InsertText("\n**********************************************************************\n");
-  rtf.InsertText("弹性地基梁计算书\n计算方法：郭氏表法\n");
-  rtf.InsertText("计算时间：%s%s\n", when, kDays[now.tm_wday % 7]);
-  rtf.InsertText("**********************************************************************\n");
+  WriteBeamBookHead(rtf, "郭氏表法");
   rtf.InsertText("%s[ 计算简图 ]\n%s", kDash, kDash);
   rtf.InsertDXF(sketch, 150, 80);
   rtf.InsertText("\n%s[ 计算条件 ]\n%s\n[基本信息]\n", kDash, kDash);

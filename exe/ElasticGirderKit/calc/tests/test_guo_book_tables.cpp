@@ -13,20 +13,12 @@
 #include "calc/guo_calc.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
+#include "calc/tests/book_recorder.h"
 #include "drawkit3d/rtf.h"
 
 namespace {
 
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[4096];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-  std::string text;
-};
+using egk_test::RecordingRtf;
 
 struct Calculated {
   CBeamGuoItem item;

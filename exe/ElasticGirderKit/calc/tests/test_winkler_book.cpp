@@ -14,20 +14,12 @@
 #include "calc/beam_winkler.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
+#include "calc/tests/book_recorder.h"
 #include "suite/test_support.h"
 
 namespace {
 
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[4096];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-  std::string text;
-};
+using egk_test::RecordingRtf;
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
