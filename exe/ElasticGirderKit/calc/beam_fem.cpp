@@ -250,6 +250,42 @@ int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const dou
   return 1;
 }
 
+int CLayeredFlexibility::EdgeLoadSettlement(int n, const double* x, const double* y, double* out) {
+  for (int i = 0; i < n; ++i) out[i] = 0;
+  if (n < 1) return 1;
+  settlement::CAL_LAYERDEFO defo;
+  JS_ERROR_CODE = 0;
+  const double nearest = m_dRatio * m_dBeamLength;
+  for (int side = 0; side < 2; ++side) {
+    const auto* loads = side == 0 ? m_pLeft : m_pRight;
+    if (!loads) continue;
+    const double end = side == 0 ? x[0] : x[n - 1], outward = side == 0 ? -1 : 1;
+    const double B = std::max(side == 0 ? m_dLeftWidth : m_dRightWidth, 0.001);
+    for (const auto& l : *loads) {
+      if (l->kind == 0) {
+        const double xL = end + outward * std::max(static_cast<double>(l->X1), nearest);
+        for (int i = 0; i < n; ++i)
+          out[i] += defo.PointLoadSettlement(l->P1, 0, &m_layers, static_cast<float>(xL), 0, static_cast<float>(x[i]),
+                                             static_cast<float>(y[i]));
+      } else if (l->kind == 1 && l->X2 > 0) {
+        const double centre = end + outward * (l->X1 + l->X2 / 2.0);
+        // P1 stands at the load's left end, P2 at its right, across the whole width.
+        const float P[4] = {static_cast<float>(l->P1 / B), static_cast<float>(l->P2 / B),
+                            static_cast<float>(l->P2 / B), static_cast<float>(l->P1 / B)};
+        for (int i = 0; i < n; ++i)
+          out[i] += defo.CalcLayerSettlement(&m_layers, l->X2, static_cast<float>(B), P, 0,
+                                             static_cast<float>(x[i] - centre), static_cast<float>(y[i]));
+      }
+    }
+  }
+  if (JS_ERROR_CODE) {
+    for (int i = 0; i < n; ++i) out[i] = 0;
+    tell_error(201, "错误：分层总和法计算边载引起的地基沉降时出错（土层压缩模量或积分错误），不能计算!");
+    return 0;
+  }
+  return 1;
+}
+
 CFoundationElement::CFoundationElement(int n)
     : count(n), x(n), y(n), area(n), length(n), equivLoad(n), stiffness(static_cast<size_t>(n) * n) {
   m_nType = kFoundationElementType;

@@ -174,9 +174,17 @@ class CLayeredFlexibility : public CFoundationFlexibility {
   explicit CLayeredFlexibility(const settlement::soil_date_xy& layers) : m_layers(layers) {}
   int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, const double* length,
                             double* f) override;
+  // A force settles the nodes by the point-load sum from where it stands on
+  // the beam's axis; a distributed load as a rectangle of its length by the
+  // width of the end span's section, its intensity spread over that width
+  // and varying along its length. 0 after a message when a sum fails.
+  int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) override;
+  // Widths (m) of the first and the last span's sections on the ground.
+  void SetEdgeWidths(double left, double right) { m_dLeftWidth = left, m_dRightWidth = right; }
 
  private:
   settlement::soil_date_xy m_layers;
+  double m_dLeftWidth = 1, m_dRightWidth = 1;
 };
 
 constexpr int32_t kFoundationElementType = 103002;

@@ -262,11 +262,6 @@ int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column, bool to
 }
 
 std::unique_ptr<CFoundationFlexibility> CBeamInteractItem::MakeFoundation() const {
-  const bool edge = !leftEdgeLoads.empty() || !rightEdgeLoads.empty();
-  if (edge && model == 2) {
-    tell_error(201, "分层总和法地基模型暂不能计算边载引起的沉降，请删除边载或改用其他地基模型!");
-    return nullptr;
-  }
   std::unique_ptr<CFoundationFlexibility> f;
   switch (model) {
     case 0:
@@ -277,7 +272,12 @@ std::unique_ptr<CFoundationFlexibility> CBeamInteractItem::MakeFoundation() cons
     case 2: {
       settlement::soil_date_xy column;
       if (!BuildSoilColumn(column)) return nullptr;
-      return std::make_unique<CLayeredFlexibility>(column);
+      auto layered = std::make_unique<CLayeredFlexibility>(column);
+      float left = 1000, right = 1000;
+      if (!spans.empty()) spans.front().section.GetBottomWidth(&left), spans.back().section.GetBottomWidth(&right);
+      layered->SetEdgeWidths(left / 1000.0, right / 1000.0);
+      f = std::move(layered);
+      break;
     }
     case 3:
       f = std::make_unique<CHalfPlaneFlexibility>(base.foundationModulus, base.foundationPoisson, TotalLength());

@@ -19,6 +19,8 @@ extern const char* const kSoilKindNames[17];
 constexpr int kInteractMaxSpans = 100;
 constexpr int kInteractMaxLoads = 1000;
 
+class CBase_SGT;
+
 class CBeamSpanEx {
  public:
   CBeamSpanEx() = default;
@@ -80,6 +82,14 @@ class CBeamInteractItem : public CJsBaseData {
   // or no depth is found within it.
   float CalcCompressionDepth() const;
   static constexpr float kMaxCompressionColumn = 1000.0f;
+
+  // The dialog's sketch with its left beam end at (x, y): the load sketch
+  // when sketchSelector is 1, else the calculation sketch. 1.
+  int DrawSketch(float x, float y, CBase_SGT& canvas);
+  // Both sketches, the load sketch below the calculation sketch, into the
+  // drawing of result entry 1 in the work folder; nothing without one. 1
+  // when written.
+  int WriteSketchFile();
 
   int sketchSelector = 0;    // 0 calculation sketch, 1 load sketch
   int currentLoadGroup = 2;  // 0 left edge loads, 1 right edge loads, k + 2 span k

@@ -1,57 +1,38 @@
 #include "calc/beam_interact_book.h"
 
-#include <ctime>
-
+#include "calc/beam_book_tables.h"
 #include "drawkit3d/globals.h"
-#include "mfc/clock.h"
 
 namespace {
 
 const char* const kLine = "----------------------------------------------------------------------\n";
 
-void Header(CRTF& rtf) {
-  static const char* const kDays[7] = {"日", "一", "二", "三", "四", "五", "六"};
-  const std::tm now = mfc::LocalNow();
-  char when[64];
-  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S  星期", &now);
-  rtf.InsertText("\n**********************************************************************\n");
-  rtf.InsertText("弹性地基梁计算书\n");
-  rtf.InsertText("计算方法：梁和地基刚度分别计算的有限元法\n");
-  rtf.InsertText("计算时间：%s%s\n", when, kDays[now.tm_wday >= 0 && now.tm_wday < 7 ? now.tm_wday : 0]);
-  rtf.InsertText("**********************************************************************\n");
-}
-
-// The input as plain rows, until the program's input tables can be printed.
+// The conditions reprint the item's input tables.
 void Conditions(const CBeamInteractItem& item, CRTF& rtf) {
-  static const char* const kSupports[3] = {"自由", "固定", "铰支"};
-  auto support = [](int c) { return kSupports[c >= 0 && c <= 2 ? c : 0]; };
-  const CBeamInteractBaseData& p = item.base;
   rtf.InsertText("%s[ 计算条件 ]\n%s\n[基本信息]\n\n", kLine, kLine);
-  rtf.InsertText("左端约束：%s    右端约束：%s\n\n", support(item.leftSupport), support(item.rightSupport));
-  for (size_t i = 0; i < item.spans.size(); ++i) {
-    const CBeamSpanEx& s = item.spans[i];
-    const int t = s.section.m_nType >= 0 && s.section.m_nType < 8 ? s.section.m_nType : 0;
-    rtf.InsertText("跨号 %d  跨长 %.3f m  截面 %s  右端约束 %s\n", static_cast<int>(i + 1), s.length,
-                   G_strSectionTypeName[t], support(i + 1 == item.spans.size() ? item.rightSupport : s.rightSupport));
-  }
-  rtf.InsertText("\n[土层信息]\n\n地基模型：%s\n", kInteractModelNames[item.model >= 0 && item.model < 4 ? item.model : 0]);
+  rtf.InsertTable(SupportRtfTable(item, 1), 5, 50, 0, 1, 1);
+  rtf.InsertTable(SupportRtfTable(item, 2), 5, 50, 0, 1, 1);
+  rtf.InsertText("\n");
+  rtf.InsertTable(InteractSpanRtfTable(item), 5, 100, 1, 1, 1);
+  rtf.InsertText("\n[土层信息]\n\n");
+  rtf.InsertTable(SupportRtfTable(item, 3), 5, 50, 0, 1, 1);
+  rtf.InsertText("\n");
   if (item.model == 2) {
-    rtf.InsertText("土层数：%d    压缩层深度：%.3f m\n", p.layerCount, p.compressionDepth);
-    for (int k = 0; k < p.layerCount && k < kBeamMaxLayers; ++k) {
-      const int kind = p.layerSoilKind[k] >= 0 && p.layerSoilKind[k] < 17 ? p.layerSoilKind[k] : 0;
-      rtf.InsertText("%d  %s  厚度 %.3f m  Es %.1f MPa\n", k + 1, kSoilKindNames[kind], p.layerThickness[k],
-                     p.layerEs[k]);
-    }
-  } else {
-    rtf.InsertText("K = %.1f kN/m^3~    E0 = %.1f MPa    μ0 = %.2f\n", p.bedCoefficient, p.foundationModulus,
-                   p.foundationPoisson);
+    rtf.InsertTable(SupportRtfTable(item, 4), 5, 90, 0, 1, 1);
+    rtf.InsertText("\n");
   }
-  rtf.InsertText("\n[荷载信息]\n\n是否考虑自重：%s\n", p.selfWeight == 1 ? "是" : "否");
-  rtf.InsertText("满布恒载标准值 %.3f kN/m  恒载分项系数 %.3f  满布活载标准值 %.3f kN/m  活载分项系数 %.3f\n\n",
-                 p.fullDeadLoad, p.deadFactor, p.fullLiveLoad, p.liveFactor);
+  rtf.InsertTable(SoilLayerRtfTable(item), 5, 100, 1, 1, 1);
+  // The span and edge loads are shown by the load sketch.
+  rtf.InsertText("\n[荷载信息]\n\n");
+  rtf.InsertTable(SelfWeightRtfTable(item), 5, 50, 0, 1, 1);
+  rtf.InsertTable(FullLoadRtfTable(item.base), 5, 100, 0, 1, 1);
+  rtf.InsertText("\n");
   rtf.InsertText("\n[其他信息]\n\n");
-  rtf.InsertText("%s %.3f    最小单元长度 %.3f m\n", p.codeKind == 1 ? "结构重要性系数γ`0~ =" : "承载力安全系数K =",
-                 p.importanceFactor, p.minElementLength);
+  rtf.InsertTable(InteractParamRtfTable(item, 1), 5, 80, 0, 1, 1);
+  rtf.InsertText("\n");
+  rtf.InsertTable(InteractParamRtfTable(item, 2), 5, 80, 0, 1, 1);
+  rtf.InsertText("\n");
+  rtf.InsertTable(ReinforceRtfTable(item.reinforce, item.base, 3), 5, 80, 0, 1, 1);
 }
 
 void PointTables(const CBeamInteractResult& r, CRTF& rtf) {
@@ -78,10 +59,11 @@ void PointTables(const CBeamInteractResult& r, CRTF& rtf) {
 }  // namespace
 
 int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& r, CRTF& rtf, int detailed) {
-  Header(rtf);
+  WriteBeamBookHead(rtf, "梁和地基刚度分别计算的有限元法");
   Conditions(item, rtf);
   rtf.InsertText("%s[ 各跨计算结果 ]\n%s", kLine, kLine);
   if (detailed) PointTables(r, rtf);
+  bool anyRebar = false, anyOver = false;
   for (size_t k = 0; k < r.spans.size() && k < item.spans.size(); ++k) {
     const CBeamSpanResult& s = r.spans[k];
     const int t = item.spans[k].section.m_nType >= 0 && item.spans[k].section.m_nType < 8 ? item.spans[k].section.m_nType : 0;
@@ -93,6 +75,37 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
     rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "弯矩(-)：", s.negativeMoment[0], s.negativeMoment[1],
                    s.negativeMoment[2]);
     rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "剪   力：", s.shear[0], s.shear[1], s.shear[2]);
+    if (item.base.reinforce == 1) {
+      int shape = 0;
+      if (!item.spans[k].section.GetDesignShape(&shape) || !s.designed) continue;
+      anyRebar = true;
+      auto bars = [&](const char* label, const float* as, const int* over) {
+        rtf.InsertText("  %10s  ", label);
+        for (int t = 0; t < 3; ++t) {
+          if (over[t]) {
+            anyOver = true;
+            rtf.SetCurColor(6);
+            rtf.InsertText("%10s  ", "###");
+          } else {
+            rtf.SetCurColor(1);
+            rtf.InsertText("%10.1f  ", as[t]);
+          }
+          rtf.SetCurColor(1);
+        }
+        rtf.InsertText("\n");
+      };
+      bars("上纵筋： ", s.topAs, s.topShort);
+      bars("下纵筋： ", s.bottomAs, s.bottomShort);
+      if (item.reinforce.stirrups == 1)
+        rtf.InsertText("  %10s  %10.1f  %10.1f  %10.1f\n", "箍  筋： ", s.stirrupAs[0], s.stirrupAs[1], s.stirrupAs[2]);
+      rtf.InsertText("  %10s  ", "截  面： ");
+      for (int t = 0; t < 3; ++t) {
+        rtf.SetCurColor(s.sectionFail[t] ? 6 : 2);
+        rtf.InsertText("%10s  ", s.sectionFail[t] ? "不足" : "满足");
+        rtf.SetCurColor(1);
+      }
+      rtf.InsertText("\n");
+    }
     rtf.InsertText("\n");
   }
   rtf.InsertText("\n注：\n");
@@ -117,6 +130,10 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
   if (item.base.codeKind == 1) rtf.InsertText("   %d. 内力值不包括“结构重要性系数γ`0~”", ++note);
   else rtf.InsertText("   %d. 内力值不包括“承载力安全系数K”", ++note);
   rtf.InsertText("\n");
+  if (item.base.reinforce == 1 && anyRebar) {
+    rtf.InsertText("   %d. 计算配筋时，已经将此系数考虑进去\n", ++note);
+    if (anyOver) rtf.InsertText("   %d. 配筋面积中红色字体“###”表示ξ > ξb 超筋!\n", ++note);
+  }
   rtf.InsertText("%s", kLine);
   return note;
 }

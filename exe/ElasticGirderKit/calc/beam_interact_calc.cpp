@@ -1,6 +1,7 @@
 #include "calc/beam_interact_calc.h"
 
 #include "calc/beam_interact_book.h"
+#include "calc/beam_section_design.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,6 +250,46 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
       res.points.push_back(pt);
     }
   }
+  DesignReinforcement(item);
+  // The drawings and books of a finished calculation replace the last ones together.
+  item.WriteSketchFile();
+  DrawResults(item);
   WriteInteractBooks(item, *this);
   return 1;
+}
+
+void CBeamInteractResult::DesignReinforcement(CBeamInteractItem& item) {
+  if (item.base.reinforce != 1) return;
+  CBeamReinforceData& r = item.reinforce;
+  CBeamSectionDesign design;
+  design.SetParams(&r);
+  design.m_nCodeChoice = item.base.codeKind;
+  design.m_fHydroFactor = item.base.structuralFactor;
+  r.ResetResults();
+  r.shearSectionOk = 1;
+  const float factor = item.base.importanceFactor;
+  for (size_t s = 0; s < spans.size() && s < item.spans.size(); ++s) {
+    const CBeamSection& section = item.spans[s].section;
+    int shape = 0;
+    if (!section.GetDesignShape(&shape)) continue;
+    CBeamSpanResult& res = spans[s];
+    for (int t = 0; t < 3; ++t) {
+      design.m_pSection = &section;
+      design.SetForces(res.positiveMoment[t] * 1e6f * factor, res.negativeMoment[t] * 1e6f * factor,
+                       res.shear[t] * 1e3f * factor);
+      design.CreateFacade();
+      design.InitCode();
+      if (!design.Design()) break;
+      res.designed = 1;
+      res.topAs[t] = design.m_fAsTop, res.bottomAs[t] = design.m_fAsBottom;
+      res.stirrupAs[t] = design.m_fAvs * r.stirrupSpacing;
+      res.topShort[t] = design.m_bTopShort, res.bottomShort[t] = design.m_bBottomShort;
+      res.topOverRatio[t] = design.m_bTopOverRatio, res.bottomOverRatio[t] = design.m_bBottomOverRatio;
+      res.sectionFail[t] = design.m_bShearShort;
+      r.maxUpperAs = std::max(r.maxUpperAs, res.topAs[t]);
+      r.maxLowerAs = std::max(r.maxLowerAs, res.bottomAs[t]);
+      r.maxAv = std::max(r.maxAv, res.stirrupAs[t]);
+      if (res.sectionFail[t]) r.shearSectionOk = 0;
+    }
+  }
 }

@@ -40,6 +40,19 @@ struct CBeamSpanResult {
   float positiveMoment[3] = {0, 0, 0};
   float negativeMoment[3] = {0, 0, 0};
   float shear[3] = {0, 0, 0};
+  // Reinforcement of the same three places (mm^2; stirrups within their
+  // spacing) and its flags: a section too small for the moment with the
+  // top or bottom in tension, tension steel above the greatest ratio (kept,
+  // not shown), a section too small for the shear.
+  int designed = 0;  // the places were designed
+  float topAs[3] = {0, 0, 0};
+  float bottomAs[3] = {0, 0, 0};
+  float stirrupAs[3] = {0, 0, 0};
+  int topShort[3] = {0, 0, 0};
+  int bottomShort[3] = {0, 0, 0};
+  int topOverRatio[3] = {0, 0, 0};
+  int bottomOverRatio[3] = {0, 0, 0};
+  int sectionFail[3] = {0, 0, 0};
 };
 
 class CBeamInteractResult {
@@ -48,6 +61,17 @@ class CBeamInteractResult {
   // longer than 0 or with loads off it, a foundation out of range, a model
   // that cannot be built or solved.
   int Calculate(CBeamInteractItem& item);
+  // The three places of every span whose section has a design shape, for
+  // the span results times the importance factor (or K), when the item
+  // asks for reinforcement; the item's greatest areas and section check
+  // follow. Part of Calculate.
+  void DesignReinforcement(CBeamInteractItem& item);
+  // The settlement, reaction, moment and shear diagrams and, with
+  // reinforcement, the reinforcement diagram, top to bottom, into the
+  // canvas; DrawResults writes them as the drawing of result entry 2 into
+  // the work folder (nothing without one; 1 when written).
+  void DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& canvas) const;
+  int DrawResults(const CBeamInteractItem& item) const;
 
   std::vector<CBeamSpanResult> spans;
   std::vector<float> nodeX;         // m, every model node from the left

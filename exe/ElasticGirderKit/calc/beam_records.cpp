@@ -68,6 +68,24 @@ int CBeamBaseData::ApplyFactor(float* a, float* b) const {
   return 1;
 }
 
+int CBeamBaseData::DeriveSketchSizes(float L, float h, float maxConcentrated, float maxDistributed) {
+  SetSketchExtent(L, h);
+  SetBandHeight();
+  SetForceArrowLength();
+  SetLoadBandHeight();
+  SetTextOffset();
+  SetTextHeight();
+  SetArrowHeadSize();
+  SetMaxConcentratedLoad(maxConcentrated);
+  SetMaxDistributedLoad(maxDistributed);
+  SetLoadArrowSpacing();
+  SetSupportSymbolSize();
+  SetDiagramHeight0();
+  SetDiagramHeight1();
+  SetDiagramHeight2();
+  return 0;
+}
+
 int CBeamBaseData::SetSketchExtent(float L, float h) {
   sketchLength = L * drawScale;
   sketchBeamHeight = h * drawScale;

@@ -48,6 +48,10 @@ class CBeamBaseData {
   // Both values times the importance factor (gamma0, or K of the hydraulic code).
   int ApplyFactor(float* a, float* b) const;
 
+  // Every sketch size in its order of derivation: the beam's length and
+  // greatest height (m), its largest concentrated load and distributed
+  // intensity, then the sizes that follow from them. 0.
+  int DeriveSketchSizes(float L, float h, float maxConcentrated, float maxDistributed);
   // Sketch sizes, derived from the drawn beam.
   int SetSketchExtent(float L, float h);
   int SetBandHeight();

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
 
 #include "calc/beam_records.h"
 #include "drawkit3d/textfile.h"
@@ -183,5 +187,120 @@ int CBeamSection::ReadText(FILE* fp) {
     }
   }
   CalcProperties();
+  return 1;
+}
+
+namespace {
+
+CString SizeText(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", v);
+  return buf;
+}
+
+}  // namespace
+
+int CBeamSection::DrawShape(CBase_SGT& pen, float k) const {
+  const float* s = m_fSize;
+  pen.Push_ENV();
+  if (!pen.FindStyle("TC")) pen.Add_STyle("TC", "txt", "hztxt", 0, 0.75f);
+  pen.Add_Layer("6", 6);
+  pen.Add_Layer("2", 2);
+  const float o1 = 200;  // dimension offset, drawing units; outer dimensions 400 further
+  for (int i = 0; i < 8; ++i) pen.m_DimStyle[i] = 0;
+  pen.m_DimStyle[0] = 150, pen.m_DimStyle[1] = 100, pen.m_DimStyle[2] = 35, pen.m_DimStyle[3] = 75;
+  pen.m_DimStyle[5] = 75, pen.m_DimStyle[6] = 50, pen.m_DimStyle[7] = 15;
+  auto outline = [&](std::initializer_list<float> xy) {
+    std::vector<float> xs, ys;
+    bool x = true;
+    for (float v : xy) (x ? xs : ys).push_back(v * k), x = !x;
+    pen.SetCurLayer("6");
+    pen.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 1);
+  };
+  // A dimension from (x1, y1) to (x2, y2) in mm, moved `off` drawing units
+  // along (nx, ny).
+  auto dim = [&](float x1, float y1, float x2, float y2, float value, float nx, float ny, float off) {
+    pen.SetCurLayer("2");
+    pen.SetCurStyle("TC");
+    pen.Draw_Dim_Points(x1 * k + nx * off, y1 * k + ny * off, x2 * k + nx * off, y2 * k + ny * off, SizeText(value), 0, 1);
+  };
+  const float b = s[kB], h = s[kH];
+  switch (m_nType) {
+    case 1:
+      outline({0, 0, b, 0, b, h, 0, h});
+      dim(0, 0, b, 0, b, 0, -1, o1);
+      dim(0, 0, 0, h, h, -1, 0, o1);
+      break;
+    case 2: {
+      const float bf = s[kBf], bft = s[kBft], hf = s[kHf], hft = s[kHft], dh = s[kDh], dht = s[kDht];
+      const float W = std::max(bf, bft), c = bf / 2;  // centred on the bottom flange
+      const float ct = c;
+      outline({0, 0, bf, 0, bf, hf, c + b / 2, hf + dh, c + b / 2, h - hft - dht, ct + bft / 2, h - hft,
+               ct + bft / 2, h, ct - bft / 2, h, ct - bft / 2, h - hft, c - b / 2, h - hft - dht, c - b / 2, hf + dh,
+               0, hf});
+      dim(0, 0, bf, 0, bf, 0, -1, o1);
+      dim(ct - bft / 2, h, ct + bft / 2, h, bft, 0, 1, o1);
+      const float right = c + W / 2;
+      if (hf > 0.0001f) dim(right, 0, right, hf, hf, 1, 0, o1);
+      if (dh > 0.0001f) dim(right, hf, right, hf + dh, dh, 1, 0, o1);
+      if (dht > 0.0001f) dim(right, h - hft - dht, right, h - hft, dht, 1, 0, o1);
+      if (hft > 0.001f) dim(right, h - hft, right, h, hft, 1, 0, o1);
+      dim(c - W / 2, 0, c - W / 2, h, h, -1, 0, o1);
+      dim(c - b / 2, h / 2, c + b / 2, h / 2, b, 0, 1, 0);
+      break;
+    }
+    case 3: {
+      const float bf = s[kBf], hf = s[kHf], dh = s[kDh], c = bf / 2;
+      outline({0, 0, bf, 0, bf, hf, c + b / 2, hf + dh, c + b / 2, h, c - b / 2, h, c - b / 2, hf + dh, 0, hf});
+      dim(0, 0, bf, 0, bf, 0, -1, o1);
+      if (hf > 0.0001f) dim(bf, 0, bf, hf, hf, 1, 0, o1);
+      if (dh > 0.0001f) dim(bf, hf, bf, hf + dh, dh, 1, 0, o1);
+      dim(c - b / 2, h, c + b / 2, h, b, 0, 1, o1);
+      dim(0, 0, 0, h, h, -1, 0, o1);
+      break;
+    }
+    case 4: {
+      const float b0 = s[kB0], h0 = s[kH0], x0 = (b - b0) / 2, y0 = (h - h0) / 2;
+      if (h0 > 0 && b0 > 0) {
+        outline({x0, y0, x0 + b0, y0, x0 + b0, y0 + h0, x0, y0 + h0});
+        dim(x0, y0, x0 + b0, y0, b0, 0, 1, o1);
+        dim(x0 + b0, y0, x0 + b0, y0 + h0, h0, -1, 0, o1);
+      }
+      outline({0, 0, b, 0, b, h, 0, h});
+      dim(0, 0, b, 0, b, 0, -1, o1 + 400);
+      dim(0, 0, 0, h, h, -1, 0, o1 + 400);
+      break;
+    }
+    case 5:
+      pen.SetCurLayer("6");
+      pen.Draw_Circle(0, 0, h / 2 * k);
+      dim(-h / 2, -h / 2, h / 2, -h / 2, h, 0, -1, o1);
+      break;
+    case 6: {
+      const float d = s[kD];
+      pen.SetCurLayer("6");
+      if (d > 0) pen.Draw_Circle(0, 0, d / 2 * k);
+      pen.Draw_Circle(0, 0, h / 2 * k);
+      if (d > 0) dim(-d / 2, -d / 2, d / 2, -d / 2, d, 0, -1, o1);
+      dim(-h / 2, -h / 2, h / 2, -h / 2, h, 0, -1, o1 + 400);
+      break;
+    }
+    default:
+      break;
+  }
+  pen.Pop_ENV();
+  return 1;
+}
+
+int CBeamSection::Draw(CBase_SGT& canvas) const {
+  canvas.Push_ENV();
+  CBase_SGT pen;
+  pen.New_MemDxf();
+  pen.Add_STyle("TC", "txt", "hztxt", 0, 0.75f);
+  pen.Write_Tables();
+  const float h = m_fSize[kH];
+  DrawShape(pen, h > 1 ? 5000 / h : 1);
+  canvas.InsertDxf(&pen, 0, 0, 0, 1, 1);
+  canvas.Pop_ENV();
   return 1;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+class CBase_SGT;
+
 // Shape names by code: 0 and 7 "无", 1 rectangle ... 6 ring.
 extern const char* const G_strSectionTypeName[8];
 
@@ -36,6 +38,13 @@ class CBeamSection {
   int GetDesignSizes(float* b, float* h, float* bf, float* hf, float* bft, float* hft) const;
   // Two lines: the shape code, then the fifteen sizes "%.f,". Reading
   // takes as many sizes as the line holds and recomputes the properties. 1.
+  // The outline (layer "6") and its dimensions (layer "2", sizes in mm) at
+  // k drawing units a millimetre, the bounding box's lower left corner at
+  // the origin (circles centred on it); nothing for a code outside 1 ... 6.
+  // The pen needs the text style "TC" (added when missing). 1.
+  int DrawShape(CBase_SGT& pen, float k = 1) const;
+  // The section 5000 drawing units high into the canvas, at its origin. 1.
+  int Draw(CBase_SGT& canvas) const;
   int WriteText(FILE* fp) const;
   int ReadText(FILE* fp);
 

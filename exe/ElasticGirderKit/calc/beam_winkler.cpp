@@ -287,6 +287,19 @@ int CBeamWinklerItem::Solve(int combination) {
   CBeamFemModel model;
   const int r = model.Solve(data);
   if (r != 0) return r;
+  if (combination == 0) {
+    members.clear();
+    for (const auto& e : data.elements) {
+      WinklerMember m;
+      m.xi = data.nodes[static_cast<size_t>(e->startNode - 1)]->x, m.xj = data.nodes[static_cast<size_t>(e->endNode - 1)]->x;
+      // The model's moments and shears have the top fibre in tension; the
+      // books' the bottom.
+      m.Mi = -e->momentStart, m.Mj = -e->momentEnd, m.Qi = -e->shearStart, m.Qj = -e->shearEnd;
+      m.Di = e->dispStart, m.Dj = e->dispEnd;
+      members.push_back(m);
+    }
+    WriteListing(data);
+  }
   stations.resize(data.elements.size() + 1);
   for (size_t i = 0; i < data.elements.size(); ++i) {
     const CBeamFemElementRec& e = *data.elements[i];
@@ -300,6 +313,35 @@ int CBeamWinklerItem::Solve(int combination) {
     t.p[combination] = e.bedCoefficient * e.width * e.dispEnd;
   }
   return 0;
+}
+
+void CBeamWinklerItem::WriteListing(const CBeamFemModelData& data) {
+  CString& t = listing;
+  t = "各跨信息\n";
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const CBeamSpan& s = spans[i];
+    t += "---------------------------------------------------------------------\n";
+    t.AppendFormat("No.%3d L=%10.3f B=%10.3f E=%10.3f I=%10.3f μ=%10.3f K=%10.3f\n", static_cast<int>(i + 1), s.length,
+                   s.width, s.modulus, s.inertia, s.poisson, s.bedCoefficient);
+    for (size_t k = 0; k < s.loads.size(); ++k) {
+      const CBeamLoad& l = *s.loads[k];
+      t.AppendFormat("\t\tLoad No.%3d X1=%10.3f X2=%10.3f P1=%10.3f P2=%10.3f\n", static_cast<int>(k + 1), l.X1, l.X2,
+                     l.P1, l.P2);
+    }
+  }
+  t += "节点信息\n编号  约束  X  Y\n";
+  for (const auto& n : data.nodes) t.AppendFormat("No.%3d  %3d  %10.3f  %10.3f\n", n->number, n->support, n->x, n->y);
+  t += "约束0-自由\n约束1-固定\n约束2-铰接\n单元信息\n";
+  for (const auto& e : data.elements) {
+    t.AppendFormat("No.%3d i=%3d j=%3d B=%10.3f E=%10.0f I=%10.3f μ=%10.3f K=%10.0f\n", e->number, e->startNode,
+                   e->endNode, e->width, e->modulus, e->inertia, e->poisson, e->bedCoefficient);
+    for (size_t k = 0; k < e->loads.size(); ++k) {
+      // The listing shows the loads as they act, downward negative.
+      const CBeamLoad& l = *e->loads[k];
+      t.AppendFormat("\t\tLoad No.%3d Type=%1d X1=%10.3f X2=%10.3f P1=%10.3f P2=%10.3f\n", static_cast<int>(k + 1),
+                     l.kind, l.X1, l.X2, -l.P1, -l.P2);
+    }
+  }
 }
 
 int CBeamWinklerItem::Calculate() {
@@ -323,73 +365,16 @@ int CBeamWinklerItem::Calculate() {
 
 int CBeamWinklerItem::WriteResults() {
   if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || stations.size() < 2) return 0;
-  float length = 0;
-  for (const auto& s : spans) length += s.length;
-  const float S = 1000, D = S * length;
   CBase_SGT c;
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c.Write_Tables();
-  const float th = D / 80;
-  c.SetCurColor("0");
-  c.Draw_Rect_LB(D, D / 40, 0, 0, 0, 0);
-  float x = 0;
-  for (size_t i = 0; i < supports.size(); ++i) {
-    c.Draw_Text(S * x, -2 * th, th, 0, kBeamSupportNames[std::clamp(supports[i], 0, 2)]);
-    if (i < spans.size()) x += spans[i].length;
-  }
-  static const char* const kTitles[3] = {"地基反力 p (kN/m)", "剪力 Q (kN)", "弯矩 M (kN.m)"};
-  for (int d = 0; d < 3; ++d) {
-    const float y0 = -(d + 1) * D / 4;
-    float big = 0.000005f;
-    for (const auto& s : stations) big = std::max(big, std::fabs(d == 0 ? s.p[0] : d == 1 ? s.Q[0] : s.M[0]));
-    const float k = D / 10 / big;
-    c.SetCurColor("0");
-    c.Draw_Line(0, y0, D, y0);
-    c.SetCurColor("2");
-    for (size_t i = 1; i < stations.size(); ++i) {
-      const WinklerStation &a = stations[i - 1], &b = stations[i];
-      const float va = d == 0 ? a.p[0] : d == 1 ? a.Q[0] : a.M[0], vb = d == 0 ? b.p[0] : d == 1 ? b.Q[0] : b.M[0];
-      c.Draw_Line(S * a.x, y0 - va * k, S * b.x, y0 - vb * k);
-    }
-    c.SetCurColor("7");
-    c.Draw_Text(0, y0 + D / 20, th * 1.5f, 0, kTitles[d]);
-  }
+  DrawResultDrawing(c);
   // The book shows the drawing, so the drawing goes first.
   int ok = c.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0));
   CRTF rtf;
   if (!rtf.Open(G_strWorkPath + GetRtfFileName(0))) return 0;
-  const std::tm now = mfc::LocalNow();
-  char when[64];
-  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &now);
-  rtf.InsertText("\n弹性地基梁计算书\n计算方法：文克尔地基梁有限元法\n计算时间：%s\n", when);
-  rtf.InsertText("[ 梁跨信息 ]\n");
-  CRtfTable t;
-  t.headerRows = 1;
-  t.rows.push_back({"跨号", "跨长(m)", "I(10^-4~m^4~)", "B(m)", "K(kN/m^3~)", "E(MPa)", "荷载个数"});
-  for (size_t i = 0; i < spans.size(); ++i) {
-    const CBeamSpan& s = spans[i];
-    char row[7][32];
-    std::snprintf(row[0], 32, "%d", static_cast<int>(i + 1));
-    std::snprintf(row[1], 32, "%.3f", s.length);
-    std::snprintf(row[2], 32, "%.3f", s.inertia);
-    std::snprintf(row[3], 32, "%.3f", s.width);
-    std::snprintf(row[4], 32, "%.1f", s.bedCoefficient);
-    std::snprintf(row[5], 32, "%.1f", s.modulus);
-    std::snprintf(row[6], 32, "%d", static_cast<int>(s.loads.size()));
-    t.rows.push_back({row[0], row[1], row[2], row[3], row[4], row[5], row[6]});
-  }
-  rtf.InsertTable(t, 5, 150, 0, 1, 1);
-  for (int comb = 0; comb < 2; ++comb) {
-    rtf.InsertText(comb == 0 ? "\n[设计值荷载组合内力]\n" : "\n[标准值荷载组合内力]\n");
-    rtf.InsertText("  节点     X(m)     w(mm)     p(kN/m)    Q(kN)     M(kN.m)\n");
-    for (size_t i = 0; i < stations.size(); ++i) {
-      const WinklerStation& s = stations[i];
-      rtf.InsertText("%5d %9.3f %9.3f %10.2f %10.2f %10.2f\n", static_cast<int>(i + 1), s.x, s.w[comb] * 1000,
-                     s.p[comb], s.Q[comb], s.M[comb]);
-    }
-  }
-  rtf.InsertDXF(G_strWorkPath + GetDxfFileName(0), 150, 100);
+  WriteBook(rtf, G_strWorkPath + GetDxfFileName(0));
   ok &= rtf.Close();
   return ok;
 }

@@ -74,6 +74,17 @@ struct WinklerStation {
   float M[2] = {0, 0}, Q[2] = {0, 0}, p[2] = {0, 0};
 };
 
+// One element's end results of the design combination, in the books'
+// signs: moments positive with the bottom in tension, displacements (m)
+// downward.
+struct WinklerMember {
+  float xi = 0, xj = 0;  // m from the beam's left end
+  float Qi = 0, Qj = 0, Mi = 0, Mj = 0, Di = 0, Dj = 0;
+};
+
+class CRTF;
+class CBase_SGT;
+
 class CBeamWinklerItem : public CJsBaseData {
  public:
   static constexpr const char* kTag = "AQUAVERN_RUANJIAN_ELASTICGIRDERKIT_V10";
@@ -101,9 +112,28 @@ class CBeamWinklerItem : public CJsBaseData {
   std::vector<int> supports;  // span count + 1 entries, indices of kBeamSupportNames
   CBeamBaseData base;
   std::vector<WinklerStation> stations;  // results at the element ends, left to right
+  std::vector<WinklerMember> members;    // every element of the design combination, left to right
+  // The model of the last calculation as text: spans, nodes, elements and
+  // their loads, for the program's calculation information.
+  CString listing;
+
+  // The drawing sizes of the calculation parameters from the beam, its
+  // loads and, after a calculation, its greatest results. 0.
+  int UpdateDrawingParams();
+  // The calculation sketch with the left beam end on the axis at (x0, y0):
+  // foundation, self weight, full-length and span loads, elevation. 0.
+  int DrawSketch(float x0, float y0, CBase_SGT& canvas);
+  // The sketch at the origin over the displacement, moment and shear
+  // diagrams of the last calculation (none before one). 0.
+  int DrawResultDrawing(CBase_SGT& canvas);
+
+  // The calculation book of the last calculation into an open report,
+  // the result drawing named by its file. 0.
+  int WriteBook(CRTF& rtf, const CString& drawing);
 
  private:
   int ReadBody(FILE* fp);
   int Solve(int combination);
+  void WriteListing(const CBeamFemModelData& data);
   int WriteResults();
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/beam_book_tables.h"
 #include "calc/guo_rebar.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -30,8 +31,21 @@ void Arrow(CBase_SGT& c, float x, float y, float length, float a) {
   if (std::fabs(length) < 1e-10f) return;
   c.Draw_Line(x, y, x, y + std::fabs(length));
   const float tip = length > 0 ? y : y + std::fabs(length), s = length > 0 ? 1.0f : -1.0f;
-  c.Draw_Line(x, tip, x - a / 2, tip + s * a);
-  c.Draw_Line(x, tip, x + a / 2, tip + s * a);
+  // Four strokes from the tip: back and left, in to the shaft, back and right, and home.
+  const float xs[5] = {x, x - a / 2, x, x + a / 2, x};
+  const float ys[5] = {tip, tip + s * a, tip + s * 2 * a / 3, tip + s * a, tip};
+  c.Draw_Lines(5, xs, ys);
+}
+
+// A couple's arc of radius 5a about (x, y) with its head at the right end
+// (positive) or the left.
+void Couple(CBase_SGT& c, float x, float y, float M, float a) {
+  if (std::fabs(M) < 1e-10f) return;
+  const float r = 5 * a, s = M >= 0 ? 1.0f : -1.0f;
+  c.Draw_Arc(x, y, r, -30, 210);
+  const float ex = x + s * 0.866f * r, ey = y - 2.5f * a;
+  c.Draw_Line(ex, ey, ex + s * 0.65f * r / 3, ey + 0.85f * r / 3);
+  c.Draw_Line(ex, ey, ex, ey + r / 3);
 }
 
 void Band(CBase_SGT& c, float x, float base, float length, float h1, float h2, float spacing, float a) {
@@ -68,6 +82,8 @@ int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& c) {
   c.Draw_Text(0, -tO / 2 - 1.5f * tH, tH, 0, Format("E =%.1f", item.span.foundationModulus));
   c.Draw_Text(0.75f * tH, -tO / 2 - 1.5f * tH, tH / 2, 0, "0");
   c.SetCurColor("3");
+  const float dims[8] = {tH, 1.3f * tH, 3 * tH, tH, 0.3f * tH, tH, tH, 2 * tH};
+  for (int k = 0; k < 8; ++k) c.m_DimStyle[k] = dims[k];
   c.Draw_Dim_Points(-S * l, -tO, 0, -tO, Format("%.3f", l), 0, 1);
   c.Draw_Dim_Points(0, -tO, S * l, -tO, Format("%.3f", l), 0, 1);
   c.SetCurColor("0");
@@ -87,11 +103,12 @@ int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& c) {
     c.SetCurColor("4");
     const float e = std::max(S * item.span.height, 1.0f);
     c.Draw_Line(-Lh / 2, e / 3, Lh / 2, e / 3);
-    c.Draw_Line(-Lh / 2, e / 2 + e / 3, Lh / 2, e / 2 + e / 3);
+    Band(c, -Lh / 2, e / 3, Lh, e / 2, e / 2, b.loadArrowSpacing, a);
   }
   float top = hb;
   const float perLoad = b.loadBandHeight / b.maxDistributedLoad;
-  for (int k = 0; k < 2; ++k) {
+  const bool fullLoads = std::fabs(b.fullDeadLoad + b.fullLiveLoad) > 0.000001f;
+  for (int k = 0; k < 2 && fullLoads; ++k) {
     const float q = k == 0 ? b.fullDeadLoad : b.fullLiveLoad;
     if (std::fabs(q) <= 0.000001f) continue;
     c.SetCurColor(k == 0 ? "4" : "2");
@@ -110,10 +127,7 @@ int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& c) {
     if (ld->kind == 0 || ld->kind == 2 || ld->kind == 3) {
       Arrow(c, x, base, ld->P1 * b.forceArrowLength / b.maxConcentratedLoad, a);
     } else if (ld->kind == 1) {
-      const float r = 5 * a;
-      c.Draw_Arc(x, base, r, -30, 210);
-      const float s = ld->P1 >= 0 ? 1.0f : -1.0f;
-      c.Draw_Line(s * 0.866f * r, base - 2.5f * a, s * 0.866f * r + s * 0.65f * r / 3, base - 2.5f * a + 0.85f * r / 3);
+      Couple(c, x, base, ld->P1, a);
     } else {
       Band(c, x, base, S * ld->X2, ld->P1 * perLoad, ld->P2 * perLoad, b.loadArrowSpacing, a);
       c.Draw_Text(x - tH, base + ld->P1 * perLoad + 0.1f * tH, tH, 0, Format(" %.1f", ld->P1));
@@ -121,6 +135,71 @@ int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& c) {
     }
   }
   c.Pop_ENV();
+  return 0;
+}
+
+int DrawGuoLoadKindPicture(CBeamGuoItem& item, CBase_SGT& c, const char* title, int kind) {
+  item.fixedSketchSizes = 1;
+  const bool edge = kind >= 2 && kind <= 5;
+  const float a = c.m_fGF_ZiGao[6] * 1000 / 50 * (edge ? 1.8f : 1.0f);
+  const float k = edge ? 1.0f : 0.6f;
+  c.Push_ENV();
+  c.SetCurColor("7");
+  c.SetCurStyle("HZ");
+  c.Draw_Text(5000 - 7.5f * a * 0.71f, edge ? -500 - 5 * a : -500 - 7.5f * a, 1.8f * a, 0, title ? title : "");
+  c.SetCurColor("9");
+  const float r = (edge ? 1.7f : 1.1f) * 5000;
+  c.Draw_TuMianXian(5000 - r, 0, 5000 + r, 0, 250);
+  // The beam 10000 long and 500 high, dimensioned "l".
+  c.SetCurColor("3");
+  const float dims[8] = {2 * 500 * k, -2.1f * 500 * k, 3 * 500 * k, 500 * k, 0.3f * 500 * k, 500 * k, 500 * k, 1000 * k};
+  for (int i = 0; i < 8; ++i) c.m_DimStyle[i] = dims[i];
+  c.Draw_Dim_Points(0, -500, 5000, -500, "l", 0, 1);
+  c.Draw_Dim_Points(5000, -500, 10000, -500, "l", 0, 1);
+  c.SetCurColor("0");
+  c.Draw_Rect_LB(10000, 500, 0, 0, 0, 40);
+  c.SetCurColor("6");
+  const float xEnd = 5000 + (edge ? 0.85f : 0.55f) * 10000 + (edge ? 0 : 10000.0f / 30);
+  c.Draw_Line(0, 0, xEnd, 0);
+  c.Draw_Line(xEnd, 0, xEnd - 100, 33);
+  c.Draw_Line(xEnd, 0, xEnd - 100, -33);
+  if (!item.span.loads.empty()) {
+    c.SetCurColor("4");
+    const float x = kind <= 1 || kind == 6 ? 8000 : kind == 2 || kind == 4 ? -1500 : 11500;
+    const float y = kind <= 1 || kind == 6 ? 500 : 0;
+    const float force = 1000 * (edge ? 1.4f : 1.0f), band = 1250 * (edge ? 1.4f : 1.0f);
+    const float th = 1.6f * 500 * k, head = 250;
+    if (kind == 0 || kind == 2 || kind == 3) Arrow(c, x, y, force, head);
+    if (kind == 1) Couple(c, x, y, 1, 125);
+    if (kind <= 3) c.Draw_Text(x, y + (kind == 1 ? 5 * 125 : force) + 0.2f * th, th, 0, " P1");
+    if (kind >= 4) {
+      const float x1 = kind == 4 ? x - 1800 : x;
+      Band(c, x1, y, 1800, band * 0.6f, band, 500, head);
+      c.Draw_Text(x1 - th, y + band * 0.6f + 0.1f * th, th, 0, " P1");
+      c.Draw_Text(x1 + 1800, y + band + 0.1f * th, th, 0, " P2");
+    }
+    c.SetCurColor("3");
+    switch (kind) {
+      case 0:
+      case 1: c.Draw_Dim_Points(5000, -500, 8000, -500, "X1", 0, 1); break;
+      case 2: c.Draw_Dim_Points(-1500, -1500, 0, -1500, "X1", 0, 1); break;
+      case 3: c.Draw_Dim_Points(10000, -1500, 11500, -1500, "X1", 0, 1); break;
+      case 4:
+        c.Draw_Dim_Points(-1500, -1500, 0, -1500, "X1", 0, 1);
+        c.Draw_Dim_Points(-3300, -1500, -1500, -1500, "X2", 0, 1);
+        break;
+      case 5:
+        c.Draw_Dim_Points(10000, -1500, 11500, -1500, "X1", 0, 1);
+        c.Draw_Dim_Points(11500, -1500, 13300, -1500, "X2", 0, 1);
+        break;
+      default:
+        c.Draw_Dim_Points(5000, -500, 8000, -500, "X1", 0, 1);
+        c.Draw_Dim_Points(8000, -500, 9800, -500, "X2", 0, 1);
+        break;
+    }
+  }
+  c.Pop_ENV();
+  item.fixedSketchSizes = 0;
   return 0;
 }
 
@@ -176,24 +255,44 @@ int DrawGuoCoefficients(const CBeamGuoItem& item, CBase_SGT& c) {
 }
 
 int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf, int combination, int row) {
+  if (combination < 0 || combination > 2) return -1;
+  if (combination == 2 && (row < 0 || static_cast<size_t>(row) >= item.values.size())) return -1;
   const bool design = combination == 0 && item.base.reinforce == 1;
-  rtf.InsertText("截面i    Xi       p        QL       QR       ML       MR");
-  if (design) {
-    rtf.InsertText("    As(上侧)   As(下侧)");
-    if (item.reinforcement.stirrups == 1) rtf.InsertText("   Av");
-    rtf.InsertText("   截面验算\n");
-    rtf.InsertText("        (m)      (kN)     (kN)     (kN)     (kN.m)   (kN.m)   (mm^2~)     (mm^2~)");
-    rtf.InsertText(item.reinforcement.stirrups == 1 ? "    (mm^2~)\n" : "  \n");
+  // A single load's table shows each value beside its coefficient, except
+  // for distributed loads, whose coefficients are sums over their pieces.
+  const bool distributed = combination == 2 && row >= 3 && static_cast<size_t>(row - 3) < item.span.loads.size() &&
+                           item.span.loads[static_cast<size_t>(row - 3)]->kind >= 4;
+  const bool coefficients = combination == 2 && !distributed && static_cast<size_t>(row) < item.coefficients.size();
+  if (coefficients) {
+    rtf.InsertText("截面i    Xi     pi         p       QLi      QL       QRi       QR      MLi       ML       MRi      MR\n");
   } else {
-    rtf.InsertText("\n");
+    rtf.InsertText("截面i    Xi       p        QL       QR       ML       MR");
+    if (design) {
+      rtf.InsertText("    As(上侧)   As(下侧)");
+      if (item.reinforcement.stirrups == 1) rtf.InsertText("   Av");
+      rtf.InsertText("   截面验算\n");
+      rtf.InsertText("        (m)      (kN)     (kN)     (kN)     (kN.m)   (kN.m)   (mm^2~)     (mm^2~)");
+      rtf.InsertText(item.reinforcement.stirrups == 1 ? "    (mm^2~)\n" : "  \n");
+    } else {
+      rtf.InsertText("\n");
+    }
   }
   std::unique_ptr<CGuoRebarDesign> rebar;
   if (design) rebar = std::make_unique<CGuoRebarDesign>(item);
+  GuoMaximum& extremes = item.maxima[combination];
+  extremes = GuoMaximum();
   bool hashes = false, dashes = false;
   for (size_t i = 0; i < item.sections.size(); ++i) {
     const GuoSectionValue v = combination == 2 ? item.values[static_cast<size_t>(row)][i] : calc.Combined(combination, i);
-    rtf.InsertText("%4d  %7.3f %8.2f %8.2f %8.2f %8.2f %8.2f", static_cast<int>(i + 1), item.sections[i], v.p, v.QL,
-                   v.QR, v.ML, v.MR);
+    item.UpdateMaxima(v.p, v.QL, v.QR, v.ML, v.MR, &extremes);
+    if (coefficients) {
+      const GuoSectionValue& k = item.coefficients[static_cast<size_t>(row)][i];
+      rtf.InsertText("%4d %7.3f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f\n", static_cast<int>(i + 1),
+                     item.sections[i], k.p, v.p, k.QL, v.QL, k.QR, v.QR, k.ML, v.ML, k.MR, v.MR);
+      continue;
+    }
+    rtf.InsertText("%4d %7.3f %8.2f %8.2f %8.2f %8.2f %8.2f", static_cast<int>(i + 1), item.sections[i], v.p, v.QL, v.QR,
+                   v.ML, v.MR);
     if (!design) {
       rtf.InsertText("\n");
       continue;
@@ -218,18 +317,34 @@ int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf,
     if (!r.shearFail) rtf.InsertText("    满足\n");
     else rtf.SetCurColor(6), rtf.InsertText("    不足\n"), rtf.SetCurColor(0);
   }
-  if (design) {
-    if (hashes) rtf.InsertText("注：配筋面积中“###”表示截面尺寸不足，超筋\n");
-    if (dashes) rtf.InsertText("单筋计算时，配筋面积中“---”表示应该构造配筋\n");
-    if (!hashes) {
-      const CBeamReinforceData& r = item.reinforcement;
-      rtf.InsertText("梁截面上侧纵筋最大面积As1 = %.1fmm^2~ \n梁截面下侧纵筋最大面积As  = %.1fmm^2~\n", r.maxUpperAs,
-                     r.maxLowerAs);
-      if (r.stirrups == 1) rtf.InsertText("箍筋最大面积Av = %.1fmm^2~\n", r.maxAv);
-      rtf.InsertText("截面尺寸抗剪验算：");
-      if (r.shearSectionOk == 1) rtf.InsertText("%7s\n", "满足\n");
-      else rtf.SetCurColor(6), rtf.InsertText("%7s\n", "不满足\n"), rtf.SetCurColor(0);
-    }
+  if (combination == 0) {
+    int note = 0;
+    rtf.InsertText("注：\n");
+    if (item.base.codeKind == 1) rtf.InsertText("  %d. 输出的内力值不包括“结构重要性系数γ`0~”", ++note);
+    else rtf.InsertText("  %d. 输出的内力值不包括“承载力安全系数K”", ++note);
+    rtf.InsertText("\n");
+    if (design) rtf.InsertText("  %d. 计算配筋时，已经将此系数考虑进去\n", ++note);
+    if (hashes) rtf.InsertText("  %d. 配筋面积中红色字体“###”表示ξ > ξb 超筋\n", ++note);
+    if (dashes) rtf.InsertText("  %d. 单筋计算时，配筋面积中“---”表示应该构造配筋\n", ++note);
+    rtf.InsertText("\n设计值组合内力:\n");
+    rtf.InsertText("最大弯矩设计值M`max~= %.2f(kN.m)\n", extremes.M);
+    rtf.InsertText("最大剪力设计值Q`max~= %.2f(kN)\n", extremes.Q);
+  } else if (combination == 1) {
+    rtf.InsertText("\n标准值组合内力:\n");
+    rtf.InsertText("最大弯矩标准值M`max~= %.2f(kN.m)\n", extremes.M);
+    rtf.InsertText("最大剪力标准值Q`max~= %.2f(kN)\n", extremes.Q);
+  } else {
+    rtf.InsertText("最大弯矩值M`max~= %.2f(kN.m)\n", extremes.M);
+    rtf.InsertText("最大剪力值Q`max~= %.2f(kN)\n", extremes.Q);
+  }
+  if (design && !hashes) {
+    const CBeamReinforceData& r = item.reinforcement;
+    rtf.InsertText("梁截面上侧纵筋最大面积As1 = %.1fmm^2~ \n梁截面下侧纵筋最大面积As  = %.1fmm^2~\n", r.maxUpperAs,
+                   r.maxLowerAs);
+    if (r.stirrups == 1) rtf.InsertText("箍筋最大面积Av = %.1fmm^2~\n", r.maxAv);
+    rtf.InsertText("截面尺寸抗剪验算：");
+    if (r.shearSectionOk == 1) rtf.InsertText("%7s\n", "满足\n");
+    else rtf.SetCurColor(6), rtf.InsertText("%7s\n", "不满足\n"), rtf.SetCurColor(0);
   }
   return 1;
 }
@@ -237,14 +352,7 @@ int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf,
 namespace {
 
 void WriteBook(CBeamGuoItem& item, CGuoTableCalc& calc, CRTF& rtf, const CString& sketch) {
-  static const char* const kDays[7] = {"日", "一", "二", "三", "四", "五", "六"};
-  const std::tm now = mfc::LocalNow();
-  char when[64];
-  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S  星期", &now);
-  rtf.InsertText("\n**********************************************************************\n");
-  rtf.InsertText("弹性地基梁计算书\n计算方法：郭氏表法\n");
-  rtf.InsertText("计算时间：%s%s\n", when, kDays[now.tm_wday % 7]);
-  rtf.InsertText("**********************************************************************\n");
+  WriteBeamBookHead(rtf, "郭氏表法");
   rtf.InsertText("%s[ 计算简图 ]\n%s", kDash, kDash);
   rtf.InsertDXF(sketch, 150, 80);
   rtf.InsertText("\n%s[ 计算条件 ]\n%s\n[基本信息]\n", kDash, kDash);
@@ -336,20 +444,29 @@ void WriteBook(CBeamGuoItem& item, CGuoTableCalc& calc, CRTF& rtf, const CString
       WriteGuoForceTable(item, calc, rtf, 2, r);
       rtf.InsertText("\n\n");
     }
+    static const char* const kTitles[7] = {"[集中力荷载产生的内力]\n", "[集中力偶产生的内力]\n",
+                                           "[左集中边荷载产生的内力]\n", "[右集中边荷载产生的内力]\n",
+                                           "[左分布边荷载产生的内力]\n", "[右分布边荷载产生的内力]\n",
+                                           "[梁上分布荷载产生的内力]\n"};
+    static const char* const kLines[7] = {
+        "荷载%d 集中力(kN) = %.2f  作用点(m) = %0.2f", "荷载%d 集中力偶(kN.m) = %.2f  作用点(m) = %0.2f",
+        "荷载%d 左集中边荷载(kN) = %.2f  作用点(m) = %0.2f", "荷载%d 右集中边荷载(kN) = %.2f  作用点(m) = %0.2f",
+        "荷载%d 左分布边荷载(kN/m)  fP1 = %.2f fP2 = %0.2f  作用点(m) = %0.2f  分布长度(m) = %0.2f",
+        "荷载%d 右分布边荷载(kN/m) fP1 = %.2f fP2 = %0.2f  作用点(m) = %0.2f  分布长度(m) = %0.2f",
+        "荷载%d, 梁上分布荷载(kN/m) fP1 = %.2f  fP2 = %0.2f  作用点(m) = %0.2f  分布长度(m) = %0.2f"};
     for (size_t i = 0; i < s.loads.size(); ++i) {
       const CBeamLoad& ld = *s.loads[i];
-      rtf.InsertText("[%s产生的内力]\n", kGuoLoadKindNames[std::clamp(ld.kind, 0, 6)]);
-      if (ld.kind <= 3)
-        rtf.InsertText("荷载%d %s = %.2f  作用点(m) = %0.2f", static_cast<int>(i + 1), kGuoLoadKindNames[ld.kind], ld.P1,
-                       ld.X1);
-      else
-        rtf.InsertText("荷载%d %s(kN/m) fP1 = %.2f fP2 = %0.2f  作用点(m) = %0.2f  分布长度(m) = %0.2f",
-                       static_cast<int>(i + 1), kGuoLoadKindNames[std::clamp(ld.kind, 0, 6)], ld.P1, ld.P2, ld.X1, ld.X2);
-      rtf.InsertText("%s", ld.kind == 6 ? "\n" : kLength[std::clamp(ld.beamLengthKind, 0, 2)]);
+      const int kind = std::clamp(ld.kind, 0, 6);
+      rtf.InsertText("%s", kTitles[kind]);
+      if (kind <= 3) rtf.InsertText(kLines[kind], static_cast<int>(i + 1), ld.P1, ld.X1);
+      else rtf.InsertText(kLines[kind], static_cast<int>(i + 1), ld.P1, ld.P2, ld.X1, ld.X2);
+      rtf.InsertText("%s", kind == 6 ? "\n" : kLength[std::clamp(ld.beamLengthKind, 0, 2)]);
       WriteGuoForceTable(item, calc, rtf, 2, static_cast<int>(3 + i));
-      if (ld.kind >= 4) rtf.InsertText("注：\n 分布荷载简化为若干个集中力，查表系数为叠加值，因此只列出内力值\n");
+      if (kind >= 4) rtf.InsertText("注：\n 分布荷载简化为若干个集中力，查表系数为叠加值，因此只列出内力值\n");
       rtf.InsertText("\n\n");
     }
+    rtf.InsertText("注：\n   1.pi----截面i的地基反力系数\n   2.QLi---截面i的左端剪力系数\n   3.QRi---截面i的右端剪力系数\n"
+                   "   4.MLi---截面i的左端弯矩系数\n   5.MRi---截面i的右端弯矩系数\n");
     rtf.InsertText("%s", kDash);
   }
   rtf.InsertText("\n[设计值荷载组合内力]\n\n");

@@ -11,6 +11,10 @@ class CRTF;
 
 // The sketch, the beam's midpoint at the drawing origin. 0.
 int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& canvas);
+// The picture of one load kind for the load page: a beam 10000 units long
+// centred at x 5000, the kind's load (when the item has loads) and its
+// dimensions X1, X2, under the title. 0.
+int DrawGuoLoadKindPicture(CBeamGuoItem& item, CBase_SGT& canvas, const char* title, int kind);
 // One diagram (0 p, 1 Q, 2 M) of combination 0 design, 1 characteristic;
 // -1 for a bad argument.
 int DrawGuoDiagram(const CBeamGuoItem& item, const CGuoTableCalc& calc, float x0, float y0, int combination,

@@ -291,24 +291,10 @@ int CBeamGuoItem::DiagramScale(float* out, int type, const GuoMaximum* record) c
 }
 
 int CBeamGuoItem::PrepareSketch() {
-  base.SetSketchExtent(2 * span.halfLength, span.height);
-  base.SetBandHeight();
-  base.SetForceArrowLength();
-  base.SetLoadBandHeight();
-  base.SetTextOffset();
-  base.SetTextHeight();
-  base.SetArrowHeadSize();
   float pMax = 0, qMax = 0;
   for (const auto& l : span.loads) {
     if (l->kind != 1) pMax = std::max(pMax, std::fabs(l->P1));
     if (l->kind >= 4 && l->kind <= 6) qMax = std::max(qMax, std::fabs(std::max(l->P1, l->P2)));
   }
-  base.SetMaxConcentratedLoad(pMax);
-  base.SetMaxDistributedLoad(qMax);
-  base.SetLoadArrowSpacing();
-  base.SetSupportSymbolSize();
-  base.SetDiagramHeight0();
-  base.SetDiagramHeight1();
-  base.SetDiagramHeight2();
-  return 0;
+  return base.DeriveSketchSizes(2 * span.halfLength, span.height, pMax, qMax);
 }

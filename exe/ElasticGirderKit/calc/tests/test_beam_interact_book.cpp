@@ -8,21 +8,12 @@
 
 #include "calc/beam_interact_book.h"
 #include "drawkit3d/globals.h"
+#include "calc/tests/book_recorder.h"
 #include "suite/test_support.h"
 
 namespace {
 
-// Records the text instead of writing a file.
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[4096];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-  std::string text;
-};
+using egk_test::RecordingRtf;
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -64,7 +55,7 @@ TEST(InteractBook, PointsAreNumberedOverTheWholeBeam) {
 
 struct NoteCase {
   const char* name;
-  int detailed, code;
+  int detailed, code, reinforce;
   int lastNote;
   const char* last;
 };
@@ -77,6 +68,7 @@ TEST_P(InteractBookNotes, AreNumberedByBookAndCode) {
   const NoteCase& c = GetParam();
   CBeamInteractItem item;
   item.base.codeKind = c.code;
+  item.base.reinforce = c.reinforce;
   CBeamInteractResult r;
   ASSERT_EQ(r.Calculate(item), 1);
   RecordingRtf rtf;
@@ -88,11 +80,40 @@ TEST_P(InteractBookNotes, AreNumberedByBookAndCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InteractBookNotes,
-                         ::testing::Values(NoteCase{"ConciseGB", 0, 1, 2, "内力值不包括“结构重要性系数γ`0~”"},
-                                           NoteCase{"ConciseSL", 0, 0, 2, "内力值不包括“承载力安全系数K”"},
-                                           NoteCase{"DetailedSL", 1, 0, 10, "内力值不包括“承载力安全系数K”"},
-                                           NoteCase{"DetailedGB", 1, 1, 10, "内力值不包括“结构重要性系数γ`0~”"}),
+                         ::testing::Values(NoteCase{"ConciseGB", 0, 1, 0, 2, "内力值不包括“结构重要性系数γ`0~”"},
+                                           NoteCase{"ConciseSL", 0, 0, 0, 2, "内力值不包括“承载力安全系数K”"},
+                                           NoteCase{"DetailedSL", 1, 0, 0, 10, "内力值不包括“承载力安全系数K”"},
+                                           NoteCase{"DetailedGB", 1, 1, 0, 10, "内力值不包括“结构重要性系数γ`0~”"},
+                                           NoteCase{"ConciseRebar", 0, 1, 1, 3, "计算配筋时，已经将此系数考虑进去"},
+                                           NoteCase{"DetailedRebar", 1, 0, 1, 11, "计算配筋时，已经将此系数考虑进去"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Reinforcement rows: areas, "###" in red for a section too small for its
+// moment, the stirrups only when they are calculated, the section check;
+// none for a shape that is not designed.
+TEST(InteractBook, ReinforcementRowsAndTheirNotes) {
+  CBeamInteractItem item;
+  item.spans.push_back(item.spans[0]);
+  item.spans[1].section.m_nType = 5;  // a circle
+  CBeamInteractResult r;
+  r.spans.resize(2);
+  CBeamSpanResult& s = r.spans[0];
+  s.designed = 1;
+  for (int t = 0; t < 3; ++t) s.topAs[t] = 1000 + t, s.bottomAs[t] = 2000 + t, s.stirrupAs[t] = 50 + t;
+  s.bottomShort[1] = 1, s.sectionFail[2] = 1;
+  for (int stirrups : {1, 0}) {
+    item.reinforce.stirrups = stirrups;
+    RecordingRtf rtf;
+    EXPECT_EQ(WriteInteractBook(item, r, rtf, 0), 4);
+    const std::string& t = rtf.text;
+    EXPECT_NE(t.find("  上纵筋：       1000.0      1001.0      1002.0  \n"), std::string::npos) << t;
+    EXPECT_NE(t.find("  下纵筋：       2000.0         ###      2002.0  \n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("  箍  筋：         50.0        51.0        52.0\n") != std::string::npos, stirrups == 1) << t;
+    EXPECT_NE(t.find("  截  面：       满足      满足      不足  \n"), std::string::npos) << t;
+    EXPECT_EQ(Count(t, "上纵筋"), 1u);
+    EXPECT_NE(t.find("   4. 配筋面积中红色字体“###”表示ξ > ξb 超筋!"), std::string::npos);
+  }
+}
 
 TEST(InteractBook, ACalculationWritesBothBooksOnlyIntoAWorkFolder) {
   suite_test::TempDir dir("egk_ibook");

@@ -173,21 +173,25 @@ std::string ModelName(const ::testing::TestParamInfo<int>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Models, InteractModels, ::testing::Values(0, 1, 2, 3), ModelName);
 
-// An edge load beside the left end of a free beam on the half-space tilts
-// it towards the load; the beam's own loads are off.
+// An edge load beside the left end of a free beam on the half-space, the
+// layers or the half-plane tilts it towards the load; the beam's own loads
+// are off.
 TEST(InteractCalculation, EdgeLoadTiltsTheBeam) {
-  CBeamInteractItem item;
-  item.model = 1;
-  item.leftSupport = item.rightSupport = 0;
-  item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
-  auto l = std::make_unique<CBeamLoad>();
-  l->kind = 1, l->P1 = l->P2 = 50, l->X1 = 0.5f, l->X2 = 4;
-  item.leftEdgeLoads.push_back(std::move(l));
-  CBeamInteractResult r;
-  ASSERT_EQ(r.Calculate(item), 1);
-  const auto& pts = r.spans[0].points;
-  EXPECT_GT(pts.front().w, pts.back().w);
-  EXPECT_GT(pts.front().w, 0);
+  for (int model : {1, 2, 3}) {
+    SCOPED_TRACE(model);
+    CBeamInteractItem item;
+    item.model = model;
+    item.leftSupport = item.rightSupport = 0;
+    item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+    auto l = std::make_unique<CBeamLoad>();
+    l->kind = 1, l->P1 = l->P2 = 50, l->X1 = 0.5f, l->X2 = 4;
+    item.leftEdgeLoads.push_back(std::move(l));
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    const auto& pts = r.spans[0].points;
+    EXPECT_GT(pts.front().w, pts.back().w);
+    EXPECT_GT(pts.front().w, 0);
+  }
 }
 
 TEST(InteractCalculation, RefusesWhatItCannotCalculate) {
@@ -204,11 +208,6 @@ TEST(InteractCalculation, RefusesWhatItCannotCalculate) {
       {"HalfSpaceWithoutPoisson", [](CBeamInteractItem& i) { i.model = 1, i.base.foundationPoisson = 0; }},
       {"WinklerWithoutBed", [](CBeamInteractItem& i) { i.base.bedCoefficient = 0; }},
       {"FreeWithoutGround", [](CBeamInteractItem& i) { i.model = 3, i.base.foundationModulus = -1; }},
-      {"LayeredWithEdgeLoads",
-       [](CBeamInteractItem& i) {
-         i.model = 2;
-         i.leftEdgeLoads.push_back(std::make_unique<CBeamLoad>());
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

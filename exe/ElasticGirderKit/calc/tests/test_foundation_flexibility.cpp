@@ -272,6 +272,77 @@ INSTANTIATE_TEST_SUITE_P(
                  {kP * 100 * std::log(1001.0), kP * 100 * std::log(1005.0 / 5)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LayeredEdgeCase {
+  const char* name;
+  int kind;
+  float P1, P2, X1, X2;
+  double expected[2];  // m, at the beam end and 4 m in
+};
+void PrintTo(const LayeredEdgeCase& c, std::ostream* os) { *os << c.name; }
+class LayeredEdgeSettlement : public ::testing::TestWithParam<LayeredEdgeCase> {};
+
+// One layer 50 m deep, Es 10 MPa, loads beside the left end of a 10 m beam
+// whose end span is 1 m wide. Expected: the vertical stress of Boussinesq's
+// point force integrated over the layer's depth, over Es, summed over the
+// loaded strip 1 m wide by numerical quadrature (computed apart).
+TEST_P(LayeredEdgeSettlement, FollowsTheLayerSummationOfBoussinesqStresses) {
+  const LayeredEdgeCase& c = GetParam();
+  settlement::soil_date_xy soil;
+  soil.top = 0;
+  ASSERT_EQ(soil.Prepare_Memery(1), 1);
+  soil[0].thick = 50, soil[0].Es = 10000;
+  soil.water = -51;
+  CLayeredFlexibility f(soil);
+  f.SetEdgeWidths(1, 1);
+  auto loads = Loads(c.kind, c.P1, c.P2, c.X1, c.X2);
+  f.SetEdgeLoads(&loads, nullptr, 10);
+  const double x[3] = {0, 4, 10}, y[3] = {0, 0, 0};
+  double w[3];
+  ASSERT_EQ(f.EdgeLoadSettlement(3, x, y, w), 1);
+  EXPECT_NEAR(w[0], c.expected[0], 0.01 * c.expected[0]);
+  if (c.expected[1] > 0) {
+    EXPECT_NEAR(w[1], c.expected[1], 0.01 * c.expected[1]);
+  }
+  EXPECT_GT(w[1], w[2]);
+  // Mirrored beside the right end (P1 is at the left end there too) they
+  // settle the beam the other way round.
+  auto mirrored = Loads(c.kind, c.kind == 1 ? c.P2 : c.P1, c.kind == 1 ? c.P1 : c.P2, c.X1, c.X2);
+  CLayeredFlexibility g(soil);
+  g.SetEdgeWidths(1, 1);
+  g.SetEdgeLoads(nullptr, &mirrored, 10);
+  double v[3];
+  ASSERT_EQ(g.EdgeLoadSettlement(3, x, y, v), 1);
+  EXPECT_NEAR(v[2], w[0], 1e-6 * w[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeredEdgeSettlement,
+    ::testing::Values(LayeredEdgeCase{"Force", 0, 100, 0, 1, 0, {3.0876e-3, 5.4191e-4}},
+                      LayeredEdgeCase{"Strip", 1, 30, 30, 1, 3, {1.2204e-3, 3.6360e-4}},
+                      // P1 at the load's left (far) end, P2 at the beam's side, and the reverse.
+                      LayeredEdgeCase{"RisingTowardsTheBeam", 1, 0, 60, 1, 3, {1.5065e-3, 0}},
+                      LayeredEdgeCase{"FallingTowardsTheBeam", 1, 60, 0, 1, 3, {9.3444e-4, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A force at the beam end stands 0.02 L = 0.2 m out: as one put there.
+TEST(LayeredEdgeSettlement, AForceAtTheEndStandsOutAtTheRatio) {
+  settlement::soil_date_xy soil;
+  soil.top = 0;
+  ASSERT_EQ(soil.Prepare_Memery(1), 1);
+  soil[0].thick = 50, soil[0].Es = 10000;
+  auto atEnd = Loads(0, 100, 0, 0, 0), out = Loads(0, 100, 0, 0.2f, 0);
+  const double x[2] = {0, 4}, y[2] = {0, 0};
+  double a[2], b[2];
+  CLayeredFlexibility f(soil), g(soil);
+  f.SetEdgeLoads(&atEnd, nullptr, 10);
+  g.SetEdgeLoads(&out, nullptr, 10);
+  ASSERT_EQ(f.EdgeLoadSettlement(2, x, y, a), 1);
+  ASSERT_EQ(g.EdgeLoadSettlement(2, x, y, b), 1);
+  EXPECT_GT(a[0], 0);
+  EXPECT_DOUBLE_EQ(a[0], b[0]);
+  EXPECT_DOUBLE_EQ(a[1], b[1]);
+}
+
 // A beam without bending stiffness follows the ground: every node settles
 // as the free field does, and the ground's pushes add up to nothing.
 TEST(EdgeSettlement, ALimpBeamFollowsTheGround) {

@@ -1,0 +1,580 @@
+// The interaction item's calculation and load sketches and the result
+// diagrams of its calculation.
+#include "calc/beam_interact_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "calc/beam_interact_calc.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+
+namespace {
+
+CString Fmt(const char* fmt, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, fmt, v);
+  return buf;
+}
+
+// Centred text.
+void Centred(CBase_SGT& c, float x, float y, float h, const char* text) {
+  const float w = c.GetTextWidth(text, h, 0.75f);
+  c.Draw_Text(x - w / 2, y, h, 0, text);
+}
+
+// Lowest point of what the canvas holds, or 0 when it is empty.
+float Bottom(const CBase_SGT& c) {
+  if (c.GetEntityCount() == 0) return 0;
+  const CFRect r = c.GetFRect();
+  return std::min(r.top, r.bottom);
+}
+
+// A load arrow of P at (x, b), its shaft `length` long, its head c big.
+void Arrow(CBase_SGT& c, float x, float b, float P, float length, float head) {
+  if (std::fabs(P) < 1e-6f) return;
+  c.Draw_Line(x, b, x, b + length);
+  const float dir = P > 0 ? 1.0f : -1.0f;
+  const float ty = P > 0 ? b : b + length;
+  const float xs[5] = {x, x - 0.5f * head, x, x + 0.5f * head, x};
+  const float ys[5] = {ty, ty + dir * head, ty + dir * head * 2 / 3, ty + dir * head, ty};
+  c.Draw_Lines(5, xs, ys);
+}
+
+}  // namespace
+
+void NewInteractDrawing(CBase_SGT& c) {
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+}
+
+InteractDrawingSizes DeriveInteractDrawingSizes(CBeamInteractItem& item) {
+  InteractDrawingSizes z;
+  CBeamInteractBaseData& b = item.base;
+  z.S = b.drawScale > 0 ? b.drawScale : 1000;
+  float sum = 0, longest = 0;
+  for (const auto& s : item.spans) sum += s.length, longest = std::max(longest, s.length);
+  z.T = z.S * (sum < 0 ? 0.001f : sum);
+  z.h = z.S * (longest <= 0 ? 0.001f : longest);
+  if (!(z.T > 0)) z.T = 0.001f;
+  if (!(z.h > 0)) z.h = 0.001f;
+  z.t = z.h / 40, z.c = z.h / 200, z.spacing = z.h / 50, z.u = z.h / 100, z.r = z.h / 32;
+  b.sketchTotalLength = z.T, b.sketchLength = z.h, b.bandHeight = z.h / 5, b.textHeight = z.t;
+  b.arrowHeadSize = z.c, b.loadArrowSpacing = z.spacing, b.supportSymbolSize = z.u;
+  return z;
+}
+
+void DrawInteractSupport(CBase_SGT& c, float x, float y, int code, float u) {
+  if (code != 1 && code != 2) return;
+  c.Push_ENV();
+  c.SetCurColor(3);
+  if (code == 1) {
+    c.Draw_Line(x, y, x, y - 5 * u);
+  } else {
+    c.Draw_Circle(x, y - 0.5f * u, 0.5f * u);
+    c.Draw_Circle(x, y - 4.5f * u, 0.5f * u);
+    c.Draw_Line(x, y - u, x, y - 4 * u);
+  }
+  c.Draw_Line(x - 2.5f * u, y - 5 * u, x + 2.5f * u, y - 5 * u);
+  for (int i = 0; i <= 5; ++i) c.Draw_Line(x - 2.5f * u + i * u, y - 5 * u, x - 3 * u + i * u, y - 6 * u);
+  c.Pop_ENV();
+}
+
+void DrawGroundStrip(CBase_SGT& c, float x1, float y1, float x2, float y2, float s) {
+  s = std::max(s, 1e-4f);
+  c.Push_ENV();
+  c.Draw_Pline(x1, y1, x2, y2, s / 4, s / 4);
+  const float L = std::hypot(x2 - x1, y2 - y1);
+  if (L > 0) {
+    const float ux = (x2 - x1) / L, uy = (y2 - y1) / L;
+    const int n = static_cast<int>(L / s);
+    for (int i = 1; i <= n - 2; ++i) {
+      const float ax = x1 + ux * i * s, ay = y1 + uy * i * s - s;
+      const float bx = x1 + ux * (i + 1) * s, by = y1 + uy * (i + 1) * s;
+      c.Draw_Line(ax, ay, bx, by);
+    }
+  }
+  c.Pop_ENV();
+}
+
+float InteractEdgeExtent(const CBeamInteractItem& item, int side, float S) {
+  float reach = 0;
+  for (const auto& l : side == 0 ? item.leftEdgeLoads : item.rightEdgeLoads) {
+    const float v = l->kind == 0 ? l->X1 : l->X1 + l->X2;
+    if (v - reach > 1e-4f) reach = v;
+  }
+  return reach * S;
+}
+
+namespace {
+
+struct Sketch {
+  CBeamInteractItem& item;
+  CBase_SGT& c;
+  InteractDrawingSizes z;
+
+  // A concentrated load's arrow and label.
+  void Force(float x, float b, float P) {
+    if (std::fabs(P) < 1e-6f) return;
+    Arrow(c, x, b, P, z.r, z.c);
+    Label(x - 0.8f * z.r, b + 1.2f * z.r, P);
+  }
+  void Label(float x, float y, float v) {
+    c.Push_ENV();
+    c.SetCurColor(0);
+    c.Draw_Text(x, y, 0.8f * z.r, 0, Fmt("%.2f", v));
+    c.Pop_ENV();
+  }
+  void Couple(float x, float b, float M) {
+    if (std::fabs(M) < 1e-6f) return;
+    const float R = 0.8f * z.r, s = M > 0 ? 1.0f : -1.0f;
+    c.Draw_Arc(x, b, R, -30, 210);
+    const float ex = x + s * 0.866f * R, ey = b - 0.5f * R;
+    c.Draw_Line(ex, ey, ex + s * 0.65f * R / 3, ey + 0.85f * R / 3);
+    c.Draw_Line(ex, ey, ex, ey + R / 3);
+    Label(x - 0.8f * z.r, b + 1.2f * z.r, M);
+  }
+  // A block of arrows from x1 to x2 at base b, q1 to q2, height factor g.
+  void Block(float x1, float x2, float b, float q1, float q2, float g, int labels) {
+    if (std::fabs(q1) < 1e-6f && std::fabs(q2) < 1e-6f) return;
+    const float qmax = std::max(std::fabs(q1), std::fabs(q2));
+    const float h1 = g * z.r * q1 / qmax, h2 = g * z.r * q2 / qmax;
+    const int n = static_cast<int>((x2 - x1) / z.spacing) + 1;
+    for (int i = 0; i <= n; ++i) {
+      const float f = static_cast<float>(i) / static_cast<float>(n);
+      const float x = x1 + f * (x2 - x1), v = x2 - x1 < 1e-6f ? (h1 + h2) / 2 : h1 + f * (h2 - h1);
+      Arrow(c, x, b, v, std::fabs(v), z.c);
+    }
+    c.Draw_Line(x1, b, x2, b);
+    c.Draw_Line(x1, b + h1, x2, b + h2);
+    if (labels == 1) Label((x1 + x2) / 2 - 0.8f * z.r, b + g * z.r + z.r / 5, q1);
+    if (labels == 2) {
+      Label(x1 - 0.8f * z.r, b + h1 + z.r / 5, q1);
+      Label(x2 - 0.8f * z.r, b + h2 + z.r / 5, q2);
+    }
+  }
+  // The spans: supports, dimensions, beam lines; kind 0 calculation, 1 load sketch.
+  void Spans(float x, float y, int kind) {
+    c.Push_ENV();
+    c.SetCurStyle("HZ");
+    DrawInteractSupport(c, x, y, item.leftSupport, z.u);
+    DrawInteractSupport(c, x + z.T, y, item.rightSupport, z.u);
+    float x0 = x;
+    float greatest = 0;
+    for (const auto& s : item.spans) greatest = std::max(greatest, s.section.m_fSize[4]);
+    for (size_t i = 0; i < item.spans.size(); ++i) {
+      const CBeamSpanEx& s = item.spans[i];
+      const float l = z.S * s.length;
+      const float sizes[8] = {3 * z.t, 0.8f * z.t, 0.8f * z.t, z.t, 0.2f * z.t, z.t, 1.2f * z.t, -1.3f * z.t};
+      for (int k = 0; k < 8; ++k) c.m_DimStyle[k] = sizes[k];
+      c.SetCurColor(3);
+      const float yd = kind == 0 ? y + 5 * z.t : y - 2 * z.t;
+      c.Draw_Dim_Points(x0, yd, x0 + l, yd, Fmt("%.3f", s.length), 0, 1);
+      const bool current = kind == 0 ? static_cast<int>(i) == item.currentSpan
+                                     : static_cast<int>(i) + 2 == item.currentLoadGroup;
+      c.SetCurColor(current ? 1 : 3);
+      c.Draw_Line(x0, y, x0 + l, y);
+      if (kind == 0 && greatest > 1) {
+        // The section at a size that keeps the tallest within the span.
+        CBase_SGT pen;
+        NewInteractDrawing(pen);
+        const float kp = greatest > 1 ? 1000 / greatest : 1;
+        s.section.DrawShape(pen, kp);
+        const float f = z.T / greatest < 1 ? 0.2f * z.T / greatest : 1.0f, g = f / kp;
+        if (pen.GetEntityCount() > 0) {
+          const CFRect r = pen.GetFRect();
+          const float low = std::min(r.top, r.bottom), mid = (r.left + r.right) / 2;
+          c.InsertDxf(&pen, x0 + l / 2 - mid * g, y + 5 * z.t - low * g, 0, g, g);
+        }
+      }
+      if (i + 1 < item.spans.size()) DrawInteractSupport(c, x0 + l, y, s.rightSupport, z.u);
+      x0 += l;
+    }
+    c.Pop_ENV();
+  }
+
+  void Calc(float x, float y) {
+    c.Push_ENV();
+    c.SetCurColor(7);
+    const float e = 0.05f * z.T + 1e-4f;
+    float x0 = x;
+    for (const auto& s : item.spans) {
+      DrawGroundStrip(c, x0, y, x0 + z.S * s.length, y, z.T / 100);
+      x0 += z.S * s.length;
+    }
+    c.SetCurColor(9);
+    DrawGroundStrip(c, x - e, y, x, y, z.T / 100);
+    DrawGroundStrip(c, x + z.T, y, x + z.T + e, y, z.T / 100);
+    const CBeamInteractBaseData& b = item.base;
+    if (item.model == 0) c.Draw_Text(x + z.T / 2 - 2 * z.t, y - 4.5f * z.t, z.t, 0, Fmt("K=%.1f", b.bedCoefficient));
+    if (item.model == 1 || item.model == 3) {
+      char text[64];
+      std::snprintf(text, sizeof text, "E0=%.1f,u0=%.2f", b.foundationModulus, b.foundationPoisson);
+      c.Draw_Text(x + z.T / 2 - 4 * z.t, y - 4.5f * z.t, z.t, 0, text);
+    }
+    float lowest = y - 4 * z.t;
+    if (item.model == 2) {
+      c.SetCurColor(7);
+      c.m_DimStyle[5] = 0.02f * z.T;
+      auto mark = [&](float level, float value) {
+        const float saved = c.m_fBiLiChi;
+        c.SetBiLiChi(z.T / 100);
+        c.Draw_BiaoGao(x + z.T + e - 0.01f * z.T, level, value);
+        c.SetBiLiChi(saved);
+      };
+      mark(y, 0);
+      float D = 0;
+      for (int k = 0; k < std::clamp(b.layerCount, 0, kBeamMaxLayers); ++k) {
+        D -= b.layerThickness[k];
+        if (-D * z.S > z.T) break;
+        const float level = y + D * z.S;
+        c.Draw_Line(x - e, level, x + z.T + e, level);
+        mark(level, D);
+        c.Draw_Text(x - e, level + 0.2f * z.t, z.t, 0, Fmt("Es=%.1f (MPa)", b.layerEs[k]));
+        lowest = level;
+      }
+    }
+    c.SetCurColor(7);
+    c.SetCurStyle("HZ");
+    c.Draw_Text(x + z.T / 2 - 1.8f * z.t, item.model == 2 ? lowest - 5 * z.t : y - 9 * z.t, 1.2f * z.t, 0, "计算简图");
+    Spans(x, y, 0);
+    c.Pop_ENV();
+  }
+
+  void Load(float x, float y) {
+    c.Push_ENV();
+    c.SetCurColor(7);
+    const float e = 0.05f * z.T + std::max(std::max(InteractEdgeExtent(item, 0, z.S), InteractEdgeExtent(item, 1, z.S)), 1e-4f);
+    float x0 = x;
+    for (const auto& s : item.spans) {
+      DrawGroundStrip(c, x0, y, x0 + z.S * s.length, y, z.T / 100);
+      x0 += z.S * s.length;
+    }
+    c.SetCurColor(item.currentLoadGroup == 0 ? 1 : 7);
+    DrawGroundStrip(c, x - e, y, x, y, z.T / 100);
+    c.SetCurColor(item.currentLoadGroup == 1 ? 1 : 7);
+    DrawGroundStrip(c, x + z.T, y, x + z.T + e, y, z.T / 100);
+    const CBeamInteractBaseData& b = item.base;
+    float level = y + 1.5f * z.r;
+    float greatestArea = 0;
+    for (const auto& s : item.spans) greatestArea = std::max(greatestArea, s.section.m_fArea);
+    bool self = false;
+    if (greatestArea >= 1e-4f && b.selfWeight == 1) {
+      c.SetCurColor(4);
+      x0 = x;
+      for (const auto& s : item.spans) {
+        const float w = std::max(b.beamUnitWeight, 0.0f) * s.section.m_fArea * 1e-6f;
+        if (w > 1e-6f) Block(x0, x0 + z.S * s.length, y + z.r, w, w, s.section.m_fArea / greatestArea, 1), self = true;
+        x0 += z.S * s.length;
+      }
+      if (self) level += 2 * z.r;
+    }
+    float spanLevel = level - z.r;
+    if (std::fabs(b.fullDeadLoad + b.fullLiveLoad) > 1e-6f) {
+      int blocks = 0;
+      if (std::fabs(b.fullDeadLoad) > 1e-6f) {
+        c.SetCurColor(4);
+        Block(x, x + z.T, level, b.fullDeadLoad, b.fullDeadLoad, 1, 1);
+        ++blocks;
+        if (std::fabs(b.fullLiveLoad) > 1e-6f) {
+          c.SetCurColor(2);
+          Block(x, x + z.T, level + 2.5f * z.r, b.fullLiveLoad, b.fullLiveLoad, 1, 1);
+          ++blocks;
+        }
+      }
+      spanLevel = level + 2 * z.r * static_cast<float>(blocks);
+    }
+    x0 = x;
+    for (const auto& s : item.spans) {
+      float lv = spanLevel;
+      const float L = z.S * s.length;
+      for (const auto& l : s.loads) {
+        const bool dead = l->loadClass == 1;
+        const float base = lv + (dead ? z.r : 2 * z.r);
+        lv = base + (dead ? 1.5f : 2.0f) * z.r;
+        c.SetCurColor(dead ? 4 : 2);
+        const float X1 = z.S * l->X1, X2 = z.S * l->X2;
+        switch (l->kind) {
+          case 0: Force(x0 + X1, base, l->P1); break;
+          case 1: Couple(x0 + X1, base, l->P1); break;
+          case 2: Block(x0, x0 + L, base, l->P1, l->P1, 1, 1); break;
+          case 3:
+            Block(x0, x0 + L / 2, base, 0, l->P1, 1, 0);
+            Block(x0 + L / 2, x0 + L, base, l->P1, 0, 1, 0);
+            Label(x0 + L / 2 - 0.8f * z.r, base + z.r + z.r / 5, l->P1);
+            break;
+          case 4:
+            Block(x0, x0 + X1, base, 0, l->P1, 1, 0);
+            Block(x0 + X1, x0 + L - X1, base, l->P1, l->P1, 1, 1);
+            Block(x0 + L - X1, x0 + L, base, l->P1, 0, 1, 0);
+            break;
+          case 5: Block(x0 + X1, x0 + X1 + X2, base, l->P1, l->P2, 1, 2); break;
+          default: break;
+        }
+      }
+      x0 += L;
+    }
+    for (int side = 0; side < 2; ++side) {
+      float lv = y;
+      for (const auto& l : side == 0 ? item.leftEdgeLoads : item.rightEdgeLoads) {
+        const bool dead = l->loadClass == 1;
+        const float base = dead ? lv : lv + 0.5f * z.r;
+        lv = dead ? base + 2.5f * z.r : base + 3 * z.r;
+        c.SetCurColor(dead ? 4 : 2);
+        const float at = side == 0 ? x - z.S * l->X1 : x + z.T + z.S * l->X1;
+        if (l->kind == 0) Force(at, base, l->P1);
+        else if (side == 0) Block(at - z.S * l->X2, at, base, l->P1, l->P2, 1, 2);
+        else Block(at, at + z.S * l->X2, base, l->P1, l->P2, 1, 2);
+      }
+    }
+    Spans(x, y, 1);
+    c.SetCurColor(0);
+    c.SetCurStyle("HZ");
+    c.Draw_Text(x + z.T / 2 - 1.8f * z.t, y - 10 * z.t, 1.2f * z.t, 0, "荷载简图");
+    c.Pop_ENV();
+  }
+};
+
+}  // namespace
+
+int CBeamInteractItem::DrawSketch(float x, float y, CBase_SGT& canvas) {
+  for (auto& s : spans) s.section.CalcProperties();
+  Sketch k{*this, canvas, DeriveInteractDrawingSizes(*this)};
+  if (sketchSelector == 1) k.Load(x, y);
+  else k.Calc(x, y);
+  return 1;
+}
+
+int CBeamInteractItem::WriteSketchFile() {
+  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1) return 0;
+  CBase_SGT main;
+  NewInteractDrawing(main);
+  Sketch calc{*this, main, DeriveInteractDrawingSizes(*this)};
+  calc.Calc(0, 0);
+  const CFRect r = main.GetFRect();
+  const float y0 = std::min(r.top, r.bottom), H = std::fabs(r.bottom - r.top);
+  const float level = y0 - 0.2f * base.spacingFactor * H;
+  CBase_SGT aux;
+  NewInteractDrawing(aux);
+  Sketch load{*this, aux, calc.z};
+  load.Load(0, 0);
+  const CFRect a = aux.GetFRect();
+  main.InsertDxf(&aux, 0, level - std::max(a.top, a.bottom), 0, 1, 1);
+  return main.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0));
+}
+
+namespace {
+
+struct Diagrams {
+  const CBeamInteractResult& res;
+  const CBeamInteractItem& item;
+  float h, d, t, T;
+
+  void Axis(CBase_SGT& c, float x, float y) const {
+    c.Push_ENV();
+    const float u = h / 100;
+    DrawInteractSupport(c, x, y, item.leftSupport, u);
+    for (size_t i = 0; i < item.spans.size(); ++i) {
+      const float l = 1000 * item.spans[i].length;
+      c.SetCurColor(0);
+      c.Draw_Line(x, y, x + l, y);
+      x += l;
+      if (i + 1 < item.spans.size()) DrawInteractSupport(c, x, y, item.spans[i].rightSupport, u);
+    }
+    DrawInteractSupport(c, x, y, item.rightSupport, u);
+    c.Pop_ENV();
+  }
+  static float Scale(float v) { return std::fabs(v) >= 1 ? 1 / std::fabs(v) : 1; }
+  void Title(CBase_SGT& c, const char* text) const {
+    const float low = Bottom(c);
+    c.Push_ENV();
+    c.SetCurColor(0);
+    c.m_fTitleHeight = d, c.m_fTitleLineWidth = d / 10;
+    c.Draw_TuMing(T / 2, low - 2 * d, text);
+    c.Pop_ENV();
+  }
+  void Settlement(CBase_SGT& c) const {
+    float v = 0;
+    for (const auto& s : res.spans)
+      for (const auto& p : s.points) v = std::max(v, std::fabs(p.w));
+    const float k = d * 2 * Scale(v);
+    std::vector<float> xs{0}, ys{0};
+    for (const auto& s : res.spans)
+      for (const auto& p : s.points) xs.push_back(1000 * p.x), ys.push_back(p.w * k);
+    xs.push_back(T), ys.push_back(0);
+    c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+    const float th = d / 2;
+    size_t index = 0, last = xs.size() - 3;  // points are xs[1 .. size - 2]
+    bool prevLabelled = false;
+    for (const auto& s : res.spans) {
+      bool found = false;
+      for (const auto& p : s.points) {
+        const bool ends = index == 0 || index == last;
+        bool label = ends;
+        if (!label && !found && std::fabs(std::fabs(p.w) - v) < 1e-6f && !prevLabelled) label = true, found = true;
+        if (label) Centred(c, 1000 * p.x, p.w * k - 2 * th, th, Fmt("%.1f", p.w));
+        prevLabelled = label;
+        ++index;
+      }
+    }
+    Title(c, "位移图(mm)");
+  }
+  void Reaction(CBase_SGT& c) const {
+    const auto& X = res.nodeX;
+    const auto& P = res.nodeReaction;
+    const size_t n = std::min(X.size(), P.size());
+    if (n < 1) return;
+    float v = 0, least = 0;
+    for (size_t i = 0; i < n; ++i) v = std::max(v, std::fabs(P[i]));
+    least = v;
+    for (size_t i = 0; i < n; ++i) least = std::min(least, -P[i]);
+    // The model's sign: compression negative, drawn downward.
+    const float k = d * 2 * Scale(v);
+    std::vector<float> xs{0}, ys{0};
+    for (size_t i = 0; i < n; ++i) xs.push_back(1000 * X[i]), ys.push_back(-P[i] * k);
+    xs.push_back(1000 * X[n - 1]), ys.push_back(0);
+    c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+    const float th = d / 2;
+    bool greatestDone = false;
+    for (size_t i = 0; i < n; ++i) {
+      bool label = i == 0 || i + 1 == n;
+      if (!label && i + 2 < n && std::fabs(P[i]) > 0.01f) {
+        if (!greatestDone && std::fabs(std::fabs(P[i]) - v) < 1e-6f) label = greatestDone = true;
+        else if (std::fabs(std::fabs(P[i]) - least) < 1e-6f) label = true;
+      }
+      if (label) Centred(c, 1000 * X[i], -P[i] * k - 1.2f * th - th, th, Fmt("%.2f", P[i]));
+    }
+    Title(c, "反力图(kN/m)");
+  }
+  // kind 0 moments, 1 shears.
+  void Forces(CBase_SGT& c, int kind) const {
+    float v = 0;
+    for (const auto& s : res.spans)
+      v = std::max({v, kind == 0 ? std::fabs(s.positiveMoment[1]) : std::fabs(s.shear[1]),
+                    kind == 0 ? std::fabs(s.negativeMoment[1]) : 0.0f});
+    const float k = d * 2 * Scale(v) * (kind == 0 ? -1.0f : 1.0f);
+    const float th = d / 2;
+    float px = 0, py = 0;
+    const size_t spansN = std::min(res.spans.size(), item.spans.size());
+    for (size_t si = 0; si < spansN; ++si) {
+      const auto& pts = res.spans[si].points;
+      if (si > 0 && res.spans[si - 1].points.empty()) {
+        tell_error(6, "nNumDivide0 <= 0");
+        continue;
+      }
+      float hi = 0, lo = 0;
+      for (const auto& p : pts) {
+        const float* val = kind == 0 ? p.moment : p.shear;
+        hi = std::max({hi, val[0], val[1]}), lo = std::min({lo, val[0], val[1]});
+      }
+      const float ref1 = kind == 0 ? v : hi, ref2 = kind == 0 ? -v : lo;
+      bool refDone = false, prevLabelled = false;
+      for (size_t i = 0; i < pts.size(); ++i) {
+        const CBeamPointResult& p = pts[i];
+        const float* val = kind == 0 ? p.moment : p.shear;
+        const float x = 1000 * p.x, yl = val[0] * k, yr = val[1] * k;
+        const bool first = si == 0 && i == 0, last = si + 1 == spansN && i + 1 == pts.size();
+        if (first) py = 0, px = x;
+        c.Draw_Line(px, py, x, yl);
+        if (first || last) c.Draw_Line(x, 0, x, yl);
+        if (std::fabs(yl - yr) > 0.001f) c.Draw_Line(x, yl, x, yr);
+        px = x, py = yr;
+        bool label = i == 0 || last;
+        const bool split = std::fabs(val[0] - val[1]) > 0.1f * std::max(std::fabs(val[0]), std::fabs(val[1])) &&
+                           !(std::fabs(val[0]) < 0.005f && std::fabs(val[1]) < 0.005f);
+        if (split) label = true;
+        if (!label && !refDone && (std::fabs(val[0] - ref1) < 1e-5f || std::fabs(val[0] - ref2) < 1e-5f))
+          label = refDone = true;
+        if (!label && i > 0 && i + 1 < pts.size() && !prevLabelled) {
+          const float a = (kind == 0 ? pts[i - 1].moment : pts[i - 1].shear)[1];
+          const float b = (kind == 0 ? pts[i + 1].moment : pts[i + 1].shear)[0];
+          if ((val[0] > a + 1e-6f && val[0] > b + 1e-6f) || (val[0] < a - 1e-6f && val[0] < b - 1e-6f)) label = true;
+        }
+        if (label) {
+          const float off = yl >= 0 ? 1.2f * th : -1.2f * th;
+          Centred(c, x, yl + off, th, Fmt("%.2f", val[0]));
+          if (split) Centred(c, x, yr + (yr >= 0 ? 1.2f * th : -1.2f * th) - (yr >= yl ? -th : th), th, Fmt("%.2f", val[1]));
+        }
+        prevLabelled = label;
+      }
+    }
+    Title(c, kind == 0 ? "弯矩图(kN.m)" : "剪力图(kN)");
+  }
+  void Rebar(CBase_SGT& c) const {
+    float x = 0;
+    for (size_t si = 0; si < item.spans.size() && si < res.spans.size(); ++si) {
+      const float L = 1000 * item.spans[si].length;
+      int shape = 0;
+      const CBeamSpanResult& s = res.spans[si];
+      if (item.spans[si].section.GetDesignShape(&shape) && s.designed) {
+        for (int p = 0; p < 3; ++p) {
+          const float w = std::max({c.GetTextWidth(Fmt("%.2f", s.topAs[p]), t, 0.75f),
+                                    c.GetTextWidth(Fmt("%.2f", s.bottomAs[p]), t, 0.75f),
+                                    c.GetTextWidth(Fmt("%.2f", s.stirrupAs[p]), t, 0.75f)});
+          const float x0 = p == 0 ? x + 1.6f * t : p == 1 ? x + L / 2 - w / 2 : x + L - w;
+          auto cell = [&](float y, float area, int flag) {
+            c.SetCurColor(flag ? 1 : 3);
+            c.Draw_Text(x0, y, t, 0, flag ? CString("###") : Fmt("%.1f", area));
+          };
+          cell(t, s.topAs[p], s.topShort[p]);
+          cell(-2 * t, s.bottomAs[p], s.bottomShort[p]);
+          cell(-4 * t, s.stirrupAs[p], s.sectionFail[p]);
+        }
+      }
+      x += L;
+    }
+    Axis(c, 0, 0);
+    const float low = Bottom(c);
+    c.Push_ENV();
+    c.SetCurColor(0);
+    c.m_fTitleHeight = d, c.m_fTitleLineWidth = d / 10;
+    c.Draw_TuMing(T / 2, low - 2.5f * h / 20, "计算配筋图");
+    c.Pop_ENV();
+  }
+};
+
+}  // namespace
+
+void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& main) const {
+  float longest = 0, sum = 0;
+  for (const auto& s : item.spans) longest = std::max(longest, s.length), sum += s.length;
+  const float S = item.base.drawScale > 0 ? item.base.drawScale : 1000;
+  const float h = std::max(S * longest, 0.001f);
+  Diagrams g{*this, item, h, h / 20, h / 40, 1000 * sum};
+  main.Push_ENV();
+  // Diagrams stand one text height of the canvas apart per metre of beam, widened by the spacing factor.
+  const float gap = sum * g.t * item.base.spacingFactor;
+  for (int k = 0; k < 5; ++k) {
+    if (k == 4 && item.base.reinforce != 1) break;
+    CBase_SGT aux;
+    NewInteractDrawing(aux);
+    if (k < 4) {
+      g.Axis(aux, 0, 0);
+      aux.SetCurColor(2);
+    }
+    switch (k) {
+      case 0: g.Settlement(aux); break;
+      case 1: g.Reaction(aux); break;
+      case 2: g.Forces(aux, 0); break;
+      case 3: g.Forces(aux, 1); break;
+      default: aux.SetCurColor(2), g.Rebar(aux); break;
+    }
+    const CFRect r = aux.GetFRect();
+    const float top = std::max(r.top, r.bottom);
+    const float at = main.GetEntityCount() == 0 ? -top : Bottom(main) - gap - top;
+    main.InsertDxf(&aux, 0, at, 0, 1, 1);
+  }
+  main.Pop_ENV();
+}
+
+int CBeamInteractResult::DrawResults(const CBeamInteractItem& item) const {
+  if (G_strWorkPath.IsEmpty() || item.GetResultNum() < 2) return 0;
+  CBase_SGT main;
+  NewInteractDrawing(main);
+  DrawDiagrams(item, main);
+  return main.Write_MemDxf_To_File(G_strWorkPath + item.GetDxfFileName(1));
+}

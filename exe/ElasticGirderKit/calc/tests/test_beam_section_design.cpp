@@ -1,0 +1,169 @@
+// The reinforcement of the interaction method's sections: which shapes are
+// designed, on which face each moment's tension steel lies, the single
+// reinforcement's compression steel, the flags, and the forces a
+// calculation hands over (its results times the importance factor).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/beam_interact_calc.h"
+#include "calc/beam_section_design.h"
+
+namespace {
+
+// A rectangle 1000 x 500 mm; C25, HRB335, bars 70 mm from the faces (h0
+// 430), by GB 50010-2010, worked by hand: with tension steel only 200 kN m
+// needs 1628 mm^2 (alpha_s 0.0909, xi 0.0955); with compression steel too
+// the compression zone is shallower than 2a', so As = M / (fy (h0 - a')):
+// 1851.9 mm^2 for 200 kN m, 1388.9 for 150.
+CBeamSection Rectangle() {
+  CBeamSection s;
+  s.m_nType = 1;
+  s.m_fSize[1] = 1000, s.m_fSize[4] = 500;
+  s.CalcProperties();
+  return s;
+}
+
+struct Designer {
+  CBeamReinforceData params;
+  CBeamSectionDesign design;
+  explicit Designer(int arrangement = 1) {
+    params.arrangement = arrangement;
+    design.SetParams(&params);
+    design.m_nCodeChoice = 1;
+  }
+  int Run(const CBeamSection& s, float M1, float M2, float V) {
+    design.m_pSection = &s;
+    design.SetForces(M1, M2, V);
+    design.CreateFacade();
+    design.InitCode();
+    return design.Design();
+  }
+};
+
+struct ShapeCase {
+  const char* name;
+  int type, designed;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+class SectionDesignShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(SectionDesignShapes, OnlyRectanglesAndFlangedShapesAreDesigned) {
+  CBeamSection s;
+  s.m_nType = GetParam().type;
+  s.CalcProperties();
+  Designer d;
+  d.design.m_fAsTop = 123;  // a refused section keeps the previous results
+  EXPECT_EQ(d.Run(s, 200e6f, -100e6f, 100e3f), GetParam().designed);
+  if (GetParam().designed) {
+    EXPECT_GT(d.design.m_fAsBottom, 0);
+    EXPECT_GT(d.design.m_fAsTop, 0);
+    EXPECT_GT(d.design.m_fAvs, 0);
+  } else {
+    EXPECT_EQ(d.design.m_fAsTop, 123);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SectionDesignShapes,
+                         ::testing::Values(ShapeCase{"Rectangle", 1, 1}, ShapeCase{"IShape", 2, 1},
+                                           ShapeCase{"InvertedT", 3, 1}, ShapeCase{"Box", 4, 0},
+                                           ShapeCase{"Circle", 5, 0}, ShapeCase{"Ring", 6, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SectionDesign, EachMomentsTensionSteelLiesOnItsFace) {
+  const CBeamSection s = Rectangle();
+  Designer d;
+  ASSERT_EQ(d.Run(s, 200e6f, -150e6f, 0), 1);
+  EXPECT_NEAR(d.design.m_fAsBottom, 1851.9f, 2);
+  EXPECT_NEAR(d.design.m_fAsTop, 1388.9f, 2);
+  // The moments' order does not matter: each face keeps its larger area.
+  Designer e;
+  ASSERT_EQ(e.Run(s, -150e6f, 200e6f, 0), 1);
+  EXPECT_FLOAT_EQ(e.design.m_fAsBottom, d.design.m_fAsBottom);
+  EXPECT_FLOAT_EQ(e.design.m_fAsTop, d.design.m_fAsTop);
+  // A hogging moment alone puts its steel on top.
+  Designer h;
+  ASSERT_EQ(h.Run(s, -150e6f, -150e6f, 0), 1);
+  EXPECT_NEAR(h.design.m_fAsTop, 1388.9f, 2);
+  EXPECT_LT(h.design.m_fAsBottom, h.design.m_fAsTop);
+}
+
+TEST(SectionDesign, SingleReinforcementTakesTheMinimumCompressionSteel) {
+  const CBeamSection s = Rectangle();
+  Designer d(0);
+  ASSERT_EQ(d.Run(s, 200e6f, 200e6f, 0), 1);
+  EXPECT_NEAR(d.design.m_fAsBottom, 1628, 16);
+  EXPECT_FLOAT_EQ(d.design.m_fAsTop, 0.002f * 500000);
+}
+
+TEST(SectionDesign, FlagsFollowTheFaceAndAreClearedByNewForces) {
+  const CBeamSection s = Rectangle();
+  Designer d(0);
+  // Far beyond what 1000 x 500 carries with tension steel alone.
+  ASSERT_EQ(d.Run(s, 3000e6f, 10e6f, 9000e3f), 1);
+  EXPECT_EQ(d.design.m_bBottomShort, 1);
+  EXPECT_EQ(d.design.m_bTopShort, 0);
+  EXPECT_EQ(d.design.m_bShearShort, 1);
+  ASSERT_EQ(d.Run(s, -3000e6f, -10e6f, 0), 1);
+  EXPECT_EQ(d.design.m_bTopShort, 1);
+  EXPECT_EQ(d.design.m_bBottomShort, 0);
+  EXPECT_EQ(d.design.m_bShearShort, 0);
+}
+
+TEST(SectionDesign, TheCodeChoiceNamesTheEditionAtEverySection) {
+  const CBeamSection s = Rectangle();
+  Designer gb;
+  Designer sl;
+  sl.design.m_nCodeChoice = 0;
+  ASSERT_EQ(gb.Run(s, 200e6f, 200e6f, 0), 1);
+  ASSERT_EQ(sl.Run(s, 200e6f, 200e6f, 0), 1);
+  // The hydraulic code's design differs, and a building-code design after
+  // it is the building code's again.
+  EXPECT_GT(std::fabs(sl.design.m_fAsBottom - gb.design.m_fAsBottom), 1);
+  Designer again;
+  ASSERT_EQ(again.Run(s, 200e6f, 200e6f, 0), 1);
+  EXPECT_FLOAT_EQ(again.design.m_fAsBottom, gb.design.m_fAsBottom);
+}
+
+TEST(InteractReinforcement, DesignsTheThreePlacesForFactoredResults) {
+  CBeamInteractItem item;
+  item.base.importanceFactor = 1.1f;
+  item.spans[0].section = Rectangle();
+  CBeamInteractResult r;
+  r.spans.resize(1);
+  CBeamSpanResult& s = r.spans[0];
+  const float pos[3] = {0, 180, 20}, neg[3] = {-120, -10, -140}, q[3] = {150, -60, -160};
+  for (int t = 0; t < 3; ++t) s.positiveMoment[t] = pos[t], s.negativeMoment[t] = neg[t], s.shear[t] = q[t];
+  r.DesignReinforcement(item);
+  ASSERT_EQ(s.designed, 1);
+  float top = 0, bottom = 0;
+  for (int t = 0; t < 3; ++t) {
+    Designer d;
+    ASSERT_EQ(d.Run(item.spans[0].section, pos[t] * 1.1e6f, neg[t] * 1.1e6f, q[t] * 1.1e3f), 1);
+    EXPECT_FLOAT_EQ(s.topAs[t], d.design.m_fAsTop) << t;
+    EXPECT_FLOAT_EQ(s.bottomAs[t], d.design.m_fAsBottom) << t;
+    EXPECT_FLOAT_EQ(s.stirrupAs[t], d.design.m_fAvs * item.reinforce.stirrupSpacing) << t;
+    top = std::max(top, s.topAs[t]), bottom = std::max(bottom, s.bottomAs[t]);
+  }
+  EXPECT_NEAR(s.bottomAs[1], 198e6f / (300 * 360), 2);  // 1.1 x 180 kN m
+  EXPECT_FLOAT_EQ(item.reinforce.maxUpperAs, top);
+  EXPECT_FLOAT_EQ(item.reinforce.maxLowerAs, bottom);
+  EXPECT_EQ(item.reinforce.shearSectionOk, 1);
+}
+
+TEST(InteractReinforcement, NothingWithoutTheSwitchOrForAShapeThatIsNotDesigned) {
+  for (int type : {1, 5}) {
+    CBeamInteractItem item;
+    item.base.reinforce = type == 1 ? 0 : 1;
+    item.spans[0].section.m_nType = type;
+    item.spans[0].section.CalcProperties();
+    CBeamInteractResult r;
+    r.spans.resize(1);
+    r.spans[0].positiveMoment[1] = 200;
+    r.DesignReinforcement(item);
+    EXPECT_EQ(r.spans[0].designed, 0) << type;
+    EXPECT_EQ(r.spans[0].bottomAs[1], 0) << type;
+  }
+}
+
+}  // namespace
