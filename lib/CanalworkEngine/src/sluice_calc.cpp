@@ -5,6 +5,8 @@
 #include <string>
 
 #include "canalworkengine/sluice.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 
@@ -118,4 +120,96 @@ int CShuiZhaVOVData::JiSuan() {
       break;
   }
   return r == 1 ? 1 : 0;
+}
+
+// ---- the sketch ------------------------------------------------------------------
+
+namespace {
+
+void WaterMark(CBase_SGT* c, float x, float y, float s) {
+  const float xs[4] = {x, x - s, x + s, x}, ys[4] = {y, y + s, y + s, y};
+  c->Draw_Lines(4, xs, ys);
+  c->Draw_Line(x - 3 * s, y, x + 3 * s, y);
+  c->Draw_Line(x - s, y - 0.5f * s, x + s, y - 0.5f * s);
+}
+
+void Label(CBase_SGT* c, float x, float y, const char* text) { c->Draw_Text(x, y, 1.2f, 0, text); }
+
+// A vertical measure from y1 to y2 at x, its symbol beside it.
+void Measure(CBase_SGT* c, float x, float y1, float y2, const char* symbol) {
+  c->DrawLineArrow(x, (y1 + y2) / 2, x, y2);
+  c->DrawLineArrow(x, (y1 + y2) / 2, x, y1);
+  c->Draw_Text(x + 0.5f, (y1 + y2) / 2, 1.0f, 0, symbol);
+}
+
+}  // namespace
+
+// The sketch is a picture of the crest form, the gate and the flow, with the
+// labels of the levels and the symbols of the heads; no value of the item is
+// drawn into it.
+int CShuiZhaVOVData::Draw_JianTu(CBase_SGT* canvas) {
+  if (!canvas) return -1;
+  CBase_SGT* c = canvas;
+  const bool weir = m_nFlowState == 0;
+  const bool radial = m_nGate == 1;
+  const float P = m_nCrest == 0 ? 0.0f : 6.0f;  // sill height
+  const float H = 8.0f, hs = 5.0f, e = weir ? 10.0f : 3.0f;
+  const float crest = P;
+  // Beds and crest.
+  c->SetCurColor(7);
+  if (m_nCrest == 0) {
+    c->Draw_Line(-40, 0, 50, 0);
+  } else if (m_nCrest == 1) {
+    c->Draw_Line(-40, 0, -8, 0);
+    if (m_nInletEdge == 1) {
+      c->Draw_Line(-8, 0, -8, P - 2);
+      c->Draw_Arc(-6, P - 2, 2, 90, 180);
+      c->Draw_Line(-6, P, 12, P);
+    } else {
+      c->Draw_Line(-8, 0, -8, P);
+      c->Draw_Line(-8, P, 12, P);
+    }
+    c->Draw_Line(12, P, 12, -2);
+    c->Draw_Line(12, -2, 50, -2);
+  } else {
+    // The WES crest: an upstream quadrant and the power-law face downstream.
+    c->Draw_Line(-40, 0, -8, 0);
+    c->Draw_Line(-8, 0, -8, P - 3);
+    c->Draw_Arc(-3, P - 3, 5, 90, 180);
+    float xs[13], ys[13];
+    for (int k = 0; k < 13; ++k) {
+      const float x = 1.5f * static_cast<float>(k);
+      xs[k] = -3 + x;
+      ys[k] = P + 2 - 0.5f * std::pow(x, 1.85f) / std::pow(4.0f, 0.85f);
+    }
+    c->Draw_Lines(13, xs, ys);
+    c->Draw_Line(xs[12], ys[12], 30, -2);
+    c->Draw_Line(30, -2, 50, -2);
+  }
+  // Water.
+  c->SetCurColor("5");
+  c->Draw_Line(-40, crest + H, -6, crest + H);
+  c->Draw_Line(14, crest + hs, 50, crest + hs);
+  c->SetCurColor(7);
+  WaterMark(c, -30, crest + H, 1);
+  WaterMark(c, 40, crest + hs, 1);
+  Label(c, -38, crest + H + 2.5f, "上游水位");
+  Label(c, 32, crest + hs + 2.5f, "下游水位");
+  Label(c, 13, crest + 0.8f, "堰顶高程");
+  Measure(c, -20, crest, crest + H, "H");
+  Measure(c, 25, crest, crest + hs, "hs");
+  // The gate.
+  if (radial) {
+    const float R = 12;
+    c->Draw_Arc(R, crest + e, R, 180 - 25, 180, 1);
+    c->Draw_Line(R, crest + e, 0, crest + e);
+    c->Draw_Circle(R, crest + e, 0.4f);
+    Label(c, R / 2, crest + e + 0.5f, "R");
+  } else {
+    c->Draw_Rect_LB(1.0f, H + 4, m_nSharpEdge == 1 ? 0.5f : -0.5f, crest + e);
+  }
+  if (!weir) Measure(c, 3, crest, crest + e, "e");
+  if (G_strWorkPath.IsEmpty() || GetDxfFileName(0).IsEmpty()) return 1;
+  c->Close();
+  return c->Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0)) == 1 ? 1 : -1;
 }

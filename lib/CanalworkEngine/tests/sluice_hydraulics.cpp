@@ -11,7 +11,12 @@
 #include "canalaides/grid.h"
 #include "canalworkengine/sluice.h"
 #include "recording_book.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/globals.h"
 #include "suite/box_recorder.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
 
 namespace {
 
@@ -500,6 +505,13 @@ TEST_F(WithCharts, SketchFollowsCrestFlowAndGate) {
                {1, 0, 0, 0, 1, "KDY_YDK_KONG_PING"},     {2, 0, 0, 0, 2.5f, "WES_YAN"},
                {2, 1, 0, 0, 1, "WES_KONG_HU"},           {2, 0, 0, 0, 1, "WES_KONG_PING1"},
                {2, 0, 0, 1, 1, "WES_KONG_PING2"}};
+  suite_test::TempDir dir;
+  const CString previous = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  struct Restore {
+    CString path;
+    ~Restore() { G_strWorkPath = path; }
+  } restore{previous};
   for (const Case& c : cases) {
     CShuiZhaVOVData s;
     s.m_nCrest = c.crest;
@@ -509,7 +521,33 @@ TEST_F(WithCharts, SketchFollowsCrestFlowAndGate) {
     s.m_fe = c.e;
     s.IniData();
     EXPECT_STREQ(s.SketchName(), c.name);
+    // Its drawing shows the crest, the gate and the labels of the levels.
+    s.SetFileName(c.name);
+    CBase_SGT pen;
+    pen.New_MemDxf();
+    pen.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    pen.Write_Tables();
+    pen.SetCurStyle("HZ");
+    ASSERT_EQ(s.Draw_JianTu(&pen), 1);
+    const std::string file = dir.File(std::string(c.name) + "_JG.DXF");
+    const suite_test::DxfAudit a = suite_test::AuditDxf(file);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
+    DXF d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(file.c_str()), 1);
+    std::string texts;
+    int arcs = 0;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
+      if (e->m_nType == DXF_ARC) ++arcs;
+    }
+    EXPECT_NE(texts.find("上游水位|下游水位|堰顶高程|H|hs|"), std::string::npos) << c.name << texts;
+    EXPECT_EQ(texts.find("|e|") != std::string::npos, c.e < 2) << c.name;  // the opening only under a gate
+    EXPECT_EQ(texts.find("|R|") != std::string::npos, c.gate == 1) << c.name;
+    EXPECT_EQ(arcs, (c.gate == 1 ? 1 : 0) + (c.crest == 2 || (c.crest == 1 && c.edge == 1) ? 1 : 0)) << c.name;
   }
+  EXPECT_EQ(CShuiZhaVOVData().Draw_JianTu(nullptr), -1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "drawkit3d/varstore.h"
 
 class CRTF;
+class CBase_SGT;
 
 class CShuiZhaVOVData : public CJsBaseData {
  public:
@@ -38,6 +39,10 @@ class CShuiZhaVOVData : public CJsBaseData {
   // The sketch drawing for the crest form, flow state and gate of the last
   // IniData.
   const char* SketchName() const;
+  // Draws the sketch of the crest form, flow state and gate on the canvas the
+  // caller set up and writes it as the item's result drawing (with a work
+  // folder): 1, or -1 without a canvas or when the file cannot be written.
+  int Draw_JianTu(CBase_SGT* canvas);
   int OutPutTiaoJian() { return 1; }
 
   // Linear interpolation through (x1, y1) and (x2, y2); 1.
