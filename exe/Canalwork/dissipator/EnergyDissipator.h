@@ -8,6 +8,8 @@
 
 #include "drawkit3d/jsbasedata.h"
 
+class CBase_SGT;
+
 class CEnergyDissipatorData : public CJsBaseData {
  public:
   static constexpr int kMaxGroups = 100;
@@ -37,6 +39,11 @@ class CEnergyDissipatorData : public CJsBaseData {
   // book could be written (no work folder, a file that cannot be written).
   int Calculate();
   int WriteBasinReport(FILE* fp);
+  // The sketch of the kind and front on the caller's canvas, written as the
+  // item's drawing (with a work folder): 1, or -1 without a canvas or when
+  // the file cannot be written.
+  int DrawFromResource(CBase_SGT* canvas) const;
+  const char* SketchName() const;
   int WriteSkiJumpReport(FILE* fp);
   void WriteConditions(FILE* fp);
   // The water-level and discharge groups as a text table.

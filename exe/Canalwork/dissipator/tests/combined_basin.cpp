@@ -8,8 +8,11 @@
 
 #include "book_file.h"
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -155,6 +158,50 @@ TEST(CombinedBasin, CalculationWritesTheWholeBook) {
     ASSERT_NE(found, std::string::npos) << part << "\n" << book;
     at = found;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DissipatorSketch, EachKindAndFrontHasItsPicture) {
+  suite_test::TempDir dir;
+  const CString previous = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  struct {
+    int kind, front;
+    const char* name;
+    const char* marks;
+  } cases[] = {{0, 0, "XiaoLiChi_XiePo", "d|L|"},    {0, 1, "XiaoLiChi_DieKan", "d|L|"},
+               {1, 0, "XiaoLiKan_XiePo", "c|L|"},    {1, 1, "XiaoLiKan_DieKan", "c|L|"},
+               {2, 0, "ZongHeXLC_XiePo", "d|c|L|"},  {2, 1, "ZongHeXLC_DieKan", "d|c|L|"},
+               {3, 0, "LianXuTiaoLiuBiKan", "θ|"}};
+  for (const auto& c : cases) {
+    CEnergyDissipatorData d;
+    d.m_nKind = c.kind;
+    d.m_nFrontType = c.front;
+    EXPECT_STREQ(d.SketchName(), c.name);
+    d.SetFileName(c.name);
+    CBase_SGT pen;
+    pen.New_MemDxf();
+    pen.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    pen.Write_Tables();
+    pen.SetCurStyle("HZ");
+    ASSERT_EQ(d.DrawFromResource(&pen), 1);
+    const std::string file = dir.File(std::string(c.name) + "_JT.DXF");
+    const suite_test::DxfAudit a = suite_test::AuditDxf(file);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
+    DXF drawn;
+    ASSERT_EQ(drawn.Read_FileDxf_To_Mem(file.c_str()), 1);
+    std::string texts;
+    for (const DxfEntity* e = drawn.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
+    EXPECT_NE(texts.find(std::string("上游水位|下游水位|") + c.marks), std::string::npos) << c.name << " " << texts;
+  }
+  G_strWorkPath = previous;
+  EXPECT_EQ(CEnergyDissipatorData().DrawFromResource(nullptr), -1);
 }
 
 }  // namespace
