@@ -122,6 +122,38 @@ TEST(ChannelTasks, AssumedZoneIsCheckedAndRecomputed) {
   }
 }
 
+TEST(ChannelTasks, PavlovskyOutsideItsRangesIsToldAndUsed) {
+  struct Case {
+    float h0, n;
+    bool radius, roughness;
+  } cases[] = {{1.0f, 0.025f, false, false}, {0.05f, 0.025f, true, false}, {1.0f, 0.045f, false, true},
+               {0.05f, 0.010f, true, true}};
+  for (const Case& k : cases) {
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nChezyFormula = 1;
+    c.m_fH0 = k.h0;
+    c.m_fN = c.m_fN1 = c.m_fN2 = k.n;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("采用的计算公式为：巴甫洛夫斯基公式"), std::string::npos);
+    EXPECT_EQ(book.find(Red("渠道断面的水力半径不满足选择的巴甫洛夫斯基公式。")) != std::string::npos, k.radius) << k.h0;
+    EXPECT_EQ(book.find(Red("渠道断面的糙率不满足选择的巴甫洛夫斯基公式。")) != std::string::npos, k.roughness) << k.n;
+    // The calculation goes on with the formula.
+    EXPECT_NE(book.find("渠道流量为:"), std::string::npos);
+  }
+  // The slope task tells it in a message box.
+  WorkFolder work;
+  suite_test::BoxRecorder boxes;
+  COpenChannelData c = Item(1);
+  c.m_nChezyFormula = 1;
+  c.m_fH = 1.0f;
+  c.m_fN = c.m_fN1 = c.m_fN2 = 0.045f;
+  ASSERT_EQ(c.Calculate(), 1);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "渠道断面的糙率不满足选择的巴甫洛夫斯基公式。\n其适用条件为：0.011<=粗糙系数<=0.04。\n程序将按照巴甫洛夫斯基公式计算。");
+}
+
 TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
   {
     WorkFolder work;
