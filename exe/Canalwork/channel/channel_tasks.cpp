@@ -585,6 +585,12 @@ int COpenChannelData::CalcEconomicSection() {
     book.Line("%s", "");
     VelocityCheck(book, *this, V * A, A);
   }
+  // The five sections are drawn after the task from the stored rows; the
+  // book shows that drawing at its end.
+  book.Line("----------------------------------------------------------------------");
+  book.Line("[ 计算所得渠道断面图为 ]");
+  book.Line("----------------------------------------------------------------------");
+  if (book.fp()) VarnothScript(book.fp(), CStringFormat("InsertDxf=%s", static_cast<const char*>(GetDxfFileName(0))));
   return 1;
 }
 

@@ -21,6 +21,7 @@ class WorkFolder {
   ~WorkFolder() { G_strWorkPath = m_previous; }
   WorkFolder(const WorkFolder&) = delete;
   WorkFolder& operator=(const WorkFolder&) = delete;
+  bool Exists(const char* name) { return !suite_test::ReadFile(m_dir.File(name)).empty(); }
   std::string Book(const char* name = "&WQH_0001_JG.RTF") {
     return enc::GbkToUtf8(suite_test::ReadFile(m_dir.File(name)));
   }
@@ -269,6 +270,12 @@ TEST(ChannelTasks, EconomicSectionAndSedimentChannels) {
     EXPECT_NE(book.find("经计算，梯形渠道水力最优断面的流速为：3.211(m/s)"), std::string::npos);
     EXPECT_NE(book.find("   2、     1.010     0.823     1.689     2.920     4.93"), std::string::npos) << book;
     EXPECT_NE(book.find("     3.180    31.451"), std::string::npos);
+    // The book ends with the drawing of the five sections.
+    const size_t block = book.find("[ 计算所得渠道断面图为 ]");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_GT(block, book.find("   5、"));
+    EXPECT_NE(book.find("InsertDxf=&WQH_0001_JG.DXF", block), std::string::npos);
+    EXPECT_TRUE(work.Exists("&WQH_0001_JG.DXF"));
   }
   {
     WorkFolder work;
