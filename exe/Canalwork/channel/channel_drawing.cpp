@@ -59,6 +59,87 @@ void WaterMark(CPenSGT& pen, float x, float y, float s) {
   pen.Draw_Line(6, x - 0.5f * s, y - s, x + 0.5f * s, y - s, false);
 }
 
+// A slope's value at the middle of its run between heights y1 and y2, laid
+// along it.
+void SlopeLabel(const COpenChannelData& c, CPenSGT& pen, int kind, const ChannelDims& d, float x0, float y1,
+                float y2, bool left, const char* fmt, float m) {
+  float l = 0, r = 0;
+  const float y = (y1 + y2) / 2;
+  Edges(c, kind, d, y, l, r);
+  const float angle = std::asin(1.0f / std::sqrt(m * m + 1.0f)) * 180.0f / 3.1415927f;
+  char text[32];
+  std::snprintf(text, sizeof text, fmt, m);
+  pen.Draw_Text(0, x0 + (left ? l : r), y, left ? 360.0f - angle : angle, text, "BC");
+}
+
+void RadiusArrow(CPenSGT& pen, float cx, float cy, float R, float angle) {
+  const float a = angle * 3.1415927f / 180.0f;
+  const float ex = cx + R * std::cos(a), ey = cy + R * std::sin(a);
+  pen.DrawLineArrow(cx, cy, ex, ey);
+  char text[32];
+  std::snprintf(text, sizeof text, "R=%.3f", R);
+  pen.Draw_Text(0, (cx + ex) / 2, (cy + ey) / 2, angle, text, "BC");
+}
+
+// The labels of a section: its side slopes, the channel depth, the water
+// depth of uniform flow, the freeboard and the radii of its arcs.
+void SectionLabels(const COpenChannelData& c, CPenSGT& pen, int kind, const ChannelDims& d, float x0, float depth,
+                   float t) {
+  const bool uniform = c.m_nFlowKind == 0;
+  char text[32];
+  float l = 0, r = 0;
+  Edges(c, kind, d, d.H, l, r);
+  if (kind == 5) {
+    SlopeLabel(c, pen, kind, d, x0, 0, d.H, true, "m1=%.3f", d.m1);
+    SlopeLabel(c, pen, kind, d, x0, 0, d.H, false, "m2=%.3f", d.m2);
+  } else if (kind == 0) {
+    const float e1 = d.H - d.h1, e2 = d.H - d.h2;
+    SlopeLabel(c, pen, kind, d, x0, 0, e1, true, "%.3f", d.m1);
+    SlopeLabel(c, pen, kind, d, x0, 0, e2, false, "%.3f", d.m2);
+    SlopeLabel(c, pen, kind, d, x0, e1, d.H, true, "%.3f", d.m3);
+    SlopeLabel(c, pen, kind, d, x0, e2, d.H, false, "%.3f", d.m4);
+  } else if (kind == 3 || kind == 4) {
+    SlopeLabel(c, pen, kind, d, x0, d.H / 2, d.H, true, "%.3f", d.m1);
+  }
+  if (kind != 1) {
+    std::snprintf(text, sizeof text, "%.3f", d.H);
+    pen.Draw_AlignedDim(0, x0 + r, 0, x0 + r, d.H, x0 + r + 3 * t, 0, "", text);
+    if (c.m_fFreeboard > 0.001f) {
+      std::snprintf(text, sizeof text, "%.3f", c.m_fFreeboard);
+      pen.Draw_AlignedDim(0, x0 + r, d.H, x0 + r, d.H + c.m_fFreeboard, x0 + r + 3 * t, 0, "", text);
+    }
+  }
+  if (uniform && depth > 0.001f) {
+    float wl = 0, wr = 0;
+    Edges(c, kind, d, depth, wl, wr);
+    std::snprintf(text, sizeof text, "%.3f", depth);
+    const float xm = x0 + (wl + wr) / 2;
+    pen.Draw_AlignedDim(0, xm, 0, xm, depth, xm, 0, "", text);
+  }
+  if (kind == 1) {
+    const float R = d.b / 2;
+    float wl = 0, wr = 0;
+    const float y = uniform ? depth : d.b;
+    Edges(c, kind, d, y, wl, wr);
+    const float aLeft = std::atan2(y - R, wl) * 180.0f / 3.1415927f;
+    const float aRight = std::atan2(y - R, wr) * 180.0f / 3.1415927f;
+    RadiusArrow(pen, x0, R, R, uniform ? aLeft : 90.0f);
+    if (uniform) RadiusArrow(pen, x0, R, R, aRight);
+  } else if (kind == 3) {
+    const float R = COpenChannelData::ArcToeRadius(d.b, d.b1, d.m1);
+    const float th = std::atan(1.0f / d.m1) * 180.0f / 3.1415927f;
+    RadiusArrow(pen, x0 - d.b1 / 2, R, R, 270.0f - th);
+    RadiusArrow(pen, x0 - d.b1 / 2, R, R, 270.0f);
+    RadiusArrow(pen, x0 + d.b1 / 2, R, R, 270.0f);
+    RadiusArrow(pen, x0 + d.b1 / 2, R, R, 270.0f + th);
+  } else if (kind == 4) {
+    const float R = COpenChannelData::ArcBottomRadius(d.b, d.H, d.m1);
+    const float phi = std::asin(1.0f / std::sqrt(d.m1 * d.m1 + 1.0f)) * 180.0f / 3.1415927f;
+    RadiusArrow(pen, x0, R, R, 270.0f - phi);
+    RadiusArrow(pen, x0, R, R, 270.0f + phi);
+  }
+}
+
 void OneSection(const COpenChannelData& c, CPenSGT& pen, float x0, float width, float H, float depth) {
   const int kind = c.m_nTarget == 5 || c.m_nWaterKind == 1 ? 5 : c.m_nSectionKind;
   ChannelDims d = c.MainDims(0);
@@ -78,6 +159,7 @@ void OneSection(const COpenChannelData& c, CPenSGT& pen, float x0, float width, 
   Edges(c, kind, d, depth, l, r);
   pen.Draw_Line(6, x0 + l, depth, x0 + r, depth, false, nullptr, "5");
   WaterMark(pen, x0 + (l + r) / 4, depth, t);
+  SectionLabels(c, pen, kind, d, x0, depth, t);
   char text[64];
   std::snprintf(text, sizeof text, "%.3fm", kind == 1 ? d.b : width);
   pen.Draw_AlignedDim(0, x0 - width / 2, -2 * t, x0 + width / 2, -2 * t, 0, -2 * t, "TC", text);
