@@ -190,52 +190,60 @@ int COpenChannelData::DrawSection(CPenSGT& pen) const {
   return 1;
 }
 
+// The profile result: the section sketch and, three sketch heights below it,
+// the bed, the computed water surface and (prismatic) the dashed critical and
+// uniform-flow lines with their labels. Plot coordinates are metres scaled by
+// sx along the channel and sy upwards, so the plot is as wide as the sketch.
 int COpenChannelData::DrawProfile(CPenSGT& pen) const {
   const int n = m_nProfileCount;
   if (n < 1) return 0;
-  std::vector<float> xs, bed, surface;
-  float x = 0;
-  // Distances run from the control section; downstream is to the right.
+  DrawSection(pen);
+  const CFRect box = pen.GetFRect();
+  const float W = std::max(box.Width(), 1.0f), Hc = std::max(box.Height(), 1.0f);
   const bool prismatic = m_nProfileKind == 0;
-  const float dir = prismatic ? (m_nControlSide == 0 ? -1.0f : 1.0f) : (m_fSegStep < 0 ? -1.0f : 1.0f);
-  for (int k = 0; k <= n; ++k) {
-    if (k > 0) x += dir * std::fabs(m_fProfileDist[static_cast<size_t>(k - 1)]);
-    xs.push_back(x);
-  }
-  const float x0 = *std::min_element(xs.begin(), xs.end());
-  const float length = std::max(*std::max_element(xs.begin(), xs.end()) - x0, 1.0f);
-  // Heights are exaggerated so that the depths show beside the length.
-  float hmax = 0;
-  for (int k = 0; k <= n; ++k) hmax = std::max(hmax, m_fProfileDepth[static_cast<size_t>(k)]);
-  const float vs = length / 4 / std::max(hmax + std::fabs(m_fSlope) * length, 0.1f);
-  for (int k = 0; k <= n; ++k) {
-    const float xr = xs[static_cast<size_t>(k)] - x0;
-    const float z = -m_fSlope * xr * vs;
-    bed.push_back(z);
-    surface.push_back(z + m_fProfileDepth[static_cast<size_t>(k)] * vs);
-    xs[static_cast<size_t>(k)] = xr;
-  }
+  const float L = m_fLength, i = m_fSlope;
+  const float sx = W / (std::fabs(L) > 1e-6f ? L : 1.0f);
+  const float sy = Hc / std::max(std::fabs(i) * std::fabs(L) + m_fStartDepth, 1e-3f);
+  const float x0 = 0, y0 = box.top / sy - 3 * Hc / sy;
+  const float text = W / 50;
+  auto line = [&](float x1, float y1, float x2, float y2) { pen.CBase_SGT::Draw_Line(sx * x1, sy * y1, sx * x2, sy * y2, 1.0f); };
+  auto label = [&](float x, float y, float angle, const char* t) { pen.CBase_SGT::Draw_Text(sx * x, sy * y, text, angle, t); };
   pen.Push_ENV();
-  pen.SetCurBiLi(length / 200);
-  pen.Draw_PLine(6, n + 1, xs.data(), bed.data(), nullptr, 0);
-  pen.Draw_PLine(6, n + 1, xs.data(), surface.data(), nullptr, 0, nullptr, "5");
-  if (prismatic) {
-    std::vector<float> normal, critical;
-    for (size_t k = 0; k < xs.size(); ++k) {
-      normal.push_back(bed[k] + m_fNormalDepth * vs);
-      critical.push_back(bed[k] + m_fCritDepth * vs);
-    }
-    pen.Draw_PLine(8, n + 1, xs.data(), normal.data(), nullptr, 0);
-    pen.Draw_PLine(7, n + 1, xs.data(), critical.data(), nullptr, 0);
-    pen.Draw_Text(0, xs.back(), normal.back(), 0, "N-N", "BL");
-    pen.Draw_Text(0, xs.back(), critical.back(), 0, "K-K", "BL");
+  line(x0, y0 + L * i, x0 + L, y0);
+  pen.SetCurColor("3");
+  // Walk from the control section; with the control upstream (or, for the
+  // non-prismatic march, a positive length) it starts at the left end.
+  const bool fromLeft = prismatic ? m_nControlSide == 1 : L > 0;
+  float x = fromLeft ? x0 : x0 + L, b = fromLeft ? y0 + L * i : y0;
+  for (int k = 1; k <= n; ++k) {
+    const float ds = prismatic ? m_fProfileDist[static_cast<size_t>(k - 1)] : m_fSegStep;
+    const float nx = fromLeft ? x + ds : x - ds, nb = fromLeft ? b - ds * i : b + ds * i;
+    line(x, b + m_fProfileDepth[static_cast<size_t>(k - 1)], nx, nb + m_fProfileDepth[static_cast<size_t>(k)]);
+    x = nx;
+    b = nb;
   }
-  char text[64];
-  std::snprintf(text, sizeof text, "h=%.3fm", m_fProfileDepth[0]);
-  pen.Draw_Text(0, xs.front(), surface.front(), 0, text, "BL");
-  std::snprintf(text, sizeof text, "h=%.3fm", m_fProfileDepth[static_cast<size_t>(n)]);
-  pen.Draw_Text(0, xs.back(), surface.back(), 0, text, "BR");
-  pen.Draw_Text(4, 0, -8 * pen.GetCurZiGao(0) + *std::min_element(bed.begin(), bed.end()), 0, "水面曲线图", "TL");
+  if (prismatic) {
+    pen.SetCurColor("2");
+    pen.SetCurLType("DASHED");
+    line(x0, y0 + L * i + m_fCritDepth, x0 + L, y0 + m_fCritDepth);
+    if (i > 0) line(x0, y0 + L * i + m_fNormalDepth, x0 + L, y0 + m_fNormalDepth);
+  }
+  pen.SetCurColor("4");
+  pen.SetCurLType("CONTINUOUS");
+  const float xm = (x0 + (x0 + L)) / 2, ym = ((y0 + L * i) + y0) / 2;
+  const float a = std::atan(sy * std::fabs(L * i) / (sx * std::fabs(L))) * 180.0f / 3.1415927f;
+  char t[64];
+  std::snprintf(t, sizeof t, "i=%g", i);
+  label(xm, ym, 360.0f - a, t);
+  const size_t j = static_cast<size_t>(n / 2);
+  const float mid = (m_fProfileDepth[j] + m_fProfileDepth[std::min(j + 1, static_cast<size_t>(n))]) / 2;
+  if (prismatic) {
+    label(xm, ym + m_fCritDepth, 360.0f - a, "临 界 水 深 线 ");
+    if (i > 0) label(xm, ym + m_fNormalDepth, 360.0f - a, "均 匀 流 水 面 线");
+    label(xm - 4.5f, ym + mid, 0, "实 际 水 面 线 ");
+  } else {
+    label(xm, ym + mid, 0, "实 际 水 面 线 ");
+  }
   pen.Pop_ENV();
   return 1;
 }

@@ -109,18 +109,34 @@ TEST(ChannelDrawing, EconomicRowsAndProfile) {
   p.m_nFlowKind = 1;
   EXPECT_EQ(CountEntities(p, true), -1);  // nothing before it is calculated
   ASSERT_EQ(p.Calculate(), 1);
-  // bed, surface, normal and critical lines, their two labels, two depths, title
-  EXPECT_EQ(CountEntities(p, true), 9);
+  // The section sketch, then the bed, one surface line per interval, the
+  // dashed critical and uniform-flow lines and the four labels.
+  const int sketch = CountEntities(p, false);
+  EXPECT_EQ(CountEntities(p, true), sketch + 1 + p.m_nProfileCount + 2 + 4);
   a = suite_test::AuditDxf(work.File("&WQH_0001_JG.DXF"));
   EXPECT_TRUE(a.Clean()) << a.output;
-  EXPECT_EQ(a.entities, 9);
+  EXPECT_EQ(a.entities, sketch + 1 + p.m_nProfileCount + 2 + 4);
+  {
+    CPenSGT pen;
+    pen.New_MemDxf();
+    p.DrawProfile(pen);
+    std::string texts;
+    int dashed = 0;
+    for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
+      if (e->m_nType == DXF_LINE && std::string(e->m_strLType) == "DASHED") ++dashed;
+    }
+    EXPECT_NE(texts.find("i=0.003|临 界 水 深 线 |均 匀 流 水 面 线|实 际 水 面 线 |"), std::string::npos) << texts;
+    EXPECT_EQ(dashed, 2);
+  }
 
   COpenChannelData q;
   q.SetFileName("&WQH_0001");
   q.m_nFlowKind = 1;
   q.m_nProfileKind = 1;
   ASSERT_EQ(q.Calculate(), 1);
-  EXPECT_EQ(CountEntities(q, true), 5);
+  // A non-prismatic reach has no critical or uniform-flow line: two labels.
+  EXPECT_EQ(CountEntities(q, true), CountEntities(q, false) + 1 + q.m_nProfileCount + 2);
   a = suite_test::AuditDxf(work.File("&WQH_0001_JG.DXF"));
   EXPECT_TRUE(a.Clean()) << a.output;
 }
