@@ -81,6 +81,13 @@ class CEnergyDissipatorData : public CJsBaseData {
   void PrepareGroups(Groups& g, float raise) const;
   // The kind-0 sequences up to the basin length; 1, or the need step's 0/-1.
   int RunBasinDesign(FILE* fp, int& counter, Groups& g);
+  // The need step of a design with its closing sentence when nothing is to
+  // be designed: 1 with the design group, -1 no far jump, 0 data it cannot
+  // judge. The sill basin's no-dissipator sentence ends its line.
+  int DesignNeedStep(FILE* fp, int& counter, Groups& g, int& design, bool lineEnd);
+  // The floor thickness (after the slab dialog) and the apron that end every
+  // basin design: -1 when the dialog is cancelled.
+  int FloorAndApron(FILE* fp, int& counter, const Groups& g);
   int RunBasinCheck(FILE* fp, int& counter, Groups& g);
 
   // ---- floor and apron ----

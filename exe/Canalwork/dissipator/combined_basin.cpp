@@ -239,17 +239,9 @@ int CEnergyDissipatorData::CheckCombinedBasinLength(FILE* fp, int& counter, Grou
 }
 
 int CEnergyDissipatorData::RunCombinedDesign(FILE* fp, int& counter, Groups& g) {
-  PrepareGroups(g, 0);
   int design = 0;
-  const int need = CheckDissipatorNeed(fp, counter, g, design);
-  if (need == -1) {
-    Coloured(fp, kBlue, "    没有远离水跃产生，所以下游不需要修建消能工。");
-    return -1;
-  }
-  if (need == 0) {
-    Coloured(fp, kRed, "    有数据异常，请调整输入参数再计算。");
-    return 0;
-  }
+  const int need = DesignNeedStep(fp, counter, g, design, false);
+  if (need != 1) return need;
   m_fSillC = 0;
   if (CalcCombinedSillHeight(fp, counter, g, design) != 1) return 0;
   CalcCombinedBasinDepth(fp, counter, g, design);
@@ -270,11 +262,5 @@ int CEnergyDissipatorData::WriteCombinedReport(FILE* fp) {
   Groups g;
   if (m_nGoal == 1) return RunCombinedCheck(fp, counter, g);
   if (RunCombinedDesign(fp, counter, g) != 1) return 1;
-  if (m_bFloor == 1) {
-    CalcSlabLoads(g);
-    if (AskSlabLoads() == -1) return -1;
-    CalcSlabThickness(fp, counter);
-  }
-  CalcApron(fp, counter, g);
-  return 1;
+  return FloorAndApron(fp, counter, g);
 }

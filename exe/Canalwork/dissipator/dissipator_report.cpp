@@ -124,6 +124,10 @@ int CEnergyDissipatorData::WriteBasinReport(FILE* fp) {
   Groups g;
   if (m_nGoal == 1) return RunBasinCheck(fp, counter, g);
   if (RunBasinDesign(fp, counter, g) != 1) return 1;  // no basin needed, or data the book reports
+  return FloorAndApron(fp, counter, g);
+}
+
+int CEnergyDissipatorData::FloorAndApron(FILE* fp, int& counter, const Groups& g) {
   if (m_bFloor == 1) {
     CalcSlabLoads(g);
     if (AskSlabLoads() == -1) return -1;

@@ -1,19 +1,9 @@
 // The dissipator's sketch: a fixed picture of its kind and front (the
 // spillway's slope or drop into the basin); no value of the item is drawn.
+#include "canalaides/drawhelpers.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
-
-namespace {
-
-void WaterMark(CBase_SGT* c, float x, float y, float s) {
-  const float xs[4] = {x, x - s, x + s, x}, ys[4] = {y, y + s, y + s, y};
-  c->Draw_Lines(4, xs, ys);
-  c->Draw_Line(x - 3 * s, y, x + 3 * s, y);
-  c->Draw_Line(x - s, y - 0.5f * s, x + s, y - 0.5f * s);
-}
-
-}  // namespace
 
 const char* CEnergyDissipatorData::SketchName() const {
   const bool slope = m_nFrontType == 0;
@@ -48,8 +38,8 @@ int CEnergyDissipatorData::DrawFromResource(CBase_SGT* c) const {
     c->Draw_Text(-28, up + 2, 1.2f, 0, "上游水位");
     c->Draw_Text(52, tail + 2, 1.2f, 0, "下游水位");
     c->Draw_Text(16, 6, 1.2f, 0, "θ");
-    WaterMark(c, -20, up, 1);
-    WaterMark(c, 60, tail, 1);
+    DrawWaterLevelMark(c, -20, up, 1);
+    DrawWaterLevelMark(c, 60, tail, 1);
   } else {
     const float depth = m_nKind == 1 ? 0.0f : 3.0f;  // the lowered floor
     const float sill = m_nKind == 0 ? 0.0f : 3.0f;
@@ -74,8 +64,8 @@ int CEnergyDissipatorData::DrawFromResource(CBase_SGT* c) const {
     c->Draw_Line(-30, up, -12, up);
     c->Draw_Line(20, tail, 70, tail);
     c->SetCurColor(7);
-    WaterMark(c, -20, up, 1);
-    WaterMark(c, 60, tail, 1);
+    DrawWaterLevelMark(c, -20, up, 1);
+    DrawWaterLevelMark(c, 60, tail, 1);
     c->Draw_Text(-28, up + 2, 1.2f, 0, "上游水位");
     c->Draw_Text(52, tail + 2, 1.2f, 0, "下游水位");
     if (depth > 0) c->Draw_Text(30, -depth + 0.5f, 1.0f, 0, "d");

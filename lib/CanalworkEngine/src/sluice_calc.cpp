@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "canalaides/drawhelpers.h"
 #include "canalworkengine/sluice.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -68,6 +69,11 @@ void CShuiZhaVOVData::Stored(int store, const char* key, int blanks) {
   m_pRTF->InsertText(blanks == 4 ? "    %s\n" : "   %s\n", static_cast<const char*>(text));
 }
 
+void CShuiZhaVOVData::RecordSigned(int store, const char* key, const char* caption, const char* positive,
+                                   const char* negative, float value) {
+  m_store[store - 1].SetVar(key, caption, value >= 0 ? positive : negative, value);
+}
+
 void CShuiZhaVOVData::Frame() {
   if (!m_pRTF) return;
   m_pRTF->InsertText("\n");
@@ -125,13 +131,6 @@ int CShuiZhaVOVData::JiSuan() {
 // ---- the sketch ------------------------------------------------------------------
 
 namespace {
-
-void WaterMark(CBase_SGT* c, float x, float y, float s) {
-  const float xs[4] = {x, x - s, x + s, x}, ys[4] = {y, y + s, y + s, y};
-  c->Draw_Lines(4, xs, ys);
-  c->Draw_Line(x - 3 * s, y, x + 3 * s, y);
-  c->Draw_Line(x - s, y - 0.5f * s, x + s, y - 0.5f * s);
-}
 
 void Label(CBase_SGT* c, float x, float y, const char* text) { c->Draw_Text(x, y, 1.2f, 0, text); }
 
@@ -191,8 +190,8 @@ int CShuiZhaVOVData::Draw_JianTu(CBase_SGT* canvas) {
   c->Draw_Line(-40, crest + H, -6, crest + H);
   c->Draw_Line(14, crest + hs, 50, crest + hs);
   c->SetCurColor(7);
-  WaterMark(c, -30, crest + H, 1);
-  WaterMark(c, 40, crest + hs, 1);
+  DrawWaterLevelMark(c, -30, crest + H, 1);
+  DrawWaterLevelMark(c, 40, crest + hs, 1);
   Label(c, -38, crest + H + 2.5f, "上游水位");
   Label(c, 32, crest + hs + 2.5f, "下游水位");
   Label(c, 13, crest + 0.8f, "堰顶高程");

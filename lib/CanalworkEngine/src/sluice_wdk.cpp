@@ -200,18 +200,12 @@ float CShuiZhaVOVData::JS_YanLiu(float sigma, float eps, float m, float value, i
 int CShuiZhaVOVData::JS_YanLiu(float sigma, float eps, float m) {
   if (m_nTarget == 0) {
     const float Q = JS_YanLiu(sigma, eps, m, m_fB0, 0);
-    if (Q >= 0)
-      m_store[1].SetVar("KDY_Yan.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。", Q);
-    else
-      m_store[1].SetVar("KDY_Yan.RTF.JsQ", "计算流量",
-                        "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
+    RecordSigned(2, "KDY_Yan.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。",
+                 "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
   } else if (m_nTarget == 1) {
     const float B = JS_YanLiu(sigma, eps, m, m_fQ, 1);
-    if (B >= 0)
-      m_store[1].SetVar("KDY.Yan.RTF.JsB", "计算闸孔宽度", "\x01" "02闸孔宽度为：B`0~ = %.3f(m)。", B);
-    else
-      m_store[1].SetVar("KDY.Yan.RTF.JsB", "计算闸孔宽度",
-                        "\x01" "06闸孔宽度为负值：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
+    RecordSigned(2, "KDY.Yan.RTF.JsB", "计算闸孔宽度", "\x01" "02闸孔宽度为：B`0~ = %.3f(m)。",
+                 "\x01" "06闸孔宽度为负值：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
   }
   return 1;
 }
@@ -226,18 +220,12 @@ float CShuiZhaVOVData::JS_YanLiu_Gao(float mu0, int mode) {
 int CShuiZhaVOVData::JS_YanLiu_Gao(float mu0) {
   if (m_nTarget == 0) {
     const float Q = JS_YanLiu_Gao(mu0, 0);
-    if (Q >= 0)
-      m_store[2].SetVar("WDK_Yan_Gao.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。", Q);
-    else
-      m_store[2].SetVar("WDK_Yan_Gao.RTF.JsQ", "计算流量",
-                        "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
+    RecordSigned(3, "WDK_Yan_Gao.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。",
+                 "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
   } else if (m_nTarget == 1) {
     const float B = JS_YanLiu_Gao(mu0, 1);
-    if (B >= 0)
-      m_store[2].SetVar("WDK_Yan_Gao.RTF.JsB0", "计算总净宽", "\x01" "02闸门总净宽为：B`0~ = %.3f(m)。", B);
-    else
-      m_store[2].SetVar("WDK_Yan_Gao.RTF.JsB0", "计算总净宽",
-                        "\x01" "06闸门总净宽为：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
+    RecordSigned(3, "WDK_Yan_Gao.RTF.JsB0", "计算总净宽", "\x01" "02闸门总净宽为：B`0~ = %.3f(m)。",
+                 "\x01" "06闸门总净宽为：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
   }
   return 1;
 }
@@ -252,18 +240,12 @@ float CShuiZhaVOVData::JS_KongLiu_wdk(float sigma, float mu, float e, float valu
 int CShuiZhaVOVData::JS_KongLiu(float sigma, float mu, float e) {
   if (m_nTarget == 0) {
     const float Q = JS_KongLiu_wdk(sigma, mu, e, m_fB0, 0);
-    if (Q >= 0)
-      m_store[0].SetVar("Zha.Kong.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。", Q);
-    else
-      m_store[0].SetVar("Zha.Kong.RTF.JsQ", "计算流量",
-                        "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
+    RecordSigned(1, "Zha.Kong.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。",
+                 "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
   } else if (m_nTarget == 1) {
     const float B = JS_KongLiu_wdk(sigma, mu, e, m_fQ, 1);
-    if (B >= 0)
-      m_store[0].SetVar("Zha.Kong.RTF.JsB0", "计算闸孔总净宽", "\x01" "02闸孔总净宽为：B`0~ = %.3f(m)。", B);
-    else
-      m_store[0].SetVar("Zha.Kong.RTF.JsB0", "计算闸孔总净宽",
-                        "\x01" "06闸孔总净宽为负值：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
+    RecordSigned(1, "Zha.Kong.RTF.JsB0", "计算闸孔总净宽", "\x01" "02闸孔总净宽为：B`0~ = %.3f(m)。",
+                 "\x01" "06闸孔总净宽为负值：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
   }
   return 1;
 }
@@ -336,7 +318,7 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan() {
   return CreateJSS_Q_Kong_KDY_Wudikan_PingBan();
 }
 
-int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan_HuXing() {
+int CShuiZhaVOVData::WdkRadialBook(bool width) {
   if (!m_pRTF) return 1;
   float mu = 1, sigma = 1;
   Line("二、计算系数。");
@@ -350,11 +332,16 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan_HuXing() {
     Stored(3, "WDK.Kong.RTF.yanmo");
   }
   Blank();
-  Line("三、计算流量。");
+  Line(width ? "三、计算闸孔净宽。" : "三、计算流量。");
   JS_KongLiu(sigma, mu, m_fe);
-  Stored(1, "Zha.Kong.RTF.JsQ");
+  if (width)
+    Stored(1, "Zha.Kong.RTF.JsB0", 4);
+  else
+    Stored(1, "Zha.Kong.RTF.JsQ");
   return 1;
 }
+
+int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan_HuXing() { return WdkRadialBook(false); }
 
 int CShuiZhaVOVData::KongPingTrial(float mu, float e, float hc, float B, bool rows, float& Q, float& Qc,
                                    float& hc2, float& sigma) {
@@ -495,25 +482,7 @@ int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan() {
   return CreateJSS_B_Kong_KDY_Wudikan_PingBan();
 }
 
-int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan_HuXing() {
-  if (!m_pRTF) return 1;
-  float mu = 1, sigma = 1;
-  Line("二、计算系数。");
-  Line("1、流量系数。");
-  JS_XS_LiuLiang_KDY_WDK_Kong_hu(mu, m_fe);
-  Stored(3, "WDK.Kong.RTF.mju");
-  if (m_nOutflow == 1) {
-    Blank();
-    Line("2、淹没系数。");
-    JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, m_fe);
-    Stored(3, "WDK.Kong.RTF.yanmo");
-  }
-  Blank();
-  Line("三、计算闸孔净宽。");
-  JS_KongLiu(sigma, mu, m_fe);
-  Stored(1, "Zha.Kong.RTF.JsB0", 4);
-  return 1;
-}
+int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan_HuXing() { return WdkRadialBook(true); }
 
 int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan_PingBan() {
   if (!m_pRTF) return 1;

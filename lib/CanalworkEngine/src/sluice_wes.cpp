@@ -197,18 +197,12 @@ float CShuiZhaVOVData::JS_YanLiu_WES(float K, float Ka, float Kp, float C, int m
 int CShuiZhaVOVData::JS_YanLiu_WES(float K, float Ka, float Kp, float C) {
   if (m_nTarget == 0) {
     const float Q = JS_YanLiu_WES(K, Ka, Kp, C, 0);
-    if (Q >= 0)
-      m_store[4].SetVar("WES.Yan.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。", Q);
-    else
-      m_store[4].SetVar("WES.Yan.RTF.JsQ", "计算流量",
-                        "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
+    RecordSigned(5, "WES.Yan.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。",
+                 "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
   } else if (m_nTarget == 1) {
     const float B = JS_YanLiu_WES(K, Ka, Kp, C, 1);
-    if (B >= 0)
-      m_store[4].SetVar("WES.Yan.RTF.JsB0", "计算闸孔总净宽", "\x01" "02闸孔总净宽为：B`0~ = %.3f(m)。", B);
-    else
-      m_store[4].SetVar("WES.Yan.RTF.JsB0", "计算闸孔总净宽",
-                        "\x01" "06闸孔总净宽为负值：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
+    RecordSigned(5, "WES.Yan.RTF.JsB0", "计算闸孔总净宽", "\x01" "02闸孔总净宽为：B`0~ = %.3f(m)。",
+                 "\x01" "06闸孔总净宽为负值：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
   }
   return 1;
 }

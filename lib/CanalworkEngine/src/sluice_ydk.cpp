@@ -190,18 +190,12 @@ float CShuiZhaVOVData::JS_Kong_YDK(float a, float eps, float mu, float y, int mo
 int CShuiZhaVOVData::JS_Kong_YDK(float a, float eps, float mu, float y) {
   if (m_nTarget == 0) {
     const float Q = JS_Kong_YDK(a, eps, mu, y, 0);
-    if (Q >= 0)
-      m_store[3].SetVar("YDK.Kong.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。", Q);
-    else
-      m_store[3].SetVar("YDK.Kong.RTF.JsQ", "计算流量",
-                        "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
+    RecordSigned(4, "YDK.Kong.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。",
+                 "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
   } else if (m_nTarget == 1) {
     const float B = JS_Kong_YDK(a, eps, mu, y, 1);
-    if (B >= 0)
-      m_store[3].SetVar("YDK.Kong.RTF.JsB0", "计算闸孔总净宽", "\x01" "02闸孔总净宽为：B`0~ = %.3f(m)。", B);
-    else
-      m_store[3].SetVar("YDK.Kong.RTF.JsB0", "计算闸孔总净宽",
-                        "\x01" "06闸孔总净宽为负值：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
+    RecordSigned(4, "YDK.Kong.RTF.JsB0", "计算闸孔总净宽", "\x01" "02闸孔总净宽为：B`0~ = %.3f(m)。",
+                 "\x01" "06闸孔总净宽为负值：B`0~ = %.3f(m)。请检查输入的参数是否正确。", B);
   }
   return 1;
 }
@@ -270,32 +264,37 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan() {
   return CreateJSS_Q_Kong_KDY_Youdikan_PingBan();
 }
 
-int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan_Hu() {
+int CShuiZhaVOVData::YdkRadialBook(bool width) {
   if (!m_pRTF) return 1;
   float mu = 1, cp = 1;
   Line("二、计算系数。");
-  Line("   1、流量系数。");
+  Line(width ? "1、流量系数。" : "   1、流量系数。");
   JS_XS_LiuLiang_KDY_YDK_Kong_hu(mu, m_fe);
   Stored(4, "YDK.Kong.RTF.mju");
   if (m_nOutflow == 0) {
     Blank();
-    Line("   2、考虑坎高影响的修正系数。");
+    Line(width ? "2、考虑坎高影响的修正系数。" : "   2、考虑坎高影响的修正系数。");
     JS_XS_Xiuzheng_KDY_YDK_kong_hu(cp);
     Stored(4, "YDK.Kong.RTF.Cp");
   }
   Blank();
-  Line("三、计算流量。");
+  Line(width ? "三、计算闸孔总净宽。" : "三、计算流量。");
   if (m_nOutflow == 1) {
     HeadSwap swap(m_fH0, m_fz + m_fApproachHead);
     JS_Kong_YDK(1.0f, 0.0f, mu, m_fhs);
   } else {
     JS_Kong_YDK(cp, 0.0f, mu, m_fe);
   }
-  Stored(4, "YDK.Kong.RTF.JsQ");
+  if (width)
+    Stored(4, "YDK.Kong.RTF.JsB0", 4);
+  else
+    Stored(4, "YDK.Kong.RTF.JsQ");
   return 1;
 }
 
-int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan_PingBan() {
+int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan_Hu() { return YdkRadialBook(false); }
+
+int CShuiZhaVOVData::YdkFlatBook(bool width) {
   if (!m_pRTF) return 1;
   float eps = 1, mu = 1, sigma = 1;
   Line("二、计算系数。");
@@ -312,11 +311,16 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan_PingBan() {
   JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, m_fe);
   Stored(3, "WDK.Kong.RTF.yanmo");
   Blank();
-  Line("三、计算流量。");
+  Line(width ? "三、计算闸孔总净宽。" : "三、计算流量。");
   JS_Kong_YDK(sigma, eps, mu, m_fe);
-  Stored(4, "YDK.Kong.RTF.JsQ");
+  if (width)
+    Stored(4, "YDK.Kong.RTF.JsB0", 4);
+  else
+    Stored(4, "YDK.Kong.RTF.JsQ");
   return 1;
 }
+
+int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan_PingBan() { return YdkFlatBook(false); }
 
 int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Youdikan() {
   if (!m_pRTF) return 1;
@@ -390,53 +394,9 @@ int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan() {
   return CreateJSS_B_Kong_KDY_Youdikan_ping();
 }
 
-int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan_hu() {
-  if (!m_pRTF) return 1;
-  float mu = 1, cp = 1;
-  Line("二、计算系数。");
-  Line("1、流量系数。");
-  JS_XS_LiuLiang_KDY_YDK_Kong_hu(mu, m_fe);
-  Stored(4, "YDK.Kong.RTF.mju");
-  if (m_nOutflow == 0) {
-    Blank();
-    Line("2、考虑坎高影响的修正系数。");
-    JS_XS_Xiuzheng_KDY_YDK_kong_hu(cp);
-    Stored(4, "YDK.Kong.RTF.Cp");
-  }
-  Blank();
-  Line("三、计算闸孔总净宽。");
-  if (m_nOutflow == 1) {
-    HeadSwap swap(m_fH0, m_fz + m_fApproachHead);
-    JS_Kong_YDK(1.0f, 0.0f, mu, m_fhs);
-  } else {
-    JS_Kong_YDK(cp, 0.0f, mu, m_fe);
-  }
-  Stored(4, "YDK.Kong.RTF.JsB0", 4);
-  return 1;
-}
+int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan_hu() { return YdkRadialBook(true); }
 
-int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan_ping() {
-  if (!m_pRTF) return 1;
-  float eps = 1, mu = 1, sigma = 1;
-  Line("二、计算系数。");
-  Line("1、孔流垂直收缩系数。");
-  Line("    《水工设计手册》 第一卷 基础理论 表3-11-5。");
-  JS_XS_ShouSuo_KDY_YDK_Kong(eps, m_fe);
-  Stored(4, "YDK.Kong.RTF.e");
-  Blank();
-  Line("2、流量系数。");
-  JS_XS_LiuLiang_KDY_YDK_Kong_ping(mu, eps);
-  Stored(4, "YDK.Kong.RTF.mju");
-  Blank();
-  Line("3、淹没系数。");
-  JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, m_fe);
-  Stored(3, "WDK.Kong.RTF.yanmo");
-  Blank();
-  Line("三、计算闸孔总净宽。");
-  JS_Kong_YDK(sigma, eps, mu, m_fe);
-  Stored(4, "YDK.Kong.RTF.JsB0", 4);
-  return 1;
-}
+int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan_ping() { return YdkFlatBook(true); }
 
 int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
   if (!m_pRTF) return 1;

@@ -193,6 +193,15 @@ class CShuiZhaVOVData : public CJsBaseData {
   void Blank() { Line("%s", ""); }
   void Stored(int store, const char* key, int blanks = 3);
   void Frame();
+  // Records a discharge or width with the text for a value of at least 0 or
+  // the warning for a negative one.
+  void RecordSigned(int store, const char* key, const char* caption, const char* positive, const char* negative,
+                    float value);
+  // The radial-gate books of the weir without sill and of the weir with
+  // sill, and the flat-gate book on a sill, for a discharge or a width.
+  int WdkRadialBook(bool width);
+  int YdkRadialBook(bool width);
+  int YdkFlatBook(bool width);
   // Weir discharge and weir width of the WES weir share their coefficients,
   // as do its orifice discharge and width.
   int WesWeirBook(bool width);
