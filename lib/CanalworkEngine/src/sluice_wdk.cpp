@@ -440,27 +440,36 @@ int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Wudikan() {
     Stored(2, "KDY.Yan.RTF.JsB");
     return 1;
   }
-  const float n = static_cast<float>(m_nOpenings);
-  float b1 = JS_YanLiu(sigma, 1.0f, kM, m_fQ, 1) / n;
-  float b2 = JS_YanLiu(sigma, 0.1f, kM, m_fQ, 1) / n;
   Line("    闸孔宽度   侧收缩系数     计算流量      流量差");
   Line("      (m)                   (m3/s)       (m3/s)");
+  // The code asks this width to one per mille of the discharge.
+  return WeirWidthTrial(sigma, kM, false, 0.001f, "%10.3f%12.5f%13.3f%15.5f");
+}
+
+int CShuiZhaVOVData::WeirWidthTrial(float sigma, float m, bool sill, float tol, const char* row) {
+  const float n = static_cast<float>(m_nOpenings);
+  // Full contraction (0.1) needs the widest opening, none (1) the narrowest.
+  float narrow = JS_YanLiu(sigma, 1.0f, m, m_fQ, 1) / n;
+  float wide = JS_YanLiu(sigma, 0.1f, m, m_fQ, 1) / n;
   for (int trial = 0; trial < kMaxTrials; ++trial) {
-    const float b = (b1 + b2) / 2.0f;
+    const float b = (narrow + wide) / 2.0f;
     float eps = 1;
-    JS_XS_ShouSuo_KDY_WDK_Yan(eps, b);
-    const float Q = JS_YanLiu(sigma, eps, kM, n * b, 0);
-    const float d = std::fabs(Q - m_fQ);
-    Line("%10.3f%12.5f%13.3f%15.5f", b, eps, Q, d);
-    if (Q > m_fQ)
-      b2 = b;
+    if (sill)
+      JS_XS_ShouSuo_KDY_YDK_Yan(eps, b);
     else
-      b1 = b;
-    if (d <= 0.001f * m_fQ) {
+      JS_XS_ShouSuo_KDY_WDK_Yan(eps, b);
+    const float Q = JS_YanLiu(sigma, eps, m, n * b, 0);
+    const float d = std::fabs(Q - m_fQ);
+    Line(row, b, eps, Q, d);
+    if (Q > m_fQ)
+      wide = b;
+    else
+      narrow = b;
+    if (d <= tol * m_fQ) {
       Line("   \x01" "02经过试算，满足设计流量的闸孔总净宽为：%.3f(m)。", n * b);
       return 1;
     }
-    if (std::fabs(b2 - b1) < 0.001f) break;
+    if (std::fabs(wide - narrow) < 0.001f) break;
   }
   Line("   \x01" "06没有满足流量要求的闸孔宽度。");
   return -1;

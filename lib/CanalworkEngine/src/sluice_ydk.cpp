@@ -352,30 +352,9 @@ int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Youdikan() {
     return 1;
   }
   Line("    试算过程如下：");
-  const float n = static_cast<float>(m_nOpenings);
-  float b1 = JS_YanLiu(sigma, 0.1f, m, m_fQ, 1) / n;
-  float b2 = JS_YanLiu(sigma, 1.0f, m, m_fQ, 1) / n;
   Line("    闸孔宽度  侧收缩系数     计算流量      流量差");
   Line("      (m)                   (m3/s)       (m3/s)");
-  for (int trial = 0; trial < kMaxTrials; ++trial) {
-    const float b = (b1 + b2) / 2.0f;
-    float eps = 1;
-    JS_XS_ShouSuo_KDY_YDK_Yan(eps, b);
-    const float Q = JS_YanLiu(sigma, eps, m, n * b, 0);
-    const float d = std::fabs(Q - m_fQ);
-    Line("%10.3f%11.5f%15.3f%14.5f", b, eps, Q, d);
-    if (Q > m_fQ)
-      b1 = b;
-    else
-      b2 = b;
-    if (d <= 0.01f * m_fQ) {
-      Line("   \x01" "02经过试算，满足设计流量的闸孔总净宽为：%.3f(m)。", n * b);
-      return 1;
-    }
-    if (std::fabs(b1 - b2) < 0.001f) break;
-  }
-  Line("   \x01" "06没有满足流量要求的闸孔宽度。");
-  return -1;
+  return WeirWidthTrial(sigma, m, true, 0.01f, "%10.3f%11.5f%15.3f%14.5f");
 }
 
 int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan() {

@@ -202,6 +202,10 @@ class CShuiZhaVOVData : public CJsBaseData {
   int WdkRadialBook(bool width);
   int YdkRadialBook(bool width);
   int YdkFlatBook(bool width);
+  // The weir width trial on the single opening's width, its contraction that
+  // of the weir without or with sill, to the tolerance (share of the design
+  // discharge) with its rows in the format given.
+  int WeirWidthTrial(float sigma, float m, bool sill, float tol, const char* row);
   // Weir discharge and weir width of the WES weir share their coefficients,
   // as do its orifice discharge and width.
   int WesWeirBook(bool width);
