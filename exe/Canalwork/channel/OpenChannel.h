@@ -239,6 +239,11 @@ class COpenChannelData : public CJsBaseData {
   // drawing; 0 without a work folder or when it cannot be written.
   int WriteResultDrawing() const;
 
+  // The bitmap that illustrates the current task in the channel window, and
+  // the one that shows the Chezy formula of the assumed resistance zone.
+  int GetTaskPictureId() const;
+  int GetChezyFormulaPictureId() const;
+
   // Halving count of the last search (to show that it ended by its own rule).
   mutable int m_nLastHalvings = 0;
 

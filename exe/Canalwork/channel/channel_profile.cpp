@@ -9,6 +9,7 @@
 
 #include "channel/OpenChannel.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 
@@ -239,6 +240,8 @@ int COpenChannelData::CalcPrismaticProfile() {
     }
     m_fProfileDist[k - 1] = ds;
     S += ds;
+    // The calculation-information window follows the march section by section.
+    tell_error1(0, "  计算第%d段：间距等于%.3f", k, ds);
     book.Put("%101.8f %10.3f %10.3f\n", J, ds, S);
     row(k, h);
     const char* stop = nullptr;

@@ -115,6 +115,36 @@ int VerifyRegion(Book& book, const COpenChannelData& c, const ChannelDims& d, fl
   return region;
 }
 
+// The Pavlovsky exponent was fitted for 0.1 <= R <= 3.0 m and 0.011 <= n <=
+// 0.04: outside them the book (or, in the slope task, a message) says so and
+// the calculation goes on with the formula.
+bool PavlovskyRadiusOutside(float R) { return R < 0.1f || R > 3.0f; }
+bool PavlovskyRoughnessOutside(float n) { return n < 0.011f || n > 0.04f; }
+
+void PavlovskyParagraphs(Book& book, float R, float n) {
+  if (PavlovskyRadiusOutside(R)) {
+    book.Coloured(kRed, "渠道断面的水力半径不满足选择的巴甫洛夫斯基公式。");
+    book.Coloured(kRed, "其适用条件为：0.1<=水力半径<=3.0。");
+    book.Coloured(kRed, "而渠道断面的水力半径为%.3f。", R);
+    book.Coloured(kRed, "但程序将按照巴甫洛夫斯基公式继续计算。有可能导致结果不正确。");
+    book.Line("%s", "");
+  }
+  if (PavlovskyRoughnessOutside(n)) {
+    book.Coloured(kRed, "渠道断面的糙率不满足选择的巴甫洛夫斯基公式。");
+    book.Coloured(kRed, "其适用条件为：0.011<=粗糙系数<=0.04。");
+    book.Coloured(kRed, "而渠道断面的粗糙系数为%.3f。", n);
+    book.Coloured(kRed, "但程序将按照巴甫洛夫斯基公式继续计算。有可能导致结果不正确。");
+    book.Line("%s", "");
+  }
+}
+
+void PavlovskyMessages(float R, float n) {
+  if (PavlovskyRadiusOutside(R))
+    AfxMessageBox("渠道断面的水力半径不满足选择的巴甫洛夫斯基公式。\n其适用条件为：0.1<=水力半径<=3.0。\n程序将按照巴甫洛夫斯基公式计算。");
+  if (PavlovskyRoughnessOutside(n))
+    AfxMessageBox("渠道断面的糙率不满足选择的巴甫洛夫斯基公式。\n其适用条件为：0.011<=粗糙系数<=0.04。\n程序将按照巴甫洛夫斯基公式计算。");
+}
+
 }  // namespace
 
 int COpenChannelData::CheckInput() {
@@ -207,6 +237,7 @@ int COpenChannelData::CalcDischarge() {
   book.Line(" 2、计算谢才系数。");
   book.Line("采用的计算公式为：%s",
             m_nFlowRegion == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(m_nFlowRegion));
+  if (m_nChezyFormula == 1) PavlovskyParagraphs(book, e.R, e.n);
   // The first coefficient belongs to the zone assumed: the rough formula for
   // the rough zone, else the zone's equation at the rough formula's flow.
   float C = 0;
@@ -354,6 +385,8 @@ int COpenChannelData::CalcSlope() {
   book.Line("  1、计算当量粗糙系数。");
   book.Line("当量粗糙系数为： %.5f", e.n);
   book.Line("  2、计算谢才系数。");
+  book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
+  if (m_nChezyFormula == 1) PavlovskyMessages(e.R, e.n);
   float C = 0;
   if (GetChezyAssumed(m_fQ, e.A, e.R, e.n, C) != 1) {
     book.Coloured(kRed, "计算谢才系数时无解。");
@@ -552,6 +585,12 @@ int COpenChannelData::CalcEconomicSection() {
     book.Line("%s", "");
     VelocityCheck(book, *this, V * A, A);
   }
+  // The five sections are drawn after the task from the stored rows; the
+  // book shows that drawing at its end.
+  book.Line("----------------------------------------------------------------------");
+  book.Line("[ 计算所得渠道断面图为 ]");
+  book.Line("----------------------------------------------------------------------");
+  if (book.fp()) VarnothScript(book.fp(), CStringFormat("InsertDxf=%s", static_cast<const char*>(GetDxfFileName(0))));
   return 1;
 }
 

@@ -156,3 +156,27 @@ int COpenChannelData::LoadTail(FILE* fp) {
   m_nSectionBlock = 1;
   return 1;
 }
+
+namespace {
+
+int SectionPicture(int kind) {
+  static const int pictures[6] = {3007, 3012, 3008, 3010, 3011, 3009};
+  return kind >= 0 && kind < 6 ? pictures[kind] : 3009;
+}
+
+}  // namespace
+
+int COpenChannelData::GetTaskPictureId() const {
+  if (m_nWaterKind == 0 && m_nFlowKind == 0 && m_nTarget == 0 && m_nSectionKind == 0) return 3029;
+  if (m_nWaterKind == 1) return 3009;
+  if (m_nFlowKind == 1 && m_nProfileKind == 1) return SectionPicture(m_nStartKind);
+  if (m_nTarget == 5) return 3009;
+  return SectionPicture(m_nSectionKind);
+}
+
+int COpenChannelData::GetChezyFormulaPictureId() const {
+  if (m_nFlowRegion == 0) return 3015;
+  if (m_nFlowRegion == 1) return 3014;
+  static const int rough[4] = {3017, 3013, 213, 3016};
+  return m_nChezyFormula >= 0 && m_nChezyFormula < 4 ? rough[m_nChezyFormula] : 3017;
+}

@@ -8,6 +8,8 @@
 
 #include "drawkit3d/jsbasedata.h"
 
+class CBase_SGT;
+
 class CEnergyDissipatorData : public CJsBaseData {
  public:
   static constexpr int kMaxGroups = 100;
@@ -34,10 +36,14 @@ class CEnergyDissipatorData : public CJsBaseData {
 
   // The calculation: checks, then the book of the kind into the work folder.
   // 1 written; -1 refused input or the floor-load dialog cancelled; 0 when no
-  // book could be written (no work folder, a kind this build cannot yet
-  // calculate, a file that cannot be written).
+  // book could be written (no work folder, a file that cannot be written).
   int Calculate();
   int WriteBasinReport(FILE* fp);
+  // The sketch of the kind and front on the caller's canvas, written as the
+  // item's drawing (with a work folder): 1, or -1 without a canvas or when
+  // the file cannot be written.
+  int DrawFromResource(CBase_SGT* canvas) const;
+  const char* SketchName() const;
   int WriteSkiJumpReport(FILE* fp);
   void WriteConditions(FILE* fp);
   // The water-level and discharge groups as a text table.
@@ -75,6 +81,13 @@ class CEnergyDissipatorData : public CJsBaseData {
   void PrepareGroups(Groups& g, float raise) const;
   // The kind-0 sequences up to the basin length; 1, or the need step's 0/-1.
   int RunBasinDesign(FILE* fp, int& counter, Groups& g);
+  // The need step of a design with its closing sentence when nothing is to
+  // be designed: 1 with the design group, -1 no far jump, 0 data it cannot
+  // judge. The sill basin's no-dissipator sentence ends its line.
+  int DesignNeedStep(FILE* fp, int& counter, Groups& g, int& design, bool lineEnd);
+  // The floor thickness (after the slab dialog) and the apron that end every
+  // basin design: -1 when the dialog is cancelled.
+  int FloorAndApron(FILE* fp, int& counter, const Groups& g);
   int RunBasinCheck(FILE* fp, int& counter, Groups& g);
 
   // ---- floor and apron ----
@@ -119,6 +132,24 @@ class CEnergyDissipatorData : public CJsBaseData {
   int RunSillCheck(FILE* fp, int& counter, Groups& g);
   int WriteSillReport(FILE* fp);
 
+  // ---- combined basin ----
+  // The sill height that marks a group whose sill would stand above the
+  // upstream level.
+  static constexpr float kInfeasibleSill = 999.0f;
+  int CombinedHead(float q, float hc2, float sigmaS, float k, float& H1) const;
+  int SillResidualHead(float q, float h, float H10, float& c) const;
+  void WriteCombinedSillFormula(FILE* fp);
+  // 1 with the design group's sill height; 0 when that group's sill is
+  // infeasible (the design then ends).
+  int CalcCombinedSillHeight(FILE* fp, int& counter, const Groups& g, int design);
+  int CalcCombinedBasinDepth(FILE* fp, int& counter, Groups& g, int design);
+  int CheckCombinedBasinJump(FILE* fp, int& counter, Groups& g);
+  int CheckCombinedSillJump(FILE* fp, int& counter, const Groups& g);
+  int CheckCombinedBasinLength(FILE* fp, int& counter, Groups& g);
+  int RunCombinedDesign(FILE* fp, int& counter, Groups& g);
+  int RunCombinedCheck(FILE* fp, int& counter, Groups& g);
+  int WriteCombinedReport(FILE* fp);
+
   // ---- continuous ski-jump bucket ----
   int SurfaceVelocity(float s, float& v1) const;
   int ThrowDistance(float v1, float theta, float h1, float h2, float& L) const;
@@ -136,6 +167,7 @@ class CEnergyDissipatorData : public CJsBaseData {
 
   // The trials of a basin depth stop after this many.
   static constexpr int kMaxTrials = 1000;
+  static constexpr int kMaxDepthTrials = 100000;
 
   int m_nKind = 0;
   int m_nGoal = 0;

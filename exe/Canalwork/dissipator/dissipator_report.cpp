@@ -99,9 +99,6 @@ int CEnergyDissipatorData::Calculate() {
   if (CheckInput() == -1) return -1;
   // Without a work folder there is nowhere the book may go.
   if (G_strWorkPath.IsEmpty() || GetRtfFileName(0).IsEmpty()) return 0;
-  // The combined basin is calculated by a later share of the program; its
-  // items are kept and checked but write no book yet.
-  if (m_nKind == 2) return 0;
   const CString path = G_strWorkPath + GetRtfFileName(0);
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
@@ -112,7 +109,10 @@ int CEnergyDissipatorData::Calculate() {
   VarnothScript(fp, CStringFormat("InsertDxf=%s", static_cast<const char*>(GetDxfFileName(0))));
   WriteConditions(fp);
   std::fprintf(fp, "\n%s[ 计算过程 ]\n%s\n", kDashes, kDashes);
-  const int result = m_nKind == 0 ? WriteBasinReport(fp) : m_nKind == 1 ? WriteSillReport(fp) : WriteSkiJumpReport(fp);
+  const int result = m_nKind == 0   ? WriteBasinReport(fp)
+                     : m_nKind == 1 ? WriteSillReport(fp)
+                     : m_nKind == 2 ? WriteCombinedReport(fp)
+                                    : WriteSkiJumpReport(fp);
   const bool written = std::fclose(fp) == 0;
   --JS_OpenFileNum;
   if (result == -1) return -1;
@@ -124,6 +124,10 @@ int CEnergyDissipatorData::WriteBasinReport(FILE* fp) {
   Groups g;
   if (m_nGoal == 1) return RunBasinCheck(fp, counter, g);
   if (RunBasinDesign(fp, counter, g) != 1) return 1;  // no basin needed, or data the book reports
+  return FloorAndApron(fp, counter, g);
+}
+
+int CEnergyDissipatorData::FloorAndApron(FILE* fp, int& counter, const Groups& g) {
   if (m_bFloor == 1) {
     CalcSlabLoads(g);
     if (AskSlabLoads() == -1) return -1;

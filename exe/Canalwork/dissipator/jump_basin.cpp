@@ -392,18 +392,21 @@ void CEnergyDissipatorData::PrepareGroups(Groups& g, float raise) const {
   }
 }
 
-int CEnergyDissipatorData::RunBasinDesign(FILE* fp, int& counter, Groups& g) {
+int CEnergyDissipatorData::DesignNeedStep(FILE* fp, int& counter, Groups& g, int& design, bool lineEnd) {
   PrepareGroups(g, 0);
-  int design = 0;
+  design = 0;
   const int need = CheckDissipatorNeed(fp, counter, g, design);
-  if (need == -1) {
-    Coloured(fp, kBlue, "    没有远离水跃产生，所以下游不需要修建消能工。");
-    return -1;
-  }
-  if (need == 0) {
+  if (need == -1)
+    Coloured(fp, kBlue, lineEnd ? "    没有远离水跃产生，所以下游不需要修建消能工。\n" : "    没有远离水跃产生，所以下游不需要修建消能工。");
+  else if (need == 0)
     Coloured(fp, kRed, "    有数据异常，请调整输入参数再计算。");
-    return 0;
-  }
+  return need;
+}
+
+int CEnergyDissipatorData::RunBasinDesign(FILE* fp, int& counter, Groups& g) {
+  int design = 0;
+  const int need = DesignNeedStep(fp, counter, g, design, false);
+  if (need != 1) return need;
   CalcBasinDepth(fp, counter, g, design);
   CalcBasinLength(fp, counter, g);
   return 1;

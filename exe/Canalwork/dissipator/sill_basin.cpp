@@ -257,17 +257,9 @@ int CEnergyDissipatorData::CheckSillBasinLength(FILE* fp, int& counter, Groups& 
 }
 
 int CEnergyDissipatorData::RunSillDesign(FILE* fp, int& counter, Groups& g) {
-  PrepareGroups(g, 0);
   int design = 0;
-  const int need = CheckDissipatorNeed(fp, counter, g, design);
-  if (need == -1) {
-    Coloured(fp, kBlue, "    没有远离水跃产生，所以下游不需要修建消能工。\n");
-    return -1;
-  }
-  if (need == 0) {
-    Coloured(fp, kRed, "    有数据异常，请调整输入参数再计算。");
-    return 0;
-  }
+  const int need = DesignNeedStep(fp, counter, g, design, true);
+  if (need != 1) return need;
   CalcFreeSillHeight(fp, counter, g, design);
   Sill s;
   ClassifySillOverflow(fp, counter, g, s);
@@ -295,11 +287,5 @@ int CEnergyDissipatorData::WriteSillReport(FILE* fp) {
   Groups g;
   if (m_nGoal == 1) return RunSillCheck(fp, counter, g);
   if (RunSillDesign(fp, counter, g) != 1) return 1;
-  if (m_bFloor == 1) {
-    CalcSlabLoads(g);
-    if (AskSlabLoads() == -1) return -1;
-    CalcSlabThickness(fp, counter);
-  }
-  CalcApron(fp, counter, g);
-  return 1;
+  return FloorAndApron(fp, counter, g);
 }

@@ -8,6 +8,8 @@
 
 #include "drawkit3d/jsbasedata.h"
 
+class CBase_SGT;
+
 class CTunnelSegment {
  public:
   int LoadData(FILE* fp);
@@ -96,6 +98,62 @@ class CHydroTunnelData : public CJsBaseData {
   float SubmergedUpstreamLevel(float mu, float omega, float Q) const;
   float GateUpstreamLevel(float mu, float w, float e, float Q) const;
   float FreeOutflowUpstreamLevel(float mu, float omega, float Q) const;
+
+  // ---- free-surface flow ----
+  // The book into the work folder: 1 with a discharge or a section, 2 when
+  // the trial found none (the book says why), 0 when it cannot be written.
+  int WriteFreeFlowReport();
+  void WriteFreeFlowConditions(FILE* fp);
+  float FreeDischargeCoefficient() const;
+  float WeirDischarge(float sigma, float m, float b, float H) const;
+  // Status 1 with sigma; 0 no contracted depth (sigma 1); -1 outside the
+  // table (sigma 1).
+  int SubmergenceCoefficient(float H, float b, float Q, float a, float B, float hk, float& sigma, float& hs) const;
+  // The table of sigma against A(hs)/(H b): 1, or -1 outside 0.70 to 1.00
+  // (sigma 1).
+  static int SubmergenceFromRatio(float x, float& sigma);
+  int DesignSectionByTrial(FILE* fp, float m, float H, int step);
+  int DischargeByTrial(FILE* fp, float m, float H, int step);
+  // 1 free-surface flow holds, 0 the inlet depth drowns the section.
+  int CheckFreeFlowState(FILE* fp, int step, int shape, float a);
+  // The verdict: 0 short, 1 long.
+  int CheckLongShort(FILE* fp, int step, float hk, float a, float B);
+  int CheckFreeboard(FILE* fp, int step, float hk, float h0, float a);
+  void WriteFreeboardVerdict(FILE* fp, float depth, float a);
+  float m_fFreeQ = 0;     // result: the discharge of the given section
+  float m_fDesignA = 0;   // result: the designed height (not stored)
+  float m_fDesignB = 0;   // result: the designed width (not stored)
+  // Every trial of the free-surface flow ends after this many steps.
+  static constexpr int kMaxTrials = 10000;
+
+  // ---- the calculation ----
+  // 1 when the data may be calculated; -1 after the first failed check (its
+  // message shown).
+  int CheckInput() const;
+  // Checks, then the book of the flow state (and, for pressure flow, the head
+  // lines): 1 written, -1 refused, 0 when the book could not be written or
+  // stopped at a step it could not calculate (the book says why).
+  int Calculate();
+
+  // ---- drawings (a canvas the caller set up) ----
+  // The sketch into the work folder's first drawing: the drawn profile for
+  // pressure flow, a fixed picture otherwise. 1, or -1 for no canvas or a
+  // profile that cannot be drawn (nothing written then).
+  int DrawFlowSketch(CBase_SGT* pen) const;
+  // The profile with the total-head and the piezometric line (heads above
+  // the outlet floor, one per segment) into the second drawing. 1 written; -1
+  // no canvas or no profile; 0 no work folder or the file cannot be written.
+  int DrawHeadLines(CBase_SGT* pen, const float* E, const float* P) const;
+  int DrawProfile(CBase_SGT* pen) const;
+  int DrawHeadLine(CBase_SGT* pen, int which, const float* values, const char* label) const;
+  // Drawing units per metre: the drawing width over the tunnel's length.
+  float DrawingScale() const;
+  void DrawWaterLevelMark(CBase_SGT* pen, float x, float y, float s) const;
+  void DrawBody(CBase_SGT* pen, const CTunnelSegment& s, float& x, float& y) const;
+  void DrawLocalStructure(CBase_SGT* pen, const CTunnelSegment& s, float& x, float& y) const;
+  void DrawTransition(CBase_SGT* pen, float aPrev, float aNext, const CTunnelSegment& s, float& x, float& y) const;
+  void DrawBend(CBase_SGT* pen, bool afterBend, const CTunnelSegment& s, float& x, float& y) const;
+  void DrawFixedPicture(CBase_SGT* pen, bool semiPressure) const;
 
   // ---- semi-pressure flow ----
   // The book into the work folder: 1, 0 when it cannot be written.

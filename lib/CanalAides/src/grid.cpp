@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -215,4 +217,74 @@ int GetCurveValue(float x, int curve, const CurveList& list, float& y, CVarStore
     }
   }
   return 1;
+}
+
+// ---- the charts handed over by name ---------------------------------------------
+
+namespace {
+
+struct Chart {
+  std::unique_ptr<CGetGrid> grid;
+  std::unique_ptr<CurveList> curves;
+};
+
+std::map<std::string, Chart>& Charts() {
+  static std::map<std::string, Chart> charts;
+  return charts;
+}
+
+bool FirstLineHas(const char* text, const char* what) {
+  const char* end = std::strchr(text, '\n');
+  const std::string first = end ? std::string(text, end) : std::string(text);
+  return first.find(what) != std::string::npos;
+}
+
+}  // namespace
+
+int SetCoefficientChart(const char* name, const char* text) {
+  if (!name || !*name) return 0;
+  Charts().erase(name);
+  if (!text || !*text) return 1;
+  Chart chart;
+  if (FirstLineHas(text, kGridBiaoShi)) {
+    chart.grid = std::make_unique<CGetGrid>();
+    chart.grid->m_strBiaoShi = kGridBiaoShi;
+    if (chart.grid->LoadText(text) != 0) return 0;
+  } else {
+    chart.curves = std::make_unique<CurveList>();
+    if (!ReadCurveList(text, *chart.curves)) return 0;
+  }
+  Charts()[name] = std::move(chart);
+  return 1;
+}
+
+int LoadCoefficientCharts(const char* folder) {
+  int read = 0;
+  for (const char* name : kSluiceChartNames) {
+    const std::string path = std::string(folder ? folder : "") + name + ".grid";
+    FilePtr fp(std::fopen(path.c_str(), "rb"));
+    if (!fp) continue;
+    std::string text;
+    char chunk[4096];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, fp.get())) > 0) text.append(chunk, n);
+    if (SetCoefficientChart(name, text.c_str()) && HasCoefficientChart(name)) ++read;
+  }
+  return read;
+}
+
+void ClearCoefficientCharts() { Charts().clear(); }
+
+bool HasCoefficientChart(const char* name) { return name && Charts().count(name) > 0; }
+
+int LookupCoefficientChart(const char* name, float y, float x, float& value) {
+  auto it = name ? Charts().find(name) : Charts().end();
+  if (it == Charts().end() || !it->second.grid) return 1;
+  return it->second.grid->GetValue(y, x, value);
+}
+
+const CurveList* CoefficientCurves(const char* name) {
+  auto it = name ? Charts().find(name) : Charts().end();
+  if (it == Charts().end()) return nullptr;
+  return it->second.curves.get();
 }

@@ -149,5 +149,18 @@ int CShuiZhaVOVData::CheckData() {
     if (m_fUpBottom > m_fCrest) return AfxMessageBox("上游堰底高程大于堰顶高程！堰型不合理！请重新输入。"), 0;
     if (m_fDownBottom > m_fCrest) return AfxMessageBox("下游堰底高程大于堰顶高程！堰型不合理！请重新输入。"), 0;
   }
+  // Every discharge and width form divides by these: a file or an entry that
+  // makes one of them zero is refused here instead of printing infinities.
+  if (m_nOpenings < 1) return AfxMessageBox("闸孔数应不小于1！请重新输入。"), 0;
+  if (m_nTarget != 1 && m_fb <= 0.0f) return AfxMessageBox("单孔净宽应大于0！请重新输入。"), 0;
+  if (m_nTarget != 2 && m_fe <= 0.0f) return AfxMessageBox("闸门开启高度应大于0！请重新输入。"), 0;
+  if (m_nTarget != 0 && m_fQ <= 0.0f) return AfxMessageBox("设计流量应大于0！请重新输入。"), 0;
+  const bool wes = m_nCrest == 2;
+  if ((m_nMuMode == 0 && m_fMu <= 0.0f) || (m_nEpsMode == 0 && !wes && m_fEps <= 0.0f) ||
+      (m_nCpMode == 0 && m_fCp <= 0.0f) || (m_nSigmaMode == 0 && !wes && m_fSigma <= 0.0f))
+    return AfxMessageBox("交互输入的系数应大于0！请重新输入。"), 0;
+  if (wes && m_nSigmaMode == 0 && (m_fSigma < 0.0f || m_fSigma >= 1.0f))
+    return AfxMessageBox("交互输入的淹没系数K淹应在0～1之间(不含1)！请重新输入。"), 0;
+  if (wes && m_fHd <= 0.0f) return AfxMessageBox("设计水头应大于0！请重新输入。"), 0;
   return 1;
 }

@@ -165,6 +165,55 @@ INSTANTIATE_TEST_SUITE_P(
                     s.m_nCrest = 2;
                     s.m_fDownBottom = 93.5f;
                   },
-                  "下游堰底高程大于堰顶高程"}));
+                  "下游堰底高程大于堰顶高程"},
+        // Divisors of the discharge and width forms, refused before they print
+        // infinities.
+        CheckCase{"no opening", [](CShuiZhaVOVData& s) { s.m_nOpenings = 0; }, "闸孔数应不小于1"},
+        CheckCase{"negative opening count", [](CShuiZhaVOVData& s) { s.m_nOpenings = -3; }, "闸孔数应不小于1"},
+        CheckCase{"zero width for a discharge",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nCrest = 1;
+                    s.m_fb = 0;
+                  },
+                  "单孔净宽应大于0"},
+        CheckCase{"zero width is searched for", [](CShuiZhaVOVData& s) { s.m_nTarget = 1; s.m_fb = 0; }, nullptr},
+        CheckCase{"closed gate on a sill",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nCrest = 1;
+                    s.m_fe = 0;
+                  },
+                  "闸门开启高度应大于0"},
+        CheckCase{"no design discharge for a width",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nTarget = 1;
+                    s.m_fQ = 0;
+                  },
+                  "设计流量应大于0"},
+        CheckCase{"entered discharge coefficient 0",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nMuMode = 0;
+                    s.m_fMu = 0;
+                  },
+                  "交互输入的系数应大于0"},
+        CheckCase{"WES entered drowning 1",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nCrest = 2;
+                    s.m_nSigmaMode = 0;
+                    s.m_fSigma = 1;
+                  },
+                  "淹没系数K淹应在0～1之间"},
+        CheckCase{"WES entered pier coefficient may be negative",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nCrest = 2;
+                    s.m_nEpsMode = 0;
+                    s.m_fEpsPier = -0.01f;
+                  },
+                  nullptr},
+        CheckCase{"WES design head 0",
+                  [](CShuiZhaVOVData& s) {
+                    s.m_nCrest = 2;
+                    s.m_fHd = 0;
+                  },
+                  "设计水头应大于0"}));
 
 }  // namespace

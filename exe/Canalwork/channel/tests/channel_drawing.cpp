@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel/OpenChannel.h"
+#include "drawkit3d/dxf_entity.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "suite/dxf_audit.h"
@@ -39,15 +40,33 @@ int CountEntities(const COpenChannelData& c, bool profile) {
   return drawn ? pen.GetEntityCount() : -1;
 }
 
+std::string Texts(const COpenChannelData& c) {
+  CPenSGT pen;
+  pen.New_MemDxf();
+  c.DrawSection(pen);
+  std::string texts;
+  for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
+  return texts;
+}
+
 TEST(ChannelDrawing, SectionsOfEachForm) {
-  // outline, water line, mark (4), width dimension, depth text and title;
-  // a circle is one circle instead of the outline
-  const DrawingCase cases[] = {
-      {"compound", 0, 25, 5, 5, 0},       {"circle", 1, 2, 2, 1.5f, 0},   {"parabola", 2, 10, 4, 4, 0},
-      {"arc toes", 3, 10, 3, 3, 0},       {"arc bottom", 4, 10, 3, 3, 0}, {"trapezoid", 5, 25, 5, 5, 0},
+  // outline, water line, mark, width dimension, depth text and title, and the
+  // labels of the form: its slopes, depths, freeboard and radii
+  struct Case {
+    const char* what;
+    int kind;
+    float b, H, h0;
+    const char* labels[5];
+  } cases[] = {
+      {"compound", 0, 25, 5, 5, {"|1.500|", "|5.000|", nullptr}},
+      {"circle", 1, 2, 2, 1.5f, {"R=1.000|R=1.000|", "|1.500|", nullptr}},
+      {"parabola", 2, 10, 4, 4, {"|4.000|", nullptr}},
+      {"arc toes", 3, 10, 3, 3, {"|1.500|", "R=", "|3.000|", nullptr}},
+      {"arc bottom", 4, 10, 3, 3, {"|1.500|", "R=", "|3.000|", nullptr}},
+      {"trapezoid", 5, 25, 5, 5, {"m1=1.500|m2=", "|5.000|", nullptr}},
   };
-  int first = -1;
-  for (const DrawingCase& k : cases) {
+  for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     WorkFolder work;
     COpenChannelData c;
@@ -60,16 +79,15 @@ TEST(ChannelDrawing, SectionsOfEachForm) {
     c.m_fB1 = 6;
     c.m_fM1 = 1.5f;
     const int count = CountEntities(c, false);
-    if (first < 0) first = count;
-    // every form draws the same parts
-    EXPECT_EQ(count, first);
+    EXPECT_GE(count, 9);
+    const std::string texts = "|" + Texts(c);
+    for (const char* const* label = k.labels; *label; ++label) EXPECT_NE(texts.find(*label), std::string::npos) << *label << " in " << texts;
     ASSERT_EQ(c.WriteResultDrawing(), 1);
     const suite_test::DxfAudit a = suite_test::AuditDxf(work.File("&WQH_0001_JG.DXF"));
     if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
     EXPECT_TRUE(a.Clean()) << a.output;
     EXPECT_EQ(a.entities, count) << a.output;
   }
-  EXPECT_GE(first, 9);
 }
 
 TEST(ChannelDrawing, EconomicRowsAndProfile) {
@@ -91,18 +109,34 @@ TEST(ChannelDrawing, EconomicRowsAndProfile) {
   p.m_nFlowKind = 1;
   EXPECT_EQ(CountEntities(p, true), -1);  // nothing before it is calculated
   ASSERT_EQ(p.Calculate(), 1);
-  // bed, surface, normal and critical lines, their two labels, two depths, title
-  EXPECT_EQ(CountEntities(p, true), 9);
+  // The section sketch, then the bed, one surface line per interval, the
+  // dashed critical and uniform-flow lines and the four labels.
+  const int sketch = CountEntities(p, false);
+  EXPECT_EQ(CountEntities(p, true), sketch + 1 + p.m_nProfileCount + 2 + 4);
   a = suite_test::AuditDxf(work.File("&WQH_0001_JG.DXF"));
   EXPECT_TRUE(a.Clean()) << a.output;
-  EXPECT_EQ(a.entities, 9);
+  EXPECT_EQ(a.entities, sketch + 1 + p.m_nProfileCount + 2 + 4);
+  {
+    CPenSGT pen;
+    pen.New_MemDxf();
+    p.DrawProfile(pen);
+    std::string texts;
+    int dashed = 0;
+    for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
+      if (e->m_nType == DXF_LINE && std::string(e->m_strLType) == "DASHED") ++dashed;
+    }
+    EXPECT_NE(texts.find("i=0.003|临 界 水 深 线 |均 匀 流 水 面 线|实 际 水 面 线 |"), std::string::npos) << texts;
+    EXPECT_EQ(dashed, 2);
+  }
 
   COpenChannelData q;
   q.SetFileName("&WQH_0001");
   q.m_nFlowKind = 1;
   q.m_nProfileKind = 1;
   ASSERT_EQ(q.Calculate(), 1);
-  EXPECT_EQ(CountEntities(q, true), 5);
+  // A non-prismatic reach has no critical or uniform-flow line: two labels.
+  EXPECT_EQ(CountEntities(q, true), CountEntities(q, false) + 1 + q.m_nProfileCount + 2);
   a = suite_test::AuditDxf(work.File("&WQH_0001_JG.DXF"));
   EXPECT_TRUE(a.Clean()) << a.output;
 }

@@ -250,4 +250,35 @@ TEST(ChannelFile, ShortFileKeepsTheLaterValues) {
   EXPECT_EQ(r.m_nSectionKind, 5);
 }
 
+TEST(ChannelPictures, TaskAndFormulaPictures) {
+  struct {
+    int water, section, flow, target, profile, start;
+    int picture;
+  } tasks[] = {
+      {0, 0, 0, 0, 0, 5, 3029},  // the compound section given slope by slope
+      {0, 0, 0, 1, 0, 5, 3007},  {1, 1, 0, 0, 0, 5, 3009}, {0, 5, 1, 0, 1, 3, 3010},
+      {0, 2, 1, 0, 0, 5, 3008},  {0, 1, 0, 5, 0, 5, 3009}, {0, 1, 0, 2, 0, 5, 3012},
+      {0, 4, 0, 3, 0, 5, 3011},
+  };
+  for (const auto& t : tasks) {
+    COpenChannelData c;
+    c.m_nWaterKind = t.water;
+    c.m_nSectionKind = t.section;
+    c.m_nFlowKind = t.flow;
+    c.m_nTarget = t.target;
+    c.m_nProfileKind = t.profile;
+    c.m_nStartKind = t.start;
+    EXPECT_EQ(c.GetTaskPictureId(), t.picture) << t.water << t.section << t.flow << t.target << t.profile;
+  }
+  struct {
+    int zone, formula, picture;
+  } formulas[] = {{0, 3, 3015}, {1, 0, 3014}, {2, 0, 3017}, {2, 1, 3013}, {2, 2, 213}, {2, 3, 3016}};
+  for (const auto& f : formulas) {
+    COpenChannelData c;
+    c.m_nFlowRegion = f.zone;
+    c.m_nChezyFormula = f.formula;
+    EXPECT_EQ(c.GetChezyFormulaPictureId(), f.picture) << f.zone << " " << f.formula;
+  }
+}
+
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "channel/OpenChannel.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "suite/test_support.h"
 
@@ -89,6 +91,22 @@ TEST(ChannelProfile, PrismaticBackwaterCurve) {
   const std::string book = work.Book();
   EXPECT_NE(book.find("缓坡渠道上的aⅠ型壅水曲线。"), std::string::npos);
   EXPECT_NE(book.find("渠道末端水深为：1.67"), std::string::npos);
+}
+
+TEST(ChannelProfile, EachStepIsToldInTheInformationWindow) {
+  WorkFolder work;
+  ClearMessageLog();
+  COpenChannelData c = Profile(0);
+  ASSERT_EQ(c.Calculate(), 1);
+  std::vector<std::string> lines;
+  for (const JsMessage& m : MessageLog()) {
+    const std::string t = static_cast<const char*>(m.text);
+    if (t.find("  计算第") == 0) lines.push_back(t);
+  }
+  // One line per interval of the march, in order, with its length.
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "  计算第1段：间距等于3.423");
+  EXPECT_EQ(lines[1].rfind("  计算第2段：间距等于", 0), 0u);
 }
 
 struct CurveCase {

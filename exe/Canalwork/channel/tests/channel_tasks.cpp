@@ -21,6 +21,7 @@ class WorkFolder {
   ~WorkFolder() { G_strWorkPath = m_previous; }
   WorkFolder(const WorkFolder&) = delete;
   WorkFolder& operator=(const WorkFolder&) = delete;
+  bool Exists(const char* name) { return !suite_test::ReadFile(m_dir.File(name)).empty(); }
   std::string Book(const char* name = "&WQH_0001_JG.RTF") {
     return enc::GbkToUtf8(suite_test::ReadFile(m_dir.File(name)));
   }
@@ -120,6 +121,38 @@ TEST(ChannelTasks, AssumedZoneIsCheckedAndRecomputed) {
       EXPECT_NE(book.find(Blue(q), again), std::string::npos);
     }
   }
+}
+
+TEST(ChannelTasks, PavlovskyOutsideItsRangesIsToldAndUsed) {
+  struct Case {
+    float h0, n;
+    bool radius, roughness;
+  } cases[] = {{1.0f, 0.025f, false, false}, {0.05f, 0.025f, true, false}, {1.0f, 0.045f, false, true},
+               {0.05f, 0.010f, true, true}};
+  for (const Case& k : cases) {
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_nChezyFormula = 1;
+    c.m_fH0 = k.h0;
+    c.m_fN = c.m_fN1 = c.m_fN2 = k.n;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("采用的计算公式为：巴甫洛夫斯基公式"), std::string::npos);
+    EXPECT_EQ(book.find(Red("渠道断面的水力半径不满足选择的巴甫洛夫斯基公式。")) != std::string::npos, k.radius) << k.h0;
+    EXPECT_EQ(book.find(Red("渠道断面的糙率不满足选择的巴甫洛夫斯基公式。")) != std::string::npos, k.roughness) << k.n;
+    // The calculation goes on with the formula.
+    EXPECT_NE(book.find("渠道流量为:"), std::string::npos);
+  }
+  // The slope task tells it in a message box.
+  WorkFolder work;
+  suite_test::BoxRecorder boxes;
+  COpenChannelData c = Item(1);
+  c.m_nChezyFormula = 1;
+  c.m_fH = 1.0f;
+  c.m_fN = c.m_fN1 = c.m_fN2 = 0.045f;
+  ASSERT_EQ(c.Calculate(), 1);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "渠道断面的糙率不满足选择的巴甫洛夫斯基公式。\n其适用条件为：0.011<=粗糙系数<=0.04。\n程序将按照巴甫洛夫斯基公式计算。");
 }
 
 TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
@@ -237,6 +270,12 @@ TEST(ChannelTasks, EconomicSectionAndSedimentChannels) {
     EXPECT_NE(book.find("经计算，梯形渠道水力最优断面的流速为：3.211(m/s)"), std::string::npos);
     EXPECT_NE(book.find("   2、     1.010     0.823     1.689     2.920     4.93"), std::string::npos) << book;
     EXPECT_NE(book.find("     3.180    31.451"), std::string::npos);
+    // The book ends with the drawing of the five sections.
+    const size_t block = book.find("[ 计算所得渠道断面图为 ]");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_GT(block, book.find("   5、"));
+    EXPECT_NE(book.find("InsertDxf=&WQH_0001_JG.DXF", block), std::string::npos);
+    EXPECT_TRUE(work.Exists("&WQH_0001_JG.DXF"));
   }
   {
     WorkFolder work;

@@ -66,3 +66,26 @@ int ReadCurveList(const char* text, CurveList& list);
 // points), -1 outside the curve's range with the report line recorded under
 // "WES.RTF.K.zh" in the store, 0 for a curve the list does not hold.
 int GetCurveValue(float x, int curve, const CurveList& list, float& y, CVarStore* store);
+
+// The coefficient charts the sluice calculation reads by name ("3-11-13",
+// "3-12-19", ...). The charts' values come from the handbook and are not part
+// of this library: whoever runs the calculation hands their texts over, and a
+// chart that was never handed over answers every lookup as an empty grid does
+// (its caller then books its own "no value" line). Each text is parsed once,
+// when it is given, so a lookup never touches a file.
+// 1 when the text was read (or, for a null or empty text, the chart removed);
+// 0 for a damaged text, the chart then absent.
+int SetCoefficientChart(const char* name, const char* text);
+// Every "<name>.grid" file of the folder (a path ending in '/') for the names
+// the sluice uses; the number of charts read.
+int LoadCoefficientCharts(const char* folder);
+void ClearCoefficientCharts();
+bool HasCoefficientChart(const char* name);
+// A grid chart's value at (row parameter y, column parameter x), with the
+// return codes of CGetGrid::GetValue; 1 for an absent chart.
+int LookupCoefficientChart(const char* name, float y, float x, float& value);
+// The curve-list chart of that name; null when absent.
+const CurveList* CoefficientCurves(const char* name);
+// The chart names the sluice calculation reads.
+inline constexpr const char* kSluiceChartNames[] = {"3-11-13", "3-11-21", "3-11-22", "3-11-23",
+                                                    "3-11-26", "3-12-13", "3-12-16", "3-12-19"};

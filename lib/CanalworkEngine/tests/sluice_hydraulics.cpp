@@ -1,0 +1,553 @@
+// The sluice's hydraulics: the coefficients of the three crest forms, the
+// discharge, width and opening searches and the books they write.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "canalaides/grid.h"
+#include "canalworkengine/sluice.h"
+#include "recording_book.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/globals.h"
+#include "suite/box_recorder.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+// The charts under tests/data/charts hold the rows the handbook charts give
+// for the cases below (and, where marked in them, rows made up for a test).
+class WithCharts : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(LoadCoefficientCharts(SUITE_TEST_DATA "charts/"), 5); }
+  void TearDown() override { ClearCoefficientCharts(); }
+};
+
+// The number that ends the book's last line marked as a result.
+float Result(const std::string& book) {
+  const size_t at = book.rfind("\x01" "02");
+  if (at == std::string::npos) return NAN;
+  size_t i = book.find('\n', at);
+  std::string line = book.substr(at, i == std::string::npos ? std::string::npos : i - at);
+  const size_t paren = line.rfind('(');
+  if (paren == std::string::npos) return NAN;
+  size_t start = paren;
+  while (start > 0 && (std::isdigit(static_cast<unsigned char>(line[start - 1])) || line[start - 1] == '.' ||
+                       line[start - 1] == '-'))
+    --start;
+  return std::strtof(line.c_str() + start, nullptr);
+}
+
+// ---- coefficients ------------------------------------------------------------
+
+struct CoefficientCase {
+  const char* what;
+  std::function<void(CShuiZhaVOVData&)> edit;
+  std::function<int(CShuiZhaVOVData&, float&)> get;
+  float value;
+  int result;
+  float tolerance = 5e-5f;
+};
+
+void PrintTo(const CoefficientCase& c, std::ostream* os) { *os << c.what; }
+
+class SluiceCoefficient : public testing::TestWithParam<CoefficientCase> {
+ protected:
+  void SetUp() override { LoadCoefficientCharts(SUITE_TEST_DATA "charts/"); }
+  void TearDown() override { ClearCoefficientCharts(); }
+};
+
+TEST_P(SluiceCoefficient, ValueAndResult) {
+  const CoefficientCase& c = GetParam();
+  CShuiZhaVOVData s;
+  if (c.edit) c.edit(s);
+  s.IniData();
+  float v = -99;
+  EXPECT_EQ(c.get(s, v), c.result) << c.what;
+  EXPECT_NEAR(v, c.value, c.tolerance) << c.what;
+}
+
+// H = 3 with the defaults; heads and depths over the crest follow the levels.
+void Head(CShuiZhaVOVData& s, float H, float approach = 0.0f) {
+  s.m_fUpLevel = s.m_fCrest + H;
+  s.m_fApproachHead = approach;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SluiceCoefficient,
+    testing::Values(
+        // without sill
+        CoefficientCase{"flat gate contraction at the defaults (lambda 0.016310)", nullptr,
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_WDK_Kong(v, s.m_fe); }, 0.8925f,
+                        1, 5e-4f},
+        CoefficientCase{"flat gate discharge coefficient at the defaults", nullptr,
+                        [](CShuiZhaVOVData& s, float& v) {
+                          float eps = 0;
+                          s.JS_XS_ShouSuo_KDY_WDK_Kong(eps, s.m_fe);
+                          return s.JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, v, s.m_fe);
+                        },
+                        0.7107f, 1, 5e-4f},
+        CoefficientCase{"breast wall r/e above 0.25 takes 1", [](CShuiZhaVOVData& s) { s.m_fr = 0.3f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_WDK_Kong(v, s.m_fe); }, 1.0f, 0},
+        CoefficientCase{"jump submergence at x 0.5 is the table's 0.59",
+                        [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 2.0f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Kong_ping(v, 1.0f); }, 0.59f, 1},
+        CoefficientCase{"jump submergence at x 0.0005 is 1",
+                        [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 1.001f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Kong_ping(v, 1.0f); }, 1.0f, 1},
+        CoefficientCase{"jump submergence at x 0.999 is 0.02",
+                        [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 2.998f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Kong_ping(v, 1.0f); }, 0.02f, 1},
+        CoefficientCase{"weir submergence at hs/H0 0.72 is 1", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 2.52f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Yan(v, 3.5f); }, 1.0f, 1},
+        CoefficientCase{"weir submergence at hs/H0 0.721", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 2.5236f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Yan(v, 3.5f); },
+                        2.31f * 0.721f * std::pow(0.279f, 0.4f), 1, 5e-4f},
+        CoefficientCase{"one narrow opening takes b/bs = 0.2", [](CShuiZhaVOVData& s) { s.m_fbs = 100.0f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_WDK_Yan(v, 10.0f); },
+                        1.0f - 0.171f * 0.8f * std::pow(0.2f, 0.25f), 1},
+        CoefficientCase{"radial gate lip 25 degrees uses the formula", [](CShuiZhaVOVData& s) { s.m_fAlphaLip = 25.0f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_WDK_Kong_hu(v, 1.0f); },
+                        (0.97f - 0.0045029493f * 25) - (0.56f - 0.0045029493f * 25) / 3.0f, 1},
+        CoefficientCase{"radial gate lip 24.9 degrees takes 1", [](CShuiZhaVOVData& s) { s.m_fAlphaLip = 24.9f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_WDK_Kong_hu(v, 1.0f); }, 1.0f, 0},
+        CoefficientCase{"gate submergence on the chart, z/H 0.2 e/H 0.075",
+                        [](CShuiZhaVOVData& s) {
+                          s.m_fDownLevel = 95.4f;  // z = 0.6, H = 3
+                        },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Kong_hu(v, 0.225f); },
+                        (0.465f + 0.488f) / 2, 1},
+        CoefficientCase{"gate submergence with e/H below 0.05 takes 1", nullptr,
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Kong_hu(v, 0.1f); }, 1.0f, 0},
+        CoefficientCase{"gate submergence with z/H above 0.7 refuses", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.5f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Kong_hu(v, 1.0f); }, 1.0f, -1},
+        // with sill
+        CoefficientCase{"sill m at P1/H 3, right-angled", [](CShuiZhaVOVData& s) { s.m_fUpBottom = 93.0f - 9.0f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Yan(v); }, 0.32f, 1},
+        CoefficientCase{"sill m at P1/H 3, rounded",
+                        [](CShuiZhaVOVData& s) {
+                          s.m_fUpBottom = 93.0f - 9.0f;
+                          s.m_nInletEdge = 1;
+                        },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Yan(v); }, 0.36f, 1},
+        CoefficientCase{"sill m at P1/H 1/3", nullptr,
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Yan(v); },
+                        0.32f + 0.01f * (3.0f - 1.0f / 3.0f) / (0.46f + 0.25f), 1},
+        CoefficientCase{"sill weir submergence hs/H0 0.80 is 1", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 2.8f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_YDK_Yan(v); }, 1.0f, 1},
+        CoefficientCase{"sill weir submergence hs/H0 0.855", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 2.9925f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_YDK_Yan(v); }, 0.955f, 1, 2e-4f},
+        CoefficientCase{"sill weir submergence hs/H0 0.99", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 3.465f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_YDK_Yan(v); }, 0.40f, 1},
+        CoefficientCase{"sill gate contraction e/H 0.325", nullptr,
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_YDK_Kong(v, 0.975f); }, 0.62695f,
+                        1},
+        CoefficientCase{"sill gate contraction e/H 0.66 takes 1", nullptr,
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_YDK_Kong(v, 1.98f); }, 1.0f, 0},
+        CoefficientCase{"two openings contract as the side openings",
+                        [](CShuiZhaVOVData& s) { s.m_nOpenings = 2; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_YDK_Yan(v, 5.0f); },
+                        1.0f - 0.19f / std::cbrt(0.2f + 1.0f / 3.0f) * std::pow(5.0f / 6.5f, 0.25f) * (1.5f / 6.5f), 1},
+        CoefficientCase{"radial gate with c = 0.25 R has no chart",
+                        [](CShuiZhaVOVData& s) {
+                          s.m_nOutflow = 0;
+                          s.m_fc = 1.25f;
+                        },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.0f); }, 1.0f, -1},
+        CoefficientCase{"radial gate, free, c/R 0.1, T0/R 0.1, e/R 0.2",
+                        [](CShuiZhaVOVData& s) {
+                          s.m_nOutflow = 0;
+                          s.m_fc = 0.5f;
+                          Head(s, 0.5f);
+                        },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.0f); },
+                        0.485f + 0.035f / 1.135f * (0.552f - 0.485f), 1},
+        CoefficientCase{"radial gate, free, T0/R above 1.2", [](CShuiZhaVOVData& s) { s.m_nOutflow = 0; s.m_fc = 0.5f; Head(s, 6.5f); },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.0f); }, 1.0f,
+                        -2},
+        CoefficientCase{"radial gate, drowned, y/e 1.6 at P2 1.53",
+                        [](CShuiZhaVOVData& s) { s.m_fDownBottom = 93.0f - 1.53f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.25f); }, 0.664f,
+                        1},
+        CoefficientCase{"radial gate, drowned, P2 below 1.53 takes 1", [](CShuiZhaVOVData& s) { s.m_fDownBottom = 92.0f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.25f); }, 1.0f,
+                        0},
+        CoefficientCase{"sill correction L/P1 2.5", [](CShuiZhaVOVData& s) { s.m_fL = 2.5f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_Xiuzheng_KDY_YDK_kong_hu(v); }, 1.073f, 1},
+        CoefficientCase{"sill correction L/P1 above 10", [](CShuiZhaVOVData& s) { s.m_fL = 10.5f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_Xiuzheng_KDY_YDK_kong_hu(v); }, 1.0f, 0},
+        // WES weir
+        CoefficientCase{"WES C at H0/Hd 1.0, P/Hd 1.00",
+                        [](CShuiZhaVOVData& s) {
+                          s.m_fHd = 3.5f;
+                          s.m_fUpBottom = 93.0f - 3.5f;
+                        },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_WES_Yan(v); }, 2.208f, 1},
+        CoefficientCase{"WES C above H0/Hd 1.32 takes 1", nullptr,
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_WES_Yan(v); }, 1.0f, 0},
+        CoefficientCase{"WES pier shape 3 at H0/Hd 1.0", [](CShuiZhaVOVData& s) { s.m_fHd = 3.5f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_WES_Yan_zhong(v); }, -0.001f, 1},
+        CoefficientCase{"WES concrete abutment H0/r 1.9995 takes the first value",
+                        [](CShuiZhaVOVData& s) { s.m_fAbutmentR = 3.5f / 1.9995f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_WES_Yan_bian(v); }, 0.036f, 1},
+        CoefficientCase{"WES concrete abutment H0/r 2.5", [](CShuiZhaVOVData& s) { s.m_fAbutmentR = 1.4f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_WES_Yan_bian(v); }, 0.0465f, 1},
+        CoefficientCase{"WES earth abutment H0/Hd 0.35",
+                        [](CShuiZhaVOVData& s) {
+                          s.m_nAbutmentKind = 1;
+                          s.m_fHd = 10.0f;
+                        },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_WES_Yan_bian(v); }, 0.0815f, 1},
+        CoefficientCase{"WES drowning on the p 1.5 curve",
+                        [](CShuiZhaVOVData& s) {
+                          s.m_fDownLevel = 96.0f - 0.3535f;  // z/H0 0.101
+                          s.m_fDownBottom = 96.0f - 5.25f;   // (z + d)/H0 1.5
+                        },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_WES_Yan(v); }, 0.20f, 1},
+        CoefficientCase{"WES drowning between the curves",
+                        [](CShuiZhaVOVData& s) {
+                          s.m_fDownLevel = 96.0f - 0.1575f;  // z/H0 0.045
+                          s.m_fDownBottom = 96.0f - 4.375f;  // (z + d)/H0 1.25
+                        },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_WES_Yan(v); }, 0.575f, 1, 2e-4f},
+        CoefficientCase{"WES drowning below (z + d)/H0 1.0 is none",
+                        [](CShuiZhaVOVData& s) { s.m_fDownBottom = 96.0f - 3.465f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_WES_Yan(v); }, 0.0f, 0},
+        CoefficientCase{"WES drowning past the curve's end is none",
+                        [](CShuiZhaVOVData& s) { s.m_fDownBottom = 96.0f - 3.5f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_WES_Yan(v); }, 0.0f, 0},
+        CoefficientCase{"WES flat gate, sharp edge in front, ignores theta",
+                        [](CShuiZhaVOVData& s) { s.m_fThetaEdge = 10.0f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_liuliang_WES_Kong(v, 1.0f); },
+                        0.65f - 0.186f / 3.0f, 1},
+        CoefficientCase{"WES flat gate, sharp edge behind", [](CShuiZhaVOVData& s) { s.m_nSharpEdge = 1; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_liuliang_WES_Kong(v, 1.0f); },
+                        0.65f - 0.186f / 3.0f + (0.25f - 0.357f / 3.0f) * 0.5f, 1},
+        CoefficientCase{"WES radial gate", [](CShuiZhaVOVData& s) { s.m_nGate = 1; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_liuliang_WES_Kong(v, 1.5f); }, 0.685f - 0.095f,
+                        1}));
+
+TEST(SluiceTables, EquallySpacedAbscissae) {
+  float xs[8];
+  int index = -1;
+  EXPECT_EQ(CShuiZhaVOVData::Get_ZiBianLiang(7, 0.2f, 0.2f, 0.5f, xs, index), 1);
+  EXPECT_EQ(index, 2);
+  index = -1;
+  EXPECT_EQ(CShuiZhaVOVData::Get_ZiBianLiang(7, 0.2f, 0.2f, 0.1f, xs, index), 0);
+  EXPECT_EQ(index, -1);
+  // A value in the tolerance band past either end takes that end's value.
+  const float table[3] = {1, 2, 3};
+  EXPECT_FLOAT_EQ(CShuiZhaVOVData::TableValue(table, 3, 1.0f, 1.0f, 0.9995f), 1);
+  EXPECT_FLOAT_EQ(CShuiZhaVOVData::TableValue(table, 3, 1.0f, 1.0f, 3.0005f), 3);
+  EXPECT_FLOAT_EQ(CShuiZhaVOVData::TableValue(table, 3, 1.0f, 1.0f, 2.5f), 2.5f);
+}
+
+// ---- books -------------------------------------------------------------------
+
+TEST_F(WithCharts, DefaultFlatGateDischargeSettlesAtTheUndrownedJump) {
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  ASSERT_EQ(s.JiSuan(), 1);
+  // mu e B0 sqrt(2 g H0) = 0.7107 * 1 * 10 * 4.427189 * sqrt(3.5): the jump's
+  // sequent depth (2.38 m) stands above the tail water (2 m), so sigma' = 1 and
+  // the trial stops within 1 % below it.
+  const float full = 58.86f;
+  EXPECT_NEAR(Result(book.text), 58.4f, 0.05f);
+  EXPECT_LE(Result(book.text), full);
+  EXPECT_GE(Result(book.text), 0.99f * full);
+  EXPECT_TRUE(book.Has("     2.382     1.000"));
+  EXPECT_TRUE(book.Has("[ 计算过程 ]"));
+  EXPECT_TRUE(book.Has("垂直收缩系数为：0.8925"));
+}
+
+TEST_F(WithCharts, WithoutAWriterNothingIsBookedAndTheResultIsOne) {
+  CShuiZhaVOVData s;
+  EXPECT_EQ(s.JiSuan(), 1);
+  EXPECT_EQ(s.CreateJSS_He_KDY_Youdikan_sousuo(), 1);
+}
+
+struct BookCase {
+  int crest, gate, outflow, target;
+  float e;  // the item's opening: it sets weir or orifice flow
+  float Q;  // design discharge for the width and opening targets
+  const char* key;  // a store line the calculation records
+};
+
+std::string Name(const BookCase& c) {
+  return "crest" + std::to_string(c.crest) + (c.gate ? "_radial" : "_flat") + (c.outflow ? "_drowned" : "_free") +
+         (c.target == 0 ? "_Q" : c.target == 1 ? "_B" : "_e") + (c.e > 2 ? "_weir" : "_orifice");
+}
+
+class SluiceBook : public testing::TestWithParam<BookCase> {
+ protected:
+  void SetUp() override { LoadCoefficientCharts(SUITE_TEST_DATA "charts/"); }
+  void TearDown() override { ClearCoefficientCharts(); }
+  static CShuiZhaVOVData Item(const BookCase& c) {
+    CShuiZhaVOVData s;
+    s.m_nCrest = c.crest;
+    s.m_nGate = c.gate;
+    s.m_nOutflow = c.outflow;
+    s.m_nTarget = c.target;
+    s.m_fe = c.e;
+    s.m_fQ = c.Q;
+    s.m_fc = 0.5f;  // c/R 0.1 for the radial gate on a sill
+    s.m_fr = 0.1f;  // lets the breast wall pass at the openings found
+    s.m_fDownBottom = 93.0f - 1.53f;
+    s.m_fHd = 3.0f;
+    s.m_fUpBottom = 93.0f - 3.0f;
+    return s;
+  }
+};
+
+// The discharge the item passes at its opening and width, from its own book.
+float Discharge(CShuiZhaVOVData s, float e, float B0) {
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_nTarget = 0;
+  s.m_fe = e;
+  s.m_nOpenings = 1;
+  s.m_fb = B0;
+  EXPECT_EQ(s.JiSuan(), 1);
+  return Result(book.text);
+}
+
+TEST_P(SluiceBook, WritesItsSectionsAndItsResultMeetsTheDesign) {
+  const BookCase& c = GetParam();
+  CShuiZhaVOVData s = Item(c);
+  RecordingBook book;
+  s.m_pRTF = &book;
+  ASSERT_EQ(s.JiSuan(), 1) << book.text;
+  EXPECT_TRUE(book.Has("[ 计算过程 ]"));
+  EXPECT_FALSE(book.Has("\x01" "06没有")) << book.text;
+  bool recorded = false;
+  for (const CVarStore& store : s.m_store) recorded = recorded || !store[c.key].IsEmpty();
+  EXPECT_TRUE(recorded) << c.key;
+  const float r = Result(book.text);
+  ASSERT_FALSE(std::isnan(r)) << book.text;
+  if (c.target == 0) {
+    EXPECT_GT(r, 0.0f);
+  } else if (c.target == 1) {
+    // The width found passes the design discharge at the item's opening.
+    EXPECT_NEAR(Discharge(Item(c), c.e, r), c.Q, 0.012f * c.Q) << book.text;
+  } else {
+    EXPECT_GT(r, 0.0f);
+    EXPECT_LE(r, 3.0f);
+    EXPECT_NEAR(Discharge(Item(c), r, 10.0f), c.Q, 0.012f * c.Q) << book.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SluiceBook,
+    testing::Values(
+        BookCase{0, 0, 1, 0, 1.0f, 100, "WDK.Kong.RTF.e"}, BookCase{0, 0, 1, 1, 1.0f, 100, "WDK.Kong.RTF.e"},
+        BookCase{0, 0, 1, 0, 2.5f, 100, "KDY_Yan.RTF.JsQ"}, BookCase{0, 0, 1, 1, 2.5f, 100, "WDK_Yan.RTF.YanMoXS"},
+        BookCase{0, 0, 1, 2, 1.0f, 50, "Zha.RTF.ShuiLiuType"}, BookCase{0, 1, 1, 0, 1.0f, 100, "WDK.Kong.RTF.yanmo"},
+        BookCase{0, 1, 1, 1, 1.0f, 100, "Zha.Kong.RTF.JsB0"}, BookCase{0, 1, 0, 0, 1.0f, 100, "WDK.Kong.RTF.mju"},
+        BookCase{0, 1, 1, 2, 1.0f, 30, "WDK.Kong.RTF.mju"}, BookCase{1, 0, 1, 0, 1.0f, 100, "YDK.Kong.RTF.JsQ"},
+        BookCase{1, 0, 1, 1, 1.0f, 100, "YDK.Kong.RTF.JsB0"}, BookCase{1, 0, 1, 0, 2.5f, 100, "KDY_Yan.RTF.JsQ"},
+        BookCase{1, 0, 1, 1, 2.5f, 100, "Zha.RTF.ShuiLiuType"}, BookCase{1, 0, 1, 2, 1.0f, 50, "YDK.Kong.RTF.e"},
+        BookCase{1, 1, 1, 0, 1.0f, 100, "YDK.Kong.RTF.mju"}, BookCase{1, 1, 0, 0, 1.0f, 100, "YDK.Kong.RTF.Cp"},
+        BookCase{1, 1, 0, 1, 1.0f, 100, "YDK.Kong.RTF.JsB0"}, BookCase{1, 1, 1, 2, 1.2f, 60, "YDK.Kong.RTF.mju"},
+        BookCase{2, 0, 1, 0, 1.0f, 100, "WES.Yan.RTF.mju"}, BookCase{2, 0, 1, 1, 1.0f, 100, "Zha.Kong.RTF.JsB0"},
+        BookCase{2, 0, 1, 0, 2.5f, 100, "WES.RTF.K"}, BookCase{2, 0, 0, 1, 2.5f, 100, "WES.Yan.RTF.JsB0"},
+        BookCase{2, 1, 1, 0, 1.0f, 100, "WES.Yan.RTF.mju"}, BookCase{2, 1, 1, 2, 1.0f, 40, "WES.Yan.RTF.mju"},
+        BookCase{2, 0, 0, 2, 1.0f, 40, "WES.Yan.RTF.mju"}),
+    [](const testing::TestParamInfo<BookCase>& i) { return Name(i.param); });
+
+TEST_F(WithCharts, WeirDischargeWithoutSillIsTheCodesFormula) {
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_fe = 2.5f;
+  ASSERT_EQ(s.JiSuan(), 1);
+  // sigma 1 (hs/H0 0.571), eps 1 (b = bs), m 0.385: Q = m B0 sqrt(2g) H0^1.5.
+  EXPECT_NEAR(Result(book.text), 0.385f * 10.0f * std::sqrt(19.6f) * std::pow(3.5f, 1.5f), 0.01f);
+  EXPECT_TRUE(book.Has("二、判断是否高淹没度出流。"));
+  EXPECT_TRUE(book.Has("取为1"));
+}
+
+TEST_F(WithCharts, HighlySubmergedWeirUsesTheCombinedCoefficient) {
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_fe = 2.5f;
+  s.m_fApproachHead = 0;
+  s.m_fDownLevel = 95.75f;  // hs/H0 = 2.75/3 above 0.9
+  ASSERT_EQ(s.JiSuan(), 1);
+  const float mu0 = 0.877f + (2.75f / 3.0f - 0.65f) * (2.75f / 3.0f - 0.65f);
+  EXPECT_NEAR(Result(book.text), mu0 * 2.75f * 10.0f * std::sqrt(19.6f * 0.25f), 0.01f);
+  EXPECT_TRUE(book.Has("综合流量系数为：0.948"));
+}
+
+TEST_F(WithCharts, WesWeirBookListsItsCoefficientItems) {
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_nCrest = 2;
+  s.m_fe = 2.5f;
+  s.m_nOpenings = 2;
+  s.m_fb = 5.0f;
+  s.m_fHd = 3.5f;
+  s.m_fUpBottom = 93.0f - 3.5f;
+  s.m_fDownLevel = 96.0f - 0.3535f;
+  s.m_fDownBottom = 96.0f - 5.25f;
+  ASSERT_EQ(s.JiSuan(), 1);
+  EXPECT_TRUE(book.Has("3、中墩收缩系数。"));
+  EXPECT_TRUE(book.Has("4、淹没系数。"));
+  EXPECT_TRUE(book.Has("WES淹淹没系数：K`淹~ = 0.20000。"));
+  // C 2.208, Ka at H0/r 0.7 is the bound 0.036, Kp -0.001, K 0.2.
+  const float L = 10.0f - 2.0f * (-0.001f + 0.036f) * 3.5f;
+  EXPECT_NEAR(Result(book.text), 2.208f * 0.8f * L * std::pow(3.5f, 1.5f), 0.02f);
+}
+
+// ---- failures ------------------------------------------------------------------
+
+TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
+  // With the defaults the gate passes at most 86 m3/s as an orifice and 112 as
+  // a weir: no opening passes 100.
+  for (int crest : {0, 1}) {
+    CShuiZhaVOVData s;
+    RecordingBook book;
+    s.m_pRTF = &book;
+    s.m_nCrest = crest;
+    s.m_nTarget = 2;
+    EXPECT_EQ(s.JiSuan(), 0) << crest;
+    EXPECT_TRUE(book.Has("\x01" "06没有满足")) << book.text;
+    EXPECT_FALSE(book.Has("\x01" "02经过计算"));
+  }
+}
+
+TEST_F(WithCharts, WidthSearchThatCannotSettleFails) {
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_nCrest = 2;
+  s.m_nTarget = 2;
+  s.m_fQ = 1000;
+  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_TRUE(book.Has("当堰流时仍然不能满足所要求的流量。"));
+}
+
+TEST(SluiceSearch, StepSearchEndsWhenEveryOpeningIsSkipped) {
+  // No chart for c/R 0.1 and a flow criterion no opening reaches: every
+  // opening is skipped, and the search still stops at the head.
+  ClearCoefficientCharts();
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_nCrest = 1;
+  s.m_nGate = 1;
+  s.m_nOutflow = 0;
+  s.m_nTarget = 2;
+  s.m_fc = 0.5f;
+  s.m_fFlowCriterion = 2.0f;
+  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_TRUE(book.Has("没有满足流量要求的闸孔开启度。"));
+}
+
+TEST(SluiceCharts, MissingChartsFallBackWithTheirOwnLine) {
+  ClearCoefficientCharts();
+  CShuiZhaVOVData s;
+  s.m_nCrest = 1;
+  s.IniData();
+  float sigma = 0;
+  EXPECT_EQ(s.JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, 1.0f), 0);
+  EXPECT_FLOAT_EQ(sigma, 1.0f);
+  EXPECT_NE(std::string(s.m_store[2]["WDK.Kong.RTF.yanmo"]).find("点超出曲线范围，默认为1"), std::string::npos);
+  float K = -1;
+  s.m_nCrest = 2;
+  s.m_fDownBottom = 96.0f - 5.25f;
+  EXPECT_EQ(s.JS_XS_YanMo_WES_Yan(K), 0);
+  EXPECT_FLOAT_EQ(K, 0.0f);
+}
+
+TEST(SluiceCharts, DamagedChartIsRefusedAndLeftAbsent) {
+  suite_test::BoxRecorder boxes;
+  ClearCoefficientCharts();
+  EXPECT_EQ(SetCoefficientChart("3-11-13", "##AQUAVERN_RUANJIAN_SHUIZHA_V1.0\n200,3\n"), 0);
+  EXPECT_FALSE(HasCoefficientChart("3-11-13"));
+  EXPECT_EQ(SetCoefficientChart("3-12-19", "//curves\n2\n1.0 3\n0,1\n"), 0);
+  EXPECT_EQ(CoefficientCurves("3-12-19"), nullptr);
+  float v = 0;
+  EXPECT_EQ(LookupCoefficientChart("3-11-13", 0.1f, 0.1f, v), 1);
+  EXPECT_EQ(SetCoefficientChart("3-11-13", nullptr), 1);
+}
+
+TEST_F(WithCharts, EachCalculationBooksOnlyWhatItRecords) {
+  CShuiZhaVOVData s;
+  RecordingBook first;
+  s.m_pRTF = &first;
+  s.m_nGate = 1;
+  ASSERT_EQ(s.JiSuan(), 1);
+  ASSERT_TRUE(s.m_store[2].HasVar("WDK.Kong.RTF.yanmo"));
+  // Free outflow records no submergence: the drowned line must not linger.
+  RecordingBook second;
+  s.m_pRTF = &second;
+  s.m_nOutflow = 0;
+  ASSERT_EQ(s.JiSuan(), 1);
+  EXPECT_FALSE(s.m_store[2].HasVar("WDK.Kong.RTF.yanmo"));
+}
+
+TEST_F(WithCharts, SketchFollowsCrestFlowAndGate) {
+  struct Case {
+    int crest, gate, edge, sharp;
+    float e;
+    const char* name;
+  } cases[] = {{0, 0, 0, 0, 2.5f, "KDY_WDK_YAN"},        {0, 1, 0, 0, 1, "KDY_WDK_KONG_HU"},
+               {0, 0, 0, 0, 1, "KDY_WDK_KONG_PING"},     {1, 0, 0, 0, 2.5f, "KDY_YDK_YAN_ZHIJIAO"},
+               {1, 1, 1, 0, 2.5f, "KDY_YDK_YAN_XIUYUAN"}, {1, 1, 0, 0, 1, "KDY_YDK_KONG_HU"},
+               {1, 0, 0, 0, 1, "KDY_YDK_KONG_PING"},     {2, 0, 0, 0, 2.5f, "WES_YAN"},
+               {2, 1, 0, 0, 1, "WES_KONG_HU"},           {2, 0, 0, 0, 1, "WES_KONG_PING1"},
+               {2, 0, 0, 1, 1, "WES_KONG_PING2"}};
+  suite_test::TempDir dir;
+  const CString previous = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  struct Restore {
+    CString path;
+    ~Restore() { G_strWorkPath = path; }
+  } restore{previous};
+  for (const Case& c : cases) {
+    CShuiZhaVOVData s;
+    s.m_nCrest = c.crest;
+    s.m_nGate = c.gate;
+    s.m_nInletEdge = c.edge;
+    s.m_nSharpEdge = c.sharp;
+    s.m_fe = c.e;
+    s.IniData();
+    EXPECT_STREQ(s.SketchName(), c.name);
+    // Its drawing shows the crest, the gate and the labels of the levels.
+    s.SetFileName(c.name);
+    CBase_SGT pen;
+    pen.New_MemDxf();
+    pen.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    pen.Write_Tables();
+    pen.SetCurStyle("HZ");
+    ASSERT_EQ(s.Draw_JianTu(&pen), 1);
+    const std::string file = dir.File(std::string(c.name) + "_JG.DXF");
+    const suite_test::DxfAudit a = suite_test::AuditDxf(file);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
+    DXF d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(file.c_str()), 1);
+    std::string texts;
+    int arcs = 0;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
+      if (e->m_nType == DXF_ARC) ++arcs;
+    }
+    EXPECT_NE(texts.find("上游水位|下游水位|堰顶高程|H|hs|"), std::string::npos) << c.name << texts;
+    EXPECT_EQ(texts.find("|e|") != std::string::npos, c.e < 2) << c.name;  // the opening only under a gate
+    EXPECT_EQ(texts.find("|R|") != std::string::npos, c.gate == 1) << c.name;
+    EXPECT_EQ(arcs, (c.gate == 1 ? 1 : 0) + (c.crest == 2 || (c.crest == 1 && c.edge == 1) ? 1 : 0)) << c.name;
+  }
+  EXPECT_EQ(CShuiZhaVOVData().Draw_JianTu(nullptr), -1);
+}
+
+}  // namespace
