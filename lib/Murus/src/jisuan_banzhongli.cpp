@@ -432,7 +432,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
-    Out_GK_Title(k);
+    Out_GK_Title(k, *m);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
     // Design attempts write nothing: only the report pass draws.
     if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);

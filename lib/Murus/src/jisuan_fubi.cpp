@@ -538,7 +538,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
   if (!book && (book = own.Open(base.get(), "扶壁式"))) {
-    base->Out_TiaoJian(book);
+    Out_YuanShiTiaoJian(book, *base, true);
     Out_FenXiangXiShu(book, *base, true);
   }
   m_pBook = book;
@@ -553,7 +553,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Out_GK_Title(k);
+    Out_GK_Title(k, *m);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
     Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;

@@ -775,6 +775,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+      Out_ZuHeTiaoJian(book, *m, k);
     }
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
@@ -870,7 +871,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   }
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "衡重式"))) base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), "衡重式"))) Out_YuanShiTiaoJian(book, *base, false);
   m_pFile = book;
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;

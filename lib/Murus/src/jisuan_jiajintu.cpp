@@ -801,7 +801,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "加筋土"))) base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), "加筋土"))) Out_YuanShiTiaoJian(book, *base, false);
   m_pBook = book;
   auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
   int all = 1;
@@ -819,6 +819,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+      Out_ZuHeTiaoJian(book, *m, k);
       fprintf_stored(book, "[内部稳定性验算]\n");
     }
     // The designed widths of every combination accumulate on the copy of the first one.

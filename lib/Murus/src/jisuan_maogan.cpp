@@ -288,7 +288,7 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
   if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
   CWallBook own;
   if (!book && (book = own.Open(base.get(), kind))) {
-    base->Out_TiaoJian(book);
+    j.Out_YuanShiTiaoJian(book, *base, true);
     Calc::Out_FenXiangXiShu(book, *base, false);
   }
   j.m_pBook = book;
@@ -304,6 +304,9 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());
+      // The highway combinations carry their own earth-pressure factor into the columns' forces.
+      if (m->m_nBiaoZhun == BZ_GONGLU)
+        fprintf_stored(book, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", j.m_fFX_TuYaLi);
     }
     if (!j.Cal_TuYaLi(j.m_nCode[k], -1.0f, m.get())) return 0;
     Murus_Draw_TuYaLi(j, m.get(), k + 1, book);

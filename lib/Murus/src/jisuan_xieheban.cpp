@@ -576,7 +576,7 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Out_GK_Title(k);
+    Out_GK_Title(k, *m);
     m_bSecondPoLie = 0;
     if (!LiXi_JiSuan(m.get(), nullptr)) return 0;
     if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(m_nCode[k], m.get(), book)
@@ -658,7 +658,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   }
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "卸荷板式"))) base->Out_TiaoJian(book);
+  // The codes are named only when the book checks the dimensions as they were entered.
+  if (!book && (book = own.Open(base.get(), "卸荷板式"))) Out_YuanShiTiaoJian(book, *base, base->m_nJiSuanMuBiao != 1);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);

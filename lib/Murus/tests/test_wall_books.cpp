@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "murus/pjres.h"
 #include "murus/walls.h"
 #include "mfc/msgbox.h"
+#include "suite/dxf_audit.h"
 #include "wall_test_util.h"
 
 namespace {
@@ -359,4 +362,107 @@ TEST(WallBooks, SemiGravityBookEchoesTheSketchAndTheDesignCodes) {
   EXPECT_NE(codes, std::string::npos) << text.substr(0, 2000);
   EXPECT_GT(codes, echo);
   EXPECT_LT(codes, text.find("第 1 种情况"));
+}
+
+namespace {
+// A wall of type W under the highway code with one combination of its own, its sketch in the
+// work folder; its book's opening is compared with a golden text.
+template <class W>
+W OnTheHighway(const char* stem) {
+  W w = Named(W(), stem);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+  w.SetFileName(stem);
+  return w;
+}
+
+// The book from its heading through the first combination's heading block: its title line and
+// the load items or notes that follow it.
+std::string Opening(const std::string& text) {
+  size_t at = text.find("第 1 种情况");
+  if (at == std::string::npos) return text;
+  at = text.find('\n', at) + 1;
+  for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = text.substr(at, end - at);
+    const bool heading = line.rfind("=====", 0) == 0 || line.rfind("    组合系数", 0) == 0 || line.rfind("注意：", 0) == 0 ||
+                         (line.size() > 5 && line.rfind("    ", 0) == 0 && std::isdigit(static_cast<unsigned char>(line[4])));
+    if (!heading) break;
+  }
+  // From the heading on, the embedded picture's bytes shown as one mark.
+  // The font table, the only text before the heading, ends in a semicolon.
+  const size_t fonts = text.find_last_of(';', text.find("挡土墙验算["));
+  const size_t from = fonts == std::string::npos ? 0 : fonts + 1;
+  const std::string out = text.substr(from, at - from);
+  return std::regex_replace(out, std::regex("[0-9a-f]{64,}"), "<picture>");
+}
+}  // namespace
+
+TEST(WallBooks, EachTypesBookOpensWithTheWholeEchoItsCodesAndEachCombinationsLoads) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_JiaJinTu jjt;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_MaoDingBan mdb;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+  auto mdbWall = OnTheHighway<CDTQ_MaoDingBan>("mdb");
+  mdbWall.m_fTianTu_Fai = 35;
+  // What the book of each type carries after its echo (the highway code prints no
+  // partial-factor note of the option file; the anchored walls print theirs per combination).
+  struct Case {
+    const char* golden;
+    const char* rtf;
+    std::function<int()> run;
+    bool codes, loads, columnNote;
+  } cases[] = {
+      {"semi_gravity", "bzl_BZL.RTF", [&] { return bzl.JiSuan(OnTheHighway<CDTQ_BanZhongLi>("bzl")); }, true, true, false},
+      {"counterfort", "fb_FB.RTF", [&] { return fb.JiSuan(OnTheHighway<CDTQ_FuBi>("fb")); }, true, true, false},
+      {"reinforced_earth", "jjt_JJT.RTF", [&] { return jjt.JiSuan(OnTheHighway<CDTQ_JiaJinTu>("jjt")); }, false, true,
+       false},
+      {"anchored", "mg_MG.RTF", [&] { return mg.JiSuan(OnTheHighway<CDTQ_MaoGan>("mg")); }, true, false, true},
+      {"anchor_plate", "mdb_MDB.RTF", [&] { return mdb.JiSuan(mdbWall); }, true, false, true},
+      {"balance_weight", "hz_HZ.RTF", [&] { return hz.JiSuan(OnTheHighway<CDTQ_HengZhong>("hz")); }, false, true, false},
+      {"relief_shelf", "xhb_XHB.RTF", [&] { return xhb.JiSuan(OnTheHighway<CDTQ_XieHeBan>("xhb")); }, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    // The sketch the program draws before it calculates.
+    const std::string stem = std::string(c.rtf).substr(0, std::string(c.rtf).size() - 4);
+    std::FILE* sketch = std::fopen(work.File(stem + "_JT.DXF").c_str(), "wb");
+    ASSERT_NE(sketch, nullptr);
+    std::fputs("0\nEOF\n", sketch);
+    std::fclose(sketch);
+    ASSERT_EQ(c.run(), 1);
+    const std::string text = RtfPlain(ReadAll(work.File(c.rtf)));
+    const size_t echo = text.find("原始条件:"), first = text.find("第 1 种情况");
+    ASSERT_NE(echo, std::string::npos);
+    ASSERT_NE(first, std::string::npos);
+    const std::string rtf = ReadAll(work.File(c.rtf));
+    // The sketch is embedded as a picture, after the heading and before the first combination.
+    EXPECT_EQ(text.find("InsertDxf="), std::string::npos);
+    EXPECT_NE(rtf.find("\\pict"), std::string::npos);
+    const size_t codes = text.find("钢筋混凝土配筋计算依据：《公路钢筋混凝土与预应力混凝土桥涵设计规范》(JTG D62-2004)");
+    EXPECT_EQ(codes != std::string::npos && codes > echo && codes < first, c.codes);
+    const size_t loads = text.find("    组合系数: 1.000", first);
+    EXPECT_EQ(loads != std::string::npos, c.loads);
+    const size_t note = text.find("注意：内力计算时，库仑土压力分项(安全)系数 = 1.400", first);
+    EXPECT_EQ(note != std::string::npos, c.columnNote);
+    const std::string opening = suite_test::WithoutTimeStamps(Opening(text));
+    const std::string golden = std::string(SUITE_TEST_DATA) + "book_" + c.golden + ".txt";
+    if (std::getenv("MURUS_WRITE_GOLDEN")) suite_test::WriteFile(golden, opening);
+    EXPECT_EQ(opening, suite_test::ReadFile(golden)) << golden;
+  }
+  // Every drawing these books name passes the audit of an independent reader.
+  for (const auto& e : std::filesystem::directory_iterator(work.Folder())) {
+    const std::string p = e.path().string();
+    if (p.size() < 4 || p.substr(p.size() - 4) != ".DXF" || p.find("_JT.DXF") != std::string::npos) continue;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(p);
+    if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_TRUE(a.Clean()) << p << "\n" << a.output;
+    EXPECT_GT(a.entities, 0) << p;
+  }
 }
