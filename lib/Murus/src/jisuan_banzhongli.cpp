@@ -435,7 +435,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     Out_GK_Title(k, *m);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
     // Design attempts write nothing: only the report pass draws.
-    if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     const int okH = HuaYi_YanSuan(m.get());
     // Sizing the key, the combination ends with the sliding check.
@@ -455,6 +455,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
     const float saveZy = m_fZy_Heel;
     if (!Cal_TuYaLi(m_nCode[k], h, c.get(), book)) return 0;
+    if (book) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
     if (book) fprintf_stored(book, "  [强度验算]\n");
     const int okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;

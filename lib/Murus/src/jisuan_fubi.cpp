@@ -555,7 +555,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Out_GK_Title(k, *m);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
     // Sizing the key, the combination ends with the sliding check.

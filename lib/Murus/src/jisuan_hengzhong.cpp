@@ -779,7 +779,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     }
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get(), book);
     fl.huaYi &= ok;
@@ -819,6 +819,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
       s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
       if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      if (!m_bSheJiZhong)
+        Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力",
+                          m->m_nXiaQiangFangFa == 1 ? 2 : 1, d);
       if (book) fprintf_stored(book, "  [强度验算]\n");
       *c = *m;
       const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);

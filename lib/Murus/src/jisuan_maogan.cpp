@@ -309,7 +309,7 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
         fprintf_stored(book, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", j.m_fFX_TuYaLi);
     }
     if (!j.Cal_TuYaLi(j.m_nCode[k], -1.0f, m.get())) return 0;
-    Murus_Draw_TuYaLi(j, m.get(), k + 1, book);
+    Murus_Draw_TuYaLi(j, m.get(), k + 1, book, j.m_strGK[k]);
     if (!j.NeiLi_JiSuan(m.get())) return 0;
     j.Ban_JiSuan(m.get());
     float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};

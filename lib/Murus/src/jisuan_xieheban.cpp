@@ -540,6 +540,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
     m_strError = s->m_strError;
     return 0;
   }
+  if (book && !m_bSheJiZhong)
+    Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], "扩展台阶以上的土压力",
+                      1, h);
   if (book) fprintf_stored(book, "  [强度验算]\n");
   *c = *m;
   const int ok4 = s->JieMian_YanSuan(c.get(), h, h, 4);
@@ -583,7 +586,7 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
                                   : Cal_TYL_LangKen(m_nCode[k], m.get(), book)))
       return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
     fl.huaYi &= ok;

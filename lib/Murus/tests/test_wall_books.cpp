@@ -182,10 +182,11 @@ TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) 
   ASSERT_EQ(drawn.JiSuan(w), 1);
   CBase_SGT c;
   ASSERT_EQ(c.Read_FileDxf_To_Mem(work.File("t_BZL_TYL1.DXF").c_str()), 1);
-  const DxfText* t = c.FindText("第1种情况的土压力");
-  ASSERT_NE(t, nullptr);
-  // Eight Chinese characters of two bytes and one digit: 17 bytes of 0.6 × 600.
-  EXPECT_NEAR(t->m_fX, 10000 - 17 * 0.6 * 600 / 2, 1e-2);
+  // The case's caption: its number and name.
+  const DxfText* t = c.FindText("第 1 种情况: 无荷载的情况");
+  ASSERT_NE(t, nullptr) << drawn.m_strGK[0].GetString();
+  // Ten Chinese characters of two bytes, one digit, three blanks and a colon: 25 bytes of 0.6 × 600.
+  EXPECT_NEAR(t->m_fX, 10000 - 25 * 0.6 * 600 / 2, 1e-2);
   EXPECT_NEAR(t->m_fY, 7000, 1e-3);
   EXPECT_NEAR(t->m_fHeight, 600, 1e-3);
   // The same wall without result names draws nothing and gets the same results.
@@ -465,4 +466,99 @@ TEST(WallBooks, EachTypesBookOpensWithTheWholeEchoItsCodesAndEachCombinationsLoa
     EXPECT_TRUE(a.Clean()) << p << "\n" << a.output;
     EXPECT_GT(a.entities, 0) << p;
   }
+}
+
+namespace {
+struct Text {
+  std::string text;
+  float x, y;
+};
+std::vector<Text> TextsOf(const std::string& path) {
+  std::vector<Text> out;
+  CBase_SGT c;
+  if (!c.Read_FileDxf_To_Mem(path.c_str())) return out;
+  for (const DxfText* t = c.FindText(); t; t = c.FindText(nullptr, const_cast<DxfText*>(t)))
+    out.push_back({t->m_strText.GetString(), t->m_fX, t->m_fY});
+  return out;
+}
+int Count(const std::vector<Text>& ts, const std::string& s) {
+  return static_cast<int>(std::count_if(ts.begin(), ts.end(), [&](const Text& t) { return t.text == s; }));
+}
+bool EndsWith(const std::vector<Text>& ts, const std::string& s) {
+  return std::any_of(ts.begin(), ts.end(), [&](const Text& t) {
+    return t.text.size() > s.size() && t.text.compare(t.text.size() - s.size(), s.size(), s) == 0;
+  });
+}
+// The baseline of a title of `row`, drawn 1200 below its row's origin.
+const Text* TitleAt(const std::vector<Text>& ts, const std::string& start, float y) {
+  for (const Text& t : ts)
+    if (t.text.rfind(start, 0) == 0 && std::fabs(t.y - y) < 1e-2f) return &t;
+  return nullptr;
+}
+}  // namespace
+
+TEST(WallBooks, EachCaseDrawsTheFiguresOfItsEarthPressure) {
+  wall_test::WorkFolder work;
+  auto coulomb = [](auto w) {
+    w.m_nTuYaLiFangFa = 0;
+    return w;
+  };
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_JiaJinTu jjt;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+  auto elastic = coulomb(Named(CDTQ_FuBi(), "fbq"));
+  elastic.m_nChaoZaiFangFa = 1;
+  auto wedge = coulomb(Named(CDTQ_JiaJinTu(), "jjtw"));
+  wedge.m_nNeiBuFangFa = 1;
+  const float mgX0 = 1.5f * 1000 * CDTQ_MaoGan().m_fH;
+  struct Case {
+    const char* what;
+    std::function<int()> run;
+    const char* dxf;
+    // Titles expected: text start and the y of its baseline.
+    std::vector<std::pair<std::string, float>> titles;
+    int trialCurves;   // axis captions of trial-wedge curves
+    bool polygon;      // the force polygon's Ex caption
+    bool rankine;      // the Rankine figure's resultant in kN
+    bool surcharge;    // the surcharge diagram beside the fill's
+  } cases[] = {
+      {"semi-gravity, Coulomb", [&] { return bzl.JiSuan(coulomb(Named(CDTQ_BanZhongLi(), "bzl"))); },
+       "bzl_BZL_TYL1.DXF", {{"全墙的土压力(", -1200}, {"悬挑墙趾以上截面的土压力(", -9200}}, 2, true, false, false},
+      {"semi-gravity, Rankine", [&] { return bzl.JiSuan(Named(CDTQ_BanZhongLi(), "bzr")); }, "bzr_BZL_TYL1.DXF",
+       {{"全墙的土压力", -1200}, {"悬挑墙趾以上截面的土压力", -9200}}, 0, false, true, false},
+      // The first railway case carries no train.
+      {"counterfort, elastic surcharge", [&] { return fb.JiSuan(elastic); }, "fbq_FB_TYL2.DXF",
+       {{"全墙的土压力(", -1200}}, 1, true, false, true},
+      {"balance weight, upper and lower wall", [&] { return hz.JiSuan(coulomb(Named(CDTQ_HengZhong(), "hz"))); },
+       "hz_HZ_TYL1.DXF", {{"全墙的土压力(", -1200}, {"扩展台阶以上的土压力(", -17200}}, 3, true, false, false},
+      {"relief shelf, its own diagram", [&] { return xhb.JiSuan(coulomb(Named(CDTQ_XieHeBan(), "xhb"))); },
+       "xhb_XHB_TYL1.DXF", {{"全墙的土压力(", -1200}}, 0, false, false, false},
+      {"reinforced earth, wedge method", [&] { return jjt.JiSuan(wedge); }, "jjtw_JJT_TYL1.DXF",
+       {{"墙面板后的土压力", -1200}, {"加筋体墙体后的土压力", -9200}}, 2, true, false, false},
+      {"anchored, Coulomb", [&] { return mg.JiSuan(coulomb(Named(CDTQ_MaoGan(), "mg"))); }, "mg_MG_JG1.DXF",
+       {{"全墙的土压力(", -12000}}, 1, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.run(), 1);
+    const std::vector<Text> ts = TextsOf(work.File(c.dxf));
+    ASSERT_FALSE(ts.empty()) << c.dxf;
+    for (const auto& [start, y] : c.titles) EXPECT_NE(TitleAt(ts, start, y), nullptr) << start;
+    EXPECT_EQ(Count(ts, "第一破裂角(度)") + Count(ts, "第二破裂角(度)"), c.trialCurves);
+    EXPECT_EQ(std::any_of(ts.begin(), ts.end(), [](const Text& t) { return t.text.rfind("Ex=", 0) == 0; }), c.polygon);
+    std::string all;
+    for (const Text& t : ts) all += t.text + " | ";
+    EXPECT_EQ(EndsWith(ts, "kN"), c.rankine) << all;
+    EXPECT_EQ(Count(ts, "填料土压力(白) 超载水平土压力(红)(kPa)"), c.surcharge ? 1 : 0) << all;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(c.dxf));
+    if (!a.skipped) EXPECT_TRUE(a.Clean()) << a.output;
+  }
+  // The anchored walls' Coulomb title sits under their row, right of the column drawing.
+  const std::vector<Text> ts = TextsOf(work.File("mg_MG_JG1.DXF"));
+  const Text* t = TitleAt(ts, "全墙的土压力(", -12000);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->x, mgX0 + 6000 - static_cast<float>(enc::Utf8ToGbk(t->text).size()) * 0.6f * 400 / 2, 1e-2);
 }
