@@ -554,7 +554,9 @@ TEST(WallBooks, EachCaseDrawsTheFiguresOfItsEarthPressure) {
     EXPECT_EQ(EndsWith(ts, "kN"), c.rankine) << all;
     EXPECT_EQ(Count(ts, "填料土压力(白) 超载水平土压力(红)(kPa)"), c.surcharge ? 1 : 0) << all;
     const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(c.dxf));
-    if (!a.skipped) EXPECT_TRUE(a.Clean()) << a.output;
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
   }
   // The anchored walls' Coulomb title sits under their row, right of the column drawing.
   const std::vector<Text> ts = TextsOf(work.File("mg_MG_JG1.DXF"));
