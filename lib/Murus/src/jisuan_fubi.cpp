@@ -537,7 +537,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "扶壁式"))) {
+  if (!book && (book = own.Open(base.get(), "扶壁式", m_bTuSunDesign))) {
     Out_YuanShiTiaoJian(book, *base, true);
     Out_FenXiangXiShu(book, *base, true);
   }
@@ -559,7 +559,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
     // Sizing the key, the combination ends with the sliding check.
-    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+    if (KeyOnly(*base)) {
       all = all && ok;
       continue;
     }
@@ -584,7 +584,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book);
   if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
-  if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
+  if (book && !KeyOnly(*base)) {
     Out_Result_Worst_QiangZhi(base.get(), book);
     Out_Result_Worst_QiangZhong(base.get(), book);
     Out_Result_Worst_MianBan(base.get(), book);
@@ -593,7 +593,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 6);
   m_pBook = nullptr;
   // Sizing the key designs no member: the bars of an earlier calculation stay.
-  const bool members = !(base->m_bTuSun && base->m_nTuSunSheJi);
+  const bool members = !KeyOnly(*base);
   if (members) Fill_PJRes(base.get());
   if (members && Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
     m_strError = "配筋结果文件无法写出。";

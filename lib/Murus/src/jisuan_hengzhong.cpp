@@ -738,7 +738,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 1e-5f) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.
-  if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;
+  if (KeyOnly(*m)) return 1;
   Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
@@ -784,7 +784,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     int ok = HuaYi_YanSuan(m.get(), book);
     fl.huaYi &= ok;
     // Sizing the key, the combination ends with the sliding check.
-    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+    if (KeyOnly(*base)) {
       all = all && ok;
       continue;
     }
@@ -874,7 +874,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   }
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "衡重式"))) Out_YuanShiTiaoJian(book, *base, false);
+  if (!book && (book = own.Open(base.get(), "衡重式", m_bTuSunDesign))) Out_YuanShiTiaoJian(book, *base, false);
   m_pFile = book;
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;

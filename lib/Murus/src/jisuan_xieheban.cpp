@@ -591,7 +591,7 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     int ok = HuaYi_YanSuan(m.get());
     fl.huaYi &= ok;
     // Sizing the key, the combination ends with the sliding check.
-    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+    if (KeyOnly(*base)) {
       all = all && ok;
       continue;
     }
@@ -662,11 +662,11 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
   // The codes are named only when the book checks the dimensions as they were entered.
-  if (!book && (book = own.Open(base.get(), "卸荷板式"))) Out_YuanShiTiaoJian(book, *base, base->m_nJiSuanMuBiao != 1);
+  if (!book && (book = own.Open(base.get(), "卸荷板式", m_bTuSunDesign))) Out_YuanShiTiaoJian(book, *base, base->m_nJiSuanMuBiao != 1);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
-  if (!(base->m_bTuSun && base->m_nTuSunSheJi)) {
+  if (!KeyOnly(*base)) {
     Out_Result_Worst_JieMian(base.get(), book);
     Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);
   }

@@ -39,10 +39,11 @@ CWallBook::~CWallBook() {
   }
 }
 
-FILE* CWallBook::Open(CDTQ_Base* m, const char* kind) {
+FILE* CWallBook::Open(CDTQ_Base* m, const char* kind, bool keyOnly) {
   if (!m || !Murus_IsPlainStem(m->m_strBaseName)) return nullptr;
-  const CString rtf = m->m_strResultRtf[0].IsEmpty() ? CString() : m->m_strResultRtf[0];
+  const CString rtf = keyOnly ? CString("TuSunDesign.dat") : m->m_strResultRtf[0];
   if (!Murus_IsPlainStem(rtf)) return nullptr;
+  m_plain = keyOnly;
   std::error_code ec;
   const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
   if (ec) return nullptr;
@@ -64,6 +65,19 @@ FILE* CWallBook::Open(CDTQ_Base* m, const char* kind) {
 int CWallBook::Close() {
   if (!m_fp) return 0;
   std::fclose(m_fp), m_fp = nullptr;
+  if (m_plain) {
+    // The text as written, put beside the results under a temporary name first.
+    std::error_code ec;
+    const std::string tmp = m_rtf + ".tmp";
+    std::filesystem::copy_file(m_txt, tmp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) std::filesystem::rename(tmp, m_rtf, ec);
+    if (ec) {
+      std::filesystem::remove(tmp, ec);
+      tell_error(1, CStringFormat("计算书%s无法写出。", m_rtf.c_str()).GetString());
+      return 0;
+    }
+    return 1;
+  }
   CRTF rtf;
   const int ok = rtf.Open(m_rtf.c_str()) && rtf.TransInTextFile(m_txt.c_str()) && rtf.Close();
   if (!ok) tell_error(1, CStringFormat("计算书%s无法写出。", m_rtf.c_str()).GetString());

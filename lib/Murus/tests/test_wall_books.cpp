@@ -22,6 +22,9 @@
 #include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_maogan.h"
 #include "murus/jisuan_xieheban.h"
+#include "murus/jisuan_xuanbi.h"
+#include "murus/jisuan_zhongli.h"
+#include "mfc/encoding.h"
 #include "murus/pjres.h"
 #include "murus/walls.h"
 #include "mfc/msgbox.h"
@@ -563,4 +566,63 @@ TEST(WallBooks, EachCaseDrawsTheFiguresOfItsEarthPressure) {
   const Text* t = TitleAt(ts, "全墙的土压力(", -12000);
   ASSERT_NE(t, nullptr);
   EXPECT_NEAR(t->x, mgX0 + 6000 - static_cast<float>(enc::Utf8ToGbk(t->text).size()) * 0.6f * 400 / 2, 1e-2);
+}
+
+TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAfterSliding) {
+  // A caller asking for the key design alone: the book is "TuSunDesign.dat", the plain text in
+  // the stored encoding, and no case gets further than its sliding check.
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+  CDTQ_JiSuan_ZhongLi zl;
+  CDTQ_JiSuan_XuanBi xb;
+  CDTQ_ZhongLi zlWall = Named(CDTQ_ZhongLi(), "zl");
+  CDTQ_XuanBi xbWall = Named(CDTQ_XuanBi(), "xb");
+  struct Case {
+    const char* what;
+    CDTQ_JiSuan* calc;
+    std::function<int()> run;
+    const char* book;  // the book the same wall writes without the switch
+    const char* drawing;
+  } cases[] = {
+      {"semi-gravity", &bzl, [&] { return bzl.JiSuan(Named(CDTQ_BanZhongLi(), "bzl")); }, "bzl_BZL.RTF", "bzl_BZL_TYL1.DXF"},
+      {"counterfort", &fb, [&] { return fb.JiSuan(Named(CDTQ_FuBi(), "fb")); }, "fb_FB.RTF", "fb_FB_TYL1.DXF"},
+      {"balance weight", &hz, [&] { return hz.JiSuan(Named(CDTQ_HengZhong(), "hz")); }, "hz_HZ.RTF", "hz_HZ_TYL1.DXF"},
+      {"relief shelf", &xhb, [&] { return xhb.JiSuan(Named(CDTQ_XieHeBan(), "xhb")); }, "xhb_XHB.RTF",
+       "xhb_XHB_TYL1.DXF"},
+      {"gravity", &zl, [&] { return zl.JiSuan(&zlWall); }, "zl_ZL.RTF", "zl_ZL_TYL1.DXF"},
+      {"cantilever", &xb, [&] { return xb.JiSuan(&xbWall); }, "xb_XB.RTF", "xb_XB_TYL1.DXF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wall_test::WorkFolder work;
+    c.calc->m_bTuSunDesign = 1;
+    ASSERT_EQ(c.run(), 1) << c.calc->m_strError.GetString();
+    const std::string raw = ReadAll(work.File("TuSunDesign.dat"));
+    ASSERT_FALSE(raw.empty());
+    EXPECT_TRUE(enc::IsValidGbk(raw));
+    const std::string text = enc::GbkToUtf8(raw);
+    EXPECT_NE(text.find("挡土墙验算[执行标准：铁路]"), std::string::npos) << text.substr(0, 300);
+    EXPECT_NE(text.find("第 4 种情况"), std::string::npos);
+    EXPECT_NE(text.find("滑动稳定性验算"), std::string::npos);
+    EXPECT_EQ(text.find("倾覆稳定性验算"), std::string::npos);
+    EXPECT_EQ(text.find("InsertDxf="), std::string::npos);
+    EXPECT_FALSE(Exists(work.File(c.book)));
+    EXPECT_FALSE(Exists(work.File(c.drawing)));
+    // Without the switch the same wall writes its book and drawings and is checked in full.
+    c.calc->m_bTuSunDesign = 0;
+    std::filesystem::remove(work.File("TuSunDesign.dat"));
+    ASSERT_EQ(c.run(), 1);
+    EXPECT_TRUE(Exists(work.File(c.book)));
+    EXPECT_TRUE(Exists(work.File(c.drawing)));
+    EXPECT_FALSE(Exists(work.File("TuSunDesign.dat")));
+  }
+  // The anchored walls have no sliding check: they keep their own book.
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_MaoGan mg;
+  mg.m_bTuSunDesign = 1;
+  ASSERT_EQ(mg.JiSuan(Named(CDTQ_MaoGan(), "mg")), 1);
+  EXPECT_TRUE(Exists(work.File("mg_MG.RTF")));
+  EXPECT_FALSE(Exists(work.File("TuSunDesign.dat")));
 }

@@ -22,8 +22,10 @@ class CWallBook {
   ~CWallBook();
   // The text of the book with its heading ("<kind>挡土墙验算[执行标准：…]", title, date,
   // conditions); null when the model has no plain result name (nothing is written then).
-  FILE* Open(CDTQ_Base* m, const char* kind);
-  // Turns the text into the model's RTF book in the work folder; 0 when it could not be written.
+  // keyOnly: the book of a shear-key design alone, the plain text "TuSunDesign.dat".
+  FILE* Open(CDTQ_Base* m, const char* kind, bool keyOnly = false);
+  // Turns the text into the model's RTF book in the work folder (or moves the key design's text
+  // there whole); 0 when it could not be written.
   int Close();
   FILE* File() const { return m_fp; }
   const std::string& RtfPath() const { return m_rtf; }
@@ -31,6 +33,7 @@ class CWallBook {
  private:
   FILE* m_fp = nullptr;
   std::string m_txt, m_rtf;
+  bool m_plain = false;
 };
 
 // Earth-pressure drawing of the current combination into the model's result entry
