@@ -60,6 +60,17 @@ W Named(W w, const char* stem) {
   return w;
 }
 
+// One calculation of each of the seven wall types.
+struct SevenWalls {
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_JiaJinTu jjt;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_MaoDingBan mdb;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+};
+
 struct Case {
   const char* stem;
   const char* tag;
@@ -69,13 +80,8 @@ struct Case {
 
 TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
   wall_test::WorkFolder work;
-  CDTQ_JiSuan_BanZhongLi bzl;
-  CDTQ_JiSuan_FuBi fb;
-  CDTQ_JiSuan_JiaJinTu jjt;
-  CDTQ_JiSuan_MaoGan mg;
-  CDTQ_JiSuan_MaoDingBan mdb;
-  CDTQ_JiSuan_HengZhong hz;
-  CDTQ_JiSuan_XieHeBan xhb;
+  SevenWalls calcs;
+  auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
   auto mgWall = Named(CDTQ_MaoGan(), "mg");
   auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
   mdbWall.m_fTianTu_Fai = 35;
@@ -406,13 +412,8 @@ std::string Opening(const std::string& text) {
 
 TEST(WallBooks, EachTypesBookOpensWithTheWholeEchoItsCodesAndEachCombinationsLoads) {
   wall_test::WorkFolder work;
-  CDTQ_JiSuan_BanZhongLi bzl;
-  CDTQ_JiSuan_FuBi fb;
-  CDTQ_JiSuan_JiaJinTu jjt;
-  CDTQ_JiSuan_MaoGan mg;
-  CDTQ_JiSuan_MaoDingBan mdb;
-  CDTQ_JiSuan_HengZhong hz;
-  CDTQ_JiSuan_XieHeBan xhb;
+  SevenWalls calcs;
+  auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
   auto mdbWall = OnTheHighway<CDTQ_MaoDingBan>("mdb");
   mdbWall.m_fTianTu_Fai = 35;
   // What the book of each type carries after its echo (the highway code prints no
