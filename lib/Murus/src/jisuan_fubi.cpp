@@ -214,6 +214,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
+  // The added forces join the base resultant.
+  Set_FuJiaLi(m);
   return 1;
 }
 
@@ -235,6 +237,11 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
     const float g = d ? (i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi) : 1;
     M += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), N -= g * w.Py;
   }
+  // Every added force, with its combination's partial factor in the design values.
+  float X = 0, Y = 0, Mo = 0, Mr = 0;
+  if (d) m->GetFuJiaLi_HuaYi_SheJi(m_nCurGK, X, Y, -1.0e7f), m->GetFuJiaLi_QingFu_SheJi(m_nCurGK, m_fXt, m_fYt, Mo, Mr, -1.0e7f);
+  else m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f), m->GetFuJiaLi_QingFu(m_nCurGK, m_fXt, m_fYt, Mo, Mr, -1.0e7f);
+  N += Y, M += Mr - Mo;
   return 1;
 }
 
@@ -486,11 +493,16 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   float Mw = 0, Vw = 0;
   if (m_bZH_ShuiYaLi) Get_WanJu_JianLi_Shui(m, h, Mw, Vw);
   Mw *= L, Vw *= L;
+  // The added forces at or above the section, about its point on the face.
+  float Xd = 0, Yd = 0, Mo = 0, Mr = 0, Mod = 0, Mrd = 0;
+  m->GetFuJiaLi_HuaYi_SheJi(m_nCurGK, Xd, Yd, -h);
+  m->GetFuJiaLi_QingFu(m_nCurGK, 0, -h, Mo, Mr, -h);
+  m->GetFuJiaLi_QingFu_SheJi(m_nCurGK, 0, -h, Mod, Mrd, -h);
   const float g0 = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float gw = m_fFX_ShuiYaLi;
-  const float Vd = g0 * (Ep * m_fFX_TuYaLi + Veq * m_fFX_DiZhen + Vw * gw);
-  const float Md = g0 * (ME * m_fFX_TuYaLi + Meq * m_fFX_DiZhen + Mw * gw);
-  const float Ms = ME + Meq + Mw;
+  const float Vd = g0 * (Ep * m_fFX_TuYaLi + Veq * m_fFX_DiZhen + Vw * gw + Xd);
+  const float Md = g0 * (ME * m_fFX_TuYaLi + Meq * m_fFX_DiZhen + Mw * gw - Mrd + Mod);
+  const float Ms = ME + Meq + Mw - Mr + Mo;
   if (f) {
     fprintf_stored(f, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", m->m_fFuLeiHou, Hs);
     fprintf_stored(f, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, m->m_fB);
@@ -522,7 +534,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   if (!(base->m_fH > base->m_fDH + 0.001f) || !(base->m_fB > 0.001f) || !(base->m_fFuLeiJianJu > base->m_fFuLeiHou) ||
       base->m_fDL1 < 0 || base->m_fDL < 0)
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
