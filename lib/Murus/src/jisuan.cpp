@@ -336,6 +336,10 @@ int CDTQ_JiSuan::Check_ShuRu(CDTQ_Base& m, float hUpper) {
   return 1;
 }
 
+bool CDTQ_JiSuan::KeyOnly(const CDTQ_Base& m) const {
+  return (m.m_bTuSun && m.m_nTuSunSheJi) || m_bTuSunDesign;
+}
+
 void CDTQ_JiSuan::Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all) {
   if (!f || m.m_nBiaoZhun == BZ_GONGLU) return;
   const float* o = G_DTQ_Option.m_fValue;

@@ -432,14 +432,14 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
-    Out_GK_Title(k);
+    Out_GK_Title(k, *m);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
     // Design attempts write nothing: only the report pass draws.
-    if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     const int okH = HuaYi_YanSuan(m.get());
     // Sizing the key, the combination ends with the sliding check.
-    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+    if (KeyOnly(*base)) {
       fl.huaYi &= okH, all = all && okH;
       continue;
     }
@@ -455,6 +455,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
     const float saveZy = m_fZy_Heel;
     if (!Cal_TuYaLi(m_nCode[k], h, c.get(), book)) return 0;
+    if (book) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
     if (book) fprintf_stored(book, "  [强度验算]\n");
     const int okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;
@@ -513,7 +514,7 @@ int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
       // Every combination at once: a milder one can never end the design below what another needs.
       if (!YanSuan_All(m, nullptr, fl)) return 0;
       // A key still to be sized by sliding leaves the other checks unrun: such a wall never passes.
-      if ((ok = m_bAllOK && !(m->m_bTuSun && m->m_nTuSunSheJi))) break;
+      if ((ok = m_bAllOK && !KeyOnly(*m))) break;
       if (!Reset_ChiCun(m, fl)) break;
     }
     if (!ok) {
@@ -591,12 +592,12 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     m_fBT_SheJi = base->m_fTuSun_BT, m_fHT_SheJi = base->m_fTuSun_HT;
   }
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "半重力式"))) Out_YuanShiTiaoJian(book, *base, true);
+  if (!book && (book = own.Open(base.get(), "半重力式", m_bTuSunDesign))) Out_YuanShiTiaoJian(book, *base, true);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
   if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
-  if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
+  if (book && !KeyOnly(*base)) {
     Out_Result_Worst_JiChu(base.get(), book);
     Out_Result_Worst_JieMian(base.get(), book);
   }

@@ -214,6 +214,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
+  // The added forces join the base resultant.
+  Set_FuJiaLi(m);
   return 1;
 }
 
@@ -235,6 +237,11 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
     const float g = d ? (i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi) : 1;
     M += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), N -= g * w.Py;
   }
+  // Every added force, with its combination's partial factor in the design values.
+  float X = 0, Y = 0, Mo = 0, Mr = 0;
+  if (d) m->GetFuJiaLi_HuaYi_SheJi(m_nCurGK, X, Y, -1.0e7f), m->GetFuJiaLi_QingFu_SheJi(m_nCurGK, m_fXt, m_fYt, Mo, Mr, -1.0e7f);
+  else m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f), m->GetFuJiaLi_QingFu(m_nCurGK, m_fXt, m_fYt, Mo, Mr, -1.0e7f);
+  N += Y, M += Mr - Mo;
   return 1;
 }
 
@@ -486,11 +493,16 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   float Mw = 0, Vw = 0;
   if (m_bZH_ShuiYaLi) Get_WanJu_JianLi_Shui(m, h, Mw, Vw);
   Mw *= L, Vw *= L;
+  // The added forces at or above the section, about its point on the face.
+  float Xd = 0, Yd = 0, Mo = 0, Mr = 0, Mod = 0, Mrd = 0;
+  m->GetFuJiaLi_HuaYi_SheJi(m_nCurGK, Xd, Yd, -h);
+  m->GetFuJiaLi_QingFu(m_nCurGK, 0, -h, Mo, Mr, -h);
+  m->GetFuJiaLi_QingFu_SheJi(m_nCurGK, 0, -h, Mod, Mrd, -h);
   const float g0 = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float gw = m_fFX_ShuiYaLi;
-  const float Vd = g0 * (Ep * m_fFX_TuYaLi + Veq * m_fFX_DiZhen + Vw * gw);
-  const float Md = g0 * (ME * m_fFX_TuYaLi + Meq * m_fFX_DiZhen + Mw * gw);
-  const float Ms = ME + Meq + Mw;
+  const float Vd = g0 * (Ep * m_fFX_TuYaLi + Veq * m_fFX_DiZhen + Vw * gw + Xd);
+  const float Md = g0 * (ME * m_fFX_TuYaLi + Meq * m_fFX_DiZhen + Mw * gw - Mrd + Mod);
+  const float Ms = ME + Meq + Mw - Mr + Mo;
   if (f) {
     fprintf_stored(f, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", m->m_fFuLeiHou, Hs);
     fprintf_stored(f, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, m->m_fB);
@@ -522,7 +534,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   if (!(base->m_fH > base->m_fDH + 0.001f) || !(base->m_fB > 0.001f) || !(base->m_fFuLeiJianJu > base->m_fFuLeiHou) ||
       base->m_fDL1 < 0 || base->m_fDL < 0)
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
@@ -537,8 +549,8 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "扶壁式"))) {
-    base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), "扶壁式", m_bTuSunDesign))) {
+    Out_YuanShiTiaoJian(book, *base, true);
     Out_FenXiangXiShu(book, *base, true);
   }
   m_pBook = book;
@@ -553,13 +565,13 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Out_GK_Title(k);
+    Out_GK_Title(k, *m);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
     // Sizing the key, the combination ends with the sliding check.
-    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+    if (KeyOnly(*base)) {
       all = all && ok;
       continue;
     }
@@ -584,7 +596,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book);
   if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
-  if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
+  if (book && !KeyOnly(*base)) {
     Out_Result_Worst_QiangZhi(base.get(), book);
     Out_Result_Worst_QiangZhong(base.get(), book);
     Out_Result_Worst_MianBan(base.get(), book);
@@ -593,7 +605,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 6);
   m_pBook = nullptr;
   // Sizing the key designs no member: the bars of an earlier calculation stay.
-  const bool members = !(base->m_bTuSun && base->m_nTuSunSheJi);
+  const bool members = !KeyOnly(*base);
   if (members) Fill_PJRes(base.get());
   if (members && Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
     m_strError = "配筋结果文件无法写出。";

@@ -738,7 +738,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 1e-5f) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.
-  if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;
+  if (KeyOnly(*m)) return 1;
   Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
@@ -775,15 +775,16 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+      Out_ZuHeTiaoJian(book, *m, k);
     }
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get(), book);
     fl.huaYi &= ok;
     // Sizing the key, the combination ends with the sliding check.
-    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+    if (KeyOnly(*base)) {
       all = all && ok;
       continue;
     }
@@ -818,6 +819,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
       s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
       if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      if (!m_bSheJiZhong)
+        Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力",
+                          m->m_nXiaQiangFangFa == 1 ? 2 : 1, d);
       if (book) fprintf_stored(book, "  [强度验算]\n");
       *c = *m;
       const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
@@ -870,7 +874,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   }
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "衡重式"))) base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), "衡重式", m_bTuSunDesign))) Out_YuanShiTiaoJian(book, *base, false);
   m_pFile = book;
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;

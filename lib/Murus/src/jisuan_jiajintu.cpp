@@ -801,7 +801,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "加筋土"))) base->Out_TiaoJian(book);
+  if (!book && (book = own.Open(base.get(), "加筋土"))) Out_YuanShiTiaoJian(book, *base, false);
   m_pBook = book;
   auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
   int all = 1;
@@ -819,6 +819,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+      Out_ZuHeTiaoJian(book, *m, k);
       fprintf_stored(book, "[内部稳定性验算]\n");
     }
     // The designed widths of every combination accumulate on the copy of the first one.
@@ -831,6 +832,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
       p->m_fTianTu_Gama = p->m_fGama_JiaJin, p->m_fTianTu_Fai = p->m_fFai_JiaJin, p->m_nTuYaLiFangFa = 0;
       p->m_bFenCengTianTu = 0;
       if (!Cal_TuYaLi_JJT(m_nCode[k], 0, p.get(), book)) return 0;
+      Murus_Draw_TuYaLi(*this, p.get(), 2 * k + 1, book, m_strGK[k], "墙面板后的土压力", 0, -1, m.get());
       ok = XieTi_FenXiFa(m.get());
     } else {
       ok = YingLi_FenXiFa(m.get());
@@ -843,7 +845,9 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     // The pressure step changes its model (layers, wall friction, surcharges): it gets a copy.
     auto e = std::make_unique<CDTQ_JiaJinTu>(*m);
     if (!Cal_TuYaLi_JJT(m_nCode[k], m_fB, e.get(), book)) return 0;
-    Murus_Draw_TuYaLi(*this, e.get(), 2 * k + 1, book);
+    // Under the wedge method the facing's pressure took row 0.
+    Murus_Draw_TuYaLi(*this, e.get(), 2 * k + 1, m->m_nNeiBuFangFa == 1 ? nullptr : book, m_strGK[k],
+                      "加筋体墙体后的土压力", m->m_nNeiBuFangFa == 1 ? 1 : 0, -1, m.get());
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     ok = HuaYi_YanSuan(m.get()) && ok;
     ok = QingFu_YanSuan(m.get()) && ok;

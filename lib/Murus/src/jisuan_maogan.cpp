@@ -157,8 +157,8 @@ int CDTQ_JiSuan_LeiZhu::NeiLi_JiSuan_LZ(CDTQ_Base* m, const LeiZhuCanShu& c, FIL
     if (gl) u *= m_fZuHeXiShu * m->m_fZhongYaoXing, l *= m_fZuHeXiShu * m->m_fZhongYaoXing;
     U[g] = u, Lo[g] = l;
   }
-  for (int p = 0; p + 1 < n; ++p) {
-    const float y1 = D[p], y2 = D[p + 1], qa = Lo[p], qb = U[p + 1];
+  // A linear load from depth y1 (value qa) to y2 (qb), cut at the spans' ends.
+  auto segment = [&](float y1, float y2, float qa, float qb) {
     const float k = (qb - qa) / (y2 > y1 ? y2 - y1 : 0.00001f);
     for (int i = 0; i < B.nSpanNum; ++i) {
       float cc = top[i], e = bottom[i];
@@ -169,8 +169,30 @@ int CDTQ_JiSuan_LeiZhu::NeiLi_JiSuan_LZ(CDTQ_Base* m, const LeiZhuCanShu& c, FIL
       e = std::max(e, cc);
       const float s = std::max(cc, y1), t = std::min(e, y2);
       if (t - s <= 0) continue;
-      if (!AddLoad(i, 6, qa + (s - y1) * k, qa + (t - y1) * k, s - cc, t - s)) return 0;
+      if (!AddLoad(i, 6, qa + (s - y1) * k, qa + (t - y1) * k, s - cc, t - s)) return false;
     }
+    return true;
+  };
+  for (int p = 0; p + 1 < n; ++p)
+    if (!segment(D[p], D[p + 1], Lo[p], U[p + 1])) return 0;
+  // The added forces push on the column at their vertical depths, per column spacing; under
+  // the highway code with their combination's factors.
+  const int z = std::clamp(m_nCurGK, 0, CDTQ_WaiLi::kZuHe - 1);
+  const float whole = gl ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1;
+  for (int w = 0; w < std::clamp(m->m_nWaiLiNum, 0, CDTQ_Base::kMaxWaiLi); ++w) {
+    const CDTQ_WaiLi& a = m->m_WaiLi[w];
+    const float F = std::cos(a.m_fJiao * kPi / 180) * -a.m_fP * c.s * (gl ? whole * a.m_fFenXiang[z] : 1);
+    const float d = -a.m_fY;
+    for (int i = 0; i < B.nSpanNum; ++i)
+      if (top[i] - 0.00001f < d && d < bottom[i] + 0.00001f) {
+        if (!AddLoad(i, 1, F, 0, d - top[i], 0)) return 0;
+        break;
+      }
+  }
+  for (int w = 0; w < std::clamp(m->m_nWaiLiFenBuNum, 0, CDTQ_Base::kMaxWaiLi); ++w) {
+    const CDTQ_WaiLi_FenBu& a = m->m_WaiLiFenBu[w];
+    const float k = std::cos(a.m_fJiao * kPi / 180) * c.s * (gl ? whole * a.m_fFenXiang[z] : 1);
+    if (!segment(-a.m_fY1, -a.m_fY2, -a.m_fQ1 * k, -a.m_fQ2 * k)) return 0;
   }
   if (!BOX_JS_LXL(&B, m_fZhiZuoFanLi, f, nullptr)) {
     // The beam refused: no reaction of it may become a tie force.
@@ -263,11 +285,6 @@ int CheckRows(const LeiZhuCanShu& c, int maxRows, CString& err) {
   return 1;
 }
 
-// Routes not carried yet are refused rather than calculated without their forces.
-const char* Unbuilt(const CDTQ_Base& m) {
-  if (m.m_nWaiLiNum > 0 || m.m_nWaiLiFenBuNum > 0) return "附加力作用下立柱的计算尚未提供。";
-  return nullptr;
-}
 
 
 // One loop for both walls: every combination on its own copy of the model.
@@ -277,9 +294,8 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
   auto base = std::make_unique<Model>(wall);
   const LeiZhuCanShu c = Calc::CanShu(*base);
   CString err;
-  const char* unbuilt = Unbuilt(*base);
-  if (!CheckRows(c, maxRows, err) || unbuilt) {
-    j.m_strError = unbuilt ? CString(unbuilt) : err;
+  if (!CheckRows(c, maxRows, err)) {
+    j.m_strError = err;
     tell_error(1, j.m_strError.GetString());
     return 0;
   }
@@ -288,7 +304,7 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
   if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
   CWallBook own;
   if (!book && (book = own.Open(base.get(), kind))) {
-    base->Out_TiaoJian(book);
+    j.Out_YuanShiTiaoJian(book, *base, true);
     Calc::Out_FenXiangXiShu(book, *base, false);
   }
   j.m_pBook = book;
@@ -304,9 +320,12 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());
+      // The highway combinations carry their own earth-pressure factor into the columns' forces.
+      if (m->m_nBiaoZhun == BZ_GONGLU)
+        fprintf_stored(book, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", j.m_fFX_TuYaLi);
     }
     if (!j.Cal_TuYaLi(j.m_nCode[k], -1.0f, m.get())) return 0;
-    Murus_Draw_TuYaLi(j, m.get(), k + 1, book);
+    Murus_Draw_TuYaLi(j, m.get(), k + 1, book, j.m_strGK[k]);
     if (!j.NeiLi_JiSuan(m.get())) return 0;
     j.Ban_JiSuan(m.get());
     float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};

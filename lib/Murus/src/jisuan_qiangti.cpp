@@ -15,10 +15,11 @@ namespace {
 constexpr float kPi = 3.1415927f;
 }  // namespace
 
-void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
+void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k, CDTQ_Base& m) const {
   if (!m_pBook) return;
   fprintf_stored(m_pBook, "%s\n", std::string(69, '=').c_str());
   fprintf_stored(m_pBook, "第 %d 种情况:  %s\n", k + 1, m_strGK[std::clamp(k, 0, kMaxGK - 1)].GetString());
+  Out_ZuHeTiaoJian(m_pBook, m, k);
 }
 
 void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {

@@ -540,6 +540,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
     m_strError = s->m_strError;
     return 0;
   }
+  if (book && !m_bSheJiZhong)
+    Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], "扩展台阶以上的土压力",
+                      1, h);
   if (book) fprintf_stored(book, "  [强度验算]\n");
   *c = *m;
   const int ok4 = s->JieMian_YanSuan(c.get(), h, h, 4);
@@ -576,19 +579,19 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Out_GK_Title(k);
+    Out_GK_Title(k, *m);
     m_bSecondPoLie = 0;
     if (!LiXi_JiSuan(m.get(), nullptr)) return 0;
     if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(m_nCode[k], m.get(), book)
                                   : Cal_TYL_LangKen(m_nCode[k], m.get(), book)))
       return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
     fl.huaYi &= ok;
     // Sizing the key, the combination ends with the sliding check.
-    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+    if (KeyOnly(*base)) {
       all = all && ok;
       continue;
     }
@@ -658,11 +661,12 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   }
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "卸荷板式"))) base->Out_TiaoJian(book);
+  // The codes are named only when the book checks the dimensions as they were entered.
+  if (!book && (book = own.Open(base.get(), "卸荷板式", m_bTuSunDesign))) Out_YuanShiTiaoJian(book, *base, base->m_nJiSuanMuBiao != 1);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
-  if (!(base->m_bTuSun && base->m_nTuSunSheJi)) {
+  if (!KeyOnly(*base)) {
     Out_Result_Worst_JieMian(base.get(), book);
     Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);
   }

@@ -805,7 +805,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_nHuaYi = HuaYi_YanSuan(A);
   // A key design run asks the sliding check alone: the case is the key found.
-  if (A->m_bTuSun && A->m_nTuSunSheJi == 1) return m_TuSun[k].m_nState != 1;
+  if (m_bTuSunDesign || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
   if (stop && !m_nHuaYi) return 0;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_nQingFu = QingFu_YanSuan(A);
@@ -842,7 +842,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   const int ok = YanSuan(c, 0);
-  const bool keyDesign = m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1;
+  const bool keyDesign = m_bTuSunDesign || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
   m_bOK_GK[m_nCurGK] =
       keyDesign ? ok : ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
   return ok;
@@ -980,6 +980,8 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + "_XB.TXT";
+  // A key design alone has a book of its own, in the work folder as the others are.
+  if (m_bTuSunDesign) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
   if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
@@ -998,7 +1000,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
   // A key design run has no other results to sum up.
-  if (!(own->m_bTuSun && own->m_nTuSunSheJi == 1)) Out_Result_Worst(m_pFile);
+  if (!KeyOnly(*own)) Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;
   m_pXuanBi = nullptr;
   return all;

@@ -192,6 +192,8 @@ inline int DesignKey(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base& m, bool heldWithout, f
 inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
   if (!fp) return 1;
   std::fclose(fp), fp = nullptr;
+  // The key design's book stays the text it was written as.
+  if (txt == "TuSunDesign.dat") return 1;
   const CString rtf = m.m_strResultRtf[0];
   if (!Murus_IsPlainStem(rtf) || !Murus_IsPlainStem(txt)) return 1;
   CRTF book;
@@ -246,6 +248,8 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
 inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
                             const char* title, const std::function<void(CBase_SGT&)>& more = {}) {
   const std::string stem = m->m_strBaseName.GetString();
+  // A key design alone draws nothing, but the report pass after a sizing draws as always.
+  if (j.m_bTuSunDesign && m->m_nJiSuanMuBiao != 1) return 0;
   if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 0;
   char file[300];
   std::snprintf(file, sizeof file, pattern, stem.c_str(), number);

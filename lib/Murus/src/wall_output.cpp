@@ -21,6 +21,10 @@
 #include "mfc/encoding.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_jiajintu.h"
+#include "murus/sketch.h"
+#include "murus/walls.h"
 
 bool Murus_IsPlainStem(const CString& name) {
   const std::string s = name.GetString();
@@ -35,10 +39,11 @@ CWallBook::~CWallBook() {
   }
 }
 
-FILE* CWallBook::Open(CDTQ_Base* m, const char* kind) {
+FILE* CWallBook::Open(CDTQ_Base* m, const char* kind, bool keyOnly) {
   if (!m || !Murus_IsPlainStem(m->m_strBaseName)) return nullptr;
-  const CString rtf = m->m_strResultRtf[0].IsEmpty() ? CString() : m->m_strResultRtf[0];
+  const CString rtf = keyOnly ? CString("TuSunDesign.dat") : m->m_strResultRtf[0];
   if (!Murus_IsPlainStem(rtf)) return nullptr;
+  m_plain = keyOnly;
   std::error_code ec;
   const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
   if (ec) return nullptr;
@@ -60,54 +65,192 @@ FILE* CWallBook::Open(CDTQ_Base* m, const char* kind) {
 int CWallBook::Close() {
   if (!m_fp) return 0;
   std::fclose(m_fp), m_fp = nullptr;
+  if (m_plain) {
+    // The text as written, put beside the results under a temporary name first.
+    std::error_code ec;
+    const std::string tmp = m_rtf + ".tmp";
+    std::filesystem::copy_file(m_txt, tmp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) std::filesystem::rename(tmp, m_rtf, ec);
+    if (ec) {
+      std::filesystem::remove(tmp, ec);
+      tell_error(1, CStringFormat("计算书%s无法写出。", m_rtf.c_str()).GetString());
+      return 0;
+    }
+    return 1;
+  }
   CRTF rtf;
   const int ok = rtf.Open(m_rtf.c_str()) && rtf.TransInTextFile(m_txt.c_str()) && rtf.Close();
   if (!ok) tell_error(1, CStringFormat("计算书%s无法写出。", m_rtf.c_str()).GetString());
   return ok;
 }
 
-int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book) {
-  if (!m || entry < 1 || entry >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
-  const CString name = m->m_strResultDxf[entry], title = m->m_strResultTitle[entry];
-  if (!VarnothScript_IsSafeDxfName(name.GetString())) return 0;
-  // The engines' tables stay as computed: the drawing works on its own copy.
-  float z[TYL_FENBU::kMax], pA[TYL_FENBU::kMax], pB[TYL_FENBU::kMax];
-  int n = 0;
-  const float H = m->Get_H_Qiang();
-  j.FengBu_TuYaLi(0, n, z, pA, pB, 0, H, m);
-  n = std::clamp(n, 0, TYL_FENBU::kMax);
-  CBase_SGT c;
-  c.New_MemDxf();
-  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  c.Write_Tables();
+namespace {
+constexpr float kPi = 3.1415927f;
+
+// A text centred on xc by its width in the stored encoding's bytes (two to a Chinese character).
+float Centred(float xc, const std::string& t, float h) {
+  return xc - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h / 2;
+}
+
+void Title(CBase_SGT& c, float xc, float y, float lineL, float lineR, float lineY, const std::string& t) {
+  c.Push_ENV();
   c.SetCurStyle("HZ");
-  // The wall outline, mm, from its top front corner.
+  c.SetCurColor("2");
+  c.Draw_Text(Centred(xc, t, 400), y, 400, 0, t.c_str());
+  c.Draw_Line(lineL, lineY, lineR, lineY, 1.0f);
+  c.Pop_ENV();
+}
+
+// The governing distribution of the case over the depth H, with its depths as the engines keep them.
+int Distribution(CDTQ_JiSuan& j, CDTQ_Base* m, float H, float* z, float* pa, float* pb) {
+  int n = 0;
+  j.FengBu_TuYaLi(0, n, z, pa, pb, 0, H, m);
+  return std::clamp(n, 0, TYL_FENBU::kMax);
+}
+}  // namespace
+
+int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, const char* title, float H,
+                         CDTQ_Base* second) {
+  if (!m) return 0;
+  const int type = m->m_nType;
+  const bool anchored = type == DTQ_MAOGAN || type == DTQ_MAODINGBAN;
   float x[40], y[40];
   const int nq = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
-  float xMax = 0;
-  for (int i = 0; i < nq; ++i) x[i] *= 1000, y[i] *= 1000, xMax = std::max(xMax, x[i]);
-  if (nq > 1) c.Draw_Pline(nq, x, y, 0, 1);
-  // The pressure ordinates to a scale that keeps the largest at 3000 mm.
-  float pMax = 1e-5f;
-  for (int i = 0; i < n; ++i) pMax = std::max({pMax, std::fabs(pA[i]), std::fabs(pB[i])});
-  const float s = 3000 / pMax, x0 = xMax + 1000;
-  std::vector<float> px{x0}, py{0};
-  for (int i = 0; i < n; ++i) {
-    px.push_back(x0 + pA[i] * s), py.push_back(-z[i] * 1000);
-    px.push_back(x0 + pB[i] * s), py.push_back(-z[i] * 1000);
+  auto corner = [&](int i) { return i < nq ? x[i] : 0.0f; };
+  const float x0 = anchored ? 1.5f * 1000 * m->Get_H_Qiang() : 0;
+  // The anchored walls keep the method of the case; the others draw what their model asks for.
+  const int method = anchored ? j.m_nTuYaLiFangFa : m->m_nTuYaLiFangFa;
+  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+  const int held = j.m_nTuYaLiFangFa;
+  j.m_nTuYaLiFangFa = method;
+  const int n = Distribution(j, m, H, z, pa, pb);
+  j.m_nTuYaLiFangFa = held;
+  const std::string base = title ? title : "";
+  if (method != 0) {
+    const float y0 = -8000.0f * row;
+    const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    // The engine's height where it keeps one, else the height it was asked for.
+    const float rh = r.m_fH > 0.001f ? r.m_fH : H;
+    float dx = 12000, a = std::max(0.0f, rh * std::tan(j.m_fAlfa)), h = rh, px = 0, py = 0;
+    if (type == DTQ_FUBI) {
+      dx = 10000 - 1000 * corner(5), a = std::max(0.0f, corner(4) - corner(1));
+    } else if (type == DTQ_HENGZHONG) {
+      a = std::max(corner(3), corner(7)) - static_cast<CDTQ_HengZhong*>(m)->m_fB_Ding;
+    } else if (type == DTQ_JIAJINTU) {
+      // The reinforced body's pressure acts on the back extended up to the slope.
+      const auto* e = dynamic_cast<CDTQ_JiSuan_JiaJinTu*>(&j);
+      dx = 15000, a = 0, px = e ? e->m_fX_DingBei : 0, py = e ? e->m_fY_DingBei : 0;
+      for (int i = 0; i < n; ++i) z[i] -= py;
+    } else if (anchored) {
+      dx = 10000 + 1000 * (type == DTQ_MAOGAN ? static_cast<CDTQ_MaoGan*>(m)->m_fLeiZhuGao
+                                              : static_cast<CDTQ_MaoDingBan*>(m)->m_fLeiZhuGao);
+      a = 0;
+    } else if (type == DTQ_XIEHEBAN) {
+      a = corner(3) - static_cast<CDTQ_XieHeBan*>(m)->m_fB_Ding, h = n > 0 ? z[n - 1] : 0;
+    }
+    Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
+    Draw_TuYaLi_LangKen(m, &c, x0 + dx, y0, r.m_fEa, r.m_fZy, a, h, &j, px, py, second);
+    Title(c, x0 + 10000, y0 - 1200, x0 + 5000, x0 + 15000, y0 - 1400, base);
+    return 1;
   }
-  px.push_back(x0), py.push_back(-H * 1000);
-  c.Draw_Pline(static_cast<int>(px.size()), px.data(), py.data(), 0, 1);
-  for (int i = 0; i < n; ++i)
-    if (i == 0 || i == n - 1 || std::fabs(pA[i] - pB[i]) > 1e-3f)
-      c.Write_Text(x0 + std::max(pA[i], pB[i]) * s + 200, -z[i] * 1000, 0, 300, 0,
-                   CStringFormat("%.2f", std::max(pA[i], pB[i])).GetString(), "HZ");
-  // Title width in the stored encoding's bytes: a Chinese character is two of them.
-  const float w = static_cast<float>(enc::Utf8ToGbk(title.GetString()).size()) * 0.6f * 600;
-  c.Write_Text(10000 - w / 2, 7000, 0, 600, 0, title.GetString(), "HZ", "0", "3");
+  const float y0 = (type == DTQ_HENGZHONG ? -16000.0f : -8000.0f) * row;
+  const bool twoPlanes = type != DTQ_JIAJINTU && j.m_bDiErPoLieMian;
+  if (type == DTQ_XIEHEBAN) {
+    // The relief shelf cuts the pressure into its own diagram: that is what it draws.
+    Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
+  } else {
+    const CMurusTuYaLi& e = twoPlanes ? j.m_TuYaLi2 : j.m_TuYaLi;
+    if (twoPlanes)
+      Draw_TuYaLi_QuXian1(&c, x0, y0, std::clamp(e.m_nQuXian2, 0, 100), e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex,
+                          e.m_fQX2_Ey, 1);
+    else
+      Draw_TuYaLi_QuXian1(&c, x0, y0, std::clamp(e.m_nQuXian1 + 1, 0, 100), e.m_fQX1_Sita, e.m_fQX1_Ea, e.m_fQX1_Ex,
+                          e.m_fQX1_Ey, 0);
+    // The counterfort's surcharge by the elastic method has a diagram of its own beside the fill's.
+    const TYL_FENBU& q = j.m_TuYaLi.m_TYL_CZTXF[0];
+    const bool surcharge = type == DTQ_FUBI && m->IsChaoZaiTanXingFa() && m->HaveChaoZai() && q.m_nNum > 0;
+    Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, surcharge ? std::min(q.m_nNum, TYL_FENBU::kMax) : 0,
+                        surcharge ? q.m_fZ : nullptr, surcharge ? q.m_fP_Shang : nullptr,
+                        surcharge ? q.m_fP_Xia : nullptr);
+    float alfa = j.m_fAlfa;
+    // The shelf wall's upper back runs from its top to the shelf edge.
+    if (type == DTQ_HENGZHONG) alfa = H > 0.001f ? std::atan((std::tan(j.m_fAlfa) * H + j.m_fDx0) / H) : kPi / 2;
+    const float wx = anchored ? x0 + 2000 : x0 + 11000, wy = anchored ? y0 - 4000 : y0 + 3000;
+    const float wl = anchored ? (twoPlanes ? 2000 : 3000) : 2000;
+    if (twoPlanes)
+      Draw_PoLieMian(wx, wy, wl, m, H, j.m_fDx0, std::tan(alfa), e.m_fAlfa2, e.m_fSita2, e.m_fEa2,
+                     m->m_fTianTu_Fai * kPi / 180, e.m_TYL_FenBu.m_fZy, &c);
+    else
+      Draw_PoLieMian(wx, wy, wl, m, H, j.m_fDx0, std::tan(alfa), alfa, e.m_fSita1, e.m_fEa1, j.m_fDelta,
+                     e.m_TYL_FenBu.m_fZy, &c);
+    const int nl = std::clamp(twoPlanes ? e.m_nLiShu2 : e.m_nLiShu1, 0, 10);
+    Draw_LiDuoBianXing(anchored ? x0 + 8000 : x0 + 17000, wy, 3000, nl, twoPlanes ? e.m_fLi2 : e.m_fLi1,
+                       twoPlanes ? e.m_fLiJiao2 : e.m_fLiJiao1, &c, 0);
+    if (auto* hz = dynamic_cast<CDTQ_JiSuan_HengZhong*>(&j); hz && row == 0 && hz->m_fEa_XQ > 0) {
+      // The lower wall one step down, by the method the engineer chose for it.
+      const CMurusTuYaLi& l = j.m_TuYaLi_XiaQiang;
+      auto* w = static_cast<CDTQ_HengZhong*>(m);
+      const bool polygon = w->m_nXiaQiangFangFa == 0;
+      const float ly = y0 - 7000;
+      if (polygon)
+        Draw_TuYaLi_QuXian1(&c, x0, ly, std::clamp(l.m_nQuXian3, 0, 100), l.m_fQX3_Sita, l.m_fQX3_Ea, l.m_fQX3_Ex,
+                            l.m_fQX3_Ey, 0);
+      else
+        Draw_TuYaLi_QuXian1(&c, x0, ly, std::clamp(l.m_nQuXian1 + 1, 0, 100), l.m_fQX1_Sita, l.m_fQX1_Ea,
+                            l.m_fQX1_Ex, l.m_fQX1_Ey, 0);
+      const TYL_FENBU& f = l.m_TYL_FenBu;
+      const int nf = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
+      float lz[TYL_FENBU::kMax];
+      for (int i = 0; i < nf; ++i) lz[i] = f.m_fZ[i] + (polygon ? 0 : w->m_fH_Shang);
+      Draw_TuYaLi_QuXian2(&c, x0, ly, nf, lz, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
+      Draw_PoLieMian_XiaQiang(x0 + 11000, ly + 3000, 4000, m, w->Get_H_Qiang(), w->m_fH_Shang, w->m_fTaiKuan,
+                              w->m_fBeiPo_Shang, w->m_fBeiPo_Xia, hz->m_bSecondPoLie ? hz->m_fSita21_S : hz->m_fSita1_S,
+                              hz->m_fSita_XQ, hz->m_fEa_XQ, j.m_fDelta, hz->m_fZy_XQ, &c, 0);
+      Draw_LiDuoBianXing(polygon ? x0 + 18500 : x0 + 17000, ly + 3000, polygon ? 4000 : 3000,
+                         std::clamp(l.m_nLiShu1, 0, 10), l.m_fLi1, l.m_fLiJiao1, &c, polygon ? 1 : 0);
+    }
+  }
+  const std::string t = type == DTQ_JIAJINTU ? base : base + (twoPlanes ? "(出现第二破裂面)" : "(只有第一破裂面)");
+  if (anchored) Title(c, x0 + 6000, y0 - 12000, x0 + 2000, x0 + 8000, y0 - 12400, t);
+  else Title(c, 10000, y0 - 1200, 5000, 15000, y0 - 1400, t);
+  return 1;
+}
+
+int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName, const char* title,
+                      int row, float H, CDTQ_Base* second) {
+  if (!m || entry < 1 || entry >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  // A key design alone draws nothing, but the report pass after a sizing draws as always.
+  const int t = m->m_nType;
+  const bool sizing = m->m_nJiSuanMuBiao == 1 && (t == DTQ_BANZHONGLI || t == DTQ_HENGZHONG || t == DTQ_XIEHEBAN);
+  if (j.m_bTuSunDesign && !sizing) return 0;
+  const CString name = m->m_strResultDxf[entry];
+  if (!VarnothScript_IsSafeDxfName(name.GetString())) return 0;
+  const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";
+  CBase_SGT c;
+  if (row > 0) {
+    // A further row of the case goes on the drawing its first row began.
+    if (!c.Read_FileDxf_To_Mem(path.c_str())) return 0;
+  } else {
+    c.New_MemDxf();
+    c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    c.Write_Tables();
+    const std::string caption =
+        CStringFormat("第 %d 种情况: %s", std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1) + 1, caseName.GetString())
+            .GetString();
+    c.Push_ENV();
+    c.SetCurStyle("HZ");
+    c.SetCurColor("3");
+    c.Draw_Text(Centred(10000, caption, 600), 7000, 600, 0, caption.c_str());
+    c.Pop_ENV();
+  }
+  c.SetCurStyle("HZ");
+  Murus_Draw_TuYaLi_Tu(j, c, m, row, title, H > 0 ? H : m->Get_H_Qiang(), second);
+  const bool written = c.Write_MemDxf_To_File(tmp.c_str());
   c.Close();
-  const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString();
-  if (!c.Write_MemDxf_To_File(path.c_str())) return 0;
-  if (book) VarnothScript(book, (CString("InsertDxf=") + name).GetString());
+  if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return 0;
+  }
+  if (book && row == 0) VarnothScript(book, (CString("InsertDxf=") + name).GetString());
   return 1;
 }

@@ -235,3 +235,40 @@ TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
   ASSERT_EQ(dry.JiSuan(Model()), 1);
   EXPECT_GT(j.m_fQ_LeiBan[0][3], dry.m_fQ_LeiBan[0][3] * 0.5f);
 }
+
+TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt) {
+  // 10 kN toward the face, 1 m below the top, partial factor 1.3: the base slides under 10 kN more;
+  // a counterfort section at depth d below it takes 1.3·10 more shear and 1.3·10·(d − 1) more
+  // moment (both times ψ·γ0), a section above it nothing.
+  wall_test::WorkFolder work;
+  CDTQ_FuBi bare = Model(), loaded = Model();
+  loaded.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& f = loaded.m_WaiLi[0];
+  f.m_fX = 0, f.m_fY = -1, f.m_fP = 10, f.m_fJiao = 180, f.m_fFenXiang[0] = 1.3f;
+  CDTQ_JiSuan_FuBi a, b;
+  ASSERT_EQ(a.JiSuan(bare), 1) << a.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(loaded), 1) << b.m_strError.GetString();
+  EXPECT_NEAR(b.m_fT[0] - a.m_fT[0], 10, 1e-3);
+  float depth[20] = {};
+  const int n = std::min(loaded.GetSection(depth), 4);
+  ASSERT_EQ(n, 4);
+  const float g0 = b.m_fZuHeXiShu * loaded.m_fZhongYaoXing;
+  for (int i = 0; i < n; ++i) {
+    const float below = depth[i] > 1 ? 1.0f : 0.0f;
+    EXPECT_NEAR(b.m_fQ_LeiBan[0][i] - a.m_fQ_LeiBan[0][i], g0 * 13 * below, 1e-2) << depth[i];
+    EXPECT_NEAR(b.m_fM_LeiBan[0][i] - a.m_fM_LeiBan[0][i], g0 * 13 * (depth[i] - 1) * below, 2e-2) << depth[i];
+  }
+  // Pressing down, the same force adds its friction once to the resistance (μ = 0.5).
+  CDTQ_FuBi down = loaded;
+  down.m_WaiLi[0].m_fJiao = -90;
+  CDTQ_JiSuan_FuBi d;
+  ASSERT_EQ(d.JiSuan(down), 1) << d.m_strError.GetString();
+  EXPECT_NEAR(d.m_fT[0] - a.m_fT[0], 0, 1e-3);
+  EXPECT_NEAR(d.m_fR[0] - a.m_fR[0], 0.5 * 10, 1e-3);
+  // A force spread along the wall is not what the counterfort's checks take: refused.
+  CDTQ_FuBi spread = Model();
+  spread.m_nWaiLiFenBuNum = 1;
+  CDTQ_JiSuan_FuBi c;
+  EXPECT_EQ(c.JiSuan(spread), 0);
+  EXPECT_EQ(std::string(c.m_strError.GetString()), "扶壁式挡土墙：分布附加力的计算尚未提供。");
+}

@@ -182,7 +182,6 @@ TEST(ColumnTieForces, RefusedInputStopsTheTieStep) {
       {"no row", [](CDTQ_MaoGan& w) { w.m_nMaoGanNum = 0; }},
       {"zero spacing", [](CDTQ_MaoGan& w) { w.m_fLeiZhuJianJu = 0; }},
       {"zero plate", [](CDTQ_MaoGan& w) { w.m_Ban[0].m_fBanKuan = 0; }},
-      {"added force", [](CDTQ_MaoGan& w) { w.m_nWaiLiNum = 1; }},
   };
   for (const auto& c : cases) {
     CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2, 4}, 1);
@@ -252,4 +251,57 @@ TEST(ColumnTieForces, TheSeismicCombinationPullsHarder) {
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fT_GK[1][0], j.m_fT_GK[0][0] * 1.01f);
+}
+
+TEST(ColumnTieForces, AddedForcesPushOnTheColumnAtTheirDepths) {
+  // Tie 2 m below the top, hinged foot at 6 m: a horizontal force on the column at 4 m depth
+  // goes half to the tie and half to the foot (levers 2 m and 2 m over the 4 m span). Both added
+  // forces below are 25 kN per column (spacing 2.5 m) with their centre at 4 m.
+  struct Case {
+    const char* what;
+    int standard;
+    bool point;
+    float factor;  // what multiplies the force: 1, or the highway combination's factors
+  } cases[] = {
+      {"point force", BZ_TONGYONG, true, 1},
+      {"distributed force", BZ_TONGYONG, false, 1},
+      {"point force, highway", BZ_GONGLU, true, 0.9f * 1.1f * 1.4f},
+      {"distributed force, highway", BZ_GONGLU, false, 0.9f * 1.1f * 1.4f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wall_test::WorkFolder work;
+    CDTQ_MaoGan bare = Model<CDTQ_MaoGan>(6, {2}, 1);
+    bare.m_nBiaoZhun = c.standard;
+    if (c.standard == BZ_GONGLU) {
+      bare.m_nZuHeNum = 1, bare.m_fZhongYaoXing = 1.1f;
+      CDTQ_HeZaiZuHe& z = bare.m_ZuHe[0];
+      for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) z.m_bCanYu[i] = 1, z.m_fFenXiang[i] = 1;
+      z.m_fZuHeXiShu = 0.9f;
+    }
+    CDTQ_MaoGan loaded = bare;
+    if (c.point) {
+      loaded.m_nWaiLiNum = 1;
+      CDTQ_WaiLi& f = loaded.m_WaiLi[0];
+      f.m_fX = 0, f.m_fY = -4, f.m_fP = -10, f.m_fJiao = 0, f.m_fFenXiang[0] = 1.4f;
+    } else {
+      loaded.m_nWaiLiFenBuNum = 1;
+      CDTQ_WaiLi_FenBu& f = loaded.m_WaiLiFenBu[0];
+      f.m_fY1 = -3, f.m_fQ1 = -5, f.m_fY2 = -5, f.m_fQ2 = -5, f.m_fJiao = 0, f.m_fFenXiang[0] = 1.4f;
+    }
+    CDTQ_JiSuan_MaoGan without, with;
+    ASSERT_EQ(without.JiSuan(bare), 1) << without.m_strError.GetString();
+    ASSERT_EQ(with.JiSuan(loaded), 1) << with.m_strError.GetString();
+    const float F = 25 * c.factor;
+    EXPECT_NEAR(with.m_fT_GK[0][0] - without.m_fT_GK[0][0], F / 2, 1e-3 * F);
+    EXPECT_NEAR(with.m_fT_GK[0][1] - without.m_fT_GK[0][1], F / 2, 1e-3 * F);
+  }
+  // A force turned by 90° pushes nothing into the column.
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2}, 1), v = w;
+  v.m_nWaiLiNum = 1, v.m_WaiLi[0].m_fY = -4, v.m_WaiLi[0].m_fP = -10, v.m_WaiLi[0].m_fJiao = 90;
+  CDTQ_JiSuan_MaoGan a, b;
+  ASSERT_EQ(a.JiSuan(w), 1);
+  ASSERT_EQ(b.JiSuan(v), 1);
+  EXPECT_NEAR(b.m_fT_GK[0][0], a.m_fT_GK[0][0], 1e-3);
 }

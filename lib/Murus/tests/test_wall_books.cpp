@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,13 @@
 #include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_maogan.h"
 #include "murus/jisuan_xieheban.h"
+#include "murus/jisuan_xuanbi.h"
+#include "murus/jisuan_zhongli.h"
+#include "mfc/encoding.h"
 #include "murus/pjres.h"
 #include "murus/walls.h"
 #include "mfc/msgbox.h"
+#include "suite/dxf_audit.h"
 #include "wall_test_util.h"
 
 namespace {
@@ -54,6 +60,17 @@ W Named(W w, const char* stem) {
   return w;
 }
 
+// One calculation of each of the seven wall types.
+struct SevenWalls {
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_JiaJinTu jjt;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_MaoDingBan mdb;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+};
+
 struct Case {
   const char* stem;
   const char* tag;
@@ -63,13 +80,8 @@ struct Case {
 
 TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
   wall_test::WorkFolder work;
-  CDTQ_JiSuan_BanZhongLi bzl;
-  CDTQ_JiSuan_FuBi fb;
-  CDTQ_JiSuan_JiaJinTu jjt;
-  CDTQ_JiSuan_MaoGan mg;
-  CDTQ_JiSuan_MaoDingBan mdb;
-  CDTQ_JiSuan_HengZhong hz;
-  CDTQ_JiSuan_XieHeBan xhb;
+  SevenWalls calcs;
+  auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
   auto mgWall = Named(CDTQ_MaoGan(), "mg");
   auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
   mdbWall.m_fTianTu_Fai = 35;
@@ -179,10 +191,11 @@ TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) 
   ASSERT_EQ(drawn.JiSuan(w), 1);
   CBase_SGT c;
   ASSERT_EQ(c.Read_FileDxf_To_Mem(work.File("t_BZL_TYL1.DXF").c_str()), 1);
-  const DxfText* t = c.FindText("第1种情况的土压力");
-  ASSERT_NE(t, nullptr);
-  // Eight Chinese characters of two bytes and one digit: 17 bytes of 0.6 × 600.
-  EXPECT_NEAR(t->m_fX, 10000 - 17 * 0.6 * 600 / 2, 1e-2);
+  // The case's caption: its number and name.
+  const DxfText* t = c.FindText("第 1 种情况: 无荷载的情况");
+  ASSERT_NE(t, nullptr) << drawn.m_strGK[0].GetString();
+  // Ten Chinese characters of two bytes, one digit, three blanks and a colon: 25 bytes of 0.6 × 600.
+  EXPECT_NEAR(t->m_fX, 10000 - 25 * 0.6 * 600 / 2, 1e-2);
   EXPECT_NEAR(t->m_fY, 7000, 1e-3);
   EXPECT_NEAR(t->m_fHeight, 600, 1e-3);
   // The same wall without result names draws nothing and gets the same results.
@@ -359,4 +372,258 @@ TEST(WallBooks, SemiGravityBookEchoesTheSketchAndTheDesignCodes) {
   EXPECT_NE(codes, std::string::npos) << text.substr(0, 2000);
   EXPECT_GT(codes, echo);
   EXPECT_LT(codes, text.find("第 1 种情况"));
+}
+
+namespace {
+// A wall of type W under the highway code with one combination of its own, its sketch in the
+// work folder; its book's opening is compared with a golden text.
+template <class W>
+W OnTheHighway(const char* stem) {
+  W w = Named(W(), stem);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+  w.SetFileName(stem);
+  return w;
+}
+
+// The book from its heading through the first combination's heading block: its title line and
+// the load items or notes that follow it.
+std::string Opening(const std::string& text) {
+  size_t at = text.find("第 1 种情况");
+  if (at == std::string::npos) return text;
+  at = text.find('\n', at) + 1;
+  for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = text.substr(at, end - at);
+    const bool heading = line.rfind("=====", 0) == 0 || line.rfind("    组合系数", 0) == 0 || line.rfind("注意：", 0) == 0 ||
+                         (line.size() > 5 && line.rfind("    ", 0) == 0 && std::isdigit(static_cast<unsigned char>(line[4])));
+    if (!heading) break;
+  }
+  // From the heading on, the embedded picture's bytes shown as one mark.
+  // The font table, the only text before the heading, ends in a semicolon.
+  const size_t fonts = text.find_last_of(';', text.find("挡土墙验算["));
+  const size_t from = fonts == std::string::npos ? 0 : fonts + 1;
+  const std::string out = text.substr(from, at - from);
+  return std::regex_replace(out, std::regex("[0-9a-f]{64,}"), "<picture>");
+}
+}  // namespace
+
+TEST(WallBooks, EachTypesBookOpensWithTheWholeEchoItsCodesAndEachCombinationsLoads) {
+  wall_test::WorkFolder work;
+  SevenWalls calcs;
+  auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
+  auto mdbWall = OnTheHighway<CDTQ_MaoDingBan>("mdb");
+  mdbWall.m_fTianTu_Fai = 35;
+  // What the book of each type carries after its echo (the highway code prints no
+  // partial-factor note of the option file; the anchored walls print theirs per combination).
+  struct Case {
+    const char* golden;
+    const char* rtf;
+    std::function<int()> run;
+    bool codes, loads, columnNote;
+  } cases[] = {
+      {"semi_gravity", "bzl_BZL.RTF", [&] { return bzl.JiSuan(OnTheHighway<CDTQ_BanZhongLi>("bzl")); }, true, true, false},
+      {"counterfort", "fb_FB.RTF", [&] { return fb.JiSuan(OnTheHighway<CDTQ_FuBi>("fb")); }, true, true, false},
+      {"reinforced_earth", "jjt_JJT.RTF", [&] { return jjt.JiSuan(OnTheHighway<CDTQ_JiaJinTu>("jjt")); }, false, true,
+       false},
+      {"anchored", "mg_MG.RTF", [&] { return mg.JiSuan(OnTheHighway<CDTQ_MaoGan>("mg")); }, true, false, true},
+      {"anchor_plate", "mdb_MDB.RTF", [&] { return mdb.JiSuan(mdbWall); }, true, false, true},
+      {"balance_weight", "hz_HZ.RTF", [&] { return hz.JiSuan(OnTheHighway<CDTQ_HengZhong>("hz")); }, false, true, false},
+      {"relief_shelf", "xhb_XHB.RTF", [&] { return xhb.JiSuan(OnTheHighway<CDTQ_XieHeBan>("xhb")); }, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    // The sketch the program draws before it calculates.
+    const std::string stem = std::string(c.rtf).substr(0, std::string(c.rtf).size() - 4);
+    std::FILE* sketch = std::fopen(work.File(stem + "_JT.DXF").c_str(), "wb");
+    ASSERT_NE(sketch, nullptr);
+    std::fputs("0\nEOF\n", sketch);
+    std::fclose(sketch);
+    ASSERT_EQ(c.run(), 1);
+    const std::string text = RtfPlain(ReadAll(work.File(c.rtf)));
+    const size_t echo = text.find("原始条件:"), first = text.find("第 1 种情况");
+    ASSERT_NE(echo, std::string::npos);
+    ASSERT_NE(first, std::string::npos);
+    const std::string rtf = ReadAll(work.File(c.rtf));
+    // The sketch is embedded as a picture, after the heading and before the first combination.
+    EXPECT_EQ(text.find("InsertDxf="), std::string::npos);
+    EXPECT_NE(rtf.find("\\pict"), std::string::npos);
+    const size_t codes = text.find("钢筋混凝土配筋计算依据：《公路钢筋混凝土与预应力混凝土桥涵设计规范》(JTG D62-2004)");
+    EXPECT_EQ(codes != std::string::npos && codes > echo && codes < first, c.codes);
+    const size_t loads = text.find("    组合系数: 1.000", first);
+    EXPECT_EQ(loads != std::string::npos, c.loads);
+    const size_t note = text.find("注意：内力计算时，库仑土压力分项(安全)系数 = 1.400", first);
+    EXPECT_EQ(note != std::string::npos, c.columnNote);
+    const std::string opening = suite_test::WithoutTimeStamps(Opening(text));
+    const std::string golden = std::string(SUITE_TEST_DATA) + "book_" + c.golden + ".txt";
+    if (std::getenv("MURUS_WRITE_GOLDEN")) suite_test::WriteFile(golden, opening);
+    EXPECT_EQ(opening, suite_test::ReadFile(golden)) << golden;
+  }
+  // Every drawing these books name passes the audit of an independent reader.
+  for (const auto& e : std::filesystem::directory_iterator(work.Folder())) {
+    const std::string p = e.path().string();
+    if (p.size() < 4 || p.substr(p.size() - 4) != ".DXF" || p.find("_JT.DXF") != std::string::npos) continue;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(p);
+    if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_TRUE(a.Clean()) << p << "\n" << a.output;
+    EXPECT_GT(a.entities, 0) << p;
+  }
+}
+
+namespace {
+struct Text {
+  std::string text;
+  float x, y;
+};
+std::vector<Text> TextsOf(const std::string& path) {
+  std::vector<Text> out;
+  CBase_SGT c;
+  if (!c.Read_FileDxf_To_Mem(path.c_str())) return out;
+  for (const DxfText* t = c.FindText(); t; t = c.FindText(nullptr, const_cast<DxfText*>(t)))
+    out.push_back({t->m_strText.GetString(), t->m_fX, t->m_fY});
+  return out;
+}
+int Count(const std::vector<Text>& ts, const std::string& s) {
+  return static_cast<int>(std::count_if(ts.begin(), ts.end(), [&](const Text& t) { return t.text == s; }));
+}
+bool EndsWith(const std::vector<Text>& ts, const std::string& s) {
+  return std::any_of(ts.begin(), ts.end(), [&](const Text& t) {
+    return t.text.size() > s.size() && t.text.compare(t.text.size() - s.size(), s.size(), s) == 0;
+  });
+}
+// The baseline of a title of `row`, drawn 1200 below its row's origin.
+const Text* TitleAt(const std::vector<Text>& ts, const std::string& start, float y) {
+  for (const Text& t : ts)
+    if (t.text.rfind(start, 0) == 0 && std::fabs(t.y - y) < 1e-2f) return &t;
+  return nullptr;
+}
+}  // namespace
+
+TEST(WallBooks, EachCaseDrawsTheFiguresOfItsEarthPressure) {
+  wall_test::WorkFolder work;
+  auto coulomb = [](auto w) {
+    w.m_nTuYaLiFangFa = 0;
+    return w;
+  };
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_JiaJinTu jjt;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+  auto elastic = coulomb(Named(CDTQ_FuBi(), "fbq"));
+  elastic.m_nChaoZaiFangFa = 1;
+  auto wedge = coulomb(Named(CDTQ_JiaJinTu(), "jjtw"));
+  wedge.m_nNeiBuFangFa = 1;
+  const float mgX0 = 1.5f * 1000 * CDTQ_MaoGan().m_fH;
+  struct Case {
+    const char* what;
+    std::function<int()> run;
+    const char* dxf;
+    // Titles expected: text start and the y of its baseline.
+    std::vector<std::pair<std::string, float>> titles;
+    int trialCurves;   // axis captions of trial-wedge curves
+    bool polygon;      // the force polygon's Ex caption
+    bool rankine;      // the Rankine figure's resultant in kN
+    bool surcharge;    // the surcharge diagram beside the fill's
+  } cases[] = {
+      {"semi-gravity, Coulomb", [&] { return bzl.JiSuan(coulomb(Named(CDTQ_BanZhongLi(), "bzl"))); },
+       "bzl_BZL_TYL1.DXF", {{"全墙的土压力(", -1200}, {"悬挑墙趾以上截面的土压力(", -9200}}, 2, true, false, false},
+      {"semi-gravity, Rankine", [&] { return bzl.JiSuan(Named(CDTQ_BanZhongLi(), "bzr")); }, "bzr_BZL_TYL1.DXF",
+       {{"全墙的土压力", -1200}, {"悬挑墙趾以上截面的土压力", -9200}}, 0, false, true, false},
+      // The first railway case carries no train.
+      {"counterfort, elastic surcharge", [&] { return fb.JiSuan(elastic); }, "fbq_FB_TYL2.DXF",
+       {{"全墙的土压力(", -1200}}, 1, true, false, true},
+      {"balance weight, upper and lower wall", [&] { return hz.JiSuan(coulomb(Named(CDTQ_HengZhong(), "hz"))); },
+       "hz_HZ_TYL1.DXF", {{"全墙的土压力(", -1200}, {"扩展台阶以上的土压力(", -17200}}, 3, true, false, false},
+      {"relief shelf, its own diagram", [&] { return xhb.JiSuan(coulomb(Named(CDTQ_XieHeBan(), "xhb"))); },
+       "xhb_XHB_TYL1.DXF", {{"全墙的土压力(", -1200}}, 0, false, false, false},
+      {"reinforced earth, wedge method", [&] { return jjt.JiSuan(wedge); }, "jjtw_JJT_TYL1.DXF",
+       {{"墙面板后的土压力", -1200}, {"加筋体墙体后的土压力", -9200}}, 2, true, false, false},
+      {"anchored, Coulomb", [&] { return mg.JiSuan(coulomb(Named(CDTQ_MaoGan(), "mg"))); }, "mg_MG_JG1.DXF",
+       {{"全墙的土压力(", -12000}}, 1, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.run(), 1);
+    const std::vector<Text> ts = TextsOf(work.File(c.dxf));
+    ASSERT_FALSE(ts.empty()) << c.dxf;
+    for (const auto& [start, y] : c.titles) EXPECT_NE(TitleAt(ts, start, y), nullptr) << start;
+    EXPECT_EQ(Count(ts, "第一破裂角(度)") + Count(ts, "第二破裂角(度)"), c.trialCurves);
+    EXPECT_EQ(std::any_of(ts.begin(), ts.end(), [](const Text& t) { return t.text.rfind("Ex=", 0) == 0; }), c.polygon);
+    std::string all;
+    for (const Text& t : ts) all += t.text + " | ";
+    EXPECT_EQ(EndsWith(ts, "kN"), c.rankine) << all;
+    EXPECT_EQ(Count(ts, "填料土压力(白) 超载水平土压力(红)(kPa)"), c.surcharge ? 1 : 0) << all;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(c.dxf));
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
+  }
+  // The anchored walls' Coulomb title sits under their row, right of the column drawing.
+  const std::vector<Text> ts = TextsOf(work.File("mg_MG_JG1.DXF"));
+  const Text* t = TitleAt(ts, "全墙的土压力(", -12000);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->x, mgX0 + 6000 - static_cast<float>(enc::Utf8ToGbk(t->text).size()) * 0.6f * 400 / 2, 1e-2);
+}
+
+TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAfterSliding) {
+  // A caller asking for the key design alone: the book is "TuSunDesign.dat", the plain text in
+  // the stored encoding, and no case gets further than its sliding check.
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+  CDTQ_JiSuan_ZhongLi zl;
+  CDTQ_JiSuan_XuanBi xb;
+  CDTQ_ZhongLi zlWall = Named(CDTQ_ZhongLi(), "zl");
+  CDTQ_XuanBi xbWall = Named(CDTQ_XuanBi(), "xb");
+  struct Case {
+    const char* what;
+    CDTQ_JiSuan* calc;
+    std::function<int()> run;
+    const char* book;  // the book the same wall writes without the switch
+    const char* drawing;
+  } cases[] = {
+      {"semi-gravity", &bzl, [&] { return bzl.JiSuan(Named(CDTQ_BanZhongLi(), "bzl")); }, "bzl_BZL.RTF", "bzl_BZL_TYL1.DXF"},
+      {"counterfort", &fb, [&] { return fb.JiSuan(Named(CDTQ_FuBi(), "fb")); }, "fb_FB.RTF", "fb_FB_TYL1.DXF"},
+      {"balance weight", &hz, [&] { return hz.JiSuan(Named(CDTQ_HengZhong(), "hz")); }, "hz_HZ.RTF", "hz_HZ_TYL1.DXF"},
+      {"relief shelf", &xhb, [&] { return xhb.JiSuan(Named(CDTQ_XieHeBan(), "xhb")); }, "xhb_XHB.RTF",
+       "xhb_XHB_TYL1.DXF"},
+      {"gravity", &zl, [&] { return zl.JiSuan(&zlWall); }, "zl_ZL.RTF", "zl_ZL_TYL1.DXF"},
+      {"cantilever", &xb, [&] { return xb.JiSuan(&xbWall); }, "xb_XB.RTF", "xb_XB_TYL1.DXF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wall_test::WorkFolder work;
+    c.calc->m_bTuSunDesign = 1;
+    ASSERT_EQ(c.run(), 1) << c.calc->m_strError.GetString();
+    const std::string raw = ReadAll(work.File("TuSunDesign.dat"));
+    ASSERT_FALSE(raw.empty());
+    EXPECT_TRUE(enc::IsValidGbk(raw));
+    const std::string text = enc::GbkToUtf8(raw);
+    EXPECT_NE(text.find("挡土墙验算[执行标准：铁路]"), std::string::npos) << text.substr(0, 300);
+    EXPECT_NE(text.find("第 4 种情况"), std::string::npos);
+    EXPECT_NE(text.find("滑动稳定性验算"), std::string::npos);
+    EXPECT_EQ(text.find("倾覆稳定性验算"), std::string::npos);
+    EXPECT_EQ(text.find("InsertDxf="), std::string::npos);
+    EXPECT_FALSE(Exists(work.File(c.book)));
+    EXPECT_FALSE(Exists(work.File(c.drawing)));
+    // Without the switch the same wall writes its book and drawings and is checked in full.
+    c.calc->m_bTuSunDesign = 0;
+    std::filesystem::remove(work.File("TuSunDesign.dat"));
+    ASSERT_EQ(c.run(), 1);
+    EXPECT_TRUE(Exists(work.File(c.book)));
+    EXPECT_TRUE(Exists(work.File(c.drawing)));
+    EXPECT_FALSE(Exists(work.File("TuSunDesign.dat")));
+  }
+  // The anchored walls have no sliding check: they keep their own book.
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_MaoGan mg;
+  mg.m_bTuSunDesign = 1;
+  ASSERT_EQ(mg.JiSuan(Named(CDTQ_MaoGan(), "mg")), 1);
+  EXPECT_TRUE(Exists(work.File("mg_MG.RTF")));
+  EXPECT_FALSE(Exists(work.File("TuSunDesign.dat")));
 }

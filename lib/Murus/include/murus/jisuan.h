@@ -246,6 +246,12 @@ class CDTQ_JiSuan {
   int m_bWD_OK = 1;
   float m_fWD_K_ZuHe[kMaxGK] = {};
   int m_bDiZhen = 0;
+  // Set by a caller that wants only the shear key designed: the book goes to "TuSunDesign.dat" in
+  // the work folder, no drawing is made and each case ends after its sliding check.
+  int m_bTuSunDesign = 0;
+  // A case that ends after its sliding check: the model's key is to be sized, or the caller
+  // asked for the key design alone.
+  bool KeyOnly(const CDTQ_Base& m) const;
   // The message of the last case that could not be calculated.
   CString m_strError;
   // The input checks every wall runs before it calculates: slope lines no steeper than the fill's

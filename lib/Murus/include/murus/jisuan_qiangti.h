@@ -252,7 +252,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // The bearing verdict of the pressures, whether or not a book is written.
   int ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean);
   // Heading of combination k in the book.
-  void Out_GK_Title(int k) const;
+  void Out_GK_Title(int k, CDTQ_Base& m) const;
 
  protected:
   static float NotTiny(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }

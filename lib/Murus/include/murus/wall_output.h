@@ -9,6 +9,7 @@
 
 class CDTQ_Base;
 class CDTQ_JiSuan;
+class CBase_SGT;
 
 // True for a name that stays in its folder: no separator, no "..", not empty.
 bool Murus_IsPlainStem(const CString& name);
@@ -21,8 +22,10 @@ class CWallBook {
   ~CWallBook();
   // The text of the book with its heading ("<kind>挡土墙验算[执行标准：…]", title, date,
   // conditions); null when the model has no plain result name (nothing is written then).
-  FILE* Open(CDTQ_Base* m, const char* kind);
-  // Turns the text into the model's RTF book in the work folder; 0 when it could not be written.
+  // keyOnly: the book of a shear-key design alone, the plain text "TuSunDesign.dat".
+  FILE* Open(CDTQ_Base* m, const char* kind, bool keyOnly = false);
+  // Turns the text into the model's RTF book in the work folder (or moves the key design's text
+  // there whole); 0 when it could not be written.
   int Close();
   FILE* File() const { return m_fp; }
   const std::string& RtfPath() const { return m_rtf; }
@@ -30,11 +33,21 @@ class CWallBook {
  private:
   FILE* m_fp = nullptr;
   std::string m_txt, m_rtf;
+  bool m_plain = false;
 };
 
 // Earth-pressure drawing of the current combination into the model's result entry
 // (its drawing name and title), and its picture block in the book; 0 when nothing was written.
-int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book);
+// Row 0 starts the drawing with the case's caption; a later row (a part of the wall that carries
+// the thrust of its own height H) is added to the drawing row 0 began. Nothing in a shear-key design run.
+int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName,
+                      const char* title = "全墙的土压力", int row = 0, float H = -1, CDTQ_Base* second = nullptr);
+// The earth-pressure figures of the case's last pressure calculation on c, in row `row` (stacked
+// downward): under Coulomb the trial-wedge curves, the distribution, the rupture-plane sketch and
+// the force polygon of the governing plane (a balance-weight wall's lower wall beneath them);
+// under Rankine and at rest the distribution and the Rankine figure; the title underlined.
+int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, const char* title, float H,
+                         CDTQ_Base* second);
 
 // Overall stability of combination k (0-based) on its working copy m: the section "(n) 整体稳定验算"
 // in the book, the slip-circle drawing "<item><tag>_ZTWD<k + 1>.DXF" in the work folder, set below
