@@ -28,7 +28,9 @@ std::string WorkFolder() {
   return w;
 }
 
-void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
+}  // namespace
+
+void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
   dxf.Push_ENV();
   for (int r = 0; r < d.m_nRegion; ++r) {
     const CYXYTuCeng& g = d.m_Region[r];
@@ -59,6 +61,10 @@ void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
   }
   dxf.Pop_ENV();
 }
+
+namespace {
+
+void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { DrawPorflowSketch(dxf, d); }
 
 void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   const float t = h / 20 * kDrawScale;

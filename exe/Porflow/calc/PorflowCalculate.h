@@ -7,6 +7,8 @@
 
 #include "calc/PorflowFem.h"
 
+class CBase_SGT;
+
 // Fifteen rounded levels (multiples of 1, 2 or 5 times a power of ten)
 // starting one step at or below vmin.
 std::vector<double> MakeContourLevels(double vmin, double vmax);
@@ -20,6 +22,10 @@ bool GetRampColour(int index, int& r, int& g, int& b);
 
 // The suffixes of the contour field files of the eight result kinds.
 extern const char* const kPorflowFieldSuffix[8];
+
+// The item's calculation sketch (regions, water levels, boundary faces by
+// kind) in millimetres on a prepared drawing.
+void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& item);
 
 // Runs the item whose result names start with `stem` in the work folder.
 // Everything is written to a side folder first and replaces the previous

@@ -1,0 +1,253 @@
+// The seepage program's input windows: the finite-element window (sketch
+// above, seven tab pages of grids below) with its two time-curve editors, and
+// the levee formula window (sketch and case picture beside two tab pages).
+//
+// Choices:
+// - The grids edit the item in place; the opener saves it however the window
+//   is left, so edits survive Esc and the close box.
+// - "计算" runs the item's whole calculation; its results replace the previous
+//   set only when it succeeded, and only then does the window close, with the
+//   book and the first drawing shown. A refused or failed calculation leaves
+//   the window open and the previous results as they were.
+// - Enter and Esc inside a page neither close nor reset it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+#include "tables/PorflowTables.h"
+
+namespace porflow_gui {
+
+// One tab page: a frameless child holding its grids over their placeholders.
+class CPorflowPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum : UINT { IDC_CURVE_BUTTON = 1120 };
+  CPorflowPage(UINT id, const CSize& size) : CDialog(id), m_size(size) {}
+  void Host(CTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  // The boundary pages: the grid whose current row the time-curve button follows.
+  void SetCurveGrid(CTableWnd* grid, bool faces) { m_pCurveGrid = grid, m_bFaces = faces; }
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}
+  void OnCancel() override {}
+  void RefreshTables();
+  void UpdateCurveButton();
+  void OnTimeCurveButton();
+  LRESULT OnReload(WPARAM wp, LPARAM lp);
+  LRESULT OnRedraw(WPARAM wp, LPARAM lp);
+  LRESULT OnCurveButton(WPARAM wp, LPARAM lp);
+  LRESULT OnPick(WPARAM wp, LPARAM lp);
+
+  struct Grid {
+    CTableWnd* table;
+    UINT id;
+    CRect rect;
+  };
+  std::vector<Grid> m_grids;
+  CSize m_size;
+  CWnd* m_pOwner = nullptr;  // the window the page reports to
+  CPorflowData_YXY* m_pItem = nullptr;
+  CPorflowData_GongShi* m_pLevee = nullptr;
+  CTableWnd* m_pCurveGrid = nullptr;
+  bool m_bFaces = false;
+  // The record row the curve button works on (0: hidden).
+  int m_nCurveRow = 0;
+};
+
+// The finite-element item's window.
+class CPorflowYXYDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 218, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
+    IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_READ_WD3 = 32848,
+    IDC_TEMPLATE = 32846
+  };
+  enum Page { kSlope, kNodes, kZones, kFaces, kPoints, kParams, kOutput, kPages };
+
+  CPorflowYXYDlg(CPorflowData_YXY& item, const std::string& baseName, CWnd* parent = nullptr);
+  ~CPorflowYXYDlg() override;
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override { EndDialog(IDOK); }
+  // Esc first ends a pick that runs; the platform gives Esc and the close box
+  // as one request, so without a pick it ends the window as the close box does.
+  void OnCancel() override;
+
+  void OnCalculate();
+  void OnReturn();
+  void OnReadData();
+  void OnSaveData();
+  void OnReadWD3();
+  void OnViewDrawing();
+  void OnViewReport();
+  void OnAddTemplate();
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnReload(WPARAM wp, LPARAM lp);
+  LRESULT OnRedraw(WPARAM wp, LPARAM lp);
+  LRESULT OnPick(WPARAM wp, LPARAM lp);
+
+  void ShowPage(int page);
+  void RefreshAllPages();
+  void RedrawSketch();
+
+  CPorflowData_YXY& m_item;
+  std::string m_strBase;
+  CString m_strShuoMing;
+  CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CPorflowPage>, kPages> m_pages;
+  CTabPoMianCanShu m_slopeParams;
+  CTabPoMianXian_YXY m_slope;
+  CTabJieDianShu_YXY m_nodeCount;
+  CTabJieDian_YXY m_nodes;
+  CTabQuYuShu_YXY m_zoneCount;
+  CTabTuCeng_YXY m_zones;
+  CTabMianBianJieShu m_faceCount;
+  CTabMianBianJie m_faces;
+  CTabDianBianJieShu m_pointCount;
+  CTabDianBianJie m_points;
+  CTabJiSuanCanShu_YXY m_params;
+  CTabShiJianDuan m_timeSteps;
+  CTabChuShiShuiMian m_initLine;
+  CTabShuChu_YXY m_output;
+  CTabLiuLiangJieMian m_fluxPoints;
+  std::unique_ptr<CBase_SGT> m_pSketch;
+  CDxfWnd m_sketchWnd;
+  // The pick a cell button started (0: none) and its row.
+  int m_nPickMode = 0;
+  int m_nPickRow = 1;
+
+ private:
+  bool TakeControls();
+  void KeepResultNames();
+  CString AskFile(BOOL open, const char* filter, const char* start);
+};
+
+// The time curve of a boundary point (229) or a boundary face (230), edited on a copy.
+class CQuXianDlgBase : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_PICTURE = 1000, IDC_COUNT = 1103, IDC_CURVE = 1104, IDC_CANCEL = 1023, IDC_OK = 1024, IDC_PASTE = 1127 };
+  CQuXianDlgBase(UINT id, CWnd* parent) : CDialog(id, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnConfirm() { EndDialog(IDOK); }
+  void OnAbandon() { EndDialog(IDCANCEL); }
+  virtual void OnPaste() {}
+  LRESULT OnReload(WPARAM wp, LPARAM lp);
+  LRESULT OnRedraw(WPARAM wp, LPARAM lp);
+  LRESULT OnPick(WPARAM wp, LPARAM lp);
+  void RedrawCurve();
+
+ protected:
+  virtual CTableWnd& CountGrid() = 0;
+  virtual CTableWnd& CurveGrid() = 0;
+  virtual void DrawCurve(CBase_SGT& dxf) = 0;
+  virtual const char* Caption() const = 0;
+  virtual bool HasPaste() const { return false; }
+  std::unique_ptr<CBase_SGT> m_pCurve;
+  CDxfWnd m_picture;
+};
+
+class CDianQuXianDlg : public CQuXianDlgBase {
+ public:
+  explicit CDianQuXianDlg(CYXYDianBianJie& record, CWnd* parent = nullptr);
+  CTabDianQuXianShu m_count;
+  CTabDianQuXian m_curve;
+  CYXYDianBianJie& m_record;
+
+ protected:
+  CTableWnd& CountGrid() override { return m_count; }
+  CTableWnd& CurveGrid() override { return m_curve; }
+  void DrawCurve(CBase_SGT& dxf) override;
+  const char* Caption() const override { return "节点参数随时间变化曲线"; }
+};
+
+class CMianQuXianDlg : public CQuXianDlgBase {
+ public:
+  explicit CMianQuXianDlg(CYXYMianBianJie& record, CWnd* parent = nullptr);
+  // The clipboard's text into the curve; 1 when taken.
+  int PasteFromClipboard();
+  void OnPaste() override;
+  CTabMianQuXianShu m_count;
+  CTabMianQuXian m_curve;
+  CYXYMianBianJie& m_record;
+
+ protected:
+  CTableWnd& CountGrid() override { return m_count; }
+  CTableWnd& CurveGrid() override { return m_curve; }
+  void DrawCurve(CBase_SGT& dxf) override;
+  const char* Caption() const override { return "面边界参数随时间变化曲线"; }
+  bool HasPaste() const override { return true; }
+};
+
+// The levee formula item's window.
+class CPorflowGongShiDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 222, IDC_SKETCH = 1000, IDC_PICTURE = 1011, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024,
+    IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031,
+    IDC_TEMPLATE = 32846
+  };
+  CPorflowGongShiDlg(CPorflowData_GongShi& item, const std::string& baseName, CWnd* parent = nullptr);
+  ~CPorflowGongShiDlg() override;
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override { OnOK(); }
+
+  void OnCalculate();
+  void OnReturn();
+  void OnReadData();
+  void OnSaveData();
+  void OnViewDrawing();
+  void OnViewReport();
+  void OnAddTemplate();
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnInputChanged(WPARAM wp, LPARAM lp);
+  void RedrawSketch();
+  void ShowPicture();
+  void ShowPage(int page);
+  // The resource number of the case picture the item's choices show (0: none).
+  static int PictureOf(const CPorflowData_GongShi& item);
+
+  CPorflowData_GongShi& m_item;
+  std::string m_strBase;
+  CString m_strShuoMing;
+  CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CPorflowPage>, 2> m_pages;
+  CGongShiTuDiTable m_levee;
+  CGongShiCanShuTable m_params;
+  CBeiShuiFenDuanShuTable m_landCount;
+  CBeiShuiFenDuanTable m_land;
+  CLinShuiFenDuanShuTable m_waterCount;
+  CLinShuiFenDuanTable m_water;
+  std::unique_ptr<CBase_SGT> m_pSketch;
+  CDxfWnd m_sketchWnd;
+  int m_nPicture = 0;
+
+ private:
+  void TakeControls();
+  void KeepResultNames();
+  CString AskFile(BOOL open);
+};
+
+// The windows on the items whose results go under baseName.
+int RunPorflowYXYDialog(CPorflowData_YXY& item, const std::string& baseName, CWnd* owner);
+int RunGongShiDialog(CPorflowData_GongShi& item, const std::string& baseName, CWnd* owner);
+
+// The book of a finished calculation with its pictures in place; false when it
+// could not be read or written back.
+bool ExpandBook(const CString& path);
+
+}  // namespace porflow_gui
