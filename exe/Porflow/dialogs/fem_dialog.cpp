@@ -55,8 +55,7 @@ void CPorflowPage::BuildLayout(CDialogLayout& l) {
   l.size = m_size;
   for (const Grid& g : m_grids) l.Place(CtlKind::Frame, g.id, "", g.rect);
   if (m_pCurveGrid)
-    l.Place(CtlKind::Button, IDC_CURVE_BUTTON, "第1项时间-水头曲线",
-            m_bFaces ? CDialogLayout::Dlu(282, 75, 82, 29) : CDialogLayout::Dlu(282, 73, 82, 29));
+    l.Place(CtlKind::Button, IDC_CURVE_BUTTON, "第1项时间-水头曲线", CRect(504, 130, 643, 160));
 }
 
 BOOL CPorflowPage::OnInitDialog() {
@@ -184,22 +183,23 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
-  auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
   struct Slot {
     CTableWnd* grid;
     UINT id;
     CRect rect;
   };
+  // Each grid gets the room its columns and rows need where the page has it;
+  // wider lists scroll sideways under rows that stay in sight.
   const std::vector<Slot> placements[kPages] = {
-      {{&m_slopeParams, 1103, at(12, 2, 145, 44)}, {&m_slope, 1104, at(177, 2, 180, 113)}},
-      {{&m_nodeCount, 1103, at(4, 13, 152, 24)}, {&m_nodes, 1104, at(166, 12, 190, 103)}},
-      {{&m_zoneCount, 1103, at(4, 10, 150, 22)}, {&m_zones, 1104, at(158, 10, 207, 93)}},
-      {{&m_faceCount, 1103, at(4, 0, 149, 11)}, {&m_faces, 1104, at(4, 20, 271, 95)}},
-      {{&m_pointCount, 1103, at(4, 1, 149, 11)}, {&m_points, 1104, at(4, 20, 264, 95)}},
-      {{&m_params, 1103, at(4, 9, 135, 106)},
-       {&m_timeSteps, 1104, at(143, 9, 120, 106)},
-       {&m_initLine, 1019, at(267, 9, 98, 106)}},
-      {{&m_output, 1103, at(4, 9, 140, 98)}, {&m_fluxPoints, 1104, at(150, 9, 103, 98)}},
+      {{&m_slopeParams, 1103, CRect(4, 4, 298, 140)}, {&m_slope, 1104, CRect(304, 4, 643, 221)}},
+      {{&m_nodeCount, 1103, CRect(4, 24, 306, 68)}, {&m_nodes, 1104, CRect(312, 4, 643, 221)}},
+      {{&m_zoneCount, 1103, CRect(4, 20, 306, 44)}, {&m_zones, 1104, CRect(312, 4, 643, 221)}},
+      {{&m_faceCount, 1103, CRect(4, 2, 300, 26)}, {&m_faces, 1104, CRect(4, 30, 500, 221)}},
+      {{&m_pointCount, 1103, CRect(4, 2, 300, 26)}, {&m_points, 1104, CRect(4, 30, 500, 221)}},
+      {{&m_params, 1103, CRect(4, 4, 278, 221)},
+       {&m_timeSteps, 1104, CRect(282, 4, 526, 221)},
+       {&m_initLine, 1019, CRect(530, 4, 643, 221)}},
+      {{&m_output, 1103, CRect(4, 4, 288, 221)}, {&m_fluxPoints, 1104, CRect(292, 4, 502, 221)}},
   };
   CPorflowEasyTable* easy[] = {&m_slopeParams, &m_slope, &m_nodeCount, &m_nodes, &m_zoneCount, &m_zones,
                                &m_faces,       &m_points, &m_params,   &m_output, &m_fluxPoints};
@@ -221,7 +221,7 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   }
   // The window's own controls stand over the pages.
   for (CWnd* c : GetChildren())
-    if (c->m_hWnd && !dynamic_cast<CPorflowPage*>(c)) c->m_hWnd->raise();
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPorflowPage*>(c)) c->m_hWnd->raise();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();

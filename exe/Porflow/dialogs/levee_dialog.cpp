@@ -15,8 +15,8 @@ namespace porflow_gui {
 namespace {
 
 const char kFilter[] = "渗流公式计算数据文件(*.GJQ)|*.GJQ||";
-const CRect kTabBar = CDialogLayout::Dlu(205, 0, 173, 14);
-const CSize kPageSize(CDialogLayout::Dlu(0, 0, 175, 238).Width(), CDialogLayout::Dlu(0, 0, 175, 238).Height());
+const CRect kTabBar = CDialogLayout::Dlu(205, 0, 188, 14);
+const CSize kPageSize(CDialogLayout::Dlu(0, 0, 186, 238).Width(), CDialogLayout::Dlu(0, 0, 186, 238).Height());
 const CPoint kPageOrigin(kTabBar.left + 2, kTabBar.bottom + 2);
 
 // What each case picture shows, by its resource number.
@@ -80,7 +80,7 @@ CPorflowGongShiDlg::~CPorflowGongShiDlg() = default;
 void CPorflowGongShiDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "渗流问题公式计算";
   l.absolute = true;
-  const CRect area = CDialogLayout::Dlu(0, 0, 386, 292);
+  const CRect area = CDialogLayout::Dlu(0, 0, 396, 292);
   l.size = CSize(area.Width(), area.Height());
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(2, 2, 200, 150));
   l.Place(CtlKind::Static, IDC_PICTURE, "", CDialogLayout::Dlu(2, 156, 200, 96));
@@ -125,13 +125,13 @@ BOOL CPorflowGongShiDlg::OnInitDialog() {
     page->m_pOwner = this;
     page->m_pLevee = &m_item;
     if (p == 0) {
-      page->Host(&m_levee, 1103, at(4, 1, 165, 119));
-      page->Host(&m_params, 1104, at(4, 123, 165, 97));
+      page->Host(&m_levee, 1103, at(2, 1, 180, 119));
+      page->Host(&m_params, 1104, at(2, 123, 180, 111));
     } else {
-      page->Host(&m_landCount, 1103, at(4, 2, 147, 13));
-      page->Host(&m_land, 1104, at(4, 16, 147, 95));
-      page->Host(&m_waterCount, 1019, at(4, 113, 147, 13));
-      page->Host(&m_water, 1105, at(4, 127, 147, 95));
+      page->Host(&m_landCount, 1103, at(2, 2, 180, 13));
+      page->Host(&m_land, 1104, at(2, 16, 180, 95));
+      page->Host(&m_waterCount, 1019, at(2, 113, 180, 13));
+      page->Host(&m_water, 1105, at(2, 127, 180, 95));
     }
     page->Create(this);
     page->MoveWindow(CRect(kPageOrigin.x, kPageOrigin.y, kPageOrigin.x + kPageSize.cx, kPageOrigin.y + kPageSize.cy));
@@ -139,7 +139,7 @@ BOOL CPorflowGongShiDlg::OnInitDialog() {
     m_pages[p] = std::move(page);
   }
   for (CWnd* c : GetChildren())
-    if (c->m_hWnd && !dynamic_cast<CPorflowPage*>(c)) c->m_hWnd->raise();
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPorflowPage*>(c)) c->m_hWnd->raise();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();

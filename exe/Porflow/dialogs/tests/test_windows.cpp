@@ -1,0 +1,276 @@
+// Both input windows driven through their window handles: typing into a
+// grid, the time-curve button, and "计算" with its results and its refusals.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <filesystem>
+
+#include "dialogs/PorflowDialogs.h"
+#include "drawkit3d/globals.h"
+#include "suite/box_recorder.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+using namespace porflow_gui;
+using suite_test::ClickThroughWindow;
+using suite_test::ModalScope;
+using suite_test::Pump;
+using suite_test::ReadFile;
+using suite_test::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Clicks cell (hang, lie) of the grid through the window and types text and Enter.
+void TypeInto(CTableWnd& g, int hang, int lie, const std::string& text) {
+  QWidget* w = g.m_hWnd;
+  ASSERT_NE(w, nullptr);
+  suite_test::ShowForInput(w->window());
+  CRect rc = g.GetHangLieRect(hang, lie);
+  // A column beyond the window is scrolled into sight first, as with the bar.
+  if ((rc.left + rc.right) / 2 >= w->width()) {
+    g.SetLeftX(rc.left);
+    rc = g.GetHangLieRect(hang, lie);
+  }
+  ClickThroughWindow(w, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+  ASSERT_TRUE(g.IsEditing()) << hang << "," << lie;
+  if (auto* e = qobject_cast<QLineEdit*>(g.GetEditWidget())) e->selectAll();
+  suite_test::TypeThroughWindow(w->window()->windowHandle(), text);
+}
+
+void ClickCell(CTableWnd& g, int hang, int lie) {
+  const CRect rc = g.GetHangLieRect(hang, lie);
+  ClickThroughWindow(g.m_hWnd, QPoint(rc.left + 4, (rc.top + rc.bottom) / 2));
+}
+
+void ClickButton(CWnd& dlg, UINT id) {
+  CWnd* b = dlg.GetDlgItem(id);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->m_hWnd->isVisible()) << id;
+  ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
+}
+
+void Choose(CDialog& d, CEnTabCtrl& tab, int page) {
+  suite_test::ChooseTab(qobject_cast<QTabBar*>(tab.m_hWnd), page);
+  Pump();
+  ASSERT_EQ(tab.GetCurSel(), page);
+  (void)d;
+}
+
+// Runs the window of type Dlg through `run`; `visit` acts in it, nested dialogs go to `nested`.
+template <class Dlg>
+void WithWindow(const std::string& folder, const std::function<void()>& run, const std::function<void(Dlg&)>& visit,
+                const std::function<void(CDialog&)>& nested = nullptr) {
+  const CString old = G_strWorkPath;
+  G_strWorkPath = folder.c_str();
+  int depth = 0;
+  ModalScope hook([&](CDialog& d) -> int {
+    if (depth > 0) {
+      suite_test::ShowForInput(d.m_hWnd);
+      if (nested) nested(d);
+      if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    }
+    ++depth;
+    suite_test::ShowForInput(d.m_hWnd);
+    if (auto* w = dynamic_cast<Dlg*>(&d)) visit(*w);
+    --depth;
+    if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+    return d.GetModalResult();
+  });
+  run();
+  Pump();
+  G_strWorkPath = old;
+}
+
+void WithFemWindow(CPorflowData_YXY& item, const std::string& folder, const std::function<void(CPorflowYXYDlg&)>& visit,
+                   const std::function<void(CDialog&)>& nested = nullptr) {
+  WithWindow<CPorflowYXYDlg>(folder, [&] { RunPorflowYXYDialog(item, "&JQ_0001", nullptr); }, visit, nested);
+}
+
+void WithLeveeWindow(CPorflowData_GongShi& item, const std::string& folder,
+                     const std::function<void(CPorflowGongShiDlg&)>& visit) {
+  WithWindow<CPorflowGongShiDlg>(folder, [&] { RunGongShiDialog(item, "&JQ_0002", nullptr); }, visit);
+}
+
+}  // namespace
+
+// ---- the finite-element window ------------------------------------------------------------
+
+TEST(FemWindow, ATypedCountShowsItsRowsAtOnceAndRedrawsTheSketch) {
+  TempDir work("porflow_fem_count");
+  CPorflowData_YXY item;
+  suite_test::BoxRecorder boxes;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    EXPECT_EQ(d.m_tab.GetItemCount(), 7);
+    Choose(d, d.m_tab, CPorflowYXYDlg::kPoints);
+    const CBase_SGT* before = d.m_pSketch.get();
+    TypeInto(d.m_pointCount, 1, 2, "3");
+    EXPECT_EQ(item.m_nPoint, 3);
+    EXPECT_EQ(d.m_points.GetHangNum(), 3);
+    EXPECT_NE(d.m_pSketch.get(), before) << "the sketch was drawn again";
+    Choose(d, d.m_tab, CPorflowYXYDlg::kZones);
+    TypeInto(d.m_zones, 1, 6, "1,2,3");
+    EXPECT_EQ(item.m_Region[0].m_nCorner, 3);
+    EXPECT_EQ(std::string(d.m_zones.GetHangLieString(1, 6).GetString()), "1,2,3,");
+    // Enter in a page closes nothing.
+    QTest::keyClick(d.m_zones.m_hWnd, Qt::Key_Return);
+    EXPECT_FALSE(d.IsEnded());
+  });
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
+  TempDir work("porflow_fem_curve");
+  CPorflowData_YXY item;
+  item.m_nType = 1;
+  item.m_nPoint = 2;
+  item.m_Point[0].m_nTime = 1;
+  item.m_Point[1].m_nKind = 2;
+  item.m_Point[1].m_nTime = 1;
+  const int curve = item.m_Point[0].m_nCurve;
+  bool answer = false;
+  int opened = 0;
+  WithFemWindow(
+      item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        Choose(d, d.m_tab, CPorflowYXYDlg::kPoints);
+        CPorflowPage& page = *d.m_pages[CPorflowYXYDlg::kPoints];
+        CWnd* button = page.GetDlgItem(CPorflowPage::IDC_CURVE_BUTTON);
+        ASSERT_NE(button, nullptr);
+        ClickCell(d.m_points, 2, 1);
+        EXPECT_FALSE(button->m_hWnd->isVisible()) << "a seepage point has no curve";
+        ClickCell(d.m_points, 1, 1);
+        ASSERT_TRUE(button->m_hWnd->isVisible());
+        CString text;
+        button->GetWindowText(text);
+        EXPECT_EQ(std::string(text.GetString()), "第1项水头随时间变化曲线");
+        answer = false;
+        ClickButton(page, CPorflowPage::IDC_CURVE_BUTTON);
+        EXPECT_EQ(item.m_Point[0].m_nCurve, curve) << "cancelled";
+        answer = true;
+        ClickButton(page, CPorflowPage::IDC_CURVE_BUTTON);
+        EXPECT_EQ(item.m_Point[0].m_nCurve, 7);
+      },
+      [&](CDialog& nested) {
+        auto* curveDlg = dynamic_cast<CDianQuXianDlg*>(&nested);
+        ASSERT_NE(curveDlg, nullptr);
+        ++opened;
+        TypeInto(curveDlg->m_count, 1, 2, "7");
+        EXPECT_EQ(curveDlg->m_curve.GetHangNum(), 7);
+        ClickButton(nested, answer ? CQuXianDlgBase::IDC_OK : CQuXianDlgBase::IDC_CANCEL);
+      });
+  EXPECT_EQ(opened, 2);
+}
+
+TEST(FemWindow, CalculateWritesTheResultsAndClosesWithZero) {
+  TempDir work("porflow_fem_calc");
+  CPorflowData_YXY item;
+  bool ended = false;
+  int result = -1;
+  std::string shot;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    shot = suite_test::SaveShot(d.m_hWnd, "porflow_fem_window");
+    d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "一号坝");
+    ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+    ended = d.IsEnded();
+    result = d.GetModalResult();
+  });
+  EXPECT_FALSE(shot.empty());
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "一号坝");
+  EXPECT_EQ(ReadFile(work.File("&JQ_0001_JQ.RTF")).substr(0, 5), "{\\rtf");
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JT.DXF")));
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG1.DXF")));
+}
+
+TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
+  TempDir work("porflow_fem_refused");
+  CPorflowData_YXY item;
+  for (int r = 0; r < item.m_nRegion; ++r) item.m_Region[r].m_fKx = item.m_Region[r].m_fKy = 0.0f;
+  suite_test::BoxRecorder boxes;
+  bool stayed = false;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+    stayed = !d.IsEnded();
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+// ---- the levee window -----------------------------------------------------------------------
+
+TEST(LeveeWindow, EqualLevelsAreRefusedAndTheWindowStays) {
+  TempDir work("porflow_levee_equal");
+  CPorflowData_GongShi item;
+  item.m_fShangYou_H = 18.0f;
+  item.m_fXiaYou_H = 17.9995f;
+  suite_test::BoxRecorder boxes;
+  bool stayed = false;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    ClickButton(d, CPorflowGongShiDlg::IDC_CALC);
+    stayed = !d.IsEnded();
+  });
+  EXPECT_TRUE(stayed);
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts.back(), "上下游水位相等，计算没有意义！");
+  EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+TEST(LeveeWindow, CalculateWritesSketchResultAndBookAndClosesWithZero) {
+  TempDir work("porflow_levee_calc");
+  CPorflowData_GongShi item;
+  item.m_fXiaYou_H = 17.998f;
+  int result = -1;
+  std::string shot;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    shot = suite_test::SaveShot(d.m_hWnd, "porflow_levee_window");
+    ClickButton(d, CPorflowGongShiDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  });
+  EXPECT_FALSE(shot.empty());
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0002_GJQ_JT.DXF")));
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0002_GJQ_JG.DXF")));
+  EXPECT_EQ(ReadFile(work.File("&JQ_0002_GJQ.RTF")).substr(0, 5), "{\\rtf");
+}
+
+TEST(LeveeWindow, ATargetChosenInTheGridChangesThePictureAndTheRows) {
+  TempDir work("porflow_levee_target");
+  CPorflowData_GongShi item;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    EXPECT_EQ(d.m_nPicture, 222);
+    const CBase_SGT* before = d.m_pSketch.get();
+    d.m_levee.DealChangeData(1, 2, "水位上升过程中不稳定渗流计算");
+    Pump();
+    EXPECT_EQ(d.m_nPicture, 228);
+    EXPECT_NE(d.m_pSketch.get(), before);
+    EXPECT_EQ(d.m_params.GetHangNum(), 3) << "the page rebuilt its grids";
+    TypeInto(d.m_params, 1, 2, "0.25");
+    EXPECT_FLOAT_EQ(item.m_fTuDi_n, 0.25f);
+  });
+}
+
+TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
+  TempDir work("porflow_levee_return");
+  CPorflowData_GongShi item;
+  item.m_strName = "旧名";
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    d.SetDlgItemText(CPorflowGongShiDlg::IDC_NAME, "新名");
+    d.OnOK();
+    EXPECT_TRUE(d.IsEnded());
+    EXPECT_EQ(d.GetModalResult(), IDOK);
+  });
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "旧名");
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    d.SetDlgItemText(CPorflowGongShiDlg::IDC_NAME, "新名");
+    ClickButton(d, CPorflowGongShiDlg::IDC_RETURN);
+  });
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
+}
+
+SUITE_GUI_TEST_MAIN_PRIVATE("porflow-windows")
