@@ -631,7 +631,7 @@ int CTabShiJianDuan::CanEdit(int hang, int lie) {
 
 CString CTabShiJianDuan::CellText(int hang, int lie) {
   if (hang == 0) {
-    static const char* const titles[] = {"时间增量段号", "时间增量(天)", "重复次数", "累计时间(天)"};
+    static const char* const titles[] = {"时间增量\n段号", "时间增量\n(天)", "重复\n次数", "累计时间\n(天)"};
     return titles[lie - 1];
   }
   CString s;
@@ -664,7 +664,7 @@ void CTabChuShiShuiMian::InitialAllData() {
 
 CString CTabChuShiShuiMian::CellText(int hang, int lie) {
   if (hang == 0) {
-    static const char* const titles[] = {"初始水面线号", "水平投影长(m)", "竖向投影长(m)"};
+    static const char* const titles[] = {"初始水\n面线号", "水平投影\n长(m)", "竖向投影\n长(m)"};
     return titles[lie - 1];
   }
   const CYXYPoXian& s = m_pItem->m_InitSegment[hang - 1];

@@ -432,7 +432,7 @@ void CFenDuanTable::InitialAllData() {
 
 CString CFenDuanTable::GetHangLieString(int hang, int lie) {
   if (hang == 0) {
-    static const char* const titles[] = {"序号", "长度(m)", "厚度(m)", "渗透系数(m/d)"};
+    static const char* const titles[] = {"序\n号", "长度(m)", "厚度(m)", "渗透系数\n(m/d)"};
     return lie >= 1 && lie <= 4 ? titles[lie - 1] : "";
   }
   if (!m_pItem || hang < 1 || hang > m_nHangNum || lie < 1 || lie > 4) return "";
