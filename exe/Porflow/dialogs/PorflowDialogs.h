@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
+#include "calc/PorflowFlowNet.h"
 #include "tables/PorflowTables.h"
 
 namespace porflow_gui {
@@ -68,7 +70,7 @@ class CPorflowYXYDlg : public CDialog {
   enum {
     IDD = 218, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_READ_WD3 = 32848,
-    IDC_TEMPLATE = 32846
+    IDC_TEMPLATE = 32846, IDC_FLOWNET = 32850
   };
   enum Page { kSlope, kNodes, kZones, kFaces, kPoints, kParams, kOutput, kPages };
 
@@ -90,6 +92,7 @@ class CPorflowYXYDlg : public CDialog {
   void OnViewDrawing();
   void OnViewReport();
   void OnAddTemplate();
+  void OnFlowNet();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnReload(WPARAM wp, LPARAM lp);
   LRESULT OnRedraw(WPARAM wp, LPARAM lp);
@@ -241,6 +244,106 @@ class CPorflowGongShiDlg : public CDialog {
   void KeepResultNames();
   CString AskFile(BOOL open);
 };
+
+// ---- results --------------------------------------------------------------------------
+
+// Which stored result to look at: the time (initial state, the end of each
+// time segment, the history of the phreatic surface) and the content.
+class CQueryDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 233, IDC_TIME = 1124, IDC_CONTENT = 1123 };
+  explicit CQueryDlg(const CPorflowData_YXY& item, CWnd* parent = nullptr) : CDialog(IDD, parent), m_item(item) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnTimeChanged();
+  void FillContents();
+  const CPorflowData_YXY& m_item;
+  int m_nTime = 0;
+  int m_nContent = 0;
+};
+
+// The time whose state the quasi flow net is drawn on.
+class CSelectTimeDlg : public CDialog {
+ public:
+  enum { IDD = 238, IDC_TIME = 1124 };
+  explicit CSelectTimeDlg(const CPorflowData_YXY& item, CWnd* parent = nullptr) : CDialog(IDD, parent), m_item(item) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  const CPorflowData_YXY& m_item;
+  int m_nTime = 0;
+};
+
+// The combo texts of the time steps: "初始状态" and one line per time segment.
+std::vector<CString> TimeStepTexts(const CPorflowData_YXY& item);
+
+class CAddEquipotentialDlg : public CDialog {
+ public:
+  enum { IDD = 237, IDC_START = 1006, IDC_END = 1007, IDC_COUNT = 1008, IDC_HEIGHT = 1009 };
+  explicit CAddEquipotentialDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  float m_fStart = 0, m_fEnd = 0, m_fHeight = 0;
+  int m_nCount = 0;
+};
+
+// The pane of the flow net: the sketch with the lines and paths drawn so far;
+// a click deletes a line or a path, or traces a path, by the pick mode.
+class CChangWnd : public CDxfWnd {
+ public:
+  int m_nEditMode = -1;  // 0 none, 1 delete a line, 2 add a path, 3 delete a path
+  CPorflowData_YXY* m_pItem = nullptr;
+  CPorflowFem* m_pModel = nullptr;
+  std::function<void(float x, float y)> onClick;  // model metres
+  void OnLButtonDown(UINT flags, CPoint p) override;
+};
+
+class CFlowNetDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 236, IDC_PANE = 1000, IDC_ADD_LINES = 3, IDC_DEL_LINE = 6, IDC_ADD_PATH = 4, IDC_DEL_PATH = 5
+  };
+  CFlowNetDlg(CPorflowData_YXY& item, int timeIndex, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  void OnAddLines();
+  void OnDeleteLine() { SetMode(1); }
+  void OnAddPath() { SetMode(2); }
+  void OnDeletePath() { SetMode(3); }
+  void SetMode(int mode);
+  // What a click at (x, y) in metres does in the current mode.
+  void ClickAt(float x, float y);
+  void Rebuild();
+  // Adds the lines of n intervals from start to end (the step raised to 1e-5).
+  void AddLines(float start, float end, int n, float textHeight);
+
+  struct Line {
+    std::vector<EquipotentialPiece> pieces;
+    FlowNetLevel level;
+  };
+  CPorflowData_YXY& m_item;
+  int m_nTime;
+  CPorflowFem m_fem;
+  bool m_bLoaded = false;
+  std::vector<Line> m_lines;
+  std::vector<FlowNetPolyline> m_paths;
+  std::vector<FlowNetPolyline> m_phreatic;
+  float m_fTextHeight = 400;
+  std::unique_ptr<CBase_SGT> m_pShown;
+  CChangWnd m_pane;
+
+ private:
+  void Compose(CBase_SGT& dxf) const;
+};
+
+// The quasi flow-net command of the item window: the time first for an unsteady item.
+void RunFlowNetCommand(CPorflowData_YXY& item, CWnd* owner);
 
 // The windows on the items whose results go under baseName.
 int RunPorflowYXYDialog(CPorflowData_YXY& item, const std::string& baseName, CWnd* owner);

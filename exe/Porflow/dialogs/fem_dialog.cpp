@@ -137,6 +137,7 @@ ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ_WD3, OnReadWD3)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_DRAWING, OnViewDrawing)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_FLOWNET, OnFlowNet)
 ON_NOTIFY(TCN_SELCHANGE, CPorflowYXYDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(kGridReload, OnReload)
 ON_MESSAGE(kGridRedraw, OnRedraw)
@@ -163,13 +164,13 @@ void CPorflowYXYDlg::BuildLayout(CDialogLayout& l) {
   struct Tool {
     UINT id;
     const char* text;
-  } tools[] = {{IDC_READ, "读入数据文件"},         {IDC_SAVE, "数据存盘到文件"},
-               {IDC_READ_WD3, "读入边坡稳定数据"}, {IDC_TEMPLATE, "加入模板库"},
-               {IDC_VIEW_REPORT, "查看计算报表"},  {IDC_VIEW_DRAWING, "查看计算图形"}};
+  } tools[] = {{IDC_READ, "读数据文件"},   {IDC_SAVE, "存数据文件"},    {IDC_READ_WD3, "读边坡数据"},
+               {IDC_TEMPLATE, "加入模板库"}, {IDC_FLOWNET, "准流网图"},    {IDC_VIEW_REPORT, "查看报表"},
+               {IDC_VIEW_DRAWING, "查看图形"}};
   int x = 8;
   for (const Tool& t : tools) {
-    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 104, y + 62));
-    x += 110;
+    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 90, y + 62));
+    x += 95;
   }
 }
 
@@ -367,6 +368,8 @@ void CPorflowYXYDlg::OnAddTemplate() {
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
+void CPorflowYXYDlg::OnFlowNet() { RunFlowNetCommand(m_item, this); }
+
 void CPorflowYXYDlg::OnCalculate() {
   if (!TakeControls()) return;
   KeepResultNames();
@@ -378,6 +381,7 @@ void CPorflowYXYDlg::OnCalculate() {
   CWnd* button = GetDlgItem(IDC_CALC);
   if (button) button->EnableWindow(FALSE);
   const int r = CalculateYXYItem(m_item, m_strBase);
+  if (r == 1) OnFlowNet();  // the flow net is drawn while the results are fresh
   if (button) button->EnableWindow(TRUE);
   if (r != 1) return;
   const CString book = G_strWorkPath + m_item.GetRtfFileName(0);

@@ -166,20 +166,39 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
   EXPECT_EQ(opened, 2);
 }
 
-TEST(FemWindow, CalculateWritesTheResultsAndClosesWithZero) {
+// "计算" opens the flow net on the fresh results; its "确认" stores the drawing.
+TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   TempDir work("porflow_fem_calc");
   CPorflowData_YXY item;
   bool ended = false;
-  int result = -1;
-  std::string shot;
-  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
-    shot = suite_test::SaveShot(d.m_hWnd, "porflow_fem_window");
-    d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "一号坝");
-    ClickButton(d, CPorflowYXYDlg::IDC_CALC);
-    ended = d.IsEnded();
-    result = d.GetModalResult();
-  });
+  int result = -1, lines = 0, paths = 0;
+  std::string shot, netShot;
+  WithFemWindow(
+      item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        shot = suite_test::SaveShot(d.m_hWnd, "porflow_fem_window");
+        d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "一号坝");
+        ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+        ended = d.IsEnded();
+        result = d.GetModalResult();
+      },
+      [&](CDialog& nested) {
+        auto* net = dynamic_cast<CFlowNetDlg*>(&nested);
+        ASSERT_NE(net, nullptr);
+        ASSERT_TRUE(net->m_bLoaded);
+        net->AddLines(1.0f, 6.0f, 4, 300);
+        lines = static_cast<int>(net->m_lines.size());
+        net->SetMode(2);
+        net->ClickAt(10.0f, -2.0f);
+        paths = static_cast<int>(net->m_paths.size());
+        netShot = suite_test::SaveShot(nested.m_hWnd, "porflow_flow_net");
+        ClickButton(nested, IDOK);
+      });
   EXPECT_FALSE(shot.empty());
+  EXPECT_FALSE(netShot.empty());
+  EXPECT_EQ(lines, 5);
+  EXPECT_EQ(paths, 1);
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG18.DXF"))) << "the flow net is stored";
   EXPECT_TRUE(ended);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "一号坝");
@@ -200,6 +219,60 @@ TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
   });
   EXPECT_TRUE(stayed);
   EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+TEST(ResultWindows, TheQueryOffersEveryStepAndTheContentsOfAStep) {
+  CPorflowData_YXY item;
+  item.m_nType = 1;
+  item.m_nTimeSegment = 3;
+  int times = 0, contents = -1, shownTime = -1, historyContents = -1;
+  suite_test::WithDialog(
+      [&] {
+        CQueryDlg dlg(item);
+        dlg.m_nTime = 9;
+        dlg.DoModal();
+      },
+      [&](CDialog& d) {
+        auto* time = static_cast<CComboBox*>(d.GetDlgItem(CQueryDlg::IDC_TIME));
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(CQueryDlg::IDC_CONTENT));
+        times = time->GetCount();
+        shownTime = time->GetCurSel();
+        historyContents = list->GetCount();
+        time->SetCurSel(1);
+        static_cast<CQueryDlg&>(d).OnTimeChanged();
+        contents = list->GetCount();
+        d.ClickButton(IDCANCEL);
+      });
+  EXPECT_EQ(times, 5);
+  EXPECT_EQ(shownTime, 4) << "a stored index beyond the steps shows the history entry";
+  EXPECT_EQ(historyContents, 0);
+  EXPECT_EQ(contents, 17) << "the result contents without the sketch and the flow net";
+}
+
+TEST(ResultWindows, AnIntervalCountOutsideItsRangeIsRefused) {
+  bool stayed = false, closed = false;
+  int count = 0;
+  suite_test::WithDialog(
+      [&] {
+        CAddEquipotentialDlg dlg;
+        dlg.m_nCount = 10;
+        dlg.DoModal();
+      },
+      [&](CDialog& d) {
+        for (const char* refused : {"1001", "0"}) {
+          d.SetDlgItemText(CAddEquipotentialDlg::IDC_COUNT, refused);
+          d.ClickButton(IDOK);
+          stayed = !d.IsEnded();
+          if (!stayed) return;
+        }
+        d.SetDlgItemText(CAddEquipotentialDlg::IDC_COUNT, "1000");
+        d.ClickButton(IDOK);
+        closed = d.IsEnded();
+        count = static_cast<CAddEquipotentialDlg&>(d).m_nCount;
+      });
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(count, 1000);
 }
 
 // ---- the levee window -----------------------------------------------------------------------
