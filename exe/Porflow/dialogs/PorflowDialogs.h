@@ -20,6 +20,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framework/RegionBuilder.h"
 #include "mfc/gui/afxgui.h"
 #include "calc/PorflowFlowNet.h"
 #include "tables/PorflowTables.h"
@@ -70,7 +71,7 @@ class CPorflowYXYDlg : public CDialog {
   enum {
     IDD = 218, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_READ_WD3 = 32848,
-    IDC_TEMPLATE = 32846, IDC_FLOWNET = 32850
+    IDC_TEMPLATE = 32846, IDC_FLOWNET = 32850, IDC_READ_DXF = 32849
   };
   enum Page { kSlope, kNodes, kZones, kFaces, kPoints, kParams, kOutput, kPages };
 
@@ -93,6 +94,7 @@ class CPorflowYXYDlg : public CDialog {
   void OnViewReport();
   void OnAddTemplate();
   void OnFlowNet();
+  void OnReadDxf();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnReload(WPARAM wp, LPARAM lp);
   LRESULT OnRedraw(WPARAM wp, LPARAM lp);
@@ -344,6 +346,37 @@ class CFlowNetDlg : public CDialog {
 
 // The quasi flow-net command of the item window: the time first for an unsteady item.
 void RunFlowNetCommand(CPorflowData_YXY& item, CWnd* owner);
+
+// ---- DXF import ----------------------------------------------------------------------
+
+// The LINE entities of a drawing file into the builder; their number.
+int ReadDxfLines(const char* path, CRegionBuilder& builder);
+// The regions with their point numbers, in millimetres.
+void DrawDxfRegions(const CRegionBuilder& builder, CBase_SGT& dxf);
+// Takes the slope line of `segments` segments from point `start` of the outer
+// outline, then writes the slope line, the nodes and the zone outlines into
+// the item (the zones keep their soil values). 0 with the reason and the item
+// unchanged when the start is not on the outline or the drawing holds more
+// than the item can.
+int ApplyDxfGeometry(CPorflowData_YXY& item, CRegionBuilder& builder, int start, int segments, CString& why);
+
+// Where the slope line starts and how many segments it has.
+class CDxfSlopeDlg : public CDialog {
+ public:
+  enum { IDD = 102, IDC_PANE = 1000, IDC_START = 1006, IDC_SEGMENTS = 1007 };
+  CDxfSlopeDlg(CBase_SGT* drawing, CWnd* parent = nullptr) : CDialog(IDD, parent), m_pDrawing(drawing) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  int m_nStart = 1;
+  int m_nSegments = 1;
+  CBase_SGT* m_pDrawing;
+  CDxfWnd m_pane;
+};
+
+// The import command: the engineer is asked, chooses the file and the slope
+// line; 1 when the item took the drawing's geometry.
+int ImportDxfSection(CPorflowData_YXY& item, CWnd* owner);
 
 // The windows on the items whose results go under baseName.
 int RunPorflowYXYDialog(CPorflowData_YXY& item, const std::string& baseName, CWnd* owner);

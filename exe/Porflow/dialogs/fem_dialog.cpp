@@ -138,6 +138,7 @@ ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_DRAWING, OnViewDrawing)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_FLOWNET, OnFlowNet)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ_DXF, OnReadDxf)
 ON_NOTIFY(TCN_SELCHANGE, CPorflowYXYDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(kGridReload, OnReload)
 ON_MESSAGE(kGridRedraw, OnRedraw)
@@ -164,13 +165,13 @@ void CPorflowYXYDlg::BuildLayout(CDialogLayout& l) {
   struct Tool {
     UINT id;
     const char* text;
-  } tools[] = {{IDC_READ, "读数据文件"},   {IDC_SAVE, "存数据文件"},    {IDC_READ_WD3, "读边坡数据"},
-               {IDC_TEMPLATE, "加入模板库"}, {IDC_FLOWNET, "准流网图"},    {IDC_VIEW_REPORT, "查看报表"},
-               {IDC_VIEW_DRAWING, "查看图形"}};
+  } tools[] = {{IDC_READ, "读数据"},     {IDC_SAVE, "存数据"},       {IDC_READ_WD3, "读边坡数据"},
+               {IDC_READ_DXF, "读DXF"},   {IDC_TEMPLATE, "存模板"},   {IDC_FLOWNET, "准流网图"},
+               {IDC_VIEW_REPORT, "查报表"}, {IDC_VIEW_DRAWING, "查图形"}};
   int x = 8;
   for (const Tool& t : tools) {
-    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 90, y + 62));
-    x += 95;
+    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 78, y + 62));
+    x += 83;
   }
 }
 
@@ -369,6 +370,10 @@ void CPorflowYXYDlg::OnAddTemplate() {
 }
 
 void CPorflowYXYDlg::OnFlowNet() { RunFlowNetCommand(m_item, this); }
+
+void CPorflowYXYDlg::OnReadDxf() {
+  if (ImportDxfSection(m_item, this)) RefreshAllPages();
+}
 
 void CPorflowYXYDlg::OnCalculate() {
   if (!TakeControls()) return;
