@@ -90,6 +90,10 @@ CModuleSettings& PorflowSettings() {
       return porflow_gui::RunGongShiDialog(G_GongShiItem(), levee->Base(), owner);
     };
     m.types = {{"渗流问题有限元分析", 32817, 1, fem}, {"渗流问题公式法", 32816, 2, levee}};
+    m.extraCommands.push_back({32847, "三角形剖分", [](CWnd* frame) {
+                                 porflow_gui::CTriToolDlg dlg(porflow_gui::G_TriangleModel(), frame);
+                                 dlg.DoModal();
+                               }});
     return m;
   }();
   return s;

@@ -71,7 +71,7 @@ class CPorflowYXYDlg : public CDialog {
   enum {
     IDD = 218, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_READ_WD3 = 32848,
-    IDC_TEMPLATE = 32846, IDC_FLOWNET = 32850, IDC_READ_DXF = 32849
+    IDC_TEMPLATE = 32846, IDC_FLOWNET = 32850, IDC_READ_DXF = 32849, IDC_TRI_TOOL = 1032
   };
   enum Page { kSlope, kNodes, kZones, kFaces, kPoints, kParams, kOutput, kPages };
 
@@ -95,6 +95,7 @@ class CPorflowYXYDlg : public CDialog {
   void OnAddTemplate();
   void OnFlowNet();
   void OnReadDxf();
+  void OnTriTool();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnReload(WPARAM wp, LPARAM lp);
   LRESULT OnRedraw(WPARAM wp, LPARAM lp);
@@ -346,6 +347,46 @@ class CFlowNetDlg : public CDialog {
 
 // The quasi flow-net command of the item window: the time first for an unsteady item.
 void RunFlowNetCommand(CPorflowData_YXY& item, CWnd* owner);
+
+// ---- the triangulation tool ----------------------------------------------------------
+
+class CTriToolDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 143, IDC_PANE = 1000, IDC_PARAMS = 1103, IDC_POINTS = 1104, IDC_CALC = 1024, IDC_STEP = 1026,
+    IDC_RETURN = 1023, IDC_READ = 1028, IDC_SAVE = 1027
+  };
+  CTriToolDlg(CTriangleModel& model, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnCalculate();
+  void OnStep();
+  void OnReturn() { EndDialog(IDOK); }
+  void OnReadData();
+  void OnSaveData();
+  LRESULT OnReload(WPARAM wp, LPARAM lp);
+  LRESULT OnRedraw(WPARAM wp, LPARAM lp);
+  void DrawModel();
+  // Triangles first..last with the point numbers when first is 0.
+  void DrawTriangles(const CTriMesher& mesher, int first, int last);
+
+  CTriangleModel& m_model;
+  CTabTriCanShu m_params;
+  CTabTriDian m_points;
+  CTriToolModel m_tool;
+  CTriMesher m_mesher;
+  std::unique_ptr<CBase_SGT> m_pDrawing;
+  CDxfWnd m_pane;
+  // The triangle the next step shows; kept between windows until the next calculation.
+  static int s_nStep;
+  CString m_strSummary;
+};
+
+// The tool on the polygon of zone `zone` (0-based) of the item; nothing for a zone it does not have.
+void RunTriToolOnZone(const CPorflowData_YXY& item, int zone, CWnd* owner);
+// The program's own tool model for the main window's command.
+CTriangleModel& G_TriangleModel();
 
 // ---- DXF import ----------------------------------------------------------------------
 

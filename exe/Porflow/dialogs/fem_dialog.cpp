@@ -139,6 +139,7 @@ ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_FLOWNET, OnFlowNet)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ_DXF, OnReadDxf)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_TRI_TOOL, OnTriTool)
 ON_NOTIFY(TCN_SELCHANGE, CPorflowYXYDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(kGridReload, OnReload)
 ON_MESSAGE(kGridRedraw, OnRedraw)
@@ -158,8 +159,9 @@ void CPorflowYXYDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(4, 0, 379, 142));
   l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
   const int y = kPageOrigin.y + kPageSize.cy + 8;
+  l.Place(CtlKind::Button, IDC_TRI_TOOL, "剖分", CRect(420, y, 470, y + 28));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, y + 4, 44, y + 26));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 470, y + 26));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 412, y + 26));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(496, y, 576, y + 28));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(586, y, 666, y + 28));
   struct Tool {
@@ -370,6 +372,8 @@ void CPorflowYXYDlg::OnAddTemplate() {
 }
 
 void CPorflowYXYDlg::OnFlowNet() { RunFlowNetCommand(m_item, this); }
+
+void CPorflowYXYDlg::OnTriTool() { RunTriToolOnZone(m_item, m_zones.GetCurHang() - 1, this); }
 
 void CPorflowYXYDlg::OnReadDxf() {
   if (ImportDxfSection(m_item, this)) RefreshAllPages();

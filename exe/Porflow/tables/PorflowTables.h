@@ -19,6 +19,7 @@
 #include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/tablewnd.h"
 #include "levee/LeveeItem.h"
+#include "mesh/TriTool.h"
 #include "model/PorflowItem.h"
 
 namespace porflow_gui {
@@ -239,6 +240,26 @@ class CTabMianQuXian : public CTableWnd {
   int CanEdit(int hang, int lie) override;
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+};
+
+// ---- the triangulation tool -----------------------------------------------------------
+
+class CTabTriDian : public CTableWnd {
+ public:
+  CTriangleModel* m_pModel = nullptr;
+  void InitialAllData() override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+};
+
+class CTabTriCanShu : public CTableWnd {
+ public:
+  CTriangleModel* m_pModel = nullptr;
+  void InitialAllData() override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;
 };
 

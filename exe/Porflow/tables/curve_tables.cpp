@@ -194,3 +194,82 @@ void CTabMianQuXian::DealChangeData(int hang, int lie, CString str) {
 }
 
 }  // namespace porflow_gui
+
+// ---- the triangulation tool ---------------------------------------------------------------
+
+namespace porflow_gui {
+
+void CTabTriDian::InitialAllData() {
+  SetLieWidth({32, 113, 105});
+  m_nTitleHeight = 36;
+  m_nHangHeight = 20;
+  m_nHangNum = m_pModel ? std::clamp(m_pModel->m_nCorner, 0, kTriToolMaxCorners) : 0;
+}
+
+int CTabTriDian::CanEdit(int hang, int lie) { return hang >= 1 && hang <= m_nHangNum && (lie == 2 || lie == 3); }
+
+CString CTabTriDian::GetHangLieString(int hang, int lie) {
+  if (hang == 0) {
+    static const char* const titles[] = {"节点\n序号", "坐标X(m)", "坐标Y(m)"};
+    return lie >= 1 && lie <= 3 ? titles[lie - 1] : "";
+  }
+  if (!m_pModel || hang < 1 || hang > m_nHangNum || lie < 1 || lie > 3) return "";
+  if (lie == 1) return Fmt("%.0f", hang);
+  return Fmt("%.3f", lie == 2 ? m_pModel->m_fx[hang - 1] : m_pModel->m_fy[hang - 1]);
+}
+
+void CTabTriDian::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pModel || str == "---" || !CanEdit(hang, lie)) return;
+  (lie == 2 ? m_pModel->m_fx : m_pModel->m_fy)[hang - 1] = static_cast<float>(std::atof(str.GetString()));
+  SendToParent(kGridRedraw, 0, 0);
+}
+
+void CTabTriCanShu::InitialAllData() {
+  SetLieWidth({120, 130});
+  m_nTitleHeight = 1;
+  m_nHangHeight = 20;
+  m_nHangNum = 6;
+}
+
+int CTabTriCanShu::CanEdit(int hang, int lie) { return hang >= 1 && hang <= 6 && lie == 2; }
+
+CString CTabTriCanShu::GetHangLieString(int hang, int lie) {
+  if (hang < 1 || hang > 6 || lie < 1 || lie > 2) return hang == 0 ? "无定义" : "";
+  static const char* const labels[] = {"角点数",       "剖分长度(m)",   "面积权值([0,1])",
+                                       "最大边界点数", "算法(0,1,2,3)", "递归深度"};
+  if (lie == 1) return labels[hang - 1];
+  if (!m_pModel) return "";
+  const CTriangleModel& m = *m_pModel;
+  switch (hang) {
+    case 1: return Fmt("%.0f", m.m_nCorner);
+    case 2: return Fmt("%.3f", m.m_fDivision);
+    case 3: return Fmt("%.3f", m.m_fAreaWeight);
+    case 4: return Fmt("%.0f", m.m_nMaxBoundary);
+    case 5: return Fmt("%.0f", m.m_nAlgorithm);
+    default: return Fmt("%.0f", m.m_nDepth);
+  }
+}
+
+void CTabTriCanShu::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pModel || str == "---" || lie >= 3 || hang > 6 || hang < 1 || lie != 2) return;
+  CTriangleModel& m = *m_pModel;
+  const char* t = str.GetString();
+  switch (hang) {
+    case 1:
+      m.m_nCorner = std::clamp(std::atoi(t), 3, kTriToolMaxCorners);
+      SendToParent(kGridReload, 1, 0);
+      break;
+    case 2: m.m_fDivision = std::max(static_cast<float>(std::atof(t)), 0.01f); break;
+    case 3: m.m_fAreaWeight = std::clamp(static_cast<float>(std::atof(t)), 0.0f, 1.0f); break;
+    case 4: m.m_nMaxBoundary = std::max(std::atoi(t), 3); break;
+    case 5: {
+      const int a = std::atoi(t);
+      m.m_nAlgorithm = a < 0 || a > 3 ? 1 : a;
+      break;
+    }
+    default: m.m_nDepth = std::atoi(t); break;
+  }
+  SendToParent(kGridRedraw, 0, 0);
+}
+
+}  // namespace porflow_gui

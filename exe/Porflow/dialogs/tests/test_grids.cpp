@@ -399,6 +399,34 @@ TEST(TimeCurves, PastedRowsFillTheFaceCurve) {
   EXPECT_EQ(face.m_nCurve, count) << "a single row replaces entry 0 only";
 }
 
+// ---- triangulation tool grids ---------------------------------------------------------------
+
+TEST(TriToolGrids, ParametersAreCutToTheirRangesAndThePointRowsFollowTheCount) {
+  CTriangleModel model;
+  CTabTriCanShu params;
+  CTabTriDian points;
+  params.m_pModel = points.m_pModel = &model;
+  params.InitialAllData();
+  struct Case {
+    int row;
+    const char* typed;
+    const char* shown;
+  } cases[] = {{1, "2", "3"},   {1, "150", "100"}, {5, "7", "1"},        {5, "-1", "1"},     {5, "3", "3"},
+               {3, "1.5", "1.000"}, {3, "-2", "0.000"}, {2, "0", "0.010"}, {4, "1", "3"}, {6, "-4", "-4"}};
+  for (const Case& c : cases) {
+    params.DealChangeData(c.row, 2, c.typed);
+    EXPECT_EQ(Text(params, c.row, 2), c.shown) << c.row << " " << c.typed;
+  }
+  points.InitialAllData();
+  EXPECT_EQ(points.GetHangNum(), 100);
+  params.DealChangeData(1, 2, "3");
+  points.InitialAllData();
+  EXPECT_EQ(points.GetHangNum(), 3);
+  points.DealChangeData(2, 3, "-1.25");
+  EXPECT_FLOAT_EQ(model.m_fy[1], -1.25f);
+  EXPECT_EQ(Text(params, 0, 2), "无定义");
+}
+
 // ---- levee grids ----------------------------------------------------------------------------
 
 namespace {

@@ -207,6 +207,38 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG1.DXF")));
 }
 
+TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
+  TempDir work("porflow_fem_tool");
+  CPorflowData_YXY item;
+  int corners = 0, triangles = 0, steps = 0;
+  std::string summary;
+  WithFemWindow(
+      item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        Choose(d, d.m_tab, CPorflowYXYDlg::kZones);
+        ClickCell(d.m_zones, 2, 1);
+        ASSERT_EQ(d.m_zones.GetCurHang(), 2);
+        ClickButton(d, CPorflowYXYDlg::IDC_TRI_TOOL);
+      },
+      [&](CDialog& nested) {
+        auto* tool = dynamic_cast<CTriToolDlg*>(&nested);
+        ASSERT_NE(tool, nullptr);
+        corners = tool->m_model.m_nCorner;
+        tool->m_model.m_nAlgorithm = 1;
+        ClickButton(nested, CTriToolDlg::IDC_CALC);
+        triangles = static_cast<int>(tool->m_tool.m_triangles.size());
+        summary = tool->m_strSummary.GetString();
+        ClickButton(nested, CTriToolDlg::IDC_STEP);
+        ClickButton(nested, CTriToolDlg::IDC_STEP);
+        steps = CTriToolDlg::s_nStep;
+        ClickButton(nested, CTriToolDlg::IDC_RETURN);
+      });
+  EXPECT_EQ(corners, item.m_Region[1].m_nCorner);
+  EXPECT_GT(triangles, 10);
+  EXPECT_NE(summary.find(" : " + std::to_string(triangles)), std::string::npos) << summary;
+  EXPECT_EQ(steps, 2);
+}
+
 TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
   TempDir work("porflow_fem_refused");
   CPorflowData_YXY item;
