@@ -23,9 +23,13 @@ bool GetRampColour(int index, int& r, int& g, int& b);
 // The suffixes of the contour field files of the eight result kinds.
 extern const char* const kPorflowFieldSuffix[8];
 
-// The item's calculation sketch (regions, water levels, boundary faces by
-// kind) in millimetres on a prepared drawing.
-void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& item);
+// The item's sketch in millimetres on a prepared drawing: regions, slope
+// line and water levels; with marks also the point and region numbers and the
+// boundary conditions coloured by kind.
+void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& item, int marks);
+// The input window's overlay: the flux and value-curve sections, or on the
+// calculation page of an unsteady item started from its water line, that line.
+void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& item, int outputPage);
 
 // Runs the item whose result names start with `stem` in the work folder.
 // Everything is written to a side folder first and replaces the previous

@@ -297,7 +297,9 @@ LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
 void CPorflowYXYDlg::RedrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
   StartCanvas(*sketch);
-  DrawPorflowSketch(*sketch, m_item);
+  DrawPorflowSketch(*sketch, m_item, 1);
+  const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
+  if (page == kParams || page == kOutput) DrawPorflowModelOverlay(*sketch, m_item, page == kOutput ? 1 : 0);
   m_sketchWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   if (m_sketchWnd.m_hWnd) m_sketchWnd.All();

@@ -274,7 +274,7 @@ void CFlowNetDlg::ClickAt(float x, float y) {
 
 void CFlowNetDlg::Compose(CBase_SGT& dxf) const {
   StartCanvas(dxf);
-  DrawPorflowSketch(dxf, m_item);
+  DrawPorflowSketch(dxf, m_item, 0);
   dxf.Push_ENV();
   for (const Line& l : m_lines) {
     dxf.SetCurColor(l.level.colour);
