@@ -329,6 +329,28 @@ int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData
 }
 
 // Writes the phreatic line into the book.
+// The parts one result content is drawn from.
+struct ResultContent {
+  const char* status;
+  bool mesh, sketch;
+  int values, contours, fill;
+  bool arrows, section;
+};
+
+void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, const ResultContent& k) {
+  if (k.fill >= 0) {
+    CChang field = FieldOf(fem, k.fill);
+    field.Fill(&dxf, kDrawScale);
+  }
+  if (k.mesh) DrawMesh(dxf, fem, item.m_fMeshLength);
+  if (k.sketch) DrawSketch(dxf, item);
+  if (k.values >= 0) DrawNodeValues(dxf, fem, k.values, item.m_fMeshLength);
+  if (k.contours >= 0) DrawContours(dxf, fem, k.contours);
+  if (k.arrows) DrawVelocityArrows(dxf, fem, item.m_fMeshLength);
+  // An empty drawing still names its content.
+  if (k.section && !DrawSectionCurves(dxf, fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
+}
+
 void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
   tell_error1(0, "    正在寻找浸润线......");
   const auto lines = fem.TracePhreatic();
@@ -500,13 +522,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     DrawSketch(sketch, item);
     written = written && sketch.Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
   }
-  struct Content {
-    const char* status;
-    bool mesh, sketch;
-    int values, contours, fill;
-    bool arrows, section;
-  };
-  const Content contents[17] = {
+  const ResultContent contents[17] = {
       {"    压力水头各点计算值......", true, true, 0, -1, -1, false, false},
       {"    压力水头等值线......", false, true, -1, 0, -1, false, false},
       {"    压力水头彩色图......", false, true, -1, -1, 0, false, false},
@@ -532,22 +548,12 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     written = written && dxf.Write_MemDxf_To_File((stage + stem + "_JQ_JG.DXF").c_str());
   }
   for (int c = 0; c < 17 && written && !unsteady; ++c) {
-    const Content& k = contents[c];
+    const ResultContent& k = contents[c];
     if (k.status) tell_error1(0, "%s", k.status);
     if (k.fill >= 0)
       written = WriteContourFieldFile(*fem, k.fill, stage + stem + kPorflowFieldSuffix[k.fill] + ".cst") != 0;
     CBase_SGT dxf;
-    if (k.fill >= 0) {
-      CChang field = FieldOf(*fem, k.fill);
-      field.Fill(&dxf, kDrawScale);
-    }
-    if (k.mesh) DrawMesh(dxf, *fem, item.m_fMeshLength);
-    if (k.sketch) DrawSketch(dxf, item);
-    if (k.values >= 0) DrawNodeValues(dxf, *fem, k.values, item.m_fMeshLength);
-    if (k.contours >= 0) DrawContours(dxf, *fem, k.contours);
-    if (k.arrows) DrawVelocityArrows(dxf, *fem, item.m_fMeshLength);
-    // An empty drawing still names its content.
-    if (k.section && !DrawSectionCurves(dxf, *fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
+    DrawContentParts(dxf, *fem, item, k);
     const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
     if (book && c == 0) VarnothScript(book, ("InsertDxf=" + name).c_str());
@@ -572,5 +578,47 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
   tell_error(201, "计算成功 !");
   JS_ERROR_CODE = 0;
   tell_error(0, " ");
+  return 1;
+}
+
+int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item,
+                      const std::string& resultPath) {
+  auto fem = std::make_unique<CPorflowFem>();
+  auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
+  dxf.Push_ENV();
+  if (step > item.m_nTimeSegment) {
+    // Every step's phreatic line, each in its own colour.
+    DrawSketch(dxf, item);
+    for (int k = 0; k <= item.m_nTimeSegment; ++k) {
+      if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;
+      dxf.SetCurColor(k % 7 + 1);
+      for (const CPorflowFem::Polyline& line : fem->TracePhreatic())
+        for (size_t i = 0; i + 1 < line.size(); ++i)
+          dxf.Draw_Line(line[i].first * kDrawScale, line[i].second * kDrawScale, line[i + 1].first * kDrawScale,
+                        line[i + 1].second * kDrawScale);
+    }
+    dxf.Pop_ENV();
+    return 1;
+  }
+  static const ResultContent kStep[17] = {
+      {nullptr, true, true, 0, -1, -1, false, false},   {nullptr, false, true, -1, 0, -1, false, false},
+      {nullptr, false, true, -1, -1, 0, false, false},  {nullptr, true, true, 1, -1, -1, false, false},
+      {nullptr, false, true, -1, 1, -1, false, false},  {nullptr, false, true, -1, -1, 1, false, false},
+      {nullptr, true, true, -1, 1, -1, true, false},    {nullptr, false, true, -1, -1, 2, false, false},
+      {nullptr, false, true, -1, -1, 3, false, false},  {nullptr, false, true, -1, -1, 4, false, false},
+      {nullptr, true, true, 5, 5, -1, false, false},    {nullptr, false, true, -1, -1, 5, false, false},
+      {nullptr, true, true, 6, 6, -1, false, false},    {nullptr, false, true, -1, -1, 6, false, false},
+      {nullptr, false, false, -1, -1, -1, false, true}, {nullptr, true, true, 7, 7, -1, false, false},
+      {nullptr, false, true, -1, -1, 7, false, false},
+  };
+  if (step < 0 || content < 0 || content > 16 || !fem->SeekResultStep(resultPath, step, timeOf(step))) {
+    dxf.Pop_ENV();
+    return 1;
+  }
+  const ResultContent& k = kStep[content];
+  // The screen colour field of a step is painted from the work folder's temporary field.
+  if (k.fill >= 0) WriteContourFieldFile(*fem, k.fill, WorkFolder() + "jq_temp.cst");
+  DrawContentParts(dxf, *fem, item, k);
+  dxf.Pop_ENV();
   return 1;
 }

@@ -36,3 +36,11 @@ void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& item, int o
 // set only when the analysis succeeded; a failed, refused or impermeable
 // item writes nothing. 1 success, 0 failure (reported in the system's words).
 int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem);
+
+// One result content (0..16) of time step `step` of an unsteady run from its
+// result file; a step beyond the last draws every step's phreatic line in its
+// own colour. A fill content also leaves its field as "jq_temp.cst" in the
+// work folder for the screen. A step that does not load leaves the drawing
+// as it was; always 1.
+int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item,
+                      const std::string& resultPath);
