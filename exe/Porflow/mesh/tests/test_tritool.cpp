@@ -95,3 +95,36 @@ TEST(TriangleTool, CandidateListsKeepTheBestAndALoneCandidateIsNeverTaken) {
   // Descending orders: angles 2, 1, 0.5; balances 3, 2, 1. Rank sums 1+2, 2+0, 0+1.
   EXPECT_EQ(tool.BestRankedCandidate(), 0);
 }
+
+// Smoothing moves the free points to their neighbours' mean and keeps the fixed ones.
+TEST(MesherSmoothing, FreePointsMoveToTheirNeighboursAndFixedOnesStay) {
+  CTriMesher m;
+  m.m_points = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 3}};
+  m.m_triangles = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
+  m.m_nFixed = 4;
+  m.Smooth();
+  EXPECT_FLOAT_EQ(m.m_points[4][0], 2.0f);
+  EXPECT_FLOAT_EQ(m.m_points[4][1], 2.0f);
+  EXPECT_FLOAT_EQ(m.m_points[0][0], 0.0f) << "fixed";
+  m.m_points[4] = {1, 3};
+  m.SmoothByCentroid();
+  EXPECT_NEAR(m.m_points[4][0], 2.0f, 1e-5f);
+  EXPECT_NEAR(m.m_points[4][1], 2.0f, 1e-5f);
+}
+
+TEST(MesherSmoothing, RefiningMeshesEachTriangleAgainAndKeepsTheArea) {
+  auto box = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+  CTriMesher m;
+  const float xs[4] = {0, 4, 4, 0}, ys[4] = {0, 0, 4, 4};
+  m.AddDividedPolygon(4, xs, ys, 1.0f);
+  m.m_nFixed = static_cast<int>(m.m_points.size());
+  m.m_fElementSize = 2.0f;
+  ASSERT_EQ(m.Refine(), 1);
+  EXPECT_EQ(m.AllTrianglesValid(), 1);
+  EXPECT_NEAR(TriangleArea(m), 16.0f, 1e-3f);
+  CTriMesher once;
+  once.AddDividedPolygon(4, xs, ys, 1.0f);
+  ASSERT_EQ(once.MeshWithTriangle(1.0f), 1);
+  EXPECT_GT(m.m_triangles.size(), once.m_triangles.size());
+  SetMessageBoxHandler(box);
+}
