@@ -423,6 +423,9 @@ int ImportDxfSection(CPorflowData_YXY& item, CWnd* owner);
 int RunPorflowYXYDialog(CPorflowData_YXY& item, const std::string& baseName, CWnd* owner);
 int RunGongShiDialog(CPorflowData_GongShi& item, const std::string& baseName, CWnd* owner);
 
+// A fresh in-memory drawing with the text style of the program's panes.
+void StartDialogCanvas(CBase_SGT& canvas);
+
 // The book of a finished calculation with its pictures in place; false when it
 // could not be read or written back.
 bool ExpandBook(const CString& path);

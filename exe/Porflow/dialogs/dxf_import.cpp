@@ -159,9 +159,7 @@ int ImportDxfSection(CPorflowData_YXY& item, CWnd* owner) {
   }
   builder.BuildRegions();
   auto shown = std::make_unique<CBase_SGT>();
-  shown->New_MemDxf();
-  shown->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  shown->Write_Tables();
+  StartDialogCanvas(*shown);
   DrawDxfRegions(builder, *shown);
   CDxfSlopeDlg dlg(shown.get(), owner);
   if (dlg.DoModal() != IDOK) return 0;

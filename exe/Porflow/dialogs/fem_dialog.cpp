@@ -24,13 +24,13 @@ const CSize kPageSize(CDialogLayout::Dlu(0, 0, 370, 120).Width(), CDialogLayout:
 const CRect kTabBar = CDialogLayout::Dlu(4, 142, 379, 14);
 const CPoint kPageOrigin(kTabBar.left + 4, kTabBar.bottom + 2);
 
-void StartCanvas(CBase_SGT& cv) {
+}  // namespace
+
+void StartDialogCanvas(CBase_SGT& cv) {
   cv.New_MemDxf();
   cv.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   cv.Write_Tables();
 }
-
-}  // namespace
 
 bool ExpandBook(const CString& path) {
   QTextDocument doc;
@@ -296,7 +296,7 @@ LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
 
 void CPorflowYXYDlg::RedrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
-  StartCanvas(*sketch);
+  StartDialogCanvas(*sketch);
   DrawPorflowSketch(*sketch, m_item, 1);
   const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
   if (page == kParams || page == kOutput) DrawPorflowModelOverlay(*sketch, m_item, page == kOutput ? 1 : 0);
@@ -456,7 +456,7 @@ LRESULT CQuXianDlgBase::OnPick(WPARAM wp, LPARAM) {
 
 void CQuXianDlgBase::RedrawCurve() {
   auto dxf = std::make_unique<CBase_SGT>();
-  StartCanvas(*dxf);
+  StartDialogCanvas(*dxf);
   DrawCurve(*dxf);
   m_picture.SetDxf(dxf.get());
   m_pCurve = std::move(dxf);

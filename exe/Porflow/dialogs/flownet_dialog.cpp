@@ -13,12 +13,6 @@ namespace {
 
 constexpr float kScale = 1000.0f;
 
-void StartCanvas(CBase_SGT& cv) {
-  cv.New_MemDxf();
-  cv.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  cv.Write_Tables();
-}
-
 float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
   const float dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
   float t = l2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0.0f;
@@ -273,7 +267,7 @@ void CFlowNetDlg::ClickAt(float x, float y) {
 }
 
 void CFlowNetDlg::Compose(CBase_SGT& dxf) const {
-  StartCanvas(dxf);
+  StartDialogCanvas(dxf);
   DrawPorflowSketch(dxf, m_item, 0);
   dxf.Push_ENV();
   for (const Line& l : m_lines) {

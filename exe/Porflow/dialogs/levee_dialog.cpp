@@ -170,9 +170,7 @@ LRESULT CPorflowGongShiDlg::OnInputChanged(WPARAM, LPARAM) {
 
 void CPorflowGongShiDlg::RedrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
-  sketch->New_MemDxf();
-  sketch->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  sketch->Write_Tables();
+  StartDialogCanvas(*sketch);
   m_item.DrawSketch(*sketch);
   m_sketchWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);

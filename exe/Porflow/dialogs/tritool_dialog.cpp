@@ -63,9 +63,7 @@ LRESULT CTriToolDlg::OnRedraw(WPARAM, LPARAM) {
 
 void CTriToolDlg::DrawModel() {
   auto dxf = std::make_unique<CBase_SGT>();
-  dxf->New_MemDxf();
-  dxf->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  dxf->Write_Tables();
+  StartDialogCanvas(*dxf);
   m_model.Draw(*dxf);
   m_pane.SetDxf(dxf.get());
   m_pDrawing = std::move(dxf);

@@ -51,7 +51,7 @@ class CPorflowEasyTable : public CEasyTableWnd {
 
  protected:
   void ReactOnEveryChange();
-  // Row commands: focus first, then 1 done, 0 refused.
+  // What the row commands tell the page after a change.
   void NotifyRows();
 };
 
@@ -67,6 +67,63 @@ class CPorflowCallbackTable : public CTableWnd {
   // The text of a cell within the rows and columns; the base answers beyond them.
   virtual CString CellText(int hang, int lie) = 0;
   virtual CString CellTip(int hang, int lie);
+};
+
+// A list of records with the row commands: at most 50 rows by command, at
+// least one kept; a pasted row is inserted and takes the copied record whole.
+template <class Rec>
+class CRecordListTable : public CPorflowEasyTable {
+ public:
+  int DealMenuCmdAdd() override {
+    Focus();
+    if (!m_pItem || Count() >= kRowCommandLimit) return 0;
+    ++Count();
+    NotifyRows();
+    return 1;
+  }
+  int DealMenuCmdDel(int a) override {
+    Focus();
+    int& n = Count();
+    if (!m_pItem || n <= 1 || a < 1 || a > n) return 0;
+    for (int i = a; i < n; ++i) Records()[i - 1] = Records()[i];
+    --n;
+    NotifyRows();
+    return 1;
+  }
+  int DealMenuCmdIns(int a) override {
+    Focus();
+    int& n = Count();
+    if (!m_pItem || n >= kRowCommandLimit || a < 1 || a > n + 1) return 0;
+    for (int i = n; i >= a; --i) Records()[i] = Records()[i - 1];
+    ++n;
+    NotifyRows();
+    return 1;
+  }
+  int DealMenuCmdCopy(int a) override {
+    Focus();
+    if (!m_pItem || a < 1 || a > Count()) return 0;
+    m_clip = Records()[a - 1];
+    return 1;
+  }
+  int DealMenuCmdPaste(int a) override {
+    if (!m_pItem) return 0;
+    if (!DealMenuCmdIns(a)) {
+      NotifyRows();
+      return 0;
+    }
+    Records()[a - 1] = m_clip;
+    return 1;
+  }
+  Rec m_clip;
+
+ protected:
+  virtual int& Count() = 0;
+  virtual Rec* Records() = 0;
+
+ private:
+  void Focus() {
+    if (m_hWnd) SetFocus();
+  }
 };
 
 class CTabPoMianCanShu : public CPorflowEasyTable {
@@ -94,20 +151,16 @@ class CTabQuYuShu_YXY : public CPorflowEasyTable {
   int ReSetCellData() override;
 };
 
-class CTabTuCeng_YXY : public CPorflowEasyTable {
+class CTabTuCeng_YXY : public CRecordListTable<CYXYTuCeng> {
  public:
-  CTabTuCeng_YXY();
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int DealMenuCmdAdd() override;
-  int DealMenuCmdDel(int hang) override;
-  int DealMenuCmdIns(int hang) override;
-  int DealMenuCmdCopy(int hang) override;
-  int DealMenuCmdPaste(int hang) override;
-
   static constexpr int kTextBytes = 2048;
   char m_szCorners[kPorflowMaxRegions][kTextBytes] = {};
-  CYXYTuCeng m_clip;
+
+ protected:
+  int& Count() override { return m_pItem->m_nRegion; }
+  CYXYTuCeng* Records() override { return m_pItem->m_Region; }
 };
 
 // Reads a typed corner list into zone `zone` of the item: at most 300
@@ -137,26 +190,22 @@ class CTabMianBianJieShu : public CTabDianBianJieShu {
   CString CellTip(int hang, int lie) override;
 };
 
-class CTabDianBianJie : public CPorflowEasyTable {
+class CTabDianBianJie : public CRecordListTable<CYXYDianBianJie> {
  public:
   int ReSetCellData() override;
-  int DealMenuCmdAdd() override;
-  int DealMenuCmdDel(int hang) override;
-  int DealMenuCmdIns(int hang) override;
-  int DealMenuCmdCopy(int hang) override;
-  int DealMenuCmdPaste(int hang) override;
-  CYXYDianBianJie m_clip;
+
+ protected:
+  int& Count() override { return m_pItem->m_nPoint; }
+  CYXYDianBianJie* Records() override { return m_pItem->m_Point; }
 };
 
-class CTabMianBianJie : public CPorflowEasyTable {
+class CTabMianBianJie : public CRecordListTable<CYXYMianBianJie> {
  public:
   int ReSetCellData() override;
-  int DealMenuCmdAdd() override;
-  int DealMenuCmdDel(int hang) override;
-  int DealMenuCmdIns(int hang) override;
-  int DealMenuCmdCopy(int hang) override;
-  int DealMenuCmdPaste(int hang) override;
-  CYXYMianBianJie m_clip;
+
+ protected:
+  int& Count() override { return m_pItem->m_nFace; }
+  CYXYMianBianJie* Records() override { return m_pItem->m_Face; }
 };
 
 // Whether a boundary cell applies: a point's or face's time switch, and its values.

@@ -38,38 +38,6 @@ std::vector<int> Positions(std::initializer_list<int> widths) {
   return p;
 }
 
-// ---- row commands of the record lists ----------------------------------------------
-
-template <class Rec>
-int RowAdd(int& count, int) {
-  if (count >= kRowCommandLimit) return 0;
-  ++count;
-  return 1;
-}
-
-template <class Rec>
-int RowDel(int& count, Rec* recs, int a) {
-  if (count <= 1 || a < 1 || a > count) return 0;
-  for (int i = a; i < count; ++i) recs[i - 1] = recs[i];
-  --count;
-  return 1;
-}
-
-template <class Rec>
-int RowIns(int& count, Rec* recs, int a) {
-  if (count >= kRowCommandLimit || a < 1 || a > count + 1) return 0;
-  for (int i = count; i >= a; --i) recs[i] = recs[i - 1];
-  ++count;
-  return 1;
-}
-
-template <class Rec>
-int RowCopy(int count, const Rec* recs, Rec& clip, int a) {
-  if (a < 1 || a > count) return 0;
-  clip = recs[a - 1];
-  return 1;
-}
-
 }  // namespace
 
 // ---- the two families --------------------------------------------------------------
@@ -264,8 +232,6 @@ void ReadZoneCorners(CPorflowData_YXY& item, int zone, const char* text) {
   z.m_nCorner = j;
 }
 
-CTabTuCeng_YXY::CTabTuCeng_YXY() = default;
-
 int CTabTuCeng_YXY::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem || m_pItem->m_nRegion < 1) return 1;
@@ -320,41 +286,6 @@ void CTabTuCeng_YXY::AfterDataChange(int hang, int lie) {
   ReadZoneCorners(*m_pItem, hang - 1, m_szCorners[hang - 1]);
 }
 
-int CTabTuCeng_YXY::DealMenuCmdAdd() {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowAdd<CYXYTuCeng>(m_pItem->m_nRegion, 0)) return 0;
-  NotifyRows();
-  return 1;
-}
-
-int CTabTuCeng_YXY::DealMenuCmdDel(int hang) {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowDel(m_pItem->m_nRegion, m_pItem->m_Region, hang)) return 0;
-  NotifyRows();
-  return 1;
-}
-
-int CTabTuCeng_YXY::DealMenuCmdIns(int hang) {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowIns(m_pItem->m_nRegion, m_pItem->m_Region, hang)) return 0;
-  NotifyRows();
-  return 1;
-}
-
-int CTabTuCeng_YXY::DealMenuCmdCopy(int hang) {
-  if (m_hWnd) SetFocus();
-  return m_pItem ? RowCopy(m_pItem->m_nRegion, m_pItem->m_Region, m_clip, hang) : 0;
-}
-
-int CTabTuCeng_YXY::DealMenuCmdPaste(int hang) {
-  if (!m_pItem) return 0;
-  if (!DealMenuCmdIns(hang)) {
-    NotifyRows();
-    return 0;
-  }
-  m_pItem->m_Region[hang - 1] = m_clip;
-  return 1;
-}
 
 // ---- boundary counts ------------------------------------------------------------------
 
@@ -446,37 +377,6 @@ int CTabDianBianJie::ReSetCellData() {
   return 1;
 }
 
-int CTabDianBianJie::DealMenuCmdAdd() {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowAdd<CYXYDianBianJie>(m_pItem->m_nPoint, 0)) return 0;
-  NotifyRows();
-  return 1;
-}
-int CTabDianBianJie::DealMenuCmdDel(int hang) {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowDel(m_pItem->m_nPoint, m_pItem->m_Point, hang)) return 0;
-  NotifyRows();
-  return 1;
-}
-int CTabDianBianJie::DealMenuCmdIns(int hang) {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowIns(m_pItem->m_nPoint, m_pItem->m_Point, hang)) return 0;
-  NotifyRows();
-  return 1;
-}
-int CTabDianBianJie::DealMenuCmdCopy(int hang) {
-  if (m_hWnd) SetFocus();
-  return m_pItem ? RowCopy(m_pItem->m_nPoint, m_pItem->m_Point, m_clip, hang) : 0;
-}
-int CTabDianBianJie::DealMenuCmdPaste(int hang) {
-  if (!m_pItem) return 0;
-  if (!DealMenuCmdIns(hang)) {
-    NotifyRows();
-    return 0;
-  }
-  m_pItem->m_Point[hang - 1] = m_clip;
-  return 1;
-}
 
 int CTabMianBianJie::ReSetCellData() {
   ClearEasyTable();
@@ -523,37 +423,6 @@ int CTabMianBianJie::ReSetCellData() {
   return 1;
 }
 
-int CTabMianBianJie::DealMenuCmdAdd() {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowAdd<CYXYMianBianJie>(m_pItem->m_nFace, 0)) return 0;
-  NotifyRows();
-  return 1;
-}
-int CTabMianBianJie::DealMenuCmdDel(int hang) {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowDel(m_pItem->m_nFace, m_pItem->m_Face, hang)) return 0;
-  NotifyRows();
-  return 1;
-}
-int CTabMianBianJie::DealMenuCmdIns(int hang) {
-  if (m_hWnd) SetFocus();
-  if (!m_pItem || !RowIns(m_pItem->m_nFace, m_pItem->m_Face, hang)) return 0;
-  NotifyRows();
-  return 1;
-}
-int CTabMianBianJie::DealMenuCmdCopy(int hang) {
-  if (m_hWnd) SetFocus();
-  return m_pItem ? RowCopy(m_pItem->m_nFace, m_pItem->m_Face, m_clip, hang) : 0;
-}
-int CTabMianBianJie::DealMenuCmdPaste(int hang) {
-  if (!m_pItem) return 0;
-  if (!DealMenuCmdIns(hang)) {
-    NotifyRows();
-    return 0;
-  }
-  m_pItem->m_Face[hang - 1] = m_clip;
-  return 1;
-}
 
 // ---- calculation parameters ---------------------------------------------------------
 
