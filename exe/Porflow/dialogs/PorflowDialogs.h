@@ -100,6 +100,10 @@ class CPorflowYXYDlg : public CDialog {
   LRESULT OnReload(WPARAM wp, LPARAM lp);
   LRESULT OnRedraw(WPARAM wp, LPARAM lp);
   LRESULT OnPick(WPARAM wp, LPARAM lp);
+  LRESULT OnSketchMouse(WPARAM wp, LPARAM lp);
+  // A pane event at (x, y) in metres: 1 pick, 2 finish, 3 move.
+  void PickAt(float x, float y, int event);
+  void EndPick();
 
   void ShowPage(int page);
   void RefreshAllPages();
@@ -130,6 +134,7 @@ class CPorflowYXYDlg : public CDialog {
   // The pick a cell button started (0: none) and its row.
   int m_nPickMode = 0;
   int m_nPickRow = 1;
+  std::vector<int> m_pickList;  // the zone corners picked so far
 
  private:
   bool TakeControls();
@@ -418,6 +423,14 @@ class CDxfSlopeDlg : public CDialog {
 // The import command: the engineer is asked, chooses the file and the slope
 // line; 1 when the item took the drawing's geometry.
 int ImportDxfSection(CPorflowData_YXY& item, CWnd* owner);
+
+// Picking in the sketch (metres). The point moves onto the slope line or its
+// 100 m extensions when it lies within 1 m of them (true then).
+bool SnapToSlope(const CPorflowData_YXY& item, float& x, float& y);
+// The node nearest to the point, which moves onto it.
+int NearestNode(const CPorflowData_YXY& item, float& x, float& y);
+// The slope segment nearest to the point, as its two node numbers.
+std::pair<int, int> NearestSlopeSegment(const CPorflowData_YXY& item, float x, float y);
 
 // The windows on the items whose results go under baseName.
 int RunPorflowYXYDialog(CPorflowData_YXY& item, const std::string& baseName, CWnd* owner);

@@ -1,6 +1,8 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
@@ -144,6 +146,7 @@ ON_NOTIFY(TCN_SELCHANGE, CPorflowYXYDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(kGridReload, OnReload)
 ON_MESSAGE(kGridRedraw, OnRedraw)
 ON_MESSAGE(kGridPick, OnPick)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnSketchMouse)
 END_MESSAGE_MAP()
 
 CPorflowYXYDlg::CPorflowYXYDlg(CPorflowData_YXY& item, const std::string& baseName, CWnd* parent)
@@ -186,6 +189,9 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
+  // The sketch is a picking pane: its mouse events come here.
+  m_sketchWnd.m_nMode = 1;
+  m_sketchWnd.m_bMouseMsg = 1;
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   struct Slot {
     CTableWnd* grid;
@@ -234,10 +240,166 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
 
 void CPorflowYXYDlg::OnCancel() {
   if (m_nPickMode != 0) {
-    m_nPickMode = 0;
+    EndPick();
     return;
   }
   EndDialog(IDOK);
+}
+
+void CPorflowYXYDlg::EndPick() {
+  m_nPickMode = 0;
+  m_pickList.clear();
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.Invalidate();
+}
+
+LRESULT CPorflowYXYDlg::OnSketchMouse(WPARAM wp, LPARAM) {
+  float x, y;
+  m_sketchWnd.m_Coor.DPtoFP(m_sketchWnd.m_ptMouse, x, y);
+  PickAt(x / 1000.0f, y / 1000.0f, static_cast<int>(wp));
+  return wp >= 1 && wp <= 5 ? 0 : 1;
+}
+
+void CPorflowYXYDlg::PickAt(float x, float y, int event) {
+  if (m_nPickMode == 0) return;
+  std::pair<int, int> segment{0, 0};
+  int node = 0;
+  if (m_nPickMode == 1 && m_item.m_nSnap && SnapToSlope(m_item, x, y)) {
+    if (std::fabs(x) < 0.001f) x = 0;
+    if (std::fabs(y) < 0.001f) y = 0;
+  } else if (m_nPickMode == 2 || m_nPickMode == 3) {
+    node = NearestNode(m_item, x, y);
+  } else if (m_nPickMode == 4) {
+    segment = NearestSlopeSegment(m_item, x, y);
+  }
+  // A zone closes on its first corner again or on the finishing click, with three corners or more.
+  auto closeZone = [&] {
+    if (m_pickList.size() > 2 && m_nPickRow >= 1 && m_nPickRow <= m_item.m_nRegion) {
+      CYXYTuCeng& z = m_item.m_Region[m_nPickRow - 1];
+      z.m_nCorner = std::min(static_cast<int>(m_pickList.size()), kPorflowMaxCorners);
+      std::copy_n(m_pickList.begin(), z.m_nCorner, z.m_nNode);
+      return true;
+    }
+    return false;
+  };
+  if (event == 1) {
+    switch (m_nPickMode) {
+      case 1:
+        if (m_nPickRow >= 1 && m_nPickRow <= m_item.m_nNode) {
+          m_item.m_Node[m_nPickRow - 1].m_fx = x;
+          m_item.m_Node[m_nPickRow - 1].m_fy = y;
+        }
+        RedrawSketch();
+        OnReload(0, 1001);
+        break;
+      case 2:
+        if (m_nPickRow <= m_item.m_nRegion) {
+          if (m_pickList.size() > 2 && node == m_pickList.front()) {
+            closeZone();
+            EndPick();
+          } else if (m_pickList.empty() || m_pickList.back() != node) {
+            m_pickList.push_back(node);
+          }
+        }
+        RedrawSketch();
+        OnReload(0, 1001);
+        break;
+      case 3:
+        if (m_nPickRow >= 1 && m_nPickRow <= m_item.m_nPoint) {
+          char text[16];
+          std::snprintf(text, sizeof text, "%d", node);
+          m_item.m_Point[m_nPickRow - 1].SetNodes(text);
+        }
+        RedrawSketch();
+        OnReload(0, 1002);
+        EndPick();
+        break;
+      case 4:
+        if (m_nPickRow >= 1 && m_nPickRow <= m_item.m_nFace) {
+          m_item.m_Face[m_nPickRow - 1].m_nStart = segment.first;
+          m_item.m_Face[m_nPickRow - 1].m_nEnd = segment.second;
+        }
+        RedrawSketch();
+        OnReload(0, 1003);
+        EndPick();
+        break;
+      default: break;
+    }
+  } else if (event == 2) {
+    if (m_nPickMode == 2) {
+      closeZone();
+      EndPick();
+      RedrawSketch();
+      OnReload(0, 1001);
+    } else {
+      EndPick();
+    }
+  }
+}
+
+namespace {
+
+float DistanceToSegment(float px, float py, float ax, float ay, float bx, float by, float& fx, float& fy) {
+  const float dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+  float t = l2 > 1e-10f ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0.0f;
+  // The foot outside the segment gives way to the nearer end (the second on a tie).
+  if (t < 0) t = 0;
+  if (t > 1) t = 1;
+  fx = ax + t * dx, fy = ay + t * dy;
+  return std::hypot(px - fx, py - fy);
+}
+
+}  // namespace
+
+bool SnapToSlope(const CPorflowData_YXY& item, float& x, float& y) {
+  std::vector<std::array<float, 4>> pieces;
+  float x0, y0, xn, yn;
+  item.GetPoXianPoint(0, x0, y0);
+  item.GetPoXianPoint(-item.m_nSegment, xn, yn);
+  pieces.push_back({x0 - 100, y0, x0, y0});
+  for (int i = 0; i < item.m_nSegment; ++i) {
+    float ax, ay, bx, by;
+    item.GetPoXianPoint(-i, ax, ay);
+    item.GetPoXianPoint(-(i + 1), bx, by);
+    pieces.push_back({ax, ay, bx, by});
+  }
+  pieces.push_back({xn, yn, xn + 100, yn});
+  float best = 1e30f, sx = x, sy = y;
+  for (const auto& p : pieces) {
+    float fx, fy;
+    const float d = DistanceToSegment(x, y, p[0], p[1], p[2], p[3], fx, fy);
+    if (d < best) best = d, sx = fx, sy = fy;
+  }
+  if (best > 1.0f) return false;
+  x = sx, y = sy;
+  return true;
+}
+
+int NearestNode(const CPorflowData_YXY& item, float& x, float& y) {
+  int best = 0;
+  float bestD = 1e30f, bx = x, by = y;
+  auto consider = [&](int k) {
+    float nx, ny;
+    if (!item.IsDefinedNode(k) || !item.GetPoXianPoint(k, nx, ny)) return;
+    const float d = std::hypot(nx - x, ny - y);
+    if (d < bestD) bestD = d, best = k, bx = nx, by = ny;
+  };
+  for (int k = 1; k <= item.m_nNode; ++k) consider(k);
+  for (int k = 0; k >= -(item.m_nSegment + 2); --k) consider(k);
+  x = bx, y = by;
+  return best;
+}
+
+std::pair<int, int> NearestSlopeSegment(const CPorflowData_YXY& item, float x, float y) {
+  float best = 1e30f;
+  std::pair<int, int> out{0, -1};
+  for (int i = 0; i < item.m_nSegment; ++i) {
+    float ax, ay, bx, by, fx, fy;
+    item.GetPoXianPoint(-i, ax, ay);
+    item.GetPoXianPoint(-(i + 1), bx, by);
+    const float d = DistanceToSegment(x, y, ax, ay, bx, by, fx, fy);
+    if (d < best) best = d, out = {-i, -(i + 1)};
+  }
+  return out;
 }
 
 void CPorflowYXYDlg::ShowPage(int page) {
@@ -250,7 +412,7 @@ void CPorflowYXYDlg::ShowPage(int page) {
 void CPorflowYXYDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
-  m_nPickMode = 0;
+  EndPick();
   if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->RefreshTables();
   RedrawSketch();
   if (result) *result = 0;
@@ -290,6 +452,7 @@ LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
     case kPickFaceNodes: m_nPickMode = 4, m_nPickRow = row; break;
     default: return 0;
   }
+  m_pickList.clear();
   if (m_sketchWnd.m_hWnd) m_sketchWnd.SetFocus();
   return 0;
 }

@@ -239,6 +239,60 @@ TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
   EXPECT_EQ(steps, 2);
 }
 
+// Picks in the sketch: a zone's corners node by node, closed on its first
+// node; a point item's node; a face's slope segment; an extra node snapped.
+TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
+  TempDir work("porflow_fem_pick");
+  CPorflowData_YXY item;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    auto at = [&](int node, float& x, float& y) { ASSERT_TRUE(item.GetPoXianPoint(node, x, y)); };
+    float x1, y1, x2, y2, x3, y3;
+    at(1, x1, y1), at(2, x2, y2), at(3, x3, y3);
+    d.OnPick(WPARAM(1) << 16, kPickZoneCorners);
+    const float near = 0.05f;
+    d.PickAt(x1 + near, y1, 1);
+    d.PickAt(x1, y1 - near, 1);  // the same node twice is taken once
+    d.PickAt(x2, y2 + near, 1);
+    d.PickAt(x3 - near, y3, 1);
+    EXPECT_EQ(d.m_pickList, (std::vector<int>{1, 2, 3}));
+    d.PickAt(x1, y1, 1);  // the first node again closes the zone
+    EXPECT_EQ(d.m_nPickMode, 0);
+    ASSERT_EQ(item.m_Region[0].m_nCorner, 3);
+    EXPECT_EQ(item.m_Region[0].m_nNode[2], 3);
+    // Two nodes and a finishing click drop the polygon.
+    const CYXYTuCeng before = item.m_Region[1];
+    d.OnPick(WPARAM(2) << 16, kPickZoneCorners);
+    d.PickAt(x1, y1, 1);
+    d.PickAt(x2, y2, 1);
+    d.PickAt(0, 0, 2);
+    EXPECT_EQ(item.m_Region[1].m_nCorner, before.m_nCorner);
+    EXPECT_EQ(d.m_nPickMode, 0);
+
+    d.OnPick(WPARAM(1) << 16, kPickPointNodes);
+    d.PickAt(x2, y2, 1);
+    EXPECT_STREQ(item.m_Point[0].m_szNodes, "2");
+    float ax, ay, bx, by;
+    at(-1, ax, ay), at(-2, bx, by);
+    d.OnPick(WPARAM(3) << 16, kPickFaceNodes);
+    d.PickAt((ax + bx) / 2, (ay + by) / 2 + 0.1f, 1);
+    EXPECT_EQ(item.m_Face[2].m_nStart, -1);
+    EXPECT_EQ(item.m_Face[2].m_nEnd, -2);
+
+    // The extra node snaps onto the slope within 1 m, and keeps a click farther away.
+    ASSERT_EQ(item.m_nSnap, 1);
+    const int row = item.GetNodeCountWithExtra() + 4;
+    d.OnPick(WPARAM(row) << 16, kPickCoordinate);
+    d.PickAt((ax + bx) / 2, ay + 0.5f, 1);
+    EXPECT_NEAR(item.m_Node[3].m_fy, ay, 1e-4f) << "on the crest";
+    d.PickAt((ax + bx) / 2, ay + 1.5f, 1);
+    EXPECT_NEAR(item.m_Node[3].m_fy, ay + 1.5f, 1e-4f);
+    EXPECT_EQ(d.m_nPickMode, 1) << "the node pick goes on";
+    d.OnCancel();  // Esc ends the pick, not the window
+    EXPECT_EQ(d.m_nPickMode, 0);
+    EXPECT_FALSE(d.IsEnded());
+  });
+}
+
 TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
   TempDir work("porflow_fem_refused");
   CPorflowData_YXY item;
