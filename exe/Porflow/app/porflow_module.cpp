@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "codebook/material.h"
+#include "dialogs/PorflowDialogs.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -38,6 +39,8 @@ class CPorflowItemOps : public CItemTypeOps {
     Global() = Item();
     if (!m_base.empty()) SetResultFiles(m_base.c_str());
   }
+
+  const std::string& Base() const { return m_base; }
 
  private:
   std::string m_base;
@@ -78,8 +81,19 @@ CModuleSettings& PorflowSettings() {
     m.defaultProjectName = "****工程渗流计算";
     m.defaultProjectNumber = "990001";
     m.typeCount = 2;
-    m.types = {{"渗流问题有限元分析", 32817, 1, std::make_shared<FemOps>()},
-               {"渗流问题公式法", 32816, 2, std::make_shared<LeveeOps>()}};
+    auto fem = std::make_shared<FemOps>();
+    auto levee = std::make_shared<LeveeOps>();
+    fem->designDialog = [fem](CJsBaseData&, CWnd* owner) {
+      return porflow_gui::RunPorflowYXYDialog(G_PorflowItem(), fem->Base(), owner);
+    };
+    levee->designDialog = [levee](CJsBaseData&, CWnd* owner) {
+      return porflow_gui::RunGongShiDialog(G_GongShiItem(), levee->Base(), owner);
+    };
+    m.types = {{"渗流问题有限元分析", 32817, 1, fem}, {"渗流问题公式法", 32816, 2, levee}};
+    m.extraCommands.push_back({32847, "三角形剖分", [](CWnd* frame) {
+                                 porflow_gui::CTriToolDlg dlg(porflow_gui::G_TriangleModel(), frame);
+                                 dlg.DoModal();
+                               }});
     return m;
   }();
   return s;

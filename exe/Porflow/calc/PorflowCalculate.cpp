@@ -28,8 +28,44 @@ std::string WorkFolder() {
   return w;
 }
 
-void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
+}  // namespace
+
+namespace {
+
+// The water symbol: a triangle on its tip at the level point, three lines under it.
+void DrawWaterSymbol(CBase_SGT& dxf, float x, float y) {
+  dxf.MoveTo(x, y);
+  dxf.LineTo_Relative(350, 800);
+  dxf.LineTo_Relative(-700, 0);
+  dxf.LineTo_Relative(350, -800);
+  const float lengths[3] = {1200, 600, 320};
+  for (int i = 0; i < 3; ++i) dxf.Draw_Line(x - lengths[i] / 2, y - 250 * (i + 1), x + lengths[i] / 2, y - 250 * (i + 1));
+}
+
+int KindColour(int kind) { return kind == 0 ? 5 : (kind == 1 ? 3 : (kind == 2 ? 1 : 6)); }
+
+}  // namespace
+
+void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& d, int marks) {
   dxf.Push_ENV();
+  dxf.Add_Default_LineType();
+  char text[32];
+  dxf.SetCurColor(7);
+  if (marks) {
+    for (int k = 0; k >= -(d.m_nSegment + 4); --k) {
+      float x, y;
+      if (!d.IsDefinedNode(k) || !d.GetPoXianPoint(k, x, y)) continue;
+      dxf.Draw_YuanDian(x * kDrawScale, y * kDrawScale, 80);
+      std::snprintf(text, sizeof text, "%d", k);
+      dxf.Draw_Text(x * kDrawScale, y * kDrawScale + 400, 800, 0.0f, text);
+    }
+    for (int k = 1; k <= d.m_nNode; ++k) {
+      const float x = d.m_Node[k - 1].m_fx * kDrawScale, y = d.m_Node[k - 1].m_fy * kDrawScale;
+      dxf.Draw_YuanDian(x, y, 80);
+      std::snprintf(text, sizeof text, "%d", k);
+      dxf.Draw_Text(x + 300, y + 300, 800, 0.0f, text);
+    }
+  }
   for (int r = 0; r < d.m_nRegion; ++r) {
     const CYXYTuCeng& g = d.m_Region[r];
     std::vector<float> xs, ys;
@@ -38,27 +74,123 @@ void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) {
       d.GetPoXianPoint(g.m_nNode[k], x, y);
       xs.push_back(x * kDrawScale), ys.push_back(y * kDrawScale);
     }
-    if (xs.size() < 3) continue;
-    dxf.SetCurColor(7);
-    dxf.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0.0f, 1);
+    for (size_t k = 0; k < xs.size() && xs.size() >= 2; ++k) {
+      const size_t n = (k + 1) % xs.size();
+      dxf.Draw_Line(xs[k], ys[k], xs[n], ys[n]);
+    }
+    if (!marks || xs.size() < 3) continue;
+    float cx, cy;
+    centroid_poli(static_cast<int>(xs.size()), xs.data(), ys.data(), cx, cy);
+    dxf.SetBiLiChi(160);
+    std::snprintf(text, sizeof text, "%d", r + 1);
+    dxf.Draw_ZhouFu(cx, cy - 750, cx, cy - 749, text);
   }
-  // Water levels at the slope and boundary faces by kind.
+  // The slope line, segment after segment from the origin.
+  dxf.MoveTo(0, 0);
+  for (int i = 0; i < std::min(d.m_nSegment, kPorflowMaxSegments); ++i) {
+    const float dx = d.m_Segment[i].m_fDx * kDrawScale, dy = d.m_Segment[i].m_fDy * kDrawScale;
+    if (marks) dxf.PlineTo_Relative(dx, dy, 150, 150);
+    else dxf.LineTo_Relative(dx, dy);
+  }
+  // Water levels reach a quarter of the section's width beyond it.
+  float minX = 0, maxX = 0;
+  for (int k = 0; k >= -d.m_nSegment; --k) {
+    float x, y;
+    d.GetPoXianPoint(k, x, y);
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+  }
+  for (int k = 0; k < d.m_nNode; ++k) minX = std::min(minX, d.m_Node[k].m_fx), maxX = std::max(maxX, d.m_Node[k].m_fx);
+  const float w = maxX - minX;
   dxf.SetCurColor(4);
   for (int second = 0; second < 2; ++second) {
     float x, y;
-    if (d.GetLeftWaterPoint(x, y, second)) dxf.Draw_Line((x - 2) * kDrawScale, y * kDrawScale, x * kDrawScale, y * kDrawScale);
-    if (d.GetRightWaterPoint(x, y, second)) dxf.Draw_Line(x * kDrawScale, y * kDrawScale, (x + 2) * kDrawScale, y * kDrawScale);
+    if (d.GetLeftWaterPoint(x, y, second)) {
+      const float x0 = (minX - w / 4) * kDrawScale;
+      dxf.Draw_Line(x0, y * kDrawScale, x * kDrawScale, y * kDrawScale);
+      DrawWaterSymbol(dxf, (x0 + x * kDrawScale) / 2, y * kDrawScale);
+    }
+    if (d.GetRightWaterPoint(x, y, second)) {
+      const float x1 = (maxX + w / 4) * kDrawScale;
+      dxf.Draw_Line(x * kDrawScale, y * kDrawScale, x1, y * kDrawScale);
+      DrawWaterSymbol(dxf, (x1 + x * kDrawScale) / 2, y * kDrawScale);
+    }
   }
-  for (int i = 0; i < d.m_nFace; ++i) {
-    const CYXYMianBianJie& f = d.m_Face[i];
-    float ax, ay, bx, by;
-    d.GetPoXianPoint(f.m_nStart, ax, ay);
-    d.GetPoXianPoint(f.m_nEnd, bx, by);
-    dxf.SetCurColor(f.m_nKind == 0 ? 5 : (f.m_nKind == 1 ? 3 : (f.m_nKind == 2 ? 1 : 6)));
-    dxf.Draw_Line(ax * kDrawScale, ay * kDrawScale, bx * kDrawScale, by * kDrawScale);
+  if (marks) {
+    for (int i = 0; i < d.m_nFace; ++i) {
+      const CYXYMianBianJie& f = d.m_Face[i];
+      float ax, ay, bx, by;
+      d.GetPoXianPoint(f.m_nStart, ax, ay);
+      d.GetPoXianPoint(f.m_nEnd, bx, by);
+      dxf.SetCurColor(KindColour(f.m_nKind));
+      dxf.Draw_Pline(ax * kDrawScale, ay * kDrawScale, bx * kDrawScale, by * kDrawScale, 200, 200);
+    }
+    for (int i = 0; i < d.m_nPoint; ++i) {
+      std::vector<int> nodes;
+      d.m_Point[i].GetNodeList(nodes);
+      dxf.SetCurColor(KindColour(d.m_Point[i].m_nKind));
+      for (int k : nodes) {
+        float x, y;
+        if (d.IsDefinedNode(k) && d.GetPoXianPoint(k, x, y)) dxf.Draw_YuanDian(x * kDrawScale, y * kDrawScale, 300);
+      }
+    }
   }
   dxf.Pop_ENV();
 }
+
+void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& d, int outputPage) {
+  dxf.Push_ENV();
+  if (outputPage == 1 || d.m_nType != 1 || d.m_nInitMethod != 0) {
+    if (d.m_nFlux) {
+      dxf.SetCurColor(2);
+      dxf.Add_Default_LineType();
+      const int n = std::clamp(d.m_nFluxPoint, 0, kPorflowMaxFluxPoints);
+      for (int i = 0; i + 1 < n; ++i) {
+        const float ax = d.m_fFluxX[i] * kDrawScale, ay = d.m_fFluxY[i] * kDrawScale;
+        const float bx = d.m_fFluxX[i + 1] * kDrawScale, by = d.m_fFluxY[i + 1] * kDrawScale;
+        dxf.SetCurLType("DASHED");
+        dxf.Draw_Line(ax, ay, bx, by);
+        dxf.SetCurLType("CONTINUOUS");
+        // The arrows point to the right of the walking direction: the positive flux.
+        const float angle = std::atan2(by - ay, bx - ax) - 3.1415927f / 2;
+        if (i == 0) dxf.DrawLineArrow(ax, ay, ax + 1000 * std::cos(angle), ay + 1000 * std::sin(angle));
+        if (i + 2 == n) dxf.DrawLineArrow(bx, by, bx + 1000 * std::cos(angle), by + 1000 * std::sin(angle));
+      }
+    }
+    if (d.m_nCurve) {
+      dxf.SetCurColor(7);
+      dxf.Add_Default_LineType();
+      dxf.SetCurLType("DOT");
+      dxf.Draw_Line(d.m_fCurveX1 * kDrawScale, d.m_fCurveY1 * kDrawScale, d.m_fCurveX2 * kDrawScale,
+                    d.m_fCurveY2 * kDrawScale);
+      dxf.SetCurLType("CONTINUOUS");
+    }
+  } else {
+    dxf.SetCurColor(5);
+    float x = d.m_fInitX, y = d.m_fInitY;
+    for (int i = 0; i < std::clamp(d.m_nInitSegment, 0, kPorflowMaxSegments); ++i) {
+      const float dx = d.m_InitSegment[i].m_fDx, dy = d.m_InitSegment[i].m_fDy;
+      const float ax = x * kDrawScale, ay = y * kDrawScale, bx = (x + dx) * kDrawScale, by = (y + dy) * kDrawScale;
+      dxf.Draw_Line(ax, ay, bx, by);
+      const float len = std::hypot(bx - ax, by - ay);
+      if (len > 0) {
+        // Three shorter lines under the segment mark the water side.
+        const float ux = (bx - ax) / len, uy = (by - ay) / len, nx = uy, ny = -ux;
+        const float L0 = std::min(1000.0f, len), mx = (ax + bx) / 2, my = (ay + by) / 2;
+        for (int k = 1; k <= 3; ++k) {
+          const float off = 300.0f * k, half = L0 / k / 2;
+          dxf.Draw_Line(mx + nx * off - ux * half, my + ny * off - uy * half, mx + nx * off + ux * half,
+                        my + ny * off + uy * half);
+        }
+      }
+      x += dx, y += dy;
+    }
+  }
+  dxf.Pop_ENV();
+}
+
+namespace {
+
+void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { DrawPorflowSketch(dxf, d, 0); }
 
 void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   const float t = h / 20 * kDrawScale;
@@ -197,6 +329,28 @@ int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData
 }
 
 // Writes the phreatic line into the book.
+// The parts one result content is drawn from.
+struct ResultContent {
+  const char* status;
+  bool mesh, sketch;
+  int values, contours, fill;
+  bool arrows, section;
+};
+
+void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, const ResultContent& k) {
+  if (k.fill >= 0) {
+    CChang field = FieldOf(fem, k.fill);
+    field.Fill(&dxf, kDrawScale);
+  }
+  if (k.mesh) DrawMesh(dxf, fem, item.m_fMeshLength);
+  if (k.sketch) DrawSketch(dxf, item);
+  if (k.values >= 0) DrawNodeValues(dxf, fem, k.values, item.m_fMeshLength);
+  if (k.contours >= 0) DrawContours(dxf, fem, k.contours);
+  if (k.arrows) DrawVelocityArrows(dxf, fem, item.m_fMeshLength);
+  // An empty drawing still names its content.
+  if (k.section && !DrawSectionCurves(dxf, fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
+}
+
 void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
   tell_error1(0, "    正在寻找浸润线......");
   const auto lines = fem.TracePhreatic();
@@ -368,13 +522,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     DrawSketch(sketch, item);
     written = written && sketch.Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
   }
-  struct Content {
-    const char* status;
-    bool mesh, sketch;
-    int values, contours, fill;
-    bool arrows, section;
-  };
-  const Content contents[17] = {
+  const ResultContent contents[17] = {
       {"    压力水头各点计算值......", true, true, 0, -1, -1, false, false},
       {"    压力水头等值线......", false, true, -1, 0, -1, false, false},
       {"    压力水头彩色图......", false, true, -1, -1, 0, false, false},
@@ -400,22 +548,12 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     written = written && dxf.Write_MemDxf_To_File((stage + stem + "_JQ_JG.DXF").c_str());
   }
   for (int c = 0; c < 17 && written && !unsteady; ++c) {
-    const Content& k = contents[c];
+    const ResultContent& k = contents[c];
     if (k.status) tell_error1(0, "%s", k.status);
     if (k.fill >= 0)
       written = WriteContourFieldFile(*fem, k.fill, stage + stem + kPorflowFieldSuffix[k.fill] + ".cst") != 0;
     CBase_SGT dxf;
-    if (k.fill >= 0) {
-      CChang field = FieldOf(*fem, k.fill);
-      field.Fill(&dxf, kDrawScale);
-    }
-    if (k.mesh) DrawMesh(dxf, *fem, item.m_fMeshLength);
-    if (k.sketch) DrawSketch(dxf, item);
-    if (k.values >= 0) DrawNodeValues(dxf, *fem, k.values, item.m_fMeshLength);
-    if (k.contours >= 0) DrawContours(dxf, *fem, k.contours);
-    if (k.arrows) DrawVelocityArrows(dxf, *fem, item.m_fMeshLength);
-    // An empty drawing still names its content.
-    if (k.section && !DrawSectionCurves(dxf, *fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
+    DrawContentParts(dxf, *fem, item, k);
     const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
     if (book && c == 0) VarnothScript(book, ("InsertDxf=" + name).c_str());
@@ -440,5 +578,47 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
   tell_error(201, "计算成功 !");
   JS_ERROR_CODE = 0;
   tell_error(0, " ");
+  return 1;
+}
+
+int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item,
+                      const std::string& resultPath) {
+  auto fem = std::make_unique<CPorflowFem>();
+  auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
+  dxf.Push_ENV();
+  if (step > item.m_nTimeSegment) {
+    // Every step's phreatic line, each in its own colour.
+    DrawSketch(dxf, item);
+    for (int k = 0; k <= item.m_nTimeSegment; ++k) {
+      if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;
+      dxf.SetCurColor(k % 7 + 1);
+      for (const CPorflowFem::Polyline& line : fem->TracePhreatic())
+        for (size_t i = 0; i + 1 < line.size(); ++i)
+          dxf.Draw_Line(line[i].first * kDrawScale, line[i].second * kDrawScale, line[i + 1].first * kDrawScale,
+                        line[i + 1].second * kDrawScale);
+    }
+    dxf.Pop_ENV();
+    return 1;
+  }
+  static const ResultContent kStep[17] = {
+      {nullptr, true, true, 0, -1, -1, false, false},   {nullptr, false, true, -1, 0, -1, false, false},
+      {nullptr, false, true, -1, -1, 0, false, false},  {nullptr, true, true, 1, -1, -1, false, false},
+      {nullptr, false, true, -1, 1, -1, false, false},  {nullptr, false, true, -1, -1, 1, false, false},
+      {nullptr, true, true, -1, 1, -1, true, false},    {nullptr, false, true, -1, -1, 2, false, false},
+      {nullptr, false, true, -1, -1, 3, false, false},  {nullptr, false, true, -1, -1, 4, false, false},
+      {nullptr, true, true, 5, 5, -1, false, false},    {nullptr, false, true, -1, -1, 5, false, false},
+      {nullptr, true, true, 6, 6, -1, false, false},    {nullptr, false, true, -1, -1, 6, false, false},
+      {nullptr, false, false, -1, -1, -1, false, true}, {nullptr, true, true, 7, 7, -1, false, false},
+      {nullptr, false, true, -1, -1, 7, false, false},
+  };
+  if (step < 0 || content < 0 || content > 16 || !fem->SeekResultStep(resultPath, step, timeOf(step))) {
+    dxf.Pop_ENV();
+    return 1;
+  }
+  const ResultContent& k = kStep[content];
+  // The screen colour field of a step is painted from the work folder's temporary field.
+  if (k.fill >= 0) WriteContourFieldFile(*fem, k.fill, WorkFolder() + "jq_temp.cst");
+  DrawContentParts(dxf, *fem, item, k);
+  dxf.Pop_ENV();
   return 1;
 }

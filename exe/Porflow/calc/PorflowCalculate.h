@@ -7,6 +7,8 @@
 
 #include "calc/PorflowFem.h"
 
+class CBase_SGT;
+
 // Fifteen rounded levels (multiples of 1, 2 or 5 times a power of ten)
 // starting one step at or below vmin.
 std::vector<double> MakeContourLevels(double vmin, double vmax);
@@ -21,8 +23,24 @@ bool GetRampColour(int index, int& r, int& g, int& b);
 // The suffixes of the contour field files of the eight result kinds.
 extern const char* const kPorflowFieldSuffix[8];
 
+// The item's sketch in millimetres on a prepared drawing: regions, slope
+// line and water levels; with marks also the point and region numbers and the
+// boundary conditions coloured by kind.
+void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& item, int marks);
+// The input window's overlay: the flux and value-curve sections, or on the
+// calculation page of an unsteady item started from its water line, that line.
+void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& item, int outputPage);
+
 // Runs the item whose result names start with `stem` in the work folder.
 // Everything is written to a side folder first and replaces the previous
 // set only when the analysis succeeded; a failed, refused or impermeable
 // item writes nothing. 1 success, 0 failure (reported in the system's words).
 int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem);
+
+// One result content (0..16) of time step `step` of an unsteady run from its
+// result file; a step beyond the last draws every step's phreatic line in its
+// own colour. A fill content also leaves its field as "jq_temp.cst" in the
+// work folder for the screen. A step that does not load leaves the drawing
+// as it was; always 1.
+int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item,
+                      const std::string& resultPath);

@@ -6,6 +6,7 @@
 #include "TriGenerator.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
 
 namespace {
 
@@ -230,5 +231,62 @@ int CTriMesher::AllTrianglesValid() const {
     const auto &a = m_points[t[0]], &b = m_points[t[1]], &c = m_points[t[2]];
     if (std::fabs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) / 2 < 1e-7f) return 0;
   }
+  return 1;
+}
+
+bool CTriMesher::Neighbours(int p, bool limitBefore, std::vector<int>& out) const {
+  out.clear();
+  for (const auto& t : m_triangles) {
+    if (limitBefore && out.size() >= 100) return false;
+    for (int k = 0; k < 3; ++k) {
+      if (t[k] != p) continue;
+      if (!limitBefore && out.size() >= 100) return false;
+      out.push_back(t[(k + 1) % 3]);
+      out.push_back(t[(k + 2) % 3]);
+    }
+  }
+  return true;
+}
+
+void CTriMesher::Smooth() {
+  std::vector<int> around;
+  for (int p = std::max(m_nFixed, 0); p < static_cast<int>(m_points.size()); ++p) {
+    if (!Neighbours(p, false, around)) MessageBox("数组越界，优化中断", "三角优化时", MB_OK | MB_ICONERROR);
+    if (around.empty()) continue;
+    double x = 0, y = 0;
+    for (int q : around) x += m_points[q][0], y += m_points[q][1];
+    m_points[p] = {static_cast<float>(x / around.size()), static_cast<float>(y / around.size())};
+  }
+}
+
+void CTriMesher::SmoothByCentroid() {
+  std::vector<int> around;
+  for (int p = static_cast<int>(m_points.size()) - 1; p >= std::max(m_nFixed, 0); --p) {
+    if (!Neighbours(p, true, around)) MessageBox("数组越界，优化中断", "三角优化时", MB_OK | MB_ICONERROR);
+    if (around.size() < 3) continue;
+    std::vector<float> xs, ys;
+    for (int q : around) xs.push_back(m_points[q][0]), ys.push_back(m_points[q][1]);
+    float cx, cy;
+    if (centroid_poli(static_cast<int>(xs.size()), xs.data(), ys.data(), cx, cy)) m_points[p] = {cx, cy};
+  }
+}
+
+int CTriMesher::Refine() {
+  if (!MeshWithTriangle(1.0f)) return 0;
+  Smooth();
+  std::vector<std::array<int, 3>> scratch;
+  for (const auto& t : m_triangles) {
+    CTriMesher one;
+    const float xs[3] = {m_points[t[0]][0], m_points[t[1]][0], m_points[t[2]][0]};
+    const float ys[3] = {m_points[t[0]][1], m_points[t[1]][1], m_points[t[2]][1]};
+    one.AddDividedPolygon(3, xs, ys, m_fElementSize / 5);
+    if (!one.MeshWithTriangle(1.0f)) return 0;
+    for (const auto& u : one.m_triangles) {
+      std::array<int, 3> mapped;
+      for (int k = 0; k < 3; ++k) mapped[k] = AddPointUnique(one.m_points[u[k]][0], one.m_points[u[k]][1]);
+      scratch.push_back(mapped);
+    }
+  }
+  m_triangles = std::move(scratch);
   return 1;
 }

@@ -22,6 +22,14 @@ class CTriMesher {
   int AddTriangleIfProper(int a, int b, int c);
   void AddDividedPolygon(int n, const float* x, const float* y, float spacing);
   int AllTrianglesValid() const;
+  // Each point from the fixed count on moves to the mean of its neighbours
+  // in the triangles around it (at most 100 entries are collected).
+  void Smooth();
+  // The same from the last point down, to the centroid of the neighbours' polygon.
+  void SmoothByCentroid();
+  // Quality mesh, smoothing, then each triangle meshed again at a fifth of
+  // the element size; 0 when a mesh fails.
+  int Refine();
 
   int m_nElapsed = 0;
   std::vector<std::array<int, 3>> m_triangles;
@@ -37,4 +45,7 @@ class CTriMesher {
   int Triangulate(const std::vector<int>& polygon, int& budget);
   bool IsSegmentFree(const std::vector<int>& poly, float px, float py, float qx, float qy, int i, int j) const;
   bool IsTriangleProper(float ax, float ay, float bx, float by, float cx, float cy) const;
+  // The neighbour entries of point p in the triangles' cyclic order; false
+  // when the limit of 100 stopped the collection.
+  bool Neighbours(int p, bool limitBefore, std::vector<int>& out) const;
 };

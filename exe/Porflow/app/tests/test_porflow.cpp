@@ -10,6 +10,8 @@
 
 #include "../porflow_module.h"
 #include "calc/PorflowCalculate.h"
+#include "dialogs/PorflowDialogs.h"
+#include "framework/templates.h"
 #include "drawkit3d/globals.h"
 #include "framework/project.h"
 #include "mfc/paths.h"
@@ -23,6 +25,7 @@ namespace {
 
 using suite_test::ReadFile;
 using suite_test::TempDir;
+using suite_test::Pump;
 
 std::string S(const CString& s) { return s.GetString(); }
 
@@ -131,27 +134,88 @@ TEST_F(Porflow, ALeveeItemCalculatesWithItsBook) {
 }
 
 // The shipped project as a person opens it from its work path: both item
-// windows list their item; "算" on an item whose input dialog is not there
-// yet is told and changes no item file.
-TEST_F(Porflow, TheShippedProjectOpensFromItsWorkPath) {
-  TempDir work("porflow_open"), cfg("porflow_open_cfg");
+// windows list their item; "算" opens each item's window, whose "计算" runs
+// the item and closes it, and the item then shows its book and first drawing.
+// A template stored from the finite-element window seeds the next new item.
+TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
+  TempDir work("porflow_open"), cfg("porflow_open_cfg"), templates("porflow_open_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
   std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
-  const auto items = suite_test::AgedItemFiles(work.Path(), PorflowSettings());
-  ASSERT_EQ(items.size(), 2u);
-  int docs = 0, listed = 0;
-  std::string shot;
+  for (const char* stale : {"&JQ_0001_JQ.RTF", "&JQ_0002_GJQ.RTF"}) std::filesystem::remove(work.File(stale));
+  int docs = 0, listed = 0, calculated = 0;
+  std::string shot, seeded;
   auto each = [&](CBbDoc& doc) {
     ++docs;
     if (doc.ItemCombo()) listed += doc.ItemCombo()->GetCount();
-    if (CWnd* frame = AfxGetMainWnd(); frame && shot.empty()) shot = suite_test::SaveShot(frame->m_hWnd, "porflow_main_window");
-    suite_test::CalculateEveryItem(doc);
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    int result = -1;
+    SetModalHook([&](CDialog& d) {
+      if (dynamic_cast<CFileDialog*>(&d)) return static_cast<int>(IDCANCEL);
+      if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+        // The newest template: the last of the list.
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+        list->SetCurSel(list->GetCount() - 1);
+        d.ClickButton(IDOK);
+        return d.GetModalResult();
+      }
+      suite_test::ShowForInput(d.m_hWnd);
+      if (auto* fem = dynamic_cast<porflow_gui::CPorflowYXYDlg*>(&d)) {
+        fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_CALC);
+      } else if (auto* levee = dynamic_cast<porflow_gui::CPorflowGongShiDlg*>(&d)) {
+        levee->ClickButton(porflow_gui::CPorflowGongShiDlg::IDC_CALC);
+      }
+      result = d.IsEnded() ? d.GetModalResult() : -1;
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    Pump();
+    EXPECT_EQ(result, 0) << "the calculation ran and closed its window";
+    calculated += result == 0;
+    doc.FillItemCombo(FALSE);
+    doc.ShowQueryEntry();
+    Pump();
+    ASSERT_NE(doc.Report(), nullptr);
+    EXPECT_FALSE(doc.Report()->toPlainText().isEmpty()) << "the book is shown";
+    EXPECT_NE(doc.m_pDrawing, nullptr) << "the first drawing is shown";
+    if (CWnd* f = AfxGetMainWnd(); f && shot.empty()) shot = suite_test::SaveShot(f->m_hWnd, "porflow_main_window");
+    if (docs != 1) return;
+    // The finite-element window stores its item as a template; a new item starts from it.
+    SetModalHook([&](CDialog& d) {
+      if (auto* fem = dynamic_cast<porflow_gui::CPorflowYXYDlg*>(&d)) {
+        fem->m_params.DealChangeData(1, 2, "2.5");
+        fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_TEMPLATE);
+        fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_RETURN);
+      }
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    Pump();
+    seeded = "asked";
+    auto hook = [&](CDialog& d) -> int {
+      if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+        list->SetCurSel(list->GetCount() - 1);
+        d.ClickButton(IDOK);
+        return d.GetModalResult();
+      }
+      if (auto* fem = dynamic_cast<porflow_gui::CPorflowYXYDlg*>(&d)) {
+        seeded = std::to_string(G_PorflowItem().m_fMeshLength);
+        fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_RETURN);
+      }
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    };
+    SetModalHook(hook);
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+    Pump();
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
   EXPECT_EQ(docs, 2);
   EXPECT_EQ(listed, 2);
+  EXPECT_EQ(calculated, 2);
   EXPECT_FALSE(shot.empty());
-  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
-  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(seeded, std::to_string(2.5f)) << "the new item starts from the stored template";
+  for (const char* book : {"&JQ_0001_JQ.RTF", "&JQ_0002_GJQ.RTF"})
+    EXPECT_EQ(ReadFile(work.File(book)).substr(0, 5), "{\\rtf") << book;
   boxes.clear();
 }
 

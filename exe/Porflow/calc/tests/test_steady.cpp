@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "calc/PorflowFem.h"
 #include "drawkit3d/globals.h"
@@ -153,4 +154,37 @@ TEST(SteadyFailure, OneIterationIsAcceptedWithoutAMessage) {
   EXPECT_EQ(fem.Calculate_Steady(), 1);
   EXPECT_EQ(fem.m_nIterations, 1);
   EXPECT_EQ(box.count, 0);
+}
+
+// Dupuit's discharge k(h1² - h2²)/2L = 1.75 m³/d·m is exact for a dam whose
+// soil conducts only below the phreatic line. The soil-water law keeps most of
+// k above it (k/(1 + c·sⁿ), c ≈ 0.0096 and n = 2.6 for k = 1 m/d: 74 % at 4 m
+// of suction), so the unsaturated zone carries water too. With hydrostatic
+// verticals it would add ∫ k_r over the dry height of each section, which
+// bounds the discharge from above; the solution lies between the two.
+TEST(SteadyDam, TheDischargeLiesBetweenDupuitAndTheBoundOfAConductingDryZone) {
+  auto d = Dam(0.25f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  const double k = 1.0, h1 = 6.0, h2 = 1.0, L = 10.0, T = 8.0;
+  const double c = 0.005 + 0.005 * (k - 0.5184) / 0.5184, n = 2.6;
+  auto dry = [&](double a) {  // ∫0..a k_r(s) ds
+    double sum = 0;
+    const int steps = 400;
+    for (int i = 0; i < steps; ++i) sum += k / (1 + c * std::pow((i + 0.5) * a / steps, n)) * a / steps;
+    return sum;
+  };
+  double bound = 0;
+  const int steps = 500;
+  for (int i = 0; i < steps; ++i) {
+    const double h = h2 + (i + 0.5) * (h1 - h2) / steps;
+    bound += (k * h + dry(T - h)) * (h1 - h2) / steps;
+  }
+  bound /= L;
+  const double dupuit = k * (h1 * h1 - h2 * h2) / (2 * L);
+  const double q = SectionFlux(fem, 5.0f);
+  EXPECT_GT(q, 1.1 * dupuit) << q;
+  EXPECT_LT(q, bound) << q;
+  EXPECT_NEAR(bound, 3.70, 0.01);
 }

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "calc/PorflowCalculate.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -172,5 +175,42 @@ TEST(Unsteady, ItemCalculatesEndToEnd) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("u.vrjq")));
   const std::string book = suite_test::ReadFile(dir.File("U1_JQ.RTF"));
   EXPECT_GT(book.size(), 500u);
+  G_strWorkPath = saved;
+}
+
+// The drawings of single steps: a content of one step from the result file,
+// and past the last step the phreatic line of every step in its own colour.
+TEST(Unsteady, StepDrawingsShowOneContentOrEveryStepsPhreaticLine) {
+  suite_test::TempDir dir("porflow_step_drawings");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = porflow_test::Dam(0.5f);
+  d->m_nType = 1;
+  d->m_nInitMethod = 1;
+  d->m_nTimeSegment = 7;
+  for (int i = 0; i < 7; ++i) d->m_Time[i] = {1.0f, 1, 1};
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("s_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  auto colours = [](const CBase_SGT& dxf) {
+    std::map<int, int> n;
+    for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) ++n[e->m_nColor];
+    return n;
+  };
+  CBase_SGT all;
+  ASSERT_EQ(DrawYXYStepResult(8, 0, all, *d, path), 1);
+  std::map<int, int> n = colours(all);
+  for (int c = 1; c <= 7; ++c) EXPECT_GT(n[c], 0) << "colour " << c;
+  EXPECT_GT(n[1], n[2]) << "steps 0 and 7 share colour 1";
+  CBase_SGT fill;
+  ASSERT_EQ(DrawYXYStepResult(1, 2, fill, *d, path), 1);
+  EXPECT_GT(colours(fill).size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("jq_temp.cst")));
+  CBase_SGT missing;
+  EXPECT_EQ(DrawYXYStepResult(1, 0, missing, *d, dir.File("none.OUT")), 1);
+  EXPECT_EQ(missing.m_pHead, nullptr) << "nothing loaded, nothing drawn";
   G_strWorkPath = saved;
 }

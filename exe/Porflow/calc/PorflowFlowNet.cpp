@@ -1,0 +1,102 @@
+#include "calc/PorflowFlowNet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+
+namespace {
+constexpr float kScale = 1000.0f;  // drawings are in millimetres
+}
+
+std::vector<FlowNetLevel> EquipotentialLevels(float start, float end, int n) {
+  n = std::clamp(n, 1, 1000);
+  float step = (end - start) / static_cast<float>(n);
+  if (step < 1e-5f) step = 1e-5f;
+  std::vector<FlowNetLevel> levels;
+  float v = start;
+  for (int j = 0; j <= n; ++j) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%.0f%%", static_cast<double>(j) / n * 100.0);
+    levels.push_back({v, j % 7 + 2, label});
+    v += step;
+  }
+  return levels;
+}
+
+std::vector<EquipotentialPiece> EquipotentialLine(const CPorflowFem& fem, float v) {
+  std::vector<EquipotentialPiece> pieces;
+  for (const CPorflowFem::Polyline& line : fem.TraceLevel(fem.NodeValues(1), v)) {
+    EquipotentialPiece kept;
+    for (size_t k = 0; k + 1 < line.size(); ++k) {
+      FlowNetSegment s{line[k].first, line[k].second, line[k + 1].first, line[k + 1].second};
+      const float g = v - s.y1, h = v - s.y2;
+      if (g * h < 0) {
+        // Cut at the level; the end above it is dry soil.
+        const float t = -g / (h - g);
+        const float cx = s.x1 + t * (s.x2 - s.x1);
+        if (g < 0) s.x1 = cx, s.y1 = v;
+        else s.x2 = cx, s.y2 = v;
+      } else if (g * h > 0) {
+        if (g < 0) continue;
+      } else if ((g == 0 && h < 0) || (h == 0 && g < 0)) {
+        continue;
+      }
+      kept.push_back(s);
+    }
+    if (!kept.empty()) pieces.push_back(kept);
+  }
+  return pieces;
+}
+
+int DrawEquipotential(CBase_SGT& dxf, const std::vector<EquipotentialPiece>& line, const char* label,
+                      float textHeight) {
+  int drawn = 0;
+  for (const EquipotentialPiece& piece : line) {
+    for (const FlowNetSegment& s : piece) dxf.Draw_Line(s.x1 * kScale, s.y1 * kScale, s.x2 * kScale, s.y2 * kScale);
+    drawn += static_cast<int>(piece.size());
+    if (!label || !*label) continue;
+    // The label sits at the middle one of the piece's kept segments.
+    const FlowNetSegment& m = piece[std::max(static_cast<int>(piece.size()) / 2, 1) - 1];
+    dxf.Draw_Text((m.x1 + m.x2) / 2 * kScale, (m.y1 + m.y2) / 2 * kScale, textHeight, 0.0f, label);
+  }
+  return drawn;
+}
+
+FlowNetPolyline TraceFlowPath(const CPorflowFem& fem, float x, float y, float step) {
+  if (fem.FindElement(x, y) < 0 || step <= 0) return {};
+  if (fem.Get_PointValue(x, y, 1) - y <= 0) return {};
+  auto half = [&](float sign) {
+    FlowNetPolyline out;
+    float px = x, py = y;
+    for (int k = 0; k < 20000; ++k) {
+      const float vx = sign * fem.Get_PointValue(px, py, 2), vy = sign * fem.Get_PointValue(px, py, 3);
+      const float len = std::sqrt(vx * vx + vy * vy);
+      if (len <= 0) break;  // no direction where the water stands still
+      const float nx = px + step * vx / len, ny = py + step * vy / len;
+      if (fem.FindElement(nx, ny) < 0) break;
+      out.emplace_back(nx, ny);
+      px = nx, py = ny;
+    }
+    return out;
+  };
+  const FlowNetPolyline back = half(-1.0f), forward = half(1.0f);
+  FlowNetPolyline path(back.rbegin(), back.rend());
+  path.emplace_back(x, y);
+  path.insert(path.end(), forward.begin(), forward.end());
+  return path;
+}
+
+int LoadFlowNetResults(CPorflowFem& fem, const CPorflowData_YXY& item, int timeIndex) {
+  std::string work = G_strWorkPath.GetString();
+  if (!work.empty() && work.back() != '/') work += '/';
+  const bool unsteady = item.m_nType == 1;
+  const std::string path = work + item.m_strBaseName.GetString() + (unsteady ? "_JQ_BWD.OUT" : "_JQ_WD.OUT");
+  if (!fem.SeekResultStep(path, 0, 0.0f)) return 0;
+  if (unsteady && timeIndex > 0) return fem.SeekResultStep(path, timeIndex, item.GetLeiJiShiJian(timeIndex - 1));
+  return 1;
+}
+
+CString FlowNetDrawingName(const CPorflowData_YXY& item) { return item.GetDxfFileName(item.m_nType == 1 ? 2 : 18); }

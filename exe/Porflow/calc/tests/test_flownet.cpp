@@ -1,0 +1,79 @@
+// The quasi flow net of a calculated dam: its equipotential levels and
+// labels, lines kept to the saturated zone, and flow paths along the flow.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "calc/PorflowCalculate.h"
+#include "calc/PorflowFlowNet.h"
+#include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
+#include "porflow_fixtures.h"
+#include "suite/test_support.h"
+
+TEST(FlowNetLevels, LevelsStepEvenlyWithTheirShareOfTheDropAndTheirColours) {
+  const std::vector<FlowNetLevel> levels = EquipotentialLevels(10.0f, 20.0f, 4);
+  ASSERT_EQ(levels.size(), 5u);
+  const float values[] = {10.0f, 12.5f, 15.0f, 17.5f, 20.0f};
+  const char* labels[] = {"0%", "25%", "50%", "75%", "100%"};
+  for (int j = 0; j < 5; ++j) {
+    EXPECT_FLOAT_EQ(levels[j].value, values[j]) << j;
+    EXPECT_EQ(levels[j].label, labels[j]) << j;
+    EXPECT_EQ(levels[j].colour, j + 2) << j;
+  }
+  // Equal heads still give distinct lines; the count is cut to 1..1000.
+  const std::vector<FlowNetLevel> flat = EquipotentialLevels(5.0f, 5.0f, 3);
+  ASSERT_EQ(flat.size(), 4u);
+  EXPECT_NEAR(flat[3].value - flat[0].value, 3e-5f, 1e-6f);
+  EXPECT_GT(flat[1].value, flat[0].value);
+  EXPECT_EQ(EquipotentialLevels(0, 1, 0).size(), 2u);
+  EXPECT_EQ(EquipotentialLevels(0, 1, 5000).size(), 1001u);
+  EXPECT_EQ(EquipotentialLevels(0, 7, 8)[7].colour, 2) << "colours repeat after seven";
+}
+
+class FlowNet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = G_strWorkPath;
+    G_strWorkPath = CString((dir.Path() + "/").c_str());
+    m_box = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+  }
+  void TearDown() override {
+    G_strWorkPath = m_saved;
+    SetMessageBoxHandler(m_box);
+  }
+  suite_test::TempDir dir{"porflow_flownet"};
+
+ private:
+  CString m_saved;
+  MessageBoxHandler m_box;
+};
+
+TEST_F(FlowNet, LinesStayInTheSaturatedZoneAndPathsFollowTheFlow) {
+  auto dam = porflow_test::Dam(0.5f);
+  CPorflowFem fem;
+  EXPECT_EQ(LoadFlowNetResults(fem, *dam, 0), 0) << "nothing calculated yet";
+  ASSERT_EQ(CalculateYXYItem(*dam, "FN"), 1);
+  ASSERT_EQ(LoadFlowNetResults(fem, *dam, 0), 1);
+  EXPECT_EQ(std::string(FlowNetDrawingName(*dam).GetString()), "FN_JQ_JG18.DXF");
+  for (float v : {2.0f, 3.5f, 5.0f}) {
+    SCOPED_TRACE(v);
+    const std::vector<EquipotentialPiece> line = EquipotentialLine(fem, v);
+    ASSERT_FALSE(line.empty());
+    for (const EquipotentialPiece& piece : line)
+      for (const FlowNetSegment& s : piece) {
+        EXPECT_LE(s.y1, v + 1e-4f);
+        EXPECT_LE(s.y2, v + 1e-4f);
+        EXPECT_NEAR(fem.Get_PointValue(s.x1, s.y1, 1), v, 0.02f);
+      }
+  }
+  // Through the saturated toe region the water runs from the reservoir to the tailwater.
+  const FlowNetPolyline path = TraceFlowPath(fem, 3.0f, 1.0f, dam->m_fMeshLength / 10);
+  ASSERT_GT(path.size(), 20u);
+  EXPECT_LT(path.front().first, 1.0f) << "traced back to the upstream face";
+  EXPECT_GT(path.back().first, 9.0f) << "and on to the downstream face";
+  for (const auto& p : path) EXPECT_GE(fem.FindElement(p.first, p.second), 0);
+  EXPECT_TRUE(TraceFlowPath(fem, 8.0f, 7.5f, 0.05f).empty()) << "above the phreatic surface";
+  EXPECT_TRUE(TraceFlowPath(fem, -1.0f, 1.0f, 0.05f).empty()) << "outside the mesh";
+}

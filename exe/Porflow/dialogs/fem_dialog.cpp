@@ -1,0 +1,707 @@
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "calc/PorflowCalculate.h"
+#include "dialogs/PorflowDialogs.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/messages.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+
+namespace porflow_gui {
+
+namespace {
+
+const char* const kPageNames[CPorflowYXYDlg::kPages] = {"坡面形状",   "节点坐标", "土层定义", "面边界条件",
+                                                        "点边界条件", "计算参数", "输出结果"};
+const UINT kPageIds[CPorflowYXYDlg::kPages] = {125, 221, 127, 228, 227, 231, 232};
+const CSize kPageSize(CDialogLayout::Dlu(0, 0, 370, 120).Width(), CDialogLayout::Dlu(0, 0, 370, 120).Height());
+// The pages stand under the tab bar, over the rest of the tab control's area.
+const CRect kTabBar = CDialogLayout::Dlu(4, 142, 379, 14);
+const CPoint kPageOrigin(kTabBar.left + 4, kTabBar.bottom + 2);
+
+}  // namespace
+
+void StartDialogCanvas(CBase_SGT& cv) {
+  cv.New_MemDxf();
+  cv.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  cv.Write_Tables();
+}
+
+bool ExpandBook(const CString& path) {
+  QTextDocument doc;
+  if (!LoadReportFile(path, &doc)) return false;
+  ExpandReportScripts(&doc, G_strWorkPath);
+  return SaveReportRtf(doc, path) != 0;
+}
+
+// ---- pages ----------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CPorflowPage, CDialog)
+ON_MESSAGE(kGridReload, OnReload)
+ON_MESSAGE(kGridRedraw, OnRedraw)
+ON_MESSAGE(kPageCurveButton, OnCurveButton)
+ON_MESSAGE(kGridPick, OnPick)
+ON_BN_CLICKED(CPorflowPage::IDC_CURVE_BUTTON, OnTimeCurveButton)
+END_MESSAGE_MAP()
+
+void CPorflowPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = m_size;
+  for (const Grid& g : m_grids) l.Place(CtlKind::Frame, g.id, "", g.rect);
+  if (m_pCurveGrid)
+    l.Place(CtlKind::Button, IDC_CURVE_BUTTON, "第1项时间-水头曲线", CRect(504, 130, 643, 160));
+}
+
+BOOL CPorflowPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
+  UpdateCurveButton();
+  return TRUE;
+}
+
+void CPorflowPage::RefreshTables() {
+  for (const Grid& g : m_grids) g.table->UpdateTable();
+  UpdateCurveButton();
+}
+
+LRESULT CPorflowPage::OnReload(WPARAM, LPARAM) {
+  RefreshTables();
+  return 0;
+}
+
+LRESULT CPorflowPage::OnRedraw(WPARAM, LPARAM) {
+  if (m_pOwner) m_pOwner->SendMessage(kGridRedraw, 0, 0);
+  UpdateCurveButton();
+  return 0;
+}
+
+LRESULT CPorflowPage::OnCurveButton(WPARAM, LPARAM) {
+  UpdateCurveButton();
+  return 0;
+}
+
+LRESULT CPorflowPage::OnPick(WPARAM wp, LPARAM lp) {
+  if (m_pOwner) m_pOwner->SendMessage(kGridPick, wp, lp);
+  return 0;
+}
+
+void CPorflowPage::UpdateCurveButton() {
+  CWnd* button = m_pCurveGrid ? GetDlgItem(IDC_CURVE_BUTTON) : nullptr;
+  if (!button) return;
+  button->ShowWindow(SW_HIDE);
+  m_nCurveRow = 0;
+  if (!m_pItem || m_pItem->m_nType != 1) return;
+  const int r = m_pCurveGrid->GetCurHang();
+  const int count = m_bFaces ? m_pItem->m_nFace : m_pItem->m_nPoint;
+  if (r < 1 || r > count) return;
+  const int kind = m_bFaces ? m_pItem->m_Face[r - 1].m_nKind : m_pItem->m_Point[r - 1].m_nKind;
+  const int timed = m_bFaces ? m_pItem->m_Face[r - 1].m_nTime : m_pItem->m_Point[r - 1].m_nTime;
+  if (!timed || kind < 0 || kind >= 2) return;
+  CString text;
+  text.Format(kind == 0 ? "第%d项水头随时间变化曲线" : "第%d项流量随时间变化曲线", r);
+  button->SetWindowText(text);
+  button->ShowWindow(SW_SHOW);
+  m_nCurveRow = r;
+}
+
+void CPorflowPage::OnTimeCurveButton() {
+  const int r = m_nCurveRow;
+  if (!m_pItem || r < 1) return;
+  // The editor works on a copy; only OK puts it back.
+  if (m_bFaces) {
+    CYXYMianBianJie copy = m_pItem->m_Face[r - 1];
+    CMianQuXianDlg dlg(copy, this);
+    if (dlg.DoModal() == IDOK) m_pItem->m_Face[r - 1] = copy;
+  } else {
+    CYXYDianBianJie copy = m_pItem->m_Point[r - 1];
+    CDianQuXianDlg dlg(copy, this);
+    if (dlg.DoModal() == IDOK) m_pItem->m_Point[r - 1] = copy;
+  }
+  RefreshTables();
+}
+
+// ---- the window ----------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CPorflowYXYDlg, CDialog)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ_WD3, OnReadWD3)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_FLOWNET, OnFlowNet)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ_DXF, OnReadDxf)
+ON_BN_CLICKED(CPorflowYXYDlg::IDC_TRI_TOOL, OnTriTool)
+ON_NOTIFY(TCN_SELCHANGE, CPorflowYXYDlg::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(kGridReload, OnReload)
+ON_MESSAGE(kGridRedraw, OnRedraw)
+ON_MESSAGE(kGridPick, OnPick)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnSketchMouse)
+END_MESSAGE_MAP()
+
+CPorflowYXYDlg::CPorflowYXYDlg(CPorflowData_YXY& item, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+
+CPorflowYXYDlg::~CPorflowYXYDlg() = default;
+
+void CPorflowYXYDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "渗流问题有限元分析";
+  l.absolute = true;
+  const CRect area = CDialogLayout::Dlu(0, 0, 387, 316);
+  l.size = CSize(area.Width(), area.Height());
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(4, 0, 379, 142));
+  l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
+  const int y = kPageOrigin.y + kPageSize.cy + 8;
+  l.Place(CtlKind::Button, IDC_TRI_TOOL, "剖分", CRect(420, y, 470, y + 28));
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, y + 4, 44, y + 26));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 412, y + 26));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(496, y, 576, y + 28));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(586, y, 666, y + 28));
+  struct Tool {
+    UINT id;
+    const char* text;
+  } tools[] = {{IDC_READ, "读数据"},     {IDC_SAVE, "存数据"},       {IDC_READ_WD3, "读边坡数据"},
+               {IDC_READ_DXF, "读DXF"},   {IDC_TEMPLATE, "存模板"},   {IDC_FLOWNET, "准流网图"},
+               {IDC_VIEW_REPORT, "查报表"}, {IDC_VIEW_DRAWING, "查图形"}};
+  int x = 8;
+  for (const Tool& t : tools) {
+    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 78, y + 62));
+    x += 83;
+  }
+}
+
+void CPorflowYXYDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strShuoMing);
+}
+
+BOOL CPorflowYXYDlg::OnInitDialog() {
+  KeepResultNames();
+  m_strShuoMing = m_item.m_strName;
+  CDialog::OnInitDialog();
+  // The sketch is a picking pane: its mouse events come here.
+  m_sketchWnd.m_nMode = 1;
+  m_sketchWnd.m_bMouseMsg = 1;
+  CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
+  struct Slot {
+    CTableWnd* grid;
+    UINT id;
+    CRect rect;
+  };
+  // Each grid gets the room its columns and rows need where the page has it;
+  // wider lists scroll sideways under rows that stay in sight.
+  const std::vector<Slot> placements[kPages] = {
+      {{&m_slopeParams, 1103, CRect(4, 4, 298, 140)}, {&m_slope, 1104, CRect(304, 4, 643, 221)}},
+      {{&m_nodeCount, 1103, CRect(4, 24, 306, 68)}, {&m_nodes, 1104, CRect(312, 4, 643, 221)}},
+      {{&m_zoneCount, 1103, CRect(4, 20, 306, 44)}, {&m_zones, 1104, CRect(312, 4, 643, 221)}},
+      {{&m_faceCount, 1103, CRect(4, 2, 300, 26)}, {&m_faces, 1104, CRect(4, 30, 500, 221)}},
+      {{&m_pointCount, 1103, CRect(4, 2, 300, 26)}, {&m_points, 1104, CRect(4, 30, 500, 221)}},
+      {{&m_params, 1103, CRect(4, 4, 278, 221)},
+       {&m_timeSteps, 1104, CRect(282, 4, 526, 221)},
+       {&m_initLine, 1019, CRect(530, 4, 643, 221)}},
+      {{&m_output, 1103, CRect(4, 4, 288, 221)}, {&m_fluxPoints, 1104, CRect(292, 4, 502, 221)}},
+  };
+  CPorflowEasyTable* easy[] = {&m_slopeParams, &m_slope, &m_nodeCount, &m_nodes, &m_zoneCount, &m_zones,
+                               &m_faces,       &m_points, &m_params,   &m_output, &m_fluxPoints};
+  for (CPorflowEasyTable* t : easy) t->m_pItem = &m_item;
+  CPorflowCallbackTable* callback[] = {&m_faceCount, &m_pointCount, &m_timeSteps, &m_initLine};
+  for (CPorflowCallbackTable* t : callback) t->m_pItem = &m_item;
+  for (int p = 0; p < kPages; ++p) {
+    m_tab.InsertItem(p, kPageNames[p]);
+    auto page = std::make_unique<CPorflowPage>(kPageIds[p], kPageSize);
+    page->m_pOwner = this;
+    page->m_pItem = &m_item;
+    for (const Slot& s : placements[p]) page->Host(s.grid, s.id, s.rect);
+    if (p == kFaces) page->SetCurveGrid(&m_faces, true);
+    if (p == kPoints) page->SetCurveGrid(&m_points, false);
+    page->Create(this);
+    page->MoveWindow(CRect(kPageOrigin.x, kPageOrigin.y, kPageOrigin.x + kPageSize.cx, kPageOrigin.y + kPageSize.cy));
+    page->ShowWindow(SW_HIDE);
+    m_pages[p] = std::move(page);
+  }
+  // The window's own controls stand over the pages.
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPorflowPage*>(c)) c->m_hWnd->raise();
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  RedrawSketch();
+  return TRUE;
+}
+
+void CPorflowYXYDlg::OnCancel() {
+  if (m_nPickMode != 0) {
+    EndPick();
+    return;
+  }
+  EndDialog(IDOK);
+}
+
+void CPorflowYXYDlg::EndPick() {
+  m_nPickMode = 0;
+  m_pickList.clear();
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.Invalidate();
+}
+
+LRESULT CPorflowYXYDlg::OnSketchMouse(WPARAM wp, LPARAM) {
+  float x, y;
+  m_sketchWnd.m_Coor.DPtoFP(m_sketchWnd.m_ptMouse, x, y);
+  PickAt(x / 1000.0f, y / 1000.0f, static_cast<int>(wp));
+  return wp >= 1 && wp <= 5 ? 0 : 1;
+}
+
+void CPorflowYXYDlg::PickAt(float x, float y, int event) {
+  if (m_nPickMode == 0) return;
+  std::pair<int, int> segment{0, 0};
+  int node = 0;
+  if (m_nPickMode == 1 && m_item.m_nSnap && SnapToSlope(m_item, x, y)) {
+    if (std::fabs(x) < 0.001f) x = 0;
+    if (std::fabs(y) < 0.001f) y = 0;
+  } else if (m_nPickMode == 2 || m_nPickMode == 3) {
+    node = NearestNode(m_item, x, y);
+  } else if (m_nPickMode == 4) {
+    segment = NearestSlopeSegment(m_item, x, y);
+  }
+  // A zone closes on its first corner again or on the finishing click, with three corners or more.
+  auto closeZone = [&] {
+    if (m_pickList.size() > 2 && m_nPickRow >= 1 && m_nPickRow <= m_item.m_nRegion) {
+      CYXYTuCeng& z = m_item.m_Region[m_nPickRow - 1];
+      z.m_nCorner = std::min(static_cast<int>(m_pickList.size()), kPorflowMaxCorners);
+      std::copy_n(m_pickList.begin(), z.m_nCorner, z.m_nNode);
+      return true;
+    }
+    return false;
+  };
+  if (event == 1) {
+    switch (m_nPickMode) {
+      case 1:
+        if (m_nPickRow >= 1 && m_nPickRow <= m_item.m_nNode) {
+          m_item.m_Node[m_nPickRow - 1].m_fx = x;
+          m_item.m_Node[m_nPickRow - 1].m_fy = y;
+        }
+        RedrawSketch();
+        OnReload(0, 1001);
+        break;
+      case 2:
+        if (m_nPickRow <= m_item.m_nRegion) {
+          if (m_pickList.size() > 2 && node == m_pickList.front()) {
+            closeZone();
+            EndPick();
+          } else if (m_pickList.empty() || m_pickList.back() != node) {
+            m_pickList.push_back(node);
+          }
+        }
+        RedrawSketch();
+        OnReload(0, 1001);
+        break;
+      case 3:
+        if (m_nPickRow >= 1 && m_nPickRow <= m_item.m_nPoint) {
+          char text[16];
+          std::snprintf(text, sizeof text, "%d", node);
+          m_item.m_Point[m_nPickRow - 1].SetNodes(text);
+        }
+        RedrawSketch();
+        OnReload(0, 1002);
+        EndPick();
+        break;
+      case 4:
+        if (m_nPickRow >= 1 && m_nPickRow <= m_item.m_nFace) {
+          m_item.m_Face[m_nPickRow - 1].m_nStart = segment.first;
+          m_item.m_Face[m_nPickRow - 1].m_nEnd = segment.second;
+        }
+        RedrawSketch();
+        OnReload(0, 1003);
+        EndPick();
+        break;
+      default: break;
+    }
+  } else if (event == 2) {
+    if (m_nPickMode == 2) {
+      closeZone();
+      EndPick();
+      RedrawSketch();
+      OnReload(0, 1001);
+    } else {
+      EndPick();
+    }
+  }
+}
+
+namespace {
+
+float DistanceToSegment(float px, float py, float ax, float ay, float bx, float by, float& fx, float& fy) {
+  const float dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+  float t = l2 > 1e-10f ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0.0f;
+  // The foot outside the segment gives way to the nearer end (the second on a tie).
+  if (t < 0) t = 0;
+  if (t > 1) t = 1;
+  fx = ax + t * dx, fy = ay + t * dy;
+  return std::hypot(px - fx, py - fy);
+}
+
+}  // namespace
+
+bool SnapToSlope(const CPorflowData_YXY& item, float& x, float& y) {
+  std::vector<std::array<float, 4>> pieces;
+  float x0, y0, xn, yn;
+  item.GetPoXianPoint(0, x0, y0);
+  item.GetPoXianPoint(-item.m_nSegment, xn, yn);
+  pieces.push_back({x0 - 100, y0, x0, y0});
+  for (int i = 0; i < item.m_nSegment; ++i) {
+    float ax, ay, bx, by;
+    item.GetPoXianPoint(-i, ax, ay);
+    item.GetPoXianPoint(-(i + 1), bx, by);
+    pieces.push_back({ax, ay, bx, by});
+  }
+  pieces.push_back({xn, yn, xn + 100, yn});
+  float best = 1e30f, sx = x, sy = y;
+  for (const auto& p : pieces) {
+    float fx, fy;
+    const float d = DistanceToSegment(x, y, p[0], p[1], p[2], p[3], fx, fy);
+    if (d < best) best = d, sx = fx, sy = fy;
+  }
+  if (best > 1.0f) return false;
+  x = sx, y = sy;
+  return true;
+}
+
+int NearestNode(const CPorflowData_YXY& item, float& x, float& y) {
+  int best = 0;
+  float bestD = 1e30f, bx = x, by = y;
+  auto consider = [&](int k) {
+    float nx, ny;
+    if (!item.IsDefinedNode(k) || !item.GetPoXianPoint(k, nx, ny)) return;
+    const float d = std::hypot(nx - x, ny - y);
+    if (d < bestD) bestD = d, best = k, bx = nx, by = ny;
+  };
+  for (int k = 1; k <= item.m_nNode; ++k) consider(k);
+  for (int k = 0; k >= -(item.m_nSegment + 2); --k) consider(k);
+  x = bx, y = by;
+  return best;
+}
+
+std::pair<int, int> NearestSlopeSegment(const CPorflowData_YXY& item, float x, float y) {
+  float best = 1e30f;
+  std::pair<int, int> out{0, -1};
+  for (int i = 0; i < item.m_nSegment; ++i) {
+    float ax, ay, bx, by, fx, fy;
+    item.GetPoXianPoint(-i, ax, ay);
+    item.GetPoXianPoint(-(i + 1), bx, by);
+    const float d = DistanceToSegment(x, y, ax, ay, bx, by, fx, fy);
+    if (d < best) best = d, out = {-i, -(i + 1)};
+  }
+  return out;
+}
+
+void CPorflowYXYDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  for (int p = 0; p < kPages; ++p)
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CPorflowYXYDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int page = m_tab.GetCurSel();
+  ShowPage(page);
+  EndPick();
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->RefreshTables();
+  RedrawSketch();
+  if (result) *result = 0;
+}
+
+void CPorflowYXYDlg::RefreshAllPages() {
+  for (auto& page : m_pages)
+    if (page) page->RefreshTables();
+  RedrawSketch();
+}
+
+LRESULT CPorflowYXYDlg::OnReload(WPARAM, LPARAM lp) {
+  if (lp == 1001) {
+    m_pages[kZones]->RefreshTables();
+    m_pages[kNodes]->RefreshTables();
+  } else if (lp == 1002) {
+    m_pages[kPoints]->RefreshTables();
+  } else if (lp == 1003) {
+    m_pages[kFaces]->RefreshTables();
+  } else {
+    RedrawSketch();
+  }
+  return 0;
+}
+
+LRESULT CPorflowYXYDlg::OnRedraw(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
+  const int row = static_cast<int>(wp >> 16);
+  switch (lp) {
+    case kPickCoordinate: m_nPickMode = 1, m_nPickRow = row - m_item.GetNodeCountWithExtra(); break;
+    case kPickZoneCorners: m_nPickMode = 2, m_nPickRow = row; break;
+    case kPickPointNodes: m_nPickMode = 3, m_nPickRow = row; break;
+    case kPickFaceNodes: m_nPickMode = 4, m_nPickRow = row; break;
+    default: return 0;
+  }
+  m_pickList.clear();
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.SetFocus();
+  return 0;
+}
+
+void CPorflowYXYDlg::RedrawSketch() {
+  auto sketch = std::make_unique<CBase_SGT>();
+  StartDialogCanvas(*sketch);
+  DrawPorflowSketch(*sketch, m_item, 1);
+  const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
+  if (page == kParams || page == kOutput) DrawPorflowModelOverlay(*sketch, m_item, page == kOutput ? 1 : 0);
+  m_sketchWnd.SetDxf(sketch.get());
+  m_pSketch = std::move(sketch);
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+}
+
+bool CPorflowYXYDlg::TakeControls() {
+  if (!UpdateData(TRUE)) return false;
+  m_item.m_strName = m_strShuoMing;
+  return true;
+}
+
+void CPorflowYXYDlg::KeepResultNames() {
+  if (m_strBase.empty()) return;
+  const CString name = m_item.m_strName;
+  m_item.SetFileName(m_strBase.c_str());
+  m_item.m_strName = name;
+}
+
+CString CPorflowYXYDlg::AskFile(BOOL open, const char* filter, const char* start) {
+  CFileDialog dlg(open, nullptr, start,
+                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CPorflowYXYDlg::OnReturn() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+}
+
+void CPorflowYXYDlg::OnReadData() {
+  const CString path = AskFile(TRUE, "渗流分析数据文件(*.JQ)|*.JQ||", "*.JQ");
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  if (!m_item.LoadData(p.data())) return;  // the item keeps what it held
+  KeepResultNames();
+  m_strShuoMing = m_item.m_strName;
+  UpdateData(FALSE);
+  RefreshAllPages();
+}
+
+void CPorflowYXYDlg::OnSaveData() {
+  if (!TakeControls()) return;
+  const CString path = AskFile(FALSE, "渗流分析数据文件(*.JQ)|*.JQ||", "*.JQ");
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  const int saved = m_item.SaveData(p.data());
+  KeepResultNames();
+  if (!saved) AfxMessageBox("数据文件写不进 : " + path, MB_OK | MB_ICONWARNING);
+}
+
+void CPorflowYXYDlg::OnReadWD3() {
+  const CString path = AskFile(TRUE, "复杂土层稳定数据文件(*.WD3)|*.WD3||", "*.WD3");
+  if (path.IsEmpty()) return;
+  if (!m_item.ReadWD3File(path.GetString())) return;
+  RefreshAllPages();
+}
+
+void CPorflowYXYDlg::OnViewDrawing() {
+  EndDialog(IDOK);
+  ShowItemDrawing(&m_item);
+}
+
+void CPorflowYXYDlg::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+}
+
+void CPorflowYXYDlg::OnAddTemplate() {
+  if (!TakeControls()) return;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+}
+
+void CPorflowYXYDlg::OnFlowNet() { RunFlowNetCommand(m_item, this); }
+
+void CPorflowYXYDlg::OnTriTool() { RunTriToolOnZone(m_item, m_zones.GetCurHang() - 1, this); }
+
+void CPorflowYXYDlg::OnReadDxf() {
+  if (ImportDxfSection(m_item, this)) RefreshAllPages();
+}
+
+void CPorflowYXYDlg::OnCalculate() {
+  if (!TakeControls()) return;
+  KeepResultNames();
+  if (!m_item.ValidateData()) return;  // the checks say what they refuse
+  if (G_strWorkPath.IsEmpty() || m_strBase.empty()) {
+    AfxMessageBox("没有工作目录，不能计算 !", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  CWnd* button = GetDlgItem(IDC_CALC);
+  if (button) button->EnableWindow(FALSE);
+  const int r = CalculateYXYItem(m_item, m_strBase);
+  if (r == 1) OnFlowNet();  // the flow net is drawn while the results are fresh
+  if (button) button->EnableWindow(TRUE);
+  if (r != 1) return;
+  const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
+  if (!ExpandBook(book)) AfxMessageBox("计算书文件写不出 : " + book, MB_OK | MB_ICONWARNING);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);
+  EndDialog(0);
+}
+
+int RunPorflowYXYDialog(CPorflowData_YXY& item, const std::string& baseName, CWnd* owner) {
+  CPorflowYXYDlg dlg(item, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+
+// ---- time curves -----------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CQuXianDlgBase, CDialog)
+ON_BN_CLICKED(CQuXianDlgBase::IDC_OK, OnConfirm)
+ON_BN_CLICKED(CQuXianDlgBase::IDC_CANCEL, OnAbandon)
+ON_BN_CLICKED(CQuXianDlgBase::IDC_PASTE, OnPaste)
+ON_MESSAGE(kGridReload, OnReload)
+ON_MESSAGE(kGridRedraw, OnRedraw)
+ON_MESSAGE(kGridPick, OnPick)
+END_MESSAGE_MAP()
+
+void CQuXianDlgBase::BuildLayout(CDialogLayout& l) {
+  l.caption = Caption();
+  l.absolute = true;
+  l.size = CSize(640, 400);
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(8, 8, 380, 352));
+  l.Place(CtlKind::Frame, IDC_COUNT, "", CRect(392, 8, 632, 32));
+  l.Place(CtlKind::Frame, IDC_CURVE, "", CRect(392, 40, 632, 352));
+  if (HasPaste()) l.Place(CtlKind::Button, IDC_PASTE, "粘贴xls", CRect(392, 362, 472, 390));
+  l.Place(CtlKind::Button, IDC_OK, "确认", CRect(480, 362, 552, 390));
+  l.Place(CtlKind::Button, IDC_CANCEL, "取消", CRect(560, 362, 632, 390));
+}
+
+BOOL CQuXianDlgBase::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_picture, IDC_PICTURE, SW_SHOW);
+  CreateEasyTable(this, &CountGrid(), IDC_COUNT, 5);
+  CreateEasyTable(this, &CurveGrid(), IDC_CURVE, 5);
+  RedrawCurve();
+  return TRUE;
+}
+
+LRESULT CQuXianDlgBase::OnReload(WPARAM, LPARAM) {
+  CurveGrid().UpdateTable();
+  return 0;
+}
+
+LRESULT CQuXianDlgBase::OnRedraw(WPARAM, LPARAM) {
+  RedrawCurve();
+  return 0;
+}
+
+LRESULT CQuXianDlgBase::OnPick(WPARAM wp, LPARAM) {
+  if (wp == 1001 && HasPaste()) OnPaste();
+  return 0;
+}
+
+void CQuXianDlgBase::RedrawCurve() {
+  auto dxf = std::make_unique<CBase_SGT>();
+  StartDialogCanvas(*dxf);
+  DrawCurve(*dxf);
+  m_picture.SetDxf(dxf.get());
+  m_pCurve = std::move(dxf);
+  if (m_picture.m_hWnd) m_picture.All();
+}
+
+namespace {
+
+// The frame and the curves of n entries; a face over both value columns.
+void DrawCurves(CBase_SGT& dxf, int n, const float* t, const float* v1, const float* v2, const char* yTitle) {
+  n = std::clamp(n, 0, kPorflowMaxCurve);
+  if (n < 1) return;
+  float x0 = t[0], x1 = t[0], y0 = v1[0], y1 = v1[0];
+  for (int j = 0; j < n; ++j) {
+    x0 = std::min(x0, t[j]), x1 = std::max(x1, t[j]);
+    y0 = std::min(y0, v1[j]), y1 = std::max(y1, v1[j]);
+    if (v2) y0 = std::min(y0, v2[j]), y1 = std::max(y1, v2[j]);
+  }
+  const float widen = (y1 - y0) / 10;
+  y0 -= widen, y1 += widen;
+  dxf.SetCurColor(7);
+  dxf.Draw_Curve(0, 0, n, t, v1, x0, x1, y0, y1, 5000, 5000, 10, 10, "时间(天)", yTitle, 1, 0, 0);
+  dxf.SetCurColor(3);
+  dxf.Draw_Curve(0, 0, n, t, v1, x0, x1, y0, y1, 5000, 5000, 10, 10, "时间(天)", yTitle, 0, 1, 0);
+  if (!v2) return;
+  dxf.SetCurColor(2);
+  dxf.Draw_Curve(0, 0, n, t, v2, x0, x1, y0, y1, 5000, 5000, 10, 10, "时间(天)", yTitle, 0, 1, 0);
+}
+
+}  // namespace
+
+CDianQuXianDlg::CDianQuXianDlg(CYXYDianBianJie& record, CWnd* parent)
+    : CQuXianDlgBase(229, parent), m_record(record) {
+  m_count.m_pRecord = &m_record;
+  m_curve.m_pRecord = &m_record;
+}
+
+void CDianQuXianDlg::DrawCurve(CBase_SGT& dxf) {
+  DrawCurves(dxf, m_record.m_nCurve, m_record.m_fTime, m_record.m_fValues, nullptr,
+             m_record.m_nKind == 0 ? "水头(m)" : "流量(m3/天)");
+}
+
+CMianQuXianDlg::CMianQuXianDlg(CYXYMianBianJie& record, CWnd* parent)
+    : CQuXianDlgBase(230, parent), m_record(record) {
+  m_count.m_pRecord = &m_record;
+  m_curve.m_pRecord = &m_record;
+}
+
+void CMianQuXianDlg::DrawCurve(CBase_SGT& dxf) {
+  DrawCurves(dxf, m_record.m_nCurve, m_record.m_fTime, m_record.m_fValue1, m_record.m_fValue2,
+             m_record.m_nKind == 0 ? "水位升降量(m)" : "流量(m3/天)");
+}
+
+void CMianQuXianDlg::OnPaste() {
+  if (!PasteFromClipboard()) return;
+  m_count.UpdateTable();
+  m_curve.UpdateTable();
+  RedrawCurve();
+}
+
+}  // namespace porflow_gui
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace porflow_gui {
+
+int CMianQuXianDlg::PasteFromClipboard() {
+  QClipboard* clip = QGuiApplication::clipboard();
+  const QString text = clip ? clip->text() : QString();
+  if (text.isEmpty()) {
+    AfxMessageBox("无法获得剪贴板数据，请先从Excel中拷贝数据!", MB_OK);
+    return 0;
+  }
+  int columns = 0;
+  if (!PasteFaceCurve(m_record, text.toStdString(), columns)) {
+    CString s;
+    s.Format("所选择的列数必须 = %d，才能粘贴。", columns);
+    AfxMessageBox(s, MB_OK);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace porflow_gui

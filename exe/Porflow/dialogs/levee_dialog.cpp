@@ -1,0 +1,286 @@
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/PorflowDialogs.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+
+namespace porflow_gui {
+
+namespace {
+
+const char kFilter[] = "渗流公式计算数据文件(*.GJQ)|*.GJQ||";
+const CRect kTabBar = CDialogLayout::Dlu(205, 0, 188, 14);
+const CSize kPageSize(CDialogLayout::Dlu(0, 0, 186, 238).Width(), CDialogLayout::Dlu(0, 0, 186, 238).Height());
+const CPoint kPageOrigin(kTabBar.left + 2, kTabBar.bottom + 2);
+
+// What each case picture shows, by its resource number.
+CString PictureCaption(int picture) {
+  static const char* const levee[] = {"均质土堤", "心墙式土堤", "斜墙式土堤"};
+  static const char* const base[] = {"不透水堤基", "透水堤基"};
+  static const char* const drain[] = {"无排水设备或有贴坡式排水", "褥垫式排水", "棱体排水"};
+  static const int table[3][2][3] = {{{222, 223, 224}, {225, 226, 227}},
+                                     {{235, 236, 240}, {238, 239, 237}},
+                                     {{241, 242, 243}, {247, 245, 244}}};
+  for (int t = 0; t < 3; ++t)
+    for (int f = 0; f < 2; ++f)
+      for (int p = 0; p < 3; ++p)
+        if (table[t][f][p] == picture) return CString(levee[t]) + "  " + base[f] + "  " + drain[p];
+  switch (picture) {
+    case 230: return "双层地基  等厚背水侧无限长";
+    case 231: return "双层地基  等厚背水侧有限长";
+    case 232: return "双层地基  不等厚非均质";
+    case 228: return "水位上升过程中不稳定渗流";
+    case 229: return "水位降落过程中浸润线";
+    case 201: return "土堤  上游水位  下游水位";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+int CPorflowGongShiDlg::PictureOf(const CPorflowData_GongShi& d) {
+  static const int table[3][2][3] = {{{222, 223, 224}, {225, 226, 227}},
+                                     {{235, 236, 240}, {238, 239, 237}},
+                                     {{241, 242, 243}, {247, 245, 244}}};
+  switch (d.m_nJiSuanMuBiao) {
+    case 0:
+      if (d.m_nTuDiType < 0 || d.m_nTuDiType > 2 || d.m_nPaiShui < 0 || d.m_nPaiShui > 2) return 0;
+      return table[d.m_nTuDiType][d.m_nDiJiType == 1 ? 1 : 0][d.m_nPaiShui];
+    case 1: return d.m_nShuangCengType >= 0 && d.m_nShuangCengType <= 2 ? 230 + d.m_nShuangCengType : 0;
+    case 2: return 228;
+    case 3: return 229;
+    default: return 201;
+  }
+}
+
+BEGIN_MESSAGE_MAP(CPorflowGongShiDlg, CDialog)
+ON_BN_CLICKED(CPorflowGongShiDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CPorflowGongShiDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CPorflowGongShiDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CPorflowGongShiDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CPorflowGongShiDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CPorflowGongShiDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CPorflowGongShiDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_NOTIFY(TCN_SELCHANGE, CPorflowGongShiDlg::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(kGridReload, OnInputChanged)
+ON_MESSAGE(kGridRedraw, OnInputChanged)
+END_MESSAGE_MAP()
+
+CPorflowGongShiDlg::CPorflowGongShiDlg(CPorflowData_GongShi& item, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+
+CPorflowGongShiDlg::~CPorflowGongShiDlg() = default;
+
+void CPorflowGongShiDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "渗流问题公式计算";
+  l.absolute = true;
+  const CRect area = CDialogLayout::Dlu(0, 0, 396, 292);
+  l.size = CSize(area.Width(), area.Height());
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(2, 2, 200, 150));
+  l.Place(CtlKind::Static, IDC_PICTURE, "", CDialogLayout::Dlu(2, 156, 200, 96));
+  l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
+  const int y = CDialogLayout::Dlu(0, 256, 1, 1).top;
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(6, y + 4, 42, y + 26));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(46, y, 340, y + 26));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(440, y, 520, y + 28));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(560, y, 640, y + 28));
+  struct Tool {
+    UINT id;
+    const char* text;
+  } tools[] = {{IDC_READ, "读入数据文件"},
+               {IDC_SAVE, "数据存盘到文件"},
+               {IDC_TEMPLATE, "加入模板库"},
+               {IDC_VIEW_REPORT, "查看计算报表"},
+               {IDC_VIEW_DRAWING, "查看计算图形"}};
+  int x = 6;
+  for (const Tool& t : tools) {
+    l.Place(CtlKind::Button, t.id, t.text, CRect(x, y + 34, x + 118, y + 62));
+    x += 126;
+  }
+}
+
+void CPorflowGongShiDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strShuoMing);
+}
+
+BOOL CPorflowGongShiDlg::OnInitDialog() {
+  KeepResultNames();
+  m_strShuoMing = m_item.m_strName;
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
+  auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
+  CGongShiTable* grids[] = {&m_levee, &m_params, &m_landCount, &m_land, &m_waterCount, &m_water};
+  for (CGongShiTable* g : grids) g->m_pItem = &m_item;
+  const char* names[2] = {"基本参数", "双层地基参数"};
+  for (int p = 0; p < 2; ++p) {
+    m_tab.InsertItem(p, names[p]);
+    auto page = std::make_unique<CPorflowPage>(p == 0 ? 225 : 226, kPageSize);
+    page->m_pOwner = this;
+    page->m_pLevee = &m_item;
+    if (p == 0) {
+      page->Host(&m_levee, 1103, at(2, 1, 180, 119));
+      page->Host(&m_params, 1104, at(2, 123, 180, 111));
+    } else {
+      page->Host(&m_landCount, 1103, at(2, 2, 180, 13));
+      page->Host(&m_land, 1104, at(2, 16, 180, 95));
+      page->Host(&m_waterCount, 1019, at(2, 113, 180, 13));
+      page->Host(&m_water, 1105, at(2, 127, 180, 95));
+    }
+    page->Create(this);
+    page->MoveWindow(CRect(kPageOrigin.x, kPageOrigin.y, kPageOrigin.x + kPageSize.cx, kPageOrigin.y + kPageSize.cy));
+    page->ShowWindow(SW_HIDE);
+    m_pages[p] = std::move(page);
+  }
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPorflowPage*>(c)) c->m_hWnd->raise();
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  RedrawSketch();
+  ShowPicture();
+  return TRUE;
+}
+
+void CPorflowGongShiDlg::ShowPage(int page) {
+  for (int p = 0; p < 2; ++p)
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CPorflowGongShiDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int page = m_tab.GetCurSel();
+  ShowPage(page);
+  if (page == 0 && m_pages[0]) m_pages[0]->RefreshTables();
+  RedrawSketch();
+  ShowPicture();
+  if (result) *result = 0;
+}
+
+LRESULT CPorflowGongShiDlg::OnInputChanged(WPARAM, LPARAM) {
+  ShowPicture();
+  RedrawSketch();
+  return 0;
+}
+
+void CPorflowGongShiDlg::RedrawSketch() {
+  auto sketch = std::make_unique<CBase_SGT>();
+  StartDialogCanvas(*sketch);
+  m_item.DrawSketch(*sketch);
+  m_sketchWnd.SetDxf(sketch.get());
+  m_pSketch = std::move(sketch);
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+}
+
+void CPorflowGongShiDlg::ShowPicture() {
+  m_nPicture = PictureOf(m_item);
+  if (CWnd* picture = GetDlgItem(IDC_PICTURE)) picture->SetWindowText(PictureCaption(m_nPicture));
+}
+
+void CPorflowGongShiDlg::TakeControls() {
+  UpdateData(TRUE);
+  m_item.m_strName = m_strShuoMing;
+}
+
+void CPorflowGongShiDlg::KeepResultNames() {
+  if (m_strBase.empty()) return;
+  const CString name = m_item.m_strName;
+  m_item.SetFileName(m_strBase.c_str());
+  m_item.m_strName = name;
+}
+
+void CPorflowGongShiDlg::OnOK() {
+  // Enter, Esc and the close box end the window without taking the description.
+  UpdateData(TRUE);
+  EndDialog(IDOK);
+}
+
+void CPorflowGongShiDlg::OnReturn() {
+  TakeControls();
+  EndDialog(IDOK);
+}
+
+CString CPorflowGongShiDlg::AskFile(BOOL open) {
+  CFileDialog dlg(open, nullptr, "*.GJQ",
+                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CPorflowGongShiDlg::OnReadData() {
+  const CString path = AskFile(TRUE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  if (!m_item.LoadData(p.data())) return;
+  KeepResultNames();
+  m_strShuoMing = m_item.m_strName;
+  UpdateData(FALSE);
+  for (auto& page : m_pages)
+    if (page) page->RefreshTables();
+  RedrawSketch();
+  ShowPicture();
+  SetWindowText(path);
+}
+
+void CPorflowGongShiDlg::OnSaveData() {
+  const CString path = AskFile(FALSE);
+  if (path.IsEmpty()) return;
+  TakeControls();
+  std::string p = path.GetString();
+  const int saved = m_item.SaveData(p.data());
+  KeepResultNames();
+  SetWindowText(path);
+  if (!saved) AfxMessageBox("数据文件写不进 : " + path, MB_OK | MB_ICONWARNING);
+}
+
+void CPorflowGongShiDlg::OnViewDrawing() {
+  UpdateData(TRUE);
+  EndDialog(IDOK);
+  ShowItemDrawing(&m_item);
+}
+
+void CPorflowGongShiDlg::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+}
+
+void CPorflowGongShiDlg::OnAddTemplate() {
+  TakeControls();
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(1);
+}
+
+void CPorflowGongShiDlg::OnCalculate() {
+  TakeControls();
+  KeepResultNames();
+  // Equal levels drive no seepage: nothing is calculated and the previous results stay.
+  if (std::fabs(static_cast<double>(m_item.m_fShangYou_H) - static_cast<double>(m_item.m_fXiaYou_H)) < 0.001) {
+    AfxMessageBox("上下游水位相等，计算没有意义！", MB_OK);
+    return;
+  }
+  if (G_strWorkPath.IsEmpty() || m_strBase.empty()) {
+    AfxMessageBox("没有工作目录，不能计算 !", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  CWnd* button = GetDlgItem(IDC_CALC);
+  if (button) button->EnableWindow(FALSE);
+  const int r = m_item.Calculate(G_strWorkPath.GetString(), m_strBase.c_str());
+  if (button) button->EnableWindow(TRUE);
+  if (r != 1) return;
+  const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
+  if (!ExpandBook(book)) AfxMessageBox("计算书文件写不出 : " + book, MB_OK | MB_ICONWARNING);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(1));
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);
+  EndDialog(0);
+}
+
+int RunGongShiDialog(CPorflowData_GongShi& item, const std::string& baseName, CWnd* owner) {
+  CPorflowGongShiDlg dlg(item, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+
+}  // namespace porflow_gui

@@ -1,0 +1,435 @@
+// Both input windows driven through their window handles: typing into a
+// grid, the time-curve button, and "计算" with its results and its refusals.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <filesystem>
+
+#include "dialogs/PorflowDialogs.h"
+#include "drawkit3d/globals.h"
+#include "suite/box_recorder.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+using namespace porflow_gui;
+using suite_test::ClickThroughWindow;
+using suite_test::ModalScope;
+using suite_test::Pump;
+using suite_test::ReadFile;
+using suite_test::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Clicks cell (hang, lie) of the grid through the window and types text and Enter.
+void TypeInto(CTableWnd& g, int hang, int lie, const std::string& text) {
+  QWidget* w = g.m_hWnd;
+  ASSERT_NE(w, nullptr);
+  suite_test::ShowForInput(w->window());
+  CRect rc = g.GetHangLieRect(hang, lie);
+  // A column beyond the window is scrolled into sight first, as with the bar.
+  if ((rc.left + rc.right) / 2 >= w->width()) {
+    g.SetLeftX(rc.left);
+    rc = g.GetHangLieRect(hang, lie);
+  }
+  ClickThroughWindow(w, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+  ASSERT_TRUE(g.IsEditing()) << hang << "," << lie;
+  if (auto* e = qobject_cast<QLineEdit*>(g.GetEditWidget())) e->selectAll();
+  suite_test::TypeThroughWindow(w->window()->windowHandle(), text);
+}
+
+void ClickCell(CTableWnd& g, int hang, int lie) {
+  const CRect rc = g.GetHangLieRect(hang, lie);
+  ClickThroughWindow(g.m_hWnd, QPoint(rc.left + 4, (rc.top + rc.bottom) / 2));
+}
+
+void ClickButton(CWnd& dlg, UINT id) {
+  CWnd* b = dlg.GetDlgItem(id);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->m_hWnd->isVisible()) << id;
+  ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
+}
+
+void Choose(CDialog& d, CEnTabCtrl& tab, int page) {
+  suite_test::ChooseTab(qobject_cast<QTabBar*>(tab.m_hWnd), page);
+  Pump();
+  ASSERT_EQ(tab.GetCurSel(), page);
+  (void)d;
+}
+
+// Runs the window of type Dlg through `run`; `visit` acts in it, nested dialogs go to `nested`.
+template <class Dlg>
+void WithWindow(const std::string& folder, const std::function<void()>& run, const std::function<void(Dlg&)>& visit,
+                const std::function<void(CDialog&)>& nested = nullptr) {
+  const CString old = G_strWorkPath;
+  G_strWorkPath = folder.c_str();
+  int depth = 0;
+  ModalScope hook([&](CDialog& d) -> int {
+    if (depth > 0) {
+      suite_test::ShowForInput(d.m_hWnd);
+      if (nested) nested(d);
+      if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    }
+    ++depth;
+    suite_test::ShowForInput(d.m_hWnd);
+    if (auto* w = dynamic_cast<Dlg*>(&d)) visit(*w);
+    --depth;
+    if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+    return d.GetModalResult();
+  });
+  run();
+  Pump();
+  G_strWorkPath = old;
+}
+
+void WithFemWindow(CPorflowData_YXY& item, const std::string& folder, const std::function<void(CPorflowYXYDlg&)>& visit,
+                   const std::function<void(CDialog&)>& nested = nullptr) {
+  WithWindow<CPorflowYXYDlg>(folder, [&] { RunPorflowYXYDialog(item, "&JQ_0001", nullptr); }, visit, nested);
+}
+
+void WithLeveeWindow(CPorflowData_GongShi& item, const std::string& folder,
+                     const std::function<void(CPorflowGongShiDlg&)>& visit) {
+  WithWindow<CPorflowGongShiDlg>(folder, [&] { RunGongShiDialog(item, "&JQ_0002", nullptr); }, visit);
+}
+
+}  // namespace
+
+// ---- the finite-element window ------------------------------------------------------------
+
+TEST(FemWindow, ATypedCountShowsItsRowsAtOnceAndRedrawsTheSketch) {
+  TempDir work("porflow_fem_count");
+  CPorflowData_YXY item;
+  suite_test::BoxRecorder boxes;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    EXPECT_EQ(d.m_tab.GetItemCount(), 7);
+    Choose(d, d.m_tab, CPorflowYXYDlg::kPoints);
+    const CBase_SGT* before = d.m_pSketch.get();
+    TypeInto(d.m_pointCount, 1, 2, "3");
+    EXPECT_EQ(item.m_nPoint, 3);
+    EXPECT_EQ(d.m_points.GetHangNum(), 3);
+    EXPECT_NE(d.m_pSketch.get(), before) << "the sketch was drawn again";
+    Choose(d, d.m_tab, CPorflowYXYDlg::kZones);
+    TypeInto(d.m_zones, 1, 6, "1,2,3");
+    EXPECT_EQ(item.m_Region[0].m_nCorner, 3);
+    EXPECT_EQ(std::string(d.m_zones.GetHangLieString(1, 6).GetString()), "1,2,3,");
+    // Enter in a page closes nothing.
+    QTest::keyClick(d.m_zones.m_hWnd, Qt::Key_Return);
+    EXPECT_FALSE(d.IsEnded());
+  });
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
+  TempDir work("porflow_fem_curve");
+  CPorflowData_YXY item;
+  item.m_nType = 1;
+  item.m_nPoint = 2;
+  item.m_Point[0].m_nTime = 1;
+  item.m_Point[1].m_nKind = 2;
+  item.m_Point[1].m_nTime = 1;
+  const int curve = item.m_Point[0].m_nCurve;
+  bool answer = false;
+  int opened = 0;
+  WithFemWindow(
+      item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        Choose(d, d.m_tab, CPorflowYXYDlg::kPoints);
+        CPorflowPage& page = *d.m_pages[CPorflowYXYDlg::kPoints];
+        CWnd* button = page.GetDlgItem(CPorflowPage::IDC_CURVE_BUTTON);
+        ASSERT_NE(button, nullptr);
+        ClickCell(d.m_points, 2, 1);
+        EXPECT_FALSE(button->m_hWnd->isVisible()) << "a seepage point has no curve";
+        ClickCell(d.m_points, 1, 1);
+        ASSERT_TRUE(button->m_hWnd->isVisible());
+        CString text;
+        button->GetWindowText(text);
+        EXPECT_EQ(std::string(text.GetString()), "第1项水头随时间变化曲线");
+        answer = false;
+        ClickButton(page, CPorflowPage::IDC_CURVE_BUTTON);
+        EXPECT_EQ(item.m_Point[0].m_nCurve, curve) << "cancelled";
+        answer = true;
+        ClickButton(page, CPorflowPage::IDC_CURVE_BUTTON);
+        EXPECT_EQ(item.m_Point[0].m_nCurve, 7);
+      },
+      [&](CDialog& nested) {
+        auto* curveDlg = dynamic_cast<CDianQuXianDlg*>(&nested);
+        ASSERT_NE(curveDlg, nullptr);
+        ++opened;
+        TypeInto(curveDlg->m_count, 1, 2, "7");
+        EXPECT_EQ(curveDlg->m_curve.GetHangNum(), 7);
+        ClickButton(nested, answer ? CQuXianDlgBase::IDC_OK : CQuXianDlgBase::IDC_CANCEL);
+      });
+  EXPECT_EQ(opened, 2);
+}
+
+// "计算" opens the flow net on the fresh results; its "确认" stores the drawing.
+TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
+  TempDir work("porflow_fem_calc");
+  CPorflowData_YXY item;
+  bool ended = false;
+  int result = -1, lines = 0, paths = 0;
+  std::string shot, netShot;
+  WithFemWindow(
+      item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        shot = suite_test::SaveShot(d.m_hWnd, "porflow_fem_window");
+        d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "一号坝");
+        ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+        ended = d.IsEnded();
+        result = d.GetModalResult();
+      },
+      [&](CDialog& nested) {
+        auto* net = dynamic_cast<CFlowNetDlg*>(&nested);
+        ASSERT_NE(net, nullptr);
+        ASSERT_TRUE(net->m_bLoaded);
+        net->AddLines(1.0f, 6.0f, 4, 300);
+        lines = static_cast<int>(net->m_lines.size());
+        net->SetMode(2);
+        net->ClickAt(10.0f, -2.0f);
+        paths = static_cast<int>(net->m_paths.size());
+        netShot = suite_test::SaveShot(nested.m_hWnd, "porflow_flow_net");
+        ClickButton(nested, IDOK);
+      });
+  EXPECT_FALSE(shot.empty());
+  EXPECT_FALSE(netShot.empty());
+  EXPECT_EQ(lines, 5);
+  EXPECT_EQ(paths, 1);
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG18.DXF"))) << "the flow net is stored";
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "一号坝");
+  EXPECT_EQ(ReadFile(work.File("&JQ_0001_JQ.RTF")).substr(0, 5), "{\\rtf");
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JT.DXF")));
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG1.DXF")));
+}
+
+TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
+  TempDir work("porflow_fem_tool");
+  CPorflowData_YXY item;
+  int corners = 0, triangles = 0, steps = 0;
+  std::string summary;
+  WithFemWindow(
+      item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        Choose(d, d.m_tab, CPorflowYXYDlg::kZones);
+        ClickCell(d.m_zones, 2, 1);
+        ASSERT_EQ(d.m_zones.GetCurHang(), 2);
+        ClickButton(d, CPorflowYXYDlg::IDC_TRI_TOOL);
+      },
+      [&](CDialog& nested) {
+        auto* tool = dynamic_cast<CTriToolDlg*>(&nested);
+        ASSERT_NE(tool, nullptr);
+        corners = tool->m_model.m_nCorner;
+        tool->m_model.m_nAlgorithm = 1;
+        ClickButton(nested, CTriToolDlg::IDC_CALC);
+        triangles = static_cast<int>(tool->m_tool.m_triangles.size());
+        summary = tool->m_strSummary.GetString();
+        ClickButton(nested, CTriToolDlg::IDC_STEP);
+        ClickButton(nested, CTriToolDlg::IDC_STEP);
+        steps = CTriToolDlg::s_nStep;
+        ClickButton(nested, CTriToolDlg::IDC_RETURN);
+      });
+  EXPECT_EQ(corners, item.m_Region[1].m_nCorner);
+  EXPECT_GT(triangles, 10);
+  EXPECT_NE(summary.find(" : " + std::to_string(triangles)), std::string::npos) << summary;
+  EXPECT_EQ(steps, 2);
+}
+
+// Picks in the sketch: a zone's corners node by node, closed on its first
+// node; a point item's node; a face's slope segment; an extra node snapped.
+TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
+  TempDir work("porflow_fem_pick");
+  CPorflowData_YXY item;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    auto at = [&](int node, float& x, float& y) { ASSERT_TRUE(item.GetPoXianPoint(node, x, y)); };
+    float x1, y1, x2, y2, x3, y3;
+    at(1, x1, y1), at(2, x2, y2), at(3, x3, y3);
+    d.OnPick(WPARAM(1) << 16, kPickZoneCorners);
+    const float near = 0.05f;
+    d.PickAt(x1 + near, y1, 1);
+    d.PickAt(x1, y1 - near, 1);  // the same node twice is taken once
+    d.PickAt(x2, y2 + near, 1);
+    d.PickAt(x3 - near, y3, 1);
+    EXPECT_EQ(d.m_pickList, (std::vector<int>{1, 2, 3}));
+    d.PickAt(x1, y1, 1);  // the first node again closes the zone
+    EXPECT_EQ(d.m_nPickMode, 0);
+    ASSERT_EQ(item.m_Region[0].m_nCorner, 3);
+    EXPECT_EQ(item.m_Region[0].m_nNode[2], 3);
+    // Two nodes and a finishing click drop the polygon.
+    const CYXYTuCeng before = item.m_Region[1];
+    d.OnPick(WPARAM(2) << 16, kPickZoneCorners);
+    d.PickAt(x1, y1, 1);
+    d.PickAt(x2, y2, 1);
+    d.PickAt(0, 0, 2);
+    EXPECT_EQ(item.m_Region[1].m_nCorner, before.m_nCorner);
+    EXPECT_EQ(d.m_nPickMode, 0);
+
+    d.OnPick(WPARAM(1) << 16, kPickPointNodes);
+    d.PickAt(x2, y2, 1);
+    EXPECT_STREQ(item.m_Point[0].m_szNodes, "2");
+    float ax, ay, bx, by;
+    at(-1, ax, ay), at(-2, bx, by);
+    d.OnPick(WPARAM(3) << 16, kPickFaceNodes);
+    d.PickAt((ax + bx) / 2, (ay + by) / 2 + 0.1f, 1);
+    EXPECT_EQ(item.m_Face[2].m_nStart, -1);
+    EXPECT_EQ(item.m_Face[2].m_nEnd, -2);
+
+    // The extra node snaps onto the slope within 1 m, and keeps a click farther away.
+    ASSERT_EQ(item.m_nSnap, 1);
+    const int row = item.GetNodeCountWithExtra() + 4;
+    d.OnPick(WPARAM(row) << 16, kPickCoordinate);
+    d.PickAt((ax + bx) / 2, ay + 0.5f, 1);
+    EXPECT_NEAR(item.m_Node[3].m_fy, ay, 1e-4f) << "on the crest";
+    d.PickAt((ax + bx) / 2, ay + 1.5f, 1);
+    EXPECT_NEAR(item.m_Node[3].m_fy, ay + 1.5f, 1e-4f);
+    EXPECT_EQ(d.m_nPickMode, 1) << "the node pick goes on";
+    d.OnCancel();  // Esc ends the pick, not the window
+    EXPECT_EQ(d.m_nPickMode, 0);
+    EXPECT_FALSE(d.IsEnded());
+  });
+}
+
+TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
+  TempDir work("porflow_fem_refused");
+  CPorflowData_YXY item;
+  for (int r = 0; r < item.m_nRegion; ++r) item.m_Region[r].m_fKx = item.m_Region[r].m_fKy = 0.0f;
+  suite_test::BoxRecorder boxes;
+  bool stayed = false;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+    stayed = !d.IsEnded();
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+TEST(ResultWindows, TheQueryOffersEveryStepAndTheContentsOfAStep) {
+  CPorflowData_YXY item;
+  item.m_nType = 1;
+  item.m_nTimeSegment = 3;
+  int times = 0, contents = -1, shownTime = -1, historyContents = -1;
+  suite_test::WithDialog(
+      [&] {
+        CQueryDlg dlg(item);
+        dlg.m_nTime = 9;
+        dlg.DoModal();
+      },
+      [&](CDialog& d) {
+        auto* time = static_cast<CComboBox*>(d.GetDlgItem(CQueryDlg::IDC_TIME));
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(CQueryDlg::IDC_CONTENT));
+        times = time->GetCount();
+        shownTime = time->GetCurSel();
+        historyContents = list->GetCount();
+        time->SetCurSel(1);
+        static_cast<CQueryDlg&>(d).OnTimeChanged();
+        contents = list->GetCount();
+        d.ClickButton(IDCANCEL);
+      });
+  EXPECT_EQ(times, 5);
+  EXPECT_EQ(shownTime, 4) << "a stored index beyond the steps shows the history entry";
+  EXPECT_EQ(historyContents, 0);
+  EXPECT_EQ(contents, 17) << "the result contents without the sketch and the flow net";
+}
+
+TEST(ResultWindows, AnIntervalCountOutsideItsRangeIsRefused) {
+  bool stayed = false, closed = false;
+  int count = 0;
+  suite_test::WithDialog(
+      [&] {
+        CAddEquipotentialDlg dlg;
+        dlg.m_nCount = 10;
+        dlg.DoModal();
+      },
+      [&](CDialog& d) {
+        for (const char* refused : {"1001", "0"}) {
+          d.SetDlgItemText(CAddEquipotentialDlg::IDC_COUNT, refused);
+          d.ClickButton(IDOK);
+          stayed = !d.IsEnded();
+          if (!stayed) return;
+        }
+        d.SetDlgItemText(CAddEquipotentialDlg::IDC_COUNT, "1000");
+        d.ClickButton(IDOK);
+        closed = d.IsEnded();
+        count = static_cast<CAddEquipotentialDlg&>(d).m_nCount;
+      });
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(count, 1000);
+}
+
+// ---- the levee window -----------------------------------------------------------------------
+
+TEST(LeveeWindow, EqualLevelsAreRefusedAndTheWindowStays) {
+  TempDir work("porflow_levee_equal");
+  CPorflowData_GongShi item;
+  item.m_fShangYou_H = 18.0f;
+  item.m_fXiaYou_H = 17.9995f;
+  suite_test::BoxRecorder boxes;
+  bool stayed = false;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    ClickButton(d, CPorflowGongShiDlg::IDC_CALC);
+    stayed = !d.IsEnded();
+  });
+  EXPECT_TRUE(stayed);
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts.back(), "上下游水位相等，计算没有意义！");
+  EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+TEST(LeveeWindow, CalculateWritesSketchResultAndBookAndClosesWithZero) {
+  TempDir work("porflow_levee_calc");
+  CPorflowData_GongShi item;
+  item.m_fXiaYou_H = 17.998f;
+  int result = -1;
+  std::string shot;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    shot = suite_test::SaveShot(d.m_hWnd, "porflow_levee_window");
+    ClickButton(d, CPorflowGongShiDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  });
+  EXPECT_FALSE(shot.empty());
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0002_GJQ_JT.DXF")));
+  EXPECT_TRUE(fs::exists(work.File("&JQ_0002_GJQ_JG.DXF")));
+  EXPECT_EQ(ReadFile(work.File("&JQ_0002_GJQ.RTF")).substr(0, 5), "{\\rtf");
+}
+
+TEST(LeveeWindow, ATargetChosenInTheGridChangesThePictureAndTheRows) {
+  TempDir work("porflow_levee_target");
+  CPorflowData_GongShi item;
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    EXPECT_EQ(d.m_nPicture, 222);
+    const CBase_SGT* before = d.m_pSketch.get();
+    d.m_levee.DealChangeData(1, 2, "水位上升过程中不稳定渗流计算");
+    Pump();
+    EXPECT_EQ(d.m_nPicture, 228);
+    EXPECT_NE(d.m_pSketch.get(), before);
+    EXPECT_EQ(d.m_params.GetHangNum(), 3) << "the page rebuilt its grids";
+    TypeInto(d.m_params, 1, 2, "0.25");
+    EXPECT_FLOAT_EQ(item.m_fTuDi_n, 0.25f);
+  });
+}
+
+TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
+  TempDir work("porflow_levee_return");
+  CPorflowData_GongShi item;
+  item.m_strName = "旧名";
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    d.SetDlgItemText(CPorflowGongShiDlg::IDC_NAME, "新名");
+    d.OnOK();
+    EXPECT_TRUE(d.IsEnded());
+    EXPECT_EQ(d.GetModalResult(), IDOK);
+  });
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "旧名");
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    d.SetDlgItemText(CPorflowGongShiDlg::IDC_NAME, "新名");
+    ClickButton(d, CPorflowGongShiDlg::IDC_RETURN);
+  });
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
+}
+
+SUITE_GUI_TEST_MAIN_PRIVATE("porflow-windows")

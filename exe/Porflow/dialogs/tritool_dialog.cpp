@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "dialogs/PorflowDialogs.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+
+namespace porflow_gui {
+
+int CTriToolDlg::s_nStep = 0;
+
+CTriangleModel& G_TriangleModel() {
+  static CTriangleModel model;
+  return model;
+}
+
+BEGIN_MESSAGE_MAP(CTriToolDlg, CDialog)
+ON_BN_CLICKED(CTriToolDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CTriToolDlg::IDC_STEP, OnStep)
+ON_BN_CLICKED(CTriToolDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CTriToolDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CTriToolDlg::IDC_SAVE, OnSaveData)
+ON_MESSAGE(kGridReload, OnReload)
+ON_MESSAGE(kGridRedraw, OnRedraw)
+END_MESSAGE_MAP()
+
+CTriToolDlg::CTriToolDlg(CTriangleModel& model, CWnd* parent) : CDialog(IDD, parent), m_model(model) {
+  m_params.m_pModel = &m_model;
+  m_points.m_pModel = &m_model;
+}
+
+void CTriToolDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "三角形剖分";
+  l.absolute = true;
+  l.size = CSize(720, 470);
+  l.Place(CtlKind::Frame, IDC_PANE, "", CRect(2, 2, 440, 466));
+  l.Place(CtlKind::Frame, IDC_PARAMS, "", CRect(448, 4, 714, 130));
+  l.Place(CtlKind::Frame, IDC_POINTS, "", CRect(448, 136, 714, 396));
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(448, 402, 526, 428));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(532, 402, 610, 428));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(448, 436, 526, 464));
+  l.Place(CtlKind::Button, IDC_STEP, "分步", CRect(532, 436, 610, 464));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(636, 436, 714, 464));
+}
+
+BOOL CTriToolDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_pane, IDC_PANE, SW_SHOW);
+  CreateEasyTable(this, &m_params, IDC_PARAMS, 5);
+  CreateEasyTable(this, &m_points, IDC_POINTS, 5);
+  DrawModel();
+  return TRUE;
+}
+
+LRESULT CTriToolDlg::OnReload(WPARAM, LPARAM) {
+  m_points.UpdateTable();
+  return 0;
+}
+
+LRESULT CTriToolDlg::OnRedraw(WPARAM, LPARAM) {
+  DrawModel();
+  return 0;
+}
+
+void CTriToolDlg::DrawModel() {
+  auto dxf = std::make_unique<CBase_SGT>();
+  StartDialogCanvas(*dxf);
+  m_model.Draw(*dxf);
+  m_pane.SetDxf(dxf.get());
+  m_pDrawing = std::move(dxf);
+  if (m_pane.m_hWnd) m_pane.All();
+}
+
+void CTriToolDlg::DrawTriangles(const CTriMesher& mesher, int first, int last) {
+  if (!m_pDrawing) return;
+  CBase_SGT& dxf = *m_pDrawing;
+  if (first == 0) {
+    dxf.SetCurColor("2");
+    for (size_t i = 0; i < mesher.m_points.size(); ++i) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d", static_cast<int>(i) + 1);
+      dxf.Draw_Text(mesher.m_points[i][0] * 1000, mesher.m_points[i][1] * 1000, 100, 0, text);
+    }
+  }
+  dxf.SetCurColor("7");
+  for (int t = std::max(first, 0); t <= last && t < static_cast<int>(mesher.m_triangles.size()); ++t) {
+    float xs[4], ys[4];
+    for (int k = 0; k < 3; ++k) {
+      const auto& p = mesher.m_points[mesher.m_triangles[t][k]];
+      xs[k] = p[0] * 1000, ys[k] = p[1] * 1000;
+    }
+    xs[3] = xs[2], ys[3] = ys[2];
+    dxf.Draw_Pline(4, xs, ys, 0.0f, 1);
+  }
+}
+
+void CTriToolDlg::OnCalculate() {
+  s_nStep = 0;
+  if (m_model.m_nAlgorithm == 0) {
+    m_mesher.Clear();
+    m_model.DivideBoundary(m_mesher);
+    m_mesher.MeshWithTriangle(1.0f);
+    m_strSummary.Format("%d : %d", m_mesher.m_nElapsed, static_cast<int>(m_mesher.m_triangles.size()));
+    tell_error(0, m_strSummary);
+    DrawTriangles(m_mesher, 0, static_cast<int>(m_mesher.m_triangles.size()) - 1);
+  } else {
+    m_tool.Clear();
+    m_tool.m_fAreaWeight = m_model.m_fAreaWeight;
+    m_tool.m_fDivision = m_model.m_fDivision;
+    m_tool.m_nMaxBoundary = m_model.m_nMaxBoundary;
+    m_tool.m_nMaxDepth = m_model.m_nDepth;
+    m_model.DivideBoundary(m_tool, &m_tool.m_corners);
+    m_tool.Run(m_model.m_nAlgorithm);
+    m_strSummary.Format("%d = %d + %d : %d ", m_tool.m_nElapsed, m_tool.m_nElapsed - m_tool.m_nTriangulationTime,
+                        m_tool.m_nTriangulationTime, static_cast<int>(m_tool.m_triangles.size()));
+    tell_error(0, m_strSummary);
+    DrawTriangles(m_tool, 0, static_cast<int>(m_tool.m_triangles.size()) - 1);
+  }
+  if (m_pane.m_hWnd) m_pane.All();
+}
+
+void CTriToolDlg::OnStep() {
+  if (s_nStep == 0) DrawModel();
+  if (s_nStep >= static_cast<int>(m_tool.m_triangles.size())) s_nStep = 0;
+  if (!m_tool.m_triangles.empty()) {
+    DrawTriangles(m_tool, s_nStep, s_nStep);
+    if (m_pane.m_hWnd) m_pane.All();
+  }
+  ++s_nStep;
+}
+
+void CTriToolDlg::OnReadData() {
+  CFileDialog dlg(TRUE, nullptr, "*.TRI", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "三角剖分数据文件(*.TRI)|*.TRI||", this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  if (!m_model.LoadData(dlg.GetPathName().GetString())) return;
+  m_params.UpdateTable();
+  m_points.UpdateTable();
+  DrawModel();
+}
+
+void CTriToolDlg::OnSaveData() {
+  CFileDialog dlg(FALSE, nullptr, "*.TRI", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "三角剖分数据文件(*.TRI)|*.TRI||",
+                  this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  m_model.SaveData(dlg.GetPathName().GetString());
+}
+
+void RunTriToolOnZone(const CPorflowData_YXY& item, int zone, CWnd* owner) {
+  if (zone < 0 || zone >= item.m_nRegion) return;
+  const CYXYTuCeng& z = item.m_Region[zone];
+  CTriangleModel model;
+  // The tool holds 100 corners; a longer zone outline is cut there.
+  model.m_nCorner = std::min(z.m_nCorner, kTriToolMaxCorners);
+  for (int k = 0; k < model.m_nCorner; ++k) item.GetPoXianPoint(z.m_nNode[k], model.m_fx[k], model.m_fy[k]);
+  CTriToolDlg dlg(model, owner);
+  dlg.DoModal();
+}
+
+}  // namespace porflow_gui
