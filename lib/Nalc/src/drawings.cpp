@@ -28,7 +28,7 @@ void Prepare(DXF& d) {
 }
 }  // namespace
 
-void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
+void DrawGround(DXF& d, const CTDQData& w, int k, float dx, float dy) {
   const float s = 1000.0f, h = w.GetNailerQiangDepth();
   const float yb = k > 0 ? h - std::min(w.GetGongKuangDigDepth(k), h) : h - w.m_fDigDepth;
   const float xb = w.Get_YsX(std::max(yb, 0.0f), 1), crest = w.Get_YsX(h, 0), right = crest + std::max(h, 5.0f);
@@ -57,6 +57,12 @@ void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
   }
   const float yw = h - w.m_fWaterDepthOut;
   if (yw > bottom && yw < h) L(5, yw >= yb ? w.Get_YsX(yw, 1) : left, yw, right, yw);
+}
+
+void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
+  DrawGround(d, w, k, dx, dy);
+  const float s = 1000.0f;
+  auto L = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, dx + s * x1, dy + s * y1, dx + s * x2, dy + s * y2); };
   const int nn = k > 0 ? w.GetGongKuangNailer(k) : w.m_nNailerNum;
   for (int i = 0; i < nn; ++i) {
     const CNailer& n = w.m_Nailer[i];

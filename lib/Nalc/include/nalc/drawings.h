@@ -11,6 +11,8 @@ namespace nalc {
 // The wall at stage k (0: the finished wall): ground, layers, water, nails (colour 1),
 // anchors (6) and, for a composite wall, its curtain (152) and micro-piles (212).
 void DrawWall(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
+// The same without the reinforcement: the stage's ground, pit level, layers and water.
+void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
 // Writes the sketch; 0 when the file cannot be written.
 int Draw_JianTu(const CTDQData& w, const char* path);
 // The finished wall with the rupture line of the last stage (colour 2) and each
