@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe.h"
@@ -80,13 +81,150 @@ void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
   }
 }
 
-int Draw_JianTu(const CTDQData& w, const char* path) {
-  DXF d;
-  Prepare(d);
-  DrawWall(d, w, 0, 0, 0);
+namespace {
+// Sizes of the sketch in mm, in proportion to a sheet 1.5 pit depths high.
+struct SketchSizes {
+  float S, T, u;  // sketch size, text height, band height and arrow spacing
+  explicit SketchSizes(const CTDQData& w) : S(1500.0f * std::max(w.m_fDigDepth, 1.0f)), T(S * 0.03f), u(S / 40) {}
+};
+
+void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, float T) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", value);
+  d.m_DimStyle.fTextSize = T, d.m_DimStyle.fArrowSize = T * 0.6f, d.m_DimStyle.fArrowWidth = T * 0.2f;
+  d.m_DimStyle.fExtBeyond = d.m_DimStyle.fExtOffset = d.m_DimStyle.fTextGap = T * 0.4f;
+  d.Draw_Dim_Points(x1, y1, x2, y2, t, 1, 1);
+}
+
+// The water level symbol: a triangle on the level, three lines under it, the depth above.
+void WaterMark(CBase_SGT& d, float x, float y, float c, float depth, float S) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", depth);
+  d.Draw_Text(x - S / 75, y + S / 50, S / 80, 0, t);
+  d.Draw_Line(x, y, x - c, y + c, 0), d.Draw_Line(x - c, y + c, x + c, y + c, 0), d.Draw_Line(x + c, y + c, x, y, 0);
+  d.Draw_Line(x - 3 * c, y - c / 2, x + 3 * c, y - c / 2, 0);
+  d.Draw_Line(x - c, y - c, x + c, y - c, 0);
+  d.Draw_Line(x - c / 2, y - 1.5f * c, x + c / 2, y - 1.5f * c, 0);
+}
+
+// The surcharges: a band with arrows each, the ones on the surface stacked above the ground.
+void Loads(CBase_SGT& d, const CTDQData& w, float xr, const SketchSizes& z) {
+  const float h = w.GetNailerQiangDepth() * 1000.0f, x0 = w.Get_YsX(w.GetNailerQiangDepth(), 0) * 1000.0f, u = z.u;
+  float y0 = h;
+  d.Push_ENV();
+  d.SetCurColor("3");
+  for (int i = 0; i < w.m_nLoadNum && i < 10; ++i) {
+    const CLoad& q = w.m_Load[i];
+    char t[16];
+    std::snprintf(t, sizeof t, "%d", i + 1);
+    const bool buried = q.m_fDepth >= 0.00001f && q.m_nType != 0;
+    const float a = q.m_nType == 0 ? x0 : x0 + 1000.0f * q.m_fDistance, b = q.m_nType == 0 ? xr : a + 1000.0f * q.m_fWidth;
+    const float base = buried ? h - 1000.0f * q.m_fDepth : y0;
+    if (b - a < 1) continue;
+    // The band's top over its width: level, or falling to the far side (kind 2) or rising (kind 3).
+    auto top = [&](float x) {
+      const float f = (x - a) / (b - a);
+      return base + (q.m_nType == 2 ? u * (1 - f) : q.m_nType == 3 ? u * f : u);
+    };
+    d.Draw_Line(a, base, b, base, 0);
+    d.Draw_Line(a, top(a), b, top(b), 0);
+    d.Draw_Text(buried ? a - u / 2 : x0 - u / 2, base + 0.3f * u, z.S / 80, 0, t);
+    for (float x = a; x < b - u; x += u)
+      if (top(x) - base > 1) d.DrawLineArrow(x, top(x), x, base);
+    if (top(b) - base > 1) d.DrawLineArrow(b, top(b), b, base);
+    if (!buried) y0 += u;
+  }
+  d.Pop_ENV();
+}
+}  // namespace
+
+void DrawSketch(CBase_SGT& d, const CTDQData& w) {
+  const SketchSizes z(w);
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = z.T;
+  const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H, xText = xr + 0.1f * H, xDim = xr + 0.3f * H;
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  d.SetCurStyle("HZ");
+  DrawGround(d, w, 0, 0, 0);
+  d.SetCurColor("7");
+  if (w.m_bWithPile) d.Draw_Pline(0, -k * w.m_fPileBottomDepth, 0, 0, 10, 10);
+  if (w.m_bJiaGu) {
+    const float yb = k * (H - dig), t = k * w.m_JiaGuTu.m_fHd, wd = k * w.m_fJiaGuWidth;
+    d.Draw_Line(0, yb, 0, yb - t, 0), d.Draw_Line(-wd, yb - t, 0, yb - t, 0), d.Draw_Line(-wd, yb - t, -wd, yb, 0);
+  }
+  // The ground on both sides, hatched, and the sizes of the pit and of each face step.
+  d.Draw_TuMianXian(-k * H / 2, k * (H - dig), 0, k * (H - dig), 0.03f * H * k);
+  d.Draw_TuMianXian(k * xTop, k * H, k * xr, k * H, 0.03f * H * k);
+  Dim(d, -0.4f * H * k, k * (H - dig), -0.4f * H * k, k * H, dig, T);
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    const CPoXian& p = w.m_PoXian[i];
+    if (std::fabs(p.m_fDx) > 0.001f) Dim(d, k * x, 1.1f * H * k, k * (x + p.m_fDx), 1.1f * H * k, p.m_fDx, T);
+    if (w.m_nPoXianNum > 1 && std::fabs(p.m_fDy) > 0.001f) Dim(d, -0.3f * H * k, k * y, -0.3f * H * k, k * (y + p.m_fDy), p.m_fDy, T);
+    x += p.m_fDx, y += p.m_fDy;
+  }
+  // Water on both sides with its depth.
+  d.SetCurColor("5");
+  if (w.m_fWaterDepthIn < 2 * H) {
+    const float yw = H - w.m_fWaterDepthIn;
+    WaterMark(d, -0.375f * H * k, k * yw, z.S / 100, w.m_fWaterDepthIn, z.S);
+  }
+  if (w.m_fWaterDepthOut < 2 * H) WaterMark(d, 0.75f * xDim * k, k * (H - w.m_fWaterDepthOut), z.S / 100, w.m_fWaterDepthOut, z.S);
+  // The layer table beside the section and each layer's thickness.
+  d.SetCurColor("7");
+  const float xt = xText - (xDim - xText) / 3;
+  d.Draw_Text(k * xt, k * H + T, 1.5f * T, 0, "土层参数");
+  d.Draw_Line(k * xt, k * H, k * xDim, k * H, 0);
+  float yl = H;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    const CTuCeng& t = w.m_TuCengData.m_TuCeng[i];
+    const float bottom = std::max(yl - t.m_fHd, -2 * dig);
+    d.Draw_Line(k * xt, k * bottom, k * xDim, k * bottom, 0);
+    const float mid = k * (yl + bottom) / 2;
+    char c[48];
+    d.Draw_Text(k * xt, mid, 1.5f * T, 0, SoilKindName(t.m_nType));
+    std::snprintf(c, sizeof c, "c=%.1f", t.m_fC);
+    d.Draw_Text(k * xt, mid - 1.5f * T, T, 0, c);
+    std::snprintf(c, sizeof c, "fai=%.1f", t.m_fFai);
+    d.Draw_Text(k * xt, mid - 3.0f * T, T, 0, c);
+    if (yl - bottom > 0.001f) Dim(d, k * (xDim + 0.1f * H), k * bottom, k * (xDim + 0.1f * H), k * yl, yl - bottom, T);
+    yl = bottom;
+    if (yl <= -2 * dig) break;
+  }
+  Loads(d, w, k * xr, z);
+  // The reinforcement with the nails' lengths.
+  float total = 0;
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    d.SetCurColor("1");
+    Line(d, 1, k * n.m_fX, k * n.m_fY, k * n.Get_ex(n.m_fLength), k * n.Get_ey(n.m_fLength));
+    char t[32];
+    std::snprintf(t, sizeof t, "L = %d", static_cast<int>(n.m_fLength * 1000));
+    d.SetCurColor("7");
+    d.Draw_Text(k * n.m_fX + T, k * n.m_fY + T, T, -n.m_fAngle, t);
+    total += n.m_fLength;
+  }
+  d.SetCurColor("4");
+  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}, std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}})
+    for (int i = 0; i < count && i < 50; ++i) Line(d, 4, k * pipes[i].m_fX, k * pipes[i].m_fY, k * pipes[i].Get_ex(), k * pipes[i].Get_ey());
+  d.SetCurColor("6");
+  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    Line(d, 6, k * m.m_fX, k * m.m_fY, k * m.Get_ex(), k * m.Get_ey());
+    d.Draw_Rect_C(k * m.m_fMaoGuLength, m.m_nHoleDia, k * (m.Get_mx() + m.Get_ex()) / 2, k * (m.Get_my() + m.Get_ey()) / 2, m.m_fAngle, 0);
+  }
+  d.SetCurColor("7");
   char t[64];
-  std::snprintf(t, sizeof t, "H=%.2fm", w.m_fDigDepth);
-  d.Write_Text(-1000.0f, 1000.0f * w.GetNailerQiangDepth() + 300.0f, 0, 250.0f, 0, t, "HZ", "TEXT", "7");
+  std::snprintf(t, sizeof t, "土钉总长度为:%.3f(m)", total);
+  d.Draw_Text(-k * H / 2, -k * std::max(H * 0.5f, 3.0f) - 3 * T, T, 0, t);
+  d.Pop_ENV();
+}
+
+int Draw_JianTu(const CTDQData& w, const char* path) {
+  CBase_SGT d;
+  Prepare(d);
+  d.Write_Tables();
+  DrawSketch(d, w);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 

@@ -380,24 +380,13 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
 
 void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w) {
   if (d.GetEntityCount() == 0) Start(d);
-  DrawGround(d, w, 0, 0, 0);
+  DrawSketch(d, w);
   d.Push_ENV();
   d.SetCurLayer("WALL");
-  for (int i = 0; i < w.m_nNailerNum; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    const float len = w.m_bSheJi ? std::max(n.m_fCalLength, n.m_fLength) : n.m_fLength;
-    d.SetCurColor(1);
-    ModelLine(d, 0, 0, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
-  }
-  d.SetCurColor(6);
-  AnchorBonds(d, w, w.m_nMaoGanNum, 0, 0);
   const float t = w.m_fDigDepth / 100;
   FaceLayer(d, w, t);
   CurtainAndPiles(d, w);
   Walings(d, w, t);
-  char text[64];
-  std::snprintf(text, sizeof text, "H=%.2fm", w.m_fDigDepth);
-  Text(d, -1000.0f, kS * w.GetNailerQiangDepth() + 300.0f, 250.0f, 0, text);
   d.Pop_ENV();
 }
 

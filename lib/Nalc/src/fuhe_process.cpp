@@ -599,6 +599,10 @@ int CFuHeTDQResult::Out_Rtf_KTY(CRTF* r, const CString& prefix) const {
   const CFuHeTYRes& t = m_TY;
   r->InsertText("%s根据《土钉规范》5.3.10条，验算抗突涌稳定性：\n%s", s, s);
   r->InsertFormula("(greek(g)`(m*2)~*h`c/P`w>=K`(w*2)");
+  r->InsertText("%s式中:γ`m2~——不透水土层平均饱和重度；\n", s);
+  r->InsertText("%s      h`c~ ——承压水层顶面至基坑底面的距离；\n", s);
+  r->InsertText("%s      P`w~ ——承压水水头压力；\n", s);
+  r->InsertText("%s      K`w2~——抗突涌稳定性安全系数，宜取1.1。\n", s);
   const float gm2 = t.hc > 0.00001f ? t.W / t.hc : 0;  // a zero thickness leaves no soil to weigh
   const bool ok = std::fabs(t.K - t.Kw2) < 0.00001f || t.K > t.Kw2;
   r->InsertText(ok ? "%sK`y~ = %.2f×%.2f / %.2f = %.2f ≥ %.2f\n" : "%sK`y~ = %.2f×%.2f / %.2f = %.2f < %.2f\n", s, gm2, t.hc, t.Pw, t.K, t.Kw2);
@@ -609,53 +613,110 @@ int CFuHeTDQResult::Out_Rtf_KTY(CRTF* r, const CString& prefix) const {
 void Out_Rtf(const CFuHeKLQRes& k, CRTF* r, const CString& prefix) {
   if (!r) return;
   const char* s = prefix.GetString();
+  char buf[256];
+  auto formula = [&](const char* f) {
+    r->InsertText("%s", s);
+    r->InsertFormula(f);
+  };
   r->InsertText("\n");
   r->InsertText("%s  参考基坑规范，按如下公式计算：\n", s);
   r->InsertText("%s依据《基坑规范》5.1.2:\n", s);
-  r->InsertText("%s", s);
-  r->InsertFormula("(greek(g)`(m*2)*DN`q+cN`c)/((q`1*b`1+q`2*b`2+sum(q`i*b`i))**(1/(b`1+b`2)))>=K`b");
+  formula("(greek(g)`(m*2)*DN`q+cN`c)/((q`1*b`1+q`2*b`2+sum(q`i*b`i))**(1/(b`1+b`2)))>=K`b");
   const float q1 = 0.5f * k.gm1 * k.h + k.gm2 * k.D, q2 = k.gm1 * k.h + k.gm2 * k.D + k.q0;
-  r->InsertText("%s  = 0.5×%.3f×%.3f+%.3f×%.3f = %.3f (KPa)\n", s, k.gm1, k.h, k.gm2, k.D, q1);
-  r->InsertText("%s  = %.3f×%.3f+%.3f×%.3f+%.3f = %.3f (KPa)\n", s, k.gm1, k.h, k.gm2, k.D, k.q0, q2);
-  char buf[256];
-  std::snprintf(buf, sizeof buf, "N`q=tg^2*(45+%.3f/2)*e^(greek(p)*tan(%.3f))=%.3f", k.fai, k.fai, k.Nq);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
+  formula("q`1=0.5*greek(g)`(m*1)*h+greek(g)`(m*2)*D");
+  r->InsertText("%s  ", s);
+  r->InsertText(" = 0.5×%.3f×%.3f+%.3f×%.3f = %.3f (KPa)\n", k.gm1, k.h, k.gm2, k.D, q1);
+  formula("q`2=greek(g)`(m*1)*h+greek(g)`(m*2)*D+q`0");
+  r->InsertText("%s  ", s);
+  r->InsertText(" = %.3f×%.3f+%.3f×%.3f+%.3f = %.3f (KPa)\n", k.gm1, k.h, k.gm2, k.D, k.q0, q2);
+  r->InsertText("%s式中：\n", s);
+  r->InsertText("%s  γ`m1~——地面至坑底土层加权平均重度(kN/m3)（注意：多级放坡时，指第一级坡顶至坑底的加权平均重度）\n", s);
+  r->InsertText("%s  γ`m2~——坑底至抗隆起计算面土层加权平均重度(kN/m^3~)\n", s);
+  r->InsertText("%s   h ——基坑开挖深度(m)\n", s);
+  r->InsertText("%s   D ——坑底至抗隆起计算面的距离(m)\n", s);
+  r->InsertText("%s   q`0~ --地面荷加均载(kPa) 注:特指满布荷载\n", s);
+  r->InsertText("%s   c ——抗隆起计算面处土体的粘聚力(kPa)\n", s);
+  r->InsertText("%s  φ ——抗隆起计算面处土体的内摩擦角(度)\n", s);
+  r->InsertText("%s   b`1~——斜坡宽度(m)\n", s);
+  r->InsertText("%s   b`2~——地面均布荷载的计算宽度(m),可取b`2~等于h\n", s);
+  r->InsertText("%s   ∑q`i~b`i~——各局部荷载和放坡等效荷载\n", s);
+  r->InsertText("%s   K`b~——抗隆起安全系数\n", s);
+  r->InsertText("\n");
+  formula("N`q=tg^2*(45+greek(j)/2)*e^(greek(p)*tan(greek(j)))");
+  r->InsertText("   ");
+  std::snprintf(buf, sizeof buf, "=tg^2*(45+%.3f/2)*e^(greek(p)*tan(%.3f)", k.fai, k.fai);
+  formula(buf);
+  r->InsertText("   ");
+  std::snprintf(buf, sizeof buf, "=%.3f", k.Nq);
+  formula(buf);
+  r->InsertText("\n");
   if (k.fai > 0) {
-    std::snprintf(buf, sizeof buf, "N`c=(%.3f-1)/tan(%.3f)=%.3f", k.Nq, k.fai, k.Nc);
+    formula("N`c=(N`q-1)/tan(greek(j))");
+    r->InsertText("   ");
+    std::snprintf(buf, sizeof buf, "=(%.3f-1)/tan(%.3f)", k.Nq, k.fai);
+    formula(buf);
+    r->InsertText("   ");
+    std::snprintf(buf, sizeof buf, "=%.3f", k.Nc);
+    formula(buf);
+  } else if (k.Nc > 0) {
+    // A frictionless bottom takes the undrained limit of the factor, not nothing.
+    std::snprintf(buf, sizeof buf, "N`c=greek(p)+2=%.3f", k.Nc);
+    formula(buf);
+    r->InsertText("   ");
+    r->InsertText("  (内摩擦角φ=0，N`c~取其极限值π+2)\n");
   } else {
-    std::snprintf(buf, sizeof buf, "N`c=π+2=%.3f", k.Nc);
+    formula("N`c=(N`q-1)/tan(greek(j))=0.000");
+    r->InsertText("   ");
+    r->InsertText("  (由于内摩擦角φ<=0，故N`c~为零！)\n");
   }
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
+  r->InsertText("\n");
+  formula("(greek(g)`(m*2)*DN`q+cN`c)/((q`1*b`1+q`2*b`2+sum(q`i*b`i))**(1/(b`1+b`2)))");
   const bool ok = k.K >= k.Kb;
   std::snprintf(buf, sizeof buf, "=(%.3f**%.3f**%.3f+%.3f**%.3f)/((%.3f**%.3f+%.3f**%.3f+%.3f)/(%.3f+%.3f))=%.3f%s%.3f", k.gm2, k.D, k.Nq, k.c,
                 k.Nc, q1, k.b1, q2, k.b2, k.sumLoad + k.sumSlope, k.b1, k.b2, k.K, ok ? ">=" : "<", k.Kb);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
-  r->InsertText("%s    %s%s~\n\n", s, Verdict(ok), ok ? "抗隆起稳定性计算满足！" : "抗隆起稳定性计算不满足！");
+  formula(buf);
+  r->InsertText("%s    %s%s~\n", s, Verdict(ok), ok ? "抗隆起稳定性计算满足！" : "抗隆起稳定性计算不满足！");
+  r->InsertText("\n");
 }
 
 void Out_Rtf(const CFuHeKSLRes& k, CRTF* r, const CString& prefix) {
   if (!r) return;
   const char* s = prefix.GetString();
   if (!k.needed) {
-    r->InsertText("\n%sMax(坑内水深,坑外水深) > 基坑深度和截水帷幕深,\n%s或\n%s坑外水深≥坑内水深,\n%s不需要计算抗渗流！\n\n", s, s, s, s);
+    r->InsertText("\n");
+    r->InsertText("%sMax(坑内水深,坑外水深) > 基坑深度和截水帷幕深,\n%s或\n%s坑外水深≥坑内水深,\n%s不需要计算抗渗流！\n\n", s, s, s, s);
     return;
   }
-  r->InsertText("\n%s依据《土钉规范》5.3.9:\n", s);
   char buf[256];
+  auto formula = [&](const char* f) {
+    r->InsertText("%s", s);
+    r->InsertFormula(f);
+  };
+  r->InsertText("\n");
+  r->InsertText("%s依据《土钉规范》5.3.9:\n", s);
+  formula("i`c/i>=K`wl");
+  formula("i`c=(d`s-1)/(e+1)");
+  formula("i=h`w/(h`w+2*t+B)");
+  r->InsertText("%s式中：\n", s);
+  r->InsertText("%s  i`c~——基坑底面土体的临界水力梯度\n", s);
+  r->InsertText("%s   i ——渗流水力梯度\n", s);
+  r->InsertText("%s  d`s~——坑底土颗粒的相对密度\n", s);
+  r->InsertText("%s   e ——坑底土的孔隙比\n", s);
+  r->InsertText("%s   h`w~——基坑内外的水位差(m)\n", s);
+  r->InsertText("%s   t ——截水帷幕在基坑底以下长度(m)\n", s);
+  if (std::fabs(k.B) > 0.00001f) r->InsertText("%s   B ——截水帷幕宽度(m)\n", s);
+  if (std::fabs(k.a) > 0.00001f) r->InsertText("%s   a ——截水帷幕左边距坑边距离(m)\n", s);
+  r->InsertText("%s   K`wl~——抗渗稳定安全系数，对应基坑安全等级一、二、三级时宜分别取1.50、1.35、1.20\n", s);
+  r->InsertText("\n");
   std::snprintf(buf, sizeof buf, "i`c=(%.3f-1)/(%.3f+1)=%.3f", k.ds, k.e, k.ic);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
+  formula(buf);
   std::snprintf(buf, sizeof buf, "i=%.3f/(%.3f+2.0**%.3f+%.3f)=%.3f", k.hw, k.hw, k.t, k.B, k.i);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
+  formula(buf);
   const bool ok = k.K >= k.Kwl;
   std::snprintf(buf, sizeof buf, "i`c/i=%.3f/%.3f=%.3f%s%.3f", k.ic, k.i, k.K, ok ? ">=" : "<", k.Kwl);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
-  r->InsertText("%s    %s%s~\n\n", s, Verdict(ok), ok ? "抗渗流稳定性计算满足！" : "抗渗流稳定性计算不满足！");
+  formula(buf);
+  r->InsertText("%s    %s%s~\n", s, Verdict(ok), ok ? "抗渗流稳定性计算满足！" : "抗渗流稳定性计算不满足！");
+  r->InsertText("\n");
 }
 
 }  // namespace nalc

@@ -243,6 +243,8 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
   std::filesystem::create_directories(dir);
   G_strWorkPath = dir.c_str();
   CFuHeTDQData w = CompositeWall();
+  w.m_nLoadNum = 2, w.m_Load[0].m_nType = 0, w.m_Load[1].m_nType = 2, w.m_Load[1].m_fDistance = 1, w.m_Load[1].m_fWidth = 4;
+  w.m_fWaterDepthOut = 6, w.m_fWaterDepthIn = 9;
   w.SetFileName("FD");
   w.m_bSheJi = 1;
   CFuHeTDQResult r;
@@ -263,6 +265,16 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
   EXPECT_FALSE(sketch.Texts("0.500").empty()) << "the curtain's distance and top offset";
   EXPECT_FALSE(sketch.Texts("0.300").empty()) << "the piles' top offset";
   EXPECT_EQ(sketch.Texts("1.200").size(), 2u) << "the piles' spacing, twice";
+  // The classic sketch underneath: sizes, water, layer table, surcharges, nail total.
+  EXPECT_EQ(sketch.Texts("土钉总长度为:15.000(m)").size(), 1u);
+  EXPECT_EQ(sketch.Texts("土层参数").size(), 1u);
+  EXPECT_EQ(sketch.Texts("c=18.0").size(), 1u);
+  EXPECT_EQ(sketch.Texts("8.000").size(), 1u) << "the pit depth";
+  EXPECT_EQ(sketch.Texts("3.000").size(), 1u) << "the first layer's thickness";
+  EXPECT_EQ(sketch.Texts("6.000").size(), 1u) << "the water behind the wall";
+  EXPECT_EQ(sketch.Texts("9.000").size(), 1u) << "the water in the pit";
+  EXPECT_NE(sketch.d.FindText("2"), nullptr) << "the second surcharge's number";
+  EXPECT_EQ(sketch.Texts("L = 3000").size(), 5u);
 
   Drawing local(dir + "FD_TD_KL.DXF");
   for (int k = 1; k <= r.m_nGK; ++k) EXPECT_EQ(local.Texts("工况" + std::to_string(k)).size(), 1u) << k;
@@ -291,4 +303,43 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
     EXPECT_EQ(stage.Texts("L = ").size(), static_cast<size_t>(w.GetGongKuangNailer(i + 1))) << "stage " << i + 1;
     EXPECT_EQ(stage.Count(DXF_ARC, 2), 1) << "stage " << i + 1;
   }
+}
+
+TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
+  CFuHeKLQRes h;
+  h.gm1 = 18, h.gm2 = 18, h.h = 6, h.D = 0, h.c = 10, h.fai = 20, h.b1 = 0, h.b2 = 6, h.Kb = 1.4f;
+  h.CalK();
+  RecordingRtf rough;
+  Out_Rtf(h, &rough, " ");
+  EXPECT_TRUE(rough.Has(" 式中：\n"));
+  EXPECT_TRUE(rough.Has("=(6.399-1)/tan(20.000)\n")) << rough.text;
+  EXPECT_TRUE(rough.Has(" = 0.5×18.000×6.000+18.000×0.000 = 54.000 (KPa)\n"));
+  EXPECT_TRUE(rough.Has("抗隆起稳定性计算不满足！~\n")) << "K 1.374 is short of 1.4";
+  h.fai = 0;
+  h.CalK();
+  RecordingRtf clay;
+  Out_Rtf(h, &clay, " ");
+  EXPECT_TRUE(clay.Has("N`c=greek(p)+2=5.142\n")) << "the undrained limit, not zero";
+  EXPECT_FALSE(clay.Has("为零"));
+
+  CFuHeKSLRes s;
+  s.ds = 2.7f, s.e = 0.8f, s.hw = 4, s.t = 3, s.B = 0, s.a = 0.5f, s.Kwl = 1.35f;
+  s.CalK();
+  RecordingRtf seep;
+  Out_Rtf(s, &seep, " ");
+  EXPECT_FALSE(seep.Has("B ——截水帷幕宽度")) << "a curtain of no width has no width line";
+  EXPECT_TRUE(seep.Has("a ——截水帷幕左边距坑边距离(m)\n"));
+  EXPECT_TRUE(seep.Has("i`c/i>=K`wl\n"));
+  s.needed = 0;
+  RecordingRtf none;
+  Out_Rtf(s, &none, " ");
+  EXPECT_TRUE(none.Has(" 不需要计算抗渗流！\n\n"));
+
+  CFuHeTDQResult r;
+  r.m_TY.hc = 2, r.m_TY.W = 44, r.m_TY.Pw = 40, r.m_TY.Kw2 = 1.1f, r.m_TY.K = 1.1f;
+  RecordingRtf up;
+  r.Out_Rtf_KTY(&up, " ");
+  EXPECT_TRUE(up.Has(" K`y~ = 22.00×2.00 / 40.00 = 1.10 ≥ 1.10\n")) << "equal is enough";
+  EXPECT_TRUE(up.Has("\x01" "02抗突涌稳定性计算满足！\n"));
+  EXPECT_TRUE(up.Has("K`w2~——抗突涌稳定性安全系数，宜取1.1。\n"));
 }

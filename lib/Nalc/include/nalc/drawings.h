@@ -5,6 +5,7 @@
 #include "nalc/wall.h"
 
 class DXF;
+class CBase_SGT;
 
 namespace nalc {
 
@@ -13,6 +14,10 @@ namespace nalc {
 void DrawWall(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
 // The same without the reinforcement: the stage's ground, pit level, layers and water.
 void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
+// The calculation sketch: the section with its hatched ground, the sizes of the pit, its
+// steps and layers, the water, the layer table, the surcharges and the reinforcement
+// with the nails' lengths and their total.
+void DrawSketch(CBase_SGT& d, const CTDQData& w);
 // Writes the sketch; 0 when the file cannot be written.
 int Draw_JianTu(const CTDQData& w, const char* path);
 // The finished wall with the rupture line of the last stage (colour 2) and each
