@@ -8,7 +8,9 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf.h"
 #include "nalc/classic.h"
+#include "nalc/fem.h"
 #include "nalc/fuhe.h"
+#include "drawkit3d/geometry.h"
 
 namespace nalc {
 namespace {
@@ -260,17 +262,6 @@ void DrawCircle(DXF& d, const CTDQData& w, const StageCircle& c, float dx) {
 }
 }  // namespace
 
-int DrawLocalResult(const CTDQData& w, const char* path) {
-  DXF d;
-  Prepare(d);
-  DrawWall(d, w, 0, 0, 0);
-  std::vector<float> len(w.m_nNailerNum);
-  for (int i = 0; i < w.m_nNailerNum; ++i)
-    len[i] = w.m_bSheJi ? std::max(w.m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fLength) : w.m_Nailer[i].m_fLength;
-  DrawRupture(d, w, w.GetNailerQiangDepth(), w.m_nNailerNum, len.data());
-  return d.Write_MemDxf_To_File(path) ? 1 : 0;
-}
-
 void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count) {
   Prepare(d);
   DrawWall(d, w, c, 0, 0);
@@ -282,11 +273,186 @@ void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c) {
   DrawCircle(d, w, c, 0);
 }
 
-int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path) {
-  DXF d;
+namespace {
+constexpr float kPiDraw = 3.1415927f;
+
+// The ground line of a stage as a polyline, from far in the pit to far behind the crest.
+std::vector<FePoint> StageGround(const CTDQData& w, int k) {
+  const float h = w.GetNailerQiangDepth();
+  const float yb = h - std::min(w.GetGongKuangDigDepth(k), h);
+  std::vector<FePoint> g;
+  g.push_back({-1.0e4, yb});
+  g.push_back({w.Get_YsX(std::max(yb, 0.0f), 1), yb});
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+    if (y > yb + 1e-5f) g.push_back({x, y});
+  }
+  g.push_back({1.0e4, h});
+  return g;
+}
+
+// Crossings of a circle with a polyline, in order along it.
+std::vector<FePoint> CircleCrossings(const std::vector<FePoint>& g, double cx, double cy, double r) {
+  std::vector<FePoint> out;
+  for (size_t i = 0; i + 1 < g.size(); ++i) {
+    const double ax = g[i].x - cx, ay = g[i].y - cy, dx = g[i + 1].x - g[i].x, dy = g[i + 1].y - g[i].y;
+    const double A = dx * dx + dy * dy, B = 2 * (ax * dx + ay * dy), C = ax * ax + ay * ay - r * r;
+    const double disc = B * B - 4 * A * C;
+    if (A < 1e-12 || disc < 0) continue;
+    for (double t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+      if (t >= 0 && t <= 1) out.push_back({g[i].x + t * dx, g[i].y + t * dy});
+  }
+  return out;
+}
+
+void Label(CBase_SGT& d, float x, float y, float height, float angle, const char* t) {
+  d.Push_ENV();
+  d.SetCurLayer("TEXT");
+  d.SetCurColor("7");
+  d.Draw_Text(x, y, height, angle, t);
+  d.Pop_ENV();
+}
+}  // namespace
+
+void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
+  const float th = 30.0f * std::max(w.m_fDigDepth, 1.0f) * 1.5f, u = 0.015f * std::max(w.m_fDigDepth, 1.0f);
+  DrawGround(d, w, c.k, ox, oy);
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  // A stage dug below the wall's height shows where its excavation stands.
+  if (depth > H) L(7, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
+  const int nails = w.GetGongKuangNailer(c.k);
+  for (int i = 0; i < nails; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const float len = c.lengths && i < c.count ? c.lengths[i] : n.m_fLength;
+    L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
+    char t[48];
+    std::snprintf(t, sizeof t, "L = %d", static_cast<int>(len * 1000));
+    Label(d, ox + k * (n.m_fX + 2 * u), oy + k * (n.m_fY + u), th, -n.m_fAngle, t);
+  }
+  // The anchors set above the stage's level, each with its bonded part.
+  d.SetCurColor(6);
+  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    if (m.m_fY < H - depth) break;
+    L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
+    d.Draw_Rect_C(k * m.m_fMaoGuLength, m.m_nHoleDia, ox + k * (m.Get_mx() + m.Get_ex()) / 2, oy + k * (m.Get_my() + m.Get_ey()) / 2, m.m_fAngle, 0);
+  }
+  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}, std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}})
+    for (int i = 0; i < count && i < 50; ++i) {
+      if (H - pipes[i].m_fY > depth + 1e-5f) break;
+      L(6, pipes[i].m_fX, pipes[i].m_fY, pipes[i].Get_ex(), pipes[i].Get_ey());
+    }
+  if (c.R > 0 && c.K < 10000) {
+    d.SetCurColor(2);
+    const float cx = c.x0, cy = c.y0, R = c.R;
+    std::vector<FePoint> cut = CircleCrossings(StageGround(w, c.k), cx, cy, R);
+    if (cut.size() >= 2) {
+      auto [lo, hi] = std::minmax_element(cut.begin(), cut.end(), [](const FePoint& a, const FePoint& b) { return a.x < b.x; });
+      float x1 = static_cast<float>(lo->x), y1 = static_cast<float>(lo->y), x2 = static_cast<float>(hi->x), y2 = static_cast<float>(hi->y);
+      // A circle leaving the ground above its centre ends at the centre's level and
+      // rises to the ground from there.
+      if (y2 > cy) {
+        x2 = cx + R, y2 = cy;
+        L(2, x2, y2, x2, w.Get_XsY(x2, 1));
+      }
+      L(2, cx, cy, x1, y1), L(2, cx, cy, x2, y2);
+      const float a1 = get_line_angle(cx, cy, x1, y1) * 180 / kPiDraw, a2 = get_line_angle(cx, cy, x2, y2) * 180 / kPiDraw;
+      d.Draw_Arc(ox + k * cx, oy + k * cy, k * R, a1, a2, 0);
+      char t[64];
+      std::snprintf(t, sizeof t, "r = %.3f", R);
+      Label(d, ox + k * (cx + x2) / 2 + th, oy + k * (cy + y2) / 2, 1.2f * th, 0, t);
+    } else {
+      d.Draw_Circle(ox + k * cx, oy + k * cy, k * R, 0);  // a circle that misses the ground is shown whole
+    }
+    char t[64];
+    std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
+    Label(d, ox + k * cx + th, oy + k * cy, 1.2f * th, 0, t);
+  }
+  d.Pop_ENV();
+}
+
+void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
+  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), th = 0.03f * S;
+  DrawGround(d, w, c, ox, oy);
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  // The rupture line of the stage; under the two-leg rule both legs.
+  float x1, y1, x2, y2;
+  if (w.m_nMethod == 5) {
+    GetPoLieXian(w, e, 0.01f, x1, y1, x2, y2);
+    L(2, x1, y1, x2, y2);
+    GetPoLieXian(w, e, y2 + 0.01f, x1, y1, x2, y2);
+  } else {
+    GetPoLieXian(w, e, 0, x1, y1, x2, y2);
+  }
+  if (std::fabs(x2 - x1) < 1e5f) L(2, x1, y1, x2, y2);
+  char t[96];
+  std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
+  Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);
+  // A design shows the length each nail needs at this stage and its design tension; a
+  // check its own length with its pull-out factor and resistance.
+  const std::vector<StageNail> rows = w.m_bSheJi ? JuBuKangLaSheJi(w, c) : JuBuKangLaYanSuan(w, c);
+  for (size_t i = 0; i < rows.size() && i < 50; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const StageNail& r = rows[i];
+    const float len = w.m_bSheJi ? r.length : n.m_fLength;
+    L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
+    if (w.m_bSheJi) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(len * 1000), r.factored);
+    else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, static_cast<int>(len * 1000), r.pullRes);
+    Label(d, ox + k * n.m_fX + 2 * S / 100, oy + k * n.m_fY + S / 100, th, -n.m_fAngle, t);
+  }
+  // The anchors set by then, with their bond beyond the rupture line.
+  for (int i = 0; i < w.GetGongKuangMaoGan(c) && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
+    d.SetCurColor(6);
+    d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), m.m_nHoleDia, m.m_nHoleDia);
+    std::snprintf(t, sizeof t, "L = %d R = %.1fkN", NailLabelLength(m.m_fMaoGuLength), GetMaoGanChengZaiLi(w, i + 1, e, 1));
+    Label(d, ox + k * m.m_fX + 2 * S / 100, oy + k * m.m_fY + S / 100, th, -m.m_fAngle, t);
+  }
+  d.Pop_ENV();
+}
+
+int DrawLocalResult(const CTDQData& w, const char* path) {
+  CBase_SGT d;
   Prepare(d);
-  const float cell = 1000.0f * 3.0f * std::max(w.GetNailerQiangDepth(), 5.0f);
-  for (int i = 0; i < count; ++i) DrawCircle(d, w, c[i], i * cell);
+  d.Write_Tables();
+  // The stages row by row, as many columns as the square root of their number.
+  const int n = w.GetNumGongKuang(1);
+  const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
+  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.2f * S + 1000.0f * (w.GetPoWidth() + w.GetNailerQiangDepth());
+  for (int c = 1; c <= n; ++c) {
+    const float ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
+    char t[32];
+    std::snprintf(t, sizeof t, "工况%d", c);
+    Label(d, ox + S / 2, oy - 0.1f * S - 1000.0f * std::max(w.GetNailerQiangDepth() * 0.5f, 3.0f), 0.05f * S, 0, t);
+    DrawLocalStage(d, w, c, ox, oy);
+  }
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path) {
+  CBase_SGT d;
+  Prepare(d);
+  d.Write_Tables();
+  // Cells row by row, as many columns as the square root of their number.
+  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.5f * S;
+  const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
+  for (int i = 0; i < count; ++i) {
+    const float ox = pitch * (i % columns), oy = -pitch * (i / columns);
+    char t[48];
+    std::snprintf(t, sizeof t, "工况%d", c[i].k);
+    Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
+    std::snprintf(t, sizeof t, "K = %.3f", c[i].K);
+    Label(d, ox + S / 2, oy - 0.18f * S, 0.05f * S, 0, t);
+    DrawStageCircle(d, w, c[i], ox, oy);
+  }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 

@@ -176,6 +176,89 @@ int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResul
   return 1;
 }
 
+int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp) {
+  if (!fp) return 1;
+  std::fputs("\n[ 局部抗拉设计结果 ]\n", fp);
+  if (w.m_nMethod == 0 || w.m_nMethod == 3) {
+    std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况) 拉力标准值    拉力设计值\n"
+               "        (m)    (度)            (m)     (m)            Tjk(kN)       Tj(kN)\n", fp);
+  } else if (w.m_nMethod == 1) {
+    std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况)     拉力           k×T \n"
+               "        (m)    (度)            (m)     (m)              T(kN)         (kN)\n", fp);
+  } else {
+    std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况)     拉力           k×T\n"
+               "        (m)    (度)            (m)     (m)               T(kN)        (kN)\n", fp);
+  }
+  const int N = w.GetNumGongKuang(1);
+  // The design tension carries the load and importance factors of the finished pit; the
+  // stage factor only shortens the length an earlier stage asks for.
+  const float factor = PullTarget(w, N);
+  std::vector<float> longest(w.m_nNailerNum, 0.0f);
+  std::vector<int> at(w.m_nNailerNum, 1);
+  for (int k = 1; k <= N; ++k) {
+    const float d = w.GetGongKuangDigDepth(k);
+    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, GetPoLieJiao(w, d));
+    const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
+    if (rows.empty()) std::fputs("   0\n", fp);
+    for (size_t i = 0; i < rows.size() && i < longest.size(); ++i) {
+      const StageNail& r = rows[i];
+      if (r.length > longest[i]) longest[i] = r.length, at[i] = k;
+      if (i > 0) std::fprintf(fp, "%19s", "");
+      std::fprintf(fp, "%4d %8.3f %8.3f(%2d) %13.1f %13.1f\n", static_cast<int>(i) + 1, r.length, longest[i], at[i], r.tension, factor * r.tension);
+    }
+  }
+  return 1;
+}
+
+int JSS_JubuKangLaYanSuan(const CTDQData& w, FILE* fp) {
+  if (!fp) return 1;
+  std::fputs("\n[ 局部抗拉验算结果 ]\n", fp);
+  const bool tjk = w.m_nMethod == 0 || w.m_nMethod == 3;
+  if (tjk) {
+    std::fputs("工况 开挖深度 破裂角 土钉号 土钉长度 受拉荷载标准值 抗拔承载力设计值 抗拉承载力设计值   满足系数\n"
+               "       (m)     (度)            (m)       Tjk(kN)         Tuj(kN)         Tuj(kN)      抗拔    抗拉\n", fp);
+  } else {
+    std::fputs("工况 开挖深度 破裂角 土钉号 土钉长度      拉力     有效抗拔力      有效抗拉力          安全系数\n"
+               "       (m)     (度)            (m)       Tj(kN)          Tuj(kN)         Tuj(kN)      抗拔    抗拉\n", fp);
+  }
+  // The factor a row needs: the bare ratio under the two codes that factor the load, the
+  // code's own safety factor under the others.
+  float need = 0;
+  switch (w.m_nMethod) {
+    case 0: case 3: need = 0.9999f; break;
+    case 1: need = w.m_fFsd - 0.0001f; break;
+    case 4: need = w.m_fKKangBa_SZ - 0.0001f; break;
+    case 5: need = w.m_fKKangLa_W - 0.0001f; break;
+    case 6: need = w.m_fKChengZai_B - 0.0001f; break;
+    default: need = -1; break;
+  }
+  for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
+    const float d = w.GetGongKuangDigDepth(k);
+    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, GetPoLieJiao(w, d));
+    const std::vector<StageNail> rows = JuBuKangLaYanSuan(w, k);
+    if (rows.empty()) std::fputs("    0\n", fp);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const StageNail& r = rows[i];
+      if (i > 0) std::fprintf(fp, "%19s", "");
+      char buf[200];
+      if (need < 0) {
+        std::fprintf(fp, "%5d\n", static_cast<int>(i) + 1);
+        continue;
+      }
+      float kp = 999, kt = 999;
+      if (r.tension >= 0.01f) {
+        kp = r.pullRes / r.tension, kt = r.tensRes / r.tension;
+        if (tjk) kp /= w.m_fGama0 * w.m_fLoadFactor, kt /= w.m_fGama0 * w.m_fLoadFactor;
+      }
+      std::snprintf(buf, sizeof buf, "%5d %9.3f %12.1f %12.1f %15.1f    %10.3f %7.3f\n", static_cast<int>(i) + 1, w.m_Nailer[i].m_fLength, r.tension, r.pullRes,
+                    r.tensRes, kp, kt);
+      if (kp >= need && kt >= need) std::fputs(buf, fp);
+      else VarnothScript_Text(fp, buf, 255, 1);
+    }
+  }
+  return 1;
+}
+
 int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (!pw) return 0;
   CTDQData& w = *pw;
@@ -204,12 +287,11 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     if (detail) wizard->LocalSteps(w, true);
     run.local = DesignLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
-    std::fprintf(fp, "\n[ 局部抗拉设计结果 ]\n土钉号 设计长度(m) 拉力标准值(kN) 设计拉力(kN) 工况\n");
     for (size_t i = 0; i < run.local.nails.size(); ++i) {
       const NailResult& r = run.local.nails[i];
       w.m_Nailer[i].m_fRes3 = r.tension * PullTarget(w, std::max(r.condition, 1));
-      std::fprintf(fp, "%4d %10.3f %12.3f %12.3f %4d\n", static_cast<int>(i) + 1, r.length, r.tension, w.m_Nailer[i].m_fRes3, r.condition);
     }
+    JSS_JubuKangLaSheJi(w, fp);
   }
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
@@ -273,16 +355,7 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     if (detail) wizard->LocalSteps(w, false);
     run.local = CheckLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
-    if (fp) {
-      std::fprintf(fp, "\n[ 局部抗拉验算结果 ]\n土钉号 土钉长度(m) 抗拔安全系数 抗拉安全系数 工况\n");
-      for (size_t i = 0; i < run.local.nails.size(); ++i) {
-        const NailResult& r = run.local.nails[i];
-        char buf[160];
-        std::snprintf(buf, sizeof buf, "%4d %10.3f %12.3f %12.3f %4d\n", static_cast<int>(i) + 1, r.length, r.pullFactor, r.tensFactor, r.condition);
-        if (r.reachedTarget && r.tensFactor >= 1.0f) std::fputs(buf, fp);
-        else VarnothScript_Text(fp, buf, 255, 1);
-      }
-    }
+    JSS_JubuKangLaYanSuan(w, fp);
   }
   if (w.m_bZhengTiYanSuan) {
     if (detail) wizard->StabilitySteps(w, false);

@@ -37,36 +37,6 @@ void ModelLine(CBase_SGT& d, float ox, float oy, float x1, float y1, float x2, f
 // The label offset of the pictures (m): a hundredth of the sketch's extent.
 float LabelOffset(const CTDQData& w) { return 0.015f * std::max(w.m_fDigDepth, 1.0f); }
 
-// The ground line of a stage as a polyline, from far in the pit to far behind the crest.
-std::vector<FePoint> StageGround(const CTDQData& w, int k) {
-  const float h = w.GetNailerQiangDepth();
-  const float yb = h - std::min(w.GetGongKuangDigDepth(k), h);
-  std::vector<FePoint> g;
-  g.push_back({-1.0e4, yb});
-  g.push_back({w.Get_YsX(std::max(yb, 0.0f), 1), yb});
-  float x = 0, y = 0;
-  for (int i = 0; i < w.m_nPoXianNum; ++i) {
-    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
-    if (y > yb + 1e-5f) g.push_back({x, y});
-  }
-  g.push_back({1.0e4, h});
-  return g;
-}
-
-// Crossings of a circle with a polyline, in order along it.
-std::vector<FePoint> CircleCrossings(const std::vector<FePoint>& g, double cx, double cy, double r) {
-  std::vector<FePoint> out;
-  for (size_t i = 0; i + 1 < g.size(); ++i) {
-    const double ax = g[i].x - cx, ay = g[i].y - cy, dx = g[i + 1].x - g[i].x, dy = g[i + 1].y - g[i].y;
-    const double A = dx * dx + dy * dy, B = 2 * (ax * dx + ay * dy), C = ax * ax + ay * ay - r * r;
-    const double disc = B * B - 4 * A * C;
-    if (A < 1e-12 || disc < 0) continue;
-    for (double t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-      if (t >= 0 && t <= 1) out.push_back({g[i].x + t * dx, g[i].y + t * dy});
-  }
-  return out;
-}
-
 void Text(CBase_SGT& d, float x, float y, float height, float angle, const char* t) {
   d.Push_ENV();
   d.SetCurLayer("TEXT");
@@ -75,73 +45,17 @@ void Text(CBase_SGT& d, float x, float y, float height, float angle, const char*
   d.Pop_ENV();
 }
 
-// The anchors' bonded parts as rectangles along them.
-void AnchorBonds(CBase_SGT& d, const CTDQData& w, int count, float ox, float oy) {
-  for (int i = 0; i < count; ++i) {
-    const CMaoGan& m = w.m_MaoGan[i];
-    ModelLine(d, ox, oy, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
-    const float cx = (m.Get_mx() + m.Get_ex()) / 2, cy = (m.Get_my() + m.Get_ey()) / 2;
-    d.Draw_Rect_C(m.m_fMaoGuLength * kS, m.m_nHoleDia / 1000.0f * kS, ox + kS * cx, oy + kS * cy, m.m_fAngle, 0);
-  }
-}
 }  // namespace
 
 void DrawFuHeStabilityStage(CBase_SGT& d, const CFuHeTDQResult& r, int n) {
   if (!r.m_pData || n < 1 || n > static_cast<int>(r.m_GK.size())) return;
   const CFuHeTDQData& w = *r.m_pData;
   const CFuHeGKRes& g = r.m_GK[n - 1];
-  const float H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(n), u = LabelOffset(w);
   if (d.GetEntityCount() == 0) Start(d);
-  DrawGround(d, w, n, 0, 0);
-  d.Push_ENV();
-  d.SetCurLayer("WALL");
-  // A stage dug below the wall's height shows where its excavation stands.
-  if (depth > H) ModelLine(d, 0, 0, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
-  const int nails = w.GetGongKuangNailer(n);
-  for (int i = 0; i < nails; ++i) {
-    const CNailer& nl = w.m_Nailer[i];
-    const float L = w.m_bSheJi && i < static_cast<int>(g.stab.lengths.size()) ? g.stab.lengths[i] : nl.m_fLength;
-    d.SetCurColor("1");
-    ModelLine(d, 0, 0, nl.m_fX, nl.m_fY, nl.Get_ex(L), nl.Get_ey(L));
-    char t[48];
-    std::snprintf(t, sizeof t, "L = %d", static_cast<int>(L * 1000));
-    Text(d, kS * (nl.m_fX + 2 * u), kS * (nl.m_fY + u), kLabel, -nl.m_fAngle, t);
-  }
-  d.SetCurColor("6");
-  AnchorBonds(d, w, w.GetGongKuangMaoGan(n), 0, 0);
-  // The grouted pipes already driven: each list up to the first below the stage's level.
-  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}, std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}})
-    for (int i = 0; i < count; ++i) {
-      if (H - pipes[i].m_fY > depth + 1e-5f) break;
-      ModelLine(d, 0, 0, pipes[i].m_fX, pipes[i].m_fY, pipes[i].Get_ex(), pipes[i].Get_ey());
-    }
-  const float cx = g.stab.cx, cy = g.stab.cy, R = g.stab.r;
-  if (g.stabDone && R > 0) {
-    d.SetCurColor("2");
-    std::vector<FePoint> cut = CircleCrossings(StageGround(w, n), cx, cy, R);
-    if (cut.size() >= 2) {
-      auto [lo, hi] = std::minmax_element(cut.begin(), cut.end(), [](const FePoint& a, const FePoint& b) { return a.x < b.x; });
-      FePoint p1 = *lo, p2 = *hi;
-      // A circle leaving the ground above its centre ends at the centre's level and
-      // rises to the ground from there.
-      if (p2.y > cy) {
-        p2 = {cx + R, cy};
-        ModelLine(d, 0, 0, static_cast<float>(p2.x), static_cast<float>(p2.y), static_cast<float>(p2.x), w.Get_XsY(static_cast<float>(p2.x), 1));
-      }
-      ModelLine(d, 0, 0, cx, cy, static_cast<float>(p1.x), static_cast<float>(p1.y));
-      ModelLine(d, 0, 0, cx, cy, static_cast<float>(p2.x), static_cast<float>(p2.y));
-      const float a1 = get_line_angle(cx, cy, static_cast<float>(p1.x), static_cast<float>(p1.y)) * 180 / kPiDraw;
-      const float a2 = get_line_angle(cx, cy, static_cast<float>(p2.x), static_cast<float>(p2.y)) * 180 / kPiDraw;
-      d.Draw_Arc(kS * cx, kS * cy, kS * R, a1, a2, 0);
-      char t[64];
-      std::snprintf(t, sizeof t, "r = %.3f", R);
-      Text(d, kS * (cx + static_cast<float>(p2.x)) / 2 + kLabel, kS * (cy + static_cast<float>(p2.y)) / 2, 1.2f * kLabel, 0, t);
-    }
-    char t[64];
-    std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
-    Text(d, kS * cx + kLabel, kS * cy, 1.2f * kLabel, 0, t);
-  }
-  d.Pop_ENV();
+  StageCircle c{n, g.stab.cx, g.stab.cy, g.stabDone ? g.stab.r : 0, g.stab.K1};
+  // A design draws each nail as long as this stage's design made it.
+  if (w.m_bSheJi) c.lengths = g.stab.lengths.data(), c.count = static_cast<int>(g.stab.lengths.size());
+  DrawStageCircle(d, w, c, 0, 0);
 }
 
 namespace {

@@ -20,15 +20,23 @@ void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
 void DrawSketch(CBase_SGT& d, const CTDQData& w);
 // Writes the sketch; 0 when the file cannot be written.
 int Draw_JianTu(const CTDQData& w, const char* path);
-// The finished wall with the rupture line of the last stage (colour 2) and each
-// nail's length beside its head.
+// The local pull-out drawing: every stage in a cell of a grid with its rupture line and
+// angle, each nail labelled (a design: the length it needs there and its design tension;
+// a check: its pull-out factor, length and resistance) and the anchors with their bond.
 int DrawLocalResult(const CTDQData& w, const char* path);
+void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy);
 // Writes one drawing per stage circle, side by side: the stage, its circle (colour 2)
 // and its factor.
 struct StageCircle {
   int k;
   float x0, y0, R, K;
+  const float* lengths = nullptr;  // the nails' lengths at the stage (count of them); their own when none
+  int count = 0;
 };
+// One stage's stability picture at (ox, oy): the stage, its nails with their lengths, the
+// anchors and pipes set by then and the circle from where it enters the ground to where
+// it leaves, with its centre and radius.
+void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy);
 int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path);
 // One work condition for the step dialogs, each into a fresh in-memory drawing: the
 // wall dug to condition c with its rupture line and the lengths of its nails (count
