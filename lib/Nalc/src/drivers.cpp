@@ -24,6 +24,29 @@ void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
 }
 
+// The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves
+// the whole run's bar to the share of the chosen steps done.
+class ProgressSteps {
+ public:
+  ProgressSteps(NailerWizard* wizard, int total) : m_wizard(wizard), m_total(total) {}
+  void Start(const char* text) {
+    m_text = text;
+    Step(0);
+  }
+  void Step(int bar) {
+    if (m_wizard) m_wizard->Progress(m_text, bar, m_total > 0 ? m_done * 100 / m_total : 0);
+  }
+  void End() {
+    ++m_done;
+    Step(100);
+  }
+
+ private:
+  NailerWizard* m_wizard;
+  int m_total, m_done = 0;
+  const char* m_text = "";
+};
+
 FILE* OpenBook(const CTDQData& w) {
   const CString path = G_strWorkPath + w.m_strBaseName + "_TD_JT.RTF";
   return std::fopen(path.GetString(), "wt");
@@ -283,7 +306,9 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     n.m_fCalLength = n.m_fLength;
   }
   const bool detail = w.m_bDetailSheJi && wizard;
+  ProgressSteps bar(detail ? nullptr : wizard, w.m_bKangLaSheJi + w.m_bZhengTiSheJi + w.m_bAreaCal + w.m_bMianCeng);
   if (w.m_bKangLaSheJi) {
+    bar.Start("局部抗拉设计...");
     if (detail) wizard->LocalSteps(w, true);
     run.local = DesignLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
@@ -292,6 +317,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       w.m_Nailer[i].m_fRes3 = r.tension * PullTarget(w, std::max(r.condition, 1));
     }
     JSS_JubuKangLaSheJi(w, fp);
+    bar.End();
   }
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
@@ -310,7 +336,10 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     } else if (!(w.m_bUseKLLength && w.m_bKangLaSheJi)) {
       for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = std::max(w.m_fMinNailerLength, w.m_Nailer[i].m_fLength);
     }
-    for (int k = 1; go && k <= w.GetNumGongKuang(0); ++k) {
+    bar.Start("内部稳定设计...");
+    const int stages = w.GetNumGongKuang(0);
+    for (int k = 1; go && k <= stages; ++k) {
+      bar.Step((k - 1) * 100 / std::max(stages, 1));
       NeiBuResult r = NeiBuSlipcalSheJi(w, k);
       for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
       run.stages.push_back(std::move(r));
@@ -318,15 +347,22 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     OutNeiBuSlipcalSheJiResult(w, run.stages, fp);
     DrawStages(w, run.stages);
     tell_error(-9999, "");
+    bar.End();
   }
   if (w.m_bWriteBackLength)
     for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = std::max(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength);
   if (w.m_bAreaCal) {
+    bar.Start("计算土钉配筋...");
     run.bars = JiSuanNailerPeiJin(w);
     if (w.m_bDetailSheJi && wizard) wizard->SelectBars(w);
     Out_PJ_Result(w, fp);
+    bar.End();
   }
-  if (w.m_bMianCeng) run.face = MianCengSheJi(w, fp);
+  if (w.m_bMianCeng) {
+    bar.Start("面层设计...");
+    run.face = MianCengSheJi(w, fp);
+    bar.End();
+  }
   if (w.m_bWaiBuYanSuan) WaiBuSlipcalYanSuan(w, fp, &run.external);
   if (w.m_bSGT && w.m_strBaseName.GetLength() > 0) Draw_SGT(w, ResultPath(w, "_SGT_JG.DXF").GetString());
   std::fclose(fp);
@@ -351,15 +387,24 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
                      "*******************************************************************\n");
   }
   const bool detail = w.m_bDetailYanSuan && wizard;
-  if (w.m_bKangLaYanSuan && w.m_nMethod != 2) {
+  const bool local = w.m_bKangLaYanSuan && w.m_nMethod != 2;  // that code has no local pull-out
+  ProgressSteps bar(detail ? nullptr : wizard, local + w.m_bZhengTiYanSuan + w.m_bWaiBuYanSuan);
+  if (local) {
+    bar.Start("局部抗拉验算...");
     if (detail) wizard->LocalSteps(w, false);
     run.local = CheckLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
     JSS_JubuKangLaYanSuan(w, fp);
+    bar.End();
   }
   if (w.m_bZhengTiYanSuan) {
+    bar.Start("内部稳定验算...");
     if (detail) wizard->StabilitySteps(w, false);
-    for (int k = 1; k <= w.GetNumGongKuang(0); ++k) run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
+    const int stages = w.GetNumGongKuang(0);
+    for (int k = 1; k <= stages; ++k) {
+      bar.Step((k - 1) * 100 / std::max(stages, 1));
+      run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
+    }
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
     for (size_t k = 0; fp && k < run.stages.size(); ++k)
       if (run.stages[k].ok) {
@@ -368,8 +413,13 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       }
     DrawStages(w, run.stages);
     tell_error(-9999, "");
+    bar.End();
   }
-  if (w.m_bWaiBuYanSuan && fp) WaiBuSlipcalYanSuan(w, fp, &run.external);
+  if (w.m_bWaiBuYanSuan) {
+    bar.Start("外部稳定验算...");
+    if (fp) WaiBuSlipcalYanSuan(w, fp, &run.external);
+    bar.End();
+  }
   if (w.m_bMianCeng) run.face = MianCengSheJi(w, fp);
   if (w.m_bSGT && w.m_strBaseName.GetLength() > 0) Draw_SGT(w, ResultPath(w, "_SGT_JG.DXF").GetString());
   if (fp) std::fclose(fp);

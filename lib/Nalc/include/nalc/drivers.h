@@ -16,6 +16,8 @@ class NailerWizard {
   virtual ~NailerWizard() = default;
   virtual bool Design(CTDQData&) { return true; }
   virtual bool Check(CTDQData&) { return true; }
+  // The progress of an automatic run: the step's text, its bar and the whole run's (0..100).
+  virtual void Progress(const char* /*step*/, int /*stepBar*/, int /*overall*/) {}
   // A detailed design shows the chosen bars for the engineer to change.
   virtual void SelectBars(CTDQData&) {}
   // A detailed run walks the engineer through the work conditions of a step before
