@@ -461,73 +461,218 @@ int NailLabelLength(float metres) {
   return (mm + 9) / 10 * 10;
 }
 
+
 namespace {
-void Circle(DXF& d, int colour, float x, float y, float r) {
-  auto* c = new DxfCircle;
-  c->m_strLayer = "WALL";
-  c->m_nColor = colour;
-  c->m_fCX = x, c->m_fCY = y, c->m_fR = r;
-  d.AppendEntity(c);
+// Dimensions in sheet millimetres, their text "%d".
+void SheetDim(CBase_SGT& d, float x1, float y1, float x2, float y2, int value, float h, int side = 1) {
+  d.Push_ENV();
+  d.SetCurColor("7");
+  d.m_DimStyle.fTextSize = 0.8f * h, d.m_DimStyle.fArrowSize = 0.5f * h, d.m_DimStyle.fArrowWidth = 0.15f * h;
+  d.m_DimStyle.fExtBeyond = d.m_DimStyle.fExtOffset = 0.4f * h, d.m_DimStyle.fTextGap = 0.3f * h, d.m_DimStyle.fTextClear = 0.1f * h;
+  char t[24];
+  std::snprintf(t, sizeof t, "%d", value);
+  d.Draw_Dim_Points(x1, y1, x2, y2, t, side, 1);
+  d.Pop_ENV();
+}
+
+// A view's title with its double underline and its scale.
+void ViewTitle(CBase_SGT& d, float x, float y, const char* title, int scale, float h) {
+  d.Draw_Text(x, y, 1.2f * h, 0, title);
+  d.Draw_Line(x - 1.5f * h, y - 0.5f * h, x + 5.5f * h + 1.2f * h * 4, y - 0.5f * h, 0);
+  d.Draw_Pline(x - 1.5f * h, y - 0.25f * h, x + 5.5f * h + 1.2f * h * 4, y - 0.25f * h, 0.1f * h, 0.1f * h);
+  char t[24];
+  std::snprintf(t, sizeof t, "1:%d", scale);
+  d.Draw_Text(x + 6.0f * h + 1.2f * h * 4, y - 0.5f * h, 0.8f * h, 0, t);
+}
+
+// The section mark of a view: two short heavy strokes across the cut with its label.
+void SectionMark(CBase_SGT& d, float x, float y1, float y2, const char* label, float h) {
+  d.Draw_Pline(x, y1, x, y1 + 0.8f * h, 0.3f * h, 0.3f * h);
+  d.Draw_Pline(x, y2 - 0.8f * h, x, y2, 0.3f * h, 0.3f * h);
+  d.Draw_Text(x + 0.5f * h, y1, h, 0, label);
+  d.Draw_Text(x + 0.5f * h, y2 - h, h, 0, label);
 }
 }  // namespace
 
-void Draw_SGT(DXF& d, const CTDQData& w) {
-  static const float sheets[5][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}};
-  const float W = w.m_nTuFu >= 0 && w.m_nTuFu < 5 ? sheets[w.m_nTuFu][0] : 0;
-  const float Ht = w.m_nTuFu >= 0 && w.m_nTuFu < 5 ? sheets[w.m_nTuFu][1] : 0;
-  const float H = w.GetNailerQiangDepth(), k = 1000.0f / std::max(w.m_nScale, 1), th = 3.5f;
-  if (W > 0) {
-    Line(d, 7, 0, 0, W, 0), Line(d, 7, W, 0, W, Ht), Line(d, 7, W, Ht, 0, Ht), Line(d, 7, 0, Ht, 0, 0);
+void Draw_SGT_LiMianTu(CBase_SGT& d, const CTDQData& w, float ex, float ey) {
+  const float H = w.GetNailerQiangDepth(), k = 1000.0f / std::max(w.m_nScale, 1), h = 3.5f;
+  auto X = [&](float m) { return ex + k * m; };
+  auto Y = [&](float m) { return ey + k * m; };
+  d.SetCurColor("7");
+  d.Draw_Line(X(0), Y(0), X(1.2f * H), Y(0), 0), d.Draw_Line(X(0), Y(H), X(1.2f * H), Y(H), 0);
+  d.Draw_Line(X(0), Y(0), X(0), Y(H), 0), d.Draw_Line(X(1.2f * H), Y(0), X(1.2f * H), Y(H), 0);
+  d.Draw_Cut_Sym(X(0), Y(0), X(0), Y(H));
+  d.Draw_Cut_Sym(X(1.2f * H), Y(0), X(1.2f * H), Y(H));
+  float yj = 0;
+  for (int i = 0; i + 1 < w.m_nPoXianNum; ++i) {
+    yj += w.m_PoXian[i].m_fDy;
+    if (yj > 0.001f && yj < H) d.Draw_Line(X(0), Y(yj), X(1.2f * H), Y(yj), 0);  // a joint of the face
   }
-  // Front elevation: the nail heads row by row.
-  const float ex = 0.15f * W, ey = 0.7f * Ht - H * k;
-  auto E = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, ex + k * x1, ey + k * y1, ex + k * x2, ey + k * y2); };
-  E(7, 0, 0, 1.2f * H, 0), E(7, 1.2f * H, 0, 1.2f * H, H), E(7, 1.2f * H, H, 0, H), E(7, 0, H, 0, 0);
+  // The nail heads row by row, their vertical spacings dimensioned on the left.
+  d.SetCurColor("1");
   float y = H;
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& n = w.m_Nailer[i];
+    const float top = y;
     y -= n.m_fSpaceV;
+    SheetDim(d, ex - 20, Y(top), ex - 20, Y(y), static_cast<int>(std::lround(n.m_fSpaceV * 1000)), h);
     if (n.m_fSpaceH <= 0.001f) continue;  // no spacing, no row to repeat
     const bool shifted = w.m_nBuZhi == 1 && i % 2 == 1;
     const int heads = static_cast<int>(H / n.m_fSpaceH) + 1 - (shifted ? 1 : 0);
-    for (int j = 0; j < heads && j < 1000; ++j) Circle(d, 1, ex + k * (0.1f * H + j * n.m_fSpaceH + (shifted ? n.m_fSpaceH / 2 : 0)), ey + k * y, 1);
+    for (int j = 0; j < heads && j < 1000; ++j) d.Draw_Circle(X(0.1f * H + j * n.m_fSpaceH + (shifted ? n.m_fSpaceH / 2 : 0)), Y(y), 1, 0);
   }
-  d.Write_Text(ex + k * 0.4f * H, ey - 12, 0, 1.2f * th, 0, "正立面图", "HZ", "TEXT", "7");
-  // Section 1-1: the face, the back of the face layer, the nails with their bars and lengths.
-  const float sx = 0.5f * W, sy = 0.7f * Ht - H * k, t = w.m_nMianCengHd / 1000.0f;
-  auto S = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, sx + k * x1, sy + k * y1, sx + k * x2, sy + k * y2); };
+  if (w.m_nNailerNum > 0 && y > 0.001f) SheetDim(d, ex - 20, Y(y), ex - 20, Y(0), static_cast<int>(std::lround(y * 1000)), h);
+  // The spans of the last row below the strip, the section through the middle one.
+  d.SetCurColor("7");
+  float markX = X(0.1f * H);
+  if (w.m_nNailerNum > 0) {
+    const float sh = w.m_Nailer[w.m_nNailerNum - 1].m_fSpaceH;
+    const int spans = sh > 0.001f ? static_cast<int>(H / sh) : 0;
+    for (int j = 0; j < spans && j < 1000; ++j)
+      SheetDim(d, X(0.1f * H + j * sh), ey - 20, X(0.1f * H + (j + 1) * sh), ey - 20, static_cast<int>(std::lround(sh * 1000)), h, 0);
+    if (spans > 0) markX = X(0.1f * H + (spans / 2) * sh);
+  }
+  SectionMark(d, markX, ey - 10, Y(H) + 10, "1", h);
+  // The anchor heads.
+  d.SetCurColor("6");
+  float ya = H;
+  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    ya -= m.m_fSpaceV;
+    if (m.m_fSpaceH <= 0.001f) continue;
+    const int heads = static_cast<int>(H / m.m_fSpaceH) + 1;
+    for (int j = 0; j < heads && j < 1000; ++j) d.Draw_Circle(X(0.1f * H + j * m.m_fSpaceH), Y(ya), 2, 0);
+  }
+  d.SetCurColor("7");
+  ViewTitle(d, markX - 2.4f * h, Y(-H / 2), "正立面图", w.m_nScale, h);
+}
+
+void Draw_SGT_PouMianTu(CBase_SGT& d, const CTDQData& w, float sx, float sy) {
+  const float H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, k = 1000.0f / std::max(w.m_nScale, 1), h = 3.5f, t = w.m_nMianCengHd / 1000.0f;
+  const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H;
+  auto X = [&](float m) { return sx + k * m; };
+  auto Y = [&](float m) { return sy + k * m; };
+  d.SetCurColor("7");
+  d.Draw_TuMianXian(X(xTop), Y(H), X(xr), Y(H), 0.03f * H * k);
+  d.Draw_TuMianXian(sx - 50, Y(H - dig), X(0), Y(H - dig), 0.03f * H * k);
+  d.Draw_BiaoGao(X(0.75f * (xTop + xr)), Y(H), 0);
+  d.Draw_BiaoGao(sx - 48, Y(H - dig), -dig);
+  SheetDim(d, sx - 40, Y(H - dig), sx - 40, Y(H), static_cast<int>(std::lround(dig * 1000)), h);
+  // The face, the back of the shotcrete and each step's sizes.
   float px = 0, py = 0;
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     const CPoXian& p = w.m_PoXian[i];
-    S(7, px, py, px + p.m_fDx, py + p.m_fDy);
-    S(8, px + t, py, px + p.m_fDx + t, py + p.m_fDy);
+    Line(d, 7, X(px), Y(py), X(px + p.m_fDx), Y(py + p.m_fDy));
+    Line(d, 8, X(px + t), Y(py), X(px + p.m_fDx + t), Y(py + p.m_fDy));
+    if (std::fabs(p.m_fDx) > 0.001f) SheetDim(d, X(px), Y(H) + 10, X(px + p.m_fDx), Y(H) + 10, static_cast<int>(std::lround(p.m_fDx * 1000)), h);
+    if (w.m_nPoXianNum > 1 && std::fabs(p.m_fDy) > 0.001f)
+      SheetDim(d, sx - 35, Y(py), sx - 35, Y(py + p.m_fDy), static_cast<int>(std::lround(p.m_fDy * 1000)), h);
     px += p.m_fDx, py += p.m_fDy;
   }
-  S(7, px, H, px + 0.6f * H, H);
-  S(7, -0.3f * H, 0, 0, 0);
+  Line(d, 7, X(px), Y(H), X(xr), Y(H));
+  Line(d, 7, sx - 50, Y(H - dig), X(0), Y(H - dig));
+  if (w.m_bWithPile) {
+    d.Draw_Pline(X(0), Y(0), X(0), Y(-w.m_fPileBottomDepth), 0.3f * h, 0.5f * h);
+    SheetDim(d, sx - 35, Y(-w.m_fPileBottomDepth), sx - 35, Y(0), static_cast<int>(std::lround(w.m_fPileBottomDepth * 1000)), h);
+  }
+  if (w.m_bJiaGu) {
+    const float yb = H - dig, tj = w.m_JiaGuTu.m_fHd, wd = w.m_fJiaGuWidth;
+    Line(d, 7, X(0), Y(yb), X(0), Y(yb - tj)), Line(d, 7, X(-wd), Y(yb - tj), X(0), Y(yb - tj)), Line(d, 7, X(-wd), Y(yb - tj), X(-wd), Y(yb));
+  }
+  // The nails with their bars and lengths.
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& n = w.m_Nailer[i];
-    S(1, n.m_fX, n.m_fY, n.Get_ex(n.m_fLength), n.Get_ey(n.m_fLength));
+    Line(d, 1, X(n.m_fX), Y(n.m_fY), X(n.Get_ex(n.m_fLength)), Y(n.Get_ey(n.m_fLength)));
     char text[64];
     std::snprintf(text, sizeof text, "%sL%d", n.m_GangJin.GetString().GetString(), NailLabelLength(n.m_fLength));
-    d.Write_Text(sx + k * n.m_fX + 2 * th, sy + k * n.m_fY + th, 0, th, -n.m_fAngle, text, "HZ", "TEXT", "7");
+    d.SetCurColor("7");
+    d.Draw_Text(X(n.m_fX) + 2 * h, Y(n.m_fY) + h, h, -n.m_fAngle, text);
   }
-  for (int i = 0; i < w.m_nMaoGanNum; ++i) {
-    const CMaoGan& m = w.m_MaoGan[i];
-    S(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
-    char text[64];
-    std::snprintf(text, sizeof text, "锚杆 L = %d", NailLabelLength(m.m_fLength));
-    d.Write_Text(sx + k * (m.m_fX + m.Get_ex()) / 2, sy + k * (m.m_fY + m.Get_ey()) / 2 + th, 0, th, -m.m_fAngle, text, "HZ", "TEXT", "7");
+  // The callout of the face detail at the middle nail's head.
+  if (w.m_nNailerNum > 0) {
+    const CNailer& n = w.m_Nailer[w.m_nNailerNum / 2];
+    const float cx = X(n.m_fX), cy = Y(n.m_fY);
+    d.SetCurColor("7");
+    d.Draw_Circle(cx, cy, 5, 0);
+    const float lx = cx - 5 * 0.7071f, ly = cy + 5 * 0.7071f, mx = lx - 20 * 0.7071f, my = ly + 20 * 0.7071f;
+    d.Draw_Line(lx, ly, mx, my, 0), d.Draw_Line(mx, my, mx - 20, my, 0);
+    d.Draw_Circle(mx - 25, my, 5, 0);
+    d.Draw_Text(mx - 26.5f, my - 1.5f, h, 0, "2");
+    d.Draw_Line(mx - 28, my - 2, mx - 22, my - 2, 0);
   }
   char mesh[160];
   std::snprintf(mesh, sizeof mesh, "钢筋网: 水平方向%s 竖向%s", w.m_GuJinH.GetString().GetString(), w.m_GuJinV.GetString().GetString());
-  d.Write_Text(sx - 30, sy + k * 0.9f * H, 0, th, 0, mesh, "HZ", "TEXT", "7");
-  d.Write_Text(sx + 12 * th, sy - 12, 0, 1.2f * th, 0, "剖面图1-1", "HZ", "TEXT", "7");
+  d.Draw_Text(sx - 30, Y(0.9f * H), h, 0, mesh);
+  Line(d, 7, sx - 30, Y(0.9f * H), X(w.Get_YsX(0.9f * H, 1) + t), Y(0.9f * H) - 1);
+  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}, std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}})
+    for (int i = 0; i < count && i < 50; ++i) Line(d, 3, X(pipes[i].m_fX), Y(pipes[i].m_fY), X(pipes[i].Get_ex()), Y(pipes[i].Get_ey()));
+  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    Line(d, 6, X(m.m_fX), Y(m.m_fY), X(m.Get_ex()), Y(m.Get_ey()));
+    d.SetCurColor("6");
+    d.Draw_Rect_C(k * m.m_fMaoGuLength, k * m.m_nHoleDia / 1000.0f, X((m.Get_mx() + m.Get_ex()) / 2), Y((m.Get_my() + m.Get_ey()) / 2), m.m_fAngle, 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "锚杆 L = %d", NailLabelLength(m.m_fLength));
+    d.SetCurColor("7");
+    d.Draw_Text(X((m.m_fX + m.Get_ex()) / 2), Y((m.m_fY + m.Get_ey()) / 2) + h, h, -m.m_fAngle, text);
+  }
+  d.SetCurColor("7");
+  ViewTitle(d, sx + 12 * h, Y(-H / 2), "剖面图1-1", w.m_nScale, h);
+}
+
+void Draw_SGT_XiangTu(CBase_SGT& d, const CTDQData& w, float x0, float y0) {
+  const float k = 1000.0f / std::max(w.m_nDetailScale, 1), h = 3.5f, t = w.m_nMianCengHd / 1000.0f;
+  d.SetCurColor("7");
+  d.Draw_Line(x0, y0, x0, y0 + k, 0), d.Draw_Line(x0 + k * t, y0, x0 + k * t, y0 + k, 0);
+  d.Draw_Cut_Sym(x0 - 2, y0, x0 + k * t + 2, y0);
+  d.Draw_Cut_Sym(x0 - 2, y0 + k, x0 + k * t + 2, y0 + k);
+  SheetDim(d, x0, y0 - 0.1f * k, x0 + k * t, y0 - 0.1f * k, w.m_nMianCengHd, h, 0);
+  // The mesh in the middle of the layer: the vertical bar, the horizontal ones as dots.
+  const float xm = x0 + k * t / 2;
+  d.Draw_Line(xm, y0, xm, y0 + k, 0);
+  char text[96];
+  std::snprintf(text, sizeof text, "%s", w.m_GuJinV.GetString().GetString());
+  d.Draw_Line(xm, y0 + 0.1f * k, xm + 15, y0 + 0.1f * k - 8, 0);
+  d.Draw_Text(xm + 16, y0 + 0.1f * k - 9, h, 0, text);
+  const float sp = w.m_GuJinH.m_nJianJu / 1000.0f;
+  int dots = 0;
+  for (float y = 0; sp > 0 && y <= 1.0f + 1e-4f && dots < 100; y += sp, ++dots) d.Draw_YuanDian(xm, y0 + k * y, 0.6f);
+  std::snprintf(text, sizeof text, "%s", w.m_GuJinH.GetString().GetString());
+  d.Draw_Line(xm, y0 + 0.5f * k, xm + 15, y0 + 0.5f * k + 8, 0);
+  d.Draw_Text(xm + 16, y0 + 0.5f * k + 8, h, 0, text);
+  // The reinforcing bar at the nail head, its length dimensioned.
+  const float L = w.m_nJiaQiangLength / 1000.0f, xb = xm - 2;
+  d.Draw_Line(xb, y0 + k * (0.5f - L / 2), xb, y0 + k * (0.5f + L / 2), 0);
+  SheetDim(d, xb - 20, y0 + k * (0.5f - L / 2), xb - 20, y0 + k * (0.5f + L / 2), w.m_nJiaQiangLength, h);
+  d.Draw_YuanDian(xb, y0 + k * 0.5f + 1.5f, 0.6f), d.Draw_YuanDian(xb, y0 + k * 0.5f - 1.5f, 0.6f);
+  // The nail from the face at mid height.
+  const float a = w.m_nNailerNum > 0 ? DEGToRAD(w.m_Nailer[0].m_fAngle) : 0;
+  Line(d, 1, x0, y0 + 0.5f * k, x0 + k * 0.8f * std::cos(a), y0 + k * (0.5f - 0.8f * std::sin(a)));
+  d.SetCurColor("7");
+  d.Draw_Circle(x0 + 0.5f * k, y0 - 0.2f * k, 10, 0);
+  d.Draw_Text(x0 + 0.5f * k - 2, y0 - 0.2f * k - 3, 6, 0, "2");
+}
+
+void Draw_SGT(CBase_SGT& d, const CTDQData& w) {
+  static const float sheets[5][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}};
+  const bool known = w.m_nTuFu >= 0 && w.m_nTuFu < 5;
+  const float W = known ? sheets[w.m_nTuFu][0] : 0, Ht = known ? sheets[w.m_nTuFu][1] : 0;
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  d.SetCurStyle("HZ");
+  d.SetBiLiChi(1);
+  if (known) d.Draw_TuKuang(0, 0, w.m_nTuFu);
+  const float H = w.GetNailerQiangDepth(), k = 1000.0f / std::max(w.m_nScale, 1);
+  Draw_SGT_LiMianTu(d, w, 0.15f * W, 0.7f * Ht - H * k);
+  Draw_SGT_PouMianTu(d, w, 0.5f * W, 0.7f * Ht - H * k);
+  Draw_SGT_XiangTu(d, w, 0.15f * W, 0.15f * Ht);
+  d.Pop_ENV();
 }
 
 int Draw_SGT(const CTDQData& w, const char* path) {
-  DXF d;
+  CBase_SGT d;
   Prepare(d);
+  d.Write_Tables();
   Draw_SGT(d, w);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }

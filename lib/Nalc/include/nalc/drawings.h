@@ -46,9 +46,15 @@ void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c);
 
 // A nail's length on the drawings, in mm: up to the next 10 mm only when there is a remainder.
 int NailLabelLength(float metres);
-// The construction sheet: the front elevation of the nail grid and section 1-1 with
-// the face layer, nails and anchors, inside the frame of the chosen sheet size.
-void Draw_SGT(DXF& dxf, const CTDQData& w);
+// The construction sheet inside the frame of the chosen sheet size: the front elevation
+// of the nail and anchor grid with its spacings, breaks and section mark; section 1-1 with
+// the hatched ground, levels, sizes, face layer, nails with their bars, pipes, anchors and
+// the mesh; the face detail with its mesh, reinforcing bar and nail; each view titled
+// with its scale. Sheet millimetres.
+void Draw_SGT(CBase_SGT& d, const CTDQData& w);
+void Draw_SGT_LiMianTu(CBase_SGT& d, const CTDQData& w, float x0, float y0);
+void Draw_SGT_PouMianTu(CBase_SGT& d, const CTDQData& w, float x0, float y0);
+void Draw_SGT_XiangTu(CBase_SGT& d, const CTDQData& w, float x0, float y0);
 int Draw_SGT(const CTDQData& w, const char* path);
 
 }  // namespace nalc
