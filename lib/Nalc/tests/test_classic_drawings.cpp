@@ -190,6 +190,10 @@ TEST(ClassicBook, LocalPullOutTablesStageByStage) {
   const CTDQData given = w;
   ASSERT_EQ(NailerSheJi(&w, nullptr, nullptr), 1);
   const std::string design = Book(dir + "CB_TD_JT.RTF");
+  // The head: the item, its sketch as a picture block, the construction-stage factors.
+  EXPECT_EQ(design.find(std::string(70, '-') + "\n设计项目: " + std::string(w.m_strName.GetString()) + "\n"), 0u);
+  EXPECT_NE(design.find("\n[ 设计简图 ]\n\n" + std::string(kVarnothScriptBegin) + "InsertDxf=CB_TD_JT.DXF" + kVarnothScriptEnd), std::string::npos);
+  EXPECT_NE(design.find("施工过程中局部抗拉满足系数:                     1.000\n"), std::string::npos);
   const size_t at = design.find("[ 局部抗拉设计结果 ]");
   ASSERT_NE(at, std::string::npos);
   EXPECT_NE(design.find("k×T \n        (m)    (度)            (m)     (m)              T(kN)         (kN)\n", at), std::string::npos);
@@ -220,6 +224,8 @@ TEST(ClassicBook, LocalPullOutTablesStageByStage) {
   c.m_Nailer[0].m_fLength = 1;
   ASSERT_EQ(NailerYanSuan(&c, nullptr, nullptr), 1);
   const std::string check = Book(dir + "CB_TD_JT.RTF");
+  EXPECT_NE(check.find("\n[ 验算简图 ]\n\n" + std::string(kVarnothScriptBegin) + "InsertDxf=CB_TD_JT.DXF"), std::string::npos);
+  EXPECT_NE(check.find("\n[ 内部稳定验算条件 ]\n考虑地下水作用的计算方法："), std::string::npos);
   const size_t ct = check.find("[ 局部抗拉验算结果 ]");
   ASSERT_NE(ct, std::string::npos);
   EXPECT_NE(check.find("拉力     有效抗拔力      有效抗拉力          安全系数\n", ct), std::string::npos);
