@@ -306,6 +306,8 @@ std::vector<FePoint> CircleCrossings(const std::vector<FePoint>& g, double cx, d
   return out;
 }
 
+}  // namespace
+
 void Label(CBase_SGT& d, float x, float y, float height, float angle, const char* t) {
   d.Push_ENV();
   d.SetCurLayer("TEXT");
@@ -313,7 +315,6 @@ void Label(CBase_SGT& d, float x, float y, float height, float angle, const char
   d.Draw_Text(x, y, height, angle, t);
   d.Pop_ENV();
 }
-}  // namespace
 
 void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy) {
   const float k = 1000.0f, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);

@@ -37,14 +37,6 @@ void ModelLine(CBase_SGT& d, float ox, float oy, float x1, float y1, float x2, f
 // The label offset of the pictures (m): a hundredth of the sketch's extent.
 float LabelOffset(const CTDQData& w) { return 0.015f * std::max(w.m_fDigDepth, 1.0f); }
 
-void Text(CBase_SGT& d, float x, float y, float height, float angle, const char* t) {
-  d.Push_ENV();
-  d.SetCurLayer("TEXT");
-  d.SetCurColor("7");
-  d.Draw_Text(x, y, height, angle, t);
-  d.Pop_ENV();
-}
-
 }  // namespace
 
 void DrawFuHeStabilityStage(CBase_SGT& d, const CFuHeTDQResult& r, int n) {
@@ -77,9 +69,9 @@ void PressureDiagram(CBase_SGT& d, float pm, int label, float pmax, float c, flo
   d.SetCurColor(7);
   d.Draw_Line(xl, top, xl, y, 0);
   std::snprintf(t, sizeof t, " pm = %.1f(KPa)", pm);
-  Text(d, xr, y, kLabel, 0, t);
+  Label(d, xr, y, kLabel, 0, t);
   std::snprintf(t, sizeof t, "第%d坡土体土压力", label);
-  Text(d, xr, y + 0.75f * h * kS, kLabel, 0, t);
+  Label(d, xr, y + 0.75f * h * kS, kLabel, 0, t);
   d.Pop_ENV();
 }
 
@@ -100,7 +92,7 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
     ModelLine(d, ox, oy, x1, y1, x2, y2);
     char t[32];
     std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
-    Text(d, ox + kS * (x1 + u), oy + kS * (y1 - u), kLabel, 0, t);
+    Label(d, ox + kS * (x1 + u), oy + kS * (y1 - u), kLabel, 0, t);
   }
   for (const FuHeRowResult& x : g.rows) {
     char t[64];
@@ -112,7 +104,7 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
       d.SetCurColor("1");
       ModelLine(d, ox, oy, nl.m_fX, nl.m_fY, nl.Get_ex(L), nl.Get_ey(L));
       std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(L * 1000), R);
-      Text(d, ox + kS * (nl.m_fX + 2 * u), oy + kS * (nl.m_fY + u), kLabel, -nl.m_fAngle, t);
+      Label(d, ox + kS * (nl.m_fX + 2 * u), oy + kS * (nl.m_fY + u), kLabel, -nl.m_fAngle, t);
     } else if (w.m_bMaoGanKangLa) {
       const CMaoGan& m = w.m_MaoGan[x.row.anchor];
       d.SetCurColor("6");
@@ -120,7 +112,7 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
       const float wd = m.m_nHoleDia / 1000.0f * kS;
       d.Draw_Pline(ox + kS * m.Get_mx(), oy + kS * m.Get_my(), ox + kS * m.Get_ex(), oy + kS * m.Get_ey(), wd, wd);
       std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(m.m_fMaoGuLength * 1000), x.R);
-      Text(d, ox + kS * (m.m_fX + 2 * u), oy + kS * (m.m_fY + u), kLabel, -m.m_fAngle, t);
+      Label(d, ox + kS * (m.m_fX + 2 * u), oy + kS * (m.m_fY + u), kLabel, -m.m_fAngle, t);
     }
   }
   d.Pop_ENV();
@@ -157,7 +149,7 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
     }
     char t[32];
     std::snprintf(t, sizeof t, "工况%d", n);
-    Text(d, a + kS * w.GetPoWidth(), b - 3.0f * kLabel - kS * std::max(H * 0.5f, 3.0f), 1.5f * kLabel, 0, t);
+    Label(d, a + kS * w.GetPoWidth(), b - 3.0f * kLabel - kS * std::max(H * 0.5f, 3.0f), 1.5f * kLabel, 0, t);
     rowBottom = std::min(rowBottom, d.GetFRect().top);
     if (++column >= columns) column = 0, b = rowBottom - (w.m_fDigDepth + 2.0f) * kS;
     a = 2 * W * column;

@@ -642,22 +642,22 @@ void Out_Rtf(const CFuHeKLQRes& k, CRTF* r, const CString& prefix) {
   r->InsertText("%s   ∑q`i~b`i~——各局部荷载和放坡等效荷载\n", s);
   r->InsertText("%s   K`b~——抗隆起安全系数\n", s);
   r->InsertText("\n");
-  formula("N`q=tg^2*(45+greek(j)/2)*e^(greek(p)*tan(greek(j)))");
-  r->InsertText("   ");
+  // A factor as its formula, the formula with the values and the result, side by side.
+  auto factor = [&](const char* symbolic, const char* filled, float value) {
+    formula(symbolic);
+    r->InsertText("   ");
+    formula(filled);
+    r->InsertText("   ");
+    char v[32];
+    std::snprintf(v, sizeof v, "=%.3f", value);
+    formula(v);
+  };
   std::snprintf(buf, sizeof buf, "=tg^2*(45+%.3f/2)*e^(greek(p)*tan(%.3f)", k.fai, k.fai);
-  formula(buf);
-  r->InsertText("   ");
-  std::snprintf(buf, sizeof buf, "=%.3f", k.Nq);
-  formula(buf);
+  factor("N`q=tg^2*(45+greek(j)/2)*e^(greek(p)*tan(greek(j)))", buf, k.Nq);
   r->InsertText("\n");
   if (k.fai > 0) {
-    formula("N`c=(N`q-1)/tan(greek(j))");
-    r->InsertText("   ");
     std::snprintf(buf, sizeof buf, "=(%.3f-1)/tan(%.3f)", k.Nq, k.fai);
-    formula(buf);
-    r->InsertText("   ");
-    std::snprintf(buf, sizeof buf, "=%.3f", k.Nc);
-    formula(buf);
+    factor("N`c=(N`q-1)/tan(greek(j))", buf, k.Nc);
   } else if (k.Nc > 0) {
     // A frictionless bottom takes the undrained limit of the factor, not nothing.
     std::snprintf(buf, sizeof buf, "N`c=greek(p)+2=%.3f", k.Nc);

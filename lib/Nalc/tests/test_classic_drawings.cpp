@@ -15,6 +15,7 @@
 #include "nalc/classic.h"
 #include "nalc/drawings.h"
 #include "nalc/drivers.h"
+#include "nalc_fixtures.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -101,17 +102,6 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   EXPECT_EQ(b.count, 0);
 }
 
-namespace {
-std::vector<std::string> Texts(CBase_SGT& d, const std::string& start) {
-  std::vector<std::string> out;
-  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_TEXT) {
-      const std::string t = static_cast<DxfText*>(e)->m_strText.GetString();
-      if (t.rfind(start, 0) == 0) out.push_back(t);
-    }
-  return out;
-}
-}  // namespace
 
 TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   suite_test::TempDir tmp("nalc_classic_drawings");
@@ -135,35 +125,35 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   const int N = w.GetNumGongKuang(1);
   size_t nails = 0;
   for (int c = 1; c <= N; ++c) {
-    EXPECT_EQ(Texts(local, "工况" + std::to_string(c)).size(), 1u) << c;
+    EXPECT_EQ(nalc_test::TextsFrom(local, "工况" + std::to_string(c)).size(), 1u) << c;
     nails += w.GetGongKuangNailer(c);
   }
-  EXPECT_EQ(Texts(local, "k = ").size(), nails) << "a check labels every nail of every stage with its factor";
+  EXPECT_EQ(nalc_test::TextsFrom(local, "k = ").size(), nails) << "a check labels every nail of every stage with its factor";
   // The last stage's first nail: its factor, length and resistance as the check found them.
   const StageNail r = JuBuKangLaYanSuan(w, N)[0];
   char label[80];
   std::snprintf(label, sizeof label, "k = %.3f L = 6000 R = %.1fkN", r.pullFactor, r.pullRes);
-  EXPECT_GE(Texts(local, label).size(), 1u) << label;
+  EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label;
   // The anchor, set once the pit passes it, with its bond beyond each stage's rupture line.
   int anchors = 0;
   for (int c = 1; c <= N; ++c) anchors += w.GetGongKuangMaoGan(c);
   std::snprintf(label, sizeof label, "L = 8000 R = %.1fkN", GetMaoGanChengZaiLi(w, 1, 8, 1));
-  EXPECT_EQ(Texts(local, "L = 8000 R = ").size(), static_cast<size_t>(anchors));
-  EXPECT_GE(Texts(local, label).size(), 1u) << label << " at the last stage";
+  EXPECT_EQ(nalc_test::TextsFrom(local, "L = 8000 R = ").size(), static_cast<size_t>(anchors));
+  EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label << " at the last stage";
 
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "CD_TD_WD.DXF").c_str()), 1);
   for (size_t k = 0; k < run.stages.size(); ++k) {
     char centre[64];
     std::snprintf(centre, sizeof centre, "(%.3f, %.3f)", run.stages[k].x0, run.stages[k].y0);
-    EXPECT_EQ(Texts(stab, centre).size(), 1u) << "stage " << k + 1;
+    EXPECT_EQ(nalc_test::TextsFrom(stab, centre).size(), 1u) << "stage " << k + 1;
   }
-  EXPECT_EQ(Texts(stab, "r = ").size(), run.stages.size());
+  EXPECT_EQ(nalc_test::TextsFrom(stab, "r = ").size(), run.stages.size());
 
   CBase_SGT sketch;
   ASSERT_EQ(sketch.Read_FileDxf_To_Mem((dir + "CD_TD_JT.DXF").c_str()), 1);
-  EXPECT_EQ(Texts(sketch, "土钉总长度为:24.000(m)").size(), 1u);
-  EXPECT_EQ(Texts(sketch, "L = 6000").size(), 4u);
+  EXPECT_EQ(nalc_test::TextsFrom(sketch, "土钉总长度为:24.000(m)").size(), 1u);
+  EXPECT_EQ(nalc_test::TextsFrom(sketch, "L = 6000").size(), 4u);
 }
 
 namespace {

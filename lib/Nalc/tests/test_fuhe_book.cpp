@@ -12,61 +12,25 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "nalc/fuhe_process.h"
+#include "nalc_fixtures.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 using namespace nalc;
 
 namespace {
-class RecordingRtf : public CRTF {
- public:
-  std::string text;
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[2048];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-  int InsertFormula(const char* f) override {
-    text += f;
-    text += "\n";
-    return 1;
-  }
-  bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
-};
+using nalc_test::RecordingRtf;
 
-// An 8 m vertical cut in two soils: five nails, an anchor, a curtain and a row of
-// micro-piles set back from the edge and starting below the ground, four 2 m stages.
+// The 8 m cut with an anchor, a curtain and a row of micro-piles set back from the edge
+// and starting below the ground.
 CFuHeTDQData CompositeWall() {
-  CFuHeTDQData w;
-  w.m_fDigDepth = 8;
-  w.m_PoXian[0].m_fDx = 0;
-  w.m_nLoadNum = 0;
-  CTuCengData& p = w.m_TuCengData;
-  p.m_nNum = 2;
-  p.m_TuCeng[0] = CTuCeng{};
-  p.m_TuCeng[0].m_fHd = 3, p.m_TuCeng[0].m_fGama = p.m_TuCeng[0].m_fGamaSat = 18;
-  p.m_TuCeng[0].m_fC = 10, p.m_TuCeng[0].m_fFai = 15, p.m_TuCeng[0].m_fQsNail = 40;
-  p.m_TuCeng[1] = CTuCeng{};
-  p.m_TuCeng[1].m_fHd = 20, p.m_TuCeng[1].m_fGama = p.m_TuCeng[1].m_fGamaSat = 19;
-  p.m_TuCeng[1].m_fC = 18, p.m_TuCeng[1].m_fFai = 18, p.m_TuCeng[1].m_fQsNail = 60;
-  w.m_nNailerNum = 5;
-  for (int i = 0; i < 5; ++i) {
-    CNailer& n = w.m_Nailer[i];
-    n.m_fSpaceV = i == 0 ? 1.2f : 1.5f;
-    n.m_fSpaceH = 1.5f, n.m_fAngle = 10, n.m_nHoleDia = 100, n.m_fLength = 3;
-  }
+  CFuHeTDQData w = nalc_test::EightMetreCut();
   w.m_nMaoGanNum = 1;
   w.m_MaoGan[0].m_fSpaceV = 4, w.m_MaoGan[0].m_fAngle = 15, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 8;
   w.m_bMaoGanKangLa = 1;
   w.m_bJSWM = 1, w.m_fJSWMLength = 12, w.m_fJSWMB = 0.6f, w.m_fJSWMDist = 0.5f, w.m_fJSWMTop = -0.5f;
   w.m_bWXZ = 1, w.m_fWXZLength = 11, w.m_fWXZD = 150, w.m_fWXZSpace = 1.2f, w.m_fWXZDist = 1.5f, w.m_fWXZTop = -0.3f;
-  w.m_nStepNum = 4;
-  for (int i = 0; i < 4; ++i) w.m_fStep[i] = 2;
-  w.m_fLengthStep = 0.5f, w.m_fMaxNailerLength = 15;
-  w.m_nNailerGrade = 3;
   w.m_fSliceWidth = 0.4f;
-  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 30;
   w.UpdateInvariants();
   return w;
 }
@@ -218,15 +182,7 @@ namespace {
 struct Drawing {
   CBase_SGT d;
   explicit Drawing(const std::string& path) { EXPECT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1) << path; }
-  std::vector<std::string> Texts(const std::string& start = "") {
-    std::vector<std::string> out;
-    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
-      if (e->m_nType == DXF_TEXT) {
-        const std::string t = static_cast<DxfText*>(e)->m_strText.GetString();
-        if (t.rfind(start, 0) == 0) out.push_back(t);
-      }
-    return out;
-  }
+  std::vector<std::string> Texts(const std::string& start = "") { return nalc_test::TextsFrom(d, start); }
   int Count(int type, int colour) {
     int n = 0;
     for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) n += e->m_nType == type && e->m_nColor == colour;

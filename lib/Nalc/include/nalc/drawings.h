@@ -33,6 +33,8 @@ struct StageCircle {
   const float* lengths = nullptr;  // the nails' lengths at the stage (count of them); their own when none
   int count = 0;
 };
+// A label of the pictures on their text layer in colour 7.
+void Label(CBase_SGT& d, float x, float y, float height, float angle, const char* text);
 // One stage's stability picture at (ox, oy): the stage, its nails with their lengths, the
 // anchors and pipes set by then and the circle from where it enters the ground to where
 // it leaves, with its centre and radius.
