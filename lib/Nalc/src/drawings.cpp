@@ -9,6 +9,8 @@
 #include "drawkit3d/dxf.h"
 #include "nalc/classic.h"
 #include "nalc/fem.h"
+#include "nalc/geo.h"
+#include "nalc/slice.h"
 #include "nalc/fuhe.h"
 #include "drawkit3d/geometry.h"
 
@@ -140,6 +142,10 @@ void Loads(CBase_SGT& d, const CTDQData& w, float xr, const SketchSizes& z) {
 }
 }  // namespace
 
+namespace {
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th);
+}  // namespace
+
 void DrawSketch(CBase_SGT& d, const CTDQData& w) {
   const SketchSizes z(w);
   const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = z.T;
@@ -214,6 +220,23 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     const CMaoGan& m = w.m_MaoGan[i];
     Line(d, 6, k * m.m_fX, k * m.m_fY, k * m.Get_ex(), k * m.Get_ey());
     d.Draw_Rect_C(k * m.m_fMaoGuLength, m.m_nHoleDia, k * (m.Get_mx() + m.Get_ex()) / 2, k * (m.Get_my() + m.Get_ey()) / 2, m.m_fAngle, 0);
+  }
+  // A check may show what it searches or the given circles; or the nailed block.
+  if (w.m_nJianTu == 3 && !w.m_bSheJi) {
+    const int last = w.GetNumGongKuang(1);
+    d.SetCurColor("2");
+    if (w.m_nJsType == 1) {
+      const float xs[4] = {k * w.m_fSearchX1, k * w.m_fSearchX2, k * w.m_fSearchX2, k * w.m_fSearchX1};
+      const float ys[4] = {k * w.m_fSearchY1, k * w.m_fSearchY1, k * w.m_fSearchY2, k * w.m_fSearchY2};
+      d.Draw_Pline(4, xs, ys, 0, 1);
+    } else if (w.m_nJsType == 2) {
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, T);
+    } else if (w.m_nJsType == 3) {
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMin, 0, 0, T);
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMax, 0, 0, T);
+    }
+  } else if (w.m_nJianTu == 4) {
+    Draw_WaiBuSlipcalTuShi(d, w);
   }
   d.SetCurColor("7");
   char t[64];
@@ -316,6 +339,40 @@ void Label(CBase_SGT& d, float x, float y, float height, float angle, const char
   d.Pop_ENV();
 }
 
+namespace {
+// A slip circle of stage k from where it enters the ground to where it leaves, with its
+// radius and centre; a circle that misses the ground is shown whole.
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th) {
+  const float k = 1000.0f;
+  auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  d.Push_ENV();
+  d.SetCurColor(2);
+  std::vector<FePoint> cut = CircleCrossings(StageGround(w, kStage), cx, cy, R);
+  if (cut.size() >= 2) {
+    auto [lo, hi] = std::minmax_element(cut.begin(), cut.end(), [](const FePoint& a, const FePoint& b) { return a.x < b.x; });
+    float x1 = static_cast<float>(lo->x), y1 = static_cast<float>(lo->y), x2 = static_cast<float>(hi->x), y2 = static_cast<float>(hi->y);
+    // A circle leaving the ground above its centre ends at the centre's level and
+    // rises to the ground from there.
+    if (y2 > cy) {
+      x2 = cx + R, y2 = cy;
+      L(2, x2, y2, x2, w.Get_XsY(x2, 1));
+    }
+    L(2, cx, cy, x1, y1), L(2, cx, cy, x2, y2);
+    const float a1 = get_line_angle(cx, cy, x1, y1) * 180 / kPiDraw, a2 = get_line_angle(cx, cy, x2, y2) * 180 / kPiDraw;
+    d.Draw_Arc(ox + k * cx, oy + k * cy, k * R, a1, a2, 0);
+    char t[64];
+    std::snprintf(t, sizeof t, "r = %.3f", R);
+    Label(d, ox + k * (cx + x2) / 2 + th, oy + k * (cy + y2) / 2, 1.2f * th, 0, t);
+  } else {
+    d.Draw_Circle(ox + k * cx, oy + k * cy, k * R, 0);
+  }
+  char t[64];
+  std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
+  Label(d, ox + k * cx + th, oy + k * cy, 1.2f * th, 0, t);
+  d.Pop_ENV();
+}
+}  // namespace
+
 void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy) {
   const float k = 1000.0f, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
   const float th = 30.0f * std::max(w.m_fDigDepth, 1.0f) * 1.5f, u = 0.015f * std::max(w.m_fDigDepth, 1.0f);
@@ -347,32 +404,7 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
       if (H - pipes[i].m_fY > depth + 1e-5f) break;
       L(6, pipes[i].m_fX, pipes[i].m_fY, pipes[i].Get_ex(), pipes[i].Get_ey());
     }
-  if (c.R > 0 && c.K < 10000) {
-    d.SetCurColor(2);
-    const float cx = c.x0, cy = c.y0, R = c.R;
-    std::vector<FePoint> cut = CircleCrossings(StageGround(w, c.k), cx, cy, R);
-    if (cut.size() >= 2) {
-      auto [lo, hi] = std::minmax_element(cut.begin(), cut.end(), [](const FePoint& a, const FePoint& b) { return a.x < b.x; });
-      float x1 = static_cast<float>(lo->x), y1 = static_cast<float>(lo->y), x2 = static_cast<float>(hi->x), y2 = static_cast<float>(hi->y);
-      // A circle leaving the ground above its centre ends at the centre's level and
-      // rises to the ground from there.
-      if (y2 > cy) {
-        x2 = cx + R, y2 = cy;
-        L(2, x2, y2, x2, w.Get_XsY(x2, 1));
-      }
-      L(2, cx, cy, x1, y1), L(2, cx, cy, x2, y2);
-      const float a1 = get_line_angle(cx, cy, x1, y1) * 180 / kPiDraw, a2 = get_line_angle(cx, cy, x2, y2) * 180 / kPiDraw;
-      d.Draw_Arc(ox + k * cx, oy + k * cy, k * R, a1, a2, 0);
-      char t[64];
-      std::snprintf(t, sizeof t, "r = %.3f", R);
-      Label(d, ox + k * (cx + x2) / 2 + th, oy + k * (cy + y2) / 2, 1.2f * th, 0, t);
-    } else {
-      d.Draw_Circle(ox + k * cx, oy + k * cy, k * R, 0);  // a circle that misses the ground is shown whole
-    }
-    char t[64];
-    std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
-    Label(d, ox + k * cx + th, oy + k * cy, 1.2f * th, 0, t);
-  }
+  if (c.R > 0 && c.K < 10000) DrawSlipCircle(d, w, c.k, c.x0, c.y0, c.R, ox, oy, th);
   d.Pop_ENV();
 }
 
@@ -418,6 +450,57 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
     Label(d, ox + k * m.m_fX + 2 * S / 100, oy + k * m.m_fY + S / 100, th, -m.m_fAngle, t);
   }
   d.Pop_ENV();
+}
+
+void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), B = w.m_fCalWidth;
+  const float delta = DEGToRAD(w.m_fJiDiAngle), eps = DEGToRAD(w.m_fQiangAlfa);
+  const float bx = B, by = -B * std::sin(delta);
+  float tx = B - H * std::cos(eps), ty = H;
+  // The back of the block stops where it first meets the face.
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    const CPoXian& p = w.m_PoXian[i];
+    double cx, cy;
+    if (Geo_SegSeg(bx, by, tx, ty, x, y, x + p.m_fDx, y + p.m_fDy, &cx, &cy, 0.001) == 1) {
+      tx = static_cast<float>(cx), ty = static_cast<float>(cy);
+      break;
+    }
+    x += p.m_fDx, y += p.m_fDy;
+  }
+  Line(d, 2, 0, 0, k * bx, k * by);
+  Line(d, 2, k * tx, k * ty, k * bx, k * by);
+}
+
+void Draw_TuTiao(CBase_SGT& d, const CTDQData& w, int kStage) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), xr = w.Get_YsX(H, 1) + H;
+  const SketchSizes z(w);
+  DrawSketch(d, w);
+  DrawSlipCircle(d, w, kStage, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, z.T);
+  // The layer bottoms, the face steps and the slices, down to the wall's height below the toe.
+  float yl = H;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
+    if (yl < -H) break;
+    Line(d, 8, k * w.Get_YsX(std::max(yl, 0.0f), 1), k * yl, k * xr, k * yl);
+  }
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    Line(d, 8, k * x, k * y, k * x, -k * H);
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+  }
+  Line(d, 8, k * w.GetPoWidth(), k * H, k * w.GetPoWidth(), -k * H);
+  CTiaoFenFa_Nailer e(w, kStage);
+  for (float xs : e.SliceEdges(w.m_fCenterX, w.m_fCenterY, w.m_fRadius))
+    if (xs > -100 && xs < 100) Line(d, 8, k * xs, k * e.Ground(xs), k * xs, -k * H);
+}
+
+int Draw_TuTiao(const CTDQData& w, int kStage, const char* path) {
+  CBase_SGT d;
+  Prepare(d);
+  d.Write_Tables();
+  Draw_TuTiao(d, w, kStage);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
 int DrawLocalResult(const CTDQData& w, const char* path) {

@@ -15,6 +15,7 @@
 #include "nalc/classic.h"
 #include "nalc/drawings.h"
 #include "nalc/drivers.h"
+#include "nalc/slice.h"
 #include "nalc_fixtures.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -230,4 +231,60 @@ TEST(ClassicBook, LocalPullOutTablesStageByStage) {
   const std::string style = std::string(kVarnothScriptBegin) + "TextStyle=";
   ASSERT_GE(marked, style.size() + kVarnothScriptStyleField);
   EXPECT_EQ(check.substr(marked - kVarnothScriptStyleField - style.size(), style.size()), style);
+}
+
+namespace {
+int Lines(CBase_SGT& d, int colour) {
+  int n = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_LINE && e->m_nColor == colour;
+  return n;
+}
+}  // namespace
+
+// The sketch may add a check's given circle or the nailed block of the external
+// stability; the slice picture cuts the given circle into its slices.
+TEST(ClassicDrawings, SketchAdditionsAndTheSlicePicture) {
+  CTDQData w = AnchoredWall();
+  w.m_bSheJi = 0;
+  w.m_nJsType = 2, w.m_fCenterX = -3, w.m_fCenterY = 12, w.m_fRadius = 13;
+  CBase_SGT plain;
+  plain.New_MemDxf();
+  DrawSketch(plain, w);
+  EXPECT_TRUE(nalc_test::TextsFrom(plain, "(-3.000, 12.000)").empty()) << "by default the sketch shows no circle";
+  w.m_nJianTu = 3;
+  CBase_SGT circle;
+  circle.New_MemDxf();
+  DrawSketch(circle, w);
+  EXPECT_EQ(nalc_test::TextsFrom(circle, "(-3.000, 12.000)").size(), 1u);
+  EXPECT_EQ(nalc_test::TextsFrom(circle, "r = 13.000").size(), 1u);
+  w.m_bSheJi = 1;
+  CBase_SGT design;
+  design.New_MemDxf();
+  DrawSketch(design, w);
+  EXPECT_TRUE(nalc_test::TextsFrom(design, "r = ").empty()) << "a design searches: it has no given circle";
+
+  // The block 10 m wide with a level base: its base from the toe and its back at x = 10 m.
+  w.m_nJianTu = 4;
+  CBase_SGT block;
+  block.New_MemDxf();
+  DrawSketch(block, w);
+  bool base = false, back = false;
+  for (DxfEntity* e = block.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 2) {
+      const auto* l = static_cast<DxfLine*>(e);
+      base |= std::fabs(l->m_fX1) < 1 && std::fabs(l->m_fY1) < 1 && std::fabs(l->m_fX2 - 10000) < 1 && std::fabs(l->m_fY2) < 1;
+      back |= std::fabs(l->m_fX1 - 10000) < 1 && std::fabs(l->m_fY1 - 8000) < 1 && std::fabs(l->m_fX2 - 10000) < 1 && std::fabs(l->m_fY2) < 1;
+    }
+  EXPECT_TRUE(base);
+  EXPECT_TRUE(back);
+
+  // One grey line a slice boundary more than the sketch's own.
+  w.m_nJianTu = 1;
+  CBase_SGT slices;
+  slices.New_MemDxf();
+  Draw_TuTiao(slices, w, w.GetNumGongKuang(1));
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(1));
+  const std::vector<float> edges = e.SliceEdges(-3, 12, 13);
+  ASSERT_GT(edges.size(), 10u);
+  EXPECT_GE(Lines(slices, 8) - Lines(plain, 8), static_cast<int>(edges.size()));
 }

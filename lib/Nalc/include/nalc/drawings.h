@@ -18,6 +18,12 @@ void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
 // steps and layers, the water, the layer table, the surcharges and the reinforcement
 // with the nails' lengths and their total.
 void DrawSketch(CBase_SGT& d, const CTDQData& w);
+// The nailed block of the external stability: its base from the toe and its back.
+void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w);
+// The sketch with the given circle of stage k cut into its slices, the soil layers and
+// the face steps, all down to the wall's height below the toe; 0 when not written.
+void Draw_TuTiao(CBase_SGT& d, const CTDQData& w, int k);
+int Draw_TuTiao(const CTDQData& w, int k, const char* path);
 // Writes the sketch; 0 when the file cannot be written.
 int Draw_JianTu(const CTDQData& w, const char* path);
 // The local pull-out drawing: every stage in a cell of a grid with its rupture line and
