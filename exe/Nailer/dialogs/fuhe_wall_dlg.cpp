@@ -953,7 +953,7 @@ int CFuHeTDQDlg::WriteResults(const CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r)
   if (design ? d.m_bZhengTiSheJi : d.m_bZhengTiYanSuan) {
     heading(design ? "整体稳定性设计" : "整体稳定性验算");
     w->InsertText("\n");
-    r->Out_Rtf_ZTWD(w, design, "    ");
+    r->Out_Rtf_ZTWD_New(w, design, 4, n, "    ");
     w->InsertText("\n");
   }
   if (d.m_bAreaCal) {
@@ -995,7 +995,7 @@ int CFuHeTDQDlg::Calculate(CFuHeTDQData& d, FuHeWizard* wizard) {
   // The run has drawn its own pictures; the sketch and the book follow now,
   // so a failed run leaves the previous book in place.
   CRTF book;
-  if (!Draw_JianTu(d, G_strWorkPath + d.GetDxfFileName(0)) || !book.Open(G_strWorkPath + d.GetRtfFileName(0))) return -1;
+  if (!Draw_FuHeJianTu(d, G_strWorkPath + d.GetDxfFileName(0)) || !book.Open(G_strWorkPath + d.GetRtfFileName(0))) return -1;
   book.InsertText("\n");
   WriteBook(d, &book, result.get());
   return book.Close() ? 1 : -1;

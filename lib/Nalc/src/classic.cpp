@@ -141,6 +141,74 @@ float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalL
   return perim * q * le / K;
 }
 
+namespace {
+// Where the line from (ax, ay) through (bx, by) meets the rupture line of the depth taken
+// at the elevation yRef; the far point when they run parallel.
+void RuptureCrossing(const CTDQData& w, float depth, float yRef, float ax, float ay, float bx, float by, float& x, float& y) {
+  float x1, y1, x2, y2;
+  GetPoLieXian(w, depth, yRef, x1, y1, x2, y2);
+  const float den = (bx - ax) * (y2 - y1) - (by - ay) * (x2 - x1);
+  if (std::fabs(den) < 0.00001f) {
+    x = bx, y = by;
+    return;
+  }
+  const float t = ((x1 - ax) * (y2 - y1) - (y1 - ay) * (x2 - x1)) / den;
+  x = ax + t * (bx - ax), y = ay + t * (by - ay);
+}
+}  // namespace
+
+void GetMaoGanPoLieXianIntersection(const CTDQData& w, int anchor, float depth, float& x, float& y) {
+  const CMaoGan& m = w.m_MaoGan[anchor - 1];
+  RuptureCrossing(w, depth, m.m_fY, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey(), x, y);
+}
+
+float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRupture, MaoGanBond* record) {
+  MaoGanBond rec;
+  float r = 0;
+  if (anchor >= 1 && anchor <= w.m_nMaoGanNum) {
+    depth = std::min(depth, H(w));
+    const CMaoGan& m = w.m_MaoGan[anchor - 1];
+    const float K = FactorK(w);
+    // The bond starts beyond the rupture line and never before the bonded part.
+    float xs = m.m_fX, ys = m.m_fY;
+    if (useRupture) {
+      float xi, yi;
+      GetMaoGanPoLieXianIntersection(w, anchor, depth, xi, yi);
+      if (xi > m.m_fX) xs = xi, ys = yi;
+    }
+    if (m.Get_mx() > xs) xs = m.Get_mx(), ys = m.Get_my();
+    float le = m.m_fLength - std::hypot(xs - m.m_fX, ys - m.m_fY);
+    const float perim = kPi * (m.m_nHoleDia / 1000.0f);
+    const CTuCengData& p = w.m_TuCengData;
+    auto add = [&](float l, float q) {
+      const float f = perim * q * l / K;
+      if (rec.count < 50) rec.length[rec.count] = l, rec.qs[rec.count] = q, rec.force[rec.count] = f, ++rec.count;
+      r += f;
+    };
+    const float sn = std::sin(DEGToRAD(m.m_fAngle));
+    if (le > 0 && std::fabs(sn) >= kSinGuard) {
+      float y = ys;
+      for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum && le > 0; ++j) {
+        float top, bottom;
+        p.Get_Y1_Y2(j, top, bottom);
+        const float l = (y - bottom) / sn;
+        if (j == p.m_nNum - 1 || l > le) {
+          add(le, p.m_TuCeng[j].m_fQsMaoGan);
+          break;
+        }
+        add(l, p.m_TuCeng[j].m_fQsMaoGan);
+        le -= l;
+        y = bottom;
+      }
+    } else if (le > 0) {
+      const int a = p.Get_TuCeng_id(ys, 0), b = p.Get_TuCeng_id(ys, 1);
+      if (a >= 0) add(le, std::min(p.m_TuCeng[a].m_fQsMaoGan, p.m_TuCeng[b < 0 ? a : b].m_fQsMaoGan));
+    }
+  }
+  if (record) *record = rec;
+  return r;
+}
+
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0) {
   const CGangJin_T& g = w.m_Nailer[nail0].m_GangJin;
   return w.m_nMethod == 1 ? 1.1f * g.GetTy(0) : g.GetTy(1);

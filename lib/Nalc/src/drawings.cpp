@@ -5,9 +5,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf.h"
 #include "nalc/classic.h"
+#include "nalc/fem.h"
+#include "nalc/geo.h"
+#include "nalc/slice.h"
 #include "nalc/fuhe.h"
+#include "drawkit3d/geometry.h"
 
 namespace nalc {
 namespace {
@@ -28,7 +33,7 @@ void Prepare(DXF& d) {
 }
 }  // namespace
 
-void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
+void DrawGround(DXF& d, const CTDQData& w, int k, float dx, float dy) {
   const float s = 1000.0f, h = w.GetNailerQiangDepth();
   const float yb = k > 0 ? h - std::min(w.GetGongKuangDigDepth(k), h) : h - w.m_fDigDepth;
   const float xb = w.Get_YsX(std::max(yb, 0.0f), 1), crest = w.Get_YsX(h, 0), right = crest + std::max(h, 5.0f);
@@ -57,6 +62,12 @@ void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
   }
   const float yw = h - w.m_fWaterDepthOut;
   if (yw > bottom && yw < h) L(5, yw >= yb ? w.Get_YsX(yw, 1) : left, yw, right, yw);
+}
+
+void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
+  DrawGround(d, w, k, dx, dy);
+  const float s = 1000.0f;
+  auto L = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, dx + s * x1, dy + s * y1, dx + s * x2, dy + s * y2); };
   const int nn = k > 0 ? w.GetGongKuangNailer(k) : w.m_nNailerNum;
   for (int i = 0; i < nn; ++i) {
     const CNailer& n = w.m_Nailer[i];
@@ -74,13 +85,171 @@ void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
   }
 }
 
-int Draw_JianTu(const CTDQData& w, const char* path) {
-  DXF d;
-  Prepare(d);
-  DrawWall(d, w, 0, 0, 0);
+namespace {
+// Sizes of the sketch in mm, in proportion to a sheet 1.5 pit depths high.
+struct SketchSizes {
+  float S, T, u;  // sketch size, text height, band height and arrow spacing
+  explicit SketchSizes(const CTDQData& w) : S(1500.0f * std::max(w.m_fDigDepth, 1.0f)), T(S * 0.03f), u(S / 40) {}
+};
+
+void Dim(CBase_SGT& d, float x1, float y1, float x2, float y2, float value, float T) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", value);
+  d.m_DimStyle.fTextSize = T, d.m_DimStyle.fArrowSize = T * 0.6f, d.m_DimStyle.fArrowWidth = T * 0.2f;
+  d.m_DimStyle.fExtBeyond = d.m_DimStyle.fExtOffset = d.m_DimStyle.fTextGap = T * 0.4f;
+  d.Draw_Dim_Points(x1, y1, x2, y2, t, 1, 1);
+}
+
+// The water level symbol: a triangle on the level, three lines under it, the depth above.
+void WaterMark(CBase_SGT& d, float x, float y, float c, float depth, float S) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", depth);
+  d.Draw_Text(x - S / 75, y + S / 50, S / 80, 0, t);
+  d.Draw_Line(x, y, x - c, y + c, 0), d.Draw_Line(x - c, y + c, x + c, y + c, 0), d.Draw_Line(x + c, y + c, x, y, 0);
+  d.Draw_Line(x - 3 * c, y - c / 2, x + 3 * c, y - c / 2, 0);
+  d.Draw_Line(x - c, y - c, x + c, y - c, 0);
+  d.Draw_Line(x - c / 2, y - 1.5f * c, x + c / 2, y - 1.5f * c, 0);
+}
+
+// The surcharges: a band with arrows each, the ones on the surface stacked above the ground.
+void Loads(CBase_SGT& d, const CTDQData& w, float xr, const SketchSizes& z) {
+  const float h = w.GetNailerQiangDepth() * 1000.0f, x0 = w.Get_YsX(w.GetNailerQiangDepth(), 0) * 1000.0f, u = z.u;
+  float y0 = h;
+  d.Push_ENV();
+  d.SetCurColor("3");
+  for (int i = 0; i < w.m_nLoadNum && i < 10; ++i) {
+    const CLoad& q = w.m_Load[i];
+    char t[16];
+    std::snprintf(t, sizeof t, "%d", i + 1);
+    const bool buried = q.m_fDepth >= 0.00001f && q.m_nType != 0;
+    const float a = q.m_nType == 0 ? x0 : x0 + 1000.0f * q.m_fDistance, b = q.m_nType == 0 ? xr : a + 1000.0f * q.m_fWidth;
+    const float base = buried ? h - 1000.0f * q.m_fDepth : y0;
+    if (b - a < 1) continue;
+    // The band's top over its width: level, or falling to the far side (kind 2) or rising (kind 3).
+    auto top = [&](float x) {
+      const float f = (x - a) / (b - a);
+      return base + (q.m_nType == 2 ? u * (1 - f) : q.m_nType == 3 ? u * f : u);
+    };
+    d.Draw_Line(a, base, b, base, 0);
+    d.Draw_Line(a, top(a), b, top(b), 0);
+    d.Draw_Text(buried ? a - u / 2 : x0 - u / 2, base + 0.3f * u, z.S / 80, 0, t);
+    for (float x = a; x < b - u; x += u)
+      if (top(x) - base > 1) d.DrawLineArrow(x, top(x), x, base);
+    if (top(b) - base > 1) d.DrawLineArrow(b, top(b), b, base);
+    if (!buried) y0 += u;
+  }
+  d.Pop_ENV();
+}
+}  // namespace
+
+namespace {
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th);
+}  // namespace
+
+void DrawSketch(CBase_SGT& d, const CTDQData& w) {
+  const SketchSizes z(w);
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = z.T;
+  const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H, xText = xr + 0.1f * H, xDim = xr + 0.3f * H;
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  d.SetCurStyle("HZ");
+  DrawGround(d, w, 0, 0, 0);
+  d.SetCurColor("7");
+  if (w.m_bWithPile) d.Draw_Pline(0, -k * w.m_fPileBottomDepth, 0, 0, 10, 10);
+  if (w.m_bJiaGu) {
+    const float yb = k * (H - dig), t = k * w.m_JiaGuTu.m_fHd, wd = k * w.m_fJiaGuWidth;
+    d.Draw_Line(0, yb, 0, yb - t, 0), d.Draw_Line(-wd, yb - t, 0, yb - t, 0), d.Draw_Line(-wd, yb - t, -wd, yb, 0);
+  }
+  // The ground on both sides, hatched, and the sizes of the pit and of each face step.
+  d.Draw_TuMianXian(-k * H / 2, k * (H - dig), 0, k * (H - dig), 0.03f * H * k);
+  d.Draw_TuMianXian(k * xTop, k * H, k * xr, k * H, 0.03f * H * k);
+  Dim(d, -0.4f * H * k, k * (H - dig), -0.4f * H * k, k * H, dig, T);
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    const CPoXian& p = w.m_PoXian[i];
+    if (std::fabs(p.m_fDx) > 0.001f) Dim(d, k * x, 1.1f * H * k, k * (x + p.m_fDx), 1.1f * H * k, p.m_fDx, T);
+    if (w.m_nPoXianNum > 1 && std::fabs(p.m_fDy) > 0.001f) Dim(d, -0.3f * H * k, k * y, -0.3f * H * k, k * (y + p.m_fDy), p.m_fDy, T);
+    x += p.m_fDx, y += p.m_fDy;
+  }
+  // Water on both sides with its depth.
+  d.SetCurColor("5");
+  if (w.m_fWaterDepthIn < 2 * H) {
+    const float yw = H - w.m_fWaterDepthIn;
+    WaterMark(d, -0.375f * H * k, k * yw, z.S / 100, w.m_fWaterDepthIn, z.S);
+  }
+  if (w.m_fWaterDepthOut < 2 * H) WaterMark(d, 0.75f * xDim * k, k * (H - w.m_fWaterDepthOut), z.S / 100, w.m_fWaterDepthOut, z.S);
+  // The layer table beside the section and each layer's thickness.
+  d.SetCurColor("7");
+  const float xt = xText - (xDim - xText) / 3;
+  d.Draw_Text(k * xt, k * H + T, 1.5f * T, 0, "土层参数");
+  d.Draw_Line(k * xt, k * H, k * xDim, k * H, 0);
+  float yl = H;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    const CTuCeng& t = w.m_TuCengData.m_TuCeng[i];
+    const float bottom = std::max(yl - t.m_fHd, -2 * dig);
+    d.Draw_Line(k * xt, k * bottom, k * xDim, k * bottom, 0);
+    const float mid = k * (yl + bottom) / 2;
+    char c[48];
+    d.Draw_Text(k * xt, mid, 1.5f * T, 0, SoilKindName(t.m_nType));
+    std::snprintf(c, sizeof c, "c=%.1f", t.m_fC);
+    d.Draw_Text(k * xt, mid - 1.5f * T, T, 0, c);
+    std::snprintf(c, sizeof c, "fai=%.1f", t.m_fFai);
+    d.Draw_Text(k * xt, mid - 3.0f * T, T, 0, c);
+    if (yl - bottom > 0.001f) Dim(d, k * (xDim + 0.1f * H), k * bottom, k * (xDim + 0.1f * H), k * yl, yl - bottom, T);
+    yl = bottom;
+    if (yl <= -2 * dig) break;
+  }
+  Loads(d, w, k * xr, z);
+  // The reinforcement with the nails' lengths.
+  float total = 0;
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    d.SetCurColor("1");
+    Line(d, 1, k * n.m_fX, k * n.m_fY, k * n.Get_ex(n.m_fLength), k * n.Get_ey(n.m_fLength));
+    char t[32];
+    std::snprintf(t, sizeof t, "L = %d", static_cast<int>(n.m_fLength * 1000));
+    d.SetCurColor("7");
+    d.Draw_Text(k * n.m_fX + T, k * n.m_fY + T, T, -n.m_fAngle, t);
+    total += n.m_fLength;
+  }
+  d.SetCurColor("4");
+  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}, std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}})
+    for (int i = 0; i < count && i < 50; ++i) Line(d, 4, k * pipes[i].m_fX, k * pipes[i].m_fY, k * pipes[i].Get_ex(), k * pipes[i].Get_ey());
+  d.SetCurColor("6");
+  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    Line(d, 6, k * m.m_fX, k * m.m_fY, k * m.Get_ex(), k * m.Get_ey());
+    d.Draw_Rect_C(k * m.m_fMaoGuLength, m.m_nHoleDia, k * (m.Get_mx() + m.Get_ex()) / 2, k * (m.Get_my() + m.Get_ey()) / 2, m.m_fAngle, 0);
+  }
+  // A check may show what it searches or the given circles; or the nailed block.
+  if (w.m_nJianTu == 3 && !w.m_bSheJi) {
+    const int last = w.GetNumGongKuang(1);
+    d.SetCurColor("2");
+    if (w.m_nJsType == 1) {
+      const float xs[4] = {k * w.m_fSearchX1, k * w.m_fSearchX2, k * w.m_fSearchX2, k * w.m_fSearchX1};
+      const float ys[4] = {k * w.m_fSearchY1, k * w.m_fSearchY1, k * w.m_fSearchY2, k * w.m_fSearchY2};
+      d.Draw_Pline(4, xs, ys, 0, 1);
+    } else if (w.m_nJsType == 2) {
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, T);
+    } else if (w.m_nJsType == 3) {
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMin, 0, 0, T);
+      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMax, 0, 0, T);
+    }
+  } else if (w.m_nJianTu == 4) {
+    Draw_WaiBuSlipcalTuShi(d, w);
+  }
+  d.SetCurColor("7");
   char t[64];
-  std::snprintf(t, sizeof t, "H=%.2fm", w.m_fDigDepth);
-  d.Write_Text(-1000.0f, 1000.0f * w.GetNailerQiangDepth() + 300.0f, 0, 250.0f, 0, t, "HZ", "TEXT", "7");
+  std::snprintf(t, sizeof t, "土钉总长度为:%.3f(m)", total);
+  d.Draw_Text(-k * H / 2, -k * std::max(H * 0.5f, 3.0f) - 3 * T, T, 0, t);
+  d.Pop_ENV();
+}
+
+int Draw_JianTu(const CTDQData& w, const char* path) {
+  CBase_SGT d;
+  Prepare(d);
+  d.Write_Tables();
+  DrawSketch(d, w);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
@@ -116,17 +285,6 @@ void DrawCircle(DXF& d, const CTDQData& w, const StageCircle& c, float dx) {
 }
 }  // namespace
 
-int DrawLocalResult(const CTDQData& w, const char* path) {
-  DXF d;
-  Prepare(d);
-  DrawWall(d, w, 0, 0, 0);
-  std::vector<float> len(w.m_nNailerNum);
-  for (int i = 0; i < w.m_nNailerNum; ++i)
-    len[i] = w.m_bSheJi ? std::max(w.m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fLength) : w.m_Nailer[i].m_fLength;
-  DrawRupture(d, w, w.GetNailerQiangDepth(), w.m_nNailerNum, len.data());
-  return d.Write_MemDxf_To_File(path) ? 1 : 0;
-}
-
 void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count) {
   Prepare(d);
   DrawWall(d, w, c, 0, 0);
@@ -138,11 +296,247 @@ void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c) {
   DrawCircle(d, w, c, 0);
 }
 
-int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path) {
-  DXF d;
+namespace {
+constexpr float kPiDraw = 3.1415927f;
+
+// The ground line of a stage as a polyline, from far in the pit to far behind the crest.
+std::vector<FePoint> StageGround(const CTDQData& w, int k) {
+  const float h = w.GetNailerQiangDepth();
+  const float yb = h - std::min(w.GetGongKuangDigDepth(k), h);
+  std::vector<FePoint> g;
+  g.push_back({-1.0e4, yb});
+  g.push_back({w.Get_YsX(std::max(yb, 0.0f), 1), yb});
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+    if (y > yb + 1e-5f) g.push_back({x, y});
+  }
+  g.push_back({1.0e4, h});
+  return g;
+}
+
+// Crossings of a circle with a polyline, in order along it.
+std::vector<FePoint> CircleCrossings(const std::vector<FePoint>& g, double cx, double cy, double r) {
+  std::vector<FePoint> out;
+  for (size_t i = 0; i + 1 < g.size(); ++i) {
+    const double ax = g[i].x - cx, ay = g[i].y - cy, dx = g[i + 1].x - g[i].x, dy = g[i + 1].y - g[i].y;
+    const double A = dx * dx + dy * dy, B = 2 * (ax * dx + ay * dy), C = ax * ax + ay * ay - r * r;
+    const double disc = B * B - 4 * A * C;
+    if (A < 1e-12 || disc < 0) continue;
+    for (double t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+      if (t >= 0 && t <= 1) out.push_back({g[i].x + t * dx, g[i].y + t * dy});
+  }
+  return out;
+}
+
+}  // namespace
+
+void Label(CBase_SGT& d, float x, float y, float height, float angle, const char* t) {
+  d.Push_ENV();
+  d.SetCurLayer("TEXT");
+  d.SetCurColor("7");
+  d.Draw_Text(x, y, height, angle, t);
+  d.Pop_ENV();
+}
+
+namespace {
+// A slip circle of stage k from where it enters the ground to where it leaves, with its
+// radius and centre; a circle that misses the ground is shown whole.
+void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th) {
+  const float k = 1000.0f;
+  auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  d.Push_ENV();
+  d.SetCurColor(2);
+  std::vector<FePoint> cut = CircleCrossings(StageGround(w, kStage), cx, cy, R);
+  if (cut.size() >= 2) {
+    auto [lo, hi] = std::minmax_element(cut.begin(), cut.end(), [](const FePoint& a, const FePoint& b) { return a.x < b.x; });
+    float x1 = static_cast<float>(lo->x), y1 = static_cast<float>(lo->y), x2 = static_cast<float>(hi->x), y2 = static_cast<float>(hi->y);
+    // A circle leaving the ground above its centre ends at the centre's level and
+    // rises to the ground from there.
+    if (y2 > cy) {
+      x2 = cx + R, y2 = cy;
+      L(2, x2, y2, x2, w.Get_XsY(x2, 1));
+    }
+    L(2, cx, cy, x1, y1), L(2, cx, cy, x2, y2);
+    const float a1 = get_line_angle(cx, cy, x1, y1) * 180 / kPiDraw, a2 = get_line_angle(cx, cy, x2, y2) * 180 / kPiDraw;
+    d.Draw_Arc(ox + k * cx, oy + k * cy, k * R, a1, a2, 0);
+    char t[64];
+    std::snprintf(t, sizeof t, "r = %.3f", R);
+    Label(d, ox + k * (cx + x2) / 2 + th, oy + k * (cy + y2) / 2, 1.2f * th, 0, t);
+  } else {
+    d.Draw_Circle(ox + k * cx, oy + k * cy, k * R, 0);
+  }
+  char t[64];
+  std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
+  Label(d, ox + k * cx + th, oy + k * cy, 1.2f * th, 0, t);
+  d.Pop_ENV();
+}
+}  // namespace
+
+void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, float ox, float oy) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(c.k);
+  const float th = 30.0f * std::max(w.m_fDigDepth, 1.0f) * 1.5f, u = 0.015f * std::max(w.m_fDigDepth, 1.0f);
+  DrawGround(d, w, c.k, ox, oy);
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  // A stage dug below the wall's height shows where its excavation stands.
+  if (depth > H) L(7, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
+  const int nails = w.GetGongKuangNailer(c.k);
+  for (int i = 0; i < nails; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const float len = c.lengths && i < c.count ? c.lengths[i] : n.m_fLength;
+    L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
+    char t[48];
+    std::snprintf(t, sizeof t, "L = %d", static_cast<int>(len * 1000));
+    Label(d, ox + k * (n.m_fX + 2 * u), oy + k * (n.m_fY + u), th, -n.m_fAngle, t);
+  }
+  // The anchors set above the stage's level, each with its bonded part.
+  d.SetCurColor(6);
+  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    if (m.m_fY < H - depth) break;
+    L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
+    d.Draw_Rect_C(k * m.m_fMaoGuLength, m.m_nHoleDia, ox + k * (m.Get_mx() + m.Get_ex()) / 2, oy + k * (m.Get_my() + m.Get_ey()) / 2, m.m_fAngle, 0);
+  }
+  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}, std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}})
+    for (int i = 0; i < count && i < 50; ++i) {
+      if (H - pipes[i].m_fY > depth + 1e-5f) break;
+      L(6, pipes[i].m_fX, pipes[i].m_fY, pipes[i].Get_ex(), pipes[i].Get_ey());
+    }
+  if (c.R > 0 && c.K < 10000) DrawSlipCircle(d, w, c.k, c.x0, c.y0, c.R, ox, oy, th);
+  d.Pop_ENV();
+}
+
+void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), e = std::min(w.GetGongKuangDigDepth(c), H);
+  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), th = 0.03f * S;
+  DrawGround(d, w, c, ox, oy);
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
+  // The rupture line of the stage; under the two-leg rule both legs.
+  float x1, y1, x2, y2;
+  if (w.m_nMethod == 5) {
+    GetPoLieXian(w, e, 0.01f, x1, y1, x2, y2);
+    L(2, x1, y1, x2, y2);
+    GetPoLieXian(w, e, y2 + 0.01f, x1, y1, x2, y2);
+  } else {
+    GetPoLieXian(w, e, 0, x1, y1, x2, y2);
+  }
+  if (std::fabs(x2 - x1) < 1e5f) L(2, x1, y1, x2, y2);
+  char t[96];
+  std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
+  Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);
+  // A design shows the length each nail needs at this stage and its design tension; a
+  // check its own length with its pull-out factor and resistance.
+  const std::vector<StageNail> rows = w.m_bSheJi ? JuBuKangLaSheJi(w, c) : JuBuKangLaYanSuan(w, c);
+  for (size_t i = 0; i < rows.size() && i < 50; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const StageNail& r = rows[i];
+    const float len = w.m_bSheJi ? r.length : n.m_fLength;
+    L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
+    if (w.m_bSheJi) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(len * 1000), r.factored);
+    else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, static_cast<int>(len * 1000), r.pullRes);
+    Label(d, ox + k * n.m_fX + 2 * S / 100, oy + k * n.m_fY + S / 100, th, -n.m_fAngle, t);
+  }
+  // The anchors set by then, with their bond beyond the rupture line.
+  for (int i = 0; i < w.GetGongKuangMaoGan(c) && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
+    d.SetCurColor(6);
+    d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), m.m_nHoleDia, m.m_nHoleDia);
+    std::snprintf(t, sizeof t, "L = %d R = %.1fkN", NailLabelLength(m.m_fMaoGuLength), GetMaoGanChengZaiLi(w, i + 1, e, 1));
+    Label(d, ox + k * m.m_fX + 2 * S / 100, oy + k * m.m_fY + S / 100, th, -m.m_fAngle, t);
+  }
+  d.Pop_ENV();
+}
+
+void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), B = w.m_fCalWidth;
+  const float delta = DEGToRAD(w.m_fJiDiAngle), eps = DEGToRAD(w.m_fQiangAlfa);
+  const float bx = B, by = -B * std::sin(delta);
+  float tx = B - H * std::cos(eps), ty = H;
+  // The back of the block stops where it first meets the face.
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    const CPoXian& p = w.m_PoXian[i];
+    double cx, cy;
+    if (Geo_SegSeg(bx, by, tx, ty, x, y, x + p.m_fDx, y + p.m_fDy, &cx, &cy, 0.001) == 1) {
+      tx = static_cast<float>(cx), ty = static_cast<float>(cy);
+      break;
+    }
+    x += p.m_fDx, y += p.m_fDy;
+  }
+  Line(d, 2, 0, 0, k * bx, k * by);
+  Line(d, 2, k * tx, k * ty, k * bx, k * by);
+}
+
+void Draw_TuTiao(CBase_SGT& d, const CTDQData& w, int kStage) {
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), xr = w.Get_YsX(H, 1) + H;
+  const SketchSizes z(w);
+  DrawSketch(d, w);
+  DrawSlipCircle(d, w, kStage, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, z.T);
+  // The layer bottoms, the face steps and the slices, down to the wall's height below the toe.
+  float yl = H;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
+    if (yl < -H) break;
+    Line(d, 8, k * w.Get_YsX(std::max(yl, 0.0f), 1), k * yl, k * xr, k * yl);
+  }
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    Line(d, 8, k * x, k * y, k * x, -k * H);
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+  }
+  Line(d, 8, k * w.GetPoWidth(), k * H, k * w.GetPoWidth(), -k * H);
+  CTiaoFenFa_Nailer e(w, kStage);
+  for (float xs : e.SliceEdges(w.m_fCenterX, w.m_fCenterY, w.m_fRadius))
+    if (xs > -100 && xs < 100) Line(d, 8, k * xs, k * e.Ground(xs), k * xs, -k * H);
+}
+
+int Draw_TuTiao(const CTDQData& w, int kStage, const char* path) {
+  CBase_SGT d;
   Prepare(d);
-  const float cell = 1000.0f * 3.0f * std::max(w.GetNailerQiangDepth(), 5.0f);
-  for (int i = 0; i < count; ++i) DrawCircle(d, w, c[i], i * cell);
+  d.Write_Tables();
+  Draw_TuTiao(d, w, kStage);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+int DrawLocalResult(const CTDQData& w, const char* path) {
+  CBase_SGT d;
+  Prepare(d);
+  d.Write_Tables();
+  // The stages row by row, as many columns as the square root of their number.
+  const int n = w.GetNumGongKuang(1);
+  const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
+  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.2f * S + 1000.0f * (w.GetPoWidth() + w.GetNailerQiangDepth());
+  for (int c = 1; c <= n; ++c) {
+    const float ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
+    char t[32];
+    std::snprintf(t, sizeof t, "工况%d", c);
+    Label(d, ox + S / 2, oy - 0.1f * S - 1000.0f * std::max(w.GetNailerQiangDepth() * 0.5f, 3.0f), 0.05f * S, 0, t);
+    DrawLocalStage(d, w, c, ox, oy);
+  }
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path) {
+  CBase_SGT d;
+  Prepare(d);
+  d.Write_Tables();
+  // Cells row by row, as many columns as the square root of their number.
+  const float S = 1500.0f * std::max(w.m_fDigDepth, 1.0f), pitch = 1.5f * S;
+  const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
+  for (int i = 0; i < count; ++i) {
+    const float ox = pitch * (i % columns), oy = -pitch * (i / columns);
+    char t[48];
+    std::snprintf(t, sizeof t, "工况%d", c[i].k);
+    Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
+    std::snprintf(t, sizeof t, "K = %.3f", c[i].K);
+    Label(d, ox + S / 2, oy - 0.18f * S, 0.05f * S, 0, t);
+    DrawStageCircle(d, w, c[i], ox, oy);
+  }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
@@ -151,73 +545,218 @@ int NailLabelLength(float metres) {
   return (mm + 9) / 10 * 10;
 }
 
+
 namespace {
-void Circle(DXF& d, int colour, float x, float y, float r) {
-  auto* c = new DxfCircle;
-  c->m_strLayer = "WALL";
-  c->m_nColor = colour;
-  c->m_fCX = x, c->m_fCY = y, c->m_fR = r;
-  d.AppendEntity(c);
+// Dimensions in sheet millimetres, their text "%d".
+void SheetDim(CBase_SGT& d, float x1, float y1, float x2, float y2, int value, float h, int side = 1) {
+  d.Push_ENV();
+  d.SetCurColor("7");
+  d.m_DimStyle.fTextSize = 0.8f * h, d.m_DimStyle.fArrowSize = 0.5f * h, d.m_DimStyle.fArrowWidth = 0.15f * h;
+  d.m_DimStyle.fExtBeyond = d.m_DimStyle.fExtOffset = 0.4f * h, d.m_DimStyle.fTextGap = 0.3f * h, d.m_DimStyle.fTextClear = 0.1f * h;
+  char t[24];
+  std::snprintf(t, sizeof t, "%d", value);
+  d.Draw_Dim_Points(x1, y1, x2, y2, t, side, 1);
+  d.Pop_ENV();
+}
+
+// A view's title with its double underline and its scale.
+void ViewTitle(CBase_SGT& d, float x, float y, const char* title, int scale, float h) {
+  d.Draw_Text(x, y, 1.2f * h, 0, title);
+  d.Draw_Line(x - 1.5f * h, y - 0.5f * h, x + 5.5f * h + 1.2f * h * 4, y - 0.5f * h, 0);
+  d.Draw_Pline(x - 1.5f * h, y - 0.25f * h, x + 5.5f * h + 1.2f * h * 4, y - 0.25f * h, 0.1f * h, 0.1f * h);
+  char t[24];
+  std::snprintf(t, sizeof t, "1:%d", scale);
+  d.Draw_Text(x + 6.0f * h + 1.2f * h * 4, y - 0.5f * h, 0.8f * h, 0, t);
+}
+
+// The section mark of a view: two short heavy strokes across the cut with its label.
+void SectionMark(CBase_SGT& d, float x, float y1, float y2, const char* label, float h) {
+  d.Draw_Pline(x, y1, x, y1 + 0.8f * h, 0.3f * h, 0.3f * h);
+  d.Draw_Pline(x, y2 - 0.8f * h, x, y2, 0.3f * h, 0.3f * h);
+  d.Draw_Text(x + 0.5f * h, y1, h, 0, label);
+  d.Draw_Text(x + 0.5f * h, y2 - h, h, 0, label);
 }
 }  // namespace
 
-void Draw_SGT(DXF& d, const CTDQData& w) {
-  static const float sheets[5][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}};
-  const float W = w.m_nTuFu >= 0 && w.m_nTuFu < 5 ? sheets[w.m_nTuFu][0] : 0;
-  const float Ht = w.m_nTuFu >= 0 && w.m_nTuFu < 5 ? sheets[w.m_nTuFu][1] : 0;
-  const float H = w.GetNailerQiangDepth(), k = 1000.0f / std::max(w.m_nScale, 1), th = 3.5f;
-  if (W > 0) {
-    Line(d, 7, 0, 0, W, 0), Line(d, 7, W, 0, W, Ht), Line(d, 7, W, Ht, 0, Ht), Line(d, 7, 0, Ht, 0, 0);
+void Draw_SGT_LiMianTu(CBase_SGT& d, const CTDQData& w, float ex, float ey) {
+  const float H = w.GetNailerQiangDepth(), k = 1000.0f / std::max(w.m_nScale, 1), h = 3.5f;
+  auto X = [&](float m) { return ex + k * m; };
+  auto Y = [&](float m) { return ey + k * m; };
+  d.SetCurColor("7");
+  d.Draw_Line(X(0), Y(0), X(1.2f * H), Y(0), 0), d.Draw_Line(X(0), Y(H), X(1.2f * H), Y(H), 0);
+  d.Draw_Line(X(0), Y(0), X(0), Y(H), 0), d.Draw_Line(X(1.2f * H), Y(0), X(1.2f * H), Y(H), 0);
+  d.Draw_Cut_Sym(X(0), Y(0), X(0), Y(H));
+  d.Draw_Cut_Sym(X(1.2f * H), Y(0), X(1.2f * H), Y(H));
+  float yj = 0;
+  for (int i = 0; i + 1 < w.m_nPoXianNum; ++i) {
+    yj += w.m_PoXian[i].m_fDy;
+    if (yj > 0.001f && yj < H) d.Draw_Line(X(0), Y(yj), X(1.2f * H), Y(yj), 0);  // a joint of the face
   }
-  // Front elevation: the nail heads row by row.
-  const float ex = 0.15f * W, ey = 0.7f * Ht - H * k;
-  auto E = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, ex + k * x1, ey + k * y1, ex + k * x2, ey + k * y2); };
-  E(7, 0, 0, 1.2f * H, 0), E(7, 1.2f * H, 0, 1.2f * H, H), E(7, 1.2f * H, H, 0, H), E(7, 0, H, 0, 0);
+  // The nail heads row by row, their vertical spacings dimensioned on the left.
+  d.SetCurColor("1");
   float y = H;
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& n = w.m_Nailer[i];
+    const float top = y;
     y -= n.m_fSpaceV;
+    SheetDim(d, ex - 20, Y(top), ex - 20, Y(y), static_cast<int>(std::lround(n.m_fSpaceV * 1000)), h);
     if (n.m_fSpaceH <= 0.001f) continue;  // no spacing, no row to repeat
     const bool shifted = w.m_nBuZhi == 1 && i % 2 == 1;
     const int heads = static_cast<int>(H / n.m_fSpaceH) + 1 - (shifted ? 1 : 0);
-    for (int j = 0; j < heads && j < 1000; ++j) Circle(d, 1, ex + k * (0.1f * H + j * n.m_fSpaceH + (shifted ? n.m_fSpaceH / 2 : 0)), ey + k * y, 1);
+    for (int j = 0; j < heads && j < 1000; ++j) d.Draw_Circle(X(0.1f * H + j * n.m_fSpaceH + (shifted ? n.m_fSpaceH / 2 : 0)), Y(y), 1, 0);
   }
-  d.Write_Text(ex + k * 0.4f * H, ey - 12, 0, 1.2f * th, 0, "正立面图", "HZ", "TEXT", "7");
-  // Section 1-1: the face, the back of the face layer, the nails with their bars and lengths.
-  const float sx = 0.5f * W, sy = 0.7f * Ht - H * k, t = w.m_nMianCengHd / 1000.0f;
-  auto S = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, sx + k * x1, sy + k * y1, sx + k * x2, sy + k * y2); };
+  if (w.m_nNailerNum > 0 && y > 0.001f) SheetDim(d, ex - 20, Y(y), ex - 20, Y(0), static_cast<int>(std::lround(y * 1000)), h);
+  // The spans of the last row below the strip, the section through the middle one.
+  d.SetCurColor("7");
+  float markX = X(0.1f * H);
+  if (w.m_nNailerNum > 0) {
+    const float sh = w.m_Nailer[w.m_nNailerNum - 1].m_fSpaceH;
+    const int spans = sh > 0.001f ? static_cast<int>(H / sh) : 0;
+    for (int j = 0; j < spans && j < 1000; ++j)
+      SheetDim(d, X(0.1f * H + j * sh), ey - 20, X(0.1f * H + (j + 1) * sh), ey - 20, static_cast<int>(std::lround(sh * 1000)), h, 0);
+    if (spans > 0) markX = X(0.1f * H + (spans / 2) * sh);
+  }
+  SectionMark(d, markX, ey - 10, Y(H) + 10, "1", h);
+  // The anchor heads.
+  d.SetCurColor("6");
+  float ya = H;
+  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    ya -= m.m_fSpaceV;
+    if (m.m_fSpaceH <= 0.001f) continue;
+    const int heads = static_cast<int>(H / m.m_fSpaceH) + 1;
+    for (int j = 0; j < heads && j < 1000; ++j) d.Draw_Circle(X(0.1f * H + j * m.m_fSpaceH), Y(ya), 2, 0);
+  }
+  d.SetCurColor("7");
+  ViewTitle(d, markX - 2.4f * h, Y(-H / 2), "正立面图", w.m_nScale, h);
+}
+
+void Draw_SGT_PouMianTu(CBase_SGT& d, const CTDQData& w, float sx, float sy) {
+  const float H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, k = 1000.0f / std::max(w.m_nScale, 1), h = 3.5f, t = w.m_nMianCengHd / 1000.0f;
+  const float xTop = w.Get_YsX(H, 0), xr = w.Get_YsX(H, 1) + H;
+  auto X = [&](float m) { return sx + k * m; };
+  auto Y = [&](float m) { return sy + k * m; };
+  d.SetCurColor("7");
+  d.Draw_TuMianXian(X(xTop), Y(H), X(xr), Y(H), 0.03f * H * k);
+  d.Draw_TuMianXian(sx - 50, Y(H - dig), X(0), Y(H - dig), 0.03f * H * k);
+  d.Draw_BiaoGao(X(0.75f * (xTop + xr)), Y(H), 0);
+  d.Draw_BiaoGao(sx - 48, Y(H - dig), -dig);
+  SheetDim(d, sx - 40, Y(H - dig), sx - 40, Y(H), static_cast<int>(std::lround(dig * 1000)), h);
+  // The face, the back of the shotcrete and each step's sizes.
   float px = 0, py = 0;
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     const CPoXian& p = w.m_PoXian[i];
-    S(7, px, py, px + p.m_fDx, py + p.m_fDy);
-    S(8, px + t, py, px + p.m_fDx + t, py + p.m_fDy);
+    Line(d, 7, X(px), Y(py), X(px + p.m_fDx), Y(py + p.m_fDy));
+    Line(d, 8, X(px + t), Y(py), X(px + p.m_fDx + t), Y(py + p.m_fDy));
+    if (std::fabs(p.m_fDx) > 0.001f) SheetDim(d, X(px), Y(H) + 10, X(px + p.m_fDx), Y(H) + 10, static_cast<int>(std::lround(p.m_fDx * 1000)), h);
+    if (w.m_nPoXianNum > 1 && std::fabs(p.m_fDy) > 0.001f)
+      SheetDim(d, sx - 35, Y(py), sx - 35, Y(py + p.m_fDy), static_cast<int>(std::lround(p.m_fDy * 1000)), h);
     px += p.m_fDx, py += p.m_fDy;
   }
-  S(7, px, H, px + 0.6f * H, H);
-  S(7, -0.3f * H, 0, 0, 0);
+  Line(d, 7, X(px), Y(H), X(xr), Y(H));
+  Line(d, 7, sx - 50, Y(H - dig), X(0), Y(H - dig));
+  if (w.m_bWithPile) {
+    d.Draw_Pline(X(0), Y(0), X(0), Y(-w.m_fPileBottomDepth), 0.3f * h, 0.5f * h);
+    SheetDim(d, sx - 35, Y(-w.m_fPileBottomDepth), sx - 35, Y(0), static_cast<int>(std::lround(w.m_fPileBottomDepth * 1000)), h);
+  }
+  if (w.m_bJiaGu) {
+    const float yb = H - dig, tj = w.m_JiaGuTu.m_fHd, wd = w.m_fJiaGuWidth;
+    Line(d, 7, X(0), Y(yb), X(0), Y(yb - tj)), Line(d, 7, X(-wd), Y(yb - tj), X(0), Y(yb - tj)), Line(d, 7, X(-wd), Y(yb - tj), X(-wd), Y(yb));
+  }
+  // The nails with their bars and lengths.
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& n = w.m_Nailer[i];
-    S(1, n.m_fX, n.m_fY, n.Get_ex(n.m_fLength), n.Get_ey(n.m_fLength));
+    Line(d, 1, X(n.m_fX), Y(n.m_fY), X(n.Get_ex(n.m_fLength)), Y(n.Get_ey(n.m_fLength)));
     char text[64];
     std::snprintf(text, sizeof text, "%sL%d", n.m_GangJin.GetString().GetString(), NailLabelLength(n.m_fLength));
-    d.Write_Text(sx + k * n.m_fX + 2 * th, sy + k * n.m_fY + th, 0, th, -n.m_fAngle, text, "HZ", "TEXT", "7");
+    d.SetCurColor("7");
+    d.Draw_Text(X(n.m_fX) + 2 * h, Y(n.m_fY) + h, h, -n.m_fAngle, text);
   }
-  for (int i = 0; i < w.m_nMaoGanNum; ++i) {
-    const CMaoGan& m = w.m_MaoGan[i];
-    S(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
-    char text[64];
-    std::snprintf(text, sizeof text, "锚杆 L = %d", NailLabelLength(m.m_fLength));
-    d.Write_Text(sx + k * (m.m_fX + m.Get_ex()) / 2, sy + k * (m.m_fY + m.Get_ey()) / 2 + th, 0, th, -m.m_fAngle, text, "HZ", "TEXT", "7");
+  // The callout of the face detail at the middle nail's head.
+  if (w.m_nNailerNum > 0) {
+    const CNailer& n = w.m_Nailer[w.m_nNailerNum / 2];
+    const float cx = X(n.m_fX), cy = Y(n.m_fY);
+    d.SetCurColor("7");
+    d.Draw_Circle(cx, cy, 5, 0);
+    const float lx = cx - 5 * 0.7071f, ly = cy + 5 * 0.7071f, mx = lx - 20 * 0.7071f, my = ly + 20 * 0.7071f;
+    d.Draw_Line(lx, ly, mx, my, 0), d.Draw_Line(mx, my, mx - 20, my, 0);
+    d.Draw_Circle(mx - 25, my, 5, 0);
+    d.Draw_Text(mx - 26.5f, my - 1.5f, h, 0, "2");
+    d.Draw_Line(mx - 28, my - 2, mx - 22, my - 2, 0);
   }
   char mesh[160];
   std::snprintf(mesh, sizeof mesh, "钢筋网: 水平方向%s 竖向%s", w.m_GuJinH.GetString().GetString(), w.m_GuJinV.GetString().GetString());
-  d.Write_Text(sx - 30, sy + k * 0.9f * H, 0, th, 0, mesh, "HZ", "TEXT", "7");
-  d.Write_Text(sx + 12 * th, sy - 12, 0, 1.2f * th, 0, "剖面图1-1", "HZ", "TEXT", "7");
+  d.Draw_Text(sx - 30, Y(0.9f * H), h, 0, mesh);
+  Line(d, 7, sx - 30, Y(0.9f * H), X(w.Get_YsX(0.9f * H, 1) + t), Y(0.9f * H) - 1);
+  for (const auto& [pipes, count] : {std::pair{w.m_HuaGuanIn, w.m_nHuaGuanInNum}, std::pair{w.m_HuaGuanTop, w.m_nHuaGuanTopNum}})
+    for (int i = 0; i < count && i < 50; ++i) Line(d, 3, X(pipes[i].m_fX), Y(pipes[i].m_fY), X(pipes[i].Get_ex()), Y(pipes[i].Get_ey()));
+  for (int i = 0; i < w.m_nMaoGanNum && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    Line(d, 6, X(m.m_fX), Y(m.m_fY), X(m.Get_ex()), Y(m.Get_ey()));
+    d.SetCurColor("6");
+    d.Draw_Rect_C(k * m.m_fMaoGuLength, k * m.m_nHoleDia / 1000.0f, X((m.Get_mx() + m.Get_ex()) / 2), Y((m.Get_my() + m.Get_ey()) / 2), m.m_fAngle, 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "锚杆 L = %d", NailLabelLength(m.m_fLength));
+    d.SetCurColor("7");
+    d.Draw_Text(X((m.m_fX + m.Get_ex()) / 2), Y((m.m_fY + m.Get_ey()) / 2) + h, h, -m.m_fAngle, text);
+  }
+  d.SetCurColor("7");
+  ViewTitle(d, sx + 12 * h, Y(-H / 2), "剖面图1-1", w.m_nScale, h);
+}
+
+void Draw_SGT_XiangTu(CBase_SGT& d, const CTDQData& w, float x0, float y0) {
+  const float k = 1000.0f / std::max(w.m_nDetailScale, 1), h = 3.5f, t = w.m_nMianCengHd / 1000.0f;
+  d.SetCurColor("7");
+  d.Draw_Line(x0, y0, x0, y0 + k, 0), d.Draw_Line(x0 + k * t, y0, x0 + k * t, y0 + k, 0);
+  d.Draw_Cut_Sym(x0 - 2, y0, x0 + k * t + 2, y0);
+  d.Draw_Cut_Sym(x0 - 2, y0 + k, x0 + k * t + 2, y0 + k);
+  SheetDim(d, x0, y0 - 0.1f * k, x0 + k * t, y0 - 0.1f * k, w.m_nMianCengHd, h, 0);
+  // The mesh in the middle of the layer: the vertical bar, the horizontal ones as dots.
+  const float xm = x0 + k * t / 2;
+  d.Draw_Line(xm, y0, xm, y0 + k, 0);
+  char text[96];
+  std::snprintf(text, sizeof text, "%s", w.m_GuJinV.GetString().GetString());
+  d.Draw_Line(xm, y0 + 0.1f * k, xm + 15, y0 + 0.1f * k - 8, 0);
+  d.Draw_Text(xm + 16, y0 + 0.1f * k - 9, h, 0, text);
+  const float sp = w.m_GuJinH.m_nJianJu / 1000.0f;
+  int dots = 0;
+  for (float y = 0; sp > 0 && y <= 1.0f + 1e-4f && dots < 100; y += sp, ++dots) d.Draw_YuanDian(xm, y0 + k * y, 0.6f);
+  std::snprintf(text, sizeof text, "%s", w.m_GuJinH.GetString().GetString());
+  d.Draw_Line(xm, y0 + 0.5f * k, xm + 15, y0 + 0.5f * k + 8, 0);
+  d.Draw_Text(xm + 16, y0 + 0.5f * k + 8, h, 0, text);
+  // The reinforcing bar at the nail head, its length dimensioned.
+  const float L = w.m_nJiaQiangLength / 1000.0f, xb = xm - 2;
+  d.Draw_Line(xb, y0 + k * (0.5f - L / 2), xb, y0 + k * (0.5f + L / 2), 0);
+  SheetDim(d, xb - 20, y0 + k * (0.5f - L / 2), xb - 20, y0 + k * (0.5f + L / 2), w.m_nJiaQiangLength, h);
+  d.Draw_YuanDian(xb, y0 + k * 0.5f + 1.5f, 0.6f), d.Draw_YuanDian(xb, y0 + k * 0.5f - 1.5f, 0.6f);
+  // The nail from the face at mid height.
+  const float a = w.m_nNailerNum > 0 ? DEGToRAD(w.m_Nailer[0].m_fAngle) : 0;
+  Line(d, 1, x0, y0 + 0.5f * k, x0 + k * 0.8f * std::cos(a), y0 + k * (0.5f - 0.8f * std::sin(a)));
+  d.SetCurColor("7");
+  d.Draw_Circle(x0 + 0.5f * k, y0 - 0.2f * k, 10, 0);
+  d.Draw_Text(x0 + 0.5f * k - 2, y0 - 0.2f * k - 3, 6, 0, "2");
+}
+
+void Draw_SGT(CBase_SGT& d, const CTDQData& w) {
+  static const float sheets[5][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}};
+  const bool known = w.m_nTuFu >= 0 && w.m_nTuFu < 5;
+  const float W = known ? sheets[w.m_nTuFu][0] : 0, Ht = known ? sheets[w.m_nTuFu][1] : 0;
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  d.SetCurStyle("HZ");
+  d.SetBiLiChi(1);
+  if (known) d.Draw_TuKuang(0, 0, w.m_nTuFu);
+  const float H = w.GetNailerQiangDepth(), k = 1000.0f / std::max(w.m_nScale, 1);
+  Draw_SGT_LiMianTu(d, w, 0.15f * W, 0.7f * Ht - H * k);
+  Draw_SGT_PouMianTu(d, w, 0.5f * W, 0.7f * Ht - H * k);
+  Draw_SGT_XiangTu(d, w, 0.15f * W, 0.15f * Ht);
+  d.Pop_ENV();
 }
 
 int Draw_SGT(const CTDQData& w, const char* path) {
-  DXF d;
+  CBase_SGT d;
   Prepare(d);
+  d.Write_Tables();
   Draw_SGT(d, w);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }

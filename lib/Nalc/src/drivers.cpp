@@ -24,6 +24,29 @@ void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
 }
 
+// The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves
+// the whole run's bar to the share of the chosen steps done.
+class ProgressSteps {
+ public:
+  ProgressSteps(NailerWizard* wizard, int total) : m_wizard(wizard), m_total(total) {}
+  void Start(const char* text) {
+    m_text = text;
+    Step(0);
+  }
+  void Step(int bar) {
+    if (m_wizard) m_wizard->Progress(m_text, bar, m_total > 0 ? m_done * 100 / m_total : 0);
+  }
+  void End() {
+    ++m_done;
+    Step(100);
+  }
+
+ private:
+  NailerWizard* m_wizard;
+  int m_total, m_done = 0;
+  const char* m_text = "";
+};
+
 FILE* OpenBook(const CTDQData& w) {
   const CString path = G_strWorkPath + w.m_strBaseName + "_TD_JT.RTF";
   return std::fopen(path.GetString(), "wt");
@@ -125,10 +148,24 @@ int Out_TiaoJian(const CTDQData& w, FILE* fp) {
   return 1;
 }
 
+namespace {
+// The item's title and its sketch, as the book's head shows them.
+void BookHead(const CTDQData& w, FILE* fp, const char* item, const char* sketch) {
+  std::fprintf(fp, "%s%s: %s\n%s", kDash, item, w.m_strName.GetString(), kDash);
+  std::fprintf(fp, "\n%s\n", sketch);
+  // The picture is named plainly: the book never reaches outside the work folder.
+  const CString name = w.GetDxfFileName(0);
+  if (name.GetLength() > 0 && VarnothScript_IsSafeDxfName(name.GetString())) VarnothScript(fp, ("InsertDxf=" + name).GetString());
+}
+}  // namespace
+
 int Out_TiaoJian_SheJi(const CTDQData& w, FILE* fp) {
   if (!fp) return -1;
+  BookHead(w, fp, "设计项目", "[ 设计简图 ]");
   std::fprintf(fp, "%s[ 设计条件 ]\n%s", kDash, kDash);
   Out_TiaoJian(w, fp);
+  std::fprintf(fp, "施工过程中局部抗拉满足系数:                  %8.3f\n", w.m_fKLZheJian);
+  std::fprintf(fp, "施工过程中内部稳定满足系数:                  %8.3f\n", w.m_fNBZheJian);
   std::fprintf(fp, "\n[ 内部稳定设计条件 ]\n考虑地下水作用的计算方法：%s\n", w.m_nZongYingLi ? "总应力法" : "有效应力法");
   std::fprintf(fp, "土钉拉力在滑面上产生的阻力的折减系数：      %8.3f\n", (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian);
   std::fprintf(fp, "圆弧滑动坡底截止深度(m)：                   %8.3f(m)\n", w.m_fCutDepth);
@@ -138,8 +175,11 @@ int Out_TiaoJian_SheJi(const CTDQData& w, FILE* fp) {
 
 int Out_TiaoJian_YanSuan(const CTDQData& w, FILE* fp) {
   if (!fp) return -1;
+  BookHead(w, fp, "验算项目", "[ 验算简图 ]");
   std::fprintf(fp, "%s[ 验算条件 ]\n%s", kDash, kDash);
   Out_TiaoJian(w, fp);
+  std::fprintf(fp, "\n[ 内部稳定验算条件 ]\n考虑地下水作用的计算方法：%s\n", w.m_nZongYingLi ? "总应力法" : "有效应力法");
+  std::fprintf(fp, "土钉拉力在滑面上产生的阻力的折减系数：      %8.3f\n", (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian);
   return 1;
 }
 
@@ -176,6 +216,89 @@ int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResul
   return 1;
 }
 
+int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp) {
+  if (!fp) return 1;
+  std::fputs("\n[ 局部抗拉设计结果 ]\n", fp);
+  if (w.m_nMethod == 0 || w.m_nMethod == 3) {
+    std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况) 拉力标准值    拉力设计值\n"
+               "        (m)    (度)            (m)     (m)            Tjk(kN)       Tj(kN)\n", fp);
+  } else if (w.m_nMethod == 1) {
+    std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况)     拉力           k×T \n"
+               "        (m)    (度)            (m)     (m)              T(kN)         (kN)\n", fp);
+  } else {
+    std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况)     拉力           k×T\n"
+               "        (m)    (度)            (m)     (m)               T(kN)        (kN)\n", fp);
+  }
+  const int N = w.GetNumGongKuang(1);
+  // The design tension carries the load and importance factors of the finished pit; the
+  // stage factor only shortens the length an earlier stage asks for.
+  const float factor = PullTarget(w, N);
+  std::vector<float> longest(w.m_nNailerNum, 0.0f);
+  std::vector<int> at(w.m_nNailerNum, 1);
+  for (int k = 1; k <= N; ++k) {
+    const float d = w.GetGongKuangDigDepth(k);
+    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, GetPoLieJiao(w, d));
+    const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
+    if (rows.empty()) std::fputs("   0\n", fp);
+    for (size_t i = 0; i < rows.size() && i < longest.size(); ++i) {
+      const StageNail& r = rows[i];
+      if (r.length > longest[i]) longest[i] = r.length, at[i] = k;
+      if (i > 0) std::fprintf(fp, "%19s", "");
+      std::fprintf(fp, "%4d %8.3f %8.3f(%2d) %13.1f %13.1f\n", static_cast<int>(i) + 1, r.length, longest[i], at[i], r.tension, factor * r.tension);
+    }
+  }
+  return 1;
+}
+
+int JSS_JubuKangLaYanSuan(const CTDQData& w, FILE* fp) {
+  if (!fp) return 1;
+  std::fputs("\n[ 局部抗拉验算结果 ]\n", fp);
+  const bool tjk = w.m_nMethod == 0 || w.m_nMethod == 3;
+  if (tjk) {
+    std::fputs("工况 开挖深度 破裂角 土钉号 土钉长度 受拉荷载标准值 抗拔承载力设计值 抗拉承载力设计值   满足系数\n"
+               "       (m)     (度)            (m)       Tjk(kN)         Tuj(kN)         Tuj(kN)      抗拔    抗拉\n", fp);
+  } else {
+    std::fputs("工况 开挖深度 破裂角 土钉号 土钉长度      拉力     有效抗拔力      有效抗拉力          安全系数\n"
+               "       (m)     (度)            (m)       Tj(kN)          Tuj(kN)         Tuj(kN)      抗拔    抗拉\n", fp);
+  }
+  // The factor a row needs: the bare ratio under the two codes that factor the load, the
+  // code's own safety factor under the others.
+  float need = 0;
+  switch (w.m_nMethod) {
+    case 0: case 3: need = 0.9999f; break;
+    case 1: need = w.m_fFsd - 0.0001f; break;
+    case 4: need = w.m_fKKangBa_SZ - 0.0001f; break;
+    case 5: need = w.m_fKKangLa_W - 0.0001f; break;
+    case 6: need = w.m_fKChengZai_B - 0.0001f; break;
+    default: need = -1; break;
+  }
+  for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
+    const float d = w.GetGongKuangDigDepth(k);
+    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, GetPoLieJiao(w, d));
+    const std::vector<StageNail> rows = JuBuKangLaYanSuan(w, k);
+    if (rows.empty()) std::fputs("    0\n", fp);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const StageNail& r = rows[i];
+      if (i > 0) std::fprintf(fp, "%19s", "");
+      char buf[200];
+      if (need < 0) {
+        std::fprintf(fp, "%5d\n", static_cast<int>(i) + 1);
+        continue;
+      }
+      float kp = 999, kt = 999;
+      if (r.tension >= 0.01f) {
+        kp = r.pullRes / r.tension, kt = r.tensRes / r.tension;
+        if (tjk) kp /= w.m_fGama0 * w.m_fLoadFactor, kt /= w.m_fGama0 * w.m_fLoadFactor;
+      }
+      std::snprintf(buf, sizeof buf, "%5d %9.3f %12.1f %12.1f %15.1f    %10.3f %7.3f\n", static_cast<int>(i) + 1, w.m_Nailer[i].m_fLength, r.tension, r.pullRes,
+                    r.tensRes, kp, kt);
+      if (kp >= need && kt >= need) std::fputs(buf, fp);
+      else VarnothScript_Text(fp, buf, 255, 1);
+    }
+  }
+  return 1;
+}
+
 int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (!pw) return 0;
   CTDQData& w = *pw;
@@ -200,16 +323,18 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     n.m_fCalLength = n.m_fLength;
   }
   const bool detail = w.m_bDetailSheJi && wizard;
+  ProgressSteps bar(detail ? nullptr : wizard, w.m_bKangLaSheJi + w.m_bZhengTiSheJi + w.m_bAreaCal + w.m_bMianCeng);
   if (w.m_bKangLaSheJi) {
+    bar.Start("局部抗拉设计...");
     if (detail) wizard->LocalSteps(w, true);
     run.local = DesignLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
-    std::fprintf(fp, "\n[ 局部抗拉设计结果 ]\n土钉号 设计长度(m) 拉力标准值(kN) 设计拉力(kN) 工况\n");
     for (size_t i = 0; i < run.local.nails.size(); ++i) {
       const NailResult& r = run.local.nails[i];
       w.m_Nailer[i].m_fRes3 = r.tension * PullTarget(w, std::max(r.condition, 1));
-      std::fprintf(fp, "%4d %10.3f %12.3f %12.3f %4d\n", static_cast<int>(i) + 1, r.length, r.tension, w.m_Nailer[i].m_fRes3, r.condition);
     }
+    JSS_JubuKangLaSheJi(w, fp);
+    bar.End();
   }
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
@@ -228,7 +353,10 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     } else if (!(w.m_bUseKLLength && w.m_bKangLaSheJi)) {
       for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = std::max(w.m_fMinNailerLength, w.m_Nailer[i].m_fLength);
     }
-    for (int k = 1; go && k <= w.GetNumGongKuang(0); ++k) {
+    bar.Start("内部稳定设计...");
+    const int stages = w.GetNumGongKuang(0);
+    for (int k = 1; go && k <= stages; ++k) {
+      bar.Step((k - 1) * 100 / std::max(stages, 1));
       NeiBuResult r = NeiBuSlipcalSheJi(w, k);
       for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
       run.stages.push_back(std::move(r));
@@ -236,15 +364,22 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     OutNeiBuSlipcalSheJiResult(w, run.stages, fp);
     DrawStages(w, run.stages);
     tell_error(-9999, "");
+    bar.End();
   }
   if (w.m_bWriteBackLength)
     for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = std::max(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength);
   if (w.m_bAreaCal) {
+    bar.Start("计算土钉配筋...");
     run.bars = JiSuanNailerPeiJin(w);
     if (w.m_bDetailSheJi && wizard) wizard->SelectBars(w);
     Out_PJ_Result(w, fp);
+    bar.End();
   }
-  if (w.m_bMianCeng) run.face = MianCengSheJi(w, fp);
+  if (w.m_bMianCeng) {
+    bar.Start("面层设计...");
+    run.face = MianCengSheJi(w, fp);
+    bar.End();
+  }
   if (w.m_bWaiBuYanSuan) WaiBuSlipcalYanSuan(w, fp, &run.external);
   if (w.m_bSGT && w.m_strBaseName.GetLength() > 0) Draw_SGT(w, ResultPath(w, "_SGT_JG.DXF").GetString());
   std::fclose(fp);
@@ -269,24 +404,24 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
                      "*******************************************************************\n");
   }
   const bool detail = w.m_bDetailYanSuan && wizard;
-  if (w.m_bKangLaYanSuan && w.m_nMethod != 2) {
+  const bool local = w.m_bKangLaYanSuan && w.m_nMethod != 2;  // that code has no local pull-out
+  ProgressSteps bar(detail ? nullptr : wizard, local + w.m_bZhengTiYanSuan + w.m_bWaiBuYanSuan);
+  if (local) {
+    bar.Start("局部抗拉验算...");
     if (detail) wizard->LocalSteps(w, false);
     run.local = CheckLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
-    if (fp) {
-      std::fprintf(fp, "\n[ 局部抗拉验算结果 ]\n土钉号 土钉长度(m) 抗拔安全系数 抗拉安全系数 工况\n");
-      for (size_t i = 0; i < run.local.nails.size(); ++i) {
-        const NailResult& r = run.local.nails[i];
-        char buf[160];
-        std::snprintf(buf, sizeof buf, "%4d %10.3f %12.3f %12.3f %4d\n", static_cast<int>(i) + 1, r.length, r.pullFactor, r.tensFactor, r.condition);
-        if (r.reachedTarget && r.tensFactor >= 1.0f) std::fputs(buf, fp);
-        else VarnothScript_Text(fp, buf, 255, 1);
-      }
-    }
+    JSS_JubuKangLaYanSuan(w, fp);
+    bar.End();
   }
   if (w.m_bZhengTiYanSuan) {
+    bar.Start("内部稳定验算...");
     if (detail) wizard->StabilitySteps(w, false);
-    for (int k = 1; k <= w.GetNumGongKuang(0); ++k) run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
+    const int stages = w.GetNumGongKuang(0);
+    for (int k = 1; k <= stages; ++k) {
+      bar.Step((k - 1) * 100 / std::max(stages, 1));
+      run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
+    }
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
     for (size_t k = 0; fp && k < run.stages.size(); ++k)
       if (run.stages[k].ok) {
@@ -295,8 +430,13 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       }
     DrawStages(w, run.stages);
     tell_error(-9999, "");
+    bar.End();
   }
-  if (w.m_bWaiBuYanSuan && fp) WaiBuSlipcalYanSuan(w, fp, &run.external);
+  if (w.m_bWaiBuYanSuan) {
+    bar.Start("外部稳定验算...");
+    if (fp) WaiBuSlipcalYanSuan(w, fp, &run.external);
+    bar.End();
+  }
   if (w.m_bMianCeng) run.face = MianCengSheJi(w, fp);
   if (w.m_bSGT && w.m_strBaseName.GetLength() > 0) Draw_SGT(w, ResultPath(w, "_SGT_JG.DXF").GetString());
   if (fp) std::fclose(fp);

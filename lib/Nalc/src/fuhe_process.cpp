@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/globals.h"
@@ -22,11 +23,7 @@ void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
     if (r.m_GK[k].stabDone) c.push_back({static_cast<int>(k) + 1, r.m_GK[k].stab.cx, r.m_GK[k].stab.cy, r.m_GK[k].stab.r, r.m_GK[k].stab.K1});
   DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString());
   // The book takes each stage's picture from its own file.
-  for (const StageCircle& one : c) {
-    CString name;
-    name.Format("%s_TD_ZT%d.DXF", w.m_strBaseName.GetString(), one.k - 1);
-    DrawStabilityResult(w, &one, 1, (G_strWorkPath + name).GetString());
-  }
+  r.Out_Rtf_ResultTu();
 }
 }  // namespace
 
@@ -92,7 +89,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
   w.m_bSheJi = 1;
   if (m_pWizard && !m_pWizard->Design(w)) return 0;
   w.DeleteResultFiles();
-  if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
+  if (w.m_strBaseName.GetLength() > 0) Draw_FuHeJianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
   const int N = w.GetNumGongKuang(0);
   std::vector<float> stabMax(w.m_nNailerNum, 0.0f), given(w.m_nNailerNum);
   for (int i = 0; i < w.m_nNailerNum; ++i) given[i] = w.m_Nailer[i].m_fLength;
@@ -112,7 +109,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
     const FuHeLocalResult lr = FuHeJuBuKangLaSheJi(w);
     if (!lr.ok) return 0;
     CopyLocal(lr);
-    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
+    if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
     // The stability design starts from the pull-out lengths.
     if (w.m_bUseKLLength)
       for (int i = 0; i < w.m_nNailerNum; ++i)
@@ -162,7 +159,7 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   w.m_bSheJi = 0;
   if (m_pWizard && !m_pWizard->Check(w)) return 0;
   w.DeleteResultFiles();
-  if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
+  if (w.m_strBaseName.GetLength() > 0) Draw_FuHeJianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
   for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes1 = w.m_Nailer[i].m_fRes3 = 0;
   // The overall bar counts the external-stability flag too, which the composite wall never runs.
   const int total = w.m_bKangLaYanSuan + w.m_bZhengTiYanSuan + w.m_bWaiBuYanSuan;
@@ -177,7 +174,7 @@ int CFuHeTDQ_JiSuan::YanSuan() {
     const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
     if (!lr.ok) return 0;
     CopyLocal(lr);
-    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
+    if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
     // The check keeps the largest characteristic tension for the steel check.
     for (const auto& c : lr.conditions)
       for (const FuHeRowResult& r : c)
@@ -242,7 +239,7 @@ int CFuHeTDQ_JiSuan::WriteBook() {
     if (w.m_bDetailCZL) m_pResult->Out_Rtf_CZL_GC(m_pRtf, design, p);
     m_pResult->Out_Rtf_CZL_JG(m_pRtf, design, p);
   }
-  if (design ? w.m_bZhengTiSheJi : w.m_bZhengTiYanSuan) m_pResult->Out_Rtf_ZTWD(m_pRtf, design, p);
+  if (design ? w.m_bZhengTiSheJi : w.m_bZhengTiYanSuan) m_pResult->Out_Rtf_ZTWD_New(m_pRtf, design, 4, 2, p);
   if (w.m_bAreaCal) {
     if (design) m_pResult->Out_Rtf_Area(m_pRtf, design, p);
     m_pResult->Out_Rtf_RYS(m_pRtf, p);
@@ -355,11 +352,38 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
     }
     if (first) r->InsertText(design ? "\n" : "%5d\n", 0);
   }
+  if (m_pData->m_bMaoGanKangLa && m_pData->m_nMaoGanNum > 0) {
+    r->InsertText("\n%s锚杆局部抗拉结果：\n", s);
+    r->InsertText("%s工况 开挖深度 破裂角 锚杆号 锚杆长度 受拉荷载 抗拔承载力 受拉荷载 抗拉承载力 是否 \n", s);
+    r->InsertText("%s                                      标准值    标准值    设计值    设计值   满足 \n", s);
+    r->InsertText("%s        (m)    (度)           (m)     T`jk~(kN)    R(kN)     N(kN)     Rs(kN)        \n", s);
+    const float g0 = m_pData->m_fGama0, gf = m_pData->m_fLoadFactor;
+    for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
+      const CFuHeGKRes& g = m_GK[k - 1];
+      r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
+      bool first = true;
+      for (const FuHeRowResult& x : g.rows) {
+        if (x.row.kind != 1) continue;
+        const float N = x.Nk * g0 * gf;
+        const bool ok = !(1.4f * x.Nk - 0.0001f > x.R) && !(N - 0.0001f > x.T);
+        if (first) {
+          r->InsertText(ok ? "%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n" : "%5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n", x.row.anchor + 1,
+                        x.L, x.Nk, x.R, N, x.T);
+        } else {
+          r->InsertText(ok ? "%s                    %5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "02满足~\n"
+                           : "%s                    %5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n",
+                        s, x.row.anchor + 1, x.L, x.Nk, x.R, N, x.T);
+        }
+        first = false;
+      }
+      if (first) r->InsertText("%5d\n", 0);
+    }
+  }
   r->InsertText("\n");
   return 1;
 }
 
-int CFuHeTDQResult::Out_Rtf_ZTWD_One(CRTF* r, int, int k, const CString& prefix) const {
+int CFuHeTDQResult::Out_Rtf_ZTWD_One(CRTF* r, int design, int k, const CString& prefix) const {
   if (!r || k < 1 || k > static_cast<int>(m_GK.size()) || !m_pData) return 0;
   const float* v = m_GK[k - 1].stab.rec.v;
   const char* s = prefix.GetString();
@@ -373,50 +397,176 @@ int CFuHeTDQResult::Out_Rtf_ZTWD_One(CRTF* r, int, int k, const CString& prefix)
   r->InsertText("%s%s微型桩抗滑力：%.3f kN/m\n", s, s, v[15]);
   r->InsertText("%s%s整体稳定安全系数K1：%.3f\n", s, s, v[0]);
   r->InsertText("%s%s整体稳定安全系数K2：%.3f\n", s, s, v[4]);
+  const float Ks = m_pData->m_fKZhengTi;
+  r->InsertText("%s%s要求安全系数Ks：%.3f\n", s, s, Ks);
   // Within a thousandth counts as reached: the factors are printed to three places.
-  const bool ok = v[0] >= m_pData->m_fKZhengTi - 0.001f && v[4] >= 1.0f - 0.001f;
-  r->InsertText("%s%s%s%s~\n", s, s, Verdict(ok), ok ? "满足要求！" : "不满足要求！");
+  const bool ok = (v[0] > Ks || std::fabs(v[0] - Ks) < 0.001f) && (v[4] > 1.0f || std::fabs(v[4] - 1.0f) < 0.001f);
+  r->InsertText(ok ? "\x01" "02%s%s满足要求！\n" : "\x01" "06%s%s不满足要求！\n", s, s);
+  r->InsertText("\n");
+  if (design) {
+    const std::vector<float>& len = m_GK[k - 1].stab.lengths;
+    if (!len.empty()) {
+      r->InsertText("%s%s%s 土钉号 土钉设计长度(m)\n", s, s, s);
+      for (size_t i = 0; i < len.size(); ++i) r->InsertText("%s%s%s%5d %10.3f\n", s, s, s, static_cast<int>(i) + 1, len[i]);
+    }
+    r->InsertText("\n\n");
+  }
   return 1;
 }
 
-int CFuHeTDQResult::Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) const {
-  if (!r || !m_pData) return 0;
-  const char* s = prefix.GetString();
+namespace {
+// The clause, the two factors' formulas and their symbols, shared by both forms of
+// the overall-stability section.
+void StabilityLegend(CRTF* r, const char* s) {
   r->InsertText("%s根据《土钉规范》5.3.2条~5.3.5条，验算基坑整体稳定性：\n", s);
   r->InsertText("%s  ", s);
   r->InsertFormula("K`1 = K`(s*0) + greek(h)`1*K`(s*1) + greek(h)`2*K`(s*2) + greek(h)`3*K`(s*3) + greek(h)`4*K`(s*4) >= K`s");
   r->InsertText("%s  ", s);
   r->InsertFormula("K`2 = K`(s*0) + K`(s*1) + 0.5*K`(s*2) >= 1.0");
-  r->InsertText("%s其中: K`s~ = %.3f\n\n", s, m_pData->m_fKZhengTi);
-  for (int k = 1; k <= m_nGKStab && k <= static_cast<int>(m_GK.size()); ++k) {
-    if (!m_GK[k - 1].stabDone) continue;
-    r->InsertText("%s工况%d: 开挖至%.2fm\n", s, k, m_GK[k - 1].digDepth);
-    Out_Rtf_ZTWD_One(r, design, k, prefix);
-    if (design) {
-      const FuHeStability& st = m_GK[k - 1].stab;
-      for (size_t i = 0; i < st.lengths.size(); ++i) r->InsertText("%s%s土钉%d长度：%.3f m\n", s, s, static_cast<int>(i) + 1, st.lengths[i]);
-    }
+  r->InsertText("%s式中:\n", s);
+  r->InsertText("%s     K`s~——整体稳定性安全系数\n", s);
+  r->InsertText("%sK`s0~、K`s1~、K`s2~、\n", s);
+  r->InsertText("%sK`s3~、K`s4~——整体稳定性分项抗力系数，分别为土、土钉、预应力\n", s);
+  r->InsertText("%s                锚杆、截水帷幕及微型桩产生的抗滑力矩与土体下\n", s);
+  r->InsertText("%s                滑力矩比；\n", s);
+  r->InsertText("%sη`1~、η`2~、\n", s);
+  r->InsertText("%sη`3~、η`4~——土钉、预应力锚杆、截水帷幕及微型桩组合作用折减数\n", s);
+}
+}  // namespace
+
+CString CFuHeTDQResult::StageDrawingName(int i) const {
+  CString name;
+  if (m_pData && m_pData->m_strBaseName.GetLength() > 0) name.Format("%s_TD_ZT%d.DXF", m_pData->m_strBaseName.GetString(), i);
+  return name;
+}
+
+int CFuHeTDQResult::Out_Rtf_ResultTu() const {
+  if (!m_pData) return 0;
+  for (int i = 0; i < m_nGKStab && i < static_cast<int>(m_GK.size()); ++i) {
+    const CString name = StageDrawingName(i);
+    if (name.GetLength() == 0 || !m_GK[i].stabDone) continue;  // an item without a name has no result files
+    CBase_SGT d;
+    DrawFuHeStabilityStage(d, *this, i + 1);
+    d.Write_MemDxf_To_File((G_strWorkPath + name).GetString());
   }
-  r->InsertText("\n");
   return 1;
 }
 
-int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int, const CString& prefix) const {
+int CFuHeTDQResult::Out_Rtf_ZTWD_New(CRTF* r, int design, int chapter, int section, const CString& prefix) const {
+  if (!r || !m_pData) return 0;
+  const char* s = prefix.GetString();
+  StabilityLegend(r, s);
+  r->InsertText("\n\n");
+  Out_Rtf_ResultTu();
+  for (int k = 1; k <= m_nGKStab && k <= static_cast<int>(m_GK.size()); ++k) {
+    if (!m_GK[k - 1].stabDone) continue;
+    r->InsertText("%s%s%d.%d.%d 工况%d: 开挖至%.2fm\n", s, s, chapter, section, k, k, m_pData->GetGongKuangDigDepth(k));
+    r->InsertText("%s%s", s, s);
+    const CString name = StageDrawingName(k - 1);
+    if (name.GetLength() > 0) r->InsertDXF(G_strWorkPath + name, 100, 100);
+    r->InsertText("\n");
+    Out_Rtf_ZTWD_One(r, design, k, prefix);
+  }
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) const {
+  if (!r || !m_pData) return 0;
+  const CFuHeTDQData& w = *m_pData;
+  const char* s = prefix.GetString();
+  StabilityLegend(r, s);
+  r->InsertText("\n");
+  r->InsertText("%s其中: K`s~ = %.3f\n", s, w.m_fKZhengTi);
+  if (w.m_nNailerNum > 0) r->InsertText("%s     η`1~ = %.3f\n", s, w.m_fEta[0]);
+  if (w.m_nMaoGanNum > 0) r->InsertText("%s     η`2~ = %.3f\n", s, w.m_fEta[1]);
+  if (w.m_bJSWM) r->InsertText("%s     η`3~ = %.3f\n", s, w.m_fEta[2]);
+  if (w.m_bWXZ) r->InsertText("%s     η`4~ = %.3f\n", s, w.m_fEta[3]);
+  r->InsertText("\n");
+  r->InsertText("%s中间结果:\n%sPtu—土体下滑力\n%sTtu—土体抗滑力\n%sTtd—土钉抗滑力\n%sTmg—锚杆抗滑力\n%sTwm—截水帷幕抗滑力\n%sTwz—微型桩抗滑力\n", s, s, s, s,
+                s, s, s);
+  r->InsertText("%s工况 圆心坐标 圆心坐标 半 径    Ptu     Ttu     Ttd     Tmg     Twm     Twz\n", s);
+  r->InsertText("%s       x(m)     y(m)    (m)                                               \n", s);
+  const int n = std::min(m_nGKStab, static_cast<int>(m_GK.size()));
+  for (int k = 1; k <= n; ++k) {
+    const float* v = m_GK[k - 1].stab.rec.v;
+    r->InsertText("%s%3d %7.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", s, k, v[1], v[2], v[3], v[10], v[11], v[12], v[13], v[14],
+                  v[15]);
+  }
+  r->InsertText("%s-----------------------------------------------------:\n", s);
+  r->InsertText("\n");
+  if (design) {
+    r->InsertText("%s工况   K1     K2    圆心坐标 圆心坐标  半 径  土钉号 土钉长度\n", s);
+    r->InsertText("%s                      x(m)     y(m)     (m)             (m)  \n", s);
+    for (int k = 1; k <= n; ++k) {
+      const FuHeStability& st = m_GK[k - 1].stab;
+      const float* v = st.rec.v;
+      r->InsertText("%s%3d %6.3f %6.3f %8.3f %8.3f %8.3f", s, k, v[0], v[4], v[1], v[2], v[3]);
+      if (st.lengths.empty()) r->InsertText("\n");
+      for (size_t i = 0; i < st.lengths.size(); ++i) {
+        if (i == 0) r->InsertText("%5d %10.3f\n", 1, st.lengths[0]);
+        else r->InsertText("%s                                            %5d %10.3f\n", s, static_cast<int>(i) + 1, st.lengths[i]);
+      }
+    }
+  } else {
+    r->InsertText("%s工况 圆心坐标 圆心坐标 半 径   Ks0    Ks1    Ks2    Ks3    Ks4     K1    K2    是否满足\n", s);
+    r->InsertText("%s       x(m)     y(m)    (m)                                               \n", s);
+    for (int k = 1; k <= n; ++k) {
+      const float* v = m_GK[k - 1].stab.rec.v;
+      r->InsertText("%s%3d %7.3f %8.3f %7.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f %6.3f", s, k, v[1], v[2], v[3], v[5], v[6], v[7], v[8], v[9], v[0],
+                    v[4]);
+      r->InsertText(v[0] >= w.m_fKZhengTi && v[4] >= 1.0f ? "   \x01" "02满足~\n" : "   \x01" "06不满足~\n");
+    }
+  }
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int design, const CString& prefix) const {
   if (!r) return 0;
   const char* s = prefix.GetString();
   r->InsertText("%s根据《建筑基坑支护技术规程》JGJ120-2012 5.2.5-4条，计算土钉杆体截面积：\n", s);
-  r->InsertText("%sN`j~ <= f`y~A`s1~:\n%sR`k,j~ <= f`yk~A`s2~:\n\n", s, s);
-  static const char* grades[] = {"Q235", "Q345", "Q390", "Q420"};
-  for (size_t i = 0; i < m_Area.size(); ++i) {
-    const FuHeAreaRes& a = m_Area[i];
-    const bool short_ = a.Areq > a.Aprov;
-    if (a.pipe) {
-      const int g = m_pData ? std::clamp(m_pData->m_GangGuan[i].m_nGrade, 0, 3) : 0;
-      r->InsertText("%s%4d   钢管 %8.3f %6s %8.0f %6.1f %s%8.0f\n", s, static_cast<int>(i) + 1, a.Nj, grades[g], a.Areq, a.t,
-                    short_ ? "\x01" "06" : "", a.Aprov);
-    } else {
-      r->InsertText("%s%4d   钢筋 %8.3f %8.0f %9s %s%8.0f\n", s, static_cast<int>(i) + 1, a.Nj, a.Areq, a.bar.GetString(),
-                    short_ ? "\x01" "06" : "", a.Aprov);
+  r->InsertText("%sN`j~ <= f`y~A`s1~:\n", s);
+  r->InsertText("%sR`k,j~ <= f`yk~A`s2~:\n", s);
+  r->InsertText("%s式中:\n", s);
+  r->InsertText("%s   N`j~——第j层土钉的轴向拉力设计值(kN)；\n", s);
+  r->InsertText("%s   f`y~——土钉杆体的抗拉强度设计值；\n", s);
+  r->InsertText("%s   R`k,j~——抗拔承载力(kN)；\n", s);
+  r->InsertText("%s   f`yk~——土钉杆体的抗拉强度标准值；\n", s);
+  r->InsertText("%s   A`s1~、A`s2~、A`s~——土钉杆体的截面面积(mm^2~)；\n", s);
+  r->InsertText("%s         其中计算面积A`s~等于A`s1~,A`s2~两值中的较大值。\n", s);
+  r->InsertText("\n");
+  if (!design || !m_pData) return 1;
+  const CFuHeTDQData& w = *m_pData;
+  const int n = std::min(w.m_nNailerNum, static_cast<int>(m_Area.size()));
+  std::vector<int> bars, pipes;
+  for (int i = 0; i < n; ++i) (m_Area[i].pipe ? pipes : bars).push_back(i);
+  auto demand = [&](int i) {
+    float N1 = 0, A1 = 0, N2 = 0, A2 = 0, fd = 0, fk = 0;
+    FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk);
+    r->InsertText("%s%4d   %s %8.3f %7.0f %10.3f %7.0f", s, i + 1, m_Area[i].pipe ? "钢管" : "钢筋", N1, A1, N2, A2);
+  };
+  if (!bars.empty()) {
+    r->InsertText("%s土钉号 材料  轴向拉力    As1    抗拔承载    As2    计算钢筋   配筋   实配钢筋\n", s);
+    r->InsertText("%s              设计值            力标准值             面积              面积\n", s);
+    r->InsertText("%s               (kN)     (mm2)    (kN)      (mm2)     (mm2)             (mm2)   \n", s);
+    for (int i : bars) {
+      const FuHeAreaRes& a = m_Area[i];
+      demand(i);
+      r->InsertText(a.Areq > a.Aprov ? " %8.0f %9s \x01" "06%8.0f\n" : " %8.0f %9s %8.0f\n", a.Areq, a.bar.GetString(), a.Aprov);
+    }
+  }
+  if (!pipes.empty()) {
+    static const char* const grades[] = {"Q235", "Q345", "Q390", "Q420"};
+    r->InsertText("\n");
+    r->InsertText("%s土钉号 材料  轴向拉力    As1    抗拔承载    As2    钢管  计算钢管   壁厚   实配\n", s);
+    r->InsertText("%s              设计值            力标准值           牌号    面积            面积\n", s);
+    r->InsertText("%s               (kN)     (mm2)     (kN)     (mm2)           (mm2)    (mm)   (mm2)\n", s);
+    for (int i : pipes) {
+      const FuHeAreaRes& a = m_Area[i];
+      const CGangGuan& g = w.m_GangGuan[i];
+      const float t = a.t > 0 ? a.t : g.m_fT;
+      const float A = 3.1415927f * t * (g.m_fD - t);
+      demand(i);
+      r->InsertText(A >= a.Areq ? " %7s %7.0f %7.1f %7.0f \n" : " %7s %7.0f %7.1f \x01" "06%7.0f\n", grades[std::clamp(g.m_nGrade, 0, 3)], a.Areq, t, A);
     }
   }
   r->InsertText("\n");
@@ -449,6 +599,10 @@ int CFuHeTDQResult::Out_Rtf_KTY(CRTF* r, const CString& prefix) const {
   const CFuHeTYRes& t = m_TY;
   r->InsertText("%s根据《土钉规范》5.3.10条，验算抗突涌稳定性：\n%s", s, s);
   r->InsertFormula("(greek(g)`(m*2)~*h`c/P`w>=K`(w*2)");
+  r->InsertText("%s式中:γ`m2~——不透水土层平均饱和重度；\n", s);
+  r->InsertText("%s      h`c~ ——承压水层顶面至基坑底面的距离；\n", s);
+  r->InsertText("%s      P`w~ ——承压水水头压力；\n", s);
+  r->InsertText("%s      K`w2~——抗突涌稳定性安全系数，宜取1.1。\n", s);
   const float gm2 = t.hc > 0.00001f ? t.W / t.hc : 0;  // a zero thickness leaves no soil to weigh
   const bool ok = std::fabs(t.K - t.Kw2) < 0.00001f || t.K > t.Kw2;
   r->InsertText(ok ? "%sK`y~ = %.2f×%.2f / %.2f = %.2f ≥ %.2f\n" : "%sK`y~ = %.2f×%.2f / %.2f = %.2f < %.2f\n", s, gm2, t.hc, t.Pw, t.K, t.Kw2);
@@ -459,53 +613,110 @@ int CFuHeTDQResult::Out_Rtf_KTY(CRTF* r, const CString& prefix) const {
 void Out_Rtf(const CFuHeKLQRes& k, CRTF* r, const CString& prefix) {
   if (!r) return;
   const char* s = prefix.GetString();
+  char buf[256];
+  auto formula = [&](const char* f) {
+    r->InsertText("%s", s);
+    r->InsertFormula(f);
+  };
   r->InsertText("\n");
   r->InsertText("%s  参考基坑规范，按如下公式计算：\n", s);
   r->InsertText("%s依据《基坑规范》5.1.2:\n", s);
-  r->InsertText("%s", s);
-  r->InsertFormula("(greek(g)`(m*2)*DN`q+cN`c)/((q`1*b`1+q`2*b`2+sum(q`i*b`i))**(1/(b`1+b`2)))>=K`b");
+  formula("(greek(g)`(m*2)*DN`q+cN`c)/((q`1*b`1+q`2*b`2+sum(q`i*b`i))**(1/(b`1+b`2)))>=K`b");
   const float q1 = 0.5f * k.gm1 * k.h + k.gm2 * k.D, q2 = k.gm1 * k.h + k.gm2 * k.D + k.q0;
-  r->InsertText("%s  = 0.5×%.3f×%.3f+%.3f×%.3f = %.3f (KPa)\n", s, k.gm1, k.h, k.gm2, k.D, q1);
-  r->InsertText("%s  = %.3f×%.3f+%.3f×%.3f+%.3f = %.3f (KPa)\n", s, k.gm1, k.h, k.gm2, k.D, k.q0, q2);
-  char buf[256];
-  std::snprintf(buf, sizeof buf, "N`q=tg^2*(45+%.3f/2)*e^(greek(p)*tan(%.3f))=%.3f", k.fai, k.fai, k.Nq);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
+  formula("q`1=0.5*greek(g)`(m*1)*h+greek(g)`(m*2)*D");
+  r->InsertText("%s  ", s);
+  r->InsertText(" = 0.5×%.3f×%.3f+%.3f×%.3f = %.3f (KPa)\n", k.gm1, k.h, k.gm2, k.D, q1);
+  formula("q`2=greek(g)`(m*1)*h+greek(g)`(m*2)*D+q`0");
+  r->InsertText("%s  ", s);
+  r->InsertText(" = %.3f×%.3f+%.3f×%.3f+%.3f = %.3f (KPa)\n", k.gm1, k.h, k.gm2, k.D, k.q0, q2);
+  r->InsertText("%s式中：\n", s);
+  r->InsertText("%s  γ`m1~——地面至坑底土层加权平均重度(kN/m3)（注意：多级放坡时，指第一级坡顶至坑底的加权平均重度）\n", s);
+  r->InsertText("%s  γ`m2~——坑底至抗隆起计算面土层加权平均重度(kN/m^3~)\n", s);
+  r->InsertText("%s   h ——基坑开挖深度(m)\n", s);
+  r->InsertText("%s   D ——坑底至抗隆起计算面的距离(m)\n", s);
+  r->InsertText("%s   q`0~ --地面荷加均载(kPa) 注:特指满布荷载\n", s);
+  r->InsertText("%s   c ——抗隆起计算面处土体的粘聚力(kPa)\n", s);
+  r->InsertText("%s  φ ——抗隆起计算面处土体的内摩擦角(度)\n", s);
+  r->InsertText("%s   b`1~——斜坡宽度(m)\n", s);
+  r->InsertText("%s   b`2~——地面均布荷载的计算宽度(m),可取b`2~等于h\n", s);
+  r->InsertText("%s   ∑q`i~b`i~——各局部荷载和放坡等效荷载\n", s);
+  r->InsertText("%s   K`b~——抗隆起安全系数\n", s);
+  r->InsertText("\n");
+  // A factor as its formula, the formula with the values and the result, side by side.
+  auto factor = [&](const char* symbolic, const char* filled, float value) {
+    formula(symbolic);
+    r->InsertText("   ");
+    formula(filled);
+    r->InsertText("   ");
+    char v[32];
+    std::snprintf(v, sizeof v, "=%.3f", value);
+    formula(v);
+  };
+  std::snprintf(buf, sizeof buf, "=tg^2*(45+%.3f/2)*e^(greek(p)*tan(%.3f)", k.fai, k.fai);
+  factor("N`q=tg^2*(45+greek(j)/2)*e^(greek(p)*tan(greek(j)))", buf, k.Nq);
+  r->InsertText("\n");
   if (k.fai > 0) {
-    std::snprintf(buf, sizeof buf, "N`c=(%.3f-1)/tan(%.3f)=%.3f", k.Nq, k.fai, k.Nc);
+    std::snprintf(buf, sizeof buf, "=(%.3f-1)/tan(%.3f)", k.Nq, k.fai);
+    factor("N`c=(N`q-1)/tan(greek(j))", buf, k.Nc);
+  } else if (k.Nc > 0) {
+    // A frictionless bottom takes the undrained limit of the factor, not nothing.
+    std::snprintf(buf, sizeof buf, "N`c=greek(p)+2=%.3f", k.Nc);
+    formula(buf);
+    r->InsertText("   ");
+    r->InsertText("  (内摩擦角φ=0，N`c~取其极限值π+2)\n");
   } else {
-    std::snprintf(buf, sizeof buf, "N`c=π+2=%.3f", k.Nc);
+    formula("N`c=(N`q-1)/tan(greek(j))=0.000");
+    r->InsertText("   ");
+    r->InsertText("  (由于内摩擦角φ<=0，故N`c~为零！)\n");
   }
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
+  r->InsertText("\n");
+  formula("(greek(g)`(m*2)*DN`q+cN`c)/((q`1*b`1+q`2*b`2+sum(q`i*b`i))**(1/(b`1+b`2)))");
   const bool ok = k.K >= k.Kb;
   std::snprintf(buf, sizeof buf, "=(%.3f**%.3f**%.3f+%.3f**%.3f)/((%.3f**%.3f+%.3f**%.3f+%.3f)/(%.3f+%.3f))=%.3f%s%.3f", k.gm2, k.D, k.Nq, k.c,
                 k.Nc, q1, k.b1, q2, k.b2, k.sumLoad + k.sumSlope, k.b1, k.b2, k.K, ok ? ">=" : "<", k.Kb);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
-  r->InsertText("%s    %s%s~\n\n", s, Verdict(ok), ok ? "抗隆起稳定性计算满足！" : "抗隆起稳定性计算不满足！");
+  formula(buf);
+  r->InsertText("%s    %s%s~\n", s, Verdict(ok), ok ? "抗隆起稳定性计算满足！" : "抗隆起稳定性计算不满足！");
+  r->InsertText("\n");
 }
 
 void Out_Rtf(const CFuHeKSLRes& k, CRTF* r, const CString& prefix) {
   if (!r) return;
   const char* s = prefix.GetString();
   if (!k.needed) {
-    r->InsertText("\n%sMax(坑内水深,坑外水深) > 基坑深度和截水帷幕深,\n%s或\n%s坑外水深≥坑内水深,\n%s不需要计算抗渗流！\n\n", s, s, s, s);
+    r->InsertText("\n");
+    r->InsertText("%sMax(坑内水深,坑外水深) > 基坑深度和截水帷幕深,\n%s或\n%s坑外水深≥坑内水深,\n%s不需要计算抗渗流！\n\n", s, s, s, s);
     return;
   }
-  r->InsertText("\n%s依据《土钉规范》5.3.9:\n", s);
   char buf[256];
+  auto formula = [&](const char* f) {
+    r->InsertText("%s", s);
+    r->InsertFormula(f);
+  };
+  r->InsertText("\n");
+  r->InsertText("%s依据《土钉规范》5.3.9:\n", s);
+  formula("i`c/i>=K`wl");
+  formula("i`c=(d`s-1)/(e+1)");
+  formula("i=h`w/(h`w+2*t+B)");
+  r->InsertText("%s式中：\n", s);
+  r->InsertText("%s  i`c~——基坑底面土体的临界水力梯度\n", s);
+  r->InsertText("%s   i ——渗流水力梯度\n", s);
+  r->InsertText("%s  d`s~——坑底土颗粒的相对密度\n", s);
+  r->InsertText("%s   e ——坑底土的孔隙比\n", s);
+  r->InsertText("%s   h`w~——基坑内外的水位差(m)\n", s);
+  r->InsertText("%s   t ——截水帷幕在基坑底以下长度(m)\n", s);
+  if (std::fabs(k.B) > 0.00001f) r->InsertText("%s   B ——截水帷幕宽度(m)\n", s);
+  if (std::fabs(k.a) > 0.00001f) r->InsertText("%s   a ——截水帷幕左边距坑边距离(m)\n", s);
+  r->InsertText("%s   K`wl~——抗渗稳定安全系数，对应基坑安全等级一、二、三级时宜分别取1.50、1.35、1.20\n", s);
+  r->InsertText("\n");
   std::snprintf(buf, sizeof buf, "i`c=(%.3f-1)/(%.3f+1)=%.3f", k.ds, k.e, k.ic);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
+  formula(buf);
   std::snprintf(buf, sizeof buf, "i=%.3f/(%.3f+2.0**%.3f+%.3f)=%.3f", k.hw, k.hw, k.t, k.B, k.i);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
+  formula(buf);
   const bool ok = k.K >= k.Kwl;
   std::snprintf(buf, sizeof buf, "i`c/i=%.3f/%.3f=%.3f%s%.3f", k.ic, k.i, k.K, ok ? ">=" : "<", k.Kwl);
-  r->InsertText("%s", s);
-  r->InsertFormula(buf);
-  r->InsertText("%s    %s%s~\n\n", s, Verdict(ok), ok ? "抗渗流稳定性计算满足！" : "抗渗流稳定性计算不满足！");
+  formula(buf);
+  r->InsertText("%s    %s%s~\n", s, Verdict(ok), ok ? "抗渗流稳定性计算满足！" : "抗渗流稳定性计算不满足！");
+  r->InsertText("\n");
 }
 
 }  // namespace nalc

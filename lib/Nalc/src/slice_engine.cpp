@@ -66,6 +66,15 @@ CTiaoFenFa::CTiaoFenFa(const CTDQData& w, int k) : m_w(w), m_nK(k) {
   m_fSearchX1 = w.m_fSearchX1, m_fSearchY1 = w.m_fSearchY1, m_fSearchX2 = w.m_fSearchX2, m_fSearchY2 = w.m_fSearchY2;
 }
 
+std::vector<float> CTiaoFenFa::SliceEdges(float x0, float y0, float R) const {
+  float vertical = 0;
+  const std::vector<Slice> s = Slices(x0, y0, R, vertical);
+  std::vector<float> x;
+  for (const Slice& a : s) x.push_back(a.x1);
+  if (!s.empty()) x.push_back(s.back().x2);
+  return x;
+}
+
 float CTiaoFenFa::Ground(float x) const { return x <= m_fToeX ? m_fToeY : std::max(m_w.Get_XsY(x, 1), m_fToeY); }
 
 bool CTiaoFenFa::HasBlock() const { return m_w.m_bJiaGu && m_nK == m_w.GetNumGongKuang(0) && m_w.m_fJiaGuWidth > 0 && m_w.m_JiaGuTu.m_fHd > 0; }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
@@ -192,4 +193,45 @@ TEST(ClassicRun, TheInputEchoShowsSurchargesPipesAnchorsAndTheImprovedSoil) {
                                std::string("锚杆道数 1\n"), std::string("[ 坑内土加固参数 ]"), std::string(" 2.000  3.000     18.000       18.000       200.000       35.0\n")})
     EXPECT_NE(text.find(s), std::string::npos) << s;
   EXPECT_EQ(text.find("[ 坑内土不加固 ]"), std::string::npos);
+}
+
+// An automatic run tells its progress step by step: the whole run's bar moves by the share
+// of the chosen steps done, the stability step by the stages; a detailed run tells none.
+TEST(ClassicRun, AutomaticRunsReportTheirProgress) {
+  struct Recorder : NailerWizard {
+    std::vector<std::string> steps;
+    std::vector<int> overall, stability;
+    void Progress(const char* step, int bar, int all) override {
+      if (steps.empty() || steps.back() != step) steps.push_back(step);
+      if (bar == 100) overall.push_back(all);
+      if (std::string(step) == "内部稳定设计..." && bar < 100) stability.push_back(bar);
+    }
+  };
+  suite_test::TempDir tmp("nalc_run_progress");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = Item(dir);
+  w.m_bDetailSheJi = w.m_bDetailYanSuan = 0;
+  w.m_bSGT = 0;
+  Recorder design;
+  ASSERT_EQ(NailerSheJi(&w, &design), 1);
+  EXPECT_EQ(design.steps, (std::vector<std::string>{"局部抗拉设计...", "内部稳定设计...", "计算土钉配筋...", "面层设计..."}));
+  EXPECT_EQ(design.overall, (std::vector<int>{25, 50, 75, 100})) << "external stability runs without a step";
+  std::vector<int> bars = {0};  // the step's start, then each stage as it begins
+  for (int k = 1, n = w.GetNumGongKuang(0); k <= n; ++k) bars.push_back((k - 1) * 100 / n);
+  EXPECT_EQ(design.stability, bars);
+
+  Recorder check;
+  ASSERT_EQ(NailerYanSuan(&w, &check), 1);
+  EXPECT_EQ(check.steps, (std::vector<std::string>{"局部抗拉验算...", "内部稳定验算...", "外部稳定验算..."}));
+  EXPECT_EQ(check.overall, (std::vector<int>{33, 66, 100}));
+  w.m_bKangLaYanSuan = 0;  // a step not chosen is not counted
+  Recorder two;
+  ASSERT_EQ(NailerYanSuan(&w, &two), 1);
+  EXPECT_EQ(two.overall, (std::vector<int>{50, 100}));
+
+  w.m_bDetailYanSuan = 1;
+  Recorder detailed;
+  ASSERT_EQ(NailerYanSuan(&w, &detailed), 1);
+  EXPECT_TRUE(detailed.steps.empty());
 }

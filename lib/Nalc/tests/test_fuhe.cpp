@@ -12,40 +12,13 @@
 #include "mfc/msgbox.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe_process.h"
+#include "nalc_fixtures.h"
 #include "suite/test_support.h"
 
 using namespace nalc;
 
 namespace {
-// An 8 m vertical cut: 3 m of fill over clay, five nails, four 2 m stages.
-CFuHeTDQData Wall() {
-  CFuHeTDQData w;
-  w.m_fDigDepth = 8;
-  w.m_PoXian[0].m_fDx = 0;
-  w.m_nLoadNum = 0;
-  CTuCengData& p = w.m_TuCengData;
-  p.m_nNum = 2;
-  p.m_TuCeng[0] = CTuCeng{};
-  p.m_TuCeng[0].m_fHd = 3, p.m_TuCeng[0].m_fGama = p.m_TuCeng[0].m_fGamaSat = 18;
-  p.m_TuCeng[0].m_fC = 10, p.m_TuCeng[0].m_fFai = 15, p.m_TuCeng[0].m_fQsNail = 40;
-  p.m_TuCeng[1] = CTuCeng{};
-  p.m_TuCeng[1].m_fHd = 20, p.m_TuCeng[1].m_fGama = p.m_TuCeng[1].m_fGamaSat = 19;
-  p.m_TuCeng[1].m_fC = 18, p.m_TuCeng[1].m_fFai = 18, p.m_TuCeng[1].m_fQsNail = 60;
-  w.m_nNailerNum = 5;
-  for (int i = 0; i < 5; ++i) {
-    CNailer& n = w.m_Nailer[i];
-    n.m_fSpaceV = i == 0 ? 1.2f : 1.5f;
-    n.m_fSpaceH = 1.5f, n.m_fAngle = 10, n.m_nHoleDia = 100, n.m_fLength = 3;
-  }
-  w.m_nStepNum = 4;
-  for (int i = 0; i < 4; ++i) w.m_fStep[i] = 2;
-  w.m_fLengthStep = 0.5f, w.m_fMaxNailerLength = 15;
-  w.m_nNailerGrade = 3;
-  w.m_fSliceWidth = 0.2f;
-  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 30;
-  w.UpdateInvariants();
-  return w;
-}
+CFuHeTDQData Wall() { return nalc_test::EightMetreCut(); }
 
 CFuHeTDQData OneLayer(float gama, float c, float fai, float h) {
   CFuHeTDQData w;
@@ -465,21 +438,7 @@ struct CancelWizard : FuHeWizard {
   bool Check(CFuHeTDQData&) override { return false; }
 };
 
-class RecordingRtf : public CRTF {
- public:
-  std::string text;
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[2048];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-  int InsertFormula(const char* f) override {
-    text += f;
-    text += "\n";
-    return 1;
-  }
-};
+using nalc_test::RecordingRtf;
 }  // namespace
 
 TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "drawkit3d/dxf.h"
+#include "drawkit3d/base_sgt.h"
 #include "nalc/drawings.h"
 
 using namespace nalc;
@@ -24,7 +24,7 @@ TEST(ConstructionDrawing, NailGridAndLabels) {
   for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fLength = 5.0f;
   w.m_nBuZhi = 0;
   w.UpdateInvariants();
-  DXF grid;
+  CBase_SGT grid;
   grid.New_MemDxf();
   Draw_SGT(grid, w);
   const std::string label = std::string(w.m_Nailer[0].m_GangJin.GetString().GetString()) + "L5000";
@@ -32,14 +32,48 @@ TEST(ConstructionDrawing, NailGridAndLabels) {
   EXPECT_NE(grid.FindText("剖面图1-1"), nullptr);
   // Staggered rows: every second row starts half a spacing in and has one head fewer.
   w.m_nBuZhi = 1;
-  DXF staggered;
+  CBase_SGT staggered;
   staggered.New_MemDxf();
   Draw_SGT(staggered, w);
   EXPECT_EQ(grid.GetEntityCount() - staggered.GetEntityCount(), 2);
   // A row without horizontal spacing draws no heads instead of looping.
   w.m_Nailer[1].m_fSpaceH = 0;
-  DXF zero;
+  CBase_SGT zero;
   zero.New_MemDxf();
   Draw_SGT(zero, w);
   EXPECT_EQ(staggered.GetEntityCount() - zero.GetEntityCount(), static_cast<int>(6 / 1.5f) + 1 - 1);
+}
+
+namespace {
+size_t Texts(CBase_SGT& d, const char* text) {
+  size_t n = 0;
+  for (DxfText* t = d.FindText(text); t; t = d.FindText(text, t)) ++n;
+  return n;
+}
+}  // namespace
+
+// The three views carry their sizes, marks and scales: the rows' spacings and the last
+// row's height above the toe, the spans of the last row, the section mark, the pit depth,
+// the titles with their scales and the face detail's thickness and reinforcing bar.
+TEST(ConstructionDrawing, ViewsCarryTheirSizesMarksAndScales) {
+  CTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0.6f;
+  w.m_nNailerNum = 4;
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fLength = 5.0f;
+  w.m_nMianCengHd = 120, w.m_nJiaQiangLength = 400, w.m_nScale = 100, w.m_nDetailScale = 10;
+  w.UpdateInvariants();
+  CBase_SGT d;
+  d.New_MemDxf();
+  Draw_SGT(d, w);
+  EXPECT_EQ(Texts(d, "1400"), 4u) << "each row's spacing";
+  EXPECT_EQ(Texts(d, "400"), 2u) << "the last row above the toe (6 - 4 x 1.4 m) and the reinforcing bar";
+  EXPECT_EQ(Texts(d, "1500"), 4u) << "the spans of the last row, 6 / 1.5";
+  EXPECT_EQ(Texts(d, "6000"), 1u) << "the pit depth";
+  EXPECT_EQ(Texts(d, "600"), 1u) << "the face step's width";
+  EXPECT_EQ(Texts(d, "120"), 1u) << "the face layer's thickness";
+  EXPECT_EQ(Texts(d, "1:100"), 2u) << "elevation and section";
+  EXPECT_EQ(Texts(d, "正立面图"), 1u);
+  EXPECT_EQ(Texts(d, "1"), 2u) << "the section mark at both ends of its cut";
+  EXPECT_EQ(Texts(d, "2"), 2u) << "the detail's callout on the section and its own label";
 }

@@ -315,6 +315,8 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
     const CString base = NailerSettings().ItemBaseName(n);
     Classic().SetResultFiles(base);
     ASSERT_EQ(CTDQDlg::Calculate(G_TDQData()[0], &wizard), 1);
+    // Once more from the lengths the design adopted, so the book's sketch is the saved item's.
+    ASSERT_EQ(CTDQDlg::Calculate(G_TDQData()[0], &wizard), 1);
     ASSERT_EQ(Classic().SaveFile((folder + NailerSettings().ItemFileName(n).GetString()).c_str()), 1);
     p.SetSelected(0, 1);
     const int m = p.AddItem(0);

@@ -500,3 +500,41 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// The cells of the composite nail and anchor grids tell what they hold: the spacing cells
+// the table of experience values, the pipe wall its limit, the anchors' lengths and
+// strengths what they serve.
+TEST(CompositeGrids, CellsCarryTheirReferenceTips) {
+  nalc::CFuHeTDQData w;
+  w.m_bSheJi = 0;
+  w.m_nNailerNum = 2;
+  w.m_GangGuan[1].m_nFlag = 1;
+  w.m_nMaoGanNum = 1;
+  CTabNailer_FHTD nails;
+  nails.m_pData = &w;
+  nails.ReSetCellData();
+  CTabMaoGan_FHTD anchors;
+  anchors.m_pData = &w;
+  anchors.ReSetCellData();
+  struct Case {
+    CEasyTableWnd* grid;
+    int row, col;
+    const char* part;
+  } cases[] = {
+      {&nails, 1, 2, "土钉道数。"},
+      {&nails, 2, CTabNailer_FHTD::kSpaceH, "土钉长度和间距经验值(表5.2.1)"},
+      {&nails, 3, CTabNailer_FHTD::kSpaceV, "砂土 稍密、中密 1.2～1.6 1.0～1.5 1.0～2.0"},
+      {&nails, 2, CTabNailer_FHTD::kSpaceV, "淤泥质土 0.8～1.2 0.8～1.2 1.5～3.0"},
+      {&nails, 3, CTabNailer_FHTD::kWall, "本程序支持小于16mm壁厚的钢管"},
+      {&anchors, 1, 2, "支锚道数。"},
+      {&anchors, 2, CTabMaoGan_FHTD::kBond, "锚固长 = 锚杆总长 - 自由锻长度"},
+      {&anchors, 2, CTabMaoGan_FHTD::kHole, "用此参数来计算锚杆的抗拔力。"},
+      {&anchors, 2, CTabMaoGan_FHTD::kTyk, "滑弧外锚杆抗拔力的较小值"},
+      {&anchors, 2, CTabMaoGan_FHTD::kTy, "此参数用于局部抗拉计算"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.grid->GetCell(c.row, c.col), nullptr) << c.part;
+    EXPECT_NE(std::string(c.grid->GetCell(c.row, c.col)->GetTiShi().GetString()).find(c.part), std::string::npos)
+        << c.row << "," << c.col << ": " << c.grid->GetCell(c.row, c.col)->GetTiShi().GetString();
+  }
+}

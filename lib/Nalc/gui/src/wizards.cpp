@@ -217,15 +217,27 @@ CFuHeWizardDlgs::~CFuHeWizardDlgs() {
   delete m_pJinDu;
 }
 
-void CFuHeWizardDlgs::Progress(const char* step, int stepBar, int overall) {
-  if (!m_pJinDu) {
-    m_pJinDu = new CJinDuDlg(m_pParent);
-    m_pJinDu->Create(CJinDuDlg::IDD, m_pParent);
-    m_pJinDu->SetWindowText(m_title);
-    m_pJinDu->ShowWindow(SW_SHOW);
+namespace {
+// The progress window, made at the run's first step with its title.
+void ShowProgress(CJinDuDlg*& window, CWnd* parent, const char* title, const char* step, int stepBar, int overall) {
+  if (!window) {
+    window = new CJinDuDlg(parent);
+    window->Create(CJinDuDlg::IDD, parent);
+    window->SetWindowText(title);
+    window->ShowWindow(SW_SHOW);
   }
-  m_pJinDu->Show(step, stepBar, overall);
+  window->Show(step, stepBar, overall);
 }
+}  // namespace
+
+void CFuHeWizardDlgs::Progress(const char* step, int stepBar, int overall) { ShowProgress(m_pJinDu, m_pParent, m_title, step, stepBar, overall); }
+
+CNailerWizardDlgs::~CNailerWizardDlgs() {
+  if (m_pJinDu) m_pJinDu->DestroyWindow();
+  delete m_pJinDu;
+}
+
+void CNailerWizardDlgs::Progress(const char* step, int stepBar, int overall) { ShowProgress(m_pJinDu, m_pParent, m_title, step, stepBar, overall); }
 
 void CFuHeWizardDlgs::SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) {
   CGangGuanMianJiDlg d(&w, r, m_pParent);
@@ -282,6 +294,7 @@ bool CFuHeWizardDlgs::Check(CFuHeTDQData& w) {
 }
 
 bool CNailerWizardDlgs::Design(CTDQData& w) {
+  m_title = "设计进程";
   CItemWizardDlg d(32505, "设计", "项目",
                    {{"局部抗拉设计", &w.m_bKangLaSheJi, true},
                     {"内部稳定设计", &w.m_bZhengTiSheJi, true},
@@ -298,6 +311,7 @@ bool CNailerWizardDlgs::Design(CTDQData& w) {
 }
 
 bool CNailerWizardDlgs::Check(CTDQData& w) {
+  m_title = "验算进程";
   CItemWizardDlg d(32510, "验算", "验算项目",
                    {{"局部抗拉验算", &w.m_bKangLaYanSuan, true},
                     {"内部稳定验算", &w.m_bZhengTiYanSuan, true},

@@ -160,6 +160,33 @@ TEST(ClassicWizard, CodeWithoutLocalPullOutAndDrawingsAlone) {
   EXPECT_EQ(w.m_bWaiBuYanSuan, 1);
 }
 
+TEST(ClassicWizard, AnAutomaticCheckShowsItsProgress) {
+  CTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nLoadNum = 0;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fLength = 4;
+  w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 3;
+  w.m_bKangLaYanSuan = 1, w.m_bZhengTiYanSuan = 0, w.m_bWaiBuYanSuan = 1, w.m_bMianCeng = 0, w.m_bSGT = 0;
+  w.UpdateInvariants();
+  CNailerWizardDlgs wizard;
+  SetModalHook([](CDialog& d) {
+    auto& dlg = dynamic_cast<CItemWizardDlg&>(d);
+    dlg.ClickButton(CItemWizardDlg::IDC_AUTO);
+    dlg.ClickButton(CItemWizardDlg::IDC_START);
+    return dlg.GetModalResult();
+  });
+  ASSERT_EQ(NailerYanSuan(&w, &wizard), 1);
+  SetModalHook(nullptr);
+  ASSERT_NE(wizard.ProgressWindow(), nullptr);
+  CString title;
+  wizard.ProgressWindow()->GetWindowText(title);
+  EXPECT_STREQ(title.GetString(), "验算进程");
+  EXPECT_EQ(wizard.ProgressWindow()->TotalPos(), 100);
+  EXPECT_STREQ(wizard.ProgressWindow()->StepText().GetString(), "外部稳定验算...");
+}
+
 int main(int argc, char** argv) {
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     char tmpl[] = "/tmp/nalcgui-XXXXXX";

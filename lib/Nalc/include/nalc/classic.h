@@ -42,6 +42,17 @@ void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, fl
 // nail's working length m_fCalLength is used when `useCalLength` is set.
 float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalLength = false);
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0);
+void GetMaoGanPoLieXianIntersection(const CTDQData& w, int anchor, float depth, float& x, float& y);
+// The bond of an anchor soil by soil: each segment's length (m), bond strength (kPa) and
+// resistance (kN), at most 50.
+struct MaoGanBond {
+  int count = 0;
+  float length[50] = {}, qs[50] = {}, force[50] = {};
+};
+// Pull-out resistance of anchor `anchor` (1-based) along its bond beyond the rupture line
+// of the depth (`useRupture`) and never before its bonded part (kN); `record` takes the
+// segments. 0 for an anchor that is not there or has no bond left.
+float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRupture, MaoGanBond* record = nullptr);
 int Get_NailerHeZaiRange(const CTDQData& w, int nail, int condition, float& top, float& bottom);
 float Get_TYRange(const CTDQData& w, int condition, float step, float sh, float top, float bottom);
 float Get_Tjk(const CTDQData& w, int nail, int condition, float step = 0.1f);

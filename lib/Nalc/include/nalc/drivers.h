@@ -16,6 +16,8 @@ class NailerWizard {
   virtual ~NailerWizard() = default;
   virtual bool Design(CTDQData&) { return true; }
   virtual bool Check(CTDQData&) { return true; }
+  // The progress of an automatic run: the step's text, its bar and the whole run's (0..100).
+  virtual void Progress(const char* /*step*/, int /*stepBar*/, int /*overall*/) {}
   // A detailed design shows the chosen bars for the engineer to change.
   virtual void SelectBars(CTDQData&) {}
   // A detailed run walks the engineer through the work conditions of a step before
@@ -38,6 +40,11 @@ struct NailerRun {
 int Out_TiaoJian(const CTDQData& w, FILE* fp);
 int Out_TiaoJian_SheJi(const CTDQData& w, FILE* fp);
 int Out_TiaoJian_YanSuan(const CTDQData& w, FILE* fp);
+// The local pull-out tables of the book, stage by stage: a design's lengths with the
+// longest so far and its stage, a check's resistances and factors (a row short of the
+// code's factor marked); 1, nothing written for a null stream.
+int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp);
+int JSS_JubuKangLaYanSuan(const CTDQData& w, FILE* fp);
 int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>& stages, FILE* fp);
 int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResult>& stages, FILE* fp);
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/rtf.h"
 #include "nalc/fuhe_calc.h"
 
@@ -37,7 +38,14 @@ class CFuHeTDQResult {
   int Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) const;
   int Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) const;
   int Out_Rtf_ZTWD_One(CRTF* r, int design, int k, const CString& prefix) const;
+  // The stability of every stage, each under its heading chapter.section.stage with its picture.
+  int Out_Rtf_ZTWD_New(CRTF* r, int design, int chapter, int section, const CString& prefix) const;
+  // The same results as one table with the intermediate forces.
   int Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) const;
+  // The stability picture of every solved stage, one file each in the work folder.
+  int Out_Rtf_ResultTu() const;
+  // Name of stage i's (0-based) picture; empty for an item without a name.
+  CString StageDrawingName(int i) const;
   int Out_Rtf_Area(CRTF* r, int design, const CString& prefix) const;
   int Out_Rtf_RYS(CRTF* r, const CString& prefix) const;
   int Out_Rtf_KLQ(CRTF* r, const CString& prefix) const;
@@ -80,6 +88,19 @@ class CFuHeTDQ_JiSuan {
   CFuHeTDQResult* m_pResult;
   FuHeWizard* m_pWizard;
 };
+
+// The stability picture of stage n (1-based): the stage, the reinforcement installed by
+// then, its slip circle with its centre and radius. Drawing units are mm of the wall.
+void DrawFuHeStabilityStage(CBase_SGT& d, const CFuHeTDQResult& r, int n);
+// The local pull-out pictures of every stage on a grid of cells, each with its
+// rupture line, the labelled nails and anchors and (by the wall's option) the slope
+// steps' earth-pressure diagrams.
+void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r);
+int Draw_JBKL(const CFuHeTDQResult& r, const char* path);
+// The calculation sketch of the composite wall: the soil-nail wall with its face layer,
+// curtain, micro-piles (with their dimensions and plan mark) and walings.
+void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w);
+int Draw_FuHeJianTu(const CFuHeTDQData& w, const char* path);
 
 // Heave and seepage sections of the book.
 void Out_Rtf(const CFuHeKLQRes& r, CRTF* rtf, const CString& prefix);

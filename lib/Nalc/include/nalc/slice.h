@@ -33,6 +33,9 @@ class CTiaoFenFa {
   // round the least factor; the centres of the search rectangle through the same
   // points are tried as well and the least factor kept; 10001 when no circle is admissible.
   float SearchMinK(float& x0, float& y0, float& R);
+  // The slices' boundaries along x from left to right, both ends included; none when the
+  // circle cuts no ground.
+  std::vector<float> SliceEdges(float x0, float y0, float R) const;
   std::vector<std::pair<float, float>> m_Through;
 
   float Ground(float x) const;  // ground height of the stage

@@ -177,6 +177,9 @@ class CTDQData : public CYXYData {
   int m_bQiangDiSeep = 0, m_bSheJi = 1, m_bWriteBackLength = 1, m_bDetailSheJi = 1, m_bDetailYanSuan = 1;
   int m_bKangLaSheJi = 1, m_bZhengTiSheJi = 1, m_bAreaCal = 1, m_bMianCeng = 1, m_bKangLaYanSuan = 1;
   int m_bZhengTiYanSuan = 1, m_bWaiBuYanSuan = 1, m_bSGT = 1;
+  // What the sketch adds (not kept in the file): 3 a check's given circles or search box,
+  // 4 the nailed block of the external stability.
+  int m_nJianTu = 1;
 };
 
 // Names of the calculation methods, code 0..6.

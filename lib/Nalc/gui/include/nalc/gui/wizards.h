@@ -121,8 +121,11 @@ class CFuHeWizardDlgs : public FuHeWizard {
 class CNailerWizardDlgs : public NailerWizard {
  public:
   explicit CNailerWizardDlgs(CWnd* parent = nullptr) : m_pParent(parent) {}
+  ~CNailerWizardDlgs() override;
   bool Design(CTDQData& w) override;
   bool Check(CTDQData& w) override;
+  void Progress(const char* step, int stepBar, int overall) override;
+  CJinDuDlg* ProgressWindow() const { return m_pJinDu; }
   void SelectBars(CTDQData& w) override;
   void LocalSteps(CTDQData& w, bool design) override;
   void StabilitySteps(CTDQData& w, bool design) override;
@@ -130,6 +133,8 @@ class CNailerWizardDlgs : public NailerWizard {
 
  private:
   CWnd* m_pParent;
+  CJinDuDlg* m_pJinDu = nullptr;
+  const char* m_title = "设计进程";
 };
 
 }  // namespace nalc

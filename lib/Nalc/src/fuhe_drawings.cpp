@@ -1,0 +1,306 @@
+// Drawings of the composite soil-nail wall: the calculation sketch with the parts that
+// make the wall composite, the local pull-out pictures of the stages and the
+// stability picture of each stage. Drawing units are mm of the wall (1000 a metre).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "nalc/classic.h"
+#include "nalc/drawings.h"
+#include "nalc/fuhe_process.h"
+#include "nalc/fem.h"
+
+namespace nalc {
+namespace {
+constexpr float kS = 1000.0f;     // drawing units a metre
+constexpr float kPiDraw = 3.1415927f;
+constexpr float kLabel = 200.0f;  // label height
+
+void Start(CBase_SGT& d) {
+  d.New_MemDxf();
+  d.Add_Layer("WALL", 7);
+  d.Add_Layer("TEXT", 7);
+  d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d.Write_Tables();
+  d.SetCurLayer("WALL");
+  d.SetCurStyle("HZ");
+}
+
+// A line of the model (m) at the cell origin (mm); nothing for a zero length.
+void ModelLine(CBase_SGT& d, float ox, float oy, float x1, float y1, float x2, float y2) {
+  if (std::hypot(x2 - x1, y2 - y1) * kS < 1e-3f) return;
+  d.Draw_Line(ox + kS * x1, oy + kS * y1, ox + kS * x2, oy + kS * y2, 0);
+}
+
+// The label offset of the pictures (m): a hundredth of the sketch's extent.
+float LabelOffset(const CTDQData& w) { return 0.015f * std::max(w.m_fDigDepth, 1.0f); }
+
+}  // namespace
+
+void DrawFuHeStabilityStage(CBase_SGT& d, const CFuHeTDQResult& r, int n) {
+  if (!r.m_pData || n < 1 || n > static_cast<int>(r.m_GK.size())) return;
+  const CFuHeTDQData& w = *r.m_pData;
+  const CFuHeGKRes& g = r.m_GK[n - 1];
+  if (d.GetEntityCount() == 0) Start(d);
+  StageCircle c{n, g.stab.cx, g.stab.cy, g.stabDone ? g.stab.r : 0, g.stab.K1};
+  // A design draws each nail as long as this stage's design made it.
+  if (w.m_bSheJi) c.lengths = g.stab.lengths.data(), c.count = static_cast<int>(g.stab.lengths.size());
+  DrawStageCircle(d, w, c, 0, 0);
+}
+
+namespace {
+// The earth-pressure diagram of one slope step: its plateau's share of the widest,
+// its height dimensioned on the left.
+void PressureDiagram(CBase_SGT& d, float pm, int label, float pmax, float c, float y, float h) {
+  const float width = std::fabs(pmax) > 0.00001f ? h * kS * 0.5f * pm / pmax : 0;
+  const float top = y + h * kS, x0 = c + 80;
+  d.Push_ENV();
+  d.SetCurColor(7);
+  char t[64];
+  std::snprintf(t, sizeof t, "%.3f", h);
+  d.Draw_Dim_Points(x0, y, x0, top, t, 1, 0);
+  const float xl = x0 + 50, xr = xl + width;
+  d.SetCurColor(2);
+  d.Draw_Line(xl, y, xr, y, 0);
+  d.Draw_Line(xr, y, xr, y + 0.75f * h * kS, 0);
+  d.Draw_Line(xr, y + 0.75f * h * kS, xl, top, 0);
+  d.SetCurColor(7);
+  d.Draw_Line(xl, top, xl, y, 0);
+  std::snprintf(t, sizeof t, " pm = %.1f(KPa)", pm);
+  Label(d, xr, y, kLabel, 0, t);
+  std::snprintf(t, sizeof t, "第%d坡土体土压力", label);
+  Label(d, xr, y + 0.75f * h * kS, kLabel, 0, t);
+  d.Pop_ENV();
+}
+
+// One stage's local pull-out picture at (ox, oy).
+void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy) {
+  const CFuHeTDQData& w = *r.m_pData;
+  const CFuHeGKRes& g = r.m_GK[n - 1];
+  const float H = w.GetNailerQiangDepth(), depth = w.GetGongKuangDigDepth(n), e = std::min(depth, H), u = LabelOffset(w);
+  DrawGround(d, w, n, ox, oy);
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  // The check shows the stage's real level even below the wall's height.
+  if (!w.m_bSheJi && depth > H) ModelLine(d, ox, oy, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
+  float x1, y1, x2, y2;
+  GetPoLieXian(w, e, 0, x1, y1, x2, y2);
+  d.SetCurColor("2");
+  if (std::fabs(x2 - x1) < 1e5f) {
+    ModelLine(d, ox, oy, x1, y1, x2, y2);
+    char t[32];
+    std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
+    Label(d, ox + kS * (x1 + u), oy + kS * (y1 - u), kLabel, 0, t);
+  }
+  for (const FuHeRowResult& x : g.rows) {
+    char t[64];
+    if (x.row.kind != 1) {
+      const CNailer& nl = w.m_Nailer[x.row.nail];
+      const float L = w.m_bSheJi ? x.L : nl.m_fLength;
+      // A design has no resistance of its own: the nail is made to carry 1.4 N_k.
+      const float R = w.m_bSheJi ? 1.4f * x.Nk : x.R;
+      d.SetCurColor("1");
+      ModelLine(d, ox, oy, nl.m_fX, nl.m_fY, nl.Get_ex(L), nl.Get_ey(L));
+      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(L * 1000), R);
+      Label(d, ox + kS * (nl.m_fX + 2 * u), oy + kS * (nl.m_fY + u), kLabel, -nl.m_fAngle, t);
+    } else if (w.m_bMaoGanKangLa) {
+      const CMaoGan& m = w.m_MaoGan[x.row.anchor];
+      d.SetCurColor("6");
+      ModelLine(d, ox, oy, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
+      const float wd = m.m_nHoleDia / 1000.0f * kS;
+      d.Draw_Pline(ox + kS * m.Get_mx(), oy + kS * m.Get_my(), ox + kS * m.Get_ex(), oy + kS * m.Get_ey(), wd, wd);
+      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(m.m_fMaoGuLength * 1000), x.R);
+      Label(d, ox + kS * (m.m_fX + 2 * u), oy + kS * (m.m_fY + u), kLabel, -m.m_fAngle, t);
+    }
+  }
+  d.Pop_ENV();
+}
+}  // namespace
+
+void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
+  if (!r.m_pData) return;
+  const CFuHeTDQData& w = *r.m_pData;
+  if (d.GetEntityCount() == 0) Start(d);
+  const int N = std::min(r.m_nGK, static_cast<int>(r.m_GK.size()));
+  const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(N))));
+  float width = w.m_fDigDepth;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) width += w.m_PoXian[i].m_fDx;
+  const float W = kS * (width + std::max(w.GetNailerQiangDepth(), 3.0f));  // the cell and its diagrams
+  const float H = w.GetNailerQiangDepth();
+  float a = 0, b = 0, rowBottom = 0;
+  int column = 0;
+  for (int n = 1; n <= N; ++n) {
+    LocalStage(d, r, n, a, b);
+    const CFuHeGKRes& g = r.m_GK[n - 1];
+    if (w.m_nKLDrawOption) {
+      float pmax = 0;
+      int count = 0;
+      for (const CPoXianTuYaLi& p : g.slopes)
+        if (p.h >= 0.00001f) pmax = std::max(pmax, p.pm), ++count;
+      float depth = 0;
+      for (int i = static_cast<int>(g.slopes.size()) - 1, label = count; i >= 0; --i) {
+        const CPoXianTuYaLi& p = g.slopes[i];
+        if (p.h < 0.00001f) continue;  // a berm has no diagram
+        depth += p.h;
+        PressureDiagram(d, p.pm, label--, pmax, a + W, b + (H - depth) * kS, p.h);
+      }
+    }
+    char t[32];
+    std::snprintf(t, sizeof t, "工况%d", n);
+    Label(d, a + kS * w.GetPoWidth(), b - 3.0f * kLabel - kS * std::max(H * 0.5f, 3.0f), 1.5f * kLabel, 0, t);
+    rowBottom = std::min(rowBottom, d.GetFRect().top);
+    if (++column >= columns) column = 0, b = rowBottom - (w.m_fDigDepth + 2.0f) * kS;
+    a = 2 * W * column;
+  }
+}
+
+int Draw_JBKL(const CFuHeTDQResult& r, const char* path) {
+  CBase_SGT d;
+  Start(d);
+  Draw_JBKL(d, r);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+namespace {
+// The segment moved by `dist` along its left normal; false (points kept) for a point.
+bool OffsetSegment(double x1, double y1, double x2, double y2, double dist, double& ox1, double& oy1, double& ox2, double& oy2) {
+  const double len2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
+  if (len2 < 0.000001 || (std::fabs(x1 - x2) < 0.00001 && std::fabs(y1 - y2) < 0.00001)) return false;
+  const double k = dist / std::sqrt(len2);
+  ox1 = x1 - (y2 - y1) * k, oy1 = y1 + (x2 - x1) * k;
+  ox2 = x2 - (y2 - y1) * k, oy2 = y2 + (x2 - x1) * k;
+  return true;
+}
+
+// The crossing of the two lines through the segments, beyond their ends if need be.
+bool LineCross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& x, double& y) {
+  const double den = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
+  if (std::fabs(den) < 1e-12) return false;
+  const double t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / den;
+  x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
+  return true;
+}
+
+// The shotcrete layer on the face, t thick, with its return on the crest.
+void FaceLayer(CBase_SGT& d, const CTDQData& w, double t) {
+  if (std::fabs(t) < 0.00001) return;
+  d.Push_ENV();
+  d.SetCurColor(7);
+  auto L = [&](double x1, double y1, double x2, double y2) {
+    ModelLine(d, 0, 0, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+  };
+  std::vector<double> sx(w.m_nPoXianNum + 1, 0), sy(w.m_nPoXianNum + 1, 0);
+  for (int i = 0; i < w.m_nPoXianNum; ++i) sx[i + 1] = sx[i] + w.m_PoXian[i].m_fDx, sy[i + 1] = sy[i] + w.m_PoXian[i].m_fDy;
+  const int last = w.m_nPoXianNum - 1;
+  for (int i = 0; i <= last; ++i) {
+    if (std::fabs(w.m_PoXian[i].m_fDx) < 0.00001f && std::fabs(w.m_PoXian[i].m_fDy) < 0.00001f) continue;
+    double o1x, o1y, o2x, o2y;
+    if (!OffsetSegment(sx[i], sy[i], sx[i + 1], sy[i + 1], t, o1x, o1y, o2x, o2y)) continue;
+    L(o1x, o1y, o2x, o2y);
+    double px, py;
+    if (i == 0 && LineCross(o1x, o1y, o2x, o2y, 0, 0, -10000, 0, px, py)) L(px, py, o1x, o1y);  // down to the pit floor
+    if (i > 0) {
+      double q1x, q1y, q2x, q2y;
+      if (OffsetSegment(sx[i - 1], sy[i - 1], sx[i], sy[i], t, q1x, q1y, q2x, q2y) &&
+          LineCross(o1x, o1y, o2x, o2y, q1x, q1y, q2x, q2y, px, py)) {
+        L(q2x, q2y, px, py), L(px, py, o1x, o1y);  // the corner of the layer
+      }
+    }
+    if (i == last) {
+      L(o2x, o2y, sx[i + 1], o2y);
+      L(sx[i + 1], o2y, sx[i + 1], sy[i + 1]);
+    }
+  }
+  d.Pop_ENV();
+}
+
+// Three piles of the row in plan, their spacing dimensioned.
+void PilePlanMark(CBase_SGT& d, float x, float y, float r, float spacing) {
+  d.Push_ENV();
+  d.SetCurColor(212);
+  for (int i = 0; i < 3; ++i) d.Draw_Circle(x, y - i * spacing * kS, r, 0);
+  d.Pop_ENV();
+  d.Push_ENV();
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", spacing);
+  for (int i = 0; i < 2; ++i) d.Draw_Dim_Points(x - r - 2 * kLabel, y - i * spacing * kS, x - r - 2 * kLabel, y - (i + 1) * spacing * kS, t, 0, 1);
+  d.Pop_ENV();
+}
+
+void CurtainAndPiles(CBase_SGT& d, const CFuHeTDQData& w) {
+  const float H = w.GetNailerQiangDepth();
+  char t[32];
+  d.Push_ENV();
+  if (w.m_bJSWM) {
+    d.SetCurColor(152);
+    const float B = w.m_fJSWMB, L = w.m_fJSWMLength, a = w.m_fJSWMDist, z = w.m_fJSWMTop;
+    d.Draw_Rect_C(B * kS, L * kS, (B / 2 + a) * kS, (H + z - L / 2) * kS, 0, 0);
+    if (a > 0) {
+      const float yd = H + z - L < 0 ? H + z - L - 1 : -1;
+      std::snprintf(t, sizeof t, "%.3f", a);
+      d.Draw_Dim_Points(0, yd * kS, std::fabs(a) * kS, yd * kS, t, 1, 1);
+    }
+    if (std::fabs(z) > 0.00001f) {
+      std::snprintf(t, sizeof t, "%.3f", std::fabs(z));
+      d.Draw_Dim_Points(-2 * kS, H * kS, -2 * kS, (H + z) * kS, t, 1, 1);
+    }
+  }
+  if (w.m_bWXZ) {
+    d.Push_ENV();
+    d.SetCurColor(212);
+    const float D = w.m_fWXZD / 1000.0f, L = w.m_fWXZLength, a = w.m_fWXZDist, z = w.m_fWXZTop;
+    d.Draw_Rect_C(D * kS, L * kS, (D / 2 + a) * kS, (H + z - L / 2) * kS, 0, 0);
+    PilePlanMark(d, (D / 2 + a) * kS, (H + z - L - 1) * kS, D / 2 * kS, w.m_fWXZSpace);
+    if (std::fabs(z) > 0.00001f) {
+      const float x = (w.m_bJSWM ? -1 : -2) * kS;
+      std::snprintf(t, sizeof t, "%.3f", std::fabs(z));
+      d.Draw_Dim_Points(x, H * kS, x, (H + z) * kS, t, 1, 1);
+    }
+    d.Pop_ENV();
+  }
+  d.Pop_ENV();
+}
+
+// The walings of the anchors on the face layer of thickness t, the anchor heads beyond.
+void Walings(CBase_SGT& d, const CTDQData& w, float t) {
+  d.Push_ENV();
+  d.SetCurColor("6");
+  for (int i = 0; i < w.m_nMaoGanNum; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    const int seg = m.m_fY >= 0 ? std::clamp(w.GetPoXianID(m.m_fY, 1), 0, std::max(w.m_nPoXianNum - 1, 0)) : 0;
+    const float r = w.m_PoXian[seg].Get_Alfa() * kPiDraw / 180, o = m.m_fAngle * kPiDraw / 180;
+    const float den = std::sin(r + o);
+    if (std::fabs(den) < 1e-5f) continue;  // an anchor along the face has no waling to bear on
+    const float px = m.m_fX - t * std::cos(o) / den, py = m.m_fY + t * std::sin(o) / den;
+    ModelLine(d, 0, 0, m.m_fX, m.m_fY, px, py);
+    const float E = 0.075f * std::cos(o) / den, h = 0.075f * std::sin(o) / den;
+    const float cx = px - E, cy = py + h;
+    d.Draw_Rect_C(0.15f * kS, 0.3f * kS, cx * kS, cy * kS, 90 - w.m_PoXian[seg].Get_Alfa(), 0);
+    ModelLine(d, 0, 0, cx - E, cy + h, cx - 3 * E, cy + 3 * h);
+  }
+  d.Pop_ENV();
+}
+}  // namespace
+
+void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w) {
+  if (d.GetEntityCount() == 0) Start(d);
+  DrawSketch(d, w);
+  d.Push_ENV();
+  d.SetCurLayer("WALL");
+  const float t = w.m_fDigDepth / 100;
+  FaceLayer(d, w, t);
+  CurtainAndPiles(d, w);
+  Walings(d, w, t);
+  d.Pop_ENV();
+}
+
+int Draw_FuHeJianTu(const CFuHeTDQData& w, const char* path) {
+  CBase_SGT d;
+  Start(d);
+  Draw_FuHeJianTu(d, w);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+}  // namespace nalc

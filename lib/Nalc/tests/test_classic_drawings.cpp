@@ -1,0 +1,290 @@
+// The classic wall's anchor bond beyond the rupture line, and the pictures of a run:
+// the sketch, the local pull-out grid of the stages and the stability pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/varscript.h"
+#include "mfc/encoding.h"
+#include "nalc/classic.h"
+#include "nalc/drawings.h"
+#include "nalc/drivers.h"
+#include "nalc/slice.h"
+#include "nalc_fixtures.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+using namespace nalc;
+
+namespace {
+constexpr float kPiHand = 3.1415927f;
+
+// 8 m vertical cut: 5 m of sand over clay, one anchor 2 m below the top at 30°.
+CTDQData AnchoredWall() {
+  CTDQData w;
+  w.m_nMethod = 1;
+  w.m_fDigDepth = 8;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nLoadNum = 0;
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[0] = CTuCeng{};
+  p.m_TuCeng[0].m_fHd = 5, p.m_TuCeng[0].m_fFai = 20, p.m_TuCeng[0].m_fQsMaoGan = 100, p.m_TuCeng[0].m_fQsNail = 50;
+  p.m_TuCeng[1] = CTuCeng{};
+  p.m_TuCeng[1].m_fHd = 30, p.m_TuCeng[1].m_fFai = 20, p.m_TuCeng[1].m_fQsMaoGan = 150, p.m_TuCeng[1].m_fQsNail = 60;
+  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 40;
+  w.m_nNailerNum = 4;
+  for (int i = 0; i < 4; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    n.m_fSpaceV = i == 0 ? 1.0f : 1.8f, n.m_fSpaceH = 1.2f, n.m_fLength = 6, n.m_nHoleDia = 100, n.m_fAngle = 10;
+  }
+  w.m_nMaoGanNum = 1;
+  CMaoGan& m = w.m_MaoGan[0];
+  m.m_fSpaceV = 2, m.m_fAngle = 30, m.m_fLength = 12, m.m_fMaoGuLength = 8, m.m_nHoleDia = 150;
+  w.m_nStepNum = 3, w.m_fStep[0] = 3, w.m_fStep[1] = 3, w.m_fStep[2] = 2;
+  w.m_fMaxNailerLength = 15, w.m_fLengthStep = 0.5f;
+  w.m_nYuanHuFa = 1, w.m_bJiaJin = 0, w.m_fCenterStep = 1, w.m_fSliceWidth = 0.4f;
+  w.m_fSearchX1 = -6, w.m_fSearchY1 = 2, w.m_fSearchX2 = 6, w.m_fSearchY2 = 12;
+  w.m_nNailerGrade = 3;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+// The bond runs soil by soil from where it may start: the bonded part, or the rupture
+// line when that lies farther out; each soil's piece is π D q l.
+TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
+  CTDQData w = AnchoredWall();
+  const CMaoGan& m = w.m_MaoGan[0];
+  ASSERT_FLOAT_EQ(m.m_fY, 6.0f);
+  MaoGanBond b;
+  // Without the rupture line: from the bonded part's start 4 m along, at y = 4, 2 m of
+  // sand down to y = 3 and the other 6 m in the clay.
+  const float R = GetMaoGanChengZaiLi(w, 1, 8, 0, &b);
+  ASSERT_EQ(b.count, 2);
+  EXPECT_NEAR(b.length[0], 2.0f, 1e-4);
+  EXPECT_NEAR(b.length[1], 6.0f, 1e-4);
+  EXPECT_FLOAT_EQ(b.qs[0], 100);
+  EXPECT_FLOAT_EQ(b.qs[1], 150);
+  EXPECT_NEAR(b.force[0], kPiHand * 0.15f * 100 * 2, 1e-2);
+  EXPECT_NEAR(R, kPiHand * 0.15f * (100 * 2 + 150 * 6), 1e-2);
+
+  // A free part shorter than the wedge: the bond starts at the rupture line.
+  w.m_MaoGan[0].m_fMaoGuLength = 11.5f;
+  float xi, yi;
+  GetMaoGanPoLieXianIntersection(w, 1, 8, xi, yi);
+  const float free = std::hypot(xi - m.m_fX, yi - m.m_fY);
+  ASSERT_GT(free, 0.5f) << "the rupture line lies beyond the bonded part's start";
+  const float R2 = GetMaoGanChengZaiLi(w, 1, 8, 1, &b);
+  float sum = 0, len = 0;
+  for (int i = 0; i < b.count; ++i) sum += b.force[i], len += b.length[i];
+  EXPECT_NEAR(len, 12 - free, 1e-3);
+  EXPECT_NEAR(R2, sum, 1e-3);
+  EXPECT_LT(R2, kPiHand * 0.15f * 150 * 11.5f);
+  // The rupture line taken away, the whole bonded part counts.
+  EXPECT_GT(GetMaoGanChengZaiLi(w, 1, 8, 0), R2);
+
+  // A horizontal anchor on the soils' boundary bonds with the weaker soil.
+  w.m_MaoGan[0].m_fSpaceV = 3, w.m_MaoGan[0].m_fAngle = 0, w.m_MaoGan[0].m_fMaoGuLength = 8;
+  w.UpdateInvariants();
+  ASSERT_FLOAT_EQ(w.m_MaoGan[0].m_fY, 5.0f);
+  GetMaoGanChengZaiLi(w, 1, 8, 0, &b);
+  ASSERT_EQ(b.count, 1);
+  EXPECT_FLOAT_EQ(b.qs[0], 100);
+  EXPECT_NEAR(b.length[0], 8, 1e-4);
+
+  EXPECT_EQ(GetMaoGanChengZaiLi(w, 2, 8, 1, &b), 0) << "no second anchor";
+  EXPECT_EQ(b.count, 0);
+}
+
+
+TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
+  suite_test::TempDir tmp("nalc_classic_drawings");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("CD");
+  w.m_bMianCeng = 0, w.m_bWaiBuYanSuan = 0, w.m_bSGT = 0;
+  NailerRun run;
+  ASSERT_EQ(NailerYanSuan(&w, nullptr, &run), 1);
+  for (const char* f : {"CD_TD_JT.DXF", "CD_TD_KL.DXF", "CD_TD_WD.DXF"}) {
+    ASSERT_TRUE(std::filesystem::exists(dir + f)) << f;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dir + f);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << f << "\n" << a.output;
+    }
+  }
+  CBase_SGT local;
+  ASSERT_EQ(local.Read_FileDxf_To_Mem((dir + "CD_TD_KL.DXF").c_str()), 1);
+  const int N = w.GetNumGongKuang(1);
+  size_t nails = 0;
+  for (int c = 1; c <= N; ++c) {
+    EXPECT_EQ(nalc_test::TextsFrom(local, "工况" + std::to_string(c)).size(), 1u) << c;
+    nails += w.GetGongKuangNailer(c);
+  }
+  EXPECT_EQ(nalc_test::TextsFrom(local, "k = ").size(), nails) << "a check labels every nail of every stage with its factor";
+  // The last stage's first nail: its factor, length and resistance as the check found them.
+  const StageNail r = JuBuKangLaYanSuan(w, N)[0];
+  char label[80];
+  std::snprintf(label, sizeof label, "k = %.3f L = 6000 R = %.1fkN", r.pullFactor, r.pullRes);
+  EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label;
+  // The anchor, set once the pit passes it, with its bond beyond each stage's rupture line.
+  int anchors = 0;
+  for (int c = 1; c <= N; ++c) anchors += w.GetGongKuangMaoGan(c);
+  std::snprintf(label, sizeof label, "L = 8000 R = %.1fkN", GetMaoGanChengZaiLi(w, 1, 8, 1));
+  EXPECT_EQ(nalc_test::TextsFrom(local, "L = 8000 R = ").size(), static_cast<size_t>(anchors));
+  EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label << " at the last stage";
+
+  CBase_SGT stab;
+  ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "CD_TD_WD.DXF").c_str()), 1);
+  for (size_t k = 0; k < run.stages.size(); ++k) {
+    char centre[64];
+    std::snprintf(centre, sizeof centre, "(%.3f, %.3f)", run.stages[k].x0, run.stages[k].y0);
+    EXPECT_EQ(nalc_test::TextsFrom(stab, centre).size(), 1u) << "stage " << k + 1;
+  }
+  EXPECT_EQ(nalc_test::TextsFrom(stab, "r = ").size(), run.stages.size());
+
+  CBase_SGT sketch;
+  ASSERT_EQ(sketch.Read_FileDxf_To_Mem((dir + "CD_TD_JT.DXF").c_str()), 1);
+  EXPECT_EQ(nalc_test::TextsFrom(sketch, "土钉总长度为:24.000(m)").size(), 1u);
+  EXPECT_EQ(nalc_test::TextsFrom(sketch, "L = 6000").size(), 4u);
+}
+
+namespace {
+std::string Book(const std::string& path) {
+  FILE* fp = std::fopen(path.c_str(), "rb");
+  if (!fp) return {};
+  std::string s(1 << 20, '\0');
+  s.resize(std::fread(s.data(), 1, s.size(), fp));
+  std::fclose(fp);
+  return enc::StoredToUtf8(s);
+}
+}  // namespace
+
+// The local pull-out tables stage by stage: a design keeps each nail's longest length
+// with the stage that asked for it; a check marks the rows short of the code's factor.
+TEST(ClassicBook, LocalPullOutTablesStageByStage) {
+  suite_test::TempDir tmp("nalc_classic_book");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("CB");
+  w.m_bZhengTiSheJi = w.m_bAreaCal = w.m_bMianCeng = w.m_bWaiBuYanSuan = w.m_bSGT = 0;
+  const CTDQData given = w;
+  ASSERT_EQ(NailerSheJi(&w, nullptr, nullptr), 1);
+  const std::string design = Book(dir + "CB_TD_JT.RTF");
+  // The head: the item, its sketch as a picture block, the construction-stage factors.
+  EXPECT_EQ(design.find(std::string(70, '-') + "\n设计项目: " + std::string(w.m_strName.GetString()) + "\n"), 0u);
+  EXPECT_NE(design.find("\n[ 设计简图 ]\n\n" + std::string(kVarnothScriptBegin) + "InsertDxf=CB_TD_JT.DXF" + kVarnothScriptEnd), std::string::npos);
+  EXPECT_NE(design.find("施工过程中局部抗拉满足系数:                     1.000\n"), std::string::npos);
+  const size_t at = design.find("[ 局部抗拉设计结果 ]");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(design.find("k×T \n        (m)    (度)            (m)     (m)              T(kN)         (kN)\n", at), std::string::npos);
+  const int N = given.GetNumGongKuang(1);
+  std::vector<float> longest(given.m_nNailerNum, 0);
+  std::vector<int> stage(given.m_nNailerNum, 1);
+  for (int k = 1; k <= N; ++k) {
+    const float d = given.GetGongKuangDigDepth(k);
+    char head[64];
+    std::snprintf(head, sizeof head, "\n%2d %8.3f %6.1f ", k, d, GetPoLieJiao(given, d));
+    const size_t row = design.find(head, at);
+    ASSERT_NE(row, std::string::npos) << head;
+    const std::vector<StageNail> rows = JuBuKangLaSheJi(given, k);
+    if (rows.empty()) {
+      EXPECT_EQ(design.substr(row + std::strlen(head), 5), "   0\n") << "stage " << k;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].length > longest[i]) longest[i] = rows[i].length, stage[i] = k;
+      char line[96];
+      std::snprintf(line, sizeof line, "%4d %8.3f %8.3f(%2d) %13.1f %13.1f\n", static_cast<int>(i) + 1, rows[i].length, longest[i], stage[i],
+                    rows[i].tension, PullTarget(given, N) * rows[i].tension);
+      EXPECT_NE(design.find(i == 0 ? std::string(head) + line : std::string(19, ' ') + line, row), std::string::npos) << line;
+    }
+  }
+
+  // A check with the first nail cut to a metre: its rows fall short and are marked.
+  CTDQData c = given;
+  c.m_Nailer[0].m_fLength = 1;
+  ASSERT_EQ(NailerYanSuan(&c, nullptr, nullptr), 1);
+  const std::string check = Book(dir + "CB_TD_JT.RTF");
+  EXPECT_NE(check.find("\n[ 验算简图 ]\n\n" + std::string(kVarnothScriptBegin) + "InsertDxf=CB_TD_JT.DXF"), std::string::npos);
+  EXPECT_NE(check.find("\n[ 内部稳定验算条件 ]\n考虑地下水作用的计算方法："), std::string::npos);
+  const size_t ct = check.find("[ 局部抗拉验算结果 ]");
+  ASSERT_NE(ct, std::string::npos);
+  EXPECT_NE(check.find("拉力     有效抗拔力      有效抗拉力          安全系数\n", ct), std::string::npos);
+  const StageNail first = JuBuKangLaYanSuan(c, N)[0];
+  char row[128];
+  std::snprintf(row, sizeof row, "%5d %9.3f %12.1f %12.1f %15.1f    %10.3f %7.3f\n", 1, 1.0f, first.tension, first.pullRes, first.tensRes,
+                first.pullRes / first.tension, first.tensRes / first.tension);
+  const size_t marked = check.find(row, ct);
+  ASSERT_NE(marked, std::string::npos) << row;
+  ASSERT_LT(first.pullRes / first.tension, c.m_fFsd);
+  // The short row is the text of a coloured block.
+  const std::string style = std::string(kVarnothScriptBegin) + "TextStyle=";
+  ASSERT_GE(marked, style.size() + kVarnothScriptStyleField);
+  EXPECT_EQ(check.substr(marked - kVarnothScriptStyleField - style.size(), style.size()), style);
+}
+
+namespace {
+int Lines(CBase_SGT& d, int colour) {
+  int n = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_LINE && e->m_nColor == colour;
+  return n;
+}
+}  // namespace
+
+// The sketch may add a check's given circle or the nailed block of the external
+// stability; the slice picture cuts the given circle into its slices.
+TEST(ClassicDrawings, SketchAdditionsAndTheSlicePicture) {
+  CTDQData w = AnchoredWall();
+  w.m_bSheJi = 0;
+  w.m_nJsType = 2, w.m_fCenterX = -3, w.m_fCenterY = 12, w.m_fRadius = 13;
+  CBase_SGT plain;
+  plain.New_MemDxf();
+  DrawSketch(plain, w);
+  EXPECT_TRUE(nalc_test::TextsFrom(plain, "(-3.000, 12.000)").empty()) << "by default the sketch shows no circle";
+  w.m_nJianTu = 3;
+  CBase_SGT circle;
+  circle.New_MemDxf();
+  DrawSketch(circle, w);
+  EXPECT_EQ(nalc_test::TextsFrom(circle, "(-3.000, 12.000)").size(), 1u);
+  EXPECT_EQ(nalc_test::TextsFrom(circle, "r = 13.000").size(), 1u);
+  w.m_bSheJi = 1;
+  CBase_SGT design;
+  design.New_MemDxf();
+  DrawSketch(design, w);
+  EXPECT_TRUE(nalc_test::TextsFrom(design, "r = ").empty()) << "a design searches: it has no given circle";
+
+  // The block 10 m wide with a level base: its base from the toe and its back at x = 10 m.
+  w.m_nJianTu = 4;
+  CBase_SGT block;
+  block.New_MemDxf();
+  DrawSketch(block, w);
+  bool base = false, back = false;
+  for (DxfEntity* e = block.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 2) {
+      const auto* l = static_cast<DxfLine*>(e);
+      base |= std::fabs(l->m_fX1) < 1 && std::fabs(l->m_fY1) < 1 && std::fabs(l->m_fX2 - 10000) < 1 && std::fabs(l->m_fY2) < 1;
+      back |= std::fabs(l->m_fX1 - 10000) < 1 && std::fabs(l->m_fY1 - 8000) < 1 && std::fabs(l->m_fX2 - 10000) < 1 && std::fabs(l->m_fY2) < 1;
+    }
+  EXPECT_TRUE(base);
+  EXPECT_TRUE(back);
+
+  // One grey line a slice boundary more than the sketch's own.
+  w.m_nJianTu = 1;
+  CBase_SGT slices;
+  slices.New_MemDxf();
+  Draw_TuTiao(slices, w, w.GetNumGongKuang(1));
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(1));
+  const std::vector<float> edges = e.SliceEdges(-3, 12, 13);
+  ASSERT_GT(edges.size(), 10u);
+  EXPECT_GE(Lines(slices, 8) - Lines(plain, 8), static_cast<int>(edges.size()));
+}

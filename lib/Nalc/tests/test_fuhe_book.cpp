@@ -1,0 +1,301 @@
+// The composite wall's book sections and drawings: the stability section in both
+// forms, the steel tables, the anchors' local pull-out and the pictures of a run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "nalc/fuhe_process.h"
+#include "nalc_fixtures.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+using namespace nalc;
+
+namespace {
+using nalc_test::RecordingRtf;
+
+// The 8 m cut with an anchor, a curtain and a row of micro-piles set back from the edge
+// and starting below the ground.
+CFuHeTDQData CompositeWall() {
+  CFuHeTDQData w = nalc_test::EightMetreCut();
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 4, w.m_MaoGan[0].m_fAngle = 15, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 8;
+  w.m_bMaoGanKangLa = 1;
+  w.m_bJSWM = 1, w.m_fJSWMLength = 12, w.m_fJSWMB = 0.6f, w.m_fJSWMDist = 0.5f, w.m_fJSWMTop = -0.5f;
+  w.m_bWXZ = 1, w.m_fWXZLength = 11, w.m_fWXZD = 150, w.m_fWXZSpace = 1.2f, w.m_fWXZDist = 1.5f, w.m_fWXZTop = -0.3f;
+  w.m_fSliceWidth = 0.4f;
+  w.UpdateInvariants();
+  return w;
+}
+
+// A result set of two solved stages with given records, for the book's layouts.
+struct TwoStages {
+  CFuHeTDQData w;
+  CFuHeTDQResult r;
+  TwoStages() {
+    w.m_nNailerNum = 2, w.m_nMaoGanNum = 0, w.m_bJSWM = 1, w.m_bWXZ = 0;
+    w.m_fKZhengTi = 1.3f;
+    r.m_pData = &w;
+    r.m_nGKStab = 2;
+    r.m_GK.resize(2);
+    const float rec[2][16] = {{1.35f, -2, 12, 15, 1.1f, 0.8f, 0.4f, 0, 0.2f, 0, 100, 80, 40, 0, 20, 0},
+                              {1.25f, -3, 13, 16, 0.95f, 0.7f, 0.5f, 0, 0.1f, 0, 200, 140, 100, 0, 20, 0}};
+    for (int k = 0; k < 2; ++k) {
+      r.m_GK[k].stabDone = true;
+      for (int i = 0; i < 16; ++i) r.m_GK[k].stab.rec.v[i] = rec[k][i];
+      r.m_GK[k].stab.lengths = {4.5f, 6.0f};
+    }
+  }
+};
+}  // namespace
+
+TEST(CompositeStabilityBook, TheTableFormShowsTheForcesAndTheFactorsByMode) {
+  TwoStages t;
+  RecordingRtf check;
+  ASSERT_EQ(t.r.Out_Rtf_ZTWD(&check, 0, "  "), 1);
+  EXPECT_TRUE(check.Has("  其中: K`s~ = 1.300\n"));
+  EXPECT_TRUE(check.Has("       η`1~ = 1.000\n")) << "the wall has nails";
+  EXPECT_TRUE(check.Has("       η`3~ = 0.300\n")) << "and a curtain";
+  EXPECT_FALSE(check.Has("η`2~ =")) << "no anchors, no anchor factor";
+  EXPECT_FALSE(check.Has("η`4~ ="));
+  EXPECT_TRUE(check.Has("  中间结果:\n"));
+  EXPECT_TRUE(check.Has("    1  -2.000   12.000  15.000 100.000  80.000  40.000   0.000  20.000   0.000\n"));
+  // The check table judges without tolerance: the second stage's K1 falls short.
+  EXPECT_TRUE(check.Has("    1  -2.000   12.000  15.000  0.800  0.400  0.000  0.200  0.000  1.350  1.100   \x01" "02满足~\n"));
+  EXPECT_TRUE(check.Has("    2  -3.000   13.000  16.000  0.700  0.500  0.000  0.100  0.000  1.250  0.950   \x01" "06不满足~\n"));
+  EXPECT_TRUE(check.Has("Ks0    Ks1    Ks2    Ks3    Ks4"));
+
+  RecordingRtf design;
+  ASSERT_EQ(t.r.Out_Rtf_ZTWD(&design, 1, "  "), 1);
+  EXPECT_TRUE(design.Has("    1  1.350  1.100   -2.000   12.000   15.000    1      4.500\n"));
+  EXPECT_TRUE(design.Has("                                                  2      6.000\n")) << "the further nails under the first";
+  EXPECT_FALSE(design.Has("Ks0"));
+}
+
+TEST(CompositeStabilityBook, TheStageFormHeadsEachStageAndListsTheDesignedLengths) {
+  TwoStages t;
+  t.w.m_nStepNum = 2, t.w.m_fStep[0] = 2, t.w.m_fStep[1] = 3;
+  RecordingRtf b;
+  ASSERT_EQ(t.r.Out_Rtf_ZTWD_New(&b, 1, 4, 2, " "), 1);
+  EXPECT_TRUE(b.Has(" 根据《土钉规范》5.3.2条~5.3.5条，验算基坑整体稳定性：\n"));
+  EXPECT_TRUE(b.Has("——整体稳定性分项抗力系数，分别为土、土钉、预应力\n"));
+  EXPECT_TRUE(b.Has("  4.2.1 工况1: 开挖至2.00m\n"));
+  char second[64];
+  std::snprintf(second, sizeof second, "  4.2.2 工况2: 开挖至%.2fm\n", t.w.GetGongKuangDigDepth(2));
+  EXPECT_TRUE(b.Has(second));
+  EXPECT_TRUE(b.Has("  要求安全系数Ks：1.300\n"));
+  EXPECT_TRUE(b.Has("\x01" "02  满足要求！\n")) << "the first stage within its targets";
+  EXPECT_TRUE(b.Has("\x01" "06  不满足要求！\n")) << "the second short of both";
+  EXPECT_TRUE(b.Has("    土钉号 土钉设计长度(m)\n"));
+  EXPECT_TRUE(b.Has("       2      6.000\n"));
+  RecordingRtf c;
+  t.r.Out_Rtf_ZTWD_New(&c, 0, 4, 2, " ");
+  EXPECT_FALSE(c.Has("土钉设计长度")) << "a check lists no designed lengths";
+  EXPECT_EQ(t.r.Out_Rtf_ZTWD_New(nullptr, 1, 4, 2, " "), 0);
+}
+
+TEST(CompositeSteelBook, BarAndPipeTablesEachOnlyWithItsNails) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 1;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  RecordingRtf bars;
+  r.Out_Rtf_Area(&bars, 1, " ");
+  EXPECT_TRUE(bars.Has(" 式中:\n"));
+  EXPECT_TRUE(bars.Has("其中计算面积A`s~等于A`s1~,A`s2~两值中的较大值。\n"));
+  EXPECT_TRUE(bars.Has("计算钢筋   配筋   实配钢筋"));
+  EXPECT_FALSE(bars.Has("钢管  计算钢管")) << "no pipe nails, no pipe table";
+  // Each bar row carries the two demands the larger of which is the computed area.
+  for (int i = 0; i < 5; ++i) {
+    float N1, A1, N2, A2, fd, fk;
+    ASSERT_EQ(FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk), 1);
+    char row[128];
+    std::snprintf(row, sizeof row, " %4d   钢筋 %8.3f %7.0f %10.3f %7.0f", i + 1, N1, A1, N2, A2);
+    EXPECT_TRUE(bars.Has(row)) << row;
+    EXPECT_NEAR(r.m_Area[i].Areq, std::max(A1, A2), 1.0f + 0.01f * std::max(A1, A2)) << "nail " << i + 1;
+  }
+
+  // Every nail a pipe: only the pipe table, after a blank line; a wall too thin is marked.
+  for (int i = 0; i < 5; ++i) w.m_GangGuan[i] = CGangGuan{1, 48, 3.5f, 1};
+  CFuHeTDQResult pr;
+  CFuHeTDQ_JiSuan pipes(&w, nullptr, &pr);
+  ASSERT_EQ(pipes.JiSuan(), 1);
+  pr.m_Area[0].Areq = 10000;  // more than any wall of this pipe gives
+  RecordingRtf p;
+  pr.Out_Rtf_Area(&p, 1, " ");
+  EXPECT_FALSE(p.Has("计算钢筋   配筋   实配钢筋"));
+  EXPECT_TRUE(p.Has("\n 土钉号 材料  轴向拉力    As1    抗拔承载    As2    钢管  计算钢管   壁厚   实配\n"));
+  for (int i = 0; i < 5; ++i) {
+    const FuHeAreaRes& a = pr.m_Area[i];
+    const float A = 3.1415927f * a.t * (48 - a.t);
+    char row[96];
+    std::snprintf(row, sizeof row, A >= a.Areq ? "    Q345 %7.0f %7.1f %7.0f \n" : "    Q345 %7.0f %7.1f \x01" "06%7.0f\n", a.Areq, a.t, A);
+    EXPECT_TRUE(p.Has(row)) << row;
+  }
+  EXPECT_TRUE(p.Has("    Q345   10000")) << "the pipe short of its area";
+  RecordingRtf c;
+  pr.Out_Rtf_Area(&c, 0, " ");
+  EXPECT_FALSE(c.Has("土钉号")) << "a check prints the legend only";
+}
+
+TEST(CompositeLocalBook, AnchorsHaveTheirOwnTableWhenTheyCount) {
+  CFuHeTDQData w = CompositeWall();
+  w.m_bSheJi = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  RecordingRtf b;
+  r.Out_Rtf_CZL_JG(&b, 0, "");
+  ASSERT_TRUE(b.Has("\n锚杆局部抗拉结果：\n"));
+  const std::string anchors = b.text.substr(b.text.find("锚杆局部抗拉结果"));
+  // The anchor is set at 4 m: the stages before it have none.
+  EXPECT_NE(anchors.find("  1   2.000"), std::string::npos);
+  EXPECT_NE(anchors.find("    0\n"), std::string::npos);
+  int rows = 0;
+  for (const CFuHeGKRes& g : r.m_GK)
+    for (const FuHeRowResult& x : g.rows)
+      if (x.row.kind == 1) {
+        ++rows;
+        const float N = x.Nk * w.m_fGama0 * w.m_fLoadFactor;
+        const bool ok = !(1.4f * x.Nk - 0.0001f > x.R) && !(N - 0.0001f > x.T);
+        char row[160];
+        std::snprintf(row, sizeof row, ok ? "%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n" : "%5d %8.3f %9.3f %9.3f %9.3f %9.3f  \x01" "06不满足~\n", 1,
+                      x.L, x.Nk, x.R, N, x.T);
+        EXPECT_NE(anchors.find(row), std::string::npos) << row;
+      }
+  EXPECT_GE(rows, 1);
+  w.m_bMaoGanKangLa = 0;
+  RecordingRtf off;
+  r.Out_Rtf_CZL_JG(&off, 0, "");
+  EXPECT_FALSE(off.Has("锚杆局部抗拉结果")) << "anchors left out of the pull-out";
+}
+
+namespace {
+struct Drawing {
+  CBase_SGT d;
+  explicit Drawing(const std::string& path) { EXPECT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1) << path; }
+  std::vector<std::string> Texts(const std::string& start = "") { return nalc_test::TextsFrom(d, start); }
+  int Count(int type, int colour) {
+    int n = 0;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) n += e->m_nType == type && e->m_nColor == colour;
+    return n;
+  }
+};
+}  // namespace
+
+// A designed composite wall: its sketch, local pull-out grid and stage pictures hold
+// their marks and pass ezdxf's audit.
+TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
+  suite_test::TempDir tmp("nalc_fuhe_drawings");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CFuHeTDQData w = CompositeWall();
+  w.m_nLoadNum = 2, w.m_Load[0].m_nType = 0, w.m_Load[1].m_nType = 2, w.m_Load[1].m_fDistance = 1, w.m_Load[1].m_fWidth = 4;
+  w.m_fWaterDepthOut = 6, w.m_fWaterDepthIn = 9;
+  w.SetFileName("FD");
+  w.m_bSheJi = 1;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  std::vector<std::string> files = {"FD_TD_JT.DXF", "FD_TD_KL.DXF"};
+  for (int i = 0; i < r.m_nGKStab; ++i) files.push_back(r.StageDrawingName(i).GetString());
+  for (const std::string& f : files) {
+    ASSERT_TRUE(std::filesystem::exists(dir + f)) << f;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dir + f);
+    if (a.skipped) continue;
+    EXPECT_TRUE(a.Clean()) << f << "\n" << a.output;
+    EXPECT_GT(a.entities, 5) << f;
+  }
+
+  Drawing sketch(dir + "FD_TD_JT.DXF");
+  EXPECT_EQ(sketch.Count(DXF_CIRCLE, 212), 3) << "the micro-pile row's plan mark";
+  EXPECT_FALSE(sketch.Texts("0.500").empty()) << "the curtain's distance and top offset";
+  EXPECT_FALSE(sketch.Texts("0.300").empty()) << "the piles' top offset";
+  EXPECT_EQ(sketch.Texts("1.200").size(), 2u) << "the piles' spacing, twice";
+  // The classic sketch underneath: sizes, water, layer table, surcharges, nail total.
+  EXPECT_EQ(sketch.Texts("土钉总长度为:15.000(m)").size(), 1u);
+  EXPECT_EQ(sketch.Texts("土层参数").size(), 1u);
+  EXPECT_EQ(sketch.Texts("c=18.0").size(), 1u);
+  EXPECT_EQ(sketch.Texts("8.000").size(), 1u) << "the pit depth";
+  EXPECT_EQ(sketch.Texts("3.000").size(), 1u) << "the first layer's thickness";
+  EXPECT_EQ(sketch.Texts("6.000").size(), 1u) << "the water behind the wall";
+  EXPECT_EQ(sketch.Texts("9.000").size(), 1u) << "the water in the pit";
+  EXPECT_NE(sketch.d.FindText("2"), nullptr) << "the second surcharge's number";
+  EXPECT_EQ(sketch.Texts("L = 3000").size(), 5u);
+
+  Drawing local(dir + "FD_TD_KL.DXF");
+  for (int k = 1; k <= r.m_nGK; ++k) EXPECT_EQ(local.Texts("工况" + std::to_string(k)).size(), 1u) << k;
+  EXPECT_EQ(local.Texts("第1坡土体土压力").size(), static_cast<size_t>(r.m_nGK)) << "one diagram a stage";
+  EXPECT_EQ(local.Texts(" pm = ").size(), static_cast<size_t>(r.m_nGK));
+  // Every nail of every stage labelled with its length and resistance.
+  size_t nails = 0, anchors = 0;
+  for (const CFuHeGKRes& g : r.m_GK)
+    for (const FuHeRowResult& x : g.rows) (x.row.kind == 1 ? anchors : nails) += 1;
+  EXPECT_EQ(local.Texts("L = ").size(), nails + anchors);
+  // The first stage is dug before any nail is set.
+  ASSERT_TRUE(r.m_GK[0].rows.empty());
+  const FuHeRowResult& first = r.m_GK[1].rows[0];
+  char label[64];
+  std::snprintf(label, sizeof label, "L = %d R = %.1fkN", static_cast<int>(first.L * 1000), 1.4f * first.Nk);
+  EXPECT_EQ(local.Texts(label).size(), 1u) << label;
+
+  for (int i = 0; i < r.m_nGKStab; ++i) {
+    Drawing stage(dir + r.StageDrawingName(i).GetString());
+    const FuHeStability& s = r.m_GK[i].stab;
+    char centre[64], radius[32];
+    std::snprintf(centre, sizeof centre, "(%.3f, %.3f)", s.cx, s.cy);
+    std::snprintf(radius, sizeof radius, "r = %.3f", s.r);
+    EXPECT_EQ(stage.Texts(centre).size(), 1u) << "stage " << i + 1;
+    EXPECT_EQ(stage.Texts(radius).size(), 1u) << "stage " << i + 1;
+    EXPECT_EQ(stage.Texts("L = ").size(), static_cast<size_t>(w.GetGongKuangNailer(i + 1))) << "stage " << i + 1;
+    EXPECT_EQ(stage.Count(DXF_ARC, 2), 1) << "stage " << i + 1;
+  }
+}
+
+TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
+  CFuHeKLQRes h;
+  h.gm1 = 18, h.gm2 = 18, h.h = 6, h.D = 0, h.c = 10, h.fai = 20, h.b1 = 0, h.b2 = 6, h.Kb = 1.4f;
+  h.CalK();
+  RecordingRtf rough;
+  Out_Rtf(h, &rough, " ");
+  EXPECT_TRUE(rough.Has(" 式中：\n"));
+  EXPECT_TRUE(rough.Has("=(6.399-1)/tan(20.000)\n")) << rough.text;
+  EXPECT_TRUE(rough.Has(" = 0.5×18.000×6.000+18.000×0.000 = 54.000 (KPa)\n"));
+  EXPECT_TRUE(rough.Has("抗隆起稳定性计算不满足！~\n")) << "K 1.374 is short of 1.4";
+  h.fai = 0;
+  h.CalK();
+  RecordingRtf clay;
+  Out_Rtf(h, &clay, " ");
+  EXPECT_TRUE(clay.Has("N`c=greek(p)+2=5.142\n")) << "the undrained limit, not zero";
+  EXPECT_FALSE(clay.Has("为零"));
+
+  CFuHeKSLRes s;
+  s.ds = 2.7f, s.e = 0.8f, s.hw = 4, s.t = 3, s.B = 0, s.a = 0.5f, s.Kwl = 1.35f;
+  s.CalK();
+  RecordingRtf seep;
+  Out_Rtf(s, &seep, " ");
+  EXPECT_FALSE(seep.Has("B ——截水帷幕宽度")) << "a curtain of no width has no width line";
+  EXPECT_TRUE(seep.Has("a ——截水帷幕左边距坑边距离(m)\n"));
+  EXPECT_TRUE(seep.Has("i`c/i>=K`wl\n"));
+  s.needed = 0;
+  RecordingRtf none;
+  Out_Rtf(s, &none, " ");
+  EXPECT_TRUE(none.Has(" 不需要计算抗渗流！\n\n"));
+
+  CFuHeTDQResult r;
+  r.m_TY.hc = 2, r.m_TY.W = 44, r.m_TY.Pw = 40, r.m_TY.Kw2 = 1.1f, r.m_TY.K = 1.1f;
+  RecordingRtf up;
+  r.Out_Rtf_KTY(&up, " ");
+  EXPECT_TRUE(up.Has(" K`y~ = 22.00×2.00 / 40.00 = 1.10 ≥ 1.10\n")) << "equal is enough";
+  EXPECT_TRUE(up.Has("\x01" "02抗突涌稳定性计算满足！\n"));
+  EXPECT_TRUE(up.Has("K`w2~——抗突涌稳定性安全系数，宜取1.1。\n"));
+}
