@@ -214,20 +214,30 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
-// The shipped project opened and every item calculated from its list while
-// the kinds' windows are not there: each kind says so, and no item file (a
-// damaged one among them) is read into an item or written over.
-TEST_F(Canalwork, ItemsOfKindsWithoutTheirWindowChangeNoFile) {
+// The shipped project opened and every item calculated from its list: a
+// damaged item file is told and neither read into the item nor written over;
+// every other item opens its kind's window (left with Esc), after which the
+// dispatch stores the item, which reads back.
+TEST_F(Canalwork, EveryItemOpensItsWindowAndADamagedFileIsLeftAsItIs) {
   TempDir work("canalwork_damaged"), cfg("canalwork_damaged_cfg");
   std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
-  suite_test::WriteFile(work.File("&WQH_0002.DAT"), "AQUAVERN_RUANJIAN_CanalworkQD_V10\n1,2,\n");
-  const auto items = suite_test::AgedItemFiles(work.Path(), CanalworkSettings());
-  ASSERT_EQ(items.size(), 5u);
-  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes));
-  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
-  ASSERT_EQ(boxes.size(), 5u);
-  for (int k = 0; k < kCanalworkKinds; ++k)
-    EXPECT_NE(boxes[k].find(S(CanalworkSettings().types[k].name)), std::string::npos) << boxes[k];
+  const std::string damaged = "AQUAVERN_RUANJIAN_CanalworkQD_V10\n1,2,\n";
+  suite_test::WriteFile(work.File("&WQH_0002.DAT"), damaged);
+  int windows = 0;
+  ASSERT_TRUE(
+      suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &windows));
+  EXPECT_EQ(ReadFile(work.File("&WQH_0002.DAT")), damaged);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  EXPECT_EQ(windows, 4) << "the four readable items opened their windows";
+  const CModuleSettings& m = CanalworkSettings();
+  for (int n : {1, 3, 4, 5}) {
+    SCOPED_TRACE(n);
+    const int kind = n - 1;
+    CItemTypeOps& ops = *m.types[kind].ops;
+    EXPECT_EQ(ops.LoadFile(work.File(S(m.ItemFileName(n))).c_str()), 1);
+    EXPECT_EQ(S(ops.Data()->m_strName), S(m.types[kind].name) + " 1");
+  }
 }
 
 }  // namespace

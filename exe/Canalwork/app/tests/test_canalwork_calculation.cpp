@@ -9,13 +9,14 @@
 #include <filesystem>
 
 #include "../canalwork_module.h"
-#include "../item_run.h"
+#include "dialogs/item_run.h"
 #include "channel/OpenChannel.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
 #include "framework/project.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -43,6 +44,8 @@ class CanalworkCalculation : public ::testing::Test {
   }
   std::vector<std::string> boxes;
   MessageBoxHandler old;
+  // The basin-slab dialog the dissipator calculation asks is confirmed as it stands.
+  suite_test::ModalScope slab{[](CDialog&) { return static_cast<int>(IDOK); }};
 };
 
 // The calculation of each kind that writes its own book, on the item's ops.
