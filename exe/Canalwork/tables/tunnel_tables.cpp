@@ -9,7 +9,7 @@
 #include "tunnel/HydroTunnel.h"
 
 namespace {
-const int kColumns[] = {0, 150, 280, -1};
+const int kColumns[] = {0, 150, 245, -1};
 const char* const kPressureGoals[] = {"计算流量", "校核上游水位"};
 const char* const kOutflows[] = {"自由出流", "淹没出流"};
 const char* const kFreeGoals[] = {"计算流量", "设计断面尺寸"};
