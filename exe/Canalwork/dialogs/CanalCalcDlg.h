@@ -67,6 +67,8 @@ class CCanalCalcDlg : public CDialog {
   std::vector<CCanalTable*> Grids() const;
   const DXF* Sketch() const { return m_pSketch.get(); }
   int SketchRedraws() const { return m_nSketchRedraws; }
+  // The calculation as "计算" runs it, on the sketch of the current input, without the window.
+  int CalculateWithoutWindow();
   int m_nKind;
   CJsBaseData& m_data;
   CEnTabCtrl m_tab;
@@ -93,6 +95,8 @@ class CCanalCalcDlg : public CDialog {
   virtual std::unique_ptr<DXF> DrawSketch() = 0;
   // The kind's calculation; -1 keeps the window open.
   virtual int Calculate() = 0;
+  // The books head with the item's title: the name the item list shows.
+  int CalculateItem();
   // Whether the calculation takes the typed title first.
   virtual bool CalculationTakesTitle() const { return true; }
   // The editor a cell button opens; the base opens none.
@@ -121,5 +125,7 @@ int RunSiphonWindow(CJsBaseData& data, CWnd* owner);
 int RunSluiceWindow(CJsBaseData& data, CWnd* owner);
 int RunTunnelWindow(CJsBaseData& data, CWnd* owner);
 int RunDissipatorWindow(CJsBaseData& data, CWnd* owner);
+// The calculation of an item of the kind as its window runs it; -1 when refused.
+int CalculateKindItem(int kind, CJsBaseData& data);
 // The basin-slab dialog the dissipator calculation asks for its slab loads.
 int RunBasinSlabDialog(class CEnergyDissipatorData& data);

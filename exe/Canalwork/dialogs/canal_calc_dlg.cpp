@@ -143,9 +143,21 @@ void CCanalCalcDlg::ShowReport() {
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
 }
 
+int CCanalCalcDlg::CalculateItem() {
+  m_data.m_strTitle = m_data.m_strName;
+  return Calculate();
+}
+
+int CCanalCalcDlg::CalculateWithoutWindow() {
+  if (m_pages.empty()) CreatePages();
+  BeforeSketch();
+  m_pSketch = DrawSketch();
+  return CalculateItem();
+}
+
 void CCanalCalcDlg::OnCalculate() {
   if (CalculationTakesTitle()) TakeTitle();
-  const int r = Calculate();
+  const int r = CalculateItem();
   if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
   // The names of the item's results, whatever the calculation or a file read did to them.
   if (!m_base.empty()) {

@@ -430,6 +430,14 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
 };
 
 template <class Dlg, class Data>
+int CalculateWith(CJsBaseData& data) {
+  auto* d = dynamic_cast<Data*>(&data);
+  if (!d) return -1;
+  Dlg dlg(*d, nullptr);
+  return dlg.CalculateWithoutWindow();
+}
+
+template <class Dlg, class Data>
 int Run(CJsBaseData& data, CWnd* owner) {
   auto* d = dynamic_cast<Data*>(&data);
   if (!d) return IDCANCEL;
@@ -445,4 +453,15 @@ int RunSluiceWindow(CJsBaseData& data, CWnd* owner) { return Run<CSluiceCalcDlg,
 int RunTunnelWindow(CJsBaseData& data, CWnd* owner) { return Run<CTunnelCalcDlg, CHydroTunnelData>(data, owner); }
 int RunDissipatorWindow(CJsBaseData& data, CWnd* owner) {
   return Run<CDissipatorCalcDlg, CEnergyDissipatorData>(data, owner);
+}
+
+int CalculateKindItem(int kind, CJsBaseData& data) {
+  switch (kind) {
+    case 0: return CalculateWith<CSiphonCalcDlg, CDaoHongXiHydroData>(data);
+    case 1: return CalculateWith<CChannelCalcDlg, COpenChannelData>(data);
+    case 2: return CalculateWith<CSluiceCalcDlg, CShuiZhaVOVData>(data);
+    case 3: return CalculateWith<CTunnelCalcDlg, CHydroTunnelData>(data);
+    case 4: return CalculateWith<CDissipatorCalcDlg, CEnergyDissipatorData>(data);
+    default: return -1;
+  }
 }
