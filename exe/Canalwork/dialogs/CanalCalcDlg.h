@@ -125,6 +125,10 @@ int RunSiphonWindow(CJsBaseData& data, CWnd* owner);
 int RunSluiceWindow(CJsBaseData& data, CWnd* owner);
 int RunTunnelWindow(CJsBaseData& data, CWnd* owner);
 int RunDissipatorWindow(CJsBaseData& data, CWnd* owner);
+// The small settings dialog of a tunnel page's cell button; IDCANCEL for a code without one.
+int RunTunnelToolDialog(class CHydroTunnelData& data, int code);
+// The reference table of the rock scour coefficient (the ski jump's cell button).
+int RunRockScourDialog();
 // The calculation of an item of the kind as its window runs it; -1 when refused.
 int CalculateKindItem(int kind, CJsBaseData& data);
 // The basin-slab dialog the dissipator calculation asks for its slab loads.

@@ -353,6 +353,7 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
     if (d.m_nFlowState == 0 && d.m_nOutflow == 1) pen->Draw_Line(8, x, d.m_fDownLevel, x + 20, d.m_fDownLevel, false);
     return Done(std::move(pen));
   }
+  void CellButton(int code) override { RunTunnelToolDialog(m_d, code); }
   int Calculate() override {
     if (m_d.m_nFlowState == 1) {
       AfxMessageBox("无压流隧洞的水力计算在本程序中尚不能进行。", MB_OK | MB_ICONINFORMATION);
@@ -402,6 +403,9 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
     CCanalCalcDlg::RebuildAll();
   }
   bool GridShown(const CCanalTable* g) const override { return g != &m_jump || m_d.m_nKind != 3; }
+  void CellButton(int code) override {
+    if (code == 20) RunRockScourDialog();
+  }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
     const CEnergyDissipatorData& d = m_d;

@@ -169,6 +169,19 @@ class CTunnelSegmentTable : public CTunnelTable {
   std::unique_ptr<CTunnelSegment> m_pClipboard;
 };
 
+// The grid of a small settings dialog that a cell button of the tunnel page
+// opens, chosen by the button's code: 10 gate, 30 level range, 40 gate
+// openings, 50 pressure margin, 60 cavitation, 100 long or short tunnel, 600
+// flow-state check.
+class CTunnelToolTable : public CTunnelTable {
+ public:
+  explicit CTunnelToolTable(int code) : m_nCode(code) {}
+  int ReSetCellData() override;
+  // The dialog's caption, empty for a code without a dialog.
+  static const char* Caption(int code);
+  int m_nCode;
+};
+
 // ---- inverted siphon -------------------------------------------------------------------
 
 class CSiphonTable : public CCanalTable {

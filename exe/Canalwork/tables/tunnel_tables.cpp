@@ -256,3 +256,82 @@ int CTunnelSegmentTable::DealMenuCmdPaste(int hang) {
   Refresh();
   return 1;
 }
+
+// ---- the small dialogs' grids ----------------------------------------------------------
+
+const char* CTunnelToolTable::Caption(int code) {
+  switch (code) {
+    case 10: return "计算时考虑闸门";
+    case 30: return "水位-流量关系曲线";
+    case 40: return "闸门开度-流量关系曲线";
+    case 50: return "验算隧洞余幅";
+    case 60: return "空蚀计算";
+    case 100: return "验算长短洞";
+    case 600: return "流态验算";
+    default: return "";
+  }
+}
+
+int CTunnelToolTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  static const int narrow[] = {0, 140, 200, -1};
+  static const int wide[] = {0, 200, 260, -1};
+  static const int widest[] = {0, 260, 360, -1};
+  IniEasyTable(1, 0, m_nCode == 600 ? widest : m_nCode == 100 ? wide : narrow, nullptr);
+  int row = 0;
+  switch (m_nCode) {
+    case 10:
+      Tip(Limited(row, "闸门开度(m)", &d->m_fE, 0, 100), "闸门开启高度。");
+      Tip(Limited(row, "闸门的垂直收缩系数", &d->m_fEpsilon, 0, 1), "可参考《水力计算手册》中数值。");
+      break;
+    case 30:
+      Number(row, "最高水位(m)", &d->m_fHighLevel);
+      Number(row, "最低水位(m)", &d->m_fLowLevel);
+      Limited(row, "水位间隔(m)", &d->m_fLevelStep, 0.1f, 10);
+      break;
+    case 40: {
+      AddText(++row, 1, "闸门开度的个数");
+      CETCell* c = Rebuild(AddInt(row, 2, &d->m_nOpenings));
+      c->SetLimit(1, CHydroTunnelData::kMaxOpenings);
+      c->SetTiShi("不同闸门开启高度的个数。");
+      // A count from a damaged file shows no more openings than there are.
+      const int n = std::clamp(d->m_nOpenings, 0, CHydroTunnelData::kMaxOpenings);
+      for (int i = 0; i < n; ++i) Tip(Limited(row, "闸门开度(m)", &d->m_fOpenings[i], 0, 100), "不同的闸门开启高度值。");
+      break;
+    }
+    case 50: Limited(row, "隧洞最小压力余幅(m)", &d->m_fMinMargin, 0, 100); break;
+    case 60:
+      Number(row, "大气压压力水柱(m)", &d->m_fHa);
+      Tip(Number(row, "水的气化压力水柱(m)", &d->m_fHv), "和水温有关，可参考《水工隧洞设计规范》SD134-84中的数据。");
+      break;
+    case 100:
+      if (d->m_nFlowState == 1) {
+        Limited(row, "缓坡隧洞洞长与进口水深的关系系数", &d->m_fMildK, 0, 200);
+        Limited(row, "陡坡隧洞洞长与进口水深的关系系数", &d->m_fSteepK, 0, 200);
+        Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
+      } else if (d->m_nFlowState == 2) {
+        Limited(row, "进口段长度与洞高的关系系数", &d->m_fInletK, 0, 10);
+        Limited(row, "出口段长度与洞高的关系系数", &d->m_fOutletK, 0, 10);
+      }
+      break;
+    case 600: {
+      static const char* const modes[] = {"交互", "计算"};
+      Limited(row, "无压转换为半有压的界限值", &d->m_fK1, 0, 10);
+      Limited(row, "陡坡洞半有压转换为有压的界限值", &d->m_fK2s, 0, 10);
+      Rebuild(Choice(row, "是否计算缓坡洞半有压转换为有压的界限值", &d->m_nK2mMode, 2, modes));
+      if (d->m_nK2mMode == 0) {
+        Limited(row, "缓坡洞半有压转换为有压的界限值", &d->m_fK2m, 0, 100);
+      } else {
+        Limited(row, "局部阻力系数之和", &d->m_fSumXi, 0, 100);
+        Limited(row, "出口断面的佛汝德数平方", &d->m_fFr2, 0, 10);
+        Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
+      }
+      break;
+    }
+    default: break;
+  }
+  SetHangNum(row);
+  return 1;
+}

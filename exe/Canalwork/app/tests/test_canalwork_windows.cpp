@@ -305,6 +305,40 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
   });
 }
 
+// Each cell button of the tunnel page opens its settings; what is typed there
+// stays in the item, also when the dialog is cancelled.
+TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
+  CHydroTunnelData& d = G_TunnelItem();
+  std::vector<std::string> opened;
+  Run(
+      kTunnelKind,
+      [&](CCanalCalcDlg& w) {
+        for (int code : {10, 30, 40, 50, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "半有压流");
+        for (int code : {100, 600, 7}) w.SendMessage(canal_tables::kCellButton, 0, code);
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        suite_test::ShowForInput(dlg.m_hWnd);
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q))) {
+            if (g->m_nCode == 30) g->DealChangeData(3, 2, "5");
+            if (g->m_nCode == 40) {
+              g->DealChangeData(1, 2, "3");
+              EXPECT_EQ(g->GetHangNum(), 4) << "a row for each opening";
+            }
+            if (g->m_nCode == 100) {
+              EXPECT_EQ(S(g->Text(1, 1)), "进口段长度与洞高的关系系数");
+            }
+          }
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(opened, (std::vector<std::string>{"计算时考虑闸门", "水位-流量关系曲线", "闸门开度-流量关系曲线", "验算隧洞余幅", "空蚀计算",
+                                              "验算长短洞", "流态验算"}));
+  EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
+  EXPECT_EQ(d.m_nOpenings, 3);
+}
+
 // The pressure tunnel calculates from its window into its book; an upstream
 // level below the inlet is refused and the window stays.
 TEST_F(CanalworkWindow, TunnelCalculatesFromItsWindow) {
