@@ -13,6 +13,7 @@
 #include "canalworkengine/siphon.h"
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
+#include "dialogs/CanalCalcDlg.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
 #include "framework/project.h"
@@ -238,6 +239,45 @@ TEST_F(Canalwork, EveryItemOpensItsWindowAndADamagedFileIsLeftAsItIs) {
     EXPECT_EQ(ops.LoadFile(work.File(S(m.ItemFileName(n))).c_str()), 1);
     EXPECT_EQ(S(ops.Data()->m_strName), S(m.types[kind].name) + " 1");
   }
+}
+
+// "将此例题加入模板库" in the channel window stores the channel item, with its
+// title and its edits, as a template of the channel kind.
+TEST_F(Canalwork, TheChannelWindowStoresItsItemAsATemplate) {
+  TempDir work("canalwork_template"), cfg("canalwork_template_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int windows = 0;
+  std::vector<std::string> asked;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != kChannelKind || !doc.ItemCombo() || doc.ItemCombo()->GetCount() < 1) return;
+    suite_test::BoxRecorder yes(IDYES);
+    suite_test::ModalScope hook([&](CDialog& d) {
+      auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      ++windows;
+      w->GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("模板渠道");
+      G_ChannelItem().m_fQ = 321;
+      w->ClickButton(CCanalCalcDlg::IDC_ADD_TEMPLATE);
+      EXPECT_FALSE(w->IsEnded()) << "the window stays open";
+      w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    suite_test::CalculateEveryItem(doc);
+    asked = yes.texts;
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(windows, 1);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_NE(asked[1].find("保存模板成功"), std::string::npos) << asked[1];
+  EXPECT_NE(asked[1].find("模板渠道"), std::string::npos) << asked[1];
+  CTemplateLibrary lib;
+  lib.Load();
+  ASSERT_EQ(lib.Count(kChannelKind), 1);
+  CItemTypeOps& ops = *CanalworkSettings().types[kChannelKind].ops;
+  ops.ResetToDefault();
+  ASSERT_EQ(ops.LoadFile(CTemplateLibrary::TemplatePath(lib.Number(kChannelKind, 0))), 1);
+  EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 321.0f);
+  EXPECT_EQ(S(G_ChannelItem().m_strName), "模板渠道");
 }
 
 }  // namespace

@@ -546,6 +546,10 @@ TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
 
 TEST_F(CanalworkWindow, EveryGridTakesInputThroughTheWindow) { suite_test::ExpectEveryGridTakesInput(CanalworkSettings()); }
 
+TEST_F(CanalworkWindow, EveryDialogAToolOpensTakesInput) {
+  suite_test::ExpectEveryNestedDialogTakesInput(CanalworkSettings(), "canalwork");
+}
+
 TEST_F(CanalworkWindow, EveryWindowShowsItsPagesWholeAndIsPhotographed) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(CanalworkSettings(), "canalwork");
 }
