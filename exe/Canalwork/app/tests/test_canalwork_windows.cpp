@@ -31,6 +31,27 @@ using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
 
+// The text of an RTF book: its \\uN escapes as UTF-8, the code-page bytes after them dropped.
+std::string RtfText(const std::string& rtf) {
+  std::string out;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf.compare(i, 2, "\\u") == 0 && i + 2 < rtf.size() && (rtf[i + 2] == '-' || isdigit(rtf[i + 2]))) {
+      size_t end = i + 2;
+      long v = std::strtol(rtf.c_str() + end, nullptr, 10);
+      while (end < rtf.size() && (rtf[end] == '-' || isdigit(rtf[end]))) ++end;
+      while (rtf.compare(end, 2, "\\'") == 0) end += 4;
+      const unsigned c = static_cast<unsigned>(v < 0 ? v + 65536 : v);
+      if (c < 0x80) out += static_cast<char>(c);
+      else if (c < 0x800) out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+      else out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+      i = end - 1;
+    } else {
+      out += rtf[i];
+    }
+  }
+  return out;
+}
+
 bool Has(const std::vector<std::string>& labels, const std::string& label) {
   return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
@@ -438,6 +459,13 @@ TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
   EXPECT_EQ(r, static_cast<int>(IDOK));
   const std::string book = ReadFile(work.File("&WQH_0001_JG.RTF"));
   EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  const std::string text = RtfText(book);
+  EXPECT_NE(text.find("计算项目：例题"), std::string::npos);
+  EXPECT_NE(book.find("\\pict"), std::string::npos) << "the sketch is in the book";
+  // The head's four input tables: flow, transitions, friction, segments.
+  for (const char* label : {"上游水位高程(m)", "进口渐变段型式", "计算沿程阻力系数", "结构类型"})
+    EXPECT_NE(text.find(label), std::string::npos) << label;
+  EXPECT_NE(text.find("假定的水流状态正确"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF")));
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 
@@ -469,6 +497,19 @@ TEST_F(CanalworkWindow, SluiceRowsAndTheDesignHeadFollowTheData) {
     EXPECT_TRUE(Has(main->Labels(), "设计流量Q(m3/s)"));
     coef->DealChangeData(1, 2, "交互");
     EXPECT_EQ(S(coef->Text(2, 1)), "┕流量系数值");
+
+    // Orifice flow under a radial gate on a WES weir: no outflow or approach row,
+    // its coefficients come from the calculation.
+    d.m_nEpsMode = d.m_nSigmaMode = 0;
+    main->DealChangeData(3, 2, "计算泄流能力");
+    main->DealChangeData(1, 2, "WES实用堰");
+    EXPECT_EQ(d.m_nFlowState, 1);
+    EXPECT_FALSE(Has(main->Labels(), "出流状态"));
+    EXPECT_FALSE(Has(main->Labels(), "行进流速水头(m)"));
+    EXPECT_EQ(d.m_nEpsMode, 1);
+    EXPECT_EQ(d.m_nSigmaMode, 1);
+    EXPECT_FALSE(Has(coef->Labels(), "收缩系数"));
+    EXPECT_FALSE(Has(coef->Labels(), "淹没系数"));
   });
 }
 
