@@ -32,7 +32,7 @@ class CCanalCalcDlg : public CDialog {
   enum {
     IDC_CALC = 201, IDC_SKETCH = 202, IDC_RETURN_SHOW = 203, IDC_TAB = 204, IDC_TITLE = 1029,
     IDC_READ_FILE = 3025, IDC_SAVE_FILE = 3024, IDC_VIEW_GRAPH = 3026, IDC_VIEW_REPORT = 3027,
-    IDC_ADD_TEMPLATE = 32848, IDC_GRID_FIRST = 2100,
+    IDC_ADD_TEMPLATE = 32848, IDC_GRID_FIRST = 2100, IDC_LOOKUP_VISCOSITY = 241, IDC_LOOKUP_ROUGHNESS = 268,
   };
 
   // kind: the index of the item kind (the template kind); data: the kind's object.
@@ -51,6 +51,8 @@ class CCanalCalcDlg : public CDialog {
   void OnViewGraph();
   void OnViewReport();
   void OnAddTemplate();
+  void OnLookupViscosity() { Lookup(IDC_LOOKUP_VISCOSITY); }
+  void OnLookupRoughness() { Lookup(IDC_LOOKUP_ROUGHNESS); }
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
   LRESULT OnTuNeedRedraw(WPARAM, LPARAM);
@@ -101,6 +103,10 @@ class CCanalCalcDlg : public CDialog {
   virtual bool CalculationTakesTitle() const { return true; }
   // The editor a cell button opens; the base opens none.
   virtual void CellButton(int) {}
+  // The kind's own buttons: placed with the layout, shown with their page, pressed.
+  virtual void PlaceKindButtons(CDialogLayout&) {}
+  virtual void ShowKindButtons(int) {}
+  virtual void Lookup(UINT) {}
   // Rebuilds every grid (the rows follow the options) and shows the page again.
   virtual void RebuildAll();
   void RedrawSketch();
@@ -129,6 +135,9 @@ int RunDissipatorWindow(CJsBaseData& data, CWnd* owner);
 int RunTunnelToolDialog(class CHydroTunnelData& data, int code);
 // The reference table of the rock scour coefficient (the ski jump's cell button).
 int RunRockScourDialog();
+// The reference tables of the channel's coefficient page.
+int RunRoughnessHeightDialog();
+int RunWaterViscosityDialog();
 // The calculation of an item of the kind as its window runs it; -1 when refused.
 int CalculateKindItem(int kind, CJsBaseData& data);
 // The basin-slab dialog the dissipator calculation asks for its slab loads.

@@ -24,6 +24,8 @@ ON_BN_CLICKED(CCanalCalcDlg::IDC_SAVE_FILE, OnSaveDataFile)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_VIEW_GRAPH, OnViewGraph)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_ADD_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_LOOKUP_VISCOSITY, OnLookupViscosity)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_LOOKUP_ROUGHNESS, OnLookupRoughness)
 ON_NOTIFY(TCN_SELCHANGE, CCanalCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(canal_tables::kRebuild, OnTableNeedRedraw)
 ON_MESSAGE(canal_tables::kSketch, OnTuNeedRedraw)
@@ -57,6 +59,7 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
       const CRect r(s.rect.left + 10, s.rect.top + kPageTop, s.rect.right + 10, s.rect.bottom + kPageTop);
       l.Place(CtlKind::Frame, id++, "", r);
     }
+  PlaceKindButtons(l);
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(10, 640, 130, 668));
   l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 640, 266, 668));
   l.Place(CtlKind::Button, IDC_VIEW_GRAPH, "查看计算图形结果", CRect(272, 640, 412, 668));
@@ -96,6 +99,7 @@ void CCanalCalcDlg::ShowPage(int page) {
   for (size_t p = 0; p < m_pages.size(); ++p)
     for (const Slot& s : m_pages[p].places)
       if (s.grid->m_hWnd) s.grid->ShowWindow(static_cast<int>(p) == page && GridShown(s.grid) ? SW_SHOW : SW_HIDE);
+  ShowKindButtons(page);
 }
 
 void CCanalCalcDlg::RebuildAll() {

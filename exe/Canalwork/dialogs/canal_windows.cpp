@@ -97,6 +97,21 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     if (g == &m_rough) return !slopes && !ends;
     return true;
   }
+  // The look-ups beside the viscosity and roughness-height rows of the coefficient page.
+  void PlaceKindButtons(CDialogLayout& l) override {
+    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(532, kPageTop + 20, 24, 20));
+    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(532, kPageTop + 40, 24, 20));
+  }
+  void ShowKindButtons(int page) override {
+    for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS)})
+      if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+    // The viscosity is no input of a profile.
+    if (CWnd* b = GetDlgItem(IDC_LOOKUP_VISCOSITY)) b->EnableWindow(m_d.m_nFlowKind != 1);
+  }
+  void Lookup(UINT id) override {
+    if (id == IDC_LOOKUP_VISCOSITY) RunWaterViscosityDialog();
+    else RunRoughnessHeightDialog();
+  }
   void RebuildAll() override {
     // A non-prismatic reach keeps one section kind from end to end.
     if (m_d.m_nFlowKind == 1 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;

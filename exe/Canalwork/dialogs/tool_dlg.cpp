@@ -48,33 +48,74 @@ int RunTunnelToolDialog(CHydroTunnelData& data, int code) {
 
 namespace {
 
-// The reference table of the rock scour coefficient, to read and type into the grid.
-class CRockScourDlg : public CDialog {
+// A reference table to read and type a value from into the grid; nothing is read back.
+class CReferenceDlg : public CDialog {
  public:
   enum { IDC_TABLE = 2051 };
-  CRockScourDlg() : CDialog(3039, nullptr) {}
+  CReferenceDlg(UINT id, const char* caption, const char* text) : CDialog(id, nullptr), m_caption(caption), m_text(text) {}
   void BuildLayout(CDialogLayout& l) override {
-    l.caption = "基岩冲刷系数k值";
+    l.caption = m_caption;
     l.absolute = true;
-    l.size = CSize(560, 330);
-    l.Place(CtlKind::Edit, IDC_TABLE, "", CRect(10, 10, 550, 320), ES_MULTILINE | ES_READONLY);
+    l.size = CSize(600, 360);
+    l.Place(CtlKind::Edit, IDC_TABLE, "", CRect(10, 10, 590, 350), ES_MULTILINE | ES_READONLY);
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_TABLE,
-                   "岩基冲刷类型    节理间距(cm)  节理发育程度、完整性    k范围      k平均值\r\n"
-                   "难冲            >150          不发育，整体              0.6~0.9    0.8\r\n"
-                   "可冲            50~150        较发育，块状              0.9~1.2    1.1\r\n"
-                   "较易冲          20~50         发育，碎块状              1.2~1.6    1.4\r\n"
-                   "易冲            <20           很发育，碎石状            1.6~2.0    1.8\r\n"
-                   "\r\n适用于水舌入水角在30°~70°之间。");
+    SetDlgItemText(IDC_TABLE, m_text);
     return TRUE;
   }
+  const char* m_caption;
+  const char* m_text;
 };
+
+int Show(UINT id, const char* caption, const char* text) {
+  CReferenceDlg dlg(id, caption, text);
+  return static_cast<int>(dlg.DoModal());
+}
 
 }  // namespace
 
 int RunRockScourDialog() {
-  CRockScourDlg dlg;
-  return static_cast<int>(dlg.DoModal());
+  return Show(3039, "基岩冲刷系数k值",
+              "岩基冲刷类型    节理间距(cm)  节理发育程度、完整性    k范围      k平均值\r\n"
+              "难冲            >150          不发育，整体              0.6~0.9    0.8\r\n"
+              "可冲            50~150        较发育，块状              0.9~1.2    1.1\r\n"
+              "较易冲          20~50         发育，碎块状              1.2~1.6    1.4\r\n"
+              "易冲            <20           很发育，碎石状            1.6~2.0    1.8\r\n"
+              "\r\n适用于水舌入水角在30°~70°之间。");
+}
+
+int RunRoughnessHeightDialog() {
+  return Show(3040, "各种材料的等值粗糙高度K",
+              "材料及表面状况                      K(mm)\r\n"
+              "玻璃、拉制的铜管、塑料管            0.0015~0.01\r\n"
+              "新的无缝钢管                        0.04~0.17\r\n"
+              "镀锌钢管                            0.15\r\n"
+              "铸铁管                              0.25~1.0\r\n"
+              "旧的生锈钢管                        0.5~3.0\r\n"
+              "木板                                0.2~1.0\r\n"
+              "混凝土管、水泥砂浆抹面              0.3~3.0\r\n"
+              "混凝土衬砌渠道                      0.8~9.0\r\n"
+              "浆砌块石                            6.0~17.0\r\n"
+              "干砌块石                            25.0~45.0\r\n"
+              "土渠                                5.0~50.0");
+}
+
+int RunWaterViscosityDialog() {
+  return Show(3041, "水的动力粘滞系数和运动粘滞系数",
+              "温度(℃)   动力粘滞系数μ(10^-3 Pa·s)   运动粘滞系数ν(10^-6 m2/s)\r\n"
+              "   0            1.787                        1.787\r\n"
+              "   5            1.519                        1.519\r\n"
+              "  10            1.307                        1.307\r\n"
+              "  15            1.139                        1.139\r\n"
+              "  20            1.002                        1.004\r\n"
+              "  25            0.890                        0.893\r\n"
+              "  30            0.798                        0.801\r\n"
+              "  40            0.653                        0.658\r\n"
+              "  50            0.547                        0.553\r\n"
+              "  60            0.466                        0.474\r\n"
+              "  70            0.404                        0.413\r\n"
+              "  80            0.354                        0.364\r\n"
+              "  90            0.315                        0.326\r\n"
+              " 100            0.282                        0.294");
 }

@@ -174,6 +174,33 @@ TEST_F(CanalworkWindow, ChannelWindowHasItsFourPagesAndFollowsTheOptions) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
+// The look-ups of the coefficient page show their tables and change nothing;
+// the viscosity, no input of a profile, is not offered there.
+TEST_F(CanalworkWindow, ChannelCoefficientLookupsShowTheirTables) {
+  std::vector<std::string> shown;
+  const COpenChannelData before = G_ChannelItem();
+  Run(
+      kChannelKind,
+      [&](CCanalCalcDlg& w) {
+        CWnd* viscosity = w.GetDlgItem(CCanalCalcDlg::IDC_LOOKUP_VISCOSITY);
+        ASSERT_NE(viscosity, nullptr);
+        EXPECT_FALSE(viscosity->IsWindowVisible()) << "on the coefficient page only";
+        w.m_tab.UserSelect(2);
+        ASSERT_TRUE(viscosity->IsWindowVisible());
+        suite_test::ClickThroughWindow(viscosity->m_hWnd, viscosity->m_hWnd->rect().center());
+        w.ClickButton(CCanalCalcDlg::IDC_LOOKUP_ROUGHNESS);
+        Find<CChannelControlTable>(w)->DealChangeData(2, 2, "非均匀流");
+        EXPECT_FALSE(viscosity->IsWindowEnabled());
+      },
+      [&](CDialog& d) {
+        shown.push_back(d.m_hWnd->windowTitle().toStdString());
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(shown, (std::vector<std::string>{"水的动力粘滞系数和运动粘滞系数", "各种材料的等值粗糙高度K"}));
+  EXPECT_FLOAT_EQ(G_ChannelItem().m_fNu, before.m_fNu);
+  EXPECT_FLOAT_EQ(G_ChannelItem().m_fK, before.m_fK);
+}
+
 // Which rows the control grid shows for the target and section of uniform flow.
 TEST_F(CanalworkWindow, ChannelControlRowsFollowTheTarget) {
   struct Case {
