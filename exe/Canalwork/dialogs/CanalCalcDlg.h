@@ -135,6 +135,8 @@ int RunDissipatorWindow(CJsBaseData& data, CWnd* owner);
 int RunTunnelToolDialog(class CHydroTunnelData& data, int code);
 // The reference table of the rock scour coefficient (the ski jump's cell button).
 int RunRockScourDialog();
+// The control-velocity dialog of the siphon's trial velocity.
+int RunSiphonSedimentDialog(class CDaoHongXiHydroData& data);
 // The reference tables of the channel's coefficient page.
 int RunRoughnessHeightDialog();
 int RunWaterViscosityDialog();

@@ -186,6 +186,13 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 298)}});
   }
   bool CalculationTakesTitle() const override { return false; }
+  // The basic page's buttons; the structure page's look-ups are not offered yet.
+  void CellButton(int code) override {
+    if (CurrentPage() != 0) return;
+    if (code == 10) RunSiphonSedimentDialog(m_d);
+    else if (code == 30) RunRoughnessHeightDialog();
+    else if (code == 40) RunWaterViscosityDialog();
+  }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
     CDaoHongXiHydroData& d = m_d;

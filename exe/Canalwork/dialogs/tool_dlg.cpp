@@ -1,6 +1,7 @@
 // The small settings dialogs of the tunnel page: one grid each, which edits
 // the item directly, so "取消" keeps what was typed as the page's grids do.
 #include "dialogs/CanalCalcDlg.h"
+#include "canalworkengine/siphon.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -118,4 +119,45 @@ int RunWaterViscosityDialog() {
               "  80            0.354                        0.364\r\n"
               "  90            0.315                        0.326\r\n"
               " 100            0.282                        0.294");
+}
+
+namespace {
+
+// The control velocity of a siphon carrying sediment: the non-silting velocity
+// to compare the trial velocity with.
+class CSiphonSedimentDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_GRID = 248 };
+  explicit CSiphonSedimentDlg(CDaoHongXiHydroData& d) : CDialog(3042, nullptr) { m_table.m_pData = &d; }
+  void BuildLayout(CDialogLayout& l) override {
+    l.caption = "控制流速计算";
+    l.absolute = true;
+    l.size = CSize(320, 280);
+    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, 310, 234));
+    l.Place(CtlKind::Button, IDOK, "确定", CRect(60, 244, 150, 270));
+    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(170, 244, 260, 270));
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_table.m_pData->JiSuanVk();
+    CreateEasyTable(this, &m_table, IDC_GRID, 5);
+    return TRUE;
+  }
+  LRESULT OnRebuild(WPARAM, LPARAM) {
+    m_table.UpdateTable();
+    return 0;
+  }
+  CSiphonSedimentTable m_table;
+};
+
+BEGIN_MESSAGE_MAP(CSiphonSedimentDlg, CDialog)
+ON_MESSAGE(canal_tables::kRebuild, OnRebuild)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+int RunSiphonSedimentDialog(CDaoHongXiHydroData& data) {
+  CSiphonSedimentDlg dlg(data);
+  return static_cast<int>(dlg.DoModal());
 }

@@ -223,6 +223,14 @@ class CSiphonSegmentTable : public CSiphonTable {
   std::vector<int> m_first;
 };
 
+// The sediment of the control-velocity dialog: the fall velocity and the
+// non-silting velocity follow every change.
+class CSiphonSedimentTable : public CSiphonTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
 // The inlet's opening from the section size and the inlet's form.
 void SiphonInletOpening(CDaoHongXiHydroData& d);
 // The axis direction carried from the inlet through every segment to the outlet.

@@ -330,3 +330,30 @@ void CSiphonSegmentTable::AfterDataChange(int hang, int) {
   }
   SiphonDirectionChain(*d);
 }
+
+int CSiphonSedimentTable::ReSetCellData() {
+  ClearEasyTable();
+  CDaoHongXiHydroData* d = m_pData;
+  if (!d) return 1;
+  static const int columns[] = {0, 180, 272, -1};
+  IniEasyTable(1, 0, columns, nullptr);
+  AddReact(5, canal_tables::kRebuild);
+  int row = 0;
+  Tip(Limited(row, "沉降泥沙颗粒的直径d(mm)", &d->m_fd, 0.000001f, 100), "沉降泥沙粒径的大小决定了计算泥沙沉降速度的公式。");
+  // Each grain class has its own fall-velocity formula and asks for what it uses.
+  const int grain = d->Get_W0id();
+  if (grain == 1) Tip(Limited(row, "动力粘滞系数μ(g*s/cm2)*1e-5", &d->m_fMu, 0.001f, 10, "%.5f"), "点击右边按钮，可参考该值。注意单位的换算。");
+  Tip(Limited(row, "泥沙颗粒么重γs(g/cm3)", &d->m_fGammaS, d->m_fGammaW, 100), "一般为2.65g/cm3。");
+  Limited(row, "水的么重γw(g/cm3)", &d->m_fGammaW, 0.001f, 100);
+  if (grain == 2) Limited(row, "温度(℃)", &d->m_fT, -50, 100);
+  Number(row, "泥沙沉降速度ω(cm/s)", &d->m_fOmega)->SetState(ETCELL_STATE_READONLY);
+  Tip(Limited(row, "挟沙水流中含沙量ρ(%)", &d->m_fRho, 0.001f, 1000), "以重量百分比计算。");
+  Tip(Limited(row, "挟沙粒径d75(mm)", &d->m_fd75, 0.00001f, 100), " 以重量计小于该粒径的沙占75%。");
+  Number(row, "挟沙流速Vnp(m/s)", &d->m_fVnp)->SetState(ETCELL_STATE_READONLY);
+  SetHangNum(row);
+  return 1;
+}
+
+void CSiphonSedimentTable::AfterDataChange(int, int) {
+  if (m_pData) m_pData->JiSuanVk();
+}

@@ -479,6 +479,35 @@ TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
   });
 }
 
+// The trial velocity's button opens the control-velocity dialog: the fall
+// velocity follows the grain class, whose formula decides the rows asked for.
+TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.m_nTarget = 1;
+  std::vector<std::string> rows;
+  Run(
+      kSiphonKind,
+      [&](CCanalCalcDlg& w) { w.SendMessage(canal_tables::kCellButton, 0, 10); },
+      [&](CDialog& dlg) {
+        EXPECT_EQ(dlg.m_hWnd->windowTitle().toStdString(), "控制流速计算");
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CSiphonSedimentTable*>(CWnd::FromHandle(q))) {
+            g->DealChangeData(1, 2, "0.05");
+            rows = g->Labels();
+            EXPECT_EQ(S(g->Text(5, 2)), "0.223") << "Stokes' fall velocity, cm/s";
+            EXPECT_EQ(g->GetCell(5, 2)->GetState(), ETCELL_STATE_READONLY);
+            g->DealChangeData(1, 2, "1.0");
+            EXPECT_TRUE(Has(g->Labels(), "温度(℃)"));
+            EXPECT_FALSE(Has(g->Labels(), "动力粘滞系数μ(g*s/cm2)*1e-5"));
+          }
+        return static_cast<int>(IDOK);
+      });
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(Has(rows, "动力粘滞系数μ(g*s/cm2)*1e-5"));
+  EXPECT_FALSE(Has(rows, "温度(℃)"));
+  EXPECT_GT(d.m_fVnp, 0.0f);
+}
+
 // The default siphon calculates into a book whose head the window writes; a
 // refused check keeps the window open.
 TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
