@@ -381,6 +381,9 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
       AfxMessageBox("无压流隧洞的水力计算在本程序中尚不能进行。", MB_OK | MB_ICONINFORMATION);
       return -1;
     }
+    // The segments as the table shows them, also when the window was never opened.
+    if (m_d.m_nFlowState == 0)
+      for (CTunnelSegment& s : m_d.m_Segments) NormaliseTunnelSegment(s);
     if (CheckTunnel(m_d) == -1) return -1;
     return RunItemCalculation(m_d, [this] {
       if (!WriteSketch(Sketch(), m_d)) return -1;

@@ -1,41 +1,43 @@
-// The small settings dialogs of the tunnel page: one grid each, which edits
-// the item directly, so "取消" keeps what was typed as the page's grids do.
+// The small dialogs the windows' buttons open: settings of one grid each, which
+// edits the item directly, so "取消" keeps what was typed as the pages' grids
+// do; and reference tables to read a value from.
 #include "dialogs/CanalCalcDlg.h"
 #include "canalworkengine/siphon.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
 
-class CTunnelToolDlg : public CDialog {
+// One grid, "确定" and "取消"; the grid's rows come and go with the values that decide them.
+class CGridDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_GRID = 2036 };
-  CTunnelToolDlg(CHydroTunnelData& d, int code) : CDialog(3026, nullptr), m_table(code) { m_table.m_pData = &d; }
+  CGridDlg(UINT id, const char* caption, CCanalTable& table, int width, int height)
+      : CDialog(id, nullptr), m_caption(caption), m_table(table), m_w(width), m_h(height) {}
 
   void BuildLayout(CDialogLayout& l) override {
-    l.caption = CTunnelToolTable::Caption(m_table.m_nCode);
+    l.caption = m_caption;
     l.absolute = true;
-    const bool wide = m_table.m_nCode == 600 || m_table.m_nCode == 100;
-    const int w = wide ? 400 : 260, h = m_table.m_nCode == 40 ? 300 : 190;
-    l.size = CSize(w, h);
-    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, w - 10, h - 46));
-    l.Place(CtlKind::Button, IDOK, "确定", CRect(w / 2 - 100, h - 38, w / 2 - 10, h - 12));
-    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(w / 2 + 10, h - 38, w / 2 + 100, h - 12));
+    l.size = CSize(m_w, m_h);
+    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, m_w - 10, m_h - 46));
+    l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 100, m_h - 38, m_w / 2 - 10, m_h - 12));
+    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(m_w / 2 + 10, m_h - 38, m_w / 2 + 100, m_h - 12));
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     CreateEasyTable(this, &m_table, IDC_GRID, 5);
     return TRUE;
   }
-  // Rows come and go with the values that decide them.
   LRESULT OnRebuild(WPARAM, LPARAM) {
     m_table.UpdateTable();
     return 0;
   }
-  CTunnelToolTable m_table;
+  const char* m_caption;
+  CCanalTable& m_table;
+  int m_w, m_h;
 };
 
-BEGIN_MESSAGE_MAP(CTunnelToolDlg, CDialog)
+BEGIN_MESSAGE_MAP(CGridDlg, CDialog)
 ON_MESSAGE(canal_tables::kRebuild, OnRebuild)
 END_MESSAGE_MAP()
 
@@ -43,7 +45,10 @@ END_MESSAGE_MAP()
 
 int RunTunnelToolDialog(CHydroTunnelData& data, int code) {
   if (!*CTunnelToolTable::Caption(code)) return IDCANCEL;
-  CTunnelToolDlg dlg(data, code);
+  CTunnelToolTable table(code);
+  table.m_pData = &data;
+  const bool wide = code == 600 || code == 100;
+  CGridDlg dlg(3026, CTunnelToolTable::Caption(code), table, wide ? 400 : 260, code == 40 ? 300 : 190);
   return static_cast<int>(dlg.DoModal());
 }
 
@@ -121,43 +126,11 @@ int RunWaterViscosityDialog() {
               " 100            0.282                        0.294");
 }
 
-namespace {
-
-// The control velocity of a siphon carrying sediment: the non-silting velocity
-// to compare the trial velocity with.
-class CSiphonSedimentDlg : public CDialog {
-  DECLARE_MESSAGE_MAP()
- public:
-  enum { IDC_GRID = 248 };
-  explicit CSiphonSedimentDlg(CDaoHongXiHydroData& d) : CDialog(3042, nullptr) { m_table.m_pData = &d; }
-  void BuildLayout(CDialogLayout& l) override {
-    l.caption = "控制流速计算";
-    l.absolute = true;
-    l.size = CSize(320, 280);
-    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, 310, 234));
-    l.Place(CtlKind::Button, IDOK, "确定", CRect(60, 244, 150, 270));
-    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(170, 244, 260, 270));
-  }
-  BOOL OnInitDialog() override {
-    CDialog::OnInitDialog();
-    m_table.m_pData->JiSuanVk();
-    CreateEasyTable(this, &m_table, IDC_GRID, 5);
-    return TRUE;
-  }
-  LRESULT OnRebuild(WPARAM, LPARAM) {
-    m_table.UpdateTable();
-    return 0;
-  }
-  CSiphonSedimentTable m_table;
-};
-
-BEGIN_MESSAGE_MAP(CSiphonSedimentDlg, CDialog)
-ON_MESSAGE(canal_tables::kRebuild, OnRebuild)
-END_MESSAGE_MAP()
-
-}  // namespace
-
 int RunSiphonSedimentDialog(CDaoHongXiHydroData& data) {
-  CSiphonSedimentDlg dlg(data);
+  // The non-silting velocity to compare the trial velocity with, from the grains carried.
+  data.JiSuanVk();
+  CSiphonSedimentTable table;
+  table.m_pData = &data;
+  CGridDlg dlg(3042, "控制流速计算", table, 320, 280);
   return static_cast<int>(dlg.DoModal());
 }

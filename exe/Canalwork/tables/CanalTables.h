@@ -169,6 +169,14 @@ class CTunnelSegmentTable : public CTunnelTable {
   std::unique_ptr<CTunnelSegment> m_pClipboard;
 };
 
+// Which of a segment's cells (columns 4 to 11) apply to its kind and section.
+bool TunnelCellOn(const CTunnelSegment& s, int column);
+// A cell that does not apply holds 0, so no stale number reaches the
+// calculation (which reads every segment's length and loss coefficient); a
+// bend's length is its arc. The cavitation number is kept: its check may come
+// back on.
+void NormaliseTunnelSegment(CTunnelSegment& s);
+
 // The grid of a small settings dialog that a cell button of the tunnel page
 // opens, chosen by the button's code: 10 gate, 30 level range, 40 gate
 // openings, 50 pressure margin, 60 cavitation, 100 long or short tunnel, 600

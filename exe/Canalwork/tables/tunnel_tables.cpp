@@ -146,6 +146,28 @@ int CTunnelGeometryTable::ReSetCellData() {
 
 // ---- segment list ----------------------------------------------------------------------
 
+bool TunnelCellOn(const CTunnelSegment& s, int column) {
+  const int k = s.m_nKind;
+  switch (column) {
+    case 4: return k != 3;
+    case 5: return s.m_nShape != 0 && k != 3;
+    case 6: return s.m_nShape == 2;
+    case 7: return k == 1 || k == 3 || k == 4;
+    case 8: return k == 1 || k == 3;
+    case 9:
+    case 10: return k == 4;
+    case 11: return k != 1;
+    default: return true;
+  }
+}
+
+void NormaliseTunnelSegment(CTunnelSegment& s) {
+  float* fields[] = {&s.m_fA, &s.m_fB, &s.m_fTheta, &s.m_fL, &s.m_fI, &s.m_fBendAngle, &s.m_fBendR, &s.m_fXi};
+  for (int column = 4; column <= 11; ++column)
+    if (!TunnelCellOn(s, column)) *fields[column - 4] = 0;
+  if (s.m_nKind == 4) s.m_fL = std::fabs(s.m_fBendAngle) * s.m_fBendR * 3.1415927f / 180.0f;
+}
+
 CTunnelSegmentTable::CTunnelSegmentTable() : m_pClipboard(std::make_unique<CTunnelSegment>()) {}
 CTunnelSegmentTable::~CTunnelSegmentTable() = default;
 
@@ -167,9 +189,7 @@ int CTunnelSegmentTable::ReSetCellData() {
     CTunnelSegment& s = d->m_Segments[static_cast<size_t>(i)];
     const int r = i + 1, k = s.m_nKind;
     auto set = [](CETCell* c, bool on) { c->SetState(on ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE); };
-    // A cell that does not apply holds 0, so no stale number reaches the calculation.
     auto value = [&](int lie, float* v, const char* fmt, bool on, float low, float high) {
-      if (!on) *v = 0;
       CETCell* c = AddFloat(r, lie, v, fmt);
       c->SetLimit(low, high);
       set(c, on);
@@ -179,18 +199,18 @@ int CTunnelSegmentTable::ReSetCellData() {
     CETCell* c = Both(AddInt(r, 2, &s.m_nKind, 7, kTunnelSegmentKinds));
     c->SetTiShi(kKindHints[std::clamp(k, 0, 6)]);
     set(Rebuild(AddInt(r, 3, &s.m_nShape, 3, kTunnelShapes)), k != 3);
-    Tip(Sketch(value(4, &s.m_fA, "%.3f", k != 3, 0, 1000)), kSizeHint);
-    Tip(value(5, &s.m_fB, "%.3f", s.m_nShape != 0 && k != 3, 0, 1000), kSizeHint);
-    Tip(value(6, &s.m_fTheta, "%.1f", s.m_nShape == 2, 0.01f, 180),
+    Tip(Sketch(value(4, &s.m_fA, "%.3f", TunnelCellOn(s, 4), 0, 1000)), kSizeHint);
+    Tip(value(5, &s.m_fB, "%.3f", TunnelCellOn(s, 5), 0, 1000), kSizeHint);
+    Tip(value(6, &s.m_fTheta, "%.1f", TunnelCellOn(s, 6), 0.01f, 180),
         "《水工隧洞设计规范》SD134-84建议：\n圆拱中心角为90~180，当需要加大\n拱端推力时，也可小于90度。");
-    if (k == 4) s.m_fL = std::fabs(s.m_fBendAngle) * s.m_fBendR * 3.1415927f / 180.0f;
-    c = Sketch(value(7, &s.m_fL, "%.3f", k == 1 || k == 3 || k == 4, 0, 1000000));
+    NormaliseTunnelSegment(s);
+    c = Sketch(value(7, &s.m_fL, "%.3f", TunnelCellOn(s, 7), 0, 1000000));
     if (k == 4) c->SetState(ETCELL_STATE_READONLY);
-    Tip(Sketch(value(8, &s.m_fI, "%.3f", k == 1 || k == 3, 0, 1)), "隧洞的底坡范围：0.0～1.0。");
-    Tip(Both(value(9, &s.m_fBendAngle, "%.1f", k == 4, -90, 90)),
+    Tip(Sketch(value(8, &s.m_fI, "%.3f", TunnelCellOn(s, 8), 0, 1)), "隧洞的底坡范围：0.0～1.0。");
+    Tip(Both(value(9, &s.m_fBendAngle, "%.1f", TunnelCellOn(s, 9), -90, 90)),
         "转角指转弯段两端横截面的夹角。转角的范围：-90度~90度。\n从始断面转向末断面，顺时针方向为正，逆时针方向为负。");
-    Tip(Both(value(10, &s.m_fBendR, "%.3f", k == 4, 0.001f, 1000)), "指从圆心到隧洞中心线的距离。\n最大取值为1000米。");
-    value(11, &s.m_fXi, "%.3f", k != 1, 0, 1);
+    Tip(Both(value(10, &s.m_fBendR, "%.3f", TunnelCellOn(s, 10), 0.001f, 1000)), "指从圆心到隧洞中心线的距离。\n最大取值为1000米。");
+    value(11, &s.m_fXi, "%.3f", TunnelCellOn(s, 11), 0, 1);
     // The cavitation numbers stay when the check is switched off: switching it on again finds them.
     c = AddFloat(r, 12, &s.m_fSigmaI, "%.3f");
     c->SetLimit(0, 1000);

@@ -217,13 +217,15 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
 
 // The shipped project opened and every item calculated from its list: a
 // damaged item file is told and neither read into the item nor written over;
-// every other item opens its kind's window (left with Esc), after which the
-// dispatch stores the item, which reads back.
+// every other item opens its kind's window (left with Esc) and, left without an
+// edit, keeps its file as it was.
 TEST_F(Canalwork, EveryItemOpensItsWindowAndADamagedFileIsLeftAsItIs) {
   TempDir work("canalwork_damaged"), cfg("canalwork_damaged_cfg");
   std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
   const std::string damaged = "AQUAVERN_RUANJIAN_CanalworkQD_V10\n1,2,\n";
   suite_test::WriteFile(work.File("&WQH_0002.DAT"), damaged);
+  const auto items = suite_test::AgedItemFiles(work.Path(), CanalworkSettings());
+  ASSERT_EQ(items.size(), 5u);
   int windows = 0;
   ASSERT_TRUE(
       suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &windows));
@@ -231,6 +233,8 @@ TEST_F(Canalwork, EveryItemOpensItsWindowAndADamagedFileIsLeftAsItIs) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
   EXPECT_EQ(windows, 4) << "the four readable items opened their windows";
+  // Left without an edit, every item keeps its file as it was.
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
   const CModuleSettings& m = CanalworkSettings();
   for (int n : {1, 3, 4, 5}) {
     SCOPED_TRACE(n);
