@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -282,6 +283,41 @@ TEST_F(Canalwork, TheChannelWindowStoresItsItemAsATemplate) {
   ASSERT_EQ(ops.LoadFile(CTemplateLibrary::TemplatePath(lib.Number(kChannelKind, 0))), 1);
   EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 321.0f);
   EXPECT_EQ(S(G_ChannelItem().m_strName), "模板渠道");
+}
+
+// The shipped project opened and every item calculated from its window with
+// "计算", as the engineer does: each calculated kind's book and drawing are
+// written again, the window closes, and the content list stands on its first
+// entry. The sluice, which has no calculation yet, says so and keeps its window.
+TEST_F(Canalwork, EveryKindCalculatesFromItsWindowInTheProgram) {
+  TempDir work("canalwork_e2e"), cfg("canalwork_e2e_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const char* results[] = {"&WQH_0001_JG.RTF", "&WQH_0001_JG.DXF", "&WQH_0002_JG.RTF", "&WQH_0002_JG.DXF",
+                           "&WQH_0004_JT.RTF", "&WQH_0004_JT.DXF", "&WQH_0005_JT.RTF", "&WQH_0005_JT.DXF"};
+  for (const char* r : results) std::filesystem::remove(work.File(r));
+  std::vector<int> closed, entries;
+  auto each = [&](CBbDoc& doc) {
+    suite_test::ModalScope hook([&](CDialog& d) {
+      auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
+      if (!w) return static_cast<int>(IDOK);  // the basin-slab loads stand
+      w->ClickButton(CCanalCalcDlg::IDC_CALC);
+      closed.push_back(w->IsEnded() ? w->m_nKind : -1 - w->m_nKind);
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    suite_test::CalculateEveryItem(doc);
+    if (doc.ContentCombo()) entries.push_back(doc.ContentCombo()->GetCurSel());
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  std::sort(closed.begin(), closed.end());
+  EXPECT_EQ(closed, (std::vector<int>{-1 - kSluiceKind, kSiphonKind, kChannelKind, kTunnelKind, kDissipatorKind}));
+  for (const char* r : results) EXPECT_TRUE(std::filesystem::exists(work.File(r))) << r;
+  const std::string book = ReadFile(work.File("&WQH_0002_JG.RTF"));
+  EXPECT_NE(book.find("916.37"), std::string::npos);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  for (int e : entries) EXPECT_LE(e, 0) << "the first entry of the content list";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("水闸"), std::string::npos) << boxes[0];
 }
 
 }  // namespace
