@@ -33,6 +33,7 @@ class CCanalCalcDlg : public CDialog {
     IDC_CALC = 201, IDC_SKETCH = 202, IDC_RETURN_SHOW = 203, IDC_TAB = 204, IDC_TITLE = 1029,
     IDC_READ_FILE = 3025, IDC_SAVE_FILE = 3024, IDC_VIEW_GRAPH = 3026, IDC_VIEW_REPORT = 3027,
     IDC_ADD_TEMPLATE = 32848, IDC_GRID_FIRST = 2100, IDC_LOOKUP_VISCOSITY = 241, IDC_LOOKUP_ROUGHNESS = 268,
+    IDC_SECTION_PICTURE = 205, IDC_FORMULA_PICTURE = 211,
   };
 
   // kind: the index of the item kind (the template kind); data: the kind's object.
@@ -107,6 +108,14 @@ class CCanalCalcDlg : public CDialog {
   virtual void PlaceKindButtons(CDialogLayout&) {}
   virtual void ShowKindButtons(int) {}
   virtual void Lookup(UINT) {}
+  // The kind's own windows (pictures), made once the grids are.
+  virtual void CreateKindWindows() {}
+
+ public:
+  // The picture a kind shows (0 the section picture, 1 the formula picture); 0 for none.
+  virtual int PictureId(int) const { return 0; }
+
+ protected:
   // Rebuilds every grid (the rows follow the options) and shows the page again.
   virtual void RebuildAll();
   void RedrawSketch();

@@ -85,6 +85,7 @@ BOOL CCanalCalcDlg::OnInitDialog() {
     m_tab.InsertItem(static_cast<int>(p), m_pages[p].name.c_str());
     for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, id++, 5);
   }
+  CreateKindWindows();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();

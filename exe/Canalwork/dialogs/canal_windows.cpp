@@ -2,6 +2,7 @@
 // their calculations.
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "canalworkengine/siphon.h"
 #include "canalworkengine/sluice.h"
@@ -97,14 +98,29 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     if (g == &m_rough) return !slopes && !ends;
     return true;
   }
-  // The look-ups beside the viscosity and roughness-height rows of the coefficient page.
+  // The look-ups beside the viscosity and roughness-height rows of the coefficient
+  // page; the section picture beside the control grid, the formula picture under the Chezy grid.
   void PlaceKindButtons(CDialogLayout& l) override {
     l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(532, kPageTop + 20, 24, 20));
     l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(532, kPageTop + 40, 24, 20));
+    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", R(440, kPageTop, 340, 230));
+    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", R(10, kPageTop + 170, 510, 90));
   }
+  void CreateKindWindows() override {
+    CreateDxfWnd(this, &m_sectionPicture, IDC_SECTION_PICTURE, SW_SHOW);
+    CreateDxfWnd(this, &m_formulaPicture, IDC_FORMULA_PICTURE, SW_SHOW);
+    UpdatePictures();
+  }
+  int PictureId(int which) const override { return which == 0 ? m_nSectionPicture : m_nFormulaPicture; }
   void ShowKindButtons(int page) override {
     for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS)})
       if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+    // The pictures' frames go with them, so that none lies over another page's grids.
+    for (auto [id, wnd, shown] : {std::tuple<UINT, CDxfWnd*, bool>{IDC_SECTION_PICTURE, &m_sectionPicture, page == 0},
+                                  std::tuple<UINT, CDxfWnd*, bool>{IDC_FORMULA_PICTURE, &m_formulaPicture, page == 2}}) {
+      if (CWnd* frame = GetDlgItem(id)) frame->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+      if (wnd->m_hWnd) wnd->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    }
     // The viscosity is no input of a profile.
     if (CWnd* b = GetDlgItem(IDC_LOOKUP_VISCOSITY)) b->EnableWindow(m_d.m_nFlowKind != 1);
   }
@@ -116,6 +132,101 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     // A non-prismatic reach keeps one section kind from end to end.
     if (m_d.m_nFlowKind == 1 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
     CCanalCalcDlg::RebuildAll();
+    UpdatePictures();
+  }
+  // The picture of the section the options call for, with the names its grids use.
+  static int SectionPicture(const COpenChannelData& d) {
+    static const int kByKind[] = {3007, 3012, 3008, 3010, 3011, 3009};
+    auto byKind = [](int k) { return k >= 0 && k < 6 ? kByKind[k] : 3009; };
+    if (IsSlopeBySlopeCase(d)) return 3029;
+    if (d.m_nWaterKind == 1) return 3009;
+    if (d.m_nFlowKind == 1 && d.m_nProfileKind == 1) return byKind(d.m_nStartKind);
+    if (d.m_nTarget == 5) return 3009;
+    return byKind(d.m_nSectionKind);
+  }
+  // The Chezy formula in force: Manning wherever the options fix it, else by zone and formula.
+  static int FormulaPicture(const COpenChannelData& d) {
+    if (d.m_nWaterKind == 1 || (d.m_nFlowKind == 0 && d.m_nTarget == 5)) return 3017;
+    if (d.m_nFlowRegion == 0) return 3015;
+    if (d.m_nFlowRegion == 1) return 3014;
+    static const int kByFormula[] = {3017, 3013, 213, 3016};
+    return d.m_nChezyFormula >= 0 && d.m_nChezyFormula < 4 ? kByFormula[d.m_nChezyFormula] : 3017;
+  }
+  void UpdatePictures() {
+    m_nSectionPicture = SectionPicture(m_d);
+    m_nFormulaPicture = FormulaPicture(m_d);
+    m_sectionDrawing = DrawSectionPicture(m_nSectionPicture);
+    m_formulaDrawing = DrawFormulaPicture(m_nFormulaPicture);
+    m_sectionPicture.SetDxf(m_sectionDrawing.get());
+    m_formulaPicture.SetDxf(m_formulaDrawing.get());
+    if (m_sectionPicture.m_hWnd) m_sectionPicture.All();
+    if (m_formulaPicture.m_hWnd) m_formulaPicture.All();
+  }
+  static std::unique_ptr<DXF> DrawSectionPicture(int id) {
+    auto pen = NewPen();
+    auto line = [&](std::initializer_list<float> xy) {
+      const std::vector<float> p(xy);
+      for (size_t i = 0; i + 3 < p.size(); i += 2) pen->Draw_Line(6, p[i], p[i + 1], p[i + 2], p[i + 3], false);
+    };
+    auto label = [&](float x, float y, const char* t) { pen->CBase_SGT::Draw_Text(x, y, 0.5f, 0, t); };
+    switch (id) {
+      case 3007:
+        line({-12, 7, -9, 4, -7, 4, -4, 0, 4, 0, 7, 4, 9, 4, 12, 7});
+        label(0, -1, "b"), label(-8.2f, 4.3f, "b1"), label(7.8f, 4.3f, "b2"), label(-5.8f, 2, "m1"), label(5.5f, 2, "m2");
+        label(-11, 5.3f, "m3"), label(10.5f, 5.3f, "m4"), label(-8, 2.5f, "h1"), label(8, 2.5f, "h2"), label(12.5f, 3.5f, "H");
+        label(0, 0.5f, "n"), label(-5, 0.8f, "n1"), label(4.5f, 0.8f, "n2"), label(-11, 6.3f, "n3"), label(11, 6.3f, "n4");
+        label(-8, 3.5f, "n5"), label(8, 3.5f, "n6"), label(1, 5, "h0");
+        break;
+      case 3008:
+        for (int i = -8; i < 8; ++i) {
+          const float x1 = i * 0.5f, x2 = (i + 1) * 0.5f;
+          line({x1, x1 * x1 / 4, x2, x2 * x2 / 4});
+        }
+        label(0, 4.3f, "b"), label(4.3f, 2, "H"), label(0, 2.5f, "h0"), label(0, -0.8f, "n");
+        break;
+      case 3010:
+        line({-8, 4, -4.5f, 0.5f}), line({-3.5f, 0, 3.5f, 0}), line({4.5f, 0.5f, 8, 4});
+        pen->Draw_Arc(6, -3.5f, 1.0f, 1.0f, 225, 270, false), pen->Draw_Arc(6, 3.5f, 1.0f, 1.0f, 270, 315, false);
+        label(0, -1, "b1"), label(0, -2, "b"), label(6.5f, 2, "m"), label(8.5f, 2, "H"), label(0, 2.5f, "h0");
+        label(0, 0.5f, "n"), label(-4.5f, -0.5f, "n1"), label(4.5f, -0.5f, "n2"), label(-7, 3, "n3"), label(7, 3, "n4");
+        break;
+      case 3011:
+        line({-8, 4, -3, 1}), line({3, 1, 8, 4});
+        pen->Draw_Arc(6, 0, 5.0f, 5.0f, 233, 307, false);
+        label(0, 4.3f, "b"), label(6, 2, "m"), label(8.5f, 2, "H"), label(0, 2.5f, "h0"), label(0, -0.7f, "n");
+        label(-6, 3, "n1"), label(6, 3.3f, "n2");
+        break;
+      case 3012:
+        pen->Draw_Circle(6, 0, 3, 3, false);
+        line({-2.6f, 1.5f, 2.6f, 1.5f});
+        label(3.3f, 3, "d"), label(0, 0.8f, "h0"), label(0, -0.8f, "n");
+        break;
+      case 3029:
+        line({-12, 7, -9, 4, -7, 4, -4, 0, 4, 0, 7, 4, 9, 4, 12, 7});
+        label(-11, 5.5f, "h1 m1"), label(-6, 2, "h2 m2"), label(5, 2, "h3 m3"), label(10, 5.5f, "h4 m4");
+        label(-8.5f, 4.3f, "b1"), label(0, -1, "b2"), label(8, 4.3f, "b3"), label(0, 0.5f, "n1 ~ n7");
+        break;
+      default:
+        line({-8, 4, -4, 0, 4, 0, 8, 4});
+        label(0, -1, "b"), label(-6.5f, 2, "m1"), label(6, 2, "m2"), label(8.5f, 2, "H"), label(0, 2.5f, "h0");
+        label(0, 0.5f, "n"), label(-5, 0.8f, "n1"), label(4.5f, 0.8f, "n2");
+        break;
+    }
+    return Done(std::move(pen));
+  }
+  static std::unique_ptr<DXF> DrawFormulaPicture(int id) {
+    auto pen = NewPen();
+    const char* text = "C = R^(1/6) / n";
+    switch (id) {
+      case 3013: text = "C = R^y / n,  y = 2.5√n - 0.13 - 0.75√R(√n - 0.10)"; break;
+      case 213: text = "C = R^(1/5) / n"; break;
+      case 3016: text = "C = 18 lg(12.2R / K)"; break;
+      case 3015: text = "C = 18 lg(2.87 Re / C)"; break;
+      case 3014: text = "C = -18 lg(C / (2.87 Re) + K / (12.2R))"; break;
+      default: break;
+    }
+    pen->CBase_SGT::Draw_Text(0, 0, 1.0f, 0, text);
+    return Done(std::move(pen));
   }
   void BeforeSketch() override {
     if (m_d.m_nFlowKind == 1) {
@@ -170,6 +281,9 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   CChannelCoefficientTable m_coef;
   CChezyFormulaTable m_chezy;
   CVelocityCheckTable m_velocity;
+  CDxfWnd m_sectionPicture, m_formulaPicture;
+  std::unique_ptr<DXF> m_sectionDrawing, m_formulaDrawing;
+  int m_nSectionPicture = 0, m_nFormulaPicture = 0;
 };
 
 // ---- inverted siphon -------------------------------------------------------------------

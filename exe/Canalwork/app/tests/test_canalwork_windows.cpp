@@ -119,9 +119,12 @@ TEST_F(CanalworkWindow, ChannelWindowHasItsFourPagesAndFollowsTheOptions) {
     ASSERT_TRUE(control && section && slopes && chezy);
     EXPECT_EQ(S(w.m_strTitle), "例题");
 
+    EXPECT_EQ(w.PictureId(0), 3009) << "the trapezoid's picture";
+    EXPECT_EQ(w.PictureId(1), 3017) << "Manning's formula in the rough zone";
     // The compound section with the discharge target is given slope by slope.
     control->DealChangeData(4, 2, "复式断面");
     EXPECT_EQ(d.m_nSectionKind, 0);
+    EXPECT_EQ(w.PictureId(0), 3029);
     w.m_tab.UserSelect(1);
     EXPECT_EQ(w.CurrentPage(), 1);
     EXPECT_EQ(section->GetHangNum(), 7) << "four sloped and three flat segments";
@@ -151,6 +154,8 @@ TEST_F(CanalworkWindow, ChannelWindowHasItsFourPagesAndFollowsTheOptions) {
     EXPECT_EQ(S(control->Text(2, 2)), "均匀流");
     EXPECT_EQ(S(control->Text(3, 2)), "梯形");
     EXPECT_EQ(S(chezy->Text(1, 2)), "manning公式");
+    EXPECT_EQ(w.PictureId(0), 3009);
+    EXPECT_EQ(w.PictureId(1), 3017);
     EXPECT_EQ(section->Labels(), (std::vector<std::string>{"边坡系数m", "堤顶超高(m)"}));
     control->DealChangeData(1, 2, "清水渠道");
 
@@ -160,6 +165,7 @@ TEST_F(CanalworkWindow, ChannelWindowHasItsFourPagesAndFollowsTheOptions) {
     control->DealChangeData(4, 2, "圆形断面");
     EXPECT_EQ(d.m_nStartKind, 1);
     EXPECT_EQ(d.m_nEndKind, 1);
+    EXPECT_EQ(w.PictureId(0), 3012) << "the start section's kind";
     EXPECT_EQ(control->GetCell(5, 2)->GetState(), ETCELL_STATE_READONLY);
     EXPECT_TRUE(Find<CEndSectionTable>(w)->IsWindowVisible());
     EXPECT_FALSE(section->IsWindowVisible());
