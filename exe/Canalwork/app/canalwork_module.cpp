@@ -5,8 +5,10 @@
 #include "canalworkengine/siphon.h"
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
+#include "dialogs/CanalCalcDlg.h"
 #include "dissipator/EnergyDissipator.h"
 #include "mfc/msgbox.h"
+#include "services/HydroServices.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -130,6 +132,13 @@ CModuleSettings& CanalworkSettings() {
     m.cmdTableTips = 32847;
     m.typeCount = kCanalworkKinds;
     KindOps& ops = Ops();
+    ops.siphon->designDialog = RunSiphonWindow;
+    ops.channel->designDialog = RunChannelWindow;
+    ops.sluice->designDialog = RunSluiceWindow;
+    ops.tunnel->designDialog = RunTunnelWindow;
+    ops.dissipator->designDialog = RunDissipatorWindow;
+    // The dissipator calculation asks for the slab loads in the program's dialog.
+    SetBasinSlabDialog([](CEnergyDissipatorData& item) { return RunBasinSlabDialog(item); });
     m.types = {{"倒虹吸水力计算", 32844, kSiphonKind, ops.siphon},
                {"渠道水力学计算", 32845, kChannelKind, ops.channel},
                {"水闸水力学计算", 32846, kSluiceKind, ops.sluice},

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 #include "canalworkengine/siphon.h"
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
+#include "dialogs/CanalCalcDlg.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
 #include "framework/project.h"
@@ -214,20 +216,108 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
-// The shipped project opened and every item calculated from its list while
-// the kinds' windows are not there: each kind says so, and no item file (a
-// damaged one among them) is read into an item or written over.
-TEST_F(Canalwork, ItemsOfKindsWithoutTheirWindowChangeNoFile) {
+// The shipped project opened and every item calculated from its list: a
+// damaged item file is told and neither read into the item nor written over;
+// every other item opens its kind's window (left with Esc) and, left without an
+// edit, keeps its file as it was.
+TEST_F(Canalwork, EveryItemOpensItsWindowAndADamagedFileIsLeftAsItIs) {
   TempDir work("canalwork_damaged"), cfg("canalwork_damaged_cfg");
   std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
-  suite_test::WriteFile(work.File("&WQH_0002.DAT"), "AQUAVERN_RUANJIAN_CanalworkQD_V10\n1,2,\n");
+  const std::string damaged = "AQUAVERN_RUANJIAN_CanalworkQD_V10\n1,2,\n";
+  suite_test::WriteFile(work.File("&WQH_0002.DAT"), damaged);
   const auto items = suite_test::AgedItemFiles(work.Path(), CanalworkSettings());
   ASSERT_EQ(items.size(), 5u);
-  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes));
+  int windows = 0;
+  ASSERT_TRUE(
+      suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &windows));
+  EXPECT_EQ(ReadFile(work.File("&WQH_0002.DAT")), damaged);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  EXPECT_EQ(windows, 4) << "the four readable items opened their windows";
+  // Left without an edit, every item keeps its file as it was.
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
-  ASSERT_EQ(boxes.size(), 5u);
-  for (int k = 0; k < kCanalworkKinds; ++k)
-    EXPECT_NE(boxes[k].find(S(CanalworkSettings().types[k].name)), std::string::npos) << boxes[k];
+  const CModuleSettings& m = CanalworkSettings();
+  for (int n : {1, 3, 4, 5}) {
+    SCOPED_TRACE(n);
+    const int kind = n - 1;
+    CItemTypeOps& ops = *m.types[kind].ops;
+    EXPECT_EQ(ops.LoadFile(work.File(S(m.ItemFileName(n))).c_str()), 1);
+    EXPECT_EQ(S(ops.Data()->m_strName), S(m.types[kind].name) + " 1");
+  }
+}
+
+// "将此例题加入模板库" in the channel window stores the channel item, with its
+// title and its edits, as a template of the channel kind.
+TEST_F(Canalwork, TheChannelWindowStoresItsItemAsATemplate) {
+  TempDir work("canalwork_template"), cfg("canalwork_template_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int windows = 0;
+  std::vector<std::string> asked;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != kChannelKind || !doc.ItemCombo() || doc.ItemCombo()->GetCount() < 1) return;
+    suite_test::BoxRecorder yes(IDYES);
+    suite_test::ModalScope hook([&](CDialog& d) {
+      auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      ++windows;
+      w->GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("模板渠道");
+      G_ChannelItem().m_fQ = 321;
+      w->ClickButton(CCanalCalcDlg::IDC_ADD_TEMPLATE);
+      EXPECT_FALSE(w->IsEnded()) << "the window stays open";
+      w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    suite_test::CalculateEveryItem(doc);
+    asked = yes.texts;
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(windows, 1);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_NE(asked[1].find("保存模板成功"), std::string::npos) << asked[1];
+  EXPECT_NE(asked[1].find("模板渠道"), std::string::npos) << asked[1];
+  CTemplateLibrary lib;
+  lib.Load();
+  ASSERT_EQ(lib.Count(kChannelKind), 1);
+  CItemTypeOps& ops = *CanalworkSettings().types[kChannelKind].ops;
+  ops.ResetToDefault();
+  ASSERT_EQ(ops.LoadFile(CTemplateLibrary::TemplatePath(lib.Number(kChannelKind, 0))), 1);
+  EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 321.0f);
+  EXPECT_EQ(S(G_ChannelItem().m_strName), "模板渠道");
+}
+
+// The shipped project opened and every item calculated from its window with
+// "计算", as the engineer does: each calculated kind's book and drawing are
+// written again, the window closes, and the content list stands on its first
+// entry. The sluice, which has no calculation yet, says so and keeps its window.
+TEST_F(Canalwork, EveryKindCalculatesFromItsWindowInTheProgram) {
+  TempDir work("canalwork_e2e"), cfg("canalwork_e2e_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const char* results[] = {"&WQH_0001_JG.RTF", "&WQH_0001_JG.DXF", "&WQH_0002_JG.RTF", "&WQH_0002_JG.DXF",
+                           "&WQH_0004_JT.RTF", "&WQH_0004_JT.DXF", "&WQH_0005_JT.RTF", "&WQH_0005_JT.DXF"};
+  for (const char* r : results) std::filesystem::remove(work.File(r));
+  std::vector<int> closed, entries;
+  auto each = [&](CBbDoc& doc) {
+    suite_test::ModalScope hook([&](CDialog& d) {
+      auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
+      if (!w) return static_cast<int>(IDOK);  // the basin-slab loads stand
+      w->ClickButton(CCanalCalcDlg::IDC_CALC);
+      closed.push_back(w->IsEnded() ? w->m_nKind : -1 - w->m_nKind);
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    suite_test::CalculateEveryItem(doc);
+    if (doc.ContentCombo()) entries.push_back(doc.ContentCombo()->GetCurSel());
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  std::sort(closed.begin(), closed.end());
+  EXPECT_EQ(closed, (std::vector<int>{-1 - kSluiceKind, kSiphonKind, kChannelKind, kTunnelKind, kDissipatorKind}));
+  for (const char* r : results) EXPECT_TRUE(std::filesystem::exists(work.File(r))) << r;
+  const std::string book = ReadFile(work.File("&WQH_0002_JG.RTF"));
+  EXPECT_NE(book.find("916.37"), std::string::npos);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  for (int e : entries) EXPECT_LE(e, 0) << "the first entry of the content list";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("水闸"), std::string::npos) << boxes[0];
 }
 
 }  // namespace

@@ -9,13 +9,15 @@
 #include <filesystem>
 
 #include "../canalwork_module.h"
-#include "../item_run.h"
+#include "dialogs/CanalCalcDlg.h"
+#include "dialogs/item_run.h"
 #include "channel/OpenChannel.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
 #include "framework/project.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -43,6 +45,8 @@ class CanalworkCalculation : public ::testing::Test {
   }
   std::vector<std::string> boxes;
   MessageBoxHandler old;
+  // The basin-slab dialog the dissipator calculation asks is confirmed as it stands.
+  suite_test::ModalScope slab{[](CDialog&) { return static_cast<int>(IDOK); }};
 };
 
 // The calculation of each kind that writes its own book, on the item's ops.
@@ -98,7 +102,8 @@ TEST_F(CanalworkCalculation, WithoutAWorkFolderNothingIsWritten) {
 }
 
 // CANALWORK_WRITE_EXAMPLES=1 writes the example project into the source tree
-// first. Each calculated item is calculated again and its book must come out the same.
+// first. Each calculated item is calculated again, as its window calculates it,
+// and its book must come out the same.
 TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
   const std::string folder = Examples();
   const CModuleSettings& m = CanalworkSettings();
@@ -118,8 +123,15 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
       ops.ResetToDefault();
       ops.SetResultFiles(m.ItemBaseName(n));
       ops.Data()->m_strName.Format("%s 1", m.types[k].name.GetString());
-      if (auto task = TaskOf(k)) RunItemCalculation(*ops.Data(), task);
-      ASSERT_EQ(ops.SaveFile((folder + m.ItemFileName(n).GetString()).c_str()), 1);
+      const std::string file = folder + m.ItemFileName(n).GetString();
+      ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+      // Calculated from its file, as the program does; twice, so that the book
+      // shipped is the one the item's stored results give again.
+      for (int round = 0; round < 2 && k != kSluiceKind; ++round) {
+        ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+        ASSERT_EQ(CalculateKindItem(k, *ops.Data()), 1) << k;
+        ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+      }
     }
     unlink((folder + "Canalwork.PRJ").c_str());
     ASSERT_EQ(p.Save(), 1);
@@ -137,8 +149,7 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
     ops.SetResultFiles(m.ItemBaseName(p.Number(k, 0)));
     ASSERT_EQ(ops.LoadFile(G_strWorkPath + m.ItemFileName(p.Number(k, 0))), 1);
     EXPECT_EQ(S(ops.Data()->m_strName), S(m.types[k].name) + " 1");
-    auto task = TaskOf(k);
-    if (!task) continue;
+    if (k == kSluiceKind) continue;  // the sluice has no calculation yet
     const std::string shipped = ReadFile(std::string(G_strWorkPath + ops.Data()->GetRtfFileName(0)));
     ASSERT_FALSE(shipped.empty());
     // Recalculated in a copy, so the shipped files stay as they are.
@@ -146,14 +157,14 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
     std::filesystem::copy_file(std::string(G_strWorkPath + "GCXX.BOX"), copy.File("GCXX.BOX"));
     const CString work = G_strWorkPath;
     G_strWorkPath = copy.Folder().c_str();
-    RunItemCalculation(*ops.Data(), task);
+    EXPECT_EQ(CalculateKindItem(k, *ops.Data()), 1);
     G_strWorkPath = work;
     const std::string again = ReadFile(copy.File(ops.Data()->GetRtfFileName(0).GetString()));
     EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
     EXPECT_EQ(again.find("VarnothScript"), std::string::npos);
     ++calculated;
   }
-  EXPECT_EQ(calculated, 2);
+  EXPECT_EQ(calculated, 4);
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 

@@ -1,4 +1,4 @@
-#include "item_run.h"
+#include "dialogs/item_run.h"
 
 #include <filesystem>
 #include <system_error>
@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task) {
+int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form) {
   if (G_strWorkPath.IsEmpty() || item.m_strBaseName.IsEmpty() || item.GetRtfFileName(0).IsEmpty()) return -1;
   CResultStaging stage(item.m_strBaseName);
   const int result = task();
@@ -19,6 +19,7 @@ int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task) {
   const std::string text = book + ".TXT";
   std::error_code ec;
   if (!fs::exists(book, ec)) return -1;
+  if (form == BookForm::kRtf) return stage.Commit() ? result : -1;
   fs::rename(book, text, ec);
   if (ec) return -1;
   CRTF rtf;

@@ -1,0 +1,673 @@
+// The five calculation windows driven as an engineer drives them: the rows
+// their grids show for the options, the fix-ups a change makes (the siphon's
+// direction chain, the forced modes of the sluice and the dissipator), the
+// row commands of the list grids, import and export of the data file, and the
+// calculation from the window with its book and drawing. Screenshots of every
+// window go beside the tests.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "../canalwork_module.h"
+#include "canalworkengine/siphon.h"
+#include "canalworkengine/sluice.h"
+#include "channel/OpenChannel.h"
+#include "dialogs/CanalCalcDlg.h"
+#include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/globals.h"
+#include "suite/box_recorder.h"
+#include "suite/module_window_test.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+#include "tunnel/HydroTunnel.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// The text of an RTF book: its \\uN escapes as UTF-8, the code-page bytes after them dropped.
+std::string RtfText(const std::string& rtf) {
+  std::string out;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf.compare(i, 2, "\\u") == 0 && i + 2 < rtf.size() && (rtf[i + 2] == '-' || isdigit(rtf[i + 2]))) {
+      size_t end = i + 2;
+      long v = std::strtol(rtf.c_str() + end, nullptr, 10);
+      while (end < rtf.size() && (rtf[end] == '-' || isdigit(rtf[end]))) ++end;
+      while (rtf.compare(end, 2, "\\'") == 0) end += 4;
+      const unsigned c = static_cast<unsigned>(v < 0 ? v + 65536 : v);
+      if (c < 0x80) out += static_cast<char>(c);
+      else if (c < 0x800) out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+      else out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+      i = end - 1;
+    } else {
+      out += rtf[i];
+    }
+  }
+  return out;
+}
+
+bool Has(const std::vector<std::string>& labels, const std::string& label) {
+  return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+template <class T>
+T* Find(CCanalCalcDlg& w) {
+  for (CCanalTable* g : w.Grids())
+    if (auto* t = dynamic_cast<T*>(g)) return t;
+  return nullptr;
+}
+
+class CanalworkWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    for (int k = 0; k < kCanalworkKinds; ++k) {
+      CItemTypeOps& ops = *CanalworkSettings().types[k].ops;
+      ops.ResetToDefault();
+      ops.SetResultFiles("&WQH_0001");
+      ops.Data()->m_strName = "例题";
+    }
+  }
+  void TearDown() override { G_strWorkPath = ""; }
+
+  // Runs the window of the kind; act works in it while it is open. A dialog the
+  // window opens goes to nested (cancelled when there is none).
+  int Run(int kind, const std::function<void(CCanalCalcDlg&)>& act, const std::function<int(CDialog&)>& nested = {}) {
+    int depth = 0;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (dynamic_cast<CFileDialog*>(&d)) return static_cast<int>(IDCANCEL);
+      if (depth > 0) return nested ? nested(d) : static_cast<int>(IDCANCEL);
+      auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      ++depth;
+      suite_test::ShowForInput(w->m_hWnd);
+      act(*w);
+      --depth;
+      open = !w->IsEnded();
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    CItemTypeOps& ops = *CanalworkSettings().types[kind].ops;
+    const int r = ops.designDialog(*ops.Data(), nullptr);
+    suite_test::Pump();
+    return r;
+  }
+
+  TempDir work{"canalwork_window"};
+  suite_test::BoxRecorder boxes;
+  bool open = false;
+};
+
+// ---- channel ---------------------------------------------------------------------------
+
+TEST_F(CanalworkWindow, ChannelWindowHasItsFourPagesAndFollowsTheOptions) {
+  COpenChannelData& d = G_ChannelItem();
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    ASSERT_EQ(w.m_tab.GetItemCount(), 4);
+    const char* names[] = {"控制参数", "几何参数", "其它系数", "冲淤流速"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(S(w.m_tab.GetItemText(i)), names[i]);
+    CChannelControlTable* control = Find<CChannelControlTable>(w);
+    CChannelSectionTable* section = Find<CChannelSectionTable>(w);
+    CSlopeSegmentTable* slopes = Find<CSlopeSegmentTable>(w);
+    CChezyFormulaTable* chezy = Find<CChezyFormulaTable>(w);
+    ASSERT_TRUE(control && section && slopes && chezy);
+    EXPECT_EQ(S(w.m_strTitle), "例题");
+
+    EXPECT_EQ(w.PictureId(0), 3009) << "the trapezoid's picture";
+    EXPECT_EQ(w.PictureId(1), 3017) << "Manning's formula in the rough zone";
+    // The compound section with the discharge target is given slope by slope.
+    control->DealChangeData(4, 2, "复式断面");
+    EXPECT_EQ(d.m_nSectionKind, 0);
+    EXPECT_EQ(w.PictureId(0), 3029);
+    w.m_tab.UserSelect(1);
+    EXPECT_EQ(w.CurrentPage(), 1);
+    EXPECT_EQ(section->GetHangNum(), 7) << "four sloped and three flat segments";
+    EXPECT_EQ(S(section->Text(2, 2)), "---");
+    EXPECT_EQ(S(section->Text(5, 2)), "-10.000") << "the right-hand heights are negative";
+    EXPECT_TRUE(slopes->IsWindowVisible());
+    EXPECT_TRUE(Has(control->Labels(), "计算流量方法"));
+    slopes->DealChangeData(1, 2, "9");
+    EXPECT_EQ(d.m_Section.m_arRoughness.size(), 9u);
+    EXPECT_EQ(d.m_Section.m_arDepthStep.size(), 5u);
+    EXPECT_EQ(d.m_Section.m_arWidth.size(), 4u);
+    EXPECT_FLOAT_EQ(d.m_Section.m_arDepthStep.back(), 10.0f);
+    EXPECT_FLOAT_EQ(d.m_Section.m_arSlope.back(), 1.0f);
+    EXPECT_FLOAT_EQ(d.m_Section.m_arWidth.back(), 10.0f);
+    EXPECT_FLOAT_EQ(d.m_Section.m_arRoughness.back(), 0.014f);
+    EXPECT_EQ(section->GetHangNum(), 9) << "the list shows the two new segments";
+    slopes->DealChangeData(1, 2, "5");
+    EXPECT_EQ(d.m_Section.m_arRoughness.size(), 5u);
+    EXPECT_EQ(section->GetHangNum(), 5);
+    // An edit in the list goes into the zone section at once.
+    section->DealChangeData(1, 5, "0.02");
+    EXPECT_FLOAT_EQ(d.m_Section.m_arRoughness[0], 0.02f);
+
+    // The sediment channel has its fixed rows and the Manning formula.
+    control->DealChangeData(1, 2, "挟沙水流渠道");
+    EXPECT_EQ(control->Labels()[1], "水流运动状态");
+    EXPECT_EQ(S(control->Text(2, 2)), "均匀流");
+    EXPECT_EQ(S(control->Text(3, 2)), "梯形");
+    EXPECT_EQ(S(chezy->Text(1, 2)), "manning公式");
+    EXPECT_EQ(w.PictureId(0), 3009);
+    EXPECT_EQ(w.PictureId(1), 3017);
+    EXPECT_EQ(section->Labels(), (std::vector<std::string>{"边坡系数m", "堤顶超高(m)"}));
+    control->DealChangeData(1, 2, "清水渠道");
+
+    // A non-prismatic profile shows both ends, the end kind following the start kind.
+    control->DealChangeData(2, 2, "非均匀流");
+    control->DealChangeData(3, 2, "非棱柱形明渠水面曲线计算");
+    control->DealChangeData(4, 2, "圆形断面");
+    EXPECT_EQ(d.m_nStartKind, 1);
+    EXPECT_EQ(d.m_nEndKind, 1);
+    EXPECT_EQ(w.PictureId(0), 3012) << "the start section's kind";
+    EXPECT_EQ(control->GetCell(5, 2)->GetState(), ETCELL_STATE_READONLY);
+    EXPECT_TRUE(Find<CEndSectionTable>(w)->IsWindowVisible());
+    EXPECT_FALSE(section->IsWindowVisible());
+    control->DealChangeData(8, 2, "-25");
+    EXPECT_FLOAT_EQ(d.m_fLength, -25.0f) << "a profile from the downstream end";
+    CVelocityCheckTable* velocity = Find<CVelocityCheckTable>(w);
+    EXPECT_EQ(d.m_nCheckVelocity, 1) << "a profile has no velocity check";
+    EXPECT_EQ(velocity->GetCell(1, 2)->GetState(), ETCELL_STATE_READONLY);
+    w.ClickButton(CCanalCalcDlg::IDC_RETURN_SHOW);
+  });
+  EXPECT_FALSE(open);
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+// The look-ups of the coefficient page show their tables and change nothing;
+// the viscosity, no input of a profile, is not offered there.
+TEST_F(CanalworkWindow, ChannelCoefficientLookupsShowTheirTables) {
+  std::vector<std::string> shown;
+  const COpenChannelData before = G_ChannelItem();
+  Run(
+      kChannelKind,
+      [&](CCanalCalcDlg& w) {
+        CWnd* viscosity = w.GetDlgItem(CCanalCalcDlg::IDC_LOOKUP_VISCOSITY);
+        ASSERT_NE(viscosity, nullptr);
+        EXPECT_FALSE(viscosity->IsWindowVisible()) << "on the coefficient page only";
+        w.m_tab.UserSelect(2);
+        ASSERT_TRUE(viscosity->IsWindowVisible());
+        suite_test::ClickThroughWindow(viscosity->m_hWnd, viscosity->m_hWnd->rect().center());
+        w.ClickButton(CCanalCalcDlg::IDC_LOOKUP_ROUGHNESS);
+        Find<CChannelControlTable>(w)->DealChangeData(2, 2, "非均匀流");
+        EXPECT_FALSE(viscosity->IsWindowEnabled());
+      },
+      [&](CDialog& d) {
+        shown.push_back(d.m_hWnd->windowTitle().toStdString());
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(shown, (std::vector<std::string>{"水的动力粘滞系数和运动粘滞系数", "各种材料的等值粗糙高度K"}));
+  EXPECT_FLOAT_EQ(G_ChannelItem().m_fNu, before.m_fNu);
+  EXPECT_FLOAT_EQ(G_ChannelItem().m_fK, before.m_fK);
+}
+
+// Which rows the control grid shows for the target and section of uniform flow.
+TEST_F(CanalworkWindow, ChannelControlRowsFollowTheTarget) {
+  struct Case {
+    int target, section;
+    std::vector<std::string> tail;  // the rows after the section kind
+    bool kindLocked;
+  };
+  const Case cases[] = {
+      {0, 5, {"渠道底坡i"}, false},
+      {0, 0, {"计算流量方法", "渠道底坡i"}, false},
+      {1, 5, {"渠道流量Q(m3/s)"}, false},
+      {3, 5, {"渠道流量Q(m3/s)", "渠道底坡i"}, false},
+      {5, 5, {"渠道流量Q(m3/s)", "渠道底坡i"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    G_ChannelItem().m_nTarget = c.target;
+    G_ChannelItem().m_nSectionKind = c.section;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CChannelControlTable* control = Find<CChannelControlTable>(w);
+      std::vector<std::string> labels = control->Labels();
+      ASSERT_GE(labels.size(), 4u);
+      EXPECT_EQ(std::vector<std::string>(labels.begin() + 4, labels.end()), c.tail);
+      EXPECT_EQ(control->GetCell(4, 2)->GetState() == ETCELL_STATE_DISABLE, c.kindLocked);
+    });
+  }
+}
+
+// "计算" on the defaults closes the window with the book and its drawing; a
+// refused input keeps it open; Esc keeps the grid edits made so far.
+TEST_F(CanalworkWindow, ChannelCalculatesFromItsWindow) {
+  const int r = Run(kChannelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_EQ(r, static_cast<int>(IDOK));
+  EXPECT_FALSE(open);
+  const std::string book = ReadFile(work.File("&WQH_0001_JG.RTF"));
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(book.find("916.37"), std::string::npos);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  const std::string dxf = ReadFile(work.File("&WQH_0001_JG.DXF"));
+  EXPECT_NE(dxf.find("SECTION"), std::string::npos) << "the section drawing of the discharge task";
+  EXPECT_NE(dxf.find("EOF"), std::string::npos);
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+
+  G_ChannelItem().m_nTarget = 1;
+  G_ChannelItem().m_fQ = 0;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    w.ClickButton(CCanalCalcDlg::IDC_CALC);
+    EXPECT_FALSE(w.IsEnded());
+    // Esc leaves with the grid edits made so far.
+    Find<CChannelControlTable>(w)->DealChangeData(5, 2, "55");
+  });
+  EXPECT_TRUE(open);
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_NE(boxes.texts.front().find("渠道的设计流量为0，请重新输入。"), std::string::npos) << boxes.texts.front();
+  EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 55.0f);
+}
+
+// The data file goes out and comes back; a file of another kind changes
+// nothing; after a read the results keep the item's names.
+TEST_F(CanalworkWindow, ExportAndImportKeepTheItemsResultNames) {
+  const std::string exported = work.File("渠道.WQB");
+  const std::string siphon = work.File("倒虹吸.WQA");
+  CItemTypeOps& siphonOps = *CanalworkSettings().types[kSiphonKind].ops;
+  ASSERT_EQ(siphonOps.SaveFile(siphon.c_str()), 1);
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("导出的渠道");
+    Find<CChannelControlTable>(w)->DealChangeData(3, 2, "计算底坡");
+    ASSERT_EQ(w.SaveDataFile(exported.c_str()), 1);
+    EXPECT_EQ(S(G_ChannelItem().GetRtfFileName(0)), "&WQH_0001_JG.RTF");
+    EXPECT_EQ(w.ReadDataFile(siphon.c_str()), 0);
+    EXPECT_EQ(G_ChannelItem().m_nTarget, 1) << "a siphon file is not read into the channel";
+    Find<CChannelControlTable>(w)->DealChangeData(3, 2, "计算流量");
+    w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("改过的");
+    ASSERT_EQ(w.ReadDataFile(exported.c_str()), 1);
+    EXPECT_EQ(G_ChannelItem().m_nTarget, 1);
+    EXPECT_EQ(S(w.m_strTitle), "导出的渠道");
+    EXPECT_EQ(S(G_ChannelItem().GetRtfFileName(0)), "&WQH_0001_JG.RTF");
+    EXPECT_EQ(S(G_ChannelItem().GetDxfFileName(0)), "&WQH_0001_JG.DXF");
+    // The control grid shows the target read.
+    EXPECT_EQ(S(Find<CChannelControlTable>(w)->Text(3, 2)), "计算底坡");
+  });
+  EXPECT_NE(ReadFile(exported).find("AQUAVERN_RUANJIAN_CanalworkQD_V10"), std::string::npos);
+}
+
+// ---- tunnel ----------------------------------------------------------------------------
+
+TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    struct Case {
+      const char* kind;
+      bool pressure, segments, free, semi, geometry;
+    };
+    const Case cases[] = {{"无压流", false, false, true, false, true},
+                          {"半有压流", false, false, false, true, true},
+                          {"有压流", true, true, false, false, false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.kind);
+      const int sketches = w.SketchRedraws();
+      Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, c.kind);
+      EXPECT_GT(w.SketchRedraws(), sketches);
+      EXPECT_EQ(Find<CTunnelPressureTable>(w)->IsWindowVisible() != FALSE, c.pressure);
+      EXPECT_EQ(Find<CTunnelSegmentTable>(w)->IsWindowVisible() != FALSE, c.segments);
+      EXPECT_EQ(Find<CTunnelFreeFlowTable>(w)->IsWindowVisible() != FALSE, c.free);
+      EXPECT_EQ(Find<CTunnelSemiPressureTable>(w)->IsWindowVisible() != FALSE, c.semi);
+      EXPECT_EQ(Find<CTunnelGeometryTable>(w)->IsWindowVisible() != FALSE, c.geometry);
+    }
+  });
+}
+
+// The segment list: a bend's length follows its angle and radius; the inlet
+// and outlet stay; the row commands keep the list within its maximum.
+TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
+  CHydroTunnelData& d = G_TunnelItem();
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CTunnelSegmentTable* t = Find<CTunnelSegmentTable>(w);
+    ASSERT_EQ(t->GetHangNum(), 10);
+    EXPECT_EQ(S(t->Text(7, 2)), "转弯段");
+    EXPECT_EQ(S(t->Text(7, 7)), "31.416") << "bend -45 degrees, radius 40";
+    EXPECT_EQ(t->GetCell(7, 7)->GetState(), ETCELL_STATE_READONLY);
+    t->DealChangeData(7, 9, "30");
+    EXPECT_EQ(S(t->Text(7, 7)), "20.944");
+    // A body turned into a transition: no section size, coefficient asked for.
+    t->DealChangeData(3, 2, "渐变段");
+    EXPECT_FLOAT_EQ(d.m_Segments[2].m_fA, 0.0f);
+    EXPECT_EQ(t->GetCell(3, 3)->GetState(), ETCELL_STATE_DISABLE);
+    EXPECT_EQ(t->GetCell(3, 11)->GetState(), ETCELL_STATE_NORMAL);
+    // The cavitation numbers wait while their check is off.
+    d.m_Segments[1].m_fSigmaI = 0.5f;
+    Find<CTunnelPressureTable>(w)->DealChangeData(Find<CTunnelPressureTable>(w)->GetHangNum(), 2, "否");
+    EXPECT_EQ(t->GetCell(2, 12)->GetState(), ETCELL_STATE_DISABLE);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.5f);
+
+    boxes.texts.clear();
+    EXPECT_EQ(t->DealMenuCmdDel(10), 1);
+    EXPECT_EQ(t->DealMenuCmdDel(1), 1);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"出口不能删除！", "进口不能删除！"}));
+    EXPECT_EQ(d.m_Segments.size(), 10u);
+    EXPECT_EQ(t->DealMenuCmdCopy(3), 1);
+    EXPECT_EQ(t->DealMenuCmdPaste(5), 1);
+    ASSERT_EQ(d.m_Segments.size(), 11u);
+    EXPECT_EQ(d.m_Segments[4].m_nKind, d.m_Segments[2].m_nKind);
+    EXPECT_EQ(t->GetHangNum(), 11);
+    EXPECT_EQ(t->DealMenuCmdDel(5), 1);
+    while (static_cast<int>(d.m_Segments.size()) < 99) ASSERT_EQ(t->DealMenuCmdAdd(), 1);
+    EXPECT_EQ(t->DealMenuCmdAdd(), 1);
+    EXPECT_EQ(d.m_Segments.back().m_nKind, 1) << "a body segment after the outlet";
+    EXPECT_EQ(t->DealMenuCmdAdd(), 0) << "a full list";
+    EXPECT_EQ(t->DealMenuCmdIns(3), 0);
+    EXPECT_EQ(d.m_Segments.size(), 100u);
+  });
+}
+
+// Each cell button of the tunnel page opens its settings; what is typed there
+// stays in the item, also when the dialog is cancelled.
+TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
+  CHydroTunnelData& d = G_TunnelItem();
+  std::vector<std::string> opened;
+  Run(
+      kTunnelKind,
+      [&](CCanalCalcDlg& w) {
+        for (int code : {10, 30, 40, 50, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "半有压流");
+        for (int code : {100, 600, 7}) w.SendMessage(canal_tables::kCellButton, 0, code);
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        suite_test::ShowForInput(dlg.m_hWnd);
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q))) {
+            if (g->m_nCode == 30) g->DealChangeData(3, 2, "5");
+            if (g->m_nCode == 40) {
+              g->DealChangeData(1, 2, "3");
+              EXPECT_EQ(g->GetHangNum(), 4) << "a row for each opening";
+            }
+            if (g->m_nCode == 100) {
+              EXPECT_EQ(S(g->Text(1, 1)), "进口段长度与洞高的关系系数");
+            }
+          }
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(opened, (std::vector<std::string>{"计算时考虑闸门", "水位-流量关系曲线", "闸门开度-流量关系曲线", "验算隧洞余幅", "空蚀计算",
+                                              "验算长短洞", "流态验算"}));
+  EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
+  EXPECT_EQ(d.m_nOpenings, 3);
+}
+
+// The pressure tunnel calculates from its window into its book; an upstream
+// level below the inlet is refused and the window stays.
+TEST_F(CanalworkWindow, TunnelCalculatesFromItsWindow) {
+  const int r = Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_EQ(r, static_cast<int>(IDOK));
+  EXPECT_FALSE(open);
+  const std::string book = ReadFile(work.File("&WQH_0001_JT.RTF"));
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JT.DXF")));
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+
+  G_TunnelItem().m_fUpLevel = 270;
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_TRUE(open);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+}
+
+// ---- inverted siphon -------------------------------------------------------------------
+
+TEST_F(CanalworkWindow, SiphonSegmentsFollowTheCountAndTheDirectionChain) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    CSiphonSegmentTable* segments = Find<CSiphonSegmentTable>(w);
+    CSiphonSegmentCountTable* count = Find<CSiphonSegmentCountTable>(w);
+    ASSERT_EQ(segments->m_first.size(), 11u);
+    EXPECT_EQ(S(segments->Text(segments->m_first[1], 1)), "第2段");
+    EXPECT_EQ(S(segments->Text(segments->m_first[10], 3)), "出水口");
+    count->DealChangeData(1, 2, "12");
+    EXPECT_EQ(d.m_Segments[10].m_nKind, DHX_ZHIGUAN) << "the former outlet is a pipe";
+    EXPECT_EQ(d.m_Segments[11].m_nKind, DHX_CHUSHUIKOU);
+    EXPECT_EQ(segments->m_first.size(), 12u);
+    count->DealChangeData(1, 2, "10");
+    EXPECT_EQ(d.m_Segments[9].m_nKind, DHX_CHUSHUIKOU);
+
+    // A mitre of 90 after direction 0 turns down; a counter-clockwise bend of 30 turns back up.
+    d.m_Segments[1].m_nKind = DHX_ZHEGUAN;
+    d.m_ZheGuan[1].m_fTheta = 90;
+    d.m_Segments[2].m_nKind = DHX_WANGUAN;
+    d.m_WanGuan[2].m_bLeftTurn = 1;
+    d.m_WanGuan[2].m_fTheta = 30;
+    SiphonDirectionChain(d);
+    EXPECT_FLOAT_EQ(d.m_ZheGuan[1].m_fEndDirection, -90.0f);
+    EXPECT_FLOAT_EQ(d.m_WanGuan[2].m_fStartDirection, -90.0f);
+    EXPECT_FLOAT_EQ(d.m_WanGuan[2].m_fEndDirection, -60.0f);
+
+    // The inlet form sets its defaults; an insertion into the headwall shows only its angle.
+    segments->UpdateTable();
+    const int type = segments->m_first[0] + 1;
+    segments->DealChangeData(type, 3, "进口直角");
+    EXPECT_FLOAT_EQ(d.Inlet().m_fXi, 0.5f);
+    EXPECT_FLOAT_EQ(d.Inlet().m_fA, 0.0f);
+    segments->DealChangeData(type, 3, "管身直接插入挡土墙");
+    EXPECT_FLOAT_EQ(d.Inlet().m_fInsertAngle, -30.0f);
+    EXPECT_EQ(S(segments->Text(type + 1, 2)), "├管身插入角度(度)");
+    EXPECT_EQ(S(segments->Text(type + 2, 2)), "└局部阻力系数ξ");
+  });
+}
+
+TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    CSiphonFlowTable* flow = Find<CSiphonFlowTable>(w);
+    EXPECT_EQ(S(flow->Text(3, 1)), "圆形截面内直径D(m)");
+    flow->DealChangeData(1, 2, "设计截面");
+    EXPECT_EQ(S(flow->Text(3, 1)), "设计流量Q(m3/s)");
+    EXPECT_EQ(S(flow->Text(4, 1)), "初步拟定适宜流速(m/s)");
+    flow->DealChangeData(2, 2, "矩形");
+    EXPECT_EQ(S(flow->Text(5, 1)), "矩形截面的宽高比");
+    CSiphonFrictionTable* friction = Find<CSiphonFrictionTable>(w);
+    EXPECT_EQ(friction->GetHangNum(), 5);
+    friction->DealChangeData(1, 2, "否");
+    EXPECT_EQ(friction->Labels(), (std::vector<std::string>{"计算沿程阻力系数λ", "沿程阻力系数"}));
+    CSiphonTransitionTable* transition = Find<CSiphonTransitionTable>(w);
+    struct Case {
+      int row;
+      const char* form;
+      float* xi;
+      float value;
+    };
+    const Case cases[] = {{1, "方头形", &d.m_fZeta1, 0.3f}, {5, "方头形", &d.m_fZeta2, 0.75f},
+                          {1, "反弯扭曲面形", &d.m_fZeta1, 0.1f}, {5, "直线扭曲面形", &d.m_fZeta2, 0.4f}};
+    for (const Case& c : cases) {
+      transition->DealChangeData(c.row, 2, c.form);
+      EXPECT_FLOAT_EQ(*c.xi, c.value) << c.form;
+    }
+    EXPECT_EQ(S(transition->GetCell(6, 2)->GetTiShi()), "0.3~0.5");
+    transition->DealChangeData(2, 2, "0.2");
+    EXPECT_FLOAT_EQ(d.m_fZeta1, 0.2f) << "a typed coefficient stays";
+  });
+}
+
+// The trial velocity's button opens the control-velocity dialog: the fall
+// velocity follows the grain class, whose formula decides the rows asked for.
+TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.m_nTarget = 1;
+  std::vector<std::string> rows;
+  Run(
+      kSiphonKind,
+      [&](CCanalCalcDlg& w) { w.SendMessage(canal_tables::kCellButton, 0, 10); },
+      [&](CDialog& dlg) {
+        EXPECT_EQ(dlg.m_hWnd->windowTitle().toStdString(), "控制流速计算");
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CSiphonSedimentTable*>(CWnd::FromHandle(q))) {
+            g->DealChangeData(1, 2, "0.05");
+            rows = g->Labels();
+            EXPECT_EQ(S(g->Text(5, 2)), "0.223") << "Stokes' fall velocity, cm/s";
+            EXPECT_EQ(g->GetCell(5, 2)->GetState(), ETCELL_STATE_READONLY);
+            g->DealChangeData(1, 2, "1.0");
+            EXPECT_TRUE(Has(g->Labels(), "温度(℃)"));
+            EXPECT_FALSE(Has(g->Labels(), "动力粘滞系数μ(g*s/cm2)*1e-5"));
+          }
+        return static_cast<int>(IDOK);
+      });
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(Has(rows, "动力粘滞系数μ(g*s/cm2)*1e-5"));
+  EXPECT_FALSE(Has(rows, "温度(℃)"));
+  EXPECT_GT(d.m_fVnp, 0.0f);
+}
+
+// The default siphon calculates into a book whose head the window writes; a
+// refused check keeps the window open.
+TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
+  const int r = Run(kSiphonKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_EQ(r, static_cast<int>(IDOK));
+  const std::string book = ReadFile(work.File("&WQH_0001_JG.RTF"));
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  const std::string text = RtfText(book);
+  EXPECT_NE(text.find("计算项目：例题"), std::string::npos);
+  EXPECT_NE(book.find("\\pict"), std::string::npos) << "the sketch is in the book";
+  // The head's four input tables: flow, transitions, friction, segments.
+  for (const char* label : {"上游水位高程(m)", "进口渐变段型式", "计算沿程阻力系数", "结构类型"})
+    EXPECT_NE(text.find(label), std::string::npos) << label;
+  EXPECT_NE(text.find("假定的水流状态正确"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF")));
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+
+  G_SiphonItem().m_fD = 0;
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_TRUE(open);
+}
+
+// ---- sluice ----------------------------------------------------------------------------
+
+TEST_F(CanalworkWindow, SluiceRowsAndTheDesignHeadFollowTheData) {
+  CShuiZhaVOVData& d = G_SluiceItem();
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    CSluiceTable* main = Find<CSluiceTable>(w);
+    CSluiceCoefTable* coef = Find<CSluiceCoefTable>(w);
+    EXPECT_EQ(main->Labels(),
+              (std::vector<std::string>{"闸坎型式", "闸门型式", "计算目标", "判断水流状态的标准he/H", "上游水位(m)", "下游水位(m)",
+                                        "堰顶高程(m)", "行进流速水头(m)", "闸门开启高度he(m)", "闸孔数", "单孔净宽(m)",
+                                        "判断高淹没度的标准hs/H0"}));
+    EXPECT_EQ(d.m_nOutflow, 1);
+    EXPECT_EQ(coef->Labels(),
+              (std::vector<std::string>{"流量系数", "┕孔流流速系数", "收缩系数", "┕胸墙底圆弧半径R(m)", "淹没系数"}));
+    main->DealChangeData(5, 2, "97");
+    EXPECT_FLOAT_EQ(d.m_fHd, 4.0f) << "the design head follows the head over the crest";
+    main->DealChangeData(2, 2, "弧形闸门");
+    EXPECT_TRUE(Has(main->Labels(), "出流状态"));
+    main->DealChangeData(3, 2, "计算闸门开启高度");
+    EXPECT_FALSE(Has(main->Labels(), "闸门开启高度he(m)"));
+    EXPECT_TRUE(Has(main->Labels(), "设计流量Q(m3/s)"));
+    coef->DealChangeData(1, 2, "交互");
+    EXPECT_EQ(S(coef->Text(2, 1)), "┕流量系数值");
+
+    // Orifice flow under a radial gate on a WES weir: no outflow or approach row,
+    // its coefficients come from the calculation.
+    d.m_nEpsMode = d.m_nSigmaMode = 0;
+    main->DealChangeData(3, 2, "计算泄流能力");
+    main->DealChangeData(1, 2, "WES实用堰");
+    EXPECT_EQ(d.m_nFlowState, 1);
+    EXPECT_FALSE(Has(main->Labels(), "出流状态"));
+    EXPECT_FALSE(Has(main->Labels(), "行进流速水头(m)"));
+    EXPECT_EQ(d.m_nEpsMode, 1);
+    EXPECT_EQ(d.m_nSigmaMode, 1);
+    EXPECT_FALSE(Has(coef->Labels(), "收缩系数"));
+    EXPECT_FALSE(Has(coef->Labels(), "淹没系数"));
+  });
+}
+
+// ---- energy dissipator -----------------------------------------------------------------
+
+TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    CJumpLengthTable* jump = Find<CJumpLengthTable>(w);
+    CDissipatorTable* params = Find<CDissipatorTable>(w);
+    const int formula = jump->GetHangNum() - 2;
+    struct Case {
+      const char* formula;
+      float coefficient;
+    };
+    for (const Case& c : {Case{"Lj=(5.9~6.15)h″c", 6.0f}, Case{"Lj=9.4(Fr-1)hc", 9.4f}, Case{"Lj=6.9(h″c-hc)", 6.9f}}) {
+      jump->DealChangeData(formula, 2, c.formula);
+      EXPECT_FLOAT_EQ(d.m_fJumpC, c.coefficient) << c.formula;
+    }
+    // Checking a basin calculates no slab.
+    params->DealChangeData(2, 2, "校核消能能力");
+    EXPECT_EQ(d.m_bFloor, 0);
+    EXPECT_EQ(Find<CDissipatorGroupTable>(w)->GetLieNum(), 4) << "no uplift column without a slab";
+    params->DealChangeData(1, 2, "连续式挑流鼻坎");
+    EXPECT_FALSE(jump->IsWindowVisible());
+
+    CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+    auto set = [&](std::vector<float> q) {
+      d.m_nGroups = static_cast<int>(q.size());
+      for (size_t i = 0; i < q.size(); ++i) d.m_fQ[i] = q[i];
+    };
+    auto got = [&] { return std::vector<float>(d.m_fQ, d.m_fQ + d.m_nGroups); };
+    set({1, 2, 3});
+    EXPECT_EQ(groups->DealMenuCmdIns(2), 1);
+    EXPECT_EQ(got(), (std::vector<float>{1, 2, 2, 3}));
+    set({1, 2, 3});
+    EXPECT_EQ(groups->DealMenuCmdDel(1), 1);
+    EXPECT_EQ(got(), (std::vector<float>{2, 3}));
+    EXPECT_EQ(groups->DealMenuCmdAdd(), 1);
+    EXPECT_EQ(got(), (std::vector<float>{2, 3, 3}));
+    set({1, 2, 3});
+    EXPECT_EQ(groups->DealMenuCmdCopy(1), 1);
+    EXPECT_EQ(groups->DealMenuCmdPaste(3), 1);
+    EXPECT_EQ(got(), (std::vector<float>{1, 2, 1, 3}));
+    set({1});
+    EXPECT_EQ(groups->DealMenuCmdDel(1), 0);
+    d.m_nGroups = 100;
+    EXPECT_EQ(groups->DealMenuCmdAdd(), 0);
+    EXPECT_EQ(groups->DealMenuCmdIns(1), 0);
+    d.m_nGroups = 1;
+  });
+}
+
+// The basin design asks for the slab loads: Cancel stops the calculation with
+// the window open; OK lets it finish and close.
+TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
+  std::vector<std::string> asked;
+  auto slab = [&](int answer) {
+    return [&, answer](CDialog& d) {
+      asked.push_back(d.m_hWnd ? d.m_hWnd->windowTitle().toStdString() : "");
+      return answer;
+    };
+  };
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); }, slab(IDCANCEL));
+  EXPECT_TRUE(open);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "计算消力池底板厚度");
+  const int r = Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); }, slab(IDOK));
+  EXPECT_EQ(r, static_cast<int>(IDOK));
+  EXPECT_FALSE(open);
+  EXPECT_EQ(ReadFile(work.File("&WQH_0001_JT.RTF")).rfind("{\\rtf", 0), 0u);
+}
+
+// ---- every window ----------------------------------------------------------------------
+
+TEST_F(CanalworkWindow, EveryGridTakesInputThroughTheWindow) { suite_test::ExpectEveryGridTakesInput(CanalworkSettings()); }
+
+TEST_F(CanalworkWindow, EveryDialogAToolOpensTakesInput) {
+  suite_test::ExpectEveryNestedDialogTakesInput(CanalworkSettings(), "canalwork");
+}
+
+TEST_F(CanalworkWindow, EveryWindowShowsItsPagesWholeAndIsPhotographed) {
+  suite_test::ExpectNothingClippedAtTheDefaultSize(CanalworkSettings(), "canalwork");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/canalwork-window-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,155 @@
+// The calculation windows of the five item kinds. They share one frame: a
+// sketch of the current input across the top, the kind's grids on tabs below,
+// the item's title, "计算" and "返回", and the commands of the "辅助功能" menu
+// as buttons (read and store a data file, look at the results, calculate, add
+// the item to the templates). Every grid edits the kind's data object in
+// place; the dispatch that opened the window stores the object however the
+// window ends.
+//
+// Choices:
+// - The sketch stays in the window: only a calculation writes result files,
+//   and then as one set through the result staging, so a sketch of edited,
+//   uncalculated input never replaces a calculated drawing.
+// - Reading a data file keeps the item's result names: a refused file changes
+//   nothing; a written data file is reported when it could not be written.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+#include "tables/CanalTables.h"
+
+class CJsBaseData;
+class DXF;
+
+class CCanalCalcDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDC_CALC = 201, IDC_SKETCH = 202, IDC_RETURN_SHOW = 203, IDC_TAB = 204, IDC_TITLE = 1029,
+    IDC_READ_FILE = 3025, IDC_SAVE_FILE = 3024, IDC_VIEW_GRAPH = 3026, IDC_VIEW_REPORT = 3027,
+    IDC_ADD_TEMPLATE = 32848, IDC_GRID_FIRST = 2100, IDC_LOOKUP_VISCOSITY = 241, IDC_LOOKUP_ROUGHNESS = 268,
+    IDC_SECTION_PICTURE = 205, IDC_FORMULA_PICTURE = 211,
+  };
+
+  // kind: the index of the item kind (the template kind); data: the kind's object.
+  CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent = nullptr);
+  ~CCanalCalcDlg() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+  void OnCalculate();
+  void OnReturnShowResult();
+  void OnLoadDataFile();
+  void OnSaveDataFile();
+  void OnViewGraph();
+  void OnViewReport();
+  void OnAddTemplate();
+  void OnLookupViscosity() { Lookup(IDC_LOOKUP_VISCOSITY); }
+  void OnLookupRoughness() { Lookup(IDC_LOOKUP_ROUGHNESS); }
+  void OnTabChange(NMHDR* nm, LRESULT* result);
+  LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
+  LRESULT OnTuNeedRedraw(WPARAM, LPARAM);
+  LRESULT OnCellButton(WPARAM, LPARAM code);
+
+  // Import and export by path, as the file dialogs end; 1 done, 0 refused.
+  int ReadDataFile(const CString& path);
+  int SaveDataFile(const CString& path);
+
+  void ShowPage(int page);
+  int CurrentPage() const { return m_nPage; }
+  int PageCount() const { return static_cast<int>(m_pages.size()); }
+  // Every grid on every page, in the order they were added.
+  std::vector<CCanalTable*> Grids() const;
+  const DXF* Sketch() const { return m_pSketch.get(); }
+  int SketchRedraws() const { return m_nSketchRedraws; }
+  // The calculation as "计算" runs it, on the sketch of the current input, without the window.
+  int CalculateWithoutWindow();
+  int m_nKind;
+  CJsBaseData& m_data;
+  CEnTabCtrl m_tab;
+  CDxfWnd m_sketchWnd;
+  CString m_strTitle;
+
+ protected:
+  struct Slot {
+    CCanalTable* grid;
+    CRect rect;  // inside the page area, pixels
+  };
+  struct Page {
+    std::string name;
+    std::vector<Slot> places;
+  };
+  // The kind's pages, their grids and where each grid sits.
+  void AddPage(const char* name, std::vector<Slot> places);
+  virtual void CreatePages() = 0;
+  // Whether a grid of the shown page is in sight under the current options.
+  virtual bool GridShown(const CCanalTable*) const { return true; }
+  // The kind's derived values before a sketch.
+  virtual void BeforeSketch() {}
+  // Draws the current input into a new drawing; null when there is nothing to draw.
+  virtual std::unique_ptr<DXF> DrawSketch() = 0;
+  // The kind's calculation; -1 keeps the window open.
+  virtual int Calculate() = 0;
+  // The books head with the item's title: the name the item list shows.
+  int CalculateItem();
+  // Whether the calculation takes the typed title first.
+  virtual bool CalculationTakesTitle() const { return true; }
+  // The editor a cell button opens; the base opens none.
+  virtual void CellButton(int) {}
+  // The kind's own buttons: placed with the layout, shown with their page, pressed.
+  virtual void PlaceKindButtons(CDialogLayout&) {}
+  virtual void ShowKindButtons(int) {}
+  virtual void Lookup(UINT) {}
+  // The kind's own windows (pictures), made once the grids are.
+  virtual void CreateKindWindows() {}
+
+ public:
+  // The picture a kind shows (0 the section picture, 1 the formula picture); 0 for none.
+  virtual int PictureId(int) const { return 0; }
+
+ protected:
+  // Rebuilds every grid (the rows follow the options) and shows the page again.
+  virtual void RebuildAll();
+  void RedrawSketch();
+  void TakeTitle();
+  // Opens the item's first book in the report view.
+  void ShowReport();
+
+  static constexpr int kPageTop = 300;   // the page area below the tabs, pixels
+  static constexpr int kPageWidth = 780;
+  static constexpr int kPageHeight = 330;
+
+  std::vector<Page> m_pages;
+  std::unique_ptr<DXF> m_pSketch;
+  int m_nPage = 0;
+  int m_nSketchRedraws = 0;
+  std::string m_base;
+};
+
+// The design dialog of each kind, as the framework's item row runs it.
+int RunChannelWindow(CJsBaseData& data, CWnd* owner);
+int RunSiphonWindow(CJsBaseData& data, CWnd* owner);
+int RunSluiceWindow(CJsBaseData& data, CWnd* owner);
+int RunTunnelWindow(CJsBaseData& data, CWnd* owner);
+int RunDissipatorWindow(CJsBaseData& data, CWnd* owner);
+// The small settings dialog of a tunnel page's cell button; IDCANCEL for a code without one.
+int RunTunnelToolDialog(class CHydroTunnelData& data, int code);
+// The reference table of the rock scour coefficient (the ski jump's cell button).
+int RunRockScourDialog();
+// The control-velocity dialog of the siphon's trial velocity.
+int RunSiphonSedimentDialog(class CDaoHongXiHydroData& data);
+// The reference tables of the channel's coefficient page.
+int RunRoughnessHeightDialog();
+int RunWaterViscosityDialog();
+// The calculation of an item of the kind as its window runs it; -1 when refused.
+int CalculateKindItem(int kind, CJsBaseData& data);
+// The basin-slab dialog the dissipator calculation asks for its slab loads.
+int RunBasinSlabDialog(class CEnergyDissipatorData& data);

@@ -1,0 +1,243 @@
+#include "dialogs/CanalCalcDlg.h"
+
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/jsbasedata.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+
+namespace {
+const char* const kFileTypes[] = {"倒虹吸数据文件(*.WQA)|*.WQA||", "渠道数据文件(*.WQB)|*.WQB||", "水闸数据文件(*.WQC)|*.WQC||",
+                                  "隧洞数据文件(*.WQD)|*.WQD||", "消能工数据文件(*.WQE)|*.WQE||"};
+const char* const kPatterns[] = {"*.WQA", "*.WQB", "*.WQC", "*.WQD", "*.WQE"};
+const char* const kCaptions[] = {"倒虹吸水力计算", "渠道的水力计算", "水闸水力计算", "隧洞水力计算", "消能水力计算"};
+int Clamp(int kind) { return kind < 0 ? 0 : kind > 4 ? 4 : kind; }
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CCanalCalcDlg, CDialog)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_RETURN_SHOW, OnReturnShowResult)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_READ_FILE, OnLoadDataFile)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_SAVE_FILE, OnSaveDataFile)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_VIEW_GRAPH, OnViewGraph)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_ADD_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_LOOKUP_VISCOSITY, OnLookupViscosity)
+ON_BN_CLICKED(CCanalCalcDlg::IDC_LOOKUP_ROUGHNESS, OnLookupRoughness)
+ON_NOTIFY(TCN_SELCHANGE, CCanalCalcDlg::IDC_TAB, OnTabChange)
+ON_MESSAGE(canal_tables::kRebuild, OnTableNeedRedraw)
+ON_MESSAGE(canal_tables::kSketch, OnTuNeedRedraw)
+ON_MESSAGE(canal_tables::kCellButton, OnCellButton)
+END_MESSAGE_MAP()
+
+CCanalCalcDlg::CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent)
+    : CDialog(3018, parent), m_nKind(Clamp(kind)), m_data(data), m_base(data.m_strBaseName.GetString()) {}
+
+CCanalCalcDlg::~CCanalCalcDlg() = default;
+
+void CCanalCalcDlg::AddPage(const char* name, std::vector<Slot> places) { m_pages.push_back({name, std::move(places)}); }
+
+std::vector<CCanalTable*> CCanalCalcDlg::Grids() const {
+  std::vector<CCanalTable*> out;
+  for (const Page& p : m_pages)
+    for (const Slot& s : p.places) out.push_back(s.grid);
+  return out;
+}
+
+void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
+  if (m_pages.empty()) CreatePages();
+  l.caption = kCaptions[m_nKind];
+  l.absolute = true;
+  l.size = CSize(800, 720);
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(10, 8, 790, 256));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 264, 790, 294));
+  UINT id = IDC_GRID_FIRST;
+  for (const Page& p : m_pages)
+    for (const Slot& s : p.places) {
+      const CRect r(s.rect.left + 10, s.rect.top + kPageTop, s.rect.right + 10, s.rect.bottom + kPageTop);
+      l.Place(CtlKind::Frame, id++, "", r);
+    }
+  PlaceKindButtons(l);
+  l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(10, 640, 130, 668));
+  l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 640, 266, 668));
+  l.Place(CtlKind::Button, IDC_VIEW_GRAPH, "查看计算图形结果", CRect(272, 640, 412, 668));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查看计算报表结果", CRect(418, 640, 558, 668));
+  l.Place(CtlKind::Button, IDC_ADD_TEMPLATE, "将此例题加入模板库", CRect(564, 640, 724, 668));
+  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 684, 76, 706));
+  l.Place(CtlKind::Edit, IDC_TITLE, "", CRect(80, 682, 440, 708));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(560, 680, 660, 708));
+  l.Place(CtlKind::Button, IDC_RETURN_SHOW, "返回", CRect(670, 680, 770, 708));
+}
+
+void CCanalCalcDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_TITLE, m_strTitle);
+}
+
+BOOL CCanalCalcDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_tab.SetMinTabWidth(30);
+  CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
+  UINT id = IDC_GRID_FIRST;
+  for (size_t p = 0; p < m_pages.size(); ++p) {
+    m_tab.InsertItem(static_cast<int>(p), m_pages[p].name.c_str());
+    for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, id++, 5);
+  }
+  CreateKindWindows();
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  RedrawSketch();
+  m_strTitle = m_data.m_strName;
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CCanalCalcDlg::ShowPage(int page) {
+  if (page < 0 || page >= PageCount()) return;
+  m_nPage = page;
+  for (size_t p = 0; p < m_pages.size(); ++p)
+    for (const Slot& s : m_pages[p].places)
+      if (s.grid->m_hWnd) s.grid->ShowWindow(static_cast<int>(p) == page && GridShown(s.grid) ? SW_SHOW : SW_HIDE);
+  ShowKindButtons(page);
+}
+
+void CCanalCalcDlg::RebuildAll() {
+  for (CCanalTable* g : Grids()) g->UpdateTable();
+  ShowPage(m_nPage);
+}
+
+void CCanalCalcDlg::RedrawSketch() {
+  BeforeSketch();
+  // The window shows the new drawing before the old one goes.
+  std::unique_ptr<DXF> next = DrawSketch();
+  m_sketchWnd.SetDxf(next.get());
+  m_pSketch = std::move(next);
+  ++m_nSketchRedraws;
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+}
+
+void CCanalCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
+  ShowPage(m_tab.GetCurSel());
+  RedrawSketch();
+  if (result) *result = 0;
+}
+
+LRESULT CCanalCalcDlg::OnTableNeedRedraw(WPARAM, LPARAM) {
+  RebuildAll();
+  return 0;
+}
+
+LRESULT CCanalCalcDlg::OnTuNeedRedraw(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+LRESULT CCanalCalcDlg::OnCellButton(WPARAM, LPARAM code) {
+  CellButton(static_cast<int>(code));
+  return 0;
+}
+
+void CCanalCalcDlg::TakeTitle() {
+  UpdateData(TRUE);
+  m_data.m_strName = m_strTitle;
+}
+
+void CCanalCalcDlg::ShowReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+}
+
+int CCanalCalcDlg::CalculateItem() {
+  m_data.m_strTitle = m_data.m_strName;
+  return Calculate();
+}
+
+int CCanalCalcDlg::CalculateWithoutWindow() {
+  if (m_pages.empty()) CreatePages();
+  BeforeSketch();
+  m_pSketch = DrawSketch();
+  return CalculateItem();
+}
+
+void CCanalCalcDlg::OnCalculate() {
+  if (CalculationTakesTitle()) TakeTitle();
+  const int r = CalculateItem();
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  // The names of the item's results, whatever the calculation or a file read did to them.
+  if (!m_base.empty()) {
+    const CString title = m_data.m_strName;
+    m_data.SetFileName(m_base.c_str());
+    m_data.m_strName = title;
+  }
+  ShowReport();
+  if (r == -1) return;
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+  EndDialog(IDOK);
+}
+
+void CCanalCalcDlg::OnReturnShowResult() { EndDialog(IDOK); }
+
+void CCanalCalcDlg::OnOK() {
+  TakeTitle();
+  EndDialog(IDOK);
+}
+
+int CCanalCalcDlg::ReadDataFile(const CString& path) {
+  const CString base = m_data.m_strBaseName;
+  std::string p = path.GetString();
+  if (m_data.LoadData(p.data()) != 1) return 0;
+  // Reading a file does not rename the item: its results keep their names.
+  const CString title = m_data.m_strName;
+  m_data.SetFileName(base);
+  m_data.m_strName = title;
+  m_strTitle = m_data.m_strName;
+  UpdateData(FALSE);
+  RedrawSketch();
+  RebuildAll();
+  return 1;
+}
+
+int CCanalCalcDlg::SaveDataFile(const CString& path) {
+  TakeTitle();
+  const CString base = m_data.m_strBaseName;
+  std::string p = path.GetString();
+  const int ok = m_data.SaveData(p.data());
+  const CString title = m_data.m_strName;
+  m_data.SetFileName(base);
+  m_data.m_strName = title;
+  if (ok != 1) {
+    AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  return 1;
+}
+
+void CCanalCalcDlg::OnLoadDataFile() {
+  CFileDialog dlg(TRUE, nullptr, kPatterns[m_nKind], OFN_HIDEREADONLY, kFileTypes[m_nKind], this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  ReadDataFile(dlg.GetPathName());
+}
+
+void CCanalCalcDlg::OnSaveDataFile() {
+  CFileDialog dlg(FALSE, nullptr, kPatterns[m_nKind], OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFileTypes[m_nKind], this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  SaveDataFile(dlg.GetPathName());
+}
+
+void CCanalCalcDlg::OnViewGraph() {
+  EndDialog(IDOK);
+  ShowItemDrawing(&m_data);
+}
+
+void CCanalCalcDlg::OnViewReport() {
+  ShowReport();
+  EndDialog(IDOK);
+}
+
+void CCanalCalcDlg::OnAddTemplate() {
+  TakeTitle();
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nKind);
+}

@@ -1,0 +1,610 @@
+// The five calculation windows: their pages and grids, their sketches and
+// their calculations.
+#include <cmath>
+#include <filesystem>
+#include <tuple>
+
+#include "canalworkengine/siphon.h"
+#include "canalworkengine/sluice.h"
+#include "channel/OpenChannel.h"
+#include "codebook/pen.h"
+#include "dialogs/CanalCalcDlg.h"
+#include "dialogs/item_run.h"
+#include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/msgbox.h"
+#include "tunnel/HydroTunnel.h"
+
+namespace {
+
+// A drawing with the text style the books and the sketch window expect.
+std::unique_ptr<CPenSGT> NewPen() {
+  auto pen = std::make_unique<CPenSGT>();
+  pen->New_MemDxf();
+  pen->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  pen->Write_Tables();
+  return pen;
+}
+
+std::unique_ptr<DXF> Done(std::unique_ptr<CPenSGT> pen) {
+  pen->Close();
+  return pen;
+}
+
+// The sketch the window shows is the drawing its book embeds.
+bool WriteSketch(const DXF* sketch, const CJsBaseData& item) {
+  if (!sketch || G_strWorkPath.IsEmpty() || item.GetDxfFileName(0).IsEmpty()) return false;
+  return sketch->Write_MemDxf_To_File(G_strWorkPath + item.GetDxfFileName(0)) == 1;
+}
+
+const char* const kStars = "**********************************************************************\n";
+const char* const kDashes = "----------------------------------------------------------------------\n";
+
+// The head of a book the window writes itself: title, sketch and the input tables.
+void WriteBookHead(CRTF& rtf, const CJsBaseData& item, const char* sketchCaption,
+                   const std::vector<CCanalTable*>& tables) {
+  rtf.InsertText("\n%s", kStars);
+  rtf.InsertText("计算项目：%s\n", item.m_strName.GetString());
+  rtf.InsertText("%s", kStars);
+  rtf.InsertText("\n");
+  rtf.InsertText("%s", kDashes);
+  rtf.InsertText("[ %s ]\n", sketchCaption);
+  rtf.InsertText("%s", kDashes);
+  rtf.InsertDXF(G_strWorkPath + item.GetDxfFileName(0), 120, 100);
+  rtf.InsertText("\n");
+  rtf.InsertText("%s", kDashes);
+  rtf.InsertText("[ 计算条件 ]\n");
+  rtf.InsertText("%s", kDashes);
+  rtf.InsertText("\n[基本参数]\n");
+  rtf.InsertText("\n");
+  for (CCanalTable* t : tables) {
+    t->ReSetCellData();
+    rtf.InsertTable(t, 2, 120, 0, 1, 1);
+    rtf.InsertText("\n");
+  }
+}
+
+CRect R(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
+
+// ---- channel ---------------------------------------------------------------------------
+
+class CChannelCalcDlg : public CCanalCalcDlg {
+ public:
+  CChannelCalcDlg(COpenChannelData& d, CWnd* parent) : CCanalCalcDlg(1, d, parent), m_d(d) {}
+
+ protected:
+  void CreatePages() override {
+    for (CChannelTable* t : std::initializer_list<CChannelTable*>{&m_control, &m_section, &m_start, &m_end, &m_rough,
+                                                                  &m_startRough, &m_endRough, &m_slopes, &m_coef,
+                                                                  &m_chezy, &m_velocity})
+      t->m_pData = &m_d;
+    AddPage("控制参数", {{&m_control, R(0, 0, 420, 320)}});
+    AddPage("几何参数", {{&m_section, R(0, 0, 780, 196)},
+                         {&m_start, R(0, 0, 388, 196)},
+                         {&m_end, R(392, 0, 388, 196)},
+                         {&m_slopes, R(0, 202, 780, 100)},
+                         {&m_rough, R(0, 202, 780, 128)},
+                         {&m_startRough, R(0, 202, 388, 128)},
+                         {&m_endRough, R(392, 202, 388, 128)}});
+    AddPage("其它系数", {{&m_coef, R(0, 0, 520, 110)}, {&m_chezy, R(0, 120, 520, 40)}});
+    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 520, 100)}});
+  }
+  bool GridShown(const CCanalTable* g) const override {
+    const bool slopes = IsSlopeBySlopeCase(m_d), ends = IsNonPrismaticCase(m_d);
+    if (g == &m_section) return !ends;
+    if (g == &m_start || g == &m_end || g == &m_startRough || g == &m_endRough) return ends;
+    if (g == &m_slopes) return slopes;
+    if (g == &m_rough) return !slopes && !ends;
+    return true;
+  }
+  // The look-ups beside the viscosity and roughness-height rows of the coefficient
+  // page; the section picture beside the control grid, the formula picture under the Chezy grid.
+  void PlaceKindButtons(CDialogLayout& l) override {
+    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(532, kPageTop + 20, 24, 20));
+    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(532, kPageTop + 40, 24, 20));
+    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", R(440, kPageTop, 340, 230));
+    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", R(10, kPageTop + 170, 510, 90));
+  }
+  void CreateKindWindows() override {
+    CreateDxfWnd(this, &m_sectionPicture, IDC_SECTION_PICTURE, SW_SHOW);
+    CreateDxfWnd(this, &m_formulaPicture, IDC_FORMULA_PICTURE, SW_SHOW);
+    UpdatePictures();
+  }
+  int PictureId(int which) const override { return which == 0 ? m_nSectionPicture : m_nFormulaPicture; }
+  void ShowKindButtons(int page) override {
+    for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS)})
+      if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+    // The pictures' frames go with them, so that none lies over another page's grids.
+    for (auto [id, wnd, shown] : {std::tuple<UINT, CDxfWnd*, bool>{IDC_SECTION_PICTURE, &m_sectionPicture, page == 0},
+                                  std::tuple<UINT, CDxfWnd*, bool>{IDC_FORMULA_PICTURE, &m_formulaPicture, page == 2}}) {
+      if (CWnd* frame = GetDlgItem(id)) frame->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+      if (wnd->m_hWnd) wnd->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    }
+    // The viscosity is no input of a profile.
+    if (CWnd* b = GetDlgItem(IDC_LOOKUP_VISCOSITY)) b->EnableWindow(m_d.m_nFlowKind != 1);
+  }
+  void Lookup(UINT id) override {
+    if (id == IDC_LOOKUP_VISCOSITY) RunWaterViscosityDialog();
+    else RunRoughnessHeightDialog();
+  }
+  void RebuildAll() override {
+    // A non-prismatic reach keeps one section kind from end to end.
+    if (m_d.m_nFlowKind == 1 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
+    CCanalCalcDlg::RebuildAll();
+    UpdatePictures();
+  }
+  // The picture of the section the options call for, with the names its grids use.
+  static int SectionPicture(const COpenChannelData& d) {
+    static const int kByKind[] = {3007, 3012, 3008, 3010, 3011, 3009};
+    auto byKind = [](int k) { return k >= 0 && k < 6 ? kByKind[k] : 3009; };
+    if (IsSlopeBySlopeCase(d)) return 3029;
+    if (d.m_nWaterKind == 1) return 3009;
+    if (d.m_nFlowKind == 1 && d.m_nProfileKind == 1) return byKind(d.m_nStartKind);
+    if (d.m_nTarget == 5) return 3009;
+    return byKind(d.m_nSectionKind);
+  }
+  // The Chezy formula in force: Manning wherever the options fix it, else by zone and formula.
+  static int FormulaPicture(const COpenChannelData& d) {
+    if (d.m_nWaterKind == 1 || (d.m_nFlowKind == 0 && d.m_nTarget == 5)) return 3017;
+    if (d.m_nFlowRegion == 0) return 3015;
+    if (d.m_nFlowRegion == 1) return 3014;
+    static const int kByFormula[] = {3017, 3013, 213, 3016};
+    return d.m_nChezyFormula >= 0 && d.m_nChezyFormula < 4 ? kByFormula[d.m_nChezyFormula] : 3017;
+  }
+  void UpdatePictures() {
+    m_nSectionPicture = SectionPicture(m_d);
+    m_nFormulaPicture = FormulaPicture(m_d);
+    m_sectionDrawing = DrawSectionPicture(m_nSectionPicture);
+    m_formulaDrawing = DrawFormulaPicture(m_nFormulaPicture);
+    m_sectionPicture.SetDxf(m_sectionDrawing.get());
+    m_formulaPicture.SetDxf(m_formulaDrawing.get());
+    if (m_sectionPicture.m_hWnd) m_sectionPicture.All();
+    if (m_formulaPicture.m_hWnd) m_formulaPicture.All();
+  }
+  static std::unique_ptr<DXF> DrawSectionPicture(int id) {
+    auto pen = NewPen();
+    auto line = [&](std::initializer_list<float> xy) {
+      const std::vector<float> p(xy);
+      for (size_t i = 0; i + 3 < p.size(); i += 2) pen->Draw_Line(6, p[i], p[i + 1], p[i + 2], p[i + 3], false);
+    };
+    auto label = [&](float x, float y, const char* t) { pen->CBase_SGT::Draw_Text(x, y, 0.5f, 0, t); };
+    switch (id) {
+      case 3007:
+        line({-12, 7, -9, 4, -7, 4, -4, 0, 4, 0, 7, 4, 9, 4, 12, 7});
+        label(0, -1, "b"), label(-8.2f, 4.3f, "b1"), label(7.8f, 4.3f, "b2"), label(-5.8f, 2, "m1"), label(5.5f, 2, "m2");
+        label(-11, 5.3f, "m3"), label(10.5f, 5.3f, "m4"), label(-8, 2.5f, "h1"), label(8, 2.5f, "h2"), label(12.5f, 3.5f, "H");
+        label(0, 0.5f, "n"), label(-5, 0.8f, "n1"), label(4.5f, 0.8f, "n2"), label(-11, 6.3f, "n3"), label(11, 6.3f, "n4");
+        label(-8, 3.5f, "n5"), label(8, 3.5f, "n6"), label(1, 5, "h0");
+        break;
+      case 3008:
+        for (int i = -8; i < 8; ++i) {
+          const float x1 = i * 0.5f, x2 = (i + 1) * 0.5f;
+          line({x1, x1 * x1 / 4, x2, x2 * x2 / 4});
+        }
+        label(0, 4.3f, "b"), label(4.3f, 2, "H"), label(0, 2.5f, "h0"), label(0, -0.8f, "n");
+        break;
+      case 3010:
+        line({-8, 4, -4.5f, 0.5f}), line({-3.5f, 0, 3.5f, 0}), line({4.5f, 0.5f, 8, 4});
+        pen->Draw_Arc(6, -3.5f, 1.0f, 1.0f, 225, 270, false), pen->Draw_Arc(6, 3.5f, 1.0f, 1.0f, 270, 315, false);
+        label(0, -1, "b1"), label(0, -2, "b"), label(6.5f, 2, "m"), label(8.5f, 2, "H"), label(0, 2.5f, "h0");
+        label(0, 0.5f, "n"), label(-4.5f, -0.5f, "n1"), label(4.5f, -0.5f, "n2"), label(-7, 3, "n3"), label(7, 3, "n4");
+        break;
+      case 3011:
+        line({-8, 4, -3, 1}), line({3, 1, 8, 4});
+        pen->Draw_Arc(6, 0, 5.0f, 5.0f, 233, 307, false);
+        label(0, 4.3f, "b"), label(6, 2, "m"), label(8.5f, 2, "H"), label(0, 2.5f, "h0"), label(0, -0.7f, "n");
+        label(-6, 3, "n1"), label(6, 3.3f, "n2");
+        break;
+      case 3012:
+        pen->Draw_Circle(6, 0, 3, 3, false);
+        line({-2.6f, 1.5f, 2.6f, 1.5f});
+        label(3.3f, 3, "d"), label(0, 0.8f, "h0"), label(0, -0.8f, "n");
+        break;
+      case 3029:
+        line({-12, 7, -9, 4, -7, 4, -4, 0, 4, 0, 7, 4, 9, 4, 12, 7});
+        label(-11, 5.5f, "h1 m1"), label(-6, 2, "h2 m2"), label(5, 2, "h3 m3"), label(10, 5.5f, "h4 m4");
+        label(-8.5f, 4.3f, "b1"), label(0, -1, "b2"), label(8, 4.3f, "b3"), label(0, 0.5f, "n1 ~ n7");
+        break;
+      default:
+        line({-8, 4, -4, 0, 4, 0, 8, 4});
+        label(0, -1, "b"), label(-6.5f, 2, "m1"), label(6, 2, "m2"), label(8.5f, 2, "H"), label(0, 2.5f, "h0");
+        label(0, 0.5f, "n"), label(-5, 0.8f, "n1"), label(4.5f, 0.8f, "n2");
+        break;
+    }
+    return Done(std::move(pen));
+  }
+  static std::unique_ptr<DXF> DrawFormulaPicture(int id) {
+    auto pen = NewPen();
+    const char* text = "C = R^(1/6) / n";
+    switch (id) {
+      case 3013: text = "C = R^y / n,  y = 2.5√n - 0.13 - 0.75√R(√n - 0.10)"; break;
+      case 213: text = "C = R^(1/5) / n"; break;
+      case 3016: text = "C = 18 lg(12.2R / K)"; break;
+      case 3015: text = "C = 18 lg(2.87 Re / C)"; break;
+      case 3014: text = "C = -18 lg(C / (2.87 Re) + K / (12.2R))"; break;
+      default: break;
+    }
+    pen->CBase_SGT::Draw_Text(0, 0, 1.0f, 0, text);
+    return Done(std::move(pen));
+  }
+  void BeforeSketch() override {
+    if (m_d.m_nFlowKind == 1) {
+      if (m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
+      return;
+    }
+    const int t = m_d.m_nTarget, kind = m_d.m_nSectionKind;
+    const bool circle = kind == 1;
+    // The sought size of an arc-shaped section starts inside its trial range, so that it can be drawn.
+    float lo = 0, hi = 0;
+    if (t == 4) {
+      if ((kind == 3 || kind == 4) && m_d.GetWidthTrialRange(lo, hi) == 1) m_d.m_fB = (lo + hi) / 2;
+      if (m_d.m_fBH > 0) {
+        if (circle) m_d.m_fH0 = m_d.m_fB / m_d.m_fBH;
+        else m_d.m_fH = m_d.m_fB / m_d.m_fBH;
+      }
+      if (!circle) m_d.m_fH0 = m_d.m_fH;
+    } else if (t == 2 && (kind == 3 || kind == 4) && m_d.GetWidthTrialRange(lo, hi) == 1) {
+      m_d.m_fB = (lo + hi) / 2;
+    } else if (t == 3 && (kind == 3 || kind == 4 || kind == 0) && m_d.GetDepthTrialRange(lo, hi) == 1) {
+      m_d.m_fH = (lo + hi) / 2;
+    }
+    if (t != 0 && !circle) m_d.m_fH0 = m_d.m_fH;
+  }
+  std::unique_ptr<DXF> DrawSketch() override {
+    auto pen = NewPen();
+    if (IsSlopeBySlopeCase(m_d)) {
+      m_d.m_Section.m_fDepth = m_d.m_fH0;
+      m_d.m_Section.m_fDrawScale = m_d.m_fDrawScale;
+    }
+    m_d.DrawSection(*pen);
+    return Done(std::move(pen));
+  }
+  int Calculate() override {
+    return RunItemCalculation(m_d, [this] {
+      const int r = m_d.Calculate();
+      // The discharge and slope tasks leave the section as it was given: their
+      // result drawing is that section.
+      if (r == 1 && !std::filesystem::exists(std::string(G_strWorkPath + m_d.GetDxfFileName(0)))) m_d.WriteResultDrawing();
+      return r;
+    });
+  }
+
+ public:
+  COpenChannelData& m_d;
+  CChannelControlTable m_control;
+  CChannelSectionTable m_section;
+  CEndSectionTable m_start{false}, m_end{true};
+  CSlopeSegmentTable m_slopes;
+  CChannelRoughnessTable m_rough;
+  CEndRoughnessTable m_startRough{false}, m_endRough{true};
+  CChannelCoefficientTable m_coef;
+  CChezyFormulaTable m_chezy;
+  CVelocityCheckTable m_velocity;
+  CDxfWnd m_sectionPicture, m_formulaPicture;
+  std::unique_ptr<DXF> m_sectionDrawing, m_formulaDrawing;
+  int m_nSectionPicture = 0, m_nFormulaPicture = 0;
+};
+
+// ---- inverted siphon -------------------------------------------------------------------
+
+class CSiphonCalcDlg : public CCanalCalcDlg {
+ public:
+  CSiphonCalcDlg(CDaoHongXiHydroData& d, CWnd* parent) : CCanalCalcDlg(0, d, parent), m_d(d) {}
+
+ protected:
+  void CreatePages() override {
+    for (CSiphonTable* t : std::initializer_list<CSiphonTable*>{&m_flow, &m_friction, &m_transition, &m_count, &m_segments})
+      t->m_pData = &m_d;
+    AddPage("基本参数", {{&m_flow, R(0, 0, 385, 320)}, {&m_friction, R(395, 0, 385, 120)}, {&m_transition, R(395, 126, 385, 194)}});
+    AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 298)}});
+  }
+  bool CalculationTakesTitle() const override { return false; }
+  // The basic page's buttons; the structure page's look-ups are not offered yet.
+  void CellButton(int code) override {
+    if (CurrentPage() != 0) return;
+    if (code == 10) RunSiphonSedimentDialog(m_d);
+    else if (code == 30) RunRoughnessHeightDialog();
+    else if (code == 40) RunWaterViscosityDialog();
+  }
+  std::unique_ptr<DXF> DrawSketch() override {
+    auto pen = NewPen();
+    CDaoHongXiHydroData& d = m_d;
+    SiphonDirectionChain(d);
+    const int n = d.m_nSegments;
+    float x = 0, y = d.m_fUpBottom;
+    auto leg = [&](float length, float dir) {
+      const float a = dir * 3.1415927f / 180.0f;
+      const float nx = x + length * std::cos(a), ny = y + length * std::sin(a);
+      pen->Draw_Line(6, x, y, nx, ny, false);
+      x = nx;
+      y = ny;
+    };
+    if (n >= 1 && n <= CDaoHongXiHydroData::kMaxSegments)
+      for (int i = 1; i + 1 < n; ++i) switch (d.m_Segments[i].m_nKind) {
+          case DHX_ZHIGUAN: leg(d.m_ZhiGuan[i].m_fLength, d.m_ZhiGuan[i].m_fStartDirection); break;
+          case DHX_ZHEGUAN:
+            leg(d.m_ZheGuan[i].m_fA, d.m_ZheGuan[i].m_fStartDirection);
+            leg(d.m_ZheGuan[i].m_fB, d.m_ZheGuan[i].m_fEndDirection);
+            break;
+          case DHX_WANGUAN: {
+            CWanGuan& w = d.m_WanGuan[i];
+            w.JiSuanL();
+            leg(w.m_fLength, (w.m_fStartDirection + w.m_fEndDirection) / 2);
+            break;
+          }
+          case DHX_QITA: leg(d.m_Segments[i].m_fLength, 0); break;
+          default: break;
+        }
+    // The water levels at both ends.
+    pen->Draw_Line(8, -5, d.m_fUpLevel, 0, d.m_fUpLevel, false);
+    pen->Draw_Line(8, x, d.m_fDownLevel, x + 5, d.m_fDownLevel, false);
+    return Done(std::move(pen));
+  }
+  int Calculate() override {
+    return RunItemCalculation(
+        m_d,
+        [this] {
+          if (!WriteSketch(Sketch(), m_d)) return -1;
+          CRTF rtf;
+          if (!rtf.Open(G_strWorkPath + m_d.GetRtfFileName(0))) return -1;
+          CSiphonFlowTable flow;
+          CSiphonTransitionTable transition;
+          CSiphonFrictionTable friction;
+          CSiphonSegmentTable segments;
+          for (CSiphonTable* t : std::initializer_list<CSiphonTable*>{&flow, &transition, &friction, &segments}) t->m_pData = &m_d;
+          WriteBookHead(rtf, m_d, "计算简图", {&flow, &transition, &friction, &segments});
+          m_d.m_pRTF = &rtf;
+          const int r = m_d.JiSuan();
+          m_d.m_pRTF = nullptr;
+          const bool closed = rtf.Close() == 1;
+          return r == 1 && closed ? 1 : -1;
+        },
+        BookForm::kRtf);
+  }
+
+ public:
+  CDaoHongXiHydroData& m_d;
+  CSiphonFlowTable m_flow;
+  CSiphonFrictionTable m_friction;
+  CSiphonTransitionTable m_transition;
+  CSiphonSegmentCountTable m_count;
+  CSiphonSegmentTable m_segments;
+};
+
+// ---- sluice ----------------------------------------------------------------------------
+
+class CSluiceCalcDlg : public CCanalCalcDlg {
+ public:
+  CSluiceCalcDlg(CShuiZhaVOVData& d, CWnd* parent) : CCanalCalcDlg(2, d, parent), m_d(d) {}
+
+ protected:
+  void CreatePages() override {
+    m_main.m_pData = m_coef.m_pData = &m_d;
+    m_d.IniData();
+    AddPage("基本信息", {{&m_main, R(0, 0, 385, 320)}, {&m_coef, R(395, 0, 385, 320)}});
+  }
+  void RebuildAll() override {
+    m_d.IniData();
+    CCanalCalcDlg::RebuildAll();
+    // Orifice flow over a WES weir has its coefficients from the calculation.
+    if (m_d.m_nCrest == 2 && m_d.m_nFlowState == 1) m_d.m_nSigmaMode = m_d.m_nEpsMode = 1;
+  }
+  bool CalculationTakesTitle() const override { return false; }
+  void BeforeSketch() override { m_d.IniData(); }
+  std::unique_ptr<DXF> DrawSketch() override {
+    auto pen = NewPen();
+    const CShuiZhaVOVData& d = m_d;
+    const float L = 10;
+    pen->Draw_Line(6, -L, d.m_fUpBottom, 0, d.m_fUpBottom, false);
+    pen->Draw_Line(6, 0, d.m_fUpBottom, 0, d.m_fCrest, false);
+    pen->Draw_Line(6, 0, d.m_fCrest, L / 2, d.m_fCrest, false);
+    pen->Draw_Line(6, L / 2, d.m_fCrest, L / 2, d.m_fDownBottom, false);
+    pen->Draw_Line(6, L / 2, d.m_fDownBottom, 1.5f * L, d.m_fDownBottom, false);
+    pen->Draw_Line(8, -L, d.m_fUpLevel, 0, d.m_fUpLevel, false);
+    pen->Draw_Line(8, L / 2, d.m_fDownLevel, 1.5f * L, d.m_fDownLevel, false);
+    // The gate, raised by its opening.
+    pen->Draw_Line(6, L / 4, d.m_fCrest + d.m_fe, L / 4, d.m_fUpLevel + 0.5f, false);
+    return Done(std::move(pen));
+  }
+  int Calculate() override {
+    AfxMessageBox("水闸的水力计算在本程序中尚不能进行。", MB_OK | MB_ICONINFORMATION);
+    return -1;
+  }
+
+ public:
+  CShuiZhaVOVData& m_d;
+  CSluiceTable m_main;
+  CSluiceCoefTable m_coef;
+};
+
+// ---- tunnel ----------------------------------------------------------------------------
+
+// The tunnel's own checks before a book is begun.
+int CheckTunnel(const CHydroTunnelData& d) {
+  auto refuse = [](const char* text) {
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    return -1;
+  };
+  if (d.m_fUpLevel <= d.m_fInletFloor) return refuse("上游水位不高于进口底板高程！请重新交互数据。");
+  if (d.m_nFlowState != 0) return 1;
+  if (d.m_Segments.empty() || d.m_Segments.front().m_nKind != 0) return refuse("隧洞的第一段必须是进口！");
+  if (d.m_Segments.back().m_nKind != 5) return refuse("隧洞的最后一段必须是出口！");
+  for (const CTunnelSegment& s : d.m_Segments)
+    if (s.m_nShape == 2 && s.m_nKind != 3 && s.m_fTheta <= 0) return refuse("拱形断面的中心角不能为0！");
+  if (d.m_fInletFloor < d.m_fOutletFloor) return refuse("进口底板高程低于出口底板高程！请重新交互数据。");
+  if (d.m_nOutflow == 1) {
+    if (d.m_fDownLevel < d.m_fOutletFloor) return refuse("淹没出流时下游水位低于出口底板高程！请重新交互数据。");
+    if (d.m_fDownLevel > d.m_fUpLevel) return refuse("下游水位高于上游水位！请重新交互数据。");
+    if (d.m_bLevelCurve == 1 && d.m_fDownLevel > d.m_fLowLevel) return refuse("下游水位高于水位流量关系曲线的最低水位！请重新交互数据。");
+  }
+  if (d.m_bLevelCurve == 1 && d.m_fHighLevel < d.m_fLowLevel) return refuse("水位流量关系曲线的最高水位低于最低水位！请重新交互数据。");
+  return 1;
+}
+
+class CTunnelCalcDlg : public CCanalCalcDlg {
+ public:
+  CTunnelCalcDlg(CHydroTunnelData& d, CWnd* parent) : CCanalCalcDlg(3, d, parent), m_d(d) {}
+
+ protected:
+  void CreatePages() override {
+    for (CTunnelTable* t : std::initializer_list<CTunnelTable*>{&m_state, &m_pressure, &m_segments, &m_free, &m_semi, &m_geometry})
+      t->m_pData = &m_d;
+    AddPage("基本信息", {{&m_state, R(0, 0, 300, 24)},
+                         {&m_pressure, R(0, 30, 250, 300)},
+                         {&m_segments, R(256, 30, 524, 300)},
+                         {&m_free, R(0, 30, 385, 300)},
+                         {&m_semi, R(0, 30, 385, 300)},
+                         {&m_geometry, R(395, 30, 385, 220)}});
+  }
+  bool GridShown(const CCanalTable* g) const override {
+    const int f = m_d.m_nFlowState;
+    if (g == &m_pressure || g == &m_segments) return f == 0;
+    if (g == &m_free) return f == 1;
+    if (g == &m_semi) return f == 2;
+    if (g == &m_geometry) return f == 1 || f == 2;
+    return true;
+  }
+  std::unique_ptr<DXF> DrawSketch() override {
+    auto pen = NewPen();
+    const CHydroTunnelData& d = m_d;
+    float x = 0, y = d.m_fInletFloor;
+    if (d.m_nFlowState == 0) {
+      for (const CTunnelSegment& s : d.m_Segments) {
+        const float h = s.m_fA > 0 ? s.m_fA : 1.0f;
+        const float ny = y - s.m_fL * s.m_fI;
+        pen->Draw_Line(6, x, y, x + s.m_fL, ny, false);
+        pen->Draw_Line(6, x, y + h, x + s.m_fL, ny + h, false);
+        pen->Draw_Line(7, x, y, x, y + h, false);
+        x += s.m_fL;
+        y = ny;
+      }
+    } else {
+      const float ny = y - d.m_fL * d.m_fI;
+      pen->Draw_Line(6, 0, y, d.m_fL, ny, false);
+      pen->Draw_Line(6, 0, y + d.m_fA, d.m_fL, ny + d.m_fA, false);
+      x = d.m_fL;
+    }
+    pen->Draw_Line(8, -20, d.m_fUpLevel, 0, d.m_fUpLevel, false);
+    if (d.m_nFlowState == 0 && d.m_nOutflow == 1) pen->Draw_Line(8, x, d.m_fDownLevel, x + 20, d.m_fDownLevel, false);
+    return Done(std::move(pen));
+  }
+  void CellButton(int code) override { RunTunnelToolDialog(m_d, code); }
+  int Calculate() override {
+    if (m_d.m_nFlowState == 1) {
+      AfxMessageBox("无压流隧洞的水力计算在本程序中尚不能进行。", MB_OK | MB_ICONINFORMATION);
+      return -1;
+    }
+    // The segments as the table shows them, also when the window was never opened.
+    if (m_d.m_nFlowState == 0)
+      for (CTunnelSegment& s : m_d.m_Segments) NormaliseTunnelSegment(s);
+    if (CheckTunnel(m_d) == -1) return -1;
+    return RunItemCalculation(m_d, [this] {
+      if (!WriteSketch(Sketch(), m_d)) return -1;
+      if (m_d.m_nFlowState == 0) {
+        auto p = std::make_unique<CHydroTunnelData::Pressure>();
+        return m_d.WritePressureReport(*p) == 1 ? 1 : -1;
+      }
+      return m_d.WriteSemiPressureReport() == 1 ? 1 : -1;
+    });
+  }
+
+ public:
+  CHydroTunnelData& m_d;
+  CTunnelFlowStateTable m_state;
+  CTunnelPressureTable m_pressure;
+  CTunnelSegmentTable m_segments;
+  CTunnelFreeFlowTable m_free;
+  CTunnelSemiPressureTable m_semi;
+  CTunnelGeometryTable m_geometry;
+};
+
+// ---- energy dissipator -----------------------------------------------------------------
+
+class CDissipatorCalcDlg : public CCanalCalcDlg {
+ public:
+  CDissipatorCalcDlg(CEnergyDissipatorData& d, CWnd* parent) : CCanalCalcDlg(4, d, parent), m_d(d) {}
+
+ protected:
+  void CreatePages() override {
+    m_params.m_pData = m_groups.m_pData = m_jump.m_pData = &m_d;
+    Force();
+    AddPage("基本信息", {{&m_params, R(0, 0, 390, 330)}, {&m_groups, R(400, 0, 380, 200)}, {&m_jump, R(400, 206, 380, 124)}});
+  }
+  // The settings the options fix: a check calculates no slab, each jump formula has its coefficient.
+  void Force() {
+    if (m_d.m_nGoal == 1) m_d.m_bFloor = 0;
+    static const float kJump[] = {6.9f, 6.0f, 9.4f};
+    if (m_d.m_nJumpFormula >= 0 && m_d.m_nJumpFormula < 3) m_d.m_fJumpC = kJump[m_d.m_nJumpFormula];
+  }
+  void RebuildAll() override {
+    Force();
+    CCanalCalcDlg::RebuildAll();
+  }
+  bool GridShown(const CCanalTable* g) const override { return g != &m_jump || m_d.m_nKind != 3; }
+  void CellButton(int code) override {
+    if (code == 20) RunRockScourDialog();
+  }
+  std::unique_ptr<DXF> DrawSketch() override {
+    auto pen = NewPen();
+    const CEnergyDissipatorData& d = m_d;
+    const float L = d.m_fL > 0 ? d.m_fL : 10;
+    pen->Draw_Line(6, -L, d.m_fUpBottom, 0, d.m_fUpBottom, false);
+    pen->Draw_Line(6, 0, d.m_fUpBottom, L / 4, d.m_fDownBottom - d.m_fD, false);
+    pen->Draw_Line(6, L / 4, d.m_fDownBottom - d.m_fD, L, d.m_fDownBottom - d.m_fD, false);
+    pen->Draw_Line(6, L, d.m_fDownBottom - d.m_fD, L, d.m_fDownBottom + d.m_fSillC, false);
+    pen->Draw_Line(6, L, d.m_fDownBottom, 2 * L, d.m_fDownBottom, false);
+    pen->Draw_Line(8, -L, d.m_fUpLevel[0], 0, d.m_fUpLevel[0], false);
+    pen->Draw_Line(8, L, d.m_fDownLevel[0], 2 * L, d.m_fDownLevel[0], false);
+    return Done(std::move(pen));
+  }
+  int Calculate() override {
+    return RunItemCalculation(m_d, [this] {
+      WriteSketch(Sketch(), m_d);
+      return m_d.Calculate();
+    });
+  }
+
+ public:
+  CEnergyDissipatorData& m_d;
+  CDissipatorTable m_params;
+  CDissipatorGroupTable m_groups;
+  CJumpLengthTable m_jump;
+};
+
+template <class Dlg, class Data>
+int CalculateWith(CJsBaseData& data) {
+  auto* d = dynamic_cast<Data*>(&data);
+  if (!d) return -1;
+  Dlg dlg(*d, nullptr);
+  return dlg.CalculateWithoutWindow();
+}
+
+template <class Dlg, class Data>
+int Run(CJsBaseData& data, CWnd* owner) {
+  auto* d = dynamic_cast<Data*>(&data);
+  if (!d) return IDCANCEL;
+  Dlg dlg(*d, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+
+}  // namespace
+
+int RunChannelWindow(CJsBaseData& data, CWnd* owner) { return Run<CChannelCalcDlg, COpenChannelData>(data, owner); }
+int RunSiphonWindow(CJsBaseData& data, CWnd* owner) { return Run<CSiphonCalcDlg, CDaoHongXiHydroData>(data, owner); }
+int RunSluiceWindow(CJsBaseData& data, CWnd* owner) { return Run<CSluiceCalcDlg, CShuiZhaVOVData>(data, owner); }
+int RunTunnelWindow(CJsBaseData& data, CWnd* owner) { return Run<CTunnelCalcDlg, CHydroTunnelData>(data, owner); }
+int RunDissipatorWindow(CJsBaseData& data, CWnd* owner) {
+  return Run<CDissipatorCalcDlg, CEnergyDissipatorData>(data, owner);
+}
+
+int CalculateKindItem(int kind, CJsBaseData& data) {
+  switch (kind) {
+    case 0: return CalculateWith<CSiphonCalcDlg, CDaoHongXiHydroData>(data);
+    case 1: return CalculateWith<CChannelCalcDlg, COpenChannelData>(data);
+    case 2: return CalculateWith<CSluiceCalcDlg, CShuiZhaVOVData>(data);
+    case 3: return CalculateWith<CTunnelCalcDlg, CHydroTunnelData>(data);
+    case 4: return CalculateWith<CDissipatorCalcDlg, CEnergyDissipatorData>(data);
+    default: return -1;
+  }
+}

@@ -1,0 +1,303 @@
+// The input grids of the five calculation windows. Every grid edits the kind's
+// data object in place: a value is the object's as soon as its cell is
+// accepted, and each rebuild reads the rows the current options call for.
+// The grids tell their window what a change needs through two notices: the
+// rows or pictures may have to change, or the sketch has to be drawn again.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/gui/easytable.h"
+
+class COpenChannelData;
+class CHydroTunnelData;
+class CTunnelSegment;
+class CDaoHongXiHydroData;
+class CShuiZhaVOVData;
+class CEnergyDissipatorData;
+
+namespace canal_tables {
+// The rows, grids or pictures may have to change: every grid is rebuilt.
+constexpr UINT kRebuild = 0x1601;
+// A value that the sketch shows changed: the sketch is drawn again.
+constexpr UINT kSketch = 0x1610;
+// A cell's button was pressed; lParam is the button's code.
+constexpr UINT kCellButton = 0x1617;
+}  // namespace canal_tables
+
+class CCanalTable : public CEasyTableWnd {
+ public:
+  CString Text(int hang, int lie);
+  // The label column's texts, row by row.
+  std::vector<std::string> Labels();
+
+ protected:
+  void Notify(UINT message);
+  // A labelled row: the label in column 1, the value cell (returned) in column 2.
+  CETCell* Number(int& row, const char* label, float* value, const char* fmt = "%.3f");
+  CETCell* Limited(int& row, const char* label, float* value, float low, float high, const char* fmt = "%.3f");
+  CETCell* Choice(int& row, const char* label, int* value, int count, ETTexts texts);
+  CETCell* Label(int& row, const char* label, const char* text);
+  static CETCell* Both(CETCell* c);  // reacts with the sketch notice, then the rebuild
+  static CETCell* Sketch(CETCell* c);
+  static CETCell* Rebuild(CETCell* c);
+  static CETCell* Tip(CETCell* c, const char* tip);
+};
+
+// ---- channel ---------------------------------------------------------------------------
+
+class CChannelTable : public CCanalTable {
+ public:
+  COpenChannelData* m_pData = nullptr;
+};
+
+// The slope-by-slope compound section: clear water, uniform flow, discharge, compound section.
+bool IsSlopeBySlopeCase(const COpenChannelData& d);
+// The non-prismatic profile: clear water, non-uniform flow, non-prismatic channel.
+bool IsNonPrismaticCase(const COpenChannelData& d);
+
+class CChannelControlTable : public CChannelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CChannelSectionTable : public CChannelTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  void AddSectionRows(int kind);
+  void AddSegmentListRows();
+  std::vector<float> m_depth, m_slope, m_width, m_roughness;
+};
+
+class CSlopeSegmentTable : public CChannelTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int m_nSegments = 7;
+};
+
+// The start (left) or end (right) section of a non-prismatic channel.
+class CEndSectionTable : public CChannelTable {
+ public:
+  explicit CEndSectionTable(bool end) : m_bEnd(end) {}
+  int ReSetCellData() override;
+
+ private:
+  bool m_bEnd;
+};
+
+class CChannelRoughnessTable : public CChannelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CEndRoughnessTable : public CChannelTable {
+ public:
+  explicit CEndRoughnessTable(bool end) : m_bEnd(end) {}
+  int ReSetCellData() override;
+
+ private:
+  bool m_bEnd;
+};
+
+class CChannelCoefficientTable : public CChannelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CChezyFormulaTable : public CChannelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CVelocityCheckTable : public CChannelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// ---- tunnel ----------------------------------------------------------------------------
+
+class CTunnelTable : public CCanalTable {
+ public:
+  CHydroTunnelData* m_pData = nullptr;
+};
+
+class CTunnelFlowStateTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CTunnelPressureTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CTunnelFreeFlowTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CTunnelSemiPressureTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CTunnelGeometryTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// One row a segment, from the inlet to the outlet, with the row commands.
+class CTunnelSegmentTable : public CTunnelTable {
+ public:
+  CTunnelSegmentTable();
+  ~CTunnelSegmentTable() override;
+  int ReSetCellData() override;
+  int DealMenuCmdAdd() override;
+  int DealMenuCmdDel(int hang) override;
+  int DealMenuCmdIns(int hang) override;
+  int DealMenuCmdCopy(int hang) override;
+  int DealMenuCmdPaste(int hang) override;
+
+ private:
+  void Refresh();
+  std::unique_ptr<CTunnelSegment> m_pClipboard;
+};
+
+// Which of a segment's cells (columns 4 to 11) apply to its kind and section.
+bool TunnelCellOn(const CTunnelSegment& s, int column);
+// A cell that does not apply holds 0, so no stale number reaches the
+// calculation (which reads every segment's length and loss coefficient); a
+// bend's length is its arc. The cavitation number is kept: its check may come
+// back on.
+void NormaliseTunnelSegment(CTunnelSegment& s);
+
+// The grid of a small settings dialog that a cell button of the tunnel page
+// opens, chosen by the button's code: 10 gate, 30 level range, 40 gate
+// openings, 50 pressure margin, 60 cavitation, 100 long or short tunnel, 600
+// flow-state check.
+class CTunnelToolTable : public CTunnelTable {
+ public:
+  explicit CTunnelToolTable(int code) : m_nCode(code) {}
+  int ReSetCellData() override;
+  // The dialog's caption, empty for a code without a dialog.
+  static const char* Caption(int code);
+  int m_nCode;
+};
+
+// ---- inverted siphon -------------------------------------------------------------------
+
+class CSiphonTable : public CCanalTable {
+ public:
+  CDaoHongXiHydroData* m_pData = nullptr;
+};
+
+class CSiphonFlowTable : public CSiphonTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+class CSiphonFrictionTable : public CSiphonTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CSiphonTransitionTable : public CSiphonTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+class CSiphonSegmentCountTable : public CSiphonTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  int m_nLast = 0;
+};
+
+class CSiphonSegmentTable : public CSiphonTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // The first row of each segment as the last build laid them out.
+  std::vector<int> m_first;
+};
+
+// The sediment of the control-velocity dialog: the fall velocity and the
+// non-silting velocity follow every change.
+class CSiphonSedimentTable : public CSiphonTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The inlet's opening from the section size and the inlet's form.
+void SiphonInletOpening(CDaoHongXiHydroData& d);
+// The axis direction carried from the inlet through every segment to the outlet.
+void SiphonDirectionChain(CDaoHongXiHydroData& d);
+
+// ---- sluice ----------------------------------------------------------------------------
+
+class CSluiceTableBase : public CCanalTable {
+ public:
+  CShuiZhaVOVData* m_pData = nullptr;
+};
+
+class CSluiceTable : public CSluiceTableBase {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+class CSluiceCoefTable : public CSluiceTableBase {
+ public:
+  int ReSetCellData() override;
+};
+
+// ---- energy dissipator -----------------------------------------------------------------
+
+class CDissipatorTableBase : public CCanalTable {
+ public:
+  CEnergyDissipatorData* m_pData = nullptr;
+};
+
+class CDissipatorTable : public CDissipatorTableBase {
+ public:
+  int ReSetCellData() override;
+
+ private:
+  void AddBasinRows(int& row);
+  void AddSlabRows(int& row);
+};
+
+class CDissipatorGroupTable : public CDissipatorTableBase {
+ public:
+  int ReSetCellData() override;
+  int DealMenuCmdAdd() override;
+  int DealMenuCmdDel(int hang) override;
+  int DealMenuCmdIns(int hang) override;
+  int DealMenuCmdCopy(int hang) override;
+  int DealMenuCmdPaste(int hang) override;
+
+ private:
+  void Move(int to, int from);
+  float m_clip[4] = {};
+};
+
+class CJumpLengthTable : public CDissipatorTableBase {
+ public:
+  int ReSetCellData() override;
+};
+
+class CBasinSlabTable : public CDissipatorTableBase {
+ public:
+  int ReSetCellData() override;
+};

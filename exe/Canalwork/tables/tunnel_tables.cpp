@@ -1,0 +1,357 @@
+// The tunnel item's grids: the flow kind, the settings of each flow kind, the
+// section of a free-surface or semi-pressure tunnel and the segment list of a
+// pressure tunnel with its row commands.
+#include <algorithm>
+#include <cmath>
+
+#include "mfc/msgbox.h"
+#include "tables/CanalTables.h"
+#include "tunnel/HydroTunnel.h"
+
+namespace {
+const int kColumns[] = {0, 150, 245, -1};
+const char* const kPressureGoals[] = {"计算流量", "校核上游水位"};
+const char* const kOutflows[] = {"自由出流", "淹没出流"};
+const char* const kFreeGoals[] = {"计算流量", "设计断面尺寸"};
+const char* const kLengthClasses[] = {"短洞", "长洞"};
+const char* const kSlopeClasses[] = {"缓坡洞", "陡坡洞"};
+const char* const kSizeHint =
+    "根据《水工隧洞设计规范》SD134-84：\n考虑到施工的需要，横断面的最小尺寸为：\n圆形断面的内径不宜小于1.8m，非圆形的断\n"
+    "面高度不宜小于1.8m，宽度不宜小于1.5m。";
+const char* const kKindHints[] = {"进口", "洞身", "指闸槽、拦污栅等有局部阻力损失的结构。", "渐变段长度不小于1.5-2.0倍洞径。",
+                                  "转弯段是指在垂直平面上的转弯。", "出口", "闸门一定设置在出口前。"};
+
+// A check cell that opens its settings through a cell button while it is ticked.
+CETCell* CheckWithButton(CEasyTableWnd& t, int row, const char* label, int* value, int code) {
+  t.AddText(row, 1, "%s", label);
+  CETCell* c = t.AddCheck(row, 2, value);
+  c->AddReact(5, canal_tables::kRebuild);
+  if (*value == 1) c->SetButton(1, code);
+  return c;
+}
+}  // namespace
+
+int CTunnelFlowStateTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  IniEasyTable(1, 0, kColumns, nullptr);
+  int row = 0;
+  Both(Choice(row, "水工隧洞中水流流态", &m_pData->m_nFlowState, 3, kTunnelFlowStates));
+  SetHangNum(row);
+  return 1;
+}
+
+int CTunnelPressureTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  IniEasyTable(1, 0, kColumns, nullptr);
+  int row = 0;
+  Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kPressureGoals));
+  Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kOutflows));
+  if (d->m_nOutflow == 0) CheckWithButton(*this, ++row, "计算时是否考虑闸门", &d->m_bGate, 10);
+  if (d->m_nPressureGoal == 1) Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
+  else Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
+  if (d->m_nOutflow == 1) Sketch(Number(row, "下游水位(m)", &d->m_fDownLevel));
+  Sketch(Number(row, "进口底板高程(m)", &d->m_fInletFloor));
+  Number(row, "出口底板高程(m)", &d->m_fOutletFloor);
+  if (d->m_nOutflow == 0 && d->m_bGate == 0) Limited(row, "修正系数", &d->m_fEta, 0, 1);
+  Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
+  CheckWithButton(*this, ++row, "水位流量关系曲线", &d->m_bLevelCurve, 30);
+  if (d->m_bGate == 1) CheckWithButton(*this, ++row, "闸门开度流量关系曲线", &d->m_bOpeningCurve, 40);
+  CheckWithButton(*this, ++row, "是否验算压力余幅", &d->m_bCheckMargin, 50);
+  CheckWithButton(*this, ++row, "是否验算空蚀", &d->m_bCheckCavitation, 60);
+  SetHangNum(row);
+  return 1;
+}
+
+int CTunnelFreeFlowTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  IniEasyTable(1, 0, kColumns, nullptr);
+  int row = 0;
+  Rebuild(Choice(row, "计算目标", &d->m_nFreeGoal, 2, kFreeGoals));
+  Rebuild(Choice(row, "无压隧洞类型", &d->m_nFreeType, 2, kLengthClasses));
+  if (d->m_nFreeGoal == 1) Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
+  Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
+  Sketch(Number(row, "进口底板高程(m)", &d->m_fInletFloor));
+  Limited(row, "流速分布系数", &d->m_fAlpha, 0.1f, 10);
+  Limited(row, "无压流的流量系数", &d->m_fMu, 0, 1);
+  if (d->m_nFreeType == 1) {
+    Limited(row, "进口局部损失系数", &d->m_fXiIn, 0, 1);
+    AddText(++row, 1, "是否计算淹没系数");
+    Rebuild(AddCheck(row, 2, &d->m_nSigmaMode));
+    if (d->m_nSigmaMode == 0) Limited(row, "淹没系数", &d->m_fSigma, 0, 1);
+  }
+  CheckWithButton(*this, ++row, "是否验证长短洞", &d->m_bCheckLongShort, 100);
+  AddText(++row, 1, "是否验证空间余幅");
+  Rebuild(AddCheck(row, 2, &d->m_bCheckMargin));
+  if (d->m_bCheckMargin == 1) Limited(row, "隧洞最小空间余幅(m)", &d->m_fMinMargin, 0, 100);
+  SetHangNum(row);
+  return 1;
+}
+
+int CTunnelSemiPressureTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  IniEasyTable(1, 0, kColumns, nullptr);
+  int row = 0;
+  Choice(row, "隧洞坡度的类型", &d->m_nSlopeType, 2, kSlopeClasses);
+  Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
+  Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
+  Sketch(Number(row, "进口底板高程(m)", &d->m_fInletFloor));
+  Limited(row, "流量系数", &d->m_fMu, 0, 1);
+  Limited(row, "修正系数", &d->m_fBeta, 0, 1);
+  Limited(row, "流速分布系数", &d->m_fAlpha, 0, 10);
+  CheckWithButton(*this, ++row, "是否验算水流状态", &d->m_bCheckFlowState, 600);
+  CheckWithButton(*this, ++row, "是否验算长短洞", &d->m_bCheckLongShort, 100);
+  AddText(++row, 1, "是否验算出口净空高度");
+  Rebuild(AddCheck(row, 2, &d->m_bCheckMargin));
+  if (d->m_bCheckMargin == 1) Limited(row, "最小出口净空高度(m)", &d->m_fMinMargin, 0, 100);
+  SetHangNum(row);
+  return 1;
+}
+
+int CTunnelGeometryTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  IniEasyTable(1, 0, kColumns, nullptr);
+  int row = 0;
+  Sketch(Limited(row, "隧洞长度(m)", &d->m_fL, 0, 1000000));
+  Tip(Sketch(Limited(row, "隧洞坡度", &d->m_fI, 0, 1)), "隧洞的底坡范围：0.0-1.0。");
+  Rebuild(Choice(row, "隧洞断面类型", &d->m_nShape, 3, kTunnelShapes));
+  // Only a free-surface tunnel designs its section; the others are given.
+  const bool design = d->m_nFlowState == 1 && d->m_nFreeGoal != 0;
+  const int s = d->m_nShape;
+  if (!design) {
+    const char* const heights[] = {"圆形断面直径(m)", "矩形断面高度(m)", "拱形断面高度(m)"};
+    Sketch(Limited(row, heights[std::clamp(s, 0, 2)], &d->m_fA, 0.001f, 1000));
+    if (s == 1) Sketch(Limited(row, "矩形断面宽度(m)", &d->m_fB, 0.001f, 1000));
+    if (s == 2) {
+      Sketch(Limited(row, "拱形断面宽度(m)", &d->m_fB, 0.001f, 1000));
+      Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f"));
+    }
+  } else if (s == 1) {
+    Limited(row, "矩形断面高宽比", &d->m_fRatio, 0.001f, 1000);
+  } else if (s == 2) {
+    Limited(row, "拱形断面高宽比", &d->m_fRatio, 0.001f, 1000);
+    Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f"));
+  }
+  SetHangNum(row);
+  return 1;
+}
+
+// ---- segment list ----------------------------------------------------------------------
+
+bool TunnelCellOn(const CTunnelSegment& s, int column) {
+  const int k = s.m_nKind;
+  switch (column) {
+    case 4: return k != 3;
+    case 5: return s.m_nShape != 0 && k != 3;
+    case 6: return s.m_nShape == 2;
+    case 7: return k == 1 || k == 3 || k == 4;
+    case 8: return k == 1 || k == 3;
+    case 9:
+    case 10: return k == 4;
+    case 11: return k != 1;
+    default: return true;
+  }
+}
+
+void NormaliseTunnelSegment(CTunnelSegment& s) {
+  float* fields[] = {&s.m_fA, &s.m_fB, &s.m_fTheta, &s.m_fL, &s.m_fI, &s.m_fBendAngle, &s.m_fBendR, &s.m_fXi};
+  for (int column = 4; column <= 11; ++column)
+    if (!TunnelCellOn(s, column)) *fields[column - 4] = 0;
+  if (s.m_nKind == 4) s.m_fL = std::fabs(s.m_fBendAngle) * s.m_fBendR * 3.1415927f / 180.0f;
+}
+
+CTunnelSegmentTable::CTunnelSegmentTable() : m_pClipboard(std::make_unique<CTunnelSegment>()) {}
+CTunnelSegmentTable::~CTunnelSegmentTable() = default;
+
+int CTunnelSegmentTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  int widths[] = {0, 20, 49, 40, 40, 49, 45, 55, 42, 45, 50, 45, 40, -1};
+  LieWid2LiePos(widths);
+  const int n = static_cast<int>(d->m_Segments.size());
+  if (n < 1) return 1;
+  static const char* const titles[] = {"序\n号", "隧洞段\n名称", "断面\n类型", "高度\n(直径)\n(m)", "宽度\n(m)",
+                                       "拱形\n中心角\n(度)", "长度\n(m)", "底坡", "转弯段\n转角\n(度)",
+                                       "转弯段\n半径\n(m)", "局部\n阻力\n系数", "初生\n空化数"};
+  IniEasyTable(n, 0, widths, titles);
+  SetTitleHeight(50);
+  AddReact(5, canal_tables::kSketch);
+  for (int i = 0; i < n; ++i) {
+    CTunnelSegment& s = d->m_Segments[static_cast<size_t>(i)];
+    const int r = i + 1, k = s.m_nKind;
+    auto set = [](CETCell* c, bool on) { c->SetState(on ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE); };
+    auto value = [&](int lie, float* v, const char* fmt, bool on, float low, float high) {
+      CETCell* c = AddFloat(r, lie, v, fmt);
+      c->SetLimit(low, high);
+      set(c, on);
+      return c;
+    };
+    AddText(r, 1, "%d", r);
+    CETCell* c = Both(AddInt(r, 2, &s.m_nKind, 7, kTunnelSegmentKinds));
+    c->SetTiShi(kKindHints[std::clamp(k, 0, 6)]);
+    set(Rebuild(AddInt(r, 3, &s.m_nShape, 3, kTunnelShapes)), k != 3);
+    Tip(Sketch(value(4, &s.m_fA, "%.3f", TunnelCellOn(s, 4), 0, 1000)), kSizeHint);
+    Tip(value(5, &s.m_fB, "%.3f", TunnelCellOn(s, 5), 0, 1000), kSizeHint);
+    Tip(value(6, &s.m_fTheta, "%.1f", TunnelCellOn(s, 6), 0.01f, 180),
+        "《水工隧洞设计规范》SD134-84建议：\n圆拱中心角为90~180，当需要加大\n拱端推力时，也可小于90度。");
+    NormaliseTunnelSegment(s);
+    c = Sketch(value(7, &s.m_fL, "%.3f", TunnelCellOn(s, 7), 0, 1000000));
+    if (k == 4) c->SetState(ETCELL_STATE_READONLY);
+    Tip(Sketch(value(8, &s.m_fI, "%.3f", TunnelCellOn(s, 8), 0, 1)), "隧洞的底坡范围：0.0～1.0。");
+    Tip(Both(value(9, &s.m_fBendAngle, "%.1f", TunnelCellOn(s, 9), -90, 90)),
+        "转角指转弯段两端横截面的夹角。转角的范围：-90度~90度。\n从始断面转向末断面，顺时针方向为正，逆时针方向为负。");
+    Tip(Both(value(10, &s.m_fBendR, "%.3f", TunnelCellOn(s, 10), 0.001f, 1000)), "指从圆心到隧洞中心线的距离。\n最大取值为1000米。");
+    value(11, &s.m_fXi, "%.3f", TunnelCellOn(s, 11), 0, 1);
+    // The cavitation numbers stay when the check is switched off: switching it on again finds them.
+    c = AddFloat(r, 12, &s.m_fSigmaI, "%.3f");
+    c->SetLimit(0, 1000);
+    set(c, d->m_bCheckCavitation == 1);
+  }
+  SetHangNum(n);
+  return 1;
+}
+
+void CTunnelSegmentTable::Refresh() {
+  Notify(canal_tables::kRebuild);
+  Notify(canal_tables::kSketch);
+}
+
+int CTunnelSegmentTable::DealMenuCmdAdd() {
+  if (!m_pData || static_cast<int>(m_pData->m_Segments.size()) >= m_pData->m_nMaxSegments) return 0;
+  m_pData->m_Segments.emplace_back();
+  Refresh();
+  return 1;
+}
+
+int CTunnelSegmentTable::DealMenuCmdDel(int hang) {
+  if (!m_pData) return 0;
+  auto& list = m_pData->m_Segments;
+  if (hang >= 1 && hang <= static_cast<int>(list.size())) {
+    const int kind = list[static_cast<size_t>(hang - 1)].m_nKind;
+    if (kind == 5) {
+      AfxMessageBox("出口不能删除！", MB_OK);
+      return 1;
+    }
+    if (kind == 0) {
+      AfxMessageBox("进口不能删除！", MB_OK);
+      return 1;
+    }
+  }
+  if (list.size() <= 1 || hang < 1 || hang > static_cast<int>(list.size())) return 0;
+  list.erase(list.begin() + (hang - 1));
+  Refresh();
+  return 1;
+}
+
+int CTunnelSegmentTable::DealMenuCmdIns(int hang) {
+  if (!m_pData) return 0;
+  auto& list = m_pData->m_Segments;
+  if (static_cast<int>(list.size()) >= m_pData->m_nMaxSegments || hang < 1 || hang > static_cast<int>(list.size()))
+    return 0;
+  const CTunnelSegment copy = list[static_cast<size_t>(hang - 1)];
+  list.insert(list.begin() + (hang - 1), copy);
+  Refresh();
+  return 1;
+}
+
+int CTunnelSegmentTable::DealMenuCmdCopy(int hang) {
+  if (!m_pData || hang < 1 || hang > static_cast<int>(m_pData->m_Segments.size())) return 0;
+  *m_pClipboard = m_pData->m_Segments[static_cast<size_t>(hang - 1)];
+  Refresh();
+  return 1;
+}
+
+int CTunnelSegmentTable::DealMenuCmdPaste(int hang) {
+  if (DealMenuCmdIns(hang) != 1) return 0;
+  m_pData->m_Segments[static_cast<size_t>(hang - 1)] = *m_pClipboard;
+  Refresh();
+  return 1;
+}
+
+// ---- the small dialogs' grids ----------------------------------------------------------
+
+const char* CTunnelToolTable::Caption(int code) {
+  switch (code) {
+    case 10: return "计算时考虑闸门";
+    case 30: return "水位-流量关系曲线";
+    case 40: return "闸门开度-流量关系曲线";
+    case 50: return "验算隧洞余幅";
+    case 60: return "空蚀计算";
+    case 100: return "验算长短洞";
+    case 600: return "流态验算";
+    default: return "";
+  }
+}
+
+int CTunnelToolTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  static const int narrow[] = {0, 140, 200, -1};
+  static const int wide[] = {0, 200, 260, -1};
+  static const int widest[] = {0, 260, 360, -1};
+  IniEasyTable(1, 0, m_nCode == 600 ? widest : m_nCode == 100 ? wide : narrow, nullptr);
+  int row = 0;
+  switch (m_nCode) {
+    case 10:
+      Tip(Limited(row, "闸门开度(m)", &d->m_fE, 0, 100), "闸门开启高度。");
+      Tip(Limited(row, "闸门的垂直收缩系数", &d->m_fEpsilon, 0, 1), "可参考《水力计算手册》中数值。");
+      break;
+    case 30:
+      Number(row, "最高水位(m)", &d->m_fHighLevel);
+      Number(row, "最低水位(m)", &d->m_fLowLevel);
+      Limited(row, "水位间隔(m)", &d->m_fLevelStep, 0.1f, 10);
+      break;
+    case 40: {
+      AddText(++row, 1, "闸门开度的个数");
+      CETCell* c = Rebuild(AddInt(row, 2, &d->m_nOpenings));
+      c->SetLimit(1, CHydroTunnelData::kMaxOpenings);
+      c->SetTiShi("不同闸门开启高度的个数。");
+      // A count from a damaged file shows no more openings than there are.
+      const int n = std::clamp(d->m_nOpenings, 0, CHydroTunnelData::kMaxOpenings);
+      for (int i = 0; i < n; ++i) Tip(Limited(row, "闸门开度(m)", &d->m_fOpenings[i], 0, 100), "不同的闸门开启高度值。");
+      break;
+    }
+    case 50: Limited(row, "隧洞最小压力余幅(m)", &d->m_fMinMargin, 0, 100); break;
+    case 60:
+      Number(row, "大气压压力水柱(m)", &d->m_fHa);
+      Tip(Number(row, "水的气化压力水柱(m)", &d->m_fHv), "和水温有关，可参考《水工隧洞设计规范》SD134-84中的数据。");
+      break;
+    case 100:
+      if (d->m_nFlowState == 1) {
+        Limited(row, "缓坡隧洞洞长与进口水深的关系系数", &d->m_fMildK, 0, 200);
+        Limited(row, "陡坡隧洞洞长与进口水深的关系系数", &d->m_fSteepK, 0, 200);
+        Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
+      } else if (d->m_nFlowState == 2) {
+        Limited(row, "进口段长度与洞高的关系系数", &d->m_fInletK, 0, 10);
+        Limited(row, "出口段长度与洞高的关系系数", &d->m_fOutletK, 0, 10);
+      }
+      break;
+    case 600: {
+      static const char* const modes[] = {"交互", "计算"};
+      Limited(row, "无压转换为半有压的界限值", &d->m_fK1, 0, 10);
+      Limited(row, "陡坡洞半有压转换为有压的界限值", &d->m_fK2s, 0, 10);
+      Rebuild(Choice(row, "是否计算缓坡洞半有压转换为有压的界限值", &d->m_nK2mMode, 2, modes));
+      if (d->m_nK2mMode == 0) {
+        Limited(row, "缓坡洞半有压转换为有压的界限值", &d->m_fK2m, 0, 100);
+      } else {
+        Limited(row, "局部阻力系数之和", &d->m_fSumXi, 0, 100);
+        Limited(row, "出口断面的佛汝德数平方", &d->m_fFr2, 0, 10);
+        Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
+      }
+      break;
+    }
+    default: break;
+  }
+  SetHangNum(row);
+  return 1;
+}
