@@ -20,6 +20,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "suite/recording_rtf.h"
 
 namespace {
 
@@ -588,22 +589,6 @@ TEST_F(BeamTest, Set_up2002XibAndLimits) {
 
 // ---------------------------------------------------------------- book
 
-// A report that records what it is given instead of writing a file.
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    CString s;
-    s.FormatV(fmt, args);
-    lines.push_back("T:" + s.str());
-    return 1;
-  }
-  int InsertFormula(const char* text) override {
-    lines.push_back(std::string("F:") + text);
-    return 1;
-  }
-  std::vector<std::string> lines;
-};
-
 std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> out;
   std::ifstream in(path);
@@ -624,12 +609,12 @@ TEST_F(BeamTest, BendingBookIsWrittenInOrder) {
   beam.set_value(150e6f, 0, 0, 250, 500, 1, 1, 0);
   beam.Bent_DJ();
 
-  RecordingRtf rtf;
+  suite_test::RecordingRtfCalls rtf;
   ASSERT_EQ(G_vsNewJss.WriteJss(&rtf, "WAN"), 1);
   ASSERT_EQ(G_vsNewJss.WriteJss(&rtf, "WAN_PJLV"), 1);
   const std::vector<std::string> want = ReadLines(std::string(SUITE_TEST_DATA) + "beam_bent_2002_book.txt");
   ASSERT_FALSE(want.empty());
-  EXPECT_EQ(rtf.lines, want);
+  EXPECT_EQ(rtf.calls, want);
   EXPECT_EQ(g_nJssItem, 7);
 
   // Nothing is recorded while recording is off.

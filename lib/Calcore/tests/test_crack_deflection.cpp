@@ -10,6 +10,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
+#include "suite/recording_rtf.h"
 
 namespace {
 
@@ -52,21 +53,6 @@ cross_nd S1() {
 constexpr float kMk = 80e6f, kMq = 60e6f;
 
 void ExpectNear3(float actual, float expected) { EXPECT_NEAR(actual, expected, std::fabs(expected) * 0.002); }
-
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    CString s;
-    s.FormatV(fmt, args);
-    calls.push_back("T:" + s.str());
-    return 1;
-  }
-  int InsertFormula(const char* text) override {
-    calls.push_back(std::string("F:") + text);
-    return 1;
-  }
-  std::vector<std::string> calls;
-};
 
 }  // namespace
 
@@ -329,7 +315,7 @@ TEST(DeflectionBook, Lines2010) {
   G_vsNewJss.GetIndex("NAODU_N1", n);
   EXPECT_EQ(n, 8);
   nd.Cal(kMk, kMq, 1, &s);
-  RecordingRtf rtf;
+  suite_test::RecordingRtfCalls rtf;
   G_vsNewJss.WriteJss(&rtf, "NAODU");
   G_vsNewJss.Disable();
   G_vsNewJss.ClearEx();
@@ -361,7 +347,7 @@ TEST(DeflectionBook, Lines1989) {
   cross_nd s = S1();
   s.l0 = 6000;
   nd.Cal(1e8f, 1e8f, 1, &s);
-  RecordingRtf rtf;
+  suite_test::RecordingRtfCalls rtf;
   G_vsNewJss.WriteJss(&rtf, "NAODU");
   G_vsNewJss.Disable();
   G_vsNewJss.ClearEx();

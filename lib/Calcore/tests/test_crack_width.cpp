@@ -13,6 +13,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
+#include "suite/recording_rtf.h"
 
 namespace {
 
@@ -63,21 +64,6 @@ cross_lf S1(float nu) {
   return s;
 }
 constexpr float kM = 80e6f;
-
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    CString s;
-    s.FormatV(fmt, args);
-    calls.push_back("T:" + s.str());
-    return 1;
-  }
-  int InsertFormula(const char* text) override {
-    calls.push_back(std::string("F:") + text);
-    return 1;
-  }
-  std::vector<std::string> calls;
-};
 
 void ExpectNear3(float actual, float expected) { EXPECT_NEAR(actual, expected, std::fabs(expected) * 0.002 + 1e-6); }
 
@@ -517,7 +503,7 @@ struct Book {
     G_vsNewJss.ClearEx();
   }
   std::vector<std::string> Write(const char* type) {
-    RecordingRtf rtf;
+    suite_test::RecordingRtfCalls rtf;
     G_vsNewJss.WriteJss(&rtf, type);
     return rtf.calls;
   }

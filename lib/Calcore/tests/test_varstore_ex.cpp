@@ -6,24 +6,9 @@
 
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/rtf.h"
+#include "suite/recording_rtf.h"
 
 namespace {
-
-// A report that records what it is given instead of writing a file.
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    CString s;
-    s.FormatV(fmt, args);
-    calls.push_back("T:" + s.str());
-    return 1;
-  }
-  int InsertFormula(const char* text) override {
-    calls.push_back(std::string("F:") + text);
-    return 1;
-  }
-  std::vector<std::string> calls;
-};
 
 TEST(VarStoreEx, RecordingOffRecordsNothing) {
   CVarStore_Ex vs;
@@ -87,7 +72,7 @@ TEST(VarStoreEx, WriteJssReplaysOneType) {
       {nullptr, {}},
   };
   for (const auto& c : cases) {
-    RecordingRtf rtf;
+    suite_test::RecordingRtfCalls rtf;
     EXPECT_EQ(vs.WriteJss(&rtf, c.type), 1);
     EXPECT_EQ(rtf.calls, c.calls) << (c.type ? c.type : "(null)");
   }
@@ -102,7 +87,7 @@ TEST(VarStoreEx, LongLinesAreKeptWhole) {
   vs.Enable();
   EXPECT_EQ(vs.AddVar("LIEFENG", "InsertText", "%s|end", line.c_str()), 1);
   EXPECT_EQ(vs.GetEntry(0)["LIEFENG"].str(), line + "|end");
-  RecordingRtf rtf;
+  suite_test::RecordingRtfCalls rtf;
   vs.WriteJss(&rtf, "LIEFENG");
   ASSERT_EQ(rtf.calls.size(), 1u);
   EXPECT_EQ(rtf.calls[0], "T:" + line + "|end\n");

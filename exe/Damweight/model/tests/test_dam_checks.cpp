@@ -13,20 +13,9 @@
 #include "mfc/msgbox.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
+#include "suite/recording_rtf.h"
 
 namespace {
-
-// A book that keeps its text instead of writing a file.
-class RecordedBook : public CRTF {
- public:
-  std::string text;
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[4096];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-};
 
 // H 40, vertical upstream face, downstream slope 0.75, no crest: self weight
 // 14400 kN, pool at the crest 8000 kN, moment at the base centroid -34666.7.
@@ -59,7 +48,7 @@ Data Triangle(float m1 = 0.0f, float m2 = -0.75f) {
 }
 
 template <class Data>
-std::string RunChecksInto(Data& d, RecordedBook& book) {
+std::string RunChecksInto(Data& d, suite_test::RecordingRtf& book) {
   d.m_pReport = &book;
   d.m_checkRecords.clear();
   d.RunChecks(0);
@@ -92,7 +81,7 @@ int Occurrences(const std::string& text, const std::string& what) {
 TEST(DamLimitStates, TriangularDamAgainstHandValues) {
   auto d = Triangle<CDamData>();
   d.m_arrCheckSections[3] = {20};
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
   struct Case {
     int kind;
@@ -156,7 +145,7 @@ TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
   EXPECT_EQ(w.h, 0);
   EXPECT_EQ(w.G1 + w.G2 + w.U3, 0);
 
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   d.m_arrDeepSlides[0].m_fAngle[0] = 10;
   d.m_arrDeepSlides[0].m_fAngle[1] = 20;
   const std::string first = RunChecksInto(d, book);
@@ -165,7 +154,7 @@ TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
   EXPECT_NEAR(r->value, 8800, 1);
   EXPECT_TRUE(std::isfinite(r->limit));
   const float limit = r->limit;
-  RecordedBook again;
+  suite_test::RecordingRtf again;
   RunChecksInto(d, again);  // the copied B intensities change nothing the second time
   EXPECT_EQ(Find(d, 4, "深层")->limit, limit);
 }
@@ -175,7 +164,7 @@ TEST(DamAllowableStresses, TriangularDamAgainstHandValues) {
   d.m_fRockFriction = 1.0f;  // the base's shear-friction row
   d.m_fRockCohesion = 1.0f;
   d.m_fBaseFriction = 0.7f;  // its friction-only row
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
   struct Case {
     int kind;
@@ -262,7 +251,7 @@ TEST(DamVerdicts, NoMarginOnResistanceTensileLimitsAndSignedSliding) {
     CDamData& d = c.code == 1 ? static_cast<CDamData&>(water) : electric;
     c.setup(d);
     d.CalcLayerGeometry();
-    RecordedBook book;
+    suite_test::RecordingRtf book;
     RunChecksInto(d, book);
     const CDamData::CheckRecord* r = Find(d, c.kind, c.part);
     ASSERT_NE(r, nullptr);
@@ -277,13 +266,13 @@ TEST(DamVerdicts, StrictLimitsOfTheStressChecks) {
   auto d = Triangle<CDamData>();
   const float E = 1.1f * 0.71111f * 1.5625f;
   d.m_fConcreteCompressive = E * 2.7f;
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   RunChecksInto(d, book);
   const CDamData::CheckRecord* r = Find(d, 0, "坝趾混凝土");
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->value, r->limit, 1e-3);
   d.m_fConcreteCompressive = E * 2.7f * 1.01f;
-  RecordedBook again;
+  suite_test::RecordingRtf again;
   RunChecksInto(d, again);
   EXPECT_EQ(Find(d, 0, "坝趾混凝土")->ok, 1);
 }
@@ -293,7 +282,7 @@ TEST(DamVerdicts, EmptyLinesAfterTheSlidingVerdicts) {
     auto d = Triangle<CDamData>();
     d.m_arrCheckSections[3] = {20};
     if (weak) d.m_fBaseFriction = d.m_fBaseCohesion = d.m_fJointFriction = d.m_fJointCohesion = 0.01f;
-    RecordedBook book;
+    suite_test::RecordingRtf book;
     const std::string text = RunChecksInto(d, book);
     const std::string mark = weak ? "\x01" "06" : "\x01" "02";
     const std::string verdict = weak ? "不满足要求" : "满足要求";
@@ -313,7 +302,7 @@ TEST(DamVerdicts, EquipmentFactorFollowsTheCheck) {
   e.m_fY = 0;
   d.m_arrEquipment = {e};
   d.m_arrCombinations[0].m_nSwitch[1] = 1;
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
   const size_t toe = text.find("1.坝趾抗压强度"), sliding = text.find("3.坝体混凝土与基岩接触面");
   ASSERT_NE(toe, std::string::npos);
@@ -331,7 +320,7 @@ TEST(DamVerdicts, ZeroSectionIsRefusedNotChecked) {
   auto d = Triangle<CDamData>();
   d.m_arrCheckSections[1] = {0};  // the crest has no width
   d.m_arrCheckSections[6] = {0};
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
   EXPECT_EQ(Count(d, 1), 0);
   EXPECT_EQ(Count(d, 6), 0);
@@ -424,7 +413,7 @@ TEST(DamCheckLoops, SectionsBeyondTheBaseAndNumbering) {
   d.m_arrCombinations.resize(3, d.m_arrCombinations[0]);
   d.m_arrCombinations[1].m_nCheck[1] = 0;
   d.m_arrCombinations[2].m_szName = "第三组合";
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
   EXPECT_NE(text.find("1)距离坝顶\x01" "05  40.000m 处截面下游端点混凝土强度检算\n"), std::string::npos);
   EXPECT_NE(text.find("2)距离坝顶\x01" "05  40.010m 处截面已经超过坝底面，因此无法计算\n"), std::string::npos);
@@ -441,7 +430,7 @@ TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
     CDamData electric = Triangle<CDamData>();
     CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
     for (int& k : d.m_arrCombinations[0].m_nCheck) k = 0;
-    RecordedBook book;
+    suite_test::RecordingRtf book;
     const std::string text = RunChecksInto(d, book);
     EXPECT_TRUE(d.m_checkRecords.empty());
     // toe, sections, base sliding, joints, deep, heel, upstream, downstream,
@@ -567,7 +556,7 @@ TEST(DamCheckBook, ChaptersHoldTheSixDefaultCombinations) {
     CDamDataWaterCode water = DefaultWithSections<CDamDataWaterCode>();
     CDamData electric = DefaultWithSections<CDamData>();
     CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
-    RecordedBook book;
+    suite_test::RecordingRtf book;
     const std::string text = RunChecksInto(d, book);
     const auto& titles = code == 1 ? waterTitles : electricTitles;
     size_t at = 0;
@@ -597,7 +586,7 @@ TEST(DamCheckBook, InputEchoOfBothEditions) {
     CDamDataWaterCode water;
     CDamData electric;
     CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
-    RecordedBook book;
+    suite_test::RecordingRtf book;
     d.m_pReport = &book;
     int level = 1;
     d.WriteInputReport(level);
@@ -620,7 +609,7 @@ TEST(DamCheckBook, InputEchoOfBothEditions) {
   d.m_bCurtainDrain = 0;
   d.m_bPumpedDrain = 1;
   d.m_bDrainPipe = 0;
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   d.m_pReport = &book;
   int level = 1;
   d.WriteInputReport(level);
@@ -717,7 +706,7 @@ TEST(DamLimitStates, DeepSurfaceWithoutASolutionIsNotPassed) {
   s.m_fFriction[1] = 1.0f * 1.5f;  // f2 = tan 45° after the weak-plane factor: cos(θ+β) = f2 sin(θ+β)
   s.m_fGamma = 25;
   d.m_arrDeepSlides = {s};
-  RecordedBook book;
+  suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
   const CDamData::CheckRecord* r = Find(d, 4, "深层");
   ASSERT_NE(r, nullptr);
@@ -740,7 +729,7 @@ TEST(DamLimitStates, DownstreamFaceTensionLimit) {
     d.m_arrCombinations[0].m_fCheckCoef[2] = c.gd;
     d.m_arrCheckSections[7] = {40};
     d.m_fImportance = c.tension / 0.48f;
-    RecordedBook book;
+    suite_test::RecordingRtf book;
     RunChecksInto(d, book);
     const CDamData::CheckRecord* r = Find(d, 7, "下游端");
     ASSERT_NE(r, nullptr);
@@ -764,7 +753,7 @@ TEST(DamCheckLoops, TraceOfEveryCheckWhenAFileIsAttached) {
     d.m_pTrace = fp;
     const CDamData copy(d);
     EXPECT_EQ(copy.m_pTrace, nullptr);  // a copy traces nothing
-    RecordedBook book;
+    suite_test::RecordingRtf book;
     RunChecksInto(d, book);
     d.m_pTrace = nullptr;
     std::fclose(fp);

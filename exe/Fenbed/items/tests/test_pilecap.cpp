@@ -10,20 +10,9 @@
 #include "drawkit3d/rtf.h"
 #include "items/SoftSoilData.h"
 #include "plain_item.h"
+#include "suite/recording_rtf.h"
 
 namespace {
-
-// Keeps the report text instead of writing a book.
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[1024];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-  std::string text;
-};
 
 // Messages of a level logged while the object lives.
 class MessageLog {
@@ -59,7 +48,7 @@ class PileCap : public ::testing::Test {
 };
 
 TEST_F(PileCap, LowEmbankmentFormsNoArch) {
-  RecordingRtf report;
+  suite_test::RecordingRtf report;
   // H 1 < 1.4 (S - b): the cap carries the column above it, b²γH.
   EXPECT_NEAR(item.PileCapLoad(18, 0, &report), 18.0f, 1e-3);
   EXPECT_NE(report.text.find("因为H<1.4(S-b)，则不能生成土拱，α*Kp = 1.0。"), std::string::npos) << report.text;
@@ -76,7 +65,7 @@ TEST_F(PileCap, ArchingFactorBalancesTheEquation) {
   EXPECT_GE(K, 1.0f);
   EXPECT_LT(std::fabs(item.PileCapLoadEquation(18, K, 0, 1, nullptr)), 0.01f);
   EXPECT_NEAR(K, 2.808f, 0.005f);  // the root of formula 5.8.8-3 above the trivial one at 1
-  RecordingRtf report;
+  suite_test::RecordingRtf report;
   const float Fcap = item.PileCapLoad(18, 0, &report);
   EXPECT_NEAR(Fcap, 197.57f, 0.5f);
   EXPECT_NE(report.text.find("因为H>1.4(S-b),则可以生成土拱，α*Kp = 2.8"), std::string::npos) << report.text;
@@ -89,7 +78,7 @@ TEST_F(PileCap, NoRootIsReportedNeverNegative) {
   MessageLog log;
   EXPECT_EQ(item.SolveArchingFactor(18, 1, 20, 0), 0);
   EXPECT_TRUE(log.Has(200, "无解"));
-  RecordingRtf report;
+  suite_test::RecordingRtf report;
   const float Fcap = item.PileCapLoad(18, 0, &report);
   EXPECT_NEAR(Fcap, 18 * 1.5f * 4, 1e-3);
   EXPECT_NE(report.text.find("无解"), std::string::npos) << report.text;

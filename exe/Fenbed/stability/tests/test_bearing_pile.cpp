@@ -9,22 +9,11 @@
 #include "drawkit3d/rtf.h"
 #include "stability/FoundationBearing.h"
 #include "stability/tests/test_bearing_support.h"
+#include "suite/recording_rtf.h"
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
-
-// A book that keeps the text instead of building a file.
-class RecordingBook : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[1024];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-  std::string text;
-};
 
 void MakeLayers(CSoftSoilData& d) {
   d.m_nGroundLayerCount = 3;
@@ -72,7 +61,7 @@ TEST_P(PileCapacityKinds, SideAndEndByThePileSection) {
   const RigidCase& c = GetParam();
   CSoftSoilData d;
   MakeLayers(d);
-  RecordingBook book;
+  suite_test::RecordingRtf book;
   EXPECT_NEAR(RigidCapacity(d, c.kind, c.size, c.wall, 15.0f, &book), c.expected, c.expected * 1e-5);
   if (c.kind == kPilePCC) {
     EXPECT_NE(book.text.find("侧阻力尺寸  端阻力尺寸\n"), std::string::npos);
@@ -99,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PileCapacity, TipInTheFirstLayerCountsItOnce) {
   CSoftSoilData d;
   MakeLayers(d);
-  RecordingBook book;
+  suite_test::RecordingRtf book;
   const float R = RigidCapacity(d, kPileBored, 0.8f, 0, 3.0f, &book);
   EXPECT_NEAR(R, (kPi * 0.8f * 20 * 3 + 100 * kPi * 0.64f / 4) / 1.65f, 1e-3);
   size_t rows = 0;
@@ -112,12 +101,12 @@ TEST(PileCapacity, TipInTheFirstLayerCountsItOnce) {
 TEST(PileCapacity, PerHoleUsesThatHolesLayersAndNamesIt) {
   CSoftSoilData d;
   MakeLayers(d);
-  RecordingBook book;
+  suite_test::RecordingRtf book;
   const float R = RigidCapacity(d, kPileSquare, 0.4f, 0, 15.0f, &book, 1, 1);
   EXPECT_NEAR(R, (1.6f * (20 * 3 + 40 * 6 + 60 * 6) + 1500 * 0.16f) / 1.65f, 1e-3);
   EXPECT_EQ(book.text.find("\n定位点2\n定位点2处土层：\n"), 0u) << book.text;
   // Without perHole the hole argument is ignored: the first hole, no heading.
-  RecordingBook first;
+  suite_test::RecordingRtf first;
   EXPECT_NEAR(RigidCapacity(d, kPileSquare, 0.4f, 0, 15.0f, &first, 1, 0), (1.6f * 580 + 1500 * 0.16f) / 1.65f,
               1e-3);
   EXPECT_EQ(first.text.find("定位点"), std::string::npos);
@@ -172,7 +161,7 @@ TEST(PileCapacity, CementSoilCappedByThePileBody) {
     PileStrengthReduction(d) = c.eta;
     CCementSoilPileBearing check;
     check.m_pItem = &d;
-    RecordingBook book;
+    suite_test::RecordingRtf book;
     ClearMessageLog();
     const float R = check.PileCapacity(0, 0, 0, &book);
     EXPECT_EQ(check.m_nDiameter, 700);
