@@ -14,7 +14,9 @@
 #include "dialogs/BeamMethodDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
 #include "framework/mainframe.h"
+#include "framework/splitterframe.h"
 #include "framework/project.h"
 #include "framework/templates.h"
 #include "mfc/paths.h"
@@ -269,6 +271,112 @@ TEST(ElasticGirderKitProgram, AnItemStoredAsTemplateStartsANewItemWithItsValues)
   EXPECT_TRUE(fs::exists(user + "ElasticGirderKit_0001.DAT") || fs::exists(user + "ElasticGirderKit_0000.DAT"));
   EXPECT_FALSE(fs::exists(std::string(G_strExePath.GetString()) + "Template/ElasticGirderKit.MB"));
   EXPECT_EQ(fs::current_path(), cwd);
+}
+
+// The table method from an empty project: "算" without an item says to add
+// one; "增" offers the templates with the defaults chosen, then the window on
+// a 5 m half length; an edit left with Esc is stored, and the next start
+// opens the item with it.
+TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesInTheNextRun) {
+  TempDir work("egk_e2e"), cfg("egk_e2e_cfg");
+  std::vector<std::string> boxes;
+  int chosenOnOpen = -1;
+  std::string openedWith, reopenedWith;
+  auto guoDoc = [](CBbDoc& doc) { return doc.m_nItemType == 1; };
+  auto press = [](CBbDoc& doc, UINT id) {
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(id))->Click();
+    suite_test::Pump();
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      theApp, work.Path(), cfg.Folder(),
+      [&](CBbDoc& doc) {
+        if (!guoDoc(doc)) return;
+        press(doc, ID_ITEM_CALC);
+        suite_test::ModalScope hook([&](CDialog& d) -> int {
+          if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+            auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+            chosenOnOpen = list->GetCurSel();
+            d.ClickButton(IDOK);
+            return d.GetModalResult();
+          }
+          auto* guo = dynamic_cast<CGuoMethodDlg*>(&d);
+          if (!guo) return static_cast<int>(IDCANCEL);
+          suite_test::ShowForInput(d.m_hWnd);
+          openedWith = guo->m_basic.Text(1, 2).GetString();
+          guo->m_basic.DealChangeData(1, 2, "6");
+          QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
+          return d.GetModalResult();
+        });
+        press(doc, ID_ITEM_ADD);
+      },
+      boxes));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].rfind("请先点“增”按钮增加一个项目，再点计算", 0), 0u) << boxes[0];
+  EXPECT_EQ(chosenOnOpen, 0) << "the template list opens on 系统默认例题";
+  EXPECT_EQ(openedWith, "5.000");
+  ASSERT_TRUE(fs::exists(work.File("&EGKIT_0001.DAT")));
+  G_GuoItem() = CBeamGuoItem();
+  boxes.clear();
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      theApp, work.Path(), cfg.Folder(),
+      [&](CBbDoc& doc) {
+        if (!guoDoc(doc)) return;
+        suite_test::ModalScope hook([&](CDialog& d) -> int {
+          auto* guo = dynamic_cast<CGuoMethodDlg*>(&d);
+          if (!guo) return static_cast<int>(IDCANCEL);
+          reopenedWith = guo->m_basic.Text(1, 2).GetString();
+          d.ClickButton(IDCANCEL);
+          return d.GetModalResult();
+        });
+        press(doc, ID_ITEM_CALC);
+      },
+      boxes));
+  EXPECT_EQ(reopenedWith, "6.000");
+}
+
+// "数据存盘到文件" under another name, then "读入数据文件" of another file:
+// the results of the next calculation still go beside the project item.
+TEST(ElasticGirderKitProgram, SavingOrReadingAnotherFileNeverRenamesTheItemsResults) {
+  TempDir work("egk_saveas");
+  const CString oldWork = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  CBeamWinklerItem other;
+  other.m_strName = "另一根梁";
+  other.spans[0].length = 7;
+  std::string otherFile = work.File("other.DJL");
+  ASSERT_EQ(other.SaveData(otherFile.data()), 1);
+  CBeamWinklerItem item;
+  std::string answer;
+  int result = -1;
+  {
+    suite_test::BoxRecorder boxes;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        f->SetPathName(answer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CWinklerMethodDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      answer = work.File("elsewhere.DJL");
+      w->ClickButton(CBeamMethodDlg::IDC_SAVE);
+      answer = otherFile;
+      w->ClickButton(CBeamMethodDlg::IDC_READ);
+      EXPECT_EQ(w->m_item.spans[0].length, 7.0f);
+      w->ClickButton(CBeamMethodDlg::IDC_CALC);
+      return d.GetModalResult();
+    });
+    result = RunWinklerDialog(item, "&EGKIT_0004", nullptr);
+    for (const std::string& b : boxes.texts) ADD_FAILURE() << b;
+  }
+  G_strWorkPath = oldWork;
+  EXPECT_EQ(result, IDOK);
+  EXPECT_TRUE(fs::exists(work.File("elsewhere.DJL")));
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "另一根梁");
+  EXPECT_TRUE(fs::exists(work.File("&EGKIT_0004_JG.RTF")));
+  EXPECT_TRUE(fs::exists(work.File("&EGKIT_0004_JG.DXF")));
+  EXPECT_FALSE(fs::exists(work.File("other_JG.RTF")));
+  EXPECT_FALSE(fs::exists(work.File("elsewhere_JG.RTF")));
 }
 
 // EGK_WRITE_EXAMPLES=1 writes the example project into the source tree first.
