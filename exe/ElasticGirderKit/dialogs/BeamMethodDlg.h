@@ -115,6 +115,9 @@ class CBeamMethodDlg : public CDialog {
   void ShowPage(int page);
   // The page of the tab and its area.
   CBeamPage& NewPage(UINT id, const char* title);
+  // The load of the grid's current row goes, then the sketch and pages follow;
+  // nothing without such a row.
+  void DeleteCurrentLoad(std::vector<std::unique_ptr<CBeamLoad>>* loads, const CTableWnd& grid);
   // The point last clicked in the sketch, in drawing units.
   void PreviewPoint(float* x, float* y) const;
 

@@ -54,6 +54,13 @@ int SpanAt(const Spans& spans, float scale, float x) {
   }
   return -1;
 }
+// A method's own calculation: 0 is success, another value failure after a message.
+template <class Item>
+CString CalculateOwn(Item& item) {
+  const size_t before = MessageLog().size();
+  if (item.Calculate() != 0) return LastMessage(before, "计算失败 !");
+  return CString();
+}
 }  // namespace
 
 // ---- pages ----------------------------------------------------------------------
@@ -235,6 +242,14 @@ LRESULT CBeamMethodDlg::OnPreviewMouse(WPARAM wp, LPARAM) {
   PreviewPoint(&x, &y);
   PreviewClick(x);
   return 0;
+}
+
+void CBeamMethodDlg::DeleteCurrentLoad(std::vector<std::unique_ptr<CBeamLoad>>* loads, const CTableWnd& grid) {
+  const int row = grid.GetCurHang();
+  if (!loads || row < 1 || row > static_cast<int>(loads->size())) return;
+  loads->erase(loads->begin() + (row - 1));
+  DrawPreview();
+  RefreshPages();
 }
 
 bool CBeamMethodDlg::TakeControls() {
@@ -439,22 +454,11 @@ void CGuoMethodDlg::OnAddLoad() {
   RefreshPages();
 }
 
-void CGuoMethodDlg::OnDeleteLoad() {
-  auto& loads = m_item.span.loads;
-  const int row = m_loads.GetCurHang();
-  if (loads.empty() || row < 1 || row > static_cast<int>(loads.size())) return;
-  loads.erase(loads.begin() + (row - 1));
-  DrawPreview();
-  RefreshPages();
-}
+void CGuoMethodDlg::OnDeleteLoad() { DeleteCurrentLoad(&m_item.span.loads, m_loads); }
 
 CString CGuoMethodDlg::RunCalculation() { return CalculateGuoItem(m_item); }
 
-CString CalculateGuoItem(CBeamGuoItem& item) {
-  const size_t before = MessageLog().size();
-  if (item.Calculate() != 0) return LastMessage(before, "计算失败 !");
-  return CString();
-}
+CString CalculateGuoItem(CBeamGuoItem& item) { return CalculateOwn(item); }
 
 // ---- flexibility -----------------------------------------------------------------------
 
@@ -600,21 +604,12 @@ void CWinklerMethodDlg::OnAddLoad() {
 
 void CWinklerMethodDlg::OnDeleteLoad() {
   if (m_item.currentSpan < 0 || m_item.currentSpan >= static_cast<int>(m_item.spans.size())) return;
-  auto& loads = m_item.spans[static_cast<size_t>(m_item.currentSpan)].loads;
-  const int row = m_loads.GetCurHang();
-  if (loads.empty() || row < 1 || row > static_cast<int>(loads.size())) return;
-  loads.erase(loads.begin() + (row - 1));
-  DrawPreview();
-  RefreshPages();
+  DeleteCurrentLoad(&m_item.spans[static_cast<size_t>(m_item.currentSpan)].loads, m_loads);
 }
 
 CString CWinklerMethodDlg::RunCalculation() { return CalculateWinklerItem(m_item); }
 
-CString CalculateWinklerItem(CBeamWinklerItem& item) {
-  const size_t before = MessageLog().size();
-  if (item.Calculate() != 0) return LastMessage(before, "计算失败 !");
-  return CString();
-}
+CString CalculateWinklerItem(CBeamWinklerItem& item) { return CalculateOwn(item); }
 
 // ---- interaction -------------------------------------------------------------------------
 
@@ -760,14 +755,7 @@ void CInteractMethodDlg::OnAddLoad() {
   RefreshPages();
 }
 
-void CInteractMethodDlg::OnDeleteLoad() {
-  auto* loads = m_loads.Loads();
-  const int row = m_loads.GetCurHang();
-  if (!loads || loads->empty() || row < 1 || row > static_cast<int>(loads->size())) return;
-  loads->erase(loads->begin() + (row - 1));
-  DrawPreview();
-  RefreshPages();
-}
+void CInteractMethodDlg::OnDeleteLoad() { DeleteCurrentLoad(m_loads.Loads(), m_loads); }
 
 void CInteractMethodDlg::OnCompressionDepth() {
   if (m_item.model != 2) return;
