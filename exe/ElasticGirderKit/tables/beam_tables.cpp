@@ -455,12 +455,6 @@ int CBeamSpanTable::ReSetCellData() {
   IniEasyTable(0, 0, kBorders, kTitles);
   SetTitleHeight(40);
   const int n = static_cast<int>(it.spans.size());
-  if (n > 0) {
-    it.spans.front().reservedSupport = it.leftSupport;
-    it.spans.back().rightSupport = it.rightSupport;
-    for (int i = 1; i < n; ++i)
-      it.spans[static_cast<size_t>(i)].reservedSupport = it.spans[static_cast<size_t>(i - 1)].rightSupport;
-  }
   for (int i = 0; i < n; ++i) {
     CBeamSpanEx& s = it.spans[static_cast<size_t>(i)];
     const int row = i + 1;
@@ -471,10 +465,16 @@ int CBeamSpanTable::ReSetCellData() {
     len->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
     CETCell* sec = AddText(row, 3, "%s", kSectionNames[std::clamp(s.section.m_nType, 1, 6) - 1]);
     sec->SetButton(1, kSectionButton);
+    // The last span ends on the beam's right support, which its own grid sets:
+    // that is shown, and the span's stored copy is left alone, so opening an
+    // item leaves its file as it was.
+    if (row == n) {
+      State(AddText(row, 4, "%s", kBeamSupportNames[std::clamp(it.rightSupport, 0, 2)]), 0);
+      continue;
+    }
     CETCell* sup = AddInt(row, 4, &s.rightSupport, 3, kBeamSupportNames);
     Hint(sup, "本跨梁的右端支撑类型");
     sup->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-    if (row == n) State(sup, 0);
   }
   SetHangNum(n);
   m_nCurHang = std::clamp(it.currentSpan + 1, n > 0 ? 1 : 0, n);

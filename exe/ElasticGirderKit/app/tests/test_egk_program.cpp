@@ -69,9 +69,6 @@ void MakeExample(int type) {
     i.spans[0].loads.clear();
     i.spans[0].loads.push_back(Load(0, 400, 5));
     i.spans[0].loads.push_back(Load(2, 30, 0));
-    // As the span grid shows it: the ends of the spans are the beam's.
-    i.spans[0].reservedSupport = i.leftSupport;
-    i.spans[0].rightSupport = i.rightSupport;
   }
 }
 
