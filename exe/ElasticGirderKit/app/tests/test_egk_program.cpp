@@ -376,6 +376,35 @@ TEST(ElasticGirderKitProgram, SavingOrReadingAnotherFileNeverRenamesTheItemsResu
   EXPECT_FALSE(fs::exists(work.File("elsewhere_JG.RTF")));
 }
 
+// The main window on the shipped project: its title names the program and
+// the work folder, it holds a document per method, and it is photographed
+// beside the tests.
+TEST(ElasticGirderKitProgram, TheMainWindowOnTheExampleProjectShowsItsThreeMethods) {
+  TempDir work("egk_main"), cfg("egk_main_cfg");
+  fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
+  std::vector<std::string> boxes;
+  std::string title, shot;
+  std::vector<int> types;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      theApp, work.Path(), cfg.Folder(),
+      [&](CBbDoc& doc) {
+        types.push_back(doc.m_nItemType);
+        if (types.size() > 1) return;
+        QWidget* frame = GetMainFrame()->m_hWnd;
+        frame->resize(1280, 800);
+        suite_test::Pump();
+        title = frame->windowTitle().toStdString();
+        shot = suite_test::SaveShot(frame, "elasticgirderkit_main");
+        std::printf("screenshot %s: main window\n", shot.c_str());
+      },
+      boxes));
+  EXPECT_EQ(title.rfind("Varnoth岩土", 0), 0u) << title;
+  EXPECT_NE(title.find("弹性地基梁("), std::string::npos) << title;
+  EXPECT_EQ(types.size(), 3u);
+  EXPECT_FALSE(shot.empty());
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
 // EGK_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // Every shipped item is calculated again and its books and drawings must come
 // out the same.
