@@ -785,7 +785,11 @@ void CInteractMethodDlg::OnToggleMode(UINT flags, CPoint p) {
   AfxMessageBox(text, MB_OK);
 }
 
-CString CInteractMethodDlg::RunCalculation() { return CalculateInteractItem(m_item); }
+CString CInteractMethodDlg::RunCalculation() {
+  // The mark from which the calculation information shows this run.
+  tell_error(-1111, "");
+  return CalculateInteractItem(m_item);
+}
 
 CString CalculateInteractItem(CBeamInteractItem& item) {
   const size_t before = MessageLog().size();
