@@ -1,0 +1,162 @@
+#include "egk_module.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "calc/beam_winkler.h"
+#include "dialogs/BeamMethodDlg.h"
+#include "drawkit3d/messages.h"
+#include "mfc/paths.h"
+
+namespace {
+
+// The path with its suffix in any case.
+bool EndsWithNoCase(const std::string& path, const std::string& suffix) {
+  if (suffix.empty()) return true;
+  return BeamFileHasSuffix(path.c_str(), suffix.c_str());
+}
+
+// One method's item through the framework's item operations. The project
+// keeps every item as "&EGKIT_nnnn.DAT", while the Winkler and interaction
+// readers take only their own suffix: such a file is read from a private
+// copy under that suffix, and written beside the item under it and renamed
+// over the item file once whole.
+class CBeamItemOps : public CItemTypeOps {
+ public:
+  CBeamItemOps(std::function<CJsBaseData&()> item, const char* suffix, std::function<void()> reset)
+      : m_item(std::move(item)), m_suffix(suffix), m_reset(std::move(reset)) {}
+
+  CJsBaseData* Data() override { return &m_item(); }
+
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (EndsWithNoCase(p, m_suffix)) return m_item().LoadData(p.data());
+    std::string folder = std::string(paths::TempFolder().GetString()) + "geosuite-beam-XXXXXX";
+    if (!mkdtemp(folder.data())) return 0;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string copy = folder + "/" + fs::path(p).stem().string() + m_suffix;
+    int ok = 0;
+    if (fs::copy_file(p, copy, ec)) {
+      const CString file = m_item().m_strFileName;
+      ok = m_item().LoadData(copy.data());
+      m_item().m_strFileName = ok ? CString(p.c_str()) : file;
+    } else {
+      tell_error1(201, "数据文件读不出: %s", p.c_str());
+    }
+    fs::remove_all(folder, ec);
+    return ok;
+  }
+
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (EndsWithNoCase(p, m_suffix)) return m_item().SaveData(p.data());
+    std::string staged = p + ".~tmp" + m_suffix;
+    int ok = m_item().SaveData(staged.data());
+    std::error_code ec;
+    if (ok) std::filesystem::rename(staged, p, ec);
+    if (!ok || ec) {
+      std::filesystem::remove(staged, ec);
+      return 0;
+    }
+    m_item().m_strFileName = p.c_str();
+    return 1;
+  }
+
+  // Result names come from the item's own base name, never from what a file says.
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    const CString name = m_item().m_strName;
+    m_item().SetFileName(m_base.c_str());
+    m_item().m_strName = name;
+    return 1;
+  }
+
+  void ResetToDefault() override {
+    m_reset();
+    if (!m_base.empty()) SetResultFiles(m_base.c_str());
+  }
+
+  std::string m_base;
+
+ private:
+  std::function<CJsBaseData&()> m_item;
+  std::string m_suffix;
+  std::function<void()> m_reset;
+};
+
+std::shared_ptr<CBeamItemOps>& Ops(int type) {
+  static std::shared_ptr<CBeamItemOps> ops[3] = {
+      std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_WinklerItem(); }, CBeamWinklerItem::kSuffix,
+                                     [] { G_WinklerItem() = CBeamWinklerItem(); }),
+      std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_GuoItem(); }, "",
+                                     [] { G_GuoItem() = CBeamGuoItem(); }),
+      std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_InteractItem(); }, CBeamInteractItem::kSuffix,
+                                     [] { G_InteractItem() = CBeamInteractItem(); }),
+  };
+  return ops[type];
+}
+
+}  // namespace
+
+CBeamWinklerItem& G_WinklerItem() {
+  static CBeamWinklerItem item;
+  return item;
+}
+
+CBeamGuoItem& G_GuoItem() {
+  static CBeamGuoItem item;
+  return item;
+}
+
+CBeamInteractItem& G_InteractItem() {
+  static CBeamInteractItem item;
+  return item;
+}
+
+const std::string& ElasticGirderKitItemBase(int type) { return Ops(type)->m_base; }
+
+CModuleSettings& ElasticGirderKitSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "ElasticGirderKit";
+    m.itemPrefix = "EGKIT";
+    m.mainWndClass = "VR_QK40_ElasticGirderKit_MAINWND";
+    m.singleInstance = true;
+    m.frameTitle = "Varnoth岩土弹性地基梁(%s)";
+    m.productTitle = "Varnoth岩土";
+    m.programTitle = "弹性地基梁分析软件";
+    m.version = "6.0";
+    m.helpFile = "ElasticGirderKit.chm";
+    m.projectFile = "ElasticGirderKit.PRJ";
+    m.backupFile = "ElasticGirderKit.BAK";
+    m.projectHeader = "Varnoth ElasticGirderKit Project v1.0";
+    m.templateIndex = "ElasticGirderKit.MB";
+    m.templateHeader = "Varnoth ElasticGirderKit MoBan v1.0";
+    m.templateFile = "ElasticGirderKit_%04d.DAT";
+    m.defaultProjectName = "****Varnoth弹性地基梁分析软件";
+    m.frameResource = 3005;
+    m.docString = 3006;
+    m.cmdTableTips = 32847;
+    m.typeCount = 3;
+    m.types = {{"弹性地基梁(文克尔模型)", 32844, 1, Ops(0)},
+               {"弹性地基梁(郭氏表法)", 32845, 2, Ops(1)},
+               {"弹性地基梁(梁与地基共同作用)", 32846, 3, Ops(2)}};
+    Ops(0)->designDialog = [](CJsBaseData&, CWnd* owner) { return RunWinklerDialog(G_WinklerItem(), Ops(0)->m_base, owner); };
+    Ops(1)->designDialog = [](CJsBaseData&, CWnd* owner) { return RunGuoDialog(G_GuoItem(), Ops(1)->m_base, owner); };
+    Ops(2)->designDialog = [](CJsBaseData&, CWnd* owner) {
+      return RunInteractDialog(G_InteractItem(), Ops(2)->m_base, owner);
+    };
+    return m;
+  }();
+  return s;
+}
+
+CElasticGirderKitApp::CElasticGirderKitApp() : CModuleApp("ElasticGirderKit") {
+  SetModuleSettings(&ElasticGirderKitSettings());
+}
+
+CElasticGirderKitApp theApp;

@@ -1,0 +1,25 @@
+// ElasticGirderKit's settings for the module-program framework and its application object.
+#pragma once
+
+#include <string>
+
+#include "calc/beam_interact.h"
+#include "calc/beam_winkler.h"
+#include "calc/guo_item.h"
+#include "framework/framework.h"
+
+// The settings (installed when the application object is made).
+CModuleSettings& ElasticGirderKitSettings();
+// The program's one item of each method: every dispatch of the type loads into it and saves from it.
+CBeamWinklerItem& G_WinklerItem();
+CBeamGuoItem& G_GuoItem();
+CBeamInteractItem& G_InteractItem();
+// The base name ("&EGKIT_0001") of the item of the type last handled.
+const std::string& ElasticGirderKitItemBase(int type);
+
+class CElasticGirderKitApp : public CModuleApp {
+ public:
+  CElasticGirderKitApp();
+};
+
+extern CElasticGirderKitApp theApp;

@@ -1,0 +1,497 @@
+// The three method windows as an engineer uses them: what each opens on, the
+// load and span buttons, the flexibility and section dialogs, the sketch
+// clicks that choose a span or an edge, the grid rules that keep loads on
+// their span, and "计算" writing the book and drawings and closing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+#include "../egk_module.h"
+#include "dialogs/BeamMethodDlg.h"
+#include "drawkit3d/globals.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+namespace fs = std::filesystem;
+
+// The window run by `run` in a work folder; `visit` acts in it, then it is
+// left with Esc unless the visit ended it. Nested dialogs go to `nested`
+// (Esc without one); message boxes get `reply` and are kept in `boxes`.
+template <class D>
+int WithWindow(const std::string& folder, const std::function<int()>& run, const std::function<void(D&)>& visit,
+               const std::function<int(CDialog&)>& nested = nullptr, std::vector<std::string>* boxes = nullptr,
+               int reply = IDOK) {
+  const CString oldWork = G_strWorkPath;
+  G_strWorkPath = folder.c_str();
+  suite_test::BoxRecorder recorder(reply);
+  int depth = 0;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    if (depth > 0) return nested ? nested(d) : static_cast<int>(IDCANCEL);
+    ++depth;
+    suite_test::ShowForInput(d.m_hWnd);
+    if (auto* w = dynamic_cast<D*>(&d)) visit(*w);
+    --depth;
+    if (!d.IsEnded()) QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
+    if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+    return d.GetModalResult();
+  });
+  const int result = run();
+  suite_test::Pump();
+  if (boxes) *boxes = recorder.texts;
+  G_strWorkPath = oldWork;
+  return result;
+}
+
+// A button of a page or window, pressed where a person would press it.
+void Press(CWnd& parent, UINT id) {
+  CWnd* b = parent.GetDlgItem(id);
+  ASSERT_NE(b, nullptr) << id;
+  ASSERT_TRUE(b->IsWindowEnabled()) << id;
+  suite_test::ShowForInput(b->m_hWnd->window());
+  suite_test::ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
+}
+
+// The tab chosen through its tab bar.
+void ChooseTab(CBeamMethodDlg& d, int index) {
+  QTabBar* bar = d.m_hWnd->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  suite_test::ChooseTab(bar, index);
+}
+
+// A click in the sketch at drawing abscissa x (on the beam's axis).
+void ClickSketch(CBeamMethodDlg& d, float x) {
+  const CPoint p = d.m_preview.m_Coor.FPtoDP(x, 0);
+  suite_test::ClickThroughWindow(d.m_preview.m_hWnd, QPoint(p.x, p.y));
+}
+
+std::unique_ptr<CBeamLoad> Load(int kind, float P1, float X1, float P2 = 0, float X2 = 0, int cls = 0) {
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = kind, l->P1 = P1, l->X1 = X1, l->P2 = P2, l->X2 = X2, l->loadClass = cls;
+  return l;
+}
+
+// ---- the table method -------------------------------------------------------------------
+
+TEST(GuoWindow, OpensOnTheDefaultBeamWithItsTwoTabsAndNoUserT) {
+  TempDir work("egk_guo_open");
+  CBeamGuoItem item;
+  std::string l, h, tabs;
+  bool flex = true;
+  WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+                            [&](CGuoMethodDlg& d) {
+                              for (int i = 0; i < d.m_tab.GetItemCount(); ++i)
+                                tabs += d.m_hWnd->findChild<QTabBar*>()->tabText(i).toStdString() + "|";
+                              l = d.m_basic.Text(1, 2).GetString();
+                              h = d.m_basic.Text(2, 2).GetString();
+                              flex = d.m_pages[0]->GetDlgItem(CGuoMethodDlg::IDC_FLEX)->IsWindowEnabled();
+                            });
+  EXPECT_EQ(tabs, "计算信息|荷载信息|");
+  EXPECT_EQ(l, "5.000");
+  EXPECT_EQ(h, "0.500");
+  EXPECT_FALSE(flex) << "> waits for 交互柔度参数t = 是";
+}
+
+TEST(GuoWindow, PlusAddsATwentyKilonewtonForceWithItsPictureAndMinusTakesItAway) {
+  TempDir work("egk_guo_loads");
+  CBeamGuoItem item;
+  item.span.loads.clear();
+  std::string title;
+  bool minusBefore = true, minusAfter = false;
+  size_t afterMinus = 9;
+  WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+                            [&](CGuoMethodDlg& d) {
+                              ChooseTab(d, 1);
+                              CBeamPage& page = *d.m_pages[1];
+                              minusBefore = page.GetDlgItem(CGuoMethodDlg::IDC_DELETE)->IsWindowEnabled();
+                              Press(page, CGuoMethodDlg::IDC_ADD);
+                              title = d.m_strPictureTitle.GetString();
+                              minusAfter = page.GetDlgItem(CGuoMethodDlg::IDC_DELETE)->IsWindowEnabled();
+                              ASSERT_EQ(item.span.loads.size(), 1u);
+                              EXPECT_EQ(item.span.loads[0]->kind, 0);
+                              EXPECT_FLOAT_EQ(item.span.loads[0]->P1, 20.0f);
+                              d.m_loads.SetCurrentRow(1);
+                              Press(page, CGuoMethodDlg::IDC_DELETE);
+                              afterMinus = item.span.loads.size();
+                            });
+  EXPECT_FALSE(minusBefore);
+  EXPECT_TRUE(minusAfter);
+  EXPECT_EQ(title, "集中力荷载示意图");
+  EXPECT_EQ(afterMinus, 0u);
+}
+
+// ">" is offered with 交互柔度参数t = 是; "计算" gives t of the beam, "应用"
+// stores what the grid holds, "返回" leaves the item's t alone.
+TEST(GuoWindow, FlexibilityDialogComputesTAndOnlyApplyStoresIt) {
+  struct Case {
+    UINT button;
+    float stored;
+  } cases[] = {{IDOK, 10.0f}, {IDCANCEL, 3.5f}};
+  for (const Case& c : cases) {
+    TempDir work("egk_guo_flex");
+    CBeamGuoItem item;
+    item.adoptedT = 3.5f;
+    std::string shown;
+    bool enabled = false;
+    WithWindow<CGuoMethodDlg>(
+        work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+        [&](CGuoMethodDlg& d) {
+          // 交互柔度参数t switched to 是 in its grid cell.
+          d.m_basic.DealChangeData(6, 4, "是");
+          d.RefreshPages();
+          enabled = d.m_pages[0]->GetDlgItem(CGuoMethodDlg::IDC_FLEX)->IsWindowEnabled();
+          if (enabled) Press(*d.m_pages[0], CGuoMethodDlg::IDC_FLEX);
+        },
+        [&](CDialog& f) {
+          auto* flex = dynamic_cast<CFlexibilityDlg*>(&f);
+          if (!flex) return static_cast<int>(IDCANCEL);
+          Press(f, CFlexibilityDlg::IDC_COMPUTE);
+          shown = flex->m_table.Text(1, 2).GetString();
+          Press(f, c.button);
+          return f.GetModalResult();
+        });
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(item.span.userT, 1);
+    EXPECT_EQ(shown, "10.000");
+    EXPECT_FLOAT_EQ(item.adoptedT, c.stored) << c.button;
+  }
+}
+
+TEST(GuoWindow, CalculateWritesTheBookWithItsPicturesAndFourDrawingsAndCloses) {
+  TempDir work("egk_guo_calc");
+  CBeamGuoItem item;
+  item.span.loads.clear();
+  item.span.loads.push_back(Load(0, 200, 0));
+  int result = -1;
+  WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return result = RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+                            [&](CGuoMethodDlg& d) {
+                              d.SetDlgItemText(CBeamMethodDlg::IDC_JOB, "基础梁一");
+                              Press(d, CBeamMethodDlg::IDC_CALC);
+                              EXPECT_TRUE(d.IsEnded());
+                            });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "基础梁一");
+  const std::string book = ReadFile(work.File("&EGKIT_0001_JG.RTF"));
+  EXPECT_EQ(book.substr(0, 5), "{\\rtf");
+  EXPECT_EQ(book.find("InsertDxf"), std::string::npos) << "the pictures are expanded in the stored book";
+  for (const char* f : {"&EGKIT_0001_JG.DXF", "&EGKIT_0001_SJ.DXF", "&EGKIT_0001_BZ.DXF", "&EGKIT_0001_ZJJG.DXF"})
+    EXPECT_TRUE(fs::exists(work.File(f))) << f;
+  EXPECT_FALSE(fs::exists(work.File(".~calc_&EGKIT_0001"))) << "the staging folder is gone";
+}
+
+// A calculation the item refuses keeps the window open and the previous results.
+TEST(GuoWindow, ARefusedCalculationStaysOpenAndKeepsThePreviousBook) {
+  TempDir work("egk_guo_refused");
+  suite_test::WriteFile(work.File("&EGKIT_0001_JG.RTF"), "{\\rtf1 old}");
+  CBeamGuoItem item;
+  item.span.segmentCount = 0;  // refused by the item's check
+  bool stayed = false;
+  std::vector<std::string> boxes;
+  WithWindow<CGuoMethodDlg>(
+      work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+      [&](CGuoMethodDlg& d) {
+        Press(d, CBeamMethodDlg::IDC_CALC);
+        stayed = !d.IsEnded();
+      },
+      nullptr, &boxes);
+  EXPECT_TRUE(stayed);
+  EXPECT_FALSE(boxes.empty());
+  EXPECT_EQ(ReadFile(work.File("&EGKIT_0001_JG.RTF")), "{\\rtf1 old}");
+}
+
+// ---- Winkler ------------------------------------------------------------------------------
+
+CBeamWinklerItem TwoSpans() {
+  CBeamWinklerItem item;
+  item.spans.resize(1);
+  item.spans[0].length = 6;
+  item.spans[0].loads.clear();
+  item.spans.push_back(item.spans[0]);
+  item.spans[1].length = 4;
+  item.spans[0].loads.push_back(Load(0, 100, 3));
+  item.spans[1].loads.push_back(Load(0, 50, 3.5f));
+  item.supports = {0, 0, 0};
+  item.currentSpan = 0;
+  return item;
+}
+
+TEST(WinklerWindow, TwoSpansShowThreeRowsTheLastWithDashes) {
+  TempDir work("egk_winkler_rows");
+  CBeamWinklerItem item = TwoSpans();
+  int rows = 0;
+  std::string dash, support;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                [&](CWinklerMethodDlg& d) {
+                                  rows = d.m_spans.GetHangNum();
+                                  dash = d.m_spans.Text(3, 2).GetString();
+                                  support = d.m_spans.Text(3, 11).GetString();
+                                });
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(dash, "---");
+  EXPECT_EQ(support, "自由");
+}
+
+// Inside span 2 it becomes current; left of the beam, right of it or on the
+// boundary between the spans nothing changes.
+TEST(WinklerWindow, AClickInsideASpanMakesItCurrentAndNowhereElse) {
+  TempDir work("egk_winkler_click");
+  CBeamWinklerItem item = TwoSpans();
+  int inside = -1, boundary = -1, outside = -1;
+  std::string loadShown;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                [&](CWinklerMethodDlg& d) {
+                                  const float s = item.base.drawScale;
+                                  ClickSketch(d, s * 8);
+                                  inside = item.currentSpan;
+                                  loadShown = d.m_loads.Text(1, 4).GetString();
+                                  d.PreviewClick(s * 6);
+                                  boundary = item.currentSpan;
+                                  item.currentSpan = 0;
+                                  d.PreviewClick(-s);
+                                  d.PreviewClick(s * 11);
+                                  outside = item.currentSpan;
+                                });
+  EXPECT_EQ(inside, 1);
+  EXPECT_EQ(loadShown, "50.00") << "the load page shows the new current span";
+  EXPECT_EQ(boundary, 1);
+  EXPECT_EQ(outside, 0);
+}
+
+// A length typed for span 2 while span 1 is current: span 1's loads are never
+// touched; span 2's go only when the engineer says yes, otherwise they are
+// brought onto the shorter span.
+TEST(WinklerWindow, ALengthEditTouchesOnlyItsSpanAndAsksBeforeDeletingLoads) {
+  struct Case {
+    int reply;
+    size_t span2Loads;
+  } cases[] = {{IDYES, 0}, {IDNO, 1}};
+  for (const Case& c : cases) {
+    TempDir work("egk_winkler_length");
+    CBeamWinklerItem item = TwoSpans();
+    std::vector<std::string> boxes;
+    WithWindow<CWinklerMethodDlg>(
+        work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+        [&](CWinklerMethodDlg& d) { d.m_spans.DealChangeData(2, 2, "2.5"); }, nullptr, &boxes, c.reply);
+    EXPECT_FLOAT_EQ(item.spans[1].length, 2.5f);
+    ASSERT_EQ(item.spans[0].loads.size(), 1u) << "the current span keeps its loads";
+    EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X1, 3.0f);
+    ASSERT_EQ(item.spans[1].loads.size(), c.span2Loads);
+    if (c.span2Loads) {
+      EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X1, 2.5f);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("删除本跨的全部荷载"), std::string::npos);
+  }
+}
+
+// The load grid's rules on a span 8 m long.
+TEST(WinklerWindow, LoadGridKeepsLoadsOnTheirSpan) {
+  struct Case {
+    int kind;
+    float X1, X2;
+    int lie;
+    const char* typed;
+    float wantX1, wantX2;
+  } cases[] = {
+      {1, 0, 8, 6, "9", 0, 8},      // a distributed load starting beyond the span is refused
+      {0, 4, 0, 6, "9", 8, 0},      // a force beyond it goes to the end
+      {1, 0, 5, 6, "6", 6, 2},      // the length follows a start moved right
+      {1, 2, 1, 7, "10", 2, 6},     // a length past the end is cut at it
+      {0, 4, 0, 6, "-1", 0, 0},     // before the start it goes to the start
+  };
+  for (const Case& c : cases) {
+    TempDir work("egk_winkler_loads");
+    CBeamWinklerItem item;
+    item.spans.resize(1);
+    item.spans[0].length = 8;
+    item.spans[0].loads.clear();
+    item.spans[0].loads.push_back(Load(c.kind, 20, c.X1, 20, c.X2));
+    item.supports = {0, 0};
+    item.currentSpan = 0;
+    WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                  [&](CWinklerMethodDlg& d) { d.m_loads.DealChangeData(1, c.lie, c.typed); });
+    EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X1, c.wantX1) << c.typed;
+    EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X2, c.wantX2) << c.typed;
+  }
+  // The form switched: the defaults of the new form on this span.
+  CBeamWinklerItem item;
+  item.spans.resize(1);
+  item.spans[0].length = 8;
+  item.spans[0].loads.clear();
+  item.spans[0].loads.push_back(Load(0, 50, 1));
+  item.supports = {0, 0};
+  item.currentSpan = 0;
+  TempDir work("egk_winkler_form");
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                [&](CWinklerMethodDlg& d) {
+                                  d.m_loads.DealChangeData(1, 3, "分布荷载");
+                                  const CBeamLoad& l = *item.spans[0].loads[0];
+                                  EXPECT_EQ(l.kind, 1);
+                                  EXPECT_FLOAT_EQ(l.P2, 20);
+                                  EXPECT_FLOAT_EQ(l.X2, 8);
+                                  d.m_loads.DealChangeData(1, 3, "集中荷载");
+                                  EXPECT_FLOAT_EQ(l.X1, 4);
+                                  EXPECT_FLOAT_EQ(l.P2, 0);
+                                });
+}
+
+TEST(WinklerWindow, PlusPutsATwentyKilonewtonForceAtMidSpanAndCalculateWritesTheBook) {
+  TempDir work("egk_winkler_calc");
+  CBeamWinklerItem item;
+  item.currentSpan = 0;
+  item.spans[0].loads.clear();
+  int result = -1;
+  bool minusBefore = true;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return result = RunWinklerDialog(item, "&EGKIT_0002", nullptr); },
+                                [&](CWinklerMethodDlg& d) {
+                                  ChooseTab(d, 1);
+                                  minusBefore = d.m_pages[1]->GetDlgItem(CWinklerMethodDlg::IDC_DELETE)->IsWindowEnabled();
+                                  Press(*d.m_pages[1], CWinklerMethodDlg::IDC_ADD);
+                                  Press(d, CBeamMethodDlg::IDC_CALC);
+                                });
+  EXPECT_FALSE(minusBefore);
+  ASSERT_EQ(item.spans[0].loads.size(), 1u);
+  EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X1, item.spans[0].length / 2);
+  EXPECT_FLOAT_EQ(item.spans[0].loads[0]->P1, 20.0f);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(ReadFile(work.File("&EGKIT_0002_JG.RTF")).substr(0, 5), "{\\rtf");
+  EXPECT_TRUE(fs::exists(work.File("&EGKIT_0002_JG.DXF")));
+}
+
+// ---- interaction -----------------------------------------------------------------------------
+
+TEST(InteractWindow, OnTheLoadTabClicksBesideTheBeamChooseTheEdgeLoadsAndInsideASpan) {
+  TempDir work("egk_interact_click");
+  CBeamInteractItem item;
+  item.spans.resize(2);
+  item.spans[1].length = 5;
+  item.currentLoadGroup = 2;
+  int left = -1, right = -1, span = -1, onBasic = -1, currentSpan = -1;
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) {
+                                   const float s = item.base.drawScale;
+                                   d.PreviewClick(-s);  // on the basic tab nothing
+                                   onBasic = item.currentLoadGroup;
+                                   ChooseTab(d, 1);
+                                   EXPECT_EQ(item.sketchSelector, 1) << "the load tab draws the load sketch";
+                                   QWidget* pane = d.m_preview.m_hWnd;
+                                   suite_test::ClickThroughWindow(pane, QPoint(2, pane->height() / 2));
+                                   left = item.currentLoadGroup;
+                                   suite_test::ClickThroughWindow(pane, QPoint(pane->width() - 2, pane->height() / 2));
+                                   right = item.currentLoadGroup;
+                                   ClickSketch(d, s * 12);
+                                   span = item.currentLoadGroup;
+                                   currentSpan = item.currentSpan;
+                                 });
+  EXPECT_EQ(onBasic, 2);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(right, 1);
+  EXPECT_EQ(span, 3) << "span 2's loads";
+  EXPECT_EQ(currentSpan, 0) << "the load tab leaves the current span";
+}
+
+// The section button of span 1: OK copies the edited section in, Cancel leaves it.
+TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
+  struct Case {
+    UINT button;
+    int type;
+  } cases[] = {{IDOK, 5}, {IDCANCEL, 1}};
+  for (const Case& c : cases) {
+    TempDir work("egk_interact_section");
+    CBeamInteractItem item;
+    item.spans[0].section.m_nType = 1;
+    std::string shown;
+    bool opened = false;
+    WithWindow<CInteractMethodDlg>(
+        work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+        [&](CInteractMethodDlg& d) {
+          QWidget* g = d.m_spans.m_hWnd;
+          const CRect rc = d.m_spans.GetHangLieRect(1, 3);
+          suite_test::ClickThroughWindow(g, QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
+          shown = d.m_spans.Text(1, 3).GetString();
+        },
+        [&](CDialog& s) {
+          auto* sec = dynamic_cast<CSpanSectionDlg*>(&s);
+          if (!sec) return static_cast<int>(IDCANCEL);
+          opened = true;
+          sec->m_table.DealChangeData(1, 2, "圆形");
+          EXPECT_EQ(sec->m_section.m_nType, 5);
+          Press(s, c.button);
+          return s.GetModalResult();
+        });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(item.spans[0].section.m_nType, c.type);
+    EXPECT_EQ(shown, c.type == 5 ? "圆形" : "矩形");
+  }
+}
+
+// The compression depth is searched in soil layers only the layer-wise summation has.
+TEST(InteractWindow, DepthButtonOnlyForTheLayerWiseSummation) {
+  for (int model = 0; model < 4; ++model) {
+    TempDir work("egk_interact_depth");
+    CBeamInteractItem item;
+    item.model = model;
+    bool enabled = false;
+    WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                   [&](CInteractMethodDlg& d) {
+                                     enabled = d.m_pages[0]->GetDlgItem(CInteractMethodDlg::IDC_DEPTH)->IsWindowEnabled();
+                                     if (enabled) Press(*d.m_pages[0], CInteractMethodDlg::IDC_DEPTH);
+                                   });
+    EXPECT_EQ(enabled, model == 2) << kInteractModelNames[model];
+    if (model == 2) {
+      EXPECT_GT(item.base.compressionDepth, 0.0f);
+    }
+  }
+}
+
+TEST(InteractWindow, CalculateWritesBothBooksAndDrawingsAndCloses) {
+  TempDir work("egk_interact_calc");
+  CBeamInteractItem item;
+  item.spans[0].loads.clear();
+  item.spans[0].loads.push_back(Load(0, 300, 5));
+  int result = -1;
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return result = RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) { Press(d, CBeamMethodDlg::IDC_CALC); });
+  EXPECT_EQ(result, IDOK);
+  for (const char* f : {"&EGKIT_0003_JT.DXF", "&EGKIT_0003_JG.DXF", "&EGKIT_0003_JG.RTF", "&EGKIT_0003_XXJG.RTF"})
+    EXPECT_TRUE(fs::exists(work.File(f))) << f;
+  EXPECT_EQ(ReadFile(work.File("&EGKIT_0003_JG.RTF")).find("InsertDxf"), std::string::npos);
+}
+
+// The hidden switch of the calculation's intermediate output: Ctrl and a
+// double click at the basic page's top right corner, nowhere else.
+TEST(InteractWindow, CtrlDoubleClickAtTheCornerTogglesTheIntermediateOutput) {
+  TempDir work("egk_interact_mode");
+  CBeamInteractItem item;
+  G_nBeamModeType = 1;
+  std::vector<std::string> boxes;
+  int afterPlain = -1, afterCorner = -1;
+  WithWindow<CInteractMethodDlg>(
+      work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+      [&](CInteractMethodDlg& d) {
+        QWidget* page = d.m_pages[0]->m_hWnd;
+        QTest::mouseDClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(765, 5));
+        QTest::mouseDClick(page, Qt::LeftButton, Qt::ControlModifier, QPoint(700, 5));
+        afterPlain = G_nBeamModeType;
+        QTest::mouseDClick(page, Qt::LeftButton, Qt::ControlModifier, QPoint(765, 5));
+        afterCorner = G_nBeamModeType;
+      },
+      nullptr, &boxes);
+  EXPECT_EQ(afterPlain, 1);
+  EXPECT_EQ(afterCorner, 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "ModeType = 0 ");
+  G_nBeamModeType = 1;
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN_PRIVATE("egk-dialogs")

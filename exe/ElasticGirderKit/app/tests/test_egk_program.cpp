@@ -1,0 +1,469 @@
+// ElasticGirderKit as a module program: its settings, one program at a time,
+// the item files of the three methods in the project, result names that
+// follow the project item whatever file was read, the template library in the
+// user's data folder, and the shipped example project recalculated.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+#include "../egk_module.h"
+#include "dialogs/BeamMethodDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
+#include "framework/mainframe.h"
+#include "framework/splitterframe.h"
+#include "framework/project.h"
+#include "framework/templates.h"
+#include "mfc/paths.h"
+#include "suite/gui_test.h"
+#include "suite/program_items.h"
+#include "suite/second_start.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+namespace fs = std::filesystem;
+
+std::string Examples() {
+  return fs::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/ElasticGirderKit/").lexically_normal().string();
+}
+
+CItemTypeOps& Ops(int type) { return *ElasticGirderKitSettings().types[static_cast<size_t>(type)].ops; }
+
+std::unique_ptr<CBeamLoad> Load(int kind, float P1, float X1, float P2 = 0, float X2 = 0) {
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = kind, l->P1 = P1, l->X1 = X1, l->P2 = P2, l->X2 = X2;
+  return l;
+}
+
+// The example item of each type, as the shipped project holds them.
+void MakeExample(int type) {
+  Ops(type).ResetToDefault();
+  if (type == 0) {
+    CBeamWinklerItem& w = G_WinklerItem();
+    w.m_strName = "文克尔地基梁例题";
+    w.spans.resize(1);
+    w.spans[0].loads.clear();
+    w.spans.push_back(w.spans[0]);
+    w.spans[1].length = 6;
+    w.spans[0].loads.push_back(Load(0, 300, 5));
+    w.spans[1].loads.push_back(Load(1, 50, 1, 50, 4));
+    w.supports = {0, 0, 0};
+  } else if (type == 1) {
+    CBeamGuoItem& g = G_GuoItem();
+    g.m_strName = "郭氏表法例题";
+    g.span.loads.clear();
+    g.span.loads.push_back(Load(0, 500, 0));
+    g.span.loads.push_back(Load(6, 40, -2, 40, 4));
+  } else {
+    CBeamInteractItem& i = G_InteractItem();
+    i.m_strName = "共同作用例题";
+    i.spans[0].loads.clear();
+    i.spans[0].loads.push_back(Load(0, 400, 5));
+    i.spans[0].loads.push_back(Load(2, 30, 0));
+  }
+}
+
+CString Calculate(int type) {
+  CJsBaseData& item = *Ops(type).Data();
+  return StageBeamCalculation(item, [type] {
+    return type == 0 ? CalculateWinklerItem(G_WinklerItem())
+                     : type == 1 ? CalculateGuoItem(G_GuoItem()) : CalculateInteractItem(G_InteractItem());
+  });
+}
+
+}  // namespace
+
+TEST(ElasticGirderKitProgram, SettingsNameTheProgramAndItsThreeMethods) {
+  const CModuleSettings& m = ElasticGirderKitSettings();
+  EXPECT_EQ(std::string(m.mainWndClass.GetString()), "VR_QK40_ElasticGirderKit_MAINWND");
+  EXPECT_TRUE(m.singleInstance);
+  EXPECT_EQ(std::string(m.frameTitle.GetString()), "Varnoth岩土弹性地基梁(%s)");
+  EXPECT_EQ(std::string(m.projectFile.GetString()), "ElasticGirderKit.PRJ");
+  EXPECT_EQ(std::string(m.projectHeader.GetString()), "Varnoth ElasticGirderKit Project v1.0");
+  EXPECT_EQ(std::string(m.templateHeader.GetString()), "Varnoth ElasticGirderKit MoBan v1.0");
+  EXPECT_EQ(std::string(m.ItemFileName(7).GetString()), "&EGKIT_0007.DAT");
+  ASSERT_EQ(m.typeCount, 3);
+  const struct {
+    const char* name;
+    UINT command;
+    int code;
+  } rows[] = {{"弹性地基梁(文克尔模型)", 32844, 1}, {"弹性地基梁(郭氏表法)", 32845, 2},
+              {"弹性地基梁(梁与地基共同作用)", 32846, 3}};
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_EQ(std::string(m.types[static_cast<size_t>(t)].name.GetString()), rows[t].name);
+    EXPECT_EQ(m.types[static_cast<size_t>(t)].command, rows[t].command);
+    EXPECT_EQ(m.types[static_cast<size_t>(t)].code, rows[t].code);
+  }
+}
+
+TEST(ElasticGirderKitProgram, ASecondStartEndsAtOnceAndWritesNothing) {
+  const suite_test::SecondStart r =
+      suite_test::RunSecondStart("ElasticGirderKit", "VR_QK40_ElasticGirderKit_MAINWND", "ElasticGirderKit.PRJ");
+  if (!r.started) GTEST_SKIP() << "the program is not built";
+  EXPECT_TRUE(r.exited);
+  EXPECT_FALSE(r.wroteProject);
+}
+
+// The project keeps every item as "&EGKIT_nnnn.DAT" whatever suffix its
+// method's reader wants: each type reads back what it wrote, byte for byte,
+// and leaves no temporary beside it.
+TEST(ElasticGirderKitItems, EveryTypeRoundTripsThroughItsProjectItemFile) {
+  TempDir work("egk_roundtrip");
+  for (int type = 0; type < 3; ++type) {
+    MakeExample(type);
+    Ops(type).SetResultFiles("&EGKIT_0001");
+    const std::string file = work.File("&EGKIT_0001.DAT");
+    ASSERT_EQ(Ops(type).SaveFile(file.c_str()), 1) << type;
+    const std::string bytes = ReadFile(file);
+    const std::string name = Ops(type).Data()->m_strName.GetString();
+    Ops(type).ResetToDefault();
+    ASSERT_EQ(Ops(type).LoadFile(file.c_str()), 1) << type;
+    Ops(type).SetResultFiles("&EGKIT_0001");
+    ASSERT_EQ(Ops(type).SaveFile(file.c_str()), 1);
+    EXPECT_TRUE(ReadFile(file) == bytes) << type;
+    EXPECT_EQ(std::string(Ops(type).Data()->m_strName.GetString()), name) << type;
+    size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(work.Path())) entries += e.is_regular_file();
+    EXPECT_EQ(entries, 1u) << "no temporary is left beside the item file";
+    fs::remove(file);
+  }
+}
+
+// An item file copied from another item: its results are still named after
+// the item it now is, not the one whose file it was.
+TEST(ElasticGirderKitItems, ResultNamesFollowTheProjectItemNotTheFileRead) {
+  TempDir work("egk_names");
+  for (int type = 0; type < 3; ++type) {
+    MakeExample(type);
+    Ops(type).SetResultFiles("&EGKIT_0001");
+    ASSERT_EQ(Ops(type).SaveFile(work.File("&EGKIT_0001.DAT").c_str()), 1);
+    fs::copy_file(work.Path() + "/&EGKIT_0001.DAT", work.Path() + "/&EGKIT_0002.dat",
+                  fs::copy_options::overwrite_existing);
+    Ops(type).SetResultFiles("&EGKIT_0002");
+    ASSERT_EQ(Ops(type).LoadFile(work.File("&EGKIT_0002.dat").c_str()), 1);
+    Ops(type).SetResultFiles("&EGKIT_0002");
+    CJsBaseData& d = *Ops(type).Data();
+    for (int i = 0; i < d.GetResultNum(); ++i) {
+      EXPECT_EQ(std::string(d.GetRtfFileName(i).GetString()).rfind("&EGKIT_0002_", 0), 0u) << type;
+      EXPECT_EQ(std::string(d.GetDxfFileName(i).GetString()).rfind("&EGKIT_0002_", 0), 0u) << type;
+    }
+  }
+}
+
+// A damaged item file is refused and the item keeps what it had.
+TEST(ElasticGirderKitItems, ACutItemFileIsRefusedAndTheItemKeepsItsData) {
+  TempDir work("egk_cut");
+  suite_test::BoxRecorder boxes;
+  for (int type = 0; type < 3; ++type) {
+    MakeExample(type);
+    Ops(type).SetResultFiles("&EGKIT_0001");
+    const std::string file = work.File("&EGKIT_0001.DAT");
+    ASSERT_EQ(Ops(type).SaveFile(file.c_str()), 1);
+    const std::string whole = ReadFile(file);
+    suite_test::WriteFile(file, whole.substr(0, whole.size() / 3));
+    Ops(type).ResetToDefault();
+    Ops(type).Data()->m_strName = "kept";
+    EXPECT_EQ(Ops(type).LoadFile(file.c_str()), 0) << type;
+    EXPECT_EQ(std::string(Ops(type).Data()->m_strName.GetString()), "kept") << type;
+  }
+}
+
+// The shipped project as a person opens it: every item's window left with
+// Esc keeps its file, bytes and time; a cut item file is refused, opens no
+// window and is never written over.
+TEST(ElasticGirderKitProgram, ItemsLeftWithEscKeepTheirFilesAndACutOneIsNeverWritten) {
+  TempDir work("egk_esc"), cfg("egk_esc_cfg");
+  fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), ElasticGirderKitSettings());
+  ASSERT_EQ(items.size(), 3u);
+  std::vector<std::string> boxes;
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  EXPECT_EQ(left, 3);
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+
+  const std::string file = work.File("&EGKIT_0002.DAT");
+  suite_test::WriteFile(file, ReadFile(file).substr(0, ReadFile(file).size() / 3));
+  const auto cut = suite_test::AgedItemFiles(work.Path(), ElasticGirderKitSettings());
+  boxes.clear();
+  left = 0;
+  ClearMessageLog();
+  suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
+  EXPECT_TRUE(suite_test::StateOf(file) == cut.at("&EGKIT_0002.DAT")) << "the cut file is left as it is";
+  EXPECT_EQ(left, 2);
+  // The reader says in the calculation information which file it refused.
+  bool told = false;
+  for (const JsMessage& msg : MessageLog())
+    told = told || std::string(msg.text.GetString()).find("&EGKIT_0002") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
+// "将此例题加入模板库" in the table-method window stores the item in the
+// user's data folder (never the program folder, the current folder unchanged);
+// a new item chosen from that template has its values.
+TEST(ElasticGirderKitProgram, AnItemStoredAsTemplateStartsANewItemWithItsValues) {
+  TempDir work("egk_template"), cfg("egk_template_cfg");
+  const fs::path cwd = fs::current_path();
+  std::vector<std::string> boxes, asked;
+  float applied = 0;
+  bool once = false;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      theApp, work.Path(), cfg.Folder(),
+      [&](CBbDoc&) {
+        if (once) return;
+        once = true;
+        suite_test::BoxRecorder yes(IDYES);
+        {
+          suite_test::ModalScope hook([&](CDialog& d) -> int {
+            auto* guo = dynamic_cast<CGuoMethodDlg*>(&d);
+            if (!guo) return static_cast<int>(IDCANCEL);
+            suite_test::ShowForInput(d.m_hWnd);
+            guo->m_basic.DealChangeData(1, 2, "7.5");
+            guo->SetDlgItemText(CBeamMethodDlg::IDC_JOB, "模板梁");
+            CWnd* b = d.GetDlgItem(CBeamMethodDlg::IDC_TEMPLATE);
+            suite_test::ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
+            QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
+            return d.GetModalResult();
+          });
+          RunGuoDialog(G_GuoItem(), "&EGKIT_0001", GetMainFrame());
+        }
+        G_GuoItem() = CBeamGuoItem();
+        {
+          suite_test::ModalScope hook([&](CDialog& d) -> int {
+            if (d.GetTemplateId() != CTemplateChoiceDlg::IDD) return static_cast<int>(IDCANCEL);
+            auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+            for (int i = 0; i < list->GetCount(); ++i) {
+              CString t;
+              list->GetText(i, t);
+              asked.push_back(t.GetString());
+            }
+            list->SetCurSel(2);
+            d.ClickButton(IDOK);
+            return d.GetModalResult();
+          });
+          GetMainFrame()->ApplyTemplate(1);
+        }
+        applied = G_GuoItem().span.halfLength;
+        boxes = yes.texts;
+      },
+      boxes));
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "是否要将当前的数据存入模板库 ?");
+  EXPECT_EQ(boxes[1], "保存模板成功，此例题对应的模板名字为：\n     模板梁");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0], "系统默认例题");
+  EXPECT_FLOAT_EQ(applied, 7.5f);
+  const std::string user = std::string(paths::UserDataFolder("ElasticGirderKit").GetString()) + "Template/";
+  EXPECT_TRUE(fs::exists(user + "ElasticGirderKit.MB")) << user;
+  EXPECT_TRUE(fs::exists(user + "ElasticGirderKit_0001.DAT") || fs::exists(user + "ElasticGirderKit_0000.DAT"));
+  EXPECT_FALSE(fs::exists(std::string(G_strExePath.GetString()) + "Template/ElasticGirderKit.MB"));
+  EXPECT_EQ(fs::current_path(), cwd);
+}
+
+// The table method from an empty project: "算" without an item says to add
+// one; "增" offers the templates with the defaults chosen, then the window on
+// a 5 m half length; an edit left with Esc is stored, and the next start
+// opens the item with it.
+TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesInTheNextRun) {
+  TempDir work("egk_e2e"), cfg("egk_e2e_cfg");
+  std::vector<std::string> boxes;
+  int chosenOnOpen = -1;
+  std::string openedWith, reopenedWith;
+  auto guoDoc = [](CBbDoc& doc) { return doc.m_nItemType == 1; };
+  auto press = [](CBbDoc& doc, UINT id) {
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(id))->Click();
+    suite_test::Pump();
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      theApp, work.Path(), cfg.Folder(),
+      [&](CBbDoc& doc) {
+        if (!guoDoc(doc)) return;
+        press(doc, ID_ITEM_CALC);
+        suite_test::ModalScope hook([&](CDialog& d) -> int {
+          if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+            auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+            chosenOnOpen = list->GetCurSel();
+            d.ClickButton(IDOK);
+            return d.GetModalResult();
+          }
+          auto* guo = dynamic_cast<CGuoMethodDlg*>(&d);
+          if (!guo) return static_cast<int>(IDCANCEL);
+          suite_test::ShowForInput(d.m_hWnd);
+          openedWith = guo->m_basic.Text(1, 2).GetString();
+          guo->m_basic.DealChangeData(1, 2, "6");
+          QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
+          return d.GetModalResult();
+        });
+        press(doc, ID_ITEM_ADD);
+      },
+      boxes));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].rfind("请先点“增”按钮增加一个项目，再点计算", 0), 0u) << boxes[0];
+  EXPECT_EQ(chosenOnOpen, 0) << "the template list opens on 系统默认例题";
+  EXPECT_EQ(openedWith, "5.000");
+  ASSERT_TRUE(fs::exists(work.File("&EGKIT_0001.DAT")));
+  G_GuoItem() = CBeamGuoItem();
+  boxes.clear();
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      theApp, work.Path(), cfg.Folder(),
+      [&](CBbDoc& doc) {
+        if (!guoDoc(doc)) return;
+        suite_test::ModalScope hook([&](CDialog& d) -> int {
+          auto* guo = dynamic_cast<CGuoMethodDlg*>(&d);
+          if (!guo) return static_cast<int>(IDCANCEL);
+          reopenedWith = guo->m_basic.Text(1, 2).GetString();
+          d.ClickButton(IDCANCEL);
+          return d.GetModalResult();
+        });
+        press(doc, ID_ITEM_CALC);
+      },
+      boxes));
+  EXPECT_EQ(reopenedWith, "6.000");
+}
+
+// "数据存盘到文件" under another name, then "读入数据文件" of another file:
+// the results of the next calculation still go beside the project item.
+TEST(ElasticGirderKitProgram, SavingOrReadingAnotherFileNeverRenamesTheItemsResults) {
+  TempDir work("egk_saveas");
+  const CString oldWork = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  CBeamWinklerItem other;
+  other.m_strName = "另一根梁";
+  other.spans[0].length = 7;
+  std::string otherFile = work.File("other.DJL");
+  ASSERT_EQ(other.SaveData(otherFile.data()), 1);
+  CBeamWinklerItem item;
+  std::string answer;
+  int result = -1;
+  {
+    suite_test::BoxRecorder boxes;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        f->SetPathName(answer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CWinklerMethodDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      answer = work.File("elsewhere.DJL");
+      w->ClickButton(CBeamMethodDlg::IDC_SAVE);
+      answer = otherFile;
+      w->ClickButton(CBeamMethodDlg::IDC_READ);
+      EXPECT_EQ(w->m_item.spans[0].length, 7.0f);
+      w->ClickButton(CBeamMethodDlg::IDC_CALC);
+      return d.GetModalResult();
+    });
+    result = RunWinklerDialog(item, "&EGKIT_0004", nullptr);
+    for (const std::string& b : boxes.texts) ADD_FAILURE() << b;
+  }
+  G_strWorkPath = oldWork;
+  EXPECT_EQ(result, IDOK);
+  EXPECT_TRUE(fs::exists(work.File("elsewhere.DJL")));
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "另一根梁");
+  EXPECT_TRUE(fs::exists(work.File("&EGKIT_0004_JG.RTF")));
+  EXPECT_TRUE(fs::exists(work.File("&EGKIT_0004_JG.DXF")));
+  EXPECT_FALSE(fs::exists(work.File("other_JG.RTF")));
+  EXPECT_FALSE(fs::exists(work.File("elsewhere_JG.RTF")));
+}
+
+// The main window on the shipped project: its title names the program and
+// the work folder, it holds a document per method, and it is photographed
+// beside the tests.
+TEST(ElasticGirderKitProgram, TheMainWindowOnTheExampleProjectShowsItsThreeMethods) {
+  TempDir work("egk_main"), cfg("egk_main_cfg");
+  fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
+  std::vector<std::string> boxes;
+  std::string title, shot;
+  std::vector<int> types;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      theApp, work.Path(), cfg.Folder(),
+      [&](CBbDoc& doc) {
+        types.push_back(doc.m_nItemType);
+        if (types.size() > 1) return;
+        QWidget* frame = GetMainFrame()->m_hWnd;
+        frame->resize(1280, 800);
+        suite_test::Pump();
+        title = frame->windowTitle().toStdString();
+        shot = suite_test::SaveShot(frame, "elasticgirderkit_main");
+        std::printf("screenshot %s: main window\n", shot.c_str());
+      },
+      boxes));
+  EXPECT_EQ(title.rfind("Varnoth岩土", 0), 0u) << title;
+  EXPECT_NE(title.find("弹性地基梁("), std::string::npos) << title;
+  EXPECT_EQ(types.size(), 3u);
+  EXPECT_FALSE(shot.empty());
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+// EGK_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// Every shipped item is calculated again and its books and drawings must come
+// out the same.
+TEST(ElasticGirderKitExample, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  const CModuleSettings& m = ElasticGirderKitSettings();
+  suite_test::BoxRecorder boxes;
+  if (getenv("EGK_WRITE_EXAMPLES")) {
+    fs::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程弹性地基梁";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (int type = 0; type < 3; ++type) {
+      p.SetSelected(type, 1);
+      const int n = p.AddItem(type);
+      MakeExample(type);
+      Ops(type).SetResultFiles(m.ItemBaseName(n));
+      ASSERT_TRUE(Calculate(type).IsEmpty()) << type;
+      ASSERT_EQ(Ops(type).SaveFile((folder + m.ItemFileName(n).GetString()).c_str()), 1);
+    }
+    unlink((folder + "ElasticGirderKit.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "ElasticGirderKit.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(fs::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  for (int type = 0; type < 3; ++type) {
+    ASSERT_EQ(p.Count(type), 1) << type;
+    const int n = p.Number(type, 0);
+    const CString shippedFolder = G_strWorkPath;
+    ASSERT_EQ(Ops(type).LoadFile(shippedFolder + m.ItemFileName(n)), 1) << type;
+    Ops(type).SetResultFiles(m.ItemBaseName(n));
+    CJsBaseData& d = *Ops(type).Data();
+    std::vector<std::string> files;
+    for (int i = 0; i < d.GetResultNum(); ++i)
+      for (const CString& f : {d.GetRtfFileName(i), d.GetDxfFileName(i)})
+        if (paths::FileExists(shippedFolder + f) &&
+            std::find(files.begin(), files.end(), f.GetString()) == files.end())
+          files.push_back(f.GetString());
+    ASSERT_GE(files.size(), 2u) << type;
+    // Recalculated in a copy, so the shipped files stay as they are.
+    TempDir copy("egk_example");
+    fs::copy_file(std::string(shippedFolder.GetString()) + "GCXX.BOX", copy.File("GCXX.BOX"));
+    G_strWorkPath = copy.Folder().c_str();
+    ASSERT_TRUE(Calculate(type).IsEmpty()) << type;
+    for (const std::string& f : files) {
+      const std::string shipped = ReadFile(std::string(shippedFolder.GetString()) + f), again = ReadFile(copy.File(f));
+      EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped))
+          << f << " is stale";
+    }
+    G_strWorkPath = shippedFolder;
+  }
+  for (const std::string& b : boxes.texts) ADD_FAILURE() << b;
+}
+
+SUITE_GUI_TEST_MAIN_PRIVATE("egk-app")
