@@ -11,7 +11,7 @@ SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1 \
 CCACHE := $(shell command -v ccache 2>/dev/null)
 LAUNCHER := $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
-.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall run-pinwall run-grout run-wellpoint run-porflow run-mender run-damweight run-cragwedge run-canalwork run-elasticgirderkit run-shell test \
+.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall run-pinwall run-grout run-wellpoint run-porflow run-mender run-damweight run-cragwedge run-canalwork run-elasticgirderkit run-girder run-shell test \
   configure-sanitize build-sanitize test-sanitize bench clean
 
 all: build
@@ -71,6 +71,8 @@ run-canalwork: build
 
 run-elasticgirderkit: build
 	@PROGRAM=ElasticGirderKit scripts/run-main $(BUILD)
+
+run-girder: run-elasticgirderkit
 
 test: build
 	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen \
