@@ -17,8 +17,9 @@
 // - The interaction window's basic page has a switch for the calculation's
 //   intermediate output (the matrices of the finite-element model in the
 //   calculation messages): a double click with Ctrl held at the page's top
-//   right corner (x 760 ... 770, y 0 ... 10) toggles G_nBeamModeType between 1
-//   (no intermediate output, the default) and 0, and says "ModeType = %d ".
+//   right corner (x 760 ... 770, y 0 ... 10) toggles the item's switch
+//   (`CBeamInteractItem::quiet`) between 1 (no intermediate output, the
+//   default) and 0, and says "ModeType = %d ".
 #pragma once
 
 #include <functional>
@@ -35,7 +36,6 @@
 #include "tables/BeamTables.h"
 
 // 1: no intermediate output; 0: the calculation lists its model's matrices.
-extern int G_nBeamModeType;
 
 // One tab page: a child window over the window's page area holding grids,
 // buttons and pictures; grid messages go on to the method window.

@@ -21,7 +21,6 @@
 
 using namespace egk_gui;
 
-int G_nBeamModeType = 1;
 
 namespace {
 void Warn(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
@@ -779,10 +778,13 @@ void CInteractMethodDlg::OnSection(int row) {
 
 void CInteractMethodDlg::OnToggleMode(UINT flags, CPoint p) {
   if (!(flags & MK_CONTROL) || p.x < 760 || p.x > 770 || p.y < 0 || p.y > 10) return;
-  G_nBeamModeType = G_nBeamModeType == 0 ? 1 : 0;
+  // The switch belongs to the item, so the calculation started from this
+  // window lists its intermediate matrices; it is not stored in the file.
+  m_item.quiet = m_item.quiet == 0 ? 1 : 0;
   CString text;
-  text.Format("ModeType = %d ", G_nBeamModeType);
+  text.Format("ModeType = %d ", m_item.quiet);
   AfxMessageBox(text, MB_OK);
+  UpdateData(TRUE);
 }
 
 CString CInteractMethodDlg::RunCalculation() {

@@ -13,6 +13,7 @@
 #include "../egk_module.h"
 #include "dialogs/BeamMethodDlg.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -467,29 +468,35 @@ TEST(InteractWindow, CalculateWritesBothBooksAndDrawingsAndCloses) {
 }
 
 // The hidden switch of the calculation's intermediate output: Ctrl and a
-// double click at the basic page's top right corner, nowhere else.
+// double click at the basic page's top right corner, nowhere else; a
+// calculation from the window then lists the foundation's matrices.
 TEST(InteractWindow, CtrlDoubleClickAtTheCornerTogglesTheIntermediateOutput) {
   TempDir work("egk_interact_mode");
   CBeamInteractItem item;
-  G_nBeamModeType = 1;
+  ASSERT_EQ(item.quiet, 1);
   std::vector<std::string> boxes;
   int afterPlain = -1, afterCorner = -1;
+  ClearMessageLog();
   WithWindow<CInteractMethodDlg>(
       work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
       [&](CInteractMethodDlg& d) {
         QWidget* page = d.m_pages[0]->m_hWnd;
         QTest::mouseDClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(765, 5));
         QTest::mouseDClick(page, Qt::LeftButton, Qt::ControlModifier, QPoint(700, 5));
-        afterPlain = G_nBeamModeType;
+        afterPlain = item.quiet;
         QTest::mouseDClick(page, Qt::LeftButton, Qt::ControlModifier, QPoint(765, 5));
-        afterCorner = G_nBeamModeType;
+        afterCorner = item.quiet;
+        Press(d, CBeamMethodDlg::IDC_CALC);
       },
       nullptr, &boxes);
   EXPECT_EQ(afterPlain, 1);
   EXPECT_EQ(afterCorner, 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "ModeType = 0 ");
-  G_nBeamModeType = 1;
+  int matrices = 0;
+  for (const JsMessage& m : MessageLog())
+    if (m.text.str().find("地基柔度矩阵") != std::string::npos) ++matrices;
+  EXPECT_EQ(matrices, 1);
 }
 
 }  // namespace
