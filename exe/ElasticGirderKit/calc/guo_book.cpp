@@ -203,6 +203,94 @@ int DrawGuoLoadKindPicture(CBeamGuoItem& item, CBase_SGT& c, const char* title, 
   return 0;
 }
 
+int DrawInteractLoadPicture(CBase_SGT& c, int choice, int kind) {
+  const int group = choice <= 1 ? choice : 2;
+  if (choice < 0 || kind < 0 || (group < 2 && kind > 1) || kind > 5) return -1;
+  static const char* const kEdgeTitles[2][2] = {{"左集中边载示意图", "左分布边载示意图"},
+                                                {"右集中边载示意图", "右分布边载示意图"}};
+  static const char* const kSpanTitles[6] = {"集中力荷载示意图", "力偶荷载示意图",   "均布荷载示意图",
+                                             "三角形荷载示意图", "梯形荷载示意图", "局部分布荷载示意图"};
+  const char* title = group < 2 ? kEdgeTitles[group][kind] : kSpanTitles[kind];
+  const float L = 10000, h = 500, th = 480, head = 250, force = 1400, band = 1000;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetCurColor("7");
+  c.Draw_Text(L / 2 - 3.5f * th, -2600, th, 0, title);
+  // The ground line and the beam, with the origin O at the beam's (or the
+  // span's) left end as the distances are measured.
+  c.SetCurColor("9");
+  c.Draw_TuMianXian(-4500, 0, L + 4500, 0, 250);
+  c.SetCurColor("0");
+  c.Draw_Rect_LB(L, h, 0, 0, 0, 40);
+  c.SetCurColor("3");
+  const float dims[8] = {600, -630, 900, 300, 90, 300, 300, 600};
+  for (int i = 0; i < 8; ++i) c.m_DimStyle[i] = dims[i];
+  c.SetCurColor("4");
+  const float y = h;
+  if (group < 2) {
+    // Edge loads stand on the ground beside the beam's end, X1 out from it.
+    const float s = group == 0 ? -1.0f : 1.0f, end = group == 0 ? 0 : L;
+    const float x1 = end + s * 1500;
+    if (kind == 0) {
+      Arrow(c, x1, 0, force, head);
+      c.Draw_Text(x1, force + 0.2f * th, th, 0, " P1");
+    } else {
+      const float from = std::min(x1, x1 + s * 2000);
+      Band(c, from, 0, 2000, group == 0 ? band : 0.6f * band, group == 0 ? 0.6f * band : band, 500, head);
+      c.Draw_Text(x1 - th, (group == 0 ? 0.6f : 1.0f) * band + 0.2f * th, th, 0, " P1");
+      c.Draw_Text(x1 + s * 2000, (group == 0 ? 1.0f : 0.6f) * band + 0.2f * th, th, 0, " P2");
+    }
+    c.SetCurColor("3");
+    c.Draw_Dim_Points(std::min(end, x1), -1200, std::max(end, x1), -1200, "X1", 0, 1);
+    if (kind == 1) c.Draw_Dim_Points(std::min(x1, x1 + s * 2000), -1200, std::max(x1, x1 + s * 2000), -1200, "X2", 0, 1);
+  } else {
+    switch (kind) {
+      case 0:
+        Arrow(c, 6000, y, force, head);
+        c.Draw_Text(6000, y + force + 0.2f * th, th, 0, " P1");
+        break;
+      case 1:
+        Couple(c, 6000, y + 600, 1, 125);
+        c.Draw_Text(6000, y + 1400, th, 0, " P1");
+        break;
+      case 2:
+        Band(c, 0, y, L, band, band, 1000, head);
+        c.Draw_Text(L / 2, y + band + 0.2f * th, th, 0, " P1");
+        break;
+      case 3:
+        Band(c, 0, y, L / 2, 0, band, 1000, head);
+        Band(c, L / 2, y, L / 2, band, 0, 1000, head);
+        c.Draw_Text(L / 2, y + band + 0.2f * th, th, 0, " P1");
+        break;
+      case 4:
+        Band(c, 0, y, 2500, 0, band, 1250, head);
+        Band(c, 2500, y, L - 5000, band, band, 1000, head);
+        Band(c, L - 2500, y, 2500, band, 0, 1250, head);
+        c.Draw_Text(L / 2, y + band + 0.2f * th, th, 0, " P1");
+        break;
+      default:
+        Band(c, 3000, y, 4000, 0.6f * band, band, 1000, head);
+        c.Draw_Text(3000 - th, y + 0.6f * band + 0.2f * th, th, 0, " P1");
+        c.Draw_Text(7000, y + band + 0.2f * th, th, 0, " P2");
+        break;
+    }
+    c.SetCurColor("3");
+    if (kind <= 1) c.Draw_Dim_Points(0, -1200, 6000, -1200, "X1", 0, 1);
+    if (kind == 4) {
+      c.Draw_Dim_Points(0, -1200, 2500, -1200, "X1", 0, 1);
+      c.Draw_Dim_Points(L - 2500, -1200, L, -1200, "X1", 0, 1);
+    }
+    if (kind == 5) {
+      c.Draw_Dim_Points(0, -1200, 3000, -1200, "X1", 0, 1);
+      c.Draw_Dim_Points(3000, -1200, 7000, -1200, "X2", 0, 1);
+    }
+  }
+  c.SetCurColor("7");
+  c.Draw_Text(group == 1 ? L - 2 * th : 0, -th * 1.6f, th, 0, "O");
+  c.Pop_ENV();
+  return 0;
+}
+
 int DrawGuoDiagram(const CBeamGuoItem& item, const CGuoTableCalc& calc, float x0, float y0, int combination,
                    int diagram, CBase_SGT& c) {
   const float l = item.span.halfLength;

@@ -15,6 +15,12 @@ int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& canvas);
 // centred at x 5000, the kind's load (when the item has loads) and its
 // dimensions X1, X2, under the title. 0.
 int DrawGuoLoadKindPicture(CBeamGuoItem& item, CBase_SGT& canvas, const char* title, int kind);
+// The picture of a load on the interaction window's load page, by the
+// page's load choice (0 left edge loads, 1 right edge loads, 2 or more a
+// span's loads) and the load's kind: a beam 10000 units long from x 0, the
+// load with its characteristic values P1, P2 and its distances X1, X2 under
+// a caption naming the load. 0; -1 for a choice and kind that have none.
+int DrawInteractLoadPicture(CBase_SGT& canvas, int choice, int kind);
 // One diagram (0 p, 1 Q, 2 M) of combination 0 design, 1 characteristic;
 // -1 for a bad argument.
 int DrawGuoDiagram(const CBeamGuoItem& item, const CGuoTableCalc& calc, float x0, float y0, int combination,

@@ -250,6 +250,7 @@ class CInteractMethodDlg : public CBeamMethodDlg {
   void OnSection(int row);
   void OnToggleMode(UINT flags, CPoint p);
   void UpdateButtons();
+  void DrawLoadPicture();
 
   CBeamInteractItem& m_item;
   CBeamSpanTable m_spans;
@@ -259,6 +260,8 @@ class CInteractMethodDlg : public CBeamMethodDlg {
   CBeamLoadTableEx m_choice, m_selfWeight, m_loads;
   CInteractParamTable m_other, m_code;
   CReinforceTable m_reinforce;
+  CDxfWnd m_pictureWnd;
+  std::unique_ptr<CBase_SGT> m_pPicture;
 };
 
 // 梁跨截面几何参数: the shape and sizes of a copy of one span's section.

@@ -656,13 +656,17 @@ void CInteractMethodDlg::CreatePages() {
   basic.onDoubleClick = [this](UINT flags, CPoint p) { OnToggleMode(flags, p); };
 
   CBeamPage& loads = NewPage(3021, "荷载信息");
-  loads.Host(&m_fullLoads, 2015, CRect(6, 6, 430, 58));
-  loads.Host(&m_choice, 2016, CRect(438, 6, 600, 30));
-  loads.Host(&m_selfWeight, 2017, CRect(604, 6, 770, 30));
-  loads.Host(&m_loads, 1002, CRect(6, 62, 736, 212));
-  loads.AddButton(IDC_ADD, "+", CRect(744, 62, 770, 84));
-  loads.AddButton(IDC_DELETE, "-", CRect(744, 88, 770, 110));
+  loads.AddPicture(&m_pictureWnd, 2028, CRect(6, 6, 250, 212));
+  loads.Host(&m_choice, 2016, CRect(258, 6, 420, 30));
+  loads.Host(&m_selfWeight, 2017, CRect(424, 6, 590, 30));
+  loads.Host(&m_fullLoads, 2015, CRect(258, 34, 736, 84));
+  loads.Host(&m_loads, 1002, CRect(258, 88, 736, 212));
+  loads.AddButton(IDC_ADD, "+", CRect(744, 88, 770, 110));
+  loads.AddButton(IDC_DELETE, "-", CRect(744, 114, 770, 136));
   loads.onButton = [this](UINT id) { id == IDC_ADD ? OnAddLoad() : OnDeleteLoad(); };
+  loads.onCurrentRow = [this](int, CWnd* grid) {
+    if (grid == &m_loads || grid == &m_choice) DrawLoadPicture();
+  };
 
   CBeamPage& other = NewPage(3022, "其它信息");
   other.Host(&m_other, 1005, CRect(6, 6, 252, 212));
@@ -686,12 +690,32 @@ void CInteractMethodDlg::UpdateButtons() {
 
 void CInteractMethodDlg::RefreshPages() {
   for (auto& p : m_pages) p->UpdateTables();
+  DrawLoadPicture();
   UpdateButtons();
+}
+
+// The picture of the current row's load in the chosen list; a list without
+// loads shows its first kind.
+void CInteractMethodDlg::DrawLoadPicture() {
+  const int choice = m_item.currentLoadGroup;
+  if (choice >= 2 && choice - 2 >= static_cast<int>(m_item.spans.size())) return;
+  const int row = m_loads.GetCurHang();
+  if (choice >= 0 && row < 1) return;
+  auto canvas = NewCanvas();
+  if (choice >= 0) {
+    const auto* loads = m_loads.Loads();
+    const int kind = loads && static_cast<int>(loads->size()) >= row ? (*loads)[static_cast<size_t>(row - 1)]->kind : 0;
+    DrawInteractLoadPicture(*canvas, choice, kind);
+  }
+  m_pictureWnd.SetDxf(canvas.get());
+  m_pPicture = std::move(canvas);
+  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
 }
 
 void CInteractMethodDlg::TabChanged(int page) {
   if (page >= 0 && page < static_cast<int>(m_pages.size())) m_pages[static_cast<size_t>(page)]->UpdateTables();
   m_item.sketchSelector = page == 1 ? 1 : 0;
+  if (page == 1) DrawLoadPicture();
   UpdateButtons();
   DrawPreview();
 }
@@ -746,9 +770,15 @@ void CInteractMethodDlg::OnDeleteSpan() {
 void CInteractMethodDlg::OnAddLoad() {
   auto* loads = m_loads.Loads();
   if (!loads || loads->size() >= static_cast<size_t>(kInteractMaxLoads)) return;
+  // The reference length of the chosen list: the end span beside an edge
+  // load, else the span itself.
+  const int choice = m_item.currentLoadGroup;
+  if (m_item.spans.empty()) return;
+  const float L = choice == 0 ? m_item.spans.front().length
+                  : choice == 1 ? m_item.spans.back().length
+                                : m_item.spans[static_cast<size_t>(choice - 2)].length;
   auto l = std::make_unique<CBeamLoad>();
-  l->kind = 0, l->loadClass = 0, l->P1 = 20.0f, l->P2 = 0, l->X1 = 0, l->X2 = 0;
-  if (m_item.currentLoadGroup >= 2) l->X1 = m_item.spans[static_cast<size_t>(m_item.currentLoadGroup - 2)].length / 2;
+  l->kind = 0, l->loadClass = 0, l->P1 = 20.0f, l->P2 = 20.0f, l->X1 = L / 2, l->X2 = L / 5;
   loads->push_back(std::move(l));
   DrawPreview();
   RefreshPages();

@@ -12,6 +12,7 @@
 
 #include "../egk_module.h"
 #include "dialogs/BeamMethodDlg.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/gui_test.h"
@@ -397,6 +398,68 @@ TEST(InteractWindow, OnTheLoadTabClicksBesideTheBeamChooseTheEdgeLoadsAndInsideA
   EXPECT_EQ(right, 1);
   EXPECT_EQ(span, 3) << "span 2's loads";
   EXPECT_EQ(currentSpan, 0) << "the load tab leaves the current span";
+}
+
+// The texts of the load page's picture.
+int PictureTexts(const CInteractMethodDlg& d, const std::string& text) {
+  int n = 0;
+  if (!d.m_pPicture) return 0;
+  for (const DxfEntity* e = d.m_pPicture->m_pHead; e; e = e->m_pNext)
+    n += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == text;
+  return n;
+}
+
+// "+" on the load tab adds a 20 kN force halfway along the chosen list's
+// reference length (the end span beside an edge load), and the picture shows
+// the load of the row clicked in the load grid.
+TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicked) {
+  TempDir work("egk_interact_plus");
+  CBeamInteractItem item;
+  item.spans.resize(2);
+  item.spans[0].length = 8;
+  item.spans[1].length = 5;
+  item.spans[1].loads.clear();
+  item.leftEdgeLoads.clear();
+  std::string leftForce, leftBand, spanForce;
+  WithWindow<CInteractMethodDlg>(
+      work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+      [&](CInteractMethodDlg& d) {
+        ChooseTab(d, 1);
+        QWidget* pane = d.m_preview.m_hWnd;
+        suite_test::ClickThroughWindow(pane, QPoint(2, pane->height() / 2));
+        ASSERT_EQ(item.currentLoadGroup, 0);
+        CBeamPage& page = *d.m_pages[1];
+        Press(page, CInteractMethodDlg::IDC_ADD);
+        ASSERT_EQ(item.leftEdgeLoads.size(), 1u);
+        const CBeamLoad& l = *item.leftEdgeLoads[0];
+        EXPECT_EQ(l.kind, 0);
+        EXPECT_FLOAT_EQ(l.P1, 20);
+        EXPECT_FLOAT_EQ(l.P2, 20);
+        EXPECT_FLOAT_EQ(l.X1, 4) << "half the first span";
+        EXPECT_FLOAT_EQ(l.X2, 1.6f);
+        const auto clickRow = [&](int row) {
+          const CRect rc = d.m_loads.GetHangLieRect(row, 1);
+          suite_test::ClickThroughWindow(d.m_loads.m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+        };
+        Press(page, CInteractMethodDlg::IDC_ADD);
+        ASSERT_EQ(item.leftEdgeLoads.size(), 2u);
+        item.leftEdgeLoads[1]->kind = 1;  // as its kind cell would set it
+        clickRow(2);
+        leftBand = PictureTexts(d, "左分布边载示意图") == 1 ? "shown" : "missing";
+        clickRow(1);
+        leftForce = PictureTexts(d, "左集中边载示意图") == 1 ? "shown" : "missing";
+        ClickSketch(d, item.base.drawScale * 10);
+        ASSERT_EQ(item.currentLoadGroup, 3);
+        Press(page, CInteractMethodDlg::IDC_ADD);
+        ASSERT_EQ(item.spans[1].loads.size(), 1u);
+        EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X1, 2.5f);
+        EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X2, 1.0f);
+        clickRow(1);
+        spanForce = PictureTexts(d, "集中力荷载示意图") == 1 ? "shown" : "missing";
+      });
+  EXPECT_EQ(leftForce, "shown");
+  EXPECT_EQ(leftBand, "shown");
+  EXPECT_EQ(spanForce, "shown");
 }
 
 // The section button of span 1: OK copies the edited section in, Cancel leaves it.

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "calc/guo_book.h"
 #include "calc/guo_calc.h"
@@ -172,6 +173,39 @@ TEST(GuoLoadPictures, EachKindShowsItsLoadAndDimensions) {
   DrawGuoLoadKindPicture(empty, c, "t", 0);
   EXPECT_EQ(c.Texts(" P1"), 0);
   EXPECT_EQ(c.Texts("X1"), 0);
+}
+
+// The interaction window's load picture for each load the page can choose:
+// its caption, its values and its distances; edge lists hold only forces and
+// distributed loads.
+TEST(InteractLoadPictures, EachChoiceAndKindShowsItsLoadAndDistances) {
+  struct Case {
+    int choice, kind;
+    const char* title;
+    int p2, x1, x2, arcs;
+  } cases[] = {
+      {0, 0, "左集中边载示意图", 0, 1, 0, 0},   {0, 1, "左分布边载示意图", 1, 1, 1, 0},
+      {1, 0, "右集中边载示意图", 0, 1, 0, 0},   {1, 1, "右分布边载示意图", 1, 1, 1, 0},
+      {2, 0, "集中力荷载示意图", 0, 1, 0, 0},   {3, 1, "力偶荷载示意图", 0, 1, 0, 1},
+      {2, 2, "均布荷载示意图", 0, 0, 0, 0},     {2, 3, "三角形荷载示意图", 0, 0, 0, 0},
+      {2, 4, "梯形荷载示意图", 0, 2, 0, 0},     {2, 5, "局部分布荷载示意图", 1, 1, 1, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.title);
+    Canvas c;
+    ASSERT_EQ(DrawInteractLoadPicture(c, k.choice, k.kind), 0);
+    EXPECT_EQ(c.Texts(k.title), 1);
+    EXPECT_EQ(c.Texts(" P1"), 1);
+    EXPECT_EQ(c.Texts(" P2"), k.p2);
+    EXPECT_EQ(c.Texts("X1"), k.x1);
+    EXPECT_EQ(c.Texts("X2"), k.x2);
+    EXPECT_EQ(c.Arcs(), k.arcs);
+  }
+  // An edge list has no couple or span loads, and no list is below 0.
+  for (const auto& [choice, kind] : {std::pair{0, 2}, std::pair{1, 5}, std::pair{-1, 0}, std::pair{2, 6}}) {
+    Canvas c;
+    EXPECT_EQ(DrawInteractLoadPicture(c, choice, kind), -1) << choice << " " << kind;
+  }
 }
 
 TEST(GuoSketch, FullLoadsOnlyWhenTheyDoNotCancelAndACoupleAtItsPlace) {
