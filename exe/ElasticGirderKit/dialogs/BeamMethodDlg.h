@@ -44,7 +44,9 @@ class CBeamPage : public CDialog {
  public:
   CBeamPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
   void Host(CBeamGrid* grid, UINT id, const CRect& rect) { m_grids.push_back({grid, id, rect}); }
-  void AddButton(UINT id, const char* text, const CRect& rect) { m_buttons.push_back({id, text, rect}); }
+  void AddButton(UINT id, const char* text, const CRect& rect, const char* tip = "") {
+    m_buttons.push_back({id, text, rect, tip});
+  }
   void AddPicture(CDxfWnd* wnd, UINT id, const CRect& rect) { m_pictures.push_back({wnd, id, rect}); }
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -73,6 +75,7 @@ class CBeamPage : public CDialog {
     UINT id;
     CString text;
     CRect rect;
+    CString tip;  // shown when the pointer rests on the button; empty: none
   };
   struct Picture {
     CDxfWnd* wnd;

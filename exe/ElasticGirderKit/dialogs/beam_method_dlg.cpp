@@ -84,6 +84,8 @@ BOOL CBeamPage::OnInitDialog() {
   CDialog::OnInitDialog();
   for (const Grid& g : m_grids) CreateEasyTable(this, g.grid, g.id, 5);
   for (const Picture& p : m_pictures) CreateDxfWnd(this, p.wnd, p.id, SW_SHOW);
+  for (const Button& b : m_buttons)
+    if (CWnd* w = GetDlgItem(b.id); w && w->m_hWnd && !b.tip.IsEmpty()) w->m_hWnd->setToolTip(QString::fromUtf8(b.tip.GetString()));
   return TRUE;
 }
 
@@ -386,7 +388,7 @@ void CGuoMethodDlg::CreatePages() {
   m_loads.m_pItem = &m_item;
   CBeamPage& info = NewPage(3017, "计算信息");
   info.Host(&m_basic, 2001, CRect(6, 6, 486, 212));
-  info.AddButton(IDC_FLEX, ">", CRect(490, 184, 510, 210));
+  info.AddButton(IDC_FLEX, ">", CRect(490, 184, 510, 210), "计算柔度参数t");
   info.Host(&m_reinforce, 1002, CRect(518, 6, 770, 212));
   info.onButton = [this](UINT) { OnFlexibility(); };
   CBeamPage& loads = NewPage(3018, "荷载信息");

@@ -86,7 +86,7 @@ std::unique_ptr<CBeamLoad> Load(int kind, float P1, float X1, float P2 = 0, floa
 TEST(GuoWindow, OpensOnTheDefaultBeamWithItsTwoTabsAndNoUserT) {
   TempDir work("egk_guo_open");
   CBeamGuoItem item;
-  std::string l, h, tabs;
+  std::string l, h, tabs, tip;
   bool flex = true;
   WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
                             [&](CGuoMethodDlg& d) {
@@ -95,8 +95,10 @@ TEST(GuoWindow, OpensOnTheDefaultBeamWithItsTwoTabsAndNoUserT) {
                               l = d.m_basic.Text(1, 2).GetString();
                               h = d.m_basic.Text(2, 2).GetString();
                               flex = d.m_pages[0]->GetDlgItem(CGuoMethodDlg::IDC_FLEX)->IsWindowEnabled();
+                              tip = d.m_pages[0]->GetDlgItem(CGuoMethodDlg::IDC_FLEX)->m_hWnd->toolTip().toStdString();
                             });
   EXPECT_EQ(tabs, "计算信息|荷载信息|");
+  EXPECT_EQ(tip, "计算柔度参数t");
   EXPECT_EQ(l, "5.000");
   EXPECT_EQ(h, "0.500");
   EXPECT_FALSE(flex) << "> waits for 交互柔度参数t = 是";
