@@ -124,7 +124,7 @@ int CBbDoc::CalcCurrentItem(int newItem) {
   CComboBox* items = ItemCombo();
   int pos = items ? items->GetCurSel() : -1;
   if (pos < 0 || pos >= g_project.Count(m_nItemType) || (items && pos >= items->GetCount())) {
-    AfxMessageBox("请先点“增”按钮增加一个项目，再点计算。", MB_OK);
+    AfxMessageBox(m.noItemMessage, MB_OK);
     return 0;
   }
   const CItemTypeRow* row = m.Row(m_nItemType);

@@ -91,6 +91,8 @@ struct CModuleSettings {
   CString projectFile, backupFile, projectHeader;
   CString templateIndex, templateHeader, templateFile;  // templateFile has one "%04d"
   CString defaultProjectName, defaultProjectNumber;
+  // Said when 算 finds no item chosen.
+  CString noItemMessage = "请先点“增”按钮增加一个项目，再点计算。";
   UINT frameResource = 113, docString = 114;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;

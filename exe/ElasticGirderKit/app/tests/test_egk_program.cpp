@@ -309,7 +309,7 @@ TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesI
       },
       boxes));
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes[0].rfind("请先点“增”按钮增加一个项目，再点计算", 0), 0u) << boxes[0];
+  EXPECT_EQ(boxes[0], "请先点“增”按钮增加一个项目，再点计算");
   EXPECT_EQ(chosenOnOpen, 0) << "the template list opens on 系统默认例题";
   EXPECT_EQ(openedWith, "5.000");
   ASSERT_TRUE(fs::exists(work.File("&EGKIT_0001.DAT")));
