@@ -58,6 +58,33 @@ void CRepairGrid::DealChangeData(int hang, int lie, CString str) {
   SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);
 }
 
+CRepairListGrid::~CRepairListGrid() {
+  if (m_pCombo) m_pCombo->DestroyWindow();
+  delete m_pCombo;
+}
+
+int CRepairListGrid::OnCreate(LPCREATESTRUCT cs) {
+  if (CTableWnd::OnCreate(cs) == -1) return -1;
+  if (!m_pCombo) {
+    m_pCombo = new CTabCombo;
+    m_pCombo->Create(kDropDownList | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), this, 1);
+  }
+  return 0;
+}
+
+int CRepairListGrid::UseCombo(int hang, int lie) { return m_model.UseCombo(hang, lie); }
+
+CComboBox* CRepairListGrid::GetComboPtr(int hang, int lie) {
+  if (!m_pCombo || !m_model.UseCombo(hang, lie)) return nullptr;
+  // A list column's entries are the same on every row.
+  if (m_nComboLie != lie) {
+    m_pCombo->ResetContent();
+    for (const char* text : m_model.ComboTexts(hang, lie)) m_pCombo->AddString(text);
+    m_nComboLie = lie;
+  }
+  return m_pCombo;
+}
+
 void CRepairListGrid::InitialAllData() {
   // The headings are drawn as text: a column is never narrower than its heading's longer line.
   std::vector<int> widths = m_model.Widths();
