@@ -8,8 +8,8 @@
 //   other ticked piles follow as kinds no check uses). The pile design keeps
 //   the kinds it has and adds the ticked ones that are new.
 // - The library is edited as text in the engineer's editor ($VISUAL, else
-//   $EDITOR), given the file as one argument and waited for, so the list shows
-//   the edited file when the editor ends.
+//   $EDITOR, read by the shell), given the file as one argument and waited
+//   for, so the list shows the edited file when the editor ends.
 #pragma once
 
 #include <memory>

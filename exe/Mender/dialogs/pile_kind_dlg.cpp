@@ -115,15 +115,14 @@ void CPileLibraryDlg::OnOK() {
 void CPileLibraryDlg::OnEditLibrary() {
   QString command = qEnvironmentVariable("VISUAL");
   if (command.trimmed().isEmpty()) command = qEnvironmentVariable("EDITOR");
-  QStringList args = QProcess::splitCommand(command);
-  if (args.isEmpty()) return;
-  const QString program = args.takeFirst();
-  // The file goes as one argument, whatever blanks the program folder has.
-  args << QString::fromUtf8(m_path.c_str());
+  if (command.trimmed().isEmpty()) return;
+  // The setting is read by the shell as the engineer wrote it; the file goes
+  // to it as one argument, whatever blanks the program folder has.
   QProcess editor;
-  editor.start(program, args);
+  editor.start("/bin/sh", {"-c", command + " \"$1\"", "sh", QString::fromUtf8(m_path.c_str())});
   if (!editor.waitForStarted()) return;
   editor.waitForFinished(-1);
+  if (editor.exitStatus() != QProcess::NormalExit || editor.exitCode() == 127) return;  // no such editor
   m_library.Load(m_path.c_str());
   FillList();
 }

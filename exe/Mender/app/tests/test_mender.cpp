@@ -165,6 +165,12 @@ TEST_F(Mender, EveryGridOfTheMainDialogTakesInputAndNothingIsCut) {
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 
+// The pile kinds behind "桩身参数", the test library behind them and the
+// DXF unit dialog, each opened from its button and typed into.
+TEST_F(Mender, EveryNestedDialogTakesInput) {
+  suite_test::ExpectEveryNestedDialogTakesInput(MenderSettings(), "mender");
+}
+
 // MENDER_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // The shipped item is calculated again and its book must come out the same.
 TEST_F(Mender, ShippedExampleProjectReadsAndRecalculates) {
