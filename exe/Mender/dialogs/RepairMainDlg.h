@@ -9,9 +9,8 @@
 //   line). An edit that changes what another table shows ("---", locked rows,
 //   row counts) redraws every table at once, and the sketch beside the pages.
 // - The item's auxiliary commands (reading and saving an item file, the
-//   results, the template library, the DXF import) are buttons along the
-//   bottom under their command numbers, so a click reaches them as a menu
-//   command would.
+//   results, the template library, the DXF import) are the dialog's menu
+//   "辅助功能", with "计算" and "返回" also as buttons.
 // - "计算" writes the book and drawings as one set through the framework's
 //   result staging; the book becomes RTF with its report-script blocks
 //   expanded, so it shows its sketch and keeps no script mark-up. A refused
@@ -31,6 +30,8 @@
 #include "mfc/gui/afxgui.h"
 
 class CBase_SGT;
+class QAction;
+class QMenuBar;
 
 class CRepairMainDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
@@ -41,6 +42,7 @@ class CRepairMainDlg : public CDialog {
          IDC_GRID_SLIP_COUNT, IDC_GRID_SLIP, IDC_GRID_WATER_COUNT, IDC_GRID_WATER, IDC_GRID_SLOPE_COUNT, IDC_GRID_SLOPE,
          IDC_GRID_FORCE, IDC_GRID_BERM, IDC_GRID_CUT, IDC_GRID_CUT_LINE, IDC_GRID_PILE, IDC_GRID_SOIL,
          IDC_GRID_ROW_FACTOR };
+  static constexpr int kMenuHeight = 26;
   static constexpr int kPages = 6;
   static constexpr int kPilePage = 3;
   static constexpr const char* kPageNames[kPages] = {"控制", "滑面", "坡面", "抗滑桩", "反压码", "刷方"};
@@ -51,7 +53,10 @@ class CRepairMainDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  BOOL DestroyWindow() override;
   void OnOK() override;
+  // The menu's entry of a command, for a person's click.
+  QAction* MenuAction(UINT id) const;
   void OnReturn();
   void OnCalculate();
   // Slip, slope and water lines from a DXF drawing's yellow, green and blue polylines.
@@ -114,6 +119,9 @@ class CRepairMainDlg : public CDialog {
  private:
   // Controls to members and the description into the item.
   bool TakeControls();
+  void BuildMenu();
+  QMenuBar* m_pMenuBar = nullptr;
+  std::vector<std::pair<UINT, QAction*>> m_actions;
 };
 
 namespace mender {

@@ -3,6 +3,8 @@
 #include "dialogs/DxfUnitDlg.h"
 #include "dialogs/PileKindDlg.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <cstdio>
 #include <filesystem>
 
@@ -21,12 +23,12 @@
 BEGIN_MESSAGE_MAP(CRepairMainDlg, CDialog)
 ON_BN_CLICKED(CRepairMainDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CRepairMainDlg::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CRepairMainDlg::IDC_IMPORT_DXF, OnImportDxf)
-ON_BN_CLICKED(CRepairMainDlg::IDC_READ, OnReadFile)
-ON_BN_CLICKED(CRepairMainDlg::IDC_SAVE, OnSaveFile)
-ON_BN_CLICKED(CRepairMainDlg::IDC_SHOW_SKETCH, OnShowSketch)
-ON_BN_CLICKED(CRepairMainDlg::IDC_SHOW_REPORT, OnShowReport)
-ON_BN_CLICKED(CRepairMainDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CRepairMainDlg::IDC_IMPORT_DXF, OnImportDxf)
+ON_COMMAND(CRepairMainDlg::IDC_READ, OnReadFile)
+ON_COMMAND(CRepairMainDlg::IDC_SAVE, OnSaveFile)
+ON_COMMAND(CRepairMainDlg::IDC_SHOW_SKETCH, OnShowSketch)
+ON_COMMAND(CRepairMainDlg::IDC_SHOW_REPORT, OnShowReport)
+ON_COMMAND(CRepairMainDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CRepairMainDlg::IDC_PILE_KINDS, OnPileKinds)
 ON_MESSAGE(repair_grid::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(repair_grid::kDataChanged, OnDataChanged)
@@ -84,15 +86,51 @@ void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_GRID_BERM, "", CRect(left, top, mid, bottom));
   l.Place(CtlKind::Frame, IDC_GRID_CUT, "", CRect(left, top, mid, bottom));
   l.Place(CtlKind::Frame, IDC_GRID_CUT_LINE, "", CRect(right, top, end, bottom));
-  // The auxiliary commands.
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 480, 92, 508));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 480, 178, 508));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 480, 264, 508));
-  l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查报表", CRect(270, 480, 350, 508));
-  l.Place(CtlKind::Button, IDC_SHOW_SKETCH, "查简图", CRect(356, 480, 436, 508));
-  l.Place(CtlKind::Button, IDC_IMPORT_DXF, "读入DXF...", CRect(442, 480, 552, 508));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(910, 480, 1000, 508));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1010, 480, 1100, 508));
+  // Everything sits below the menu bar.
+  for (CControlDesc& c : l.controls) c.rect = CRect(c.rect.left, c.rect.top + kMenuHeight, c.rect.right, c.rect.bottom + kMenuHeight);
+  l.size.cy += kMenuHeight;
+}
+
+void CRepairMainDlg::BuildMenu() {
+  if (!m_hWnd || m_pMenuBar) return;
+  m_pMenuBar = new QMenuBar(m_hWnd);
+  m_pMenuBar->setGeometry(0, 0, m_hWnd->width(), kMenuHeight);
+  QMenu* popup = m_pMenuBar->addMenu(QString::fromUtf8("辅助功能"));
+  const struct {
+    const char* text;
+    UINT id;
+  } items[] = {{"读入数据文件", IDC_READ},
+               {"数据存盘到文件", IDC_SAVE},
+               {"查看计算图形结果", IDC_SHOW_SKETCH},
+               {"查看计算报表结果", IDC_SHOW_REPORT},
+               {"计算", IDC_CALC},
+               {"将此例题加入模板库", IDC_TEMPLATE},
+               {"读入DXF文件自动形成滑面、坡面和水面数据...", IDC_IMPORT_DXF},
+               {"返回", IDC_RETURN}};
+  for (const auto& it : items) {
+    QAction* a = popup->addAction(QString::fromUtf8(it.text));
+    const UINT id = it.id;
+    // Queued: a command that ends the dialog must not run inside the menu's own handling.
+    QObject::connect(a, &QAction::triggered, m_pMenuBar, [this, id]() { SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); },
+                     Qt::QueuedConnection);
+    m_actions.emplace_back(id, a);
+  }
+}
+
+QAction* CRepairMainDlg::MenuAction(UINT id) const {
+  for (const auto& [at, a] : m_actions)
+    if (at == id) return a;
+  return nullptr;
+}
+
+BOOL CRepairMainDlg::DestroyWindow() {
+  m_sketchWnd.SetDxf(nullptr);
+  const BOOL r = CDialog::DestroyWindow();
+  m_pMenuBar = nullptr;  // went with the window
+  m_actions.clear();
+  return r;
 }
 
 void CRepairMainDlg::DoDataExchange(CDataExchange* dx) {
@@ -104,6 +142,7 @@ BOOL CRepairMainDlg::OnInitDialog() {
   // A new item's description starts as the name the project's item list gives it.
   m_strTitle = m_item.m_strTitle.IsEmpty() ? m_item.m_strName : m_item.m_strTitle;
   CDialog::OnInitDialog();
+  BuildMenu();
   for (int p = 0; p < kPages; ++p) m_tab.InsertItem(p, kPageNames[p]);
   for (CRepairParamTable* t : {static_cast<CRepairParamTable*>(&m_controlModel), static_cast<CRepairParamTable*>(&m_basicModel),
                                 static_cast<CRepairParamTable*>(&m_slipCountModel),

@@ -14,6 +14,7 @@
 
 #include "dialogs/PileKindDlg.h"
 #include "dialogs/RepairMainDlg.h"
+#include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/globals.h"
 #include "suite/box_recorder.h"
 #include "suite/test_support.h"
@@ -287,7 +288,7 @@ TEST_F(MenderPileDialogs, EditedLibraryIsListedAgainWithoutClosing) {
   EXPECT_TRUE(library.Ticked().empty()) << "a cancelled list takes no pile";
 }
 
-// "存数据" and "读数据": the item file read back keeps the project item's name
+// The menu's "数据存盘到文件" and "读入数据文件": the item file read back keeps the project item's name
 // and result files; a foreign file is told and changes nothing.
 TEST_F(MenderPileDialogs, ItemFileSavedAndReadKeepsTheProjectItem) {
   suite_test::TempDir dir("mender_mq");
@@ -308,13 +309,13 @@ TEST_F(MenderPileDialogs, ItemFileSavedAndReadKeepsTheProjectItem) {
     auto* main = dynamic_cast<CRepairMainDlg*>(&d);
     if (!main) return static_cast<int>(IDCANCEL);
     pathGiven = mq;
-    ClickButton(d, CRepairMainDlg::IDC_SAVE);
+    mender_test::ChooseMenu(*main, CRepairMainDlg::IDC_SAVE);
     main->m_gridBasic.DealChangeData(3, 2, "1.5");
-    ClickButton(d, CRepairMainDlg::IDC_READ);
+    mender_test::ChooseMenu(*main, CRepairMainDlg::IDC_READ);
     afterRead = item.m_fAnQuanXiShu;
     main->m_gridBasic.DealChangeData(3, 2, "1.6");
     pathGiven = foreign;
-    ClickButton(d, CRepairMainDlg::IDC_READ);
+    mender_test::ChooseMenu(*main, CRepairMainDlg::IDC_READ);
     afterForeign = item.m_fAnQuanXiShu;
     ClickButton(d, CRepairMainDlg::IDC_RETURN);
     return static_cast<int>(IDCANCEL);
