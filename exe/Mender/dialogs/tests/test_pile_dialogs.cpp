@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "dialogs/PileKindDlg.h"
 #include "dialogs/RepairMainDlg.h"
 #include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
 #include "suite/box_recorder.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -327,6 +330,90 @@ TEST_F(MenderPileDialogs, ItemFileSavedAndReadKeepsTheProjectItem) {
   EXPECT_EQ(S(item.GetRtfFileName(0)), "&MNDR_0004_MNDR.RTF");
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_NE(boxes.texts[0].find("数据文件读不出"), std::string::npos);
+}
+
+// The book's text as the RTF writer stores it: a Chinese character as its
+// Unicode number followed by its GBK bytes for older readers.
+std::string InRtf(const std::string& utf8) {
+  std::string out;
+  for (const QChar ch : QString::fromUtf8(utf8.c_str())) {
+    if (ch.unicode() < 0x80) {
+      out += static_cast<char>(ch.unicode());
+      continue;
+    }
+    const int n = ch.unicode() > 32767 ? ch.unicode() - 65536 : ch.unicode();
+    out += "\\u" + std::to_string(n);
+    for (unsigned char c : enc::Utf8ToGbk(QString(ch).toUtf8().toStdString())) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\'%02x", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+// Each target picked in the control table and each measure's input typed on
+// its page reaches the calculation: "计算" writes that target's section, with
+// the pile kinds of the design's dialog and the typed pile placement in it.
+TEST_F(MenderPileDialogs, EveryTargetPickedInTheDialogIsCalculated) {
+  struct Case {
+    const char *kind, *target, *check;  // the control table's rows 1 to 3
+    const char* section;
+    bool results;
+  } cases[] = {
+      {"验算校核", nullptr, "计算抗滑桩安全系数", "抗滑桩安全系数计算", false},
+      {"验算校核", nullptr, "计算滑坡推力", "滑坡推力计算", false},
+      {"验算校核", nullptr, "计算抗滑桩桩身内力", "桩身内力计算", true},
+      {"验算校核", nullptr, "已知C反算φ", "已知C反算φ", false},
+      {"验算校核", nullptr, "已知φ反算C", "已知φ反算C", false},
+      {"自动设计", "自动设计抗滑桩", nullptr, "自动设计抗滑桩", false},
+      {"自动设计", "自动设计反压码", nullptr, "自动设计反压码", true},
+      {"自动设计", "自动设计刷方减载", nullptr, "自动设计上部刷方减载", true},
+  };
+  for (const Case& c : cases) {
+    suite_test::TempDir work("mender_targets");
+    const CString oldWork = G_strWorkPath;
+    G_strWorkPath = work.Folder().c_str();
+    CRepairItem item;
+    item.SetFileName("&MNDR_0005");
+    int result = -1;
+    suite_test::BoxRecorder boxes;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (auto* kinds = dynamic_cast<CRepairPileKindsDlg*>(&d)) {
+        TypeIntoCell(kinds->m_gridCount, 1, 2, "2");
+        TypeIntoCell(kinds->m_gridKinds, 2, 8, "250");
+        ClickButton(d, IDOK);
+        return static_cast<int>(IDOK);
+      }
+      auto* main = dynamic_cast<CRepairMainDlg*>(&d);
+      if (!main) return static_cast<int>(IDOK);
+      main->m_gridControl.DealChangeData(1, 2, c.kind);
+      if (c.target) main->m_gridControl.DealChangeData(2, 2, c.target);
+      if (c.check) main->m_gridControl.DealChangeData(3, 2, c.check);
+      if (main->m_item.m_nYouZhuang) {
+        ChoosePage(*main, CRepairMainDlg::kPilePage);
+        TypeIntoCell(main->m_gridPile, 1, 2, "7.5");
+        if (c.target && std::string(c.target) == "自动设计抗滑桩") ClickButton(d, CRepairMainDlg::IDC_PILE_KINDS);
+      }
+      ClickButton(d, CRepairMainDlg::IDC_CALC);
+      result = d.IsEnded() ? d.GetModalResult() : -1;
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    RunRepairMainDialog(item, "&MNDR_0005", nullptr);
+    G_strWorkPath = oldWork;
+    EXPECT_EQ(result, 0) << c.section << (boxes.texts.empty() ? "" : ": " + boxes.texts[0]);
+    const std::string book = suite_test::ReadFile(work.File("&MNDR_0005_MNDR.RTF"));
+    EXPECT_NE(book.find(InRtf(c.section)), std::string::npos) << c.section;
+    EXPECT_EQ(std::filesystem::exists(work.File("&MNDR_0005_MNDR_JG.DXF")), c.results) << c.section;
+    if (item.m_nYouZhuang) {
+      EXPECT_FLOAT_EQ(item.m_fZhuangX0, 7.5f) << c.section;
+    }
+    if (c.target && std::string(c.target) == "自动设计抗滑桩") {
+      EXPECT_EQ(item.m_nZhuangZhongNum, 2);
+      EXPECT_FLOAT_EQ(item.m_Zhuang[1].m_fChengZaiLi, 250.0f);
+      EXPECT_NE(book.find(InRtf("250.000")), std::string::npos) << "the second kind is in the design's book";
+    }
+  }
 }
 
 }  // namespace
