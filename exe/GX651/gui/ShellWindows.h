@@ -121,8 +121,8 @@ class CDlgMain : public CDialog {
     IDD = 32733, IDC_WORKPATH = 1057, IDC_PATHTEXT = 1071, IDC_CLOSE = 1061, IDC_HIDE = 1062,
     IDC_HELP_MODULES = 1063, IDC_CONTACT = 1064, IDC_AIDS = 1065, IDC_PRODUCTS = 1066,
     ID_SHOW = 32977, ID_MINIMIZE = 32995, ID_EXIT = 32994, ID_ABOUT = 32993,
-    // The maker's pages: cooperation topics, web pages, product topics.
-    ID_CONTACT_FIRST = 33020, ID_CONTACT_LAST = 33024, ID_WEB_FIRST = 33030, ID_WEB_LAST = 33031,
+    // The maker's pages: the sales topic, cooperation topics, web pages, product topics.
+    ID_SALES = 33010, ID_CONTACT_FIRST = 33020, ID_CONTACT_LAST = 33024, ID_WEB_FIRST = 33030, ID_WEB_LAST = 33031,
     ID_PRODUCT_FIRST = 33040, ID_PRODUCT_LAST = 33042
   };
   // The icon corner of the client area, and the band above which drags the window.

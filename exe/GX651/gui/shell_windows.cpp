@@ -316,6 +316,7 @@ struct MakerEntry {
   const char* target;  // a help file in the program folder, or a web address
 };
 const MakerEntry kMakerEntries[] = {
+    {33010, "销售服务", "varnoth.chm"},
     {33020, "合作方式", "varnoth.chm"},  {33021, "代理合作", "varnoth.chm"},  {33022, "技术合作", "varnoth.chm"},
     {33023, "培训服务", "varnoth.chm"},  {33024, "联系我们", "varnoth.chm"},
     {33030, "技术支持", "https://www.varnoth.com/support/"}, {33031, "用户论坛", "https://www.varnoth.com/forum/"},
@@ -376,7 +377,7 @@ ON_COMMAND_RANGE(32978, 32991, OnModuleHelp)
 ON_COMMAND_RANGE(65535, 65535, OnModuleHelp)
 ON_COMMAND(ID_ABOUT, OnAbout)
 ON_COMMAND_RANGE(CDlgMain::IDC_CONTACT, CDlgMain::IDC_PRODUCTS, OnMakerMenu)
-ON_COMMAND_RANGE(CDlgMain::ID_CONTACT_FIRST, CDlgMain::ID_PRODUCT_LAST, OnMakerPage)
+ON_COMMAND_RANGE(CDlgMain::ID_SALES, CDlgMain::ID_PRODUCT_LAST, OnMakerPage)
 END_MESSAGE_MAP()
 
 void CDlgMain::BuildLayout(CDialogLayout& l) {
@@ -539,6 +540,8 @@ void CDlgMain::OnModuleHelpMenu() {
   std::sort(order.begin(), order.end(),
             [](const ModuleEntry* a, const ModuleEntry* b) { return std::atoi(a->helpCaption) < std::atoi(b->helpCaption); });
   CMenuItem popup("问题解答", {});
+  popup.items.emplace_back(kMakerEntries[0].text, kMakerEntries[0].id);
+  popup.items.emplace_back();
   for (const ModuleEntry* m : order) popup.items.emplace_back(m->helpCaption, static_cast<UINT>(m->helpCmd));
   CMenu menu;
   menu.LoadMenu({popup});

@@ -5,19 +5,25 @@
 
 namespace {
 constexpr DWORD kDropDownList = 0x0003;
-}
 
-CRepairGrid::~CRepairGrid() {
-  if (m_pCombo) m_pCombo->DestroyWindow();
-  delete m_pCombo;
+// Every repair grid holds one drop-down, filled for the cell being edited.
+void MakeCombo(CTableWnd* grid, CTabCombo*& combo) {
+  if (combo) return;
+  combo = new CTabCombo;
+  combo->Create(kDropDownList | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), grid, 1);
 }
+void DropCombo(CTabCombo*& combo) {
+  if (combo) combo->DestroyWindow();
+  delete combo;
+  combo = nullptr;
+}
+}  // namespace
+
+CRepairGrid::~CRepairGrid() { DropCombo(m_pCombo); }
 
 int CRepairGrid::OnCreate(LPCREATESTRUCT cs) {
   if (CTableWnd::OnCreate(cs) == -1) return -1;
-  if (!m_pCombo) {
-    m_pCombo = new CTabCombo;
-    m_pCombo->Create(kDropDownList | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), this, 1);
-  }
+  MakeCombo(this, m_pCombo);
   return 0;
 }
 
@@ -58,17 +64,11 @@ void CRepairGrid::DealChangeData(int hang, int lie, CString str) {
   SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);
 }
 
-CRepairListGrid::~CRepairListGrid() {
-  if (m_pCombo) m_pCombo->DestroyWindow();
-  delete m_pCombo;
-}
+CRepairListGrid::~CRepairListGrid() { DropCombo(m_pCombo); }
 
 int CRepairListGrid::OnCreate(LPCREATESTRUCT cs) {
   if (CTableWnd::OnCreate(cs) == -1) return -1;
-  if (!m_pCombo) {
-    m_pCombo = new CTabCombo;
-    m_pCombo->Create(kDropDownList | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), this, 1);
-  }
+  MakeCombo(this, m_pCombo);
   return 0;
 }
 

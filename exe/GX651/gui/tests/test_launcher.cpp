@@ -214,7 +214,8 @@ TEST(LauncherWindow, TheHelpMenuOpensTheChosenModulesHelpWithTheDesktopOpener) {
   QTimer::singleShot(50, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
-    for (QAction* a : menu->actions()) entries.push_back(a->text().toStdString());
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) entries.push_back(a->text().toStdString());
     for (QAction* a : menu->actions())
       if (a->text().startsWith(QString::fromUtf8("3、"))) {
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
@@ -225,8 +226,9 @@ TEST(LauncherWindow, TheHelpMenuOpensTheChosenModulesHelpWithTheDesktopOpener) {
   suite_test::BoxRecorder boxes;
   l.Click(CDlgMain::IDC_HELP_MODULES);
   suite_test::Pump(100);
-  ASSERT_EQ(entries.size(), 15u) << "one entry per shipped module";
-  EXPECT_EQ(entries.front(), "1、挡土墙设计");
+  ASSERT_EQ(entries.size(), 16u) << "the sales topic and one entry per shipped module";
+  EXPECT_EQ(entries.front(), "销售服务");
+  EXPECT_EQ(entries[1], "1、挡土墙设计");
   EXPECT_EQ(entries.back(), "15、建坡挡土墙");
   // The test program's folder holds no help files: the message names the one asked for.
   ASSERT_EQ(boxes.texts.size(), 1u);

@@ -7,24 +7,19 @@
 #include <cstring>
 #include <string>
 
+#include "table_text.h"
+
 using mender::kMaxLayers;
 using mender::kMaxPileKinds;
 using mender::kMaxRows;
 using mender::kNotApplicable;
 
+using mender::table_text::Format;
+using mender::table_text::Number;
+using mender::table_text::Whole;
+using mender::table_text::WholeNumber;
+
 namespace {
-CString Format(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
-CString Whole(int v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%d", v);
-  return buf;
-}
-float Number(const char* text) { return static_cast<float>(std::atof(text ? text : "")); }
-int WholeNumber(const char* text) { return std::atoi(text ? text : ""); }
 int IndexOf(const std::vector<const char*>& texts, const char* text) {
   for (size_t i = 0; i < texts.size(); ++i)
     if (text && std::strcmp(texts[i], text) == 0) return static_cast<int>(i);
