@@ -4,7 +4,8 @@
 // - A second start asks the running shell (through its activation socket) to
 //   show its launcher and ends; it writes nothing.
 // - "Start with the system" is the desktop's autostart entry, brought in line
-//   with the setting at every start and at every toggle.
+//   with the setting at every start and at every toggle. An entry that cannot
+//   be written or removed is told, and a toggle then leaves the setting as it was.
 // - Without a tray (no tray host, or headless) a start into the tray shows the
 //   launcher minimised and hiding minimises it, so the shell is never out of reach.
 #pragma once
@@ -30,6 +31,7 @@ class CShellApp : public CWinApp {
 
   void ShowLauncher();
   void ToggleAutoRun();
+  void ReportAutostartFailure();
   // The program that the autostart entry starts.
   CString ProgramPath() const;
 

@@ -75,7 +75,7 @@ BOOL CShellApp::InitInstance() {
     m_tray->show();
   }
   m_pMainDlg->m_bTrayShown = m_tray != nullptr;
-  gx651::SyncAutostartEntry(m_state.autoRun == 1, ProgramPath());
+  if (!gx651::SyncAutostartEntry(m_state.autoRun == 1, ProgramPath())) ReportAutostartFailure();
   if (m_autoRunItem) m_autoRunItem->setChecked(m_state.autoRun == 1);
 
   if (!m_bStartedInTray) ShowLauncher();
@@ -87,9 +87,15 @@ void CShellApp::ShowLauncher() {
   if (m_pMainDlg) m_pMainDlg->ShowAgain();
 }
 
+void CShellApp::ReportAutostartFailure() {
+  AfxMessageBox(CString("系统启动项不能写入 : ") + gx651::AutostartEntryPath(), MB_OK | MB_ICONWARNING);
+}
+
 void CShellApp::ToggleAutoRun() {
-  m_state.autoRun = m_state.autoRun ? 0 : 1;
-  gx651::SyncAutostartEntry(m_state.autoRun == 1, ProgramPath());
+  // The setting changes only with the entry: the check mark always tells what the session will do.
+  const int wanted = m_state.autoRun ? 0 : 1;
+  if (gx651::SyncAutostartEntry(wanted == 1, ProgramPath())) m_state.autoRun = wanted;
+  else ReportAutostartFailure();
   if (m_autoRunItem) m_autoRunItem->setChecked(m_state.autoRun == 1);
 }
 

@@ -87,6 +87,28 @@ constexpr int kHideSteps = 7;
 // lower right corner of a screen of cx by cy; at the last tick it is hidden.
 WindowRect HideStep(const WindowRect& start, int cx, int cy, int k);
 
+// ---- the shell's looks ----
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+// The same offset added to red, green and blue, limited so that none leaves
+// 0..255; an offset outside -255..255 changes nothing.
+Rgb ShiftColor(const Rgb& c, int offset);
+// The gray of a colour (0.299 R + 0.587 G + 0.114 B, truncated).
+int GrayLevel(const Rgb& c);
+// A button's link: at most 259 bytes of the text, never a split character.
+CString KeepLink(const char* text);
+
+// The rectangle a zooming window grows from or shrinks to, by effect: 1 the
+// centre, 2..5 the corners, 6..9 the edges, 10 a random point (random() gives
+// the numbers), anything else the origin. An empty rectangle is its own.
+WindowRect CollapsedRect(int effect, const WindowRect& r, int originX, int originY, int (*random)() = nullptr);
+// Frame i (0 .. steps - 1) of a zoom from a to b: every coordinate a's plus
+// i / steps of the way to b's, truncated; the last frame never reaches b.
+WindowRect ZoomFrame(const WindowRect& a, const WindowRect& b, int i, int steps);
+
 // ---- start with the desktop session ----
 
 // "<config home>/autostart/GX651.desktop": $XDG_CONFIG_HOME, else ~/.config.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -163,6 +164,58 @@ WindowRect HideStep(const WindowRect& s, int cx, int cy, int k) {
   const int dx = (cx - s.x) / kHideSteps, dy = (cy - s.y) / kHideSteps;
   const int dw = s.w / kHideSteps, dh = s.h / kHideSteps;
   return {s.x + k * dx, s.y + k * dy, s.w - k * dw, s.h - k * dh};
+}
+
+// ---- looks ----
+
+Rgb ShiftColor(const Rgb& c, int offset) {
+  if (offset < -255 || offset > 255) return c;
+  if (offset > 0) offset = std::min({offset, 255 - c.r, 255 - c.g, 255 - c.b});
+  else offset = std::max({offset, -c.r, -c.g, -c.b});
+  return {c.r + offset, c.g + offset, c.b + offset};
+}
+
+int GrayLevel(const Rgb& c) { return static_cast<int>(0.299 * c.r + 0.587 * c.g + 0.114 * c.b); }
+
+CString KeepLink(const char* text) {
+  std::string s = text ? text : "";
+  if (s.size() <= 259) return s.c_str();
+  size_t n = 259;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return s.substr(0, n).c_str();
+}
+
+WindowRect CollapsedRect(int effect, const WindowRect& r, int ox, int oy, int (*random)()) {
+  if (r.w <= 0 || r.h <= 0) return r;
+  const int l = r.x, t = r.y, rt = r.x + r.w, b = r.y + r.h;
+  auto point = [](int x, int y) { return WindowRect{x, y, 1, 1}; };
+  switch (effect) {
+    case 1: return point((l + rt) / 2, (t + b) / 2);
+    case 2: return point(l, t);
+    case 3: return point(rt, t);
+    case 4: return point(l, b);
+    case 5: return point(rt, b);
+    case 6: return {l, t, 1, r.h};
+    case 7: return {l, t, r.w, 1};
+    case 8: return {rt - 1, t, 1, r.h};
+    case 9: return {l, b - 1, r.w, 1};
+    case 10: {
+      int (*next)() = random ? random : std::rand;
+      const int x = l + next() % r.w, y = t + next() % r.h;
+      return point(x, y);
+    }
+    default: return point(ox, oy);
+  }
+}
+
+WindowRect ZoomFrame(const WindowRect& a, const WindowRect& b, int i, int steps) {
+  if (steps <= 0) return a;
+  const double f = static_cast<double>(i) / steps;
+  // The edges move, not the size: right and bottom are interpolated as coordinates.
+  const int l = static_cast<int>(a.x + f * (b.x - a.x)), t = static_cast<int>(a.y + f * (b.y - a.y));
+  const int r = static_cast<int>(a.x + a.w + f * ((b.x + b.w) - (a.x + a.w)));
+  const int bt = static_cast<int>(a.y + a.h + f * ((b.y + b.h) - (a.y + a.h)));
+  return {l, t, r - l, bt - t};
 }
 
 // ---- autostart ----

@@ -12,16 +12,28 @@
 // - The work-path dialog shows, for whatever folder the path names (typed or
 //   browsed), that folder's project information or the defaults.
 // - Help files are opened with the desktop's opener.
+// - The launcher has no frame: the band along its top (the first 25 pixels)
+//   drags it, and the icon at its top-left corner opens its window menu. Its
+//   skin and the pictures of its small buttons are not supplied as bitmaps:
+//   the skin is a plain shaded background and the buttons show their captions.
+// - The about box zooms open from the launcher's top-left corner and back by
+//   moving its own window through the frames; nothing is drawn on the screen
+//   outside it.
 #pragma once
 
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "ShellCore.h"
 #include "mfc/gui/afxgui.h"
 
 namespace gx651 {
+
+class CLauncherMouse;
 
 class CModuleLauncher {
  public:
@@ -73,16 +85,33 @@ class CDlgAbout : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum : UINT { IDD = 259, IDC_VERSION = 1081, IDC_TABS = 1079 };
-  explicit CDlgAbout(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  // With a parent the box grows from the parent's top-left corner moved by (15, 35).
+  explicit CDlgAbout(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
   void OnTabChange(NMHDR*, LRESULT*);
+  // The zoom: frames, the pause between them, the effects (CollapsedRect) and the origin.
+  int m_bAnimate = 1;
+  int m_nSteps = 25;
+  int m_nStepDelay = 10;
+  int m_nOpenEffect = 0, m_nCloseEffect = 0;
+  int m_nOriginX = 0, m_nOriginY = 0;
+  // The window rectangles the last opening and closing went through.
+  std::vector<WindowRect> m_openFrames, m_closeFrames;
   CTabCtrl m_tabs;
   CDialog* Page(int i) { return i >= 0 && i < static_cast<int>(m_pages.size()) ? m_pages[i] : nullptr; }
 
  private:
   std::vector<CDialog*> m_pages;  // owned through m_ownedPages
   std::vector<std::unique_ptr<CDialog>> m_ownedPages;
+  CWnd* m_pParentWnd = nullptr;
+  bool Zooms() const { return m_bAnimate && m_nSteps > 0 && m_nStepDelay > 0; }
+  void ZoomOpen();
+  void ZoomClosed(int result);
+  // Moves the window from a to b through the frames; the window ends at b.
+  void Zoom(const WindowRect& a, const WindowRect& b, std::vector<WindowRect>& frames);
 };
 
 class CDlgMain : public CDialog {
@@ -91,9 +120,14 @@ class CDlgMain : public CDialog {
   enum : UINT {
     IDD = 32733, IDC_WORKPATH = 1057, IDC_PATHTEXT = 1071, IDC_CLOSE = 1061, IDC_HIDE = 1062,
     IDC_HELP_MODULES = 1063, IDC_CONTACT = 1064, IDC_AIDS = 1065, IDC_PRODUCTS = 1066,
-    ID_SHOW = 32977, ID_MINIMIZE = 32995, ID_EXIT = 32994, ID_ABOUT = 32993
+    ID_SHOW = 32977, ID_MINIMIZE = 32995, ID_EXIT = 32994, ID_ABOUT = 32993,
+    // The maker's pages: the sales topic, cooperation topics, web pages, product topics.
+    ID_SALES = 33010, ID_CONTACT_FIRST = 33020, ID_CONTACT_LAST = 33024, ID_WEB_FIRST = 33030, ID_WEB_LAST = 33031,
+    ID_PRODUCT_FIRST = 33040, ID_PRODUCT_LAST = 33042
   };
-  CDlgMain(ShellState& state, CModuleLauncher& launcher) : CDialog(IDD), m_state(state), m_launcher(launcher) {}
+  // The icon corner of the client area, and the band above which drags the window.
+  static constexpr int kIconLeft = 10, kIconTop = 4, kIconRight = 25, kIconBottom = 25, kDragBand = 25;
+  CDlgMain(ShellState& state, CModuleLauncher& launcher);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
@@ -109,6 +143,15 @@ class CDlgMain : public CDialog {
   void OnModuleHelp(UINT id);
   void OnAbout();
   void ShowWorkPath();
+  // A press in the client area at (x, y): the icon corner's menu, or a drag of the window.
+  bool OnPress(int x, int y, int globalX, int globalY);
+  void ShowIconMenu();
+  void OnMakerMenu(UINT button);
+  void OnMakerPage(UINT id);
+  // The web address or the help file a maker's entry opens (a web address starts with "http").
+  static CString MakerTarget(UINT id);
+  // The page opener; the desktop's by default.
+  std::function<bool(const CString&)> m_openPage;
 
   // Hiding goes to the tray only where a tray shows the shell's icon.
   bool m_bTrayShown = false;
@@ -123,6 +166,10 @@ class CDlgMain : public CDialog {
   bool m_bFirstShow = true;
   WindowRect m_saved{0, 0, 0, 0};
   int m_nStep = 0;
+  std::unique_ptr<CLauncherMouse> m_mouse;
+
+ public:
+  ~CDlgMain() override;
 };
 
 // The suite's title as the launcher paints it.

@@ -2,11 +2,22 @@
 
 #include <signal.h>
 
+#include <QCursor>
+#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -179,6 +190,54 @@ BEGIN_MESSAGE_MAP(CDlgAbout, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, IDC_TABS, OnTabChange)
 END_MESSAGE_MAP()
 
+CDlgAbout::CDlgAbout(CWnd* parent) : CDialog(IDD, parent), m_pParentWnd(parent) {
+  if (parent && parent->GetSafeHwnd()) {
+    const QRect g = parent->GetSafeHwnd()->frameGeometry();
+    m_nOriginX = g.x() + 15;
+    m_nOriginY = g.y() + 35;
+  }
+}
+
+void CDlgAbout::Zoom(const WindowRect& a, const WindowRect& b, std::vector<WindowRect>& frames) {
+  QWidget* w = GetSafeHwnd();
+  frames.clear();
+  if (!w) return;
+  QCoreApplication::processEvents();
+  QThread::msleep(50);
+  for (int i = 0; i < m_nSteps; ++i) {
+    const WindowRect r = ZoomFrame(a, b, i, m_nSteps);
+    frames.push_back(r);
+    w->setGeometry(r.x, r.y, std::max(r.w, 1), std::max(r.h, 1));
+    w->repaint();
+    QCoreApplication::processEvents();
+    QThread::msleep(static_cast<unsigned long>(m_nStepDelay));
+  }
+  w->setGeometry(b.x, b.y, b.w, b.h);
+}
+
+void CDlgAbout::ZoomOpen() {
+  QWidget* w = GetSafeHwnd();
+  if (!w || !Zooms()) return;
+  // Centred on the launcher, grown from the point (or edge) of the opening effect.
+  QRect g = w->geometry();
+  if (m_pParentWnd && m_pParentWnd->GetSafeHwnd()) g.moveCenter(m_pParentWnd->GetSafeHwnd()->geometry().center());
+  const WindowRect target{g.x(), g.y(), g.width(), g.height()};
+  Zoom(CollapsedRect(m_nOpenEffect, target, m_nOriginX, m_nOriginY), target, m_openFrames);
+}
+
+void CDlgAbout::ZoomClosed(int result) {
+  QWidget* w = GetSafeHwnd();
+  if (w && Zooms() && w->isVisible()) {
+    const QRect g = w->geometry();
+    const WindowRect from{g.x(), g.y(), g.width(), g.height()};
+    Zoom(from, CollapsedRect(m_nCloseEffect, from, m_nOriginX, m_nOriginY), m_closeFrames);
+  }
+  EndDialog(result);
+}
+
+void CDlgAbout::OnOK() { ZoomClosed(IDOK); }
+void CDlgAbout::OnCancel() { ZoomClosed(IDCANCEL); }
+
 void CDlgAbout::BuildLayout(CDialogLayout& l) {
   l.caption = CString("关于") + kSuiteTitle;
   l.absolute = true;
@@ -207,6 +266,8 @@ BOOL CDlgAbout::OnInitDialog() {
   }
   m_tabs.SetCurSel(0);
   for (size_t i = 0; i < m_pages.size(); ++i) m_pages[i]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
+  // The box grows once it stands on the screen.
+  if (QWidget* w = GetSafeHwnd()) QTimer::singleShot(0, w, [this] { ZoomOpen(); });
   return TRUE;
 }
 
@@ -234,7 +295,75 @@ const ButtonPlace kModulePlaces[] = {
 
 constexpr UINT kHideTimer = 1;
 
+QString QText(const char* s) { return QString::fromUtf8(s); }
+
+// The looks of the launcher's buttons. The skin's button pictures are not
+// supplied: a button shows its caption, flat over the skin.
+void Look(QPushButton* b, const char* hoverColour, const char* tip, bool plain) {
+  if (!b) return;
+  b->setFlat(true);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setStyleSheet(QText("QPushButton { background: transparent; border: ") + (plain ? "none" : "1px solid transparent") +
+                   "; padding: 0px 2px; } QPushButton:hover { color: " + hoverColour +
+                   (plain ? "; }" : "; border: 1px solid rgb(160, 190, 230); }") + " QPushButton:pressed { color: " +
+                   hoverColour + "; }");
+  if (tip) b->setToolTip(QText(tip));
+}
+
+struct MakerEntry {
+  UINT id;
+  const char* text;
+  const char* target;  // a help file in the program folder, or a web address
+};
+const MakerEntry kMakerEntries[] = {
+    {33010, "销售服务", "varnoth.chm"},
+    {33020, "合作方式", "varnoth.chm"},  {33021, "代理合作", "varnoth.chm"},  {33022, "技术合作", "varnoth.chm"},
+    {33023, "培训服务", "varnoth.chm"},  {33024, "联系我们", "varnoth.chm"},
+    {33030, "技术支持", "https://www.varnoth.com/support/"}, {33031, "用户论坛", "https://www.varnoth.com/forum/"},
+    {33040, "产品简介", "varnoth.chm"},  {33041, "模块介绍", "varnoth.chm"},  {33042, "版本说明", "varnoth.chm"},
+};
+
 }  // namespace
+
+// The launcher's mouse on its client area: presses go to the dialog, and a
+// drag that the window system does not take over moves the window here.
+class CLauncherMouse : public QObject {
+ public:
+  explicit CLauncherMouse(CDlgMain& dlg) : m_dlg(dlg) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    QWidget* w = m_dlg.GetSafeHwnd();
+    if (o != w) return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        if (m->button() != Qt::LeftButton) return false;
+        m_grab = m->globalPosition().toPoint() - w->pos();
+        m_dragging = m_dlg.OnPress(m->position().toPoint().x(), m->position().toPoint().y(),
+                                   m->globalPosition().toPoint().x(), m->globalPosition().toPoint().y());
+        return m_dragging;
+      case QEvent::MouseMove:
+        if (!m_dragging || !(m->buttons() & Qt::LeftButton)) return false;
+        w->move(m->globalPosition().toPoint() - m_grab);
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (!m_dragging) return false;
+        m_dragging = false;
+        return true;
+      default: return false;
+    }
+  }
+
+ private:
+  CDlgMain& m_dlg;
+  QPoint m_grab;
+  bool m_dragging = false;
+};
+
+CDlgMain::CDlgMain(ShellState& state, CModuleLauncher& launcher) : CDialog(IDD), m_state(state), m_launcher(launcher) {}
+
+CDlgMain::~CDlgMain() {
+  if (QWidget* w = GetSafeHwnd(); w && m_mouse) w->removeEventFilter(m_mouse.get());
+}
 
 BEGIN_MESSAGE_MAP(CDlgMain, CDialog)
 ON_COMMAND_RANGE(1041, 1056, OnModuleButton)
@@ -247,6 +376,8 @@ ON_BN_CLICKED(IDC_HELP_MODULES, OnModuleHelpMenu)
 ON_COMMAND_RANGE(32978, 32991, OnModuleHelp)
 ON_COMMAND_RANGE(65535, 65535, OnModuleHelp)
 ON_COMMAND(ID_ABOUT, OnAbout)
+ON_COMMAND_RANGE(CDlgMain::IDC_CONTACT, CDlgMain::IDC_PRODUCTS, OnMakerMenu)
+ON_COMMAND_RANGE(CDlgMain::ID_SALES, CDlgMain::ID_PRODUCT_LAST, OnMakerPage)
 END_MESSAGE_MAP()
 
 void CDlgMain::BuildLayout(CDialogLayout& l) {
@@ -259,8 +390,10 @@ void CDlgMain::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_PATHTEXT, "", CDialogLayout::Dlu(59, 22, 142, 13));
   l.Place(CtlKind::Button, IDC_CLOSE, "关闭", CDialogLayout::Dlu(321, 2, 22, 12));
   l.Place(CtlKind::Button, IDC_HIDE, "最小化", CDialogLayout::Dlu(287, 2, 32, 12));
-  l.Place(CtlKind::Button, IDC_HELP_MODULES, "问题解答", CDialogLayout::Dlu(211, 22, 40, 14));
-  l.Place(CtlKind::Button, ID_ABOUT, "关于...", CDialogLayout::Dlu(255, 22, 40, 14));
+  l.Place(CtlKind::Button, IDC_HELP_MODULES, "问题解答", CDialogLayout::Dlu(203, 22, 34, 14));
+  l.Place(CtlKind::Button, IDC_CONTACT, "合作联系", CDialogLayout::Dlu(238, 22, 34, 14));
+  l.Place(CtlKind::Button, IDC_AIDS, "辅助功能", CDialogLayout::Dlu(273, 22, 34, 14));
+  l.Place(CtlKind::Button, IDC_PRODUCTS, "产品介绍", CDialogLayout::Dlu(308, 22, 34, 14));
   for (const ButtonPlace& p : kModulePlaces) {
     const ModuleEntry* m = FindModule(static_cast<int>(p.id));
     l.Place(CtlKind::Button, p.id, m ? m->caption : "", CDialogLayout::Dlu(p.x - 110, p.y, p.w + 20, 18));
@@ -269,6 +402,40 @@ void CDlgMain::BuildLayout(CDialogLayout& l) {
 
 BOOL CDlgMain::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (QWidget* w = GetSafeHwnd()) {
+    // No frame and no caption: the top band and the icon corner stand in for them.
+    w->setWindowFlag(Qt::FramelessWindowHint, true);
+    QPalette pal = w->palette();
+    QLinearGradient skin(0, 0, 0, w->height() > 0 ? w->height() : 400);
+    skin.setColorAt(0, QColor(214, 228, 247));
+    skin.setColorAt(0.12, QColor(190, 210, 240));
+    skin.setColorAt(0.13, QColor(236, 242, 251));
+    skin.setColorAt(1, QColor(206, 222, 245));
+    pal.setBrush(QPalette::Window, skin);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    auto* icon = new QLabel(w);
+    icon->setPixmap(w->style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(kIconRight - kIconLeft, kIconBottom - kIconTop - 6));
+    icon->setGeometry(kIconLeft, kIconTop, kIconRight - kIconLeft, kIconBottom - kIconTop);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_mouse = std::make_unique<CLauncherMouse>(*this);
+    w->installEventFilter(m_mouse.get());
+  }
+  auto button = [this](UINT id) { return qobject_cast<QPushButton*>(GetDlgItem(id) ? GetDlgItem(id)->GetSafeHwnd() : nullptr); };
+  for (const ModuleEntry& m : Modules()) Look(button(static_cast<UINT>(m.cmdId)), "rgb(10, 120, 255)", nullptr, false);
+  Look(button(IDC_WORKPATH), "rgb(0, 0, 255)", nullptr, false);
+  Look(button(IDC_CLOSE), "rgb(10, 120, 255)", "关闭", true);
+  Look(button(IDC_HIDE), "rgb(10, 120, 255)", "最小化", true);
+  const char* const tips[] = {"问题解答", "合作联系", "辅助功能", "产品介绍"};
+  for (UINT id = IDC_HELP_MODULES; id <= IDC_PRODUCTS; ++id) Look(button(id), "rgb(10, 120, 255)", tips[id - IDC_HELP_MODULES], true);
+  if (CWnd* title = GetDlgItem(IDC_STATIC))
+    if (QWidget* t = title->GetSafeHwnd()) {
+      QFont bold(QText("宋体"));
+      bold.setPixelSize(13);
+      bold.setBold(true);
+      t->setFont(bold);
+      t->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
   for (const ModuleEntry& m : Modules())
     if (!m.offered)
       if (CWnd* b = GetDlgItem(m.cmdId)) {
@@ -277,6 +444,64 @@ BOOL CDlgMain::OnInitDialog() {
       }
   ShowWorkPath();
   return TRUE;
+}
+
+bool CDlgMain::OnPress(int x, int y, int, int) {
+  if (x >= kIconLeft && x <= kIconRight && y >= kIconTop && y <= kIconBottom) {
+    ShowIconMenu();
+    return false;
+  }
+  if (y > kDragBand) return false;
+  // A window system that moves windows itself takes the drag over.
+  QWidget* w = GetSafeHwnd();
+  if (w && w->windowHandle() && QGuiApplication::platformName() != "offscreen" && w->windowHandle()->startSystemMove())
+    return false;
+  return true;
+}
+
+void CDlgMain::ShowIconMenu() {
+  QWidget* w = GetSafeHwnd();
+  if (!w) return;
+  CMenuItem popup("", {});
+  popup.items.emplace_back("最小化", static_cast<UINT>(ID_MINIMIZE));
+  popup.items.emplace_back("退出      (ALT+F4)", static_cast<UINT>(ID_EXIT));
+  popup.items.emplace_back();
+  popup.items.emplace_back("关于...", static_cast<UINT>(ID_ABOUT));
+  CMenu menu;
+  menu.LoadMenu({popup});
+  const QRect g = w->frameGeometry();
+  if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, g.left() + 4, g.top() + 25, this);
+}
+
+void CDlgMain::OnMakerMenu(UINT button) {
+  UINT first = ID_CONTACT_FIRST, last = ID_CONTACT_LAST;
+  if (button == IDC_AIDS) first = ID_WEB_FIRST, last = ID_WEB_LAST;
+  if (button == IDC_PRODUCTS) first = ID_PRODUCT_FIRST, last = ID_PRODUCT_LAST;
+  CMenuItem popup("", {});
+  for (const MakerEntry& e : kMakerEntries)
+    if (e.id >= first && e.id <= last) popup.items.emplace_back(e.text, e.id);
+  CMenu menu;
+  menu.LoadMenu({popup});
+  const QPoint at = QCursor::pos() + QPoint(0, 12);
+  if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x(), at.y(), this);
+}
+
+CString CDlgMain::MakerTarget(UINT id) {
+  for (const MakerEntry& e : kMakerEntries)
+    if (e.id == id) return CString(e.target).Left(4) == "http" ? CString(e.target) : paths::FindNoCase(paths::ExeFolder(), e.target);
+  return "";
+}
+
+void CDlgMain::OnMakerPage(UINT id) {
+  const CString target = MakerTarget(id);
+  if (target.IsEmpty()) return;
+  if (m_openPage) {
+    m_openPage(target);
+    return;
+  }
+  // The help file's topics are its pages: the desktop's opener shows the file.
+  if (target.Left(4) != "http") OpenHelpFile(target);
+  else if (!QDesktopServices::openUrl(QUrl(Q(target)))) AfxMessageBox(CString("不能打开网页 : ") + target, MB_OK);
 }
 
 void CDlgMain::ShowWorkPath() {
@@ -315,6 +540,8 @@ void CDlgMain::OnModuleHelpMenu() {
   std::sort(order.begin(), order.end(),
             [](const ModuleEntry* a, const ModuleEntry* b) { return std::atoi(a->helpCaption) < std::atoi(b->helpCaption); });
   CMenuItem popup("问题解答", {});
+  popup.items.emplace_back(kMakerEntries[0].text, kMakerEntries[0].id);
+  popup.items.emplace_back();
   for (const ModuleEntry* m : order) popup.items.emplace_back(m->helpCaption, static_cast<UINT>(m->helpCmd));
   CMenu menu;
   menu.LoadMenu({popup});

@@ -10,6 +10,8 @@
 namespace repair_grid {
 // Sent to the owner after every stored edit; wParam 1 when the other tables must be shown again.
 constexpr UINT kDataChanged = 0x1601;
+// Sent when only the sketch must follow (the pile kinds edited in their dialog).
+constexpr UINT kSketchChanged = 0x1610;
 }  // namespace repair_grid
 
 class CRepairGrid : public CTableWnd {
@@ -40,15 +42,21 @@ class CRepairGrid : public CTableWnd {
 class CRepairListGrid : public CTableWnd {
  public:
   explicit CRepairListGrid(CRepairListTable& model) : m_model(model) {}
+  ~CRepairListGrid() override;
   CRepairListTable& Model() { return m_model; }
 
+  int OnCreate(LPCREATESTRUCT cs) override;
   void InitialAllData() override;
   void DrawTitle(CDC* pDC) override;
   int CanEdit(int hang, int lie) override;
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;
+  int UseCombo(int hang, int lie) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
 
  private:
   CRepairListTable& m_model;
+  CTabCombo* m_pCombo = nullptr;
+  int m_nComboLie = -1;  // the column whose list the drop-down holds
 };

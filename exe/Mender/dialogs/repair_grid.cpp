@@ -5,19 +5,25 @@
 
 namespace {
 constexpr DWORD kDropDownList = 0x0003;
-}
 
-CRepairGrid::~CRepairGrid() {
-  if (m_pCombo) m_pCombo->DestroyWindow();
-  delete m_pCombo;
+// Every repair grid holds one drop-down, filled for the cell being edited.
+void MakeCombo(CTableWnd* grid, CTabCombo*& combo) {
+  if (combo) return;
+  combo = new CTabCombo;
+  combo->Create(kDropDownList | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), grid, 1);
 }
+void DropCombo(CTabCombo*& combo) {
+  if (combo) combo->DestroyWindow();
+  delete combo;
+  combo = nullptr;
+}
+}  // namespace
+
+CRepairGrid::~CRepairGrid() { DropCombo(m_pCombo); }
 
 int CRepairGrid::OnCreate(LPCREATESTRUCT cs) {
   if (CTableWnd::OnCreate(cs) == -1) return -1;
-  if (!m_pCombo) {
-    m_pCombo = new CTabCombo;
-    m_pCombo->Create(kDropDownList | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), this, 1);
-  }
+  MakeCombo(this, m_pCombo);
   return 0;
 }
 
@@ -56,6 +62,27 @@ void CRepairGrid::DealChangeData(int hang, int lie, CString str) {
   const int refresh = m_model.DealChangeData(hang, lie, str.GetString());
   Invalidate();
   SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);
+}
+
+CRepairListGrid::~CRepairListGrid() { DropCombo(m_pCombo); }
+
+int CRepairListGrid::OnCreate(LPCREATESTRUCT cs) {
+  if (CTableWnd::OnCreate(cs) == -1) return -1;
+  MakeCombo(this, m_pCombo);
+  return 0;
+}
+
+int CRepairListGrid::UseCombo(int hang, int lie) { return m_model.UseCombo(hang, lie); }
+
+CComboBox* CRepairListGrid::GetComboPtr(int hang, int lie) {
+  if (!m_pCombo || !m_model.UseCombo(hang, lie)) return nullptr;
+  // A list column's entries are the same on every row.
+  if (m_nComboLie != lie) {
+    m_pCombo->ResetContent();
+    for (const char* text : m_model.ComboTexts(hang, lie)) m_pCombo->AddString(text);
+    m_nComboLie = lie;
+  }
+  return m_pCombo;
 }
 
 void CRepairListGrid::InitialAllData() {

@@ -1,13 +1,19 @@
 #include "dialogs/RepairMainDlg.h"
 
 #include "dialogs/DxfUnitDlg.h"
+#include "dialogs/PileKindDlg.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <cstdio>
 #include <filesystem>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mender/repair_calc.h"
@@ -17,7 +23,14 @@
 BEGIN_MESSAGE_MAP(CRepairMainDlg, CDialog)
 ON_BN_CLICKED(CRepairMainDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CRepairMainDlg::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CRepairMainDlg::IDC_IMPORT_DXF, OnImportDxf)
+ON_COMMAND(CRepairMainDlg::IDC_IMPORT_DXF, OnImportDxf)
+ON_COMMAND(CRepairMainDlg::IDC_READ, OnReadFile)
+ON_COMMAND(CRepairMainDlg::IDC_SAVE, OnSaveFile)
+ON_COMMAND(CRepairMainDlg::IDC_SHOW_SKETCH, OnShowSketch)
+ON_COMMAND(CRepairMainDlg::IDC_SHOW_REPORT, OnShowReport)
+ON_COMMAND(CRepairMainDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CRepairMainDlg::IDC_PILE_KINDS, OnPileKinds)
+ON_MESSAGE(repair_grid::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(repair_grid::kDataChanged, OnDataChanged)
 ON_NOTIFY(TCN_SELCHANGE, CRepairMainDlg::IDC_TAB, OnSelchangeTab)
 END_MESSAGE_MAP()
@@ -45,28 +58,79 @@ int CalculateRepairBook(CRepairItem& item, const std::string& folder) {
 CRepairMainDlg::CRepairMainDlg(CRepairItem& item, const std::string& baseName, CWnd* parent)
     : CDialog(IDD, parent), m_item(item), m_base(baseName) {}
 
+CRepairMainDlg::~CRepairMainDlg() = default;
+
 void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
-  l.caption = "滑坡抢修计算";
+  l.caption = "边坡滑坍抢修计算";
   l.absolute = true;
-  l.size = CSize(740, 520);
-  l.Place(CtlKind::Static, IDC_STATIC, "项目说明", CRect(12, 14, 80, 34));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(84, 12, 728, 36));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 44, 728, 74));
-  l.Place(CtlKind::Frame, IDC_GRID_CONTROL, "", CRect(12, 78, 366, 468));
-  l.Place(CtlKind::Frame, IDC_GRID_BASIC, "", CRect(374, 78, 728, 468));
-  l.Place(CtlKind::Frame, IDC_GRID_SLIP_COUNT, "", CRect(12, 78, 366, 104));
-  l.Place(CtlKind::Frame, IDC_GRID_SLIP, "", CRect(12, 112, 366, 468));
-  l.Place(CtlKind::Frame, IDC_GRID_WATER_COUNT, "", CRect(374, 78, 728, 144));
-  l.Place(CtlKind::Frame, IDC_GRID_WATER, "", CRect(374, 152, 728, 468));
-  l.Place(CtlKind::Frame, IDC_GRID_SLOPE_COUNT, "", CRect(12, 78, 366, 124));
-  l.Place(CtlKind::Frame, IDC_GRID_SLOPE, "", CRect(12, 132, 366, 468));
-  l.Place(CtlKind::Frame, IDC_GRID_FORCE, "", CRect(374, 78, 728, 468));
-  l.Place(CtlKind::Frame, IDC_GRID_BERM, "", CRect(12, 78, 366, 468));
-  l.Place(CtlKind::Frame, IDC_GRID_CUT, "", CRect(12, 78, 366, 468));
-  l.Place(CtlKind::Frame, IDC_GRID_CUT_LINE, "", CRect(374, 78, 728, 468));
-  l.Place(CtlKind::Button, IDC_IMPORT_DXF, "读入DXF...", CRect(12, 480, 122, 508));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(538, 480, 628, 508));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(638, 480, 728, 508));
+  l.size = CSize(1112, 520);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 12, 372, 36));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 372, 468));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(384, 12, 1100, 42));
+  // The pages share the area right of the sketch: a left and a right column.
+  const int left = 384, mid = 738, right = 746, end = 1100, top = 48, bottom = 468;
+  l.Place(CtlKind::Frame, IDC_GRID_CONTROL, "", CRect(left, top, mid, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_BASIC, "", CRect(right, top, end, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_SLIP_COUNT, "", CRect(left, top, mid, top + 26));
+  l.Place(CtlKind::Frame, IDC_GRID_SLIP, "", CRect(left, top + 34, mid, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_WATER_COUNT, "", CRect(right, top, end, top + 66));
+  l.Place(CtlKind::Frame, IDC_GRID_WATER, "", CRect(right, top + 74, end, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_SLOPE_COUNT, "", CRect(left, top, mid, top + 46));
+  l.Place(CtlKind::Frame, IDC_GRID_SLOPE, "", CRect(left, top + 54, mid, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_FORCE, "", CRect(right, top, end, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_PILE, "", CRect(left, top, mid, top + 300));
+  l.Place(CtlKind::Button, IDC_PILE_KINDS, "桩身参数", CRect(left, top + 310, left + 110, top + 338));
+  l.Place(CtlKind::Frame, IDC_GRID_SOIL, "", CRect(right, top, end, top + 230));
+  l.Place(CtlKind::Frame, IDC_GRID_ROW_FACTOR, "", CRect(right, top + 238, right + 230, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_BERM, "", CRect(left, top, mid, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_CUT, "", CRect(left, top, mid, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_CUT_LINE, "", CRect(right, top, end, bottom));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(910, 480, 1000, 508));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1010, 480, 1100, 508));
+  // Everything sits below the menu bar.
+  for (CControlDesc& c : l.controls) c.rect = CRect(c.rect.left, c.rect.top + kMenuHeight, c.rect.right, c.rect.bottom + kMenuHeight);
+  l.size.cy += kMenuHeight;
+}
+
+void CRepairMainDlg::BuildMenu() {
+  if (!m_hWnd || m_pMenuBar) return;
+  m_pMenuBar = new QMenuBar(m_hWnd);
+  m_pMenuBar->setGeometry(0, 0, m_hWnd->width(), kMenuHeight);
+  QMenu* popup = m_pMenuBar->addMenu(QString::fromUtf8("辅助功能"));
+  const struct {
+    const char* text;
+    UINT id;
+  } items[] = {{"读入数据文件", IDC_READ},
+               {"数据存盘到文件", IDC_SAVE},
+               {"查看计算图形结果", IDC_SHOW_SKETCH},
+               {"查看计算报表结果", IDC_SHOW_REPORT},
+               {"计算", IDC_CALC},
+               {"将此例题加入模板库", IDC_TEMPLATE},
+               {"读入DXF文件自动形成滑面、坡面和水面数据...", IDC_IMPORT_DXF},
+               {"返回", IDC_RETURN}};
+  for (const auto& it : items) {
+    QAction* a = popup->addAction(QString::fromUtf8(it.text));
+    const UINT id = it.id;
+    // Queued: a command that ends the dialog must not run inside the menu's own handling.
+    QObject::connect(a, &QAction::triggered, m_pMenuBar, [this, id]() { SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); },
+                     Qt::QueuedConnection);
+    m_actions.emplace_back(id, a);
+  }
+}
+
+QAction* CRepairMainDlg::MenuAction(UINT id) const {
+  for (const auto& [at, a] : m_actions)
+    if (at == id) return a;
+  return nullptr;
+}
+
+BOOL CRepairMainDlg::DestroyWindow() {
+  m_sketchWnd.SetDxf(nullptr);
+  const BOOL r = CDialog::DestroyWindow();
+  m_pMenuBar = nullptr;  // went with the window
+  m_actions.clear();
+  return r;
 }
 
 void CRepairMainDlg::DoDataExchange(CDataExchange* dx) {
@@ -78,25 +142,31 @@ BOOL CRepairMainDlg::OnInitDialog() {
   // A new item's description starts as the name the project's item list gives it.
   m_strTitle = m_item.m_strTitle.IsEmpty() ? m_item.m_strName : m_item.m_strTitle;
   CDialog::OnInitDialog();
+  BuildMenu();
   for (int p = 0; p < kPages; ++p) m_tab.InsertItem(p, kPageNames[p]);
   for (CRepairParamTable* t : {static_cast<CRepairParamTable*>(&m_controlModel), static_cast<CRepairParamTable*>(&m_basicModel),
                                 static_cast<CRepairParamTable*>(&m_slipCountModel),
                                 static_cast<CRepairParamTable*>(&m_waterCountModel),
                                 static_cast<CRepairParamTable*>(&m_slopeCountModel),
-                                static_cast<CRepairParamTable*>(&m_bermModel), static_cast<CRepairParamTable*>(&m_cutModel)})
+                                static_cast<CRepairParamTable*>(&m_bermModel), static_cast<CRepairParamTable*>(&m_cutModel),
+                                static_cast<CRepairParamTable*>(&m_pileModel)})
     t->m_pItem = &m_item;
   for (CRepairListTable* t : {static_cast<CRepairListTable*>(&m_slipModel), static_cast<CRepairListTable*>(&m_waterModel),
                               static_cast<CRepairListTable*>(&m_slopeModel), static_cast<CRepairListTable*>(&m_forceModel),
-                              static_cast<CRepairListTable*>(&m_cutLineModel)})
+                              static_cast<CRepairListTable*>(&m_cutLineModel), static_cast<CRepairListTable*>(&m_soilModel),
+                              static_cast<CRepairListTable*>(&m_rowFactorModel)})
     t->m_pItem = &m_item;
   const std::pair<CTableWnd*, UINT> grids[] = {
       {&m_gridControl, IDC_GRID_CONTROL},       {&m_gridBasic, IDC_GRID_BASIC},     {&m_gridSlipCount, IDC_GRID_SLIP_COUNT},
       {&m_gridSlip, IDC_GRID_SLIP},             {&m_gridWaterCount, IDC_GRID_WATER_COUNT},
       {&m_gridWater, IDC_GRID_WATER},           {&m_gridSlopeCount, IDC_GRID_SLOPE_COUNT},
       {&m_gridSlope, IDC_GRID_SLOPE},           {&m_gridForce, IDC_GRID_FORCE},
-      {&m_gridBerm, IDC_GRID_BERM},             {&m_gridCut, IDC_GRID_CUT},         {&m_gridCutLine, IDC_GRID_CUT_LINE}};
+      {&m_gridBerm, IDC_GRID_BERM},             {&m_gridCut, IDC_GRID_CUT},         {&m_gridCutLine, IDC_GRID_CUT_LINE},
+      {&m_gridPile, IDC_GRID_PILE},             {&m_gridSoil, IDC_GRID_SOIL},       {&m_gridRowFactor, IDC_GRID_ROW_FACTOR}};
   for (const auto& [grid, id] : grids) CreateEasyTable(this, grid, id, 5);
+  CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   ShowPage(0);
+  UpdateSketch();
   return TRUE;
 }
 
@@ -105,8 +175,9 @@ std::vector<CTableWnd*> CRepairMainDlg::PageGrids(int page) {
     case 0: return {&m_gridControl, &m_gridBasic};
     case 1: return {&m_gridSlipCount, &m_gridSlip, &m_gridWaterCount, &m_gridWater};
     case 2: return {&m_gridSlopeCount, &m_gridSlope, &m_gridForce};
-    case 3: return {&m_gridBerm};
-    case 4: return {&m_gridCut, &m_gridCutLine};
+    case 3: return {&m_gridPile, &m_gridSoil, &m_gridRowFactor};
+    case 4: return {&m_gridBerm};
+    case 5: return {&m_gridCut, &m_gridCutLine};
     default: return {};
   }
 }
@@ -116,33 +187,130 @@ void CRepairMainDlg::ShowPage(int page) {
   m_nPage = page;
   for (int p = 0; p < kPages; ++p)
     for (CTableWnd* g : PageGrids(p)) g->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (CWnd* b = GetDlgItem(IDC_PILE_KINDS)) b->ShowWindow(page == kPilePage ? SW_SHOW : SW_HIDE);
+  if (m_tab.m_hWnd && m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 
 void CRepairMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   ShowPage(m_tab.GetCurSel());
   for (CTableWnd* g : PageGrids(m_nPage)) g->UpdateTable();
+  UpdateSketch();
   if (result) *result = 0;
+}
+
+void CRepairMainDlg::RefreshAll() {
+  for (int p = 0; p < kPages; ++p)
+    for (CTableWnd* g : PageGrids(p)) g->UpdateTable();
 }
 
 LRESULT CRepairMainDlg::OnDataChanged(WPARAM, LPARAM) {
   // The tables show each other's rows ("---" and locks follow the target, row counts follow the counts).
-  for (int p = 0; p < kPages; ++p)
-    for (CTableWnd* g : PageGrids(p)) g->UpdateTable();
+  RefreshAll();
+  UpdateSketch();
   return 0;
+}
+
+LRESULT CRepairMainDlg::OnSketchChanged(WPARAM, LPARAM) {
+  UpdateSketch();
+  return 0;
+}
+
+void CRepairMainDlg::UpdateSketch() {
+  auto sketch = std::make_unique<CBase_SGT>();
+  DrawRepairSketch(m_item, *sketch);
+  m_sketchWnd.SetDxf(sketch.get());
+  m_pSketch = std::move(sketch);
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+}
+
+bool CRepairMainDlg::TakeControls() {
+  if (!UpdateData(TRUE)) return false;
+  m_item.m_strTitle = m_strTitle;
+  return true;
+}
+
+namespace {
+constexpr const char* kItemFilter = "边坡滑坍抢修计算数据文件(*.MQ)|*.MQ||";
+
+CString AskItemFile(BOOL open, CWnd* owner) {
+  CFileDialog dlg(open, "MQ", "*.MQ", open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                  kItemFilter, owner);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+}  // namespace
+
+void CRepairMainDlg::OnReadFile() {
+  const CString path = AskItemFile(TRUE, this);
+  if (path.IsEmpty()) return;
+  // The item read from a file stays the project's item: its name and result files are kept.
+  const CString name = m_item.m_strName, base = m_item.m_strBaseName;
+  std::string p = path.GetString();
+  if (!m_item.LoadData(p.data())) {
+    AfxMessageBox("数据文件读不出 : " + path, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  m_item.SetFileName(m_base.empty() ? base : CString(m_base.c_str()));
+  m_item.m_strName = name;
+  m_strTitle = m_item.m_strTitle.IsEmpty() ? name : m_item.m_strTitle;
+  UpdateData(FALSE);
+  RefreshAll();
+  UpdateSketch();
+}
+
+void CRepairMainDlg::OnSaveFile() {
+  const CString path = AskItemFile(FALSE, this);
+  if (path.IsEmpty() || !TakeControls()) return;
+  const CString name = m_item.m_strName, base = m_item.m_strBaseName;
+  std::string p = path.GetString();
+  const int saved = m_item.SaveData(p.data());
+  m_item.SetFileName(m_base.empty() ? base : CString(m_base.c_str()));
+  m_item.m_strName = name;
+  if (!saved) AfxMessageBox("数据文件写不进 : " + path, MB_OK | MB_ICONWARNING);
+}
+
+void CRepairMainDlg::OnShowSketch() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+  ShowItemDrawing(&m_item);
+}
+
+void CRepairMainDlg::OnShowReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+}
+
+void CRepairMainDlg::OnAddTemplate() {
+  if (!TakeControls()) return;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+}
+
+void CRepairMainDlg::OnPileKinds() {
+  if (!m_item.m_nYouZhuang) {
+    AfxMessageBox("不采用桩 !", MB_OK);
+    return;
+  }
+  // The pile design chooses among candidate kinds; every other calculation uses kind 1.
+  if (mender::PileDesign(m_item)) {
+    CRepairPileKindsDlg dlg(m_item, this);
+    dlg.DoModal();
+  } else {
+    CRepairPileDlg dlg(m_item, this);
+    dlg.DoModal();
+  }
+  UpdateSketch();
 }
 
 // The Enter key closes nothing: an edit of a grid ends with it.
 void CRepairMainDlg::OnOK() {}
 
 void CRepairMainDlg::OnReturn() {
-  if (!UpdateData(TRUE)) return;
-  m_item.m_strTitle = m_strTitle;
+  if (!TakeControls()) return;
   EndDialog(IDOK);
 }
 
 void CRepairMainDlg::OnCalculate() {
-  if (!UpdateData(TRUE)) return;
-  m_item.m_strTitle = m_strTitle;
+  if (!TakeControls()) return;
   if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
   tell_error(-8899, "");
   int r = 0;
@@ -181,7 +349,8 @@ void CRepairMainDlg::OnImportDxf() {
     AfxMessageBox(error, MB_OK | MB_ICONWARNING);
     return;
   }
-  OnDataChanged(1, 0);
+  RefreshAll();
+  UpdateSketch();
 }
 
 int RunRepairMainDialog(CRepairItem& item, const std::string& baseName, CWnd* owner) {

@@ -5,13 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "ShellApp.h"
 #include "mfc/paths.h"
+#include "suite/box_recorder.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 
@@ -99,6 +103,45 @@ TEST(ShellStart, TheAutostartEntryFollowsTheSettingAtStartAndAtEachToggle) {
   app.ToggleAutoRun();
   app.ExitInstance();
   EXPECT_NE(ReadFile(user.Profile()).find("AutoRun=0"), std::string::npos);
+}
+
+// A configuration home whose autostart folder cannot be made: the start and
+// each toggle tell it, and the setting stays what the session will really do.
+TEST(ShellStart, AnAutostartEntryThatCannotBeWrittenIsToldAndTheSettingKept) {
+  for (const int autoRun : {1, 0}) {
+    UserFolders user;
+    WriteFile(user.Profile(), "[CurWorkSeting]\nAutoRun=" + std::to_string(autoRun) + "\n");
+    const std::string folder = user.Entry().substr(0, user.Entry().rfind('/'));
+    WriteFile(folder, "not a folder");
+    suite_test::BoxRecorder boxes;
+    CShellApp app;
+    app.m_lpCmdLine = "";
+    ASSERT_TRUE(app.InitInstance());
+    if (autoRun) {
+      // The start could not write the entry the setting asks for.
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find("系统启动项不能写入"), std::string::npos) << boxes.texts[0];
+      EXPECT_NE(boxes.texts[0].find("autostart/GX651.desktop"), std::string::npos) << boxes.texts[0];
+      app.ExitInstance();
+      continue;
+    }
+    EXPECT_TRUE(boxes.texts.empty()) << "nothing to write while the setting is off";
+    app.ToggleAutoRun();
+    EXPECT_EQ(app.m_state.autoRun, 0) << "the setting follows the entry";
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("系统启动项不能写入"), std::string::npos) << boxes.texts[0];
+    if (app.m_autoRunItem) {
+      EXPECT_FALSE(app.m_autoRunItem->isChecked());
+    }
+    std::remove(folder.c_str());
+    app.ToggleAutoRun();  // the folder can be made now
+    EXPECT_EQ(app.m_state.autoRun, 1);
+    EXPECT_TRUE(paths::FileExists(user.Entry().c_str()));
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    app.ToggleAutoRun();
+    app.ExitInstance();
+    EXPECT_NE(ReadFile(user.Profile()).find("AutoRun=0"), std::string::npos);
+  }
 }
 
 TEST(ShellStart, ASecondStartShowsTheFirstOnesLauncherAndEndsWithoutWriting) {

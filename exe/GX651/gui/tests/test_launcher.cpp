@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -213,7 +214,8 @@ TEST(LauncherWindow, TheHelpMenuOpensTheChosenModulesHelpWithTheDesktopOpener) {
   QTimer::singleShot(50, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
-    for (QAction* a : menu->actions()) entries.push_back(a->text().toStdString());
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) entries.push_back(a->text().toStdString());
     for (QAction* a : menu->actions())
       if (a->text().startsWith(QString::fromUtf8("3、"))) {
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
@@ -224,8 +226,9 @@ TEST(LauncherWindow, TheHelpMenuOpensTheChosenModulesHelpWithTheDesktopOpener) {
   suite_test::BoxRecorder boxes;
   l.Click(CDlgMain::IDC_HELP_MODULES);
   suite_test::Pump(100);
-  ASSERT_EQ(entries.size(), 15u) << "one entry per shipped module";
-  EXPECT_EQ(entries.front(), "1、挡土墙设计");
+  ASSERT_EQ(entries.size(), 16u) << "the sales topic and one entry per shipped module";
+  EXPECT_EQ(entries.front(), "销售服务");
+  EXPECT_EQ(entries[1], "1、挡土墙设计");
   EXPECT_EQ(entries.back(), "15、建坡挡土墙");
   // The test program's folder holds no help files: the message names the one asked for.
   ASSERT_EQ(boxes.texts.size(), 1u);
@@ -247,6 +250,133 @@ TEST(LauncherWindow, HidingIntoTheTrayShrinksAwayAndShowingBringsItBackInPlace) 
   suite_test::Pump();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->geometry(), before);
+}
+
+// When the next popup menu opens: its entries are kept and the one with the
+// given text is clicked (none: the menu is closed).
+void AnswerNextPopup(std::vector<std::string>& entries, const std::string& choose) {
+  QTimer::singleShot(50, [&entries, choose] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+    for (QAction* a : menu->actions())
+      if (a->text().toStdString() == choose) {
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+        return;
+      }
+    menu->close();
+  });
+}
+
+TEST(LauncherWindow, TheTopBandDragsTheFramelessWindow) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  QWidget* w = l.dlg->GetSafeHwnd();
+  EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+  w->move(100, 100);
+  suite_test::Pump();
+  const QPoint before = w->pos();
+  QWindow* win = w->windowHandle();
+  QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, QPoint(120, 12));
+  QTest::mouseMove(win, QPoint(170, 42));
+  // The window went with the pointer: the pointer is again where it grabbed it.
+  QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(120, 12));
+  suite_test::Pump();
+  EXPECT_EQ(w->pos() - before, QPoint(50, 30));
+  // Below the band a press moves nothing.
+  const QPoint now = w->pos();
+  QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, QPoint(120, 60));
+  QTest::mouseMove(win, QPoint(170, 90));
+  QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(170, 90));
+  suite_test::Pump();
+  EXPECT_EQ(w->pos(), now);
+}
+
+// The icon corner's menu; its "关于..." opens the about box, which zooms open
+// from the launcher's corner moved by (15, 35) to its place and back.
+TEST(LauncherWindow, TheIconCornerMenuOpensTheAboutBoxThatZoomsFromTheLaunchersCorner) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  QWidget* w = l.dlg->GetSafeHwnd();
+  w->move(200, 150);
+  suite_test::Pump();
+  std::vector<std::string> entries;
+  AnswerNextPopup(entries, "关于...");
+  std::vector<gx651::WindowRect> opening, closing;
+  gx651::WindowRect target{0, 0, 0, 0};
+  int originX = 0, originY = 0;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    auto* about = dynamic_cast<gx651::CDlgAbout*>(&d);
+    if (!about) return static_cast<int>(IDCANCEL);
+    suite_test::ShowForInput(d.GetSafeHwnd());
+    suite_test::Pump(50);
+    opening = about->m_openFrames;
+    const QRect g = d.GetSafeHwnd()->geometry();
+    target = {g.x(), g.y(), g.width(), g.height()};
+    originX = about->m_nOriginX, originY = about->m_nOriginY;
+    ClickIn(d, IDOK);
+    closing = about->m_closeFrames;
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 12));
+  suite_test::Pump(100);
+  EXPECT_EQ(entries, (std::vector<std::string>{"最小化", "退出      (ALT+F4)", "关于..."}));
+  const QRect frame = w->frameGeometry();
+  EXPECT_EQ(originX, frame.x() + 15);
+  EXPECT_EQ(originY, frame.y() + 35);
+  ASSERT_EQ(opening.size(), 25u) << "the about box zooms open";
+  EXPECT_EQ(opening.front(), (gx651::WindowRect{originX, originY, 1, 1}));
+  EXPECT_NE(opening.back(), target) << "the last frame is short of the box";
+  const QPoint centre(target.x + target.w / 2, target.y + target.h / 2);
+  EXPECT_LE((centre - w->geometry().center()).manhattanLength(), 2) << "centred on the launcher";
+  ASSERT_EQ(closing.size(), 25u) << "and zooms shut";
+  EXPECT_EQ(closing.front(), target);
+}
+
+// The maker's buttons: each opens its menu below the pointer; an entry opens
+// its page, a topic of the general help or a web page.
+TEST(LauncherWindow, TheMakersButtonsOpenTheirPages) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  std::vector<std::string> opened;
+  l.dlg->m_openPage = [&](const CString& target) {
+    opened.push_back(target.GetString());
+    return true;
+  };
+  struct Case {
+    UINT button;
+    const char* choose;
+    size_t entries;
+    const char* endsWith;
+  } cases[] = {{CDlgMain::IDC_CONTACT, "联系我们", 5, "varnoth.chm"},
+               {CDlgMain::IDC_AIDS, "用户论坛", 2, "/forum/"},
+               {CDlgMain::IDC_PRODUCTS, "产品简介", 3, "varnoth.chm"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> entries;
+    AnswerNextPopup(entries, c.choose);
+    opened.clear();
+    l.Click(c.button);
+    suite_test::Pump(100);
+    EXPECT_EQ(entries.size(), c.entries) << c.choose;
+    ASSERT_EQ(opened.size(), 1u) << c.choose;
+    const std::string& t = opened[0];
+    EXPECT_EQ(t.substr(t.size() - std::strlen(c.endsWith)), c.endsWith) << t;
+  }
+  // The small buttons tell what they do; every button takes the hand cursor.
+  const struct {
+    UINT id;
+    const char* tip;
+  } tips[] = {{CDlgMain::IDC_CLOSE, "关闭"},         {CDlgMain::IDC_HIDE, "最小化"},   {CDlgMain::IDC_HELP_MODULES, "问题解答"},
+              {CDlgMain::IDC_CONTACT, "合作联系"},   {CDlgMain::IDC_AIDS, "辅助功能"}, {CDlgMain::IDC_PRODUCTS, "产品介绍"}};
+  for (const auto& t : tips) {
+    QWidget* b = l.dlg->GetDlgItem(t.id)->GetSafeHwnd();
+    EXPECT_EQ(b->toolTip().toStdString(), t.tip);
+    EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor) << t.tip;
+  }
+  EXPECT_EQ(l.dlg->GetDlgItem(1044)->GetSafeHwnd()->cursor().shape(), Qt::PointingHandCursor);
+  for (const std::string& c : suite_test::ClippedControls(l.dlg->GetSafeHwnd())) ADD_FAILURE() << c;
+  suite_test::SaveShot(l.dlg->GetSafeHwnd(), "gx651_launcher");
 }
 
 SUITE_GUI_TEST_MAIN_PRIVATE("gx651_launcher")

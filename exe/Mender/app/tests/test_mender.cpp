@@ -10,7 +10,10 @@
 
 #include "../mender_module.h"
 #include "dialogs/RepairMainDlg.h"
+#include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/globals.h"
+#include "framework/framework.h"
+#include "suite/gui_test.h"
 #include "mfc/paths.h"
 #include "suite/module_window_test.h"
 #include "suite/program_items.h"
@@ -163,6 +166,100 @@ TEST_F(Mender, EveryGridOfTheMainDialogTakesInputAndNothingIsCut) {
   suite_test::ExpectEveryGridTakesInput(MenderSettings());
   suite_test::ExpectNothingClippedAtTheDefaultSize(MenderSettings(), "mender");
   for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+// The pile kinds behind "桩身参数", the test library behind them and the
+// DXF unit dialog, each opened from its button and typed into.
+TEST_F(Mender, EveryNestedDialogTakesInput) {
+  suite_test::ExpectEveryNestedDialogTakesInput(MenderSettings(), "mender");
+}
+
+// The program on an empty work folder: a new item from the built-in example
+// opens the dialog with its six pages and sketch; the item goes into the
+// template library from the dialog's menu; "计算" writes the set and closes,
+// and the item is saved; the next new items start from the example, the
+// previous item or the template as chosen.
+TEST_F(Mender, NewItemFromTheTemplatesIsCalculatedAndStoredAsATemplate) {
+  TempDir work("mender_e2e"), cfg("mender_e2e_cfg"), templates("mender_e2e_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Mender.ini").c_str());
+  int templateChoice = 0;
+  std::function<void(CRepairMainDlg&)> edit;
+  SetModalHook([&](CDialog& d) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(templateChoice);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CRepairMainDlg*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  std::vector<CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
+  ASSERT_EQ(docs.size(), 1u);
+  auto* frame = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+  frame->SetFocus();
+  suite_test::Pump();
+
+  int result = -1;
+  std::vector<std::string> tabs;
+  std::string pileX0, safety;
+  bool sketch = false;
+  edit = [&](CRepairMainDlg& d) {
+    for (int i = 0; i < d.m_tab.GetItemCount(); ++i) tabs.push_back(S(d.m_tab.GetItemText(i)));
+    sketch = d.m_sketchWnd.m_pDxf != nullptr;
+    pileX0 = S(d.m_gridPile.GetHangLieString(1, 2));
+    d.m_gridBasic.DealChangeData(3, 2, "1.2");
+    mender_test::ChooseMenu(d, CRepairMainDlg::IDC_TEMPLATE);
+    d.ClickButton(CRepairMainDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  suite_test::Pump();
+  EXPECT_EQ(tabs, (std::vector<std::string>{"控制", "滑面", "坡面", "抗滑桩", "反压码", "刷方"}));
+  EXPECT_TRUE(sketch);
+  EXPECT_EQ(pileX0, "6.000") << "the built-in example";
+  EXPECT_EQ(result, 0) << "the calculation ran and closed its dialog";
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "是否要将当前的数据存入模板库 ?");
+  EXPECT_NE(boxes[1].find("保存模板成功"), std::string::npos) << boxes[1];
+  EXPECT_TRUE(std::filesystem::exists(templates.File("Mender_0001.DAT")));
+  EXPECT_EQ(ReadFile(work.File("&MNDR_0001_MNDR.RTF")).rfind("{\\rtf", 0), 0u);
+  EXPECT_TRUE(std::filesystem::exists(work.File("&MNDR_0001_MNDR_JT.DXF")));
+  EXPECT_NE(ReadFile(work.File("&MNDR_0001.DAT")).find("BIANPO_MENDER_V10"), std::string::npos) << "the item is saved";
+
+  const struct {
+    int choice;
+    const char* safety;
+  } seeds[] = {{0, "1.000"}, {2, "1.200"}, {1, "1.200"}};
+  for (const auto& c : seeds) {
+    templateChoice = c.choice;
+    edit = [&](CRepairMainDlg& d) {
+      safety = S(d.m_gridBasic.GetHangLieString(3, 2));
+      d.ClickButton(CRepairMainDlg::IDC_RETURN);
+    };
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+    suite_test::Pump();
+    EXPECT_EQ(safety, c.safety) << "template choice " << c.choice;
+  }
+  SetMessageBoxHandler(oldBoxes);
+  boxes.clear();
+  edit = nullptr;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  suite_test::Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_MENDER_MAINWND");
+  CTemplateLibrary::SetFolders("", "");
 }
 
 // MENDER_WRITE_EXAMPLES=1 writes the example project into the source tree first.

@@ -6,24 +6,18 @@
 #include <cstdlib>
 
 #include "drawkit3d/geometry.h"
+#include "table_text.h"
 
 using mender::kMaxForces;
 using mender::kMaxSegments;
 using mender::kNotApplicable;
 
+using mender::table_text::Format;
+using mender::table_text::Number;
+using mender::table_text::Whole;
+using mender::table_text::WholeNumber;
+
 namespace {
-CString Format(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
-CString Whole(int v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%d", v);
-  return buf;
-}
-float Number(const char* text) { return static_cast<float>(std::atof(text ? text : "")); }
-int WholeNumber(const char* text) { return std::atoi(text ? text : ""); }
 
 constexpr const char* kFromOrigin = "注意：\n     以滑面线的起始点为坐标原点。";
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "dialogs/DxfUnitDlg.h"
 #include "dialogs/RepairMainDlg.h"
+#include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/base_sgt.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -108,8 +109,7 @@ TEST(MenderDxfImport, LinesFromADrawingInMillimetresReachTheTables) {
       auto* main = dynamic_cast<CRepairMainDlg*>(&d);
       if (!main) return static_cast<int>(IDCANCEL);
       suite_test::ShowForInput(d.m_hWnd);
-      QWidget* button = d.GetDlgItem(CRepairMainDlg::IDC_IMPORT_DXF)->m_hWnd;
-      suite_test::ClickThroughWindow(button, button->rect().center());
+      mender_test::ChooseMenu(*main, CRepairMainDlg::IDC_IMPORT_DXF);
       slopeRows = std::to_string(main->m_gridSlope.GetHangNum()) + " " +
                   main->m_gridSlope.GetHangLieString(2, 2).GetString();
       return static_cast<int>(IDOK);

@@ -20,6 +20,9 @@ class CRepairListTable {
   virtual CString GetHangLieString(int row, int col) const = 0;
   virtual int CanEdit(int row, int col) const = 0;
   virtual CString GetHangLieTiShi(int row, int col) const;
+  // The texts of a cell picked from a list; empty for a typed cell.
+  virtual std::vector<const char*> ComboTexts(int, int) const { return {}; }
+  int UseCombo(int row, int col) const { return row >= 1 && !ComboTexts(row, col).empty(); }
   // Stores the edited text; a non-zero code when other tables must be shown again.
   virtual int DealChangeData(int row, int col, const char* text) = 0;
 };

@@ -1,0 +1,94 @@
+// The pile kinds of a repair item and the single-pile test library they can be
+// taken from.
+//
+// Choices:
+// - Both kind dialogs close only through "返回" or Enter: their "从库中选择"
+//   carries the cancel number, so Esc and the close box open the library too.
+// - The pile of a check is kind 1; a library pile taken there replaces it (the
+//   other ticked piles follow as kinds no check uses). The pile design keeps
+//   the kinds it has and adds the ticked ones that are new.
+// - The library is edited as text in the engineer's editor ($VISUAL, else
+//   $EDITOR, read by the shell), given the file as one argument and waited
+//   for, so the list shows the edited file when the editor ends.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dialogs/RepairGrid.h"
+#include "mender/pile_library.h"
+#include "mender/repair_pile_tables.h"
+#include "mfc/gui/afxgui.h"
+
+class QTreeWidget;
+
+// Dialog 236: the library's tests, several of which can be ticked.
+class CPileLibraryDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 236, IDC_LIST = 1110, IDC_EDIT = 3103 };
+  CPileLibraryDlg(CPileTestLibrary& library, std::string path, CWnd* parent = nullptr)
+      : CDialog(IDD, parent), m_library(library), m_path(std::move(path)) {}
+
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnEditLibrary();
+  void FillList();
+  QTreeWidget* List() const { return m_pList; }
+
+  // The program folder's library file.
+  static std::string LibraryPath();
+
+ private:
+  CPileTestLibrary& m_library;
+  std::string m_path;
+  QTreeWidget* m_pList = nullptr;
+};
+
+// Shared by dialogs 233 and 234: the kind table over the item, and the library command.
+class CRepairPileKindBase : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_COUNT = 1106, IDC_KINDS = 1107 };
+  CRepairPileKindBase(UINT idd, CRepairItem& item, CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  // "从库中选择" (and Esc).
+  void OnCancel() override;
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+
+  CRepairItem& m_item;
+  CRepairPileKindCountTable m_countModel;
+  CRepairPileKindTable m_kindModel;
+  CRepairGrid m_gridCount{m_countModel, 220, 100};
+  CRepairListGrid m_gridKinds{m_kindModel};
+
+ protected:
+  virtual bool HasCount() const = 0;
+  // Before the ticked piles are added.
+  virtual void BeforeAdding() {}
+};
+
+// Dialog 233: the candidate kinds of the pile design.
+class CRepairPileKindsDlg : public CRepairPileKindBase {
+ public:
+  enum { IDD = 233 };
+  explicit CRepairPileKindsDlg(CRepairItem& item, CWnd* parent = nullptr) : CRepairPileKindBase(IDD, item, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+
+ protected:
+  bool HasCount() const override { return true; }
+};
+
+// Dialog 234: the one pile of a check or an earthwork design.
+class CRepairPileDlg : public CRepairPileKindBase {
+ public:
+  enum { IDD = 234 };
+  explicit CRepairPileDlg(CRepairItem& item, CWnd* parent = nullptr) : CRepairPileKindBase(IDD, item, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+
+ protected:
+  bool HasCount() const override { return false; }
+  void BeforeAdding() override { m_item.m_nZhuangZhongNum = 0; }
+};

@@ -1,0 +1,183 @@
+#include "dialogs/PileKindDlg.h"
+
+#include <QHeaderView>
+#include <QProcess>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+// The list's columns: title, width in pixels, alignment.
+struct Column {
+  const char* title;
+  int width;
+  Qt::Alignment align;
+};
+const Column kColumns[] = {{"序号", 60, Qt::AlignLeft},          {"编号", 50, Qt::AlignRight},
+                           {"桩号", 50, Qt::AlignRight},         {"桩型", 50, Qt::AlignRight},
+                           {"规格/桩径m", 90, Qt::AlignRight},   {"桩长m", 60, Qt::AlignRight},
+                           {"埋深m", 60, Qt::AlignRight},        {"土质", 150, Qt::AlignRight},
+                           {"地形", 50, Qt::AlignRight},         {"极限承载力kN", 120, Qt::AlignHCenter},
+                           {"极限承载力平均值kN", 120, Qt::AlignLeft}};
+
+QString Fixed(const char* format, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return QString::fromUtf8(buf);
+}
+QString Q(const CString& s) { return QString::fromUtf8(s.GetString()); }
+
+// A list window the dialog's layout places; the tree inside is the dialog's.
+class CListHost : public CWnd {};
+
+}  // namespace
+
+// ---------------------------------------------------------------- library
+
+BEGIN_MESSAGE_MAP(CPileLibraryDlg, CDialog)
+ON_BN_CLICKED(CPileLibraryDlg::IDC_EDIT, OnEditLibrary)
+END_MESSAGE_MAP()
+
+std::string CPileLibraryDlg::LibraryPath() { return std::string(G_strExePath.GetString()) + "MenderPile.Dat"; }
+
+void CPileLibraryDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "单桩试验资料库列表";
+  l.absolute = true;
+  l.size = CSize(900, 480);
+  l.Place(CtlKind::Static, IDC_STATIC, "抗滑桩水平静载荷试验资料一揽表", CRect(10, 8, 600, 30));
+  l.Place(CtlKind::Custom, IDC_LIST, "", CRect(0, 34, 900, 430)).factory = [this](CWnd* owner, QWidget* host) -> CWnd* {
+    static_cast<void>(owner);
+    m_pList = new QTreeWidget(host);
+    auto* wnd = new CListHost;
+    wnd->Attach(m_pList, false);
+    // The host window lives as long as the tree does.
+    QObject::connect(m_pList, &QObject::destroyed, [wnd] { delete wnd; });
+    return wnd;
+  };
+  l.Place(CtlKind::Button, IDC_EDIT, "编辑试验资料库", CRect(40, 440, 200, 468));
+  l.Place(CtlKind::Button, IDOK, "确认", CRect(560, 440, 660, 468));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(680, 440, 780, 468));
+}
+
+BOOL CPileLibraryDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (!m_pList) return TRUE;
+  m_pList->setRootIsDecorated(false);
+  m_pList->setAllColumnsShowFocus(true);
+  m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_pList->setStyleSheet("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
+  QStringList titles;
+  for (const Column& c : kColumns) titles << QString::fromUtf8(c.title);
+  m_pList->setHeaderLabels(titles);
+  for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+    m_pList->header()->resizeSection(i, kColumns[i].width);
+    m_pList->headerItem()->setTextAlignment(i, kColumns[i].align | Qt::AlignVCenter);
+  }
+  for (CPileTestRecord& r : m_library.m_Records) r.m_nXuanZhong = 0;
+  FillList();
+  return TRUE;
+}
+
+void CPileLibraryDlg::FillList() {
+  if (!m_pList) return;
+  m_pList->clear();
+  int n = 0;
+  for (const CPileTestRecord& r : m_library.m_Records) {
+    const QStringList texts = {QString::number(++n), QString::number(r.m_nBianHao), Q(r.m_szZhuangHao),
+                               Q(r.m_szZhuangXing), Q(r.SizeText()), Fixed("%.2f", r.m_fZhuangChang),
+                               Fixed("%.2f", r.m_fMaiShen), Q(r.m_szTuZhi), Q(r.m_szDiXing),
+                               Fixed("%.2f", r.m_fJiXianChengZai), Fixed("%.2f", r.m_fPingJunChengZai)};
+    auto* item = new QTreeWidgetItem(m_pList, texts);
+    for (int i = 0; i < texts.size(); ++i) item->setTextAlignment(i, kColumns[i].align | Qt::AlignVCenter);
+  }
+}
+
+void CPileLibraryDlg::OnOK() {
+  int ticked = 0;
+  if (m_pList)
+    for (QTreeWidgetItem* item : m_pList->selectedItems()) {
+      const int at = m_pList->indexOfTopLevelItem(item);
+      if (at < 0 || at >= static_cast<int>(m_library.m_Records.size())) continue;
+      m_library.m_Records[size_t(at)].m_nXuanZhong = 1;
+      ++ticked;
+    }
+  if (!ticked) {
+    AfxMessageBox("请用鼠标选择至少一根桩 !", MB_OK);
+    return;
+  }
+  EndDialog(IDOK);
+}
+
+void CPileLibraryDlg::OnEditLibrary() {
+  QString command = qEnvironmentVariable("VISUAL");
+  if (command.trimmed().isEmpty()) command = qEnvironmentVariable("EDITOR");
+  if (command.trimmed().isEmpty()) return;
+  // The setting is read by the shell as the engineer wrote it; the file goes
+  // to it as one argument, whatever blanks the program folder has.
+  QProcess editor;
+  editor.start("/bin/sh", {"-c", command + " \"$1\"", "sh", QString::fromUtf8(m_path.c_str())});
+  if (!editor.waitForStarted()) return;
+  editor.waitForFinished(-1);
+  if (editor.exitStatus() != QProcess::NormalExit || editor.exitCode() == 127) return;  // no such editor
+  m_library.Load(m_path.c_str());
+  FillList();
+}
+
+// ---------------------------------------------------------------- pile kinds
+
+BEGIN_MESSAGE_MAP(CRepairPileKindBase, CDialog)
+ON_MESSAGE(repair_grid::kDataChanged, OnDataChanged)
+END_MESSAGE_MAP()
+
+CRepairPileKindBase::CRepairPileKindBase(UINT idd, CRepairItem& item, CWnd* parent)
+    : CDialog(idd, parent), m_item(item) {}
+
+BOOL CRepairPileKindBase::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_countModel.m_pItem = &m_item;
+  m_kindModel.m_pItem = &m_item;
+  if (HasCount()) CreateEasyTable(this, &m_gridCount, IDC_COUNT, 5);
+  CreateEasyTable(this, &m_gridKinds, IDC_KINDS, 5);
+  return TRUE;
+}
+
+LRESULT CRepairPileKindBase::OnDataChanged(WPARAM, LPARAM) {
+  m_gridKinds.UpdateTable();
+  return 0;
+}
+
+void CRepairPileKindBase::OnCancel() {
+  CPileTestLibrary library;
+  const std::string path = CPileLibraryDlg::LibraryPath();
+  library.Load(path.c_str());
+  CPileLibraryDlg dlg(library, path, this);
+  if (dlg.DoModal() == IDOK) {
+    BeforeAdding();
+    m_item.AddPileKinds(library.Ticked());
+  }
+  if (HasCount()) m_gridCount.UpdateTable();
+  m_gridKinds.UpdateTable();
+}
+
+void CRepairPileKindsDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "桩身参数列表";
+  l.absolute = true;
+  l.size = CSize(900, 380);
+  l.Place(CtlKind::Frame, IDC_COUNT, "", CRect(10, 10, 340, 34));
+  l.Place(CtlKind::Frame, IDC_KINDS, "", CRect(10, 40, 890, 324));
+  l.Place(CtlKind::Button, IDCANCEL, "从库中选择", CRect(200, 338, 330, 366));
+  l.Place(CtlKind::Button, IDOK, "返回", CRect(580, 338, 700, 366));
+}
+
+void CRepairPileDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "桩身参数列表";
+  l.absolute = true;
+  l.size = CSize(900, 170);
+  l.Place(CtlKind::Frame, IDC_KINDS, "", CRect(10, 12, 890, 112));
+  l.Place(CtlKind::Button, IDCANCEL, "从库中选择", CRect(200, 128, 330, 156));
+  l.Place(CtlKind::Button, IDOK, "返回", CRect(580, 128, 700, 156));
+}
