@@ -27,6 +27,11 @@ float TextHeight(float width) { return std::max(width / 40.0f, 100.0f); }
 
 int CTreatItem::DrawSketch(const char* path) {
   CBase_SGT d;
+  DrawSketch(d);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+void CTreatItem::DrawSketch(CBase_SGT& d) {
   Prepare(d);
   const CTreatFoundation& f = m_Foundation;
   const CTreatSoilLayers& S = m_SoilLayers;
@@ -74,7 +79,6 @@ int CTreatItem::DrawSketch(const char* path) {
   d.Draw_Line(-300, -D + std::min(D, 600.0f), -300, 300);
   d.Draw_Line(300, -D + std::min(D, 600.0f), 300, 300);
   d.Draw_Text(-half, h, h, 0, (std::string("地基处理方法：") + G_strMethodName[std::clamp(m_nMethod, 0, 12)]).c_str());
-  return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
 int CTreatItem::DrawStressDistribution(const char* path) {
