@@ -92,9 +92,9 @@ CETCell* Hint(CETCell* c, const char* text) {
 }  // namespace
 
 std::vector<int> treat_tables::Columns(std::initializer_list<int> units) {
-  // The layout's grids are 360 units wide; the pages give them 560 pixels.
+  // The layout's grids are 360 units wide; the pages give them 560 pixels, less room for a scroll bar.
   std::vector<int> out;
-  for (int u : units) out.push_back(static_cast<int>(std::lround(u * 556.0 / 360.0)));
+  for (int u : units) out.push_back(static_cast<int>(std::lround(u * 536.0 / 360.0)));
   out.push_back(-1);
   return out;
 }

@@ -158,6 +158,7 @@ TEST_F(MainDialog, EveryMethodPageHasItsRows) {
     Run([&](CTreatMainDlg& d) {
       EXPECT_EQ(d.m_tabMethod.GetHangNum(), c.rows);
       EXPECT_EQ(Label(d.m_tabMethod, c.at), c.label);
+      suite_test::SaveShot(d.m_hWnd, "grout_method_page_" + std::to_string(c.method) + "_" + std::to_string(c.extra));
     });
   }
 }
