@@ -38,6 +38,8 @@ class CDewaterPage : public CDialog {
   LRESULT OnDataChanged(WPARAM wp, LPARAM lp);
   LRESULT OnButton(WPARAM wp, LPARAM lp);
   LRESULT OnCurrentWell(WPARAM wp, LPARAM lp);
+  // A grid's current row changed: on the well list the selected well becomes the current one.
+  LRESULT OnCurrentRow(WPARAM wp, LPARAM lp);
   void UpdateTables();
   struct Grid {
     CEasyTableWnd* table;

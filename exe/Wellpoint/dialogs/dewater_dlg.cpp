@@ -44,6 +44,7 @@ ON_MESSAGE(wellpoint_gui::kRebuild, OnRebuild)
 ON_MESSAGE(wellpoint_gui::kDataChanged, OnDataChanged)
 ON_MESSAGE(wellpoint_gui::kCellButton, OnButton)
 ON_MESSAGE(wellpoint_gui::kCurrentWell, OnCurrentWell)
+ON_MESSAGE(WM_TABLE_CURROW, OnCurrentRow)
 END_MESSAGE_MAP()
 
 void CDewaterPage::BuildLayout(CDialogLayout& l) {
@@ -86,6 +87,15 @@ LRESULT CDewaterPage::OnCurrentWell(WPARAM wp, LPARAM) {
   if (!m_pItem) return 0;
   m_pItem->m_nCurWell = std::clamp(static_cast<int>(wp), 1, std::max(m_pItem->m_nWells, 1));
   return OnDataChanged(0, 0);
+}
+
+LRESULT CDewaterPage::OnCurrentRow(WPARAM wp, LPARAM lp) {
+  auto* grid = reinterpret_cast<CTableWnd*>(lp);
+  for (const Grid& g : m_grids)
+    if (g.table == grid)
+      if (auto* points = dynamic_cast<CPointTable*>(g.table); points && points->IsWellList())
+        return SendMessage(kCurrentWell, wp, 0);
+  return 0;
 }
 
 // ---- window ------------------------------------------------------------------------
