@@ -330,6 +330,30 @@ TEST(WellpointWindow, SelectingAWellRowMakesItTheCurrentWell) {
   });
 }
 
+// The hidden radios of the calculation's aim rename the calculate button and change nothing else.
+TEST(WellpointWindow, HiddenAimRadiosRenameTheCalculateButtonOnly) {
+  TempDir work("wellpoint_aim");
+  CDewaterItem item;
+  const CDewaterItem before = item;
+  WithWindow(item, work.Folder(), [&](CDewaterDlg& d) {
+    EXPECT_FALSE(d.GetDlgItem(CDewaterDlg::IDC_TARGET_CHECK)->IsWindowVisible());
+    EXPECT_FALSE(d.GetDlgItem(CDewaterDlg::IDC_TARGET_DESIGN)->IsWindowVisible());
+    struct Case {
+      UINT radio;
+      const char* caption;
+    } cases[] = {{CDewaterDlg::IDC_TARGET_CHECK, "降水验算"}, {CDewaterDlg::IDC_TARGET_DESIGN, "降水设计"}};
+    for (const Case& c : cases) {
+      d.ClickButton(c.radio);
+      CString text;
+      d.GetDlgItemText(CDewaterDlg::IDC_CALC, text);
+      EXPECT_EQ(std::string(text.GetString()), c.caption);
+      EXPECT_FALSE(d.IsEnded());
+    }
+  });
+  EXPECT_FLOAT_EQ(item.m_fPitLength, before.m_fPitLength);
+  EXPECT_EQ(item.m_nWells, before.m_nWells);
+}
+
 TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   TempDir work("wellpoint_esc"), cfg("wellpoint_esc_cfg");
   fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
