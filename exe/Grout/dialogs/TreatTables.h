@@ -58,6 +58,8 @@ class CTreatMethodTable : public CTreatTable {
  private:
   void BuildCushion();
   void BuildPile(CTreatMethod& m);
+  // The two columns of the pages whose every edit rebuilds them.
+  void BeginRebuiltPage();
   void BuildTwoPile(CMultiPileMethod& m);
   void BuildMicroPile(CMicroPileMethod& m);
   void TwoPileRules(int hang);

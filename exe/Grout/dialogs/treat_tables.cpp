@@ -247,13 +247,17 @@ void CTreatMethodTable::BuildPile(CTreatMethod& m) {
   SetHangNum(row);
 }
 
-void CTreatMethodTable::BuildTwoPile(CMultiPileMethod& m) {
-  CTreatItem& item = *m_pItem;
+void CTreatMethodTable::BeginRebuiltPage() {
   m_cols = treat_tables::Columns({0, 160, 360});
   IniEasyTable(0, 0, m_cols.data(), nullptr);
-  // Every edit rebuilds the page: rows come and go with the kinds.
+  // Every edit rebuilds the page: rows come and go with the kinds, layouts and types.
   AddReact(ETCELL_REACT_MESSAGE, treat_tables::kSketchChanged);
   AddReact(ETCELL_REACT_MESSAGE, treat_tables::kDataChanged);
+}
+
+void CTreatMethodTable::BuildTwoPile(CMultiPileMethod& m) {
+  CTreatItem& item = *m_pItem;
+  BeginRebuiltPage();
   const bool bothBonded = m.m_nKind1 == 0 && m.m_nKind2 == 0;
   int row = 1;
   AddText(row, 1, "处理方法");
@@ -314,10 +318,7 @@ void CTreatMethodTable::BuildTwoPile(CMultiPileMethod& m) {
 
 void CTreatMethodTable::BuildMicroPile(CMicroPileMethod& m) {
   CTreatItem& item = *m_pItem;
-  m_cols = treat_tables::Columns({0, 160, 360});
-  IniEasyTable(0, 0, m_cols.data(), nullptr);
-  AddReact(ETCELL_REACT_MESSAGE, treat_tables::kSketchChanged);
-  AddReact(ETCELL_REACT_MESSAGE, treat_tables::kDataChanged);
+  BeginRebuiltPage();
   int row = 1;
   AddText(row, 1, "处理方法");
   AddInt(row, 2, &item.m_nMethod, treat_tables::kOfferedCount, MethodNames(), nullptr, kMethodValues);

@@ -46,6 +46,23 @@ void SizesFor(CBase_SGT& d, float h) {
   d.m_fTextHeight = 0.6f * h;
 }
 
+// The scale of a drawing `width` m wide: the item's scale on the sheet, else the
+// sketch's fixed width; and the horizontal range with room for the labels.
+void SetScale(CBase_SGT& d, const CTreatItem& item, bool sheet, float sketchWidth, float width, float sketchText, Scale& s) {
+  if (sheet) {
+    d.SetBiLiChi(1);
+    s.k = 1000.0f / std::max(item.m_nDrawScale, 1);
+    s.h = 2.0f * 3.5f;
+  } else {
+    d.SetBiLiChi(15);
+    s.k = sketchWidth / std::max(width, 0.1f);
+    s.h = sketchText;
+  }
+  SizesFor(d, s.h);
+  s.left = -width / 2 - 10 * s.h / s.k;
+  s.right = width / 2 + 10 * s.h / s.k;
+}
+
 // The millimetres of a length as the dimensions show them.
 std::string Mm(float metres) { return std::to_string(static_cast<int>(metres * 1000.0f + 0.1f)); }
 
@@ -175,19 +192,8 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
   const CTreatFoundation& f = item.m_Foundation;
   const Grid g = PileGrid(m);
   const float W = std::max(g.wc, f.m_fB);
-  if (sheet) {
-    d.SetBiLiChi(1);
-    s.k = 1000.0f / std::max(item.m_nDrawScale, 1);
-    s.h = 2.0f * 3.5f;
-  } else {
-    d.SetBiLiChi(15);
-    s.k = m.m_fSketchWidth / std::max(W, 0.1f);
-    s.h = m.m_fTextHeight;
-  }
+  SetScale(d, item, sheet, m.m_fSketchWidth, W, m.m_fTextHeight, s);
   const float k = s.k, h = s.h;
-  SizesFor(d, h);
-  s.left = -W / 2 - 10 * h / k;
-  s.right = W / 2 + 10 * h / k;
   const float D = f.m_fD, tc = m.CushionThick(), top = D + tc;
   const auto* multi = item.m_nMethod == 11 ? static_cast<const CMultiPileMethod*>(&m) : nullptr;
   const float L = multi ? std::max(multi->m_fLength1, multi->m_fLength2) : m.m_fLength;
@@ -293,19 +299,8 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
   const CTreatCushion& c = item.m_Cushion;
   const float D = f.m_fD, z = c.m_fZ, B1 = c.m_fB1, B2 = c.m_fB2;
   const float e1 = D + z + std::max({B1, B2, f.m_fB});
-  if (sheet) {
-    d.SetBiLiChi(1);
-    s.k = 1000.0f / std::max(item.m_nDrawScale, 1);
-    s.h = 2.0f * 3.5f;
-  } else {
-    d.SetBiLiChi(15);
-    s.k = c.m_fDrawBase / std::max(e1, 0.1f);
-    s.h = c.m_fDrawText;
-  }
+  SetScale(d, item, sheet, c.m_fDrawBase, e1, c.m_fDrawText, s);
   const float k = s.k, h = s.h;
-  SizesFor(d, h);
-  s.left = -e1 / 2 - 10 * h / k;
-  s.right = e1 / 2 + 10 * h / k;
   const float g0 = item.m_SoilLayers.m_fGroundElev;
   d.SetCurColor("7");
   d.Draw_TuMianXian(s.left * k, 0, (-B1 / 2 - D) * k, 0, h / 2);
