@@ -41,6 +41,7 @@ class CTreatMainDlg : public CDialog {
     IDC_METHOD_GRID = 1100,
     IDC_LAYER_GRID = 1101,
     IDC_FOUNDATION_GRID = 1110,
+    IDC_LAYOUT_PICTURE = 1011,
     IDC_SOIL_GRID = 1120,
     IDC_SOIL_LAYERS = 1121,
     IDC_SOIL_BEARING = 1122,
@@ -90,6 +91,8 @@ class CTreatMainDlg : public CDialog {
   LRESULT OnSketchChanged(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM, LPARAM);
   void RedrawSketch();
+  // The foundation page's picture of the layout and its symbols.
+  void UpdateLayoutPicture();
   void RefreshPages();
   void ShowPage(int tab);
   // The page kind (0 method, 1 foundation, 2 soil, 3 cost) under the tab.
@@ -105,6 +108,8 @@ class CTreatMainDlg : public CDialog {
   CEnTabCtrl m_tab;
   CDxfWnd m_sketchWnd;
   std::unique_ptr<CBase_SGT> m_pSketch;
+  CDxfWnd m_layoutWnd;
+  std::unique_ptr<CBase_SGT> m_pLayout;
   CString m_strName;
   CTreatMethodTable m_tabMethod;
   CCompositeLayerTable m_tabLayers;

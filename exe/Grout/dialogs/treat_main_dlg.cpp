@@ -1,5 +1,6 @@
 #include "dialogs/TreatMainDlg.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "dialogs/ToolDlgs.h"
@@ -58,7 +59,8 @@ void CTreatMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_COMPOSITE_MODULI, ">", CRect(974, 390, 1028, 416));
   l.Place(CtlKind::Button, IDC_COMPOSITE_ANGLE, ">", CRect(974, 540, 1028, 566));
   // 基础
-  l.Place(CtlKind::Frame, IDC_FOUNDATION_GRID, "", CRect(408, 78, 1028, 580));
+  l.Place(CtlKind::Frame, IDC_FOUNDATION_GRID, "", CRect(408, 78, 1028, 380));
+  l.Place(CtlKind::Frame, IDC_LAYOUT_PICTURE, "", CRect(408, 386, 1028, 580));
   // 土层
   l.Place(CtlKind::Frame, IDC_SOIL_GRID, "", CRect(408, 78, 968, 290));
   l.Place(CtlKind::Button, IDC_COMPRESS_DEPTH, ">", CRect(974, 170, 1028, 196));
@@ -104,6 +106,7 @@ BOOL CTreatMainDlg::OnInitDialog() {
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
+  CreateDxfWnd(this, &m_layoutWnd, IDC_LAYOUT_PICTURE, SW_HIDE);
   // The two-pile method splits its layers by its own rule when it is edited.
   if (m_item.m_nMethod != 11) m_item.PrepareLayers();
   m_kinds = m_item.m_nTabOrder == 1 ? std::array<int, kPages>{1, 2, 0, 3} : std::array<int, kPages>{0, 1, 2, 3};
@@ -122,6 +125,7 @@ BOOL CTreatMainDlg::OnInitDialog() {
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
+  UpdateLayoutPicture();
   return TRUE;
 }
 
@@ -258,6 +262,11 @@ void CTreatMainDlg::ShowPage(int tab) {
     for (UINT id : Buttons(kind))
       if (CWnd* b = GetDlgItem(id)) b->ShowWindow(kind == shown ? SW_SHOW : SW_HIDE);
   }
+  if (m_layoutWnd.m_hWnd) {
+    // The picture fills its placeholder: the placeholder goes with it, or it would cover the other pages.
+    m_layoutWnd.ShowWindow(shown == 1 ? SW_SHOW : SW_HIDE);
+    if (QWidget* holder = m_layoutWnd.m_hWnd->parentWidget(); holder && holder != m_hWnd) holder->setVisible(shown == 1);
+  }
   UpdateButtons();
 }
 
@@ -274,6 +283,15 @@ void CTreatMainDlg::RefreshPages() {
     for (CTreatTable* t : Grids(kind))
       if (t->m_hWnd) t->UpdateTable();
   UpdateButtons();
+  UpdateLayoutPicture();
+}
+
+void CTreatMainDlg::UpdateLayoutPicture() {
+  auto picture = std::make_unique<CBase_SGT>();
+  m_item.DrawLayoutPicture(*picture);
+  m_layoutWnd.SetDxf(picture.get());
+  m_pLayout = std::move(picture);
+  if (m_layoutWnd.m_hWnd) m_layoutWnd.All();
 }
 
 LRESULT CTreatMainDlg::OnDataChanged(WPARAM, LPARAM) {

@@ -44,6 +44,8 @@ void SizesFor(CBase_SGT& d, float h) {
   st.fTextGap = 0.2f * h;
   st.fTextClear = 0.1f * h;
   d.m_fTextHeight = 0.6f * h;
+  d.m_fArrowLen = 0.6f * h;
+  d.m_fArrowWidth = 0.2f * h;
 }
 
 // The scale of a drawing `width` m wide: the item's scale on the sheet, else the
@@ -408,6 +410,58 @@ void CTreatItem::DrawSketch(CBase_SGT& d) {
   const float depth = std::min(std::max(m_fDrawDepth, GetTreatmentDepth() + 1.0f), InputDepth(m_SoilLayers));
   d.Draw_Text(s.left * s.k, -depth * s.k - 3 * s.h, s.h, 0,
               (std::string("地基处理方法：") + G_strMethodName[std::clamp(m_nMethod, 0, 12)]).c_str());
+}
+
+void CTreatItem::DrawLayoutPicture(CBase_SGT& d) {
+  // The plan the foundation page's symbols refer to: the footing B x L with its
+  // moments, and the piles with their spacings (or the cushion's outlines).
+  Prepare(d);
+  const CTreatFoundation& f = m_Foundation;
+  const float k = 100.0f, h = 25.0f;
+  SizesFor(d, h);
+  const float B = f.m_fB * k, L = (f.IsStrip() ? std::max(f.m_fB, 2.0f) : f.m_fL) * k;
+  d.SetCurColor("7");
+  if (f.IsStrip()) {
+    d.Draw_Line(-B / 2, -L / 2, -B / 2, L / 2);
+    d.Draw_Line(B / 2, -L / 2, B / 2, L / 2);
+  } else {
+    d.Draw_Rect_C(B, L, 0, 0);
+    d.DrawLineArrow(0, 0, B / 2 + 2 * h, 0);
+    d.Draw_Text(B / 2 + 2.5f * h, -h / 2, h, 0, "Mx");
+    d.DrawLineArrow(0, 0, 0, L / 2 + 2 * h);
+    d.Draw_Text(h / 2, L / 2 + 2 * h, h, 0, "My");
+  }
+  d.Draw_Dim_Points(-B / 2, -L / 2 - 2 * h, B / 2, -L / 2 - 2 * h, "B", 0, 1);
+  if (!f.IsStrip()) d.Draw_Dim_Points(-B / 2 - 2 * h, -L / 2, -B / 2 - 2 * h, L / 2, "L", 1, 1);
+  if (m_nMethod == 0) {
+    const CTreatCushion& c = m_Cushion;
+    d.SetCurColor("2");
+    const float l1 = (f.IsStrip() ? L / k : c.m_fL1) * k, l2 = (f.IsStrip() ? L / k : c.m_fL2) * k;
+    d.Draw_Rect_C(c.m_fB1 * k, l1, 0, 0);
+    d.Draw_Rect_C(c.m_fB2 * k, l2, 0, 0);
+    d.Draw_Dim_Points(-c.m_fB1 * k / 2, l1 / 2 + 2 * h, c.m_fB1 * k / 2, l1 / 2 + 2 * h, "B1", 1, 1);
+    d.Draw_Dim_Points(-c.m_fB2 * k / 2, l2 / 2 + 4 * h, c.m_fB2 * k / 2, l2 / 2 + 4 * h, "B2", 1, 1);
+    return;
+  }
+  const CTreatMethod* m = GetMethod();
+  if (!m) return;
+  const Grid g = PileGrid(*m);
+  const float y1 = -(g.rows - 1) * g.cy / 2;
+  for (int i = 0; i < g.rows; ++i)
+    for (int j = 0; j < g.cols; ++j) {
+      if (m->m_nLayout != 1 && (i + j) % 2 != 0) continue;
+      d.SetCurColor("3");
+      d.Draw_Circle((g.x1 + j * g.cx) * k, (y1 + i * g.cy) * k, m->Diameter() / 2 * k);
+    }
+  d.SetCurColor("7");
+  const float top = (y1 + (g.rows - 1) * g.cy) * k + 2 * h;
+  const float step = m->m_nLayout == 1 ? g.cx : 2 * g.cx;
+  if (g.cols > 1)
+    d.Draw_Dim_Points(g.x1 * k, top, (g.x1 + step) * k, top, m->m_nLayout == 2 ? "s" : "dx", 1, 1);
+  if (g.rows > 1 && m->m_nLayout != 2) {
+    const float right = (g.x1 + (g.cols - 1) * g.cx) * k + 2 * h;
+    d.Draw_Dim_Points(right, y1 * k, right, (y1 + g.cy) * k, "dy", 0, 1);
+  }
 }
 
 int CTreatItem::DrawStressDistribution(const char* path) {

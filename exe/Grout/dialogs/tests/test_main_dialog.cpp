@@ -16,6 +16,7 @@
 #include "suite/box_recorder.h"
 #include "suite/window_test.h"
 #include "dialogs/ToolDlgs.h"
+#include "drawkit3d/base_sgt.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -281,6 +282,36 @@ TEST_F(MainDialog, TabOrderOnePutsTheFoundationFirst) {
     EXPECT_EQ(bar->tabText(2).toStdString(), "地基处理");
     EXPECT_TRUE(d.m_tabMethod.IsWindowVisible());
     EXPECT_FALSE(d.m_tabFoundation.IsWindowVisible());
+  });
+}
+
+// The foundation page's picture follows the layout: a rectangular grid has a pile at every position.
+TEST_F(MainDialog, FoundationPagePictureFollowsTheLayout) {
+  item.m_nMethod = 3;
+  auto circles = [&](CBase_SGT* d) {
+    if (!d) return -1;
+    const std::string file = work.File("layout.DXF");
+    if (!d->Write_MemDxf_To_File(file.c_str())) return -1;
+    const std::string bytes = suite_test::ReadFile(file);
+    int n = 0;
+    for (size_t at = bytes.find("\nCIRCLE"); at != std::string::npos; at = bytes.find("\nCIRCLE", at + 1)) ++n;
+    return n;
+  };
+  Run([&](CTreatMainDlg& d) {
+    suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 1);
+    EXPECT_TRUE(d.m_layoutWnd.IsWindowVisible());
+    EXPECT_EQ(d.m_layoutWnd.m_pDxf, static_cast<DXF*>(d.m_pLayout.get()));
+    const int staggered = circles(d.m_pLayout.get());
+    CTreatMethod& m = *item.GetMethod();
+    int cols = 0, rows = 0;
+    EXPECT_EQ(staggered, static_cast<int>(m.GetPileCount(&cols, &rows, 1.0f)));
+    m.m_nLayout = 1;
+    d.SendMessage(treat_tables::kDataChanged, 0, 0);
+    m.GetPileCount(&cols, &rows, 1.0f);
+    EXPECT_EQ(circles(d.m_pLayout.get()), cols * rows);
+    suite_test::SaveShot(d.m_hWnd, "grout_foundation_page_layout");
+    suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 0);
+    EXPECT_FALSE(d.m_layoutWnd.IsWindowVisible());
   });
 }
 

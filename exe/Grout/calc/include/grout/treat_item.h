@@ -367,6 +367,8 @@ class CTreatItem : public CJsBaseData {
   int DrawSketch(const char* path);
   // The sketch on a new in-memory drawing (the input dialog shows it as it is edited).
   void DrawSketch(CBase_SGT& d);
+  // The plan that names the foundation's and the layout's symbols.
+  void DrawLayoutPicture(CBase_SGT& d);
   int DrawStressDistribution(const char* path);
   int DrawSettlementCurves(const char* path);
   int DrawConstructionPlan(const char* path);
