@@ -1,7 +1,8 @@
 // Tool dialogs of the treatment input: the single-pile capacity of the bonded
-// piles and the cushion's pressure-diffusion angle. Both calculate with the
-// item's own objects as often as wanted and take a result into the item only
-// when the engineer accepts it on leaving.
+// piles, the spacing estimate and the cushion's pressure-diffusion angle
+// calculate with the item's own objects as often as wanted and take a result
+// into the item only when the engineer accepts it on leaving; the table of the
+// bearing-correction coefficients and the composite tool change nothing.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,7 @@ class CTreatPileCapacityTable : public CTreatTable {
 class CPileCapacityDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 274, IDC_GRID = 1103 };
+  enum { IDD = 274, IDC_GRID = 1103, IDC_LAYERS = 1104 };
   CPileCapacityDlg(CTreatItem& item, int code, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -35,9 +36,11 @@ class CPileCapacityDlg : public CDialog {
 
   CTreatItem& m_item;
   int m_nCode;
+  int m_nPile = 0;  // for the two-pile method: 0 piles 1, 1 piles 2
   int m_nRestoreDiameter = 0;
   int m_bCalculated = 0;
   CTreatPileCapacityTable m_table;
+  CPileLayerResistTable m_layers;
 };
 
 // The spacing estimate of sand-gravel piles (method 2) or of soil and
@@ -106,4 +109,29 @@ class CCushionAngleDlg : public CDialog {
   int m_bChanged = 0;
   CCushionAngleTable m_table;
   CCushionAngleCalcTable m_calc;
+};
+
+// The bearing-correction coefficients ηb and ηd by soil kind, with the table's notes.
+class CBearingCorrectionTable : public CTreatTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CBearingCorrectionDlg : public CDialog {
+ public:
+  enum { IDD = 322, IDC_TABLE = 1103 };
+  explicit CBearingCorrectionDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  CBearingCorrectionTable m_table;
+};
+
+// The replacement ratio against the pile layout and spacings.
+class CCompositeToolDlg : public CDialog {
+ public:
+  enum { IDD = 275, IDC_GRID = 1018 };
+  explicit CCompositeToolDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  CReplacementRatioTable m_table;
 };

@@ -89,10 +89,11 @@ void CPileCapacityDlg::BuildLayout(CDialogLayout& l) {
                                            "旋喷桩单桩承载力计算", "", "", "", "", "", "微型桩单桩承载力计算"};
   l.caption = kCaption[std::clamp(m_nCode, 0, 12)];
   l.absolute = true;
-  l.size = CSize(300, 270);
+  l.size = CSize(300, 420);
   l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, 290, 220));
-  l.Place(CtlKind::Button, IDOK, "计算", CRect(100, 232, 190, 260));
-  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(200, 232, 290, 260));
+  l.Place(CtlKind::Frame, IDC_LAYERS, "", CRect(10, 226, 290, 370));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(100, 382, 190, 410));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(200, 382, 290, 410));
 }
 
 BOOL CPileCapacityDlg::OnInitDialog() {
@@ -104,11 +105,14 @@ BOOL CPileCapacityDlg::OnInitDialog() {
   m_table.m_nDiameter = m_nRestoreDiameter;
   m_table.m_fRa = m.GetSinglePileCapacity();
   CreateEasyTable(this, &m_table, IDC_GRID, 5);
+  m_layers.m_pItem = &m_item;
+  CreateEasyTable(this, &m_layers, IDC_LAYERS, 5);
   return TRUE;
 }
 
 LRESULT CPileCapacityDlg::OnDataChanged(WPARAM, LPARAM) {
   m_table.UpdateTable();
+  m_layers.UpdateTable();
   return 0;
 }
 
@@ -123,7 +127,21 @@ void CPileCapacityDlg::OnCalculate() {
 void CPileCapacityDlg::OnReturn() {
   CCfgPileMethod& m = Method();
   if (m_bCalculated) {
-    if (MessageBox("是否接受计算结果？", "单桩承载力计算", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    const bool yes = MessageBox("是否接受计算结果？", "单桩承载力计算", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    if (m_item.m_nMethod == 11) {
+      // The two-pile method keeps the diameter and capacity of each pile of its own.
+      auto& multi = static_cast<CMultiPileMethod&>(*m_item.MethodObject(11));
+      const bool first = m_nPile == 0 && multi.m_nMethod1 == m_nCode, second = m_nPile == 1 && multi.m_nMethod2 == m_nCode;
+      m.m_nDiameter = yes ? m_table.m_nDiameter : m_nRestoreDiameter;
+      const float ra = m.GetSinglePileCapacity();
+      if (first) {
+        multi.m_nDiameter1 = m.m_nDiameter;
+        if (yes) multi.m_fRa1 = ra;
+      } else if (second) {
+        multi.m_nDiameter = m.m_nDiameter;
+        if (yes) multi.m_fRa = ra;
+      }
+    } else if (yes && (m_item.m_nMethod == m_nCode || m_nCode == 12)) {
       m.m_nDiameter = m_table.m_nDiameter;
       m.m_fRa = m.GetSinglePileCapacity();
     } else {
@@ -353,4 +371,79 @@ void CCushionAngleDlg::OnReturn() {
   if (m_bChanged && MessageBox("是否采用这里得到的θ？", "换填垫层的压力扩散角", MB_YESNO | MB_ICONQUESTION) == IDYES)
     m_item.m_Cushion.m_fTheta = m_fTheta;
   EndDialog(IDOK);
+}
+
+// ---- bearing correction table ------------------------------------------------------------------
+
+void CBearingCorrectionDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "地基承载力修正系数表";
+  l.absolute = true;
+  l.size = CSize(640, 470);
+  l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(10, 10, 630, 420));
+  l.Place(CtlKind::Button, IDOK, "关闭", CRect(540, 432, 630, 460));
+}
+
+BOOL CBearingCorrectionDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_table, IDC_TABLE, 5);
+  return TRUE;
+}
+
+int CBearingCorrectionTable::ReSetCellData() {
+  ClearEasyTable();
+  struct Row {
+    const char* kind;
+    const char* detail;
+    const char* etaB;
+    const char* etaD;
+  };
+  static const Row kRows[] = {
+      {"淤泥和淤泥质土", "", "0", "1.0"},
+      {"人工填土", "e或IL大于等于0.85的粘性土", "0", "1.0"},
+      {"红粘土", "含水比αw>0.8", "0", "1.2"},
+      {"红粘土", "含水比αw≤0.8", "0.15", "1.4"},
+      {"大面积压实填土", "压实系数大于0.95、粘粒含量ρc≥10%的粉土", "0", "1.5"},
+      {"大面积压实填土", "最大干密度大于2100kg/m³的级配砂石", "0", "2.0"},
+      {"粉土", "粘粒含量ρc≥10%的粉土", "0.3", "1.5"},
+      {"粉土", "粘粒含量ρc<10%的粉土", "0.5", "2.0"},
+      {"粘性土", "e及IL均小于0.85的粘性土", "0.3", "1.6"},
+      {"粉砂、细砂", "不包括很湿与饱和时的稍密状态", "2.0", "3.0"},
+      {"中砂、粗砂、砾砂和碎石土", "", "3.0", "4.4"},
+  };
+  static const char* const kNotes[] = {
+      "注：1 强风化和全风化的岩石，可参照所风化成的相应土类取值，其他状态下的岩石不修正；",
+      "    2 地基承载力特征值按深层平板载荷试验确定时ηd取0；",
+      "    3 含水比是指土的天然含水量与液限的比值；",
+      "    4 大面积压实填土是指填土范围大于两倍基础宽度的填土。",
+  };
+  static const char* const kTitles[] = {"土的类别", "", "ηb", "ηd"};
+  static const int kCols[] = {0, 190, 500, 555, 610, -1};
+  IniEasyTable(0, 0, kCols, kTitles);
+  int row = 0;
+  for (const Row& r : kRows) {
+    ++row;
+    AddText(row, 1, "%s", r.kind);
+    AddText(row, 2, "%s", r.detail);
+    AddText(row, 3, "%s", r.etaB);
+    AddText(row, 4, "%s", r.etaD);
+  }
+  for (const char* n : kNotes) AddText(++row, 1, "%s", n);
+  SetHangNum(row);
+  return 1;
+}
+
+// ---- composite tool --------------------------------------------------------------------------------
+
+void CCompositeToolDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "复合地基计算工具";
+  l.absolute = true;
+  l.size = CSize(400, 230);
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, 390, 180));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(300, 192, 390, 220));
+}
+
+BOOL CCompositeToolDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_table, IDC_GRID, 5);
+  return TRUE;
 }

@@ -38,6 +38,8 @@ class CDewaterPage : public CDialog {
   LRESULT OnDataChanged(WPARAM wp, LPARAM lp);
   LRESULT OnButton(WPARAM wp, LPARAM lp);
   LRESULT OnCurrentWell(WPARAM wp, LPARAM lp);
+  // A grid's current row changed: on the well list the selected well becomes the current one.
+  LRESULT OnCurrentRow(WPARAM wp, LPARAM lp);
   void UpdateTables();
   struct Grid {
     CEasyTableWnd* table;
@@ -55,7 +57,8 @@ class CDewaterDlg : public CDialog {
   enum {
     IDD = 111, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_CALC = 1024,
     IDC_HEAVE = 1110, IDC_RETURN = 1023, IDC_SAVE = 1027, IDC_READ = 1028, IDC_VIEW_DRAWING = 1030,
-    IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32847, IDC_ARRANGE = 1104, IDC_GRID = 1200
+    IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32847, IDC_ARRANGE = 1104, IDC_GRID = 1200,
+    IDC_TARGET_CHECK = 1021, IDC_TARGET_DESIGN = 1022
   };
   enum Page { kBasic, kSoil, kPit, kWells, kBuilding, kOther, kPages };
 
@@ -66,6 +69,9 @@ class CDewaterDlg : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}  // Enter closes nothing
+  // The hidden choice of the calculation's aim: it names the calculate button only.
+  void OnTargetCheck();
+  void OnTargetDesign();
   void OnReturn();
   void OnCalculate();
   void OnHeaveCheck();

@@ -63,6 +63,7 @@ class CPointTable : public CDewaterTable {
  public:
   enum Kind { kPit, kBuilding, kWellList };
   explicit CPointTable(Kind kind) : m_kind(kind) {}
+  bool IsWellList() const { return m_kind == kWellList; }
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   // Row commands of the well list (row from 1); 0 when refused (other lists have none).

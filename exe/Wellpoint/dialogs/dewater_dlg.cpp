@@ -44,6 +44,7 @@ ON_MESSAGE(wellpoint_gui::kRebuild, OnRebuild)
 ON_MESSAGE(wellpoint_gui::kDataChanged, OnDataChanged)
 ON_MESSAGE(wellpoint_gui::kCellButton, OnButton)
 ON_MESSAGE(wellpoint_gui::kCurrentWell, OnCurrentWell)
+ON_MESSAGE(WM_TABLE_CURROW, OnCurrentRow)
 END_MESSAGE_MAP()
 
 void CDewaterPage::BuildLayout(CDialogLayout& l) {
@@ -88,6 +89,15 @@ LRESULT CDewaterPage::OnCurrentWell(WPARAM wp, LPARAM) {
   return OnDataChanged(0, 0);
 }
 
+LRESULT CDewaterPage::OnCurrentRow(WPARAM wp, LPARAM lp) {
+  auto* grid = reinterpret_cast<CTableWnd*>(lp);
+  for (const Grid& g : m_grids)
+    if (g.table == grid)
+      if (auto* points = dynamic_cast<CPointTable*>(g.table); points && points->IsWellList())
+        return SendMessage(kCurrentWell, wp, 0);
+  return 0;
+}
+
 // ---- window ------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDewaterDlg, CDialog)
@@ -100,6 +110,8 @@ ON_BN_CLICKED(CDewaterDlg::IDC_VIEW_DRAWING, OnViewDrawing)
 ON_BN_CLICKED(CDewaterDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CDewaterDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CDewaterDlg::IDC_ARRANGE, OnArrangeWells)
+ON_BN_CLICKED(CDewaterDlg::IDC_TARGET_CHECK, OnTargetCheck)
+ON_BN_CLICKED(CDewaterDlg::IDC_TARGET_DESIGN, OnTargetDesign)
 ON_NOTIFY(TCN_SELCHANGE, CDewaterDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(wellpoint_gui::kRebuild, OnRebuild)
 ON_MESSAGE(wellpoint_gui::kDataChanged, OnDataChanged)
@@ -129,6 +141,18 @@ void CDewaterDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_HEAVE, "突涌验算", CRect(716, 570, 800, 598));
   l.Place(CtlKind::Button, IDC_CALC, "降水计算", CRect(808, 570, 892, 598));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
+  l.Place(CtlKind::Radio, IDC_TARGET_CHECK, "验算", CRect(620, 570, 626, 576));
+  l.Place(CtlKind::Radio, IDC_TARGET_DESIGN, "设计", CRect(630, 570, 636, 576));
+}
+
+void CDewaterDlg::OnTargetCheck() {
+  SetDlgItemText(IDC_CALC, "降水验算");
+  m_param.UpdateTable();
+}
+
+void CDewaterDlg::OnTargetDesign() {
+  SetDlgItemText(IDC_CALC, "降水设计");
+  m_param.UpdateTable();
 }
 
 void CDewaterDlg::DoDataExchange(CDataExchange* dx) {
@@ -142,6 +166,8 @@ BOOL CDewaterDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  for (UINT id : {IDC_TARGET_CHECK, IDC_TARGET_DESIGN})
+    if (CWnd* radio = GetDlgItem(id)) radio->ShowWindow(SW_HIDE);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   CDewaterTable* grids[kPages][2] = {{&m_param, nullptr}, {&m_layerCount, &m_layers}, {&m_pitCount, &m_pit},
                                      {&m_wellCount, &m_wells}, {&m_building, &m_buildingPoints}, {&m_range, nullptr}};

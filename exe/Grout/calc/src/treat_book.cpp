@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
@@ -35,15 +38,83 @@ const char* FormulaText(int picture) {
   }
 }
 
-// Replaces the picture blocks of a text book by their formulas, for the
-// writer of the rich-text book, which knows no pictures of this program.
-std::string ExpandPictures(std::string text) {
+// The same formulas with their subscripts marked: "_{...}" is written lowered and smaller.
+const char* FormulaMarkup(int picture) {
+  switch (picture) {
+    case 285: return "f_{a} = f_{ak} + η_{b}γ(b - b_{0}) + η_{d}γ_{m}(d - d_{0})";
+    case 292: return "f_{spk} = m·f_{pk} + (1 - m)·f_{sk}";
+    case 293: return "f_{spk} = [1 + m(n - 1)]·f_{sk}";
+    case 307: return "f_{spk} = λ·m·R_{a}/A_{p} + β·(1 - m)·f_{sk}";
+    case 308: return "f_{spk} = k_{1}·λ_{1}·m·f_{pk} + λ_{2}·(1 - m)·f_{sk}";
+    case 314: return "f_{spk} = [k_{1}·λ_{1}·m·n + λ_{2}·(1 - m)]·f_{sk}";
+    case 323: return "f_{spk} = [λ·m·n + β·(1 - m)]·f_{sk}";
+    default: return "";
+  }
+}
+
+// Draws a marked formula as a one-line drawing; 1 when written.
+int DrawFormula(const std::string& markup, const std::string& path) {
+  CBase_SGT d;
+  d.New_MemDxf();
+  d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d.Write_Tables();
+  d.SetCurStyle("HZ");
+  const float H = 10.0f, sub = 0.6f * H;
+  float x = 0;
+  bool lowered = false;
+  std::string piece;
+  auto flush = [&] {
+    if (piece.empty()) return;
+    const float h = lowered ? sub : H;
+    d.Draw_Text(x, lowered ? -0.35f * H : 0.0f, h, 0, piece.c_str());
+    // Letters of the text font run about 0.6 of their height; other characters about 0.9.
+    for (size_t i = 0; i < piece.size();) {
+      const unsigned char c = static_cast<unsigned char>(piece[i]);
+      const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      x += (n == 1 ? 0.6f : 0.9f) * h;
+      i += n;
+    }
+    piece.clear();
+  };
+  for (size_t i = 0; i < markup.size(); ++i) {
+    if (!lowered && markup.compare(i, 2, "_{") == 0) {
+      flush();
+      lowered = true;
+      ++i;
+    } else if (lowered && markup[i] == '}') {
+      flush();
+      lowered = false;
+    } else {
+      piece += markup[i];
+    }
+  }
+  flush();
+  // A frame of white space keeps the picture's height to the line's.
+  d.SetCurColor("7");
+  d.Draw_Point(-H, -H);
+  d.Draw_Point(x + H, 1.5f * H);
+  return d.Write_MemDxf_To_File(path.c_str()) ? 1 : 0;
+}
+
+// Replaces the picture blocks of a text book by drawings of their formulas,
+// written into the folder under the book's name (the files are listed in
+// drawn); a formula whose drawing cannot be written stands as text.
+std::string ExpandPictures(std::string text, const std::string& folder, const std::string& base,
+                           std::vector<std::string>& drawn) {
   const std::string head = std::string(kVarnothScriptBegin) + "InsertBmp=";
   for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at)) {
     const size_t end = text.find(kVarnothScriptEnd, at);
     if (end == std::string::npos) break;
     const int picture = std::atoi(text.c_str() + at + head.size());
-    const std::string formula = std::string(FormulaText(picture));
+    std::string formula = FormulaText(picture);
+    const std::string name = base + "_GQTX_F" + std::to_string(picture) + ".DXF";
+    if (*FormulaMarkup(picture)) {
+      const bool have = std::find(drawn.begin(), drawn.end(), folder + name) != drawn.end();
+      if (have || DrawFormula(FormulaMarkup(picture), folder + name)) {
+        if (!have) drawn.push_back(folder + name);
+        formula = "\n" + std::string(kVarnothScriptBegin) + "InsertDxf=" + name + kVarnothScriptEnd;
+      }
+    }
     // The formula stands on its label's line: the line break the block begins with goes too.
     const size_t from = (at > 0 && text[at - 1] == '\n') ? at - 1 : at;
     text.replace(from, end + std::strlen(kVarnothScriptEnd) - from, formula);
@@ -123,7 +194,9 @@ int CTreatItem::Calculate(const char* workFolder) {
       return -2;
     }
   }
-  // The rich-text book from the text book, its formula pictures as formulas.
+  // The rich-text book from the text book, its formula pictures drawn; the
+  // drawings live only until the book holds them.
+  std::vector<std::string> formulas;
   std::string body;
   {
     FILE* in = std::fopen(text.c_str(), "rb");
@@ -135,7 +208,7 @@ int CTreatItem::Calculate(const char* workFolder) {
   {
     FILE* out = std::fopen(text.c_str(), "wb");
     if (!out) return -2;
-    const std::string expanded = enc::Utf8ToGbk(ExpandPictures(enc::GbkToUtf8(body)));
+    const std::string expanded = enc::Utf8ToGbk(ExpandPictures(enc::GbkToUtf8(body), folder, base, formulas));
     std::fwrite(expanded.data(), 1, expanded.size(), out);
     std::fclose(out);
   }
@@ -143,6 +216,7 @@ int CTreatItem::Calculate(const char* workFolder) {
   const std::string rtf = folder + base + "_GQTX_JT.RTF";
   const bool ok = book.Open(rtf.c_str()) && book.TransInTextFile(text.c_str()) && book.Close();
   std::remove(text.c_str());
+  for (const std::string& f : formulas) std::remove(f.c_str());
   if (!ok) {
     tell_error1(301, "错误：计算书%s不能写入！", rtf.c_str());
     JS_ERROR_CODE = 0;

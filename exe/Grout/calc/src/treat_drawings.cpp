@@ -1,6 +1,13 @@
 // The calculation sketch and the result drawings of a treatment item: the
-// stress distribution with depth, the settlement with depth and the plan of
-// the treatment (piles or cushion). Lengths are drawn in mm (1000 per metre).
+// section (and plan) of the treatment, the stresses with depth, the
+// settlement with depth, and the construction drawing on its sheet.
+//
+// Choices:
+// - One section routine serves the sketch (a fixed drawing width) and the
+//   construction drawing (the item's scale, with view titles); the stress and
+//   settlement drawings draw their curves over the sketch's section, in its scale.
+// - A point at x (m, 0 on the foundation axis) and depth z (m) is drawn at
+//   (k x, -k z); the plan lies above the ground line.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,7 +18,13 @@
 
 namespace {
 
-constexpr float kMm = 1000.0f;
+struct Scale {
+  float k = 1.0f;      // drawing units per metre
+  float h = 40.0f;     // text height for placing
+  float left = 0.0f;   // the drawing's horizontal range (m)
+  float right = 0.0f;
+  int sheet = 0;       // 1: the construction drawing
+};
 
 void Prepare(CBase_SGT& d) {
   d.New_MemDxf();
@@ -20,74 +33,515 @@ void Prepare(CBase_SGT& d) {
   d.SetCurStyle("HZ");
 }
 
-// Text height of a drawing of this width (mm).
-float TextHeight(float width) { return std::max(width / 40.0f, 100.0f); }
+// Dimension and label sizes that go with the drawing's text height.
+void SizesFor(CBase_SGT& d, float h) {
+  DxfDimStyle& st = d.m_DimStyle;
+  st.fTextSize = 0.6f * h;
+  st.fArrowSize = 0.5f * h;
+  st.fArrowWidth = 0.15f * h;
+  st.fExtBeyond = 0.4f * h;
+  st.fExtOffset = 0.4f * h;
+  st.fTextGap = 0.2f * h;
+  st.fTextClear = 0.1f * h;
+  d.m_fTextHeight = 0.6f * h;
+  d.m_fArrowLen = 0.6f * h;
+  d.m_fArrowWidth = 0.2f * h;
+}
+
+// The scale of a drawing `width` m wide: the item's scale on the sheet, else the
+// sketch's fixed width; and the horizontal range with room for the labels.
+void SetScale(CBase_SGT& d, const CTreatItem& item, bool sheet, float sketchWidth, float width, float sketchText, Scale& s) {
+  if (sheet) {
+    d.SetBiLiChi(1);
+    s.k = 1000.0f / std::max(item.m_nDrawScale, 1);
+    s.h = 2.0f * 3.5f;
+  } else {
+    d.SetBiLiChi(15);
+    s.k = sketchWidth / std::max(width, 0.1f);
+    s.h = sketchText;
+  }
+  SizesFor(d, s.h);
+  s.left = -width / 2 - 10 * s.h / s.k;
+  s.right = width / 2 + 10 * s.h / s.k;
+}
+
+// The millimetres of a length as the dimensions show them.
+std::string Mm(float metres) { return std::to_string(static_cast<int>(metres * 1000.0f + 0.1f)); }
+
+std::string Format(const char* fmt, float v) {
+  char text[64];
+  std::snprintf(text, sizeof text, fmt, v);
+  return text;
+}
+
+// A sorted list without repeats closer than 0.00001.
+std::vector<float> Depths(std::vector<float> z) {
+  std::sort(z.begin(), z.end());
+  std::vector<float> out;
+  for (float v : z)
+    if (out.empty() || v - out.back() >= 0.00001f) out.push_back(v);
+  return out;
+}
+
+float InputDepth(const CTreatSoilLayers& S) {
+  float z = 0;
+  for (int i = 0; i < S.m_nLayers; ++i) z += S.m_Layers[static_cast<size_t>(i)].m_fThick;
+  return z;
+}
+
+void WaterLevelMark(CBase_SGT& d, float x, float y, float size, float value) {
+  d.SetCurColor("5");
+  d.Draw_Text(x - size, y + size, size, 0, Format("%.3f", value).c_str());
+  const float xs[4] = {x, x - size, x + size, x}, ys[4] = {y, y + size, y + size, y};
+  d.Draw_Lines(4, xs, ys);
+  d.Draw_Line(x - 3 * size, y, x + 3 * size, y);
+  d.Draw_Line(x - size, y - size / 2, x + size, y - size / 2);
+  d.Draw_Line(x - size / 2, y - size, x + size / 2, y - size);
+}
+
+void ViewTitle(CBase_SGT& d, float x, float y, const char* title, int scale, float h) {
+  d.Draw_Text(x - 1.5f * h, y, h, 0, title);
+  d.Draw_Line(x - 3.5f * h, y - h / 2, x + 3.5f * h, y - h / 2);
+  d.Draw_Pline(x - 3.5f * h, y - h / 4, x + 3.5f * h, y - h / 4, 0.1f * h, 0.1f * h);
+  d.Draw_Text(x + 1.5f * h, y, h / 2, 0, ("1:" + std::to_string(scale)).c_str());
+}
+
+// A cut through a vertical or horizontal line: the line on e beyond both
+// ends, a zigzag of amplitude a and length t at its middle.
+int BreakLine(CBase_SGT& d, float x1, float y1, float x2, float y2, float e, float a, float t) {
+  if (std::hypot(x2 - x1, y2 - y1) < 0.00001f) return -1;
+  a = std::fabs(a);
+  t = std::fabs(t);
+  const bool vertical = std::fabs(x2 - x1) < 0.00001f, horizontal = std::fabs(y2 - y1) < 0.00001f;
+  if (!vertical && !horizontal) return 0;
+  // Along the line from its lower (left) end: u; across it: v.
+  const float u1 = vertical ? std::min(y1, y2) : std::min(x1, x2), u2 = vertical ? std::max(y1, y2) : std::max(x1, x2);
+  const float v = vertical ? x1 : y1, m = (u1 + u2) / 2;
+  auto P = [&](float u, float w, float& x, float& y) {
+    x = vertical ? v + w : u;
+    y = vertical ? u : v + w;
+  };
+  float xs[6], ys[6];
+  const float us[6] = {u1 - e, m - t / 2, m - t / 4, m + t / 4, m + t / 2, u2 + e};
+  const float ws[6] = {0, 0, a, -a, 0, 0};
+  for (int i = 0; i < 6; ++i) P(us[i], ws[i], xs[i], ys[i]);
+  d.Draw_Lines(6, xs, ys);
+  return 0;
+}
+
+// The footing and its column in the section.
+void DrawFoundation(CBase_SGT& d, const CTreatFoundation& f, float k) {
+  const float B = f.m_fB * k, D = f.m_fD * k, slab = std::min(f.m_fD, 0.6f) * k, col = 0.3f * k;
+  d.SetCurColor("7");
+  d.Draw_Rect_LB(B, slab, -B / 2, -D);
+  d.Draw_Line(-col, -D + slab, -col, 0.3f * k);
+  d.Draw_Line(col, -D + slab, col, 0.3f * k);
+}
+
+// The input layers down to the drawing depth: their bottoms, elevations,
+// thickness dimensions on the left and the water table.
+void DrawLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float drawDepth, bool layersOnly) {
+  const CTreatSoilLayers& S = item.m_SoilLayers;
+  const float k = s.k, g0 = S.m_fGroundElev;
+  float top = 0;
+  for (int i = 0; i < S.m_nLayers; ++i) {
+    const float bottom = top + S.m_Layers[static_cast<size_t>(i)].m_fThick;
+    if (bottom > drawDepth + 0.0001f) break;
+    d.SetCurColor("8");
+    d.Draw_Line(s.left * k, -bottom * k, s.right * k, -bottom * k);
+    if (!layersOnly) {
+      d.SetCurColor("7");
+      d.Draw_BiaoGao(0.7f * s.right * k, -bottom * k, g0 - bottom);
+      d.Draw_Dim_Points(s.left * k, -top * k, s.left * k, -bottom * k, Mm(bottom - top).c_str(), 1, 1);
+      d.SetCurColor("7");
+      d.Draw_Text(s.left * k + s.h, -(top + bottom) / 2 * k, s.h * 0.6f, 0,
+                  G_strTuLeiXing[std::clamp(S.m_Layers[static_cast<size_t>(i)].m_nType, 0, 19)]);
+    }
+    top = bottom;
+  }
+  if (S.m_fWaterDepth < drawDepth) WaterLevelMark(d, -0.7f * s.right * k, -S.m_fWaterDepth * k, s.h / 2, g0 - S.m_fWaterDepth);
+}
+
+// The pile layout of the plan: columns and rows, the steps and the first column.
+struct Grid {
+  int cols = 0, rows = 0;
+  float cx = 0, cy = 0, x1 = 0, wc = 0, lc = 0;
+};
+
+Grid PileGrid(const CTreatMethod& m) {
+  Grid g;
+  m.GetPileCount(&g.cols, &g.rows, 1.0f);
+  m.GetDrawSteps(g.cx, g.cy);
+  g.cols = std::max(g.cols, 1);
+  g.rows = std::max(g.rows, 1);
+  g.x1 = g.cols % 2 == 1 ? -((g.cols - 1) / 2) * g.cx : -g.cx * (g.cols / 2 - 1) - g.cx / 2;
+  const float a = m.m_nCushionExtend / 1000.0f;
+  g.wc = (g.cols - 1) * g.cx + m.Diameter() + 2 * a;
+  g.lc = (g.rows - 1) * g.cy + m.Diameter() + 2 * a;
+  return g;
+}
+
+void DrawPile(CBase_SGT& d, float x, float top, float length, float diameter, float k) {
+  const float xs[4] = {(x - diameter / 2) * k, (x - diameter / 2) * k, (x + diameter / 2) * k, (x + diameter / 2) * k};
+  const float ys[4] = {-top * k, -(top + length) * k, -(top + length) * k, -top * k};
+  d.Draw_Lines(4, xs, ys);
+}
+
+// The section and, with the plan flag, the plan of a pile method.
+void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod& m, bool withPlan, bool sheet, Scale& s) {
+  d.Push_ENV();
+  d.SetCurStyle("HZ");
+  const CTreatFoundation& f = item.m_Foundation;
+  const Grid g = PileGrid(m);
+  const float W = std::max(g.wc, f.m_fB);
+  SetScale(d, item, sheet, m.m_fSketchWidth, W, m.m_fTextHeight, s);
+  const float k = s.k, h = s.h;
+  const float D = f.m_fD, tc = m.CushionThick(), top = D + tc;
+  const auto* multi = item.m_nMethod == 11 ? static_cast<const CMultiPileMethod*>(&m) : nullptr;
+  const float L = multi ? std::max(multi->m_fLength1, multi->m_fLength2) : m.m_fLength;
+  d.SetCurColor("7");
+  d.Draw_TuMianXian(s.left * k, 0, -0.3f * k, 0, 0.2f * h);
+  d.Draw_TuMianXian(0.3f * k, 0, s.right * k, 0, 0.2f * h);
+  DrawFoundation(d, f, k);
+  const float drawDepth = std::max({item.m_fDrawDepth, top + L + 1.0f});
+  DrawLayers(d, item, s, std::min(drawDepth, InputDepth(item.m_SoilLayers)), sheet);
+  if (sheet) {
+    const float x = s.left + 0.9f * (s.right - s.left);
+    d.SetCurColor("7");
+    d.Draw_BiaoGao(x * k, -D * k, item.m_SoilLayers.m_fGroundElev - D);
+    d.SetCurColor("8");
+    d.Draw_Line(f.m_fB / 2 * k, -D * k, x * k + 0.2f * h, -D * k);
+  }
+  // The cushion and the piles.
+  d.SetCurColor("2");
+  if (m.m_nCushionThick > 0) d.Draw_Rect_LB(g.wc * k, tc * k, -g.wc / 2 * k, -top * k);
+  for (int j = 0; j < g.cols; ++j) {
+    const float x = g.x1 + j * g.cx;
+    if (!multi) {
+      d.SetCurColor("3");
+      DrawPile(d, x, top, m.m_fLength, m.Diameter(), k);
+      continue;
+    }
+    const float d1 = multi->m_nDiameter1 / 1000.0f, d2 = multi->Diameter();
+    const bool odd = (j + 1) % 2 == 1;
+    const bool first = multi->m_nFirstRow == 0 ? odd : !odd;
+    if (multi->m_nLayout == 1 || first) {
+      d.SetCurColor("3");
+      DrawPile(d, x, top, multi->m_fLength1, d1, k);
+    }
+    if (multi->m_nLayout == 1 || !first) {
+      d.SetCurColor("1");
+      DrawPile(d, x, top, multi->m_fLength2, d2, k);
+    }
+  }
+  // Depth, cushion and pile length beside the last column.
+  const float xl = (g.x1 + (g.cols - 1) * g.cx) * k + 2 * h;
+  d.SetCurColor("7");
+  d.Draw_Dim_Points(xl, 0, xl, -D * k, Mm(D).c_str(), 0, 1);
+  if (m.m_nCushionThick > 0) d.Draw_Dim_Points(xl, -D * k, xl, -top * k, std::to_string(m.m_nCushionThick).c_str(), 0, 1);
+  d.Draw_Dim_Points(xl, -top * k, xl, -(top + L) * k, Mm(L).c_str(), 0, 1);
+  if (sheet) ViewTitle(d, 0, -(top + L) * k - 2 * h - h, "剖面图", item.m_nDrawScale, h);
+  if (withPlan) {
+    const float P = 18 * h / k, ym = P + (g.rows - 1) * g.cy / 2;
+    if (sheet) {
+      d.SetCurColor("7");
+      ViewTitle(d, 0, (P - 12 * h / k) * k, "平面图", item.m_nDrawScale, h);
+    }
+    for (int i = 0; i < g.rows; ++i)
+      for (int j = 0; j < g.cols; ++j) {
+        const bool staggered = m.m_nLayout != 1;
+        if (staggered && (i + j) % 2 != 0) continue;
+        float r = m.Diameter() / 2;
+        const char* colour = "3";
+        if (multi) {
+          const bool first = staggered ? ((i % 2 == 0) == (multi->m_nFirstRow == 0)) : (i % 2 == j % 2);
+          r = (first ? multi->m_nDiameter1 / 1000.0f : multi->Diameter()) / 2;
+          colour = first ? "3" : "1";
+        }
+        d.SetCurColor(colour);
+        d.Draw_Circle((g.x1 + j * g.cx) * k, (P + i * g.cy) * k, r * k);
+      }
+    const float below = P - 3 * m.Diameter() / 2, above = P + (g.rows - 1) * g.cy + 3 * m.Diameter() / 2;
+    d.SetCurColor("8");
+    if (f.IsStrip()) {
+      d.Draw_Line(-f.m_fB / 2 * k, below * k, -f.m_fB / 2 * k, above * k);
+      d.Draw_Line(f.m_fB / 2 * k, below * k, f.m_fB / 2 * k, above * k);
+    } else {
+      d.Draw_Rect_C(f.m_fB * k, f.m_fL * k, 0, ym * k);
+    }
+    d.SetCurColor("2");
+    if (f.IsStrip()) {
+      d.Draw_Line(-g.wc / 2 * k, below * k, -g.wc / 2 * k, above * k);
+      d.Draw_Line(g.wc / 2 * k, below * k, g.wc / 2 * k, above * k);
+      d.SetCurColor("7");
+      BreakLine(d, -g.wc / 2 * k, below * k, g.wc / 2 * k, below * k, 3 * h, 2 * h, 0.5f * h);
+      BreakLine(d, -g.wc / 2 * k, above * k, g.wc / 2 * k, above * k, 3 * h, 2 * h, 0.5f * h);
+    } else {
+      d.Draw_Rect_C(g.wc * k, g.lc * k, 0, ym * k);
+    }
+    d.SetCurColor("7");
+    for (int j = 0; j + 1 < g.cols; ++j)
+      d.Draw_Dim_Points((g.x1 + j * g.cx) * k, P * k - 5 * h, (g.x1 + (j + 1) * g.cx) * k, P * k - 5 * h, Mm(g.cx).c_str(), 0,
+                        1);
+    const float xr = (g.x1 + (g.cols - 1) * g.cx) * k + 4 * h;
+    for (int i = 0; i + 1 < g.rows; ++i)
+      d.Draw_Dim_Points(xr, (P + i * g.cy) * k, xr, (P + (i + 1) * g.cy) * k, Mm(g.cy).c_str(), 0, 1);
+    d.Draw_Dim_Points(-f.m_fB / 2 * k, P * k - 2 * h, f.m_fB / 2 * k, P * k - 2 * h, Mm(f.m_fB).c_str(), 0, 1);
+    if (!f.IsStrip())
+      d.Draw_Dim_Points(xr + 4 * h, (ym - f.m_fL / 2) * k, xr + 4 * h, (ym + f.m_fL / 2) * k, Mm(f.m_fL).c_str(), 0, 1);
+  }
+  d.Pop_ENV();
+}
+
+// The section and, with the plan flag, the plan of the replacement cushion.
+void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet, Scale& s) {
+  d.Push_ENV();
+  d.SetCurStyle("HZ");
+  const CTreatFoundation& f = item.m_Foundation;
+  const CTreatCushion& c = item.m_Cushion;
+  const float D = f.m_fD, z = c.m_fZ, B1 = c.m_fB1, B2 = c.m_fB2;
+  const float e1 = D + z + std::max({B1, B2, f.m_fB});
+  SetScale(d, item, sheet, c.m_fDrawBase, e1, c.m_fDrawText, s);
+  const float k = s.k, h = s.h;
+  const float g0 = item.m_SoilLayers.m_fGroundElev;
+  d.SetCurColor("7");
+  d.Draw_TuMianXian(s.left * k, 0, (-B1 / 2 - D) * k, 0, h / 2);
+  d.Draw_TuMianXian((B1 / 2 + D) * k, 0, s.right * k, 0, h / 2);
+  d.Draw_Line(-B1 / 2 * k, -D * k, (-B1 / 2 - D) * k, 0);
+  d.Draw_Line(B1 / 2 * k, -D * k, (B1 / 2 + D) * k, 0);
+  d.SetCurColor("8");
+  d.Draw_Line((-B1 / 2 - D) * k, 0, -0.3f * k, 0);
+  d.Draw_Line(0.3f * k, 0, (B1 / 2 + D) * k, 0);
+  d.SetCurColor("7");
+  d.Draw_BiaoGao(0.7f * s.right * k, 0, g0);
+  DrawFoundation(d, f, k);
+  if (sheet) {
+    d.Draw_BiaoGao(0.7f * s.right * k, -D * k, g0 - D);
+    d.Draw_Line(f.m_fB / 2 * k, -D * k, 0.7f * s.right * k + 0.2f * h, -D * k);
+  } else {
+    DrawLayers(d, item, s, std::min(std::max(item.m_fDrawDepth, D + z + 1.0f), InputDepth(item.m_SoilLayers)), false);
+  }
+  d.SetCurColor("2");
+  const float xs[5] = {-B1 / 2 * k, -B2 / 2 * k, B2 / 2 * k, B1 / 2 * k, -B1 / 2 * k};
+  const float ys[5] = {-D * k, -(D + z) * k, -(D + z) * k, -D * k, -D * k};
+  d.Draw_Lines(5, xs, ys);
+  const float yb = -(D + z) * k - 2 * h;
+  const float wmax = std::max(B1, B2), wmin = std::min(B1, B2);
+  if (std::fabs(B1 - B2) >= 0.001f) {
+    d.Draw_Dim_Points(-wmax / 2 * k, yb, -wmin / 2 * k, yb, Mm((wmax - wmin) / 2).c_str(), 0, 1);
+    d.Draw_Dim_Points(-wmin / 2 * k, yb, wmin / 2 * k, yb, Mm(wmin).c_str(), 0, 1);
+    d.Draw_Dim_Points(wmin / 2 * k, yb, wmax / 2 * k, yb, Mm((wmax - wmin) / 2).c_str(), 0, 1);
+  } else {
+    d.Draw_Dim_Points(-B2 / 2 * k, yb, B2 / 2 * k, yb, Mm(B2).c_str(), 0, 1);
+  }
+  const float xd = -wmax / 2 * k - 2 * h;
+  d.Draw_Dim_Points(xd, -D * k, xd, -(D + z) * k, Mm(z).c_str(), 1, 1);
+  d.Draw_Dim_Points(xd, 0, xd, -D * k, Mm(D).c_str(), 1, 1);
+  if (sheet) {
+    d.SetCurColor("7");
+    ViewTitle(d, 0, -(D + z) * k - 5 * h, "剖面图", item.m_nDrawScale, h);
+  }
+  if (withPlan) {
+    const float ym = (D + z) * k + 10 * h + std::max({c.m_fL1, c.m_fL2, f.m_fL, 1.0f}) / 2 * k;
+    if (sheet) {
+      d.SetCurColor("7");
+      ViewTitle(d, 0, ym - std::max({c.m_fL1, c.m_fL2, f.m_fL}) / 2 * k - 4 * h, "平面图", item.m_nDrawScale, h);
+    }
+    if (!f.IsStrip()) {
+      const float lmax = std::max(c.m_fL1, c.m_fL2), lmin = std::min(c.m_fL1, c.m_fL2);
+      d.SetCurColor("7");
+      d.Draw_Rect_C(wmax * k, lmax * k, 0, ym);
+      d.Draw_Rect_C(wmin * k, lmin * k, 0, ym);
+      d.SetCurColor("2");
+      d.Draw_Rect_C(f.m_fB * k, f.m_fL * k, 0, ym);
+      d.SetCurColor("7");
+      d.Draw_Dim_Points(-wmax / 2 * k, ym - lmax / 2 * k - 2 * h, wmax / 2 * k, ym - lmax / 2 * k - 2 * h, Mm(wmax).c_str(), 0, 1);
+      d.Draw_Dim_Points(wmax / 2 * k + 2 * h, ym - lmax / 2 * k, wmax / 2 * k + 2 * h, ym + lmax / 2 * k, Mm(lmax).c_str(), 0, 1);
+    } else {
+      const float half = 1.0f * k;
+      auto edges = [&](float w) {
+        d.Draw_Line(-w / 2 * k, ym - half, -w / 2 * k, ym + half);
+        d.Draw_Line(w / 2 * k, ym - half, w / 2 * k, ym + half);
+      };
+      d.SetCurColor("2");
+      edges(f.m_fB);
+      d.SetCurColor("7");
+      edges(B1);
+      if (std::fabs(B1 - B2) > 0.01f) edges(B2);
+      d.Draw_Dim_Points(-B1 / 2 * k, ym - half - 2 * h, B1 / 2 * k, ym - half - 2 * h, Mm(B1).c_str(), 0, 1);
+      d.Draw_Dim_Points(-f.m_fB / 2 * k, ym - half - 4 * h, f.m_fB / 2 * k, ym - half - 4 * h, Mm(f.m_fB).c_str(), 0, 1);
+    }
+  }
+  d.Pop_ENV();
+}
+
+void DrawTreatment(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet, Scale& s) {
+  s.sheet = sheet ? 1 : 0;
+  if (item.m_nMethod == 0) DrawCushion(d, item, withPlan, sheet, s);
+  else if (const CTreatMethod* m = item.GetMethod()) DrawPileTreatment(d, item, *m, withPlan, sheet, s);
+}
+
+// A polyline of (value, depth) points in the drawing's scale, labelled.
+void Curve(CBase_SGT& d, const Scale& s, float x0, float perUnit, const std::vector<float>& values,
+           const std::vector<float>& depths, float labelX, const char* fmt) {
+  if (values.size() < 2) return;
+  std::vector<float> xs, ys;
+  for (size_t i = 0; i < values.size(); ++i) {
+    xs.push_back(x0 + values[i] * perUnit);
+    ys.push_back(-depths[i] * s.k);
+    if (fmt) d.Draw_Text(labelX, ys.back(), s.h * 0.5f, 0, Format(fmt, values[i]).c_str());
+  }
+  d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+}
 
 }  // namespace
 
 int CTreatItem::DrawSketch(const char* path) {
   CBase_SGT d;
-  Prepare(d);
-  const CTreatFoundation& f = m_Foundation;
-  const CTreatSoilLayers& S = m_SoilLayers;
-  const float B = f.m_fB * kMm, D = f.m_fD * kMm;
-  const float treat = GetTreatmentDepth() * kMm;
-  const float depth = std::min(std::max(m_fDrawDepth * kMm, treat + 1000.0f), S.GetTotalThickness() * kMm);
-  const float half = std::max(B, m_nMethod == 0 ? m_Cushion.m_fB1 * kMm : B + 2000.0f) * 0.8f + 1000.0f;
-  const float h = TextHeight(2 * half);
-  // Ground and layer boundaries with their depths.
-  d.SetCurColor("8");
-  d.Draw_Line(-half, 0, half, 0);
-  float z = 0.0f;
-  for (int i = 0; i < S.m_nCalcLayers; ++i) {
-    z += S.m_CalcLayers[i].m_fThick * kMm;
-    if (z > depth + 0.5f) break;
-    d.Draw_Line(-half, -z, half, -z);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", z / kMm);
-    d.Draw_Text(half - 6 * h, -z + h / 2, h, 0, text);
-  }
-  // The treated zone.
-  d.SetCurColor("3");
-  if (m_nMethod == 0) {
-    const float z1 = D, z2 = D + m_Cushion.m_fZ * kMm, b1 = m_Cushion.m_fB1 * kMm / 2, b2 = m_Cushion.m_fB2 * kMm / 2;
-    const float xs[5] = {-b1, b1, b2, -b2, -b1}, ys[5] = {-z1, -z1, -z2, -z2, -z1};
-    d.Draw_Lines(5, xs, ys);
-  } else if (CTreatMethod* m = GetMethod()) {
-    float cx = 0, cy = 0;
-    m->GetDrawSteps(cx, cy);
-    int cols = 0, rows = 0;
-    m->GetPileCount(&cols, &rows, 1.0f);
-    const float top = D + m->CushionThick() * kMm, tip = top + m->m_fLength * kMm;
-    const float left = -(cols - 1) * cx * kMm / 2, r = m->Diameter() * kMm / 2;
-    for (int c = 0; c < cols; ++c) {
-      const float x = left + c * cx * kMm;
-      d.Draw_Line(x - r, -top, x - r, -tip);
-      d.Draw_Line(x + r, -top, x + r, -tip);
-      d.Draw_Line(x - r, -tip, x + r, -tip);
-    }
-    if (m->m_nCushionThick > 0) d.Draw_Rect_LB(2 * std::fabs(left) + 2 * r, m->CushionThick() * kMm, left - r, -top);
-  }
-  // The footing.
-  d.SetCurColor("7");
-  d.Draw_Rect_LB(B, std::min(D, 600.0f), -B / 2, -D);
-  d.Draw_Line(-300, -D + std::min(D, 600.0f), -300, 300);
-  d.Draw_Line(300, -D + std::min(D, 600.0f), 300, 300);
-  d.Draw_Text(-half, h, h, 0, (std::string("地基处理方法：") + G_strMethodName[std::clamp(m_nMethod, 0, 12)]).c_str());
+  DrawSketch(d);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
+void CTreatItem::DrawSketch(CBase_SGT& d) {
+  Prepare(d);
+  Scale s;
+  DrawTreatment(d, *this, true, false, s);
+  d.SetCurColor("7");
+  const float depth = std::min(std::max(m_fDrawDepth, GetTreatmentDepth() + 1.0f), InputDepth(m_SoilLayers));
+  d.Draw_Text(s.left * s.k, -depth * s.k - 3 * s.h, s.h, 0,
+              (std::string("地基处理方法：") + G_strMethodName[std::clamp(m_nMethod, 0, 12)]).c_str());
+}
+
+void CTreatItem::DrawLayoutPicture(CBase_SGT& d) {
+  // The plan the foundation page's symbols refer to: the footing B x L with its
+  // moments, and the piles with their spacings (or the cushion's outlines).
+  Prepare(d);
+  const CTreatFoundation& f = m_Foundation;
+  const float k = 100.0f, h = 25.0f;
+  SizesFor(d, h);
+  const float B = f.m_fB * k, L = (f.IsStrip() ? std::max(f.m_fB, 2.0f) : f.m_fL) * k;
+  d.SetCurColor("7");
+  if (f.IsStrip()) {
+    d.Draw_Line(-B / 2, -L / 2, -B / 2, L / 2);
+    d.Draw_Line(B / 2, -L / 2, B / 2, L / 2);
+  } else {
+    d.Draw_Rect_C(B, L, 0, 0);
+    d.DrawLineArrow(0, 0, B / 2 + 2 * h, 0);
+    d.Draw_Text(B / 2 + 2.5f * h, -h / 2, h, 0, "Mx");
+    d.DrawLineArrow(0, 0, 0, L / 2 + 2 * h);
+    d.Draw_Text(h / 2, L / 2 + 2 * h, h, 0, "My");
+  }
+  d.Draw_Dim_Points(-B / 2, -L / 2 - 2 * h, B / 2, -L / 2 - 2 * h, "B", 0, 1);
+  if (!f.IsStrip()) d.Draw_Dim_Points(-B / 2 - 2 * h, -L / 2, -B / 2 - 2 * h, L / 2, "L", 1, 1);
+  if (m_nMethod == 0) {
+    const CTreatCushion& c = m_Cushion;
+    d.SetCurColor("2");
+    const float l1 = (f.IsStrip() ? L / k : c.m_fL1) * k, l2 = (f.IsStrip() ? L / k : c.m_fL2) * k;
+    d.Draw_Rect_C(c.m_fB1 * k, l1, 0, 0);
+    d.Draw_Rect_C(c.m_fB2 * k, l2, 0, 0);
+    d.Draw_Dim_Points(-c.m_fB1 * k / 2, l1 / 2 + 2 * h, c.m_fB1 * k / 2, l1 / 2 + 2 * h, "B1", 1, 1);
+    d.Draw_Dim_Points(-c.m_fB2 * k / 2, l2 / 2 + 4 * h, c.m_fB2 * k / 2, l2 / 2 + 4 * h, "B2", 1, 1);
+    return;
+  }
+  const CTreatMethod* m = GetMethod();
+  if (!m) return;
+  const Grid g = PileGrid(*m);
+  const float y1 = -(g.rows - 1) * g.cy / 2;
+  for (int i = 0; i < g.rows; ++i)
+    for (int j = 0; j < g.cols; ++j) {
+      if (m->m_nLayout != 1 && (i + j) % 2 != 0) continue;
+      d.SetCurColor("3");
+      d.Draw_Circle((g.x1 + j * g.cx) * k, (y1 + i * g.cy) * k, m->Diameter() / 2 * k);
+    }
+  d.SetCurColor("7");
+  const float top = (y1 + (g.rows - 1) * g.cy) * k + 2 * h;
+  const float step = m->m_nLayout == 1 ? g.cx : 2 * g.cx;
+  if (g.cols > 1)
+    d.Draw_Dim_Points(g.x1 * k, top, (g.x1 + step) * k, top, m->m_nLayout == 2 ? "s" : "dx", 1, 1);
+  if (g.rows > 1 && m->m_nLayout != 2) {
+    const float right = (g.x1 + (g.cols - 1) * g.cx) * k + 2 * h;
+    d.Draw_Dim_Points(right, y1 * k, right, (y1 + g.cy) * k, "dy", 0, 1);
+  }
+}
+
 int CTreatItem::DrawStressDistribution(const char* path) {
-  std::vector<float> depth, stress;
-  if (m_nMethod == 0) m_Cushion.CheckUnderlyingLayers(nullptr, &depth, &stress);
-  else if (CTreatMethod* m = GetMethod()) m->CheckTreatedLayers(nullptr, &depth, &stress);
-  if (depth.size() < 2) return 0;
+  std::vector<float> zs, pz;
+  CTreatMethod* m = m_nMethod == 0 ? nullptr : GetMethod();
+  if (m_nMethod == 0) m_Cushion.CheckUnderlyingLayers(nullptr, &zs, &pz);
+  else if (m) m->CheckTreatedLayers(nullptr, &zs, &pz);
+  if (zs.size() < 2) return 0;
   CBase_SGT d;
   Prepare(d);
-  const float zmax = *std::max_element(depth.begin(), depth.end());
-  const float pmax = std::max(*std::max_element(stress.begin(), stress.end()), 1.0f);
-  d.Draw_Curve(0, 0, static_cast<int>(depth.size()), depth.data(), stress.data(), 0.0f, std::max(zmax, 0.001f), 0.0f,
-               pmax * 1.1f, 6000.0f * m_fStressScale, 8000.0f, 5, 5, "深度(m)", "附加应力pz(kPa)", 1, 1, 1);
+  Scale s;
+  DrawTreatment(d, *this, false, false, s);
+  const float k = s.k, h = s.h, r = m_fStressScale;
+  const float x0 = k * m_Foundation.m_fX0, perKpa = k * r / 50.0f;
+  const float base = m_Foundation.m_fD, t = GetTreatmentDepth();
+  // The cushion's layers hold the cushion in place of the soil it replaced.
+  const CTreatSoilLayers layers = m_nMethod == 0 ? m_Cushion.BuildCushionLayers(1) : m_SoilLayers;
+  const float T = layers.GetTotalThickness();
+  std::vector<float> points{base, t};
+  float z = 0;
+  for (int i = 0; i < layers.m_nCalcLayers; ++i) points.push_back(z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick);
+  points = Depths(points);
+  const float labels = k * s.left;
+  // Self-weight stress.
+  std::vector<float> pcz{0.0f}, pczDepth{0.0f};
+  for (float zz : points) {
+    pczDepth.push_back(zz);
+    pcz.push_back(layers.GetSelfWeightStress(0.0f, zz, 0));
+  }
+  d.SetCurColor("5");
+  Curve(d, s, x0, perKpa, pcz, pczDepth, labels, "%6.1f");
+  // Bearing: composite within the treated zone, natural below, a step at each boundary.
+  std::vector<float> fz, fzDepth;
+  auto bearing = [&](float zz, int upper, bool treated) {
+    if (treated && m) return m->GetCorrectedCompositeBearing(zz, upper);
+    return layers.GetCorrectedBearing(layers.m_fB0, zz, upper);
+  };
+  const bool treatedTop = m != nullptr;
+  fz.push_back(m_nMethod == 0 ? m_Cushion.GetCushionBearing() : bearing(base, 0, treatedTop));
+  fzDepth.push_back(base);
+  for (float zz : points) {
+    if (zz <= base + 0.001f) continue;
+    const bool inside = m && zz < t - 0.0001f;
+    const bool atTip = m && std::fabs(zz - t) < 0.0001f;
+    fz.push_back(bearing(zz, 1, inside || atTip));
+    fzDepth.push_back(zz);
+    fz.push_back(bearing(zz, 0, inside));
+    fzDepth.push_back(zz);
+  }
+  d.SetCurColor("1");
+  Curve(d, s, x0, perKpa, fz, fzDepth, labels + 10 * h, "%6.1f");
+  // Additional pressure, and with the self-weight stress.
+  d.SetCurColor("4");
+  Curve(d, s, x0, perKpa, pz, zs, labels + 5 * h, "%6.1f");
+  std::vector<float> sum;
+  for (size_t i = 0; i < pz.size(); ++i) sum.push_back(pz[i] + layers.GetSelfWeightStress(0.0f, zs[i], 0));
+  d.SetCurColor("6");
+  Curve(d, s, x0, perKpa, sum, zs, 0, nullptr);
+  // Legend, axis and grid.
+  struct Key {
+    float x, y;
+    const char* colour;
+    const char* text;
+  } keys[] = {{labels, 10 * h, "5", "pcz      自重应力"},
+              {labels, 8.5f * h, "4", "pz       附加压力"},
+              {0, 10 * h, "6", "pz + pcz"},
+              {0, 8.5f * h, "1", "fz       承载力"}};
+  for (const Key& key : keys) {
+    d.SetCurColor(key.colour);
+    d.Draw_Line(key.x, key.y, key.x + 5 * h, key.y);
+    d.Draw_Text(key.x + 6 * h, key.y - 0.25f * h, h * 0.7f, 0, key.text);
+  }
+  d.SetCurColor("8");
+  d.Draw_Line(x0, 0, x0, -T * k);
+  for (int v = 100; v <= 500; v += 100) {
+    d.SetCurColor("8");
+    d.Draw_Line(x0 + v * perKpa, 0, x0 + v * perKpa, -T * k);
+    d.SetCurColor("7");
+    d.Draw_Text(x0 + v * perKpa - h, -T * k - 2 * h, h * 0.7f, 0, std::to_string(v).c_str());
+  }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
@@ -95,46 +549,49 @@ int CTreatItem::DrawSettlementCurves(const char* path) {
   std::vector<float> depth, settle;
   WriteSettlement(nullptr, &depth, &settle, 1);
   if (depth.empty()) return 0;
-  // The settlement of the layers from the base down to each depth.
-  std::vector<float> z{0.0f}, s{0.0f};
-  float sum = 0.0f;
-  for (size_t i = 0; i < depth.size(); ++i) {
-    sum += settle[i];
-    z.push_back(depth[i]);
-    s.push_back(sum);
-  }
   CBase_SGT d;
   Prepare(d);
-  d.Draw_Curve(0, 0, static_cast<int>(z.size()), z.data(), s.data(), 0.0f, std::max(z.back(), 0.001f), 0.0f,
-               std::max(sum * 1.1f, 0.001f), 6000.0f * m_fSettleScale / 0.5f, 8000.0f, 5, 5, "深度(m)", "沉降(mm)", 1, 1, 1);
+  Scale s;
+  DrawTreatment(d, *this, false, false, s);
+  const float k = s.k, h = s.h, base = m_Foundation.m_fD;
+  const float x0 = k * m_Foundation.m_fX0, perMm = k * m_fSettleScale / 5.0f;
+  auto curve = [&](const std::vector<float>& zs, const std::vector<float>& ss, const char* colour, float labelGap,
+                   const char* caption, float capDx, float capDy) {
+    std::vector<float> xs{x0}, ys{-base * k};
+    float sum = 0;
+    d.SetCurColor(colour);
+    for (size_t i = 0; i < zs.size(); ++i) {
+      sum += ss[i];
+      xs.push_back(x0 + sum * perMm);
+      ys.push_back(-(base + zs[i]) * k);
+      d.Draw_Text(xs.back() + labelGap, ys.back(), h * 0.5f, 0, Format("%.2f", sum).c_str());
+    }
+    d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+    d.Draw_Text(xs.back() + capDx, ys.back() + capDy, h * 0.6f, 0, caption);
+  };
+  curve(depth, settle, "6", h, "处理后的沉降曲线", -h, 2 * h);
+  std::vector<float> depth0, settle0;
+  WriteSettlement(nullptr, &depth0, &settle0, 0);
+  if (!depth0.empty()) curve(depth0, settle0, "3", 2 * h, "处理前的沉降曲线", h, 5 * h);
+  d.SetCurColor("8");
+  d.Draw_Line(x0, -base * k, x0, -m_SoilLayers.GetTotalThickness() * k);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
 int CTreatItem::DrawConstructionPlan(const char* path) {
-  CBase_SGT d;
-  Prepare(d);
-  const CTreatFoundation& f = m_Foundation;
-  const float B = f.m_fB * kMm, L = (f.IsStrip() ? std::max(f.m_fB * 2.0f, 3.0f) : f.m_fL) * kMm;
-  d.SetCurColor("7");
-  d.Draw_Rect_C(B, L, 0, 0);
-  d.SetCurColor("3");
-  if (m_nMethod == 0) {
-    d.Draw_Rect_C(m_Cushion.m_fB1 * kMm, (f.IsStrip() ? L : m_Cushion.m_fL1 * kMm), 0, 0);
-  } else if (CTreatMethod* m = GetMethod()) {
-    float cx = 0, cy = 0;
-    m->GetDrawSteps(cx, cy);
-    int cols = 0, rows = 0;
-    m->GetPileCount(&cols, &rows, L / kMm);
-    const float r = m->Diameter() * kMm / 2;
-    const float x0 = -(cols - 1) * cx * kMm / 2, y0 = -(rows - 1) * cy * kMm / 2;
-    for (int i = 0; i < cols; ++i)
-      for (int j = 0; j < rows; ++j)
-        if (m->m_nLayout == 1 || (i + j) % 2 == 0) d.Draw_Circle(x0 + i * cx * kMm, y0 + j * cy * kMm, r);
-    float w = 0, l = 0;
-    m->GetCushionPlanSize(w, l);
-    if (m->m_nCushionThick > 0) d.Draw_Rect_C(w * kMm, l * kMm, 0, 0);
-  }
-  d.SetCurColor("7");
-  d.Draw_Text(-B / 2, L / 2 + 400, TextHeight(B), 0, "施工图");
-  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+  // The section and plan at the item's scale, placed on the sheet with its
+  // lower-left corner 30 mm inside the sheet's corner.
+  CBase_SGT a;
+  Prepare(a);
+  a.SetBiLiChi(1);
+  Scale s;
+  DrawTreatment(a, *this, true, true, s);
+  CBase_SGT b;
+  Prepare(b);
+  b.SetBiLiChi(1);
+  b.Draw_TuKuang(0, 0, std::clamp(m_nSheet, 0, 4), 0, 0);
+  b.SetCurStyle("HZ");
+  const CFRect r = a.GetFRect();
+  b.InsertDxf(&a, 30.0f - std::min(r.left, r.right), 30.0f - std::min(r.top, r.bottom), 0.0f, 1.0f, 1.0f);
+  return b.Write_MemDxf_To_File(path) ? 1 : 0;
 }

@@ -137,6 +137,24 @@ TEST(Book, CalculateWritesTheRichTextBookAndOnlyWithAFolder) {
   EXPECT_EQ(suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF"), rtf);
 }
 
+// The formulas of the book are pictures in it; their drawings do not stay in the folder.
+TEST(Book, FormulaPicturesAreDrawnIntoTheBook) {
+  for (int method : {0, 1, 3}) {
+    SCOPED_TRACE(method);
+    suite_test::TempDir dir("grout_calc");
+    CTreatItem item;
+    item.m_nMethod = method;
+    item.SetFileName("Z1");
+    ASSERT_EQ(item.Calculate(dir.Folder().c_str()), 0);
+    const std::string rtf = suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF");
+    int pictures = 0;
+    for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
+    EXPECT_GE(pictures, 2) << "the sketch and at least one formula";
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+      EXPECT_EQ(e.path().filename().string().find("_GQTX_F"), std::string::npos) << e.path();
+  }
+}
+
 // The depth-corrected strength bound divides by fspa, the strength bound by
 // the development factor: an item with either not positive is refused before
 // its book would print an infinite capacity.

@@ -2,13 +2,50 @@
 // a pile method: each a clean drawing with the entities it must hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "grout_fixtures.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 namespace {
+
+// The entities of a written drawing as the tests look at them.
+struct Drawn {
+  std::vector<std::pair<float, float>> circles;  // centres
+  std::vector<std::string> texts;
+  float maxX = -1e30f;
+};
+
+Drawn ReadDrawing(const std::string& file) {
+  std::istringstream in(suite_test::ReadFile(file));
+  std::string code, value, entity;
+  Drawn out;
+  float x = 0;
+  bool entities = false;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    code.erase(0, code.find_first_not_of(' '));
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    if (code == "2" && value == "ENTITIES") entities = true;
+    if (!entities) continue;
+    if (code == "0") entity = value;
+    else if (code == "10") {
+      x = std::stof(value);
+      out.maxX = std::max(out.maxX, x);
+    } else if (code == "20" && entity == "CIRCLE") {
+      out.circles.emplace_back(x, std::stof(value));
+    } else if (code == "1" && entity == "TEXT") {
+      out.texts.push_back(value);
+    }
+  }
+  return out;
+}
+
+bool Has(const Drawn& d, const std::string& text) { return std::find(d.texts.begin(), d.texts.end(), text) != d.texts.end(); }
 
 TEST(Drawings, CalculationWritesTheSketchAndTheThreeResultDrawings) {
   for (int method : {0, 3}) {
@@ -47,6 +84,81 @@ TEST(Drawings, PlanDrawsEveryCountedPile) {
   int circles = 0;
   for (size_t at = bytes.find("\nCIRCLE"); at != std::string::npos; at = bytes.find("\nCIRCLE", at + 1)) ++circles;
   EXPECT_EQ(circles, static_cast<int>(m.GetPileCount(nullptr, nullptr, 1.0f)));
+}
+
+// The columns of the plan stand symmetric to the foundation axis, one step apart.
+TEST(Drawings, PlanColumnsOfOddAndEvenCountsStandAboutTheAxis) {
+  struct Case {
+    float width;
+    std::vector<float> columns;
+  } cases[] = {{6.2f, {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f}}, {4.6f, {-2.25f, -0.75f, 0.75f, 2.25f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    suite_test::TempDir dir("grout_draw");
+    CTreatItem item;
+    item.m_nMethod = 3;
+    grout_test::Prepare(item);
+    CTreatMethod& m = *item.GetMethod();
+    m.m_nLayout = 1;
+    m.m_fSpacing = m.m_fRowSpacing = 1.5f;
+    m.m_nRowsOutX = m.m_nRowsOutY = 0;
+    item.m_Foundation.m_fB = c.width;
+    const std::string file = dir.Folder() + "sketch.DXF";
+    ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+    const Drawn d = ReadDrawing(file);
+    ASSERT_FALSE(d.circles.empty());
+    // The sketch's scale: its fixed width over the wider of the cushion and the footing.
+    float w = 0, l = 0;
+    m.GetCushionPlanSize(w, l);
+    const float k = m.m_fSketchWidth / std::max(w, item.m_Foundation.m_fB);
+    std::vector<float> xs;
+    for (const auto& p : d.circles) {
+      const float x = std::round(p.first / k * 1000.0f) / 1000.0f;
+      if (std::find(xs.begin(), xs.end(), x) == xs.end()) xs.push_back(x);
+    }
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), c.columns.size());
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.columns[i], 0.002f);
+  }
+}
+
+TEST(Drawings, CushionSketchDimensionsAndWaterMarkFollowTheInput) {
+  struct Case {
+    float b1, b2, water;
+    bool halves, mark;
+  } cases[] = {{7.1f, 5.6f, 50.0f, true, false}, {5.6f, 5.6f, 1.0f, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b1);
+    suite_test::TempDir dir("grout_draw");
+    CTreatItem item;
+    grout_test::Prepare(item);
+    item.m_Cushion.m_fB1 = c.b1;
+    item.m_Cushion.m_fB2 = c.b2;
+    item.m_SoilLayers.m_fWaterDepth = c.water;
+    const std::string file = dir.Folder() + "sketch.DXF";
+    ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+    const Drawn d = ReadDrawing(file);
+    EXPECT_EQ(Has(d, "750"), c.halves) << "half the difference of the widths";
+    EXPECT_TRUE(Has(d, "5600"));
+    EXPECT_EQ(Has(d, "-1.000"), c.mark) << "the water level only within the drawing depth";
+  }
+}
+
+TEST(Drawings, ConstructionDrawingSheetIsClampedToTheSizesThereAre) {
+  float widest[2] = {0, 0};
+  int n = 0;
+  for (int sheet : {-1, 7}) {
+    suite_test::TempDir dir("grout_draw");
+    CTreatItem item;
+    item.m_nMethod = 3;
+    grout_test::Prepare(item);
+    item.m_nSheet = sheet;
+    const std::string file = dir.Folder() + "sheet.DXF";
+    ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+    widest[n++] = ReadDrawing(file).maxX;
+  }
+  EXPECT_GE(widest[0], 1189.0f - 1.0f) << "below A0 draws A0";
+  EXPECT_LE(widest[1], 297.0f + 1.0f) << "beyond A4 draws A4";
 }
 
 }  // namespace

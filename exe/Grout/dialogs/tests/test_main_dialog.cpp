@@ -13,7 +13,14 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/test_support.h"
+#include "suite/box_recorder.h"
 #include "suite/window_test.h"
+#include "dialogs/ToolDlgs.h"
+#include "drawkit3d/base_sgt.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 
 namespace {
 
@@ -33,23 +40,61 @@ class MainDialog : public ::testing::Test {
     JS_ERROR_CODE = 0;
     ClearMessageLog();
     item.m_strName = "例题";
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT type) {
+      boxes.push_back(t.GetString());
+      const UINT kind = type & MB_TYPEMASK;
+      return kind == MB_YESNO || kind == MB_YESNOCANCEL ? static_cast<int>(IDYES) : static_cast<int>(IDOK);
+    });
   }
-  // Runs the dialog on the item; act does what the engineer does.
+  void TearDown() override { SetMessageBoxHandler(old); }
+  // Runs the dialog on the item; act does what the engineer does. A file
+  // chooser takes fileAnswer (Cancel when empty); a tool it opens goes to tool.
   int Run(const std::function<void(CTreatMainDlg&)>& act) {
     int result = -100;
-    suite_test::WithDialog([&] { result = RunTreatMainDialog(item, "&GQTX_0001", nullptr); },
-                           [&](CDialog& d) {
-                             auto* dlg = dynamic_cast<CTreatMainDlg*>(&d);
-                             ASSERT_NE(dlg, nullptr);
-                             act(*dlg);
-                             open = !dlg->IsEnded();
-                           });
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* dlg = dynamic_cast<CTreatMainDlg*>(&d)) {
+        suite_test::ShowForInput(d.m_hWnd);
+        act(*dlg);
+        open = !dlg->IsEnded();
+        if (open) dlg->ClickButton(IDCANCEL);
+        return dlg->GetModalResult();
+      }
+      ++tools;
+      if (tool) tool(d);
+      if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    });
+    result = RunTreatMainDialog(item, "&GQTX_0001", nullptr);
     return result;
   }
   TempDir work{"grout_dialog"};
   CTreatItem item;
   bool open = false;
+  std::string fileAnswer;
+  std::function<void(CDialog&)> tool;
+  int tools = 0;
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
 };
+
+// Clicks the cell through the window, types the text and Enter.
+void TypeInto(CTableWnd& g, int hang, int lie, const std::string& text) {
+  const CRect rc = g.GetHangLieRect(hang, lie);
+  suite_test::ClickThroughWindow(g.m_hWnd, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+  ASSERT_TRUE(g.IsEditing()) << hang << "," << lie;
+  if (auto* e = qobject_cast<QLineEdit*>(g.GetEditWidget())) e->clear();
+  suite_test::TypeThroughWindow(g.m_hWnd->window()->windowHandle(), text);
+}
+
+// Chooses an entry of a drop-down cell as its list does.
+void Choose(CEasyTableWnd& g, int hang, const char* entry) { g.DealChangeData(hang, 2, entry); }
+
+std::string Label(CTreatTable& g, int hang) { return g.Text(hang, 1).GetString(); }
 
 TEST_F(MainDialog, EveryGridOfEveryPageTakesInputThroughTheWindow) {
   Run([&](CTreatMainDlg& d) {
@@ -62,17 +107,341 @@ TEST_F(MainDialog, EveryGridOfEveryPageTakesInputThroughTheWindow) {
 
 TEST_F(MainDialog, ChoosingAPileMethodRebuildsTheMethodPage) {
   Run([&](CTreatMainDlg& d) {
-    EXPECT_EQ(d.m_tabMethod.GetHangNum(), 10);  // the method and the cushion's nine inputs
-    EXPECT_EQ(std::string(d.m_tabMethod.Text(2, 1).GetString()), "垫层材料类型");
-    EXPECT_EQ(std::string(d.m_tabMethod.Text(2, 2).GetString()), "A");
-    item.m_nMethod = 3;
-    d.SendMessage(treat_tables::kDataChanged, 0, 0);
-    EXPECT_EQ(std::string(d.m_tabMethod.Text(2, 1).GetString()), "桩布置形式");
-    EXPECT_NE(d.m_tabMethod.GetHangNum(), 10);
+    EXPECT_EQ(d.m_tabMethod.GetHangNum(), 9);  // the method and the cushion's eight inputs
+    EXPECT_EQ(Label(d.m_tabMethod, 2), "顶面宽度B1(m)");
+    const int sketches = d.m_nSketches;
+    Choose(d.m_tabMethod, 1, "CFG桩法");
+    EXPECT_EQ(item.m_nMethod, 3);
+    EXPECT_EQ(Label(d.m_tabMethod, 2), "桩布置形式");
+    EXPECT_EQ(d.m_tabMethod.GetHangNum(), 12);
+    EXPECT_GT(d.m_nSketches, sketches) << "the sketch follows the method";
+    EXPECT_TRUE(d.GetDlgItem(CTreatMainDlg::IDC_CAPACITY)->IsWindowVisible());
+    EXPECT_FALSE(d.GetDlgItem(CTreatMainDlg::IDC_CUSHION_ANGLE)->IsWindowVisible());
+    Choose(d.m_tabMethod, 1, "微型桩");
+    EXPECT_EQ(item.m_nMethod, 12);
+    Choose(d.m_tabMethod, 1, "多桩型复合地基");
+    EXPECT_EQ(item.m_nMethod, 11);
     d.ClickButton(CTreatMainDlg::IDC_RETURN);
   });
-  EXPECT_EQ(item.m_nMethod, 3);
+  EXPECT_EQ(item.m_nMethod, 11);
   EXPECT_FALSE(open);
+}
+
+// The rows of each method's page: their count and the rows that tell them apart.
+TEST_F(MainDialog, EveryMethodPageHasItsRows) {
+  struct Case {
+    int method, layout, extra;  // extra: the two-pile kind 2, or the micro piles' rigid cap
+    int rows;
+    int at;
+    const char* label;
+  } cases[] = {
+      {0, 0, 0, 9, 6, "厚度t(m)"},
+      {1, 0, 0, 10, 8, "桩土应力比n"},            // the formula with n is fixed for granular piles
+      {2, 2, 0, 9, 4, "桩间距s(m)"},              // a staggered layout has one spacing
+      {3, 0, 0, 12, 9, "单桩承载力特征值Ra(kN)"},
+      {5, 0, 0, 13, 13, "桩端以下土层计入沉降"},
+      {8, 0, 0, 10, 3, "桩直径(mm)"},
+      {11, 0, 0, 19, 14, "  桩长度(m)"},          // both piles bonded: a length each
+      {11, 0, 1, 17, 15, "桩长度(m)"},            // one granular: the common length
+      {12, 0, 0, 13, 10, "单桩承载力特征值Ra(kN)"},
+      {12, 0, 1, 12, 4, "桩间距D(m)"},            // a rigid cap: the pile group
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method * 10 + c.extra);
+    item.m_nMethod = c.method;
+    if (CTreatMethod* m = item.GetMethod()) m->m_nLayout = c.layout;
+    if (c.method == 11) {
+      auto& multi = static_cast<CMultiPileMethod&>(*item.GetMethod());
+      multi.m_nKind2 = c.extra;
+      multi.m_nMethod2 = c.extra ? 2 : 3;
+    }
+    if (c.method == 12) static_cast<CMicroPileMethod&>(*item.GetMethod()).m_nRigidCap = c.extra;
+    Run([&](CTreatMainDlg& d) {
+      EXPECT_EQ(d.m_tabMethod.GetHangNum(), c.rows);
+      EXPECT_EQ(Label(d.m_tabMethod, c.at), c.label);
+      suite_test::SaveShot(d.m_hWnd, "grout_method_page_" + std::to_string(c.method) + "_" + std::to_string(c.extra));
+    });
+  }
+}
+
+TEST_F(MainDialog, TwoPilePageKindsFollowThePileTypesAndReachTheCalculation) {
+  item.m_nMethod = 11;
+  auto& m = static_cast<CMultiPileMethod&>(*item.GetMethod());
+  m.m_nMethod1 = 3;
+  m.m_nMethod2 = 4;
+  m.m_fLength1 = 8.0f;
+  m.m_fLength2 = 8.0f;
+  const int r = Run([&](CTreatMainDlg& d) {
+    CTreatMethodTable& g = d.m_tabMethod;
+    EXPECT_EQ(g.GetHangNum(), 19);
+    EXPECT_TRUE(g.IsButton(10, 2)) << "CFG piles get their capacity from the tool";
+    EXPECT_FALSE(g.IsButton(16, 2)) << "rammed piles do not";
+    // A granular type for pile 1 makes it granular: the lengths go, n, β and the common length come.
+    Choose(g, 5, "砂石桩");
+    EXPECT_EQ(m.m_nKind1, 1);
+    EXPECT_EQ(g.GetHangNum(), 17);
+    EXPECT_EQ(Label(g, 8), "  桩土应力比n");
+    EXPECT_EQ(Label(g, 15), "桩长度(m)");
+    // Pile 2 cannot be granular as well.
+    Choose(g, 10, "振冲桩");
+    EXPECT_EQ(m.m_nKind2, 0);
+    EXPECT_EQ(g.GetCell(11, 2)->GetState(), ETCELL_STATE_READONLY) << "its kind is fixed while pile 1 is granular";
+    // Back to bonded piles of two lengths: the longer is the treated depth.
+    Choose(g, 5, "CFG桩");
+    Choose(g, 11, "夯实水泥土桩");
+    EXPECT_EQ(m.m_nKind1, 0);
+    EXPECT_EQ(g.GetHangNum(), 19);
+    TypeInto(g, 8, 2, "6");
+    TypeInto(g, 14, 2, "9");
+    EXPECT_FLOAT_EQ(m.m_fLength2, 9.0f);
+    EXPECT_FLOAT_EQ(m.m_fLength, 9.0f);
+    EXPECT_EQ(item.m_SoilLayers.m_nCalcLayers, item.m_SoilLayers.m_nLayers + 1) << "the short tip splits a layer";
+    EXPECT_NE(Label(d.m_tabLayers, 1).find("(联合区)"), std::string::npos);
+    EXPECT_NE(Label(d.m_tabLayers, d.m_tabLayers.GetHangNum()).find("(长桩区)"), std::string::npos);
+    d.ClickButton(CTreatMainDlg::IDC_CALC);
+  });
+  EXPECT_EQ(r, 0);
+  const std::string book = suite_test::ReadFile(work.File("&GQTX_0001_GQTX_JT.RTF"));
+  EXPECT_FALSE(book.empty());
+  EXPECT_FLOAT_EQ(m.m_fLength, 9.0f);
+  EXPECT_FLOAT_EQ(m.m_fLength1, 6.0f);
+}
+
+TEST_F(MainDialog, TreatedLayerTableEditsTheLayersTheCalculationUses) {
+  item.m_nMethod = 3;
+  Run([&](CTreatMainDlg& d) {
+    CCompositeLayerTable& g = d.m_tabLayers;
+    ASSERT_GE(g.GetHangNum(), 1);
+    CTreatMethod& m = *item.GetMethod();
+    const int k = g.m_nFirst;
+    const int source = item.m_SoilLayers.m_CalcLayers[k].m_nSource;
+    TypeInto(g, 1, 3, "1.4");
+    EXPECT_FLOAT_EQ(m.m_fRaise[k], 1.4f);
+    TypeInto(g, 1, 6, "9.5");
+    EXPECT_FLOAT_EQ(item.m_SoilLayers.m_Layers[source].m_fEsp, 9.5f) << "carried back to the input layer";
+    TypeInto(g, 1, 8, "31");
+    // Another edit rebuilds the grids: the angle entered stays.
+    TypeInto(d.m_tabMethod, 5, 2, "1.6");
+    EXPECT_FLOAT_EQ(m.m_fTheta[k], 31.0f);
+    EXPECT_EQ(std::string(g.Text(1, 8).GetString()), "31.0");
+    // The buttons beside the grid replace the entered values by the computed ones.
+    d.ClickButton(CTreatMainDlg::IDC_COMPOSITE_MODULI);
+    std::array<float, CTreatSoilLayers::kRecords> moduli{};
+    m.GetCompositeModuli(moduli.data());
+    EXPECT_FLOAT_EQ(item.m_SoilLayers.m_CalcLayers[k].m_fEsp, moduli[k]);
+    EXPECT_GT(moduli[k], item.m_SoilLayers.m_CalcLayers[k].m_fEs);
+    d.ClickButton(CTreatMainDlg::IDC_COMPOSITE_ANGLE);
+    EXPECT_NE(m.m_fTheta[k], 31.0f);
+    d.ClickButton(CTreatMainDlg::IDC_CALC);
+  });
+  // The book's layer table holds the entered coefficient.
+  std::string book = suite_test::ReadFile(work.File("&GQTX_0001_GQTX_JT.RTF"));
+  EXPECT_NE(book.find("1.400"), std::string::npos);
+}
+
+TEST_F(MainDialog, SoilPageRebuildsTheLayersAndFindsTheCompressedZone) {
+  item.m_nTarget = 1;
+  Run([&](CTreatMainDlg& d) {
+    ASSERT_NO_FATAL_FAILURE(suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 2));
+    EXPECT_EQ(d.PageKind(d.CurrentPage()), 2);
+    const int before = item.m_SoilLayers.m_nLayers;
+    TypeInto(d.m_tabSoil, CTreatSoilTable::kLayers, 2, std::to_string(before + 2));
+    EXPECT_EQ(d.m_tabSoilLayers.GetHangNum(), before + 2);
+    EXPECT_EQ(d.m_tabSoilBearing.GetHangNum(), before + 2);
+    EXPECT_EQ(item.m_SoilLayers.m_nCalcLayers, before + 2);
+    // A thickness typed in reaches the layers the calculation runs on.
+    TypeInto(d.m_tabSoilLayers, 1, 3, "2.5");
+    EXPECT_FLOAT_EQ(item.m_SoilLayers.m_CalcLayers[0].m_fThick, 2.5f);
+    // Groundwater above the first layer's bottom makes its saturated weight editable.
+    EXPECT_EQ(d.m_tabSoilLayers.GetCell(1, 5)->GetState(), ETCELL_STATE_DISABLE);
+    TypeInto(d.m_tabSoil, CTreatSoilTable::kWater, 2, "1");
+    EXPECT_EQ(d.m_tabSoilLayers.GetCell(1, 5)->GetState(), ETCELL_STATE_NORMAL);
+    item.m_SoilLayers.m_fCompressDepth = 99.0f;
+    ASSERT_TRUE(d.GetDlgItem(CTreatMainDlg::IDC_COMPRESS_DEPTH)->IsWindowEnabled());
+    QPushButton* depth = nullptr;
+    for (QPushButton* b : d.m_hWnd->findChildren<QPushButton*>())
+      if (CWnd::FromHandle(b)->GetDlgCtrlID() == CTreatMainDlg::IDC_COMPRESS_DEPTH) depth = b;
+    ASSERT_NE(depth, nullptr);
+    suite_test::ClickThroughWindow(depth, depth->rect().center());
+    EXPECT_LT(item.m_SoilLayers.m_fCompressDepth, 99.0f);
+    EXPECT_GT(item.m_SoilLayers.m_fCompressDepth, item.GetTreatmentDepth());
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.3f", item.m_SoilLayers.m_fCompressDepth);
+    EXPECT_EQ(std::string(d.m_tabSoil.Text(CTreatSoilTable::kCompress, 2).GetString()), shown);
+  });
+}
+
+TEST_F(MainDialog, TabOrderOnePutsTheFoundationFirst) {
+  item.m_nTabOrder = 1;
+  Run([&](CTreatMainDlg& d) {
+    auto* bar = d.m_hWnd->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->tabText(0).toStdString(), "基础");
+    EXPECT_TRUE(d.m_tabFoundation.IsWindowVisible());
+    suite_test::ChooseTab(bar, 2);
+    EXPECT_EQ(bar->tabText(2).toStdString(), "地基处理");
+    EXPECT_TRUE(d.m_tabMethod.IsWindowVisible());
+    EXPECT_FALSE(d.m_tabFoundation.IsWindowVisible());
+  });
+}
+
+// The foundation page's picture follows the layout: a rectangular grid has a pile at every position.
+TEST_F(MainDialog, FoundationPagePictureFollowsTheLayout) {
+  item.m_nMethod = 3;
+  auto circles = [&](CBase_SGT* d) {
+    if (!d) return -1;
+    const std::string file = work.File("layout.DXF");
+    if (!d->Write_MemDxf_To_File(file.c_str())) return -1;
+    const std::string bytes = suite_test::ReadFile(file);
+    int n = 0;
+    for (size_t at = bytes.find("\nCIRCLE"); at != std::string::npos; at = bytes.find("\nCIRCLE", at + 1)) ++n;
+    return n;
+  };
+  Run([&](CTreatMainDlg& d) {
+    suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 1);
+    EXPECT_TRUE(d.m_layoutWnd.IsWindowVisible());
+    EXPECT_EQ(d.m_layoutWnd.m_pDxf, static_cast<DXF*>(d.m_pLayout.get()));
+    const int staggered = circles(d.m_pLayout.get());
+    CTreatMethod& m = *item.GetMethod();
+    int cols = 0, rows = 0;
+    EXPECT_EQ(staggered, static_cast<int>(m.GetPileCount(&cols, &rows, 1.0f)));
+    m.m_nLayout = 1;
+    d.SendMessage(treat_tables::kDataChanged, 0, 0);
+    m.GetPileCount(&cols, &rows, 1.0f);
+    EXPECT_EQ(circles(d.m_pLayout.get()), cols * rows);
+    suite_test::SaveShot(d.m_hWnd, "grout_foundation_page_layout");
+    suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 0);
+    EXPECT_FALSE(d.m_layoutWnd.IsWindowVisible());
+  });
+}
+
+TEST_F(MainDialog, DataFileReadAndSavedFromTheDialogKeepsTheItemsResultNames) {
+  // A file of another item with another method.
+  CTreatItem other;
+  other.m_nMethod = 2;
+  other.m_Foundation.m_fB = 4.4f;
+  other.m_strName = "另一例题";
+  const std::string otherFile = work.File("other.GQTX");
+  {
+    std::string p = otherFile;
+    ASSERT_TRUE(other.SaveData(p.data()));
+  }
+  fileAnswer = otherFile;
+  Run([&](CTreatMainDlg& d) {
+    d.ClickButton(CTreatMainDlg::IDC_READ);
+    EXPECT_EQ(item.m_nMethod, 2);
+    EXPECT_FLOAT_EQ(item.m_Foundation.m_fB, 4.4f);
+    EXPECT_EQ(Label(d.m_tabMethod, 2), "桩布置形式") << "the pages show what was read";
+    EXPECT_EQ(std::string(d.m_strName.GetString()), "另一例题");
+    EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&GQTX_0001_GQTX_JT.RTF");
+    // Saved under a new name, with the description typed before.
+    d.SetDlgItemText(CTreatMainDlg::IDC_NAME, "改过的说明");
+    fileAnswer = work.File("saved.GQTX");
+    d.ClickButton(CTreatMainDlg::IDC_SAVE);
+    EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&GQTX_0001_GQTX_JT.RTF");
+    d.ClickButton(CTreatMainDlg::IDC_RETURN);
+  });
+  CTreatItem back;
+  std::string p = work.File("saved.GQTX");
+  ASSERT_TRUE(back.LoadData(p.data()));
+  EXPECT_EQ(back.m_nMethod, 2);
+  EXPECT_EQ(std::string(back.m_strName.GetString()), "改过的说明");
+  // A damaged file changes nothing.
+  suite_test::WriteFile(work.File("damaged.GQTX"), "not an item\n");
+  fileAnswer = work.File("damaged.GQTX");
+  Run([&](CTreatMainDlg& d) {
+    d.ClickButton(CTreatMainDlg::IDC_READ);
+    EXPECT_EQ(item.m_nMethod, 2);
+  });
+  // Cancelled choosers do nothing.
+  fileAnswer.clear();
+  Run([&](CTreatMainDlg& d) {
+    d.ClickButton(CTreatMainDlg::IDC_READ);
+    d.ClickButton(CTreatMainDlg::IDC_SAVE);
+    EXPECT_FALSE(d.IsEnded());
+  });
+}
+
+TEST_F(MainDialog, EnterClosesNothingAndTheResultCommandsEndTheDialog) {
+  Run([&](CTreatMainDlg& d) {
+    QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Return);
+    suite_test::Pump();
+    EXPECT_FALSE(d.IsEnded());
+  });
+  EXPECT_TRUE(open);
+  for (UINT id : {CTreatMainDlg::IDC_SHOW_REPORT, CTreatMainDlg::IDC_SHOW_DRAWING}) {
+    SCOPED_TRACE(id);
+    const int r = Run([&](CTreatMainDlg& d) {
+      d.SetDlgItemText(CTreatMainDlg::IDC_NAME, "看结果");
+      d.ClickButton(id);
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(std::string(item.m_strName.GetString()), "看结果");
+  }
+}
+
+TEST_F(MainDialog, ToolButtonsOpenTheirDialogsAndTheirResultsReachTheItem) {
+  struct Case {
+    int method;
+    UINT button;
+    const char* dialog;
+  } cases[] = {
+      {0, CTreatMainDlg::IDC_CUSHION_ANGLE, "换填垫层压力扩散角"},
+      {2, CTreatMainDlg::IDC_SPACING, "砂石桩间距估算"},
+      {3, CTreatMainDlg::IDC_CAPACITY, "CFG桩单桩竖向承载力计算"},
+      {3, CTreatMainDlg::IDC_COMPOSITE_TOOL, "复合地基计算工具"},
+      {0, CTreatMainDlg::IDC_CORRECTION_TABLE, "地基承载力修正系数表"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    item.m_nMethod = c.method;
+    std::string caption;
+    tool = [&](CDialog& t) {
+      CString text;
+      t.GetWindowText(text);
+      caption = text.GetString();
+      suite_test::ShowForInput(t.m_hWnd);
+      suite_test::SaveShot(t.m_hWnd, std::string("grout_tool_") + std::to_string(c.button));
+    };
+    Run([&](CTreatMainDlg& d) {
+      if (c.button == CTreatMainDlg::IDC_CORRECTION_TABLE) suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 2);
+      d.ClickButton(c.button);
+    });
+    EXPECT_EQ(caption, c.dialog);
+  }
+}
+
+TEST_F(MainDialog, CapacityOfATwoPileCellButtonGoesToThatPile) {
+  item.m_nMethod = 11;
+  auto& m = static_cast<CMultiPileMethod&>(*item.GetMethod());
+  m.m_nMethod1 = 3;
+  m.m_nMethod2 = 6;
+  m.m_nDiameter1 = 400;
+  m.m_nDiameter = 600;
+  m.m_fRa1 = 111.0f;
+  m.m_fRa = 222.0f;
+  int kind = 0;
+  tool = [&](CDialog& t) {
+    auto& cap = dynamic_cast<CPileCapacityDlg&>(t);
+    kind = cap.m_nCode;
+    EXPECT_EQ(cap.m_table.m_nDiameter, 600) << "the dialog starts from pile 2's diameter";
+    cap.m_table.m_nDiameter = 650;
+    cap.ClickButton(IDOK);
+    cap.ClickButton(IDCANCEL);
+  };
+  Run([&](CTreatMainDlg& d) {
+    // Pile 2's Ra row: row 16 when both piles are bonded; its button code 6 names jet grouting.
+    ASSERT_TRUE(d.m_tabMethod.IsButton(16, 2));
+    EXPECT_EQ(d.m_tabMethod.GetButtonID(16, 2), 6);
+    d.SendMessage(treat_tables::kCellButton, (16u << 16) | 2u, 6);
+  });
+  EXPECT_EQ(kind, 6);
+  EXPECT_EQ(m.m_nDiameter, 650);
+  EXPECT_EQ(m.m_nDiameter1, 400);
+  EXPECT_FLOAT_EQ(m.m_fRa1, 111.0f);
+  EXPECT_NE(m.m_fRa, 222.0f);
+  EXPECT_FLOAT_EQ(m.m_fRa, item.MethodObject(6)->GetSinglePileCapacity());
 }
 
 TEST_F(MainDialog, RefusedInputKeepsTheDialogOpenAndWritesNothing) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "dialogs/ToolDlgs.h"
@@ -130,7 +132,7 @@ TEST_F(ToolDialogs, MainDialogButtonsOpenTheToolsOfItsMethod) {
       [&](CDialog& d) {
         if (auto* main = dynamic_cast<CTreatMainDlg*>(&d)) {
           suite_test::ShowForInput(d.m_hWnd);
-          EXPECT_FALSE(main->GetDlgItem(CTreatMainDlg::IDC_ANGLE)->IsWindowEnabled());
+          EXPECT_FALSE(main->GetDlgItem(CTreatMainDlg::IDC_CUSHION_ANGLE)->IsWindowVisible());
           main->ClickButton(CTreatMainDlg::IDC_CAPACITY);
           main->ClickButton(CTreatMainDlg::IDC_RETURN);
           return;
@@ -142,6 +144,95 @@ TEST_F(ToolDialogs, MainDialogButtonsOpenTheToolsOfItsMethod) {
         }
       });
   EXPECT_EQ(opened, std::vector<std::string>{"capacity"});
+}
+
+
+TEST_F(ToolDialogs, CapacityLayerGridShowsTheLayersThePileCrossesAndItsEditsReachTheCapacity) {
+  item.m_nMethod = 3;
+  auto& cfg = static_cast<CCfgPileMethod&>(*item.GetMethod());
+  cfg.m_fFcu = 50.0f;  // the soil decides
+  const float top = item.m_Foundation.m_fD + cfg.CushionThick(), tip = top + cfg.m_fLength;
+  const CTreatSoilLayers& S = item.m_SoilLayers;
+  const int first = S.Get_TuCeng_id(top, 0), last = S.Get_TuCeng_id(tip, 1);
+  float a = 0, b = 0;
+  S.GetLayerDepths(first, a, b);
+  const float firstThick = std::min(b, tip) - top;
+  S.GetLayerDepths(last, a, b);
+  const float lastThick = tip - a;
+  for (int basis : {0, 1}) {
+    SCOPED_TRACE(basis);
+    cfg.m_nCapacityBasis = basis;
+    answer = IDNO;
+    Run([&] { CPileCapacityDlg(item, 3, nullptr).DoModal(); },
+        [&](CDialog& d) {
+          auto& dlg = dynamic_cast<CPileCapacityDlg&>(d);
+          suite_test::ShowForInput(d.m_hWnd);
+          CPileLayerResistTable& g = dlg.m_layers;
+          ASSERT_EQ(g.GetHangNum(), last - first + 1);
+          EXPECT_NEAR(std::atof(g.Text(1, 2).GetString()), firstThick, 0.0006);
+          EXPECT_NEAR(std::atof(g.Text(g.GetHangNum(), 2).GetString()), lastThick, 0.0006);
+          // Only the tip layer's end resistance applies; a load test fixes them all.
+          EXPECT_EQ(g.GetCell(1, 4)->GetState(), ETCELL_STATE_DISABLE);
+          const int editable = basis == 0 ? ETCELL_STATE_NORMAL : ETCELL_STATE_READONLY;
+          EXPECT_EQ(g.GetCell(g.GetHangNum(), 4)->GetState(), editable);
+          EXPECT_EQ(g.GetCell(1, 3)->GetState(), editable);
+          if (basis == 1) return;
+          suite_test::SaveShot(d.m_hWnd, "grout_pile_capacity_layers");
+          dlg.ClickButton(IDOK);
+          const float before = dlg.m_table.m_fRa;
+          g.DealChangeData(1, 3, "300");
+          dlg.ClickButton(IDOK);
+          EXPECT_GT(dlg.m_table.m_fRa, before);
+        });
+  }
+  // The resistance entered stays with the layer through the next rebuild of the layers.
+  item.PrepareLayers();
+  EXPECT_FLOAT_EQ(item.m_SoilLayers.m_CalcLayers[first].m_fQsi, 300.0f);
+}
+
+TEST_F(ToolDialogs, CompositeToolRelatesTheRatioAndTheSpacingsBothWays) {
+  Run([&] { CCompositeToolDlg(nullptr).DoModal(); },
+      [&](CDialog& d) {
+        auto& g = dynamic_cast<CCompositeToolDlg&>(d).m_table;
+        suite_test::ShowForInput(d.m_hWnd);
+        g.DealChangeData(2, 2, "矩形");
+        g.DealChangeData(3, 2, "300");
+        g.DealChangeData(4, 2, "1.5");
+        g.DealChangeData(5, 2, "1.5");
+        EXPECT_NEAR(g.m_fRatio, 0.0314f, 0.0001f);
+        EXPECT_EQ(std::string(g.Text(6, 2).GetString()), "0.031");
+        EXPECT_EQ(g.GetCell(6, 2)->GetState(), ETCELL_STATE_READONLY);
+        g.DealChangeData(1, 2, "给定m，求桩参数");
+        EXPECT_EQ(g.GetCell(6, 2)->GetState(), ETCELL_STATE_NORMAL);
+        EXPECT_EQ(g.GetCell(3, 2)->GetState(), ETCELL_STATE_READONLY);
+        g.DealChangeData(6, 2, "0.1");
+        // Square grid: s = sqrt(Ap / m).
+        const float s = std::sqrt(3.14159265f * 0.09f / 4.0f / 0.1f);
+        EXPECT_NEAR(g.m_fDx, s, 0.001f);
+        EXPECT_NEAR(g.m_fDy, s, 0.001f);
+        g.DealChangeData(2, 2, "正三角形");
+        EXPECT_NEAR(g.m_fDx, 1.07457f * s, 0.001f);
+        EXPECT_NEAR(g.m_fDy, 0.866f * 1.07457f * s, 0.001f);
+        suite_test::SaveShot(d.m_hWnd, "grout_composite_tool");
+        d.ClickButton(IDCANCEL);
+      });
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ToolDialogs, CorrectionTableListsTheCoefficientsAndChangesNothing) {
+  const CTreatItem before = item;
+  Run([&] { CBearingCorrectionDlg(nullptr).DoModal(); },
+      [&](CDialog& d) {
+        auto& g = dynamic_cast<CBearingCorrectionDlg&>(d).m_table;
+        suite_test::ShowForInput(d.m_hWnd);
+        suite_test::SaveShot(d.m_hWnd, "grout_correction_table");
+        EXPECT_EQ(std::string(g.Text(11, 1).GetString()), "中砂、粗砂、砾砂和碎石土");
+        EXPECT_EQ(std::string(g.Text(11, 3).GetString()), "3.0");
+        EXPECT_EQ(std::string(g.Text(11, 4).GetString()), "4.4");
+        EXPECT_EQ(std::string(g.Text(4, 3).GetString()), "0.15");
+        d.ClickButton(IDOK);
+      });
+  EXPECT_FLOAT_EQ(item.m_SoilLayers.m_Layers[0].m_fEtaD, before.m_SoilLayers.m_Layers[0].m_fEtaD);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTabBar>
 #include <filesystem>
 #include <functional>
 
@@ -236,6 +237,123 @@ TEST(WellpointWindow, AutomaticWellsGoOutsideThePit) {
 // The shipped project as a person opens it: the item's window left with Esc
 // keeps the item file, bytes and time; a cut item file is refused with a box,
 // opens no window and is never written over.
+// The file commands of the window: a file read replaces the item but keeps the
+// item's result names; a file saved holds the description typed; a damaged file
+// or a cancelled chooser changes nothing; the result commands end the window.
+TEST(WellpointWindow, FileAndResultCommandsThroughTheWindow) {
+  TempDir work("wellpoint_files");
+  CDewaterItem other;
+  other.m_fPitLength = 123.0f;
+  other.m_strName = "另一基坑";
+  {
+    std::string p = work.File("other.WLQ");
+    ASSERT_TRUE(other.SaveData(p.data()));
+  }
+  suite_test::WriteFile(work.File("damaged.WLQ"), "WLQ\n1,2\n");
+  std::string answer;
+  auto chooser = [&](CDialog& d) -> int {
+    auto* f = dynamic_cast<CFileDialog*>(&d);
+    if (!f || answer.empty()) return static_cast<int>(IDCANCEL);
+    f->SetPathName(answer.c_str());
+    return static_cast<int>(IDOK);
+  };
+  CDewaterItem item;
+  WithWindow(
+      item, work.Folder(),
+      [&](CDewaterDlg& d) {
+        answer = work.File("other.WLQ");
+        d.ClickButton(CDewaterDlg::IDC_READ);
+        EXPECT_FLOAT_EQ(item.m_fPitLength, 123.0f);
+        CString shown;
+        d.GetDlgItemText(CDewaterDlg::IDC_NAME, shown);
+        EXPECT_EQ(std::string(shown.GetString()), "另一基坑");
+        EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&WLQ_0001_WLQ.RTF");
+        // A damaged file is refused and the item stays.
+        answer = work.File("damaged.WLQ");
+        d.ClickButton(CDewaterDlg::IDC_READ);
+        EXPECT_FLOAT_EQ(item.m_fPitLength, 123.0f);
+        // Saved with the description typed before.
+        d.SetDlgItemText(CDewaterDlg::IDC_NAME, "改过的基坑");
+        answer = work.File("saved.WLQ");
+        d.ClickButton(CDewaterDlg::IDC_SAVE);
+        EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&WLQ_0001_WLQ.RTF");
+        // Cancelled choosers do nothing; the template command without a frame leaves the window open.
+        answer.clear();
+        d.ClickButton(CDewaterDlg::IDC_READ);
+        d.ClickButton(CDewaterDlg::IDC_SAVE);
+        d.ClickButton(CDewaterDlg::IDC_TEMPLATE);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(std::string(item.m_strName.GetString()), "改过的基坑");
+      },
+      chooser);
+  CDewaterItem back;
+  std::string p = work.File("saved.WLQ");
+  ASSERT_TRUE(back.LoadData(p.data()));
+  EXPECT_FLOAT_EQ(back.m_fPitLength, 123.0f);
+  EXPECT_EQ(std::string(back.m_strName.GetString()), "改过的基坑");
+  for (UINT id : {CDewaterDlg::IDC_VIEW_REPORT, CDewaterDlg::IDC_VIEW_DRAWING}) {
+    SCOPED_TRACE(id);
+    bool ended = false;
+    int result = -1;
+    WithWindow(item, work.Folder(), [&](CDewaterDlg& d) {
+      d.SetDlgItemText(CDewaterDlg::IDC_NAME, "看结果");
+      d.ClickButton(id);
+      ended = d.IsEnded();
+      result = d.GetModalResult();
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::string(item.m_strName.GetString()), "看结果");
+  }
+}
+
+// Clicking a well's row makes it the current well of the plan, within the well count.
+TEST(WellpointWindow, SelectingAWellRowMakesItTheCurrentWell) {
+  TempDir work("wellpoint_select");
+  CDewaterItem item;
+  ASSERT_GE(item.m_nWells, 3);
+  item.m_nCurWell = 1;
+  WithWindow(item, work.Folder(), [&](CDewaterDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    auto* bar = d.m_hWnd->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i)
+      if (bar->tabText(i).toStdString() == "井点") suite_test::ChooseTab(bar, i);
+    CPointTable& g = d.m_wells;
+    ASSERT_TRUE(g.m_hWnd->isVisible());
+    const CRect rc = g.GetHangLieRect(3, 1);
+    suite_test::ClickThroughWindow(g.m_hWnd, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    EXPECT_EQ(item.m_nCurWell, 3);
+    // A number beyond the wells is held at the last.
+    d.SendMessageToDescendants(0x1609, static_cast<WPARAM>(item.m_nWells + 5), 0);
+    EXPECT_EQ(item.m_nCurWell, item.m_nWells);
+  });
+}
+
+// The hidden radios of the calculation's aim rename the calculate button and change nothing else.
+TEST(WellpointWindow, HiddenAimRadiosRenameTheCalculateButtonOnly) {
+  TempDir work("wellpoint_aim");
+  CDewaterItem item;
+  const CDewaterItem before = item;
+  WithWindow(item, work.Folder(), [&](CDewaterDlg& d) {
+    EXPECT_FALSE(d.GetDlgItem(CDewaterDlg::IDC_TARGET_CHECK)->IsWindowVisible());
+    EXPECT_FALSE(d.GetDlgItem(CDewaterDlg::IDC_TARGET_DESIGN)->IsWindowVisible());
+    struct Case {
+      UINT radio;
+      const char* caption;
+    } cases[] = {{CDewaterDlg::IDC_TARGET_CHECK, "降水验算"}, {CDewaterDlg::IDC_TARGET_DESIGN, "降水设计"}};
+    for (const Case& c : cases) {
+      d.ClickButton(c.radio);
+      CString text;
+      d.GetDlgItemText(CDewaterDlg::IDC_CALC, text);
+      EXPECT_EQ(std::string(text.GetString()), c.caption);
+      EXPECT_FALSE(d.IsEnded());
+    }
+  });
+  EXPECT_FLOAT_EQ(item.m_fPitLength, before.m_fPitLength);
+  EXPECT_EQ(item.m_nWells, before.m_nWells);
+}
+
 TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   TempDir work("wellpoint_esc"), cfg("wellpoint_esc_cfg");
   fs::copy(Examples(), work.Path(), fs::copy_options::recursive);

@@ -15,6 +15,7 @@
 #include "settlement/soil_column.h"
 
 class CTreatItem;
+class CBase_SGT;
 
 extern const char* const G_strMethodName[13];
 extern const char* const G_strPileLayout[3];
@@ -364,6 +365,10 @@ class CTreatItem : public CJsBaseData {
 
   // Drawings: the calculation sketch and the three result drawings; 1 when written.
   int DrawSketch(const char* path);
+  // The sketch on a new in-memory drawing (the input dialog shows it as it is edited).
+  void DrawSketch(CBase_SGT& d);
+  // The plan that names the foundation's and the layout's symbols.
+  void DrawLayoutPicture(CBase_SGT& d);
   int DrawStressDistribution(const char* path);
   int DrawSettlementCurves(const char* path);
   int DrawConstructionPlan(const char* path);
