@@ -85,14 +85,15 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
   d.SetCurLayer("WALL");
   // The check shows the stage's real level even below the wall's height.
   if (!w.m_bSheJi && depth > H) ModelLine(d, ox, oy, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
-  float x1, y1, x2, y2;
-  GetPoLieXian(w, e, 0, x1, y1, x2, y2);
+  float parts[2][4];
+  const int legs = GetPoLieXianParts(w, e, parts);
   d.SetCurColor("2");
-  if (std::fabs(x2 - x1) < 1e5f) {
-    ModelLine(d, ox, oy, x1, y1, x2, y2);
+  for (int i = 0; i < legs; ++i)
+    if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) ModelLine(d, ox, oy, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
+  if (std::fabs(parts[legs - 1][2] - parts[legs - 1][0]) < 1e5f) {
     char t[32];
     std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
-    Label(d, ox + kS * (x1 + u), oy + kS * (y1 - u), kLabel, 0, t);
+    Label(d, ox + kS * (parts[legs - 1][0] + u), oy + kS * (parts[legs - 1][1] - u), kLabel, 0, t);
   }
   for (const FuHeRowResult& x : g.rows) {
     char t[64];

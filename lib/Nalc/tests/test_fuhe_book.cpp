@@ -2,11 +2,13 @@
 // forms, the steel tables, the anchors' local pull-out and the pictures of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -298,4 +300,73 @@ TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
   EXPECT_TRUE(up.Has(" K`y~ = 22.00×2.00 / 40.00 = 1.10 ≥ 1.10\n")) << "equal is enough";
   EXPECT_TRUE(up.Has("\x01" "02抗突涌稳定性计算满足！\n"));
   EXPECT_TRUE(up.Has("K`w2~——抗突涌稳定性安全系数，宜取1.1。\n"));
+}
+
+namespace {
+struct Seg {
+  float x1, y1, x2, y2;
+};
+std::vector<Seg> Lines(CBase_SGT& d, int colour) {
+  std::vector<Seg> out;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == colour) {
+      const auto* l = static_cast<DxfLine*>(e);
+      out.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+    }
+  return out;
+}
+}  // namespace
+
+// Under the two-leg rule every stage's picture carries both legs, the lower one rising
+// 0.3 e across and 0.25 e up from the toe, the upper one standing from its end to the
+// top, with the angle by the upper leg; the other rules draw the one line.
+TEST(CompositeDrawings, TheLocalGridDrawsTheRuptureLineTheRuleGives) {
+  suite_test::TempDir tmp("nalc_fuhe_rupture");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CFuHeTDQData w = nalc_test::EightMetreCut();
+  w.m_bSheJi = 0, w.m_nKLDrawOption = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  ASSERT_GE(r.m_nGK, 2);
+  const float H = w.GetNailerQiangDepth();
+
+  w.m_nMethod = 5;
+  const std::string path = dir + "two_legs.DXF";
+  ASSERT_EQ(Draw_JBKL(r, path.c_str()), 1);
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+  Drawing two(path);
+  const std::vector<Seg> legs = Lines(two.d, 2);
+  EXPECT_EQ(legs.size(), static_cast<size_t>(2 * r.m_nGK)) << "two legs a stage";
+  EXPECT_EQ(two.Texts("39.8").size(), static_cast<size_t>(r.m_nGK));
+  for (int n = 1; n <= r.m_nGK; ++n) {
+    const float e = std::min(w.GetGongKuangDigDepth(n), H);
+    const auto lower = std::find_if(legs.begin(), legs.end(), [&](const Seg& s) {
+      return std::fabs(s.x2 - s.x1 - 300 * e) < 1 && std::fabs(s.y2 - s.y1 - 250 * e) < 1;
+    });
+    ASSERT_TRUE(lower != legs.end()) << "stage " << n << " lower leg";
+    const auto upper = std::find_if(legs.begin(), legs.end(), [&](const Seg& s) {
+      return std::fabs(s.x1 - lower->x2) < 1 && std::fabs(s.y1 - lower->y2) < 1 && std::fabs(s.x2 - s.x1) < 1 &&
+             std::fabs(s.y2 - s.y1 - 750 * e) < 1;
+    });
+    ASSERT_TRUE(upper != legs.end()) << "stage " << n << " upper leg, standing on the lower";
+    // The label offset is 0.015 of the pit depth, 120 mm here.
+    bool labelled = false;
+    for (DxfEntity* t = two.d.m_pHead; t; t = t->m_pNext)
+      if (t->m_nType == DXF_TEXT) {
+        const auto* x = static_cast<DxfText*>(t);
+        labelled |= x->m_strText == "39.8" && std::fabs(x->m_fX - upper->x1 - 120) < 1 && std::fabs(x->m_fY - upper->y1 + 120) < 1;
+      }
+    EXPECT_TRUE(labelled) << "stage " << n << " angle beside the upper leg's foot";
+  }
+
+  w.m_nMethod = 0;
+  const std::string one = dir + "one_line.DXF";
+  ASSERT_EQ(Draw_JBKL(r, one.c_str()), 1);
+  Drawing single(one);
+  EXPECT_EQ(Lines(single.d, 2).size(), static_cast<size_t>(r.m_nGK)) << "one line a stage";
 }
