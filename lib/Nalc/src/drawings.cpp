@@ -257,9 +257,10 @@ namespace {
 // The rupture line of the pit dug to `depth` and the nail lengths beside their heads.
 void DrawRupture(DXF& d, const CTDQData& w, float depth, int nails, const float* lengths) {
   const float s = 1000.0f;
-  float x1, y1, x2, y2;
-  GetPoLieXian(w, depth, 0, x1, y1, x2, y2);
-  if (x2 - x1 < 1e5f) Line(d, 2, s * x1, s * y1, s * x2, s * y2);
+  float parts[2][4];
+  const int legs = GetPoLieXianParts(w, depth, parts);
+  for (int i = 0; i < legs; ++i)
+    if (parts[i][2] - parts[i][0] < 1e5f) Line(d, 2, s * parts[i][0], s * parts[i][1], s * parts[i][2], s * parts[i][3]);
   for (int i = 0; i < nails; ++i) {
     const CNailer& n = w.m_Nailer[i];
     char t[48];
