@@ -92,6 +92,19 @@ void GetPoLieXian(const CTDQData& w, float d, float yRef, float& x1, float& y1, 
   x2 = std::fabs(t) < 1e-6f ? xb + 1e6f : xb + d / t;  // a horizontal rupture line never reaches the top
 }
 
+int GetPoLieXianParts(const CTDQData& w, float depth, float parts[2][4]) {
+  float* a = parts[0];
+  if (w.m_nMethod != 5) {
+    GetPoLieXian(w, depth, 0, a[0], a[1], a[2], a[3]);
+    return 1;
+  }
+  // Taken just above the toe and just above the knee, so that each is the leg there.
+  GetPoLieXian(w, depth, 0.01f, a[0], a[1], a[2], a[3]);
+  float* b = parts[1];
+  GetPoLieXian(w, depth, a[3] + 0.01f, b[0], b[1], b[2], b[3]);
+  return 2;
+}
+
 void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, float& x, float& y) {
   const CNailer& n = w.m_Nailer[nail - 1];
   float x1, y1, x2, y2;

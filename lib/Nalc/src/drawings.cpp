@@ -257,9 +257,10 @@ namespace {
 // The rupture line of the pit dug to `depth` and the nail lengths beside their heads.
 void DrawRupture(DXF& d, const CTDQData& w, float depth, int nails, const float* lengths) {
   const float s = 1000.0f;
-  float x1, y1, x2, y2;
-  GetPoLieXian(w, depth, 0, x1, y1, x2, y2);
-  if (x2 - x1 < 1e5f) Line(d, 2, s * x1, s * y1, s * x2, s * y2);
+  float parts[2][4];
+  const int legs = GetPoLieXianParts(w, depth, parts);
+  for (int i = 0; i < legs; ++i)
+    if (parts[i][2] - parts[i][0] < 1e5f) Line(d, 2, s * parts[i][0], s * parts[i][1], s * parts[i][2], s * parts[i][3]);
   for (int i = 0; i < nails; ++i) {
     const CNailer& n = w.m_Nailer[i];
     char t[48];
@@ -416,15 +417,11 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
   d.SetCurLayer("WALL");
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   // The rupture line of the stage; under the two-leg rule both legs.
-  float x1, y1, x2, y2;
-  if (w.m_nMethod == 5) {
-    GetPoLieXian(w, e, 0.01f, x1, y1, x2, y2);
-    L(2, x1, y1, x2, y2);
-    GetPoLieXian(w, e, y2 + 0.01f, x1, y1, x2, y2);
-  } else {
-    GetPoLieXian(w, e, 0, x1, y1, x2, y2);
-  }
-  if (std::fabs(x2 - x1) < 1e5f) L(2, x1, y1, x2, y2);
+  float parts[2][4];
+  const int legs = GetPoLieXianParts(w, e, parts);
+  for (int i = 0; i < legs; ++i)
+    if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) L(2, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
+  const float x1 = parts[legs - 1][0], y1 = parts[legs - 1][1];
   char t[96];
   std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
   Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);

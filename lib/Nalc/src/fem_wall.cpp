@@ -279,7 +279,10 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     bool dug;
   };
   std::vector<Raw> raw;
+  int outside = 0, inside = 0;
   for (const auto& [boundary, pit] : regions) {
+    if (pit) tell_error1(1, "    正在剖分基坑内第 %d 个区域 ... ", ++inside);
+    else tell_error1(1, "    正在剖分第 %d 个区域 ... ", ++outside);
     CNewTri mesh;
     PlaceBoundary(mesh, boundary, h);
     if (!mesh.Form_Mesh()) {
@@ -289,6 +292,7 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     for (int i = 0; i < 3; ++i) mesh.Smooth_Mesh();
     for (const CNewTri::Tri& t : mesh.m_Tris) raw.push_back({{mesh.m_Points[t.a], mesh.m_Points[t.b], mesh.m_Points[t.c]}, pit});
   }
+  tell_error(2, "    链接各区域，重新为结点和单元编号...");
   // One node per place, numbered along the longer extent to keep the band narrow.
   const bool alongX = (L1 + XR) >= (D + H);
   std::vector<FePoint> pts;
@@ -323,14 +327,28 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     if (std::fabs(q.x + L1) < 1e-6 || std::fabs(q.x - XR) < 1e-6) m.fixX[k] = 1;
   }
   int band = 0;
+  std::vector<char> outer(nodes.size(), 0);
+  int outerTris = 0;
   for (const Raw& r : raw) {
     const int a = find(r.p[0]), b = find(r.p[1]), c = find(r.p[2]);
     if (a < 0 || b < 0 || c < 0) return 0;
+    // Corners merged into one node leave a triangle of no area, which has no stiffness.
+    if (a == b || b == c || a == c) {
+      tell_error(2, "  发现假三角形——去除");
+      continue;
+    }
+    if (!r.dug) outer[a] = outer[b] = outer[c] = 1, ++outerTris;
     const double xc = (r.p[0].x + r.p[1].x + r.p[2].x) / 3, yc = (r.p[0].y + r.p[1].y + r.p[2].y) / 3;
     m.t.push_back({{a, b, c}, MaterialOf(SoilAt(w, pitY, xc, yc, r.dug)), r.dug});
     band = std::max(band, 2 * (std::max({a, b, c}) - std::min({a, b, c})) + 1);
   }
   m.band = band;
+  tell_error1(2, "    共%d个结点和%d个单元", static_cast<int>(std::count(outer.begin(), outer.end(), 1)), outerTris);
+  if (inside > 0) {
+    tell_error(2, "    链接基坑内各区域");
+    tell_error1(2, "    加上基坑内区域共%d个结点和%d个单元", static_cast<int>(nodes.size()), static_cast<int>(m.t.size()));
+  }
+  tell_error(0, "    正在节点排序 ... ");
   // The face: the nodes on the slope line, from the toe up.
   for (size_t k = 0; k < nodes.size(); ++k) {
     const FePoint& q = nodes[k];
@@ -613,6 +631,8 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
   };
   for (const Term& e : soil) widen(e);
   for (const Term& e : extra) widen(e);
+  tell_error1(0, "     刚度矩阵尺寸 = %ld", static_cast<long>(n) * (std::max(band, kDof) + 1));
+  tell_error1(0, "     自由度数 = %ld", static_cast<long>(n));
   tell_error(11, "形成总体刚度矩阵...");
   BandMatrix K(n, std::max(band, kDof));
   auto add = [&](const Term& e) {

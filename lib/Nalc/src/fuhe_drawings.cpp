@@ -37,6 +37,15 @@ void ModelLine(CBase_SGT& d, float ox, float oy, float x1, float y1, float x2, f
 // The label offset of the pictures (m): a hundredth of the sketch's extent.
 float LabelOffset(const CTDQData& w) { return 0.015f * std::max(w.m_fDigDepth, 1.0f); }
 
+// Where each slope segment starts (model m), the toe at the origin; one more for the crest.
+void SlopeCorners(const CTDQData& w, std::vector<double>& sx, std::vector<double>& sy) {
+  sx.assign(w.m_nPoXianNum + 1, 0), sy.assign(w.m_nPoXianNum + 1, 0);
+  for (int i = 0; i < w.m_nPoXianNum; ++i) sx[i + 1] = sx[i] + w.m_PoXian[i].m_fDx, sy[i + 1] = sy[i] + w.m_PoXian[i].m_fDy;
+}
+
+// How far the fixed layer's return runs over the ground behind the crest (m).
+constexpr float kCrestReturn = 0.5f;
+
 }  // namespace
 
 void DrawFuHeStabilityStage(CBase_SGT& d, const CFuHeTDQResult& r, int n) {
@@ -85,14 +94,15 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
   d.SetCurLayer("WALL");
   // The check shows the stage's real level even below the wall's height.
   if (!w.m_bSheJi && depth > H) ModelLine(d, ox, oy, -0.5f * H, H - depth, w.Get_YsX(0, 1), H - depth);
-  float x1, y1, x2, y2;
-  GetPoLieXian(w, e, 0, x1, y1, x2, y2);
+  float parts[2][4];
+  const int legs = GetPoLieXianParts(w, e, parts);
   d.SetCurColor("2");
-  if (std::fabs(x2 - x1) < 1e5f) {
-    ModelLine(d, ox, oy, x1, y1, x2, y2);
+  for (int i = 0; i < legs; ++i)
+    if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) ModelLine(d, ox, oy, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
+  if (std::fabs(parts[legs - 1][2] - parts[legs - 1][0]) < 1e5f) {
     char t[32];
     std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
-    Label(d, ox + kS * (x1 + u), oy + kS * (y1 - u), kLabel, 0, t);
+    Label(d, ox + kS * (parts[legs - 1][0] + u), oy + kS * (parts[legs - 1][1] - u), kLabel, 0, t);
   }
   for (const FuHeRowResult& x : g.rows) {
     char t[64];
@@ -191,8 +201,8 @@ void FaceLayer(CBase_SGT& d, const CTDQData& w, double t) {
   auto L = [&](double x1, double y1, double x2, double y2) {
     ModelLine(d, 0, 0, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
   };
-  std::vector<double> sx(w.m_nPoXianNum + 1, 0), sy(w.m_nPoXianNum + 1, 0);
-  for (int i = 0; i < w.m_nPoXianNum; ++i) sx[i + 1] = sx[i] + w.m_PoXian[i].m_fDx, sy[i + 1] = sy[i] + w.m_PoXian[i].m_fDy;
+  std::vector<double> sx, sy;
+  SlopeCorners(w, sx, sy);
   const int last = w.m_nPoXianNum - 1;
   for (int i = 0; i <= last; ++i) {
     if (std::fabs(w.m_PoXian[i].m_fDx) < 0.00001f && std::fabs(w.m_PoXian[i].m_fDy) < 0.00001f) continue;
@@ -283,6 +293,81 @@ void Walings(CBase_SGT& d, const CTDQData& w, float t) {
   d.Pop_ENV();
 }
 }  // namespace
+
+int Draw_MianCeng(CBase_SGT* d, const CTDQData& w) {
+  if (!d) return 0;
+  constexpr float t = 0.1f;
+  std::vector<double> sx, sy;
+  SlopeCorners(w, sx, sy);
+  d->Push_ENV();
+  // Each face segment moved horizontally into the pit so that the layer is t thick at
+  // right angles to it; a berm keeps its own level.
+  float shift = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    const float sa = std::sin(w.m_PoXian[i].Get_Alfa() * kPiDraw / 180);
+    shift = std::fabs(sa) >= 0.00001f ? -t / sa : 0;
+    ModelLine(*d, 0, 0, static_cast<float>(sx[i]) + shift, static_cast<float>(sy[i]), static_cast<float>(sx[i + 1]) + shift,
+              static_cast<float>(sy[i + 1]));
+  }
+  if (w.m_nPoXianNum > 0) {
+    const float ex = static_cast<float>(sx[w.m_nPoXianNum]), ey = static_cast<float>(sy[w.m_nPoXianNum]);
+    ModelLine(*d, 0, 0, ex + shift, ey, ex - t, ey + t);
+    ModelLine(*d, 0, 0, ex - t, ey + t, ex + kCrestReturn, ey + t);
+    ModelLine(*d, 0, 0, ex + kCrestReturn, ey + t, ex + kCrestReturn, ey);
+  }
+  d->Pop_ENV();
+  return 1;
+}
+
+int Draw_Rect(CBase_SGT* d, float x, float y, float w, float h, float e) {
+  if (!d) return 0;
+  d->Push_ENV();
+  d->Draw_Line(x, y, x - w, y, e);
+  d->Draw_Line(x - w, y, x - w, y - h, e);
+  d->Draw_Line(x - w, y - h, x, y - h, e);
+  d->Draw_Line(x, y - h, x, y, e);
+  d->Pop_ENV();
+  return 1;
+}
+
+int dxf_dash_pline(CBase_SGT* d, float x1, float y1, float x2, float y2, float dash, float gap, float width) {
+  if (!d) return 0;
+  if (!(gap > 0) || !(dash + gap > 0)) {  // no gap to leave: the line is one dash
+    d->Draw_Pline(x1, y1, x2, y2, width, width);
+    return 0;
+  }
+  const int n = std::max(static_cast<int>(std::hypot(x2 - x1, y2 - y1) / (dash + gap) / 2), 2);
+  const int g = std::max(static_cast<int>((dash + gap) / gap + 0.5f), 2);
+  const float sx = (x2 - x1) / static_cast<float>(n * g - 1), sy = (y2 - y1) / static_cast<float>(n * g - 1);
+  std::vector<float> xs(g), ys(g);
+  for (int i = 0; i < n; ++i) {
+    // Each dash g − 1 steps long and one step of gap after it, so that the last ends at P2.
+    for (int j = 0; j < g; ++j) {
+      const int k = i * g + j;
+      xs[j] = x1 + sx * static_cast<float>(k), ys[j] = y1 + sy * static_cast<float>(k);
+    }
+    d->Draw_Pline(g, xs.data(), ys.data(), width, 0);
+  }
+  return 0;
+}
+
+int Draw_TuYaLi_Base(CBase_SGT* d, const CTDQData& w, float x, float y) {
+  if (!d) return 0;
+  d->Push_ENV();
+  d->SetCurColor(7);
+  d->Add_STyle("HZ1", "宋体", "", 0, 0.75f);
+  d->SetCurStyle("HZ1");
+  const float W = 0.6f * w.m_fDigDepth * kS, V = w.m_fDigDepth * kS;
+  Draw_Rect(d, x + W, y + V, W, V, 1);
+  for (int k = 1; k <= 3; ++k) {
+    dxf_dash_pline(d, x + k * W / 4, y + V, x + k * W / 4, y, 15, 10, 0.1f);
+    dxf_dash_pline(d, x, y + k * V / 4, x + W, y + k * V / 4, 15, 10, 0.1f);
+  }
+  d->Draw_Text(x, y + V + 10, 50, 0, "土压力分布(kPa)");
+  d->Draw_Text(x - 10, y + 1.5f * V / 4, 50, 90, "高度(m)");
+  d->Pop_ENV();
+  return 1;
+}
 
 void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w) {
   if (d.GetEntityCount() == 0) Start(d);

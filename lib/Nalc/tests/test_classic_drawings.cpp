@@ -288,3 +288,31 @@ TEST(ClassicDrawings, SketchAdditionsAndTheSlicePicture) {
   ASSERT_GT(edges.size(), 10u);
   EXPECT_GE(Lines(slices, 8) - Lines(plain, 8), static_cast<int>(edges.size()));
 }
+
+// The step dialogs' picture of a stage draws the rupture line the calculation uses: under
+// the two-leg rule the lower leg from the toe to the knee at 0.3 d across and 0.25 d up,
+// and the upper leg standing from the knee to the top.
+TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
+  auto rupture = [](int method) {
+    CTDQData w = AnchoredWall();
+    w.m_nMethod = method;
+    w.UpdateInvariants();
+    CBase_SGT d;
+    const std::vector<float> lengths(w.m_nNailerNum, 6.0f);
+    Draw_JuBuKangLa(d, w, w.GetNumGongKuang(1), lengths.data(), static_cast<int>(lengths.size()));
+    std::vector<DxfLine> out;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE && e->m_nColor == 2) out.push_back(*static_cast<DxfLine*>(e));
+    return out;
+  };
+  const std::vector<DxfLine> one = rupture(1), two = rupture(5);
+  ASSERT_EQ(two.size(), one.size() + 1) << "one leg more";
+  auto has = [&](float x1, float y1, float x2, float y2) {
+    for (const DxfLine& l : two)
+      if (std::fabs(l.m_fX1 - x1) < 1 && std::fabs(l.m_fY1 - y1) < 1 && std::fabs(l.m_fX2 - x2) < 1 && std::fabs(l.m_fY2 - y2) < 1) return true;
+    return false;
+  };
+  // The last stage of the 8 m cut is dug to its foot.
+  EXPECT_TRUE(has(0, 0, 2400, 2000)) << "the lower leg";
+  EXPECT_TRUE(has(2400, 2000, 2400, 8000)) << "the upper leg";
+}

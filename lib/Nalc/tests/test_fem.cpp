@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <sstream>
 
@@ -418,6 +419,38 @@ TEST(WallDisplacementModel, ABuriedSurchargeMovesTheWallTop) {
     EXPECT_GT(coarse, 0.2 * surface) << "depth " << depth;
     EXPECT_NEAR(coarse, fine, 0.1 * fine) << "depth " << depth;
   }
+}
+
+// The mesher tells each region it divides, the linking with the node and element counts
+// of the ground that stays and of the whole model, the numbering, and then each solution
+// its size and freedoms before it assembles.
+TEST(WallDisplacementModel, TheMeshAndEachSolutionTellTheirSteps) {
+  ClearMessageLog();
+  const FeResult r = WallDisplacementStages(Surcharged(0.5f, 0.8f), 1).after;
+  ASSERT_EQ(r.ok, 1);
+  std::vector<std::string> said;
+  for (const auto& m : MessageLog()) said.push_back(m.text.GetString());
+  auto at = [&](const std::string& t, size_t from) {
+    return static_cast<size_t>(std::find(said.begin() + static_cast<long>(from), said.end(), t) - said.begin());
+  };
+  std::set<int> outer;
+  int outerTris = 0;
+  for (const FeElement& e : r.elements)
+    if (!e.pit) outer.insert(e.n, e.n + 3), ++outerTris;
+  ASSERT_GT(outerTris, 0);
+  ASSERT_LT(outerTris, static_cast<int>(r.elements.size())) << "the pit soil is meshed too";
+  char ground[80], whole[96], freedoms[48];
+  std::snprintf(ground, sizeof ground, "    共%d个结点和%d个单元", static_cast<int>(outer.size()), outerTris);
+  std::snprintf(whole, sizeof whole, "    加上基坑内区域共%d个结点和%d个单元", static_cast<int>(r.nodes.size()), static_cast<int>(r.elements.size()));
+  std::snprintf(freedoms, sizeof freedoms, "     自由度数 = %ld", 3L * static_cast<long>(r.nodes.size()));
+  const size_t first = at("    正在剖分第 1 个区域 ... ", 0), pit = at("    正在剖分基坑内第 1 个区域 ... ", 0);
+  const size_t link = at("    链接各区域，重新为结点和单元编号...", std::max(first, pit));
+  const size_t counted = at(ground, link), joined = at("    链接基坑内各区域", counted), total = at(whole, joined);
+  const size_t sorted = at("    正在节点排序 ... ", total), size = at(freedoms, sorted);
+  EXPECT_LT(size, said.size()) << "every step in its order";
+  EXPECT_LT(at("形成总体刚度矩阵...", size), said.size());
+  EXPECT_EQ(std::count(said.begin(), said.end(), std::string(freedoms)), 3) << "before, after the dig, and with the nails";
+  EXPECT_EQ(std::count_if(said.begin(), said.end(), [](const std::string& t) { return t.rfind("     刚度矩阵尺寸 = ", 0) == 0; }), 3);
 }
 
 // The improved soil under the pit floor is meshed as a zone of its own material: a

@@ -2,11 +2,15 @@
 // forms, the steel tables, the anchors' local pull-out and the pictures of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -298,4 +302,234 @@ TEST(CompositeBaseChecksBook, HeaveSeepageAndUpliftSectionsByTheirCases) {
   EXPECT_TRUE(up.Has(" K`y~ = 22.00×2.00 / 40.00 = 1.10 ≥ 1.10\n")) << "equal is enough";
   EXPECT_TRUE(up.Has("\x01" "02抗突涌稳定性计算满足！\n"));
   EXPECT_TRUE(up.Has("K`w2~——抗突涌稳定性安全系数，宜取1.1。\n"));
+}
+
+namespace {
+struct Seg {
+  float x1, y1, x2, y2;
+};
+std::vector<Seg> Lines(CBase_SGT& d, int colour) {
+  std::vector<Seg> out;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == colour) {
+      const auto* l = static_cast<DxfLine*>(e);
+      out.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+    }
+  return out;
+}
+}  // namespace
+
+// Under the two-leg rule every stage's picture carries both legs, the lower one rising
+// 0.3 e across and 0.25 e up from the toe, the upper one standing from its end to the
+// top, with the angle by the upper leg; the other rules draw the one line.
+TEST(CompositeDrawings, TheLocalGridDrawsTheRuptureLineTheRuleGives) {
+  suite_test::TempDir tmp("nalc_fuhe_rupture");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CFuHeTDQData w = nalc_test::EightMetreCut();
+  w.m_bSheJi = 0, w.m_nKLDrawOption = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  ASSERT_GE(r.m_nGK, 2);
+  const float H = w.GetNailerQiangDepth();
+
+  w.m_nMethod = 5;
+  const std::string path = dir + "two_legs.DXF";
+  ASSERT_EQ(Draw_JBKL(r, path.c_str()), 1);
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+  Drawing two(path);
+  const std::vector<Seg> legs = Lines(two.d, 2);
+  EXPECT_EQ(legs.size(), static_cast<size_t>(2 * r.m_nGK)) << "two legs a stage";
+  EXPECT_EQ(two.Texts("39.8").size(), static_cast<size_t>(r.m_nGK));
+  for (int n = 1; n <= r.m_nGK; ++n) {
+    const float e = std::min(w.GetGongKuangDigDepth(n), H);
+    const auto lower = std::find_if(legs.begin(), legs.end(), [&](const Seg& s) {
+      return std::fabs(s.x2 - s.x1 - 300 * e) < 1 && std::fabs(s.y2 - s.y1 - 250 * e) < 1;
+    });
+    ASSERT_TRUE(lower != legs.end()) << "stage " << n << " lower leg";
+    const auto upper = std::find_if(legs.begin(), legs.end(), [&](const Seg& s) {
+      return std::fabs(s.x1 - lower->x2) < 1 && std::fabs(s.y1 - lower->y2) < 1 && std::fabs(s.x2 - s.x1) < 1 &&
+             std::fabs(s.y2 - s.y1 - 750 * e) < 1;
+    });
+    ASSERT_TRUE(upper != legs.end()) << "stage " << n << " upper leg, standing on the lower";
+    // The label offset is 0.015 of the pit depth, 120 mm here.
+    bool labelled = false;
+    for (DxfEntity* t = two.d.m_pHead; t; t = t->m_pNext)
+      if (t->m_nType == DXF_TEXT) {
+        const auto* x = static_cast<DxfText*>(t);
+        labelled |= x->m_strText == "39.8" && std::fabs(x->m_fX - upper->x1 - 120) < 1 && std::fabs(x->m_fY - upper->y1 + 120) < 1;
+      }
+    EXPECT_TRUE(labelled) << "stage " << n << " angle beside the upper leg's foot";
+  }
+
+  w.m_nMethod = 0;
+  const std::string one = dir + "one_line.DXF";
+  ASSERT_EQ(Draw_JBKL(r, one.c_str()), 1);
+  Drawing single(one);
+  EXPECT_EQ(Lines(single.d, 2).size(), static_cast<size_t>(r.m_nGK)) << "one line a stage";
+}
+
+namespace {
+std::vector<DxfPolyline*> Plines(CBase_SGT& d) {
+  std::vector<DxfPolyline*> out;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) out.push_back(static_cast<DxfPolyline*>(e));
+  return out;
+}
+bool Near(const Seg& s, float x1, float y1, float x2, float y2) {
+  return std::fabs(s.x1 - x1) < 0.5f && std::fabs(s.y1 - y1) < 0.5f && std::fabs(s.x2 - x2) < 0.5f && std::fabs(s.y2 - y2) < 0.5f;
+}
+// Writes the canvas, has ezdxf audit it and reads it back.
+void AuditAndReload(CBase_SGT& d, const std::string& path, CBase_SGT& back) {
+  ASSERT_EQ(d.Write_MemDxf_To_File(path.c_str()), 1);
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << path << "\n" << a.output;
+  }
+  ASSERT_EQ(back.Read_FileDxf_To_Mem(path.c_str()), 1);
+}
+}  // namespace
+
+// The layer of fixed thickness: each face segment moved into the pit by 0.1 / sin α (a
+// berm unmoved, a segment of no length not drawn), then up to 0.1 above the crest and
+// back over the ground.
+TEST(CompositeDrawings, TheFixedFaceLayerFollowsTheSlopeAndReturnsOverTheCrest) {
+  suite_test::TempDir tmp("nalc_fuhe_face");
+  std::filesystem::create_directories(tmp.Folder());
+  CFuHeTDQData w = nalc_test::EightMetreCut();
+  w.m_nPoXianNum = 4;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 4;
+  w.m_PoXian[1].m_fDx = 0, w.m_PoXian[1].m_fDy = 0;
+  w.m_PoXian[2].m_fDx = 1.5f, w.m_PoXian[2].m_fDy = 0;
+  w.m_PoXian[3].m_fDx = 2, w.m_PoXian[3].m_fDy = 4;
+  w.UpdateInvariants();
+  ASSERT_FLOAT_EQ(w.m_PoXian[3].m_fDy, 4);
+  EXPECT_EQ(Draw_MianCeng(nullptr, w), 0);
+
+  CBase_SGT d;
+  d.New_MemDxf();
+  d.Write_Tables();
+  d.SetCurColor(3);
+  ASSERT_EQ(Draw_MianCeng(&d, w), 1);
+  EXPECT_EQ(std::string(d.GetCurColorText().GetString()), "3") << "the pen is given back";
+  CBase_SGT back;
+  AuditAndReload(d, tmp.File("face.DXF"), back);
+  const std::vector<Seg> got = Lines(back, 3);
+  const float lean = 100 * std::sqrt(20.0f) / 4;  // 0.1 / sin α of the 2 : 4 segment, mm
+  const Seg want[] = {{-100, 0, -100, 4000},
+                      {0, 4000, 1500, 4000},
+                      {1500 - lean, 4000, 3500 - lean, 8000},
+                      {3500 - lean, 8000, 3400, 8100},
+                      {3400, 8100, 4000, 8100},
+                      {4000, 8100, 4000, 8000}};
+  ASSERT_EQ(got.size(), std::size(want));
+  for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_TRUE(Near(got[i], want[i].x1, want[i].y1, want[i].x2, want[i].y2))
+        << i << ": " << got[i].x1 << "," << got[i].y1 << " → " << got[i].x2 << "," << got[i].y2;
+}
+
+TEST(CompositeDrawings, ARectangleOfFourLinesDrawnLeftAndDownFromItsCorner) {
+  EXPECT_EQ(Draw_Rect(nullptr, 0, 0, 1, 1, 1), 0);
+  CBase_SGT d;
+  d.SetCurColor(5);
+  ASSERT_EQ(Draw_Rect(&d, 100, 50, 40, 20, 1), 1);
+  const std::vector<Seg> got = Lines(d, 5);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_TRUE(Near(got[0], 100, 50, 60, 50));
+  EXPECT_TRUE(Near(got[1], 60, 50, 60, 30));
+  EXPECT_TRUE(Near(got[2], 60, 30, 100, 30));
+  EXPECT_TRUE(Near(got[3], 100, 30, 100, 50));
+  CBase_SGT wide;
+  Draw_Rect(&wide, 100, 50, 40, 20, 5);
+  const std::vector<DxfPolyline*> p = Plines(wide);
+  ASSERT_EQ(p.size(), 4u) << "a wide pen draws polylines";
+  EXPECT_FLOAT_EQ(p[0]->m_aVertex[0].startWidth, 5);
+}
+
+// n = |P1P2| / (dash + gap) / 2 dashes (at least two) of g − 1 steps, g = (dash + gap) / gap
+// rounded, a step being |P1P2| / (n g − 1); the last dash ends on P2.
+TEST(CompositeDrawings, ADashedLineIsCutIntoDashesEndingOnItsEnd) {
+  struct Case {
+    float x2, y2, dash, gap;
+    size_t dashes;
+    int vertices;
+  } const cases[] = {
+      {1000, 0, 15, 10, 20, 3},  // 20 periods of 3 steps
+      {0, 10, 15, 10, 2, 3},     // shorter than two periods: still two dashes
+      {300, 400, 30, 10, 6, 4},  // 500 long: 6 periods, g = 4.5 taken down to 4
+      {100, 0, 15, 0, 1, 2},     // no gap: one solid line
+  };
+  for (const Case& c : cases) {
+    CBase_SGT d;
+    EXPECT_EQ(dxf_dash_pline(&d, 0, 0, c.x2, c.y2, c.dash, c.gap, 0.1f), 0);
+    const std::vector<DxfPolyline*> p = Plines(d);
+    ASSERT_EQ(p.size(), c.dashes) << c.x2 << "," << c.y2;
+    const DxfVertex& first = p.front()->m_aVertex.front();
+    const DxfVertex& last = p.back()->m_aVertex.back();
+    EXPECT_NEAR(first.x, 0, 1e-3);
+    EXPECT_NEAR(first.y, 0, 1e-3);
+    EXPECT_NEAR(last.x, c.x2, 1e-2) << "the last dash ends on P2";
+    EXPECT_NEAR(last.y, c.y2, 1e-2);
+    EXPECT_EQ(static_cast<int>(p.front()->m_aVertex.size()), c.vertices);
+    EXPECT_FLOAT_EQ(first.startWidth, 0.1f);
+    if (c.gap > 0) {
+      // One step of gap between a dash and the next.
+      const float n = static_cast<float>(c.dashes), g = static_cast<float>(c.vertices);
+      const float step = std::hypot(c.x2, c.y2) / (n * g - 1);
+      const DxfVertex& end0 = p[0]->m_aVertex.back();
+      const DxfVertex& start1 = p[1]->m_aVertex.front();
+      EXPECT_NEAR(std::hypot(start1.x - end0.x, start1.y - end0.y), step, 1e-3);
+    }
+  }
+  EXPECT_EQ(dxf_dash_pline(nullptr, 0, 0, 1, 1, 1, 1, 1), 0);
+}
+
+// The empty diagram frame at (x, y): 0.6 H wide and H high, three dashed lines each way
+// at its quarters, the captions above and beside it in the TrueType style.
+TEST(CompositeDrawings, TheEarthPressureFrameHasItsQuartersAndCaptions) {
+  suite_test::TempDir tmp("nalc_fuhe_frame");
+  std::filesystem::create_directories(tmp.Folder());
+  CFuHeTDQData w = nalc_test::EightMetreCut();
+  EXPECT_EQ(Draw_TuYaLi_Base(nullptr, w, 0, 0), 0);
+  CBase_SGT d;
+  d.New_MemDxf();
+  d.Write_Tables();
+  ASSERT_EQ(Draw_TuYaLi_Base(&d, w, 1000, 2000), 1);
+  CBase_SGT back;
+  AuditAndReload(d, tmp.File("frame.DXF"), back);
+  const float W = 4800, V = 8000;
+  const std::vector<Seg> frame = Lines(back, 7);
+  ASSERT_EQ(frame.size(), 4u);
+  EXPECT_TRUE(Near(frame[0], 1000 + W, 2000 + V, 1000, 2000 + V));
+  EXPECT_TRUE(Near(frame[2], 1000, 2000, 1000 + W, 2000));
+  // Dashes: 160 on each vertical of 8000, 96 on each horizontal of 4800.
+  const std::vector<DxfPolyline*> dashes = Plines(back);
+  EXPECT_EQ(dashes.size(), 3u * 160 + 3u * 96);
+  std::set<int> xs, ys;
+  for (const DxfPolyline* p : dashes) {
+    const DxfVertex &a = p->m_aVertex.front(), &b = p->m_aVertex.back();
+    if (std::fabs(a.x - b.x) < 0.01f) xs.insert(static_cast<int>(std::lround(a.x)));
+    if (std::fabs(a.y - b.y) < 0.01f) ys.insert(static_cast<int>(std::lround(a.y)));
+  }
+  EXPECT_EQ(xs, (std::set<int>{2200, 3400, 4600}));
+  EXPECT_EQ(ys, (std::set<int>{4000, 6000, 8000}));
+  const DxfText* title = back.FindText("土压力分布(kPa)");
+  ASSERT_NE(title, nullptr);
+  EXPECT_FLOAT_EQ(title->m_fX, 1000);
+  EXPECT_FLOAT_EQ(title->m_fY, 2000 + V + 10);
+  EXPECT_FLOAT_EQ(title->m_fHeight, 50);
+  EXPECT_EQ(std::string(title->m_strStyle.GetString()), "HZ1");
+  const DxfText* axis = back.FindText("高度(m)");
+  ASSERT_NE(axis, nullptr);
+  EXPECT_FLOAT_EQ(axis->m_fX, 990);
+  EXPECT_FLOAT_EQ(axis->m_fY, 2000 + 1.5f * V / 4);
+  EXPECT_FLOAT_EQ(axis->m_fAngle, 90);
+  const DxfStyle* style = back.FindStyle("HZ1");
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(std::string(style->font.GetString()), "宋体");
+  EXPECT_FLOAT_EQ(style->widthFactor, 0.75f);
 }

@@ -5,14 +5,20 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QWidget>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "codebook/material.h"
 #include "dialogs/FuHeWallDlg.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/rtf_document.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
 
@@ -536,5 +542,102 @@ TEST(CompositeGrids, CellsCarryTheirReferenceTips) {
     ASSERT_NE(c.grid->GetCell(c.row, c.col), nullptr) << c.part;
     EXPECT_NE(std::string(c.grid->GetCell(c.row, c.col)->GetTiShi().GetString()).find(c.part), std::string::npos)
         << c.row << "," << c.col << ": " << c.grid->GetCell(c.row, c.col)->GetTiShi().GetString();
+  }
+}
+
+namespace {
+using Rows = std::vector<std::vector<std::string>>;
+
+// The tables of a written book that follow its first line holding `heading`, each as its
+// rows of cell texts.
+std::vector<Rows> TablesAfter(const std::string& rtf, const char* heading) {
+  QTextDocument doc;
+  RtfToDocument(QByteArray::fromStdString(rtf), &doc);
+  const QTextCursor at = doc.find(QString::fromUtf8(heading));
+  std::vector<Rows> out;
+  if (at.isNull()) return out;
+  for (QTextFrame* f : doc.rootFrame()->childFrames()) {
+    auto* t = qobject_cast<QTextTable*>(f);
+    if (!t || t->firstPosition() < at.position()) continue;
+    Rows rows;
+    for (int r = 0; r < t->rows(); ++r) {
+      std::vector<std::string> row;
+      for (int c = 0; c < t->columns(); ++c) {
+        QTextTableCell cell = t->cellAt(r, c);
+        QTextCursor a = cell.firstCursorPosition();
+        a.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        row.push_back(a.selectedText().toStdString());
+      }
+      rows.push_back(row);
+    }
+    out.push_back(rows);
+  }
+  return out;
+}
+}  // namespace
+
+// The input report's last section prints the run's parameters as the wizard's tables hold
+// them: a design its length and steel table, then the factors of the items chosen ("---"
+// for those not), with the heave, seepage and uplift rows only for those checks.
+TEST(CompositeBook, TheOtherInformationSectionPrintsTheRunsParameterTables) {
+  suite_test::TempDir tmp("nailer_composite_params");
+  using R = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    int design, local, stab, area, heave, seep, uplift;
+    std::vector<Rows> want;
+  } const cases[] = {
+      {"a design of every item with every check",
+       1, 1, 1, 1, 1, 1, 1,
+       {{R{"土钉最大允许长度(m)", "12.500"}, R{"土钉最小构造长度(m)", "3.500"}, R{"土钉最小锚固长度(m)", "1.500"},
+         R{"土钉长度增加步长(m)", "0.250"}, R{"土钉长度增加方式", "*"}, R{"土钉钢筋级别", "grade 3"}, R{"钢管钢材牌号", "Q390钢"}},
+        {R{"局部抗拉考虑锚杆", "是"}, R{"整体稳定安全系数", "1.350"}, R{"作用基本组合的综合分项系数", "1.300"},
+         R{"土钉的工作系数ψ", "0.900"}, R{"抗隆起安全系数", "1.600"}, R{"抗隆起软弱层距离ld(m)", "2.000"},
+         R{"抗渗流安全系数", "1.500"}, R{"坑底土相对密度 ds", "2.700"}, R{"坑底土孔隙比 e", "0.800"},
+         R{"抗突涌安全系数", "1.200"}, R{"承压水层顶面到坑底距离(m)", "4.000"}, R{"承压水水头压力(kPa)", "60.000"}}}},
+      {"a design of no length item",
+       1, 0, 0, 0, 0, 0, 0,
+       {{R{"土钉最大允许长度(m)", "---"}, R{"土钉最小构造长度(m)", "---"}, R{"土钉最小锚固长度(m)", "---"},
+         R{"土钉长度增加步长(m)", "---"}, R{"土钉长度增加方式", "---"}, R{"土钉钢筋级别", "---"}, R{"钢管钢材牌号", "Q390钢"}},
+        {R{"局部抗拉考虑锚杆", "---"}, R{"整体稳定安全系数", "---"}, R{"作用基本组合的综合分项系数", "---"},
+         R{"土钉的工作系数ψ", "---"}}}},
+      {"a check of the steel areas only",
+       0, 0, 0, 1, 0, 0, 0,
+       {{R{"局部抗拉考虑锚杆", "---"}, R{"整体稳定安全系数", "---"}, R{"作用基本组合的综合分项系数", "1.300"},
+         R{"土钉的工作系数ψ", "0.900"}}}},
+  };
+  for (const Case& c : cases) {
+    nalc::CFuHeTDQData w;
+    w.m_bSheJi = c.design;
+    w.m_bKangLaSheJi = w.m_bKangLaYanSuan = c.local;
+    w.m_bZhengTiSheJi = w.m_bZhengTiYanSuan = c.stab;
+    w.m_bAreaCal = c.area;
+    w.m_bCheck[0] = c.heave, w.m_bCheck[1] = c.seep, w.m_bCheck[2] = c.uplift;
+    w.m_bJSWM = 1, w.m_bMaoGanKangLa = 1;
+    w.m_fMaxNailerLength = 12.5f, w.m_fMinNailerLength = 3.5f, w.m_fMinMaoGuLength = 1.5f, w.m_fLengthStep = 0.25f;
+    w.m_GangGuan[0].m_nGrade = 2, w.m_nNailerGrade = 3;
+    w.m_fKZhengTi = 1.35f, w.m_fLoadFactor = 1.3f, w.m_fPsi = 0.9f;
+    w.m_fKb = 1.6f, w.m_fLd = 2, w.m_fKwl = 1.5f, w.m_fDs = 2.7f, w.m_fE0 = 0.8f;
+    w.m_fKw2 = 1.2f, w.m_fHc = 4, w.m_fPw = 60;
+    CRTF book;
+    ASSERT_EQ(book.Open(tmp.File("input.rtf").c_str()), 1);
+    ASSERT_EQ(CFuHeTDQDlg::WriteInputEcho(w, &book), 1);
+    const std::vector<Rows> got = TablesAfter(book.GetRtfText(), "2.7 其他信息");
+    book.Close();
+    ASSERT_EQ(got.size(), c.want.size()) << c.what;
+    for (size_t t = 0; t < got.size(); ++t) {
+      ASSERT_EQ(got[t].size(), c.want[t].size()) << c.what << ", table " << t + 1;
+      for (size_t r = 0; r < got[t].size(); ++r) {
+        ASSERT_EQ(got[t][r].size(), 2u) << c.what;
+        EXPECT_EQ(got[t][r][0], c.want[t][r][0]) << c.what;
+        // The lengthening mode is a choice of two pictures, which a text table cannot show;
+        // the bar grade is named by the edition of the code in force.
+        std::string want = c.want[t][r][1];
+        if (want == "grade 3") want = GetGradeFromString_GJ(3).GetString();
+        if (want != "*") {
+          EXPECT_EQ(got[t][r][1], want) << c.what << ": " << got[t][r][0];
+        }
+      }
+    }
   }
 }

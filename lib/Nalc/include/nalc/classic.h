@@ -37,6 +37,10 @@ int Get_TYL_Points(const CTDQData& w, std::vector<float>& heights);
 int Get_TYL_Points_Result(const CTDQData& w, std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below);
 float GetPoLieJiao(const CTDQData& w, float depth);  // degrees from the horizontal
 void GetPoLieXian(const CTDQData& w, float depth, float yRef, float& x1, float& y1, float& x2, float& y2);
+// The rupture line of the depth as the pictures draw it: the lower and the upper leg
+// under the two-leg rule (selector 5), else the one line; each part x1, y1, x2, y2.
+// Returns the number of parts.
+int GetPoLieXianParts(const CTDQData& w, float depth, float parts[2][4]);
 void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, float& x, float& y);
 // Pull-out resistance of nail `nail` (1-based) beyond the rupture line (kN); the
 // nail's working length m_fCalLength is used when `useCalLength` is set.

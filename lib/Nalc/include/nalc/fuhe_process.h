@@ -101,6 +101,19 @@ int Draw_JBKL(const CFuHeTDQResult& r, const char* path);
 // curtain, micro-piles (with their dimensions and plan mark) and walings.
 void Draw_FuHeJianTu(CBase_SGT& d, const CFuHeTDQData& w);
 int Draw_FuHeJianTu(const CFuHeTDQData& w, const char* path);
+// The face layer 0.1 m thick along the slope, returned over the ground behind the crest;
+// 0 without canvas.
+int Draw_MianCeng(CBase_SGT* d, const CTDQData& w);
+// Four lines (x, y) → (x − w, y) → (x − w, y − h) → (x, y − h) → (x, y) of line width e;
+// 0 without canvas.
+int Draw_Rect(CBase_SGT* d, float x, float y, float w, float h, float e);
+// A dashed line from P1 to P2 of polylines `width` wide, at least two dashes, the last
+// ending at P2. Returns 0.
+int dxf_dash_pline(CBase_SGT* d, float x1, float y1, float x2, float y2, float dash, float gap, float width);
+// The empty frame of an earth-pressure diagram with its lower-left corner at (x, y): 0.6
+// of the pit depth wide and the depth high, dashed quarter lines and the axis captions;
+// 0 without canvas.
+int Draw_TuYaLi_Base(CBase_SGT* d, const CTDQData& w, float x, float y);
 
 // Heave and seepage sections of the book.
 void Out_Rtf(const CFuHeKLQRes& r, CRTF* rtf, const CString& prefix);
