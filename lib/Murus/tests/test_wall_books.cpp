@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -626,4 +627,60 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
   ASSERT_EQ(mg.JiSuan(Named(CDTQ_MaoGan(), "mg")), 1);
   EXPECT_TRUE(Exists(work.File("mg_MG.RTF")));
   EXPECT_FALSE(Exists(work.File("TuSunDesign.dat")));
+}
+
+namespace {
+// The book of a run from its first combination on, time stamps masked; compared with (or, with
+// MURUS_WRITE_GOLDEN set, written to) tests/data/<golden>.txt.
+void ExpectCasesAsGolden(const std::string& text, const char* golden) {
+  const size_t first = text.find("第 1 种情况");
+  ASSERT_NE(first, std::string::npos);
+  const std::string cases = suite_test::WithoutTimeStamps(text.substr(first));
+  const std::string path = std::string(SUITE_TEST_DATA) + golden + ".txt";
+  if (std::getenv("MURUS_WRITE_GOLDEN")) suite_test::WriteFile(path, cases);
+  EXPECT_EQ(cases, suite_test::ReadFile(path)) << path;
+}
+
+// Every drawing in the work folder but the sketch passes the independent reader's audit.
+void ExpectDrawingsAudited(const std::string& folder) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    const std::string p = e.path().string();
+    if (p.size() < 4 || p.substr(p.size() - 4) != ".DXF" || p.find("_JT.DXF") != std::string::npos) continue;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(p);
+    if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_TRUE(a.Clean()) << p << "\n" << a.output;
+    EXPECT_GT(a.entities, 0) << p;
+    ++n;
+  }
+  EXPECT_GT(n, 0);
+}
+}  // namespace
+
+// The 8.2 m wall under the highway code with a 履带-50 load 0.4 m from the start of a 7 m road
+// (fill γ 18, φ 35°, segment 5 m): the strips and the body's checks each take the whole road's
+// column, h0 = 750/(7·9.2343·18) = 0.645 m (the rules themselves: ReinforcedEarthHighway). Rankine
+// on the body's back, Ka = tan²(27.5°) = 0.27099:
+// Ea = Ka·(½·18·8.2² + 18·0.6446·8.2) = 163.99 + 25.78 = 189.77 kN.
+TEST(WallBooks, AReinforcedEarthWallUnderHighwayVehiclesTakesTheirColumns) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = OnTheHighway<CDTQ_JiaJinTu>("jjtv");
+  w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 35, static_cast<CDTQ_Base&>(w).m_fFenDuanChang = 5;
+  w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 7, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[1].m_fDx = 20;
+  w.m_PoXian[1].m_fDy = 0, w.m_PoXian[1].m_nTuZhuNum = 0, w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  t = CHuanSuanTuZhu();
+  t.m_nGongLu = 4, t.m_nLeiXing = 0, t.m_fJuLi = 0.4f, t.m_fB0 = 2, t.m_fH0 = 0;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  z.m_bCanYu[1] = z.m_bCanYu[3] = z.m_bCanYu[5] = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double Ka = std::pow(std::tan(27.5 * 3.14159265358979 / 180), 2), h0 = 750 / (7 * 9.23427 * 18);
+  EXPECT_NEAR(j.m_fEa, Ka * (0.5 * 18 * 8.2 * 8.2 + 18 * h0 * 8.2), 0.05);
+  const std::string text = RtfPlain(ReadAll(work.File("jjtv_JJT.RTF")));
+  EXPECT_EQ(text.find("尚未提供"), std::string::npos);
+  for (const char* s : {"履带-50级(验算荷载)", "实际换算土柱高度取 0.645(m)", "换算土柱高度 h0 = 0.645(m)"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  ExpectCasesAsGolden(text, "cases_reinforced_earth_vehicles");
+  ExpectDrawingsAudited(work.Folder());
 }
