@@ -182,10 +182,14 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
                    m_fX_Tu, m_fY_Tu);
   // Rankine: the fill against a lower back that leans back rests on it up to
   // the vertical through the heel.
+  // It weighs as the shelf's fill does, buoyant below the back water.
   if (m->m_nTuYaLiFangFa != 0 && m->m_fBeiPo_Xia > 0 && m_fX7 > m_fX3 + 1e-6f) {
-    const float gAll = Murus_MeanGama(m, m->m_fH, false);
-    const float a2 = Murus_SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy);
-    const float W2 = std::max(gAll * a2, 1e-5f);
+    std::vector<float> qx, qy;
+    const float a2 = Murus_SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy, qx, qy);
+    const float W2 = std::max(a2 > 0 ? Murus_SoilWeight(qx, qy, Murus_MeanGama(m, m->m_fH_Shang, false),
+                                                        Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
+                                     : 0.0f,
+                              1e-5f);
     if (f)
       fprintf_stored(f, "     下墙背和假想墙背之间的填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
                      W2, cx, cy);
@@ -854,11 +858,8 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     m_strError = "衡重式挡土墙数据不合理，请修改相关参数后重新计算!";
     return 0;
   }
-  // Routes this calculation does not carry yet are refused rather than
-  // calculated without their forces.
-  const char* refused = nullptr;
-  if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
+  // A foundation whose data cannot stand is refused rather than calculated without its forces.
+  const char* refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -635,7 +635,8 @@ namespace {
 void ExpectCasesAsGolden(const std::string& text, const char* golden) {
   const size_t first = text.find("第 1 种情况");
   ASSERT_NE(first, std::string::npos);
-  const std::string cases = suite_test::WithoutTimeStamps(text.substr(first));
+  const std::string cases =
+      std::regex_replace(suite_test::WithoutTimeStamps(text.substr(first)), std::regex("[0-9a-f]{64,}"), "<picture>");
   const std::string path = std::string(SUITE_TEST_DATA) + golden + ".txt";
   if (std::getenv("MURUS_WRITE_GOLDEN")) suite_test::WriteFile(path, cases);
   EXPECT_EQ(cases, suite_test::ReadFile(path)) << path;
@@ -682,5 +683,31 @@ TEST(WallBooks, AReinforcedEarthWallUnderHighwayVehiclesTakesTheirColumns) {
   for (const char* s : {"履带-50级(验算荷载)", "实际换算土柱高度取 0.645(m)", "换算土柱高度 h0 = 0.645(m)"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
   ExpectCasesAsGolden(text, "cases_reinforced_earth_vehicles");
+  ExpectDrawingsAudited(work.Folder());
+}
+
+// A 6 m balance-weight wall (upper wall 2.5 m, top 1.5 m, shelf 1.0 m) whose lower back leans
+// into the fill (k2 = 0.1: shelf edge (2.5, −2.5), heel (2.85, −6)), level fill γ 18, γ' 10 at
+// its top, back water 3 m down, Rankine. The fill between the lower back and the vertical through
+// the heel rests on the wall: the trapezoid 0.35·(2.5 + 6)/2 = 1.4875 m², of which the triangle
+// below the water, (2.55, −3), (2.85, −6), (2.85, −3), is 0.45 m² and buoyant:
+// W' = 18·1.4875 − (18 − 10)·0.45 = 23.175 kN. The shelf's fill (1.0·2.5, above the water) adds
+// 18·2.5 = 45 kN.
+TEST(WallBooks, ASubmergedBalanceWeightWallLeaningIntoItsFillCarriesTheBuoyantFillOnItsLowerBack) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Named(CDTQ_HengZhong(), "hzw");
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_PoXian[0].m_nTuZhuNum = 0, w.m_PoXian[0].m_fDx = 10;
+  w.m_fH = 6, w.m_fH_Shang = 2.5f, w.m_fB_Ding = 1.5f, w.m_fTaiKuan = 1.0f;
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = 0.1f, w.m_fJiDiPoLv = 0;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0;
+  w.m_fQiTi_Gama = 23, w.m_fTianTu_Gama = 18, w.m_fTianTu_GamaF = 10, w.m_fTianTu_Fai = 30, w.m_fJiDiMoCa = 0.5f;
+  w.m_bFenCengTianTu = 0;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fW_Tu, 45 + 23.175, 0.02);
+  const std::string text = RtfPlain(ReadAll(work.File("hzw_HZ.RTF")));
+  EXPECT_NE(text.find("下墙背和假想墙背之间的填料重(包括超载) = 23.175(kN)"), std::string::npos);
+  ExpectCasesAsGolden(text, "cases_balance_weight_leaning_submerged");
   ExpectDrawingsAudited(work.Folder());
 }
