@@ -112,6 +112,31 @@ int CDTQ_JiSuan_XieHeBan::Get_JiSuanCanShu(CDTQ_XieHeBan* m) {
   return 1;
 }
 
+void CDTQ_JiSuan_XieHeBan::FaceWaterOnBack(CDTQ_XieHeBan* m, const float* x, const float* y, ShuiLi& back,
+                                           bool upperOnly) {
+  const float hf = murus::ShuiWei_Wai(*m), b = m->m_fB_Ding, H1 = m->m_fH_Shang;
+  if (!(m->m_bPoQiQiangBei && m->m_fPoQiShenDu > 0 && hf > 0)) return;
+  // It wets the back over the shelf, down its end, under it and down the lower back, as deep as the
+  // fill's start lies: the corners no deeper than the start, then the start. A start within the
+  // end's thickness wets the shelf's top and the end above it.
+  constexpr float kEps = 1e-5f;
+  const float d = std::min(m->m_fPoQiShenDu, m->m_fH);
+  float px[7] = {x[1]}, py[7] = {y[1]};
+  int n = 1;
+  if (upperOnly) {
+    if (d >= H1 - kEps) px[n] = x[2], py[n] = y[2], ++n;
+  } else {
+    for (int i = 2; i <= 5 && -y[i] <= d + kEps; ++i) px[n] = x[i], py[n] = y[i], ++n;
+  }
+  if (!upperOnly || d < H1 - kEps) {
+    const float sx = b + m->Get_X0Po(d), sy = -d;
+    if (std::hypot(sx - px[n - 1], sy - py[n - 1]) > kEps) px[n] = sx, py[n] = sy, ++n;
+  }
+  ShuiLi w;
+  Get_PxPyXpYp(n, px, py, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+  Murus_ShuiLi_Add(back, w);
+}
+
 int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   if (!Get_JiSuanCanShu(m)) return 0;
   if (f) {
@@ -136,7 +161,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     if (std::fabs(fw.Px) < 1e-5f && std::fabs(fw.Py) < 1e-5f) fw.Xp = fw.Yp = 0;
     Shui_Row(x, y, {1, 2, 3, 4, 5, 6, 7, 8}, hb, m_ShuiBei);
     const float b = m->m_fB_Ding;
-    Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, m_ShuiBei);
+    FaceWaterOnBack(m, x, y, m_ShuiBei);
     Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
     float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
     Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
@@ -641,9 +666,6 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   auto base = std::make_unique<CDTQ_XieHeBan>(wall);
   const char* refused = nullptr;
   if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui() && murus::ShuiWei_Wai(*base) > 0 && base->m_bPoQiQiangBei &&
-           base->m_fPoQiShenDu >= base->m_fH_Shang)
-    refused = "卸荷板式挡土墙：填土起点低于卸荷板且墙前水位高于墙顶的计算尚未提供。";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {

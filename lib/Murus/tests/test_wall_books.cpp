@@ -711,3 +711,57 @@ TEST(WallBooks, ASubmergedBalanceWeightWallLeaningIntoItsFillCarriesTheBuoyantFi
   ExpectCasesAsGolden(text, "cases_balance_weight_leaning_submerged");
   ExpectDrawingsAudited(work.Folder());
 }
+
+// A 10 m relief-shelf wall (top 1 m, vertical upper back 3 m, shelf 2 m long, end 0.3 m thick,
+// root 0.2 m more, 0.5 m into the wall and 0.3 m back under it, lower back −0.2): corners
+// 1 (1, 0), 2 (1, −3), 3 (3, −3), 4 (3, −3.3), 5 (0.8, −3.5). The face water stands 0.5 m over
+// the top, the back water at the base; the fill starts on the back d below the top. The face
+// water wets the back down to that start: Px = −10·((0.5 + d)² − 0.5²)/2 whatever the path, and
+// Py = −Σ p·dx along it (the shelf's top pressed down, its underside and the lower back lifted):
+//   d = 3, at the shelf end's top: 1-2-3: Py = −10·3.5·2 = −70
+//   d = 3.15, on the end (the band between the shelf's top and bottom, taken so): 1-2-3-S: −70
+//   d = 3.4, under the root's slope, S (1.9, −3.4): Py = −70 + 10·3.85·1.1 = −27.65
+//   d = 4.5, on the lower back, S (0.6, −4.5): Py = −70 + 10·3.9·2.2 + 10·4.5·0.2 = 24.8
+// A start below the upper wall is refused before the calculation, so only the first reaches a
+// book; the deeper ones are the forces of the wall as it stands.
+CDTQ_XieHeBan ReliefShelfInFaceWater(float d) {
+  CDTQ_XieHeBan w = Named(CDTQ_XieHeBan(), "xhbw");
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_fH = 10, w.m_fH_Shang = 3, w.m_fB_Ding = 1, w.m_fXieHeBanChang = 2;
+  w.m_fBan_h1 = 0.3f, w.m_fBan_h2 = 0.2f, w.m_fBan_l1 = 0.5f, w.m_fBan_l2 = 0.3f;
+  w.m_fMianPo = 0.1f, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = -0.2f, w.m_fJiDiPoLv = 0;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0, w.m_fQiangDingWanJu = 0;
+  w.m_fTianTu_Gama = 18, w.m_fTianTu_GamaF = 10, w.m_fTianTu_Fai = 30, w.m_bFenCengTianTu = 0;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = 0.5f, w.m_fShuiWei_Nei = -10;
+  w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = d;
+  return w;
+}
+
+TEST(WallBooks, AReliefShelfWallInFaceWaterOverItsTopTakesThatWaterDownToWhereTheFillStarts) {
+  struct {
+    float d;
+    double Px, Py;
+  } cases[] = {{3, -5 * (3.5 * 3.5 - 0.25), -70},
+               {3.15f, -5 * (3.65 * 3.65 - 0.25), -70},
+               {3.4f, -5 * (3.9 * 3.9 - 0.25), -27.65},
+               {4.5f, -5 * (5.0 * 5.0 - 0.25), 24.8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.d);
+    CDTQ_XieHeBan w = ReliefShelfInFaceWater(c.d);
+    CDTQ_JiSuan_XieHeBan j;
+    j.Set_FenXiangXiShu(&w, 0);
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+    EXPECT_NEAR(j.m_ShuiBei.Px, c.Px, 0.01);
+    EXPECT_NEAR(j.m_ShuiBei.Py, c.Py, 0.01);
+  }
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(ReliefShelfInFaceWater(3)), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_ShuiBei.Px, -60, 0.01);
+  const std::string text = RtfPlain(ReadAll(work.File("xhbw_XHB.RTF")));
+  ExpectCasesAsGolden(text, "cases_relief_shelf_fill_at_shelf_face_water");
+  ExpectDrawingsAudited(work.Folder());
+  CDTQ_JiSuan_XieHeBan deep;
+  EXPECT_EQ(deep.JiSuan(ReliefShelfInFaceWater(3.15f)), 0);
+  EXPECT_EQ(std::string(deep.m_strError.GetString()), "坡线起点必须在上墙范围内，请重新交互坡线起点。\n");
+}
