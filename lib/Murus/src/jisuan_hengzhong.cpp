@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -810,6 +811,20 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!okS0 && !m_strError.IsEmpty()) return 0;
     *c = *m;
     if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
+    if (m->m_nXiaQiangFangFa == 1) {
+      // The section at the wall's base carries the thrust of the wall above it on a level base,
+      // without what an inclined base or a foundation adds below it.
+      auto e = std::make_unique<CDTQ_HengZhong>(*m);
+      e->m_fJiDiPoLv = 0;
+      const float keep[] = {m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8,
+                            m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
+      if (!Cal_TuYaLi_HZ(e.get(), book)) return 0;
+      float* back[] = {&m_fA, &m_fW, &m_fXw, &m_fYw, &m_fX6, &m_fY6, &m_fX8, &m_fY8,
+                       &m_fX2, &m_fY2, &m_fX3, &m_fY3, &m_fB7, &m_fX7, &m_fY7};
+      for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
+      if (!m_bSheJiZhong)
+        Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, m->m_fH);
+    }
     const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
     if (!okS1 && !m_strError.IsEmpty()) return 0;
     fl.jieMian &= okS0 && okS1;

@@ -765,3 +765,34 @@ TEST(WallBooks, AReliefShelfWallInFaceWaterOverItsTopTakesThatWaterDownToWhereTh
   EXPECT_EQ(deep.JiSuan(ReliefShelfInFaceWater(3.15f)), 0);
   EXPECT_EQ(std::string(deep.m_strError.GetString()), "坡线起点必须在上墙范围内，请重新交互坡线起点。\n");
 }
+
+// The balance-weight wall of the leaning-back case, dry, on a base sloping 0.1 up toward the heel,
+// with the lower wall by the equivalent surcharge: the section at the wall's base carries the
+// Rankine thrust of the 6 m above a level base, ½·18·(1/3)·6² = 108 kN at 6/3 = 2 m, drawn in the
+// case's second row under "墙底面以上的土压力"; the whole wall's thrust reaches the sloped base.
+TEST(WallBooks, TheBalanceWeightWallBaseSectionTakesAndDrawsTheThrustAboveTheWallBase) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Named(CDTQ_HengZhong(), "hzb");
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_PoXian[0].m_nTuZhuNum = 0, w.m_PoXian[0].m_fDx = 10;
+  w.m_fH = 6, w.m_fH_Shang = 2.5f, w.m_fB_Ding = 1.5f, w.m_fTaiKuan = 1.0f;
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = 0.1f, w.m_fJiDiPoLv = 0.1f;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0;
+  w.m_fQiTi_Gama = 23, w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 30, w.m_fJiDiMoCa = 0.5f, w.m_bFenCengTianTu = 0;
+  w.m_nXiaQiangFangFa = 1;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const std::string text = RtfPlain(ReadAll(work.File("hzb_HZ.RTF")));
+  const size_t base = text.find("(六) 墙底截面强度验算");
+  ASSERT_NE(base, std::string::npos);
+  const size_t thrust = text.find("Ea=", base);
+  ASSERT_NE(thrust, std::string::npos);
+  EXPECT_EQ(text.substr(thrust, text.find('\n', thrust) - thrust),
+            "Ea=108.000(kN) Ex=108.000(kN) Ey=0.000(kN) 作用点高度 Zy=2.000(m)");
+  EXPECT_LT(text.find("Ea="), base);
+  EXPECT_EQ(text.find("Ea=108.000"), thrust);  // the whole wall's thrust is another
+  const std::vector<Text> ts = TextsOf(work.File("hzb_HZ_TYL1.DXF"));
+  EXPECT_NE(TitleAt(ts, "全墙的土压力", -1200), nullptr);
+  EXPECT_NE(TitleAt(ts, "墙底面以上的土压力", -9200), nullptr);
+  ExpectCasesAsGolden(text, "cases_balance_weight_base_section");
+  ExpectDrawingsAudited(work.Folder());
+}
