@@ -546,45 +546,56 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   *c = *m;
   ok = JieMian_YanSuan_Xie(c.get(), 2) && ok;
   if (!m_strError.IsEmpty()) return 0;
+  // A section checked with the thrust of the wall above it alone, found on a calculation of its
+  // own so that the whole wall's thrust stays for the shelf: the wall of height h on a level base,
+  // its pressure drawn in the case's row `row`.
+  auto own = [&](int k, float h, const char* title, int row) {
+    auto b = std::make_unique<CDTQ_XieHeBan>(*m);
+    b->m_fH = h, b->m_fJiDiPoLv = 0, b->m_bTuSun = 0;
+    if (h < m->m_fH - 0.001f) b->m_bTaiJie = 0, b->m_fB3 = b->m_fH3 = 0;
+    auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
+    s->m_bSecondPoLie = 0;
+    if (!s->LiXi_JiSuan(b.get(), nullptr) ||
+        !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book) : s->Cal_TYL_LangKen(code, b.get(), book)) ||
+        !s->LiXi_JiSuan(b.get(), nullptr)) {
+      m_strError = s->m_strError;
+      return -1;
+    }
+    if (book && !m_bSheJiZhong) Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], title, row, h);
+    if (k == 4 && book) fprintf_stored(book, "  [强度验算]\n");
+    *c = *m;
+    const int okK = s->JieMian_YanSuan(c.get(), h, h, k);
+    if (!okK && !s->m_strError.IsEmpty()) {
+      m_strError = s->m_strError;
+      return -1;
+    }
+    m_fJM_Y[k] = s->m_fJM_Y[k], m_fJM_B[k] = s->m_fJM_B[k], m_fJM_e[k] = s->m_fJM_e[k], m_fJM_Zn[k] = s->m_fJM_Zn[k];
+    m_fJM_SigmaMian[k] = s->m_fJM_SigmaMian[k], m_fJM_SigmaBei[k] = s->m_fJM_SigmaBei[k], m_fJM_Tao[k] = s->m_fJM_Tao[k];
+    m_bJM_PianXin[k] = s->m_bJM_PianXin[k], m_bJM_Ya[k] = s->m_bJM_Ya[k], m_bJM_La[k] = s->m_bJM_La[k];
+    m_bJM_Jian[k] = s->m_bJM_Jian[k], m_bJM_XieJian[k] = s->m_bJM_XieJian[k], m_bJM[k] = s->m_bJM[k];
+    m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
+    m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
+    m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];
+    m_fZuHe_JM_S[z][k] = s->m_fZuHe_JM_S[z][k], m_fZuHe_JM_R[z][k] = s->m_fZuHe_JM_R[z][k];
+    m_fZuHe_JM_RPsi[z][k] = s->m_fZuHe_JM_RPsi[z][k];
+    return okK;
+  };
   if (book) fprintf_stored(book, "(八) 墙底截面强度验算\n");
-  *c = *m;
-  ok = JieMian_YanSuan(c.get(), m->m_fH, m->m_fH, 3) && ok;
-  if (!m_strError.IsEmpty()) return 0;
+  // Under the uniform lower-wall distribution the wall's base takes the thrust above a level base,
+  // without what an inclined base adds below it.
+  if (m->m_nTuYaLiFenBu == 1) {
+    const int ok3 = own(3, m->m_fH, "墙底面以上的土压力", 1);
+    if (ok3 < 0) return 0;
+    ok = ok && ok3;
+  } else {
+    *c = *m;
+    ok = JieMian_YanSuan(c.get(), m->m_fH, m->m_fH, 3) && ok;
+    if (!m_strError.IsEmpty()) return 0;
+  }
   if (m->Get_TaiJieNum() <= 0) return 1;
-  // The wall above the step top carries the thrust of its own height, found on a calculation of
-  // its own so that the whole wall's thrust stays for the shelf.
   if (book) fprintf_stored(book, "(九) 台顶截面强度验算\n");
-  auto b = std::make_unique<CDTQ_XieHeBan>(*m);
-  const float h = m->m_fH - (b->m_fH1 + b->m_fH2);
-  b->m_fH = h, b->m_bTaiJie = 0, b->m_fJiDiPoLv = 0, b->m_bTuSun = 0, b->m_fB3 = b->m_fH3 = 0;
-  auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
-  s->m_bSecondPoLie = 0;
-  if (!s->LiXi_JiSuan(b.get(), nullptr) ||
-      !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book) : s->Cal_TYL_LangKen(code, b.get(), book)) ||
-      !s->LiXi_JiSuan(b.get(), nullptr)) {
-    m_strError = s->m_strError;
-    return 0;
-  }
-  if (book && !m_bSheJiZhong)
-    Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], "扩展台阶以上的土压力",
-                      1, h);
-  if (book) fprintf_stored(book, "  [强度验算]\n");
-  *c = *m;
-  const int ok4 = s->JieMian_YanSuan(c.get(), h, h, 4);
-  if (!ok4 && !s->m_strError.IsEmpty()) {
-    m_strError = s->m_strError;
-    return 0;
-  }
-  const int k = 4;
-  m_fJM_Y[k] = s->m_fJM_Y[k], m_fJM_B[k] = s->m_fJM_B[k], m_fJM_e[k] = s->m_fJM_e[k], m_fJM_Zn[k] = s->m_fJM_Zn[k];
-  m_fJM_SigmaMian[k] = s->m_fJM_SigmaMian[k], m_fJM_SigmaBei[k] = s->m_fJM_SigmaBei[k], m_fJM_Tao[k] = s->m_fJM_Tao[k];
-  m_bJM_PianXin[k] = s->m_bJM_PianXin[k], m_bJM_Ya[k] = s->m_bJM_Ya[k], m_bJM_La[k] = s->m_bJM_La[k];
-  m_bJM_Jian[k] = s->m_bJM_Jian[k], m_bJM_XieJian[k] = s->m_bJM_XieJian[k], m_bJM[k] = s->m_bJM[k];
-  m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
-  m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
-  m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];
-  m_fZuHe_JM_S[z][k] = s->m_fZuHe_JM_S[z][k], m_fZuHe_JM_R[z][k] = s->m_fZuHe_JM_R[z][k];
-  m_fZuHe_JM_RPsi[z][k] = s->m_fZuHe_JM_RPsi[z][k];
+  const int ok4 = own(4, m->m_fH - (m->m_fH1 + m->m_fH2), "扩展台阶以上的土压力", m->m_nTuYaLiFenBu == 1 ? 2 : 1);
+  if (ok4 < 0) return 0;
   ok = ok && ok4;
   return 1;
 }

@@ -796,3 +796,39 @@ TEST(WallBooks, TheBalanceWeightWallBaseSectionTakesAndDrawsTheThrustAboveTheWal
   ExpectCasesAsGolden(text, "cases_balance_weight_base_section");
   ExpectDrawingsAudited(work.Folder());
 }
+
+// The relief-shelf wall of the face-water case, dry, on a base sloping 0.1, with the uniform
+// lower-wall distribution: the wall-base section takes the thrust of the wall above a level base,
+// the very table the same wall on a level base gets for its whole height (the upper wall's part by
+// hand: ½·18·(1/3)·3² = 27 kN), drawn in the case's second row under "墙底面以上的土压力".
+TEST(WallBooks, TheReliefShelfWallBaseSectionTakesAndDrawsTheThrustAboveTheWallBase) {
+  auto table = [](const std::string& text, size_t from) {
+    const size_t a = text.find("[土压力计算结果]", from), b = text.find(" 注：", a);
+    return a == std::string::npos || b == std::string::npos ? std::string() : text.substr(a, b - a);
+  };
+  std::string level;
+  {
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = ReliefShelfInFaceWater(0);
+    w.m_nHuanJing = 0, w.m_bPoQiQiangBei = 0, w.m_fPoQiShenDu = 0, w.m_nTuYaLiFenBu = 1;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    level = table(RtfPlain(ReadAll(work.File("xhbw_XHB.RTF"))), 0);
+  }
+  ASSERT_FALSE(level.empty());
+  EXPECT_NE(level.find("上墙土压力            27.000     27.000"), std::string::npos) << level;
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = ReliefShelfInFaceWater(0);
+  w.m_nHuanJing = 0, w.m_bPoQiQiangBei = 0, w.m_fPoQiShenDu = 0, w.m_fJiDiPoLv = 0.1f, w.m_nTuYaLiFenBu = 1;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const std::string text = RtfPlain(ReadAll(work.File("xhbw_XHB.RTF")));
+  const size_t base = text.find("(八) 墙底截面强度验算");
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_EQ(table(text, base), level);
+  EXPECT_NE(table(text, 0), level);  // the sloped base lies deeper at the heel
+  const std::vector<Text> ts = TextsOf(work.File("xhbw_XHB_TYL1.DXF"));
+  EXPECT_NE(TitleAt(ts, "墙底面以上的土压力", -9200), nullptr);
+  ExpectCasesAsGolden(text, "cases_relief_shelf_base_section");
+  ExpectDrawingsAudited(work.Folder());
+}
