@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
+#include "murus/jisuan_jiajintu.h"
 #include "murus/walls.h"
 
 namespace {
@@ -239,6 +240,69 @@ int CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(int, CDTQ_Base* m, float H, float x0, fl
     yi = yi - m_fH1 + (ye - yd), xi = xi + xe - (xd - bw.m_fB_Ding);
   }
   ColumnsOnTheRoad(m, H, x0, hitSeg, xi, yi, false);
+  return 1;
+}
+
+namespace {
+// The reinforced body's walk over the road: each vehicle load takes the road of its segment up to
+// the line from (x, y) at theta from the vertical (hit: that line's crossing) and ends spread over
+// its whole segment. On the crossed segment the heavier of the part up to the crossing and the whole
+// segment governs. A negative hit segment: no crossing is looked for (the external checks).
+void JiaJinTuColumns(CDTQ_JiSuan_JiaJinTu& j, CDTQ_Base* m, float h, int hitSeg, float xi, float yi, bool echo) {
+  float xs, ys;
+  m->GetPoXianStart(xs, ys);
+  FILE* f = j.m_pBook;
+  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+    CPoMianXianDuan& seg = m->m_PoXian[i];
+    const float beta = std::atan2(seg.m_fDy, seg.m_fDx), L = std::hypot(seg.m_fDx, seg.m_fDy);
+    const bool hit = i + 1 == hitSeg;
+    const float w = hit ? std::hypot(xi - xs, yi - ys) : L;
+    for (int k = 0; k < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) {
+      CHuanSuanTuZhu& t = seg.m_TuZhu[k];
+      if (t.m_nGongLu < 0 || t.m_nGongLu >= 12) continue;
+      j.Put(f, "        %s\n", kClassName[t.m_nGongLu]);
+      t.m_fB0 = w;
+      float h0 = j.Get_h0(m, &t, w, L, h / 2 + (ys + std::sin(beta) * (t.m_fJuLi + w / 2)), f);
+      if (hit) {
+        t.m_fB0 = L;
+        h0 = std::max(h0, j.Get_h0(m, &t, L, L, h / 2 + (ys + std::sin(beta) * (t.m_fJuLi + L / 2)), f));
+      }
+      if (echo) j.Put(f, "           实际换算土柱高度取 %.3f(m)\n", h0);
+      t.m_fH0 = h0;
+      t.m_fB0 = L;
+    }
+    xs += seg.m_fDx, ys += seg.m_fDy;
+  }
+}
+}  // namespace
+
+int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu(int unused, CDTQ_Base* m, float h, float x, float y) {
+  if (m_nFenXiFa == 0) return Cal_h0_GongLu_YingLi(unused, m, h, x, y);
+  if (m_nFenXiFa == 1) return Cal_h0_GongLu_XieTi(unused, m, h, x, y);
+  return Cal_h0_GongLu_WaiBu(unused, m, h, x, y);
+}
+
+int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu_YingLi(int, CDTQ_Base* m, float h, float x, float y) {
+  float xi = 0, yi = 0;
+  const int hitSeg = GroundCrossing(*m, x, y, 0, xi, yi);
+  JiaJinTuColumns(*this, m, h, hitSeg, xi, yi, true);
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu_XieTi(int, CDTQ_Base* m, float h, float x, float y) {
+  auto copy = LoadFree(*m);
+  CMurusTuYaLi_DCT e;
+  float theta = 0, R = 0;
+  e.Js_TuYaLi1(copy.get(), h, 0, 0, 0, 0, theta, R);
+  Put(m_pBook, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
+  float xi = 0, yi = 0;
+  const int hitSeg = GroundCrossing(*copy, x, y, theta, xi, yi);
+  JiaJinTuColumns(*this, m, h, hitSeg, xi, yi, true);
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu_WaiBu(int, CDTQ_Base* m, float h, float, float) {
+  JiaJinTuColumns(*this, m, h, -1, 0, 0, false);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,10 +183,14 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
                    m_fX_Tu, m_fY_Tu);
   // Rankine: the fill against a lower back that leans back rests on it up to
   // the vertical through the heel.
+  // It weighs as the shelf's fill does, buoyant below the back water.
   if (m->m_nTuYaLiFangFa != 0 && m->m_fBeiPo_Xia > 0 && m_fX7 > m_fX3 + 1e-6f) {
-    const float gAll = Murus_MeanGama(m, m->m_fH, false);
-    const float a2 = Murus_SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy);
-    const float W2 = std::max(gAll * a2, 1e-5f);
+    std::vector<float> qx, qy;
+    const float a2 = Murus_SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy, qx, qy);
+    const float W2 = std::max(a2 > 0 ? Murus_SoilWeight(qx, qy, Murus_MeanGama(m, m->m_fH_Shang, false),
+                                                        Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
+                                     : 0.0f,
+                              1e-5f);
     if (f)
       fprintf_stored(f, "     下墙背和假想墙背之间的填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
                      W2, cx, cy);
@@ -806,6 +811,20 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!okS0 && !m_strError.IsEmpty()) return 0;
     *c = *m;
     if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
+    if (m->m_nXiaQiangFangFa == 1) {
+      // The section at the wall's base carries the thrust of the wall above it on a level base,
+      // without what an inclined base or a foundation adds below it.
+      auto e = std::make_unique<CDTQ_HengZhong>(*m);
+      e->m_fJiDiPoLv = 0;
+      const float keep[] = {m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8,
+                            m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
+      if (!Cal_TuYaLi_HZ(e.get(), book)) return 0;
+      float* back[] = {&m_fA, &m_fW, &m_fXw, &m_fYw, &m_fX6, &m_fY6, &m_fX8, &m_fY8,
+                       &m_fX2, &m_fY2, &m_fX3, &m_fY3, &m_fB7, &m_fX7, &m_fY7};
+      for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
+      if (!m_bSheJiZhong)
+        Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, m->m_fH);
+    }
     const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
     if (!okS1 && !m_strError.IsEmpty()) return 0;
     fl.jieMian &= okS0 && okS1;
@@ -854,11 +873,8 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     m_strError = "衡重式挡土墙数据不合理，请修改相关参数后重新计算!";
     return 0;
   }
-  // Routes this calculation does not carry yet are refused rather than
-  // calculated without their forces.
-  const char* refused = nullptr;
-  if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
+  // A foundation whose data cannot stand is refused rather than calculated without its forces.
+  const char* refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -479,7 +479,7 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, FILE* f) {
+int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int, float xb, CDTQ_JiaJinTu* m, FILE* f) {
   float xe = 0, ye = 0;
   m->YanChangQiangBei(xb, 0, 0, xe, ye);
   if (std::fabs(xb) > 1e-5f && m->m_bFenCengTianTu && m->m_nTuCengNum > 0) m->m_TuCeng[0].m_fHou += ye;
@@ -493,7 +493,6 @@ int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, F
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hTitle,
                    kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
-  Reset_h0_bDiZheng(code, m, hc, xb, -m->m_fH, m->Get_H_Qiang(), 0);
   if (m->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.Ini_Result();
   if (!Cal_TuYaLi(m, hc, 0, xb, m_fEa, m_fEx, m_fEy, m_fZy)) return 0;
   if (f) {
@@ -787,10 +786,6 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   if (!base->IsValidate() || !(base->m_fH > 0.001f) || base->GetJinDaiNum() < 1)
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
-  if (!refused && base->m_nBiaoZhun == BZ_GONGLU)
-    for (int i = 0; i < std::clamp(base->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && !refused; ++i)
-      for (int j = 0; j < std::clamp(base->m_PoXian[i].m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
-        if (base->m_PoXian[i].m_TuZhu[j].m_nGongLu < 12) refused = "加筋土挡土墙：公路车辆荷载的换算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
@@ -831,18 +826,29 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
       auto p = std::make_unique<CDTQ_JiaJinTu>(*m);
       p->m_fTianTu_Gama = p->m_fGama_JiaJin, p->m_fTianTu_Fai = p->m_fFai_JiaJin, p->m_nTuYaLiFangFa = 0;
       p->m_bFenCengTianTu = 0;
+      // The surcharges become columns of the reinforced fill that the wedge is made of, so that
+      // a column weighs what its load does.
+      m_nFenXiFa = 1;
+      Reset_h0_bDiZheng(m_nCode[k], p.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
       if (!Cal_TuYaLi_JJT(m_nCode[k], 0, p.get(), book)) return 0;
       Murus_Draw_TuYaLi(*this, p.get(), 2 * k + 1, book, m_strGK[k], "墙面板后的土压力", 0, -1, m.get());
       ok = XieTi_FenXiFa(m.get());
     } else {
-      ok = YingLi_FenXiFa(m.get());
+      // The strips carry the road up to the vertical through the active zone's width.
+      m_nFenXiFa = 0;
+      CDTQ_JiaJinTu q(*m);
+      Reset_h0_bDiZheng(m_nCode[k], &q, m->m_fH, m->m_fH / 3, -m->m_fH, m->Get_H_Qiang(), 0);
+      ok = YingLi_FenXiFa(&q);
     }
     if (m->m_nJiSuanMuBiao == 1)
       for (int i = 0; i < CDTQ_JiaJinTu::kMaxJinDai; ++i)
         base->m_fJinDaiKuanDu[i] = std::max(base->m_fJinDaiKuanDu[i], m->m_fJinDaiKuanDu[i]);
     if (book) fprintf_stored(book, "[外部稳定性验算]\n");
     if (!Get_JiSuanCanShu(m.get())) return 0;
-    // The pressure step changes its model (layers, wall friction, surcharges): it gets a copy.
+    // The body's checks take the combination's surcharges over the whole road; the pressure step
+    // changes its model (layers, wall friction) further: it gets a copy of its own.
+    m_nFenXiFa = 2;
+    Reset_h0_bDiZheng(m_nCode[k], m.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
     auto e = std::make_unique<CDTQ_JiaJinTu>(*m);
     if (!Cal_TuYaLi_JJT(m_nCode[k], m_fB, e.get(), book)) return 0;
     // Under the wedge method the facing's pressure took row 0.

@@ -112,6 +112,31 @@ int CDTQ_JiSuan_XieHeBan::Get_JiSuanCanShu(CDTQ_XieHeBan* m) {
   return 1;
 }
 
+void CDTQ_JiSuan_XieHeBan::FaceWaterOnBack(CDTQ_XieHeBan* m, const float* x, const float* y, ShuiLi& back,
+                                           bool upperOnly) {
+  const float hf = murus::ShuiWei_Wai(*m), b = m->m_fB_Ding, H1 = m->m_fH_Shang;
+  if (!(m->m_bPoQiQiangBei && m->m_fPoQiShenDu > 0 && hf > 0)) return;
+  // It wets the back over the shelf, down its end, under it and down the lower back, as deep as the
+  // fill's start lies: the corners no deeper than the start, then the start. A start within the
+  // end's thickness wets the shelf's top and the end above it.
+  constexpr float kEps = 1e-5f;
+  const float d = std::min(m->m_fPoQiShenDu, m->m_fH);
+  float px[7] = {x[1]}, py[7] = {y[1]};
+  int n = 1;
+  if (upperOnly) {
+    if (d >= H1 - kEps) px[n] = x[2], py[n] = y[2], ++n;
+  } else {
+    for (int i = 2; i <= 5 && -y[i] <= d + kEps; ++i) px[n] = x[i], py[n] = y[i], ++n;
+  }
+  if (!upperOnly || d < H1 - kEps) {
+    const float sx = b + m->Get_X0Po(d), sy = -d;
+    if (std::hypot(sx - px[n - 1], sy - py[n - 1]) > kEps) px[n] = sx, py[n] = sy, ++n;
+  }
+  ShuiLi w;
+  Get_PxPyXpYp(n, px, py, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+  Murus_ShuiLi_Add(back, w);
+}
+
 int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   if (!Get_JiSuanCanShu(m)) return 0;
   if (f) {
@@ -136,7 +161,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     if (std::fabs(fw.Px) < 1e-5f && std::fabs(fw.Py) < 1e-5f) fw.Xp = fw.Yp = 0;
     Shui_Row(x, y, {1, 2, 3, 4, 5, 6, 7, 8}, hb, m_ShuiBei);
     const float b = m->m_fB_Ding;
-    Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, m_ShuiBei);
+    FaceWaterOnBack(m, x, y, m_ShuiBei);
     Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
     float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
     Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
@@ -521,45 +546,56 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   *c = *m;
   ok = JieMian_YanSuan_Xie(c.get(), 2) && ok;
   if (!m_strError.IsEmpty()) return 0;
+  // A section checked with the thrust of the wall above it alone, found on a calculation of its
+  // own so that the whole wall's thrust stays for the shelf: the wall of height h on a level base,
+  // its pressure drawn in the case's row `row`.
+  auto own = [&](int k, float h, const char* title, int row) {
+    auto b = std::make_unique<CDTQ_XieHeBan>(*m);
+    b->m_fH = h, b->m_fJiDiPoLv = 0, b->m_bTuSun = 0;
+    if (h < m->m_fH - 0.001f) b->m_bTaiJie = 0, b->m_fB3 = b->m_fH3 = 0;
+    auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
+    s->m_bSecondPoLie = 0;
+    if (!s->LiXi_JiSuan(b.get(), nullptr) ||
+        !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book) : s->Cal_TYL_LangKen(code, b.get(), book)) ||
+        !s->LiXi_JiSuan(b.get(), nullptr)) {
+      m_strError = s->m_strError;
+      return -1;
+    }
+    if (book && !m_bSheJiZhong) Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], title, row, h);
+    if (k == 4 && book) fprintf_stored(book, "  [强度验算]\n");
+    *c = *m;
+    const int okK = s->JieMian_YanSuan(c.get(), h, h, k);
+    if (!okK && !s->m_strError.IsEmpty()) {
+      m_strError = s->m_strError;
+      return -1;
+    }
+    m_fJM_Y[k] = s->m_fJM_Y[k], m_fJM_B[k] = s->m_fJM_B[k], m_fJM_e[k] = s->m_fJM_e[k], m_fJM_Zn[k] = s->m_fJM_Zn[k];
+    m_fJM_SigmaMian[k] = s->m_fJM_SigmaMian[k], m_fJM_SigmaBei[k] = s->m_fJM_SigmaBei[k], m_fJM_Tao[k] = s->m_fJM_Tao[k];
+    m_bJM_PianXin[k] = s->m_bJM_PianXin[k], m_bJM_Ya[k] = s->m_bJM_Ya[k], m_bJM_La[k] = s->m_bJM_La[k];
+    m_bJM_Jian[k] = s->m_bJM_Jian[k], m_bJM_XieJian[k] = s->m_bJM_XieJian[k], m_bJM[k] = s->m_bJM[k];
+    m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
+    m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
+    m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];
+    m_fZuHe_JM_S[z][k] = s->m_fZuHe_JM_S[z][k], m_fZuHe_JM_R[z][k] = s->m_fZuHe_JM_R[z][k];
+    m_fZuHe_JM_RPsi[z][k] = s->m_fZuHe_JM_RPsi[z][k];
+    return okK;
+  };
   if (book) fprintf_stored(book, "(八) 墙底截面强度验算\n");
-  *c = *m;
-  ok = JieMian_YanSuan(c.get(), m->m_fH, m->m_fH, 3) && ok;
-  if (!m_strError.IsEmpty()) return 0;
+  // Under the uniform lower-wall distribution the wall's base takes the thrust above a level base,
+  // without what an inclined base adds below it.
+  if (m->m_nTuYaLiFenBu == 1) {
+    const int ok3 = own(3, m->m_fH, "墙底面以上的土压力", 1);
+    if (ok3 < 0) return 0;
+    ok = ok && ok3;
+  } else {
+    *c = *m;
+    ok = JieMian_YanSuan(c.get(), m->m_fH, m->m_fH, 3) && ok;
+    if (!m_strError.IsEmpty()) return 0;
+  }
   if (m->Get_TaiJieNum() <= 0) return 1;
-  // The wall above the step top carries the thrust of its own height, found on a calculation of
-  // its own so that the whole wall's thrust stays for the shelf.
   if (book) fprintf_stored(book, "(九) 台顶截面强度验算\n");
-  auto b = std::make_unique<CDTQ_XieHeBan>(*m);
-  const float h = m->m_fH - (b->m_fH1 + b->m_fH2);
-  b->m_fH = h, b->m_bTaiJie = 0, b->m_fJiDiPoLv = 0, b->m_bTuSun = 0, b->m_fB3 = b->m_fH3 = 0;
-  auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
-  s->m_bSecondPoLie = 0;
-  if (!s->LiXi_JiSuan(b.get(), nullptr) ||
-      !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book) : s->Cal_TYL_LangKen(code, b.get(), book)) ||
-      !s->LiXi_JiSuan(b.get(), nullptr)) {
-    m_strError = s->m_strError;
-    return 0;
-  }
-  if (book && !m_bSheJiZhong)
-    Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], "扩展台阶以上的土压力",
-                      1, h);
-  if (book) fprintf_stored(book, "  [强度验算]\n");
-  *c = *m;
-  const int ok4 = s->JieMian_YanSuan(c.get(), h, h, 4);
-  if (!ok4 && !s->m_strError.IsEmpty()) {
-    m_strError = s->m_strError;
-    return 0;
-  }
-  const int k = 4;
-  m_fJM_Y[k] = s->m_fJM_Y[k], m_fJM_B[k] = s->m_fJM_B[k], m_fJM_e[k] = s->m_fJM_e[k], m_fJM_Zn[k] = s->m_fJM_Zn[k];
-  m_fJM_SigmaMian[k] = s->m_fJM_SigmaMian[k], m_fJM_SigmaBei[k] = s->m_fJM_SigmaBei[k], m_fJM_Tao[k] = s->m_fJM_Tao[k];
-  m_bJM_PianXin[k] = s->m_bJM_PianXin[k], m_bJM_Ya[k] = s->m_bJM_Ya[k], m_bJM_La[k] = s->m_bJM_La[k];
-  m_bJM_Jian[k] = s->m_bJM_Jian[k], m_bJM_XieJian[k] = s->m_bJM_XieJian[k], m_bJM[k] = s->m_bJM[k];
-  m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
-  m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
-  m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];
-  m_fZuHe_JM_S[z][k] = s->m_fZuHe_JM_S[z][k], m_fZuHe_JM_R[z][k] = s->m_fZuHe_JM_R[z][k];
-  m_fZuHe_JM_RPsi[z][k] = s->m_fZuHe_JM_RPsi[z][k];
+  const int ok4 = own(4, m->m_fH - (m->m_fH1 + m->m_fH2), "扩展台阶以上的土压力", m->m_nTuYaLiFenBu == 1 ? 2 : 1);
+  if (ok4 < 0) return 0;
   ok = ok && ok4;
   return 1;
 }
@@ -641,9 +677,6 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   auto base = std::make_unique<CDTQ_XieHeBan>(wall);
   const char* refused = nullptr;
   if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui() && murus::ShuiWei_Wai(*base) > 0 && base->m_bPoQiQiangBei &&
-           base->m_fPoQiShenDu >= base->m_fH_Shang)
-    refused = "卸荷板式挡土墙：填土起点低于卸荷板且墙前水位高于墙顶的计算尚未提供。";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {

@@ -40,7 +40,7 @@ float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEd
   float bx[8], by[8];
   for (int i = 1; i <= 8; ++i) bx[i - 1] = x[i], by[i - 1] = y[i];
   Get_PxPyXpYp(8, bx, by, murus::ShuiWei_Nei(*c), 1.0f, back.Px, back.Py, back.Xp, back.Yp);
-  Murus_Shui_PoQi(*this, *c, c->m_fB_Ding, {{x[1], y[1]}}, back);
+  FaceWaterOnBack(c, x, y, back, ySec > -c->m_fH_Shang - 1e-5f);
   Murus_DongShui(*this, *c, face, back);
   if (!m_bZH_ShuiYaLi) return 0;
   // Water standing on the top weighs on the part above the section as the water on its faces does.

@@ -114,14 +114,10 @@ TEST(BalanceWeightStatics, FailingWallIsReportedAndTheBookShowsTheVerdicts) {
 
 TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   wall_test::WorkFolder work;
-  Wall leaning;
-  leaning.k2 = 0.1f;
-  CDTQ_HengZhong wet = Model(leaning);
-  wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 0, wet.m_fShuiWei_Nei = -3;  // a lower back leaning out, in water
   CDTQ_HengZhong steps = Model(Wall{});
   steps.m_nJiChuLeiXing = 2, steps.m_JcTaiJie.m_nMaoGanNum = 1;
   steps.m_JcTaiJie.m_fShuiPingJianJu[0] = 0;  // anchors spaced at nothing would hold without bound
-  for (const CDTQ_HengZhong* w : {&wet, &steps}) {
+  for (const CDTQ_HengZhong* w : {&steps}) {
     CDTQ_JiSuan_HengZhong j;
     ClearMessageLog();
     EXPECT_EQ(j.JiSuan(*w), 0);

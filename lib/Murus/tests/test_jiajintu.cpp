@@ -263,3 +263,36 @@ TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
   ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 14, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 6 m
   EXPECT_NEAR(sv, 4.2 * 20 + 1.8 * w.m_fGama_JiaJin_Fu, 1e-3);
 }
+
+// A 履带-50 load 0.4 m from the start of a 7 m road (fill γ 18, φ 35°, segment 5 m) behind
+// the 8.2 m wall. Tracks of 250 kN, 0.7 m wide, centred e = 1.0 m in from the load start and
+// 2.5 m apart; lanes 2.5 + 2·0.35 + 0.6 = 3.8 m apart: centres at 1.4, 3.9 | 5.2, 7.7. The
+// spread length L0 = max(5, 4.5 + 2·(H/2)·tan 30°) = 9.2343 m at mid-height on level ground.
+//   whole road (B0 = 7): 1.4, 3.9, 5.2 inside, 7.7 beyond: ΣG = 750, h0 = 750/(7·9.2343·18) = 0.6446
+//   stress analysis: the vertical through H/3 = 2.733 m catches 1.4 only: 250/(2.733·…) is lighter,
+//     so the whole road governs: 0.6446
+//   wedge: the load-free plane at 45° − 35°/2 = 27.5° meets the road at 8.2·tan 27.5° = 4.2687 m
+//     and holds 1.4 and 3.9 (right edge 4.25): 500/(4.2687·9.2343·18) = 0.7047, heavier than the
+//     whole road's, so it governs
+// In every rule the column ends spread over its whole segment.
+TEST(ReinforcedEarthHighway, EachStageTakesTheVehicleColumnByItsOwnRule) {
+  struct {
+    int stage;
+    float x;
+    double h0;
+  } cases[] = {{0, 8.2f / 3, 750 / (7 * 9.23427 * 18)}, {1, 0, 500 / (8.2 * std::tan(27.5 * kPi / 180) * 9.23427 * 18)},
+               {2, 0, 750 / (7 * 9.23427 * 18)}};
+  for (const auto& c : cases) {
+    CDTQ_JiaJinTu w = Model(BZ_GONGLU);
+    w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 35, static_cast<CDTQ_Base&>(w).m_fFenDuanChang = 5;
+    w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 7, w.m_PoXian[1].m_fDx = 20, w.m_PoXian[1].m_nTuZhuNum = 0;
+    w.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    t.m_nGongLu = 4, t.m_nLeiXing = 0, t.m_fJuLi = 0.4f, t.m_fB0 = 2, t.m_fH0 = 0;
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_nFenXiFa = c.stage;
+    ASSERT_EQ(j.Cal_h0_GongLu(1, &w, 8.2f, c.x, -8.2f), 1);
+    EXPECT_NEAR(t.m_fH0, c.h0, 1e-3) << c.stage;  // the wedge search finds its plane to about 0.02°
+    EXPECT_FLOAT_EQ(t.m_fB0, 7) << c.stage;
+  }
+}

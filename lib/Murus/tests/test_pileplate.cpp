@@ -356,3 +356,27 @@ TEST(PilePlateWall, BookEchoesTheInputThenTheEarthPressuresPartialFactor) {
   EXPECT_GT(note, echo);
   EXPECT_LT(note, t.find("第 1 种情况"));
 }
+
+// A caller asking for the shear-key design alone gets nothing of it from a pile-plate wall: it
+// has no base to slide on and no key, so it writes its own book and drawing and is checked in
+// full, as without the switch.
+TEST(PilePlateWall, AShearKeyDesignRunKeepsItsOwnBookAndDrawing) {
+  for (const int design : {1, 0}) {
+    SCOPED_TRACE(design);
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_bTuSunDesign = design;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    EXPECT_FALSE(std::ifstream(work.File("TuSunDesign.dat")).good());
+    EXPECT_TRUE(std::ifstream(work.File("zb_ZB_JG1.DXF")).good());
+    std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = enc::GbkToUtf8(ss.str());
+    EXPECT_NE(text.find("桩板式挡土墙验算[执行标准：通用]"), std::string::npos);
+    EXPECT_NE(text.find("内力计算"), std::string::npos);
+  }
+}

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -626,4 +627,208 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
   ASSERT_EQ(mg.JiSuan(Named(CDTQ_MaoGan(), "mg")), 1);
   EXPECT_TRUE(Exists(work.File("mg_MG.RTF")));
   EXPECT_FALSE(Exists(work.File("TuSunDesign.dat")));
+}
+
+namespace {
+// The book of a run from its first combination on, time stamps masked; compared with (or, with
+// MURUS_WRITE_GOLDEN set, written to) tests/data/<golden>.txt.
+void ExpectCasesAsGolden(const std::string& text, const char* golden) {
+  const size_t first = text.find("第 1 种情况");
+  ASSERT_NE(first, std::string::npos);
+  const std::string cases =
+      std::regex_replace(suite_test::WithoutTimeStamps(text.substr(first)), std::regex("[0-9a-f]{64,}"), "<picture>");
+  const std::string path = std::string(SUITE_TEST_DATA) + golden + ".txt";
+  if (std::getenv("MURUS_WRITE_GOLDEN")) suite_test::WriteFile(path, cases);
+  EXPECT_EQ(cases, suite_test::ReadFile(path)) << path;
+}
+
+// Every drawing in the work folder but the sketch passes the independent reader's audit.
+void ExpectDrawingsAudited(const std::string& folder) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    const std::string p = e.path().string();
+    if (p.size() < 4 || p.substr(p.size() - 4) != ".DXF" || p.find("_JT.DXF") != std::string::npos) continue;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(p);
+    if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_TRUE(a.Clean()) << p << "\n" << a.output;
+    EXPECT_GT(a.entities, 0) << p;
+    ++n;
+  }
+  EXPECT_GT(n, 0);
+}
+}  // namespace
+
+// The 8.2 m wall under the highway code with a 履带-50 load 0.4 m from the start of a 7 m road
+// (fill γ 18, φ 35°, segment 5 m): the strips and the body's checks each take the whole road's
+// column, h0 = 750/(7·9.2343·18) = 0.645 m (the rules themselves: ReinforcedEarthHighway). Rankine
+// on the body's back, Ka = tan²(27.5°) = 0.27099:
+// Ea = Ka·(½·18·8.2² + 18·0.6446·8.2) = 163.99 + 25.78 = 189.77 kN.
+TEST(WallBooks, AReinforcedEarthWallUnderHighwayVehiclesTakesTheirColumns) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = OnTheHighway<CDTQ_JiaJinTu>("jjtv");
+  w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 35, static_cast<CDTQ_Base&>(w).m_fFenDuanChang = 5;
+  w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 7, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[1].m_fDx = 20;
+  w.m_PoXian[1].m_fDy = 0, w.m_PoXian[1].m_nTuZhuNum = 0, w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  t = CHuanSuanTuZhu();
+  t.m_nGongLu = 4, t.m_nLeiXing = 0, t.m_fJuLi = 0.4f, t.m_fB0 = 2, t.m_fH0 = 0;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  z.m_bCanYu[1] = z.m_bCanYu[3] = z.m_bCanYu[5] = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double Ka = std::pow(std::tan(27.5 * 3.14159265358979 / 180), 2), h0 = 750 / (7 * 9.23427 * 18);
+  EXPECT_NEAR(j.m_fEa, Ka * (0.5 * 18 * 8.2 * 8.2 + 18 * h0 * 8.2), 0.05);
+  const std::string text = RtfPlain(ReadAll(work.File("jjtv_JJT.RTF")));
+  EXPECT_EQ(text.find("尚未提供"), std::string::npos);
+  for (const char* s : {"履带-50级(验算荷载)", "实际换算土柱高度取 0.645(m)", "换算土柱高度 h0 = 0.645(m)"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+  ExpectCasesAsGolden(text, "cases_reinforced_earth_vehicles");
+  ExpectDrawingsAudited(work.Folder());
+}
+
+// A 6 m balance-weight wall (upper wall 2.5 m, top 1.5 m, shelf 1.0 m) whose lower back leans
+// into the fill (k2 = 0.1: shelf edge (2.5, −2.5), heel (2.85, −6)), level fill γ 18, γ' 10 at
+// its top, back water 3 m down, Rankine. The fill between the lower back and the vertical through
+// the heel rests on the wall: the trapezoid 0.35·(2.5 + 6)/2 = 1.4875 m², of which the triangle
+// below the water, (2.55, −3), (2.85, −6), (2.85, −3), is 0.45 m² and buoyant:
+// W' = 18·1.4875 − (18 − 10)·0.45 = 23.175 kN. The shelf's fill (1.0·2.5, above the water) adds
+// 18·2.5 = 45 kN.
+TEST(WallBooks, ASubmergedBalanceWeightWallLeaningIntoItsFillCarriesTheBuoyantFillOnItsLowerBack) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Named(CDTQ_HengZhong(), "hzw");
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_PoXian[0].m_nTuZhuNum = 0, w.m_PoXian[0].m_fDx = 10;
+  w.m_fH = 6, w.m_fH_Shang = 2.5f, w.m_fB_Ding = 1.5f, w.m_fTaiKuan = 1.0f;
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = 0.1f, w.m_fJiDiPoLv = 0;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0;
+  w.m_fQiTi_Gama = 23, w.m_fTianTu_Gama = 18, w.m_fTianTu_GamaF = 10, w.m_fTianTu_Fai = 30, w.m_fJiDiMoCa = 0.5f;
+  w.m_bFenCengTianTu = 0;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fW_Tu, 45 + 23.175, 0.02);
+  const std::string text = RtfPlain(ReadAll(work.File("hzw_HZ.RTF")));
+  EXPECT_NE(text.find("下墙背和假想墙背之间的填料重(包括超载) = 23.175(kN)"), std::string::npos);
+  ExpectCasesAsGolden(text, "cases_balance_weight_leaning_submerged");
+  ExpectDrawingsAudited(work.Folder());
+}
+
+// A 10 m relief-shelf wall (top 1 m, vertical upper back 3 m, shelf 2 m long, end 0.3 m thick,
+// root 0.2 m more, 0.5 m into the wall and 0.3 m back under it, lower back −0.2): corners
+// 1 (1, 0), 2 (1, −3), 3 (3, −3), 4 (3, −3.3), 5 (0.8, −3.5). The face water stands 0.5 m over
+// the top, the back water at the base; the fill starts on the back d below the top. The face
+// water wets the back down to that start: Px = −10·((0.5 + d)² − 0.5²)/2 whatever the path, and
+// Py = −Σ p·dx along it (the shelf's top pressed down, its underside and the lower back lifted):
+//   d = 3, at the shelf end's top: 1-2-3: Py = −10·3.5·2 = −70
+//   d = 3.15, on the end (the band between the shelf's top and bottom, taken so): 1-2-3-S: −70
+//   d = 3.4, under the root's slope, S (1.9, −3.4): Py = −70 + 10·3.85·1.1 = −27.65
+//   d = 4.5, on the lower back, S (0.6, −4.5): Py = −70 + 10·3.9·2.2 + 10·4.5·0.2 = 24.8
+// A start below the upper wall is refused before the calculation, so only the first reaches a
+// book; the deeper ones are the forces of the wall as it stands.
+CDTQ_XieHeBan ReliefShelfInFaceWater(float d) {
+  CDTQ_XieHeBan w = Named(CDTQ_XieHeBan(), "xhbw");
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_fH = 10, w.m_fH_Shang = 3, w.m_fB_Ding = 1, w.m_fXieHeBanChang = 2;
+  w.m_fBan_h1 = 0.3f, w.m_fBan_h2 = 0.2f, w.m_fBan_l1 = 0.5f, w.m_fBan_l2 = 0.3f;
+  w.m_fMianPo = 0.1f, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = -0.2f, w.m_fJiDiPoLv = 0;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0, w.m_fQiangDingWanJu = 0;
+  w.m_fTianTu_Gama = 18, w.m_fTianTu_GamaF = 10, w.m_fTianTu_Fai = 30, w.m_bFenCengTianTu = 0;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = 0.5f, w.m_fShuiWei_Nei = -10;
+  w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = d;
+  return w;
+}
+
+TEST(WallBooks, AReliefShelfWallInFaceWaterOverItsTopTakesThatWaterDownToWhereTheFillStarts) {
+  struct {
+    float d;
+    double Px, Py;
+  } cases[] = {{3, -5 * (3.5 * 3.5 - 0.25), -70},
+               {3.15f, -5 * (3.65 * 3.65 - 0.25), -70},
+               {3.4f, -5 * (3.9 * 3.9 - 0.25), -27.65},
+               {4.5f, -5 * (5.0 * 5.0 - 0.25), 24.8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.d);
+    CDTQ_XieHeBan w = ReliefShelfInFaceWater(c.d);
+    CDTQ_JiSuan_XieHeBan j;
+    j.Set_FenXiangXiShu(&w, 0);
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+    EXPECT_NEAR(j.m_ShuiBei.Px, c.Px, 0.01);
+    EXPECT_NEAR(j.m_ShuiBei.Py, c.Py, 0.01);
+  }
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(ReliefShelfInFaceWater(3)), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_ShuiBei.Px, -60, 0.01);
+  const std::string text = RtfPlain(ReadAll(work.File("xhbw_XHB.RTF")));
+  ExpectCasesAsGolden(text, "cases_relief_shelf_fill_at_shelf_face_water");
+  ExpectDrawingsAudited(work.Folder());
+  CDTQ_JiSuan_XieHeBan deep;
+  EXPECT_EQ(deep.JiSuan(ReliefShelfInFaceWater(3.15f)), 0);
+  EXPECT_EQ(std::string(deep.m_strError.GetString()), "坡线起点必须在上墙范围内，请重新交互坡线起点。\n");
+}
+
+// The balance-weight wall of the leaning-back case, dry, on a base sloping 0.1 up toward the heel,
+// with the lower wall by the equivalent surcharge: the section at the wall's base carries the
+// Rankine thrust of the 6 m above a level base, ½·18·(1/3)·6² = 108 kN at 6/3 = 2 m, drawn in the
+// case's second row under "墙底面以上的土压力"; the whole wall's thrust reaches the sloped base.
+TEST(WallBooks, TheBalanceWeightWallBaseSectionTakesAndDrawsTheThrustAboveTheWallBase) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Named(CDTQ_HengZhong(), "hzb");
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_PoXian[0].m_nTuZhuNum = 0, w.m_PoXian[0].m_fDx = 10;
+  w.m_fH = 6, w.m_fH_Shang = 2.5f, w.m_fB_Ding = 1.5f, w.m_fTaiKuan = 1.0f;
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = 0.1f, w.m_fJiDiPoLv = 0.1f;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0;
+  w.m_fQiTi_Gama = 23, w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 30, w.m_fJiDiMoCa = 0.5f, w.m_bFenCengTianTu = 0;
+  w.m_nXiaQiangFangFa = 1;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const std::string text = RtfPlain(ReadAll(work.File("hzb_HZ.RTF")));
+  const size_t base = text.find("(六) 墙底截面强度验算");
+  ASSERT_NE(base, std::string::npos);
+  const size_t thrust = text.find("Ea=", base);
+  ASSERT_NE(thrust, std::string::npos);
+  EXPECT_EQ(text.substr(thrust, text.find('\n', thrust) - thrust),
+            "Ea=108.000(kN) Ex=108.000(kN) Ey=0.000(kN) 作用点高度 Zy=2.000(m)");
+  EXPECT_LT(text.find("Ea="), base);
+  EXPECT_EQ(text.find("Ea=108.000"), thrust);  // the whole wall's thrust is another
+  const std::vector<Text> ts = TextsOf(work.File("hzb_HZ_TYL1.DXF"));
+  EXPECT_NE(TitleAt(ts, "全墙的土压力", -1200), nullptr);
+  EXPECT_NE(TitleAt(ts, "墙底面以上的土压力", -9200), nullptr);
+  ExpectCasesAsGolden(text, "cases_balance_weight_base_section");
+  ExpectDrawingsAudited(work.Folder());
+}
+
+// The relief-shelf wall of the face-water case, dry, on a base sloping 0.1, with the uniform
+// lower-wall distribution: the wall-base section takes the thrust of the wall above a level base,
+// the very table the same wall on a level base gets for its whole height (the upper wall's part by
+// hand: ½·18·(1/3)·3² = 27 kN), drawn in the case's second row under "墙底面以上的土压力".
+TEST(WallBooks, TheReliefShelfWallBaseSectionTakesAndDrawsTheThrustAboveTheWallBase) {
+  auto table = [](const std::string& text, size_t from) {
+    const size_t a = text.find("[土压力计算结果]", from), b = text.find(" 注：", a);
+    return a == std::string::npos || b == std::string::npos ? std::string() : text.substr(a, b - a);
+  };
+  std::string level;
+  {
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = ReliefShelfInFaceWater(0);
+    w.m_nHuanJing = 0, w.m_bPoQiQiangBei = 0, w.m_fPoQiShenDu = 0, w.m_nTuYaLiFenBu = 1;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    level = table(RtfPlain(ReadAll(work.File("xhbw_XHB.RTF"))), 0);
+  }
+  ASSERT_FALSE(level.empty());
+  EXPECT_NE(level.find("上墙土压力            27.000     27.000"), std::string::npos) << level;
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = ReliefShelfInFaceWater(0);
+  w.m_nHuanJing = 0, w.m_bPoQiQiangBei = 0, w.m_fPoQiShenDu = 0, w.m_fJiDiPoLv = 0.1f, w.m_nTuYaLiFenBu = 1;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const std::string text = RtfPlain(ReadAll(work.File("xhbw_XHB.RTF")));
+  const size_t base = text.find("(八) 墙底截面强度验算");
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_EQ(table(text, base), level);
+  EXPECT_NE(table(text, 0), level);  // the sloped base lies deeper at the heel
+  const std::vector<Text> ts = TextsOf(work.File("xhbw_XHB_TYL1.DXF"));
+  EXPECT_NE(TitleAt(ts, "墙底面以上的土压力", -9200), nullptr);
+  ExpectCasesAsGolden(text, "cases_relief_shelf_base_section");
+  ExpectDrawingsAudited(work.Folder());
 }

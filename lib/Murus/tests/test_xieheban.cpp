@@ -138,7 +138,7 @@ TEST(ReliefShelf, AShelfBelowTheRuptureLineRelievesNothing) {
   EXPECT_NEAR(sum, 0.5 * 6 * 100, 0.5);  // the whole wall under full Rankine pressure
 }
 
-TEST(ReliefShelf, WallTopMomentAndRefusals) {
+TEST(ReliefShelf, WallTopMomentTurnsTheWallByItsSign) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XieHeBan a, b, c;
   CDTQ_XieHeBan w = Model();
@@ -149,20 +149,6 @@ TEST(ReliefShelf, WallTopMomentAndRefusals) {
   w.m_fQiangDingWanJu = -2;
   ASSERT_EQ(c.JiSuan(w), 1);
   EXPECT_NEAR(c.m_fMr[0], a.m_fMr[0] + 2, 1e-2);
-  struct {
-    const char* what;
-    void (*spoil)(CDTQ_XieHeBan&);
-  } cases[] = {
-      {"face water over the top, fill starting below the shelf",
-       [](CDTQ_XieHeBan& m) { m.m_nHuanJing = 1, m.m_fShuiWei_Wai = 0.5f, m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 4; }},
-  };
-  for (const auto& cs : cases) {
-    CDTQ_XieHeBan m = Model();
-    cs.spoil(m);
-    CDTQ_JiSuan_XieHeBan j;
-    EXPECT_EQ(j.JiSuan(m), 0) << cs.what;
-    EXPECT_FALSE(j.m_strError.IsEmpty()) << cs.what;
-  }
 }
 
 TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {

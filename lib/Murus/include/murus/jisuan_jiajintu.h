@@ -37,6 +37,15 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   // Internal stability by the wedge method; the Coulomb pressure on the facing must be calculated first.
   int XieTi_FenXiFa(CDTQ_JiaJinTu* m);
   int m_bXieTi = 0;
+  // Highway vehicles as soil columns by the rule of the stage being checked (m_nFenXiFa): the
+  // strips' stresses take the road up to the vertical through (x, y), the wedge on the facing
+  // the road inside its load-free rupture plane from (x, y), the body's external checks the
+  // whole road.
+  int Cal_h0_GongLu(int unused, CDTQ_Base* m, float h, float x, float y) override;
+  int Cal_h0_GongLu_YingLi(int unused, CDTQ_Base* m, float h, float x, float y);
+  int Cal_h0_GongLu_XieTi(int unused, CDTQ_Base* m, float h, float x, float y);
+  int Cal_h0_GongLu_WaiBu(int unused, CDTQ_Base* m, float h, float x, float y);
+  int m_nFenXiFa = 0;  // 0 stress analysis, 1 wedge, 2 external stability
   int Get_JiSuanCanShu(CDTQ_JiaJinTu* m);
   int LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f);
   // Earth pressure on the vertical through x = xb (B: the back of the reinforced body).

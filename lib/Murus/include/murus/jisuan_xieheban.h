@@ -117,6 +117,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Water on the face and back of a cut copy into N and M about the section's face-side edge; the
   // horizontal sum (toward the fill).
   float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M);
+  // Face water over the top standing on the back (outline x, y) down to where the fill starts, or
+  // on the upper back alone for the upper wall's section.
+  void FaceWaterOnBack(CDTQ_XieHeBan* m, const float* x, const float* y, ShuiLi& back, bool upperOnly = false);
   // The forces on a section: N and M about its face-side edge, what the added forces' design
   // values add to them, and the height h of the wall above it.
   struct JMForces {
