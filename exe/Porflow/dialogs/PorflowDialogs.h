@@ -284,6 +284,14 @@ class CSelectTimeDlg : public CDialog {
   int m_nTime = 0;
 };
 
+// The time-step query of an unsteady item's "计算结果" entry: the item file is
+// read, the engineer picks a time and a content (the last choice is offered
+// again during the run), and the step is drawn from the result file. 0 when the
+// item file cannot be read or the query is cancelled; a missing result file
+// leaves the drawing empty. The step's colour field, when it has one, is named
+// by G_strStepContour.
+int QueryUnsteadyResult(const char* itemPath, const char* resultPath, CBase_SGT& drawing, CWnd* owner = nullptr);
+
 // The combo texts of the time steps: "初始状态" and one line per time segment.
 std::vector<CString> TimeStepTexts(const CPorflowData_YXY& item);
 

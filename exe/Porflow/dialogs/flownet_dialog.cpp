@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 #include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
@@ -81,6 +83,25 @@ void CQueryDlg::OnOK() {
   m_nTime = static_cast<CComboBox*>(GetDlgItem(IDC_TIME))->GetCurSel();
   m_nContent = static_cast<CListBox*>(GetDlgItem(IDC_CONTENT))->GetCurSel();
   EndDialog(IDOK);
+}
+
+int QueryUnsteadyResult(const char* itemPath, const char* resultPath, CBase_SGT& drawing, CWnd* owner) {
+  // The choice of the last query, for the rest of the run.
+  static int s_time = 0, s_content = 0;
+  G_strStepContour.clear();
+  auto item = std::make_unique<CPorflowData_YXY>();
+  if (!itemPath || !item->LoadData(std::string(itemPath))) return 0;
+  CQueryDlg dlg(*item, owner);
+  dlg.m_nTime = s_time;
+  dlg.m_nContent = s_content;
+  if (dlg.DoModal() != IDOK) return 0;
+  s_time = dlg.m_nTime;
+  s_content = dlg.m_nContent;
+  if (FILE* fp = resultPath ? std::fopen(resultPath, "rb") : nullptr) {
+    std::fclose(fp);
+    DrawYXYStepResult(s_time, s_content, drawing, *item, resultPath);
+  }
+  return 1;
 }
 
 void CSelectTimeDlg::BuildLayout(CDialogLayout& l) {
