@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "framework/RegionBuilder.h"
 #include "mfc/gui/afxgui.h"
@@ -283,6 +284,26 @@ class CSelectTimeDlg : public CDialog {
   const CPorflowData_YXY& m_item;
   int m_nTime = 0;
 };
+
+// The stored pore-pressure field an unsteady run starts from, shown over the
+// item's sketch for the engineer to confirm ("正确") or refuse ("错误"); with
+// the confirm flag 0 the field is only looked at.
+class CConfirmPressureDlg : public CDialog {
+ public:
+  enum { IDD = 234, IDC_PANE = 1000 };
+  CConfirmPressureDlg(const CPorflowData_YXY& item, CChang& field, CWnd* parent = nullptr)
+      : CDialog(IDD, parent), m_item(item), m_field(field) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  int m_bConfirm = 1;
+  const CPorflowData_YXY& m_item;
+  CChang& m_field;
+  std::unique_ptr<CBase_SGT> m_pDrawing;
+  CDxfWnd m_wnd;
+};
+
+// The confirmation step of the calculate command: 1 when the engineer takes the field.
+int ConfirmInitialField(const CPorflowData_YXY& item, CChang& field, CWnd* parent);
 
 // The time-step query of an unsteady item's "计算结果" entry: the item file is
 // read, the engineer picks a time and a content (the last choice is offered

@@ -552,6 +552,13 @@ void CPorflowYXYDlg::OnCalculate() {
     AfxMessageBox("没有工作目录，不能计算 !", MB_OK | MB_ICONWARNING);
     return;
   }
+  {
+    // A run from a stored field starts only once the engineer has seen it.
+    CChang field;
+    if (!ReadInitialHeadField(m_item, field,
+                              [this](const CPorflowData_YXY& item, CChang& f) { return ConfirmInitialField(item, f, this); }))
+      return;
+  }
   CWnd* button = GetDlgItem(IDC_CALC);
   if (button) button->EnableWindow(FALSE);
   const int r = CalculateYXYItem(m_item, m_strBase);

@@ -2,12 +2,16 @@
 // grid, the time-curve button, and "计算" with its results and its refusals.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <cstring>
 #include <filesystem>
 
+#include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "suite/box_recorder.h"
 #include "suite/gui_test.h"
@@ -305,6 +309,104 @@ TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
   });
   EXPECT_TRUE(stayed);
   EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+// An unsteady item that starts from the pore-pressure field a steady run stored as "flow".
+std::unique_ptr<CPorflowData_YXY> ItemFromStoredField(const std::string& folder) {
+  const CString old = G_strWorkPath;
+  G_strWorkPath = folder.c_str();
+  CPorflowData_YXY steady;
+  steady.m_fMeshLength = 2.0f;
+  std::strcpy(steady.m_szInterface, "flow");
+  const int done = CalculateYXYItem(steady, "src");
+  G_strWorkPath = old;
+  if (!done) return nullptr;
+  auto item = std::make_unique<CPorflowData_YXY>();
+  item->m_fMeshLength = 2.0f;
+  item->m_nType = 1;
+  item->m_nInitMethod = 2;
+  std::strcpy(item->m_szInitField, "flow");
+  item->m_nTimeSegment = 1;
+  item->m_Time[0] = {1.0f, 1, 1};
+  return item;
+}
+
+int Entities(const CBase_SGT& dxf) {
+  int n = 0;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) ++n;
+  return n;
+}
+
+std::string TextOf(CWnd* w) {
+  auto* b = w ? qobject_cast<QAbstractButton*>(w->m_hWnd) : nullptr;
+  return b ? b->text().toStdString() : std::string();
+}
+
+TEST(FemWindow, AStoredInitialFieldIsShownForConfirmationAndOnlyConfirmedStartsTheRun) {
+  TempDir work("porflow_confirm");
+  auto item = ItemFromStoredField(work.Folder());
+  ASSERT_NE(item, nullptr);
+  fs::remove(work.File("src_JQ.RTF"));
+  std::vector<std::string> seen;
+  int confirmations = 0, hatches = 0, answer = IDCANCEL;
+  bool stayed = false, ended = false;
+  std::string shot;
+  WithFemWindow(
+      *item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+        stayed = !d.IsEnded() && !fs::exists(work.File("&JQ_0001_JQ.RTF"));
+        answer = IDOK;
+        ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+        ended = d.IsEnded();
+      },
+      [&](CDialog& nested) {
+        auto* confirm = dynamic_cast<CConfirmPressureDlg*>(&nested);
+        if (!confirm) return;  // the flow net after the run is left
+        ++confirmations;
+        seen = {nested.m_hWnd->windowTitle().toStdString(), TextOf(nested.GetDlgItem(IDOK)),
+                TextOf(nested.GetDlgItem(IDCANCEL))};
+        ASSERT_NE(confirm->m_pDrawing, nullptr);
+        CBase_SGT sketch;
+        StartDialogCanvas(sketch);
+        DrawPorflowSketch(sketch, *item, 0);
+        hatches = Entities(*confirm->m_pDrawing) - Entities(sketch);
+        if (shot.empty()) shot = suite_test::SaveShot(nested.m_hWnd, "porflow_confirm_pressure");
+        ClickButton(nested, static_cast<UINT>(answer));
+      });
+  EXPECT_EQ(confirmations, 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"请您确认初始压力水头场", "正确", "错误"}));
+  EXPECT_GT(hatches, 10) << "the field is painted under the sketch";
+  EXPECT_FALSE(shot.empty());
+  EXPECT_TRUE(stayed) << "a refused field starts nothing and the window stays";
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(ReadFile(work.File("&JQ_0001_JQ.RTF")).substr(0, 5), "{\\rtf");
+}
+
+TEST(ResultWindows, TheFieldWindowOnlyShownReadsConfirmAndCancel) {
+  CPorflowData_YXY item;
+  CChang field;
+  const struct {
+    int confirm;
+    std::vector<std::string> texts;
+  } cases[] = {{1, {"请您确认初始压力水头场", "正确", "错误"}}, {0, {"孔隙水压力场", "确认", "取消"}}};
+  for (const auto& c : cases) {
+    std::vector<std::string> seen;
+    int result = -1;
+    suite_test::WithDialog(
+        [&] {
+          CConfirmPressureDlg dlg(item, field);
+          dlg.m_bConfirm = c.confirm;
+          result = static_cast<int>(dlg.DoModal());
+        },
+        [&](CDialog& d) {
+          seen = {d.m_hWnd->windowTitle().toStdString(), TextOf(d.GetDlgItem(IDOK)), TextOf(d.GetDlgItem(IDCANCEL))};
+          suite_test::ShowForInput(d.m_hWnd);
+          ClickButton(d, IDOK);
+        });
+    EXPECT_EQ(seen, c.texts) << c.confirm;
+    EXPECT_EQ(result, IDOK);
+  }
 }
 
 TEST(ResultWindows, TheQueryOffersEveryStepAndTheContentsOfAStep) {
