@@ -65,6 +65,28 @@ class CPorflowPage : public CDialog {
   int m_nCurveRow = 0;
 };
 
+// What the sketch shows over itself while a pick runs, in pane pixels.
+struct PickFeedback {
+  int mode = 0;                 // the pick mode; 0 shows nothing
+  CPoint point;                 // the point the next click takes (snapped)
+  std::vector<CPoint> picked;   // the zone corners picked so far
+  CPoint segment[2];            // the slope segment under the pointer
+  CString tip;
+};
+
+// The tip of a pick: what a click does now and how to leave (row and point for an extra node).
+CString PickTipText(int mode, int row, float x, float y);
+// The text rectangle of a tip of the given size: right of and above the point by
+// 20 pixels, on the other side where the pane has no room.
+CRect PickTipRect(CPoint at, CSize text, const CRect& pane);
+
+// The sketch pane of the input window: the drawing, then the pick's marks and tip.
+class CPickPane : public CDxfWnd {
+ public:
+  void OnDraw(CDC* dc) override;
+  const PickFeedback* m_pFeedback = nullptr;
+};
+
 // The finite-element item's window.
 class CPorflowYXYDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
@@ -105,6 +127,8 @@ class CPorflowYXYDlg : public CDialog {
   // A pane event at (x, y) in metres: 1 pick, 2 finish, 3 move.
   void PickAt(float x, float y, int event);
   void EndPick();
+  // The marks and the tip of the running pick at the (snapped) point.
+  void ShowPickFeedback(float x, float y, std::pair<int, int> segment);
 
   void ShowPage(int page);
   void RefreshAllPages();
@@ -131,7 +155,8 @@ class CPorflowYXYDlg : public CDialog {
   CTabShuChu_YXY m_output;
   CTabLiuLiangJieMian m_fluxPoints;
   std::unique_ptr<CBase_SGT> m_pSketch;
-  CDxfWnd m_sketchWnd;
+  CPickPane m_sketchWnd;
+  PickFeedback m_feedback;
   // The pick a cell button started (0: none) and its row.
   int m_nPickMode = 0;
   int m_nPickRow = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -295,6 +296,104 @@ TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
     EXPECT_EQ(d.m_nPickMode, 0);
     EXPECT_FALSE(d.IsEnded());
   });
+}
+
+// Pixels of the picture within r pixels of p that match the colour test.
+int PixelsNear(const QImage& img, CPoint p, int r, const std::function<bool(QRgb)>& match) {
+  int n = 0;
+  for (int y = p.y - r; y <= p.y + r; ++y)
+    for (int x = p.x - r; x <= p.x + r; ++x)
+      if (img.rect().contains(x, y) && match(img.pixel(x, y))) ++n;
+  return n;
+}
+
+bool Red(QRgb c) { return qRed(c) > 220 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool TipYellow(QRgb c) { return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 192; }
+
+TEST(FemWindow, APickShowsItsMarkAndTipUnderThePointerUntilItEnds) {
+  TempDir work("porflow_fem_track");
+  CPorflowData_YXY item;
+  std::string shot;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    QWidget* pane = d.m_sketchWnd.m_hWnd;
+    ASSERT_NE(pane, nullptr);
+    float ax, ay, bx, by;
+    ASSERT_TRUE(item.GetPoXianPoint(-1, ax, ay));
+    ASSERT_TRUE(item.GetPoXianPoint(-2, bx, by));
+    const CDtCoor& c = d.m_sketchWnd.m_Coor;
+    auto pixel = [&](float x, float y) { return c.FPtoDP(x * 1000.0f, y * 1000.0f); };
+    auto moveTo = [&](CPoint p) {
+      QTest::mouseMove(pane->window()->windowHandle(), pane->mapTo(pane->window(), QPoint(p.x, p.y)));
+      Pump();
+    };
+    auto picture = [&] { return pane->grab().toImage(); };
+    const float midX = (ax + bx) / 2;
+
+    const QImage before = picture();
+    // Pixels of the tip's colour right and left of a point.
+    auto tipBeside = [](const QImage& img, CPoint p, int side) {
+      int n = 0;
+      for (int y = p.y - 100; y <= p.y + 100; ++y)
+        for (int x = p.x + side * 20; x != p.x + side * 160; x += side)
+          if (img.rect().contains(x, y) && TipYellow(img.pixel(x, y))) ++n;
+      return n;
+    };
+    // An extra node: the red cross stands on the crest the click would snap to, the tip beside it.
+    d.OnPick(WPARAM(item.GetNodeCountWithExtra() + 4) << 16, kPickCoordinate);
+    const CPoint pointer = pixel(midX, ay + 0.5f), snapped = pixel(midX, ay);
+    moveTo(pointer);
+    EXPECT_EQ(d.m_feedback.mode, 1);
+    const std::string tip = d.m_feedback.tip.GetString();
+    EXPECT_EQ(tip.rfind("指定4号附加点位置\n(", 0), 0u) << tip;
+    EXPECT_NE(tip.find(", 8.000)\n按\"ESC\"取消\n"), std::string::npos) << "the crest's height: " << tip;
+    QImage img = picture();
+    EXPECT_GE(PixelsNear(img, snapped, 7, Red) - PixelsNear(before, snapped, 7, Red), 12) << "the cross on the snapped point";
+    EXPECT_GT(tipBeside(img, snapped, 1), 1000) << "the tip right of the point";
+    EXPECT_EQ(tipBeside(img, snapped, -1), 0);
+    shot = suite_test::SaveShot(d.m_hWnd, "porflow_pick_tracking");
+
+    // A face: the slope segment under the pointer turns red and wide.
+    QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
+    Pump();
+    d.OnPick(WPARAM(3) << 16, kPickFaceNodes);
+    moveTo(pixel(midX, ay + 0.3f));
+    EXPECT_EQ(std::string(d.m_feedback.tip.GetString()), "请选取线段\n按\"ESC\"取消\n");
+    img = picture();
+    EXPECT_GE(PixelsNear(img, pixel(midX - 1.0f, ay), 3, Red), 15) << "the segment drawn 5 pixels wide";
+    EXPECT_EQ(PixelsNear(before, pixel(midX - 1.0f, ay), 3, Red), 0);
+
+    // Esc ends the pick: nothing of it stays on the sketch.
+    QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
+    Pump();
+    EXPECT_EQ(d.m_nPickMode, 0);
+    EXPECT_FALSE(d.IsEnded());
+    moveTo(pixel(midX, ay + 0.4f));
+    img = picture();
+    EXPECT_EQ(PixelsNear(img, pixel(midX - 1.0f, ay), 3, Red), 0);
+    EXPECT_EQ(tipBeside(img, snapped, 1), 0);
+  });
+  EXPECT_FALSE(shot.empty());
+}
+
+TEST(FemWindow, ThePickTipMovesToTheSideOfThePointerThatHasRoom) {
+  const CRect pane(0, 0, 400, 300);
+  const CSize text(100, 36);
+  const struct {
+    const char* where;
+    CPoint at;
+    CRect tip;
+  } cases[] = {
+      {"room everywhere: right and above", {100, 150}, {120, 94, 220, 130}},
+      {"near the right edge: left", {350, 150}, {230, 94, 330, 130}},
+      {"near the top: below", {100, 30}, {120, 50, 220, 86}},
+      {"top right corner: left and below", {390, 10}, {270, 30, 370, 66}},
+  };
+  for (const auto& c : cases) {
+    const CRect r = PickTipRect(c.at, text, pane);
+    EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
+              std::vector<int>({c.tip.left, c.tip.top, c.tip.right, c.tip.bottom}))
+        << c.where;
+  }
 }
 
 TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
