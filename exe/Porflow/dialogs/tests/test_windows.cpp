@@ -362,10 +362,30 @@ TEST(FemWindow, APickShowsItsMarkAndTipUnderThePointerUntilItEnds) {
     EXPECT_GE(PixelsNear(img, pixel(midX - 1.0f, ay), 3, Red), 15) << "the segment drawn 5 pixels wide";
     EXPECT_EQ(PixelsNear(before, pixel(midX - 1.0f, ay), 3, Red), 0);
 
+    // A zone: the corners clicked so far carry small crosses, a line runs on to the pointer's node.
+    QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
+    Pump();
+    d.OnPick(WPARAM(1) << 16, kPickZoneCorners);
+    float x1, y1, x2, y2;
+    ASSERT_TRUE(item.GetPoXianPoint(1, x1, y1));
+    ASSERT_TRUE(item.GetPoXianPoint(2, x2, y2));
+    for (const CPoint p : {pixel(x1, y1), pixel(x2, y2)}) {
+      QTest::mouseClick(pane->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        pane->mapTo(pane->window(), QPoint(p.x, p.y)));
+      Pump();
+    }
+    EXPECT_EQ(d.m_pickList, (std::vector<int>{1, 2}));
+    moveTo(pixel(midX, ay));
+    EXPECT_EQ(std::string(d.m_feedback.tip.GetString()), "请选取围成土层的点\n按\"ESC\"取消\n");
+    img = picture();
+    for (const CPoint p : {pixel(x1, y1), pixel(x2, y2)})
+      EXPECT_GE(PixelsNear(img, p, 5, Red) - PixelsNear(before, p, 5, Red), 4) << "a cross at " << p.x << "," << p.y;
+
     // Esc ends the pick: nothing of it stays on the sketch.
     QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
     Pump();
     EXPECT_EQ(d.m_nPickMode, 0);
+    EXPECT_TRUE(d.m_pickList.empty());
     EXPECT_FALSE(d.IsEnded());
     moveTo(pixel(midX, ay + 0.4f));
     img = picture();
