@@ -197,11 +197,25 @@ void CBbDoc::OnCalcItem() {
 
 void CBbDoc::OnSelChangeItem() {
   FillItemCombo(FALSE);
-  ShowQueryEntry();
+  ShowChosenEntry();
 }
 
 void CBbDoc::OnSelChangeContent() {
   if (CComboBox* c = ContentCombo()) m_nContentPos = c->GetCurSel();
+  ShowChosenEntry();
+}
+
+void CBbDoc::ShowChosenEntry() {
+  const CModuleSettings& m = Module();
+  CComboBox* items = ItemCombo();
+  if (m.showQueryEntry && items && items->GetCount() > 0 && m_query.count > 0 && !m_contentEntries.empty()) {
+    const int item = std::clamp(items->GetCurSel(), 0, items->GetCount() - 1);
+    const int row = std::clamp(m_nContentPos, 0, static_cast<int>(m_contentEntries.size()) - 1);
+    if (m.showQueryEntry(*this, g_project.Number(m_nItemType, item), m_contentEntries[static_cast<size_t>(row)])) {
+      SetTypeTitle();
+      return;
+    }
+  }
   ShowQueryEntry();
 }
 
@@ -214,8 +228,11 @@ void CBbDoc::ShowQueryEntry() {
   if (CCxView* d = DrawView() ? DrawView() : CurrentDrawView()) {
     if (m_query.dxf[pos].IsEmpty())
       d->ClearDrawing();
-    else
+    else if (m_query.chg[pos].IsEmpty())
       d->ShowDxfFile(paths::FindNoCase(G_strWorkPath, m_query.dxf[pos]));
+    else
+      d->ShowDxfWithField(paths::FindNoCase(G_strWorkPath, m_query.dxf[pos]),
+                          paths::FindNoCase(G_strWorkPath, m_query.chg[pos]));
   }
   if (CBbView* r = ReportView() ? ReportView() : CurrentReportView()) {
     if (!m_query.rtf[pos].IsEmpty()) r->OpenReportFile(paths::FindNoCase(G_strWorkPath, m_query.rtf[pos]));

@@ -74,12 +74,14 @@ int ReadQueryEntries(const char* fileName, CQueryEntries& out) {
     char title[CQueryEntries::kTitleBytes + 1] = "";
     char dxf[CQueryEntries::kNameBytes + 1] = "";
     char rtf[CQueryEntries::kNameBytes + 1] = "";
-    vsscanf(line, "%*,%99s,%59s,%59s", title, dxf, rtf);
+    char chg[CQueryEntries::kNameBytes + 1] = "";
+    vsscanf(line, "%*,%99s,%59s,%59s,%59s", title, dxf, rtf, chg);
     int i = out.count++;
     out.title[i] = title;
     out.dxf[i] = dxf;
     out.rtf[i] = rtf;
-    for (CString* n : {&out.dxf[i], &out.rtf[i]}) {
+    out.chg[i] = chg;
+    for (CString* n : {&out.dxf[i], &out.rtf[i], &out.chg[i]}) {
       n->Trim();
       if (!IsSafeResultName(*n)) {
         tell_error1(201, "结果文件名不能带有路径, 不予采用: %s", (const char*)*n);

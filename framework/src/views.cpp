@@ -20,6 +20,7 @@
 #include "drawkit3d/gui/rtf_document.h"
 #include "framework/bbdoc.h"
 #include "framework/mainframe.h"
+#include "framework/module.h"
 #include "framework/moduleapp.h"
 #include "mfc/paths.h"
 
@@ -69,9 +70,32 @@ void CCxView::ShowDxfFile(const char* path) {
 
 void CCxView::ShowDxfWithField(const char* dxfPath, const char* fieldPath) {
   ShowDxfFile(dxfPath);
-  if (!GetDoc() || !fieldPath) return;
+  PaintField(fieldPath);
+}
+
+void CCxView::ShowDrawing(CBase_SGT* drawing, const char* fieldPath) {
+  CBbDoc* doc = GetDoc();
+  if (!doc) {
+    delete drawing;
+    return;
+  }
+  delete m_pOverlay;
+  m_pOverlay = nullptr;
+  delete m_pField;
+  m_pField = nullptr;
+  doc->ClearDrawing();
+  doc->m_pDrawing = drawing;
+  OnShowAll();
+  PaintField(fieldPath);
+  Invalidate();
+}
+
+void CCxView::PaintField(const char* fieldPath) {
+  if (!GetDoc() || !fieldPath || !*fieldPath) return;
   CChang field;
-  if (!field.LoadData(fieldPath)) return;
+  // A program whose field files are its own format reads them itself.
+  const auto& read = Module().readField;
+  if (!(read ? read(fieldPath, field) : field.LoadData(fieldPath))) return;
   // Field coordinates are metres; the result drawings are drawn at 1000 units a metre.
   m_pField = NewMemDxf();
   m_pField->New_MemDxf();

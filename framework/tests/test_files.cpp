@@ -174,7 +174,8 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   std::string longTitle;
   for (int i = 0; i < 60; ++i) longTitle += "\xC8\xED";  // 软 x 60 = 120 GBK bytes, 180 UTF-8 bytes
   text += "##ChaXun," + longTitle + ",a.dxf,a.rtf\n";
-  text += "##ChaXun,outside,../x.dxf,/etc/passwd\n";
+  text += "##ChaXun,outside,../x.dxf,/etc/passwd,../f.cst\n";
+  text += "##ChaXun,field,f.dxf,a.rtf,f.cst\n";
   for (int i = 0; i < 60; ++i) text += "##ChaXun,t" + std::to_string(i) + ",d" + std::to_string(i) + ".dxf,\n";
   WriteFile(dir.File("&ZQ_0001.DAT"), text);
   CString name;
@@ -189,8 +190,11 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   EXPECT_EQ(q.title[1], "outside");
   EXPECT_EQ(q.dxf[1], "") << "a name with a folder part is refused";
   EXPECT_EQ(q.rtf[1], "");
-  EXPECT_EQ(MessageLog().size(), 2u);
-  EXPECT_EQ(q.title[49], "t47");
+  EXPECT_EQ(q.chg[1], "") << "so is a field file with one";
+  EXPECT_EQ(q.chg[0], "") << "an entry without a field file";
+  EXPECT_EQ(q.chg[2], "f.cst") << "the field painted under the entry's drawing";
+  EXPECT_EQ(MessageLog().size(), 3u);
+  EXPECT_EQ(q.title[49], "t46");
   EXPECT_EQ(ReadItemName("&ZQ_0099.DAT", name), 0);
   EXPECT_EQ(name, "");
 }

@@ -2,7 +2,13 @@
 
 #include <memory>
 
+#include "calc/PorflowCalculate.h"
 #include "codebook/material.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "framework/bbdoc.h"
+#include "framework/views.h"
+#include "mfc/paths.h"
 #include "dialogs/PorflowDialogs.h"
 #include "mfc/msgbox.h"
 
@@ -45,6 +51,27 @@ class CPorflowItemOps : public CItemTypeOps {
  private:
   std::string m_base;
 };
+
+// The result list of an unsteady finite-element item is its sketch, its
+// results and its flow net; the results are queried step by step.
+int ShowPorflowQueryEntry(CBbDoc& doc, int itemNumber, int entry) {
+  if (doc.m_nItemType != 0 || doc.m_query.count != 3 || entry != 1 || itemNumber <= 0) return 0;
+  CCxView* view = doc.DrawView() ? doc.DrawView() : CurrentDrawView();
+  if (!view) return 0;
+  const CString base = PorflowSettings().ItemBaseName(itemNumber);
+  const CString itemPath = G_strWorkPath + PorflowSettings().ItemFileName(itemNumber);
+  const CString resultPath = paths::FindNoCase(G_strWorkPath, base + "_JQ_BWD.OUT");
+  CBase_SGT* drawing = NewMemDxf();
+  porflow_gui::StartDialogCanvas(*drawing);
+  if (!porflow_gui::QueryUnsteadyResult(itemPath, resultPath, *drawing, AfxGetMainWnd())) {
+    // The views stay as they were.
+    delete drawing;
+    return 1;
+  }
+  const CString field = G_strStepContour.empty() ? CString() : G_strWorkPath + G_strStepContour.c_str();
+  view->ShowDrawing(drawing, field.IsEmpty() ? nullptr : static_cast<const char*>(field));
+  return 1;
+}
 
 using FemOps = CPorflowItemOps<CPorflowData_YXY, G_PorflowItem>;
 using LeveeOps = CPorflowItemOps<CPorflowData_GongShi, G_GongShiItem>;
@@ -90,6 +117,8 @@ CModuleSettings& PorflowSettings() {
       return porflow_gui::RunGongShiDialog(G_GongShiItem(), levee->Base(), owner);
     };
     m.types = {{"渗流问题有限元分析", 32817, 1, fem}, {"渗流问题公式法", 32816, 2, levee}};
+    m.readField = [](const char* path, CChang& field) { return ReadContourFieldFile(path ? path : "", field); };
+    m.showQueryEntry = ShowPorflowQueryEntry;
     m.extraCommands.push_back({32847, "三角形剖分", [](CWnd* frame) {
                                  porflow_gui::CTriToolDlg dlg(porflow_gui::G_TriangleModel(), frame);
                                  dlg.DoModal();

@@ -15,7 +15,7 @@
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 
-const char* const kPorflowFieldSuffix[8] = {"_YLST", "_ZST", "_VX", "_VY", "_VELO", "_GX", "_GY", "_GXY"};
+std::string G_strStepContour;
 
 namespace {
 
@@ -431,6 +431,39 @@ int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& p
   return fclose(fp) == 0 && ok ? 1 : 0;
 }
 
+int ReadContourFieldFile(const std::string& path, CChang& field) {
+  FILE* fp = open_file_no_comment(path.c_str(), "rb");
+  if (!fp) return 0;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  int32_t lines = 0, N = -1, E = -1;
+  float head[6] = {};
+  bool ok = !ec && fread(&lines, 4, 1, fp) == 1 && fread(head, 4, 6, fp) == 6 && fread(&N, 4, 1, fp) == 1 && N >= 0 &&
+            // The counts must fit the file before anything is reserved for them.
+            36u + 12u * static_cast<uint64_t>(N) <= size;
+  std::vector<float> nodes(ok ? 3 * static_cast<size_t>(N) : 0);
+  ok = ok && (N == 0 || fread(nodes.data(), 4, nodes.size(), fp) == nodes.size()) && fread(&E, 4, 1, fp) == 1 &&
+       E >= 0 && 36u + 12u * static_cast<uint64_t>(N) + 12u * static_cast<uint64_t>(E) == size;
+  std::vector<CChangTri> tris(ok ? static_cast<size_t>(E) : 0);
+  for (CChangTri& t : tris) {
+    ok = ok && fread(t.n, 4, 3, fp) == 3;
+    for (int k = 0; ok && k < 3; ++k) ok = t.n[k] >= 1 && t.n[k] <= N;
+  }
+  fclose(fp);
+  if (!ok) return 0;
+  std::vector<CChangNode> read(static_cast<size_t>(N));
+  for (size_t i = 0; i < read.size(); ++i) {
+    CChangNode& n = read[i];
+    n.id = static_cast<int>(i + 1);
+    n.x = nodes[3 * i], n.y = nodes[3 * i + 1];
+    n.v[0] = nodes[3 * i + 2];
+    n.value = n.v[std::clamp(field.m_nValueIndex, 0, 9)];
+  }
+  field.m_aNode.swap(read);
+  field.m_aTri.swap(tris);
+  return 1;
+}
+
 int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
   namespace fs = std::filesystem;
   const std::string work = WorkFolder();
@@ -617,7 +650,7 @@ int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_
   }
   const ResultContent& k = kStep[content];
   // The screen colour field of a step is painted from the work folder's temporary field.
-  if (k.fill >= 0) WriteContourFieldFile(*fem, k.fill, WorkFolder() + "jq_temp.cst");
+  if (k.fill >= 0 && WriteContourFieldFile(*fem, k.fill, WorkFolder() + "jq_temp.cst")) G_strStepContour = "jq_temp.cst";
   DrawContentParts(dxf, *fem, item, k);
   dxf.Pop_ENV();
   return 1;

@@ -8,6 +8,7 @@
 #include "calc/PorflowFem.h"
 
 class CBase_SGT;
+class CChang;
 
 // Fifteen rounded levels (multiples of 1, 2 or 5 times a power of ten)
 // starting one step at or below vmin.
@@ -15,13 +16,19 @@ std::vector<double> MakeContourLevels(double vmin, double vmax);
 
 // The binary contour field file of one result kind; 1 when written.
 int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& path);
+// Reads a contour field file back into a field (x, y in metres, the value in
+// the field's first slot); a cut or foreign file reads nothing and leaves the
+// field as it was (0).
+int ReadContourFieldFile(const std::string& path, CChang& field);
+
+// The work folder's contour field of the unsteady time step drawn last
+// ("jq_temp.cst"); empty when that step's content has no colour field.
+extern std::string G_strStepContour;
 
 // The screen field's colour of a ramp index 0..1535 (red, yellow, green,
 // cyan, blue, magenta and back); false outside, the caller's colour stays.
 bool GetRampColour(int index, int& r, int& g, int& b);
 
-// The suffixes of the contour field files of the eight result kinds.
-extern const char* const kPorflowFieldSuffix[8];
 
 // The item's sketch in millimetres on a prepared drawing: regions, slope
 // line and water levels; with marks also the point and region numbers and the

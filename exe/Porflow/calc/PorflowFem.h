@@ -7,6 +7,8 @@
 // stores them byte for byte.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -96,7 +98,9 @@ class CPorflowResultFile {
 
 // Reads the pore-pressure field of a stored interface file as the initial
 // state of an unsteady item (initial head method 2); 1 when the run may go on.
-int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field);
+// The confirmation step shown the field just read: 1 when the engineer confirms it.
+using InitialFieldConfirmation = std::function<int(const CPorflowData_YXY& item, CChang& field)>;
+int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field, const InitialFieldConfirmation& confirm = {});
 
 class CPorflowFem {
  public:

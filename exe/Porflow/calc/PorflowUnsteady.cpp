@@ -126,7 +126,7 @@ int CPorflowFem::SeekResultStep(const std::string& path, int step, float time) {
   return 1;
 }
 
-int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field) {
+int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field, const InitialFieldConfirmation& confirm) {
   field.Clear();
   if (item.m_nType != 1 || item.m_nInitMethod != 2) return 1;
   if (!item.m_szInitField[0]) {
@@ -159,6 +159,8 @@ int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field) {
     ok = field.LoadData(fp) ? 1 : 0;
     // A damaged field gives no heads to start from.
     if (!ok) tell_error1(201, "文件格式错误 !");
+    else if (confirm && confirm(item, field) != 1)
+      ok = 0;
   }
   fclose(fp);
   return ok;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "framework/RegionBuilder.h"
 #include "mfc/gui/afxgui.h"
@@ -64,6 +65,28 @@ class CPorflowPage : public CDialog {
   int m_nCurveRow = 0;
 };
 
+// What the sketch shows over itself while a pick runs, in pane pixels.
+struct PickFeedback {
+  int mode = 0;                 // the pick mode; 0 shows nothing
+  CPoint point;                 // the point the next click takes (snapped)
+  std::vector<CPoint> picked;   // the zone corners picked so far
+  CPoint segment[2];            // the slope segment under the pointer
+  CString tip;
+};
+
+// The tip of a pick: what a click does now and how to leave (row and point for an extra node).
+CString PickTipText(int mode, int row, float x, float y);
+// The text rectangle of a tip of the given size: right of and above the point by
+// 20 pixels, on the other side where the pane has no room.
+CRect PickTipRect(CPoint at, CSize text, const CRect& pane);
+
+// The sketch pane of the input window: the drawing, then the pick's marks and tip.
+class CPickPane : public CDxfWnd {
+ public:
+  void OnDraw(CDC* dc) override;
+  const PickFeedback* m_pFeedback = nullptr;
+};
+
 // The finite-element item's window.
 class CPorflowYXYDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
@@ -104,6 +127,8 @@ class CPorflowYXYDlg : public CDialog {
   // A pane event at (x, y) in metres: 1 pick, 2 finish, 3 move.
   void PickAt(float x, float y, int event);
   void EndPick();
+  // The marks and the tip of the running pick at the (snapped) point.
+  void ShowPickFeedback(float x, float y, std::pair<int, int> segment);
 
   void ShowPage(int page);
   void RefreshAllPages();
@@ -130,7 +155,8 @@ class CPorflowYXYDlg : public CDialog {
   CTabShuChu_YXY m_output;
   CTabLiuLiangJieMian m_fluxPoints;
   std::unique_ptr<CBase_SGT> m_pSketch;
-  CDxfWnd m_sketchWnd;
+  CPickPane m_sketchWnd;
+  PickFeedback m_feedback;
   // The pick a cell button started (0: none) and its row.
   int m_nPickMode = 0;
   int m_nPickRow = 1;
@@ -283,6 +309,34 @@ class CSelectTimeDlg : public CDialog {
   const CPorflowData_YXY& m_item;
   int m_nTime = 0;
 };
+
+// The stored pore-pressure field an unsteady run starts from, shown over the
+// item's sketch for the engineer to confirm ("正确") or refuse ("错误"); with
+// the confirm flag 0 the field is only looked at.
+class CConfirmPressureDlg : public CDialog {
+ public:
+  enum { IDD = 234, IDC_PANE = 1000 };
+  CConfirmPressureDlg(const CPorflowData_YXY& item, CChang& field, CWnd* parent = nullptr)
+      : CDialog(IDD, parent), m_item(item), m_field(field) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  int m_bConfirm = 1;
+  const CPorflowData_YXY& m_item;
+  CChang& m_field;
+  std::unique_ptr<CBase_SGT> m_pDrawing;
+  CDxfWnd m_wnd;
+};
+
+// The confirmation step of the calculate command: 1 when the engineer takes the field.
+int ConfirmInitialField(const CPorflowData_YXY& item, CChang& field, CWnd* parent);
+
+// The time-step query of an unsteady item's "计算结果" entry: the item file is
+// read, the engineer picks a time and a content (the last choice is offered
+// again during the run), and the step is drawn from the result file. 0 when the
+// item file cannot be read or the query is cancelled; a missing result file
+// leaves the drawing empty. The step's colour field, when it has one, is named
+// by G_strStepContour.
+int QueryUnsteadyResult(const char* itemPath, const char* resultPath, CBase_SGT& drawing, CWnd* owner = nullptr);
 
 // The combo texts of the time steps: "初始状态" and one line per time segment.
 std::vector<CString> TimeStepTexts(const CPorflowData_YXY& item);

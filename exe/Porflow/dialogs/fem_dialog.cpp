@@ -192,6 +192,7 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   // The sketch is a picking pane: its mouse events come here.
   m_sketchWnd.m_nMode = 1;
   m_sketchWnd.m_bMouseMsg = 1;
+  m_sketchWnd.m_pFeedback = &m_feedback;
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   struct Slot {
     CTableWnd* grid;
@@ -249,6 +250,7 @@ void CPorflowYXYDlg::OnCancel() {
 void CPorflowYXYDlg::EndPick() {
   m_nPickMode = 0;
   m_pickList.clear();
+  m_feedback = PickFeedback();
   if (m_sketchWnd.m_hWnd) m_sketchWnd.Invalidate();
 }
 
@@ -333,7 +335,120 @@ void CPorflowYXYDlg::PickAt(float x, float y, int event) {
     } else {
       EndPick();
     }
+  } else if (event == 3) {
+    ShowPickFeedback(x, y, segment);
   }
+}
+
+void CPorflowYXYDlg::ShowPickFeedback(float x, float y, std::pair<int, int> segment) {
+  const CDtCoor& c = m_sketchWnd.m_Coor;
+  auto pixel = [&](int node) {
+    float nx = 0, ny = 0;
+    m_item.GetPoXianPoint(node, nx, ny);
+    return c.FPtoDP(nx * 1000.0f, ny * 1000.0f);
+  };
+  m_feedback.mode = m_nPickMode;
+  m_feedback.point = c.FPtoDP(x * 1000.0f, y * 1000.0f);
+  // The mouse stands where the click would put the node.
+  if (m_nPickMode == 1) m_sketchWnd.m_ptMouse = m_feedback.point;
+  m_feedback.picked.clear();
+  if (m_nPickMode == 2)
+    for (int node : m_pickList) m_feedback.picked.push_back(pixel(node));
+  if (m_nPickMode == 4) {
+    m_feedback.segment[0] = pixel(segment.first);
+    m_feedback.segment[1] = pixel(segment.second);
+  }
+  m_feedback.tip = PickTipText(m_nPickMode, m_nPickRow, x, y);
+  m_sketchWnd.Invalidate();
+}
+
+CString PickTipText(int mode, int row, float x, float y) {
+  CString t;
+  switch (mode) {
+    case 1: t.Format("指定%d号附加点位置\n(%.3f, %.3f)\n按\"ESC\"取消\n", row, x, y); break;
+    case 2: t = "请选取围成土层的点\n按\"ESC\"取消\n"; break;
+    case 3: t = "请选取节点\n按\"ESC\"取消\n"; break;
+    case 4: t = "请选取线段\n按\"ESC\"取消\n"; break;
+    default: break;
+  }
+  return t;
+}
+
+CRect PickTipRect(CPoint at, CSize text, const CRect& pane) {
+  // The box stands 5 pixels out from its text.
+  constexpr int kGap = 20, kFrame = 5;
+  int left = at.x + kGap;
+  if (left + text.cx + kFrame > pane.right) left = at.x - kGap - text.cx;
+  int top = at.y - kGap - text.cy;
+  if (top - kFrame < pane.top) top = at.y + kGap;
+  return CRect(left, top, left + text.cx, top + text.cy);
+}
+
+void CPickPane::OnDraw(CDC* dc) {
+  CDxfWnd::OnDraw(dc);
+  const PickFeedback* f = m_pFeedback;
+  if (!dc || !f || f->mode == 0) return;
+  const COLORREF red = RGB(255, 0, 0);
+  auto cross = [&](CPoint p, int r) {
+    dc->MoveTo(p.x - r, p.y);
+    dc->LineTo(p.x + r + 1, p.y);
+    dc->MoveTo(p.x, p.y - r);
+    dc->LineTo(p.x, p.y + r + 1);
+  };
+  if (f->mode == 1) {
+    CPen pen(PS_SOLID, 2, red);
+    CPen* old = dc->SelectObject(&pen);
+    cross(f->point, 6);
+    dc->SelectObject(old);
+  } else if (f->mode == 2 || f->mode == 3) {
+    CPen pen(PS_DOT, 1, red);
+    CPen* old = dc->SelectObject(&pen);
+    if (f->picked.size() > 1) dc->Polyline(f->picked.data(), static_cast<int>(f->picked.size()));
+    for (const CPoint& p : f->picked) cross(p, 4);
+    if (!f->picked.empty()) {
+      dc->MoveTo(f->picked.back());
+      dc->LineTo(f->point);
+    }
+    cross(f->point, 6);
+    dc->SelectObject(old);
+  } else if (f->mode == 4) {
+    CPen pen(PS_SOLID, 5, red);
+    CPen* old = dc->SelectObject(&pen);
+    dc->MoveTo(f->segment[0]);
+    dc->LineTo(f->segment[1]);
+    dc->SelectObject(old);
+  }
+  if (f->tip.IsEmpty()) return;
+  CString text = f->tip;
+  if (text.Right(1) != "\n") text += "\n";
+  CFont font;
+  font.CreateFont(12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "宋体");
+  CFont* oldFont = dc->SelectObject(&font);
+  std::vector<CString> lines;
+  for (int start = 0, end; (end = text.Find('\n', start)) >= 0; start = end + 1) lines.push_back(text.Mid(start, end - start));
+  CSize size(0, 0);
+  int lineHeight = 12;
+  for (const CString& l : lines) {
+    const CSize e = dc->GetTextExtent(l.IsEmpty() ? " " : static_cast<const char*>(l));
+    size.cx = std::max(size.cx, static_cast<LONG>(e.cx));
+    lineHeight = std::max(lineHeight, static_cast<int>(e.cy));
+  }
+  size.cy = lineHeight * static_cast<int>(lines.size());
+  const CRect client = Client();
+  const CRect box = PickTipRect(m_ptMouse, size, client);
+  const CRect frame(box.left - 5, box.top - 5, box.right + 5, box.bottom + 5);
+  dc->FillSolidRect(frame, RGB(255, 255, 192));
+  CPen blue(PS_SOLID, 1, RGB(0, 0, 255));
+  CPen* oldPen = dc->SelectObject(&blue);
+  CBrush* oldBrush = dc->SelectObject(CBrush::Null());
+  dc->Rectangle(frame);
+  dc->SelectObject(oldBrush);
+  dc->SelectObject(oldPen);
+  dc->SetTextColor(RGB(0, 0, 255));
+  dc->SetBkMode(TRANSPARENT);
+  for (size_t i = 0; i < lines.size(); ++i)
+    dc->TextOut(box.left, box.top + lineHeight * static_cast<int>(i), lines[i]);
+  dc->SelectObject(oldFont);
 }
 
 namespace {
@@ -551,6 +666,13 @@ void CPorflowYXYDlg::OnCalculate() {
   if (G_strWorkPath.IsEmpty() || m_strBase.empty()) {
     AfxMessageBox("没有工作目录，不能计算 !", MB_OK | MB_ICONWARNING);
     return;
+  }
+  {
+    // A run from a stored field starts only once the engineer has seen it.
+    CChang field;
+    if (!ReadInitialHeadField(m_item, field,
+                              [this](const CPorflowData_YXY& item, CChang& f) { return ConfirmInitialField(item, f, this); }))
+      return;
   }
   CWnd* button = GetDlgItem(IDC_CALC);
   if (button) button->EnableWindow(FALSE);

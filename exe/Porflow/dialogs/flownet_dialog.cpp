@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 #include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
@@ -81,6 +83,52 @@ void CQueryDlg::OnOK() {
   m_nTime = static_cast<CComboBox*>(GetDlgItem(IDC_TIME))->GetCurSel();
   m_nContent = static_cast<CListBox*>(GetDlgItem(IDC_CONTENT))->GetCurSel();
   EndDialog(IDOK);
+}
+
+void CConfirmPressureDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = m_bConfirm ? "请您确认初始压力水头场" : "孔隙水压力场";
+  l.absolute = true;
+  l.size = CSize(560, 420);
+  l.Place(CtlKind::Frame, IDC_PANE, "", CRect(8, 8, 552, 370));
+  l.Place(CtlKind::Button, IDOK, m_bConfirm ? "正确" : "确认", CRect(376, 380, 456, 410));
+  l.Place(CtlKind::Button, IDCANCEL, m_bConfirm ? "错误" : "取消", CRect(464, 380, 544, 410));
+}
+
+BOOL CConfirmPressureDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_pDrawing.reset(NewMemDxf());
+  StartDialogCanvas(*m_pDrawing);
+  // The field's colours under the sketch, as the drawing view paints a result field.
+  m_field.Fill(m_pDrawing.get(), kScale);
+  DrawPorflowSketch(*m_pDrawing, m_item, 0);
+  CreateDxfWnd(this, &m_wnd, IDC_PANE, SW_SHOW);
+  m_wnd.SetDxf(m_pDrawing.get());
+  if (m_wnd.m_hWnd) m_wnd.All();
+  return TRUE;
+}
+
+int ConfirmInitialField(const CPorflowData_YXY& item, CChang& field, CWnd* parent) {
+  CConfirmPressureDlg dlg(item, field, parent);
+  return dlg.DoModal() == IDOK ? 1 : 0;
+}
+
+int QueryUnsteadyResult(const char* itemPath, const char* resultPath, CBase_SGT& drawing, CWnd* owner) {
+  // The choice of the last query, for the rest of the run.
+  static int s_time = 0, s_content = 0;
+  G_strStepContour.clear();
+  auto item = std::make_unique<CPorflowData_YXY>();
+  if (!itemPath || !item->LoadData(std::string(itemPath))) return 0;
+  CQueryDlg dlg(*item, owner);
+  dlg.m_nTime = s_time;
+  dlg.m_nContent = s_content;
+  if (dlg.DoModal() != IDOK) return 0;
+  s_time = dlg.m_nTime;
+  s_content = dlg.m_nContent;
+  if (FILE* fp = resultPath ? std::fopen(resultPath, "rb") : nullptr) {
+    std::fclose(fp);
+    DrawYXYStepResult(s_time, s_content, drawing, *item, resultPath);
+  }
+  return 1;
 }
 
 void CSelectTimeDlg::BuildLayout(CDialogLayout& l) {

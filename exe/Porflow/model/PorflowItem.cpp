@@ -132,6 +132,8 @@ CPorflowData_YXY::CPorflowData_YXY() {
   AddExcerpt("浸润线共分为", "段平均比降");
 }
 
+const char* const kPorflowFieldSuffix[8] = {"_YLST", "_ZST", "_VX", "_VY", "_VELO", "_GX", "_GY", "_GXY"};
+
 int CPorflowData_YXY::SetFileName(CString name) {
   static const char* const kTitles[19] = {
       "计算简图",           "压力水头各点计算值", "压力水头等值线",     "压力水头彩色云图", "总水头各点计算值",
@@ -148,8 +150,12 @@ int CPorflowData_YXY::SetFileName(CString name) {
     AddResult(kTitles[18], (stem + "_JQ_JG18.DXF").c_str(), book.c_str());
     return 1;
   }
-  for (int i = 1; i < 19; ++i)
-    AddResult(kTitles[i], (stem + "_JQ_JG" + std::to_string(i) + ".DXF").c_str(), book.c_str());
+  // The colour-fill contents name the contour field file painted under them on screen.
+  static const int kFieldOf[19] = {-1, -1, -1, 0, -1, -1, 1, -1, 2, 3, 4, -1, 5, -1, 6, -1, -1, 7, -1};
+  for (int i = 1; i < 19; ++i) {
+    const std::string field = kFieldOf[i] < 0 ? "" : stem + kPorflowFieldSuffix[kFieldOf[i]] + ".cst";
+    AddResult(kTitles[i], (stem + "_JQ_JG" + std::to_string(i) + ".DXF").c_str(), book.c_str(), field.c_str());
+  }
   return 1;
 }
 

@@ -105,6 +105,9 @@ struct CYXYShiJianDuan {
 // number or a range; the numbers read so far stay appended.
 int ParseNodeList(const char* text, std::vector<int>& list);
 
+// The suffixes of the contour field files of the eight result kinds.
+extern const char* const kPorflowFieldSuffix[8];
+
 class CPorflowData_YXY : public CJsBaseData {
  public:
   CPorflowData_YXY();

@@ -65,6 +65,9 @@ class CBbDoc : public CDocument {
   // type's design dialog ran; 0 with no item, or when nothing was done.
   int CalcCurrentItem(int newItem);
   void ShowQueryEntry();
+  // The entry the engineer chose in the bar: the program's own way when it has
+  // one for the entry (a question before the drawing), else ShowQueryEntry.
+  void ShowChosenEntry();
   // The item query drawing of the mark under the mouse (drawing view).
   int QueryItemDrawing(CBase_SGT* canvas, float x, float y, float value);
   // The document's title: the item type's name; its frame shows the type's own bar buttons.

@@ -22,6 +22,7 @@ struct CQueryEntries {
   CString title[kMax];
   CString dxf[kMax];
   CString rtf[kMax];
+  CString chg[kMax];  // the field file painted under the drawing; empty for none
 };
 
 // The item's name: the text of the first "##Name" line from its eighth
@@ -29,7 +30,7 @@ struct CQueryEntries {
 // missing. 1 when the line was found.
 int ReadItemName(const char* fileName, CString& name);
 // Up to 50 "##ChaXun" lines in file order; titles keep at most 99 bytes and
-// names 59 (never splitting a character). 0 when the file cannot be opened.
+// names 59 (never splitting a character); a fourth name is the entry's field file. 0 when the file cannot be opened.
 int ReadQueryEntries(const char* fileName, CQueryEntries& out);
 // True for a bare file name (no folder part, not "." or ".."); empty is allowed.
 bool IsSafeResultName(const char* name);

@@ -19,6 +19,8 @@
 #include "mfc/gui/afxgui.h"
 
 class CBase_SGT;
+class CBbDoc;
+class CChang;
 
 // The operations the framework needs on an item type's global data object.
 class CItemTypeOps {
@@ -112,6 +114,13 @@ struct CModuleSettings {
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.
   std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;
+  // Reads a result entry's field file into the field the drawing view paints (1
+  // when read); unset, the field's own text form is read.
+  std::function<int(const char* path, CChang& field)> readField;
+  // Shows result entry `entry` of the document's current item (item number),
+  // chosen in the item bar, in the program's own way and returns 1; 0 leaves
+  // the entry to the framework.
+  std::function<int(CBbDoc& doc, int itemNumber, int entry)> showQueryEntry;
   // The rows offered are the first typeCount; later rows exist but are never offered.
   int typeCount = 0;
   std::vector<CItemTypeRow> types;

@@ -31,6 +31,9 @@ class CCxView : public CDtView {
   // The drawing with the colour bands of a field (a result entry's field file)
   // painted under it; the drawing alone when the field cannot be read.
   void ShowDxfWithField(const char* dxfPath, const char* fieldPath);
+  // A drawing made in memory (the view's document takes it), over a field as above
+  // when fieldPath names one.
+  void ShowDrawing(CBase_SGT* drawing, const char* fieldPath = nullptr);
   void ClearDrawing();
   // The drawing as a picture on the clipboard (longer side 80 mm); 0 without a drawing.
   int CopyDrawingToClipboard();
@@ -54,6 +57,9 @@ class CCxView : public CDtView {
   CBase_SGT* m_pOverlay = nullptr;
   // The field's colour bands under the drawing (owned; null when none).
   CBase_SGT* m_pField = nullptr;
+
+ private:
+  void PaintField(const char* fieldPath);
 };
 
 // "文字显示比例": the display scale of drawing texts.

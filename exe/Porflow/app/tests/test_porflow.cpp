@@ -6,13 +6,21 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+#include <optional>
+#include <set>
 #include <filesystem>
 
 #include "../porflow_module.h"
 #include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
 #include "framework/templates.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "framework/views.h"
 #include "framework/project.h"
 #include "mfc/paths.h"
 #include "suite/program_items.h"
@@ -216,6 +224,192 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
   EXPECT_EQ(seeded, std::to_string(2.5f)) << "the new item starts from the stored template";
   for (const char* book : {"&JQ_0001_JQ.RTF", "&JQ_0002_GJQ.RTF"})
     EXPECT_EQ(ReadFile(work.File(book)).substr(0, 5), "{\\rtf") << book;
+  boxes.clear();
+}
+
+// The result combo of an item window, moved to `row` with the keys a person presses in it.
+void ChooseRow(CComboBox* combo, int row) {
+  auto* box = qobject_cast<QComboBox*>(combo->m_hWnd);
+  ASSERT_NE(box, nullptr);
+  while (box->currentIndex() < row) QTest::keyClick(box, Qt::Key_Down);
+  while (box->currentIndex() > row) QTest::keyClick(box, Qt::Key_Up);
+  Pump();
+}
+
+int RowTitled(CComboBox* combo, const char* title) {
+  for (int i = 0; i < combo->GetCount(); ++i)
+    if (S(combo->GetLBText(i)) == title) return i;
+  return -1;
+}
+
+// A drawing view's field is painted in bands of colour over its triangles.
+int FieldBands(const CCxView& view) {
+  std::set<int> colours;
+  if (view.m_pField)
+    for (const DxfEntity* e = view.m_pField->m_pHead; e; e = e->m_pNext) colours.insert(e->m_nColor);
+  return static_cast<int>(colours.size());
+}
+
+TEST_F(Porflow, TheColourContentsOfASteadyItemPaintTheirFieldUnderTheDrawing) {
+  TempDir work("porflow_fields"), cfg("porflow_fields_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int docs = 0;
+  auto each = [&](CBbDoc& doc) {
+    ++docs;
+    CComboBox* content = doc.ContentCombo();
+    ASSERT_NE(content, nullptr);
+    CCxView* view = doc.DrawView();
+    ASSERT_NE(view, nullptr);
+    if (doc.m_nItemType == 1) {
+      // The formula method has no field to paint.
+      for (int row = content->GetCount() - 1; row >= 0; --row) {
+        ChooseRow(content, row);
+        EXPECT_EQ(view->m_pField, nullptr) << row;
+      }
+      return;
+    }
+    const struct {
+      const char* title;
+      bool field;
+    } rows[] = {{"压力水头彩色云图", true},   {"压力水头各点计算值", false}, {"总水头彩色云图", true},
+                {"流速V彩色云图", true},      {"总水头等值线", false},       {"各点比降彩色云图", true},
+                {"Y向水头梯度彩色云图", true}, {"计算简图", false}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.title);
+      const int row = RowTitled(content, r.title);
+      ASSERT_GE(row, 0);
+      ChooseRow(content, row);
+      ASSERT_NE(doc.m_pDrawing, nullptr) << "the content's drawing is shown";
+      EXPECT_EQ(view->m_pField != nullptr, r.field);
+      if (r.field) {
+        EXPECT_GE(FieldBands(*view), 5) << "the field spreads over its colour bands";
+      }
+    }
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    frame->MDIActivate();
+    frame->MDIMaximize();
+    Pump(150);
+    ChooseRow(content, RowTitled(content, "总水头彩色云图"));
+    if (CWnd* f = AfxGetMainWnd()) suite_test::SaveShot(f->m_hWnd, "porflow_colour_field");
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(docs, 2);
+}
+
+// An unsteady item whose results are queried step by step from its window.
+void WriteUnsteadyProject(const std::string& folder) {
+  G_strWorkPath = (folder + "/").c_str();
+  CProjectInfo info;
+  info.m_strName = "非稳定渗流";
+  ASSERT_EQ(info.Write(G_strWorkPath), 1);
+  CProjectData p;
+  p.SetSelected(0, 1);
+  const int n = p.AddItem(0);
+  CItemTypeOps& ops = *PorflowSettings().types[0].ops;
+  ops.ResetToDefault();
+  const CString base = PorflowSettings().ItemBaseName(n);
+  ops.SetResultFiles(base);
+  CPorflowData_YXY& item = G_PorflowItem();
+  item.m_strName = "非稳定";
+  item.m_nType = 1;
+  item.m_nInitMethod = 1;
+  item.m_fMeshLength = 2.0f;
+  item.m_nTimeSegment = 2;
+  item.m_Time[0] = {1.0f, 1, 2};
+  item.m_Time[1] = {2.0f, 1, 1};
+  ASSERT_EQ(CalculateItem(0, base), 1);
+  ops.SetResultFiles(base);
+  ASSERT_EQ(item.GetResultNum(), 3);
+  ASSERT_EQ(ops.SaveFile(G_strWorkPath + PorflowSettings().ItemFileName(n)), 1);
+  ASSERT_EQ(p.Save(), 1);
+  ops.ResetToDefault();
+}
+
+TEST_F(Porflow, AnUnsteadyItemsResultsAreQueriedStepByStepFromItsWindow) {
+  TempDir work("porflow_steps"), cfg("porflow_steps_cfg");
+  WriteUnsteadyProject(work.Path());
+  std::filesystem::remove(work.File("jq_temp.cst"));
+  // What the engineer picks in the query: a time row and a content row; none cancels.
+  struct Pick {
+    int time, content;
+  };
+  std::optional<Pick> pick;
+  std::vector<std::string> offered;
+  int asked = 0;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != 0) return;
+    CComboBox* content = doc.ContentCombo();
+    ASSERT_NE(content, nullptr);
+    // The sketch and the results; the flow net is not drawn yet.
+    ASSERT_EQ(content->GetCount(), 2);
+    CCxView* view = doc.DrawView();
+    ASSERT_NE(view, nullptr);
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      auto* query = dynamic_cast<porflow_gui::CQueryDlg*>(&d);
+      if (!query) return static_cast<int>(IDCANCEL);
+      ++asked;
+      suite_test::ShowForInput(d.m_hWnd);
+      auto* time = qobject_cast<QComboBox*>(d.GetDlgItem(porflow_gui::CQueryDlg::IDC_TIME)->m_hWnd);
+      offered.clear();
+      for (int i = 0; i < time->count(); ++i) offered.push_back(time->itemText(i).toStdString());
+      if (!pick) {
+        suite_test::ClickThroughWindow(d.GetDlgItem(IDCANCEL)->m_hWnd, QPoint(10, 10));
+        return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+      }
+      while (time->currentIndex() < pick->time) QTest::keyClick(time, Qt::Key_Down);
+      while (time->currentIndex() > pick->time) QTest::keyClick(time, Qt::Key_Up);
+      Pump();
+      auto* list = qobject_cast<QListWidget*>(d.GetDlgItem(porflow_gui::CQueryDlg::IDC_CONTENT)->m_hWnd);
+      if (pick->content >= 0 && list->count() > pick->content) {
+        list->scrollToItem(list->item(pick->content));
+        suite_test::ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(pick->content)).center());
+      }
+      QWidget* ok = d.GetDlgItem(IDOK)->m_hWnd;
+      suite_test::ClickThroughWindow(ok, ok->rect().center());
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    // Time 1, "压力水头彩色云图": that step's drawing over its field.
+    pick = Pick{1, 2};
+    ChooseRow(content, 1);
+    EXPECT_EQ(asked, 1) << "the results entry asks which step";
+    EXPECT_EQ(offered, (std::vector<std::string>{"初始状态", "第1步：累计时间2.000天", "第2步：累计时间4.000天",
+                                                 "各时间步的浸润面变化情况"}));
+    ASSERT_NE(doc.m_pDrawing, nullptr);
+    EXPECT_NE(doc.m_pDrawing->m_pHead, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(work.File("jq_temp.cst")));
+    EXPECT_GE(FieldBands(*view), 5);
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    frame->MDIActivate();
+    frame->MDIMaximize();
+    Pump(150);
+    if (CWnd* f = AfxGetMainWnd()) suite_test::SaveShot(f->m_hWnd, "porflow_unsteady_step");
+    // The sketch entry is shown from its file, without a question and without the field.
+    ChooseRow(content, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(view->m_pField, nullptr);
+    // A content without colours shows no field, though the last one is still on disk.
+    pick = Pick{2, 0};
+    ChooseRow(content, 1);
+    EXPECT_EQ(asked, 2);
+    ASSERT_NE(doc.m_pDrawing, nullptr);
+    EXPECT_EQ(view->m_pField, nullptr);
+    // The phreatic surface of every step: no content to choose.
+    pick = Pick{3, -1};
+    ChooseRow(content, 0);
+    ChooseRow(content, 1);
+    EXPECT_EQ(asked, 3);
+    EXPECT_NE(doc.m_pDrawing, nullptr);
+    EXPECT_EQ(view->m_pField, nullptr);
+    // Cancelled, the views stay as they were.
+    pick.reset();
+    ChooseRow(content, 0);
+    const CBase_SGT* sketch = doc.m_pDrawing;
+    ChooseRow(content, 1);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(doc.m_pDrawing, sketch);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(asked, 4);
   boxes.clear();
 }
 

@@ -2,9 +2,12 @@
 // levels with their symbols, and the input window's overlays by page.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 #include "calc/PorflowCalculate.h"
+#include "drawkit3d/chang.h"
+#include "porflow_fixtures.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "suite/dxf_audit.h"
@@ -65,4 +68,55 @@ TEST(ItemSketch, TheOverlayShowsTheSectionsOrTheInitialWaterLine) {
     EXPECT_EQ(n[2] > 0, c.sectionColour == 1) << "flux section";
     EXPECT_EQ(n[5] > 0, c.lineColour == 1) << "initial water line";
   }
+}
+
+// The screen shows the stored contour field files through the drawing view's
+// field: what is read back must be the written field, and a damaged file must
+// not replace the field on screen.
+TEST(ScreenField, AContourFileReadsBackAsWrittenAndADamagedOneChangesNothing) {
+  suite_test::TempDir dir("porflow_field");
+  auto d = porflow_test::Dam(1.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  const std::string path = dir.File("f.cst");
+  ASSERT_EQ(WriteContourFieldFile(fem, 1, path), 1);
+  CChang field;
+  ASSERT_EQ(ReadContourFieldFile(path, field), 1);
+  ASSERT_EQ(field.m_aNode.size(), fem.m_aNode.size());
+  ASSERT_EQ(field.m_aTri.size(), fem.m_aEle.size());
+  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
+    EXPECT_EQ(field.m_aNode[i].x, fem.m_aNode[i].m_fx);
+    EXPECT_EQ(field.m_aNode[i].y, fem.m_aNode[i].m_fy);
+    EXPECT_FLOAT_EQ(static_cast<float>(field.m_aNode[i].value), fem.m_aNode[i].GetValue(1)) << i;
+  }
+  for (size_t e = 0; e < fem.m_aEle.size(); ++e)
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(field.m_aTri[e].n[k], fem.m_aEle[e].m_nNode[k]);
+  // The total head inside the dam lies between the two water levels.
+  double lo = 0, hi = 0;
+  ASSERT_EQ(field.GetMinMax(lo, hi), 1);
+  EXPECT_GE(lo, 1.0 - 1e-3);
+  EXPECT_LE(hi, 6.0 + 1e-3);
+
+  const std::string whole = suite_test::ReadFile(path);
+  std::string badNode = whole;
+  const int32_t beyond = static_cast<int32_t>(fem.m_aNode.size()) + 1;
+  std::memcpy(badNode.data() + badNode.size() - 4, &beyond, 4);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } damaged[] = {
+      {"cut in its last triangle", whole.substr(0, whole.size() - 4)},
+      {"a node beyond the count", badNode},
+      {"a huge node count", whole.substr(0, 28) + std::string("\xff\xff\xff\x7f", 4) + whole.substr(32)},
+      {"a text field file", "3,1\n0,0,10\n1,0,20\n0,1,30\n1,2,3\n"},
+      {"empty", ""},
+  };
+  for (const auto& c : damaged) {
+    SCOPED_TRACE(c.what);
+    suite_test::WriteFile(dir.File("bad.cst"), c.bytes);
+    EXPECT_EQ(ReadContourFieldFile(dir.File("bad.cst"), field), 0);
+    EXPECT_EQ(field.m_aNode.size(), fem.m_aNode.size()) << "the field held is kept";
+  }
+  EXPECT_EQ(ReadContourFieldFile(dir.File("none.cst"), field), 0);
 }

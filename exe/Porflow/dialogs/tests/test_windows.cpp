@@ -2,12 +2,17 @@
 // grid, the time-curve button, and "计算" with its results and its refusals.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <cstring>
 #include <filesystem>
 
+#include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "suite/box_recorder.h"
 #include "suite/gui_test.h"
@@ -293,6 +298,124 @@ TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
   });
 }
 
+// Pixels of the picture within r pixels of p that match the colour test.
+int PixelsNear(const QImage& img, CPoint p, int r, const std::function<bool(QRgb)>& match) {
+  int n = 0;
+  for (int y = p.y - r; y <= p.y + r; ++y)
+    for (int x = p.x - r; x <= p.x + r; ++x)
+      if (img.rect().contains(x, y) && match(img.pixel(x, y))) ++n;
+  return n;
+}
+
+bool Red(QRgb c) { return qRed(c) > 220 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool TipYellow(QRgb c) { return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 192; }
+
+TEST(FemWindow, APickShowsItsMarkAndTipUnderThePointerUntilItEnds) {
+  TempDir work("porflow_fem_track");
+  CPorflowData_YXY item;
+  std::string shot;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    QWidget* pane = d.m_sketchWnd.m_hWnd;
+    ASSERT_NE(pane, nullptr);
+    float ax, ay, bx, by;
+    ASSERT_TRUE(item.GetPoXianPoint(-1, ax, ay));
+    ASSERT_TRUE(item.GetPoXianPoint(-2, bx, by));
+    const CDtCoor& c = d.m_sketchWnd.m_Coor;
+    auto pixel = [&](float x, float y) { return c.FPtoDP(x * 1000.0f, y * 1000.0f); };
+    auto moveTo = [&](CPoint p) {
+      QTest::mouseMove(pane->window()->windowHandle(), pane->mapTo(pane->window(), QPoint(p.x, p.y)));
+      Pump();
+    };
+    auto picture = [&] { return pane->grab().toImage(); };
+    const float midX = (ax + bx) / 2;
+
+    const QImage before = picture();
+    // Pixels of the tip's colour right and left of a point.
+    auto tipBeside = [](const QImage& img, CPoint p, int side) {
+      int n = 0;
+      for (int y = p.y - 100; y <= p.y + 100; ++y)
+        for (int x = p.x + side * 20; x != p.x + side * 160; x += side)
+          if (img.rect().contains(x, y) && TipYellow(img.pixel(x, y))) ++n;
+      return n;
+    };
+    // An extra node: the red cross stands on the crest the click would snap to, the tip beside it.
+    d.OnPick(WPARAM(item.GetNodeCountWithExtra() + 4) << 16, kPickCoordinate);
+    const CPoint pointer = pixel(midX, ay + 0.5f), snapped = pixel(midX, ay);
+    moveTo(pointer);
+    EXPECT_EQ(d.m_feedback.mode, 1);
+    const std::string tip = d.m_feedback.tip.GetString();
+    EXPECT_EQ(tip.rfind("指定4号附加点位置\n(", 0), 0u) << tip;
+    EXPECT_NE(tip.find(", 8.000)\n按\"ESC\"取消\n"), std::string::npos) << "the crest's height: " << tip;
+    QImage img = picture();
+    EXPECT_GE(PixelsNear(img, snapped, 7, Red) - PixelsNear(before, snapped, 7, Red), 12) << "the cross on the snapped point";
+    EXPECT_GT(tipBeside(img, snapped, 1), 1000) << "the tip right of the point";
+    EXPECT_EQ(tipBeside(img, snapped, -1), 0);
+    shot = suite_test::SaveShot(d.m_hWnd, "porflow_pick_tracking");
+
+    // A face: the slope segment under the pointer turns red and wide.
+    QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
+    Pump();
+    d.OnPick(WPARAM(3) << 16, kPickFaceNodes);
+    moveTo(pixel(midX, ay + 0.3f));
+    EXPECT_EQ(std::string(d.m_feedback.tip.GetString()), "请选取线段\n按\"ESC\"取消\n");
+    img = picture();
+    EXPECT_GE(PixelsNear(img, pixel(midX - 1.0f, ay), 3, Red), 15) << "the segment drawn 5 pixels wide";
+    EXPECT_EQ(PixelsNear(before, pixel(midX - 1.0f, ay), 3, Red), 0);
+
+    // A zone: the corners clicked so far carry small crosses, a line runs on to the pointer's node.
+    QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
+    Pump();
+    d.OnPick(WPARAM(1) << 16, kPickZoneCorners);
+    float x1, y1, x2, y2;
+    ASSERT_TRUE(item.GetPoXianPoint(1, x1, y1));
+    ASSERT_TRUE(item.GetPoXianPoint(2, x2, y2));
+    for (const CPoint p : {pixel(x1, y1), pixel(x2, y2)}) {
+      QTest::mouseClick(pane->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        pane->mapTo(pane->window(), QPoint(p.x, p.y)));
+      Pump();
+    }
+    EXPECT_EQ(d.m_pickList, (std::vector<int>{1, 2}));
+    moveTo(pixel(midX, ay));
+    EXPECT_EQ(std::string(d.m_feedback.tip.GetString()), "请选取围成土层的点\n按\"ESC\"取消\n");
+    img = picture();
+    for (const CPoint p : {pixel(x1, y1), pixel(x2, y2)})
+      EXPECT_GE(PixelsNear(img, p, 5, Red) - PixelsNear(before, p, 5, Red), 4) << "a cross at " << p.x << "," << p.y;
+
+    // Esc ends the pick: nothing of it stays on the sketch.
+    QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
+    Pump();
+    EXPECT_EQ(d.m_nPickMode, 0);
+    EXPECT_TRUE(d.m_pickList.empty());
+    EXPECT_FALSE(d.IsEnded());
+    moveTo(pixel(midX, ay + 0.4f));
+    img = picture();
+    EXPECT_EQ(PixelsNear(img, pixel(midX - 1.0f, ay), 3, Red), 0);
+    EXPECT_EQ(tipBeside(img, snapped, 1), 0);
+  });
+  EXPECT_FALSE(shot.empty());
+}
+
+TEST(FemWindow, ThePickTipMovesToTheSideOfThePointerThatHasRoom) {
+  const CRect pane(0, 0, 400, 300);
+  const CSize text(100, 36);
+  const struct {
+    const char* where;
+    CPoint at;
+    CRect tip;
+  } cases[] = {
+      {"room everywhere: right and above", {100, 150}, {120, 94, 220, 130}},
+      {"near the right edge: left", {350, 150}, {230, 94, 330, 130}},
+      {"near the top: below", {100, 30}, {120, 50, 220, 86}},
+      {"top right corner: left and below", {390, 10}, {270, 30, 370, 66}},
+  };
+  for (const auto& c : cases) {
+    const CRect r = PickTipRect(c.at, text, pane);
+    EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
+              std::vector<int>({c.tip.left, c.tip.top, c.tip.right, c.tip.bottom}))
+        << c.where;
+  }
+}
+
 TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
   TempDir work("porflow_fem_refused");
   CPorflowData_YXY item;
@@ -305,6 +428,104 @@ TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
   });
   EXPECT_TRUE(stayed);
   EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+// An unsteady item that starts from the pore-pressure field a steady run stored as "flow".
+std::unique_ptr<CPorflowData_YXY> ItemFromStoredField(const std::string& folder) {
+  const CString old = G_strWorkPath;
+  G_strWorkPath = folder.c_str();
+  CPorflowData_YXY steady;
+  steady.m_fMeshLength = 2.0f;
+  std::strcpy(steady.m_szInterface, "flow");
+  const int done = CalculateYXYItem(steady, "src");
+  G_strWorkPath = old;
+  if (!done) return nullptr;
+  auto item = std::make_unique<CPorflowData_YXY>();
+  item->m_fMeshLength = 2.0f;
+  item->m_nType = 1;
+  item->m_nInitMethod = 2;
+  std::strcpy(item->m_szInitField, "flow");
+  item->m_nTimeSegment = 1;
+  item->m_Time[0] = {1.0f, 1, 1};
+  return item;
+}
+
+int Entities(const CBase_SGT& dxf) {
+  int n = 0;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) ++n;
+  return n;
+}
+
+std::string TextOf(CWnd* w) {
+  auto* b = w ? qobject_cast<QAbstractButton*>(w->m_hWnd) : nullptr;
+  return b ? b->text().toStdString() : std::string();
+}
+
+TEST(FemWindow, AStoredInitialFieldIsShownForConfirmationAndOnlyConfirmedStartsTheRun) {
+  TempDir work("porflow_confirm");
+  auto item = ItemFromStoredField(work.Folder());
+  ASSERT_NE(item, nullptr);
+  fs::remove(work.File("src_JQ.RTF"));
+  std::vector<std::string> seen;
+  int confirmations = 0, hatches = 0, answer = IDCANCEL;
+  bool stayed = false, ended = false;
+  std::string shot;
+  WithFemWindow(
+      *item, work.Folder(),
+      [&](CPorflowYXYDlg& d) {
+        ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+        stayed = !d.IsEnded() && !fs::exists(work.File("&JQ_0001_JQ.RTF"));
+        answer = IDOK;
+        ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+        ended = d.IsEnded();
+      },
+      [&](CDialog& nested) {
+        auto* confirm = dynamic_cast<CConfirmPressureDlg*>(&nested);
+        if (!confirm) return;  // the flow net after the run is left
+        ++confirmations;
+        seen = {nested.m_hWnd->windowTitle().toStdString(), TextOf(nested.GetDlgItem(IDOK)),
+                TextOf(nested.GetDlgItem(IDCANCEL))};
+        ASSERT_NE(confirm->m_pDrawing, nullptr);
+        CBase_SGT sketch;
+        StartDialogCanvas(sketch);
+        DrawPorflowSketch(sketch, *item, 0);
+        hatches = Entities(*confirm->m_pDrawing) - Entities(sketch);
+        if (shot.empty()) shot = suite_test::SaveShot(nested.m_hWnd, "porflow_confirm_pressure");
+        ClickButton(nested, static_cast<UINT>(answer));
+      });
+  EXPECT_EQ(confirmations, 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"请您确认初始压力水头场", "正确", "错误"}));
+  EXPECT_GT(hatches, 10) << "the field is painted under the sketch";
+  EXPECT_FALSE(shot.empty());
+  EXPECT_TRUE(stayed) << "a refused field starts nothing and the window stays";
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(ReadFile(work.File("&JQ_0001_JQ.RTF")).substr(0, 5), "{\\rtf");
+}
+
+TEST(ResultWindows, TheFieldWindowOnlyShownReadsConfirmAndCancel) {
+  CPorflowData_YXY item;
+  CChang field;
+  const struct {
+    int confirm;
+    std::vector<std::string> texts;
+  } cases[] = {{1, {"请您确认初始压力水头场", "正确", "错误"}}, {0, {"孔隙水压力场", "确认", "取消"}}};
+  for (const auto& c : cases) {
+    std::vector<std::string> seen;
+    int result = -1;
+    suite_test::WithDialog(
+        [&] {
+          CConfirmPressureDlg dlg(item, field);
+          dlg.m_bConfirm = c.confirm;
+          result = static_cast<int>(dlg.DoModal());
+        },
+        [&](CDialog& d) {
+          seen = {d.m_hWnd->windowTitle().toStdString(), TextOf(d.GetDlgItem(IDOK)), TextOf(d.GetDlgItem(IDCANCEL))};
+          suite_test::ShowForInput(d.m_hWnd);
+          ClickButton(d, IDOK);
+        });
+    EXPECT_EQ(seen, c.texts) << c.confirm;
+    EXPECT_EQ(result, IDOK);
+  }
 }
 
 TEST(ResultWindows, TheQueryOffersEveryStepAndTheContentsOfAStep) {
