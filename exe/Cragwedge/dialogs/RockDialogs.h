@@ -104,7 +104,7 @@ class CRockItemDlg : public CDialog {
   void ShowPage(int page);
   int CurrentPage() const { return m_nPage; }
   void RefreshAllTables();
-  const DXF* Sketch() const { return m_pShown.get(); }
+  const DXF* Sketch() const { return m_sketchWnd.m_pDxf; }
   // The explanation picture shown: 271, 272, 278, 377 or 378.
   int Picture() const { return m_nPicture; }
   std::vector<CRockPage*> m_pages;

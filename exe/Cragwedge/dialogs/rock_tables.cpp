@@ -763,7 +763,7 @@ void CRockGeometryTable::Send(UINT first, UINT second) {
 }
 
 void CRockFaceLineTable::InitialAllData() {
-  SetLieWidth({20, 130, 120, 95});
+  SetLieWidth({36, 130, 120, 95});  // the numbers column holds its caption as text
   m_nTitleHeight = 35;
   m_nHangHeight = 20;
   m_nHangNum = m_pItem ? std::clamp(m_pItem->m_nSegCount, 0, kMaxSegments) : 0;
@@ -841,7 +841,7 @@ void CRockCountTable::DealChangeData(int hang, int lie, CString str) {
 }
 
 void CRockLayerTable::InitialAllData() {
-  SetLieWidth({20, 110, 110, 125});
+  SetLieWidth({36, 110, 110, 125});  // the numbers column holds its caption as text
   m_nTitleHeight = 36;
   m_nHangHeight = 20;
   m_nHangNum = m_pItem ? std::clamp(m_pItem->m_nLayerCount, 0, kMaxLayers) : 0;

@@ -6,14 +6,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
 #include "../cragwedge_module.h"
+#include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
 #include "framework/itemfile.h"
 #include "mfc/module.h"
 #include "mfc/paths.h"
+#include "suite/module_window_test.h"
 #include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/box_recorder.h"
@@ -26,6 +29,13 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// 1 when one of the rock types reads the file.
+int ItemTypeOpsReading(const CModuleSettings& m, const std::string& path) {
+  for (int t = 0; t < 3; ++t)
+    if (m.types[size_t(t)].ops->LoadFile(path.c_str()) == 1) return 1;
+  return 0;
+}
 
 class Cragwedge : public ::testing::Test {
  protected:
@@ -135,8 +145,7 @@ TEST_F(Cragwedge, EachItemKeepsThroughItsFileAndAForeignFileIsRefused) {
 // A project with one item of each type, each started with "算" as a person
 // does. The projection type's editor is looked for in the plug-in folder under
 // the platform's file name; without it the engineer is told in the program's
-// words and the item is still written. The rock types whose design dialogs
-// this build lacks say so and leave their files alone.
+// words and the item is still written. The rock types open their own dialogs.
 TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
   TempDir work("cragwedge_run"), cfg("cragwedge_cfg"), plugins("cragwedge_plugins");
   G_strWorkPath = work.Folder().c_str();
@@ -171,10 +180,11 @@ TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
 
   const std::string missing = "加载模块 " + plugins.Folder() + S(PlatformLibraryName("Stereo.dll")) + " 失败";
   EXPECT_EQ(std::count(told.begin(), told.end(), missing), 1) << "told once, with the full path";
+  // The rock items run their own dialogs now; left with Esc, their files are written back readable.
   for (int t = 0; t < 3; ++t)
-    EXPECT_EQ(std::count(told.begin(), told.end(), "“" + S(m.types[t].name) + "”的设计对话框尚未提供，不能计算。"), 1)
+    EXPECT_EQ(std::count(told.begin(), told.end(), "“" + S(m.types[t].name) + "”的设计对话框尚未提供，不能计算。"), 0)
         << t;
-  for (const auto& [name, state] : before) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  for (const auto& [name, state] : before) EXPECT_EQ(ItemTypeOpsReading(m, work.File(name)), 1) << name;
 
   const std::string saved = work.File("&KZ_0004.DAT");
   ASSERT_TRUE(paths::FileExists(saved.c_str())) << "the projection item is written without its editor";
@@ -275,6 +285,95 @@ std::string Examples() {
 // first: one item of each type, the three rock items calculated (the
 // projection is calculated inside its plug-in). Each shipped rock item is
 // calculated again and every book it names must come out the same.
+TEST_F(Cragwedge, EveryGridOfTheDesignDialogsTakesInputAndNothingIsCut) {
+  suite_test::ExpectEveryGridTakesInput(CragwedgeSettings());
+  suite_test::ExpectNothingClippedAtTheDefaultSize(CragwedgeSettings(), "cragwedge");
+}
+
+// 计算 clicked in each rock dialog on its default item: the dialog closes and
+// the item's sketch and book stand in the work folder under its names; without
+// a work folder it stays open and nothing is written.
+TEST_F(Cragwedge, CalculateClickedInEachRockDialogWritesTheItemsResultsAndCloses) {
+  struct Case {
+    int type;
+    const char* sketch;
+    const char* book;
+  } cases[] = {{1, "&KZ_0002_KZ_PP_JT.DXF", "&KZ_0002_KZ_PP_JT.RTF"},
+               {2, "&KZ_0003_KZ_WG_JT.DXF", "&KZ_0003_KZ_WG_JT.RTF"}};
+  CModuleSettings& m = CragwedgeSettings();
+  for (const Case& c : cases)
+    for (const bool withFolder : {true, false}) {
+      TempDir work("cragwedge_calc");
+      G_strWorkPath = withFolder ? work.Folder().c_str() : "";
+      CItemTypeOps& ops = *m.types[size_t(c.type)].ops;
+      ops.ResetToDefault();
+      const std::string base = "&KZ_000" + std::to_string(c.type + 1);
+      ops.SetResultFiles(base.c_str());
+      ops.Data()->m_strName = "点击计算";
+      bool opened = false;
+      SetModalHook([&](CDialog& dlg) {
+        auto* d = dynamic_cast<CRockItemDlg*>(&dlg);
+        if (!d) return static_cast<int>(IDCANCEL);
+        opened = true;
+        QWidget* button = d->GetDlgItem(CRockItemDlg::IDC_CALC)->m_hWnd;
+        suite_test::ShowForInput(dlg.m_hWnd);
+        suite_test::ClickThroughWindow(button, button->rect().center());
+        return d->IsEnded() ? d->GetModalResult() : static_cast<int>(IDCANCEL);
+      });
+      const int r = ops.designDialog(*ops.Data(), nullptr);
+      SetModalHook(nullptr);
+      EXPECT_TRUE(opened) << c.type;
+      if (!withFolder) {
+        EXPECT_EQ(r, static_cast<int>(IDCANCEL)) << c.type;
+        EXPECT_TRUE(std::filesystem::is_empty(work.Path())) << c.type;
+        continue;
+      }
+      EXPECT_EQ(r, 0) << c.type << ": the dialog closes after a finished calculation"
+                      << (boxes.empty() ? std::string() : boxes.back());
+      EXPECT_TRUE(std::filesystem::exists(work.File(c.sketch))) << c.sketch;
+      const std::string book = ReadFile(work.File(c.book));
+      EXPECT_EQ(book.rfind("{\\rtf", 0), 0u) << c.book;
+      EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << c.book;
+      EXPECT_EQ(S(ops.Data()->m_strName), "点击计算");
+      ops.ResetToDefault();
+    }
+  G_strWorkPath = "";
+}
+
+// The wedge's sketch is a 3-D drawing; the dialog shows it projected, so the
+// block is seen with depth rather than flattened onto its plan.
+TEST_F(Cragwedge, TheWedgeSketchIsShownProjectedFromAbove) {
+  CDXF_3D space;
+  space.New_MemDxf();
+  const float o[] = {0, 0, 0}, up[] = {0, 0, 10}, east[] = {10, 0, 0};
+  space.Draw_Line(o, up);
+  space.Draw_Line(o, east);
+  CBase_SGT plane;
+  plane.New_MemDxf();
+  ProjectDrawing(space, plane, 0.0f, 30.0f);
+  ASSERT_EQ(plane.GetEntityCount(), 2);
+  const auto* vertical = dynamic_cast<const DxfLine*>(plane.m_pHead);
+  const auto* horizontal = dynamic_cast<const DxfLine*>(plane.m_pHead->m_pNext);
+  ASSERT_TRUE(vertical && horizontal);
+  // Looking north, 30 degrees down: a plumb line keeps cos 30 of its length, an east line all of it.
+  EXPECT_NEAR(vertical->m_fY2 - vertical->m_fY1, 10 * std::cos(30 * 3.14159265 / 180), 1e-4);
+  EXPECT_NEAR(vertical->m_fX2 - vertical->m_fX1, 0, 1e-5);
+  EXPECT_NEAR(horizontal->m_fX2 - horizontal->m_fX1, 10, 1e-5);
+  EXPECT_NEAR(horizontal->m_fY2 - horizontal->m_fY1, 0, 1e-5);
+  // The default wedge draws something to see.
+  CRockWedgeItem wedge;
+  CRockWedgeDlg dlg(wedge);
+  bool drawn = false;
+  SetModalHook([&](CDialog& d) {
+    auto* w = dynamic_cast<CRockWedgeDlg*>(&d);
+    drawn = w && w->Sketch() && w->Sketch()->GetEntityCount() > 0 && w->Picture() == 377;
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(drawn);
+}
+
 TEST_F(Cragwedge, ShippedExampleProjectReadsAndRecalculates) {
   const std::string folder = Examples();
   const CModuleSettings& m = CragwedgeSettings();
