@@ -87,6 +87,8 @@ class CRockItemDlg : public CDialog {
  public:
   enum {
     IDC_SKETCH = 1000, IDC_PICTURE = 1011, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
+    IDC_READ = 1028, IDC_SAVE = 1027, IDC_SHOW_DRAWING = 1030, IDC_SHOW_BOOK = 1031, IDC_TEMPLATE = 32846,
+    IDC_SETTINGS = 32855,
   };
   CRockItemDlg(UINT id, CJsBaseData& item, CWnd* parent) : CDialog(id, parent), m_data(item) {}
   void DoDataExchange(CDataExchange* dx) override;
@@ -98,6 +100,13 @@ class CRockItemDlg : public CDialog {
   LRESULT OnCellsChanged(WPARAM, LPARAM);
   LRESULT OnSketchMouse(WPARAM, LPARAM) { return 0; }
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  // Reads the item from a data file the engineer picks; the item keeps its own result names.
+  void OnReadData();
+  void OnSaveData();
+  void OnShowDrawing();
+  void OnShowBook();
+  void OnStoreTemplate();
+  virtual void OnSettings() {}
 
   void RedrawSketch();
   void UpdatePicture();
@@ -119,6 +128,10 @@ class CRockItemDlg : public CDialog {
   virtual int Calculate(const char* workPath) = 0;
   virtual void RefreshTables() {}
   virtual void AfterPictureUpdate() {}
+  // The data file's pattern and filter name, and the item type a template is stored as.
+  virtual const char* FilePattern() const = 0;
+  virtual const char* FileFilterName() const = 0;
+  virtual int TemplateType() const = 0;
 
   CJsBaseData& m_data;
   CString m_strName;
@@ -152,6 +165,9 @@ class CRockPlaneDlg : public CRockItemDlg {
   int PictureOfPage(int page) const override { return page == 1 ? 272 : 271; }
   int CheckInput() override { return m_item.CheckInput(); }
   int Calculate(const char* workPath) override;
+  const char* FilePattern() const override { return "*.SKZ"; }
+  const char* FileFilterName() const override { return "岩质边坡简单平面稳定分析数据文件(*.SKZ)"; }
+  int TemplateType() const override { return 0; }
 };
 
 class CRockComplexDlg : public CRockItemDlg {
@@ -179,6 +195,22 @@ class CRockComplexDlg : public CRockItemDlg {
   int PictureOfPage(int page) const override;
   int CheckInput() override { return m_item.CheckInput(); }
   int Calculate(const char* workPath) override;
+  const char* FilePattern() const override { return "*.PKZ"; }
+  const char* FileFilterName() const override { return "岩质边坡复杂平面稳定分析数据文件(*.PKZ)"; }
+  int TemplateType() const override { return 1; }
+  // The improved Sarma method's iteration is chosen only where it searches a factor.
+  void AfterPictureUpdate() override;
+  void OnSettings() override;
+};
+
+// The iteration of the improved Sarma safety factor: 0 bisection, 1 Newton.
+class CIterationMethodDlg : public CDialog {
+ public:
+  enum { IDD = 296, IDC_BISECTION = 1155, IDC_NEWTON = 1156 };
+  explicit CIterationMethodDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override { DDX_Radio(dx, IDC_BISECTION, m_nMethod); }
+  int m_nMethod = 1;
 };
 
 class CRockWedgeDlg : public CRockItemDlg {
@@ -198,6 +230,9 @@ class CRockWedgeDlg : public CRockItemDlg {
   int CheckInput() override { return m_item.CheckCrackDistance(); }
   int Calculate(const char* workPath) override;
   void RefreshTables() override;
+  const char* FilePattern() const override { return "*.WDG"; }
+  const char* FileFilterName() const override { return "岩质边坡楔形体稳定分析数据文件(*.WDG)"; }
+  int TemplateType() const override { return 2; }
 };
 
 // Run the dialogs modally on the program's items; the dialog's result.

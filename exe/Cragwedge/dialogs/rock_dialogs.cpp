@@ -4,7 +4,10 @@
 
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
 #include "framework/views.h"
+#include "mfc/msgbox.h"
 #include "planar_run.h"
 
 using rock_tables::kCellsChanged;
@@ -140,6 +143,12 @@ ON_MESSAGE(kSketchChanged, OnSketchChanged)
 ON_MESSAGE(kCellsChanged, OnCellsChanged)
 ON_MESSAGE(0x1680, OnSketchMouse)
 ON_NOTIFY(TCN_SELCHANGE, CRockItemDlg::IDC_TAB, OnSelchangeTab)
+ON_BN_CLICKED(CRockItemDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CRockItemDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CRockItemDlg::IDC_SHOW_DRAWING, OnShowDrawing)
+ON_BN_CLICKED(CRockItemDlg::IDC_SHOW_BOOK, OnShowBook)
+ON_BN_CLICKED(CRockItemDlg::IDC_TEMPLATE, OnStoreTemplate)
+ON_BN_CLICKED(CRockItemDlg::IDC_SETTINGS, OnSettings)
 END_MESSAGE_MAP()
 
 namespace {
@@ -155,9 +164,21 @@ void CRockItemDlg::PlaceCommon(CDialogLayout& l, const char* caption, bool tabs)
   l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(6, 362, 396, 530));
   if (tabs) l.Place(CtlKind::Tab, IDC_TAB, "", CRect(404, 6, 800, 32));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, 544, 44, 566));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(48, 540, 396, 568));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(520, 540, 610, 568));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(680, 540, 780, 568));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(48, 540, 240, 568));
+  // The commands of the dialog's auxiliary menu, as buttons.
+  const struct {
+    UINT id;
+    const char* text;
+  } tools[] = {{IDC_READ, "读数据"}, {IDC_SAVE, "存数据"}, {IDC_SHOW_DRAWING, "查简图"}, {IDC_SHOW_BOOK, "查报表"},
+               {IDC_TEMPLATE, "存模板"}};
+  int x = 246;
+  for (const auto& t : tools) {
+    l.Place(CtlKind::Button, t.id, t.text, CRect(x, 540, x + 56, 568));
+    x += 60;
+  }
+  if (tabs) l.Place(CtlKind::Button, IDC_SETTINGS, "计算设置", CRect(x, 540, x + 70, 568));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 540, 706, 568));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(714, 540, 800, 568));
 }
 
 void CRockItemDlg::DoDataExchange(CDataExchange* dx) {
@@ -168,6 +189,7 @@ void CRockItemDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CRockItemDlg::OnInitDialog() {
   m_strName = m_data.m_strName;
   CDialog::OnInitDialog();
+  if (CWnd* settings = GetDlgItem(IDC_SETTINGS)) settings->ShowWindow(SW_HIDE);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   m_pictureWnd.m_crBackground = RGB(255, 255, 255);
@@ -260,12 +282,62 @@ void CRockItemDlg::OnCalculate() {
   m_data.m_strName = m_strName;
   if (G_strWorkPath.IsEmpty()) return;
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(FALSE);
-  const int r = Calculate(G_strWorkPath.GetString());
+  const std::string work = G_strWorkPath.GetString();
+  const int r = Calculate(work.c_str());
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(TRUE);
   if (r != 0) return;
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   EndDialog(0);
+}
+
+namespace {
+CString Filter(const char* name, const char* pattern) { return CString(name) + "|" + pattern + "||"; }
+}  // namespace
+
+void CRockItemDlg::OnReadData() {
+  CFileDialog file(TRUE, nullptr, FilePattern(), OFN_OVERWRITEPROMPT, Filter(FileFilterName(), FilePattern()),
+                   this);
+  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (file.DoModal() != IDOK) return;
+  const CString base = m_data.m_strBaseName;
+  std::string path = file.GetPathName().GetString();
+  if (!m_data.LoadData(path.data())) return;
+  m_data.SetFileName(base);
+  m_strName = m_data.m_strName;
+  UpdateData(FALSE);
+  RefreshAllTables();
+  RedrawSketch();
+  UpdatePicture();
+}
+
+void CRockItemDlg::OnSaveData() {
+  CFileDialog file(FALSE, nullptr, FilePattern(), OFN_OVERWRITEPROMPT, Filter(FileFilterName(), FilePattern()),
+                   this);
+  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (file.DoModal() != IDOK) return;
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strName;
+  const CString base = m_data.m_strBaseName;
+  std::string path = file.GetPathName().GetString();
+  if (!m_data.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
+  m_data.SetFileName(base);
+}
+
+void CRockItemDlg::OnShowDrawing() {
+  EndDialog(IDOK);
+  ShowItemDrawing(&m_data);
+}
+
+void CRockItemDlg::OnShowBook() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+  EndDialog(IDOK);
+}
+
+void CRockItemDlg::OnStoreTemplate() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strName;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(TemplateType());
 }
 
 // ============================================================== simple planar
@@ -331,6 +403,31 @@ int CRockComplexDlg::PictureOfPage(int page) const {
 }
 
 int CRockComplexDlg::Calculate(const char* workPath) { return RunComplexPlanar(m_item, workPath); }
+
+void CRockComplexDlg::AfterPictureUpdate() {
+  // Kept in step only while the first page is shown, as the picture is.
+  if (m_nPage != 0) return;
+  if (CWnd* settings = GetDlgItem(IDC_SETTINGS))
+    settings->ShowWindow(m_item.m_nMethod == 2 && m_item.m_nTarget == 0 ? SW_SHOW : SW_HIDE);
+}
+
+void CRockComplexDlg::OnSettings() {
+  CIterationMethodDlg dlg(this);
+  dlg.m_nMethod = m_item.m_nIterScheme;
+  if (dlg.DoModal() != IDOK) return;
+  m_item.m_nIterScheme = dlg.m_nMethod;
+  m_basicPage.Refresh();
+}
+
+void CIterationMethodDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "计算设置";
+  l.absolute = true;
+  l.size = CSize(200, 130);
+  l.Place(CtlKind::Radio, IDC_BISECTION, "二分法", CRect(40, 14, 170, 36), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_NEWTON, "牛顿迭代法", CRect(40, 44, 170, 66));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(20, 86, 90, 114));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(110, 86, 180, 114));
+}
 
 // ============================================================== wedge
 

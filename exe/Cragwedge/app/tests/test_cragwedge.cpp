@@ -298,7 +298,8 @@ TEST_F(Cragwedge, CalculateClickedInEachRockDialogWritesTheItemsResultsAndCloses
     int type;
     const char* sketch;
     const char* book;
-  } cases[] = {{1, "&KZ_0002_KZ_PP_JT.DXF", "&KZ_0002_KZ_PP_JT.RTF"},
+  } cases[] = {{0, "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_JT.RTF"},
+               {1, "&KZ_0002_KZ_PP_JT.DXF", "&KZ_0002_KZ_PP_JT.RTF"},
                {2, "&KZ_0003_KZ_WG_JT.DXF", "&KZ_0003_KZ_WG_JT.RTF"}};
   CModuleSettings& m = CragwedgeSettings();
   for (const Case& c : cases)
@@ -372,6 +373,48 @@ TEST_F(Cragwedge, TheWedgeSketchIsShownProjectedFromAbove) {
   dlg.DoModal();
   SetModalHook(nullptr);
   EXPECT_TRUE(drawn);
+}
+
+// The projection type with the real Stereo plug-in in the plug-in folder: the
+// program loads it by its file name, the engineer calculates in its dialog,
+// and the projection's drawing and book stand under the item's names.
+TEST_F(Cragwedge, TheProjectionTypeRunsTheRealStereoPlugInLoadedByItsFileName) {
+  TempDir work("cragwedge_stereo");
+  G_strWorkPath = work.Folder().c_str();
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+  CItemTypeOps& ops = *CragwedgeSettings().types[3].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&KZ_0004");
+  CWedge_TYEXT& d = G_ProjectionItem();
+  d.m_nKind = 7;
+  d.m_PlaneA = {60, 50, 0, 30, "A"};
+  d.m_PlaneB = {120, 50, 0, 30, "B"};
+  d.m_Face.fDipDir = 90;
+  d.m_Face.fDip = 70;
+  d.m_Top.fDipDir = 90;
+  d.m_Top.fDip = 5;
+  std::string caption;
+  SetModalHook([&](CDialog& dlg) {
+    CString t;
+    dlg.GetWindowText(t);
+    caption = t.GetString();
+    if (CWnd* calc = dlg.GetDlgItem(1024)) {
+      suite_test::ShowForInput(dlg.m_hWnd);
+      suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
+    }
+    if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
+    return dlg.GetModalResult();
+  });
+  ops.designDialog(*ops.Data(), nullptr);
+  SetModalHook(nullptr);
+  SetPluginFolder("");
+  EXPECT_EQ(caption, "赤平极射投影");
+  for (const std::string& b : boxes) EXPECT_EQ(b.find("加载模块"), std::string::npos) << b;
+  EXPECT_TRUE(std::filesystem::exists(work.File("&KZ_0004_CPTY.DXF")));
+  EXPECT_NE(ReadFile(work.File("&KZ_0004_CPTY.RTF")).find("Fs = 0.606"), std::string::npos);
+  EXPECT_EQ(G_ProjectionItem().m_nMode, 0) << "handed over by the program";
+  ops.ResetToDefault();
+  G_strWorkPath = "";
 }
 
 TEST_F(Cragwedge, ShippedExampleProjectReadsAndRecalculates) {
