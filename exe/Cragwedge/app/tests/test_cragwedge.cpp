@@ -417,6 +417,59 @@ TEST_F(Cragwedge, TheProjectionTypeRunsTheRealStereoPlugInLoadedByItsFileName) {
   G_strWorkPath = "";
 }
 
+// 存模板 in the wedge dialog stores the item, under the name typed in the
+// dialog, as a template of the wedge type in the user's template folder.
+TEST_F(Cragwedge, StoreTemplateInTheWedgeDialogKeepsTheItemAsAWedgeTemplate) {
+  TempDir work("cragwedge_tpl"), cfg("cragwedge_tpl_cfg"), data("cragwedge_tpl_data");
+  const char* oldData = std::getenv("XDG_DATA_HOME");
+  const std::string keptData = oldData ? oldData : "";
+  setenv("XDG_DATA_HOME", data.Folder().c_str(), 1);
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(2, 1);
+  ASSERT_GT(p.AddItem(2), 0);
+  ASSERT_EQ(p.Save(), 1);
+  std::vector<std::string> told;
+  bool stored = false;
+  auto each = [&](CBbDoc&) {
+    if (stored) return;
+    stored = true;
+    auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      told.push_back(t.GetString());
+      return static_cast<int>(IDYES);
+    });
+    G_WedgeItem() = CRockWedgeItem();
+    G_WedgeItem().m_fGamma = 27.5f;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      if (!dynamic_cast<CRockWedgeDlg*>(&d)) return static_cast<int>(IDCANCEL);
+      d.GetDlgItem(CRockItemDlg::IDC_NAME)->SetWindowText("东坡楔体");
+      QWidget* button = d.GetDlgItem(CRockItemDlg::IDC_TEMPLATE)->m_hWnd;
+      suite_test::ShowForInput(d.m_hWnd);
+      suite_test::ClickThroughWindow(button, button->rect().center());
+      d.ClickButton(CRockItemDlg::IDC_RETURN);
+      return d.GetModalResult();
+    });
+    RunRockWedgeDialog(G_WedgeItem(), nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  };
+  std::vector<std::string> programBoxes;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, programBoxes));
+  const std::string tpl = std::string(paths::UserDataFolder("Cragwedge").GetString()) + "Template/KZ_0001.DAT";
+  if (oldData) setenv("XDG_DATA_HOME", keptData.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(std::count(told.begin(), told.end(), "是否要将当前的数据存入模板库 ?"), 1);
+  EXPECT_EQ(std::count(told.begin(), told.end(), "保存模板成功，此例题对应的模板名字为：\n     东坡楔体"), 1) << told.back();
+  EXPECT_EQ(tpl.rfind(data.Folder(), 0), 0u) << "in the user's folder";
+  CRockWedgeItem read;
+  std::string path = tpl;
+  ASSERT_EQ(read.LoadData(path.data()), 1) << tpl;
+  EXPECT_FLOAT_EQ(read.m_fGamma, 27.5f);
+  EXPECT_EQ(S(read.m_strName), "东坡楔体");
+  G_WedgeItem() = CRockWedgeItem();
+  G_strWorkPath = "";
+}
+
 TEST_F(Cragwedge, ShippedExampleProjectReadsAndRecalculates) {
   const std::string folder = Examples();
   const CModuleSettings& m = CragwedgeSettings();
