@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -467,6 +468,67 @@ TEST_F(Cragwedge, StoreTemplateInTheWedgeDialogKeepsTheItemAsAWedgeTemplate) {
   EXPECT_FLOAT_EQ(read.m_fGamma, 27.5f);
   EXPECT_EQ(S(read.m_strName), "东坡楔体");
   G_WedgeItem() = CRockWedgeItem();
+  G_strWorkPath = "";
+}
+
+// The program end to end: each item started from its type's list and
+// calculated in its editor (the projection in the real plug-in), its data and
+// results under its names in the work folder, and the lists showing the items
+// again when the project is opened once more.
+TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
+  TempDir work("cragwedge_e2e"), cfg("cragwedge_e2e_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  for (int t = 0; t < 4; ++t) {
+    p.SetSelected(t, 1);
+    ASSERT_EQ(p.AddItem(t), t + 1);
+  }
+  ASSERT_EQ(p.Save(), 1);
+  for (int t = 0; t < 4; ++t) CragwedgeSettings().types[size_t(t)].ops->ResetToDefault();
+  // The projection's planes as the plug-in's own test wedge.
+  CWedge_TYEXT& d = G_ProjectionItem();
+  d.m_nKind = 7;
+  d.m_PlaneA = {60, 50, 0, 30, "A"};
+  d.m_PlaneB = {120, 50, 0, 30, "B"};
+  d.m_Face = {90, 70};
+  d.m_Top = {90, 5};
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+  int calculated = 0;
+  auto each = [&](CBbDoc& doc) {
+    suite_test::ModalScope scope([&](CDialog& dlg) {
+      CWnd* calc = dlg.GetDlgItem(1024);
+      if (!calc || (!dynamic_cast<CRockItemDlg*>(&dlg) && dlg.GetTemplateId() != 1000)) return static_cast<int>(IDCANCEL);
+      suite_test::ShowForInput(dlg.m_hWnd);
+      suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
+      if (dlg.IsEnded()) ++calculated;
+      if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
+      return dlg.GetModalResult();
+    });
+    suite_test::CalculateEveryItem(doc);
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  SetPluginFolder("");
+  EXPECT_EQ(calculated, 4);
+  for (const std::string& b : told) ADD_FAILURE() << "unexpected message: " << b;
+  for (const char* f : {"&KZ_0001_CRAGWEDGE_JT.RTF", "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_SP_JG.DXF",
+                        "&KZ_0002_KZ_PP_JT.RTF", "&KZ_0002_KZ_PP_ZJ.RTF", "&KZ_0002_KZ_PP_JG.DXF", "&KZ_0003_KZ_WG_JT.RTF",
+                        "&KZ_0003_KZ_WG_JT.DXF", "&KZ_0004_CPTY.RTF", "&KZ_0004_CPTY.DXF"})
+    EXPECT_TRUE(std::filesystem::exists(work.File(f))) << f;
+
+  std::vector<std::string> listed;
+  auto list = [&](CBbDoc& doc) {
+    CComboBox* items = doc.ItemCombo();
+    for (int i = 0; items && i < items->GetCount(); ++i) listed.push_back(S(items->GetLBText(i)));
+  };
+  told.clear();
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), list, told));
+  std::vector<std::string> expected = {"01  简单平面滑动稳定分析 1(&KZ_0001.DAT)", "01  复杂平面滑动稳定分析 1(&KZ_0002.DAT)",
+                                       "01  三维楔形体稳定分析 1(&KZ_0003.DAT)", "01  赤平极射投影分析 1(&KZ_0004.DAT)"};
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+  for (int t = 0; t < 4; ++t) CragwedgeSettings().types[size_t(t)].ops->ResetToDefault();
   G_strWorkPath = "";
 }
 
