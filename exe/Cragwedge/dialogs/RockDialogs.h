@@ -205,11 +205,15 @@ class CRockComplexDlg : public CRockItemDlg {
 
 // The iteration of the improved Sarma safety factor: 0 bisection, 1 Newton.
 class CIterationMethodDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 296, IDC_BISECTION = 1155, IDC_NEWTON = 1156 };
   explicit CIterationMethodDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override { DDX_Radio(dx, IDC_BISECTION, m_nMethod); }
+  // A click chooses at once.
+  void OnBisection() { m_nMethod = 0; }
+  void OnNewton() { m_nMethod = 1; }
   int m_nMethod = 1;
 };
 

@@ -419,6 +419,11 @@ void CRockComplexDlg::OnSettings() {
   m_basicPage.Refresh();
 }
 
+BEGIN_MESSAGE_MAP(CIterationMethodDlg, CDialog)
+ON_BN_CLICKED(CIterationMethodDlg::IDC_BISECTION, OnBisection)
+ON_BN_CLICKED(CIterationMethodDlg::IDC_NEWTON, OnNewton)
+END_MESSAGE_MAP()
+
 void CIterationMethodDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "计算设置";
   l.absolute = true;
