@@ -23,10 +23,7 @@
 #include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
-
-// Draws the 3-D drawing into the plane drawing as seen from azimuth (degrees
-// clockwise from north) and elevation above the horizon.
-void ProjectDrawing(const DXF& space, DXF& plane, float azimuth = 135.0f, float elevation = 30.0f);
+#include "stereodatakit/jsty.h"
 
 // One tab page: a child dialog over the dialog's page area that hosts its
 // tables and passes their notices on to the dialog.

@@ -1,8 +1,5 @@
 #include "dialogs/RockDialogs.h"
 
-#include <cmath>
-
-#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
@@ -12,45 +9,6 @@
 
 using rock_tables::kCellsChanged;
 using rock_tables::kSketchChanged;
-
-// ============================================================== projection
-
-void ProjectDrawing(const DXF& space, DXF& plane, float azimuth, float elevation) {
-  const double a = azimuth * 3.14159265358979 / 180, e = elevation * 3.14159265358979 / 180;
-  const double ca = std::cos(a), sa = std::sin(a), ce = std::cos(e), se = std::sin(e);
-  // x east, y north, z up: the viewer looks along the azimuth, tilted down by the elevation.
-  const auto project = [&](float& x, float& y, float& z) {
-    const double across = x * ca - y * sa;
-    const double along = x * sa + y * ca;
-    const double up = z * ce - along * se;
-    x = float(across);
-    y = float(up);
-    z = 0;
-  };
-  for (const DxfEntity* e0 = space.m_pHead; e0; e0 = e0->m_pNext) {
-    DxfEntity* c = e0->Clone();
-    c->m_pNext = nullptr;
-    if (auto* l = dynamic_cast<DxfLine*>(c)) {
-      project(l->m_fX1, l->m_fY1, l->m_fZ1);
-      project(l->m_fX2, l->m_fY2, l->m_fZ2);
-    } else if (auto* t = dynamic_cast<DxfText*>(c)) {
-      project(t->m_fX, t->m_fY, t->m_fZ);
-    } else if (auto* ci = dynamic_cast<DxfCircle*>(c)) {
-      project(ci->m_fCX, ci->m_fCY, ci->m_fCZ);
-    } else if (auto* p = dynamic_cast<DxfPoint*>(c)) {
-      project(p->m_fX, p->m_fY, p->m_fZ);
-    } else if (auto* s = dynamic_cast<DxfSolid*>(c)) {
-      for (int i = 0; i < 4; ++i) project(s->m_fX[i], s->m_fY[i], s->m_fZ[i]);
-    } else if (auto* pl = dynamic_cast<DxfPolyline*>(c)) {
-      for (DxfVertex& v : pl->m_aVertex) project(v.x, v.y, v.z);
-    } else {
-      // Nothing else is drawn in space; a flat entity would only mislead.
-      delete c;
-      continue;
-    }
-    plane.AppendEntity(c);
-  }
-}
 
 // ============================================================== pages
 
@@ -249,7 +207,7 @@ void CRockItemDlg::RedrawSketch() {
     m_pShown->New_MemDxf();
     m_pShown->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
     m_pShown->Write_Tables();
-    ProjectDrawing(*m_pSketch, *m_pShown);
+    ProjectSpaceDrawing(*m_pSketch, *m_pShown);
     shown = m_pShown.get();
   }
   m_sketchWnd.SetDxf(shown);

@@ -352,7 +352,7 @@ TEST_F(Cragwedge, TheWedgeSketchIsShownProjectedFromAbove) {
   space.Draw_Line(o, east);
   CBase_SGT plane;
   plane.New_MemDxf();
-  ProjectDrawing(space, plane, 0.0f, 30.0f);
+  ProjectSpaceDrawing(space, plane, 0.0f, 30.0f);
   ASSERT_EQ(plane.GetEntityCount(), 2);
   const auto* vertical = dynamic_cast<const DxfLine*>(plane.m_pHead);
   const auto* horizontal = dynamic_cast<const DxfLine*>(plane.m_pHead->m_pNext);
@@ -490,8 +490,10 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   d.m_nKind = 7;
   d.m_PlaneA = {60, 50, 0, 30, "A"};
   d.m_PlaneB = {120, 50, 0, 30, "B"};
-  d.m_Face = {90, 70};
-  d.m_Top = {90, 5};
+  d.m_Face.fDipDir = 90;
+  d.m_Face.fDip = 70;
+  d.m_Top.fDipDir = 90;
+  d.m_Top.fDip = 5;
   SetPluginFolder(SUITE_PLUGIN_FOLDER);
   int calculated = 0;
   auto each = [&](CBbDoc& doc) {
