@@ -6,6 +6,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/dxf_entity.h"
 #include "stereodatakit/jsty.h"
 
@@ -110,6 +111,55 @@ TEST(StereoStatistics, PoleDensityPeaksAtTheClusterAndIsContoured) {
   CWedge_TYEXT none = Planes({}, 2);
   calc.SetData(&none);
   EXPECT_EQ(calc.Statistics(&field, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The wedge in space: each corner lies on the three planes that meet there,
+// the top passes the face's crest at the wedge's height, and a pair of planes
+// that forms no wedge draws nothing.
+TEST(StereoWedgeInSpace, CornersLieOnTheirPlanesAndTheTopAtTheHeight) {
+  CWedge_TYEXT d;
+  d.m_PlaneA = {60, 50, 0, 30, "A"};
+  d.m_PlaneB = {120, 50, 0, 30, "B"};
+  d.m_Face.fDipDir = 90;
+  d.m_Face.fDip = 70;
+  d.m_bHasTop = 1;
+  d.m_Top.fDipDir = 90;
+  d.m_Top.fDip = 5;
+  d.m_fH = 20;
+  CWedge_JSTY_Base calc;
+  calc.SetData(&d);
+  SPoint3D p[4];
+  ASSERT_EQ(calc.WedgeCorners(p), 1);
+  const float k = 3.1415927f / 180.0f;
+  const auto normal = [&](float dip, float dd) {
+    return SVector(std::sin(dip * k) * std::sin(dd * k), std::sin(dip * k) * std::cos(dd * k), std::cos(dip * k));
+  };
+  const SVector a = normal(50, 60), b = normal(50, 120), f = normal(70, 90), t = normal(5, 90);
+  const auto dot = [](const SVector& u, const SVector& v) { return u.x * v.x + u.y * v.y + u.z * v.z; };
+  // The crest: 20 m up the face from the toe, H / tan 70 back to the west.
+  const SVector crest(-20 / std::tan(70 * k), 0, 20);
+  struct Case { int corner; const SVector* n; bool throughToe; } cases[] = {
+      {1, &a, true}, {1, &f, true}, {1, &t, false}, {2, &b, true}, {2, &f, true}, {2, &t, false},
+      {3, &a, true}, {3, &b, true}, {3, &t, false}};
+  for (const Case& c : cases) {
+    const float off = c.throughToe ? dot(*c.n, p[c.corner]) : dot(*c.n, p[c.corner]) - dot(*c.n, crest);
+    EXPECT_NEAR(off, 0.0f, 1e-3f) << "corner " << c.corner;
+  }
+  EXPECT_GT(p[3].x, -100.0f);
+  EXPECT_LT(p[3].x, 0.0f) << "the back corner lies inside the slope, behind the toe";
+  CDXF_3D dxf;
+  dxf.New_MemDxf();
+  EXPECT_EQ(calc.Draw_Wedge(&dxf), 1);
+  EXPECT_GE(dxf.GetEntityCount(), 10);
+  d.m_PlaneB = d.m_PlaneA;
+  CDXF_3D none;
+  none.New_MemDxf();
+  EXPECT_EQ(calc.Draw_Wedge(&none), 0);
+  EXPECT_EQ(none.GetEntityCount(), 0);
 }
 
 }  // namespace
