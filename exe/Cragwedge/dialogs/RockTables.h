@@ -137,7 +137,6 @@ class CRockGeometryTable : public CTableWnd {
 class CRockFaceLineTable : public CRockGeometryTable {
  public:
   void InitialAllData() override;
-  void DrawTitle(CDC* pDC) override;
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   int CanEdit(int hang, int lie) override;
@@ -170,7 +169,6 @@ class CRockSectionCountTable : public CRockCountTable {
 class CRockLayerTable : public CRockGeometryTable {
  public:
   void InitialAllData() override;
-  void DrawTitle(CDC* pDC) override;
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;

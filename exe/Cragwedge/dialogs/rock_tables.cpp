@@ -755,6 +755,7 @@ int CRockGeometryTable::CanEdit(int hang, int lie) {
   return GetHangLieString(hang, lie) == "---" ? 0 : 1;
 }
 
+// The title pictures' captions are drawn as text.
 void CRockGeometryTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
 
 void CRockGeometryTable::Send(UINT first, UINT second) {
@@ -768,9 +769,6 @@ void CRockFaceLineTable::InitialAllData() {
   m_nHangHeight = 20;
   m_nHangNum = m_pItem ? std::clamp(m_pItem->m_nSegCount, 0, kMaxSegments) : 0;
 }
-
-// The title picture's captions are drawn as text.
-void CRockFaceLineTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
 
 CString CRockFaceLineTable::GetHangLieString(int hang, int lie) {
   if (hang == 0) {
@@ -846,8 +844,6 @@ void CRockLayerTable::InitialAllData() {
   m_nHangHeight = 20;
   m_nHangNum = m_pItem ? std::clamp(m_pItem->m_nLayerCount, 0, kMaxLayers) : 0;
 }
-
-void CRockLayerTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
 
 CString CRockLayerTable::GetHangLieString(int hang, int lie) {
   if (hang == 0) {

@@ -38,6 +38,18 @@ int ItemTypeOpsReading(const CModuleSettings& m, const std::string& path) {
   return 0;
 }
 
+// A projection item whose planes A and B form a wedge that slides out of the
+// face: 060/50 and 120/50 under a face 090/70 and a top 090/05 (Fs 0.606).
+void SlidingWedge(CWedge_TYEXT& d) {
+  d.m_nKind = 7;
+  d.m_PlaneA = {60, 50, 0, 30, "A"};
+  d.m_PlaneB = {120, 50, 0, 30, "B"};
+  d.m_Face.fDipDir = 90;
+  d.m_Face.fDip = 70;
+  d.m_Top.fDipDir = 90;
+  d.m_Top.fDip = 5;
+}
+
 class Cragwedge : public ::testing::Test {
  protected:
   // Every box is answered OK and kept.
@@ -386,14 +398,7 @@ TEST_F(Cragwedge, TheProjectionTypeRunsTheRealStereoPlugInLoadedByItsFileName) {
   CItemTypeOps& ops = *CragwedgeSettings().types[3].ops;
   ops.ResetToDefault();
   ops.SetResultFiles("&KZ_0004");
-  CWedge_TYEXT& d = G_ProjectionItem();
-  d.m_nKind = 7;
-  d.m_PlaneA = {60, 50, 0, 30, "A"};
-  d.m_PlaneB = {120, 50, 0, 30, "B"};
-  d.m_Face.fDipDir = 90;
-  d.m_Face.fDip = 70;
-  d.m_Top.fDipDir = 90;
-  d.m_Top.fDip = 5;
+  SlidingWedge(G_ProjectionItem());
   std::string caption;
   SetModalHook([&](CDialog& dlg) {
     CString t;
@@ -485,15 +490,7 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   }
   ASSERT_EQ(p.Save(), 1);
   for (int t = 0; t < 4; ++t) CragwedgeSettings().types[size_t(t)].ops->ResetToDefault();
-  // The projection's planes as the plug-in's own test wedge.
-  CWedge_TYEXT& d = G_ProjectionItem();
-  d.m_nKind = 7;
-  d.m_PlaneA = {60, 50, 0, 30, "A"};
-  d.m_PlaneB = {120, 50, 0, 30, "B"};
-  d.m_Face.fDipDir = 90;
-  d.m_Face.fDip = 70;
-  d.m_Top.fDipDir = 90;
-  d.m_Top.fDip = 5;
+  SlidingWedge(G_ProjectionItem());
   SetPluginFolder(SUITE_PLUGIN_FOLDER);
   int calculated = 0;
   auto each = [&](CBbDoc& doc) {
