@@ -37,6 +37,7 @@ ON_COMMAND(CDlgCPTY::ID_RETURN, OnReturn)
 ON_COMMAND(CDlgCPTY::ID_VIEW_DRAWINGS, OnNothing)
 ON_COMMAND(CDlgCPTY::ID_VIEW_BOOK, OnNothing)
 ON_COMMAND(CDlgCPTY::ID_ADD_TEMPLATE, OnNothing)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
 ON_MESSAGE(stereo::kDataChanged, OnDataChanged)
 ON_MESSAGE(stereo::kTableEdited, OnTableEdited)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnDrawingMouse)
@@ -53,8 +54,10 @@ void CDlgCPTY::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(1000, 680);
   const bool standalone = m_pData && m_pData->m_nMode == 1;
-  l.Place(CtlKind::Frame, IDC_PICTURE, "图", CRect(350, 8, 992, 630));
-  l.Place(CtlKind::Frame, IDC_WEDGE, "楔体", CRect(674, 8, 992, 630));
+  // The net above, the wedge below it, the bar between them (kind 7).
+  l.Place(CtlKind::Frame, IDC_PICTURE, "图", CRect(350, 8, 992, 418));
+  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(350, 419, 992, 425));
+  l.Place(CtlKind::Frame, IDC_WEDGE, "楔体", CRect(350, 426, 992, 630));
   if (standalone) {
     l.Place(CtlKind::Frame, IDC_PARAM_TABLE, "表格", CRect(8, 8, 340, 250));
     l.Place(CtlKind::Frame, IDC_PLANE_TABLE, "结构面表格", CRect(8, 256, 340, 560));
@@ -88,6 +91,10 @@ BOOL CDlgCPTY::OnInitDialog() {
   m_projectionWnd.m_bMouseMsg = 1;
   m_projectionWnd.m_pText = &m_strReadout;
   CreateDxfWnd(this, &m_wedgeWnd, IDC_WEDGE, SW_HIDE);
+  m_splitter.BindWithControl(this, IDC_SPLITTER);
+  m_splitter.SetMinHeight(20, 50);
+  m_splitter.AttachAsAbovePane(IDC_PICTURE);
+  m_splitter.AttachAsBelowPane(IDC_WEDGE);
   BuildProjectionDrawing();
   if (m_pData->m_nMode == 1) {
     CreateEasyTable(this, &m_paramTable, IDC_PARAM_TABLE, 5);
@@ -119,18 +126,35 @@ void CDlgCPTY::RefreshTables() {
   if (m_planeTable.m_hWnd) m_planeTable.UpdateTable();
 }
 
-// The wedge of kind 7 stands beside the net; the other kinds give the net the whole picture.
+// Kind 7 splits the picture: the net above, the wedge below, the bar between
+// them where the engineer left it; the other kinds give the net the whole picture.
 void CDlgCPTY::PlaceWindows() {
   if (!m_projectionWnd.m_hWnd || !m_wedgeWnd.m_hWnd) return;
   const bool wedge = m_pData->m_nKind == 7 && m_pWedgeShown;
-  // The windows fill their placeholders: the placeholders are placed.
   QWidget* net = m_projectionWnd.m_hWnd->parentWidget();
-  QWidget* beside = m_wedgeWnd.m_hWnd->parentWidget();
-  if (net && net != m_hWnd) net->setGeometry(wedge ? QRect(350, 8, 320, 622) : QRect(350, 8, 642, 622));
-  if (beside && beside != m_hWnd) beside->setVisible(wedge);
+  QWidget* below = m_wedgeWnd.m_hWnd->parentWidget();
+  CWnd* bar = GetDlgItem(IDC_SPLITTER);
+  if (!net || net == m_hWnd || !below || below == m_hWnd || !bar || !bar->m_hWnd) return;
+  if (wedge) {
+    const int split = m_nWedgeTop;
+    net->setGeometry(QRect(350, 8, 642, split - 16));
+    bar->m_hWnd->setGeometry(QRect(350, split - 7, 642, 6));
+    below->setGeometry(QRect(350, split, 642, 630 - split));
+  } else {
+    net->setGeometry(QRect(350, 8, 642, 622));
+  }
+  below->setVisible(wedge);
+  bar->m_hWnd->setVisible(wedge);
   m_wedgeWnd.ShowWindow(wedge ? SW_SHOW : SW_HIDE);
   if (wedge) m_wedgeWnd.All();
   m_projectionWnd.All();
+}
+
+LRESULT CDlgCPTY::OnSplitterMoved(WPARAM, LPARAM) {
+  if (QWidget* below = m_wedgeWnd.m_hWnd ? m_wedgeWnd.m_hWnd->parentWidget() : nullptr) m_nWedgeTop = below->y();
+  m_projectionWnd.All();
+  if (m_wedgeWnd.m_hWnd && !m_wedgeWnd.m_hWnd->isHidden()) m_wedgeWnd.All();
+  return 0;
 }
 
 void CReadoutDxfWnd::OnDraw(CDC* dc) {

@@ -335,6 +335,35 @@ TEST_F(StereoDialog, TheWedgeStandsBesideTheNetAndInTheBook) {
   EXPECT_FALSE(beside);
 }
 
+// Kind 7 splits the picture: the net above, the wedge below, and dragging the
+// bar between them by 20 pixels moves their boundary by 20 pixels.
+TEST_F(StereoDialog, TheBarBetweenTheNetAndTheWedgeMovesTheirBoundary) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  int netBottom = 0, wedgeTop = 0, netBottomAfter = 0, wedgeTopAfter = 0, moved = 0;
+  bool barShown = false;
+  Run(d, [&](CDlgCPTY& dlg) {
+    suite_test::ShowForInput(dlg.m_hWnd);
+    suite_test::Pump();
+    QWidget* net = dlg.m_projectionWnd.m_hWnd;
+    QWidget* wedge = dlg.m_wedgeWnd.m_hWnd;
+    const auto bottomOf = [&](QWidget* w) { return w->mapTo(dlg.m_hWnd, QPoint(0, w->height())).y(); };
+    const auto topOf = [&](QWidget* w) { return w->mapTo(dlg.m_hWnd, QPoint(0, 0)).y(); };
+    barShown = !dlg.GetDlgItem(CDlgCPTY::IDC_SPLITTER)->m_hWnd->isHidden();
+    netBottom = bottomOf(net);
+    wedgeTop = topOf(wedge);
+    moved = dlg.m_splitter.MoveBar(20);
+    suite_test::Pump();
+    netBottomAfter = bottomOf(net);
+    wedgeTopAfter = topOf(wedge);
+  });
+  EXPECT_TRUE(barShown);
+  EXPECT_LT(netBottom, wedgeTop) << "the net above the wedge";
+  EXPECT_EQ(moved, 20);
+  EXPECT_EQ(netBottomAfter - netBottom, 20);
+  EXPECT_EQ(wedgeTopAfter - wedgeTop, 20);
+}
+
 // A click on the rose diagram marks the sector it lands in.
 TEST_F(StereoDialog, AClickOnTheRoseDiagramMarksItsSector) {
   CWedge_TYEXT d;
