@@ -9,6 +9,7 @@
 // - 计算 runs the item's headless calculation, which writes the sketch, the
 //   book and its pictures as one set into the work folder; a refused or
 //   failed calculation keeps the dialog open and the previous set in place.
+// - A bar between the sketch and the picture gives either more room.
 // - The explanation pictures are schematic drawings of the program's own; the
 //   wedge sketch is a 3-D drawing shown through a projection from the
 //   south-east above, so the block's faces and the slope read as in the field.
@@ -22,6 +23,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 #include "stereodatakit/jsty.h"
 
@@ -85,7 +87,7 @@ class CRockItemDlg : public CDialog {
   enum {
     IDC_SKETCH = 1000, IDC_PICTURE = 1011, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_SHOW_DRAWING = 1030, IDC_SHOW_BOOK = 1031, IDC_TEMPLATE = 32846,
-    IDC_SETTINGS = 32855,
+    IDC_SETTINGS = 32855, IDC_SPLITTER = 1160,
   };
   CRockItemDlg(UINT id, CJsBaseData& item, CWnd* parent) : CDialog(id, parent), m_data(item) {}
   void DoDataExchange(CDataExchange* dx) override;
@@ -96,6 +98,8 @@ class CRockItemDlg : public CDialog {
   LRESULT OnSketchChanged(WPARAM, LPARAM);
   LRESULT OnCellsChanged(WPARAM, LPARAM);
   LRESULT OnSketchMouse(WPARAM, LPARAM) { return 0; }
+  // The bar between the sketch and the picture was dragged: both show themselves whole again.
+  LRESULT OnSplitterMoved(WPARAM, LPARAM);
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   // Reads the item from a data file the engineer picks; the item keeps its own result names.
   void OnReadData();
@@ -135,6 +139,7 @@ class CRockItemDlg : public CDialog {
   CEnTabCtrl m_tab;
   CDxfWnd m_sketchWnd;
   CDxfWnd m_pictureWnd;
+  CySplitterWnd m_splitter;
   std::unique_ptr<CDXF_3D> m_pSketch;   // as the item drew it
   std::unique_ptr<CBase_SGT> m_pShown;  // what the window shows
   std::unique_ptr<CBase_SGT> m_pPictureDrawing;

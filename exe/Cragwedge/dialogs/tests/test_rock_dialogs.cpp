@@ -117,6 +117,35 @@ TEST(RockDialogs, ACalculationTheChecksRefuseWritesNothingAndKeepsTheDialogOpen)
   G_strWorkPath = saved;
 }
 
+// The bar between the sketch and the picture gives the sketch room it takes from the picture.
+TEST(RockDialogs, TheBarBesideTheSketchMovesItsBoundaryWithThePicture) {
+  CRockWedgeItem item;
+  CRockWedgeDlg dlg(item);
+  int sketchBefore = 0, sketchAfter = 0, pictureBefore = 0, pictureAfter = 0, moved = 0;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    QWidget* sketch = d.GetDlgItem(CRockItemDlg::IDC_SKETCH)->m_hWnd;
+    QWidget* picture = d.GetDlgItem(CRockItemDlg::IDC_PICTURE)->m_hWnd;
+    sketchBefore = sketch->height();
+    pictureBefore = picture->height();
+    CWnd* bar = d.GetDlgItem(CRockItemDlg::IDC_SPLITTER);
+    // Dragged down by 40 pixels, as a person drags it.
+    QWidget* b = bar->m_hWnd;
+    const QPoint from = b->rect().center();
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(b, from + QPoint(0, 40));
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 40));
+    suite_test::Pump();
+    sketchAfter = sketch->height();
+    pictureAfter = picture->height();
+    moved = sketchAfter - sketchBefore;
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(sketchAfter - sketchBefore, pictureBefore - pictureAfter);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
