@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codebook/material.h"
+#include "dialogs/RockDialogs.h"
 #include "mfc/module.h"
 #include "mfc/msgbox.h"
 #include "planar_run.h"
@@ -114,11 +115,15 @@ CModuleSettings& CragwedgeSettings() {
     m.typeCount = 4;
     auto projection = OpsOf(&G_ProjectionItem);
     projection->designDialog = [](CJsBaseData&, CWnd*) { return RunProjectionDialog(G_ProjectionItem()); };
-    // The three rock items' design dialogs are not in this build yet: the
-    // framework says so when their "算" is pressed and changes nothing.
-    m.types = {{"简单平面滑动稳定分析", 32814, 1, OpsOf(&G_PlaneItem)},
-               {"复杂平面滑动稳定分析", 32853, 2, OpsOf(&G_ComplexItem)},
-               {"三维楔形体稳定分析", 32854, 3, OpsOf(&G_WedgeItem)},
+    auto plane = OpsOf(&G_PlaneItem);
+    plane->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRockPlaneDialog(G_PlaneItem(), owner); };
+    auto complex = OpsOf(&G_ComplexItem);
+    complex->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRockComplexDialog(G_ComplexItem(), owner); };
+    auto wedge = OpsOf(&G_WedgeItem);
+    wedge->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRockWedgeDialog(G_WedgeItem(), owner); };
+    m.types = {{"简单平面滑动稳定分析", 32814, 1, plane},
+               {"复杂平面滑动稳定分析", 32853, 2, complex},
+               {"三维楔形体稳定分析", 32854, 3, wedge},
                {"赤平极射投影分析", 32855, 4, projection}};
     return m;
   }();

@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
 #include "sarma_item.h"
 
 namespace fs = std::filesystem;
@@ -22,13 +23,25 @@ struct WorkPathScope {
   ~WorkPathScope() { G_strWorkPath = saved; }
 };
 
-bool WriteSketch(CPlanarRockBase& item, const std::string& path) {
+// own 1: the slope with the anchors as the design gave them.
+bool WriteSketch(CPlanarRockBase& item, const std::string& path, int own = 0) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   canvas.Write_Tables();
-  item.DrawSlope(&canvas, 0);
+  item.DrawSlope(&canvas, own);
   return canvas.Write_MemDxf_To_File(path.c_str()) != 0;
+}
+
+// The result drawing of a finished calculation, into the folder the run
+// writes (G_strWorkPath): the sketch drawn again on what the calculation left
+// in the item, the anchored slope of a design, or (embed only) a curve the
+// calculation wrote itself; the book shows the latter two.
+int WriteResultDrawing(CPlanarRockBase& item, FILE* book, bool redraw, bool anchors, bool embed) {
+  const std::string path = std::string(G_strWorkPath.GetString()) + item.GetDxfFileName(1).GetString();
+  if ((redraw || anchors) && !WriteSketch(item, path, anchors ? 1 : 0)) return -1;
+  if (embed) VarnothScript(book, (CString("InsertDxf=") + item.GetDxfFileName(1)).GetString());
+  return 0;
 }
 
 std::function<bool(const std::string&)> PlanarSketch(CPlanarRockBase& item) {
@@ -88,11 +101,22 @@ int Run(CJsBaseData& item, const char* workPath, const CString& bookRtf, const C
 
 }  // namespace
 
-int RunSimplePlanar(CRockPlaneItem& item, const char* workPath) {
+int RunSimplePlanar(CRockPlaneItem& item, const char* workPathIn) {
+  // The caller may hand over the work folder's own text, which the run replaces
+  // while it writes into its staging folder: the folder is kept as it came.
+  const std::string work = workPathIn ? workPathIn : "";
+  const char* workPath = work.c_str();
   if (item.CheckInput() != 0) return -1;
   // Both result entries show the book: the sketch's and the result's.
-  const int r = Run(item, workPath, item.GetRtfFileName(1), CString(), PlanarSketch(item),
-                    [&](FILE* book) { return item.Report(book); });
+  const int r = Run(item, workPath, item.GetRtfFileName(1), CString(), PlanarSketch(item), [&](FILE* book) {
+    const int done = item.Report(book);
+    if (done != 0) return done;
+    const int target = item.m_nMethod == 0 ? item.m_nLeTarget : item.m_nPressureTarget;
+    const bool curve = item.m_nMethod == 0 && target >= 4 && target <= 6;
+    const bool design = target == 1;
+    const bool redraw = item.m_nMethod == 0 ? (target == 0 || target == 2 || target == 3) : target == 0;
+    return WriteResultDrawing(item, book, redraw, design, curve || design);
+  });
   if (r == 0 && item.GetRtfFileName(0) != item.GetRtfFileName(1)) {
     std::string folder = workPath;
     if (folder.back() != '/') folder += '/';
@@ -107,10 +131,17 @@ int RunSimplePlanar(CRockPlaneItem& item, const char* workPath) {
 int RunComplexPlanar(CRockComplexItem& item, const char* workPath) {
   if (item.CheckInput() != 0) return -1;
   return Run(item, workPath, item.GetRtfFileName(1), item.GetRtfFileName(2), PlanarSketch(item), [&](FILE* book) {
-    if (item.m_nMethod != 2) return item.Report(book);
-    CRockSarmaItem sarma;
-    sarma.m_pComplex = &item;
-    return sarma.Report(book);
+    int done;
+    if (item.m_nMethod != 2) {
+      done = item.Report(book);
+    } else {
+      CRockSarmaItem sarma;
+      sarma.m_pComplex = &item;
+      done = sarma.Report(book);
+    }
+    if (done != 0) return done;
+    // The k-kc curve is the result drawing the calculation wrote; otherwise the sketch again.
+    return WriteResultDrawing(item, book, item.m_nTarget != 2, false, item.m_nTarget == 2);
   });
 }
 

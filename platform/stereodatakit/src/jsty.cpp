@@ -3,7 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include <algorithm>
+
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
 #include "stereodatakit/vector_calc.h"
 
 namespace {
@@ -25,6 +28,44 @@ void Mark(CBase_SGT* c, const ProjectedPoint& p, float size, const char* label) 
 }  // namespace
 
 CWedge_JSTY_Base* CJsTYFactory::GreatePtr_JSTY(int) { return new CWedge_JSTY_Base(); }
+
+void CWedge_JSTY_Base::DrawRose(CBase_SGT* c) const {
+  const float R = m_fRadius;
+  const int w = RoseInterval();
+  // A sector from the centre out to its share of the fullest sector; angles
+  // clockwise from north, as dip directions are read.
+  const auto sector = [&](float from, float to, float reach) {
+    std::vector<float> xs = {0}, ys = {0};
+    for (float a = from; a <= to + 1e-3f; a += 1.0f) {
+      xs.push_back(reach * std::sin(a * kRad));
+      ys.push_back(reach * std::cos(a * kRad));
+    }
+    xs.push_back(0);
+    ys.push_back(0);
+    c->Draw_Lines(int(xs.size()), xs.data(), ys.data());
+  };
+  const auto rose = [&](const std::vector<int>& counts, float start, int colour, bool marked) {
+    const int most = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+    if (most == 0) return;
+    for (size_t k = 0; k < counts.size(); ++k) {
+      if (!counts[k]) continue;
+      c->SetCurColor(marked && int(k) == m_nHitSector ? 2 : colour);
+      const float from = start + float(k) * float(w);
+      sector(from, from + float(w), R * float(counts[k]) / float(most));
+    }
+  };
+  // The dips fill the quadrant from east (level) to south (vertical); the one
+  // named first is drawn last, in front.
+  const auto dips = [&] { rose(RoseDips(), 90.0f, 5, false); };
+  const auto dipDirections = [&] { rose(RoseDipDirections(), 0.0f, 1, true); };
+  if (m_pData->m_nRoseOrder == 1) {
+    dipDirections();
+    dips();
+  } else {
+    dips();
+    dipDirections();
+  }
+}
 
 CStereoProjection CWedge_JSTY_Base::Net() const {
   return CStereoProjection(ProjectionKind::EqualAngle, m_fRadius, !m_pData || m_pData->m_nHemisphere != 0);
@@ -112,8 +153,32 @@ int CWedge_JSTY_Base::Draw(CBase_SGT* c, int) {
   const SElement &ea = m_pData->m_ElemA, &eb = m_pData->m_ElemB;
   switch (m_pData->m_nKind) {
     case 0: line(ea.fDip, ea.fDipDir, 1, "a"); break;
-    case 1:
     case 8:
+      if (m_pData->m_nStatMethod == 0) {
+        DrawRose(c);
+        break;
+      }
+      if (m_pData->m_nStatMethod == 2) {
+        CChang field;
+        if (Statistics(&field, 0)) {
+          double lo = 0, hi = 0;
+          field.GetMinMax(lo, hi);
+          const int levels = std::clamp(m_pData->m_nContours, 5, 20);
+          if (m_pData->m_bFill) field.Fill(c, 1.0f);
+          if (m_pData->m_bShowMesh) {
+            c->SetCurColor(8);
+            for (const CChangTri& t : field.m_aTri)
+              for (int k = 0; k < 3; ++k) {
+                const CChangNode &a = field.m_aNode[size_t(t.n[k] - 1)], &b = field.m_aNode[size_t(t.n[(k + 1) % 3] - 1)];
+                c->Draw_Line(a.x, a.y, b.x, b.y);
+              }
+          }
+          c->SetCurColor(3);
+          if (hi > lo) field.Trace((hi - lo) / levels, c, 1.0f);
+        }
+      }
+      [[fallthrough]];
+    case 1:
       c->SetCurColor(1);
       for (const SPlaneRecord& r : m_pData->m_StatPlanes) Mark(c, net.Pole(SMian3D(r.fDip, r.fDipDir)), mark * 0.5f, "");
       break;

@@ -66,8 +66,8 @@ TEST(StereoWedgeFactor, WritesIntoTheOpenBookAndRefusesWhatItCannotCompute) {
   suite_test::TempDir dir("stereo_factor");
   struct Case { const char* name; float c; int water; float ddB; int ok; const char* text; } cases[] = {
       {"dry", 0, 0, 120, 1, "Fs = 0.606"},
-      {"cohesion", 20, 0, 120, 0, "Fs ="},
-      {"water", 0, 1, 120, 0, "Fs ="},
+      {"cohesion", 20, 0, 120, 1, "X = "},
+      {"water", 0, 1, 120, 1, "X = "},
       {"coinciding", 0, 0, 60, 0, "Fs ="},
   };
   for (const Case& c : cases) {
@@ -88,6 +88,47 @@ TEST(StereoWedgeFactor, WritesIntoTheOpenBookAndRefusesWhatItCannotCompute) {
       EXPECT_FLOAT_EQ(fs, -1) << c.name;
     }
   }
+}
+
+// The textbook wedge with cohesion and a full wedge of water (imperial units as
+// published: lb/ft3, lb/ft2, ft): planes 45/105 and 70/235, face 65/185, top
+// 12/195, H 100, cA 500, phiA 20, cB 1000, phiB 30, gamma 160, water 62.5.
+TEST(StereoWedgeFactor, CohesionAndWaterFollowTheWedgesHeight) {
+  CWedge_TYEXT d;
+  d.m_PlaneA = {105, 45, 500, 20, "A"};
+  d.m_PlaneB = {235, 70, 1000, 30, "B"};
+  d.m_Face.fDipDir = 185;
+  d.m_Face.fDip = 65;
+  d.m_bHasTop = 1;
+  d.m_Top.fDipDir = 195;
+  d.m_Top.fDip = 12;
+  d.m_fH = 100;
+  d.m_fGamma = 160;
+  d.m_fGammaW = 62.5f;
+  d.m_bWater = 1;
+  CWedge_JSTY_Base calc;
+  calc.SetData(&d);
+  float wet = 0;
+  ASSERT_EQ(calc.Cal_SafetyFactor(wet, nullptr), 1);
+  // By hand from the angles read on the net (to the degree): normals 101 apart, psi5
+  // 31.2, theta24 65, theta45 25, theta2.na 50, theta13 62, theta35 31, theta1.nb 60
+  // give X 3.336, Y 3.429, A 1.548, B 0.956 and FS 0.956 + 0.326 + 0.165 = 1.447.
+  EXPECT_NEAR(wet, 1.447f, 0.012f);
+  // Without cohesion or water the sized factor is the one of the normal forces alone.
+  d.m_PlaneA.fC = d.m_PlaneB.fC = 0;
+  d.m_bWater = 0;
+  float plain = 0;
+  ASSERT_EQ(calc.Cal_SafetyFactor(plain, nullptr), 1);
+  d.m_PlaneA.fC = 1e-6f;
+  float sized = 0;
+  ASSERT_EQ(calc.Cal_SafetyFactor(sized, nullptr), 1);
+  EXPECT_NEAR(sized, plain, 0.002f);
+  // Water lowers the factor, cohesion raises it.
+  d.m_bWater = 1;
+  float wetOnly = 0;
+  ASSERT_EQ(calc.Cal_SafetyFactor(wetOnly, nullptr), 1);
+  EXPECT_LT(wetOnly, plain);
+  EXPECT_GT(wet, wetOnly);
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/dtview.h"
 #include "drawkit3d/rtf.h"
@@ -32,6 +37,7 @@ ON_COMMAND(CDlgCPTY::ID_RETURN, OnReturn)
 ON_COMMAND(CDlgCPTY::ID_VIEW_DRAWINGS, OnNothing)
 ON_COMMAND(CDlgCPTY::ID_VIEW_BOOK, OnNothing)
 ON_COMMAND(CDlgCPTY::ID_ADD_TEMPLATE, OnNothing)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
 ON_MESSAGE(stereo::kDataChanged, OnDataChanged)
 ON_MESSAGE(stereo::kTableEdited, OnTableEdited)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnDrawingMouse)
@@ -48,7 +54,10 @@ void CDlgCPTY::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(1000, 680);
   const bool standalone = m_pData && m_pData->m_nMode == 1;
-  l.Place(CtlKind::Frame, IDC_PICTURE, "图", CRect(350, 8, 992, 630));
+  // The net above, the wedge below it, the bar between them (kind 7).
+  l.Place(CtlKind::Frame, IDC_PICTURE, "图", CRect(350, 8, 992, 418));
+  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(350, 419, 992, 425));
+  l.Place(CtlKind::Frame, IDC_WEDGE, "楔体", CRect(350, 426, 992, 630));
   if (standalone) {
     l.Place(CtlKind::Frame, IDC_PARAM_TABLE, "表格", CRect(8, 8, 340, 250));
     l.Place(CtlKind::Frame, IDC_PLANE_TABLE, "结构面表格", CRect(8, 256, 340, 560));
@@ -80,6 +89,12 @@ BOOL CDlgCPTY::OnInitDialog() {
   }
   CreateDxfWnd(this, &m_projectionWnd, IDC_PICTURE, SW_SHOW);
   m_projectionWnd.m_bMouseMsg = 1;
+  m_projectionWnd.m_pText = &m_strReadout;
+  CreateDxfWnd(this, &m_wedgeWnd, IDC_WEDGE, SW_HIDE);
+  m_splitter.BindWithControl(this, IDC_SPLITTER);
+  m_splitter.SetMinHeight(20, 50);
+  m_splitter.AttachAsAbovePane(IDC_PICTURE);
+  m_splitter.AttachAsBelowPane(IDC_WEDGE);
   BuildProjectionDrawing();
   if (m_pData->m_nMode == 1) {
     CreateEasyTable(this, &m_paramTable, IDC_PARAM_TABLE, 5);
@@ -111,7 +126,88 @@ void CDlgCPTY::RefreshTables() {
   if (m_planeTable.m_hWnd) m_planeTable.UpdateTable();
 }
 
+// Kind 7 splits the picture: the net above, the wedge below, the bar between
+// them where the engineer left it; the other kinds give the net the whole picture.
+void CDlgCPTY::PlaceWindows() {
+  if (!m_projectionWnd.m_hWnd || !m_wedgeWnd.m_hWnd) return;
+  const bool wedge = m_pData->m_nKind == 7 && m_pWedgeShown;
+  QWidget* net = m_projectionWnd.m_hWnd->parentWidget();
+  QWidget* below = m_wedgeWnd.m_hWnd->parentWidget();
+  CWnd* bar = GetDlgItem(IDC_SPLITTER);
+  if (!net || net == m_hWnd || !below || below == m_hWnd || !bar || !bar->m_hWnd) return;
+  if (wedge) {
+    const int split = m_nWedgeTop;
+    net->setGeometry(QRect(350, 8, 642, split - 16));
+    bar->m_hWnd->setGeometry(QRect(350, split - 7, 642, 6));
+    below->setGeometry(QRect(350, split, 642, 630 - split));
+  } else {
+    net->setGeometry(QRect(350, 8, 642, 622));
+  }
+  below->setVisible(wedge);
+  bar->m_hWnd->setVisible(wedge);
+  m_wedgeWnd.ShowWindow(wedge ? SW_SHOW : SW_HIDE);
+  if (wedge) m_wedgeWnd.All();
+  m_projectionWnd.All();
+}
+
+LRESULT CDlgCPTY::OnSplitterMoved(WPARAM, LPARAM) {
+  if (QWidget* below = m_wedgeWnd.m_hWnd ? m_wedgeWnd.m_hWnd->parentWidget() : nullptr) m_nWedgeTop = below->y();
+  m_projectionWnd.All();
+  if (m_wedgeWnd.m_hWnd && !m_wedgeWnd.m_hWnd->isHidden()) m_wedgeWnd.All();
+  return 0;
+}
+
+void CReadoutDxfWnd::OnDraw(CDC* dc) {
+  CDxfWnd::OnDraw(dc);
+  if (!dc || !m_pText || m_pText->IsEmpty()) return;
+  // One line a row, in a box beside the pointer that stays inside the window.
+  std::vector<std::string> lines;
+  const std::string text = m_pText->GetString();
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    if (end > at) lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  int w = 0, h = 0;
+  for (const std::string& l : lines) {
+    const CSize e = dc->GetTextExtent(l.c_str());
+    w = std::max(w, int(e.cx));
+    h += int(e.cy) + 2;
+  }
+  CRect client;
+  GetClientRect(&client);
+  int left = m_ptMouse.x + 12, top = m_ptMouse.y + 12;
+  if (left + w + 8 > client.right) left = m_ptMouse.x - 12 - (w + 8);
+  if (top + h + 6 > client.bottom) top = m_ptMouse.y - 12 - (h + 6);
+  const CRect box(left, top, left + w + 8, top + h + 6);
+  dc->FillSolidRect(box, RGB(255, 255, 225));
+  dc->SetTextColor(RGB(0, 0, 0));
+  int y = box.top + 3;
+  for (const std::string& l : lines) {
+    dc->TextOut(box.left + 4, y, l.c_str());
+    y += int(dc->GetTextExtent(l.c_str()).cy) + 2;
+  }
+}
+
 void CDlgCPTY::BuildProjectionDrawing() {
+  m_wedgeWnd.SetDxf(nullptr);
+  m_pWedgeShown.reset();
+  m_pWedge.reset();
+  if (m_pCalc && m_pData->m_nKind == 7) {
+    auto space = std::make_unique<CDXF_3D>();
+    space->New_MemDxf();
+    space->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    space->Write_Tables();
+    if (m_pCalc->Draw_Wedge(space.get())) {
+      m_pWedgeShown = std::make_unique<CBase_SGT>();
+      m_pWedgeShown->New_MemDxf();
+      m_pWedgeShown->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      m_pWedgeShown->Write_Tables();
+      ProjectSpaceDrawing(*space, *m_pWedgeShown);
+      m_pWedge = std::move(space);
+    }
+  }
+  m_wedgeWnd.SetDxf(m_pWedgeShown.get());
   auto canvas = std::make_unique<CBase_SGT>();
   canvas->New_MemDxf();
   canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
@@ -122,6 +218,7 @@ void CDlgCPTY::BuildProjectionDrawing() {
   m_projectionWnd.SetDxf(canvas.get());
   m_pProjection = std::move(canvas);
   if (m_projectionWnd.m_hWnd) m_projectionWnd.All();
+  PlaceWindows();
 }
 
 LRESULT CDlgCPTY::OnDataChanged(WPARAM w, LPARAM l) {
@@ -140,7 +237,19 @@ LRESULT CDlgCPTY::OnTableEdited(WPARAM, LPARAM) {
 }
 
 LRESULT CDlgCPTY::OnDrawingMouse(WPARAM event, LPARAM point) {
-  if (event != DXFWND_MOUSEMOVE || m_pData->m_nKind == 8 || !m_pCalc) return 0;
+  if (!m_pCalc) return 0;
+  if (event == DXFWND_LBUTTONDOWN) {
+    // A click on the rose diagram marks the sector it lands in.
+    if (m_pData->m_nKind != 8 || m_pData->m_nStatMethod != 0) return 0;
+    float x = 0, y = 0;
+    m_projectionWnd.m_Coor.DPtoFP(CPoint(short(LOWORD(point)), short(HIWORD(point))), x, y);
+    if (m_pCalc->WhichQX_MousePoint(x, y) > -0.000001f) {
+      BuildProjectionDrawing();
+      if (m_projectionWnd.m_hWnd) m_projectionWnd.Invalidate();
+    }
+    return 0;
+  }
+  if (event != DXFWND_MOUSEMOVE || m_pData->m_nKind == 8) return 0;
   const CString before = m_strReadout;
   m_strReadout.Empty();
   if (m_pData->m_bShowNet) {
@@ -218,10 +327,19 @@ void CDlgCPTY::OnCalculate() {
     float fs = 0;
     m_pCalc->Cal_SafetyFactor(fs, &rtf);
   } else {
-    rtf.InsertText("    结构面统计结果：\n");
+    CChang field;
+    if (m_pCalc->Statistics(&field, 0)) {
+      rtf.InsertText("    结构面统计结果：\n");
+      double lo = 0, hi = 0;
+      field.GetMinMax(lo, hi);
+      rtf.InsertText("    结构面数目 = %d, 极点最大密度 = %.1f%%\n", int(m_pData->m_StatPlanes.size()), hi);
+    }
     rtf.InsertDXF(drawing, 150, 150);
   }
+  // The wedge in space is the second drawing; a drawing of an earlier wedge is not shown with this one.
   const CString second = InWork(m_pData->SecondDxf());
+  unlink(second.GetString());
+  if (kind == 7 && m_pWedgeShown) m_pWedgeShown->Write_MemDxf_To_File(second);
   if (access(second.GetString(), F_OK) == 0) rtf.InsertDXF(second, 150, 150);
   if (!rtf.Close()) {
     MessageBox("计算结果文件无法写入：" + bookPath, "提示", MB_ICONWARNING);

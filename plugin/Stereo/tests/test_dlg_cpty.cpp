@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "stereo/DlgCPTY.h"
@@ -279,6 +281,120 @@ TEST_F(StereoDialog, ReadOutFollowsThePointerInsideTheNet) {
     }
     EXPECT_EQ(outside, "") << c.kind;
   }
+}
+
+// The read-out is painted as a box beside the pointer, over the net.
+TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.m_nKind = 0;
+  bool boxed = false, plainAfter = true;
+  Run(d, [&](CDlgCPTY& dlg) {
+    QWidget* w = dlg.m_projectionWnd.m_hWnd;
+    QWindow* win = suite_test::ShowForInput(dlg.m_hWnd);
+    suite_test::Pump();
+    const CPoint centre = dlg.m_projectionWnd.m_Coor.FPtoDP(0.0f, 0.0f);
+    QTest::mouseMove(win, w->mapTo(w->window(), QPoint(centre.x, centre.y)));
+    suite_test::Pump();
+    const QImage shown = w->grab().toImage();
+    boxed = shown.pixelColor(centre.x + 16, centre.y + 16) == QColor(255, 255, 225);
+    QTest::mouseMove(win, w->mapTo(w->window(), QPoint(1, 1)));
+    suite_test::Pump();
+    plainAfter = w->grab().toImage().pixelColor(centre.x + 16, centre.y + 16) != QColor(255, 255, 225);
+  });
+  EXPECT_TRUE(boxed);
+  EXPECT_TRUE(plainAfter) << "leaving the net removes the box";
+}
+
+// Kind 7 shows the wedge in space beside the net, and the book shows it too.
+TEST_F(StereoDialog, TheWedgeStandsBesideTheNetAndInTheBook) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.SetFileName("W1");
+  bool beside = false;
+  int entities = 0;
+  Run(d, [&](CDlgCPTY& dlg) {
+    beside = !dlg.m_wedgeWnd.m_hWnd->isHidden() && dlg.WedgeDrawing();
+    entities = dlg.WedgeDrawing() ? dlg.WedgeDrawing()->GetEntityCount() : 0;
+    QWidget* calc = dlg.GetDlgItem(CDlgCPTY::IDC_CALCULATE)->m_hWnd;
+    suite_test::ShowForInput(dlg.m_hWnd);
+    suite_test::ClickThroughWindow(calc, calc->rect().center());
+  });
+  EXPECT_TRUE(beside);
+  EXPECT_GE(entities, 4 + 6) << "four faces and six edges";
+  ASSERT_TRUE(fs::exists(work.File(S(d.SecondDxf()))));
+  const std::string book = suite_test::ReadFile(work.File(S(d.BookRtf())));
+  size_t pictures = 0;
+  for (size_t at = book.find("\\pict"); at != std::string::npos; at = book.find("\\pict", at + 1)) ++pictures;
+  EXPECT_EQ(pictures, 1u) << "the wedge in space";
+  // Another kind gives the net the whole picture.
+  CWedge_TYEXT other;
+  SlidingWedge(other);
+  other.m_nKind = 2;
+  Run(other, [&](CDlgCPTY& dlg) { beside = !dlg.m_wedgeWnd.m_hWnd->isHidden(); });
+  EXPECT_FALSE(beside);
+}
+
+// Kind 7 splits the picture: the net above, the wedge below, and dragging the
+// bar between them by 20 pixels moves their boundary by 20 pixels.
+TEST_F(StereoDialog, TheBarBetweenTheNetAndTheWedgeMovesTheirBoundary) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  int netBottom = 0, wedgeTop = 0, netBottomAfter = 0, wedgeTopAfter = 0, moved = 0;
+  bool barShown = false;
+  Run(d, [&](CDlgCPTY& dlg) {
+    suite_test::ShowForInput(dlg.m_hWnd);
+    suite_test::Pump();
+    QWidget* net = dlg.m_projectionWnd.m_hWnd;
+    QWidget* wedge = dlg.m_wedgeWnd.m_hWnd;
+    const auto bottomOf = [&](QWidget* w) { return w->mapTo(dlg.m_hWnd, QPoint(0, w->height())).y(); };
+    const auto topOf = [&](QWidget* w) { return w->mapTo(dlg.m_hWnd, QPoint(0, 0)).y(); };
+    barShown = !dlg.GetDlgItem(CDlgCPTY::IDC_SPLITTER)->m_hWnd->isHidden();
+    netBottom = bottomOf(net);
+    wedgeTop = topOf(wedge);
+    moved = dlg.m_splitter.MoveBar(20);
+    suite_test::Pump();
+    netBottomAfter = bottomOf(net);
+    wedgeTopAfter = topOf(wedge);
+  });
+  EXPECT_TRUE(barShown);
+  EXPECT_LT(netBottom, wedgeTop) << "the net above the wedge";
+  EXPECT_EQ(moved, 20);
+  EXPECT_EQ(netBottomAfter - netBottom, 20);
+  EXPECT_EQ(wedgeTopAfter - wedgeTop, 20);
+}
+
+// A click on the rose diagram marks the sector it lands in.
+TEST_F(StereoDialog, AClickOnTheRoseDiagramMarksItsSector) {
+  CWedge_TYEXT d;
+  d.m_nKind = 8;
+  d.m_nStatMethod = 0;
+  d.m_StatPlanes.clear();
+  for (float dd : {5.0f, 6.0f, 7.0f, 185.0f}) {
+    SPlaneRecord r;
+    r.fDipDir = dd;
+    r.fDip = 60;
+    d.m_StatPlanes.push_back(r);
+  }
+  const auto marked = [](const DXF* drawing) {
+    int n = 0;
+    for (const DxfEntity* e = drawing ? drawing->m_pHead : nullptr; e; e = e->m_pNext) n += e->m_nColor == 2;
+    return n;
+  };
+  int before = -1, after = -1;
+  Run(d, [&](CDlgCPTY& dlg) {
+    suite_test::ShowForInput(dlg.m_hWnd);
+    suite_test::Pump();
+    before = marked(dlg.Projection());
+    // Halfway out along 005: inside the fullest sector.
+    const float r = 50.0f;
+    const CPoint at = dlg.m_projectionWnd.m_Coor.FPtoDP(r * std::sin(5 * 3.1415927f / 180), r * std::cos(5 * 3.1415927f / 180));
+    suite_test::ClickThroughWindow(dlg.m_projectionWnd.m_hWnd, QPoint(at.x, at.y));
+    suite_test::Pump();
+    after = marked(dlg.Projection());
+  });
+  EXPECT_EQ(before, 0);
+  EXPECT_GT(after, 0);
 }
 
 }  // namespace

@@ -6,14 +6,18 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
 #include "../cragwedge_module.h"
+#include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
 #include "framework/itemfile.h"
 #include "mfc/module.h"
 #include "mfc/paths.h"
+#include "suite/module_window_test.h"
 #include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/box_recorder.h"
@@ -26,6 +30,25 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// 1 when one of the rock types reads the file.
+int ItemTypeOpsReading(const CModuleSettings& m, const std::string& path) {
+  for (int t = 0; t < 3; ++t)
+    if (m.types[size_t(t)].ops->LoadFile(path.c_str()) == 1) return 1;
+  return 0;
+}
+
+// A projection item whose planes A and B form a wedge that slides out of the
+// face: 060/50 and 120/50 under a face 090/70 and a top 090/05 (Fs 0.606).
+void SlidingWedge(CWedge_TYEXT& d) {
+  d.m_nKind = 7;
+  d.m_PlaneA = {60, 50, 0, 30, "A"};
+  d.m_PlaneB = {120, 50, 0, 30, "B"};
+  d.m_Face.fDipDir = 90;
+  d.m_Face.fDip = 70;
+  d.m_Top.fDipDir = 90;
+  d.m_Top.fDip = 5;
+}
 
 class Cragwedge : public ::testing::Test {
  protected:
@@ -135,8 +158,7 @@ TEST_F(Cragwedge, EachItemKeepsThroughItsFileAndAForeignFileIsRefused) {
 // A project with one item of each type, each started with "算" as a person
 // does. The projection type's editor is looked for in the plug-in folder under
 // the platform's file name; without it the engineer is told in the program's
-// words and the item is still written. The rock types whose design dialogs
-// this build lacks say so and leave their files alone.
+// words and the item is still written. The rock types open their own dialogs.
 TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
   TempDir work("cragwedge_run"), cfg("cragwedge_cfg"), plugins("cragwedge_plugins");
   G_strWorkPath = work.Folder().c_str();
@@ -171,10 +193,11 @@ TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
 
   const std::string missing = "加载模块 " + plugins.Folder() + S(PlatformLibraryName("Stereo.dll")) + " 失败";
   EXPECT_EQ(std::count(told.begin(), told.end(), missing), 1) << "told once, with the full path";
+  // The rock items run their own dialogs now; left with Esc, their files are written back readable.
   for (int t = 0; t < 3; ++t)
-    EXPECT_EQ(std::count(told.begin(), told.end(), "“" + S(m.types[t].name) + "”的设计对话框尚未提供，不能计算。"), 1)
+    EXPECT_EQ(std::count(told.begin(), told.end(), "“" + S(m.types[t].name) + "”的设计对话框尚未提供，不能计算。"), 0)
         << t;
-  for (const auto& [name, state] : before) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  for (const auto& [name, state] : before) EXPECT_EQ(ItemTypeOpsReading(m, work.File(name)), 1) << name;
 
   const std::string saved = work.File("&KZ_0004.DAT");
   ASSERT_TRUE(paths::FileExists(saved.c_str())) << "the projection item is written without its editor";
@@ -275,6 +298,239 @@ std::string Examples() {
 // first: one item of each type, the three rock items calculated (the
 // projection is calculated inside its plug-in). Each shipped rock item is
 // calculated again and every book it names must come out the same.
+TEST_F(Cragwedge, EveryGridOfTheDesignDialogsTakesInputAndNothingIsCut) {
+  suite_test::ExpectEveryGridTakesInput(CragwedgeSettings());
+  suite_test::ExpectNothingClippedAtTheDefaultSize(CragwedgeSettings(), "cragwedge");
+}
+
+// 计算 clicked in each rock dialog on its default item: the dialog closes and
+// the item's sketch and book stand in the work folder under its names; without
+// a work folder it stays open and nothing is written.
+TEST_F(Cragwedge, CalculateClickedInEachRockDialogWritesTheItemsResultsAndCloses) {
+  struct Case {
+    int type;
+    const char* sketch;
+    const char* book;
+  } cases[] = {{0, "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_JT.RTF"},
+               {1, "&KZ_0002_KZ_PP_JT.DXF", "&KZ_0002_KZ_PP_JT.RTF"},
+               {2, "&KZ_0003_KZ_WG_JT.DXF", "&KZ_0003_KZ_WG_JT.RTF"}};
+  CModuleSettings& m = CragwedgeSettings();
+  for (const Case& c : cases)
+    for (const bool withFolder : {true, false}) {
+      TempDir work("cragwedge_calc");
+      G_strWorkPath = withFolder ? work.Folder().c_str() : "";
+      CItemTypeOps& ops = *m.types[size_t(c.type)].ops;
+      ops.ResetToDefault();
+      const std::string base = "&KZ_000" + std::to_string(c.type + 1);
+      ops.SetResultFiles(base.c_str());
+      ops.Data()->m_strName = "点击计算";
+      bool opened = false;
+      SetModalHook([&](CDialog& dlg) {
+        auto* d = dynamic_cast<CRockItemDlg*>(&dlg);
+        if (!d) return static_cast<int>(IDCANCEL);
+        opened = true;
+        QWidget* button = d->GetDlgItem(CRockItemDlg::IDC_CALC)->m_hWnd;
+        suite_test::ShowForInput(dlg.m_hWnd);
+        suite_test::ClickThroughWindow(button, button->rect().center());
+        return d->IsEnded() ? d->GetModalResult() : static_cast<int>(IDCANCEL);
+      });
+      const int r = ops.designDialog(*ops.Data(), nullptr);
+      SetModalHook(nullptr);
+      EXPECT_TRUE(opened) << c.type;
+      if (!withFolder) {
+        EXPECT_EQ(r, static_cast<int>(IDCANCEL)) << c.type;
+        EXPECT_TRUE(std::filesystem::is_empty(work.Path())) << c.type;
+        continue;
+      }
+      EXPECT_EQ(r, 0) << c.type << ": the dialog closes after a finished calculation"
+                      << (boxes.empty() ? std::string() : boxes.back());
+      EXPECT_TRUE(std::filesystem::exists(work.File(c.sketch))) << c.sketch;
+      const std::string book = ReadFile(work.File(c.book));
+      EXPECT_EQ(book.rfind("{\\rtf", 0), 0u) << c.book;
+      EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << c.book;
+      EXPECT_EQ(S(ops.Data()->m_strName), "点击计算");
+      ops.ResetToDefault();
+    }
+  G_strWorkPath = "";
+}
+
+// The wedge's sketch is a 3-D drawing; the dialog shows it projected, so the
+// block is seen with depth rather than flattened onto its plan.
+TEST_F(Cragwedge, TheWedgeSketchIsShownProjectedFromAbove) {
+  CDXF_3D space;
+  space.New_MemDxf();
+  const float o[] = {0, 0, 0}, up[] = {0, 0, 10}, east[] = {10, 0, 0};
+  space.Draw_Line(o, up);
+  space.Draw_Line(o, east);
+  CBase_SGT plane;
+  plane.New_MemDxf();
+  ProjectSpaceDrawing(space, plane, 0.0f, 30.0f);
+  ASSERT_EQ(plane.GetEntityCount(), 2);
+  const auto* vertical = dynamic_cast<const DxfLine*>(plane.m_pHead);
+  const auto* horizontal = dynamic_cast<const DxfLine*>(plane.m_pHead->m_pNext);
+  ASSERT_TRUE(vertical && horizontal);
+  // Looking north, 30 degrees down: a plumb line keeps cos 30 of its length, an east line all of it.
+  EXPECT_NEAR(vertical->m_fY2 - vertical->m_fY1, 10 * std::cos(30 * 3.14159265 / 180), 1e-4);
+  EXPECT_NEAR(vertical->m_fX2 - vertical->m_fX1, 0, 1e-5);
+  EXPECT_NEAR(horizontal->m_fX2 - horizontal->m_fX1, 10, 1e-5);
+  EXPECT_NEAR(horizontal->m_fY2 - horizontal->m_fY1, 0, 1e-5);
+  // The default wedge draws something to see.
+  CRockWedgeItem wedge;
+  CRockWedgeDlg dlg(wedge);
+  bool drawn = false;
+  SetModalHook([&](CDialog& d) {
+    auto* w = dynamic_cast<CRockWedgeDlg*>(&d);
+    drawn = w && w->Sketch() && w->Sketch()->GetEntityCount() > 0 && w->Picture() == 377;
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(drawn);
+}
+
+// The projection type with the real Stereo plug-in in the plug-in folder: the
+// program loads it by its file name, the engineer calculates in its dialog,
+// and the projection's drawing and book stand under the item's names.
+TEST_F(Cragwedge, TheProjectionTypeRunsTheRealStereoPlugInLoadedByItsFileName) {
+  TempDir work("cragwedge_stereo");
+  G_strWorkPath = work.Folder().c_str();
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+  CItemTypeOps& ops = *CragwedgeSettings().types[3].ops;
+  ops.ResetToDefault();
+  ops.SetResultFiles("&KZ_0004");
+  SlidingWedge(G_ProjectionItem());
+  std::string caption;
+  SetModalHook([&](CDialog& dlg) {
+    CString t;
+    dlg.GetWindowText(t);
+    caption = t.GetString();
+    if (CWnd* calc = dlg.GetDlgItem(1024)) {
+      suite_test::ShowForInput(dlg.m_hWnd);
+      suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
+    }
+    if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
+    return dlg.GetModalResult();
+  });
+  ops.designDialog(*ops.Data(), nullptr);
+  SetModalHook(nullptr);
+  SetPluginFolder("");
+  EXPECT_EQ(caption, "赤平极射投影");
+  for (const std::string& b : boxes) EXPECT_EQ(b.find("加载模块"), std::string::npos) << b;
+  EXPECT_TRUE(std::filesystem::exists(work.File("&KZ_0004_CPTY.DXF")));
+  EXPECT_NE(ReadFile(work.File("&KZ_0004_CPTY.RTF")).find("Fs = 0.606"), std::string::npos);
+  EXPECT_EQ(G_ProjectionItem().m_nMode, 0) << "handed over by the program";
+  ops.ResetToDefault();
+  G_strWorkPath = "";
+}
+
+// 存模板 in the wedge dialog stores the item, under the name typed in the
+// dialog, as a template of the wedge type in the user's template folder.
+TEST_F(Cragwedge, StoreTemplateInTheWedgeDialogKeepsTheItemAsAWedgeTemplate) {
+  TempDir work("cragwedge_tpl"), cfg("cragwedge_tpl_cfg"), data("cragwedge_tpl_data");
+  const char* oldData = std::getenv("XDG_DATA_HOME");
+  const std::string keptData = oldData ? oldData : "";
+  setenv("XDG_DATA_HOME", data.Folder().c_str(), 1);
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(2, 1);
+  ASSERT_GT(p.AddItem(2), 0);
+  ASSERT_EQ(p.Save(), 1);
+  std::vector<std::string> told;
+  bool stored = false;
+  auto each = [&](CBbDoc&) {
+    if (stored) return;
+    stored = true;
+    auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      told.push_back(t.GetString());
+      return static_cast<int>(IDYES);
+    });
+    G_WedgeItem() = CRockWedgeItem();
+    G_WedgeItem().m_fGamma = 27.5f;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      if (!dynamic_cast<CRockWedgeDlg*>(&d)) return static_cast<int>(IDCANCEL);
+      d.GetDlgItem(CRockItemDlg::IDC_NAME)->SetWindowText("东坡楔体");
+      QWidget* button = d.GetDlgItem(CRockItemDlg::IDC_TEMPLATE)->m_hWnd;
+      suite_test::ShowForInput(d.m_hWnd);
+      suite_test::ClickThroughWindow(button, button->rect().center());
+      d.ClickButton(CRockItemDlg::IDC_RETURN);
+      return d.GetModalResult();
+    });
+    RunRockWedgeDialog(G_WedgeItem(), nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  };
+  std::vector<std::string> programBoxes;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, programBoxes));
+  const std::string tpl = std::string(paths::UserDataFolder("Cragwedge").GetString()) + "Template/KZ_0001.DAT";
+  if (oldData) setenv("XDG_DATA_HOME", keptData.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(std::count(told.begin(), told.end(), "是否要将当前的数据存入模板库 ?"), 1);
+  EXPECT_EQ(std::count(told.begin(), told.end(), "保存模板成功，此例题对应的模板名字为：\n     东坡楔体"), 1) << told.back();
+  EXPECT_EQ(tpl.rfind(data.Folder(), 0), 0u) << "in the user's folder";
+  CRockWedgeItem read;
+  std::string path = tpl;
+  ASSERT_EQ(read.LoadData(path.data()), 1) << tpl;
+  EXPECT_FLOAT_EQ(read.m_fGamma, 27.5f);
+  EXPECT_EQ(S(read.m_strName), "东坡楔体");
+  G_WedgeItem() = CRockWedgeItem();
+  G_strWorkPath = "";
+}
+
+// The program end to end: each item started from its type's list and
+// calculated in its editor (the projection in the real plug-in), its data and
+// results under its names in the work folder, and the lists showing the items
+// again when the project is opened once more.
+TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
+  TempDir work("cragwedge_e2e"), cfg("cragwedge_e2e_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  for (int t = 0; t < 4; ++t) {
+    p.SetSelected(t, 1);
+    ASSERT_EQ(p.AddItem(t), t + 1);
+  }
+  ASSERT_EQ(p.Save(), 1);
+  for (int t = 0; t < 4; ++t) CragwedgeSettings().types[size_t(t)].ops->ResetToDefault();
+  SlidingWedge(G_ProjectionItem());
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+  int calculated = 0;
+  auto each = [&](CBbDoc& doc) {
+    suite_test::ModalScope scope([&](CDialog& dlg) {
+      CWnd* calc = dlg.GetDlgItem(1024);
+      if (!calc || (!dynamic_cast<CRockItemDlg*>(&dlg) && dlg.GetTemplateId() != 1000)) return static_cast<int>(IDCANCEL);
+      suite_test::ShowForInput(dlg.m_hWnd);
+      suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
+      if (dlg.IsEnded()) ++calculated;
+      if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
+      return dlg.GetModalResult();
+    });
+    suite_test::CalculateEveryItem(doc);
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  SetPluginFolder("");
+  EXPECT_EQ(calculated, 4);
+  for (const std::string& b : told) ADD_FAILURE() << "unexpected message: " << b;
+  for (const char* f : {"&KZ_0001_CRAGWEDGE_JT.RTF", "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_SP_JG.DXF",
+                        "&KZ_0002_KZ_PP_JT.RTF", "&KZ_0002_KZ_PP_ZJ.RTF", "&KZ_0002_KZ_PP_JG.DXF", "&KZ_0003_KZ_WG_JT.RTF",
+                        "&KZ_0003_KZ_WG_JT.DXF", "&KZ_0004_CPTY.RTF", "&KZ_0004_CPTY.DXF"})
+    EXPECT_TRUE(std::filesystem::exists(work.File(f))) << f;
+
+  std::vector<std::string> listed;
+  auto list = [&](CBbDoc& doc) {
+    CComboBox* items = doc.ItemCombo();
+    for (int i = 0; items && i < items->GetCount(); ++i) listed.push_back(S(items->GetLBText(i)));
+  };
+  told.clear();
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), list, told));
+  std::vector<std::string> expected = {"01  简单平面滑动稳定分析 1(&KZ_0001.DAT)", "01  复杂平面滑动稳定分析 1(&KZ_0002.DAT)",
+                                       "01  三维楔形体稳定分析 1(&KZ_0003.DAT)", "01  赤平极射投影分析 1(&KZ_0004.DAT)"};
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+  for (int t = 0; t < 4; ++t) CragwedgeSettings().types[size_t(t)].ops->ResetToDefault();
+  G_strWorkPath = "";
+}
+
 TEST_F(Cragwedge, ShippedExampleProjectReadsAndRecalculates) {
   const std::string folder = Examples();
   const CModuleSettings& m = CragwedgeSettings();

@@ -222,3 +222,48 @@ TEST_F(DefaultItems, AFailedRunOrNoWorkFolderLeavesTheFolderAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program hands its work folder over as the folder's own text; the run swaps
+// that text for its staging folder while it writes and must still finish into
+// the folder it was given.
+TEST_F(DefaultItems, ARunHandedTheWorkFoldersOwnTextFinishesThere) {
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  CRockPlaneItem item;
+  item.SetFileName("KZ_0011");
+  EXPECT_EQ(RunSimplePlanar(item, G_strWorkPath.GetString()), 0);
+  EXPECT_TRUE(fs::exists(dir.File("KZ_0011_CRAGWEDGE_JT.RTF")));
+  G_strWorkPath = saved;
+}
+
+// The result drawing by method and target: the sketch drawn again, the slope
+// with the designed anchors, or the curve, the last two shown in the book.
+TEST_F(DefaultItems, TheResultDrawingFollowsTheMethodAndTarget) {
+  const struct {
+    int method, target;
+    bool embedded;
+  } cases[] = {{0, 0, false}, {0, 1, true}, {0, 2, false}, {0, 5, true}, {1, 0, false}};
+  for (const auto& c : cases) {
+    suite_test::TempDir work("crag_result_drawing");
+    CRockPlaneItem item;
+    item.SetFileName("KZ_0012");
+    item.m_nMethod = c.method;
+    (c.method == 0 ? item.m_nLeTarget : item.m_nPressureTarget) = c.target;
+    ASSERT_EQ(RunSimplePlanar(item, work.Folder().c_str()), 0) << c.method << "/" << c.target;
+    const std::string drawing = work.File("KZ_0012_CRAGWEDGE_SP_JG.DXF");
+    ExpectCleanDxf(drawing);
+    // An embedded drawing adds a picture to the book beyond the sketch's.
+    const std::string book = suite_test::ReadFile(work.File("KZ_0012_CRAGWEDGE_JT.RTF"));
+    size_t pictures = 0;
+    for (size_t at = book.find("\\pict"); at != std::string::npos; at = book.find("\\pict", at + 1)) ++pictures;
+    EXPECT_EQ(pictures >= 2, c.embedded) << c.method << "/" << c.target << ": " << pictures;
+  }
+  CRockComplexItem complex;
+  complex.SetFileName("KZ_0013");
+  ASSERT_EQ(RunComplexPlanar(complex, dir.Folder().c_str()), 0);
+  ExpectCleanDxf(dir.File("KZ_0013_KZ_PP_JG.DXF"));
+}
+
+}  // namespace

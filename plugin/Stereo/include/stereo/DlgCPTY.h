@@ -7,17 +7,27 @@
 #include <memory>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 #include "stereo/CPTYTables.h"
 #include "stereodatakit/jsty.h"
+
+// The net's window: the drawing, and over it the box that reads out the net
+// coordinates under the pointer.
+class CReadoutDxfWnd : public CDxfWnd {
+ public:
+  void OnDraw(CDC* dc) override;
+  const CString* m_pText = nullptr;  // the read-out, empty for none
+};
 
 class CDlgCPTY : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
     IDD = 1000, IDC_CALCULATE = 1024, IDC_PICTURE = 1154, IDC_HOST_TABLE = 1105, IDC_PARAM_TABLE = 1103,
-    IDC_PLANE_TABLE = 1104, IDC_DESCRIPTION = 1029, IDC_READ_PLANES = 1155, IDC_READ_ATTITUDES = 1001
+    IDC_PLANE_TABLE = 1104, IDC_DESCRIPTION = 1029, IDC_READ_PLANES = 1155, IDC_READ_ATTITUDES = 1001, IDC_WEDGE = 1158, IDC_SPLITTER = 1160
   };
   enum {
     ID_READ_FILE = 32771, ID_SAVE_FILE = 32773, ID_VIEW_DRAWINGS = 32775, ID_VIEW_BOOK = 32777, ID_ADD_TEMPLATE = 32781,
@@ -42,6 +52,8 @@ class CDlgCPTY : public CDialog {
   LRESULT OnTableEdited(WPARAM, LPARAM);
   // Mouse events of the projection window (event code, pointer in its client pixels).
   LRESULT OnDrawingMouse(WPARAM event, LPARAM point);
+  // The bar between the net and the wedge was dragged.
+  LRESULT OnSplitterMoved(WPARAM distance, LPARAM);
   // The net coordinates under the pointer, as the read-out shows them; empty
   // when no read-out is shown (net off, outside the circle, statistics).
   CString m_strReadout;
@@ -49,17 +61,25 @@ class CDlgCPTY : public CDialog {
   // The menu "辅助功能" as the mode offers it.
   const CMenuTable& Menu() const { return m_menu; }
   DXF* Projection() const { return m_pProjection.get(); }
+  // The wedge of planes A and B as the window beside the net shows it (kind 7); null otherwise.
+  DXF* WedgeDrawing() const { return m_pWedgeShown.get(); }
 
   CString m_strDescription;
   CCPTYParamTable m_paramTable;
   CCPTYPlaneTable m_planeTable;
-  CDxfWnd m_projectionWnd;
+  CReadoutDxfWnd m_projectionWnd;
+  CDxfWnd m_wedgeWnd;
+  CySplitterWnd m_splitter;
+  int m_nWedgeTop = 426;  // where the wedge window begins, in the dialog
 
  private:
   void BuildProjectionDrawing();
   void UpdateControls();
   void RefreshTables();
   std::unique_ptr<CBase_SGT> m_pProjection;
+  std::unique_ptr<CDXF_3D> m_pWedge;
+  std::unique_ptr<CBase_SGT> m_pWedgeShown;
+  void PlaceWindows();
   std::unique_ptr<CWedge_JSTY_Base> m_pCalc;
   CWedge_TYEXT* m_pData;
   CMenuTable m_menu;

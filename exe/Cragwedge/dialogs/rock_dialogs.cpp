@@ -1,0 +1,449 @@
+#include "dialogs/RockDialogs.h"
+
+#include "drawkit3d/globals.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+#include "planar_run.h"
+
+using rock_tables::kCellsChanged;
+using rock_tables::kSketchChanged;
+
+// ============================================================== pages
+
+BEGIN_MESSAGE_MAP(CRockPage, CDialog)
+ON_MESSAGE(kSketchChanged, OnSketch)
+ON_MESSAGE(kCellsChanged, OnCells)
+END_MESSAGE_MAP()
+
+BOOL CRockPage::CreateOver(CWnd* dialog, const CRect& area) {
+  m_area = area;
+  if (!Create(dialog)) return FALSE;
+  MoveWindow(area);
+  return TRUE;
+}
+
+void CRockPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = CSize(m_area.Width(), m_area.Height());
+  for (const Label& lb : m_labels) l.Place(CtlKind::Static, IDC_STATIC, lb.text, lb.rect);
+  for (const Table& t : m_tables) l.Place(CtlKind::Frame, t.id, "", t.rect);
+}
+
+BOOL CRockPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (const Table& t : m_tables) CreateEasyTable(this, t.table, t.id, 5);
+  return TRUE;
+}
+
+void CRockPage::Refresh() {
+  for (const Table& t : m_tables) t.table->UpdateTable();
+}
+
+LRESULT CRockPage::OnSketch(WPARAM wp, LPARAM lp) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(kSketchChanged, m_nOnSketch == 2 ? wp : 0, m_nOnSketch == 2 ? lp : 0) : 0;
+}
+
+LRESULT CRockPage::OnCells(WPARAM wp, LPARAM lp) {
+  if (m_nOnCells == 1) {
+    Refresh();
+    return 0;
+  }
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(kCellsChanged, m_nOnCells == 2 ? wp : 0, m_nOnCells == 2 ? lp : 0) : 0;
+}
+
+BEGIN_MESSAGE_MAP(CRockLayerPage, CRockPage)
+ON_BN_CLICKED(CRockLayerPage::IDC_SORT, OnSortSections)
+END_MESSAGE_MAP()
+
+CRockLayerPage::CRockLayerPage(CPlanarRockBase& item) : CRockPage(269, "岩层"), m_item(item) {
+  for (CRockGeometryTable* t : {static_cast<CRockGeometryTable*>(&m_layerCount), static_cast<CRockGeometryTable*>(&m_layers),
+                                static_cast<CRockGeometryTable*>(&m_sectionCount),
+                                static_cast<CRockGeometryTable*>(&m_sections)})
+    t->m_pItem = &item;
+  Host(&m_layerCount, 1103, CRect(0, 2, 396, 26));
+  Host(&m_layers, 1104, CRect(0, 30, 396, 214));
+  Host(&m_sectionCount, 1019, CRect(0, 222, 396, 246));
+  Host(&m_sections, 1105, CRect(0, 250, 396, 456));
+}
+
+void CRockLayerPage::BuildLayout(CDialogLayout& l) {
+  CRockPage::BuildLayout(l);
+  l.Place(CtlKind::Button, IDC_SORT, "对控制截面按位置排序", CRect(0, 462, 396, 490));
+}
+
+BOOL CRockLayerPage::OnInitDialog() {
+  CRockPage::OnInitDialog();
+  Refresh();
+  return TRUE;
+}
+
+void CRockLayerPage::Refresh() {
+  CRockPage::Refresh();
+  if (CWnd* b = GetDlgItem(IDC_SORT)) b->EnableWindow(m_item.m_nSectionCount >= 2);
+}
+
+void CRockLayerPage::OnSortSections() {
+  m_item.SortSections(1);
+  Refresh();
+}
+
+// ============================================================== the dialogs' common share
+
+BEGIN_MESSAGE_MAP(CRockItemDlg, CDialog)
+ON_BN_CLICKED(CRockItemDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CRockItemDlg::IDC_RETURN, OnReturn)
+ON_MESSAGE(kSketchChanged, OnSketchChanged)
+ON_MESSAGE(kCellsChanged, OnCellsChanged)
+ON_MESSAGE(0x1680, OnSketchMouse)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
+ON_NOTIFY(TCN_SELCHANGE, CRockItemDlg::IDC_TAB, OnSelchangeTab)
+ON_BN_CLICKED(CRockItemDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CRockItemDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CRockItemDlg::IDC_SHOW_DRAWING, OnShowDrawing)
+ON_BN_CLICKED(CRockItemDlg::IDC_SHOW_BOOK, OnShowBook)
+ON_BN_CLICKED(CRockItemDlg::IDC_TEMPLATE, OnStoreTemplate)
+ON_BN_CLICKED(CRockItemDlg::IDC_SETTINGS, OnSettings)
+END_MESSAGE_MAP()
+
+namespace {
+// The page area inside the dialog, below the tabs.
+const CRect kPageArea(404, 36, 800, 530);
+}  // namespace
+
+void CRockItemDlg::PlaceCommon(CDialogLayout& l, const char* caption, bool tabs) {
+  l.caption = caption;
+  l.absolute = true;
+  l.size = CSize(808, 580);
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(6, 6, 396, 355));
+  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(6, 356, 396, 361));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(6, 362, 396, 530));
+  if (tabs) l.Place(CtlKind::Tab, IDC_TAB, "", CRect(404, 6, 800, 32));
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, 544, 44, 566));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(48, 540, 240, 568));
+  // The commands of the dialog's auxiliary menu, as buttons.
+  const struct {
+    UINT id;
+    const char* text;
+  } tools[] = {{IDC_READ, "读数据"}, {IDC_SAVE, "存数据"}, {IDC_SHOW_DRAWING, "查简图"}, {IDC_SHOW_BOOK, "查报表"},
+               {IDC_TEMPLATE, "存模板"}};
+  int x = 246;
+  for (const auto& t : tools) {
+    l.Place(CtlKind::Button, t.id, t.text, CRect(x, 540, x + 56, 568));
+    x += 60;
+  }
+  if (tabs) l.Place(CtlKind::Button, IDC_SETTINGS, "计算设置", CRect(x, 540, x + 70, 568));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 540, 706, 568));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(714, 540, 800, 568));
+}
+
+void CRockItemDlg::DoDataExchange(CDataExchange* dx) {
+  if (!m_pages.empty()) DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strName);
+}
+
+BOOL CRockItemDlg::OnInitDialog() {
+  m_strName = m_data.m_strName;
+  CDialog::OnInitDialog();
+  if (CWnd* settings = GetDlgItem(IDC_SETTINGS)) settings->ShowWindow(SW_HIDE);
+  CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  m_pictureWnd.m_crBackground = RGB(255, 255, 255);
+  m_splitter.BindWithControl(this, IDC_SPLITTER);
+  m_splitter.SetMinHeight(60, 40);
+  m_splitter.AttachAsAbovePane(IDC_SKETCH);
+  m_splitter.AttachAsBelowPane(IDC_PICTURE);
+  for (size_t p = 0; p < m_pages.size(); ++p) {
+    m_pages[p]->CreateOver(this, kPageArea);
+    m_tab.InsertItem(int(p), m_pages[p]->m_strCaption);
+  }
+  if (!m_pages.empty()) ShowPage(0);
+  RedrawSketch();
+  UpdatePicture();
+  return TRUE;
+}
+
+void CRockItemDlg::ShowPage(int page) {
+  if (page < 0 || page >= int(m_pages.size())) return;
+  m_nPage = page;
+  for (size_t p = 0; p < m_pages.size(); ++p) m_pages[p]->ShowWindow(int(p) == page ? SW_SHOW : SW_HIDE);
+  if (m_tab.m_hWnd && m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+  m_pages[size_t(page)]->Refresh();
+}
+
+void CRockItemDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  ShowPage(m_tab.GetCurSel());
+  RedrawSketch();
+  UpdatePicture();
+  if (result) *result = 0;
+}
+
+void CRockItemDlg::RefreshAllTables() {
+  for (CRockPage* p : m_pages) p->Refresh();
+  RefreshTables();
+}
+
+LRESULT CRockItemDlg::OnSketchChanged(WPARAM, LPARAM) {
+  UpdatePicture();
+  RedrawSketch();
+  return 0;
+}
+
+LRESULT CRockItemDlg::OnCellsChanged(WPARAM, LPARAM) {
+  if (IsSpatial()) UpdatePicture();
+  RefreshAllTables();
+  return 0;
+}
+
+LRESULT CRockItemDlg::OnSplitterMoved(WPARAM, LPARAM) {
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  return 0;
+}
+
+void CRockItemDlg::RedrawSketch() {
+  m_sketchWnd.SetDxf(nullptr);
+  m_pShown.reset();
+  m_pSketch = std::make_unique<CDXF_3D>();
+  m_pSketch->New_MemDxf();
+  m_pSketch->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  m_pSketch->Write_Tables();
+  DrawSketch(*m_pSketch);
+  DXF* shown = m_pSketch.get();
+  if (IsSpatial()) {
+    m_pShown = std::make_unique<CBase_SGT>();
+    m_pShown->New_MemDxf();
+    m_pShown->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    m_pShown->Write_Tables();
+    ProjectSpaceDrawing(*m_pSketch, *m_pShown);
+    shown = m_pShown.get();
+  }
+  m_sketchWnd.SetDxf(shown);
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+}
+
+void CRockItemDlg::UpdatePicture() {
+  m_nPicture = m_pages.empty() ? PictureOfPage(0) : PictureOfPage(m_nPage);
+  m_pictureWnd.SetDxf(nullptr);
+  m_pPictureDrawing = std::make_unique<CBase_SGT>();
+  m_pPictureDrawing->New_MemDxf();
+  m_pPictureDrawing->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  m_pPictureDrawing->Write_Tables();
+  DrawRockPicture(m_nPicture, *m_pPictureDrawing);
+  m_pictureWnd.SetDxf(m_pPictureDrawing.get());
+  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  AfterPictureUpdate();
+}
+
+void CRockItemDlg::OnReturn() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strName;
+  EndDialog(IDOK);
+}
+
+void CRockItemDlg::OnCalculate() {
+  if (!UpdateData(TRUE)) return;
+  // A refused input touches no file; the check has said why.
+  if (CheckInput() != 0) return;
+  m_data.m_strName = m_strName;
+  if (G_strWorkPath.IsEmpty()) return;
+  if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(FALSE);
+  const std::string work = G_strWorkPath.GetString();
+  const int r = Calculate(work.c_str());
+  if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(TRUE);
+  if (r != 0) return;
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+  EndDialog(0);
+}
+
+namespace {
+CString Filter(const char* name, const char* pattern) { return CString(name) + "|" + pattern + "||"; }
+}  // namespace
+
+void CRockItemDlg::OnReadData() {
+  CFileDialog file(TRUE, nullptr, FilePattern(), OFN_OVERWRITEPROMPT, Filter(FileFilterName(), FilePattern()),
+                   this);
+  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (file.DoModal() != IDOK) return;
+  const CString base = m_data.m_strBaseName;
+  std::string path = file.GetPathName().GetString();
+  if (!m_data.LoadData(path.data())) return;
+  m_data.SetFileName(base);
+  m_strName = m_data.m_strName;
+  UpdateData(FALSE);
+  RefreshAllTables();
+  RedrawSketch();
+  UpdatePicture();
+}
+
+void CRockItemDlg::OnSaveData() {
+  CFileDialog file(FALSE, nullptr, FilePattern(), OFN_OVERWRITEPROMPT, Filter(FileFilterName(), FilePattern()),
+                   this);
+  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (file.DoModal() != IDOK) return;
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strName;
+  const CString base = m_data.m_strBaseName;
+  std::string path = file.GetPathName().GetString();
+  if (!m_data.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
+  m_data.SetFileName(base);
+}
+
+void CRockItemDlg::OnShowDrawing() {
+  EndDialog(IDOK);
+  ShowItemDrawing(&m_data);
+}
+
+void CRockItemDlg::OnShowBook() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+  EndDialog(IDOK);
+}
+
+void CRockItemDlg::OnStoreTemplate() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strName;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(TemplateType());
+}
+
+// ============================================================== simple planar
+
+CRockPlaneDlg::CRockPlaneDlg(CRockPlaneItem& item, CWnd* parent)
+    : CRockItemDlg(IDD, item, parent), m_item(item), m_layerPage(item) {
+  m_basic.m_pItem = &item;
+  m_faceLine.m_pItem = &item;
+  m_anchorDesign.m_pItem = &item;
+  m_anchors.m_pItem = &item;
+  m_basicPage.Host(&m_basic, 1103, CRect(0, 2, 396, 370));
+  m_basicPage.Host(&m_faceLine, 1104, CRect(0, 376, 396, 490));
+  // The basic table's choices change the other pages' cells: the dialog rebuilds them all.
+  m_basicPage.m_nOnCells = 0;
+  m_anchorPage.Host(&m_anchorDesign, 1104, CRect(0, 2, 396, 170));
+  m_anchorPage.Host(&m_anchors, 1019, CRect(0, 176, 396, 490));
+  m_pages = {&m_basicPage, &m_layerPage, &m_anchorPage};
+}
+
+void CRockPlaneDlg::BuildLayout(CDialogLayout& l) { PlaceCommon(l, "简单平面稳定分析", true); }
+
+BOOL CRockPlaneDlg::OnInitDialog() { return CRockItemDlg::OnInitDialog(); }
+
+int CRockPlaneDlg::Calculate(const char* workPath) { return RunSimplePlanar(m_item, workPath); }
+
+// ============================================================== complex planar
+
+CRockComplexDlg::CRockComplexDlg(CRockComplexItem& item, CWnd* parent)
+    : CRockItemDlg(IDD, item, parent), m_item(item), m_layerPage(item) {
+  m_method.m_pItem = &item;
+  m_faceLine.m_pItem = &item;
+  m_unitSettings.m_pItem = &item;
+  m_units.m_pItem = &item;
+  m_innerPlanes.m_pItem = &item;
+  m_unitLoads.m_pItem = &item;
+  m_anchorFactors.m_pItem = &item;
+  m_anchors.m_pItem = &item;
+  m_basicPage.AddLabel("基本参数", CRect(0, 0, 396, 18));
+  m_basicPage.Host(&m_method, 1103, CRect(0, 20, 396, 306));
+  m_basicPage.AddLabel("坡线参数", CRect(0, 312, 396, 330));
+  m_basicPage.Host(&m_faceLine, 1104, CRect(0, 332, 396, 490));
+  m_massPage.Host(&m_unitSettings, 1103, CRect(0, 2, 396, 48));
+  m_massPage.Host(&m_unitLoads, 1105, CRect(0, 52, 396, 160));
+  m_massPage.AddLabel("结构面参数", CRect(0, 164, 396, 182));
+  m_massPage.Host(&m_units, 1104, CRect(0, 184, 396, 330));
+  m_massPage.AddLabel("内部结构面参数", CRect(0, 334, 396, 352));
+  m_massPage.Host(&m_innerPlanes, 1019, CRect(0, 354, 396, 490));
+  // The rock mass's counts and water change the other pages too.
+  m_massPage.m_nOnSketch = 2;
+  m_massPage.m_nOnCells = 2;
+  m_anchorPage.Host(&m_anchorFactors, 1104, CRect(0, 2, 396, 110));
+  m_anchorPage.Host(&m_anchors, 1019, CRect(0, 116, 396, 490));
+  m_pages = {&m_basicPage, &m_layerPage, &m_massPage, &m_anchorPage};
+}
+
+void CRockComplexDlg::BuildLayout(CDialogLayout& l) { PlaceCommon(l, "复杂平面稳定分析", true); }
+
+BOOL CRockComplexDlg::OnInitDialog() { return CRockItemDlg::OnInitDialog(); }
+
+int CRockComplexDlg::PictureOfPage(int page) const {
+  static const int kPictures[] = {378, 272, 278, 378};
+  return page >= 0 && page < 4 ? kPictures[page] : 271;
+}
+
+int CRockComplexDlg::Calculate(const char* workPath) { return RunComplexPlanar(m_item, workPath); }
+
+void CRockComplexDlg::AfterPictureUpdate() {
+  // Kept in step only while the first page is shown, as the picture is.
+  if (m_nPage != 0) return;
+  if (CWnd* settings = GetDlgItem(IDC_SETTINGS))
+    settings->ShowWindow(m_item.m_nMethod == 2 && m_item.m_nTarget == 0 ? SW_SHOW : SW_HIDE);
+}
+
+void CRockComplexDlg::OnSettings() {
+  CIterationMethodDlg dlg(this);
+  dlg.m_nMethod = m_item.m_nIterScheme;
+  if (dlg.DoModal() != IDOK) return;
+  m_item.m_nIterScheme = dlg.m_nMethod;
+  m_basicPage.Refresh();
+}
+
+BEGIN_MESSAGE_MAP(CIterationMethodDlg, CDialog)
+ON_BN_CLICKED(CIterationMethodDlg::IDC_BISECTION, OnBisection)
+ON_BN_CLICKED(CIterationMethodDlg::IDC_NEWTON, OnNewton)
+END_MESSAGE_MAP()
+
+void CIterationMethodDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "计算设置";
+  l.absolute = true;
+  l.size = CSize(200, 130);
+  l.Place(CtlKind::Radio, IDC_BISECTION, "二分法", CRect(40, 14, 170, 36), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_NEWTON, "牛顿迭代法", CRect(40, 44, 170, 66));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(20, 86, 90, 114));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(110, 86, 180, 114));
+}
+
+// ============================================================== wedge
+
+CRockWedgeDlg::CRockWedgeDlg(CRockWedgeItem& item, CWnd* parent) : CRockItemDlg(IDD, item, parent), m_item(item) {
+  m_table.m_pItem = &item;
+  m_planes.m_pItem = &item;
+}
+
+void CRockWedgeDlg::BuildLayout(CDialogLayout& l) {
+  PlaceCommon(l, "三维楔形体稳定分析", false);
+  l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(404, 6, 800, 316));
+  l.Place(CtlKind::Frame, IDC_PLANES, "", CRect(404, 322, 800, 530));
+}
+
+BOOL CRockWedgeDlg::OnInitDialog() {
+  CRockItemDlg::OnInitDialog();
+  CreateEasyTable(this, &m_table, IDC_TABLE, 5);
+  CreateEasyTable(this, &m_planes, IDC_PLANES, 5);
+  return TRUE;
+}
+
+void CRockWedgeDlg::RefreshTables() {
+  m_table.UpdateTable();
+  m_planes.UpdateTable();
+}
+
+int CRockWedgeDlg::Calculate(const char* workPath) { return RunWedge(m_item, workPath); }
+
+// ============================================================== running them
+
+int RunRockPlaneDialog(CRockPlaneItem& item, CWnd* owner) {
+  CRockPlaneDlg dlg(item, owner);
+  return int(dlg.DoModal());
+}
+
+int RunRockComplexDialog(CRockComplexItem& item, CWnd* owner) {
+  CRockComplexDlg dlg(item, owner);
+  return int(dlg.DoModal());
+}
+
+int RunRockWedgeDialog(CRockWedgeItem& item, CWnd* owner) {
+  CRockWedgeDlg dlg(item, owner);
+  return int(dlg.DoModal());
+}

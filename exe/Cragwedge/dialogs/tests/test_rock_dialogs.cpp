@@ -1,0 +1,159 @@
+// The rock dialogs through their windows: what Esc keeps, the layer page's
+// sorting button, the complex dialog's iteration settings, and a calculation
+// the checks refuse.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "dialogs/RockDialogs.h"
+#include "drawkit3d/globals.h"
+#include "suite/box_recorder.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+void Click(CDialog& d, UINT id) {
+  QWidget* w = d.GetDlgItem(id)->m_hWnd;
+  suite_test::ShowForInput(d.m_hWnd);
+  suite_test::ClickThroughWindow(w, w->rect().center());
+}
+
+TEST(RockDialogs, EscKeepsTheTablesEditsButNotTheDescription) {
+  CRockWedgeItem item;
+  item.m_strName = "原名";
+  CRockWedgeDlg dlg(item);
+  suite_test::ModalScope scope([&](CDialog& d) {
+    d.GetDlgItem(CRockItemDlg::IDC_NAME)->SetWindowText("新说明");
+    // An edit through the plane table, as a typed cell stores it.
+    dlg.m_planes.DealChangeData(3, 5, "33");
+    QTest::keyClick(d.m_hWnd, Qt::Key_Return);
+    EXPECT_FALSE(d.IsEnded()) << "Enter closes nothing";
+    QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_FLOAT_EQ(item.m_PlaneA.fPhi, 33.0f);
+  EXPECT_EQ(S(item.m_strName), "原名");
+}
+
+TEST(RockDialogs, TheSortButtonTakesTwoSectionsAndSortsThemByPosition) {
+  CRockPlaneItem item;
+  item.m_nSectionCount = 1;
+  CRockPlaneDlg dlg(item);
+  suite_test::ModalScope scope([&](CDialog& d) {
+    dlg.ShowPage(1);
+    CWnd* sort = dlg.m_layerPage.GetDlgItem(CRockLayerPage::IDC_SORT);
+    EXPECT_FALSE(sort->IsWindowEnabled()) << "one section";
+    dlg.m_layerPage.m_sectionCount.DealChangeData(1, 2, "2");
+    EXPECT_TRUE(sort->IsWindowEnabled()) << "two sections";
+    item.m_Sections[0].fX = 30;
+    item.m_Sections[0].fThick[0] = 3;
+    item.m_Sections[1].fX = 12;
+    item.m_Sections[1].fThick[0] = 1;
+    Click(dlg.m_layerPage, CRockLayerPage::IDC_SORT);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_FLOAT_EQ(item.m_Sections[0].fX, 12.0f);
+  EXPECT_FLOAT_EQ(item.m_Sections[0].fThick[0], 1.0f) << "the thicknesses move with their section";
+  EXPECT_FLOAT_EQ(item.m_Sections[1].fX, 30.0f);
+}
+
+TEST(RockDialogs, IterationSettingsAreOfferedOnlyWhereTheImprovedSarmaMethodSearchesAFactor) {
+  CRockComplexItem item;
+  item.m_nMethod = 2;
+  item.m_nTarget = 0;
+  item.m_nIterScheme = 1;
+  CRockComplexDlg dlg(item);
+  int chosenAtStart = -1;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    if (auto* settings = dynamic_cast<CIterationMethodDlg*>(&d)) {
+      chosenAtStart = settings->IsDlgButtonChecked(CIterationMethodDlg::IDC_NEWTON) ? 1 : 0;
+      static_cast<CButton*>(d.GetDlgItem(CIterationMethodDlg::IDC_BISECTION))->Click();
+      Click(d, IDOK);
+      return d.GetModalResult();
+    }
+    CWnd* button = d.GetDlgItem(CRockItemDlg::IDC_SETTINGS);
+    EXPECT_FALSE(button->m_hWnd->isHidden());
+    Click(d, CRockItemDlg::IDC_SETTINGS);
+    // Another target takes the settings away at the next sketch notice.
+    item.m_nTarget = 1;
+    d.SendMessage(rock_tables::kSketchChanged, 0, 0);
+    EXPECT_TRUE(button->m_hWnd->isHidden());
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_EQ(chosenAtStart, 1) << "opens on the item's iteration";
+  EXPECT_EQ(item.m_nIterScheme, 0);
+}
+
+TEST(RockDialogs, ACalculationTheChecksRefuseWritesNothingAndKeepsTheDialogOpen) {
+  suite_test::TempDir work("rock_refused");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  suite_test::BoxRecorder boxes;
+  CRockWedgeItem item;
+  item.SetFileName("&KZ_0003");
+  item.m_bCrack = 1;
+  item.m_fL = 100000;  // far beyond where the crack can cut the wedge
+  CRockWedgeDlg dlg(item);
+  bool open = false;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    Click(d, CRockItemDlg::IDC_CALC);
+    open = !d.IsEnded();
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+  G_strWorkPath = saved;
+}
+
+// The bar between the sketch and the picture gives the sketch room it takes from the picture.
+TEST(RockDialogs, TheBarBesideTheSketchMovesItsBoundaryWithThePicture) {
+  CRockWedgeItem item;
+  CRockWedgeDlg dlg(item);
+  int sketchBefore = 0, sketchAfter = 0, pictureBefore = 0, pictureAfter = 0, moved = 0;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    QWidget* sketch = d.GetDlgItem(CRockItemDlg::IDC_SKETCH)->m_hWnd;
+    QWidget* picture = d.GetDlgItem(CRockItemDlg::IDC_PICTURE)->m_hWnd;
+    sketchBefore = sketch->height();
+    pictureBefore = picture->height();
+    CWnd* bar = d.GetDlgItem(CRockItemDlg::IDC_SPLITTER);
+    // Dragged down by 40 pixels, as a person drags it.
+    QWidget* b = bar->m_hWnd;
+    const QPoint from = b->rect().center();
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(b, from + QPoint(0, 40));
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 40));
+    suite_test::Pump();
+    sketchAfter = sketch->height();
+    pictureAfter = picture->height();
+    moved = sketchAfter - sketchBefore;
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(sketchAfter - sketchBefore, pictureBefore - pictureAfter);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  char tmpl[] = "/tmp/rock-dialogs-test-XXXXXX";
+  const std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
