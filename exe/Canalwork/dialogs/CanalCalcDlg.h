@@ -151,5 +151,9 @@ int RunRoughnessHeightDialog();
 int RunWaterViscosityDialog();
 // The calculation of an item of the kind as its window runs it; -1 when refused.
 int CalculateKindItem(int kind, CJsBaseData& data);
+// Hands the sluice's coefficient charts to the calculation: the program
+// folder's "Table/<name>.grid" files, the compiled-in copy for any missing or
+// damaged one. The number of charts held.
+int LoadSluiceCharts();
 // The basin-slab dialog the dissipator calculation asks for its slab loads.
 int RunBasinSlabDialog(class CEnergyDissipatorData& data);

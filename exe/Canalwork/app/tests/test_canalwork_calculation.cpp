@@ -127,7 +127,7 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
       ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
       // Calculated from its file, as the program does; twice, so that the book
       // shipped is the one the item's stored results give again.
-      for (int round = 0; round < 2 && k != kSluiceKind; ++round) {
+      for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
         ASSERT_EQ(CalculateKindItem(k, *ops.Data()), 1) << k;
         ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
@@ -149,7 +149,6 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
     ops.SetResultFiles(m.ItemBaseName(p.Number(k, 0)));
     ASSERT_EQ(ops.LoadFile(G_strWorkPath + m.ItemFileName(p.Number(k, 0))), 1);
     EXPECT_EQ(S(ops.Data()->m_strName), S(m.types[k].name) + " 1");
-    if (k == kSluiceKind) continue;  // the sluice has no calculation yet
     const std::string shipped = ReadFile(std::string(G_strWorkPath + ops.Data()->GetRtfFileName(0)));
     ASSERT_FALSE(shipped.empty());
     // Recalculated in a copy, so the shipped files stay as they are.
@@ -164,7 +163,7 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
     EXPECT_EQ(again.find("VarnothScript"), std::string::npos);
     ++calculated;
   }
-  EXPECT_EQ(calculated, 4);
+  EXPECT_EQ(calculated, kCanalworkKinds);
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 

@@ -393,22 +393,46 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   EXPECT_EQ(d.m_nOpenings, 3);
 }
 
-// The pressure tunnel calculates from its window into its book; an upstream
-// level below the inlet is refused and the window stays.
-TEST_F(CanalworkWindow, TunnelCalculatesFromItsWindow) {
-  const int r = Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
-  EXPECT_EQ(r, static_cast<int>(IDOK));
-  EXPECT_FALSE(open);
-  const std::string book = ReadFile(work.File("&WQH_0001_JT.RTF"));
-  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
-  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JT.DXF")));
-  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+// Each flow state calculates from its window into its book and sketch; pressure
+// flow also draws its head lines. An upstream level below the inlet is refused
+// with the calculation's own message, nothing is written and the window stays.
+TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
+  const struct {
+    int state;
+    const char* kind;
+    bool headLines;
+  } cases[] = {{0, "有压流", true}, {1, "无压流", false}, {2, "半有压流", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TempDir folder("canalwork_tunnel_state");
+    G_strWorkPath = folder.Folder().c_str();
+    G_TunnelItem().m_nFlowState = c.state;
+    const int r = Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+      ASSERT_NE(w.Sketch(), nullptr) << "the sketch of the flow state";
+      EXPECT_FALSE(std::filesystem::exists(folder.File("&WQH_0001_JT.DXF"))) << "a sketch alone writes nothing";
+      w.ClickButton(CCanalCalcDlg::IDC_CALC);
+    });
+    EXPECT_EQ(r, static_cast<int>(IDOK));
+    EXPECT_FALSE(open);
+    const std::string book = RtfText(ReadFile(folder.File("&WQH_0001_JT.RTF")));
+    EXPECT_NE(book.find(std::string("水工隧洞中的水流流态:") + c.kind), std::string::npos) << book.substr(0, 2000);
+    EXPECT_NE(book.find("[ 计算过程 ]"), std::string::npos);
+    EXPECT_EQ(book.find("尚不能"), std::string::npos);
+    EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("&WQH_0001_JT.DXF")));
+    EXPECT_EQ(std::filesystem::exists(folder.File("&WQH_0001_STX.DXF")), c.headLines);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  }
 
-  G_TunnelItem().m_fUpLevel = 270;
+  TempDir folder("canalwork_tunnel_refused");
+  G_strWorkPath = folder.Folder().c_str();
+  G_TunnelItem().m_nFlowState = 1;
+  G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor - 1;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
   ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("上游水位小于等于进口底板高程"), std::string::npos) << boxes.texts[0];
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 // ---- inverted siphon -------------------------------------------------------------------
@@ -573,6 +597,35 @@ TEST_F(CanalworkWindow, SluiceRowsAndTheDesignHeadFollowTheData) {
     EXPECT_FALSE(Has(coef->Labels(), "收缩系数"));
     EXPECT_FALSE(Has(coef->Labels(), "淹没系数"));
   });
+}
+
+// The sluice calculates from its window with the charts the program ships: the
+// book holds the input, the flow state and the discharge, beside its sketch.
+// Data the calculation refuses is told, nothing is written and the window stays.
+TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
+  EXPECT_EQ(LoadSluiceCharts(), 5);
+  const int r = Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    ASSERT_NE(w.Sketch(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF"))) << "a sketch alone writes nothing";
+    w.ClickButton(CCanalCalcDlg::IDC_CALC);
+  });
+  EXPECT_EQ(r, static_cast<int>(IDOK));
+  EXPECT_FALSE(open);
+  const std::string book = RtfText(ReadFile(work.File("&WQH_0001_JG.RTF")));
+  for (const char* part : {"计算项目：例题", "[ 计算简图 ]", "单孔净宽(m)", "所以属于孔流", "经计算过堰流量为：58.411(m"})
+    EXPECT_NE(book.find(part), std::string::npos) << part;
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF")));
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+
+  TempDir folder("canalwork_sluice_refused");
+  G_strWorkPath = folder.Folder().c_str();
+  G_SluiceItem().m_fUpLevel = G_SluiceItem().m_fDownLevel - 0.5f;
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_TRUE(open);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("上游水位小于下游水位"), std::string::npos) << boxes.texts[0];
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 // ---- energy dissipator -----------------------------------------------------------------
