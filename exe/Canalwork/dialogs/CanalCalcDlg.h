@@ -155,5 +155,7 @@ int CalculateKindItem(int kind, CJsBaseData& data);
 // folder's "Table/<name>.grid" files, the compiled-in copy for any missing or
 // damaged one. The number of charts held.
 int LoadSluiceCharts();
+// The same from the charts of a folder (a path ending in '/').
+int LoadSluiceCharts(const CString& folder);
 // The basin-slab dialog the dissipator calculation asks for its slab loads.
 int RunBasinSlabDialog(class CEnergyDissipatorData& data);

@@ -17,10 +17,11 @@ const BuiltinChart kBuiltinCharts[] = {
 
 }  // namespace
 
-int LoadSluiceCharts() {
+int LoadSluiceCharts() { return LoadSluiceCharts(codebook::DefaultTableFolder()); }
+
+int LoadSluiceCharts(const CString& folder) {
   // Read at every calculation, so that a chart corrected in the folder counts
   // at once; a missing or damaged file leaves its compiled-in copy in force.
-  const CString folder = codebook::DefaultTableFolder();
   if (!folder.IsEmpty()) LoadCoefficientCharts(folder);
   int held = 0;
   for (const BuiltinChart& c : kBuiltinCharts) {

@@ -11,6 +11,7 @@
 #include "../canalwork_module.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "dialogs/item_run.h"
+#include "canalaides/grid.h"
 #include "channel/OpenChannel.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
@@ -99,6 +100,29 @@ TEST_F(CanalworkCalculation, WithoutAWorkFolderNothingIsWritten) {
   ops.ResetToDefault();
   ops.SetResultFiles("&WQH_0001");
   EXPECT_EQ(RunItemCalculation(G_ChannelItem(), TaskOf(kChannelKind)), -1);
+}
+
+// The sluice's charts come from the program folder's files, each missing or
+// damaged one from the copy compiled in: a corrected chart counts at the next
+// calculation, a damaged one leaves the shipped values in force.
+TEST_F(CanalworkCalculation, SluiceChartsComeFromTheFolderWithTheShippedCopiesBehind) {
+  TempDir table("canalwork_charts");
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  float shipped = 0;
+  // At H0/Hd 1 and P/Hd 0.67 the chart holds a node.
+  ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, shipped), 0);
+  EXPECT_FLOAT_EQ(shipped, 2.184f);
+  suite_test::WriteFile(table.File("3-12-13.grid"), "##AQUAVERN_RUANJIAN_SHUIZHA_V1.0\n2,2\n0.33,0,1\n1.00,0,1\n0.0,1.32\n9.5,9.5\n9.5,9.5\n");
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  float corrected = 0;
+  ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, corrected), 0);
+  EXPECT_FLOAT_EQ(corrected, 9.5f);
+  suite_test::WriteFile(table.File("3-12-13.grid"), "not a chart");
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  float kept = 0;
+  ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, kept), 0);
+  EXPECT_FLOAT_EQ(kept, shipped);
+  boxes.clear();  // the damaged chart may be told; its values are not taken
 }
 
 // CANALWORK_WRITE_EXAMPLES=1 writes the example project into the source tree
