@@ -314,12 +314,34 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 298)}});
   }
   bool CalculationTakesTitle() const override { return false; }
-  // The basic page's buttons; the structure page's look-ups are not offered yet.
   void CellButton(int code) override {
-    if (CurrentPage() != 0) return;
-    if (code == 10) RunSiphonSedimentDialog(m_d);
-    else if (code == 30) RunRoughnessHeightDialog();
-    else if (code == 40) RunWaterViscosityDialog();
+    if (CurrentPage() == 0) {
+      if (code == 10) RunSiphonSedimentDialog(m_d);
+      else if (code == 30) RunRoughnessHeightDialog();
+      else if (code == 40) RunWaterViscosityDialog();
+      return;
+    }
+    switch (code) {
+      case 10: RunInletLossDialog(); break;
+      case 20: RunMitreBendLossDialog(); break;
+      case 30: RunCurvedBendLossDialog(); break;
+      case 40: {
+        const int seg = SegmentOfRow(m_nButtonRow);
+        if (seg >= 0) RunTrashRackDialog(m_d.m_LanWuShan[seg]);
+        break;
+      }
+      case 60: RunOutletLossDialog(); break;
+      default: break;
+    }
+    m_segments.UpdateTable();
+  }
+  // The segment whose rows hold the row: a row at or after the last segment's first row is the last segment's.
+  int SegmentOfRow(int row) const {
+    const std::vector<int>& first = m_segments.m_first;
+    if (first.empty() || row < first.front()) return -1;
+    int seg = 0;
+    while (seg + 1 < static_cast<int>(first.size()) && row >= first[static_cast<size_t>(seg) + 1]) ++seg;
+    return seg;
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();

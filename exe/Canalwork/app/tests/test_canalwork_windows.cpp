@@ -539,6 +539,52 @@ TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
 }
 
 // The default siphon calculates into a book whose head the window writes; a
+// The structure page's coefficient buttons open their dialogs; the trash
+// rack's settings reach the part of the segment pressed, with the coefficient
+// recomputed, only on OK.
+TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  ASSERT_GE(d.m_nSegments, 3);
+  d.m_Segments[1].m_nKind = DHX_LANWUSHAN;
+  const float kept = d.m_LanWuShan[1].m_fXi;
+  std::vector<std::string> opened;
+  bool confirm = false;
+  Run(
+      kSiphonKind,
+      [&](CCanalCalcDlg& w) {
+        w.ShowPage(1);
+        CSiphonSegmentTable* segments = Find<CSiphonSegmentTable>(w);
+        int rack = 0;
+        for (int hang = 1; hang <= segments->GetHangNum(); ++hang)
+          if (segments->IsButton(hang, 3) && segments->GetButtonID(hang, 3) == 40) rack = hang;
+        ASSERT_GT(rack, segments->m_first[1]);
+        for (int code : {10, 20, 30, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+        EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fS, 0.2f) << "cancelled: the part as it was";
+        EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fXi, kept);
+        confirm = true;
+        w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        suite_test::ShowForInput(dlg.m_hWnd);
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CCanalTable*>(CWnd::FromHandle(q))) {
+            EXPECT_EQ(g->Labels(), (std::vector<std::string>{"栅条形状", "栅条宽度s(m)", "栅条间距b(m)", "拦污栅与水平面夹角α(度)"}));
+            g->DealChangeData(2, 2, "0.05");
+            g->DealChangeData(3, 2, "-1");  // outside its limits: refused
+          }
+        return static_cast<int>(confirm ? IDOK : IDCANCEL);
+      });
+  EXPECT_EQ(opened, (std::vector<std::string>{"进口局部阻力系数", "折管局部阻力系数计算", "折管局部阻力系数计算", "出水口局部阻力系数",
+                                              "拦污栅", "拦污栅"}));
+  EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fS, 0.05f);
+  EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fB, 0.3f);
+  // xi = 2.42 (0.05 / 0.3)^(4/3) sin 30°
+  EXPECT_NEAR(d.m_LanWuShan[1].m_fXi, 0.1110f, 0.0005f);
+  for (int i : {0, 2}) EXPECT_FLOAT_EQ(d.m_LanWuShan[i].m_fS, 0.2f) << "only the segment pressed";
+}
+
 // refused check keeps the window open.
 TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
   const int r = Run(kSiphonKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
