@@ -2,6 +2,9 @@
 // their calculations.
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
 #include <tuple>
 
 #include "canalworkengine/siphon.h"
@@ -77,6 +80,25 @@ void WriteBookHead(CRTF& rtf, const CJsBaseData& item, const char* sketchCaption
     rtf.InsertTable(t, 2, 120, 0, 1, 1);
     rtf.InsertText("\n");
   }
+}
+
+// A book the window writes as RTF itself: the head and what the item's
+// calculation books into it. A run the calculation refuses leaves no book, so
+// that the previous results stay.
+int WriteRtfBook(CJsBaseData& item, const char* sketchCaption, const std::vector<CCanalTable*>& tables,
+                 const std::function<int(CRTF&)>& calculate) {
+  const std::string path = std::string(G_strWorkPath.GetString()) + item.GetRtfFileName(0).GetString();
+  CRTF rtf;
+  if (!rtf.Open(path.c_str())) return -1;
+  WriteBookHead(rtf, item, sketchCaption, tables);
+  const int r = calculate(rtf);
+  const bool closed = rtf.Close() == 1;
+  if (r == -1 || !closed) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return -1;
+  }
+  return r;
 }
 
 CRect R(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
@@ -381,20 +403,19 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     return RunItemCalculation(
         m_d,
         [this] {
-          if (!WriteSketch(Sketch(), m_d)) return -1;
-          CRTF rtf;
-          if (!rtf.Open(G_strWorkPath + m_d.GetRtfFileName(0))) return -1;
           CSiphonFlowTable flow;
           CSiphonTransitionTable transition;
           CSiphonFrictionTable friction;
           CSiphonSegmentTable segments;
           for (CSiphonTable* t : std::initializer_list<CSiphonTable*>{&flow, &transition, &friction, &segments}) t->m_pData = &m_d;
-          WriteBookHead(rtf, m_d, "计算简图", {&flow, &transition, &friction, &segments});
-          m_d.m_pRTF = &rtf;
-          const int r = m_d.JiSuan();
-          m_d.m_pRTF = nullptr;
-          const bool closed = rtf.Close() == 1;
-          return r == 1 && closed ? 1 : -1;
+          if (!WriteSketch(Sketch(), m_d)) return -1;
+          return WriteRtfBook(m_d, "计算简图", {&flow, &transition, &friction, &segments}, [this](CRTF& rtf) {
+            m_d.m_pRTF = &rtf;
+            const int r = m_d.JiSuan();
+            m_d.m_pRTF = nullptr;
+            // A book that could not be written whole is no result.
+            return r == 1 ? 1 : -1;
+          });
         },
         BookForm::kRtf);
   }
@@ -443,24 +464,21 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
     LoadSluiceCharts();
     m_d.IniData();
     Force();
-    // Refused data writes no book, not even its head.
-    if (!m_d.CheckData()) return -1;
     return RunItemCalculation(
         m_d,
         [this] {
+          // The sketch as the calculation draws it, written with the book.
           auto pen = NewPen();
           if (m_d.Draw_JianTu(pen.get()) != 1) return -1;
-          CRTF rtf;
-          if (!rtf.Open(G_strWorkPath + m_d.GetRtfFileName(0))) return -1;
           CSluiceTable main;
           CSluiceCoefTable coef;
           main.m_pData = coef.m_pData = &m_d;
-          WriteBookHead(rtf, m_d, "计算简图", {&main, &coef});
-          m_d.m_pRTF = &rtf;
-          const int r = m_d.JiSuan();
-          m_d.m_pRTF = nullptr;
-          const bool closed = rtf.Close() == 1;
-          return r != -1 && closed ? r : -1;
+          return WriteRtfBook(m_d, "计算简图", {&main, &coef}, [this](CRTF& rtf) {
+            m_d.m_pRTF = &rtf;
+            const int r = m_d.JiSuan();
+            m_d.m_pRTF = nullptr;
+            return r;
+          });
         },
         BookForm::kRtf);
   }

@@ -601,9 +601,12 @@ TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
   EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF")));
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 
+  // A refused run keeps the calculated book, not the head it had begun.
   G_SiphonItem().m_fD = 0;
   Run(kSiphonKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
+  EXPECT_FALSE(boxes.texts.empty());
+  EXPECT_TRUE(ReadFile(work.File("&WQH_0001_JG.RTF")) == book) << "the previous book stays";
 }
 
 // ---- sluice ----------------------------------------------------------------------------
