@@ -9,6 +9,7 @@
 #include "canalaides/headloss.h"
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/varstore.h"
+#include "services/ReportText.h"
 
 extern const char* const G_strWaterKind[2];
 extern const char* const G_strSectionKind[6];
@@ -315,6 +316,5 @@ class COpenChannelData : public CJsBaseData {
 // single precision, so every search ends.
 namespace channel {
 inline constexpr int kMaxHalvings = 200;
-// The title as the book may print it: report-script marks lose their power.
-CString BookSafe(const char* text);
+using canalwork::BookSafe;
 }  // namespace channel

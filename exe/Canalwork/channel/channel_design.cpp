@@ -32,12 +32,6 @@ int Halve(Discharge discharge, float Qd, float low, float high, float limit, flo
 
 }  // namespace
 
-CString channel::BookSafe(const char* text) {
-  std::string s = text ? text : "";
-  for (size_t at = s.find("%%%"); at != std::string::npos; at = s.find("%%%", at)) s.replace(at, 3, "%%％");
-  return CString(s.c_str());
-}
-
 int COpenChannelData::TrialDischarge(int region, const ChannelDims& d, float Re, float& Q) const {
   const ChannelElements e = HydraulicElements(d);
   if (!(e.A > 0) || !(e.chi > 0)) {

@@ -131,6 +131,7 @@ class CCanalCalcDlg : public CDialog {
   std::unique_ptr<DXF> m_pSketch;
   int m_nPage = 0;
   int m_nSketchRedraws = 0;
+  int m_nButtonRow = 0;  // the grid row of the cell button last pressed
   std::string m_base;
 };
 
@@ -146,10 +147,24 @@ int RunTunnelToolDialog(class CHydroTunnelData& data, int code);
 int RunRockScourDialog();
 // The control-velocity dialog of the siphon's trial velocity.
 int RunSiphonSedimentDialog(class CDaoHongXiHydroData& data);
+// The siphon structure page's loss coefficients: reference tables of the
+// inlet, the outlet and the two bends; the trash rack's settings, which give
+// the part its edits and recomputed coefficient only on OK.
+int RunInletLossDialog();
+int RunOutletLossDialog();
+int RunMitreBendLossDialog();
+int RunCurvedBendLossDialog();
+int RunTrashRackDialog(class CLanWuShan& part);
 // The reference tables of the channel's coefficient page.
 int RunRoughnessHeightDialog();
 int RunWaterViscosityDialog();
 // The calculation of an item of the kind as its window runs it; -1 when refused.
 int CalculateKindItem(int kind, CJsBaseData& data);
+// Hands the sluice's coefficient charts to the calculation: the program
+// folder's "Table/<name>.grid" files, the compiled-in copy for any missing or
+// damaged one. The number of charts held.
+int LoadSluiceCharts();
+// The same from the charts of a folder (a path ending in '/').
+int LoadSluiceCharts(const CString& folder);
 // The basin-slab dialog the dissipator calculation asks for its slab loads.
 int RunBasinSlabDialog(class CEnergyDissipatorData& data);

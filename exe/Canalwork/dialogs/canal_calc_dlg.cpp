@@ -134,7 +134,8 @@ LRESULT CCanalCalcDlg::OnTuNeedRedraw(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CCanalCalcDlg::OnCellButton(WPARAM, LPARAM code) {
+LRESULT CCanalCalcDlg::OnCellButton(WPARAM cell, LPARAM code) {
+  m_nButtonRow = static_cast<int>(cell / 65536);
   CellButton(static_cast<int>(code));
   return 0;
 }

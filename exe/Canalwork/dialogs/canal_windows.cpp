@@ -2,6 +2,9 @@
 // their calculations.
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
 #include <tuple>
 
 #include "canalworkengine/siphon.h"
@@ -24,6 +27,7 @@ std::unique_ptr<CPenSGT> NewPen() {
   pen->New_MemDxf();
   pen->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   pen->Write_Tables();
+  pen->SetCurStyle("HZ");
   return pen;
 }
 
@@ -37,6 +41,19 @@ bool WriteSketch(const DXF* sketch, const CJsBaseData& item) {
   if (!sketch || G_strWorkPath.IsEmpty() || item.GetDxfFileName(0).IsEmpty()) return false;
   return sketch->Write_MemDxf_To_File(G_strWorkPath + item.GetDxfFileName(0)) == 1;
 }
+
+// The window's sketch is drawn as the calculation draws it, but with no work
+// folder in force, so that drawing it writes nothing.
+class SketchOnly {
+ public:
+  SketchOnly() : m_work(G_strWorkPath) { G_strWorkPath = ""; }
+  ~SketchOnly() { G_strWorkPath = m_work; }
+  SketchOnly(const SketchOnly&) = delete;
+  SketchOnly& operator=(const SketchOnly&) = delete;
+
+ private:
+  CString m_work;
+};
 
 const char* const kStars = "**********************************************************************\n";
 const char* const kDashes = "----------------------------------------------------------------------\n";
@@ -63,6 +80,25 @@ void WriteBookHead(CRTF& rtf, const CJsBaseData& item, const char* sketchCaption
     rtf.InsertTable(t, 2, 120, 0, 1, 1);
     rtf.InsertText("\n");
   }
+}
+
+// A book the window writes as RTF itself: the head and what the item's
+// calculation books into it. A run the calculation refuses leaves no book, so
+// that the previous results stay.
+int WriteRtfBook(CJsBaseData& item, const char* sketchCaption, const std::vector<CCanalTable*>& tables,
+                 const std::function<int(CRTF&)>& calculate) {
+  const std::string path = std::string(G_strWorkPath.GetString()) + item.GetRtfFileName(0).GetString();
+  CRTF rtf;
+  if (!rtf.Open(path.c_str())) return -1;
+  WriteBookHead(rtf, item, sketchCaption, tables);
+  const int r = calculate(rtf);
+  const bool closed = rtf.Close() == 1;
+  if (r == -1 || !closed) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return -1;
+  }
+  return r;
 }
 
 CRect R(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
@@ -300,12 +336,34 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 298)}});
   }
   bool CalculationTakesTitle() const override { return false; }
-  // The basic page's buttons; the structure page's look-ups are not offered yet.
   void CellButton(int code) override {
-    if (CurrentPage() != 0) return;
-    if (code == 10) RunSiphonSedimentDialog(m_d);
-    else if (code == 30) RunRoughnessHeightDialog();
-    else if (code == 40) RunWaterViscosityDialog();
+    if (CurrentPage() == 0) {
+      if (code == 10) RunSiphonSedimentDialog(m_d);
+      else if (code == 30) RunRoughnessHeightDialog();
+      else if (code == 40) RunWaterViscosityDialog();
+      return;
+    }
+    switch (code) {
+      case 10: RunInletLossDialog(); break;
+      case 20: RunMitreBendLossDialog(); break;
+      case 30: RunCurvedBendLossDialog(); break;
+      case 40: {
+        const int seg = SegmentOfRow(m_nButtonRow);
+        if (seg >= 0) RunTrashRackDialog(m_d.m_LanWuShan[seg]);
+        break;
+      }
+      case 60: RunOutletLossDialog(); break;
+      default: break;
+    }
+    m_segments.UpdateTable();
+  }
+  // The segment whose rows hold the row: a row at or after the last segment's first row is the last segment's.
+  int SegmentOfRow(int row) const {
+    const std::vector<int>& first = m_segments.m_first;
+    if (first.empty() || row < first.front()) return -1;
+    int seg = 0;
+    while (seg + 1 < static_cast<int>(first.size()) && row >= first[static_cast<size_t>(seg) + 1]) ++seg;
+    return seg;
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
@@ -345,20 +403,19 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     return RunItemCalculation(
         m_d,
         [this] {
-          if (!WriteSketch(Sketch(), m_d)) return -1;
-          CRTF rtf;
-          if (!rtf.Open(G_strWorkPath + m_d.GetRtfFileName(0))) return -1;
           CSiphonFlowTable flow;
           CSiphonTransitionTable transition;
           CSiphonFrictionTable friction;
           CSiphonSegmentTable segments;
           for (CSiphonTable* t : std::initializer_list<CSiphonTable*>{&flow, &transition, &friction, &segments}) t->m_pData = &m_d;
-          WriteBookHead(rtf, m_d, "计算简图", {&flow, &transition, &friction, &segments});
-          m_d.m_pRTF = &rtf;
-          const int r = m_d.JiSuan();
-          m_d.m_pRTF = nullptr;
-          const bool closed = rtf.Close() == 1;
-          return r == 1 && closed ? 1 : -1;
+          if (!WriteSketch(Sketch(), m_d)) return -1;
+          return WriteRtfBook(m_d, "计算简图", {&flow, &transition, &friction, &segments}, [this](CRTF& rtf) {
+            m_d.m_pRTF = &rtf;
+            const int r = m_d.JiSuan();
+            m_d.m_pRTF = nullptr;
+            // A book that could not be written whole is no result.
+            return r == 1 ? 1 : -1;
+          });
         },
         BookForm::kRtf);
   }
@@ -387,29 +444,43 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
   void RebuildAll() override {
     m_d.IniData();
     CCanalCalcDlg::RebuildAll();
-    // Orifice flow over a WES weir has its coefficients from the calculation.
+    Force();
+  }
+  // Orifice flow over a WES weir has its coefficients from the calculation.
+  void Force() {
     if (m_d.m_nCrest == 2 && m_d.m_nFlowState == 1) m_d.m_nSigmaMode = m_d.m_nEpsMode = 1;
   }
   bool CalculationTakesTitle() const override { return false; }
   void BeforeSketch() override { m_d.IniData(); }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
-    const CShuiZhaVOVData& d = m_d;
-    const float L = 10;
-    pen->Draw_Line(6, -L, d.m_fUpBottom, 0, d.m_fUpBottom, false);
-    pen->Draw_Line(6, 0, d.m_fUpBottom, 0, d.m_fCrest, false);
-    pen->Draw_Line(6, 0, d.m_fCrest, L / 2, d.m_fCrest, false);
-    pen->Draw_Line(6, L / 2, d.m_fCrest, L / 2, d.m_fDownBottom, false);
-    pen->Draw_Line(6, L / 2, d.m_fDownBottom, 1.5f * L, d.m_fDownBottom, false);
-    pen->Draw_Line(8, -L, d.m_fUpLevel, 0, d.m_fUpLevel, false);
-    pen->Draw_Line(8, L / 2, d.m_fDownLevel, 1.5f * L, d.m_fDownLevel, false);
-    // The gate, raised by its opening.
-    pen->Draw_Line(6, L / 4, d.m_fCrest + d.m_fe, L / 4, d.m_fUpLevel + 0.5f, false);
+    {
+      const SketchOnly shown;
+      if (m_d.Draw_JianTu(pen.get()) != 1) return nullptr;
+    }
     return Done(std::move(pen));
   }
   int Calculate() override {
-    AfxMessageBox("水闸的水力计算在本程序中尚不能进行。", MB_OK | MB_ICONINFORMATION);
-    return -1;
+    LoadSluiceCharts();
+    m_d.IniData();
+    Force();
+    return RunItemCalculation(
+        m_d,
+        [this] {
+          // The sketch as the calculation draws it, written with the book.
+          auto pen = NewPen();
+          if (m_d.Draw_JianTu(pen.get()) != 1) return -1;
+          CSluiceTable main;
+          CSluiceCoefTable coef;
+          main.m_pData = coef.m_pData = &m_d;
+          return WriteRtfBook(m_d, "计算简图", {&main, &coef}, [this](CRTF& rtf) {
+            m_d.m_pRTF = &rtf;
+            const int r = m_d.JiSuan();
+            m_d.m_pRTF = nullptr;
+            return r;
+          });
+        },
+        BookForm::kRtf);
   }
 
  public:
@@ -419,28 +490,6 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
 };
 
 // ---- tunnel ----------------------------------------------------------------------------
-
-// The tunnel's own checks before a book is begun.
-int CheckTunnel(const CHydroTunnelData& d) {
-  auto refuse = [](const char* text) {
-    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
-    return -1;
-  };
-  if (d.m_fUpLevel <= d.m_fInletFloor) return refuse("上游水位不高于进口底板高程！请重新交互数据。");
-  if (d.m_nFlowState != 0) return 1;
-  if (d.m_Segments.empty() || d.m_Segments.front().m_nKind != 0) return refuse("隧洞的第一段必须是进口！");
-  if (d.m_Segments.back().m_nKind != 5) return refuse("隧洞的最后一段必须是出口！");
-  for (const CTunnelSegment& s : d.m_Segments)
-    if (s.m_nShape == 2 && s.m_nKind != 3 && s.m_fTheta <= 0) return refuse("拱形断面的中心角不能为0！");
-  if (d.m_fInletFloor < d.m_fOutletFloor) return refuse("进口底板高程低于出口底板高程！请重新交互数据。");
-  if (d.m_nOutflow == 1) {
-    if (d.m_fDownLevel < d.m_fOutletFloor) return refuse("淹没出流时下游水位低于出口底板高程！请重新交互数据。");
-    if (d.m_fDownLevel > d.m_fUpLevel) return refuse("下游水位高于上游水位！请重新交互数据。");
-    if (d.m_bLevelCurve == 1 && d.m_fDownLevel > d.m_fLowLevel) return refuse("下游水位高于水位流量关系曲线的最低水位！请重新交互数据。");
-  }
-  if (d.m_bLevelCurve == 1 && d.m_fHighLevel < d.m_fLowLevel) return refuse("水位流量关系曲线的最高水位低于最低水位！请重新交互数据。");
-  return 1;
-}
 
 class CTunnelCalcDlg : public CCanalCalcDlg {
  public:
@@ -467,45 +516,29 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
-    const CHydroTunnelData& d = m_d;
-    float x = 0, y = d.m_fInletFloor;
-    if (d.m_nFlowState == 0) {
-      for (const CTunnelSegment& s : d.m_Segments) {
-        const float h = s.m_fA > 0 ? s.m_fA : 1.0f;
-        const float ny = y - s.m_fL * s.m_fI;
-        pen->Draw_Line(6, x, y, x + s.m_fL, ny, false);
-        pen->Draw_Line(6, x, y + h, x + s.m_fL, ny + h, false);
-        pen->Draw_Line(7, x, y, x, y + h, false);
-        x += s.m_fL;
-        y = ny;
-      }
-    } else {
-      const float ny = y - d.m_fL * d.m_fI;
-      pen->Draw_Line(6, 0, y, d.m_fL, ny, false);
-      pen->Draw_Line(6, 0, y + d.m_fA, d.m_fL, ny + d.m_fA, false);
-      x = d.m_fL;
+    {
+      const SketchOnly shown;
+      if (m_d.DrawFlowSketch(pen.get()) != 1) return nullptr;
     }
-    pen->Draw_Line(8, -20, d.m_fUpLevel, 0, d.m_fUpLevel, false);
-    if (d.m_nFlowState == 0 && d.m_nOutflow == 1) pen->Draw_Line(8, x, d.m_fDownLevel, x + 20, d.m_fDownLevel, false);
     return Done(std::move(pen));
   }
   void CellButton(int code) override { RunTunnelToolDialog(m_d, code); }
   int Calculate() override {
-    if (m_d.m_nFlowState == 1) {
-      AfxMessageBox("无压流隧洞的水力计算在本程序中尚不能进行。", MB_OK | MB_ICONINFORMATION);
-      return -1;
-    }
     // The segments as the table shows them, also when the window was never opened.
     if (m_d.m_nFlowState == 0)
       for (CTunnelSegment& s : m_d.m_Segments) NormaliseTunnelSegment(s);
-    if (CheckTunnel(m_d) == -1) return -1;
+    // The head-line drawing belongs to pressure flow only: the names follow the flow state chosen.
+    if (!m_d.m_strBaseName.IsEmpty()) {
+      const CString name = m_d.m_strName, base = m_d.m_strBaseName;
+      m_d.SetFileName(base);
+      m_d.m_strName = name;
+    }
+    if (m_d.CheckInput() == -1) return -1;
     return RunItemCalculation(m_d, [this] {
-      if (!WriteSketch(Sketch(), m_d)) return -1;
-      if (m_d.m_nFlowState == 0) {
-        auto p = std::make_unique<CHydroTunnelData::Pressure>();
-        return m_d.WritePressureReport(*p) == 1 ? 1 : -1;
-      }
-      return m_d.WriteSemiPressureReport() == 1 ? 1 : -1;
+      const int r = m_d.Calculate();
+      if (r == -1) return -1;
+      auto pen = NewPen();
+      return m_d.DrawFlowSketch(pen.get()) == 1 ? r : -1;
     });
   }
 
@@ -547,21 +580,18 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
-    const CEnergyDissipatorData& d = m_d;
-    const float L = d.m_fL > 0 ? d.m_fL : 10;
-    pen->Draw_Line(6, -L, d.m_fUpBottom, 0, d.m_fUpBottom, false);
-    pen->Draw_Line(6, 0, d.m_fUpBottom, L / 4, d.m_fDownBottom - d.m_fD, false);
-    pen->Draw_Line(6, L / 4, d.m_fDownBottom - d.m_fD, L, d.m_fDownBottom - d.m_fD, false);
-    pen->Draw_Line(6, L, d.m_fDownBottom - d.m_fD, L, d.m_fDownBottom + d.m_fSillC, false);
-    pen->Draw_Line(6, L, d.m_fDownBottom, 2 * L, d.m_fDownBottom, false);
-    pen->Draw_Line(8, -L, d.m_fUpLevel[0], 0, d.m_fUpLevel[0], false);
-    pen->Draw_Line(8, L, d.m_fDownLevel[0], 2 * L, d.m_fDownLevel[0], false);
+    {
+      const SketchOnly shown;
+      if (m_d.DrawFromResource(pen.get()) != 1) return nullptr;
+    }
     return Done(std::move(pen));
   }
   int Calculate() override {
     return RunItemCalculation(m_d, [this] {
-      WriteSketch(Sketch(), m_d);
-      return m_d.Calculate();
+      const int r = m_d.Calculate();
+      if (r == -1) return -1;
+      auto pen = NewPen();
+      return m_d.DrawFromResource(pen.get()) == 1 ? r : -1;
     });
   }
 

@@ -2,6 +2,7 @@
 // edits the item directly, so "取消" keeps what was typed as the pages' grids
 // do; and reference tables to read a value from.
 #include "dialogs/CanalCalcDlg.h"
+#include "canalaides/coefficientdialogs.h"
 #include "canalworkengine/siphon.h"
 #include "tunnel/HydroTunnel.h"
 
@@ -133,4 +134,90 @@ int RunSiphonSedimentDialog(CDaoHongXiHydroData& data) {
   table.m_pData = &data;
   CGridDlg dlg(3042, "控制流速计算", table, 320, 280);
   return static_cast<int>(dlg.DoModal());
+}
+
+int RunInletLossDialog() {
+  const CoefficientDialog& d = kCoefficientDialogs[0];
+  return Show(d.templateId, d.caption,
+              "进口型式                              ξ\r\n"
+              "直角进口(锐缘)                        0.50\r\n"
+              "进口稍加修圆                          0.20~0.25\r\n"
+              "进口完全修圆                          0.05~0.10\r\n"
+              "切角进口                              0.25\r\n"
+              "管身伸入水池                          0.80~1.00\r\n"
+              "\r\n进口型式为修圆、切角或伸入时，由计算按其尺寸或插入角度求得。");
+}
+
+int RunOutletLossDialog() {
+  const CoefficientDialog& d = kCoefficientDialogs[1];
+  return Show(d.templateId, d.caption,
+              "出口型式                              ξ\r\n"
+              "流入水池或水库(淹没出流)              1.00\r\n"
+              "流入明渠                              (1 - A/A2)^2\r\n"
+              "\r\nA为管道出口断面面积，A2为下游渠道过水断面面积。");
+}
+
+int RunMitreBendLossDialog() {
+  return Show(2111, "折管局部阻力系数计算",
+              "折管：两段管轴线的折角为α，水流的偏转角θ = 180° - α。\r\n"
+              "\r\n    ζ = 0.946 sin²(θ/2) + 2.05 sin⁴(θ/2)");
+}
+
+int RunCurvedBendLossDialog() {
+  return Show(3043, "折管局部阻力系数计算",
+              "弯管(逆时针方向、顺时针方向)：转弯半径R，圆心角α，管径D。\r\n"
+              "\r\n    ζ = [0.131 + 0.1632 (D/R)^(7/2)] (α/90)^(1/2)\r\n"
+              "\r\n参考《水力计算手册》");
+}
+
+namespace {
+
+// The trash-rack grid: its cells hold the entries, and each accepted one goes
+// into the edit, which keeps the rows' limits and the part's copy.
+class CTrashRackTable : public CCanalTable {
+ public:
+  explicit CTrashRackTable(CTrashRackEdit& edit) : m_edit(edit) {
+    m_nShape = static_cast<int>(edit.Value(0));
+    for (int i = 1; i < kTrashRackRows; ++i) m_fValues[i] = edit.Value(i);
+  }
+  int ReSetCellData() override {
+    ClearEasyTable();
+    static const int columns[] = {0, 180, 272, -1};
+    IniEasyTable(1, 0, columns, nullptr);
+    AddReact(5, canal_tables::kSketch);
+    AddReact(5, canal_tables::kRebuild);
+    static const char* const kShapes[] = {"形状1", "形状2", "形状3", "形状4", "形状5", "形状6", "形状7"};
+    int row = 0;
+    Choice(row, kTrashRackRowList[0].label, &m_nShape, 7, kShapes);
+    for (int i = 1; i < kTrashRackRows; ++i) {
+      const TrashRackRow& r = kTrashRackRowList[i];
+      Limited(row, r.label, &m_fValues[i], r.low, r.high, r.format);
+    }
+    SetHangNum(row);
+    return 1;
+  }
+  void AfterDataChange(int hang, int) override {
+    const int i = hang - 1;
+    if (i < 0 || i >= kTrashRackRows) return;
+    unsigned notices[2] = {};
+    m_edit.Enter(i, i == 0 ? static_cast<float>(m_nShape) : m_fValues[i], notices);
+  }
+
+ private:
+  CTrashRackEdit& m_edit;
+  int m_nShape = 0;
+  float m_fValues[kTrashRackRows] = {};
+};
+
+}  // namespace
+
+int RunTrashRackDialog(CLanWuShan& part) {
+  CTrashRackEdit edit(part);
+  CTrashRackTable table(edit);
+  CGridDlg dlg(2114, "拦污栅", table, 320, 190);
+  const int r = static_cast<int>(dlg.DoModal());
+  // Only OK recomputes the coefficient and gives the part the edits; Cancel keeps it as it was.
+  if (r == IDOK) edit.Ok();
+  else edit.Cancel();
+  return r;
 }

@@ -104,7 +104,7 @@ int CEnergyDissipatorData::Calculate() {
   if (!fp) return 0;
   static const char* const headings[4] = {"[ 消力池断面简图 ]\n", "[ 消力坎断面简图 ]\n", "[ 综合式消力池断面简图 ]\n",
                                           "[ 连续式挑流鼻坎断面简图 ]\n"};
-  std::fprintf(fp, "%s计算项目：%s\n%s", kStars, static_cast<const char*>(m_strTitle), kStars);
+  std::fprintf(fp, "%s计算项目：%s\n%s", kStars, static_cast<const char*>(canalwork::BookSafe(m_strTitle)), kStars);
   std::fprintf(fp, "%s%s%s", kDashes, headings[m_nKind], kDashes);
   VarnothScript(fp, CStringFormat("InsertDxf=%s", static_cast<const char*>(GetDxfFileName(0))));
   WriteConditions(fp);

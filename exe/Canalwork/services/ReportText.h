@@ -1,8 +1,10 @@
-// Coloured sentences of the dissipator and tunnel books.
+// Coloured sentences of the dissipator and tunnel books, and the text of a
+// title as a book may print it.
 #pragma once
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "drawkit3d/varscript.h"
 
@@ -19,6 +21,14 @@ inline void Coloured(FILE* fp, COLORREF colour, const char* fmt, ...) {
   std::vsnprintf(buf, sizeof buf, fmt, args);
   va_end(args);
   VarnothScript_Text(fp, buf, colour, 1.0f);
+}
+
+// The title as a book may print it: report-script marks lose their power, so
+// that no title can draw a file of its choosing into the book.
+inline CString BookSafe(const char* text) {
+  std::string s = text ? text : "";
+  for (size_t at = s.find("%%%"); at != std::string::npos; at = s.find("%%%", at)) s.replace(at, 3, "%%％");
+  return CString(s.c_str());
 }
 
 }  // namespace canalwork

@@ -255,7 +255,7 @@ int CHydroTunnelData::CheckOutletClearance(FILE* fp, int step, float hk) {
 }
 
 void CHydroTunnelData::WriteTitleBlock(FILE* fp) const {
-  std::fprintf(fp, "%s计算项目：%s\n%s", kStars, static_cast<const char*>(m_strTitle), kStars);
+  std::fprintf(fp, "%s计算项目：%s\n%s", kStars, static_cast<const char*>(canalwork::BookSafe(m_strTitle)), kStars);
 }
 
 void CHydroTunnelData::WriteSemiPressureConditions(FILE* fp) {

@@ -149,6 +149,10 @@ void Measure(CBase_SGT* c, float x, float y1, float y2, const char* symbol) {
 int CShuiZhaVOVData::Draw_JianTu(CBase_SGT* canvas) {
   if (!canvas) return -1;
   CBase_SGT* c = canvas;
+  // The measures' arrow heads in the sketch's own units, beside labels 1 high
+  // (a canvas's defaults are sized for drawings in millimetres).
+  c->m_fArrowLen = 0.8f;
+  c->m_fArrowWidth = 0.3f;
   const bool weir = m_nFlowState == 0;
   const bool radial = m_nGate == 1;
   const float P = m_nCrest == 0 ? 0.0f : 6.0f;  // sill height

@@ -537,11 +537,19 @@ TEST_F(WithCharts, SketchFollowsCrestFlowAndGate) {
     DXF d;
     ASSERT_EQ(d.Read_FileDxf_To_Mem(file.c_str()), 1);
     std::string texts;
-    int arcs = 0;
+    int arcs = 0, heads = 0;
     for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
       if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
       if (e->m_nType == DXF_ARC) ++arcs;
+      // The arrow heads of the measures are small beside the sketch's labels.
+      if (e->m_nType == DXF_SOLID) {
+        const auto* head = static_cast<const DxfSolid*>(e);
+        ++heads;
+        for (int k = 1; k < 4; ++k)
+          EXPECT_LT(std::hypot(head->m_fX[k] - head->m_fX[0], head->m_fY[k] - head->m_fY[0]), 1.5f) << c.name;
+      }
     }
+    EXPECT_GT(heads, 0) << c.name;
     EXPECT_NE(texts.find("上游水位|下游水位|堰顶高程|H|hs|"), std::string::npos) << c.name << texts;
     EXPECT_EQ(texts.find("|e|") != std::string::npos, c.e < 2) << c.name;  // the opening only under a gate
     EXPECT_EQ(texts.find("|R|") != std::string::npos, c.gate == 1) << c.name;

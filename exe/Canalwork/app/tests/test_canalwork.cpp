@@ -288,12 +288,13 @@ TEST_F(Canalwork, TheChannelWindowStoresItsItemAsATemplate) {
 // The shipped project opened and every item calculated from its window with
 // "计算", as the engineer does: each calculated kind's book and drawing are
 // written again, the window closes, and the content list stands on its first
-// entry. The sluice, which has no calculation yet, says so and keeps its window.
+// entry.
 TEST_F(Canalwork, EveryKindCalculatesFromItsWindowInTheProgram) {
   TempDir work("canalwork_e2e"), cfg("canalwork_e2e_cfg");
   std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
   const char* results[] = {"&WQH_0001_JG.RTF", "&WQH_0001_JG.DXF", "&WQH_0002_JG.RTF", "&WQH_0002_JG.DXF",
-                           "&WQH_0004_JT.RTF", "&WQH_0004_JT.DXF", "&WQH_0005_JT.RTF", "&WQH_0005_JT.DXF"};
+                           "&WQH_0003_JG.RTF", "&WQH_0003_JG.DXF", "&WQH_0004_JT.RTF", "&WQH_0004_JT.DXF",
+                           "&WQH_0004_STX.DXF", "&WQH_0005_JT.RTF", "&WQH_0005_JT.DXF"};
   for (const char* r : results) std::filesystem::remove(work.File(r));
   std::vector<int> closed, entries;
   auto each = [&](CBbDoc& doc) {
@@ -310,14 +311,14 @@ TEST_F(Canalwork, EveryKindCalculatesFromItsWindowInTheProgram) {
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
   std::sort(closed.begin(), closed.end());
-  EXPECT_EQ(closed, (std::vector<int>{-1 - kSluiceKind, kSiphonKind, kChannelKind, kTunnelKind, kDissipatorKind}));
+  EXPECT_EQ(closed, (std::vector<int>{kSiphonKind, kChannelKind, kSluiceKind, kTunnelKind, kDissipatorKind}));
   for (const char* r : results) EXPECT_TRUE(std::filesystem::exists(work.File(r))) << r;
   const std::string book = ReadFile(work.File("&WQH_0002_JG.RTF"));
   EXPECT_NE(book.find("916.37"), std::string::npos);
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
   for (int e : entries) EXPECT_LE(e, 0) << "the first entry of the content list";
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("水闸"), std::string::npos) << boxes[0];
+  EXPECT_NE(ReadFile(work.File("&WQH_0003_JG.RTF")).find("58.411"), std::string::npos);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "../canalwork_module.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "dialogs/item_run.h"
+#include "canalaides/grid.h"
 #include "channel/OpenChannel.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
@@ -101,6 +102,29 @@ TEST_F(CanalworkCalculation, WithoutAWorkFolderNothingIsWritten) {
   EXPECT_EQ(RunItemCalculation(G_ChannelItem(), TaskOf(kChannelKind)), -1);
 }
 
+// The sluice's charts come from the program folder's files, each missing or
+// damaged one from the copy compiled in: a corrected chart counts at the next
+// calculation, a damaged one leaves the shipped values in force.
+TEST_F(CanalworkCalculation, SluiceChartsComeFromTheFolderWithTheShippedCopiesBehind) {
+  TempDir table("canalwork_charts");
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  float shipped = 0;
+  // At H0/Hd 1 and P/Hd 0.67 the chart holds a node.
+  ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, shipped), 0);
+  EXPECT_FLOAT_EQ(shipped, 2.184f);
+  suite_test::WriteFile(table.File("3-12-13.grid"), "##AQUAVERN_RUANJIAN_SHUIZHA_V1.0\n2,2\n0.33,0,1\n1.00,0,1\n0.0,1.32\n9.5,9.5\n9.5,9.5\n");
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  float corrected = 0;
+  ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, corrected), 0);
+  EXPECT_FLOAT_EQ(corrected, 9.5f);
+  suite_test::WriteFile(table.File("3-12-13.grid"), "not a chart");
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  float kept = 0;
+  ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, kept), 0);
+  EXPECT_FLOAT_EQ(kept, shipped);
+  boxes.clear();  // the damaged chart may be told; its values are not taken
+}
+
 // CANALWORK_WRITE_EXAMPLES=1 writes the example project into the source tree
 // first. Each calculated item is calculated again, as its window calculates it,
 // and its book must come out the same.
@@ -127,7 +151,7 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
       ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
       // Calculated from its file, as the program does; twice, so that the book
       // shipped is the one the item's stored results give again.
-      for (int round = 0; round < 2 && k != kSluiceKind; ++round) {
+      for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
         ASSERT_EQ(CalculateKindItem(k, *ops.Data()), 1) << k;
         ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
@@ -149,7 +173,6 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
     ops.SetResultFiles(m.ItemBaseName(p.Number(k, 0)));
     ASSERT_EQ(ops.LoadFile(G_strWorkPath + m.ItemFileName(p.Number(k, 0))), 1);
     EXPECT_EQ(S(ops.Data()->m_strName), S(m.types[k].name) + " 1");
-    if (k == kSluiceKind) continue;  // the sluice has no calculation yet
     const std::string shipped = ReadFile(std::string(G_strWorkPath + ops.Data()->GetRtfFileName(0)));
     ASSERT_FALSE(shipped.empty());
     // Recalculated in a copy, so the shipped files stay as they are.
@@ -164,7 +187,7 @@ TEST_F(CanalworkCalculation, ShippedExampleProjectReadsAndRecalculates) {
     EXPECT_EQ(again.find("VarnothScript"), std::string::npos);
     ++calculated;
   }
-  EXPECT_EQ(calculated, 4);
+  EXPECT_EQ(calculated, kCanalworkKinds);
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 

@@ -393,22 +393,46 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   EXPECT_EQ(d.m_nOpenings, 3);
 }
 
-// The pressure tunnel calculates from its window into its book; an upstream
-// level below the inlet is refused and the window stays.
-TEST_F(CanalworkWindow, TunnelCalculatesFromItsWindow) {
-  const int r = Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
-  EXPECT_EQ(r, static_cast<int>(IDOK));
-  EXPECT_FALSE(open);
-  const std::string book = ReadFile(work.File("&WQH_0001_JT.RTF"));
-  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
-  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JT.DXF")));
-  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+// Each flow state calculates from its window into its book and sketch; pressure
+// flow also draws its head lines. An upstream level below the inlet is refused
+// with the calculation's own message, nothing is written and the window stays.
+TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
+  const struct {
+    int state;
+    const char* kind;
+    bool headLines;
+  } cases[] = {{0, "有压流", true}, {1, "无压流", false}, {2, "半有压流", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TempDir folder("canalwork_tunnel_state");
+    G_strWorkPath = folder.Folder().c_str();
+    G_TunnelItem().m_nFlowState = c.state;
+    const int r = Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+      ASSERT_NE(w.Sketch(), nullptr) << "the sketch of the flow state";
+      EXPECT_FALSE(std::filesystem::exists(folder.File("&WQH_0001_JT.DXF"))) << "a sketch alone writes nothing";
+      w.ClickButton(CCanalCalcDlg::IDC_CALC);
+    });
+    EXPECT_EQ(r, static_cast<int>(IDOK));
+    EXPECT_FALSE(open);
+    const std::string book = RtfText(ReadFile(folder.File("&WQH_0001_JT.RTF")));
+    EXPECT_NE(book.find(std::string("水工隧洞中的水流流态:") + c.kind), std::string::npos) << book.substr(0, 2000);
+    EXPECT_NE(book.find("[ 计算过程 ]"), std::string::npos);
+    EXPECT_EQ(book.find("尚不能"), std::string::npos);
+    EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("&WQH_0001_JT.DXF")));
+    EXPECT_EQ(std::filesystem::exists(folder.File("&WQH_0001_STX.DXF")), c.headLines);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  }
 
-  G_TunnelItem().m_fUpLevel = 270;
+  TempDir folder("canalwork_tunnel_refused");
+  G_strWorkPath = folder.Folder().c_str();
+  G_TunnelItem().m_nFlowState = 1;
+  G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor - 1;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
   ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("上游水位小于等于进口底板高程"), std::string::npos) << boxes.texts[0];
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 // ---- inverted siphon -------------------------------------------------------------------
@@ -515,6 +539,52 @@ TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
 }
 
 // The default siphon calculates into a book whose head the window writes; a
+// The structure page's coefficient buttons open their dialogs; the trash
+// rack's settings reach the part of the segment pressed, with the coefficient
+// recomputed, only on OK.
+TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  ASSERT_GE(d.m_nSegments, 3);
+  d.m_Segments[1].m_nKind = DHX_LANWUSHAN;
+  const float kept = d.m_LanWuShan[1].m_fXi;
+  std::vector<std::string> opened;
+  bool confirm = false;
+  Run(
+      kSiphonKind,
+      [&](CCanalCalcDlg& w) {
+        w.ShowPage(1);
+        CSiphonSegmentTable* segments = Find<CSiphonSegmentTable>(w);
+        int rack = 0;
+        for (int hang = 1; hang <= segments->GetHangNum(); ++hang)
+          if (segments->IsButton(hang, 3) && segments->GetButtonID(hang, 3) == 40) rack = hang;
+        ASSERT_GT(rack, segments->m_first[1]);
+        for (int code : {10, 20, 30, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+        EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fS, 0.2f) << "cancelled: the part as it was";
+        EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fXi, kept);
+        confirm = true;
+        w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        suite_test::ShowForInput(dlg.m_hWnd);
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CCanalTable*>(CWnd::FromHandle(q))) {
+            EXPECT_EQ(g->Labels(), (std::vector<std::string>{"栅条形状", "栅条宽度s(m)", "栅条间距b(m)", "拦污栅与水平面夹角α(度)"}));
+            g->DealChangeData(2, 2, "0.05");
+            g->DealChangeData(3, 2, "-1");  // outside its limits: refused
+          }
+        return static_cast<int>(confirm ? IDOK : IDCANCEL);
+      });
+  EXPECT_EQ(opened, (std::vector<std::string>{"进口局部阻力系数", "折管局部阻力系数计算", "折管局部阻力系数计算", "出水口局部阻力系数",
+                                              "拦污栅", "拦污栅"}));
+  EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fS, 0.05f);
+  EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fB, 0.3f);
+  // xi = 2.42 (0.05 / 0.3)^(4/3) sin 30°
+  EXPECT_NEAR(d.m_LanWuShan[1].m_fXi, 0.1110f, 0.0005f);
+  for (int i : {0, 2}) EXPECT_FLOAT_EQ(d.m_LanWuShan[i].m_fS, 0.2f) << "only the segment pressed";
+}
+
 // refused check keeps the window open.
 TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
   const int r = Run(kSiphonKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
@@ -531,9 +601,12 @@ TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
   EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF")));
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 
+  // A refused run keeps the calculated book, not the head it had begun.
   G_SiphonItem().m_fD = 0;
   Run(kSiphonKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
+  EXPECT_FALSE(boxes.texts.empty());
+  EXPECT_TRUE(ReadFile(work.File("&WQH_0001_JG.RTF")) == book) << "the previous book stays";
 }
 
 // ---- sluice ----------------------------------------------------------------------------
@@ -573,6 +646,35 @@ TEST_F(CanalworkWindow, SluiceRowsAndTheDesignHeadFollowTheData) {
     EXPECT_FALSE(Has(coef->Labels(), "收缩系数"));
     EXPECT_FALSE(Has(coef->Labels(), "淹没系数"));
   });
+}
+
+// The sluice calculates from its window with the charts the program ships: the
+// book holds the input, the flow state and the discharge, beside its sketch.
+// Data the calculation refuses is told, nothing is written and the window stays.
+TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
+  EXPECT_EQ(LoadSluiceCharts(), 5);
+  const int r = Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    ASSERT_NE(w.Sketch(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF"))) << "a sketch alone writes nothing";
+    w.ClickButton(CCanalCalcDlg::IDC_CALC);
+  });
+  EXPECT_EQ(r, static_cast<int>(IDOK));
+  EXPECT_FALSE(open);
+  const std::string book = RtfText(ReadFile(work.File("&WQH_0001_JG.RTF")));
+  for (const char* part : {"计算项目：例题", "[ 计算简图 ]", "单孔净宽(m)", "所以属于孔流", "经计算过堰流量为：58.411(m"})
+    EXPECT_NE(book.find(part), std::string::npos) << part;
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF")));
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+
+  TempDir folder("canalwork_sluice_refused");
+  G_strWorkPath = folder.Folder().c_str();
+  G_SluiceItem().m_fUpLevel = G_SluiceItem().m_fDownLevel - 0.5f;
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_TRUE(open);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("上游水位小于下游水位"), std::string::npos) << boxes.texts[0];
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 // ---- energy dissipator -----------------------------------------------------------------

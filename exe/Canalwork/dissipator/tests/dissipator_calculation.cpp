@@ -48,6 +48,21 @@ TEST(DissipatorCalculation, ExcavatedBasinBookFromFrameToApron) {
   EXPECT_NEAR(d.m_fD, 1.355f, 2e-3f);
 }
 
+// A title cannot smuggle a report-script block into the book.
+TEST(DissipatorCalculation, TitleMarksAreEscaped) {
+  WorkFolder work;
+  CEnergyDissipatorData d;
+  d.m_strTitle = "a%%%[VarnothScript%%%InsertDxf=x.dxf%%%VarnothScript]%%%";
+  d.SetFileName("xn");
+  ASSERT_EQ(d.Calculate(), 1);
+  const std::string book = work.Book("xn_JT.RTF");
+  EXPECT_NE(book.find("InsertDxf=x.dxf"), std::string::npos) << "the title is printed";
+  EXPECT_EQ(book.find("%%%[VarnothScript%%%InsertDxf=x.dxf"), std::string::npos);
+  const size_t own = book.find("%%%[VarnothScript%%%InsertDxf=xn_JT.DXF%%%VarnothScript]%%%");
+  ASSERT_NE(own, std::string::npos);
+  EXPECT_EQ(book.find("%%%[VarnothScript%%%InsertDxf", own + 1), std::string::npos);
+}
+
 TEST(DissipatorCalculation, FailuresAreToldAndWriteNoBook) {
   {
     WorkFolder work;

@@ -216,4 +216,26 @@ TEST(TunnelEntry, RefusedInputWritesNothingAndOtherStatesWriteTheirBook) {
   EXPECT_TRUE(work.Exists("z_JT.RTF"));
 }
 
+// A title cannot smuggle a report-script block into the book of any flow
+// state: the one picture the book asks for is the item's own sketch.
+TEST(TunnelEntry, TitleMarksAreEscapedInEveryFlowState) {
+  for (int state : {0, 1, 2}) {
+    SCOPED_TRACE(state);
+    WorkFolder work;
+    suite_test::BoxRecorder boxes;
+    CHydroTunnelData d;
+    d.m_nFlowState = state;
+    d.SetFileName("t");
+    d.m_fUpLevel = d.m_fInletFloor + 5;
+    d.m_strTitle = "a%%%[VarnothScript%%%InsertDxf=x.dxf%%%VarnothScript]%%%";
+    ASSERT_EQ(d.Calculate(), 1);
+    const std::string book = enc::GbkToUtf8(suite_test::ReadFile(work.File("t_JT.RTF")));
+    EXPECT_NE(book.find("InsertDxf=x.dxf"), std::string::npos) << "the title is printed";
+    EXPECT_EQ(book.find("%%%[VarnothScript%%%InsertDxf=x.dxf"), std::string::npos);
+    const size_t own = book.find("%%%[VarnothScript%%%InsertDxf=t_JT.DXF%%%VarnothScript]%%%");
+    ASSERT_NE(own, std::string::npos);
+    EXPECT_EQ(book.find("%%%[VarnothScript%%%InsertDxf", own + 1), std::string::npos);
+  }
+}
+
 }  // namespace
