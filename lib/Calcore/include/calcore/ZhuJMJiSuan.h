@@ -1,0 +1,43 @@
+// The column section calculation: the checks of its input and the candidate
+// bar lists with the detailing rules that narrow them. The calculation works
+// on the input document it is given (it owns none).
+#pragma once
+
+#include "calcore/ZhuJM.h"
+#include "mfc/collections.h"
+
+class CZhuJMJiSuan {
+ public:
+  CZhuJMJiSuan() = default;
+
+  // Input checks, run before any area is designed.
+  int CheckData() { return 1; }
+  // 1 when the section may be designed; 0 when its sizes are refused. Code
+  // warnings ("注意:...") go on. May switch symmetric bars on for biaxial
+  // tension.
+  int CheckDataBase();
+  // 1 when the diameter and spacing ranges are usable; changes nothing.
+  int CheckDataForXuanJin();
+
+  // Candidate lists. Each tightens the input's range by the detailing rules
+  // and keeps the code's diameters (standard spacings) inside it; 0 when
+  // none is left or the code offers none.
+  int SetZJList();
+  // For a longitudinal scheme (dZJ its larger diameter) only the stirrup
+  // diameters are rebuilt; otherwise the spacings too.
+  int SetGJList(bool fromScheme = false, int dZJ = 0);
+
+  int Get_ZJ_GouZaoMinD() const { return 12; }
+  int Get_GJ_GouZaoMinD(int dZJ) const;
+  int Get_JiaLiJinMinD() const { return 12; }
+  // Largest stirrup spacing by detailing (mm). With bFromBars 1, dminBars is
+  // the smallest longitudinal diameter of the chosen scheme's main faces;
+  // rho is its longitudinal ratio (0 for a scheme without bars). A governing
+  // seismic rule writes its explanation into note (when given).
+  int Get_GJ_GouZaoMaxS(int bFromBars, char* note, int dminBars = 50, float rho = 0) const;
+
+  CZhuJMData* m_pData = nullptr;
+  CArray<int, int> m_arZJD;  // mm, ascending
+  CArray<int, int> m_arGJD;
+  CArray<int, int> m_arGJS;
+};
