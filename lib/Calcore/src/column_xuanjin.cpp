@@ -246,3 +246,91 @@ int CColumnXuanJin::XuanZhuOneEdge(float area, float width, int legs, float dept
   SortArray(list, area);
   return 1;
 }
+
+int CColumnXuanJin::XuanZhuSideEdge(float area, float length, int legs, CArray<int, int> cornerD[2], int which) {
+  const CZhuJMData& d = m_ZhuData;
+  const int s = d.m_bDanXiang ? 300 : (d.m_nZhuType >= 1 && d.m_nZhuType <= 3 ? 200 : 300);
+  const int b = Get_ZJ_GenShu(length, legs, s);
+  CArray<CFangAn, const CFangAn&>* fill = which == 0 ? &m_FangAn[0] : &m_FangAn[2];
+  CArray<CFangAn, const CFangAn&>* from = which == 0 ? &m_FangAn[2] : &m_FangAn[0];
+  fill[0].RemoveAll();
+  fill[1].RemoveAll();
+  const int maxSide = m_nMaxGenShu - 2;
+  const bool oddLegs = legs == 3 || legs == 5;
+  const int last = m_arrD.GetSize() - 1;
+  bool twoRows = false;
+  auto add = [&](int n, int D, int rows) {
+    CFangAn f;
+    f.m_Pai1.m_nD1 = n > 0 ? D : 0, f.m_Pai1.m_nNum1 = n, f.m_Pai1.m_fAs = n * BarArea(D);
+    f.m_nPaiShu = rows;
+    if (rows == 2) f.m_Pai23[0] = f.m_Pai1;
+    fill[0].Add(f);
+    fill[1].Add(f);
+  };
+  // Room a corner face's rows take at the end of the side.
+  auto endRoom = [&](int rows, int dc) {
+    const float c = d.m_fBaoHuCeng;
+    if (rows >= 3) return 3.0f * dc + c + 100;
+    if (rows == 2) return 2.0f * dc + c + 50;
+    return dc + c;
+  };
+  int count = std::min({from[0].GetSize(), from[1].GetSize(), cornerD[0].GetSize(), cornerD[1].GetSize()});
+  for (int k = 0; k < count; ++k) {
+    const int d1 = cornerD[0][k], d2 = cornerD[1][k];
+    float Ac = (BarArea(d1) + BarArea(d2)) / 2;
+    if (BiaxialCompression()) Ac *= 2;
+    float R = area - Ac;
+    bool found = false;
+    if (R <= 0) {
+      if (b - 2 <= maxSide) {
+        add(std::max(b - 2, 0), d.m_nZhuType == 4 ? d1 : std::max(d.m_nZJMinD, 12), 1);
+        found = true;
+      }
+    } else if (last >= 0) {
+      const int Dc = std::max(d1, d2);
+      int ic = FindD(Dc);
+      if (ic < 0) ic = last;
+      const float room = length - endRoom(from[0][k].m_nPaiShu, d1) - endRoom(from[1][k].m_nPaiShu, d2) - 100;
+      int rows = 1;
+      twoRows = false;
+      int n = std::max(b - 2, 1);
+      while (n <= maxSide && !found) {
+        if (oddLegs && n % 2 == 0) ++n;
+        for (int i = 0; i <= ic && !found; ++i) {
+          const int D = m_arrD[i];
+          const bool enough = n * BarArea(D) >= R;
+          if (n <= maxSide && enough && n * D + (n - 1) * kClear <= room) {
+            add(n, D, rows);
+            found = true;
+            break;
+          }
+          if (rows == 1 && i == ic && ((enough && n <= maxSide) || n > maxSide)) {
+            // Not in one row with the largest corner diameter: two rows.
+            const bool keep = n > maxSide;
+            R /= 2, rows = 2, twoRows = true;
+            if (!keep) {
+              n = (n + 1) / 2;
+              if (oddLegs && n % 2 == 0) ++n;
+            }
+            i = -1;
+          }
+        }
+        ++n;
+      }
+    }
+    if (!found) {
+      from[0].RemoveAt(k);
+      from[1].RemoveAt(k);
+      cornerD[0].RemoveAt(k);
+      cornerD[1].RemoveAt(k);
+      --k, --count;
+    }
+  }
+  if (count > 0) return 1;
+  if (twoRows)
+    tell_error1(0,
+                which == 0 ? "截面宽度%.0f,纵筋最大直径%d,上下侧纵筋二排都放不下!"
+                           : "截面宽度%.0f,纵筋最大直径%d,左右侧纵筋二排都放不下!",
+                length, d.m_nZJMaxD);
+  return 0;
+}

@@ -206,4 +206,81 @@ TEST(ColumnXuanJin, EmptyDiameterListIsReportedAndReadsNothing) {
   EXPECT_TRUE(LogHas("直径范围错误"));
 }
 
+// --- bars between the corner bars --------------------------------------
+
+// A side search whose left and right candidates hold `rows` rows each, with
+// corner bars of the given diameters.
+struct Side : Search {
+  explicit Side(std::vector<std::pair<int, int>> corners, std::vector<int> rows = {}) {
+    s.m_ZhuData.m_bDanXiang = 0;
+    s.m_ZhuData.m_nZJMinD = 12;
+    s.m_ZhuData.m_fBaoHuCeng = 25;
+    for (size_t k = 0; k < corners.size(); ++k) {
+      CFangAn f;
+      f.m_nPaiShu = k < rows.size() ? rows[k] : 1;
+      s.m_FangAn[2].Add(f);
+      s.m_FangAn[3].Add(f);
+      cornerD[0].Add(corners[k].first);
+      cornerD[1].Add(corners[k].second);
+    }
+  }
+  CArray<int, int> cornerD[2];
+};
+
+TEST(ColumnXuanJin, SideBetweenCorners) {
+  struct Case {
+    const char* what;
+    float area, length;
+    int kind, corner;
+    int bars, d, rows;
+  } cases[] = {
+      // Two corners of 25 carry 490.9 mm2: 3 bars along 400 mm, one between.
+      {"corners carry the area", 400, 400, 0, 25, 1, 12, 1},
+      {"corners carry it on a constructional column", 400, 400, 4, 25, 1, 25, 1},
+      {"short side: only the corners", 400, 300, 0, 25, 0, 0, 1},
+      // 1500 - 314.2 = 1185.8: 4/18 give 1017.9, 4/20 1256.6 in 230 of 410 mm.
+      {"rest in one row", 1500, 600, 0, 20, 4, 20, 1},
+      // 300 mm leaves 110 mm: 4/20 take 230, so two rows of 592.9: 2/20.
+      {"rest in two rows", 1500, 300, 0, 20, 2, 20, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Side f({{c.corner, c.corner}});
+    f.s.m_ZhuData.m_nZhuType = c.kind;
+    ASSERT_EQ(f.s.XuanZhuSideEdge(c.area, c.length, 2, f.cornerD, 0), 1);
+    for (int list : {0, 1}) {
+      ASSERT_EQ(f.s.m_FangAn[list].GetSize(), 1);
+      const CFangAn& a = f.s.m_FangAn[list][0];
+      EXPECT_EQ(a.m_Pai1.m_nNum1, c.bars);
+      EXPECT_EQ(a.m_Pai1.m_nD1, c.d);
+      EXPECT_EQ(a.m_nPaiShu, c.rows);
+      if (c.rows == 2) {
+        EXPECT_EQ(a.m_Pai23[0].m_nNum1, c.bars);
+      }
+    }
+  }
+}
+
+TEST(ColumnXuanJin, SideThatCannotBeReinforcedDropsItsCandidate) {
+  // The second candidate's corner faces have three rows of 40: 600 mm keeps
+  // 10 mm between them.
+  Side f({{20, 20}, {40, 40}}, {1, 3});
+  ASSERT_EQ(f.s.XuanZhuSideEdge(1500, 600, 2, f.cornerD, 0), 1);
+  EXPECT_EQ(f.s.m_FangAn[0].GetSize(), 1);
+  EXPECT_EQ(f.s.m_FangAn[1].GetSize(), 1);
+  EXPECT_EQ(f.s.m_FangAn[2].GetSize(), 1);
+  EXPECT_EQ(f.s.m_FangAn[3].GetSize(), 1);
+  ASSERT_EQ(f.cornerD[0].GetSize(), 1);
+  EXPECT_EQ(f.cornerD[0][0], 20);
+}
+
+TEST(ColumnXuanJin, SideBeyondTwoRowsIsReported) {
+  ClearMessageLog();
+  // 250 mm leaves 60 mm: not even two rows go in.
+  Side f({{20, 20}});
+  EXPECT_EQ(f.s.XuanZhuSideEdge(1500, 250, 2, f.cornerD, 0), 0);
+  EXPECT_EQ(f.s.m_FangAn[2].GetSize(), 0);
+  EXPECT_TRUE(LogHas("截面宽度250,纵筋最大直径40,上下侧纵筋二排都放不下!"));
+}
+
 }  // namespace

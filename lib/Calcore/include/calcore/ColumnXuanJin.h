@@ -29,6 +29,16 @@ class CColumnXuanJin : public CBeamXuanJin {
   // 50 mm bars may be in the list).
   int XuanZhuOneEdge(float area, float width, int legs, float depth);
 
+  // Completes the candidates of the first pair of faces with the bars
+  // between their corner bars along the other pair (`length` mm, `legs`
+  // stirrup legs). which 0 fills the top and bottom lists (m_FangAn[0] and
+  // [1]) from the candidates of the left and right faces (m_FangAn[2], [3]);
+  // which 1 the other way round. cornerD holds the corner diameters of the
+  // two candidate faces, indexed like the candidates; a candidate whose side
+  // cannot be reinforced is dropped from every list. 1 while a candidate
+  // remains, else 0.
+  int XuanZhuSideEdge(float area, float length, int legs, CArray<int, int> cornerD[2], int which);
+
   // Adds the one-diameter schemes of diameter index d (within dmin..dmax)
   // for `area` with at least nmin bars across `width`; 0 when d is out of
   // range or there is no area, else 1. The stirrup legs are m_nMinNum.
