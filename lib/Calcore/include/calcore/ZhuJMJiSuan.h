@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calcore/ZhuJM.h"
+#include "calcore/ZhuJMResult.h"
 #include "mfc/collections.h"
 
 class CZhuJMJiSuan {
@@ -36,7 +37,22 @@ class CZhuJMJiSuan {
   // seismic rule writes its explanation into note (when given).
   int Get_GJ_GouZaoMaxS(int bFromBars, char* note, int dminBars = 50, float rho = 0) const;
 
+  // Crack width of the chosen bars under the characteristic forces, into
+  // the result (width, bar stress, faces, report values). 0 when nothing
+  // was checked: a round section, the check switched off, no documents.
+  int JiSuan_LieFeng();
+  // The top and bottom faces under Nk, Mxk; 0 for a shape it cannot check.
+  int Cal_LieFeng();
+  // The left and right faces under Nk, Myk (the input and the scheme are
+  // turned for the check and restored).
+  int Cal_LieFeng_X();
+  // Equivalent diameter of one face's rows, or of all four faces of the
+  // chosen scheme, with its formula text (at most `size` bytes).
+  float GetDengXiaD(const CZongJinOneEdge& face, char* text, size_t size) const;
+  float GetDengXiaD(char* text, size_t size) const;
+
   CZhuJMData* m_pData = nullptr;
+  CZhuJMResult* m_pResult = nullptr;
   CArray<int, int> m_arZJD;  // mm, ascending
   CArray<int, int> m_arGJD;
   CArray<int, int> m_arGJS;
