@@ -216,3 +216,36 @@ int CZhuJMJiSuan::Get_GJ_GouZaoMaxS(int bFromBars, char* note, int dminBars, flo
   if ((d.m_nZhuType == 2 || d.m_nZhuType == 3) && d.m_bJiaMi == 1) s = std::min(s, 100);
   return s;
 }
+
+int CZhuJMJiSuan::GetPeiJinFangXiang() {
+  if (!m_pData) return 1;
+  CZhuJMData& d = *m_pData;
+  int dir = 1;
+  const bool wide = d.m_fB + kPresent >= d.m_fH;
+  if (d.m_nZhuType == 4) {
+    dir = wide ? 1 : 0;
+  } else if (d.m_nJMType == 0) {
+    const float mx = std::fabs(d.m_fMx), my = std::fabs(d.m_fMy);
+    if (mx >= kPresent || my >= kPresent)
+      dir = my - mx >= kPresent ? 0 : 1;
+    else
+      dir = (d.m_bFrameData == 1 || wide) ? 1 : 0;
+  }
+  d.m_nFangXiang = dir;
+  return dir;
+}
+
+int CZhuJMJiSuan::IsSPY() const {
+  if (!m_pData) return 0;
+  const CZhuJMData& d = *m_pData;
+  return d.m_nJMType == 0 && std::fabs(d.m_fMx) > 0.001f && std::fabs(d.m_fMy) > 0.001f && d.m_fN > 0 ? 1 : 0;
+}
+
+int CZhuJMJiSuan::CalColumnGZ(CZhuJMResult& r) const {
+  if (!m_pData) return 0;
+  const CZhuJMData& d = *m_pData;
+  // Constructional columns carry 0.8 % (types 0 and 1) or 0.6 % of bars.
+  const float rho = (d.m_nGZType == 0 || d.m_nGZType == 1) ? 0.008f : 0.006f;
+  r.m_fAsAll = d.m_fB * d.m_fH * rho;
+  return 1;
+}

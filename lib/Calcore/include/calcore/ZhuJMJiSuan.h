@@ -51,6 +51,15 @@ class CZhuJMJiSuan {
   float GetDengXiaD(const CZongJinOneEdge& face, char* text, size_t size) const;
   float GetDengXiaD(char* text, size_t size) const;
 
+  // The main faces of the design: sets the input's m_nFangXiang (1 top and
+  // bottom, 0 left and right) and returns it.
+  int GetPeiJinFangXiang();
+  // 1 for a rectangle in compression with both moments: its corner bars
+  // serve both directions.
+  int IsSPY() const;
+  // A constructional column's total area by its detailing ratio; 1.
+  int CalColumnGZ(CZhuJMResult& r) const;
+
   CZhuJMData* m_pData = nullptr;
   CZhuJMResult* m_pResult = nullptr;
   CArray<int, int> m_arZJD;  // mm, ascending
