@@ -12,34 +12,16 @@
 #include "drawkit3d/messages.h"
 #include "liangjm_io.h"
 
-using liangjm_io::Fields;
-using liangjm_io::NextLine;
+using liangjm_io::Reader;
 using liangjm_io::ToFloat;
 using liangjm_io::ToInt;
 
 namespace {
 
-constexpr size_t kMaxText = 49;  // bar texts of the records
 
 const char* T(const CString& s) { return s.GetString(); }
 
 void Refuse() { tell_error(201, "柱截面结果文件格式错误!"); }
-
-// Reads whole lines of an exact field count; a text longer than its record
-// holds is damage, not a bar text.
-struct Reader {
-  FILE* fp;
-  std::string line;
-  std::vector<std::string> f;
-  bool Next(size_t count) { return NextLine(fp, line) && Fields(line, count, f); }
-  bool Text(size_t i, CString& out) const {
-    if (f[i].size() > kMaxText) return false;
-    out = f[i].c_str();
-    return true;
-  }
-  bool Int(size_t i, int& v) const { return ToInt(f[i], v); }
-  bool Float(size_t i, float& v) const { return ToFloat(f[i], v); }
-};
 
 void SaveFace(FILE* fp, const CZongJinOneEdge& e) {
   const int rows = e.m_nPaiShu < 0 ? 0 : (e.m_nPaiShu > 3 ? 3 : e.m_nPaiShu);
@@ -309,27 +291,6 @@ int CZhuJMResult::LoadData(FILE* fp) {
   return 1;
 }
 
-int CZhuJMResult::SaveData(const char* path) const {
-  if (!path) return 0;
-  const std::string tmp = std::string(path) + ".tmp";
-  FILE* fp = fopen(tmp.c_str(), "wt");
-  if (!fp) return 0;
-  CJsBaseData tag;
-  tag.SetBiaoShi(fp, kFileTag);
-  SaveData(fp);
-  const bool written = fflush(fp) == 0 && !ferror(fp);
-  if (fclose(fp) != 0 || !written || rename(tmp.c_str(), path) != 0) {
-    remove(tmp.c_str());
-    return 0;
-  }
-  return 1;
-}
+int CZhuJMResult::SaveData(const char* path) const { return liangjm_io::SaveTagged(*this, path, kFileTag); }
 
-int CZhuJMResult::LoadData(const char* path) {
-  FILE* fp = path ? fopen(path, "rt") : nullptr;
-  if (!fp) return 0;
-  CJsBaseData tag;
-  const int ok = tag.CheckBiaoShi(fp, kFileTag) && LoadData(fp);
-  fclose(fp);
-  return ok;
-}
+int CZhuJMResult::LoadData(const char* path) { return liangjm_io::LoadTagged(*this, path, kFileTag); }
