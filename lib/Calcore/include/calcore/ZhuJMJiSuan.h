@@ -60,8 +60,23 @@ class CZhuJMJiSuan {
   // A constructional column's total area by its detailing ratio; 1.
   int CalColumnGZ(CZhuJMResult& r) const;
 
+  // Stirrup legs of the two directions (m_nGJZhi1 along the main faces) for
+  // the required stirrup areas of m_WorkResult; 1 when the candidate
+  // diameters and spacings can cover them with those legs, else 0. A round
+  // section's count is its number of bars around the ring.
+  int XuanGuJin();
+  // Largest distance between stirrup legs (mm) by column kind and seismic
+  // grade.
+  int GetGuJinMaxZhiJu() const;
+  // Largest spacing (mm) at which `legs` legs of diameter d give `area`
+  // mm2/m; a very large value when nothing is required.
+  static int GuJinMaxS(int d, int legs, float area);
+
   CZhuJMData* m_pData = nullptr;
   CZhuJMResult* m_pResult = nullptr;
+  CZhuJMResult m_WorkResult;  // the enlarged areas the selection reads
+  int m_nGJZhi1 = 2;
+  int m_nGJZhi2 = 2;
   CArray<int, int> m_arZJD;  // mm, ascending
   CArray<int, int> m_arGJD;
   CArray<int, int> m_arGJS;
