@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bar_lists.h"
 #include "calcore/LiangJM.h"
 #include "codebook/gangjin.h"
 #include "codebook/material.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr float kPi = 3.1415927f;
-
-// Standard spacings (mm) from which stirrup and slab bar spacings are taken.
-constexpr int kSpacings[] = {50,  60,  70,  75,  80,  90,  100, 110, 120, 125, 130, 140, 150, 160, 170, 175,
-                             180, 190, 200, 210, 220, 230, 240, 250, 260, 270, 280, 290, 300, 350, 400};
 
 float DesignFt(int concrete) {
   Con_Prop c;
@@ -124,52 +121,8 @@ int CLiangJMJiSuan::Get_GJ_GouZaoMaxS(int minZJD, CString* note) const {
   return s;
 }
 
-namespace {
-
-// The diameters of `grade` within [lo, hi] after the constructional minimum
-// dc has narrowed the range; 0 with a notice when the edition offers none.
-int BuildDiameterList(int grade, int dc, int& lo, int& hi, bool frameData, bool stirrups, CArray<int, int>& out,
-                      CLiangJMData& data) {
-  out.RemoveAll();
-  CArray<int, int> avail;
-  if (GF_GetGangJinDimList(G_guifan, grade, avail, 1) <= 0 || avail.GetSize() == 0) return 0;
-  const int dmin = avail[0], dmax = avail[avail.GetSize() - 1];
-  if (dc > dmax) {
-    tell_error1(0,
-                stirrups ? "按构造要求,箍筋最小直径取%d(按总设置，当前箍筋最大直径%d)"
-                         : "按构造要求,纵筋最小直径取%d(按总设置，当前纵筋最大直径%d)",
-                dc, dmax);
-    return 0;
-  }
-  const int D = std::max(dc, dmin);
-  if (hi > dmax) {
-    hi = dmax;
-    data.ResetData();
-  }
-  if (lo < D) {
-    lo = D;
-    if (!frameData && D > hi) tell_error1(0, stirrups ? "按构造要求,箍筋最小直径取%d" : "按构造要求,纵筋最小直径取%d", D);
-    data.ResetData();
-  }
-  for (int i = 0; i < avail.GetSize(); ++i)
-    if (avail[i] >= lo && avail[i] <= hi) out.Add(avail[i]);
-  return 1;
-}
-
-void BuildSpacingList(int sc, int& sMin, int& sMax, bool frameData, bool stirrups, CArray<int, int>& out,
-                      CLiangJMData& data) {
-  out.RemoveAll();
-  if (sc > 0) {
-    if (sc < sMax) sMax = sc / 10 * 10;
-    if (!frameData && sc < sMin)
-      tell_error1(0, stirrups ? "按构造要求,箍筋最大间距取%d" : "按构造要求,纵筋最大间距取%d", sc);
-    data.ResetData();
-  }
-  for (int s : kSpacings)
-    if (s >= sMin && s <= sMax) out.Add(s);
-}
-
-}  // namespace
+using calcore_lists::BuildDiameterList;
+using calcore_lists::BuildSpacingList;
 
 int CLiangJMJiSuan::SetZJList() {
   CLiangJMData& d = *m_pData;

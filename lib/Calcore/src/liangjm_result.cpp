@@ -10,13 +10,13 @@
 
 using liangjm_io::Fields;
 using liangjm_io::NextLine;
+using liangjm_io::Reader;
 using liangjm_io::ToFloat;
 using liangjm_io::ToInt;
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr size_t kMaxText = 49;  // bar texts of the records
 
 const char* T(const CString& s) { return s.GetString(); }
 
@@ -56,20 +56,6 @@ void SaveSelection(FILE* fp, const CLiangXuanJinRes& x) {
   for (const CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput})
     fprintf(fp, "%d,%s,%s,%d,%d\n", 0, T(f->m_szGJ), T(f->m_szZJ), 0, 0);
 }
-
-// A reader that refuses the whole file at the first line that is missing,
-// too long, short of fields, or holds a text too long for its record.
-struct Reader {
-  FILE* fp;
-  std::string line;
-  std::vector<std::string> f;
-  bool Next(size_t count) { return NextLine(fp, line) && Fields(line, count, f); }
-  bool Text(size_t i, CString& out) {
-    if (f[i].size() > kMaxText) return false;
-    out = f[i].c_str();
-    return true;
-  }
-};
 
 bool LoadEdge(Reader& rd, CZongJinOneEdge& e, float cover, bool haveCover) {
   if (!rd.Next(4)) return false;
@@ -223,27 +209,6 @@ int CLiangJMResult::LoadData(FILE* fp) {
   return 1;
 }
 
-int CLiangJMResult::SaveData(const char* path) const {
-  if (!path) return 0;
-  const std::string tmp = std::string(path) + ".tmp";
-  FILE* fp = fopen(tmp.c_str(), "wt");
-  if (!fp) return 0;
-  CJsBaseData tag;
-  tag.SetBiaoShi(fp, kFileTag);
-  SaveData(fp);
-  const bool written = fflush(fp) == 0 && !ferror(fp);
-  if (fclose(fp) != 0 || !written || rename(tmp.c_str(), path) != 0) {
-    remove(tmp.c_str());
-    return 0;
-  }
-  return 1;
-}
+int CLiangJMResult::SaveData(const char* path) const { return liangjm_io::SaveTagged(*this, path, kFileTag); }
 
-int CLiangJMResult::LoadData(const char* path) {
-  FILE* fp = path ? fopen(path, "rt") : nullptr;
-  if (!fp) return 0;
-  CJsBaseData tag;
-  const int ok = tag.CheckBiaoShi(fp, kFileTag) && LoadData(fp);
-  fclose(fp);
-  return ok;
-}
+int CLiangJMResult::LoadData(const char* path) { return liangjm_io::LoadTagged(*this, path, kFileTag); }

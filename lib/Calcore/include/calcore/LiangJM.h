@@ -162,6 +162,7 @@ struct CGuJin {
   CString m_szPJ;          // designation, e.g. "d8@200"
   int m_nGuD = 0;          // diameter, mm
   int m_nJianJu = 0;       // spacing, mm
+  int m_nBH = 0;           // mark on the drawings (column schemes)
   // Area per metre of all legs, mm2/m.
   float Asv_s() const;
 };
@@ -175,6 +176,18 @@ struct CYaoJin {
   int m_nYaoD = 0;     // diameter, mm
 };
 
+// One row of a column face: its two bar groups with their marks.
+struct CZongJinPai {
+  int m_nNum = 0;     // bars of the row
+  float m_fValue = 0;  // kept in the file for the drawings
+  int m_nBH1 = 0;     // marks of the two groups
+  int m_nBH2 = 0;
+  CString m_szPJ1;    // first and second group texts
+  CString m_szPJ2;
+  int m_nValue1 = 0;  // kept in the file for the drawings
+  int m_nValue2 = 0;
+};
+
 // The longitudinal bars of one edge of a bar selection.
 struct CZongJinOneEdge {
   float m_fAs = 0;       // bar area, mm2
@@ -183,6 +196,8 @@ struct CZongJinOneEdge {
   int m_nNum[3] = {0, 0, 0};  // bars of each row
   CString m_szPaiPJ[3];  // designation of each row
   CString m_szPJ;        // designation of the edge, rows joined by "/"
+  CZongJinPai m_Pai[3];  // rows with their groups (column faces)
+  float m_fRou = 0;      // reinforcement ratio of the face
 };
 
 // Flange bars of a bar selection.
@@ -193,6 +208,9 @@ struct CYiYuanJin {
   CString m_szGJ;       // flange stirrups
   int m_nGJ_D = 0;
   int m_nGJ_JianJu = 0;
+  int m_nKind = 0;      // kept in the column scheme file
+  int m_nBHZJ = 0;      // marks of the flange bars and stirrups (column schemes)
+  int m_nBHGJ = 0;
 };
 
 // One choice of bars for the whole section.

@@ -1,0 +1,112 @@
+// The column section result: the required areas of a design, its report
+// values and statuses, the candidate bar schemes and the scheme chosen, kept
+// in a result file of its own.
+#pragma once
+
+#include <cstdio>
+
+#include "calcore/LiangJM.h"
+#include "calcore/ZhuJM.h"
+#include "drawkit3d/varstore.h"
+#include "mfc/collections.h"
+
+class CZhuJMResult;
+
+// One bar scheme of a column section: the bars of the four faces row by
+// row, the ring of a round section, the stirrups of the two directions, the
+// flange records of an I-section and the report lines of its checks.
+class CZhuXuanJinRes {
+ public:
+  static constexpr int kMaxRowBars = 200;
+
+  CZhuXuanJinRes() = default;
+  CZhuXuanJinRes(const CZhuXuanJinRes& o) { *this = o; }
+  // Copies everything but the owner, which stays the target's.
+  CZhuXuanJinRes& operator=(const CZhuXuanJinRes& o);
+  ~CZhuXuanJinRes() = default;
+
+  // Equal when every bar text the engineer can edit is equal: the rows of
+  // the five faces, both stirrups (text and legs) and both flanges.
+  bool operator==(const CZhuXuanJinRes& o) const;
+  bool operator!=(const CZhuXuanJinRes& o) const { return !(*this == o); }
+
+  // One scheme record. Loading takes a complete record or gives 0 and
+  // leaves the scheme as it was; the derived values are not in the record.
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
+
+  // Completeness and format of the texts of a rectangle or I-section;
+  // empties the rows that follow an empty row of a main face. Empty when
+  // all is well.
+  CString CheckszPJ();
+  // The three row texts summed by diameter (at most six diameters).
+  static CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3);
+  // "单肢箍" .. "五肢箍" into buf (1 to 5 legs); other counts leave it.
+  static int GetGJZhiString(int legs, char* buf, size_t size);
+
+  CZhuJMData* m_pData = nullptr;
+  CZhuJMResult* m_pResult = nullptr;
+  CZongJinOneEdge m_ZJShang, m_ZJXia, m_ZJZuo, m_ZJYou;
+  CZongJinOneEdge m_ZJAll;  // ring of a round section (row 1)
+  CGuJin m_GuJin1;          // legs holding the main faces; a round section's only stirrup
+  CGuJin m_GuJin2;
+  CYiYuanJin m_YYJShang, m_YYJXia;
+  CVarStore m_vsZongJin;
+  CVarStore m_vsGuJin;
+};
+
+class CZhuJMResult {
+ public:
+  // Not the input's identifier: neither loader may take the other's file.
+  static constexpr const char* kFileTag = "ZhuJM20R";
+  // More candidates than a selection ever keeps mean a damaged file.
+  static constexpr int kMaxFangAn = 100;
+
+  CZhuJMResult();
+  CZhuJMResult(const CZhuJMResult& o) : CZhuJMResult() { *this = o; }
+  // Copies the design (areas, stores, statuses, schemes); the drawing sizes,
+  // the crack values and the load state stay the target's.
+  CZhuJMResult& operator=(const CZhuJMResult& o);
+  virtual ~CZhuJMResult() = default;
+
+  // 1 when the chosen scheme differs from the first candidate.
+  int bModified();
+
+  // Files by path are written whole under a temporary name. A file that is
+  // foreign, damaged or cut is refused (0, reported) and changes nothing.
+  int LoadData(const char* path);
+  int SaveData(const char* path) const;
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
+
+  float m_fDrawZongJinD = 20, m_fDrawGuJinW = 10, m_fDrawGuJinOffset = 10, m_fDrawPaiJu = 50,
+        m_fDrawReserve = 20;
+  CZhuJMData* m_pData = nullptr;
+  int m_bHaveResult = 0;
+  int m_nDrawMode = 0;
+  int m_bGouJian = 1;
+  CVarStore m_vsWan;   // bending design
+  CVarStore m_vsJian;  // shear design
+  float m_fasXia = 0, m_fasShang = 0, m_fasZuo = 0, m_fasYou = 0;
+  float m_fAsShang = 0, m_fAsXia = 0, m_fAsZuo = 0, m_fAsYou = 0;  // mm2
+  float m_fAsvX = 0, m_fAsvY = 0;                                  // mm2/m
+  float m_fResReserve1 = 0, m_fResReserve2 = 0;
+  float m_fAsAll = 0;
+  float m_fAvt = 0;  // one torsion leg, mm2/m
+  int m_nFangAnNum = 0;
+  int m_nResReserve2 = 0;
+  CArray<CZhuXuanJinRes, const CZhuXuanJinRes&> m_arFangAn;
+  CZhuXuanJinRes m_XuanJinRes;
+  float m_fLieFeng = 0;  // mm
+  float m_fSigmaSk = 0;  // N/mm2
+  int m_nLieFengDir = 1;  // 1 top and bottom, 0 left and right
+  int m_nMianJiOK = 1;
+  int m_nXuanJinOK = 1;  // 1 selected, 0 not, -100 the bars do not fit
+};
+
+// The civil-air-defence column result: the same document.
+class CZhuJMResult_RF : public CZhuJMResult {
+ public:
+  using CZhuJMResult::CZhuJMResult;
+  using CZhuJMResult::operator=;
+};

@@ -1,0 +1,108 @@
+// Stirrup legs of a column section, counted by hand.
+#include <gtest/gtest.h>
+
+#include "calcore/ZhuJMJiSuan.h"
+#include "drawkit3d/messages.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::LogHas;
+
+namespace {
+
+struct Column {
+  Column() {
+    calc.m_pData = &d;
+    d.m_fasXia = d.m_fasShang = d.m_fasZuo = d.m_fasYou = 35;
+    d.m_nKangZhen = 0, d.m_nZhuType = 0, d.m_bDanXiang = 0, d.m_nFangXiang = 1, d.m_bDuoZhiGu = 1;
+    for (int v : {8, 10, 12}) calc.m_arGJD.Add(v);
+    for (int v : {100, 150, 200}) calc.m_arGJS.Add(v);
+    calc.m_WorkResult.m_fAsvX = calc.m_WorkResult.m_fAsvY = 300;
+  }
+  CZhuJMData d;
+  CZhuJMJiSuan calc;
+};
+
+TEST(ZhuJMStirrups, LegsOfARectangle) {
+  struct Case {
+    const char* what;
+    float b, h;
+    int seismic, oneDirection, direction;
+    int legs1, legs2;  // along the main faces, along the others
+  } cases[] = {
+      // b 400 non-seismic: 3; h 600: (600 - 70) / 300 + 2 = 3.77 -> 3.
+      {"400 x 600", 400, 600, 0, 0, 1, 3, 3},
+      {"b 390", 390, 600, 0, 0, 1, 2, 3},
+      {"b 390, seismic", 390, 600, 2, 0, 1, 3, 3},  // (390 - 70) / 300 + 2 = 3.07
+      {"one direction, h 800", 400, 800, 0, 1, 1, 3, 3},
+      {"one direction, h 1200", 400, 1200, 0, 1, 1, 3, 4},
+      // Along h: (1200 - 70) / 300 + 2 = 5.77 -> 5; across, b 400 by size: 2.
+      {"main faces left and right", 400, 1200, 0, 1, 0, 5, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Column col;
+    col.d.m_fB = c.b, col.d.m_fH = c.h, col.d.m_nKangZhen = c.seismic, col.d.m_bDanXiang = c.oneDirection;
+    col.d.m_nFangXiang = c.direction;
+    EXPECT_EQ(col.calc.XuanGuJin(), 1);
+    EXPECT_EQ(col.calc.m_nGJZhi1, c.legs1);
+    EXPECT_EQ(col.calc.m_nGJZhi2, c.legs2);
+    EXPECT_EQ(col.d.m_nGJS, col.d.m_nGJMaxS);
+  }
+}
+
+TEST(ZhuJMStirrups, MoreLegsWhenTheStirrupsCannotCover) {
+  // 3 legs of 12 at 100 give 3393 mm2/m; 4000 needs a fourth leg (4524).
+  Column col;
+  col.d.m_fB = 400, col.d.m_fH = 600;
+  col.calc.m_WorkResult.m_fAsvY = 4000, col.calc.m_WorkResult.m_fAsvX = 100;
+  EXPECT_EQ(col.calc.XuanGuJin(), 1);
+  EXPECT_EQ(col.calc.m_nGJZhi1, 4);
+  col.d.m_bDuoZhiGu = 0;
+  EXPECT_EQ(col.calc.XuanGuJin(), 0);
+}
+
+TEST(ZhuJMStirrups, WideSectionWarns) {
+  ClearMessageLog();
+  Column col;
+  col.d.m_fB = 2000, col.d.m_fH = 600;
+  col.calc.XuanGuJin();
+  EXPECT_TRUE(LogHas("警告!截面b太大，Y向箍筋肢距可能不满足规范要求!"));
+  EXPECT_LE(col.calc.m_nGJZhi1, 5);
+}
+
+TEST(ZhuJMStirrups, RoundSectionCountsItsRing) {
+  Column col;
+  col.d.m_nJMType = 2, col.d.m_fB = col.d.m_fH = 600, col.d.m_fBaoHuCeng = 30;
+  col.calc.m_arZJD.Add(25);
+  // (600 - 60 - 20) pi / 300 + 1 = 6.4 -> 6, raised to 8 for D 600.
+  EXPECT_EQ(col.calc.XuanGuJin(), 1);
+  EXPECT_EQ(col.calc.m_nGJZhi1, 8);
+  EXPECT_EQ(col.calc.m_nGJZhi2, 8);
+  // 6000 mm2 of bars of 25 need 13 of them.
+  col.calc.m_WorkResult.m_fAsAll = 6000;
+  col.calc.XuanGuJin();
+  EXPECT_EQ(col.calc.m_nGJZhi1, 13);
+}
+
+TEST(ZhuJMStirrups, LegSpacingByKindAndSeismicGrade) {
+  struct Case {
+    int kind, seismic, intensity, site, densified, g;
+  } cases[] = {
+      {0, 1, 0, 2, 0, 300}, {1, 1, 0, 2, 0, 200}, {1, 2, 0, 2, 0, 250}, {1, 3, 0, 2, 0, 250}, {1, 4, 0, 2, 0, 300},
+      {2, 0, 7, 2, 0, 300}, {2, 0, 7, 3, 0, 250}, {2, 0, 8, 4, 0, 200}, {2, 0, 9, 1, 0, 200}, {3, 0, 0, 2, 1, 250},
+      {3, 0, 0, 2, 0, 300},
+  };
+  for (const Case& c : cases) {
+    Column col;
+    col.d.m_nZhuType = c.kind, col.d.m_nKangZhen = c.seismic, col.d.m_nLieDu = c.intensity;
+    col.d.m_nChangDi = c.site, col.d.m_bJiaMi = c.densified;
+    EXPECT_EQ(col.calc.GetGuJinMaxZhiJu(), c.g) << c.kind << "/" << c.seismic << "/" << c.intensity;
+  }
+}
+
+TEST(ZhuJMStirrups, LargestSpacingOfADiameter) {
+  EXPECT_EQ(CZhuJMJiSuan::GuJinMaxS(8, 2, 1000), 100);  // 2 x 50.27 x 1000 / 1000
+  EXPECT_GT(CZhuJMJiSuan::GuJinMaxS(8, 2, 0), 100000);   // nothing required: no limit, no overflow
+}
+
+}  // namespace
