@@ -20,6 +20,9 @@
 #include "calc/PorflowCalculate.h"
 #include "levee/LeveeItem.h"
 #include "model/PorflowItem.h"
+#include "mender/repair_calc.h"
+#include "mender/repair_draw.h"
+#include "mender/repair_item.h"
 
 #include "bench_work.h"
 
@@ -127,6 +130,27 @@ void BM_PorflowFormulaItem(benchmark::State& state) {
   SecondsPerItem(state);
 }
 
+// Mender's item: its selected calculation, the book and the three drawings.
+void BM_MenderItem(benchmark::State& state) {
+  bench::BenchWork work;
+  CRepairItem item;
+  std::string path = std::string(SUITE_SOURCE_DIR) + "examples/Mender/&MNDR_0001.DAT";
+  if (!work.Ok() || item.LoadData(path.data()) != 1) {
+    state.SkipWithError("the example item was not read");
+    return;
+  }
+  item.SetFileName("&MNDR_0001");
+  for (auto _ : state) {
+    ClearMessageLog();
+    CRepairCalc calc;
+    if (mender::RunRepairCalculation(item, G_strWorkPath.GetString(), calc) != 1) {
+      state.SkipWithError("the calculation stopped");
+      break;
+    }
+  }
+  SecondsPerItem(state);
+}
+
 BENCHMARK(BM_ExampleSimpleSubgrade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleComplexSubgrade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleSimpleDam)->Unit(benchmark::kMillisecond);
@@ -134,5 +158,6 @@ BENCHMARK(BM_ExampleComplexDam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleWidening)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PorflowFiniteElementItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PorflowFormulaItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenderItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
