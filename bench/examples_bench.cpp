@@ -23,6 +23,7 @@
 #include "mender/repair_calc.h"
 #include "mender/repair_draw.h"
 #include "mender/repair_item.h"
+#include "dam_data.h"
 
 #include "bench_work.h"
 
@@ -151,6 +152,25 @@ void BM_MenderItem(benchmark::State& state) {
   SecondsPerItem(state);
 }
 
+// Damweight's item: the checks of its design code and their book.
+void BM_DamweightItem(benchmark::State& state) {
+  bench::BenchWork work;
+  CDamItem item;
+  if (!work.Ok() || item.LoadData(std::string(SUITE_SOURCE_DIR) + "examples/Damweight/&QDWT_0001.DAT") != 1) {
+    state.SkipWithError("the example item was not read");
+    return;
+  }
+  item.SetFileName("&QDWT_0001");
+  for (auto _ : state) {
+    ClearMessageLog();
+    if (item.Current().Calculate() != 1) {
+      state.SkipWithError("the calculation stopped");
+      break;
+    }
+  }
+  SecondsPerItem(state);
+}
+
 BENCHMARK(BM_ExampleSimpleSubgrade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleComplexSubgrade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleSimpleDam)->Unit(benchmark::kMillisecond);
@@ -159,5 +179,6 @@ BENCHMARK(BM_ExampleWidening)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PorflowFiniteElementItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PorflowFormulaItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenderItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamweightItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
