@@ -1,6 +1,8 @@
 // The whole calculation of each shipped example item, as its calculate
 // command runs it: the item read from the example project, its sketch and its
-// calculation book with the drawings, in a private work folder.
+// calculation book with the drawings, in a private work folder. Each
+// program's items are named after the program; "s/item" is one item's whole
+// calculation in seconds.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,12 +17,24 @@
 #include "items/WideningData.h"
 #include "settlement/SettlementCalc.h"
 #include "settlement/WideningSettlement.h"
+#include "calc/PorflowCalculate.h"
+#include "levee/LeveeItem.h"
+#include "model/PorflowItem.h"
+#include "mender/repair_calc.h"
+#include "mender/repair_draw.h"
+#include "mender/repair_item.h"
+#include "dam_data.h"
 
 #include "bench_work.h"
 
 namespace {
 
 const std::string kExamples = std::string(SUITE_SOURCE_DIR) + "examples/Fenbed/";
+const std::string kPorflowExamples = std::string(SUITE_SOURCE_DIR) + "examples/Porflow/";
+
+void SecondsPerItem(benchmark::State& state) {
+  state.counters["s/item"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 template <class Item>
 void RunExample(benchmark::State& state, const char* base, const std::function<int(Item&, FILE*)>& book) {
@@ -45,6 +59,7 @@ void RunExample(benchmark::State& state, const char* base, const std::function<i
       break;
     }
   }
+  SecondsPerItem(state);
 }
 
 void BM_ExampleSimpleSubgrade(benchmark::State& state) {
@@ -72,10 +87,98 @@ void BM_ExampleWidening(benchmark::State& state) {
     return CWideningSettlementCalc().Calculate(&d, fp);
   });
 }
+// The finite-element item: its mesh, the free-surface iteration, the book,
+// the result drawings and the field files, all into the work folder.
+void BM_PorflowFiniteElementItem(benchmark::State& state) {
+  bench::BenchWork work;
+  CPorflowData_YXY item;
+  if (!work.Ok() || item.LoadData(kPorflowExamples + "&JQ_0001.DAT") != 1) {
+    state.SkipWithError("the example item was not read");
+    return;
+  }
+  // The result names from the base name, as the program gives them.
+  const CString name = item.m_strName;
+  item.SetFileName("&JQ_0001");
+  item.m_strName = name;
+  for (auto _ : state) {
+    ClearMessageLog();
+    if (CalculateYXYItem(item, "&JQ_0001") != 1) {
+      state.SkipWithError("the calculation stopped");
+      break;
+    }
+  }
+  SecondsPerItem(state);
+}
+// The formula item of the levee.
+void BM_PorflowFormulaItem(benchmark::State& state) {
+  bench::BenchWork work;
+  CPorflowData_GongShi item;
+  if (!work.Ok() || item.LoadData(kPorflowExamples + "&JQ_0002.DAT") != 1) {
+    state.SkipWithError("the example item was not read");
+    return;
+  }
+  // The result names from the base name, as the program gives them.
+  const CString name = item.m_strName;
+  item.SetFileName("&JQ_0002");
+  item.m_strName = name;
+  for (auto _ : state) {
+    ClearMessageLog();
+    if (item.Calculate(G_strWorkPath.GetString(), "&JQ_0002") != 1) {
+      state.SkipWithError("the calculation stopped");
+      break;
+    }
+  }
+  SecondsPerItem(state);
+}
+
+// Mender's item: its selected calculation, the book and the three drawings.
+void BM_MenderItem(benchmark::State& state) {
+  bench::BenchWork work;
+  CRepairItem item;
+  std::string path = std::string(SUITE_SOURCE_DIR) + "examples/Mender/&MNDR_0001.DAT";
+  if (!work.Ok() || item.LoadData(path.data()) != 1) {
+    state.SkipWithError("the example item was not read");
+    return;
+  }
+  item.SetFileName("&MNDR_0001");
+  for (auto _ : state) {
+    ClearMessageLog();
+    CRepairCalc calc;
+    if (mender::RunRepairCalculation(item, G_strWorkPath.GetString(), calc) != 1) {
+      state.SkipWithError("the calculation stopped");
+      break;
+    }
+  }
+  SecondsPerItem(state);
+}
+
+// Damweight's item: the checks of its design code and their book.
+void BM_DamweightItem(benchmark::State& state) {
+  bench::BenchWork work;
+  CDamItem item;
+  if (!work.Ok() || item.LoadData(std::string(SUITE_SOURCE_DIR) + "examples/Damweight/&QDWT_0001.DAT") != 1) {
+    state.SkipWithError("the example item was not read");
+    return;
+  }
+  item.SetFileName("&QDWT_0001");
+  for (auto _ : state) {
+    ClearMessageLog();
+    if (item.Current().Calculate() != 1) {
+      state.SkipWithError("the calculation stopped");
+      break;
+    }
+  }
+  SecondsPerItem(state);
+}
+
 BENCHMARK(BM_ExampleSimpleSubgrade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleComplexSubgrade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleSimpleDam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleComplexDam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExampleWidening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PorflowFiniteElementItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PorflowFormulaItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenderItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamweightItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace

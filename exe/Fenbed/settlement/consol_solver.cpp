@@ -121,22 +121,33 @@ int CConsolidationSolver::Advance(int steps) {
   }
   const double aTop = m_pC[0] * m_fdt / dz2 / div, aBottom = m_pC[n - 1] * m_fdt / dz2 / div;
   if (unstable) tell_error(0, "警告: 时间间隔太大，不能保证收敛 !");
+  // Each step writes the new pressures over the step before last and the two
+  // arrays change places, so no step copies one into the other. A drained
+  // face is not written before it is zeroed: on the first step the written
+  // array still holds the zeros the set-up left there, as a separate array
+  // of the new pressures would.
+  const float* u0 = m_pU0;
+  float* next = m_pU;
+  float* prev = m_pUPrev;
+  const auto capped = [u0](int j, float u) { return u > u0[j] ? u0[j] : u; };
   for (int s = 0; s < steps; ++s) {
     // The first step still sees the applied pressure at a drained face.
     if (m_fElapsed > 0.001) {
-      if (m_bTopDrained) m_pU[0] = m_pUPrev[0] = 0;
-      if (m_bBottomDrained) m_pU[n - 1] = m_pUPrev[n - 1] = 0;
+      if (m_bTopDrained) next[0] = prev[0] = 0;
+      if (m_bBottomDrained) next[n - 1] = prev[n - 1] = 0;
     }
     for (int j = 1; j <= n - 2; ++j)
-      m_pU[j] = float(a[j] * (m_pUPrev[j - 1] + m_pUPrev[j + 1]) + (1 - 2 * a[j]) * m_pUPrev[j]);
-    if (!m_bTopDrained) m_pU[0] = float(2 * aTop * m_pUPrev[1] + (1 - 2 * aTop) * m_pUPrev[0]);
-    if (!m_bBottomDrained) m_pU[n - 1] = float(2 * aBottom * m_pUPrev[n - 2] + (1 - 2 * aBottom) * m_pUPrev[n - 1]);
-    for (int j = 0; j < n; ++j) {
-      if (m_pU[j] > m_pU0[j]) m_pU[j] = m_pU0[j];
-      m_pUPrev[j] = m_pU[j];
-    }
+      next[j] = capped(j, float(a[j] * (prev[j - 1] + prev[j + 1]) + (1 - 2 * a[j]) * prev[j]));
+    if (m_bTopDrained) next[0] = capped(0, next[0]);
+    else next[0] = capped(0, float(2 * aTop * prev[1] + (1 - 2 * aTop) * prev[0]));
+    if (m_bBottomDrained) next[n - 1] = capped(n - 1, next[n - 1]);
+    else next[n - 1] = capped(n - 1, float(2 * aBottom * prev[n - 2] + (1 - 2 * aBottom) * prev[n - 1]));
+    std::swap(next, prev);
     m_fElapsed += m_fdt;
   }
+  // Both arrays end as the last step left them (the caller reads either).
+  if (prev != m_pU) std::copy(prev, prev + n, m_pU);
+  std::copy(m_pU, m_pU + n, m_pUPrev);
   for (int i = 0; i < n; ++i) {
     if (m_pU0[i] < kNoPressure) {
       m_pD[i] = 0;
