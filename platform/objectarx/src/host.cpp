@@ -21,6 +21,7 @@ const char* StatusText(ErrorStatus s) {
     case ErrorStatus::eNullObjectId: return "eNullObjectId";
     case ErrorStatus::eWasOpenForWrite: return "eWasOpenForWrite";
     case ErrorStatus::eNotOpenForWrite: return "eNotOpenForWrite";
+    case ErrorStatus::eNotThatKindOfClass: return "eNotThatKindOfClass";
     case ErrorStatus::eFileNotFound: return "eFileNotFound";
     case ErrorStatus::eBadDxfFile: return "eBadDxfFile";
     case ErrorStatus::eFileWriteError: return "eFileWriteError";

@@ -25,6 +25,7 @@ enum class ErrorStatus : int {
   eNullObjectId = 34,
   eWasOpenForWrite = 45,
   eNotOpenForWrite = 46,
+  eNotThatKindOfClass = 47,
   eFileNotFound = 51,
   eBadDxfFile = 72,
   eFileWriteError = 124,
