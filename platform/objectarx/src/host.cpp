@@ -26,6 +26,8 @@ const char* StatusText(ErrorStatus s) {
     case ErrorStatus::eBadDxfFile: return "eBadDxfFile";
     case ErrorStatus::eFileWriteError: return "eFileWriteError";
     case ErrorStatus::eNotApplicable: return "eNotApplicable";
+    case ErrorStatus::eInvalidBlockName: return "eInvalidBlockName";
+    case ErrorStatus::eWrongObjectType: return "eWrongObjectType";
   }
   return "eUnknown";
 }

@@ -30,6 +30,8 @@ enum class ErrorStatus : int {
   eBadDxfFile = 72,
   eFileWriteError = 124,
   eNotApplicable = 360,
+  eInvalidBlockName = 391,
+  eWrongObjectType = 392,
 };
 const char* StatusText(ErrorStatus s);
 
@@ -96,6 +98,7 @@ struct Entity {
   int color = kColorByLayer;     // colour index
   double widthFactor = 1;        // text
   std::vector<Point2> verts;     // lightweight polyline
+  std::vector<double> bulges;    // per vertex; none: straight
   bool closed = false;           // lightweight polyline
   std::string block;             // the block a reference shows; its position in p0
   ResBufChain xdata;       // every application's chain, each led by its 1001 name
