@@ -5,6 +5,7 @@
 #include "sheetlink/hooks.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
+#include "sheetlink/paths.h"
 
 namespace VrArxModules {
 
@@ -299,6 +300,14 @@ void SheetlinkModule::CmdHookAcad() {
     }
     VrShareArxFun::DebugCmdMsg(h.trace, h.msg);
   }
+}
+
+void SheetlinkModule::CmdAddSupportPath() {
+  VrShareArxFun::DebugCmdMsg("\n...[支持路径]  CmdAddSupportPath...");
+  std::string path;
+  if (arx::Host::Get().Ed().GetString(true, "\n*** 请输入增加支持路径：", path) != arx::RTNORM) return;
+  if (path.size() > 500) path.resize(500);
+  if (!path.empty()) VrShareArxFun::SetCurProfileSupportPath(path.c_str(), 1);
 }
 
 }  // namespace VrArxModules

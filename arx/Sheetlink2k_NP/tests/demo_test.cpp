@@ -328,4 +328,18 @@ TEST_F(DemoCommands, HookAnswersTheMessagesItWatches) {
   EXPECT_FALSE(arx::Host::Get().Loop().Dispatch({0x200, 0, 0}));
 }
 
+TEST_F(DemoCommands, AddSupportPathAddsTheTypedFolderOnce) {
+  arx::Host::Get().SetEnv("ACAD", "C:/Cad");
+  for (int i = 0; i < 2; ++i) {
+    Ed().Script({ScriptItem::Str("D:/My Blocks")});
+    SheetlinkModule::CmdAddSupportPath();
+  }
+  Ed().Script({ScriptItem::Esc()});
+  SheetlinkModule::CmdAddSupportPath();
+  std::string v;
+  ASSERT_TRUE(arx::Host::Get().GetEnv("ACAD", v));
+  EXPECT_EQ(v, "C:/Cad;D:/My Blocks");
+  EXPECT_EQ(Ed().Prompts().back(), "\n*** 请输入增加支持路径：");
+}
+
 }  // namespace

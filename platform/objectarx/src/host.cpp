@@ -650,6 +650,13 @@ Host::Host() : m_doc(std::make_unique<Document>()) {
   m_vars = {{"DRAGMODE", 2}, {"DRAGP1", 10}, {"DRAGP2", 25}, {"ORTHOMODE", 0}};
 }
 
+bool Host::GetEnv(const std::string& name, std::string& value) const {
+  auto it = m_env.find(name);
+  if (it == m_env.end()) return false;
+  value = it->second;
+  return true;
+}
+
 int Host::GetVar(const std::string& name) const {
   auto it = m_vars.find(name);
   return it == m_vars.end() ? 0 : it->second;

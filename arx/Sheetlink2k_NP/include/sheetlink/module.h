@@ -99,6 +99,7 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
   static void CmdDrawBlockRef();
   static void CmdLayerOperator();
   static void CmdHookAcad();
+  static void CmdAddSupportPath();
 
   // The hook of CmdHookAcad: 1 (swallowed by a filter) for the messages it watches.
   static int DoHook(const arx::Message& m);

@@ -302,6 +302,9 @@ class Host {
   // System variables; an unknown name reads 0.
   int GetVar(const std::string& name) const;
   void SetVar(const std::string& name, int value) { m_vars[name] = value; }
+  // The current profile's environment values ("ACAD": the support path).
+  bool GetEnv(const std::string& name, std::string& value) const;
+  void SetEnv(const std::string& name, const std::string& value) { m_env[name] = value; }
 
  private:
   Host();
@@ -310,6 +313,7 @@ class Host {
   CommandStack m_commands;
   MessageLoop m_loop;
   std::map<std::string, int> m_vars;
+  std::map<std::string, std::string> m_env;
 };
 
 }  // namespace arx
