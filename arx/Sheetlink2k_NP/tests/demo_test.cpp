@@ -269,9 +269,11 @@ TEST_F(BaseJig, SamplerAnswersNoChangeForARepeatedValue) {
     ScriptItem item;
     arx::EdJig::DragStatus want;
   };
-  // The shared last point starts at 0.01 in every coordinate.
+  // The last sample is shared by every jig, so the table starts from a known one.
   const Case cases[] = {
-      {0, ScriptItem::Move(0.01, 0.01, 0.01), arx::EdJig::kNoChange},
+      {0, ScriptItem::Move(-31, 17), arx::EdJig::kNormal},
+      {0, ScriptItem::Move(-31, 17), arx::EdJig::kNoChange},
+      {0, ScriptItem::Esc(), arx::EdJig::kCancel},
       {0, ScriptItem::Move(2, 0), arx::EdJig::kNormal},
       {1, ScriptItem::Move(5, 0), arx::EdJig::kNormal},         // distance 5 from the start
       {1, ScriptItem::Move(0, 5.000001), arx::EdJig::kNoChange},  // within 1e-5 of 5
