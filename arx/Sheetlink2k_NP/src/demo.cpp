@@ -302,6 +302,19 @@ void SheetlinkModule::CmdHookAcad() {
   }
 }
 
+arx::ErrorStatus SheetlinkModule::NewAcDbFileFun(arx::Database* db, void* data) {
+  if (!db) return arx::ErrorStatus::eInvalidInput;
+  const int n = data ? *static_cast<const int*>(data) : 10;
+  for (int i = 0; i < n; ++i) {
+    arx::Entity c;
+    c.kind = arx::EntityKind::Circle;
+    c.radius = i + 1;
+    c.color = i;
+    db->Append(c);
+  }
+  return arx::ErrorStatus::eOk;
+}
+
 void SheetlinkModule::CmdAddSupportPath() {
   VrShareArxFun::DebugCmdMsg("\n...[支持路径]  CmdAddSupportPath...");
   std::string path;

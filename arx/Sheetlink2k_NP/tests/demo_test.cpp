@@ -344,4 +344,19 @@ TEST_F(DemoCommands, AddSupportPathAddsTheTypedFolderOnce) {
   EXPECT_EQ(Ed().Prompts().back(), "\n*** 请输入增加支持路径：");
 }
 
+TEST_F(DemoCommands, NewFileDrawingHoldsAsManyCirclesAsItsData) {
+  for (int n : {1, 3}) {
+    arx::Database db;
+    ASSERT_EQ(SheetlinkModule::NewAcDbFileFun(&db, &n), arx::ErrorStatus::eOk);
+    const auto ids = db.SpaceIds();
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(db.Open(ids.back())->radius, n);
+    EXPECT_EQ(db.Open(ids.back())->color, n - 1);
+  }
+  arx::Database db;
+  SheetlinkModule::NewAcDbFileFun(&db, nullptr);
+  EXPECT_EQ(db.SpaceIds().size(), 10u);
+  EXPECT_EQ(SheetlinkModule::NewAcDbFileFun(nullptr, nullptr), arx::ErrorStatus::eInvalidInput);
+}
+
 }  // namespace

@@ -103,6 +103,8 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
 
   // The hook of CmdHookAcad: 1 (swallowed by a filter) for the messages it watches.
   static int DoHook(const arx::Message& m);
+  // Draws n concentric circles into the database (n the int data points to, 10 without data).
+  static arx::ErrorStatus NewAcDbFileFun(arx::Database* db, void* data);
 };
 
 // The demonstration jig: 0 a point on a polyline, 1 any number of points,
