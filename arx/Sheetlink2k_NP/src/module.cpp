@@ -143,11 +143,6 @@ int SheetlinkModule::UnloadModule() {
   return 1;
 }
 
-void SheetlinkModule::CmdSheetlinkTest() {
-  VrShareArxFun::MsgCmdInfo("\nSheetlink %s: %s", VrShareArxFun::Str_GetModuleVer().c_str(),
-                            G_SheetlinkModule.GetModuleName().c_str());
-}
-
 }  // namespace VrArxModules
 
 extern "C" int acrxEntryPoint(int msg, void* pkt) {

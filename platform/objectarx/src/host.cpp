@@ -21,10 +21,13 @@ const char* StatusText(ErrorStatus s) {
     case ErrorStatus::eNullObjectId: return "eNullObjectId";
     case ErrorStatus::eWasOpenForWrite: return "eWasOpenForWrite";
     case ErrorStatus::eNotOpenForWrite: return "eNotOpenForWrite";
+    case ErrorStatus::eNotThatKindOfClass: return "eNotThatKindOfClass";
     case ErrorStatus::eFileNotFound: return "eFileNotFound";
     case ErrorStatus::eBadDxfFile: return "eBadDxfFile";
     case ErrorStatus::eFileWriteError: return "eFileWriteError";
     case ErrorStatus::eNotApplicable: return "eNotApplicable";
+    case ErrorStatus::eInvalidBlockName: return "eInvalidBlockName";
+    case ErrorStatus::eWrongObjectType: return "eWrongObjectType";
   }
   return "eUnknown";
 }
@@ -259,9 +262,11 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
   w.Pair(2, "ENTITIES");
   for (ObjectId id : m_space) {
     const Entity& e = m_entities.at(id);
-    static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT"};
+    static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE", "INSERT"};
     w.Pair(0, names[static_cast<int>(e.kind)]);
     w.Pair(8, e.layer);
+    if (e.color != kColorByLayer) w.Pair(62, std::to_string(e.color));
+    if (e.kind == EntityKind::BlockRef) w.Pair(2, e.block);
     w.Point(10, e.p0);
     switch (e.kind) {
       case EntityKind::Line: w.Point(11, e.p1); break;
@@ -276,9 +281,23 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
         w.Pair(1, e.text);
         w.Pair(50, e.a0);
         break;
-      case EntityKind::Point: break;
+      case EntityKind::Point:
+      case EntityKind::BlockRef: break;
+      case EntityKind::Polyline:
+        w.Pair(66, "1");
+        w.Pair(70, e.closed ? "1" : "0");
+        break;
     }
     WriteXData(w, e.xdata);
+    if (e.kind == EntityKind::Polyline) {
+      for (const Point2& v : e.verts) {
+        w.Pair(0, "VERTEX");
+        w.Pair(8, e.layer);
+        w.Point(10, {v.x, v.y, 0});
+      }
+      w.Pair(0, "SEQEND");
+      w.Pair(8, e.layer);
+    }
   }
   w.Pair(0, "ENDSEC");
   w.Pair(0, "EOF");
@@ -466,6 +485,90 @@ int Editor::FileDialog(const std::string& title, const std::string& defaultName,
   return RTNORM;
 }
 
+int Editor::GrRead(int& type, Point3& point, int& key) {
+  ScriptItem it;
+  type = 0;
+  key = 0;
+  if (!Next(it) || it.kind == ScriptItem::Cancel) return RTCAN;
+  switch (it.kind) {
+    case ScriptItem::Drag: type = 5; point = it.point; break;
+    case ScriptItem::Pick: type = 3; point = it.point; break;
+    case ScriptItem::Enter: type = 2; key = 13; break;
+    case ScriptItem::Text:
+      type = 2;
+      key = it.text.empty() ? 13 : static_cast<unsigned char>(it.text[0]);
+      break;
+    case ScriptItem::Cancel: break;
+  }
+  return RTNORM;
+}
+
+int Editor::DragSample(Point3& point, std::string& text) {
+  ScriptItem it;
+  if (!Next(it) || it.kind == ScriptItem::Cancel) return -1;
+  switch (it.kind) {
+    case ScriptItem::Drag: point = it.point; return 0;
+    case ScriptItem::Pick: point = it.point; return 1;
+    case ScriptItem::Enter: return 2;
+    case ScriptItem::Text: text = it.text; return 3;
+    case ScriptItem::Cancel: break;
+  }
+  return -1;
+}
+
+// ----------------------------------------------------------------- jig ----
+
+EdJig::DragStatus EdJig::Sample(Point3& p, std::string* text) {
+  std::string t;
+  m_final = false;
+  switch (Host::Get().Ed().DragSample(p, t)) {
+    case 0: return kNormal;
+    case 1: m_final = true; return kNormal;
+    case 2: return kNull;
+    case 3:
+      m_final = true;
+      if (text) {
+        *text = t;
+        return kNormal;
+      }
+      return kOther;
+    default: return kCancel;
+  }
+}
+
+EdJig::DragStatus EdJig::acquirePoint(Point3& p, const Point3& base) {
+  (void)base;
+  return Sample(p, nullptr);
+}
+
+EdJig::DragStatus EdJig::acquireDist(double& d, const Point3& base) {
+  Point3 p = base;
+  const DragStatus s = Sample(p, nullptr);
+  if (s == kNormal) d = std::hypot(p.x - base.x, p.y - base.y, p.z - base.z);
+  return s;
+}
+
+EdJig::DragStatus EdJig::acquireAngle(double& a, const Point3& base) {
+  Point3 p = base;
+  const DragStatus s = Sample(p, nullptr);
+  if (s == kNormal) a = std::atan2(p.y - base.y, p.x - base.x);
+  return s;
+}
+
+EdJig::DragStatus EdJig::acquireString(std::string& s) {
+  Point3 p;
+  return Sample(p, &s);
+}
+
+EdJig::DragStatus EdJig::drag() {
+  for (;;) {
+    const DragStatus s = sampler();
+    if (s == kNormal) update();
+    if (s != kNormal && s != kNoChange) return s;
+    if (m_final) return kNormal;
+  }
+}
+
 // ------------------------------------------------------------ commands ----
 
 ErrorStatus CommandStack::AddCommand(const std::string& group, const std::string& globalName,
@@ -527,7 +630,37 @@ ErrorStatus Document::Lock(LockMode mode) {
   return ErrorStatus::eOk;
 }
 
-Host::Host() : m_doc(std::make_unique<Document>()) {}
+std::vector<Entity>& Database::Block(const std::string& name) {
+  AddRecord("BLOCK_RECORD", {name, {}});
+  return m_blocks[name];
+}
+
+const std::vector<Entity>* Database::FindBlock(const std::string& name) const {
+  auto it = m_blocks.find(name);
+  return it == m_blocks.end() ? nullptr : &it->second;
+}
+
+ErrorStatus Database::SetCurrentLayer(const std::string& name) {
+  if (!FindRecord("LAYER", name)) return ErrorStatus::eKeyNotFound;
+  m_clayer = name;
+  return ErrorStatus::eOk;
+}
+
+Host::Host() : m_doc(std::make_unique<Document>()) {
+  m_vars = {{"DRAGMODE", 2}, {"DRAGP1", 10}, {"DRAGP2", 25}, {"ORTHOMODE", 0}};
+}
+
+bool Host::GetEnv(const std::string& name, std::string& value) const {
+  auto it = m_env.find(name);
+  if (it == m_env.end()) return false;
+  value = it->second;
+  return true;
+}
+
+int Host::GetVar(const std::string& name) const {
+  auto it = m_vars.find(name);
+  return it == m_vars.end() ? 0 : it->second;
+}
 
 Host& Host::Get() {
   static Host host;

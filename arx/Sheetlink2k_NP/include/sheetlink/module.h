@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/jig.h"
 
 namespace VrShareMfcFun {
 
@@ -89,6 +90,45 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
 
   static void CmdInsertFile();
   static void CmdSheetlinkTest();
+
+  // Exercises of the module's classes for other modules to register; this
+  // module registers none of them.
+  static void CmdPickPtOnPline();
+  static void CmdPickPoint();
+  static void CmdDrawRect();
+  static void CmdDrawBlockRef();
+  static void CmdLayerOperator();
+  static void CmdHookAcad();
+  static void CmdAddSupportPath();
+
+  // The hook of CmdHookAcad: 1 (swallowed by a filter) for the messages it watches.
+  static int DoHook(const arx::Message& m);
+  // Draws n concentric circles into the database (n the int data points to, 10 without data).
+  static arx::ErrorStatus NewAcDbFileFun(arx::Database* db, void* data);
+};
+
+// The demonstration jig: 0 a point on a polyline, 1 any number of points,
+// 2 a rectangle, 3 a block reference, 4 moving given entities.
+class CDemoJig : public VrShareArxFun::AsdkBaseJig {
+ public:
+  // 1 when every point of the mode was taken; mode 1 has no limit, so 0.
+  int Run(int mode);
+  int CreateJigEnt() override;
+  int UpdateJigEnt() override;
+
+  const arx::Entity* m_pPLine = nullptr;
+  std::vector<arx::Point3> m_arrPts;
+  std::vector<arx::ObjectId> m_idsDrag;
+  int m_nMode = 0;
+  int m_nStep = 0;
+
+ protected:
+  void SetJigProperty() override;
+
+ private:
+  void MoveBack();
+  bool m_moved = false;
+  arx::Point3 m_firstCursor;
 };
 
 extern SheetlinkModule G_SheetlinkModule;

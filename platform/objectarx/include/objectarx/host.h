@@ -25,10 +25,13 @@ enum class ErrorStatus : int {
   eNullObjectId = 34,
   eWasOpenForWrite = 45,
   eNotOpenForWrite = 46,
+  eNotThatKindOfClass = 47,
   eFileNotFound = 51,
   eBadDxfFile = 72,
   eFileWriteError = 124,
   eNotApplicable = 360,
+  eInvalidBlockName = 391,
+  eWrongObjectType = 392,
 };
 const char* StatusText(ErrorStatus s);
 
@@ -81,7 +84,9 @@ struct ResBuf {
 };
 using ResBufChain = std::vector<ResBuf>;
 
-enum class EntityKind { Line, Circle, Arc, Text, Point };
+enum class EntityKind { Line, Circle, Arc, Text, Point, Polyline, BlockRef };
+
+constexpr int kColorByLayer = 256;
 
 struct Entity {
   EntityKind kind = EntityKind::Line;
@@ -90,6 +95,12 @@ struct Entity {
   double radius = 0;       // circle, arc; text height
   double a0 = 0, a1 = 0;   // arc start and end angles (degrees); text rotation in a0
   std::string text;
+  int color = kColorByLayer;     // colour index
+  double widthFactor = 1;        // text
+  std::vector<Point2> verts;     // lightweight polyline
+  std::vector<double> bulges;    // per vertex; none: straight
+  bool closed = false;           // lightweight polyline
+  std::string block;             // the block a reference shows; its position in p0
   ResBufChain xdata;       // every application's chain, each led by its 1001 name
   void TransformBy(const Matrix3d& m);
 };
@@ -118,6 +129,15 @@ class Database {
   // Adds a record unless one of that name (letter case aside) exists; true when added.
   bool AddRecord(const std::string& table, SymbolRecord r);
 
+  // A block's definition, made (with its record) when it does not exist.
+  std::vector<Entity>& Block(const std::string& name);
+  const std::vector<Entity>* FindBlock(const std::string& name) const;
+
+  const std::string& CurrentLayer() const { return m_clayer; }
+  ErrorStatus SetCurrentLayer(const std::string& name);
+  bool UndoRecording() const { return m_undo; }
+  void SetUndoRecording(bool on) { m_undo = on; }
+
   // R12-style ASCII DXF with the tables above and every entity's extended data.
   ErrorStatus DxfOut(const std::string& path) const;
   ErrorStatus DxfIn(const std::string& path);
@@ -127,17 +147,22 @@ class Database {
   std::vector<ObjectId> m_space;
   std::map<ObjectId, Entity> m_entities;
   std::map<std::string, std::vector<SymbolRecord>> m_tables;
+  std::map<std::string, std::vector<Entity>> m_blocks;
+  std::string m_clayer = "0";
+  bool m_undo = true;
 };
 
 // Scripted input: each input call takes the next item.
 struct ScriptItem {
-  enum Kind { Text, Pick, Cancel, Enter } kind = Enter;
+  // Drag: the cursor moves there without a pick (what a drag samples).
+  enum Kind { Text, Pick, Cancel, Enter, Drag } kind = Enter;
   std::string text;
   Point3 point;
   static ScriptItem Str(std::string s) { return {Text, std::move(s), {}}; }
   static ScriptItem At(double x, double y, double z = 0) { return {Pick, {}, {x, y, z}}; }
   static ScriptItem Esc() { return {Cancel, {}, {}}; }
   static ScriptItem Return() { return {Enter, {}, {}}; }
+  static ScriptItem Move(double x, double y, double z = 0) { return {Drag, {}, {x, y, z}}; }
 };
 
 class Editor {
@@ -148,6 +173,14 @@ class Editor {
   int GetPoint(const std::string& prompt, Point3& out);
   // The file dialog answers from the same script: a text is the chosen path.
   int FileDialog(const std::string& title, const std::string& defaultName, std::string& out);
+  // One raw input event: type 5 a cursor move, 3 a picked point, 2 a key
+  // (its code in key); RTCAN when the user cancels or the script is spent.
+  int GrRead(int& type, Point3& point, int& key);
+  // The next drag sample: 0 a move, 1 a pick, 2 Enter, 3 a text, -1 a cancel.
+  int DragSample(Point3& point, std::string& text);
+  // Drawing units per screen pixel of the current view.
+  double UnitsPerPixel() const { return m_unitsPerPixel; }
+  void SetUnitsPerPixel(double u) { m_unitsPerPixel = u; }
   void Print(const std::string& text) { m_output += text; }
   // A message box answers OK (1) and is kept for the caller to read.
   int MessageBox(const std::string& text, unsigned type) {
@@ -170,6 +203,35 @@ class Editor {
   std::vector<std::string> m_prompts;
   std::string m_lastDialogDefault;
   std::vector<std::string> m_boxes;
+  double m_unitsPerPixel = 0.5;
+};
+
+// The host's drag loop: a derived jig samples input, updates what it drags
+// and the loop ends on a pick, a cancel or an empty answer.
+class EdJig {
+ public:
+  enum DragStatus { kNormal = 0, kOther = -3, kCancel = -4, kNull = -5, kNoChange = -6 };
+  virtual ~EdJig() = default;
+  DragStatus drag();
+  int UserInputControls() const { return m_controls; }
+  int SpecialCursorType() const { return m_cursor; }
+
+ protected:
+  virtual DragStatus sampler() = 0;
+  virtual bool update() = 0;
+  virtual Entity* entity() const = 0;
+  DragStatus acquirePoint(Point3& p, const Point3& base);
+  DragStatus acquireDist(double& d, const Point3& base);
+  DragStatus acquireAngle(double& a, const Point3& base);
+  DragStatus acquireString(std::string& s);
+  void setUserInputControls(int c) { m_controls = c; }
+  void setSpecialCursorType(int c) { m_cursor = c; }
+
+ private:
+  DragStatus Sample(Point3& p, std::string* text);
+  bool m_final = false;
+  int m_controls = 0;
+  int m_cursor = 0;
 };
 
 using CommandFn = void (*)();
@@ -237,6 +299,12 @@ class Host {
   Editor& Ed() { return m_editor; }
   CommandStack& Commands() { return m_commands; }
   MessageLoop& Loop() { return m_loop; }
+  // System variables; an unknown name reads 0.
+  int GetVar(const std::string& name) const;
+  void SetVar(const std::string& name, int value) { m_vars[name] = value; }
+  // The current profile's environment values ("ACAD": the support path).
+  bool GetEnv(const std::string& name, std::string& value) const;
+  void SetEnv(const std::string& name, const std::string& value) { m_env[name] = value; }
 
  private:
   Host();
@@ -244,6 +312,8 @@ class Host {
   Editor m_editor;
   CommandStack m_commands;
   MessageLoop m_loop;
+  std::map<std::string, int> m_vars;
+  std::map<std::string, std::string> m_env;
 };
 
 }  // namespace arx

@@ -1,0 +1,45 @@
+// Plane geometry on polylines given as point arrays, on segments and on
+// rectangles. Results are 1 for success or yes, 0 otherwise.
+#pragma once
+
+#include <vector>
+
+#include "objectarx/host.h"
+
+namespace VrShareArxFun::CArxBaseFun {
+
+using Pts = std::vector<arx::Point2>;
+
+// The ray is a half-line from pt; every crossing is returned.
+int GetInsect(const arx::Point2& pt, double angle, const Pts& pline, Pts& out);
+// The direction of the segment that follows the point (a vertex takes the next segment's).
+int GetPLinePtAng(const arx::Point2& pt, const Pts& pline, double& angle);
+// y of the line through the segment at x; 0 (y the start's) for a point or a vertical segment.
+int GetLinePtY(const arx::Point2& start, const arx::Point2& end, double x, double& y);
+int GetPLinePtY(const Pts& pline, double x, double& y);
+double GetPt2PLineYDis(const Pts& pline, const arx::Point2& pt);
+// The part of the polyline between two distances along it.
+int GetSubPLine(Pts& out, const Pts& pline, double startDist, double endDist);
+// The tightest rectangle about the polyline with the margin on its long
+// sides; corners 0 and 3 on the edge through the first point. On 0 the
+// output is empty.
+int GetPLinesRect(const Pts& pline, double margin, Pts& out);
+
+int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, arx::Point2& out);
+int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, arx::Point2& out);
+void GetLinePtEnd(arx::Point2& out, const arx::Point2& start, const double& length, const double& angle);
+int IsPtInLine(const arx::Point2& pt, const arx::Point2& start, const arx::Point2& end, double tol);
+int IsPtOnLine(const arx::Point2& pt, const arx::Point2& a, const arx::Point2& b, double tol);
+void GetRectPt(Pts& out, const arx::Point2& base, const double& width, const double& height, const double& angle);
+int IsPtInRect(const arx::Point2& pt, const arx::Point2& base, const double& width, const double& height,
+               const double& angle);
+// Both corners given in any order; borders are inside.
+int IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1);
+// A negative index counts as 0; past the end the value fills every new place.
+void SetArrayElement(Pts& arr, arx::Point2 value, int index);
+
+// A line entity's ends as plane points, and back (z 0).
+int GetLinePt2D(arx::ObjectId id, Pts& out);
+int SetLinePt2D(arx::ObjectId id, const Pts& pts);
+
+}  // namespace VrShareArxFun::CArxBaseFun

@@ -1,0 +1,326 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "sheetlink/hooks.h"
+#include "sheetlink/messages.h"
+#include "sheetlink/module.h"
+#include "sheetlink/paths.h"
+
+namespace VrArxModules {
+
+using VrShareArxFun::TransLengthPixelToWorld;
+
+namespace {
+
+constexpr const char* kBlockName = "NAME";
+constexpr const char* kPickBlockPrompt = "Please pick bolck insert point :";
+
+// The point of a polyline closest to p and its distance along the polyline from the start.
+arx::Point3 ClosestOnPolyline(const arx::Entity& pl, const arx::Point3& p, double& along) {
+  along = 0;
+  if (pl.verts.empty()) return {};
+  arx::Point2 best = pl.verts.front();
+  double bestD = std::hypot(p.x - best.x, p.y - best.y), run = 0;
+  const std::size_t n = pl.verts.size();
+  const std::size_t segs = pl.closed ? n : n - 1;
+  for (std::size_t i = 0; i < segs; ++i) {
+    const arx::Point2 a = pl.verts[i], b = pl.verts[(i + 1) % n];
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const arx::Point2 q{a.x + t * dx, a.y + t * dy};
+    const double d = std::hypot(p.x - q.x, p.y - q.y);
+    if (d < bestD) {
+      bestD = d;
+      best = q;
+      along = run + t * std::sqrt(len2);
+    }
+    run += std::sqrt(len2);
+  }
+  return {best.x, best.y, 0};
+}
+
+// Mode 4 carries the cursor from update to update, across jigs.
+bool g_dragStarted = false;
+arx::Point3 g_dragPrev;
+
+}  // namespace
+
+void CDemoJig::SetJigProperty() {
+  AsdkBaseJig::SetJigProperty();
+  if (m_nMode == 0 || m_nMode == 2 || m_nMode == 3) {
+    setSpecialCursorType(7);
+  } else if (m_nMode == 1) {
+    setUserInputControls(2274);
+  }
+}
+
+int CDemoJig::CreateJigEnt() {
+  ClearAllEnt(1);
+  const double px = TransLengthPixelToWorld(m_nPixelSize);
+  switch (m_nMode) {
+    case 0:
+      Add_Circle({}, px / 2, 1, 0);
+      Add_Text({}, px, 7, 0);
+      return 1;
+    case 2: return Add_PLine({}, 1, 0) != 0;
+    case 3: {
+      arx::Entity ref;
+      ref.kind = arx::EntityKind::BlockRef;
+      ref.block = kBlockName;
+      arx::Database& db = arx::Host::Get().Current().Db();
+      if (!db.FindBlock(kBlockName)) return 0;
+      ref.layer = db.CurrentLayer();
+      return Add_Other(db.Append(std::move(ref)), 0) != 0;
+    }
+    case 4:
+      for (arx::ObjectId id : m_idsDrag) Add_Other(id, 0);
+      return 1;
+    default: return 1;
+  }
+}
+
+int CDemoJig::UpdateJigEnt() {
+  const double px = TransLengthPixelToWorld(m_nPixelSize);
+  if (m_arrPts.size() <= static_cast<std::size_t>(m_nStep)) m_arrPts.resize(m_nStep + 1);
+  switch (m_nMode) {
+    case 0: {
+      if (!m_pPLine) return 0;
+      double along = 0;
+      const arx::Point3 at = ClosestOnPolyline(*m_pPLine, m_ptCur, along);
+      m_arrPts[0] = at;
+      if (arx::Entity* c = Get_Circle(0, 0)) {
+        c->p0 = at;
+        c->radius = px / 2;
+        c->color = 1;
+      }
+      if (arx::Entity* t = Get_Text(0, 0)) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.3f", along);
+        t->text = buf;
+        t->radius = px;
+        t->widthFactor = 0.7;
+        t->p0 = at;
+      }
+      return 1;
+    }
+    case 1:
+      m_arrPts[m_nStep] = m_ptCur;
+      if (arx::Entity* c = Get_Circle(m_nStep, 0)) {
+        c->p0 = m_ptCur;
+        c->radius = px / 2;
+        c->color = 1;
+      }
+      return 1;
+    case 2: {
+      m_arrPts[m_nStep] = m_ptCur;
+      arx::Entity* pl = Get_PLine(0, 0);
+      if (!pl || m_nStep == 0) return 1;
+      const arx::Point3 a = m_arrPts[0], b = m_ptCur;
+      pl->verts = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+      pl->closed = true;
+      pl->color = 1;
+      return 1;
+    }
+    case 3:
+      m_arrPts[m_nStep] = m_ptCur;
+      if (arx::Entity* r = Get_Other(0, 0)) r->p0 = m_ptCur;
+      return 1;
+    case 4: {
+      if (!g_dragStarted) {
+        g_dragStarted = true;
+        g_dragPrev = m_ptCur;
+      }
+      if (!m_moved) {
+        m_moved = true;
+        m_firstCursor = g_dragPrev;
+      }
+      const arx::Matrix3d move =
+          arx::Matrix3d::Translation(m_ptCur.x - g_dragPrev.x, m_ptCur.y - g_dragPrev.y, m_ptCur.z - g_dragPrev.z);
+      for (int i = 0; arx::Entity* e = Get_Other(i, 0); ++i) e->TransformBy(move);
+      g_dragPrev = m_ptCur;
+      m_arrPts[m_nStep] = m_ptCur;
+      return 1;
+    }
+    default: return 1;
+  }
+}
+
+// A cancelled move leaves the user's entities where they were: they are not
+// the jig's to erase.
+void CDemoJig::MoveBack() {
+  arx::Database& db = arx::Host::Get().Current().Db();
+  const arx::Matrix3d back = arx::Matrix3d::Translation(m_firstCursor.x - g_dragPrev.x, m_firstCursor.y - g_dragPrev.y,
+                                                        m_firstCursor.z - g_dragPrev.z);
+  for (arx::ObjectId id : Ids(kOther, 0))
+    if (arx::Entity* e = db.Open(id); e && m_moved) e->TransformBy(back);
+  g_dragPrev = m_firstCursor;
+  m_idsDrag.clear();
+}
+
+int CDemoJig::Run(int mode) {
+  m_bStandardDrag = 1;
+  m_nMode = mode;
+  if (mode < 0 || mode > 4) return 0;
+  static const char* const prompts[5][2] = {{"Please pick the point on the pline :", nullptr},
+                                            {nullptr, nullptr},
+                                            {"Please pick the first corner :", "Please pick the second corner :"},
+                                            {kPickBlockPrompt, nullptr},
+                                            {kPickBlockPrompt, nullptr}};
+  static const int counts[5] = {1, 0, 2, 1, 1};
+  if (mode != 1) m_bEraseOnExit = 0;
+  if (mode == 0) m_bStandardDrag = 0;
+  if (mode != 1 && !CreateJigEnt()) {
+    m_bEraseOnExit = 1;
+    return 0;
+  }
+  for (m_nStep = 0;;) {
+    char prompt[64] = "";
+    if (mode == 1) {
+      Add_Circle({}, TransLengthPixelToWorld(m_nPixelSize) / 2, 1, 0);
+      std::snprintf(prompt, sizeof prompt, "please pick the %d point : ", m_nStep + 1);
+    } else if (m_nStep < 2 && prompts[mode][m_nStep]) {
+      std::snprintf(prompt, sizeof prompt, "%s", prompts[mode][m_nStep]);
+    }
+    if (prompt[0]) VrShareArxFun::MessageInfo(prompt, 1, 0);
+    if (DragProc() != kNormal) {
+      if (mode == 4) {
+        MoveBack();
+        ClearAllEnt(0);
+        m_bEraseOnExit = 0;
+        return 0;
+      }
+      m_bEraseOnExit = 1;
+      return 0;
+    }
+    if (++m_nStep == counts[mode] && counts[mode] > 0) return 1;
+  }
+}
+
+void SheetlinkModule::CmdSheetlinkTest() { VrShareArxFun::DebugCmdMsg("...[命令样例]  CmdSheetlinkTest..."); }
+
+void SheetlinkModule::CmdPickPtOnPline() {
+  VrShareArxFun::MsgCmdInfo("\n Auto Pick Polyline On \"0\" Layer :");
+  arx::Database& db = arx::Host::Get().Current().Db();
+  for (arx::ObjectId id : db.SpaceIds()) {
+    const arx::Entity* e = db.Open(id);
+    if (e && e->kind == arx::EntityKind::Polyline && e->layer == "0") {
+      CDemoJig jig;
+      jig.m_pPLine = e;
+      jig.Run(0);
+      return;
+    }
+  }
+}
+
+void SheetlinkModule::CmdPickPoint() {
+  CDemoJig jig;
+  jig.Run(1);
+}
+
+void SheetlinkModule::CmdDrawRect() {
+  CDemoJig jig;
+  jig.Run(2);
+}
+
+void SheetlinkModule::CmdDrawBlockRef() {
+  arx::Database& db = arx::Host::Get().Current().Db();
+  auto& block = db.Block(kBlockName);
+  block.clear();
+  const double d = TransLengthPixelToWorld(20);
+  arx::Entity c;
+  c.kind = arx::EntityKind::Circle;
+  c.radius = d;
+  c.color = 1;
+  block.push_back(c);
+  arx::Entity l;
+  l.kind = arx::EntityKind::Line;
+  l.color = 2;
+  l.p0 = {-d / 2, 0, 0};
+  l.p1 = {d / 2, 0, 0};
+  block.push_back(l);
+  l.p0 = {0, -d / 2, 0};
+  l.p1 = {0, d / 2, 0};
+  block.push_back(l);
+  CDemoJig jig;
+  jig.Run(3);
+}
+
+void SheetlinkModule::CmdLayerOperator() {
+  VrShareArxFun::DebugCmdMsg("...[图层操作]  CmdLayerOperator...");
+  const char* const name = "图层1";
+  arx::Database& db = arx::Host::Get().Current().Db();
+  const bool exists = db.FindRecord("LAYER", name) != nullptr;
+  VrShareArxFun::MsgCmdInfo("\n*** 图层“%s” %s存在！ ", name, exists ? "" : "不");
+  if (!exists) {
+    const bool made = db.AddRecord("LAYER", {name, {{"color", "0"}, {"ltype", "CONTINUOUS"}}});
+    VrShareArxFun::MsgCmdInfo("\n*** 创建图层“%s” %s！ ", name, made ? "成功" : "失败");
+  }
+  if (arx::SymbolRecord* r = db.FindRecord("LAYER", name)) {
+    r->values["color"] = "1";
+    db.SetCurrentLayer(name);
+    VrShareArxFun::MsgCmdInfo("\n*** 图层“%s” 颜色改变为 %d！", name, 1);
+  }
+}
+
+int SheetlinkModule::DoHook(const arx::Message& m) {
+  constexpr unsigned kNull = 0, kKeyDown = 0x100, kLDbl = 0x203, kMDbl = 0x209;
+  bool watched = m.id == kNull || m.id == kLDbl || m.id == kMDbl;
+  if (m.id == kKeyDown) {
+    const auto k = m.wparam;
+    watched = k == 35 || k == 36 || k == 37 || k == 39 || k == 65;
+  }
+  if (!watched) return 0;
+  VrShareArxFun::MsgCmdInfo("\n ...HWND: %x Msg: %x WPARAM: %d LPARAM: %d ...", 0u, m.id, static_cast<int>(m.wparam),
+                            static_cast<int>(m.lparam));
+  return 1;
+}
+
+namespace {
+bool HookThunk(const arx::Message& m) { return SheetlinkModule::DoHook(m) != 0; }
+}  // namespace
+
+void SheetlinkModule::CmdHookAcad() {
+  VrShareArxFun::DebugCmdMsg("...[钩子]  CmdHookAcad...");
+  // The stand-in's loop has filters only, so the two watch hooks are filters
+  // too; DoHook lets the messages it does not watch pass.
+  static const struct {
+    unsigned msg;
+    const char* trace;
+  } hooks[] = {{0x0, "\n VrAcad::eWatchWinMs WM_NULL(%x)"},
+               {0x209, "\n VrAcad::eWatchWinMs WM_MBUTTONDBLCLK(%x)"},
+               {0x203, "\n VrAcad::eFilterWinMsg WM_LBUTTONDBLCLK(%x)"}};
+  for (const auto& h : hooks) {
+    const VrShareArxFun::HookData data{h.msg, HookThunk};
+    const int es = VrShareArxFun::HookMessage(&data, 0);
+    if (es != 0) {
+      VrShareArxFun::MessageError(es, 1, 0, "Error: ");
+      return;
+    }
+    VrShareArxFun::DebugCmdMsg(h.trace, h.msg);
+  }
+}
+
+arx::ErrorStatus SheetlinkModule::NewAcDbFileFun(arx::Database* db, void* data) {
+  if (!db) return arx::ErrorStatus::eInvalidInput;
+  const int n = data ? *static_cast<const int*>(data) : 10;
+  for (int i = 0; i < n; ++i) {
+    arx::Entity c;
+    c.kind = arx::EntityKind::Circle;
+    c.radius = i + 1;
+    c.color = i;
+    db->Append(c);
+  }
+  return arx::ErrorStatus::eOk;
+}
+
+void SheetlinkModule::CmdAddSupportPath() {
+  VrShareArxFun::DebugCmdMsg("\n...[支持路径]  CmdAddSupportPath...");
+  std::string path;
+  if (arx::Host::Get().Ed().GetString(true, "\n*** 请输入增加支持路径：", path) != arx::RTNORM) return;
+  if (path.size() > 500) path.resize(500);
+  if (!path.empty()) VrShareArxFun::SetCurProfileSupportPath(path.c_str(), 1);
+}
+
+}  // namespace VrArxModules

@@ -1,0 +1,254 @@
+#include "sheetlink/polyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sheetlink/geometry.h"
+#include "sheetlink/messages.h"
+
+namespace VrShareArxFun::CArxBaseFun {
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+constexpr double kTol = 1e-10;
+
+double Dist(const arx::Point2& a, const arx::Point2& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+bool Same(const arx::Point2& a, const arx::Point2& b) { return Dist(a, b) <= kTol; }
+
+arx::Point2 Rotate(const arx::Point2& p, double a, const arx::Point2& c = {}) {
+  const double cs = std::cos(a), sn = std::sin(a), x = p.x - c.x, y = p.y - c.y;
+  return {c.x + cs * x - sn * y, c.y + sn * x + cs * y};
+}
+
+// The distance along the polyline of a point on it (the first pass), or -1.
+double DistAtPoint(const Pts& pl, const arx::Point2& p) {
+  double run = 0;
+  for (std::size_t i = 0; i + 1 < pl.size(); ++i) {
+    const double len = Dist(pl[i], pl[i + 1]);
+    const double along = Dist(pl[i], p);
+    if (along <= len + 1e-9 && IsPtInLine(p, pl[i], pl[i + 1], 1e-9)) return run + along;
+    run += len;
+  }
+  return -1;
+}
+
+double VertexDist(const Pts& pl, std::size_t i) {
+  double run = 0;
+  for (std::size_t k = 0; k < i; ++k) run += Dist(pl[k], pl[k + 1]);
+  return run;
+}
+}  // namespace
+
+int GetInsect(const arx::Point2& pt, double angle, const Pts& pline, Pts& out) {
+  out.clear();
+  if (pline.size() < 2) return 0;
+  const double dx = std::cos(angle), dy = std::sin(angle);
+  for (std::size_t i = 0; i + 1 < pline.size(); ++i) {
+    const arx::Point2 a = pline[i], b = pline[i + 1];
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double den = dx * ey - dy * ex;
+    if (std::fabs(den) < kTol) continue;  // parallel: no single crossing
+    const double t = ((a.x - pt.x) * ey - (a.y - pt.y) * ex) / den;  // along the ray
+    const double u = ((a.x - pt.x) * dy - (a.y - pt.y) * dx) / den;  // along the segment
+    if (t < -kTol || u < -kTol || u > 1 + kTol) continue;
+    const arx::Point2 q{pt.x + t * dx, pt.y + t * dy};
+    // A crossing at a shared vertex is one crossing.
+    if (!out.empty() && Same(out.back(), q)) continue;
+    out.push_back(q);
+  }
+  return static_cast<int>(out.size());
+}
+
+int GetPLinePtAng(const arx::Point2& pt, const Pts& pline, double& angle) {
+  if (pline.size() < 2) return 0;
+  const double d = DistAtPoint(pline, pt);
+  if (d < 0) return 0;
+  for (std::size_t i = 0; i + 1 < pline.size(); ++i) {
+    const double d0 = VertexDist(pline, i), d1 = VertexDist(pline, i + 1);
+    if (std::min(d0, d1) <= d && d <= std::max(d0, d1) && !Same(pt, pline[i + 1])) {
+      angle = GetAngle(pt, pline[i + 1]);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int GetLinePtY(const arx::Point2& start, const arx::Point2& end, double x, double& y) {
+  y = start.y;
+  // A vertical segment has no single y at an abscissa: refused, as a point is.
+  if (Same(start, end) || std::fabs(end.x - start.x) <= kTol) return 0;
+  y = (end.y - start.y) * (x - start.x) / (end.x - start.x) + start.y;
+  return 1;
+}
+
+int GetPLinePtY(const Pts& pline, double x, double& y) {
+  if (pline.size() < 2) return 0;
+  if (x <= pline.front().x) return GetLinePtY(pline[0], pline[1], x, y);
+  const std::size_t n = pline.size();
+  if (x >= pline.back().x) return GetLinePtY(pline[n - 2], pline[n - 1], x, y);
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (std::min(pline[i].x, pline[i + 1].x) <= x && x <= std::max(pline[i].x, pline[i + 1].x))
+      return GetLinePtY(pline[i], pline[i + 1], x, y);
+  return 0;
+}
+
+double GetPt2PLineYDis(const Pts& pline, const arx::Point2& pt) {
+  if (pline.size() < 2) return 0.0;
+  double y = 0;
+  GetPLinePtY(pline, pt.x, y);
+  return pt.y - y;
+}
+
+int GetSubPLine(Pts& out, const Pts& pline, double startDist, double endDist) {
+  out.clear();
+  if (pline.size() < 2) return 0;
+  const double total = VertexDist(pline, pline.size() - 1);
+  startDist = std::max(startDist, 0.0);
+  endDist = std::min(endDist, total);
+  auto pointAt = [&](std::size_t i, double along) {
+    arx::Point2 q;
+    GetLinePtEnd(q, pline[i - 1], along, GetAngle(pline[i - 1], pline[i]));
+    return q;
+  };
+  auto addUnlessNear = [&](const arx::Point2& p) {
+    if (out.empty() || Dist(out.back(), p) >= 0.0001) out.push_back(p);
+  };
+  double prev = 0;
+  for (std::size_t i = 0; i < pline.size(); ++i) {
+    const double d = i == 0 ? 0 : prev + Dist(pline[i - 1], pline[i]);
+    if (d < startDist) {
+      prev = d;
+      continue;
+    }
+    if (d < endDist) {
+      if (out.empty() && i > 0) out.push_back(pointAt(i, startDist - prev));
+      addUnlessNear(pline[i]);
+    } else {
+      if (out.empty()) out.push_back(i == 0 ? pline[0] : pointAt(i, startDist - prev));
+      if (i > 0) addUnlessNear(pointAt(i, endDist - prev));
+      break;
+    }
+    prev = d;
+  }
+  return out.size() >= 2 ? 1 : 0;
+}
+
+int GetPLinesRect(const Pts& pline, double margin, Pts& out) {
+  const double m = std::fabs(margin);
+  out.assign(4, {});
+  if (pline.empty()) {
+    out.clear();
+    return 0;
+  }
+  if (pline.size() == 1) {
+    const arx::Point2 p = pline[0];
+    out = {{p.x, p.y - m}, {p.x, p.y - m}, {p.x, p.y + m}, {p.x, p.y + m}};
+    return 1;
+  }
+  const double alpha = GetAngle(pline[0], pline[1]);
+  double best = 1e10;
+  int result = 0;
+  for (int i = 0; i < 50; ++i) {
+    const double rot = i * 2 * kPi / 50 - alpha;
+    Pts r;
+    for (const auto& p : pline) r.push_back(Rotate(p, rot));
+    const double x0 = GetMin(r, 0), x1 = GetMax(r, 0), y0 = GetMin(r, 1), y1 = GetMax(r, 1);
+    Pts box;
+    GetRectPt(box, {x0, y0}, x1 - x0, y1 - y0, 0);
+    const double dy = y1 - y0;
+    if (!IsPtOnLine(r[0], box[0], box[3], 0.0001) || !(dy < best)) continue;
+    best = dy;
+    box[0].y = box[1].y = y0 - m;
+    box[2].y = box[3].y = y1 + m;
+    for (int k = 0; k < 4; ++k) out[k] = Rotate(box[k], -rot);
+    result = 1;
+    if (dy < 0.001) break;
+  }
+  // No orientation put the first point on an edge: no corners to hand on.
+  if (!result) out.clear();
+  return result;
+}
+
+int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, arx::Point2& out) {
+  out = {start.x + (end.x - start.x) * ratio, start.y + (end.y - start.y) * ratio};
+  return 1;
+}
+
+int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, arx::Point2& out) {
+  const double len = Dist(start, end);
+  if (len <= kTol) return 0;
+  return GetLineRatioPt(start, end, dist / len, out);
+}
+
+void GetLinePtEnd(arx::Point2& out, const arx::Point2& start, const double& length, const double& angle) {
+  out = {start.x + length * std::cos(angle), start.y + length * std::sin(angle)};
+}
+
+int IsPtInLine(const arx::Point2& pt, const arx::Point2& start, const arx::Point2& end, double tol) {
+  const double t = std::fabs(tol);
+  const double sp = Dist(start, pt);
+  if (Dist(start, end) + t < sp) return 0;
+  if (sp <= t || Dist(end, pt) <= t) return 1;
+  arx::Point2 q;
+  GetLinePtEnd(q, start, sp, GetAngle(start, end));
+  return Dist(q, pt) <= t ? 1 : 0;
+}
+
+int IsPtOnLine(const arx::Point2& pt, const arx::Point2& a, const arx::Point2& b, double tol) {
+  const double t = std::fabs(tol);
+  const double ap = Dist(a, pt), ang = GetAngle(a, b);
+  arx::Point2 q;
+  GetLinePtEnd(q, a, ap, ang);
+  if (Dist(q, pt) <= t) return 1;
+  GetLinePtEnd(q, a, ap, ang + kPi);
+  return Dist(q, pt) <= t ? 1 : 0;
+}
+
+void GetRectPt(Pts& out, const arx::Point2& base, const double& width, const double& height, const double& angle) {
+  out = {base, {base.x + width, base.y}, {base.x + width, base.y + height}, {base.x, base.y + height}};
+  for (auto& p : out) p = Rotate(p, angle, base);
+}
+
+int IsPtInRect(const arx::Point2& pt, const arx::Point2& base, const double& width, const double& height,
+               const double& angle) {
+  Pts c;
+  GetRectPt(c, base, width, height, 0);
+  return IsPtInExtent(Rotate(pt, -angle, base), c[0], c[2]);
+}
+
+int IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1) {
+  return std::min(c0.x, c1.x) <= pt.x && pt.x <= std::max(c0.x, c1.x) && std::min(c0.y, c1.y) <= pt.y &&
+                 pt.y <= std::max(c0.y, c1.y)
+             ? 1
+             : 0;
+}
+
+void SetArrayElement(Pts& arr, arx::Point2 value, int index) {
+  index = std::max(index, 0);
+  const auto i = static_cast<std::size_t>(index);
+  if (i < arr.size())
+    arr[i] = value;
+  else
+    arr.resize(i + 1, value);
+}
+
+int GetLinePt2D(arx::ObjectId id, Pts& out) {
+  const arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
+  if (!e || e->kind != arx::EntityKind::Line) {
+    MessageError(static_cast<int>(e ? arx::ErrorStatus::eNotThatKindOfClass : arx::ErrorStatus::eWasErased), 1, 0,
+                 "Error: ");
+    return 0;
+  }
+  out = {{e->p0.x, e->p0.y}, {e->p1.x, e->p1.y}};
+  return 1;
+}
+
+int SetLinePt2D(arx::ObjectId id, const Pts& pts) {
+  arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
+  if (pts.size() < 2 || !e || e->kind != arx::EntityKind::Line) return 0;
+  e->p0 = {pts[0].x, pts[0].y, 0};
+  e->p1 = {pts[1].x, pts[1].y, 0};
+  return 1;
+}
+
+}  // namespace VrShareArxFun::CArxBaseFun

@@ -1,0 +1,165 @@
+// Polylines, segments and rectangles as point arrays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "objectarx/host.h"
+#include "sheetlink/polyline.h"
+
+using namespace VrShareArxFun::CArxBaseFun;
+using arx::Point2;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+void ExpectPoints(const Pts& got, const Pts& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(got[i].x, want[i].x, 1e-9) << "point " << i;
+    EXPECT_NEAR(got[i].y, want[i].y, 1e-9) << "point " << i;
+  }
+}
+
+TEST(Polyline, EnclosingRectangle) {
+  struct Case {
+    const char* what;
+    Pts pline;
+    double margin;
+    int result;
+    Pts corners;
+  };
+  const Case cases[] = {
+      {"horizontal pair, margin sign ignored", {{0, 0}, {10, 0}}, -2, 1, {{0, -2}, {10, -2}, {10, 2}, {0, 2}}},
+      {"one point", {{5, 5}}, 1, 1, {{5, 4}, {5, 4}, {5, 6}, {5, 6}}},
+      {"nothing", {}, 1, 0, {}},
+      // The first point inside the others' hull: no edge passes through it, and
+      // no stale or default corners are handed on.
+      {"first point inside", {{5, 5}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pts out = {{99, 99}};
+    EXPECT_EQ(GetPLinesRect(c.pline, c.margin, out), c.result);
+    ExpectPoints(out, c.corners);
+  }
+}
+
+TEST(Polyline, SubPolylineBetweenDistances) {
+  const Pts pl = {{0, 0}, {10, 0}, {10, 10}};
+  struct Case {
+    double from, to;
+    int result;
+    Pts want;
+  };
+  const Case cases[] = {
+      {5, 15, 1, {{5, 0}, {10, 0}, {10, 5}}},
+      {0, 10, 1, {{0, 0}, {10, 0}}},
+      {-3, 99, 1, {{0, 0}, {10, 0}, {10, 10}}},
+      {0, 0, 0, {{0, 0}}},
+      {25, 30, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << "…" << c.to);
+    Pts out;
+    EXPECT_EQ(GetSubPLine(out, pl, c.from, c.to), c.result);
+    ExpectPoints(out, c.want);
+  }
+}
+
+TEST(Polyline, YAtAbscissa) {
+  struct Case {
+    Pts pline;
+    double x;
+    int result;
+    double y;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {10, 10}}, -5, 1, -5},            // extrapolated to the left
+      {{{0, 0}, {10, 10}, {20, 0}}, 15, 1, 5},    // inside the second segment
+      {{{0, 0}, {10, 10}, {20, 0}}, 25, 1, -5},   // extrapolated to the right
+      {{{3, 4}, {3, 4}}, 1, 0, 4},                // a point: y of the start
+      {{{3, 0}, {3, 9}}, 3, 0, 0},                // vertical: refused, never a non-finite y
+      {{{1, 1}}, 0, 0, 7},                        // too few points: y untouched
+  };
+  for (const auto& c : cases) {
+    double y = 7;
+    EXPECT_EQ(GetPLinePtY(c.pline, c.x, y), c.result) << c.x;
+    EXPECT_TRUE(std::isfinite(y));
+    EXPECT_DOUBLE_EQ(y, c.y) << c.x;
+  }
+  EXPECT_DOUBLE_EQ(GetPt2PLineYDis({{0, 0}, {10, 10}}, {4, 9}), 5);
+  EXPECT_DOUBLE_EQ(GetPt2PLineYDis({{0, 0}}, {4, 9}), 0);
+}
+
+TEST(Polyline, RayCrossingsAndDirections) {
+  const Pts box = {{5, -1}, {5, 1}, {8, 1}, {8, -1}};
+  Pts out;
+  EXPECT_EQ(GetInsect({0, 0}, 0, box, out), 2);
+  ExpectPoints(out, {{5, 0}, {8, 0}});
+  EXPECT_EQ(GetInsect({0, 0}, kPi, box, out), 0);
+  EXPECT_TRUE(out.empty());
+
+  const Pts el = {{0, 0}, {10, 0}, {10, 10}};
+  double a = -1;
+  EXPECT_EQ(GetPLinePtAng({10, 0}, el, a), 1);
+  EXPECT_NEAR(a, kPi / 2, 1e-12);
+  a = -1;
+  EXPECT_EQ(GetPLinePtAng({10, 10}, el, a), 0);
+  EXPECT_EQ(a, -1);
+  EXPECT_EQ(GetPLinePtAng({3, 3}, el, a), 0);  // not on the polyline
+}
+
+TEST(Polyline, SegmentsAndRectangles) {
+  EXPECT_EQ(IsPtInLine({10.005, 0}, {0, 0}, {10, 0}, -0.01), 1);
+  EXPECT_EQ(IsPtInLine({10.05, 0}, {0, 0}, {10, 0}, 0.01), 0);
+  EXPECT_EQ(IsPtInLine({5, 0.5}, {0, 0}, {10, 0}, 0.01), 0);
+  // Equal line points give the +x direction.
+  EXPECT_EQ(IsPtOnLine({-4, 0}, {0, 0}, {0, 0}, 1e-9), 1);
+  EXPECT_EQ(IsPtOnLine({0, 4}, {0, 0}, {0, 0}, 1e-9), 0);
+
+  Pts rect;
+  GetRectPt(rect, {1, 1}, 4, 2, kPi / 2);
+  ExpectPoints(rect, {{1, 1}, {1, 5}, {-1, 5}, {-1, 1}});
+  EXPECT_EQ(IsPtInRect({-1, 3}, {1, 1}, 4, 2, kPi / 2), 1);  // on an edge
+  EXPECT_EQ(IsPtInRect({2, 3}, {1, 1}, 4, 2, kPi / 2), 0);
+
+  Point2 p{9, 9};
+  EXPECT_EQ(GetLineDistPt({1, 1}, {1, 1}, 3, p), 0);
+  EXPECT_EQ(p, (Point2{9, 9}));
+  EXPECT_EQ(GetLineDistPt({0, 0}, {3, 4}, -5, p), 1);
+  EXPECT_NEAR(p.x, -3, 1e-12);
+  EXPECT_NEAR(p.y, -4, 1e-12);
+}
+
+TEST(Polyline, ArrayElementFillsEveryNewPlace) {
+  Pts a;
+  SetArrayElement(a, {2, 3}, 3);
+  ExpectPoints(a, {{2, 3}, {2, 3}, {2, 3}, {2, 3}});
+  SetArrayElement(a, {7, 7}, -4);
+  EXPECT_EQ(a[0], (Point2{7, 7}));
+  EXPECT_EQ(a.size(), 4u);
+}
+
+TEST(Polyline, LineEndsReadAndWritten) {
+  arx::Host::Get().NewDocument();
+  arx::Host::Get().Ed().Reset();
+  auto& db = arx::Host::Get().Current().Db();
+  arx::Entity line;
+  line.p0 = {1, 2, 3};
+  line.p1 = {4, 5, 6};
+  const auto id = db.Append(line);
+  Pts pts;
+  ASSERT_EQ(GetLinePt2D(id, pts), 1);
+  ExpectPoints(pts, {{1, 2}, {4, 5}});
+  EXPECT_EQ(SetLinePt2D(id, {{7, 8}}), 0);
+  EXPECT_EQ(SetLinePt2D(id, {{7, 8}, {9, 10}, {11, 12}}), 1);
+  EXPECT_EQ(db.Open(id)->p1, (arx::Point3{9, 10, 0}));
+
+  arx::Entity circle;
+  circle.kind = arx::EntityKind::Circle;
+  EXPECT_EQ(GetLinePt2D(db.Append(circle), pts), 0);
+  EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: eNotThatKindOfClass"), std::string::npos);
+}
+
+}  // namespace
