@@ -394,8 +394,8 @@ int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std:
   std::vector<double> U(n), R(n, 0.0);
   for (int i = 0; i < n; ++i) U[i] = fem.m_aNode[i]->m_dDisp[0];
   mut_matrix(R.data(), f->stiffness.data(), U.data(), n, n, 1);
+  Dump("节点位移", U.data(), 1, n, " %10.5e ");
   if (!quiet) {
-    Dump("节点位移", U.data(), 1, n, " %10.5e ");
     Dump("地基反力向量{R}=[Ks]{U}=", R.data(), 1, n, " %10.5e ");
     Dump("边载{P}=", f->equivLoad.data(), 1, n, " %10.5e ");
     Dump("梁节点对应的地基单元长度", f->length.data(), 1, n, " %2.3f ");
@@ -415,6 +415,10 @@ int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std:
     out.reactionStart[e] = perLength(a);
     out.reactionEnd[e] = perLength(b);
   }
+  std::vector<double> listed;
+  for (double v : out.reactionStart) listed.push_back(v);
+  listed.push_back(out.reactionEnd.back());
+  Dump("地基反力", listed.data(), 1, static_cast<int>(listed.size()), " %10.3f ");
   return 1;
 }
 
