@@ -340,16 +340,15 @@ void Dump(const char* title, const double* v, int rows, int columns, const char*
 
 }  // namespace
 
-int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundation, int quiet) {
-  const int n = static_cast<int>(m_aNode.size());
-  if (n == 0) return 0;
-  auto* f = new CFoundationElement(n);
-  m_pFoundation = f;
-  f->m_aNode = m_aNode;
+CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibility& foundation, int quiet) {
+  const int n = static_cast<int>(fem.m_aNode.size());
+  if (n == 0) return nullptr;
+  auto f = std::make_unique<CFoundationElement>(n);
+  f->m_aNode = fem.m_aNode;
   f->GetNodeXY();
   for (int i = 0; i < n; ++i) {
     std::vector<CFemElement*> users;
-    GetDianSElement(m_aNode[i], users);
+    fem.GetDianSElement(fem.m_aNode[i], users);
     for (CFemElement* el : users) {
       auto* beam = dynamic_cast<CEleBeamH2D*>(el);
       if (!beam) continue;
@@ -361,69 +360,88 @@ int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundatio
     }
   }
   std::vector<double> flex(static_cast<size_t>(n) * n, 0.0), rhs(n, 0.0);
-  if (!foundation.FillFlexibilityMatrix(n, f->x.data(), f->y.data(), f->area.data(), f->length.data(), flex.data())) {
-    delete f;
-    m_pFoundation = nullptr;
-    return 0;
-  }
+  if (!foundation.FillFlexibilityMatrix(n, f->x.data(), f->y.data(), f->area.data(), f->length.data(), flex.data()))
+    return nullptr;
   if (!quiet) Dump("地基柔度矩阵", flex.data(), n, n, "%15.5e");
   // A singular flexibility has no stiffness: going on with a patched pivot
   // would give a foundation that is not the one described.
   if (!gaussj(flex.data(), n, rhs.data(), 1)) {
-    delete f;
-    m_pFoundation = nullptr;
     tell_error(201, "错误：地基柔度矩阵奇异（有的节点没有地基或地基模量为零），不能求出地基刚度，计算停止!");
-    return 0;
+    return nullptr;
   }
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j) flex[i * n + j] = flex[j * n + i] = (flex[i * n + j] + flex[j * n + i]) / 2;
   if (!quiet) Dump("地基刚度矩阵", flex.data(), n, n, "%15.5e");
   f->stiffness = flex;
   std::vector<double> w(n, 0.0);
-  if (!foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data())) {
-    delete f;
-    m_pFoundation = nullptr;
-    return 0;
-  }
+  if (!foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data())) return nullptr;
   if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e");
   mut_matrix(f->equivLoad.data(), f->stiffness.data(), w.data(), n, n, 1);
   f->AddLoad(new CFoundationEleLoad);
-  m_aElement.push_back(f);
-  return 1;
+  fem.m_aElement.push_back(f.get());
+  return f.release();
 }
 
-int CBeamInteractModel::FoundationReactions(int quiet) {
-  const int n = static_cast<int>(m_aNode.size());
-  if (n < 2 || m_aBeam.size() < 1) {
+int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std::vector<CEleBeamH2D*>& beams,
+                          int quiet, CFoundationReactions& out) {
+  const int n = static_cast<int>(fem.m_aNode.size());
+  if (n < 2 || beams.size() < 1) {
     tell_error(6, "nNumNode < 2 || nNumEle < 2");
     return 0;
   }
-  if (!m_pFoundation) return tell_error(6, "不存在地基单元"), 0;
-  if (m_pFoundation->count != n) return tell_error(6, "地基单元的节点数前后不一致"), 0;
+  if (!f) return tell_error(6, "不存在地基单元"), 0;
+  if (f->count != n) return tell_error(6, "地基单元的节点数前后不一致"), 0;
   std::vector<double> U(n), R(n, 0.0);
-  for (int i = 0; i < n; ++i) U[i] = m_aNode[i]->m_dDisp[0];
-  mut_matrix(R.data(), m_pFoundation->stiffness.data(), U.data(), n, n, 1);
+  for (int i = 0; i < n; ++i) U[i] = fem.m_aNode[i]->m_dDisp[0];
+  mut_matrix(R.data(), f->stiffness.data(), U.data(), n, n, 1);
+  Dump("节点位移", U.data(), 1, n, " %10.5e ");
   if (!quiet) {
-    Dump("节点位移", U.data(), 1, n, " %10.5e ");
     Dump("地基反力向量{R}=[Ks]{U}=", R.data(), 1, n, " %10.5e ");
-    Dump("边载{P}=", m_pFoundation->equivLoad.data(), 1, n, " %10.5e ");
-    Dump("梁节点对应的地基单元长度", m_pFoundation->length.data(), 1, n, " %2.3f ");
+    Dump("边载{P}=", f->equivLoad.data(), 1, n, " %10.5e ");
+    Dump("梁节点对应的地基单元长度", f->length.data(), 1, n, " %2.3f ");
   }
-  nodalForce = R;
+  out.nodalForce = R;
   auto perLength = [&](int i) {
-    const double r = R[i] - m_pFoundation->equivLoad[i], l = m_pFoundation->length[i];
+    const double r = R[i] - f->equivLoad[i], l = f->length[i];
     return l > 0.000001 ? r / l : r;
   };
-  reactionStart.assign(m_aBeam.size(), 0.0);
-  reactionEnd.assign(m_aBeam.size(), 0.0);
+  out.reactionStart.assign(beams.size(), 0.0);
+  out.reactionEnd.assign(beams.size(), 0.0);
   // Each element takes the reactions of the nodes it joins, whatever their
   // places in the node list.
-  for (size_t e = 0; e < m_aBeam.size(); ++e) {
-    const int a = m_aBeam[e]->m_aNodeNumber[0] - 1, b = m_aBeam[e]->m_aNodeNumber[1] - 1;
-    reactionStart[e] = perLength(a);
-    reactionEnd[e] = perLength(b);
+  for (size_t e = 0; e < beams.size(); ++e) {
+    const int a = beams[e]->m_aNodeNumber[0] - 1, b = beams[e]->m_aNodeNumber[1] - 1;
+    if (a < 0 || b < 0 || a >= n || b >= n) return 0;
+    out.reactionStart[e] = perLength(a);
+    out.reactionEnd[e] = perLength(b);
   }
+  std::vector<double> listed;
+  for (double v : out.reactionStart) listed.push_back(v);
+  listed.push_back(out.reactionEnd.back());
+  Dump("地基反力", listed.data(), 1, static_cast<int>(listed.size()), " %10.3f ");
   return 1;
+}
+
+void LoadBeamsWithReactions(const std::vector<CEleBeamH2D*>& beams, const CFoundationReactions& r) {
+  // The foundation pushes on the beam spread along it, not at its nodes: the
+  // internal forces are those of the solved end displacements with the
+  // reactions as a linear load against the loads.
+  for (size_t e = 0; e < beams.size() && e < r.reactionStart.size(); ++e) {
+    auto* q = new CBeamH2D_FenBuLoad;
+    q->m_nID = 1;
+    q->m_fQ1 = -r.reactionStart[e], q->m_fQ2 = -r.reactionEnd[e];
+    q->m_fPos = 0, q->m_fLen = beams[e]->GetLength();
+    beams[e]->AddLoad(q);
+  }
+}
+
+int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundation, int quiet) {
+  m_pFoundation = AttachFoundationElement(*this, foundation, quiet);
+  return m_pFoundation ? 1 : 0;
+}
+
+int CBeamInteractModel::FoundationReactions(int quiet) {
+  return FoundationReactionsOf(*this, m_pFoundation, m_aBeam, quiet, *this);
 }
 
 int CBeamInteractModel::Solve(CBeamFemModelData& data, CFoundationFlexibility& foundation, int quiet) {
@@ -436,16 +454,7 @@ int CBeamInteractModel::Solve(CBeamFemModelData& data, CFoundationFlexibility& f
   }
   Collect();
   if (!FoundationReactions(quiet)) return 2;
-  // The foundation pushes on the beam spread along it, not at its nodes: the
-  // internal forces are those of the solved end displacements with the
-  // reactions as a linear load against the loads.
-  for (size_t e = 0; e < m_aBeam.size(); ++e) {
-    auto* q = new CBeamH2D_FenBuLoad;
-    q->m_nID = 1;
-    q->m_fQ1 = -reactionStart[e], q->m_fQ2 = -reactionEnd[e];
-    q->m_fPos = 0, q->m_fLen = m_aBeam[e]->GetLength();
-    m_aBeam[e]->AddLoad(q);
-  }
+  LoadBeamsWithReactions(m_aBeam, *this);
   Collect();
   return 0;
 }

@@ -214,20 +214,37 @@ class CFoundationEleLoad : public CFemEleLoad {
   int GetEquLoad(CFemElement* element, double* out) override;
 };
 
+struct CFoundationReactions {
+  // The foundation reaction per unit length (kN/m) at the start and the end
+  // of beam element i of the last solution.
+  std::vector<double> reactionStart, reactionEnd;
+  // The nodal foundation forces R = K U (in node order).
+  std::vector<double> nodalForce;
+};
+
+// The foundation element over every node of a filled model, joined to its
+// elements last, with its stiffness (the inverted, symmetrised flexibility)
+// and the equivalent loads of the edge loads; null after a message, the
+// model unchanged. quiet 0 lists the matrices and the settlements.
+CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibility& foundation, int quiet);
+// After the solve: R = K U at the nodes and the reactions per unit length
+// at both ends of every beam, less the edge loads' part, over the nodes'
+// tributary lengths. 1, or 0 after a message.
+int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std::vector<CEleBeamH2D*>& beams,
+                          int quiet, CFoundationReactions& out);
+// The reactions as linear loads along the beams, so that the internal
+// forces read from the solved displacements include them.
+void LoadBeamsWithReactions(const std::vector<CEleBeamH2D*>& beams, const CFoundationReactions& r);
+
 // The interaction model: the beam records as plain beams (no foundation of
 // their own) and one foundation element over all nodes. Solve as
 // CBeamFemModel::Solve; besides, 3 when the foundation's flexibility matrix
 // is singular (reported), and the reactions per unit length at each element's
 // start and end, taken from the nodal foundation forces of the nodes the
 // element joins by number.
-class CBeamInteractModel : public CBeamFemModel {
+class CBeamInteractModel : public CBeamFemModel, public CFoundationReactions {
  public:
   int Solve(CBeamFemModelData& data, CFoundationFlexibility& foundation, int quiet = 1);
-  // The foundation reaction per unit length (kN/m) at the start and the end
-  // of element record i of the last solution.
-  std::vector<double> reactionStart, reactionEnd;
-  // The nodal foundation forces R = K U (in node-record order).
-  std::vector<double> nodalForce;
 
  private:
   int BuildFoundationElement(CFoundationFlexibility& foundation, int quiet);

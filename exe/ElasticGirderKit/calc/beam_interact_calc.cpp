@@ -1,5 +1,6 @@
 #include "calc/beam_interact_calc.h"
 
+#include "calc/beam_easy_model.h"
 #include "calc/beam_interact_book.h"
 #include "calc/beam_section_design.h"
 
@@ -110,12 +111,6 @@ int SpanPieces(const CBeamSpanEx& span, int index, float fDead, float fLive, std
   return 1;
 }
 
-void AddRec(CBeamFemElementRec& e, int kind, float P1, float P2, float X1, float X2) {
-  auto l = std::make_unique<CBeamLoad>();
-  l->kind = kind, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
-  e.loads.push_back(std::move(l));
-}
-
 }  // namespace
 
 int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
@@ -135,16 +130,24 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
   auto foundation = item.MakeFoundation();
   if (!foundation) return 0;
   const float q0 = p.deadFactor * p.fullDeadLoad + p.liveFactor * p.fullLiveLoad;
-  CBeamFemModelData data;
+  // The beam as an easy input model: a node at each support, a line member
+  // per span divided at today's cuts, its loads in load case 1.
+  CBeamEasyModel model;
+  model.quiet = item.quiet;
+  CFemDataEasy2D& in = model.input;
   std::vector<std::vector<float>> positions(item.spans.size());
   std::vector<std::vector<int>> nodeAt(item.spans.size());  // model node index of each result position
-  auto node = [&](float x, int support) {
-    auto n = std::make_unique<CBeamFemNodeRec>();
-    n->number = static_cast<int>(data.nodes.size()) + 1, n->support = support, n->x = x;
-    data.nodes.push_back(std::move(n));
+  std::vector<float> nodeXExpected{0};
+  auto jsNode = [&](double x, int support) {
+    auto* n = new CJsNode;
+    n->m_nID = static_cast<int>(in.m_cNode.size()) + 1, n->m_fx = x, n->m_fy = 0;
+    if (support == 1) n->m_eYS[0] = n->m_eYS[1] = n->m_eYS[2] = FEM_YUESHU_FIXED;
+    if (support == 2) n->m_eYS[0] = FEM_YUESHU_FIXED;
+    in.m_cNode.push_back(n);
   };
-  node(0, item.leftSupport);
-  float x0 = 0;
+  jsNode(0, item.leftSupport);
+  double x0 = 0;
+  int loadId = 1;
   for (size_t s = 0; s < item.spans.size(); ++s) {
     const CBeamSpanEx& sp = item.spans[s];
     const float L = sp.length;
@@ -167,62 +170,84 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
     for (float r : positions[s]) AddOneX2Array(cuts, r * L, 0, 1e-5f * L);
     for (int j = 0; j < n; ++j) AddOneX2Array(cuts, static_cast<float>(j) * e, 0, 1e-5f * L);
     for (const Piece& pc : pieces) AddOneX2Array(cuts, pc.a, 0, 1e-5f * L), AddOneX2Array(cuts, pc.b, 0, 1e-5f * L);
+    jsNode(x0 + L, s + 1 == item.spans.size() ? item.rightSupport : sp.rightSupport);
+    auto* line = new CJsLine;
+    line->m_nID = static_cast<int>(s) + 1;
+    line->m_nNodeID[0] = static_cast<int>(s) + 1, line->m_nNodeID[1] = static_cast<int>(s) + 2;
+    line->m_fDivLen = L;
+    for (int i = 0; i < cuts.GetSize(); ++i) line->m_cFixedDivPoint.push_back(static_cast<double>(cuts[i]) / L);
+    in.m_cLine.push_back(line);
     float w = 0;
     sp.section.GetBottomWidth(&w);
-    std::vector<float> nodeSpanX{0};
-    for (int i = 1; i < cuts.GetSize(); ++i) {
-      const float a = cuts[i - 1], b = cuts[i];
-      const bool last = i + 1 == cuts.GetSize();
-      node(x0 + b, last ? (s + 1 == item.spans.size() ? item.rightSupport : sp.rightSupport) : 0);
-      nodeSpanX.push_back(b);
-      auto el = std::make_unique<CBeamFemElementRec>();
-      el->number = static_cast<int>(data.elements.size()) + 1;
-      el->startNode = static_cast<int>(data.nodes.size()) - 1, el->endNode = static_cast<int>(data.nodes.size());
-      el->modulus = 1000 * E, el->poisson = nu, el->width = w / 1000, el->bedCoefficient = 0;
-      el->inertia = sp.section.m_fInertia * 1e-12f;
-      el->height = sp.section.m_fSize[4] / 1000;
-      for (const Piece& pc : pieces) {
-        const float s0 = std::max(pc.a, a), s1 = std::min(pc.b, b);
-        if (s1 - s0 <= 1e-6f * L) continue;
-        const auto q = [&](float x) { return pc.b > pc.a ? pc.qa + (pc.qb - pc.qa) * (x - pc.a) / (pc.b - pc.a) : pc.qa; };
-        AddRec(*el, 1, q(s0), q(s1), s0 - a, s1 - s0);
-      }
-      for (const Point& pt : points) {
-        // A point on a node goes to the element that ends there, once.
-        const bool here = (pt.x > a + 1e-5f * L || i == 1) && pt.x <= b + 1e-5f * L;
-        if (here) AddRec(*el, 0, pt.P, pt.M, std::clamp(pt.x - a, 0.0f, b - a), 0);
-      }
-      data.elements.push_back(std::move(el));
-    }
+    auto* m = new CJsLineGouJian;
+    m->m_nID = m->m_nJsLineID = static_cast<int>(s) + 1;
+    // The section's values are single precision, as the books print them.
+    m->m_fE = 1000 * E, m->m_fG = 1000 * E / (2 * nu + 2), m->m_fMju = nu;
+    m->m_fA = sp.section.m_fArea * 1e-6f, m->m_fIy = m->m_fIt = sp.section.m_fInertia * 1e-12f;
+    m->m_fB = w / 1000, m->m_fK = 0, m->m_fFai = 0;
+    auto load = [&](int type, double p1, double p2, double p3, double p4) {
+      auto* l = new CJsLineLoad;
+      l->m_nID = loadId++, l->m_nGongKuangHao = 1, l->m_nType = type;
+      l->m_fP[1] = p1, l->m_fP[2] = p2, l->m_fP[3] = p3, l->m_fP[4] = p4;
+      m->m_cLoad.push_back(l);
+    };
+    for (const Piece& pc : pieces)
+      if (pc.b - pc.a > 1e-6f * L) load(5, pc.qa, pc.qb, pc.a, pc.b - pc.a);
+    for (const Point& pt : points) load(1, pt.P, 0, pt.M, pt.x);
+    in.m_cLineGJ.push_back(m);
+    std::vector<float> nodeSpanX;
+    for (int i = 0; i < cuts.GetSize(); ++i) nodeSpanX.push_back(cuts[i]);
+    const size_t first = nodeXExpected.size() - 1;
+    for (int i = 1; i < cuts.GetSize(); ++i) nodeXExpected.push_back(static_cast<float>(x0) + cuts[i]);
     for (float r : positions[s]) {
       size_t best = 0;
       for (size_t k = 1; k < nodeSpanX.size(); ++k)
         if (std::fabs(nodeSpanX[k] - r * L) < std::fabs(nodeSpanX[best] - r * L)) best = k;
-      nodeAt[s].push_back(static_cast<int>(data.nodes.size() - nodeSpanX.size() + best));
+      nodeAt[s].push_back(static_cast<int>(first + best));
     }
     x0 += L;
   }
-  CBeamInteractModel model;
-  const int r = model.Solve(data, *foundation, item.quiet);
-  if (r != 0) return 0;
+  model.Clear(), model.Init();
+  model.m_nLoadCaseNum = 1;
+  if (BuildFoundationElement(model, *foundation) != 1) {
+    if (model.foundation) tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
+    return 0;
+  }
+  double factors[2] = {1.0, 1.0};
+  if (!FoundationReactions(model, factors)) return 0;
+  const std::vector<CEleBeamH2D*> beams = model.Beams();
+  const size_t nn = model.m_aNode.size();
+  if (nn != nodeXExpected.size() || beams.size() + 1 != nn) {
+    tell_error(201, "错误：梁的有限元模型节点与梁跨划分不一致，不能计算!");
+    return 0;
+  }
+  LoadBeamsWithReactions(beams, model);
   // Node values: element k starts at node k, the last element ends at the last node.
-  const size_t nn = data.nodes.size();
   std::vector<float> w(nn), M[2], Q[2];
   for (auto* v : {&M[0], &M[1], &Q[0], &Q[1]}) v->assign(nn, 0.0f);
   nodeX.resize(nn), nodeReaction.resize(nn);
-  for (size_t k = 0; k < data.elements.size(); ++k) {
-    const CBeamFemElementRec& el = *data.elements[k];
-    w[k] = el.dispStart, w[k + 1] = el.dispEnd;
+  for (size_t k = 0; k < beams.size(); ++k) {
+    CEleBeamH2D* beam = beams[k];
+    double xs[2], d[2];
+    beam->GetCurveWeiYi(1, xs, d);
+    w[k] = static_cast<float>(d[0]), w[k + 1] = static_cast<float>(d[1]);
+    float mS = 0, mE = 0, qS = 0, qE = 0;
+    for (int kind : {7, 5}) {
+      CArray<float, float> pos, left, right;
+      beam->GetCurveNeiLi(kind, 1, pos, left, right);
+      if (pos.GetSize() < 2) continue;
+      (kind == 7 ? mS : qS) = right[0], (kind == 7 ? mE : qE) = left[pos.GetSize() - 1];
+    }
     // The model's moments are positive with the top in tension; the books'
     // with the bottom, and their shears dM/dx.
-    M[1][k] = -el.momentStart, Q[1][k] = -el.shearStart;
-    M[0][k + 1] = -el.momentEnd, Q[0][k + 1] = -el.shearEnd;
+    M[1][k] = -mS, Q[1][k] = -qS;
+    M[0][k + 1] = -mE, Q[0][k + 1] = -qE;
     nodeReaction[k] = static_cast<float>(model.reactionStart[k]);
     nodeReaction[k + 1] = static_cast<float>(model.reactionEnd[k]);
   }
   M[0][0] = M[1][0], Q[0][0] = Q[1][0], M[1][nn - 1] = M[0][nn - 1], Q[1][nn - 1] = Q[0][nn - 1];
   for (size_t k = 0; k < nn; ++k) {
-    nodeX[k] = data.nodes[k]->x;
+    nodeX[k] = static_cast<float>(model.m_aNode[k]->m_dX);
     greatestReaction = std::max(greatestReaction, std::fabs(nodeReaction[k]));
   }
   spans.assign(item.spans.size(), CBeamSpanResult());

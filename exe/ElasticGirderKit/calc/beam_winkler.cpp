@@ -299,6 +299,7 @@ int CBeamWinklerItem::Solve(int combination) {
       members.push_back(m);
     }
     WriteListing(data);
+    BuildColourFields();
   }
   stations.resize(data.elements.size() + 1);
   for (size_t i = 0; i < data.elements.size(); ++i) {
@@ -361,6 +362,39 @@ int CBeamWinklerItem::Calculate() {
     if (Solve(c) != 0) return -1;
   WriteResults();
   return 0;
+}
+
+void CBeamWinklerItem::BuildColourFields() {
+  for (CChang& f : fields) f.Clear();
+  const float s = base.drawScale / 1000;
+  for (const WinklerMember& m : members) {
+    // The height of the span under the element's middle.
+    const float mid = (m.xi + m.xj) / 2;
+    float x0 = 0, H = spans.empty() ? 0 : spans.back().height;
+    for (const CBeamSpan& sp : spans) {
+      if (mid <= x0 + sp.length) {
+        H = sp.height;
+        break;
+      }
+      x0 += sp.length;
+    }
+    const float xi = m.xi * s, xj = m.xj * s, top = H * s;
+    const double values[3][2] = {{m.Di * 1000.0, m.Dj * 1000.0}, {m.Mi / 1000.0, m.Mj / 1000.0},
+                                 {m.Qi / 1000.0, m.Qj / 1000.0}};
+    for (int k = 0; k < 3; ++k) {
+      CChang& f = fields[k];
+      const int base1 = static_cast<int>(f.m_aNode.size()) + 1;
+      // Corners: i top, j top, i bottom, j bottom.
+      const float cx[4] = {xi, xj, xi, xj}, cy[4] = {top, top, 0, 0};
+      for (int c = 0; c < 4; ++c) {
+        CChangNode n;
+        n.id = base1 + c, n.x = cx[c], n.y = cy[c], n.value = values[k][c % 2], n.v[0] = static_cast<float>(n.value);
+        f.m_aNode.push_back(n);
+      }
+      f.m_aTri.push_back({{base1, base1 + 1, base1 + 2}});
+      f.m_aTri.push_back({{base1 + 1, base1 + 3, base1 + 2}});
+    }
+  }
 }
 
 int CBeamWinklerItem::WriteResults() {

@@ -3,6 +3,8 @@
 // Winkler foundation, with its calculation book and result drawing.
 #pragma once
 
+#include "drawkit3d/chang.h"
+
 #include <memory>
 #include <vector>
 
@@ -113,6 +115,13 @@ class CBeamWinklerItem : public CJsBaseData {
   CBeamBaseData base;
   std::vector<WinklerStation> stations;  // results at the element ends, left to right
   std::vector<WinklerMember> members;    // every element of the design combination, left to right
+  // The displacement (mm), moment and shear (both / 1000) of the last
+  // calculation as colour fields over the beam's elevation at the drawing
+  // scale over 1000: two triangles per element, each corner carrying its
+  // element end's value. Empty before a calculation. The item gives them no
+  // file names, so they stay in memory for the program to show.
+  CChang fields[3];
+  void BuildColourFields();
   // The model of the last calculation as text: spans, nodes, elements and
   // their loads, for the program's calculation information.
   CString listing;

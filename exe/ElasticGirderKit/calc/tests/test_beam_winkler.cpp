@@ -77,6 +77,53 @@ TEST(WinklerItem, ContinuousBeamOnSupports) {
   EXPECT_NE(item.Calculate(), 0);
 }
 
+// Two spans of 6 m, 0.5 and 0.8 m high, on pinned supports under 10 kN/m:
+// each field covers every element's rectangle of its span's height, its
+// corners carrying the element ends' values; a second calculation replaces
+// the fields.
+TEST(WinklerItem, ColourFieldsCoverTheElevationWithTheResults) {
+  CBeamWinklerItem item = Hetenyi(6);
+  item.spans[0].bedCoefficient = 0;
+  item.spans.push_back(item.spans[0]);
+  item.spans[1].height = 0.8f;
+  item.supports = {2, 2, 2};
+  item.base.fullDeadLoad = 10;
+  item.base.drawScale = 500;  // the fields at half a metre per metre
+  ASSERT_EQ(item.Calculate(), 0);
+  const size_t m = item.members.size();
+  ASSERT_GE(m, 2u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(item.fields[k].m_aNode.size(), 4 * m) << k;
+    EXPECT_EQ(item.fields[k].m_aTri.size(), 2 * m) << k;
+  }
+  for (size_t i = 0; i < m; ++i) {
+    const WinklerMember& e = item.members[i];
+    const float mid = (e.xi + e.xj) / 2, H = mid < 6 ? 0.5f : 0.8f;
+    SCOPED_TRACE(mid);
+    const float ends[3][2] = {{e.Di * 1000, e.Dj * 1000}, {e.Mi / 1000, e.Mj / 1000}, {e.Qi / 1000, e.Qj / 1000}};
+    for (int k = 0; k < 3; ++k) {
+      // Corners i top, j top, i bottom, j bottom of the element's own rectangle.
+      const CChangNode* c = &item.fields[k].m_aNode[4 * i];
+      EXPECT_FLOAT_EQ(c[0].x, e.xi * 0.5f);
+      EXPECT_FLOAT_EQ(c[1].x, e.xj * 0.5f);
+      EXPECT_FLOAT_EQ(c[0].y, H * 0.5f);
+      EXPECT_FLOAT_EQ(c[3].y, 0);
+      for (int n = 0; n < 4; ++n) EXPECT_NEAR(c[n].value, ends[k][n % 2], 1e-6) << k << " corner " << n;
+      // Inside, a shear jump at a support stays with its own element.
+      EXPECT_NEAR(item.fields[k].Get_Value(mid * 0.5f, H * 0.25f), (ends[k][0] + ends[k][1]) / 2,
+                  1e-5 * (1 + std::fabs(ends[k][0]) + std::fabs(ends[k][1])))
+          << k;
+    }
+  }
+  double lo = 0, hi = 0;
+  item.fields[1].GetMinMax(lo, hi);
+  EXPECT_NEAR(std::max(std::fabs(lo), std::fabs(hi)), item.base.deadFactor * 10 * 36 / 8.0 / 1000, 1e-4)
+      << "the factored support moment";
+  item.spans.pop_back(), item.supports = {2, 2};
+  ASSERT_EQ(item.Calculate(), 0);
+  EXPECT_EQ(item.fields[0].m_aNode.size(), 4 * item.members.size());
+}
+
 TEST(WinklerItem, SpanRecords) {
   CBeamSpan s;
   s.length = 8;

@@ -1,0 +1,27 @@
+#include "calc/beam_easy_model.h"
+
+#include "drawkit3d/messages.h"
+#include "meshx/ele_beam2d.h"
+
+std::vector<CEleBeamH2D*> CBeamEasyModel::Beams() const {
+  std::vector<CEleBeamH2D*> beams;
+  for (CFemElement* e : m_aElement)
+    if (e->m_nType == FEM_BEAM_H2D) beams.push_back(static_cast<CEleBeamH2D*>(e));
+  return beams;
+}
+
+int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item) {
+  model.foundation = nullptr;
+  if (model.FillFemData() <= 0 || model.m_aNode.empty()) return 0;
+  // A straight beam carries no torsion: its twist is held everywhere, or
+  // the solution would have a free turning about the axis.
+  for (CFemNode* n : model.m_aNode) n->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+  model.foundation = AttachFoundationElement(model, item, model.quiet);
+  if (!model.foundation) return 0;
+  return model.Calculate();
+}
+
+int FoundationReactions(CBeamEasyModel& model, double* factors) {
+  model.Out_Disp(factors);
+  return FoundationReactionsOf(model, model.foundation, model.Beams(), model.quiet, model);
+}

@@ -1,0 +1,35 @@
+// The interaction method's model: the beam as line members of an easy 2D
+// input model, meshed by the engine's converter, with no ground of their
+// own; one foundation element joins every node.
+#pragma once
+
+#include <vector>
+
+#include "calc/beam_fem.h"
+#include "meshx/easy2d_convert.h"
+
+class CBeamEasyModel : public CFemEasyH2D, public CFoundationReactions {
+ public:
+  CBeamEasyModel() { m_pEasyData = &input; }
+  ~CBeamEasyModel() override { Clear(); }
+  CBeamEasyModel(const CBeamEasyModel&) = delete;
+  CBeamEasyModel& operator=(const CBeamEasyModel&) = delete;
+
+  // The beam elements in the order of the members and along each line.
+  std::vector<CEleBeamH2D*> Beams() const;
+
+  CFemDataEasy2D input;
+  // 0 lists the foundation matrices, the edge-load settlements and the
+  // reaction vectors among the calculation messages.
+  int quiet = 1;
+  CFoundationElement* foundation = nullptr;  // owned by the model's element list
+};
+
+// Fills the model from its input, joins the foundation element and solves:
+// the result of the solution (1 solved), 0 when the model cannot be filled
+// or the foundation element not built.
+int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item);
+// The displacements combined with the factors, then the reactions per unit
+// length at both ends of every beam element (into the model); 1, or 0 after
+// a message.
+int FoundationReactions(CBeamEasyModel& model, double* factors);

@@ -1,0 +1,122 @@
+// The interaction method's easy model: the foundation element over the
+// meshed beam, the reactions recovered from it, and the item's quiet switch
+// deciding which intermediate results reach the calculation messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "calc/beam_easy_model.h"
+#include "calc/beam_interact_calc.h"
+#include "drawkit3d/messages.h"
+
+namespace {
+
+// A free 5 m beam, 1 m wide, divided at 2 m into elements of 2 and 3 m, on
+// a Winkler bed, with q downward along it.
+void FreeBeam(CBeamEasyModel& m, double q) {
+  CFemDataEasy2D& in = m.input;
+  for (int i = 0; i < 2; ++i) {
+    auto* n = new CJsNode;
+    n->m_nID = i + 1, n->m_fx = 5.0 * i;
+    in.m_cNode.push_back(n);
+  }
+  auto* line = new CJsLine;
+  line->m_nID = 1, line->m_nNodeID[0] = 1, line->m_nNodeID[1] = 2, line->m_fDivLen = 5;
+  line->m_cFixedDivPoint = {0.0, 0.4};
+  in.m_cLine.push_back(line);
+  auto* b = new CJsLineGouJian;
+  b->m_nID = b->m_nJsLineID = 1;
+  b->m_fE = 2.8e7, b->m_fG = 2.8e7 / 2.4, b->m_fMju = 0.2, b->m_fA = 0.5, b->m_fIy = b->m_fIt = 0.0417, b->m_fB = 1;
+  auto* l = new CJsLineLoad;
+  l->m_nID = 1, l->m_nGongKuangHao = 1, l->m_nType = 5;
+  l->m_fP[1] = l->m_fP[2] = q, l->m_fP[3] = 0, l->m_fP[4] = 5;
+  b->m_cLoad.push_back(l);
+  in.m_cLineGJ.push_back(b);
+}
+
+TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
+  CBeamEasyModel m;
+  FreeBeam(m, 10);
+  CWinklerFlexibility bed(2000);
+  ASSERT_EQ(BuildFoundationElement(m, bed), 1);
+  ASSERT_EQ(m.m_aNode.size(), 3u);
+  ASSERT_NE(m.foundation, nullptr);
+  EXPECT_EQ(m.m_aElement.back(), m.foundation) << "the foundation element comes after the beams";
+  EXPECT_EQ(m.foundation->count, 3);
+  EXPECT_EQ(m.foundation->stiffness.size(), 9u);
+  const double length[3] = {1, 2.5, 1.5};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(m.foundation->length[i], length[i]) << i;
+    EXPECT_DOUBLE_EQ(m.foundation->area[i], length[i]) << i;  // 1 m wide
+  }
+  double factors[2] = {1, 1};
+  ASSERT_EQ(FoundationReactions(m, factors), 1);
+  ASSERT_EQ(m.reactionStart.size(), 2u);
+  // The ground carries the whole 50 kN; a free beam under a uniform load
+  // on a bed sinks nearly evenly, q / K, pushed back by about q all along
+  // (the consistent nodal couples of the unequal elements bend it a little).
+  ASSERT_EQ(m.nodalForce.size(), 3u);
+  EXPECT_NEAR(m.nodalForce[0] + m.nodalForce[1] + m.nodalForce[2], 50, 1e-9);
+  for (size_t e = 0; e < 2; ++e) {
+    EXPECT_NEAR(m.reactionStart[e], 10, 0.05);
+    EXPECT_NEAR(m.reactionEnd[e], 10, 0.05);
+  }
+  EXPECT_NEAR(m.m_aNode[1]->m_dDisp[0], 10.0 / 2000, 0.002 * 10.0 / 2000);
+  EXPECT_DOUBLE_EQ(m.reactionEnd[0], m.reactionStart[1]) << "both elements take their shared node's reaction";
+}
+
+TEST(EasyModel, NothingToSolveIsRefused) {
+  CBeamEasyModel empty;
+  CWinklerFlexibility bed(2000);
+  EXPECT_EQ(BuildFoundationElement(empty, bed), 0);
+  EXPECT_EQ(empty.foundation, nullptr);
+  ClearMessageLog();
+  double factors[2] = {1, 1};
+  EXPECT_EQ(FoundationReactions(empty, factors), 0);
+  const auto log = MessageLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                          [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
+  // A foundation refused for its values builds no element and solves nothing.
+  CBeamEasyModel m;
+  FreeBeam(m, 10);
+  CWinklerFlexibility none(0);
+  EXPECT_EQ(BuildFoundationElement(m, none), 0);
+  EXPECT_EQ(m.foundation, nullptr);
+}
+
+struct QuietCase {
+  const char* title;
+  bool whenQuiet, whenListing;
+};
+
+// The item's switch reaches the model: the matrices and the reaction vectors
+// only when it lists them; the node displacements and the reactions always.
+TEST(EasyModel, TheItemsQuietSwitchDecidesWhatIsListed) {
+  const QuietCase cases[] = {
+      {"地基柔度矩阵", false, true},
+      {"地基刚度矩阵", false, true},
+      {"边载附加沉降{W'}", false, true},
+      {"地基反力向量{R}=[Ks]{U}=", false, true},
+      {"边载{P}=", false, true},
+      {"梁节点对应的地基单元长度", false, true},
+      {"节点位移", true, true},
+      {"地基反力", true, true},
+  };
+  for (int quiet : {1, 0}) {
+    CBeamInteractItem item;
+    item.quiet = quiet;
+    ClearMessageLog();
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1) << quiet;
+    const auto log = MessageLog();
+    for (const QuietCase& c : cases) {
+      const bool listed =
+          std::any_of(log.begin(), log.end(), [&](const JsMessage& m) { return std::string(m.text) == c.title; });
+      EXPECT_EQ(listed, quiet ? c.whenQuiet : c.whenListing) << c.title << " quiet " << quiet;
+    }
+  }
+}
+
+}  // namespace
