@@ -64,6 +64,23 @@ double SeismicValue(const CLiningSection& sec, int kind, double t) {
   return kind == 2 ? t * t * sec.m_fSeismicStress[2] / 4 : t * sec.m_fSeismicStress[kind];
 }
 
+// Metres of ordinate per unit of a diagram's value: the engineer's scale of
+// the kind in hundredths for forces, moments and resistance, in twentieths
+// for rotations (degrees), whole for displacements (drawn per metre, valued
+// here in mm), so an ordinate tells its value whatever the section's size.
+double OrdinatePerUnit(const CLiningSection& sec, int kind) {
+  const double scale = sec.m_fDiagScale[kind];
+  switch (kind) {
+    case kU:
+    case kV:
+      return scale / 1000;
+    case kW:
+      return scale / 20;
+    default:
+      return scale / 100;
+  }
+}
+
 struct FacePoint {
   double x, y;
 };
@@ -215,19 +232,8 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);
     return FigureValue(m, *r, j, i, comp);
   };
-  double big = 0;
-  if (r)
-    for (int j = 0; j < int(chain.size()); ++j)
-      for (int i = 0; i <= n; ++i)
-        big = std::max(big, std::fabs(value(chain[size_t(j)], j, i, component < 0 ? kV : component)));
-  CFRect ext;
-  sec.GetExtent(ext);
-  // The largest ordinate of a diagram is an eighth of the section's size at
-  // the kind's usual scale; the engineer's scale magnifies it from there.
-  const double size = std::max(ext.Width(), ext.Height());
   const int kind = seismic >= 0 ? seismic : component < 0 ? kV : component;
-  const double magnify = r ? sec.m_fDiagScale[kind] / kUsualDiagScale[kind] : 1.0;
-  const double k = big > 1e-12 ? 0.125 * size / big * magnify : 0.0;
+  const double k = r ? (component < 0 ? double(sec.m_fDiagScale[kV]) : OrdinatePerUnit(sec, kind)) : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
   const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
   for (int side : {1, -1}) {
@@ -252,7 +258,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // Deformed shape: u along the chain's tangent, v on the outward normal.
           const double* st = r->Node(j, i);
           const double tx = -ny, ty = nx;  // tangent turning from the normal
-          const double u = st[kU] * k * 1000, w = st[kV] * k * 1000;
+          const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
           dy.push_back(float((y + ny * w + ty * u) * s));
         }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -20,6 +21,7 @@
 #include "sections/LiningShapes.h"
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
+#include "suite/dxf_audit.h"
 
 using namespace lining;
 namespace fs = std::filesystem;
@@ -575,6 +577,62 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   sec.m_fDiagScale[kM] *= 2;
   EXPECT_GT(reach(kM), moment * 1.05f);
   EXPECT_FLOAT_EQ(reach(kN), axial);
+}
+
+// A diagram's ordinates stand at the kind's own scale, whatever the section's
+// size: 100 kN or kN·m over 1 m at scale 1 (hundredths), displacements at
+// their scale per metre, rotations in twentieths per degree, the deformed
+// shape by the normal displacement's scale. Each member end's value has its
+// ordinate drawn (a line from the axis), which reads back at that length.
+TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  ASSERT_GE(item.Calculate(work.str(), "O"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  sec.m_fDiagScale[kN] = 0.3f;
+  sec.m_fDiagScale[kM] = 2.0f;
+  sec.m_fDiagScale[kV] = 150.0f;
+  sec.m_fDiagScale[kW] = 3.0f;
+  lining::ResultDrawings d;
+  lining::DrawRunFigures(item, sec, 0, d);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double s = 1000.0 / std::max(ext.Width(), ext.Height());
+  const int n = item.m_nSegments;
+  const struct {
+    const char* what;
+    int figure;
+    std::function<double(const double*)> metres;  // ordinate of a node's state, m
+  } cases[] = {
+      {"axial force", 0, [](const double* y) { return std::fabs(y[kN]) * 0.3 / 100; }},
+      {"moment", 2, [](const double* y) { return std::fabs(y[kM]) * 2.0 / 100; }},
+      {"normal displacement", 4, [](const double* y) { return std::fabs(y[kV]) * 150; }},
+      {"rotation", 5, [](const double* y) { return std::fabs(y[kW]) * 180 / kPi * 3.0 / 20; }},
+      {"deformed shape", 7, [](const double* y) { return std::hypot(y[kU], y[kV]) * 150; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<double> lengths;
+    for (const DxfEntity* e = d.diagram[c.figure].m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        lengths.push_back(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1));
+      }
+    ASSERT_FALSE(lengths.empty());
+    for (size_t j = 0; j < sec.m_Chain.size(); ++j)
+      for (int i : {0, n}) {
+        const double want = c.metres(sec.m_Result.Node(int(j), i)) * s;
+        const bool found = std::any_of(lengths.begin(), lengths.end(),
+                                       [&](double l) { return std::fabs(l - want) <= 1e-3 * want + 0.05; });
+        EXPECT_TRUE(found) << "member " << j << " end " << i << ": " << want;
+      }
+    const fs::path file = work.dir / ("O" + std::to_string(c.figure) + ".DXF");
+    ASSERT_TRUE(d.diagram[c.figure].Write_MemDxf_To_File(file.string().c_str()));
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(file.string());
+    if (audit.skipped) continue;
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
 }
 
 // The deformed shape tells every member end's displacements along and across
