@@ -299,13 +299,34 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               c.Draw_Text(px - 2 * textHeight, py > ay[size_t(i)] ? py + 2 * textHeight : py - 2 * textHeight,
                           textHeight, 0, text);
           }
-        } else if (side > 0) {
-          // The deformed shape tells each member end's displacements (mm), along and across it.
+        } else {
+          // The deformed shape tells each joint's displacements (mm), along
+          // and across the member, once on each half: a joint is told by the
+          // member that ends there, a fillet's ends by its neighbours, and a
+          // point on the centre line by the left half alone. Floors, roofs
+          // and inverts put the text below and left of the point, the crown
+          // left of it, walls and side arcs on the side they move to.
           char text[64];
           for (int i : {0, n}) {
+            if (m.kind == MemberKind::Fillet) break;
+            if (i == 0 && j > 0 && chain[size_t(j - 1)].kind != MemberKind::Fillet) {
+              double x0, y0, x1, y1, nx, ny;
+              sec.MemberPoint(chain[size_t(j - 1)], n, n, x0, y0, nx, ny);
+              sec.MemberPoint(m, n, 0, x1, y1, nx, ny);
+              if (std::hypot(x1 - x0, y1 - y0) <= 1e-3) continue;
+            }
+            const bool onAxis = std::fabs(ax[size_t(i)]) < 1e-3f;
+            if (side < 0 && onAxis) continue;
             const double* st = r->Node(j, i);
             std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-            c.Draw_Text(dx[size_t(i)] - 3 * textHeight, dy[size_t(i)] - 2 * textHeight, textHeight, 0, text);
+            const float px = dx[size_t(i)], py = dy[size_t(i)];
+            const bool below = m.kind == MemberKind::Floor || m.kind == MemberKind::Roof || m.kind == MemberKind::Invert;
+            if (below)
+              c.Draw_Text(px - 3 * textHeight, py - 2 * textHeight, textHeight, 0, text);
+            else if (onAxis)
+              c.Draw_Text(px - 5 * textHeight, py - 2 * textHeight, textHeight, 0, text);
+            else
+              c.Draw_Text(px >= ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
           }
         }
       }

@@ -635,30 +635,78 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   }
 }
 
-// The deformed shape tells every member end's displacements along and across
-// the member in mm, "(u, v)" beside the displaced point.
-TEST(LiningItemCalculate, DeformedShapeLabelsEachMemberEnd) {
+// The deformed shape tells each joint's displacements along and across the
+// member in mm, "(u, v)", once on each half of a symmetric section: on the
+// floor, wall and arch the floor's ends, the wall top and the crown on the
+// left; the floor's outer end and the wall top again on the right, where the
+// floor's start and the crown on the centre line are not told twice. Floor
+// values stand below their point. Of every shape, no joint is told twice.
+TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
   Folder work;
-  CLiningItem item;
-  ASSERT_GE(item.Calculate(work.str(), "U"), 0);
-  lining::CLiningSection& sec = *item.CurrentSection();
-  lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
-  const Drawn g = InColour(d.diagram[7], 3);
-  std::vector<std::string> labels;
-  for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str().rfind("(", 0) == 0)
-      labels.push_back(static_cast<const DxfText*>(e)->m_strText.str());
-  const int n = item.m_nSegments;
-  ASSERT_EQ(labels.size(), 2 * sec.m_Chain.size());
-  char want[64];
-  for (size_t j = 0; j < sec.m_Chain.size(); ++j)
-    for (int k = 0; k < 2; ++k) {
-      const double* st = sec.m_Result.Node(int(j), k ? n : 0);
+  struct Label {
+    std::string text;
+    float x, y;
+  };
+  auto labelsOf = [](const CBase_SGT& g) {
+    std::vector<Label> out;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str().rfind("(", 0) == 0) {
+        const auto* t = static_cast<const DxfText*>(e);
+        out.push_back({t->m_strText.str(), t->m_fX, t->m_fY});
+      }
+    return out;
+  };
+  {
+    CLiningItem item;
+    item.m_nSectionType = 3;
+    ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+    lining::CLiningSection& sec = *item.CurrentSection();
+    ASSERT_TRUE(sec.DrawMirrored());
+    ASSERT_EQ(sec.m_Chain.size(), 3u);
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const CFRect axisLine = InColour(d.diagram[7], 7).extent;
+    const float axis = (axisLine.left + axisLine.right) / 2;
+    const int n = item.m_nSegments;
+    auto told = [&](int member, int node) {
+      const double* st = sec.m_Result.Node(member, node);
+      char want[64];
       std::snprintf(want, sizeof want, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      EXPECT_EQ(labels[2 * j + size_t(k)], want) << j << " " << k;
+      return std::string(want);
+    };
+    std::vector<std::string> left, right;
+    for (const Label& l : labelsOf(d.diagram[7])) (l.x < axis ? left : right).push_back(l.text);
+    EXPECT_EQ(left, (std::vector<std::string>{told(0, 0), told(0, n), told(1, n), told(2, n)}));
+    EXPECT_EQ(right, (std::vector<std::string>{told(0, n), told(1, n)}));
+    // The floor's values stand under the floor line, the crown's beside the top.
+    const CFRect shape = InColour(d.diagram[7], 3).extent;
+    for (const Label& l : labelsOf(d.diagram[7]))
+      if (l.text == told(0, 0)) {
+        EXPECT_LT(l.y, shape.bottom + 0.5f * shape.Height());
+      }
+  }
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    ASSERT_GE(item.Calculate(work.str(), "V"), 0);
+    lining::CLiningSection& sec = *item.CurrentSection();
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const std::vector<Label> labels = labelsOf(d.diagram[7]);
+    EXPECT_GE(labels.size(), 2u);
+    for (size_t i = 0; i < labels.size(); ++i)
+      for (size_t k = i + 1; k < labels.size(); ++k)
+        EXPECT_FALSE(labels[i].text == labels[k].text &&
+                     std::hypot(labels[i].x - labels[k].x, labels[i].y - labels[k].y) < 1.0f)
+            << labels[i].text << " twice at " << labels[i].x << ", " << labels[i].y << " and " << labels[k].x << ", " << labels[k].y;
+    const fs::path file = work.dir / ("V" + std::to_string(type) + ".DXF");
+    ASSERT_TRUE(d.diagram[7].Write_MemDxf_To_File(file.string().c_str()));
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(file.string());
+    if (!audit.skipped) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
     }
-  EXPECT_TRUE(g.any);
+  }
 }
 
 // The diagrams of a symmetric section on both halves: each member end is
