@@ -592,22 +592,82 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
 // each value stands and how its text turns — under a floor the inner value
 // above the axis and the outer below it, beside a wall the inner value inside
 // and the text along the wall, under the crown the inner value below.
+// The two bar areas at (x, y) (m) by a side code: 0 a floor's (inner value
+// above), 1 a left wall's (inner value right, text along the wall), 2 the
+// crown's (inner value below), 3 a right wall's; the text turned by angle
+// (degrees; along a wall 90° less it).
+void DrawValuesAt(CBase_SGT& c, int code, double angle, double x, double y, double inner, double outer, bool oneFace,
+                  float s, float h) {
+  const float turned = float(code == 1 || code == 3 ? 90 - angle : angle);
+  const float X = float(x * s), Y = float(y * s);
+  const float first[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
+  const float second[4][2] = {{0, -1.2f}, {-0.2f, 0}, {0, 0.2f}, {1.2f, 0}};
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", inner);
+  c.Draw_Text(X + first[code][0] * h, Y + first[code][1] * h, h, turned, text);
+  if (oneFace) return;
+  std::snprintf(text, sizeof text, "%.1f", outer);
+  c.Draw_Text(X + second[code][0] * h, Y + second[code][1] * h, h, turned, text);
+}
+
+// A member's inner and outer bar areas beside its axis at (x, y) (m): the
+// side of the section the member faces, by its outward normal, decides where
+// each value stands and how its text turns — under a floor the inner value
+// above the axis and the outer below it, beside a wall the inner value inside
+// and the text along the wall, under the crown the inner value below.
 void DrawMemberValues(CBase_SGT& c, double x, double y, double nx, double ny, double inner, double outer,
                       bool oneFace, float s, float h) {
   double psi = std::atan2(ny, nx) * 180.0 / kPi;
   if (psi < -45) psi += 360;
   const int code = psi >= 225 ? 0 : psi >= 135 ? 1 : psi >= 45 ? 2 : 3;
   const double turn[4] = {psi - 270, psi - 180, psi - 90, psi};
-  const float angle = float(code == 1 || code == 3 ? 90 - turn[code] : turn[code]);
-  const float X = float(x * s), Y = float(y * s);
-  const float first[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
-  const float second[4][2] = {{0, -1.2f}, {-0.2f, 0}, {0, 0.2f}, {1.2f, 0}};
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", inner);
-  c.Draw_Text(X + first[code][0] * h, Y + first[code][1] * h, h, angle, text);
-  if (oneFace) return;
-  std::snprintf(text, sizeof text, "%.1f", outer);
-  c.Draw_Text(X + second[code][0] * h, Y + second[code][1] * h, h, angle, text);
+  DrawValuesAt(c, code, turn[code], x, y, inner, outer, oneFace, s, h);
+}
+
+// Where a shape of its own puts a member's bar areas in the outline figure:
+// x from the centre line, m.
+struct ValueAnchor {
+  size_t member;
+  int code;
+  double x, y, angle;
+  float height;
+};
+
+// The shapes whose labels stand at points of their own; empty for the
+// others, which label each member at its middle. The arch on walls puts the
+// wall's values at half the height over floor and wall; the three-centre
+// arch on walls writes its side arcs' values at the wall's joints, turned
+// with the arcs, and its right wall's and crown's values inside the lining
+// like those of the arch on walls.
+std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, const std::vector<LiningMember>& chain,
+                                           int n, float T) {
+  const double a = sec.GetHalfWidth(1);
+  auto point = [&](size_t j, double pos, double& x, double& y) {
+    double nx, ny;
+    sec.MemberPoint(chain[j], n, pos, x, y, nx, ny);
+    x -= a;
+  };
+  constexpr double kDeg = 180.0 / kPi;
+  if (type == 3 && chain.size() == 3 && chain[1].kind == MemberKind::Wall) {
+    double x0, y0, xw, yw, xc, yc;
+    point(0, 0, x0, y0);
+    point(1, 0, xw, yw);
+    point(2, n, xc, yc);
+    const double B = std::fabs(xw), mid = y0 + (double(chain[0].t0) + chain[1].length) / 2;
+    return {{0, 0, 0, y0, 0, 30}, {1, 1, -B, mid, 0, 30}, {2, 2, 0, yc, 0, 30}, {1, 3, B, mid, 0, 30}};
+  }
+  if (type == 6 && chain.size() == 5 && chain[2].kind == MemberKind::Wall) {
+    double x0, y0, xf, yf, xt, yt, xc, yc;
+    point(0, 0, x0, y0);
+    point(2, 0, xf, yf);
+    point(2, n, xt, yt);
+    point(4, n, xc, yc);
+    const double W = std::fabs(xf), phiB = (chain[0].angle + chain[1].angle / 2) * kDeg,
+                 phiT = (chain[4].angle + chain[3].angle / 2) * kDeg, mid = (yf + yt) / 2;
+    return {{0, 0, 0, y0, 0, 30},        {1, 0, W, yf, -phiB, T},   {2, 1, -W, mid, 0, 30}, {3, 2, -W, yt, phiT, T},
+            {4, 2, 0, yc, 0, 30},        {3, 2, W, yt, -phiT, T},   {2, 3, W, mid, 0, 30},  {1, 0, -W, yf, phiB, T}};
+  }
+  return {};
 }
 
 CFRect Frame(const CBase_SGT& c) {
@@ -737,7 +797,12 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.SetBiLiChi(10);
   DrawChain(c, sec, chain, n, nullptr, 0, s, T, -1, "7");
   c.SetCurColor("7");
-  for (size_t j = 0; j < chain.size(); ++j) {
+  const std::vector<ValueAnchor> anchors = mirrored ? ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T)
+                                                    : std::vector<ValueAnchor>{};
+  for (const ValueAnchor& v : anchors)
+    DrawValuesAt(c, v.code, v.angle, v.x, v.y, sec.m_memberAs[v.member][0], sec.m_memberAs[v.member][1], oneFace, s,
+                 v.height);
+  for (size_t j = 0; j < chain.size() && anchors.empty(); ++j) {
     const LiningMember& m = chain[j];
     double x0, y0, x1, y1, nx, ny;
     sec.MemberPoint(m, n, 0, x0, y0, nx, ny);

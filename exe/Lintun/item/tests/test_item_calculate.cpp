@@ -1043,7 +1043,8 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30;
-  const float B = 3 * s, mid = 3 * s, top = 7.7320509f * s;
+  // The wall's values stand at half the height over floor and wall.
+  const float B = 3 * s, mid = (sec.m_Chain[0].t0 + sec.m_Chain[1].length) / 2 * s, top = 7.7320509f * s;
   const auto& as = sec.m_memberAs;
   const struct {
     const char* what;
@@ -1069,5 +1070,79 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
     EXPECT_EQ(found->m_strText.str(), want);
     EXPECT_NEAR(found->m_fAngle, c.angle, 1e-3f);
     EXPECT_FLOAT_EQ(found->m_fHeight, h);
+  }
+}
+
+// The three-centre arch on walls writes its side arcs' bar areas at the
+// wall's joints, the lower arc's at the wall foot and the upper arc's at the
+// wall top, each turned with its arc (mirrored on the right); the walls'
+// inner values stand inside the lining on both halves, the crown's under it.
+TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  item.m_Reinforcement.m_bSymmetric = 0;
+  ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+  const lining::CLiningSection& sec = *item.CurrentSection();
+  ASSERT_EQ(sec.m_Chain.size(), 5u);
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  lining::DrawOutlineFigure(item, sec, outline);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40, h = 30;
+  const int n = item.m_nSegments;
+  const double a = sec.GetHalfWidth(1);
+  auto at = [&](size_t j, double pos, double& x, double& y) {
+    double nx, ny;
+    sec.MemberPoint(sec.m_Chain[j], n, pos, x, y, nx, ny);
+    x -= a;
+  };
+  double xf, foot, xt, top, xc, crown, x0, bottom;
+  at(2, 0, xf, foot);
+  at(2, n, xt, top);
+  at(4, n, xc, crown);
+  at(0, 0, x0, bottom);
+  const float W = float(std::fabs(xf)) * s, mid = float(foot + top) / 2 * s;
+  const auto& ch = sec.m_Chain;
+  const float phiB = float((ch[0].angle + ch[1].angle / 2) * 180 / kPi),
+              phiT = float((ch[4].angle + ch[3].angle / 2) * 180 / kPi);
+  const auto& as = sec.m_memberAs;
+  const struct {
+    const char* what;
+    float x, y, angle, height;
+    double value;
+  } cases[] = {
+      {"invert, inner", 0, float(bottom) * s + 0.2f * h, 0, h, as[0][0]},
+      {"left lower side arc at the wall foot", -W, float(foot) * s + 0.2f * T, phiB, T, as[1][0]},
+      {"right lower side arc at the wall foot", W, float(foot) * s + 0.2f * T, -phiB, T, as[1][0]},
+      {"left wall, inner inside", -W + 1.2f * h, mid, 90, h, as[2][0]},
+      {"right wall, inner inside", W - 0.2f * h, mid, 90, h, as[2][0]},
+      {"right wall, outer outside", W + 1.2f * h, mid, 90, h, as[2][1]},
+      {"left upper side arc at the wall top", -W, float(top) * s - 1.2f * T, phiT, T, as[3][0]},
+      {"right upper side arc at the wall top", W, float(top) * s - 1.2f * T, -phiT, T, as[3][0]},
+      {"crown, inner below", 0, float(crown) * s - 1.2f * h, 0, h, as[4][0]},
+      {"crown, outer above", 0, float(crown) * s + 0.2f * h, 0, h, as[4][1]},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    char want[32];
+    std::snprintf(want, sizeof want, "%.1f", c.value);
+    const DxfText* found = nullptr;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        if (std::hypot(t->m_fX - c.x, t->m_fY - c.y) < 0.5f) found = t;
+      }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_strText.str(), want);
+    EXPECT_NEAR(found->m_fAngle, c.angle, 1e-3f);
+    EXPECT_FLOAT_EQ(found->m_fHeight, c.height);
+  }
+  const fs::path file = work.dir / "outline6.DXF";
+  ASSERT_TRUE(outline.Write_MemDxf_To_File(file.string().c_str()));
+  const suite_test::DxfAudit audit = suite_test::AuditDxf(file.string());
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
   }
 }
