@@ -634,11 +634,12 @@ struct ValueAnchor {
 };
 
 // The shapes whose labels stand at points of their own; empty for the
-// others, which label each member at its middle. The arch on walls puts the
-// wall's values at half the height over floor and wall; the three-centre
-// arch on walls writes its side arcs' values at the wall's joints, turned
-// with the arcs, and its right wall's and crown's values inside the lining
-// like those of the arch on walls.
+// others, which label each member at its middle. The arch on walls, with
+// fillets or not, and the rectangle put the walls' values at half the height
+// over floor and wall; the three-centre arch on walls writes its side arcs'
+// values at the wall's joints, turned with the arcs, and its right wall's and
+// crown's values inside the lining like those of the arch on walls; the
+// circle's four stand 45° from the vertical.
 std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, const std::vector<LiningMember>& chain,
                                            int n, float T) {
   const double a = sec.GetHalfWidth(1);
@@ -666,6 +667,39 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
                  phiT = (chain[4].angle + chain[3].angle / 2) * kDeg, mid = (yf + yt) / 2;
     return {{0, 0, 0, y0, 0, 30},        {1, 0, W, yf, -phiB, T},   {2, 1, -W, mid, 0, 30}, {3, 2, -W, yt, phiT, T},
             {4, 2, 0, yc, 0, 30},        {3, 2, W, yt, -phiT, T},   {2, 3, W, mid, 0, 30},  {1, 0, -W, yf, phiB, T}};
+  }
+  if (type == 4 && chain.size() == 4 && chain[1].kind == MemberKind::Fillet && chain[2].kind == MemberKind::Wall) {
+    // The fillet's values stand by the middle of its quarter turn, along it.
+    double x0, y0, xw, yw, xc, yc;
+    point(0, 0, x0, y0);
+    point(2, 0, xw, yw);
+    point(3, n, xc, yc);
+    const double b = chain[0].length, r = chain[1].radius, B = std::fabs(xw),
+                 mid = y0 + (double(chain[0].t0) + chain[2].length) / 2;
+    return {{0, 0, 0, y0, 0, 30},           {1, 0, -b - r / 2, y0 + 0.14 * r, -45, T}, {2, 1, -B, mid, 0, 30},
+            {3, 2, 0, yc, 0, 30},           {2, 3, B, mid, 0, 30},                     {1, 0, b + r / 2, y0 + 0.14 * r, 45, T}};
+  }
+  if (type == 13 && (chain.size() == 3 || chain.size() == 2) && chain[1].kind == MemberKind::Wall) {
+    // A quarter of the frame reads its roof by its floor.
+    double x0, y0, xw, yw;
+    point(0, 0, x0, y0);
+    point(1, 0, xw, yw);
+    const double B = std::fabs(xw), H = chain.size() == 3 ? double(chain[1].length) : 2.0 * chain[1].length,
+                 mid = y0 + (double(chain[0].t0) + H) / 2;
+    const size_t roof = chain.size() == 3 ? 2 : 0;
+    return {{0, 0, 0, y0, 0, 30}, {1, 1, -B, mid, 0, 30}, {roof, 2, 0, y0 + H, 0, 30}, {1, 3, B, mid, 0, 30}};
+  }
+  if (type == 0 && (chain.size() == 2 || chain.size() == 1) && chain[0].IsCurved()) {
+    // The circle's values stand where its axis is 45° from the vertical.
+    const double R = chain[0].radius, c = R * std::cos(kPi / 4), below = R - R * std::sin(kPi / 4),
+                 above = R + R * std::sin(kPi / 4);
+    double x0, y0;
+    point(0, 0, x0, y0);
+    const size_t crown = chain.size() == 2 ? 1 : 0;
+    return {{0, 1, -c, y0 + below, -45, T},
+            {crown, 1, -c, y0 + above, 45, T},
+            {crown, 3, c, y0 + above, -45, T},
+            {0, 3, c, y0 + below, 45, T}};
   }
   return {};
 }

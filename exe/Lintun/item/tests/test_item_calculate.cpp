@@ -1146,3 +1146,92 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
     EXPECT_TRUE(audit.Clean()) << audit.output;
   }
 }
+
+// The arch on walls with corner fillets writes each fillet's values by the
+// middle of its quarter turn, along it, and the walls' at half the height over
+// floor and wall; the rectangle its walls' likewise and its roof's under the
+// roof; the circle its four where the axis is 45° from the vertical, along it.
+TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
+  Folder work;
+  struct Want {
+    const char* what;
+    double x, y;  // the anchor, m from the centre line and the section bottom
+    int code;     // 0 above, 1 right, 2 below, 3 left of the anchor: the inner value
+    float angle, height;
+    size_t member;
+  };
+  const float T = 40, h = 30;
+  for (int type : {4, 13, 0}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    item.m_Reinforcement.m_bSymmetric = 1;
+    ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+    const lining::CLiningSection& sec = *item.CurrentSection();
+    ASSERT_TRUE(sec.DrawMirrored());
+    const auto& ch = sec.m_Chain;
+    const int n = item.m_nSegments;
+    const double a = sec.GetHalfWidth(1);
+    auto at = [&](size_t j, double pos, double& x, double& y) {
+      double nx, ny;
+      sec.MemberPoint(ch[j], n, pos, x, y, nx, ny);
+      x -= a;
+    };
+    double x0, y0;
+    at(0, 0, x0, y0);
+    std::vector<Want> wants;
+    if (type == 4) {
+      ASSERT_EQ(ch.size(), 4u);
+      double xw, yw;
+      at(2, 0, xw, yw);
+      const double b = ch[0].length, r = ch[1].radius, mid = y0 + (ch[0].t0 + ch[2].length) / 2;
+      wants = {{"left fillet", -b - r / 2, y0 + 0.14 * r, 0, -45, T, 1},
+               {"right fillet", b + r / 2, y0 + 0.14 * r, 0, 45, T, 1},
+               {"left wall", xw, mid, 1, 90, h, 2},
+               {"right wall", -xw, mid, 3, 90, h, 2}};
+    } else if (type == 13) {
+      double xw, yw;
+      at(1, 0, xw, yw);
+      const double H = ch.size() == 3 ? ch[1].length : 2.0 * ch[1].length, mid = y0 + (ch[0].t0 + H) / 2;
+      wants = {{"floor", 0, y0, 0, 0, h, 0},
+               {"left wall", xw, mid, 1, 90, h, 1},
+               {"roof", 0, y0 + H, 2, 0, h, ch.size() == 3 ? 2u : 0u}};
+    } else {
+      const double R = ch[0].radius, c = R * std::cos(kPi / 4), d = R * std::sin(kPi / 4);
+      const size_t crown = ch.size() == 2 ? 1 : 0;
+      wants = {{"lower left", -c, y0 + R - d, 1, 135, T, 0},
+               {"upper left", -c, y0 + R + d, 1, 45, T, crown},
+               {"upper right", c, y0 + R + d, 3, 135, T, crown},
+               {"lower right", c, y0 + R - d, 3, 45, T, 0}};
+    }
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    lining::DrawOutlineFigure(item, sec, outline);
+    CFRect ext;
+    sec.GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+    const float off[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
+    for (const Want& w : wants) {
+      SCOPED_TRACE(w.what);
+      const float X = float(w.x) * s + off[w.code][0] * w.height, Y = float(w.y) * s + off[w.code][1] * w.height;
+      char want[32];
+      std::snprintf(want, sizeof want, "%.1f", sec.m_memberAs[w.member][0]);
+      const DxfText* found = nullptr;
+      for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_TEXT) {
+          const auto* t = static_cast<const DxfText*>(e);
+          if (std::hypot(t->m_fX - X, t->m_fY - Y) < 0.5f) found = t;
+        }
+      ASSERT_NE(found, nullptr) << X << ", " << Y;
+      EXPECT_EQ(found->m_strText.str(), want);
+      EXPECT_NEAR(found->m_fAngle, w.angle, 1e-3f);
+      EXPECT_FLOAT_EQ(found->m_fHeight, w.height);
+    }
+    const fs::path file = work.dir / ("outline" + std::to_string(type) + ".DXF");
+    ASSERT_TRUE(outline.Write_MemDxf_To_File(file.string().c_str()));
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(file.string());
+    if (!audit.skipped) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
+  }
+}
