@@ -64,6 +64,23 @@ double SeismicValue(const CLiningSection& sec, int kind, double t) {
   return kind == 2 ? t * t * sec.m_fSeismicStress[2] / 4 : t * sec.m_fSeismicStress[kind];
 }
 
+// Metres of ordinate per unit of a diagram's value: the engineer's scale of
+// the kind in hundredths for forces, moments and resistance, in twentieths
+// for rotations (degrees), whole for displacements (drawn per metre, valued
+// here in mm), so an ordinate tells its value whatever the section's size.
+double OrdinatePerUnit(const CLiningSection& sec, int kind) {
+  const double scale = sec.m_fDiagScale[kind];
+  switch (kind) {
+    case kU:
+    case kV:
+      return scale / 1000;
+    case kW:
+      return scale / 20;
+    default:
+      return scale / 100;
+  }
+}
+
 struct FacePoint {
   double x, y;
 };
@@ -215,19 +232,8 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);
     return FigureValue(m, *r, j, i, comp);
   };
-  double big = 0;
-  if (r)
-    for (int j = 0; j < int(chain.size()); ++j)
-      for (int i = 0; i <= n; ++i)
-        big = std::max(big, std::fabs(value(chain[size_t(j)], j, i, component < 0 ? kV : component)));
-  CFRect ext;
-  sec.GetExtent(ext);
-  // The largest ordinate of a diagram is an eighth of the section's size at
-  // the kind's usual scale; the engineer's scale magnifies it from there.
-  const double size = std::max(ext.Width(), ext.Height());
   const int kind = seismic >= 0 ? seismic : component < 0 ? kV : component;
-  const double magnify = r ? sec.m_fDiagScale[kind] / kUsualDiagScale[kind] : 1.0;
-  const double k = big > 1e-12 ? 0.125 * size / big * magnify : 0.0;
+  const double k = r ? (component < 0 ? double(sec.m_fDiagScale[kV]) : OrdinatePerUnit(sec, kind)) : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
   const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
   for (int side : {1, -1}) {
@@ -252,7 +258,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // Deformed shape: u along the chain's tangent, v on the outward normal.
           const double* st = r->Node(j, i);
           const double tx = -ny, ty = nx;  // tangent turning from the normal
-          const double u = st[kU] * k * 1000, w = st[kV] * k * 1000;
+          const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
           dy.push_back(float((y + ny * w + ty * u) * s));
         }
@@ -293,13 +299,34 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
               c.Draw_Text(px - 2 * textHeight, py > ay[size_t(i)] ? py + 2 * textHeight : py - 2 * textHeight,
                           textHeight, 0, text);
           }
-        } else if (side > 0) {
-          // The deformed shape tells each member end's displacements (mm), along and across it.
+        } else {
+          // The deformed shape tells each joint's displacements (mm), along
+          // and across the member, once on each half: a joint is told by the
+          // member that ends there, a fillet's ends by its neighbours, and a
+          // point on the centre line by the left half alone. Floors, roofs
+          // and inverts put the text below and left of the point, the crown
+          // left of it, walls and side arcs on the side they move to.
           char text[64];
           for (int i : {0, n}) {
+            if (m.kind == MemberKind::Fillet) break;
+            if (i == 0 && j > 0 && chain[size_t(j - 1)].kind != MemberKind::Fillet) {
+              double x0, y0, x1, y1, nx, ny;
+              sec.MemberPoint(chain[size_t(j - 1)], n, n, x0, y0, nx, ny);
+              sec.MemberPoint(m, n, 0, x1, y1, nx, ny);
+              if (std::hypot(x1 - x0, y1 - y0) <= 1e-3) continue;
+            }
+            const bool onAxis = std::fabs(ax[size_t(i)]) < 1e-3f;
+            if (side < 0 && onAxis) continue;
             const double* st = r->Node(j, i);
             std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-            c.Draw_Text(dx[size_t(i)] - 3 * textHeight, dy[size_t(i)] - 2 * textHeight, textHeight, 0, text);
+            const float px = dx[size_t(i)], py = dy[size_t(i)];
+            const bool below = m.kind == MemberKind::Floor || m.kind == MemberKind::Roof || m.kind == MemberKind::Invert;
+            if (below)
+              c.Draw_Text(px - 3 * textHeight, py - 2 * textHeight, textHeight, 0, text);
+            else if (onAxis)
+              c.Draw_Text(px - 5 * textHeight, py - 2 * textHeight, textHeight, 0, text);
+            else
+              c.Draw_Text(px >= ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
           }
         }
       }
@@ -565,22 +592,116 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
 // each value stands and how its text turns — under a floor the inner value
 // above the axis and the outer below it, beside a wall the inner value inside
 // and the text along the wall, under the crown the inner value below.
+// The two bar areas at (x, y) (m) by a side code: 0 a floor's (inner value
+// above), 1 a left wall's (inner value right, text along the wall), 2 the
+// crown's (inner value below), 3 a right wall's; the text turned by angle
+// (degrees; along a wall 90° less it).
+void DrawValuesAt(CBase_SGT& c, int code, double angle, double x, double y, double inner, double outer, bool oneFace,
+                  float s, float h) {
+  const float turned = float(code == 1 || code == 3 ? 90 - angle : angle);
+  const float X = float(x * s), Y = float(y * s);
+  const float first[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
+  const float second[4][2] = {{0, -1.2f}, {-0.2f, 0}, {0, 0.2f}, {1.2f, 0}};
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", inner);
+  c.Draw_Text(X + first[code][0] * h, Y + first[code][1] * h, h, turned, text);
+  if (oneFace) return;
+  std::snprintf(text, sizeof text, "%.1f", outer);
+  c.Draw_Text(X + second[code][0] * h, Y + second[code][1] * h, h, turned, text);
+}
+
+// A member's inner and outer bar areas beside its axis at (x, y) (m): the
+// side of the section the member faces, by its outward normal, decides where
+// each value stands and how its text turns — under a floor the inner value
+// above the axis and the outer below it, beside a wall the inner value inside
+// and the text along the wall, under the crown the inner value below.
 void DrawMemberValues(CBase_SGT& c, double x, double y, double nx, double ny, double inner, double outer,
                       bool oneFace, float s, float h) {
   double psi = std::atan2(ny, nx) * 180.0 / kPi;
   if (psi < -45) psi += 360;
   const int code = psi >= 225 ? 0 : psi >= 135 ? 1 : psi >= 45 ? 2 : 3;
   const double turn[4] = {psi - 270, psi - 180, psi - 90, psi};
-  const float angle = float(code == 1 || code == 3 ? 90 - turn[code] : turn[code]);
-  const float X = float(x * s), Y = float(y * s);
-  const float first[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
-  const float second[4][2] = {{0, -1.2f}, {-0.2f, 0}, {0, 0.2f}, {1.2f, 0}};
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", inner);
-  c.Draw_Text(X + first[code][0] * h, Y + first[code][1] * h, h, angle, text);
-  if (oneFace) return;
-  std::snprintf(text, sizeof text, "%.1f", outer);
-  c.Draw_Text(X + second[code][0] * h, Y + second[code][1] * h, h, angle, text);
+  DrawValuesAt(c, code, turn[code], x, y, inner, outer, oneFace, s, h);
+}
+
+// Where a shape of its own puts a member's bar areas in the outline figure:
+// x from the centre line, m.
+struct ValueAnchor {
+  size_t member;
+  int code;
+  double x, y, angle;
+  float height;
+};
+
+// The shapes whose labels stand at points of their own; empty for the
+// others, which label each member at its middle. The arch on walls, with
+// fillets or not, and the rectangle put the walls' values at half the height
+// over floor and wall; the three-centre arch on walls writes its side arcs'
+// values at the wall's joints, turned with the arcs, and its right wall's and
+// crown's values inside the lining like those of the arch on walls; the
+// circle's four stand 45° from the vertical.
+std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, const std::vector<LiningMember>& chain,
+                                           int n, float T) {
+  const double a = sec.GetHalfWidth(1);
+  auto point = [&](size_t j, double pos, double& x, double& y) {
+    double nx, ny;
+    sec.MemberPoint(chain[j], n, pos, x, y, nx, ny);
+    x -= a;
+  };
+  constexpr double kDeg = 180.0 / kPi;
+  if (type == 3 && chain.size() == 3 && chain[1].kind == MemberKind::Wall) {
+    double x0, y0, xw, yw, xc, yc;
+    point(0, 0, x0, y0);
+    point(1, 0, xw, yw);
+    point(2, n, xc, yc);
+    const double B = std::fabs(xw), mid = y0 + (double(chain[0].t0) + chain[1].length) / 2;
+    return {{0, 0, 0, y0, 0, 30}, {1, 1, -B, mid, 0, 30}, {2, 2, 0, yc, 0, 30}, {1, 3, B, mid, 0, 30}};
+  }
+  if (type == 6 && chain.size() == 5 && chain[2].kind == MemberKind::Wall) {
+    double x0, y0, xf, yf, xt, yt, xc, yc;
+    point(0, 0, x0, y0);
+    point(2, 0, xf, yf);
+    point(2, n, xt, yt);
+    point(4, n, xc, yc);
+    const double W = std::fabs(xf), phiB = (chain[0].angle + chain[1].angle / 2) * kDeg,
+                 phiT = (chain[4].angle + chain[3].angle / 2) * kDeg, mid = (yf + yt) / 2;
+    return {{0, 0, 0, y0, 0, 30},        {1, 0, W, yf, -phiB, T},   {2, 1, -W, mid, 0, 30}, {3, 2, -W, yt, phiT, T},
+            {4, 2, 0, yc, 0, 30},        {3, 2, W, yt, -phiT, T},   {2, 3, W, mid, 0, 30},  {1, 0, -W, yf, phiB, T}};
+  }
+  if (type == 4 && chain.size() == 4 && chain[1].kind == MemberKind::Fillet && chain[2].kind == MemberKind::Wall) {
+    // The fillet's values stand by the middle of its quarter turn, along it.
+    double x0, y0, xw, yw, xc, yc;
+    point(0, 0, x0, y0);
+    point(2, 0, xw, yw);
+    point(3, n, xc, yc);
+    const double b = chain[0].length, r = chain[1].radius, B = std::fabs(xw),
+                 mid = y0 + (double(chain[0].t0) + chain[2].length) / 2;
+    return {{0, 0, 0, y0, 0, 30},           {1, 0, -b - r / 2, y0 + 0.14 * r, -45, T}, {2, 1, -B, mid, 0, 30},
+            {3, 2, 0, yc, 0, 30},           {2, 3, B, mid, 0, 30},                     {1, 0, b + r / 2, y0 + 0.14 * r, 45, T}};
+  }
+  if (type == 13 && (chain.size() == 3 || chain.size() == 2) && chain[1].kind == MemberKind::Wall) {
+    // A quarter of the frame reads its roof by its floor.
+    double x0, y0, xw, yw;
+    point(0, 0, x0, y0);
+    point(1, 0, xw, yw);
+    const double B = std::fabs(xw), H = chain.size() == 3 ? double(chain[1].length) : 2.0 * chain[1].length,
+                 mid = y0 + (double(chain[0].t0) + H) / 2;
+    const size_t roof = chain.size() == 3 ? 2 : 0;
+    return {{0, 0, 0, y0, 0, 30}, {1, 1, -B, mid, 0, 30}, {roof, 2, 0, y0 + H, 0, 30}, {1, 3, B, mid, 0, 30}};
+  }
+  if (type == 0 && (chain.size() == 2 || chain.size() == 1) && chain[0].IsCurved()) {
+    // The circle's values stand where its axis is 45° from the vertical.
+    const double R = chain[0].radius, c = R * std::cos(kPi / 4), below = R - R * std::sin(kPi / 4),
+                 above = R + R * std::sin(kPi / 4);
+    double x0, y0;
+    point(0, 0, x0, y0);
+    const size_t crown = chain.size() == 2 ? 1 : 0;
+    return {{0, 1, -c, y0 + below, -45, T},
+            {crown, 1, -c, y0 + above, 45, T},
+            {crown, 3, c, y0 + above, -45, T},
+            {0, 3, c, y0 + below, 45, T}};
+  }
+  return {};
 }
 
 CFRect Frame(const CBase_SGT& c) {
@@ -710,7 +831,12 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.SetBiLiChi(10);
   DrawChain(c, sec, chain, n, nullptr, 0, s, T, -1, "7");
   c.SetCurColor("7");
-  for (size_t j = 0; j < chain.size(); ++j) {
+  const std::vector<ValueAnchor> anchors = mirrored ? ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T)
+                                                    : std::vector<ValueAnchor>{};
+  for (const ValueAnchor& v : anchors)
+    DrawValuesAt(c, v.code, v.angle, v.x, v.y, sec.m_memberAs[v.member][0], sec.m_memberAs[v.member][1], oneFace, s,
+                 v.height);
+  for (size_t j = 0; j < chain.size() && anchors.empty(); ++j) {
     const LiningMember& m = chain[j];
     double x0, y0, x1, y1, nx, ny;
     sec.MemberPoint(m, n, 0, x0, y0, nx, ny);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -20,6 +21,7 @@
 #include "sections/LiningShapes.h"
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
+#include "suite/dxf_audit.h"
 
 using namespace lining;
 namespace fs = std::filesystem;
@@ -577,30 +579,134 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   EXPECT_FLOAT_EQ(reach(kN), axial);
 }
 
-// The deformed shape tells every member end's displacements along and across
-// the member in mm, "(u, v)" beside the displaced point.
-TEST(LiningItemCalculate, DeformedShapeLabelsEachMemberEnd) {
+// A diagram's ordinates stand at the kind's own scale, whatever the section's
+// size: 100 kN or kN·m over 1 m at scale 1 (hundredths), displacements at
+// their scale per metre, rotations in twentieths per degree, the deformed
+// shape by the normal displacement's scale. Each member end's value has its
+// ordinate drawn (a line from the axis), which reads back at that length.
+TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   Folder work;
   CLiningItem item;
-  ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+  item.m_nSectionType = 3;
+  ASSERT_GE(item.Calculate(work.str(), "O"), 0);
   lining::CLiningSection& sec = *item.CurrentSection();
+  sec.m_fDiagScale[kN] = 0.3f;
+  sec.m_fDiagScale[kM] = 2.0f;
+  sec.m_fDiagScale[kV] = 150.0f;
+  sec.m_fDiagScale[kW] = 3.0f;
   lining::ResultDrawings d;
   lining::DrawRunFigures(item, sec, 0, d);
-  const Drawn g = InColour(d.diagram[7], 3);
-  std::vector<std::string> labels;
-  for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str().rfind("(", 0) == 0)
-      labels.push_back(static_cast<const DxfText*>(e)->m_strText.str());
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double s = 1000.0 / std::max(ext.Width(), ext.Height());
   const int n = item.m_nSegments;
-  ASSERT_EQ(labels.size(), 2 * sec.m_Chain.size());
-  char want[64];
-  for (size_t j = 0; j < sec.m_Chain.size(); ++j)
-    for (int k = 0; k < 2; ++k) {
-      const double* st = sec.m_Result.Node(int(j), k ? n : 0);
+  const struct {
+    const char* what;
+    int figure;
+    std::function<double(const double*)> metres;  // ordinate of a node's state, m
+  } cases[] = {
+      {"axial force", 0, [](const double* y) { return std::fabs(y[kN]) * 0.3 / 100; }},
+      {"moment", 2, [](const double* y) { return std::fabs(y[kM]) * 2.0 / 100; }},
+      {"normal displacement", 4, [](const double* y) { return std::fabs(y[kV]) * 150; }},
+      {"rotation", 5, [](const double* y) { return std::fabs(y[kW]) * 180 / kPi * 3.0 / 20; }},
+      {"deformed shape", 7, [](const double* y) { return std::hypot(y[kU], y[kV]) * 150; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<double> lengths;
+    for (const DxfEntity* e = d.diagram[c.figure].m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        lengths.push_back(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1));
+      }
+    ASSERT_FALSE(lengths.empty());
+    for (size_t j = 0; j < sec.m_Chain.size(); ++j)
+      for (int i : {0, n}) {
+        const double want = c.metres(sec.m_Result.Node(int(j), i)) * s;
+        const bool found = std::any_of(lengths.begin(), lengths.end(),
+                                       [&](double l) { return std::fabs(l - want) <= 1e-3 * want + 0.05; });
+        EXPECT_TRUE(found) << "member " << j << " end " << i << ": " << want;
+      }
+    const fs::path file = work.dir / ("O" + std::to_string(c.figure) + ".DXF");
+    ASSERT_TRUE(d.diagram[c.figure].Write_MemDxf_To_File(file.string().c_str()));
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(file.string());
+    if (audit.skipped) continue;
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+}
+
+// The deformed shape tells each joint's displacements along and across the
+// member in mm, "(u, v)", once on each half of a symmetric section: on the
+// floor, wall and arch the floor's ends, the wall top and the crown on the
+// left; the floor's outer end and the wall top again on the right, where the
+// floor's start and the crown on the centre line are not told twice. Floor
+// values stand below their point. Of every shape, no joint is told twice.
+TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
+  Folder work;
+  struct Label {
+    std::string text;
+    float x, y;
+  };
+  auto labelsOf = [](const CBase_SGT& g) {
+    std::vector<Label> out;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str().rfind("(", 0) == 0) {
+        const auto* t = static_cast<const DxfText*>(e);
+        out.push_back({t->m_strText.str(), t->m_fX, t->m_fY});
+      }
+    return out;
+  };
+  {
+    CLiningItem item;
+    item.m_nSectionType = 3;
+    ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+    lining::CLiningSection& sec = *item.CurrentSection();
+    ASSERT_TRUE(sec.DrawMirrored());
+    ASSERT_EQ(sec.m_Chain.size(), 3u);
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const CFRect axisLine = InColour(d.diagram[7], 7).extent;
+    const float axis = (axisLine.left + axisLine.right) / 2;
+    const int n = item.m_nSegments;
+    auto told = [&](int member, int node) {
+      const double* st = sec.m_Result.Node(member, node);
+      char want[64];
       std::snprintf(want, sizeof want, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      EXPECT_EQ(labels[2 * j + size_t(k)], want) << j << " " << k;
+      return std::string(want);
+    };
+    std::vector<std::string> left, right;
+    for (const Label& l : labelsOf(d.diagram[7])) (l.x < axis ? left : right).push_back(l.text);
+    EXPECT_EQ(left, (std::vector<std::string>{told(0, 0), told(0, n), told(1, n), told(2, n)}));
+    EXPECT_EQ(right, (std::vector<std::string>{told(0, n), told(1, n)}));
+    // The floor's values stand under the floor line, the crown's beside the top.
+    const CFRect shape = InColour(d.diagram[7], 3).extent;
+    for (const Label& l : labelsOf(d.diagram[7]))
+      if (l.text == told(0, 0)) {
+        EXPECT_LT(l.y, shape.bottom + 0.5f * shape.Height());
+      }
+  }
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    ASSERT_GE(item.Calculate(work.str(), "V"), 0);
+    lining::CLiningSection& sec = *item.CurrentSection();
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const std::vector<Label> labels = labelsOf(d.diagram[7]);
+    EXPECT_GE(labels.size(), 2u);
+    for (size_t i = 0; i < labels.size(); ++i)
+      for (size_t k = i + 1; k < labels.size(); ++k)
+        EXPECT_FALSE(labels[i].text == labels[k].text &&
+                     std::hypot(labels[i].x - labels[k].x, labels[i].y - labels[k].y) < 1.0f)
+            << labels[i].text << " twice at " << labels[i].x << ", " << labels[i].y << " and " << labels[k].x << ", " << labels[k].y;
+    const fs::path file = work.dir / ("V" + std::to_string(type) + ".DXF");
+    ASSERT_TRUE(d.diagram[7].Write_MemDxf_To_File(file.string().c_str()));
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(file.string());
+    if (!audit.skipped) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
     }
-  EXPECT_TRUE(g.any);
+  }
 }
 
 // The diagrams of a symmetric section on both halves: each member end is
@@ -937,7 +1043,8 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
   CFRect ext;
   sec.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), h = 30;
-  const float B = 3 * s, mid = 3 * s, top = 7.7320509f * s;
+  // The wall's values stand at half the height over floor and wall.
+  const float B = 3 * s, mid = (sec.m_Chain[0].t0 + sec.m_Chain[1].length) / 2 * s, top = 7.7320509f * s;
   const auto& as = sec.m_memberAs;
   const struct {
     const char* what;
@@ -963,5 +1070,168 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
     EXPECT_EQ(found->m_strText.str(), want);
     EXPECT_NEAR(found->m_fAngle, c.angle, 1e-3f);
     EXPECT_FLOAT_EQ(found->m_fHeight, h);
+  }
+}
+
+// The three-centre arch on walls writes its side arcs' bar areas at the
+// wall's joints, the lower arc's at the wall foot and the upper arc's at the
+// wall top, each turned with its arc (mirrored on the right); the walls'
+// inner values stand inside the lining on both halves, the crown's under it.
+TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  item.m_Reinforcement.m_bSymmetric = 0;
+  ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+  const lining::CLiningSection& sec = *item.CurrentSection();
+  ASSERT_EQ(sec.m_Chain.size(), 5u);
+  CBase_SGT outline;
+  lining::PrepareDrawing(outline);
+  lining::DrawOutlineFigure(item, sec, outline);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40, h = 30;
+  const int n = item.m_nSegments;
+  const double a = sec.GetHalfWidth(1);
+  auto at = [&](size_t j, double pos, double& x, double& y) {
+    double nx, ny;
+    sec.MemberPoint(sec.m_Chain[j], n, pos, x, y, nx, ny);
+    x -= a;
+  };
+  double xf, foot, xt, top, xc, crown, x0, bottom;
+  at(2, 0, xf, foot);
+  at(2, n, xt, top);
+  at(4, n, xc, crown);
+  at(0, 0, x0, bottom);
+  const float W = float(std::fabs(xf)) * s, mid = float(foot + top) / 2 * s;
+  const auto& ch = sec.m_Chain;
+  const float phiB = float((ch[0].angle + ch[1].angle / 2) * 180 / kPi),
+              phiT = float((ch[4].angle + ch[3].angle / 2) * 180 / kPi);
+  const auto& as = sec.m_memberAs;
+  const struct {
+    const char* what;
+    float x, y, angle, height;
+    double value;
+  } cases[] = {
+      {"invert, inner", 0, float(bottom) * s + 0.2f * h, 0, h, as[0][0]},
+      {"left lower side arc at the wall foot", -W, float(foot) * s + 0.2f * T, phiB, T, as[1][0]},
+      {"right lower side arc at the wall foot", W, float(foot) * s + 0.2f * T, -phiB, T, as[1][0]},
+      {"left wall, inner inside", -W + 1.2f * h, mid, 90, h, as[2][0]},
+      {"right wall, inner inside", W - 0.2f * h, mid, 90, h, as[2][0]},
+      {"right wall, outer outside", W + 1.2f * h, mid, 90, h, as[2][1]},
+      {"left upper side arc at the wall top", -W, float(top) * s - 1.2f * T, phiT, T, as[3][0]},
+      {"right upper side arc at the wall top", W, float(top) * s - 1.2f * T, -phiT, T, as[3][0]},
+      {"crown, inner below", 0, float(crown) * s - 1.2f * h, 0, h, as[4][0]},
+      {"crown, outer above", 0, float(crown) * s + 0.2f * h, 0, h, as[4][1]},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    char want[32];
+    std::snprintf(want, sizeof want, "%.1f", c.value);
+    const DxfText* found = nullptr;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        if (std::hypot(t->m_fX - c.x, t->m_fY - c.y) < 0.5f) found = t;
+      }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_strText.str(), want);
+    EXPECT_NEAR(found->m_fAngle, c.angle, 1e-3f);
+    EXPECT_FLOAT_EQ(found->m_fHeight, c.height);
+  }
+  const fs::path file = work.dir / "outline6.DXF";
+  ASSERT_TRUE(outline.Write_MemDxf_To_File(file.string().c_str()));
+  const suite_test::DxfAudit audit = suite_test::AuditDxf(file.string());
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+}
+
+// The arch on walls with corner fillets writes each fillet's values by the
+// middle of its quarter turn, along it, and the walls' at half the height over
+// floor and wall; the rectangle its walls' likewise and its roof's under the
+// roof; the circle its four where the axis is 45° from the vertical, along it.
+TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
+  Folder work;
+  struct Want {
+    const char* what;
+    double x, y;  // the anchor, m from the centre line and the section bottom
+    int code;     // 0 above, 1 right, 2 below, 3 left of the anchor: the inner value
+    float angle, height;
+    size_t member;
+  };
+  const float T = 40, h = 30;
+  for (int type : {4, 13, 0}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    item.m_Reinforcement.m_bSymmetric = 1;
+    ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+    const lining::CLiningSection& sec = *item.CurrentSection();
+    ASSERT_TRUE(sec.DrawMirrored());
+    const auto& ch = sec.m_Chain;
+    const int n = item.m_nSegments;
+    const double a = sec.GetHalfWidth(1);
+    auto at = [&](size_t j, double pos, double& x, double& y) {
+      double nx, ny;
+      sec.MemberPoint(ch[j], n, pos, x, y, nx, ny);
+      x -= a;
+    };
+    double x0, y0;
+    at(0, 0, x0, y0);
+    std::vector<Want> wants;
+    if (type == 4) {
+      ASSERT_EQ(ch.size(), 4u);
+      double xw, yw;
+      at(2, 0, xw, yw);
+      const double b = ch[0].length, r = ch[1].radius, mid = y0 + (ch[0].t0 + ch[2].length) / 2;
+      wants = {{"left fillet", -b - r / 2, y0 + 0.14 * r, 0, -45, T, 1},
+               {"right fillet", b + r / 2, y0 + 0.14 * r, 0, 45, T, 1},
+               {"left wall", xw, mid, 1, 90, h, 2},
+               {"right wall", -xw, mid, 3, 90, h, 2}};
+    } else if (type == 13) {
+      double xw, yw;
+      at(1, 0, xw, yw);
+      const double H = ch.size() == 3 ? ch[1].length : 2.0 * ch[1].length, mid = y0 + (ch[0].t0 + H) / 2;
+      wants = {{"floor", 0, y0, 0, 0, h, 0},
+               {"left wall", xw, mid, 1, 90, h, 1},
+               {"roof", 0, y0 + H, 2, 0, h, ch.size() == 3 ? 2u : 0u}};
+    } else {
+      const double R = ch[0].radius, c = R * std::cos(kPi / 4), d = R * std::sin(kPi / 4);
+      const size_t crown = ch.size() == 2 ? 1 : 0;
+      wants = {{"lower left", -c, y0 + R - d, 1, 135, T, 0},
+               {"upper left", -c, y0 + R + d, 1, 45, T, crown},
+               {"upper right", c, y0 + R + d, 3, 135, T, crown},
+               {"lower right", c, y0 + R - d, 3, 45, T, 0}};
+    }
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    lining::DrawOutlineFigure(item, sec, outline);
+    CFRect ext;
+    sec.GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+    const float off[4][2] = {{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}};
+    for (const Want& w : wants) {
+      SCOPED_TRACE(w.what);
+      const float X = float(w.x) * s + off[w.code][0] * w.height, Y = float(w.y) * s + off[w.code][1] * w.height;
+      char want[32];
+      std::snprintf(want, sizeof want, "%.1f", sec.m_memberAs[w.member][0]);
+      const DxfText* found = nullptr;
+      for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_TEXT) {
+          const auto* t = static_cast<const DxfText*>(e);
+          if (std::hypot(t->m_fX - X, t->m_fY - Y) < 0.5f) found = t;
+        }
+      ASSERT_NE(found, nullptr) << X << ", " << Y;
+      EXPECT_EQ(found->m_strText.str(), want);
+      EXPECT_NEAR(found->m_fAngle, w.angle, 1e-3f);
+      EXPECT_FLOAT_EQ(found->m_fHeight, w.height);
+    }
+    const fs::path file = work.dir / ("outline" + std::to_string(type) + ".DXF");
+    ASSERT_TRUE(outline.Write_MemDxf_To_File(file.string().c_str()));
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(file.string());
+    if (!audit.skipped) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
   }
 }
