@@ -235,16 +235,7 @@ int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, F
   }
   // The slices are those of K1: the wall's own reduction factors, the steel capping the nails.
   FuHeEngine e(w, k, w.m_fEta, false);
-  e.m_fp = fp;
-  std::fputs("\n", fp);
-  e.Out_TuTiaoBiaoTou(fp);
-  e.Cal_AQXS(s.cx, s.cy, s.r);
-  std::fputs("\n", fp);
-  std::fprintf(fp, "      总的下滑力            = %.3f(kN)\n", e.m_fDrive);
-  std::fprintf(fp, "      总的抗滑力            = %.3f(kN)\n", e.m_fResist);
-  std::fprintf(fp, "      土体部分下滑力        = %.3f(kN)\n", e.m_fSoilDrive);
-  std::fprintf(fp, "      土体部分抗滑力        = %.3f(kN)\n", e.m_fSoilResist);
-  std::fprintf(fp, "      筋带的抗滑力          = %.3f(kN)\n", e.m_fBars);
+  OutNeiBuSlipcalSlices(e, s.cx, s.cy, s.r, fp);
   return 1;
 }
 
