@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
 #include "nalc/fuhe_calc.h"
 #include "nalc/slice.h"
 
@@ -219,6 +220,59 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
       break;
   }
   return OnCircle(w, k, cx, cy, r, false);
+}
+
+int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, FILE* fp) {
+  if (!fp || !s.ok) return -1;
+  CFuHeTDQData w = src;
+  w.UpdateInvariants();
+  if (w.m_nJsType != 2) {
+    std::fputs("   最不利滑动面:\n", fp);
+    std::fprintf(fp, "      滑动圆心              = (%.3f,%.3f)(m)\n", s.cx, s.cy);
+    std::fprintf(fp, "      滑动半径              = %.3f(m)\n", s.r);
+    std::fprintf(fp, "      滑动安全系数1          = %.3f\n", s.K1);
+    std::fprintf(fp, "      滑动安全系数2          = %.3f\n", s.K2);
+  }
+  // The slices are those of K1: the wall's own reduction factors, the steel capping the nails.
+  FuHeEngine e(w, k, w.m_fEta, false);
+  OutNeiBuSlipcalSlices(e, s.cx, s.cy, s.r, fp);
+  return 1;
+}
+
+namespace {
+const char* const kClauses = "“安全系数1”对应《土钉规范》5.3.2条规定\n“安全系数2”对应《土钉规范》5.3.5条规定\n";
+
+int StageCount(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages) {
+  return std::min(static_cast<int>(stages.size()), w.GetNumGongKuang(0));
+}
+}  // namespace
+
+int OutFuHeNeiBuSheJiResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp) {
+  if (!fp) return -1;
+  std::fprintf(fp, "\n[ 内部稳定设计结果 ]\n%s\n工况号 安全系数1 安全系数2 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n", kClauses);
+  const int N = StageCount(w, stages);
+  for (int n = 1; n <= N; ++n) {
+    const FuHeStability& s = stages[static_cast<size_t>(n - 1)];
+    std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, s.K1, s.K2, s.cx, s.cy, s.r);
+    for (size_t j = 0; j < s.lengths.size(); ++j) std::fprintf(fp, "%48s%3d %9.3f\n", "", static_cast<int>(j) + 1, s.lengths[j]);
+  }
+  return 1;
+}
+
+int OutFuHeNeiBuYanSuanResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp) {
+  if (!fp) return -1;
+  std::fprintf(fp, "\n[ 内部稳定验算结果 ]\n%s\n工况号 安全系数1 安全系数2 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n", kClauses);
+  const int N = StageCount(w, stages);
+  for (int n = 1; n <= N; ++n) {
+    const FuHeStability& s = stages[static_cast<size_t>(n - 1)];
+    char line[160];
+    std::snprintf(line, sizeof line, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, s.K1, s.K2, s.cx, s.cy, s.r);
+    // The first condition is held to 1.0 only, the later ones to the wall's factor.
+    const float need = n - 1 < 1 ? 1.0f : w.m_fKZhengTi;
+    if (s.K1 < need - 0.0001f || s.K2 < 0.9999f) VarnothScript_Text(fp, line, 255, 1);
+    else std::fputs(line, fp);
+  }
+  return 1;
 }
 
 }  // namespace nalc

@@ -166,17 +166,23 @@ int OutNeiBuSlipcalCircle(const CTDQData& src, int n, const NeiBuResult& r, FILE
   std::fprintf(fp, "      基坑侧壁重要性系数    = %.3f\n", gamma0);
   std::fprintf(fp, "      滑动安全系数          = %.3f\n", r.K);
   CTiaoFenFa_Nailer e(w, n);
+  OutNeiBuSlipcalSlices(e, r.x0, r.y0, r.R, fp);
+  return 1;
+}
+
+void OutNeiBuSlipcalSlices(CTiaoFenFa& e, float x0, float y0, float R, FILE* fp) {
+  if (!fp) return;
   e.m_fp = fp;
   std::fputs("\n", fp);
   e.Out_TuTiaoBiaoTou(fp);
-  e.Cal_AQXS(r.x0, r.y0, r.R);
+  e.Cal_AQXS(x0, y0, R);
+  e.m_fp = nullptr;
   std::fputs("\n", fp);
   std::fprintf(fp, "      总的下滑力            = %.3f(kN)\n", e.m_fDrive);
   std::fprintf(fp, "      总的抗滑力            = %.3f(kN)\n", e.m_fResist);
   std::fprintf(fp, "      土体部分下滑力        = %.3f(kN)\n", e.m_fSoilDrive);
   std::fprintf(fp, "      土体部分抗滑力        = %.3f(kN)\n", e.m_fSoilResist);
   std::fprintf(fp, "      筋带的抗滑力          = %.3f(kN)\n", e.m_fBars);
-  return 1;
 }
 
 }  // namespace nalc

@@ -2,13 +2,16 @@
 // an independent evaluation written here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <filesystem>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe_process.h"
@@ -355,6 +358,132 @@ TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
   w.m_fLengthStep = 0.5f;
   w.m_fCenterStep = 0;
   EXPECT_EQ(FuHeNeiBuSheJi(w, 2).ok, 0);
+}
+
+namespace {
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return out;
+}
+
+// What a writer leaves in a file it is handed.
+template <class Write>
+std::string Written(const suite_test::TempDir& tmp, const char* name, Write write) {
+  const std::string path = tmp.File(name);
+  FILE* fp = std::fopen(path.c_str(), "w");
+  EXPECT_NE(fp, nullptr);
+  if (!fp) return {};
+  EXPECT_EQ(write(fp), 1) << name;
+  std::fclose(fp);
+  return suite_test::ReadFile(path);
+}
+
+std::string Fixed(const char* fmt, double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, fmt, v);
+  return b;
+}
+}  // namespace
+
+// The text report of a checked circle names both factors and breaks the resistance of
+// the circle's K1 down: its soil sums and the reinforcement with the wall's factors.
+TEST(CompositeStabilityReport, TheCriticalCircleBlockGivesBothFactorsAndTheCirclesSums) {
+  suite_test::TempDir tmp("nalc_fuhe_circle_report");
+  CFuHeTDQData w = Wall();
+  const int N = w.GetNumGongKuang(0);
+  const FuHeStability s = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(s.ok, 1);
+  const FuHeCircle c = FuHeCircleFactor(w, N, s.cx, s.cy, s.r, w.m_fEta, false);
+  ASSERT_GT(c.nail, 0) << "the fixture's circle must cross nails for the sums to tell";
+  EXPECT_EQ(OutFuHeNeiBuCircle(w, N, s, nullptr), -1);
+  const std::vector<std::string> lines =
+      LinesOf(Written(tmp, "circle.txt", [&](FILE* fp) { return OutFuHeNeiBuCircle(w, N, s, fp); }));
+  auto find = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+  const std::ptrdiff_t head = find("   最不利滑动面:");
+  ASSERT_LT(head + 4, static_cast<std::ptrdiff_t>(lines.size()));
+  EXPECT_EQ(lines[head + 1], "      滑动圆心              = (" + Fixed("%.3f", s.cx) + "," + Fixed("%.3f", s.cy) + ")(m)");
+  EXPECT_EQ(lines[head + 2], "      滑动半径              = " + Fixed("%.3f", s.r) + "(m)");
+  EXPECT_EQ(lines[head + 3], "      滑动安全系数1          = " + Fixed("%.3f", s.K1));
+  EXPECT_EQ(lines[head + 4], "      滑动安全系数2          = " + Fixed("%.3f", s.K2));
+  // One row per slice between the table's rule and the blank line before the sums.
+  std::ptrdiff_t rule = head;
+  while (rule < static_cast<std::ptrdiff_t>(lines.size()) && lines[rule].find("-----") == std::string::npos) ++rule;
+  std::ptrdiff_t rows = 0;
+  while (rule + 1 + rows < static_cast<std::ptrdiff_t>(lines.size()) && !lines[rule + 1 + rows].empty()) ++rows;
+  EXPECT_EQ(rows, c.slices);
+  const double bars = c.nail + c.anchor + c.curtain + c.pile;
+  EXPECT_NE(find("      总的下滑力            = " + Fixed("%.3f", c.drive) + "(kN)"), std::ssize(lines));
+  EXPECT_NE(find("      总的抗滑力            = " + Fixed("%.3f", c.soil + bars) + "(kN)"), std::ssize(lines));
+  EXPECT_NE(find("      土体部分下滑力        = " + Fixed("%.3f", c.drive) + "(kN)"), std::ssize(lines));
+  EXPECT_NE(find("      土体部分抗滑力        = " + Fixed("%.3f", c.soil) + "(kN)"), std::ssize(lines));
+  EXPECT_NE(find("      筋带的抗滑力          = " + Fixed("%.3f", bars) + "(kN)"), std::ssize(lines));
+
+  // A given circle is not named as the most dangerous; its slices and sums still are.
+  w.m_nJsType = 2, w.m_fCenterX = s.cx, w.m_fCenterY = s.cy, w.m_fRadius = s.r;
+  const std::string given = Written(tmp, "given.txt", [&](FILE* fp) { return OutFuHeNeiBuCircle(w, N, s, fp); });
+  EXPECT_EQ(given.find("最不利滑动面"), std::string::npos);
+  EXPECT_EQ(given.find("滑动安全系数"), std::string::npos);
+  EXPECT_NE(given.find("      筋带的抗滑力          = " + Fixed("%.3f", bars) + "(kN)"), std::string::npos);
+}
+
+// The result tables give K1 and K2 of every condition; the design lists each installed
+// nail's length, the check marks a condition short of its target in red: the first
+// condition against 1.0, the later ones against the wall's factor, any K2 below 1.0.
+TEST(CompositeStabilityReport, TheDesignAndCheckTablesGiveBothFactorsOfEachCondition) {
+  suite_test::TempDir tmp("nalc_fuhe_tables_report");
+  CFuHeTDQData w = Wall();
+  w.m_fKZhengTi = 1.3f;
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 3);
+  auto stage = [](float K1, float K2, int nails) {
+    FuHeStability s;
+    s.ok = 1, s.K1 = K1, s.K2 = K2, s.cx = 1.25f, s.cy = 8.5f, s.r = 9.75f;
+    for (int i = 0; i < nails; ++i) s.lengths.push_back(4.0f + 0.5f * static_cast<float>(i));
+    return s;
+  };
+  std::vector<FuHeStability> st = {stage(1.05f, 1.2f, 1), stage(1.05f, 1.2f, 2), stage(1.5f, 0.95f, 3)};
+  while (static_cast<int>(st.size()) < N) st.push_back(stage(1.5f, 1.2f, 3));
+  st.push_back(stage(9, 9, 1));  // beyond the wall's conditions: not written
+
+  EXPECT_EQ(OutFuHeNeiBuSheJiResult(w, st, nullptr), -1);
+  EXPECT_EQ(OutFuHeNeiBuYanSuanResult(w, st, nullptr), -1);
+  const std::string design = Written(tmp, "design.txt", [&](FILE* fp) { return OutFuHeNeiBuSheJiResult(w, st, fp); });
+  const std::string head =
+      "\n[ 内部稳定设计结果 ]\n“安全系数1”对应《土钉规范》5.3.2条规定\n“安全系数2”对应《土钉规范》5.3.5条规定\n"
+      "\n工况号 安全系数1 安全系数2 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n"
+      "   1     1.050     1.200     1.250      8.500     9.750\n" +
+      std::string(48, ' ') + "  1     4.000\n"
+      "   2     1.050     1.200     1.250      8.500     9.750\n" +
+      std::string(48, ' ') + "  1     4.000\n" + std::string(48, ' ') + "  2     4.500\n";
+  EXPECT_EQ(design.substr(0, head.size()), head);
+  EXPECT_EQ(design.find("9.000"), std::string::npos);
+
+  const std::string check = Written(tmp, "check.txt", [&](FILE* fp) { return OutFuHeNeiBuYanSuanResult(w, st, fp); });
+  EXPECT_EQ(check.rfind("\n[ 内部稳定验算结果 ]\n“安全系数1”对应《土钉规范》5.3.2条规定\n", 0), 0u);
+  EXPECT_NE(check.find("\n工况号 安全系数1 安全系数2 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n"), std::string::npos);
+  EXPECT_EQ(check.find("9.000"), std::string::npos);
+  const struct {
+    int n;
+    bool red;
+  } cases[] = {{1, false}, {2, true}, {3, true}, {N, N == 3}};
+  for (const auto& c : cases) {
+    const FuHeStability& s = st[static_cast<size_t>(c.n - 1)];
+    char line[160];
+    std::snprintf(line, sizeof line, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", c.n, s.K1, s.K2, s.cx, s.cy, s.r);
+    const size_t at = check.find(line);
+    ASSERT_NE(at, std::string::npos) << "condition " << c.n;
+    // A red line is the text of a style block, right after its colour field.
+    const size_t field = 10 + kVarnothScriptStyleField;
+    const bool red = at >= field && check.compare(at - field, 10, "TextStyle=") == 0;
+    EXPECT_EQ(red, c.red) << "condition " << c.n;
+  }
 }
 
 TEST(CompositeSteel, BarsAndPipeWalls) {

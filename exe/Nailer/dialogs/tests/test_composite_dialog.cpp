@@ -578,7 +578,8 @@ std::vector<Rows> TablesAfter(const std::string& rtf, const char* heading) {
 
 // The input report's last section prints the run's parameters as the wizard's tables hold
 // them: a design its length and steel table, then the factors of the items chosen ("---"
-// for those not), with the heave, seepage and uplift rows only for those checks.
+// for those not), with the heave, seepage and uplift rows only for those checks; the
+// lengthening mode, a choice of pictures on screen, by its name.
 TEST(CompositeBook, TheOtherInformationSectionPrintsTheRunsParameterTables) {
   suite_test::TempDir tmp("nailer_composite_params");
   using R = std::vector<std::string>;
@@ -590,7 +591,7 @@ TEST(CompositeBook, TheOtherInformationSectionPrintsTheRunsParameterTables) {
       {"a design of every item with every check",
        1, 1, 1, 1, 1, 1, 1,
        {{R{"土钉最大允许长度(m)", "12.500"}, R{"土钉最小构造长度(m)", "3.500"}, R{"土钉最小锚固长度(m)", "1.500"},
-         R{"土钉长度增加步长(m)", "0.250"}, R{"土钉长度增加方式", "*"}, R{"土钉钢筋级别", "grade 3"}, R{"钢管钢材牌号", "Q390钢"}},
+         R{"土钉长度增加步长(m)", "0.250"}, R{"土钉长度增加方式", "不等长"}, R{"土钉钢筋级别", "grade 3"}, R{"钢管钢材牌号", "Q390钢"}},
         {R{"局部抗拉考虑锚杆", "是"}, R{"整体稳定安全系数", "1.350"}, R{"作用基本组合的综合分项系数", "1.300"},
          R{"土钉的工作系数ψ", "0.900"}, R{"抗隆起安全系数", "1.600"}, R{"抗隆起软弱层距离ld(m)", "2.000"},
          R{"抗渗流安全系数", "1.500"}, R{"坑底土相对密度 ds", "2.700"}, R{"坑底土孔隙比 e", "0.800"},
@@ -615,6 +616,7 @@ TEST(CompositeBook, TheOtherInformationSectionPrintsTheRunsParameterTables) {
     w.m_bCheck[0] = c.heave, w.m_bCheck[1] = c.seep, w.m_bCheck[2] = c.uplift;
     w.m_bJSWM = 1, w.m_bMaoGanKangLa = 1;
     w.m_fMaxNailerLength = 12.5f, w.m_fMinNailerLength = 3.5f, w.m_fMinMaoGuLength = 1.5f, w.m_fLengthStep = 0.25f;
+    w.m_nZengChangMode = 1;  // not the default, so the printed name must follow the data
     w.m_GangGuan[0].m_nGrade = 2, w.m_nNailerGrade = 3;
     w.m_fKZhengTi = 1.35f, w.m_fLoadFactor = 1.3f, w.m_fPsi = 0.9f;
     w.m_fKb = 1.6f, w.m_fLd = 2, w.m_fKwl = 1.5f, w.m_fDs = 2.7f, w.m_fE0 = 0.8f;
@@ -630,13 +632,10 @@ TEST(CompositeBook, TheOtherInformationSectionPrintsTheRunsParameterTables) {
       for (size_t r = 0; r < got[t].size(); ++r) {
         ASSERT_EQ(got[t][r].size(), 2u) << c.what;
         EXPECT_EQ(got[t][r][0], c.want[t][r][0]) << c.what;
-        // The lengthening mode is a choice of two pictures, which a text table cannot show;
-        // the bar grade is named by the edition of the code in force.
+        // The bar grade is named by the edition of the code in force.
         std::string want = c.want[t][r][1];
         if (want == "grade 3") want = GetGradeFromString_GJ(3).GetString();
-        if (want != "*") {
-          EXPECT_EQ(got[t][r][1], want) << c.what << ": " << got[t][r][0];
-        }
+        EXPECT_EQ(got[t][r][1], want) << c.what << ": " << got[t][r][0];
       }
     }
   }

@@ -60,7 +60,7 @@ int CTabSJCS_PuTong::ReSetCellData() {
   Float(*this, 4, "土钉长度增加步长(m)", &w.m_fLengthStep, 0, 10, "当内部稳定计算安全系数不满足时,\n土钉长度增加的步长。\n");
   w.m_nZengChangMode = std::clamp(w.m_nZengChangMode, 0, 1);
   AddText(5, 1, "土钉长度增加方式");
-  AddInt(5, 2, &w.m_nZengChangMode, 2, nullptr, kModePictures);
+  AddInt(5, 2, &w.m_nZengChangMode, 2, nullptr, kModePictures)->SetPictureCaptions(G_strZengChangMoShi);
   Float(*this, 6, "施工期局部抗拉安全系数折减", &w.m_fKLZheJian, 0, 10);
   Float(*this, 7, "施工期内部稳定安全系数折减", &w.m_fNBZheJian, 0, 10);
   AddText(8, 1, "土钉钢筋级别");
@@ -96,7 +96,7 @@ int CTabSJCS_FHTD::ReSetCellData() {
   AddText(6, 1, "土钉钢筋级别");
   if (lengths) {
     w.m_nZengChangMode = std::clamp(w.m_nZengChangMode, 0, 1);
-    AddInt(5, 2, &w.m_nZengChangMode, 2, nullptr, kModePictures);
+    AddInt(5, 2, &w.m_nZengChangMode, 2, nullptr, kModePictures)->SetPictureCaptions(G_strZengChangMoShi);
     AddInt(6, 2, &w.m_nNailerGrade, 4, GradeNames().texts, nullptr, kGradeCodes);
   } else {
     AddText(5, 2, "---");

@@ -99,6 +99,14 @@ FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k);
 FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& w, int k);
 
+// The stability results as the text report has them; each writes only when handed a
+// file (-1 otherwise). `stages` holds the conditions in order from the first.
+// The critical circle of one checked condition (none named when the circle was given),
+// its two factors, its slice table and the five force sums.
+int OutFuHeNeiBuCircle(const CFuHeTDQData& w, int k, const FuHeStability& s, FILE* fp);
+int OutFuHeNeiBuSheJiResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp);
+int OutFuHeNeiBuYanSuanResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp);
+
 // Steel of the nails: bars for a bar nail, a wall thickness for a pipe.
 struct FuHeAreaRes {
   float Nj = 0, Racc = 0, Areq = 0, Aprov = 0, f = 0;

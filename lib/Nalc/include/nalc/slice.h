@@ -121,5 +121,7 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n);
 // The checked stage's most dangerous circle in the book: where it lies, its factor,
 // the slice table and the forces that make it; -1 for a null stream or no circle.
 int OutNeiBuSlipcalCircle(const CTDQData& w, int n, const NeiBuResult& r, FILE* fp);
+// The slice table of the circle on engine e, written as it is evaluated, and its five sums.
+void OutNeiBuSlipcalSlices(CTiaoFenFa& e, float x0, float y0, float R, FILE* fp);
 
 }  // namespace nalc

@@ -239,6 +239,12 @@ CString CEasyTableWnd::GetHangLieString(int hang, int lie) {
   return c ? c->GetText() : CString();
 }
 
+CString CEasyTableWnd::GetPrintedString(int hang, int lie) {
+  if (hang == 0) return GetTitle(lie);
+  CETCell* c = GetCell(hang, lie);
+  return c ? c->GetPrintedText() : CString();
+}
+
 CString CEasyTableWnd::GetHangLieTiShi(int hang, int lie) {
   CETCell* c = GetCell(hang, lie);
   return c ? c->GetTiShi() : CString();
@@ -713,7 +719,7 @@ int ExportGrid(CTableWnd* grid, CRtfTable& out) {
   }
   for (int hang = 1; hang <= grid->GetHangNum(); ++hang) {
     std::vector<CString> row;
-    for (int c : order) row.push_back(grid->GetHangLieString(hang, c));
+    for (int c : order) row.push_back(grid->GetPrintedString(hang, c));
     out.rows.push_back(row);
   }
   return 1;

@@ -169,6 +169,19 @@ int CETCell::GetCheckValue() const {
   return m_nType == ETCELL_TYPE_CHECK && m_pValue && *static_cast<const int*>(m_pValue) ? 1 : 0;
 }
 
+void CETCell::SetPictureCaptions(ETTexts captions) {
+  m_pictureCaptions = captions.Take(m_nCount);
+  m_pictureCaptions.resize(static_cast<size_t>(std::max(m_nCount, 0)));
+}
+
+CString CETCell::GetPrintedText() const {
+  if (IsDropDown() && !m_pictures.empty() && m_pValue) {
+    const int k = GetEntryIndex();
+    return k >= 0 && k < static_cast<int>(m_pictureCaptions.size()) ? m_pictureCaptions[static_cast<size_t>(k)] : CString();
+  }
+  return GetText();
+}
+
 CString CETCell::GetText() const {
   CString s;
   switch (m_nType) {

@@ -517,7 +517,7 @@ static TextTable MeasureTextTable(CTableWnd* t, int width) {
     if (!any) lines.clear();
     tt.titleLines = std::max(tt.titleLines, static_cast<int>(lines.size()));
     tt.title.push_back(lines);
-    for (int hang = 1; hang <= t->GetHangNum(); ++hang) w = std::max(w, DisplayWidth(t->GetHangLieString(hang, c)) + 2);
+    for (int hang = 1; hang <= t->GetHangNum(); ++hang) w = std::max(w, DisplayWidth(t->GetPrintedString(hang, c)) + 2);
     tt.widths.push_back(w);
   }
   return tt;
@@ -547,7 +547,7 @@ void CTableWnd::OutPutTable(FILE* fp, int indent, int width, int flag) {
   for (int hang = 1; hang <= m_nHangNum; ++hang) {
     std::vector<CString> cells;
     for (int c : tt.cols) {
-      CString s = GetHangLieString(hang, c);
+      CString s = GetPrintedString(hang, c);
       s.Replace('\n', ' ');
       cells.push_back(s);
     }

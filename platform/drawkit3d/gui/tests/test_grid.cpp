@@ -514,6 +514,53 @@ TEST(PrintedCopies, RtfInsertTableWritesTheGridCells) {
     EXPECT_TRUE(plain.contains(QString::fromUtf8(want))) << want << "\n" << plain.toStdString();
 }
 
+// A picture choice cannot be printed: both copies give the chosen entry's caption, and
+// a choice without captions stays blank rather than printing an entry number.
+TEST(PrintedCopies, APictureChoicePrintsItsCaption) {
+  static const int pictures[] = {32508, 32509};
+  static const char* const captions[] = {"等长", "不等长"};
+  struct Choices : CEasyTableWnd {
+    int mode = 1, plain = 0;
+    int ReSetCellData() override {
+      ClearEasyTable();
+      static const int pos[] = {0, 120, 200, -1};
+      IniEasyTable(0, 0, pos, nullptr);
+      AddText(1, 1, "增长方式");
+      AddInt(1, 2, &mode, 2, nullptr, pictures)->SetPictureCaptions(captions);
+      AddText(2, 1, "无题图");
+      AddInt(2, 2, &plain, 2, nullptr, pictures);
+      SetHangNum(2);
+      return 1;
+    }
+  } table;
+  table.InitialAllData();
+  EXPECT_EQ(table.GetHangLieString(1, 2), "") << "the window shows the picture, not the caption";
+  EXPECT_EQ(table.GetPrintedString(1, 2), "不等长");
+  EXPECT_EQ(table.GetPrintedString(2, 2), "");
+
+  std::string path = testing::TempDir() + "grid_pictures.txt";
+  FILE* fp = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(fp, nullptr);
+  table.OutPutTable(fp, 0, 40, 0);
+  table.mode = 0;
+  table.OutPutTable(fp, 0, 40, 0);
+  std::fclose(fp);
+  const std::string text = ReadGbkFile(path);
+  EXPECT_NE(text.find("不等长"), std::string::npos) << text;
+  EXPECT_NE(text.find("  等长"), std::string::npos) << text;
+  EXPECT_EQ(text.find_first_of("01", text.find("无题图")), std::string::npos) << text;
+
+  CRTF rtf;
+  ASSERT_EQ(rtf.Open((testing::TempDir() + "grid_pictures.rtf").c_str()), 1);
+  table.mode = 1;
+  EXPECT_EQ(rtf.InsertTable(&table, 0, 120, 1, 1, 1), 1);
+  const std::string rtfText = rtf.GetRtfText();
+  EXPECT_EQ(rtf.Close(), 1);
+  QTextDocument doc;
+  ASSERT_EQ(RtfToDocument(QByteArray::fromStdString(rtfText), &doc), 1);
+  EXPECT_TRUE(doc.toPlainText().contains(QString::fromUtf8("不等长"))) << doc.toPlainText().toStdString();
+}
+
 // The modal input box as a dialog hook answers it.
 TEST(InputBox, ConfirmKeepsTheTypedValueCancelPutsItBack) {
   float fy = 270.0f;

@@ -79,6 +79,7 @@ class CEasyTableWnd : public CTableWnd {
   int GetCheckImage(int hang, int lie) override;
   int GetCheckValue(int hang, int lie) override;
   CString GetHangLieString(int hang, int lie) override;
+  CString GetPrintedString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   int GetHangLieTiShi_Bmp(int hang, int lie) override;
   CString GetHangLieSelectList(int hang, int lie) override;

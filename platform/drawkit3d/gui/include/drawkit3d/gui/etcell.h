@@ -101,6 +101,9 @@ class CETCell {
   void SetLimit(float low, float high);
   void SetTiShi(const char* hint) { m_strTiShi = hint ? hint : ""; }
   void SetTiShi_BMP(int bitmapId) { m_nTiShiBmp = bitmapId; }
+  // A picture drop-down's entry names, for the printed copies that cannot show the
+  // pictures (one per entry; the window keeps showing the pictures).
+  void SetPictureCaptions(ETTexts captions);
   // Comma-separated suggested values, offered while typing stays free.
   void SetSelectList(const char* list);
   void SetState(int state) { m_nState = state; }
@@ -145,6 +148,8 @@ class CETCell {
 
   // The text the cell shows.
   CString GetText() const;
+  // The text a printed copy gives the cell: a picture entry's caption, else GetText.
+  CString GetPrintedText() const;
   // Parses text and stores it into the bound variable; 1 when stored, 0 refused.
   int SetText(const char* text);
 
@@ -161,6 +166,7 @@ class CETCell {
   int m_nCount = 0;
   std::vector<CString> m_texts, m_valueTexts;
   std::vector<int> m_pictures;
+  std::vector<CString> m_pictureCaptions;
   bool m_bLimit = false;
   float m_fLow = 0, m_fHigh = 0;
   CString m_strTiShi;

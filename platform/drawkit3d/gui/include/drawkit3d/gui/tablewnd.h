@@ -35,6 +35,8 @@
 //   blanks, then columns sized from the pixel widths to a total of width
 //   characters (a column never narrower than its widest text); flag 1 adds the
 //   title row and rules. Texts are centred; CJK characters count two columns.
+// - A printed copy cannot show a picture entry: it prints the entry's caption
+//   (GetPrintedString), blank when the table gave none.
 #pragma once
 
 #include <cstdio>
@@ -105,6 +107,9 @@ class CTableWnd : public CWnd {
   virtual int GetCheckImage(int hang, int lie);  // -1: draw the cell as text
   virtual int GetCheckValue(int hang, int lie);
   virtual CString GetHangLieString(int hang, int lie);
+  // The text of a cell in the printed copies (OutPutTable, CRTF::InsertTable): what the
+  // grid shows, unless the cell shows a picture that has a caption to print instead.
+  virtual CString GetPrintedString(int hang, int lie) { return GetHangLieString(hang, lie); }
   virtual CString GetHangLieTiShi(int hang, int lie);
   virtual int GetHangLieTiShi_Bmp(int hang, int lie);
   // Comma-separated suggestions for the edit box (empty: none).
