@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -69,6 +71,26 @@ inline std::string Describe(const QWidget* w) {
 inline void ClickThroughWindow(QWidget* w, QPoint p) {
   QWidget* top = w->window();
   QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(top, p));
+  Pump();
+}
+
+// Chooses the entry of id in a dialog's menu bar as a person does: a click on the
+// bar opens the entry's popup, a click on the entry runs it.
+inline void ChooseMenuEntry(CDialog& d, UINT id) {
+  ShowForInput(d.m_hWnd);
+  QMenuBar* bar = d.GetMenuBar();
+  ASSERT_NE(bar, nullptr) << "the dialog has no menu bar";
+  QAction* entry = d.FindMenuAction(id);
+  ASSERT_NE(entry, nullptr) << "no menu entry " << id;
+  QAction* head = nullptr;
+  for (QAction* a : bar->actions())
+    if (a == entry || (a->menu() && a->menu()->actions().contains(entry))) head = a;
+  ASSERT_NE(head, nullptr) << "entry " << id << " lies in a nested popup";
+  ClickThroughWindow(bar, bar->actionGeometry(head).center());
+  if (head == entry) return;
+  QMenu* menu = head->menu();
+  ASSERT_TRUE(menu->isVisible()) << "the click opened the menu";
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
   Pump();
 }
 

@@ -108,6 +108,9 @@ class CRockItemDlg : public CDialog {
   void OnShowBook();
   void OnStoreTemplate();
   virtual void OnSettings() {}
+  // The menu "辅助功能", with the popup "计算设置" while the settings are offered.
+  void SetItemMenu();
+  void ShowSettingsMenu(bool show);
 
   void RedrawSketch();
   void UpdatePicture();
@@ -145,6 +148,7 @@ class CRockItemDlg : public CDialog {
   std::unique_ptr<CBase_SGT> m_pPictureDrawing;
   int m_nPicture = 271;
   int m_nPage = 0;
+  bool m_bSettingsMenu = false;
 };
 
 class CRockPlaneDlg : public CRockItemDlg {

@@ -125,18 +125,13 @@ void CRockItemDlg::PlaceCommon(CDialogLayout& l, const char* caption, bool tabs)
   if (tabs) l.Place(CtlKind::Tab, IDC_TAB, "", CRect(404, 6, 800, 32));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, 544, 44, 566));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(48, 540, 240, 568));
-  // The commands of the dialog's auxiliary menu, as buttons.
+  // The menu reaches these; the buttons stay, out of sight, for the keyboard's and the scripts' sake.
   const struct {
     UINT id;
     const char* text;
   } tools[] = {{IDC_READ, "读数据"}, {IDC_SAVE, "存数据"}, {IDC_SHOW_DRAWING, "查简图"}, {IDC_SHOW_BOOK, "查报表"},
                {IDC_TEMPLATE, "存模板"}};
-  int x = 246;
-  for (const auto& t : tools) {
-    l.Place(CtlKind::Button, t.id, t.text, CRect(x, 540, x + 56, 568));
-    x += 60;
-  }
-  if (tabs) l.Place(CtlKind::Button, IDC_SETTINGS, "计算设置", CRect(x, 540, x + 70, 568));
+  for (const auto& t : tools) l.Place(CtlKind::Button, t.id, t.text, CRect(0, 0, 6, 6));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 540, 706, 568));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(714, 540, 800, 568));
 }
@@ -149,7 +144,8 @@ void CRockItemDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CRockItemDlg::OnInitDialog() {
   m_strName = m_data.m_strName;
   CDialog::OnInitDialog();
-  if (CWnd* settings = GetDlgItem(IDC_SETTINGS)) settings->ShowWindow(SW_HIDE);
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_DRAWING, IDC_SHOW_BOOK, IDC_TEMPLATE})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   m_pictureWnd.m_crBackground = RGB(255, 255, 255);
@@ -164,7 +160,32 @@ BOOL CRockItemDlg::OnInitDialog() {
   if (!m_pages.empty()) ShowPage(0);
   RedrawSketch();
   UpdatePicture();
+  // Last, so that the pages placed above move down with the rest.
+  SetItemMenu();
   return TRUE;
+}
+
+void CRockItemDlg::SetItemMenu() {
+  CMenuTable table = {{"辅助功能",
+                       {{"读入数据文件", IDC_READ},
+                        {"数据存盘到文件", IDC_SAVE},
+                        {"查看计算图形结果", IDC_SHOW_DRAWING},
+                        {"查看计算报表结果", IDC_SHOW_BOOK},
+                        {"计算", IDC_CALC},
+                        {},
+                        {"将此例题加入模板库", IDC_TEMPLATE},
+                        {},
+                        {"返回", IDC_RETURN}}}};
+  if (m_bSettingsMenu) table.push_back({"计算设置", {{"计算过程迭代方法设置", IDC_SETTINGS}}});
+  CMenu menu;
+  menu.LoadMenu(table);
+  SetMenu(&menu);
+}
+
+void CRockItemDlg::ShowSettingsMenu(bool show) {
+  if (show == m_bSettingsMenu) return;
+  m_bSettingsMenu = show;
+  if (GetMenuBar()) SetItemMenu();  // else OnInitDialog sets it with the popup
 }
 
 void CRockItemDlg::ShowPage(int page) {
@@ -377,8 +398,7 @@ int CRockComplexDlg::Calculate(const char* workPath) { return RunComplexPlanar(m
 void CRockComplexDlg::AfterPictureUpdate() {
   // Kept in step only while the first page is shown, as the picture is.
   if (m_nPage != 0) return;
-  if (CWnd* settings = GetDlgItem(IDC_SETTINGS))
-    settings->ShowWindow(m_item.m_nMethod == 2 && m_item.m_nTarget == 0 ? SW_SHOW : SW_HIDE);
+  ShowSettingsMenu(m_item.m_nMethod == 2 && m_item.m_nTarget == 0);
 }
 
 void CRockComplexDlg::OnSettings() {

@@ -22,7 +22,6 @@
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
 
-class QMenuBar;
 class QAction;
 class CBase_SGT;
 
@@ -163,8 +162,6 @@ class CDamDesignDlg : public CDialog {
   std::vector<int> m_tabPages[3];
   int m_nPage[3] = {0, kEquipmentPage, kFirstCheckPage};
   int m_nSketchRedraws = 0;
-  QMenuBar* m_pMenuBar = nullptr;
-  std::map<UINT, QAction*> m_actions;
 };
 
 // Runs the dialog on the item (the framework's design dialog of the item type).

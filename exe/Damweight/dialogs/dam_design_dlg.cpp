@@ -1,8 +1,5 @@
 #include "dialogs/DamDesignDlg.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <algorithm>
 
 #include "dialogs/DamToolDlgs.h"
@@ -17,14 +14,9 @@
 #include "mfc/msgbox.h"
 
 namespace {
-constexpr int kMenuHeight = 26;  // the controls sit below the dialog's menu bar
 constexpr int kPageWidth = 360, kPageHeight = 260;
 // The top left corner of each tab control's page area, and its tab bar.
 const CPoint kPageOrigin[3] = {CPoint(376, 36), CPoint(8, 332), CPoint(376, 332)};
-
-CRect Below(int left, int top, int right, int bottom) {
-  return CRect(left, top + kMenuHeight, right, bottom + kMenuHeight);
-}
 
 struct PageCtl {
   int page;
@@ -208,22 +200,22 @@ void CDamDesignDlg::DescribePages() {
 void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "重力坝计算";
   l.absolute = true;
-  l.size = CSize(744, 636 + kMenuHeight);
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", Below(8, 8, 368, 296));
-  l.Place(CtlKind::Tab, IDC_BASIC_TAB, "", Below(376, 8, 736, 34));
-  l.Place(CtlKind::Tab, IDC_LOAD_TAB, "", Below(8, 304, 368, 330));
-  l.Place(CtlKind::Tab, IDC_CHECK_TAB, "", Below(376, 304, 736, 330));
+  l.size = CSize(744, 636);
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(8, 8, 368, 296));
+  l.Place(CtlKind::Tab, IDC_BASIC_TAB, "", CRect(376, 8, 736, 34));
+  l.Place(CtlKind::Tab, IDC_LOAD_TAB, "", CRect(8, 304, 368, 330));
+  l.Place(CtlKind::Tab, IDC_CHECK_TAB, "", CRect(376, 304, 736, 330));
   for (const PageCtl& c : PageLayout()) {
     const CPoint o = kPageOrigin[TabOfPage(c.page)];
     CRect r = c.rect;
-    r = CRect(r.left + o.x, r.top + o.y + kMenuHeight, r.right + o.x, r.bottom + o.y + kMenuHeight);
+    r = CRect(r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y);
     l.Place(c.kind, c.id, c.text, r);
   }
-  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", Below(8, 606, 70, 624));
-  l.Place(CtlKind::Edit, IDC_NAME, "", Below(74, 602, 368, 628));
-  l.Place(CtlKind::Button, IDC_COMBINATIONS, "荷载组合", Below(436, 600, 532, 628));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", Below(540, 600, 632, 628));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", Below(640, 600, 736, 628));
+  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(8, 606, 70, 624));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(74, 602, 368, 628));
+  l.Place(CtlKind::Button, IDC_COMBINATIONS, "荷载组合", CRect(436, 600, 532, 628));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(540, 600, 632, 628));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(640, 600, 736, 628));
 }
 
 void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {
@@ -243,30 +235,18 @@ void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CDamDesignDlg::OnInitDialog() {
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
-  if (m_hWnd && !m_pMenuBar) {
-    m_pMenuBar = new QMenuBar(m_hWnd);
-    m_pMenuBar->setGeometry(0, 0, m_hWnd->width(), kMenuHeight);
-    QMenu* popup = m_pMenuBar->addMenu(QString::fromUtf8("辅助功能"));
-    const struct {
-      const char* text;
-      UINT id;
-    } items[] = {{"读入数据文件", ID_READ_DATA},      {"数据存盘到文件", ID_SAVE_DATA},
-                 {"查看计算图形结果", ID_VIEW_DRAWING}, {"查看计算报表结果", ID_VIEW_REPORT},
-                 {"计算", ID_MENU_CALC},               {nullptr, 0},
-                 {"将此例题加入模板库", ID_ADD_TEMPLATE}, {nullptr, 0},
-                 {"返回", ID_MENU_RETURN}};
-    for (const auto& it : items) {
-      if (!it.text) {
-        popup->addSeparator();
-        continue;
-      }
-      QAction* a = popup->addAction(QString::fromUtf8(it.text));
-      const UINT id = it.id;
-      QObject::connect(a, &QAction::triggered, m_pMenuBar,
-                       [this, id]() { SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); });
-      m_actions[id] = a;
-    }
-  }
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", ID_READ_DATA},
+                   {"数据存盘到文件", ID_SAVE_DATA},
+                   {"查看计算图形结果", ID_VIEW_DRAWING},
+                   {"查看计算报表结果", ID_VIEW_REPORT},
+                   {"计算", ID_MENU_CALC},
+                   {},
+                   {"将此例题加入模板库", ID_ADD_TEMPLATE},
+                   {},
+                   {"返回", ID_MENU_RETURN}}}});
+  SetMenu(&menu);
   m_basicTab.SetMinTabWidth(30);
   m_loadTab.SetMinTabWidth(10);
   m_checkTab.SetMinTabWidth(10);
@@ -296,15 +276,10 @@ BOOL CDamDesignDlg::OnInitDialog() {
 BOOL CDamDesignDlg::DestroyWindow() {
   m_sketchWnd.SetDxf(nullptr);
   const BOOL r = CDialog::DestroyWindow();
-  m_pMenuBar = nullptr;  // went with the window
-  m_actions.clear();
   return r;
 }
 
-QAction* CDamDesignDlg::MenuAction(UINT id) const {
-  auto it = m_actions.find(id);
-  return it == m_actions.end() ? nullptr : it->second;
-}
+QAction* CDamDesignDlg::MenuAction(UINT id) const { return FindMenuAction(id); }
 
 const char* CDamDesignDlg::PageName(int page, int code) {
   static const char* const names[kFirstCheckPage] = {"基本", "断面", "水位", "材料", "作用系数", "材料性能系数", "设备",

@@ -6,9 +6,10 @@
 // - The grids edit the item in place, so every edit survives however the
 //   window is left; the job name reaches the item only through "计算",
 //   "数据存盘到文件" and "将此例题加入模板库".
-// - The commands of the method menu ("读入数据文件", "数据存盘到文件",
-//   "查看计算图形结果", "查看计算报表结果", "将此例题加入模板库") stand as
-//   buttons at the foot of the window, with the menu's command numbers.
+// - The commands of the method menu "辅助功能" ("读入数据文件", "数据存盘到文件",
+//   "查看计算图形结果", "查看计算报表结果", "将此例题加入模板库") also have hidden
+//   buttons of the same numbers; the menu's "计算" and "返回" have numbers of
+//   their own and do what the buttons at the foot do.
 // - A calculation writes into a staging folder: the previous book and
 //   drawings are replaced only by a finished calculation, and the book is kept
 //   with its pictures in place, as the report pane shows it.
@@ -93,7 +94,8 @@ class CBeamMethodDlg : public CDialog {
  public:
   enum {
     IDC_CALC = 201, IDC_RETURN = 203, IDC_TAB = 204, IDC_PREVIEW = 2002, IDC_JOB = 1029, IDC_SAVE = 3024,
-    IDC_READ = 3025, IDC_VIEW_DRAWING = 3026, IDC_VIEW_REPORT = 3027, IDC_TEMPLATE = 32848
+    IDC_READ = 3025, IDC_VIEW_DRAWING = 3026, IDC_VIEW_REPORT = 3027, IDC_TEMPLATE = 32848,
+    ID_MENU_CALC = 3022, ID_MENU_RETURN = 3021
   };
   // type: the item type of the template library (0 Winkler, 1 Guo, 2 interaction).
   CBeamMethodDlg(UINT id, int type, CJsBaseData& item, const std::string& baseName, CWnd* parent);

@@ -138,6 +138,8 @@ const CRect CBeamMethodDlg::kPageArea(10, 362, 790, 582);
 BEGIN_MESSAGE_MAP(CBeamMethodDlg, CDialog)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_RETURN, OnReturn)
+ON_COMMAND(CBeamMethodDlg::ID_MENU_CALC, OnCalculate)
+ON_COMMAND(CBeamMethodDlg::ID_MENU_RETURN, OnReturn)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_SAVE, OnSaveData)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_VIEW_DRAWING, OnViewDrawing)
@@ -157,18 +159,19 @@ CBeamMethodDlg::~CBeamMethodDlg() = default;
 void CBeamMethodDlg::BuildLayout(CDialogLayout& l) {
   l.caption = Caption();
   l.absolute = true;
-  l.size = CSize(800, 660);
+  l.size = CSize(800, 626);
   l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(10, 4, 790, 322));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328, 790, 358));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 594, 76, 616));
   l.Place(CtlKind::Edit, IDC_JOB, "", CRect(80, 590, 500, 616));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(600, 590, 690, 616));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(700, 590, 790, 616));
-  l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(10, 624, 150, 650));
-  l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(160, 624, 310, 650));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查看计算图形结果", CRect(320, 624, 480, 650));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查看计算报表结果", CRect(490, 624, 650, 650));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(660, 624, 790, 650));
+  // The menu reaches these; the buttons stay, out of sight, for the keyboard's and the scripts' sake.
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(0, 0, 6, 6));
 }
 
 void CBeamMethodDlg::DoDataExchange(CDataExchange* dx) {
@@ -189,6 +192,8 @@ BOOL CBeamMethodDlg::OnInitDialog() {
   // A click in the sketch picks a span: the window hands its clicks over.
   m_preview.m_bMouseMsg = 1;
   CreateDxfWnd(this, &m_preview, IDC_PREVIEW, SW_SHOW);
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_TEMPLATE})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   CreatePages();
   for (size_t i = 0; i < m_pages.size(); ++i) {
     m_tab.InsertItem(static_cast<int>(i), m_titles[i]);
@@ -198,6 +203,19 @@ BOOL CBeamMethodDlg::OnInitDialog() {
   }
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && !dynamic_cast<CBeamPage*>(c)) c->m_hWnd->raise();
+  // Last, so that the pages placed above move down with the rest.
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"计算", ID_MENU_CALC},
+                   {},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {},
+                   {"返回", ID_MENU_RETURN}}}});
+  SetMenu(&menu);
   m_tab.SetCurSel(0);
   ShowPage(0);
   RefreshPages();

@@ -19,7 +19,6 @@
 
 class CBase_SGT;
 class QAction;
-class QMenuBar;
 
 // The observation grid of the window: tells the window after every edit.
 class CWindowObservationTable : public CObservationTable {
@@ -84,8 +83,6 @@ class CBackAnalysisDlg : public CDialog {
   CString AskFile(BOOL open);
 
   CBase_SGT* m_pDrawing = nullptr;
-  QMenuBar* m_pMenuBar = nullptr;
-  std::map<UINT, QAction*> m_actions;
 };
 
 // Command "用反算法预测沉降或固结度" of the main frame: the window, modally, on

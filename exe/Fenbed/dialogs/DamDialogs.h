@@ -46,7 +46,6 @@ class CSettlementCalc;
 class CSimpleDamData;
 class CComplexDamData;
 class QAction;
-class QMenuBar;
 
 // The calculation's stop flag (stability/SlipCircle.h): cleared by the
 // calculate command, set by 返回 and Cancel.
@@ -109,7 +108,6 @@ class CDamDesignDlg : public CDialog {
   // Index of the first tab control's pages.
   enum { kTabBasic = 0, kTabSlope, kTabWater, kTabSurcharge, kTabStages, kTabParam1, kTabParam2, kTabParam3,
          kTabParam4 };
-  static constexpr int kMenuHeight = 26;
 
   CDamDesignDlg(UINT templateId, CWnd* parent);
   ~CDamDesignDlg() override;
@@ -121,9 +119,9 @@ class CDamDesignDlg : public CDialog {
   // Made larger (maximised), the dialog gives the room to its tab controls and their grids.
   void OnSize(UINT type, int cx, int cy) override;
   std::shared_ptr<design_dialog::StretchLayout> m_stretch;
-  // The size as laid out (pixels, menu included).
+  // The size as laid out (pixels; the menu bar adds its own height).
   static constexpr int kDialogWidth = 1060;
-  static constexpr int kDialogHeight = 742 + kMenuHeight;
+  static constexpr int kDialogHeight = 742;
   BOOL OnCmdMsg(UINT id, int code, void* extra) override;
 
   void CreatePages();
@@ -217,8 +215,6 @@ class CDamDesignDlg : public CDialog {
   void LockInput(bool locked);
   // The book as rich text without a report view.
 
-  QMenuBar* m_pMenuBar = nullptr;
-  std::vector<std::pair<UINT, QAction*>> m_actions;
   // While the calculation runs, 返回 and Cancel only stop it; the dialog closes afterwards.
   bool m_bCalculating = false;
   int m_nCloseAfterCalc = -1;

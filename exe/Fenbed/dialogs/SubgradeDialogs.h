@@ -50,7 +50,6 @@ class CResultStaging;
 class CBase_SGT;
 class CComplexSubgradeData;
 class QAction;
-class QMenuBar;
 
 // The calculation's stop flag (stability/SlipCircle.h): cleared by the
 // calculate command, set by 返回 and Cancel.
@@ -93,7 +92,6 @@ class CSubgradeDesignDlg : public CDialog {
   };
   // Indexes of the input tab's pages.
   enum { kTabBasic = 0, kTabSurcharge, kTabStages, kTabParam1, kTabParam2, kTabParam3, kTabParam4 };
-  static constexpr int kMenuHeight = 26;
 
   CSubgradeDesignDlg(UINT templateId, CWnd* parent);
   ~CSubgradeDesignDlg() override;
@@ -105,9 +103,9 @@ class CSubgradeDesignDlg : public CDialog {
   // Made larger (maximised), the dialog gives the room to its tab controls and their grids.
   void OnSize(UINT type, int cx, int cy) override;
   std::shared_ptr<design_dialog::StretchLayout> m_stretch;
-  // The size as laid out (pixels, menu included).
+  // The size as laid out (pixels; the menu bar adds its own height).
   static constexpr int kDialogWidth = 1060;
-  static constexpr int kDialogHeight = 742 + kMenuHeight;
+  static constexpr int kDialogHeight = 742;
 
   // ---- commands and notifications --------------------------------------------
   void OnReadData();
@@ -211,8 +209,6 @@ class CSubgradeDesignDlg : public CDialog {
   // While a calculation runs: every control but 返回 disabled (restored after).
   void SetBusy(bool busy);
 
-  QMenuBar* m_pMenuBar = nullptr;
-  std::vector<std::pair<UINT, QAction*>> m_actions;
   bool m_bCalculating = false;
   int m_nCloseAfterCalc = -1;
   std::vector<std::pair<CWnd*, BOOL>> m_disabled;

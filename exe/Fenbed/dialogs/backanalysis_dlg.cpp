@@ -1,9 +1,6 @@
 // The settlement back-analysis window.
 #include "dialogs/BackAnalysisDlg.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <string>
 
 #include "drawkit3d/base_sgt.h"
@@ -11,12 +8,8 @@
 
 namespace {
 
-constexpr int kMenuHeight = 26;  // the controls sit below the window's menu bar
 constexpr const char* kFilter = "沉降观测数据文件(*.FAN)|*.FAN||";
 
-CRect Below(int left, int top, int right, int bottom) {
-  return CRect(left, top + kMenuHeight, right, bottom + kMenuHeight);
-}
 
 }  // namespace
 
@@ -46,49 +39,31 @@ CBackAnalysisDlg::~CBackAnalysisDlg() {
 void CBackAnalysisDlg::BuildLayout(CDialogLayout& l) {
   l.caption = kCaption;
   l.absolute = true;
-  l.size = CSize(716, 494 + kMenuHeight);
-  l.Place(CtlKind::Frame, IDC_DRAWING, "", Below(4, 4, 424, 444));
-  l.Place(CtlKind::Frame, IDC_METHOD, "", Below(430, 4, 712, 204));
-  l.Place(CtlKind::Frame, IDC_OBSERVATIONS, "", Below(430, 208, 712, 444));
-  l.Place(CtlKind::Static, IDC_LABEL, "说明", Below(8, 458, 44, 480));
-  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", Below(48, 455, 424, 483), ES_AUTOHSCROLL);
-  l.Place(CtlKind::Button, IDOK, "计算", Below(500, 454, 596, 486));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", Below(612, 454, 708, 486));
+  l.size = CSize(716, 494);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(4, 4, 424, 444));
+  l.Place(CtlKind::Frame, IDC_METHOD, "", CRect(430, 4, 712, 204));
+  l.Place(CtlKind::Frame, IDC_OBSERVATIONS, "", CRect(430, 208, 712, 444));
+  l.Place(CtlKind::Static, IDC_LABEL, "说明", CRect(8, 458, 44, 480));
+  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(48, 455, 424, 483), ES_AUTOHSCROLL);
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(500, 454, 596, 486));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(612, 454, 708, 486));
   // Escape still closes the window through it; it is never shown.
   l.Place(CtlKind::Button, IDCANCEL, "Cancel", CRect(0, 0, 1, 1), WS_DISABLED);
 }
 
 void CBackAnalysisDlg::BuildMenu() {
-  if (!m_hWnd || m_pMenuBar) return;
-  m_pMenuBar = new QMenuBar(m_hWnd);
-  m_pMenuBar->setGeometry(0, 0, m_hWnd->width(), kMenuHeight);
-  QMenu* popup = m_pMenuBar->addMenu(QString::fromUtf8("辅助功能"));
-  const struct {
-    const char* text;
-    UINT id;
-  } items[] = {{"读入数据文件", ID_READ_DATA},
-               {"数据存盘到文件", ID_SAVE_DATA},
-               {nullptr, 0},
-               {"排除误差最大点(排除误差>3倍标准偏差的点)", ID_REMOVE_WORST},
-               {nullptr, 0},
-               {"返回", IDC_RETURN}};
-  for (const auto& it : items) {
-    if (!it.text) {
-      popup->addSeparator();
-      continue;
-    }
-    QAction* a = popup->addAction(QString::fromUtf8(it.text));
-    a->setData(it.id);
-    const UINT id = it.id;
-    QObject::connect(a, &QAction::triggered, m_pMenuBar, [this, id]() { SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); });
-    m_actions[id] = a;
-  }
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", ID_READ_DATA},
+                   {"数据存盘到文件", ID_SAVE_DATA},
+                   {},
+                   {"排除误差最大点(排除误差>3倍标准偏差的点)", ID_REMOVE_WORST},
+                   {},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
 }
 
-QAction* CBackAnalysisDlg::MenuAction(UINT id) const {
-  auto it = m_actions.find(id);
-  return it == m_actions.end() ? nullptr : it->second;
-}
+QAction* CBackAnalysisDlg::MenuAction(UINT id) const { return FindMenuAction(id); }
 
 BOOL CBackAnalysisDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -114,8 +89,6 @@ BOOL CBackAnalysisDlg::DestroyWindow() {
   BOOL r = CDialog::DestroyWindow();
   delete m_pDrawing;
   m_pDrawing = nullptr;
-  m_pMenuBar = nullptr;  // went with the window
-  m_actions.clear();
   return r;
 }
 

@@ -139,7 +139,7 @@ void CDamDesignDlg::LockInput(bool locked) {
       if (list->m_pPages[i]) list->m_pPages[i]->EnableWindow(!locked);
   for (UINT id : {IDC_TAB1, IDC_TAB2, IDC_DESCRIPTION, IDC_TARGET, IDC_CALC})
     if (CWnd* w = GetDlgItem(id)) w->EnableWindow(!locked);
-  if (m_pMenuBar) m_pMenuBar->setEnabled(!locked);
+  if (QMenuBar* bar = GetMenuBar()) bar->setEnabled(!locked);
 }
 
 int ReplaceInFile(const char* source, const char* target, const char* search, const char* replacement,

@@ -8,14 +8,6 @@
 #include "framework/querylist.h"
 #include "items/SimpleDamData.h"
 
-namespace {
-
-CRect Below(const CRect& r) {
-  return CRect(r.left, r.top + CDamDesignDlg::kMenuHeight, r.right, r.bottom + CDamDesignDlg::kMenuHeight);
-}
-
-}  // namespace
-
 // ---- sketch window and page lists ------------------------------------------------
 
 void CDamSketchWnd::OnDraw(CDC* dc) {
@@ -56,8 +48,6 @@ BOOL CDamDesignDlg::DestroyWindow() {
   m_SketchWnd.SetDxf(nullptr);
   m_SketchWnd.m_overlay = nullptr;
   BOOL r = CDialog::DestroyWindow();
-  m_pMenuBar = nullptr;  // went with the window
-  m_actions.clear();
   return r;
 }
 
@@ -74,7 +64,7 @@ void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = Caption();
   l.absolute = true;
   l.size = CSize(kDialogWidth, kDialogHeight);
-  auto at = [](int x, int y, int cx, int cy) { return Below(CRect(x, y, x + cx, y + cy)); };
+  auto at = [](int x, int y, int cx, int cy) { return CRect(x, y, x + cx, y + cy); };
   l.Place(CtlKind::Static, IDC_STATIC, "说明", at(6, 8, 36, 20));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", at(44, 4, 360, 24), ES_AUTOHSCROLL);
   l.Place(CtlKind::Button, IDC_SKETCH, "Button1", at(4, 32, 400, 332), WS_DISABLED);
@@ -100,12 +90,12 @@ void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 void CDamDesignDlg::AddMenuItems(const std::vector<std::pair<const char*, UINT>>& items) {
-  design_dialog::AddMenu(*this, m_pMenuBar, kMenuHeight, m_actions, items);
+  design_dialog::AddMenu(*this, items);
 }
 
 void CDamDesignDlg::BuildMenu() { AddMenuItems(design_dialog::DamMenu<CDamDesignDlg>(true, {})); }
 
-QAction* CDamDesignDlg::MenuAction(UINT id) const { return design_dialog::FindAction(m_actions, id); }
+QAction* CDamDesignDlg::MenuAction(UINT id) const { return FindMenuAction(id); }
 
 BOOL CDamDesignDlg::OnInitDialog() {
   CDialog::OnInitDialog();

@@ -6,9 +6,8 @@
 #pragma once
 
 #include <QAction>
-#include <algorithm>
-#include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <QWidget>
 #include <cstddef>
 #include <cstring>
@@ -97,31 +96,15 @@ inline void ShowAndFocus(CSoftSoilPage& page) {
 // ---- the menu ------------------------------------------------------------------------------
 
 using MenuItems = std::vector<std::pair<const char*, UINT>>;
-using MenuActions = std::vector<std::pair<UINT, QAction*>>;
 
-// Adds the menu "辅助功能" to the bar across the dialog's top (made on first use,
-// height pixels high); an entry sends its command to the dialog, a null text is
-// a separator.
-inline void AddMenu(CWnd& dlg, QMenuBar*& bar, int height, MenuActions& actions, const MenuItems& items) {
-  if (!dlg.m_hWnd) return;
-  if (!bar) {
-    bar = new QMenuBar(dlg.m_hWnd);
-    bar->setGeometry(0, 0, dlg.m_hWnd->width(), height);
-  }
-  QMenu* popup = bar->addMenu(QString::fromUtf8("辅助功能"));
-  CWnd* target = &dlg;
-  for (const auto& [text, id] : items) {
-    if (!text) {
-      popup->addSeparator();
-      continue;
-    }
-    QAction* a = popup->addAction(QString::fromUtf8(text));
-    a->setData(id);
-    const UINT cmd = id;
-    QObject::connect(a, &QAction::triggered, bar,
-                     [target, cmd]() { target->SendMessage(WM_COMMAND, MAKEWPARAM(cmd, 0), 0); });
-    actions.emplace_back(id, a);
-  }
+// Gives the dialog its menu "辅助功能" (a null text is a separator); an entry sends
+// its command to the dialog.
+inline void AddMenu(CDialog& dlg, const MenuItems& items) {
+  CMenuItem popup("辅助功能", {});
+  for (const auto& [text, id] : items) popup.items.push_back(text ? CMenuItem(text, id) : CMenuItem());
+  CMenu menu;
+  menu.LoadMenu({popup});
+  dlg.SetMenu(&menu);
 }
 
 // The menu of the dam dialogs (Dlg names the ids): mirror adds "镜像原始数据"
@@ -142,12 +125,6 @@ MenuItems DamMenu(bool mirror, const MenuItems& extra) {
   items.insert(items.end(), extra.begin(), extra.end());
   items.insert(items.end(), {{"读入CORIX岩土数据", Dlg::ID_SURVEY_IMPORT}, {nullptr, 0}, {"返回", Dlg::IDC_RETURN}});
   return items;
-}
-
-inline QAction* FindAction(const MenuActions& actions, UINT id) {
-  for (const auto& [i, a] : actions)
-    if (i == id) return a;
-  return nullptr;
 }
 
 // ---- the live sketch ----------------------------------------------------------------------
@@ -310,6 +287,8 @@ class StretchLayout {
     if (cx <= 0 || cy <= 0 || !upper.m_hWnd || !lower.m_hWnd) return;
     if (m_homes.empty()) {
       m_base = QSize(laidOut.cx, laidOut.cy);
+      // The menu bar took its room on top of the laid-out size.
+      if (auto* d = dynamic_cast<CDialog*>(&dlg); d && d->GetMenuBar()) m_base.rheight() += d->GetMenuBar()->height();
       for (CWnd* c : dlg.GetChildren())
         if (c && c->m_hWnd) m_homes.push_back({c, c->m_hWnd->geometry()});
     }

@@ -57,8 +57,6 @@ CSubgradeDesignDlg::~CSubgradeDesignDlg() { design_dialog::DropSketch(m_wndSketc
 BOOL CSubgradeDesignDlg::DestroyWindow() {
   m_wndSketch.SetDxf(nullptr);
   BOOL r = CDialog::DestroyWindow();
-  m_pMenuBar = nullptr;  // went with the window
-  m_actions.clear();
   m_disabled.clear();
   return r;
 }
@@ -75,7 +73,7 @@ void CSubgradeDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = Caption();
   l.absolute = true;
   l.size = CSize(kDialogWidth, kDialogHeight);
-  auto at = [](int x, int y, int cx, int cy) { return CRect(x, y + kMenuHeight, x + cx, y + kMenuHeight + cy); };
+  auto at = [](int x, int y, int cx, int cy) { return CRect(x, y, x + cx, y + cy); };
   l.Place(CtlKind::Static, IDC_STATIC, "说明", at(6, 8, 36, 20));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", at(44, 4, 360, 24), ES_AUTOHSCROLL);
   l.Place(CtlKind::Button, IDC_SKETCH, "", at(4, 32, 400, 332), WS_DISABLED);
@@ -101,7 +99,7 @@ void CSubgradeDesignDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 void CSubgradeDesignDlg::AddMenuItems(const std::vector<std::pair<const char*, UINT>>& items) {
-  design_dialog::AddMenu(*this, m_pMenuBar, kMenuHeight, m_actions, items);
+  design_dialog::AddMenu(*this, items);
 }
 
 namespace {
@@ -128,7 +126,7 @@ design_dialog::MenuItems SubgradeMenu(const design_dialog::MenuItems& extra) {
 
 void CSubgradeDesignDlg::BuildMenu() { AddMenuItems(SubgradeMenu({})); }
 
-QAction* CSubgradeDesignDlg::MenuAction(UINT id) const { return design_dialog::FindAction(m_actions, id); }
+QAction* CSubgradeDesignDlg::MenuAction(UINT id) const { return FindMenuAction(id); }
 
 BOOL CSubgradeDesignDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -447,13 +445,15 @@ void CSubgradeDesignDlg::SetBusy(bool busy) {
       m_disabled.emplace_back(c, c->IsWindowEnabled());
       c->EnableWindow(FALSE);
     }
-    for (const auto& [id, a] : m_actions) a->setEnabled(id == IDC_RETURN);
   } else {
     for (const auto& [c, enabled] : m_disabled)
       if (c->m_hWnd) c->EnableWindow(enabled);
     m_disabled.clear();
-    for (const auto& [id, a] : m_actions) a->setEnabled(true);
   }
+  if (QMenuBar* bar = GetMenuBar())
+    for (QAction* head : bar->actions())
+      if (QMenu* popup = head->menu())
+        for (QAction* a : popup->actions()) a->setEnabled(!busy || a->data().toUInt() == IDC_RETURN);
 }
 
 // ---- the twins -------------------------------------------------------------------------------

@@ -70,13 +70,13 @@ void CTreatMainDlg::BuildLayout(CDialogLayout& l) {
   // 造价、工期及其它
   l.Place(CtlKind::Frame, IDC_COST_GRID, "", CRect(408, 78, 1028, 360));
   l.Place(CtlKind::Frame, IDC_DRAWING_GRID, "", CRect(408, 364, 1028, 580));
-  // The commands.
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 592, 102, 620));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(108, 592, 198, 620));
-  l.Place(CtlKind::Button, IDC_SHOW_DRAWING, "查简图", CRect(204, 592, 294, 620));
-  l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查报表", CRect(300, 592, 390, 620));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(396, 592, 486, 620));
-  l.Place(CtlKind::Button, IDC_COMPOSITE_TOOL, "桩间距--置换率", CRect(492, 592, 652, 620));
+  // The menu reaches these; the buttons stay, out of sight, for the keyboard's and the scripts' sake.
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_SHOW_DRAWING, "查简图", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查报表", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_COMPOSITE_TOOL, "桩间距--置换率", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(844, 592, 934, 620));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(940, 592, 1028, 620));
 }
@@ -105,6 +105,19 @@ std::vector<UINT> CTreatMainDlg::Buttons(int kind) const {
 BOOL CTreatMainDlg::OnInitDialog() {
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_DRAWING, IDC_SHOW_REPORT, IDC_TEMPLATE, IDC_COMPOSITE_TOOL})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_SHOW_DRAWING},
+                   {"查看计算报表结果", IDC_SHOW_REPORT},
+                   {"计算", IDC_CALC},
+                   {"桩间距--置换率计算", IDC_COMPOSITE_TOOL},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_layoutWnd, IDC_LAYOUT_PICTURE, SW_HIDE);
   // The two-pile method splits its layers by its own rule when it is edited.

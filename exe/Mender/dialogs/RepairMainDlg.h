@@ -31,7 +31,6 @@
 
 class CBase_SGT;
 class QAction;
-class QMenuBar;
 
 class CRepairMainDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
@@ -42,7 +41,6 @@ class CRepairMainDlg : public CDialog {
          IDC_GRID_SLIP_COUNT, IDC_GRID_SLIP, IDC_GRID_WATER_COUNT, IDC_GRID_WATER, IDC_GRID_SLOPE_COUNT, IDC_GRID_SLOPE,
          IDC_GRID_FORCE, IDC_GRID_BERM, IDC_GRID_CUT, IDC_GRID_CUT_LINE, IDC_GRID_PILE, IDC_GRID_SOIL,
          IDC_GRID_ROW_FACTOR };
-  static constexpr int kMenuHeight = 26;
   static constexpr int kPages = 6;
   static constexpr int kPilePage = 3;
   static constexpr const char* kPageNames[kPages] = {"控制", "滑面", "坡面", "抗滑桩", "反压码", "刷方"};
@@ -120,8 +118,6 @@ class CRepairMainDlg : public CDialog {
   // Controls to members and the description into the item.
   bool TakeControls();
   void BuildMenu();
-  QMenuBar* m_pMenuBar = nullptr;
-  std::vector<std::pair<UINT, QAction*>> m_actions;
 };
 
 namespace mender {

@@ -3,8 +3,6 @@
 #include "dialogs/DxfUnitDlg.h"
 #include "dialogs/PileKindDlg.h"
 
-#include <QMenu>
-#include <QMenuBar>
 #include <cstdio>
 #include <filesystem>
 
@@ -88,49 +86,27 @@ void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_GRID_CUT_LINE, "", CRect(right, top, end, bottom));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(910, 480, 1000, 508));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1010, 480, 1100, 508));
-  // Everything sits below the menu bar.
-  for (CControlDesc& c : l.controls) c.rect = CRect(c.rect.left, c.rect.top + kMenuHeight, c.rect.right, c.rect.bottom + kMenuHeight);
-  l.size.cy += kMenuHeight;
 }
 
 void CRepairMainDlg::BuildMenu() {
-  if (!m_hWnd || m_pMenuBar) return;
-  m_pMenuBar = new QMenuBar(m_hWnd);
-  m_pMenuBar->setGeometry(0, 0, m_hWnd->width(), kMenuHeight);
-  QMenu* popup = m_pMenuBar->addMenu(QString::fromUtf8("辅助功能"));
-  const struct {
-    const char* text;
-    UINT id;
-  } items[] = {{"读入数据文件", IDC_READ},
-               {"数据存盘到文件", IDC_SAVE},
-               {"查看计算图形结果", IDC_SHOW_SKETCH},
-               {"查看计算报表结果", IDC_SHOW_REPORT},
-               {"计算", IDC_CALC},
-               {"将此例题加入模板库", IDC_TEMPLATE},
-               {"读入DXF文件自动形成滑面、坡面和水面数据...", IDC_IMPORT_DXF},
-               {"返回", IDC_RETURN}};
-  for (const auto& it : items) {
-    QAction* a = popup->addAction(QString::fromUtf8(it.text));
-    const UINT id = it.id;
-    // Queued: a command that ends the dialog must not run inside the menu's own handling.
-    QObject::connect(a, &QAction::triggered, m_pMenuBar, [this, id]() { SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); },
-                     Qt::QueuedConnection);
-    m_actions.emplace_back(id, a);
-  }
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_SHOW_SKETCH},
+                   {"查看计算报表结果", IDC_SHOW_REPORT},
+                   {"计算", IDC_CALC},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {"读入DXF文件自动形成滑面、坡面和水面数据...", IDC_IMPORT_DXF},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
 }
 
-QAction* CRepairMainDlg::MenuAction(UINT id) const {
-  for (const auto& [at, a] : m_actions)
-    if (at == id) return a;
-  return nullptr;
-}
+QAction* CRepairMainDlg::MenuAction(UINT id) const { return FindMenuAction(id); }
 
 BOOL CRepairMainDlg::DestroyWindow() {
   m_sketchWnd.SetDxf(nullptr);
-  const BOOL r = CDialog::DestroyWindow();
-  m_pMenuBar = nullptr;  // went with the window
-  m_actions.clear();
-  return r;
+  return CDialog::DestroyWindow();
 }
 
 void CRepairMainDlg::DoDataExchange(CDataExchange* dx) {

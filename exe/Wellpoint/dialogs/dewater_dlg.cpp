@@ -133,11 +133,12 @@ void CDewaterDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(12, 406, 440, 556));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
   l.Place(CtlKind::Button, IDC_ARRANGE, "自动计算井点坐标", CRect(452, 528, 620, 554));
-  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 80, 598));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(86, 570, 154, 598));
-  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(160, 570, 228, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(234, 570, 302, 598));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(308, 570, 376, 598));
+  // The menu reaches these; the buttons stay, out of sight, for the keyboard's and the scripts' sake.
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(0, 0, 6, 6));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Button, IDC_HEAVE, "突涌验算", CRect(716, 570, 800, 598));
   l.Place(CtlKind::Button, IDC_CALC, "降水计算", CRect(808, 570, 892, 598));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
@@ -166,8 +167,8 @@ BOOL CDewaterDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
-  for (UINT id : {IDC_TARGET_CHECK, IDC_TARGET_DESIGN})
-    if (CWnd* radio = GetDlgItem(id)) radio->ShowWindow(SW_HIDE);
+  for (UINT id : {IDC_TARGET_CHECK, IDC_TARGET_DESIGN, IDC_READ, IDC_SAVE, IDC_TEMPLATE, IDC_VIEW_REPORT, IDC_VIEW_DRAWING})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   CDewaterTable* grids[kPages][2] = {{&m_param, nullptr}, {&m_layerCount, &m_layers}, {&m_pitCount, &m_pit},
                                      {&m_wellCount, &m_wells}, {&m_building, &m_buildingPoints}, {&m_range, nullptr}};
@@ -192,6 +193,17 @@ BOOL CDewaterDlg::OnInitDialog() {
   // The window's own controls stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CDewaterPage*>(c)) c->m_hWnd->raise();
+  // Last, so that the pages placed above move down with the rest.
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"降水计算", IDC_CALC},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();

@@ -449,9 +449,7 @@ TEST_F(Cragwedge, StoreTemplateInTheWedgeDialogKeepsTheItemAsAWedgeTemplate) {
     suite_test::ModalScope scope([&](CDialog& d) {
       if (!dynamic_cast<CRockWedgeDlg*>(&d)) return static_cast<int>(IDCANCEL);
       d.GetDlgItem(CRockItemDlg::IDC_NAME)->SetWindowText("东坡楔体");
-      QWidget* button = d.GetDlgItem(CRockItemDlg::IDC_TEMPLATE)->m_hWnd;
-      suite_test::ShowForInput(d.m_hWnd);
-      suite_test::ClickThroughWindow(button, button->rect().center());
+      suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_TEMPLATE);
       d.ClickButton(CRockItemDlg::IDC_RETURN);
       return d.GetModalResult();
     });

@@ -81,13 +81,20 @@ TEST(RockDialogs, IterationSettingsAreOfferedOnlyWhereTheImprovedSarmaMethodSear
       Click(d, IDOK);
       return d.GetModalResult();
     }
-    CWnd* button = d.GetDlgItem(CRockItemDlg::IDC_SETTINGS);
-    EXPECT_FALSE(button->m_hWnd->isHidden());
-    Click(d, CRockItemDlg::IDC_SETTINGS);
-    // Another target takes the settings away at the next sketch notice.
+    if (!d.GetMenuBar()) {
+      ADD_FAILURE() << "no menu bar";
+      return static_cast<int>(IDCANCEL);
+    }
+    EXPECT_EQ(d.GetMenuBar()->actions().size(), 2) << "辅助功能 and 计算设置";
+    EXPECT_EQ(d.GetMenuBar()->actions().value(1)->text().toStdString(), "计算设置");
+    suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_SETTINGS);
+    // Another target takes the settings away at the next sketch notice, the controls staying where they were.
+    const int nameTop = d.GetDlgItem(CRockItemDlg::IDC_NAME)->m_hWnd->y();
     item.m_nTarget = 1;
     d.SendMessage(rock_tables::kSketchChanged, 0, 0);
-    EXPECT_TRUE(button->m_hWnd->isHidden());
+    EXPECT_EQ(d.FindMenuAction(CRockItemDlg::IDC_SETTINGS), nullptr);
+    EXPECT_NE(d.FindMenuAction(CRockItemDlg::IDC_TEMPLATE), nullptr);
+    EXPECT_EQ(d.GetDlgItem(CRockItemDlg::IDC_NAME)->m_hWnd->y(), nameTop);
     return static_cast<int>(IDCANCEL);
   });
   dlg.DoModal();

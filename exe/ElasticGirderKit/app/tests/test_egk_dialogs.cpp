@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
@@ -102,6 +104,33 @@ TEST(GuoWindow, OpensOnTheDefaultBeamWithItsTwoTabsAndNoUserT) {
   EXPECT_EQ(l, "5.000");
   EXPECT_EQ(h, "0.500");
   EXPECT_FALSE(flex) << "> waits for 交互柔度参数t = 是";
+}
+
+// The menu "辅助功能" holds the window's commands in their order; its "返回",
+// chosen with the mouse, leaves with the job name taken as the button does.
+TEST(GuoWindow, TheMenuHoldsTheCommandsAndItsReturnEndsTheWindow) {
+  TempDir work("egk_guo_menu");
+  CBeamGuoItem item;
+  std::vector<std::string> texts;
+  const int result = WithWindow<CGuoMethodDlg>(
+      work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+      [&](CGuoMethodDlg& d) {
+        QMenuBar* bar = d.GetMenuBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_FALSE(bar->actions().isEmpty());
+        texts.push_back(bar->actions().first()->text().toStdString());
+        for (QAction* a : bar->actions().first()->menu()->actions())
+          texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+        for (UINT id : {CBeamMethodDlg::IDC_TAB, CBeamMethodDlg::IDC_JOB, CBeamMethodDlg::IDC_CALC})
+          EXPECT_GE(d.GetDlgItem(id)->m_hWnd->geometry().top(), bar->geometry().bottom()) << id << " under the bar";
+        d.SetDlgItemText(CBeamMethodDlg::IDC_JOB, "菜单返回");
+        suite_test::ChooseMenuEntry(d, CBeamMethodDlg::ID_MENU_RETURN);
+        EXPECT_TRUE(d.IsEnded());
+      });
+  EXPECT_EQ(texts, (std::vector<std::string>{"辅助功能", "读入数据文件", "数据存盘到文件", "查看计算图形结果",
+                                             "查看计算报表结果", "计算", "-", "将此例题加入模板库", "-", "返回"}));
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "菜单返回");
 }
 
 TEST(GuoWindow, PlusAddsATwentyKilonewtonForceWithItsPictureAndMinusTakesItAway) {

@@ -230,8 +230,7 @@ TEST(ElasticGirderKitProgram, AnItemStoredAsTemplateStartsANewItemWithItsValues)
             suite_test::ShowForInput(d.m_hWnd);
             guo->m_basic.DealChangeData(1, 2, "7.5");
             guo->SetDlgItemText(CBeamMethodDlg::IDC_JOB, "模板梁");
-            CWnd* b = d.GetDlgItem(CBeamMethodDlg::IDC_TEMPLATE);
-            suite_test::ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
+            suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_TEMPLATE);
             QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
             return d.GetModalResult();
           });

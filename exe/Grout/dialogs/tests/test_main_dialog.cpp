@@ -18,6 +18,8 @@
 #include "dialogs/ToolDlgs.h"
 #include "drawkit3d/base_sgt.h"
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -410,6 +412,43 @@ TEST_F(MainDialog, ToolButtonsOpenTheirDialogsAndTheirResultsReachTheItem) {
     });
     EXPECT_EQ(caption, c.dialog);
   }
+}
+
+// The popup's entries, in order, as texts.
+std::vector<std::string> MenuTexts(CDialog& d) {
+  std::vector<std::string> out;
+  QMenuBar* bar = d.GetMenuBar();
+  if (!bar || bar->actions().isEmpty() || !bar->actions().first()->menu()) return out;
+  out.push_back(bar->actions().first()->text().toStdString());
+  for (QAction* a : bar->actions().first()->menu()->actions()) out.push_back(a->text().toStdString());
+  return out;
+}
+
+TEST_F(MainDialog, TheMenuHoldsTheCommandsAndReachesThemThroughTheWindow) {
+  Run([&](CTreatMainDlg& d) {
+    EXPECT_EQ(MenuTexts(d), (std::vector<std::string>{"辅助功能", "读入数据文件", "数据存盘到文件", "查看计算图形结果",
+                                                      "查看计算报表结果", "计算", "桩间距--置换率计算",
+                                                      "将此例题加入模板库", "返回"}));
+    for (UINT id : {CTreatMainDlg::IDC_READ, CTreatMainDlg::IDC_SAVE, CTreatMainDlg::IDC_SHOW_DRAWING,
+                    CTreatMainDlg::IDC_SHOW_REPORT, CTreatMainDlg::IDC_TEMPLATE, CTreatMainDlg::IDC_COMPOSITE_TOOL})
+      EXPECT_FALSE(d.GetDlgItem(id)->m_hWnd->isVisible()) << id << ": the menu stands for the button";
+  });
+  item.m_nMethod = 3;
+  std::string caption;
+  tool = [&](CDialog& t) {
+    CString text;
+    t.GetWindowText(text);
+    caption = text.GetString();
+  };
+  Run([&](CTreatMainDlg& d) { suite_test::ChooseMenuEntry(d, CTreatMainDlg::IDC_COMPOSITE_TOOL); });
+  EXPECT_EQ(caption, "复合地基计算工具");
+  const int r = Run([&](CTreatMainDlg& d) {
+    d.SetDlgItemText(CTreatMainDlg::IDC_NAME, "看报表");
+    suite_test::ChooseMenuEntry(d, CTreatMainDlg::IDC_SHOW_REPORT);
+  });
+  EXPECT_EQ(r, IDOK);
+  EXPECT_FALSE(open);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "看报表");
 }
 
 TEST_F(MainDialog, CapacityOfATwoPileCellButtonGoesToThatPile) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <filesystem>
 #include <functional>
@@ -305,6 +307,35 @@ TEST(WellpointWindow, FileAndResultCommandsThroughTheWindow) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(std::string(item.m_strName.GetString()), "看结果");
   }
+}
+
+// The commands sit in the menu "辅助功能" in their order, the bar over none of the
+// window's controls, and an entry chosen with the mouse runs its command.
+TEST(WellpointWindow, TheMenuHoldsTheCommandsAndRunsTheOneChosen) {
+  TempDir work("wellpoint_menu");
+  CDewaterItem item;
+  bool ended = false;
+  int result = -1;
+  WithWindow(item, work.Folder(), [&](CDewaterDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->actions().isEmpty());
+    QAction* head = bar->actions().first();
+    EXPECT_EQ(head->text().toStdString(), "辅助功能");
+    std::vector<std::string> texts;
+    for (QAction* a : head->menu()->actions()) texts.push_back(a->text().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果",
+                                               "降水计算", "将此例题加入模板库", "返回"}));
+    for (UINT id : {CDewaterDlg::IDC_TAB, CDewaterDlg::IDC_NAME, CDewaterDlg::IDC_CALC})
+      EXPECT_GE(d.GetDlgItem(id)->m_hWnd->geometry().top(), bar->geometry().bottom()) << id << " under the bar";
+    d.SetDlgItemText(CDewaterDlg::IDC_NAME, "菜单看报表");
+    suite_test::ChooseMenuEntry(d, CDewaterDlg::IDC_VIEW_REPORT);
+    ended = d.IsEnded();
+    result = d.GetModalResult();
+  });
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "菜单看报表");
 }
 
 // Clicking a well's row makes it the current well of the plan, within the well count.

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -1187,8 +1189,76 @@ BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra) {
 BOOL CDialog::DestroyWindow() {
   BOOL r = CWnd::DestroyWindow();
   m_owned.clear();
+  m_menuBar = nullptr;  // went with the window
+  m_menuRoom = 0;
   return r;
 }
+
+namespace {
+
+// Keeps a dialog's menu bar as wide as the dialog.
+class MenuBarWidth : public QObject {
+ public:
+  MenuBarWidth(QMenuBar* bar, QWidget* host) : QObject(bar), m_bar(bar) { host->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) m_bar->resize(static_cast<QWidget*>(o)->width(), m_bar->height());
+    return false;
+  }
+
+ private:
+  QMenuBar* m_bar;
+};
+
+}  // namespace
+
+BOOL CDialog::SetMenu(CMenu* menu) {
+  if (!m_hWnd) return FALSE;
+  delete m_menuBar;
+  m_menuBar = nullptr;
+  int room = 0;
+  if (menu) {
+    auto* bar = new QMenuBar(m_hWnd);
+    std::vector<std::pair<QAction*, UINT>> actions;
+    for (const CMenuItem& it : menu->GetTable()) {
+      if (it.IsPopup()) {
+        FillQMenu(bar->addMenu(QStr(it.text)), it.items, actions);
+      } else if (!it.IsSeparator()) {
+        QAction* a = bar->addAction(QStr(it.text));
+        a->setData(it.id);
+        actions.emplace_back(a, it.id);
+      }
+    }
+    QWidget* host = m_hWnd;
+    for (const auto& [a, id] : actions) {
+      const UINT cmd = id;
+      // The dialog may be gone by the time a late signal arrives; the guard defers the
+      // deletion of a dialog that a command closes until Qt is out of the menu's event.
+      QObject::connect(a, &QAction::triggered, a, [host, cmd]() {
+        if (CWnd* w = CWnd::FromHandle(host)) {
+          CallGuard guard;
+          w->SendMessage(WM_COMMAND, MAKEWPARAM(cmd, 0), 0);
+        }
+      });
+    }
+    new MenuBarWidth(bar, host);
+    room = bar->sizeHint().height();
+    bar->setGeometry(0, 0, host->width(), room);
+    bar->show();
+    m_menuBar = bar;
+  }
+  if (QLayout* lay = m_hWnd->layout()) {
+    // A grid dialog: the layout keeps the bar above the controls itself.
+    lay->setMenuBar(m_menuBar);
+  } else if (const int shift = room - m_menuRoom) {
+    for (QWidget* c : m_hWnd->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (c != m_menuBar && !c->isWindow()) c->move(c->x(), c->y() + shift);
+    m_hWnd->resize(m_hWnd->width(), m_hWnd->height() + shift);
+  }
+  m_menuRoom = room;
+  return TRUE;
+}
+
+QAction* CDialog::FindMenuAction(UINT id) const { return m_menuBar ? FindAction(m_menuBar->actions(), id) : nullptr; }
 
 // ---- CDialogBar ----------------------------------------------------------
 

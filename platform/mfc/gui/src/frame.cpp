@@ -68,16 +68,6 @@ void BuildMenu(QWidget* frameWidget, QMenu* menu, const std::vector<CMenuItem>& 
   }
 }
 
-QAction* FindAction(const QList<QAction*>& actions, UINT id) {
-  for (QAction* a : actions) {
-    if (a->menu()) {
-      if (QAction* f = FindAction(a->menu()->actions(), id)) return f;
-    } else if (!a->isSeparator() && a->data().toUInt() == id) {
-      return a;
-    }
-  }
-  return nullptr;
-}
 
 QString MenuCaption(const std::vector<CMenuItem>& items, UINT id) {
   for (const CMenuItem& it : items) {
@@ -95,6 +85,17 @@ QString MenuCaption(const std::vector<CMenuItem>& items, UINT id) {
 }
 
 }  // namespace
+
+QAction* FindAction(const QList<QAction*>& actions, UINT id) {
+  for (QAction* a : actions) {
+    if (a->menu()) {
+      if (QAction* f = FindAction(a->menu()->actions(), id)) return f;
+    } else if (!a->isSeparator() && a->data().toUInt() == id) {
+      return a;
+    }
+  }
+  return nullptr;
+}
 
 // ---- CFrameWnd -----------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 #include "mfc/gui/wnd.h"
 
@@ -21,6 +22,14 @@ struct CallGuard {
   CallGuard(const CallGuard&) = delete;
   CallGuard& operator=(const CallGuard&) = delete;
 };
+
+class QMenu;
+// Fills menu from a menu table; every command entry carries its id as data and is
+// listed in out with it.
+void FillQMenu(QMenu* menu, const std::vector<CMenuItem>& items, std::vector<std::pair<QAction*, UINT>>& out);
+
+// The command entry of id among actions and their popups (first match), null when none.
+QAction* FindAction(const QList<QAction*>& actions, UINT id);
 
 class CWndLink : public QObject {
  public:

@@ -644,8 +644,6 @@ LRESULT CWnd::NotifyParentEx(int code) {
 
 // ---- CMenu ---------------------------------------------------------------
 
-namespace {
-
 void FillQMenu(QMenu* menu, const std::vector<CMenuItem>& items, std::vector<std::pair<QAction*, UINT>>& out) {
   for (const CMenuItem& it : items) {
     if (it.IsSeparator()) {
@@ -659,8 +657,6 @@ void FillQMenu(QMenu* menu, const std::vector<CMenuItem>& items, std::vector<std
     }
   }
 }
-
-}  // namespace
 
 CMenu::~CMenu() = default;
 

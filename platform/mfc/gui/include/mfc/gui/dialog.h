@@ -279,6 +279,15 @@ class CDialog : public CWnd {
   BOOL OnCmdMsg(UINT id, int code, void* extra) override;
   BOOL DestroyWindow() override;
 
+  // The dialog's menu bar, made from menu's table (the CMenu may go afterwards; null
+  // takes the bar away). The bar takes its own room above the controls, which move
+  // down by its height as the dialog grows by it; a chosen entry sends WM_COMMAND
+  // with its id to the dialog. FALSE before the window exists.
+  BOOL SetMenu(CMenu* menu);
+  QMenuBar* GetMenuBar() const { return m_menuBar; }
+  // The bar's entry of a command (first match, in popups too), null when none.
+  QAction* FindMenuAction(UINT id) const;
+
   UINT m_nIDHelp = 0;
   CWnd* m_pParentWnd = nullptr;
 
@@ -288,6 +297,8 @@ class CDialog : public CWnd {
   bool m_bModal = false;
   bool m_ended = false;
   int m_nModalResult = -1;
+  QMenuBar* m_menuBar = nullptr;
+  int m_menuRoom = 0;  // how far the controls were moved down for the bar
 };
 
 // A bar of controls docked on a frame (on top of a child frame's client). Its

@@ -36,6 +36,7 @@ class QWidget;
 class QObject;
 class QAction;
 class QMenu;
+class QMenuBar;
 class QKeyEvent;
 
 using HWND = QWidget*;
