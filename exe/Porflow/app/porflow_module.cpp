@@ -110,11 +110,15 @@ CModuleSettings& PorflowSettings() {
     m.typeCount = 2;
     auto fem = std::make_shared<FemOps>();
     auto levee = std::make_shared<LeveeOps>();
-    fem->designDialog = [fem](CJsBaseData&, CWnd* owner) {
-      return porflow_gui::RunPorflowYXYDialog(G_PorflowItem(), fem->Base(), owner);
+    // The type rows own their operations for the whole run; a lambda holding
+    // its own owner would keep the pair alive for ever (a reference cycle).
+    FemOps* femOps = fem.get();
+    LeveeOps* leveeOps = levee.get();
+    fem->designDialog = [femOps](CJsBaseData&, CWnd* owner) {
+      return porflow_gui::RunPorflowYXYDialog(G_PorflowItem(), femOps->Base(), owner);
     };
-    levee->designDialog = [levee](CJsBaseData&, CWnd* owner) {
-      return porflow_gui::RunGongShiDialog(G_GongShiItem(), levee->Base(), owner);
+    levee->designDialog = [leveeOps](CJsBaseData&, CWnd* owner) {
+      return porflow_gui::RunGongShiDialog(G_GongShiItem(), leveeOps->Base(), owner);
     };
     m.types = {{"渗流问题有限元分析", 32817, 1, fem}, {"渗流问题公式法", 32816, 2, levee}};
     m.readField = [](const char* path, CChang& field) { return ReadContourFieldFile(path ? path : "", field); };
