@@ -333,8 +333,10 @@ class CLauncherMouse : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     QWidget* w = m_dlg.GetSafeHwnd();
     if (o != w) return false;
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
     auto* m = static_cast<QMouseEvent*>(e);
-    switch (e->type()) {
+    switch (t) {
       case QEvent::MouseButtonPress:
         if (m->button() != Qt::LeftButton) return false;
         m_grab = m->globalPosition().toPoint() - w->pos();

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,30 @@
 #include "wall_test_util.h"
 
 namespace {
+
+// Runs of 64 or more lower-case hex digits (an embedded picture's bytes)
+// shown as one mark. A hand loop: the library's regex recurses per character
+// and overflows the stack on a picture of some size.
+std::string WithoutPictureBytes(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t j = i;
+    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || (text[j] >= 'a' && text[j] <= 'f'))) ++j;
+    if (j - i >= 64) {
+      out += "<picture>";
+      i = j;
+    } else if (j > i) {
+      out.append(text, i, j - i);
+      i = j;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
 std::string ReadAll(const std::string& path) {
   std::string s;
   FILE* f = std::fopen(path.c_str(), "rb");
@@ -407,7 +430,7 @@ std::string Opening(const std::string& text) {
   const size_t fonts = text.find_last_of(';', text.find("挡土墙验算["));
   const size_t from = fonts == std::string::npos ? 0 : fonts + 1;
   const std::string out = text.substr(from, at - from);
-  return std::regex_replace(out, std::regex("[0-9a-f]{64,}"), "<picture>");
+  return WithoutPictureBytes(out);
 }
 }  // namespace
 
@@ -636,7 +659,7 @@ void ExpectCasesAsGolden(const std::string& text, const char* golden) {
   const size_t first = text.find("第 1 种情况");
   ASSERT_NE(first, std::string::npos);
   const std::string cases =
-      std::regex_replace(suite_test::WithoutTimeStamps(text.substr(first)), std::regex("[0-9a-f]{64,}"), "<picture>");
+      WithoutPictureBytes(suite_test::WithoutTimeStamps(text.substr(first)));
   const std::string path = std::string(SUITE_TEST_DATA) + golden + ".txt";
   if (std::getenv("MURUS_WRITE_GOLDEN")) suite_test::WriteFile(path, cases);
   EXPECT_EQ(cases, suite_test::ReadFile(path)) << path;

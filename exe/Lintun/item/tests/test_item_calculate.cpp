@@ -829,7 +829,8 @@ TEST(LiningSketch, OnlyTheLowerArcsLongRadiiAreCut) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.radius);
     const lining::LiningMember* m = nullptr;
-    for (const auto& member : sec.GeometryChain())
+    const auto chain = sec.GeometryChain();
+    for (const auto& member : chain)
       if (member.kind == c.kind) m = &member;
     ASSERT_NE(m, nullptr);
     EXPECT_NEAR(m->radius, c.radius, 1e-3f);
