@@ -36,6 +36,13 @@ int CDTQ_JiSuan::Out_BCF_Result(CDTQ_Base* m, FILE* fp, float sToe, float sHeel,
   if (!fp) return 0;
   const float fa = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (!PressuresStandOnTheBase(sToe, sHeel, sMean)) {
+    m_fRongXu_QiangZhi[k] = fa * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = fa * m_fTiGao_QiangZhong;
+    m_fRongXu_PingJun[k] = fa * m_fTiGao_PingJun;
+    CheckLine(fp, false, "    地基承载力验算不满足:  合力作用点超出基础范围，基底压应力为负值，没有意义!\n");
+    m_bChengZai_OK = 0;
+    return 1;
+  }
   bool all = true;
   auto line = [&](float p, float factor, float* store, const char* yes, const char* no) {
     const float allowed = fa * factor;
@@ -69,9 +76,13 @@ int CDTQ_JiSuan::Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian) 
     return w;
   };
   const int we = worst([&](int i) { return std::fabs(m_fPianXinJu[i]) - m->m_ZuHe[i].m_fXiShuD * m_fB_JiDi; });
-  const int wt = worst([&](int i) { return m_fYingLi_QiangZhi[i] - m_fRongXu_QiangZhi[i]; });
-  const int wh = worst([&](int i) { return m_fYingLi_QiangZhong[i] - m_fRongXu_QiangZhong[i]; });
-  const int wm = worst([&](int i) { return m_fYingLi_PingJun[i] - m_fRongXu_PingJun[i]; });
+  // A case whose pressures are negative has its resultant outside the base: it is the worst of all.
+  auto excess = [&](const float* p, const float* a, int i) {
+    return p[i] < 0 ? 1e30f : p[i] - a[i];
+  };
+  const int wt = worst([&](int i) { return excess(m_fYingLi_QiangZhi, m_fRongXu_QiangZhi, i); });
+  const int wh = worst([&](int i) { return excess(m_fYingLi_QiangZhong, m_fRongXu_QiangZhong, i); });
+  const int wm = worst([&](int i) { return excess(m_fYingLi_PingJun, m_fRongXu_PingJun, i); });
   const int wf = worst([&](int i) { return m_fYingLi_HuanTian[i] - m->m_ZuHe[i].m_fXiShuF[3] * m->m_fChengZaiLi; });
   auto name = [&](int i) { return m->m_ZuHe[i].m_strZuHeMing.GetString(); };
   fprintf_stored(fp, "(三) 地基验算\n");
@@ -83,8 +94,9 @@ int CDTQ_JiSuan::Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian) 
     bool all = true;
     auto block = [&](const char* head, int w, const float* p, const float* a, const char* yes, const char* no) {
       fprintf_stored(fp, head, w + 1, name(w));
-      const bool ok = p[w] <= a[w];
-      CheckLine(fp, ok, ok ? yes : no, p[w], a[w]);
+      const bool ok = p[w] >= 0 && p[w] <= a[w];
+      if (p[w] < 0) CheckLine(fp, false, "    合力作用点超出基础范围，基底压应力为负值，地基承载力验算不满足\n");
+      else CheckLine(fp, ok, ok ? yes : no, p[w], a[w]);
       all = all && ok;
     };
     block("\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", wt, m_fYingLi_QiangZhi, m_fRongXu_QiangZhi,

@@ -166,7 +166,8 @@ int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe,
   const float fa = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
   j.m_fRongXu_QiangZhi[k] = fa * j.m_fTiGao_QiangZhi, j.m_fRongXu_QiangZhong[k] = fa * j.m_fTiGao_QiangZhong;
   j.m_fRongXu_PingJun[k] = fa * j.m_fTiGao_PingJun;
-  const int ok = sToe <= j.m_fRongXu_QiangZhi[k] && sHeel <= j.m_fRongXu_QiangZhong[k] && sMean <= j.m_fRongXu_PingJun[k];
+  const int ok = CDTQ_JiSuan::PressuresStandOnTheBase(sToe, sHeel, sMean) && sToe <= j.m_fRongXu_QiangZhi[k] &&
+                 sHeel <= j.m_fRongXu_QiangZhong[k] && sMean <= j.m_fRongXu_PingJun[k];
   // The book lines come from the shared writer; the verdict does not depend on them.
   if (book) j.Out_BCF_Result(m, book, sToe, sHeel, sMean);
   j.m_bChengZai_OK = ok;
@@ -388,10 +389,12 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
   // Piles carry the load of a wall on them: the soil's bearing is not checked.
   for (const auto& r : rows) {
     if (m->m_nJiChuLeiXing == 4) break;
-    const int w = most([&](int i) { return r.p[i] - r.a[i]; });
+    // A case whose pressures are negative has its resultant outside the base: it is the worst of all.
+    const int w = most([&](int i) { return r.p[i] < 0 ? 1e30f : r.p[i] - r.a[i]; });
     fprintf_stored(fp, r.head, w + 1, d.names[w].GetString());
-    const bool ok = r.p[w] <= r.a[w];
-    j.CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
+    const bool ok = r.p[w] >= 0 && r.p[w] <= r.a[w];
+    if (r.p[w] < 0) j.CheckLine(fp, false, "    合力作用点超出基础范围，基底压应力为负值，地基承载力验算不满足");
+    else j.CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
   }
   if (d.pHuanTian && d.paHuanTian) {
     const int w = most([&](int i) { return d.pHuanTian[i] - d.paHuanTian[i]; });

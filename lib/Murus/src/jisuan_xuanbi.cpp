@@ -603,7 +603,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   const float R = m->m_fChengZaiLi;
   m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
   m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
-  const bool bok = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && N / B <= m_fRongXu_PingJun[k];
+  const bool bok = PressuresStandOnTheBase(sT, sH, N / B) && sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && N / B <= m_fRongXu_PingJun[k];
   if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, N / B);
   m_nDiJi = eok && bok;
   return m_nDiJi;

@@ -287,7 +287,7 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
 
 TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {
   wall_test::WorkFolder work;
-  CDTQ_HengZhong w = Model(Wall{});
+  CDTQ_HengZhong w = Model(Wall{6, 2.5f, 1.2f, 1.0f, 0.1f, 23, 18, 30, 0.5f});  // a wall that stands on its base
   w.m_fChengZaiLi = 20;  // far below the base pressures of this wall
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
@@ -501,4 +501,23 @@ TEST(BalanceWeightSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
   ASSERT_EQ(weak.JiSuan(w), 1) << weak.m_strError.GetString();
   EXPECT_GT(weak.m_fZuHe_JM_S[0][0], weak.m_fZuHe_JM_R[0][0]);
   EXPECT_EQ(weak.m_bZuHe_JM[0][0], 0);
+}
+
+TEST(BalanceWeightStatics, AResultantBeyondTheToeFailsTheBearingInsteadOfPassingOnATensionFigure) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 0.3f, d.shelf = 0.3f, d.k2 = 0, d.phi = 8;  // a thin wall under a heavy thrust: it tips past its toe
+  CDTQ_HengZhong w = Model(d);
+  w.m_fChengZaiLi = 5000;  // an allowable no real pressure of this wall would reach
+  CDTQ_JiSuan_HengZhong j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  ASSERT_LT(j.m_fZn[0], 0) << "the fixture must put the resultant beyond the toe";
+  EXPECT_EQ(j.m_bPianXin_GK[0], 0);
+  EXPECT_EQ(j.m_bChengZai_GK[0], 0);
+  EXPECT_EQ(j.m_bAllOK, 0);
+  EXPECT_NE(text.find("合力作用点超出基础范围"), std::string::npos);
+  EXPECT_NE(text.find("地基承载力验算不满足"), std::string::npos);
+  EXPECT_EQ(text.find("墙趾处地基承载力验算满足"), std::string::npos) << text;
 }

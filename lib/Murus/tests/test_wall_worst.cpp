@@ -55,7 +55,9 @@ TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
     if (j.m_fKc_GK[z] - j.m_fKc_Req[z] < j.m_fKc_GK[c] - j.m_fKc_Req[c]) c = z;
     if (j.m_fK0_GK[z] - j.m_fK0_Req[z] < j.m_fK0_GK[o] - j.m_fK0_Req[o]) o = z;
     if (j.m_fZuHe_JM_Ya[z][0] - j.m_fZuHe_RY_Ya[z] > j.m_fZuHe_JM_Ya[s][0] - j.m_fZuHe_RY_Ya[s]) s = z;
-    if (j.m_fYingLi_QiangZhi[z] - j.m_fRongXu_QiangZhi[z] > j.m_fYingLi_QiangZhi[t] - j.m_fRongXu_QiangZhi[t]) t = z;
+    // A negative toe pressure means the resultant left the base: no margin is worse.
+    auto toe = [&](int i) { return j.m_fYingLi_QiangZhi[i] < 0 ? 1e30f : j.m_fYingLi_QiangZhi[i] - j.m_fRongXu_QiangZhi[i]; };
+    if (toe(z) > toe(t)) t = z;
   }
   auto named = [&](const char* head, int z) {
     return std::string(head) + std::to_string(z + 1) + "(" + j.m_strGK[z].GetString() + ")";

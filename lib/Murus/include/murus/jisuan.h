@@ -185,6 +185,11 @@ class CDTQ_JiSuan {
   // ---- foundation checks and their report lines
   int Get_W_and_M_FuJia(CDTQ_Base* m, float& W, float& M);
   int Out_BCF_Result(CDTQ_Base* m, FILE* fp, float sToe, float sHeel, float sMean);
+  // A base pressure below zero only comes from a resultant outside the base: the soil would have to
+  // pull, so no bearing can pass on it, however far below the allowable it lies.
+  static bool PressuresStandOnTheBase(float sToe, float sHeel, float sMean) {
+    return sToe >= 0 && sHeel >= 0 && sMean >= 0;
+  }
   int Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian);
   int Write_B_e(int kind, FILE* fp, CRTF* rtf, float B, float e);
   // The resultant N, M (about the section's face-side edge) of a wall section `width` wide: 0 with
