@@ -79,8 +79,10 @@ class CDaoHongXiHydroData : public CJsBaseData {
   int Get_W0id();
   float JiSuanW0();
   int JiSuanVk();
-  // Check, prepare and write the book of the target: 1, -1 for refused input,
-  // 0 when the book could not be written.
+  // Check, prepare and write the book of the target, then draw the head lines
+  // over the layout: 1, -1 for refused input, 0 when the book or the head-line
+  // drawing could not be written. The checks use the layout's elevations as
+  // the last sketch recorded them.
   int JiSuan();
   int CreateJSS_Q();
   int CreateJSS_D();
