@@ -165,8 +165,10 @@ int CWanGuan::DrawJT(CPenSGT* pen, float& x, float& y, float scale) {
   if (m_bDimension)
     p.Angle(cx, cy, m_bLeftTurn ? m_fStartDirection + 270.0f : m_fEndDirection + 90.0f, m_fTheta, m_fR,
             CStringFormat("圆心角a=%.1f度", m_fTheta));
-  p.Arc(cx, cy, m_fR - m_fD / 2, a1, a2);
-  p.Arc(cx, cy, m_fR + m_fD / 2, a1, a2);
+  // A radius the input check has not yet refused may leave no inner wall;
+  // an arc of no or negative radius is no drawing.
+  for (float r : {m_fR - m_fD / 2, m_fR + m_fD / 2})
+    if (r > 0) p.Arc(cx, cy, r, a1, a2);
   const float last = m_bLeftTurn ? a2 : a1;
   const float nx = cx + m_fR * std::cos(last * kRad), ny = cy + m_fR * std::sin(last * kRad);
   m_fExtentX = nx - x;

@@ -198,6 +198,22 @@ TEST(PartSketchShape, WallsFollowTheAxis) {
   EXPECT_NEAR(d.arcList[1]->m_fR, 20.5f, 1e-4f);
 }
 
+TEST(PartSketchShape, BendTighterThanItsPipeDrawsOnlyItsOuterWall) {
+  // The window redraws while the radius is typed, before the check refuses it.
+  for (float r : {0.3f, 0.0f}) {
+    CWanGuan bend;
+    bend.m_fR = r;
+    bend.m_fTheta = 60;
+    bend.m_bDimension = 0;
+    CPenSGT pen;
+    float x = 0, y = 0;
+    ASSERT_EQ(bend.DrawJT(&pen, x, y, 1.0f), 1);
+    const Drawn d = Collect(pen);
+    ASSERT_EQ(d.arcs, 1) << r;
+    EXPECT_NEAR(d.arcList[0]->m_fR, r + 0.5f, 1e-5f);
+  }
+}
+
 TEST(PartSketchShape, DimensionsNameThePartsSizes) {
   CZhiGuanDuan pipe;
   pipe.m_fLength = 12.5f;
