@@ -367,36 +367,10 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
-    CDaoHongXiHydroData& d = m_d;
-    SiphonDirectionChain(d);
-    const int n = d.m_nSegments;
-    float x = 0, y = d.m_fUpBottom;
-    auto leg = [&](float length, float dir) {
-      const float a = dir * 3.1415927f / 180.0f;
-      const float nx = x + length * std::cos(a), ny = y + length * std::sin(a);
-      pen->Draw_Line(6, x, y, nx, ny, false);
-      x = nx;
-      y = ny;
-    };
-    if (n >= 1 && n <= CDaoHongXiHydroData::kMaxSegments)
-      for (int i = 1; i + 1 < n; ++i) switch (d.m_Segments[i].m_nKind) {
-          case DHX_ZHIGUAN: leg(d.m_ZhiGuan[i].m_fLength, d.m_ZhiGuan[i].m_fStartDirection); break;
-          case DHX_ZHEGUAN:
-            leg(d.m_ZheGuan[i].m_fA, d.m_ZheGuan[i].m_fStartDirection);
-            leg(d.m_ZheGuan[i].m_fB, d.m_ZheGuan[i].m_fEndDirection);
-            break;
-          case DHX_WANGUAN: {
-            CWanGuan& w = d.m_WanGuan[i];
-            w.JiSuanL();
-            leg(w.m_fLength, (w.m_fStartDirection + w.m_fEndDirection) / 2);
-            break;
-          }
-          case DHX_QITA: leg(d.m_Segments[i].m_fLength, 0); break;
-          default: break;
-        }
-    // The water levels at both ends.
-    pen->Draw_Line(8, -5, d.m_fUpLevel, 0, d.m_fUpLevel, false);
-    pen->Draw_Line(8, x, d.m_fDownLevel, x + 5, d.m_fDownLevel, false);
+    {
+      const SketchOnly shown;
+      if (m_d.DrawJT(pen.get(), 0, m_d.m_fUpBottom) != 1) return nullptr;
+    }
     return Done(std::move(pen));
   }
   int Calculate() override {

@@ -163,7 +163,10 @@ int CEnergyDissipatorData::CheckCombinedBasinJump(FILE* fp, int& counter, Groups
     m_nJumpType[i] = 1;
     CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, g.hc2[i]);
     float H1 = 0;
-    CombinedHead(q, g.hc2[i], 1.0f, m_fPhi2, H1);
+    // The water ahead of the sill stands at the drowned jump's depth, sigma
+    // hc', as the design takes it; the velocity coefficient behind the sill
+    // is no depth factor, and with it a basin as designed would fail here.
+    CombinedHead(q, g.hc2[i], 1.0f, m_fSigma0, H1);
     const float total = H1 + m_fSillC + m_fD;
     std::fprintf(fp, "%6d%10.3f%11.3f%11.3f%11.3f%12.3f%12.3f%14.3f", i + 1, q, h0, g.vhead[i], g.T0[i], hc, g.hc2[i],
                  total);

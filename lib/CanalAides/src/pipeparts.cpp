@@ -24,8 +24,10 @@ CBaseStructureData::CBaseStructureData() {
 }
 
 int CBaseStructureData::GetXYBegin(float x, float y, float direction, float width) {
-  const float e = std::sin(direction) * width / 2.0f;
-  const float f = std::cos(direction) * width / 2.0f;
+  // Directions are degrees here as everywhere in the parts.
+  const float a = direction * kPi / 180.0f;
+  const float e = std::sin(a) * width / 2.0f;
+  const float f = std::cos(a) * width / 2.0f;
   m_fCornerX[0] = x - e;
   m_fCornerY[0] = y + f;
   m_fCornerX[1] = x + e;

@@ -542,5 +542,6 @@ int CDaoHongXiHydroData::JiSuan() {
   m_storeLoss.Clear();
   IniData();
   const int written = m_nTarget == 0 ? CreateJSS_Q() : CreateJSS_D();
-  return written ? 1 : 0;
+  const int drawn = DrawHeadLine();
+  return written && drawn == 1 ? 1 : 0;
 }

@@ -107,18 +107,18 @@ TEST_F(CanalworkCalculation, WithoutAWorkFolderNothingIsWritten) {
 // calculation, a damaged one leaves the shipped values in force.
 TEST_F(CanalworkCalculation, SluiceChartsComeFromTheFolderWithTheShippedCopiesBehind) {
   TempDir table("canalwork_charts");
-  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 7);
   float shipped = 0;
   // At H0/Hd 1 and P/Hd 0.67 the chart holds a node.
   ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, shipped), 0);
   EXPECT_FLOAT_EQ(shipped, 2.184f);
   suite_test::WriteFile(table.File("3-12-13.grid"), "##AQUAVERN_RUANJIAN_SHUIZHA_V1.0\n2,2\n0.33,0,1\n1.00,0,1\n0.0,1.32\n9.5,9.5\n9.5,9.5\n");
-  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 7);
   float corrected = 0;
   ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, corrected), 0);
   EXPECT_FLOAT_EQ(corrected, 9.5f);
   suite_test::WriteFile(table.File("3-12-13.grid"), "not a chart");
-  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 5);
+  ASSERT_EQ(LoadSluiceCharts(table.Folder().c_str()), 7);
   float kept = 0;
   ASSERT_EQ(LookupCoefficientChart("3-12-13", 1.0f, 0.67f, kept), 0);
   EXPECT_FLOAT_EQ(kept, shipped);

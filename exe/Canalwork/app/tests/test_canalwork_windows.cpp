@@ -652,7 +652,7 @@ TEST_F(CanalworkWindow, SluiceRowsAndTheDesignHeadFollowTheData) {
 // book holds the input, the flow state and the discharge, beside its sketch.
 // Data the calculation refuses is told, nothing is written and the window stays.
 TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
-  EXPECT_EQ(LoadSluiceCharts(), 5);
+  EXPECT_EQ(LoadSluiceCharts(), 7);
   const int r = Run(kSluiceKind, [&](CCanalCalcDlg& w) {
     ASSERT_NE(w.Sketch(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF"))) << "a sketch alone writes nothing";

@@ -108,9 +108,11 @@ TEST(CombinedBasin, CheckOfTheDesignedBasinHoldsAndOfAShallowOneFails) {
     float d, c, L;
     bool basin, sill, length;
   } cases[] = {
-      // The check takes the velocity head over the sill at phi' hc' where the
-      // design takes it at sigma hc', so the designed depth needs a margin.
       {designed.m_fD + 0.3f, designed.m_fSillC, designed.m_fL + 1.0f, true, true, true},
+      // The check weighs the water over the sill as the design does: a hair
+      // deeper than designed drowns the jump, a little shallower does not.
+      {designed.m_fD + 0.01f, designed.m_fSillC, designed.m_fL + 1.0f, true, true, true},
+      {designed.m_fD - 0.05f, designed.m_fSillC, designed.m_fL + 1.0f, false, true, true},
       // Neither depth nor sill: the jump in the basin is not drowned.
       {0.0f, 0.0f, 5.0f, false, true, false},
       // A 3 m sill drowns the basin but throws the jump below it far away.

@@ -7,6 +7,8 @@
 
 #include "drawkit3d/varstore.h"
 
+class CPenSGT;
+
 class CBaseStructureData {
  public:
   CBaseStructureData();
@@ -24,6 +26,17 @@ class CBaseStructureData {
   // The part's file record: its own line (if any), then the base line.
   virtual int SaveData(FILE* fp);
   virtual int LoadData(FILE* fp);
+  // The part's piece of the layout sketch, from the axis point (x, y) where it
+  // begins; (x, y) moves to where the next part begins. Pen coordinates are
+  // the sketch's times the scale. Without a pen nothing is drawn and 0 is
+  // given. The base draws nothing and does not move the point.
+  virtual int DrawJT(CPenSGT* pen, float& x, float& y, float scale);
+  // The part's piece of the total head line from (x, y), which moves on. The
+  // sketch must have been drawn first: it sets the horizontal extent.
+  virtual int DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale);
+  // The piezometric line is the total head line drawn from a lower start, so
+  // no part draws one of its own.
+  virtual int DrawCeGuanHeadLine(CPenSGT* pen, float& x, float& y, float scale);
 
   CVarStore m_store;
   float m_fStartDirection = 0;
@@ -52,6 +65,8 @@ class CJinShuiKou : public CBaseStructureData {
   int JiSuanXiLocal() override;
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
+  int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
+  int DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale) override;
 
   int m_nKind = 0;
   float m_fA = 2.0f;  // also the inlet's length for friction
@@ -68,6 +83,8 @@ class CZhiGuanDuan : public CBaseStructureData {
   int GetEndDirection() override;
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
+  // -1 without a pen.
+  int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
 
   float m_fD = 1.0f;
   float m_fInclination = 0;
@@ -82,6 +99,8 @@ class CZheGuan : public CBaseStructureData {
   int LoadData(FILE* fp) override;
   // Length along the axis: the two legs.
   int JiSuanL();
+  int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
+  int DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale) override;
 
   float m_fD = 1.0f;
   float m_fA = 2.0f;
@@ -100,6 +119,7 @@ class CWanGuan : public CBaseStructureData {
   int LoadData(FILE* fp) override;
   // Length along the axis: the arc.
   int JiSuanL();
+  int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
 
   int m_bLeftTurn = 1;  // 1 counter-clockwise
   float m_fD = 1.0f;
@@ -114,6 +134,10 @@ class CChuShuiKou : public CBaseStructureData {
   int JiSuanXiLocal() override;
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
+  // Hands back the lower corner of the pipe end: the outlet bottom.
+  int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
+  // The point moves along the drop only; the rise by z2 is drawn, not carried on.
+  int DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale) override;
 
   float m_fD = 1.0f;
   float m_fWaterLevel = 0;

@@ -12,6 +12,7 @@
 #include "drawkit3d/varstore.h"
 #include "mfc/cstring.h"
 
+class CPenSGT;
 class CRTF;
 
 // Segment kinds of the conduit.
@@ -78,11 +79,35 @@ class CDaoHongXiHydroData : public CJsBaseData {
   int Get_W0id();
   float JiSuanW0();
   int JiSuanVk();
-  // Check, prepare and write the book of the target: 1, -1 for refused input,
-  // 0 when the book could not be written.
+  // Check, prepare and write the book of the target, then draw the head lines
+  // over the layout: 1, -1 for refused input, 0 when the book or the head-line
+  // drawing could not be written. The checks use the layout's elevations as
+  // the last sketch recorded them.
   int JiSuan();
   int CreateJSS_Q();
   int CreateJSS_D();
+
+  // ---- drawings ----
+  // The layout sketch from (x, y) (the program passes 0 and the upstream
+  // channel bottom), written to the work folder as the item's first drawing
+  // when a work folder is set. 0 without a pen; -1 when the file could not be written.
+  int DrawJT(CPenSGT* pen, float x, float y);
+  // The segments of the sketch, each from where the previous one ended;
+  // records the start and the end point (the outlet bottom the checks use).
+  int DrawDuanJT(CPenSGT* pen, float x, float y);
+  // The layout with the total head and the piezometric line over it, written
+  // as the item's second drawing when a work folder is set: 1, 0 when that
+  // file could not be written.
+  int DrawHeadLine();
+  int DrawTotalHeadLine(CPenSGT* pen, float x, float y, float scale);
+  int DrawJinShuiKou(CPenSGT* pen, int segment, float& x, float& y);
+  int DrawChuShuiKou(CPenSGT* pen, int segment, float& x, float& y);
+  int DrawZhiGuan(CPenSGT* pen, int segment, float& x, float& y);
+  int DrawZheGuan(CPenSGT* pen, int segment, float& x, float& y);
+  int DrawWanGuan(CPenSGT* pen, int segment, float& x, float& y);
+  // The drawing scale of the sketches: 1:(D/10), so that a pipe of 1 m reads
+  // like a tenth-scale drawing; a size that cannot be a scale gives 1.
+  float SketchScale() const;
 
   CJinShuiKou& Inlet() { return *m_pInlet; }
   CChuShuiKou& Outlet() { return *m_pOutlet; }
@@ -99,6 +124,8 @@ class CDaoHongXiHydroData : public CJsBaseData {
   void OutletLevels(bool design);
   void FlowStateCheck(float v);
   void TransitionSteps(int& step);
+  // Each part starts in the direction the one before it ended in.
+  void ChainDirections();
 
  public:
   // Values of an older file, read by its reader only.

@@ -1,0 +1,225 @@
+// The inverted siphon's layout sketch and head-line drawing: where the layout
+// ends (the outlet bottom the checks and the book use), the two head lines over
+// it, and the files written to the work folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "canalworkengine/siphon.h"
+#include "codebook/pen.h"
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/globals.h"
+#include "recording_book.h"
+#include "suite/box_recorder.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+int Load(CDaoHongXiHydroData& s, const std::string& path) { return s.LoadData(const_cast<char*>(path.c_str())); }
+
+// The work folder for one test; the drawings go there.
+class WorkFolder {
+ public:
+  WorkFolder() { G_strWorkPath = m_dir.Folder().c_str(); }
+  ~WorkFolder() { G_strWorkPath = ""; }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  std::string File(const std::string& name) const { return m_dir.File(name); }
+
+ private:
+  suite_test::TempDir m_dir{"siphon_drawings"};
+};
+
+struct Counts {
+  int arcs = 0, headLines = 0;
+};
+
+// Arcs of the layout and lines of the head lines (colour 1 on the sketch layer).
+Counts Count(const DXF& d) {
+  Counts c;
+  for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_ARC) ++c.arcs;
+    if (e->m_nType == DXF_LINE && e->m_nColor == 1 && e->m_strLayer == "JT") ++c.headLines;
+  }
+  return c;
+}
+
+const DxfText* TextOf(DXF& d, const char* text) { return d.FindText(text); }
+
+TEST(SiphonSketch, LayoutEndsAtTheOutletBottom) {
+  // The default conduit worked by hand: rounded inlet (floor 2H, mouth a),
+  // a 150-degree mitre, 10 m at -30, a left bend of 30 on R 20, 10 m level,
+  // the same bend again, 10 m at +30, then the outlet's lower corner.
+  CDaoHongXiHydroData s;
+  CPenSGT pen;
+  ASSERT_EQ(s.DrawDuanJT(&pen, 0, s.m_fUpBottom), 1);
+  EXPECT_FLOAT_EQ(s.m_fSketchStartX, 0);
+  EXPECT_FLOAT_EQ(s.m_fSketchStartY, 108);
+  const float r3 = std::sqrt(3.0f);
+  EXPECT_NEAR(s.m_fSketchEndX, 5 + 2 + r3 + 5 * r3 + 10 + 10 + 10 + 5 * r3 + 0.25f, 2e-3f);
+  // The two bends drop and rise again by R (1 - cos 30).
+  EXPECT_NEAR(s.m_fSketchEndY, 108.5f - 1 - 5 - (20 - 10 * r3) + (20 - 10 * r3) + 5 - r3 / 4, 2e-3f);
+  EXPECT_NEAR(s.m_fSketchEndY, 107.067f, 1e-3f);
+  EXPECT_EQ(Count(pen).arcs, 6) << "two walls and the angle's dimension for each curved bend";
+
+  // The book reports the elevation the layout gives and how far it is from
+  // the one the heads give.
+  RecordingBook book;
+  s.m_pRTF = &book;
+  ASSERT_EQ(s.JiSuan(), 1);
+  EXPECT_TRUE(book.Has("    按照管道布置推算出口处高程 = 107.067(m)。"));
+  char diff[160];
+  std::snprintf(diff, sizeof diff, "相差 = %.3f(m)。", std::fabs(s.m_fOutletBottom - 107.067f));
+  EXPECT_TRUE(book.Has(diff)) << book.text;
+}
+
+TEST(SiphonSketch, AnOutletDrawnAboveTheInletIsRefused) {
+  // The conduit turned up: the last pipe rises steeply enough to end above
+  // the upstream channel bottom.
+  suite_test::BoxRecorder boxes;
+  CDaoHongXiHydroData s;
+  s.m_ZhiGuan[8].m_fLength = 40;
+  CPenSGT pen;
+  s.DrawDuanJT(&pen, 0, s.m_fUpBottom);
+  ASSERT_GT(s.m_fSketchEndY, s.m_fSketchStartY);
+  RecordingBook book;
+  s.m_pRTF = &book;
+  EXPECT_EQ(s.JiSuan(), -1);
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts.back(), "错误!出口高度大于进口高度!");
+}
+
+struct DrawingCase {
+  const char* what;
+  const char* file;  // null: the default item
+  void (*edit)(CDaoHongXiHydroData&);
+  int arcs;          // three per curved bend: its walls and its angle
+  int headLines;     // per line: inlet 2, mitre 3, outlet 2, every other segment 1
+};
+
+class SiphonDrawings : public testing::TestWithParam<DrawingCase> {};
+
+TEST_P(SiphonDrawings, SketchAndHeadLinesAreWrittenClean) {
+  const DrawingCase& c = GetParam();
+  WorkFolder work;
+  CDaoHongXiHydroData s;
+  if (c.file) {
+    ASSERT_EQ(Load(s, std::string(SUITE_TEST_DATA) + c.file), 1);
+  }
+  c.edit(s);
+  s.SetFileName("dhx");
+  CPenSGT sketch;
+  ASSERT_EQ(s.DrawJT(&sketch, 0, s.m_fUpBottom), 1);
+  RecordingBook book;
+  s.m_pRTF = &book;
+  ASSERT_EQ(s.JiSuan(), 1) << c.what;
+
+  for (const char* name : {"dhx_JG.DXF", "dhx_STX.DXF"}) {
+    ASSERT_TRUE(std::filesystem::exists(work.File(name))) << c.what << " " << name;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(name));
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << c.what << " " << name << a.output;
+      EXPECT_GT(a.entities, 0);
+    }
+  }
+  DXF layout, lines;
+  ASSERT_EQ(layout.Read_FileDxf_To_Mem(work.File("dhx_JG.DXF").c_str()), 1);
+  ASSERT_EQ(lines.Read_FileDxf_To_Mem(work.File("dhx_STX.DXF").c_str()), 1);
+  EXPECT_EQ(Count(layout).arcs, c.arcs) << c.what;
+  EXPECT_EQ(Count(layout).headLines, 0) << c.what;
+  const Counts drawn = Count(lines);
+  EXPECT_EQ(drawn.arcs, c.arcs) << c.what << ": the layout again under the head lines";
+  EXPECT_EQ(drawn.headLines, 2 * c.headLines) << c.what;
+
+  // The total head line starts at the upstream level; the piezometric one
+  // a velocity head below it.
+  const DxfText* total = TextOf(lines, "总水头线");
+  const DxfText* piezo = TextOf(lines, "测管水头线");
+  ASSERT_TRUE(total && piezo);
+  EXPECT_NEAR(total->m_fY, s.m_fUpLevel, 1e-3f);
+  EXPECT_NEAR(total->m_fY - piezo->m_fY, s.m_fVelocityHead, 1e-3f);
+  EXPECT_GT(s.m_fVelocityHead, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SiphonDrawings,
+                         testing::Values(DrawingCase{"default conduit", nullptr, [](CDaoHongXiHydroData&) {}, 6, 15},
+                                         // The older files' last rise is cut short, so that their
+                                         // outlets lie below the inlet.
+                                         DrawingCase{"older inclined layout", "inclined_v10.WQA",
+                                                     [](CDaoHongXiHydroData& s) { s.m_ZhiGuan[8].m_fLength = 2; }, 9, 13},
+                                         DrawingCase{"older shaft layout", "shaft_v10.WQA",
+                                                     [](CDaoHongXiHydroData& s) { s.m_ZheGuan[4].m_fB = 10; }, 0, 13}));
+
+TEST(SiphonHeadLine, TotalHeadLineFallsByTheLossesToTheOutletLevel) {
+  // The head line walks the same losses the book adds up: it reaches the
+  // outlet water level just before the outlet, and the outlet's rise by z2
+  // ends at the outlet channel level.
+  CDaoHongXiHydroData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  ASSERT_EQ(s.JiSuan(), 1);
+  CPenSGT sketch;
+  s.DrawDuanJT(&sketch, 0, s.m_fUpBottom);
+  CPenSGT pen;
+  ASSERT_EQ(s.DrawTotalHeadLine(&pen, 0, s.m_fUpLevel, 1.0f), 1);
+  const DxfLine* first = nullptr;
+  const DxfLine* beforeLast = nullptr;
+  const DxfLine* last = nullptr;
+  for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      if (!first) first = static_cast<const DxfLine*>(e);
+      beforeLast = last;
+      last = static_cast<const DxfLine*>(e);
+    }
+  ASSERT_TRUE(first && beforeLast && last);
+  EXPECT_FLOAT_EQ(first->m_fY1, 110.0f);
+  EXPECT_NEAR(first->m_fY2, 110.0f - s.m_fZ1, 1e-5f) << "the drop entering the inlet";
+  EXPECT_NEAR(beforeLast->m_fY2, s.m_fOutletLevel, 1e-4f);
+  EXPECT_NEAR(last->m_fY2, s.m_fOutletChannelLevel, 1e-4f);
+  EXPECT_NEAR(last->m_fX2 - last->m_fX1, 4 * s.m_fD, 1e-4f);
+  EXPECT_EQ(pen.GetJTState(), 0);
+}
+
+TEST(SiphonDrawingFailures, NoPenOrNoFolderIsTold) {
+  CDaoHongXiHydroData s;
+  EXPECT_EQ(s.DrawJT(nullptr, 0, 108), 0);
+  EXPECT_EQ(s.DrawDuanJT(nullptr, 0, 108), 0);
+  EXPECT_EQ(s.DrawTotalHeadLine(nullptr, 0, 110, 1), 0);
+  for (auto draw : {&CDaoHongXiHydroData::DrawJinShuiKou, &CDaoHongXiHydroData::DrawChuShuiKou,
+                    &CDaoHongXiHydroData::DrawZhiGuan, &CDaoHongXiHydroData::DrawZheGuan,
+                    &CDaoHongXiHydroData::DrawWanGuan}) {
+    float x = 0, y = 0;
+    EXPECT_EQ((s.*draw)(nullptr, 4, x, y), 0);
+  }
+
+  // A work folder that cannot take the drawings: the sketch says so, and a
+  // calculation whose head lines were not written is not a success.
+  G_strWorkPath = "/nonexistent/siphon/";
+  s.SetFileName("dhx");
+  CPenSGT pen;
+  EXPECT_EQ(s.DrawJT(&pen, 0, 108), -1);
+  RecordingBook book;
+  s.m_pRTF = &book;
+  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_TRUE(book.Has("[ 计算过程 ]"));
+  G_strWorkPath = "";
+}
+
+TEST(SiphonDrawingFailures, WithoutABookTheHeadLinesStillFollowThePreviousResults) {
+  WorkFolder work;
+  CDaoHongXiHydroData s;
+  s.SetFileName("dhx");
+  RecordingBook book;
+  s.m_pRTF = &book;
+  ASSERT_EQ(s.JiSuan(), 1);
+  std::filesystem::remove(work.File("dhx_STX.DXF"));
+  s.m_pRTF = nullptr;
+  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_TRUE(std::filesystem::exists(work.File("dhx_STX.DXF")));
+}
+
+}  // namespace
