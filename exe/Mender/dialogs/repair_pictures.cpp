@@ -54,7 +54,7 @@ void Slope(CBase_SGT& d, bool named) {
 void Slip(CBase_SGT& d, bool named) {
   d.SetCurColor(named ? "2" : "8");
   d.Draw_Lines(kSlipN, kSlipX, kSlipY);
-  if (named) d.Draw_Text(168, 26, kH, 0, "滑面线");
+  if (named) d.Draw_Text(56, 2, kH, 0, "滑面线");
 }
 void Water(CBase_SGT& d) {
   d.SetCurColor("5");
@@ -124,7 +124,7 @@ void SlipPage(CBase_SGT& d) {
   Water(d);
   Origin(d);
   Segments(d, kSlipX, kSlipY, kSlipN, -11);
-  Name(d, 0, 40, "水面线起始点");
+  Name(d, 0, 52, "水面线起始点");
   // One segment's projections and its rise.
   d.SetCurColor("7");
   d.Draw_Dim_Points(kSlipX[1], 0, kSlipX[2], 0, "水平投影长", 0, 1);
@@ -173,8 +173,8 @@ void PilePage(CBase_SGT& d) {
   Name(d, x1 - 26, top + 3, "q1");
   Name(d, x1 - 46, slip + 2, "q2");
   d.SetCurColor("7");
-  d.Draw_Dim_Points(x2 + 16, top, x2 + 16, bottom, "桩长", 0, 1);
-  d.Draw_Dim_Points(x1 + 6, slip, x1 + 6, bottom, "嵌入深度", 0, 1);
+  d.Draw_Dim_Points(x2 + 44, top, x2 + 44, bottom, "桩长", 0, 1);
+  d.Draw_Dim_Points(x2 + 20, slip, x2 + 20, bottom, "嵌入深度", 0, 1);
   d.Draw_Dim_Points(kSlipX[0], -26, x1, -26, "X", 0, 1);
   d.Draw_Dim_Points(x1, bottom - 4, x2, bottom - 4, "排距", 0, 1);
   Name(d, x1 - 4, top + 14, "抗滑桩");
