@@ -1,6 +1,7 @@
 // The shell's own push button: it draws itself over a dialog's button (face,
 // border, an image pair and the text by the state), tracks the mouse for its
-// hover look, and on a click toggles like a check box or opens its link.
+// hover look, and on a click toggles like a check box, drops down its popup
+// menu or opens its link.
 //
 // Choices:
 // - The button stays the dialog's button (its id, text, focus and clicks are
@@ -20,6 +21,7 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "ShellCore.h"
 #include "mfc/gui/afxgui.h"
@@ -69,6 +71,10 @@ class CImageButton : public QObject {
   // The dialog's background shows through the face (the skin under a flat button).
   void SetTransparent(bool repaint = true);
   void SetLink(const char* link) { m_strLink = KeepLink(link); }
+  // The menu whose first popup drops down under the button on a click; the
+  // command chosen is posted to owner. A null menu removes it; 1 when the menu has no popup.
+  int SetPopupMenu(std::unique_ptr<CMenu> menu, CWnd* owner, bool repaint = true);
+  bool IsMenuShown() const { return m_bMenuShown; }
   const CString& GetLink() const { return m_strLink; }
   bool IsHovered() const { return m_bHover; }
   bool IsCheckMode() const { return m_bCheckMode; }
@@ -103,6 +109,9 @@ class CImageButton : public QObject {
   std::array<QColor, kColours> m_colours;
   std::array<QImage, 2> m_images;  // 0 hovered or pressed, 1 otherwise
   CString m_strLink, m_strTip;
+  std::unique_ptr<CMenu> m_pMenu;
+  CWnd* m_pMenuOwner = nullptr;
+  bool m_bMenuShown = false;
 };
 
 }  // namespace gx651

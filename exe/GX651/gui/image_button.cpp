@@ -184,7 +184,21 @@ void CImageButton::ActivateTip(bool on) {
 
 bool CImageButton::Pressed() const {
   if (!m_pButton) return false;
-  return m_bCheckMode ? m_pButton->isDown() || m_bChecked : m_pButton->isDown();
+  if (m_bCheckMode) return m_pButton->isDown() || m_bChecked;
+  return m_pButton->isDown() || (m_pMenu && m_bMenuShown);
+}
+
+int CImageButton::SetPopupMenu(std::unique_ptr<CMenu> menu, CWnd* owner, bool repaint) {
+  m_pMenu.reset();
+  m_pMenuOwner = nullptr;
+  if (menu && !menu->GetSubMenu(0)) {
+    Repaint(repaint);
+    return 1;
+  }
+  m_pMenu = std::move(menu);
+  m_pMenuOwner = m_pMenu ? owner : nullptr;
+  Repaint(repaint);
+  return 0;
 }
 
 int CImageButton::ShownImage() const {
@@ -260,6 +274,18 @@ void CImageButton::Clicked() {
   if (m_bCheckMode) {
     m_bChecked = !m_bChecked;
     Repaint(true);
+    return;
+  }
+  if (m_pMenu) {
+    CMenu* popup = m_pMenu->GetSubMenu(0);
+    if (!popup || !m_pButton) return;
+    m_bMenuShown = true;
+    Repaint(true);
+    const QPoint at = m_pButton->mapToGlobal(m_pButton->rect().bottomLeft());
+    const UINT chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x(), at.y(), m_pMenuOwner);
+    m_bMenuShown = false;
+    Repaint(true);
+    if (chosen && m_pMenuOwner) m_pMenuOwner->PostMessage(WM_COMMAND, chosen, 0);
     return;
   }
   if (!m_strLink.IsEmpty() && m_openLink) m_openLink(m_strLink);

@@ -3,7 +3,10 @@
 // the placement of image and text, and the setters' refusals.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -18,9 +21,13 @@ using gx651::CImageButton;
 namespace {
 
 class CButtonsDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
-  enum : UINT { IDD = 9901, IDC_A = 1001, IDC_B = 1002 };
+  enum : UINT { IDD = 9901, IDC_A = 1001, IDC_B = 1002, ID_ONE = 5001, ID_TWO = 5002 };
   CButtonsDlg() : CDialog(IDD) {}
+  void OnOne() { m_chosen = ID_ONE; }
+  void OnTwo() { m_chosen = ID_TWO; }
+  UINT m_chosen = 0;
   void BuildLayout(CDialogLayout& l) override {
     l.caption = "buttons";
     l.absolute = true;
@@ -29,6 +36,11 @@ class CButtonsDlg : public CDialog {
     l.Place(CtlKind::Button, IDC_B, "", CRect(170, 10, 310, 60));
   }
 };
+
+BEGIN_MESSAGE_MAP(CButtonsDlg, CDialog)
+ON_COMMAND(CButtonsDlg::ID_ONE, OnOne)
+ON_COMMAND(CButtonsDlg::ID_TWO, OnTwo)
+END_MESSAGE_MAP()
 
 // Runs the dialog; act works it while it is shown.
 void WithButtons(const std::function<void(CButtonsDlg&)>& act) {
@@ -165,6 +177,44 @@ TEST(ImageButton, ALinkIsOpenedOnClickButNeverByACheckButton) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].size(), 259u);
     EXPECT_EQ(check.GetCheck(), 1);
+  });
+}
+
+TEST(ImageButton, APopupMenuDropsDownUnderTheButtonAndItsChoiceReachesTheOwner) {
+  WithButtons([](CButtonsDlg& d) {
+    CImageButton a;
+    ASSERT_TRUE(a.SubclassDlgItem(CButtonsDlg::IDC_A, &d));
+    std::vector<std::string> opened;
+    a.m_openLink = [&](const CString& s) {
+      opened.push_back(s.GetString());
+      return true;
+    };
+    a.SetLink("https://example.invalid/");
+    auto menu = std::make_unique<CMenu>();
+    menu->LoadMenu({{"", {{"一", CButtonsDlg::ID_ONE}, {"二", CButtonsDlg::ID_TWO}}}});
+    ASSERT_EQ(a.SetPopupMenu(std::move(menu), &d), 0);
+    bool pressedWhileOpen = false;
+    QPoint menuAt;
+    std::vector<std::string> entries;
+    QTimer::singleShot(50, [&] {
+      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!m) return;
+      pressedWhileOpen = a.IsMenuShown();
+      menuAt = m->pos();
+      for (QAction* act : m->actions()) entries.push_back(act->text().toStdString());
+      QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(m->actions().at(1)).center());
+    });
+    Click(a.Button());
+    suite_test::Pump(50);
+    EXPECT_EQ(entries, (std::vector<std::string>{"一", "二"}));
+    EXPECT_TRUE(pressedWhileOpen) << "drawn pressed while the menu is open";
+    EXPECT_FALSE(a.IsMenuShown());
+    EXPECT_EQ(menuAt, a.Button()->mapToGlobal(a.Button()->rect().bottomLeft()));
+    EXPECT_EQ(d.m_chosen, CButtonsDlg::ID_TWO);
+    EXPECT_TRUE(opened.empty()) << "the menu, not the link";
+    EXPECT_EQ(a.SetPopupMenu(std::make_unique<CMenu>(), &d), 1) << "a menu without a popup";
+    Click(a.Button());
+    EXPECT_EQ(opened.size(), 1u) << "without a menu the link opens again";
   });
 }
 
