@@ -27,6 +27,12 @@ int HintPicture(const CTreatItem& item);
 // Draws picture id into d (a fresh drawing); false for an id that is no picture.
 bool DrawPicture(int id, CBase_SGT& d);
 
+// The section of the item's treatment (the cushion, the piles, or two pile
+// types) drawn left of what d holds, as tall as it, with texts of textHeight:
+// the foundation page's plan names B, L, dx, dy and the moments, the section
+// B, D, t, ZL, d and C.
+void DrawSectionBeside(const CTreatItem& item, CBase_SGT& d, float textHeight);
+
 // The image file of picture id, rendered at the first call; empty for an id
 // that is no picture or when the file cannot be written.
 CString PictureFile(int id);

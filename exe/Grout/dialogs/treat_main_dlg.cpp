@@ -312,6 +312,7 @@ void CTreatMainDlg::RefreshPages() {
 void CTreatMainDlg::UpdateLayoutPicture() {
   auto picture = std::make_unique<CBase_SGT>();
   m_item.DrawLayoutPicture(*picture);
+  treat_pictures::DrawSectionBeside(m_item, *picture, 15.0f);
   m_layoutWnd.SetDxf(picture.get());
   m_pLayout = std::move(picture);
   if (m_layoutWnd.m_hWnd) m_layoutWnd.All();

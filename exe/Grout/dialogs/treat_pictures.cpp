@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -14,24 +15,30 @@ namespace treat_pictures {
 
 namespace {
 
-constexpr float kH = 10.0f;  // text height of the pictures' symbols
+// Text height of the pictures' symbols; a section drawn beside another
+// drawing takes that drawing's text height.
+float g_h = 10.0f;
+
+void Sizes(CBase_SGT& d) {
+  DxfDimStyle& st = d.m_DimStyle;
+  st.fTextSize = g_h;
+  st.fArrowSize = 0.5f * g_h;
+  st.fArrowWidth = 0.2f * g_h;
+  st.fExtBeyond = 0.3f * g_h;
+  st.fExtOffset = 0.3f * g_h;
+  st.fTextGap = 0.2f * g_h;
+  st.fTextClear = 0.0f;
+  d.m_fTextHeight = g_h;
+  d.m_fArrowLen = 0.6f * g_h;
+  d.m_fArrowWidth = 0.25f * g_h;
+}
 
 void Start(CBase_SGT& d) {
   d.New_MemDxf();
   d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   d.Write_Tables();
   d.SetCurStyle("HZ");
-  DxfDimStyle& st = d.m_DimStyle;
-  st.fTextSize = kH;
-  st.fArrowSize = 0.5f * kH;
-  st.fArrowWidth = 0.2f * kH;
-  st.fExtBeyond = 0.3f * kH;
-  st.fExtOffset = 0.3f * kH;
-  st.fTextGap = 0.2f * kH;
-  st.fTextClear = 0.0f;
-  d.m_fTextHeight = kH;
-  d.m_fArrowLen = 0.6f * kH;
-  d.m_fArrowWidth = 0.25f * kH;
+  Sizes(d);
 }
 
 // Ground, column and footing of width w with its base at depth D; the loads
@@ -44,9 +51,9 @@ void Footing(CBase_SGT& d, float w, float D, bool loads) {
   if (loads) {
     d.SetCurColor("1");
     d.DrawLineArrow(0, 58, 0, 27);
-    d.Draw_Text(4, 46, kH, 0, "N");
+    d.Draw_Text(4, 46, g_h, 0, "N");
     d.DrawArcArrow(0, 40, 15, 200, 340);
-    d.Draw_Text(17, 28, kH, 0, "M");
+    d.Draw_Text(17, 28, g_h, 0, "M");
   }
   d.SetCurColor("7");
 }
@@ -65,7 +72,7 @@ void CushionSection(CBase_SGT& d) {
   d.Draw_Line(-B / 2, -D, -B / 2 - spread, -D - t);
   d.Draw_Line(B / 2, -D, B / 2, -D - t);
   d.SetCurColor("7");
-  d.Draw_DimJiaoDu(B / 2, -D, 270, 270 + theta, "θ", kH);
+  d.Draw_DimJiaoDu(B / 2, -D, 270, 270 + theta, "θ", g_h);
   d.Draw_Dim_Points(-B / 2, 10, B / 2, 10, "B", 1, 1);
   d.Draw_Dim_Points(-B1 / 2, -D + 6, B1 / 2, -D + 6, "B1", 1, 1);
   d.Draw_Dim_Points(-B2 / 2, -D - t - 8, B2 / 2, -D - t - 8, "B2", 0, 1);
@@ -138,17 +145,17 @@ void PilePlan(CBase_SGT& d, float cx, float cy, bool staggered, bool twoKinds) {
   if (twoKinds) {
     Mark(d, cx - 40, cy - 2 * dy - 16, 0);
     d.SetCurColor("7");
-    d.Draw_Text(cx - 32, cy - 2 * dy - 20, kH, 0, "桩1");
+    d.Draw_Text(cx - 32, cy - 2 * dy - 20, g_h, 0, "桩1");
     Mark(d, cx + 10, cy - 2 * dy - 16, 1);
     d.SetCurColor("7");
-    d.Draw_Text(cx + 18, cy - 2 * dy - 20, kH, 0, "桩2");
+    d.Draw_Text(cx + 18, cy - 2 * dy - 20, g_h, 0, "桩2");
   }
 }
 
 void Titles(CBase_SGT& d, float sectionY, float planX, float planY) {
   d.SetCurColor("7");
-  d.Draw_Text(-20, sectionY, kH, 0, "剖面");
-  d.Draw_Text(planX - 10, planY, kH, 0, "平面");
+  d.Draw_Text(-20, sectionY, g_h, 0, "剖面");
+  d.Draw_Text(planX - 10, planY, g_h, 0, "平面");
 }
 
 struct Files {
@@ -183,7 +190,7 @@ bool DrawPicture(int id, CBase_SGT& d) {
       Start(d);
       CushionSection(d);
       d.SetCurColor("7");
-      d.Draw_Text(-20, -150, kH, 0, "剖面");
+      d.Draw_Text(-20, -150, g_h, 0, "剖面");
       return true;
     case kCushionRect:
       Start(d);
@@ -206,6 +213,26 @@ bool DrawPicture(int id, CBase_SGT& d) {
     default:
       return false;
   }
+}
+
+void DrawSectionBeside(const CTreatItem& item, CBase_SGT& d, float textHeight) {
+  CFRect r;
+  if (!d.GetFRect(r)) return;
+  const float height = std::fabs(r.bottom - r.top);
+  if (height <= 0) return;
+  // The pictures' sections stand about 300 units tall around y = -90 and 260 wide.
+  const float s = height / 300.0f;
+  const float saved = g_h;
+  g_h = textHeight;
+  d.Push_ENV();
+  d.m_fScale = s;
+  d.m_fOrgX = std::min(r.left, r.right) - 150.0f * s - 4 * textHeight;
+  d.m_fOrgY = (r.top + r.bottom) / 2 + 90.0f * s;
+  Sizes(d);
+  if (item.m_nMethod == 0) CushionSection(d);
+  else PileSection(d, item.m_nMethod == 11);
+  d.Pop_ENV();
+  g_h = saved;
 }
 
 CString PictureFile(int id) {

@@ -115,6 +115,47 @@ TEST(HintPictures, EachPictureNamesTheSymbolsOfTheRowsItExplains) {
   EXPECT_FALSE(treat_pictures::DrawPicture(313, none));
 }
 
+// The foundation page's plan of the item gets the section of its treatment
+// beside it, on the left, as tall as the plan, without a pile mark of its own.
+TEST(HintPictures, TheFoundationPlanHasTheSectionOfItsTreatmentBesideIt) {
+  struct Case {
+    int method;
+    std::vector<std::string> symbols;
+  } cases[] = {{3, {"ZL", "C", "t", "D", "d", "dx", "dy", "B"}},
+               {11, {"ZL", "C", "t", "D", "d", "B"}},
+               {0, {"B1", "B2", "θ", "t", "D", "B"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    CTreatItem item;
+    item.m_nMethod = c.method;
+    CBase_SGT d;
+    item.DrawLayoutPicture(d);
+    auto circles = [](CBase_SGT& dd) {
+      int n = 0;
+      for (DxfEntity* e = dd.m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_CIRCLE ? 1 : 0;
+      return n;
+    };
+    const int plan = circles(d);
+    const CFRect before = d.GetFRect();
+    treat_pictures::DrawSectionBeside(item, d, 15.0f);
+    EXPECT_EQ(circles(d), plan) << "the section adds no pile marks to count";
+    std::set<std::string> texts;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        auto* t = static_cast<DxfText*>(e);
+        texts.insert(t->m_strText.GetString());
+        // Symbols only the section has lie left of the plan.
+        if (t->m_strText == "ZL" || t->m_strText == "θ") {
+          EXPECT_LT(t->GetBox().right, std::min(before.left, before.right));
+        }
+      }
+    for (const std::string& s : c.symbols) EXPECT_TRUE(texts.count(s)) << s;
+    const CFRect after = d.GetFRect();
+    EXPECT_LT(std::min(after.left, after.right), std::min(before.left, before.right));
+    EXPECT_LT(std::fabs(after.top - after.bottom), 1.5f * std::fabs(before.top - before.bottom)) << "as tall as the plan";
+  }
+}
+
 TEST(HintPictures, TheGridsFindThePicturesAsImagesAndOtherIdsWhereTheyWere) {
   const auto before = GetTableBitmapLookup();
   SetTableBitmapLookup([](int id) { return id == 77 ? CString("other.png") : CString(); });
