@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "ImageButton.h"
 #include "ShellCore.h"
 #include "mfc/gui/afxgui.h"
 
@@ -167,9 +168,12 @@ class CDlgMain : public CDialog {
   WindowRect m_saved{0, 0, 0, 0};
   int m_nStep = 0;
   std::unique_ptr<CLauncherMouse> m_mouse;
+  // The launcher's buttons, drawn by the shell's image button.
+  std::vector<std::unique_ptr<CImageButton>> m_buttons;
 
  public:
   ~CDlgMain() override;
+  CImageButton* ImageButton(UINT id) const;
 };
 
 // The suite's title as the launcher paints it.

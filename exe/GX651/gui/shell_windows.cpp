@@ -298,16 +298,14 @@ constexpr UINT kHideTimer = 1;
 QString QText(const char* s) { return QString::fromUtf8(s); }
 
 // The looks of the launcher's buttons. The skin's button pictures are not
-// supplied: a button shows its caption, flat over the skin.
-void Look(QPushButton* b, const char* hoverColour, const char* tip, bool plain) {
-  if (!b) return;
-  b->setFlat(true);
-  b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet(QText("QPushButton { background: transparent; border: ") + (plain ? "none" : "1px solid transparent") +
-                   "; padding: 0px 2px; } QPushButton:hover { color: " + hoverColour +
-                   (plain ? "; }" : "; border: 1px solid rgb(160, 190, 230); }") + " QPushButton:pressed { color: " +
-                   hoverColour + "; }");
-  if (tip) b->setToolTip(QText(tip));
+// supplied: a button shows its caption, flat over the skin, in the hover
+// colour while the mouse is on it.
+void Look(CImageButton& b, QColor hover, const char* tip, bool plain) {
+  b.SetTransparent(false);
+  b.m_bPlain = plain ? 1 : 0;
+  b.SetColor(CImageButton::kTextHover, hover, false);
+  b.SetCursorShape(Qt::PointingHandCursor);
+  if (tip) b.SetTipText(tip);
 }
 
 struct MakerEntry {
@@ -362,6 +360,12 @@ class CLauncherMouse : public QObject {
 };
 
 CDlgMain::CDlgMain(ShellState& state, CModuleLauncher& launcher) : CDialog(IDD), m_state(state), m_launcher(launcher) {}
+
+CImageButton* CDlgMain::ImageButton(UINT id) const {
+  for (const auto& b : m_buttons)
+    if (b->Button() && GetDlgItem(id) && b->Button() == GetDlgItem(id)->GetSafeHwnd()) return b.get();
+  return nullptr;
+}
 
 CDlgMain::~CDlgMain() {
   if (QWidget* w = GetSafeHwnd(); w && m_mouse) w->removeEventFilter(m_mouse.get());
@@ -423,13 +427,21 @@ BOOL CDlgMain::OnInitDialog() {
     m_mouse = std::make_unique<CLauncherMouse>(*this);
     w->installEventFilter(m_mouse.get());
   }
-  auto button = [this](UINT id) { return qobject_cast<QPushButton*>(GetDlgItem(id) ? GetDlgItem(id)->GetSafeHwnd() : nullptr); };
-  for (const ModuleEntry& m : Modules()) Look(button(static_cast<UINT>(m.cmdId)), "rgb(10, 120, 255)", nullptr, false);
-  Look(button(IDC_WORKPATH), "rgb(0, 0, 255)", nullptr, false);
-  Look(button(IDC_CLOSE), "rgb(10, 120, 255)", "关闭", true);
-  Look(button(IDC_HIDE), "rgb(10, 120, 255)", "最小化", true);
+  auto button = [this](UINT id) -> CImageButton* {
+    auto b = std::make_unique<CImageButton>();
+    if (!b->SubclassDlgItem(id, this)) return nullptr;
+    m_buttons.push_back(std::move(b));
+    return m_buttons.back().get();
+  };
+  const QColor blue(10, 120, 255);
+  for (const ModuleEntry& m : Modules())
+    if (CImageButton* b = button(static_cast<UINT>(m.cmdId))) Look(*b, blue, nullptr, false);
+  if (CImageButton* b = button(IDC_WORKPATH)) Look(*b, QColor(0, 0, 255), nullptr, false);
+  if (CImageButton* b = button(IDC_CLOSE)) Look(*b, blue, "关闭", true);
+  if (CImageButton* b = button(IDC_HIDE)) Look(*b, blue, "最小化", true);
   const char* const tips[] = {"问题解答", "合作联系", "辅助功能", "产品介绍"};
-  for (UINT id = IDC_HELP_MODULES; id <= IDC_PRODUCTS; ++id) Look(button(id), "rgb(10, 120, 255)", tips[id - IDC_HELP_MODULES], true);
+  for (UINT id = IDC_HELP_MODULES; id <= IDC_PRODUCTS; ++id)
+    if (CImageButton* b = button(id)) Look(*b, blue, tips[id - IDC_HELP_MODULES], true);
   if (CWnd* title = GetDlgItem(IDC_STATIC))
     if (QWidget* t = title->GetSafeHwnd()) {
       QFont bold(QText("宋体"));

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "dialogs/ToolDlgs.h"
+#include "dialogs/TreatPictures.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -15,6 +17,11 @@
 
 namespace {
 const char kFilter[] = "地基处理数据文件(*.GQTX)|*.GQTX||";
+const std::pair<UINT, const char*> kButtonTips[] = {{CTreatMainDlg::IDC_SPACING, "用于计算桩间距。"},
+                                                    {CTreatMainDlg::IDC_CAPACITY, "用于计算桩的承载力。"},
+                                                    {CTreatMainDlg::IDC_COMPOSITE_ANGLE, "用于计算复合地基压力扩散角。"},
+                                                    {CTreatMainDlg::IDC_COMPOSITE_MODULI, "用于计算复合地基的压缩模量。"},
+                                                    {CTreatMainDlg::IDC_COMPRESS_DEPTH, "用于计算压缩层深度。"}};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CTreatMainDlg, CDialog)
@@ -118,6 +125,9 @@ BOOL CTreatMainDlg::OnInitDialog() {
                    {"将此例题加入模板库", IDC_TEMPLATE},
                    {"返回", IDC_RETURN}}}});
   SetMenu(&menu);
+  treat_pictures::InstallPictures();
+  for (const auto& [id, tip] : kButtonTips)
+    if (CWnd* w = GetDlgItem(id); w && w->m_hWnd) w->m_hWnd->setToolTip(QString::fromUtf8(tip));
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_layoutWnd, IDC_LAYOUT_PICTURE, SW_HIDE);
   // The two-pile method splits its layers by its own rule when it is edited.
@@ -302,6 +312,7 @@ void CTreatMainDlg::RefreshPages() {
 void CTreatMainDlg::UpdateLayoutPicture() {
   auto picture = std::make_unique<CBase_SGT>();
   m_item.DrawLayoutPicture(*picture);
+  treat_pictures::DrawSectionBeside(m_item, *picture, 15.0f);
   m_layoutWnd.SetDxf(picture.get());
   m_pLayout = std::move(picture);
   if (m_layoutWnd.m_hWnd) m_layoutWnd.All();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "dialogs/TreatPictures.h"
+
 namespace {
 const char* const kYesNo[] = {"否", "是"};
 const char* const kFoundationType[] = {"条形基础", "矩形基础"};
@@ -111,6 +113,11 @@ CETCell* Hint(CETCell* c, const char* text) {
   return c;
 }
 
+CETCell* Picture(CETCell* c, int picture) {
+  if (c) c->SetTiShi_BMP(picture);
+  return c;
+}
+
 }  // namespace
 
 std::vector<int> treat_tables::Columns(std::initializer_list<int> units) {
@@ -172,26 +179,27 @@ int CTreatMethodTable::ReSetCellData() {
 void CTreatMethodTable::BuildCushion() {
   CTreatItem& item = *m_pItem;
   CTreatCushion& c = item.m_Cushion;
+  const int picture = treat_pictures::HintPicture(item);
   m_cols = treat_tables::Columns({0, 180, 360});
   IniEasyTable(0, 0, m_cols.data(), nullptr);
   AddText(1, 1, "处理方法");
   Hint(Both(AddInt(1, 2, &item.m_nMethod, treat_tables::kOfferedCount, MethodNames(), nullptr, kMethodValues)),
        "    将基础底面以下不太深的一定范围内的软\n弱土层挖去，然后以质地坚硬、强度较高、性\n能稳定、具有抗侵蚀的砂、碎石、卵石、素土\n、灰土、煤渣等材料分层填充，并同时以人工\n或机械方法分层压、夯、振动，使之达到要求\n的密实度，成为良好的人工地基。适于浅层地\n基处理。");
   AddText(2, 1, "顶面宽度B1(m)");
-  Hint(Sketch(AddFloat(2, 2, &c.m_fB1)), "宜超过基础底边缘不小于300mm。")->SetLimit(0.001f, 1e6f);
+  Picture(Hint(Sketch(AddFloat(2, 2, &c.m_fB1)), "宜超过基础底边缘不小于300mm。"), picture)->SetLimit(0.001f, 1e6f);
   AddText(3, 1, "底面宽度B2(m)");
-  Hint(Sketch(AddFloat(3, 2, &c.m_fB2)), "应满足应力扩散宽度的要求。")->SetLimit(0.001f, 1e6f);
+  Picture(Hint(Sketch(AddFloat(3, 2, &c.m_fB2)), "应满足应力扩散宽度的要求。"), picture)->SetLimit(0.001f, 1e6f);
   const int lengths = item.m_nTarget == 1 && item.m_Foundation.m_nType == 1 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE;
   AddText(4, 1, "顶面长度L1(m)");
-  CETCell* l1 = Hint(Sketch(AddFloat(4, 2, &c.m_fL1)), "宜超过基础底边缘不小于300mm。");
+  CETCell* l1 = Picture(Hint(Sketch(AddFloat(4, 2, &c.m_fL1)), "宜超过基础底边缘不小于300mm。"), picture);
   l1->SetLimit(0.001f, 1e6f);
   l1->SetState(lengths);
   AddText(5, 1, "底面长度L2(m)");
-  CETCell* l2 = Hint(Sketch(AddFloat(5, 2, &c.m_fL2)), "应满足应力扩散宽度的要求。");
+  CETCell* l2 = Picture(Hint(Sketch(AddFloat(5, 2, &c.m_fL2)), "应满足应力扩散宽度的要求。"), picture);
   l2->SetLimit(0.001f, 1e6f);
   l2->SetState(lengths);
   AddText(6, 1, "厚度t(m)");
-  Hint(Both(AddFloat(6, 2, &c.m_fZ)), "一般不宜小于0.5m，也不宜大于3.0m。")->SetLimit(0.001f, 1e6f);
+  Picture(Hint(Both(AddFloat(6, 2, &c.m_fZ)), "一般不宜小于0.5m，也不宜大于3.0m。"), picture)->SetLimit(0.001f, 1e6f);
   AddText(7, 1, "承载力特征值(kPa)");
   Hint(AddFloat(7, 2, &c.m_fFak, "%.1f"), "用于验算基础底面处的承载力。")->SetLimit(0.0f, 100000.0f);
   AddText(8, 1, "压缩模量(MPa)");
@@ -205,6 +213,7 @@ void CTreatMethodTable::BuildPile(CTreatMethod& m) {
   CTreatItem& item = *m_pItem;
   const int method = item.m_nMethod;
   const PileHints h = HintsOf(method);
+  const int picture = treat_pictures::HintPicture(item);
   const bool granular = treat_tables::IsGranular(method);
   m_cols = treat_tables::Columns({0, 160, 360});
   IniEasyTable(0, 0, m_cols.data(), nullptr);
@@ -221,10 +230,10 @@ void CTreatMethodTable::BuildPile(CTreatMethod& m) {
   else Both(d);
   Hint(d, h.diameter)->SetLimit(0.001f, 1e6f);
   AddText(++row, 1, m.m_nLayout == 2 ? "桩间距s(m)" : "桩水平间距dx(m)");
-  Hint(Both(AddFloat(row, 2, &m.m_fSpacing)), h.spacing ? h.spacing : "1")->SetLimit(0.1f, 1e6f);
+  Picture(Hint(Both(AddFloat(row, 2, &m.m_fSpacing)), h.spacing ? h.spacing : "1"), picture)->SetLimit(0.1f, 1e6f);
   if (m.m_nLayout != 2) {
     AddText(++row, 1, "桩竖向间距dy(m)");
-    Hint(Both(AddFloat(row, 2, &m.m_fRowSpacing)), h.spacing ? h.spacing : "1")->SetLimit(0.1f, 1e6f);
+    Picture(Hint(Both(AddFloat(row, 2, &m.m_fRowSpacing)), h.spacing ? h.spacing : "1"), picture)->SetLimit(0.1f, 1e6f);
   }
   AddText(++row, 1, method == 8 ? "桩长度(m)" : "桩长度ZL(m)");
   Hint(Both(AddFloat(row, 2, &m.m_fLength)), h.length)->SetLimit(0.001f, 1e6f);
@@ -257,9 +266,9 @@ void CTreatMethodTable::BuildPile(CTreatMethod& m) {
     Hint(Data(AddFloat(row, 2, &cfg.m_fLambda2)), h.beta)->SetLimit(0.001f, 1e6f);
   }
   AddText(++row, 1, "垫层厚度t(mm)");
-  Hint(Both(AddInt(row, 2, &m.m_nCushionThick)), h.cushion)->SetLimit(0.0f, 1e6f);
+  Picture(Hint(Both(AddInt(row, 2, &m.m_nCushionThick)), h.cushion), picture)->SetLimit(0.0f, 1e6f);
   AddText(++row, 1, "垫层外伸长度C(mm)");
-  Hint(Sketch(AddInt(row, 2, &m.m_nCushionExtend)), kOverhangHint)->SetLimit(0.0f, 1e6f);
+  Picture(Hint(Sketch(AddInt(row, 2, &m.m_nCushionExtend)), kOverhangHint), picture)->SetLimit(0.0f, 1e6f);
   if (method == 5) {
     // The mixing piles' settlement may count the soil below the tips as treated or not.
     auto& mix = static_cast<CMixingPileMethod&>(m);
@@ -280,6 +289,7 @@ void CTreatMethodTable::BeginRebuiltPage() {
 void CTreatMethodTable::BuildTwoPile(CMultiPileMethod& m) {
   CTreatItem& item = *m_pItem;
   BeginRebuiltPage();
+  const int picture = treat_pictures::HintPicture(item);
   const bool bothBonded = m.m_nKind1 == 0 && m.m_nKind2 == 0;
   int row = 1;
   AddText(row, 1, "处理方法");
@@ -288,9 +298,9 @@ void CTreatMethodTable::BuildTwoPile(CMultiPileMethod& m) {
   AddInt(row, 2, &m.m_nLayout, 3, G_strPileLayout);
   const char* caption = m.m_nLayout == 1 ? "             桩矩形布置形式" : "             桩三角形布置形式";
   AddText(++row, 1, "水平间距(m)");
-  Hint(AddFloat(row, 2, &m.m_fSpacing), caption)->SetLimit(0.1f, 1e6f);
+  Picture(Hint(AddFloat(row, 2, &m.m_fSpacing), caption), picture)->SetLimit(0.1f, 1e6f);
   AddText(++row, 1, "竖向间距(m)");
-  CETCell* dy = Hint(AddFloat(row, 2, &m.m_fRowSpacing), caption);
+  CETCell* dy = Picture(Hint(AddFloat(row, 2, &m.m_fRowSpacing), caption), picture);
   dy->SetLimit(0.1f, 1e6f);
   if (m.m_nLayout == 2) dy->SetState(ETCELL_STATE_DISABLE);
   auto pile = [&](int n, int* type, int* kind, int* diameter, float* length, float* lambda, float* ra, int otherKind,
@@ -332,15 +342,16 @@ void CTreatMethodTable::BuildTwoPile(CMultiPileMethod& m) {
     Hint(AddFloat(row, 2, &m.m_fLambda2), "桩间土承载力发挥系数，无经验时可取0.9~1.0!")->SetLimit(0.0f, 100000.0f);
   }
   AddText(++row, 1, "垫层厚度t(mm)");
-  Hint(AddInt(row, 2, &m.m_nCushionThick), "在桩顶和基础之间宜铺设300~500mm厚的碎石垫层。\n")->SetLimit(0.0f, 1e6f);
+  Picture(Hint(AddInt(row, 2, &m.m_nCushionThick), "在桩顶和基础之间宜铺设300~500mm厚的碎石垫层。\n"), picture)->SetLimit(0.0f, 1e6f);
   AddText(++row, 1, "垫层外伸长度C(mm)");
-  Hint(AddInt(row, 2, &m.m_nCushionExtend), kOverhangHint)->SetLimit(0.0f, 1e6f);
+  Picture(Hint(AddInt(row, 2, &m.m_nCushionExtend), kOverhangHint), picture)->SetLimit(0.0f, 1e6f);
   SetHangNum(row);
 }
 
 void CTreatMethodTable::BuildMicroPile(CMicroPileMethod& m) {
   CTreatItem& item = *m_pItem;
   BeginRebuiltPage();
+  const int picture = treat_pictures::HintPicture(item);
   int row = 1;
   AddText(row, 1, "处理方法");
   AddInt(row, 2, &item.m_nMethod, treat_tables::kOfferedCount, MethodNames(), nullptr, kMethodValues);
@@ -352,10 +363,10 @@ void CTreatMethodTable::BuildMicroPile(CMicroPileMethod& m) {
     AddText(++row, 1, "桩直径d(mm)");
     AddInt(row, 2, &m.m_nDiameter)->SetLimit(0.001f, 1e6f);
     AddText(++row, 1, m.m_nLayout == 2 ? "桩间距s(m)" : "桩水平间距dx(m)");
-    Hint(AddFloat(row, 2, &m.m_fSpacing), "1")->SetLimit(0.1f, 1e6f);
+    Picture(Hint(AddFloat(row, 2, &m.m_fSpacing), "1"), picture)->SetLimit(0.1f, 1e6f);
     if (m.m_nLayout != 2) {
       AddText(++row, 1, "桩竖向间距dy(m)");
-      Hint(AddFloat(row, 2, &m.m_fRowSpacing), "1")->SetLimit(0.1f, 1e6f);
+      Picture(Hint(AddFloat(row, 2, &m.m_fRowSpacing), "1"), picture)->SetLimit(0.1f, 1e6f);
     }
     AddText(++row, 1, "桩长度ZL(m)");
     AddFloat(row, 2, &m.m_fLength)->SetLimit(0.001f, 1e6f);

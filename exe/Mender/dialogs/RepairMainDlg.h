@@ -10,7 +10,12 @@
 //   row counts) redraws every table at once, and the sketch beside the pages.
 // - The item's auxiliary commands (reading and saving an item file, the
 //   results, the template library, the DXF import) are the dialog's menu
-//   "辅助功能", with "计算" and "返回" also as buttons.
+//   "辅助功能", with "计算" and "返回" also as buttons; the file and result
+//   commands keep their buttons too, out of sight, for the keyboard's and the
+//   scripts' sake.
+// - Under the sketch a picture explains the page in front: what its tables
+//   enter, named on a schematic slope. It follows the page and is redrawn
+//   whenever the sketch is.
 // - "计算" writes the book and drawings as one set through the framework's
 //   result staging; the book becomes RTF with its report-script blocks
 //   expanded, so it shows its sketch and keeps no script mark-up. A refused
@@ -35,7 +40,7 @@ class QAction;
 class CRepairMainDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 225, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
+  enum { IDD = 225, IDC_SKETCH = 1000, IDC_PICTURE = 1011, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
          IDC_READ = 1028, IDC_SAVE = 1027, IDC_SHOW_SKETCH = 1030, IDC_SHOW_REPORT = 1031, IDC_TEMPLATE = 32848,
          IDC_IMPORT_DXF = 32849, IDC_PILE_KINDS = 1109, IDC_GRID_CONTROL = 1200, IDC_GRID_BASIC,
          IDC_GRID_SLIP_COUNT, IDC_GRID_SLIP, IDC_GRID_WATER_COUNT, IDC_GRID_WATER, IDC_GRID_SLOPE_COUNT, IDC_GRID_SLOPE,
@@ -67,6 +72,9 @@ class CRepairMainDlg : public CDialog {
   // "桩身参数": the pile of a check, or the candidate kinds of the pile design.
   void OnPileKinds();
   void UpdateSketch();
+  // The picture of the page in front onto button 1011.
+  void UpdatePicture();
+  int CurrentPicture() const { return m_nPicture; }
   void RefreshAll();
   LRESULT OnDataChanged(WPARAM refresh, LPARAM);
   LRESULT OnSketchChanged(WPARAM, LPARAM);
@@ -113,6 +121,7 @@ class CRepairMainDlg : public CDialog {
   CDxfWnd m_sketchWnd;
   std::unique_ptr<CBase_SGT> m_pSketch;
   int m_nPage = 0;
+  int m_nPicture = 0;
 
  private:
   // Controls to members and the description into the item.

@@ -2,6 +2,11 @@
 
 #include "dialogs/DxfUnitDlg.h"
 #include "dialogs/PileKindDlg.h"
+#include "dialogs/RepairPictures.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
 
 #include <cstdio>
 #include <filesystem>
@@ -64,7 +69,9 @@ void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1112, 520);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 12, 372, 36));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 372, 468));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 372, 296));
+  l.Place(CtlKind::Button, IDC_PICTURE, "", CRect(12, 302, 372, 468));
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_SKETCH, IDC_SHOW_REPORT}) l.Place(CtlKind::Button, id, "", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(384, 12, 1100, 42));
   // The pages share the area right of the sketch: a left and a right column.
   const int left = 384, mid = 738, right = 746, end = 1100, top = 48, bottom = 468;
@@ -119,6 +126,8 @@ BOOL CRepairMainDlg::OnInitDialog() {
   m_strTitle = m_item.m_strTitle.IsEmpty() ? m_item.m_strName : m_item.m_strTitle;
   CDialog::OnInitDialog();
   BuildMenu();
+  for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_SKETCH, IDC_SHOW_REPORT})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   for (int p = 0; p < kPages; ++p) m_tab.InsertItem(p, kPageNames[p]);
   for (CRepairParamTable* t : {static_cast<CRepairParamTable*>(&m_controlModel), static_cast<CRepairParamTable*>(&m_basicModel),
                                 static_cast<CRepairParamTable*>(&m_slipCountModel),
@@ -197,6 +206,19 @@ void CRepairMainDlg::UpdateSketch() {
   m_sketchWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  UpdatePicture();
+}
+
+void CRepairMainDlg::UpdatePicture() {
+  CWnd* w = GetDlgItem(IDC_PICTURE);
+  auto* button = w ? qobject_cast<QPushButton*>(w->GetSafeHwnd()) : nullptr;
+  if (!button) return;
+  m_nPicture = repair_pictures::PictureOfPage(m_nPage);
+  const QSize size = button->size() - QSize(8, 8);
+  const QImage image = repair_pictures::PictureImage(m_nPicture, size.isValid() && !size.isEmpty() ? size : QSize(352, 158));
+  button->setIcon(QIcon(QPixmap::fromImage(image)));
+  button->setIconSize(image.size());
+  button->setFlat(true);
 }
 
 bool CRepairMainDlg::TakeControls() {

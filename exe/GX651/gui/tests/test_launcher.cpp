@@ -2,6 +2,9 @@
 // stand-in module program on the work path, the work-path dialog comes up when
 // the path cannot be worked in, and the help menu opens a module's help file.
 #include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
 #include <unistd.h>
 
 #include <QApplication>
@@ -375,6 +378,21 @@ TEST(LauncherWindow, TheMakersButtonsOpenTheirPages) {
     EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor) << t.tip;
   }
   EXPECT_EQ(l.dlg->GetDlgItem(1044)->GetSafeHwnd()->cursor().shape(), Qt::PointingHandCursor);
+  // The buttons draw themselves: the mouse on a module button lights its caption in the hover colour.
+  gx651::CImageButton* module = l.dlg->ImageButton(1044);
+  ASSERT_NE(module, nullptr);
+  QColor hover;
+  module->GetColor(gx651::CImageButton::kTextHover, hover);
+  EXPECT_EQ(hover, QColor(10, 120, 255));
+  QPushButton* mb = module->Button();
+  QTest::mouseMove(mb->window()->windowHandle(), mb->mapTo(mb->window(), mb->rect().center()));
+  suite_test::Pump();
+  EXPECT_TRUE(module->IsHovered());
+  bool lit = false;
+  const QImage face = mb->grab().toImage();
+  for (int y = 0; y < face.height() && !lit; ++y)
+    for (int x = 0; x < face.width() && !lit; ++x) lit = QColor(face.pixel(x, y)) == hover;
+  EXPECT_TRUE(lit) << "the caption in the hover colour";
   for (const std::string& c : suite_test::ClippedControls(l.dlg->GetSafeHwnd())) ADD_FAILURE() << c;
   suite_test::SaveShot(l.dlg->GetSafeHwnd(), "gx651_launcher");
 }

@@ -8,7 +8,10 @@
 #include <filesystem>
 
 #include "../grout_module.h"
+#include "dialogs/TreatMainDlg.h"
 #include "drawkit3d/globals.h"
+#include "framework/framework.h"
+#include "framework/templates.h"
 #include "mfc/paths.h"
 #include "suite/program_items.h"
 #include "suite/second_start.h"
@@ -128,6 +131,77 @@ TEST_F(Grout, AnItemLeftWithEscKeepsItsFileAndADamagedOneIsRefused) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[1].find("项目文件读不出"), std::string::npos) << boxes[1];
   boxes.clear();
+}
+
+// The program on an empty work folder as a person works it: "增", the first
+// template, the dialog's four pages, CFG piles chosen on the method page and
+// "计算". The dialog closes with 0, the book comes with its pictures expanded
+// beside the sketch and the three drawings, and the item saved with the
+// project reads back with the method chosen.
+TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
+  TempDir work("grout_e2e"), cfg("grout_e2e_cfg"), templates("grout_e2e_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Grout.ini").c_str());
+  std::vector<std::string> tabs;
+  int cushionRows = 0, cfgRows = 0, result = -1;
+  SetModalHook([&](CDialog& d) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CTreatMainDlg*>(&d)) {
+      suite_test::ShowForInput(dlg->m_hWnd);
+      for (int i = 0; i < dlg->m_tab.GetItemCount(); ++i) tabs.push_back(S(dlg->m_tab.GetItemText(i)));
+      cushionRows = dlg->m_tabMethod.GetHangNum();
+      dlg->m_tabMethod.DealChangeData(1, 2, "CFG桩法");
+      cfgRows = dlg->m_tabMethod.GetHangNum();
+      suite_test::ClickThroughWindow(dlg->GetDlgItem(CTreatMainDlg::IDC_CALC)->m_hWnd,
+                                     dlg->GetDlgItem(CTreatMainDlg::IDC_CALC)->m_hWnd->rect().center());
+      result = dlg->IsEnded() ? dlg->GetModalResult() : -1;
+    }
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  std::vector<CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
+  ASSERT_EQ(docs.size(), 1u);
+  auto* frame = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+  frame->SetFocus();
+  suite_test::Pump();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  suite_test::Pump();
+  EXPECT_EQ(tabs, (std::vector<std::string>{"地基处理", "基础", "土层", "造价、工期及其它"}));
+  EXPECT_EQ(cushionRows, 9) << "a new item starts on the cushion";
+  EXPECT_EQ(cfgRows, 12);
+  EXPECT_EQ(result, 0) << "the calculation ran and closed its dialog";
+  const CString base = GroutSettings().ItemBaseName(1);
+  G_TreatItem().SetFileName(base);
+  const std::string book = ReadFile(work.File(G_TreatItem().GetRtfFileName(0).GetString()));
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(book.find("InsertBmp="), std::string::npos) << "every picture block expanded";
+  EXPECT_NE(book.find("\\pict"), std::string::npos);
+  for (int k = 0; k < 4; ++k)
+    EXPECT_TRUE(std::filesystem::exists(work.File(G_TreatItem().GetDxfFileName(k).GetString()))) << k;
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  boxes.clear();
+  SetModalHook(nullptr);
+  auto old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  suite_test::Pump();
+  SetMessageBoxHandler(old);
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_GroutMAINWND");
+  CTemplateLibrary::SetFolders("", "");
+  // Read again, as the next start does.
+  CItemTypeOps& ops = *GroutSettings().types[0].ops;
+  ops.ResetToDefault();
+  ASSERT_EQ(G_TreatItem().m_nMethod, 0);
+  ASSERT_EQ(ops.LoadFile(work.File(GroutSettings().ItemFileName(1).GetString()).c_str()), 1);
+  EXPECT_EQ(G_TreatItem().m_nMethod, 3);
 }
 
 // GROUT_WRITE_EXAMPLES=1 writes the example project into the source tree first.

@@ -547,10 +547,16 @@ void CMicroPileMethod::WriteRigidCapCheck(FILE* fp) const {
   if (!fp || m_nRigidCap == 0) return;
   const CRigidCapCheck c = CheckRigidCap();
   std::fprintf(fp, "    桩与承台刚性连接，按桩基础验算桩端以下软弱下卧层承载力(JGJ 94-2008 式5.4.1)：\n");
-  std::fprintf(fp, "    σz = (Fk + Gk - 3/2·(A0 + B0)·Σqsik·li) / ((A0 + 2t·tanθ)·(B0 + 2t·tanθ))\n");
-  std::fprintf(fp, "    荷载Fk + Gk：             \t\t%10.1f(kN)\n", c.F);
-  std::fprintf(fp, "    桩群外缘矩形长度A0：      \t\t%10.3f(m)\n", c.A0);
-  std::fprintf(fp, "    桩群外缘矩形宽度B0：      \t\t%10.3f(m)\n", c.B0);
+  if (c.strip) {
+    std::fprintf(fp, "    条形基础按每延米计算：σz = (Fk + Gk - 3/2·Σqsik·li) / (B0 + 2t·tanθ)\n");
+    std::fprintf(fp, "    每延米荷载Fk + Gk：       \t\t%10.1f(kN/m)\n", c.F);
+    std::fprintf(fp, "    桩群外缘宽度B0：          \t\t%10.3f(m)\n", c.B0);
+  } else {
+    std::fprintf(fp, "    σz = (Fk + Gk - 3/2·(A0 + B0)·Σqsik·li) / ((A0 + 2t·tanθ)·(B0 + 2t·tanθ))\n");
+    std::fprintf(fp, "    荷载Fk + Gk：             \t\t%10.1f(kN)\n", c.F);
+    std::fprintf(fp, "    桩群外缘矩形长度A0：      \t\t%10.3f(m)\n", c.A0);
+    std::fprintf(fp, "    桩群外缘矩形宽度B0：      \t\t%10.3f(m)\n", c.B0);
+  }
   std::fprintf(fp, "    桩侧阻力Σqsik·li：        \t\t%10.1f(kN/m)\n", c.sideSum);
   if (!c.valid) {
     std::fprintf(fp, "    桩端持力层以下无下卧土层，不验算。\n\n");

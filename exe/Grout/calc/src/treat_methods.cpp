@@ -591,7 +591,10 @@ CRigidCapCheck CMicroPileMethod::CheckRigidCap() const {
   c.t = std::max(eb - tip, 0.0f);
   c.z = tip + c.t;
   const float w = 2.0f * c.t * std::tan(c.theta * kPi / 180.0f);
-  c.sigmaZ = (c.F - 1.5f * (c.A0 + c.B0) * c.sideSum) / ((c.A0 + w) * (c.B0 + w));
+  c.strip = f.IsStrip();
+  // The band's form is the group's with A0 grown without end, taken per metre.
+  if (c.strip) c.sigmaZ = (c.F - 1.5f * c.sideSum) / (c.B0 + w);
+  else c.sigmaZ = (c.F - 1.5f * (c.A0 + c.B0) * c.sideSum) / ((c.A0 + w) * (c.B0 + w));
   c.valid = e + 1 < S.m_nCalcLayers;
   if (!c.valid) return c;
   c.pcz = S.GetSelfWeightStress(0.0f, c.z, 0);

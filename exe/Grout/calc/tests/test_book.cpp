@@ -100,6 +100,20 @@ TEST(Book, RigidCapMicroPilesAreCheckedAsAPileGroup) {
   }
 }
 
+TEST(Book, RigidCapMicroPilesUnderAStripAreCheckedPerMetre) {
+  suite_test::TempDir dir("grout_book");
+  CTreatItem item;
+  item.m_nMethod = 12;
+  item.m_Foundation.m_nType = 0;
+  CMicroPileMethod& m = *static_cast<CMicroPileMethod*>(item.MethodObject(12));
+  m.m_nRigidCap = 1;
+  m.m_fLength -= 2.0f;
+  const std::string text = TextBook(item, dir.Folder() + "book.txt");
+  EXPECT_NE(text.find("条形基础按每延米计算"), std::string::npos);
+  EXPECT_NE(text.find("每延米荷载Fk + Gk"), std::string::npos);
+  EXPECT_EQ(text.find("桩群外缘矩形长度A0"), std::string::npos);
+}
+
 TEST(Book, VerdictLinesTakeTheirColours) {
   suite_test::TempDir dir("grout_book");
   CTreatItem item;

@@ -341,6 +341,30 @@ TEST(RigidCap, GroupStressOnTheLayerBelowTheTips) {
   }
 }
 
+// The same ground under a 4 m wide strip with the group 3.0 m wide, per metre:
+// Fk + Gk = pk·4 kN/m; σz = (F − 1.5·280) / (3.0 + 1.45588). The rectangle's
+// formula would take the 3.6 m group length and the ends' resistance as well
+// (250 kPa: 1000 kN/m spread over 5.056 m × 4.456 m, less 1386 kN: negative).
+TEST(RigidCap, StripFoundationIsCheckedPerMetreOfTheBand) {
+  struct Case {
+    float pk, sigmaZ;
+    bool ok;
+  } cases[] = {{250.0f, 130.165f, false}, {190.0f, 76.304f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pk);
+    CTreatItem item;
+    CMicroPileMethod& m = RigidCapItem(item, c.pk);
+    item.m_Foundation.m_nType = 0;
+    const CRigidCapCheck r = m.CheckRigidCap();
+    ASSERT_TRUE(r.valid);
+    EXPECT_TRUE(r.strip);
+    EXPECT_NEAR(r.F, c.pk * 4.0f, 0.01f);
+    EXPECT_NEAR(r.sigmaZ, c.sigmaZ, 0.005f);
+    EXPECT_NEAR(r.pcz + r.sigmaZ, 187.0f + c.sigmaZ, 0.01f);
+    EXPECT_EQ(r.ok, c.ok);
+  }
+}
+
 TEST(RigidCap, TipsInTheLastLayerLeaveNothingToCheck) {
   CTreatItem item;
   CMicroPileMethod& m = RigidCapItem(item, 250.0f);

@@ -129,6 +129,45 @@ TEST_F(MainDialog, ChoosingAPileMethodRebuildsTheMethodPage) {
   EXPECT_FALSE(open);
 }
 
+// A click on a row shows its hint with the row's picture, which follows the
+// layout when the page is rebuilt; the page's buttons say what they are for.
+TEST_F(MainDialog, RowHintsShowTheirPictureAndTheButtonsTheirPurpose) {
+  item.m_nMethod = 3;
+  item.GetMethod()->m_nLayout = 0;
+  auto hintAt = [](CTreatTable& g, const std::string& label) {
+    int row = 0;
+    for (int r = 1; r <= g.GetHangNum() && row == 0; ++r)
+      if (Label(g, r) == label) row = r;
+    if (row == 0) return std::string("no row ") + label;
+    const CRect rc = g.GetHangLieRect(row, 2);
+    suite_test::ClickThroughWindow(g.m_hWnd, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    if (g.GetCurHang() != row) return std::string("the click did not reach ") + label;
+    // What the hint shows: its text and the image of its picture.
+    return std::string(g.GetHangLieTiShi(row, 2).GetString()) + "|" +
+           TableBitmapFile(g.GetHangLieTiShi_Bmp(row, 2)).GetString();
+  };
+  Run([&](CTreatMainDlg& d) {
+    const struct {
+      UINT id;
+      const char* tip;
+    } tips[] = {{CTreatMainDlg::IDC_SPACING, "用于计算桩间距。"},
+                {CTreatMainDlg::IDC_CAPACITY, "用于计算桩的承载力。"},
+                {CTreatMainDlg::IDC_COMPOSITE_ANGLE, "用于计算复合地基压力扩散角。"},
+                {CTreatMainDlg::IDC_COMPOSITE_MODULI, "用于计算复合地基的压缩模量。"},
+                {CTreatMainDlg::IDC_COMPRESS_DEPTH, "用于计算压缩层深度。"}};
+    for (const auto& t : tips) EXPECT_EQ(d.GetDlgItem(t.id)->m_hWnd->toolTip().toStdString(), t.tip) << t.id;
+    std::string hint = hintAt(d.m_tabMethod, "桩水平间距dx(m)");
+    EXPECT_NE(hint.find("309.png"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("宜取3~5倍桩径"), std::string::npos) << "the text stays with the picture";
+    Choose(d.m_tabMethod, 2, "矩形");
+    hint = hintAt(d.m_tabMethod, "桩竖向间距dy(m)");
+    EXPECT_NE(hint.find("312.png"), std::string::npos) << hint;
+    hint = hintAt(d.m_tabMethod, "桩长度ZL(m)");
+    EXPECT_EQ(hint.find(".png"), std::string::npos) << "a row without a picture: " << hint;
+    d.ClickButton(CTreatMainDlg::IDC_RETURN);
+  });
+}
+
 // The rows of each method's page: their count and the rows that tell them apart.
 TEST_F(MainDialog, EveryMethodPageHasItsRows) {
   struct Case {

@@ -290,9 +290,12 @@ class CJetGroutMethod : public CMixingPileMethod {
 // The check of a micro-pile group whose cap is rigidly connected: the group
 // acts as a pile foundation and its load, less the side resistance around the
 // group's outer rectangle, spreads from the tips through the tip layer onto
-// the layer below (JGJ 94-2008 5.4.1).
+// the layer below (JGJ 94-2008 5.4.1). Under a strip foundation the group is
+// a band: the check is made per metre of it, where only the two long sides
+// carry side resistance and the load spreads across the band's width alone.
 struct CRigidCapCheck {
   bool valid = false;     // false: no layer below the tip layer to check
+  bool strip = false;     // per metre of a strip foundation: F in kN/m, A0 unused
   float F = 0;            // Fk + Gk, kN
   float A0 = 0, B0 = 0;   // outer length and width of the pile group, m
   float sideSum = 0;      // Σ qsik·li along the pile, kN/m

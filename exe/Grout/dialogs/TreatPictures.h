@@ -1,0 +1,44 @@
+// The explanatory pictures of the treatment input: the section of a cushion
+// or of the piles under the foundation, and the pile plan of each layout,
+// named with the symbols the rows of the method page use (B, B1, B2, L1, L2,
+// D, t, θ, d, dx, dy, ZL, C). They are drawn by the program, not loaded: a
+// picture is a drawing of the drawing kit, and the grids' hints show it as
+// an image the program renders once into the temporary folder.
+#pragma once
+
+#include "drawkit3d/base_sgt.h"
+#include "grout/treat_item.h"
+
+namespace treat_pictures {
+
+enum : int {
+  kCushionStrip = 306,     // cushion under a strip foundation, section
+  kCushionRect = 318,      // the same beside the plan of a rectangular foundation's cushion
+  kPileGrid = 312,         // piles in a rectangular grid, plan beside section
+  kPileStaggered = 309,    // every other row shifted by half a spacing
+  kTwoPileGrid = 329,      // two pile types alternating in a rectangular grid
+  kTwoPileStaggered = 330  // the same staggered
+};
+
+// The picture a row of the method page carries with its hint, chosen by the
+// item's method, the method's layout and the foundation type.
+int HintPicture(const CTreatItem& item);
+
+// Draws picture id into d (a fresh drawing); false for an id that is no picture.
+bool DrawPicture(int id, CBase_SGT& d);
+
+// The section of the item's treatment (the cushion, the piles, or two pile
+// types) drawn left of what d holds, as tall as it, with texts of textHeight:
+// the foundation page's plan names B, L, dx, dy and the moments, the section
+// B, D, t, ZL, d and C.
+void DrawSectionBeside(const CTreatItem& item, CBase_SGT& d, float textHeight);
+
+// The image file of picture id, rendered at the first call; empty for an id
+// that is no picture or when the file cannot be written.
+CString PictureFile(int id);
+
+// Makes the grids find these pictures by id; other ids go on to the lookup
+// that was there before.
+void InstallPictures();
+
+}  // namespace treat_pictures
