@@ -292,8 +292,10 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     if (IsSlopeBySlopeCase(m_d)) {
       m_d.m_Section.m_fDepth = m_d.m_fH0;
       m_d.m_Section.m_fDrawScale = m_d.m_fDrawScale;
+      m_d.m_Section.DrawSection(pen.get(), 0, 0);
+    } else {
+      m_d.DrawSectionSketch(pen.get());
     }
-    m_d.DrawSection(*pen);
     return Done(std::move(pen));
   }
   int Calculate() override {
