@@ -479,6 +479,7 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
             m_d.m_pRTF = &rtf;
             const int r = m_d.JiSuan();
             m_d.m_pRTF = nullptr;
+            // 0: a trial that did not settle, told in the book, which stays.
             return r;
           });
         },

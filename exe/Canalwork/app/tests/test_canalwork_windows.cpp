@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <filesystem>
 
 #include "../canalwork_module.h"
@@ -16,6 +18,7 @@
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
 #include "suite/box_recorder.h"
@@ -264,6 +267,95 @@ TEST_F(CanalworkWindow, ChannelCalculatesFromItsWindow) {
   EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 55.0f);
 }
 
+// The commands of "辅助功能" are each window's menu bar, in their order; its
+// "返回" keeps the title typed, its "计算" calculates as the button does.
+TEST_F(CanalworkWindow, EveryWindowHasTheAuxiliaryMenuBar) {
+  const std::vector<std::string> entries{"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算", "-",
+                                         "将此例题加入模板库", "-", "返回"};
+  for (int kind = 0; kind < kCanalworkKinds; ++kind) {
+    SCOPED_TRACE(kind);
+    bool ended = false;
+    Run(kind, [&](CCanalCalcDlg& w) {
+      QMenuBar* bar = w.GetMenuBar();
+      ASSERT_NE(bar, nullptr);
+      ASSERT_EQ(bar->actions().size(), 1);
+      QAction* head = bar->actions()[0];
+      EXPECT_EQ(head->text().toStdString(), "辅助功能");
+      ASSERT_NE(head->menu(), nullptr);
+      std::vector<std::string> texts;
+      for (QAction* a : head->menu()->actions()) texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+      EXPECT_EQ(texts, entries);
+      EXPECT_EQ(w.GetDlgItem(CCanalCalcDlg::IDC_VIEW_REPORT), nullptr) << "no button row stands for the menu";
+      // The file dialog of the import opens from the bar (and is cancelled).
+      suite_test::ChooseMenuEntry(w, CCanalCalcDlg::IDC_READ_FILE);
+      EXPECT_FALSE(w.IsEnded());
+      w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("菜单返回");
+      suite_test::ChooseMenuEntry(w, CCanalCalcDlg::ID_MENU_RETURN);
+      ended = w.IsEnded();
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(S(CanalworkSettings().types[kind].ops->Data()->m_strName), "菜单返回");
+  }
+  Run(kChannelKind, [&](CCanalCalcDlg& w) { suite_test::ChooseMenuEntry(w, CCanalCalcDlg::ID_MENU_CALC); });
+  EXPECT_FALSE(open);
+  EXPECT_NE(RtfText(ReadFile(work.File("&WQH_0001_JG.RTF"))).find("916.37"), std::string::npos);
+}
+
+// A window whose calculation gives the answer it is scripted to.
+class CScriptedCalcDlg : public CCanalCalcDlg {
+ public:
+  CScriptedCalcDlg(CJsBaseData& d, int result) : CCanalCalcDlg(kChannelKind, d), m_nResult(result) {}
+  int m_nRuns = 0;
+
+ protected:
+  void CreatePages() override {}
+  std::unique_ptr<DXF> DrawSketch() override { return nullptr; }
+  int Calculate() override {
+    ++m_nRuns;
+    return m_nResult;
+  }
+  int m_nResult;
+};
+
+// Only a calculation that found its result closes the window: one that ran
+// and stopped without it (0, as a trial that did not settle answers) leaves
+// the input open as a refused one does.
+TEST_F(CanalworkWindow, OnlyACalculationWithItsResultClosesTheWindow) {
+  for (int result : {0, -1, 1}) {
+    SCOPED_TRACE(result);
+    CScriptedCalcDlg dlg(G_ChannelItem(), result);
+    bool ended = false;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      d.ClickButton(CCanalCalcDlg::IDC_CALC);
+      ended = d.IsEnded();
+      if (!ended) d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_nRuns, 1);
+    EXPECT_EQ(ended, result == 1);
+  }
+}
+
+// A task that ran without its result counts as refused, and its book, which
+// tells why, is the item's book.
+TEST_F(CanalworkWindow, ATaskWithoutItsResultIsRefusedWithItsBookKept) {
+  COpenChannelData& d = G_ChannelItem();
+  for (int result : {0, 1}) {
+    SCOPED_TRACE(result);
+    const int r = RunItemCalculation(d, [&] {
+      FILE* fp = std::fopen((std::string(G_strWorkPath.GetString()) + d.GetRtfFileName(0).GetString()).c_str(), "w");
+      if (!fp) return -1;
+      std::fputs(result ? "found\n" : "the trial did not settle\n", fp);
+      std::fclose(fp);
+      return result;
+    });
+    EXPECT_EQ(r, result ? 1 : -1);
+    EXPECT_NE(ReadFile(work.File("&WQH_0001_JG.RTF")).find(result ? "found" : "did not settle"), std::string::npos);
+  }
+}
+
 // The data file goes out and comes back; a file of another kind changes
 // nothing; after a read the results keep the item's names.
 TEST_F(CanalworkWindow, ExportAndImportKeepTheItemsResultNames) {
@@ -407,6 +499,9 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
     TempDir folder("canalwork_tunnel_state");
     G_strWorkPath = folder.Folder().c_str();
     G_TunnelItem().m_nFlowState = c.state;
+    // The default levels give free flow no discharge (a failure, told in
+    // its book); five metres over the inlet floor give one.
+    if (c.state == 1) G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor + 5;
     const int r = Run(kTunnelKind, [&](CCanalCalcDlg& w) {
       ASSERT_NE(w.Sketch(), nullptr) << "the sketch of the flow state";
       EXPECT_FALSE(std::filesystem::exists(folder.File("&WQH_0001_JT.DXF"))) << "a sketch alone writes nothing";
@@ -433,6 +528,16 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_NE(boxes.texts[0].find("上游水位小于等于进口底板高程"), std::string::npos) << boxes.texts[0];
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+
+  // A flat free-flow tunnel carries no discharge: the calculation ran but
+  // found nothing, so its book says why and the window stays open.
+  TempDir flat("canalwork_tunnel_flat");
+  G_strWorkPath = flat.Folder().c_str();
+  G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor + 5;
+  G_TunnelItem().m_fI = 0;
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_TRUE(open);
+  EXPECT_NE(RtfText(ReadFile(flat.File("&WQH_0001_JT.RTF"))).find("隧洞的底坡为0"), std::string::npos);
 }
 
 // ---- inverted siphon -------------------------------------------------------------------
