@@ -159,6 +159,8 @@ int RunCurvedBendLossDialog();
 int RunTrashRackDialog(class CLanWuShan& part);
 // The reference tables of the channel's coefficient page.
 int RunRoughnessHeightDialog();
+// The pipe roughness n of the siphon's friction grid.
+int RunPipeRoughnessDialog();
 int RunWaterViscosityDialog();
 // The calculation of an item of the kind as its window runs it; -1 when refused.
 int CalculateKindItem(int kind, CJsBaseData& data);

@@ -341,6 +341,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
   void CellButton(int code) override {
     if (CurrentPage() == 0) {
       if (code == 10) RunSiphonSedimentDialog(m_d);
+      else if (code == 20) RunPipeRoughnessDialog();
       else if (code == 30) RunRoughnessHeightDialog();
       else if (code == 40) RunWaterViscosityDialog();
       return;

@@ -20,7 +20,9 @@
 #include "dialogs/CanalCalcDlg.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "suite/box_recorder.h"
 #include "suite/module_window_test.h"
 #include "suite/test_support.h"
@@ -853,6 +855,56 @@ TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
 }
 
 // ---- every window ----------------------------------------------------------------------
+
+// The reference tables are pictures drawn into the dialog: each shows the
+// values to read (the inlet's forms with their sketches and coefficients, the
+// outlet's, the bends' formulas and figures), and "确定" closes it.
+TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
+  struct Case {
+    const char* what;
+    int (*run)();
+    std::vector<std::string> texts;
+    bool ok;
+  } cases[] = {
+      {"inlet", RunInletLossDialog, {"进口直角(锐缘)", "0.50", "0.25", "0.05~0.10", "0.5+0.3sinβ+0.2sin²β", "β"}, true},
+      {"outlet", RunOutletLossDialog, {"1.00", "(1-A/A2)²", "A2"}, true},
+      {"mitre", RunMitreBendLossDialog, {"θ = 180° - α", "ζ = 0.946 sin²(θ/2) + 2.05 sin⁴(θ/2)", "α", "θ"}, true},
+      {"bend", RunCurvedBendLossDialog, {"逆时针方向", "顺时针方向", "R", "D", "参考《水力计算手册》"}, true},
+      {"rock scour", RunRockScourDialog, {"难冲", "0.6~0.9", "1.8", "适用于水舌入水角在30°~70°之间。"}, false},
+      {"roughness height", RunRoughnessHeightDialog, {"镀锌钢管", "0.15"}, true},
+      {"viscosity", RunWaterViscosityDialog, {"20", "1.002", "1.004"}, true},
+      {"pipe roughness", RunPipeRoughnessDialog, {"新铸铁管", "0.012~0.013"}, true},
+  };
+  int shot = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::vector<std::string> texts;
+    int lines = 0;
+    bool button = false;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      CDxfWnd* view = nullptr;
+      for (QObject* o : d.m_hWnd->findChildren<QObject*>())
+        if (CWnd* w = CWnd::FromHandle(qobject_cast<QWidget*>(o)))
+          if (auto* v = dynamic_cast<CDxfWnd*>(w)) view = v;
+      EXPECT_NE(view, nullptr) << "a picture, not a text";
+      if (view && view->m_pDxf)
+        for (const DxfEntity* e = view->m_pDxf->m_pHead; e; e = e->m_pNext) {
+          if (e->m_nType == DXF_TEXT) texts.push_back(static_cast<const DxfText*>(e)->m_strText.GetString());
+          lines += e->m_nType == DXF_LINE || e->m_nType == DXF_ARC;
+        }
+      suite_test::SaveShot(d.m_hWnd, "canalwork_reference" + std::to_string(shot++));
+      button = d.GetDlgItem(IDOK) != nullptr;
+      if (button) d.ClickButton(IDOK);
+      else d.EndDialog(IDCANCEL);
+      return d.GetModalResult();
+    });
+    k.run();
+    for (const std::string& t : k.texts) EXPECT_TRUE(Has(texts, t)) << t;
+    EXPECT_GT(lines, 8);
+    EXPECT_EQ(button, k.ok);
+  }
+}
 
 TEST_F(CanalworkWindow, EveryGridTakesInputThroughTheWindow) { suite_test::ExpectEveryGridTakesInput(CanalworkSettings()); }
 
