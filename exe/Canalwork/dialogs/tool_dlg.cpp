@@ -1,7 +1,10 @@
 // The small dialogs the windows' buttons open: settings of one grid each, which
 // edits the item directly, so "取消" keeps what was typed as the pages' grids
 // do; and reference tables to read a value from.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,34 +17,57 @@
 
 namespace {
 
-// One grid, "确定" and "取消"; the grid's rows come and go with the values that decide them.
+// One grid, "确定" and "取消"; the grid's rows come and go with the values that
+// decide them. A picture above the grid, when the dialog has one, is drawn
+// again with every rebuild, after the dialog's own update.
 class CGridDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDC_GRID = 2036 };
+  enum { IDC_GRID = 2036, IDC_PICTURE = 2037 };
   CGridDlg(UINT id, const char* caption, CCanalTable& table, int width, int height)
       : CDialog(id, nullptr), m_caption(caption), m_table(table), m_w(width), m_h(height) {}
+  ~CGridDlg() override { m_view.SetDxf(nullptr); }
 
   void BuildLayout(CDialogLayout& l) override {
     l.caption = m_caption;
     l.absolute = true;
-    l.size = CSize(m_w, m_h);
-    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10, m_w - 10, m_h - 46));
-    l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 100, m_h - 38, m_w / 2 - 10, m_h - 12));
-    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(m_w / 2 + 10, m_h - 38, m_w / 2 + 100, m_h - 12));
+    l.size = CSize(m_w, m_h + m_nPictureHeight);
+    if (m_nPictureHeight > 0) l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(10, 10, m_w - 10, m_nPictureHeight));
+    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10 + m_nPictureHeight, m_w - 10, m_h + m_nPictureHeight - 46));
+    const int y = m_h + m_nPictureHeight;
+    l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 100, y - 38, m_w / 2 - 10, y - 12));
+    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(m_w / 2 + 10, y - 38, m_w / 2 + 100, y - 12));
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
+    if (m_nPictureHeight > 0) {
+      CreateDxfWnd(this, &m_view, IDC_PICTURE, SW_SHOW);
+      DrawPicture();
+    }
     CreateEasyTable(this, &m_table, IDC_GRID, 5);
     return TRUE;
   }
   LRESULT OnRebuild(WPARAM, LPARAM) {
+    if (m_onRebuild) m_onRebuild();
+    DrawPicture();
     m_table.UpdateTable();
     return 0;
+  }
+  void DrawPicture() {
+    if (!m_drawPicture) return;
+    std::unique_ptr<DXF> next = m_drawPicture();
+    m_view.SetDxf(next.get());
+    m_picture = std::move(next);
+    if (m_view.m_hWnd) m_view.All();
   }
   const char* m_caption;
   CCanalTable& m_table;
   int m_w, m_h;
+  int m_nPictureHeight = 0;
+  std::function<std::unique_ptr<DXF>()> m_drawPicture;
+  std::function<void()> m_onRebuild;
+  std::unique_ptr<DXF> m_picture;
+  CDxfWnd m_view;
 };
 
 BEGIN_MESSAGE_MAP(CGridDlg, CDialog)
@@ -189,14 +215,14 @@ void InletSketch(CBase_SGT& c, int form, float x, float y) {
 
 int RunRockScourDialog() {
   auto c = NewPicture();
-  const float bottom = DrawTable(*c, 0, 0, {34, 34, 56, 28, 26},
-                                 {{"岩基冲刷类型", "节理间距(cm)", "节理发育程度、完整性", "k范围", "k平均值"},
-                                  {"难冲", ">150", "不发育，整体", "0.6~0.9", "0.8"},
-                                  {"可冲", "50~150", "较发育，块状", "0.9~1.2", "1.1"},
-                                  {"较易冲", "20~50", "发育，碎块状", "1.2~1.6", "1.4"},
-                                  {"易冲", "<20", "很发育，碎石状", "1.6~2.0", "1.8"}});
+  const float bottom = DrawTable(*c, 0, 0, {30, 28, 40, 24, 30, 24, 22},
+                                 {{"岩基冲刷类型", "节理间距(cm)", "节理发育程度", "完整程度", "结构类型", "k范围", "k平均值"},
+                                  {"难冲", ">150", "不发育，1~2组", "巨块状", "整体结构", "0.6~0.9", "0.8"},
+                                  {"可冲", "50~150", "较发育，2~3组", "大块状", "块状结构", "0.9~1.2", "1.1"},
+                                  {"较易冲", "20~50", "发育，3组以上", "块石碎石状", "层状或块状结构", "1.2~1.6", "1.4"},
+                                  {"易冲", "<20", "很发育，杂乱", "碎石状", "碎裂结构", "1.6~2.0", "1.8"}});
   c->Draw_Text(0, bottom - 8, kText, 0, "适用于水舌入水角在30°~70°之间。");
-  return ShowPicture(3039, "基岩冲刷系数k值", std::move(c), false, 600, 300);
+  return ShowPicture(3039, "基岩冲刷系数k值", std::move(c), false, 700, 300);
 }
 
 int RunRoughnessHeightDialog() {
@@ -245,12 +271,36 @@ int RunPipeRoughnessDialog() {
   return ShowPicture(232, "粗糙系数n值", std::move(c), true, 480, 420);
 }
 
+namespace {
+
+// The formulas the control velocity comes from: the sediment-carrying
+// velocity and the fall velocity of the grains' class.
+std::unique_ptr<DXF> SedimentFormulas(CDaoHongXiHydroData& data) {
+  auto c = NewPicture();
+  static const char* const kFall[3] = {"d≤0.1mm：ω0 = (γs - γw) / (1800μ) · d²",
+                                       "0.1mm<d≤1.5mm：ω0 = 6.77 (γs - γw)/γw · d + (γs - γw)/(1.92γw) · (t/26 - 1)",
+                                       "d>1.5mm：ω0 = 33.1 · sqrt((γs - γw)/(10γw) · d)"};
+  const int grain = std::clamp(data.Get_W0id(), 1, 3);
+  c->Draw_Text(0, 30, 4, 0, "有压管流挟沙流速计算公式:");
+  c->Draw_Text(6, 22, 4, 0, "vnp = (ω0 · ρ^(1/6) · (4Q / (π d75²))^(1/4))^(1/1.25)");
+  c->Draw_Text(0, 12, 4, 0, "泥沙沉速：");
+  c->Draw_Text(6, 4, 4, 0, kFall[grain - 1]);
+  c->Draw_Text(0, -6, 3.5f, 0, "    此为满足设计流量的不淤流速，若通过小流量时，仍产生淤积，则采用多管布置。");
+  c->Close();
+  return c;
+}
+
+}  // namespace
+
 int RunSiphonSedimentDialog(CDaoHongXiHydroData& data) {
   // The non-silting velocity to compare the trial velocity with, from the grains carried.
   data.JiSuanVk();
   CSiphonSedimentTable table;
   table.m_pData = &data;
-  CGridDlg dlg(3042, "控制流速计算", table, 320, 280);
+  CGridDlg dlg(3042, "控制流速计算", table, 420, 280);
+  dlg.m_nPictureHeight = 130;
+  dlg.m_drawPicture = [&data] { return SedimentFormulas(data); };
+  dlg.m_onRebuild = [&data] { data.JiSuanVk(); };
   return static_cast<int>(dlg.DoModal());
 }
 
@@ -393,10 +443,69 @@ class CTrashRackTable : public CCanalTable {
 
 }  // namespace
 
+namespace {
+
+// The seven bar shapes across the flow (from the left) with their shape
+// factors, and the loss formula they enter.
+std::unique_ptr<DXF> TrashRackShapes() {
+  auto c = NewPicture();
+  static const char* const kBeta[7] = {"β=2.42", "β=1.83", "β=1.67", "β=1.035", "β=0.92", "β=0.76", "β=1.79"};
+  const float w = 2.0f, l = 10.0f, step = 14.0f;
+  for (int k = 0; k < 7; ++k) {
+    const float x = step * static_cast<float>(k), y = 0;  // the bar's upstream end at (x, y), running right
+    const float r = w / 2;
+    switch (k) {
+      case 0:
+        c->Draw_Rect_LB(l, w, x, y - r);
+        break;
+      case 1:  // rounded upstream face
+        c->Draw_Arc(x + r, y, r, 90, 270);
+        c->Draw_Line(x + r, y + r, x + l, y + r), c->Draw_Line(x + r, y - r, x + l, y - r), c->Draw_Line(x + l, y - r, x + l, y + r);
+        break;
+      case 2:  // rounded at both ends
+        c->Draw_Arc(x + r, y, r, 90, 270), c->Draw_Arc(x + l - r, y, r, 270, 90);
+        c->Draw_Line(x + r, y + r, x + l - r, y + r), c->Draw_Line(x + r, y - r, x + l - r, y - r);
+        break;
+      case 3:  // rounded front, tapering tail
+        c->Draw_Arc(x + r, y, r, 90, 270);
+        c->Draw_Line(x + r, y + r, x + l, y), c->Draw_Line(x + r, y - r, x + l, y);
+        break;
+      case 4:  // rounded front, straight then tapering tail
+        c->Draw_Arc(x + r, y, r, 90, 270);
+        c->Draw_Line(x + r, y + r, x + l / 2, y + r), c->Draw_Line(x + r, y - r, x + l / 2, y - r);
+        c->Draw_Line(x + l / 2, y + r, x + l, y), c->Draw_Line(x + l / 2, y - r, x + l, y);
+        break;
+      case 5:  // streamlined both ends
+        c->Draw_Line(x, y, x + l / 3, y + r), c->Draw_Line(x, y, x + l / 3, y - r);
+        c->Draw_Line(x + l / 3, y + r, x + l, y), c->Draw_Line(x + l / 3, y - r, x + l, y);
+        break;
+      default:  // round bar
+        c->Draw_Circle(x + r + 2, y, r + 1);
+        break;
+    }
+    char n[8];
+    std::snprintf(n, sizeof n, "%d", k + 1);
+    c->Draw_Text(x + 3, y + 4, 3, 0, n);
+    c->Draw_Text(x, y - 6, 2.6f, 0, kBeta[k]);
+  }
+  c->Push_ENV();
+  c->SetCurColor("3");
+  c->DrawLineArrow(-12, 0, -3, 0);
+  c->Pop_ENV();
+  c->Draw_Text(0, -16, 4, 0, "ξ = β (s/b)^(4/3) sin α");
+  c->Draw_Text(0, -24, 3, 0, "s 栅条宽度，b 栅条间距，α 栅面与水平面的夹角");
+  c->Close();
+  return c;
+}
+
+}  // namespace
+
 int RunTrashRackDialog(CLanWuShan& part) {
   CTrashRackEdit edit(part);
   CTrashRackTable table(edit);
-  CGridDlg dlg(2114, "拦污栅", table, 320, 190);
+  CGridDlg dlg(2114, "拦污栅", table, 420, 190);
+  dlg.m_nPictureHeight = 170;
+  dlg.m_drawPicture = [] { return TrashRackShapes(); };
   const int r = static_cast<int>(dlg.DoModal());
   // Only OK recomputes the coefficient and gives the part the edits; Cancel keeps it as it was.
   if (r == IDOK) edit.Ok();

@@ -906,6 +906,55 @@ TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
   }
 }
 
+// The control-velocity dialog shows the formulas its velocity comes from,
+// the fall velocity's by the grain class, which follows the diameter typed;
+// the trash-rack dialog shows the bar shapes it offers.
+TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
+  auto texts = [](CDialog& d) {
+    std::vector<std::string> out;
+    for (QObject* o : d.m_hWnd->findChildren<QObject*>())
+      if (CWnd* w = CWnd::FromHandle(qobject_cast<QWidget*>(o)))
+        if (auto* v = dynamic_cast<CDxfWnd*>(w); v && v->m_pDxf)
+          for (const DxfEntity* e = v->m_pDxf->m_pHead; e; e = e->m_pNext)
+            if (e->m_nType == DXF_TEXT) out.push_back(static_cast<const DxfText*>(e)->m_strText.GetString());
+    return out;
+  };
+  auto grid = [](CDialog& d) -> CCanalTable* {
+    for (QObject* o : d.m_hWnd->findChildren<QObject*>())
+      if (CWnd* w = CWnd::FromHandle(qobject_cast<QWidget*>(o)))
+        if (auto* t = dynamic_cast<CCanalTable*>(w)) return t;
+    return nullptr;
+  };
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.m_fd = 0.05f;
+  std::vector<std::vector<std::string>> seen;
+  suite_test::ModalScope hook([&](CDialog& dlg) -> int {
+    suite_test::ShowForInput(dlg.m_hWnd);
+    seen.push_back(texts(dlg));
+    if (CCanalTable* t = grid(dlg); t && dlg.GetTemplateId() == 3042) {
+      for (const char* dia : {"1.0", "2.0"}) {
+        t->DealChangeData(1, 2, dia);
+        suite_test::Pump();
+        seen.push_back(texts(dlg));
+      }
+    }
+    suite_test::SaveShot(dlg.m_hWnd, "canalwork_formula" + std::to_string(seen.size()));
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  RunSiphonSedimentDialog(d);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(Has(seen[0], "有压管流挟沙流速计算公式:"));
+  EXPECT_TRUE(Has(seen[0], "d≤0.1mm：ω0 = (γs - γw) / (1800μ) · d²"));
+  EXPECT_TRUE(Has(seen[1], "0.1mm<d≤1.5mm：ω0 = 6.77 (γs - γw)/γw · d + (γs - γw)/(1.92γw) · (t/26 - 1)"));
+  EXPECT_TRUE(Has(seen[2], "d>1.5mm：ω0 = 33.1 · sqrt((γs - γw)/(10γw) · d)"));
+  EXPECT_FLOAT_EQ(d.m_fd, 2.0f);
+  seen.clear();
+  RunTrashRackDialog(d.m_LanWuShan[1]);
+  ASSERT_EQ(seen.size(), 1u);
+  for (const char* t : {"β=2.42", "β=1.035", "β=1.79", "7"}) EXPECT_TRUE(Has(seen[0], t)) << t;
+}
+
 TEST_F(CanalworkWindow, EveryGridTakesInputThroughTheWindow) { suite_test::ExpectEveryGridTakesInput(CanalworkSettings()); }
 
 TEST_F(CanalworkWindow, EveryDialogAToolOpensTakesInput) {
