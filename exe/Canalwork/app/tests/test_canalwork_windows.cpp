@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cmath>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -267,6 +268,69 @@ TEST_F(CanalworkWindow, ChannelCalculatesFromItsWindow) {
   ASSERT_FALSE(boxes.texts.empty());
   EXPECT_NE(boxes.texts.front().find("渠道的设计流量为0，请重新输入。"), std::string::npos) << boxes.texts.front();
   EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 55.0f);
+}
+
+CEndRoughnessTable* FindEnd(CCanalCalcDlg& w) {
+  CEndRoughnessTable* last = nullptr;
+  for (CCanalTable* g : w.Grids())
+    if (auto* t = dynamic_cast<CEndRoughnessTable*>(g)) last = t;
+  return last;  // the end section's follows the start section's
+}
+
+// What a channel cell accepts follows the flow: a value beyond the row's
+// limits for the options is refused and leaves the item as it was.
+TEST_F(CanalworkWindow, ChannelCellsTakeTheLimitsOfTheFlow) {
+  COpenChannelData& d = G_ChannelItem();
+  struct Case {
+    const char* what;
+    int flow;        // 0 uniform, 1 prismatic profile
+    int grid;        // 0 control, 1 roughness, 2 end roughness
+    const char* label;
+    const char* typed;
+    float* member;
+    float taken;     // the value kept afterwards (NaN: the typed one refused, the default stays)
+  };
+  const float kept = std::nanf("");
+  const Case cases[] = {
+      {"a uniform flow needs a falling bed", 0, 0, "渠道底坡i", "-0.001", &d.m_fSlope, kept},
+      {"a profile may run on an adverse bed", 1, 0, "渠道底坡i", "-0.001", &d.m_fSlope, -0.001f},
+      {"uniform flow takes any discharge up to 1e10", 0, 0, "渠道流量Q(m3/s)", "200000", &d.m_fQ, 200000.0f},
+      {"a profile's discharge stops at 100000", 1, 0, "渠道流量Q(m3/s)", "200000", &d.m_fQ, kept},
+      {"no roughness of 0", 0, 1, "渠道底部的糙率n", "0", &d.m_fN, kept},
+      {"no roughness above 1", 0, 1, "渠道底部的糙率n", "1.5", &d.m_fN, kept},
+      {"a roughness inside its limits", 0, 1, "渠道底部的糙率n", "0.03", &d.m_fN, 0.03f},
+      {"the end section's roughness has the same limits", 1, 2, "边坡糙率n", "1.5", &d.m_fEndN, kept},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nFlowKind = k.flow;
+    d.m_nTarget = 2;
+    const float before = *k.member;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CCanalTable* t = k.grid == 0   ? static_cast<CCanalTable*>(Find<CChannelControlTable>(w))
+                       : k.grid == 1 ? static_cast<CCanalTable*>(Find<CChannelRoughnessTable>(w))
+                                     : static_cast<CCanalTable*>(FindEnd(w));
+      ASSERT_NE(t, nullptr);
+      const std::vector<std::string> labels = t->Labels();
+      const auto at = std::find(labels.begin(), labels.end(), k.label);
+      ASSERT_NE(at, labels.end()) << k.label;
+      t->DealChangeData(static_cast<int>(at - labels.begin()) + 1, 2, k.typed);
+    });
+    if (std::isnan(k.taken)) EXPECT_FLOAT_EQ(*k.member, before);
+    else EXPECT_FLOAT_EQ(*k.member, k.taken);
+  }
+  // The kinetic-energy coefficient belongs to a profile, the viscosity to uniform flow.
+  for (int flow : {0, 1}) {
+    SetUp();
+    d.m_nFlowKind = flow;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CChannelCoefficientTable* t = Find<CChannelCoefficientTable>(w);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->GetCell(1, 2)->GetState(), flow == 0 ? ETCELL_STATE_DISABLE : ETCELL_STATE_NORMAL);
+      EXPECT_EQ(t->GetCell(2, 2)->GetState(), flow == 1 ? ETCELL_STATE_DISABLE : ETCELL_STATE_NORMAL);
+    });
+  }
 }
 
 // The commands of "辅助功能" are each window's menu bar, in their order; its

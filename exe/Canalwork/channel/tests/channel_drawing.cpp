@@ -83,19 +83,25 @@ COpenChannelData Section(int kind, float scale = 1) {
 // channel ten times as large gives the same sheet, and every label, radius
 // text and dimension has the height of its kind whatever the channel's size.
 TEST(ChannelDrawing, EveryFormIsDrawnToOneSizeWithLabelsOfOneHeight) {
+  // Entities: a dimension is its line, two end lines, two arrow heads and its
+  // text (6); the water-level mark four pieces; a radius arrow its line, head
+  // and text (3).
   struct Case {
     const char* what;
     int kind;
     float factor;  // 1000 over the form's reference size (at scale 1)
     std::vector<std::string> labels;
+    int entities;
   } cases[] = {
       // the wetted perimeter at h0 4: the lower slopes 3 high (m 1.5 and 2), both berms, 1 m up the upper slopes (m 2)
-      {"compound", 0, 1000.0f / (25 + 3 * std::sqrt(3.25f) + 3 * std::sqrt(5.0f) + 12 + 2 * std::sqrt(5.0f)), {"1.500", "2.000", "25.000", "6.000", "4.000"}},
-      {"circle", 1, 500, {"R=1.000", "1.500"}},
-      {"parabola", 2, 100, {"10.000", "4.000", "0.500", "3.000"}},
-      {"arc toes", 3, 1000.0f / 19, {"6.000", "10.000", "3.000", "0.500", "2.500", "R="}},
-      {"arc bottom", 4, 100, {"10.000", "0.500", "3.000", "2.000", "1.500", "R="}},
-      {"trapezoid", 5, 1000.0f / (25 + 3.5f * 5), {"m1=1.500", "m2=2.000", "5.000", "4.000", "25.000", "0.500"}},
+      {"compound", 0, 1000.0f / (25 + 3 * std::sqrt(3.25f) + 3 * std::sqrt(5.0f) + 12 + 2 * std::sqrt(5.0f)), {"1.500", "2.000", "25.000", "6.000", "4.000"},
+       // 11 outline lines, the water line, 4 slopes, 8 dimensions (h1, b1, b2, h0, b, h2, H, freeboard), the mark
+       11 + 1 + 4 + 8 * 6 + 4},
+      {"circle", 1, 500, {"R=1.000", "1.500"}, 1 + 1 + 4 + 6 + 2 * 3},
+      {"parabola", 2, 100, {"10.000", "4.000", "0.500", "3.000"}, 2 + 4 + 1 + 4 + 4 * 6},
+      {"arc toes", 3, 1000.0f / 19, {"6.000", "10.000", "3.000", "0.500", "2.500", "R="}, 9 + 1 + 4 + 5 * 6 + 4 * 3},
+      {"arc bottom", 4, 100, {"10.000", "0.500", "3.000", "2.000", "1.500", "R="}, 7 + 1 + 4 + 4 * 6 + 2 * 3 + 1},
+      {"trapezoid", 5, 1000.0f / (25 + 3.5f * 5), {"m1=1.500", "m2=2.000", "5.000", "4.000", "25.000", "0.500"}, 7 + 1 + 2 + 4 * 6 + 4},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -105,6 +111,7 @@ TEST(ChannelDrawing, EveryFormIsDrawnToOneSizeWithLabelsOfOneHeight) {
     ASSERT_EQ(c.DrawSectionSketch(&pen), 0);
     EXPECT_NEAR(c.m_fDrawFactor, k.factor, k.factor * 1e-4f);
     const Drawn d = Collect(pen);
+    EXPECT_EQ(d.entities, k.entities);
     for (const std::string& label : k.labels)
       EXPECT_GE(d.Count(label), 1) << label << " in " << d.All();
     for (const DxfText* t : d.texts) {
