@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "canalaides/headloss.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/varstore.h"
 #include "services/ReportText.h"
@@ -73,6 +74,9 @@ class CCompoundSection : public CJsBaseData {
   int CalcDischarge();
   void CalcEquivalentRoughness(float* n) const;
   int CalcUniformFlow(float A, float P, float n, float* Re, float* C, float* Q);
+  // The outline with its sizes, slopes and roughness values and the water
+  // level over the bottom, at (x0, y0); 0 without a pen or with drawing off.
+  int DrawSection(class CPenSGT* pen, float x0, float y0);
 
   int PieceCount() const { return m_nPointCount - 1; }
 
@@ -231,14 +235,42 @@ class COpenChannelData : public CJsBaseData {
   void WriteVelocityCheck(FILE* fp, float Q, float A) const;
 
   // ---- drawings (channel_drawing.cpp) ----
-  // The section of the current design with its water level and dimensions;
-  // the economic design draws its five rows side by side.
-  int DrawSection(class CPenSGT& pen) const;
-  // The profile along the reach: bed, water surface, normal and critical depths.
-  int DrawProfile(class CPenSGT& pen) const;
+  // Each section drawing scales its reference size to m_fDrawWidth (or
+  // m_fDrawHeight) drawing units, keeping the factor in m_fDrawFactor. The
+  // origin's x is in drawing units, its y in metres (both in drawing units
+  // for the circle). 1, and nothing drawn without a canvas.
+  int DrawCompoundSection(CBase_SGT* c, float x, float y, float b, float H, float h0, float h1, float h2, float b1,
+                          float b2, float m1, float m2, float m3, float m4, float freeboard) const;
+  int DrawCircleSection(CBase_SGT* c, float x, float y, float D, float h0) const;
+  int DrawParabolaSection(CBase_SGT* c, float x, float y, float B, float H, float h0, float freeboard) const;
+  int DrawArcToeSection(CBase_SGT* c, float x, float y, float b, float b1, float H, float h0, float m,
+                        float freeboard) const;
+  int DrawArcBottomSection(CBase_SGT* c, float x, float y, float B, float H, float h0, float m,
+                           float freeboard) const;
+  int DrawTrapezoidSection(CBase_SGT* c, float x, float y, float b, float H, float h0, float m1, float m2,
+                           float freeboard) const;
+  // An arrow from the centre at angle degrees with "R=%.3f"; metres times factor. 0.
+  int DrawRadiusArrow(CBase_SGT* c, float cx, float cy, float R, float angle, float height, float factor) const;
+  int DrawKindSection(CBase_SGT* c, int kind, float x, float y, const ChannelDims& d, float h0, float freeboard) const;
+  // The section of the current options (the start and end sections side by
+  // side for a non-prismatic reach): -1 without a canvas, else 0.
+  int DrawSectionSketch(CBase_SGT* c) const;
+  // The economic design's five trapezoids, or the sediment-laden channel's
+  // one: -1 without a canvas, else 1.
+  int DrawResultTrapezoids(CBase_SGT* c) const;
+  // The section sketch and below it the profile along the reach: -1 without
+  // a canvas, 0 before a profile was calculated, else 1.
+  int DrawProfileResult(CBase_SGT* c) const;
+  int DrawPrismaticProfile(CBase_SGT* c, float x0, float y0, float sx, float sy) const;
+  int DrawNonPrismaticProfile(CBase_SGT* c, float x0, float y0, float sx, float sy) const;
+  // Clear water, uniform flow, the discharge of a compound section: the
+  // section is given slope by slope in m_Section.
+  bool IsSlopeBySlope() const;
+  // The drawing of the task just calculated: 1 drawn, 0 nothing to draw, -1 no pen.
+  int DrawResult(class CPenSGT* pen);
   // The drawing of the task just calculated into the work folder's result
   // drawing; 0 without a work folder or when it cannot be written.
-  int WriteResultDrawing() const;
+  int WriteResultDrawing();
 
   // The bitmap that illustrates the current task in the channel window, and
   // the one that shows the Chezy formula of the assumed resistance zone.
@@ -300,7 +332,7 @@ class COpenChannelData : public CJsBaseData {
   // ---- working values (not stored) ----
   float m_fEcoWidth[10] = {}, m_fEcoDepth[10] = {};
   float m_fDrawWidth = 1000.0f, m_fDrawHeight = 1000.0f;
-  float m_fDrawFactor = 1.0f;
+  mutable float m_fDrawFactor = 1.0f;
   float m_fCritDepth = 0;
   int m_nProfileCount = 0;
   float m_fSegStep = 0;
@@ -308,6 +340,11 @@ class COpenChannelData : public CJsBaseData {
   std::vector<float> m_fProfileDist = std::vector<float>(1000, 0.0f);
 
   CCompoundSection m_Section;
+
+ private:
+  float DrawingFactor(float reference, float size) const;
+  bool SketchShowsWater() const;
+  int DrawProfilePlot(CBase_SGT* c, float x0, float y0, float sx, float sy, bool prismatic) const;
 };
 
 // ---- design tasks and the book (channel_design.cpp) ----

@@ -1,192 +1,388 @@
-// Sketches of the channel item: the designed section and the profile.
+// Sketches of the channel item: the sections of each form, the rows of the
+// economic design and the water-surface profile. A section is drawn with its
+// reference size 1000 drawing units long whatever the channel's size, so the
+// labels, marks and dimensions keep one size in drawing units on every sketch.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
+#include "canalaides/drawhelpers.h"
 #include "channel/OpenChannel.h"
 #include "codebook/pen.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 
 namespace {
 
-struct Outline {
-  std::vector<float> x, y;
+constexpr float kPi = 3.1415927f;
+constexpr float kLabel = 20;       // slope texts, profile texts, dimension texts
+constexpr float kArcLabel = 30;    // radius texts of the round forms
+float Deg(float rad) { return rad * 180.0f / kPi; }
+
+struct Pt {
+  float x = 0, y = 0;
+};
+Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// A section's points are metres; the sheet multiplies them by the drawing
+// factor of the section.
+class Sheet {
+ public:
+  Sheet(CBase_SGT* c, float f) : m_c(c), m_f(f) {}
+  void Line(Pt a, Pt b) { m_c->Draw_Line(m_f * a.x, m_f * a.y, m_f * b.x, m_f * b.y); }
+  void Path(std::initializer_list<Pt> pts) {
+    const Pt* p = pts.begin();
+    for (size_t k = 1; k < pts.size(); ++k) Line(p[k - 1], p[k]);
+  }
+  void Arc(Pt c, float r, float a1, float a2) { m_c->Draw_Arc(m_f * c.x, m_f * c.y, m_f * r, a1, a2); }
+  void Text(Pt p, float h, float angle, const char* t) { m_c->Draw_Text(m_f * p.x, m_f * p.y, h, angle, t); }
+  void Value(Pt p, float h, float angle, const char* fmt, float v) {
+    char t[48];
+    std::snprintf(t, sizeof t, fmt, v);
+    Text(p, h, angle, t);
+  }
+  // A dimension a -> b with the measured value; the text right of a -> b
+  // (below a line to the right, right of a line upwards) unless left.
+  void Dim(Pt a, Pt b, float value, bool left = false) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.3f", value);
+    m_c->Draw_Dim_Points(m_f * a.x, m_f * a.y, m_f * b.x, m_f * b.y, t, left ? 1 : 0, 1);
+  }
+  void Mark(Pt p, float s) {
+    m_c->Push_ENV();
+    m_c->SetCurStyle("HZ");
+    m_c->SetCurColor("3");
+    DrawWaterLevelMark(m_c, m_f * p.x, m_f * p.y, s);
+    m_c->Pop_ENV();
+  }
+  float f() const { return m_f; }
+
+ private:
+  CBase_SGT* m_c;
+  float m_f;
 };
 
-// Left and right edges of the section at height y above the lowest point.
-void Edges(const COpenChannelData& c, int kind, const ChannelDims& base, float y, float& left, float& right) {
-  ChannelDims d = base;
-  d.y = y;
-  if (kind == 5) {
-    left = -d.b / 2 - d.m1 * y;
-    right = d.b / 2 + d.m2 * y;
-    return;
-  }
-  if (kind == 0) {
-    const float e1 = d.H - d.h1, e2 = d.H - d.h2;
-    left = -d.b / 2 - (y <= e1 ? d.m1 * y : d.m1 * e1 + d.b1 + d.m3 * (y - e1));
-    right = d.b / 2 + (y <= e2 ? d.m2 * y : d.m2 * e2 + d.b2 + d.m4 * (y - e2));
-    return;
-  }
-  const float B = c.TopWidth(kind, d);
-  left = -B / 2;
-  right = B / 2;
+// The dimension sizes of the sketches, in drawing units: with every section
+// 1000 units across they match the labels' height.
+void LabelStyle(CBase_SGT* c, float scale) {
+  c->SetCurColor("4");
+  c->SetBiLiChi(scale);
+  DxfDimStyle& d = c->m_DimStyle;
+  d.fTextSize = kLabel;
+  d.fArrowSize = 12;
+  d.fArrowWidth = 4;
+  d.fExtBeyond = 8;
+  d.fExtOffset = 8;
+  d.fTextGap = 5;
+  d.fTextClear = 2;
+  d.nMode = 0;
 }
 
-Outline SectionOutline(const COpenChannelData& c, int kind, const ChannelDims& d, float top) {
-  Outline o;
-  const int n = 48;
-  std::vector<float> l(n + 1), r(n + 1);
-  for (int k = 0; k <= n; ++k) Edges(c, kind, d, top * static_cast<float>(k) / n, l[static_cast<size_t>(k)], r[static_cast<size_t>(k)]);
-  for (int k = n; k >= 0; --k) {
-    o.x.push_back(l[static_cast<size_t>(k)]);
-    o.y.push_back(top * static_cast<float>(k) / n);
-  }
-  for (int k = 0; k <= n; ++k) {
-    o.x.push_back(r[static_cast<size_t>(k)]);
-    o.y.push_back(top * static_cast<float>(k) / n);
-  }
-  return o;
-}
-
-// The water-level mark: a triangle with its tip on the surface and three
-// shortening lines under it.
-void WaterMark(CPenSGT& pen, float x, float y, float s) {
-  const float xs[3] = {x, x - s, x + s}, ys[3] = {y, y + s, y + s};
-  pen.Draw_PLine(6, 3, xs, ys, nullptr, 1);
-  pen.Draw_Line(6, x - 3 * s, y, x + 3 * s, y, false);
-  pen.Draw_Line(6, x - s, y - 0.5f * s, x + s, y - 0.5f * s, false);
-  pen.Draw_Line(6, x - 0.5f * s, y - s, x + 0.5f * s, y - s, false);
-}
-
-// A slope's value at the middle of its run between heights y1 and y2, laid
-// along it.
-void SlopeLabel(const COpenChannelData& c, CPenSGT& pen, int kind, const ChannelDims& d, float x0, float y1,
-                float y2, bool left, const char* fmt, float m) {
-  float l = 0, r = 0;
-  const float y = (y1 + y2) / 2;
-  Edges(c, kind, d, y, l, r);
-  const float angle = std::asin(1.0f / std::sqrt(m * m + 1.0f)) * 180.0f / 3.1415927f;
-  char text[32];
-  std::snprintf(text, sizeof text, fmt, m);
-  pen.Draw_Text(0, x0 + (left ? l : r), y, left ? 360.0f - angle : angle, text, "BC");
-}
-
-void RadiusArrow(CPenSGT& pen, float cx, float cy, float R, float angle) {
-  const float a = angle * 3.1415927f / 180.0f;
-  const float ex = cx + R * std::cos(a), ey = cy + R * std::sin(a);
-  pen.DrawLineArrow(cx, cy, ex, ey);
-  char text[32];
-  std::snprintf(text, sizeof text, "R=%.3f", R);
-  pen.Draw_Text(0, (cx + ex) / 2, (cy + ey) / 2, angle, text, "BC");
-}
-
-// The labels of a section: its side slopes, the channel depth, the water
-// depth of uniform flow, the freeboard and the radii of its arcs.
-void SectionLabels(const COpenChannelData& c, CPenSGT& pen, int kind, const ChannelDims& d, float x0, float depth,
-                   float t) {
-  const bool uniform = c.m_nFlowKind == 0;
-  char text[32];
-  float l = 0, r = 0;
-  Edges(c, kind, d, d.H, l, r);
-  if (kind == 5) {
-    SlopeLabel(c, pen, kind, d, x0, 0, d.H, true, "m1=%.3f", d.m1);
-    SlopeLabel(c, pen, kind, d, x0, 0, d.H, false, "m2=%.3f", d.m2);
-  } else if (kind == 0) {
-    const float e1 = d.H - d.h1, e2 = d.H - d.h2;
-    SlopeLabel(c, pen, kind, d, x0, 0, e1, true, "%.3f", d.m1);
-    SlopeLabel(c, pen, kind, d, x0, 0, e2, false, "%.3f", d.m2);
-    SlopeLabel(c, pen, kind, d, x0, e1, d.H, true, "%.3f", d.m3);
-    SlopeLabel(c, pen, kind, d, x0, e2, d.H, false, "%.3f", d.m4);
-  } else if (kind == 3 || kind == 4) {
-    SlopeLabel(c, pen, kind, d, x0, d.H / 2, d.H, true, "%.3f", d.m1);
-  }
-  if (kind != 1) {
-    std::snprintf(text, sizeof text, "%.3f", d.H);
-    pen.Draw_AlignedDim(0, x0 + r, 0, x0 + r, d.H, x0 + r + 3 * t, 0, "", text);
-    if (c.m_fFreeboard > 0.001f) {
-      std::snprintf(text, sizeof text, "%.3f", c.m_fFreeboard);
-      pen.Draw_AlignedDim(0, x0 + r, d.H, x0 + r, d.H + c.m_fFreeboard, x0 + r + 3 * t, 0, "", text);
-    }
-  }
-  if (uniform && depth > 0.001f) {
-    float wl = 0, wr = 0;
-    Edges(c, kind, d, depth, wl, wr);
-    std::snprintf(text, sizeof text, "%.3f", depth);
-    const float xm = x0 + (wl + wr) / 2;
-    pen.Draw_AlignedDim(0, xm, 0, xm, depth, xm, 0, "", text);
-  }
-  if (kind == 1) {
-    const float R = d.b / 2;
-    float wl = 0, wr = 0;
-    const float y = uniform ? depth : d.b;
-    Edges(c, kind, d, y, wl, wr);
-    const float aLeft = std::atan2(y - R, wl) * 180.0f / 3.1415927f;
-    const float aRight = std::atan2(y - R, wr) * 180.0f / 3.1415927f;
-    RadiusArrow(pen, x0, R, R, uniform ? aLeft : 90.0f);
-    if (uniform) RadiusArrow(pen, x0, R, R, aRight);
-  } else if (kind == 3) {
-    const float R = COpenChannelData::ArcToeRadius(d.b, d.b1, d.m1);
-    const float th = std::atan(1.0f / d.m1) * 180.0f / 3.1415927f;
-    RadiusArrow(pen, x0 - d.b1 / 2, R, R, 270.0f - th);
-    RadiusArrow(pen, x0 - d.b1 / 2, R, R, 270.0f);
-    RadiusArrow(pen, x0 + d.b1 / 2, R, R, 270.0f);
-    RadiusArrow(pen, x0 + d.b1 / 2, R, R, 270.0f + th);
-  } else if (kind == 4) {
-    const float R = COpenChannelData::ArcBottomRadius(d.b, d.H, d.m1);
-    const float phi = std::asin(1.0f / std::sqrt(d.m1 * d.m1 + 1.0f)) * 180.0f / 3.1415927f;
-    RadiusArrow(pen, x0, R, R, 270.0f - phi);
-    RadiusArrow(pen, x0, R, R, 270.0f + phi);
-  }
-}
-
-void OneSection(const COpenChannelData& c, CPenSGT& pen, float x0, float width, float H, float depth) {
-  const int kind = c.m_nTarget == 5 || c.m_nWaterKind == 1 ? 5 : c.m_nSectionKind;
-  ChannelDims d = c.MainDims(0);
-  d.b = width;
-  d.H = H;
-  if (kind == 5 && (c.m_nTarget == 5 || c.m_nWaterKind == 1)) d.m2 = d.m1;
-  const float top = kind == 1 ? d.b : H + c.m_fFreeboard;
-  const float t = pen.GetCurZiGao(0);
-  if (kind == 1) {
-    pen.Draw_Circle(6, x0, d.b / 2, d.b / 2, false);
-  } else {
-    Outline o = SectionOutline(c, kind, d, top);
-    for (float& x : o.x) x += x0;
-    pen.Draw_PLine(6, static_cast<int>(o.x.size()), o.x.data(), o.y.data(), nullptr, 0);
-  }
-  float l = 0, r = 0;
-  Edges(c, kind, d, depth, l, r);
-  pen.Draw_Line(6, x0 + l, depth, x0 + r, depth, false, nullptr, "5");
-  WaterMark(pen, x0 + (l + r) / 4, depth, t);
-  SectionLabels(c, pen, kind, d, x0, depth, t);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3fm", kind == 1 ? d.b : width);
-  pen.Draw_AlignedDim(0, x0 - width / 2, -2 * t, x0 + width / 2, -2 * t, 0, -2 * t, "TC", text);
-  std::snprintf(text, sizeof text, "h=%.3fm", depth);
-  pen.Draw_Text(0, x0 + r + t, depth, 0, text, "BL");
-}
+float SlopeAngle(float m) { return Deg(std::asin(1.0f / std::sqrt(m * m + 1.0f))); }
 
 }  // namespace
 
-int COpenChannelData::DrawSection(CPenSGT& pen) const {
-  const float size = std::max({m_fB, m_fH, 1.0f});
-  pen.Push_ENV();
-  pen.SetCurBiLi(size / 50);
-  if (m_nTarget == 5 && m_nWaterKind == 0) {
-    float x = 0;
-    for (int k = 0; k < 5; ++k) {
-      const float b = m_fEcoWidth[k], H = m_fEcoDepth[k];
-      const float half = b / 2 + m_fM1 * (H + m_fFreeboard);
-      x += half;
-      OneSection(*this, pen, x, b, H, H);
-      x += half + pen.GetCurZiGao(0) * 4;
-    }
-  } else {
-    OneSection(*this, pen, 0, m_fB, m_fH, m_nSectionKind == 1 && m_nWaterKind == 0 ? m_fH0 : m_fH);
+float COpenChannelData::DrawingFactor(float reference, float size) const {
+  m_fDrawFactor = reference > 1e-6f ? size / reference : 1.0f;
+  return m_fDrawFactor;
+}
+
+bool COpenChannelData::SketchShowsWater() const { return m_nWaterKind == 1 || m_nFlowKind == 0; }
+
+int COpenChannelData::DrawTrapezoidSection(CBase_SGT* c, float x, float y, float b, float H, float h0, float m1,
+                                           float m2, float fb) const {
+  if (!c) return 1;
+  const float f = DrawingFactor(b + (m1 + m2) * H, m_fDrawWidth);
+  Sheet s(c, f);
+  c->Push_ENV();
+  const float x0 = x / f;
+  const Pt P0{x0, y}, P1{x0 + 2, y}, P2{P1.x + m1 * fb, P1.y - fb}, P3{P2.x + m1 * H, P2.y - H}, P4{P3.x + b, P3.y},
+      P5{P4.x + m2 * H, P4.y + H}, P6{P5.x + m2 * fb, P5.y + fb}, P7{P6.x + 2, P6.y};
+  s.Path({P0, P1, P2, P3, P4, P5, P6, P7});
+  const bool water = SketchShowsWater();
+  const Pt w1{P3.x - m1 * h0, P3.y + h0}, w2{P4.x + m2 * h0, P4.y + h0};
+  if (water) {
+    c->SetCurColor("3");
+    s.Line(w1, w2);
   }
-  pen.Draw_Text(4, 0, -8 * pen.GetCurZiGao(0), 0, "渠道断面图", "TL");
-  pen.Pop_ENV();
+  LabelStyle(c, 10);
+  s.Value(Mid(P1, P3), kLabel, 360.0f - SlopeAngle(m1), "m1=%.3f", m1);
+  s.Value(Mid(P4, P5), kLabel, SlopeAngle(m2), "m2=%.3f", m2);
+  s.Dim({P5.x, P4.y}, P5, H);
+  if (water) {
+    const float xm = (w1.x + w2.x) / 2;
+    s.Dim({xm, P3.y}, {xm, w1.y}, h0);
+  }
+  s.Dim(P3, P4, b);
+  if (water) s.Mark({(P2.x + P5.x) / 2, w1.y}, 20);
+  s.Dim({P7.x, P5.y}, P7, fb);
+  c->Pop_ENV();
+  return 1;
+}
+
+int COpenChannelData::DrawCompoundSection(CBase_SGT* c, float x, float y, float b, float H, float h0, float h1,
+                                          float h2, float b1, float b2, float m1, float m2, float m3, float m4,
+                                          float fb) const {
+  if (!c) return 1;
+  ChannelDims d;
+  d.b = b, d.y = h0, d.H = H, d.b1 = b1, d.b2 = b2, d.h1 = h1, d.h2 = h2, d.m1 = m1, d.m2 = m2, d.m3 = m3, d.m4 = m4;
+  const float f = DrawingFactor(WettedPerimeter(0, d), m_fDrawWidth);
+  Sheet s(c, f);
+  c->Push_ENV();
+  const float x0 = x / f, e1 = H - h1, e2 = H - h2;
+  const Pt P0{x0, y}, P1{x0 + 2, y}, P2{P1.x + m3 * fb, y - fb}, P3{P2.x + m3 * h1, P2.y - h1}, P4{P3.x + b1, P3.y},
+      P5{P4.x + m1 * e1, P4.y - e1}, P6{P5.x + b, P5.y}, P7{P6.x + m2 * e2, P6.y + e2}, P8{P7.x + b2, P7.y},
+      P9{P8.x + m4 * h2, P8.y + h2}, P10{P9.x + m4 * fb, P9.y + fb}, P11{P10.x + 2, P10.y};
+  s.Path({P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11});
+  const bool water = SketchShowsWater();
+  const float z = P5.y + h0;
+  // The water meets the lower slopes, or the upper ones once it is over a berm.
+  const Pt w1{h0 <= e1 ? P5.x - m1 * h0 : P3.x - m3 * (h0 - e1), z};
+  const Pt w2{h0 <= e2 ? P6.x + m2 * h0 : P8.x + m4 * (h0 - e2), z};
+  if (water) {
+    c->SetCurColor("3");
+    s.Line(w1, w2);
+  }
+  LabelStyle(c, 10);
+  s.Value(Mid(P1, P3), kLabel, 360.0f - SlopeAngle(m3), "%.3f", m3);
+  s.Value(Mid(P4, P5), kLabel, 360.0f - SlopeAngle(m1), "%.3f", m1);
+  s.Value(Mid(P6, P7), kLabel, SlopeAngle(m2), "%.3f", m2);
+  s.Value(Mid(P8, P10), kLabel, SlopeAngle(m4), "%.3f", m4);
+  if (water && h1 > 0.001f) s.Dim({P2.x - 2, P3.y}, {P2.x - 2, P2.y}, h1, true);
+  if (b1 > 0.001f) s.Dim(P3, P4, b1);
+  if (b2 > 0.001f) s.Dim(P7, P8, b2);
+  const float xm = (P5.x + P6.x) / 2;
+  if (water) s.Dim({xm, P5.y}, {xm, z}, h0);
+  s.Dim(P5, P6, b);
+  if (water && h2 > 0.001f) s.Dim({P9.x + 1, P8.y}, {P9.x + 1, P9.y}, h2);
+  if (water) s.Mark({xm - 2, z}, 20);
+  s.Dim({P9.x + 6, P5.y}, {P9.x + 6, P9.y}, H);
+  s.Dim({P9.x + 6, P9.y}, {P9.x + 6, P10.y}, fb);
+  c->Pop_ENV();
+  return 1;
+}
+
+int COpenChannelData::DrawCircleSection(CBase_SGT* c, float x, float y, float D, float h0) const {
+  if (!c) return 1;
+  // A diameter being sought may come out below the depth it carries.
+  if (m_nTarget == 2 && h0 > D) D = h0;
+  const float f = DrawingFactor(D, m_fDrawWidth);
+  Sheet s(c, f);
+  c->Push_ENV();
+  const float r = D / 2;
+  const Pt C{x / f + r, y / f - r};
+  c->Draw_Circle(f * C.x, f * C.y, f * r);
+  const bool water = SketchShowsWater();
+  const float depth = std::clamp(h0, 0.0f, D), z = C.y - r + depth;
+  const float half = std::sqrt(std::max(0.0f, depth * (D - depth)));
+  const Pt w1{C.x - half, z}, w2{C.x + half, z};
+  if (water) {
+    c->SetCurColor("3");
+    s.Line(w1, w2);
+    s.Mark({w1.x + (w2.x - w1.x) / 4, z}, 30);
+  }
+  LabelStyle(c, 20);
+  if (water) s.Dim({C.x + r, C.y - r}, {C.x + r, z}, h0);
+  const float a1 = water ? Deg(std::atan2(z - C.y, w1.x - C.x)) : 90.0f;
+  const float a2 = water ? Deg(std::atan2(z - C.y, w2.x - C.x)) : 90.0f;
+  DrawRadiusArrow(c, C.x, C.y, r, a1, kArcLabel, f);
+  DrawRadiusArrow(c, C.x, C.y, r, a2, kArcLabel, f);
+  c->Pop_ENV();
+  return 1;
+}
+
+int COpenChannelData::DrawParabolaSection(CBase_SGT* c, float x, float y, float B, float H, float h0,
+                                          float fb) const {
+  if (!c) return 1;
+  const float f = B >= H ? DrawingFactor(B, m_fDrawWidth) : DrawingFactor(H, m_fDrawHeight);
+  Sheet s(c, f);
+  c->Push_ENV();
+  const Pt V{x / f + B / 2, y};
+  const float k = H > 1e-6f ? 4 * H / (B * B) : 0;
+  for (int side : {-1, 1}) {
+    std::vector<float> xs, ys;
+    for (int i = 0; i <= 100; ++i) {
+      const float u = B / 2 * static_cast<float>(i) / 100;
+      xs.push_back(f * (V.x + side * u));
+      ys.push_back(f * (V.y + k * u * u));
+    }
+    c->Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+    const Pt top{V.x + side * B / 2, V.y + H}, ground{top.x, top.y + fb};
+    s.Path({top, ground, {ground.x + side * 1.0f, ground.y}});
+  }
+  const bool water = SketchShowsWater();
+  const float half = H > 1e-6f ? std::sqrt(B * B * h0 / (4 * H)) : 0;
+  if (water) {
+    c->SetCurColor("3");
+    s.Line({V.x - half, V.y + h0}, {V.x + half, V.y + h0});
+    s.Mark({V.x, V.y + h0}, 30);
+  }
+  LabelStyle(c, 20);
+  c->SetCurColor("3");
+  s.Dim({V.x - B / 2, V.y + H}, {V.x + B / 2, V.y + H}, B, true);
+  s.Dim({V.x + B / 2, V.y}, {V.x + B / 2, V.y + H}, H);
+  s.Dim({V.x + B / 2, V.y + H}, {V.x + B / 2, V.y + H + fb}, fb);
+  if (water) s.Dim(V, {V.x, V.y + h0}, h0);
+  c->Pop_ENV();
+  return 1;
+}
+
+int COpenChannelData::DrawArcToeSection(CBase_SGT* c, float x, float y, float b, float b1, float H, float h0, float m,
+                                        float fb) const {
+  if (!c) return 1;
+  const float f = DrawingFactor(b + 2 * m * H, m_fDrawWidth);
+  Sheet s(c, f);
+  c->Push_ENV();
+  const float R = ArcToeRadius(b, b1, m), th = std::atan(1 / m), e = R - R * std::cos(th), run = R * std::sin(th);
+  const float x0 = x / f, yb = y - fb - H;
+  const Pt P0{x0, y}, P1{x0 + 2, y}, P2{P1.x + m * fb, y - fb}, P3{P2.x + m * (H - e), yb + e}, P4{P3.x + run, yb},
+      P5{P4.x + b1, yb}, P6{P5.x + run, yb + e}, P7{P6.x + m * (H - e), y - fb}, P8{P7.x + m * fb, y},
+      P9{P8.x + 2, y};
+  const Pt CL{P4.x, yb + R}, CR{P5.x, yb + R};
+  s.Path({P0, P1, P2, P3});
+  s.Arc(CL, R, 270.0f - Deg(th), 270.0f);
+  s.Line(P4, P5);
+  s.Arc(CR, R, 270.0f, 270.0f + Deg(th));
+  s.Path({P6, P7, P8, P9});
+  const bool water = SketchShowsWater();
+  const float z = yb + h0;
+  Pt w1, w2;
+  if (h0 > e) {
+    w1 = {P3.x - m * (h0 - e), z}, w2 = {P6.x + m * (h0 - e), z};
+  } else {
+    const float u = std::sqrt(std::max(0.0f, R * R - (R - h0) * (R - h0)));
+    w1 = {P4.x - u, z}, w2 = {P5.x + u, z};
+  }
+  if (water) {
+    c->SetCurColor("3");
+    s.Line(w1, w2);
+    s.Mark(Mid(w1, w2), 30);
+  }
+  LabelStyle(c, 20);
+  s.Dim(P4, P5, b1);
+  // b is measured where the slopes would meet the bed without their arcs.
+  const float xc = (P4.x + P5.x) / 2;
+  s.Dim({xc - b / 2, yb - 4}, {xc + b / 2, yb - 4}, b);
+  s.Dim({P7.x, yb}, P7, H);
+  s.Dim({P9.x, P7.y}, P9, fb);
+  if (water) s.Dim({xc, yb}, {xc, z}, h0);
+  DrawRadiusArrow(c, CL.x, CL.y, R, 270.0f - Deg(th), kArcLabel, f);
+  DrawRadiusArrow(c, CL.x, CL.y, R, 270.0f, kArcLabel, f);
+  DrawRadiusArrow(c, CR.x, CR.y, R, 270.0f, kArcLabel, f);
+  DrawRadiusArrow(c, CR.x, CR.y, R, 270.0f + Deg(th), kArcLabel, f);
+  c->Pop_ENV();
+  return 1;
+}
+
+int COpenChannelData::DrawArcBottomSection(CBase_SGT* c, float x, float y, float B, float H, float h0, float m,
+                                           float fb) const {
+  if (!c) return 1;
+  const float f = DrawingFactor(B, m_fDrawWidth);
+  Sheet s(c, f);
+  c->Push_ENV();
+  const float r = ArcBottomRadius(B, H, m), th = std::asin(1.0f / std::sqrt(m * m + 1.0f));
+  const float e = r * (1 - std::cos(th)), run = r * std::sin(th);
+  const float x0 = x / f, yb = y - fb - H;
+  const Pt P0{x0, y}, P1{x0 + 1, y}, P2{P1.x, y - fb};
+  const float xc = P2.x + B / 2;
+  const Pt C{xc, yb + r}, T1{xc - run, yb + e}, T2{xc + run, yb + e}, P3{xc + B / 2, y - fb}, P4{P3.x, y},
+      P5{P4.x + 1, y};
+  s.Path({P0, P1, P2, T1});
+  s.Arc(C, r, 270.0f - Deg(th), 270.0f + Deg(th));
+  s.Path({T2, P3, P4, P5});
+  const bool water = SketchShowsWater();
+  const float z = yb + h0;
+  Pt w1, w2;
+  if (h0 > 2 * r * std::sin(th / 2) * std::sin(th / 2)) {
+    w1 = {T1.x - m * (h0 - e), z}, w2 = {T2.x + m * (h0 - e), z};
+  } else {
+    const float u = std::sqrt(std::max(0.0f, r * r - (r - h0) * (r - h0)));
+    w1 = {xc - u, z}, w2 = {xc + u, z};
+  }
+  if (water) {
+    c->SetCurColor("3");
+    s.Line(w1, w2);
+    s.Mark({xc - 1, z}, 30);
+  }
+  LabelStyle(c, 20);
+  s.Dim(P2, P3, B, true);
+  s.Dim({P3.x + 2, P3.y}, {P3.x + 2, P4.y}, fb);
+  s.Dim({P3.x + 2, yb}, {P3.x + 2, P3.y}, H);
+  if (water) s.Dim({xc, yb}, {xc, z}, h0);
+  DrawRadiusArrow(c, C.x, C.y, r, 270.0f - Deg(th), kArcLabel, f);
+  DrawRadiusArrow(c, C.x, C.y, r, 270.0f + Deg(th), kArcLabel, f);
+  s.Value(Mid(P2, T1), kArcLabel, 360.0f - Deg(th), "%.3f", m);
+  c->Pop_ENV();
+  return 1;
+}
+
+int COpenChannelData::DrawRadiusArrow(CBase_SGT* c, float cx, float cy, float R, float angle, float height,
+                                      float factor) const {
+  if (!c) return 0;
+  const float a = angle * kPi / 180.0f;
+  const float ex = cx + R * std::cos(a), ey = cy + R * std::sin(a);
+  c->DrawLineArrow(factor * cx, factor * cy, factor * ex, factor * ey);
+  char text[32];
+  std::snprintf(text, sizeof text, "R=%.3f", R);
+  c->Draw_Text(factor * (cx + ex) / 2, factor * (cy + ey) / 2, height, angle, text);
+  return 0;
+}
+
+int COpenChannelData::DrawKindSection(CBase_SGT* c, int kind, float x, float y, const ChannelDims& d, float h0,
+                                      float fb) const {
+  switch (kind) {
+    case 0: return DrawCompoundSection(c, x, y, d.b, d.H, h0, d.h1, d.h2, d.b1, d.b2, d.m1, d.m2, d.m3, d.m4, fb);
+    case 1: return DrawCircleSection(c, x, y, d.b, h0);
+    case 2: return DrawParabolaSection(c, x, y, d.b, d.H, h0, fb);
+    case 3: return DrawArcToeSection(c, x, y, d.b, d.b1, d.H, h0, d.m1, fb);
+    case 4: return DrawArcBottomSection(c, x, y, d.b, d.H, h0, d.m1, fb);
+    default: return DrawTrapezoidSection(c, x, y, d.b, d.H, h0, d.m1, d.m2, fb);
+  }
+}
+
+int COpenChannelData::DrawSectionSketch(CBase_SGT* c) const {
+  if (!c) return -1;
+  if (m_nWaterKind == 1) {
+    DrawTrapezoidSection(c, 0, 0, m_fB, m_fH, m_fH0, m_fM1, m_fM1, m_fFreeboard);
+    return 0;
+  }
+  if (m_nFlowKind == 1 && m_nProfileKind == 1) {
+    DrawKindSection(c, m_nStartKind, 0, 0, MainDims(0), m_fH0, m_fFreeboard);
+    const CFRect box = c->GetFRect();
+    const float w = box.Width(), h = box.Height();
+    c->Draw_Text(0.4f * w, -h, h / 10, 0, "起始断面");
+    DrawKindSection(c, m_nEndKind, 1.1f * w, 0, EndDims(0), m_fH0, m_fEndFreeboard);
+    c->Draw_Text(1.4f * w, -h, h / 10, 0, "末端断面");
+    return 0;
+  }
+  if (m_nFlowKind == 0 && m_nTarget == 5) {
+    DrawTrapezoidSection(c, 0, 0, m_fB, m_fH, m_fH0, m_fM1, m_fM1, m_fFreeboard);
+    return 0;
+  }
+  DrawKindSection(c, m_nSectionKind, 0, 0, MainDims(0), m_fH0, m_fFreeboard);
+  return 0;
+}
+
+int COpenChannelData::DrawResultTrapezoids(CBase_SGT* c) const {
+  if (!c) return -1;
+  if (m_nWaterKind == 1) {
+    DrawTrapezoidSection(c, 0, 0, m_fB, m_fH, m_fH, m_fM1, m_fM1, m_fFreeboard);
+    return 1;
+  }
+  // Two rows of two and one of one.
+  float w = 0, h = 0;
+  for (int k = 0; k < 5; ++k) {
+    const float x = k % 2 == 1 ? 1.1f * w : 0;
+    const float y = k < 2 ? 0 : (k < 4 ? -1.5f : -3.0f) * h / m_fDrawFactor;
+    const float b = m_fEcoWidth[k], H = m_fEcoDepth[k];
+    DrawTrapezoidSection(c, x, y, b, H, H, m_fM1, m_fM1, m_fFreeboard);
+    if (k == 0) {
+      const CFRect box = c->GetFRect();
+      w = box.Width();
+      h = box.Height();
+    }
+  }
   return 1;
 }
 
@@ -194,23 +390,52 @@ int COpenChannelData::DrawSection(CPenSGT& pen) const {
 // the bed, the computed water surface and (prismatic) the dashed critical and
 // uniform-flow lines with their labels. Plot coordinates are metres scaled by
 // sx along the channel and sy upwards, so the plot is as wide as the sketch.
-int COpenChannelData::DrawProfile(CPenSGT& pen) const {
+int COpenChannelData::DrawProfileResult(CBase_SGT* c) const {
+  if (!c) return -1;
   const int n = m_nProfileCount;
   if (n < 1) return 0;
-  DrawSection(pen);
-  const CFRect box = pen.GetFRect();
+  DrawSectionSketch(c);
+  const CFRect box = c->GetFRect();
   const float W = std::max(box.Width(), 1.0f), Hc = std::max(box.Height(), 1.0f);
-  const bool prismatic = m_nProfileKind == 0;
   const float L = m_fLength, i = m_fSlope;
   const float sx = W / (std::fabs(L) > 1e-6f ? L : 1.0f);
+  // The plot's height is what the bed falls plus the control depth; a reach
+  // drawn backwards falls as much as one drawn forwards.
   const float sy = Hc / std::max(std::fabs(i) * std::fabs(L) + m_fStartDepth, 1e-3f);
-  const float x0 = 0, y0 = box.top / sy - 3 * Hc / sy;
-  const float text = W / 50;
-  auto line = [&](float x1, float y1, float x2, float y2) { pen.CBase_SGT::Draw_Line(sx * x1, sy * y1, sx * x2, sy * y2, 1.0f); };
-  auto label = [&](float x, float y, float angle, const char* t) { pen.CBase_SGT::Draw_Text(sx * x, sy * y, text, angle, t); };
-  pen.Push_ENV();
-  line(x0, y0 + L * i, x0 + L, y0);
-  pen.SetCurColor("3");
+  c->Push_ENV();
+  if (m_nProfileKind == 0) DrawPrismaticProfile(c, 0, -3 * Hc / sy, sx, sy);
+  else DrawNonPrismaticProfile(c, 0, -3 * Hc / sy, sx, sy);
+  c->Pop_ENV();
+  return 1;
+}
+
+namespace {
+
+struct Plot {
+  CBase_SGT* c;
+  float sx, sy;
+  void Line(float x1, float y1, float x2, float y2) const { c->Draw_Line(sx * x1, sy * y1, sx * x2, sy * y2, 1.0f); }
+  void Text(float x, float y, float angle, const char* t) const { c->Draw_Text(sx * x, sy * y, kLabel, angle, t); }
+};
+
+}  // namespace
+
+int COpenChannelData::DrawPrismaticProfile(CBase_SGT* c, float x0, float y0, float sx, float sy) const {
+  return DrawProfilePlot(c, x0, y0, sx, sy, true);
+}
+
+int COpenChannelData::DrawNonPrismaticProfile(CBase_SGT* c, float x0, float y0, float sx, float sy) const {
+  return DrawProfilePlot(c, x0, y0, sx, sy, false);
+}
+
+int COpenChannelData::DrawProfilePlot(CBase_SGT* c, float x0, float y0, float sx, float sy, bool prismatic) const {
+  const int n = std::min(m_nProfileCount, static_cast<int>(m_fProfileDepth.size()) - 1);
+  if (!c || n < 1) return 1;
+  const Plot p{c, sx, sy};
+  const float L = m_fLength, i = m_fSlope;
+  c->Push_ENV();
+  p.Line(x0, y0 + L * i, x0 + L, y0);
+  c->SetCurColor("3");
   // Walk from the control section; with the control upstream (or, for the
   // non-prismatic march, a positive length) it starts at the left end.
   const bool fromLeft = prismatic ? m_nControlSide == 1 : L > 0;
@@ -218,44 +443,110 @@ int COpenChannelData::DrawProfile(CPenSGT& pen) const {
   for (int k = 1; k <= n; ++k) {
     const float ds = prismatic ? m_fProfileDist[static_cast<size_t>(k - 1)] : m_fSegStep;
     const float nx = fromLeft ? x + ds : x - ds, nb = fromLeft ? b - ds * i : b + ds * i;
-    line(x, b + m_fProfileDepth[static_cast<size_t>(k - 1)], nx, nb + m_fProfileDepth[static_cast<size_t>(k)]);
+    p.Line(x, b + m_fProfileDepth[static_cast<size_t>(k - 1)], nx, nb + m_fProfileDepth[static_cast<size_t>(k)]);
     x = nx;
     b = nb;
   }
   if (prismatic) {
-    pen.SetCurColor("2");
-    pen.SetCurLType("DASHED");
-    line(x0, y0 + L * i + m_fCritDepth, x0 + L, y0 + m_fCritDepth);
-    if (i > 0) line(x0, y0 + L * i + m_fNormalDepth, x0 + L, y0 + m_fNormalDepth);
+    c->SetCurColor("2");
+    c->SetCurLType("DASHED");
+    p.Line(x0, y0 + L * i + m_fCritDepth, x0 + L, y0 + m_fCritDepth);
+    if (i > 0) p.Line(x0, y0 + L * i + m_fNormalDepth, x0 + L, y0 + m_fNormalDepth);
   }
-  pen.SetCurColor("4");
-  pen.SetCurLType("CONTINUOUS");
+  c->SetCurColor("4");
+  c->SetCurLType("CONTINUOUS");
   const float xm = (x0 + (x0 + L)) / 2, ym = ((y0 + L * i) + y0) / 2;
-  const float a = std::atan(sy * std::fabs(L * i) / (sx * std::fabs(L))) * 180.0f / 3.1415927f;
+  const float a = Deg(std::atan(sy * std::fabs(L * i) / (sx * std::fabs(L))));
   char t[64];
   std::snprintf(t, sizeof t, "i=%g", i);
-  label(xm, ym, 360.0f - a, t);
+  p.Text(xm, ym, 360.0f - a, t);
   const size_t j = static_cast<size_t>(n / 2);
-  const float mid = (m_fProfileDepth[j] + m_fProfileDepth[std::min(j + 1, static_cast<size_t>(n))]) / 2;
+  const float mid = (m_fProfileDepth[j] + m_fProfileDepth[j + 1]) / 2;
   if (prismatic) {
-    label(xm, ym + m_fCritDepth, 360.0f - a, "临 界 水 深 线 ");
-    if (i > 0) label(xm, ym + m_fNormalDepth, 360.0f - a, "均 匀 流 水 面 线");
-    label(xm - 4.5f, ym + mid, 0, "实 际 水 面 线 ");
+    p.Text(xm, ym + m_fCritDepth, 360.0f - a, "临 界 水 深 线 ");
+    if (i > 0) p.Text(xm, ym + m_fNormalDepth, 360.0f - a, "均 匀 流 水 面 线");
+    p.Text(xm - 4.5f, ym + mid, 0, "实 际 水 面 线 ");
   } else {
-    label(xm, ym + mid, 0, "实 际 水 面 线 ");
+    p.Text(xm, ym + mid, 0, "实 际 水 面 线 ");
   }
-  pen.Pop_ENV();
+  c->Pop_ENV();
   return 1;
 }
 
-int COpenChannelData::WriteResultDrawing() const {
+bool COpenChannelData::IsSlopeBySlope() const {
+  return m_nWaterKind == 0 && m_nFlowKind == 0 && m_nTarget == 0 && m_nSectionKind == 0;
+}
+
+int COpenChannelData::DrawResult(CPenSGT* pen) {
+  if (!pen) return -1;
+  if (IsSlopeBySlope()) {
+    m_Section.m_fDepth = m_fH0;
+    m_Section.m_fDrawScale = m_fDrawScale;
+    return m_Section.DrawSection(pen, 0, 0) == 1 ? 1 : 0;
+  }
+  if (m_nWaterKind == 1 || (m_nFlowKind == 0 && m_nTarget == 5)) return DrawResultTrapezoids(pen);
+  if (m_nFlowKind == 1) return DrawProfileResult(pen);
+  return DrawSectionSketch(pen) == 0 ? 1 : 0;
+}
+
+int COpenChannelData::WriteResultDrawing() {
   if (G_strWorkPath.IsEmpty() || GetDxfFileName(0).IsEmpty()) return 0;
   CPenSGT pen;
   pen.New_MemDxf();
   pen.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  pen.Add_Default_LineType();
   pen.Write_Tables();
-  const int drawn = m_nFlowKind == 1 && m_nWaterKind == 0 ? DrawProfile(pen) : DrawSection(pen);
-  if (!drawn) return 0;
+  pen.SetCurStyle("HZ");
+  if (DrawResult(&pen) != 1) return 0;
   pen.Close();
   return pen.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0)) == 1 ? 1 : 0;
+}
+
+// The slope-by-slope section as its pieces give it: each piece with its
+// length or height, the sloped ones with their slope, every wetted one with
+// its roughness, and a water-level mark over each stretch of bottom.
+int CCompoundSection::DrawSection(CPenSGT* pen, float x0, float y0) {
+  if (!pen || !m_bDraw) return 0;
+  pen->Push_ENV();
+  BuildOutline();
+  pen->SetCurBiLi(m_fDrawScale > 0 ? m_fDrawScale : 0.5f, false);
+  pen->MoveTo(x0, y0);
+  const float t = pen->GetCurZiGao(0);
+  const float firstX = m_arX.front() + x0, lastX = m_arX.back() + x0;
+  char text[48];
+  for (int q = 0; q + 1 < m_nPointCount; ++q) {
+    const size_t k = static_cast<size_t>(q);
+    const float x1 = m_arX[k] + x0, y1 = m_arY[k] + y0, x2 = m_arX[k + 1] + x0, y2 = m_arY[k + 1] + y0;
+    pen->Draw_Line(6, x1, y1, x2, y2, false);
+    const float angle = std::fabs(x2 - x1) < 1e-6f ? 90.0f : Deg(std::atan((y2 - y1) / (x2 - x1)));
+    const float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    if (q % 2 == 1) {
+      std::snprintf(text, sizeof text, "%.3fm", std::fabs(x2 - x1));
+      const float yd = m_fBottomY + y0 - 2 * t;
+      pen->Draw_AlignedDim(0, x1, yd, x2, yd, x1, yd, "TC", text);
+    } else {
+      const float len = std::fabs(y2 - y1);
+      std::snprintf(text, sizeof text, "%.3fm", len);
+      if (y1 > y2) pen->Draw_AlignedDim(0, firstX - 2 * t, y1, firstX - 2 * t, y1 - len, firstX - 2 * t, y1, "TC", text);
+      else pen->Draw_AlignedDim(0, lastX + 2 * t, y1, lastX + 2 * t, y1 + len, lastX + 2 * t, y1, "BC", text);
+      const size_t s = k / 2;
+      std::snprintf(text, sizeof text, "m%d=%.2f", q + 1, s < m_arSlope.size() ? std::fabs(m_arSlope[s]) : 0.0f);
+      pen->Draw_Text(0, mx, my - t / 2, angle, text, "TC");
+    }
+    if (k < m_arRoughness.size()) {
+      std::snprintf(text, sizeof text, "n%d=%.4f", q + 1, m_arRoughness[k]);
+      pen->Draw_Text(0, mx, my + t / 2, angle, text, "BC");
+    }
+  }
+  const float level = m_fBottomY + m_fDepth + y0;
+  for (int j = 0; j + 1 < m_nBottomCount; j += 2) {
+    const float a = m_arX[static_cast<size_t>(m_arBottomPoints[static_cast<size_t>(j)])];
+    const float b = m_arX[static_cast<size_t>(m_arBottomPoints[static_cast<size_t>(j + 1)])];
+    pen->Push_ENV();
+    pen->SetCurColor("3");
+    DrawWaterLevelMark(pen, (a + b) / 2 + x0, level, t);
+    pen->Pop_ENV();
+  }
+  pen->Pop_ENV();
+  return 1;
 }

@@ -1,8 +1,8 @@
 // The calculation windows of the five item kinds. They share one frame: a
 // sketch of the current input across the top, the kind's grids on tabs below,
-// the item's title, "计算" and "返回", and the commands of the "辅助功能" menu
-// as buttons (read and store a data file, look at the results, calculate, add
-// the item to the templates). Every grid edits the kind's data object in
+// the item's title, "计算" and "返回", and the menu bar "辅助功能" (read and
+// store a data file, look at the results, calculate, add the item to the
+// templates, return). Every grid edits the kind's data object in
 // place; the dispatch that opened the window stores the object however the
 // window ends.
 //
@@ -32,7 +32,7 @@ class CCanalCalcDlg : public CDialog {
   enum {
     IDC_CALC = 201, IDC_SKETCH = 202, IDC_RETURN_SHOW = 203, IDC_TAB = 204, IDC_TITLE = 1029,
     IDC_READ_FILE = 3025, IDC_SAVE_FILE = 3024, IDC_VIEW_GRAPH = 3026, IDC_VIEW_REPORT = 3027,
-    IDC_ADD_TEMPLATE = 32848, IDC_GRID_FIRST = 2100, IDC_LOOKUP_VISCOSITY = 241, IDC_LOOKUP_ROUGHNESS = 268,
+    IDC_ADD_TEMPLATE = 32848, ID_MENU_CALC = 3022, ID_MENU_RETURN = 3021, IDC_GRID_FIRST = 2100, IDC_LOOKUP_VISCOSITY = 241, IDC_LOOKUP_ROUGHNESS = 268,
     IDC_SECTION_PICTURE = 205, IDC_FORMULA_PICTURE = 211,
   };
 
@@ -47,6 +47,8 @@ class CCanalCalcDlg : public CDialog {
 
   void OnCalculate();
   void OnReturnShowResult();
+  // "返回" of the menu: the title typed is the item's.
+  void OnReturn();
   void OnLoadDataFile();
   void OnSaveDataFile();
   void OnViewGraph();
@@ -157,6 +159,8 @@ int RunCurvedBendLossDialog();
 int RunTrashRackDialog(class CLanWuShan& part);
 // The reference tables of the channel's coefficient page.
 int RunRoughnessHeightDialog();
+// The pipe roughness n of the siphon's friction grid.
+int RunPipeRoughnessDialog();
 int RunWaterViscosityDialog();
 // The calculation of an item of the kind as its window runs it; -1 when refused.
 int CalculateKindItem(int kind, CJsBaseData& data);

@@ -3,6 +3,7 @@
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/jsbasedata.h"
+#include "framework/bbdoc.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
@@ -19,11 +20,13 @@ int Clamp(int kind) { return kind < 0 ? 0 : kind > 4 ? 4 : kind; }
 BEGIN_MESSAGE_MAP(CCanalCalcDlg, CDialog)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_RETURN_SHOW, OnReturnShowResult)
-ON_BN_CLICKED(CCanalCalcDlg::IDC_READ_FILE, OnLoadDataFile)
-ON_BN_CLICKED(CCanalCalcDlg::IDC_SAVE_FILE, OnSaveDataFile)
-ON_BN_CLICKED(CCanalCalcDlg::IDC_VIEW_GRAPH, OnViewGraph)
-ON_BN_CLICKED(CCanalCalcDlg::IDC_VIEW_REPORT, OnViewReport)
-ON_BN_CLICKED(CCanalCalcDlg::IDC_ADD_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CCanalCalcDlg::IDC_READ_FILE, OnLoadDataFile)
+ON_COMMAND(CCanalCalcDlg::IDC_SAVE_FILE, OnSaveDataFile)
+ON_COMMAND(CCanalCalcDlg::IDC_VIEW_GRAPH, OnViewGraph)
+ON_COMMAND(CCanalCalcDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_COMMAND(CCanalCalcDlg::ID_MENU_CALC, OnCalculate)
+ON_COMMAND(CCanalCalcDlg::IDC_ADD_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CCanalCalcDlg::ID_MENU_RETURN, OnReturn)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_LOOKUP_VISCOSITY, OnLookupViscosity)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_LOOKUP_ROUGHNESS, OnLookupRoughness)
 ON_NOTIFY(TCN_SELCHANGE, CCanalCalcDlg::IDC_TAB, OnTabChange)
@@ -50,7 +53,7 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   if (m_pages.empty()) CreatePages();
   l.caption = kCaptions[m_nKind];
   l.absolute = true;
-  l.size = CSize(800, 720);
+  l.size = CSize(800, 680);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(10, 8, 790, 256));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 264, 790, 294));
   UINT id = IDC_GRID_FIRST;
@@ -60,15 +63,10 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
       l.Place(CtlKind::Frame, id++, "", r);
     }
   PlaceKindButtons(l);
-  l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(10, 640, 130, 668));
-  l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 640, 266, 668));
-  l.Place(CtlKind::Button, IDC_VIEW_GRAPH, "查看计算图形结果", CRect(272, 640, 412, 668));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查看计算报表结果", CRect(418, 640, 558, 668));
-  l.Place(CtlKind::Button, IDC_ADD_TEMPLATE, "将此例题加入模板库", CRect(564, 640, 724, 668));
-  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 684, 76, 706));
-  l.Place(CtlKind::Edit, IDC_TITLE, "", CRect(80, 682, 440, 708));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(560, 680, 660, 708));
-  l.Place(CtlKind::Button, IDC_RETURN_SHOW, "返回", CRect(670, 680, 770, 708));
+  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 644, 76, 666));
+  l.Place(CtlKind::Edit, IDC_TITLE, "", CRect(80, 642, 440, 668));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(560, 640, 660, 668));
+  l.Place(CtlKind::Button, IDC_RETURN_SHOW, "返回", CRect(670, 640, 770, 668));
 }
 
 void CCanalCalcDlg::DoDataExchange(CDataExchange* dx) {
@@ -78,6 +76,18 @@ void CCanalCalcDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CCanalCalcDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ_FILE},
+                   {"数据存盘到文件", IDC_SAVE_FILE},
+                   {"查看计算图形结果", IDC_VIEW_GRAPH},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"计算", ID_MENU_CALC},
+                   {},
+                   {"将此例题加入模板库", IDC_ADD_TEMPLATE},
+                   {},
+                   {"返回", ID_MENU_RETURN}}}});
+  SetMenu(&menu);
   m_tab.SetMinTabWidth(30);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   UINT id = IDC_GRID_FIRST;
@@ -172,12 +182,26 @@ void CCanalCalcDlg::OnCalculate() {
     m_data.m_strName = title;
   }
   ShowReport();
-  if (r == -1) return;
+  // Only a calculation that found its result closes the window: one that
+  // stopped half way (its book says why) leaves the input open for mending.
+  if (r != 1) return;
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   EndDialog(IDOK);
 }
 
-void CCanalCalcDlg::OnReturnShowResult() { EndDialog(IDOK); }
+void CCanalCalcDlg::OnReturnShowResult() {
+  // The results as they stand, whether or not this opening calculated.
+  if (CBbView* view = CurrentReportView()) {
+    ShowReport();
+    if (CBbDoc* doc = view->GetDoc()) doc->ShowQueryEntry();
+  }
+  EndDialog(IDOK);
+}
+
+void CCanalCalcDlg::OnReturn() {
+  TakeTitle();
+  EndDialog(IDOK);
+}
 
 void CCanalCalcDlg::OnOK() {
   TakeTitle();

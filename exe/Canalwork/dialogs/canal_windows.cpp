@@ -292,8 +292,10 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     if (IsSlopeBySlopeCase(m_d)) {
       m_d.m_Section.m_fDepth = m_d.m_fH0;
       m_d.m_Section.m_fDrawScale = m_d.m_fDrawScale;
+      m_d.m_Section.DrawSection(pen.get(), 0, 0);
+    } else {
+      m_d.DrawSectionSketch(pen.get());
     }
-    m_d.DrawSection(*pen);
     return Done(std::move(pen));
   }
   int Calculate() override {
@@ -339,6 +341,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
   void CellButton(int code) override {
     if (CurrentPage() == 0) {
       if (code == 10) RunSiphonSedimentDialog(m_d);
+      else if (code == 20) RunPipeRoughnessDialog();
       else if (code == 30) RunRoughnessHeightDialog();
       else if (code == 40) RunWaterViscosityDialog();
       return;
@@ -451,6 +454,7 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
             m_d.m_pRTF = &rtf;
             const int r = m_d.JiSuan();
             m_d.m_pRTF = nullptr;
+            // 0: a trial that did not settle, told in the book, which stays.
             return r;
           });
         },

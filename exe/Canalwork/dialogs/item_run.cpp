@@ -19,7 +19,8 @@ int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, Book
   const std::string text = book + ".TXT";
   std::error_code ec;
   if (!fs::exists(book, ec)) return -1;
-  if (form == BookForm::kRtf) return stage.Commit() ? result : -1;
+  // A task that ran without its result still shows its book, which says why.
+  if (form == BookForm::kRtf) return stage.Commit() && result == 1 ? 1 : -1;
   fs::rename(book, text, ec);
   if (ec) return -1;
   CRTF rtf;
@@ -27,5 +28,5 @@ int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, Book
   fs::remove(text, ec);
   // Without a whole book the previous results stay (the staging set is dropped).
   if (!expanded || !stage.Commit()) return -1;
-  return result;
+  return result == 1 ? 1 : -1;
 }

@@ -365,7 +365,7 @@ int CChannelRoughnessTable::ReSetCellData() {
   int row = 0;
   // A zero roughness would make the Chezy coefficient infinite.
   auto n = [&](const char* label, float* v, bool tip = true) {
-    CETCell* c = Limited(row, label, v, 0.0001f, 1000, "%.4f");
+    CETCell* c = Limited(row, label, v, 0.00001f, 1, "%.5f");
     if (tip) c->SetTiShi(kRoughTip);
   };
   if (d->m_nWaterKind == 1 || (Uniform(*d) && d->m_nTarget == 5)) {
@@ -419,7 +419,7 @@ int CEndRoughnessTable::ReSetCellData() {
   const char* const labels[] = {"边坡糙率n", "边坡糙率n1", "边坡糙率n2", "边坡糙率n3", "边坡糙率n4", "边坡糙率n5", "边坡糙率n6"};
   const int kind = m_bEnd ? d->m_nEndKind : d->m_nStartKind;
   const int count = kind == 0 ? 7 : kind == 1 || kind == 2 ? 1 : 3;
-  for (int i = 0; i < count; ++i) Limited(row, labels[i], all[i], 0.0001f, 1000, "%.4f");
+  for (int i = 0; i < count; ++i) Limited(row, labels[i], all[i], 0.00001f, 1, "%.5f");
   SetHangNum(row);
   return 1;
 }

@@ -262,7 +262,7 @@ TEST_F(Canalwork, TheChannelWindowStoresItsItemAsATemplate) {
       ++windows;
       w->GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("模板渠道");
       G_ChannelItem().m_fQ = 321;
-      w->ClickButton(CCanalCalcDlg::IDC_ADD_TEMPLATE);
+      suite_test::ChooseMenuEntry(*w, CCanalCalcDlg::IDC_ADD_TEMPLATE);
       EXPECT_FALSE(w->IsEnded()) << "the window stays open";
       w->ClickButton(IDCANCEL);
       return w->GetModalResult();

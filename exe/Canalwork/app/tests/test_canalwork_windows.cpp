@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cmath>
+#include <QMenu>
+#include <QMenuBar>
 #include <filesystem>
 
 #include "../canalwork_module.h"
@@ -16,8 +19,11 @@
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "suite/box_recorder.h"
 #include "suite/module_window_test.h"
 #include "suite/test_support.h"
@@ -264,6 +270,158 @@ TEST_F(CanalworkWindow, ChannelCalculatesFromItsWindow) {
   EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 55.0f);
 }
 
+CEndRoughnessTable* FindEnd(CCanalCalcDlg& w) {
+  CEndRoughnessTable* last = nullptr;
+  for (CCanalTable* g : w.Grids())
+    if (auto* t = dynamic_cast<CEndRoughnessTable*>(g)) last = t;
+  return last;  // the end section's follows the start section's
+}
+
+// What a channel cell accepts follows the flow: a value beyond the row's
+// limits for the options is refused and leaves the item as it was.
+TEST_F(CanalworkWindow, ChannelCellsTakeTheLimitsOfTheFlow) {
+  COpenChannelData& d = G_ChannelItem();
+  struct Case {
+    const char* what;
+    int flow;        // 0 uniform, 1 prismatic profile
+    int grid;        // 0 control, 1 roughness, 2 end roughness
+    const char* label;
+    const char* typed;
+    float* member;
+    float taken;     // the value kept afterwards (NaN: the typed one refused, the default stays)
+  };
+  const float kept = std::nanf("");
+  const Case cases[] = {
+      {"a uniform flow needs a falling bed", 0, 0, "渠道底坡i", "-0.001", &d.m_fSlope, kept},
+      {"a profile may run on an adverse bed", 1, 0, "渠道底坡i", "-0.001", &d.m_fSlope, -0.001f},
+      {"uniform flow takes any discharge up to 1e10", 0, 0, "渠道流量Q(m3/s)", "200000", &d.m_fQ, 200000.0f},
+      {"a profile's discharge stops at 100000", 1, 0, "渠道流量Q(m3/s)", "200000", &d.m_fQ, kept},
+      {"no roughness of 0", 0, 1, "渠道底部的糙率n", "0", &d.m_fN, kept},
+      {"no roughness above 1", 0, 1, "渠道底部的糙率n", "1.5", &d.m_fN, kept},
+      {"a roughness inside its limits", 0, 1, "渠道底部的糙率n", "0.03", &d.m_fN, 0.03f},
+      {"the end section's roughness has the same limits", 1, 2, "边坡糙率n", "1.5", &d.m_fEndN, kept},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nFlowKind = k.flow;
+    d.m_nTarget = 2;
+    const float before = *k.member;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CCanalTable* t = k.grid == 0   ? static_cast<CCanalTable*>(Find<CChannelControlTable>(w))
+                       : k.grid == 1 ? static_cast<CCanalTable*>(Find<CChannelRoughnessTable>(w))
+                                     : static_cast<CCanalTable*>(FindEnd(w));
+      ASSERT_NE(t, nullptr);
+      const std::vector<std::string> labels = t->Labels();
+      const auto at = std::find(labels.begin(), labels.end(), k.label);
+      ASSERT_NE(at, labels.end()) << k.label;
+      t->DealChangeData(static_cast<int>(at - labels.begin()) + 1, 2, k.typed);
+    });
+    if (std::isnan(k.taken)) EXPECT_FLOAT_EQ(*k.member, before);
+    else EXPECT_FLOAT_EQ(*k.member, k.taken);
+  }
+  // The kinetic-energy coefficient belongs to a profile, the viscosity to uniform flow.
+  for (int flow : {0, 1}) {
+    SetUp();
+    d.m_nFlowKind = flow;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CChannelCoefficientTable* t = Find<CChannelCoefficientTable>(w);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->GetCell(1, 2)->GetState(), flow == 0 ? ETCELL_STATE_DISABLE : ETCELL_STATE_NORMAL);
+      EXPECT_EQ(t->GetCell(2, 2)->GetState(), flow == 1 ? ETCELL_STATE_DISABLE : ETCELL_STATE_NORMAL);
+    });
+  }
+}
+
+// The commands of "辅助功能" are each window's menu bar, in their order; its
+// "返回" keeps the title typed, its "计算" calculates as the button does.
+TEST_F(CanalworkWindow, EveryWindowHasTheAuxiliaryMenuBar) {
+  const std::vector<std::string> entries{"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算", "-",
+                                         "将此例题加入模板库", "-", "返回"};
+  for (int kind = 0; kind < kCanalworkKinds; ++kind) {
+    SCOPED_TRACE(kind);
+    bool ended = false;
+    Run(kind, [&](CCanalCalcDlg& w) {
+      QMenuBar* bar = w.GetMenuBar();
+      ASSERT_NE(bar, nullptr);
+      ASSERT_EQ(bar->actions().size(), 1);
+      QAction* head = bar->actions()[0];
+      EXPECT_EQ(head->text().toStdString(), "辅助功能");
+      ASSERT_NE(head->menu(), nullptr);
+      std::vector<std::string> texts;
+      for (QAction* a : head->menu()->actions()) texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+      EXPECT_EQ(texts, entries);
+      EXPECT_EQ(w.GetDlgItem(CCanalCalcDlg::IDC_VIEW_REPORT), nullptr) << "no button row stands for the menu";
+      // The file dialog of the import opens from the bar (and is cancelled).
+      suite_test::ChooseMenuEntry(w, CCanalCalcDlg::IDC_READ_FILE);
+      EXPECT_FALSE(w.IsEnded());
+      w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("菜单返回");
+      suite_test::ChooseMenuEntry(w, CCanalCalcDlg::ID_MENU_RETURN);
+      ended = w.IsEnded();
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(S(CanalworkSettings().types[kind].ops->Data()->m_strName), "菜单返回");
+  }
+  Run(kChannelKind, [&](CCanalCalcDlg& w) { suite_test::ChooseMenuEntry(w, CCanalCalcDlg::ID_MENU_CALC); });
+  EXPECT_FALSE(open);
+  EXPECT_NE(RtfText(ReadFile(work.File("&WQH_0001_JG.RTF"))).find("916.37"), std::string::npos);
+}
+
+// A window whose calculation gives the answer it is scripted to.
+class CScriptedCalcDlg : public CCanalCalcDlg {
+ public:
+  CScriptedCalcDlg(CJsBaseData& d, int result) : CCanalCalcDlg(kChannelKind, d), m_nResult(result) {}
+  int m_nRuns = 0;
+
+ protected:
+  void CreatePages() override {}
+  std::unique_ptr<DXF> DrawSketch() override { return nullptr; }
+  int Calculate() override {
+    ++m_nRuns;
+    return m_nResult;
+  }
+  int m_nResult;
+};
+
+// Only a calculation that found its result closes the window: one that ran
+// and stopped without it (0, as a trial that did not settle answers) leaves
+// the input open as a refused one does.
+TEST_F(CanalworkWindow, OnlyACalculationWithItsResultClosesTheWindow) {
+  for (int result : {0, -1, 1}) {
+    SCOPED_TRACE(result);
+    CScriptedCalcDlg dlg(G_ChannelItem(), result);
+    bool ended = false;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      d.ClickButton(CCanalCalcDlg::IDC_CALC);
+      ended = d.IsEnded();
+      if (!ended) d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_nRuns, 1);
+    EXPECT_EQ(ended, result == 1);
+  }
+}
+
+// A task that ran without its result counts as refused, and its book, which
+// tells why, is the item's book.
+TEST_F(CanalworkWindow, ATaskWithoutItsResultIsRefusedWithItsBookKept) {
+  COpenChannelData& d = G_ChannelItem();
+  for (int result : {0, 1}) {
+    SCOPED_TRACE(result);
+    const int r = RunItemCalculation(d, [&] {
+      FILE* fp = std::fopen((std::string(G_strWorkPath.GetString()) + d.GetRtfFileName(0).GetString()).c_str(), "w");
+      if (!fp) return -1;
+      std::fputs(result ? "found\n" : "the trial did not settle\n", fp);
+      std::fclose(fp);
+      return result;
+    });
+    EXPECT_EQ(r, result ? 1 : -1);
+    EXPECT_NE(ReadFile(work.File("&WQH_0001_JG.RTF")).find(result ? "found" : "did not settle"), std::string::npos);
+  }
+}
+
 // The data file goes out and comes back; a file of another kind changes
 // nothing; after a read the results keep the item's names.
 TEST_F(CanalworkWindow, ExportAndImportKeepTheItemsResultNames) {
@@ -407,6 +565,9 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
     TempDir folder("canalwork_tunnel_state");
     G_strWorkPath = folder.Folder().c_str();
     G_TunnelItem().m_nFlowState = c.state;
+    // The default levels give free flow no discharge (a failure, told in
+    // its book); five metres over the inlet floor give one.
+    if (c.state == 1) G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor + 5;
     const int r = Run(kTunnelKind, [&](CCanalCalcDlg& w) {
       ASSERT_NE(w.Sketch(), nullptr) << "the sketch of the flow state";
       EXPECT_FALSE(std::filesystem::exists(folder.File("&WQH_0001_JT.DXF"))) << "a sketch alone writes nothing";
@@ -433,6 +594,16 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_NE(boxes.texts[0].find("上游水位小于等于进口底板高程"), std::string::npos) << boxes.texts[0];
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+
+  // A flat free-flow tunnel carries no discharge: the calculation ran but
+  // found nothing, so its book says why and the window stays open.
+  TempDir flat("canalwork_tunnel_flat");
+  G_strWorkPath = flat.Folder().c_str();
+  G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor + 5;
+  G_TunnelItem().m_fI = 0;
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_TRUE(open);
+  EXPECT_NE(RtfText(ReadFile(flat.File("&WQH_0001_JT.RTF"))).find("隧洞的底坡为0"), std::string::npos);
 }
 
 // ---- inverted siphon -------------------------------------------------------------------
@@ -748,6 +919,105 @@ TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
 }
 
 // ---- every window ----------------------------------------------------------------------
+
+// The reference tables are pictures drawn into the dialog: each shows the
+// values to read (the inlet's forms with their sketches and coefficients, the
+// outlet's, the bends' formulas and figures), and "确定" closes it.
+TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
+  struct Case {
+    const char* what;
+    int (*run)();
+    std::vector<std::string> texts;
+    bool ok;
+  } cases[] = {
+      {"inlet", RunInletLossDialog, {"进口直角(锐缘)", "0.50", "0.25", "0.05~0.10", "0.5+0.3sinβ+0.2sin²β", "β"}, true},
+      {"outlet", RunOutletLossDialog, {"1.00", "(1-A/A2)²", "A2"}, true},
+      {"mitre", RunMitreBendLossDialog, {"θ = 180° - α", "ζ = 0.946 sin²(θ/2) + 2.05 sin⁴(θ/2)", "α", "θ"}, true},
+      {"bend", RunCurvedBendLossDialog, {"逆时针方向", "顺时针方向", "R", "D", "参考《水力计算手册》"}, true},
+      {"rock scour", RunRockScourDialog, {"难冲", "0.6~0.9", "1.8", "适用于水舌入水角在30°~70°之间。"}, false},
+      {"roughness height", RunRoughnessHeightDialog, {"镀锌钢管", "0.15"}, true},
+      {"viscosity", RunWaterViscosityDialog, {"20", "1.002", "1.004"}, true},
+      {"pipe roughness", RunPipeRoughnessDialog, {"新铸铁管", "0.012~0.013"}, true},
+  };
+  int shot = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::vector<std::string> texts;
+    int lines = 0;
+    bool button = false;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      CDxfWnd* view = nullptr;
+      for (QObject* o : d.m_hWnd->findChildren<QObject*>())
+        if (CWnd* w = CWnd::FromHandle(qobject_cast<QWidget*>(o)))
+          if (auto* v = dynamic_cast<CDxfWnd*>(w)) view = v;
+      EXPECT_NE(view, nullptr) << "a picture, not a text";
+      if (view && view->m_pDxf)
+        for (const DxfEntity* e = view->m_pDxf->m_pHead; e; e = e->m_pNext) {
+          if (e->m_nType == DXF_TEXT) texts.push_back(static_cast<const DxfText*>(e)->m_strText.GetString());
+          lines += e->m_nType == DXF_LINE || e->m_nType == DXF_ARC;
+        }
+      suite_test::SaveShot(d.m_hWnd, "canalwork_reference" + std::to_string(shot++));
+      button = d.GetDlgItem(IDOK) != nullptr;
+      if (button) d.ClickButton(IDOK);
+      else d.EndDialog(IDCANCEL);
+      return d.GetModalResult();
+    });
+    k.run();
+    for (const std::string& t : k.texts) EXPECT_TRUE(Has(texts, t)) << t;
+    EXPECT_GT(lines, 8);
+    EXPECT_EQ(button, k.ok);
+  }
+}
+
+// The control-velocity dialog shows the formulas its velocity comes from,
+// the fall velocity's by the grain class, which follows the diameter typed;
+// the trash-rack dialog shows the bar shapes it offers.
+TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
+  auto texts = [](CDialog& d) {
+    std::vector<std::string> out;
+    for (QObject* o : d.m_hWnd->findChildren<QObject*>())
+      if (CWnd* w = CWnd::FromHandle(qobject_cast<QWidget*>(o)))
+        if (auto* v = dynamic_cast<CDxfWnd*>(w); v && v->m_pDxf)
+          for (const DxfEntity* e = v->m_pDxf->m_pHead; e; e = e->m_pNext)
+            if (e->m_nType == DXF_TEXT) out.push_back(static_cast<const DxfText*>(e)->m_strText.GetString());
+    return out;
+  };
+  auto grid = [](CDialog& d) -> CCanalTable* {
+    for (QObject* o : d.m_hWnd->findChildren<QObject*>())
+      if (CWnd* w = CWnd::FromHandle(qobject_cast<QWidget*>(o)))
+        if (auto* t = dynamic_cast<CCanalTable*>(w)) return t;
+    return nullptr;
+  };
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.m_fd = 0.05f;
+  std::vector<std::vector<std::string>> seen;
+  suite_test::ModalScope hook([&](CDialog& dlg) -> int {
+    suite_test::ShowForInput(dlg.m_hWnd);
+    seen.push_back(texts(dlg));
+    if (CCanalTable* t = grid(dlg); t && dlg.GetTemplateId() == 3042) {
+      for (const char* dia : {"1.0", "2.0"}) {
+        t->DealChangeData(1, 2, dia);
+        suite_test::Pump();
+        seen.push_back(texts(dlg));
+      }
+    }
+    suite_test::SaveShot(dlg.m_hWnd, "canalwork_formula" + std::to_string(seen.size()));
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  RunSiphonSedimentDialog(d);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(Has(seen[0], "有压管流挟沙流速计算公式:"));
+  EXPECT_TRUE(Has(seen[0], "d≤0.1mm：ω0 = (γs - γw) / (1800μ) · d²"));
+  EXPECT_TRUE(Has(seen[1], "0.1mm<d≤1.5mm：ω0 = 6.77 (γs - γw)/γw · d + (γs - γw)/(1.92γw) · (t/26 - 1)"));
+  EXPECT_TRUE(Has(seen[2], "d>1.5mm：ω0 = 33.1 · sqrt((γs - γw)/(10γw) · d)"));
+  EXPECT_FLOAT_EQ(d.m_fd, 2.0f);
+  seen.clear();
+  RunTrashRackDialog(d.m_LanWuShan[1]);
+  ASSERT_EQ(seen.size(), 1u);
+  for (const char* t : {"β=2.42", "β=1.035", "β=1.79", "7"}) EXPECT_TRUE(Has(seen[0], t)) << t;
+}
 
 TEST_F(CanalworkWindow, EveryGridTakesInputThroughTheWindow) { suite_test::ExpectEveryGridTakesInput(CanalworkSettings()); }
 
