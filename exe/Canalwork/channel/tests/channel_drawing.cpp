@@ -183,7 +183,9 @@ TEST(ChannelDrawing, WithoutUniformFlowNoWaterIsDrawn) {
     pen.New_MemDxf();
     c.DrawSectionSketch(&pen);
     const Drawn d = Collect(pen);
-    if (kind != 2) EXPECT_EQ(d.water, 0) << d.All();  // the parabola's dimensions are in the water colour
+    if (kind != 2) {
+      EXPECT_EQ(d.water, 0) << d.All();  // the parabola's dimensions are in the water colour
+    }
     const char* const depth[] = {"4.000", "1.500", "3.000", "2.500", "2.000", "4.000"};
     EXPECT_EQ(d.Find(depth[kind]), nullptr) << d.All();
     COpenChannelData u = Section(kind);
