@@ -178,7 +178,8 @@ void DrawSteady(Picture& p, const Case& c) {
   }
   p.Colour(kSeepage);
   for (size_t i = 1; i < line.size(); ++i) p.Line(line[i - 1].first, line[i - 1].second, line[i].first, line[i].second);
-  p.Measure(kCrestLeft - 30, kBase, kCrestLeft - 30, sy, "h0");
+  // The height at which the line leaves the levee.
+  p.Measure(exitX - 8, kBase, exitX - 8, exitY, "h0");
   p.Measure(kUpToe, 36, exitX, 36, "L");
   if (c.drain != 1) {
     const float tail = c.drain == 2 ? 300 : DownSlopeX(h2);

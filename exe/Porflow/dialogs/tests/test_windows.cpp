@@ -736,4 +736,43 @@ TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
   EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
 }
 
+// The small dialogs the windows open, each at its default size: no control cut
+// off, and a screenshot of each beside the tests.
+TEST(PorflowDialogs, EachSmallDialogShowsItsControlsWhole) {
+  CPorflowData_YXY item;
+  item.m_nType = 1;
+  item.m_nTimeSegment = 2;
+  CYXYDianBianJie point = item.m_Point[0];
+  CYXYMianBianJie face = item.m_Face[0];
+  CBase_SGT drawing;
+  StartDialogCanvas(drawing);
+  CTriangleModel model;
+  const struct {
+    const char* stem;
+    std::function<void()> open;
+  } dialogs[] = {
+      {"porflow_point_curve", [&] { CDianQuXianDlg(point).DoModal(); }},
+      {"porflow_face_curve", [&] { CMianQuXianDlg(face).DoModal(); }},
+      {"porflow_result_query", [&] { CQueryDlg(item).DoModal(); }},
+      {"porflow_time_choice", [&] { CSelectTimeDlg(item).DoModal(); }},
+      {"porflow_add_lines", [&] { CAddEquipotentialDlg().DoModal(); }},
+      {"porflow_triangulation", [&] { CTriToolDlg(model).DoModal(); }},
+      {"porflow_dxf_slope", [&] { CDxfSlopeDlg(&drawing).DoModal(); }},
+  };
+  for (const auto& dlg : dialogs) {
+    SCOPED_TRACE(dlg.stem);
+    int shown = 0;
+    std::vector<std::string> cut;
+    ModalScope hook([&](CDialog& d) -> int {
+      if (shown++ == 0) cut = suite_test::LookAtEveryTab(d, dlg.stem);
+      if (!d.IsEnded()) d.EndDialog(IDCANCEL);
+      return IDCANCEL;
+    });
+    dlg.open();
+    Pump();
+    EXPECT_GE(shown, 1);
+    for (const std::string& c : cut) ADD_FAILURE() << c;
+  }
+}
+
 SUITE_GUI_TEST_MAIN_PRIVATE("porflow-windows")
