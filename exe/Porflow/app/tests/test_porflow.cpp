@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <filesystem>
@@ -312,6 +313,20 @@ TEST_F(Porflow, TheColourContentsOfASteadyItemPaintTheirFieldUnderTheDrawing) {
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
   EXPECT_EQ(docs, 2);
+}
+
+// Each shipped item opened in its window and left as a person leaves it: the
+// item files keep their bytes.
+TEST_F(Porflow, AnItemWindowLeftWithoutAnEditKeepsTheItemFilesBytes) {
+  TempDir work("porflow_untouched"), cfg("porflow_untouched_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const char* const items[] = {"&JQ_0001.DAT", "&JQ_0002.DAT"};
+  std::vector<std::string> before;
+  for (const char* name : items) before.push_back(ReadFile(work.File(name)));
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  EXPECT_EQ(left, 2) << "both item windows were opened";
+  for (size_t i = 0; i < std::size(items); ++i) EXPECT_TRUE(ReadFile(work.File(items[i])) == before[i]) << items[i];
 }
 
 // An unsteady item whose results are queried step by step from its window.
