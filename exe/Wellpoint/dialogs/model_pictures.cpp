@@ -299,9 +299,9 @@ void DrawPagePicture(CBase_SGT& d, int page) {
       p.Symbol(94, 8, "左下角(Xmin,Ymin)");
       p.Symbol(226, 128, "右上角(Xmax,Ymax)");
       p.Colour(kWater);
-      p.Line(30, 15, 60, 135);
+      p.Line(30, 15, 56, 122);
       p.Symbol(6, 6, "始点(X1,Y1)");
-      p.Symbol(40, 137, "终点(X2,Y2)");
+      p.Symbol(36, 126, "终点(X2,Y2)");
       p.Symbol(66, 70, "补给边界");
       return;
     }
