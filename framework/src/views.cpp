@@ -63,6 +63,7 @@ void CCxView::ShowDxfFile(const char* path) {
   m_pOverlay = nullptr;
   delete m_pField;
   m_pField = nullptr;
+  m_strFieldFile.Empty();
   doc->ReadDrawing(path);
   OnShowAll();
   Invalidate();
@@ -83,6 +84,7 @@ void CCxView::ShowDrawing(CBase_SGT* drawing, const char* fieldPath) {
   m_pOverlay = nullptr;
   delete m_pField;
   m_pField = nullptr;
+  m_strFieldFile.Empty();
   doc->ClearDrawing();
   doc->m_pDrawing = drawing;
   OnShowAll();
@@ -96,6 +98,11 @@ void CCxView::PaintField(const char* fieldPath) {
   // A program whose field files are its own format reads them itself.
   const auto& read = Module().readField;
   if (!(read ? read(fieldPath, field) : field.LoadData(fieldPath))) return;
+  if (Module().paintField) {
+    m_strFieldFile = fieldPath;
+    Invalidate();
+    return;
+  }
   // Field coordinates are metres; the result drawings are drawn at 1000 units a metre.
   m_pField = NewMemDxf();
   m_pField->New_MemDxf();
@@ -109,6 +116,7 @@ void CCxView::ClearDrawing() {
   m_pOverlay = nullptr;
   delete m_pField;
   m_pField = nullptr;
+  m_strFieldFile.Empty();
   if (CBbDoc* doc = GetDoc()) doc->ClearDrawing();
   Invalidate();
 }
@@ -130,6 +138,10 @@ void CCxView::OnDraw(CDC* dc) {
   dc->SetBkColor(0x000000);
   CBbDoc* doc = GetDoc();
   if (m_pField) DrawDxf(dc, m_pField);
+  if (!m_strFieldFile.IsEmpty() && Module().paintField) {
+    G_ConCoor = m_Coor;
+    Module().paintField(dc, m_strFieldFile, ClientRect());
+  }
   if (doc && doc->m_pDrawing) DrawDxf(dc, doc->m_pDrawing);
   if (m_pOverlay) {
     int old = dc->SetROP2(R2_XORPEN);

@@ -122,6 +122,9 @@ CModuleSettings& PorflowSettings() {
     };
     m.types = {{"渗流问题有限元分析", 32817, 1, fem}, {"渗流问题公式法", 32816, 2, levee}};
     m.readField = [](const char* path, CChang& field) { return ReadContourFieldFile(path ? path : "", field); };
+    m.paintField = [](CDC* dc, const char* path, const CRect& client) {
+      return porflow_gui::DrawContourFile(dc, path, client);
+    };
     m.showQueryEntry = ShowPorflowQueryEntry;
     m.extraCommands.push_back({32847, "三角形剖分", [](CWnd* frame) {
                                  porflow_gui::CTriToolDlg dlg(porflow_gui::G_TriangleModel(), frame);

@@ -234,7 +234,9 @@ void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
   dxf.Pop_ENV();
 }
 
-void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind) {
+// With one colour the lines go over the screen's colour field, which is what
+// the colour-fill contents show; the field itself is painted by the drawing view.
+void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColour = false) {
   const float height = 400.0f;
   const std::vector<float> v = fem.NodeValues(kind);
   if (v.empty()) return;
@@ -243,7 +245,7 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind) {
   dxf.Push_ENV();
   char text[32];
   for (size_t s = 0; s < levels.size(); ++s) {
-    dxf.SetCurColor(s + 1 == 8 ? 7 : static_cast<int>(s) + 1);
+    dxf.SetCurColor(oneColour ? 0 : (s + 1 == 8 ? 7 : static_cast<int>(s) + 1));
     for (const CPorflowFem::Polyline& line : fem.TraceLevel(v, static_cast<float>(levels[s]))) {
       for (size_t k = 0; k + 1 < line.size(); ++k)
         dxf.Draw_Line(line[k].first * kDrawScale, line[k].second * kDrawScale, line[k + 1].first * kDrawScale,
@@ -257,24 +259,6 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind) {
     }
   }
   dxf.Pop_ENV();
-}
-
-CChang FieldOf(const CPorflowFem& fem, int kind) {
-  CChang c;
-  for (const CPorflowNode& n : fem.m_aNode) {
-    CChangNode cn;
-    cn.id = n.m_nNo;
-    cn.x = n.m_fx, cn.y = n.m_fy;
-    cn.value = n.GetValue(kind);
-    cn.v[0] = n.GetValue(kind);
-    c.m_aNode.push_back(cn);
-  }
-  for (const CPorflowElement& e : fem.m_aEle) {
-    CChangTri t;
-    for (int k = 0; k < 3; ++k) t.n[k] = e.m_nNode[k];
-    c.m_aTri.push_back(t);
-  }
-  return c;
 }
 
 void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
@@ -338,10 +322,7 @@ struct ResultContent {
 };
 
 void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, const ResultContent& k) {
-  if (k.fill >= 0) {
-    CChang field = FieldOf(fem, k.fill);
-    field.Fill(&dxf, kDrawScale);
-  }
+  if (k.fill >= 0) DrawContours(dxf, fem, k.fill, true);
   if (k.mesh) DrawMesh(dxf, fem, item.m_fMeshLength);
   if (k.sketch) DrawSketch(dxf, item);
   if (k.values >= 0) DrawNodeValues(dxf, fem, k.values, item.m_fMeshLength);
@@ -431,7 +412,7 @@ int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& p
   return fclose(fp) == 0 && ok ? 1 : 0;
 }
 
-int ReadContourFieldFile(const std::string& path, CChang& field) {
+int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax, float* vmin) {
   FILE* fp = open_file_no_comment(path.c_str(), "rb");
   if (!fp) return 0;
   std::error_code ec;
@@ -461,6 +442,8 @@ int ReadContourFieldFile(const std::string& path, CChang& field) {
   }
   field.m_aNode.swap(read);
   field.m_aTri.swap(tris);
+  if (vmax) *vmax = head[0];
+  if (vmin) *vmin = head[1];
   return 1;
 }
 

@@ -19,7 +19,8 @@ int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& p
 // Reads a contour field file back into a field (x, y in metres, the value in
 // the field's first slot); a cut or foreign file reads nothing and leaves the
 // field as it was (0).
-int ReadContourFieldFile(const std::string& path, CChang& field);
+// The value range the file states (vmax, vmin) is given back when asked for.
+int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax = nullptr, float* vmin = nullptr);
 
 // The work folder's contour field of the unsteady time step drawn last
 // ("jq_temp.cst"); empty when that step's content has no colour field.

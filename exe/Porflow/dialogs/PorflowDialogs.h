@@ -104,9 +104,9 @@ class CPorflowYXYDlg : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override { EndDialog(IDOK); }
-  // Esc first ends a pick that runs; the platform gives Esc and the close box
-  // as one request, so without a pick it ends the window as the close box does.
+  // The close box ends the window; Esc only ends a running pick.
   void OnCancel() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   void OnCalculate();
   void OnReturn();
@@ -269,8 +269,8 @@ class CPorflowGongShiDlg : public CDialog {
   CBeiShuiFenDuanTable m_land;
   CLinShuiFenDuanShuTable m_waterCount;
   CLinShuiFenDuanTable m_water;
-  std::unique_ptr<CBase_SGT> m_pSketch;
-  CDxfWnd m_sketchWnd;
+  std::unique_ptr<CBase_SGT> m_pSketch, m_pPicture;  // the drawings the panes show outlive them
+  CDxfWnd m_sketchWnd, m_pictureWnd;
   int m_nPicture = 0;
 
  private:
@@ -492,6 +492,19 @@ int RunGongShiDialog(CPorflowData_GongShi& item, const std::string& baseName, CW
 
 // A fresh in-memory drawing with the text style of the program's panes.
 void StartDialogCanvas(CBase_SGT& canvas);
+
+// The colour field of a contour field file painted pixel by pixel onto the
+// device through the drawing views' mapping (G_ConCoor), with its colour bar and
+// the value range beside it; the printer page when the device prints. 1 when
+// painted, 0 when the file cannot be read (nothing is painted).
+int DrawContourFile(CDC* dc, const char* path, const CRect& client);
+// Twice the signed area of the triangle (device pixels: clockwise is positive).
+double TriangleArea2(double x1, double y1, double x2, double y2, double x3, double y3);
+
+// The schematic picture of a levee case by its number (CPorflowGongShiDlg::PictureOf):
+// the section, its water levels and the symbols of its input, under the case's name.
+void DrawLeveePicture(CBase_SGT& canvas, int picture);
+CString LeveePictureCaption(int picture);
 
 // The book of a finished calculation with its pictures in place; false when it
 // could not be read or written back.

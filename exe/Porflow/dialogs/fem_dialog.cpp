@@ -239,12 +239,14 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CPorflowYXYDlg::OnCancel() {
-  if (m_nPickMode != 0) {
-    EndPick();
-    return;
-  }
-  EndDialog(IDOK);
+// The close box: the window ends as by Enter, without taking the description.
+void CPorflowYXYDlg::OnCancel() { EndDialog(IDOK); }
+
+BOOL CPorflowYXYDlg::PreTranslateMessage(MSG* msg) {
+  // Esc belongs to the pick: it ends a running one and never closes the window.
+  if (msg->message != WM_KEYDOWN || msg->wParam != VK_ESCAPE) return FALSE;
+  if (m_nPickMode != 0) EndPick();
+  return TRUE;
 }
 
 void CPorflowYXYDlg::EndPick() {
@@ -437,11 +439,11 @@ void CPickPane::OnDraw(CDC* dc) {
   const CRect client = Client();
   const CRect box = PickTipRect(m_ptMouse, size, client);
   const CRect frame(box.left - 5, box.top - 5, box.right + 5, box.bottom + 5);
-  dc->FillSolidRect(frame, RGB(255, 255, 192));
   CPen blue(PS_SOLID, 1, RGB(0, 0, 255));
+  CBrush yellow(RGB(255, 255, 192));
   CPen* oldPen = dc->SelectObject(&blue);
-  CBrush* oldBrush = dc->SelectObject(CBrush::Null());
-  dc->Rectangle(frame);
+  CBrush* oldBrush = dc->SelectObject(&yellow);
+  dc->RoundRect(frame, CPoint(10, 10));
   dc->SelectObject(oldBrush);
   dc->SelectObject(oldPen);
   dc->SetTextColor(RGB(0, 0, 255));

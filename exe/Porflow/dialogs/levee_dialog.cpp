@@ -19,8 +19,9 @@ const CRect kTabBar = CDialogLayout::Dlu(205, 0, 188, 14);
 const CSize kPageSize(CDialogLayout::Dlu(0, 0, 186, 238).Width(), CDialogLayout::Dlu(0, 0, 186, 238).Height());
 const CPoint kPageOrigin(kTabBar.left + 2, kTabBar.bottom + 2);
 
-// What each case picture shows, by its resource number.
-CString PictureCaption(int picture) {
+}  // namespace
+
+CString LeveePictureCaption(int picture) {
   static const char* const levee[] = {"均质土堤", "心墙式土堤", "斜墙式土堤"};
   static const char* const base[] = {"不透水堤基", "透水堤基"};
   static const char* const drain[] = {"无排水设备或有贴坡式排水", "褥垫式排水", "棱体排水"};
@@ -41,8 +42,6 @@ CString PictureCaption(int picture) {
     default: return "";
   }
 }
-
-}  // namespace
 
 int CPorflowGongShiDlg::PictureOf(const CPorflowData_GongShi& d) {
   static const int table[3][2][3] = {{{222, 223, 224}, {225, 226, 227}},
@@ -83,7 +82,7 @@ void CPorflowGongShiDlg::BuildLayout(CDialogLayout& l) {
   const CRect area = CDialogLayout::Dlu(0, 0, 396, 292);
   l.size = CSize(area.Width(), area.Height());
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CDialogLayout::Dlu(2, 2, 200, 150));
-  l.Place(CtlKind::Static, IDC_PICTURE, "", CDialogLayout::Dlu(2, 156, 200, 96));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", CDialogLayout::Dlu(2, 156, 200, 96));
   l.Place(CtlKind::Tab, IDC_TAB, "", kTabBar);
   const int y = CDialogLayout::Dlu(0, 256, 1, 1).top;
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(6, y + 4, 42, y + 26));
@@ -115,6 +114,7 @@ BOOL CPorflowGongShiDlg::OnInitDialog() {
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
   CGongShiTable* grids[] = {&m_levee, &m_params, &m_landCount, &m_land, &m_waterCount, &m_water};
   for (CGongShiTable* g : grids) g->m_pItem = &m_item;
@@ -178,8 +178,16 @@ void CPorflowGongShiDlg::RedrawSketch() {
 }
 
 void CPorflowGongShiDlg::ShowPicture() {
-  m_nPicture = PictureOf(m_item);
-  if (CWnd* picture = GetDlgItem(IDC_PICTURE)) picture->SetWindowText(PictureCaption(m_nPicture));
+  // Choices beyond the cases leave the picture as it was.
+  const int number = PictureOf(m_item);
+  if (number == 0) return;
+  m_nPicture = number;
+  auto picture = std::make_unique<CBase_SGT>();
+  StartDialogCanvas(*picture);
+  DrawLeveePicture(*picture, number);
+  m_pictureWnd.SetDxf(picture.get());
+  m_pPicture = std::move(picture);
+  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
 }
 
 void CPorflowGongShiDlg::TakeControls() {

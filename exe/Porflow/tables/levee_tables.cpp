@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "mfc/msgbox.h"
 #include "tables/PorflowTables.h"
 
 namespace porflow_gui {
@@ -41,6 +42,34 @@ int IndexOf(const std::vector<CString>& list, const CString& text) {
 
 // A value typed as text: what a text that does not start with a number gives.
 float Typed(const CString& text) { return static_cast<float>(std::atof(text.GetString())); }
+
+// The values a cell takes: from lo to hi, each end in or out of the range; no
+// top when topless.
+struct Bound {
+  float lo = 0, hi = 0;
+  bool loIn = false, hiIn = true, topless = true;
+  bool Holds(float v) const { return (loIn ? v >= lo : v > lo) && (topless || (hiIn ? v <= hi : v < hi)); }
+  CString Text() const {
+    CString t;
+    if (topless) t.Format("%s%g, ∞)", loIn ? "[" : "(", lo);
+    else t.Format("%s%g, %g%s", loIn ? "[" : "(", lo, hi, hiIn ? "]" : ")");
+    return t;
+  }
+};
+
+Bound Above(float lo) { return {lo, 0, false, true, true}; }
+Bound Between(float lo, float hi, bool loIn, bool hiIn) { return {lo, hi, loIn, hiIn, false}; }
+
+// A value the cell does not take is refused with the range it must lie in, and
+// the cell keeps its value.
+bool Accepts(const Bound& b, float v, const CString& field, const CString& typed) {
+  if (b.Holds(v)) return true;
+  CString text;
+  text.Format("“%s”的输入值 %s 超出允许范围 %s，未被采用，原值保留 !", field.GetString(), typed.GetString(),
+              b.Text().GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+  return false;
+}
 
 }  // namespace
 
@@ -176,16 +205,18 @@ void CGongShiTuDiTable::Store(int hang, const CString& text) {
     case 4:
       if (int i = IndexOf(kDrainages, text); i >= 0) d.m_nPaiShui = i;
       return;
-    case 5: if (v > 0) d.m_fTuDi_h = v; return;
-    case 6: if (v > 0) d.m_fTuDi_b = v; return;
-    case 7: if (v > 0) d.m_fShangYou_m = v; return;
-    case 8: if (v > 0) d.m_fXiaYou_m = v; return;
-    case 9: if (v > 0) d.m_fTuDi_k = v; return;
-    case 10: if (v >= 0 && v <= d.m_fTuDi_h) d.m_fShangYou_H = v; return;
+    case 5: if (Accepts(Above(0), v, Caption(hang), text)) d.m_fTuDi_h = v; return;
+    case 6: if (Accepts(Above(0), v, Caption(hang), text)) d.m_fTuDi_b = v; return;
+    case 7: if (Accepts(Above(0), v, Caption(hang), text)) d.m_fShangYou_m = v; return;
+    case 8: if (Accepts(Above(0), v, Caption(hang), text)) d.m_fXiaYou_m = v; return;
+    case 9: if (Accepts(Above(0), v, Caption(hang), text)) d.m_fTuDi_k = v; return;
+    case 10:
+      if (Accepts(Between(0, d.m_fTuDi_h, true, true), v, Caption(hang), text)) d.m_fShangYou_H = v;
+      return;
     case 11: {
-      bool ok = v >= 0 && v <= d.m_fShangYou_H;
-      if (d.m_nJiSuanMuBiao == 0 && d.m_nPaiShui == 2) ok = ok && v <= d.m_fLengTi_h;
-      if (ok) d.m_fXiaYou_H = v;
+      float top = d.m_fShangYou_H;
+      if (d.m_nJiSuanMuBiao == 0 && d.m_nPaiShui == 2) top = std::min(top, d.m_fLengTi_h);
+      if (Accepts(Between(0, top, true, true), v, Caption(hang), text)) d.m_fXiaYou_H = v;
       return;
     }
     default: return;
@@ -219,7 +250,7 @@ namespace {
 struct ParamRow {
   CString caption;
   float* value = nullptr;
-  std::function<bool(float)> rule;
+  Bound bound;
   CString hint;
   const char* format = "%.3f";
   float shownFactor = 1.0f;  // the saturation is typed in per cent
@@ -227,12 +258,12 @@ struct ParamRow {
 
 std::vector<ParamRow> ParamRows(CPorflowData_GongShi& d) {
   const bool permeable = d.m_nDiJiType == 1, pad = d.m_nPaiShui == 1, prism = d.m_nPaiShui == 2;
-  auto positive = [](float v) { return v > 0; };
+  const Bound positive = Above(0);
   auto B = [&d] { return d.GetBottomWidth(); };
   const CString fk = SoilHintWithSource("透水地基的渗透系数，根据土的种类，平均值为：\n");
   std::vector<ParamRow> rows;
-  auto add = [&](const char* caption, float* value, std::function<bool(float)> rule, CString hint = "") {
-    rows.push_back({caption, value, std::move(rule), std::move(hint)});
+  auto add = [&](const char* caption, float* value, Bound bound, CString hint = "") {
+    rows.push_back({caption, value, bound, std::move(hint)});
   };
   // The foundation's three rows of every levee type.
   auto foundation = [&](const char* depth, const char* k) {
@@ -243,42 +274,36 @@ std::vector<ParamRow> ParamRows(CPorflowData_GongShi& d) {
   // The wall levees share two drainage rows: a pad's length and height or a prism's height and top width.
   auto drainage = [&](bool prismBelowCrest, bool prismWidthBounded, const char* slope) {
     add(prism ? "排水棱体高度(m)" : "排水褥垫长度(m)", pad ? &d.m_fRuDian_L0 : (prism ? &d.m_fLengTi_h : nullptr),
-        [&d, pad, prismBelowCrest, B](float v) {
-          if (pad) return v > 0 && v <= B();
-          return v >= d.m_fXiaYou_H && (prismBelowCrest ? v < d.m_fTuDi_h : v <= d.m_fTuDi_h);
-        },
+        pad ? Between(0, B(), false, true) : Between(d.m_fXiaYou_H, d.m_fTuDi_h, true, !prismBelowCrest),
         prism ? CString() : CString("排水褥垫的长度从背水坡坡脚开始计算。\n"));
     add(prism ? "排水棱体顶部宽度(m)" : "排水褥垫高度(m)", pad ? &d.m_fRuDian_h : (prism ? &d.m_fLengTi_b : nullptr),
-        [&d, pad, prismWidthBounded, B](float v) {
-          if (pad) return v > 0 && v <= d.m_fTuDi_h;
-          return v > 0 && (!prismWidthBounded || v <= B());
-        });
+        pad ? Between(0, d.m_fTuDi_h, false, true) : (prismWidthBounded ? Between(0, B(), false, true) : positive));
     add(slope, prism ? &d.m_fLengTi_m : nullptr, positive);
   };
   switch (d.m_nJiSuanMuBiao) {
     case 0:
       if (d.m_nTuDiType == 0) {
         foundation("透水地基深度(T0)(m)", "透水地基渗透系数(k0)(m/d)");
-        add("排水褥垫长度(L0)(m)", pad ? &d.m_fRuDian_L0 : nullptr, [B](float v) { return v > 0 && v <= B(); },
+        add("排水褥垫长度(L0)(m)", pad ? &d.m_fRuDian_L0 : nullptr, Between(0, B(), false, true),
             "排水褥垫的长度从背水坡坡脚开始计算。\n");
-        add("排水褥垫高度(m)", pad ? &d.m_fRuDian_h : nullptr, [&d](float v) { return v > 0 && v <= d.m_fTuDi_h; });
+        add("排水褥垫高度(m)", pad ? &d.m_fRuDian_h : nullptr, Between(0, d.m_fTuDi_h, false, true));
         add("排水棱体高度(m)", prism ? &d.m_fLengTi_h : nullptr,
-            [&d](float v) { return v >= d.m_fXiaYou_H && v <= d.m_fTuDi_h; });
-        add("排水棱体顶部宽度(m)", prism ? &d.m_fLengTi_b : nullptr, [B](float v) { return v > 0 && v <= B(); });
+            Between(d.m_fXiaYou_H, d.m_fTuDi_h, true, true));
+        add("排水棱体顶部宽度(m)", prism ? &d.m_fLengTi_b : nullptr, Between(0, B(), false, true));
         add("排水棱体临水坡坡率(1:m3)", prism ? &d.m_fLengTi_m : nullptr, positive);
       } else if (d.m_nTuDiType == 1) {
         add("心墙顶部(B0)(m)", &d.m_fXinQiang_B0,
-            [&d](float v) { return v >= 0 && v <= d.m_fTuDi_b - d.m_fXinQiang_B1; });
+            Between(0, d.m_fTuDi_b - d.m_fXinQiang_B1, true, true));
         add("心墙顶部宽度(B1)(m)", &d.m_fXinQiang_B1,
-            [&d](float v) { return v >= 0 && v <= d.m_fTuDi_b - d.m_fXinQiang_B0; });
-        add("心墙底部宽度(B2)(m)", &d.m_fXinQiang_B2, [B](float v) { return v > 0 && v < B(); });
+            Between(0, d.m_fTuDi_b - d.m_fXinQiang_B0, true, true));
+        add("心墙底部宽度(B2)(m)", &d.m_fXinQiang_B2, Between(0, B(), false, false));
         add("心墙的渗透系数(m/d)", &d.m_fXinQiang_k, positive,
             SoilHintWithSource("心墙的渗透系数，根据土的种类，平均值为：\n"));
         foundation("透水地基深度(T0)(m)", "透水地基渗透系数(K0)(m/d)");
         drainage(true, true, "排水棱体临水坡坡率(1:m)");
       } else if (d.m_nTuDiType == 2) {
-        add("斜墙顶部宽度(B1)(m)", &d.m_fXieQiang_B1, [&d](float v) { return v > 0 && v < d.m_fTuDi_b; });
-        add("斜墙底部宽度(B2)(m)", &d.m_fXieQiang_B2, [B](float v) { return v > 0 && v < B(); });
+        add("斜墙顶部宽度(B1)(m)", &d.m_fXieQiang_B1, Between(0, d.m_fTuDi_b, false, false));
+        add("斜墙底部宽度(B2)(m)", &d.m_fXieQiang_B2, Between(0, B(), false, false));
         add("斜墙的渗透系数(m/d)", &d.m_fXieQiang_k, positive,
             SoilHintWithSource("斜墙的渗透系数，根据土的种类，平均值为：\n"));
         foundation("透水地基深度(m)", "透水地基渗透系数(m/d)");
@@ -287,7 +312,7 @@ std::vector<ParamRow> ParamRows(CPorflowData_GongShi& d) {
       break;
     case 1: {
       const bool uneven = d.m_nShuangCengType == 2;
-      add("双层地基类型(弱透水层)", nullptr, nullptr);
+      add("双层地基类型(弱透水层)", nullptr, positive);
       add("强透水层的厚度(m)", &d.m_fQiangTouShui_T, positive);
       add("强透水层的渗透系数(m/d)", &d.m_fQiangTouShui_k, positive,
           SoilHintWithSource("双层地基强透水层的渗透系数，应\n比弱透水层的渗透系数大100倍以上。\n根据土的种类，平均值为：\n"));
@@ -301,18 +326,18 @@ std::vector<ParamRow> ParamRows(CPorflowData_GongShi& d) {
       break;
     }
     case 2:
-      add("土堤土的孔隙率n", &d.m_fTuDi_n, [](float v) { return v > 0 && v < 1; },
+      add("土堤土的孔隙率n", &d.m_fTuDi_n, Between(0, 1, false, false),
           "根据土的种类，孔隙率一般为：\n   土的种类       孔隙率n   \n     砾石          0.249   \n"
           "     粗砂          0.314   \n     中砂          0.323   \n     细砂          0.336   \n"
           "    极细砂         0.336   \n摘自《渗流计算原理及应用》Quellmar\n");
-      add("土堤土的饱和度Sw(%)", &d.m_fTuDi_Sw, [](float v) { return v > 0 && v < 100; });
+      add("土堤土的饱和度Sw(%)", &d.m_fTuDi_Sw, Between(0, 100, false, false));
       rows.back().format = "%.1f";
       rows.back().shownFactor = 100.0f;
       add("洪水持续时间(天)", &d.m_fHongShui_T, positive);
       rows.back().format = "%.1f";
       break;
     case 3:
-      add("土堤土的给水度u", &d.m_fTuDi_u, [](float v) { return v > 0 && v < 1; },
+      add("土堤土的给水度u", &d.m_fTuDi_u, Between(0, 1, false, false),
           "土堤土的给水度，根据土的种类、渗透系数和孔隙率，一般为：\n"
           "   岩土类别    渗透系数（cm/s ）   孔隙率n      给水度    \n"
           "      砾                  240        0.371       0.354  \n"
@@ -328,7 +353,7 @@ std::vector<ParamRow> ParamRows(CPorflowData_GongShi& d) {
           "含16%粘土的砂砾      0.0000025       0.342      0.0021  \n"
           "摘自《堤防工程设计规范》GB 50286-98\n");
       add("上游水位下降速度(m/d)", &d.m_fShangYou_V, positive);
-      add("上游降到的最低水位(m)", &d.m_fShangYou_Hmin, [&d](float v) { return v >= 0 && v < d.m_fShangYou_H; });
+      add("上游降到的最低水位(m)", &d.m_fShangYou_Hmin, Between(0, d.m_fShangYou_H, true, false));
       break;
     default: break;
   }
@@ -383,7 +408,7 @@ void CGongShiCanShuTable::Store(int hang, const CString& text) {
   if (hang < 1 || hang > static_cast<int>(rows.size())) return;
   const ParamRow& r = rows[hang - 1];
   const float v = Typed(text);
-  if (r.value && r.rule && r.rule(v)) *r.value = v / r.shownFactor;
+  if (r.value && Accepts(r.bound, v, r.caption, text)) *r.value = v / r.shownFactor;
 }
 
 CString CGongShiCanShuTable::GetHangLieTiShi(int hang, int lie) {
@@ -457,10 +482,11 @@ void CFenDuanTable::DealChangeData(int hang, int lie, CString str) {
   if (!m_pItem || str == kDash || hang < 1 || hang > m_nHangNum) return;
   const float v = Typed(str);
   CGongShiSeg& g = (m_bLand ? m_pItem->m_BeiShuiSeg : m_pItem->m_LinShuiSeg)[hang - 1];
-  if (v > 0) {
+  static const char* const kHeadings[] = {"", "", "长度(m)", "厚度(m)", "渗透系数(m/d)"};
+  if (lie >= 2 && lie <= 4 && Accepts(Above(0), v, kHeadings[lie], str)) {
     if (lie == 2) g.m_fL = v;
     else if (lie == 3) g.m_fT = v;
-    else if (lie == 4) g.m_fK = v;
+    else g.m_fK = v;
   }
   SendToParent(kGridReload, 0, 0);
   SendToParent(kGridRedraw, 0, 0);

@@ -90,8 +90,6 @@ class CDewaterDlg : public CDialog {
   void UpdateAllPages();
   void RedrawSketch();
   void UpdatePicture();
-  // The text the model picture shows for the item's choices.
-  static CString ModelCaption(const wellpoint::CDewaterItem& item);
 
   wellpoint::CDewaterItem& m_item;
   std::string m_strBase;
@@ -151,6 +149,16 @@ class CWellYieldDlg : public CDialog {
   CWellKindTable m_table;
   wellpoint::CDewaterItem& m_item;
 };
+
+namespace wellpoint_gui {
+// The model picture of a case by its number (CDewaterItem::GetModelBitmap): the
+// section with the wells, the water before and after pumping and the symbols of
+// the case, under the case's name; the 2012 code's drawdown is s_d.
+void DrawModelPicture(CBase_SGT& canvas, int picture, int code);
+CString ModelPictureCaption(int picture);
+// The picture of what a page other than 基本 asks for.
+void DrawPagePicture(CBase_SGT& canvas, int page);
+}  // namespace wellpoint_gui
 
 // The window on the item whose results go under baseName.
 int RunDewaterDialog(wellpoint::CDewaterItem& item, const std::string& baseName, CWnd* owner);

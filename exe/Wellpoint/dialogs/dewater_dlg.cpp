@@ -260,33 +260,12 @@ void CDewaterDlg::RedrawSketch() {
   if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
 }
 
-CString CDewaterDlg::ModelCaption(const CDewaterItem& m) {
-  if (m.GetModelBitmap() == kNoModelBitmap) return "规范无此模型";
-  static const char* const kWater[] = {"承压水", "潜水", "承压--潜水"};
-  static const char* const kBoundary[] = {"基坑远离边界", "岸边降水", "基坑在两地表水体间", "基坑靠近隔水边界"};
-  CString text = kWater[std::clamp(m.m_nWaterType, 0, 2)];
-  text += m.m_nWellType == 1 ? "完整井  " : "非完整井  ";
-  text += kBoundary[std::clamp(m.m_nBoundary, 0, 3)];
-  return text;
-}
-
 void CDewaterDlg::UpdatePicture() {
-  // The model picture: the case's name over the picture the section sketch gives.
   auto picture = std::make_unique<CBase_SGT>();
   StartCanvas(*picture);
   const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
-  const CString caption = page == kBasic ? ModelCaption(m_item) : CString(kPageNames[std::clamp(page, 0, kPages - 1)]);
-  // A frame of the pane's proportions keeps the caption at a readable size.
-  picture->Draw_Rect_LB(30000, 10000, -15000, -8500);
-  picture->Draw_Text(-14000, 0, 1000, 0, caption);
-  if (page == kBasic && m_item.GetModelBitmap() != kNoModelBitmap) {
-    CBase_SGT section;
-    StartCanvas(section);
-    m_item.DrawSketch(&section);
-    const CFRect r = section.GetFRect();
-    const float scale = std::min(28000 / std::max(r.Width(), 1.0f), 7000 / std::max(r.bottom - r.top, 1.0f));
-    picture->InsertDxf(&section, -scale * (r.left + r.right) / 2, -1000 - scale * r.bottom, 0, scale, scale);
-  }
+  if (page == kBasic) DrawModelPicture(*picture, m_item.GetModelBitmap(), m_item.m_nGuiFan);
+  else DrawPagePicture(*picture, page);
   m_pictureWnd.SetDxf(picture.get());
   m_pPicture = std::move(picture);
   if (m_pictureWnd.m_hWnd) m_pictureWnd.All();

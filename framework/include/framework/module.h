@@ -117,6 +117,10 @@ struct CModuleSettings {
   // Reads a result entry's field file into the field the drawing view paints (1
   // when read); unset, the field's own text form is read.
   std::function<int(const char* path, CChang& field)> readField;
+  // Paints a result entry's field file straight onto the drawing view's device,
+  // under the drawing, at every paint (the view's mapping is in G_ConCoor); 1 when
+  // painted. Unset, the field read as above is shown in colour bands.
+  std::function<int(CDC* dc, const char* path, const CRect& client)> paintField;
   // Shows result entry `entry` of the document's current item (item number),
   // chosen in the item bar, in the program's own way and returns 1; 0 leaves
   // the entry to the framework.

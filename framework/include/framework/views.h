@@ -57,6 +57,8 @@ class CCxView : public CDtView {
   CBase_SGT* m_pOverlay = nullptr;
   // The field's colour bands under the drawing (owned; null when none).
   CBase_SGT* m_pField = nullptr;
+  // The field file the program paints itself under the drawing (empty when none).
+  CString m_strFieldFile;
 
  private:
   void PaintField(const char* fieldPath);

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <filesystem>
@@ -242,11 +245,27 @@ int RowTitled(CComboBox* combo, const char* title) {
   return -1;
 }
 
-// A drawing view's field is painted in bands of colour over its triangles.
-int FieldBands(const CCxView& view) {
-  std::set<int> colours;
-  if (view.m_pField)
-    for (const DxfEntity* e = view.m_pField->m_pHead; e; e = e->m_pNext) colours.insert(e->m_nColor);
+bool HasField(const CCxView& view) { return view.m_pField || !view.m_strFieldFile.IsEmpty(); }
+
+// The shades of the colour ramp in a drawing view's picture right of its
+// colour bar: a field painted pixel by pixel spreads over hundreds of them,
+// where bands, or a drawing laid over the field, leave a few.
+int FieldShades(CCxView& view) {
+  QWidget* w = view.m_hWnd;
+  if (!w || w->width() < 100 || w->height() < 100) return 0;
+  QImage img(w->width(), w->height(), QImage::Format_ARGB32);
+  img.fill(Qt::black);
+  {
+    CDC dc(&img);
+    view.OnDraw(&dc);
+  }
+  std::set<QRgb> colours;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 40; x < img.width(); ++x) {
+      const QRgb c = img.pixel(x, y);
+      const int lo = std::min({qRed(c), qGreen(c), qBlue(c)}), hi = std::max({qRed(c), qGreen(c), qBlue(c)});
+      if (lo == 0 && hi == 255) colours.insert(c);
+    }
   return static_cast<int>(colours.size());
 }
 
@@ -264,7 +283,7 @@ TEST_F(Porflow, TheColourContentsOfASteadyItemPaintTheirFieldUnderTheDrawing) {
       // The formula method has no field to paint.
       for (int row = content->GetCount() - 1; row >= 0; --row) {
         ChooseRow(content, row);
-        EXPECT_EQ(view->m_pField, nullptr) << row;
+        EXPECT_FALSE(HasField(*view)) << row;
       }
       return;
     }
@@ -280,9 +299,9 @@ TEST_F(Porflow, TheColourContentsOfASteadyItemPaintTheirFieldUnderTheDrawing) {
       ASSERT_GE(row, 0);
       ChooseRow(content, row);
       ASSERT_NE(doc.m_pDrawing, nullptr) << "the content's drawing is shown";
-      EXPECT_EQ(view->m_pField != nullptr, r.field);
+      EXPECT_EQ(HasField(*view), r.field);
       if (r.field) {
-        EXPECT_GE(FieldBands(*view), 5) << "the field spreads over its colour bands";
+        EXPECT_GE(FieldShades(*view), 100) << "the field is painted in the ramp's shades";
       }
     }
     auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
@@ -294,6 +313,20 @@ TEST_F(Porflow, TheColourContentsOfASteadyItemPaintTheirFieldUnderTheDrawing) {
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
   EXPECT_EQ(docs, 2);
+}
+
+// Each shipped item opened in its window and left as a person leaves it: the
+// item files keep their bytes.
+TEST_F(Porflow, AnItemWindowLeftWithoutAnEditKeepsTheItemFilesBytes) {
+  TempDir work("porflow_untouched"), cfg("porflow_untouched_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const char* const items[] = {"&JQ_0001.DAT", "&JQ_0002.DAT"};
+  std::vector<std::string> before;
+  for (const char* name : items) before.push_back(ReadFile(work.File(name)));
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  EXPECT_EQ(left, 2) << "both item windows were opened";
+  for (size_t i = 0; i < std::size(items); ++i) EXPECT_TRUE(ReadFile(work.File(items[i])) == before[i]) << items[i];
 }
 
 // An unsteady item whose results are queried step by step from its window.
@@ -377,7 +410,7 @@ TEST_F(Porflow, AnUnsteadyItemsResultsAreQueriedStepByStepFromItsWindow) {
     ASSERT_NE(doc.m_pDrawing, nullptr);
     EXPECT_NE(doc.m_pDrawing->m_pHead, nullptr);
     EXPECT_TRUE(std::filesystem::exists(work.File("jq_temp.cst")));
-    EXPECT_GE(FieldBands(*view), 5);
+    EXPECT_GE(FieldShades(*view), 100);
     auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
     frame->MDIActivate();
     frame->MDIMaximize();
@@ -386,20 +419,20 @@ TEST_F(Porflow, AnUnsteadyItemsResultsAreQueriedStepByStepFromItsWindow) {
     // The sketch entry is shown from its file, without a question and without the field.
     ChooseRow(content, 0);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(view->m_pField, nullptr);
+    EXPECT_FALSE(HasField(*view));
     // A content without colours shows no field, though the last one is still on disk.
     pick = Pick{2, 0};
     ChooseRow(content, 1);
     EXPECT_EQ(asked, 2);
     ASSERT_NE(doc.m_pDrawing, nullptr);
-    EXPECT_EQ(view->m_pField, nullptr);
+    EXPECT_FALSE(HasField(*view));
     // The phreatic surface of every step: no content to choose.
     pick = Pick{3, -1};
     ChooseRow(content, 0);
     ChooseRow(content, 1);
     EXPECT_EQ(asked, 3);
     EXPECT_NE(doc.m_pDrawing, nullptr);
-    EXPECT_EQ(view->m_pField, nullptr);
+    EXPECT_FALSE(HasField(*view));
     // Cancelled, the views stay as they were.
     pick.reset();
     ChooseRow(content, 0);

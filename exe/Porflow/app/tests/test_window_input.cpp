@@ -17,6 +17,12 @@ TEST(PorflowWindows, EveryTabOfBothItemWindowsShowsItsControlsWhole) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(PorflowSettings(), "porflow");
 }
 
+// The dialogs the item windows' buttons open: a click and typing in every grid,
+// every tab whole at its default size, and a screenshot of each.
+TEST(PorflowWindows, EveryToolDialogOfBothItemWindowsTakesInputAndShowsItsControlsWhole) {
+  suite_test::ExpectEveryNestedDialogTakesInput(PorflowSettings(), "porflow");
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN_PRIVATE("porflow-windows")

@@ -470,8 +470,7 @@ TEST(LeveeGrids, ChoosingATargetResetsTheLeveeChoicesAndTheRows) {
   EXPECT_EQ(Text(params, 2, 1), "土堤土的饱和度Sw(%)");
 }
 
-TEST(LeveeGrids, TypedValuesOutsideTheirRangeAreDroppedWithoutAWord) {
-  suite_test::BoxRecorder boxes;
+TEST(LeveeGrids, TypedValuesOutsideTheirRangeAreRefusedWithTheRangeSaid) {
   struct Case {
     const char* name;
     int target, type, drainage;
@@ -479,34 +478,42 @@ TEST(LeveeGrids, TypedValuesOutsideTheirRangeAreDroppedWithoutAWord) {
     int row;
     const char* typed;
     const char* shown;
+    const char* range;  // the range the refusal names; null when the value is taken
   } cases[] = {
-      {"H2 above the prism", 0, 0, 2, false, 11, "6", "2.000"},
-      {"H2 at the prism", 0, 0, 2, false, 11, "5", "5.000"},
-      {"prism below H2", 0, 0, 2, true, 6, "1", "5.000"},
-      {"homogeneous prism at the crest", 0, 0, 2, true, 6, "20", "20.000"},
-      {"core-wall prism at the crest", 0, 1, 2, true, 8, "20", "5.000"},
-      {"B0 fills the crest", 0, 1, 0, true, 1, "4", "4.000"},
-      {"B0 beyond the crest", 0, 1, 0, true, 1, "4.5", "1.000"},
-      {"B0 zero", 0, 1, 0, true, 1, "0", "0.000"},
-      {"saturation in per cent", 2, 0, 0, true, 2, "40", "40.0"},
-      {"saturation 100", 2, 0, 0, true, 2, "100", "40.0"},
-      {"saturation 0", 2, 0, 0, true, 2, "0", "40.0"},
-      {"lowest level at H1", 3, 0, 0, true, 3, "18", "2.000"},
-      {"lowest level zero", 3, 0, 0, true, 3, "0", "0.000"},
-      {"letters", 0, 0, 0, false, 5, "abc", "20.000"},
-      {"pad level", 0, 0, 1, false, 11, "1", "---"},
+      {"H2 above the prism", 0, 0, 2, false, 11, "6", "2.000", "[0, 5]"},
+      {"H2 at the prism", 0, 0, 2, false, 11, "5", "5.000", nullptr},
+      {"prism below H2", 0, 0, 2, true, 6, "1", "5.000", "[2, 20]"},
+      {"homogeneous prism at the crest", 0, 0, 2, true, 6, "20", "20.000", nullptr},
+      {"core-wall prism at the crest", 0, 1, 2, true, 8, "20", "5.000", "[2, 20)"},
+      {"B0 fills the crest", 0, 1, 0, true, 1, "4", "4.000", nullptr},
+      {"B0 beyond the crest", 0, 1, 0, true, 1, "4.5", "1.000", "[0, 4]"},
+      {"B0 zero", 0, 1, 0, true, 1, "0", "0.000", nullptr},
+      {"saturation in per cent", 2, 0, 0, true, 2, "40", "40.0", nullptr},
+      {"saturation 100", 2, 0, 0, true, 2, "100", "40.0", "(0, 100)"},
+      {"saturation 0", 2, 0, 0, true, 2, "0", "40.0", "(0, 100)"},
+      {"lowest level at H1", 3, 0, 0, true, 3, "18", "2.000", "[0, 18)"},
+      {"lowest level zero", 3, 0, 0, true, 3, "0", "0.000", nullptr},
+      {"letters", 0, 0, 0, false, 5, "abc", "20.000", "(0, ∞)"},
+      {"pad level", 0, 0, 1, false, 11, "1", "---", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    suite_test::BoxRecorder boxes;
     CPorflowData_GongShi item;
     item.m_nJiSuanMuBiao = c.target, item.m_nTuDiType = c.type, item.m_nPaiShui = c.drainage;
     CGongShiTuDiTable levee;
     CGongShiCanShuTable params;
     levee.m_pItem = params.m_pItem = &item;
     const std::string shown = c.paramGrid ? TypeValue(params, c.row, c.typed) : TypeValue(levee, c.row, c.typed);
+    const std::string caption = c.paramGrid ? Text(params, c.row, 1) : Text(levee, c.row, 1);
     EXPECT_EQ(shown, c.shown);
+    if (!c.range) {
+      EXPECT_TRUE(boxes.texts.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "“" + caption + "”的输入值 " + c.typed + " 超出允许范围 " + c.range + "，未被采用，原值保留 !");
   }
-  EXPECT_TRUE(boxes.texts.empty());
   CPorflowData_GongShi item;
   item.m_nJiSuanMuBiao = 2;
   CGongShiCanShuTable params;
@@ -553,7 +560,11 @@ TEST(WeakLayerGrids, SegmentsTakeInputOnlyForTheUnequalCoverAndCountsAreCut) {
   segments.InitialAllData();
   EXPECT_EQ(segments.GetHangNum(), 4);
   item.m_BeiShuiSeg[0].m_fT = 2.0f;
-  segments.DealChangeData(1, 3, "0");
+  {
+    suite_test::BoxRecorder boxes;
+    segments.DealChangeData(1, 3, "0");
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"“厚度(m)”的输入值 0 超出允许范围 (0, ∞)，未被采用，原值保留 !"}));
+  }
   EXPECT_FLOAT_EQ(item.m_BeiShuiSeg[0].m_fT, 2.0f);
   segments.DealChangeData(1, 3, "1.25");
   EXPECT_EQ(Text(segments, 1, 3), "1.250");

@@ -292,7 +292,8 @@ TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
     d.PickAt((ax + bx) / 2, ay + 1.5f, 1);
     EXPECT_NEAR(item.m_Node[3].m_fy, ay + 1.5f, 1e-4f);
     EXPECT_EQ(d.m_nPickMode, 1) << "the node pick goes on";
-    d.OnCancel();  // Esc ends the pick, not the window
+    QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);  // Esc ends the pick, not the window
+    Pump();
     EXPECT_EQ(d.m_nPickMode, 0);
     EXPECT_FALSE(d.IsEnded());
   });
@@ -393,6 +394,75 @@ TEST(FemWindow, APickShowsItsMarkAndTipUnderThePointerUntilItEnds) {
     EXPECT_EQ(tipBeside(img, snapped, 1), 0);
   });
   EXPECT_FALSE(shot.empty());
+}
+
+TEST(FemWindow, TheTipBoxHasRoundedCorners) {
+  TempDir work("porflow_fem_tipbox");
+  CPorflowData_YXY item;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    QWidget* pane = d.m_sketchWnd.m_hWnd;
+    ASSERT_NE(pane, nullptr);
+    d.OnPick(WPARAM(3) << 16, kPickFaceNodes);
+    const QPoint at(pane->width() / 3, pane->height() * 2 / 3);
+    QTest::mouseMove(pane->window()->windowHandle(), pane->mapTo(pane->window(), at));
+    Pump();
+    const QImage img = pane->grab().toImage();
+    // The box is where its colour is; its outer corners lie beyond the rounding.
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (TipYellow(img.pixel(x, y))) box |= QRect(x, y, 1, 1);
+    ASSERT_GT(box.width(), 40);
+    ASSERT_GT(box.height(), 20);
+    auto blue = [](QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; };
+    EXPECT_TRUE(blue(img.pixel(box.center().x(), box.top() - 1))) << "the blue edge runs straight along the top";
+    // A square frame would put its pen on the outer corners and its fill just inside them.
+    const QPoint corners[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
+    const QPoint out[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+      const QPoint c = corners[i], frame = corners[i] + out[i];
+      EXPECT_FALSE(TipYellow(img.pixel(c))) << c.x() << "," << c.y();
+      EXPECT_FALSE(blue(img.pixel(frame))) << frame.x() << "," << frame.y();
+      EXPECT_FALSE(TipYellow(img.pixel(frame))) << frame.x() << "," << frame.y();
+    }
+  });
+}
+
+TEST(FemWindow, EscOnlyEndsAPickAndTheCloseBoxEndsTheWindowWithoutTheDescription) {
+  TempDir work("porflow_fem_keys");
+  CPorflowData_YXY item;
+  item.m_strName = "原说明";
+  int result = -1;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    auto esc = [&](QWidget* target) {
+      QTest::keyClick(target, Qt::Key_Escape);
+      Pump();
+    };
+    // Without a pick, Esc in the window or inside a page's grid leaves it open.
+    esc(d.m_hWnd);
+    EXPECT_FALSE(d.IsEnded());
+    Choose(d, d.m_tab, CPorflowYXYDlg::kNodes);
+    ClickCell(d.m_nodes, 1, 2);
+    esc(d.m_nodes.m_hWnd);
+    EXPECT_FALSE(d.IsEnded());
+    // A running pick is what Esc ends.
+    d.OnPick(WPARAM(1) << 16, kPickZoneCorners);
+    d.m_pickList = {1, 2};
+    esc(d.m_hWnd);
+    EXPECT_EQ(d.m_nPickMode, 0);
+    EXPECT_TRUE(d.m_pickList.empty());
+    EXPECT_FALSE(d.IsEnded());
+    // The close box ends the window as Enter does; the typed description stays behind.
+    auto* name = qobject_cast<QLineEdit*>(d.GetDlgItem(CPorflowYXYDlg::IDC_NAME)->m_hWnd);
+    ASSERT_NE(name, nullptr);
+    name->setText("新说明");
+    d.m_hWnd->close();
+    Pump();
+    EXPECT_TRUE(d.IsEnded());
+    result = d.GetModalResult();
+  });
+  EXPECT_EQ(result, static_cast<int>(IDOK));
+  EXPECT_STREQ(item.m_strName.GetString(), "原说明");
 }
 
 TEST(FemWindow, ThePickTipMovesToTheSideOfThePointerThatHasRoom) {
@@ -628,6 +698,19 @@ TEST(LeveeWindow, ATargetChosenInTheGridChangesThePictureAndTheRows) {
     d.m_levee.DealChangeData(1, 2, "水位上升过程中不稳定渗流计算");
     Pump();
     EXPECT_EQ(d.m_nPicture, 228);
+    ASSERT_NE(d.m_pPicture, nullptr);
+    bool named = false;
+    for (const DxfEntity* e = d.m_pPicture->m_pHead; e; e = e->m_pNext)
+      if (auto* t = dynamic_cast<const DxfText*>(e)) named |= t->m_strText == "水位上升过程中不稳定渗流";
+    EXPECT_TRUE(named) << "the pane shows the rising-water picture";
+    // A choice beyond the cases keeps the picture shown.
+    const CBase_SGT* shown = d.m_pPicture.get();
+    d.m_item.m_nJiSuanMuBiao = 1;
+    d.m_item.m_nShuangCengType = 5;
+    d.ShowPicture();
+    EXPECT_EQ(d.m_pPicture.get(), shown);
+    d.m_item.m_nJiSuanMuBiao = 2;
+    d.m_item.m_nShuangCengType = 0;
     EXPECT_NE(d.m_pSketch.get(), before);
     EXPECT_EQ(d.m_params.GetHangNum(), 3) << "the page rebuilt its grids";
     TypeInto(d.m_params, 1, 2, "0.25");
@@ -651,6 +734,45 @@ TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
     ClickButton(d, CPorflowGongShiDlg::IDC_RETURN);
   });
   EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
+}
+
+// The small dialogs the windows open, each at its default size: no control cut
+// off, and a screenshot of each beside the tests.
+TEST(PorflowDialogs, EachSmallDialogShowsItsControlsWhole) {
+  CPorflowData_YXY item;
+  item.m_nType = 1;
+  item.m_nTimeSegment = 2;
+  CYXYDianBianJie point = item.m_Point[0];
+  CYXYMianBianJie face = item.m_Face[0];
+  CBase_SGT drawing;
+  StartDialogCanvas(drawing);
+  CTriangleModel model;
+  const struct {
+    const char* stem;
+    std::function<void()> open;
+  } dialogs[] = {
+      {"porflow_point_curve", [&] { CDianQuXianDlg(point).DoModal(); }},
+      {"porflow_face_curve", [&] { CMianQuXianDlg(face).DoModal(); }},
+      {"porflow_result_query", [&] { CQueryDlg(item).DoModal(); }},
+      {"porflow_time_choice", [&] { CSelectTimeDlg(item).DoModal(); }},
+      {"porflow_add_lines", [&] { CAddEquipotentialDlg().DoModal(); }},
+      {"porflow_triangulation", [&] { CTriToolDlg(model).DoModal(); }},
+      {"porflow_dxf_slope", [&] { CDxfSlopeDlg(&drawing).DoModal(); }},
+  };
+  for (const auto& dlg : dialogs) {
+    SCOPED_TRACE(dlg.stem);
+    int shown = 0;
+    std::vector<std::string> cut;
+    ModalScope hook([&](CDialog& d) -> int {
+      if (shown++ == 0) cut = suite_test::LookAtEveryTab(d, dlg.stem);
+      if (!d.IsEnded()) d.EndDialog(IDCANCEL);
+      return IDCANCEL;
+    });
+    dlg.open();
+    Pump();
+    EXPECT_GE(shown, 1);
+    for (const std::string& c : cut) ADD_FAILURE() << c;
+  }
 }
 
 SUITE_GUI_TEST_MAIN_PRIVATE("porflow-windows")

@@ -392,8 +392,14 @@ TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   ASSERT_EQ(items.size(), 1u);
   std::vector<std::string> boxes;
   int left = 0;
-  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left));
+  std::string shot;
+  auto calculateAndLook = [&](CBbDoc& doc) {
+    suite_test::CalculateEveryItem(doc);
+    if (CWnd* f = AfxGetMainWnd(); f && shot.empty()) shot = suite_test::SaveShot(f->m_hWnd, "wellpoint_main_window");
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), calculateAndLook, boxes, &left));
   EXPECT_EQ(left, 1);
+  EXPECT_FALSE(shot.empty()) << "the main window's screenshot";
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 

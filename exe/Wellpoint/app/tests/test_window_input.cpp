@@ -17,6 +17,12 @@ TEST(WellpointWindows, EveryTabOfTheDewateringWindowShowsItsControlsWhole) {
   suite_test::ExpectNothingClippedAtTheDefaultSize(WellpointSettings(), "wellpoint");
 }
 
+// The dialogs the item windows' buttons open: a click and typing in every grid,
+// every tab whole at its default size, and a screenshot of each.
+TEST(WellpointWindows, EveryToolDialogOfTheDewateringWindowTakesInputAndShowsItsControlsWhole) {
+  suite_test::ExpectEveryNestedDialogTakesInput(WellpointSettings(), "wellpoint");
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN_PRIVATE("wellpoint-windows")

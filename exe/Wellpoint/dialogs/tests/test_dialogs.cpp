@@ -232,4 +232,33 @@ TEST(WellLayoutDialog, TypedSpacingAndDistancePlaceTheWellsAndAZeroSpacingIsRais
   EXPECT_FLOAT_EQ(item.m_fWellOffset, 4.0f);
   EXPECT_EQ(item.m_nWells, 1000) << "the offset outline at 0.1 m holds more than 1000 places";
 }
+// The small dialogs of the window, each at its default size: no control cut
+// off, and a screenshot of each beside the tests.
+TEST(WellpointDialogs, EachSmallDialogShowsItsControlsWhole) {
+  CDewaterItem item;
+  item.m_nGuiFan = kDB11_489_2007;
+  item.m_nWaterType = kConfined;
+  const struct {
+    const char* stem;
+    std::function<void()> open;
+  } dialogs[] = {
+      {"wellpoint_base_heave", [&] { CBaseHeaveDlg(item).DoModal(); }},
+      {"wellpoint_well_yield", [&] { CWellYieldDlg(item).DoModal(); }},
+  };
+  for (const auto& dlg : dialogs) {
+    SCOPED_TRACE(dlg.stem);
+    int shown = 0;
+    std::vector<std::string> cut;
+    ModalScope hook([&](CDialog& d) -> int {
+      if (shown++ == 0) cut = suite_test::LookAtEveryTab(d, dlg.stem);
+      if (!d.IsEnded()) d.EndDialog(IDCANCEL);
+      return IDCANCEL;
+    });
+    dlg.open();
+    Pump();
+    EXPECT_GE(shown, 1);
+    for (const std::string& c : cut) ADD_FAILURE() << c;
+  }
+}
+
 SUITE_GUI_TEST_MAIN_PRIVATE("wellpoint-dialogs")

@@ -370,6 +370,7 @@ int CDtView::PrintTo(QPaintDevice* device, BOOL preview) {
   info.m_bPreview = preview;
   if (!OnPreparePrinting(&info)) return 0;
   CDC dc(device);
+  dc.m_bPrinting = TRUE;
   info.m_rectDraw = CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
   OnBeginPrinting(&dc, &info);
   for (info.m_nCurPage = info.m_nMinPage; info.m_nCurPage <= info.m_nMaxPage && info.m_bContinuePrinting;

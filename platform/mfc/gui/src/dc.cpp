@@ -128,6 +128,12 @@ BOOL CDC::Rectangle(int l, int t, int r, int b) {
   return TRUE;
 }
 
+BOOL CDC::RoundRect(int l, int t, int r, int b, int w, int h) {
+  if (!m_p) return FALSE;
+  m_p->drawRoundedRect(QRectF(l, t, r - l - 1, b - t - 1), w / 2.0, h / 2.0);
+  return TRUE;
+}
+
 BOOL CDC::Ellipse(int l, int t, int r, int b) {
   if (!m_p) return FALSE;
   m_p->drawEllipse(QRectF(l, t, r - l - 1, b - t - 1));

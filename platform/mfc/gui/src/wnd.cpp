@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
@@ -62,6 +63,46 @@ UINT VirtualKey(int key) {
     case Qt::Key_Delete: return VK_DELETE;
     default: return static_cast<UINT>(key & 0xFFFF);
   }
+}
+
+// Key presses reach the windows' PreTranslateMessage before Qt delivers them. Qt
+// hands a key that its receiver leaves on to the receiver's parents; those later
+// deliveries of the same event are not translated again.
+class KeyPreTranslator : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (e == m_last && m_receiver && w == m_receiver->parentWidget()) {
+      m_receiver = w;
+      return false;
+    }
+    m_last = e;
+    m_receiver = w;
+    MSG msg;
+    msg.hwnd = w;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VirtualKey(static_cast<QKeyEvent*>(e)->key());
+    for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+      if (CWnd* c = CWnd::FromHandle(p)) {
+        CallGuard guard;
+        if (c->PreTranslateMessage(&msg)) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const QEvent* m_last = nullptr;  // compared, never followed
+  QPointer<QWidget> m_receiver;
+};
+
+void InstallKeyPreTranslator() {
+  static QPointer<KeyPreTranslator> installed;
+  if (installed || !qApp) return;
+  installed = new KeyPreTranslator(qApp);
+  qApp->installEventFilter(installed);
 }
 
 CPoint Pt(const QPointF& p) { return CPoint(static_cast<LONG>(p.x()), static_cast<LONG>(p.y())); }
@@ -194,6 +235,7 @@ CWnd* CWnd::FromHandle(QWidget* w) {
 }
 
 void CWnd::AttachHost(QWidget* host, bool own) {
+  InstallKeyPreTranslator();
   m_hWnd = host;
   m_ownWidget = own;
   m_link = new CWndLink(host, this);

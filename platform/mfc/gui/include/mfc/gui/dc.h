@@ -92,6 +92,9 @@ class CDC {
   CPoint GetCurrentPosition() const { return m_cur; }
   BOOL Rectangle(int l, int t, int r, int b);
   BOOL Rectangle(const CRect& rc) { return Rectangle(rc.left, rc.top, rc.right, rc.bottom); }
+  // Corners rounded by quarter ellipses of w × h pixels.
+  BOOL RoundRect(int l, int t, int r, int b, int w, int h);
+  BOOL RoundRect(const CRect& rc, CPoint corner) { return RoundRect(rc.left, rc.top, rc.right, rc.bottom, corner.x, corner.y); }
   BOOL Ellipse(int l, int t, int r, int b);
   BOOL Ellipse(const CRect& rc) { return Ellipse(rc.left, rc.top, rc.right, rc.bottom); }
   BOOL Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
@@ -117,6 +120,9 @@ class CDC {
   int SetROP2(int mode);
   int GetROP2() const { return m_rop; }
   int GetDeviceCaps(int index) const;
+  // Set by the print run that made the context.
+  BOOL IsPrinting() const { return m_bPrinting; }
+  BOOL m_bPrinting = FALSE;
   int SaveDC();
   BOOL RestoreDC(int saved);
 

@@ -41,6 +41,14 @@ class QKeyEvent;
 
 using HWND = QWidget*;
 
+// A message as a window sees it before it is dispatched (PreTranslateMessage).
+struct MSG {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
 enum : int {
   SW_HIDE = 0,
   SW_SHOWNORMAL = 1,
@@ -217,6 +225,10 @@ class CWnd : public CCmdTarget {
   // What SendMessage runs: WM_COMMAND -> OnCommand, WM_NOTIFY -> OnNotify, WM_TIMER ->
   // OnTimer, WM_CLOSE -> OnClose, WM_SIZE -> OnSize, others -> the ON_MESSAGE entries.
   virtual LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp);
+  // Key presses (WM_KEYDOWN, wParam the virtual key) come here before the window
+  // with the focus sees them, from that window up to its top-level window; TRUE
+  // takes the key, so that nothing below sees it.
+  virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
   virtual BOOL OnCommand(WPARAM wp, LPARAM lp);
   virtual BOOL OnNotify(WPARAM wp, LPARAM lp, LRESULT* result);
 
