@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "../cragwedge_module.h"
@@ -491,6 +492,8 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   SlidingWedge(G_ProjectionItem());
   SetPluginFolder(SUITE_PLUGIN_FOLDER);
   int calculated = 0;
+  std::map<int, int> chosen;
+  std::map<int, std::string> shownDrawing;
   auto each = [&](CBbDoc& doc) {
     suite_test::ModalScope scope([&](CDialog& dlg) {
       CWnd* calc = dlg.GetDlgItem(1024);
@@ -502,11 +505,22 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
       return dlg.GetModalResult();
     });
     suite_test::CalculateEveryItem(doc);
+    // After a calculation the window offers its result: the second entry where there is one.
+    CComboBox* content = doc.ContentCombo();
+    const int row = content ? content->GetCurSel() : -1;
+    chosen[doc.m_nItemType] = row;
+    if (row >= 0 && row < int(doc.m_contentEntries.size()))
+      shownDrawing[doc.m_nItemType] = S(doc.m_query.dxf[doc.m_contentEntries[size_t(row)]]);
   };
   std::vector<std::string> told;
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
   SetPluginFolder("");
   EXPECT_EQ(calculated, 4);
+  // The projection's window shows the object's first result, as its plug-in leaves it.
+  EXPECT_EQ(chosen, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 0}}));
+  EXPECT_EQ(shownDrawing[0], "&KZ_0001_CRAGWEDGE_SP_JG.DXF");
+  EXPECT_EQ(shownDrawing[1], "&KZ_0002_KZ_PP_JG.DXF");
+  EXPECT_EQ(shownDrawing[2], "&KZ_0003_KZ_WG_JT.DXF");
   for (const std::string& b : told) ADD_FAILURE() << "unexpected message: " << b;
   for (const char* f : {"&KZ_0001_CRAGWEDGE_JT.RTF", "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_SP_JG.DXF",
                         "&KZ_0002_KZ_PP_JT.RTF", "&KZ_0002_KZ_PP_ZJ.RTF", "&KZ_0002_KZ_PP_JG.DXF", "&KZ_0003_KZ_WG_JT.RTF",

@@ -221,6 +221,7 @@ TEST_F(DefaultItems, AFailedRunOrNoWorkFolderLeavesTheFolderAsItWas) {
   EXPECT_TRUE(fs::is_empty(empty.Path()));
 }
 
+
 }  // namespace
 
 namespace {
@@ -244,11 +245,17 @@ TEST_F(DefaultItems, TheResultDrawingFollowsTheMethodAndTarget) {
   const struct {
     int method, target;
     bool embedded;
-  } cases[] = {{0, 0, false}, {0, 1, true}, {0, 2, false}, {0, 5, true}, {1, 0, false}};
+  } cases[] = {{0, 0, false}, {0, 1, true}, {0, 2, false}, {0, 5, true}, {1, 0, false}, {1, 1, true}, {2, 1, true}, {3, 0, false}};
   for (const auto& c : cases) {
     suite_test::TempDir work("crag_result_drawing");
     CRockPlaneItem item;
     item.SetFileName("KZ_0012");
+    // Rock pressure on the default 30.5 m slope is more than its anchors can
+    // hold; on a 10 m slope one anchor can.
+    if (c.method == 1 || c.method == 2) {
+      rock_test::PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+      item.m_nAnchorCount = 1;
+    }
     item.m_nMethod = c.method;
     (c.method == 0 ? item.m_nLeTarget : item.m_nPressureTarget) = c.target;
     ASSERT_EQ(RunSimplePlanar(item, work.Folder().c_str()), 0) << c.method << "/" << c.target;
@@ -264,6 +271,23 @@ TEST_F(DefaultItems, TheResultDrawingFollowsTheMethodAndTarget) {
   complex.SetFileName("KZ_0013");
   ASSERT_EQ(RunComplexPlanar(complex, dir.Folder().c_str()), 0);
   ExpectCleanDxf(dir.File("KZ_0013_KZ_PP_JG.DXF"));
+}
+
+// An anchor design whose force no bond zone can carry is refused with the
+// anchor and the force named, and leaves no results behind.
+TEST_F(DefaultItems, AnAnchorForceNoBondZoneCarriesIsRefusedWithItsReason) {
+  suite_test::TempDir work("crag_bond_refused");
+  CRockPlaneItem item;
+  item.SetFileName("KZ_0014");
+  item.m_nMethod = 1;
+  item.m_nPressureTarget = 1;
+  ClearMessageLog();
+  EXPECT_NE(RunSimplePlanar(item, work.Folder().c_str()), 0);
+  bool named = false;
+  for (const JsMessage& m : MessageLog())
+    named |= std::string(m.text.GetString()).find("第1道锚杆(索)在200m锚固长度内达不到所需锚固力") != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
 }
 
 }  // namespace
