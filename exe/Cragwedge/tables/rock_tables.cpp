@@ -1,4 +1,4 @@
-#include "dialogs/RockTables.h"
+#include "tables/RockTables.h"
 
 #include <algorithm>
 #include <cmath>

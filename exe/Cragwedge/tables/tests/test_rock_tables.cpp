@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/RockTables.h"
+#include "tables/RockTables.h"
 #include "suite/box_recorder.h"
 
 namespace {
