@@ -543,6 +543,24 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   G_strWorkPath = "";
 }
 
+// The shipped project as a person opens it: each item's editor, the projection's
+// in the real plug-in, left with Esc keeps the item file, bytes and time.
+TEST_F(Cragwedge, AnItemLeftWithEscKeepsItsFile) {
+  TempDir work("cragwedge_esc"), cfg("cragwedge_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), CragwedgeSettings());
+  ASSERT_EQ(items.size(), 4u);
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+  std::vector<std::string> told;
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, told, &left));
+  SetPluginFolder("");
+  EXPECT_EQ(left, 4) << "each item's editor opened";
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  for (const std::string& b : told) ADD_FAILURE() << b;
+  G_strWorkPath = "";
+}
+
 TEST_F(Cragwedge, ShippedExampleProjectReadsAndRecalculates) {
   const std::string folder = Examples();
   const CModuleSettings& m = CragwedgeSettings();
