@@ -16,6 +16,9 @@
 #include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
 #include "framework/itemfile.h"
+#include "framework/project.h"
+#include "framework/splitterframe.h"
+#include "framework/templates.h"
 #include "mfc/module.h"
 #include "mfc/paths.h"
 #include "suite/module_window_test.h"
@@ -540,6 +543,108 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(listed, expected);
   for (int t = 0; t < 4; ++t) CragwedgeSettings().types[size_t(t)].ops->ResetToDefault();
+  G_strWorkPath = "";
+}
+
+// The program on an empty work folder: the content dialog lists the four types;
+// each rock item is added with "增" from the built-in example, a cell of its
+// first grid typed into and "计算" clicked, through the window; the window then
+// offers its result and shows the book. "删" takes the item out of the project.
+// Without a work folder the program asks for one first.
+TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
+  TempDir work("cragwedge_add"), cfg("cragwedge_add_cfg"), templates("cragwedge_add_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Cragwedge.ini").c_str());
+  int listed = 0, calculated = 0;
+  std::string firstTemplate;
+  std::vector<std::string> typed;
+  SetModalHook([&](CDialog& d) {
+    if (auto* items = dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(items->GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      listed = list->GetCount();
+      for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+      CString first;
+      if (list->GetCount() > 0) list->GetText(0, first);
+      firstTemplate = first.GetString();
+      list->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    auto* rock = dynamic_cast<CRockItemDlg*>(&d);
+    if (!rock) return static_cast<int>(IDCANCEL);
+    CTableWnd* grid = nullptr;
+    if (auto* p = dynamic_cast<CRockPlaneDlg*>(rock)) grid = &p->m_basic;
+    if (auto* c = dynamic_cast<CRockComplexDlg*>(rock)) grid = &c->m_method;
+    if (auto* w = dynamic_cast<CRockWedgeDlg*>(rock)) grid = &w->m_table;
+    suite_test::ShowForInput(d.m_hWnd);
+    typed.push_back(grid ? suite_test::ClickAndType(*grid) : "no grid");
+    QWidget* calc = d.GetDlgItem(CRockItemDlg::IDC_CALC)->m_hWnd;
+    suite_test::ClickThroughWindow(calc, calc->rect().center());
+    if (d.IsEnded()) ++calculated;
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  std::map<int, CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d)) docs[b->m_nItemType] = b;
+  EXPECT_EQ(listed, 4);
+  ASSERT_EQ(docs.size(), 4u);
+  const char* results[] = {"_CRAGWEDGE_SP_JG.DXF", "_KZ_PP_JG.DXF", "_KZ_WG_JT.DXF"};
+  for (int t = 0; t < 3; ++t) {
+    auto* frame = static_cast<CSplitterFrame*>(docs[t]->GetFrames().front());
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+    suite_test::Pump();
+    ASSERT_EQ(g_project.Count(t), 1) << t;
+    const std::string base = CragwedgeSettings().ItemBaseName(g_project.Number(t, 0)).GetString();
+    EXPECT_TRUE(std::filesystem::exists(work.File(base + results[t]))) << base << results[t];
+    EXPECT_EQ(docs[t]->ContentCombo()->GetCurSel(), 1) << t;
+  }
+  EXPECT_EQ(firstTemplate, "系统默认例题");
+  EXPECT_EQ(calculated, 3);
+  EXPECT_EQ(typed, (std::vector<std::string>{"", "", ""}));
+  // "删" asks and takes the simple item out of the project.
+  {
+    suite_test::BoxRecorder yes{IDYES};
+    auto* first = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+    static_cast<CButton*>(first->m_wndBar.GetDlgItem(ID_ITEM_DELETE))->Click();
+    suite_test::Pump();
+    EXPECT_EQ(g_project.Count(0), 0);
+    ASSERT_EQ(yes.texts.size(), 1u);
+    EXPECT_EQ(yes.texts[0].rfind("是否真要删除", 0), 0u) << yes.texts[0];
+  }
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  if (CMainFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
+  suite_test::Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance(Module().mainWndClass);
+  g_project.Reset();
+
+  // No work folder on the command line nor in the profile: the work-path dialog comes first.
+  TempDir cfg2("cragwedge_nowork_cfg");
+  theApp.SetProfilePath((cfg2.Folder() + "Cragwedge.ini").c_str());
+  bool asked = false;
+  SetModalHook([&](CDialog& d) {
+    asked |= dynamic_cast<CWorkPathDlg*>(&d) != nullptr;
+    return static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = "";
+  theApp.InitInstance();
+  SetModalHook(nullptr);
+  if (CMainFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
+  suite_test::Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance(Module().mainWndClass);
+  g_project.Reset();
+  EXPECT_TRUE(asked);
+  CTemplateLibrary::SetFolders("", "");
   G_strWorkPath = "";
 }
 

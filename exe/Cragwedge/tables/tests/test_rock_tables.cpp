@@ -276,12 +276,18 @@ TEST(RockTableNotices, EditsSendTheirNoticesInOrder) {
   CRockLayerTable layers;
   CRockWedgeTable wedgeTable;
   CRockWedgePlaneTable wedgePlanes;
+  CRockComplexItem complex;
+  CRockUnitTable units;
+  CRockUnitLoadTable unitLoads;
+  CRockInnerPlaneTable innerPlanes;
+  units.m_pItem = unitLoads.m_pItem = innerPlanes.m_pItem = &complex;
   basic.m_pItem = &plane;
   layerCount.m_pItem = sectionCount.m_pItem = layers.m_pItem = &plane;
   wedgeTable.m_pItem = &wedge;
   wedgePlanes.m_pItem = &wedge;
   UINT id = 1000;
-  for (CTableWnd* t : std::vector<CTableWnd*>{&basic, &layerCount, &sectionCount, &layers, &wedgeTable, &wedgePlanes})
+  for (CTableWnd* t : std::vector<CTableWnd*>{&basic, &layerCount, &sectionCount, &layers, &wedgeTable, &wedgePlanes,
+                                               &units, &unitLoads, &innerPlanes})
     ASSERT_TRUE(t->Create(CRect(10, 10, 650, 300), &page, id++));
   struct Case {
     const char* what;
@@ -300,6 +306,11 @@ TEST(RockTableNotices, EditsSendTheirNoticesInOrder) {
       {"layer unit weight", &layers, 1, 3, "22", {}},
       {"wedge height", &wedgeTable, 5, 2, "80", {kSketch, kCells}},
       {"plane dip", &wedgePlanes, 3, 3, "40", {kSketch}},
+      {"unit width", &units, 2, 2, "26", {kSketch, kCells}},
+      {"unit cohesion", &units, 2, 5, "12", {}},
+      {"unit load", &unitLoads, 1, 2, "50", {kSketch, kCells}},
+      {"inner plane dip", &innerPlanes, 1, 2, "5", {kSketch, kCells}},
+      {"inner plane cohesion", &innerPlanes, 1, 3, "9", {}},
   };
   for (const Case& c : cases) {
     page.got.clear();
