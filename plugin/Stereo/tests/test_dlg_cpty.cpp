@@ -335,6 +335,7 @@ TEST_F(StereoDialog, EveryGridTakesTypingThroughTheWindowAndNothingIsCutOff) {
       grids = int(lines.size());
       faults = suite_test::Faults(lines);
       clipped = suite_test::ClippedControls(dlg.m_hWnd);
+      suite_test::SaveShot(dlg.m_hWnd, mode == 0 ? "stereo_host" : "stereo_standalone");
     });
     EXPECT_EQ(grids, mode == 1 ? 2 : 1) << mode;
     EXPECT_TRUE(faults.empty()) << mode << ": " << (faults.empty() ? "" : faults.front());

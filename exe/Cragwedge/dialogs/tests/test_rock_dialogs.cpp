@@ -78,6 +78,7 @@ TEST(RockDialogs, IterationSettingsAreOfferedOnlyWhereTheImprovedSarmaMethodSear
     if (auto* settings = dynamic_cast<CIterationMethodDlg*>(&d)) {
       // First 二分法 and 确定, then 牛顿迭代法 and 取消: both radios clicked through the window.
       const bool first = opened++ == 0;
+      if (first) suite_test::SaveShot(d.m_hWnd, "cragwedge_iteration_settings");
       (first ? chosenAtStart : chosenAgain) = settings->IsDlgButtonChecked(CIterationMethodDlg::IDC_NEWTON) ? 1 : 0;
       Click(d, first ? CIterationMethodDlg::IDC_BISECTION : CIterationMethodDlg::IDC_NEWTON);
       EXPECT_EQ(settings->IsDlgButtonChecked(CIterationMethodDlg::IDC_NEWTON) ? 1 : 0, first ? 0 : 1);
