@@ -43,6 +43,8 @@ CRockComplexItem::CRockComplexItem() {
     u.fDx = units[i][0], u.fDy = units[i][1], u.fDelta = units[i][2], u.fC = units[i][3], u.fPhi = units[i][4];
     u.fCi = units[i][5], u.fPhii = units[i][6];
   }
+  // The book's figures are those of the slope the grid shows.
+  EndLastUnitOnSlope();
 }
 
 int CRockComplexItem::SetFileName(CString name) {
@@ -115,8 +117,22 @@ int CRockComplexItem::LoadData(char* path) {
     return 0;
   }
   read.SetFileName_(path);
+  read.EndLastUnitOnSlope();
   *this = read;
   return 1;
+}
+
+float CRockComplexItem::LastUnitRiseOnSlope() const {
+  const int n = std::clamp(m_nUnitCount, 0, kMaxUnits);
+  if (n <= 0) return 0.0f;
+  float xs = 0, ys = 0;
+  for (int i = 0; i < n - 1; ++i) xs += m_Units[i].fDx, ys += m_Units[i].fDy;
+  return GetSlopeYAtX(xs + m_Units[n - 1].fDx, 0) - ys;
+}
+
+void CRockComplexItem::EndLastUnitOnSlope() {
+  const int n = std::clamp(m_nUnitCount, 0, kMaxUnits);
+  if (n > 0) m_Units[n - 1].fDy = LastUnitRiseOnSlope();
 }
 
 int CRockComplexItem::FitLastUnitToSlope() {

@@ -41,6 +41,10 @@ class CRockComplexItem : public CPlanarRockBase {
   void DrawLoads(CBase_SGT* canvas, float right) override;
 
   int FitLastUnitToSlope();
+  // The rise of the last unit that ends the sliding surface on the ground, as
+  // the unit grid shows it; the item keeps it so that the grid derives nothing new.
+  float LastUnitRiseOnSlope() const;
+  void EndLastUnitOnSlope();
 
   // Unit quantities.
   int GetUnitBoundaryPoints(int i, float& x0, float& y0, float& x1, float& y1, float& xt, float& yt) const;

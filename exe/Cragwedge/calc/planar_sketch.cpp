@@ -14,6 +14,15 @@ CString Fmt(const char* f, double v) {
   s.Format(f, v);
   return s;
 }
+
+// Dimensions are sized as on paper (millimetres) and drawn at the scale: the
+// sketch spans about a thousand units, so scale 5 gives texts of 15, of a size
+// with the water and load labels beside them.
+void SetDimensionScale(CBase_SGT* c, float scale) {
+  static constexpr float kPaper[8] = {3.0f, 2.0f, 0.7f, 1.5f, 0.0f, 1.5f, 1.0f, 0.3f};
+  c->SetBiLiChi(scale);
+  for (int i = 0; i < 8; ++i) c->m_DimStyle[i] = kPaper[i] * scale;
+}
 }  // namespace
 
 int CPlanarRockBase::DrawSlope(CBase_SGT* c, int own) {
@@ -51,7 +60,7 @@ void CPlanarRockBase::DrawGround(CBase_SGT* c, float left, float right) {
   }
   c->Draw_TuMianXian(xc * k, H * k, right * k, (H + (right - xc) * std::tan(m_fTopAngle * kRad)) * k, 25, 1);
   c->SetCurColor("3");
-  c->SetBiLiChi(5);
+  SetDimensionScale(c, 5);
   const float cx = 0.75f * left;
   if (m_nSegCount > 1) c->Draw_Dim_Points(cx * k, 0, cx * k, H * k, Fmt("%.3f", H), 1, 1);
   x = y = 0;
@@ -62,7 +71,7 @@ void CPlanarRockBase::DrawGround(CBase_SGT* c, float left, float right) {
       c->Draw_Dim_Points(cx * k + 2 * m_fSymbolSize, y * k, cx * k + 2 * m_fSymbolSize, (y + dy) * k, Fmt("%.3f", dy), 1, 1);
     x += dx, y += dy;
   }
-  c->SetBiLiChi(1);
+  SetDimensionScale(c, 1);
 }
 
 void CPlanarRockBase::DrawLayerLines(CBase_SGT* c, float left, float right) {
@@ -206,7 +215,7 @@ void CRockPlaneItem::DrawUnits(CBase_SGT* c) {
     c->Draw_Lines(3, xs, ys);
   }
   c->SetCurColor("3");
-  c->SetBiLiChi(5);
+  SetDimensionScale(c, 5);
   const bool lineAngle = m_nMethod == 1 && m_nWeightMethod == 0;
   if (m_nMethod != 1 || lineAngle) {
     const float a = m_nMethod == 1 ? m_fLineAngle : m_fTheta;
@@ -233,7 +242,7 @@ void CRockPlaneItem::DrawWater(CBase_SGT* c) {
   const float k = m_fDrawScale;
   DrawWaterSymbol(c, x1 * k, yw * k, m_fSymbolSize, yw);
   if (!curve) {
-    c->SetBiLiChi(5);
+    SetDimensionScale(c, 5);
     c->Draw_Dim_Points(x1 * k, yw * k, x1 * k, GetSlopeYAtX(x1, 0) * k, Fmt("%.3f", m_fCrackWaterDepth), 1, 1);
   }
   c->Pop_ENV();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -268,17 +269,103 @@ void CRockSarmaItem::WriteEnergyRow(int i, float K, double l, double A, double B
                l * B, l * C, l * H, l * W);
 }
 
+namespace {
+// The formula sheets of the energy terms, units numbered from 1; "_{...}" is
+// written lowered and smaller.
+const std::vector<const char*>& FormulaSheet(int target) {
+  static const std::vector<const char*> common = {
+      "λ_{1} = 1，  λ_{i+1} = λ_{i}·cos(α_{i}+δ_{i}-φ_{mi}-φ_{smi}) / cos(α_{i+1}+δ_{i}-φ_{m,i+1}-φ_{smi})",
+      "A_{i} = b_{i}/cosα_{i}·(c_{i}/K·cosφ_{mi} - u_{i}·sinφ_{mi})",
+      "B_{i} = d_{i}·sin(α_{i+1}-α_{i}-φ_{m,i+1}+φ_{mi})·(c_{si}/K·cosφ_{smi} - u_{si}·sinφ_{smi}) / cos(δ_{i}+α_{i}-φ_{mi}-φ_{smi})",
+      "C_{i} = sin(α_{i}-φ_{mi})·(W_{i}+Q_{vi}+V_{i})"};
+  static const std::vector<const char*> tails[] = {
+      {"D_{i} = cos(α_{i}-φ_{mi})·(Q_{hi}+H_{i})", "φ_{mi} = arctan(tanφ_{i}/K)，  φ_{smi} = arctan(tanφ_{si}/K)"},
+      {"D_{i1} = cos(α_{i}-φ_{mi})·H_{i}，  D_{i2} = cos(α_{i}-φ_{mi})·W_{i}",
+       "φ_{mi} = arctan(tanφ_{i}/K)，  φ_{smi} = arctan(tanφ_{si}/K)"}};
+  static std::vector<const char*> sheets[2];
+  const int t = target == 1 ? 1 : 0;
+  if (sheets[t].empty()) {
+    sheets[t] = common;
+    sheets[t].insert(sheets[t].end(), tails[t].begin(), tails[t].end());
+  }
+  return sheets[t];
+}
+
+// One formula as a book line: the marks taken out.
+std::string PlainFormula(const char* markup) {
+  std::string out;
+  for (const char* c = markup; *c; ++c) {
+    if (c[0] == '_' && c[1] == '{') ++c;
+    else if (*c != '}') out += *c;
+  }
+  return out;
+}
+
+// Draws the sheet, one formula a line; true when the drawing was written.
+bool DrawFormulaSheet(const std::vector<const char*>& lines, const CString& path) {
+  CBase_SGT d;
+  d.New_MemDxf();
+  d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d.Write_Tables();
+  d.SetCurStyle("HZ");
+  d.SetCurColor("7");
+  const float H = 10.0f, sub = 0.6f * H;
+  float widest = 0;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const float y = -1.8f * H * float(n);
+    float x = 0;
+    bool lowered = false;
+    std::string piece;
+    auto flush = [&] {
+      if (piece.empty()) return;
+      const float h = lowered ? sub : H;
+      d.Draw_Text(x, lowered ? y - 0.35f * H : y, h, 0, piece.c_str());
+      // Letters of the text font run about 0.6 of their height (with the 0.75 width), others about 0.9.
+      for (size_t i = 0; i < piece.size();) {
+        const unsigned char c = static_cast<unsigned char>(piece[i]);
+        const size_t bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        x += (bytes == 1 ? 0.6f : 0.9f) * h;
+        i += bytes;
+      }
+      piece.clear();
+    };
+    for (const char* c = lines[n]; *c; ++c) {
+      if (!lowered && c[0] == '_' && c[1] == '{') {
+        flush();
+        lowered = true;
+        ++c;
+      } else if (lowered && *c == '}') {
+        flush();
+        lowered = false;
+      } else {
+        piece += *c;
+      }
+    }
+    flush();
+    widest = std::max(widest, x);
+  }
+  // White room around the sheet keeps the picture's proportions to its lines'.
+  d.Draw_Point(-H, H * 1.5f);
+  d.Draw_Point(widest + H, -1.8f * H * float(lines.size() - 1) - H);
+  return d.Write_MemDxf_To_File(path) != 0;
+}
+}  // namespace
+
 void CRockSarmaItem::WriteEnergyNotes(FILE* fp) const {
   if (!fp) return;
   std::fprintf(fp, "注:\n");
-  // The formula sheet of the energy terms, as text: the books carry no pictures of formulas.
-  std::fprintf(fp, "   λ1 = 1，λi+1 = λi·cos(αi+δi-φmi-φsmi)/cos(αi+1+δi-φmi+1-φsmi)\n");
-  std::fprintf(fp, "   Ai = bi/cosαi·(ci/K·cosφmi - ui·sinφmi)\n");
-  std::fprintf(fp, "   Bi = di·sin(αi+1-αi-φmi+1+φmi)·(csi/K·cosφsmi - usi·sinφsmi)/cos(δi+αi-φmi-φsmi)\n");
-  std::fprintf(fp, "   Ci = sin(αi-φmi)·(Wi+Qvi+Vi)\n");
-  if (m_nTarget == 1) std::fprintf(fp, "   Di1 = cos(αi-φmi)·Hi，Di2 = cos(αi-φmi)·Wi\n");
-  else std::fprintf(fp, "   Di = cos(αi-φmi)·(Qhi+Hi)\n");
-  std::fprintf(fp, "   φmi = arctan(tanφi/K)，φsmi = arctan(tanφsi/K)\n");
+  // The formula sheet is drawn beside the files of the item; where it cannot be
+  // (no item, no work folder) its formulas stand as lines of text.
+  const std::vector<const char*>& sheet = FormulaSheet(m_nTarget);
+  const CString base = m_pComplex ? m_pComplex->m_strBaseName : m_strBaseName;
+  CString name;
+  name.Format("%s_KZ_PP_F%d.DXF", base.GetString(), m_nTarget == 1 ? 295 : 293);
+  if (!base.IsEmpty() && !G_strWorkPath.IsEmpty() && DrawFormulaSheet(sheet, G_strWorkPath + name)) {
+    VarnothScript(fp, (CString("InsertDxf=") + name).GetString());
+    std::fprintf(fp, "\n");
+  } else {
+    for (const char* line : sheet) std::fprintf(fp, "   %s\n", PlainFormula(line).c_str());
+  }
   std::fprintf(fp, "   1. K    ---  安全系数；\n");
   std::fprintf(fp, "   2. λi       ----   第i条块塑性位移速率；\n");
   std::fprintf(fp, "   3. Ai   ---  第i条块底面内能耗散；\n");

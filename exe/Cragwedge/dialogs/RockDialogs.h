@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/RockTables.h"
+#include "tables/RockTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/gui/dxfwnd.h"

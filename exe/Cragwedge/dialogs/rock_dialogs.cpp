@@ -1,6 +1,7 @@
 #include "dialogs/RockDialogs.h"
 
 #include "drawkit3d/globals.h"
+#include "framework/bbdoc.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
@@ -266,6 +267,20 @@ void CRockItemDlg::OnReturn() {
   EndDialog(IDOK);
 }
 
+namespace {
+// The item window of an item type: the one the engineer works in when it shows
+// that type, else the type's own window.
+CBbDoc* ItemWindowOf(int type) {
+  if (CBbView* view = CurrentReportView())
+    if (auto* doc = dynamic_cast<CBbDoc*>(view->GetDocument()); doc && doc->m_nItemType == type) return doc;
+  if (CWinApp* app = AfxGetApp())
+    for (CDocTemplate* t : app->GetDocTemplates())
+      for (CDocument* d : t->GetDocuments())
+        if (auto* doc = dynamic_cast<CBbDoc*>(d); doc && doc->m_nItemType == type) return doc;
+  return nullptr;
+}
+}  // namespace
+
 void CRockItemDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
   // A refused input touches no file; the check has said why.
@@ -277,6 +292,12 @@ void CRockItemDlg::OnCalculate() {
   const int r = Calculate(work.c_str());
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(TRUE);
   if (r != 0) return;
+  // The item's window offers the calculation's own result next, whether or not
+  // its list already names it (a new item's result drawing exists only now).
+  if (CBbDoc* doc = ItemWindowOf(TemplateType())) {
+    if (CComboBox* content = doc->ContentCombo(); content && content->GetCount() > 1) content->SetCurSel(1);
+    doc->m_nContentPos = 1;
+  }
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   EndDialog(0);
@@ -418,8 +439,9 @@ void CIterationMethodDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "计算设置";
   l.absolute = true;
   l.size = CSize(200, 130);
-  l.Place(CtlKind::Radio, IDC_BISECTION, "二分法", CRect(40, 14, 170, 36), WS_GROUP);
-  l.Place(CtlKind::Radio, IDC_NEWTON, "牛顿迭代法", CRect(40, 44, 170, 66));
+  // As wide as their texts: a click beside a radio's text chooses nothing.
+  l.Place(CtlKind::Radio, IDC_BISECTION, "二分法", CRect(40, 14, 130, 36), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_NEWTON, "牛顿迭代法", CRect(40, 44, 150, 66));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(20, 86, 90, 114));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(110, 86, 180, 114));
 }

@@ -25,14 +25,14 @@ void PlanarSlope(CBase_SGT& c) {
   c.SetCurColor(5);
   c.Draw_Line(42, 30, 42, 28.6f);
   c.Draw_Line(40, 24, 44, 24);
-  Label(c, 45, 24, "裂隙水深度");
+  Label(c, 45, 20.5f, "裂隙水深度");
   c.SetCurColor(3);
   c.Draw_Line(32, 33, 42, 33);
   Label(c, 35, 34, "L");
   c.Draw_Line(50, 36, 50, 31);
   Label(c, 51, 34, "竖向外荷载");
   c.Draw_Line(56, 26, 61, 26);
-  Label(c, 50, 22, "水平外荷载");
+  Label(c, 62, 25, "水平外荷载");
   c.SetCurColor(2);
   c.Draw_Line(16, 17, 30, 12);
   Label(c, 22, 9, "锚杆入射角");

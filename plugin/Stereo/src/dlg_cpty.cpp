@@ -87,6 +87,17 @@ BOOL CDlgCPTY::OnInitDialog() {
     auto& items = m_menu[0].items;
     items.erase(items.begin() + 2, items.begin() + 7);
   }
+  // The bar moves the controls down by its height: the picture is measured after it.
+  CMenu menu;
+  menu.LoadMenu(m_menu);
+  SetMenu(&menu);
+  if (CWnd* top = GetDlgItem(IDC_PICTURE); top && top->m_hWnd)
+    if (CWnd* bottom = GetDlgItem(IDC_WEDGE); bottom && bottom->m_hWnd) {
+      const QRect a = top->m_hWnd->geometry(), b = bottom->m_hWnd->geometry();
+      m_rcPicture = CRect(a.left(), a.top(), a.left() + a.width(), b.top() + b.height());
+      // Two thirds for the net, the rest for the wedge below it.
+      m_nWedgeTop = m_rcPicture.top + int(0.66 * m_rcPicture.Height()) + 2;
+    }
   CreateDxfWnd(this, &m_projectionWnd, IDC_PICTURE, SW_SHOW);
   m_projectionWnd.m_bMouseMsg = 1;
   m_projectionWnd.m_pText = &m_strReadout;
@@ -126,22 +137,30 @@ void CDlgCPTY::RefreshTables() {
   if (m_planeTable.m_hWnd) m_planeTable.UpdateTable();
 }
 
+bool CDlgCPTY::ShowsWedgeWindow() const {
+  if (m_pData->m_nKind != 7) return false;
+  // Stand-alone, the wedge beside the net is asked for in the table.
+  return m_pData->m_nMode == 0 || m_pData->m_bSolidScale;
+}
+
 // Kind 7 splits the picture: the net above, the wedge below, the bar between
 // them where the engineer left it; the other kinds give the net the whole picture.
 void CDlgCPTY::PlaceWindows() {
   if (!m_projectionWnd.m_hWnd || !m_wedgeWnd.m_hWnd) return;
-  const bool wedge = m_pData->m_nKind == 7 && m_pWedgeShown;
+  const bool wedge = ShowsWedgeWindow();
   QWidget* net = m_projectionWnd.m_hWnd->parentWidget();
   QWidget* below = m_wedgeWnd.m_hWnd->parentWidget();
   CWnd* bar = GetDlgItem(IDC_SPLITTER);
   if (!net || net == m_hWnd || !below || below == m_hWnd || !bar || !bar->m_hWnd) return;
+  const CRect& a = m_rcPicture;
   if (wedge) {
-    const int split = m_nWedgeTop;
-    net->setGeometry(QRect(350, 8, 642, split - 16));
-    bar->m_hWnd->setGeometry(QRect(350, split - 7, 642, 6));
-    below->setGeometry(QRect(350, split, 642, 630 - split));
+    const int split = std::clamp(m_nWedgeTop, int(a.top) + 28, int(a.bottom) - 50);
+    m_nWedgeTop = split;
+    net->setGeometry(QRect(a.left, a.top, a.Width(), split - 8 - a.top));
+    bar->m_hWnd->setGeometry(QRect(a.left, split - 7, a.Width(), 6));
+    below->setGeometry(QRect(a.left, split, a.Width(), a.bottom - split));
   } else {
-    net->setGeometry(QRect(350, 8, 642, 622));
+    net->setGeometry(QRect(a.left, a.top, a.Width(), a.Height()));
   }
   below->setVisible(wedge);
   bar->m_hWnd->setVisible(wedge);
@@ -157,10 +176,30 @@ LRESULT CDlgCPTY::OnSplitterMoved(WPARAM, LPARAM) {
   return 0;
 }
 
+namespace {
+// A rectangle with rounded corners (corner size 10) as one polygon.
+void RoundedBox(CDC* dc, const CRect& r) {
+  constexpr double kR = 5;
+  std::vector<CPoint> pts;
+  const double cx[] = {r.right - kR, r.left + kR, r.left + kR, r.right - kR};
+  const double cy[] = {r.top + kR, r.top + kR, r.bottom - kR, r.bottom - kR};
+  for (int corner = 0; corner < 4; ++corner)
+    for (int step = 0; step <= 4; ++step) {
+      const double a = (90.0 * corner + 22.5 * step) * 3.14159265358979 / 180;
+      pts.emplace_back(int(std::lround(cx[corner] + kR * std::cos(a))), int(std::lround(cy[corner] - kR * std::sin(a))));
+    }
+  dc->Polygon(pts.data(), int(pts.size()));
+}
+}  // namespace
+
 void CReadoutDxfWnd::OnDraw(CDC* dc) {
   CDxfWnd::OnDraw(dc);
   if (!dc || !m_pText || m_pText->IsEmpty()) return;
-  // One line a row, in a box beside the pointer that stays inside the window.
+  CFont font;
+  font.CreateFont(12, 0, 0, 0, 400, 0, 0, 0, 134, 0, 0, 0, 0, "宋体");
+  CFont* oldFont = dc->SelectObject(&font);
+  // One line a row; the block stands right of the pointer with its bottom on
+  // it, and turns to the other side where it would leave the window.
   std::vector<std::string> lines;
   const std::string text = m_pText->GetString();
   for (size_t at = 0; at < text.size();) {
@@ -168,32 +207,42 @@ void CReadoutDxfWnd::OnDraw(CDC* dc) {
     if (end > at) lines.push_back(text.substr(at, end - at));
     at = end + 1;
   }
-  int w = 0, h = 0;
+  int w = 0, lineHeight = 0;
   for (const std::string& l : lines) {
     const CSize e = dc->GetTextExtent(l.c_str());
     w = std::max(w, int(e.cx));
-    h += int(e.cy) + 2;
+    lineHeight = std::max(lineHeight, int(e.cy));
   }
+  const int h = lineHeight * int(lines.size());
   CRect client;
   GetClientRect(&client);
-  int left = m_ptMouse.x + 12, top = m_ptMouse.y + 12;
-  if (left + w + 8 > client.right) left = m_ptMouse.x - 12 - (w + 8);
-  if (top + h + 6 > client.bottom) top = m_ptMouse.y - 12 - (h + 6);
-  const CRect box(left, top, left + w + 8, top + h + 6);
-  dc->FillSolidRect(box, RGB(255, 255, 225));
-  dc->SetTextColor(RGB(0, 0, 0));
-  int y = box.top + 3;
+  int left = m_ptMouse.x + 3, top = m_ptMouse.y - h;
+  if (left + w > client.right) left = m_ptMouse.x - 3 - w;
+  if (top - 3 < client.top) top = m_ptMouse.y;
+  CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+  CBrush fill(RGB(255, 255, 192));
+  CPen* oldPen = dc->SelectObject(&pen);
+  CBrush* oldBrush = dc->SelectObject(&fill);
+  RoundedBox(dc, CRect(left - 3, top - 3, left + w + 3, top + h + 3));
+  dc->SelectObject(oldBrush);
+  dc->SelectObject(oldPen);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(RGB(0, 0, 255));
+  int y = top;
   for (const std::string& l : lines) {
-    dc->TextOut(box.left + 4, y, l.c_str());
-    y += int(dc->GetTextExtent(l.c_str()).cy) + 2;
+    dc->TextOut(left, y, l.c_str());
+    y += lineHeight;
   }
+  dc->SelectObject(oldFont);
 }
 
 void CDlgCPTY::BuildProjectionDrawing() {
   m_wedgeWnd.SetDxf(nullptr);
   m_pWedgeShown.reset();
   m_pWedge.reset();
-  if (m_pCalc && m_pData->m_nKind == 7) {
+  // Stand-alone, the wedge needs its two planes and the top that closes it.
+  const bool formed = m_pData->m_nMode == 0 || (m_pData->m_nProjCount == 2 && m_pData->m_bHasTop);
+  if (m_pCalc && ShowsWedgeWindow() && formed) {
     auto space = std::make_unique<CDXF_3D>();
     space->New_MemDxf();
     space->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
@@ -214,7 +263,10 @@ void CDlgCPTY::BuildProjectionDrawing() {
   canvas->Write_Tables();
   canvas->SetCurStyle("HZ");
   if (m_pCalc) m_pCalc->Draw(canvas.get(), 0);
-  if (m_pData->m_nMode == 1) m_projectionWnd.m_crBackground = m_pData->m_nBackground == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+  if (m_pData->m_nMode == 1) {
+    const COLORREF back = m_pData->m_nBackground == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    m_projectionWnd.m_crBackground = m_wedgeWnd.m_crBackground = back;
+  }
   m_projectionWnd.SetDxf(canvas.get());
   m_pProjection = std::move(canvas);
   if (m_projectionWnd.m_hWnd) m_projectionWnd.All();

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -123,7 +125,7 @@ TEST_F(StereoDialog, ReturnButtonCancelsAndTheMenuReturnKeepsTheDescription) {
   EXPECT_EQ(Run(d,
                 [](CDlgCPTY& dlg) {
                   dlg.SetDlgItemText(CDlgCPTY::IDC_DESCRIPTION, "new");
-                  dlg.SendMessage(WM_COMMAND, CDlgCPTY::ID_RETURN, 0);
+                  suite_test::ChooseMenuEntry(dlg, CDlgCPTY::ID_RETURN);
                 }),
             0);
   EXPECT_EQ(d.m_strDescription, "new");
@@ -147,15 +149,107 @@ TEST_F(StereoDialog, ConstructionKindsWriteNoBook) {
   }
 }
 
-TEST_F(StereoDialog, StandaloneMenuOffersFourCommands) {
+// The dialog's own menu bar: the host's mode offers every command, the
+// stand-alone mode only what makes sense without the rock slope program.
+TEST_F(StereoDialog, TheMenuBarOffersTheCommandsOfItsMode) {
+  const std::vector<std::string> host = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算", "",
+                                         "将此例题加入模板库", "将简图拷贝到剪贴板", "返回"};
+  const std::vector<std::string> alone = {"读入数据文件", "数据存盘到文件", "将简图拷贝到剪贴板", "返回"};
+  for (int mode : {0, 1}) {
+    CWedge_TYEXT d;
+    d.m_nMode = mode;
+    std::string head;
+    std::vector<std::string> texts;
+    bool calculateShown = true, barAboveControls = false;
+    Run(d, [&](CDlgCPTY& dlg) {
+      QMenuBar* bar = dlg.GetMenuBar();
+      ASSERT_NE(bar, nullptr);
+      ASSERT_EQ(bar->actions().size(), 1);
+      head = bar->actions()[0]->text().toStdString();
+      for (QAction* a : bar->actions()[0]->menu()->actions()) texts.push_back(a->text().toStdString());
+      calculateShown = Shown(dlg, CDlgCPTY::IDC_CALCULATE);
+      suite_test::ShowForInput(dlg.m_hWnd);
+      barAboveControls = bar->geometry().bottom() < dlg.GetDlgItem(CDlgCPTY::IDC_PICTURE)->m_hWnd->geometry().top();
+    });
+    EXPECT_EQ(head, "辅助功能");
+    EXPECT_EQ(texts, mode == 0 ? host : alone) << mode;
+    EXPECT_EQ(calculateShown, mode == 0) << mode;
+    EXPECT_TRUE(barAboveControls) << mode;
+  }
+}
+
+// Chosen through the bar: "计算" calculates and "将简图拷贝到剪贴板" copies.
+TEST_F(StereoDialog, MenuEntriesChosenThroughTheBarRunTheirCommands) {
   CWedge_TYEXT d;
+  SlidingWedge(d);
+  d.SetFileName("MENU");
+  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { suite_test::ChooseMenuEntry(dlg, CDlgCPTY::IDC_CALCULATE); }), 0);
+  EXPECT_NE(suite_test::ReadFile(work.File("MENU_CPTY.RTF")).find("Fs = 0.606"), std::string::npos);
+  QApplication::clipboard()->clear();
+  CWedge_TYEXT alone;
+  SlidingWedge(alone);
+  alone.m_nMode = 1;
+  EXPECT_EQ(Run(alone, [](CDlgCPTY& dlg) { suite_test::ChooseMenuEntry(dlg, CDlgCPTY::ID_COPY); }), 1);
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+// Stand-alone, the wedge stands below the net only with the solid-scale
+// diagram asked for, and is drawn only from two planes under a slope top.
+TEST_F(StereoDialog, StandaloneWedgeWindowFollowsTheSolidScaleDiagram) {
+  struct Case {
+    int solid, count, top;
+    bool shown, drawn;
+  } cases[] = {{0, 2, 1, false, false}, {1, 2, 1, true, true}, {1, 3, 1, true, false}, {1, 2, 0, true, false}};
+  for (const Case& c : cases) {
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_nMode = 1;
+    d.m_bSolidScale = c.solid;
+    d.m_nProjCount = c.count;
+    d.m_bHasTop = c.top;
+    bool shown = false, drawn = false, netWhole = false;
+    Run(d, [&](CDlgCPTY& dlg) {
+      shown = !dlg.m_wedgeWnd.m_hWnd->isHidden() && !dlg.GetDlgItem(CDlgCPTY::IDC_SPLITTER)->m_hWnd->isHidden();
+      drawn = dlg.WedgeDrawing() && dlg.WedgeDrawing()->GetEntityCount() > 0;
+      const QRect net = dlg.m_projectionWnd.m_hWnd->parentWidget()->geometry();
+      const QRect wedge = dlg.GetDlgItem(CDlgCPTY::IDC_WEDGE)->m_hWnd->geometry();
+      netWhole = net.bottom() >= wedge.bottom() - 1;
+    });
+    EXPECT_EQ(shown, c.shown) << c.solid << c.count << c.top;
+    EXPECT_EQ(drawn, c.drawn) << c.solid << c.count << c.top;
+    EXPECT_EQ(netWhole, !c.shown) << c.solid << c.count << c.top;
+  }
+}
+
+// Ticking "实体比例投影图" in the grid, through the window, opens the wedge below the net.
+TEST_F(StereoDialog, TickingTheSolidScaleDiagramOpensTheWedgeWindow) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
   d.m_nMode = 1;
-  std::vector<std::string> texts;
+  d.m_nProjCount = 2;
+  // The grid takes planes A and B from the first two planes of the projection.
+  d.m_ProjPlanes.resize(2);
+  d.m_ProjPlanes[0].fDipDir = 60, d.m_ProjPlanes[0].fDip = 50;
+  d.m_ProjPlanes[1].fDipDir = 120, d.m_ProjPlanes[1].fDip = 50;
+  bool before = true, after = false, drawn = false;
   Run(d, [&](CDlgCPTY& dlg) {
-    for (const CMenuItem& i : dlg.Menu()[0].items) texts.push_back(S(i.text));
-    EXPECT_FALSE(Shown(dlg, CDlgCPTY::IDC_CALCULATE));
+    before = !dlg.m_wedgeWnd.m_hWnd->isHidden();
+    CCPTYParamTable& t = dlg.m_paramTable;
+    suite_test::ShowForInput(dlg.m_hWnd);
+    int row = 0;
+    for (int h = 1; h <= t.GetHangNum(); ++h)
+      if (S(t.GetHangLieString(h, 1)).find("实体比例投影图") != std::string::npos) row = h;
+    ASSERT_GT(row, 0);
+    const CRect rc = t.GetHangLieRect(row, 2);
+    suite_test::ClickThroughWindow(t.m_hWnd, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    suite_test::Pump();
+    after = !dlg.m_wedgeWnd.m_hWnd->isHidden();
+    drawn = dlg.WedgeDrawing() != nullptr;
   });
-  EXPECT_EQ(texts, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "将简图拷贝到剪贴板", "返回"}));
+  EXPECT_FALSE(before);
+  EXPECT_EQ(d.m_bSolidScale, 1);
+  EXPECT_TRUE(after);
+  EXPECT_TRUE(drawn);
 }
 
 TEST_F(StereoDialog, CoincidingPlanesAreReportedAndTheDialogStays) {
@@ -241,6 +335,7 @@ TEST_F(StereoDialog, EveryGridTakesTypingThroughTheWindowAndNothingIsCutOff) {
       grids = int(lines.size());
       faults = suite_test::Faults(lines);
       clipped = suite_test::ClippedControls(dlg.m_hWnd);
+      suite_test::SaveShot(dlg.m_hWnd, mode == 0 ? "stereo_host" : "stereo_standalone");
     });
     EXPECT_EQ(grids, mode == 1 ? 2 : 1) << mode;
     EXPECT_TRUE(faults.empty()) << mode << ": " << (faults.empty() ? "" : faults.front());
@@ -288,7 +383,7 @@ TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
   CWedge_TYEXT d;
   SlidingWedge(d);
   d.m_nKind = 0;
-  bool boxed = false, plainAfter = true;
+  bool boxed = false, plainAfter = true, blueText = false;
   Run(d, [&](CDlgCPTY& dlg) {
     QWidget* w = dlg.m_projectionWnd.m_hWnd;
     QWindow* win = suite_test::ShowForInput(dlg.m_hWnd);
@@ -296,13 +391,18 @@ TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
     const CPoint centre = dlg.m_projectionWnd.m_Coor.FPtoDP(0.0f, 0.0f);
     QTest::mouseMove(win, w->mapTo(w->window(), QPoint(centre.x, centre.y)));
     suite_test::Pump();
+    // Light yellow between the box's edge and the text, just right of and above the pointer.
     const QImage shown = w->grab().toImage();
-    boxed = shown.pixelColor(centre.x + 16, centre.y + 16) == QColor(255, 255, 225);
+    boxed = shown.pixelColor(centre.x + 2, centre.y - 8) == QColor(255, 255, 192);
+    blueText = false;
+    for (int x = centre.x + 3; x < centre.x + 40; ++x)
+      for (int y = centre.y - 20; y < centre.y; ++y) blueText |= shown.pixelColor(x, y).blue() > 200 && shown.pixelColor(x, y).red() < 100;
     QTest::mouseMove(win, w->mapTo(w->window(), QPoint(1, 1)));
     suite_test::Pump();
-    plainAfter = w->grab().toImage().pixelColor(centre.x + 16, centre.y + 16) != QColor(255, 255, 225);
+    plainAfter = w->grab().toImage().pixelColor(centre.x + 2, centre.y - 8) != QColor(255, 255, 192);
   });
   EXPECT_TRUE(boxed);
+  EXPECT_TRUE(blueText);
   EXPECT_TRUE(plainAfter) << "leaving the net removes the box";
 }
 

@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "../cragwedge_module.h"
 #include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
 #include "framework/itemfile.h"
+#include "framework/project.h"
+#include "framework/splitterframe.h"
+#include "framework/templates.h"
 #include "mfc/module.h"
 #include "mfc/paths.h"
 #include "suite/module_window_test.h"
@@ -491,6 +495,8 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   SlidingWedge(G_ProjectionItem());
   SetPluginFolder(SUITE_PLUGIN_FOLDER);
   int calculated = 0;
+  std::map<int, int> chosen;
+  std::map<int, std::string> shownDrawing;
   auto each = [&](CBbDoc& doc) {
     suite_test::ModalScope scope([&](CDialog& dlg) {
       CWnd* calc = dlg.GetDlgItem(1024);
@@ -502,11 +508,22 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
       return dlg.GetModalResult();
     });
     suite_test::CalculateEveryItem(doc);
+    // After a calculation the window offers its result: the second entry where there is one.
+    CComboBox* content = doc.ContentCombo();
+    const int row = content ? content->GetCurSel() : -1;
+    chosen[doc.m_nItemType] = row;
+    if (row >= 0 && row < int(doc.m_contentEntries.size()))
+      shownDrawing[doc.m_nItemType] = S(doc.m_query.dxf[doc.m_contentEntries[size_t(row)]]);
   };
   std::vector<std::string> told;
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
   SetPluginFolder("");
   EXPECT_EQ(calculated, 4);
+  // The projection's window shows the object's first result, as its plug-in leaves it.
+  EXPECT_EQ(chosen, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 0}}));
+  EXPECT_EQ(shownDrawing[0], "&KZ_0001_CRAGWEDGE_SP_JG.DXF");
+  EXPECT_EQ(shownDrawing[1], "&KZ_0002_KZ_PP_JG.DXF");
+  EXPECT_EQ(shownDrawing[2], "&KZ_0003_KZ_WG_JT.DXF");
   for (const std::string& b : told) ADD_FAILURE() << "unexpected message: " << b;
   for (const char* f : {"&KZ_0001_CRAGWEDGE_JT.RTF", "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_SP_JG.DXF",
                         "&KZ_0002_KZ_PP_JT.RTF", "&KZ_0002_KZ_PP_ZJ.RTF", "&KZ_0002_KZ_PP_JG.DXF", "&KZ_0003_KZ_WG_JT.RTF",
@@ -526,6 +543,126 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(listed, expected);
   for (int t = 0; t < 4; ++t) CragwedgeSettings().types[size_t(t)].ops->ResetToDefault();
+  G_strWorkPath = "";
+}
+
+// The program on an empty work folder: the content dialog lists the four types;
+// each rock item is added with "增" from the built-in example, a cell of its
+// first grid typed into and "计算" clicked, through the window; the window then
+// offers its result and shows the book. "删" takes the item out of the project.
+// Without a work folder the program asks for one first.
+TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
+  TempDir work("cragwedge_add"), cfg("cragwedge_add_cfg"), templates("cragwedge_add_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Cragwedge.ini").c_str());
+  int listed = 0, calculated = 0;
+  std::string firstTemplate;
+  std::vector<std::string> typed;
+  SetModalHook([&](CDialog& d) {
+    if (auto* items = dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(items->GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      listed = list->GetCount();
+      for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+      CString first;
+      if (list->GetCount() > 0) list->GetText(0, first);
+      firstTemplate = first.GetString();
+      list->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    auto* rock = dynamic_cast<CRockItemDlg*>(&d);
+    if (!rock) return static_cast<int>(IDCANCEL);
+    CTableWnd* grid = nullptr;
+    if (auto* p = dynamic_cast<CRockPlaneDlg*>(rock)) grid = &p->m_basic;
+    if (auto* c = dynamic_cast<CRockComplexDlg*>(rock)) grid = &c->m_method;
+    if (auto* w = dynamic_cast<CRockWedgeDlg*>(rock)) grid = &w->m_table;
+    suite_test::ShowForInput(d.m_hWnd);
+    typed.push_back(grid ? suite_test::ClickAndType(*grid) : "no grid");
+    QWidget* calc = d.GetDlgItem(CRockItemDlg::IDC_CALC)->m_hWnd;
+    suite_test::ClickThroughWindow(calc, calc->rect().center());
+    if (d.IsEnded()) ++calculated;
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  std::map<int, CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d)) docs[b->m_nItemType] = b;
+  EXPECT_EQ(listed, 4);
+  ASSERT_EQ(docs.size(), 4u);
+  const char* results[] = {"_CRAGWEDGE_SP_JG.DXF", "_KZ_PP_JG.DXF", "_KZ_WG_JT.DXF"};
+  for (int t = 0; t < 3; ++t) {
+    auto* frame = static_cast<CSplitterFrame*>(docs[t]->GetFrames().front());
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+    suite_test::Pump();
+    ASSERT_EQ(g_project.Count(t), 1) << t;
+    const std::string base = CragwedgeSettings().ItemBaseName(g_project.Number(t, 0)).GetString();
+    EXPECT_TRUE(std::filesystem::exists(work.File(base + results[t]))) << base << results[t];
+    EXPECT_EQ(docs[t]->ContentCombo()->GetCurSel(), 1) << t;
+  }
+  EXPECT_EQ(firstTemplate, "系统默认例题");
+  EXPECT_EQ(calculated, 3);
+  EXPECT_EQ(typed, (std::vector<std::string>{"", "", ""}));
+  // "删" asks and takes the simple item out of the project.
+  {
+    suite_test::BoxRecorder yes{IDYES};
+    auto* first = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+    static_cast<CButton*>(first->m_wndBar.GetDlgItem(ID_ITEM_DELETE))->Click();
+    suite_test::Pump();
+    EXPECT_EQ(g_project.Count(0), 0);
+    ASSERT_EQ(yes.texts.size(), 1u);
+    EXPECT_EQ(yes.texts[0].rfind("是否真要删除", 0), 0u) << yes.texts[0];
+  }
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  if (CMainFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
+  suite_test::Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance(Module().mainWndClass);
+  g_project.Reset();
+
+  // No work folder on the command line nor in the profile: the work-path dialog comes first.
+  TempDir cfg2("cragwedge_nowork_cfg");
+  theApp.SetProfilePath((cfg2.Folder() + "Cragwedge.ini").c_str());
+  bool asked = false;
+  SetModalHook([&](CDialog& d) {
+    asked |= dynamic_cast<CWorkPathDlg*>(&d) != nullptr;
+    return static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = "";
+  theApp.InitInstance();
+  SetModalHook(nullptr);
+  if (CMainFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
+  suite_test::Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance(Module().mainWndClass);
+  g_project.Reset();
+  EXPECT_TRUE(asked);
+  CTemplateLibrary::SetFolders("", "");
+  G_strWorkPath = "";
+}
+
+// The shipped project as a person opens it: each item's editor, the projection's
+// in the real plug-in, left with Esc keeps the item file, bytes and time.
+TEST_F(Cragwedge, AnItemLeftWithEscKeepsItsFile) {
+  TempDir work("cragwedge_esc"), cfg("cragwedge_esc_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  const auto items = suite_test::AgedItemFiles(work.Path(), CragwedgeSettings());
+  ASSERT_EQ(items.size(), 4u);
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+  std::vector<std::string> told;
+  int left = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, told, &left));
+  SetPluginFolder("");
+  EXPECT_EQ(left, 4) << "each item's editor opened";
+  for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
+  for (const std::string& b : told) ADD_FAILURE() << b;
   G_strWorkPath = "";
 }
 

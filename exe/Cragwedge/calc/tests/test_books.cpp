@@ -4,11 +4,14 @@
 // variant files of the curves, and what a failed or folderless run leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "book_capture.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -221,6 +224,7 @@ TEST_F(DefaultItems, AFailedRunOrNoWorkFolderLeavesTheFolderAsItWas) {
   EXPECT_TRUE(fs::is_empty(empty.Path()));
 }
 
+
 }  // namespace
 
 namespace {
@@ -244,11 +248,17 @@ TEST_F(DefaultItems, TheResultDrawingFollowsTheMethodAndTarget) {
   const struct {
     int method, target;
     bool embedded;
-  } cases[] = {{0, 0, false}, {0, 1, true}, {0, 2, false}, {0, 5, true}, {1, 0, false}};
+  } cases[] = {{0, 0, false}, {0, 1, true}, {0, 2, false}, {0, 5, true}, {1, 0, false}, {1, 1, true}, {2, 1, true}, {3, 0, false}};
   for (const auto& c : cases) {
     suite_test::TempDir work("crag_result_drawing");
     CRockPlaneItem item;
     item.SetFileName("KZ_0012");
+    // Rock pressure on the default 30.5 m slope is more than its anchors can
+    // hold; on a 10 m slope one anchor can.
+    if (c.method == 1 || c.method == 2) {
+      rock_test::PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+      item.m_nAnchorCount = 1;
+    }
     item.m_nMethod = c.method;
     (c.method == 0 ? item.m_nLeTarget : item.m_nPressureTarget) = c.target;
     ASSERT_EQ(RunSimplePlanar(item, work.Folder().c_str()), 0) << c.method << "/" << c.target;
@@ -264,6 +274,49 @@ TEST_F(DefaultItems, TheResultDrawingFollowsTheMethodAndTarget) {
   complex.SetFileName("KZ_0013");
   ASSERT_EQ(RunComplexPlanar(complex, dir.Folder().c_str()), 0);
   ExpectCleanDxf(dir.File("KZ_0013_KZ_PP_JG.DXF"));
+}
+
+// An anchor design whose force no bond zone can carry is refused with the
+// anchor and the force named, and leaves no results behind.
+TEST_F(DefaultItems, AnAnchorForceNoBondZoneCarriesIsRefusedWithItsReason) {
+  suite_test::TempDir work("crag_bond_refused");
+  CRockPlaneItem item;
+  item.SetFileName("KZ_0014");
+  item.m_nMethod = 1;
+  item.m_nPressureTarget = 1;
+  ClearMessageLog();
+  EXPECT_NE(RunSimplePlanar(item, work.Folder().c_str()), 0);
+  bool named = false;
+  for (const JsMessage& m : MessageLog())
+    named |= std::string(m.text.GetString()).find("第1道锚杆(索)在200m锚固长度内达不到所需锚固力") != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+}
+
+// The improved Sarma method's notes show the formula sheet of their target,
+// drawn beside the item's results and pasted into the intermediate results.
+TEST_F(DefaultItems, TheImprovedSarmaNotesShowTheFormulaSheetOfTheirTarget) {
+  for (const int target : {0, 1}) {
+    suite_test::TempDir work("crag_formula_sheet");
+    CRockComplexItem item;
+    item.SetFileName("KZ_0015");
+    item.m_nMethod = 2;
+    item.m_nTarget = target;
+    ASSERT_EQ(RunComplexPlanar(item, work.Folder().c_str()), 0) << target;
+    const std::string sheet = work.File(target == 0 ? "KZ_0015_KZ_PP_F293.DXF" : "KZ_0015_KZ_PP_F295.DXF");
+    ExpectCleanDxf(sheet);
+    DXF read;
+    ASSERT_TRUE(read.Read_FileDxf_To_Mem(sheet.c_str()));
+    std::vector<std::string> texts;
+    for (const DxfEntity* e = read.m_pHead; e; e = e->m_pNext)
+      if (const auto* t = dynamic_cast<const DxfText*>(e)) texts.push_back(t->m_strText.GetString());
+    const auto has = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(has("smi")) << "the strengths' subscripts are lowered pieces of their own";
+    EXPECT_EQ(has("i2"), target == 1) << "Di2 only where the critical acceleration is sought";
+    const std::string mid = suite_test::ReadFile(work.File("KZ_0015_KZ_PP_ZJ.RTF"));
+    EXPECT_NE(mid.find("\\pict"), std::string::npos) << target;
+    EXPECT_EQ(mid.find("VarnothScript"), std::string::npos) << target;
+  }
 }
 
 }  // namespace

@@ -86,6 +86,25 @@ TEST(ComplexFile, RoundTripsByteForByteAndKeepsEveryField) {
   EXPECT_EQ(Lines(suite_test::ReadFile(a))[0], "CRAGWEDGE_PP_GJ_V10");
 }
 
+// The last unit ends the sliding surface on the ground, as the unit grid shows
+// it: in the defaults, and in a file that gives it another rise, so that opening
+// the item's dialog derives nothing its file does not already hold.
+TEST(ComplexFile, TheLastUnitEndsOnTheGroundAsTheGridShowsIt) {
+  suite_test::TempDir dir("crag_pkz_last");
+  CRockComplexItem item;
+  const int last = item.m_nUnitCount - 1;
+  float x = 0, y = 0;
+  for (int i = 0; i <= last; ++i) x += item.m_Units[i].fDx, y += item.m_Units[i].fDy;
+  EXPECT_NEAR(y, item.GetSlopeYAtX(x, 0), 1e-4) << "the defaults end on the ground";
+  const float onGround = item.m_Units[last].fDy;
+  item.m_Units[last].fDy = onGround - 0.6f;
+  const std::string a = dir.File("a.PKZ");
+  SaveText(item, a);
+  CRockComplexItem read;
+  ASSERT_EQ(Load(read, a), 1);
+  EXPECT_NEAR(read.m_Units[last].fDy, onGround, 1e-4);
+}
+
 TEST(ComplexFile, OlderLinesTakeTheirStatedDefaults) {
   suite_test::TempDir dir("crag_pkz_old");
   const std::string path = dir.File("old.PKZ");

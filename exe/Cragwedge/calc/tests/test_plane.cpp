@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "rock_fixtures.h"
@@ -156,6 +158,37 @@ TEST(RockPressure, TwoStepSlopeUsesTheUpperStepInItsCoefficient) {
   ClearMessageLog();
   EXPECT_EQ(item.CheckTwoStepSlope(), 0);
   EXPECT_TRUE(Logged("二阶直坡"));
+}
+
+// Every text of the sketch, dimensions included, stands small beside the slope
+// it labels, and the dip's angle mark stays near the toe.
+TEST(PlanarSketch, TextsAndMarksStandInProportionToTheSlope) {
+  CRockPlaneItem simple;
+  CrackedBlock(simple, 4.0f);
+  simple.m_nSegCount = 2;
+  simple.m_Segs[0][0] = 4, simple.m_Segs[0][1] = 10;
+  simple.m_Segs[1][0] = float(20 / std::tan(60 * kDeg)) - 4, simple.m_Segs[1][1] = 10;
+  CRockComplexItem complex;
+  for (CPlanarRockBase* item : {static_cast<CPlanarRockBase*>(&simple), static_cast<CPlanarRockBase*>(&complex)}) {
+    CBase_SGT c;
+    c.New_MemDxf();
+    c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    c.Write_Tables();
+    item->DrawSlope(&c, 0);
+    const float drawnHeight = item->m_fSlopeHeight * item->m_fDrawScale;
+    int texts = 0;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (const auto* t = dynamic_cast<const DxfText*>(e)) {
+        ++texts;
+        EXPECT_LT(t->m_fHeight, 0.03f * drawnHeight) << t->m_strText.GetString();
+        EXPECT_GT(t->m_fHeight, 0.005f * drawnHeight) << t->m_strText.GetString();
+      } else if (const auto* a = dynamic_cast<const DxfArc*>(e)) {
+        EXPECT_LT(a->m_fR, 0.2f * drawnHeight);
+      }
+    }
+    EXPECT_GE(texts, 3) << "the slope's dimensions";
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+  }
 }
 
 TEST(RockPressure, AtRestPressureIsHalfGammaHSquaredK0) {

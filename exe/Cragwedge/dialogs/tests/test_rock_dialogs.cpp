@@ -73,12 +73,16 @@ TEST(RockDialogs, IterationSettingsAreOfferedOnlyWhereTheImprovedSarmaMethodSear
   item.m_nTarget = 0;
   item.m_nIterScheme = 1;
   CRockComplexDlg dlg(item);
-  int chosenAtStart = -1;
+  int chosenAtStart = -1, chosenAgain = -1, opened = 0, schemeAfterOk = -1;
   suite_test::ModalScope scope([&](CDialog& d) {
     if (auto* settings = dynamic_cast<CIterationMethodDlg*>(&d)) {
-      chosenAtStart = settings->IsDlgButtonChecked(CIterationMethodDlg::IDC_NEWTON) ? 1 : 0;
-      static_cast<CButton*>(d.GetDlgItem(CIterationMethodDlg::IDC_BISECTION))->Click();
-      Click(d, IDOK);
+      // First 二分法 and 确定, then 牛顿迭代法 and 取消: both radios clicked through the window.
+      const bool first = opened++ == 0;
+      if (first) suite_test::SaveShot(d.m_hWnd, "cragwedge_iteration_settings");
+      (first ? chosenAtStart : chosenAgain) = settings->IsDlgButtonChecked(CIterationMethodDlg::IDC_NEWTON) ? 1 : 0;
+      Click(d, first ? CIterationMethodDlg::IDC_BISECTION : CIterationMethodDlg::IDC_NEWTON);
+      EXPECT_EQ(settings->IsDlgButtonChecked(CIterationMethodDlg::IDC_NEWTON) ? 1 : 0, first ? 0 : 1);
+      Click(d, first ? IDOK : IDCANCEL);
       return d.GetModalResult();
     }
     if (!d.GetMenuBar()) {
@@ -87,6 +91,8 @@ TEST(RockDialogs, IterationSettingsAreOfferedOnlyWhereTheImprovedSarmaMethodSear
     }
     EXPECT_EQ(d.GetMenuBar()->actions().size(), 2) << "辅助功能 and 计算设置";
     EXPECT_EQ(d.GetMenuBar()->actions().value(1)->text().toStdString(), "计算设置");
+    suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_SETTINGS);
+    schemeAfterOk = item.m_nIterScheme;
     suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_SETTINGS);
     // Another target takes the settings away at the next sketch notice, the controls staying where they were.
     const int nameTop = d.GetDlgItem(CRockItemDlg::IDC_NAME)->m_hWnd->y();
@@ -99,7 +105,9 @@ TEST(RockDialogs, IterationSettingsAreOfferedOnlyWhereTheImprovedSarmaMethodSear
   });
   dlg.DoModal();
   EXPECT_EQ(chosenAtStart, 1) << "opens on the item's iteration";
-  EXPECT_EQ(item.m_nIterScheme, 0);
+  EXPECT_EQ(schemeAfterOk, 0) << "确定 takes the bisection";
+  EXPECT_EQ(chosenAgain, 0) << "opens on the bisection now";
+  EXPECT_EQ(item.m_nIterScheme, 0) << "取消 keeps it";
 }
 
 TEST(RockDialogs, ACalculationTheChecksRefuseWritesNothingAndKeepsTheDialogOpen) {

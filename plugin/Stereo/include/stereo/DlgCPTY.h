@@ -58,7 +58,7 @@ class CDlgCPTY : public CDialog {
   // when no read-out is shown (net off, outside the circle, statistics).
   CString m_strReadout;
 
-  // The menu "辅助功能" as the mode offers it.
+  // The menu "辅助功能" as the mode offers it (the dialog's menu bar shows it).
   const CMenuTable& Menu() const { return m_menu; }
   DXF* Projection() const { return m_pProjection.get(); }
   // The wedge of planes A and B as the window beside the net shows it (kind 7); null otherwise.
@@ -71,6 +71,9 @@ class CDlgCPTY : public CDialog {
   CDxfWnd m_wedgeWnd;
   CySplitterWnd m_splitter;
   int m_nWedgeTop = 426;  // where the wedge window begins, in the dialog
+  // Whether the wedge window and the bar stand below the net: kind 7, and
+  // stand-alone only with the solid-scale diagram asked for.
+  bool ShowsWedgeWindow() const;
 
  private:
   void BuildProjectionDrawing();
@@ -81,6 +84,7 @@ class CDlgCPTY : public CDialog {
   std::unique_ptr<CBase_SGT> m_pWedgeShown;
   void PlaceWindows();
   std::unique_ptr<CWedge_JSTY_Base> m_pCalc;
+  CRect m_rcPicture{350, 8, 992, 630};  // the net's and the wedge's room together
   CWedge_TYEXT* m_pData;
   CMenuTable m_menu;
 };

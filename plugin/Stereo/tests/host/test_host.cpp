@@ -3,9 +3,13 @@
 // drives the dialog by its controls as the engineer would.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/globals.h"
 #include "mfc/gui/afxgui.h"
@@ -126,6 +130,97 @@ TEST_F(Host, StandaloneEntriesUseTheirOwnDataAndWorkFolder) {
   EXPECT_EQ(dialogs, 2);
   EXPECT_TRUE(attitudesShown);
   EXPECT_FALSE(readPlanesShown);
+}
+
+// The rock slope program's whole round with the loaded library: the kinds that
+// only construct leave "计算" off; the wedge stands below the net with the bar
+// between them, which a drag of 20 pixels moves by 20; a horizontal top whose
+// direction differs is asked about; "计算" writes the projection, the wedge in
+// space and the book and ends with 0; Esc gives 1 and the menu's "返回" 0 with
+// the description kept; stand-alone the bar offers four commands.
+TEST_F(Host, TheWholeRoundRunsThroughTheLoadedLibrary) {
+  constexpr UINT kNet = 1154, kWedge = 1158, kBar = 1160, kDescription = 1029, kMenuReturn = 32783;
+  for (int kind = 0; kind <= 6; ++kind) {
+    CWedge_TYEXT d;
+    d.m_nKind = kind;
+    bool enabled = true, wedgeShown = true;
+    Call<DlgCpty>("Dlg_CPTY",
+                  [&](CDialog& dlg) {
+                    enabled = dlg.GetDlgItem(kCalculate)->IsWindowEnabled();
+                    wedgeShown = Shown(dlg, kWedge);
+                  },
+                  &d);
+    EXPECT_FALSE(enabled) << kind;
+    EXPECT_FALSE(wedgeShown) << kind;
+  }
+
+  CWedge_TYEXT d;
+  d.m_nKind = 7;
+  d.m_PlaneA = {60, 50, 0, 30, "A"};
+  d.m_PlaneB = {120, 50, 0, 30, "B"};
+  d.m_Face.fDipDir = 90;
+  d.m_Face.fDip = 70;
+  d.m_Top.fDipDir = 100;  // horizontal, 10 degrees off the face
+  d.m_Top.fDip = 0;
+  d.SetFileName("ROUND");
+  bool split = false;
+  int netMoved = 0, wedgeMoved = 0;
+  EXPECT_EQ(Call<DlgCpty>("Dlg_CPTY",
+                          [&](CDialog& dlg) {
+                            split = Shown(dlg, kWedge) && Shown(dlg, kBar) && Shown(dlg, kNet);
+                            QWidget* net = dlg.GetDlgItem(kNet)->m_hWnd;
+                            QWidget* wedge = dlg.GetDlgItem(kWedge)->m_hWnd;
+                            QWidget* bar = dlg.GetDlgItem(kBar)->m_hWnd;
+                            QWindow* win = suite_test::ShowForInput(dlg.m_hWnd);
+                            const int netBottom = net->geometry().bottom(), wedgeTop = wedge->geometry().top();
+                            const QPoint at = bar->mapTo(dlg.m_hWnd, bar->rect().center());
+                            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, at);
+                            QTest::mouseMove(win, at + QPoint(0, 10));
+                            QTest::mouseMove(win, at + QPoint(0, 20));
+                            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, 20));
+                            suite_test::Pump();
+                            netMoved = net->geometry().bottom() - netBottom;
+                            wedgeMoved = wedge->geometry().top() - wedgeTop;
+                            ClickThrough(dlg, kCalculate);
+                          },
+                          &d),
+            0);
+  EXPECT_TRUE(split);
+  EXPECT_EQ(netMoved, 20);
+  EXPECT_EQ(wedgeMoved, 20);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("坡顶面为水平面，但坡顶和坡面倾向不同。\n", 0), 0u);
+  EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 90.0f) << "Yes gives the top the face's direction";
+  for (const CString& f : {d.ProjectionDxf(), d.SecondDxf(), d.BookRtf()})
+    EXPECT_TRUE(fs::exists(work.File(f.GetString()))) << f.GetString();
+
+  d.m_strDescription = "old";
+  EXPECT_EQ(Call<DlgCpty>("Dlg_CPTY",
+                          [&](CDialog& dlg) {
+                            dlg.SetDlgItemText(kDescription, "new");
+                            QTest::keyClick(suite_test::ShowForInput(dlg.m_hWnd), Qt::Key_Escape);
+                          },
+                          &d),
+            1);
+  EXPECT_EQ(d.m_strDescription, "old");
+  EXPECT_EQ(Call<DlgCpty>("Dlg_CPTY",
+                          [&](CDialog& dlg) {
+                            dlg.SetDlgItemText(kDescription, "new");
+                            suite_test::ChooseMenuEntry(dlg, kMenuReturn);
+                          },
+                          &d),
+            0);
+  EXPECT_EQ(d.m_strDescription, "new");
+
+  std::vector<std::string> entries;
+  Call<DlgCorix>("Dlg_CPTY_CORIX",
+                 [&](CDialog& dlg) {
+                   QMenuBar* bar = dlg.GetMenuBar();
+                   if (!bar || bar->actions().isEmpty() || !bar->actions()[0]->menu()) return;
+                   for (QAction* a : bar->actions()[0]->menu()->actions()) entries.push_back(a->text().toStdString());
+                 },
+                 work.Folder().c_str());
+  EXPECT_EQ(entries, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "将简图拷贝到剪贴板", "返回"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "dialogs/RockTables.h"
+#include "tables/RockTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,7 +209,7 @@ int CRockUnitTable::ReSetCellData() {
       dy->AddReact(5, kCellsChanged, 0, 0);
     } else {
       // The last unit ends on the slope surface: its rise is not the engineer's to give.
-      u.fDy = d.GetSlopeYAtX(xs + u.fDx, 0) - ys;
+      u.fDy = d.LastUnitRiseOnSlope();
       AddText(r, 3, "%.3f", double(u.fDy));
     }
     AddText(r, 4, "%.1f", double(GetVectorAngle(u.fDx, u.fDy)));

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "dialogs/RockTables.h"
+#include "tables/RockTables.h"
+#include "suite/box_recorder.h"
 
 namespace {
 
@@ -243,6 +247,122 @@ TEST(RockWedgeTables, CellsFollowTargetCrackAndQuake) {
   item.m_nTarget = 5;
   t.ReSetCellData();
   EXPECT_EQ(item.m_nTarget, 2);
+}
+
+// A page that keeps the notices its tables send, in order.
+class NoticePage : public CWnd {
+ public:
+  std::vector<UINT> got;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    if (message == rock_tables::kSketchChanged || message == rock_tables::kCellsChanged) {
+      got.push_back(message);
+      return 0;
+    }
+    return CWnd::WindowProc(message, wp, lp);
+  }
+};
+
+// Each edit tells its page what to redo, in the order the page must redo it:
+// a count first rebuilds the cells, a geometry first redraws the sketch.
+TEST(RockTableNotices, EditsSendTheirNoticesInOrder) {
+  constexpr UINT kSketch = rock_tables::kSketchChanged, kCells = rock_tables::kCellsChanged;
+  NoticePage page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0));
+  CRockPlaneItem plane;
+  CRockWedgeItem wedge;
+  CRockPlaneBasicTable basic;
+  CRockLayerCountTable layerCount;
+  CRockSectionCountTable sectionCount;
+  CRockLayerTable layers;
+  CRockWedgeTable wedgeTable;
+  CRockWedgePlaneTable wedgePlanes;
+  CRockComplexItem complex;
+  CRockUnitTable units;
+  CRockUnitLoadTable unitLoads;
+  CRockInnerPlaneTable innerPlanes;
+  units.m_pItem = unitLoads.m_pItem = innerPlanes.m_pItem = &complex;
+  basic.m_pItem = &plane;
+  layerCount.m_pItem = sectionCount.m_pItem = layers.m_pItem = &plane;
+  wedgeTable.m_pItem = &wedge;
+  wedgePlanes.m_pItem = &wedge;
+  UINT id = 1000;
+  for (CTableWnd* t : std::vector<CTableWnd*>{&basic, &layerCount, &sectionCount, &layers, &wedgeTable, &wedgePlanes,
+                                               &units, &unitLoads, &innerPlanes})
+    ASSERT_TRUE(t->Create(CRect(10, 10, 650, 300), &page, id++));
+  struct Case {
+    const char* what;
+    CTableWnd* table;
+    int hang, lie;
+    const char* typed;
+    std::vector<UINT> notices;
+  } cases[] = {
+      {"slope height", &basic, 3, 2, "12", {kSketch, kCells}},
+      {"method", &basic, 1, 2, "静止岩石压力", {kSketch, kCells}},
+      {"horizontal load", &basic, 16, 2, "5", {kSketch}},
+      {"segment count", &basic, 18, 2, "2", {kSketch, kCells}},
+      {"layer count", &layerCount, 1, 2, "3", {kCells, kSketch}},
+      {"section count", &sectionCount, 1, 2, "1", {kCells, kSketch}},
+      {"layer elevation", &layers, 1, 2, "-3", {kSketch, kCells}},
+      {"layer unit weight", &layers, 1, 3, "22", {}},
+      {"wedge height", &wedgeTable, 5, 2, "80", {kSketch, kCells}},
+      {"plane dip", &wedgePlanes, 3, 3, "40", {kSketch}},
+      {"unit width", &units, 2, 2, "26", {kSketch, kCells}},
+      {"unit cohesion", &units, 2, 5, "12", {}},
+      {"unit load", &unitLoads, 1, 2, "50", {kSketch, kCells}},
+      {"inner plane dip", &innerPlanes, 1, 2, "5", {kSketch, kCells}},
+      {"inner plane cohesion", &innerPlanes, 1, 3, "9", {}},
+  };
+  for (const Case& c : cases) {
+    page.got.clear();
+    c.table->DealChangeData(c.hang, c.lie, c.typed);
+    EXPECT_EQ(page.got, c.notices) << c.what;
+  }
+  page.DestroyWindow();
+}
+
+// The counts and the anchors' safety factors take their ranges and nothing
+// beyond: the last value refused and the first taken at each end.
+TEST(RockTableRanges, CountsAndFactorsKeepToTheirRanges) {
+  suite_test::BoxRecorder boxes;
+  CRockComplexItem complex;
+  complex.m_nMethod = 0;
+  complex.m_nAnchorCount = 2;
+  CRockPlaneItem plane;
+  plane.m_nMethod = 0;
+  plane.m_nLeTarget = 1;
+  CRockUnitSettingsTable units;
+  CRockAnchorFactorTable complexFactors;
+  CRockAnchorDesignTable planeFactors;
+  units.m_pItem = &complex;
+  complexFactors.m_pItem = &complex;
+  planeFactors.m_pItem = &plane;
+  struct Case {
+    const char* what;
+    CEasyTableWnd* table;
+    int hang;
+    std::function<double()> value;
+    const char *below, *lowest, *highest, *above;
+  } cases[] = {
+      {"units", &units, 1, [&] { return complex.m_nUnitCount; }, "1", "2", "30", "31"},
+      {"complex Kb", &complexFactors, 1, [&] { return complex.m_fKb; }, "0.0005", "0.001", "1000", "1001"},
+      {"complex K", &complexFactors, 2, [&] { return complex.m_fK; }, "0.005", "0.01", "1000", "1001"},
+      {"complex anchors", &complexFactors, 3, [&] { return complex.m_nAnchorCount; }, "-1", "0", "50", "51"},
+      {"simple Kb", &planeFactors, 1, [&] { return plane.m_fKb; }, "0.005", "0.01", "1000", "1001"},
+      {"simple anchors", &planeFactors, 3, [&] { return plane.m_nAnchorCount; }, "-1", "0", "50", "51"},
+  };
+  for (const Case& c : cases) {
+    for (const char* taken : {c.lowest, c.highest}) {
+      c.table->ReSetCellData();
+      c.table->DealChangeData(c.hang, 2, taken);
+      EXPECT_NEAR(c.value(), std::atof(taken), 1e-6 * std::max(1.0, std::atof(taken))) << c.what << " " << taken;
+      c.table->ReSetCellData();
+      const double kept = c.value();
+      c.table->DealChangeData(c.hang, 2, taken == c.lowest ? c.below : c.above);
+      EXPECT_DOUBLE_EQ(c.value(), kept) << c.what << " beyond " << taken;
+    }
+    // The anchors' cells stay editable while there are anchors.
+    if (c.table != &units) complex.m_nAnchorCount = plane.m_nAnchorCount = 2;
+  }
 }
 
 }  // namespace
