@@ -20,6 +20,20 @@
 
 class CRTF;
 
+// The writers of a book's heading and closing lines (title, project, codes,
+// divider, version). They belong to the program's report frame, which lies
+// outside the calculation library: a program that has one hands its writers
+// here; a writer left unset writes the title as a heading, the divider as
+// the book's own line and nothing for the rest.
+struct CJssFrameWriters {
+  int (*name)(CRTF*, const CString&) = nullptr;
+  int (*project)(CRTF*) = nullptr;
+  int (*codes)(CRTF*, int kinds) = nullptr;
+  int (*divider)(CRTF*) = nullptr;
+  int (*version)(CRTF*) = nullptr;
+};
+CJssFrameWriters& JssFrameWriters();
+
 // The calculation base of the section and slab calculations. It has no data;
 // the section designs override the operations they support.
 class CJiSuanBase {
@@ -163,6 +177,7 @@ struct CGuJin {
   int m_nGuD = 0;          // diameter, mm
   int m_nJianJu = 0;       // spacing, mm
   int m_nBH = 0;           // mark on the drawings (column schemes)
+  float m_fRou = 0;        // stirrup ratio Asv/(b·s) (derived)
   // Area per metre of all legs, mm2/m.
   float Asv_s() const;
 };
@@ -174,6 +189,8 @@ struct CYaoJin {
   int m_nJianJu = 0;   // vertical spacing, mm
   int m_nNum = 0;      // bars per face
   int m_nYaoD = 0;     // diameter, mm
+  float m_fAs = 0;     // area of one face, mm2 (derived)
+  float m_fRou = 0;    // ratio of one face to b·hw (derived)
 };
 
 // One row of a column face: its two bar groups with their marks.
@@ -215,6 +232,13 @@ struct CYiYuanJin {
 
 // One choice of bars for the whole section.
 struct CLiangXuanJinRes {
+  CLiangJMData* m_pData = nullptr;  // the input the bars belong to; not owned, not stored
+  // Areas, centroid distances and ratios of every kind of bars from the bar
+  // texts and the input; 1, or 0 without an input.
+  int Get_A_as();
+  // The report texts of the bars for the calculation book (after Get_A_as);
+  // 1, or 0 without an input.
+  int Get_vs();
   CVarStore m_vsZongJin;  // report texts of the bars
   CVarStore m_vsGuJin;
   CZongJinOneEdge m_ZongJinShang;
@@ -313,6 +337,37 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int JiSuan_AfterModify() override { return 1; }
   int CreateJt() override { return 1; }
   int CreateJss() override { return 1; }
+  // The calculation book of the designed section into rtf: mode 1 the
+  // detailed book of the recorded lines, 0 with the input's sketches, any
+  // other without them. 0 without a book, an input or a result.
+  virtual int CreateJss(int mode, CRTF* rtf);
+  // The sections of the book; n is the section number before this one, k
+  // the subsection number before the first.
+  int CreateJss_Data(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_BH(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_M(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_V(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_Res(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_LF(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_JT(int mode, CRTF* rtf, int n, int k);
+  // The detailed book: the lines recorded during the calculation by kind.
+  int CreateXiangXiJss(CRTF* rtf);
+  int CreateXiangXiJss_Wan(CRTF* rtf);
+  int CreateXiangXiJss_Jian(CRTF* rtf);
+  int CreateXiangXiJss_JianNiu(CRTF* rtf);
+  // 1 when the crack-width lines belong to the book (and were written), else 0.
+  int CreateXiangXiJss_LieFeng(CRTF* rtf);
+
+  // Detailed books kept as files "LJM_XX_JSS_<number>.rtf" of the work
+  // folder, so that a larger book can take them in later. The numbers
+  // written are remembered for the process until ClearXiangXiJSS.
+  static int EnableXiangXiJSS(int on);
+  // Writes the detailed book under its title; 0 when it cannot be written.
+  int SaveXiangXiJSS(CString title, int number);
+  // Appends a saved detailed book to rtf; a number never saved adds nothing. 1.
+  static int InsertXiangXiJSS(CRTF* rtf, int number);
+  static int ClearXiangXiJSS();
+  static CString XiangXiJSSFile(int number);
   int SetDefPeiJin() override { return 0; }
   int DrawSGT() override { return 1; }
   int ChengZaiLi_JiSuan() override { return 1; }
