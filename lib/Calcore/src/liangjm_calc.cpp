@@ -342,6 +342,7 @@ int CLiangJMJiSuan::JiSuan_MianJi() {
   if (CheckDataBase()) {
     r = BeamJMJiSuan(*m_pResult);
     m_pResult->m_bMianJiOK = r != 0;
+    if (r != 0) ResetPeiJinMsg();
   }
   m_pData = caller;
   return r;

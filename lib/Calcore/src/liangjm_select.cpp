@@ -389,6 +389,7 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
       }
     }
   }
+  if (r != 0 && m_pResult->m_bMianJiOK) ResetPeiJinMsg();
   // The crack width belongs to the design of bars that were chosen.
   if (r == 1 && m_pResult->m_bXuanJinOK == 1 && work.m_bLieFeng) JiSuan_LieFeng();
   m_pData = caller;

@@ -441,6 +441,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The chosen bars against the code's constructional rules; every broken
   // rule is a notice, also collected into `notices` when given. 1 when all hold.
   int CheckGouZao(CString* notices = nullptr);
+  // The design's report texts by face instead of by tension and
+  // compression side, the second moment's merged where it governs; 1.
+  int ResetPeiJinMsg();
   // Web height hw of the section for side bars and torsion.
   float Get_hw() const;
   // Bars of a slab strip at a spacing for its tension area into res's list
