@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "calcore/BeamCivil.h"
 #include "calcore/BeamFrontEnd.h"
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
@@ -368,10 +369,21 @@ class CLiangJMJiSuan : public CJiSuanBase {
   static int InsertXiangXiJSS(CRTF* rtf, int number);
   static int ClearXiangXiJSS();
   static CString XiangXiJSSFile(int number);
-  int SetDefPeiJin() override { return 0; }
+  // The constructional bars of the section without forces, within the
+  // widest limits of the general settings, into the result; the input keeps
+  // its forces and limits. The value of the full calculation.
+  int SetDefPeiJin() override;
   int DrawSGT() override { return 1; }
-  int ChengZaiLi_JiSuan() override { return 1; }
-  int ChengZaiLi_YanSuan() override { return 1; }
+  // Capacities of the chosen bars into the result, each shown as a notice; 1.
+  int ChengZaiLi_JiSuan() override;
+  // The same, each against its design force (times K under the 2008
+  // hydraulic code), and the crack width against its limit; 1.
+  int ChengZaiLi_YanSuan() override;
+  // Bending (kNm) and shear (kN) capacity of a bar selection; Tu is 0. 1.
+  int BeamJMChengZai(CLiangXuanJinRes xj, float& Mu, float& Vu, float& Tu);
+  // Bars for the areas already in the result: 1, 0 none, -100 they cannot
+  // be placed; the input is left as it was but for the bar distances.
+  virtual int JiSuan_XuanJin();
   // The short summary of the design into "Prompt.txt" of the work folder; 0
   // without a work folder or when it cannot be written.
   int CreatePrompt() override;
@@ -503,6 +515,30 @@ class CLiangJMJiSuan : public CJiSuanBase {
   template <class FrontEnd>
   int Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bool flanged, float tfb, float tfh, float cfb,
              float cfh);
+
+ protected:
+  // The design with a design object already set up for the section.
+  template <class FrontEnd>
+  int DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged, float tfh, float cfh);
+};
+
+// The civil-air-defence calculation: the rectangle is designed with the
+// dynamic strengths and always with compression bars.
+class CLiangJMJiSuan_RF : public CLiangJMJiSuan {
+ public:
+  CLiangJMJiSuan_RF() = default;
+  CLiangJMJiSuan_RF(const CLiangJMJiSuan_RF&) = default;
+  CLiangJMJiSuan_RF& operator=(const CLiangJMJiSuan_RF&) = default;
+  ~CLiangJMJiSuan_RF() override = default;
+
+  int CalBeam(BEAM_TYPE type, CLiangJMResult& res) override;
+  // Each runs the base's on the civil-air-defence input.
+  int JiSuan_MianJi() override;
+  int JiSuan_MianJi_XuanJin() override;
+  int JiSuan_XuanJin() override;
+
+  PJ_BEAM_RF_2002 m_BeamRF;
+  CLiangJMData_RF* m_pDataRF = nullptr;  // set by the caller, not owned
 };
 
 // The beam kind handed to the front ends for a member kind of the input.
