@@ -240,6 +240,17 @@ struct CLiangXuanJinRes {
   // The report texts of the bars for the calculation book (after Get_A_as);
   // 1, or 0 without an input.
   int Get_vs();
+  // Clear spacing of every row, legs against row 1 and the third-row rule;
+  // every finding in one text, empty when the bars can be placed. A bar text
+  // that cannot be read ends the check with its own message.
+  CString CheckDataOK() const;
+  // One text for the bars of an edge's rows: equal diameters added together
+  // in the order they first appear ("3D20+1D18" and "2D20" give "5D20+1D18").
+  CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const;
+  // A second diameter unlike d for the arrangement of two groups of one row.
+  static int SetVirtualD(int d, int& other);
+  // Same bars: rows, stirrups, flange input and side bars where there are any.
+  bool operator==(const CLiangXuanJinRes& o) const;
   CVarStore m_vsZongJin;  // report texts of the bars
   CVarStore m_vsGuJin;
   CZongJinOneEdge m_ZongJinShang;
@@ -306,6 +317,9 @@ class CLiangJMResult {
   int m_nGuZhi = 0;          // stirrup legs
   int m_bFromFile = 0;       // read from a result file
 
+  // 1 when there are candidates and the chosen bars are not the first of them.
+  int bModified();
+
   // The result file: identifier "LiangJM20", the areas and states, the bar
   // choices, the report stores and the recorded book lines. Reading refuses
   // (0) a foreign, cut or damaged file and keeps the result as it was; the
@@ -335,7 +349,15 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int CheckData() override { return 1; }
   // The full calculation; its real result (0 when the input was refused).
   int JiSuan() override;
-  int JiSuan_AfterModify() override { return 1; }
+  // After the bars were edited: their placement is checked and shown, their
+  // texts refreshed and the crack width checked (or reinforced for when the
+  // input asks and the bars are still the first candidate's); 1.
+  int JiSuan_AfterModify() override;
+  // Bars reinforced until the crack width keeps within its limit: 2 done,
+  // 1 the bars already keep it, -1 failed (as the book then says).
+  int JiSuan_LieFengPeiJin();
+  // Warnings of moments whose design and characteristic values disagree; 1.
+  int CheckDataForLieFeng();
   int CreateJt() override { return 1; }
   int CreateJss() override { return 1; }
   // The calculation book of the designed section into rtf: mode 1 the
