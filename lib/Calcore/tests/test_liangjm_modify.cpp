@@ -149,3 +149,83 @@ TEST(LiangJMEditedBars, CrackControlledReinforcement) {
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }
+
+// Rebuilding a selection from edited texts.
+TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
+  struct Case {
+    const char* name;
+    void (*edit)(CLiangJMData&, CLiangXuanJinRes&);
+    const char* message;
+    void (*expect)(const CLiangXuanJinRes&);
+  };
+  const Case cases[] = {
+      {"row counts shown from the top down",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_bShowPaiShu = 1;
+         x.m_ZongJinXia.m_szPaiPJ[0] = "4E20", x.m_ZongJinXia.m_szPaiPJ[1] = "2E20", x.m_ZongJinXia.m_nPaiShu = 2;
+         x.m_ZongJinShang.m_szPaiPJ[0] = "4E16", x.m_ZongJinShang.m_szPaiPJ[1] = "2E16",
+         x.m_ZongJinShang.m_nPaiShu = 2;
+         x.m_GuJin.m_nZhiShu = 4;
+       },
+       "",
+       [](const CLiangXuanJinRes& x) {
+         EXPECT_EQ(x.m_ZongJinXia.m_szPJ, CString("6E20 2/4"));
+         EXPECT_EQ(x.m_ZongJinShang.m_szPJ, CString("6E16 4/2"));
+         EXPECT_EQ(x.m_ZongJinXia.m_nPaiShu, 2);
+       }},
+      {"seven side bars become eight",
+       [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_YaoJin.m_szPJ = "7d10"; },
+       "",
+       [](const CLiangXuanJinRes& x) {
+         EXPECT_EQ(x.m_YaoJin.m_nNum, 4);
+         EXPECT_EQ(x.m_YaoJin.m_szPJ, CString("8d10"));
+         EXPECT_NEAR(x.m_YaoJin.m_fAs, 4 * 3.1415927f * 25, 0.01f);
+       }},
+      {"first group of one bar",
+       [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_szPaiPJ[0] = "1E20+2E18"; },
+       "第一种钢筋不得少于2根!", nullptr},
+      {"three flange bars",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_nJieMian = 2;
+         x.m_YiYuanJinInput.m_szZJ = "3E12";
+         x.m_YiYuanJinInput.m_szGJ = "d8@200";
+       },
+       "翼缘纵筋根数目前只能2根", nullptr},
+      {"two flange bars reach the top flange",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_nJieMian = 2;
+         x.m_YiYuanJinInput.m_szZJ = "2E12";
+         x.m_YiYuanJinInput.m_szGJ = "d8@150";
+       },
+       "",
+       [](const CLiangXuanJinRes& x) {
+         EXPECT_EQ(x.m_YiYuanJinShang.m_szZJ, CString("2E12"));
+         EXPECT_EQ(x.m_YiYuanJinShang.m_nGJ_JianJu, 150);
+         EXPECT_TRUE(x.m_YiYuanJinXia.m_szZJ.IsEmpty());
+       }},
+      {"stirrup text without a spacing",
+       [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_GuJin.m_szPJ = "d8"; }, "d8钢筋格式错误!", nullptr},
+      {"stirrups closer than their diameter",
+       [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_GuJin.m_szPJ = "d10@8"; }, "箍筋间距太小!", nullptr},
+      {"bars placed across the section",
+       [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_szPaiPJ[0] = "4E20"; },
+       "",
+       [](const CLiangXuanJinRes& x) {
+         const auto& row = x.m_ZongJinXia.m_Pai[0].m_arrGangJin;
+         ASSERT_EQ(row.GetSize(), 4);
+         EXPECT_NEAR(row[0].m_fX, -row[3].m_fX, 1e-3f);
+         EXPECT_LT(row[0].m_fX, row[1].m_fX);
+         EXPECT_EQ(row[2].m_nD, 20);
+       }},
+  };
+  for (const Case& c : cases) {
+    Edition ed(2010);
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << c.name;
+    CLiangXuanJinRes& x = s.res.m_XuanJin;
+    x.m_pData = &s.d;
+    c.edit(s.d, x);
+    EXPECT_EQ(x.ResetGangJinPos(1), CString(c.message)) << c.name;
+    if (c.expect) c.expect(x);
+  }
+}

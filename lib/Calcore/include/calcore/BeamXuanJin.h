@@ -17,13 +17,6 @@ struct CZongJin {
   float m_fAs = 0;
 };
 
-// One bar of a row: its diameter (0: no bar) and the position of its centre
-// across the section, from the web's centre line (negative to the left).
-struct CDianGanJin {
-  int m_nD = 0;
-  float m_fX = 0;
-};
-
 // Drawn sizes of the bars at a drawing scale: A a bar dot, B the stirrup
 // offset, C the distance of the outer bar line from the face, D twice A.
 void GetDrawGangJin(float& A, float& B, float& C, float& D, float scale);
@@ -84,6 +77,9 @@ class CFangAn {
 class CBeamXuanJin {
  public:
   CBeamXuanJin() = default;
+
+  // Placement zones of a flanged edge of `width` (overhangs and web).
+  int Get3BPaiWei(float zones[3], float width) const;
 
   // Edge searches: 1 schemes found, 0 none, -100 the bars do not go in three
   // rows (a fallback scheme of 50 mm bars is then in the list). `bottom` is 1

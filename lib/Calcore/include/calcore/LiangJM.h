@@ -171,6 +171,13 @@ class CLiangJMData_RF : public CLiangJMData {
   int m_nRFOption = 0;
 };
 
+// One bar of a row: its diameter (0: no bar) and the position of its centre
+// across the section, from the web's centre line (negative to the left).
+struct CDianGanJin {
+  int m_nD = 0;
+  float m_fX = 0;
+};
+
 // Stirrups of a bar selection.
 struct CGuJin {
   int m_nZhiShu = 2;       // legs
@@ -179,6 +186,9 @@ struct CGuJin {
   int m_nJianJu = 0;       // spacing, mm
   int m_nBH = 0;           // mark on the drawings (column schemes)
   float m_fRou = 0;        // stirrup ratio Asv/(b·s) (derived)
+  int m_nNeiZhi1 = 0;      // row-1 bars the inner legs of four-leg stirrups hold
+  int m_nNeiZhi2 = 0;
+  float m_fDuanKuan[3] = {0, 0, 0};  // widths between the legs, left to right
   // Area per metre of all legs, mm2/m.
   float Asv_s() const;
 };
@@ -204,6 +214,7 @@ struct CZongJinPai {
   CString m_szPJ2;
   int m_nValue1 = 0;  // kept in the file for the drawings
   int m_nValue2 = 0;
+  CArray<CDianGanJin, const CDianGanJin&> m_arrGangJin;  // the row's bars, left to right; not stored
 };
 
 // The longitudinal bars of one edge of a bar selection.
@@ -249,6 +260,16 @@ struct CLiangXuanJinRes {
   CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const;
   // A second diameter unlike d for the arrangement of two groups of one row.
   static int SetVirtualD(int d, int& other);
+  // Everything that follows from edited bar texts: row groups, edge texts
+  // and row counts, bar positions (with `check` 1), stirrups, side bars,
+  // areas and flange bars. Empty, or the message of the first failing step.
+  CString ResetGangJinPos(int check);
+  // A slab strip's tension bars at a spacing; empty, or the message.
+  CString ResetBoardGangJin();
+  // The group texts of every row from its row text.
+  int ResetInputZJ();
+  // Grades of the row groups and side bars; empty, or the first message.
+  CString CheckGangJinUp2() const;
   // Same bars: rows, stirrups, flange input and side bars where there are any.
   bool operator==(const CLiangXuanJinRes& o) const;
   CVarStore m_vsZongJin;  // report texts of the bars
@@ -483,6 +504,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // Bars of a slab strip at a spacing for its tension area into res's list
   // of choices (up to ten); 1 when there is one, 0 otherwise.
   int BoardJMFangAn(CLiangJMResult& res);
+  // The inner legs of four-leg stirrups over row 1 of an edge (1 bottom)
+  // and the widths between the legs; 1.
+  int SetGuJinWei(CLiangXuanJinRes& xj, int bottom) const;
   // The stirrup legs need as many bars in row 1 of each edge.
   int TestLeague(CLiangXuanJinRes& xj, int correct);
   // The compression edge's area: at least the share of the tension bars
