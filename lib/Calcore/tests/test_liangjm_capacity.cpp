@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calcore/LiangJM.h"
+#include "codebook/gangjin.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_fixture.h"
 
@@ -152,4 +153,41 @@ TEST(LiangJMCivilDefence, DesignsWithCompressionBars) {
   MessageLog().clear();
   EXPECT_EQ(calc.JiSuan_MianJi(), -10);
   EXPECT_TRUE(LogHas("截面不足,计算超筋!"));
+}
+
+// By the bars' own distances: the distance the areas were designed with
+// covers that of the chosen bars, a single row lies half a bar inside the
+// cover, and the result is no weaker than by assumed distances.
+TEST(LiangJMRealDistances, DesignDistancesCoverTheBars) {
+  struct Case {
+    float M, b;
+    int maxD;  // a small largest diameter asks for a second row
+  };
+  for (int edition : {2002, 2010}) {
+    for (const Case& c : {Case{60, 250, 50}, Case{260, 250, 50}, Case{420, 300, 50}, Case{330, 200, 22}}) {
+      Edition ed(edition);
+      Section real, assumed;
+      for (Section* s : {&real, &assumed}) {
+        s->d.m_fM = c.M;
+        s->d.m_fB = c.b;
+        s->d.m_fH = 600;
+        s->d.m_bDanJin = 0;
+        s->d.m_nZJMaxD = c.maxD;
+      }
+      real.d.m_bRealAs = 1;
+      ASSERT_EQ(real.calc.JiSuan(), 1) << edition << " " << c.M;
+      ASSERT_EQ(assumed.calc.JiSuan(), 1) << edition << " " << c.M;
+      const CZongJinOneEdge& bottom = real.res.m_XuanJin.m_ZongJinXia;
+      real.calc.m_pData = &real.d;
+      const float bars = real.calc.RealAs(bottom, 1);
+      EXPECT_GE(real.res.m_fasXia + 0.001f, bars) << edition << " " << c.M;
+      EXPECT_GE(bottom.m_fAs, real.res.m_fAsXiaZong) << edition << " " << c.M;
+      if (bottom.m_szPaiPJ[1].IsEmpty()) {
+        CGangJin g;
+        g.FromString(bottom.m_szPaiPJ[0].GetString());
+        EXPECT_NEAR(bars, real.d.m_fCXia + std::max(g.m_nDiameter1, g.m_nDiameter2) / 2.0f, 1e-3f);
+      }
+      EXPECT_EQ(real.d.m_fAsXia, real.res.m_fasXia) << "the distance is handed back";
+    }
+  }
 }

@@ -446,6 +446,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The full calculation: required areas and bars (a slab strip's bars are
   // chosen by the slab design; here it gets its areas).
   virtual int JiSuan_MianJi_XuanJin();
+  // The centroid distance of an edge's bars from its face by the rows as
+  // they lie: row 1 on the cover, each further row a clear distance on.
+  float RealAs(const CZongJinOneEdge& edge, int bottom) const;
   // Crack width of the chosen bars into the result and the book, the larger
   // of both moment pairs when both are designed; its text says whether it
   // keeps within the limit.
@@ -552,6 +555,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
 
  private:
   int DesignOnce(CLiangJMResult& res);
+  // The areas and bars by the distances of the bars themselves: designs and
+  // selections repeat until the distances assumed cover those of the bars.
+  int BeamJMPeiJinReal_as(CLiangJMData& work);
   // Shear of a slab strip, carried by the concrete alone.
   void SlabShear(CLiangJMResult& res);
   // One design of the areas into res, enveloping the second moment when
