@@ -193,3 +193,175 @@ int CLiangJMJiSuan::JiSuan_AfterModify() {
     JiSuan_LieFeng();
   return 1;
 }
+
+namespace {
+
+void ClearRow(CZongJinOneEdge& e, int r) {
+  e.m_szPaiPJ[r].Empty();
+  e.m_Pai[r].m_szPJ1.Empty();
+  e.m_Pai[r].m_szPJ2.Empty();
+}
+
+bool DiameterOutside(int grade, int d) {
+  return (grade > 1 && d < G_QkEnv.m_nMinRibbedD) || (grade == 1 && d > G_QkEnv.m_nMaxPlainD);
+}
+
+}  // namespace
+
+CString CLiangXuanJinRes::CheckGangJin() {
+  const CLiangJMData& d = *m_pData;
+  const int g = d.m_nZJJiBie;
+  CGangJin bottom, top;
+  const int rb = Parse(m_ZongJinXia.m_szPaiPJ[0], 0, g, bottom);
+  if (rb < 0) return "钢筋级别不匹配!";
+  if (DiameterOutside(g, bottom.m_nDiameter1)) return "钢筋直径与总设置不匹配!";
+  const int rt = Parse(m_ZongJinShang.m_szPaiPJ[0], 0, g, top);
+  if (rt < 0) return "钢筋级别不匹配!";
+  if (rt == 0) return "上部无钢筋!";
+  if (DiameterOutside(g, top.m_nDiameter1)) return "钢筋直径与总设置不匹配!";
+  if (d.m_nJieMian != 0 && m_GuJin.m_nZhiShu == 1) return "不允许单肢箍!";
+  if (d.m_nJieMian != 0 && m_GuJin.m_nZhiShu == 0) return "不允许无箍筋!";
+  if (m_ZongJinXia.m_szPaiPJ[0].IsEmpty()) {
+    ClearRow(m_ZongJinXia, 1);
+    ClearRow(m_ZongJinXia, 2);
+    return "下部无钢筋,错误!";
+  }
+  if (m_ZongJinXia.m_szPaiPJ[1].IsEmpty()) ClearRow(m_ZongJinXia, 2);
+  if (m_ZongJinShang.m_szPaiPJ[0].IsEmpty()) {
+    ClearRow(m_ZongJinShang, 1);
+    ClearRow(m_ZongJinShang, 2);
+    return "上部无钢筋,错误!";
+  }
+  if (m_ZongJinShang.m_szPaiPJ[1].IsEmpty()) ClearRow(m_ZongJinShang, 2);
+  return "";
+}
+
+CString CLiangXuanJinRes::CheckszPJ() {
+  const CLiangJMData& d = *m_pData;
+  const int g = d.m_nZJJiBie, dmax1 = G_QkEnv.m_nMaxPlainD;
+  if (m_ZongJinXia.m_szPaiPJ[0].IsEmpty()) {
+    ClearRow(m_ZongJinXia, 1);
+    ClearRow(m_ZongJinXia, 2);
+    return "下部无钢筋,错误!";
+  }
+  if (m_ZongJinXia.m_szPaiPJ[1].IsEmpty()) ClearRow(m_ZongJinXia, 2);
+  if (m_ZongJinShang.m_szPaiPJ[0].IsEmpty()) {
+    ClearRow(m_ZongJinShang, 1);
+    ClearRow(m_ZongJinShang, 2);
+    return "上部无钢筋,错误!";
+  }
+  if (m_ZongJinShang.m_szPaiPJ[1].IsEmpty()) ClearRow(m_ZongJinShang, 2);
+  for (const CZongJinOneEdge* e : {&m_ZongJinShang, &m_ZongJinXia})
+    for (const CString& row : e->m_szPaiPJ) {
+      CGangJin bars;
+      if (Parse(row, 0, g, bars) < 0) return row + "钢筋格式错误!";
+      if (bars.m_nCount1 + bars.m_nCount2 >= 201) {
+        CString msg;
+        msg.Format("一排钢筋根数超过%d根! 超出程序目前可处理范围.", 200);
+        return msg;
+      }
+      if (g == 1 && (bars.m_nDiameter1 > dmax1 || bars.m_nDiameter2 > dmax1)) return "纵筋级别与直径不对应!";
+    }
+  if (g == 1 && m_YaoJin.m_nYaoD > dmax1 && m_YaoJin.m_nNum >= 1) return "腰筋级别与直径不对应!";
+  if (m_GuJin.m_szPJ.IsEmpty()) return "腹板箍筋不应空";
+  const int shape = d.m_nJieMian;
+  const bool top = shape == 1 || shape == 2 || shape == 4, bottom = shape == 1 || shape == 3;
+  for (const CYiYuanJin* f : {top ? &m_YiYuanJinShang : nullptr, bottom ? &m_YiYuanJinXia : nullptr}) {
+    if (!f) continue;
+    if (f->m_szGJ.IsEmpty()) return "翼缘筋不应空";
+    if (f->m_szZJ.IsEmpty()) return "翼缘内侧纵筋不应空";
+    CGangJin bars;
+    if (Parse(f->m_szZJ, 0, g, bars) < 0) return f->m_szZJ + "钢筋格式错误";
+    if (g == 1 && bars.m_nDiameter1 > dmax1) return "翼缘筋级别与直径不对应!";
+  }
+  return "";
+}
+
+CString CLiangXuanJinRes::CheckDrawSGTData() {
+  const CString texts = CheckszPJ();
+  if (!texts.IsEmpty()) return texts;
+  const CLiangJMData& d = *m_pData;
+  const int g = d.m_nZJJiBie, shape = d.m_nJieMian, legs = m_GuJin.m_nZhiShu;
+  CGangJin bottom, top;
+  if (Parse(m_ZongJinXia.m_szPaiPJ[0], 0, g, bottom) < 0) return "钢筋级别不匹配!";
+  const int rt = Parse(m_ZongJinShang.m_szPaiPJ[0], 0, g, top);
+  if (rt < 0) return "钢筋级别不匹配!";
+  if (rt == 0) return "上部无钢筋!";
+  if (shape != 0 && legs == 1) return "不允许单肢箍!";
+  if (legs == 0) return "不允许无箍筋!";
+  // Row 1 needs a bar at every leg, and a flange's corners besides.
+  struct Need {
+    int four, three;
+    const char* fourMsg;
+    const char* threeMsg;
+    int least;  // 0: one bar needs a single leg
+    const char* leastMsg;
+  };
+  auto check = [&](int n, const Need& need) -> CString {
+    if (legs == 4 && n < need.four) return need.fourMsg;
+    if (legs == 3 && n < need.three) return need.threeMsg;
+    if (need.least == 0 && n == 1 && legs != 1) return need.leastMsg;
+    if (need.least > 0 && n < need.least) return need.leastMsg;
+    return "";
+  };
+  const int nt = top.m_nCount1 + top.m_nCount2, nb = bottom.m_nCount1 + bottom.m_nCount2;
+  Need topNeed{4, 3, "上部纵筋小于4根~四肢箍 不匹配!", "上部纵筋小于3根~三肢箍 不匹配!", 0, "上部纵筋1根~非单肢箍 不匹配!"};
+  if (shape == 1 || shape == 2)
+    topNeed = {6, 5, "上部纵筋小于6根~四肢箍 不匹配!", "上部纵筋小于5根~三肢箍 不匹配!", 4, "上部纵筋小于4根 不匹配!"};
+  else if (shape == 4)
+    topNeed = {5, 4, "上部纵筋小于5根~四肢箍 不匹配!", "上部纵筋小于4根~三肢箍 不匹配!", 3, "上部纵筋小于3根 不匹配!"};
+  Need bottomNeed{4, 3, "下部纵筋小于4根~四肢箍 不匹配!", "下部纵筋小于3根~三肢箍 不匹配!", 0,
+                  "下部纵筋1根~非单肢箍 不匹配!"};
+  if (shape == 1)
+    bottomNeed = {6, 5, "下部纵筋小于6根~四肢箍 不匹配!", "下部纵筋小于5根~三肢箍 不匹配!", 4, "下部纵筋小于4根 不匹配!"};
+  else if (shape == 3)
+    bottomNeed = {5, 4, "下部纵筋小于5根~四肢箍 不匹配!", "下部纵筋小于4根~三肢箍 不匹配!", 3, "下部纵筋小于3根 不匹配!"};
+  const CString t = check(nt, topNeed);
+  if (!t.IsEmpty()) return t;
+  return check(nb, bottomNeed);
+}
+
+int CLiangXuanJinRes::GetGangJinBianHao() {
+  if (!m_pData || m_pData->m_nFirstBH <= 0) return 0;
+  const CLiangJMData& d = *m_pData;
+  for (CZongJinOneEdge* e : {&m_ZongJinXia, &m_ZongJinShang})
+    for (CZongJinPai& pai : e->m_Pai) pai.m_nBH1 = pai.m_nBH2 = 0;
+  m_GuJin.m_nBH = 0;
+  m_YaoJin.m_nBH = m_YaoJin.m_nLaJinBH = 0;
+  for (CYiYuanJin* f : {&m_YiYuanJinXia, &m_YiYuanJinShang}) f->m_nBHZJ = f->m_nBHGJ = 0;
+  int k = d.m_nFirstBH;
+  for (CZongJinOneEdge* e : {&m_ZongJinXia, &m_ZongJinShang})
+    for (CZongJinPai& pai : e->m_Pai) {
+      if (!pai.m_szPJ1.IsEmpty()) pai.m_nBH1 = k++;
+      if (!pai.m_szPJ2.IsEmpty()) pai.m_nBH2 = k++;
+    }
+  m_GuJin.m_nBH = k++;
+  if (!m_YaoJin.m_szPJ.IsEmpty()) {
+    m_YaoJin.m_nBH = k++;
+    m_YaoJin.m_nLaJinBH = k++;
+  }
+  switch (d.m_nJieMian) {
+    case 3:
+      m_YiYuanJinXia.m_nBHZJ = k++;
+      m_YiYuanJinXia.m_nBHGJ = k++;
+      break;
+    case 2:
+    case 4:
+      m_YiYuanJinShang.m_nBHZJ = k++;
+      m_YiYuanJinShang.m_nBHGJ = k++;
+      break;
+    case 1: {
+      m_YiYuanJinXia.m_nBHZJ = m_YiYuanJinShang.m_nBHZJ = k++;
+      const bool differ = std::fabs(d.m_fBfXia - d.m_fBfShang) >= 0.0001f || std::fabs(d.m_fHfXia - d.m_fHfShang) >= 0.0001f;
+      if (differ) {
+        m_YiYuanJinXia.m_nBHGJ = k++;
+        m_YiYuanJinShang.m_nBHGJ = k++;
+      } else {
+        m_YiYuanJinXia.m_nBHGJ = m_YiYuanJinShang.m_nBHGJ = k++;
+      }
+      break;
+    }
+    default: break;
+  }
+  return k;
+}

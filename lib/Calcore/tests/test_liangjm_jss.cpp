@@ -62,7 +62,6 @@ TEST(LiangJMJss, SectionsAndTheirNumbers) {
     if (c.gouJian == 1) s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = 20;
     ASSERT_EQ(s.calc.JiSuan(), 1) << c.name;
     const std::string book = Book(s);
-    if (getenv("DUMP_BOOK")) printf("%s\n", book.c_str());
     for (const std::string& p : c.present) EXPECT_TRUE(Has(book, p)) << c.name << ": " << p;
     for (const std::string& a : c.absent) EXPECT_FALSE(Has(book, a)) << c.name << ": " << a;
   }

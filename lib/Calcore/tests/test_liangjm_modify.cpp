@@ -229,3 +229,97 @@ TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
     if (c.expect) c.expect(x);
   }
 }
+
+TEST(LiangJMEditedBars, TextAndDrawingChecks) {
+  struct Case {
+    const char* name;
+    int grade, shape, legs;
+    const char* bottom1;
+    const char* top1;
+    const char* szPJ;     // CheckszPJ
+    const char* gangJin;  // CheckGangJin
+    const char* draw;     // CheckDrawSGTData
+  };
+  const Case cases[] = {
+      {"good bars", 3, 0, 2, "4E20", "2E14", "", "", ""},
+      {"empty bottom, ribbed bars", 3, 0, 2, "", "2E14", "下部无钢筋,错误!", "钢筋直径与总设置不匹配!",
+       "下部无钢筋,错误!"},
+      {"empty bottom, plain bars", 1, 0, 2, "", "2d14", "下部无钢筋,错误!", "下部无钢筋,错误!", "下部无钢筋,错误!"},
+      {"200 bars a row", 3, 0, 2, "200E20", "2E14", "", "", ""},
+      {"201 bars a row", 3, 0, 2, "201E20", "2E14", "一排钢筋根数超过200根! 超出程序目前可处理范围.", "",
+       "一排钢筋根数超过200根! 超出程序目前可处理范围."},
+      {"four legs over three bars", 3, 0, 4, "4E20", "3E14", "", "", "上部纵筋小于4根~四肢箍 不匹配!"},
+      {"one bar on two legs", 3, 0, 2, "2E20", "1E14", "", "", "上部纵筋1根~非单肢箍 不匹配!"},
+      {"an L's bottom row", 3, 3, 2, "2E20", "2E14", "", "", "下部纵筋小于3根 不匹配!"},
+  };
+  for (const Case& c : cases) {
+    Edition ed(2010);
+    CLiangJMData d;
+    d.m_nZJJiBie = c.grade;
+    d.m_nJieMian = c.shape;
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_GuJin.m_nZhiShu = c.legs;
+    x.m_GuJin.m_szPJ = "d8@200";
+    x.m_YiYuanJinShang.m_szZJ = x.m_YiYuanJinXia.m_szZJ = "2E12";
+    x.m_YiYuanJinShang.m_szGJ = x.m_YiYuanJinXia.m_szGJ = "d8@200";
+    auto fresh = [&] {
+      x.m_ZongJinXia.m_szPaiPJ[0] = c.bottom1;
+      x.m_ZongJinXia.m_szPaiPJ[1] = "2E20";
+      x.m_ZongJinXia.m_szPaiPJ[2] = "";
+      x.m_ZongJinShang.m_szPaiPJ[0] = c.top1;
+    };
+    fresh();
+    EXPECT_EQ(x.CheckszPJ(), CString(c.szPJ)) << c.name;
+    if (!*c.bottom1) {
+      EXPECT_TRUE(x.m_ZongJinXia.m_szPaiPJ[1].IsEmpty()) << c.name << ": rows behind an empty row go";
+    }
+    fresh();
+    EXPECT_EQ(x.CheckGangJin(), CString(c.gangJin)) << c.name;
+    fresh();
+    EXPECT_EQ(x.CheckDrawSGTData(), CString(c.draw)) << c.name;
+  }
+}
+
+TEST(LiangJMEditedBars, BarMarks) {
+  struct Case {
+    int shape;
+    float bfXia, bfShang;
+    int next;  // first free mark
+    int topFlangeZJ, topFlangeGJ, bottomFlangeZJ, bottomFlangeGJ;
+  };
+  // Marks from 1: bottom row 1 (1), top row 1 (2), stirrups (3), then the flanges.
+  const Case cases[] = {
+      {0, 400, 500, 4, 0, 0, 0, 0},
+      {2, 500, 500, 6, 4, 5, 0, 0},  // a T with equal flanges is not numbered as an I
+      {1, 500, 500, 6, 4, 5, 4, 5},  // equal flanges share their stirrup mark
+      {1, 400, 500, 7, 4, 6, 4, 5},
+      {3, 400, 500, 6, 0, 0, 4, 5},
+  };
+  for (const Case& c : cases) {
+    CLiangJMData d;
+    d.m_nFirstBH = 1;
+    d.m_nJieMian = c.shape;
+    d.m_fBfXia = c.bfXia;
+    d.m_fBfShang = c.bfShang;
+    d.m_fHfXia = d.m_fHfShang = 100;
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_ZongJinXia.m_Pai[0].m_szPJ1 = "4E20";
+    x.m_ZongJinShang.m_Pai[0].m_szPJ1 = "2E14";
+    EXPECT_EQ(x.GetGangJinBianHao(), c.next) << c.shape;
+    EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_nBH1, 1);
+    EXPECT_EQ(x.m_ZongJinShang.m_Pai[0].m_nBH1, 2);
+    EXPECT_EQ(x.m_GuJin.m_nBH, 3);
+    EXPECT_EQ(x.m_YiYuanJinShang.m_nBHZJ, c.topFlangeZJ) << c.shape;
+    EXPECT_EQ(x.m_YiYuanJinShang.m_nBHGJ, c.topFlangeGJ) << c.shape;
+    EXPECT_EQ(x.m_YiYuanJinXia.m_nBHZJ, c.bottomFlangeZJ) << c.shape;
+    EXPECT_EQ(x.m_YiYuanJinXia.m_nBHGJ, c.bottomFlangeGJ) << c.shape;
+  }
+  CLiangJMData off;
+  CLiangXuanJinRes x;
+  x.m_pData = &off;
+  x.m_GuJin.m_nBH = 9;
+  EXPECT_EQ(x.GetGangJinBianHao(), 0);
+  EXPECT_EQ(x.m_GuJin.m_nBH, 9);  // numbering off: nothing changes
+}

@@ -100,6 +100,7 @@ class CLiangJMData : public CJsBaseData {
   int m_bCheckPeiJin;
   int m_bKeepInputZJ;
   int m_nReserved;
+  int m_nFirstBH = 0;  // first mark of the drawings' bars; 0 or less: not numbered
   // Stored.
   int m_bJian;     // shear
   int m_bLieFeng;  // crack width
@@ -202,6 +203,8 @@ struct CYaoJin {
   int m_nYaoD = 0;     // diameter, mm
   float m_fAs = 0;     // area of one face, mm2 (derived)
   float m_fRou = 0;    // ratio of one face to b·hw (derived)
+  int m_nBH = 0;       // marks of the side bars and their tie bars on the drawings
+  int m_nLaJinBH = 0;
 };
 
 // One row of a column face: its two bar groups with their marks.
@@ -268,6 +271,17 @@ struct CLiangXuanJinRes {
   CString ResetBoardGangJin();
   // The group texts of every row from its row text.
   int ResetInputZJ();
+  // Grades, diameters against the general settings, presence of bars and
+  // stirrup legs; the first failure (rows behind an empty row are cleared).
+  CString CheckGangJin();
+  // Every bar text readable and within its limits; the first failure.
+  CString CheckszPJ();
+  // The texts, then row 1 of each edge against the stirrup legs, before a
+  // construction drawing; the first failure.
+  CString CheckDrawSGTData();
+  // Marks every kind of bars from the input's first mark on; the next free
+  // mark, or 0 when the input numbers nothing.
+  int GetGangJinBianHao();
   // Grades of the row groups and side bars; empty, or the first message.
   CString CheckGangJinUp2() const;
   // Same bars: rows, stirrups, flange input and side bars where there are any.
