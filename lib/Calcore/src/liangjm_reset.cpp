@@ -138,8 +138,8 @@ CString CLiangXuanJinRes::ResetBoardGangJin() {
   if (r < 0) return e.m_szPaiPJ[0] + "钢筋格式错误!";
   if (g.m_nSpacing < g.m_nDiameter1) return "钢筋间距太小!";
   if (OutsideSettings(d.m_nZJJiBie, g.m_nDiameter1)) return "钢筋直径与总设置不符!";
-  // The area per metre of the bars as now written.
-  e.m_fAs = g.m_nSpacing > 0 ? kPi * g.m_nDiameter1 * g.m_nDiameter1 / 4 * 1000 / g.m_nSpacing : 0;
+  // The area over the strip's width, as the strip was designed.
+  e.m_fAs = g.m_nSpacing > 0 ? kPi * g.m_nDiameter1 * g.m_nDiameter1 / 4 * d.m_fB / g.m_nSpacing : 0;
   Get_A_as();
   return "";
 }

@@ -398,11 +398,21 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
     }
   }
   if (r != 0 && m_pResult->m_bMianJiOK) ResetPeiJinMsg();
+  CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;
+  if (r == 1) {
+    // The chosen bars as their texts say; a finding is shown, the design stands.
+    chosen.m_pData = &work;
+    const CString msg = chosen.ResetGangJinPos(0);
+    if (!msg.IsEmpty()) tell_error(0, msg.GetString());
+    if (m_pResult->m_bXuanJinOK == 1) chosen.Get_vs();
+  }
   // The crack width belongs to the design of bars that were chosen.
   if (r == 1 && m_pResult->m_bXuanJinOK == 1 && work.m_bLieFeng) JiSuan_LieFeng();
   m_pData = caller;
   caller->m_fAsXia = work.m_fAsXia;
   caller->m_fAsShang = work.m_fAsShang;
+  chosen.m_pData = caller;
+  if (r == 1) chosen.GetGangJinBianHao();
   return r;
 }
 

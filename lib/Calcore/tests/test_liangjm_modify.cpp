@@ -323,3 +323,42 @@ TEST(LiangJMEditedBars, BarMarks) {
   EXPECT_EQ(x.GetGangJinBianHao(), 0);
   EXPECT_EQ(x.m_GuJin.m_nBH, 9);  // numbering off: nothing changes
 }
+
+// The bars every shape designs are consistent with their own texts: the
+// rebuild finds nothing, and every bar lies within its edge's width.
+TEST(LiangJMEditedBars, DesignedBarsRebuildCleanly) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (int shape = 0; shape <= 5; ++shape) {
+      Section s;
+      if (shape == 5) {
+        s.d.m_nGouJian = 1;
+        s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = 20;
+      } else {
+        s.d.m_nJieMian = shape;
+        s.d.m_fM = shape % 2 ? 120 : -120;
+        s.d.m_fV = 90;
+      }
+      MessageLog().clear();
+      ASSERT_EQ(s.calc.JiSuan(), 1) << edition << " shape " << shape;
+      for (const JsMessage& m : MessageLog()) ADD_FAILURE() << edition << " shape " << shape << ": " << m.text.GetString();
+      CLiangXuanJinRes& x = s.res.m_XuanJin;
+      EXPECT_EQ(x.ResetGangJinPos(1), CString("")) << edition << " shape " << shape;
+      if (shape == 5) continue;
+      for (int bottom = 0; bottom < 2; ++bottom) {
+        const bool flange = bottom ? (shape == 1 || shape == 3) : (shape == 1 || shape == 2 || shape == 4);
+        const float width = flange ? (bottom ? s.d.m_fBfXia : s.d.m_fBfShang) : s.d.m_fB;
+        const auto& row = (bottom ? x.m_ZongJinXia : x.m_ZongJinShang).m_Pai[0].m_arrGangJin;
+        ASSERT_GT(row.GetSize(), 1) << edition << " shape " << shape;
+        // One-sided flanges reach out to one side of the web only.
+        const float left = (shape == 3 || shape == 4) && flange ? -s.d.m_fB / 2 : -width / 2;
+        const float right = left + width;
+        for (int j = 0; j < row.GetSize(); ++j) {
+          EXPECT_GT(row[j].m_fX, left) << edition << " shape " << shape << " bottom " << bottom << " bar " << j;
+          EXPECT_LT(row[j].m_fX, right) << edition << " shape " << shape << " bottom " << bottom << " bar " << j;
+          EXPECT_GT(row[j].m_nD, 0);
+        }
+      }
+    }
+  }
+}
