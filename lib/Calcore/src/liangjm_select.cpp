@@ -185,9 +185,37 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   const float topWidth = topFlange ? d.m_fBfShang : d.m_fB;
   search.m_FangAn[0].RemoveAll();
   search.m_FangAn[1].RemoveAll();
+  // Bars of a section taken over from a column stand at the stirrup legs
+  // and in the flange zones; a beam's own spread over the edge's width.
+  const bool fromColumn = d.m_bFromZhu == 1;
+  auto legMatched = [&](int bottom) {
+    CArray<CFangAn, const CFangAn&> temp;
+    const CArray<CFangAn, const CFangAn&>& tension = search.m_FangAn[bottom ? 1 : 0];
+    CArray<CFangAn, const CFangAn&>& mine = search.m_FangAn[bottom ? 0 : 1];
+    mine.RemoveAll();
+    const float area = std::fabs(bottom ? m_Result.m_fAsXiaZong : m_Result.m_fAsShangZong);
+    int r = 0;
+    for (int i = 0; i < tension.GetSize(); ++i) {
+      float zones[3];
+      search.Get3B(zones, tension[i]);
+      search.m_pFangAn = &temp;
+      r = search.XuanJinDivEdge(area, zones, m_nGuJinZhiShu, bottom);
+      if (r != 1) return r;
+      mine.Add(temp[0]);
+    }
+    search.m_pFangAn = &mine;
+    return r;
+  };
   auto edge = [&](int bottom, bool tension, float area) {
     search.m_pFangAn = &search.m_FangAn[bottom ? 0 : 1];
-    const int r = search.XuanJinOneEdge(area, bottom ? bottomWidth : topWidth, m_nGuJinZhiShu, bottom, 9);
+    const bool flange = bottom ? bottomFlange : topFlange;
+    int r;
+    if (fromColumn && flange)
+      r = search.XuanJinDivEdgeI(area, bottom ? d.m_fBfXia : d.m_fBfShang, m_nGuJinZhiShu, bottom);
+    else if (fromColumn && !tension && shape == 0 && m_nGuJinZhiShu == 4)
+      r = legMatched(bottom);
+    else
+      r = search.XuanJinOneEdge(area, fromColumn ? d.m_fB : bottom ? bottomWidth : topWidth, m_nGuJinZhiShu, bottom, 9);
     if (r == 1) return 1;
     static const char* const kMsg[2][2][2] = {
         {{"上部受压钢筋未选出！", "上部无受压钢筋！"}, {"上部受拉钢筋未选出！", "上部无受拉钢筋！"}},

@@ -73,7 +73,7 @@ TEST(LiangJMCapacity, CheckAgainstTheDesignForces) {
     s.d.m_fV = c.V;
     s.res.m_fAsXiaZong = 500;
     GivenBars(s.res.m_XuanJin);
-    MessageLog().clear();
+    ClearMessageLog();
     ASSERT_EQ(s.calc.ChengZaiLi_YanSuan(), 1);
     bool bending = false, shear = false;
     for (const JsMessage& m : MessageLog()) {
@@ -150,7 +150,7 @@ TEST(LiangJMCivilDefence, DesignsWithCompressionBars) {
 
   // An over-reinforced section is reported and refused.
   rf.m_fM = 900;
-  MessageLog().clear();
+  ClearMessageLog();
   EXPECT_EQ(calc.JiSuan_MianJi(), -10);
   EXPECT_TRUE(LogHas("截面不足,计算超筋!"));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calcore/BeamXuanJin.h"
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/messages.h"
@@ -66,7 +67,7 @@ TEST(LiangJMEditedBars, UnreadableRowEndsTheCheck) {
   xj.m_ZongJinXia.m_szPaiPJ[0] = "4E20";
   xj.m_ZongJinShang.m_szPaiPJ[1] = "4X";
   xj.m_GuJin.m_nZhiShu = 1;
-  MessageLog().clear();
+  ClearMessageLog();
   // Earlier findings give way to the unreadable text.
   EXPECT_EQ(xj.CheckDataOK(), CString("4X钢筋格式错误!"));
   EXPECT_TRUE(LogHas("钢筋格式错误!"));
@@ -339,7 +340,7 @@ TEST(LiangJMEditedBars, DesignedBarsRebuildCleanly) {
         s.d.m_fM = shape % 2 ? 120 : -120;
         s.d.m_fV = 90;
       }
-      MessageLog().clear();
+      ClearMessageLog();
       ASSERT_EQ(s.calc.JiSuan(), 1) << edition << " shape " << shape;
       for (const JsMessage& m : MessageLog()) ADD_FAILURE() << edition << " shape " << shape << ": " << m.text.GetString();
       CLiangXuanJinRes& x = s.res.m_XuanJin;
@@ -361,4 +362,59 @@ TEST(LiangJMEditedBars, DesignedBarsRebuildCleanly) {
       }
     }
   }
+}
+
+// Sections taken over from a column: corner bars at the flange ends and the
+// stirrup legs, the rest shared over the zones.
+TEST(LiangJMFromColumn, ZonedBarsOfEveryShape) {
+  struct Case {
+    int shape;
+    float M;
+  };
+  for (const Case& c : {Case{0, 150}, Case{1, 150}, Case{2, 150}, Case{2, -150}, Case{3, 150}, Case{4, -150}}) {
+    Edition ed(2010);
+    Section s;
+    s.d.m_bFromZhu = 1;
+    s.d.m_nJieMian = c.shape;
+    s.d.m_fM = c.M;
+    s.d.m_fV = 80;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << c.shape << " " << c.M;
+    const CLiangXuanJinRes& x = s.res.m_XuanJin;
+    const bool sagging = c.M > 0;
+    EXPECT_GE((sagging ? x.m_ZongJinXia : x.m_ZongJinShang).m_fAs, sagging ? s.res.m_fAsXiaZong : s.res.m_fAsShangZong);
+    // A flanged edge has its corners: two flange ends and the web's two
+    // sides, or one flange end with the web's sides.
+    for (int bottom = 0; bottom < 2; ++bottom) {
+      const int shape = c.shape;
+      const bool flange = bottom ? (shape == 1 || shape == 3) : (shape == 1 || shape == 2 || shape == 4);
+      if (!flange) continue;
+      const int corners = (shape == 3 || shape == 4) ? 3 : 4;
+      EXPECT_GE((bottom ? x.m_ZongJinXia : x.m_ZongJinShang).m_nNum[0], corners) << shape << " bottom " << bottom;
+    }
+  }
+}
+
+TEST(LiangJMFromColumn, ZoneCapacities) {
+  struct Case {
+    int d1, d2;
+    float zone;
+    int bottom, n;
+  };
+  // Clear distances max(25, d) at the bottom, max(30, 1.5d) at the top.
+  for (const Case& c : {Case{20, 20, 200, 1, 3}, Case{20, 20, 180, 0, 2}, Case{20, 20, 180, 1, 3}, Case{20, 16, 40, 1, -1}, Case{25, 25, 50, 1, 0}})
+    EXPECT_EQ(CBeamXuanJin::GetMaxNum(c.d1, c.d2, c.zone, c.bottom), c.n) << c.d1 << " " << c.zone;
+
+  CBeamXuanJin search;
+  search.m_Data.m_fB = 300;
+  CFangAn f;
+  f.m_Pai1.m_nNum1 = 6;
+  f.m_Pai1.m_nD1 = 20;
+  float zones[3];
+  ASSERT_EQ(search.Get3B(zones, f), 1);
+  const float h = (300 - 2 * 25 - 20) / 5.0f;
+  EXPECT_NEAR(zones[0], 2 * h, 1e-3f);
+  EXPECT_NEAR(zones[1], h, 1e-3f);
+  EXPECT_NEAR(zones[2], 2 * h, 1e-3f);
+  f.m_Pai1.m_nNum1 = 3;
+  EXPECT_EQ(search.Get3B(zones, f), 0);
 }

@@ -78,6 +78,24 @@ class CBeamXuanJin {
  public:
   CBeamXuanJin() = default;
 
+  // Edge searches with the bars at the stirrup legs and in the zones of a
+  // flanged edge (sections taken over from a column): the zones from the
+  // edge's width, or given. 1 schemes found, -100 none can be placed.
+  int XuanJinDivEdgeI(float area, float width, int legs, int bottom);
+  int XuanJinDivEdge(float area, const float zones[3], int legs, int bottom);
+  // Zone schemes with corner bars of the diameter at index j; 1 or 0.
+  int XuanJinDiv(int j, int lowest, int preferred, int highest, const float zones[3], const float rowAreas[3],
+                 int bottom, int legs);
+  // Zones of a flanged edge for bars of d; 0 when a zone cannot take a bar.
+  int Get3B(float zones[3], int d, float width, int bottom) const;
+  // Leg-to-leg zones over a four-leg rectangle's tension row; 0 for a count
+  // the legs do not match.
+  int Get3B(float zones[3], const CFangAn& scheme) const;
+  // Bars of d2 a zone takes beside a bar of d1 (-1: not even that one).
+  static int GetMaxNum(int d1, int d2, float zone, int bottom);
+  // The largest row-1 area the zones hold with `legs` legs.
+  float GetMaxAsOnePai(const float zones[3], int bottom, int legs) const;
+
   // Placement zones of a flanged edge of `width` (overhangs and web).
   int Get3BPaiWei(float zones[3], float width) const;
 
