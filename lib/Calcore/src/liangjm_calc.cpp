@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calcore/LiangJM.h"
+#include "calcore/BeamCivil.h"
 #include "calcore/VarStoreEx.h"
 #include "codebook/material.h"
 #include "codebook/pen.h"
@@ -88,7 +89,6 @@ int CLiangJMJiSuan::Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bo
                            float cfb, float cfh) {
   const CLiangJMData& d = *m_pData;
   const bool bottomTension = d.m_fM > -0.0001f;
-  const bool slab = d.m_nGouJian == 1;
   const float as = bottomTension ? d.m_fAsXia : d.m_fAsShang;
   const float as1 = bottomTension ? d.m_fAsShang : d.m_fAsXia;
   fe.Ini(d.m_nHNT, d.m_nZJJiBie, d.m_nGJJiBie, d.m_nKangZhen, static_cast<int>(as + 0.5f),
@@ -100,11 +100,31 @@ int CLiangJMJiSuan::Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bo
   } else {
     fe.set_value(M, V, T, d.m_fB, d.m_fH, d.m_bNoDuanBuXb, d.m_fZeta, d.m_bDiZhen, d.m_nJianZhuWuJiBie, 1.0f);
   }
+  return DesignSetUp(fe, res, flanged, tfh, cfh);
+}
+
+template <class FrontEnd>
+int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged, float tfh, float cfh) {
+  const CLiangJMData& d = *m_pData;
+  const bool bottomTension = d.m_fM > -0.0001f;
+  const bool slab = d.m_nGouJian == 1;
+  constexpr bool civil = std::is_same_v<FrontEnd, PJ_BEAM_RF_2002>;
 
   // Bending.
   int ret = 1;
   float asTension = 0, asCompression = 0;
-  if (d.m_bDanJin) {
+  if constexpr (civil) {
+    fe.Bent_SJ();
+    asCompression = fe.m_fAs1;
+    if (fe.m_bMsg[1]) {
+      tell_error(0, "超人防最大配筋率,超筋!");
+      ret = -10;
+    }
+    if (fe.m_bMsg[0]) {
+      tell_error(0, "截面不足,计算超筋!");
+      ret = -10;
+    }
+  } else if (d.m_bDanJin) {
     fe.Bent_DJ();
     const bool hydraulic = m_nEdition == 96 || m_nEdition == 2008;
     const float a = bottomTension ? d.m_fAsShang : d.m_fAsXia;
@@ -119,7 +139,7 @@ int CLiangJMJiSuan::Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bo
   }
   asTension = fe.m_fAs;
   res.m_bChaoJin = ret == -10;
-  res.m_fK = fe.m_fK;
+  if constexpr (!civil) res.m_fK = fe.m_fK;
 
   // Shear and torsion.
   float Ast = 0, Avt = 0, Asv = 0;
@@ -211,6 +231,8 @@ int CLiangJMJiSuan::Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bo
   res.m_vsJianNiu = fe.m_vsJianNiu;
   return ret;
 }
+
+template int CLiangJMJiSuan::DesignSetUp<PJ_BEAM_RF_2002>(PJ_BEAM_RF_2002&, CLiangJMResult&, bool, float, float);
 
 int CLiangJMJiSuan::CalBeam(BEAM_TYPE type, CLiangJMResult& res) {
   return Design(m_Beam, type, res, false, 0, 0, 0, 0);
@@ -342,6 +364,7 @@ int CLiangJMJiSuan::JiSuan_MianJi() {
   if (CheckDataBase()) {
     r = BeamJMJiSuan(*m_pResult);
     m_pResult->m_bMianJiOK = r != 0;
+    if (r != 0) ResetPeiJinMsg();
   }
   m_pData = caller;
   return r;
@@ -366,6 +389,12 @@ int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   caller->m_fAsShang = work.m_fAsShang;
   caller->m_nOption = work.m_nOption;
   m_pResult->m_pData = caller;
+  if (m_pResult->m_bXuanJinOK == 1) {
+    // The book reads the chosen bars' own areas, ratios and texts.
+    m_pResult->m_XuanJin.m_pData = caller;
+    m_pResult->m_XuanJin.Get_A_as();
+    m_pResult->m_XuanJin.Get_vs();
+  }
   if (r == 0) {
     m_pResult->m_bMianJiOK = 0;
     m_pResult->m_bXuanJinOK = 0;

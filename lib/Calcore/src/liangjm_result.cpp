@@ -206,6 +206,11 @@ int CLiangJMResult::LoadData(FILE* fp) {
   }
   r.m_bFromFile = 1;
   *this = r;
+  // Positions are not stored: the chosen bars are placed again from their texts.
+  if (m_pData) {
+    m_XuanJin.m_pData = m_pData;
+    m_XuanJin.ResetGangJinPos(1);
+  }
   return 1;
 }
 

@@ -3,6 +3,7 @@
 // with the bars chosen.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calcore/BeamXuanJin.h"
 #include "calcore/LiangJM.h"
@@ -184,9 +185,37 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   const float topWidth = topFlange ? d.m_fBfShang : d.m_fB;
   search.m_FangAn[0].RemoveAll();
   search.m_FangAn[1].RemoveAll();
+  // Bars of a section taken over from a column stand at the stirrup legs
+  // and in the flange zones; a beam's own spread over the edge's width.
+  const bool fromColumn = d.m_bFromZhu == 1;
+  auto legMatched = [&](int bottom) {
+    CArray<CFangAn, const CFangAn&> temp;
+    const CArray<CFangAn, const CFangAn&>& tension = search.m_FangAn[bottom ? 1 : 0];
+    CArray<CFangAn, const CFangAn&>& mine = search.m_FangAn[bottom ? 0 : 1];
+    mine.RemoveAll();
+    const float area = std::fabs(bottom ? m_Result.m_fAsXiaZong : m_Result.m_fAsShangZong);
+    int r = 0;
+    for (int i = 0; i < tension.GetSize(); ++i) {
+      float zones[3];
+      search.Get3B(zones, tension[i]);
+      search.m_pFangAn = &temp;
+      r = search.XuanJinDivEdge(area, zones, m_nGuJinZhiShu, bottom);
+      if (r != 1) return r;
+      mine.Add(temp[0]);
+    }
+    search.m_pFangAn = &mine;
+    return r;
+  };
   auto edge = [&](int bottom, bool tension, float area) {
     search.m_pFangAn = &search.m_FangAn[bottom ? 0 : 1];
-    const int r = search.XuanJinOneEdge(area, bottom ? bottomWidth : topWidth, m_nGuJinZhiShu, bottom, 9);
+    const bool flange = bottom ? bottomFlange : topFlange;
+    int r;
+    if (fromColumn && flange)
+      r = search.XuanJinDivEdgeI(area, bottom ? d.m_fBfXia : d.m_fBfShang, m_nGuJinZhiShu, bottom);
+    else if (fromColumn && !tension && shape == 0 && m_nGuJinZhiShu == 4)
+      r = legMatched(bottom);
+    else
+      r = search.XuanJinOneEdge(area, fromColumn ? d.m_fB : bottom ? bottomWidth : topWidth, m_nGuJinZhiShu, bottom, 9);
     if (r == 1) return 1;
     static const char* const kMsg[2][2][2] = {
         {{"上部受压钢筋未选出！", "上部无受压钢筋！"}, {"上部受拉钢筋未选出！", "上部无受拉钢筋！"}},
@@ -354,6 +383,13 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
           r = 0;
         }
       }
+    } else if (work.m_bRealAs) {
+      r = BeamJMPeiJinReal_as(work);
+      if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
+        m_pResult->m_bMianJiOK = -10;
+        m_pResult->m_bXuanJinOK = 0;
+        r = 0;
+      }
     } else {
       // Assumed distances follow the rows the chosen bars need.
       work.m_bCheckPeiJin = 1;
@@ -389,10 +425,140 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
       }
     }
   }
+  if (r != 0 && m_pResult->m_bMianJiOK) ResetPeiJinMsg();
+  CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;
+  if (r == 1) {
+    // The chosen bars as their texts say; a finding is shown, the design stands.
+    chosen.m_pData = &work;
+    const CString msg = chosen.ResetGangJinPos(0);
+    if (!msg.IsEmpty()) tell_error(0, msg.GetString());
+    if (m_pResult->m_bXuanJinOK == 1) chosen.Get_vs();
+  }
   // The crack width belongs to the design of bars that were chosen.
   if (r == 1 && m_pResult->m_bXuanJinOK == 1 && work.m_bLieFeng) JiSuan_LieFeng();
   m_pData = caller;
   caller->m_fAsXia = work.m_fAsXia;
   caller->m_fAsShang = work.m_fAsShang;
+  chosen.m_pData = caller;
+  if (r == 1) chosen.GetGangJinBianHao();
   return r;
+}
+
+float CLiangJMJiSuan::RealAs(const CZongJinOneEdge& edge, int bottom) const {
+  const CLiangJMData& d = *m_pData;
+  const float cover = bottom ? d.m_fCXia : d.m_fCShang;
+  float y = cover, sum = 0, moment = 0;
+  int previous = 0;
+  for (int r = 0; r < 3; ++r) {
+    CGangJin g(0, 0, d.m_nZJJiBie, 0);
+    if (g.FromString(edge.m_szPaiPJ[r].GetString()) != 1) break;
+    const int dmax = std::max(g.m_nDiameter1, g.m_nCount2 ? g.m_nDiameter2 : 0);
+    const float area = g.m_nCount1 * kPi * g.m_nDiameter1 * g.m_nDiameter1 / 4 +
+                       g.m_nCount2 * kPi * g.m_nDiameter2 * g.m_nDiameter2 / 4;
+    y = r == 0 ? cover + dmax / 2.0f
+               : y + previous / 2.0f + CBeamXuanJin::JinJu(std::max(previous, dmax), bottom) + dmax / 2.0f;
+    sum += area;
+    moment += area * y;
+    previous = dmax;
+  }
+  return sum > 0 ? moment / sum : cover + 10;
+}
+
+int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
+  work.m_bCheckPeiJin = 1;
+  work.m_fAsXia = work.m_fCXia + 10;
+  work.m_fAsShang = work.m_fCShang + 10;
+  float runXia = work.m_fAsXia, runShang = work.m_fAsShang;
+  CLiangJMResult* real = m_pResult;
+  CLiangJMResult working = *real, accepted;
+  working.m_pData = real->m_pData;
+  m_pResult = &working;
+  std::vector<CLiangXuanJinRes> kept;
+  bool haveAccepted = false;
+  int r = 0;
+  for (int pass = 0; pass < 12; ++pass) {
+    r = BeamJMJiSuan(working);
+    working.m_bMianJiOK = r;
+    if (r == 0) break;
+    const int sel = XuanZongJin(working);
+    working.m_bXuanJinOK = sel;
+    if (sel != 1) {
+      work.m_bCheckPeiJin = 0;
+      m_pResult = real;
+      CLiangJMData* link = real->m_pData;
+      *real = working;
+      real->m_pData = link;
+      tell_error(0, "选筋失败");
+      return sel;
+    }
+    // Every candidate carries the distances of its own bars.
+    for (int i = 0; i < working.m_arrXuanJin.GetSize(); ++i) {
+      CLiangXuanJinRes& c = working.m_arrXuanJin[i];
+      c.m_ZongJinXia.m_fas = RealAs(c.m_ZongJinXia, 1);
+      c.m_ZongJinShang.m_fas = RealAs(c.m_ZongJinShang, 0);
+    }
+    float minXia = 1000, minShang = 1000;
+    for (int i = 0; i < working.m_arrXuanJin.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = working.m_arrXuanJin[i];
+      const float fx = c.m_ZongJinXia.m_fas, fs = c.m_ZongJinShang.m_fas;
+      if (work.m_fAsXia + 0.00001f <= fx || work.m_fAsShang + 0.00001f <= fs) {
+        if (fx > work.m_fAsXia) runXia = minXia = std::min(minXia, fx);
+        if (fs > work.m_fAsShang) runShang = minShang = std::min(minShang, fs);
+        continue;
+      }
+      if (static_cast<int>(kept.size()) >= m_nMaxFangAn) break;
+      const float total = c.m_ZongJinXia.m_fAs + c.m_ZongJinShang.m_fAs;
+      auto same = [&](const CLiangXuanJinRes& k) {
+        for (int row = 0; row < 3; ++row)
+          if (k.m_ZongJinXia.m_szPaiPJ[row] != c.m_ZongJinXia.m_szPaiPJ[row] ||
+              k.m_ZongJinShang.m_szPaiPJ[row] != c.m_ZongJinShang.m_szPaiPJ[row])
+            return false;
+        return true;
+      };
+      bool duplicate = false;
+      size_t at = kept.size();
+      for (size_t j = 0; j < kept.size(); ++j) {
+        if (same(kept[j])) {
+          duplicate = true;
+          break;
+        }
+        if (total + 0.0001f < kept[j].m_ZongJinXia.m_fAs + kept[j].m_ZongJinShang.m_fAs) {
+          at = j;
+          break;
+        }
+      }
+      if (duplicate) continue;
+      // The areas go with the cheapest bars: they were designed for them.
+      if (at == 0) accepted = working, haveAccepted = true;
+      kept.insert(kept.begin() + static_cast<long>(at), c);
+    }
+    work.m_fAsXia = runXia;
+    work.m_fAsShang = runShang;
+    if (working.m_arrXuanJin.GetSize() <= static_cast<int>(kept.size())) break;
+  }
+  m_pResult = real;
+  if (r == 0) {
+    CLiangJMData* link = real->m_pData;
+    *real = working;
+    real->m_pData = link;
+    return 0;
+  }
+  if (!haveAccepted) {
+    real->m_arrXuanJin.RemoveAll();
+    real->m_bXuanJinOK = 0;
+    return 0;
+  }
+  CLiangJMData* link = real->m_pData;
+  *real = accepted;
+  real->m_pData = link;
+  real->m_arrXuanJin.RemoveAll();
+  for (const CLiangXuanJinRes& k : kept) real->m_arrXuanJin.Add(k);
+  real->m_XuanJin = kept.front();
+  real->m_bXuanJinOK = 1;
+  // The stirrup search of later steps works to the accepted design.
+  m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
+  m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
+  work.m_fAsXia = accepted.m_fasXia;
+  work.m_fAsShang = accepted.m_fasShang;
+  return 1;
 }

@@ -91,6 +91,10 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   EXPECT_STREQ(back.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian").GetString(),
                a.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian").GetString());
   EXPECT_EQ(back.m_bFromFile, 1);
+  // Positions are not stored; the reader places the chosen bars again.
+  const auto& row = back.m_XuanJin.m_ZongJinXia.m_Pai[0].m_arrGangJin;
+  ASSERT_EQ(row.GetSize(), back.m_XuanJin.m_ZongJinXia.m_nNum[0]);
+  EXPECT_NEAR(row[0].m_fX, -row[row.GetSize() - 1].m_fX, 1e-3f);
   EXPECT_EQ(G_vsNewJss.GetEntryCount(), records);  // the book lines of this section came back
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();

@@ -17,6 +17,10 @@ struct CZongJin {
   float m_fAs = 0;
 };
 
+// Drawn sizes of the bars at a drawing scale: A a bar dot, B the stirrup
+// offset, C the distance of the outer bar line from the face, D twice A.
+void GetDrawGangJin(float& A, float& B, float& C, float& D, float scale);
+
 class CFangAn {
  public:
   CZongJin m_Pai1;     // row next to the face
@@ -31,11 +35,69 @@ class CFangAn {
   static int GenShu(float area, int d, int up);
   // Fills row `index` (2 or 3) of a scheme of `rows` rows for `area`.
   int Deal23Pai(float area, int rows, int index);
+
+  // Positions and diameters of every bar across the section for `legs`
+  // stirrup legs and the three zone widths (a rectangle's stirrup segments,
+  // a flanged edge's overhangs and web) into m_GangJin: 1 placed, 0 not
+  // placeable (positions left as they were), -100 placed with row 1's first
+  // group not at the corners. `input` gives the shape and widths.
+  int GJPaiWei(int legs, const float widths[3], const CLiangJMData& input, float scale = 20);
+  // Even placement of each row over [-half, half].
+  static int GJPaiWeiAverage(const int counts[3], float positions[3][200], float half);
+  // Zone counts of row `row` (the corner bars not counted): the column
+  // rules and the beam's own; 0 when the row cannot be divided.
+  int Get3Num(int row, int counts[3], const float widths[3], const CLiangJMData& input) const;
+  int Get3Num_olo(int row, int counts[3], const float widths[3], const CLiangJMData& input) const;
+  // Positions of row `row` by its zone counts; 1, 0 or -100 as GJPaiWei.
+  int GJPaiWei_3(int row, const float widths[3], const int counts[3], float positions[200], int diameters[200],
+                 const CLiangJMData& input) const;
+  int GJPaiWei_3_olo(int row, const float widths[3], const int counts[3], float positions[200], int diameters[200],
+                     const CLiangJMData& input) const;
+  // Five legs in a rectangle; 0 for a count the legs cannot take.
+  int GJPaiWei5Zhi(int row, float positions[200], const CLiangJMData& input) const;
+  // Inner bars of a further row moved under row 1's bars.
+  static int GJPaiWeiTiaoZheng(const float* first, int n, float* row, int m);
+  // Diameters by position for a row of n1 bars of d1 and n2 of d2 (`two`:
+  // two diameters); empty, or the message of a split the table has not.
+  CString DoPaiWeiD(int* diameters, int n1, int n2, int d1, int d2, int two) const;
+
+  int m_bDaJinXian = 0;  // the larger diameter is the one the position table places
+  float m_fDotD = 0;     // drawn sizes A to D of GetDrawGangJin (set by GJPaiWei)
+  float m_fPenOff = 0;
+  float m_fBian = 0;
+  float m_fDotD2 = 0;
+  CDianGanJin m_GangJin[3][200];  // rows 1 to 3, bars from left to right
+
+ private:
+  const CZongJin& Row(int r) const { return r == 0 ? m_Pai1 : m_Pai23[r - 1]; }
+  int MiddleSteps(int k1, float w1, bool flangedFourLegs, bool oneSide, const CLiangJMData& input, float* steps,
+                  bool beamRules) const;
 };
 
 class CBeamXuanJin {
  public:
   CBeamXuanJin() = default;
+
+  // Edge searches with the bars at the stirrup legs and in the zones of a
+  // flanged edge (sections taken over from a column): the zones from the
+  // edge's width, or given. 1 schemes found, -100 none can be placed.
+  int XuanJinDivEdgeI(float area, float width, int legs, int bottom);
+  int XuanJinDivEdge(float area, const float zones[3], int legs, int bottom);
+  // Zone schemes with corner bars of the diameter at index j; 1 or 0.
+  int XuanJinDiv(int j, int lowest, int preferred, int highest, const float zones[3], const float rowAreas[3],
+                 int bottom, int legs);
+  // Zones of a flanged edge for bars of d; 0 when a zone cannot take a bar.
+  int Get3B(float zones[3], int d, float width, int bottom) const;
+  // Leg-to-leg zones over a four-leg rectangle's tension row; 0 for a count
+  // the legs do not match.
+  int Get3B(float zones[3], const CFangAn& scheme) const;
+  // Bars of d2 a zone takes beside a bar of d1 (-1: not even that one).
+  static int GetMaxNum(int d1, int d2, float zone, int bottom);
+  // The largest row-1 area the zones hold with `legs` legs.
+  float GetMaxAsOnePai(const float zones[3], int bottom, int legs) const;
+
+  // Placement zones of a flanged edge of `width` (overhangs and web).
+  int Get3BPaiWei(float zones[3], float width) const;
 
   // Edge searches: 1 schemes found, 0 none, -100 the bars do not go in three
   // rows (a fallback scheme of 50 mm bars is then in the list). `bottom` is 1

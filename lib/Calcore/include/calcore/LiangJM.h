@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "calcore/BeamCivil.h"
 #include "calcore/BeamFrontEnd.h"
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
@@ -19,6 +20,20 @@
 #include "drawkit3d/varstore.h"
 
 class CRTF;
+
+// The writers of a book's heading and closing lines (title, project, codes,
+// divider, version). They belong to the program's report frame, which lies
+// outside the calculation library: a program that has one hands its writers
+// here; a writer left unset writes the title as a heading, the divider as
+// the book's own line and nothing for the rest.
+struct CJssFrameWriters {
+  int (*name)(CRTF*, const CString&) = nullptr;
+  int (*project)(CRTF*) = nullptr;
+  int (*codes)(CRTF*, int kinds) = nullptr;
+  int (*divider)(CRTF*) = nullptr;
+  int (*version)(CRTF*) = nullptr;
+};
+CJssFrameWriters& JssFrameWriters();
 
 // The calculation base of the section and slab calculations. It has no data;
 // the section designs override the operations they support.
@@ -85,6 +100,7 @@ class CLiangJMData : public CJsBaseData {
   int m_bCheckPeiJin;
   int m_bKeepInputZJ;
   int m_nReserved;
+  int m_nFirstBH = 0;  // first mark of the drawings' bars; 0 or less: not numbered
   // Stored.
   int m_bJian;     // shear
   int m_bLieFeng;  // crack width
@@ -156,6 +172,13 @@ class CLiangJMData_RF : public CLiangJMData {
   int m_nRFOption = 0;
 };
 
+// One bar of a row: its diameter (0: no bar) and the position of its centre
+// across the section, from the web's centre line (negative to the left).
+struct CDianGanJin {
+  int m_nD = 0;
+  float m_fX = 0;
+};
+
 // Stirrups of a bar selection.
 struct CGuJin {
   int m_nZhiShu = 2;       // legs
@@ -163,6 +186,10 @@ struct CGuJin {
   int m_nGuD = 0;          // diameter, mm
   int m_nJianJu = 0;       // spacing, mm
   int m_nBH = 0;           // mark on the drawings (column schemes)
+  float m_fRou = 0;        // stirrup ratio Asv/(b·s) (derived)
+  int m_nNeiZhi1 = 0;      // row-1 bars the inner legs of four-leg stirrups hold
+  int m_nNeiZhi2 = 0;
+  float m_fDuanKuan[3] = {0, 0, 0};  // widths between the legs, left to right
   // Area per metre of all legs, mm2/m.
   float Asv_s() const;
 };
@@ -174,6 +201,10 @@ struct CYaoJin {
   int m_nJianJu = 0;   // vertical spacing, mm
   int m_nNum = 0;      // bars per face
   int m_nYaoD = 0;     // diameter, mm
+  float m_fAs = 0;     // area of one face, mm2 (derived)
+  float m_fRou = 0;    // ratio of one face to b·hw (derived)
+  int m_nBH = 0;       // marks of the side bars and their tie bars on the drawings
+  int m_nLaJinBH = 0;
 };
 
 // One row of a column face: its two bar groups with their marks.
@@ -186,6 +217,7 @@ struct CZongJinPai {
   CString m_szPJ2;
   int m_nValue1 = 0;  // kept in the file for the drawings
   int m_nValue2 = 0;
+  CArray<CDianGanJin, const CDianGanJin&> m_arrGangJin;  // the row's bars, left to right; not stored
 };
 
 // The longitudinal bars of one edge of a bar selection.
@@ -215,6 +247,45 @@ struct CYiYuanJin {
 
 // One choice of bars for the whole section.
 struct CLiangXuanJinRes {
+  CLiangJMData* m_pData = nullptr;  // the input the bars belong to; not owned, not stored
+  // Areas, centroid distances and ratios of every kind of bars from the bar
+  // texts and the input; 1, or 0 without an input.
+  int Get_A_as();
+  // The report texts of the bars for the calculation book (after Get_A_as);
+  // 1, or 0 without an input.
+  int Get_vs();
+  // Clear spacing of every row, legs against row 1 and the third-row rule;
+  // every finding in one text, empty when the bars can be placed. A bar text
+  // that cannot be read ends the check with its own message.
+  CString CheckDataOK() const;
+  // One text for the bars of an edge's rows: equal diameters added together
+  // in the order they first appear ("3D20+1D18" and "2D20" give "5D20+1D18").
+  CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const;
+  // A second diameter unlike d for the arrangement of two groups of one row.
+  static int SetVirtualD(int d, int& other);
+  // Everything that follows from edited bar texts: row groups, edge texts
+  // and row counts, bar positions (with `check` 1), stirrups, side bars,
+  // areas and flange bars. Empty, or the message of the first failing step.
+  CString ResetGangJinPos(int check);
+  // A slab strip's tension bars at a spacing; empty, or the message.
+  CString ResetBoardGangJin();
+  // The group texts of every row from its row text.
+  int ResetInputZJ();
+  // Grades, diameters against the general settings, presence of bars and
+  // stirrup legs; the first failure (rows behind an empty row are cleared).
+  CString CheckGangJin();
+  // Every bar text readable and within its limits; the first failure.
+  CString CheckszPJ();
+  // The texts, then row 1 of each edge against the stirrup legs, before a
+  // construction drawing; the first failure.
+  CString CheckDrawSGTData();
+  // Marks every kind of bars from the input's first mark on; the next free
+  // mark, or 0 when the input numbers nothing.
+  int GetGangJinBianHao();
+  // Grades of the row groups and side bars; empty, or the first message.
+  CString CheckGangJinUp2() const;
+  // Same bars: rows, stirrups, flange input and side bars where there are any.
+  bool operator==(const CLiangXuanJinRes& o) const;
   CVarStore m_vsZongJin;  // report texts of the bars
   CVarStore m_vsGuJin;
   CZongJinOneEdge m_ZongJinShang;
@@ -281,6 +352,9 @@ class CLiangJMResult {
   int m_nGuZhi = 0;          // stirrup legs
   int m_bFromFile = 0;       // read from a result file
 
+  // 1 when there are candidates and the chosen bars are not the first of them.
+  int bModified();
+
   // The result file: identifier "LiangJM20", the areas and states, the bar
   // choices, the report stores and the recorded book lines. Reading refuses
   // (0) a foreign, cut or damaged file and keeps the result as it was; the
@@ -310,13 +384,63 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int CheckData() override { return 1; }
   // The full calculation; its real result (0 when the input was refused).
   int JiSuan() override;
-  int JiSuan_AfterModify() override { return 1; }
+  // After the bars were edited: their placement is checked and shown, their
+  // texts refreshed and the crack width checked (or reinforced for when the
+  // input asks and the bars are still the first candidate's); 1.
+  int JiSuan_AfterModify() override;
+  // Bars reinforced until the crack width keeps within its limit: 2 done,
+  // 1 the bars already keep it, -1 failed (as the book then says).
+  int JiSuan_LieFengPeiJin();
+  // Warnings of moments whose design and characteristic values disagree; 1.
+  int CheckDataForLieFeng();
   int CreateJt() override { return 1; }
   int CreateJss() override { return 1; }
-  int SetDefPeiJin() override { return 0; }
+  // The calculation book of the designed section into rtf: mode 1 the
+  // detailed book of the recorded lines, 0 with the input's sketches, any
+  // other without them. 0 without a book, an input or a result.
+  virtual int CreateJss(int mode, CRTF* rtf);
+  // The sections of the book; n is the section number before this one, k
+  // the subsection number before the first.
+  int CreateJss_Data(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_BH(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_M(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_V(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_Res(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_LF(int mode, CRTF* rtf, int n, int k);
+  int CreateJss_JT(int mode, CRTF* rtf, int n, int k);
+  // The detailed book: the lines recorded during the calculation by kind.
+  int CreateXiangXiJss(CRTF* rtf);
+  int CreateXiangXiJss_Wan(CRTF* rtf);
+  int CreateXiangXiJss_Jian(CRTF* rtf);
+  int CreateXiangXiJss_JianNiu(CRTF* rtf);
+  // 1 when the crack-width lines belong to the book (and were written), else 0.
+  int CreateXiangXiJss_LieFeng(CRTF* rtf);
+
+  // Detailed books kept as files "LJM_XX_JSS_<number>.rtf" of the work
+  // folder, so that a larger book can take them in later. The numbers
+  // written are remembered for the process until ClearXiangXiJSS.
+  static int EnableXiangXiJSS(int on);
+  // Writes the detailed book under its title; 0 when it cannot be written.
+  int SaveXiangXiJSS(CString title, int number);
+  // Appends a saved detailed book to rtf; a number never saved adds nothing. 1.
+  static int InsertXiangXiJSS(CRTF* rtf, int number);
+  static int ClearXiangXiJSS();
+  static CString XiangXiJSSFile(int number);
+  // The constructional bars of the section without forces, within the
+  // widest limits of the general settings, into the result; the input keeps
+  // its forces and limits. The value of the full calculation.
+  int SetDefPeiJin() override;
   int DrawSGT() override { return 1; }
-  int ChengZaiLi_JiSuan() override { return 1; }
-  int ChengZaiLi_YanSuan() override { return 1; }
+  // Capacities of the chosen bars into the result, each shown as a notice; 1.
+  int ChengZaiLi_JiSuan() override;
+  // The same, each against its design force (times K under the 2008
+  // hydraulic code), and the crack width against its limit; 1.
+  int ChengZaiLi_YanSuan() override;
+  // Bending (kNm) and shear (kN) capacity of a bar selection; Tu is 0. 1.
+  int BeamJMChengZai(CLiangXuanJinRes xj, float& Mu, float& Vu, float& Tu);
+  // Bars for the areas already in the result: 1, 0 none, -100 they cannot
+  // be placed; the input is left as it was but for the bar distances.
+  virtual int JiSuan_XuanJin();
   // The short summary of the design into "Prompt.txt" of the work folder; 0
   // without a work folder or when it cannot be written.
   int CreatePrompt() override;
@@ -336,6 +460,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The full calculation: required areas and bars (a slab strip's bars are
   // chosen by the slab design; here it gets its areas).
   virtual int JiSuan_MianJi_XuanJin();
+  // The centroid distance of an edge's bars from its face by the rows as
+  // they lie: row 1 on the cover, each further row a clear distance on.
+  float RealAs(const CZongJinOneEdge& edge, int bottom) const;
   // Crack width of the chosen bars into the result and the book, the larger
   // of both moment pairs when both are designed; its text says whether it
   // keeps within the limit.
@@ -386,11 +513,17 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The chosen bars against the code's constructional rules; every broken
   // rule is a notice, also collected into `notices` when given. 1 when all hold.
   int CheckGouZao(CString* notices = nullptr);
+  // The design's report texts by face instead of by tension and
+  // compression side, the second moment's merged where it governs; 1.
+  int ResetPeiJinMsg();
   // Web height hw of the section for side bars and torsion.
   float Get_hw() const;
   // Bars of a slab strip at a spacing for its tension area into res's list
   // of choices (up to ten); 1 when there is one, 0 otherwise.
   int BoardJMFangAn(CLiangJMResult& res);
+  // The inner legs of four-leg stirrups over row 1 of an edge (1 bottom)
+  // and the widths between the legs; 1.
+  int SetGuJinWei(CLiangXuanJinRes& xj, int bottom) const;
   // The stirrup legs need as many bars in row 1 of each edge.
   int TestLeague(CLiangXuanJinRes& xj, int correct);
   // The compression edge's area: at least the share of the tension bars
@@ -436,6 +569,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
 
  private:
   int DesignOnce(CLiangJMResult& res);
+  // The areas and bars by the distances of the bars themselves: designs and
+  // selections repeat until the distances assumed cover those of the bars.
+  int BeamJMPeiJinReal_as(CLiangJMData& work);
   // Shear of a slab strip, carried by the concrete alone.
   void SlabShear(CLiangJMResult& res);
   // One design of the areas into res, enveloping the second moment when
@@ -445,6 +581,30 @@ class CLiangJMJiSuan : public CJiSuanBase {
   template <class FrontEnd>
   int Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bool flanged, float tfb, float tfh, float cfb,
              float cfh);
+
+ protected:
+  // The design with a design object already set up for the section.
+  template <class FrontEnd>
+  int DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged, float tfh, float cfh);
+};
+
+// The civil-air-defence calculation: the rectangle is designed with the
+// dynamic strengths and always with compression bars.
+class CLiangJMJiSuan_RF : public CLiangJMJiSuan {
+ public:
+  CLiangJMJiSuan_RF() = default;
+  CLiangJMJiSuan_RF(const CLiangJMJiSuan_RF&) = default;
+  CLiangJMJiSuan_RF& operator=(const CLiangJMJiSuan_RF&) = default;
+  ~CLiangJMJiSuan_RF() override = default;
+
+  int CalBeam(BEAM_TYPE type, CLiangJMResult& res) override;
+  // Each runs the base's on the civil-air-defence input.
+  int JiSuan_MianJi() override;
+  int JiSuan_MianJi_XuanJin() override;
+  int JiSuan_XuanJin() override;
+
+  PJ_BEAM_RF_2002 m_BeamRF;
+  CLiangJMData_RF* m_pDataRF = nullptr;  // set by the caller, not owned
 };
 
 // The beam kind handed to the front ends for a member kind of the input.

@@ -68,6 +68,12 @@ class CVarStore_Ex : public CVarStore {
   // the variable named by the key (caption = kind, value = the line).
   int GetEntryCount() const { return static_cast<int>(m_aEntry.size()); }
   const CVarStore& GetEntry(int i) const { return m_aEntry.at(static_cast<size_t>(i)); }
+  // Removes line i; 0 when there is none.
+  int RemoveEntry(int i) {
+    if (i < 0 || i >= GetEntryCount()) return 0;
+    m_aEntry.erase(m_aEntry.begin() + i);
+    return 1;
+  }
   static bool TypeMatches(const CVarStore& entry, const char* type);
 
  private:

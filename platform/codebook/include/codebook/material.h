@@ -83,6 +83,13 @@ const char* GF_GetGuiFanName(int edition, int kind, int form);
 // letter ("D"); 2: the drawing-font glyph, the single byte 129 + grade.
 const char* GF_GetGangJinSign(int edition, int barGrade, int mode);
 
+// The material note of a calculation book: a warning for every material
+// that the code edition in force (G_guifan) does not know, the concrete
+// grade first, then each bar grade with its word ("纵筋", "箍筋"); a bar
+// grade of 0 or an empty word is not looked at. Empty when all are known.
+// Each warning is one line, highlighted as " \x01" "06...~".
+CString check_date_guifan(int concrete, int grade1, const char* word1, int grade2, const char* word2);
+
 // Display name of a concrete grade ("C30"); "" for a grade that is not positive.
 CString GetGradeFromString_HNT(int grade);
 // Display name of a bar grade code under G_guifan ("HRB400"); "" when unknown.

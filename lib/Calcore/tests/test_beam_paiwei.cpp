@@ -1,0 +1,156 @@
+// Where the bars of a scheme lie across the section and which diameter each
+// position takes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calcore/BeamXuanJin.h"
+#include "drawkit3d/globals.h"
+
+namespace {
+
+CZongJin RowOf(int n1, int d1, int n2 = 0, int d2 = 0) {
+  CZongJin r;
+  r.m_nNum1 = n1, r.m_nD1 = d1, r.m_nNum2 = n2, r.m_nD2 = d2;
+  r.m_bTwoD = n2 > 0 && d2 != d1;
+  return r;
+}
+
+std::vector<float> Positions(const CFangAn& f, int row, int n) {
+  std::vector<float> out;
+  for (int j = 0; j < n; ++j) out.push_back(f.m_GangJin[row][j].m_fX);
+  return out;
+}
+
+void ExpectNear(const std::vector<float>& got, const std::vector<float>& want, const char* what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-3f) << what << " bar " << i;
+}
+
+}  // namespace
+
+// Two legs in a rectangle: even rows whose inner bars fall under row 1's.
+TEST(BeamBarPositions, EvenRowsAlignUnderTheFirst) {
+  CLiangJMData d;
+  float A, B, C, D;
+  GetDrawGangJin(A, B, C, D, 20);
+  const float h = (d.m_fB - 2 * C - A) / 2;
+  const float widths[3] = {0, 0, 0};
+  struct Case {
+    int first, second;
+    std::vector<float> row1, row2;
+  };
+  const Case cases[] = {
+      {4, 3, {-h, -h / 3, h / 3, h}, {-h, -h / 3, h}},
+      {5, 3, {-h, -h / 2, 0, h / 2, h}, {-h, 0, h}},
+      {4, 2, {-h, -h / 3, h / 3, h}, {-h, h}},
+      {5, 4, {-h, -h / 2, 0, h / 2, h}, {-h, -h / 2, h / 2, h}},
+  };
+  for (const Case& c : cases) {
+    CFangAn f;
+    f.m_nPaiShu = 2;
+    f.m_Pai1 = RowOf(c.first, 20);
+    f.m_Pai23[0] = RowOf(c.second, 20);
+    ASSERT_EQ(f.GJPaiWei(2, widths, d), 1) << c.first << "/" << c.second;
+    ExpectNear(Positions(f, 0, c.first), c.row1, "row 1");
+    ExpectNear(Positions(f, 1, c.second), c.row2, "row 2");
+    EXPECT_EQ(f.m_GangJin[0][0].m_nD, 20);
+    EXPECT_EQ(f.m_GangJin[1][c.second].m_nD, 0);  // no bar beyond the row's count
+  }
+}
+
+TEST(BeamBarPositions, DiametersByPosition) {
+  CFangAn f;
+  struct Case {
+    int n1, n2;
+    const char* pattern;  // c = 20, d = 16; nullptr: the split has no pattern
+    const char* message;
+  };
+  const Case cases[] = {
+      {2, 3, "cdddc", ""},  {1, 1, "cd", "钢筋根数无双数"}, {3, 1, nullptr, "钢筋根数无双数"},
+      {2, 2, "cddc", ""},   {4, 2, "cdccdc", ""},            {5, 4, "cddcccddc", ""},
+      {6, 4, nullptr, "钢筋根数错误"},
+  };
+  for (const Case& c : cases) {
+    int dia[200] = {};
+    EXPECT_EQ(f.DoPaiWeiD(dia, c.n1, c.n2, 20, 16, 1), CString(c.message)) << c.n1 << "+" << c.n2;
+    if (!c.pattern) continue;
+    std::string got;
+    for (int i = 0; i < c.n1 + c.n2; ++i) got += dia[i] == 20 ? 'c' : dia[i] == 16 ? 'd' : '?';
+    EXPECT_EQ(got, c.pattern) << c.n1 << "+" << c.n2;
+  }
+  // The larger diameter leads when asked to.
+  f.m_bDaJinXian = 1;
+  int dia[200] = {};
+  EXPECT_EQ(f.DoPaiWeiD(dia, 3, 2, 16, 20, 1), CString(""));
+  EXPECT_EQ(dia[0], 20);
+  EXPECT_EQ(dia[1], 16);
+}
+
+// A split without a pattern leaves the scheme's positions as they were.
+TEST(BeamBarPositions, UnplaceableRowKeepsThePositions) {
+  CLiangJMData d;
+  const float widths[3] = {0, 0, 0};
+  CFangAn f;
+  f.m_nPaiShu = 1;
+  f.m_Pai1 = RowOf(3, 20, 1, 16);
+  f.m_GangJin[0][0].m_fX = 123;
+  EXPECT_EQ(f.GJPaiWei(2, widths, d), 0);
+  EXPECT_EQ(f.m_GangJin[0][0].m_fX, 123);
+}
+
+TEST(BeamBarPositions, FiveLegs) {
+  CLiangJMData d;
+  d.m_fB = 500;
+  const float widths[3] = {0, 0, 0};
+  struct Case {
+    int n;
+    int result;
+  };
+  for (const Case& c : {Case{6, 0}, Case{8, 0}, Case{5, 1}, Case{7, 1}, Case{11, 1}}) {
+    CFangAn f;
+    f.m_nPaiShu = 1;
+    f.m_Pai1 = RowOf(c.n, 20);
+    EXPECT_EQ(f.GJPaiWei(5, widths, d), c.result) << c.n;
+    if (c.result != 1) continue;
+    const std::vector<float> p = Positions(f, 0, c.n);
+    for (int j = 0; j < c.n; ++j) EXPECT_NEAR(p[j], -p[c.n - 1 - j], 1e-3f) << c.n << " symmetric";
+    for (int j = 1; j < c.n; ++j) EXPECT_GT(p[j], p[j - 1]) << c.n << " in order";
+    // The outer bars lie inside the outer legs, two leg pitches off the centre.
+    const float F = (d.m_fB - 2 * f.m_fBian + f.m_fPenOff) / 4;
+    if (c.n < 10) {
+      EXPECT_NEAR(p[0], f.m_fDotD / 2 + f.m_fPenOff / 2 - 2 * F, 1e-3f) << c.n;
+    }
+  }
+}
+
+// Flanged edges: zones of the overhangs and the web, corners at their ends.
+TEST(BeamBarPositions, FlangedZones) {
+  struct Case {
+    int shape;
+    float w0, w1, w2;
+    int n;
+    float firstX, lastX;
+  };
+  const Case cases[] = {
+      // One side zone: the first bar is the web's left corner.
+      {3, 0, 200, 150, 5, -100, 250},
+      {4, 0, 200, 150, 6, -100, 250},
+      // Two side zones: the outer corners at the flange ends.
+      {1, 100, 200, 100, 8, -200, 200},
+  };
+  for (const Case& c : cases) {
+    CLiangJMData d;
+    d.m_nJieMian = c.shape;
+    const float widths[3] = {c.w0, c.w1, c.w2};
+    CFangAn f;
+    f.m_nPaiShu = 1;
+    f.m_Pai1 = RowOf(c.n, 20);
+    ASSERT_NE(f.GJPaiWei(2, widths, d), 0) << c.shape;
+    const std::vector<float> p = Positions(f, 0, c.n);
+    EXPECT_NEAR(p.front(), c.firstX, 1e-3f) << c.shape;
+    EXPECT_NEAR(p.back(), c.lastX, 1e-3f) << c.shape;
+    for (int j = 1; j < c.n; ++j) EXPECT_GT(p[j], p[j - 1]) << c.shape << " bar " << j;
+  }
+}
