@@ -292,14 +292,21 @@ int CSlipcalData_FuZa::GetTuCengDingMian(float x, float y, int region, float* to
   return 1;
 }
 
+float CSlipcalData_FuZa::VaneDepth(float x, float y, int region) const {
+  // Only a vane strength grows with the depth below the region's top; the
+  // top is not looked for where nothing depends on it.
+  if (region < 0 || region >= kMaxTuCeng || m_TuCeng[region].m_nQiangDuLeiXing == 0) return 0.0f;
+  float top = 0.0f;
+  GetTuCengDingMian(x, y, region, &top);
+  return std::max(top - y, 0.0f);
+}
+
 float CSlipcalData_FuZa::GetC_At(float x, float y) const {
   const int r = RegionAt(x, y);
   if (r < 0) return 0.0f;
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float top = 0.0f;
-  GetTuCengDingMian(x, y, r, &top);
   float c, f;
-  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, std::max(top - y, 0.0f), under, UseZuHeQiangDu());
+  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, VaneDepth(x, y, r), under, UseZuHeQiangDu());
   return c;
 }
 
@@ -332,9 +339,7 @@ int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const 
   const int r = RegionAt(x, y);
   if (r < 0) return 1;
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float top = 0.0f;
-  GetTuCengDingMian(x, y, r, &top);
-  m_TuCeng[r].GetCFai(c, fai, m_fSigma, std::max(top - y, 0.0f), under, UseZuHeQiangDu());
+  m_TuCeng[r].GetCFai(c, fai, m_fSigma, VaneDepth(x, y, r), under, UseZuHeQiangDu());
   return 1;
 }
 
