@@ -269,8 +269,12 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
  public:
   explicit CTiaoFenFa_T(D* data) : CTiaoFenFaBase(data), m_pDataKind(data) {}
   void GetCFai(float x, float y, float* c, float* fai) override {
-    *c = m_pDataKind->GetC_At(x, y);
-    *fai = m_pDataKind->GetFai_At(x, y);
+    if constexpr (requires { m_pDataKind->GetCAndFai_At(x, y, c, fai); }) {
+      m_pDataKind->GetCAndFai_At(x, y, c, fai);
+    } else {
+      *c = m_pDataKind->GetC_At(x, y);
+      *fai = m_pDataKind->GetFai_At(x, y);
+    }
   }
   void AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;

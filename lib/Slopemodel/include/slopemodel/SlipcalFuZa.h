@@ -122,6 +122,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
   // c and phi at a point of the slip surface: a given polyline surface's own
   // strengths where its segment carries them, else the soil's. 1.
   int GetCFai_At(float x, float y, float* c, float* fai) const;
+  // GetC_At and GetFai_At of one point, its region looked up once.
+  void GetCAndFai_At(float x, float y, float* c, float* fai) const;
   // The depth of (x, y) below the top of its region where the region's
   // vane strength grows with it; 0 for any other strength.
   float VaneDepth(float x, float y, int region) const;
