@@ -162,24 +162,37 @@ void CSlipcalData_FuZa::FreeCalcStorage() {
 
 int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
   const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
-  std::vector<int> candidates;
+  std::vector<int> all;
+  const std::vector<int>* candidates = &all;
   if (!exhaustive && !m_cells.empty() && m_rcFanWei.Contains(x, y)) {
     const float w = std::max(m_rcFanWei.Width(), kTol), h = std::max(m_rcFanWei.Height(), kTol);
     const int i = std::clamp(static_cast<int>((x - m_rcFanWei.left) / w * kIndexCells), 0, kIndexCells - 1);
     const int j = std::clamp(static_cast<int>((y - m_rcFanWei.top) / h * kIndexCells), 0, kIndexCells - 1);
-    candidates = m_cells[j * kIndexCells + i];
+    candidates = &m_cells[j * kIndexCells + i];
   } else if (!exhaustive && !m_cells.empty()) {
     return -1;  // outside the extent no region holds the point
   } else {
-    for (int r = 0; r < n; ++r) candidates.push_back(r);
+    for (int r = 0; r < n; ++r) all.push_back(r);
   }
   int best = -1;
   float bestArea = 8999999488.0f;
   std::vector<int> boundary;
-  for (int r : candidates) {
-    if (OnBoundary(r, x, y)) boundary.push_back(r);
-    float area = 0.0f;
-    if (Contains(r, x, y, &area) && area < bestArea) {
+  // Each candidate's outline is built once for both tests, into storage kept
+  // from one lookup to the next: lookups come by the thousand per surface.
+  thread_local std::vector<float> xs, ys;
+  for (int r : *candidates) {
+    RegionPoints(m_TuCeng[r], xs, ys);
+    const size_t m = xs.size();
+    for (size_t i = 0; i < m; ++i) {
+      const size_t j = (i + 1) % m;
+      if (PointSegmentDistance(x, y, xs[i], ys[i], xs[j], ys[j]) <= kTol) {
+        boundary.push_back(r);
+        break;
+      }
+    }
+    if (m < 3 || !in_domain(static_cast<int>(m), xs.data(), ys.data(), x, y)) continue;
+    const float area = std::fabs(area_poli(static_cast<int>(m), xs.data(), ys.data()));
+    if (area < bestArea) {
       bestArea = area;
       best = r;
     }
