@@ -219,6 +219,125 @@ BENCHMARK(BM_SlipcalBishopCircle)->Unit(benchmark::kMillisecond);
 
 namespace {
 
+// The force and moment balances of a polyline's slices marched plainly from
+// the left end without interslice shear, and the same secant on the factor
+// from 1.5, as the calculation's force and moment methods run them.
+struct PlainMarch {
+  double En, moment;
+};
+PlainMarch PlainRun(const std::vector<slipcal::Slice>& s, double F, double mx, double my) {
+  double E = 0, moment = 0;
+  for (const slipcal::Slice& q : s) {
+    const double a = std::atan2(q.y2 - q.y1, q.x2 - q.x1), l = std::hypot(q.x2 - q.x1, q.y2 - q.y1),
+                 t = std::tan(double(q.fai));
+    const double b = std::max(double(q.x2 - q.x1), 1e-9);
+    const double A = (q.c * l - (q.U + q.Pwy) * l / b * t) / F, B = t / F;
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double Wv = q.W + q.J * std::sin(q.thJ), Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
+    double den = ca + B * sa;
+    if (std::fabs(den) < 1e-9) den = den < 0 ? -1e-9 : 1e-9;
+    const double N = (Wv - A * sa) / den, S = A + B * N;
+    const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
+    moment += (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
+              (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * (S * sa + N * ca) - (ym - my) * (S * ca - N * sa);
+    E = E + S * ca - N * sa - Qx;
+  }
+  return {E, moment};
+}
+template <class G>
+float PlainSecant(G g) {
+  double a = 1.5, b = a * 1.1, ga = g(a), gb = g(b);
+  for (int i = 0; i < 100; ++i) {
+    if (std::fabs(gb - ga) < 1e-12) break;
+    double c = b - gb * (b - a) / (gb - ga);
+    if (!std::isfinite(c)) break;
+    c = std::clamp(c, 0.01, 1000.0);
+    a = b, ga = gb, b = c, gb = g(b);
+    if (std::fabs(b - a) < 1e-6 * std::max(1.0, b)) return b <= 0.01 || b >= 1000.0 ? slipcal::kNoSliding : float(b);
+  }
+  return slipcal::kNoSliding;
+}
+
+}  // namespace
+
+// The polyline force and moment methods over the slices of polylines laid on
+// the default uniform-layer item's circles: "us/surface" the calculation's
+// factor over slices already built, "plain us/surface" a plain march of the
+// same balances with the same secant, "ratio" the one beside the other,
+// "build us/surface" building the slices; "same" 1 when every factor agrees.
+static void BM_SlipcalPolylineForceAndMoment(benchmark::State& state) {
+  const int method = int(state.range(0));  // 1 force, 2 moment
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiShu = 0;
+  d.Prepare();
+  slipcal::CTiaoFenFa_DengHou e(&d);
+  struct Surface {
+    std::vector<slipcal::Slice> slices;
+    float mx, my;
+  };
+  std::vector<Surface> surfaces;
+  std::vector<slipcal::CHuaMian> lines;
+  for (int ix = 0; ix <= 4; ++ix)
+    for (int ir = 0; ir <= 6; ++ir) {
+      const float xc = d.m_fSouXMin + (d.m_fSouXMax - d.m_fSouXMin) * ix / 4, yc = d.m_fSouYMax,
+                  r = d.m_fBanJingMin + (d.m_fBanJingMax - d.m_fBanJingMin) * ir / 6;
+      slipcal::CHuaMian h;
+      if (!slipcal::CHuaMian::FromArc(d, xc, yc, r, 8, &h)) continue;
+      Surface sf{e.BuildSlices(h.xs, h.ys), 0, 0};
+      if (sf.slices.empty()) continue;
+      h.MomentCentre(&sf.mx, &sf.my);
+      surfaces.push_back(std::move(sf));
+      lines.push_back(h);
+    }
+  if (surfaces.empty()) {
+    state.SkipWithError("no surface");
+    return;
+  }
+  auto calc = [&](const Surface& sf) {
+    return method == 1 ? slipcal::ForceFactor(sf.slices, 0.0f, 0, 1.5f)
+                       : slipcal::MomentFactor(sf.slices, 0.0f, 0, sf.mx, sf.my, 1.5f);
+  };
+  auto plain = [&](const Surface& sf) {
+    return PlainSecant([&](double F) {
+      const PlainMarch m = PlainRun(sf.slices, F, sf.mx, sf.my);
+      return method == 1 ? m.En : m.moment;
+    });
+  };
+  int same = 1;
+  size_t slices = 0;
+  for (const Surface& sf : surfaces) {
+    same &= calc(sf) == plain(sf);
+    slices += sf.slices.size();
+  }
+  using Clock = std::chrono::steady_clock;
+  double calcTime = 0, plainTime = 0, buildTime = 0;
+  float sink = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (const Surface& sf : surfaces) sink += calc(sf);
+    const auto t1 = Clock::now();
+    for (const Surface& sf : surfaces) sink += plain(sf);
+    const auto t2 = Clock::now();
+    for (const slipcal::CHuaMian& h : lines) sink += float(e.BuildSlices(h.xs, h.ys).size());
+    const auto t3 = Clock::now();
+    calcTime += std::chrono::duration<double>(t1 - t0).count();
+    plainTime += std::chrono::duration<double>(t2 - t1).count();
+    buildTime += std::chrono::duration<double>(t3 - t2).count();
+  }
+  benchmark::DoNotOptimize(sink);
+  const double n = double(state.iterations()) * double(surfaces.size());
+  state.counters["surfaces"] = double(surfaces.size());
+  state.counters["slices/surface"] = double(slices) / double(surfaces.size());
+  state.counters["us/surface"] = calcTime / n * 1e6;
+  state.counters["plain us/surface"] = plainTime / n * 1e6;
+  state.counters["build us/surface"] = buildTime / n * 1e6;
+  state.counters["ratio"] = plainTime > 0 ? calcTime / plainTime : 0;
+  state.counters["same"] = same;
+}
+BENCHMARK(BM_SlipcalPolylineForceAndMoment)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+namespace {
+
 const std::string kSlipcalExamples = std::string(SUITE_SOURCE_DIR) + "examples/Slipcal/";
 
 // A shipped example item's whole calculation as its calculate command runs it
