@@ -243,14 +243,22 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
 
 CTuCengPointCache g_TuCengPointCache;
 
+size_t CTuCengPointCache::SlotOf(long long key) const {
+  size_t at = static_cast<size_t>((static_cast<unsigned long long>(key) * 0x9E3779B97F4A7C15ULL) >> 45) & (kSlots - 1);
+  while (m_slots[at].head >= 0 && m_slots[at].key != key) at = (at + 1) & (kSlots - 1);
+  return at;
+}
+
 int CTuCengPointCache::Find(float x, float y) const {
+  if (m_slots.empty() || m_nCount == 0) return -1;
   const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
   for (long long a = i - 1; a <= i + 1; ++a)
     for (long long b = j - 1; b <= j + 1; ++b) {
-      auto it = m_cells.find(Key(a, b));
-      if (it == m_cells.end()) continue;
-      for (const Entry& e : it->second)
+      const Slot& s = m_slots[SlotOf(Key(a, b))];
+      for (int k = s.head; k >= 0; k = m_points[size_t(k)].next) {
+        const Entry& e = m_points[size_t(k)];
         if (std::fabs(e.x - x) <= m_fTol && std::fabs(e.y - y) <= m_fTol) return e.index;
+      }
     }
   return -1;
 }
@@ -258,13 +266,24 @@ int CTuCengPointCache::Find(float x, float y) const {
 void CTuCengPointCache::Add(float x, float y, int index) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   if (m_nCount >= kMaxPoints) Clear();
+  if (m_slots.empty()) m_slots.assign(kSlots, Slot{0, -1, -1});
   const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
-  m_cells[Key(i, j)].push_back({x, y, index});
+  Slot& s = m_slots[SlotOf(Key(i, j))];
+  const int k = static_cast<int>(m_points.size());
+  m_points.push_back({x, y, index, -1});
+  if (s.head < 0) {
+    s.key = Key(i, j);
+    s.head = k;
+  } else {
+    m_points[size_t(s.tail)].next = k;
+  }
+  s.tail = k;
   ++m_nCount;
 }
 
 void CTuCengPointCache::Clear() {
-  m_cells.clear();
+  if (m_nCount) std::fill(m_slots.begin(), m_slots.end(), Slot{0, -1, -1});
+  m_points.clear();
   m_nCount = 0;
 }
 
