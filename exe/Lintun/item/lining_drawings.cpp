@@ -301,30 +301,47 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           }
         } else {
           // The deformed shape tells each joint's displacements (mm), along
-          // and across the member, once on each half: a joint is told by the
-          // member that ends there, a fillet's ends by its neighbours, and a
-          // point on the centre line by the left half alone. Floors, roofs
-          // and inverts put the text below and left of the point, the crown
-          // left of it, walls and side arcs on the side they move to.
+          // and across the member, once on each half, and a point on the
+          // centre line by the left half alone. A joint is told by the roof
+          // or the crown arch that begins there — save the crown on the
+          // walls of an open section, which the walls tell — else by the
+          // member that ends there; a fillet's ends by its neighbours.
+          // Floors, roofs and inverts put the text below and left of the
+          // point, the crown left of it (a plain arch's above when it rises);
+          // the crown's springing and the walls and side arcs of a closed
+          // section stand outside their half, an open section's walls and
+          // side arcs on the side they move to.
+          auto joined = [&](int k) {  // member k begins where member k − 1 ends
+            double x0, y0, x1, y1, nx, ny;
+            sec.MemberPoint(chain[size_t(k - 1)], n, n, x0, y0, nx, ny);
+            sec.MemberPoint(chain[size_t(k)], n, 0, x1, y1, nx, ny);
+            return std::hypot(x1 - x0, y1 - y0) <= 1e-3;
+          };
+          auto tellsItsStart = [&](int k) {
+            const LiningMember &b = chain[size_t(k)], &before = chain[size_t(k - 1)];
+            return before.kind == MemberKind::Fillet || b.kind == MemberKind::Roof ||
+                   (b.kind == MemberKind::Arch && !(sec.IsOpenSection() && before.kind == MemberKind::Wall));
+          };
+          const bool plainArch = sec.IsOpenSection() && chain.front().kind == MemberKind::Arch;
           char text[64];
           for (int i : {0, n}) {
             if (m.kind == MemberKind::Fillet) break;
-            if (i == 0 && j > 0 && chain[size_t(j - 1)].kind != MemberKind::Fillet) {
-              double x0, y0, x1, y1, nx, ny;
-              sec.MemberPoint(chain[size_t(j - 1)], n, n, x0, y0, nx, ny);
-              sec.MemberPoint(m, n, 0, x1, y1, nx, ny);
-              if (std::hypot(x1 - x0, y1 - y0) <= 1e-3) continue;
-            }
+            if (i == 0 && j > 0 && joined(j) && !tellsItsStart(j)) continue;
+            if (i == n && j + 1 < int(chain.size()) && joined(j + 1) && tellsItsStart(j + 1)) continue;
             const bool onAxis = std::fabs(ax[size_t(i)]) < 1e-3f;
             if (side < 0 && onAxis) continue;
             const double* st = r->Node(j, i);
             std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
             const float px = dx[size_t(i)], py = dy[size_t(i)];
             const bool below = m.kind == MemberKind::Floor || m.kind == MemberKind::Roof || m.kind == MemberKind::Invert;
+            const bool outside = !sec.IsOpenSection() || (m.kind == MemberKind::Arch && i == 0 && j > 0);
             if (below)
               c.Draw_Text(px - 3 * textHeight, py - 2 * textHeight, textHeight, 0, text);
             else if (onAxis)
-              c.Draw_Text(px - 5 * textHeight, py - 2 * textHeight, textHeight, 0, text);
+              c.Draw_Text(px - 5 * textHeight, plainArch && py > ay[size_t(i)] ? py + textHeight : py - 2 * textHeight,
+                          textHeight, 0, text);
+            else if (outside)
+              c.Draw_Text(ax[size_t(i)] < 0 ? px - 5 * textHeight : px + textHeight, py, textHeight, 0, text);
             else
               c.Draw_Text(px >= ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
           }
@@ -641,7 +658,7 @@ struct ValueAnchor {
 // crown's values inside the lining like those of the arch on walls; the
 // circle's four stand 45° from the vertical.
 std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, const std::vector<LiningMember>& chain,
-                                           int n, float T) {
+                                           int n, float T, bool mirrored) {
   const double a = sec.GetHalfWidth(1);
   auto point = [&](size_t j, double pos, double& x, double& y) {
     double nx, ny;
@@ -700,6 +717,79 @@ std::vector<ValueAnchor> ShapeValueAnchors(int type, const CLiningSection& sec, 
             {crown, 1, -c, y0 + above, 45, T},
             {crown, 3, c, y0 + above, -45, T},
             {0, 3, c, y0 + below, 45, T}};
+  }
+  // The shapes below label by members' own points: an anchor at a local
+  // position of a member, and its mirror image for the right half.
+  auto on = [&](size_t j, double pos, int code, double angle, float height) {
+    ValueAnchor v{j, code, 0, 0, angle, height};
+    point(j, pos, v.x, v.y);
+    return v;
+  };
+  auto mirror = [](ValueAnchor v, int code, double angle) {
+    v.x = -v.x;
+    v.code = code;
+    v.angle = angle;
+    return v;
+  };
+  const double half = n / 2.0;
+  if (type == 1 && (chain.size() == 1 || chain.size() == 2) && chain[0].kind == MemberKind::Arch) {
+    // Each half of the arch at the middle of its angle; a whole arch
+    // writes its right half's own values.
+    const ValueAnchor left = on(0, half, 1, chain[0].angle / 2 * kDeg, T);
+    if (mirrored) return {left, mirror(left, 3, -left.angle)};
+    return {left, on(1, half, 3, -chain[1].angle / 2 * kDeg, T)};
+  }
+  if (type == 2 && (chain.size() == 2 || chain.size() == 4) && chain[0].kind == MemberKind::Wall) {
+    const ValueAnchor wall = on(0, half, 1, 0, 30), arch = on(1, half, 2, chain[1].angle / 2 * kDeg, T);
+    if (mirrored)
+      return {wall, arch, mirror(arch, 3, chain[1].angle / 2 * kDeg + 90), mirror(wall, 3, 0)};
+    return {wall, arch, on(2, half, 3, chain[2].angle / 2 * kDeg + 90, T), on(3, half, 3, 0, 30)};
+  }
+  if (type == 7 && chain.size() == 5 && chain[2].kind == MemberKind::Wall) {
+    // The fillets' values at the middles of their turns.
+    const double b1 = 90 - chain[1].angle / 2 * kDeg, b3 = 90 - chain[3].angle / 2 * kDeg;
+    const ValueAnchor lower = on(1, half, 0, -b1, T), wall = on(2, half, 1, 0, 30), upper = on(3, half, 1, b3, T);
+    return {on(0, 0, 0, 0, 30), lower, wall, upper, on(4, n, 2, 0, 30),
+            mirror(upper, 3, -b3), mirror(wall, 3, 0), mirror(lower, 0, b1)};
+  }
+  if ((type == 8 || type == 9) && chain.size() == 3 && chain[1].kind == MemberKind::LowerArc) {
+    const ValueAnchor side = on(1, half, 1, chain[1].angle / 2 * kDeg, T);
+    return {on(0, 0, 0, 0, 30), side, on(2, n, 2, 0, 30), mirror(side, 3, -side.angle)};
+  }
+  if ((type == 10 || type == 11) && (chain.size() == 2 || chain.size() == 4) && chain[1].kind == MemberKind::Arch) {
+    // The open horseshoe's side arch at the middle of its turn, the high-wall
+    // arch's a third of the way up from its foot; a whole section writes its
+    // right side arch's own values.
+    const double at = type == 10 ? 0.5 : 1.0 / 3, angle = chain[0].angle * at * kDeg;
+    const ValueAnchor side = on(0, n * at, 1, angle, T), crown = on(1, n, 2, 0, 30);
+    if (mirrored) return {side, crown, mirror(side, 3, -angle)};
+    return {side, crown, on(3, n * (1 - at), 3, -angle, T)};
+  }
+  if (type == 12 && chain.size() >= 3) {
+    // The transition labels each member it has: the slabs at the centre
+    // line, the walls at mid-height, the fillets at the middles of their
+    // quarter turns. Its roof's values stand under and over the roof and its
+    // right wall's inner value inside the lining, as on the rectangle.
+    std::vector<ValueAnchor> out, right;
+    for (size_t j = 0; j < chain.size(); ++j) {
+      const LiningMember& m = chain[j];
+      if (m.kind == MemberKind::Floor) {
+        out.push_back(on(j, 0, 0, 0, 30));
+      } else if (m.kind == MemberKind::Roof) {
+        out.push_back(on(j, n, 2, 0, 30));
+      } else if (m.kind == MemberKind::Wall) {
+        out.push_back(on(j, half, 1, 0, 30));
+        right.push_back(mirror(out.back(), 3, 0));
+      } else if (m.kind == MemberKind::Fillet || m.kind == MemberKind::Invert) {
+        out.push_back(on(j, half, 1, 45, T));
+        right.push_back(mirror(out.back(), 0, 45));
+      } else {
+        out.push_back(on(j, half, 2, 45, T));
+        right.push_back(mirror(out.back(), 2, -45));
+      }
+    }
+    out.insert(out.end(), right.rbegin(), right.rend());
+    return out;
   }
   return {};
 }
@@ -831,8 +921,7 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.SetBiLiChi(10);
   DrawChain(c, sec, chain, n, nullptr, 0, s, T, -1, "7");
   c.SetCurColor("7");
-  const std::vector<ValueAnchor> anchors = mirrored ? ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T)
-                                                    : std::vector<ValueAnchor>{};
+  const std::vector<ValueAnchor> anchors = ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
     DrawValuesAt(c, v.code, v.angle, v.x, v.y, sec.m_memberAs[v.member][0], sec.m_memberAs[v.member][1], oneFace, s,
                  v.height);

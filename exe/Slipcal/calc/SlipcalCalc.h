@@ -231,6 +231,9 @@ class CTiaoFenFaBase {
   // The weight of the soil column standing on a vertical side that closes the
   // circle at its left (1) or right (2) end, part of the soil's resistance (kN/m).
   float m_fDuanLi1 = 0, m_fDuanLi2 = 0;
+  // While one circle's factor is found its strips' forces are worked once.
+  int m_bHoldStrips = 0, m_bStripsHeld = 0;
+  float m_fHeldQieXiang = 0, m_fHeldFaXiang = 0;
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;
@@ -266,8 +269,12 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
  public:
   explicit CTiaoFenFa_T(D* data) : CTiaoFenFaBase(data), m_pDataKind(data) {}
   void GetCFai(float x, float y, float* c, float* fai) override {
-    *c = m_pDataKind->GetC_At(x, y);
-    *fai = m_pDataKind->GetFai_At(x, y);
+    if constexpr (requires { m_pDataKind->GetCAndFai_At(x, y, c, fai); }) {
+      m_pDataKind->GetCAndFai_At(x, y, c, fai);
+    } else {
+      *c = m_pDataKind->GetC_At(x, y);
+      *fai = m_pDataKind->GetFai_At(x, y);
+    }
   }
   void AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;

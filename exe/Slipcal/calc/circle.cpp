@@ -436,7 +436,17 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   resist += m_fDuanLi1 + m_fDuanLi2;
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
-  m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
+  // The strips' forces belong to the circle, not to the factor: the passes
+  // of one circle's factor reuse those of its first pass.
+  if (m_bStripsHeld) {
+    m_fJinDaiQieXiang = m_fHeldQieXiang;
+    m_fJinDaiFaXiang = m_fHeldFaXiang;
+  } else {
+    m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
+    m_bStripsHeld = m_bHoldStrips;
+    m_fHeldQieXiang = m_fJinDaiQieXiang;
+    m_fHeldFaXiang = m_fJinDaiFaXiang;
+  }
   if (m_fpOut && m_pData->m_nMuBiao != 2) WriteJinDaiTable(m_fpOut);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
@@ -806,6 +816,11 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
 
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   if (m_bSearch && IsShallowArc(xc, yc, r)) return kRejected;
+  struct HeldStrips {
+    CTiaoFenFaBase& e;
+    explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
+    ~HeldStrips() { e.m_bHoldStrips = 0, e.m_bStripsHeld = 0; }
+  } held(*this);
   m_vecTuTiao = BuildSlices(xc, yc, r);
   m_pJanbuE.clear();
   m_pJanbuX.clear();

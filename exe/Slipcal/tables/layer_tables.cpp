@@ -58,7 +58,8 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
     Soil& s = rows[i];
     const int row = i + 1;
     int col = 0;
-    // Every value cell tells what its column holds.
+    // Every cell tells what its column holds, a "---" cell as well: the
+    // tip says what the row would take under another choice.
     auto value = [&](float* f, bool applies, const char* tip) -> CETCell* {
       ++col;
       if (applies) {
@@ -66,7 +67,7 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
         c->SetTiShi(tip);
         return c;
       }
-      t.AddText(row, col, "---");
+      t.AddText(row, col, "---")->SetTiShi(tip);
       return nullptr;
     };
     t.AddText(row, ++col, "%d", row);
@@ -85,7 +86,7 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
         model->AddReact(4);
         model->SetTiShi("请选择输入的非线性控制指标。");
       } else {
-        t.AddText(row, ++col, "---");
+        t.AddText(row, ++col, "---")->SetTiShi("请选择输入的非线性控制指标。");
       }
     }
     value(&s.m_fC, K0, "请填入粘聚力 C");

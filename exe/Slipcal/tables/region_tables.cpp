@@ -92,11 +92,12 @@ int CTabQuYu::ReSetCellData() {
     CFZTuCeng& r = d.m_TuCeng[i];
     const int row = i + 1;
     int col = 0;
-    // Every value cell tells what its column holds.
+    // Every cell tells what its column holds, a "---" cell as well: the
+    // tip says what the row would take under another choice.
     auto value = [&](float* f, bool applies, const char* tip) {
       ++col;
       if (applies) AddFloat(row, col, f, "%.3f")->SetTiShi(tip);
-      else AddText(row, col, "---");
+      else AddText(row, col, "---")->SetTiShi(tip);
     };
     AddText(row, ++col, "%d", row);
     value(&r.m_fZhongDu, true, "水位面以上的土采用重度。\n");
@@ -116,7 +117,7 @@ int CTabQuYu::ReSetCellData() {
         model->AddReact(4);
         model->SetTiShi("请选择输入的非线性控制指标。");
       } else {
-        AddText(row, ++col, "---");
+        AddText(row, ++col, "---")->SetTiShi("请选择输入的非线性控制指标。");
       }
     }
     value(&r.m_fC, K0, "请填入粘聚力 C");

@@ -162,24 +162,37 @@ void CSlipcalData_FuZa::FreeCalcStorage() {
 
 int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
   const int n = std::clamp(m_nTuCengShu, 0, kMaxTuCeng);
-  std::vector<int> candidates;
+  std::vector<int> all;
+  const std::vector<int>* candidates = &all;
   if (!exhaustive && !m_cells.empty() && m_rcFanWei.Contains(x, y)) {
     const float w = std::max(m_rcFanWei.Width(), kTol), h = std::max(m_rcFanWei.Height(), kTol);
     const int i = std::clamp(static_cast<int>((x - m_rcFanWei.left) / w * kIndexCells), 0, kIndexCells - 1);
     const int j = std::clamp(static_cast<int>((y - m_rcFanWei.top) / h * kIndexCells), 0, kIndexCells - 1);
-    candidates = m_cells[j * kIndexCells + i];
+    candidates = &m_cells[j * kIndexCells + i];
   } else if (!exhaustive && !m_cells.empty()) {
     return -1;  // outside the extent no region holds the point
   } else {
-    for (int r = 0; r < n; ++r) candidates.push_back(r);
+    for (int r = 0; r < n; ++r) all.push_back(r);
   }
   int best = -1;
   float bestArea = 8999999488.0f;
   std::vector<int> boundary;
-  for (int r : candidates) {
-    if (OnBoundary(r, x, y)) boundary.push_back(r);
-    float area = 0.0f;
-    if (Contains(r, x, y, &area) && area < bestArea) {
+  // Each candidate's outline is built once for both tests, into storage kept
+  // from one lookup to the next: lookups come by the thousand per surface.
+  thread_local std::vector<float> xs, ys;
+  for (int r : *candidates) {
+    RegionPoints(m_TuCeng[r], xs, ys);
+    const size_t m = xs.size();
+    for (size_t i = 0; i < m; ++i) {
+      const size_t j = (i + 1) % m;
+      if (PointSegmentDistance(x, y, xs[i], ys[i], xs[j], ys[j]) <= kTol) {
+        boundary.push_back(r);
+        break;
+      }
+    }
+    if (m < 3 || !in_domain(static_cast<int>(m), xs.data(), ys.data(), x, y)) continue;
+    const float area = std::fabs(area_poli(static_cast<int>(m), xs.data(), ys.data()));
+    if (area < bestArea) {
       bestArea = area;
       best = r;
     }
@@ -230,14 +243,22 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
 
 CTuCengPointCache g_TuCengPointCache;
 
+size_t CTuCengPointCache::SlotOf(long long key) const {
+  size_t at = static_cast<size_t>((static_cast<unsigned long long>(key) * 0x9E3779B97F4A7C15ULL) >> 45) & (kSlots - 1);
+  while (m_slots[at].head >= 0 && m_slots[at].key != key) at = (at + 1) & (kSlots - 1);
+  return at;
+}
+
 int CTuCengPointCache::Find(float x, float y) const {
+  if (m_slots.empty() || m_nCount == 0) return -1;
   const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
   for (long long a = i - 1; a <= i + 1; ++a)
     for (long long b = j - 1; b <= j + 1; ++b) {
-      auto it = m_cells.find(Key(a, b));
-      if (it == m_cells.end()) continue;
-      for (const Entry& e : it->second)
+      const Slot& s = m_slots[SlotOf(Key(a, b))];
+      for (int k = s.head; k >= 0; k = m_points[size_t(k)].next) {
+        const Entry& e = m_points[size_t(k)];
         if (std::fabs(e.x - x) <= m_fTol && std::fabs(e.y - y) <= m_fTol) return e.index;
+      }
     }
   return -1;
 }
@@ -245,13 +266,24 @@ int CTuCengPointCache::Find(float x, float y) const {
 void CTuCengPointCache::Add(float x, float y, int index) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   if (m_nCount >= kMaxPoints) Clear();
+  if (m_slots.empty()) m_slots.assign(kSlots, Slot{0, -1, -1});
   const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
-  m_cells[Key(i, j)].push_back({x, y, index});
+  Slot& s = m_slots[SlotOf(Key(i, j))];
+  const int k = static_cast<int>(m_points.size());
+  m_points.push_back({x, y, index, -1});
+  if (s.head < 0) {
+    s.key = Key(i, j);
+    s.head = k;
+  } else {
+    m_points[size_t(s.tail)].next = k;
+  }
+  s.tail = k;
   ++m_nCount;
 }
 
 void CTuCengPointCache::Clear() {
-  m_cells.clear();
+  if (m_nCount) std::fill(m_slots.begin(), m_slots.end(), Slot{0, -1, -1});
+  m_points.clear();
   m_nCount = 0;
 }
 
@@ -292,14 +324,21 @@ int CSlipcalData_FuZa::GetTuCengDingMian(float x, float y, int region, float* to
   return 1;
 }
 
+float CSlipcalData_FuZa::VaneDepth(float x, float y, int region) const {
+  // Only a vane strength grows with the depth below the region's top; the
+  // top is not looked for where nothing depends on it.
+  if (region < 0 || region >= kMaxTuCeng || m_TuCeng[region].m_nQiangDuLeiXing == 0) return 0.0f;
+  float top = 0.0f;
+  GetTuCengDingMian(x, y, region, &top);
+  return std::max(top - y, 0.0f);
+}
+
 float CSlipcalData_FuZa::GetC_At(float x, float y) const {
   const int r = RegionAt(x, y);
   if (r < 0) return 0.0f;
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float top = 0.0f;
-  GetTuCengDingMian(x, y, r, &top);
   float c, f;
-  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, std::max(top - y, 0.0f), under, UseZuHeQiangDu());
+  m_TuCeng[r].GetCFai(&c, &f, m_fSigma, VaneDepth(x, y, r), under, UseZuHeQiangDu());
   return c;
 }
 
@@ -310,6 +349,18 @@ float CSlipcalData_FuZa::GetFai_At(float x, float y) const {
   float c, f;
   m_TuCeng[r].GetCFai(&c, &f, m_fSigma, 0.0f, under, UseZuHeQiangDu());
   return f;
+}
+
+void CSlipcalData_FuZa::GetCAndFai_At(float x, float y, float* c, float* fai) const {
+  *c = *fai = 0.0f;
+  const int r = RegionAt(x, y);
+  if (r < 0) return;
+  const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
+  float f = 0.0f;
+  m_TuCeng[r].GetCFai(c, &f, m_fSigma, VaneDepth(x, y, r), under, UseZuHeQiangDu());
+  // The friction angle never depends on the depth.
+  float unused = 0.0f;
+  m_TuCeng[r].GetCFai(&unused, fai, m_fSigma, 0.0f, under, UseZuHeQiangDu());
 }
 
 int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const {
@@ -332,9 +383,7 @@ int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const 
   const int r = RegionAt(x, y);
   if (r < 0) return 1;
   const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float top = 0.0f;
-  GetTuCengDingMian(x, y, r, &top);
-  m_TuCeng[r].GetCFai(c, fai, m_fSigma, std::max(top - y, 0.0f), under, UseZuHeQiangDu());
+  m_TuCeng[r].GetCFai(c, fai, m_fSigma, VaneDepth(x, y, r), under, UseZuHeQiangDu());
   return 1;
 }
 

@@ -127,7 +127,9 @@ float CSlipcalData::Get_XsY(float x, int upper) const {
       }
     }
   }
-  std::vector<float> xs, ys;
+  // Slices are cut at the vertices, where the general lookup answers: its
+  // polyline is built into storage kept from one lookup to the next.
+  thread_local std::vector<float> xs, ys;
   GeneralPolyline(0.0f, 0.0f, m_PoXian, n, xs, ys);
   return GeneralHeight(xs, ys, x, upper);
 }
@@ -189,7 +191,7 @@ float CSlipcalData::Get_ShuiWeiXian_Y(float x, int upper) const {
     }
   }
   const bool before = m_nShuiXianSel == 1;
-  std::vector<float> xs, ys;
+  thread_local std::vector<float> xs, ys;
   if (before)
     GeneralPolyline(m_fShuiXianQianX0, m_fShuiXianQianY0, m_ShuiXianQian,
                     std::clamp(m_nShuiXianQianShu, 0, kMaxSegments), xs, ys);

@@ -458,6 +458,28 @@ TEST(ComplexLayers, RegionStrengthModelsApplyAtThePoint) {
   }
 }
 
+// A vane region's strength grows with the depth below the region's top: two
+// points of one region a depth apart differ by the increase over it.
+TEST(ComplexLayers, VaneRegionStrengthGrowsWithDepthBelowItsTop) {
+  CSlipcalData_FuZa d;
+  for (int i = 0; i < d.m_nTuCengShu; ++i) {
+    CFZTuCeng& t = d.m_TuCeng[i];
+    t.m_nQiangDuLeiXing = 1;
+    t.m_fTao = 35.0f, t.m_fZengZhang = 2.0f;
+  }
+  d.Prepare();
+  ASSERT_EQ(d.RegionAt(5.0f, -1.0f), d.RegionAt(5.0f, -3.0f));
+  const float upper = d.GetC_At(5.0f, -1.0f), lower = d.GetC_At(5.0f, -3.0f);
+  EXPECT_GE(upper, 35.0f);
+  EXPECT_NEAR(lower - upper, 2.0f * 2.0f, 1e-4f);
+  EXPECT_EQ(d.GetFai_At(5.0f, -3.0f), 0.0f);
+  float c = -1, f = -1;
+  d.GetCFai_At(5.0f, -3.0f, &c, &f);
+  EXPECT_FLOAT_EQ(c, lower);
+  EXPECT_EQ(f, 0.0f);
+  d.FreeCalcStorage();
+}
+
 TEST(ComplexLayers, VertexLookupAndInputChecks) {
   CSlipcalData_FuZa d;
   float x, y;

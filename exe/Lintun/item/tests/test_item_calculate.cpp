@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "drawkit3d/base_sgt.h"
@@ -637,10 +638,11 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
 
 // The deformed shape tells each joint's displacements along and across the
 // member in mm, "(u, v)", once on each half of a symmetric section: on the
-// floor, wall and arch the floor's ends, the wall top and the crown on the
-// left; the floor's outer end and the wall top again on the right, where the
-// floor's start and the crown on the centre line are not told twice. Floor
-// values stand below their point. Of every shape, no joint is told twice.
+// floor, wall and arch the floor's ends, the arch's springing and the crown on
+// the left; the floor's outer end and the springing again on the right, where
+// the floor's start and the crown on the centre line are not told twice. Floor
+// values stand below their point, the springing's outside its half. A
+// rectangle's roof tells the wall top. Of every shape, no joint is told twice.
 TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
   Folder work;
   struct Label {
@@ -676,14 +678,38 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     };
     std::vector<std::string> left, right;
     for (const Label& l : labelsOf(d.diagram[7])) (l.x < axis ? left : right).push_back(l.text);
-    EXPECT_EQ(left, (std::vector<std::string>{told(0, 0), told(0, n), told(1, n), told(2, n)}));
-    EXPECT_EQ(right, (std::vector<std::string>{told(0, n), told(1, n)}));
-    // The floor's values stand under the floor line, the crown's beside the top.
+    EXPECT_EQ(left, (std::vector<std::string>{told(0, 0), told(0, n), told(2, 0), told(2, n)}));
+    EXPECT_EQ(right, (std::vector<std::string>{told(0, n), told(2, 0)}));
+    // The floor's values stand under the floor line, the springing's outside
+    // the walls.
     const CFRect shape = InColour(d.diagram[7], 3).extent;
-    for (const Label& l : labelsOf(d.diagram[7]))
+    for (const Label& l : labelsOf(d.diagram[7])) {
       if (l.text == told(0, 0)) {
         EXPECT_LT(l.y, shape.bottom + 0.5f * shape.Height());
       }
+      if (l.text == told(2, 0)) {
+        EXPECT_TRUE(l.x < axisLine.left || l.x > axisLine.right) << l.x;
+      }
+    }
+  }
+  {
+    CLiningItem item;
+    item.m_nSectionType = 13;
+    ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+    lining::CLiningSection& sec = *item.CurrentSection();
+    ASSERT_EQ(sec.m_Chain.size(), 3u);
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const int n = item.m_nSegments;
+    auto told = [&](int member, int node) {
+      const double* st = sec.m_Result.Node(member, node);
+      char want[64];
+      std::snprintf(want, sizeof want, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+      return std::string(want);
+    };
+    std::multiset<std::string> all;
+    for (const Label& l : labelsOf(d.diagram[7])) all.insert(l.text);
+    EXPECT_EQ(all, (std::multiset<std::string>{told(0, 0), told(0, n), told(0, n), told(2, 0), told(2, 0), told(2, n)}));
   }
   for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
     SCOPED_TRACE(type);
@@ -1234,5 +1260,194 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
     if (!audit.skipped) {
       EXPECT_TRUE(audit.Clean()) << audit.output;
     }
+  }
+}
+
+// The arches, horseshoes, the three-centre metro section and the transition
+// write their bar areas where their own outlines put them, found here from
+// the shapes' parameters; a section calculated whole writes its right half's
+// values from its own right members.
+TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints) {
+  Folder work;
+  struct Want {
+    const char* what;
+    double x, y;  // the anchor, m from the centre line and the section bottom
+    int code;     // 0 above, 1 right, 2 below, 3 left of the anchor: the inner value
+    double angle; // the label's angle before a side label turns it along its wall
+    float height;
+    size_t member;
+  };
+  const float T = 40, h = 30;
+  constexpr double d = kPi / 180;
+  struct Case {
+    const char* what;
+    int type;
+    std::function<void(CLiningItem&)> setUp;
+    std::function<std::vector<Want>(const CLiningItem&)> wants;
+  };
+  auto values = [](const CLiningItem& item) -> std::vector<double>& {
+    return static_cast<CLiningShapeRecord*>(item.CurrentSection())->m_values;
+  };
+  // A symmetric section's left labels and their mirror images.
+  auto mirrored = [](std::vector<Want> left, std::vector<std::pair<int, double>> right) {
+    std::vector<Want> all = left;
+    for (size_t i = 0; i < left.size(); ++i) {
+      Want w = left[i];
+      w.x = -w.x;
+      w.code = right[i].first;
+      w.angle = right[i].second;
+      if (w.code >= 0) all.push_back(w);
+    }
+    return all;
+  };
+  const std::vector<Case> cases = {
+      {"arch", 1, [](CLiningItem&) {},
+       [&](const CLiningItem&) {
+         const double R = 5, a = 60 * d, yc = -R * std::cos(a);
+         return mirrored({{"arch", -R * std::sin(a / 2), yc + R * std::cos(a / 2), 1, 30, T, 0}}, {{3, -30}});
+       }},
+      {"arch of two sides", 1,
+       [](CLiningItem& item) {
+         auto* arch = static_cast<CLiningArch*>(item.CurrentSection());
+         arch->m_nSymmetric = 0;
+         arch->m_fAngleRight = 45;
+       },
+       [&](const CLiningItem&) {
+         const double R = 5, yc = -R * std::cos(60 * d);
+         return std::vector<Want>{{"left", -R * std::sin(30 * d), yc + R * std::cos(30 * d), 1, 30, T, 0},
+                                  {"right", R * std::sin(22.5 * d), yc + R * std::cos(22.5 * d), 3, -22.5, T, 1}};
+       }},
+      {"arch on walls without floor", 2, [](CLiningItem&) {},
+       [&](const CLiningItem&) {
+         const double B = 3, H = 6, th = 60 * d, R = B / std::sin(th), cy = H - R * std::cos(th);
+         return mirrored({{"wall", -B, H / 2, 1, 0, h, 0},
+                          {"arch", -R * std::sin(th / 2), cy + R * std::cos(th / 2), 2, 30, T, 1}},
+                         {{3, 0}, {3, 120}});
+       }},
+      {"arch on walls without floor under loads of two sides", 2,
+       [](CLiningItem& item) { item.m_Loads.m_bSymmetric = 0; },
+       [&](const CLiningItem&) {
+         const double B = 3, H = 6, th = 60 * d, R = B / std::sin(th), cy = H - R * std::cos(th);
+         const double ax = R * std::sin(th / 2), ay = cy + R * std::cos(th / 2);
+         return std::vector<Want>{{"left wall", -B, H / 2, 1, 0, h, 0},
+                                  {"left arch", -ax, ay, 2, 30, T, 1},
+                                  {"right arch", ax, ay, 3, 120, T, 2},
+                                  {"right wall", B, H / 2, 3, 0, h, 3}};
+       }},
+      {"three-centre metro", 7, [](CLiningItem&) {},
+       [&](const CLiningItem&) {
+         const double R1 = 12.4, a1 = 9 * d, B = 2.2, H = 1.65, R3 = 2.6, a3 = 45 * d;
+         const double r2 = (B - R1 * std::sin(a1)) / (1 - std::sin(a1)), r4 = (B - R3 * std::sin(a3)) / (1 - std::sin(a3));
+         const double yf = R1 * (1 - std::cos(a1)) + r2 * std::cos(a1), ya = yf + H + r4 * std::cos(a3) + R3 * (1 - std::cos(a3));
+         const double b1 = a1 + (90 * d - a1) / 2, b3 = a3 + (90 * d - a3) / 2;
+         return mirrored({{"invert", 0, 0, 0, 0, h, 0},
+                          {"lower fillet", -B + r2 - r2 * std::sin(b1), yf - r2 * std::cos(b1), 0, -b1 / d, T, 1},
+                          {"wall", -B, yf + H / 2, 1, 0, h, 2},
+                          {"upper fillet", -B + r4 - r4 * std::sin(b3), yf + H + r4 * std::cos(b3), 1, b3 / d, T, 3},
+                          {"crown", 0, ya, 2, 0, h, 4}},
+                         {{-1, 0}, {0, b1 / d}, {3, 0}, {3, -b3 / d}, {-1, 0}});
+       }},
+      {"horseshoe with a floor", 8, [](CLiningItem&) {},
+       [&](const CLiningItem&) {
+         const double R2 = 6, a2 = 30 * d, R3 = 3.5, a3 = 75 * d, W = R3 * std::sin(a3), ys = R2 * std::sin(a2);
+         return mirrored({{"floor", 0, 0, 0, 0, h, 0},
+                          {"side arch", -W + R2 - R2 * std::cos(a2 / 2), ys - R2 * std::sin(a2 / 2), 1, 15, T, 1},
+                          {"crown", 0, ys + R3 * (1 - std::cos(a3)), 2, 0, h, 2}},
+                         {{-1, 0}, {3, -15}, {-1, 0}});
+       }},
+      {"horseshoe", 9, [](CLiningItem&) {},
+       [&](const CLiningItem&) {
+         const double R1 = 9, a1 = 15 * d, R2 = 9, a2 = 30 * d, a3 = 60 * d;
+         const double D = R1 * std::sin(a1) + R2 * (1 - std::cos(a2)), R3 = D / std::sin(a3);
+         const double ys = R1 * (1 - std::cos(a1)) + R2 * std::sin(a2), yc = ys - R3 * std::cos(a3);
+         return mirrored({{"invert", 0, 0, 0, 0, h, 0},
+                          {"side arch", R2 - D - R2 * std::cos(a2 / 2), ys - R2 * std::sin(a2 / 2), 1, 15, T, 1},
+                          {"crown", 0, yc + R3, 2, 0, h, 2}},
+                         {{-1, 0}, {3, -15}, {-1, 0}});
+       }},
+      {"open horseshoe", 10, [](CLiningItem&) {},
+       [&](const CLiningItem&) {
+         const double R = 15, a = 15 * d, r = 3, phi = 60 * d, csx = R - r * std::sin(phi), csy = R * std::sin(a);
+         return mirrored({{"side arch", csx - R * std::cos(a / 2), csy - R * std::sin(a / 2), 1, 7.5, T, 0},
+                          {"crown", 0, csy + r * (1 - std::cos(phi)), 2, 0, h, 1}},
+                         {{3, -7.5}, {-1, 0}});
+       }},
+      {"high-wall arch", 11, [](CLiningItem&) {},
+       [&](const CLiningItem&) {
+         const double R1 = 5, a1 = 60 * d, R2 = 3, a2 = 30 * d;
+         const double xs = -(R2 * std::sin(a2) + R1 * (1 - std::cos(a1))) + R1;
+         return mirrored({{"side arch", xs - R1 * std::cos(a1 / 3), R1 * std::sin(a1 / 3), 1, 20, T, 0},
+                          {"crown", 0, R1 * std::sin(a1) + R2 * (1 - std::cos(a2)), 2, 0, h, 1}},
+                         {{3, -20}, {-1, 0}});
+       }},
+      {"high-wall arch under loads of two sides", 11, [](CLiningItem& item) { item.m_Loads.m_bSymmetric = 0; },
+       [&](const CLiningItem&) {
+         const double R1 = 5, a1 = 60 * d, R2 = 3, a2 = 30 * d;
+         const double xs = -(R2 * std::sin(a2) + R1 * (1 - std::cos(a1))) + R1;
+         const double x = xs - R1 * std::cos(a1 / 3), y = R1 * std::sin(a1 / 3);
+         return std::vector<Want>{{"left side arch", x, y, 1, 20, T, 0},
+                                  {"crown", 0, R1 * std::sin(a1) + R2 * (1 - std::cos(a2)), 2, 0, h, 1},
+                                  {"right side arch", -x, y, 3, -20, T, 3}};
+       }},
+      {"transition", 12, [](CLiningItem&) {},
+       [&](const CLiningItem&) {
+         const double b = 3, H = 6, r = 3, c = r * std::cos(45 * d);
+         return mirrored({{"floor", 0, 0, 0, 0, h, 0},
+                          {"lower fillet", -b - c, r - c, 1, 45, T, 1},
+                          {"wall", -b - r, r + H / 2, 1, 0, h, 2},
+                          {"upper fillet", -b - c, r + H + c, 2, 45, T, 3},
+                          {"roof", 0, 2 * r + H, 2, 0, h, 4}},
+                         {{-1, 0}, {0, 45}, {3, 0}, {2, -45}, {-1, 0}});
+       }},
+      {"transition as an upright oval", 12, [&](CLiningItem& item) { values(item)[0] = 1; },
+       [&](const CLiningItem&) {
+         const double H = 6, r = 3, c = r * std::cos(45 * d);
+         return mirrored({{"lower arc", -c, r - c, 1, 45, T, 0},
+                          {"wall", -r, r + H / 2, 1, 0, h, 1},
+                          {"upper arc", -c, r + H + c, 2, 45, T, 2}},
+                         {{0, 45}, {3, 0}, {2, -45}});
+       }},
+  };
+  const float off[2][4][2] = {{{0, 0.2f}, {1.2f, 0}, {0, -1.2f}, {-0.2f, 0}},
+                              {{0, -1.2f}, {-0.2f, 0}, {0, 0.2f}, {1.2f, 0}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CLiningItem item;
+    item.m_nSectionType = k.type;
+    item.m_Reinforcement.m_bSymmetric = 0;
+    k.setUp(item);
+    ASSERT_GE(item.Calculate(work.str(), "P"), 0);
+    const lining::CLiningSection& sec = *item.CurrentSection();
+    ASSERT_FALSE(sec.m_Chain.empty());
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    lining::DrawOutlineFigure(item, sec, outline);
+    CFRect ext;
+    sec.GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+    size_t texts = 0;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) texts += e->m_nType == DXF_TEXT;
+    const std::vector<Want> wants = k.wants(item);
+    // Two values a label and the figure's title: nothing else is written.
+    EXPECT_EQ(texts, 2 * wants.size() + 1);
+    for (const Want& w : wants)
+      for (int face = 0; face < 2; ++face) {
+        SCOPED_TRACE(std::string(w.what) + (face ? ", outer" : ", inner"));
+        ASSERT_LT(w.member, sec.m_memberAs.size());
+        const float X = float(w.x) * s + off[face][w.code][0] * w.height,
+                    Y = float(w.y) * s + off[face][w.code][1] * w.height;
+        char want[32];
+        std::snprintf(want, sizeof want, "%.1f", sec.m_memberAs[w.member][size_t(face)]);
+        const DxfText* found = nullptr;
+        for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext)
+          if (e->m_nType == DXF_TEXT) {
+            const auto* t = static_cast<const DxfText*>(e);
+            if (std::hypot(t->m_fX - X, t->m_fY - Y) < 0.5f) found = t;
+          }
+        ASSERT_NE(found, nullptr) << X << ", " << Y;
+        EXPECT_EQ(found->m_strText.str(), want);
+        EXPECT_NEAR(found->m_fAngle, w.code % 2 ? 90 - w.angle : w.angle, 1e-3);
+        EXPECT_FLOAT_EQ(found->m_fHeight, w.height);
+      }
   }
 }

@@ -79,6 +79,11 @@ TEST_F(LayerTables, CellTipsNameTheirColumns) {
   EXPECT_EQ(tip(lower, 1, 3), "水位面以上的土采用重度。\n");
   EXPECT_EQ(tip(lower, 1, 6), "请选择输入的抗剪强度指标。");
   EXPECT_EQ(tip(lower, 1, 7), "请填入粘聚力 C");
+  // Cells that do not apply show "---" and still name their columns.
+  EXPECT_EQ(std::string(lower.GetHangLieString(1, 4)), "---");
+  EXPECT_EQ(tip(lower, 1, 4), "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n");
+  EXPECT_EQ(std::string(lower.GetHangLieString(1, 11)), "---");
+  EXPECT_EQ(tip(lower, 1, 11), "请填入十字板剪切强度 τ");
   CSlipcalData_QingXie q;
   CTabQingXieTuCeng t;
   t.m_pData = &q;

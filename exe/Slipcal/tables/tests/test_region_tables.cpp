@@ -89,6 +89,7 @@ TEST_F(RegionTables, CellTipsNameTheirColumnsAndTheModelsParameters) {
   CSlipcalData_FuZa d;
   d.m_nGuiFan = 3, d.m_nMuBiao = 0, d.m_nJinDaiLeiXing = 1;
   d.m_TuCeng[0].m_nZuHeQiangDu = 2, d.m_TuCeng[1].m_nZuHeQiangDu = 3, d.m_TuCeng[2].m_nZuHeQiangDu = 1;
+  d.m_TuCeng[3].m_nQiangDuLeiXing = 1;
   CTabQuYu t;
   t.m_pData = &d;
   t.ReSetCellData();
@@ -106,6 +107,17 @@ TEST_F(RegionTables, CellTipsNameTheirColumnsAndTheModelsParameters) {
   EXPECT_EQ(tip(2, 11), "请填入非线性指标A");
   EXPECT_EQ(tip(2, 12), "请填入非线性指标B");
   EXPECT_EQ(tip(3, 11), "请填入粘聚力 C1");
+  // A cell that does not apply shows "---" and still names its column.
+  const struct {
+    int hang, lie;
+    const char* tip;
+  } shut[] = {{4, 6, "请选择输入的非线性控制指标。"}, {4, 7, "请填入粘聚力 C"},        {4, 11, "请填入粘聚力 C1"},
+              {1, 15, "请填入十字板剪切强度 τ"},      {1, 9, "请填入水下粘聚力 C"},     {1, 19, "此参数用来计算施工期的孔隙水压力。"}};
+  for (const auto& c : shut) {
+    SCOPED_TRACE(c.tip);
+    EXPECT_EQ(Text(t, c.hang, c.lie), "---");
+    EXPECT_EQ(tip(c.hang, c.lie), c.tip);
+  }
 }
 
 }  // namespace

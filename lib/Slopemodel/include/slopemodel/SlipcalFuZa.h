@@ -27,15 +27,27 @@ class CTuCengPointCache {
   size_t Size() const { return m_nCount; }
 
  private:
+  // The points in one pool, each cell's in the order they came, chained from
+  // the cell's slot of an open-addressed table: a lookup walks no nodes of
+  // its own and a point added allocates nothing once the pool is grown.
   struct Entry {
     float x, y;
     int index;
+    int next;  // the cell's next point, or -1
   };
+  struct Slot {
+    long long key;
+    int head, tail;  // head -1: an empty slot
+  };
+  static constexpr size_t kSlots = size_t(1) << 19;  // over twice kMaxPoints
   long long Key(long long i, long long j) const { return i * 2000003LL + j; }
+  // The slot of a key: its own, or the empty one where it would go.
+  size_t SlotOf(long long key) const;
   float m_fTol;
   unsigned m_nStamp = 0;
   size_t m_nCount = 0;
-  std::unordered_map<long long, std::vector<Entry>> m_cells;
+  std::vector<Slot> m_slots;
+  std::vector<Entry> m_points;
 };
 extern CTuCengPointCache g_TuCengPointCache;
 
@@ -122,6 +134,11 @@ class CSlipcalData_FuZa : public CSlipcalData {
   // c and phi at a point of the slip surface: a given polyline surface's own
   // strengths where its segment carries them, else the soil's. 1.
   int GetCFai_At(float x, float y, float* c, float* fai) const;
+  // GetC_At and GetFai_At of one point, its region looked up once.
+  void GetCAndFai_At(float x, float y, float* c, float* fai) const;
+  // The depth of (x, y) below the top of its region where the region's
+  // vane strength grows with it; 0 for any other strength.
+  float VaneDepth(float x, float y, int region) const;
   float GetFai_At(float x, float y) const;
   int GetTuCengDingMian(float x, float y, int region, float* top) const;
   int ValidateData();
