@@ -3,13 +3,79 @@
 // on the input document it is given (it owns none).
 #pragma once
 
+#include "calcore/ColumnFrontEnd.h"
+#include "calcore/ColumnXuanJin.h"
 #include "calcore/ZhuJM.h"
 #include "calcore/ZhuJMResult.h"
 #include "mfc/collections.h"
 
 class CZhuJMJiSuan {
  public:
+  // G_guifan must be set first: the front ends take their edition from it.
   CZhuJMJiSuan() = default;
+  CZhuJMJiSuan(const CZhuJMJiSuan&) = delete;
+  CZhuJMJiSuan& operator=(const CZhuJMJiSuan&) = delete;
+  // Virtual: the crack-controlled search deletes the calculations it makes
+  // through this type.
+  virtual ~CZhuJMJiSuan() = default;
+
+  // Designs the single force set of the input: 1 bars chosen; 0 when the
+  // input was refused or no bars could be chosen (the reason has been
+  // shown). The caller's input keeps its force sets and options; it takes
+  // the bar distances, the direction and the two design flags.
+  int JiSuan();
+  // The design behind JiSuan: 1, 0 or -100 (no bars, or bars that do not
+  // fit; the areas stay in the result), -1000 input refused.
+  int Cal_ZhuJM(FILE* unused = nullptr);
+
+  // Entry operations on the caller's documents; each leaves the input as it
+  // was apart from the values the design settles (bar distances,
+  // m_bDanXiang, and m_bPeiJinOK for the combined one), on every path.
+  virtual int JiSuan_MianJi();
+  virtual int JiSuan_MianJi_XuanJin();
+  virtual int JiSuan_XuanJin();
+
+  // Crack-controlled reinforcement of the column: 1 met as designed, 2 met
+  // after enlarging the areas, 0 not met (no search asked), -1 no factor
+  // meets the limit.
+  virtual int JiSuan_LieFengPeiJin();
+  // Re-checks the chosen (perhaps edited) scheme: the crack check, or the
+  // crack-controlled run for an unedited design that asks for it; 1.
+  virtual int JiSuan_AfterModify();
+  // Reports the crack width against its limit; 1.
+  virtual int ChengZaiLi_YanSuan();
+
+  // The outer design loop: areas, bars, and redesigns with deeper bar
+  // distances while the schemes need more rows than assumed; the kept
+  // schemes ranked into the result.
+  int ColumnJMPeiJin();
+  // One area design for the single set or every set (maxima kept); 1, or 0
+  // when the section cannot be designed (reported).
+  int ColumnJMJiSuan(CZhuJMResult& r);
+  // Rectangle (type 0) and round (1) sections through the front ends.
+  virtual int CalColumn(COLUMN_TYPE type, CZhuJMResult& r);
+  int CalColumnI(COLUMN_TYPE type, CZhuJMResult& r);
+  // Enlarges and balances r's areas into m_WorkResult and chooses bars.
+  int ColumnJMFangAn(CZhuJMResult& r);
+  // Redesigns a biaxial rectangle with the corner bars the selection placed.
+  int ReCal_SPY(CZhuJMResult& r);
+  // The axial-action type and the detailing faces by face, into r.m_vsWan.
+  int ResetPeiJinMsg(CZhuJMResult& r);
+
+  // Longitudinal bars for m_WorkResult into r.m_arFangAn; 1, else 0 or the
+  // failing face search's result.
+  int XuanZongJin(CZhuJMResult& r);
+  int GZXuanJin(CZhuJMResult& r);
+  // lists: bottom, top, left, right, parallel.
+  int DataTransfer(CArray<CFangAn, const CFangAn&>* lists, CArray<CZhuXuanJinRes, const CZhuXuanJinRes&>& out);
+  int AddIntoRes(const CFangAn& bottom, const CFangAn& top, const CFangAn& left, const CFangAn& right,
+                 CZhuXuanJinRes& res, int withTexts) const;
+  int XuanYiYuanJin(CZhuXuanJinRes& res) const;
+  // Diameter, spacing and text of both stirrup records of a scheme; 1, else 0.
+  int XuanGuJin(CZhuXuanJinRes& res);
+  int CheckXuanJinData() const;
+  int CheckGouZao() const { return 1; }
+  int TestLeague(CZhuXuanJinRes&, int) const { return 1; }
 
   // Input checks, run before any area is designed.
   int CheckData() { return 1; }
@@ -40,7 +106,7 @@ class CZhuJMJiSuan {
   // Crack width of the chosen bars under the characteristic forces, into
   // the result (width, bar stress, faces, report values). 0 when nothing
   // was checked: a round section, the check switched off, no documents.
-  int JiSuan_LieFeng();
+  virtual int JiSuan_LieFeng();
   // The top and bottom faces under Nk, Mxk; 0 for a shape it cannot check.
   int Cal_LieFeng();
   // The left and right faces under Nk, Myk (the input and the scheme are
@@ -56,7 +122,7 @@ class CZhuJMJiSuan {
   int GetPeiJinFangXiang();
   // 1 for a rectangle in compression with both moments: its corner bars
   // serve both directions.
-  int IsSPY() const;
+  virtual int IsSPY() const;
   // A constructional column's total area by its detailing ratio; 1.
   int CalColumnGZ(CZhuJMResult& r) const;
 
@@ -77,6 +143,17 @@ class CZhuJMJiSuan {
   CZhuJMResult m_WorkResult;  // the enlarged areas the selection reads
   int m_nGJZhi1 = 2;
   int m_nGJZhi2 = 2;
+  int m_nMaxFangAn = 3;
+  float m_fSGTScale = 20.0f;
+  CZhuJMData m_DataBak;
+  PJ_COLUMN m_pjColumn;
+  PJ_COLUMN_FDC m_pjColumnFDC;
+  PJ_COLUMN_SPY m_pjColumnSPY;
+  PJ_COLUMN_SPY_FDC m_pjColumnSPYFDC;
+  PJ_COLUMN_I m_pjColumnI;
+  PJ_COLUMN_I_FDC m_pjColumnIFDC;
+  PJ_COLUMN_TWIST m_pjColumnTwist;
+  PJ_COLUMN_TWIST_FDC m_pjColumnTwistFDC;
   CArray<int, int> m_arZJD;  // mm, ascending
   CArray<int, int> m_arGJD;
   CArray<int, int> m_arGJS;
