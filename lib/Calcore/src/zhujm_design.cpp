@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "calcore/CrackRein.h"
 #include "calcore/VarStoreEx.h"
@@ -53,6 +54,13 @@ float FirstBarArea(const CString& text, bool* ok) {
 }
 
 }  // namespace
+
+CZhuJMJiSuan::CZhuJMJiSuan() {
+  if (TorsionEdition()) {
+    m_pjColumnTwist = std::make_unique<PJ_COLUMN_TWIST>();
+    m_pjColumnTwistFDC = std::make_unique<PJ_COLUMN_TWIST_FDC>();
+  }
+}
 
 int CZhuJMJiSuan::JiSuan() {
   if (!m_pData || !m_pResult) return 0;
@@ -112,13 +120,24 @@ int CZhuJMJiSuan::JiSuan_XuanJin() {
   }
   const int r = ColumnJMFangAn(*m_pResult);
   if (r == 1 || r == -100) {
-    m_pResult->m_XuanJinRes.m_pData = m_pData;
-    m_pResult->m_XuanJinRes.m_pResult = m_pResult;
+    CZhuXuanJinRes& x = m_pResult->m_XuanJinRes;
+    x.m_pData = m_pData;
+    x.m_pResult = m_pResult;
+    const CString msg = x.ResetGangJinPos(0);
+    if (!msg.IsEmpty()) {
+      tell_error(0, msg.GetString());
+      *m_pData = m_DataBak;
+      return 0;
+    }
+    if (m_pResult->m_nXuanJinOK == 1) x.Get_vs();
   }
   const Kept kept(*m_pData);
   *m_pData = m_DataBak;
   kept.Put(*m_pData, false);
-  if (r == 1) m_pResult->m_XuanJinRes.m_pData = m_pData;
+  if (r == 1) {
+    m_pResult->m_XuanJinRes.m_pData = m_pData;
+    m_pResult->m_XuanJinRes.GetGangJinBianHao();
+  }
   return r;
 }
 
@@ -139,12 +158,17 @@ int CZhuJMJiSuan::JiSuan_MianJi_XuanJin() {
   }
   const int r = ColumnJMPeiJin();
   if (r == 1) {
-    m_pResult->m_XuanJinRes.m_pData = m_pData;
-    m_pResult->m_XuanJinRes.m_pResult = m_pResult;
+    CZhuXuanJinRes& x = m_pResult->m_XuanJinRes;
+    x.m_pData = m_pData;
+    x.m_pResult = m_pResult;
+    const CString msg = x.ResetGangJinPos(0);
+    if (!msg.IsEmpty()) tell_error(0, msg.GetString());
+    if (m_pResult->m_nXuanJinOK == 1) x.Get_vs();
   }
   const Kept kept(*m_pData);
   *m_pData = m_DataBak;
   kept.Put(*m_pData, true);
+  if (r == 1) m_pResult->m_XuanJinRes.GetGangJinBianHao();
   return r;
 }
 
@@ -215,7 +239,11 @@ int CZhuJMJiSuan::ColumnJMPeiJin() {
     if (++redesigns >= 11) break;
   }
 
-  for (int i = 0; i < K.GetSize(); ++i) K[i].m_pResult = m_pResult;
+  for (int i = 0; i < K.GetSize(); ++i) {
+    K[i].m_pResult = m_pResult;
+    K[i].m_pData = m_pData;
+    K[i].Get_A_as();
+  }
   int s = 0;
   if (K.GetSize() > 0) {
     const CZhuXuanJinRes& k0 = K[0];
@@ -316,38 +344,43 @@ int CZhuJMJiSuan::ColumnJMJiSuan(CZhuJMResult& r) {
 
 namespace {
 
-// The shear designs of the rectangular front ends, into r (mm2/m).
-void ShearStep(PJ_COLUMN& pj, const CZhuJMData& d, CZhuJMResult& r) {
-  char fmt[] = "%d.%d x方向受剪计算";
-  char fmtY[] = "%d.%d y方向受剪计算";
-  char fmtXY[] = "%d.%d xy双向受剪计算";
+// The shear designs of the rectangular front ends, into r (mm2/m). The
+// biaxial shear runs on `xy`, which the caller has given the same grades,
+// section and forces: only the symmetric front end has one, and the
+// stirrups do not depend on how the longitudinal bars are shared out.
+// Returns the front end whose shear store belongs to the result.
+PJ_COLUMN& ShearStep(PJ_COLUMN& pj, PJ_COLUMN& xy, const std::function<void()>& prepareXY, const CZhuJMData& d,
+                     CZhuJMResult& r) {
   const bool both = std::fabs(d.m_fVx) > kPresent && std::fabs(d.m_fVy) > kPresent;
   const bool newCode = G_guifan == 2002 || G_guifan == 2010;
   if (both && d.m_fN > -kPresent && newCode) {
-    G_vsNewJss.AddVar("JIAN", "InsertText", fmt, 3, 1);
-    pj.LaYaJian_x();
-    const float vx = pj.Asv_x;
-    G_vsNewJss.AddVar("JIAN", "InsertText", fmtY, 3, 2);
-    pj.LaYaJian_y();
-    const float vy = pj.Asv_y;
-    G_vsNewJss.AddVar("JIAN", "InsertText", fmtXY, 3, 3);
-    pj.LaYaJian_xy(vx, vy);
-    r.m_fAsvX = pj.Asv_x * 1000;
-  } else {
-    if (both && d.m_fN < -kPresent && newCode)
-      tell_error(0, "双向受剪受拉构件，规范无双向受剪承载力公式;\n  此处按两个方向分别进行抗剪计算。");
-    G_vsNewJss.AddVar("JIAN", "InsertText", fmt, 3, 1);
-    pj.LaYaJian_x();
-    r.m_fAsvX = pj.Asv_x * 1000;
-    G_vsNewJss.AddVar("JIAN", "InsertText", fmtY, 3, 2);
-    pj.LaYaJian_y();
+    if (&xy != &pj) prepareXY();
+    G_vsNewJss.AddVar("JIAN", "InsertText", "%d.%d x方向受剪计算", 3, 1);
+    xy.LaYaJian_x();
+    const float vx = xy.Asv_x;
+    G_vsNewJss.AddVar("JIAN", "InsertText", "%d.%d y方向受剪计算", 3, 2);
+    xy.LaYaJian_y();
+    const float vy = xy.Asv_y;
+    G_vsNewJss.AddVar("JIAN", "InsertText", "%d.%d xy双向受剪计算", 3, 3);
+    xy.LaYaJian_xy(vx, vy);
+    r.m_fAsvX = xy.Asv_x * 1000;
+    r.m_fAsvY = xy.Asv_y * 1000;
+    return xy;
   }
+  if (both && d.m_fN < -kPresent && newCode)
+    tell_error(0, "双向受剪受拉构件，规范无双向受剪承载力公式;\n  此处按两个方向分别进行抗剪计算。");
+  G_vsNewJss.AddVar("JIAN", "InsertText", "%d.%d x方向受剪计算", 3, 1);
+  pj.LaYaJian_x();
+  r.m_fAsvX = pj.Asv_x * 1000;
+  G_vsNewJss.AddVar("JIAN", "InsertText", "%d.%d y方向受剪计算", 3, 2);
+  pj.LaYaJian_y();
   r.m_fAsvY = pj.Asv_y * 1000;
+  return pj;
 }
 
-void Stores(const PJ_VARS& pj, CZhuJMResult& r) {
+void Stores(const PJ_VARS& pj, CZhuJMResult& r, const PJ_VARS* shear = nullptr) {
   r.m_vsWan = pj.m_vsWan;
-  r.m_vsJian = pj.m_vsJianNiu;
+  r.m_vsJian = (shear ? *shear : pj).m_vsJianNiu;
 }
 
 template <class T>
@@ -388,7 +421,11 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
   auto set = [&](PJ_COLUMN& pj) {
     pj.set_value(Mx, Vx, My, Vy, N, s1, s2, l0, type, d.m_bDiZhen, d.m_nJianZhuWuJiBie);
   };
-  if (twist && !TorsionEdition()) {
+  const std::function<void()> prepareXY = [&] {
+    ini10(m_pjColumn);
+    set(m_pjColumn);
+  };
+  if (twist && (!TorsionEdition() || !m_pjColumnTwist)) {
     // Only the 2002 and 2010 codes design torsion here; zero areas chosen
     // for bars would be an under-designed column.
     tell_error(0, "当前规范版本无柱受扭计算，不能计算扭矩!");
@@ -419,7 +456,7 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
 
   if (d.m_bDuiCheng) {
     if (twist) {
-      PJ_COLUMN_TWIST& pj = m_pjColumnTwist;
+      PJ_COLUMN_TWIST& pj = *m_pjColumnTwist;
       d.m_bDanXiang = both && !round ? 0 : 1;
       ini8(pj);
       if (round) {
@@ -464,8 +501,7 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
       r.m_fAsShang = r.m_fAsXia = pj.As_x;
       r.m_fAsZuo = r.m_fAsYou = pj.As_y;
       r.m_fAsAll = 2 * pj.As_x + 2 * pj.As_y - 4 * pj.AsCorner;
-      ShearStep(pj, d, r);
-      Stores(pj, r);
+      Stores(pj, r, &ShearStep(pj, m_pjColumn, prepareXY, d, r));
       return 1;
     }
     PJ_COLUMN& pj = m_pjColumn;
@@ -476,13 +512,12 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
     r.m_fAsShang = r.m_fAsXia = pj.As_x;
     r.m_fAsZuo = r.m_fAsYou = pj.As_y;
     r.m_fAsAll = 2 * pj.As_x + 2 * pj.As_y;
-    ShearStep(pj, d, r);
-    Stores(pj, r);
+    Stores(pj, r, &ShearStep(pj, m_pjColumn, prepareXY, d, r));
     return 1;
   }
 
   if (twist) {
-    PJ_COLUMN_TWIST_FDC& pj = m_pjColumnTwistFDC;
+    PJ_COLUMN_TWIST_FDC& pj = *m_pjColumnTwistFDC;
     d.m_bDanXiang = both ? 0 : 1;
     ini8(pj);
     Corner(pj, d);
@@ -506,8 +541,7 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
     r.m_fAsShang = px ? pj.As_x : pj.AsC_x, r.m_fAsXia = px ? pj.AsC_x : pj.As_x;
     r.m_fAsZuo = py ? pj.As_y : pj.AsC_y, r.m_fAsYou = py ? pj.AsC_y : pj.As_y;
     r.m_fAsAll = r.m_fAsShang + r.m_fAsXia + r.m_fAsZuo + r.m_fAsYou - 4 * pj.AsCorner;
-    ShearStep(pj, d, r);
-    Stores(pj, r);
+    Stores(pj, r, &ShearStep(pj, m_pjColumn, prepareXY, d, r));
     return 1;
   }
   PJ_COLUMN_FDC& pj = m_pjColumnFDC;
@@ -526,8 +560,7 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
     r.m_fAsZuo = pj.As_y, r.m_fAsYou = pj.AsC_y;
   }
   r.m_fAsAll = r.m_fAsShang + r.m_fAsXia + r.m_fAsZuo + r.m_fAsYou;
-  ShearStep(pj, d, r);
-  Stores(pj, r);
+  Stores(pj, r, &ShearStep(pj, m_pjColumn, prepareXY, d, r));
   return 1;
 }
 
@@ -600,9 +633,9 @@ int CZhuJMJiSuan::ReCal_SPY(CZhuJMResult& r) {
     const float a2 = FirstBarArea(tb ? x.m_ZJXia.m_szPaiPJ[0] : x.m_ZJYou.m_szPaiPJ[0], &ok2);
     if (!ok2) break;
     const float a = (a1 + a2) / 2;
-    const bool twist = std::fabs(d.m_fT) > kPresent;
-    PJ_COLUMN_SPY& pj = d.m_bDuiCheng ? (twist ? static_cast<PJ_COLUMN_SPY&>(m_pjColumnTwist) : m_pjColumnSPY)
-                                      : (twist ? static_cast<PJ_COLUMN_SPY&>(m_pjColumnTwistFDC) : m_pjColumnSPYFDC);
+    const bool twist = std::fabs(d.m_fT) > kPresent && m_pjColumnTwist;
+    PJ_COLUMN_SPY& pj = d.m_bDuiCheng ? (twist ? static_cast<PJ_COLUMN_SPY&>(*m_pjColumnTwist) : m_pjColumnSPY)
+                                      : (twist ? static_cast<PJ_COLUMN_SPY&>(*m_pjColumnTwistFDC) : m_pjColumnSPYFDC);
     if (std::fabs(a - pj.AsCorner) <= 5) break;
     pj.AsCorner = a;
     r.m_nMianJiOK = ColumnJMJiSuan(r);
@@ -667,8 +700,11 @@ int CZhuJMJiSuan::JiSuan_LieFengPeiJin() {
 
 int CZhuJMJiSuan::JiSuan_AfterModify() {
   if (!m_pData || !m_pResult) return 0;
-  m_pResult->m_XuanJinRes.m_pData = m_pData;
-  m_pResult->m_XuanJinRes.m_pResult = m_pResult;
+  CZhuXuanJinRes& x = m_pResult->m_XuanJinRes;
+  x.m_pData = m_pData;
+  x.m_pResult = m_pResult;
+  x.CheckDataOK();
+  if (m_pResult->m_nXuanJinOK == 1) x.Get_vs();
   if (m_pResult->bModified())
     JiSuan_LieFeng();
   else if (m_pData->m_bLieFengPeiJin)

@@ -3,6 +3,8 @@
 // on the input document it is given (it owns none).
 #pragma once
 
+#include <memory>
+
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/ColumnXuanJin.h"
 #include "calcore/ZhuJM.h"
@@ -12,7 +14,7 @@
 class CZhuJMJiSuan {
  public:
   // G_guifan must be set first: the front ends take their edition from it.
-  CZhuJMJiSuan() = default;
+  CZhuJMJiSuan();
   CZhuJMJiSuan(const CZhuJMJiSuan&) = delete;
   CZhuJMJiSuan& operator=(const CZhuJMJiSuan&) = delete;
   // Virtual: the crack-controlled search deletes the calculations it makes
@@ -152,8 +154,10 @@ class CZhuJMJiSuan {
   PJ_COLUMN_SPY_FDC m_pjColumnSPYFDC;
   PJ_COLUMN_I m_pjColumnI;
   PJ_COLUMN_I_FDC m_pjColumnIFDC;
-  PJ_COLUMN_TWIST m_pjColumnTwist;
-  PJ_COLUMN_TWIST_FDC m_pjColumnTwistFDC;
+  // Only the editions with a torsion design have these: the others would
+  // announce a wrong edition each time a column is designed.
+  std::unique_ptr<PJ_COLUMN_TWIST> m_pjColumnTwist;
+  std::unique_ptr<PJ_COLUMN_TWIST_FDC> m_pjColumnTwistFDC;
   CArray<int, int> m_arZJD;  // mm, ascending
   CArray<int, int> m_arGJD;
   CArray<int, int> m_arGJS;

@@ -41,6 +41,31 @@ class CZhuXuanJinRes {
   CString CheckszPJ();
   // The three row texts summed by diameter (at most six diameters).
   static CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3);
+  // Brings the scheme back to a consistent state from its texts (rows from
+  // their groups, summaries, row counts, stirrup and flange values, areas);
+  // the first fault found, or empty. Bar positions are the drawing's.
+  CString ResetGangJinPos(int bCheck);
+  // Each row text split into its two group texts; 1.
+  int ResetInputZJ();
+  // The face's row texts rebuilt from its group texts, with each row's
+  // counts and diameters; a grade mismatch between groups, or empty.
+  CString SetZongJinOneEdge(CZongJinOneEdge& face, int nA[3], int nB[3], int dA[3], int dB[3]);
+  // A diameter that tells two equal groups of a row apart; 1.
+  static int SetVirtualD(int d, int& out);
+  // Marks the bar groups, the stirrup and the flange records from k0 on;
+  // the next free mark, or 0 (nothing changed) for k0 <= 0.
+  int GetGangJinBianHao(int k0 = 1);
+  // Provided areas, ratios, the a_s of the top and bottom faces; 1.
+  int Get_A_as();
+  // 1 when every row of the main faces (the ring) keeps 50 mm between its
+  // bars; each row that does not is reported.
+  int CheckDataOK();
+  // The grade of every group text against the design grade; empty or the
+  // first fault.
+  CString CheckGangJinUp2();
+  // The book lines comparing provided with required reinforcement, into
+  // m_vsZongJin and m_vsGuJin; needs both pointers.
+  int Get_vs();
   // "单肢箍" .. "五肢箍" into buf (1 to 5 legs); other counts leave it.
   static int GetGJZhiString(int legs, char* buf, size_t size);
 
