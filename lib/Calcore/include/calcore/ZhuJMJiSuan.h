@@ -11,6 +11,19 @@
 #include "calcore/ZhuJMResult.h"
 #include "mfc/collections.h"
 
+class CRTF;
+
+// The writers of a book's title, project information, code list and closing
+// version line, which belong to the programs' report library; a program sets
+// them once. Unset writers write nothing.
+struct ZhuJMBookFrame {
+  int (*name)(CRTF*, const CString&) = nullptr;
+  int (*project)(CRTF*) = nullptr;
+  int (*codes)(CRTF*, int kinds) = nullptr;
+  int (*version)(CRTF*) = nullptr;
+};
+void SetZhuJMBookFrame(const ZhuJMBookFrame& frame);
+
 class CZhuJMJiSuan {
  public:
   // G_guifan must be set first: the front ends take their edition from it.
@@ -46,6 +59,27 @@ class CZhuJMJiSuan {
   virtual int JiSuan_AfterModify();
   // Reports the crack width against its limit; 1.
   virtual int ChengZaiLi_YanSuan();
+
+  // The short numbered result list into "Prompt.txt" of the work folder (0
+  // when it cannot be written) or into a book.
+  virtual int CreatePrompt();
+  int CreatePrompt_rtf(CRTF* rtf);
+  // The calculation book of the last design: form 0 replays the front ends'
+  // lines (2002 and 2010), any other form writes section by section; other
+  // editions get the result list. Writing it changes nothing of the design.
+  virtual int CreateJss(int form, CRTF* rtf);
+  int CreateJss_Data(CRTF* rtf);
+  // n: the section counter before the section (its heading is n + 1).
+  int CreateJss_BH(CRTF* rtf, int n);
+  int CreateJss_M(CRTF* rtf, int n, float A, const char* top, const char* bottom, const char* left,
+                  const char* right);
+  int CreateJss_V(CRTF* rtf, int n);
+  int CreateJss_Res(CRTF* rtf, float A);
+  int CreateJss_LF(CRTF* rtf, int n);
+  // end 0: the size-and-force sketch, 1: the reinforcement sketch.
+  int CreateJss_JT(CRTF* rtf, int end);
+  int CreateXiangXiJss(CRTF* rtf, float A);
+  int CreateXiangXiJss_(CRTF* rtf, const char* key) const;
 
   // The outer design loop: areas, bars, and redesigns with deeper bar
   // distances while the schemes need more rows than assumed; the kept
