@@ -63,7 +63,7 @@ CZhuJMJiSuan::CZhuJMJiSuan() {
 }
 
 int CZhuJMJiSuan::JiSuan() {
-  if (!m_pData || !m_pResult) return 0;
+  if (!BindData() || !m_pResult) return 0;
   G_vsNewJss.Enable();
   const int r = Cal_ZhuJM(nullptr);
   // A section without bars is not a design: the caller is told so, and the
@@ -72,7 +72,7 @@ int CZhuJMJiSuan::JiSuan() {
 }
 
 int CZhuJMJiSuan::Cal_ZhuJM(FILE*) {
-  if (!m_pData || !m_pResult) return -1000;
+  if (!BindData() || !m_pResult) return -1000;
   CZhuJMData& d = *m_pData;
   // The caller's force sets and options survive the design: it works on the
   // single set with its own settings and hands the caller's back.
@@ -182,9 +182,12 @@ int CZhuJMJiSuan::ColumnJMPeiJin() {
   float* dist[4] = {&d.m_fasShang, &d.m_fasXia, &d.m_fasZuo, &d.m_fasYou};
   for (float* a : dist) *a = d.m_fBaoHuCeng + 10;
 
+  // -10: designed, but above the tension-bar limit of civil-air-defence
+  // members; the bars are still chosen and the status says so.
+  auto designed = [&] { return W.m_nMianJiOK == 1 || W.m_nMianJiOK == -10; };
   auto design = [&](bool always) {
     W.m_nMianJiOK = ColumnJMJiSuan(W);
-    if (W.m_nMianJiOK != 1) {
+    if (!designed()) {
       // An area design that could not run gives no areas to choose bars for.
       W.m_nXuanJinOK = 0;
     } else {
@@ -202,12 +205,12 @@ int CZhuJMJiSuan::ColumnJMPeiJin() {
     CZhuXuanJinRes& x = m_pResult->m_XuanJinRes;
     x.m_ZJShang.m_fas = d.m_fasShang, x.m_ZJXia.m_fas = d.m_fasXia;
     x.m_ZJZuo.m_fas = d.m_fasZuo, x.m_ZJYou.m_fas = d.m_fasYou;
-    if (W.m_nMianJiOK == 1) tell_error(0, "选筋失败");
-    return W.m_nMianJiOK == 1 ? code : 0;
+    if (designed()) tell_error(0, "选筋失败");
+    return designed() ? code : 0;
   };
 
   int code = design(false);
-  if (code == -100 || code == 0 || W.m_nMianJiOK != 1) return fail(code == -100 ? -100 : 0);
+  if (code == -100 || code == 0 || !designed()) return fail(code == -100 ? -100 : 0);
   C = W.m_arFangAn;
   if (C.GetSize() == 0) return 0;
   for (int redesigns = 0;;) {
@@ -234,7 +237,7 @@ int CZhuJMJiSuan::ColumnJMPeiJin() {
     for (int f = 0; f < 4; ++f) rows[f] = next[f];
     if (K.GetSize() >= n) break;
     code = design(true);
-    if (code == -100 || code == 0 || W.m_nMianJiOK != 1) return fail(code == -100 ? -100 : 0);
+    if (code == -100 || code == 0 || !designed()) return fail(code == -100 ? -100 : 0);
     C = W.m_arFangAn;
     if (++redesigns >= 11) break;
   }
@@ -309,8 +312,12 @@ int CZhuJMJiSuan::ColumnJMJiSuan(CZhuJMResult& r) {
       d.m_bDuiCheng = 1;
       tell_error(0, "注意:双偏拉采用对称配筋计算");
     }
-    code = dispatch();
-    if (code != 1) break;
+    const int c = dispatch();
+    if (c == 0) {
+      code = 0;
+      break;
+    }
+    if (c == -10) code = -10;
     if (d.m_fN > kPresent && d.m_nKangZhen > 0) {
       anyCompression = 1;
       if (std::atoi(r.m_vsWan.GetValue("Zhu.bChaoZYB").GetString()) == 1 ||
@@ -639,7 +646,7 @@ int CZhuJMJiSuan::ReCal_SPY(CZhuJMResult& r) {
     if (std::fabs(a - pj.AsCorner) <= 5) break;
     pj.AsCorner = a;
     r.m_nMianJiOK = ColumnJMJiSuan(r);
-    r.m_nXuanJinOK = r.m_nMianJiOK == 1 ? ColumnJMFangAn(r) : 0;
+    r.m_nXuanJinOK = r.m_nMianJiOK == 1 || r.m_nMianJiOK == -10 ? ColumnJMFangAn(r) : 0;
   }
   return 1;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "calcore/Column2002Twist.h"
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/ColumnXuanJin.h"
 #include "calcore/ZhuJM.h"
@@ -39,6 +40,9 @@ class CZhuJMJiSuan {
   // shown). The caller's input keeps its force sets and options; it takes
   // the bar distances, the direction and the two design flags.
   int JiSuan();
+  // Points m_pData at the document this calculation designs; 0 when there
+  // is none.
+  virtual int BindData() { return m_pData != nullptr; }
   // The design behind JiSuan: 1, 0 or -100 (no bars, or bars that do not
   // fit; the areas stay in the result), -1000 input refused.
   int Cal_ZhuJM(FILE* unused = nullptr);
@@ -196,3 +200,30 @@ class CZhuJMJiSuan {
   CArray<int, int> m_arGJD;
   CArray<int, int> m_arGJS;
 };
+
+// The column calculation for civil-air-defence members: the areas of one
+// force set by the reduced cases of that design (symmetric bars through the
+// ordinary front end, unequal bars through the civil-air-defence design
+// object); everything else is the ordinary calculation's.
+class CZhuJMJiSuan_RF : public CZhuJMJiSuan {
+ public:
+  CZhuJMJiSuan_RF() = default;
+  ~CZhuJMJiSuan_RF() override = default;
+
+  int BindData() override {
+    m_pData = m_pDataRF;
+    return m_pData != nullptr;
+  }
+  // Each works on m_pDataRF; -1000 when it is not set.
+  int JiSuan_MianJi() override;
+  int JiSuan_MianJi_XuanJin() override;
+  int JiSuan_XuanJin() override;
+  // 1; -10 when the tension bars exceed their limit (r is filled); 0 for
+  // the cases this design does not cover (biaxial bending, I-sections),
+  // reported, r unchanged.
+  int CalColumn(COLUMN_TYPE type, CZhuJMResult& r) override;
+
+  PJ_COLUMN_FDC_RF m_pjColumnRF;
+  CZhuJMData_RF* m_pDataRF = nullptr;
+};
+
