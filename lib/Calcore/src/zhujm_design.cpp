@@ -11,6 +11,7 @@
 #include "calcore/ZhuJMJiSuan.h"
 #include "codebook/gangjin.h"
 #include "codebook/material.h"
+#include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 
@@ -733,4 +734,41 @@ int CZhuJMJiSuan::ChengZaiLi_YanSuan() {
     snprintf(text, sizeof text, "裂缝宽度=%.3fmm > 裂缝限值%.3fmm\n 不满足!!!\n", w, lim);
   tell_error(0, text);
   return 1;
+}
+
+int CZhuJMJiSuan::SetDefPeiJin() {
+  if (!BindData() || !m_pResult) return -1000;
+  CZhuJMData& d = *m_pData;
+  d.m_nGJS = d.m_nGJMaxS;
+  const float N = d.m_fN, My = d.m_fMy, Mx = d.m_fMx, Vx = d.m_fVx, Vy = d.m_fVy, FangDa = d.m_fFangDa;
+  const int ranges[9] = {d.m_nZJMinD, d.m_nZJD, d.m_nZJMaxD, d.m_nGJMinD, d.m_nGJD, d.m_nGJMaxD, d.m_nGJMinS, d.m_nGJS,
+                         d.m_nGJMaxS};
+  d.m_fMy = d.m_fMx = d.m_fVx = d.m_fVy = 0;
+  d.m_fFangDa = 1.0f;
+  auto widen = [](int grade, int& lo, int& cur, int& hi) {
+    if (grade == 1) {
+      lo = 8, hi = G_QkEnv.m_nMaxPlainD, cur = 8;
+    } else {
+      lo = G_QkEnv.m_nMinRibbedD, hi = 50, cur = G_QkEnv.m_nMinRibbedD;
+    }
+  };
+  widen(d.m_nZJJiBie, d.m_nZJMinD, d.m_nZJD, d.m_nZJMaxD);
+  widen(d.m_nGJJiBie, d.m_nGJMinD, d.m_nGJD, d.m_nGJMaxD);
+  d.m_nGJMinS = 50, d.m_nGJMaxS = 500, d.m_nGJS = 500;
+  *m_pResult = CZhuJMResult();
+  m_pResult->m_pData = m_pData;
+  m_pResult->m_XuanJinRes.m_pData = m_pData;
+  m_pResult->m_XuanJinRes.m_pResult = m_pResult;
+  m_nMaxFangAn = 3;
+  const int r = JiSuan_MianJi_XuanJin();
+  if (r == 0) {
+    m_pResult->m_XuanJinRes = CZhuXuanJinRes();
+    m_pResult->m_XuanJinRes.m_pData = m_pData;
+    m_pResult->m_nFangAnNum = 0;
+  }
+  d.m_fN = N, d.m_fMy = My, d.m_fMx = Mx, d.m_fVx = Vx, d.m_fVy = Vy, d.m_fFangDa = FangDa;
+  d.m_nZJMinD = ranges[0], d.m_nZJD = ranges[1], d.m_nZJMaxD = ranges[2], d.m_nGJMinD = ranges[3];
+  d.m_nGJD = ranges[4], d.m_nGJMaxD = ranges[5], d.m_nGJMinS = ranges[6], d.m_nGJMaxS = ranges[8];
+  d.m_nGJS = ranges[8];
+  return r;
 }

@@ -503,3 +503,25 @@ TEST(ZhuJMDesign, TorsionByEdition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZhuJMDesign, DefaultReinforcementLeavesTheInput) {
+  Column c;
+  c.d.m_nZJMinD = 16, c.d.m_nZJD = 20, c.d.m_nZJMaxD = 25, c.d.m_nGJS = 150;
+  const CZhuJMData before = c.d;
+  ASSERT_EQ(c.calc->SetDefPeiJin(), 1);
+  EXPECT_EQ(c.res.m_nXuanJinOK, 1);
+  EXPECT_FLOAT_EQ(c.d.m_fMx, before.m_fMx);
+  EXPECT_FLOAT_EQ(c.d.m_fVy, before.m_fVy);
+  EXPECT_FLOAT_EQ(c.d.m_fN, before.m_fN);
+  EXPECT_EQ(c.d.m_nZJMinD, 16);
+  EXPECT_EQ(c.d.m_nZJMaxD, 25);
+  EXPECT_EQ(c.d.m_nGJS, before.m_nGJMaxS);
+  // Detailing only: the bending faces carry no more than the minimum.
+  Column designed;
+  ASSERT_EQ(designed.calc->JiSuan(), 1);
+  EXPECT_LT(c.res.m_fAsShang, designed.res.m_fAsShang);
+}
+
+}  // namespace

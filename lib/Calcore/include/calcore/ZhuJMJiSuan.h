@@ -64,6 +64,11 @@ class CZhuJMJiSuan {
   // Reports the crack width against its limit; 1.
   virtual int ChengZaiLi_YanSuan();
 
+  // Detailing bars only (no moments or shears, wide ranges) into the
+  // result; the input's forces, factor and ranges come back as they were,
+  // the current stirrup spacing at its largest.
+  virtual int SetDefPeiJin();
+
   // The short numbered result list into "Prompt.txt" of the work folder (0
   // when it cannot be written) or into a book.
   virtual int CreatePrompt();
