@@ -54,7 +54,6 @@ int CYXLTPeiJin::CalPeiJin() {
     const float shear = b.m_fAv;
     const CString avText = b.m_vsJianNiu.GetValue("JianNiu.RTF.Av");
     const CString rouMin = b.m_vsJianNiu.GetValue("JianNiu.rou_min");
-    const CString rouCap = b.m_vsJianNiu.GetTiShi("JianNiu.rou_min");
     b.Sheer_Twist();
     m_fAst = b.m_fAst;
     m_fAvt = b.m_fAst1 * 1000;
@@ -69,7 +68,6 @@ int CYXLTPeiJin::CalPeiJin() {
       tail.Format("%s (2*Avt+Av)/s=%.2fmm^2~/m", Str(avText), 2 * avt + av);
       b.m_vsJianNiu.SetVar("JianNiu.RTF.Asv", "腹板抗剪扭箍筋", "%s ；按纯剪计算的箍筋 %s。", Str(old), Str(tail));
       b.m_vsJianNiu.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%s", Str(rouMin));
-      (void)rouCap;
     }
     m_bJianFlag = m_fAv > 0 ? 1 : 0;
   } else {

@@ -1,6 +1,7 @@
 // The column's prompt list and calculation book.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "drawkit3d/globals.h"
 #include "liangjm_fixture.h"
 #include "suite/recording_rtf.h"
+#include "suite/test_support.h"
 
 using liangjm_test::Edition;
 using suite_test::RecordingRtf;
@@ -183,6 +185,23 @@ TEST(ZhuJMBook, ReplayKeepsPercentSigns) {
   const std::vector<std::string> want = {"T:ρ=0.80%\n", "T:　　", "F:N<=N`u"};
   EXPECT_EQ(rtf.calls, want);
   G_vsNewJss.ClearEx();
+}
+
+// The prompt file is written to the work folder; a folder it cannot be
+// written to is a failure, not a prompt.
+TEST(ZhuJMPrompt, PromptFile) {
+  Column c;
+  ASSERT_EQ(c.calc->JiSuan(), 1);
+  suite_test::TempDir dir;
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  EXPECT_EQ(c.calc->CreatePrompt(), 1);
+  FILE* f = std::fopen(dir.File("Prompt.txt").c_str(), "r");
+  EXPECT_TRUE(f);
+  if (f) std::fclose(f);
+  G_strWorkPath = (dir.Folder() + "missing/").c_str();
+  EXPECT_EQ(c.calc->CreatePrompt(), 0);
+  G_strWorkPath = saved;
 }
 
 }  // namespace
