@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calcore/ZhuJM.h"
+#include "calcore/ZhuJMResult.h"
 #include "codebook/pen.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -100,6 +101,45 @@ TEST(ZhuJMSketch, RoundAndISections) {
   EXPECT_EQ(flanged.texts.at("60"), 1);
   if (!flanged.audit.skipped) {
     EXPECT_TRUE(flanged.audit.Clean()) << flanged.audit.output;
+  }
+}
+
+// The forces picture labels every design force that is present, with its
+// size; a constructional rectangle shows its dimensions only.
+TEST(ZhuJMSketch, ForcesBesideTheDimensions) {
+  struct Case {
+    const char* what;
+    int kind, shape;
+    float N, Mx, My, Vx, Vy, T;
+    std::map<std::string, int> want;
+  } cases[] = {
+      {"rectangle", 0, 0, 200, -100, 0, 0, 50, 0, {{"200.00", 1}, {"100.00", 1}, {"50.00", 1}}},
+      {"all six", 0, 0, -80, 60, 40, 30, 20, 10,
+       {{"-80.00", 1}, {"60.00", 1}, {"40.00", 1}, {"30.00", 1}, {"20.00", 1}, {"10.00", 1}}},
+      {"I-section: no weak-axis forces", 0, 1, 200, 100, 40, 30, 50, 10, {{"200.00", 1}, {"100.00", 1}, {"50.00", 1}}},
+      {"constructional", 4, 0, 200, 100, 0, 0, 50, 0, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CZhuJMData d;
+    d.m_nZhuType = k.kind, d.m_nJMType = k.shape, d.m_fB = 400, d.m_fH = 600;
+    d.m_fBf = d.m_fBf1 = 600, d.m_fHf = d.m_fHf1 = 120;
+    d.m_fN = k.N, d.m_fMx = k.Mx, d.m_fMy = k.My, d.m_fVx = k.Vx, d.m_fVy = k.Vy, d.m_fT = k.T;
+    CZhuJMResult r;
+    r.m_pData = &d;
+    suite_test::TempDir dir;
+    CPenSGT pen;
+    EXPECT_EQ(r.Draw_JianTu_SY(&pen), 1);
+    const std::string path = dir.File("f.dxf");
+    ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+    std::map<std::string, int> forces;
+    for (const auto& [text, n] : Texts(path))
+      if (text.find('.') != std::string::npos) forces[text] = n;
+    EXPECT_EQ(forces, k.want);
+    const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "mfc/collections.h"
 
 class CZhuJMResult;
+class CPenSGT;
 
 // One bar scheme of a column section: the bars of the four faces row by
 // row, the ring of a round section, the stirrups of the two directions, the
@@ -93,6 +94,14 @@ class CZhuJMResult {
   // the crack values and the load state stay the target's.
   CZhuJMResult& operator=(const CZhuJMResult& o);
   virtual ~CZhuJMResult() = default;
+
+  // The book's dimension-and-force picture: the input sketch and, beside
+  // it, the design forces (none for a constructional rectangle); 1.
+  int Draw_JianTu_SY(CPenSGT* pen) const;
+  // The forces as arrows and arcs on an outline 1000 units deep, (x, y) its
+  // lower-left corner (a round section's centre); m enters only the
+  // width-to-depth ratio. 1.
+  int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float m) const;
 
   // 1 when the chosen scheme differs from the first candidate.
   int bModified();
