@@ -248,9 +248,14 @@ TEST(ZhuJMDesign, BiaxialCompressionKeepsOneScheme) {
     SCOPED_TRACE(k.N);
     Column c;
     c.d.m_fN = k.N, c.d.m_fMx = 80, c.d.m_fMy = 60, c.d.m_fVx = 40;
+    ClearMessageLog();
     ASSERT_EQ(c.calc->JiSuan(), 1);
     EXPECT_EQ(c.res.m_nFangAnNum, k.schemes);
     EXPECT_EQ(c.res.m_nXuanJinOK, 1);
+    // Shear in both directions: the biaxial formula runs where it exists,
+    // with no box saying a front end has none.
+    EXPECT_FALSE(LogHas("不能计算 LaYaJian_xy()!"));
+    EXPECT_GT(c.res.m_fAsvX, 0);
   }
 }
 
