@@ -450,3 +450,53 @@ int CZhuXuanJinRes::Get_vs() {
   }
   return 1;
 }
+
+CString CZhuXuanJinRes::CheckGangJin() {
+  if (!m_pData || IsRound(*m_pData)) return CString();
+  const CZhuJMData& d = *m_pData;
+  const CString m = CheckszPJ();
+  if (!m.IsEmpty()) return m;
+  for (const CZongJinOneEdge* e : {&m_ZJXia, &m_ZJShang}) {
+    CGangJin g;
+    if (g.FromString(e->m_szPaiPJ[0]) == -1) return "钢筋级别不匹配!";
+    const int dia = g.m_nDiameter1;
+    if ((d.m_nZJJiBie > 1 && dia > 0 && dia < G_QkEnv.m_nMinRibbedD) ||
+        (d.m_nZJJiBie == 1 && dia > G_QkEnv.m_nMaxPlainD))
+      return "钢筋直径与总设置不匹配!";
+  }
+  if (d.m_nJMType != 1) {
+    if (m_GuJin1.m_nZhiShu == 1) return "单肢箍!";
+    if (m_GuJin1.m_nZhiShu == 0) return "无箍筋!";
+  }
+  return CString();
+}
+
+CString CZhuXuanJinRes::CheckDrawSGTData() {
+  if (!m_pData || IsRound(*m_pData)) return CString();
+  const CZhuJMData& d = *m_pData;
+  const CString m = CheckszPJ();
+  if (!m.IsEmpty()) return m;
+  if (m_GuJin1.m_nZhiShu == 1 && d.m_nJMType != 1) return "单肢箍!";
+  if (m_GuJin1.m_nZhiShu == 0) return "无箍筋!";
+  auto count = [](const CZongJinOneEdge& e) {
+    CGangJin g;
+    g.FromString(e.m_szPaiPJ[0]);
+    return g.m_nCount1 + g.m_nCount2;
+  };
+  const int L1 = m_GuJin1.m_nZhiShu, L2 = m_GuJin2.m_nZhiShu;
+  const char* kMismatch = "纵筋根数和箍筋肢数不匹配";
+  if (d.m_nJMType == 1) {
+    const int t = count(m_ZJShang), u = count(m_ZJXia);
+    const bool fit = t >= L1 + 2 && u >= L1 + 2 && (L1 % 2 == 0 || (t % 2 == 1 && u % 2 == 1));
+    if (!fit && t <= 9 && u <= 9) return kMismatch;
+    return CString();
+  }
+  const bool tb = d.m_nFangXiang == 1;
+  const int c = count(tb ? m_ZJShang : m_ZJZuo), b = count(tb ? m_ZJXia : m_ZJYou);
+  const bool fit = c >= L1 && b >= L1 && (L1 % 2 == 0 || (c % 2 == 1 && b % 2 == 1));
+  if (!fit && c < 10 && b < 10) return kMismatch;
+  // The side face holds the other legs between its corner bars.
+  const int e = count(tb ? m_ZJZuo : m_ZJXia), f = L2 - 2;
+  if (e < 10 && (e < f || (e % 2 == 0 && f % 2 == 1))) return kMismatch;
+  return CString();
+}

@@ -167,4 +167,63 @@ TEST(ZhuJMScheme, BookLinesCompareProvidedWithRequired) {
   EXPECT_NE(x.m_vsGuJin.GetValue("Zhu.XuanJin.RTF.Avy").Find("配筋不满足!"), -1);
 }
 
+// Bars against the stirrup legs that hold them, for the construction
+// drawing.
+TEST(ZhuJMScheme, BarsAgainstStirrupLegs) {
+  struct Case {
+    const char* what;
+    const char* main;
+    const char* side;
+    int legs1, legs2;
+    const char* message;
+  } cases[] = {
+      {"fits", "4E20", "2E16", 4, 4, ""},
+      {"too few main bars", "3E20", "2E16", 4, 4, "纵筋根数和箍筋肢数不匹配"},
+      {"odd legs need odd bars", "4E20", "1E16", 3, 3, "纵筋根数和箍筋肢数不匹配"},
+      {"ten bars pass anyway", "10E20", "2E16", 3, 2, ""},
+      {"side bars short of legs", "4E20", "1E16", 4, 4, "纵筋根数和箍筋肢数不匹配"},
+      {"one leg", "4E20", "2E16", 1, 2, "单肢箍!"},
+      {"no stirrup", "4E20", "2E16", 0, 2, "无箍筋!"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Scheme t;
+    t.d.m_nFangXiang = 1;
+    for (CZongJinOneEdge* e : {&t.s.m_ZJShang, &t.s.m_ZJXia}) Row(*e, 0, k.main);
+    for (CZongJinOneEdge* e : {&t.s.m_ZJZuo, &t.s.m_ZJYou}) Row(*e, 0, k.side);
+    t.s.m_GuJin1.m_szPJ = "d8@200", t.s.m_GuJin1.m_nZhiShu = k.legs1, t.s.m_GuJin2.m_nZhiShu = k.legs2;
+    EXPECT_STREQ(t.s.CheckDrawSGTData().GetString(), k.message);
+  }
+  // A round section is not checked here.
+  Scheme r;
+  r.d.m_nJMType = 2;
+  r.s.m_GuJin1.m_nZhiShu = 0;
+  EXPECT_TRUE(r.s.CheckDrawSGTData().IsEmpty());
+  EXPECT_TRUE(r.s.CheckGangJin().IsEmpty());
+}
+
+TEST(ZhuJMScheme, GradesAndSizesOfTheFirstRows) {
+  struct Case {
+    int grade;
+    const char* bottom;
+    int legs;
+    const char* message;
+  } cases[] = {
+      {3, "4E20", 2, ""},
+      {3, "4E8", 2, "钢筋直径与总设置不匹配!"},   // below the ribbed minimum
+      {1, "4d16", 2, "纵筋级别与直径不对应!"},  // above the plain maximum: the text check says so first
+      {3, "4E20", 1, "单肢箍!"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.bottom);
+    Scheme t;
+    t.d.m_nZJJiBie = k.grade, t.d.m_nFangXiang = 1;
+    Row(t.s.m_ZJXia, 0, k.bottom);
+    Row(t.s.m_ZJShang, 0, k.grade == 1 ? "4d12" : "4E20");
+    t.s.m_GuJin1.m_szPJ = "d8@200", t.s.m_GuJin1.m_nZhiShu = k.legs;
+    EXPECT_STREQ(t.s.CheckGangJin().GetString(), k.message);
+  }
+}
+
 }  // namespace
+

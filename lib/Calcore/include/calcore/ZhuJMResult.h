@@ -61,6 +61,12 @@ class CZhuXuanJinRes {
   // 1 when every row of the main faces (the ring) keeps 50 mm between its
   // bars; each row that does not is reported.
   int CheckDataOK();
+  // CheckszPJ, then grade and size of the first rows and the stirrup legs;
+  // empty or the first fault.
+  CString CheckGangJin();
+  // CheckszPJ, then the bars of each face against the stirrup legs that must
+  // hold them, for the construction drawing; empty or the first fault.
+  CString CheckDrawSGTData();
   // The grade of every group text against the design grade; empty or the
   // first fault.
   CString CheckGangJinUp2();
