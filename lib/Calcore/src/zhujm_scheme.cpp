@@ -269,7 +269,10 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
     if (dA[0] >= 1 && dB[0] >= 1 && nA[0] != nB[0]) return "两种钢筋根数必须相等";
     if (nA[0] < 2 && nB[0] >= 1) return "第一种钢筋不得少于2根!";
   }
-  (void)bCheck;
+  if (d.m_bPeiJinOK == 1 && bCheck == 1) {
+    const CString m = CheckDrawSGTData();
+    if (!m.IsEmpty()) return m;
+  }
   if (!round) {
     for (int i = 0; i < 4; ++i) {
       CZongJinOneEdge& e = *Faces(*this, i);

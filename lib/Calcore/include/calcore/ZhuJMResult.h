@@ -44,7 +44,8 @@ class CZhuXuanJinRes {
   static CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3);
   // Brings the scheme back to a consistent state from its texts (rows from
   // their groups, summaries, row counts, stirrup and flange values, areas);
-  // the first fault found, or empty. Bar positions are the drawing's.
+  // the first fault found, or empty. bCheck 1 also checks the bars against
+  // the stirrup legs for the drawing. Bar positions are the drawing's.
   CString ResetGangJinPos(int bCheck);
   // Each row text split into its two group texts; 1.
   int ResetInputZJ();
