@@ -302,7 +302,7 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     colCalc->m_pData = m_pZhuData;
     colCalc->m_pResult = m_pZhuResult;
     colCalc->JiSuan_LieFeng();
-    wNow = m_pZhuResult->m_fWmax;
+    wNow = m_pZhuResult->m_fLieFeng;
     wLim = m_pZhuData->m_fWlim;
   } else {
     beamCalc->m_pData = m_pLiangData;
@@ -331,14 +331,14 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     gross = zData.m_nJMType == 2 ? 3.14159265f * zData.m_fB * zData.m_fB / 4
                                  : gross_area(zData.m_nJMType, zData.m_fB, zData.m_fH, zData.m_fBf1, zData.m_fHf1,
                                               zData.m_fBf, zData.m_fHf);
-    divisor = zData.m_fMx >= 0 ? zRes.m_fAs[0] : zRes.m_fAs[1];
+    divisor = zData.m_fMx >= 0 ? zRes.m_fAsShang : zRes.m_fAsXia;
     if (zData.m_nJMType == 0 && zData.m_fMy > 0.0001f)
-      divisor = std::min(divisor, zRes.m_fAs[2]);
+      divisor = std::min(divisor, zRes.m_fAsZuo);
     else if (zData.m_fMy < -0.0001f)
-      divisor = std::min(divisor, zRes.m_fAs[3]);
+      divisor = std::min(divisor, zRes.m_fAsYou);
     lo = zData.m_fFangDa;
     factor = &zData.m_fFangDa;
-    wmax = &zRes.m_fWmax;
+    wmax = &zRes.m_fLieFeng;
   } else {
     lData = *m_pLiangData;
     lRes = *m_pLiangResult;
@@ -368,7 +368,8 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
   float mid = (lo + hi) / 2;
   for (int n = 0; hi - lo >= m_fTolerance && n < kMaxBisections; ++n) {
     *factor = mid;
-    if (!design()) {
+    // A design that chose no bars (or bars that do not fit) is no answer.
+    if (design() <= 0) {
       hi = mid;
     } else {
       crack();

@@ -10,6 +10,7 @@
 #include "codebook/pen.h"
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/messages.h"
+#include "bar_records.h"
 #include "liangjm_io.h"
 
 using liangjm_io::Reader;
@@ -22,6 +23,18 @@ namespace {
 const char* T(const CString& s) { return s.GetString(); }
 
 void Refuse() { tell_error(201, "柱截面结果文件格式错误!"); }
+
+bool SameTexts(const CZongJinOneEdge& a, const CZongJinOneEdge& b) {
+  for (int r = 0; r < 3; ++r)
+    if (a.m_szPaiPJ[r] != b.m_szPaiPJ[r]) return false;
+  return true;
+}
+
+bool SameFlange(const CYiYuanJin& a, const CYiYuanJin& b) { return a.m_szZJ == b.m_szZJ && a.m_szGJ == b.m_szGJ; }
+
+}  // namespace
+
+namespace bar_records {
 
 void SaveFace(FILE* fp, const CZongJinOneEdge& e) {
   const int rows = e.m_nPaiShu < 0 ? 0 : (e.m_nPaiShu > 3 ? 3 : e.m_nPaiShu);
@@ -50,15 +63,10 @@ bool LoadFace(Reader& rd, CZongJinOneEdge& e) {
   return true;
 }
 
-bool SameTexts(const CZongJinOneEdge& a, const CZongJinOneEdge& b) {
-  for (int r = 0; r < 3; ++r)
-    if (a.m_szPaiPJ[r] != b.m_szPaiPJ[r]) return false;
-  return true;
-}
+}  // namespace bar_records
 
-bool SameFlange(const CYiYuanJin& a, const CYiYuanJin& b) { return a.m_szZJ == b.m_szZJ && a.m_szGJ == b.m_szGJ; }
-
-}  // namespace
+using bar_records::LoadFace;
+using bar_records::SaveFace;
 
 CZhuXuanJinRes& CZhuXuanJinRes::operator=(const CZhuXuanJinRes& o) {
   if (this == &o) return *this;

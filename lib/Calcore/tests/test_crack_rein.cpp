@@ -216,11 +216,11 @@ class ColumnCalc : public CZhuJMJiSuan {
  public:
   int JiSuan_MianJi_XuanJin() override {
     if (m_pData->m_fFangDa > 3) return 0;  // no bars fit beyond this
-    chosen = m_pData->m_fFangDa * m_pResult->m_fAs[0];
+    chosen = m_pData->m_fFangDa * m_pResult->m_fAsShang;
     return 1;
   }
   int JiSuan_LieFeng() override {
-    m_pResult->m_fWmax = 600 / (chosen > 0 ? chosen : m_pResult->m_fAs[0]);
+    m_pResult->m_fLieFeng = 600 / (chosen > 0 ? chosen : m_pResult->m_fAsShang);
     return 1;
   }
   float chosen = 0;
@@ -290,13 +290,13 @@ TEST(CrackRein, ColumnFactorSearch) {
   data.m_fMx = 50;
   data.m_fWlim = 0.25f;
   CZhuJMResult result;
-  result.m_fAs[0] = 1200;
+  result.m_fAsShang = 1200;
   Search p;
   p.m_nMemberKind = 2;
   p.m_pZhuData = &data;
   p.m_pZhuResult = &result;
   EXPECT_EQ(p.LieFengPeiJin(), 2);  // 600/(f 1200) < 0.25 needs f > 2
-  EXPECT_LT(result.m_fWmax, 0.25f);
+  EXPECT_LT(result.m_fLieFeng, 0.25f);
   EXPECT_FLOAT_EQ(data.m_fFangDa, 1.0f);
   // No factor up to the point where bars no longer fit meets a tighter limit.
   data.m_fWlim = 0.1f;

@@ -8,35 +8,9 @@
 #include "calcore/LieFen.h"
 #include "calcore/LiangJM.h"
 #include "calcore/ZhuJM.h"
+#include "calcore/ZhuJMJiSuan.h"
 #include "codebook/gangjin.h"
 #include "mfc/collections.h"
-
-// The column section result and calculator belong to the column section
-// design of the library; until it is built, these declarations carry what the
-// crack-controlled search uses of them. The calculator's own operations
-// answer 0 (nothing designed) here.
-class CZhuJMResult {
- public:
-  CZhuJMResult() = default;
-  CZhuJMResult(const CZhuJMResult&) = default;
-  CZhuJMResult& operator=(const CZhuJMResult&) = default;
-  virtual ~CZhuJMResult() = default;
-
-  float m_fWmax = 0;
-  CZhuJMData* m_pData = nullptr;
-  float m_fAs[4] = {0, 0, 0, 0};  // computed face areas, before the factor
-};
-
-class CZhuJMJiSuan {
- public:
-  CZhuJMJiSuan() = default;
-  virtual ~CZhuJMJiSuan() = default;
-  virtual int JiSuan_LieFeng() { return 0; }
-  virtual int JiSuan_MianJi_XuanJin() { return 0; }
-
-  CZhuJMData* m_pData = nullptr;
-  CZhuJMResult* m_pResult = nullptr;
-};
 
 // Results of LieFengPeiJin and its four searches: 1 the given reinforcement
 // meets the limit; 2 reinforcement meeting it was found and applied; 0 the

@@ -9,6 +9,8 @@
 #include "drawkit3d/jsbasedata.h"
 
 class CLiangJMData;
+class CBase_SGT;
+class CPenSGT;
 
 // One set of column internal forces: kN and kN*m, compression positive.
 class CZhuNeiLi {
@@ -69,6 +71,16 @@ class CZhuJMData : public CJsBaseData {
   // the bar positioning designs with; 0 for a round or unknown shape (the
   // beam's kind, shape and detailing switches are then already set).
   int GetLiangDataFromZhu(CLiangJMData& l) const;
+
+  // The input sketch into a canvas; 1 (0 without one).
+  int DrawJianTu(CBase_SGT* canvas) const;
+  // The sketch with a pen at (x, y): the bottom-left corner of a rectangle
+  // or of an I-section's bottom flange, the centre of a round section;
+  // drawn 1000 units deep, texts in millimetres. The scale is not used. 1.
+  int Draw_JianTu_JH(float x, float y, CPenSGT* pen, float scale) const;
+  int Draw_JianTu_JH_JX(float x, float y, CPenSGT* pen, float scale) const;
+  int Draw_JianTu_JH_YX(float x, float y, CPenSGT* pen, float scale) const;
+  int Draw_JianTu_JH_GZX(float x, float y, CPenSGT* pen, float scale) const;
 
   // Not stored.
   float m_fasXia, m_fasShang, m_fasZuo, m_fasYou;

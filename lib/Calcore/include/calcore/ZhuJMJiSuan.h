@@ -3,13 +3,124 @@
 // on the input document it is given (it owns none).
 #pragma once
 
+#include <memory>
+
+#include "calcore/Column2002Twist.h"
+#include "calcore/ColumnFrontEnd.h"
+#include "calcore/ColumnXuanJin.h"
 #include "calcore/ZhuJM.h"
 #include "calcore/ZhuJMResult.h"
 #include "mfc/collections.h"
 
+class CRTF;
+
+// The writers of a book's title, project information, code list and closing
+// version line, which belong to the programs' report library; a program sets
+// them once. Unset writers write nothing.
+struct ZhuJMBookFrame {
+  int (*name)(CRTF*, const CString&) = nullptr;
+  int (*project)(CRTF*) = nullptr;
+  int (*codes)(CRTF*, int kinds) = nullptr;
+  int (*version)(CRTF*) = nullptr;
+};
+void SetZhuJMBookFrame(const ZhuJMBookFrame& frame);
+
 class CZhuJMJiSuan {
  public:
-  CZhuJMJiSuan() = default;
+  // G_guifan must be set first: the front ends take their edition from it.
+  CZhuJMJiSuan();
+  CZhuJMJiSuan(const CZhuJMJiSuan&) = delete;
+  CZhuJMJiSuan& operator=(const CZhuJMJiSuan&) = delete;
+  // Virtual: the crack-controlled search deletes the calculations it makes
+  // through this type.
+  virtual ~CZhuJMJiSuan() = default;
+
+  // Designs the single force set of the input: 1 bars chosen; 0 when the
+  // input was refused or no bars could be chosen (the reason has been
+  // shown). The caller's input keeps its force sets and options; it takes
+  // the bar distances, the direction and the two design flags.
+  int JiSuan();
+  // Points m_pData at the document this calculation designs; 0 when there
+  // is none.
+  virtual int BindData() { return m_pData != nullptr; }
+  // The design behind JiSuan: 1, 0 or -100 (no bars, or bars that do not
+  // fit; the areas stay in the result), -1000 input refused.
+  int Cal_ZhuJM(FILE* unused = nullptr);
+
+  // Entry operations on the caller's documents; each leaves the input as it
+  // was apart from the values the design settles (bar distances,
+  // m_bDanXiang, and m_bPeiJinOK for the combined one), on every path.
+  virtual int JiSuan_MianJi();
+  virtual int JiSuan_MianJi_XuanJin();
+  virtual int JiSuan_XuanJin();
+
+  // Crack-controlled reinforcement of the column: 1 met as designed, 2 met
+  // after enlarging the areas, 0 not met (no search asked), -1 no factor
+  // meets the limit.
+  virtual int JiSuan_LieFengPeiJin();
+  // Re-checks the chosen (perhaps edited) scheme: the crack check, or the
+  // crack-controlled run for an unedited design that asks for it; 1.
+  virtual int JiSuan_AfterModify();
+  // Reports the crack width against its limit; 1.
+  virtual int ChengZaiLi_YanSuan();
+
+  // Detailing bars only (no moments or shears, wide ranges) into the
+  // result; the input's forces, factor and ranges come back as they were,
+  // the current stirrup spacing at its largest.
+  virtual int SetDefPeiJin();
+
+  // The short numbered result list into "Prompt.txt" of the work folder (0
+  // when it cannot be written) or into a book.
+  virtual int CreatePrompt();
+  int CreatePrompt_rtf(CRTF* rtf);
+  // The calculation book of the last design: form 0 replays the front ends'
+  // lines (2002 and 2010), any other form writes section by section; other
+  // editions get the result list. Writing it changes nothing of the design.
+  virtual int CreateJss(int form, CRTF* rtf);
+  int CreateJss_Data(CRTF* rtf);
+  // n: the section counter before the section (its heading is n + 1).
+  int CreateJss_BH(CRTF* rtf, int n);
+  int CreateJss_M(CRTF* rtf, int n, float A, const char* top, const char* bottom, const char* left,
+                  const char* right);
+  int CreateJss_V(CRTF* rtf, int n);
+  int CreateJss_Res(CRTF* rtf, float A);
+  int CreateJss_LF(CRTF* rtf, int n);
+  // end 0: the size-and-force sketch, 1: the reinforcement sketch.
+  int CreateJss_JT(CRTF* rtf, int end);
+  int CreateXiangXiJss(CRTF* rtf, float A);
+  int CreateXiangXiJss_(CRTF* rtf, const char* key) const;
+
+  // The outer design loop: areas, bars, and redesigns with deeper bar
+  // distances while the schemes need more rows than assumed; the kept
+  // schemes ranked into the result.
+  int ColumnJMPeiJin();
+  // One area design for the single set or every set (maxima kept); 1, or 0
+  // when the section cannot be designed (reported).
+  int ColumnJMJiSuan(CZhuJMResult& r);
+  // Rectangle (type 0) and round (1) sections through the front ends.
+  virtual int CalColumn(COLUMN_TYPE type, CZhuJMResult& r);
+  int CalColumnI(COLUMN_TYPE type, CZhuJMResult& r);
+  // Enlarges and balances r's areas into m_WorkResult and chooses bars.
+  int ColumnJMFangAn(CZhuJMResult& r);
+  // Redesigns a biaxial rectangle with the corner bars the selection placed.
+  int ReCal_SPY(CZhuJMResult& r);
+  // The axial-action type and the detailing faces by face, into r.m_vsWan.
+  int ResetPeiJinMsg(CZhuJMResult& r);
+
+  // Longitudinal bars for m_WorkResult into r.m_arFangAn; 1, else 0 or the
+  // failing face search's result.
+  int XuanZongJin(CZhuJMResult& r);
+  int GZXuanJin(CZhuJMResult& r);
+  // lists: bottom, top, left, right, parallel.
+  int DataTransfer(CArray<CFangAn, const CFangAn&>* lists, CArray<CZhuXuanJinRes, const CZhuXuanJinRes&>& out);
+  int AddIntoRes(const CFangAn& bottom, const CFangAn& top, const CFangAn& left, const CFangAn& right,
+                 CZhuXuanJinRes& res, int withTexts) const;
+  int XuanYiYuanJin(CZhuXuanJinRes& res) const;
+  // Diameter, spacing and text of both stirrup records of a scheme; 1, else 0.
+  int XuanGuJin(CZhuXuanJinRes& res);
+  int CheckXuanJinData() const;
+  int CheckGouZao() const { return 1; }
+  int TestLeague(CZhuXuanJinRes&, int) const { return 1; }
 
   // Input checks, run before any area is designed.
   int CheckData() { return 1; }
@@ -40,7 +151,7 @@ class CZhuJMJiSuan {
   // Crack width of the chosen bars under the characteristic forces, into
   // the result (width, bar stress, faces, report values). 0 when nothing
   // was checked: a round section, the check switched off, no documents.
-  int JiSuan_LieFeng();
+  virtual int JiSuan_LieFeng();
   // The top and bottom faces under Nk, Mxk; 0 for a shape it cannot check.
   int Cal_LieFeng();
   // The left and right faces under Nk, Myk (the input and the scheme are
@@ -56,7 +167,7 @@ class CZhuJMJiSuan {
   int GetPeiJinFangXiang();
   // 1 for a rectangle in compression with both moments: its corner bars
   // serve both directions.
-  int IsSPY() const;
+  virtual int IsSPY() const;
   // A constructional column's total area by its detailing ratio; 1.
   int CalColumnGZ(CZhuJMResult& r) const;
 
@@ -77,7 +188,47 @@ class CZhuJMJiSuan {
   CZhuJMResult m_WorkResult;  // the enlarged areas the selection reads
   int m_nGJZhi1 = 2;
   int m_nGJZhi2 = 2;
+  int m_nMaxFangAn = 3;
+  float m_fSGTScale = 20.0f;
+  CZhuJMData m_DataBak;
+  PJ_COLUMN m_pjColumn;
+  PJ_COLUMN_FDC m_pjColumnFDC;
+  PJ_COLUMN_SPY m_pjColumnSPY;
+  PJ_COLUMN_SPY_FDC m_pjColumnSPYFDC;
+  PJ_COLUMN_I m_pjColumnI;
+  PJ_COLUMN_I_FDC m_pjColumnIFDC;
+  // Only the editions with a torsion design have these: the others would
+  // announce a wrong edition each time a column is designed.
+  std::unique_ptr<PJ_COLUMN_TWIST> m_pjColumnTwist;
+  std::unique_ptr<PJ_COLUMN_TWIST_FDC> m_pjColumnTwistFDC;
   CArray<int, int> m_arZJD;  // mm, ascending
   CArray<int, int> m_arGJD;
   CArray<int, int> m_arGJS;
 };
+
+// The column calculation for civil-air-defence members: the areas of one
+// force set by the reduced cases of that design (symmetric bars through the
+// ordinary front end, unequal bars through the civil-air-defence design
+// object); everything else is the ordinary calculation's.
+class CZhuJMJiSuan_RF : public CZhuJMJiSuan {
+ public:
+  CZhuJMJiSuan_RF() = default;
+  ~CZhuJMJiSuan_RF() override = default;
+
+  int BindData() override {
+    m_pData = m_pDataRF;
+    return m_pData != nullptr;
+  }
+  // Each works on m_pDataRF; -1000 when it is not set.
+  int JiSuan_MianJi() override;
+  int JiSuan_MianJi_XuanJin() override;
+  int JiSuan_XuanJin() override;
+  // 1; -10 when the tension bars exceed their limit (r is filled); 0 for
+  // the cases this design does not cover (biaxial bending, I-sections),
+  // reported, r unchanged.
+  int CalColumn(COLUMN_TYPE type, CZhuJMResult& r) override;
+
+  PJ_COLUMN_FDC_RF m_pjColumnRF;
+  CZhuJMData_RF* m_pDataRF = nullptr;
+};
+

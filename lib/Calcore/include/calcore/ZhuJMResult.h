@@ -11,6 +11,7 @@
 #include "mfc/collections.h"
 
 class CZhuJMResult;
+class CPenSGT;
 
 // One bar scheme of a column section: the bars of the four faces row by
 // row, the ring of a round section, the stirrups of the two directions, the
@@ -41,6 +42,38 @@ class CZhuXuanJinRes {
   CString CheckszPJ();
   // The three row texts summed by diameter (at most six diameters).
   static CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3);
+  // Brings the scheme back to a consistent state from its texts (rows from
+  // their groups, summaries, row counts, stirrup and flange values, areas);
+  // the first fault found, or empty. bCheck 1 also checks the bars against
+  // the stirrup legs for the drawing. Bar positions are the drawing's.
+  CString ResetGangJinPos(int bCheck);
+  // Each row text split into its two group texts; 1.
+  int ResetInputZJ();
+  // The face's row texts rebuilt from its group texts, with each row's
+  // counts and diameters; a grade mismatch between groups, or empty.
+  CString SetZongJinOneEdge(CZongJinOneEdge& face, int nA[3], int nB[3], int dA[3], int dB[3]);
+  // A diameter that tells two equal groups of a row apart; 1.
+  static int SetVirtualD(int d, int& out);
+  // Marks the bar groups, the stirrup and the flange records from k0 on;
+  // the next free mark, or 0 (nothing changed) for k0 <= 0.
+  int GetGangJinBianHao(int k0 = 1);
+  // Provided areas, ratios, the a_s of the top and bottom faces; 1.
+  int Get_A_as();
+  // 1 when every row of the main faces (the ring) keeps 50 mm between its
+  // bars; each row that does not is reported.
+  int CheckDataOK();
+  // CheckszPJ, then grade and size of the first rows and the stirrup legs;
+  // empty or the first fault.
+  CString CheckGangJin();
+  // CheckszPJ, then the bars of each face against the stirrup legs that must
+  // hold them, for the construction drawing; empty or the first fault.
+  CString CheckDrawSGTData();
+  // The grade of every group text against the design grade; empty or the
+  // first fault.
+  CString CheckGangJinUp2();
+  // The book lines comparing provided with required reinforcement, into
+  // m_vsZongJin and m_vsGuJin; needs both pointers.
+  int Get_vs();
   // "单肢箍" .. "五肢箍" into buf (1 to 5 legs); other counts leave it.
   static int GetGJZhiString(int legs, char* buf, size_t size);
 
@@ -68,6 +101,14 @@ class CZhuJMResult {
   // the crack values and the load state stay the target's.
   CZhuJMResult& operator=(const CZhuJMResult& o);
   virtual ~CZhuJMResult() = default;
+
+  // The book's dimension-and-force picture: the input sketch and, beside
+  // it, the design forces (none for a constructional rectangle); 1.
+  int Draw_JianTu_SY(CPenSGT* pen) const;
+  // The forces as arrows and arcs on an outline 1000 units deep, (x, y) its
+  // lower-left corner (a round section's centre); m enters only the
+  // width-to-depth ratio. 1.
+  int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float m) const;
 
   // 1 when the chosen scheme differs from the first candidate.
   int bModified();

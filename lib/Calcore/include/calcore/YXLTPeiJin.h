@@ -1,0 +1,69 @@
+// Shear-torsion reinforcement of a rectangular member that carries at one
+// section a moment Mn with its shear Vn and a torque T, and a second moment
+// Mr with an axial force N and a second shear Vr: the bars for Mn as a beam,
+// the stirrups and torsion bars for Vn and T as a beam turned a quarter
+// turn, the bars for Mr and N as a column, combined into the faces.
+#pragma once
+
+#include <cstdio>
+
+#include "calcore/BeamFrontEnd.h"
+#include "calcore/ColumnFrontEnd.h"
+#include "calcore/LiangJM.h"
+#include "mfc/cstring.h"
+
+class CRTF;
+
+class CYXLTPeiJin {
+ public:
+  // G_guifan must be set first: the front ends take their edition from it.
+  CYXLTPeiJin();
+  CYXLTPeiJin(const CYXLTPeiJin&) = delete;
+  CYXLTPeiJin& operator=(const CYXLTPeiJin&) = delete;
+  virtual ~CYXLTPeiJin() = default;
+
+  // The member designs and the section check; 1.
+  int JiSuan();
+  int CalPeiJin();
+  int JieMianYanSuan();
+  // Takes the side bars and the bending results from a, the stirrups from
+  // b (two designs of the same section under different load cases); 1.
+  int CombineResult(const CYXLTPeiJin& a, const CYXLTPeiJin& b);
+
+  // The short calculation book from section n on (n advances with each
+  // heading); 1.
+  int CreateJss(CRTF* rtf, int& n);
+
+  // The data block: forces, results, scale and title; 1, or 0 for a block
+  // that is cut or damaged (nothing changed).
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
+
+  // A bar text rewritten in the form the drawings use; 1.
+  static int CovertGJString(int unused, char* text, size_t size);
+  // Splits text at sep: 0 (left = text) when sep is missing or within the
+  // first two bytes; keep 1 puts sep at the end of left, keep 0 leaves left
+  // before the character that precedes sep and starts right with sep.
+  static int SplitString(const CString& text, const CString& sep, CString& left, CString& right, int keep);
+
+  // Inputs: N, N*mm, mm.
+  float m_fMr = 100, m_fMn = 10, m_fVr = 10, m_fVn = 100, m_fT = 20, m_fN = 100;
+  int m_nHNTDengJi = 25, m_nZJJiBie = 3, m_nGJJiBie = 1;
+  float m_fH = 200, m_fB = 1200, m_fBaoHuCeng = 15, m_fL = 3000, m_fFangDa = 1.0f;
+  int m_nZJMaxD = 40, m_nZJMinD = 12, m_nZJD = 16;
+  int m_nGJMaxD = 10, m_nGJMinD = 8, m_nGJD = 10;
+  int m_nGJMinS = 70, m_nGJMaxS = 300;
+  // Results: mm2 and mm2/m.
+  float m_fAsX = 0, m_fAsn = 0, m_fAsv = 0, m_fAvt = 0, m_fAv = 0, m_fAsr = 0, m_fAst = 0;
+  int m_bJieMianBuZu = 0, m_bMnChaoJin = 0, m_bJianJieMian = 0, m_bShuangXiang = 0, m_bJianFlag = 0;
+  int m_bChaoPeiJin = 0, m_nMnFlag = 0;
+  CZongJinOneEdge m_ZJShangXia, m_ZJZuoYou;
+  CGuJin m_GuJin;
+  int m_nGuJinZhi = 0;
+  PJ_BEAM m_Beam;
+  PJ_COLUMN m_Column;
+  float m_fBiLi = 20;
+  char m_szTuMing[100] = "1-1";
+  int m_bXiangXi = 0;
+  float m_fh0 = 0, m_fb0 = 0, m_fas = 0;
+};

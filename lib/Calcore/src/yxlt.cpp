@@ -1,0 +1,276 @@
+// The shear-torsion design of a member with two moments.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calcore/VarStoreEx.h"
+#include "calcore/YXLTPeiJin.h"
+#include "codebook/gangjin.h"
+#include "drawkit3d/rtf.h"
+#include "liangjm_io.h"
+
+namespace {
+const char kMark[] = "\x01" "06";
+const char* Str(const CString& s) { return s.GetString(); }
+}  // namespace
+
+CYXLTPeiJin::CYXLTPeiJin() {
+  m_fas = m_fBaoHuCeng + 10;
+  m_fh0 = m_fH - m_fas;
+  m_fb0 = m_fB - m_fas;
+}
+
+int CYXLTPeiJin::JiSuan() {
+  if (m_bXiangXi) {
+    G_vsNewJss.ClearEx();
+    G_vsNewJss.Enable();
+  }
+  CalPeiJin();
+  JieMianYanSuan();
+  return 1;
+}
+
+int CYXLTPeiJin::CalPeiJin() {
+  m_bJieMianBuZu = m_bMnChaoJin = m_bJianJieMian = m_bShuangXiang = m_bJianFlag = m_bChaoPeiJin = m_nMnFlag = 0;
+  m_fas = m_fBaoHuCeng + 10;
+  m_fb0 = m_fB - m_fas;
+  m_fh0 = m_fH - m_fas;
+  const int as = static_cast<int>(std::lround(m_fas));
+  PJ_BEAM& b = m_Beam;
+  // Mn bends the member across its width: a beam h wide and b deep.
+  b.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, 0, as, as, BEAM_ORDINARY, 1, 1);
+  b.set_value(std::fabs(m_fMn), 0, 0, m_fH, m_fB, 0, 1.2f, 0, 2, 1.0f);
+  b.Bent_DJ();
+  m_fAsn = b.m_fAs;
+  m_bMnChaoJin = b.m_bMsg[0];
+  m_nMnFlag = b.m_bMsg[1];
+
+  b.set_value(0, std::fabs(m_fVn), std::fabs(m_fT), m_fB, m_fH, 0, 1.2f, 0, 2, 1.0f);
+  if (std::fabs(m_fT) > 0.00001f) {
+    b.Sheer();
+    const float shear = b.m_fAv;
+    const CString avText = b.m_vsJianNiu.GetValue("JianNiu.RTF.Av");
+    const CString rouMin = b.m_vsJianNiu.GetValue("JianNiu.rou_min");
+    b.Sheer_Twist();
+    m_fAst = b.m_fAst;
+    m_fAvt = b.m_fAst1 * 1000;
+    m_fAv = b.m_fAsv * 1000;
+    // Torsion never asks for fewer stirrups than the shear alone would.
+    if (b.m_fAsv < shear) {
+      m_fAv = shear * 1000;
+      const CString old = b.m_vsJianNiu.GetValue("JianNiu.RTF.Asv");
+      const float avt = static_cast<float>(std::atof(Str(b.m_vsJianNiu.GetValue("JianNiu.Avt"))));
+      const float av = static_cast<float>(std::atof(Str(b.m_vsJianNiu.GetValue("JianNiu.Av"))));
+      CString tail;
+      tail.Format("%s (2*Avt+Av)/s=%.2fmm^2~/m", Str(avText), 2 * avt + av);
+      b.m_vsJianNiu.SetVar("JianNiu.RTF.Asv", "腹板抗剪扭箍筋", "%s ；按纯剪计算的箍筋 %s。", Str(old), Str(tail));
+      b.m_vsJianNiu.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%s", Str(rouMin));
+    }
+    m_bJianFlag = m_fAv > 0 ? 1 : 0;
+  } else {
+    b.Sheer();
+    m_fAst = 0, m_fAvt = 0;
+    m_fAv = b.m_fAv * 1000;
+    m_bJianFlag = m_fAv > 0 ? 1 : 0;
+  }
+  m_bJianJieMian = b.m_bMsg[0];
+
+  PJ_COLUMN& c = m_Column;
+  c.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, 0, as, 1, 1, 0, 0, 0);
+  c.set_value(std::fabs(m_fMr), 0, 0, 0, m_fN, m_fB, m_fH, m_fL, COLUMN_RECT, 0, 2);
+  c.PianLaYa();
+  // A rectangle's design gives its faces; their sum is the section's bars.
+  m_fAsr = c.As_all > 0 ? c.As_all : 2 * (c.As_x + c.As_y);
+
+  m_fAsX = m_fAst / 2 + m_fAsr;
+  m_fAsv = 2 * m_fAvt + m_fAv;
+  m_bChaoPeiJin = m_fB > 0 && m_fH > 0 && m_fAsr / m_fH / m_fB > 0.025f ? 1 : 0;
+  return 1;
+}
+
+int CYXLTPeiJin::JieMianYanSuan() {
+  CVarStore& v = m_Beam.m_vsJianNiu;
+  v.SetVar("JianNiu.RTF.JieMian1", "第二种截面判断", "%s", "");
+  v.SetVar("JianNiu.RTF.JieMian1_", "第二种截面判断_", "%s", "");
+  if (std::fabs(m_fVr) > 0.001f) {
+    const float b = m_fB, h = m_fH;
+    const float Wt = h > b ? b * b * (3 * h - b) / 6 : h * h * (3 * b - h) / 6;
+    const float hw = b > 0 ? m_fh0 / b : 0;
+    float k = 0.25f;
+    if (hw >= 6)
+      k = 0.2f;
+    else if (hw > 4)
+      k = 0.25f - (hw - 4) * 0.025f;
+    const float T = std::fabs(m_fT), Vr = std::fabs(m_fVr);
+    const float tau = (b > 0 && m_fh0 > 0 && h > 0 && m_fb0 > 0 && Wt > 0)
+                          ? std::sqrt(std::pow(m_fVn / b / m_fh0, 2.0f) + std::pow(Vr / h / m_fb0 + T / 0.8f / Wt, 2.0f))
+                          : 0;
+    const float limit = k * m_Beam.m_fBetaC * m_Beam.m_ffc;
+    m_bShuangXiang = tau > limit ? 1 : 0;
+    const char* verdict = m_bShuangXiang ? " =%.2f > %.2fβ`c~f`c~=%.2f 截面不足" : " =%.2f < %.2fβ`c~f`c~=%.2f 截面满足";
+    CString end;
+    end.Format(verdict, tau, k, limit);
+    if (m_bXiangXi) {
+      v.SetVar("JianNiu.RTF.JieMian1", "第二种截面判断",
+               "=sqr((%.0f/(%.0f**%.0f))^2+(%.0f/(%.0f**%.0f)+%.0f/(0.8**%.0f))^2)\n", std::fabs(m_fVn), b, m_fh0, Vr,
+               h, m_fb0, T, Wt);
+      v.SetVar("JianNiu.RTF.JieMian1_", "第二种截面判断_", "%s", Str(end));
+    } else {
+      v.SetVar("JianNiu.RTF.JieMian1", "第二种截面判断", "%s", Str(end));
+    }
+  }
+  m_bJieMianBuZu = std::fabs(m_fVr) >= 1 ? m_bShuangXiang : m_bJianJieMian;
+  return 1;
+}
+
+int CYXLTPeiJin::CombineResult(const CYXLTPeiJin& a, const CYXLTPeiJin& b) {
+  m_ZJZuoYou = a.m_ZJZuoYou;
+  m_fAsn = a.m_fAsn;
+  m_nMnFlag = a.m_nMnFlag;
+  m_bMnChaoJin = a.m_bMnChaoJin;
+  m_GuJin = b.m_GuJin;
+  m_nGuJinZhi = b.m_nGuJinZhi;
+  m_bJianFlag = b.m_bJianFlag;
+  return 1;
+}
+
+int CYXLTPeiJin::SplitString(const CString& text, const CString& sep, CString& left, CString& right, int keep) {
+  const std::string t = text.GetString(), s = sep.GetString();
+  const size_t at = s.empty() ? std::string::npos : t.find(s);
+  if (at == std::string::npos || at <= 1) {
+    left = text;
+    right = "";
+    return 0;
+  }
+  if (keep) {
+    left = t.substr(0, at + s.size()).c_str();
+    right = t.substr(at + s.size()).c_str();
+  } else {
+    // The character before the separator, whole even when it takes several
+    // bytes, stays out of both parts.
+    size_t cut = at - 1;
+    while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+    left = t.substr(0, cut).c_str();
+    right = t.substr(at).c_str();
+  }
+  return 1;
+}
+
+int CYXLTPeiJin::CovertGJString(int, char* text, size_t size) {
+  if (!text || size == 0) return 1;
+  CGangJin g;
+  if (g.FromString(text) == -1) return 1;
+  std::snprintf(text, size, "%s", g.ToString(1).GetString());
+  return 1;
+}
+
+int CYXLTPeiJin::CreateJss(CRTF* rtf, int& n) {
+  if (!rtf) return 0;
+  const CVarStore& v = m_Beam.m_vsJianNiu;
+  const char* P = m_bJieMianBuZu ? kMark : "";
+  rtf->InsertText("%d)根据T,Vn,Vr,验算截面尺寸：\n", n++);
+  if (std::fabs(m_fVr) >= 1) {
+    rtf->InsertText("   按经验公式,验算双向抗剪扭截面尺寸\n");
+    rtf->InsertText("    ");
+    rtf->InsertFormula("sqr((Vn/(b*h`0))^2+(Vr/(h*b`0)+T/(0.8*Wt))^2)\n");
+    if (m_bXiangXi) {
+      rtf->InsertText("    ");
+      rtf->InsertFormula(Str(v.GetValue("JianNiu.RTF.JieMian1")));
+      rtf->InsertText("    %s%s\n", P, Str(v.GetValue("JianNiu.RTF.JieMian1_")));
+    } else {
+      rtf->InsertText("    %s%s\n", P, Str(v.GetValue("JianNiu.RTF.JieMian1")));
+    }
+  } else {
+    CString l, r;
+    const CString t = v.GetValue("JianNiu.RTF.JieMian");
+    if (!SplitString(t, "<", l, r, 0)) SplitString(t, ">", l, r, 0);
+    rtf->InsertText("   按规范公式(7.6.1),验算抗剪扭截面尺寸(其中V=Vn)\n");
+    rtf->InsertText("    %s\n", Str(l));
+    rtf->InsertText("     %s%s\n", P, Str(r));
+  }
+  rtf->InsertText("%d)根据Mn进行受弯承载力计算,求纵筋面积Asn：\n", n++);
+  rtf->InsertText("  %s\n", Str(m_Beam.m_vsWan.GetValue("Wan.RTF.As")));
+  if (m_bMnChaoJin) {
+    rtf->InsertText("  %sMn单筋计算超筋!(按界限受压区高度计算)\n", kMark);
+    rtf->InsertText("  %sAsn=%.2fmm^2~\n", kMark, m_fAsn);
+  } else {
+    rtf->InsertText("  Asn=%.2fmm^2~\n", m_fAsn);
+  }
+  rtf->InsertText("%d)根据Vn,T进行抗剪扭承载力计算,求箍筋面积Asv,及纵筋面积Ast：\n", n++);
+  rtf->InsertText("  %s\n", Str(v.GetValue("JianNiu.RTF.Av")));
+  for (const char* key : {"JianNiu.RTF.PanDuan", "JianNiu.RTF.Asv"}) {
+    CString l, r;
+    const bool pan = std::strcmp(key, "JianNiu.RTF.PanDuan") == 0;
+    if (SplitString(v.GetValue(key), pan ? "且" : "；", l, r, pan ? 0 : 1)) {
+      rtf->InsertText("  %s\n", Str(l));
+      rtf->InsertText("  %s\n", Str(r));
+    } else {
+      rtf->InsertText("  %s\n", Str(l));
+    }
+  }
+  if (!(m_bJianFlag == 0 && std::fabs(m_fT) >= 0.1f)) rtf->InsertText("  Asv = %.2fmm^2~/m\n", m_fAsv);
+  if (std::atof(Str(v.GetValue("JianNiu.Ast"))) != 0)
+    rtf->InsertText("  %s\n", Str(v.GetValue("JianNiu.RTF.Ast")));
+  else
+    rtf->InsertText("  Ast=0mm^2~\n");
+  rtf->InsertText("%d)根据Mr,N进行偏拉压承载力计算，求纵筋面积Asr：\n", n++);
+  rtf->InsertText("  Asr=%smm^2~\n", Str(m_Column.m_vsWan.GetValue("Zhu.Wan.RTF.As")));
+  if (std::atoi(Str(m_Column.m_vsWan.GetValue("Zhu.Wan.bGouZaoLa_Y"))) == 1)
+    rtf->InsertText("  按构造配筋Asr=%.0fmm^2~\n", m_fAsr);
+  if (m_bChaoPeiJin) rtf->InsertText("  %s截面配率=%.2f%% > 2.5%% 超配筋率!\n", kMark, m_fAsr / m_fB / m_fH * 100);
+  rtf->InsertText("%d)配筋计算结果：\n", n++);
+  auto face = [&](const char* fmt, const char* failed, float need, const CZongJinOneEdge& e) {
+    if (e.m_fAs > 1)
+      rtf->InsertText(fmt, need, Str(e.m_szPJ), e.m_fAs, e.m_fRou * 100);
+    else
+      rtf->InsertText(failed, need, kMark);
+  };
+  face("  上下纵筋AsX=Asr+Ast/2=%.0fmm^2~, 配筋%s(%.0fmm^2~, %.2f%%)\n", "  上下纵筋AsX=Asr+Ast/2=%.0fmm^2~, %s选筋失败!\n",
+       m_fAsX, m_ZJShangXia);
+  face("  左右纵筋AxY=Asn=%.0fmm^2~, 配筋%s(%.0fmm^2~, %.2f%%)\n", "  左右纵筋AxY=Asn=%.0fmm^2~, %s选筋失败!\n", m_fAsn,
+       m_ZJZuoYou);
+  const float a = m_GuJin.Asv_s();
+  if (a > 1)
+    rtf->InsertText("  箍筋Asv=%.0fmm^2~/mm, 配筋%s(%d肢箍, %.0fmm^2~/m, %.2f%%)\n", m_fAsv, Str(m_GuJin.m_szPJ),
+                    m_GuJin.m_nZhiShu, a, m_fB > 0 ? a / 1000 / m_fB * 100 : 0.0f);
+  else
+    rtf->InsertText("  箍筋Asv=%.0fmm^2~/mm, %s选筋失败!\n", m_fAsv, kMark);
+  return 1;
+}
+
+int CYXLTPeiJin::SaveData(FILE* fp) const {
+  if (!fp) return 0;
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fMr, m_fMn, m_fVr, m_fVn, m_fT, m_fN);
+  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fAsX, m_fAsn, m_fAsv, m_fAvt, m_fAv);
+  std::fprintf(fp, "%f,%s\n", m_fBiLi, m_szTuMing);
+  return 1;
+}
+
+int CYXLTPeiJin::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  // Read whole before anything is taken: a cut or damaged block changes
+  // nothing.
+  std::string line;
+  std::vector<std::string> v;
+  float f[11];
+  int k = 0;
+  for (size_t count : {6u, 5u}) {
+    if (!liangjm_io::NextLine(fp, line) || !liangjm_io::Fields(line, count, v)) return 0;
+    for (const std::string& x : v)
+      if (!liangjm_io::ToFloat(x, f[k++])) return 0;
+  }
+  if (!liangjm_io::NextLine(fp, line)) return 0;
+  const size_t comma = line.find(',');
+  float scale = 0;
+  if (comma == std::string::npos || !liangjm_io::ToFloat(line.substr(0, comma), scale)) return 0;
+  const std::string title = line.substr(comma + 1);
+  if (title.size() >= sizeof m_szTuMing) return 0;
+  m_fMr = f[0], m_fMn = f[1], m_fVr = f[2], m_fVn = f[3], m_fT = f[4], m_fN = f[5];
+  m_fAsX = f[6], m_fAsn = f[7], m_fAsv = f[8], m_fAvt = f[9], m_fAv = f[10];
+  m_fBiLi = scale;
+  std::snprintf(m_szTuMing, sizeof m_szTuMing, "%s", title.c_str());
+  return 1;
+}

@@ -1,0 +1,152 @@
+// The span, support and bar-schedule records of a beam construction drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "calcore/LiangSGT.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+  std::string s;
+  if (FILE* f = std::fopen(path.c_str(), "r")) {
+    char buf[512];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+  }
+  return s;
+}
+
+template <class Record>
+std::string Saved(const Record& r, const suite_test::TempDir& dir) {
+  const std::string path = dir.File("r.txt");
+  FILE* f = std::fopen(path.c_str(), "w");
+  EXPECT_EQ(r.SaveData(f), 1);
+  std::fclose(f);
+  return Read(path);
+}
+
+template <class Record>
+int Loaded(Record& r, const std::string& text, const suite_test::TempDir& dir) {
+  const std::string path = dir.File("in.txt");
+  FILE* f = std::fopen(path.c_str(), "w");
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+  f = std::fopen(path.c_str(), "r");
+  const int ok = r.LoadData(f);
+  std::fclose(f);
+  return ok;
+}
+
+TEST(LiangSGT, LengthRule) {
+  struct Case {
+    int grade, d;
+    float horizontal, rise, startLeg, endLeg;
+    int hooks;
+    float hook, total;
+  } cases[] = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {1, 20, 3000, 0, 300, -300, 1, 125, 3850},
+      {3, 20, 3000, 0, 300, -300, 0, 0, 3600},
+      {3, 16, 3000, 400, 0, 0, 0, 0, 3026.5491f},  // a bent-up run
+  };
+  for (const Case& k : cases) {
+    LiangSGT_GangJin g;
+    g.m_nJiBie = k.grade, g.m_nD = k.d, g.m_fHorizontal = k.horizontal, g.m_fRise = k.rise;
+    g.m_fStartLeg = k.startLeg, g.m_fEndLeg = k.endLeg;
+    EXPECT_EQ(g.CalLength(), 1);
+    EXPECT_EQ(g.m_bGou, k.hooks);
+    EXPECT_FLOAT_EQ(g.m_fGou, k.hook);
+    EXPECT_NEAR(g.m_fLength, k.total, 0.01f);
+  }
+}
+
+TEST(LiangSGT, SameBar) {
+  LiangSGT_GangJin a;
+  a.m_nJiBie = 3, a.m_nD = 20, a.m_fHorizontal = 3000, a.m_fStartLeg = 300;
+  a.CalLength();
+  LiangSGT_GangJin b = a;
+  b.m_nNum = 7, b.m_nPai = 2, b.m_nIndex = 4, b.m_fStart = -150, b.m_nBH = 9;
+  EXPECT_EQ(a.IsSame(b), 1);  // count and place do not count
+  LiangSGT_GangJin c = a;
+  c.m_fStartLeg = 0, c.m_fEndLeg = 300;
+  EXPECT_EQ(a.IsSame(c), 1);  // legs crosswise
+  LiangSGT_GangJin d = a;
+  d.m_fLength = std::nextafter(a.m_fLength, 1e9f);
+  EXPECT_EQ(a.IsSame(d), 0);
+  LiangSGT_GangJin e = a;
+  e.m_nD = 22;
+  EXPECT_EQ(a.IsSame(e), 0);
+}
+
+TEST(LiangSGT, NewRecordsLines) {
+  suite_test::TempDir dir;
+  const std::string span = Saved(LiangSGT_Kua(), dir);
+  EXPECT_EQ(span.rfind("0.000000,-1,4500.000000,450.000000,250.000000,100.000000,0.000000,0.000000\n"
+                       "0.000000,0.000000,0.000000,100,0.000000,0.000000\n",
+                       0),
+            0u)
+      << span;
+  const std::string support = Saved(LiangSGT_ZhiZuo(), dir);
+  EXPECT_EQ(support.rfind("-1,1,A,200.000000,400.000000,-1,-1,0.000000\n", 0), 0u) << support;
+  EXPECT_EQ(Saved(LiangSGT_GangJin(), dir),
+            "0,0,0,0,0,0,0,0,0.000000,0,0,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n");
+}
+
+TEST(LiangSGT, RoundTripAndDamagedRecords) {
+  suite_test::TempDir dir;
+  LiangSGT_Kua k;
+  k.m_fKuaChang = 6000, k.m_fExtraStart = 800, k.m_fExtraWidth = 600;
+  k.m_XiaJin.m_szPaiPJ[0] = "4D25", k.m_XiaJin.m_szPaiPJ[1] = "2D20", k.m_XiaJin.m_nPaiShu = 2;
+  k.m_XiaJin.m_Pai[0].m_nNum = 4, k.m_XiaJin.m_Pai[0].m_szPJ1 = "4D25";
+  k.m_XiaJin.m_Pai[1].m_nNum = 2, k.m_XiaJin.m_Pai[1].m_szPJ1 = "2D20";
+  k.m_GuJin.m_szPJ = "d8@200", k.m_GuJin.m_nZhiShu = 4;
+  k.m_YaoJin.m_szPJ = "4D12", k.m_YaoJin.m_nYaoD = 12, k.m_YaoJin.m_nNum = 2;
+  const std::string text = Saved(k, dir);
+  LiangSGT_Kua back;
+  ASSERT_EQ(Loaded(back, text, dir), 1);
+  EXPECT_EQ(Saved(back, dir), text);
+  EXPECT_STREQ(back.m_XiaJin.m_szPaiPJ[1].GetString(), "2D20");
+  EXPECT_EQ(back.m_GuJin.m_nZhiShu, 4);
+
+  // A record cut short, or with a line of the wrong width, changes nothing.
+  LiangSGT_Kua keep;
+  keep.m_fKuaChang = 5100;
+  EXPECT_EQ(Loaded(keep, text.substr(0, text.size() / 2), dir), 0);
+  EXPECT_FLOAT_EQ(keep.m_fKuaChang, 5100);
+  EXPECT_EQ(Loaded(keep, "1,2,3\n" + text.substr(text.find('\n') + 1), dir), 0);
+  EXPECT_FLOAT_EQ(keep.m_fKuaChang, 5100);
+
+  LiangSGT_ZhiZuo z;
+  std::snprintf(z.m_szZhouHao, sizeof z.m_szZhouHao, "%s", "1/A");
+  const std::string zt = Saved(z, dir);
+  LiangSGT_ZhiZuo zb;
+  ASSERT_EQ(Loaded(zb, zt, dir), 1);
+  EXPECT_STREQ(zb.m_szZhouHao, "1/A");
+  // A label the file could not give back is refused, in both directions.
+  std::snprintf(z.m_szZhouHao, sizeof z.m_szZhouHao, "%s", "A,B");
+  FILE* f = std::fopen(dir.File("z.txt").c_str(), "w");
+  EXPECT_EQ(z.SaveData(f), 0);
+  std::fclose(f);
+  std::string longLabel = zt;
+  longLabel.replace(longLabel.find("1/A"), 3, "0123456789AB");
+  EXPECT_EQ(Loaded(zb, longLabel, dir), 0);
+  EXPECT_STREQ(zb.m_szZhouHao, "1/A");
+
+  LiangSGT_GangJin g;
+  g.m_nD = 20, g.m_nNum = 3, g.m_nJiBie = 1, g.m_fHorizontal = 3000;
+  g.CalLength();
+  const std::string gt = Saved(g, dir);
+  LiangSGT_GangJin gb;
+  ASSERT_EQ(Loaded(gb, gt, dir), 1);
+  EXPECT_EQ(gb.IsSame(g), 1);
+  EXPECT_EQ(gb.m_nNum, 3);
+  EXPECT_EQ(Loaded(gb, "1,2,3\n", dir), 0);
+  EXPECT_EQ(gb.m_nNum, 3);
+}
+
+}  // namespace

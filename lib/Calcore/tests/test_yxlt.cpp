@@ -1,0 +1,155 @@
+// The shear-torsion design of a member with two moments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "calcore/YXLTPeiJin.h"
+#include "liangjm_fixture.h"
+#include "suite/recording_rtf.h"
+#include "suite/test_support.h"
+
+using liangjm_test::Edition;
+
+namespace {
+
+std::unique_ptr<CYXLTPeiJin> Member(float b, float h, float Vn, float Vr, float T) {
+  auto m = std::make_unique<CYXLTPeiJin>();
+  m->m_nHNTDengJi = 30;
+  m->m_fB = b, m->m_fH = h, m->m_fVn = Vn, m->m_fVr = Vr, m->m_fT = T;
+  m->m_fMn = 20e6f, m->m_fMr = 30e6f, m->m_fN = -200e3f;
+  return m;
+}
+
+// The two-way section check against hand values: 300 x 500, cover 15
+// (a 25, h0 475, b0 275), Wt = b^2 (3h - b) / 6 = 1.8e7 mm3,
+// tau = sqrt((100000/300/475)^2 + (50000/500/275 + 1e7/0.8/1.8e7)^2) = 1.270
+// against 0.25 x 14.3 = 3.575 (C30).
+TEST(YXLTPeiJin, TwoWaySectionCheck) {
+  Edition ed(2002);
+  struct Case {
+    const char* what;
+    float b, h, Vn, Vr, T;
+    const char* text;
+    int insufficient;
+  } cases[] = {
+      {"hand values", 300, 500, 100e3f, 50e3f, 10e6f, " =1.27 < 0.25β`c~f`c~=3.58 截面满足", 0},
+      // hw/b = 500/100 = 5: k = 0.225, limit 3.2175.
+      {"deep web", 100, 525, 10e3f, 5e3f, 1e6f, "β`c~f`c~=3.22 截面满足", 0},
+      {"too small", 200, 300, 400e3f, 300e3f, 30e6f, "截面不足", 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto m = Member(k.b, k.h, k.Vn, k.Vr, k.T);
+    m->JiSuan();
+    const std::string t = m->m_Beam.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian1").GetString();
+    EXPECT_NE(t.find(k.text), std::string::npos) << t;
+    EXPECT_EQ(m->m_bShuangXiang, k.insufficient);
+    EXPECT_EQ(m->m_bJieMianBuZu, k.insufficient);
+  }
+  // Without a second shear the beam's own section check decides.
+  auto m = Member(300, 500, 100e3f, 0, 10e6f);
+  m->JiSuan();
+  EXPECT_EQ(m->m_bShuangXiang, 0);
+  EXPECT_EQ(m->m_bJieMianBuZu, m->m_bJianJieMian);
+  EXPECT_TRUE(m->m_Beam.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian1").IsEmpty());
+}
+
+TEST(YXLTPeiJin, AreasCombine) {
+  Edition ed(2002);
+  auto t = Member(300, 500, 100e3f, 0, 40e6f);
+  t->JiSuan();
+  EXPECT_GT(t->m_fAst, 0);
+  EXPECT_GT(t->m_fAvt, 0);
+  EXPECT_FLOAT_EQ(t->m_fAsX, t->m_fAsr + t->m_fAst / 2);
+  EXPECT_FLOAT_EQ(t->m_fAsv, 2 * t->m_fAvt + t->m_fAv);
+  EXPECT_GT(t->m_fAsn, 0);
+  // No torsion: no torsion bars, the stirrups are the shear's.
+  auto s = Member(300, 500, 100e3f, 0, 0);
+  s->JiSuan();
+  EXPECT_FLOAT_EQ(s->m_fAst, 0);
+  EXPECT_FLOAT_EQ(s->m_fAsv, s->m_fAv);
+  EXPECT_FLOAT_EQ(s->m_fAsX, s->m_fAsr);
+  // Torsion adds to what the shear alone needs.
+  EXPECT_GE(t->m_fAv + 1e-3f, s->m_fAv);
+  // More than 2.5 % of bars for Mr and N is flagged.
+  for (float Mr : {30e6f, 400e6f}) {
+    auto c = Member(300, 500, 100e3f, 0, 0);
+    c->m_fMr = Mr;
+    c->JiSuan();
+    EXPECT_EQ(c->m_bChaoPeiJin, c->m_fAsr / (300 * 500) > 0.025f ? 1 : 0) << Mr;
+    if (Mr > 1e8f) {
+      EXPECT_EQ(c->m_bChaoPeiJin, 1);
+    }
+  }
+}
+
+TEST(YXLTPeiJin, SplitString) {
+  struct Case {
+    const char* text;
+    const char* sep;
+    int keep, result;
+    const char* left;
+    const char* right;
+  } cases[] = {
+      {"V=100 < 0.25fcbh0", "<", 0, 1, "V=100", "< 0.25fcbh0"},
+      {"AB；C", "；", 1, 1, "AB；", "C"},
+      {"A；B", "；", 0, 0, "A；B", ""},  // at position 1
+      {"甲乙且丙", "且", 0, 1, "甲", "且丙"},  // the character before it goes whole
+      {"none", "<", 1, 0, "none", ""},
+  };
+  for (const Case& k : cases) {
+    CString l, r;
+    EXPECT_EQ(CYXLTPeiJin::SplitString(k.text, k.sep, l, r, k.keep), k.result) << k.text;
+    EXPECT_STREQ(l.GetString(), k.left) << k.text;
+    EXPECT_STREQ(r.GetString(), k.right) << k.text;
+  }
+}
+
+TEST(YXLTPeiJin, DataBlockRoundTrip) {
+  Edition ed(2002);
+  suite_test::TempDir dir;
+  const std::string path = dir.File("m.dat");
+  auto m = Member(300, 500, 100e3f, 50e3f, 10e6f);
+  m->JiSuan();
+  std::snprintf(m->m_szTuMing, sizeof m->m_szTuMing, "%s", "2-2");
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_TRUE(f);
+  m->SaveData(f);
+  std::fclose(f);
+  CYXLTPeiJin back;
+  f = std::fopen(path.c_str(), "r");
+  EXPECT_EQ(back.LoadData(f), 1);
+  std::fclose(f);
+  EXPECT_NEAR(back.m_fVr, 50e3f, 0.01f);
+  EXPECT_NEAR(back.m_fAsX, m->m_fAsX, 0.001f);
+  EXPECT_STREQ(back.m_szTuMing, "2-2");
+  // A cut block changes nothing.
+  f = std::fopen(path.c_str(), "w");
+  std::fprintf(f, "1,2,3,4,5,6\n7,8\n");
+  std::fclose(f);
+  f = std::fopen(path.c_str(), "r");
+  EXPECT_EQ(back.LoadData(f), 0);
+  std::fclose(f);
+  EXPECT_NEAR(back.m_fVr, 50e3f, 0.01f);
+}
+
+TEST(YXLTPeiJin, BookSections) {
+  Edition ed(2002);
+  auto m = Member(300, 500, 100e3f, 50e3f, 10e6f);
+  m->JiSuan();
+  suite_test::RecordingRtf rtf;
+  int n = 3;
+  EXPECT_EQ(m->CreateJss(&rtf, n), 1);
+  EXPECT_EQ(n, 8);
+  for (const char* h : {"3)根据T,Vn,Vr,验算截面尺寸：", "4)根据Mn进行受弯承载力计算", "5)根据Vn,T进行抗剪扭承载力计算",
+                        "6)根据Mr,N进行偏拉压承载力计算", "7)配筋计算结果："})
+    EXPECT_NE(rtf.text.find(h), std::string::npos) << h;
+  EXPECT_NE(rtf.text.find("截面满足"), std::string::npos);
+  // No bars were chosen for this member: its result lines say so.
+  EXPECT_NE(rtf.text.find("选筋失败!"), std::string::npos);
+}
+
+}  // namespace

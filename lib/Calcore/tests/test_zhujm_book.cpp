@@ -1,0 +1,207 @@
+// The column's prompt list and calculation book.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcore/VarStoreEx.h"
+#include "calcore/ZhuJMJiSuan.h"
+#include "drawkit3d/globals.h"
+#include "liangjm_fixture.h"
+#include "suite/recording_rtf.h"
+#include "suite/test_support.h"
+
+using liangjm_test::Edition;
+using suite_test::RecordingRtf;
+using suite_test::RecordingRtfCalls;
+
+namespace {
+
+struct Column {
+  explicit Column(int edition = 2010) : ed(edition) {
+    d.m_nGuiFan = edition;
+    calc = std::make_unique<CZhuJMJiSuan>();
+    res.m_pData = &d;
+    calc->m_pData = &d;
+    calc->m_pResult = &res;
+  }
+  std::vector<std::string> Prompt() {
+    RecordingRtfCalls rtf;
+    calc->CreatePrompt_rtf(&rtf);
+    std::vector<std::string> out;
+    for (const std::string& c : rtf.calls) out.push_back(c.substr(2));
+    return out;
+  }
+  std::string Book(int form) {
+    RecordingRtf rtf;
+    EXPECT_EQ(calc->CreateJss(form, &rtf), 1);
+    return rtf.text;
+  }
+  Edition ed;
+  CZhuJMData d;
+  CZhuJMResult res;
+  std::unique_ptr<CZhuJMJiSuan> calc;
+};
+
+bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+TEST(ZhuJMPrompt, LinesByCase) {
+  struct Case {
+    const char* what;
+    float N, Mx, Vy;
+    int crack;
+    std::vector<const char*> starts;
+  } cases[] = {
+      // 300 x 300: the corner bars carry the sides, so no side line.
+      {"pure compression", 500, 0, 0, 1,
+       {"(1)", "(2)上部纵筋:", "(3)下部纵筋:", "(4)竖向箍筋:", "(5)水平箍筋:", "(6)裂缝宽度:"}},
+      {"tension with shear", -100, 30, 40, 0,
+       {"(1)截面验算:", "(2)上部纵筋:", "(3)下部纵筋:", "(4)竖向箍筋:", "(5)水平箍筋:"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Column c;
+    c.d.m_fB = c.d.m_fH = 300, c.d.m_fN = k.N, c.d.m_fMx = k.Mx, c.d.m_fVy = k.Vy, c.d.m_bLieFeng = k.crack;
+    ASSERT_EQ(c.calc->JiSuan(), 1);
+    const std::vector<std::string> lines = c.Prompt();
+    size_t at = 0;
+    for (const std::string& l : lines) {
+      if (at < k.starts.size() && StartsWith(l, k.starts[at])) ++at;
+      EXPECT_EQ(l.find("左右纵筋"), std::string::npos) << l;
+    }
+    EXPECT_EQ(at, k.starts.size());
+    if (k.N > 0) {
+      EXPECT_NE(lines[0].find("轴压比"), std::string::npos) << lines[0];
+    }
+  }
+}
+
+TEST(ZhuJMPrompt, FailedSelectionListsTheAreas) {
+  Column c;
+  c.d.m_fMx = 900;
+  ASSERT_EQ(c.calc->JiSuan(), 0);
+  const std::vector<std::string> lines = c.Prompt();
+  ASSERT_FALSE(lines.empty());
+  bool areas = false;
+  for (const std::string& l : lines)
+    if (StartsWith(l, "(") && l.find(")上部纵筋:As=") != std::string::npos) areas = true;
+  EXPECT_TRUE(areas);
+  EXPECT_EQ(lines.back(), "\xe3\x80\x80\x01" "06选筋失败!");
+
+  // A round constructional column has nothing to list.
+  Column r;
+  r.d.m_nZhuType = 4, r.d.m_nJMType = 2, r.res.m_nXuanJinOK = 1;
+  EXPECT_TRUE(r.Prompt().empty());
+}
+
+TEST(ZhuJMBook, HeadingsByFormAndEdition) {
+  struct Case {
+    const char* what;
+    int edition, form;
+    float Vx, Vy, T;
+    std::vector<const char*> has;
+    std::vector<const char*> hasNot;
+  } cases[] = {
+      {"sections, shears, torsion, crack", 2010, 1, 40, 50, 10,
+       {"1 已知条件及计算要求：", "3 截面验算：", "4 正截面受压承载力计算，受扭纵筋计算：", "5 斜截面承载力计算：",
+        "7 裂缝计算("},
+       {"6 "}},
+      {"sections without shear", 2010, 1, 0, 0, 0,
+       {"1 已知条件及计算要求：", "4 正截面受压承载力计算：", "5 斜截面承载力计算：", "7 裂缝计算("},
+       {"截面验算："}},
+      {"detailed", 2010, 0, 40, 50, 10, {"2 受压计算", "3 受剪计算", "4 受扭计算", "5 配置钢筋", "6 裂缝计算"}, {}},
+      {"edition 89", 89, 1, 0, 50, 0, {"1 已知条件及计算要求：", "3 计算结果："}, {"4 正截面", "抗震等级"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Column c(k.edition);
+    c.d.m_nZhuType = 1, c.d.m_nKangZhen = 2;
+    c.d.m_fVx = k.Vx, c.d.m_fVy = k.Vy, c.d.m_fT = k.T, c.d.m_bLieFeng = 1;
+    c.d.m_fNk = 50, c.d.m_fMxk = 80;
+    ASSERT_EQ(c.calc->JiSuan(), 1);
+    c.calc->JiSuan_AfterModify();
+    const std::string book = c.Book(k.form);
+    for (const char* h : k.has) EXPECT_NE(book.find(std::string("\n") + h), std::string::npos) << h;
+    for (const char* h : k.hasNot) EXPECT_EQ(book.find(h), std::string::npos) << h;
+    if (k.edition == 2010) {
+      EXPECT_NE(book.find("抗震等级二级"), std::string::npos);
+    }
+  }
+}
+
+// The book reports; it never changes the design it reports on.
+TEST(ZhuJMBook, WritingTheBookLeavesTheResult) {
+  Column c;
+  c.d.m_fMx = 0, c.d.m_fN = 50, c.d.m_fL0 = 22;  // l0/b 55: beyond the stability table
+  ASSERT_EQ(c.calc->JiSuan(), 1);
+  ASSERT_EQ(c.res.m_vsWan.GetValue("Zhu.Wan.bChaoChangXiBi"), "1");
+  const int mianJi = c.res.m_nMianJiOK, xuanJin = c.res.m_nXuanJinOK;
+  const float top = c.res.m_fAsShang;
+  const std::string book = c.Book(1);
+  EXPECT_NE(book.find("长细比太大"), std::string::npos);
+  EXPECT_EQ(c.res.m_nMianJiOK, mianJi);
+  EXPECT_EQ(c.res.m_nXuanJinOK, xuanJin);
+  EXPECT_FLOAT_EQ(c.res.m_fAsShang, top);
+  EXPECT_EQ(c.Book(1), book);
+}
+
+// The e0/h0 exemption is the code's for eccentric compression only.
+TEST(ZhuJMBook, CrackExemptionOnlyInCompression) {
+  struct Case {
+    const char* what;
+    float Nk, Mxk;
+    bool exempt;
+  } cases[] = {
+      {"compression, small eccentricity", 500, 20, true},   // 40 / 365 = 0.11
+      {"compression, large eccentricity", 100, 80, false},  // 800 / 365
+      {"tension", -100, 20, false},
+      {"bending only", 0, 80, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Column c;
+    c.d.m_bLieFeng = 1, c.d.m_fNk = k.Nk, c.d.m_fMxk = k.Mxk;
+    ASSERT_EQ(c.calc->JiSuan(), 1);
+    c.calc->JiSuan_LieFeng();
+    RecordingRtf rtf;
+    c.calc->CreateJss_LF(&rtf, 6);
+    EXPECT_NE(rtf.text.find("7 裂缝计算(上下侧)："), std::string::npos);
+    EXPECT_EQ(rtf.text.find("不需要验算裂缝") != std::string::npos, k.exempt);
+    EXPECT_EQ(rtf.text.find("受拉钢筋应力") != std::string::npos, !k.exempt);
+  }
+}
+
+TEST(ZhuJMBook, ReplayKeepsPercentSigns) {
+  Column c;
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Enable();
+  G_vsNewJss.AddVar("LAYA", "InsertText", "%s", "ρ=0.80%");
+  G_vsNewJss.AddVar("LAYA", "InsertFormula", "%s", "N<=N`u");
+  G_vsNewJss.AddVar("JIAN", "InsertText", "%s", "other");
+  RecordingRtfCalls rtf;
+  c.calc->CreateXiangXiJss_(&rtf, "LAYA");
+  const std::vector<std::string> want = {"T:ρ=0.80%\n", "T:　　", "F:N<=N`u"};
+  EXPECT_EQ(rtf.calls, want);
+  G_vsNewJss.ClearEx();
+}
+
+// The prompt file is written to the work folder; a folder it cannot be
+// written to is a failure, not a prompt.
+TEST(ZhuJMPrompt, PromptFile) {
+  Column c;
+  ASSERT_EQ(c.calc->JiSuan(), 1);
+  suite_test::TempDir dir;
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  EXPECT_EQ(c.calc->CreatePrompt(), 1);
+  FILE* f = std::fopen(dir.File("Prompt.txt").c_str(), "r");
+  EXPECT_TRUE(f);
+  if (f) std::fclose(f);
+  G_strWorkPath = (dir.Folder() + "missing/").c_str();
+  EXPECT_EQ(c.calc->CreatePrompt(), 0);
+  G_strWorkPath = saved;
+}
+
+}  // namespace

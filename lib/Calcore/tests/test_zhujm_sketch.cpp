@@ -1,0 +1,146 @@
+// The column's input sketch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "calcore/ZhuJM.h"
+#include "calcore/ZhuJMResult.h"
+#include "codebook/pen.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+// The texts of a written drawing, counted (group code 1 of its entities).
+std::map<std::string, int> Texts(const std::string& path) {
+  std::map<std::string, int> out;
+  FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return out;
+  char code[64], value[256];
+  while (std::fgets(code, sizeof code, f) && std::fgets(value, sizeof value, f)) {
+    std::string c = code, v = value;
+    c.erase(0, c.find_first_not_of(' '));
+    while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.pop_back();
+    if (c.rfind("1\n", 0) == 0 || c == "1\r\n") ++out[v];
+  }
+  std::fclose(f);
+  return out;
+}
+
+struct Drawn {
+  std::map<std::string, int> texts;
+  suite_test::DxfAudit audit;
+};
+
+Drawn Draw(const CZhuJMData& d) {
+  suite_test::TempDir dir;
+  CPenSGT pen;
+  EXPECT_EQ(d.Draw_JianTu_JH(0, 0, &pen, 1.0f), 1);
+  const std::string path = dir.File("s.dxf");
+  EXPECT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  return {Texts(path), suite_test::AuditDxf(path)};
+}
+
+TEST(ZhuJMSketch, RectangleDimensionsByAxisPosition) {
+  struct Case {
+    const char* what;
+    float ax, ay;
+    std::map<std::string, int> want;
+  } cases[] = {
+      {"axes at the centre", 200, 300, {{"200", 2}, {"300", 2}, {"400", 1}, {"600", 1}}},
+      // Outside on the left and below: one part each, labelled by size.
+      {"axes outside", -100, -50, {{"100", 1}, {"50", 1}, {"400", 1}, {"600", 1}}},
+      {"axes on the edges", 0, 600, {{"400", 1}, {"600", 1}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CZhuJMData d;
+    d.m_fB = 400, d.m_fH = 600, d.m_fZhouXianX = k.ax, d.m_fZhouXianY = k.ay;
+    const Drawn r = Draw(d);
+    for (const auto& [text, n] : k.want) EXPECT_EQ(r.texts.count(text) ? r.texts.at(text) : 0, n) << text;
+    int dims = 0;
+    for (const auto& [text, n] : r.texts)
+      if (text != "A" && text != "1" && text.rfind("AC", 0) != 0) dims += n;  // axis labels, version
+    int want = 0;
+    for (const auto& [text, n] : k.want) want += n;
+    EXPECT_EQ(dims, want);
+    if (!r.audit.skipped) {
+      EXPECT_TRUE(r.audit.Clean()) << r.audit.output;
+    }
+  }
+}
+
+TEST(ZhuJMSketch, RoundAndISections) {
+  CZhuJMData r;
+  r.m_nJMType = 2, r.m_fB = r.m_fH = 500, r.m_fZhouXianX = 250, r.m_fZhouXianY = 250;
+  // Horizontal axis inside: two parts on the left and no overall there.
+  const Drawn round = Draw(r);
+  EXPECT_EQ(round.texts.at("250"), 4);
+  EXPECT_EQ(round.texts.at("500"), 1);
+  r.m_fZhouXianY = 600;  // above the circle
+  const Drawn above = Draw(r);
+  EXPECT_EQ(above.texts.at("500"), 2);
+  EXPECT_EQ(above.texts.at("100"), 1);
+
+  CZhuJMData i;
+  i.m_nJMType = 1, i.m_fB = 200, i.m_fH = 800, i.m_fBf = i.m_fBf1 = 500;
+  i.m_fHf = i.m_fHf1 = 0, i.m_fDh = i.m_fDh1 = 0, i.m_fZhouXianX = 250, i.m_fZhouXianY = 400;
+  const Drawn plain = Draw(i);
+  // Web width, both flange widths and the overall sizes; no thickness or
+  // haunch dimensions.
+  EXPECT_EQ(plain.texts.at("200"), 1);
+  EXPECT_EQ(plain.texts.at("500"), 2);
+  EXPECT_EQ(plain.texts.at("800"), 1);
+  EXPECT_EQ(plain.texts.count("0"), 0u);
+  i.m_fHf = i.m_fHf1 = 120, i.m_fDh = 60;
+  const Drawn flanged = Draw(i);
+  EXPECT_EQ(flanged.texts.at("120"), 2);
+  EXPECT_EQ(flanged.texts.at("60"), 1);
+  if (!flanged.audit.skipped) {
+    EXPECT_TRUE(flanged.audit.Clean()) << flanged.audit.output;
+  }
+}
+
+// The forces picture labels every design force that is present, with its
+// size; a constructional rectangle shows its dimensions only.
+TEST(ZhuJMSketch, ForcesBesideTheDimensions) {
+  struct Case {
+    const char* what;
+    int kind, shape;
+    float N, Mx, My, Vx, Vy, T;
+    std::map<std::string, int> want;
+  } cases[] = {
+      {"rectangle", 0, 0, 200, -100, 0, 0, 50, 0, {{"200.00", 1}, {"100.00", 1}, {"50.00", 1}}},
+      {"all six", 0, 0, -80, 60, 40, 30, 20, 10,
+       {{"-80.00", 1}, {"60.00", 1}, {"40.00", 1}, {"30.00", 1}, {"20.00", 1}, {"10.00", 1}}},
+      {"I-section: no weak-axis forces", 0, 1, 200, 100, 40, 30, 50, 10, {{"200.00", 1}, {"100.00", 1}, {"50.00", 1}}},
+      {"constructional", 4, 0, 200, 100, 0, 0, 50, 0, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CZhuJMData d;
+    d.m_nZhuType = k.kind, d.m_nJMType = k.shape, d.m_fB = 400, d.m_fH = 600;
+    d.m_fBf = d.m_fBf1 = 600, d.m_fHf = d.m_fHf1 = 120;
+    d.m_fN = k.N, d.m_fMx = k.Mx, d.m_fMy = k.My, d.m_fVx = k.Vx, d.m_fVy = k.Vy, d.m_fT = k.T;
+    CZhuJMResult r;
+    r.m_pData = &d;
+    suite_test::TempDir dir;
+    CPenSGT pen;
+    EXPECT_EQ(r.Draw_JianTu_SY(&pen), 1);
+    const std::string path = dir.File("f.dxf");
+    ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+    std::map<std::string, int> forces;
+    for (const auto& [text, n] : Texts(path))
+      if (text.find('.') != std::string::npos) forces[text] = n;
+    EXPECT_EQ(forces, k.want);
+    const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
+  }
+}
+
+}  // namespace
