@@ -26,7 +26,9 @@ TEST(MaterialNote, WarnsOfEveryMaterialTheEditionDoesNotKnow) {
     EXPECT_EQ(note.find("混凝土") != std::string::npos, c.concreteWarned) << c.edition << " " << note;
     EXPECT_EQ(note.find("纵筋") != std::string::npos, c.bar1Warned) << c.edition << " " << note;
     EXPECT_EQ(note.find("箍筋") != std::string::npos, c.bar2Warned) << c.edition << " " << note;
-    if (!note.empty()) EXPECT_NE(note.find("\x01" "06"), std::string::npos);
+    if (!note.empty()) {
+      EXPECT_NE(note.find("\x01" "06"), std::string::npos);
+    }
   }
   G_guifan = saved;
   EXPECT_TRUE(check_date_guifan(30, 9, "", 0, nullptr).IsEmpty());
