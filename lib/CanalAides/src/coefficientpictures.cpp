@@ -231,11 +231,12 @@ const char* const kBeta[7] = {"β=2.42", "β=1.83", "β=1.67", "β=1.035", "β=0
 
 // One bar shape with its number and shape factor, as the shape cell offers it.
 void BarShapePicture(CBase_SGT& c, int shape) {
+  // The texts go before the bar, so that the bar's end bounds the picture.
   BarShape(c, shape, 0, 0);
   char n[12];
   std::snprintf(n, sizeof n, "%d", shape + 1);
-  c.Draw_Text(-6, -1.5f, 3, 0, n);
-  c.Draw_Text(12, -1.3f, 2.6f, 0, kBeta[shape]);
+  c.Draw_Text(-22, -1.5f, 3, 0, n);
+  c.Draw_Text(-17, -1.3f, 2.6f, 0, kBeta[shape]);
 }
 
 // The seven bar shapes across the flow (from the left) with their shape
