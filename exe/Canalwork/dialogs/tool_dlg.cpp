@@ -82,7 +82,10 @@ int RunTunnelToolDialog(CHydroTunnelData& data, int code) {
   CTunnelToolTable table(code);
   table.m_pData = &data;
   const bool wide = code == 600 || code == 100;
-  CGridDlg dlg(3026, CTunnelToolTable::Caption(code), table, wide ? 400 : 260, code == 40 ? 300 : 190);
+  // Each setting has its own dialog.
+  const UINT id = code == 10 ? 3033 : code == 30 ? 3026 : code == 40 ? 3027 : code == 50 ? 3032 : code == 60 ? 3028
+                  : code == 100 ? 3031 : 3030;
+  CGridDlg dlg(id, CTunnelToolTable::Caption(code), table, wide ? 400 : 260, code == 40 ? 300 : 190);
   return static_cast<int>(dlg.DoModal());
 }
 

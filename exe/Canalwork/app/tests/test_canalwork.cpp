@@ -300,6 +300,7 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
   const CModuleSettings& m = CanalworkSettings();
   std::vector<std::string> asked, choices;
   std::vector<float> opened;
+  std::vector<std::pair<UINT, int>> windows;  // template id and page count of each window opened
   std::vector<int> numbers;
   int choice = 0;
   int countAfterDelete = -1;
@@ -328,6 +329,7 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
         suite_test::ChooseMenuEntry(*w, CCanalCalcDlg::IDC_ADD_TEMPLATE);
       } else {
         opened.push_back(G_ChannelItem().m_fQ);
+        windows.push_back({w->GetTemplateId(), w->PageCount()});
       }
       QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
@@ -366,6 +368,7 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_FLOAT_EQ(opened[0], 321.0f);
   EXPECT_FLOAT_EQ(opened[1], COpenChannelData().m_fQ);
+  for (const auto& [id, pages] : windows) EXPECT_TRUE(id == 3018 && pages == 4) << id << " with " << pages << " pages";
   EXPECT_EQ(countAfterDelete, 1);
   ASSERT_EQ(numbers.size(), 2u);
   EXPECT_EQ(numbers[0], 6) << "the examples hold items 1 to 5";

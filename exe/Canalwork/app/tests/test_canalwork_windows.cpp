@@ -523,6 +523,7 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
 TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   CHydroTunnelData& d = G_TunnelItem();
   std::vector<std::string> opened;
+  std::vector<UINT> ids;
   Run(
       kTunnelKind,
       [&](CCanalCalcDlg& w) {
@@ -532,6 +533,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
       },
       [&](CDialog& dlg) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        ids.push_back(dlg.GetTemplateId());
         suite_test::ShowForInput(dlg.m_hWnd);
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
           if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q))) {
@@ -548,6 +550,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
       });
   EXPECT_EQ(opened, (std::vector<std::string>{"计算时考虑闸门", "水位-流量关系曲线", "闸门开度-流量关系曲线", "验算隧洞余幅", "空蚀计算",
                                               "验算长短洞", "流态验算"}));
+  EXPECT_EQ(ids, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
   EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
   EXPECT_EQ(d.m_nOpenings, 3);
 }
