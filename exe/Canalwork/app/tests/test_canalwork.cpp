@@ -201,7 +201,9 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   std::filesystem::create_directories(folder);
   std::string shot;
   bool seen = false;
-  auto each = [&](CBbDoc&) {
+  std::vector<int> kinds;
+  auto each = [&](CBbDoc& doc) {
+    kinds.push_back(doc.m_nItemType);
     if (!seen) {
       if (CWnd* frame = AfxGetMainWnd()) shot = suite_test::SaveShot(frame->m_hWnd, "canalwork_main_window");
       seen = true;
@@ -212,6 +214,9 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   EXPECT_TRUE(std::filesystem::exists(folder + "/Canalwork.PRJ"));
   EXPECT_FALSE(std::filesystem::exists(folder + "Canalwork.PRJ")) << "a file beside the folder";
   EXPECT_TRUE(seen) << "the kinds' documents opened";
+  // A new project asks for its kinds; every entry chosen gives the five and no more.
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_FALSE(shot.empty());
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
