@@ -151,12 +151,13 @@ int RunRockScourDialog();
 int RunSiphonSedimentDialog(class CDaoHongXiHydroData& data);
 // The siphon structure page's loss coefficients: reference tables of the
 // inlet, the outlet and the two bends; the trash rack's settings, which give
-// the part its edits and recomputed coefficient only on OK.
+// the part its edits and recomputed coefficient only on OK. The trash-rack
+// dialog's notices go to the parent's owner.
 int RunInletLossDialog();
 int RunOutletLossDialog();
 int RunMitreBendLossDialog();
 int RunCurvedBendLossDialog();
-int RunTrashRackDialog(class CLanWuShan& part);
+int RunTrashRackDialog(class CLanWuShan& part, CWnd* parent = nullptr);
 // The reference tables of the channel's coefficient page.
 int RunRoughnessHeightDialog();
 // The pipe roughness n of the siphon's friction grid.

@@ -352,7 +352,8 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
       case 30: RunCurvedBendLossDialog(); break;
       case 40: {
         const int seg = SegmentOfRow(m_nButtonRow);
-        if (seg >= 0) RunTrashRackDialog(m_d.m_LanWuShan[seg]);
+        // Opened from the segment grid, so that its notices reach this window.
+        if (seg >= 0) RunTrashRackDialog(m_d.m_LanWuShan[seg], &m_segments);
         break;
       }
       case 60: RunOutletLossDialog(); break;

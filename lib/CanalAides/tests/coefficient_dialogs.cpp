@@ -6,6 +6,10 @@
 #include <string>
 
 #include "canalaides/coefficientdialogs.h"
+#include "canalaides/coefficientpictures.h"
+#include "drawkit3d/base_sgt.h"
+
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,38 @@ TEST(CoefficientDialogs, TrashRackEntriesKeepTheirLimitsAndCancelChangesNothing)
   edit.Ok();
   EXPECT_NEAR(part.m_fXi, 1.79 * std::pow(0.1 / 0.3, 4.0 / 3.0), 1e-4);
   EXPECT_EQ(part.m_nShape, 6);
+}
+
+std::vector<std::string> Texts(const DXF* d) {
+  std::vector<std::string> out;
+  for (const DxfEntity* e = d ? d->m_pHead : nullptr; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) out.push_back(static_cast<const DxfText*>(e)->m_strText.GetString());
+  return out;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& t) {
+  for (const std::string& s : texts)
+    if (s == t) return true;
+  return false;
+}
+
+TEST(CoefficientPictures, EveryNumberTheDialogsShowIsDrawn) {
+  std::vector<int> ids{2036, 2037, 231, 2038, 2040};
+  for (const RoughnessMaterial& m : kRoughnessMaterials) ids.push_back(m.picture);
+  for (int id : kTrashRackShapePictures) ids.push_back(id);
+  for (int id : ids) {
+    std::unique_ptr<CBase_SGT> p = DrawCoefficientPicture(id);
+    ASSERT_NE(p, nullptr) << id;
+    int lines = 0;
+    for (const DxfEntity* e = p->m_pHead; e; e = e->m_pNext) lines += e->m_nType != DXF_TEXT;
+    EXPECT_GE(lines, 1) << id;  // a bar may be one outline
+    EXPECT_FALSE(Texts(p.get()).empty()) << id;
+  }
+  EXPECT_EQ(DrawCoefficientPicture(0), nullptr);
+  EXPECT_EQ(DrawCoefficientPicture(2001), nullptr);
+  // Each bar shape's picture names its shape factor.
+  const char* beta[7] = {"β=2.42", "β=1.83", "β=1.67", "β=1.035", "β=0.92", "β=0.76", "β=1.79"};
+  for (int k = 0; k < 7; ++k) EXPECT_TRUE(Has(Texts(DrawCoefficientPicture(kTrashRackShapePictures[k]).get()), beta[k])) << k;
 }
 
 }  // namespace

@@ -276,9 +276,11 @@ int CDaoHongXiHydroData::LoadData1(FILE* fp) {
   if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nInletForm, &discard, &discard, &m_nOutletForm);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fZeta1, &o[14], &o[15], &o[16], &o[17]);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &o[18], &o[19], &o[20], &m_fZeta2, &o[21]);
-  int given = -m_bLambdaComputed;
+  // The older files say whether λ was given; the item keeps whether it is
+  // computed, so a given λ is used as it stands.
+  int given = m_bLambdaComputed ? 0 : 1;
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%d,%f", &m_fSumXi, &m_fRe, &given, &m_fLambda);
-  m_bLambdaComputed = -given;
+  m_bLambdaComputed = given ? 0 : 1;
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fK, &m_fNu, &m_fn);
   if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d,%d", &regime, &discard, &discard, &discard, &m_nLambdaFormula);
   m_nAssumedRegime = static_cast<SHUILIULIUTAI>(regime);

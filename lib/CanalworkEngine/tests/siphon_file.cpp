@@ -120,8 +120,8 @@ TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   EXPECT_EQ(s.m_nLambdaFormula, 1);
   EXPECT_FLOAT_EQ(s.m_fn, 0.015f);
   EXPECT_FLOAT_EQ(s.m_fLambda, 0.025f);
-  // The older file's flag is the negation of the item's.
-  EXPECT_EQ(s.m_bLambdaComputed, -1);
+  // The older file gives λ, so the item does not compute it.
+  EXPECT_EQ(s.m_bLambdaComputed, 0);
 
   // Written again it is a current file that reads back the same conduit.
   suite_test::TempDir dir;
@@ -131,6 +131,34 @@ TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   EXPECT_EQ(r.m_nSegments, 11);
   EXPECT_EQ(r.m_WanGuan[3].m_bLeftTurn, 0);
   EXPECT_FLOAT_EQ(r.m_WanGuan[7].m_fXi, 0.07f);
+}
+
+// The older file says whether λ was given: a given λ is kept and used, a
+// file without one has the item compute it; a current file keeps the choice.
+TEST(SiphonFile, OlderFileKeepsWhetherLambdaWasGiven) {
+  const std::string older = suite_test::ReadFile(SUITE_TEST_DATA "inclined_v10.WQA");
+  const std::string line = "1.5,1000000.0,1,0.025";
+  ASSERT_NE(older.find(line), std::string::npos);
+  struct {
+    const char* flag;
+    int computed;
+  } cases[] = {{"1", 0}, {"0", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    suite_test::TempDir dir;
+    std::string text = older;
+    text.replace(text.find(line), line.size(), std::string("1.5,1000000.0,") + c.flag + ",0.025");
+    suite_test::WriteFile(dir.File("old.WQA"), text);
+    CDaoHongXiHydroData s;
+    s.m_bLambdaComputed = 1 - c.computed;  // what the item held before is no guide
+    ASSERT_EQ(Load(s, dir.File("old.WQA")), 1);
+    EXPECT_EQ(s.m_bLambdaComputed, c.computed);
+    EXPECT_FLOAT_EQ(s.m_fLambda, 0.025f);
+    ASSERT_EQ(Save(s, dir.File("new.WQA")), 1);
+    CDaoHongXiHydroData r;
+    ASSERT_EQ(Load(r, dir.File("new.WQA")), 1);
+    EXPECT_EQ(r.m_bLambdaComputed, c.computed);
+  }
 }
 
 TEST(SiphonFile, OlderShaftLayoutBecomesSevenSegments) {
@@ -151,7 +179,7 @@ TEST(SiphonFile, OlderShaftLayoutBecomesSevenSegments) {
   EXPECT_NEAR(s.m_ZheGuan[3].m_fXi, 0.9855f, 1e-4f);  // a right-angle mitre
   EXPECT_FLOAT_EQ(s.m_LanWuShan[1].m_fStartDirection, -90);
   EXPECT_FLOAT_EQ(s.Outlet().m_fStartDirection, 90);
-  EXPECT_EQ(s.m_bLambdaComputed, 0);
+  EXPECT_EQ(s.m_bLambdaComputed, 1) << "no λ given: the item computes it";
 }
 
 TEST(SiphonFile, SegmentCountsOutsideTheArraysAreRefused) {

@@ -201,7 +201,9 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   std::filesystem::create_directories(folder);
   std::string shot;
   bool seen = false;
-  auto each = [&](CBbDoc&) {
+  std::vector<int> kinds;
+  auto each = [&](CBbDoc& doc) {
+    kinds.push_back(doc.m_nItemType);
     if (!seen) {
       if (CWnd* frame = AfxGetMainWnd()) shot = suite_test::SaveShot(frame->m_hWnd, "canalwork_main_window");
       seen = true;
@@ -212,6 +214,9 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   EXPECT_TRUE(std::filesystem::exists(folder + "/Canalwork.PRJ"));
   EXPECT_FALSE(std::filesystem::exists(folder + "Canalwork.PRJ")) << "a file beside the folder";
   EXPECT_TRUE(seen) << "the kinds' documents opened";
+  // A new project asks for its kinds; every entry chosen gives the five and no more.
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_FALSE(shot.empty());
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
@@ -283,6 +288,105 @@ TEST_F(Canalwork, TheChannelWindowStoresItsItemAsATemplate) {
   ASSERT_EQ(ops.LoadFile(CTemplateLibrary::TemplatePath(lib.Number(kChannelKind, 0))), 1);
   EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 321.0f);
   EXPECT_EQ(S(G_ChannelItem().m_strName), "模板渠道");
+}
+
+// The item bar with templates: the channel stored as a template from its
+// window, a new item started from it with its values, that item deleted and
+// its number taken again by the next new item, which starts from the system's
+// own example; closing the program writes the work path and the tips setting.
+TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
+  TempDir work("canalwork_items"), cfg("canalwork_items_cfg"), templates("canalwork_items_templates");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  // A library of its own, whatever other tests stored.
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  struct Restore {
+    ~Restore() { CTemplateLibrary::SetFolders("", ""); }
+  } restore;
+  const CModuleSettings& m = CanalworkSettings();
+  std::vector<std::string> asked, choices;
+  std::vector<float> opened;
+  std::vector<std::pair<UINT, int>> windows;  // template id and page count of each window opened
+  std::vector<int> numbers;
+  int choice = 0;
+  int countAfterDelete = -1;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != kChannelKind || !doc.ItemCombo() || doc.ItemCombo()->GetCount() != 1) return;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    auto press = [&](UINT id) {
+      static_cast<CButton*>(frame->m_wndBar.GetDlgItem(id))->Click();
+      suite_test::Pump();
+    };
+    suite_test::BoxRecorder yes(IDYES);
+    bool storeTemplate = true;
+    suite_test::ModalScope hook([&](CDialog& d) {
+      if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+        for (int i = 0; i < list->GetCount(); ++i) choices.push_back(S(list->GetText(i)));
+        list->UserSelect(choice);
+        d.ClickButton(IDOK);
+        return d.GetModalResult();
+      }
+      auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
+      if (!w) return static_cast<int>(IDCANCEL);
+      if (storeTemplate) {
+        w->GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("模板渠道");
+        G_ChannelItem().m_fQ = 321;
+        suite_test::ChooseMenuEntry(*w, CCanalCalcDlg::IDC_ADD_TEMPLATE);
+      } else {
+        opened.push_back(G_ChannelItem().m_fQ);
+        windows.push_back({w->GetTemplateId(), w->PageCount()});
+      }
+      QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    doc.ItemCombo()->SetCurSel(0);
+    press(ID_ITEM_CALC);
+    // The example item is back as it was on disk, so the new items show only the template's values.
+    storeTemplate = false;
+    choice = 2;  // after the system's example and the previous one
+    press(ID_ITEM_ADD);
+    const int added = g_project.Count(kChannelKind);
+    if (added != 2) return;
+    numbers.push_back(g_project.Number(kChannelKind, 1));
+    doc.ItemCombo()->SetCurSel(1);
+    press(ID_ITEM_DELETE);
+    countAfterDelete = g_project.Count(kChannelKind);
+    choice = 0;
+    press(ID_ITEM_ADD);
+    if (g_project.Count(kChannelKind) == 2) numbers.push_back(g_project.Number(kChannelKind, 1));
+    asked = yes.texts;
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  // Offered at both additions: the system's example, the previous one, the stored template.
+  ASSERT_EQ(choices.size(), 6u);
+  EXPECT_EQ(choices[0], "系统默认例题");
+  EXPECT_EQ(choices[1], "前一个例题");
+  EXPECT_NE(choices[2].find("模板渠道"), std::string::npos) << choices[2];
+  bool stored = false, deleteAsked = false;
+  for (const std::string& a : asked) {
+    stored = stored || a.find("保存模板成功") != std::string::npos;
+    deleteAsked = deleteAsked || a.find("是否真要删除") != std::string::npos;
+  }
+  EXPECT_TRUE(stored);
+  EXPECT_TRUE(deleteAsked);
+  // The first new item has the template's discharge, the second the system example's.
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_FLOAT_EQ(opened[0], 321.0f);
+  EXPECT_FLOAT_EQ(opened[1], COpenChannelData().m_fQ);
+  for (const auto& [id, pages] : windows) EXPECT_TRUE(id == 3018 && pages == 4) << id << " with " << pages << " pages";
+  EXPECT_EQ(countAfterDelete, 1);
+  ASSERT_EQ(numbers.size(), 2u);
+  EXPECT_EQ(numbers[0], 6) << "the examples hold items 1 to 5";
+  EXPECT_EQ(numbers[1], numbers[0]) << "the deleted item's number is free again";
+  ASSERT_TRUE(std::filesystem::exists(work.File(S(m.ItemFileName(numbers[1])))));
+  CItemTypeOps& ops = *m.types[kChannelKind].ops;
+  ASSERT_EQ(ops.LoadFile(work.File(S(m.ItemFileName(numbers[1]))).c_str()), 1);
+  EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, COpenChannelData().m_fQ);
+  // Closing wrote both keys of the program's profile.
+  const std::string profile = ReadFile(cfg.File("program.ini"));
+  EXPECT_NE(profile.find("[CurWorkSeting]"), std::string::npos) << profile;
+  EXPECT_NE(profile.find("CurWorkPath=" + work.Folder()), std::string::npos) << profile;
+  EXPECT_NE(profile.find("DispTableTip="), std::string::npos) << profile;
 }
 
 // The shipped project opened and every item calculated from its window with

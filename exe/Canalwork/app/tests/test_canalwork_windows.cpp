@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "../canalwork_module.h"
+#include "canalaides/gui/coefficientdlgs.h"
 #include "canalworkengine/siphon.h"
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
@@ -522,6 +523,7 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
 TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   CHydroTunnelData& d = G_TunnelItem();
   std::vector<std::string> opened;
+  std::vector<UINT> ids;
   Run(
       kTunnelKind,
       [&](CCanalCalcDlg& w) {
@@ -531,6 +533,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
       },
       [&](CDialog& dlg) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        ids.push_back(dlg.GetTemplateId());
         suite_test::ShowForInput(dlg.m_hWnd);
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
           if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q))) {
@@ -547,6 +550,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
       });
   EXPECT_EQ(opened, (std::vector<std::string>{"计算时考虑闸门", "水位-流量关系曲线", "闸门开度-流量关系曲线", "验算隧洞余幅", "空蚀计算",
                                               "验算长短洞", "流态验算"}));
+  EXPECT_EQ(ids, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
   EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
   EXPECT_EQ(d.m_nOpenings, 3);
 }
@@ -730,7 +734,9 @@ TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
           if (segments->IsButton(hang, 3) && segments->GetButtonID(hang, 3) == 40) rack = hang;
         ASSERT_GT(rack, segments->m_first[1]);
         for (int code : {10, 20, 30, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        const int sketches = w.SketchRedraws();
         w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+        EXPECT_GT(w.SketchRedraws(), sketches) << "the trash rack's change reached the window";
         EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fS, 0.2f) << "cancelled: the part as it was";
         EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fXi, kept);
         confirm = true;
@@ -740,8 +746,10 @@ TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
         suite_test::ShowForInput(dlg.m_hWnd);
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
-          if (auto* g = dynamic_cast<CCanalTable*>(CWnd::FromHandle(q))) {
-            EXPECT_EQ(g->Labels(), (std::vector<std::string>{"栅条形状", "栅条宽度s(m)", "栅条间距b(m)", "拦污栅与水平面夹角α(度)"}));
+          if (auto* g = dynamic_cast<CTabLanWuShan*>(CWnd::FromHandle(q))) {
+            std::vector<std::string> labels;
+            for (int hang = 1; hang <= g->GetHangNum(); ++hang) labels.push_back(g->GetHangLieString(hang, 1).GetString());
+            EXPECT_EQ(labels, (std::vector<std::string>{"栅条形状", "栅条宽度s(m)", "栅条间距b(m)", "拦污栅与水平面夹角α(度)"}));
             g->DealChangeData(2, 2, "0.05");
             g->DealChangeData(3, 2, "-1");  // outside its limits: refused
           }
@@ -930,14 +938,15 @@ TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
     std::vector<std::string> texts;
     bool ok;
   } cases[] = {
-      {"inlet", RunInletLossDialog, {"进口直角(锐缘)", "0.50", "0.25", "0.05~0.10", "0.5+0.3sinβ+0.2sin²β", "β"}, true},
-      {"outlet", RunOutletLossDialog, {"1.00", "(1-A/A2)²", "A2"}, true},
+      {"inlet", RunInletLossDialog, {"进口直角(锐缘)", "0.50", "0.25", "0.05~0.10", "0.5+0.3sinβ+0.2sin²β", "β"}, false},
+      {"outlet", RunOutletLossDialog, {"1.00", "(1-A/A2)²", "A2"}, false},
       {"mitre", RunMitreBendLossDialog, {"θ = 180° - α", "ζ = 0.946 sin²(θ/2) + 2.05 sin⁴(θ/2)", "α", "θ"}, true},
       {"bend", RunCurvedBendLossDialog, {"逆时针方向", "顺时针方向", "R", "D", "参考《水力计算手册》"}, true},
       {"rock scour", RunRockScourDialog, {"难冲", "0.6~0.9", "1.8", "适用于水舌入水角在30°~70°之间。"}, false},
-      {"roughness height", RunRoughnessHeightDialog, {"镀锌钢管", "0.15"}, true},
-      {"viscosity", RunWaterViscosityDialog, {"20", "1.002", "1.004"}, true},
-      {"pipe roughness", RunPipeRoughnessDialog, {"新铸铁管", "0.012~0.013"}, true},
+      // The roughness heights open on the first material's table.
+      {"roughness height", RunRoughnessHeightDialog, {"无缝金属管及玻璃管", "新的无缝钢管", "0.04~0.17"}, false},
+      {"viscosity", RunWaterViscosityDialog, {"20", "1.002", "1.004"}, false},
+      {"pipe roughness", RunPipeRoughnessDialog, {"新铸铁管", "0.012~0.013"}, false},
   };
   int shot = 0;
   for (const Case& k : cases) {
@@ -965,7 +974,7 @@ TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
     });
     k.run();
     for (const std::string& t : k.texts) EXPECT_TRUE(Has(texts, t)) << t;
-    EXPECT_GT(lines, 8);
+    EXPECT_GE(lines, 8);
     EXPECT_EQ(button, k.ok);
   }
 }

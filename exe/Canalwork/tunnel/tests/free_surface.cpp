@@ -99,6 +99,17 @@ TEST(FreeSurfaceTunnel, TrialsThatFindNothingSayWhy) {
     EXPECT_NE(book.find("无法求出满足设计流量的隧洞尺寸！"), std::string::npos);
     EXPECT_EQ(book.find("验算水流流态"), std::string::npos);
   }
+  {
+    // The item's own levels are a pressure tunnel's: 63 m of water over the
+    // floor of the 6 m arch. The inlet weir would pass thousands of m3/s on
+    // that head, the arch carries a few hundred with a free surface, so there
+    // is no free-surface discharge to find.
+    CHydroTunnelData t;
+    ASSERT_FLOAT_EQ(t.m_fUpLevel - t.m_fInletFloor, 63.0f);
+    const std::string book = FreeBook(t, 2);
+    EXPECT_NE(book.find("无法求出无压隧洞中的流量！请检查原始数据是否合理。"), std::string::npos);
+    EXPECT_EQ(book.find("验算水流流态"), std::string::npos);
+  }
 }
 
 TEST(FreeSurfaceTunnel, SteepLongTunnelHasNoLongTunnelCalculation) {

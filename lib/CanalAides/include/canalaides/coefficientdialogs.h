@@ -57,6 +57,8 @@ class CTrashRackEdit {
   // The coefficient the part had when the table was built.
   float KeptXi() const { return m_fKeptXi; }
   const CLanWuShan& Local() const { return m_local; }
+  // The copy, for a table that edits it in place.
+  CLanWuShan& Copy() { return m_local; }
 
   // OK recomputes the copy's loss coefficient and puts the copy back into
   // the part; Cancel leaves the part as it was.
