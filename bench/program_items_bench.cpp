@@ -25,19 +25,16 @@
 #include "item/LiningItem.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
-#include "murus/jpjs_gegou.h"
-#include "murus/jpjs_paizhuang.h"
-#include "murus/jpjs_zhongli.h"
+#include "murus/jpdtq.h"
+#include "murus/jpjs_run.h"
 #include "nalc/drivers.h"
 #include "nalc/fuhe.h"
 #include "nalc/fuhe_process.h"
 #include "pilex/capdesign.h"
 #include "pilex/capdesign_jisuan.h"
 #include "pilex/huapo.h"
-#include "pilex/khz_jisuan.h"
 #include "pilex/khz_models.h"
-#include "pilex/khz_sketch.h"
-#include "pilex/khz_zhongli_jisuan.h"
+#include "pilex/khz_run.h"
 #include "plane_item.h"
 #include "planar_run.h"
 #include "wedge_item.h"
@@ -97,42 +94,35 @@ void Time(benchmark::State& state, const char* program, const char* base, const 
 // ---- Bankwall: the book's results, the earth-pressure drawings; the anchored
 // walls' design pass, then the pass that writes.
 
-template <class Calc>
-int GravityWall(CJPDTQ_Base& m) {
+int GravityWall(CJPDTQ_Base& m, int type) {
   CRTF book;
   if (!book.Open(G_strWorkPath + m.GetRtfFileName(0))) return 0;
-  auto calc = std::make_unique<Calc>();
-  calc->m_pJPDTQ = &m;
-  calc->m_pRTF = &book;
-  const int ok = calc->JiSuan();
+  const int ok = murus::RunGravityTypeWall(m, type, &book);
   return book.Close() && ok == 1 ? 1 : 0;
 }
 
-template <class Calc>
-int AnchoredWall(CJPDTQ_Base& m) {
+int AnchoredWall(CJPDTQ_Base& m, int type) {
   auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&m);
   if (!a || !a->CheckData_WaiQing()) return 0;
   CRTF book;
   if (!book.Open(G_strWorkPath + m.GetRtfFileName(0))) return 0;
-  int ok = 1;
-  for (int design = 1; design >= 0 && ok == 1; --design) {
-    Calc calc;
-    calc.m_pJPDTQ = &m;
-    calc.m_pRTF = design ? nullptr : &book;
-    calc.m_bMaoGanSheJi = design;
-    ok = calc.JiSuan(nullptr);
-  }
+  int cases = 0;
+  const int ok = murus::RunAnchoredWallPass(m, type, 1, nullptr, cases) == 1 ? murus::RunAnchoredWallPass(m, type, 0, &book, cases) : 0;
   return book.Close() && ok == 1 ? 1 : 0;
 }
 
-void BM_BankwallGravity(benchmark::State& s) { Time<CJPDTQ_ZhongLi>(s, "Bankwall", "&JPDTQ_0001", GravityWall<CJPDTQ_JiSuan_ZL>); }
-void BM_BankwallShelf(benchmark::State& s) { Time<CJPDTQ_HengZhong>(s, "Bankwall", "&JPDTQ_0002", GravityWall<CJPDTQ_JiSuan_HZ>); }
-void BM_BankwallCantilever(benchmark::State& s) { Time<CJPDTQ_XuanBi>(s, "Bankwall", "&JPDTQ_0003", GravityWall<CJPDTQ_JiSuan_XB>); }
-void BM_BankwallCounterfort(benchmark::State& s) { Time<CJPDTQ_FuBi>(s, "Bankwall", "&JPDTQ_0004", GravityWall<CJPDTQ_JiSuan_FB>); }
-void BM_BankwallPileRow(benchmark::State& s) { Time<CJPDTQ_PaiZhuang>(s, "Bankwall", "&JPDTQ_0005", AnchoredWall<CJPDTQ_JiSuan_PZ>); }
-void BM_BankwallPlateRib(benchmark::State& s) { Time<CJPDTQ_BanLei>(s, "Bankwall", "&JPDTQ_0006", AnchoredWall<CJPDTQ_JiSuan_BL>); }
-void BM_BankwallLattice(benchmark::State& s) { Time<CJPDTQ_GeGou>(s, "Bankwall", "&JPDTQ_0007", AnchoredWall<CJPDTQ_JiSuan_GG>); }
+template <class Wall>
+void Bankwall(benchmark::State& s, int type, const char* base) {
+  Time<Wall>(s, "Bankwall", base, [type](Wall& m) { return type < 4 ? GravityWall(m, type) : AnchoredWall(m, type); });
+}
 
+void BM_BankwallGravity(benchmark::State& s) { Bankwall<CJPDTQ_ZhongLi>(s, 0, "&JPDTQ_0001"); }
+void BM_BankwallShelf(benchmark::State& s) { Bankwall<CJPDTQ_HengZhong>(s, 1, "&JPDTQ_0002"); }
+void BM_BankwallCantilever(benchmark::State& s) { Bankwall<CJPDTQ_XuanBi>(s, 2, "&JPDTQ_0003"); }
+void BM_BankwallCounterfort(benchmark::State& s) { Bankwall<CJPDTQ_FuBi>(s, 3, "&JPDTQ_0004"); }
+void BM_BankwallPileRow(benchmark::State& s) { Bankwall<CJPDTQ_PaiZhuang>(s, 4, "&JPDTQ_0005"); }
+void BM_BankwallPlateRib(benchmark::State& s) { Bankwall<CJPDTQ_BanLei>(s, 5, "&JPDTQ_0006"); }
+void BM_BankwallLattice(benchmark::State& s) { Bankwall<CJPDTQ_GeGou>(s, 6, "&JPDTQ_0007"); }
 // ---- Nailer: the classic wall's design or check run with its book; the
 // composite wall's run, its sketch and the book's result sections.
 
@@ -198,23 +188,17 @@ void BM_PinwallLandslide(benchmark::State& s) {
   });
 }
 
-template <class Item, class Calc>
-int KhzItem(Item& m) {
-  if constexpr (std::is_same_v<Item, CKHZ_PinwallZhuang>)
-    for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
-      m.m_ZhiCheng[i].m_fJianJu = m.m_MaoGan[i].m_fShuJianJu;
-      m.m_ZhiCheng[i].m_fGangDu = m.m_MaoGan[i].m_fShuiPingGangDu;
-      m.m_ZhiCheng[i].m_fYuJiaLi = m.m_MaoGan[i].m_fYuJiaLi;
-    }
-  if (Calc().JiSuan(&m) != 1) return 0;
-  Sketch(G_strWorkPath + m.GetDxfFileName(0), [&](CBase_SGT& c) { Draw_HoldfastQiang(&m, &c); });
+int KhzItem(CDTQ_Wall& m) {
+  if (auto* pile = dynamic_cast<CKHZ_PinwallZhuang*>(&m)) pilex::SyncSupports(*pile);
+  if (pilex::RunKhzCalculation(m) != 1) return 0;
+  Sketch(G_strWorkPath + m.GetDxfFileName(0), [&](CBase_SGT& c) { pilex::DrawKhzSketch(m, c); });
   return 1;
 }
 
-void BM_PinwallPile(benchmark::State& s) { Time<CKHZ_PinwallZhuang>(s, "Pinwall", "&VAV_0002", KhzItem<CKHZ_PinwallZhuang, CKHZ_JiSuan_PinwallZhuang>); }
-void BM_PinwallGravityWall(benchmark::State& s) { Time<CKHZ_ZhongLi>(s, "Pinwall", "&VAV_0003", KhzItem<CKHZ_ZhongLi, CKHZ_JiSuan_ZhongLi>); }
-void BM_PinwallPrestressedWall(benchmark::State& s) { Time<CKHZ_YuYingLi>(s, "Pinwall", "&VAV_0004", KhzItem<CKHZ_YuYingLi, CKHZ_JiSuan_YuYingLi>); }
-void BM_PinwallPilePlateWall(benchmark::State& s) { Time<CKHZ_ZhuangBan>(s, "Pinwall", "&VAV_0005", KhzItem<CKHZ_ZhuangBan, CKHZ_JiSuan_ZhuangBan>); }
+void BM_PinwallPile(benchmark::State& s) { Time<CKHZ_PinwallZhuang>(s, "Pinwall", "&VAV_0002", [](CKHZ_PinwallZhuang& m) { return KhzItem(m); }); }
+void BM_PinwallGravityWall(benchmark::State& s) { Time<CKHZ_ZhongLi>(s, "Pinwall", "&VAV_0003", [](CKHZ_ZhongLi& m) { return KhzItem(m); }); }
+void BM_PinwallPrestressedWall(benchmark::State& s) { Time<CKHZ_YuYingLi>(s, "Pinwall", "&VAV_0004", [](CKHZ_YuYingLi& m) { return KhzItem(m); }); }
+void BM_PinwallPilePlateWall(benchmark::State& s) { Time<CKHZ_ZhuangBan>(s, "Pinwall", "&VAV_0005", [](CKHZ_ZhuangBan& m) { return KhzItem(m); }); }
 void BM_PinwallPileAnchor(benchmark::State& s) {
   Time<CCapdesignData>(s, "Pinwall", "&VAV_0006", [](CCapdesignData& m) {
     m.SetResultNum(4);
