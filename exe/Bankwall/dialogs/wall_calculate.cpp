@@ -1,42 +1,13 @@
 // The calculate command: the book's opening, the calculation object of the wall
 // type, and for the anchored walls the two passes around the anchor design.
-#include <memory>
-
 #include "dialogs/WallDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/resultstaging.h"
 #include "dialogs/AnchorDesignDlg.h"
 #include "murus/jisuan.h"
-#include "murus/jpjs_gegou.h"
-#include "murus/jpjs_paizhuang.h"
-#include "murus/jpjs_zhongli.h"
+#include "murus/jpjs_run.h"
 #include "mfc/msgbox.h"
-
-namespace {
-
-// The direct road of the gravity-type walls: model, book, run.
-template <class Calc>
-int Direct(CJPDTQ_Base& m, CRTF* book) {
-  auto calc = std::make_unique<Calc>();
-  calc->m_pJPDTQ = &m;
-  calc->m_pRTF = book;
-  return calc->JiSuan();
-}
-
-// One pass of an anchored wall: the anchor design pass writes and draws nothing.
-template <class Calc>
-int AnchoredRun(CJPDTQ_Base& m, int firstPass, CRTF* book, int& cases) {
-  Calc calc;
-  calc.m_pJPDTQ = &m;
-  calc.m_pRTF = firstPass ? nullptr : book;
-  calc.m_bMaoGanSheJi = firstPass;
-  const int ok = calc.JiSuan(nullptr);
-  cases = calc.m_nZuHe;
-  return ok;
-}
-
-}  // namespace
 
 int CWallDesignDlg::Calculate() {
   if (!m_pModel || !Type()) return 0;
@@ -57,18 +28,13 @@ int CWallDesignDlg::Calculate() {
   int ok = 0;
   if (!m.IsMaoGanDTQ()) {
     WriteBookHeader(&book);
-    switch (m_nTypeIndex) {
-      case 0: ok = Direct<CJPDTQ_JiSuan_ZL>(m, &book); break;
-      case 1: ok = Direct<CJPDTQ_JiSuan_HZ>(m, &book); break;
-      case 2: ok = Direct<CJPDTQ_JiSuan_XB>(m, &book); break;
-      case 3: ok = Direct<CJPDTQ_JiSuan_FB>(m, &book); break;
-      default: ok = 0; break;
-    }
+    ok = murus::RunGravityTypeWall(m, m_nTypeIndex, &book);
   } else if (s_anchoredPass || (m_nTypeIndex >= 4 && m_nTypeIndex <= 6)) {
-    // Pile row, plate rib and lattice, in the order of the wall types.
-    static const AnchoredPass kPasses[] = {AnchoredRun<CJPDTQ_JiSuan_PZ>, AnchoredRun<CJPDTQ_JiSuan_BL>,
-                                           AnchoredRun<CJPDTQ_JiSuan_GG>};
-    ok = CalculateAnchored(s_anchoredPass ? s_anchoredPass : kPasses[m_nTypeIndex - 4], &book);
+    const int type = m_nTypeIndex;
+    const AnchoredPass ownPass = [type](CJPDTQ_Base& wall, int firstPass, CRTF* b, int& cases) {
+      return murus::RunAnchoredWallPass(wall, type, firstPass, b, cases);
+    };
+    ok = CalculateAnchored(s_anchoredPass ? s_anchoredPass : ownPass, &book);
   } else {
     AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
   }

@@ -242,5 +242,3 @@ int RunZhuangBanDialog(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* 
 // it); false from it interrupts the run, which keeps the pile's own results and
 // sets *interrupted. The reason the run was refused or failed, or empty.
 CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors = nullptr, bool* interrupted = nullptr);
-// The item's calculation sketch.
-void DrawKhzSketch(CDTQ_Wall& m, CBase_SGT& canvas);

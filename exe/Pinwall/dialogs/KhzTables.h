@@ -27,10 +27,6 @@ constexpr int kBondButton = 332;
 constexpr int kRowsChanged = 1, kDependentChanged = 2;
 }  // namespace khz_tables
 
-// The pile stands on the supports of its anchors: spacing, stiffness and
-// pre-force as the anchor rows give them.
-void SyncSupports(CKHZ_PinwallZhuang& pile);
-
 class CKhzTable : public CEasyTableWnd {
  public:
   CDTQ_Base* m_pData = nullptr;

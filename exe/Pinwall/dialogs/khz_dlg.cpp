@@ -15,8 +15,7 @@
 #include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "pilex/khz_jisuan.h"
-#include "pilex/khz_sketch.h"
-#include "pilex/khz_zhongli_jisuan.h"
+#include "pilex/khz_run.h"
 
 using pinwall_dialogs::LastLogSince;
 using pinwall_dialogs::WaitCursor;
@@ -225,7 +224,7 @@ LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM, LPARAM) {
   return 0;
 }
 
-void CDlgKhzJiSuan::DrawSketch(CBase_SGT& canvas) { DrawKhzSketch(m_data, canvas); }
+void CDlgKhzJiSuan::DrawSketch(CBase_SGT& canvas) { pilex::DrawKhzSketch(m_data, canvas); }
 
 void CDlgKhzJiSuan::OnCheckTarget() {
   if (m_data.m_nJiSuanMuBiao == 0) return;
@@ -397,23 +396,7 @@ int RunZhuangBanDialog(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* 
   return static_cast<int>(dlg.DoModal());
 }
 
-void DrawKhzSketch(CDTQ_Wall& m, CBase_SGT& canvas) {
-  if (auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(&m)) Draw_HoldfastQiang(p, &canvas);
-  else if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(&m)) Draw_HoldfastQiang(g, &canvas);
-  else if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(&m)) Draw_HoldfastQiang(a, &canvas);
-  else if (auto* b = dynamic_cast<CKHZ_ZhuangBan*>(&m)) Draw_HoldfastQiang(b, &canvas);
-}
-
 namespace {
-
-// The calculation of the item's type; 1 when it came to its end.
-int RunCalculation(CDTQ_Wall& m) {
-  if (auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(&m)) return CKHZ_JiSuan_PinwallZhuang().JiSuan(p);
-  if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(&m)) return CKHZ_JiSuan_ZhongLi().JiSuan(g);
-  if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(&m)) return CKHZ_JiSuan_YuYingLi().JiSuan(a);
-  if (auto* b = dynamic_cast<CKHZ_ZhuangBan*>(&m)) return CKHZ_JiSuan_ZhuangBan().JiSuan(b);
-  return 0;
-}
 
 CString ExpandBook(const CString& book) {
   QTextDocument doc;
@@ -428,7 +411,7 @@ CString ExpandBook(const CString& book) {
 CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, bool* interrupted) {
   if (interrupted) *interrupted = false;
   auto* pile = dynamic_cast<CKHZ_PinwallZhuang*>(&m);
-  if (pile) SyncSupports(*pile);
+  if (pile) pilex::SyncSupports(*pile);
   // Anchors on or above the ground line: nothing is written.
   // The anchors are placed on the free length, so a pile without one would only
   // be told that its anchors lie below the ground: name the two values instead.
@@ -440,11 +423,11 @@ CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, boo
   // The previous results stay until this run has come to its end.
   CResultStaging results(m.m_strBaseName);
   m.Remove_Result_Files();
-  if (!RunCalculation(m)) return LastLogSince(before, "计算失败 !");
+  if (!pilex::RunKhzCalculation(m)) return LastLogSince(before, "计算失败 !");
   {
     CBase_SGT sketch;
     NewCalcDrawing(sketch);
-    DrawKhzSketch(m, sketch);
+    pilex::DrawKhzSketch(m, sketch);
     const CString path = G_strWorkPath + m.GetDxfFileName(0);
     if (!sketch.Write_MemDxf_To_File(path)) return "计算简图文件写不出 : " + path;
   }

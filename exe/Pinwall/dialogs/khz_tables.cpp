@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogs/HuaPoTables.h"
+#include "pilex/khz_run.h"
 
 using namespace khz_tables;
 
@@ -44,14 +45,6 @@ const char* const kBondNote =
     "     参见《建筑边坡工程技术规范》GB50330-2013。";
 
 }  // namespace
-
-void SyncSupports(CKHZ_PinwallZhuang& pile) {
-  for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
-    pile.m_ZhiCheng[i].m_fJianJu = pile.m_MaoGan[i].m_fShuJianJu;
-    pile.m_ZhiCheng[i].m_fGangDu = pile.m_MaoGan[i].m_fShuiPingGangDu;
-    pile.m_ZhiCheng[i].m_fYuJiaLi = pile.m_MaoGan[i].m_fYuJiaLi;
-  }
-}
 
 // ---- the family ------------------------------------------------------------------------------
 
@@ -557,7 +550,7 @@ int CZhuangTuCengTableWnd::ReSetCellData() {
 
 void CMaoGanTableWnd::AfterDataChange(int, int) {
   // The supports follow the rows at once, so the sketch and the run see the anchors as typed.
-  if (m_pPile) SyncSupports(*m_pPile);
+  if (m_pPile) pilex::SyncSupports(*m_pPile);
   Notify(-1);
 }
 

@@ -163,4 +163,23 @@ TEST_F(LayerSettlement, BadModulusAndBadSizeAreReportedWithNothingSettled) {
   EXPECT_EQ(JS_ERROR_CODE, 0);
 }
 
+// A depth integral asked for again is answered as the first time, its failure
+// included: a grid of points asks for the same corners over and over.
+TEST_F(LayerSettlement, AnIntegralAskedAgainAnswersAsTheFirstTimeFailureIncluded) {
+  soil_date_xy column;
+  MakeColumn(column, {{3.0f, 5000.0f}, {50.0f, 8000.0f}});
+  const float nan = std::nanf("");
+  // Deep enough for several pieces of the depth integral.
+  const float first = calc.UniformCornerSettlement(100.0f, 0.0f, &column, 1.0f, 1.5f);
+  EXPECT_GT(first, 0.0f);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(calc.UniformCornerSettlement(100.0f, 0.0f, &column, nan, 2.0f), 0.0f);
+    EXPECT_EQ(JS_ERROR_CODE, 1) << "the integration did not converge";
+    JS_ERROR_CODE = 0;
+    EXPECT_EQ(calc.UniformCornerSettlement(100.0f, 0.0f, &column, 1.0f, 1.5f), first);
+    EXPECT_EQ(JS_ERROR_CODE, 0);
+  }
+}
+
 }  // namespace
