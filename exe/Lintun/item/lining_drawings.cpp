@@ -220,13 +220,113 @@ bool DrawFaceArc(CBase_SGT& c, const CLiningSection& sec, const LiningMember& m,
   return true;
 }
 
+// Where a displacement label of the deformed shape stands beside its
+// displaced point p (text height T).
+enum class Beside {
+  BelowLeft,    // 3T left, 2T below
+  Outside,      // 5T left on the left half, T right on the right half
+  ByItsMove,    // T right when p lies right of its axis point or on it, else 5T left
+  CrownTop,     // 5T left, 2T below
+  ArchCrown,    // 5T left, T above when p rises above its axis point, else 2T below
+  OverOrUnder,  // T right and T above when p rises, else T left and 2T below
+  RightOf,      // T right
+  UnderArcEnd,  // 3T left, 1.5T below
+  OverArcEnd,   // 3T left, 1.5T above
+};
+
+struct JointLabel {
+  int member;
+  bool end;       // the member's last node, else its first
+  bool leftOnly;  // not repeated on the mirrored half
+  Beside at;
+};
+
+// The joints the deformed shape of a section type labels, by chain member.
+// A whole (two-sided) chain runs left to right and is drawn once; the others
+// are the left half, mirrored. Quarter chains label their floor's ends only.
+std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMember>& chain) {
+  using B = Beside;
+  auto kinds = [&](std::initializer_list<MemberKind> k) {
+    return chain.size() == k.size() && std::equal(k.begin(), k.end(), chain.begin(),
+                                                  [](MemberKind a, const LiningMember& m) { return m.kind == a; });
+  };
+  const bool whole = chain.size() == 4 && (type == 2 || type == 10 || type == 11);
+  const bool floorEnds = !chain.empty() && (chain.front().kind == MemberKind::Floor || chain.front().kind == MemberKind::Invert);
+  const std::vector<JointLabel> floorOnly = {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}};
+  switch (type) {
+    case 0:
+      if (chain.size() < 2) return floorOnly;
+      return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {1, true, true, B::CrownTop}};
+    case 1:
+      if (chain.size() == 2)
+        return {{0, false, false, B::ByItsMove}, {0, true, false, B::ArchCrown}, {1, true, false, B::ByItsMove}};
+      return {{0, false, false, B::ByItsMove}, {0, true, true, B::ArchCrown}};
+    case 2:
+      // The left wall's top is told in the wall's frame and in the arch's;
+      // the crown and the right springing by the arches that end there.
+      if (whole)
+        return {{0, true, false, B::ByItsMove},
+                {1, false, false, B::Outside},
+                {1, true, false, B::OverOrUnder},
+                {2, true, false, B::OverOrUnder}};
+      return {{0, false, false, B::ByItsMove}, {0, true, false, B::ByItsMove}, {1, true, true, B::CrownTop}};
+    case 3:
+      return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {2, false, false, B::Outside},
+              {2, true, true, B::CrownTop}};
+    case 4:
+      if (chain.size() != 4) break;
+      return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {2, false, false, B::Outside},
+              {2, true, false, B::Outside},    {3, true, true, B::CrownTop}};
+    case 5:
+      if (chain.size() != 3) break;
+      return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {2, false, false, B::BelowLeft},
+              {2, true, false, B::BelowLeft}};
+    case 6:
+    case 7:
+      // The invert's lowest point and the foot of the arc over the wall.
+      if (chain.size() != 5) break;
+      return {{0, false, false, B::BelowLeft}, {3, false, false, B::BelowLeft}};
+    case 8:
+    case 9:
+      if (chain.size() != 3) break;
+      return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {2, false, false, B::Outside},
+              {2, true, true, B::CrownTop}};
+    case 10:
+    case 11:
+      if (whole)
+        return {{0, false, false, B::ByItsMove}, {0, true, false, B::ByItsMove}, {3, false, false, B::ByItsMove},
+                {3, true, false, B::ByItsMove},  {2, false, false, B::RightOf}};
+      return {{0, false, false, B::ByItsMove}, {1, false, false, B::Outside}, {1, true, true, B::CrownTop}};
+    case 12: {
+      using K = MemberKind;
+      if (kinds({K::Floor, K::Fillet, K::Wall, K::UpperArc, K::Roof}))
+        return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {2, false, false, B::Outside},
+                {2, true, false, B::Outside},    {4, false, false, B::BelowLeft}, {4, true, true, B::BelowLeft}};
+      if (kinds({K::Invert, K::Wall, K::Arch}))
+        return {{0, false, true, B::UnderArcEnd}, {0, true, false, B::Outside}, {1, false, false, B::Outside},
+                {1, true, false, B::Outside},     {2, false, false, B::Outside}, {2, true, true, B::OverArcEnd}};
+      if (kinds({K::Floor, K::Fillet, K::UpperArc, K::Roof}))
+        return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {1, true, false, B::Outside},
+                {3, false, false, B::BelowLeft}, {3, true, true, B::BelowLeft}};
+      return floorOnly;
+    }
+    case 13:
+      if (chain.size() != 3) return floorOnly;
+      return {{0, false, false, B::BelowLeft}, {0, true, false, B::BelowLeft}, {2, false, false, B::BelowLeft},
+              {2, true, false, B::BelowLeft}};
+    default:
+      break;
+  }
+  return floorEnds ? floorOnly : std::vector<JointLabel>{};
+}
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section. seismic ≥ 0 draws that kind of seismic
 // diagram instead of a result.
 void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
                const LiningRunResult* r, int component, float s, float textHeight, int seismic = -1,
-               const char* faceColour = "7") {
+               const char* faceColour = "7", int type = -1) {
   const double a = sec.GetHalfWidth(1);
   auto value = [&](const LiningMember& m, int j, int i, int comp) {
     if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);
@@ -236,6 +336,12 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   const double k = r ? (component < 0 ? double(sec.m_fDiagScale[kV]) : OrdinatePerUnit(sec, kind)) : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
   const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
+  const std::vector<JointLabel> labels = r && component < 0 ? DeformedShapeLabels(type, chain) : std::vector<JointLabel>{};
+  struct Told {
+    std::string text;
+    float x, y;
+  };
+  std::vector<Told> told;
   for (int side : {1, -1}) {
     if (side < 0 && !mirrored) break;
     // Shear and rotation turn with the direction the chain runs in, so on
@@ -300,50 +406,38 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
                           textHeight, 0, text);
           }
         } else {
-          // The deformed shape tells each joint's displacements (mm), along
-          // and across the member, once on each half, and a point on the
-          // centre line by the left half alone. A joint is told by the roof
-          // or the crown arch that begins there — save the crown on the
-          // walls of an open section, which the walls tell — else by the
-          // member that ends there; a fillet's ends by its neighbours.
-          // Floors, roofs and inverts put the text below and left of the
-          // point, the crown left of it (a plain arch's above when it rises);
-          // the crown's springing and the walls and side arcs of a closed
-          // section stand outside their half, an open section's walls and
-          // side arcs on the side they move to.
-          auto joined = [&](int k) {  // member k begins where member k − 1 ends
-            double x0, y0, x1, y1, nx, ny;
-            sec.MemberPoint(chain[size_t(k - 1)], n, n, x0, y0, nx, ny);
-            sec.MemberPoint(chain[size_t(k)], n, 0, x1, y1, nx, ny);
-            return std::hypot(x1 - x0, y1 - y0) <= 1e-3;
-          };
-          auto tellsItsStart = [&](int k) {
-            const LiningMember &b = chain[size_t(k)], &before = chain[size_t(k - 1)];
-            return before.kind == MemberKind::Fillet || b.kind == MemberKind::Roof ||
-                   (b.kind == MemberKind::Arch && !(sec.IsOpenSection() && before.kind == MemberKind::Wall));
-          };
-          const bool plainArch = sec.IsOpenSection() && chain.front().kind == MemberKind::Arch;
+          // The deformed shape tells the joints its shape's table names,
+          // each by the member given there (so in that member's frame), and a
+          // point on the centre line by the left half alone.
           char text[64];
-          for (int i : {0, n}) {
-            if (m.kind == MemberKind::Fillet) break;
-            if (i == 0 && j > 0 && joined(j) && !tellsItsStart(j)) continue;
-            if (i == n && j + 1 < int(chain.size()) && joined(j + 1) && tellsItsStart(j + 1)) continue;
-            const bool onAxis = std::fabs(ax[size_t(i)]) < 1e-3f;
-            if (side < 0 && onAxis) continue;
-            const double* st = r->Node(j, i);
+          for (const JointLabel& l : labels) {
+            if (l.member != j) continue;
+            const size_t i = size_t(l.end ? n : 0);
+            const bool onAxis = std::fabs(ax[i]) < 1e-3f;
+            const bool left = mirrored ? side > 0 : ax[i] < 0;
+            if (side < 0 && (onAxis || l.leftOnly)) continue;
+            const double* st = r->Node(j, int(i));
             std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-            const float px = dx[size_t(i)], py = dy[size_t(i)];
-            const bool below = m.kind == MemberKind::Floor || m.kind == MemberKind::Roof || m.kind == MemberKind::Invert;
-            const bool outside = !sec.IsOpenSection() || (m.kind == MemberKind::Arch && i == 0 && j > 0);
-            if (below)
-              c.Draw_Text(px - 3 * textHeight, py - 2 * textHeight, textHeight, 0, text);
-            else if (onAxis)
-              c.Draw_Text(px - 5 * textHeight, plainArch && py > ay[size_t(i)] ? py + textHeight : py - 2 * textHeight,
-                          textHeight, 0, text);
-            else if (outside)
-              c.Draw_Text(ax[size_t(i)] < 0 ? px - 5 * textHeight : px + textHeight, py, textHeight, 0, text);
-            else
-              c.Draw_Text(px >= ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
+            const float px = dx[i], py = dy[i], T = textHeight;
+            float x = px - 3 * T, y = py - 2 * T;
+            switch (l.at) {
+              case Beside::BelowLeft: break;
+              case Beside::Outside: x = left ? px - 5 * T : px + T, y = py; break;
+              case Beside::ByItsMove: x = px >= ax[i] ? px + T : px - 5 * T, y = py; break;
+              case Beside::CrownTop: x = px - 5 * T; break;
+              case Beside::ArchCrown: x = px - 5 * T, y = py > ay[i] ? py + T : py - 2 * T; break;
+              case Beside::OverOrUnder: x = py > ay[i] ? px + T : px - T, y = py > ay[i] ? py + T : py - 2 * T; break;
+              case Beside::RightOf: x = px + T, y = py; break;
+              case Beside::UnderArcEnd: y = py - 1.5f * T; break;
+              case Beside::OverArcEnd: y = py + 1.5f * T; break;
+            }
+            // Two members that meet in one frame name the same pair there.
+            if (std::none_of(told.begin(), told.end(), [&](const Told& t) {
+                  return t.text == text && std::fabs(t.x - x) < 1e-3f && std::fabs(t.y - y) < 1e-3f;
+                })) {
+              c.Draw_Text(x, y, T, 0, text);
+              told.push_back({text, x, y});
+            }
           }
         }
       }
@@ -830,7 +924,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
-    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T);
+    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, -1, "7", item.m_nSectionType);
     const CFRect r = Frame(figures[u]);
     yMin = std::min(yMin, r.top);
     e = std::max(e, r.Width());

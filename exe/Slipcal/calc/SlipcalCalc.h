@@ -242,6 +242,14 @@ class CTiaoFenFaBase {
   int m_nJanbuStage = 0;
   std::vector<float> m_arrFenJieX;
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
+  // A slice's base angle and its functions, kept between the passes of one
+  // circle's factor while its base and friction angle stay as they were.
+  struct SliceAngles {
+    float x1, y1, x2, y2, fai;
+    float a, sa, ca, b, l, t;
+  };
+  std::vector<SliceAngles> m_sliceAngles;
+  const SliceAngles& AnglesOf(size_t i, const Slice& s);
   std::vector<JinDaiRow> m_vecJinDai;  // the strips' forces on the last surface
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
   std::string m_strText;           // the after-drawdown rows of the last table written

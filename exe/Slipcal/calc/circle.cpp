@@ -371,23 +371,34 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
   return out;
 }
 
+const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slice& s) {
+  if (m_sliceAngles.size() <= i) m_sliceAngles.resize(i + 1, SliceAngles{NAN, NAN, NAN, NAN, NAN, 0, 0, 0, 0, 0, 0});
+  SliceAngles& g = m_sliceAngles[i];
+  if (g.x1 != s.x1 || g.y1 != s.y1 || g.x2 != s.x2 || g.y2 != s.y2 || g.fai != s.fai) {
+    const float a = s.Alpha();
+    g = {s.x1, s.y1, s.x2, s.y2, s.fai, a, std::sin(a), std::cos(a), s.Width(), s.Length(), std::tan(s.fai)};
+  }
+  return g;
+}
+
 float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   if (m_vecTuTiao.empty()) m_vecTuTiao = BuildSlices(xc, yc, r);
   m_nTuTiaoNum = static_cast<int>(m_vecTuTiao.size());
   const float K = std::max(m_fK, kTol);
   double resist = 0, slide = 0;
   for (const Slice& s : m_vecTuTiao) {
-    const float a = s.Alpha(), b = s.Width(), l = s.Length(), t = std::tan(s.fai);
+    const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
+    const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
     const float yb = 0.5f * (s.y1 + s.y2);
     // The seismic force acts at the base; its moment about the centre gives the sliding term.
-    const float Ft = s.Q * (yc - yb) / r, Fn = s.Q * std::sin(a);
+    const float Ft = s.Q * (yc - yb) / r, Fn = s.Q * sa;
     // Horizontal loads enter by their moment about the centre: a circle's sums are
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
     const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
     const float Jt = s.J * std::cos(s.thJ - a);
     const float Wp = s.W - s.U - s.Pwy;
-    float T = s.Fs + s.W * std::sin(a) - Hm + Jt + Ft;
+    float T = s.Fs + s.W * sa - Hm + Jt + Ft;
     float R;
     if (DamRules()) {
       DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
@@ -395,22 +406,22 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       // Janbu is a force method: each slice's horizontal balance with the
       // interslice shear difference in its vertical one. The horizontal loads
       // enter as forces, not by a moment about the centre.
-      float m = std::cos(a) + std::sin(a) * t / K;
+      float m = ca + sa * t / K;
       if (std::fabs(m) < kTol) m = kTol;
-      float ca = std::cos(a);
-      if (std::fabs(ca) < kTol) ca = ca < 0 ? -kTol : kTol;
+      float cb = ca;
+      if (std::fabs(cb) < kTol) cb = cb < 0 ? -kTol : kTol;
       const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
       const float Wv = s.W + s.J * std::sin(s.thJ) + dH;
-      R = (s.c * b + std::max(Wv - s.U - s.Pwy - Fn, 0.0f) * t) / (m * ca);
+      R = (s.c * b + std::max(Wv - s.U - s.Pwy - Fn, 0.0f) * t) / (m * cb);
       T = s.Fs + Wv * std::tan(a) + s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
     } else if (m_nMethod == 0) {
-      R = s.c * l + std::max(s.J * std::sin(s.thJ - a) + Wp * std::cos(a) - Fn + Hm * std::sin(a), 0.0f) * t;
-      if (m_nFanXiang == 1 && std::sin(a) < 0.0f) {
-        T -= s.W * std::sin(a);
-        R -= s.W * std::sin(a);
+      R = s.c * l + std::max(s.J * std::sin(s.thJ - a) + Wp * ca - Fn + Hm * sa, 0.0f) * t;
+      if (m_nFanXiang == 1 && sa < 0.0f) {
+        T -= s.W * sa;
+        R -= s.W * sa;
       }
     } else {
-      float m = std::cos(a) + std::sin(a) * t / K;
+      float m = ca + sa * t / K;
       if (std::fabs(m) < kTol) m = kTol;
       // Vertical balance: the seepage force's downward part loads the base.
       R = (s.c * b + std::max(Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
@@ -423,8 +434,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     } else if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
       float E = s.U;
-      const float m = std::cos(a) + std::sin(a) * t / K;
-      if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && std::cos(a) > kTol) E /= std::cos(a);
+      const float m = ca + sa * t / K;
+      if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && ca > kTol) E /= ca;
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
               s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, R);
       if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);

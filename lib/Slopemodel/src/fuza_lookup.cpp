@@ -22,6 +22,24 @@ float PointSegmentDistance(float px, float py, float x1, float y1, float x2, flo
   return get_dist_point_segment_2d(x1, y1, x2, y2, px, py);
 }
 
+// Whether the segment (x1, y1)-(x2, y2) meets the box (clipped against it).
+bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, double bottom, double right, double top) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - left, right - x1, y1 - bottom, top - y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // ---- column cache -------------------------------------------------------------
@@ -82,6 +100,13 @@ void CSlipcalData_FuZa::RegionPoints(const CFZTuCeng& r, std::vector<float>& xs,
   for (int i = 0; i < n; ++i) GetPoXianPoint(r.m_nDingDian[i], &xs[i], &ys[i]);
 }
 
+const CSlipcalData_FuZa::Outline& CSlipcalData_FuZa::OutlineOf(int region, Outline& scratch) const {
+  if (m_bPrepared && m_nPointCacheStamp != 0 && region >= 0 && static_cast<size_t>(region) < m_outlines.size())
+    return m_outlines[static_cast<size_t>(region)];
+  RegionPoints(m_TuCeng[region], scratch.xs, scratch.ys);
+  return scratch;
+}
+
 void CSlipcalData_FuZa::CalcWaiJie(CFZTuCeng& r) const {
   r.m_rcWaiJie.SetRect(1e10f, 1e10f, -1e10f, -1e10f);
   std::vector<float> xs, ys;
@@ -90,8 +115,9 @@ void CSlipcalData_FuZa::CalcWaiJie(CFZTuCeng& r) const {
 }
 
 bool CSlipcalData_FuZa::Contains(int region, float x, float y, float* area) const {
-  std::vector<float> xs, ys;
-  RegionPoints(m_TuCeng[region], xs, ys);
+  Outline scratch;
+  const Outline& o = OutlineOf(region, scratch);
+  const std::vector<float>&xs = o.xs, &ys = o.ys;
   if (xs.size() < 3) return false;
   const int n = static_cast<int>(xs.size());
   if (!in_domain(n, xs.data(), ys.data(), x, y)) return false;
@@ -100,8 +126,9 @@ bool CSlipcalData_FuZa::Contains(int region, float x, float y, float* area) cons
 }
 
 bool CSlipcalData_FuZa::OnBoundary(int region, float x, float y) const {
-  std::vector<float> xs, ys;
-  RegionPoints(m_TuCeng[region], xs, ys);
+  Outline scratch;
+  const Outline& o = OutlineOf(region, scratch);
+  const std::vector<float>&xs = o.xs, &ys = o.ys;
   const size_t n = xs.size();
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
@@ -123,8 +150,27 @@ void CSlipcalData_FuZa::BuildIndex() {
     if (b.right < b.left) continue;
     const int i0 = cell(b.left - 0.01f, m_rcFanWei.left, w), i1 = cell(b.right + 0.01f, m_rcFanWei.left, w);
     const int j0 = cell(b.top - 0.01f, m_rcFanWei.top, h), j1 = cell(b.bottom + 0.01f, m_rcFanWei.top, h);
+    const bool outlined = static_cast<size_t>(r) < m_outlines.size() && m_outlines[size_t(r)].xs.size() >= 3;
     for (int j = j0; j <= j1; ++j)
-      for (int i = i0; i <= i1; ++i) m_cells[j * kIndexCells + i].push_back(r);
+      for (int i = i0; i <= i1; ++i) {
+        // A cell that the region's outline neither crosses nor encloses can
+        // hold none of its points: its lookups need not try the region.
+        if (outlined) {
+          const Outline& o = m_outlines[size_t(r)];
+          const double cw = double(w) / kIndexCells, ch = double(h) / kIndexCells, e = 0.01;
+          const double left = m_rcFanWei.left + i * cw - e, right = m_rcFanWei.left + (i + 1) * cw + e;
+          const double bottom = m_rcFanWei.top + j * ch - e, top = m_rcFanWei.top + (j + 1) * ch + e;
+          const size_t m = o.xs.size();
+          bool meets = in_domain(static_cast<int>(m), o.xs.data(), o.ys.data(), float((left + right) / 2),
+                                 float((bottom + top) / 2)) != 0;
+          for (size_t a = 0; a < m && !meets; ++a) {
+            const size_t c = (a + 1) % m;
+            meets = SegmentMeetsBox(o.xs[a], o.ys[a], o.xs[c], o.ys[c], left, bottom, right, top);
+          }
+          if (!meets) continue;
+        }
+        m_cells[j * kIndexCells + i].push_back(r);
+      }
   }
 }
 
@@ -140,6 +186,17 @@ int CSlipcalData_FuZa::Prepare() {
     m_TuCeng[i].m_nQuYuHao = i;
     if (m_TuCeng[i].m_rcWaiJie.right >= m_TuCeng[i].m_rcWaiJie.left) m_rcFanWei.UnionFRect(m_TuCeng[i].m_rcWaiJie);
   }
+  m_outlines.assign(static_cast<size_t>(std::clamp(m_nTuCengShu, 0, kMaxTuCeng)), {});
+  for (size_t i = 0; i < m_outlines.size(); ++i) {
+    Outline& o = m_outlines[i];
+    RegionPoints(m_TuCeng[i], o.xs, o.ys);
+    if (o.xs.empty()) continue;
+    o.left = *std::min_element(o.xs.begin(), o.xs.end());
+    o.right = *std::max_element(o.xs.begin(), o.xs.end());
+    o.bottom = *std::min_element(o.ys.begin(), o.ys.end());
+    o.top = *std::max_element(o.ys.begin(), o.ys.end());
+    if (o.xs.size() >= 3) o.area = std::fabs(area_poli(static_cast<int>(o.xs.size()), o.xs.data(), o.ys.data()));
+  }
   BuildIndex();
   // The crossings of the region edges with the water lines divide slices too.
   AddWaterLayerIntersections(g_ShuiMianJiaoDian);
@@ -153,6 +210,7 @@ int CSlipcalData_FuZa::Prepare() {
 
 void CSlipcalData_FuZa::FreeCalcStorage() {
   m_cells.clear();
+  m_outlines.clear();
   m_nCellX = m_nCellY = 0;
   m_JinDaiDuan.clear();
   if (m_nPointCacheStamp) g_TuCengPointCache.Use(0);
@@ -177,21 +235,28 @@ int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
   int best = -1;
   float bestArea = 8999999488.0f;
   std::vector<int> boundary;
-  // Each candidate's outline is built once for both tests, into storage kept
-  // from one lookup to the next: lookups come by the thousand per surface.
-  thread_local std::vector<float> xs, ys;
+  // A point well outside a region's box is neither on its edge nor inside.
+  constexpr float kMargin = 0.001f;
+  thread_local Outline scratch;
   for (int r : *candidates) {
-    RegionPoints(m_TuCeng[r], xs, ys);
+    const Outline& o = OutlineOf(r, scratch);
+    if (&o != &scratch && (x < o.left - kMargin || x > o.right + kMargin || y < o.bottom - kMargin || y > o.top + kMargin))
+      continue;
+    const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t m = xs.size();
     for (size_t i = 0; i < m; ++i) {
       const size_t j = (i + 1) % m;
+      // An edge whose box the point lies well outside is farther than the tolerance.
+      if (x < std::min(xs[i], xs[j]) - kMargin || x > std::max(xs[i], xs[j]) + kMargin ||
+          y < std::min(ys[i], ys[j]) - kMargin || y > std::max(ys[i], ys[j]) + kMargin)
+        continue;
       if (PointSegmentDistance(x, y, xs[i], ys[i], xs[j], ys[j]) <= kTol) {
         boundary.push_back(r);
         break;
       }
     }
     if (m < 3 || !in_domain(static_cast<int>(m), xs.data(), ys.data(), x, y)) continue;
-    const float area = std::fabs(area_poli(static_cast<int>(m), xs.data(), ys.data()));
+    const float area = &o != &scratch ? o.area : std::fabs(area_poli(static_cast<int>(m), xs.data(), ys.data()));
     if (area < bestArea) {
       bestArea = area;
       best = r;
@@ -225,9 +290,10 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
   // regions near the extent's edge.
   int best = -1;
   float dmin = 9000000.0f;
-  std::vector<float> xs, ys;
+  Outline scratch;
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
-    RegionPoints(m_TuCeng[r], xs, ys);
+    const Outline& o = OutlineOf(r, scratch);
+    const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t n = xs.size();
     for (size_t i = 0; i < n; ++i) {
       const size_t j = (i + 1) % n;
@@ -310,8 +376,9 @@ int CSlipcalData_FuZa::RegionAt(float x, float y) const {
 int CSlipcalData_FuZa::GetTuCengDingMian(float x, float y, int region, float* top) const {
   float t = Get_XsY(x, 1);
   if (region >= 0 && region < kMaxTuCeng) {
-    std::vector<float> xs, ys;
-    RegionPoints(m_TuCeng[region], xs, ys);
+    Outline scratch;
+    const Outline& o = OutlineOf(region, scratch);
+    const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t n = xs.size();
     for (size_t i = 0; i < n; ++i) {
       const size_t j = (i + 1) % n;
@@ -484,9 +551,9 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
     if (x < m_rcFanWei.left) x = m_rcFanWei.left + 0.01f;
   }
   float ymax = -9000000.0f, ymin = 9000000.0f;
-  std::vector<float> xs, ys;
+  Outline scratch;
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
-    RegionPoints(m_TuCeng[r], xs, ys);
+    const std::vector<float>& ys = OutlineOf(r, scratch).ys;
     for (float y : ys) {
       ymax = std::max(ymax, y);
       ymin = std::min(ymin, y);
@@ -501,7 +568,8 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
     heights.insert(std::upper_bound(heights.begin(), heights.end(), v), v);
   };
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
-    RegionPoints(m_TuCeng[r], xs, ys);
+    const Outline& o = OutlineOf(r, scratch);
+    const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t n = xs.size();
     for (size_t i = 0; i < n; ++i) {
       const size_t j = (i + 1) % n;

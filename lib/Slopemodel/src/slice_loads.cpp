@@ -57,13 +57,25 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
     return f;
   };
   float X0 = 0.0f, Y0 = 0.0f;
-  for (int i = 0; i < std::clamp(m_nPoXianShu, 0, kMaxSegments); ++i) {
+  const int segments = std::clamp(m_nPoXianShu, 0, kMaxSegments);
+  // A segment's length and slope are worked out only where the slice meets
+  // surcharges on it; the slope of the last segment stays behind, as it always has.
+  for (int i = 0; i < segments; ++i) {
     const CWDPoXian& s = m_PoXian[i];
     const float X1 = X0 + s.m_fDx, Y1 = Y0 + s.m_fDy;
-    const float L = std::hypot(s.m_fDx, s.m_fDy);
-    m_fPoMianJiao = std::atan2(s.m_fDy, s.m_fDx);
     const int nq = std::clamp(s.m_nChaoZaiShu, 0, CWDPoXian::kMaxChaoZai);
+    if (nq == 0) {
+      X0 = X1;
+      Y0 = Y1;
+      continue;
+    }
+    float L = 0.0f;
+    auto measure = [&] {
+      L = std::hypot(s.m_fDx, s.m_fDy);
+      m_fPoMianJiao = std::atan2(s.m_fDy, s.m_fDx);
+    };
     if (s.m_fDx >= 0.0001f && x1 >= X0 - 0.0001f && x1 <= X1 + 0.0001f && x2 >= X0 - 0.0001f && x2 <= X1 + 0.0001f) {
+      measure();
       auto along = [&](float x) {
         if (std::fabs(x - X0) < 0.001f) x = X0;
         if (std::fabs(x - X1) < 0.001f) x = X1;
@@ -81,6 +93,7 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
     } else if ((s.m_fDy > 0.0f && std::fabs(X0 - x1) < 0.0001f && std::fabs(s.m_fDx) < 0.0001f) ||
                (s.m_fDy < 0.0f && std::fabs(X0 - x2) < 0.0001f && std::fabs(s.m_fDx) < 0.0001f)) {
       // A vertical face at the slice's side carries its surcharges whole.
+      measure();
       for (int k = 0; k < nq; ++k) {
         const CWDChaoZai& q = s.m_ChaoZai[k];
         float fx = 0.0f, fy = 0.0f, lever = 0.0f;
@@ -94,6 +107,7 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
     X0 = X1;
     Y0 = Y1;
   }
+  if (segments > 0) m_fPoMianJiao = std::atan2(m_PoXian[segments - 1].m_fDy, m_PoXian[segments - 1].m_fDx);
   return 1;
 }
 

@@ -735,6 +735,144 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
   }
 }
 
+// Each shape labels the joints of its deformed shape as its own table says:
+// which member tells a joint (its pair is in that member's frame), on which
+// half, and where the text stands beside the displaced point. A label stands
+// at its displaced point (a vertex of the deformed line) moved by its offset
+// in text heights; offsets that depend on where the point moved list both.
+TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
+  Folder work;
+  using Offsets = std::vector<std::pair<float, float>>;
+  const Offsets below = {{-3, -2}}, outL = {{-5, 0}}, outR = {{1, 0}}, bySide = {{1, 0}, {-5, 0}},
+                crown = {{-5, -2}}, arch = {{-5, 1}, {-5, -2}}, overUnder = {{1, 1}, {-1, -2}}, right = {{1, 0}},
+                underEnd = {{-3, -1.5f}}, overEnd = {{-3, 1.5f}};
+  struct Want {
+    int member;
+    bool end;
+    char half;  // 'L' or 'R' of a mirrored section, 'W' anywhere on a whole one
+    Offsets at;
+  };
+  struct Case {
+    const char* what;
+    int type;
+    std::function<void(CLiningItem&)> setUp;
+    std::vector<Want> wants;
+  };
+  const auto none = [](CLiningItem&) {};
+  const auto twoSided = [](CLiningItem& item) { item.m_Loads.m_bSymmetric = 0; };
+  auto variant = [](double v) {
+    return [v](CLiningItem& item) { static_cast<CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = v; };
+  };
+  const std::vector<Case> cases = {
+      {"circle", 0, none, {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', crown}, {0, 1, 'R', below}}},
+      {"arch", 1, none, {{0, 0, 'L', bySide}, {0, 1, 'L', arch}, {0, 0, 'R', bySide}}},
+      {"arch of two sides", 1,
+       [](CLiningItem& item) {
+         auto* a = static_cast<CLiningArch*>(item.CurrentSection());
+         a->m_nSymmetric = 0;
+         a->m_fAngleRight = 45;
+       },
+       {{0, 0, 'W', bySide}, {0, 1, 'W', arch}, {1, 1, 'W', bySide}}},
+      {"arch on walls without floor", 2, none,
+       {{0, 0, 'L', bySide}, {0, 1, 'L', bySide}, {1, 1, 'L', crown}, {0, 0, 'R', bySide}, {0, 1, 'R', bySide}}},
+      {"arch on walls without floor under loads of two sides", 2, twoSided,
+       {{0, 1, 'W', bySide}, {1, 0, 'W', outL}, {1, 1, 'W', overUnder}, {2, 1, 'W', overUnder}}},
+      {"arch on walls", 3, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
+        {2, 0, 'R', outR}}},
+      {"arch on walls with fillets", 4, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', outL}, {3, 1, 'L', crown},
+        {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR}}},
+      {"arch on walls with an invert", 5, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
+        {2, 0, 'R', below}}},
+      {"three-centre arch on walls", 6, none, {{0, 0, 'L', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
+      {"three-centre metro", 7, none, {{0, 0, 'L', below}, {3, 0, 'L', below}, {3, 0, 'R', below}}},
+      {"horseshoe with a floor", 8, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
+        {2, 0, 'R', outR}}},
+      {"horseshoe", 9, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', crown}, {0, 1, 'R', below},
+        {2, 0, 'R', outR}}},
+      {"open horseshoe", 10, none,
+       {{0, 0, 'L', bySide}, {1, 0, 'L', outL}, {1, 1, 'L', crown}, {0, 0, 'R', bySide}, {1, 0, 'R', outR}}},
+      {"open horseshoe under loads of two sides", 10, twoSided,
+       {{0, 0, 'W', bySide}, {0, 1, 'W', bySide}, {3, 0, 'W', bySide}, {3, 1, 'W', bySide}, {2, 0, 'W', right}}},
+      {"high-wall arch", 11, none,
+       {{0, 0, 'L', bySide}, {1, 0, 'L', outL}, {1, 1, 'L', crown}, {0, 0, 'R', bySide}, {1, 0, 'R', outR}}},
+      {"high-wall arch under loads of two sides", 11, twoSided,
+       {{0, 0, 'W', bySide}, {0, 1, 'W', bySide}, {3, 0, 'W', bySide}, {3, 1, 'W', bySide}, {2, 0, 'W', right}}},
+      {"transition", 12, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', outL}, {2, 1, 'L', outL}, {4, 0, 'L', below},
+        {4, 1, 'L', below}, {0, 1, 'R', below}, {2, 0, 'R', outR}, {2, 1, 'R', outR}, {4, 0, 'R', below}}},
+      {"transition as an upright oval", 12, variant(1),
+       {{0, 0, 'L', underEnd}, {0, 1, 'L', outL}, {1, 0, 'L', outL}, {1, 1, 'L', outL}, {2, 0, 'L', outL},
+        {2, 1, 'L', overEnd}, {0, 1, 'R', outR}, {1, 0, 'R', outR}, {1, 1, 'R', outR}, {2, 0, 'R', outR}}},
+      {"transition as a flat oval", 12, variant(2),
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {1, 1, 'L', outL}, {3, 0, 'L', below}, {3, 1, 'L', below},
+        {0, 1, 'R', below}, {1, 1, 'R', outR}, {3, 0, 'R', below}}},
+      {"rectangle", 13, none,
+       {{0, 0, 'L', below}, {0, 1, 'L', below}, {2, 0, 'L', below}, {2, 1, 'L', below}, {0, 1, 'R', below},
+        {2, 0, 'R', below}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CLiningItem item;
+    item.m_nSectionType = k.type;
+    k.setUp(item);
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    lining::CLiningSection& sec = *item.CurrentSection();
+    ASSERT_EQ(sec.DrawMirrored(), k.wants.front().half != 'W');
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const CBase_SGT& g = d.diagram[7];
+    const CFRect axisLine = InColour(g, 7).extent;
+    const float axis = (axisLine.left + axisLine.right) / 2;
+    std::vector<std::pair<float, float>> moved;  // the displaced points
+    struct Label {
+      std::string text;
+      float x, y, h;
+      bool used = false;
+    };
+    std::vector<Label> labels;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) moved.push_back({v.x, v.y});
+      if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str().rfind("(", 0) == 0) {
+        const auto* t = static_cast<const DxfText*>(e);
+        labels.push_back({t->m_strText.str(), t->m_fX, t->m_fY, t->m_fHeight});
+      }
+    }
+    const int n = item.m_nSegments;
+    for (const Want& w : k.wants) {
+      const double* st = sec.m_Result.Node(w.member, w.end ? n : 0);
+      char text[64];
+      std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+      // Two members meeting in one frame tell the same pair at one place,
+      // so a label may answer two rows.
+      Label* found = nullptr;
+      for (Label& l : labels) {
+        if (l.text != text || (found && !found->used)) continue;
+        for (const auto& o : w.at) {
+          const float px = l.x - o.first * l.h, py = l.y - o.second * l.h;
+          const bool onHalf = w.half == 'W' || (w.half == 'L' ? px <= axis + 0.01f : px >= axis - 0.01f);
+          if (onHalf && std::any_of(moved.begin(), moved.end(), [&](const auto& p) {
+                return std::fabs(p.first - px) < 0.01f && std::fabs(p.second - py) < 0.01f;
+              }))
+            found = &l;
+        }
+      }
+      if (!found) {
+        ADD_FAILURE() << "member " << w.member << (w.end ? " end " : " start ") << w.half << ": no " << text
+                      << " beside its point";
+        continue;
+      }
+      found->used = true;
+    }
+    for (const Label& l : labels) EXPECT_TRUE(l.used) << l.text << " at " << l.x << ", " << l.y << " is no joint's";
+  }
+}
+
 // The diagrams of a symmetric section on both halves: each member end is
 // labelled on each half, once where the halves meet on the centre line; the
 // mirrored half's moment reads as the left one's, its shear and rotation with

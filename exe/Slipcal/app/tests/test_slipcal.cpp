@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -452,9 +453,29 @@ int CalculateInItsWindow(CSlipcalData& d) {
   return code;
 }
 
+// A shipped file as a fresh calculation must repeat it: time stamps masked,
+// and a book's pictures by their sizes alone, since the window's fonts draw
+// them (another machine's fonts draw other pixels of the same picture).
+std::string AsRecalculated(const std::string& path) {
+  std::string text = ReadFile(path);
+  const std::string ext = fs::path(path).extension().string();
+  if (ext == ".RTF" || ext == ".rtf") {
+    std::string out;
+    size_t at = 0;
+    for (size_t p; (p = text.find("{\\pict", at)) != std::string::npos;) {
+      const size_t head = text.find('\n', p), end = text.find('}', p);
+      if (head == std::string::npos || end == std::string::npos || end < head) break;
+      out.append(text, at, head + 1 - at).append("<picture>");
+      at = end;
+    }
+    text = out.append(text, at, std::string::npos);
+  }
+  return suite_test::WithoutTimeStamps(text);
+}
+
 // The example items: one of each layer kind, named and set as the program's
-// example; each is calculated again in a copy of the project and its book's
-// factor compared with the shipped one, so the examples never go stale.
+// example; each is calculated again in a copy of the project and its book and
+// drawings compared with the shipped ones, so the examples never go stale.
 // SLIPCAL_WRITE_EXAMPLES=1 writes the project into the source tree first.
 TEST_F(Slipcal, ShippedExamplesRecalculateToWhatIsShipped) {
   struct Example {
@@ -529,6 +550,14 @@ TEST_F(Slipcal, ShippedExamplesRecalculateToWhatIsShipped) {
     EXPECT_GT(shippedFactor, 1.0f) << kind;
     ASSERT_EQ(CalculateInItsWindow(d), 1) << kind;
     EXPECT_NEAR(FactorIn(BookText(book), rows[kind].factorLabel), shippedFactor, 0.0005f) << kind;
+  }
+  for (const auto& e : fs::directory_iterator(folder)) {
+    SCOPED_TRACE(e.path().filename().string());
+    const std::string shipped = AsRecalculated(e.path().string()),
+                      again = AsRecalculated(work.Path() + "/" + e.path().filename().string());
+    const auto diff = std::mismatch(shipped.begin(), shipped.end(), again.begin(), again.end());
+    EXPECT_TRUE(shipped == again) << "first difference at byte " << (diff.first - shipped.begin()) << " of "
+                                  << shipped.size() << " (recalculated: " << again.size() << ")";
   }
   // The complex example searches with a soil-column tolerance, which is warned of; nothing else may be said.
   for (const std::string& b : boxes)

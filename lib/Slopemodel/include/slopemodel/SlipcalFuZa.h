@@ -203,4 +203,15 @@ class CSlipcalData_FuZa : public CSlipcalData {
   // Region index over a grid of cells: each cell lists the regions whose box meets it.
   std::vector<std::vector<int>> m_cells;
   int m_nCellX = 0, m_nCellY = 0;
+  // Each region's outline and its box as they stood when the data was
+  // prepared: lookups come by the thousand per surface, and a vertex given
+  // by the ground line is a sum along it.
+  struct Outline {
+    std::vector<float> xs, ys;
+    float left = 0, right = 0, bottom = 0, top = 0;
+    float area = 0;  // as the region lookup measures it
+  };
+  std::vector<Outline> m_outlines;
+  // The prepared outline of a region, or one built into scratch.
+  const Outline& OutlineOf(int region, Outline& scratch) const;
 };
