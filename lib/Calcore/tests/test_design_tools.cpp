@@ -7,6 +7,8 @@
 #include "calcore/JiChuFa.h"
 #include "calcore/XuanJinTool.h"
 #include "codebook/pen.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 
 namespace {
@@ -293,6 +295,41 @@ TEST(BarSelection, AssignmentCopiesEverythingAndAnswersOne) {
   EXPECT_EQ(b.m_arrRes.GetSize(), a.m_arrRes.GetSize());
   EXPECT_EQ(b.m_arrD.GetSize(), a.m_arrD.GetSize());
   EXPECT_STREQ(b.m_resSel.m_szText, a.m_arrRes[1].m_szText);
+}
+
+}  // namespace
+
+namespace {
+
+int Vertical(const CBase_SGT& c) {
+  int n = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      auto* l = static_cast<DxfLine*>(e);
+      if (l->m_fX1 == l->m_fX2 && l->m_fY2 - l->m_fY1 > 100) ++n;
+    }
+  return n;
+}
+
+TEST(BarSelectionSketch, PicturesByPageAndLegCount) {
+  for (int legs = 1; legs <= 5; ++legs) {
+    CBase_SGT c;
+    c.New_MemDxf();
+    EXPECT_EQ(DrawXuanJinSketch(c, 1, legs), 1);
+    EXPECT_EQ(Vertical(c), legs == 1 ? 1 : legs - 2) << legs;  // hoop sides are polylines
+  }
+  CBase_SGT none;
+  none.New_MemDxf();
+  EXPECT_EQ(DrawXuanJinSketch(none, 1, 6), 0);
+  EXPECT_EQ(DrawXuanJinSketch(none, 1, 0), 0);
+  EXPECT_EQ(DrawXuanJinSketch(none, 3, 2), 0);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  CBase_SGT beam;
+  beam.New_MemDxf();
+  EXPECT_EQ(DrawXuanJinSketch(beam, 0, 0), 1);
+  int circles = 0;
+  for (DxfEntity* e = beam.m_pHead; e; e = e->m_pNext) circles += e->m_nType == DXF_CIRCLE;
+  EXPECT_EQ(circles, 4);
 }
 
 }  // namespace

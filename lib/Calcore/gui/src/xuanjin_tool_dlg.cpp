@@ -198,8 +198,22 @@ BOOL CDlgXuanJinPage::OnInitDialog() {
   const PageIds& ids = kPageIds[m_nKind];
   CreateEasyTable(this, &m_grid1, ids.grid1, 5);
   CreateEasyTable(this, &m_grid2, ids.grid2, 5);
+  if (m_nKind != 3) {
+    m_picture.m_crBackground = RGB(255, 255, 255);
+    CreateDxfWnd(this, &m_picture, IDC_PICTURE, SW_SHOW);
+    ShowPicture();
+  }
   if (m_bSearchAtOnce) Run();
   return TRUE;
+}
+
+// The pictures are drawn, not read from a file: nothing is written to a
+// shared temporary folder for them.
+void CDlgXuanJinPage::ShowPicture() {
+  m_sketch.New_MemDxf();
+  DrawXuanJinSketch(m_sketch, m_nKind, m_pData ? m_pData->m_nLegs : 0);
+  m_picture.SetDxf(&m_sketch);
+  if (m_picture.m_hWnd) m_picture.All();
 }
 
 void CDlgXuanJinPage::Run() {
@@ -217,6 +231,7 @@ void CDlgXuanJinPage::Run() {
   if (m_nKind == 0) w.XuanZongJin();
   else if (m_nKind == 1) w.XuanGuJin();
   else w.XuanBanJin();
+  if (m_nKind == 1) ShowPicture();  // the stirrup picture follows the leg count
   if (m_grid1.m_hWnd) m_grid1.UpdateTable();
   if (m_grid2.m_hWnd) m_grid2.UpdateTable();
   FillList();

@@ -142,4 +142,25 @@ TEST(BarSelectionTool, EnterReturnsThePageOnShow) {
 
 }  // namespace
 
+
+namespace {
+
+TEST(BarSelectionTool, StirrupPictureFollowsTheLegCount) {
+  CXuanJinToolData data;
+  data.m_nKind = 1;
+  RunTool(data, [](CDlgXuanJinTool& t) {
+    CDlgXuanJinPage* p = t.Page(0);
+    const int twoLegs = p->Picture().GetEntityCount();
+    EXPECT_GT(twoLegs, 0);
+    p->Data()->m_nLegs = 4;
+    p->Run();
+    EXPECT_GT(p->Picture().GetEntityCount(), twoLegs);
+    p->Data()->m_nLegs = 7;  // no picture for it
+    p->Run();
+    EXPECT_EQ(p->Picture().GetEntityCount(), 0);
+  });
+}
+
+}  // namespace
+
 SUITE_GUI_TEST_MAIN()

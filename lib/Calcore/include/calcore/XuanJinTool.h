@@ -78,3 +78,11 @@ class CXuanJinToolData {
 };
 
 inline constexpr const char* kNoCandidate = "在给定的条件下找不到合适的配筋!";
+
+class CBase_SGT;
+// The explanatory picture of a page, drawn (lines and circles, no text) onto an
+// empty canvas: kind 0 a beam section with a row of bars and the widths D, a1
+// and c marked; 2 a slab strip with a row of bars; 1 a rectangular stirrup with
+// `legs` legs. 1 drawn; 0 (nothing drawn) for another kind or a leg count
+// outside 1 .. 5.
+int DrawXuanJinSketch(CBase_SGT& canvas, int kind, int legs);

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "calcore/XuanJinTool.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/afxgui.h"
 
@@ -40,14 +42,19 @@ class CDlgXuanJinPage : public CDialog {
   int Kind() const { return m_nKind; }
   CXuanJinToolData* Data() const { return m_pData; }
   CTabXuanJin m_grid1, m_grid2;
+  CDxfWnd m_picture;
+  // What the picture shows (empty for a leg count without a picture).
+  const CBase_SGT& Picture() const { return m_sketch; }
 
  protected:
+  void ShowPicture();
   LRESULT OnGridChanged(WPARAM, LPARAM);
   void OnPick();
   void FillList();
   int m_nKind;
   CXuanJinToolData* m_pData;
   bool m_bSearchAtOnce;
+  CBase_SGT m_sketch;
   DECLARE_MESSAGE_MAP()
 };
 
