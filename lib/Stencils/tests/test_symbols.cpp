@@ -100,6 +100,7 @@ TEST(DashedLine, NoGapIsRefused) {
   auto d = Drawing();
   EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 200, 0, 8), -1);
   EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 200, -5, 8), -1);
+  EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 40, 100, 8), -1);  // dashes of no length
   EXPECT_EQ(d->GetEntityCount(), 0);
 }
 
