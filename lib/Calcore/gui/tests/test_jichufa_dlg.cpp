@@ -122,4 +122,21 @@ TEST(BearingTool, CancelledSoilTableKeepsTheFactor) {
 
 }  // namespace
 
+namespace {
+
+TEST(BearingTool, GridTakesTypedValuesAndNothingIsCut) {
+  Inputs in;
+  std::vector<std::string> lines, clipped;
+  suite_test::WithDialog([&] { in.Run(1, 1, 0); },
+                         [&](CDialog& d) {
+                           lines = suite_test::ClickEveryGrid(d);
+                           clipped = suite_test::ClippedControls(d.m_hWnd);
+                         });
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(lines[0].size() - 2), "ok") << lines[0];
+  EXPECT_TRUE(clipped.empty()) << clipped.front();
+}
+
+}  // namespace
+
 SUITE_GUI_TEST_MAIN()

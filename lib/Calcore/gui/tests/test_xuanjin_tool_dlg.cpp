@@ -163,4 +163,20 @@ TEST(BarSelectionTool, StirrupPictureFollowsTheLegCount) {
 
 }  // namespace
 
+namespace {
+
+TEST(BarSelectionTool, EveryGridOnEveryTabTakesTypedValues) {
+  CXuanJinToolData data;
+  std::vector<std::string> lines, clipped;
+  RunTool(data, [&](CDlgXuanJinTool& t) {
+    lines = suite_test::ClickEveryGrid(t);
+    clipped = suite_test::ClippedControls(t.m_hWnd);
+  });
+  EXPECT_GE(lines.size(), 8u);
+  EXPECT_TRUE(suite_test::Faults(lines).empty()) << suite_test::Faults(lines).front();
+  EXPECT_TRUE(clipped.empty()) << clipped.front();
+}
+
+}  // namespace
+
 SUITE_GUI_TEST_MAIN()
