@@ -1,0 +1,81 @@
+// Paints the planned field: each triangle is shaded by interpolating its
+// corner colours over its pixels (what a gradient fill of triangles does),
+// into an image the size of the output area, which is then laid onto the
+// target; with the overlay the image starts white and is combined by AND,
+// so whatever was drawn under the white parts stays.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "mfc/gui/dc.h"
+#include "stencils/chang98.h"
+
+namespace {
+
+void ShadeTriangle(QImage& img, const FieldVertex& a, const FieldVertex& b, const FieldVertex& c) {
+  const double det = double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y);
+  if (det == 0) return;
+  const int x0 = std::max(0, std::min({a.x, b.x, c.x})), x1 = std::min(img.width() - 1, std::max({a.x, b.x, c.x}));
+  const int y0 = std::max(0, std::min({a.y, b.y, c.y})), y1 = std::min(img.height() - 1, std::max({a.y, b.y, c.y}));
+  for (int y = y0; y <= y1; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = x0; x <= x1; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      const double wa = ((b.x - px) * (c.y - py) - (c.x - px) * (b.y - py)) / det;
+      const double wb = ((c.x - px) * (a.y - py) - (a.x - px) * (c.y - py)) / det;
+      const double wc = 1 - wa - wb;
+      if (wa < -1e-9 || wb < -1e-9 || wc < -1e-9) continue;
+      auto ch = [&](std::uint16_t p, std::uint16_t q, std::uint16_t r) {
+        return std::clamp(static_cast<int>((wa * p + wb * q + wc * r) / 256.0), 0, 255);
+      };
+      line[x] = qRgb(ch(a.red, b.red, c.red), ch(a.green, b.green, c.green), ch(a.blue, b.blue, c.blue));
+    }
+  }
+}
+
+}  // namespace
+
+int CChang98::Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int, float) {
+  if (!dc || !dc->GetPainter()) return -1;
+  int width = rc.Width(), height = rc.Height();
+  double f = 1;
+  if (dc->IsPrinting()) {
+    width = dc->GetDeviceCaps(HORZRES);
+    height = dc->GetDeviceCaps(VERTRES);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenH = screen ? screen->geometry().height() : 0;
+    if (screenH > 0) f = double(height) / screenH;
+  }
+  FieldGradient plan;
+  if (!PlanCaiSeTu(coor, width, height, plan)) return 0;
+
+  const int w = std::max(1, static_cast<int>(rc.right)), h = std::max(1, static_cast<int>(rc.bottom));
+  QImage img(w, h, QImage::Format_ARGB32);
+  img.fill(m_bDieJia ? Qt::white : Qt::transparent);
+  for (const auto& t : plan.tris) ShadeTriangle(img, plan.vertices[t[0]], plan.vertices[t[1]], plan.vertices[t[2]]);
+  QPainter* p = dc->GetPainter();
+  p->save();
+  if (m_bDieJia) p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p->drawImage(QPoint(rc.left, rc.top), img, QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+  p->restore();
+
+  // Legend: the smallest and the largest value, in the pen's colour.
+  CFont font;
+  font.m_pixelHeight = std::max(1, static_cast<int>(std::lround(12 * f)));
+  CFont* oldFont = dc->SelectObject(&font);
+  const COLORREF oldText = dc->SetTextColor(dc->IsPrinting() ? RGB(0, 0, 0) : RGB(255, 255, 255));
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f", plan.vmin);
+  dc->TextOut(static_cast<int>(50 * f), static_cast<int>(40 * f), buf);
+  std::snprintf(buf, sizeof buf, "%.1f", plan.vmax);
+  dc->TextOut(static_cast<int>(50 * f), static_cast<int>(296 * f), buf);
+  dc->SetBkMode(oldMode);
+  dc->SetTextColor(oldText);
+  dc->SelectObject(oldFont);
+  return 1;
+}
