@@ -177,6 +177,8 @@ CString CMaoGuData::GetCheckString() const {
   CString w = check_date_guifan(m_nHunNingTu, m_nGangJinJiBie, "钢筋", 0, "");
   if (w.IsEmpty()) return w;
   w.Replace(" \x01" "06", "");
+  // The note closes each highlight at its line end; with the highlight gone the mark would show.
+  w.Replace("~\n", "\n");
   w.Replace("\r\n", "\n");
   w.Replace("\n", "\r\n");
   return "\r\n" + w;

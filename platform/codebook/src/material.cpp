@@ -85,14 +85,3 @@ CString GetGradeFromString_HNT(int grade) { return grade > 0 ? CStringFormat("C%
 
 CString GetGradeFromString_GJ(int barGrade) { return GF_GetGangJinSign(G_guifan, barGrade, 0); }
 
-CString check_date_guifan(int concreteGrade, int barGrade, const char* what, int, const char*) {
-  CString warning;
-  const char* code = GF_GetGuiFanName(G_guifan, 1, 0);
-  Con_Prop c;
-  if (concreteGrade > 0 && !get_rc_property(concreteGrade, &c))
-    warning.AppendFormat("C%d混凝土不属于%s规定的强度等级!\n", concreteGrade, code);
-  Rein_Prop r;
-  if (barGrade > 0 && !get_rein_property(barGrade, &r))
-    warning.AppendFormat("%s级别%d不属于%s规定的牌号!\n", what ? what : "钢筋", barGrade, code);
-  return warning;
-}

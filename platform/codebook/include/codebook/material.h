@@ -102,9 +102,3 @@ int GetGradeFromString(const char* text, int barKind);
 // Text-height factor of the drawing pens; programs set it at start-up (1.0 default).
 extern float G_HightText;
 
-// Warning text when a material does not belong to the edition in force
-// (G_guifan): the concrete grade, or the bar grade code (when barGrade > 0),
-// is not in the edition's tables. `what` names the bars in the text ("钢筋");
-// `flag` and `extra` are kept for callers that pass them and are not read.
-// Empty when both belong.
-CString check_date_guifan(int concreteGrade, int barGrade, const char* what, int flag, const char* extra);
