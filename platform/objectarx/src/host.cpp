@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <strings.h>
 
@@ -171,6 +172,48 @@ void WriteXData(Writer& w, const ResBufChain& chain) {
   }
 }
 
+void WriteEntity(Writer& w, const Entity& e) {
+  static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE", "INSERT"};
+  w.Pair(0, names[static_cast<int>(e.kind)]);
+  w.Pair(8, e.layer);
+  if (e.color != kColorByLayer) w.Pair(62, std::to_string(e.color));
+  if (!e.visible) w.Pair(60, "1");
+  if (e.kind == EntityKind::BlockRef) w.Pair(2, e.block);
+  w.Point(10, e.p0);
+  switch (e.kind) {
+    case EntityKind::Line: w.Point(11, e.p1); break;
+    case EntityKind::Circle: w.Pair(40, e.radius); break;
+    case EntityKind::Arc:
+      w.Pair(40, e.radius);
+      w.Pair(50, e.a0);
+      w.Pair(51, e.a1);
+      break;
+    case EntityKind::Text:
+      w.Pair(40, e.radius);
+      w.Pair(1, e.text);
+      w.Pair(50, e.a0);
+      if (e.widthFactor != 1) w.Pair(41, e.widthFactor);
+      break;
+    case EntityKind::Point:
+    case EntityKind::BlockRef: break;
+    case EntityKind::Polyline:
+      w.Pair(66, "1");
+      w.Pair(70, e.closed ? "1" : "0");
+      break;
+  }
+  WriteXData(w, e.xdata);
+  if (e.kind == EntityKind::Polyline) {
+    for (std::size_t k = 0; k < e.verts.size(); ++k) {
+      w.Pair(0, "VERTEX");
+      w.Pair(8, e.layer);
+      w.Point(10, {e.verts[k].x, e.verts[k].y, 0});
+      if (k < e.bulges.size() && e.bulges[k] != 0) w.Pair(42, e.bulges[k]);
+    }
+    w.Pair(0, "SEQEND");
+    w.Pair(8, e.layer);
+  }
+}
+
 struct Pair {
   int code = 0;
   std::string value;
@@ -253,6 +296,8 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
       w.Pair(70, "0");
       w.Point(10, {});
       w.Pair(3, b.name);
+      if (const auto* ents = FindBlock(b.name))
+        for (const Entity& e : *ents) WriteEntity(w, e);
       w.Pair(0, "ENDBLK");
       w.Pair(8, "0");
     }
@@ -260,45 +305,7 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
   w.Pair(0, "ENDSEC");
   w.Pair(0, "SECTION");
   w.Pair(2, "ENTITIES");
-  for (ObjectId id : m_space) {
-    const Entity& e = m_entities.at(id);
-    static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE", "INSERT"};
-    w.Pair(0, names[static_cast<int>(e.kind)]);
-    w.Pair(8, e.layer);
-    if (e.color != kColorByLayer) w.Pair(62, std::to_string(e.color));
-    if (e.kind == EntityKind::BlockRef) w.Pair(2, e.block);
-    w.Point(10, e.p0);
-    switch (e.kind) {
-      case EntityKind::Line: w.Point(11, e.p1); break;
-      case EntityKind::Circle: w.Pair(40, e.radius); break;
-      case EntityKind::Arc:
-        w.Pair(40, e.radius);
-        w.Pair(50, e.a0);
-        w.Pair(51, e.a1);
-        break;
-      case EntityKind::Text:
-        w.Pair(40, e.radius);
-        w.Pair(1, e.text);
-        w.Pair(50, e.a0);
-        break;
-      case EntityKind::Point:
-      case EntityKind::BlockRef: break;
-      case EntityKind::Polyline:
-        w.Pair(66, "1");
-        w.Pair(70, e.closed ? "1" : "0");
-        break;
-    }
-    WriteXData(w, e.xdata);
-    if (e.kind == EntityKind::Polyline) {
-      for (const Point2& v : e.verts) {
-        w.Pair(0, "VERTEX");
-        w.Pair(8, e.layer);
-        w.Point(10, {v.x, v.y, 0});
-      }
-      w.Pair(0, "SEQEND");
-      w.Pair(8, e.layer);
-    }
-  }
+  for (ObjectId id : m_space) WriteEntity(w, m_entities.at(id));
   w.Pair(0, "ENDSEC");
   w.Pair(0, "EOF");
 
@@ -337,17 +344,28 @@ ErrorStatus Database::DxfIn(const std::string& path) {
   std::string section;
   std::size_t i = 0;
   auto entityKind = [](const std::string& n, EntityKind& k) {
-    static const std::pair<const char*, EntityKind> kinds[] = {{"LINE", EntityKind::Line},
-                                                                {"CIRCLE", EntityKind::Circle},
-                                                                {"ARC", EntityKind::Arc},
-                                                                {"TEXT", EntityKind::Text},
-                                                                {"POINT", EntityKind::Point}};
+    static const std::pair<const char*, EntityKind> kinds[] = {
+        {"LINE", EntityKind::Line},  {"CIRCLE", EntityKind::Circle},     {"ARC", EntityKind::Arc},
+        {"TEXT", EntityKind::Text},  {"POINT", EntityKind::Point},       {"POLYLINE", EntityKind::Polyline},
+        {"INSERT", EntityKind::BlockRef}};
     for (auto& [name, kind] : kinds)
       if (n == name) {
         k = kind;
         return true;
       }
     return false;
+  };
+  // A polyline's vertices follow it as objects of their own up to SEQEND; an
+  // entity is stored only when it is complete. Entities between BLOCK and
+  // ENDBLK belong to that block.
+  std::optional<Entity> polyline;
+  std::string block;
+  bool inBlock = false;
+  auto store = [&](Entity e) {
+    if (inBlock)
+      db.Block(block).push_back(std::move(e));
+    else
+      db.Append(std::move(e));
   };
   while (i < pairs.size()) {
     const Pair& p = pairs[i];
@@ -385,17 +403,38 @@ ErrorStatus Database::DxfIn(const std::string& path) {
           db.AddRecord(p.value, r);
       }
     } else if (section == "BLOCKS" && p.value == "BLOCK") {
-      if (const std::string* name = field(2)) db.AddRecord("BLOCK_RECORD", {*name, {}});
-    } else if (section == "ENTITIES") {
+      if (const std::string* name = field(2)) {
+        db.AddRecord("BLOCK_RECORD", {*name, {}});
+        block = *name;
+        inBlock = true;
+      }
+    } else if (section == "BLOCKS" && p.value == "ENDBLK") {
+      inBlock = false;
+    } else if ((section == "ENTITIES" || (section == "BLOCKS" && inBlock)) && polyline &&
+               (p.value == "VERTEX" || p.value == "SEQEND")) {
+      if (p.value == "SEQEND") {
+        store(std::move(*polyline));
+        polyline.reset();
+      } else {
+        const std::string* x = field(10);
+        const std::string* y = field(20);
+        const std::string* bulge = field(42);
+        polyline->verts.push_back({x ? ToD(*x) : 0.0, y ? ToD(*y) : 0.0});
+        polyline->bulges.push_back(bulge ? ToD(*bulge) : 0.0);
+      }
+    } else if (section == "ENTITIES" || (section == "BLOCKS" && inBlock)) {
+      // A polyline without its SEQEND is damaged.
+      if (polyline) return ErrorStatus::eBadDxfFile;
       Entity e;
       if (entityKind(p.value, e.kind)) {
         std::size_t k = i + 1;
         for (; k < end && pairs[k].code < 1000; ++k) {
           const int c = pairs[k].code;
-          const double v = c == 8 || c == 1 ? 0.0 : ToD(pairs[k].value);
+          const double v = c == 8 || c == 1 || c == 2 ? 0.0 : ToD(pairs[k].value);
           switch (c) {
             case 8: e.layer = pairs[k].value; break;
             case 1: e.text = pairs[k].value; break;
+            case 2: e.block = pairs[k].value; break;
             case 10: e.p0.x = v; break;
             case 20: e.p0.y = v; break;
             case 30: e.p0.z = v; break;
@@ -403,8 +442,14 @@ ErrorStatus Database::DxfIn(const std::string& path) {
             case 21: e.p1.y = v; break;
             case 31: e.p1.z = v; break;
             case 40: e.radius = v; break;
+            case 41: e.widthFactor = v; break;
             case 50: e.a0 = v; break;
             case 51: e.a1 = v; break;
+            case 60: e.visible = v == 0; break;
+            case 62: e.color = static_cast<int>(v); break;
+            case 70:
+              if (e.kind == EntityKind::Polyline) e.closed = (static_cast<int>(v) & 1) != 0;
+              break;
             default: break;
           }
         }
@@ -419,11 +464,16 @@ ErrorStatus Database::DxfIn(const std::string& path) {
             e.xdata.push_back(XItem(c, pairs[k].value));
           }
         }
-        db.Append(std::move(e));
+        if (e.kind == EntityKind::Polyline) {
+          polyline = std::move(e);
+        } else {
+          store(std::move(e));
+        }
       }
     }
     i = end;
   }
+  if (polyline) return ErrorStatus::eBadDxfFile;
   *this = std::move(db);
   return ErrorStatus::eOk;
 }
@@ -442,6 +492,9 @@ void Editor::Reset() {
   m_prompts.clear();
   m_lastDialogDefault.clear();
   m_boxes.clear();
+  m_drawn.clear();
+  m_cursor = {};
+  m_cursorOverView = false;
 }
 
 bool Editor::Next(ScriptItem& item) {
@@ -476,6 +529,31 @@ int Editor::GetPoint(const std::string& prompt, Point3& out) {
   return RTNORM;
 }
 
+int Editor::EntSel(const std::string& prompt, ObjectId& out) {
+  m_prompts.push_back(prompt);
+  ScriptItem it;
+  if (!Next(it) || it.kind == ScriptItem::Cancel) return RTCAN;
+  if (it.kind != ScriptItem::Select) return RTERROR;
+  if (it.ids.empty()) return RTNONE;
+  out = it.ids.front();
+  return RTNORM;
+}
+
+int Editor::SSGet(std::vector<ObjectId>& out) {
+  ScriptItem it;
+  out.clear();
+  if (!Next(it) || it.kind == ScriptItem::Cancel) return RTCAN;
+  if (it.kind != ScriptItem::Select || it.ids.empty()) return RTERROR;
+  out = it.ids;
+  return RTNORM;
+}
+
+bool Editor::Cursor(Point3& out) const {
+  if (!m_cursorOverView) return false;
+  out = m_cursor;
+  return true;
+}
+
 int Editor::FileDialog(const std::string& title, const std::string& defaultName, std::string& out) {
   m_prompts.push_back(title);
   m_lastDialogDefault = defaultName;
@@ -498,7 +576,8 @@ int Editor::GrRead(int& type, Point3& point, int& key) {
       type = 2;
       key = it.text.empty() ? 13 : static_cast<unsigned char>(it.text[0]);
       break;
-    case ScriptItem::Cancel: break;
+    case ScriptItem::Cancel:
+    case ScriptItem::Select: break;
   }
   return RTNORM;
 }
@@ -511,7 +590,8 @@ int Editor::DragSample(Point3& point, std::string& text) {
     case ScriptItem::Pick: point = it.point; return 1;
     case ScriptItem::Enter: return 2;
     case ScriptItem::Text: text = it.text; return 3;
-    case ScriptItem::Cancel: break;
+    case ScriptItem::Cancel:
+    case ScriptItem::Select: break;
   }
   return -1;
 }
@@ -638,6 +718,23 @@ std::vector<Entity>& Database::Block(const std::string& name) {
 const std::vector<Entity>* Database::FindBlock(const std::string& name) const {
   auto it = m_blocks.find(name);
   return it == m_blocks.end() ? nullptr : &it->second;
+}
+
+ObjectId Database::RecordId(const std::string& table, const std::string& name) {
+  SymbolRecord* r = FindRecord(table, name);
+  if (!r) return 0;
+  for (const auto& [id, key] : m_records)
+    if (key.first == table && strcasecmp(key.second.c_str(), r->name.c_str()) == 0) return id;
+  const ObjectId id = m_next++;
+  m_records[id] = {table, r->name};
+  return id;
+}
+
+ErrorStatus Database::Close(ObjectId id) {
+  if (id == 0) return ErrorStatus::eNullObjectId;
+  const ErrorStatus s = m_closeFailure;
+  m_closeFailure = ErrorStatus::eOk;
+  return s;
 }
 
 ErrorStatus Database::SetCurrentLayer(const std::string& name) {

@@ -101,6 +101,7 @@ struct Entity {
   std::vector<double> bulges;    // per vertex; none: straight
   bool closed = false;           // lightweight polyline
   std::string block;             // the block a reference shows; its position in p0
+  bool visible = true;
   ResBufChain xdata;       // every application's chain, each led by its 1001 name
   void TransformBy(const Matrix3d& m);
 };
@@ -133,6 +134,15 @@ class Database {
   std::vector<Entity>& Block(const std::string& name);
   const std::vector<Entity>* FindBlock(const std::string& name) const;
 
+  // Symbol records are objects too: an id for one (made on first request),
+  // the null id when there is no such record.
+  ObjectId RecordId(const std::string& table, const std::string& name);
+  bool IsRecord(ObjectId id) const { return m_records.count(id) != 0; }
+  // Ends the open of an object. A close can fail (the host's disk or memory);
+  // tests arm the next close's failure.
+  ErrorStatus Close(ObjectId id);
+  void FailNextClose(ErrorStatus s) { m_closeFailure = s; }
+
   const std::string& CurrentLayer() const { return m_clayer; }
   ErrorStatus SetCurrentLayer(const std::string& name);
   bool UndoRecording() const { return m_undo; }
@@ -148,6 +158,8 @@ class Database {
   std::map<ObjectId, Entity> m_entities;
   std::map<std::string, std::vector<SymbolRecord>> m_tables;
   std::map<std::string, std::vector<Entity>> m_blocks;
+  std::map<ObjectId, std::pair<std::string, std::string>> m_records;
+  ErrorStatus m_closeFailure = ErrorStatus::eOk;
   std::string m_clayer = "0";
   bool m_undo = true;
 };
@@ -155,14 +167,17 @@ class Database {
 // Scripted input: each input call takes the next item.
 struct ScriptItem {
   // Drag: the cursor moves there without a pick (what a drag samples).
-  enum Kind { Text, Pick, Cancel, Enter, Drag } kind = Enter;
+  // Select: the user picks the entities in ids (one pick takes the first).
+  enum Kind { Text, Pick, Cancel, Enter, Drag, Select } kind = Enter;
   std::string text;
   Point3 point;
-  static ScriptItem Str(std::string s) { return {Text, std::move(s), {}}; }
-  static ScriptItem At(double x, double y, double z = 0) { return {Pick, {}, {x, y, z}}; }
-  static ScriptItem Esc() { return {Cancel, {}, {}}; }
-  static ScriptItem Return() { return {Enter, {}, {}}; }
-  static ScriptItem Move(double x, double y, double z = 0) { return {Drag, {}, {x, y, z}}; }
+  std::vector<ObjectId> ids;
+  static ScriptItem Str(std::string s) { return {Text, std::move(s), {}, {}}; }
+  static ScriptItem At(double x, double y, double z = 0) { return {Pick, {}, {x, y, z}, {}}; }
+  static ScriptItem Esc() { return {Cancel, {}, {}, {}}; }
+  static ScriptItem Return() { return {Enter, {}, {}, {}}; }
+  static ScriptItem Move(double x, double y, double z = 0) { return {Drag, {}, {x, y, z}, {}}; }
+  static ScriptItem Choose(std::vector<ObjectId> ids) { return {Select, {}, {}, std::move(ids)}; }
 };
 
 class Editor {
@@ -171,6 +186,20 @@ class Editor {
   // A string up to the first space (spaces not allowed) or the whole text.
   int GetString(bool allowSpaces, const std::string& prompt, std::string& out);
   int GetPoint(const std::string& prompt, Point3& out);
+  // One entity picked on screen; RTNONE for a pick that hit nothing.
+  int EntSel(const std::string& prompt, ObjectId& out);
+  // A selection of any number of entities.
+  int SSGet(std::vector<ObjectId>& out);
+  // Where the cursor is in drawing coordinates; false when it is not over
+  // the drawing view.
+  bool Cursor(Point3& out) const;
+  void SetCursor(const Point3& p, bool overView = true) {
+    m_cursor = p;
+    m_cursorOverView = overView;
+  }
+  // Entities redrawn on screen, in order.
+  void Draw(ObjectId id) { m_drawn.push_back(id); }
+  const std::vector<ObjectId>& Drawn() const { return m_drawn; }
   // The file dialog answers from the same script: a text is the chosen path.
   int FileDialog(const std::string& title, const std::string& defaultName, std::string& out);
   // One raw input event: type 5 a cursor move, 3 a picked point, 2 a key
@@ -204,6 +233,9 @@ class Editor {
   std::string m_lastDialogDefault;
   std::vector<std::string> m_boxes;
   double m_unitsPerPixel = 0.5;
+  Point3 m_cursor;
+  bool m_cursorOverView = false;
+  std::vector<ObjectId> m_drawn;
 };
 
 // The host's drag loop: a derived jig samples input, updates what it drags
