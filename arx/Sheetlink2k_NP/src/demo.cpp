@@ -2,7 +2,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "sheetlink/drawdata.h"
+#include "sheetlink/entity_ops.h"
 #include "sheetlink/hooks.h"
+#include "sheetlink/picking.h"
+#include "sheetlink/polyline.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
 #include "sheetlink/paths.h"
@@ -321,6 +325,67 @@ void SheetlinkModule::CmdAddSupportPath() {
   if (arx::Host::Get().Ed().GetString(true, "\n*** 请输入增加支持路径：", path) != arx::RTNORM) return;
   if (path.size() > 500) path.resize(500);
   if (!path.empty()) VrShareArxFun::SetCurProfileSupportPath(path.c_str(), 1);
+}
+
+}  // namespace VrArxModules
+
+namespace VrArxModules {
+
+namespace {
+// The entities and the base point a drag command works on; false when the
+// user picked nothing or gave no base point.
+bool PickForDrag(std::vector<arx::ObjectId>& ids, arx::Point3& base) {
+  if (VrShareArxFun::PickEntity(ids, "Please pick the entitys to drag move : ", 0) || ids.empty()) return false;
+  return VrShareArxFun::PickPointOnScr("Please pick the base point to move : ", base) == 0;
+}
+}  // namespace
+
+void SheetlinkModule::CmdDragMove() {
+  std::vector<arx::ObjectId> ids;
+  arx::Point3 base, to;
+  if (!PickForDrag(ids, base)) return;
+  VrShareArxFun::CArxBaseFun::DragMove("Please pick the base point move to : ", ids, base, to, 1);
+}
+
+void SheetlinkModule::CmdDragRotate() {
+  for (int fromXAxis : {1, 0}) {
+    std::vector<arx::ObjectId> ids;
+    arx::Point3 base;
+    if (!PickForDrag(ids, base)) return;
+    double angle = 0;
+    if (VrShareArxFun::CArxBaseFun::DragRotate("Please pick the base point move to : ", ids, base, angle, 1,
+                                               fromXAxis, nullptr))
+      VrShareArxFun::DebugCmdMsg("\n%f", angle);
+  }
+}
+
+void SheetlinkModule::CmdJHFunTest() {
+  VrShareArxFun::MsgCmdInfo("Please pick a line to test : ");
+  std::vector<arx::Point2> pts, rect;
+  if (!VrShareArxFun::CArxBaseFun::PickPLineGetPt2D(pts, nullptr)) return;
+  if (!VrShareArxFun::CArxBaseFun::GetPLinesRect(pts, 10, rect)) return;
+  arx::Entity pl;
+  pl.kind = arx::EntityKind::Polyline;
+  pl.layer = arx::Host::Get().Current().Db().CurrentLayer();
+  pl.verts = rect;
+  pl.bulges.assign(rect.size(), 0.0);
+  pl.color = 1;
+  arx::Host::Get().Current().Db().Append(std::move(pl));
+}
+
+void SheetlinkModule::CmdPickEntPLine() {
+  std::vector<arx::ObjectId> ids;
+  const int picked = VrShareArxFun::PickEntity(
+      ids, "\n Please pick refrence pline : ;\n Please pick set data pline :", 2, arx::EntityKind::Polyline);
+  if (picked) {
+    VrShareArxFun::MessageError(picked, 1, 0, "Error: ");
+    return;
+  }
+  std::vector<arx::Point2> pts;
+  if (VrShareArxFun::GetPLinePt2D(ids[0], pts) || pts.empty()) return;
+  const double up = pts.size() > 1 ? std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y) / 2 : 10.0;
+  for (auto& p : pts) p.y += up;
+  VrShareArxFun::SetPLinePt2D(ids[1], pts);
 }
 
 }  // namespace VrArxModules

@@ -51,18 +51,4 @@ int CVrAcDb::EraseObjects(const std::vector<arx::ObjectId>& ids) {
   return first;
 }
 
-namespace CArxBaseFun {
-int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
-             int move) {
-  if (arx::Host::Get().Ed().GetPoint(prompt ? prompt : "", picked) != arx::RTNORM) return 0;
-  if (move) {
-    auto& db = arx::Host::Get().Current().Db();
-    const auto m = arx::Matrix3d::Translation(picked.x - base.x, picked.y - base.y, picked.z - base.z);
-    for (arx::ObjectId id : ids)
-      if (arx::Entity* e = db.Open(id)) e->TransformBy(m);
-  }
-  return 1;
-}
-}  // namespace CArxBaseFun
-
 }  // namespace VrShareArxFun

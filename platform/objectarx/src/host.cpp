@@ -51,6 +51,10 @@ Point3 Matrix3d::Apply(const Point3& p) const {
 void Entity::TransformBy(const Matrix3d& m) {
   p0 = m.Apply(p0);
   p1 = m.Apply(p1);
+  for (Point2& v : verts) {
+    const Point3 q = m.Apply({v.x, v.y, 0});
+    v = {q.x, q.y};
+  }
   // Lengths scale with the map's area factor in the drawing plane.
   const double s = std::sqrt(std::fabs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0]));
   radius *= s;
@@ -594,6 +598,24 @@ int Editor::DragSample(Point3& point, std::string& text) {
     case ScriptItem::Select: break;
   }
   return -1;
+}
+
+int Editor::DragGen(const std::string& prompt, const std::function<void(const Point3&)>& sample, Point3& out) {
+  m_prompts.push_back(prompt);
+  for (;;) {
+    Point3 p;
+    std::string text;
+    switch (DragSample(p, text)) {
+      case 0: sample(p); break;
+      case 1:
+        sample(p);
+        out = p;
+        return RTNORM;
+      case 2: return RTNONE;
+      case 3: return RTERROR;
+      default: return RTCAN;
+    }
+  }
 }
 
 // ----------------------------------------------------------------- jig ----

@@ -198,6 +198,29 @@ TEST(HostDatabase, TransformMovesAndTurns) {
   EXPECT_DOUBLE_EQ(arc.radius, 4);
   EXPECT_DOUBLE_EQ(arc.a0, 90);
   EXPECT_DOUBLE_EQ(arc.a1, 180);
+  Entity pl;
+  pl.kind = EntityKind::Polyline;
+  pl.verts = {{1, 0}, {1, 1}};
+  pl.TransformBy(turn);
+  EXPECT_EQ(pl.verts, (std::vector<Point2>{{0, 2}, {-2, 2}})) << "a polyline's vertices move with it";
+}
+
+// A drag shows the selection at every cursor position and ends on a pick,
+// Enter or a cancel.
+TEST(HostEditor, DragGenSamplesUntilThePick) {
+  Editor ed;
+  std::vector<Point3> seen;
+  auto sample = [&](const Point3& p) { seen.push_back(p); };
+  Point3 out{-1, -1, -1};
+  ed.Script({ScriptItem::Move(1, 0), ScriptItem::Move(2, 0), ScriptItem::At(3, 0)});
+  EXPECT_EQ(ed.DragGen("go", sample, out), RTNORM);
+  EXPECT_EQ(out, (Point3{3, 0, 0}));
+  EXPECT_EQ(seen.size(), 3u);
+  ed.Script({ScriptItem::Move(1, 0), ScriptItem::Return()});
+  EXPECT_EQ(ed.DragGen("go", sample, out), RTNONE);
+  ed.Script({ScriptItem::Esc()});
+  EXPECT_EQ(ed.DragGen("go", sample, out), RTCAN);
+  EXPECT_EQ(out, (Point3{3, 0, 0}));
 }
 
 TEST(HostEditor, ScriptedAnswers) {

@@ -100,6 +100,10 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
   static void CmdLayerOperator();
   static void CmdHookAcad();
   static void CmdAddSupportPath();
+  static void CmdDragMove();
+  static void CmdDragRotate();
+  static void CmdJHFunTest();
+  static void CmdPickEntPLine();
 
   // The hook of CmdHookAcad: 1 (swallowed by a filter) for the messages it watches.
   static int DoHook(const arx::Message& m);

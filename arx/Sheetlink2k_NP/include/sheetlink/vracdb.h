@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/entity_ops.h"
 
 namespace VrShareArxFun {
 
@@ -30,12 +31,5 @@ class CVrAcDb {
  private:
   arx::Database* m_db;
 };
-
-namespace CArxBaseFun {
-// Shows the entities following the cursor and returns 1 with the picked point,
-// 0 when no point was picked; with move non-zero the entities are moved too.
-int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
-             int move);
-}  // namespace CArxBaseFun
 
 }  // namespace VrShareArxFun

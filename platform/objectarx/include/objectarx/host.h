@@ -207,6 +207,10 @@ class Editor {
   int GrRead(int& type, Point3& point, int& key);
   // The next drag sample: 0 a move, 1 a pick, 2 Enter, 3 a text, -1 a cancel.
   int DragSample(Point3& point, std::string& text);
+  // Drags a selection: the sampler sees every cursor position (to show the
+  // selection there); RTNORM with the picked point, RTNONE for Enter, RTCAN
+  // for a cancel.
+  int DragGen(const std::string& prompt, const std::function<void(const Point3&)>& sample, Point3& out);
   // Drawing units per screen pixel of the current view.
   double UnitsPerPixel() const { return m_unitsPerPixel; }
   void SetUnitsPerPixel(double u) { m_unitsPerPixel = u; }
