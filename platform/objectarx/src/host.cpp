@@ -787,3 +787,178 @@ Host& Host::Get() {
 }
 
 }  // namespace arx
+
+namespace arx {
+
+// ------------------------------------------------------------- extents ----
+
+namespace {
+void Grow(Point3& lo, Point3& hi, bool& any, const Point3& p) {
+  if (!any) {
+    lo = hi = p;
+    any = true;
+    return;
+  }
+  lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+  hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+}
+}  // namespace
+
+bool Entity::Extents(Point3& min, Point3& max) const {
+  bool any = false;
+  switch (kind) {
+    case EntityKind::Line:
+      Grow(min, max, any, p0);
+      Grow(min, max, any, p1);
+      break;
+    case EntityKind::Circle:
+      Grow(min, max, any, {p0.x - radius, p0.y - radius, p0.z});
+      Grow(min, max, any, {p0.x + radius, p0.y + radius, p0.z});
+      break;
+    case EntityKind::Arc: {
+      auto at = [&](double deg) {
+        const double r = deg * M_PI / 180.0;
+        return Point3{p0.x + radius * std::cos(r), p0.y + radius * std::sin(r), p0.z};
+      };
+      double end = a1;
+      while (end < a0) end += 360;
+      Grow(min, max, any, at(a0));
+      Grow(min, max, any, at(end));
+      for (double q = std::ceil(a0 / 90.0) * 90.0; q < end; q += 90) Grow(min, max, any, at(q));
+      break;
+    }
+    case EntityKind::Text:
+    case EntityKind::Point:
+    case EntityKind::BlockRef: Grow(min, max, any, p0); break;
+    case EntityKind::Polyline:
+      for (const Point2& v : verts) Grow(min, max, any, {v.x, v.y, p0.z});
+      break;
+  }
+  return any;
+}
+
+// ---------------------------------------------------------------- view ----
+
+namespace {
+Point3 Sub(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Point3 Add(const Point3& a, const Point3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Point3 Mul(const Point3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point3 Cross(const Point3& a, const Point3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Point3 Unit(const Point3& a) {
+  const double l = std::sqrt(Dot(a, a));
+  return l > 0 ? Mul(a, 1 / l) : a;
+}
+// Turns v about the unit axis by the angle (right-hand rule).
+Point3 Turn(const Point3& v, const Point3& axis, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  return Add(Add(Mul(v, c), Mul(Cross(axis, v), s)), Mul(axis, Dot(axis, v) * (1 - c)));
+}
+}  // namespace
+
+void GsView::SetViewport(int minX, int minY, int maxX, int maxY) {
+  m_vp[0] = minX;
+  m_vp[1] = minY;
+  m_vp[2] = maxX;
+  m_vp[3] = maxY;
+}
+
+void GsView::GetViewport(int& minX, int& minY, int& maxX, int& maxY) const {
+  minX = m_vp[0];
+  minY = m_vp[1];
+  maxX = m_vp[2];
+  maxY = m_vp[3];
+}
+
+void GsView::SetView(const Point3& position, const Point3& target, const Point3& up, double fieldWidth,
+                     double fieldHeight, bool perspective) {
+  (void)perspective;
+  m_position = position;
+  m_target = target;
+  m_up = up;
+  m_fieldW = fieldWidth;
+  m_fieldH = fieldHeight;
+  m_calls.push_back({"setView", fieldWidth, fieldHeight, target});
+}
+
+void GsView::Axes(Point3& x, Point3& y, Point3& z) const {
+  z = Unit(Sub(m_position, m_target));
+  if (Dot(z, z) == 0) z = {0, 0, 1};
+  Point3 up = m_up;
+  if (Dot(up, up) == 0) up = std::fabs(z.y) > 0.999 ? Point3{0, 0, 1} : Point3{0, 1, 0};
+  x = Unit(Cross(up, z));
+  if (Dot(x, x) == 0) x = Unit(Cross(std::fabs(z.y) > 0.999 ? Point3{0, 0, 1} : Point3{0, 1, 0}, z));
+  y = Cross(z, x);
+}
+
+Matrix3d GsView::ViewingMatrix() const {
+  Point3 x, y, z;
+  Axes(x, y, z);
+  Matrix3d m;
+  const Point3 rows[3] = {x, y, z};
+  for (int i = 0; i < 3; ++i) {
+    m.m[i][0] = rows[i].x;
+    m.m[i][1] = rows[i].y;
+    m.m[i][2] = rows[i].z;
+    m.t[i] = -Dot(rows[i], m_target);
+  }
+  return m;
+}
+
+Matrix3d GsView::WorldToDeviceMatrix() const {
+  // The field fits the viewport; the target shows at the viewport's centre.
+  const double w = m_vp[2] - m_vp[0], h = m_vp[3] - m_vp[1];
+  double s = 1;
+  if (m_fieldW > 0 && m_fieldH > 0 && w > 0 && h > 0) s = std::min(w / m_fieldW, h / m_fieldH);
+  Matrix3d m = ViewingMatrix();
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) m.m[i][j] *= s;
+    m.t[i] *= s;
+  }
+  m.t[0] += (m_vp[0] + m_vp[2]) / 2.0;
+  m.t[1] += (m_vp[1] + m_vp[3]) / 2.0;
+  return m;
+}
+
+void GsView::Dolly(const Point3& v) {
+  Point3 x, y, z;
+  Axes(x, y, z);
+  const Point3 w = Add(Add(Mul(x, v.x), Mul(y, v.y)), Mul(z, v.z));
+  m_position = Add(m_position, w);
+  m_target = Add(m_target, w);
+  m_calls.push_back({"dolly", 0, 0, v});
+}
+
+void GsView::Zoom(double factor) {
+  if (factor > 0) {
+    m_fieldW /= factor;
+    m_fieldH /= factor;
+  }
+  m_calls.push_back({"zoom", factor, 0, {}});
+}
+
+void GsView::Roll(double angle) {
+  Point3 x, y, z;
+  Axes(x, y, z);
+  m_up = Turn(y, z, angle);
+  m_calls.push_back({"roll", angle, 0, {}});
+}
+
+void GsView::Orbit(double horizontal, double vertical) {
+  Point3 x, y, z;
+  Axes(x, y, z);
+  Point3 eye = Sub(m_position, m_target);
+  eye = Turn(Turn(eye, y, horizontal), x, vertical);
+  m_up = Turn(y, x, vertical);
+  m_position = Add(m_target, eye);
+  m_calls.push_back({"orbit", horizontal, vertical, {}});
+}
+
+void GsView::SetMode(int mode) {
+  m_mode = mode;
+  m_calls.push_back({"setMode", static_cast<double>(mode), 0, {}});
+}
+
+}  // namespace arx

@@ -104,6 +104,10 @@ struct Entity {
   bool visible = true;
   ResBufChain xdata;       // every application's chain, each led by its 1001 name
   void TransformBy(const Matrix3d& m);
+  // The geometric box; false when the entity has none (an empty polyline).
+  // A text is its insertion point and a polyline its vertices (arcs between
+  // them aside): the host's fonts and curve maths are not here.
+  bool Extents(Point3& min, Point3& max) const;
 };
 
 // A named record of a symbol table; `values` holds what the record keeps
@@ -268,6 +272,54 @@ class EdJig {
   bool m_final = false;
   int m_controls = 0;
   int m_cursor = 0;
+};
+
+// The host's graphics view for a window, headless: it keeps the camera and
+// the device rectangle and records every navigation call. View coordinates
+// have x to the right, y up the screen and z towards the eye; device pixels
+// here count y upwards from the viewport's centre line.
+class GsView {
+ public:
+  struct Call {
+    std::string op;  // "dolly", "zoom", "roll", "orbit", "setView", "setMode"
+    double a = 0, b = 0;
+    Point3 v;
+  };
+  void SetViewport(int minX, int minY, int maxX, int maxY);
+  void GetViewport(int& minX, int& minY, int& maxX, int& maxY) const;
+  // A zero-length up vector stands for the view's own y (world y, or world z
+  // when looking along y).
+  void SetView(const Point3& position, const Point3& target, const Point3& up, double fieldWidth, double fieldHeight,
+               bool perspective);
+  Point3 Position() const { return m_position; }
+  Point3 Target() const { return m_target; }
+  Point3 UpVector() const { return m_up; }
+  double FieldWidth() const { return m_fieldW; }
+  double FieldHeight() const { return m_fieldH; }
+  bool IsPerspective() const { return false; }
+  Matrix3d ViewingMatrix() const;      // world to view
+  Matrix3d WorldToDeviceMatrix() const;  // world to device pixels
+  void Dolly(const Point3& viewVector);  // moves eye and target together
+  void Zoom(double factor);              // > 1 shows less
+  void Roll(double angle);
+  void Orbit(double horizontal, double vertical);
+  void SetMode(int mode);
+  int Mode() const { return m_mode; }
+  void Invalidate() { ++m_invalidations; }
+  void Update() { ++m_updates; }
+  void EraseAll() { m_calls.push_back({"eraseAll", 0, 0, {}}); }
+  int Updates() const { return m_updates; }
+  const std::vector<Call>& Calls() const { return m_calls; }
+  void ClearCalls() { m_calls.clear(); }
+
+ private:
+  void Axes(Point3& x, Point3& y, Point3& z) const;
+  int m_vp[4] = {0, 0, 0, 0};
+  Point3 m_position{0, 0, 1}, m_target, m_up{0, 1, 0};
+  double m_fieldW = 1, m_fieldH = 1;
+  int m_mode = 0;
+  int m_invalidations = 0, m_updates = 0;
+  std::vector<Call> m_calls;
 };
 
 using CommandFn = void (*)();
