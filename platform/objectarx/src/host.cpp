@@ -135,6 +135,7 @@ struct ValueCode {
 constexpr ValueCode kValueCodes[] = {
     {"LAYER", "color", 62}, {"LAYER", "ltype", 6},    {"DIMSTYLE", "DIMBLK", 5},
     {"DIMSTYLE", "DIMBLK1", 6}, {"DIMSTYLE", "DIMBLK2", 7}, {"STYLE", "font", 3},
+    {"STYLE", "height", 40},    {"STYLE", "widthFactor", 41},
 };
 
 const char* const kTableOrder[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE"};

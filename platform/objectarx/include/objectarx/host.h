@@ -322,6 +322,44 @@ class GsView {
   std::vector<Call> m_calls;
 };
 
+// A window as the host's window manager keeps it: styles, parent, place.
+struct Window {
+  unsigned long style = 0, exStyle = 0;
+  const void* parent = nullptr;
+  bool shown = false;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The host's dockable bar of its main window. Docking, floating, caption
+// and painting are the host's own; a derived bar hears of size changes.
+class DockControlBar {
+ public:
+  explicit DockControlBar(int) {}
+  virtual ~DockControlBar() = default;
+  bool IsVisible() const { return m_visible; }
+  void SetVisible(bool v) { m_visible = v; }
+  // What the host does when the user docks, floats or resizes the bar: the
+  // rectangle is where the bar's content is to lie.
+  void Resize(const Rect& content) {
+    Rect r = content;
+    SizeChanged(&r, 0, 0);
+  }
+
+ protected:
+  virtual void SizeChanged(Rect* content, int floating, int flags) {
+    (void)content;
+    (void)floating;
+    (void)flags;
+  }
+
+ private:
+  bool m_visible = true;
+};
+
 using CommandFn = void (*)();
 
 struct Command {
