@@ -360,3 +360,51 @@ TEST_F(DemoCommands, NewFileDrawingHoldsAsManyCirclesAsItsData) {
 }
 
 }  // namespace
+
+namespace {
+using MouseMoveHook = Fresh;
+constexpr unsigned kKeyDown = 0x0100, kMouseMove = 0x0200;
+void Send(unsigned id, std::intptr_t w = 0) { arx::Host::Get().Loop().Dispatch({id, w, 0}); }
+}  // namespace
+
+TEST_F(MouseMoveHook, TheViewTakesTheFocusUnlessTheUserIsTyping) {
+  VrShareArxFun::CMyHookMove hook;
+  Ed().SetCursor({1, 1, 0}, true);
+  Send(kMouseMove);
+  EXPECT_TRUE(Ed().ViewHasFocus());
+  Ed().SetViewFocus(false);
+  Send(kKeyDown, 'A');
+  Send(kMouseMove);
+  EXPECT_FALSE(Ed().ViewHasFocus()) << "typing keeps the focus where it is";
+  Send(kKeyDown, 13);  // Enter ends the typing
+  Send(kMouseMove);
+  EXPECT_TRUE(Ed().ViewHasFocus());
+  Ed().SetViewFocus(false);
+  Send(kKeyDown, 'B');
+  Ed().SetCursor({}, false);
+  Send(kMouseMove);  // leaving the view ends it too
+  Ed().SetCursor({1, 1, 0}, true);
+  Send(kMouseMove);
+  EXPECT_TRUE(Ed().ViewHasFocus());
+}
+
+// One filter for all users: it goes with the last of them, not the first.
+TEST_F(MouseMoveHook, TheFilterStaysWhileAnyUserLives) {
+  const std::size_t before = arx::Host::Get().Loop().FilterCount();
+  {
+    VrShareArxFun::CMyHookMove a;
+    a.LoadHookMouseMove();  // a second load of the same user changes nothing
+    {
+      VrShareArxFun::CMyHookMove b;
+      EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before + 1);
+    }
+    EXPECT_TRUE(VrShareArxFun::CMyHookMove::Registered());
+    Ed().SetCursor({1, 1, 0}, true);
+    Send(kMouseMove);
+    EXPECT_TRUE(Ed().ViewHasFocus());
+    a.UnLoadHookMouseMove();
+    a.UnLoadHookMouseMove();
+    EXPECT_FALSE(VrShareArxFun::CMyHookMove::Registered());
+  }
+  EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before);
+}

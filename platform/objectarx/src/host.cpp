@@ -500,6 +500,7 @@ void Editor::Reset() {
   m_drawn.clear();
   m_cursor = {};
   m_cursorOverView = false;
+  m_viewFocus = false;
 }
 
 bool Editor::Next(ScriptItem& item) {

@@ -201,6 +201,9 @@ class Editor {
     m_cursor = p;
     m_cursorOverView = overView;
   }
+  // Whether the drawing view has the keyboard focus.
+  bool ViewHasFocus() const { return m_viewFocus; }
+  void SetViewFocus(bool on) { m_viewFocus = on; }
   // Entities redrawn on screen, in order.
   void Draw(ObjectId id) { m_drawn.push_back(id); }
   const std::vector<ObjectId>& Drawn() const { return m_drawn; }
@@ -243,6 +246,7 @@ class Editor {
   double m_unitsPerPixel = 0.5;
   Point3 m_cursor;
   bool m_cursorOverView = false;
+  bool m_viewFocus = false;
   std::vector<ObjectId> m_drawn;
 };
 
