@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
+#include "sheetlink/documents.h"
 #include "sheetlink/drawdata.h"
 #include "sheetlink/entity_ops.h"
 #include "sheetlink/hooks.h"
@@ -386,6 +388,56 @@ void SheetlinkModule::CmdPickEntPLine() {
   const double up = pts.size() > 1 ? std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y) / 2 : 10.0;
   for (auto& p : pts) p.y += up;
   VrShareArxFun::SetPLinePt2D(ids[1], pts);
+}
+
+}  // namespace VrArxModules
+
+namespace VrArxModules {
+
+std::string SheetlinkModule::s_strWorkFolder = "NewAcDbFile/";
+
+void SheetlinkModule::CmdNewAcDbFile() {
+  VrShareArxFun::DebugCmdMsg("\n...[图形文件操作]  CmdNewAcDbFile...");
+  const std::string folder = !s_strWorkFolder.empty() && s_strWorkFolder.front() == '/'
+                                 ? s_strWorkFolder
+                                 : G_SheetlinkModule.GetModulePath() + s_strWorkFolder;
+  int count = 3;
+  for (;;) {
+    std::string in;
+    if (arx::Host::Get().Ed().GetString(false, "\n***请输入创建文件数量[3]:", in) != arx::RTNORM) return;
+    if (in.empty()) break;
+    char* end = nullptr;
+    const long n = std::strtol(in.c_str(), &end, 10);
+    if (end && *end == '\0' && n >= -100000 && n <= 100000) {
+      count = static_cast<int>(n);
+      break;
+    }
+  }
+  if (count < 1) return;
+  const int how = VrShareArxFun::GetKeyWordIndex(
+      "\n***请输入文档操作类型(后台操作[Back]/上下文操作[Context]): ", {"B", "C"}, 0, 0, nullptr);
+  if (how < 0 || how > 1) return;
+  VrShareMfcFun::MakeDir(folder.c_str(), 1);
+  for (int i = 1; i <= count; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "FileDwg_Circle_%d.dxf", i);
+    const std::string path = folder + name;
+    VrShareArxFun::DebugCmdMsg("\n****创建文件 %d ： %s", i, path.c_str());
+    int data = i;
+    struct Job {
+      const std::string* path;
+      int* data;
+      int how;
+    } job{&path, &data, how};
+    // Documents open only in the application context.
+    arx::Host::Get().ExecuteInApplicationContext(
+        [](void* p) {
+          auto* j = static_cast<Job*>(p);
+          VrShareArxFun::NewAcDbFileDoFun(j->path->c_str(), j->data, &SheetlinkModule::NewAcDbFileFun, j->how,
+                                          "QSAVE CLOSE ");
+        },
+        &job);
+  }
 }
 
 }  // namespace VrArxModules

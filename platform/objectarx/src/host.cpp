@@ -964,3 +964,102 @@ void GsView::SetMode(int mode) {
 }
 
 }  // namespace arx
+
+namespace arx {
+
+// ----------------------------------------------------------- documents ----
+
+ErrorStatus SaveAs(const Database& db, const std::string& path) {
+  if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".dxf") != 0) return ErrorStatus::eNotApplicable;
+  return db.DxfOut(path);
+}
+
+void Host::NewDocument() {
+  m_doc = std::make_unique<Document>();
+  m_others.clear();
+  m_appContext = false;
+  m_activation = true;
+}
+
+std::vector<Document*> Host::Documents() {
+  std::vector<Document*> all;
+  // m_doc is always the current document; the others keep their order.
+  for (auto& d : m_others) all.push_back(d.get());
+  all.insert(all.begin(), m_doc.get());
+  return all;
+}
+
+ErrorStatus Host::OpenDocument(const std::string& path) {
+  if (!m_appContext) return ErrorStatus::eNotApplicable;
+  if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".dxf") != 0) return ErrorStatus::eFileNotFound;
+  auto doc = std::make_unique<Document>(path);
+  if (const ErrorStatus s = doc->Db().DxfIn(path); s != ErrorStatus::eOk) return s;
+  m_others.insert(m_others.begin(), std::move(m_doc));
+  m_doc = std::move(doc);
+  return ErrorStatus::eOk;
+}
+
+ErrorStatus Host::SetCurrent(Document* doc) {
+  if (doc == m_doc.get()) return ErrorStatus::eOk;
+  for (auto it = m_others.begin(); it != m_others.end(); ++it)
+    if (it->get() == doc) {
+      std::unique_ptr<Document> d = std::move(*it);
+      m_others.erase(it);
+      m_others.insert(m_others.begin(), std::move(m_doc));
+      m_doc = std::move(d);
+      return ErrorStatus::eOk;
+    }
+  return ErrorStatus::eKeyNotFound;
+}
+
+ErrorStatus Host::CloseDocument(Document* doc) {
+  if (doc == m_doc.get()) {
+    if (m_others.empty()) return ErrorStatus::eNotApplicable;
+    m_doc = std::move(m_others.front());
+    m_others.erase(m_others.begin());
+    return ErrorStatus::eOk;
+  }
+  for (auto it = m_others.begin(); it != m_others.end(); ++it)
+    if (it->get() == doc) {
+      m_others.erase(it);
+      return ErrorStatus::eOk;
+    }
+  return ErrorStatus::eKeyNotFound;
+}
+
+void Host::ExecuteInApplicationContext(void (*fn)(void*), void* data) {
+  const bool was = m_appContext;
+  m_appContext = true;
+  fn(data);
+  m_appContext = was;
+}
+
+std::vector<std::string> Host::RunQueued() {
+  std::vector<std::string> ran;
+  for (Document* doc : Documents()) {
+    std::vector<std::string> words;
+    for (const std::string& s : doc->m_queued) {
+      std::istringstream is(s);
+      for (std::string w; is >> w;) {
+        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        words.push_back(w);
+      }
+    }
+    doc->m_queued.clear();
+    bool closed = false;
+    for (std::size_t i = 0; i < words.size() && !closed; ++i) {
+      if (words[i] == "zoom" && i + 1 < words.size() && words[i + 1] == "e") {
+        ran.push_back("zoom e");
+        ++i;
+      } else if (words[i] == "qsave") {
+        if (SaveAs(doc->Db(), doc->FileName()) == ErrorStatus::eOk) ran.push_back("qsave");
+      } else if (words[i] == "close") {
+        closed = CloseDocument(doc) == ErrorStatus::eOk;
+        if (closed) ran.push_back("close");
+      }
+    }
+  }
+  return ran;
+}
+
+}  // namespace arx

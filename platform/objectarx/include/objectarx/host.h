@@ -410,22 +410,55 @@ enum class LockMode { NotLocked = 2, Write = 4 };
 
 class Document {
  public:
+  Document() = default;
+  explicit Document(std::string fileName) : m_fileName(std::move(fileName)) {}
   Database& Db() { return m_db; }
   ErrorStatus Lock(LockMode mode);
   LockMode Mode() const { return m_mode; }
   int LockCount() const { return m_locks; }
+  // The drawing file the document shows; empty for a new, unnamed one.
+  const std::string& FileName() const { return m_fileName; }
+  // Command strings queued for the document's command line, run by
+  // Host::RunQueued as the host would once the current command ends.
+  void SendString(const std::string& s) { m_queued.push_back(s); }
+  const std::vector<std::string>& Queued() const { return m_queued; }
 
  private:
+  friend class Host;
   Database m_db;
   LockMode m_mode = LockMode::NotLocked;
   int m_locks = 0;
+  std::string m_fileName;
+  std::vector<std::string> m_queued;
 };
+
+// Saves a database as a drawing file: DXF by the name's extension. The host's
+// own binary format (every other name) has no writer here: eNotApplicable.
+ErrorStatus SaveAs(const Database& db, const std::string& path);
 
 class Host {
  public:
   static Host& Get();
   Document& Current() { return *m_doc; }
-  void NewDocument() { m_doc = std::make_unique<Document>(); }
+  // A fresh host: one new document, current, nothing else open.
+  void NewDocument();
+  // The open documents, the current one among them.
+  std::vector<Document*> Documents();
+  // Opens a drawing file as a new current document; only in the
+  // application context, and only DXF reads here.
+  ErrorStatus OpenDocument(const std::string& path);
+  ErrorStatus SetCurrent(Document* doc);
+  // Closes without saving; the last document cannot go.
+  ErrorStatus CloseDocument(Document* doc);
+  bool IsApplicationContext() const { return m_appContext; }
+  // Runs the function in the application context, as the host does between commands.
+  void ExecuteInApplicationContext(void (*fn)(void*), void* data);
+  bool ActivationEnabled() const { return m_activation; }
+  void EnableActivation(bool on) { m_activation = on; }
+  // Runs the command strings queued on each document: "zoom e", "qsave"
+  // (saved under the document's file name) and "close"; any other word is
+  // left unrun. The words run, in order.
+  std::vector<std::string> RunQueued();
   Editor& Ed() { return m_editor; }
   CommandStack& Commands() { return m_commands; }
   MessageLoop& Loop() { return m_loop; }
@@ -439,6 +472,9 @@ class Host {
  private:
   Host();
   std::unique_ptr<Document> m_doc;
+  std::vector<std::unique_ptr<Document>> m_others;
+  bool m_appContext = false;
+  bool m_activation = true;
   Editor m_editor;
   CommandStack m_commands;
   MessageLoop m_loop;
