@@ -1063,3 +1063,26 @@ std::vector<std::string> Host::RunQueued() {
 }
 
 }  // namespace arx
+
+namespace arx {
+
+ErrorStatus Database::DwgOut(ObjectId id, DwgFiler& filer) {
+  const Entity* e = Open(id);
+  if (!e) return id == 0 ? ErrorStatus::eNullObjectId : ErrorStatus::eWasErased;
+  filer.writeInt32(static_cast<std::int32_t>(e->kind));
+  filer.writeHardPointerId(RecordId("LAYER", e->layer));
+  filer.writeInt32(e->color);
+  filer.writePoint3d(e->p0);
+  filer.writePoint3d(e->p1);
+  filer.writeDouble(e->radius);
+  filer.writeDouble(e->a0);
+  filer.writeDouble(e->a1);
+  filer.writeString(e->text);
+  for (const Point2& v : e->verts) filer.writePoint3d({v.x, v.y, 0});
+  if (e->kind == EntityKind::BlockRef) filer.writeHardPointerId(RecordId("BLOCK_RECORD", e->block));
+  for (const ResBuf& rb : e->xdata)
+    if (const auto* t = std::get_if<std::string>(&rb.value)) filer.writeString(*t);
+  return ErrorStatus::eOk;
+}
+
+}  // namespace arx

@@ -110,6 +110,26 @@ struct Entity {
   bool Extents(Point3& min, Point3& max) const;
 };
 
+// What an object writes itself into. Each kind of reference to another
+// object has its own operation; a filer that only collects references
+// ignores the rest.
+class DwgFiler {
+ public:
+  virtual ~DwgFiler() = default;
+  virtual ErrorStatus filerStatus() const { return ErrorStatus::eOk; }
+  virtual int filerType() const { return 0; }
+  virtual ErrorStatus writeHardOwnershipId(ObjectId) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeSoftOwnershipId(ObjectId) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeHardPointerId(ObjectId) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeSoftPointerId(ObjectId) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeInt32(std::int32_t) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeDouble(double) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeString(const std::string&) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writePoint3d(const Point3&) { return ErrorStatus::eOk; }
+  virtual ErrorStatus seek(long, int) { return ErrorStatus::eOk; }
+  virtual long tell() const { return 0; }
+};
+
 // A named record of a symbol table; `values` holds what the record keeps
 // besides its name (a dimension style's arrowhead blocks, a layer's colour).
 struct SymbolRecord {
@@ -146,6 +166,11 @@ class Database {
   // tests arm the next close's failure.
   ErrorStatus Close(ObjectId id);
   void FailNextClose(ErrorStatus s) { m_closeFailure = s; }
+
+  // An entity writes its fields: its kind, its layer (a hard pointer to the
+  // layer record), its geometry, a reference's block (a hard pointer) and
+  // extended data's texts.
+  ErrorStatus DwgOut(ObjectId id, DwgFiler& filer);
 
   const std::string& CurrentLayer() const { return m_clayer; }
   ErrorStatus SetCurrentLayer(const std::string& name);
