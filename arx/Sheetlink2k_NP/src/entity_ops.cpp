@@ -101,6 +101,35 @@ int ShowEnts(const std::vector<arx::ObjectId>& ids, int show) {
 
 int CloseDirDoc(const char* path, int) { return path ? 1 : 0; }
 
+std::unique_ptr<arx::Region> Polyline2Region(const arx::Entity* pline) {
+  if (!pline || pline->kind != arx::EntityKind::Polyline || pline->verts.size() < 3) return nullptr;
+  arx::Entity copy = *pline;
+  if (!(copy.verts.front() == copy.verts.back())) copy.closed = true;
+  std::vector<arx::Region> regions;
+  arx::Region::CreateFromCurves({&copy}, regions);
+  if (regions.empty()) return nullptr;
+  return std::make_unique<arx::Region>(std::move(regions.front()));
+}
+
+int GetRegionProp(const arx::Region* region, double& perimeter, double& area, arx::Point2& centroid,
+                  double momInertia[2], double& prodInertia, double prinMoments[2], arx::Point2 prinAxes[2],
+                  double radiiGyration[2]) {
+  if (!region) return 0;
+  arx::Region::AreaProps p;
+  if (region->GetAreaProp(p) != arx::ErrorStatus::eOk) return 0;
+  perimeter = p.perimeter;
+  area = p.area;
+  centroid = p.centroid;
+  prodInertia = p.prodInertia;
+  for (int i = 0; i < 2; ++i) {
+    momInertia[i] = p.momInertia[i];
+    prinMoments[i] = p.prinMoments[i];
+    prinAxes[i] = p.prinAxes[i];
+    radiiGyration[i] = p.radiiGyration[i];
+  }
+  return 1;
+}
+
 int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
              int move) {
   const std::vector<arx::ObjectId> set = Selection(ids);

@@ -224,3 +224,74 @@ TEST_F(DragCommands, DragRotateTurnsTwiceAndTracesEachAngle) {
   for (auto at = out.find("\n1.570796"); at != std::string::npos; at = out.find("\n1.570796", at + 1)) ++traces;
   EXPECT_EQ(traces, 2) << out;
 }
+
+namespace {
+arx::Entity PLine(std::vector<arx::Point2> v, std::vector<double> b = {}, bool closed = false) {
+  arx::Entity e;
+  e.kind = arx::EntityKind::Polyline;
+  e.verts = std::move(v);
+  e.bulges = std::move(b);
+  e.bulges.resize(e.verts.size(), 0.0);
+  e.closed = closed;
+  return e;
+}
+
+struct Props {
+  double perimeter = 0, area = 0;
+  arx::Point2 centroid;
+  double mom[2] = {}, prod = 0, prin[2] = {};
+  arx::Point2 axes[2];
+  double gyr[2] = {};
+};
+
+bool Measure(const arx::Entity& pl, Props& p) {
+  const auto region = F::Polyline2Region(&pl);
+  return F::GetRegionProp(region.get(), p.perimeter, p.area, p.centroid, p.mom, p.prod, p.prin, p.axes, p.gyr) == 1;
+}
+}  // namespace
+
+// A rectangle 4 × 2 at the origin: moments about the world axes bh³/3 and
+// hb³/3, product (b²/2)(h²/2); about its centre bh³/12 and hb³/12.
+TEST_F(EntityOps, RegionOfAnOpenPolylineIsItsClosedArea) {
+  const arx::Entity open = PLine({{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+  Props p;
+  ASSERT_TRUE(Measure(open, p));
+  EXPECT_FALSE(open.closed) << "the given polyline is not changed";
+  EXPECT_NEAR(p.perimeter, 12, 1e-12);
+  EXPECT_NEAR(p.area, 8, 1e-12);
+  EXPECT_NEAR(p.centroid.x, 2, 1e-12);
+  EXPECT_NEAR(p.centroid.y, 1, 1e-12);
+  EXPECT_NEAR(p.mom[0], 4.0 * 8 / 3, 1e-9);
+  EXPECT_NEAR(p.mom[1], 2.0 * 64 / 3, 1e-9);
+  EXPECT_NEAR(p.prod, 16, 1e-9);
+  EXPECT_NEAR(p.prin[0], 2.0 * 64 / 12, 1e-9);
+  EXPECT_NEAR(p.prin[1], 4.0 * 8 / 12, 1e-9);
+  EXPECT_NEAR(std::fabs(p.axes[0].y), 1, 1e-9) << "the larger moment is about the short way";
+  EXPECT_NEAR(p.gyr[0], std::sqrt(p.mom[0] / 8), 1e-12);
+  Props cw;
+  ASSERT_TRUE(Measure(PLine({{0, 2}, {4, 2}, {4, 0}, {0, 0}}, {}, true), cw));
+  EXPECT_NEAR(cw.area, 8, 1e-12) << "a clockwise loop has the same area";
+  EXPECT_NEAR(cw.mom[0], p.mom[0], 1e-9);
+}
+
+TEST_F(EntityOps, RegionWithAnArcEdge) {
+  // The upper half of the unit disc: area π/2, centroid 4/(3π) above the
+  // diameter, perimeter π + 2, moment about the diameter π/8.
+  Props p;
+  ASSERT_TRUE(Measure(PLine({{1, 0}, {-1, 0}, {0, 0}}, {1, 0, 0}), p));
+  EXPECT_NEAR(p.area, M_PI / 2, 1e-6);
+  EXPECT_NEAR(p.centroid.x, 0, 1e-9);
+  EXPECT_NEAR(p.centroid.y, 4 / (3 * M_PI), 1e-6);
+  EXPECT_NEAR(p.perimeter, M_PI + 2, 1e-12);
+  EXPECT_NEAR(p.mom[0], M_PI / 8, 1e-6);
+}
+
+TEST_F(EntityOps, NoRegionFromTooFewVertices) {
+  Props p;
+  EXPECT_FALSE(Measure(PLine({{0, 0}, {1, 0}}), p));
+  EXPECT_EQ(F::Polyline2Region(nullptr), nullptr);
+  arx::Entity line;
+  EXPECT_EQ(F::Polyline2Region(&line), nullptr);
+  ASSERT_TRUE(Measure(PLine({{0, 0}, {3, 0}, {0, 3}, {0, 0}}), p)) << "a loop that meets itself";
+  EXPECT_NEAR(p.area, 4.5, 1e-12);
+}

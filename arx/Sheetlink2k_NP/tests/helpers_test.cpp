@@ -308,3 +308,26 @@ TEST(Database, CloneAndEraseStatuses) {
 }
 
 }  // namespace
+
+// Copy data carries the text and its terminator: 4 characters are 5 bytes,
+// or 10 as UTF-16; a Chinese text is one wide character per character.
+TEST(CopyData, ByteCountsAndWideTexts) {
+  arx::Window wnd;
+  EXPECT_EQ(VrShareMfcFun::SendStrCopyDataToWnd(&wnd, "ABCD", 0), 1);
+  EXPECT_EQ(VrShareMfcFun::SendStrCopyDataToWnd(&wnd, "ABCD", 1), 1);
+  EXPECT_EQ(VrShareMfcFun::SendStrCopyDataToWnd(nullptr, "ABCD", 1), 0);
+  ASSERT_EQ(wnd.received.size(), 2u);
+  EXPECT_EQ(wnd.received[0].data, 1u);
+  EXPECT_EQ(wnd.received[0].bytes, (std::vector<unsigned char>{'A', 'B', 'C', 'D', 0}));
+  EXPECT_EQ(wnd.received[1].bytes, (std::vector<unsigned char>{'A', 0, 'B', 0, 'C', 0, 'D', 0, 0, 0}));
+  std::u16string w;
+  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar("坝基A", w), 3);
+  EXPECT_EQ(w, u"坝基A");
+  std::string back;
+  EXPECT_EQ(VrShareMfcFun::Str_WideCharToMultiByte(w.c_str(), back), 7);
+  EXPECT_EQ(back, "坝基A");
+  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar("\xff", w), 0) << "not UTF-8";
+  EXPECT_TRUE(w.empty());
+  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar(nullptr, w), 0);
+  EXPECT_EQ(VrShareMfcFun::Str_Format("%d%%-%s", 5, "x"), "5%-x");
+}

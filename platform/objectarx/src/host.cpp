@@ -1086,3 +1086,98 @@ ErrorStatus Database::DwgOut(ObjectId id, DwgFiler& filer) {
 }
 
 }  // namespace arx
+
+namespace arx {
+
+// -------------------------------------------------------------- region ----
+
+ErrorStatus Region::CreateFromCurves(const std::vector<const Entity*>& curves, std::vector<Region>& regions) {
+  regions.clear();
+  for (const Entity* c : curves) {
+    if (!c || c->kind != EntityKind::Polyline) return ErrorStatus::eInvalidInput;
+    Region r;
+    r.m_verts = c->verts;
+    r.m_bulges = c->bulges;
+    r.m_bulges.resize(r.m_verts.size(), 0.0);
+    // An open polyline that ends where it starts is closed all the same.
+    const bool meets = r.m_verts.size() > 1 && r.m_verts.front() == r.m_verts.back();
+    if (!c->closed && !meets) return ErrorStatus::eInvalidInput;
+    if (meets) {
+      r.m_verts.pop_back();
+      r.m_bulges.pop_back();
+    }
+    if (r.m_verts.size() < 3) return ErrorStatus::eInvalidInput;
+    regions.push_back(std::move(r));
+  }
+  return ErrorStatus::eOk;
+}
+
+ErrorStatus Region::GetAreaProp(AreaProps& out) const {
+  // The boundary as a fine polygon: arcs are cut into short chords, which
+  // keeps every sum to the polygon formulas.
+  std::vector<Point2> ring;
+  double perimeter = 0;
+  const std::size_t n = m_verts.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point2 a = m_verts[i], b = m_verts[(i + 1) % n];
+    const double chord = std::hypot(b.x - a.x, b.y - a.y);
+    const double bulge = m_bulges[i];
+    ring.push_back(a);
+    if (bulge == 0 || chord == 0) {
+      perimeter += chord;
+      continue;
+    }
+    const double sweep = 4 * std::atan(bulge);
+    const double radius = chord / (2 * std::sin(std::fabs(sweep) / 2));
+    perimeter += radius * std::fabs(sweep);
+    // The centre lies off the chord's midpoint to the left for a positive bulge.
+    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const double off = radius * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1);
+    const double ux = -(b.y - a.y) / chord, uy = (b.x - a.x) / chord;
+    const double cx = mx + ux * off, cy = my + uy * off;
+    const double a0 = std::atan2(a.y - cy, a.x - cx);
+    constexpr int kSteps = 2048;
+    for (int k = 1; k < kSteps; ++k) {
+      const double t = a0 + sweep * k / kSteps;
+      ring.push_back({cx + radius * std::cos(t), cy + radius * std::sin(t)});
+    }
+  }
+  double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point2 p = ring[i], q = ring[(i + 1) % ring.size()];
+    const double c = p.x * q.y - q.x * p.y;
+    A += c;
+    Sx += (p.x + q.x) * c;
+    Sy += (p.y + q.y) * c;
+    Ixx += (p.y * p.y + p.y * q.y + q.y * q.y) * c;  // ∫y² dA
+    Iyy += (p.x * p.x + p.x * q.x + q.x * q.x) * c;  // ∫x² dA
+    Ixy += (p.x * q.y + 2 * p.x * p.y + 2 * q.x * q.y + q.x * p.y) * c;
+  }
+  A /= 2;
+  if (A == 0) return ErrorStatus::eInvalidInput;
+  // A clockwise loop encloses the same area.
+  const double sign = A < 0 ? -1 : 1;
+  A *= sign;
+  const Point2 g{Sx * sign / (6 * A), Sy * sign / (6 * A)};
+  Ixx *= sign / 12;
+  Iyy *= sign / 12;
+  Ixy *= sign / 24;
+  out.perimeter = perimeter;
+  out.area = A;
+  out.centroid = g;
+  out.momInertia[0] = Ixx;
+  out.momInertia[1] = Iyy;
+  out.prodInertia = Ixy;
+  const double cxx = Ixx - A * g.y * g.y, cyy = Iyy - A * g.x * g.x, cxy = Ixy - A * g.x * g.y;
+  const double mid = (cxx + cyy) / 2, rad = std::hypot((cxx - cyy) / 2, cxy);
+  out.prinMoments[0] = mid + rad;
+  out.prinMoments[1] = mid - rad;
+  const double theta = 0.5 * std::atan2(-2 * cxy, cxx - cyy);
+  out.prinAxes[0] = {std::cos(theta), std::sin(theta)};
+  out.prinAxes[1] = {-std::sin(theta), std::cos(theta)};
+  out.radiiGyration[0] = std::sqrt(Ixx / A);
+  out.radiiGyration[1] = std::sqrt(Iyy / A);
+  return ErrorStatus::eOk;
+}
+
+}  // namespace arx

@@ -4,6 +4,7 @@
 // for failure; failures are reported once on the command line.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "objectarx/host.h"
@@ -20,6 +21,14 @@ int DrawEnt(arx::ObjectId id);
 int DrawEnt(const std::vector<arx::ObjectId>& ids);
 // Ids that are no entities are passed over; 1 always.
 int ShowEnts(const std::vector<arx::ObjectId>& ids, int show);
+// The region the polyline encloses (an open one taken as closed); null for
+// fewer than three vertices or no region. The polyline is not changed.
+std::unique_ptr<arx::Region> Polyline2Region(const arx::Entity* pline);
+// In the world plane: moments and product of inertia about the world axes,
+// principal moments and axes about the centroid. 1, or 0 for no region.
+int GetRegionProp(const arx::Region* region, double& perimeter, double& area, arx::Point2& centroid,
+                  double momInertia[2], double& prodInertia, double prinMoments[2], arx::Point2 prinAxes[2],
+                  double radiiGyration[2]);
 // 0 for a null path, 1 otherwise; no document is closed.
 int CloseDirDoc(const char* path, int unused);
 

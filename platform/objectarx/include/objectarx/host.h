@@ -110,6 +110,30 @@ struct Entity {
   bool Extents(Point3& min, Point3& max) const;
 };
 
+// A plane area bounded by one closed loop (straight and arc edges, a bulge
+// per vertex as a polyline has), not in any database.
+class Region {
+ public:
+  // One region per closed curve: a closed polyline of three or more
+  // vertices; others are eInvalidInput.
+  static ErrorStatus CreateFromCurves(const std::vector<const Entity*>& curves, std::vector<Region>& regions);
+  struct AreaProps {
+    double perimeter = 0, area = 0;
+    Point2 centroid;
+    double momInertia[2] = {0, 0};  // about the world x and y axes
+    double prodInertia = 0;         // about the world axes
+    double prinMoments[2] = {0, 0};  // about the centroid, larger first
+    Point2 prinAxes[2];
+    double radiiGyration[2] = {0, 0};  // from the axis moments
+  };
+  ErrorStatus GetAreaProp(AreaProps& out) const;
+  const std::vector<Point2>& Verts() const { return m_verts; }
+
+ private:
+  std::vector<Point2> m_verts;
+  std::vector<double> m_bulges;
+};
+
 // What an object writes itself into. Each kind of reference to another
 // object has its own operation; a filer that only collects references
 // ignores the rest.
@@ -351,12 +375,25 @@ class GsView {
   std::vector<Call> m_calls;
 };
 
-// A window as the host's window manager keeps it: styles, parent, place.
+// A copy-data message as a window receives it: the data word and the bytes.
+struct CopyData {
+  unsigned long data = 0;
+  std::vector<unsigned char> bytes;
+};
+
+// A window as the host's window manager keeps it: styles, parent, place,
+// and the copy-data messages it was sent.
 struct Window {
   unsigned long style = 0, exStyle = 0;
   const void* parent = nullptr;
   bool shown = false;
   int left = 0, top = 0, width = 0, height = 0;
+  std::vector<CopyData> received;
+  // What the window answers a copy-data message.
+  long Receive(CopyData d) {
+    received.push_back(std::move(d));
+    return 1;
+  }
 };
 
 struct Rect {
