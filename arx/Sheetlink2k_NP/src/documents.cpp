@@ -93,9 +93,13 @@ void Open(CDocOper& r) {
     r.m_pOperFun(r.m_pOperData);
     LockAcApDoc(was, r.m_pDoc);
   }
-  if (r.m_bSaveClose == 1)
-    for (const char* s : {"zoom e ", "qsave ", "close "}) r.m_pDoc->SendString(s);
   r.m_bResult = 1;
+  if (r.m_bSaveClose == 1) {
+    // The queued commands run only after this one: a drawing that cannot be
+    // saved must show in the result now, so it is saved here first.
+    r.m_bResult = arx::SaveAs(r.m_pDoc->Db(), r.m_szDwgPath) == arx::ErrorStatus::eOk ? 1 : 0;
+    for (const char* s : {"zoom e ", "qsave ", "close "}) r.m_pDoc->SendString(s);
+  }
   H().EnableActivation(true);
 }
 

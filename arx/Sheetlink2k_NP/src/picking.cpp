@@ -1,5 +1,6 @@
 #include "sheetlink/picking.h"
 
+#include <algorithm>
 #include <cmath>
 #include <strings.h>
 
@@ -193,6 +194,29 @@ int GetKeyWordIndex(const char* prompt, const std::vector<std::string>& keywords
     }
     MessageInfo("\n关键字输入错误，请重新输入！！！", 1, 0);
   }
+}
+
+void AddExtents(Extents& ext, const std::vector<arx::Point3>& pts) {
+  for (const arx::Point3& p : pts) {
+    if (ext.empty) {
+      ext.min = ext.max = p;
+      ext.empty = false;
+      continue;
+    }
+    ext.min = {std::min(ext.min.x, p.x), std::min(ext.min.y, p.y), std::min(ext.min.z, p.z)};
+    ext.max = {std::max(ext.max.x, p.x), std::max(ext.max.y, p.y), std::max(ext.max.z, p.z)};
+  }
+}
+
+int GetExtents(Extents& ext, const std::vector<arx::ObjectId>& ids, int noText) {
+  ext = {};
+  for (arx::ObjectId id : ids) {
+    const arx::Entity* e = Db().Open(id);
+    if (!e || (noText && e->kind == arx::EntityKind::Text)) continue;
+    arx::Point3 lo, hi;
+    if (e->Extents(lo, hi)) AddExtents(ext, {lo, hi});
+  }
+  return 0;
 }
 
 float Q_GetAngle(float x1, float y1, float x2, float y2) {

@@ -1,5 +1,9 @@
 #include "sheetlink/vracdb.h"
 
+#include <strings.h>
+
+#include <filesystem>
+
 #include "sheetlink/messages.h"
 
 namespace VrShareArxFun {
@@ -49,6 +53,43 @@ int CVrAcDb::EraseObjects(const std::vector<arx::ObjectId>& ids) {
   }
   MessageError(first, 1, 0, "Error: ");
   return first;
+}
+
+int CVrAcDb::EraseObject(arx::ObjectId id, int) {
+  if (!m_db->Open(id)) return 0;
+  return static_cast<int>(m_db->Erase(id));
+}
+
+int CVrAcDb::EraseAllEntInBlock(const char* blockName, int, int create) {
+  if (!blockName) return EraseObjects(m_db->SpaceIds());
+  if (!m_db->FindRecord("BLOCK_RECORD", blockName) && !create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+  m_db->Block(blockName).clear();
+  return 0;
+}
+
+int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int) {
+  if (!fileName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  switch (format) {
+    case 1:
+    case 5:
+    case 9:
+    case 13: return static_cast<int>(m_db->DxfOut(fileName));
+    default: return static_cast<int>(arx::ErrorStatus::eNotApplicable);
+  }
+}
+
+int CVrAcDb::ReadFileToNewDb(const char* fileName, std::unique_ptr<arx::Database>& db) {
+  std::error_code ec;
+  if (!fileName || !std::filesystem::exists(fileName, ec)) return static_cast<int>(arx::ErrorStatus::eBadDxfFile);
+  const std::string name = fileName;
+  if (name.size() < 4 || strcasecmp(name.c_str() + name.size() - 4, ".dxf") != 0) {
+    db.reset();
+    return static_cast<int>(arx::ErrorStatus::eNotApplicable);
+  }
+  auto fresh = std::make_unique<arx::Database>();
+  const int s = static_cast<int>(fresh->DxfIn(name));
+  db = s == 0 ? std::move(fresh) : nullptr;
+  return s;
 }
 
 }  // namespace VrShareArxFun

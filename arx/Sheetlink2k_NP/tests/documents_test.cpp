@@ -63,12 +63,26 @@ TEST_F(Documents, NewFileIsOpenedFilledSavedAndClosed) {
   ASSERT_NE(op.m_pDoc, nullptr);
   EXPECT_EQ(&H().Current(), first);
   EXPECT_EQ(op.m_pDoc->Queued(), (std::vector<std::string>{"zoom e ", "qsave ", "close "}));
-  EXPECT_EQ(CirclesIn(m_dir.File("new.dxf")), 0) << "saved by the queued command, not before";
+  EXPECT_EQ(CirclesIn(m_dir.File("new.dxf")), 1) << "saved before the result is known";
   EXPECT_EQ(H().RunQueued(), (std::vector<std::string>{"zoom e", "qsave", "close"}));
   EXPECT_EQ(CirclesIn(m_dir.File("new.dxf")), 1);
   EXPECT_EQ(H().Documents().size(), 1u);
   EXPECT_FALSE(H().IsApplicationContext());
   EXPECT_TRUE(H().ActivationEnabled());
+}
+
+void RemoveFolder(void* folder) { std::filesystem::remove_all(*static_cast<std::string*>(folder)); }
+
+// The result tells whether the drawing was saved, not only that the save was asked for.
+TEST_F(Documents, ADrawingThatCannotBeSavedIsAFailedOperation) {
+  std::string folder = m_dir.File("sub");
+  std::filesystem::create_directories(folder);
+  CDocOper op;
+  op.SetPath((folder + "/a.dxf").c_str());
+  op.m_pOperFun = RemoveFolder;
+  op.m_pOperData = &folder;
+  EXPECT_EQ(CArxBaseFun::DocOperContext(&op), 0);
+  EXPECT_EQ(H().Ed().Output(), "\n操作文档 " + folder + "/a.dxf 失败!");
 }
 
 TEST_F(Documents, WithoutSaveAndCloseTheDrawingStaysOpen) {

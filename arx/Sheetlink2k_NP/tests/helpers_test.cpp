@@ -1,6 +1,7 @@
 // The bridge's helpers as other modules call them, linked in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "objectarx/host.h"
@@ -330,4 +331,59 @@ TEST(CopyData, ByteCountsAndWideTexts) {
   EXPECT_TRUE(w.empty());
   EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar(nullptr, w), 0);
   EXPECT_EQ(VrShareMfcFun::Str_Format("%d%%-%s", 5, "x"), "5%-x");
+}
+
+// What is written is reported as it is: DXF formats write, the host's own
+// format and templates write nothing and say so.
+TEST(DrawingFiles, SaveFormatsAndReadingBack) {
+  suite_test::TempDir dir;
+  arx::Database db;
+  arx::Entity e;
+  e.p1 = {3, 4, 0};
+  db.Append(e);
+  CVrAcDb acdb(&db);
+  struct Case {
+    int format;
+    arx::ErrorStatus status;
+    bool written;
+  } cases[] = {
+      {1, arx::ErrorStatus::eOk, true},          {5, arx::ErrorStatus::eOk, true},
+      {9, arx::ErrorStatus::eOk, true},          {13, arx::ErrorStatus::eOk, true},
+      {4, arx::ErrorStatus::eNotApplicable, false}, {12, arx::ErrorStatus::eNotApplicable, false},
+      {14, arx::ErrorStatus::eNotApplicable, false}, {2, arx::ErrorStatus::eNotApplicable, false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.File("f" + std::to_string(c.format) + ".dxf");
+    EXPECT_EQ(acdb.SaveAcDbToFile(path.c_str(), c.format, 8), static_cast<int>(c.status)) << c.format;
+    EXPECT_EQ(std::filesystem::exists(path), c.written) << c.format;
+  }
+  std::unique_ptr<arx::Database> back = std::make_unique<arx::Database>();
+  arx::Database* before = back.get();
+  EXPECT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("missing.dxf").c_str(), back), 72);
+  EXPECT_EQ(back.get(), before) << "left as it was";
+  ASSERT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("f1.DXF").c_str(), back), 72) << "names are exact on this system";
+  ASSERT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("f1.dxf").c_str(), back), 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Open(back->SpaceIds().at(0))->p1, (arx::Point3{3, 4, 0}));
+  suite_test::WriteFile(dir.File("bad.dxf"), "junk\n");
+  EXPECT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("bad.dxf").c_str(), back), static_cast<int>(arx::ErrorStatus::eBadDxfFile));
+  EXPECT_EQ(back, nullptr);
+}
+
+TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  const arx::ObjectId id = db.Append(arx::Entity{});
+  EXPECT_EQ(acdb.EraseObject(id, 1), 0);
+  EXPECT_EQ(db.Open(id), nullptr);
+  EXPECT_EQ(acdb.EraseObject(id, 1), 0) << "nothing left to erase";
+  db.Block("MARK").push_back(arx::Entity{});
+  EXPECT_EQ(acdb.EraseAllEntInBlock("MARK", 0, 0), 0);
+  EXPECT_TRUE(db.FindBlock("MARK")->empty());
+  EXPECT_EQ(acdb.EraseAllEntInBlock("NEW", 0, 0), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(acdb.EraseAllEntInBlock("NEW", 0, 1), 0);
+  EXPECT_TRUE(db.FindRecord("BLOCK_RECORD", "NEW"));
+  db.Append(arx::Entity{});
+  EXPECT_EQ(acdb.EraseAllEntInBlock(nullptr, 0, 0), 0);
+  EXPECT_TRUE(db.SpaceIds().empty());
 }

@@ -236,3 +236,35 @@ TEST_F(PickCommands, JHFunTestDrawsTheWidenedRectangle) {
   ASSERT_EQ(r.verts.size(), 4u);
   for (const auto& v : r.verts) EXPECT_NEAR(std::fabs(v.y), 10, 1e-9);
 }
+
+TEST_F(Picking, ExtentsOfEntitiesWithOrWithoutTexts) {
+  arx::Entity t;
+  t.kind = arx::EntityKind::Text;
+  t.p0 = {50, 50, 0};
+  const arx::ObjectId text = Db().Append(t);
+  arx::Entity c;
+  c.kind = arx::EntityKind::Circle;
+  c.p0 = {0, 0, 0};
+  c.radius = 2;
+  const arx::ObjectId circle = Db().Append(c);
+  const arx::ObjectId line = AddLine();  // (0,0)–(1,0)
+  Extents ext;
+  EXPECT_EQ(GetExtents(ext, {text, circle, line, 999}, 1), 0);
+  ASSERT_FALSE(ext.empty);
+  EXPECT_EQ(ext.min, (arx::Point3{-2, -2, 0}));
+  EXPECT_EQ(ext.max, (arx::Point3{2, 2, 0}));
+  GetExtents(ext, {text, line}, 0);
+  EXPECT_EQ(ext.max, (arx::Point3{50, 50, 0}));
+  GetExtents(ext, {text}, 1);
+  EXPECT_TRUE(ext.empty);
+  arx::Entity arc;
+  arc.kind = arx::EntityKind::Arc;
+  arc.radius = 1;
+  arc.a0 = 350;
+  arc.a1 = 100;  // crosses 0° and 90°
+  GetExtents(ext, {Db().Append(arc)}, 0);
+  EXPECT_NEAR(ext.max.x, 1, 1e-12);
+  EXPECT_NEAR(ext.max.y, 1, 1e-12);
+  EXPECT_NEAR(ext.min.x, std::cos(100 * M_PI / 180), 1e-12);
+  EXPECT_NEAR(ext.min.y, std::sin(-10 * M_PI / 180), 1e-12);
+}

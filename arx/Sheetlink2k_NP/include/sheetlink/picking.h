@@ -49,6 +49,16 @@ int SetPLinePt2D(arx::Entity* pline, const std::vector<arx::Point2>& pts);
 int GetKeyWordIndex(const char* prompt, const std::vector<std::string>& keywords, int defaultIndex, int unused,
                     std::string* chosen);
 
+// Box of points; empty until a point is added.
+struct Extents {
+  arx::Point3 min, max;
+  bool empty = true;
+};
+void AddExtents(Extents& ext, const std::vector<arx::Point3>& pts);
+// The union of the entities' boxes (texts left out with noText set); ids
+// that do not open are passed over. 0 always.
+int GetExtents(Extents& ext, const std::vector<arx::ObjectId>& ids, int noText);
+
 // Direction angle in [0, 2π) in single precision; π/2 for a zero vector.
 float Q_GetAngle(float x1, float y1, float x2, float y2);
 std::string IntArrayToString(int count, const int* values, const std::string& separator);

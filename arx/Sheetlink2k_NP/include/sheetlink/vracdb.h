@@ -3,6 +3,7 @@
 // erasing them again.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,20 @@ class CVrAcDb {
   // eOk only when every entity was erased; the first failure otherwise.
   int EraseObjects(const std::vector<arx::ObjectId>& ids);
   std::vector<arx::ObjectId> BlockTableGetEntityIds() const { return m_db->SpaceIds(); }
+  // The erasure's status; an id that does not open is eOk (nothing to erase).
+  int EraseObject(arx::ObjectId id, int purge);
+  // Empties the block (null: the current space), making it first when create
+  // is set; eKeyNotFound for a block that does not exist.
+  int EraseAllEntInBlock(const char* blockName, int purge, int create);
+
+  // Save formats: 1, 5, 9, 13 DXF; 4, 8, 12 the host's own format, 14 a
+  // template. DXF is written here as R12 whatever its number; the host's own
+  // format and templates cannot be written here (eNotApplicable, nothing is
+  // written, never a success that wrote nothing).
+  int SaveAcDbToFile(const char* fileName, int format, int precision);
+  // A ".dxf" file (any case) into a new database; eBadDxfFile for a file
+  // that does not exist; the host's own format has no reader here.
+  static int ReadFileToNewDb(const char* fileName, std::unique_ptr<arx::Database>& db);
 
  private:
   arx::Database* m_db;
