@@ -1,5 +1,6 @@
 #include "sheetlink/documents.h"
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -27,6 +28,58 @@ arx::Document* GetAcApDocument(const char* path) {
   for (arx::Document* d : H().Documents())
     if (strcasecmp(d->FileName().c_str(), path) == 0) return d;
   return nullptr;
+}
+
+int GetAllAcApDocuments(std::vector<arx::Document*>& docs) {
+  docs = H().Documents();
+  return docs.empty() ? kNoDocument : 0;
+}
+
+int SetCurrentDoc(arx::Document* doc, int lock) {
+  std::vector<arx::Document*> all;
+  GetAllAcApDocuments(all);
+  if (!doc || std::find(all.begin(), all.end(), doc) == all.end()) return 0;
+  arx::ErrorStatus s = arx::ErrorStatus::eOk;
+  if (doc != &H().Current()) s = H().SetCurrent(doc);
+  const bool locked = doc->Mode() == arx::LockMode::Write;
+  if (s == arx::ErrorStatus::eOk && lock && !locked) s = doc->Lock(arx::LockMode::Write);
+  if (s == arx::ErrorStatus::eOk && !lock && locked) s = doc->Lock(arx::LockMode::NotLocked);
+  if (s != arx::ErrorStatus::eOk) {
+    MsgCmdInfo("\n 文件管理操作失败! In : %s", VrAcadErrorStatusText(Status(s)).c_str());
+    return -1;
+  }
+  return 1;
+}
+
+int CloseAcApDocument(arx::Document* doc, int save) {
+  if (!doc) return Status(arx::ErrorStatus::eInvalidInput);
+  if (save)
+    if (const int s = Status(arx::SaveAs(doc->Db(), doc->FileName()))) return s;
+  return Status(H().CloseDocument(doc));
+}
+
+int CloseAllAcApDocument(int save, const std::vector<arx::Document*>* keep) {
+  std::vector<arx::Document*> all;
+  if (const int s = GetAllAcApDocuments(all)) {
+    MessageError(s, 1, 0, "Error: ");
+    return s;
+  }
+  int result = 0;
+  for (arx::Document* d : all)
+    if (!keep || std::find(keep->begin(), keep->end(), d) == keep->end()) result = CloseAcApDocument(d, save);
+  return result;
+}
+
+void sendCommandToAutoCAD(const std::string& command) { H().Current().SendString(command); }
+
+int GetFileNavDialog(const char* title, const char* defaultName, const char* ext, const char*, int,
+                     std::string* result) {
+  (void)ext;
+  std::string chosen;
+  if (H().Ed().FileDialog(title ? title : "", defaultName ? defaultName : "", chosen) != arx::RTNORM)
+    return kNotInContext;
+  if (result) *result = chosen;
+  return 0;
 }
 
 int NewAcDbFileDoFun(const char* path, void* data, AcDbFileFun fn, int docFlag, const char* command) {

@@ -171,3 +171,52 @@ TEST_F(Documents, OpenAcDbFileDoFunWorksOnAnExistingFile) {
   EXPECT_EQ(NewAcDbFileDoFun(m_dir.File("a.dwg").c_str(), nullptr, nullptr, 0, nullptr),
             static_cast<int>(arx::ErrorStatus::eNotApplicable));
 }
+
+TEST_F(Documents, CurrentDocumentLocksAndClosing) {
+  H().ExecuteInApplicationContext(
+      [](void* dir) {
+        auto* d = static_cast<suite_test::TempDir*>(dir);
+        for (const char* n : {"a.dxf", "b.dxf"}) {
+          ASSERT_EQ(arx::SaveAs(arx::Database(), d->File(n)), arx::ErrorStatus::eOk);
+          ASSERT_EQ(H().OpenDocument(d->File(n)), arx::ErrorStatus::eOk);
+        }
+      },
+      &m_dir);
+  std::vector<arx::Document*> docs;
+  ASSERT_EQ(GetAllAcApDocuments(docs), 0);
+  ASSERT_EQ(docs.size(), 3u);
+  arx::Document* a = GetAcApDocument(m_dir.File("a.dxf").c_str());
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(SetCurrentDoc(a, 1), 1);
+  EXPECT_EQ(&H().Current(), a);
+  EXPECT_EQ(a->Mode(), arx::LockMode::Write);
+  EXPECT_EQ(SetCurrentDoc(a, 1), 1);
+  EXPECT_EQ(a->LockCount(), 1);
+  EXPECT_EQ(SetCurrentDoc(a, 0), 1);
+  EXPECT_EQ(a->Mode(), arx::LockMode::NotLocked);
+  arx::Document stray;
+  EXPECT_EQ(SetCurrentDoc(&stray, 1), 0);
+  // Saving a drawing with work in it: it reaches its file before the close.
+  arx::Entity e;
+  a->Db().Append(e);
+  EXPECT_EQ(CloseAcApDocument(a, 1), 0);
+  arx::Database back;
+  ASSERT_EQ(back.DxfIn(m_dir.File("a.dxf")), arx::ErrorStatus::eOk);
+  EXPECT_EQ(back.SpaceIds().size(), 1u);
+  // An unnamed drawing cannot be saved: it stays open and the result says so.
+  arx::Document* unnamed = docs.back();
+  ASSERT_TRUE(unnamed->FileName().empty());
+  EXPECT_EQ(CloseAcApDocument(unnamed, 1), static_cast<int>(arx::ErrorStatus::eNotApplicable));
+  EXPECT_EQ(H().Documents().size(), 2u);
+  const std::vector<arx::Document*> keep = {unnamed};
+  EXPECT_EQ(CloseAllAcApDocument(0, &keep), 0);
+  EXPECT_EQ(H().Documents(), keep);
+  sendCommandToAutoCAD("zoom e ");
+  EXPECT_EQ(H().Current().Queued(), (std::vector<std::string>{"zoom e "}));
+  std::string chosen = "keep";
+  H().Ed().Script({ScriptItem::Esc(), ScriptItem::Str("/tmp/x.dxf")});
+  EXPECT_EQ(GetFileNavDialog("t", "", "dxf", nullptr, 3, &chosen), 335);
+  EXPECT_EQ(chosen, "keep");
+  EXPECT_EQ(GetFileNavDialog("t", "", "dxf", nullptr, 3, &chosen), 0);
+  EXPECT_EQ(chosen, "/tmp/x.dxf");
+}
