@@ -6,6 +6,7 @@
 
 #include "open_object.h"
 #include "sheetlink/messages.h"
+#include "sheetlink/vracdb.h"
 
 namespace VrShareArxFun {
 
@@ -93,6 +94,42 @@ int PickEntity(std::vector<arx::ObjectId>& ids, const char* prompt, int count, s
   }
   DebugCmdMsg("\n*** Pick %s count : %d", KindName(kind), static_cast<int>(ids.size()));
   return status;
+}
+
+int PickEntitysOperLayers(const char* prompt, int operation) {
+  std::vector<arx::ObjectId> ids;
+  const int picked = PickEntity(ids, prompt, 0);
+  if (ids.empty()) return kPickNothing;
+  std::vector<std::string> layers;
+  for (arx::ObjectId id : ids)
+    if (const arx::Entity* e = Db().Open(id))
+      if (std::find(layers.begin(), layers.end(), e->layer) == layers.end()) layers.push_back(e->layer);
+  if (layers.empty()) return kPickWrongKind;
+  CVrAcDb acdb;
+  const bool t = true, f = false;
+  int result = picked;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const char* name = layers[i].c_str();
+    switch (operation) {
+      case 0:
+        if (i == 0) acdb.SetAlllayersStatus(&t, nullptr, nullptr);
+        result = acdb.SetLayerStatusAll(name, &f, nullptr, nullptr, ';');
+        break;
+      case 1: result = acdb.SetLayerStatusAll(name, &t, nullptr, nullptr, ';'); break;
+      case 2:
+        if (i == 0) acdb.SetAlllayersStatus(nullptr, &t, nullptr);
+        result = acdb.SetLayerStatusAll(name, nullptr, &f, nullptr, ';');
+        break;
+      case 3: result = acdb.SetLayerStatusAll(name, nullptr, &t, nullptr, ';'); break;
+      case 4:
+        if (i == 0) acdb.SetAlllayersStatus(nullptr, nullptr, &t);
+        result = acdb.SetLayerStatusAll(name, nullptr, nullptr, &f, ';');
+        break;
+      case 5: result = acdb.SetLayerStatusAll(name, nullptr, nullptr, &t, ';'); break;
+      default: break;
+    }
+  }
+  return result;
 }
 
 int PickPointOnScr(const char* prompt, arx::Point3& pt) { return AskPoint(prompt, pt); }

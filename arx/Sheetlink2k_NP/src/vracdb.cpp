@@ -55,6 +55,58 @@ int CVrAcDb::EraseObjects(const std::vector<arx::ObjectId>& ids) {
   return first;
 }
 
+namespace {
+std::vector<std::string> Split(const char* list, char sep) {
+  std::vector<std::string> names;
+  std::string cur;
+  for (const char* p = list; *p; ++p) {
+    if (*p == sep) {
+      names.push_back(cur);
+      cur.clear();
+    } else {
+      cur += *p;
+    }
+  }
+  names.push_back(cur);
+  return names;
+}
+
+void SetStates(arx::SymbolRecord& r, const bool* off, const bool* frozen, const bool* locked) {
+  if (off) r.values["off"] = *off ? "1" : "0";
+  if (locked) r.values["locked"] = *locked ? "1" : "0";
+  if (frozen) r.values["frozen"] = *frozen ? "1" : "0";
+}
+
+bool State(const arx::SymbolRecord& r, const char* key) {
+  auto it = r.values.find(key);
+  return it != r.values.end() && it->second == "1";
+}
+}  // namespace
+
+int CVrAcDb::SetLayerStatusAll(const char* names, const bool* off, const bool* frozen, const bool* locked, char sep) {
+  if (!names) return 0;
+  for (const std::string& n : Split(names, sep))
+    if (arx::SymbolRecord* r = m_db->FindRecord("LAYER", n)) SetStates(*r, off, frozen, locked);
+  return 0;
+}
+
+int CVrAcDb::SetAlllayersStatus(const bool* off, const bool* frozen, const bool* locked) {
+  for (arx::SymbolRecord& r : m_db->Table("LAYER")) SetStates(r, off, frozen, locked);
+  return 0;
+}
+
+int CVrAcDb::GetLayerStatus(const char* names, bool& off, bool* frozen, bool* locked, char sep) {
+  if (!names) return 0;
+  for (const std::string& n : Split(names, sep))
+    if (const arx::SymbolRecord* r = m_db->FindRecord("LAYER", n)) {
+      off = State(*r, "off");
+      if (frozen) *frozen = State(*r, "frozen");
+      if (locked) *locked = State(*r, "locked");
+      break;
+    }
+  return 0;
+}
+
 int CVrAcDb::EraseObject(arx::ObjectId id, int) {
   if (!m_db->Open(id)) return 0;
   return static_cast<int>(m_db->Erase(id));

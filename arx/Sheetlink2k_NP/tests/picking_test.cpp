@@ -8,6 +8,8 @@
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
 #include "sheetlink/picking.h"
+#include "sheetlink/vracdb.h"
+#include "suite/test_support.h"
 
 using arx::ScriptItem;
 using namespace VrShareArxFun;
@@ -267,4 +269,42 @@ TEST_F(Picking, ExtentsOfEntitiesWithOrWithoutTexts) {
   EXPECT_NEAR(ext.max.y, 1, 1e-12);
   EXPECT_NEAR(ext.min.x, std::cos(100 * M_PI / 180), 1e-12);
   EXPECT_NEAR(ext.min.y, std::sin(-10 * M_PI / 180), 1e-12);
+}
+
+// Operation 0 with entities on two layers leaves exactly those two on;
+// the states survive the drawing file.
+TEST_F(PickCommands, LayersOfTheSelectionAreSwitched) {
+  for (const char* l : {"A", "B", "C"}) Db().AddRecord("LAYER", {l, {{"color", "3"}}});
+  const arx::ObjectId a = AddLine("A"), b = AddLine("B"), a2 = AddLine("A");
+  auto off = [&](const char* l) {
+    bool o = false;
+    VrShareArxFun::CVrAcDb(&Db()).GetLayerStatus(l, o, nullptr, nullptr, ';');
+    return o;
+  };
+  Ed().Script({ScriptItem::Choose({a, b, a2})});
+  EXPECT_EQ(PickEntitysOperLayers("layers : ", 0), 0);
+  EXPECT_FALSE(off("A"));
+  EXPECT_FALSE(off("B"));
+  EXPECT_TRUE(off("C"));
+  EXPECT_TRUE(off("0"));
+  Ed().Script({ScriptItem::Choose({b})});
+  EXPECT_EQ(PickEntitysOperLayers("layers : ", 3), 0);
+  bool o = true, frozen = false, locked = true;
+  VrShareArxFun::CVrAcDb(&Db()).GetLayerStatus("MISSING;B", o, &frozen, &locked, ';');
+  EXPECT_FALSE(o);
+  EXPECT_TRUE(frozen);
+  EXPECT_FALSE(locked);
+  Ed().Script({ScriptItem::Esc()});
+  EXPECT_EQ(PickEntitysOperLayers("layers : ", 1), kPickNothing);
+  suite_test::TempDir dir;
+  ASSERT_EQ(Db().DxfOut(dir.File("l.dxf")), arx::ErrorStatus::eOk);
+  arx::Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("l.dxf")), arx::ErrorStatus::eOk);
+  VrShareArxFun::CVrAcDb acdb(&back);
+  acdb.GetLayerStatus("C", o, &frozen, &locked, ';');
+  EXPECT_TRUE(o);
+  EXPECT_EQ(back.FindRecord("LAYER", "C")->values.at("color"), "3") << "the colour is kept apart from the state";
+  acdb.GetLayerStatus("B", o, &frozen, &locked, ';');
+  EXPECT_FALSE(o);
+  EXPECT_TRUE(frozen);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -281,10 +282,21 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
       for (const auto& r : *recs) {
         w.Pair(0, t);
         w.Pair(2, r.name);
-        w.Pair(70, "0");
+        // A layer keeps its states in the file's way: frozen and locked in
+        // the flags, off as a negative colour.
+        auto on = [&](const char* key) {
+          auto it = r.values.find(key);
+          return it != r.values.end() && it->second == "1";
+        };
+        const bool layer = std::string(t) == "LAYER";
+        w.Pair(70, std::to_string(layer ? (on("frozen") ? 1 : 0) | (on("locked") ? 4 : 0) : 0));
         for (const auto& vc : kValueCodes) {
           auto it = r.values.find(vc.key);
-          if (std::string(vc.table) == t && it != r.values.end()) w.Pair(vc.code, it->second);
+          if (std::string(vc.table) != t || it == r.values.end()) continue;
+          if (layer && vc.code == 62 && on("off"))
+            w.Pair(62, std::to_string(-std::abs(std::atoi(it->second.c_str()))));
+          else
+            w.Pair(vc.code, it->second);
         }
       }
     }
@@ -402,6 +414,17 @@ ErrorStatus Database::DxfIn(const std::string& path) {
         for (const auto& vc : kValueCodes)
           if (p.value == vc.table)
             if (const std::string* v = field(vc.code)) r.values[vc.key] = *v;
+        if (p.value == "LAYER") {
+          const std::string* flags = field(70);
+          const int f = flags ? std::atoi(flags->c_str()) : 0;
+          if (f & 1) r.values["frozen"] = "1";
+          if (f & 4) r.values["locked"] = "1";
+          auto c = r.values.find("color");
+          if (c != r.values.end() && std::atoi(c->second.c_str()) < 0) {
+            r.values["off"] = "1";
+            c->second = std::to_string(-std::atoi(c->second.c_str()));
+          }
+        }
         if (SymbolRecord* old = db.FindRecord(p.value, *name))
           *old = r;
         else

@@ -26,6 +26,10 @@ constexpr int kPickWrongLayer = 200;
 // entities of another kind or layer are left out.
 int PickEntity(std::vector<arx::ObjectId>& ids, const char* prompt, int count,
                std::optional<arx::EntityKind> kind = std::nullopt, const char* layer = nullptr);
+// Switches the layers of the selected entities: 0 all off but those, 1 those
+// off, 2 all frozen but those, 3 those frozen, 4 all locked but those, 5
+// those locked. 16 without a selection, 34 when no layer was found.
+int PickEntitysOperLayers(const char* prompt, int operation);
 // Asks until a point is given; 3 on a cancel.
 int PickPointOnScr(const char* prompt, arx::Point3& pt);
 // count < 1: until the user cancels, which with at least one point is success.

@@ -28,6 +28,17 @@ class CVrAcDb {
   // eOk only when every entity was erased; the first failure otherwise.
   int EraseObjects(const std::vector<arx::ObjectId>& ids);
   std::vector<arx::ObjectId> BlockTableGetEntityIds() const { return m_db->SpaceIds(); }
+  // Layer states, kept in the record as "off", "frozen" and "locked". Null
+  // pointers leave that state alone; names are a list split at sep, layers
+  // that do not exist are passed over. eOk.
+  int SetLayerStatusAll(const char* names, const bool* off, const bool* frozen, const bool* locked, char sep);
+  int SetLayerStatus(const char* names, bool off, const bool* frozen, const bool* locked, char sep) {
+    return SetLayerStatusAll(names, &off, frozen, locked, sep);
+  }
+  int SetAlllayersStatus(const bool* off, const bool* frozen, const bool* locked);
+  // Reads the first layer of the list that exists; outputs untouched when none.
+  int GetLayerStatus(const char* names, bool& off, bool* frozen, bool* locked, char sep);
+
   // The erasure's status; an id that does not open is eOk (nothing to erase).
   int EraseObject(arx::ObjectId id, int purge);
   // Empties the block (null: the current space), making it first when create
