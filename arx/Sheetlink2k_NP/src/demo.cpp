@@ -361,6 +361,19 @@ void SheetlinkModule::CmdDragRotate() {
   }
 }
 
+void SheetlinkModule::CmdExtenst() {
+  VrShareArxFun::DebugCmdMsg("...[实体范围]  CmdExtenst...");
+  std::vector<arx::ObjectId> ids;
+  if (VrShareArxFun::PickEntity(ids, "\n Please Pick Entity to Zoom Extents : ", 0)) return;
+  VrShareArxFun::Extents ext;
+  VrShareArxFun::GetExtents(ext, ids, 0);
+  if (ext.empty) return;
+  VrShareArxFun::DebugCmdMsg("\n*** Zoom Extents ...");
+  VrShareArxFun::ZoomRect({ext.min.x, ext.min.y}, {ext.max.x, ext.max.y}, 1);
+  VrShareArxFun::DebugCmdMsg("\n*** Draw Extents ...");
+  VrShareArxFun::DrawData::LineExtents(ext.min, ext.max, 1, nullptr);
+}
+
 void SheetlinkModule::CmdJHFunTest() {
   VrShareArxFun::MsgCmdInfo("Please pick a line to test : ");
   std::vector<arx::Point2> pts, rect;

@@ -256,6 +256,39 @@ int GetExtents(Extents& ext, const std::vector<arx::ObjectId>& ids, int noText) 
   return 0;
 }
 
+int ZoomRect(const arx::Point2& p1, const arx::Point2& p2, int fit) {
+  arx::Host::View v;
+  v.centre = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+  if (fit) {
+    v.width = std::fabs(p2.x - p1.x);
+    v.height = std::fabs(p2.y - p1.y);
+  } else {
+    v.height = arx::Host::Get().CurrentView().height;
+  }
+  return static_cast<int>(arx::Host::Get().SetCurrentView(v));
+}
+
+int SetViewWindow(float a, float b, float c, float d, int rect) {
+  arx::Host::View v;
+  if (rect) {
+    v.centre = {(a + c) * 0.5, (b + d) * 0.5};
+    v.width = std::fabs(c - a);
+    v.height = std::fabs(d - b);
+  } else {
+    v.centre = {a, b};
+    v.width = c;
+    v.height = d;
+  }
+  const arx::ErrorStatus s = arx::Host::Get().SetCurrentView(v);
+  if (s != arx::ErrorStatus::eOk) {
+    MsgCmdInfo("\n 视窗缩放失败! in   : %s", VrAcadErrorStatusText(static_cast<int>(s)).c_str());
+    return 0;
+  }
+  // Ends whatever command the user is in, so the new view shows at once.
+  arx::Host::Get().Current().SendString("\x03");
+  return 1;
+}
+
 float Q_GetAngle(float x1, float y1, float x2, float y2) {
   const float dx = x2 - x1;
   const float dy = y2 - y1;

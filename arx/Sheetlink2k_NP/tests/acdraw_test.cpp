@@ -84,7 +84,7 @@ TEST_F(AcDraw, StyleSizesSurviveTheDrawingFile) {
 
 TEST(DockBar, HostedWindowFillsTheBarBelowItsTopEdge) {
   CVrAdUiDockControlBar bar;
-  arx::Window dlg{0x00C80000 /* caption and border */, 0x100, nullptr, false, 5, 5, 50, 50};
+  arx::Window dlg{0x00C80000 /* caption and border */, 0x100, nullptr, false, 5, 5, 50, 50, {}};
   bar.SetShowWnd(&dlg);
   EXPECT_EQ(dlg.style, CVrAdUiDockControlBar::kHostedStyle);
   EXPECT_EQ(dlg.exStyle, 0u);

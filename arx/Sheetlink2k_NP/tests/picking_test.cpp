@@ -308,3 +308,32 @@ TEST_F(PickCommands, LayersOfTheSelectionAreSwitched) {
   EXPECT_FALSE(o);
   EXPECT_TRUE(frozen);
 }
+
+TEST_F(Picking, ViewsFromRectanglesOrCentreAndSize) {
+  ASSERT_EQ(ZoomRect({0, 0}, {10, 4}, 1), 0);
+  EXPECT_EQ(arx::Host::Get().CurrentView().centre, (arx::Point2{5, 2}));
+  EXPECT_DOUBLE_EQ(arx::Host::Get().CurrentView().width, 10);
+  EXPECT_DOUBLE_EQ(arx::Host::Get().CurrentView().height, 4);
+  ASSERT_EQ(ZoomRect({20, 20}, {30, 60}, 0), 0);
+  EXPECT_EQ(arx::Host::Get().CurrentView().centre, (arx::Point2{25, 40}));
+  EXPECT_DOUBLE_EQ(arx::Host::Get().CurrentView().height, 4) << "without fit the height stays";
+  EXPECT_EQ(SetViewWindow(10, 0, 0, 6, 1), 1);
+  EXPECT_DOUBLE_EQ(arx::Host::Get().CurrentView().width, 10);
+  EXPECT_EQ(Db().SpaceIds().size(), 0u);
+  EXPECT_EQ(arx::Host::Get().Current().Queued(), (std::vector<std::string>{"\x03"}));
+  EXPECT_EQ(SetViewWindow(1, 1, 5, 0, 0), 0) << "no height";
+  EXPECT_EQ(Ed().Output(), "\n 视窗缩放失败! in   : eInvalidInput");
+}
+
+TEST_F(PickCommands, ExtenstZoomsToThePickedEntitiesAndOutlinesThem) {
+  arx::Entity c;
+  c.kind = arx::EntityKind::Circle;
+  c.p0 = {10, 10, 0};
+  c.radius = 5;
+  const arx::ObjectId circle = Db().Append(c);
+  Ed().Script({ScriptItem::Choose({circle})});
+  VrArxModules::SheetlinkModule::CmdExtenst();
+  EXPECT_EQ(arx::Host::Get().CurrentView().centre, (arx::Point2{10, 10}));
+  EXPECT_DOUBLE_EQ(arx::Host::Get().CurrentView().width, 10);
+  EXPECT_EQ(Db().SpaceIds().size(), 13u) << "the circle and the box's twelve edges";
+}

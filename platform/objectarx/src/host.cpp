@@ -1002,6 +1002,7 @@ void Host::NewDocument() {
   m_others.clear();
   m_appContext = false;
   m_activation = true;
+  m_view = {{0, 0}, 0, 100};
 }
 
 std::vector<Document*> Host::Documents() {

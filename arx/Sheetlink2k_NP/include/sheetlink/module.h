@@ -104,6 +104,7 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
   static void CmdDragRotate();
   static void CmdJHFunTest();
   static void CmdPickEntPLine();
+  static void CmdExtenst();
   // Makes a number of drawing files holding 1, 2, … circles, in the
   // background or through documents; they are DXF, the one drawing format
   // that can be written outside the host.

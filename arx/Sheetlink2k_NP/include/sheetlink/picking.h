@@ -63,6 +63,12 @@ void AddExtents(Extents& ext, const std::vector<arx::Point3>& pts);
 // that do not open are passed over. 0 always.
 int GetExtents(Extents& ext, const std::vector<arx::ObjectId>& ids, int noText);
 
+// Centres the view on the rectangle; with fit it shows the whole rectangle,
+// without it the view keeps its height. The host's status.
+int ZoomRect(const arx::Point2& p1, const arx::Point2& p2, int fit);
+// From two corners (rect set) or a centre and a size; 1, or 0 with a line.
+int SetViewWindow(float a, float b, float c, float d, int rect);
+
 // Direction angle in [0, 2π) in single precision; π/2 for a zero vector.
 float Q_GetAngle(float x1, float y1, float x2, float y2);
 std::string IntArrayToString(int count, const int* values, const std::string& separator);

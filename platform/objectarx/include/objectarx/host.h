@@ -527,6 +527,18 @@ class Host {
   // System variables; an unknown name reads 0.
   int GetVar(const std::string& name) const;
   void SetVar(const std::string& name, int value) { m_vars[name] = value; }
+  // The drawing view's current window: its centre and size in drawing
+  // units. A width of 0 keeps the view's proportions.
+  struct View {
+    Point2 centre;
+    double width = 0, height = 0;
+  };
+  ErrorStatus SetCurrentView(const View& v) {
+    if (!(v.height > 0) || v.width < 0) return ErrorStatus::eInvalidInput;
+    m_view = v;
+    return ErrorStatus::eOk;
+  }
+  const View& CurrentView() const { return m_view; }
   // The current profile's environment values ("ACAD": the support path).
   bool GetEnv(const std::string& name, std::string& value) const;
   void SetEnv(const std::string& name, const std::string& value) { m_env[name] = value; }
@@ -542,6 +554,7 @@ class Host {
   MessageLoop m_loop;
   std::map<std::string, int> m_vars;
   std::map<std::string, std::string> m_env;
+  View m_view{{0, 0}, 0, 100};
 };
 
 }  // namespace arx
