@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "sheetlink/messages.h"
@@ -82,6 +83,58 @@ bool State(const arx::SymbolRecord& r, const char* key) {
   return it != r.values.end() && it->second == "1";
 }
 }  // namespace
+
+int CVrAcDb::Layer(const char* name, int colorIndex, const char* linetype, arx::ObjectId* id, int create,
+                   int set) {
+  if (id) *id = 0;
+  if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  const bool made = !m_db->FindRecord("LAYER", name);
+  if (made && !create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+  if (made) m_db->AddRecord("LAYER", {name, {}});
+  arx::SymbolRecord* r = m_db->FindRecord("LAYER", name);
+  if (made || set) {
+    r->values["color"] = std::to_string(colorIndex);
+    const arx::SymbolRecord* lt = linetype ? m_db->FindRecord("LTYPE", linetype) : nullptr;
+    r->values["ltype"] = lt ? lt->name : "CONTINUOUS";
+  }
+  if (id) *id = m_db->RecordId("LAYER", name);
+  return 0;
+}
+
+int CVrAcDb::TextStyle(const char* name, const char* font, double height, double widthFactor, arx::ObjectId* id,
+                       int create) {
+  if (id) *id = 0;
+  if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  if (!m_db->FindRecord("STYLE", name)) {
+    if (!create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+    m_db->AddRecord("STYLE", {name, {}});
+  }
+  arx::SymbolRecord* r = m_db->FindRecord("STYLE", name);
+  if (font) r->values["font"] = font;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17g", height);
+  r->values["height"] = buf;
+  std::snprintf(buf, sizeof buf, "%.17g", widthFactor);
+  r->values["widthFactor"] = buf;
+  if (id) *id = m_db->RecordId("STYLE", name);
+  return 0;
+}
+
+int CVrAcDb::RenameSymbolTableRec(const std::string& table, const char* name, const char* newName) {
+  if (!name || !newName || !*newName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  arx::SymbolRecord* r = m_db->FindRecord(table, name);
+  if (!r) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+  // Two records of one name would make every lookup by name ambiguous.
+  const arx::SymbolRecord* other = m_db->FindRecord(table, newName);
+  if (other && other != r) return static_cast<int>(arx::ErrorStatus::eDuplicateKey);
+  r->name = newName;
+  return 0;
+}
+
+int CVrAcDb::EraseRecWithEntyName(const std::string& table, const char* name) {
+  if (!name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  return static_cast<int>(m_db->EraseRecord(table, name));
+}
 
 int CVrAcDb::SetLayerStatusAll(const char* names, const bool* off, const bool* frozen, const bool* locked, char sep) {
   if (!names) return 0;

@@ -387,3 +387,32 @@ TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {
   EXPECT_EQ(acdb.EraseAllEntInBlock(nullptr, 0, 0), 0);
   EXPECT_TRUE(db.SpaceIds().empty());
 }
+
+TEST(SymbolRecords, LayersStylesRenamingAndErasing) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  db.AddRecord("LTYPE", {"DASHED", {}});
+  arx::ObjectId id = 99;
+  EXPECT_EQ(acdb.Layer("AXES", 1, "dashed", &id, 0, 1), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(id, 0);
+  ASSERT_EQ(acdb.Layer("AXES", 1, "dashed", &id, 1, 0), 0);
+  EXPECT_EQ(id, db.RecordId("LAYER", "AXES"));
+  EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("ltype"), "DASHED");
+  ASSERT_EQ(acdb.Layer("AXES", 5, "NONE", &id, 1, 0), 0);
+  EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("color"), "1") << "an existing layer keeps its colour";
+  ASSERT_EQ(acdb.Layer("AXES", 5, "NONE", nullptr, 1, 1), 0);
+  EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("color"), "5");
+  EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("ltype"), "CONTINUOUS");
+  ASSERT_EQ(acdb.TextStyle("HZ", "simsun", 3.5, 0.8, &id, 1), 0);
+  EXPECT_EQ(id, db.RecordId("STYLE", "HZ"));
+  EXPECT_EQ(std::stod(db.FindRecord("STYLE", "HZ")->values.at("height")), 3.5);
+  EXPECT_EQ(acdb.RenameSymbolTableRec("LAYER", "AXES", "0"), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(acdb.RenameSymbolTableRec("LAYER", "AXES", "CENTRE"), 0);
+  EXPECT_TRUE(db.FindRecord("LAYER", "CENTRE"));
+  EXPECT_EQ(acdb.RenameSymbolTableRec("LAYER", "AXES", "X"), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  const arx::ObjectId style = db.RecordId("STYLE", "HZ");
+  EXPECT_EQ(acdb.EraseRecWithEntyName("STYLE", "hz"), 0);
+  EXPECT_FALSE(db.FindRecord("STYLE", "HZ"));
+  EXPECT_FALSE(db.IsRecord(style)) << "its id goes with it";
+  EXPECT_EQ(acdb.EraseRecWithEntyName("STYLE", "HZ"), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+}

@@ -777,6 +777,17 @@ ObjectId Database::RecordId(const std::string& table, const std::string& name) {
   return id;
 }
 
+ErrorStatus Database::EraseRecord(const std::string& table, const std::string& name) {
+  SymbolRecord* r = FindRecord(table, name);
+  if (!r) return ErrorStatus::eKeyNotFound;
+  std::erase_if(m_records, [&](const auto& kv) {
+    return kv.second.first == table && strcasecmp(kv.second.second.c_str(), r->name.c_str()) == 0;
+  });
+  auto& recs = m_tables[table];
+  recs.erase(recs.begin() + (r - recs.data()));
+  return ErrorStatus::eOk;
+}
+
 ErrorStatus Database::Close(ObjectId id) {
   if (id == 0) return ErrorStatus::eNullObjectId;
   const ErrorStatus s = m_closeFailure;

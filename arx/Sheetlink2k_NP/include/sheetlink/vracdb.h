@@ -28,6 +28,16 @@ class CVrAcDb {
   // eOk only when every entity was erased; the first failure otherwise.
   int EraseObjects(const std::vector<arx::ObjectId>& ids);
   std::vector<arx::ObjectId> BlockTableGetEntityIds() const { return m_db->SpaceIds(); }
+  // Opens the layer (making it with create set); a new layer, or any with
+  // set non-zero, takes the colour and the linetype (CONTINUOUS when that
+  // linetype is not in the drawing). The layer's id through id.
+  int Layer(const char* name, int colorIndex, const char* linetype, arx::ObjectId* id, int create, int set);
+  // The style's font, its fixed height and width factor; made with create set.
+  int TextStyle(const char* name, const char* font, double height, double widthFactor, arx::ObjectId* id,
+                int create);
+  int RenameSymbolTableRec(const std::string& table, const char* name, const char* newName);
+  int EraseRecWithEntyName(const std::string& table, const char* name);
+
   // Layer states, kept in the record as "off", "frozen" and "locked". Null
   // pointers leave that state alone; names are a list split at sep, layers
   // that do not exist are passed over. eOk.

@@ -186,6 +186,8 @@ class Database {
   // the null id when there is no such record.
   ObjectId RecordId(const std::string& table, const std::string& name);
   bool IsRecord(ObjectId id) const { return m_records.count(id) != 0; }
+  // Removes a record (its id with it); eKeyNotFound when there is none.
+  ErrorStatus EraseRecord(const std::string& table, const std::string& name);
   // Ends the open of an object. A close can fail (the host's disk or memory);
   // tests arm the next close's failure.
   ErrorStatus Close(ObjectId id);
