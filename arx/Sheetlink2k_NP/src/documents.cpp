@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "sheetlink/messages.h"
+#include "sheetlink/utility.h"
 
 namespace VrShareArxFun {
 
@@ -71,6 +72,10 @@ int CloseAllAcApDocument(int save, const std::vector<arx::Document*>* keep) {
 }
 
 void sendCommandToAutoCAD(const std::string& command) { H().Current().SendString(command); }
+
+void sendCommandToAutoCAD1(const std::string& command) {
+  if (arx::Window* w = H().MainWindow()) VrShareMfcFun::SendStrCopyDataToWnd(w, command.c_str(), 0);
+}
 
 int GetFileNavDialog(const char* title, const char* defaultName, const char* ext, const char*, int,
                      std::string* result) {

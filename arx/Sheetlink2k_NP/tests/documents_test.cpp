@@ -213,6 +213,13 @@ TEST_F(Documents, CurrentDocumentLocksAndClosing) {
   EXPECT_EQ(H().Documents(), keep);
   sendCommandToAutoCAD("zoom e ");
   EXPECT_EQ(H().Current().Queued(), (std::vector<std::string>{"zoom e "}));
+  sendCommandToAutoCAD1("line ");  // no main window: nothing happens
+  arx::Window main;
+  H().SetMainWindow(&main);
+  sendCommandToAutoCAD1("line ");
+  H().SetMainWindow(nullptr);
+  ASSERT_EQ(main.received.size(), 1u);
+  EXPECT_EQ(main.received[0].bytes, (std::vector<unsigned char>{'l', 'i', 'n', 'e', ' ', 0}));
   std::string chosen = "keep";
   H().Ed().Script({ScriptItem::Esc(), ScriptItem::Str("/tmp/x.dxf")});
   EXPECT_EQ(GetFileNavDialog("t", "", "dxf", nullptr, 3, &chosen), 335);

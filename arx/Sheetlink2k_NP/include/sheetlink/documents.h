@@ -29,6 +29,9 @@ int CloseAcApDocument(arx::Document* doc, int save);
 int CloseAllAcApDocument(int save, const std::vector<arx::Document*>* keep);
 // Queues the string on the current document's command line.
 void sendCommandToAutoCAD(const std::string& command);
+// Hands the string to the host's main window as copy data; nothing without
+// the window.
+void sendCommandToAutoCAD1(const std::string& command);
 // The standard file dialog; 335 when nothing was chosen.
 int GetFileNavDialog(const char* title, const char* defaultName, const char* ext, const char* unused, int flags,
                      std::string* result);

@@ -529,6 +529,9 @@ class Host {
   // System variables; an unknown name reads 0.
   int GetVar(const std::string& name) const;
   void SetVar(const std::string& name, int value) { m_vars[name] = value; }
+  // The host's main window; none while the host shows no window.
+  Window* MainWindow() const { return m_mainWnd; }
+  void SetMainWindow(Window* w) { m_mainWnd = w; }
   // The drawing view's current window: its centre and size in drawing
   // units. A width of 0 keeps the view's proportions.
   struct View {
@@ -557,6 +560,7 @@ class Host {
   std::map<std::string, int> m_vars;
   std::map<std::string, std::string> m_env;
   View m_view{{0, 0}, 0, 100};
+  Window* m_mainWnd = nullptr;
 };
 
 }  // namespace arx
