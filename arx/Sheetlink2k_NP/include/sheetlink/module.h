@@ -105,6 +105,9 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
   static void CmdJHFunTest();
   static void CmdPickEntPLine();
   static void CmdExtenst();
+  // Walks the extended-data interface on a picked entity: store, read back,
+  // change, remove, then every kind of value.
+  static void CmdAcXData();
   // Makes a number of drawing files holding 1, 2, … circles, in the
   // background or through documents; they are DXF, the one drawing format
   // that can be written outside the host.
