@@ -1,8 +1,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 
+#include "sheetlink/documents.h"
+#include "sheetlink/drawdata.h"
+#include "sheetlink/entity_ops.h"
 #include "sheetlink/hooks.h"
+#include "sheetlink/picking.h"
+#include "sheetlink/polyline.h"
+#include "sheetlink/xdata.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
 #include "sheetlink/paths.h"
@@ -321,6 +330,316 @@ void SheetlinkModule::CmdAddSupportPath() {
   if (arx::Host::Get().Ed().GetString(true, "\n*** 请输入增加支持路径：", path) != arx::RTNORM) return;
   if (path.size() > 500) path.resize(500);
   if (!path.empty()) VrShareArxFun::SetCurProfileSupportPath(path.c_str(), 1);
+}
+
+}  // namespace VrArxModules
+
+namespace VrArxModules {
+
+namespace {
+// The entities and the base point a drag command works on; false when the
+// user picked nothing or gave no base point.
+bool PickForDrag(std::vector<arx::ObjectId>& ids, arx::Point3& base) {
+  if (VrShareArxFun::PickEntity(ids, "Please pick the entitys to drag move : ", 0) || ids.empty()) return false;
+  return VrShareArxFun::PickPointOnScr("Please pick the base point to move : ", base) == 0;
+}
+}  // namespace
+
+void SheetlinkModule::CmdDragMove() {
+  std::vector<arx::ObjectId> ids;
+  arx::Point3 base, to;
+  if (!PickForDrag(ids, base)) return;
+  VrShareArxFun::CArxBaseFun::DragMove("Please pick the base point move to : ", ids, base, to, 1);
+}
+
+void SheetlinkModule::CmdDragRotate() {
+  for (int fromXAxis : {1, 0}) {
+    std::vector<arx::ObjectId> ids;
+    arx::Point3 base;
+    if (!PickForDrag(ids, base)) return;
+    double angle = 0;
+    if (VrShareArxFun::CArxBaseFun::DragRotate("Please pick the base point move to : ", ids, base, angle, 1,
+                                               fromXAxis, nullptr))
+      VrShareArxFun::DebugCmdMsg("\n%f", angle);
+  }
+}
+
+void SheetlinkModule::CmdExtenst() {
+  VrShareArxFun::DebugCmdMsg("...[实体范围]  CmdExtenst...");
+  std::vector<arx::ObjectId> ids;
+  if (VrShareArxFun::PickEntity(ids, "\n Please Pick Entity to Zoom Extents : ", 0)) return;
+  VrShareArxFun::Extents ext;
+  VrShareArxFun::GetExtents(ext, ids, 0);
+  if (ext.empty) return;
+  VrShareArxFun::DebugCmdMsg("\n*** Zoom Extents ...");
+  VrShareArxFun::ZoomRect({ext.min.x, ext.min.y}, {ext.max.x, ext.max.y}, 1);
+  VrShareArxFun::DebugCmdMsg("\n*** Draw Extents ...");
+  VrShareArxFun::DrawData::LineExtents(ext.min, ext.max, 1, nullptr);
+}
+
+void SheetlinkModule::CmdJHFunTest() {
+  VrShareArxFun::MsgCmdInfo("Please pick a line to test : ");
+  std::vector<arx::Point2> pts, rect;
+  if (!VrShareArxFun::CArxBaseFun::PickPLineGetPt2D(pts, nullptr)) return;
+  if (!VrShareArxFun::CArxBaseFun::GetPLinesRect(pts, 10, rect)) return;
+  arx::Entity pl;
+  pl.kind = arx::EntityKind::Polyline;
+  pl.layer = arx::Host::Get().Current().Db().CurrentLayer();
+  pl.verts = rect;
+  pl.bulges.assign(rect.size(), 0.0);
+  pl.color = 1;
+  arx::Host::Get().Current().Db().Append(std::move(pl));
+}
+
+void SheetlinkModule::CmdPickEntPLine() {
+  std::vector<arx::ObjectId> ids;
+  const int picked = VrShareArxFun::PickEntity(
+      ids, "\n Please pick refrence pline : ;\n Please pick set data pline :", 2, arx::EntityKind::Polyline);
+  if (picked) {
+    VrShareArxFun::MessageError(picked, 1, 0, "Error: ");
+    return;
+  }
+  std::vector<arx::Point2> pts;
+  if (VrShareArxFun::GetPLinePt2D(ids[0], pts) || pts.empty()) return;
+  const double up = pts.size() > 1 ? std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y) / 2 : 10.0;
+  for (auto& p : pts) p.y += up;
+  VrShareArxFun::SetPLinePt2D(ids[1], pts);
+}
+
+}  // namespace VrArxModules
+
+namespace VrArxModules {
+
+std::string SheetlinkModule::s_strWorkFolder = "NewAcDbFile/";
+
+void SheetlinkModule::CmdNewAcDbFile() {
+  VrShareArxFun::DebugCmdMsg("\n...[图形文件操作]  CmdNewAcDbFile...");
+  const std::string folder = !s_strWorkFolder.empty() && s_strWorkFolder.front() == '/'
+                                 ? s_strWorkFolder
+                                 : G_SheetlinkModule.GetModulePath() + s_strWorkFolder;
+  int count = 3;
+  for (;;) {
+    std::string in;
+    if (arx::Host::Get().Ed().GetString(false, "\n***请输入创建文件数量[3]:", in) != arx::RTNORM) return;
+    if (in.empty()) break;
+    char* end = nullptr;
+    const long n = std::strtol(in.c_str(), &end, 10);
+    if (end && *end == '\0' && n >= -100000 && n <= 100000) {
+      count = static_cast<int>(n);
+      break;
+    }
+  }
+  if (count < 1) return;
+  const int how = VrShareArxFun::GetKeyWordIndex(
+      "\n***请输入文档操作类型(后台操作[Back]/上下文操作[Context]): ", {"B", "C"}, 0, 0, nullptr);
+  if (how < 0 || how > 1) return;
+  VrShareMfcFun::MakeDir(folder.c_str(), 1);
+  for (int i = 1; i <= count; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "FileDwg_Circle_%d.dxf", i);
+    const std::string path = folder + name;
+    VrShareArxFun::DebugCmdMsg("\n****创建文件 %d ： %s", i, path.c_str());
+    int data = i;
+    struct Job {
+      const std::string* path;
+      int* data;
+      int how;
+    } job{&path, &data, how};
+    // Documents open only in the application context.
+    arx::Host::Get().ExecuteInApplicationContext(
+        [](void* p) {
+          auto* j = static_cast<Job*>(p);
+          VrShareArxFun::NewAcDbFileDoFun(j->path->c_str(), j->data, &SheetlinkModule::NewAcDbFileFun, j->how,
+                                          "QSAVE CLOSE ");
+        },
+        &job);
+  }
+}
+
+}  // namespace VrArxModules
+
+namespace VrArxModules {
+
+namespace {
+
+void Box(const char* title) { VrShareArxFun::MessageInfo(title, 0, 0x40); }
+
+// A whole number typed by the user; false when the user cancels.
+bool AskInt(const char* prompt, int& v) {
+  for (;;) {
+    std::string in;
+    if (arx::Host::Get().Ed().GetString(false, prompt, in) != arx::RTNORM) return false;
+    char* end = nullptr;
+    const long n = std::strtol(in.c_str(), &end, 10);
+    if (!in.empty() && *end == '\0' && n >= INT32_MIN && n <= INT32_MAX) {
+      v = static_cast<int>(n);
+      return true;
+    }
+  }
+}
+
+bool AskReal(const char* prompt, double& v) {
+  for (;;) {
+    std::string in;
+    if (arx::Host::Get().Ed().GetString(false, prompt, in) != arx::RTNORM) return false;
+    char* end = nullptr;
+    const double d = std::strtod(in.c_str(), &end);
+    if (!in.empty() && *end == '\0' && std::isfinite(d)) {
+      v = d;
+      return true;
+    }
+  }
+}
+
+bool AskText(const char* prompt, std::string& v) {
+  if (arx::Host::Get().Ed().GetString(true, prompt, v) != arx::RTNORM) return false;
+  if (v.size() > 31) v.resize(31);
+  return true;
+}
+
+struct Values {
+  int intTag = 0, realTag = 0, textTag = 0;
+  int i = 0;
+  double d = 0;
+  std::string s;
+};
+
+void ReadBack(const VrShareArxFun::CVrAcXData& x, Values& v) {
+  x.GetInteger(v.intTag, v.i);
+  x.GetReal(v.realTag, v.d);
+  x.GetString(v.textTag, v.s);
+}
+
+void Print(const VrShareArxFun::CVrAcXData& x, const Values& v) {
+  VrShareArxFun::MsgCmdInfo("\n\t   APPName     ==\t%s", x.GetAppName().c_str());
+  if (x.IsExistTag(v.intTag)) VrShareArxFun::MsgCmdInfo("\n\t%d  Int         ==\t%d", v.intTag, v.i);
+  if (x.IsExistTag(v.realTag)) VrShareArxFun::MsgCmdInfo("\n\t%d  Double      ==\t%f", v.realTag, v.d);
+  if (x.IsExistTag(v.textTag)) VrShareArxFun::MsgCmdInfo("\n\t%d  String      ==\t%s", v.textTag, v.s.c_str());
+}
+
+void StoreAndReload(VrShareArxFun::CVrAcXData& x, arx::ObjectId id) {
+  Box("将扩展数据链表加入到实体对象中< fun: SetXData(AcDbObjectId id) >");
+  x.SetXData(id);
+  Box("清空扩展数据操作类对象的数据链表< fun: Clear(void) >");
+  x.Clear();
+  Box("取出实体对象中的扩展数据链表< fun: GetXData(AcDbObjectId id) >");
+  x.GetXData(id);
+}
+
+}  // namespace
+
+void SheetlinkModule::CmdAcXData() {
+  using VrShareArxFun::DebugCmdMsg;
+  DebugCmdMsg("\n...[编组扩展数据]  CmdAcXData...");
+  DebugCmdMsg("\n测试内容: 扩展数据操作的一些接口，用于对扩展数据的增，删，改，查等...");
+  DebugCmdMsg("\n注释说明: Int型标签 Tag, 用于记录扩展数据链表中的数据，每一个数据对应一个唯一的Tag ");
+  VrShareArxFun::CVrAcXData x("");
+  Box("初始化一个扩展数据操作类对象，用于扩展数据操作");
+  Box("请选择一个操作实体，用于扩展数据操作");
+  std::vector<arx::ObjectId> ids;
+  if (const int s = VrShareArxFun::PickEntity(ids, "\n*** 请选择一个操作实体，用于扩展数据操作 : ", 1)) {
+    VrShareArxFun::MessageError(s, 1, 0, "Error: ");
+    return;
+  }
+  const arx::ObjectId id = ids.front();
+
+  Box("加入数据到数据链表< fun: SetXXX(long tag, XXX value) >");
+  Values v;
+  if (!AskInt("\n请输入一个要保存的Int型数据:", v.i) || !AskInt("\n请输入对应数据的Int型标签Tag:", v.intTag) ||
+      !AskReal("\n请输入一个要保存的double型数据:", v.d) || !AskInt("\n请输入对应数据的Int型标签Tag:", v.realTag) ||
+      !AskText("\n请输入一个要保存的字符串型数据: ", v.s) || !AskInt("\n请输入对应数据的Int型标签Tag:", v.textTag))
+    return;
+  x.SetInteger(v.intTag, v.i);
+  x.SetReal(v.realTag, v.d);
+  x.SetString(v.textTag, v.s.c_str());
+
+  Box("设置扩展数据链表的应用程序名< fun: SetAppName(TCHAR appName) >");
+  std::string app;
+  if (!AskText("\n请输入扩展数据应用程序名: ", app)) return;
+  x.SetAppName(app.c_str());
+
+  StoreAndReload(x, id);
+  Box("取出数据链表中的数据< fun: GetXXX(long tag, XXX value) >");
+  ReadBack(x, v);
+  Box("打印扩展数据");
+  Print(x, v);
+
+  Box("修改数据链表中的double型数据< fun: SetReal(long tag, double value) >");
+  double d = 0;
+  if (!AskReal("\n请输入要修改的double型数据的值:", d)) return;
+  x.SetReal(v.realTag, d);
+  StoreAndReload(x, id);
+  ReadBack(x, v);
+  Box("打印修改数据后的扩展数据");
+  Print(x, v);
+
+  Box("删除数据链表中数据< fun: Remove(long tag) >");
+  int tag = 0;
+  if (!AskInt("\n请输入要删除的数据对应的Tag:", tag)) return;
+  if (!x.Remove(tag)) {
+    Box("您要删除的数据不存在");
+  } else {
+    StoreAndReload(x, id);
+    Box("取出数据链表中的数据< fun: GetXXX(int tag, XXX value) >");
+    ReadBack(x, v);
+    Box("打印删除数据后扩展数据");
+    Print(x, v);
+  }
+
+  Box("测试所有数据操作接口(SetXXX 和 GetXXX)");
+  x.Clear();
+  Box("向扩展数据操作类对象的数据链表中加入所有类型数据");
+  x.SetReal(1, 10.0);
+  x.SetString(2, "Test");
+  x.SetInteger(3, 20);
+  x.SetScale(4, 30.1);
+  x.SetDistance(5, 40.12);
+  x.SetHandle(6, static_cast<std::uint64_t>(id));  // the stand-in's handle is the object's id
+  x.SetLong(8, 397891951);
+  x.SetPoint2d(9, 100, 200);
+  x.SetPoint3d(10, {1001, 1002, 1003});
+  x.SetPosition3d(11, {300, 400, 0});
+  x.SetPosition3d(12, {1004, 1005, 1006});
+  x.SetAppName("TestAppName");
+  x.SetDisplacement3d(13, {500, 600, 0});
+  x.SetDisplacement3d(14, {1007, 1008, 1009});
+  x.SetDirection3d(15, {700, 800, 0});
+  x.SetDirection3d(16, {2000, 3000, 4000});
+  x.SetXData(id);
+  x.Clear();
+  x.GetXData(id);
+  Box("取出数据链表中的所有类型数据< fun: GetXXX(long tag, XXX value) >");
+  Box("打印所有扩展数据");
+  DebugCmdMsg("\n打印所有扩展数据:");
+  double r = 0;
+  std::string text;
+  int i = 0;
+  std::int32_t l = 0;
+  std::uint64_t h = 0;
+  arx::Point3 p;
+  if (x.GetReal(1, r)) VrShareArxFun::MsgCmdInfo("\n\t%d  Double      ==\t%f", 1, r);
+  if (x.GetString(2, text)) VrShareArxFun::MsgCmdInfo("\n\t%d  String      ==\t%s", 2, text.c_str());
+  if (x.GetInteger(3, i)) VrShareArxFun::MsgCmdInfo("\n\t%d  Int         ==\t%d", 3, i);
+  if (x.GetScale(4, r)) VrShareArxFun::MsgCmdInfo("\n\t%d  Scale       ==\t%f", 4, r);
+  if (x.GetDistance(5, r)) VrShareArxFun::MsgCmdInfo("\n\t%d  Distance    ==\t%f", 5, r);
+  if (x.GetHandle(6, h)) VrShareArxFun::MsgCmdInfo("\n\t%d  Handle      ==\t%llX", 6, static_cast<unsigned long long>(h));
+  if (x.GetLong(8, l)) VrShareArxFun::MsgCmdInfo("\n\t%d  Long        ==\t%ld", 8, static_cast<long>(l));
+  struct PointTag {
+    int tag;
+    const char* name;
+    bool (VrShareArxFun::CVrAcXData::*get)(std::int32_t, arx::Point3&) const;
+  };
+  static const PointTag points[] = {{9, "Point2d     ", &VrShareArxFun::CVrAcXData::GetPoint3d},
+                                    {10, "Point3d     ", &VrShareArxFun::CVrAcXData::GetPoint3d},
+                                    {11, "Position2d  ", &VrShareArxFun::CVrAcXData::GetPosition3d},
+                                    {12, "Position3d  ", &VrShareArxFun::CVrAcXData::GetPosition3d},
+                                    {13, "Displace2d  ", &VrShareArxFun::CVrAcXData::GetDisplacement3d},
+                                    {14, "Displace3d  ", &VrShareArxFun::CVrAcXData::GetDisplacement3d},
+                                    {15, "Direction2d ", &VrShareArxFun::CVrAcXData::GetDirection3d},
+                                    {16, "Direction3d ", &VrShareArxFun::CVrAcXData::GetDirection3d}};
+  for (const auto& pt : points)
+    if ((x.*pt.get)(pt.tag, p))
+      VrShareArxFun::MsgCmdInfo("\n\t%d  %s==\t(%f, %f, %f)", pt.tag, pt.name, p.x, p.y, p.z);
 }
 
 }  // namespace VrArxModules

@@ -194,4 +194,52 @@ int AsdkBaseJig::ClearAllEnt(int eraseAll) {
   return 1;
 }
 
+namespace {
+bool s_bTyping = false;
+constexpr unsigned kKeyDown = 0x0100;
+constexpr unsigned kMouseMove = 0x0200;
+
+bool HookMouseMove(const arx::Message& m) {
+  auto& ed = arx::Host::Get().Ed();
+  if (m.id == kKeyDown) {
+    s_bTyping = m.wparam != 13 && m.wparam != 27 && m.wparam != 32;
+  } else if (m.id == kMouseMove) {
+    arx::Point3 p;
+    if (!ed.Cursor(p))
+      s_bTyping = false;
+    else if (!s_bTyping && !ed.ViewHasFocus())
+      ed.SetViewFocus(true);
+  }
+  return false;
+}
+}  // namespace
+
+int CMyHookMove::s_users = 0;
+int CMyHookMove::s_handle = 0;
+
+void CMyHookMove::LoadHookMouseMove() {
+  s_bTyping = false;
+  if (m_loaded) return;
+  if (s_users == 0) {
+    s_handle = arx::Host::Get().Loop().AddFilter(HookMouseMove);
+    if (s_handle <= 0) {
+      s_handle = 0;
+      MessageInfo("Can't register HookMouseMove\n", 1, 0);
+      return;
+    }
+  }
+  ++s_users;
+  m_loaded = true;
+}
+
+void CMyHookMove::UnLoadHookMouseMove() {
+  s_bTyping = false;
+  if (!m_loaded) return;
+  m_loaded = false;
+  if (--s_users == 0) {
+    arx::Host::Get().Loop().RemoveFilter(s_handle);
+    s_handle = 0;
+  }
+}
+
 }  // namespace VrShareArxFun

@@ -251,4 +251,24 @@ int SetLinePt2D(arx::ObjectId id, const Pts& pts) {
   return 1;
 }
 
+std::unique_ptr<arx::Entity> GetSubPLine(const arx::Entity* pline, double startDist, double endDist) {
+  if (!pline || pline->kind != arx::EntityKind::Polyline || pline->verts.size() < 2) return nullptr;
+  for (double b : pline->bulges)
+    if (b != 0) return nullptr;
+  Pts ring = pline->verts;
+  if (pline->closed) ring.push_back(ring.front());
+  double length = 0;
+  for (std::size_t i = 1; i < ring.size(); ++i)
+    length += std::hypot(ring[i].x - ring[i - 1].x, ring[i].y - ring[i - 1].y);
+  if (!(startDist > 0 && startDist < endDist && endDist < length)) return nullptr;
+  Pts piece;
+  if (!GetSubPLine(piece, ring, startDist, endDist) || piece.size() < 2) return nullptr;
+  auto out = std::make_unique<arx::Entity>(*pline);
+  out->verts = piece;
+  out->bulges.assign(piece.size(), 0.0);
+  out->closed = false;
+  out->xdata.clear();
+  return out;
+}
+
 }  // namespace VrShareArxFun::CArxBaseFun

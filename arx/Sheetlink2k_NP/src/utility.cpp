@@ -226,4 +226,113 @@ int Str_IsNumString(const char* text, int base) {
   return 1;
 }
 
+
+int Str_MultiByteToWideChar(const char* text, std::u16string& out) {
+  out.clear();
+  if (!text) return 0;
+  std::u16string r;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p) {
+    char32_t c;
+    int more;
+    if (*p < 0x80) {
+      c = *p;
+      more = 0;
+    } else if ((*p & 0xE0) == 0xC0) {
+      c = *p & 0x1F;
+      more = 1;
+    } else if ((*p & 0xF0) == 0xE0) {
+      c = *p & 0x0F;
+      more = 2;
+    } else if ((*p & 0xF8) == 0xF0) {
+      c = *p & 0x07;
+      more = 3;
+    } else {
+      return 0;
+    }
+    ++p;
+    for (int i = 0; i < more; ++i, ++p) {
+      if ((*p & 0xC0) != 0x80) return 0;
+      c = (c << 6) | (*p & 0x3F);
+    }
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      r.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      r.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      r.push_back(static_cast<char16_t>(c));
+    }
+  }
+  out = std::move(r);
+  return static_cast<int>(out.size());
+}
+
+int Str_WideCharToMultiByte(const char16_t* text, std::string& out) {
+  out.clear();
+  if (!text) return 0;
+  std::string r;
+  for (const char16_t* p = text; *p; ++p) {
+    char32_t c = *p;
+    if (c >= 0xD800 && c < 0xDC00) {
+      if (p[1] < 0xDC00 || p[1] >= 0xE000) return 0;
+      c = 0x10000 + ((c - 0xD800) << 10) + (*++p - 0xDC00);
+    } else if (c >= 0xDC00 && c < 0xE000) {
+      return 0;
+    }
+    if (c < 0x80) {
+      r.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      r.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      r.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      r.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      r.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      r.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  out = std::move(r);
+  return static_cast<int>(out.size());
+}
+
+std::string Str_Format(const char* format, ...) {
+  if (!format) return {};
+  va_list ap;
+  va_start(ap, format);
+  va_list copy;
+  va_copy(copy, ap);
+  const int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string s;
+  if (n > 0) {
+    s.resize(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(s.data(), s.size(), format, ap);
+    s.resize(static_cast<std::size_t>(n));
+  }
+  va_end(ap);
+  return s;
+}
+
+long SendStrCopyDataToWnd(arx::Window* wnd, const char* text, int wide) {
+  if (!wnd || !text) return 0;
+  arx::CopyData d;
+  d.data = 1;
+  if (wide) {
+    std::u16string w;
+    Str_MultiByteToWideChar(text, w);
+    for (char16_t c : w) {
+      d.bytes.push_back(static_cast<unsigned char>(c & 0xFF));
+      d.bytes.push_back(static_cast<unsigned char>(c >> 8));
+    }
+    d.bytes.insert(d.bytes.end(), 2, 0);
+  } else {
+    d.bytes.assign(text, text + std::strlen(text) + 1);
+  }
+  return wnd->Receive(std::move(d));
+}
+
 }  // namespace VrShareMfcFun

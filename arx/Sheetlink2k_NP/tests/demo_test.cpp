@@ -1,11 +1,14 @@
 // The drag jig and the demonstration commands on scripted input events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "objectarx/host.h"
 #include "sheetlink/hooks.h"
 #include "sheetlink/jig.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
+#include "sheetlink/xdata.h"
 
 using arx::ScriptItem;
 using VrArxModules::CDemoJig;
@@ -360,3 +363,99 @@ TEST_F(DemoCommands, NewFileDrawingHoldsAsManyCirclesAsItsData) {
 }
 
 }  // namespace
+
+namespace {
+using MouseMoveHook = Fresh;
+constexpr unsigned kKeyDown = 0x0100, kMouseMove = 0x0200;
+void Send(unsigned id, std::intptr_t w = 0) { arx::Host::Get().Loop().Dispatch({id, w, 0}); }
+}  // namespace
+
+TEST_F(MouseMoveHook, TheViewTakesTheFocusUnlessTheUserIsTyping) {
+  VrShareArxFun::CMyHookMove hook;
+  Ed().SetCursor({1, 1, 0}, true);
+  Send(kMouseMove);
+  EXPECT_TRUE(Ed().ViewHasFocus());
+  Ed().SetViewFocus(false);
+  Send(kKeyDown, 'A');
+  Send(kMouseMove);
+  EXPECT_FALSE(Ed().ViewHasFocus()) << "typing keeps the focus where it is";
+  Send(kKeyDown, 13);  // Enter ends the typing
+  Send(kMouseMove);
+  EXPECT_TRUE(Ed().ViewHasFocus());
+  Ed().SetViewFocus(false);
+  Send(kKeyDown, 'B');
+  Ed().SetCursor({}, false);
+  Send(kMouseMove);  // leaving the view ends it too
+  Ed().SetCursor({1, 1, 0}, true);
+  Send(kMouseMove);
+  EXPECT_TRUE(Ed().ViewHasFocus());
+}
+
+// One filter for all users: it goes with the last of them, not the first.
+TEST_F(MouseMoveHook, TheFilterStaysWhileAnyUserLives) {
+  const std::size_t before = arx::Host::Get().Loop().FilterCount();
+  {
+    VrShareArxFun::CMyHookMove a;
+    a.LoadHookMouseMove();  // a second load of the same user changes nothing
+    {
+      VrShareArxFun::CMyHookMove b;
+      EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before + 1);
+    }
+    EXPECT_TRUE(VrShareArxFun::CMyHookMove::Registered());
+    Ed().SetCursor({1, 1, 0}, true);
+    Send(kMouseMove);
+    EXPECT_TRUE(Ed().ViewHasFocus());
+    a.UnLoadHookMouseMove();
+    a.UnLoadHookMouseMove();
+    EXPECT_FALSE(VrShareArxFun::CMyHookMove::Registered());
+  }
+  EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before);
+}
+
+// The extended-data walk leaves the user's values (changed and with one
+// removed) under the user's name and every kind of value under
+// "TestAppName", and prints what it read back.
+TEST_F(DemoCommands, AcXDataStoresChangesRemovesAndReadsBack) {
+  arx::Entity line;
+  line.p1 = {1, 0, 0};
+  const arx::ObjectId id = Db().Append(line);
+  Ed().Script({ScriptItem::Choose({id}), ScriptItem::Str("7"), ScriptItem::Str("1"), ScriptItem::Str("2.5"),
+               ScriptItem::Str("2"), ScriptItem::Str("a b"), ScriptItem::Str("3"), ScriptItem::Str("MyApp"),
+               ScriptItem::Str("4.5"), ScriptItem::Str("1")});
+  SheetlinkModule::CmdAcXData();
+  const std::string& out = Ed().Output();
+  EXPECT_NE(out.find("\n\t   APPName     ==\tMyApp\n\t1  Int         ==\t7\n\t2  Double      ==\t2.500000"
+                     "\n\t3  String      ==\ta b"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\n\t2  Double      ==\t4.500000\n\t3  String      ==\ta b\n\t   APPName     ==\tMyApp\n\t2  Double"),
+            std::string::npos)
+      << "after the removal tag 1 is gone";
+  EXPECT_NE(out.find("\n\t16  Direction3d ==\t(2000.000000, 3000.000000, 4000.000000)"), std::string::npos);
+  EXPECT_NE(out.find("\n\t8  Long        ==\t397891951"), std::string::npos);
+  VrShareArxFun::CVrAcXData mine("MyApp");
+  ASSERT_EQ(mine.GetXData(id), 0);
+  double d = 0;
+  EXPECT_TRUE(mine.GetReal(2, d));
+  EXPECT_EQ(d, 4.5);
+  EXPECT_FALSE(mine.IsExistTag(1));
+  VrShareArxFun::CVrAcXData all("TestAppName");
+  ASSERT_EQ(all.GetXData(id), 0);
+  std::string s;
+  EXPECT_TRUE(all.GetString(2, s));
+  EXPECT_EQ(s, "Test");
+  EXPECT_TRUE(Ed().ScriptEmpty());
+  // A tag that is not there is said so, and the walk goes on.
+  Ed().Reset();
+  Ed().Script({ScriptItem::Choose({id}), ScriptItem::Str("7"), ScriptItem::Str("1"), ScriptItem::Str("2.5"),
+               ScriptItem::Str("2"), ScriptItem::Str("x"), ScriptItem::Str("3"), ScriptItem::Str("MyApp"),
+               ScriptItem::Str("1"), ScriptItem::Str("99")});
+  SheetlinkModule::CmdAcXData();
+  EXPECT_NE(std::find(Ed().Boxes().begin(), Ed().Boxes().end(), "您要删除的数据不存在"), Ed().Boxes().end());
+  EXPECT_NE(Ed().Output().find("Direction3d"), std::string::npos);
+  // A cancelled pick is reported once and ends the command.
+  Ed().Reset();
+  Ed().Script({ScriptItem::Esc()});
+  SheetlinkModule::CmdAcXData();
+  EXPECT_EQ(Ed().Output(), "\nError: eUnknown");
+}

@@ -1,6 +1,7 @@
 // The bridge's helpers as other modules call them, linked in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "objectarx/host.h"
@@ -308,3 +309,110 @@ TEST(Database, CloneAndEraseStatuses) {
 }
 
 }  // namespace
+
+// Copy data carries the text and its terminator: 4 characters are 5 bytes,
+// or 10 as UTF-16; a Chinese text is one wide character per character.
+TEST(CopyData, ByteCountsAndWideTexts) {
+  arx::Window wnd;
+  EXPECT_EQ(VrShareMfcFun::SendStrCopyDataToWnd(&wnd, "ABCD", 0), 1);
+  EXPECT_EQ(VrShareMfcFun::SendStrCopyDataToWnd(&wnd, "ABCD", 1), 1);
+  EXPECT_EQ(VrShareMfcFun::SendStrCopyDataToWnd(nullptr, "ABCD", 1), 0);
+  ASSERT_EQ(wnd.received.size(), 2u);
+  EXPECT_EQ(wnd.received[0].data, 1u);
+  EXPECT_EQ(wnd.received[0].bytes, (std::vector<unsigned char>{'A', 'B', 'C', 'D', 0}));
+  EXPECT_EQ(wnd.received[1].bytes, (std::vector<unsigned char>{'A', 0, 'B', 0, 'C', 0, 'D', 0, 0, 0}));
+  std::u16string w;
+  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar("坝基A", w), 3);
+  EXPECT_EQ(w, u"坝基A");
+  std::string back;
+  EXPECT_EQ(VrShareMfcFun::Str_WideCharToMultiByte(w.c_str(), back), 7);
+  EXPECT_EQ(back, "坝基A");
+  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar("\xff", w), 0) << "not UTF-8";
+  EXPECT_TRUE(w.empty());
+  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar(nullptr, w), 0);
+  EXPECT_EQ(VrShareMfcFun::Str_Format("%d%%-%s", 5, "x"), "5%-x");
+}
+
+// What is written is reported as it is: DXF formats write, the host's own
+// format and templates write nothing and say so.
+TEST(DrawingFiles, SaveFormatsAndReadingBack) {
+  suite_test::TempDir dir;
+  arx::Database db;
+  arx::Entity e;
+  e.p1 = {3, 4, 0};
+  db.Append(e);
+  CVrAcDb acdb(&db);
+  struct Case {
+    int format;
+    arx::ErrorStatus status;
+    bool written;
+  } cases[] = {
+      {1, arx::ErrorStatus::eOk, true},          {5, arx::ErrorStatus::eOk, true},
+      {9, arx::ErrorStatus::eOk, true},          {13, arx::ErrorStatus::eOk, true},
+      {4, arx::ErrorStatus::eNotApplicable, false}, {12, arx::ErrorStatus::eNotApplicable, false},
+      {14, arx::ErrorStatus::eNotApplicable, false}, {2, arx::ErrorStatus::eNotApplicable, false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.File("f" + std::to_string(c.format) + ".dxf");
+    EXPECT_EQ(acdb.SaveAcDbToFile(path.c_str(), c.format, 8), static_cast<int>(c.status)) << c.format;
+    EXPECT_EQ(std::filesystem::exists(path), c.written) << c.format;
+  }
+  std::unique_ptr<arx::Database> back = std::make_unique<arx::Database>();
+  arx::Database* before = back.get();
+  EXPECT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("missing.dxf").c_str(), back), 72);
+  EXPECT_EQ(back.get(), before) << "left as it was";
+  ASSERT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("f1.DXF").c_str(), back), 72) << "names are exact on this system";
+  ASSERT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("f1.dxf").c_str(), back), 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Open(back->SpaceIds().at(0))->p1, (arx::Point3{3, 4, 0}));
+  suite_test::WriteFile(dir.File("bad.dxf"), "junk\n");
+  EXPECT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("bad.dxf").c_str(), back), static_cast<int>(arx::ErrorStatus::eBadDxfFile));
+  EXPECT_EQ(back, nullptr);
+}
+
+TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  const arx::ObjectId id = db.Append(arx::Entity{});
+  EXPECT_EQ(acdb.EraseObject(id, 1), 0);
+  EXPECT_EQ(db.Open(id), nullptr);
+  EXPECT_EQ(acdb.EraseObject(id, 1), 0) << "nothing left to erase";
+  db.Block("MARK").push_back(arx::Entity{});
+  EXPECT_EQ(acdb.EraseAllEntInBlock("MARK", 0, 0), 0);
+  EXPECT_TRUE(db.FindBlock("MARK")->empty());
+  EXPECT_EQ(acdb.EraseAllEntInBlock("NEW", 0, 0), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(acdb.EraseAllEntInBlock("NEW", 0, 1), 0);
+  EXPECT_TRUE(db.FindRecord("BLOCK_RECORD", "NEW"));
+  db.Append(arx::Entity{});
+  EXPECT_EQ(acdb.EraseAllEntInBlock(nullptr, 0, 0), 0);
+  EXPECT_TRUE(db.SpaceIds().empty());
+}
+
+TEST(SymbolRecords, LayersStylesRenamingAndErasing) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  db.AddRecord("LTYPE", {"DASHED", {}});
+  arx::ObjectId id = 99;
+  EXPECT_EQ(acdb.Layer("AXES", 1, "dashed", &id, 0, 1), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(id, 0);
+  ASSERT_EQ(acdb.Layer("AXES", 1, "dashed", &id, 1, 0), 0);
+  EXPECT_EQ(id, db.RecordId("LAYER", "AXES"));
+  EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("ltype"), "DASHED");
+  ASSERT_EQ(acdb.Layer("AXES", 5, "NONE", &id, 1, 0), 0);
+  EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("color"), "1") << "an existing layer keeps its colour";
+  ASSERT_EQ(acdb.Layer("AXES", 5, "NONE", nullptr, 1, 1), 0);
+  EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("color"), "5");
+  EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("ltype"), "CONTINUOUS");
+  ASSERT_EQ(acdb.TextStyle("HZ", "simsun", 3.5, 0.8, &id, 1), 0);
+  EXPECT_EQ(id, db.RecordId("STYLE", "HZ"));
+  EXPECT_EQ(std::stod(db.FindRecord("STYLE", "HZ")->values.at("height")), 3.5);
+  EXPECT_EQ(acdb.RenameSymbolTableRec("LAYER", "AXES", "0"), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(acdb.RenameSymbolTableRec("LAYER", "AXES", "CENTRE"), 0);
+  EXPECT_TRUE(db.FindRecord("LAYER", "CENTRE"));
+  EXPECT_EQ(acdb.RenameSymbolTableRec("LAYER", "AXES", "X"), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  const arx::ObjectId style = db.RecordId("STYLE", "HZ");
+  EXPECT_EQ(acdb.EraseRecWithEntyName("STYLE", "hz"), 0);
+  EXPECT_FALSE(db.FindRecord("STYLE", "HZ"));
+  EXPECT_FALSE(db.IsRecord(style)) << "its id goes with it";
+  EXPECT_EQ(acdb.EraseRecWithEntyName("STYLE", "HZ"), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+}

@@ -163,3 +163,36 @@ TEST(Polyline, LineEndsReadAndWritten) {
 }
 
 }  // namespace
+
+TEST(PolylineEntity, SubPolylineIsTheMiddlePieceOrNothing) {
+  arx::Entity pl;
+  pl.kind = arx::EntityKind::Polyline;
+  pl.layer = "AXES";
+  pl.verts = {{0, 0}, {10, 0}, {10, 10}};
+  pl.bulges = {0, 0, 0};
+  auto piece = VrShareArxFun::CArxBaseFun::GetSubPLine(&pl, 5, 15);
+  ASSERT_NE(piece, nullptr);
+  ASSERT_EQ(piece->verts.size(), 3u);
+  const std::vector<arx::Point2> want = {{5, 0}, {10, 0}, {10, 5}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(piece->verts[i].x, want[i].x, 1e-9);
+    EXPECT_NEAR(piece->verts[i].y, want[i].y, 1e-9);
+  }
+  EXPECT_EQ(piece->layer, "AXES");
+  EXPECT_EQ(pl.verts.size(), 3u) << "the given polyline is not changed";
+  struct Case {
+    double from, to;
+  } none[] = {{0, 5}, {5, 20}, {12, 8}, {-1, 3}};
+  for (const auto& c : none) EXPECT_EQ(VrShareArxFun::CArxBaseFun::GetSubPLine(&pl, c.from, c.to), nullptr) << c.from;
+  pl.closed = true;  // the closing edge counts: 10 + 10 + 14.1
+  piece = VrShareArxFun::CArxBaseFun::GetSubPLine(&pl, 15, 25);
+  ASSERT_NE(piece, nullptr);
+  ASSERT_EQ(piece->verts.size(), 3u);
+  EXPECT_NEAR(piece->verts.front().x, 10, 1e-9);
+  EXPECT_NEAR(piece->verts.front().y, 5, 1e-9);
+  EXPECT_NEAR(piece->verts.back().x, 10 - 5 / std::sqrt(2.0), 1e-9);
+  EXPECT_FALSE(piece->closed);
+  pl.bulges[0] = 0.5;
+  EXPECT_EQ(VrShareArxFun::CArxBaseFun::GetSubPLine(&pl, 5, 15), nullptr);
+  EXPECT_EQ(VrShareArxFun::CArxBaseFun::GetSubPLine(nullptr, 5, 15), nullptr);
+}

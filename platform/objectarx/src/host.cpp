@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <strings.h>
 
@@ -50,6 +52,10 @@ Point3 Matrix3d::Apply(const Point3& p) const {
 void Entity::TransformBy(const Matrix3d& m) {
   p0 = m.Apply(p0);
   p1 = m.Apply(p1);
+  for (Point2& v : verts) {
+    const Point3 q = m.Apply({v.x, v.y, 0});
+    v = {q.x, q.y};
+  }
   // Lengths scale with the map's area factor in the drawing plane.
   const double s = std::sqrt(std::fabs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0]));
   radius *= s;
@@ -130,6 +136,7 @@ struct ValueCode {
 constexpr ValueCode kValueCodes[] = {
     {"LAYER", "color", 62}, {"LAYER", "ltype", 6},    {"DIMSTYLE", "DIMBLK", 5},
     {"DIMSTYLE", "DIMBLK1", 6}, {"DIMSTYLE", "DIMBLK2", 7}, {"STYLE", "font", 3},
+    {"STYLE", "height", 40},    {"STYLE", "widthFactor", 41},
 };
 
 const char* const kTableOrder[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE"};
@@ -168,6 +175,48 @@ void WriteXData(Writer& w, const ResBufChain& chain) {
     } else {
       w.Pair(rb.code, std::get<std::string>(rb.value));
     }
+  }
+}
+
+void WriteEntity(Writer& w, const Entity& e) {
+  static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE", "INSERT"};
+  w.Pair(0, names[static_cast<int>(e.kind)]);
+  w.Pair(8, e.layer);
+  if (e.color != kColorByLayer) w.Pair(62, std::to_string(e.color));
+  if (!e.visible) w.Pair(60, "1");
+  if (e.kind == EntityKind::BlockRef) w.Pair(2, e.block);
+  w.Point(10, e.p0);
+  switch (e.kind) {
+    case EntityKind::Line: w.Point(11, e.p1); break;
+    case EntityKind::Circle: w.Pair(40, e.radius); break;
+    case EntityKind::Arc:
+      w.Pair(40, e.radius);
+      w.Pair(50, e.a0);
+      w.Pair(51, e.a1);
+      break;
+    case EntityKind::Text:
+      w.Pair(40, e.radius);
+      w.Pair(1, e.text);
+      w.Pair(50, e.a0);
+      if (e.widthFactor != 1) w.Pair(41, e.widthFactor);
+      break;
+    case EntityKind::Point:
+    case EntityKind::BlockRef: break;
+    case EntityKind::Polyline:
+      w.Pair(66, "1");
+      w.Pair(70, e.closed ? "1" : "0");
+      break;
+  }
+  WriteXData(w, e.xdata);
+  if (e.kind == EntityKind::Polyline) {
+    for (std::size_t k = 0; k < e.verts.size(); ++k) {
+      w.Pair(0, "VERTEX");
+      w.Pair(8, e.layer);
+      w.Point(10, {e.verts[k].x, e.verts[k].y, 0});
+      if (k < e.bulges.size() && e.bulges[k] != 0) w.Pair(42, e.bulges[k]);
+    }
+    w.Pair(0, "SEQEND");
+    w.Pair(8, e.layer);
   }
 }
 
@@ -233,10 +282,21 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
       for (const auto& r : *recs) {
         w.Pair(0, t);
         w.Pair(2, r.name);
-        w.Pair(70, "0");
+        // A layer keeps its states in the file's way: frozen and locked in
+        // the flags, off as a negative colour.
+        auto on = [&](const char* key) {
+          auto it = r.values.find(key);
+          return it != r.values.end() && it->second == "1";
+        };
+        const bool layer = std::string(t) == "LAYER";
+        w.Pair(70, std::to_string(layer ? (on("frozen") ? 1 : 0) | (on("locked") ? 4 : 0) : 0));
         for (const auto& vc : kValueCodes) {
           auto it = r.values.find(vc.key);
-          if (std::string(vc.table) == t && it != r.values.end()) w.Pair(vc.code, it->second);
+          if (std::string(vc.table) != t || it == r.values.end()) continue;
+          if (layer && vc.code == 62 && on("off"))
+            w.Pair(62, std::to_string(-std::abs(std::atoi(it->second.c_str()))));
+          else
+            w.Pair(vc.code, it->second);
         }
       }
     }
@@ -253,6 +313,8 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
       w.Pair(70, "0");
       w.Point(10, {});
       w.Pair(3, b.name);
+      if (const auto* ents = FindBlock(b.name))
+        for (const Entity& e : *ents) WriteEntity(w, e);
       w.Pair(0, "ENDBLK");
       w.Pair(8, "0");
     }
@@ -260,45 +322,7 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
   w.Pair(0, "ENDSEC");
   w.Pair(0, "SECTION");
   w.Pair(2, "ENTITIES");
-  for (ObjectId id : m_space) {
-    const Entity& e = m_entities.at(id);
-    static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE", "INSERT"};
-    w.Pair(0, names[static_cast<int>(e.kind)]);
-    w.Pair(8, e.layer);
-    if (e.color != kColorByLayer) w.Pair(62, std::to_string(e.color));
-    if (e.kind == EntityKind::BlockRef) w.Pair(2, e.block);
-    w.Point(10, e.p0);
-    switch (e.kind) {
-      case EntityKind::Line: w.Point(11, e.p1); break;
-      case EntityKind::Circle: w.Pair(40, e.radius); break;
-      case EntityKind::Arc:
-        w.Pair(40, e.radius);
-        w.Pair(50, e.a0);
-        w.Pair(51, e.a1);
-        break;
-      case EntityKind::Text:
-        w.Pair(40, e.radius);
-        w.Pair(1, e.text);
-        w.Pair(50, e.a0);
-        break;
-      case EntityKind::Point:
-      case EntityKind::BlockRef: break;
-      case EntityKind::Polyline:
-        w.Pair(66, "1");
-        w.Pair(70, e.closed ? "1" : "0");
-        break;
-    }
-    WriteXData(w, e.xdata);
-    if (e.kind == EntityKind::Polyline) {
-      for (const Point2& v : e.verts) {
-        w.Pair(0, "VERTEX");
-        w.Pair(8, e.layer);
-        w.Point(10, {v.x, v.y, 0});
-      }
-      w.Pair(0, "SEQEND");
-      w.Pair(8, e.layer);
-    }
-  }
+  for (ObjectId id : m_space) WriteEntity(w, m_entities.at(id));
   w.Pair(0, "ENDSEC");
   w.Pair(0, "EOF");
 
@@ -337,17 +361,28 @@ ErrorStatus Database::DxfIn(const std::string& path) {
   std::string section;
   std::size_t i = 0;
   auto entityKind = [](const std::string& n, EntityKind& k) {
-    static const std::pair<const char*, EntityKind> kinds[] = {{"LINE", EntityKind::Line},
-                                                                {"CIRCLE", EntityKind::Circle},
-                                                                {"ARC", EntityKind::Arc},
-                                                                {"TEXT", EntityKind::Text},
-                                                                {"POINT", EntityKind::Point}};
+    static const std::pair<const char*, EntityKind> kinds[] = {
+        {"LINE", EntityKind::Line},  {"CIRCLE", EntityKind::Circle},     {"ARC", EntityKind::Arc},
+        {"TEXT", EntityKind::Text},  {"POINT", EntityKind::Point},       {"POLYLINE", EntityKind::Polyline},
+        {"INSERT", EntityKind::BlockRef}};
     for (auto& [name, kind] : kinds)
       if (n == name) {
         k = kind;
         return true;
       }
     return false;
+  };
+  // A polyline's vertices follow it as objects of their own up to SEQEND; an
+  // entity is stored only when it is complete. Entities between BLOCK and
+  // ENDBLK belong to that block.
+  std::optional<Entity> polyline;
+  std::string block;
+  bool inBlock = false;
+  auto store = [&](Entity e) {
+    if (inBlock)
+      db.Block(block).push_back(std::move(e));
+    else
+      db.Append(std::move(e));
   };
   while (i < pairs.size()) {
     const Pair& p = pairs[i];
@@ -379,23 +414,55 @@ ErrorStatus Database::DxfIn(const std::string& path) {
         for (const auto& vc : kValueCodes)
           if (p.value == vc.table)
             if (const std::string* v = field(vc.code)) r.values[vc.key] = *v;
+        if (p.value == "LAYER") {
+          const std::string* flags = field(70);
+          const int f = flags ? std::atoi(flags->c_str()) : 0;
+          if (f & 1) r.values["frozen"] = "1";
+          if (f & 4) r.values["locked"] = "1";
+          auto c = r.values.find("color");
+          if (c != r.values.end() && std::atoi(c->second.c_str()) < 0) {
+            r.values["off"] = "1";
+            c->second = std::to_string(-std::atoi(c->second.c_str()));
+          }
+        }
         if (SymbolRecord* old = db.FindRecord(p.value, *name))
           *old = r;
         else
           db.AddRecord(p.value, r);
       }
     } else if (section == "BLOCKS" && p.value == "BLOCK") {
-      if (const std::string* name = field(2)) db.AddRecord("BLOCK_RECORD", {*name, {}});
-    } else if (section == "ENTITIES") {
+      if (const std::string* name = field(2)) {
+        db.AddRecord("BLOCK_RECORD", {*name, {}});
+        block = *name;
+        inBlock = true;
+      }
+    } else if (section == "BLOCKS" && p.value == "ENDBLK") {
+      inBlock = false;
+    } else if ((section == "ENTITIES" || (section == "BLOCKS" && inBlock)) && polyline &&
+               (p.value == "VERTEX" || p.value == "SEQEND")) {
+      if (p.value == "SEQEND") {
+        store(std::move(*polyline));
+        polyline.reset();
+      } else {
+        const std::string* x = field(10);
+        const std::string* y = field(20);
+        const std::string* bulge = field(42);
+        polyline->verts.push_back({x ? ToD(*x) : 0.0, y ? ToD(*y) : 0.0});
+        polyline->bulges.push_back(bulge ? ToD(*bulge) : 0.0);
+      }
+    } else if (section == "ENTITIES" || (section == "BLOCKS" && inBlock)) {
+      // A polyline without its SEQEND is damaged.
+      if (polyline) return ErrorStatus::eBadDxfFile;
       Entity e;
       if (entityKind(p.value, e.kind)) {
         std::size_t k = i + 1;
         for (; k < end && pairs[k].code < 1000; ++k) {
           const int c = pairs[k].code;
-          const double v = c == 8 || c == 1 ? 0.0 : ToD(pairs[k].value);
+          const double v = c == 8 || c == 1 || c == 2 ? 0.0 : ToD(pairs[k].value);
           switch (c) {
             case 8: e.layer = pairs[k].value; break;
             case 1: e.text = pairs[k].value; break;
+            case 2: e.block = pairs[k].value; break;
             case 10: e.p0.x = v; break;
             case 20: e.p0.y = v; break;
             case 30: e.p0.z = v; break;
@@ -403,8 +470,14 @@ ErrorStatus Database::DxfIn(const std::string& path) {
             case 21: e.p1.y = v; break;
             case 31: e.p1.z = v; break;
             case 40: e.radius = v; break;
+            case 41: e.widthFactor = v; break;
             case 50: e.a0 = v; break;
             case 51: e.a1 = v; break;
+            case 60: e.visible = v == 0; break;
+            case 62: e.color = static_cast<int>(v); break;
+            case 70:
+              if (e.kind == EntityKind::Polyline) e.closed = (static_cast<int>(v) & 1) != 0;
+              break;
             default: break;
           }
         }
@@ -419,11 +492,16 @@ ErrorStatus Database::DxfIn(const std::string& path) {
             e.xdata.push_back(XItem(c, pairs[k].value));
           }
         }
-        db.Append(std::move(e));
+        if (e.kind == EntityKind::Polyline) {
+          polyline = std::move(e);
+        } else {
+          store(std::move(e));
+        }
       }
     }
     i = end;
   }
+  if (polyline) return ErrorStatus::eBadDxfFile;
   *this = std::move(db);
   return ErrorStatus::eOk;
 }
@@ -442,6 +520,10 @@ void Editor::Reset() {
   m_prompts.clear();
   m_lastDialogDefault.clear();
   m_boxes.clear();
+  m_drawn.clear();
+  m_cursor = {};
+  m_cursorOverView = false;
+  m_viewFocus = false;
 }
 
 bool Editor::Next(ScriptItem& item) {
@@ -476,6 +558,31 @@ int Editor::GetPoint(const std::string& prompt, Point3& out) {
   return RTNORM;
 }
 
+int Editor::EntSel(const std::string& prompt, ObjectId& out) {
+  m_prompts.push_back(prompt);
+  ScriptItem it;
+  if (!Next(it) || it.kind == ScriptItem::Cancel) return RTCAN;
+  if (it.kind != ScriptItem::Select) return RTERROR;
+  if (it.ids.empty()) return RTNONE;
+  out = it.ids.front();
+  return RTNORM;
+}
+
+int Editor::SSGet(std::vector<ObjectId>& out) {
+  ScriptItem it;
+  out.clear();
+  if (!Next(it) || it.kind == ScriptItem::Cancel) return RTCAN;
+  if (it.kind != ScriptItem::Select || it.ids.empty()) return RTERROR;
+  out = it.ids;
+  return RTNORM;
+}
+
+bool Editor::Cursor(Point3& out) const {
+  if (!m_cursorOverView) return false;
+  out = m_cursor;
+  return true;
+}
+
 int Editor::FileDialog(const std::string& title, const std::string& defaultName, std::string& out) {
   m_prompts.push_back(title);
   m_lastDialogDefault = defaultName;
@@ -498,7 +605,8 @@ int Editor::GrRead(int& type, Point3& point, int& key) {
       type = 2;
       key = it.text.empty() ? 13 : static_cast<unsigned char>(it.text[0]);
       break;
-    case ScriptItem::Cancel: break;
+    case ScriptItem::Cancel:
+    case ScriptItem::Select: break;
   }
   return RTNORM;
 }
@@ -511,9 +619,28 @@ int Editor::DragSample(Point3& point, std::string& text) {
     case ScriptItem::Pick: point = it.point; return 1;
     case ScriptItem::Enter: return 2;
     case ScriptItem::Text: text = it.text; return 3;
-    case ScriptItem::Cancel: break;
+    case ScriptItem::Cancel:
+    case ScriptItem::Select: break;
   }
   return -1;
+}
+
+int Editor::DragGen(const std::string& prompt, const std::function<void(const Point3&)>& sample, Point3& out) {
+  m_prompts.push_back(prompt);
+  for (;;) {
+    Point3 p;
+    std::string text;
+    switch (DragSample(p, text)) {
+      case 0: sample(p); break;
+      case 1:
+        sample(p);
+        out = p;
+        return RTNORM;
+      case 2: return RTNONE;
+      case 3: return RTERROR;
+      default: return RTCAN;
+    }
+  }
 }
 
 // ----------------------------------------------------------------- jig ----
@@ -640,6 +767,34 @@ const std::vector<Entity>* Database::FindBlock(const std::string& name) const {
   return it == m_blocks.end() ? nullptr : &it->second;
 }
 
+ObjectId Database::RecordId(const std::string& table, const std::string& name) {
+  SymbolRecord* r = FindRecord(table, name);
+  if (!r) return 0;
+  for (const auto& [id, key] : m_records)
+    if (key.first == table && strcasecmp(key.second.c_str(), r->name.c_str()) == 0) return id;
+  const ObjectId id = m_next++;
+  m_records[id] = {table, r->name};
+  return id;
+}
+
+ErrorStatus Database::EraseRecord(const std::string& table, const std::string& name) {
+  SymbolRecord* r = FindRecord(table, name);
+  if (!r) return ErrorStatus::eKeyNotFound;
+  std::erase_if(m_records, [&](const auto& kv) {
+    return kv.second.first == table && strcasecmp(kv.second.second.c_str(), r->name.c_str()) == 0;
+  });
+  auto& recs = m_tables[table];
+  recs.erase(recs.begin() + (r - recs.data()));
+  return ErrorStatus::eOk;
+}
+
+ErrorStatus Database::Close(ObjectId id) {
+  if (id == 0) return ErrorStatus::eNullObjectId;
+  const ErrorStatus s = m_closeFailure;
+  m_closeFailure = ErrorStatus::eOk;
+  return s;
+}
+
 ErrorStatus Database::SetCurrentLayer(const std::string& name) {
   if (!FindRecord("LAYER", name)) return ErrorStatus::eKeyNotFound;
   m_clayer = name;
@@ -665,6 +820,399 @@ int Host::GetVar(const std::string& name) const {
 Host& Host::Get() {
   static Host host;
   return host;
+}
+
+}  // namespace arx
+
+namespace arx {
+
+// ------------------------------------------------------------- extents ----
+
+namespace {
+void Grow(Point3& lo, Point3& hi, bool& any, const Point3& p) {
+  if (!any) {
+    lo = hi = p;
+    any = true;
+    return;
+  }
+  lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+  hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+}
+}  // namespace
+
+bool Entity::Extents(Point3& min, Point3& max) const {
+  bool any = false;
+  switch (kind) {
+    case EntityKind::Line:
+      Grow(min, max, any, p0);
+      Grow(min, max, any, p1);
+      break;
+    case EntityKind::Circle:
+      Grow(min, max, any, {p0.x - radius, p0.y - radius, p0.z});
+      Grow(min, max, any, {p0.x + radius, p0.y + radius, p0.z});
+      break;
+    case EntityKind::Arc: {
+      auto at = [&](double deg) {
+        const double r = deg * M_PI / 180.0;
+        return Point3{p0.x + radius * std::cos(r), p0.y + radius * std::sin(r), p0.z};
+      };
+      double end = a1;
+      while (end < a0) end += 360;
+      Grow(min, max, any, at(a0));
+      Grow(min, max, any, at(end));
+      for (double q = std::ceil(a0 / 90.0) * 90.0; q < end; q += 90) Grow(min, max, any, at(q));
+      break;
+    }
+    case EntityKind::Text:
+    case EntityKind::Point:
+    case EntityKind::BlockRef: Grow(min, max, any, p0); break;
+    case EntityKind::Polyline:
+      for (const Point2& v : verts) Grow(min, max, any, {v.x, v.y, p0.z});
+      break;
+  }
+  return any;
+}
+
+// ---------------------------------------------------------------- view ----
+
+namespace {
+Point3 Sub(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Point3 Add(const Point3& a, const Point3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Point3 Mul(const Point3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point3 Cross(const Point3& a, const Point3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Point3 Unit(const Point3& a) {
+  const double l = std::sqrt(Dot(a, a));
+  return l > 0 ? Mul(a, 1 / l) : a;
+}
+// Turns v about the unit axis by the angle (right-hand rule).
+Point3 Turn(const Point3& v, const Point3& axis, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  return Add(Add(Mul(v, c), Mul(Cross(axis, v), s)), Mul(axis, Dot(axis, v) * (1 - c)));
+}
+}  // namespace
+
+void GsView::SetViewport(int minX, int minY, int maxX, int maxY) {
+  m_vp[0] = minX;
+  m_vp[1] = minY;
+  m_vp[2] = maxX;
+  m_vp[3] = maxY;
+}
+
+void GsView::GetViewport(int& minX, int& minY, int& maxX, int& maxY) const {
+  minX = m_vp[0];
+  minY = m_vp[1];
+  maxX = m_vp[2];
+  maxY = m_vp[3];
+}
+
+void GsView::SetView(const Point3& position, const Point3& target, const Point3& up, double fieldWidth,
+                     double fieldHeight, bool perspective) {
+  (void)perspective;
+  m_position = position;
+  m_target = target;
+  m_up = up;
+  m_fieldW = fieldWidth;
+  m_fieldH = fieldHeight;
+  m_calls.push_back({"setView", fieldWidth, fieldHeight, target});
+}
+
+void GsView::Axes(Point3& x, Point3& y, Point3& z) const {
+  z = Unit(Sub(m_position, m_target));
+  if (Dot(z, z) == 0) z = {0, 0, 1};
+  Point3 up = m_up;
+  if (Dot(up, up) == 0) up = std::fabs(z.y) > 0.999 ? Point3{0, 0, 1} : Point3{0, 1, 0};
+  x = Unit(Cross(up, z));
+  if (Dot(x, x) == 0) x = Unit(Cross(std::fabs(z.y) > 0.999 ? Point3{0, 0, 1} : Point3{0, 1, 0}, z));
+  y = Cross(z, x);
+}
+
+Matrix3d GsView::ViewingMatrix() const {
+  Point3 x, y, z;
+  Axes(x, y, z);
+  Matrix3d m;
+  const Point3 rows[3] = {x, y, z};
+  for (int i = 0; i < 3; ++i) {
+    m.m[i][0] = rows[i].x;
+    m.m[i][1] = rows[i].y;
+    m.m[i][2] = rows[i].z;
+    m.t[i] = -Dot(rows[i], m_target);
+  }
+  return m;
+}
+
+Matrix3d GsView::WorldToDeviceMatrix() const {
+  // The field fits the viewport; the target shows at the viewport's centre.
+  const double w = m_vp[2] - m_vp[0], h = m_vp[3] - m_vp[1];
+  double s = 1;
+  if (m_fieldW > 0 && m_fieldH > 0 && w > 0 && h > 0) s = std::min(w / m_fieldW, h / m_fieldH);
+  Matrix3d m = ViewingMatrix();
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) m.m[i][j] *= s;
+    m.t[i] *= s;
+  }
+  m.t[0] += (m_vp[0] + m_vp[2]) / 2.0;
+  m.t[1] += (m_vp[1] + m_vp[3]) / 2.0;
+  return m;
+}
+
+void GsView::Dolly(const Point3& v) {
+  Point3 x, y, z;
+  Axes(x, y, z);
+  const Point3 w = Add(Add(Mul(x, v.x), Mul(y, v.y)), Mul(z, v.z));
+  m_position = Add(m_position, w);
+  m_target = Add(m_target, w);
+  m_calls.push_back({"dolly", 0, 0, v});
+}
+
+void GsView::Zoom(double factor) {
+  if (factor > 0) {
+    m_fieldW /= factor;
+    m_fieldH /= factor;
+  }
+  m_calls.push_back({"zoom", factor, 0, {}});
+}
+
+void GsView::Roll(double angle) {
+  Point3 x, y, z;
+  Axes(x, y, z);
+  m_up = Turn(y, z, angle);
+  m_calls.push_back({"roll", angle, 0, {}});
+}
+
+void GsView::Orbit(double horizontal, double vertical) {
+  Point3 x, y, z;
+  Axes(x, y, z);
+  Point3 eye = Sub(m_position, m_target);
+  eye = Turn(Turn(eye, y, horizontal), x, vertical);
+  m_up = Turn(y, x, vertical);
+  m_position = Add(m_target, eye);
+  m_calls.push_back({"orbit", horizontal, vertical, {}});
+}
+
+void GsView::SetMode(int mode) {
+  m_mode = mode;
+  m_calls.push_back({"setMode", static_cast<double>(mode), 0, {}});
+}
+
+}  // namespace arx
+
+namespace arx {
+
+// ----------------------------------------------------------- documents ----
+
+ErrorStatus SaveAs(const Database& db, const std::string& path) {
+  if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".dxf") != 0) return ErrorStatus::eNotApplicable;
+  return db.DxfOut(path);
+}
+
+void Host::NewDocument() {
+  m_doc = std::make_unique<Document>();
+  m_others.clear();
+  m_appContext = false;
+  m_activation = true;
+  m_view = {{0, 0}, 0, 100};
+}
+
+std::vector<Document*> Host::Documents() {
+  std::vector<Document*> all;
+  // m_doc is always the current document; the others keep their order.
+  for (auto& d : m_others) all.push_back(d.get());
+  all.insert(all.begin(), m_doc.get());
+  return all;
+}
+
+ErrorStatus Host::OpenDocument(const std::string& path) {
+  if (!m_appContext) return ErrorStatus::eNotApplicable;
+  if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".dxf") != 0) return ErrorStatus::eFileNotFound;
+  auto doc = std::make_unique<Document>(path);
+  if (const ErrorStatus s = doc->Db().DxfIn(path); s != ErrorStatus::eOk) return s;
+  m_others.insert(m_others.begin(), std::move(m_doc));
+  m_doc = std::move(doc);
+  return ErrorStatus::eOk;
+}
+
+ErrorStatus Host::SetCurrent(Document* doc) {
+  if (doc == m_doc.get()) return ErrorStatus::eOk;
+  for (auto it = m_others.begin(); it != m_others.end(); ++it)
+    if (it->get() == doc) {
+      std::unique_ptr<Document> d = std::move(*it);
+      m_others.erase(it);
+      m_others.insert(m_others.begin(), std::move(m_doc));
+      m_doc = std::move(d);
+      return ErrorStatus::eOk;
+    }
+  return ErrorStatus::eKeyNotFound;
+}
+
+ErrorStatus Host::CloseDocument(Document* doc) {
+  if (doc == m_doc.get()) {
+    if (m_others.empty()) return ErrorStatus::eNotApplicable;
+    m_doc = std::move(m_others.front());
+    m_others.erase(m_others.begin());
+    return ErrorStatus::eOk;
+  }
+  for (auto it = m_others.begin(); it != m_others.end(); ++it)
+    if (it->get() == doc) {
+      m_others.erase(it);
+      return ErrorStatus::eOk;
+    }
+  return ErrorStatus::eKeyNotFound;
+}
+
+void Host::ExecuteInApplicationContext(void (*fn)(void*), void* data) {
+  const bool was = m_appContext;
+  m_appContext = true;
+  fn(data);
+  m_appContext = was;
+}
+
+std::vector<std::string> Host::RunQueued() {
+  std::vector<std::string> ran;
+  for (Document* doc : Documents()) {
+    std::vector<std::string> words;
+    for (const std::string& s : doc->m_queued) {
+      std::istringstream is(s);
+      for (std::string w; is >> w;) {
+        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        words.push_back(w);
+      }
+    }
+    doc->m_queued.clear();
+    bool closed = false;
+    for (std::size_t i = 0; i < words.size() && !closed; ++i) {
+      if (words[i] == "zoom" && i + 1 < words.size() && words[i + 1] == "e") {
+        ran.push_back("zoom e");
+        ++i;
+      } else if (words[i] == "qsave") {
+        if (SaveAs(doc->Db(), doc->FileName()) == ErrorStatus::eOk) ran.push_back("qsave");
+      } else if (words[i] == "close") {
+        closed = CloseDocument(doc) == ErrorStatus::eOk;
+        if (closed) ran.push_back("close");
+      }
+    }
+  }
+  return ran;
+}
+
+}  // namespace arx
+
+namespace arx {
+
+ErrorStatus Database::DwgOut(ObjectId id, DwgFiler& filer) {
+  const Entity* e = Open(id);
+  if (!e) return id == 0 ? ErrorStatus::eNullObjectId : ErrorStatus::eWasErased;
+  filer.writeInt32(static_cast<std::int32_t>(e->kind));
+  filer.writeHardPointerId(RecordId("LAYER", e->layer));
+  filer.writeInt32(e->color);
+  filer.writePoint3d(e->p0);
+  filer.writePoint3d(e->p1);
+  filer.writeDouble(e->radius);
+  filer.writeDouble(e->a0);
+  filer.writeDouble(e->a1);
+  filer.writeString(e->text);
+  for (const Point2& v : e->verts) filer.writePoint3d({v.x, v.y, 0});
+  if (e->kind == EntityKind::BlockRef) filer.writeHardPointerId(RecordId("BLOCK_RECORD", e->block));
+  for (const ResBuf& rb : e->xdata)
+    if (const auto* t = std::get_if<std::string>(&rb.value)) filer.writeString(*t);
+  return ErrorStatus::eOk;
+}
+
+}  // namespace arx
+
+namespace arx {
+
+// -------------------------------------------------------------- region ----
+
+ErrorStatus Region::CreateFromCurves(const std::vector<const Entity*>& curves, std::vector<Region>& regions) {
+  regions.clear();
+  for (const Entity* c : curves) {
+    if (!c || c->kind != EntityKind::Polyline) return ErrorStatus::eInvalidInput;
+    Region r;
+    r.m_verts = c->verts;
+    r.m_bulges = c->bulges;
+    r.m_bulges.resize(r.m_verts.size(), 0.0);
+    // An open polyline that ends where it starts is closed all the same.
+    const bool meets = r.m_verts.size() > 1 && r.m_verts.front() == r.m_verts.back();
+    if (!c->closed && !meets) return ErrorStatus::eInvalidInput;
+    if (meets) {
+      r.m_verts.pop_back();
+      r.m_bulges.pop_back();
+    }
+    if (r.m_verts.size() < 3) return ErrorStatus::eInvalidInput;
+    regions.push_back(std::move(r));
+  }
+  return ErrorStatus::eOk;
+}
+
+ErrorStatus Region::GetAreaProp(AreaProps& out) const {
+  // The boundary as a fine polygon: arcs are cut into short chords, which
+  // keeps every sum to the polygon formulas.
+  std::vector<Point2> ring;
+  double perimeter = 0;
+  const std::size_t n = m_verts.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point2 a = m_verts[i], b = m_verts[(i + 1) % n];
+    const double chord = std::hypot(b.x - a.x, b.y - a.y);
+    const double bulge = m_bulges[i];
+    ring.push_back(a);
+    if (bulge == 0 || chord == 0) {
+      perimeter += chord;
+      continue;
+    }
+    const double sweep = 4 * std::atan(bulge);
+    const double radius = chord / (2 * std::sin(std::fabs(sweep) / 2));
+    perimeter += radius * std::fabs(sweep);
+    // The centre lies off the chord's midpoint to the left for a positive bulge.
+    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const double off = radius * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1);
+    const double ux = -(b.y - a.y) / chord, uy = (b.x - a.x) / chord;
+    const double cx = mx + ux * off, cy = my + uy * off;
+    const double a0 = std::atan2(a.y - cy, a.x - cx);
+    constexpr int kSteps = 2048;
+    for (int k = 1; k < kSteps; ++k) {
+      const double t = a0 + sweep * k / kSteps;
+      ring.push_back({cx + radius * std::cos(t), cy + radius * std::sin(t)});
+    }
+  }
+  double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point2 p = ring[i], q = ring[(i + 1) % ring.size()];
+    const double c = p.x * q.y - q.x * p.y;
+    A += c;
+    Sx += (p.x + q.x) * c;
+    Sy += (p.y + q.y) * c;
+    Ixx += (p.y * p.y + p.y * q.y + q.y * q.y) * c;  // ∫y² dA
+    Iyy += (p.x * p.x + p.x * q.x + q.x * q.x) * c;  // ∫x² dA
+    Ixy += (p.x * q.y + 2 * p.x * p.y + 2 * q.x * q.y + q.x * p.y) * c;
+  }
+  A /= 2;
+  if (A == 0) return ErrorStatus::eInvalidInput;
+  // A clockwise loop encloses the same area.
+  const double sign = A < 0 ? -1 : 1;
+  A *= sign;
+  const Point2 g{Sx * sign / (6 * A), Sy * sign / (6 * A)};
+  Ixx *= sign / 12;
+  Iyy *= sign / 12;
+  Ixy *= sign / 24;
+  out.perimeter = perimeter;
+  out.area = A;
+  out.centroid = g;
+  out.momInertia[0] = Ixx;
+  out.momInertia[1] = Iyy;
+  out.prodInertia = Ixy;
+  const double cxx = Ixx - A * g.y * g.y, cyy = Iyy - A * g.x * g.x, cxy = Ixy - A * g.x * g.y;
+  const double mid = (cxx + cyy) / 2, rad = std::hypot((cxx - cyy) / 2, cxy);
+  out.prinMoments[0] = mid + rad;
+  out.prinMoments[1] = mid - rad;
+  const double theta = 0.5 * std::atan2(-2 * cxy, cxx - cyy);
+  out.prinAxes[0] = {std::cos(theta), std::sin(theta)};
+  out.prinAxes[1] = {-std::sin(theta), std::cos(theta)};
+  out.radiiGyration[0] = std::sqrt(Ixx / A);
+  out.radiiGyration[1] = std::sqrt(Iyy / A);
+  return ErrorStatus::eOk;
 }
 
 }  // namespace arx

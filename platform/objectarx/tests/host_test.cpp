@@ -105,13 +105,26 @@ TEST(HostDxf, ReadsDrawingsOfTheDrawingLibrary) {
   ci->m_fR = 1.5f;
   d.AppendEntity(ci);
   d.Write_Text(1, 1, 0, 2.5f, 0, "A1");
+  auto* pl = new DxfPolyline;
+  pl->m_nFlags = 1;
+  pl->m_aVertex = {{0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 1}, {6, 6, 0, 0, 0, 0}};
+  d.AppendEntity(pl);
+  DxfBlock* b = d.Add_Block("MARK");
+  auto* bl = new DxfLine;
+  bl->m_fX2 = 1;
+  b->Append(bl);
+  auto* ins = new DxfInsert;
+  ins->m_strBlock = "MARK";
+  ins->m_fX = 9;
+  ins->m_fY = 9;
+  d.AppendEntity(ins);
   d.Close();
   ASSERT_EQ(d.Write_MemDxf_To_File(dir.File("d3.dxf").c_str()), 1);
 
   Database db;
   ASSERT_EQ(db.DxfIn(dir.File("d3.dxf")), ErrorStatus::eOk);
   const auto ids = db.SpaceIds();
-  ASSERT_EQ(ids.size(), 3u);
+  ASSERT_EQ(ids.size(), 5u);
   EXPECT_EQ(db.Open(ids[0])->kind, EntityKind::Line);
   EXPECT_EQ(db.Open(ids[0])->layer, "PLAN");
   EXPECT_EQ(db.Open(ids[0])->p1, (Point3{4, 3, 0}));
@@ -119,6 +132,13 @@ TEST(HostDxf, ReadsDrawingsOfTheDrawingLibrary) {
   EXPECT_DOUBLE_EQ(db.Open(ids[1])->radius, 1.5);
   EXPECT_EQ(db.Open(ids[2])->text, "A1");
   EXPECT_TRUE(db.FindRecord("LAYER", "PLAN"));
+  EXPECT_EQ(db.Open(ids[3])->verts, (std::vector<Point2>{{0, 0}, {6, 0}, {6, 6}}));
+  EXPECT_EQ(db.Open(ids[3])->bulges, (std::vector<double>{0, 1, 0}));
+  EXPECT_TRUE(db.Open(ids[3])->closed);
+  EXPECT_EQ(db.Open(ids[4])->block, "MARK");
+  EXPECT_EQ(db.Open(ids[4])->p0, (Point3{9, 9, 0}));
+  ASSERT_TRUE(db.FindBlock("MARK"));
+  EXPECT_EQ(db.FindBlock("MARK")->size(), 1u);
 }
 
 // A missing or damaged file is refused and the drawing keeps what it had.
@@ -178,6 +198,29 @@ TEST(HostDatabase, TransformMovesAndTurns) {
   EXPECT_DOUBLE_EQ(arc.radius, 4);
   EXPECT_DOUBLE_EQ(arc.a0, 90);
   EXPECT_DOUBLE_EQ(arc.a1, 180);
+  Entity pl;
+  pl.kind = EntityKind::Polyline;
+  pl.verts = {{1, 0}, {1, 1}};
+  pl.TransformBy(turn);
+  EXPECT_EQ(pl.verts, (std::vector<Point2>{{0, 2}, {-2, 2}})) << "a polyline's vertices move with it";
+}
+
+// A drag shows the selection at every cursor position and ends on a pick,
+// Enter or a cancel.
+TEST(HostEditor, DragGenSamplesUntilThePick) {
+  Editor ed;
+  std::vector<Point3> seen;
+  auto sample = [&](const Point3& p) { seen.push_back(p); };
+  Point3 out{-1, -1, -1};
+  ed.Script({ScriptItem::Move(1, 0), ScriptItem::Move(2, 0), ScriptItem::At(3, 0)});
+  EXPECT_EQ(ed.DragGen("go", sample, out), RTNORM);
+  EXPECT_EQ(out, (Point3{3, 0, 0}));
+  EXPECT_EQ(seen.size(), 3u);
+  ed.Script({ScriptItem::Move(1, 0), ScriptItem::Return()});
+  EXPECT_EQ(ed.DragGen("go", sample, out), RTNONE);
+  ed.Script({ScriptItem::Esc()});
+  EXPECT_EQ(ed.DragGen("go", sample, out), RTCAN);
+  EXPECT_EQ(out, (Point3{3, 0, 0}));
 }
 
 TEST(HostEditor, ScriptedAnswers) {
@@ -245,4 +288,117 @@ TEST(HostDocument, LocksNestAndAnUnlockWithoutLockIsRefused) {
   EXPECT_EQ(doc.Mode(), LockMode::Write);
   EXPECT_EQ(doc.Lock(LockMode::NotLocked), ErrorStatus::eOk);
   EXPECT_EQ(doc.Mode(), LockMode::NotLocked);
+}
+
+// Polylines (vertices, bulges, closed flag), block definitions and their
+// references, colour, width factor and visibility come back as they were saved.
+TEST(HostDxf, PolylinesBlocksAndReferencesSurvive) {
+  suite_test::TempDir dir;
+  Database db;
+  Entity pl;
+  pl.kind = EntityKind::Polyline;
+  pl.layer = "WALL";
+  pl.verts = {{0, 0}, {10, 0}, {10, 5}};
+  pl.bulges = {0, 0.41421356, 0};
+  pl.closed = true;
+  pl.color = 3;
+  db.Append(pl);
+  Entity mark = Line(-1, 0, 1, 0);
+  mark.color = 2;
+  db.Block("NAME").push_back(mark);
+  Entity open = pl;
+  open.closed = false;
+  open.bulges = {0, 0, 0};
+  db.Block("NAME").push_back(open);
+  Entity ref;
+  ref.kind = EntityKind::BlockRef;
+  ref.block = "NAME";
+  ref.p0 = {7, 8, 0};
+  ref.visible = false;
+  db.Append(ref);
+  Entity t;
+  t.kind = EntityKind::Text;
+  t.text = "12.500";
+  t.radius = 2.5;
+  t.widthFactor = 0.7;
+  db.Append(t);
+  ASSERT_EQ(db.DxfOut(dir.File("p.dxf")), ErrorStatus::eOk);
+
+  Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("p.dxf")), ErrorStatus::eOk);
+  const auto ids = back.SpaceIds();
+  ASSERT_EQ(ids.size(), 3u);
+  const Entity& p = *back.Open(ids[0]);
+  EXPECT_EQ(p.kind, EntityKind::Polyline);
+  EXPECT_EQ(p.layer, "WALL");
+  EXPECT_EQ(p.verts, pl.verts);
+  EXPECT_EQ(p.bulges, pl.bulges);
+  EXPECT_TRUE(p.closed);
+  EXPECT_EQ(p.color, 3);
+  const Entity& r = *back.Open(ids[1]);
+  EXPECT_EQ(r.kind, EntityKind::BlockRef);
+  EXPECT_EQ(r.block, "NAME");
+  EXPECT_EQ(r.p0, (Point3{7, 8, 0}));
+  EXPECT_FALSE(r.visible);
+  EXPECT_TRUE(back.Open(ids[0])->visible);
+  EXPECT_DOUBLE_EQ(back.Open(ids[2])->widthFactor, 0.7);
+  const auto* def = back.FindBlock("NAME");
+  ASSERT_NE(def, nullptr);
+  ASSERT_EQ(def->size(), 2u);
+  EXPECT_EQ((*def)[0].p1, (Point3{1, 0, 0}));
+  EXPECT_EQ((*def)[0].color, 2);
+  EXPECT_EQ((*def)[1].verts.size(), 3u);
+  EXPECT_FALSE((*def)[1].closed);
+}
+
+// A polyline whose vertex list is not ended is a damaged file.
+TEST(HostDxf, PolylineWithoutItsEndIsRefused) {
+  suite_test::TempDir dir;
+  suite_test::WriteFile(dir.File("cut.dxf"),
+                        "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n0\nVERTEX\n10\n1\n20\n2\n0\nENDSEC\n0\nEOF\n");
+  Database db;
+  db.Append(Line(0, 0, 1, 1));
+  EXPECT_EQ(db.DxfIn(dir.File("cut.dxf")), ErrorStatus::eBadDxfFile);
+  EXPECT_EQ(db.SpaceIds().size(), 1u);
+}
+
+// Symbol records have object ids of their own, one per record; an armed
+// close failure is seen by exactly one close.
+TEST(HostDatabase, RecordsAreObjectsAndACloseCanFail) {
+  Database db;
+  const ObjectId layer = db.RecordId("LAYER", "0");
+  ASSERT_NE(layer, 0);
+  EXPECT_EQ(db.RecordId("layer", "0"), 0) << "tables are named exactly";
+  EXPECT_EQ(db.RecordId("LAYER", "0"), layer);
+  EXPECT_EQ(db.RecordId("LAYER", "NONE"), 0);
+  EXPECT_TRUE(db.IsRecord(layer));
+  EXPECT_EQ(db.Open(layer), nullptr);
+  const ObjectId line = db.Append(Line(0, 0, 1, 0));
+  EXPECT_NE(line, layer);
+  EXPECT_FALSE(db.IsRecord(line));
+  db.FailNextClose(ErrorStatus::eFileWriteError);
+  EXPECT_EQ(db.Close(line), ErrorStatus::eFileWriteError);
+  EXPECT_EQ(db.Close(line), ErrorStatus::eOk);
+}
+
+// Entity picks and selections answer from the script; the cursor is known
+// only over the drawing view.
+TEST(HostEditor, PicksSelectionsAndTheCursor) {
+  Editor ed;
+  ed.Script({ScriptItem::Choose({4, 5}), ScriptItem::Choose({}), ScriptItem::At(1, 1), ScriptItem::Choose({7, 8}),
+             ScriptItem::Esc()});
+  ObjectId id = 0;
+  EXPECT_EQ(ed.EntSel("a", id), RTNORM);
+  EXPECT_EQ(id, 4);
+  EXPECT_EQ(ed.EntSel("b", id), RTNONE);
+  EXPECT_EQ(ed.EntSel("c", id), RTERROR);
+  std::vector<ObjectId> ids;
+  EXPECT_EQ(ed.SSGet(ids), RTNORM);
+  EXPECT_EQ(ids, (std::vector<ObjectId>{7, 8}));
+  EXPECT_EQ(ed.SSGet(ids), RTCAN);
+  Point3 p;
+  EXPECT_FALSE(ed.Cursor(p));
+  ed.SetCursor({3, 4, 0});
+  ASSERT_TRUE(ed.Cursor(p));
+  EXPECT_EQ(p, (Point3{3, 4, 0}));
 }

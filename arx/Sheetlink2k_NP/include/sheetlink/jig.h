@@ -81,6 +81,26 @@ class AsdkBaseJig : public arx::EdJig {
   std::array<std::vector<arx::ObjectId>, kKinds> m_fixed;
 };
 
+// While any of these lives, moving the mouse over the drawing view gives the
+// view the keyboard focus, unless the user has begun typing. The filter is
+// the module's one for all of them: the first registers it, the last removes
+// it, so one caller's end does not switch off another's.
+class CMyHookMove {
+ public:
+  CMyHookMove() { LoadHookMouseMove(); }
+  ~CMyHookMove() { UnLoadHookMouseMove(); }
+  CMyHookMove(const CMyHookMove&) = delete;
+  CMyHookMove& operator=(const CMyHookMove&) = delete;
+  void LoadHookMouseMove();
+  void UnLoadHookMouseMove();
+  static bool Registered() { return s_handle != 0; }
+
+ private:
+  bool m_loaded = false;
+  static int s_users;
+  static int s_handle;
+};
+
 // The drawing length of a number of screen pixels in the current view.
 double TransLengthPixelToWorld(double pixels);
 

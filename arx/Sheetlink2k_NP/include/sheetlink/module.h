@@ -100,6 +100,21 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
   static void CmdLayerOperator();
   static void CmdHookAcad();
   static void CmdAddSupportPath();
+  static void CmdDragMove();
+  static void CmdDragRotate();
+  static void CmdJHFunTest();
+  static void CmdPickEntPLine();
+  static void CmdExtenst();
+  // Walks the extended-data interface on a picked entity: store, read back,
+  // change, remove, then every kind of value.
+  static void CmdAcXData();
+  // Makes a number of drawing files holding 1, 2, … circles, in the
+  // background or through documents; they are DXF, the one drawing format
+  // that can be written outside the host.
+  static void CmdNewAcDbFile();
+  // The folder CmdNewAcDbFile writes to: below the module's folder, or this
+  // folder itself when it is absolute.
+  static std::string s_strWorkFolder;
 
   // The hook of CmdHookAcad: 1 (swallowed by a filter) for the messages it watches.
   static int DoHook(const arx::Message& m);

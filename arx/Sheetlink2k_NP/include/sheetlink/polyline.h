@@ -2,6 +2,7 @@
 // rectangles. Results are 1 for success or yes, 0 otherwise.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "objectarx/host.h"
@@ -20,6 +21,11 @@ int GetPLinePtY(const Pts& pline, double x, double& y);
 double GetPt2PLineYDis(const Pts& pline, const arx::Point2& pt);
 // The part of the polyline between two distances along it.
 int GetSubPLine(Pts& out, const Pts& pline, double startDist, double endDist);
+// The piece of a polyline entity between two distances along it, as a new
+// polyline; null unless both lie strictly inside it. Arc edges are not
+// followed here (the host's curve maths is not available): a polyline with
+// a bulge gives null.
+std::unique_ptr<arx::Entity> GetSubPLine(const arx::Entity* pline, double startDist, double endDist);
 // The tightest rectangle about the polyline with the margin on its long
 // sides; corners 0 and 3 on the edge through the first point. On 0 the
 // output is empty.

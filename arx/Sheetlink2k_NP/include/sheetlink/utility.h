@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "objectarx/host.h"
+
 namespace VrShareArxFun {
 
 // The same sequence of StreamIO calls writes a record and reads it back. A
@@ -76,6 +78,16 @@ class CVrTrace {
 }  // namespace VrShareArxFun
 
 namespace VrShareMfcFun {
+// Texts are UTF-8 inside; wide texts are UTF-16. The count of characters
+// (or bytes) converted, 0 for null or a text that is not well formed.
+int Str_MultiByteToWideChar(const char* text, std::u16string& out);
+int Str_WideCharToMultiByte(const char16_t* text, std::string& out);
+std::string Str_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Sends the text with its terminating zero as a copy-data message (data
+// word 1), as UTF-16 with the wide flag; the window's answer, 0 for none.
+long SendStrCopyDataToWnd(arx::Window* wnd, const char* text, int wide);
+// 1 when a 32-bit process runs on a 64-bit system: never on this one.
+inline int IsWin64() { return 0; }
 // 1 when every character belongs to a number of that base (2, 8, 10 or 16;
 // base 10 allows a leading sign and one point), else 0.
 int Str_IsNumString(const char* text, int base);

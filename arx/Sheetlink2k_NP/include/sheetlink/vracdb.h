@@ -3,10 +3,12 @@
 // erasing them again.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/entity_ops.h"
 
 namespace VrShareArxFun {
 
@@ -26,16 +28,44 @@ class CVrAcDb {
   // eOk only when every entity was erased; the first failure otherwise.
   int EraseObjects(const std::vector<arx::ObjectId>& ids);
   std::vector<arx::ObjectId> BlockTableGetEntityIds() const { return m_db->SpaceIds(); }
+  // Opens the layer (making it with create set); a new layer, or any with
+  // set non-zero, takes the colour and the linetype (CONTINUOUS when that
+  // linetype is not in the drawing). The layer's id through id.
+  int Layer(const char* name, int colorIndex, const char* linetype, arx::ObjectId* id, int create, int set);
+  // The style's font, its fixed height and width factor; made with create set.
+  int TextStyle(const char* name, const char* font, double height, double widthFactor, arx::ObjectId* id,
+                int create);
+  int RenameSymbolTableRec(const std::string& table, const char* name, const char* newName);
+  int EraseRecWithEntyName(const std::string& table, const char* name);
+
+  // Layer states, kept in the record as "off", "frozen" and "locked". Null
+  // pointers leave that state alone; names are a list split at sep, layers
+  // that do not exist are passed over. eOk.
+  int SetLayerStatusAll(const char* names, const bool* off, const bool* frozen, const bool* locked, char sep);
+  int SetLayerStatus(const char* names, bool off, const bool* frozen, const bool* locked, char sep) {
+    return SetLayerStatusAll(names, &off, frozen, locked, sep);
+  }
+  int SetAlllayersStatus(const bool* off, const bool* frozen, const bool* locked);
+  // Reads the first layer of the list that exists; outputs untouched when none.
+  int GetLayerStatus(const char* names, bool& off, bool* frozen, bool* locked, char sep);
+
+  // The erasure's status; an id that does not open is eOk (nothing to erase).
+  int EraseObject(arx::ObjectId id, int purge);
+  // Empties the block (null: the current space), making it first when create
+  // is set; eKeyNotFound for a block that does not exist.
+  int EraseAllEntInBlock(const char* blockName, int purge, int create);
+
+  // Save formats: 1, 5, 9, 13 DXF; 4, 8, 12 the host's own format, 14 a
+  // template. DXF is written here as R12 whatever its number; the host's own
+  // format and templates cannot be written here (eNotApplicable, nothing is
+  // written, never a success that wrote nothing).
+  int SaveAcDbToFile(const char* fileName, int format, int precision);
+  // A ".dxf" file (any case) into a new database; eBadDxfFile for a file
+  // that does not exist; the host's own format has no reader here.
+  static int ReadFileToNewDb(const char* fileName, std::unique_ptr<arx::Database>& db);
 
  private:
   arx::Database* m_db;
 };
-
-namespace CArxBaseFun {
-// Shows the entities following the cursor and returns 1 with the picked point,
-// 0 when no point was picked; with move non-zero the entities are moved too.
-int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
-             int move);
-}  // namespace CArxBaseFun
 
 }  // namespace VrShareArxFun

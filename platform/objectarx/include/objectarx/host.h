@@ -101,8 +101,57 @@ struct Entity {
   std::vector<double> bulges;    // per vertex; none: straight
   bool closed = false;           // lightweight polyline
   std::string block;             // the block a reference shows; its position in p0
+  bool visible = true;
   ResBufChain xdata;       // every application's chain, each led by its 1001 name
   void TransformBy(const Matrix3d& m);
+  // The geometric box; false when the entity has none (an empty polyline).
+  // A text is its insertion point and a polyline its vertices (arcs between
+  // them aside): the host's fonts and curve maths are not here.
+  bool Extents(Point3& min, Point3& max) const;
+};
+
+// A plane area bounded by one closed loop (straight and arc edges, a bulge
+// per vertex as a polyline has), not in any database.
+class Region {
+ public:
+  // One region per closed curve: a closed polyline of three or more
+  // vertices; others are eInvalidInput.
+  static ErrorStatus CreateFromCurves(const std::vector<const Entity*>& curves, std::vector<Region>& regions);
+  struct AreaProps {
+    double perimeter = 0, area = 0;
+    Point2 centroid;
+    double momInertia[2] = {0, 0};  // about the world x and y axes
+    double prodInertia = 0;         // about the world axes
+    double prinMoments[2] = {0, 0};  // about the centroid, larger first
+    Point2 prinAxes[2];
+    double radiiGyration[2] = {0, 0};  // from the axis moments
+  };
+  ErrorStatus GetAreaProp(AreaProps& out) const;
+  const std::vector<Point2>& Verts() const { return m_verts; }
+
+ private:
+  std::vector<Point2> m_verts;
+  std::vector<double> m_bulges;
+};
+
+// What an object writes itself into. Each kind of reference to another
+// object has its own operation; a filer that only collects references
+// ignores the rest.
+class DwgFiler {
+ public:
+  virtual ~DwgFiler() = default;
+  virtual ErrorStatus filerStatus() const { return ErrorStatus::eOk; }
+  virtual int filerType() const { return 0; }
+  virtual ErrorStatus writeHardOwnershipId(ObjectId) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeSoftOwnershipId(ObjectId) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeHardPointerId(ObjectId) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeSoftPointerId(ObjectId) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeInt32(std::int32_t) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeDouble(double) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writeString(const std::string&) { return ErrorStatus::eOk; }
+  virtual ErrorStatus writePoint3d(const Point3&) { return ErrorStatus::eOk; }
+  virtual ErrorStatus seek(long, int) { return ErrorStatus::eOk; }
+  virtual long tell() const { return 0; }
 };
 
 // A named record of a symbol table; `values` holds what the record keeps
@@ -133,6 +182,22 @@ class Database {
   std::vector<Entity>& Block(const std::string& name);
   const std::vector<Entity>* FindBlock(const std::string& name) const;
 
+  // Symbol records are objects too: an id for one (made on first request),
+  // the null id when there is no such record.
+  ObjectId RecordId(const std::string& table, const std::string& name);
+  bool IsRecord(ObjectId id) const { return m_records.count(id) != 0; }
+  // Removes a record (its id with it); eKeyNotFound when there is none.
+  ErrorStatus EraseRecord(const std::string& table, const std::string& name);
+  // Ends the open of an object. A close can fail (the host's disk or memory);
+  // tests arm the next close's failure.
+  ErrorStatus Close(ObjectId id);
+  void FailNextClose(ErrorStatus s) { m_closeFailure = s; }
+
+  // An entity writes its fields: its kind, its layer (a hard pointer to the
+  // layer record), its geometry, a reference's block (a hard pointer) and
+  // extended data's texts.
+  ErrorStatus DwgOut(ObjectId id, DwgFiler& filer);
+
   const std::string& CurrentLayer() const { return m_clayer; }
   ErrorStatus SetCurrentLayer(const std::string& name);
   bool UndoRecording() const { return m_undo; }
@@ -148,6 +213,8 @@ class Database {
   std::map<ObjectId, Entity> m_entities;
   std::map<std::string, std::vector<SymbolRecord>> m_tables;
   std::map<std::string, std::vector<Entity>> m_blocks;
+  std::map<ObjectId, std::pair<std::string, std::string>> m_records;
+  ErrorStatus m_closeFailure = ErrorStatus::eOk;
   std::string m_clayer = "0";
   bool m_undo = true;
 };
@@ -155,14 +222,17 @@ class Database {
 // Scripted input: each input call takes the next item.
 struct ScriptItem {
   // Drag: the cursor moves there without a pick (what a drag samples).
-  enum Kind { Text, Pick, Cancel, Enter, Drag } kind = Enter;
+  // Select: the user picks the entities in ids (one pick takes the first).
+  enum Kind { Text, Pick, Cancel, Enter, Drag, Select } kind = Enter;
   std::string text;
   Point3 point;
-  static ScriptItem Str(std::string s) { return {Text, std::move(s), {}}; }
-  static ScriptItem At(double x, double y, double z = 0) { return {Pick, {}, {x, y, z}}; }
-  static ScriptItem Esc() { return {Cancel, {}, {}}; }
-  static ScriptItem Return() { return {Enter, {}, {}}; }
-  static ScriptItem Move(double x, double y, double z = 0) { return {Drag, {}, {x, y, z}}; }
+  std::vector<ObjectId> ids;
+  static ScriptItem Str(std::string s) { return {Text, std::move(s), {}, {}}; }
+  static ScriptItem At(double x, double y, double z = 0) { return {Pick, {}, {x, y, z}, {}}; }
+  static ScriptItem Esc() { return {Cancel, {}, {}, {}}; }
+  static ScriptItem Return() { return {Enter, {}, {}, {}}; }
+  static ScriptItem Move(double x, double y, double z = 0) { return {Drag, {}, {x, y, z}, {}}; }
+  static ScriptItem Choose(std::vector<ObjectId> ids) { return {Select, {}, {}, std::move(ids)}; }
 };
 
 class Editor {
@@ -171,6 +241,23 @@ class Editor {
   // A string up to the first space (spaces not allowed) or the whole text.
   int GetString(bool allowSpaces, const std::string& prompt, std::string& out);
   int GetPoint(const std::string& prompt, Point3& out);
+  // One entity picked on screen; RTNONE for a pick that hit nothing.
+  int EntSel(const std::string& prompt, ObjectId& out);
+  // A selection of any number of entities.
+  int SSGet(std::vector<ObjectId>& out);
+  // Where the cursor is in drawing coordinates; false when it is not over
+  // the drawing view.
+  bool Cursor(Point3& out) const;
+  void SetCursor(const Point3& p, bool overView = true) {
+    m_cursor = p;
+    m_cursorOverView = overView;
+  }
+  // Whether the drawing view has the keyboard focus.
+  bool ViewHasFocus() const { return m_viewFocus; }
+  void SetViewFocus(bool on) { m_viewFocus = on; }
+  // Entities redrawn on screen, in order.
+  void Draw(ObjectId id) { m_drawn.push_back(id); }
+  const std::vector<ObjectId>& Drawn() const { return m_drawn; }
   // The file dialog answers from the same script: a text is the chosen path.
   int FileDialog(const std::string& title, const std::string& defaultName, std::string& out);
   // One raw input event: type 5 a cursor move, 3 a picked point, 2 a key
@@ -178,6 +265,10 @@ class Editor {
   int GrRead(int& type, Point3& point, int& key);
   // The next drag sample: 0 a move, 1 a pick, 2 Enter, 3 a text, -1 a cancel.
   int DragSample(Point3& point, std::string& text);
+  // Drags a selection: the sampler sees every cursor position (to show the
+  // selection there); RTNORM with the picked point, RTNONE for Enter, RTCAN
+  // for a cancel.
+  int DragGen(const std::string& prompt, const std::function<void(const Point3&)>& sample, Point3& out);
   // Drawing units per screen pixel of the current view.
   double UnitsPerPixel() const { return m_unitsPerPixel; }
   void SetUnitsPerPixel(double u) { m_unitsPerPixel = u; }
@@ -204,6 +295,10 @@ class Editor {
   std::string m_lastDialogDefault;
   std::vector<std::string> m_boxes;
   double m_unitsPerPixel = 0.5;
+  Point3 m_cursor;
+  bool m_cursorOverView = false;
+  bool m_viewFocus = false;
+  std::vector<ObjectId> m_drawn;
 };
 
 // The host's drag loop: a derived jig samples input, updates what it drags
@@ -232,6 +327,105 @@ class EdJig {
   bool m_final = false;
   int m_controls = 0;
   int m_cursor = 0;
+};
+
+// The host's graphics view for a window, headless: it keeps the camera and
+// the device rectangle and records every navigation call. View coordinates
+// have x to the right, y up the screen and z towards the eye; device pixels
+// here count y upwards from the viewport's centre line.
+class GsView {
+ public:
+  struct Call {
+    std::string op;  // "dolly", "zoom", "roll", "orbit", "setView", "setMode"
+    double a = 0, b = 0;
+    Point3 v;
+  };
+  void SetViewport(int minX, int minY, int maxX, int maxY);
+  void GetViewport(int& minX, int& minY, int& maxX, int& maxY) const;
+  // A zero-length up vector stands for the view's own y (world y, or world z
+  // when looking along y).
+  void SetView(const Point3& position, const Point3& target, const Point3& up, double fieldWidth, double fieldHeight,
+               bool perspective);
+  Point3 Position() const { return m_position; }
+  Point3 Target() const { return m_target; }
+  Point3 UpVector() const { return m_up; }
+  double FieldWidth() const { return m_fieldW; }
+  double FieldHeight() const { return m_fieldH; }
+  bool IsPerspective() const { return false; }
+  Matrix3d ViewingMatrix() const;      // world to view
+  Matrix3d WorldToDeviceMatrix() const;  // world to device pixels
+  void Dolly(const Point3& viewVector);  // moves eye and target together
+  void Zoom(double factor);              // > 1 shows less
+  void Roll(double angle);
+  void Orbit(double horizontal, double vertical);
+  void SetMode(int mode);
+  int Mode() const { return m_mode; }
+  void Invalidate() { ++m_invalidations; }
+  void Update() { ++m_updates; }
+  void EraseAll() { m_calls.push_back({"eraseAll", 0, 0, {}}); }
+  int Updates() const { return m_updates; }
+  const std::vector<Call>& Calls() const { return m_calls; }
+  void ClearCalls() { m_calls.clear(); }
+
+ private:
+  void Axes(Point3& x, Point3& y, Point3& z) const;
+  int m_vp[4] = {0, 0, 0, 0};
+  Point3 m_position{0, 0, 1}, m_target, m_up{0, 1, 0};
+  double m_fieldW = 1, m_fieldH = 1;
+  int m_mode = 0;
+  int m_invalidations = 0, m_updates = 0;
+  std::vector<Call> m_calls;
+};
+
+// A copy-data message as a window receives it: the data word and the bytes.
+struct CopyData {
+  unsigned long data = 0;
+  std::vector<unsigned char> bytes;
+};
+
+// A window as the host's window manager keeps it: styles, parent, place,
+// and the copy-data messages it was sent.
+struct Window {
+  unsigned long style = 0, exStyle = 0;
+  const void* parent = nullptr;
+  bool shown = false;
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<CopyData> received;
+  // What the window answers a copy-data message.
+  long Receive(CopyData d) {
+    received.push_back(std::move(d));
+    return 1;
+  }
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The host's dockable bar of its main window. Docking, floating, caption
+// and painting are the host's own; a derived bar hears of size changes.
+class DockControlBar {
+ public:
+  explicit DockControlBar(int) {}
+  virtual ~DockControlBar() = default;
+  bool IsVisible() const { return m_visible; }
+  void SetVisible(bool v) { m_visible = v; }
+  // What the host does when the user docks, floats or resizes the bar: the
+  // rectangle is where the bar's content is to lie.
+  void Resize(const Rect& content) {
+    Rect r = content;
+    SizeChanged(&r, 0, 0);
+  }
+
+ protected:
+  virtual void SizeChanged(Rect* content, int floating, int flags) {
+    (void)content;
+    (void)floating;
+    (void)flags;
+  }
+
+ private:
+  bool m_visible = true;
 };
 
 using CommandFn = void (*)();
@@ -280,28 +474,76 @@ enum class LockMode { NotLocked = 2, Write = 4 };
 
 class Document {
  public:
+  Document() = default;
+  explicit Document(std::string fileName) : m_fileName(std::move(fileName)) {}
   Database& Db() { return m_db; }
   ErrorStatus Lock(LockMode mode);
   LockMode Mode() const { return m_mode; }
   int LockCount() const { return m_locks; }
+  // The drawing file the document shows; empty for a new, unnamed one.
+  const std::string& FileName() const { return m_fileName; }
+  // Command strings queued for the document's command line, run by
+  // Host::RunQueued as the host would once the current command ends.
+  void SendString(const std::string& s) { m_queued.push_back(s); }
+  const std::vector<std::string>& Queued() const { return m_queued; }
 
  private:
+  friend class Host;
   Database m_db;
   LockMode m_mode = LockMode::NotLocked;
   int m_locks = 0;
+  std::string m_fileName;
+  std::vector<std::string> m_queued;
 };
+
+// Saves a database as a drawing file: DXF by the name's extension. The host's
+// own binary format (every other name) has no writer here: eNotApplicable.
+ErrorStatus SaveAs(const Database& db, const std::string& path);
 
 class Host {
  public:
   static Host& Get();
   Document& Current() { return *m_doc; }
-  void NewDocument() { m_doc = std::make_unique<Document>(); }
+  // A fresh host: one new document, current, nothing else open.
+  void NewDocument();
+  // The open documents, the current one among them.
+  std::vector<Document*> Documents();
+  // Opens a drawing file as a new current document; only in the
+  // application context, and only DXF reads here.
+  ErrorStatus OpenDocument(const std::string& path);
+  ErrorStatus SetCurrent(Document* doc);
+  // Closes without saving; the last document cannot go.
+  ErrorStatus CloseDocument(Document* doc);
+  bool IsApplicationContext() const { return m_appContext; }
+  // Runs the function in the application context, as the host does between commands.
+  void ExecuteInApplicationContext(void (*fn)(void*), void* data);
+  bool ActivationEnabled() const { return m_activation; }
+  void EnableActivation(bool on) { m_activation = on; }
+  // Runs the command strings queued on each document: "zoom e", "qsave"
+  // (saved under the document's file name) and "close"; any other word is
+  // left unrun. The words run, in order.
+  std::vector<std::string> RunQueued();
   Editor& Ed() { return m_editor; }
   CommandStack& Commands() { return m_commands; }
   MessageLoop& Loop() { return m_loop; }
   // System variables; an unknown name reads 0.
   int GetVar(const std::string& name) const;
   void SetVar(const std::string& name, int value) { m_vars[name] = value; }
+  // The host's main window; none while the host shows no window.
+  Window* MainWindow() const { return m_mainWnd; }
+  void SetMainWindow(Window* w) { m_mainWnd = w; }
+  // The drawing view's current window: its centre and size in drawing
+  // units. A width of 0 keeps the view's proportions.
+  struct View {
+    Point2 centre;
+    double width = 0, height = 0;
+  };
+  ErrorStatus SetCurrentView(const View& v) {
+    if (!(v.height > 0) || v.width < 0) return ErrorStatus::eInvalidInput;
+    m_view = v;
+    return ErrorStatus::eOk;
+  }
+  const View& CurrentView() const { return m_view; }
   // The current profile's environment values ("ACAD": the support path).
   bool GetEnv(const std::string& name, std::string& value) const;
   void SetEnv(const std::string& name, const std::string& value) { m_env[name] = value; }
@@ -309,11 +551,16 @@ class Host {
  private:
   Host();
   std::unique_ptr<Document> m_doc;
+  std::vector<std::unique_ptr<Document>> m_others;
+  bool m_appContext = false;
+  bool m_activation = true;
   Editor m_editor;
   CommandStack m_commands;
   MessageLoop m_loop;
   std::map<std::string, int> m_vars;
   std::map<std::string, std::string> m_env;
+  View m_view{{0, 0}, 0, 100};
+  Window* m_mainWnd = nullptr;
 };
 
 }  // namespace arx

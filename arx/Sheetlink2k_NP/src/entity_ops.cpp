@@ -1,0 +1,172 @@
+#include "sheetlink/entity_ops.h"
+
+#include <cmath>
+
+#include "open_object.h"
+#include "sheetlink/geometry.h"
+
+namespace VrShareArxFun::CArxBaseFun {
+
+namespace {
+
+arx::Database& Db() { return arx::Host::Get().Current().Db(); }
+
+// One drag at a time: the sampler reads what its drag set up.
+struct DragState {
+  arx::Point3 base;
+  arx::Point3 ref;
+  int mode = 0;  // 0 move, 1 turn from +x, 2 turn from the reference point
+};
+DragState s_drag;
+
+arx::Point2 P2(const arx::Point3& p) { return {p.x, p.y}; }
+
+arx::Matrix3d DragSampleFun(const arx::Point3& p) {
+  arx::Matrix3d m;
+  if (s_drag.mode == 1 || s_drag.mode == 2) {
+    double a = GetAngle(P2(s_drag.base), P2(p));
+    if (s_drag.mode == 2) a -= GetAngle(P2(s_drag.base), P2(s_drag.ref));
+    const double c = std::cos(a), s = std::sin(a);
+    m.m[0][0] = c;
+    m.m[0][1] = -s;
+    m.m[1][0] = s;
+    m.m[1][1] = c;
+    m.t[0] = s_drag.base.x - (c * s_drag.base.x - s * s_drag.base.y);
+    m.t[1] = s_drag.base.y - (s * s_drag.base.x + c * s_drag.base.y);
+  } else {
+    m = arx::Matrix3d::Translation(p.x - s_drag.base.x, p.y - s_drag.base.y, p.z - s_drag.base.z);
+  }
+  return m;
+}
+
+// The entities of the ids that can be had; the drag shows and moves only those.
+std::vector<arx::ObjectId> Selection(const std::vector<arx::ObjectId>& ids) {
+  std::vector<arx::ObjectId> set;
+  for (arx::ObjectId id : ids)
+    if (Db().Open(id)) set.push_back(id);
+  return set;
+}
+
+void Transform(const std::vector<arx::ObjectId>& set, const arx::Matrix3d& m) {
+  for (arx::ObjectId id : set)
+    if (arx::Entity* e = Db().Open(id)) e->TransformBy(m);
+}
+
+}  // namespace
+
+int Undo(arx::Database* db, int record) {
+  arx::Database& d = db ? *db : Db();
+  const int was = d.UndoRecording() ? 1 : 0;
+  d.SetUndoRecording(record != 0);
+  return was;
+}
+
+int DelEnt(arx::ObjectId id) {
+  arx::Entity* e = nullptr;
+  if (detail::OpenEntity(id, e)) return 0;
+  const int erased = Db().Erase(id) == arx::ErrorStatus::eOk ? 1 : 0;
+  // An erase whose close failed is not known to have been kept.
+  return detail::CloseObject(id) == 0 ? erased : 0;
+}
+
+int DelEnt(const std::vector<arx::ObjectId>& ids) {
+  int r = 0;
+  for (arx::ObjectId id : ids) r = DelEnt(id);
+  return r;
+}
+
+int DrawEnt(arx::ObjectId id) {
+  arx::Entity* e = nullptr;
+  if (detail::OpenEntity(id, e)) return 0;
+  if (e->kind != arx::EntityKind::BlockRef) arx::Host::Get().Ed().Draw(id);
+  detail::CloseObject(id);
+  return 1;
+}
+
+int DrawEnt(const std::vector<arx::ObjectId>& ids) {
+  int r = 0;
+  for (arx::ObjectId id : ids) r = DrawEnt(id);
+  return r;
+}
+
+int ShowEnts(const std::vector<arx::ObjectId>& ids, int show) {
+  for (arx::ObjectId id : ids) {
+    arx::Entity* e = Db().Open(id);
+    if (!e) continue;
+    e->visible = show != 0;
+    Db().Close(id);
+  }
+  return 1;
+}
+
+int CloseDirDoc(const char* path, int) { return path ? 1 : 0; }
+
+std::unique_ptr<arx::Region> Polyline2Region(const arx::Entity* pline) {
+  if (!pline || pline->kind != arx::EntityKind::Polyline || pline->verts.size() < 3) return nullptr;
+  arx::Entity copy = *pline;
+  if (!(copy.verts.front() == copy.verts.back())) copy.closed = true;
+  std::vector<arx::Region> regions;
+  arx::Region::CreateFromCurves({&copy}, regions);
+  if (regions.empty()) return nullptr;
+  return std::make_unique<arx::Region>(std::move(regions.front()));
+}
+
+int GetRegionProp(const arx::Region* region, double& perimeter, double& area, arx::Point2& centroid,
+                  double momInertia[2], double& prodInertia, double prinMoments[2], arx::Point2 prinAxes[2],
+                  double radiiGyration[2]) {
+  if (!region) return 0;
+  arx::Region::AreaProps p;
+  if (region->GetAreaProp(p) != arx::ErrorStatus::eOk) return 0;
+  perimeter = p.perimeter;
+  area = p.area;
+  centroid = p.centroid;
+  prodInertia = p.prodInertia;
+  for (int i = 0; i < 2; ++i) {
+    momInertia[i] = p.momInertia[i];
+    prinMoments[i] = p.prinMoments[i];
+    prinAxes[i] = p.prinAxes[i];
+    radiiGyration[i] = p.radiiGyration[i];
+  }
+  return 1;
+}
+
+int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
+             int move) {
+  const std::vector<arx::ObjectId> set = Selection(ids);
+  if (set.empty()) return 0;
+  s_drag.base = base;
+  s_drag.mode = 0;
+  arx::Point3 p;
+  if (arx::Host::Get().Ed().DragGen(prompt ? prompt : "", [](const arx::Point3& q) { DragSampleFun(q); }, p) !=
+      arx::RTNORM)
+    return 0;
+  picked = p;
+  if (move) Transform(set, DragSampleFun(p));
+  return 1;
+}
+
+int DragRotate(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, double& angle,
+               int rotate, int fromXAxis, arx::Point3* picked) {
+  const std::vector<arx::ObjectId> set = Selection(ids);
+  if (set.empty()) return 0;
+  s_drag.base = base;
+  if (fromXAxis) {
+    s_drag.mode = 1;
+    s_drag.ref = {base.x + 100, base.y, base.z};
+  } else {
+    // Off the drawing view the previous drag's reference stands.
+    s_drag.mode = 2;
+    arx::Point3 cursor;
+    if (arx::Host::Get().Ed().Cursor(cursor)) s_drag.ref = cursor;
+  }
+  arx::Point3 p;
+  if (arx::Host::Get().Ed().DragGen(prompt ? prompt : "", [](const arx::Point3& q) { DragSampleFun(q); }, p) !=
+      arx::RTNORM)
+    return 0;
+  if (picked) *picked = p;
+  angle = NormalizeAngle(GetAngle(P2(base), P2(p)) - GetAngle(P2(base), P2(s_drag.ref)));
+  if (rotate) Transform(set, DragSampleFun(p));
+  return 1;
+}
+
+}  // namespace VrShareArxFun::CArxBaseFun
