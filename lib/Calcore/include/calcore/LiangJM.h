@@ -240,6 +240,7 @@ struct CYiYuanJin {
   CString m_szGJ;       // flange stirrups
   int m_nGJ_D = 0;
   int m_nGJ_JianJu = 0;
+  float m_fGJAsv_s = 0;  // flange stirrups per metre, two legs, mm2/m (derived, not stored)
   int m_nKind = 0;      // kept in the column scheme file
   int m_nBHZJ = 0;      // marks of the flange bars and stirrups (column schemes)
   int m_nBHGJ = 0;
@@ -276,6 +277,10 @@ struct CLiangXuanJinRes {
   CString CheckGangJin();
   // Every bar text readable and within its limits; the first failure.
   CString CheckszPJ();
+  // The row texts of an edge made again from their two groups; the groups'
+  // counts and diameters go out by row. "纵筋级别不匹配" when the second
+  // group of a row is of another grade than the first, else empty.
+  CString SetZongJinOneEdge(CZongJinOneEdge& edge, int n1[3], int n2[3], int d1[3], int d2[3]) const;
   // The texts, then row 1 of each edge against the stirrup legs, before a
   // construction drawing; the first failure.
   CString CheckDrawSGTData();
@@ -303,7 +308,7 @@ class CLiangJMResult {
   // Not the input's identifier: neither loader may take the other's file.
   static constexpr const char* kFileTag = "LiangJM20R";
 
-  CLiangJMResult() = default;
+  CLiangJMResult() { IniVarStore(); }
   CLiangJMResult(const CLiangJMResult&) = default;
   CLiangJMResult& operator=(const CLiangJMResult&) = default;
   virtual ~CLiangJMResult() = default;
@@ -354,6 +359,10 @@ class CLiangJMResult {
 
   // 1 when there are candidates and the chosen bars are not the first of them.
   int bModified();
+  // The report variables of the bending and shear-torsion stores, each
+  // registered with its placeholder value, so that a book reading a variable
+  // the design did not give finds it; the stores hold nothing else after. 1.
+  int IniVarStore();
 
   // The result file: identifier "LiangJM20", the areas and states, the bar
   // choices, the report stores and the recorded book lines. Reading refuses
@@ -372,6 +381,16 @@ class CLiangJMResult {
   CVarStore m_vsJianNiu;
   CVarStore m_vsWan2;        // of the second moment
   CVarStore m_vsJianNiu2;
+};
+
+// The result of a civil-air-defence section: the same records.
+class CLiangJMResult_RF : public CLiangJMResult {
+ public:
+  CLiangJMResult_RF() = default;
+  CLiangJMResult_RF(const CLiangJMResult_RF&) = default;
+  ~CLiangJMResult_RF() override = default;
+  using CLiangJMResult::operator=;
+  CLiangJMResult_RF& operator=(const CLiangJMResult_RF&) = default;
 };
 
 class CLiangJMJiSuan : public CJiSuanBase {
@@ -469,8 +488,13 @@ class CLiangJMJiSuan : public CJiSuanBase {
   virtual int JiSuan_LieFeng();
   // One crack-width calculation of the chosen bars for Mk; 1.
   int Cal_LieFeng();
-  // Equivalent diameter of an edge's bars (bond coefficient 1), mm.
-  static float GetDengXiaD(const CZongJinOneEdge& edge);
+  // Equivalent diameter of an edge's bars, sum(n d^2) / sum(n nu d) in mm,
+  // with the bond nu of each bar grade where the edition in force takes it
+  // into the diameter (1 otherwise). `grade` is that of rows naming none.
+  static float GetDengXiaD(const CZongJinOneEdge& edge, int grade = 2);
+  // Whether the edition's crack width holds the bars' bond in the
+  // equivalent diameter (1989 and 1996 scale the width by it instead).
+  static bool BondInDiameter(int edition);
 
   // Runs the full calculation with one moment pair and stirrup legs that may
   // grow, on a copy of the input: the caller's settings stay as they were.
