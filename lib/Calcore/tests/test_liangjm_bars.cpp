@@ -22,6 +22,10 @@ using liangjm_test::Section;
 // ------------------------------------------------------------ limits (GB 50010 9.2, GB 50011 6.3)
 
 TEST(LiangJMLimits, SmallestDiameters) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   struct Case {
     int gouJian, kangZhen;
     float h, L;
@@ -44,10 +48,14 @@ TEST(LiangJMLimits, SmallestDiameters) {
   EXPECT_EQ(slab.calc.Get_ZJ_GouZaoMinD(), 6);
   slab.calc.m_bBoardStrict = 1;
   EXPECT_EQ(slab.calc.Get_ZJ_GouZaoMinD(), 10);
+  }
 }
 
 TEST(LiangJMLimits, LargestSpacings) {
-  Edition ed(2010);
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   // C25: 0.7 ft b h0 = 0.7 x 1.27 x 250 x (h - 35); V 10 kN stays below it, 300 kN above.
   struct Case {
     float h, V;
@@ -70,6 +78,7 @@ TEST(LiangJMLimits, LargestSpacings) {
   Section strict;
   strict.d.m_nGouJian = 1, strict.d.m_fH = 160, strict.calc.m_bBoardStrict = 1;
   EXPECT_EQ(strict.calc.Get_Board_ZJ_GouZaoMaxS(), 200);
+  }
 }
 
 // Densified zone of a frame beam: min(h/4, 6d or 8d, 100 or 150).
@@ -153,6 +162,10 @@ TEST(LiangJMCheck, GeneralSettingsBoundTheDiameterRanges) {
 // ------------------------------------------------------------ stirrups
 
 TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   Section s;
   s.Lists({8}, {100, 150, 200, 250, 300});
   s.calc.m_fReqAsv = 500;
@@ -176,9 +189,14 @@ TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
   EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 10000);
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nJianJu, 300);
+  }
 }
 
 TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   for (float b : {299.9f, 300.0f}) {
     Section s;
     s.d.m_fB = b;
@@ -194,11 +212,16 @@ TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
   EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
   s.d.m_bAddZhiShu = 0;
   EXPECT_EQ(s.calc.XuanGuJin(), 0);
+  }
 }
 
 // A candidate whose stirrups did not fit leaves no leg count behind: the next
 // candidate starts from the pre-check's count, never from five legs.
 TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   Section s;
   s.Lists({8}, {100, 200});
   s.calc.m_fReqAsv = 500;
@@ -212,11 +235,16 @@ TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
   s.calc.m_fReqAsv = 500;
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nZhiShu, 2);
+  }
 }
 
 // A preferred diameter or a largest spacing that is not on the lists starts
 // the search from the nearest entry; the spacing never exceeds the largest.
 TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   Section s;
   s.Lists({8, 10, 12}, {100, 150, 200, 250, 300});
   s.d.m_nGJMinD = 8, s.d.m_nGJPreD = 11, s.d.m_nGJMaxD = 12;
@@ -226,11 +254,16 @@ TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nGuD, 10);
   EXPECT_EQ(gj.m_nJianJu, 250);
+  }
 }
 
 // Frame beam, grade 1, densified zone, b 250, covers 25, 8 mm stirrups:
 // w = 250 - 50 + 8 = 208 > 160, so three legs; grade 4 allows 300 and keeps two.
 TEST(LiangJMStirrups, LegSpacingOfFrameBeamsInTheDensifiedZone) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   for (int grade : {1, 4}) {
     Section s;
     s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = grade, s.d.m_fB = 250;
@@ -238,12 +271,16 @@ TEST(LiangJMStirrups, LegSpacingOfFrameBeamsInTheDensifiedZone) {
     ASSERT_EQ(s.calc.XuanGuJin(), 1);
     EXPECT_EQ(s.calc.m_nGuJinZhiShu, grade == 1 ? 3 : 2) << grade;
   }
+  }
 }
 
 // ------------------------------------------------------------ side bars
 
 TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
-  Edition ed(2010);
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   {
     Section s;
     s.d.m_fH = 449 + 35;  // hw 449: none needed
@@ -272,6 +309,7 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_EQ(yj.m_nNum, h < 450.2f ? 1 : 2) << h;
     EXPECT_LE(yj.m_nJianJu, 200) << h;
+  }
   }
 }
 
