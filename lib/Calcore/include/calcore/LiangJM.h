@@ -20,6 +20,10 @@
 #include "drawkit3d/varstore.h"
 
 class CRTF;
+class CPenSGT;
+class CBase_SGT;
+class CChang;
+class DXF;
 
 // The writers of a book's heading and closing lines (title, project, codes,
 // divider, version). They belong to the program's report frame, which lies
@@ -155,6 +159,15 @@ class CLiangJMData : public CJsBaseData {
   int m_bLieFengPeiJin;
   int m_bAddZhiShu;  // stirrup legs may be increased
   int m_nJianZhuWuJiBie;
+
+  // Drawing settings, not stored: the section drawing's scale, that of the
+  // sketches, the title drawn under a drawing read back from a file, and
+  // the arrangement of four-leg stirrups in flanged sections (0 two
+  // stirrups each two thirds of the web stirrup, 1 over the corner bars).
+  float m_fDrawScale = 20;
+  float m_fDrawScale2 = 20;
+  CString m_strDrawTitle;
+  int m_nSiZhiGuType = 0;
 
   // The frame option the calculation hands to the drawings: 2 for a
   // rectangle under 2002 and 2010, 1 otherwise.
@@ -357,6 +370,29 @@ class CLiangJMResult {
   int m_nGuZhi = 0;          // stirrup legs
   int m_bFromFile = 0;       // read from a result file
 
+  // Drawn sizes of the bars at the drawing scale: dot diameter, stirrup
+  // width, stirrup centre line from the outline, distance between rows.
+  float m_fDrawA = 20, m_fDrawB = 10, m_fDrawC = 10, m_fDrawD = 50;
+  float m_fDrawYaoJinJu = 0;  // pitch of the side-bar levels of the last drawing
+  int m_bSGTGroups = 1;       // the construction drawing registers its member and detail kinds
+  int m_bDrawBiaoGao = 0;     // the level mark of the beam top is drawn
+  float m_fBanHou = 0;        // thickness of a slab adjoining a rectangular beam's top, mm
+  int m_nBanPos = 3;          // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
+
+  // The reinforced section of the chosen bars at (x, y), the bottom end of
+  // the web's centre line: 1 drawn (a shape code outside 0..4 draws
+  // nothing), 0 when a beam's bars have no rows or positions to draw.
+  int Draw_JieMian(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_JX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_GZX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_TX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_LX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_DLX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_DX_BOARD(float x, float y, CPenSGT* pen, float scale);
+  int Draw_GangJin(float x, float y, CPenSGT* pen, float scale);
+  // The bare outline with its overall dimensions; the caller writes the message. 1.
+  int Draw_JieMian_Error(float x, float y, CPenSGT* pen, float scale, CString message);
+
   // 1 when there are candidates and the chosen bars are not the first of them.
   int bModified();
   // The report variables of the bending and shear-torsion stores, each
@@ -450,6 +486,11 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // its forces and limits. The value of the full calculation.
   int SetDefPeiJin() override;
   int DrawSGT() override { return 1; }
+  // The construction drawing of the section into the caller's pen (a
+  // CPenSGT): 1 drawn, 0 when the edited bars fail their re-arrangement
+  // (drawn bare with the message under it) or cannot be drawn even with the
+  // default reinforcement. A mode other than 0 only re-arranges the bars.
+  virtual int DrawSGT(DXF* pen, int unused, int mode);
   // Capacities of the chosen bars into the result, each shown as a notice; 1.
   int ChengZaiLi_JiSuan() override;
   // The same, each against its design force (times K under the 2008
