@@ -168,6 +168,12 @@ class CLiangJMData : public CJsBaseData {
   float m_fDrawScale2 = 20;
   CString m_strDrawTitle;
   int m_nSiZhiGuType = 0;
+  int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
+
+  // The section's outline with its sizes and the level mark of its top,
+  // lower left at (x0, y0), every size times `scale` (a slab strip as a
+  // piece four times its height long). 1.
+  int Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float scale) const;
 
   // The frame option the calculation hands to the drawings: 2 for a
   // rectangle under 2002 and 2010, 1 otherwise.
@@ -393,6 +399,13 @@ class CLiangJMResult {
   // The bare outline with its overall dimensions; the caller writes the message. 1.
   int Draw_JieMian_Error(float x, float y, CPenSGT* pen, float scale, CString message);
 
+  // The calculation book's sketches: the design forces on a piece of the
+  // member (at pen scale 80), the input's size sketch (scale 80). 1.
+  int Draw_JianTu_SY1(CPenSGT* pen);
+  int Draw_JianTu_SY2(CPenSGT* pen);
+  // The force sketch with its lower left at (x, y), lengths times k. 1.
+  int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float k);
+
   // 1 when there are candidates and the chosen bars are not the first of them.
   int bModified();
   // The report variables of the bending and shear-torsion stores, each
@@ -449,6 +462,10 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // Warnings of moments whose design and characteristic values disagree; 1.
   int CheckDataForLieFeng();
   int CreateJt() override { return 1; }
+  // One sketch of the book onto the canvas: 1 the design forces, 2 the
+  // sizes (0, the reinforcement, is not drawn yet; any other kind draws
+  // nothing). 1.
+  virtual int CreateJt(int sketch, CBase_SGT* canvas, CChang* unused);
   int CreateJss() override { return 1; }
   // The calculation book of the designed section into rtf: mode 1 the
   // detailed book of the recorded lines, 0 with the input's sketches, any
