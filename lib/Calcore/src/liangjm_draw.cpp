@@ -3,6 +3,9 @@
 // and the bare outline of a section without valid bars.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "calcore/BeamXuanJin.h"
@@ -28,10 +31,12 @@ void DotRow(CPenSGT* pen, float x0, float y, const std::vector<float>& p) {
   pen->Draw_DotSteel(x0 + p[0], y, 0, static_cast<int>(gaps.size()), gaps.empty() ? nullptr : gaps.data());
 }
 
+int g_nOutlineKind = 4;  // the sketches draw the same outlines solid
+
 void PLine(CPenSGT* pen, std::initializer_list<std::pair<float, float>> pts, int closed) {
   std::vector<float> xs, ys, bulges(pts.size(), 0.0f);
   for (const auto& [x, y] : pts) xs.push_back(x), ys.push_back(y);
-  pen->Draw_PLine(4, static_cast<int>(xs.size()), xs.data(), ys.data(), bulges.data(), closed);
+  pen->Draw_PLine(g_nOutlineKind, static_cast<int>(xs.size()), xs.data(), ys.data(), bulges.data(), closed);
 }
 
 void Dim(CPenSGT* pen, float x1, float y1, float x2, float y2, float lx, float ly) {
@@ -446,5 +451,179 @@ int CLiangJMJiSuan::DrawSGT(DXF* target, int, int mode) {
     if (res.Draw_JieMian(0, 0, pen, s) == 0) return 0;
   }
   title();
+  return 1;
+}
+
+namespace {
+
+using Labels = char[6][100];
+
+void Colored(CPenSGT* pen, float u, const std::function<void()>& draw) {
+  pen->SetJTState(1);
+  pen->SetCurColor("4");
+  pen->SetCurBiKuan(10 * u / pen->GetCurBiLi());
+  draw();
+  pen->SetCurColor("7");
+  pen->SetJTState(0);
+}
+
+}  // namespace
+
+int CLiangJMResult::Draw_JianTu_PJ_JieMian(float X, float Y, Labels labels, CPenSGT* pen) {
+  const CLiangJMData& in = *m_pData;
+  const float S = in.m_fH / 18, u = S / 30;
+  pen->SetCurBiLi(S, false);
+  const bool sideBars = m_XuanJin.m_YaoJin.m_fAs > 0.0001f || m_fAsYao > 0.0001f;
+  const int shape = in.m_nGouJian == 1 ? 0 : in.m_nJieMian;
+  auto text = [&](float x, float y, const char* t, const char* key) { pen->Draw_Text(0, x, y, 0, t, key); };
+  auto leader = [&](float x1, float y1, float x2, float y2) { pen->Draw_Line(6, x1, y1, x2, y2, true); };
+  if (shape == 0) {
+    const bool slab = in.m_nGouJian == 1;
+    const float bd = slab ? 5 * in.m_fH / 3 : in.m_fB, hd = slab ? in.m_fH / 3 : in.m_fH;
+    const float xl = X - bd / 2, xr = X + bd / 2, yt = Y + hd;
+    CString tb, th;
+    tb.Format("%.0f", in.m_fB);
+    th.Format("%.0f", in.m_fH);
+    PLine(pen, {{xl, Y}, {xr, Y}, {xr, yt}, {xl, yt}, {xl, Y}}, 1);
+    pen->Draw_AlignedDim(2, xl, Y - 210 * u, xr, Y - 210 * u, xl, Y - 320 * u, "TC", tb.GetString());
+    pen->Draw_AlignedDim(2, xl - 100 * u, Y, xl - 100 * u, yt, xl - 300 * u, Y, "TC", th.GetString());
+    if (!slab) {
+      pen->m_nBinderMode = 0;
+      pen->Draw_RectBinder(xl + 20 * u, Y + 20 * u, bd - 40 * u, hd - 40 * u, 0, 1, 0);
+    }
+    Colored(pen, u, [&] {
+      if (slab) {
+        const float y0 = in.m_fM <= -0.0001f ? yt - 45 * u : Y + 45 * u, len = bd - 90 * u, angle = 0;
+        pen->Draw_PLineSteel(1, xl + 45 * u, y0, 1, &len, &angle, nullptr, 0, 0, 1, 0, 2);
+      } else {
+        pen->Draw_Line(0, xl + 45 * u, Y + 45 * u, xr - 45 * u, Y + 45 * u, true);
+        pen->Draw_Line(0, xl + 45 * u, yt - 45 * u, xr - 45 * u, yt - 45 * u, true);
+      }
+    });
+    leader(X, yt - 45 * u, X, yt + 80 * u);
+    text(X, yt + 110 * u, labels[0], "BC");
+    leader(X, Y + 45 * u, X, Y - 80 * u);
+    text(X, Y - 160 * u, labels[1], "BC");
+    if (!slab) {
+      const float f = m_XuanJin.m_YaoJin.m_nNum > 0 || m_fAsYao >= 0.1f ? 0.75f : 0.5f;
+      const float ys = Y + 20 * u + f * (hd - 40 * u);
+      leader(xr - 20 * u, ys, xr + 180 * u, ys);
+      text(xr + 30 * u, ys + 10 * u, labels[2], "BL");
+    }
+    if (sideBars) {
+      const float ym = Y + hd / 2;
+      Colored(pen, u, [&] {
+        pen->Draw_Line(0, xl + 45 * u, ym - 50 * u, xl + 45 * u, ym + 50 * u, true);
+        pen->Draw_Line(0, xr - 45 * u, ym - 50 * u, xr - 45 * u, ym + 50 * u, true);
+      });
+      leader(xl + 45 * u, ym, xr + 180 * u, ym);
+      text(xr + 30 * u, ym + 10 * u, labels[3], "BL");
+    }
+    return 1;
+  }
+  const Sizes z = SizesOf(in, *this);
+  const float b = z.b, h = z.h;
+  float tl, tr, bl, br, yw0, yw1;
+  switch (shape) {
+    case 1: tl = X - z.bf1 / 2, tr = X + z.bf1 / 2, bl = X - z.bf / 2, br = X + z.bf / 2; yw0 = Y + z.hf + z.dh, yw1 = Y + h - z.hf1 - z.dh1; break;
+    case 2: tl = X - z.bf1 / 2, tr = X + z.bf1 / 2, bl = X - b / 2, br = X + b / 2; yw0 = Y, yw1 = Y + h - z.hf1 - z.dh1; break;
+    case 3: tl = X - b / 2, tr = X + b / 2, bl = X - b / 2, br = X - b / 2 + z.bf; yw0 = Y + z.hf + z.dh, yw1 = Y + h; break;
+    case 4: tl = X - b / 2, tr = X - b / 2 + z.bf1, bl = X - b / 2, br = X + b / 2; yw0 = Y, yw1 = Y + h - z.hf1 - z.dh1; break;
+    default: return 1;
+  }
+  const float xw = X + b / 2;
+  g_nOutlineKind = 6;
+  Outline(pen, shape, X, Y, z);
+  g_nOutlineKind = 4;
+  const float xm = shape == 1 ? std::min(X - z.bf / 2, X - z.bf1 / 2) : tl;
+  pen->Draw_AlignedDim(2, bl, Y - 210 * u, br, Y - 210 * u, bl, Y - 320 * u, "TC", nullptr);
+  pen->Draw_AlignedDim(2, tr, Y + h + 210 * u, tl, Y + h + 210 * u, tr, Y + h + 320 * u, "TC", nullptr);
+  pen->Draw_AlignedDim(2, xm - 100 * u, Y + h, xm - 100 * u, Y, xm - 220 * u, Y + h, "TC", nullptr);
+  pen->m_nBinderMode = 0;
+  auto binder = [&](float x0, float x1, float y0, float y1) { pen->Draw_RectBinder(x0, y0, x1 - x0, y1 - y0, 0, 1, 0); };
+  const bool topFlange = shape != 3, bottomFlange = shape == 1 || shape == 3;
+  const float ymTop = Y + h - z.hf1 / 2, ymBot = Y + z.hf / 2;
+  if (topFlange) {
+    const float y0 = shape == 4 ? Y + h - z.hf1 - z.dh1 + 20 * u : Y + h - z.hf1 + 20 * u;
+    binder(tl + 20 * u, tr - 20 * u, y0, Y + h - 20 * u);
+  }
+  if (bottomFlange) binder(bl + 20 * u, br - 20 * u, Y + 20 * u, Y + z.hf - 20 * u);
+  binder(X - b / 2 + 20 * u, X + b / 2 - 20 * u, Y + 20 * u, Y + h - 20 * u);
+  Colored(pen, u, [&] {
+    pen->Draw_Line(0, bl + 35 * u, Y + 35 * u, br - 35 * u, Y + 35 * u, true);
+    pen->Draw_Line(0, tl + 35 * u, Y + h - 35 * u, tr - 35 * u, Y + h - 35 * u, true);
+  });
+  const float ys = yw0 + (yw1 - yw0) / (sideBars ? 5 : 2);
+  leader(X, Y + 35 * u, X, Y - 100 * u);
+  leader(X, Y + h - 35 * u, X, Y + h + 100 * u);
+  leader(xw - 20 * u, ys, xw + 200 * u, ys);
+  text(X, Y - 180 * u, labels[1], "BC");
+  text(X, Y + h + 130 * u, labels[0], "BC");
+  text(xw + 50 * u, ys + 10 * u, labels[2], "BL");
+  if (topFlange) {
+    leader(tr - 20 * u, ymTop, tr + 200 * u, ymTop);
+    text(tr + 30 * u, ymTop + 10 * u, labels[4], "BL");
+  }
+  if (bottomFlange) {
+    leader(br - 20 * u, ymBot, br + 200 * u, ymBot);
+    text(br + 30 * u, shape == 3 ? ymBot : ymBot + 10 * u, labels[5], "BL");
+  }
+  if (sideBars) {
+    const float ym = (shape == 2 || shape == 4) ? Y + (h - z.hf1 - z.dh1) / 2 : yw0 + (yw1 - yw0) / 2;
+    Colored(pen, u, [&] {
+      pen->Draw_Line(0, X - b / 2 + 35 * u, ym - 50 * u, X - b / 2 + 35 * u, ym + 50 * u, true);
+      pen->Draw_Line(0, X + b / 2 - 35 * u, ym - 50 * u, X + b / 2 - 35 * u, ym + 50 * u, true);
+    });
+    leader(X - b / 2 + 35 * u, ym, xw + 200 * u, ym);
+    text(xw + 50 * u, ym + 10 * u, labels[3], "BL");
+  }
+  return 1;
+}
+
+int CLiangJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
+  if (!pen || !m_pData) return 1;
+  const CLiangJMData& in = *m_pData;
+  if (!(in.m_fH > 0)) return 1;
+  const float S = in.m_fH / 18, u = S / 30, bh = in.m_fB * in.m_fH;
+  pen->SetCurBiLi(S, false);
+  const float area = static_cast<float>(atof(m_vsWan.GetValue("Wan.Area").GetString()));
+  const int chao = atoi(m_vsWan.GetValue("Wan.bChaoJM").GetString());
+  const bool sagging = in.m_fM > -0.0001f;
+  float At = bh, Ab = bh;
+  if (in.m_nJieMian != 0 && in.m_nGouJian != 1) (sagging ? Ab : At) = area;
+  Labels labels = {};
+  if (m_bXuanJinOK == 1 && chao == 0) {
+    CLiangXuanJinRes& x = m_XuanJin;
+    x.m_pData = m_pData;
+    const bool slab = in.m_nGouJian == 1;
+    const CString top = slab ? x.m_ZongJinShang.m_szPaiPJ[0] : x.m_ZongJinShang.m_szPJ;
+    const CString bot = slab ? x.m_ZongJinXia.m_szPaiPJ[0] : x.m_ZongJinXia.m_szPJ;
+    x.Get_A_as();
+    snprintf(labels[0], 100, "%s(%.0f, %.2f%%)", top.GetString(), x.m_ZongJinShang.m_fAs, x.m_ZongJinShang.m_fRou * 100);
+    snprintf(labels[1], 100, "%s(%.0f, %.2f%%)", bot.GetString(), x.m_ZongJinXia.m_fAs, x.m_ZongJinXia.m_fRou * 100);
+    snprintf(labels[2], 100, "%s(%.0f, %.2f%%)", x.m_GuJin.m_szPJ.GetString(), x.m_GuJin.Asv_s(), x.m_GuJin.m_fRou * 100);
+    snprintf(labels[3], 100, "%s(%.0f, %.2f%%)", x.m_YaoJin.m_szPJ.GetString(), 2 * x.m_YaoJin.m_fAs, 2 * x.m_YaoJin.m_fRou * 100);
+    snprintf(labels[4], 100, "%s(%.0f)", x.m_YiYuanJinShang.m_szGJ.GetString(), x.m_YiYuanJinShang.m_fGJAsv_s / 2);
+    snprintf(labels[5], 100, "%s(%.0f)", x.m_YiYuanJinXia.m_szGJ.GetString(), x.m_YiYuanJinXia.m_fGJAsv_s / 2);
+    Draw_JianTu_PJ_JieMian(0, 0, labels, pen);
+    pen->SetJTState(1);
+    pen->Draw_DrawingName(0, -700 * u, "配筋简图", false, 'R');
+    pen->SetJTState(0);
+  }
+  CFRect r;
+  pen->GetFRect(r);
+  pen->SetInsertCondition(0, r.bottom, 0, 1);  // above whatever is drawn
+  snprintf(labels[0], 100, "%.0f, %.2f%%", m_fAsShangZong, 100 * m_fAsShangZong / At);
+  snprintf(labels[1], 100, "%.0f, %.2f%%", m_fAsXiaZong, 100 * m_fAsXiaZong / Ab);
+  snprintf(labels[2], 100, "%.0f, %.2f%%", m_fAsvZong, 100 * m_fAsvZong / in.m_fB / 1000);
+  snprintf(labels[3], 100, "%.0f, %.2f%%", m_fAsYao, 100 * m_fAsYao / bh);
+  snprintf(labels[4], 100, "%.0f", m_fAsvYiShang);
+  snprintf(labels[5], 100, "%.0f", m_fAsvYiXia);
+  if (chao == 1) snprintf(labels[sagging ? 1 : 0], 100, "?");
+  Draw_JianTu_PJ_JieMian(0, 1100 * u, labels, pen);
+  pen->SetJTState(1);
+  pen->Draw_DrawingName(0, 400 * u, "计算钢筋面积简图", false, 'R');
+  pen->SetJTState(0);
+  pen->ResetInsertCondition();
   return 1;
 }

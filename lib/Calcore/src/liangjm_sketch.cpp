@@ -198,6 +198,10 @@ int CLiangJMJiSuan::CreateJt(int sketch, CBase_SGT* canvas, CChang*) {
   if (res.m_bXuanJinOK == 1) res.m_XuanJin.ResetGangJinPos(0);
   CPenSGT pen;
   switch (sketch) {
+    case 0:
+      pen.SetCurBiLi(20, false);
+      res.Draw_JianTu_PJ(&pen);
+      break;
     case 1: res.Draw_JianTu_SY1(&pen); break;
     case 2: res.Draw_JianTu_SY2(&pen); break;
     default: return 1;

@@ -2,6 +2,8 @@
 // piece of the member and the dimensioned outline of the input.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -140,4 +142,91 @@ TEST(LiangJMSketches, TheBookTakesThemByNumber) {
   CPenSGT untouched;
   EXPECT_EQ(s.calc.CreateJt(3, &untouched, nullptr), 1);
   EXPECT_EQ(untouched.GetEntityCount(), 0);
+}
+
+// The reinforcement sketches: the chosen bars with their areas and ratios,
+// and above them the required areas; without valid bars, or for an
+// over-reinforced section, only the areas, the tension face marked "?".
+TEST(LiangJMSketches, ReinforcementAndRequiredAreas) {
+  Edition ed(2010);
+  {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    CPenSGT pen;
+    ASSERT_EQ(s.calc.CreateJt(0, &pen, nullptr), 1);
+    const CLiangXuanJinRes& x = s.res.m_XuanJin;
+    char bottom[100], required[100];
+    snprintf(bottom, sizeof bottom, "%s(%.0f, %.2f%%)", x.m_ZongJinXia.m_szPJ.GetString(), x.m_ZongJinXia.m_fAs,
+             x.m_ZongJinXia.m_fRou * 100);
+    snprintf(required, sizeof required, "%.0f, %.2f%%", s.res.m_fAsXiaZong, 100 * s.res.m_fAsXiaZong / (250 * 500));
+    const std::vector<std::string> texts = Texts(pen);
+    EXPECT_TRUE(Has(texts, "配筋简图"));
+    EXPECT_TRUE(Has(texts, "计算钢筋面积简图"));
+    EXPECT_TRUE(Has(texts, bottom)) << bottom;
+    EXPECT_TRUE(Has(texts, required)) << required;
+    // The area sketch stands above the bar sketch.
+    EXPECT_GT(Text(pen, required)->m_fY, Text(pen, bottom)->m_fY);
+  }
+  {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.res.m_bXuanJinOK = 0;
+    CPenSGT pen;
+    ASSERT_EQ(s.res.Draw_JianTu_PJ(&pen), 1);
+    EXPECT_FALSE(Has(Texts(pen), "配筋简图"));
+    EXPECT_TRUE(Has(Texts(pen), "计算钢筋面积简图"));
+  }
+  {
+    Section s;
+    s.d.m_fM = -20;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.res.m_vsWan.SetVar("Wan.bChaoJM", "", "%d", 1);
+    CPenSGT pen;
+    ASSERT_EQ(s.res.Draw_JianTu_PJ(&pen), 1);
+    const std::vector<std::string> texts = Texts(pen);
+    EXPECT_FALSE(Has(texts, "配筋简图"));
+    EXPECT_TRUE(Has(texts, "?"));
+    char bottom[100];
+    snprintf(bottom, sizeof bottom, "%.0f, %.2f%%", s.res.m_fAsXiaZong, 100 * s.res.m_fAsXiaZong / (250 * 500));
+    EXPECT_TRUE(Has(texts, bottom)) << bottom;
+  }
+}
+
+// A T-section with side bars puts the stirrup label at a fifth of the web
+// below the flange and the side-bar label at its middle; a slab strip is a
+// strip of 5h/3 by h/3 labelled with its true sizes.
+TEST(LiangJMSketches, SectionSketchPlaces) {
+  Edition ed(2010);
+  Section t;
+  t.d.m_nJieMian = 2;
+  t.d.m_fH = 900;
+  t.d.m_fM = 300;
+  t.d.m_fV = 200;
+  ASSERT_EQ(t.calc.JiSuan(), 1);
+  t.res.m_fAsYao = 300;
+  char labels[6][100] = {"top", "bottom", "stirrups", "side", "flange", ""};
+  CPenSGT pen;
+  ASSERT_EQ(t.res.Draw_JianTu_PJ_JieMian(0, 0, labels, &pen), 1);
+  const float u = 900.0f / 18 / 30, web = 900 - t.d.m_fHfShang - t.d.m_fDhShang;
+  ASSERT_NE(Text(pen, "stirrups"), nullptr);
+  EXPECT_NEAR(Text(pen, "stirrups")->m_fY, web / 5 + 10 * u, 0.01f);
+  EXPECT_NEAR(Text(pen, "side")->m_fY, web / 2 + 10 * u, 0.01f);
+
+  Section slab;
+  slab.d.m_nGouJian = 1, slab.d.m_fB = 1000, slab.d.m_fH = 120;
+  CPenSGT strip;
+  ASSERT_EQ(slab.res.Draw_JianTu_PJ_JieMian(0, 0, labels, &strip), 1);
+  const std::vector<std::string> texts = Texts(strip);
+  EXPECT_TRUE(Has(texts, "1000"));
+  EXPECT_TRUE(Has(texts, "120"));
+  EXPECT_FALSE(Has(texts, "stirrups"));
+  bool outline = false;
+  for (DxfEntity* e = strip.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) {
+      const auto* p = static_cast<DxfPolyline*>(e);
+      if (p->IsClosed() && p->m_aVertex.size() == 5)
+        outline = std::fabs(p->m_aVertex[1].x - p->m_aVertex[0].x - 200) < 0.01f &&
+                  std::fabs(p->m_aVertex[2].y - p->m_aVertex[1].y - 40) < 0.01f;
+    }
+  EXPECT_TRUE(outline);
 }

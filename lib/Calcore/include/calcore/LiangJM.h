@@ -405,6 +405,12 @@ class CLiangJMResult {
   int Draw_JianTu_SY2(CPenSGT* pen);
   // The force sketch with its lower left at (x, y), lengths times k. 1.
   int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float k);
+  // The chosen bars ("配筋简图", when there are valid bars) and above them
+  // the required areas ("计算钢筋面积简图"), at pen scale h/18. 1.
+  int Draw_JianTu_PJ(CPenSGT* pen);
+  // One section sketch with the six labels: top, bottom, stirrups, side
+  // bars, top and bottom flange. 1.
+  int Draw_JianTu_PJ_JieMian(float x, float y, char labels[6][100], CPenSGT* pen);
 
   // 1 when there are candidates and the chosen bars are not the first of them.
   int bModified();
@@ -462,9 +468,8 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // Warnings of moments whose design and characteristic values disagree; 1.
   int CheckDataForLieFeng();
   int CreateJt() override { return 1; }
-  // One sketch of the book onto the canvas: 1 the design forces, 2 the
-  // sizes (0, the reinforcement, is not drawn yet; any other kind draws
-  // nothing). 1.
+  // One sketch of the book onto the canvas: 0 the reinforcement, 1 the
+  // design forces, 2 the sizes; any other kind draws nothing. 1.
   virtual int CreateJt(int sketch, CBase_SGT* canvas, CChang* unused);
   int CreateJss() override { return 1; }
   // The calculation book of the designed section into rtf: mode 1 the
