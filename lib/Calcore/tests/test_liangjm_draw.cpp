@@ -293,3 +293,21 @@ TEST(LiangJMDrawing, BareSectionsAndTitles) {
     EXPECT_EQ(HasText(pen, "梁截面配筋图"), fromFile == 1);
   }
 }
+
+// Bars the drawing cannot place (an edge left without rows, the drawing
+// check off) are replaced by the default reinforcement, with a notice.
+TEST(LiangJMDrawing, FallsBackToTheDefaultBars) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.d.m_bCheckPeiJin = 0;
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  for (CString& row : x.m_ZongJinShang.m_szPaiPJ) row.Empty();
+  ASSERT_EQ(x.ResetGangJinPos(1), CString(""));
+  ClearMessageLog();
+  CountingPen pen;
+  EXPECT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
+  EXPECT_TRUE(LogHas("原有数据绘图失败!采用默认配筋绘图!"));
+  EXPECT_GT(x.m_ZongJinShang.m_nPaiShu, 0);
+  EXPECT_EQ(pen.dots, BarsOf(x.m_ZongJinXia) + BarsOf(x.m_ZongJinShang) + 2 * x.m_YaoJin.m_nNum);
+}
