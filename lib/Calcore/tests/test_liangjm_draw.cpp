@@ -283,6 +283,23 @@ TEST(LiangJMDrawing, BareSectionsAndTitles) {
     EXPECT_TRUE(HasText(pen, "[错误]d8钢筋格式错误!"));
     EXPECT_TRUE(HasText(pen, "梁截面配筋图"));
   }
+  {
+    // A mode other than 0 re-arranges the bars and draws nothing; the member
+    // and detail kinds are registered only when the result asks for them.
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    CountingPen checkOnly;
+    EXPECT_EQ(s.calc.DrawSGT(&checkOnly, 0, 1), 1);
+    EXPECT_EQ(checkOnly.GetEntityCount(), 0);
+    EXPECT_EQ(checkOnly.GetGouJian(), std::vector<int>{2});
+    EXPECT_EQ(checkOnly.GetXiangTu(), std::vector<int>{8});
+    s.res.m_bSGTGroups = 0;
+    CountingPen ungrouped;
+    EXPECT_EQ(s.calc.DrawSGT(&ungrouped, 0, 0), 1);
+    EXPECT_TRUE(ungrouped.GetGouJian().empty());
+    EXPECT_TRUE(ungrouped.GetXiangTu().empty());
+    EXPECT_GT(ungrouped.dots, 0);
+  }
   for (int fromFile : {0, 1}) {
     Section s;
     ASSERT_EQ(s.calc.JiSuan(), 1);
