@@ -93,7 +93,9 @@ CString CLiangJMJiSuan::PromptText() const {
       line.Format("\n(%d)腰筋:%s ρ> ρ`min~=0.2%% 满足", k++, xj.m_YaoJin.m_szPJ.GetString());
     out += line;
   }
-  if (d.m_bLieFeng && !chao && r.m_vsWan.HasVar("Wan.RTF.LieFeng")) {
+  // A width never checked keeps the placeholder of the fresh store.
+  const CString width = r.m_vsWan.GetValue("Wan.RTF.LieFeng");
+  if (d.m_bLieFeng && !chao && !width.IsEmpty() && width != "0") {
     line.Format("\n(%d)裂缝宽度:%s", k++, r.m_vsWan.GetValue("Wan.RTF.LieFeng").GetString());
     out += line;
   }

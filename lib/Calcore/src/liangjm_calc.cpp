@@ -321,8 +321,7 @@ void CLiangJMJiSuan::SlabShear(CLiangJMResult& res) {
 
 int CLiangJMJiSuan::BeamJMJiSuan(CLiangJMResult& res) {
   CLiangJMData& d = *m_pData;
-  res.m_vsWan.Clear();
-  res.m_vsJianNiu.Clear();
+  res.IniVarStore();
   res.m_vsWan2.Clear();
   res.m_vsJianNiu2.Clear();
   const int r = DesignOnce(res);

@@ -10,16 +10,39 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 
-float CLiangJMJiSuan::GetDengXiaD(const CZongJinOneEdge& edge) {
-  float nd2 = 0, nd = 0;
-  for (int r = 0; r < edge.m_nPaiShu && r < 3; ++r) {
-    CGangJin g;
+bool CLiangJMJiSuan::BondInDiameter(int edition) { return edition != 89 && edition != 96; }
+
+float CLiangJMJiSuan::GetDengXiaD(const CZongJinOneEdge& edge, int grade) {
+  // Groups by diameter in the order they appear; each takes the bond of the
+  // grade of the row that opens it.
+  struct Group {
+    int d, n;
+    float nu;
+  };
+  Group groups[6];
+  int count = 0;
+  auto add = [&](int d, int n, int g) {
+    if (n <= 0 || d <= 0) return;
+    for (int i = 0; i < count; ++i)
+      if (groups[i].d == d) {
+        groups[i].n += n;
+        return;
+      }
+    if (count == 6) return;
+    groups[count++] = {d, n, BondInDiameter(G_guifan) ? GF_GetGangJinVi(G_guifan, g, 0) : 1.0f};
+  };
+  for (int r = 0; r < 3; ++r) {
+    CGangJin g(0, 0, grade, 0);
     if (g.FromString(edge.m_szPaiPJ[r].GetString()) != 1) continue;
-    nd2 += g.m_nCount1 * static_cast<float>(g.m_nDiameter1 * g.m_nDiameter1) +
-           g.m_nCount2 * static_cast<float>(g.m_nDiameter2 * g.m_nDiameter2);
-    nd += g.m_nCount1 * static_cast<float>(g.m_nDiameter1) + g.m_nCount2 * static_cast<float>(g.m_nDiameter2);
+    add(g.m_nDiameter1, g.m_nCount1, g.m_nGrade);
+    add(g.m_nDiameter2, g.m_nCount2, g.m_nGrade);
   }
-  return nd > 0 ? nd2 / nd : 0;
+  float nd2 = 0, nvd = 0;
+  for (int i = 0; i < count; ++i) {
+    nd2 += groups[i].n * static_cast<float>(groups[i].d * groups[i].d);
+    nvd += groups[i].n * groups[i].nu * static_cast<float>(groups[i].d);
+  }
+  return nvd > 0 ? nd2 / nvd : 0;
 }
 
 int CLiangJMJiSuan::Cal_LieFeng() {
@@ -72,8 +95,15 @@ int CLiangJMJiSuan::Cal_LieFeng() {
   rec.As = t.m_fAs;
   rec.a_s = t.m_fas;
   rec.a_s_c = (bottomTension ? res.m_XuanJin.m_ZongJinShang : res.m_XuanJin.m_ZongJinXia).m_fas;
-  rec.d = GetDengXiaD(t);
+  rec.d = GetDengXiaD(t, d.m_nZJJiBie);
+  // The 1989 and 1996 widths are scaled by the bond of the grade itself; the
+  // later editions hold it in the equivalent diameter.
   rec.nu = 1;
+  if (!BondInDiameter(G_guifan)) {
+    CGangJin g(0, 0, d.m_nZJJiBie, 0);
+    const int grade = g.FromString(t.m_szPaiPJ[0].GetString()) == 1 ? g.m_nGrade : d.m_nZJJiBie;
+    rec.nu = GF_GetGangJinVi(G_guifan, grade, 0);
+  }
   rec.l0 = d.m_fL * 1000;
   rec.crane = d.m_bDiaoChe;
   rec.repeated = d.m_bChongFu;

@@ -144,6 +144,32 @@ CString CLiangXuanJinRes::ResetBoardGangJin() {
   return "";
 }
 
+CString CLiangXuanJinRes::SetZongJinOneEdge(CZongJinOneEdge& edge, int n1[3], int n2[3], int d1[3], int d2[3]) const {
+  const int grade = m_pData ? m_pData->m_nZJJiBie : 2;
+  CString message;
+  for (int r = 0; r < 3; ++r) {
+    n1[r] = n2[r] = d1[r] = d2[r] = 0;
+    const CZongJinPai& pai = edge.m_Pai[r];
+    CGangJin a, b;
+    const int ra = Parse(pai.m_szPJ1, 0, grade, a), rb = Parse(pai.m_szPJ2, 0, grade, b);
+    CGangJin probe;
+    // A row whose groups say nothing (its own text unreadable, or a group
+    // text that is) keeps its text, so that the checks name it.
+    if (ra < 0 || rb < 0 || (ra != 1 && rb != 1 && Parse(edge.m_szPaiPJ[r], 0, grade, probe) < 0)) continue;
+    if (ra == 1) n1[r] = a.m_nCount1, d1[r] = a.m_nDiameter1;
+    if (rb == 1) n2[r] = b.m_nCount1, d2[r] = b.m_nDiameter1;
+    if (ra == 1 && rb == 1 && n2[r] > 0 && b.m_nGrade != a.m_nGrade) message = "纵筋级别不匹配";
+    if (n1[r] <= 0 && n2[r] <= 0) {
+      edge.m_szPaiPJ[r].Empty();
+      continue;
+    }
+    CGangJin row(0, n1[r] > 0 ? n1[r] : n2[r], ra == 1 ? a.m_nGrade : b.m_nGrade, n1[r] > 0 ? d1[r] : d2[r]);
+    if (n1[r] > 0 && n2[r] > 0) row.m_nCount2 = n2[r], row.m_nDiameter2 = d2[r];
+    edge.m_szPaiPJ[r] = row.ToString(0);
+  }
+  return message;
+}
+
 CString CLiangXuanJinRes::ResetGangJinPos(int check) {
   if (!m_pData) return "";
   CLiangJMData& d = *m_pData;
@@ -153,19 +179,17 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
   calc.m_pData = m_pData;
   const int g = d.m_nZJJiBie, gs = d.m_nGJJiBie;
 
-  // Rows of both edges: their groups, the edge text and the row count.
+  // Rows of both edges from their groups, then the edge text and the row count.
   int n1[2][3] = {}, n2[2][3] = {}, d1[2][3] = {}, d2[2][3] = {};
   CZongJinOneEdge* edges[2] = {&m_ZongJinXia, &m_ZongJinShang};
-  for (int e = 0; e < 2; ++e)
-    for (int r = 0; r < 3; ++r) {
-      CGangJin bars;
-      if (Parse(edges[e]->m_szPaiPJ[r], 0, g, bars) != 1) continue;
-      n1[e][r] = bars.m_nCount1, d1[e][r] = bars.m_nDiameter1;
-      n2[e][r] = bars.m_nCount2, d2[e][r] = bars.m_nDiameter2;
-    }
+  for (int e = 0; e < 2; ++e) SetZongJinOneEdge(*edges[e], n1[e], n2[e], d1[e], d2[e]);
   for (int r = 0; r < 3; ++r)
     for (int e = 0; e < 2; ++e)
       if (m_GuJin.m_nZhiShu >= 2 && n1[e][r] < 2 && n2[e][r] >= 1) return "第一种钢筋不得少于2根!";
+  if (d.m_bCheckPeiJin == 1 && check == 1) {
+    const CString findings = CheckDrawSGTData();
+    if (!findings.IsEmpty()) return findings;
+  }
   CFangAn schemes[2];
   for (int e = 0; e < 2; ++e) {
     CZongJinOneEdge& edge = *edges[e];
@@ -272,16 +296,18 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
     in.m_nNum = bars.m_nCount1;
     in.m_fAs = bars.m_nCount1 * kPi * bars.m_nDiameter1 * bars.m_nDiameter1 / 4;
     CGangJin st;
-    if (Parse(in.m_szGJ, 2, gs, st) < 0) return "下翼缘箍筋错误";
+    // A stirrup text without a spacing is an error of the text, never a spacing of 0.
+    if (Parse(in.m_szGJ, 2, gs, st) < 0 || st.m_nSpacing <= 0) return "下翼缘箍筋错误";
     if ((gs == 1 && st.m_nDiameter1 > G_QkEnv.m_nMaxPlainD) || (gs != 1 && st.m_nDiameter1 < G_QkEnv.m_nMinRibbedD))
       return "翼缘箍筋直径与总设置不符";
     in.m_nGJ_D = st.m_nDiameter1;
     in.m_nGJ_JianJu = st.m_nSpacing;
+    in.m_fGJAsv_s = 2 * kPi * st.m_nDiameter1 * st.m_nDiameter1 / 4 * 1000 / st.m_nSpacing;
     const bool bottom = d.m_nJieMian == 1 || d.m_nJieMian == 3, top = d.m_nJieMian != 3;
     for (CYiYuanJin* f : {bottom ? &m_YiYuanJinXia : nullptr, top ? &m_YiYuanJinShang : nullptr}) {
       if (!f) continue;
       f->m_nNum = in.m_nNum, f->m_fAs = in.m_fAs, f->m_szZJ = in.m_szZJ;
-      f->m_szGJ = in.m_szGJ, f->m_nGJ_D = in.m_nGJ_D, f->m_nGJ_JianJu = in.m_nGJ_JianJu;
+      f->m_szGJ = in.m_szGJ, f->m_nGJ_D = in.m_nGJ_D, f->m_nGJ_JianJu = in.m_nGJ_JianJu, f->m_fGJAsv_s = in.m_fGJAsv_s;
     }
   }
   if (m_YaoJin.m_nNum > 100) return "腰筋根数超过限制!";

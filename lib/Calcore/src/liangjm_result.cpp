@@ -217,3 +217,26 @@ int CLiangJMResult::LoadData(FILE* fp) {
 int CLiangJMResult::SaveData(const char* path) const { return liangjm_io::SaveTagged(*this, path, kFileTag); }
 
 int CLiangJMResult::LoadData(const char* path) { return liangjm_io::LoadTagged(*this, path, kFileTag); }
+
+int CLiangJMResult::IniVarStore() {
+  static const char* const kWan[] = {
+      "Wan.bChaoJM",     "Wan.Ksai",        "Wan.Ksaib",         "Wan.bChaoJinShang", "Wan.bChaoJinXia",
+      "Wan.bGouZaoShang", "Wan.bGouZaoXia",  "Wan.x",             "Wan.h0",            "Wan.rou_min",
+      "Wan.rou_min_ya",  "Wan.rou_max",     "Wan.Area",          "Wan.bChaoStress",   "Wan.RTF.Ksai",
+      "Wan.RTF.AsShang", "Wan.RTF.AsXia",   "Wan.RTF.LieFeng",   "Wan.RTF.Stress",    "XuanJin.RTF.ShangZJ",
+      "XuanJin.RTF.XiaZJ"};
+  static const char* const kJianNiu[] = {
+      "JianNiu.Wt",          "JianNiu.h0",           "JianNiu.rou_min",         "JianNiu.strType",
+      "JianNiu.beta_c",      "JianNiu.bChaoJM",      "JianNiu.bGouZao",         "JianNiu.bGouZaoNiuZJ",
+      "JianNiu.Av",          "JianNiu.Ast",          "JianNiu.Asv",             "JianNiu.Avt",
+      "JianNiu.Wt1",         "JianNiu.Wt2",          "JianNiu.Wt3",             "JianNiu.bGouZaoNiuGJXia",
+      "JianNiu.bGouZaoNiuGJShang", "JianNiu.bGouZaoNiuZJXia", "JianNiu.bGouZaoNiuZJShang", "JianNiu.RTF.Av",
+      "JianNiu.RTF.AvtXia",  "JianNiu.RTF.Asv",      "JianNiu.RTF.AvtShang",    "JianNiu.RTF.AstXia",
+      "JianNiu.RTF.Ast",     "JianNiu.RTF.AstShang", "JianNiu.RTF.PanDuan",     "JianNiu.RTF.JieMian",
+      "XuanJin.RTF.GuJin",   "XuanJin.RTF.YaoJin"};
+  m_vsWan.Clear();
+  m_vsJianNiu.Clear();
+  for (const char* name : kWan) m_vsWan.SetVar(name, "0", "0");
+  for (const char* name : kJianNiu) m_vsJianNiu.SetVar(name, "", nullptr);
+  return 1;
+}

@@ -120,6 +120,7 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
         if (m_arrGJD[i] > dreq) {
           r.m_nGJ_D = m_arrGJD[i];
           r.m_nGJ_JianJu = s;
+          r.m_fGJAsv_s = 2 * kPi * r.m_nGJ_D * r.m_nGJ_D / 4 * 1000 / s;
           CGangJin g(2, 2, d.m_nGJJiBie, r.m_nGJ_D);
           g.m_nSpacing = s;
           r.m_szGJ = g.ToString(0);
@@ -143,7 +144,7 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
   if (shape == 1) {
     auto density = [](const CYiYuanJin& r) { return r.m_nGJ_JianJu > 0 ? r.m_nGJ_D * r.m_nGJ_D / r.m_nGJ_JianJu : 0; };
     const CYiYuanJin& g = density(s) > density(x) ? s : x;
-    in.m_szGJ = g.m_szGJ, in.m_nGJ_D = g.m_nGJ_D, in.m_nGJ_JianJu = g.m_nGJ_JianJu;
+    in.m_szGJ = g.m_szGJ, in.m_nGJ_D = g.m_nGJ_D, in.m_nGJ_JianJu = g.m_nGJ_JianJu, in.m_fGJAsv_s = g.m_fGJAsv_s;
     const CYiYuanJin& z = s.m_fAs > x.m_fAs ? s : x;
     in.m_szZJ = z.m_szZJ, in.m_fAs = z.m_fAs, in.m_nNum = z.m_nNum;
   } else {

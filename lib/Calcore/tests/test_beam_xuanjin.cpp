@@ -8,6 +8,9 @@
 
 #include "calcore/BeamXuanJin.h"
 #include "drawkit3d/messages.h"
+#include "liangjm_fixture.h"
+
+using liangjm_test::Edition;
 
 namespace {
 
@@ -43,6 +46,10 @@ void ExpectSchemes(const CArray<CFangAn, const CFangAn&>& list, const std::vecto
 
 // GB 50010 9.2.1: clear distance at least d and 25 mm below, 1.5d and 30 mm above.
 TEST(BeamXuanJin, ClearSpacing) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   struct Case {
     int d, bottom, top;
   };
@@ -50,9 +57,14 @@ TEST(BeamXuanJin, ClearSpacing) {
     EXPECT_EQ(CBeamXuanJin::JinJu(c.d, 1), c.bottom) << c.d;
     EXPECT_EQ(CBeamXuanJin::JinJu(c.d, 0), c.top) << c.d;
   }
+  }
 }
 
 TEST(BeamXuanJin, RowsFromTheRowCapacity) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   struct Case {
     float ratio;
     int rows, result;
@@ -67,6 +79,7 @@ TEST(BeamXuanJin, RowsFromTheRowCapacity) {
     EXPECT_EQ(n, c.rows) << c.ratio;
     EXPECT_NEAR(rows[0], c.row1 > 0 ? c.row1 * c.ratio * 1000 : 1000, 0.01f) << c.ratio;
   }
+  }
 }
 
 // Worked case: b 250, sides 25, bottom edge, two legs, 12-25 with 20
@@ -74,20 +87,30 @@ TEST(BeamXuanJin, RowsFromTheRowCapacity) {
 // by total area are 1x22+2x20 (1008.4), 4x18 (1017.9), 2x20+2x16 (1030.4), and
 // the first single-diameter scheme within 1.2 x 1000 moves to the front.
 TEST(BeamXuanJin, WorkedCaseOfAThousandSquareMillimetres) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   CBeamXuanJin s = Search(250, {12, 14, 16, 18, 20, 22, 25}, 20, 3);
   ASSERT_EQ(s.XuanJinOneEdge(1000, 250, 2, 1, 9), 1);
   ExpectSchemes(s.m_FangAn[0], {{4, 18, 0, 0}, {1, 22, 2, 20}, {2, 20, 2, 16}});
   EXPECT_EQ(s.m_FangAn[0][0].m_nPaiShu, 1);
   EXPECT_NEAR(s.m_FangAn[0][1].GetAsAll(), 1008.4f, 0.1f);
   EXPECT_EQ(s.m_nXiaD, 20);
+  }
 }
 
 // The default section's 376.9 mm2 over the whole 12-50 list.
 TEST(BeamXuanJin, DefaultSectionArea) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   CBeamXuanJin s = Search(250, {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}, 20, 3);
   ASSERT_EQ(s.XuanJinOneEdge(376.9f, 250, 2, 1, 9), 1);
   ExpectSchemes(s.m_FangAn[0], {{2, 18, 0, 0}, {2, 20, 0, 0}, {1, 20, 2, 16}});
   EXPECT_EQ(s.m_nXiaD, 20);
+  }
 }
 
 TEST(BeamXuanJin, ThreeLegsGiveOddCounts) {

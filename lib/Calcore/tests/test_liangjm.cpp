@@ -215,7 +215,10 @@ TEST(LiangJMData, ResetDataOrdersTheRanges) {
 // ------------------------------------------------------------ proposed sizes
 
 TEST(LiangJMAutoSize, FirstAcceptableSizesByShapeAndSpan) {
-  Edition ed(2010);
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   struct Case {
     int gouJian, jieMian;
     float L, h, b, hf, bf;
@@ -247,6 +250,7 @@ TEST(LiangJMAutoSize, FirstAcceptableSizesByShapeAndSpan) {
     }
     EXPECT_EQ(d.m_bDanJin, 0);
   }
+  }
 }
 
 TEST(LiangJMAutoSize, TrialsLeaveTheCallersBookLines) {
@@ -277,7 +281,10 @@ TEST(LiangJMAutoSize, GivesUpBeyondFourMetres) {
 // ------------------------------------------------------------ input checks
 
 TEST(LiangJMCheck, SectionChecks) {
-  Edition ed(2010);
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   struct Case {
     const char* what;
     int gouJian, jieMian;
@@ -306,6 +313,7 @@ TEST(LiangJMCheck, SectionChecks) {
     if (c.message) {
       EXPECT_TRUE(LogHas(c.message)) << c.what;
     }
+  }
   }
 }
 

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "codebook/gangjin.h"
+#include "codebook/material.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -20,6 +22,10 @@ using liangjm_test::Section;
 // ------------------------------------------------------------ limits (GB 50010 9.2, GB 50011 6.3)
 
 TEST(LiangJMLimits, SmallestDiameters) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   struct Case {
     int gouJian, kangZhen;
     float h, L;
@@ -42,10 +48,14 @@ TEST(LiangJMLimits, SmallestDiameters) {
   EXPECT_EQ(slab.calc.Get_ZJ_GouZaoMinD(), 6);
   slab.calc.m_bBoardStrict = 1;
   EXPECT_EQ(slab.calc.Get_ZJ_GouZaoMinD(), 10);
+  }
 }
 
 TEST(LiangJMLimits, LargestSpacings) {
-  Edition ed(2010);
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   // C25: 0.7 ft b h0 = 0.7 x 1.27 x 250 x (h - 35); V 10 kN stays below it, 300 kN above.
   struct Case {
     float h, V;
@@ -68,6 +78,7 @@ TEST(LiangJMLimits, LargestSpacings) {
   Section strict;
   strict.d.m_nGouJian = 1, strict.d.m_fH = 160, strict.calc.m_bBoardStrict = 1;
   EXPECT_EQ(strict.calc.Get_Board_ZJ_GouZaoMaxS(), 200);
+  }
 }
 
 // Densified zone of a frame beam: min(h/4, 6d or 8d, 100 or 150).
@@ -151,6 +162,10 @@ TEST(LiangJMCheck, GeneralSettingsBoundTheDiameterRanges) {
 // ------------------------------------------------------------ stirrups
 
 TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   Section s;
   s.Lists({8}, {100, 150, 200, 250, 300});
   s.calc.m_fReqAsv = 500;
@@ -174,9 +189,14 @@ TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
   EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 10000);
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nJianJu, 300);
+  }
 }
 
 TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   for (float b : {299.9f, 300.0f}) {
     Section s;
     s.d.m_fB = b;
@@ -192,11 +212,16 @@ TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
   EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
   s.d.m_bAddZhiShu = 0;
   EXPECT_EQ(s.calc.XuanGuJin(), 0);
+  }
 }
 
 // A candidate whose stirrups did not fit leaves no leg count behind: the next
 // candidate starts from the pre-check's count, never from five legs.
 TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   Section s;
   s.Lists({8}, {100, 200});
   s.calc.m_fReqAsv = 500;
@@ -210,11 +235,16 @@ TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
   s.calc.m_fReqAsv = 500;
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nZhiShu, 2);
+  }
 }
 
 // A preferred diameter or a largest spacing that is not on the lists starts
 // the search from the nearest entry; the spacing never exceeds the largest.
 TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   Section s;
   s.Lists({8, 10, 12}, {100, 150, 200, 250, 300});
   s.d.m_nGJMinD = 8, s.d.m_nGJPreD = 11, s.d.m_nGJMaxD = 12;
@@ -224,11 +254,16 @@ TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nGuD, 10);
   EXPECT_EQ(gj.m_nJianJu, 250);
+  }
 }
 
 // Frame beam, grade 1, densified zone, b 250, covers 25, 8 mm stirrups:
 // w = 250 - 50 + 8 = 208 > 160, so three legs; grade 4 allows 300 and keeps two.
 TEST(LiangJMStirrups, LegSpacingOfFrameBeamsInTheDensifiedZone) {
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   for (int grade : {1, 4}) {
     Section s;
     s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = grade, s.d.m_fB = 250;
@@ -236,12 +271,16 @@ TEST(LiangJMStirrups, LegSpacingOfFrameBeamsInTheDensifiedZone) {
     ASSERT_EQ(s.calc.XuanGuJin(), 1);
     EXPECT_EQ(s.calc.m_nGuJinZhiShu, grade == 1 ? 3 : 2) << grade;
   }
+  }
 }
 
 // ------------------------------------------------------------ side bars
 
 TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
-  Edition ed(2010);
+  // GB 50010 gives these rules alike in 2002 and 2010.
+  for (int edition : {2002, 2010}) {
+  Edition ed(edition);
+  SCOPED_TRACE(edition);
   {
     Section s;
     s.d.m_fH = 449 + 35;  // hw 449: none needed
@@ -270,6 +309,7 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_EQ(yj.m_nNum, h < 450.2f ? 1 : 2) << h;
     EXPECT_LE(yj.m_nJianJu, 200) << h;
+  }
   }
 }
 
@@ -565,15 +605,87 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
 
 // ------------------------------------------------------------ crack width
 
-// d_eq = sum(n d^2) / sum(n nu d): 2 x 20 + 2 x 16 with nu 1 gives 18.22 mm.
+// d_eq = sum(n d^2) / sum(n nu d). GB 50010 (2002, 2010) takes nu = 0.7 for
+// plain bars and 1.0 for ribbed ones into the diameter; 1989 and 1996 scale
+// the width by the bond instead, so their diameter carries none.
 TEST(LiangJMCrack, EquivalentDiameter) {
-  CZongJinOneEdge e;
+  struct Case {
+    int edition, grade;
+    CString row1, row2;
+    float deq;
+  } cases[] = {
+      {2010, 3, "", "", 0},
+      {2010, 3, CGangJin(0, 2, 3, 20).ToString(0) + "+" + CGangJin(0, 2, 3, 16).ToString(0), "", 1312.0f / 72},
+      {2010, 1, CGangJin(0, 3, 1, 20).ToString(0), "", 20 / 0.7f},
+      {2002, 1, CGangJin(0, 2, 1, 20).ToString(0), CGangJin(0, 2, 1, 16).ToString(0), 1312.0f / (0.7f * 72)},
+      {2002, 3, CGangJin(0, 2, 3, 20).ToString(0), CGangJin(0, 3, 3, 20).ToString(0), 20},
+      {2008, 1, CGangJin(0, 3, 1, 20).ToString(0), "", 20 / 0.7f},
+      {89, 3, CGangJin(0, 2, 3, 20).ToString(0) + "+" + CGangJin(0, 2, 3, 16).ToString(0), "", 1312.0f / 72},
+      {96, 1, CGangJin(0, 3, 1, 20).ToString(0), "", 20},
+  };
+  for (const Case& c : cases) {
+    Edition ed(c.edition);
+    CZongJinOneEdge e;
+    e.m_szPaiPJ[0] = c.row1;
+    e.m_szPaiPJ[1] = c.row2;
+    e.m_nPaiShu = c.row1.IsEmpty() ? 0 : c.row2.IsEmpty() ? 1 : 2;
+    EXPECT_NEAR(CLiangJMJiSuan::GetDengXiaD(e, c.grade), c.deq, 0.01f) << c.edition << " " << c.row1.GetString();
+  }
+}
+
+// The default section with 3 plain 20 mm bars under GB 50010-2010, by hand:
+// sigma_sk = 42.86e6 / (0.87 x 465 x 942.48) = 112.41 N/mm2, rho_te = 942.48 /
+// 62500 = 0.01508, psi = 1.1 - 0.65 x 1.78 / (0.01508 x 112.41) = 0.4175,
+// d_eq = 20 / 0.7 = 28.57 mm, w = 1.9 psi sigma / Es (1.9 x 25 + 0.08 d_eq /
+// rho_te) = 0.0845 mm with Es 2.1e5. The ribbed bars' width (d_eq 20) would
+// be 0.0739 mm.
+TEST(LiangJMCrack, PlainBarsUnderGB50010) {
+  Edition ed(2010);
+  Con_Prop con;
+  Rein_Prop rein;
+  ASSERT_TRUE(get_rc_property(25, &con));
+  ASSERT_TRUE(get_rein_property(1, &rein));
+  ASSERT_FLOAT_EQ(con.ftk, 1.78f);
+  ASSERT_FLOAT_EQ(rein.Es, 2.1e5f);
+  Section s;
+  s.d.m_nZJJiBie = 1;
+  CZongJinOneEdge& e = s.res.m_XuanJin.m_ZongJinXia;
   e.m_nPaiShu = 1;
-  CGangJin g(0, 2, 3, 20);
-  g.m_nCount2 = 2;
-  g.m_nDiameter2 = 16;
-  e.m_szPaiPJ[0] = g.ToString(0);
-  EXPECT_NEAR(CLiangJMJiSuan::GetDengXiaD(e), 1312.0f / 72, 0.01f);
+  e.m_szPaiPJ[0] = CGangJin(0, 3, 1, 20).ToString(0);
+  e.m_fAs = 3 * 3.1415927f * 100;
+  e.m_fas = 35;
+  ASSERT_EQ(s.calc.JiSuan_LieFeng(), 1);
+  EXPECT_NEAR(s.res.m_fSigmaSk, 112.41f, 0.02f);
+  EXPECT_NEAR(s.res.m_fWmax, 0.0845f, 0.0005f);
+}
+
+// Where the width is scaled by the bond (1989: plain 1.0, ribbed 0.7; 1996:
+// plain 1.4, ribbed 1.0), plain and ribbed bars of one section at one stress
+// differ only by nu / Es: 1.0 / 2.1e5 against 0.7 / 2.0e5 is 1.3605, and 1.4 /
+// 2.1e5 against 1.0 / 2.0e5 is 1.3333.
+TEST(LiangJMCrack, BondScalesTheWidthUnderTheOldEditions) {
+  for (auto [edition, ratio] : {std::pair{89, 1.3605f}, std::pair{96, 1.3333f}}) {
+    Edition ed(edition);
+    float w[2] = {0, 0};
+    for (int plain = 0; plain < 2; ++plain) {
+      const int grade = plain ? 1 : 2;
+      Rein_Prop rein;
+      ASSERT_TRUE(get_rein_property(grade, &rein)) << edition;
+      ASSERT_FLOAT_EQ(rein.Es, plain ? 2.1e5f : 2.0e5f) << edition;
+      Section s;
+      s.d.m_nZJJiBie = grade;
+      s.d.m_fMk = 80;
+      CZongJinOneEdge& e = s.res.m_XuanJin.m_ZongJinXia;
+      e.m_nPaiShu = 1;
+      e.m_szPaiPJ[0] = CGangJin(0, 3, grade, 20).ToString(0);
+      e.m_fAs = 3 * 3.1415927f * 100;
+      e.m_fas = 35;
+      ASSERT_EQ(s.calc.JiSuan_LieFeng(), 1);
+      w[plain] = s.res.m_fWmax;
+    }
+    ASSERT_GT(w[0], 0) << edition;
+    EXPECT_NEAR(w[1] / w[0], ratio, 0.002f) << edition;
+  }
 }
 
 // GB 50010: sigma_sk = Mk / (0.87 h0 As) = 42.86e6 / (0.87 x 465 x 942.5) = 112.4 N/mm2

@@ -137,7 +137,7 @@ TEST(LiangJMCivilDefence, DesignsWithCompressionBars) {
   rf.m_fV = 60;
   rf.m_fH = 600;
   rf.m_bDanJin = 1;
-  CLiangJMResult res;
+  CLiangJMResult_RF res;
   CLiangJMJiSuan_RF calc;
   calc.m_pDataRF = &rf;
   calc.m_pResult = &res;
@@ -147,6 +147,12 @@ TEST(LiangJMCivilDefence, DesignsWithCompressionBars) {
   EXPECT_GT(res.m_fAsXiaWan, 0);
   // At a beam end the compression bars are at least a third of the tension bars.
   EXPECT_GE(res.m_fAsShangWan, res.m_fAsXiaWan / 3 - 1e-3f);
+  // Its result takes an ordinary result's records as they are.
+  const CLiangJMResult plain = res;
+  CLiangJMResult_RF copy;
+  copy = plain;
+  EXPECT_EQ(copy.m_fAsXiaWan, res.m_fAsXiaWan);
+  EXPECT_EQ(copy.m_vsWan.GetValue("Wan.RTF.AsXia"), res.m_vsWan.GetValue("Wan.RTF.AsXia"));
 
   // An over-reinforced section is reported and refused.
   rf.m_fM = 900;

@@ -2,7 +2,9 @@
 // is still the first candidate, and the calculation after the edit.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <tuple>
 
 #include "calcore/BeamXuanJin.h"
 #include "calcore/LiangJM.h"
@@ -188,6 +190,7 @@ TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
       {"three flange bars",
        [](CLiangJMData& d, CLiangXuanJinRes& x) {
          d.m_nJieMian = 2;
+         d.m_bCheckPeiJin = 0;  // the rectangle's design left the flange records empty
          x.m_YiYuanJinInput.m_szZJ = "3E12";
          x.m_YiYuanJinInput.m_szGJ = "d8@200";
        },
@@ -195,6 +198,7 @@ TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
       {"two flange bars reach the top flange",
        [](CLiangJMData& d, CLiangXuanJinRes& x) {
          d.m_nJieMian = 2;
+         d.m_bCheckPeiJin = 0;  // the rectangle's design left the flange records empty
          x.m_YiYuanJinInput.m_szZJ = "2E12";
          x.m_YiYuanJinInput.m_szGJ = "d8@150";
        },
@@ -202,8 +206,40 @@ TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
        [](const CLiangXuanJinRes& x) {
          EXPECT_EQ(x.m_YiYuanJinShang.m_szZJ, CString("2E12"));
          EXPECT_EQ(x.m_YiYuanJinShang.m_nGJ_JianJu, 150);
+         // Two legs of 8 mm at 150: 2 x 50.27 x 1000 / 150.
+         EXPECT_NEAR(x.m_YiYuanJinShang.m_fGJAsv_s, 670.21f, 0.01f);
+         EXPECT_NEAR(x.m_YiYuanJinInput.m_fGJAsv_s, 670.21f, 0.01f);
          EXPECT_TRUE(x.m_YiYuanJinXia.m_szZJ.IsEmpty());
+         EXPECT_EQ(x.m_YiYuanJinXia.m_fGJAsv_s, 0);
        }},
+      {"flange stirrups without a spacing",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_nJieMian = 2;
+         d.m_bCheckPeiJin = 0;  // the rectangle's design left the flange records empty
+         x.m_YiYuanJinInput.m_szZJ = "2E12";
+         x.m_YiYuanJinInput.m_szGJ = "d8";
+       },
+       "下翼缘箍筋错误", nullptr},
+      {"kept groups make the row texts",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_bKeepInputZJ = 1;
+         x.m_ZongJinXia.m_szPaiPJ[0] = "2E16";  // stale: the groups are what was entered
+         x.m_ZongJinXia.m_Pai[0].m_szPJ1 = "3E20";
+         x.m_ZongJinXia.m_Pai[0].m_szPJ2 = "2E18";
+       },
+       "",
+       [](const CLiangXuanJinRes& x) {
+         EXPECT_EQ(x.m_ZongJinXia.m_szPaiPJ[0], CString("3E20+2E18"));
+         EXPECT_EQ(x.m_ZongJinXia.m_nNum[0], 5);
+         EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_arrGangJin.GetSize(), 5);
+       }},
+      {"the drawing check comes before the placement",
+       [](CLiangJMData&, CLiangXuanJinRes& x) {
+         x.m_GuJin.m_nZhiShu = 4;
+         x.m_ZongJinXia.m_szPaiPJ[0] = "4E20";
+         x.m_ZongJinShang.m_szPaiPJ[0] = "3E14";
+       },
+       "上部纵筋小于4根~四肢箍 不匹配!", nullptr},
       {"stirrup text without a spacing",
        [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_GuJin.m_szPJ = "d8"; }, "d8钢筋格式错误!", nullptr},
       {"stirrups closer than their diameter",
@@ -229,6 +265,52 @@ TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
     EXPECT_EQ(x.ResetGangJinPos(1), CString(c.message)) << c.name;
     if (c.expect) c.expect(x);
   }
+}
+
+// The drawing check belongs to a rebuild that places the bars, and only when
+// the input asks for it.
+TEST(LiangJMEditedBars, DrawingCheckOnlyWhenAskedFor) {
+  for (auto [checkPeiJin, check, message] :
+       {std::tuple{1, 1, "上部纵筋小于4根~四肢箍 不匹配!"}, std::tuple{0, 1, ""}, std::tuple{1, 0, ""}}) {
+    Edition ed(2010);
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    CLiangXuanJinRes& x = s.res.m_XuanJin;
+    s.d.m_bCheckPeiJin = checkPeiJin;
+    x.m_GuJin.m_nZhiShu = 4;
+    x.m_ZongJinXia.m_szPaiPJ[0] = "4E20";
+    x.m_ZongJinShang.m_szPaiPJ[0] = "3E14";
+    const CString found = x.ResetGangJinPos(check);
+    if (*message)
+      EXPECT_EQ(found, CString(message));
+    else
+      EXPECT_NE(found, CString("上部纵筋小于4根~四肢箍 不匹配!")) << checkPeiJin << " " << check;
+  }
+}
+
+TEST(LiangJMEditedBars, RowTextsFromTheirGroups) {
+  Edition ed(2010);
+  CLiangJMData d;
+  CLiangXuanJinRes x;
+  x.m_pData = &d;
+  CZongJinOneEdge e;
+  e.m_Pai[0].m_szPJ1 = "4E20";
+  e.m_Pai[1].m_szPJ1 = "2E18", e.m_Pai[1].m_szPJ2 = "1E16";
+  e.m_szPaiPJ[2] = "1E12";  // no groups: the row goes
+  int n1[3], n2[3], d1[3], d2[3];
+  EXPECT_EQ(x.SetZongJinOneEdge(e, n1, n2, d1, d2), CString(""));
+  EXPECT_EQ(e.m_szPaiPJ[0], CString("4E20"));
+  EXPECT_EQ(e.m_szPaiPJ[1], CString("2E18+1E16"));
+  EXPECT_TRUE(e.m_szPaiPJ[2].IsEmpty());
+  EXPECT_EQ((std::array{n1[0], d1[0], n2[0], d2[0]}), (std::array{4, 20, 0, 0}));
+  EXPECT_EQ((std::array{n1[1], d1[1], n2[1], d2[1]}), (std::array{2, 18, 1, 16}));
+  // A second group of another grade is named; an unreadable row keeps its text for the checks.
+  e.m_Pai[1].m_szPJ2 = "1D16";
+  e.m_Pai[2].m_szPJ1.Empty();
+  e.m_szPaiPJ[2] = "??";
+  EXPECT_EQ(x.SetZongJinOneEdge(e, n1, n2, d1, d2), CString("纵筋级别不匹配"));
+  EXPECT_EQ(e.m_szPaiPJ[2], CString("??"));
+  EXPECT_EQ(n1[2], 0);
 }
 
 TEST(LiangJMEditedBars, TextAndDrawingChecks) {

@@ -195,3 +195,27 @@ TEST(LiangJMResultFile, InputAndResultFilesAreNotTakenForEachOther) {
   EXPECT_EQ(asResult.LoadData(dir.File("res.dat").c_str()), 1);
   EXPECT_EQ(asInput.LoadData(dir.File("in.dat").data()), 1);
 }
+
+// A fresh result, and every design, starts from the report variables the
+// book reads, each with its placeholder; nothing of an earlier design stays.
+TEST(LiangJMResultStores, EveryDesignStartsFromThePlaceholders) {
+  Edition ed(2010);
+  CLiangJMResult fresh;
+  EXPECT_EQ(fresh.m_vsWan.GetCount(), 21);
+  EXPECT_EQ(fresh.m_vsJianNiu.GetCount(), 30);
+  EXPECT_EQ(fresh.m_vsWan.GetValue("Wan.bChaoJM"), "0");
+  EXPECT_EQ(fresh.m_vsWan.GetTiShi("Wan.RTF.LieFeng"), "0");
+  EXPECT_TRUE(fresh.m_vsJianNiu.HasVar("JianNiu.RTF.JieMian"));
+  EXPECT_TRUE(fresh.m_vsJianNiu.GetValue("XuanJin.RTF.YaoJin").IsEmpty());
+
+  Section s;
+  s.res.m_vsWan.SetVar("Wan.Stale", "", "%d", 1);
+  s.res.m_vsJianNiu.SetVar("JianNiu.Stale", "", "%d", 1);
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  EXPECT_FALSE(s.res.m_vsWan.HasVar("Wan.Stale"));
+  EXPECT_FALSE(s.res.m_vsJianNiu.HasVar("JianNiu.Stale"));
+  EXPECT_NE(s.res.m_vsWan.GetValue("Wan.RTF.AsXia"), "0");
+  // The summary of a section whose crack width was never checked says nothing of it.
+  s.res.IniVarStore();
+  EXPECT_EQ(std::string(s.calc.PromptText().GetString()).find("裂缝宽度"), std::string::npos);
+}

@@ -20,6 +20,10 @@
 #include "drawkit3d/varstore.h"
 
 class CRTF;
+class CPenSGT;
+class CBase_SGT;
+class CChang;
+class DXF;
 
 // The writers of a book's heading and closing lines (title, project, codes,
 // divider, version). They belong to the program's report frame, which lies
@@ -156,6 +160,21 @@ class CLiangJMData : public CJsBaseData {
   int m_bAddZhiShu;  // stirrup legs may be increased
   int m_nJianZhuWuJiBie;
 
+  // Drawing settings, not stored: the section drawing's scale, that of the
+  // sketches, the title drawn under a drawing read back from a file, and
+  // the arrangement of four-leg stirrups in flanged sections (0 two
+  // stirrups each two thirds of the web stirrup, 1 over the corner bars).
+  float m_fDrawScale = 20;
+  float m_fDrawScale2 = 20;
+  CString m_strDrawTitle;
+  int m_nSiZhiGuType = 0;
+  int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
+
+  // The section's outline with its sizes and the level mark of its top,
+  // lower left at (x0, y0), every size times `scale` (a slab strip as a
+  // piece four times its height long). 1.
+  int Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float scale) const;
+
   // The frame option the calculation hands to the drawings: 2 for a
   // rectangle under 2002 and 2010, 1 otherwise.
   int m_nOption;
@@ -240,6 +259,7 @@ struct CYiYuanJin {
   CString m_szGJ;       // flange stirrups
   int m_nGJ_D = 0;
   int m_nGJ_JianJu = 0;
+  float m_fGJAsv_s = 0;  // flange stirrups per metre, two legs, mm2/m (derived, not stored)
   int m_nKind = 0;      // kept in the column scheme file
   int m_nBHZJ = 0;      // marks of the flange bars and stirrups (column schemes)
   int m_nBHGJ = 0;
@@ -276,6 +296,10 @@ struct CLiangXuanJinRes {
   CString CheckGangJin();
   // Every bar text readable and within its limits; the first failure.
   CString CheckszPJ();
+  // The row texts of an edge made again from their two groups; the groups'
+  // counts and diameters go out by row. "纵筋级别不匹配" when the second
+  // group of a row is of another grade than the first, else empty.
+  CString SetZongJinOneEdge(CZongJinOneEdge& edge, int n1[3], int n2[3], int d1[3], int d2[3]) const;
   // The texts, then row 1 of each edge against the stirrup legs, before a
   // construction drawing; the first failure.
   CString CheckDrawSGTData();
@@ -303,7 +327,7 @@ class CLiangJMResult {
   // Not the input's identifier: neither loader may take the other's file.
   static constexpr const char* kFileTag = "LiangJM20R";
 
-  CLiangJMResult() = default;
+  CLiangJMResult() { IniVarStore(); }
   CLiangJMResult(const CLiangJMResult&) = default;
   CLiangJMResult& operator=(const CLiangJMResult&) = default;
   virtual ~CLiangJMResult() = default;
@@ -352,8 +376,48 @@ class CLiangJMResult {
   int m_nGuZhi = 0;          // stirrup legs
   int m_bFromFile = 0;       // read from a result file
 
+  // Drawn sizes of the bars at the drawing scale: dot diameter, stirrup
+  // width, stirrup centre line from the outline, distance between rows.
+  float m_fDrawA = 20, m_fDrawB = 10, m_fDrawC = 10, m_fDrawD = 50;
+  float m_fDrawYaoJinJu = 0;  // pitch of the side-bar levels of the last drawing
+  int m_bSGTGroups = 1;       // the construction drawing registers its member and detail kinds
+  int m_bDrawBiaoGao = 0;     // the level mark of the beam top is drawn
+  float m_fBanHou = 0;        // thickness of a slab adjoining a rectangular beam's top, mm
+  int m_nBanPos = 3;          // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
+
+  // The reinforced section of the chosen bars at (x, y), the bottom end of
+  // the web's centre line: 1 drawn (a shape code outside 0..4 draws
+  // nothing), 0 when a beam's bars have no rows or positions to draw.
+  int Draw_JieMian(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_JX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_GZX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_TX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_LX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_DLX(float x, float y, CPenSGT* pen, float scale);
+  int Draw_JieMian_DX_BOARD(float x, float y, CPenSGT* pen, float scale);
+  int Draw_GangJin(float x, float y, CPenSGT* pen, float scale);
+  // The bare outline with its overall dimensions; the caller writes the message. 1.
+  int Draw_JieMian_Error(float x, float y, CPenSGT* pen, float scale, CString message);
+
+  // The calculation book's sketches: the design forces on a piece of the
+  // member (at pen scale 80), the input's size sketch (scale 80). 1.
+  int Draw_JianTu_SY1(CPenSGT* pen);
+  int Draw_JianTu_SY2(CPenSGT* pen);
+  // The force sketch with its lower left at (x, y), lengths times k. 1.
+  int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float k);
+  // The chosen bars ("配筋简图", when there are valid bars) and above them
+  // the required areas ("计算钢筋面积简图"), at pen scale h/18. 1.
+  int Draw_JianTu_PJ(CPenSGT* pen);
+  // One section sketch with the six labels: top, bottom, stirrups, side
+  // bars, top and bottom flange. 1.
+  int Draw_JianTu_PJ_JieMian(float x, float y, char labels[6][100], CPenSGT* pen);
+
   // 1 when there are candidates and the chosen bars are not the first of them.
   int bModified();
+  // The report variables of the bending and shear-torsion stores, each
+  // registered with its placeholder value, so that a book reading a variable
+  // the design did not give finds it; the stores hold nothing else after. 1.
+  int IniVarStore();
 
   // The result file: identifier "LiangJM20", the areas and states, the bar
   // choices, the report stores and the recorded book lines. Reading refuses
@@ -372,6 +436,16 @@ class CLiangJMResult {
   CVarStore m_vsJianNiu;
   CVarStore m_vsWan2;        // of the second moment
   CVarStore m_vsJianNiu2;
+};
+
+// The result of a civil-air-defence section: the same records.
+class CLiangJMResult_RF : public CLiangJMResult {
+ public:
+  CLiangJMResult_RF() = default;
+  CLiangJMResult_RF(const CLiangJMResult_RF&) = default;
+  ~CLiangJMResult_RF() override = default;
+  using CLiangJMResult::operator=;
+  CLiangJMResult_RF& operator=(const CLiangJMResult_RF&) = default;
 };
 
 class CLiangJMJiSuan : public CJiSuanBase {
@@ -394,6 +468,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // Warnings of moments whose design and characteristic values disagree; 1.
   int CheckDataForLieFeng();
   int CreateJt() override { return 1; }
+  // One sketch of the book onto the canvas: 0 the reinforcement, 1 the
+  // design forces, 2 the sizes; any other kind draws nothing. 1.
+  virtual int CreateJt(int sketch, CBase_SGT* canvas, CChang* unused);
   int CreateJss() override { return 1; }
   // The calculation book of the designed section into rtf: mode 1 the
   // detailed book of the recorded lines, 0 with the input's sketches, any
@@ -431,6 +508,11 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // its forces and limits. The value of the full calculation.
   int SetDefPeiJin() override;
   int DrawSGT() override { return 1; }
+  // The construction drawing of the section into the caller's pen (a
+  // CPenSGT): 1 drawn, 0 when the edited bars fail their re-arrangement
+  // (drawn bare with the message under it) or cannot be drawn even with the
+  // default reinforcement. A mode other than 0 only re-arranges the bars.
+  virtual int DrawSGT(DXF* pen, int unused, int mode);
   // Capacities of the chosen bars into the result, each shown as a notice; 1.
   int ChengZaiLi_JiSuan() override;
   // The same, each against its design force (times K under the 2008
@@ -469,8 +551,13 @@ class CLiangJMJiSuan : public CJiSuanBase {
   virtual int JiSuan_LieFeng();
   // One crack-width calculation of the chosen bars for Mk; 1.
   int Cal_LieFeng();
-  // Equivalent diameter of an edge's bars (bond coefficient 1), mm.
-  static float GetDengXiaD(const CZongJinOneEdge& edge);
+  // Equivalent diameter of an edge's bars, sum(n d^2) / sum(n nu d) in mm,
+  // with the bond nu of each bar grade where the edition in force takes it
+  // into the diameter (1 otherwise). `grade` is that of rows naming none.
+  static float GetDengXiaD(const CZongJinOneEdge& edge, int grade = 2);
+  // Whether the edition's crack width holds the bars' bond in the
+  // equivalent diameter (1989 and 1996 scale the width by it instead).
+  static bool BondInDiameter(int edition);
 
   // Runs the full calculation with one moment pair and stirrup legs that may
   // grow, on a copy of the input: the caller's settings stay as they were.

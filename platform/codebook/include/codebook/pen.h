@@ -115,6 +115,8 @@ class CPenJT : public CBase_SGT {
   void AddGouJian(int kind) { m_aGouJian.push_back(kind); }
   void AddXiangTu(int kind) { m_aXiangTu.push_back(kind); }
   const std::vector<Group>& GetGroups() const { return m_aGroups; }
+  const std::vector<int>& GetGouJian() const { return m_aGouJian; }
+  const std::vector<int>& GetXiangTu() const { return m_aXiangTu; }
 
   // --- lines --------------------------------------------------------------
   void Draw_Line(int kind, float x1, float y1, float x2, float y2, bool flag, const char* layer = nullptr,

@@ -1,0 +1,330 @@
+// The construction drawing of a designed beam section: what each shape puts
+// on paper (bar dots, stirrups, ties, call-outs), the slab strip, the bare
+// outline of a section without valid bars, and a clean DXF file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calcore/LiangJM.h"
+#include "codebook/gangjin.h"
+#include "codebook/pen.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/messages.h"
+#include "liangjm_fixture.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+using liangjm_test::Edition;
+using liangjm_test::LogHas;
+using liangjm_test::Section;
+
+namespace {
+
+// A construction pen that also counts what the drawing asks of it.
+class CountingPen : public CPenSGT {
+ public:
+  void Draw_DotSteel(float x, float y, float angle, int n, const float* spacings) override {
+    dots += 1 + (spacings ? n : 0);
+    CPenSGT::Draw_DotSteel(x, y, angle, n, spacings);
+  }
+  void Draw_RectBinder(float x, float y, float w, float h, float angle, float r1, int r2) override {
+    binders.push_back({x, w});
+    CPenSGT::Draw_RectBinder(x, y, w, h, angle, r1, r2);
+  }
+  void Draw_StrainSteel(float x1, float y1, float x2, float y2) override {
+    ++ties;
+    CPenSGT::Draw_StrainSteel(x1, y1, x2, y2);
+  }
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, int n, const float* spacings,
+                           const char* text, const char* key, int mark, int rowLine, int flag2, const char* text2,
+                           const char* layer, const char* color) override {
+    leaders.push_back({x, n});
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, n, spacings, text, key, mark, rowLine, flag2, text2, layer,
+                                 color);
+  }
+  struct Binder {
+    float x, w;
+  };
+  struct Leader {
+    float x;
+    int further;
+  };
+  int dots = 0, ties = 0;
+  std::vector<Binder> binders;
+  std::vector<Leader> leaders;
+};
+
+bool HasText(const DXF& dxf, const std::string& part) {
+  for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()).find(part) != std::string::npos)
+      return true;
+  return false;
+}
+
+int Count(const DXF& dxf, int type) {
+  int n = 0;
+  for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) n += e->m_nType == type;
+  return n;
+}
+
+int BarsOf(const CZongJinOneEdge& e) {
+  int n = 0;
+  for (int r = 0; r < e.m_nPaiShu && r < 3; ++r) n += e.m_nNum[r];
+  return n;
+}
+
+void Shape(Section& s, int shape) {
+  if (shape == 5) {
+    s.d.m_nGouJian = 1;
+    s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12, s.d.m_fMk = 8;
+    s.d.m_fCXia = s.d.m_fCShang = 15;
+  } else {
+    s.d.m_nJieMian = shape;
+    s.d.m_fH = 600;
+    s.d.m_fM = shape % 2 ? 150 : -110;
+    s.d.m_fV = 120;
+  }
+}
+
+}  // namespace
+
+// Every shape designed and drawn: a dot for every bar of both edges, two for
+// each side-bar level and each flange, the web stirrup with the flange
+// stirrups, a tie for every side-bar level; the file audits clean.
+TEST(LiangJMDrawing, EveryShapeDrawsItsBars) {
+  suite_test::TempDir dir("liangjm_draw");
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (int shape = 0; shape <= 5; ++shape) {
+      SCOPED_TRACE(std::to_string(edition) + " shape " + std::to_string(shape));
+      Section s;
+      Shape(s, shape);
+      ASSERT_EQ(s.calc.JiSuan(), 1);
+      CountingPen pen;
+      ASSERT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
+      const CLiangXuanJinRes& x = s.res.m_XuanJin;
+      if (shape == 5) {
+        // Bars at a spacing across the strip, one call-out listing them all.
+        CGangJin g(2, 0, s.d.m_nZJJiBie, 0);
+        ASSERT_EQ(g.FromString(x.m_ZongJinXia.m_szPaiPJ[0].GetString()), 1);
+        const int half = static_cast<int>(500 / g.m_nSpacing);
+        EXPECT_EQ(pen.dots, 2 * half + 1);
+        ASSERT_EQ(pen.leaders.size(), 1u);
+        EXPECT_EQ(pen.leaders[0].further, 2 * half);
+        EXPECT_FLOAT_EQ(pen.leaders[0].x, -static_cast<float>(half * g.m_nSpacing));
+        EXPECT_TRUE(pen.binders.empty());
+      } else {
+        const int flanges = shape == 0 ? 0 : shape == 1 ? 2 : 1;
+        const int levels = x.m_YaoJin.m_nNum;
+        EXPECT_EQ(pen.dots, BarsOf(x.m_ZongJinXia) + BarsOf(x.m_ZongJinShang) + 2 * levels + 2 * flanges);
+        const int legs = x.m_GuJin.m_nZhiShu;
+        const int web = legs == 1 ? 0 : legs == 4 ? 2 : 1;
+        EXPECT_EQ(static_cast<int>(pen.binders.size()), flanges + web) << legs << " legs";
+        EXPECT_EQ(pen.ties, levels + (legs % 2 == 1 ? 1 : 0));
+        EXPECT_GT(Count(pen, DXF_POLYLINE), 0);
+      }
+      const std::string file = dir.File("shape" + std::to_string(edition) + "_" + std::to_string(shape) + ".dxf");
+      ASSERT_EQ(pen.Write_MemDxf_To_File(file.c_str()), 1);
+      const suite_test::DxfAudit a = suite_test::AuditDxf(file);
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << a.output;
+        EXPECT_EQ(a.entities, pen.GetEntityCount());
+      }
+    }
+  }
+}
+
+// Four legs over a row of four bars: one stirrup round bars 0 and 1, one
+// round bars 2 and 3, each a bar and a stirrup width wider than its span.
+TEST(LiangJMDrawing, FourLegStirrupsOfARectangle) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_fB = 300;
+  s.d.m_fM = 200;
+  s.d.m_fH = 600;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  x.m_ZongJinXia.m_szPaiPJ[0] = "4E22";
+  x.m_ZongJinXia.m_szPaiPJ[1] = x.m_ZongJinXia.m_szPaiPJ[2] = "";
+  x.m_GuJin.m_nZhiShu = 4;
+  x.m_YaoJin.m_szPJ = "";
+  s.d.m_bCheckPeiJin = 0;
+  CountingPen pen;
+  ASSERT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
+  ASSERT_EQ(x.m_GuJin.m_nNeiZhi2, 1);
+  ASSERT_EQ(x.m_GuJin.m_nNeiZhi1, 2);
+  const auto& row = x.m_ZongJinXia.m_Pai[0].m_arrGangJin;
+  ASSERT_EQ(row.GetSize(), 4);
+  ASSERT_EQ(pen.binders.size(), 2u);
+  const float dw = s.res.m_fDrawA + s.res.m_fDrawB;
+  EXPECT_NEAR(pen.binders[0].w, row[1].m_fX - row[0].m_fX + dw, 1e-3f);
+  EXPECT_NEAR(pen.binders[1].w, row[3].m_fX - row[2].m_fX + dw, 1e-3f);
+  EXPECT_NEAR(pen.binders[1].x, row[2].m_fX - dw / 2, 1e-3f);
+}
+
+// A strip 1000 wide with bars at 150: dots at 0, +-150, +-300 and +-450, the
+// call-out from the leftmost.
+TEST(LiangJMDrawing, SlabStripDots) {
+  Edition ed(2010);
+  Section s;
+  Shape(s, 5);
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "d10@150";
+  CountingPen pen;
+  pen.SetCurBiLi(20);
+  s.res.m_fDrawA = 20;
+  ASSERT_EQ(s.res.Draw_JieMian(0, 0, &pen, 20), 1);
+  EXPECT_EQ(pen.dots, 7);
+  ASSERT_EQ(pen.leaders.size(), 1u);
+  EXPECT_FLOAT_EQ(pen.leaders[0].x, -450);
+  EXPECT_EQ(pen.leaders[0].further, 6);
+  // The row checks belong to beams: a strip without rows is still drawn.
+  Section empty;
+  Shape(empty, 5);
+  CountingPen bare;
+  EXPECT_EQ(empty.res.Draw_JieMian(0, 0, &bare, 20), 1);
+  EXPECT_GT(bare.GetEntityCount(), 0);
+}
+
+// Nothing to draw: a beam without rows answers 0 and draws nothing; a shape
+// code outside 0..4 answers 1 and draws nothing; a drawing without marks
+// leaves the marks as they were on every path.
+TEST(LiangJMDrawing, WhatIsNotDrawn) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.d.m_nFirstBH = 1;
+  ASSERT_EQ(s.res.m_XuanJin.ResetGangJinPos(1), CString(""));  // the bars' positions
+  ASSERT_GT(s.res.m_XuanJin.GetGangJinBianHao(), 0);
+  const int mark = s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBH1, stirrupMark = s.res.m_XuanJin.m_GuJin.m_nBH;
+  ASSERT_GT(mark, 0);
+  s.res.m_nDrawMode = 2;
+  CountingPen drawn;
+  EXPECT_EQ(s.res.Draw_JieMian(0, 0, &drawn, 20), 1);
+  EXPECT_GT(drawn.dots, 0);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBH1, mark);
+  EXPECT_EQ(s.res.m_XuanJin.m_GuJin.m_nBH, stirrupMark);
+
+  CLiangXuanJinRes kept = s.res.m_XuanJin;
+  s.res.m_XuanJin.m_ZongJinShang.m_nPaiShu = 0;
+  CountingPen none;
+  EXPECT_EQ(s.res.Draw_JieMian(0, 0, &none, 20), 0);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBH1, mark);
+
+  s.res.m_XuanJin = kept;
+  s.d.m_nJieMian = 5;
+  CountingPen other;
+  EXPECT_EQ(s.res.Draw_JieMian(0, 0, &other, 20), 1);
+  EXPECT_EQ(other.GetEntityCount(), 0);
+}
+
+// A rectangle under a slab on both sides: the outline opens, the slab top
+// and two break lines join it, and the slab thickness is dimensioned; with
+// no adjoining slab the closed rectangle.
+TEST(LiangJMDrawing, RectangleUnderASlab) {
+  Edition ed(2010);
+  auto closedOutlines = [](const DXF& dxf) {
+    int n = 0;
+    for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+      n += e->m_nType == DXF_POLYLINE && static_cast<DxfPolyline*>(e)->IsClosed() &&
+           static_cast<DxfPolyline*>(e)->m_aVertex.size() == 5;
+    return n;
+  };
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.res.m_XuanJin.m_YaoJin.m_szPJ = "";
+  CountingPen plain;
+  ASSERT_EQ(s.calc.DrawSGT(&plain, 0, 0), 1);
+  s.res.m_nBanPos = 0;
+  s.res.m_fBanHou = 100;
+  CountingPen slab;
+  ASSERT_EQ(s.calc.DrawSGT(&slab, 0, 0), 1);
+  // What one break line and one dimension put on paper at this scale.
+  CPenSGT unit;
+  unit.SetCurBiLi(20);
+  unit.Draw_BreakLine(0, 0, 0, 100);
+  const int breakLine = unit.GetEntityCount();
+  unit.ClearAllEntity();
+  unit.Draw_AlignedDim(2, 0, 0, 0, 100, -50, 0, "TC", nullptr);
+  const int dim = unit.GetEntityCount();
+  EXPECT_EQ(slab.GetEntityCount() - plain.GetEntityCount(), 1 + 2 * breakLine + dim);
+  EXPECT_EQ(closedOutlines(plain) - closedOutlines(slab), 1);
+  EXPECT_TRUE(HasText(slab, "100"));
+  EXPECT_EQ(slab.dots, plain.dots);
+}
+
+// Without valid bars the section is drawn bare and the drawing succeeds; an
+// edited selection that fails its re-arrangement is drawn bare with its
+// message under it and the drawing fails; a result read from a file carries
+// the title under it.
+TEST(LiangJMDrawing, BareSectionsAndTitles) {
+  Edition ed(2010);
+  {
+    Section s;
+    s.d.m_nJieMian = 2;
+    s.res.m_bXuanJinOK = 0;
+    CountingPen pen;
+    EXPECT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_EQ(pen.dots, 0);
+    EXPECT_TRUE(pen.binders.empty());
+    EXPECT_GT(Count(pen, DXF_POLYLINE), 0);
+  }
+  {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.res.m_XuanJin.m_GuJin.m_szPJ = "d8";  // no spacing
+    s.res.m_bFromFile = 1;
+    s.d.m_strDrawTitle = "梁截面配筋图";
+    CountingPen pen;
+    EXPECT_EQ(s.calc.DrawSGT(&pen, 0, 0), 0);
+    EXPECT_EQ(pen.dots, 0);
+    EXPECT_TRUE(HasText(pen, "[错误]d8钢筋格式错误!"));
+    EXPECT_TRUE(HasText(pen, "梁截面配筋图"));
+  }
+  {
+    // A mode other than 0 re-arranges the bars and draws nothing; the member
+    // and detail kinds are registered only when the result asks for them.
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    CountingPen checkOnly;
+    EXPECT_EQ(s.calc.DrawSGT(&checkOnly, 0, 1), 1);
+    EXPECT_EQ(checkOnly.GetEntityCount(), 0);
+    EXPECT_EQ(checkOnly.GetGouJian(), std::vector<int>{2});
+    EXPECT_EQ(checkOnly.GetXiangTu(), std::vector<int>{8});
+    s.res.m_bSGTGroups = 0;
+    CountingPen ungrouped;
+    EXPECT_EQ(s.calc.DrawSGT(&ungrouped, 0, 0), 1);
+    EXPECT_TRUE(ungrouped.GetGouJian().empty());
+    EXPECT_TRUE(ungrouped.GetXiangTu().empty());
+    EXPECT_GT(ungrouped.dots, 0);
+  }
+  for (int fromFile : {0, 1}) {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.res.m_bFromFile = fromFile;
+    s.d.m_strDrawTitle = "梁截面配筋图";
+    CountingPen pen;
+    EXPECT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_EQ(HasText(pen, "梁截面配筋图"), fromFile == 1);
+  }
+}
+
+// Bars the drawing cannot place (an edge left without rows, the drawing
+// check off) are replaced by the default reinforcement, with a notice.
+TEST(LiangJMDrawing, FallsBackToTheDefaultBars) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.d.m_bCheckPeiJin = 0;
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  for (CString& row : x.m_ZongJinShang.m_szPaiPJ) row.Empty();
+  ASSERT_EQ(x.ResetGangJinPos(1), CString(""));
+  ClearMessageLog();
+  CountingPen pen;
+  EXPECT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
+  EXPECT_TRUE(LogHas("原有数据绘图失败!采用默认配筋绘图!"));
+  EXPECT_GT(x.m_ZongJinShang.m_nPaiShu, 0);
+  EXPECT_EQ(pen.dots, BarsOf(x.m_ZongJinXia) + BarsOf(x.m_ZongJinShang) + 2 * x.m_YaoJin.m_nNum);
+}
