@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "slab_bem_tables.h"
+#include "slab_free_tables.h"
 
 using namespace slabtables;
 
@@ -31,6 +32,27 @@ const CornerRow kCornerRows[] = {
     {{0, 0, 2, 2}, {-1, 0, -1, -1}}, {{2, 0, 0, 2}, {-1, -1, 0, -1}}, {{2, 2, 0, 0}, {-1, -1, -1, 0}},
     {{0, 2, 2, 0}, {0, -1, -1, -1}},
 };
+
+bool CornersMatch(const CornerRow& row, const int* p) {
+  for (int k = 0; k < 4; ++k)
+    if (row.p[k] >= 0 && p[k] != row.p[k]) return false;
+  return true;
+}
+
+// Whether the codes are those of a corner-conditioned row and its columns stand as it needs.
+bool CornerCase(const int* e, const int* p, int e0, int e1, int e2, int e3) {
+  if (!Codes(e, e0, e1, e2, e3)) return false;
+  for (const CornerRow& row : kCornerRows)
+    if (Codes(row.e, e0, e1, e2, e3)) return CornersMatch(row, p);
+  return false;
+}
+
+template <int C, int N>
+void FreeEdges(const float (&table)[3][C][N], const float (&axis)[N], float r, float L, float q, float nu,
+               std::initializer_list<float*> outs) {
+  int j = 0;
+  for (float* o : outs) *o = FreeCoefficient(table, axis, j++, r, nu) * L * L * q;
+}
 
 // Category of a refused support case: 201 where the codes would do but the
 // corner columns do not (or a column would stand on the free edge facing a
@@ -94,6 +116,30 @@ void BEM_PLT::Z2_G2_L(float l1, float l2, float q, float& o1, float& o2) {
     o2 = -liner_inter(kZ2G2LRatio, kZ2G2LLong, 11, r) * l1 * l2 * q;
     o1 = -liner_inter(kZ2G2LRatio, kZ2G2LShort, 11, r) * l1 * l2 * q;
   }
+}
+
+void BEM_PLT::Z4(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4) {
+  FreeEdges(kFree_Z4, kRatioA21, l1 / l2, l1 > l2 ? l1 : l2, q, nu, {&o1, &o2, &o3, &o4});
+}
+void BEM_PLT::Z3_J1(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4) {
+  FreeEdges(kFree_Z3_J1, kRatioA21, l1 / l2, l1 > l2 ? l1 : l2, q, nu, {&o1, &o2, &o3, &o4});
+}
+void BEM_PLT::Z2_J2_L(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4) {
+  FreeEdges(kFree_Z2_J2_L, kRatioA21, l1 / l2, l1 > l2 ? l1 : l2, q, nu, {&o1, &o2, &o3, &o4});
+}
+void BEM_PLT::Z1_J3(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3) {
+  FreeEdges(kFree_Z1_J3, kRatioA22, l1 / l2, l2, q, nu, {&o1, &o2, &o3});
+}
+void BEM_PLT::Z1_J2D_G1(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4) {
+  FreeEdges(kFree_Z1_J2D_G1, kRatioA22, l1 / l2, l2, q, nu, {&o1, &o2, &o3, &o4});
+}
+void BEM_PLT::Z1_J1_G2D(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4,
+                        float& o5) {
+  FreeEdges(kFree_Z1_J1_G2D, kRatioA22, l1 / l2, l2, q, nu, {&o1, &o2, &o3, &o4, &o5});
+}
+void BEM_PLT::Z1_G3(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4, float& o5,
+                    float& o6) {
+  FreeEdges(kFree_Z1_G3, kRatioA22, l1 / l2, l2, q, nu, {&o1, &o2, &o3, &o4, &o5, &o6});
 }
 
 int BEM_PLT::GetDanXiangBan(float a, float b, int* e, int* p) {
@@ -231,10 +277,35 @@ void BEM_PLT::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float 
   else if (Codes(e, 1, 2, 2, 2)) J1_G3(a, b, q, nu, Mx, My, B[3], B[2]), B[1] = B[3];
   else if (Codes(e, 2, 1, 2, 2)) J1_G3(b, a, q, nu, My, Mx, B[0], B[3]), B[2] = B[0];
   else if (Codes(e, 2, 2, 2, 2)) G4(a, b, q, nu, Mx, My, B[3], B[0]), B[1] = B[3], B[2] = B[0];
-  else if (Codes(e, 0, 0, 2, 2) && p[1] == 0) Z2_G2_L(a, b, q, B[2], B[3]);
-  else if (Codes(e, 2, 0, 0, 2) && p[2] == 0) Z2_G2_L(b, a, q, B[3], B[0]);
-  else if (Codes(e, 2, 2, 0, 0) && p[3] == 0) Z2_G2_L(a, b, q, B[0], B[1]);
-  else if (Codes(e, 0, 2, 2, 0) && p[0] == 0) Z2_G2_L(b, a, q, B[1], B[2]);
+  else if (CornerCase(e, p, 0, 0, 0, 0)) Z4(a, b, q, nu, Mx, My, E[0], E[1]), E[2] = E[0], E[3] = E[1];
+  else if (CornerCase(e, p, 0, 0, 1, 0)) Z3_J1(a, b, q, nu, Mx, My, E[0], E[1]), E[3] = E[1];
+  else if (CornerCase(e, p, 0, 0, 0, 1)) Z3_J1(b, a, q, nu, My, Mx, E[1], E[2]), E[0] = E[2];
+  else if (CornerCase(e, p, 1, 0, 0, 0)) Z3_J1(a, b, q, nu, Mx, My, E[2], E[3]), E[1] = E[3];
+  else if (CornerCase(e, p, 0, 1, 0, 0)) Z3_J1(b, a, q, nu, My, Mx, E[3], E[0]), E[2] = E[0];
+  else if (CornerCase(e, p, 0, 1, 1, 0)) Z2_J2_L(a, b, q, nu, Mx, My, E[0], E[3]);
+  else if (CornerCase(e, p, 0, 0, 1, 1)) Z2_J2_L(b, a, q, nu, My, Mx, E[1], E[0]);
+  else if (CornerCase(e, p, 1, 0, 0, 1)) Z2_J2_L(a, b, q, nu, Mx, My, E[2], E[1]);
+  else if (CornerCase(e, p, 1, 1, 0, 0)) Z2_J2_L(b, a, q, nu, My, Mx, E[3], E[2]);
+  else if (Codes(e, 1, 1, 0, 1)) Z1_J3(b, a, q, nu, My, Mx, E[2]);
+  else if (Codes(e, 1, 1, 1, 0)) Z1_J3(a, b, q, nu, Mx, My, E[3]);
+  else if (Codes(e, 0, 1, 1, 1)) Z1_J3(b, a, q, nu, My, Mx, E[0]);
+  else if (Codes(e, 1, 0, 1, 1)) Z1_J3(a, b, q, nu, Mx, My, E[1]);
+  else if (Codes(e, 2, 1, 0, 1)) Z1_J2D_G1(b, a, q, nu, My, Mx, E[2], B[0]);
+  else if (Codes(e, 1, 2, 1, 0)) Z1_J2D_G1(a, b, q, nu, Mx, My, E[3], B[1]);
+  else if (Codes(e, 0, 1, 2, 1)) Z1_J2D_G1(b, a, q, nu, My, Mx, E[0], B[2]);
+  else if (Codes(e, 1, 0, 1, 2)) Z1_J2D_G1(a, b, q, nu, Mx, My, E[1], B[3]);
+  else if (Codes(e, 1, 2, 0, 2)) Z1_J1_G2D(b, a, q, nu, My, Mx, E[2], B[1], D[2]), B[3] = B[1], F[2] = D[2];
+  else if (Codes(e, 2, 1, 2, 0)) Z1_J1_G2D(a, b, q, nu, Mx, My, E[3], B[2], D[3]), B[0] = B[2], F[3] = D[3];
+  else if (Codes(e, 0, 2, 1, 2)) Z1_J1_G2D(b, a, q, nu, My, Mx, E[0], B[3], D[0]), B[1] = B[3], F[0] = D[0];
+  else if (Codes(e, 2, 0, 2, 1)) Z1_J1_G2D(a, b, q, nu, Mx, My, E[1], B[0], D[1]), B[2] = B[0], F[1] = D[1];
+  else if (Codes(e, 2, 2, 0, 2)) Z1_G3(b, a, q, nu, My, Mx, E[2], B[0], B[1], D[2]), B[3] = B[1], F[2] = D[2];
+  else if (Codes(e, 2, 2, 2, 0)) Z1_G3(a, b, q, nu, Mx, My, E[3], B[1], B[2], D[3]), B[0] = B[2], F[3] = D[3];
+  else if (Codes(e, 0, 2, 2, 2)) Z1_G3(b, a, q, nu, My, Mx, E[0], B[2], B[3], D[0]), B[1] = B[3], F[0] = D[0];
+  else if (Codes(e, 2, 0, 2, 2)) Z1_G3(a, b, q, nu, Mx, My, E[1], B[3], B[0], D[1]), B[2] = B[0], F[1] = D[1];
+  else if (CornerCase(e, p, 0, 0, 2, 2)) Z2_G2_L(a, b, q, B[2], B[3]);
+  else if (CornerCase(e, p, 2, 0, 0, 2)) Z2_G2_L(b, a, q, B[3], B[0]);
+  else if (CornerCase(e, p, 2, 2, 0, 0)) Z2_G2_L(a, b, q, B[0], B[1]);
+  else if (CornerCase(e, p, 0, 2, 2, 0)) Z2_G2_L(b, a, q, B[1], B[2]);
   else done = false;
 
   if (!done) {

@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "slab_bem_tables.h"
+#include "slab_free_tables.h"
 #include "slab_tri_tables.h"
 
 using namespace slabtables;
@@ -114,6 +115,11 @@ void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float
     Mx = v[0];
     My = v[1];
   };
+  // Free top edge: the tables hold Poisson's ratio; reference length a.
+  auto freeTop = [&](const auto& table, std::initializer_list<float*> outs) {
+    int j = 0;
+    for (float* o : outs) *o = FreeCoefficient(table, kRatioA22, j++, b / a, nu) * a * a * q;
+  };
   const float qb2 = q * b * b, qa2 = 0.5f * q * a * a;  // a horizontal strip carries the mean q/2
   bool known = true;
   if (Codes(e, 1, 1, 1, 1)) table({kTri_J4_mx, kTri_J4_my});
@@ -129,6 +135,11 @@ void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float
   else if (Codes(e, 2, 2, 2, 2))
     table({kTri_G4_mx, kTri_G4_my, kTri_G4_side, kTri_G4_bottom, kTri_G4_top}), B[1] = B[3] = v[2], B[0] = v[3],
                                                                                 B[2] = v[4];
+  else if (Codes(e, 1, 1, 0, 1)) freeTop(kFree_T_Z1_J3_S, {&Mx, &My, &E[2]});
+  else if (Codes(e, 2, 1, 0, 1)) freeTop(kFree_T_Z1_J2_G1, {&Mx, &My, &E[2], &B[0]});
+  else if (Codes(e, 1, 2, 0, 2)) freeTop(kFree_T_Z1_G2_J1, {&Mx, &My, &B[1], &E[2], &D[2]}), F[2] = D[2], B[3] = B[1];
+  else if (Codes(e, 2, 2, 0, 2))
+    freeTop(kFree_T_Z1_G3_S, {&Mx, &My, &B[1], &B[0], &E[2], &D[2]}), F[2] = D[2], B[3] = B[1];
   else if (Codes(e, 1, 0, 1, 0)) My = qb2 / (9 * std::sqrt(3.0f)), E[1] = E[3] = My;
   else if (Codes(e, 0, 1, 0, 1)) Mx = qa2 / 8, E[0] = E[2] = Mx;
   else if (Codes(e, 2, 0, 2, 0)) {

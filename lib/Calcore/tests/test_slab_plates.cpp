@@ -307,6 +307,9 @@ TEST(ElasticPlate, UnsupportedCasesAreRefusedByCategory) {
   const Refused cases[] = {
       {"adjacent fixed with a column where the free edges meet", {0, 0, 2, 2}, {0, 1, 0, 0}, 201},
       {"column on the free edge facing the single fixed one", {0, 0, 2, 0}, {1, 0, 0, 0}, 201},
+      {"free plate missing a column", {0, 0, 0, 0}, {1, 1, 1, 0}, 201},
+      {"hinged top with only one bottom column", {0, 0, 1, 0}, {1, 0, 0, 0}, 201},
+      {"fixed bottom, hinged right, two free edges", {2, 1, 0, 0}, {0, 0, 0, 0}, 301},
       {"unknown code", {3, 1, 1, 1}, {0, 0, 0, 0}, 301},
   };
   for (const Refused& c : cases) {
@@ -327,6 +330,86 @@ TEST(ElasticPlate, UnsupportedCasesAreRefusedByCategory) {
     }
     EXPECT_EQ(out1, 0.0f) << c.name;
   }
+}
+
+struct FreeCase {
+  const char* name;
+  float a, b;
+  int e[4];
+  int p[4];
+  float nu;
+  float mx, my;     // coefficients of q L^2
+  float edge[4];    // m_fEdgeMoment
+  float mid[4];     // m_fFreeMidMoment
+  float start[4];   // m_fFreeStartMoment
+  float end[4];     // m_fFreeEndMoment
+  float L;
+};
+
+// Free-edge plates: printed rows in every orientation of the dispatch.
+TEST(ElasticPlate, FreeEdgePlatesFromTheTables) {
+  const float s6 = 1.0f / 6;
+  const FreeCase cases[] = {
+      {"fixed on three, free left, square", 4, 4, {2, 2, 2, 0}, {0, 0, 0, 0}, s6, 0.0133f, 0.0304f,
+       {-0.0662f, -0.0565f, -0.0662f, 0}, {0, 0, 0, 0.0427f}, {0, 0, 0, -0.0632f}, {0, 0, 0, -0.0632f}, 4},
+      {"fixed on three, free top, square", 4, 4, {2, 2, 0, 2}, {0, 0, 0, 0}, s6, 0.0304f, 0.0133f,
+       {-0.0565f, -0.0662f, 0, -0.0662f}, {0, 0, 0.0427f, 0}, {0, 0, -0.0632f, 0}, {0, 0, -0.0632f, 0}, 4},
+      {"fixed on three, free left, 2:1", 4, 2, {2, 2, 2, 0}, {0, 0, 0, 0}, s6, 0.0087f, 0.0411f,
+       {-0.0832f, -0.0569f, -0.0832f, 0}, {0, 0, 0, 0.0431f}, {0, 0, 0, -0.0637f}, {0, 0, 0, -0.0637f}, 2},
+      {"hinged on three, free right, nu 0", 3, 3, {1, 0, 1, 1}, {0, 0, 0, 0}, 0.0f, 0.0217f, 0.0732f, {0, 0, 0, 0},
+       {0, 0.1024f, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 3},
+      {"hinged on three, free bottom, nu 0.3", 3, 3, {0, 1, 1, 1}, {0, 0, 0, 0}, 0.3f, 0.0799f, 0.0390f,
+       {0, 0, 0, 0}, {0.1117f, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 3},
+      {"fixed right, free left", 3, 3, {1, 2, 1, 0}, {0, 0, 0, 0}, s6, 0.0233f, 0.0539f, {0, -0.1176f, 0, 0},
+       {0, 0, 0, 0.0938f}, {0, 0, 0, 0}, {0, 0, 0, 0}, 3},
+      {"fixed top and bottom, free left", 3, 3, {2, 1, 2, 0}, {0, 0, 0, 0}, s6, 0.0133f, 0.0362f,
+       {-0.0763f, 0, -0.0763f, 0}, {0, 0, 0, 0.0435f}, {0, 0, 0, -0.0612f}, {0, 0, 0, -0.0612f}, 3},
+      {"flat plate on four columns", 5, 5, {0, 0, 0, 0}, {1, 1, 1, 1}, 0.0f, 0.1058f, 0.1058f, {0, 0, 0, 0},
+       {0.1595f, 0.1595f, 0.1595f, 0.1595f}, {0, 0, 0, 0}, {0, 0, 0, 0}, 5},
+      {"on four columns, 1:2", 3, 6, {0, 0, 0, 0}, {1, 1, 1, 1}, s6, 0.0189f, 0.1221f, {0, 0, 0, 0},
+       {0.0592f, 0.1304f, 0.0592f, 0.1304f}, {0, 0, 0, 0}, {0, 0, 0, 0}, 6},
+      {"hinged top, columns at the bottom corners", 4, 4, {0, 0, 1, 0}, {1, 1, 0, 0}, 0.3f, 0.0628f, 0.1180f,
+       {0, 0, 0, 0}, {0.1261f, 0.1393f, 0, 0.1393f}, {0, 0, 0, 0}, {0, 0, 0, 0}, 4},
+      {"hinged left, columns at the right corners (turned)", 4, 4, {0, 0, 0, 1}, {0, 1, 1, 0}, 0.3f, 0.1180f,
+       0.0628f, {0, 0, 0, 0}, {0.1393f, 0.1261f, 0.1393f, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 4},
+      {"hinged right and top, column bottom left", 4, 4, {0, 1, 1, 0}, {1, 0, 0, 0}, s6, 0.0674f, 0.0674f,
+       {0, 0, 0, 0}, {0.1158f, 0, 0, 0.1158f}, {0, 0, 0, 0}, {0, 0, 0, 0}, 4},
+  };
+  for (const FreeCase& c : cases) {
+    CleanErrors clean;
+    BEM_PLT plt;
+    int e[4] = {c.e[0], c.e[1], c.e[2], c.e[3]}, p[4] = {c.p[0], c.p[1], c.p[2], c.p[3]};
+    Plate_force f;
+    const float q = 10.0f, s = q * c.L * c.L;
+    plt.Cal_Plate_Force_Use_Table(c.a, c.b, e, p, q, c.nu, &f, nullptr, nullptr, -1);
+    EXPECT_EQ(JS_ERROR_CODE, 0) << c.name;
+    EXPECT_NEAR(f.m_fMx, c.mx * s, 2e-3f) << c.name;
+    EXPECT_NEAR(f.m_fMy, c.my * s, 2e-3f) << c.name;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(f.m_fEdgeMoment[k], c.edge[k] * s, 2e-3f) << c.name << " edge " << k;
+      EXPECT_NEAR(f.m_fFreeMidMoment[k], c.mid[k] * s, 2e-3f) << c.name << " free middle " << k;
+      EXPECT_NEAR(f.m_fFreeStartMoment[k], c.start[k] * s, 2e-3f) << c.name << " free start " << k;
+      EXPECT_NEAR(f.m_fFreeEndMoment[k], c.end[k] * s, 2e-3f) << c.name << " free end " << k;
+      EXPECT_EQ(e[k], c.e[k]) << c.name;
+    }
+  }
+}
+
+// Between the three Poisson sets the coefficient runs linearly in nu; at 1/6
+// both brackets give the middle set.
+TEST(ElasticPlate, FreeEdgePoissonBrackets) {
+  auto mx = [](float nu) {
+    BEM_PLT plt;
+    int e[4] = {2, 2, 2, 0}, p[4] = {0, 0, 0, 0};
+    Plate_force f;
+    plt.Cal_Plate_Force_Use_Table(1, 1, e, p, 1.0f, nu, &f, nullptr, nullptr, -1);
+    return f.m_fMx;
+  };
+  EXPECT_NEAR(mx(0.0f), 0.0089f, 1e-6f);
+  EXPECT_NEAR(mx(0.1f), 0.0089f + (0.0133f - 0.0089f) * 0.6f, 1e-5f);
+  EXPECT_NEAR(mx(0.2f), 0.0133f + (0.0167f - 0.0133f) * (0.2f - 1.0f / 6) / (0.3f - 1.0f / 6), 1e-5f);
+  EXPECT_NEAR(mx(1.0f / 6), 0.0133f, 1e-5f);
+  EXPECT_NEAR(mx(0.3f), 0.0167f, 1e-6f);
 }
 
 TEST(ElasticPlate, NullResultChangesNothing) {

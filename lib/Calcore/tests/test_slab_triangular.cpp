@@ -156,6 +156,44 @@ TEST(TriangularPlate, OneWayPlatesGoToTheBeamStrip) {
   EXPECT_EQ(JS_ERROR_CODE, 0);
 }
 
+// Free top edge: the tables hold Poisson's ratio (no correction added), the
+// reference length is the width a.
+TEST(TriangularPlate, FreeTopEdgeFromTheTables) {
+  const float s6 = 1.0f / 6;
+  struct Case {
+    const char* name;
+    float b;
+    std::initializer_list<int> e;
+    float nu;
+    float mx, my, b0, b1, e2, d2;
+  };
+  const Case cases[] = {
+      {"fixed on three", 3, {2, 2, 0, 2}, s6, 0.0129f, 0.0089f, -0.0350f, -0.0298f, 0.0093f, -0.0053f},
+      {"fixed on three, twice as tall", 6, {2, 2, 0, 2}, s6, 0.0204f, 0.0050f, -0.0458f, -0.0415f, 0.0047f, 0.0011f},
+      {"fixed on three, nu 0", 3, {2, 2, 0, 2}, 0.0f, 0.0118f, 0.0069f, -0.0351f, -0.0299f, 0.0092f, -0.0102f},
+      {"hinged on three", 3, {1, 1, 0, 1}, 0.3f, 0.0331f, 0.0214f, 0, 0, 0.0325f, 0},
+      {"fixed bottom, hinged sides", 1.5f, {2, 1, 0, 1}, s6, 0.0037f, 0.0027f, -0.0288f, 0, 0.0077f, 0},
+      {"fixed sides, hinged bottom", 3, {1, 2, 0, 2}, s6, 0.0166f, 0.0088f, 0, -0.0363f, 0.0098f, -0.0041f},
+  };
+  const float a = 3.0f, q = 10.0f, s = q * a * a;
+  for (const Case& c : cases) {
+    CleanErrors clean;
+    const Plate_force f = Triangle(a, c.b, c.e, q, c.nu);
+    EXPECT_EQ(JS_ERROR_CODE, 0) << c.name;
+    EXPECT_NEAR(f.m_fMx, c.mx * s, 1e-3f) << c.name;
+    EXPECT_NEAR(f.m_fMy, c.my * s, 1e-3f) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[0], c.b0 * s, 1e-3f) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[1], c.b1 * s, 1e-3f) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[3], c.b1 * s, 1e-3f) << c.name;
+    EXPECT_NEAR(f.m_fFreeMidMoment[2], c.e2 * s, 1e-3f) << c.name;
+    EXPECT_NEAR(f.m_fFreeStartMoment[2], c.d2 * s, 1e-3f) << c.name;
+    EXPECT_NEAR(f.m_fFreeEndMoment[2], c.d2 * s, 1e-3f) << c.name;
+  }
+  // Between the Poisson sets: nu 0.1 lies 0.6 of the way from 0 to 1/6.
+  const Plate_force f = Triangle(a, 3, {2, 2, 0, 2}, q, 0.1f);
+  EXPECT_NEAR(f.m_fMx, (0.0118f + 0.6f * (0.0129f - 0.0118f)) * s, 1e-4f);
+}
+
 TEST(TriangularPlate, CasesWithoutTablesAreRefused) {
   for (std::initializer_list<int> codes : {std::initializer_list<int>{1, 1, 1, 2}, {1, 2, 1, 1}, {2, 2, 1, 1},
                                             {2, 2, 2, 1}, {0, 0, 0, 0}}) {

@@ -33,4 +33,13 @@ class BEM_PLT {
   void J1_G3(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4);
   void G4(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4);
   void Z2_G2_L(float l1, float l2, float q, float& o1, float& o2);
+  // Free-edge plates; o1 and o2 the centre moments along l1 and l2.
+  void Z4(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4);
+  void Z3_J1(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4);
+  void Z2_J2_L(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4);
+  void Z1_J3(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3);
+  void Z1_J2D_G1(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4);
+  void Z1_J1_G2D(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4, float& o5);
+  void Z1_G3(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4, float& o5,
+             float& o6);
 };
