@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "slab_bem_tables.h"
+#include "slab_partload.h"
 #include "slab_free_tables.h"
 
 using namespace slabtables;
@@ -13,7 +14,6 @@ using namespace slabtables;
 namespace {
 const char kUnsupported[] = "均布荷载查表时，此种支撑条件不能计算 !";
 const char kStripUnstable[] = "单向板按梁计算时，此种支撑条件不能计算 !";
-const char kPartLoadMissing[] = "局部高度荷载的板查表时，此种支撑条件不能计算 !";
 
 float Look(const float* column, float r) { return liner_inter(kRatioA21, column, 21, r); }
 
@@ -246,8 +246,17 @@ void BEM_PLT::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float 
 
   if (h >= 0.001f && saved[0] == 2 && saved[1] == 2 && saved[3] == 2) {
     restore();
-    tell_error(301, kPartLoadMissing);
-    JS_ERROR_CODE = 1;
+    float o[7];
+    slabpart::PartLoad3G(1, a, b, e[2], q, h, o);
+    R.m_fMx = o[0];
+    R.m_fMy = o[1];
+    R.m_fFreeMidMoment[2] = o[2];
+    R.m_fEdgeMoment[0] = o[3];
+    R.m_fEdgeMoment[1] = o[4];
+    R.m_fFreeEndMoment[2] = o[5];
+    R.m_fEdgeMoment[2] = o[6];
+    R.m_fEdgeMoment[3] = R.m_fEdgeMoment[1];
+    R.m_fFreeStartMoment[2] = R.m_fFreeEndMoment[2];
     return;
   }
 

@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "slab_bem_tables.h"
+#include "slab_partload.h"
 #include "slab_free_tables.h"
 #include "slab_tri_tables.h"
 
@@ -14,7 +15,6 @@ using namespace slabtables;
 namespace {
 const char kUnsupported[] = "三角形荷载查表时，此种支撑条件不能计算 !";
 const char kStripUnstable[] = "单向板按梁计算时，此种支撑条件不能计算 !";
-const char kPartLoadMissing[] = "局部高度荷载的板查表时，此种支撑条件不能计算 !";
 
 bool Codes(const int* e, int e0, int e1, int e2, int e3) { return e[0] == e0 && e[1] == e1 && e[2] == e2 && e[3] == e3; }
 }  // namespace
@@ -101,8 +101,17 @@ void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float
 
   restore();
   if (h >= 0.001f && saved[0] == 2 && saved[1] == 2 && saved[3] == 2) {
-    tell_error(301, kPartLoadMissing);
-    JS_ERROR_CODE = 1;
+    float o[7];
+    slabpart::PartLoad3G(0, a, b, e[2], q, h, o);
+    R.m_fMx = o[0];
+    R.m_fMy = o[1];
+    R.m_fFreeMidMoment[2] = o[2];
+    R.m_fEdgeMoment[0] = o[3];
+    R.m_fEdgeMoment[1] = o[4];
+    R.m_fFreeEndMoment[2] = o[5];
+    R.m_fEdgeMoment[2] = o[6];
+    R.m_fEdgeMoment[3] = R.m_fEdgeMoment[1];
+    R.m_fFreeStartMoment[2] = R.m_fFreeEndMoment[2];
     return;
   }
 
