@@ -108,6 +108,7 @@ int CJuXingBanData::LoadData(char* path) {
   --JS_OpenFileNum;
   if (!ok) return 0;
   *this = read;
+  StaticLoad();
   return 1;
 }
 

@@ -115,10 +115,20 @@ TEST(SlabDataFile, RoundTripKeepsTheMembers) {
   EXPECT_EQ(b.m_nSpanRule, 3);
   EXPECT_FLOAT_EQ(b.m_fClearSpan, 4.4f);
   EXPECT_EQ(b.m_nHydroGrade, 4);
-  std::string again = dir.File("again.txt");
+  // Reading sums the load table into line 6's local load; from then on a
+  // file read and written again is the same file.
+  std::string again = dir.File("again.txt"), third = dir.File("third.txt");
   ASSERT_EQ(b.SaveData(again.data()), 1);
-  EXPECT_EQ(Slurp(again), Slurp(path));
-  EXPECT_TRUE(MessageLog().empty());
+  CJuXingBanData c;
+  ASSERT_EQ(c.LoadData(again.data()), 1);
+  ASSERT_EQ(c.SaveData(third.data()), 1);
+  EXPECT_EQ(Slurp(third), Slurp(again));
+  ClearMessageLog();
+  CJuXingBanData e;
+  ASSERT_EQ(e.LoadData(path.data()), 1);
+  // The local row cannot act on a slab with a free edge: said, not dropped silently.
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].level, 201);
 }
 
 TEST(SlabDataFile, OldLayoutIsConvertedOnce) {

@@ -23,6 +23,19 @@ class CJuXingBanData : public CJsDataBase {
   int LoadData(FILE* fp);
   int SaveData(FILE* fp);
 
+  // Sums the load table into standard values per kind and sets the design
+  // loads of the current case.
+  void StaticLoad();
+  // Loads of case 0 design, -1 standard, -2 quasi-permanent.
+  void SetLoadCase(int c);
+  // One-way calculation span (m) and its formula.
+  float GetDetailSpan(CString& text);
+  // Spans in mm.
+  void GetComputeLength(float& lx, float& ly);
+  int DataToJs();
+  int DataToDraw(float, float);
+  void RefreshJSData();
+
   float GetSteelFy();
   float GetSteel_BottomFy();
   float GetConcreteFc();
