@@ -238,6 +238,8 @@ TEST(SlabDesign, BarTexts) {
   EXPECT_EQ(BarTextToCountText("d10@150", 1).str(), "7d10");
   EXPECT_EQ(BarTextToCountText("d8@200", 1).str(), "5d8");
   EXPECT_EQ(BarTextToCountText("D12@100", 2).str(), "10D12");
+  // A spacing of 0 has no count: the text is kept rather than divided by zero.
+  EXPECT_EQ(BarTextToCountText("d10@0", 1).str(), "d10@0");
   char buf[50] = "d10@150";
   NormalizeGangJinString(buf);
   EXPECT_FALSE(std::string(buf).empty());
