@@ -382,6 +382,7 @@ int CJuXingBanJiSuan::Cal_JuXingBan(FILE*) {
   CJuXingBanResult& r = *m_pResult;
   d.m_fAsBottom = d.m_fCoverBottom + 5;
   d.m_fAsTop = d.m_fCoverTop + 5;
+  r.ResetRes();
   d.DataToJs();
   CBoxBanData& m = d.m_JsModel;
   if (d.m_nCalMethod == 1) {
