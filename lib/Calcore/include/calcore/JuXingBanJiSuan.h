@@ -1,0 +1,63 @@
+// Calculation of one rectangular slab: moments of every design section by
+// the elastic tables or the plastic formulas, and the areas each section
+// needs as a strip 1000 mm wide.
+#pragma once
+
+#include <cstdio>
+
+#include "calcore/JiSuanBase.h"
+#include "mfc/cstring.h"
+
+class CJuXingBanData;
+class CJuXingBanResult;
+
+class CJuXingBanJiSuan : public CJiSuanBase {
+ public:
+  CJuXingBanJiSuan() = default;
+  ~CJuXingBanJiSuan() = default;
+
+  // 1 when the document can be calculated; each refusal is reported.
+  int CheckData() override;
+  int JiSuan() override;
+  int JiSuan_AfterModify() override { return 1; }
+  int CreateJt(int, CBase_SGT*, CChang*) override { return 0; }
+  int CreateJss(int, CRTF*) override { return 1; }
+  int SetDefPeiJin() override { return 1; }
+  int DrawSGT(DXF*, int, int) override { return 1; }
+  int ChengZaiLi_JiSuan() override { return 1; }
+  int ChengZaiLi_YanSuan() override { return 1; }
+
+  // One load case: moments and areas into the result; 0 when the moments
+  // could not be computed.
+  int Cal_JuXingBan(FILE*);
+  int Cal_BanTan();
+  int Cal_BanSu();
+  int PJ_BanTan() { return 1; }
+  int PJ_BanSu() { return 1; }
+  int JsToRes();
+  int Cal_BanTan_Add(float& mx, float& my, float& mSupX, float& mSupY);
+  int IsXuanTiaoFreeSide(int edge);
+
+  CJuXingBanData* m_pData = nullptr;
+  CJuXingBanResult* m_pResult = nullptr;
+  int m_bOneWayRatio3 = 0;
+  int m_bCaseQuasi = 1, m_bCaseStandard = 1, m_bCaseDesign = 1;
+};
+
+// Moments of a central patch or point load on a slab.
+class CPartLoadMoment {
+ public:
+  static int LocalLoad(float lx, float ly, float ax, float by, float q, float& mx, float& my);
+  static int PointLoad(float lx, float ly, float F, float& mx, float& my, float& mSupX, float& mSupY);
+  static int LocalLoadTwoWay(float l1, float l2, float a1, float a2, float q, float& m1, float& m2);
+  static int PointLoadTwoWay(float l1, float l2, float F, float& m1, float& m2, float& s1, float& s2);
+  static int LocalLoadOneWay(float lx, float ly, float ax, float by, float q, float& mx, float& my);
+  static int PointLoadOneWay(float lx, float ly, float F, float& mx, float& my, float& mSupX, float& mSupY);
+};
+
+float MaxOfFloats(int n, const float* v);
+float InterpTwoPoint(float x0, float x1, float x, float y0, float y1);
+// "d10@150" -> "7d10": bars per metre, grade letter, diameter.
+CString BarTextToCountText(const char* text, int grade);
+// Rewrites a bar text in its standard form; the buffer holds `size` bytes.
+void NormalizeGangJinString(char* text, int size = 50);

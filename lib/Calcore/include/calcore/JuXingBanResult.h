@@ -1,0 +1,65 @@
+// Result of one rectangular slab calculation: moments and required areas
+// per section, bars, combination moments and service-check results, stored
+// in "JuXingBan20" result files. Members the calculation fills later start
+// at zero (texts empty), so that a summary or book asked for before a check
+// ran reads no stale values.
+#pragma once
+
+#include <cstdio>
+
+class CJuXingBanData;
+
+class CJuXingBanResult {
+ public:
+  static constexpr int kBarText = 50;
+
+  int bModified() { return 0; }
+  // Clears the moments, required areas and main bar texts before a load case; 1.
+  int ResetRes();
+  int LoadData(char* path);
+  int SaveData(char* path);
+  // The stream forms. Reading refuses (0, nothing changed) a result without
+  // its slab data or one whose spans or supports are not those of the data.
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp);
+
+  CJuXingBanData* m_pData = nullptr;
+  int m_bCalcOK = 1;
+  int m_bBarsOK = 1;
+  int m_bDrawLoads = 1;
+  float m_fTextHeight = 300.0f;
+  int m_bShowTop = 1, m_bShowBottom = 1;
+  float m_fMx = 0, m_fMy = 0;
+  float m_fMSupport[4] = {0, 0, 0, 0};
+  float m_fMFreeStart[4] = {0, 0, 0, 0}, m_fMFreeMid[4] = {0, 0, 0, 0}, m_fMFreeEnd[4] = {0, 0, 0, 0};
+  float m_fAsX[2] = {0, 0}, m_fAsY[2] = {0, 0};  // {top face, bottom face}
+  float m_fAsSupport[4][2] = {};
+  float m_fAsFreeStart[4] = {0, 0, 0, 0}, m_fAsFreeMid[4] = {0, 0, 0, 0}, m_fAsFreeEnd[4] = {0, 0, 0, 0};
+  char m_strBarX[kBarText] = "", m_strBarY[kBarText] = "";
+  char m_strBarSupport[4][kBarText] = {};
+  char m_strBarFreeStart[4][kBarText] = {}, m_strBarFreeMid[4][kBarText] = {}, m_strBarFreeEnd[4][kBarText] = {};
+  float m_fAsSelX = 0, m_fAsSelY = 0;
+  float m_fAsSelSupport[4] = {0, 0, 0, 0};
+  float m_fAsSelFreeStart[4] = {0, 0, 0, 0}, m_fAsSelFreeMid[4] = {0, 0, 0, 0}, m_fAsSelFreeEnd[4] = {0, 0, 0, 0};
+  float m_fDeflection = 0;
+  float m_fCrackMax = 0;
+  float m_fCrack[6] = {0, 0, 0, 0, 0, 0};
+  // Section moments per case, in section order: left support, x mid-span,
+  // right support, bottom support, y mid-span, top support.
+  float m_fMDesign[6] = {0, 0, 0, 0, 0, 0};
+  float m_fMQuasi[6] = {0, 0, 0, 0, 0, 0};
+  float m_fMStandard[6] = {0, 0, 0, 0, 0, 0};
+  float m_fAsSelSection[6] = {0, 0, 0, 0, 0, 0};
+  int m_bDeflectionDone = 0;
+  int m_nDeflectionRow = -1;
+  float m_fDeflectionCoef = 0;
+  int m_bDeflectionValid = 0;
+  float m_fDeflectionSpan = 0;
+  float m_fMxPattern = 0, m_fMyPattern = 0;
+  int m_bNoOverRein = 1;
+  float m_fPictureRatio[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  float m_fMxElastic = 0, m_fMyElastic = 0, m_fMSupportElastic[4] = {0, 0, 0, 0};
+  float m_fCrackSupportMax = 0, m_fCrackMidMax = 0;
+  float m_fRhoMin = 0;
+  float m_fFreeEdgeMidMoment[4] = {0, 0, 0, 0};  // standard case, for the crack check
+};

@@ -1,0 +1,97 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "calcore/BoxBanData.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+
+namespace {
+const char kTag[] = "BOX_BAN_V30";
+constexpr int kLineLength = 290;
+}  // namespace
+
+CBoxBanData::CBoxBanData() {
+  std::snprintf(m_szReportFile, sizeof m_szReportFile, "%s", "BAOBIAO.OUT");
+  SetFileName("NONAME");
+  m_strTitle = "板计算 B1";
+}
+
+int CBoxBanData::SetFileName(CString name) {
+  m_strName = name;
+  m_strBaseName = name;
+  ClearResults();
+  AddResult("查询内容", name + "_BAN" + ".DXF", name + "_BAN" + ".RTF");
+  return 1;
+}
+
+int CBoxBanData::SaveData(char* path) {
+  if (!path) return 0;
+  // Written whole under a temporary name, so a failed save keeps the old file.
+  const std::string temp = std::string(path) + ".tmp~";
+  FILE* fp = open_file(temp.c_str(), "wt");
+  if (!fp) return 0;
+  SetBiaoShi(fp, kTag);
+  std::fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d\n", m_nEdgeSupport[0], m_nEdgeSupport[1], m_nEdgeSupport[2],
+               m_nEdgeSupport[3], m_nCornerColumn[0], m_nCornerColumn[1], m_nCornerColumn[2], m_nCornerColumn[3]);
+  std::fprintf(fp, "%d,%f,%f,%f,%d,%f,%f,%f\n", m_nConcreteGrade, m_fUniformLoad, m_fLx, m_fLy, m_nThick, m_fPoisson,
+               m_fBeta, m_fTriangleLoad);
+  std::fprintf(fp, "%d,%d,%d,%f,%f,%f,%f,%f,%f,%d,%f\n", m_nReserved4a, m_nAsBottom, m_nSupportSteelGrade,
+               m_fReserved4[0], m_fReserved4[1], m_fReserved4[2], m_fReserved4[3], m_fReserved4[4], m_fReserved4[5],
+               m_nReserved4b, m_fReserved4c);
+  const float* r = m_fReserved5;
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", r[0], r[1], r[3], r[4], r[5], r[6], r[7], r[2]);
+  const float* s = m_fReserved6;
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f\n", s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7],
+               m_nReserved6[0], m_nReserved6[1], m_nBarDia[0], m_nBarDia[1], m_nBarDia[2], m_fBarFactor);
+  SetFileName_(path);
+  CJsBaseData::SaveData(fp);
+  const bool written = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  if (!written || std::rename(temp.c_str(), path) != 0) {
+    std::remove(temp.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int CBoxBanData::LoadData(char* path) {
+  if (!path) return 0;
+  FILE* fp = open_file(path, "rt");
+  if (!fp) return 0;
+  // Read into a copy: a foreign or damaged file leaves this object as it was.
+  CBoxBanData read(*this);
+  if (!read.CheckBiaoShi(fp, kTag)) {
+    std::fclose(fp);
+    --JS_OpenFileNum;
+    return 0;
+  }
+  char line[kLineLength + 10];
+  auto next = [&]() -> const char* { return fgets_skip_comment(line, kLineLength, fp) ? line : ""; };
+  vsscanf(next(), "%d,%d,%d,%d,%d,%d,%d,%d", &read.m_nEdgeSupport[0], &read.m_nEdgeSupport[1],
+          &read.m_nEdgeSupport[2], &read.m_nEdgeSupport[3], &read.m_nCornerColumn[0], &read.m_nCornerColumn[1],
+          &read.m_nCornerColumn[2], &read.m_nCornerColumn[3]);
+  vsscanf(next(), "%d,%f,%f,%f,%d,%f,%f,%f", &read.m_nConcreteGrade, &read.m_fUniformLoad, &read.m_fLx, &read.m_fLy,
+          &read.m_nThick, &read.m_fPoisson, &read.m_fBeta, &read.m_fTriangleLoad);
+  vsscanf(next(), "%d,%d,%d,%f,%f,%f,%f,%f,%f,%d,%f", &read.m_nReserved4a, &read.m_nAsBottom,
+          &read.m_nSupportSteelGrade, &read.m_fReserved4[0], &read.m_fReserved4[1], &read.m_fReserved4[2],
+          &read.m_fReserved4[3], &read.m_fReserved4[4], &read.m_fReserved4[5], &read.m_nReserved4b,
+          &read.m_fReserved4c);
+  float* r = read.m_fReserved5;
+  vsscanf(next(), "%f,%f,%f,%f,%f,%f,%f,%f", &r[0], &r[1], &r[3], &r[4], &r[5], &r[6], &r[7], &r[2]);
+  float* s = read.m_fReserved6;
+  vsscanf(next(), "%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f", &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6],
+          &s[7], &read.m_nReserved6[0], &read.m_nReserved6[1], &read.m_nBarDia[0], &read.m_nBarDia[1],
+          &read.m_nBarDia[2], &read.m_fBarFactor);
+  const int smallest = read.m_nSupportSteelGrade == 1 ? 6 : 12;
+  for (int& d : read.m_nBarDia)
+    if (d < smallest) d = smallest;
+  if (read.m_fBarFactor < 1.0f) read.m_fBarFactor = 1.0f;
+  const int ok = read.CJsBaseData::LoadData(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  if (!ok) return 0;
+  *this = read;
+  SetFileName_(path);
+  return 1;
+}

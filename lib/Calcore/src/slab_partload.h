@@ -1,0 +1,10 @@
+// Moments of a plate fixed on its bottom and side edges under a pressure
+// reaching the height h from the bottom, from the banded tables.
+#pragma once
+
+namespace slabpart {
+// load 1 uniform, 0 triangular. o[0..6]: span Mx, span My, along the free top
+// edge at its middle, bottom edge middle, side edges, along the free top edge
+// at its ends, top edge middle when fixed.
+void PartLoad3G(int load, float a, float b, int topCode, float q, float h, float o[7]);
+}  // namespace slabpart

@@ -1,0 +1,131 @@
+// The box-slab panel model and its "BOX_BAN_V30" file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "calcore/BoxBanData.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "suite/test_support.h"
+
+namespace {
+using suite_test::TempDir;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+TEST(BoxSlabFile, RoundTripKeepsEveryStoredValue) {
+  TempDir dir;
+  CBoxBanData a;
+  const int edges[4] = {2, 0, 1, 2}, columns[4] = {0, 1, 1, 0};
+  for (int k = 0; k < 4; ++k) a.m_nEdgeSupport[k] = edges[k], a.m_nCornerColumn[k] = columns[k];
+  a.m_nConcreteGrade = 30;
+  a.m_fUniformLoad = 12.5f;
+  a.m_fLx = 4.2f;
+  a.m_fLy = 5.4f;
+  a.m_nThick = 160;
+  a.m_fPoisson = 0.25f;
+  a.m_fBeta = 1.8f;
+  a.m_fTriangleLoad = 3.5f;
+  a.m_nAsBottom = 20;
+  a.m_nSupportSteelGrade = 2;
+  a.m_nBarDia[0] = 14;
+  a.m_nBarDia[1] = 16;
+  a.m_nBarDia[2] = 18;
+  a.m_fBarFactor = 1.25f;
+  for (int i = 0; i < 8; ++i) a.m_fReserved5[i] = 10.0f * (i + 1);  // r1..r8 all different
+  a.m_fReserved6[3] = 5.5f;
+  a.m_fReserved4[2] = 7.0f;
+  std::string path = dir.File("B3.txt");
+  ASSERT_EQ(a.SaveData(path.data()), 1);
+  const std::string text = Slurp(path);
+  EXPECT_EQ(text.rfind("BOX_BAN_V30", 0), 0u);
+  // Line 5 lists r1, r2, r4 ... r8 and then r3.
+  EXPECT_NE(text.find("10.000000,20.000000,40.000000,50.000000,60.000000,70.000000,80.000000,30.000000\n"),
+            std::string::npos);
+
+  CBoxBanData b;
+  ASSERT_EQ(b.LoadData(path.data()), 1);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(b.m_nEdgeSupport[k], edges[k]);
+    EXPECT_EQ(b.m_nCornerColumn[k], columns[k]);
+  }
+  EXPECT_EQ(b.m_nConcreteGrade, 30);
+  EXPECT_FLOAT_EQ(b.m_fUniformLoad, 12.5f);
+  EXPECT_FLOAT_EQ(b.m_fLx, 4.2f);
+  EXPECT_FLOAT_EQ(b.m_fLy, 5.4f);
+  EXPECT_EQ(b.m_nThick, 160);
+  EXPECT_FLOAT_EQ(b.m_fPoisson, 0.25f);
+  EXPECT_FLOAT_EQ(b.m_fBeta, 1.8f);
+  EXPECT_FLOAT_EQ(b.m_fTriangleLoad, 3.5f);
+  EXPECT_EQ(b.m_nAsBottom, 20);
+  EXPECT_EQ(b.m_nSupportSteelGrade, 2);
+  EXPECT_EQ(b.m_nBarDia[2], 18);
+  EXPECT_FLOAT_EQ(b.m_fBarFactor, 1.25f);
+  for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(b.m_fReserved5[i], 10.0f * (i + 1)) << i;
+  EXPECT_FLOAT_EQ(b.m_fReserved6[3], 5.5f);
+  EXPECT_FLOAT_EQ(b.m_fReserved4[2], 7.0f);
+  // Saving what was read gives the same file.
+  std::string again = dir.File("again.txt");
+  ASSERT_EQ(b.SaveData(again.data()), 1);
+  EXPECT_EQ(Slurp(again), text);
+}
+
+TEST(BoxSlabFile, ReadingRaisesSmallBarsAndFactors) {
+  struct Raise {
+    int grade;
+    int expected;
+  };
+  for (const Raise& c : {Raise{1, 6}, Raise{2, 12}}) {
+    TempDir dir;
+    CBoxBanData a;
+    a.m_nSupportSteelGrade = c.grade;
+    a.m_nBarDia[0] = a.m_nBarDia[1] = a.m_nBarDia[2] = 5;
+    a.m_fBarFactor = 0.5f;
+    std::string path = dir.File("p.txt");
+    ASSERT_EQ(a.SaveData(path.data()), 1);
+    CBoxBanData b;
+    ASSERT_EQ(b.LoadData(path.data()), 1);
+    for (int d : b.m_nBarDia) EXPECT_EQ(d, c.expected) << c.grade;
+    EXPECT_FLOAT_EQ(b.m_fBarFactor, 1.0f);
+  }
+}
+
+TEST(BoxSlabFile, ForeignOrMissingFilesLeaveTheObject) {
+  TempDir dir;
+  CBoxBanData b;
+  b.m_fLx = 3.3f;
+  std::string foreign = dir.File("slab.txt");
+  Write(foreign, "JuXingBan20\n1,1,1,1,0,0,0,0\n20,10,9.9,9.9,200,0.2,1,0\n");
+  EXPECT_EQ(b.LoadData(foreign.data()), 0);
+  EXPECT_FLOAT_EQ(b.m_fLx, 3.3f);
+  std::string missing = dir.File("none.txt");
+  EXPECT_EQ(b.LoadData(missing.data()), 0);
+  // A file cut after its numbers (no base block) is refused as damaged.
+  std::string cut = dir.File("cut.txt");
+  Write(cut, "BOX_BAN_V30\n1,1,1,1,0,0,0,0\n20,10,9.9,9.9,200,0.2,1,0\n");
+  EXPECT_EQ(b.LoadData(cut.data()), 0);
+  EXPECT_FLOAT_EQ(b.m_fLx, 3.3f);
+  JS_ERROR_CODE = 0;
+  ClearMessageLog();
+}
+
+TEST(BoxSlabFile, ResultNamesFollowTheName) {
+  CBoxBanData b;
+  EXPECT_EQ(b.GetDxfFileName(0).str(), "NONAME_BAN.DXF");
+  EXPECT_EQ(b.SetFileName("B3"), 1);
+  EXPECT_EQ(b.GetResultNum(), 1);
+  EXPECT_EQ(b.GetResultTitle(0).str(), "查询内容");
+  EXPECT_EQ(b.GetDxfFileName(0).str(), "B3_BAN.DXF");
+  EXPECT_EQ(b.GetRtfFileName(0).str(), "B3_BAN.RTF");
+  EXPECT_EQ(std::string(b.m_szReportFile), "BAOBIAO.OUT");
+  EXPECT_EQ(b.m_strTitle.str(), "板计算 B1");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Base of the section-design data documents: identifier line, calculation
+// title, result picture titles and the names of the files a calculation
+// writes beside its data.
+//
+// The order of the virtual operations is fixed: documents are driven through
+// this table by callers compiled against it.
+#pragma once
+
+#include <cstdio>
+
+#include "mfc/cstring.h"
+
+class CBase_SGT;
+
+class CJsDataBase {
+ public:
+  static constexpr int kMaxPictures = 16;
+
+  CJsDataBase() = default;
+  CJsDataBase(const CJsDataBase&) = default;
+  CJsDataBase& operator=(const CJsDataBase&) = default;
+
+  // 1 when the document holds no parameters of its own (the first two words are 0).
+  virtual int bHaveCanShu();
+  // Writes the tag alone on a line; 1.
+  virtual int SetBiaoShi(FILE* fp, char* tag, int flag);
+  // Reads one line; 1 when it is the tag (alone, or followed by ',' or a
+  // blank), else the file is reported as foreign (level 201) and 0.
+  virtual int CheckBiaoShi(FILE* fp, char* tag, int flag);
+  // Deletes the result files named after `name` in the work folder; 1.
+  virtual int Remove_Result_Files(CString name);
+  virtual int CopyModelFiles(char* from, char* to);
+  // Names of the files beside the data, from m_strName: data, result,
+  // picture n, contour n, book n.
+  virtual CString GetDataFileName(int n);
+  virtual CString GetResFileName();
+  virtual CString GetJtFileName(int n);
+  virtual CString GetYunTuFileName(int n);
+  virtual CString GetJssFileName(int n);
+  virtual int LoadData(char* path);
+  virtual int SaveData(char* path);
+  virtual int DrawJianTu(CBase_SGT* canvas);
+  virtual int LoadData_Ex(char* path);
+  virtual ~CJsDataBase() = default;
+
+  // Picture titles in the order of the calculation's picture index; 0 past the table.
+  int AddJtTitle(const char* title);
+
+  CString m_strName = "NONAME";  // base of the file names
+  CString m_strJsTitle;          // calculation title
+  CString m_strJtTitle[kMaxPictures];
+  int m_nJtNum = 0;
+  float m_fDrawScale = 100.0f;
+  int m_nWord[5] = {0, 0, 0, 0, 0};
+};
