@@ -295,3 +295,25 @@ TEST(FloorPlate, ShearsOfTheYSpanActOnTheXWidth) {
   p.SetMoment(-1, -2, -3);
   EXPECT_TRUE(p.GetUpSteelStatus(0));
 }
+
+TEST(FloorPlate, SectionsThatCannotBeDesignedStopTheDesign) {
+  Edition e(2010);
+  struct Case {
+    const char* what;
+    float h, m;
+  } cases[] = {{"single reinforcement insufficient", 120, 200}, {"no thickness", 0, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CFloorPlate p(3000, 4000, c.h);
+    p.SetMaterialGrade(1, 1, 20);
+    p.SetAs(15);
+    p.SetSteelDistance(70, 200);
+    p.SetSteelDiameter(6, 8, 32);
+    p.SetMoment(-c.m, c.m, -c.m);
+    for (int i = 0; i < 6; ++i) p.m_fAs[i] = 11;
+    EXPECT_EQ(p.Compute(), 0);
+    EXPECT_EQ(p.m_nStatus[1], 0);
+    EXPECT_EQ(p.m_fAs[2], 11);  // kept from before
+    EXPECT_TRUE(p.m_strSteel[2].IsEmpty());  // no selection ran
+  }
+}
