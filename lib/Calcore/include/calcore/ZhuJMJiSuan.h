@@ -118,6 +118,9 @@ class CZhuJMJiSuan {
   int XuanYiYuanJin(CZhuXuanJinRes& res) const;
   // Diameter, spacing and text of both stirrup records of a scheme; 1, else 0.
   int XuanGuJin(CZhuXuanJinRes& res);
+  // Drawing widths between the inner stirrup legs of both records of a
+  // scheme bound to its input; 1, or 0 unbound.
+  static int SetGuJinWei(CZhuXuanJinRes& res);
   int CheckXuanJinData() const;
   int CheckGouZao() const { return 1; }
   int TestLeague(CZhuXuanJinRes&, int) const { return 1; }
