@@ -15,6 +15,7 @@
 #include "codebook/pen.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_fixture.h"
+#include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -480,4 +481,125 @@ TEST(ZhuJMFaceCallOuts, FarSideSecondGroup) {
   // of the left face.
   EXPECT_GT(second.x, 0);
   EXPECT_NEAR(second.x - second.run, -200 - 14 * 20, 0.01f);
+}
+
+namespace {
+
+// The drawing keeps its texts in GBK.
+bool AnyTextHas(const Written& w, const std::string& utf8) {
+  const std::string part = enc::Utf8ToGbk(utf8);
+  for (const auto& [t, n] : w.texts)
+    if (t.find(part) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+// The book's reinforcement picture labels each face with its bars, area and
+// ratio; a biaxial rectangle shows how its corner bars are shared.
+TEST(ZhuJMReinforcementSketch, LabelsAndPictures) {
+  struct Case {
+    const char* what;
+    int biaxial, selected, zhuType;
+    std::vector<std::string> present, absent;
+  } cases[] = {
+      {"biaxial corners", 1, 1, 0, {"-491)", "-314)", "+403)", "配筋简图", "计算钢筋面积简图"}, {}},
+      {"one-way", 0, 1, 0, {"4E25(1963, ", "配筋简图"}, {"-491)", "+403)"}},
+      {"no bars selected: the areas alone", 0, 0, 0, {"计算钢筋面积简图"}, {"配筋简图", "4E25("}},
+      {"constructional column: the bars alone", 0, 1, 4, {"配筋简图"}, {"计算钢筋面积简图"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Section c;
+    c.d.m_bDanXiang = k.biaxial ? 0 : 1, c.d.m_nZhuType = k.zhuType;
+    c.Faces("4E25", "4E20", "2E16", 2, 2);
+    ASSERT_STREQ(c.Reset().GetString(), "");
+    c.r.m_nXuanJinOK = k.selected;
+    c.r.m_fAsShang = 1500, c.r.m_fAsXia = 1000, c.r.m_fAsZuo = c.r.m_fAsYou = 320;
+    CountingPen pen;
+    ASSERT_EQ(c.r.Draw_JianTu_PJ(&pen), 1);
+    const Written w = Write(pen);
+    for (const std::string& t : k.present) EXPECT_TRUE(AnyTextHas(w, t)) << t;
+    for (const std::string& t : k.absent) EXPECT_FALSE(AnyTextHas(w, t)) << t;
+    ExpectClean(w);
+  }
+  // A main face without bars: nothing is drawn.
+  Section c;
+  c.Faces("4E25", "4E20", "2E16", 2, 2);
+  ASSERT_STREQ(c.Reset().GetString(), "");
+  c.s().m_ZJXia.m_nNum[0] = 0;
+  CountingPen pen;
+  EXPECT_EQ(c.r.Draw_JianTu_PJ(&pen), 0);
+  EXPECT_EQ(pen.rect, 0);
+}
+
+TEST(ZhuJMReinforcementSketch, RoundPicturesRepeat) {
+  Section c;
+  c.d.m_nJMType = 2, c.d.m_fB = c.d.m_fH = 600;
+  c.s().m_ZJAll.m_szPaiPJ[0] = "12E20";
+  c.s().m_GuJin1.m_szPJ = "d8@200";
+  ASSERT_STREQ(c.Reset().GetString(), "");
+  // Two pictures in a row show the same: the bars, then the areas' dot.
+  for (int i = 0; i < 2; ++i) {
+    CountingPen pen;
+    ASSERT_EQ(c.r.Draw_JianTu_PJ(&pen), 1);
+    EXPECT_EQ(pen.dots, 12);
+    EXPECT_EQ(pen.circular, 2);
+  }
+}
+
+// The construction drawing of the calculation.
+TEST(ZhuJMConstructionDrawing, EntriesByState) {
+  Edition ed(2010);
+  CZhuJMData d;
+  d.m_nGuiFan = 2010;
+  CZhuJMResult r;
+  CZhuJMJiSuan calc;
+  calc.m_pData = &d, calc.m_pResult = &r;
+  r.m_pData = &d;
+  ASSERT_EQ(calc.JiSuan(), 1);
+  calc.m_strSectionName = "Z-1";
+  {
+    CountingPen pen;
+    EXPECT_EQ(calc.DrawSGT(&pen, 0, 1), 1);  // checks only
+    EXPECT_EQ(pen.dots + static_cast<int>(pen.callouts.size()), 0);
+  }
+  {
+    CountingPen pen;
+    r.m_bHaveResult = 1;
+    EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_GT(pen.dots, 0);
+    const Written w = Write(pen);
+    EXPECT_EQ(w.texts.count("Z-1"), 1u);
+    ExpectClean(w);
+    r.m_bHaveResult = 0;
+    CountingPen unnamed;
+    EXPECT_EQ(calc.DrawSGT(&unnamed, 0, 0), 1);
+    EXPECT_EQ(Write(unnamed).texts.count("Z-1"), 0u);
+  }
+  {
+    // Bars that cannot be placed: the plain section and the reason in red.
+    CZhuJMResult kept = r;
+    r.m_XuanJinRes.m_GuJin1.m_szPJ = "d10@8";
+    CountingPen pen;
+    EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 0);
+    EXPECT_TRUE(AnyTextHas(Write(pen), "[错误]箍筋间距太小"));
+    EXPECT_EQ(pen.dots, 0);
+    r = kept;
+  }
+  {
+    r.m_nXuanJinOK = 0;
+    CountingPen pen;
+    EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 1);  // the plain section
+    EXPECT_EQ(pen.dots, 0);
+    EXPECT_EQ(Write(pen).Numbers(), 2);
+    r.m_nXuanJinOK = 1;
+  }
+  for (int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    CountingPen sheet;
+    EXPECT_EQ(calc.CreateJt(kind, &sheet), 1);
+    const Written w = Write(sheet);
+    EXPECT_EQ(w.audit.entities > 0, kind != 2);
+  }
 }

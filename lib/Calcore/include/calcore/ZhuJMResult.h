@@ -139,6 +139,17 @@ class CZhuJMResult {
   int Draw_GangJin_BiaoZhu_2_2(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
                                CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
 
+  // The book's reinforcement picture: the chosen bars (when selected) and
+  // the required areas; 0, nothing drawn, when a main face has no bar.
+  // Recomputes the current scheme's areas and ratios.
+  static constexpr int kLabelLen = 100;
+  int Draw_JianTu_PJ(CPenSGT* pen);
+  int Draw_JianTu_PJ_JieMian_JX(float x, float y, char labels[][kLabelLen], CPenSGT* pen, int areaSketch) const;
+  int Draw_JianTu_PJ_JieMian_GZX(float x, float y, char labels[][kLabelLen], CPenSGT* pen) const;
+  // The bars (barSketch 1) or the centre dot of the area picture; 0 for more
+  // bars than a ring can be drawn with.
+  int Draw_JianTu_PJ_JieMian_YX(float x, float y, char labels[][kLabelLen], CPenSGT* pen, int barSketch) const;
+
   // 1 when the chosen scheme differs from the first candidate.
   int bModified();
 
