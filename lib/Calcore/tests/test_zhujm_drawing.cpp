@@ -603,3 +603,4 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
     EXPECT_EQ(w.audit.entities > 0, kind != 2);
   }
 }
+
