@@ -62,7 +62,7 @@ void FarCallOut(CPenSGT* pen, std::vector<Bar> bars, bool horizontal, float dx, 
 // bars the face carries.
 static int RowCallOuts(const CZhuJMResult& r, float x, float y, CPenSGT* pen, float L, float off1, float off2,
                        const CZongJinOneEdge& face, int row, float rowOffset, int& farSide, int farRequest,
-                       bool horizontal, int own) {
+                       bool horizontal, int own, int* counter = nullptr) {
   const CZhuJMData& D = *r.m_pData;
   const float B = D.m_fB, H = D.m_fH;
   if (face.m_nNum[0] < 1 && face.m_Pai[0].m_nNum < 1) return 0;
@@ -73,8 +73,21 @@ static int RowCallOuts(const CZhuJMResult& r, float x, float y, CPenSGT* pen, fl
   const float O1 = firstAtEnd ? off2 : off1, O2 = firstAtEnd ? off1 : off2;
   CGangJin g1, g2;
   g1.m_nGrade = g2.m_nGrade = D.m_nZJJiBie;
-  g1.FromString(p.m_szPJ1);
-  g2.FromString(p.m_szPJ2);
+  int mark1 = p.m_nBH1, mark2 = p.m_nBH2;
+  if (!counter) {
+    g1.FromString(p.m_szPJ1);
+    g2.FromString(p.m_szPJ2);
+  } else {
+    // Both groups from the row text, each named on its own; the marks run
+    // on from the caller's counter.
+    CGangJin both;
+    both.m_nGrade = D.m_nZJJiBie;
+    both.FromString(face.m_szPaiPJ[row]);
+    g1 = CGangJin(0, both.m_nCount1, both.m_nGrade, both.m_nDiameter1);
+    g2 = CGangJin(0, both.m_nCount2, both.m_nGrade, both.m_nDiameter2);
+    mark1 = (*counter)++;
+    if (g2.m_nCount1 >= 1) mark2 = (*counter)++;
+  }
   int d2 = g2.m_nDiameter1;
   if (d2 == g1.m_nDiameter1 && d2 != 0) CZhuXuanJinRes::SetVirtualD(g1.m_nDiameter1, d2);
   const bool whole = D.m_nFangXiang == own;
@@ -82,7 +95,7 @@ static int RowCallOuts(const CZhuJMResult& r, float x, float y, CPenSGT* pen, fl
   auto runTo = [&](const Bar& b) { return horizontal ? (x + B / 2 + L) - b.x : (y + H + L) - b.y; };
   if (!bars1.empty())
     ListCallOut(pen, bars1, horizontal ? 0 : O1, horizontal ? O1 : 0, runTo(bars1[0]), horizontal ? 0 : 90,
-                g1.ToString(1), p.m_nBH1);
+                g1.ToString(1), mark1);
   if (g2.m_nCount1 >= 1) {
     const auto bars2 = Collect(p, d2, whole, horizontal, x, y, H, rowOffset);
     if (bars2.empty()) return 1;
@@ -90,13 +103,35 @@ static int RowCallOuts(const CZhuJMResult& r, float x, float y, CPenSGT* pen, fl
       farSide = 1;
       const Bar far = bars2.back();
       const float run = horizontal ? far.x - (x - B / 2 - L) : far.y - (y - L);
-      FarCallOut(pen, bars2, horizontal, horizontal ? 0 : O2, horizontal ? O2 : 0, run, g2.ToString(1), p.m_nBH2);
+      FarCallOut(pen, bars2, horizontal, horizontal ? 0 : O2, horizontal ? O2 : 0, run, g2.ToString(1), mark2);
     } else {
       ListCallOut(pen, bars2, horizontal ? 0 : O2, horizontal ? O2 : 0, runTo(bars2[0]), horizontal ? 0 : 90,
-                  g2.ToString(1), p.m_nBH2);
+                  g2.ToString(1), mark2);
     }
   }
   return 1;
+}
+
+int CZhuJMResult::Draw_GangJin_BiaoZhu_1(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                                         CZongJinOneEdge face, int row, float rowOffset, int& farSide,
+                                         int farRequest) const {
+  const CZhuJMData& D = *m_pData;
+  float L = 18 * scale;
+  if (D.m_nJMType == 1) L += (std::max(D.m_fBf1, D.m_fBf) - D.m_fB) / 2;
+  return RowCallOuts(*this, x, y, pen, L, off1, off2, face, row, rowOffset, farSide, farRequest, true, 1, &mark);
+}
+
+int CZhuJMResult::Draw_GangJin_BiaoZhu_2(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                                         CZongJinOneEdge face, int row, float rowOffset, int& farSide,
+                                         int farRequest) const {
+  const CZhuJMData& D = *m_pData;
+  float L = 18 * scale;
+  if (D.m_nFangXiang == 1) {
+    CGangJin top;
+    top.FromString(m_XuanJinRes.m_ZJShang.m_szPaiPJ[0]);
+    if (top.m_nDiameter2 == 0) L = 14 * scale;
+  }
+  return RowCallOuts(*this, x, y, pen, L, off1, off2, face, row, rowOffset, farSide, farRequest, false, 0, &mark);
 }
 
 int CZhuJMResult::Draw_GangJin_BiaoZhu_1_1(float x, float y, CPenSGT* pen, float scale, int&, float off1, float off2,

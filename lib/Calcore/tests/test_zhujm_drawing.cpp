@@ -604,3 +604,23 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
   }
 }
 
+
+// A row named by its row text numbers its call-outs from the caller's
+// counter on.
+TEST(ZhuJMFaceCallOuts, MarksFromTheCounter) {
+  Section c;
+  c.Faces("4E20", "2E22+2E20", "2E16", 2, 2);
+  ASSERT_STREQ(c.Reset().GetString(), "");
+  CountingPen pen;
+  int mark = 7, far = 0;
+  ASSERT_EQ(c.r.Draw_GangJin_BiaoZhu_1(0, 0, &pen, 20, mark, -10, 10, c.s().m_ZJXia, 0, 30, far, 0), 1);
+  ASSERT_EQ(pen.callouts.size(), 2u);
+  EXPECT_EQ(pen.callouts[0].mark, 7);
+  EXPECT_EQ(pen.callouts[1].mark, 8);
+  EXPECT_EQ(mark, 9);
+  EXPECT_EQ(pen.callouts[0].text, "2E22");
+  EXPECT_EQ(pen.callouts[1].text, "2E20");
+  // This form reaches 18 scale units beyond the right face.
+  EXPECT_NEAR(pen.callouts[0].x + pen.callouts[0].run, 200 + 18 * 20, 0.01f);
+  EXPECT_EQ(far, 0);
+}

@@ -138,6 +138,12 @@ class CZhuJMResult {
                                CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
   int Draw_GangJin_BiaoZhu_2_2(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
                                CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
+  // The same for a row named by its row text, the marks taken from `mark`
+  // onwards (it advances by each call-out).
+  int Draw_GangJin_BiaoZhu_1(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                             CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
+  int Draw_GangJin_BiaoZhu_2(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                             CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
 
   // The book's reinforcement picture: the chosen bars (when selected) and
   // the required areas; 0, nothing drawn, when a main face has no bar.
