@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calcore/Column2002Twist.h"
+#include "col_rf_core.h"
 #include "calcore/VarStoreEx.h"
 #include "codebook/codebook.h"
 #include "drawkit3d/messages.h"
@@ -28,87 +29,96 @@ PJ_COLUMN_FDC_RF::PJ_COLUMN_FDC_RF() : m_fReserved{0, 0, 0}, rho_t_max(0.02f) {}
 
 PJ_COLUMN_FDC_RF::~PJ_COLUMN_FDC_RF() = default;
 
-void PJ_COLUMN_FDC_RF::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int, int as_, float kc, int bReduce) {
-  as = static_cast<float>(as_);
-  if (!(as > 0)) {
+namespace col_rf {
+
+void DynamicStrengths(PJ_COLUMN_2002& c, int con, int bar, int stir, int as_, int reduce) {
+  c.as = static_cast<float>(as_);
+  if (!(c.as > 0)) {
     tell_error(201, "配筋计算时 as 错 !");
-    as = 35;
+    c.as = 35;
   }
-  iSeisGrade = 0;
-  gamma_RE = gamma_RE_t = gamma_RE_v = 1.0f;
-  iConGrade = iConGrade_;
-  iBarGrade = iBarGrade_;
-  iStirGrade = iStirGrade_;
-  Con_Prop con;
-  get_rc_property(iConGrade, &con);
-  fc = con.fc;
-  fcm = con.fcm;
-  ft = con.ft;
-  Rein_Prop bar;
-  get_rein_property(iBarGrade, &bar);
-  fy = bar.fy;
+  c.iSeisGrade = 0;
+  c.gamma_RE = c.gamma_RE_t = c.gamma_RE_v = 1.0f;
+  c.iConGrade = con;
+  c.iBarGrade = bar;
+  c.iStirGrade = stir;
+  Con_Prop cp;
+  get_rc_property(con, &cp);
+  c.fc = cp.fc;
+  c.fcm = cp.fcm;
+  c.ft = cp.ft;
+  Rein_Prop bp;
+  get_rein_property(bar, &bp);
+  c.fy = bp.fy;
   // The small-eccentricity stresses of the asymmetric design read Es, so the
   // record gets it too.
-  Es = bar.Es;
-  Rein_Prop stir;
-  get_rein_property(iStirGrade, &stir);
-  fyv = stir.fy;
-  const canshu c = GetCanShu(iConGrade, iBarGrade, fc);
-  m_fAlpha1 = c.alpha1;
-  m_fBeta1 = c.beta1;
-  m_fBetaC = c.beta_c;
-  m_fEpsCu = c.eps_cu;
-  if (!(fc > 0) || !(fcm > 0)) {
+  c.Es = bp.Es;
+  Rein_Prop sp;
+  get_rein_property(stir, &sp);
+  c.fyv = sp.fy;
+  const canshu k = GetCanShu(con, bar, c.fc);
+  c.m_fAlpha1 = k.alpha1;
+  c.m_fBeta1 = k.beta1;
+  c.m_fBetaC = k.beta_c;
+  c.m_fEpsCu = k.eps_cu;
+  if (!(c.fc > 0) || !(c.fcm > 0)) {
     tell_error(201, "配筋计算时混凝土强度等级错误!");
-    fc = fcm = 10;
+    c.fc = c.fcm = 10;
   }
-  if (!(fy > 0) || !(fyv > 0)) {
+  if (!(c.fy > 0) || !(c.fyv > 0)) {
     tell_error(210, "配筋计算时钢筋强度等级错误!");
-    fy = fyv = 310;
+    c.fy = c.fyv = 310;
   }
-  if (!(Es > 0)) Es = 2.0e5f;
-  const float gc = iConGrade >= 60 ? 1.4f : 1.5f;
-  fc *= gc;
-  ft *= gc;
-  fcm *= gc;
-  fy *= SteelFactor(iBarGrade);
-  fyv *= SteelFactor(iStirGrade);
-  if (bReduce) {
-    fc *= 0.9f;
-    ft *= 0.9f;
-    fcm *= 0.9f;
+  if (!(c.Es > 0)) c.Es = 2.0e5f;
+  const float gc = con >= 60 ? 1.4f : 1.5f;
+  c.fc *= gc;
+  c.ft *= gc;
+  c.fcm *= gc;
+  c.fy *= SteelFactor(bar);
+  c.fyv *= SteelFactor(stir);
+  if (reduce) {
+    c.fc *= 0.9f;
+    c.ft *= 0.9f;
+    c.fcm *= 0.9f;
   }
-  xib = m_fBeta1 / (1 + fy / (Es * m_fEpsCu));
-  alpha_sb = xib * (1 - 0.5f * xib);
+  c.xib = c.m_fBeta1 / (1 + c.fy / (c.Es * c.m_fEpsCu));
+  c.alpha_sb = c.xib * (1 - 0.5f * c.xib);
+}
+
+float TensionMax(int con, int bar, float otherwise) {
+  if (con <= 25) return bar == 2 ? 0.022f : bar >= 3 ? 0.02f : otherwise;
+  return bar == 2 ? 0.025f : bar >= 3 ? 0.024f : otherwise;
+}
+
+void MinimumRatios(PJ_COLUMN_2002& c, bool wholeX, float side) {
+  c.rho_min = c.rho_min_axial = c.iConGrade > 59 ? 0.007f : 0.006f;
+  if (c.iBarGrade == 3 || c.iBarGrade == 4) {
+    c.rho_min -= 0.001f;
+    c.rho_min_axial -= 0.001f;
+  }
+  if (wholeX) c.rho_min = c.rho_min_axial = 0.004f;
+  if (c.iBarGrade == 1) {
+    c.rho_min_t = 0.002f;
+    c.m_fRouMinLaN = std::max(0.45f * c.ft / c.fy, 0.002f);
+  } else {
+    c.rho_min_t = c.m_fRouMinLaN = c.iConGrade <= 35 ? 0.0025f : (c.iConGrade <= 55 ? 0.003f : 0.0035f);
+  }
+  c.rho_min_side = side < 0 ? c.m_fRouMinLaN : side;
+  c.m_fRouMinAll3 = c.rho_min_axial;
+}
+
+}  // namespace col_rf
+
+void PJ_COLUMN_FDC_RF::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int, int as_, float kc, int bReduce) {
+  col_rf::DynamicStrengths(*this, iConGrade_, iBarGrade_, iStirGrade_, as_, bReduce);
   default_min_PJ();
   default_max_PJ();
-  if (iConGrade <= 25) {
-    if (iBarGrade == 2) rho_t_max = 0.022f;
-    else if (iBarGrade >= 3) rho_t_max = 0.02f;
-  } else {
-    if (iBarGrade == 2) rho_t_max = 0.025f;
-    else if (iBarGrade >= 3) rho_t_max = 0.024f;
-  }
+  rho_t_max = col_rf::TensionMax(iConGrade, iBarGrade, rho_t_max);
   fc *= kc;
   ft *= kc;
 }
 
-void PJ_COLUMN_FDC_RF::default_min_PJ() {
-  rho_min = rho_min_axial = iConGrade > 59 ? 0.007f : 0.006f;
-  if (iBarGrade == 3 || iBarGrade == 4) {
-    rho_min -= 0.001f;
-    rho_min_axial -= 0.001f;
-  }
-  if (m_bQuanBuX) rho_min = rho_min_axial = 0.004f;
-  rho_min_side = 0.002f;
-  if (iBarGrade == 1) {
-    rho_min_t = 0.002f;
-    m_fRouMinLaN = std::max(0.45f * ft / fy, 0.002f);
-  } else {
-    rho_min_t = m_fRouMinLaN = iConGrade <= 35 ? 0.0025f : (iConGrade <= 55 ? 0.003f : 0.0035f);
-  }
-  m_fRouMinAll3 = rho_min_axial;
-}
+void PJ_COLUMN_FDC_RF::default_min_PJ() { col_rf::MinimumRatios(*this, m_bQuanBuX != 0, 0.002f); }
 
 int PJ_COLUMN_FDC_RF::LargeCompression(int bX) const {
   const float M = bX ? Mx : My;

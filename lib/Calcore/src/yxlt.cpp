@@ -30,7 +30,40 @@ int CYXLTPeiJin::JiSuan() {
   }
   CalPeiJin();
   JieMianYanSuan();
+  XuanJin();
   return 1;
+}
+
+int CYXLTPeiJin::XuanJin() {
+  CLiangJMData& d = m_LiangData;
+  d.m_nHNT = m_nHNTDengJi, d.m_nZJJiBie = m_nZJJiBie, d.m_nGJJiBie = m_nGJJiBie;
+  d.m_fAsXiShu = m_fFangDa;
+  d.m_nZJMaxD = m_nZJMaxD, d.m_nZJMinD = m_nZJMinD, d.m_nZJPreD = m_nZJD;
+  d.m_nGJMaxD = m_nGJMaxD, d.m_nGJMinD = m_nGJMinD, d.m_nGJPreD = m_nGJD;
+  d.m_nGJMinS = m_nGJMinS, d.m_nGJMaxS = m_nGJMaxS;
+  d.m_fCXia = d.m_fCShang = m_fBaoHuCeng;
+  d.m_nJieMian = 0, d.m_nGouJian = 0;
+  d.m_fM = 0, d.m_fV = 0, d.m_fT = 0;
+  auto select = [&](float width, float depth, float faceArea, float av, float avt, float asv) {
+    d.m_fB = width, d.m_fH = depth;
+    m_LiangResult = CLiangJMResult();
+    CLiangJMResult& r = m_LiangResult;
+    r.m_pData = &d;
+    r.m_fAsXiaZong = r.m_fAsShangZong = faceArea;
+    r.m_fAsv = av, r.m_fAstv = avt, r.m_fAsvZong = asv, r.m_fAst = 0;
+    CLiangJMJiSuan calc;
+    calc.m_pData = &d, calc.m_pResult = &r;
+    return calc.JiSuan_XuanJin() == 1;
+  };
+  // The side faces span the depth: the beam is h wide and b deep.
+  const bool sides = select(m_fH, m_fB, m_fAsn, 0, 0, 1.0f);
+  m_ZJZuoYou = sides ? m_LiangResult.m_XuanJin.m_ZongJinXia : CZongJinOneEdge();
+  const bool faces = select(m_fB, m_fH, m_fAsX, m_fAv, m_fAvt, m_fAsv);
+  m_ZJShangXia = faces ? m_LiangResult.m_XuanJin.m_ZongJinXia : CZongJinOneEdge();
+  m_GuJin = faces ? m_LiangResult.m_XuanJin.m_GuJin : CGuJin();
+  if (!faces) m_GuJin.m_nZhiShu = 0;
+  m_nGuJinZhi = m_GuJin.m_nZhiShu;
+  return sides && faces ? 1 : 0;
 }
 
 int CYXLTPeiJin::CalPeiJin() {

@@ -291,6 +291,14 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
     g.FromString(m_ZJAll.m_szPaiPJ[0]);
     m_ZJAll.m_nNum[0] = m_ZJAll.m_Pai[0].m_nNum = g.m_nCount1 + g.m_nCount2;
   }
+  if (!round) {
+    CLiangJMData beam;
+    if (!d.GetLiangDataFromZhu(beam)) return "截面形式错误";
+    if (bCheck == 1) {
+      const CString m = LayOutBars();
+      if (!m.IsEmpty()) return m;
+    }
+  }
   for (CGuJin* s : {&m_GuJin1, &m_GuJin2}) {
     if (s->m_szPJ.IsEmpty()) continue;
     CGangJin g;
@@ -304,6 +312,7 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
     return (d.m_nGJJiBie == 1 && dia > G_QkEnv.m_nMaxPlainD) || (d.m_nGJJiBie > 1 && dia < G_QkEnv.m_nMinRibbedD);
   };
   if (badD(m_GuJin1.m_nGuD) || (d.m_nJMType == 0 && badD(m_GuJin2.m_nGuD))) return "箍筋直径与总设置不符!";
+  if (!round) CZhuJMJiSuan::SetGuJinWei(*this);
   if (d.m_nJMType == 1) {
     for (CYiYuanJin* y : {&m_YYJXia, &m_YYJShang}) {
       if (y->m_szZJ.IsEmpty()) continue;

@@ -148,7 +148,37 @@ TEST(YXLTPeiJin, BookSections) {
                         "6)根据Mr,N进行偏拉压承载力计算", "7)配筋计算结果："})
     EXPECT_NE(rtf.text.find(h), std::string::npos) << h;
   EXPECT_NE(rtf.text.find("截面满足"), std::string::npos);
-  // No bars were chosen for this member: its result lines say so.
+  // The result lines name the chosen bars.
+  EXPECT_EQ(rtf.text.find("选筋失败!"), std::string::npos);
+  EXPECT_NE(rtf.text.find("肢箍"), std::string::npos);
+}
+
+// Bars for the combined areas: each face and the stirrups cover what they
+// must carry; bars that cannot be found leave their records empty and the
+// book says so.
+TEST(YXLTPeiJin, BarsForTheCombinedAreas) {
+  Edition ed(2002);
+  auto m = Member(300, 500, 100e3f, 50e3f, 10e6f);
+  m->CalPeiJin();
+  m->JieMianYanSuan();
+  ASSERT_GT(m->m_fAsX, 0);
+  ASSERT_GT(m->m_fAsn, 0);
+  ASSERT_EQ(m->XuanJin(), 1);
+  EXPECT_GE(m->m_ZJShangXia.m_fAs, m->m_fAsX);
+  EXPECT_GE(m->m_ZJZuoYou.m_fAs, m->m_fAsn);
+  EXPECT_FALSE(m->m_ZJShangXia.m_szPJ.IsEmpty());
+  EXPECT_GE(m->m_GuJin.Asv_s(), m->m_fAsv);
+  EXPECT_EQ(m->m_nGuJinZhi, m->m_GuJin.m_nZhiShu);
+
+  // Far more steel than a 300 mm face takes in three rows.
+  m->m_fAsX = 60000;
+  EXPECT_EQ(m->XuanJin(), 0);
+  EXPECT_TRUE(m->m_ZJShangXia.m_szPJ.IsEmpty());
+  EXPECT_FALSE(m->m_ZJZuoYou.m_szPJ.IsEmpty());
+  suite_test::RecordingRtf rtf;
+  int n = 1;
+  m->CreateJss(&rtf, n);
+  EXPECT_NE(rtf.text.find("上下纵筋AsX=Asr+Ast/2=60000mm^2~, "), std::string::npos);
   EXPECT_NE(rtf.text.find("选筋失败!"), std::string::npos);
 }
 

@@ -162,6 +162,29 @@ void CPenSGT::Draw_RectBinder(float x, float y, float w, float h, float angle, f
   }
 }
 
+void CPenSGT::Draw_PolygonBinder(int n, const float* xs, const float* ys, int hookAt, int) {
+  if (n < 3 || !xs || !ys) return;
+  SteelColor sc(*this, m_nSteelColor);
+  ApplyLineKind(6);
+  std::vector<DxfVertex> v;
+  float cx = 0, cy = 0;
+  for (int i = 0; i < n; ++i) {
+    v.push_back(DxfVertex{xs[i], ys[i]});
+    cx += xs[i] / n, cy += ys[i] / n;
+  }
+  AddPolyline(v, m_fBinderSize, true);
+  if (m_nBinderMode != 0 || hookAt < 0 || hookAt >= n) return;
+  const float x = xs[hookAt], y = ys[hookAt];
+  const float dx = cx - x, dy = cy - y, d = std::hypot(dx, dy);
+  if (!(d > 0)) return;
+  const float L = std::min(GetAbsLength(kHookPaper), 0.4f * d);
+  for (float turn : {-8.0f, 8.0f}) {
+    float ux = dx / d, uy = dy / d;
+    Rotate(ux, uy, turn);
+    AddPolyline({DxfVertex{x, y}, DxfVertex{x + ux * L, y + uy * L}}, m_fBinderSize, false);
+  }
+}
+
 void CPenSGT::Draw_CircularBinder(float x, float y, float r) {
   if (!(r > 0)) return;
   SteelColor sc(*this, m_nSteelColor);
@@ -296,6 +319,23 @@ void CPenSGT::Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3
   if (rowLine) {
     DrawRow(x, y, angle, n, spacings);
     DrawRow(x, y, angle, n, spacings2);
+  }
+  Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag2, text2);
+}
+
+void CPenSGT::Draw_LeaderSteelDimList(float x, float y, float p1, float p2, float p3, float angle, int n,
+                                      const float* xs, const float* ys, const char* text, const char* key, int mark,
+                                      int flag2, const char* text2, const char* layer, const char* color) {
+  CallStyle st(*this, layer, color);
+  if (n > 0 && xs && ys) {
+    // The leader line runs through (x + p1, y + p2) along the angle; each
+    // further bar is joined to it square to that line.
+    const float ux = std::cos(angle * kDeg), uy = std::sin(angle * kDeg);
+    const float ox = x + p1, oy = y + p2;
+    for (int i = 0; i < n; ++i) {
+      const float t = (xs[i] - ox) * ux + (ys[i] - oy) * uy;
+      Draw_Line(6, xs[i], ys[i], ox + ux * t, oy + uy * t, true);
+    }
   }
   Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag2, text2);
 }

@@ -129,3 +129,33 @@ class PJ_COLUMN_FDC_RF : public PJ_COLUMN_FDC_2002 {
   // store keeps only the case of the direction designed last.
   int LargeCompression(int bX) const;
 };
+
+// The civil-air-defence column of the symmetric 2002 design: dynamic
+// strengths, its own minimum ratios and the tension-side limit under large
+// eccentricity compression.
+class PJ_COLUMN_RF_OLD : public PJ_COLUMN_2002 {
+ public:
+  PJ_COLUMN_RF_OLD() = default;
+  PJ_COLUMN_RF_OLD(const PJ_COLUMN_RF_OLD&) = default;
+  PJ_COLUMN_RF_OLD& operator=(const PJ_COLUMN_RF_OLD&) = default;
+  ~PJ_COLUMN_RF_OLD() override = default;
+  using PJ_COLUMN_2002::Ini;
+  // Grades, seismic grade (ignored), cover in whole mm, the factor k on fc
+  // and ft (applied last), reduce (non-zero: concrete x 0.9).
+  void Ini(int concrete, int bar, int stirrup, int seismic, int as, float k, int reduce);
+  virtual void default_min_PJ();
+  // The 2002 design, then the over-reinforcement flag (flags[2]) of a
+  // direction whose one-side ratio exceeds m_fRouMaxLa under large
+  // eccentricity compression.
+  void PianLaYa() override;
+  // The notes of that check.
+  void Out_Message_RF(FILE* f);
+
+  float m_fReserved[2] = {0, 0};  // copied with the object, otherwise unused
+  // A grade the table has no limit for takes the strictest one rather
+  // than whatever memory held.
+  float m_fRouMaxLa = 0.02f;
+
+ private:
+  bool LargeCompression() const;
+};

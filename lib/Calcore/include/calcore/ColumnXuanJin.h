@@ -15,6 +15,9 @@ class CColumnXuanJin : public CBeamXuanJin {
   // rows[0]); 1, or -100 when the rows need more depth than `depth` leaves
   // (one row below 99.99 mm, two below 200.001 mm) or beyond 2.5 rows.
   static int GetPaiShu(float rows[3], int& n, float rowArea, float area, float depth);
+  // Row zones along a flange of `length` (overhang, bar run, overhang) for
+  // the bar layout; a round section leaves them. 1.
+  int GetPaiWeiOffset(float offsets[3], float length) const;
 
   // Largest spacing of longitudinal bars along a face (mm).
   int Get_ZJ_MaxS() const { return m_ZhuData.m_nZhuType == 1 ? 200 : 300; }

@@ -22,10 +22,15 @@ class CYXLTPeiJin {
   CYXLTPeiJin& operator=(const CYXLTPeiJin&) = delete;
   virtual ~CYXLTPeiJin() = default;
 
-  // The member designs and the section check; 1.
+  // The member designs, the section check and the bars; 1.
   int JiSuan();
   int CalPeiJin();
   int JieMianYanSuan();
+  // Bars for the combined areas through the beam's bar selection: the side
+  // faces (Asn, across the depth), then the top and bottom faces (AsX) with
+  // the stirrups. 1 when both selections succeed; a failed one leaves its
+  // records empty.
+  int XuanJin();
   // Takes the side bars and the bending results from a, the stirrups from
   // b (two designs of the same section under different load cases); 1.
   int CombineResult(const CYXLTPeiJin& a, const CYXLTPeiJin& b);
@@ -66,4 +71,7 @@ class CYXLTPeiJin {
   char m_szTuMing[100] = "1-1";
   int m_bXiangXi = 0;
   float m_fh0 = 0, m_fb0 = 0, m_fas = 0;
+  // The beam section the bars were selected on (the last selection).
+  CLiangJMData m_LiangData;
+  CLiangJMResult m_LiangResult;
 };

@@ -12,6 +12,8 @@
 #include "calcore/ZhuJMResult.h"
 #include "mfc/collections.h"
 
+class CBase_SGT;
+
 class CRTF;
 
 // The writers of a book's title, project information, code list and closing
@@ -118,6 +120,22 @@ class CZhuJMJiSuan {
   int XuanYiYuanJin(CZhuXuanJinRes& res) const;
   // Diameter, spacing and text of both stirrup records of a scheme; 1, else 0.
   int XuanGuJin(CZhuXuanJinRes& res);
+  // The construction drawing of the chosen scheme into pen (with the
+  // section's name under it): 1 drawn, or the plain section of a design
+  // without bars; 0 when the scheme cannot be drawn. skipSection runs the
+  // checks only. A scheme that fails to draw is replaced, when
+  // m_bDefaultDrawing is set, by default bars on a scratch copy: the
+  // result keeps its design.
+  int DrawSGT(CPenSGT* pen, int unused, int skipSection);
+  // Book picture 0 (bars and areas) or 1 (sizes and forces) inserted into
+  // the drawing; 1.
+  int CreateJt(int kind, CBase_SGT* drawing);
+  CString m_strSectionName;   // written under the construction drawing
+  int m_bDefaultDrawing = 0;  // draw default bars when the stored ones fail
+
+  // Drawing widths between the inner stirrup legs of both records of a
+  // scheme bound to its input; 1, or 0 unbound.
+  static int SetGuJinWei(CZhuXuanJinRes& res);
   int CheckXuanJinData() const;
   int CheckGouZao() const { return 1; }
   int TestLeague(CZhuXuanJinRes&, int) const { return 1; }

@@ -47,6 +47,10 @@ class CZhuXuanJinRes {
   // the first fault found, or empty. bCheck 1 also checks the bars against
   // the stirrup legs for the drawing. Bar positions are the drawing's.
   CString ResetGangJinPos(int bCheck);
+  // Bar positions of every face (and the inner stirrup legs) for the
+  // drawing from the row texts; the first face that cannot be laid out, or
+  // empty. Part of ResetGangJinPos(1).
+  CString LayOutBars();
   // Each row text split into its two group texts; 1.
   int ResetInputZJ();
   // The face's row texts rebuilt from its group texts, with each row's
@@ -109,6 +113,48 @@ class CZhuJMResult {
   // lower-left corner (a round section's centre); m enters only the
   // width-to-depth ratio. 1.
   int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float m) const;
+
+  // The reinforced section of the current scheme with its grid-axis
+  // intersection at (x, y): outline, stirrups, bars, call-outs, dimensions
+  // and axes. 0 (nothing drawn) when the scheme lacks the rows its shape
+  // needs. Marks and axis labels are as before on every return.
+  int Draw_JieMian(float x, float y, CPenSGT* pen, float scale);
+  // Outline and stirrups with the bottom centre at (t, u); 1.
+  int Draw_JieMian_JX(float t, float u, CPenSGT* pen, float scale) const;
+  int Draw_JieMian_GZX(float t, float u, CPenSGT* pen, float scale) const;
+  // The round section about (t, u), with its call-outs, dimensions and axes
+  // when withLabels; 0 for more bars than a ring can be drawn with.
+  int Draw_JieMian_YX(float t, float u, CPenSGT* pen, float scale, int withLabels) const;
+  // Bar dots of a rectangle or I-section; 1.
+  int Draw_GangJin(float t, float u, CPenSGT* pen, float scale) const;
+  // The plain section with its overall dimensions; the message is the
+  // caller's to write. 1.
+  int Draw_JieMian_Error(float x, float y, CPenSGT* pen, float scale, const CString& message) const;
+  // Dimensions, axes and call-outs of a rectangle or I-section; 1.
+  int Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float scale) const;
+  // Call-outs of one row of a top or bottom (_1_1) or left or right (_2_2)
+  // face: 0 when the face's first row has no bar.
+  int Draw_GangJin_BiaoZhu_1_1(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                               CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
+  int Draw_GangJin_BiaoZhu_2_2(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                               CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
+  // The same for a row named by its row text, the marks taken from `mark`
+  // onwards (it advances by each call-out).
+  int Draw_GangJin_BiaoZhu_1(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                             CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
+  int Draw_GangJin_BiaoZhu_2(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                             CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
+
+  // The book's reinforcement picture: the chosen bars (when selected) and
+  // the required areas; 0, nothing drawn, when a main face has no bar.
+  // Recomputes the current scheme's areas and ratios.
+  static constexpr int kLabelLen = 100;
+  int Draw_JianTu_PJ(CPenSGT* pen);
+  int Draw_JianTu_PJ_JieMian_JX(float x, float y, char labels[][kLabelLen], CPenSGT* pen, int areaSketch) const;
+  int Draw_JianTu_PJ_JieMian_GZX(float x, float y, char labels[][kLabelLen], CPenSGT* pen) const;
+  // The bars (barSketch 1) or the centre dot of the area picture; 0 for more
+  // bars than a ring can be drawn with.
+  int Draw_JianTu_PJ_JieMian_YX(float x, float y, char labels[][kLabelLen], CPenSGT* pen, int barSketch) const;
 
   // 1 when the chosen scheme differs from the first candidate.
   int bModified();

@@ -312,6 +312,9 @@ class CPenSGT : public CPenJT {
   // with a pair of 135° hooks at that corner (m_nBinderMode 0).
   virtual void Draw_RectBinder(float x, float y, float w, float h, float angle = 0, float r1 = 0, int r2 = 0);
   virtual void Draw_CircularBinder(float x, float y, float r);
+  // Closed polygonal stirrup through n points with its pair of 135° hooks at
+  // point `hookAt`, pointing into the polygon (m_nBinderMode 0).
+  virtual void Draw_PolygonBinder(int n, const float* xs, const float* ys, int hookAt, int reserved = 0);
   // Open stirrup through n points with hooks of the given lengths (drawing
   // units, 0 none) at its ends.
   virtual void Draw_PLineBinder(float d, int n, const float* xs, const float* ys, const float* bulges, float hook1,
@@ -348,6 +351,13 @@ class CPenSGT : public CPenJT {
                                    const float* spacings, const float* spacings2, const char* text, const char* key,
                                    int mark, int rowLine, int flag2, const char* text2, const char* layer = nullptr,
                                    const char* color = nullptr);
+  // List form: the leader of the single form from the bar (x, y) and a thin
+  // stroke from each of the n further bars (xs, ys) square to the leader
+  // line, so that one text names every bar it touches.
+  virtual void Draw_LeaderSteelDimList(float x, float y, float p1, float p2, float p3, float angle, int n,
+                                       const float* xs, const float* ys, const char* text, const char* key, int mark,
+                                       int flag2, const char* text2, const char* layer = nullptr,
+                                       const char* color = nullptr);
 
  private:
   // Hook at the end (x, y) of a bar running in direction (ux, uy); side +1
