@@ -162,6 +162,16 @@ void CSlipCircleCalc::FormAskedProfile() {
   m_bProfileFormed = 1;
 }
 
+// A profile not yet formed is not formed for one slice base: the base reads
+// only the points around its depth, and the profile is formed whole only
+// where it stays (at the end, or where the item cannot answer by points).
+float CSlipCircleCalc::DegreeAtBase(CSoftSoilData* src, float x, float y) {
+  float U = 0;
+  if (m_bProfileAsked && !m_bProfileFormed && src->DegreeAtDepthOfProfile(m_fTime, m_fProfileX, x, y, U)) return U;
+  FormAskedProfile();
+  return src->ConsolidationDegreeAtDepth(x, y);
+}
+
 int CSlipCircleCalc::SliceReadsDegree() {
   if (!m_pItem) return 1;
   if (m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) return 0;
@@ -187,6 +197,12 @@ void CSlipCircleCalc::KeepOutline() {
   if (!m_pItem || typeid(*m_pItem) != typeid(CSoftSoilData)) return;
   m_pItem->FormOutlineProfile(m_KeptOutline);
   m_bOutlineKept = 1;
+}
+
+void CSlipCircleCalc::KeepDamWater(int keep) {
+  // The widening item changes its outline between its parts; it keeps nothing.
+  if (!m_pItem || !m_pItem->IsDam() || m_pItem->IsWidening()) return;
+  if (auto* dam = dynamic_cast<CSimpleDamData*>(m_pItem)) dam->KeepWaterLevels(keep);
 }
 
 CSlipCircleCalc::SliceMemoScope::SliceMemoScope(CSlipCircleCalc& calc) : m_calc(calc), m_outer(calc.m_bSliceMemo) {
@@ -314,10 +330,7 @@ int CSlipCircleCalc::BaseStrengthNow(float x, float y, float& c, float& phi, flo
   phig = row.m_fValue[1];
   Cg = row.m_fValue[2];
   CSoftSoilData* src = SliceSource();
-  if (src && m_bReadDegree) {
-    FormAskedProfile();
-    U = src->ConsolidationDegreeAtDepth(x, y);
-  }
+  if (src && m_bReadDegree) U = DegreeAtBase(src, x, y);
   if (src && (src->m_nStabMethod == 0 || src->m_nStabMethod == 1)) {
     float zk = 0;
     for (int i = 0; i < k; i++) zk -= m_aDownRows[i].m_fThick;
