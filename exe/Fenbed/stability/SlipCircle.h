@@ -395,6 +395,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
   void FormAskedProfile();
   // The source item's degree of consolidation at the slice base (x, y).
   float DegreeAtBase(CSoftSoilData* src, float x, float y);
+  int m_bPointsRead = 0;       // a base read profile points at m_fPointsReadX
+  float m_fPointsReadX = 0;
   // Whether the slice routines read the degree of consolidation that the base
   // strength gives: not for a method that never reads it, not when it is
   // replaced by 1.

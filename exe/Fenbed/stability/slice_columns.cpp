@@ -162,12 +162,19 @@ void CSlipCircleCalc::FormAskedProfile() {
   m_bProfileFormed = 1;
 }
 
-// A profile not yet formed is not formed for one slice base: the base reads
-// only the points around its depth, and the profile is formed whole only
-// where it stays (at the end, or where the item cannot answer by points).
+// Where every slice base has a column of its own, its profile is read once:
+// the base then works out only the points around its depth. A profile asked
+// again at the same abscissa (one column for the whole section) is formed
+// whole and read from then on.
 float CSlipCircleCalc::DegreeAtBase(CSoftSoilData* src, float x, float y) {
-  float U = 0;
-  if (m_bProfileAsked && !m_bProfileFormed && src->DegreeAtDepthOfProfile(m_fTime, m_fProfileX, x, y, U)) return U;
+  if (m_bProfileAsked && !m_bProfileFormed && !(m_bPointsRead && m_fPointsReadX == m_fProfileX)) {
+    float U = 0;
+    if (src->DegreeAtDepthOfProfile(m_fTime, m_fProfileX, x, y, U)) {
+      m_bPointsRead = 1;
+      m_fPointsReadX = m_fProfileX;
+      return U;
+    }
+  }
   FormAskedProfile();
   return src->ConsolidationDegreeAtDepth(x, y);
 }
