@@ -386,8 +386,9 @@ class CSoftSoilData : public CJsBaseData {
   // ConsolidationDegreeAtDepth(x, y) as it stands right after
   // VacuumConsolidationDegree(t, at, 0), with only the profile points it
   // reads worked out (the rest of rows 1 and 2 keep what they held). 0, with
-  // nothing done, where the full profile must be formed instead.
-  int DegreeAtDepthOfProfile(float t, float at, float x, float y, float& U);
+  // nothing done, where the full profile must be formed instead. noteChecked
+  // 1: the caller has found ProfileMayLeaveNote(t) 0 for the item as it is.
+  int DegreeAtDepthOfProfile(float t, float at, float x, float y, float& U, int noteChecked = 0);
   // Works out rows 1 and 2 of profile point i at x and time t, as
   // VacuumConsolidationDegree does for each point.
   void FormProfilePoint(float t, float x, int i, int keepVacuumMax);

@@ -283,11 +283,11 @@ float CSoftSoilData::VacuumConsolidationDegree(float t, float x, int keepVacuumM
   return 1;
 }
 
-int CSoftSoilData::DegreeAtDepthOfProfile(float t, float at, float x, float y, float& U) {
+int CSoftSoilData::DegreeAtDepthOfProfile(float t, float at, float x, float y, float& U, int noteChecked) {
   // The widening item forms its profile its own way; a profile point that
   // would leave a note must be formed with all the others, so that the notes
   // stay as many as a full profile leaves.
-  if (IsWidening() || ProfileMayLeaveNote(t)) return 0;
+  if (IsWidening() || (!noteChecked && ProfileMayLeaveNote(t))) return 0;
   ConsolProfileMemo memo(*this);
   ProfileDepths(*this, at);
   // The interpolation of the profile reads the point at an end or the two

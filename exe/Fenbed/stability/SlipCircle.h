@@ -397,6 +397,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
   float DegreeAtBase(CSoftSoilData* src, float x, float y);
   int m_bPointsRead = 0;       // a base read profile points at m_fPointsReadX
   float m_fPointsReadX = 0;
+  const CSoftSoilData* m_pNoteAskedOf = nullptr;  // ProfileMayLeaveNote asked of it at m_fNoteAskedAt
+  float m_fNoteAskedAt = 0;
+  int m_bMayLeaveNote = 0;
   // Whether the slice routines read the degree of consolidation that the base
   // strength gives: not for a method that never reads it, not when it is
   // replaced by 1.

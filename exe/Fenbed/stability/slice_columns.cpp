@@ -168,8 +168,15 @@ void CSlipCircleCalc::FormAskedProfile() {
 // whole and read from then on.
 float CSlipCircleCalc::DegreeAtBase(CSoftSoilData* src, float x, float y) {
   if (m_bProfileAsked && !m_bProfileFormed && !(m_bPointsRead && m_fPointsReadX == m_fProfileX)) {
+    // The item does not change during a run: whether its points could leave
+    // a note at the run's time is asked once.
+    if (m_pNoteAskedOf != src || !SameBits(m_fNoteAskedAt, m_fTime)) {
+      m_pNoteAskedOf = src;
+      m_fNoteAskedAt = m_fTime;
+      m_bMayLeaveNote = src->ProfileMayLeaveNote(m_fTime);
+    }
     float U = 0;
-    if (src->DegreeAtDepthOfProfile(m_fTime, m_fProfileX, x, y, U)) {
+    if (!m_bMayLeaveNote && src->DegreeAtDepthOfProfile(m_fTime, m_fProfileX, x, y, U, 1)) {
       m_bPointsRead = 1;
       m_fPointsReadX = m_fProfileX;
       return U;
@@ -201,7 +208,9 @@ int CSlipCircleCalc::SliceReadsDegree() {
 
 void CSlipCircleCalc::KeepOutline() {
   m_bOutlineKept = 0;
-  if (!m_pItem || typeid(*m_pItem) != typeid(CSoftSoilData)) return;
+  // Every item's outline height is the one of its outline profile; only the
+  // widening item changes its outline between its parts.
+  if (!m_pItem || m_pItem->IsWidening()) return;
   m_pItem->FormOutlineProfile(m_KeptOutline);
   m_bOutlineKept = 1;
 }
