@@ -84,6 +84,13 @@ class CSimpleDamData : public CComplexSubgradeData {
   // Where the two working water levels meet the outline: x[0]/level[0] left,
   // x[1]/level[1] right (a level above H meets the crest end, a negative one the toe). 1.
   virtual int GetWaterLevels(float* x, float* level);
+  // While a caller keeps the water levels (KeepWaterLevels(1) until
+  // KeepWaterLevels(0)) it promises that the dam does not change: the working
+  // levels' ends on the outline are then found once.
+  void KeepWaterLevels(int keep) {
+    m_bKeepWaterLevels = keep;
+    m_bWaterLevelsKept = 0;
+  }
   // The phreatic start point from the left working level. 1.
   virtual int SetWaterLineStart();
   virtual int DrawWaterLines(CBase_SGT* canvas);
@@ -124,6 +131,12 @@ class CSimpleDamData : public CComplexSubgradeData {
 
  protected:
   void CopyDam(const CSimpleDamData& other);
+
+ private:
+  // GetWaterLevels, or what it gave while the levels are kept.
+  void WorkingLevelEnds(float* x, float* level);
+  int m_bKeepWaterLevels = 0, m_bWaterLevelsKept = 0;
+  float m_afKeptWaterX[2] = {}, m_afKeptWaterLevel[2] = {};
 };
 
 // dst becomes the mirror image of src (left and right exchanged). 1.

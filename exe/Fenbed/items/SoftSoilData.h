@@ -383,6 +383,18 @@ class CSoftSoilData : public CJsBaseData {
   // Degree at elevation y (depth -y) under x from the profile: the total
   // degree inside a treatment zone's strip and length, the vertical one elsewhere.
   float ConsolidationDegreeAtDepth(float x, float y);
+  // ConsolidationDegreeAtDepth(x, y) as it stands right after
+  // VacuumConsolidationDegree(t, at, 0), with only the profile points it
+  // reads worked out (the rest of rows 1 and 2 keep what they held). 0, with
+  // nothing done, where the full profile must be formed instead. noteChecked
+  // 1: the caller has found ProfileMayLeaveNote(t) 0 for the item as it is.
+  int DegreeAtDepthOfProfile(float t, float at, float x, float y, float& U, int noteChecked = 0);
+  // Works out rows 1 and 2 of profile point i at x and time t, as
+  // VacuumConsolidationDegree does for each point.
+  void FormProfilePoint(float t, float x, int i, int keepVacuumMax);
+  // Whether a profile point at time t could ask the numerical results for a
+  // time beyond their end, which leaves a note each time.
+  int ProfileMayLeaveNote(float t);
   // Strength-gain factor (>= 1) at x, elevation zneg, normal stress p.
   float StrengthConsolidationFactor(float x, float zneg, float p);
   // Consolidation blocks (runs of soil between drainage boundaries) at x,

@@ -248,10 +248,19 @@ int CSimpleDamData::WaterLinePoints(float* xs, float* ys) {
   return k;
 }
 
+void CSimpleDamData::WorkingLevelEnds(float* x, float* level) {
+  if (!m_bWaterLevelsKept) {
+    GetWaterLevels(m_afKeptWaterX, m_afKeptWaterLevel);
+    m_bWaterLevelsKept = m_bKeepWaterLevels;
+  }
+  x[0] = m_afKeptWaterX[0], x[1] = m_afKeptWaterX[1];
+  level[0] = m_afKeptWaterLevel[0], level[1] = m_afKeptWaterLevel[1];
+}
+
 float CSimpleDamData::WaterLevel(float x) {
   if (!m_bWorkingWater) return CComplexSubgradeData::WaterLevel(x);
   float wx[2], wy[2];
-  GetWaterLevels(wx, wy);
+  WorkingLevelEnds(wx, wy);
   if (x <= wx[0] - kEps) return wy[0];
   if (x >= wx[1] + kEps) return wy[1];
 

@@ -303,6 +303,20 @@ float CSoftSoilData::NumericalDegreeAtTime(int point, float t, int borehole) {
   return std::clamp(v, 0.0f, 1.0f);
 }
 
+int CSoftSoilData::ProfileMayLeaveNote(float t) {
+  if (m_nConsolMethod != 0 || !m_pCtxLayers) return 0;
+  // Every time a profile point asks for lies between 0 and t while no stage
+  // starts or ends before 0; otherwise nothing is promised.
+  for (int j = 0; j < std::clamp(m_nStageCount, 0, kMaxStages); ++j)
+    if (!(m_fStageTime[j][0] >= 0) || !(m_fStageTime[j][1] >= 0)) return 1;
+  const float m = t / kConsolMonth;
+  for (int i = 0; i < kMaxConsolidationLayers; ++i) {
+    const int months = m_pCtxLayers[i].m_nMonths;
+    if (months > 0 && !(m < float(months))) return 1;
+  }
+  return 0;
+}
+
 float CSoftSoilData::NumericalDegreeAt(int point, float x, float t) {
   const int bores = m_nCtxPointCount;
   if (bores <= 1 || !m_pCtxPointX) return NumericalDegreeAtTime(point, t, 0);

@@ -259,25 +259,59 @@ int ProfileDepths(CSoftSoilData& d, float x) {
 
 }  // namespace
 
+void CSoftSoilData::FormProfilePoint(float t, float x, int i, int keepVacuumMax) {
+  float uv, ut;
+  if (!m_bVacuum || t > 1) {
+    uv = ConsolidationDegree(x, t, i, 1);
+    ut = ConsolidationDegree(x, t, i, 0);
+    if (m_bVacuum && keepVacuumMax) ut = std::max(ut, CombinedConsolidationDegree(x, -1, i, 0));
+  } else if (m_bConsolSwitch) {
+    uv = CombinedConsolidationDegree(x, t, i, 1);
+    ut = CombinedConsolidationDegree(x, t, i, 0);
+  } else {
+    uv = VacuumVerticalDegree(i, x, t);
+    ut = Combined(uv, VacuumRadialDegree(i, x, t));
+  }
+  m_fConsolTable[1][i] = uv;
+  m_fConsolTable[2][i] = ut;
+}
+
 float CSoftSoilData::VacuumConsolidationDegree(float t, float x, int keepVacuumMax) {
   ConsolProfileMemo memo(*this);
   const int n = ProfileDepths(*this, x);
-  for (int i = 0; i < n; ++i) {
-    float uv, ut;
-    if (!m_bVacuum || t > 1) {
-      uv = ConsolidationDegree(x, t, i, 1);
-      ut = ConsolidationDegree(x, t, i, 0);
-      if (m_bVacuum && keepVacuumMax) ut = std::max(ut, CombinedConsolidationDegree(x, -1, i, 0));
-    } else if (m_bConsolSwitch) {
-      uv = CombinedConsolidationDegree(x, t, i, 1);
-      ut = CombinedConsolidationDegree(x, t, i, 0);
+  for (int i = 0; i < n; ++i) FormProfilePoint(t, x, i, keepVacuumMax);
+  return 1;
+}
+
+int CSoftSoilData::DegreeAtDepthOfProfile(float t, float at, float x, float y, float& U, int noteChecked) {
+  // The widening item forms its profile its own way; a profile point that
+  // would leave a note must be formed with all the others, so that the notes
+  // stay as many as a full profile leaves.
+  if (IsWidening() || (!noteChecked && ProfileMayLeaveNote(t))) return 0;
+  ConsolProfileMemo memo(*this);
+  ProfileDepths(*this, at);
+  // The interpolation of the profile reads the point at an end or the two
+  // around the depth; only those are worked out. The tests are the reader's
+  // own, so that even a depth that is not a number reads a formed point.
+  const float z = -y;
+  const float* depth = m_fConsolTable[0];
+  const int n = std::clamp(m_nConsolTableCount, 0, kConsolTableSize);
+  if (!(z < 0) && !IsInDrainageLayer(z) && n > 0 && !(z > depth[n - 1])) {
+    int lo = 0, hi = 0;
+    if (n == 1 || z <= depth[0]) {
+      lo = hi = 0;
+    } else if (z >= depth[n - 1]) {
+      lo = hi = n - 1;
     } else {
-      uv = VacuumVerticalDegree(i, x, t);
-      ut = Combined(uv, VacuumRadialDegree(i, x, t));
+      int i = 0;
+      while (i + 1 < n && !(z <= depth[i + 1])) ++i;
+      lo = i;
+      hi = std::min(i + 1, n - 1);
     }
-    m_fConsolTable[1][i] = uv;
-    m_fConsolTable[2][i] = ut;
+    FormProfilePoint(t, at, lo, 0);
+    if (hi != lo) FormProfilePoint(t, at, hi, 0);
   }
+  U = ConsolidationDegreeAtDepth(x, y);
   return 1;
 }
 

@@ -393,6 +393,13 @@ class CSlipCircleCalc : public CSlipCircleBase {
     m_bProfileAsked = 1;
   }
   void FormAskedProfile();
+  // The source item's degree of consolidation at the slice base (x, y).
+  float DegreeAtBase(CSoftSoilData* src, float x, float y);
+  int m_bPointsRead = 0;       // a base read profile points at m_fPointsReadX
+  float m_fPointsReadX = 0;
+  const CSoftSoilData* m_pNoteAskedOf = nullptr;  // ProfileMayLeaveNote asked of it at m_fNoteAskedAt
+  float m_fNoteAskedAt = 0;
+  int m_bMayLeaveNote = 0;
   // Whether the slice routines read the degree of consolidation that the base
   // strength gives: not for a method that never reads it, not when it is
   // replaced by 1.
@@ -425,12 +432,14 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.KeepOutline();
         calc.m_LastHeight = LastHeight();
         calc.KeepSurfaceSteps();
+        calc.KeepDamWater(1);
       }
     }
     ~ColumnMemoScope() {
       if (m_outer) return;
       m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = 0;
       m_calc.ForgetSurfaceSteps();
+      m_calc.KeepDamWater(0);
     }
     ColumnMemoScope(const ColumnMemoScope&) = delete;
     ColumnMemoScope& operator=(const ColumnMemoScope&) = delete;
@@ -452,6 +461,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // A simple subgrade's outline does not change while a circle is worked on,
   // so its height lookups share one profile then.
   void KeepOutline();
+  // Nor do a dam's working water levels, which every slice asks for.
+  void KeepDamWater(int keep);
   // A slice's right edge is the next slice's left edge, so the last height
   // asked of the kept profile is often asked again at once.
   float ItemOutlineHeightAt(float x, int side) {

@@ -162,6 +162,30 @@ void CSlipCircleCalc::FormAskedProfile() {
   m_bProfileFormed = 1;
 }
 
+// Where every slice base has a column of its own, its profile is read once:
+// the base then works out only the points around its depth. A profile asked
+// again at the same abscissa (one column for the whole section) is formed
+// whole and read from then on.
+float CSlipCircleCalc::DegreeAtBase(CSoftSoilData* src, float x, float y) {
+  if (m_bProfileAsked && !m_bProfileFormed && !(m_bPointsRead && m_fPointsReadX == m_fProfileX)) {
+    // The item does not change during a run: whether its points could leave
+    // a note at the run's time is asked once.
+    if (m_pNoteAskedOf != src || !SameBits(m_fNoteAskedAt, m_fTime)) {
+      m_pNoteAskedOf = src;
+      m_fNoteAskedAt = m_fTime;
+      m_bMayLeaveNote = src->ProfileMayLeaveNote(m_fTime);
+    }
+    float U = 0;
+    if (!m_bMayLeaveNote && src->DegreeAtDepthOfProfile(m_fTime, m_fProfileX, x, y, U, 1)) {
+      m_bPointsRead = 1;
+      m_fPointsReadX = m_fProfileX;
+      return U;
+    }
+  }
+  FormAskedProfile();
+  return src->ConsolidationDegreeAtDepth(x, y);
+}
+
 int CSlipCircleCalc::SliceReadsDegree() {
   if (!m_pItem) return 1;
   if (m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) return 0;
@@ -184,9 +208,17 @@ int CSlipCircleCalc::SliceReadsDegree() {
 
 void CSlipCircleCalc::KeepOutline() {
   m_bOutlineKept = 0;
-  if (!m_pItem || typeid(*m_pItem) != typeid(CSoftSoilData)) return;
+  // Every item's outline height is the one of its outline profile; only the
+  // widening item changes its outline between its parts.
+  if (!m_pItem || m_pItem->IsWidening()) return;
   m_pItem->FormOutlineProfile(m_KeptOutline);
   m_bOutlineKept = 1;
+}
+
+void CSlipCircleCalc::KeepDamWater(int keep) {
+  // The widening item changes its outline between its parts; it keeps nothing.
+  if (!m_pItem || !m_pItem->IsDam() || m_pItem->IsWidening()) return;
+  if (auto* dam = dynamic_cast<CSimpleDamData*>(m_pItem)) dam->KeepWaterLevels(keep);
 }
 
 CSlipCircleCalc::SliceMemoScope::SliceMemoScope(CSlipCircleCalc& calc) : m_calc(calc), m_outer(calc.m_bSliceMemo) {
@@ -314,10 +346,7 @@ int CSlipCircleCalc::BaseStrengthNow(float x, float y, float& c, float& phi, flo
   phig = row.m_fValue[1];
   Cg = row.m_fValue[2];
   CSoftSoilData* src = SliceSource();
-  if (src && m_bReadDegree) {
-    FormAskedProfile();
-    U = src->ConsolidationDegreeAtDepth(x, y);
-  }
+  if (src && m_bReadDegree) U = DegreeAtBase(src, x, y);
   if (src && (src->m_nStabMethod == 0 || src->m_nStabMethod == 1)) {
     float zk = 0;
     for (int i = 0; i < k; i++) zk -= m_aDownRows[i].m_fThick;

@@ -2,6 +2,7 @@
 // staged loading, the profile and the strength gain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -409,6 +410,62 @@ TEST_F(Consol, ProfileLayoutAndDepthQueries) {
   d.m_aGroundLayers[1].m_bDrainLayer = 0;
   EXPECT_EQ(d.ProfileVerticalDegreeAt(11), 0);  // below the last point
   EXPECT_EQ(d.ConsolidationDegreeAtDepth(x, -5), d.ProfileVerticalDegreeAt(5));
+}
+
+// Numerical results of every record: months of them, each node its own curve.
+void FillRecords(ConsolidationBlockRecord* recs, int months) {
+  for (int r = 0; r < kMaxConsolidationLayers; ++r) {
+    recs[r].Clear();
+    recs[r].m_nMonths = months;
+    for (int k = 0; k < kSolverNodes; ++k) {
+      recs[r].m_pValues[k] = new float[months];
+      for (int q = 0; q < months; ++q) recs[r].m_pValues[k][q] = std::min(1.0f, 0.013f * (q + 1) * (k + 1 + r % 3));
+    }
+  }
+}
+
+// The degree of a slice base read from the two profile points around its
+// depth is the one read from the whole profile, whatever the rest of the
+// profile holds; only where a point would leave a note is the whole profile
+// asked for.
+TEST_F(Consol, DegreeReadByPointsIsTheWholeProfiles) {
+  static ConsolidationBlockRecord recs[kMaxConsolidationLayers];
+  FillRecords(recs, 24);
+  float bores[2] = {0, 40};
+  struct Case {
+    int method, drains;
+  };
+  for (const Case c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{1, 1}}) {
+    Ground(d, {{6, 0, 30}, {1, 1}, {5, 0, 10}});
+    if (c.drains) Drains(d, 8);
+    else d.m_bDrains = 0;
+    Stages(d, {{0, 4}}, {d.m_fEmbHeight});
+    d.m_nConsolMethod = c.method;
+    d.SetCalcContext(2, bores, 2, recs);
+    const float t = 9 * kConsolMonth;
+    for (const float x : {d.CentreLineX(), d.CentreLineX() + 3.3f}) {
+      for (const float z : {-1.0f, 0.0f, 0.6f, 2.9f, 6.0f, 6.5f, 7.0f, 9.75f, 12.0f, 13.0f}) {
+        d.VacuumConsolidationDegree(t, x, 0);
+        const float whole = d.ConsolidationDegreeAtDepth(x, -z);
+        for (int row = 1; row < 3; ++row)
+          for (float& v : d.m_fConsolTable[row]) v = 7;  // no degree: a point read unformed shows
+        float U = -1;
+        ASSERT_EQ(d.DegreeAtDepthOfProfile(t, x, x, -z, U), 1);
+        EXPECT_EQ(U, whole) << c.method << c.drains << " x " << x << " z " << z;
+      }
+    }
+    if (c.method == 0) {
+      float U = -1;
+      ClearMessageLog();
+      EXPECT_EQ(d.DegreeAtDepthOfProfile(30 * kConsolMonth, d.CentreLineX(), d.CentreLineX(), -3, U), 0);
+      EXPECT_EQ(U, -1);
+      EXPECT_TRUE(MessageLog().empty());
+      d.m_fStageTime[0][0] = -1;  // a stage before the start: its times are not bounded by t
+      EXPECT_EQ(d.DegreeAtDepthOfProfile(t, d.CentreLineX(), d.CentreLineX(), -3, U), 0);
+    }
+  }
+  d.SetCalcContext(0, nullptr, 0, nullptr);
+  for (ConsolidationBlockRecord& r : recs) r.Clear();
 }
 
 TEST_F(Consol, StrengthFactorOfTheItem) {

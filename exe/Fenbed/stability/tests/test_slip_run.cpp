@@ -464,6 +464,24 @@ TEST(SlipRun, DamWithWorkingWaterAddsTheOutsideWater) {
   EXPECT_FLOAT_EQ(dry.m_fOutWaterSliding, 0);
 }
 
+// The working water levels are kept while one circle is worked on, never
+// beyond it: a level changed between circles is the one the next circle sees.
+TEST(SlipRun, DamWaterLevelsChangedBetweenCirclesAreSeen) {
+  CSimpleDamData d;
+  d.m_bWorkingWater = 1;
+  d.m_nStabMethod = 2;
+  d.m_bStabConsolidation = 0;
+  const float xc = 5, yc = 25, R = 28;
+  CSlipCircleCalc reused(&d);
+  const float before = reused.CircleFactor(xc, yc, R);
+  d.m_fLeftWaterLevel = 6;
+  EXPECT_NEAR(d.WaterLevel(-20), 6, 1e-5);
+  const float after = reused.CircleFactor(xc, yc, R);
+  CSlipCircleCalc fresh(&d);
+  EXPECT_EQ(after, fresh.CircleFactor(xc, yc, R));
+  EXPECT_NE(after, before);
+}
+
 TEST(SlipRun, TheStopFlagHoldsForEveryItemTypeAndEpsLoadsAreRebuiltAfterwards) {
   CSoftSoilData d;
   d.m_nItemType = kItemWidening;
