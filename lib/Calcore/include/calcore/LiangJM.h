@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "calcore/BeamCivil.h"
+#include "calcore/JiSuanBase.h"
 #include "calcore/BeamFrontEnd.h"
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
@@ -38,33 +39,6 @@ struct CJssFrameWriters {
   int (*version)(CRTF*) = nullptr;
 };
 CJssFrameWriters& JssFrameWriters();
-
-// The calculation base of the section and slab calculations. It has no data;
-// the section designs override the operations they support.
-class CJiSuanBase {
- public:
-  CJiSuanBase() = default;
-  CJiSuanBase(const CJiSuanBase&) = default;
-  CJiSuanBase& operator=(const CJiSuanBase&) = default;
-
-  virtual int CheckData() = 0;
-  virtual int JiSuan() = 0;
-  virtual int JiSuan_AfterModify() = 0;
-  virtual int CreateJt() = 0;
-  virtual int CreateJss() = 0;
-  virtual int SetDefPeiJin() = 0;
-  virtual int DrawSGT() = 0;
-  virtual int ChengZaiLi_JiSuan() = 0;
-  virtual int ChengZaiLi_YanSuan() = 0;
-  virtual int CreatePrompt() { return 1; }
-  virtual int ExtFunc() { return 1; }
-  virtual int ExtMenuItem() { return 1; }
-  virtual int EndACADConect(int, int) { return 1; }
-
- protected:
-  // Objects are owned through their own classes, never through the base.
-  ~CJiSuanBase() = default;
-};
 
 class CLiangJMData : public CJsBaseData {
  public:
@@ -467,15 +441,13 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int JiSuan_LieFengPeiJin();
   // Warnings of moments whose design and characteristic values disagree; 1.
   int CheckDataForLieFeng();
-  int CreateJt() override { return 1; }
   // One sketch of the book onto the canvas: 0 the reinforcement, 1 the
   // design forces, 2 the sizes; any other kind draws nothing. 1.
-  virtual int CreateJt(int sketch, CBase_SGT* canvas, CChang* unused);
-  int CreateJss() override { return 1; }
+  int CreateJt(int sketch, CBase_SGT* canvas, CChang* unused) override;
   // The calculation book of the designed section into rtf: mode 1 the
   // detailed book of the recorded lines, 0 with the input's sketches, any
   // other without them. 0 without a book, an input or a result.
-  virtual int CreateJss(int mode, CRTF* rtf);
+  int CreateJss(int mode, CRTF* rtf) override;
   // The sections of the book; n is the section number before this one, k
   // the subsection number before the first.
   int CreateJss_Data(int mode, CRTF* rtf, int n, int k);
@@ -507,12 +479,11 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // widest limits of the general settings, into the result; the input keeps
   // its forces and limits. The value of the full calculation.
   int SetDefPeiJin() override;
-  int DrawSGT() override { return 1; }
   // The construction drawing of the section into the caller's pen (a
   // CPenSGT): 1 drawn, 0 when the edited bars fail their re-arrangement
   // (drawn bare with the message under it) or cannot be drawn even with the
   // default reinforcement. A mode other than 0 only re-arranges the bars.
-  virtual int DrawSGT(DXF* pen, int unused, int mode);
+  int DrawSGT(DXF* pen, int unused, int mode) override;
   // Capacities of the chosen bars into the result, each shown as a notice; 1.
   int ChengZaiLi_JiSuan() override;
   // The same, each against its design force (times K under the 2008
