@@ -150,3 +150,19 @@ int CJuXingBanJiSuan::bModifyRes() {
       return 1;
   return 0;
 }
+
+int CJuXingBanJiSuan::JiSuan_AfterModify() {
+  if (!m_pData || !m_pResult) return 1;
+  CJuXingBanData& d = *m_pData;
+  const CJuXingBanResult& r = *m_pResult;
+  if (d.m_bCheckService != 1 || !r.m_bCalcOK || !r.m_bNoOverRein || !r.m_bBarsOK || !bModifyRes()) return 1;
+  // The user's bars are checked as they stand, never revised behind their back.
+  const int keep = d.m_bCrackControlBars;
+  d.m_bCrackControlBars = 0;
+  CrackCaculate();
+  d.m_bCrackControlBars = keep;
+  for (int& state : m_nCrackState) state = -2;
+  FlexCaculate();
+  m_Result = *m_pResult;
+  return 1;
+}

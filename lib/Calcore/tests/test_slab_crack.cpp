@@ -191,4 +191,29 @@ TEST(SlabCrack, EditedBarsAreNoticed) {
   EXPECT_EQ(s.calc.bModifyRes(), 1);
 }
 
+TEST(SlabCrack, EditedBarsAreCheckedAgainAsTheyStand) {
+  Setting setting;
+  Slab s;
+  s.data.m_bCheckService = 1;
+  s.data.m_bCrackControlBars = 1;
+  s.data.m_fCrackLimit = 0.1f;
+  s.data.m_nDeflectionOption = 0;
+  s.data.SetLoadCase(-1);
+  const float m[6] = {0, 15, 0, 0, 15, 0};
+  std::copy(m, m + 6, s.result.m_fMStandard);
+  s.calc.m_Result = s.result;
+  // Nothing edited: nothing recomputed.
+  EXPECT_EQ(s.calc.JiSuan_AfterModify(), 1);
+  EXPECT_EQ(s.result.m_fCrack[1], 0.0f);
+  std::strcpy(s.result.m_strBarX, "D8@200");
+  EXPECT_EQ(s.calc.JiSuan_AfterModify(), 1);
+  EXPECT_STREQ(s.result.m_strBarX, "D8@200");  // over the limit, yet not revised
+  EXPECT_GT(s.result.m_fCrack[1], 0.1f);
+  EXPECT_NEAR(s.result.m_fAsSelX, 251.3f, 0.1f);
+  for (int state : s.calc.m_nCrackState) EXPECT_EQ(state, -2);
+  EXPECT_EQ(s.data.m_bCrackControlBars, 1);
+  EXPECT_EQ(s.calc.bModifyRes(), 0);
+  EXPECT_EQ(s.result.m_bDeflectionDone, 1);
+}
+
 }  // namespace

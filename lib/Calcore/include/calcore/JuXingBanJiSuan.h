@@ -20,7 +20,8 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   // 1 when the document can be calculated; each refusal is reported.
   int CheckData() override;
   int JiSuan() override;
-  int JiSuan_AfterModify() override { return 1; }
+  // After the bars were edited: crack widths (without revision) and deflection again; 1.
+  int JiSuan_AfterModify() override;
   int CreateJt(int, CBase_SGT*, CChang*) override { return 0; }
   int CreateJss(int, CRTF*) override { return 1; }
   int SetDefPeiJin() override { return 1; }
