@@ -174,6 +174,22 @@ TEST(SlabDeflection, LongTermStiffnessByHand) {
   EXPECT_EQ(s.calc.DeflectionVerdict(limit), 1);
 }
 
+// The 2008 hydraulic code: D = 0.65 Bs with Bs = (0.025 + 0.28 aE rho) Ec b h0^3
+// = (0.025 + 0.28 * 7.843 * 0.002909) * 25500 * 1000 * 180^3 = 4.668e12.
+TEST(SlabDeflection, HydraulicCodeTakesItsShortTermStiffness) {
+  Setting setting;
+  Slab s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  G_guifan = 2008;
+  s.result.m_fAsSelX = s.result.m_fAsSelY = 523.6f;
+  s.data.m_nDeflectionOption = 1;
+  ASSERT_EQ(s.calc.FlexCaculate(), 1);
+  EXPECT_NEAR(s.result.m_fDeflection, 0.00406f * 11 * 1296 / (0.65f * 4.668f), 0.05f);
+  s.data.m_nDeflectionOption = 0;
+  ASSERT_EQ(s.calc.FlexCaculate(), 1);
+  EXPECT_NEAR(s.result.m_fDeflection, 3.27f, 0.01f);
+}
+
 TEST(SlabDeflection, OneWayStripSpansBetweenItsSupports) {
   Setting setting;
   Slab s;
@@ -205,6 +221,20 @@ TEST(SlabDeflection, OneWayStripSpansBetweenItsSupports) {
   EXPECT_NEAR(s.result.m_fDeflection, 5 * 11.0 * std::pow(3000.0, 4) / (384 * EI), 0.01);
   EXPECT_EQ(s.result.m_bDeflectionDone, 1);
   EXPECT_EQ(s.result.m_bDeflectionValid, 1);
+
+  // Spanning y, a triangle keeps its shape (0.00652 qL^4/EI hinged both
+  // ends); spanning x it counts as a uniform load of half its peak.
+  s.data.m_fTriangleDead = 6;
+  s.data.m_fTriangleLive = 0;
+  const double L = 3000;
+  s.data.m_fLx = 3.0f;
+  s.data.m_fLy = 6.01f;
+  ASSERT_EQ(s.calc.FlexCaculate(), 1);
+  EXPECT_NEAR(s.result.m_fDeflection, 5 * (11.0 + 3) * std::pow(L, 4) / (384 * EI), 0.01);
+  s.data.m_fLx = 6.01f;
+  s.data.m_fLy = 3.0f;
+  ASSERT_EQ(s.calc.FlexCaculate(), 1);
+  EXPECT_NEAR(s.result.m_fDeflection, (5 * 11.0 / 384 + 0.00652 * 6) * std::pow(L, 4) / EI, 0.003 * s.result.m_fDeflection);
 }
 
 // Every path that cannot give the whole deflection ends "not computed", and
