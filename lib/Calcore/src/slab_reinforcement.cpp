@@ -458,5 +458,6 @@ int CJuXingBanJiSuan::JiSuan() {
     sections(r.m_fMDesign);
   }
   d.SetLoadCase(0);
+  m_Result = r;
   return 1;
 }

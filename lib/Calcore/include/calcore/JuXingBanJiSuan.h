@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calcore/JiSuanBase.h"
+#include "calcore/JuXingBanResult.h"
 #include "mfc/cstring.h"
 
 class CJuXingBanData;
@@ -19,7 +20,8 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   // 1 when the document can be calculated; each refusal is reported.
   int CheckData() override;
   int JiSuan() override;
-  int JiSuan_AfterModify() override { return 1; }
+  // After the bars were edited: crack widths (without revision) and deflection again; 1.
+  int JiSuan_AfterModify() override;
   int CreateJt(int, CBase_SGT*, CChang*) override { return 0; }
   int CreateJss(int, CRTF*) override { return 1; }
   int SetDefPeiJin() override { return 1; }
@@ -38,9 +40,32 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int Cal_BanTan_Add(float& mx, float& my, float& mSupX, float& mSupY);
   int IsXuanTiaoFreeSide(int edge);
 
+  // Service checks. Crack widths of the six sections under the standard
+  // moments, bars revised when the data asks for it; 1.
+  int CrackCaculate();
+  // Long-term stiffness of the sections over the uncracked plate stiffness;
+  // 0 when no section gives a stiffness.
+  void DiscountCaculate(float& factor);
+  // 1 when a bar text differs from the copy taken after the last calculation.
+  int bModifyRes();
+  // Largest deflection under the standard case into the result; 1 when every
+  // load part was computed. Otherwise the result says "not computed"
+  // (m_bDeflectionDone 0), never a deflection that could read as a pass.
+  int FlexCaculate();
+  // 1 one-way, 2 two-way.
+  int TellDirection();
+  int SingleFlexCaculate(float f);
+  int DoubleFlexCaculate(float f);
+  // 1 within the limit, 0 over it, -1 not computed; limit in mm.
+  int DeflectionVerdict(float& limit) const;
+  // "满足", "不满足" or "挠度未计算".
+  static const char* DeflectionVerdictText(int verdict);
+
   CJuXingBanData* m_pData = nullptr;
   CJuXingBanResult* m_pResult = nullptr;
   int m_bOneWayRatio3 = 0;
+  int m_nCrackState[6] = {-5, -5, -5, -5, -5, -5};
+  CJuXingBanResult m_Result;  // as it stood after the last calculation
   int m_bCaseQuasi = 1, m_bCaseStandard = 1, m_bCaseDesign = 1;
 };
 
