@@ -321,17 +321,9 @@ struct CLiangXuanJinRes {
   CYiYuanJin m_YiYuanJinInput;
 };
 
-// Required areas (mm2, per metre mm2/m) and the report stores of one design.
-class CLiangJMResult {
- public:
-  // Not the input's identifier: neither loader may take the other's file.
-  static constexpr const char* kFileTag = "LiangJM20R";
-
-  CLiangJMResult() { IniVarStore(); }
-  CLiangJMResult(const CLiangJMResult&) = default;
-  CLiangJMResult& operator=(const CLiangJMResult&) = default;
-  virtual ~CLiangJMResult() = default;
-
+// Every value of one design's result, copied whole; the result's own
+// assignment keeps some of these for the target.
+struct CLiangJMResultValues {
   CLiangJMData* m_pData = nullptr;
 
   float m_fAsXiaZong = 0;    // required bottom area
@@ -385,6 +377,32 @@ class CLiangJMResult {
   float m_fBanHou = 0;        // thickness of a slab adjoining a rectangular beam's top, mm
   int m_nBanPos = 3;          // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
 
+  int m_bMianJiOK = 0;       // areas designed
+  int m_bXuanJinOK = 0;      // bars chosen
+  int m_bChaoJin = 0;        // tension bars alone insufficient
+
+  CVarStore m_vsWan;
+  CVarStore m_vsJianNiu;
+  CVarStore m_vsWan2;        // of the second moment
+  CVarStore m_vsJianNiu2;
+};
+
+// Required areas (mm2, per metre mm2/m) and the report stores of one design.
+class CLiangJMResult : public CLiangJMResultValues {
+ public:
+  // Not the input's identifier: neither loader may take the other's file.
+  static constexpr const char* kFileTag = "LiangJM20R";
+
+  CLiangJMResult() { IniVarStore(); }
+  CLiangJMResult(const CLiangJMResult&) = default;
+  // A design's values; the target keeps its own side-bar kind, drawing
+  // sizes and working value, origin, drawing mode and groups, bar stress
+  // and stirrup legs.
+  CLiangJMResult& operator=(const CLiangJMResult& o);
+  // Every value, for a working copy handed back or a result read or renewed.
+  void AssignWhole(const CLiangJMResult& o) { CLiangJMResultValues::operator=(o); }
+  virtual ~CLiangJMResult() = default;
+
   // The reinforced section of the chosen bars at (x, y), the bottom end of
   // the web's centre line: 1 drawn (a shape code outside 0..4 draws
   // nothing), 0 when a beam's bars have no rows or positions to draw.
@@ -428,14 +446,6 @@ class CLiangJMResult {
   int SaveData(FILE* fp) const;
   int LoadData(FILE* fp);
 
-  int m_bMianJiOK = 0;       // areas designed
-  int m_bXuanJinOK = 0;      // bars chosen
-  int m_bChaoJin = 0;        // tension bars alone insufficient
-
-  CVarStore m_vsWan;
-  CVarStore m_vsJianNiu;
-  CVarStore m_vsWan2;        // of the second moment
-  CVarStore m_vsJianNiu2;
 };
 
 // The result of a civil-air-defence section: the same records.
