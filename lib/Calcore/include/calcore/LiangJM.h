@@ -414,6 +414,16 @@ class CLiangJMResult : public CLiangJMResultValues {
   int Draw_JieMian_DLX(float x, float y, CPenSGT* pen, float scale);
   int Draw_JieMian_DX_BOARD(float x, float y, CPenSGT* pen, float scale);
   int Draw_GangJin(float x, float y, CPenSGT* pen, float scale);
+  // The call-outs of every row, the stirrups, flanges and side bars, the
+  // dimensions and the level mark of a beam's drawn section. 1.
+  int Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float scale) const;
+  // One row of a face: its groups from the row's own texts and marks (_1_1),
+  // or both from the face's row text with marks from `mark` (_1). 0 when the
+  // face's first row has no bar.
+  int Draw_GangJin_BiaoZhu_1_1(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                               CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
+  int Draw_GangJin_BiaoZhu_1(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                             CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
   // The bare outline with its overall dimensions; the caller writes the message. 1.
   int Draw_JieMian_Error(float x, float y, CPenSGT* pen, float scale, CString message);
 
