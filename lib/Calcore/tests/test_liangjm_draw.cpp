@@ -475,3 +475,33 @@ TEST(LiangJMCallOuts, LevelMarkOnlyWhenAsked) {
   }
   EXPECT_GT(counts[1], counts[0]);
 }
+
+// A second group in an inner bottom row goes to the far side, listed from
+// the right and ending 14 x scale beyond the left face.
+TEST(LiangJMCallOuts, InnerSecondGroupsGoLeft) {
+  Edition ed(2010);
+  Section s;
+  Shape(s, 0);
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  x.m_ZongJinXia.m_nPaiShu = 2;
+  x.m_ZongJinXia.m_szPaiPJ[0] = "4E20";
+  x.m_ZongJinXia.m_szPaiPJ[1] = "2E20+2E16";
+  x.m_ZongJinXia.m_szPJ = "4E20/2E20+2E16";
+  CountingPen placing;  // places the edited bars
+  ASSERT_EQ(s.calc.DrawSGT(&placing, 0, 0), 1);
+  for (int r = 0; r < 2; ++r) ASSERT_GT(x.m_ZongJinXia.m_Pai[r].m_arrGangJin.GetSize(), 0) << r;
+  ASSERT_FALSE(x.m_ZongJinXia.m_Pai[1].m_szPJ2.IsEmpty());
+  CallOutPen pen;
+  pen.SetCurBiLi(20, false);
+  pen.m_fSpacingLength = 50;
+  ASSERT_EQ(s.res.Draw_GangJin_BiaoZhu(0, 0, &pen, 20), 1);
+  ASSERT_EQ(pen.Of('f'), 1);
+  for (const CallOutPen::CallOut& c : pen.calls) {
+    if (c.form != 'f') continue;
+    EXPECT_EQ(c.key, "TL");
+    EXPECT_FLOAT_EQ(c.angle, 180);
+    EXPECT_NEAR(c.x - c.run, -s.d.m_fB / 2 - 280, 1e-2f);
+    EXPECT_EQ(c.further, 1);
+  }
+}
