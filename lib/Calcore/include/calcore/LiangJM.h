@@ -271,6 +271,9 @@ struct CLiangXuanJinRes {
   // Areas, centroid distances and ratios of every kind of bars from the bar
   // texts and the input; 1, or 0 without an input.
   int Get_A_as();
+  // Only the centroid distances of the top and bottom bars, by the rows
+  // their texts fill; a slab's one layer lies half a bar inside its cover. 1.
+  int GetOnly_as();
   // The report texts of the bars for the calculation book (after Get_A_as);
   // 1, or 0 without an input.
   int Get_vs();
