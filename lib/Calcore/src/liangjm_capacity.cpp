@@ -147,7 +147,8 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   fresh.m_pData = caller;
   fresh.m_nDrawMode = m_pResult->m_nDrawMode;
   fresh.m_nBiaoZhuFangShi = m_pResult->m_nBiaoZhuFangShi;
-  *m_pResult = fresh;
+  // A new design owes nothing to the one before, not even its stress or origin.
+  m_pResult->AssignWhole(fresh);
   m_nMaxFangAn = 3;
   m_pData = &work;
   const int r = JiSuan_MianJi_XuanJin();

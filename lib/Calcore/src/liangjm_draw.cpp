@@ -91,6 +91,7 @@ int CLiangJMResult::Draw_JieMian(float x, float y, CPenSGT* pen, float scale) {
     default: return 1;
   }
   Draw_GangJin(x, y, pen, scale);
+  Draw_GangJin_BiaoZhu(x, y, pen, scale);
   return 1;
 }
 

@@ -205,7 +205,7 @@ int CLiangJMResult::LoadData(FILE* fp) {
     if (!(NextLine(fp, line) && line == "0")) fseek(fp, at, SEEK_SET);
   }
   r.m_bFromFile = 1;
-  *this = r;
+  AssignWhole(r);
   // Positions are not stored: the chosen bars are placed again from their texts.
   if (m_pData) {
     m_XuanJin.m_pData = m_pData;
@@ -239,4 +239,16 @@ int CLiangJMResult::IniVarStore() {
   for (const char* name : kWan) m_vsWan.SetVar(name, "0", "0");
   for (const char* name : kJianNiu) m_vsJianNiu.SetVar(name, "", nullptr);
   return 1;
+}
+
+CLiangJMResult& CLiangJMResult::operator=(const CLiangJMResult& o) {
+  if (this == &o) return *this;
+  // What the target's own drawing and search set stays with it.
+  const int yaoGouZao = m_bYaoGouZao, fromFile = m_bFromFile, drawMode = m_nDrawMode, groups = m_bSGTGroups,
+            legs = m_nGuZhi;
+  const float a = m_fDrawA, b = m_fDrawB, c = m_fDrawC, d = m_fDrawD, work = m_fDrawYaoJinJu, sigma = m_fSigmaSk;
+  AssignWhole(o);
+  m_bYaoGouZao = yaoGouZao, m_bFromFile = fromFile, m_nDrawMode = drawMode, m_bSGTGroups = groups, m_nGuZhi = legs;
+  m_fDrawA = a, m_fDrawB = b, m_fDrawC = c, m_fDrawD = d, m_fDrawYaoJinJu = work, m_fSigmaSk = sigma;
+  return *this;
 }

@@ -487,7 +487,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
       work.m_bCheckPeiJin = 0;
       m_pResult = real;
       CLiangJMData* link = real->m_pData;
-      *real = working;
+      real->AssignWhole(working);
       real->m_pData = link;
       tell_error(0, "选筋失败");
       return sel;
@@ -530,7 +530,8 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
       }
       if (duplicate) continue;
       // The areas go with the cheapest bars: they were designed for them.
-      if (at == 0) accepted = working, haveAccepted = true;
+      // The working copy's side-bar kind goes with its areas.
+      if (at == 0) accepted.AssignWhole(working), haveAccepted = true;
       kept.insert(kept.begin() + static_cast<long>(at), c);
     }
     work.m_fAsXia = runXia;
@@ -540,7 +541,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   m_pResult = real;
   if (r == 0) {
     CLiangJMData* link = real->m_pData;
-    *real = working;
+    real->AssignWhole(working);
     real->m_pData = link;
     return 0;
   }
@@ -550,7 +551,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     return 0;
   }
   CLiangJMData* link = real->m_pData;
-  *real = accepted;
+  real->AssignWhole(accepted);
   real->m_pData = link;
   real->m_arrXuanJin.RemoveAll();
   for (const CLiangXuanJinRes& k : kept) real->m_arrXuanJin.Add(k);

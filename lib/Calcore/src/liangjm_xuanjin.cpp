@@ -72,6 +72,22 @@ int CLiangXuanJinRes::Get_A_as() {
   return 1;
 }
 
+int CLiangXuanJinRes::GetOnly_as() {
+  if (!m_pData) return 1;
+  const CLiangJMData& d = *m_pData;
+  if (d.m_nGouJian == 1) {
+    m_ZongJinShang.m_fas = d.m_fCShang + 5;
+    m_ZongJinXia.m_fas = d.m_fCXia + 5;
+    return 1;
+  }
+  auto rule = [](const CZongJinOneEdge& e, float cover) {
+    return cover + (!e.m_szPaiPJ[2].IsEmpty() ? 60 : !e.m_szPaiPJ[1].IsEmpty() ? 35 : 10);
+  };
+  m_ZongJinXia.m_fas = rule(m_ZongJinXia, d.m_fCXia);
+  m_ZongJinShang.m_fas = rule(m_ZongJinShang, d.m_fCShang);
+  return 1;
+}
+
 int CLiangXuanJinRes::Get_vs() {
   if (!m_pData) return 0;
   const CLiangJMData& d = *m_pData;

@@ -165,3 +165,33 @@ TEST(BeamXuanJin, SecondRowsFollowTheFirst) {
     EXPECT_GE(list[i].GetAsAll(), 1.6f * 1963.5f - 0.5f) << i;
   }
 }
+
+// The rule of thumb for the bar centroids: 10, 35 or 60 beyond the cover by
+// the last row a text fills (a third row counts even after an empty second);
+// a slab's layer lies 5 inside its cover.
+TEST(BeamXuanJin, CentroidsByTheRuleOfThumb) {
+  struct Case {
+    int slab;
+    const char* rows[3];
+    float bottom, top;  // covers 25 (bottom) and 30 (top)
+  } const cases[] = {
+      {0, {"4E25", "2E25", ""}, 25 + 35, 30 + 10},
+      {0, {"4E25", "", "2E25"}, 25 + 60, 30 + 10},
+      {0, {"", "", ""}, 25 + 10, 30 + 10},
+      {0, {"4E25", "4E25", "2E25"}, 25 + 60, 30 + 10},
+      {1, {"E10@200", "", ""}, 25 + 5, 30 + 5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.rows[0] + std::string("/") + k.rows[1] + "/" + k.rows[2]);
+    CLiangJMData d;
+    d.m_nGouJian = k.slab;
+    d.m_fCXia = 25, d.m_fCShang = 30;
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    for (int r = 0; r < 3; ++r) x.m_ZongJinXia.m_szPaiPJ[r] = k.rows[r];
+    x.m_ZongJinShang.m_szPaiPJ[0] = "2E16";
+    EXPECT_EQ(x.GetOnly_as(), 1);
+    EXPECT_FLOAT_EQ(x.m_ZongJinXia.m_fas, k.bottom);
+    EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fas, k.top);
+  }
+}

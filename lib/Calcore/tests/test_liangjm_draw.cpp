@@ -328,3 +328,180 @@ TEST(LiangJMDrawing, FallsBackToTheDefaultBars) {
   EXPECT_GT(x.m_ZongJinShang.m_nPaiShu, 0);
   EXPECT_EQ(pen.dots, BarsOf(x.m_ZongJinXia) + BarsOf(x.m_ZongJinShang) + 2 * x.m_YaoJin.m_nNum);
 }
+
+namespace {
+
+// A pen that records every call-out: the single form, the list form and the
+// far-side form.
+class CallOutPen : public CPenSGT {
+ public:
+  struct CallOut {
+    char form;  // 's' single, 'l' list, 'f' far side
+    float x, y, dy, run, angle;
+    int further, mark;
+    std::string text, key;
+  };
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
+                           const char* key, int mark, int flag, const char* text2, const char* layer,
+                           const char* color) override {
+    if (depth == 0) calls.push_back({'s', x, y, p2, p3, angle, 0, mark, text ? text : "", key ? key : ""});
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag, text2, layer, color);
+  }
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, int n, const float* spacings,
+                           const char* text, const char* key, int mark, int rowLine, int flag2, const char* text2,
+                           const char* layer, const char* color) override {
+    calls.push_back({'f', x, y, p2, p3, angle, n, mark, text ? text : "", key ? key : ""});
+    ++depth;
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, n, spacings, text, key, mark, rowLine, flag2, text2, layer,
+                                 color);
+    --depth;
+  }
+  void Draw_LeaderSteelDimList(float x, float y, float p1, float p2, float p3, float angle, int n, const float* xs,
+                               const float* ys, const char* text, const char* key, int mark, int flag2,
+                               const char* text2, const char* layer, const char* color) override {
+    calls.push_back({'l', x, y, p2, p3, angle, n, mark, text ? text : "", key ? key : ""});
+    ++depth;
+    CPenSGT::Draw_LeaderSteelDimList(x, y, p1, p2, p3, angle, n, xs, ys, text, key, mark, flag2, text2, layer,
+                                     color);
+    --depth;
+  }
+  int Of(char form) const {
+    int n = 0;
+    for (const CallOut& c : calls) n += c.form == form;
+    return n;
+  }
+  const CallOut* WithText(const std::string& t) const {
+    for (const CallOut& c : calls)
+      if (c.text == t) return &c;
+    return nullptr;
+  }
+  std::vector<CallOut> calls;
+  int depth = 0;  // the base forms draw their text through the single form
+};
+
+int GroupsOf(const CZongJinOneEdge& e, int row) {
+  int n = 0;
+  for (const CString* t : {&e.m_Pai[row].m_szPJ1, &e.m_Pai[row].m_szPJ2}) {
+    CGangJin g;
+    n += g.FromString(t->GetString()) == 1 && g.m_nCount1 >= 1;
+  }
+  return n;
+}
+
+std::string StirrupText(int grade, int d, int s) {
+  CGangJin g(2, 1, grade, d);
+  g.m_nSpacing = s;
+  return g.ToString(1).GetString();
+}
+
+}  // namespace
+
+// Every beam shape's call-outs: one per bar group of each row, the stirrups,
+// each flange's stirrups and bars, the side bars and their ties; right-hand
+// call-outs end 14 x scale plus the flange's reach beyond the web's right face.
+TEST(LiangJMCallOuts, EveryShapeNamesItsBars) {
+  suite_test::TempDir dir("liangjm_callout");
+  Edition ed(2010);
+  struct Case {
+    int shape;
+    int flanges;       // flanges with stirrups and bars
+    float rightReach;  // beyond the web's right face, at scale 20 with b 250, flanges 500
+    int slab;          // where a slab adjoins the rectangle (3 none)
+  };
+  // A slab on the right makes room for its strip; one on the left does not.
+  const Case cases[] = {{0, 0, 280, 3},       {0, 0, 280 + 60, 2}, {0, 0, 280, 1},
+                        {1, 2, 280 + 125, 3}, {2, 1, 280 + 125, 3}, {3, 1, 280 + 250, 3}, {4, 1, 280 + 250, 3}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE("shape " + std::to_string(k.shape) + " slab " + std::to_string(k.slab));
+    Section s;
+    Shape(s, k.shape);
+    s.res.m_nBanPos = k.slab;
+    s.res.m_fBanHou = k.slab == 3 ? 0 : 120;
+    s.d.m_fBfShang = s.d.m_fBfXia = 500;
+    s.d.m_fHfShang = s.d.m_fHfXia = 120;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    const CLiangXuanJinRes& x = s.res.m_XuanJin;
+    CountingPen placing;  // places the bars and sets the drawn sizes
+    ASSERT_EQ(s.calc.DrawSGT(&placing, 0, 0), 1);
+    CallOutPen pen;
+    pen.SetCurBiLi(20, false);
+    pen.m_fSpacingLength = 50;
+    ASSERT_EQ(s.res.Draw_GangJin_BiaoZhu(0, 0, &pen, 20), 1);
+    int groups = 0;
+    for (const CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang})
+      for (int r = 0; r < std::min(e->m_nPaiShu, 3); ++r) groups += GroupsOf(*e, r);
+    const int sides = x.m_YaoJin.m_nNum >= 1 ? 2 : 0;
+    EXPECT_EQ(pen.Of('l') + pen.Of('f'), groups + k.flanges + sides);
+    EXPECT_EQ(pen.Of('s'), 1 + k.flanges);
+    const CallOutPen::CallOut* st = pen.WithText(StirrupText(s.d.m_nGJJiBie, x.m_GuJin.m_nGuD, x.m_GuJin.m_nJianJu));
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->mark, x.m_GuJin.m_nBH);
+    for (const CallOutPen::CallOut& c : pen.calls) {
+      if (c.key == "TR" && c.angle == 0 && c.form != 's') {
+        EXPECT_NEAR(c.x + c.run, s.d.m_fB / 2 + k.rightReach, 1e-2f) << c.text;
+      }
+      EXPECT_FALSE(c.text.empty());
+    }
+    // The section drawing itself carries them and audits clean.
+    CallOutPen whole;
+    ASSERT_EQ(s.calc.DrawSGT(&whole, 0, 0), 1);
+    EXPECT_EQ(whole.Of('s'), 1 + k.flanges);
+    const std::string file = dir.File("callout" + std::to_string(k.shape) + "_" + std::to_string(k.slab) + ".dxf");
+    ASSERT_EQ(whole.Write_MemDxf_To_File(file.c_str()), 1);
+    const suite_test::DxfAudit a = suite_test::AuditDxf(file);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+      EXPECT_EQ(a.entities, whole.GetEntityCount());
+    }
+  }
+}
+
+// The level mark of the beam top is drawn only when asked for.
+TEST(LiangJMCallOuts, LevelMarkOnlyWhenAsked) {
+  Edition ed(2010);
+  Section s;
+  Shape(s, 0);
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CountingPen placing;
+  ASSERT_EQ(s.calc.DrawSGT(&placing, 0, 0), 1);
+  int counts[2];
+  for (int ask : {0, 1}) {
+    s.res.m_bDrawBiaoGao = ask;
+    CPenSGT pen;
+    pen.SetCurBiLi(20, false);
+    pen.m_fSpacingLength = 50;
+    ASSERT_EQ(s.res.Draw_GangJin_BiaoZhu(0, 0, &pen, 20), 1);
+    counts[ask] = pen.GetEntityCount();
+  }
+  EXPECT_GT(counts[1], counts[0]);
+}
+
+// A second group in an inner bottom row goes to the far side, listed from
+// the right and ending 14 x scale beyond the left face.
+TEST(LiangJMCallOuts, InnerSecondGroupsGoLeft) {
+  Edition ed(2010);
+  Section s;
+  Shape(s, 0);
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  x.m_ZongJinXia.m_nPaiShu = 2;
+  x.m_ZongJinXia.m_szPaiPJ[0] = "4E20";
+  x.m_ZongJinXia.m_szPaiPJ[1] = "2E20+2E16";
+  x.m_ZongJinXia.m_szPJ = "4E20/2E20+2E16";
+  CountingPen placing;  // places the edited bars
+  ASSERT_EQ(s.calc.DrawSGT(&placing, 0, 0), 1);
+  for (int r = 0; r < 2; ++r) ASSERT_GT(x.m_ZongJinXia.m_Pai[r].m_arrGangJin.GetSize(), 0) << r;
+  ASSERT_FALSE(x.m_ZongJinXia.m_Pai[1].m_szPJ2.IsEmpty());
+  CallOutPen pen;
+  pen.SetCurBiLi(20, false);
+  pen.m_fSpacingLength = 50;
+  ASSERT_EQ(s.res.Draw_GangJin_BiaoZhu(0, 0, &pen, 20), 1);
+  ASSERT_EQ(pen.Of('f'), 1);
+  for (const CallOutPen::CallOut& c : pen.calls) {
+    if (c.form != 'f') continue;
+    EXPECT_EQ(c.key, "TL");
+    EXPECT_FLOAT_EQ(c.angle, 180);
+    EXPECT_NEAR(c.x - c.run, -s.d.m_fB / 2 - 280, 1e-2f);
+    EXPECT_EQ(c.further, 1);
+  }
+}

@@ -219,3 +219,76 @@ TEST(LiangJMResultStores, EveryDesignStartsFromThePlaceholders) {
   s.res.IniVarStore();
   EXPECT_EQ(std::string(s.calc.PromptText().GetString()).find("裂缝宽度"), std::string::npos);
 }
+
+// Assigning a result hands over a design; the drawing, origin and search
+// values of the target are its own and stay.
+TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
+  Edition ed(2010);
+  Designed s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangJMResult& src = s.res;
+  src.m_bYaoGouZao = 1, src.m_bFromFile = 1, src.m_nDrawMode = 2, src.m_bSGTGroups = 0, src.m_nGuZhi = 4;
+  src.m_fDrawA = 1, src.m_fDrawB = 2, src.m_fDrawC = 3, src.m_fDrawD = 4, src.m_fDrawYaoJinJu = 5;
+  src.m_fSigmaSk = 250, src.m_fWmax = 0.21f, src.m_fBiaoZhuJu = 70, src.m_nBiaoZhuFangShi = 1;
+  src.m_nRes1 = 7, src.m_fMu = 321;
+
+  CLiangJMResult t;
+  t.m_nGuZhi = 3, t.m_fSigmaSk = 99, t.m_fDrawYaoJinJu = 44;
+  CLiangJMResult& back = (t = src);
+  EXPECT_EQ(&back, &t);
+  // kept
+  EXPECT_EQ(t.m_bYaoGouZao, 0);
+  EXPECT_EQ(t.m_bFromFile, 0);
+  EXPECT_EQ(t.m_nDrawMode, 1);
+  EXPECT_EQ(t.m_bSGTGroups, 1);
+  EXPECT_EQ(t.m_nGuZhi, 3);
+  EXPECT_FLOAT_EQ(t.m_fSigmaSk, 99);
+  EXPECT_FLOAT_EQ(t.m_fDrawA, 20);
+  EXPECT_FLOAT_EQ(t.m_fDrawB, 10);
+  EXPECT_FLOAT_EQ(t.m_fDrawC, 10);
+  EXPECT_FLOAT_EQ(t.m_fDrawD, 50);
+  EXPECT_FLOAT_EQ(t.m_fDrawYaoJinJu, 44);
+  // copied
+  EXPECT_EQ(t.m_pData, src.m_pData);
+  EXPECT_FLOAT_EQ(t.m_fAsXiaZong, src.m_fAsXiaZong);
+  EXPECT_FLOAT_EQ(t.m_fAsvZong, src.m_fAsvZong);
+  EXPECT_FLOAT_EQ(t.m_fWmax, 0.21f);
+  EXPECT_FLOAT_EQ(t.m_fBiaoZhuJu, 70);
+  EXPECT_EQ(t.m_nBiaoZhuFangShi, 1);
+  EXPECT_EQ(t.m_nRes1, 7);
+  EXPECT_FLOAT_EQ(t.m_fMu, 321);
+  EXPECT_EQ(t.m_nZJPreDXia, src.m_nZJPreDXia);
+  ASSERT_EQ(t.m_arrXuanJin.GetSize(), src.m_arrXuanJin.GetSize());
+  ExpectSelection(t.m_arrXuanJin[0], src.m_arrXuanJin[0]);
+  ExpectSelection(t.m_XuanJin, src.m_XuanJin);
+  EXPECT_STREQ(t.m_vsWan.GetValue("Wan.RTF.AsXia").GetString(), src.m_vsWan.GetValue("Wan.RTF.AsXia").GetString());
+
+  // The civil-air-defence result assigns as the base does.
+  CLiangJMResult_RF rf;
+  rf.m_nGuZhi = 2;
+  rf = src;
+  EXPECT_EQ(rf.m_nGuZhi, 2);
+  EXPECT_FLOAT_EQ(rf.m_fAsXiaZong, src.m_fAsXiaZong);
+}
+
+// The reader hands every value over: a result read back carries the
+// file's stress and legs and says it was read.
+TEST(LiangJMResultAssign, ReaderHandsOverEverything) {
+  Edition ed(2010);
+  Designed s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.res.m_fSigmaSk = 187.5f, s.res.m_nGuZhi = 4;
+  suite_test::TempDir dir;
+  const std::string path = dir.File("r.dat");
+  ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
+  CLiangJMData d(s.d);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  back.m_nGuZhi = 2;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  EXPECT_FLOAT_EQ(back.m_fSigmaSk, 187.5f);
+  EXPECT_EQ(back.m_nGuZhi, 4);
+  EXPECT_EQ(back.m_bFromFile, 1);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}

@@ -245,6 +245,9 @@ struct CLiangXuanJinRes {
   // Areas, centroid distances and ratios of every kind of bars from the bar
   // texts and the input; 1, or 0 without an input.
   int Get_A_as();
+  // Only the centroid distances of the top and bottom bars, by the rows
+  // their texts fill; a slab's one layer lies half a bar inside its cover. 1.
+  int GetOnly_as();
   // The report texts of the bars for the calculation book (after Get_A_as);
   // 1, or 0 without an input.
   int Get_vs();
@@ -295,17 +298,9 @@ struct CLiangXuanJinRes {
   CYiYuanJin m_YiYuanJinInput;
 };
 
-// Required areas (mm2, per metre mm2/m) and the report stores of one design.
-class CLiangJMResult {
- public:
-  // Not the input's identifier: neither loader may take the other's file.
-  static constexpr const char* kFileTag = "LiangJM20R";
-
-  CLiangJMResult() { IniVarStore(); }
-  CLiangJMResult(const CLiangJMResult&) = default;
-  CLiangJMResult& operator=(const CLiangJMResult&) = default;
-  virtual ~CLiangJMResult() = default;
-
+// Every value of one design's result, copied whole; the result's own
+// assignment keeps some of these for the target.
+struct CLiangJMResultValues {
   CLiangJMData* m_pData = nullptr;
 
   float m_fAsXiaZong = 0;    // required bottom area
@@ -359,6 +354,32 @@ class CLiangJMResult {
   float m_fBanHou = 0;        // thickness of a slab adjoining a rectangular beam's top, mm
   int m_nBanPos = 3;          // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
 
+  int m_bMianJiOK = 0;       // areas designed
+  int m_bXuanJinOK = 0;      // bars chosen
+  int m_bChaoJin = 0;        // tension bars alone insufficient
+
+  CVarStore m_vsWan;
+  CVarStore m_vsJianNiu;
+  CVarStore m_vsWan2;        // of the second moment
+  CVarStore m_vsJianNiu2;
+};
+
+// Required areas (mm2, per metre mm2/m) and the report stores of one design.
+class CLiangJMResult : public CLiangJMResultValues {
+ public:
+  // Not the input's identifier: neither loader may take the other's file.
+  static constexpr const char* kFileTag = "LiangJM20R";
+
+  CLiangJMResult() { IniVarStore(); }
+  CLiangJMResult(const CLiangJMResult&) = default;
+  // A design's values; the target keeps its own side-bar kind, drawing
+  // sizes and working value, origin, drawing mode and groups, bar stress
+  // and stirrup legs.
+  CLiangJMResult& operator=(const CLiangJMResult& o);
+  // Every value, for a working copy handed back or a result read or renewed.
+  void AssignWhole(const CLiangJMResult& o) { CLiangJMResultValues::operator=(o); }
+  virtual ~CLiangJMResult() = default;
+
   // The reinforced section of the chosen bars at (x, y), the bottom end of
   // the web's centre line: 1 drawn (a shape code outside 0..4 draws
   // nothing), 0 when a beam's bars have no rows or positions to draw.
@@ -370,6 +391,16 @@ class CLiangJMResult {
   int Draw_JieMian_DLX(float x, float y, CPenSGT* pen, float scale);
   int Draw_JieMian_DX_BOARD(float x, float y, CPenSGT* pen, float scale);
   int Draw_GangJin(float x, float y, CPenSGT* pen, float scale);
+  // The call-outs of every row, the stirrups, flanges and side bars, the
+  // dimensions and the level mark of a beam's drawn section. 1.
+  int Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float scale) const;
+  // One row of a face: its groups from the row's own texts and marks (_1_1),
+  // or both from the face's row text with marks from `mark` (_1). 0 when the
+  // face's first row has no bar.
+  int Draw_GangJin_BiaoZhu_1_1(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                               CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
+  int Draw_GangJin_BiaoZhu_1(float x, float y, CPenSGT* pen, float scale, int& mark, float off1, float off2,
+                             CZongJinOneEdge face, int row, float rowOffset, int& farSide, int farRequest) const;
   // The bare outline with its overall dimensions; the caller writes the message. 1.
   int Draw_JieMian_Error(float x, float y, CPenSGT* pen, float scale, CString message);
 
@@ -402,14 +433,6 @@ class CLiangJMResult {
   int SaveData(FILE* fp) const;
   int LoadData(FILE* fp);
 
-  int m_bMianJiOK = 0;       // areas designed
-  int m_bXuanJinOK = 0;      // bars chosen
-  int m_bChaoJin = 0;        // tension bars alone insufficient
-
-  CVarStore m_vsWan;
-  CVarStore m_vsJianNiu;
-  CVarStore m_vsWan2;        // of the second moment
-  CVarStore m_vsJianNiu2;
 };
 
 // The result of a civil-air-defence section: the same records.
