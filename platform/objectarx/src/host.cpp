@@ -50,8 +50,11 @@ Point3 Matrix3d::Apply(const Point3& p) const {
 }
 
 void Entity::TransformBy(const Matrix3d& m) {
+  const Point3 origin = m.Apply({});
   p0 = m.Apply(p0);
   p1 = m.Apply(p1);
+  // A construction line's second point is a direction, which a move leaves alone.
+  if (kind == EntityKind::XLine || kind == EntityKind::Ray) p1 = {p1.x - origin.x, p1.y - origin.y, p1.z - origin.z};
   for (Point2& v : verts) {
     const Point3 q = m.Apply({v.x, v.y, 0});
     v = {q.x, q.y};
@@ -179,9 +182,11 @@ void WriteXData(Writer& w, const ResBufChain& chain) {
 }
 
 void WriteEntity(Writer& w, const Entity& e) {
+  if (e.kind == EntityKind::XLine || e.kind == EntityKind::Ray) return;
   static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE", "INSERT"};
   w.Pair(0, names[static_cast<int>(e.kind)]);
   w.Pair(8, e.layer);
+  if (e.linetype != "BYLAYER") w.Pair(6, e.linetype);
   if (e.color != kColorByLayer) w.Pair(62, std::to_string(e.color));
   if (!e.visible) w.Pair(60, "1");
   if (e.kind == EntityKind::BlockRef) w.Pair(2, e.block);
@@ -201,7 +206,14 @@ void WriteEntity(Writer& w, const Entity& e) {
       if (e.widthFactor != 1) w.Pair(41, e.widthFactor);
       break;
     case EntityKind::Point:
-    case EntityKind::BlockRef: break;
+    case EntityKind::BlockRef:
+      if (e.scale.x != 1) w.Pair(41, e.scale.x);
+      if (e.scale.y != 1) w.Pair(42, e.scale.y);
+      if (e.scale.z != 1) w.Pair(43, e.scale.z);
+      if (e.a0 != 0) w.Pair(50, e.a0);
+      break;
+    case EntityKind::XLine:
+    case EntityKind::Ray: break;
     case EntityKind::Polyline:
       w.Pair(66, "1");
       w.Pair(70, e.closed ? "1" : "0");
@@ -458,7 +470,7 @@ ErrorStatus Database::DxfIn(const std::string& path) {
         std::size_t k = i + 1;
         for (; k < end && pairs[k].code < 1000; ++k) {
           const int c = pairs[k].code;
-          const double v = c == 8 || c == 1 || c == 2 ? 0.0 : ToD(pairs[k].value);
+          const double v = c == 8 || c == 1 || c == 2 || c == 6 ? 0.0 : ToD(pairs[k].value);
           switch (c) {
             case 8: e.layer = pairs[k].value; break;
             case 1: e.text = pairs[k].value; break;
@@ -470,8 +482,11 @@ ErrorStatus Database::DxfIn(const std::string& path) {
             case 21: e.p1.y = v; break;
             case 31: e.p1.z = v; break;
             case 40: e.radius = v; break;
-            case 41: e.widthFactor = v; break;
+            case 41: (e.kind == EntityKind::BlockRef ? e.scale.x : e.widthFactor) = v; break;
+            case 42: e.scale.y = v; break;
+            case 43: e.scale.z = v; break;
             case 50: e.a0 = v; break;
+            case 6: e.linetype = pairs[k].value; break;
             case 51: e.a1 = v; break;
             case 60: e.visible = v == 0; break;
             case 62: e.color = static_cast<int>(v); break;
@@ -869,6 +884,8 @@ bool Entity::Extents(Point3& min, Point3& max) const {
     case EntityKind::Polyline:
       for (const Point2& v : verts) Grow(min, max, any, {v.x, v.y, p0.z});
       break;
+    case EntityKind::XLine:
+    case EntityKind::Ray: break;
   }
   return any;
 }

@@ -84,22 +84,28 @@ struct ResBuf {
 };
 using ResBufChain = std::vector<ResBuf>;
 
-enum class EntityKind { Line, Circle, Arc, Text, Point, Polyline, BlockRef };
+// Construction lines and rays reach past any box; R12 files have neither, so
+// they are not written to DXF.
+enum class EntityKind { Line, Circle, Arc, Text, Point, Polyline, BlockRef, XLine, Ray };
 
 constexpr int kColorByLayer = 256;
 
 struct Entity {
   EntityKind kind = EntityKind::Line;
   std::string layer = "0";
-  Point3 p0, p1;           // line ends; centre / insertion / position in p0
+  std::string linetype = "BYLAYER";
+  Point3 p0, p1;           // line ends; centre / insertion / position in p0; xline and ray direction in p1
   double radius = 0;       // circle, arc; text height
   double a0 = 0, a1 = 0;   // arc start and end angles (degrees); text rotation in a0
   std::string text;
   int color = kColorByLayer;     // colour index
   double widthFactor = 1;        // text
+  std::string style = "STANDARD";  // text
   std::vector<Point2> verts;     // lightweight polyline
   std::vector<double> bulges;    // per vertex; none: straight
   bool closed = false;           // lightweight polyline
+  std::vector<double> startWidths, endWidths;  // per vertex; none: the default (-1)
+  Point3 scale{1, 1, 1};         // block reference; its rotation (degrees) in a0
   std::string block;             // the block a reference shows; its position in p0
   bool visible = true;
   ResBufChain xdata;       // every application's chain, each led by its 1001 name
