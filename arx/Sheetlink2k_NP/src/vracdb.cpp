@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "sheetlink/messages.h"
 
@@ -195,6 +196,107 @@ int CVrAcDb::ReadFileToNewDb(const char* fileName, std::unique_ptr<arx::Database
   const int s = static_cast<int>(fresh->DxfIn(name));
   db = s == 0 ? std::move(fresh) : nullptr;
   return s;
+}
+
+int CVrAcDb::DimStyle(const char* name, arx::ObjectId* id, int create) {
+  if (id) *id = 0;
+  if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  if (!m_db->FindRecord("DIMSTYLE", name)) {
+    if (!create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+    m_db->AddRecord("DIMSTYLE", {name, {}});
+  }
+  if (id) *id = m_db->RecordId("DIMSTYLE", name);
+  return 0;
+}
+
+int CVrAcDb::AddRecToSymbolTab(const std::string& table, const arx::SymbolRecord& rec) {
+  if (rec.name.empty()) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  const int status = static_cast<int>(m_db->AddRecord(table, rec) ? arx::ErrorStatus::eOk : arx::ErrorStatus::eDuplicateKey);
+  MessageError(status, 1, 0, "Error: ");
+  return status;
+}
+
+long CVrAcDb::SetAcDbMod(long value) {
+  const long previous = m_db->DbMod();
+  m_db->SetDbMod(value);
+  return previous;
+}
+
+int CVrAcDb::LineType(const char* name, const char* fileName) {
+  if (!name || !*name || !fileName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  std::ifstream in(fileName);
+  if (!in) return static_cast<int>(arx::ErrorStatus::eFileNotFound);
+  if (m_db->FindRecord("LTYPE", name)) return static_cast<int>(arx::ErrorStatus::eDuplicateKey);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] != '*') continue;
+    const std::size_t comma = line.find(',');
+    const std::string key = line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
+    if (strcasecmp(key.c_str(), name) != 0) continue;
+    arx::SymbolRecord r{key, {}};
+    if (comma != std::string::npos) r.values["description"] = line.substr(comma + 1);
+    std::string pattern;
+    if (std::getline(in, pattern)) {
+      if (!pattern.empty() && pattern.back() == '\r') pattern.pop_back();
+      r.values["pattern"] = pattern;
+    }
+    m_db->AddRecord("LTYPE", std::move(r));
+    return 0;
+  }
+  return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+}
+
+int CVrAcDb::SetEntityProperty(arx::Entity* ent, const int* colorIndex, const char* layer, const char* linetype) {
+  if (!ent) return static_cast<int>(arx::ErrorStatus::eNullObjectId);
+  if (colorIndex) ent->color = *colorIndex;
+  if (layer)
+    if (const arx::SymbolRecord* r = m_db->FindRecord("LAYER", layer)) ent->layer = r->name;
+  if (linetype)
+    if (const arx::SymbolRecord* r = m_db->FindRecord("LTYPE", linetype)) ent->linetype = r->name;
+  return 0;
+}
+
+int CVrAcDb::SetEntitysProperty(const std::vector<arx::ObjectId>& ids, const int* colorIndex, const char* layer,
+                                const char* linetype) {
+  // Looked up (and made) once for the whole list.
+  std::string layerName, linetypeName;
+  if (layer && *layer) {
+    if (!m_db->FindRecord("LAYER", layer)) m_db->AddRecord("LAYER", {layer, {{"color", "7"}, {"ltype", "CONTINUOUS"}}});
+    layerName = m_db->FindRecord("LAYER", layer)->name;
+  }
+  if (linetype && *linetype) {
+    if (!m_db->FindRecord("LTYPE", linetype)) m_db->AddRecord("LTYPE", {linetype, {}});
+    linetypeName = m_db->FindRecord("LTYPE", linetype)->name;
+  }
+  for (arx::ObjectId id : ids) {
+    arx::Entity* e = m_db->Open(id);
+    if (!e) continue;
+    if (colorIndex) e->color = *colorIndex;
+    if (!layerName.empty()) e->layer = layerName;
+    if (!linetypeName.empty()) e->linetype = linetypeName;
+    m_db->Close(id);
+  }
+  return 0;
+}
+
+int CVrAcDb::Group(const char* name, const std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId) {
+  if (groupId) *groupId = 0;
+  if (ids.empty()) return 40000;
+  std::vector<arx::ObjectId> members;
+  for (arx::ObjectId id : ids)
+    if (id) members.push_back(id);
+  return static_cast<int>(m_db->AddGroup(name ? name : "*", std::move(members), groupId));
+}
+
+int CVrAcDb::GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId) {
+  ids.clear();
+  if (groupId) *groupId = 0;
+  const arx::ObjectId id = name ? m_db->GroupId(name) : 0;
+  if (!id) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+  if (groupId) *groupId = id;
+  ids = *m_db->GroupEntities(id);
+  return 0;
 }
 
 }  // namespace VrShareArxFun

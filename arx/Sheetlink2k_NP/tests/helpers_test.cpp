@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "objectarx/host.h"
@@ -306,6 +307,84 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_EQ(Ed().Output(), "\nError: eWasErased");
   EXPECT_EQ(to.Db().Open(copies[0]), nullptr);  // the others still go
   EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked), static_cast<int>(arx::ErrorStatus::eNotApplicable));
+}
+
+TEST(SymbolRecords, DimStylesLinetypesAndNewRecords) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  arx::ObjectId id = 99;
+  EXPECT_EQ(acdb.DimStyle("ISO", &id, 0), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(id, 0u);
+  ASSERT_EQ(acdb.DimStyle("ISO", &id, 1), 0);
+  EXPECT_EQ(id, db.RecordId("DIMSTYLE", "ISO"));
+
+  EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"VRPOLE", {}}), 0);
+  EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"vrpole", {}}), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"", {}}), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+
+  suite_test::TempDir dir;
+  const std::string lin = dir.File("lines.lin");
+  {
+    std::ofstream f(lin);
+    f << ";; site linetypes\r\n*CENTERX,Centre ____ _ ____\r\nA,1.25,-.25,.25,-.25\r\n*HIDDENX,Hidden __ __\r\nA,.25,-.125\r\n";
+  }
+  EXPECT_EQ(acdb.LineType("hiddenx", lin.c_str()), 0);
+  ASSERT_TRUE(db.FindRecord("LTYPE", "HIDDENX"));
+  EXPECT_EQ(db.FindRecord("LTYPE", "HIDDENX")->values.at("pattern"), "A,.25,-.125");
+  EXPECT_EQ(db.FindRecord("LTYPE", "HIDDENX")->values.at("description"), "Hidden __ __");
+  EXPECT_EQ(acdb.LineType("HIDDENX", lin.c_str()), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(acdb.LineType("DOTX", lin.c_str()), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(acdb.LineType("CENTERX", dir.File("none.lin").c_str()), static_cast<int>(arx::ErrorStatus::eFileNotFound));
+  EXPECT_FALSE(db.FindRecord("LTYPE", "CENTERX"));
+
+  EXPECT_EQ(acdb.SetAcDbMod(5), 0);
+  EXPECT_EQ(acdb.SetAcDbMod(0), 5);
+}
+
+TEST(SymbolRecords, PropertiesOfOneEntityOrMany) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  const arx::ObjectId a = db.Append(arx::Entity{}), b = db.Append(arx::Entity{});
+  const int red = 1;
+  EXPECT_EQ(acdb.SetEntityProperty(nullptr, &red, nullptr, nullptr), static_cast<int>(arx::ErrorStatus::eNullObjectId));
+  // One entity: a missing layer is not made and the entity stays where it is.
+  ASSERT_EQ(acdb.SetEntityProperty(db.Open(a), &red, "WALL", "DASHED"), 0);
+  EXPECT_EQ(db.Open(a)->color, 1);
+  EXPECT_EQ(db.Open(a)->layer, "0");
+  EXPECT_EQ(db.Open(a)->linetype, "BYLAYER");
+  EXPECT_FALSE(db.FindRecord("LAYER", "WALL"));
+  // Many: missing records are made and every entity that opens moves.
+  db.Erase(b);
+  EXPECT_EQ(acdb.SetEntitysProperty({a, b, 12345}, nullptr, "WALL", "DASHED"), 0);
+  EXPECT_EQ(db.Open(a)->layer, "WALL");
+  EXPECT_EQ(db.Open(a)->linetype, "DASHED");
+  EXPECT_EQ(db.Open(a)->color, 1) << "no colour given, none changed";
+  EXPECT_TRUE(db.FindRecord("LTYPE", "DASHED"));
+}
+
+TEST(SymbolRecords, GroupsKeepTheirMembers) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  const arx::ObjectId a = db.Append(arx::Entity{}), b = db.Append(arx::Entity{});
+  arx::ObjectId gid = 99;
+  EXPECT_EQ(acdb.Group("PILES", {}, &gid), 40000);
+  EXPECT_EQ(gid, 0u);
+  EXPECT_TRUE(db.GroupNames().empty());
+  ASSERT_EQ(acdb.Group("PILES", {a, 0, b}, &gid), 0);
+  EXPECT_NE(gid, 0u);
+  EXPECT_EQ(acdb.Group("piles", {a}, nullptr), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  ASSERT_EQ(acdb.Group(nullptr, {a}, nullptr), 0);
+  ASSERT_EQ(acdb.Group(nullptr, {b}, nullptr), 0);
+  EXPECT_EQ(db.GroupNames().size(), 3u) << "anonymous groups do not collide";
+
+  std::vector<arx::ObjectId> ids = {7};
+  arx::ObjectId found = 0;
+  ASSERT_EQ(acdb.GetGroupObjectIds("PILES", ids, &found), 0);
+  EXPECT_EQ(ids, (std::vector<arx::ObjectId>{a, b}));
+  EXPECT_EQ(found, gid);
+  EXPECT_EQ(acdb.GetGroupObjectIds("NONE", ids, &found), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(found, 0u);
 }
 
 }  // namespace

@@ -782,6 +782,35 @@ const std::vector<Entity>* Database::FindBlock(const std::string& name) const {
   return it == m_blocks.end() ? nullptr : &it->second;
 }
 
+ErrorStatus Database::AddGroup(const std::string& name, std::vector<ObjectId> ids, ObjectId* groupId) {
+  std::string key = name;
+  if (key == "*") key = "*A" + std::to_string(++m_anonymousGroups);
+  for (const auto& [n, id] : m_groupNames)
+    if (strcasecmp(n.c_str(), key.c_str()) == 0) return ErrorStatus::eDuplicateKey;
+  const ObjectId id = m_next++;
+  m_groupNames[key] = id;
+  m_groups[id] = std::move(ids);
+  if (groupId) *groupId = id;
+  return ErrorStatus::eOk;
+}
+
+ObjectId Database::GroupId(const std::string& name) const {
+  for (const auto& [n, id] : m_groupNames)
+    if (strcasecmp(n.c_str(), name.c_str()) == 0) return id;
+  return 0;
+}
+
+const std::vector<ObjectId>* Database::GroupEntities(ObjectId groupId) const {
+  auto it = m_groups.find(groupId);
+  return it == m_groups.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Database::GroupNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : m_groupNames) names.push_back(entry.first);
+  return names;
+}
+
 ObjectId Database::RecordId(const std::string& table, const std::string& name) {
   SymbolRecord* r = FindRecord(table, name);
   if (!r) return 0;

@@ -64,6 +64,29 @@ class CVrAcDb {
   // that does not exist; the host's own format has no reader here.
   static int ReadFileToNewDb(const char* fileName, std::unique_ptr<arx::Database>& db);
 
+  // Opens the dimension style, made with the defaults when create is set.
+  int DimStyle(const char* name, arx::ObjectId* id, int create);
+  // eInvalidInput without a record name, eDuplicateKey for a name the table has.
+  int AddRecToSymbolTab(const std::string& table, const arx::SymbolRecord& rec);
+  // The previous value.
+  long SetAcDbMod(long value);
+  // Loads the linetype from a linetype definition file ("*NAME,description"
+  // then its pattern line): eFileNotFound without the file, eKeyNotFound
+  // when the file has no such linetype, eDuplicateKey when it is loaded.
+  int LineType(const char* name, const char* fileName);
+
+  // Names without a record are skipped; eNullObjectId without an entity.
+  int SetEntityProperty(arx::Entity* ent, const int* colorIndex, const char* layer, const char* linetype);
+  // Makes the layer and linetype records that are missing, then sets every
+  // entity that opens; eOk.
+  int SetEntitysProperty(const std::vector<arx::ObjectId>& ids, const int* colorIndex, const char* layer,
+                         const char* linetype);
+
+  // 40000 for an empty list; a null name makes an anonymous group.
+  int Group(const char* name, const std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId);
+  // eKeyNotFound for a group that is not stored.
+  int GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId);
+
  private:
   arx::Database* m_db;
 };

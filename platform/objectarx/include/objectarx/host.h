@@ -206,6 +206,17 @@ class Database {
 
   const std::string& CurrentLayer() const { return m_clayer; }
   ErrorStatus SetCurrentLayer(const std::string& name);
+
+  // The group dictionary: a name ("*": a new anonymous "*A<n>") to a group
+  // object holding entity ids. eDuplicateKey for a name already stored.
+  ErrorStatus AddGroup(const std::string& name, std::vector<ObjectId> ids, ObjectId* groupId);
+  ObjectId GroupId(const std::string& name) const;  // null when none
+  const std::vector<ObjectId>* GroupEntities(ObjectId groupId) const;
+  std::vector<std::string> GroupNames() const;
+
+  // The drawing's modification flags (DBMOD).
+  long DbMod() const { return m_dbmod; }
+  void SetDbMod(long v) { m_dbmod = v; }
   bool UndoRecording() const { return m_undo; }
   void SetUndoRecording(bool on) { m_undo = on; }
 
@@ -223,6 +234,10 @@ class Database {
   ErrorStatus m_closeFailure = ErrorStatus::eOk;
   std::string m_clayer = "0";
   bool m_undo = true;
+  std::map<std::string, ObjectId> m_groupNames;
+  std::map<ObjectId, std::vector<ObjectId>> m_groups;
+  int m_anonymousGroups = 0;
+  long m_dbmod = 0;
 };
 
 // Scripted input: each input call takes the next item.
