@@ -846,7 +846,8 @@ ErrorStatus Database::SetCurrentLayer(const std::string& name) {
 }
 
 Host::Host() : m_doc(std::make_unique<Document>()) {
-  m_vars = {{"DRAGMODE", 2}, {"DRAGP1", 10}, {"DRAGP2", 25}, {"ORTHOMODE", 0}};
+  m_vars = {{"DRAGMODE", 2}, {"DRAGP1", 10}, {"DRAGP2", 25}, {"ORTHOMODE", 0}, {"PICKBOX", 3}};
+  m_typedVars = {{"TEXTSIZE", 2.5}, {"CLAYER", std::string("0")}, {"INSBASE", Point3{}}, {"SNAPBASE", Point2{}}};
 }
 
 bool Host::GetEnv(const std::string& name, std::string& value) const {
@@ -859,6 +860,33 @@ bool Host::GetEnv(const std::string& name, std::string& value) const {
 int Host::GetVar(const std::string& name) const {
   auto it = m_vars.find(name);
   return it == m_vars.end() ? 0 : it->second;
+}
+
+int Host::GetVar(const std::string& name, VarValue& value) const {
+  if (auto it = m_vars.find(name); it != m_vars.end()) {
+    value = it->second;
+    return RTNORM;
+  }
+  auto it = m_typedVars.find(name);
+  if (it == m_typedVars.end()) return RTERROR;
+  value = it->second;
+  return RTNORM;
+}
+
+int Host::SetVar(const std::string& name, const VarValue& value) {
+  if (m_vars.count(name)) {
+    if (!std::holds_alternative<int>(value)) return RTERROR;
+    m_vars[name] = std::get<int>(value);
+    return RTNORM;
+  }
+  auto it = m_typedVars.find(name);
+  if (it != m_typedVars.end() && it->second.index() != value.index()) return RTERROR;
+  if (std::holds_alternative<int>(value)) {
+    m_vars[name] = std::get<int>(value);
+    return RTNORM;
+  }
+  m_typedVars[name] = value;
+  return RTNORM;
 }
 
 Host& Host::Get() {

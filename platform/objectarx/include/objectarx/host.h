@@ -550,6 +550,11 @@ class Host {
   // System variables; an unknown name reads 0.
   int GetVar(const std::string& name) const;
   void SetVar(const std::string& name, int value) { m_vars[name] = value; }
+  // Typed access as the host's variable calls have it: RTNORM, or RTERROR for
+  // an unknown name and for a write of another type than the variable's.
+  using VarValue = std::variant<int, double, std::string, Point3, Point2>;
+  int GetVar(const std::string& name, VarValue& value) const;
+  int SetVar(const std::string& name, const VarValue& value);
   // The host's main window; none while the host shows no window.
   Window* MainWindow() const { return m_mainWnd; }
   void SetMainWindow(Window* w) { m_mainWnd = w; }
@@ -579,6 +584,7 @@ class Host {
   CommandStack m_commands;
   MessageLoop m_loop;
   std::map<std::string, int> m_vars;
+  std::map<std::string, VarValue> m_typedVars;
   std::map<std::string, std::string> m_env;
   View m_view{{0, 0}, 0, 100};
   Window* m_mainWnd = nullptr;
