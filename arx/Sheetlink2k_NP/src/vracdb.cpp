@@ -299,4 +299,83 @@ int CVrAcDb::GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids
   return 0;
 }
 
+int CVrAcDb::EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup) {
+  const std::vector<arx::ObjectId>* members = m_db->GroupEntities(groupId);
+  if (!members)
+    return static_cast<int>(m_db->Open(groupId) ? arx::ErrorStatus::eWrongObjectType : arx::ErrorStatus::eKeyNotFound);
+  const std::vector<arx::ObjectId> ids = *members;
+  const int status = EraseObjects(ids);
+  // The group goes only once its entities have gone.
+  if (eraseGroup == 1 && status == 0) return static_cast<int>(m_db->EraseGroup(groupId));
+  return status;
+}
+
+int CVrAcDb::GetObjectGroupIds(arx::ObjectId id, std::vector<arx::ObjectId>& groupIds) {
+  groupIds.clear();
+  if (!m_db->Open(id)) return static_cast<int>(arx::ErrorStatus::eWasErased);
+  groupIds = m_db->GroupsOf(id);
+  return 0;
+}
+
+int CVrAcDb::CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const std::vector<arx::ObjectId>& ids) {
+  auto db = std::make_unique<arx::Database>();
+  CVrAcDb to(db.get());
+  std::vector<arx::ObjectId> copied;
+  if (const int s = WBlockCloneObjectsToDb(to, ids, copied)) {
+    newDb.reset();
+    return s;
+  }
+  // References need the blocks they show, and those blocks' own references.
+  for (std::size_t k = 0; k < copied.size(); ++k) {
+    std::vector<std::string> pending = {db->Open(copied[k])->block};
+    while (!pending.empty()) {
+      const std::string name = pending.back();
+      pending.pop_back();
+      const std::vector<arx::Entity>* def = name.empty() ? nullptr : m_db->FindBlock(name);
+      if (!def || (db->FindBlock(name) && !db->FindBlock(name)->empty())) continue;
+      db->Block(name) = *def;
+      for (const arx::Entity& e : *def)
+        if (e.kind == arx::EntityKind::BlockRef) pending.push_back(e.block);
+    }
+  }
+  newDb = std::move(db);
+  return 0;
+}
+
+int CVrAcDb::CloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
+                              std::vector<arx::ObjectId>* outIds) {
+  if (outIds) outIds->clear();
+  if (!dest) return 124;
+  std::unique_ptr<arx::Database> temp;
+  if (const int s = CloneObjectsToNewDb(temp, ids)) {
+    MessageError(s, 1, 0, "Error: ");
+    return s;
+  }
+  CVrAcDb from(temp.get());
+  if (blockName) {
+    if (!*blockName || dest->FindRecord("BLOCK_RECORD", blockName)) {
+      if (outIds) outIds->push_back(0);
+      return static_cast<int>(*blockName ? arx::ErrorStatus::eDuplicateKey : arx::ErrorStatus::eInvalidBlockName);
+    }
+    // Records and nested blocks come along; the entities become the block.
+    for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
+      if (const auto* recs = temp->FindTable(t))
+        for (const auto& r : *recs) dest->AddRecord(t, r);
+    for (const auto& name : from.GetRecsName("BLOCK_RECORD"))
+      if (const auto* def = temp->FindBlock(name); def && (!dest->FindBlock(name) || dest->FindBlock(name)->empty()))
+        dest->Block(name) = *def;
+    std::vector<arx::Entity>& block = dest->Block(blockName);
+    for (arx::ObjectId id : temp->SpaceIds()) block.push_back(*temp->Open(id));
+    if (outIds) outIds->push_back(dest->RecordId("BLOCK_RECORD", blockName));
+    return 0;
+  }
+  CVrAcDb into(dest);
+  std::vector<arx::ObjectId> placed;
+  const int s = from.WBlockCloneObjectsToDb(into, {}, placed);
+  for (const auto& name : from.GetRecsName("BLOCK_RECORD"))
+    if (const auto* def = temp->FindBlock(name); def && (!dest->FindBlock(name) || dest->FindBlock(name)->empty()))
+      dest->Block(name) = *def;
+  return s;
+}
+
 }  // namespace VrShareArxFun

@@ -387,6 +387,89 @@ TEST(SymbolRecords, GroupsKeepTheirMembers) {
   EXPECT_EQ(found, 0u);
 }
 
+TEST(DrawingFiles, GroupsAreErasedWithTheirEntities) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  const arx::ObjectId a = db.Append(arx::Entity{}), b = db.Append(arx::Entity{}), c = db.Append(arx::Entity{});
+  arx::ObjectId piles = 0, caps = 0;
+  ASSERT_EQ(acdb.Group("PILES", {a, b}, &piles), 0);
+  ASSERT_EQ(acdb.Group("CAPS", {b, c}, &caps), 0);
+  std::vector<arx::ObjectId> groups = {42};
+  ASSERT_EQ(acdb.GetObjectGroupIds(b, groups), 0);
+  EXPECT_EQ(groups, (std::vector<arx::ObjectId>{piles, caps}));
+  ASSERT_EQ(acdb.GetObjectGroupIds(c, groups), 0);
+  EXPECT_EQ(groups, (std::vector<arx::ObjectId>{caps}));
+
+  EXPECT_EQ(acdb.EraseAllObjectsInGroup(a, 1), static_cast<int>(arx::ErrorStatus::eWrongObjectType));
+  EXPECT_EQ(acdb.EraseAllObjectsInGroup(12345, 1), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  // Any value but 1 keeps the group.
+  ASSERT_EQ(acdb.EraseAllObjectsInGroup(piles, 2), 0);
+  EXPECT_EQ(db.Open(a), nullptr);
+  EXPECT_EQ(db.Open(b), nullptr);
+  EXPECT_NE(db.GroupId("PILES"), 0u);
+  EXPECT_EQ(acdb.GetObjectGroupIds(a, groups), static_cast<int>(arx::ErrorStatus::eWasErased));
+  EXPECT_TRUE(groups.empty());
+  // The erase of an erased entity fails, so the group stays with it.
+  EXPECT_NE(acdb.EraseAllObjectsInGroup(caps, 1), 0);
+  EXPECT_NE(db.GroupId("CAPS"), 0u);
+  const arx::ObjectId d = db.Append(arx::Entity{});
+  ASSERT_EQ(acdb.Group("LAST", {d}, &caps), 0);
+  ASSERT_EQ(acdb.EraseAllObjectsInGroup(caps, 1), 0);
+  EXPECT_EQ(db.GroupId("LAST"), 0u);
+  EXPECT_EQ(db.Open(d), nullptr);
+}
+
+TEST(DrawingFiles, ClonesCarryRecordsAndBlocks) {
+  arx::Database src;
+  CVrAcDb acdb(&src);
+  src.AddRecord("LAYER", {"PILE", {{"color", "3"}}});
+  arx::Entity inner;
+  inner.layer = "PILE";
+  src.Block("INNER").push_back(inner);
+  arx::Entity nested;
+  nested.kind = arx::EntityKind::BlockRef;
+  nested.block = "INNER";
+  src.Block("OUTER").push_back(nested);
+  arx::Entity ref = nested;
+  ref.block = "OUTER";
+  ref.p0 = {5, 5, 0};
+  const arx::ObjectId r = src.Append(ref);
+  arx::Entity line;
+  line.layer = "PILE";
+  const arx::ObjectId l = src.Append(line);
+
+  std::unique_ptr<arx::Database> copy;
+  ASSERT_EQ(acdb.CloneObjectsToNewDb(copy, {r}), 0);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->SpaceIds().size(), 1u);
+  ASSERT_TRUE(copy->FindBlock("INNER"));
+  EXPECT_EQ(copy->FindBlock("INNER")->size(), 1u) << "a nested block comes with its entities";
+  src.Erase(l);
+  EXPECT_NE(acdb.CloneObjectsToNewDb(copy, {r, l}), 0);
+  EXPECT_FALSE(copy);
+
+  arx::Database dest;
+  dest.AddRecord("LAYER", {"PILE", {{"color", "1"}}});
+  std::vector<arx::ObjectId> out = {7};
+  EXPECT_EQ(acdb.CloneObjectsToDb(nullptr, {r}, nullptr, &out), 124);
+  EXPECT_TRUE(out.empty());
+  ASSERT_EQ(acdb.CloneObjectsToDb(&dest, {r}, "PLAN", &out), 0);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], dest.RecordId("BLOCK_RECORD", "PLAN"));
+  EXPECT_TRUE(dest.SpaceIds().empty());
+  ASSERT_EQ(dest.FindBlock("PLAN")->size(), 1u);
+  EXPECT_EQ(dest.FindBlock("PLAN")->front().p0, (arx::Point3{5, 5, 0}));
+  EXPECT_EQ(dest.FindBlock("OUTER")->size(), 1u);
+  EXPECT_EQ(dest.FindRecord("LAYER", "PILE")->values.at("color"), "1") << "the destination keeps its records";
+  EXPECT_EQ(acdb.CloneObjectsToDb(&dest, {r}, "plan", &out), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(out, (std::vector<arx::ObjectId>{0}));
+  ASSERT_EQ(acdb.CloneObjectsToDb(&dest, {r}, nullptr, &out), 0);
+  EXPECT_TRUE(out.empty());
+  ASSERT_EQ(dest.SpaceIds().size(), 1u);
+  EXPECT_EQ(dest.Open(dest.SpaceIds()[0])->block, "OUTER");
+  EXPECT_EQ(src.SpaceIds().size(), 1u) << "the source stays as it was";
+}
+
 }  // namespace
 
 // Copy data carries the text and its terminator: 4 characters are 5 bytes,

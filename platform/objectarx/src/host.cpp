@@ -805,6 +805,23 @@ const std::vector<ObjectId>* Database::GroupEntities(ObjectId groupId) const {
   return it == m_groups.end() ? nullptr : &it->second;
 }
 
+std::vector<ObjectId> Database::GroupsOf(ObjectId entity) const {
+  std::vector<ObjectId> out;
+  for (const auto& [gid, members] : m_groups)
+    if (std::find(members.begin(), members.end(), entity) != members.end()) out.push_back(gid);
+  return out;
+}
+
+ErrorStatus Database::EraseGroup(ObjectId groupId) {
+  if (!m_groups.erase(groupId)) return ErrorStatus::eKeyNotFound;
+  for (auto it = m_groupNames.begin(); it != m_groupNames.end(); ++it)
+    if (it->second == groupId) {
+      m_groupNames.erase(it);
+      break;
+    }
+  return ErrorStatus::eOk;
+}
+
 std::vector<std::string> Database::GroupNames() const {
   std::vector<std::string> names;
   for (const auto& entry : m_groupNames) names.push_back(entry.first);
@@ -1218,6 +1235,75 @@ ErrorStatus Region::CreateFromCurves(const std::vector<const Entity*>& curves, s
     if (r.m_verts.size() < 3) return ErrorStatus::eInvalidInput;
     regions.push_back(std::move(r));
   }
+  return ErrorStatus::eOk;
+}
+
+namespace {
+double Cross(const Point2& o, const Point2& a, const Point2& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// +1 counter-clockwise convex, -1 clockwise convex, 0 not convex.
+int ConvexTurn(const std::vector<Point2>& ring) {
+  int turn = 0;
+  const std::size_t n = ring.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const double c = Cross(ring[i], ring[(i + 1) % n], ring[(i + 2) % n]);
+    if (std::fabs(c) < 1e-12) continue;
+    const int t = c > 0 ? 1 : -1;
+    if (turn && t != turn) return 0;
+    turn = t;
+  }
+  return turn;
+}
+}  // namespace
+
+ErrorStatus Region::Intersect(const Region& other) {
+  for (const Region* r : {static_cast<const Region*>(this), &other})
+    for (double b : r->m_bulges)
+      if (b != 0) return ErrorStatus::eNotApplicable;
+  const std::vector<Point2>* subject = &m_verts;
+  const std::vector<Point2>* clip = &other.m_verts;
+  int turn = ConvexTurn(*clip);
+  if (!turn) {
+    std::swap(subject, clip);
+    turn = ConvexTurn(*clip);
+  }
+  if (!turn) return ErrorStatus::eNotApplicable;
+  // Clipping the subject by each edge of the convex one in turn.
+  std::vector<Point2> out = *subject;
+  for (std::size_t i = 0; i < clip->size() && !out.empty(); ++i) {
+    const Point2 a = (*clip)[i], b = (*clip)[(i + 1) % clip->size()];
+    auto inside = [&](const Point2& p) { return turn * Cross(a, b, p) >= 0; };
+    auto cut = [&](const Point2& p, const Point2& q) {
+      const double cp = Cross(a, b, p), cq = Cross(a, b, q);
+      const double t = cp / (cp - cq);
+      return Point2{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+    };
+    std::vector<Point2> in = std::move(out);
+    out.clear();
+    for (std::size_t k = 0; k < in.size(); ++k) {
+      const Point2 p = in[k], q = in[(k + 1) % in.size()];
+      if (inside(q)) {
+        if (!inside(p)) out.push_back(cut(p, q));
+        out.push_back(q);
+      } else if (inside(p)) {
+        out.push_back(cut(p, q));
+      }
+    }
+  }
+  // Points the clipping doubled (a vertex on an edge) are one corner.
+  std::vector<Point2> ring;
+  for (const Point2& p : out)
+    if (ring.empty() || std::hypot(p.x - ring.back().x, p.y - ring.back().y) > 1e-10) ring.push_back(p);
+  while (ring.size() > 1 && std::hypot(ring.front().x - ring.back().x, ring.front().y - ring.back().y) <= 1e-10)
+    ring.pop_back();
+  // A touch along an edge or at a corner has no area.
+  double area2 = 0;
+  for (std::size_t k = 0; k < ring.size(); ++k) area2 += Cross({}, ring[k], ring[(k + 1) % ring.size()]);
+  if (ring.size() < 3 || std::fabs(area2) < 1e-12) ring.clear();
+  m_verts = std::move(ring);
+  m_bulges.assign(m_verts.size(), 0.0);
   return ErrorStatus::eOk;
 }
 

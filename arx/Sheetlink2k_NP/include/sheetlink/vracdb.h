@@ -87,6 +87,22 @@ class CVrAcDb {
   // eKeyNotFound for a group that is not stored.
   int GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId);
 
+  // Erases the group's entities, and the group itself when eraseGroup is 1;
+  // eWrongObjectType for an entity, eKeyNotFound for an id that is neither.
+  int EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup);
+  // The groups that hold the entity; eWasErased for one that does not open.
+  int GetObjectGroupIds(arx::ObjectId id, std::vector<arx::ObjectId>& groupIds);
+
+  // A new database with copies of the entities, the records they use and the
+  // blocks their references show; the caller owns it. eWasErased (newDb
+  // null) for an id that does not open.
+  int CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const std::vector<arx::ObjectId>& ids);
+  // Copies into dest: as the new block blockName (its record's id to
+  // outIds; eDuplicateKey for a block dest has), or into dest's current
+  // space without a name. 124 without dest.
+  int CloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
+                       std::vector<arx::ObjectId>* outIds);
+
  private:
   arx::Database* m_db;
 };

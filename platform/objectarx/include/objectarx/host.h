@@ -134,6 +134,11 @@ class Region {
   };
   ErrorStatus GetAreaProp(AreaProps& out) const;
   const std::vector<Point2>& Verts() const { return m_verts; }
+  // This region becomes its intersection with the other (empty when they do
+  // not overlap). Only straight edges, and one of the two convex: the
+  // stand-in has no general boolean kernel, so other cases are eNotApplicable
+  // and leave the region as it was.
+  ErrorStatus Intersect(const Region& other);
 
  private:
   std::vector<Point2> m_verts;
@@ -213,6 +218,10 @@ class Database {
   ObjectId GroupId(const std::string& name) const;  // null when none
   const std::vector<ObjectId>* GroupEntities(ObjectId groupId) const;
   std::vector<std::string> GroupNames() const;
+  // The groups that hold the entity, in the order they were made.
+  std::vector<ObjectId> GroupsOf(ObjectId entity) const;
+  // Removes the group and its name; the entities stay. eKeyNotFound when none.
+  ErrorStatus EraseGroup(ObjectId groupId);
 
   // The drawing's modification flags (DBMOD).
   long DbMod() const { return m_dbmod; }
