@@ -378,4 +378,49 @@ int CVrAcDb::CloneObjectsToDb(arx::Database* dest, const std::vector<arx::Object
   return s;
 }
 
+int CVrAcDb::PurgeObjects(std::vector<arx::ObjectId>* ids) {
+  if (!ids) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  auto same = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
+  std::vector<const arx::Entity*> ents;
+  for (arx::ObjectId id : m_db->SpaceIds())
+    if (const arx::Entity* e = m_db->Open(id)) ents.push_back(e);
+  for (const auto& block : GetRecsName("BLOCK_RECORD"))
+    if (const auto* def = m_db->FindBlock(block))
+      for (const arx::Entity& e : *def) ents.push_back(&e);
+  auto used = [&](const std::string& table, const std::string& name) {
+    if (table == "LAYER") {
+      if (same(name, "0") || same(name, m_db->CurrentLayer())) return true;
+      for (const arx::Entity* e : ents)
+        if (same(e->layer, name)) return true;
+    } else if (table == "LTYPE") {
+      for (const char* fixed : {"BYLAYER", "BYBLOCK", "CONTINUOUS"})
+        if (same(name, fixed)) return true;
+      for (const arx::Entity* e : ents)
+        if (same(e->linetype, name)) return true;
+      if (const auto* layers = m_db->FindTable("LAYER"))
+        for (const auto& l : *layers)
+          if (auto it = l.values.find("ltype"); it != l.values.end() && same(it->second, name)) return true;
+    } else if (table == "STYLE") {
+      if (same(name, "STANDARD")) return true;
+      for (const arx::Entity* e : ents)
+        if (e->kind == arx::EntityKind::Text && same(e->style, name)) return true;
+    } else if (table == "BLOCK_RECORD") {
+      for (const arx::Entity* e : ents)
+        if (e->kind == arx::EntityKind::BlockRef && same(e->block, name)) return true;
+    } else if (table == "DIMSTYLE") {
+      return same(name, "STANDARD");
+    }
+    return table != "LAYER" && table != "LTYPE" && table != "STYLE" && table != "BLOCK_RECORD" &&
+           table != "DIMSTYLE";
+  };
+  std::vector<arx::ObjectId> free;
+  for (arx::ObjectId id : *ids) {
+    std::string table, name;
+    // Entities and groups are referred to by nothing that a purge looks at.
+    if (!m_db->RecordOf(id, table, name) || !used(table, name)) free.push_back(id);
+  }
+  *ids = std::move(free);
+  return 0;
+}
+
 }  // namespace VrShareArxFun

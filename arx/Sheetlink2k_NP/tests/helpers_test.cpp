@@ -470,6 +470,36 @@ TEST(DrawingFiles, ClonesCarryRecordsAndBlocks) {
   EXPECT_EQ(src.SpaceIds().size(), 1u) << "the source stays as it was";
 }
 
+TEST(SymbolRecords, PurgeKeepsOnlyWhatNothingUses) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  db.AddRecord("LTYPE", {"DASHED", {}});
+  db.AddRecord("LTYPE", {"DOTTED", {}});
+  db.AddRecord("LAYER", {"AXIS", {{"ltype", "DASHED"}}});
+  db.AddRecord("LAYER", {"SPARE", {}});
+  db.AddRecord("LAYER", {"INBLOCK", {}});
+  db.AddRecord("STYLE", {"HZ", {}});
+  arx::Entity inner;
+  inner.layer = "INBLOCK";
+  db.Block("USED").push_back(inner);
+  db.Block("UNUSED");
+  arx::Entity ref;
+  ref.kind = arx::EntityKind::BlockRef;
+  ref.block = "USED";
+  ref.layer = "AXIS";
+  const arx::ObjectId r = db.Append(ref);
+  auto id = [&](const char* t, const char* n) { return db.RecordId(t, n); };
+  std::vector<arx::ObjectId> ids = {id("LAYER", "AXIS"),  id("LAYER", "SPARE"),        id("LAYER", "INBLOCK"),
+                                    id("LAYER", "0"),     id("LTYPE", "DASHED"),       id("LTYPE", "DOTTED"),
+                                    id("STYLE", "HZ"),    id("STYLE", "STANDARD"),     id("BLOCK_RECORD", "USED"),
+                                    id("BLOCK_RECORD", "UNUSED"), r};
+  ASSERT_EQ(acdb.PurgeObjects(&ids), 0);
+  EXPECT_EQ(ids, (std::vector<arx::ObjectId>{id("LAYER", "SPARE"), id("LTYPE", "DOTTED"), id("STYLE", "HZ"),
+                                             id("BLOCK_RECORD", "UNUSED"), r}));
+  EXPECT_TRUE(db.FindRecord("LAYER", "SPARE")) << "nothing is erased";
+  EXPECT_EQ(acdb.PurgeObjects(nullptr), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+}
+
 }  // namespace
 
 // Copy data carries the text and its terminator: 4 characters are 5 bytes,

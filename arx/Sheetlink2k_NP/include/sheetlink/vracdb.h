@@ -82,6 +82,12 @@ class CVrAcDb {
   int SetEntitysProperty(const std::vector<arx::ObjectId>& ids, const int* colorIndex, const char* layer,
                          const char* linetype);
 
+  // Reduces the list to the objects nothing refers to (records no entity,
+  // layer or reference uses; the records every drawing has are always in
+  // use); nothing is erased. eInvalidInput for no list: the host's purge
+  // of a whole drawing is not here.
+  int PurgeObjects(std::vector<arx::ObjectId>* ids);
+
   // 40000 for an empty list; a null name makes an anonymous group.
   int Group(const char* name, const std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId);
   // eKeyNotFound for a group that is not stored.

@@ -197,6 +197,14 @@ class Database {
   // the null id when there is no such record.
   ObjectId RecordId(const std::string& table, const std::string& name);
   bool IsRecord(ObjectId id) const { return m_records.count(id) != 0; }
+  // The table and name of a record's id; false for any other id.
+  bool RecordOf(ObjectId id, std::string& table, std::string& name) const {
+    auto it = m_records.find(id);
+    if (it == m_records.end()) return false;
+    table = it->second.first;
+    name = it->second.second;
+    return true;
+  }
   // Removes a record (its id with it); eKeyNotFound when there is none.
   ErrorStatus EraseRecord(const std::string& table, const std::string& name);
   // Ends the open of an object. A close can fail (the host's disk or memory);
