@@ -39,6 +39,7 @@ int CVrAcDraw::DrawTextA(const arx::Point3& position, const char* text, double h
   e.kind = arx::EntityKind::Text;
   if (textStyle)
     if (const arx::SymbolRecord* style = m_db->FindRecord("STYLE", textStyle)) {
+      e.style = style->name;
       auto value = [&](const char* key) {
         auto it = style->values.find(key);
         return it == style->values.end() ? 0.0 : std::strtod(it->second.c_str(), nullptr);

@@ -1,6 +1,11 @@
 #include "sheetlink/drawdata.h"
 
 #include <cmath>
+#include <strings.h>
+
+#include "sheetlink/acdraw.h"
+#include "sheetlink/messages.h"
+#include "sheetlink/picking.h"
 
 namespace VrShareArxFun::DrawData {
 
@@ -14,13 +19,7 @@ int Status(arx::ErrorStatus s) { return static_cast<int>(s); }
 }  // namespace
 
 arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color) {
-  arx::Entity e;
-  e.kind = arx::EntityKind::Line;
-  e.p0 = start;
-  e.p1 = end;
-  e.color = color;
-  e.layer = Db().CurrentLayer();
-  return Db().Append(std::move(e));
+  return Line(start, end, color, nullptr, nullptr, nullptr);
 }
 
 int LineExtents(const arx::Point3& min, const arx::Point3& max, int color, std::vector<arx::ObjectId>* ids) {
@@ -64,13 +63,152 @@ int Block(const std::string& name, const std::vector<arx::ObjectId>& ids, const 
   return Status(arx::ErrorStatus::eOk);
 }
 
-int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id) {
+namespace {
+bool CurrentSpace(const char* space) { return !space || strcasecmp(space, "*Model_Space") == 0; }
+
+// Fixed-size fields of the draw-data model: longer names are cut to them.
+std::string Field(const std::string& s, std::size_t size) { return s.size() < size ? s : s.substr(0, size - 1); }
+
+void ApplyNames(arx::Entity& e, const char* layer, const char* linetype) {
+  if (layer)
+    if (const arx::SymbolRecord* r = Db().FindRecord("LAYER", layer)) e.layer = r->name;
+  if (linetype) {
+    if (strcasecmp(linetype, "BYLAYER") == 0 || strcasecmp(linetype, "BYBLOCK") == 0)
+      e.linetype = linetype;
+    else if (const arx::SymbolRecord* r = Db().FindRecord("LTYPE", linetype))
+      e.linetype = r->name;
+  }
+}
+
+arx::Entity NewEntity(arx::EntityKind kind, int color) {
   arx::Entity e;
-  e.layer = data.layer;
-  e.color = data.color;
+  e.kind = kind;
+  e.color = color;
+  e.layer = Db().CurrentLayer();
+  return e;
+}
+
+int Appended(arx::Entity e, const char* space, arx::ObjectId* id) {
+  const arx::ObjectId nid = AddEntToSpace(std::move(e), space);
+  if (id) *id = nid;
+  return Status(arx::ErrorStatus::eOk);
+}
+}  // namespace
+
+arx::ObjectId AddEntToSpace(arx::Entity e, const char* space) {
+  if (CurrentSpace(space)) return Db().Append(std::move(e));
+  Db().Block(space).push_back(std::move(e));
+  return 0;
+}
+
+arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, const char* space, const char* layer,
+                   const char* linetype) {
+  arx::Entity e = NewEntity(arx::EntityKind::Line, color);
+  e.p0 = start;
+  e.p1 = end;
+  ApplyNames(e, layer, linetype);
+  return AddEntToSpace(std::move(e), space);
+}
+
+arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const char* space, const char* layer,
+                     const char* linetype) {
+  arx::Entity e = NewEntity(arx::EntityKind::Circle, color);
+  e.p0 = centre;
+  e.radius = radius;
+  ApplyNames(e, layer, linetype);
+  return AddEntToSpace(std::move(e), space);
+}
+
+arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
+                   double widthFactor, const char* space, const char* style, int color, const char* layer,
+                   const char* linetype) {
+  CVrAcDraw draw(&Db());
+  draw.DrawTextA(position, text, height, rotation, widthFactor, style, color, layer);
+  arx::Entity e = draw.GetEnts().front();
+  ApplyNames(e, nullptr, linetype);
+  return AddEntToSpace(std::move(e), space);
+}
+
+arx::ObjectId PLine(const std::vector<arx::Point2>& points, int closed, int color, const char* space) {
+  // A lightweight polyline needs two vertices; fewer is a failed vertex set.
+  if (points.size() < 2) return 0;
+  arx::Entity e = NewEntity(arx::EntityKind::Polyline, color);
+  e.verts = points;
+  e.bulges.assign(points.size(), 0);
+  e.closed = closed != 0;
+  return AddEntToSpace(std::move(e), space);
+}
+
+arx::ObjectId Point(const arx::Point3& position, int color, const char* space) {
+  arx::Entity e = NewEntity(arx::EntityKind::Point, color);
+  e.p0 = position;
+  return AddEntToSpace(std::move(e), space);
+}
+
+arx::ObjectId Arc(const arx::Point3& centre, double radius, double startAngle, double endAngle, int color,
+                  const char* space) {
+  arx::Entity e = NewEntity(arx::EntityKind::Arc, color);
+  e.a1 = endAngle * kRadToDeg;
+  e.a0 = startAngle * kRadToDeg;
+  e.radius = radius;
+  e.p0 = centre;
+  return AddEntToSpace(std::move(e), space);
+}
+
+arx::ObjectId XLine(const arx::Point3& base, const arx::Point3& unitDir, int color, const char* space) {
+  arx::Entity e = NewEntity(arx::EntityKind::XLine, color);
+  e.p0 = base;
+  e.p1 = unitDir;
+  return AddEntToSpace(std::move(e), space);
+}
+
+arx::ObjectId Ray(const arx::Point3& base, const arx::Point3& unitDir, int color, const char* space) {
+  arx::Entity e = NewEntity(arx::EntityKind::Ray, color);
+  e.p0 = base;
+  e.p1 = unitDir;
+  return AddEntToSpace(std::move(e), space);
+}
+
+int BlockRef(const char* blockName, const arx::Point3& position, const arx::Point3& scale, double rotation,
+             int color, const char* space, const char* layer, const char* linetype, arx::ObjectId* id) {
+  const arx::SymbolRecord* block = blockName ? Db().FindRecord("BLOCK_RECORD", blockName) : nullptr;
+  if (!block) return Status(arx::ErrorStatus::eKeyNotFound);
+  arx::Entity e = NewEntity(arx::EntityKind::BlockRef, color);
+  e.block = block->name;
+  ApplyNames(e, layer, linetype);
+  e.scale = scale;
+  e.p0 = position;
+  e.a0 = rotation * kRadToDeg;
+  return Appended(std::move(e), space, id);
+}
+
+int SetEntityDrawData(arx::Entity* e, const CVrDrawData& data) {
+  if (!e) return Status(arx::ErrorStatus::eInvalidInput);
+  e->color = data.color;
+  ApplyNames(*e, data.layer.c_str(), data.linetype.c_str());
+  return Status(arx::ErrorStatus::eOk);
+}
+
+int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  if (data.points.empty()) return Status(arx::ErrorStatus::eInvalidInput);
+  arx::Entity e = NewEntity(arx::EntityKind::Polyline, data.color);
+  for (const CVrPolyPoint2d& p : data.points) {
+    e.verts.push_back({p.x, p.y});
+    e.bulges.push_back(p.bulge);
+    e.startWidths.push_back(p.startWidth);
+    e.endWidths.push_back(p.endWidth);
+  }
+  e.closed = data.closed;
+  SetEntityDrawData(&e, data);
+  return Appended(std::move(e), space, id);
+}
+
+int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space) {
+  if (data.code == kDrawPolyline2d) return DrawDataPolyline2d(data, space, id);
+  arx::Entity e = NewEntity(arx::EntityKind::Point, data.color);
   e.p0 = data.p0;
   switch (data.code) {
-    case kDrawPoint: e.kind = arx::EntityKind::Point; break;
+    case kDrawPoint: break;
     case kDrawLine:
       e.kind = arx::EntityKind::Line;
       e.p1 = data.p1;
@@ -79,58 +217,120 @@ int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id) {
       e.kind = arx::EntityKind::Circle;
       e.radius = data.radius;
       break;
-    case kDrawText:
-      e.kind = arx::EntityKind::Text;
-      e.text = data.text;
-      e.radius = data.radius;
-      e.a0 = data.rotation * kDegToRad;
-      e.widthFactor = data.widthFactor;
+    case kDrawText: {
+      CVrAcDraw draw(&Db());
+      draw.DrawTextA(data.p0, data.text.c_str(), data.radius, data.rotation * kDegToRad, data.widthFactor,
+                     data.style.c_str(), data.color, data.layer.c_str());
+      e = draw.GetEnts().front();
       break;
+    }
     case kDrawArc:
       e.kind = arx::EntityKind::Polyline;
       e.verts = {{data.p0.x, data.p0.y}, {data.p1.x, data.p1.y}};
       e.p0 = {};
       e.bulges = {data.bulge, data.bulge};
+      e.startWidths = e.endWidths = {-1, -1};
       break;
     default: return Status(arx::ErrorStatus::eInvalidInput);
   }
-  const arx::ObjectId nid = Db().Append(std::move(e));
-  if (id) *id = nid;
-  return Status(arx::ErrorStatus::eOk);
+  SetEntityDrawData(&e, data);
+  return Appended(std::move(e), space, id);
+}
+
+int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
+                    std::vector<arx::ObjectId>* ids) {
+  int status = Status(arx::ErrorStatus::eOk);
+  for (const CVrDrawData* d : list) {
+    arx::ObjectId id = 0;
+    status = d ? DrawDataEntity(*d, &id, space) : Status(arx::ErrorStatus::eInvalidInput);
+    if (status == 0 && ids && id) ids->push_back(id);
+  }
+  return status;
 }
 
 int GetEntityVrData(arx::ObjectId id, CVrDrawData& data) {
   const arx::Entity* e = Db().Open(id);
   if (!e) return Status(arx::ErrorStatus::eWasErased);
-  data.layer = e->layer;
-  data.color = e->color;
-  data.p0 = e->p0;
+  const auto wrong = Status(arx::ErrorStatus::eWrongObjectType);
+  // The plain code and the drawable code each class answers to.
+  int plain = 0, drawable = 0;
   switch (e->kind) {
-    case arx::EntityKind::Point: data.code = kDrawPoint; break;
+    case arx::EntityKind::Point: plain = kPoint, drawable = kDrawPoint; break;
+    case arx::EntityKind::Line: plain = kLine, drawable = kDrawLine; break;
+    case arx::EntityKind::Arc: plain = kArc, drawable = kDrawArc; break;
+    case arx::EntityKind::Polyline: plain = kPolyline, drawable = kDrawPolyline2d; break;
+    case arx::EntityKind::Circle: plain = kCircle, drawable = kDrawCircle; break;
+    case arx::EntityKind::Text: plain = -1, drawable = kDrawText; break;
+    default: return wrong;
+  }
+  const int code = data.code == 0 ? drawable : data.code;
+  if (code != plain && code != drawable) return wrong;
+
+  // Filled into a copy so that a failure leaves the caller's data as it was.
+  CVrDrawData out = data;
+  out.code = code;
+  switch (e->kind) {
+    case arx::EntityKind::Point: out.p0 = e->p0; break;
     case arx::EntityKind::Line:
-      data.code = kDrawLine;
-      data.p1 = e->p1;
+      out.p0 = e->p0;
+      out.p1 = e->p1;
       break;
     case arx::EntityKind::Circle:
-      data.code = kDrawCircle;
-      data.radius = e->radius;
+      out.p0 = e->p0;
+      out.radius = e->radius;
       break;
-    case arx::EntityKind::Text:
-      data.code = kDrawText;
-      data.text = e->text;
-      data.radius = e->radius;
-      data.rotation = e->a0 * kRadToDeg;
-      data.widthFactor = e->widthFactor;
+    case arx::EntityKind::Text: {
+      const arx::SymbolRecord* style = Db().FindRecord("STYLE", e->style);
+      if (!style) {
+        const int s = Status(arx::ErrorStatus::eKeyNotFound);
+        MessageError(s, 1, 0, "Error: ");
+        return s;
+      }
+      out.p0 = e->p0;
+      out.text = Field(e->text, 300);
+      out.radius = e->radius;
+      out.rotation = e->a0 * kRadToDeg;
+      out.widthFactor = e->widthFactor;
+      out.style = Field(style->name, 100);
       break;
-    case arx::EntityKind::Arc: {
-      data.code = kDrawArc;
-      const double a0 = e->a0 * kDegToRad, a1 = e->a1 * kDegToRad;
-      data.p0 = {e->p0.x + e->radius * std::cos(a0), e->p0.y + e->radius * std::sin(a0), 0};
-      data.p1 = {e->p0.x + e->radius * std::cos(a1), e->p0.y + e->radius * std::sin(a1), 0};
-      return ArcBulge(e->radius, a0, a1, data.bulge);
     }
-    default: return Status(arx::ErrorStatus::eWrongObjectType);
+    case arx::EntityKind::Arc: {
+      const double a0 = e->a0 * kDegToRad, a1 = e->a1 * kDegToRad;
+      out.p0 = {e->p0.x + e->radius * std::cos(a0), e->p0.y + e->radius * std::sin(a0), 0};
+      out.p1 = {e->p0.x + e->radius * std::cos(a1), e->p0.y + e->radius * std::sin(a1), 0};
+      if (const int s = ArcBulge(e->radius, a0, a1, out.bulge)) return s;
+      break;
+    }
+    case arx::EntityKind::Polyline:
+      for (std::size_t i = 0; i < e->verts.size(); ++i) {
+        auto at = [&](const std::vector<double>& v, double dflt) { return i < v.size() ? v[i] : dflt; };
+        out.points.push_back(
+            {e->verts[i].x, e->verts[i].y, at(e->bulges, 0), at(e->startWidths, -1), at(e->endWidths, -1)});
+      }
+      out.closed = e->closed;
+      break;
+    default: return wrong;
   }
+  if (code == drawable) {
+    out.layer = Field(e->layer, 100);
+    out.linetype = Field(e->linetype, 100);
+    out.color = e->color;
+  }
+  data = std::move(out);
+  return Status(arx::ErrorStatus::eOk);
+}
+
+int GetAllEntityExtents(arx::Point3& min, arx::Point3& max, const char* layer) {
+  std::vector<arx::ObjectId> ids;
+  for (arx::ObjectId id : Db().SpaceIds()) {
+    const arx::Entity* e = Db().Open(id);
+    if (e && (!layer || strcasecmp(e->layer.c_str(), layer) == 0)) ids.push_back(id);
+  }
+  if (ids.empty()) return 40000;
+  Extents ext;
+  GetExtents(ext, ids, 0);
+  min = ext.min;
+  max = ext.max;
   return Status(arx::ErrorStatus::eOk);
 }
 

@@ -271,4 +271,21 @@ std::unique_ptr<arx::Entity> GetSubPLine(const arx::Entity* pline, double startD
   return out;
 }
 
+int GetIntersectPolygon(const Pts& a, const Pts& b, Pts& out) {
+  out.clear();
+  std::vector<arx::Region> regions[2];
+  const Pts* polygons[2] = {&a, &b};
+  for (int k = 0; k < 2; ++k) {
+    if (polygons[k]->size() < 3) return 0;
+    arx::Entity pl;
+    pl.kind = arx::EntityKind::Polyline;
+    pl.verts = *polygons[k];
+    pl.closed = !(pl.verts.front() == pl.verts.back());
+    if (arx::Region::CreateFromCurves({&pl}, regions[k]) != arx::ErrorStatus::eOk || regions[k].empty()) return 0;
+  }
+  if (regions[0].front().Intersect(regions[1].front()) != arx::ErrorStatus::eOk) return 0;
+  out = regions[0].front().Verts();
+  return 1;
+}
+
 }  // namespace VrShareArxFun::CArxBaseFun

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "sheetlink/messages.h"
 
@@ -195,6 +196,231 @@ int CVrAcDb::ReadFileToNewDb(const char* fileName, std::unique_ptr<arx::Database
   const int s = static_cast<int>(fresh->DxfIn(name));
   db = s == 0 ? std::move(fresh) : nullptr;
   return s;
+}
+
+int CVrAcDb::DimStyle(const char* name, arx::ObjectId* id, int create) {
+  if (id) *id = 0;
+  if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  if (!m_db->FindRecord("DIMSTYLE", name)) {
+    if (!create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+    m_db->AddRecord("DIMSTYLE", {name, {}});
+  }
+  if (id) *id = m_db->RecordId("DIMSTYLE", name);
+  return 0;
+}
+
+int CVrAcDb::AddRecToSymbolTab(const std::string& table, const arx::SymbolRecord& rec) {
+  if (rec.name.empty()) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  const int status = static_cast<int>(m_db->AddRecord(table, rec) ? arx::ErrorStatus::eOk : arx::ErrorStatus::eDuplicateKey);
+  MessageError(status, 1, 0, "Error: ");
+  return status;
+}
+
+long CVrAcDb::SetAcDbMod(long value) {
+  const long previous = m_db->DbMod();
+  m_db->SetDbMod(value);
+  return previous;
+}
+
+int CVrAcDb::LineType(const char* name, const char* fileName) {
+  if (!name || !*name || !fileName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  std::ifstream in(fileName);
+  if (!in) return static_cast<int>(arx::ErrorStatus::eFileNotFound);
+  if (m_db->FindRecord("LTYPE", name)) return static_cast<int>(arx::ErrorStatus::eDuplicateKey);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] != '*') continue;
+    const std::size_t comma = line.find(',');
+    const std::string key = line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
+    if (strcasecmp(key.c_str(), name) != 0) continue;
+    arx::SymbolRecord r{key, {}};
+    if (comma != std::string::npos) r.values["description"] = line.substr(comma + 1);
+    std::string pattern;
+    if (std::getline(in, pattern)) {
+      if (!pattern.empty() && pattern.back() == '\r') pattern.pop_back();
+      r.values["pattern"] = pattern;
+    }
+    m_db->AddRecord("LTYPE", std::move(r));
+    return 0;
+  }
+  return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+}
+
+int CVrAcDb::SetEntityProperty(arx::Entity* ent, const int* colorIndex, const char* layer, const char* linetype) {
+  if (!ent) return static_cast<int>(arx::ErrorStatus::eNullObjectId);
+  if (colorIndex) ent->color = *colorIndex;
+  if (layer)
+    if (const arx::SymbolRecord* r = m_db->FindRecord("LAYER", layer)) ent->layer = r->name;
+  if (linetype)
+    if (const arx::SymbolRecord* r = m_db->FindRecord("LTYPE", linetype)) ent->linetype = r->name;
+  return 0;
+}
+
+int CVrAcDb::SetEntitysProperty(const std::vector<arx::ObjectId>& ids, const int* colorIndex, const char* layer,
+                                const char* linetype) {
+  // Looked up (and made) once for the whole list.
+  std::string layerName, linetypeName;
+  if (layer && *layer) {
+    if (!m_db->FindRecord("LAYER", layer)) m_db->AddRecord("LAYER", {layer, {{"color", "7"}, {"ltype", "CONTINUOUS"}}});
+    layerName = m_db->FindRecord("LAYER", layer)->name;
+  }
+  if (linetype && *linetype) {
+    if (!m_db->FindRecord("LTYPE", linetype)) m_db->AddRecord("LTYPE", {linetype, {}});
+    linetypeName = m_db->FindRecord("LTYPE", linetype)->name;
+  }
+  for (arx::ObjectId id : ids) {
+    arx::Entity* e = m_db->Open(id);
+    if (!e) continue;
+    if (colorIndex) e->color = *colorIndex;
+    if (!layerName.empty()) e->layer = layerName;
+    if (!linetypeName.empty()) e->linetype = linetypeName;
+    m_db->Close(id);
+  }
+  return 0;
+}
+
+int CVrAcDb::Group(const char* name, const std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId) {
+  if (groupId) *groupId = 0;
+  if (ids.empty()) return 40000;
+  std::vector<arx::ObjectId> members;
+  for (arx::ObjectId id : ids)
+    if (id) members.push_back(id);
+  return static_cast<int>(m_db->AddGroup(name ? name : "*", std::move(members), groupId));
+}
+
+int CVrAcDb::GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId) {
+  ids.clear();
+  if (groupId) *groupId = 0;
+  const arx::ObjectId id = name ? m_db->GroupId(name) : 0;
+  if (!id) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+  if (groupId) *groupId = id;
+  ids = *m_db->GroupEntities(id);
+  return 0;
+}
+
+int CVrAcDb::EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup) {
+  const std::vector<arx::ObjectId>* members = m_db->GroupEntities(groupId);
+  if (!members)
+    return static_cast<int>(m_db->Open(groupId) ? arx::ErrorStatus::eWrongObjectType : arx::ErrorStatus::eKeyNotFound);
+  const std::vector<arx::ObjectId> ids = *members;
+  const int status = EraseObjects(ids);
+  // The group goes only once its entities have gone.
+  if (eraseGroup == 1 && status == 0) return static_cast<int>(m_db->EraseGroup(groupId));
+  return status;
+}
+
+int CVrAcDb::GetObjectGroupIds(arx::ObjectId id, std::vector<arx::ObjectId>& groupIds) {
+  groupIds.clear();
+  if (!m_db->Open(id)) return static_cast<int>(arx::ErrorStatus::eWasErased);
+  groupIds = m_db->GroupsOf(id);
+  return 0;
+}
+
+int CVrAcDb::CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const std::vector<arx::ObjectId>& ids) {
+  auto db = std::make_unique<arx::Database>();
+  CVrAcDb to(db.get());
+  std::vector<arx::ObjectId> copied;
+  if (const int s = WBlockCloneObjectsToDb(to, ids, copied)) {
+    newDb.reset();
+    return s;
+  }
+  // References need the blocks they show, and those blocks' own references.
+  for (std::size_t k = 0; k < copied.size(); ++k) {
+    std::vector<std::string> pending = {db->Open(copied[k])->block};
+    while (!pending.empty()) {
+      const std::string name = pending.back();
+      pending.pop_back();
+      const std::vector<arx::Entity>* def = name.empty() ? nullptr : m_db->FindBlock(name);
+      if (!def || (db->FindBlock(name) && !db->FindBlock(name)->empty())) continue;
+      db->Block(name) = *def;
+      for (const arx::Entity& e : *def)
+        if (e.kind == arx::EntityKind::BlockRef) pending.push_back(e.block);
+    }
+  }
+  newDb = std::move(db);
+  return 0;
+}
+
+int CVrAcDb::CloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
+                              std::vector<arx::ObjectId>* outIds) {
+  if (outIds) outIds->clear();
+  if (!dest) return 124;
+  std::unique_ptr<arx::Database> temp;
+  if (const int s = CloneObjectsToNewDb(temp, ids)) {
+    MessageError(s, 1, 0, "Error: ");
+    return s;
+  }
+  CVrAcDb from(temp.get());
+  if (blockName) {
+    if (!*blockName || dest->FindRecord("BLOCK_RECORD", blockName)) {
+      if (outIds) outIds->push_back(0);
+      return static_cast<int>(*blockName ? arx::ErrorStatus::eDuplicateKey : arx::ErrorStatus::eInvalidBlockName);
+    }
+    // Records and nested blocks come along; the entities become the block.
+    for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
+      if (const auto* recs = temp->FindTable(t))
+        for (const auto& r : *recs) dest->AddRecord(t, r);
+    for (const auto& name : from.GetRecsName("BLOCK_RECORD"))
+      if (const auto* def = temp->FindBlock(name); def && (!dest->FindBlock(name) || dest->FindBlock(name)->empty()))
+        dest->Block(name) = *def;
+    std::vector<arx::Entity>& block = dest->Block(blockName);
+    for (arx::ObjectId id : temp->SpaceIds()) block.push_back(*temp->Open(id));
+    if (outIds) outIds->push_back(dest->RecordId("BLOCK_RECORD", blockName));
+    return 0;
+  }
+  CVrAcDb into(dest);
+  std::vector<arx::ObjectId> placed;
+  const int s = from.WBlockCloneObjectsToDb(into, {}, placed);
+  for (const auto& name : from.GetRecsName("BLOCK_RECORD"))
+    if (const auto* def = temp->FindBlock(name); def && (!dest->FindBlock(name) || dest->FindBlock(name)->empty()))
+      dest->Block(name) = *def;
+  return s;
+}
+
+int CVrAcDb::PurgeObjects(std::vector<arx::ObjectId>* ids) {
+  if (!ids) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  auto same = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
+  std::vector<const arx::Entity*> ents;
+  for (arx::ObjectId id : m_db->SpaceIds())
+    if (const arx::Entity* e = m_db->Open(id)) ents.push_back(e);
+  for (const auto& block : GetRecsName("BLOCK_RECORD"))
+    if (const auto* def = m_db->FindBlock(block))
+      for (const arx::Entity& e : *def) ents.push_back(&e);
+  auto used = [&](const std::string& table, const std::string& name) {
+    if (table == "LAYER") {
+      if (same(name, "0") || same(name, m_db->CurrentLayer())) return true;
+      for (const arx::Entity* e : ents)
+        if (same(e->layer, name)) return true;
+    } else if (table == "LTYPE") {
+      for (const char* fixed : {"BYLAYER", "BYBLOCK", "CONTINUOUS"})
+        if (same(name, fixed)) return true;
+      for (const arx::Entity* e : ents)
+        if (same(e->linetype, name)) return true;
+      if (const auto* layers = m_db->FindTable("LAYER"))
+        for (const auto& l : *layers)
+          if (auto it = l.values.find("ltype"); it != l.values.end() && same(it->second, name)) return true;
+    } else if (table == "STYLE") {
+      if (same(name, "STANDARD")) return true;
+      for (const arx::Entity* e : ents)
+        if (e->kind == arx::EntityKind::Text && same(e->style, name)) return true;
+    } else if (table == "BLOCK_RECORD") {
+      for (const arx::Entity* e : ents)
+        if (e->kind == arx::EntityKind::BlockRef && same(e->block, name)) return true;
+    } else if (table == "DIMSTYLE") {
+      return same(name, "STANDARD");
+    }
+    return table != "LAYER" && table != "LTYPE" && table != "STYLE" && table != "BLOCK_RECORD" &&
+           table != "DIMSTYLE";
+  };
+  std::vector<arx::ObjectId> free;
+  for (arx::ObjectId id : *ids) {
+    std::string table, name;
+    // Entities and groups are referred to by nothing that a purge looks at.
+    if (!m_db->RecordOf(id, table, name) || !used(table, name)) free.push_back(id);
+  }
+  *ids = std::move(free);
+  return 0;
 }
 
 }  // namespace VrShareArxFun

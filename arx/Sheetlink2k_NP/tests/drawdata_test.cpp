@@ -65,6 +65,7 @@ TEST_F(DrawDataExchange, TextRotationRoundTripsThroughDegrees) {
   arc.radius = 1;
   arc.a0 = 0;
   arc.a1 = 90;
+  d = CVrDrawData{};  // text data does not take an arc
   ASSERT_EQ(DrawData::GetEntityVrData(Db().Append(arc), d), 0);
   EXPECT_NEAR(d.bulge, std::tan(kPi / 8), 1e-6);
   EXPECT_NEAR(d.p1.y, 1, 1e-12);
@@ -109,6 +110,170 @@ TEST_F(DrawDataExchange, BoxBecomesTwelveEdges) {
   EXPECT_EQ(vertical0.p1, (arx::Point3{0, 0, 3}));
   EXPECT_EQ(Db().Open(ids[9])->p1, (arx::Point3{0, 0, 0}));  // the last bottom edge closes the ring
   EXPECT_EQ(bottom0.color, 1);
+}
+
+TEST_F(DrawDataExchange, EntitiesLandInTheNamedSpace) {
+  Db().AddRecord("LAYER", {"AXIS", {}});
+  Db().AddRecord("LTYPE", {"DASHED", {}});
+  const arx::ObjectId inSpace = DrawData::Line({0, 0, 0}, {1, 0, 0}, 3, nullptr, "AXIS", "DASHED");
+  ASSERT_NE(Db().Open(inSpace), nullptr);
+  EXPECT_EQ(Db().Open(inSpace)->layer, "AXIS");
+  EXPECT_EQ(Db().Open(inSpace)->linetype, "DASHED");
+  EXPECT_EQ(Db().Open(inSpace)->color, 3);
+
+  // A space that does not exist is made, and a name without a record is not used.
+  const std::size_t before = Db().SpaceIds().size();
+  EXPECT_EQ(DrawData::Circle({0, 0, 0}, 2, 1, "FRAME", "NO_SUCH", "NO_SUCH"), 0u);
+  EXPECT_EQ(Db().SpaceIds().size(), before);
+  ASSERT_NE(Db().FindBlock("FRAME"), nullptr);
+  ASSERT_EQ(Db().FindBlock("FRAME")->size(), 1u);
+  const arx::Entity& c = Db().FindBlock("FRAME")->front();
+  EXPECT_EQ(c.kind, arx::EntityKind::Circle);
+  EXPECT_EQ(c.layer, Db().CurrentLayer());
+  EXPECT_EQ(c.linetype, "BYLAYER");
+  EXPECT_NE(DrawData::Point({1, 1, 0}, 2, "*MODEL_SPACE"), 0u);
+}
+
+TEST_F(DrawDataExchange, OneCallEntitiesCarryTheirGeometry) {
+  const arx::Entity& arc = *Db().Open(DrawData::Arc({1, 2, 0}, 3, kPi / 2, kPi, 4, nullptr));
+  EXPECT_NEAR(arc.a0, 90, 1e-12);
+  EXPECT_NEAR(arc.a1, 180, 1e-12);
+  EXPECT_EQ(arc.radius, 3);
+  EXPECT_EQ(arc.color, 4);
+
+  const arx::Entity& ray = *Db().Open(DrawData::Ray({1, 1, 0}, {0, 1, 0}, 1, nullptr));
+  EXPECT_EQ(ray.kind, arx::EntityKind::Ray);
+  EXPECT_EQ(ray.p1, (arx::Point3{0, 1, 0}));
+  EXPECT_EQ(Db().Open(DrawData::XLine({0, 0, 0}, {1, 0, 0}, 1, nullptr))->kind, arx::EntityKind::XLine);
+
+  EXPECT_EQ(DrawData::PLine({{0, 0}}, 0, 1, nullptr), 0u);
+  const arx::Entity& pl = *Db().Open(DrawData::PLine({{0, 0}, {2, 0}, {2, 2}}, 1, 5, nullptr));
+  EXPECT_TRUE(pl.closed);
+  EXPECT_EQ(pl.verts.size(), 3u);
+
+  const arx::ObjectId t = DrawData::Text({0, 0, 0}, "注", 0, kPi / 2, 1, nullptr, "STANDARD", 2, nullptr, nullptr);
+  EXPECT_EQ(Db().Open(t)->style, "STANDARD");
+  EXPECT_NEAR(Db().Open(t)->a0, kPi / 2, 1e-12);
+}
+
+TEST_F(DrawDataExchange, BlockReferencesNeedTheirBlock) {
+  arx::ObjectId id = 99;
+  EXPECT_EQ(DrawData::BlockRef("NONE", {0, 0, 0}, {1, 1, 1}, 0, 1, nullptr, nullptr, nullptr, &id),
+            static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(id, 99u);
+  EXPECT_EQ(DrawData::BlockRef(nullptr, {0, 0, 0}, {1, 1, 1}, 0, 1, nullptr, nullptr, nullptr, &id),
+            static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  Db().Block("MARK").push_back(arx::Entity{});
+  ASSERT_EQ(DrawData::BlockRef("mark", {5, 6, 0}, {2, 2, 1}, kPi / 2, 1, nullptr, "0", nullptr, &id), 0);
+  const arx::Entity& ref = *Db().Open(id);
+  EXPECT_EQ(ref.block, "MARK");
+  EXPECT_EQ(ref.scale, (arx::Point3{2, 2, 1}));
+  EXPECT_NEAR(ref.a0, 90, 1e-12);
+  EXPECT_EQ(ref.p0, (arx::Point3{5, 6, 0}));
+}
+
+TEST_F(DrawDataExchange, CodesDecideWhatIsRead) {
+  const arx::ObjectId line = DrawData::Line({1, 2, 3}, {4, 5, 6}, 3, nullptr, nullptr, nullptr);
+  struct Case {
+    const char* what;
+    int code;
+    int status;
+    bool properties;
+  };
+  const Case cases[] = {
+      {"plain line", kLine, 0, false},
+      {"drawable line", kDrawLine, 0, true},
+      {"line into circle data", kDrawCircle, static_cast<int>(arx::ErrorStatus::eWrongObjectType), false},
+      {"line into plain point", kPoint, static_cast<int>(arx::ErrorStatus::eWrongObjectType), false},
+  };
+  for (const auto& c : cases) {
+    CVrDrawData d;
+    d.code = c.code;
+    d.layer = "untouched";
+    d.color = 77;
+    EXPECT_EQ(DrawData::GetEntityVrData(line, d), c.status) << c.what;
+    EXPECT_EQ(d.color, c.properties ? 3 : 77) << c.what;
+    EXPECT_EQ(d.code, c.code) << c.what;
+    EXPECT_EQ(d.p1, c.status ? arx::Point3{} : (arx::Point3{4, 5, 6})) << c.what;
+  }
+}
+
+TEST_F(DrawDataExchange, PolylinesKeepBulgesAndWidthsBothWays) {
+  CVrDrawData d;
+  d.code = kDrawPolyline2d;
+  d.points = {{0, 0, 0.5, 0.1, 0.2}, {4, 0, 0, 0.3, 0.4}, {4, 3, 0, -1, -1}};
+  d.closed = true;
+  d.color = 6;
+  arx::ObjectId id = 0;
+  ASSERT_EQ(DrawData::DrawDataEntity(d, &id), 0);
+  EXPECT_EQ(DrawData::DrawDataPolyline2d(CVrDrawData{}, nullptr, nullptr),
+            static_cast<int>(arx::ErrorStatus::eInvalidInput));
+
+  // Read vertices are appended to what the data already holds.
+  CVrDrawData back;
+  back.code = kPolyline;
+  back.points = {{9, 9}};
+  ASSERT_EQ(DrawData::GetEntityVrData(id, back), 0);
+  ASSERT_EQ(back.points.size(), 4u);
+  EXPECT_EQ(back.points[1].bulge, 0.5);
+  EXPECT_EQ(back.points[1].endWidth, 0.2);
+  EXPECT_EQ(back.points[2].startWidth, 0.3);
+  EXPECT_TRUE(back.closed);
+  EXPECT_EQ(back.color, arx::kColorByLayer);  // plain geometry has no colour
+
+  CVrDrawData arcData;
+  arcData.code = kDrawArc;
+  arcData.p0 = {1, 0, 0};
+  arcData.p1 = {0, 1, 0};
+  arcData.bulge = std::tan(kPi / 8);
+  ASSERT_EQ(DrawData::DrawDataEntity(arcData, &id), 0);
+  EXPECT_EQ(Db().Open(id)->startWidths, (std::vector<double>{-1, -1}));
+}
+
+TEST_F(DrawDataExchange, ListsDrawInOrderAndKeepTheLastStatus) {
+  CVrDrawData a, b, bad;
+  a.code = kDrawLine;
+  a.p1 = {1, 0, 0};
+  b.code = kDrawCircle;
+  b.radius = 1;
+  bad.code = 7;
+  std::vector<arx::ObjectId> ids;
+  EXPECT_EQ(DrawData::DrawDataEntitys({}, nullptr, &ids), 0);
+  EXPECT_EQ(DrawData::DrawDataEntitys({&a, &bad, &b}, nullptr, &ids), 0);
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(Db().Open(ids[0])->kind, arx::EntityKind::Line);
+  EXPECT_EQ(Db().Open(ids[1])->kind, arx::EntityKind::Circle);
+  EXPECT_EQ(DrawData::DrawDataEntitys({&a, &bad}, nullptr, &ids), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+}
+
+TEST_F(DrawDataExchange, TextReadsItsStyleAndCutsLongFields) {
+  Db().AddRecord("STYLE", {"HZ", {}});
+  const std::string longText(400, 'x');
+  const arx::ObjectId t = DrawData::Text({1, 1, 0}, longText.c_str(), 2, 0, 1, nullptr, "HZ", 1, nullptr, nullptr);
+  CVrDrawData d;
+  d.code = kDrawText;
+  ASSERT_EQ(DrawData::GetEntityVrData(t, d), 0);
+  EXPECT_EQ(d.style, "HZ");
+  EXPECT_EQ(d.text.size(), 299u);
+
+  Db().Open(t)->style = "GONE";
+  CVrDrawData kept;
+  kept.code = kDrawText;
+  EXPECT_NE(DrawData::GetEntityVrData(t, kept), 0);
+  EXPECT_TRUE(kept.text.empty());
+}
+
+TEST_F(DrawDataExchange, ExtentsOfALayer) {
+  arx::Point3 min{7, 7, 7}, max{7, 7, 7};
+  EXPECT_EQ(DrawData::GetAllEntityExtents(min, max, nullptr), 40000);
+  Db().AddRecord("LAYER", {"AXIS", {}});
+  DrawData::Line({0, 0, 0}, {1, 1, 0}, 1, nullptr, "AXIS", nullptr);
+  DrawData::Line({5, 5, 0}, {6, 8, 0}, 1, nullptr, nullptr, nullptr);
+  ASSERT_EQ(DrawData::GetAllEntityExtents(min, max, "axis"), 0);
+  EXPECT_EQ(max, (arx::Point3{1, 1, 0}));
+  ASSERT_EQ(DrawData::GetAllEntityExtents(min, max, nullptr), 0);
+  EXPECT_EQ(max, (arx::Point3{6, 8, 0}));
+  EXPECT_EQ(DrawData::GetAllEntityExtents(min, max, "EMPTY"), 40000);
 }
 
 }  // namespace

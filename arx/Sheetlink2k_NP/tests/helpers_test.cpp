@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "objectarx/host.h"
@@ -306,6 +307,197 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_EQ(Ed().Output(), "\nError: eWasErased");
   EXPECT_EQ(to.Db().Open(copies[0]), nullptr);  // the others still go
   EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked), static_cast<int>(arx::ErrorStatus::eNotApplicable));
+}
+
+TEST(SymbolRecords, DimStylesLinetypesAndNewRecords) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  arx::ObjectId id = 99;
+  EXPECT_EQ(acdb.DimStyle("ISO", &id, 0), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(id, 0u);
+  ASSERT_EQ(acdb.DimStyle("ISO", &id, 1), 0);
+  EXPECT_EQ(id, db.RecordId("DIMSTYLE", "ISO"));
+
+  EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"VRPOLE", {}}), 0);
+  EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"vrpole", {}}), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"", {}}), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+
+  suite_test::TempDir dir;
+  const std::string lin = dir.File("lines.lin");
+  {
+    std::ofstream f(lin);
+    f << ";; site linetypes\r\n*CENTERX,Centre ____ _ ____\r\nA,1.25,-.25,.25,-.25\r\n*HIDDENX,Hidden __ __\r\nA,.25,-.125\r\n";
+  }
+  EXPECT_EQ(acdb.LineType("hiddenx", lin.c_str()), 0);
+  ASSERT_TRUE(db.FindRecord("LTYPE", "HIDDENX"));
+  EXPECT_EQ(db.FindRecord("LTYPE", "HIDDENX")->values.at("pattern"), "A,.25,-.125");
+  EXPECT_EQ(db.FindRecord("LTYPE", "HIDDENX")->values.at("description"), "Hidden __ __");
+  EXPECT_EQ(acdb.LineType("HIDDENX", lin.c_str()), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(acdb.LineType("DOTX", lin.c_str()), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_EQ(acdb.LineType("CENTERX", dir.File("none.lin").c_str()), static_cast<int>(arx::ErrorStatus::eFileNotFound));
+  EXPECT_FALSE(db.FindRecord("LTYPE", "CENTERX"));
+
+  EXPECT_EQ(acdb.SetAcDbMod(5), 0);
+  EXPECT_EQ(acdb.SetAcDbMod(0), 5);
+}
+
+TEST(SymbolRecords, PropertiesOfOneEntityOrMany) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  const arx::ObjectId a = db.Append(arx::Entity{}), b = db.Append(arx::Entity{});
+  const int red = 1;
+  EXPECT_EQ(acdb.SetEntityProperty(nullptr, &red, nullptr, nullptr), static_cast<int>(arx::ErrorStatus::eNullObjectId));
+  // One entity: a missing layer is not made and the entity stays where it is.
+  ASSERT_EQ(acdb.SetEntityProperty(db.Open(a), &red, "WALL", "DASHED"), 0);
+  EXPECT_EQ(db.Open(a)->color, 1);
+  EXPECT_EQ(db.Open(a)->layer, "0");
+  EXPECT_EQ(db.Open(a)->linetype, "BYLAYER");
+  EXPECT_FALSE(db.FindRecord("LAYER", "WALL"));
+  // Many: missing records are made and every entity that opens moves.
+  db.Erase(b);
+  EXPECT_EQ(acdb.SetEntitysProperty({a, b, 12345}, nullptr, "WALL", "DASHED"), 0);
+  EXPECT_EQ(db.Open(a)->layer, "WALL");
+  EXPECT_EQ(db.Open(a)->linetype, "DASHED");
+  EXPECT_EQ(db.Open(a)->color, 1) << "no colour given, none changed";
+  EXPECT_TRUE(db.FindRecord("LTYPE", "DASHED"));
+}
+
+TEST(SymbolRecords, GroupsKeepTheirMembers) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  const arx::ObjectId a = db.Append(arx::Entity{}), b = db.Append(arx::Entity{});
+  arx::ObjectId gid = 99;
+  EXPECT_EQ(acdb.Group("PILES", {}, &gid), 40000);
+  EXPECT_EQ(gid, 0u);
+  EXPECT_TRUE(db.GroupNames().empty());
+  ASSERT_EQ(acdb.Group("PILES", {a, 0, b}, &gid), 0);
+  EXPECT_NE(gid, 0u);
+  EXPECT_EQ(acdb.Group("piles", {a}, nullptr), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  ASSERT_EQ(acdb.Group(nullptr, {a}, nullptr), 0);
+  ASSERT_EQ(acdb.Group(nullptr, {b}, nullptr), 0);
+  EXPECT_EQ(db.GroupNames().size(), 3u) << "anonymous groups do not collide";
+
+  std::vector<arx::ObjectId> ids = {7};
+  arx::ObjectId found = 0;
+  ASSERT_EQ(acdb.GetGroupObjectIds("PILES", ids, &found), 0);
+  EXPECT_EQ(ids, (std::vector<arx::ObjectId>{a, b}));
+  EXPECT_EQ(found, gid);
+  EXPECT_EQ(acdb.GetGroupObjectIds("NONE", ids, &found), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(found, 0u);
+}
+
+TEST(DrawingFiles, GroupsAreErasedWithTheirEntities) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  const arx::ObjectId a = db.Append(arx::Entity{}), b = db.Append(arx::Entity{}), c = db.Append(arx::Entity{});
+  arx::ObjectId piles = 0, caps = 0;
+  ASSERT_EQ(acdb.Group("PILES", {a, b}, &piles), 0);
+  ASSERT_EQ(acdb.Group("CAPS", {b, c}, &caps), 0);
+  std::vector<arx::ObjectId> groups = {42};
+  ASSERT_EQ(acdb.GetObjectGroupIds(b, groups), 0);
+  EXPECT_EQ(groups, (std::vector<arx::ObjectId>{piles, caps}));
+  ASSERT_EQ(acdb.GetObjectGroupIds(c, groups), 0);
+  EXPECT_EQ(groups, (std::vector<arx::ObjectId>{caps}));
+
+  EXPECT_EQ(acdb.EraseAllObjectsInGroup(a, 1), static_cast<int>(arx::ErrorStatus::eWrongObjectType));
+  EXPECT_EQ(acdb.EraseAllObjectsInGroup(12345, 1), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+  // Any value but 1 keeps the group.
+  ASSERT_EQ(acdb.EraseAllObjectsInGroup(piles, 2), 0);
+  EXPECT_EQ(db.Open(a), nullptr);
+  EXPECT_EQ(db.Open(b), nullptr);
+  EXPECT_NE(db.GroupId("PILES"), 0u);
+  EXPECT_EQ(acdb.GetObjectGroupIds(a, groups), static_cast<int>(arx::ErrorStatus::eWasErased));
+  EXPECT_TRUE(groups.empty());
+  // The erase of an erased entity fails, so the group stays with it.
+  EXPECT_NE(acdb.EraseAllObjectsInGroup(caps, 1), 0);
+  EXPECT_NE(db.GroupId("CAPS"), 0u);
+  const arx::ObjectId d = db.Append(arx::Entity{});
+  ASSERT_EQ(acdb.Group("LAST", {d}, &caps), 0);
+  ASSERT_EQ(acdb.EraseAllObjectsInGroup(caps, 1), 0);
+  EXPECT_EQ(db.GroupId("LAST"), 0u);
+  EXPECT_EQ(db.Open(d), nullptr);
+}
+
+TEST(DrawingFiles, ClonesCarryRecordsAndBlocks) {
+  arx::Database src;
+  CVrAcDb acdb(&src);
+  src.AddRecord("LAYER", {"PILE", {{"color", "3"}}});
+  arx::Entity inner;
+  inner.layer = "PILE";
+  src.Block("INNER").push_back(inner);
+  arx::Entity nested;
+  nested.kind = arx::EntityKind::BlockRef;
+  nested.block = "INNER";
+  src.Block("OUTER").push_back(nested);
+  arx::Entity ref = nested;
+  ref.block = "OUTER";
+  ref.p0 = {5, 5, 0};
+  const arx::ObjectId r = src.Append(ref);
+  arx::Entity line;
+  line.layer = "PILE";
+  const arx::ObjectId l = src.Append(line);
+
+  std::unique_ptr<arx::Database> copy;
+  ASSERT_EQ(acdb.CloneObjectsToNewDb(copy, {r}), 0);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->SpaceIds().size(), 1u);
+  ASSERT_TRUE(copy->FindBlock("INNER"));
+  EXPECT_EQ(copy->FindBlock("INNER")->size(), 1u) << "a nested block comes with its entities";
+  src.Erase(l);
+  EXPECT_NE(acdb.CloneObjectsToNewDb(copy, {r, l}), 0);
+  EXPECT_FALSE(copy);
+
+  arx::Database dest;
+  dest.AddRecord("LAYER", {"PILE", {{"color", "1"}}});
+  std::vector<arx::ObjectId> out = {7};
+  EXPECT_EQ(acdb.CloneObjectsToDb(nullptr, {r}, nullptr, &out), 124);
+  EXPECT_TRUE(out.empty());
+  ASSERT_EQ(acdb.CloneObjectsToDb(&dest, {r}, "PLAN", &out), 0);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], dest.RecordId("BLOCK_RECORD", "PLAN"));
+  EXPECT_TRUE(dest.SpaceIds().empty());
+  ASSERT_EQ(dest.FindBlock("PLAN")->size(), 1u);
+  EXPECT_EQ(dest.FindBlock("PLAN")->front().p0, (arx::Point3{5, 5, 0}));
+  EXPECT_EQ(dest.FindBlock("OUTER")->size(), 1u);
+  EXPECT_EQ(dest.FindRecord("LAYER", "PILE")->values.at("color"), "1") << "the destination keeps its records";
+  EXPECT_EQ(acdb.CloneObjectsToDb(&dest, {r}, "plan", &out), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
+  EXPECT_EQ(out, (std::vector<arx::ObjectId>{0}));
+  ASSERT_EQ(acdb.CloneObjectsToDb(&dest, {r}, nullptr, &out), 0);
+  EXPECT_TRUE(out.empty());
+  ASSERT_EQ(dest.SpaceIds().size(), 1u);
+  EXPECT_EQ(dest.Open(dest.SpaceIds()[0])->block, "OUTER");
+  EXPECT_EQ(src.SpaceIds().size(), 1u) << "the source stays as it was";
+}
+
+TEST(SymbolRecords, PurgeKeepsOnlyWhatNothingUses) {
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  db.AddRecord("LTYPE", {"DASHED", {}});
+  db.AddRecord("LTYPE", {"DOTTED", {}});
+  db.AddRecord("LAYER", {"AXIS", {{"ltype", "DASHED"}}});
+  db.AddRecord("LAYER", {"SPARE", {}});
+  db.AddRecord("LAYER", {"INBLOCK", {}});
+  db.AddRecord("STYLE", {"HZ", {}});
+  arx::Entity inner;
+  inner.layer = "INBLOCK";
+  db.Block("USED").push_back(inner);
+  db.Block("UNUSED");
+  arx::Entity ref;
+  ref.kind = arx::EntityKind::BlockRef;
+  ref.block = "USED";
+  ref.layer = "AXIS";
+  const arx::ObjectId r = db.Append(ref);
+  auto id = [&](const char* t, const char* n) { return db.RecordId(t, n); };
+  std::vector<arx::ObjectId> ids = {id("LAYER", "AXIS"),  id("LAYER", "SPARE"),        id("LAYER", "INBLOCK"),
+                                    id("LAYER", "0"),     id("LTYPE", "DASHED"),       id("LTYPE", "DOTTED"),
+                                    id("STYLE", "HZ"),    id("STYLE", "STANDARD"),     id("BLOCK_RECORD", "USED"),
+                                    id("BLOCK_RECORD", "UNUSED"), r};
+  ASSERT_EQ(acdb.PurgeObjects(&ids), 0);
+  EXPECT_EQ(ids, (std::vector<arx::ObjectId>{id("LAYER", "SPARE"), id("LTYPE", "DOTTED"), id("STYLE", "HZ"),
+                                             id("BLOCK_RECORD", "UNUSED"), r}));
+  EXPECT_TRUE(db.FindRecord("LAYER", "SPARE")) << "nothing is erased";
+  EXPECT_EQ(acdb.PurgeObjects(nullptr), static_cast<int>(arx::ErrorStatus::eInvalidInput));
 }
 
 }  // namespace

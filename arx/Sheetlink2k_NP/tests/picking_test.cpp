@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "objectarx/host.h"
+#include "sheetlink/coords.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
 #include "sheetlink/picking.h"
@@ -337,3 +338,118 @@ TEST_F(PickCommands, ExtenstZoomsToThePickedEntitiesAndOutlinesThem) {
   EXPECT_DOUBLE_EQ(arx::Host::Get().CurrentView().width, 10);
   EXPECT_EQ(Db().SpaceIds().size(), 13u) << "the circle and the box's twelve edges";
 }
+
+namespace {
+
+TEST(PointConversions, PlaneAndSpaceAndSplitLists) {
+  arx::Point2 p2;
+  TransPtData(arx::Point3{1, 2, 3}, p2);
+  EXPECT_EQ(p2, (arx::Point2{1, 2}));
+  arx::Point3 p3{9, 9, 9};
+  TransPtData(arx::Point2{4, 5}, p3);
+  EXPECT_EQ(p3, (arx::Point3{4, 5, 0}));
+  EXPECT_EQ(TransPtData(arx::Point3{7, 8, 9}), (arx::Point2{7, 8}));
+  double copy[3] = {0, 0, 0};
+  const double from[3] = {1.5, 2.5, 3.5};
+  CopyPt(copy, from);
+  EXPECT_EQ(copy[2], 3.5);
+
+  std::vector<arx::Point2> flat = {{5, 5}};
+  TransPtData(std::vector<arx::Point3>{{1, 2, 3}, {4, 5, 6}}, flat);
+  EXPECT_EQ(flat, (std::vector<arx::Point2>{{1, 2}, {4, 5}})) << "the output takes the input's length";
+  // Lists given are emptied first; those not given are left out.
+  std::vector<double> xs = {99}, zs = {99};
+  TransPtData(std::vector<arx::Point3>{{1, 2, 3}, {4, 5, 6}}, &xs, nullptr, &zs);
+  EXPECT_EQ(xs, (std::vector<double>{1, 4}));
+  EXPECT_EQ(zs, (std::vector<double>{3, 6}));
+  std::vector<float> fy = {99};
+  TransPtData(std::vector<arx::Point2>{{0.1, 0.2}}, nullptr, &fy);
+  EXPECT_EQ(fy, (std::vector<float>{0.2f}));
+}
+
+TEST_F(Picking, PixelsAndThePickTolerance) {
+  ASSERT_EQ(arx::Host::Get().SetCurrentView({{100, 50}, 200, 100}), arx::ErrorStatus::eOk);
+  Ed().SetUnitsPerPixel(0.5);
+  EXPECT_EQ(TransPtPixelToWorld(0, 0), (arx::Point3{0, 100, 0}));
+  EXPECT_EQ(TransPtPixelToWorld(40, 20), (arx::Point3{20, 90, 0}));
+  EXPECT_DOUBLE_EQ(TransLengthPixelToWorld(-8), 4);
+  ASSERT_EQ(SetCadSysVar("PICKBOX", 6), 0);
+  EXPECT_FLOAT_EQ(GetIep(), 1.5f);
+}
+
+TEST_F(Picking, SystemVariablesKeepTheirTypes) {
+  double size = 0;
+  EXPECT_EQ(GetCadSysVar("TEXTSIZE", size), 0);
+  EXPECT_EQ(size, 2.5);
+  int asInt = 42;
+  EXPECT_EQ(GetCadSysVar("TEXTSIZE", asInt), 3) << "a real read as an integer";
+  EXPECT_EQ(asInt, 42);
+  EXPECT_EQ(SetCadSysVar("TEXTSIZE", 5), 3) << "an integer written to a real";
+  EXPECT_EQ(SetCadSysVar("TEXTSIZE", 3.5), 0);
+  EXPECT_EQ(GetCadSysVar("TEXTSIZE", size), 0);
+  EXPECT_EQ(size, 3.5);
+
+  ASSERT_EQ(SetCadSysVar("ORTHOMODE", 65537), 0);
+  EXPECT_EQ(GetCadSysVar("ORTHOMODE", asInt), 0);
+  EXPECT_EQ(asInt, 1) << "integers go as 16-bit values";
+  EXPECT_EQ(SetCadSysVar("ORTHOMODE", 0), 0);
+
+  EXPECT_EQ(SetCadSysVar("CLAYER", "WALL"), 0);
+  std::string layer;
+  EXPECT_EQ(GetCadSysVar("CLAYER", layer), 0);
+  EXPECT_EQ(layer, "WALL");
+  EXPECT_EQ(SetCadSysVar("CLAYER", static_cast<const char*>(nullptr)), 3);
+  EXPECT_EQ(SetCadSysVar("CLAYER", "0"), 0);
+  arx::Point3 base{1, 1, 1};
+  EXPECT_EQ(GetCadSysVar("INSBASE", base), 0);
+  EXPECT_EQ(base, arx::Point3{});
+  arx::Point2 snap{7, 7};
+  EXPECT_EQ(GetCadSysVar("NO_SUCH_VARIABLE", snap), 3);
+  EXPECT_EQ(snap, (arx::Point2{7, 7}));
+}
+
+TEST_F(Picking, TextWidthsAndHandles) {
+  arx::Database& db = arx::Host::Get().Current().Db();
+  const arx::ObjectId standard = db.RecordId("STYLE", "STANDARD");
+  double length = -1;
+  ASSERT_EQ(GetTextsLength("桩长12", standard, 2.5, 0.8, length), 0);
+  EXPECT_DOUBLE_EQ(length, 4 * 2.5 * 0.8) << "characters, not bytes";
+  length = -1;
+  EXPECT_EQ(GetTextsLength("x", db.RecordId("LAYER", "0"), 2.5, 1, length),
+            static_cast<int>(arx::ErrorStatus::eNotThatKindOfClass));
+  EXPECT_EQ(length, -1);
+
+  EXPECT_EQ(Str_GetAcDbHandle(0x2F), "2F");
+  EXPECT_EQ(Str_GetAcDbHandle(0), "0");
+  EXPECT_EQ(Str_GetAcDbHandle(0x1234ABCDEF), "1234ABCDEF");
+}
+
+TEST_F(Picking, ADrawingsDocumentAndFile) {
+  suite_test::TempDir dir;
+  arx::Document* doc = reinterpret_cast<arx::Document*>(1);
+  arx::Database foreign;
+  EXPECT_EQ(GetAcDbDoc(&foreign, doc), 330);
+  EXPECT_EQ(doc, nullptr);
+  EXPECT_EQ(GetAcDbFileName(nullptr, nullptr, nullptr, nullptr), 124);
+  EXPECT_EQ(GetAcDbFileName(&foreign, nullptr, nullptr, nullptr), 330);
+
+  arx::Host::Get().ExecuteInApplicationContext(
+      [](void* d) {
+        auto* tmp = static_cast<suite_test::TempDir*>(d);
+        ASSERT_EQ(arx::SaveAs(arx::Database(), tmp->File("pile.plan.dxf")), arx::ErrorStatus::eOk);
+        ASSERT_EQ(arx::Host::Get().OpenDocument(tmp->File("pile.plan.dxf")), arx::ErrorStatus::eOk);
+      },
+      &dir);
+  arx::Database* db = &arx::Host::Get().Current().Db();
+  ASSERT_EQ(GetAcDbDoc(db, doc), 0);
+  EXPECT_EQ(doc, &arx::Host::Get().Current());
+  std::string folder, name, ext = "x";
+  ASSERT_EQ(GetAcDbFileName(db, &folder, &name, nullptr), 0);
+  EXPECT_EQ(folder + name + ".dxf", dir.File("pile.plan.dxf"));
+  EXPECT_EQ(folder.back(), '/');
+  EXPECT_EQ(name, "pile.plan");
+  ASSERT_EQ(GetAcDbFileName(db, nullptr, nullptr, &ext), 0);
+  EXPECT_EQ(ext, ".dxf");
+}
+
+}  // namespace

@@ -162,6 +162,44 @@ TEST(Polyline, LineEndsReadAndWritten) {
   EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: eNotThatKindOfClass"), std::string::npos);
 }
 
+TEST(Polyline, IntersectionOfTwoPolygons) {
+  auto area = [](const Pts& p) {
+    double s = 0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+      s += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    return std::fabs(s) / 2;
+  };
+  const Pts square = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  const Pts shifted = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
+  const Pts ell = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
+  const Pts ellTurned = {{4, 4}, {0, 4}, {0, 3}, {3, 3}, {3, 0}, {4, 0}};
+  struct Case {
+    const char* what;
+    Pts a, b;
+    int result;
+    std::size_t corners;
+    double area;
+  };
+  const Case cases[] = {
+      {"overlapping squares", square, shifted, 1, 4, 1},
+      {"clockwise second", square, {{3, 3}, {3, 1}, {1, 1}, {1, 3}}, 1, 4, 1},
+      {"closing point repeated", {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, shifted, 1, 4, 1},
+      {"concave first, convex second", ell, {{0.5, 0.5}, {2, 0.5}, {2, 2}, {0.5, 2}}, 1, 6, 1.25},
+      {"convex first, concave second", {{0.5, 0.5}, {2, 0.5}, {2, 2}, {0.5, 2}}, ell, 1, 6, 1.25},
+      {"apart", square, {{5, 5}, {6, 5}, {6, 6}}, 1, 0, 0},
+      {"touching along an edge", square, {{2, 0}, {3, 0}, {3, 2}, {2, 2}}, 1, 0, 0},
+      {"inside", square, {{0.5, 0.5}, {1, 0.5}, {1, 1}}, 1, 3, 0.125},
+      {"too few points", square, {{0, 0}, {1, 1}}, 0, 0, 0},
+      {"both concave", ell, ellTurned, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Pts out = {{9, 9}};
+    EXPECT_EQ(GetIntersectPolygon(c.a, c.b, out), c.result) << c.what;
+    EXPECT_EQ(out.size(), c.corners) << c.what;
+    EXPECT_NEAR(area(out), c.area, 1e-9) << c.what;
+  }
+}
+
 }  // namespace
 
 TEST(PolylineEntity, SubPolylineIsTheMiddlePieceOrNothing) {

@@ -50,8 +50,11 @@ Point3 Matrix3d::Apply(const Point3& p) const {
 }
 
 void Entity::TransformBy(const Matrix3d& m) {
+  const Point3 origin = m.Apply({});
   p0 = m.Apply(p0);
   p1 = m.Apply(p1);
+  // A construction line's second point is a direction, which a move leaves alone.
+  if (kind == EntityKind::XLine || kind == EntityKind::Ray) p1 = {p1.x - origin.x, p1.y - origin.y, p1.z - origin.z};
   for (Point2& v : verts) {
     const Point3 q = m.Apply({v.x, v.y, 0});
     v = {q.x, q.y};
@@ -179,9 +182,11 @@ void WriteXData(Writer& w, const ResBufChain& chain) {
 }
 
 void WriteEntity(Writer& w, const Entity& e) {
+  if (e.kind == EntityKind::XLine || e.kind == EntityKind::Ray) return;
   static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE", "INSERT"};
   w.Pair(0, names[static_cast<int>(e.kind)]);
   w.Pair(8, e.layer);
+  if (e.linetype != "BYLAYER") w.Pair(6, e.linetype);
   if (e.color != kColorByLayer) w.Pair(62, std::to_string(e.color));
   if (!e.visible) w.Pair(60, "1");
   if (e.kind == EntityKind::BlockRef) w.Pair(2, e.block);
@@ -201,7 +206,14 @@ void WriteEntity(Writer& w, const Entity& e) {
       if (e.widthFactor != 1) w.Pair(41, e.widthFactor);
       break;
     case EntityKind::Point:
-    case EntityKind::BlockRef: break;
+    case EntityKind::BlockRef:
+      if (e.scale.x != 1) w.Pair(41, e.scale.x);
+      if (e.scale.y != 1) w.Pair(42, e.scale.y);
+      if (e.scale.z != 1) w.Pair(43, e.scale.z);
+      if (e.a0 != 0) w.Pair(50, e.a0);
+      break;
+    case EntityKind::XLine:
+    case EntityKind::Ray: break;
     case EntityKind::Polyline:
       w.Pair(66, "1");
       w.Pair(70, e.closed ? "1" : "0");
@@ -458,7 +470,7 @@ ErrorStatus Database::DxfIn(const std::string& path) {
         std::size_t k = i + 1;
         for (; k < end && pairs[k].code < 1000; ++k) {
           const int c = pairs[k].code;
-          const double v = c == 8 || c == 1 || c == 2 ? 0.0 : ToD(pairs[k].value);
+          const double v = c == 8 || c == 1 || c == 2 || c == 6 ? 0.0 : ToD(pairs[k].value);
           switch (c) {
             case 8: e.layer = pairs[k].value; break;
             case 1: e.text = pairs[k].value; break;
@@ -470,8 +482,11 @@ ErrorStatus Database::DxfIn(const std::string& path) {
             case 21: e.p1.y = v; break;
             case 31: e.p1.z = v; break;
             case 40: e.radius = v; break;
-            case 41: e.widthFactor = v; break;
+            case 41: (e.kind == EntityKind::BlockRef ? e.scale.x : e.widthFactor) = v; break;
+            case 42: e.scale.y = v; break;
+            case 43: e.scale.z = v; break;
             case 50: e.a0 = v; break;
+            case 6: e.linetype = pairs[k].value; break;
             case 51: e.a1 = v; break;
             case 60: e.visible = v == 0; break;
             case 62: e.color = static_cast<int>(v); break;
@@ -767,6 +782,52 @@ const std::vector<Entity>* Database::FindBlock(const std::string& name) const {
   return it == m_blocks.end() ? nullptr : &it->second;
 }
 
+ErrorStatus Database::AddGroup(const std::string& name, std::vector<ObjectId> ids, ObjectId* groupId) {
+  std::string key = name;
+  if (key == "*") key = "*A" + std::to_string(++m_anonymousGroups);
+  for (const auto& [n, id] : m_groupNames)
+    if (strcasecmp(n.c_str(), key.c_str()) == 0) return ErrorStatus::eDuplicateKey;
+  const ObjectId id = m_next++;
+  m_groupNames[key] = id;
+  m_groups[id] = std::move(ids);
+  if (groupId) *groupId = id;
+  return ErrorStatus::eOk;
+}
+
+ObjectId Database::GroupId(const std::string& name) const {
+  for (const auto& [n, id] : m_groupNames)
+    if (strcasecmp(n.c_str(), name.c_str()) == 0) return id;
+  return 0;
+}
+
+const std::vector<ObjectId>* Database::GroupEntities(ObjectId groupId) const {
+  auto it = m_groups.find(groupId);
+  return it == m_groups.end() ? nullptr : &it->second;
+}
+
+std::vector<ObjectId> Database::GroupsOf(ObjectId entity) const {
+  std::vector<ObjectId> out;
+  for (const auto& [gid, members] : m_groups)
+    if (std::find(members.begin(), members.end(), entity) != members.end()) out.push_back(gid);
+  return out;
+}
+
+ErrorStatus Database::EraseGroup(ObjectId groupId) {
+  if (!m_groups.erase(groupId)) return ErrorStatus::eKeyNotFound;
+  for (auto it = m_groupNames.begin(); it != m_groupNames.end(); ++it)
+    if (it->second == groupId) {
+      m_groupNames.erase(it);
+      break;
+    }
+  return ErrorStatus::eOk;
+}
+
+std::vector<std::string> Database::GroupNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : m_groupNames) names.push_back(entry.first);
+  return names;
+}
+
 ObjectId Database::RecordId(const std::string& table, const std::string& name) {
   SymbolRecord* r = FindRecord(table, name);
   if (!r) return 0;
@@ -802,7 +863,8 @@ ErrorStatus Database::SetCurrentLayer(const std::string& name) {
 }
 
 Host::Host() : m_doc(std::make_unique<Document>()) {
-  m_vars = {{"DRAGMODE", 2}, {"DRAGP1", 10}, {"DRAGP2", 25}, {"ORTHOMODE", 0}};
+  m_vars = {{"DRAGMODE", 2}, {"DRAGP1", 10}, {"DRAGP2", 25}, {"ORTHOMODE", 0}, {"PICKBOX", 3}};
+  m_typedVars = {{"TEXTSIZE", 2.5}, {"CLAYER", std::string("0")}, {"INSBASE", Point3{}}, {"SNAPBASE", Point2{}}};
 }
 
 bool Host::GetEnv(const std::string& name, std::string& value) const {
@@ -815,6 +877,33 @@ bool Host::GetEnv(const std::string& name, std::string& value) const {
 int Host::GetVar(const std::string& name) const {
   auto it = m_vars.find(name);
   return it == m_vars.end() ? 0 : it->second;
+}
+
+int Host::GetVar(const std::string& name, VarValue& value) const {
+  if (auto it = m_vars.find(name); it != m_vars.end()) {
+    value = it->second;
+    return RTNORM;
+  }
+  auto it = m_typedVars.find(name);
+  if (it == m_typedVars.end()) return RTERROR;
+  value = it->second;
+  return RTNORM;
+}
+
+int Host::SetVar(const std::string& name, const VarValue& value) {
+  if (m_vars.count(name)) {
+    if (!std::holds_alternative<int>(value)) return RTERROR;
+    m_vars[name] = std::get<int>(value);
+    return RTNORM;
+  }
+  auto it = m_typedVars.find(name);
+  if (it != m_typedVars.end() && it->second.index() != value.index()) return RTERROR;
+  if (std::holds_alternative<int>(value)) {
+    m_vars[name] = std::get<int>(value);
+    return RTNORM;
+  }
+  m_typedVars[name] = value;
+  return RTNORM;
 }
 
 Host& Host::Get() {
@@ -869,6 +958,8 @@ bool Entity::Extents(Point3& min, Point3& max) const {
     case EntityKind::Polyline:
       for (const Point2& v : verts) Grow(min, max, any, {v.x, v.y, p0.z});
       break;
+    case EntityKind::XLine:
+    case EntityKind::Ray: break;
   }
   return any;
 }
@@ -1144,6 +1235,75 @@ ErrorStatus Region::CreateFromCurves(const std::vector<const Entity*>& curves, s
     if (r.m_verts.size() < 3) return ErrorStatus::eInvalidInput;
     regions.push_back(std::move(r));
   }
+  return ErrorStatus::eOk;
+}
+
+namespace {
+double Cross(const Point2& o, const Point2& a, const Point2& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// +1 counter-clockwise convex, -1 clockwise convex, 0 not convex.
+int ConvexTurn(const std::vector<Point2>& ring) {
+  int turn = 0;
+  const std::size_t n = ring.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const double c = Cross(ring[i], ring[(i + 1) % n], ring[(i + 2) % n]);
+    if (std::fabs(c) < 1e-12) continue;
+    const int t = c > 0 ? 1 : -1;
+    if (turn && t != turn) return 0;
+    turn = t;
+  }
+  return turn;
+}
+}  // namespace
+
+ErrorStatus Region::Intersect(const Region& other) {
+  for (const Region* r : {static_cast<const Region*>(this), &other})
+    for (double b : r->m_bulges)
+      if (b != 0) return ErrorStatus::eNotApplicable;
+  const std::vector<Point2>* subject = &m_verts;
+  const std::vector<Point2>* clip = &other.m_verts;
+  int turn = ConvexTurn(*clip);
+  if (!turn) {
+    std::swap(subject, clip);
+    turn = ConvexTurn(*clip);
+  }
+  if (!turn) return ErrorStatus::eNotApplicable;
+  // Clipping the subject by each edge of the convex one in turn.
+  std::vector<Point2> out = *subject;
+  for (std::size_t i = 0; i < clip->size() && !out.empty(); ++i) {
+    const Point2 a = (*clip)[i], b = (*clip)[(i + 1) % clip->size()];
+    auto inside = [&](const Point2& p) { return turn * Cross(a, b, p) >= 0; };
+    auto cut = [&](const Point2& p, const Point2& q) {
+      const double cp = Cross(a, b, p), cq = Cross(a, b, q);
+      const double t = cp / (cp - cq);
+      return Point2{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+    };
+    std::vector<Point2> in = std::move(out);
+    out.clear();
+    for (std::size_t k = 0; k < in.size(); ++k) {
+      const Point2 p = in[k], q = in[(k + 1) % in.size()];
+      if (inside(q)) {
+        if (!inside(p)) out.push_back(cut(p, q));
+        out.push_back(q);
+      } else if (inside(p)) {
+        out.push_back(cut(p, q));
+      }
+    }
+  }
+  // Points the clipping doubled (a vertex on an edge) are one corner.
+  std::vector<Point2> ring;
+  for (const Point2& p : out)
+    if (ring.empty() || std::hypot(p.x - ring.back().x, p.y - ring.back().y) > 1e-10) ring.push_back(p);
+  while (ring.size() > 1 && std::hypot(ring.front().x - ring.back().x, ring.front().y - ring.back().y) <= 1e-10)
+    ring.pop_back();
+  // A touch along an edge or at a corner has no area.
+  double area2 = 0;
+  for (std::size_t k = 0; k < ring.size(); ++k) area2 += Cross({}, ring[k], ring[(k + 1) % ring.size()]);
+  if (ring.size() < 3 || std::fabs(area2) < 1e-12) ring.clear();
+  m_verts = std::move(ring);
+  m_bulges.assign(m_verts.size(), 0.0);
   return ErrorStatus::eOk;
 }
 

@@ -205,6 +205,35 @@ TEST(HostDatabase, TransformMovesAndTurns) {
   EXPECT_EQ(pl.verts, (std::vector<Point2>{{0, 2}, {-2, 2}})) << "a polyline's vertices move with it";
 }
 
+TEST(HostDxf, ConstructionLinesStayOutAndReferencesKeepScaleAndLinetype) {
+  suite_test::TempDir dir;
+  Database db;
+  db.Block("NAME").push_back(Line(0, 0, 1, 0));
+  Entity ref;
+  ref.kind = EntityKind::BlockRef;
+  ref.block = "NAME";
+  ref.scale = {2, 3, 1};
+  ref.a0 = 30;
+  ref.linetype = "CONTINUOUS";
+  db.Append(ref);
+  Entity ray;
+  ray.kind = EntityKind::Ray;
+  ray.p0 = {1, 1, 0};
+  ray.p1 = {0, 1, 0};
+  ray.TransformBy(Matrix3d::Translation(5, 5, 0));
+  EXPECT_EQ(ray.p1, (Point3{0, 1, 0})) << "a move leaves the direction alone";
+  db.Append(ray);
+  ASSERT_EQ(db.DxfOut(dir.File("r.dxf")), ErrorStatus::eOk);
+  Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("r.dxf")), ErrorStatus::eOk);
+  ASSERT_EQ(back.SpaceIds().size(), 1u);
+  const Entity& r = *back.Open(back.SpaceIds()[0]);
+  EXPECT_EQ(r.scale, (Point3{2, 3, 1}));
+  EXPECT_DOUBLE_EQ(r.a0, 30);
+  EXPECT_EQ(r.linetype, "CONTINUOUS");
+  EXPECT_EQ(r.widthFactor, 1);
+}
+
 // A drag shows the selection at every cursor position and ends on a pick,
 // Enter or a cancel.
 TEST(HostEditor, DragGenSamplesUntilThePick) {

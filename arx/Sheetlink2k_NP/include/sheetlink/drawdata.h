@@ -10,11 +10,29 @@
 
 namespace VrShareArxFun {
 
-enum VrDataCode : int { kDrawPoint = 101, kDrawText = 102, kDrawLine = 103, kDrawArc = 104, kDrawCircle = 105 };
+// Plain geometry (3 to 10) carries no layer, linetype or colour; drawables (101 on) do.
+enum VrDataCode : int {
+  kPoint = 3,
+  kLine = 6,
+  kCircle = 8,
+  kArc = 9,
+  kPolyline = 10,
+  kDrawPoint = 101,
+  kDrawText = 102,
+  kDrawLine = 103,
+  kDrawArc = 104,
+  kDrawCircle = 105,
+  kDrawPolyline2d = 106
+};
+
+struct CVrPolyPoint2d {
+  double x = 0, y = 0, bulge = 0, startWidth = -1, endWidth = -1;
+};
 
 struct CVrDrawData {
   int code = 0;
   std::string layer = "0";
+  std::string linetype = "BYLAYER";
   int color = arx::kColorByLayer;
   arx::Point3 p0, p1;     // point, line ends, circle centre, text position; arc start and end
   double radius = 0;      // circle radius, text height
@@ -22,6 +40,9 @@ struct CVrDrawData {
   double widthFactor = 1;
   double bulge = 0;       // arc
   std::string text;
+  std::string style = "STANDARD";  // text
+  std::vector<CVrPolyPoint2d> points;  // polyline; read vertices are appended
+  bool closed = false;
 };
 
 namespace DrawData {
@@ -34,8 +55,50 @@ int ArcBulge(double radius, double a0, double a1, double& bulge);
 // A block of copies of the entities, placed relative to the base point.
 int Block(const std::string& name, const std::vector<arx::ObjectId>& ids, const arx::Point3& base);
 // eOk with the new entity's id; a draw point is drawn too.
-int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id);
+// A data code of 0 on reading takes the entity's drawable code.
+int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space = nullptr);
 int GetEntityVrData(arx::ObjectId id, CVrDrawData& data);
+
+// Null or "*Model_Space": the current space; another name: that block, made
+// empty when missing. An entity in a block has no id here, so the result is
+// the null id there; in the current space it is the new entity's id.
+arx::ObjectId AddEntToSpace(arx::Entity e, const char* space);
+
+// One-call entities into a space; each returns the id (null in a block or on
+// failure). Layer and linetype names are used only when their record exists.
+arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, const char* space,
+                   const char* layer, const char* linetype);
+arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const char* space, const char* layer,
+                     const char* linetype);
+// Rotation in radians.
+arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
+                   double widthFactor, const char* space, const char* style, int color, const char* layer,
+                   const char* linetype);
+// The drawing's current layer; the null id for fewer than two vertices.
+arx::ObjectId PLine(const std::vector<arx::Point2>& points, int closed, int color, const char* space);
+arx::ObjectId Point(const arx::Point3& position, int color, const char* space);
+// Angles in radians.
+arx::ObjectId Arc(const arx::Point3& centre, double radius, double startAngle, double endAngle, int color,
+                  const char* space);
+arx::ObjectId XLine(const arx::Point3& base, const arx::Point3& unitDir, int color, const char* space);
+arx::ObjectId Ray(const arx::Point3& base, const arx::Point3& unitDir, int color, const char* space);
+// eKeyNotFound for a block that is not defined; the block's attributes are
+// not instantiated. Rotation in radians.
+int BlockRef(const char* blockName, const arx::Point3& position, const arx::Point3& scale, double rotation,
+             int color, const char* space, const char* layer, const char* linetype, arx::ObjectId* id);
+
+// The layer, linetype and colour of the draw data, names only where the
+// record exists; eInvalidInput without an entity.
+int SetEntityDrawData(arx::Entity* e, const CVrDrawData& data);
+// eInvalidInput for fewer than one vertex.
+int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+// Each in order; ids of those drawn into the current space. The last one's status.
+int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
+                    std::vector<arx::ObjectId>* ids);
+
+// The box of the current space's entities on the layer (every layer when
+// null); 40000 when there is none.
+int GetAllEntityExtents(arx::Point3& min, arx::Point3& max, const char* layer);
 }  // namespace DrawData
 
 }  // namespace VrShareArxFun

@@ -30,6 +30,11 @@ std::unique_ptr<arx::Entity> GetSubPLine(const arx::Entity* pline, double startD
 // sides; corners 0 and 3 on the edge through the first point. On 0 the
 // output is empty.
 int GetPLinesRect(const Pts& pline, double margin, Pts& out);
+// The overlap of two closed polygons (the last point may repeat the first)
+// as the corners of the intersection region; 1, or 0 for fewer than three
+// points or a pair the host's regions cannot intersect. No overlap: 1 and
+// no corners.
+int GetIntersectPolygon(const Pts& a, const Pts& b, Pts& out);
 
 int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, arx::Point2& out);
 int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, arx::Point2& out);

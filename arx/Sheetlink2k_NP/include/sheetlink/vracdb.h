@@ -64,6 +64,51 @@ class CVrAcDb {
   // that does not exist; the host's own format has no reader here.
   static int ReadFileToNewDb(const char* fileName, std::unique_ptr<arx::Database>& db);
 
+  // Opens the dimension style, made with the defaults when create is set.
+  int DimStyle(const char* name, arx::ObjectId* id, int create);
+  // eInvalidInput without a record name, eDuplicateKey for a name the table has.
+  int AddRecToSymbolTab(const std::string& table, const arx::SymbolRecord& rec);
+  // The previous value.
+  long SetAcDbMod(long value);
+  // Loads the linetype from a linetype definition file ("*NAME,description"
+  // then its pattern line): eFileNotFound without the file, eKeyNotFound
+  // when the file has no such linetype, eDuplicateKey when it is loaded.
+  int LineType(const char* name, const char* fileName);
+
+  // Names without a record are skipped; eNullObjectId without an entity.
+  int SetEntityProperty(arx::Entity* ent, const int* colorIndex, const char* layer, const char* linetype);
+  // Makes the layer and linetype records that are missing, then sets every
+  // entity that opens; eOk.
+  int SetEntitysProperty(const std::vector<arx::ObjectId>& ids, const int* colorIndex, const char* layer,
+                         const char* linetype);
+
+  // Reduces the list to the objects nothing refers to (records no entity,
+  // layer or reference uses; the records every drawing has are always in
+  // use); nothing is erased. eInvalidInput for no list: the host's purge
+  // of a whole drawing is not here.
+  int PurgeObjects(std::vector<arx::ObjectId>* ids);
+
+  // 40000 for an empty list; a null name makes an anonymous group.
+  int Group(const char* name, const std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId);
+  // eKeyNotFound for a group that is not stored.
+  int GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId);
+
+  // Erases the group's entities, and the group itself when eraseGroup is 1;
+  // eWrongObjectType for an entity, eKeyNotFound for an id that is neither.
+  int EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup);
+  // The groups that hold the entity; eWasErased for one that does not open.
+  int GetObjectGroupIds(arx::ObjectId id, std::vector<arx::ObjectId>& groupIds);
+
+  // A new database with copies of the entities, the records they use and the
+  // blocks their references show; the caller owns it. eWasErased (newDb
+  // null) for an id that does not open.
+  int CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const std::vector<arx::ObjectId>& ids);
+  // Copies into dest: as the new block blockName (its record's id to
+  // outIds; eDuplicateKey for a block dest has), or into dest's current
+  // space without a name. 124 without dest.
+  int CloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
+                       std::vector<arx::ObjectId>* outIds);
+
  private:
   arx::Database* m_db;
 };

@@ -84,22 +84,28 @@ struct ResBuf {
 };
 using ResBufChain = std::vector<ResBuf>;
 
-enum class EntityKind { Line, Circle, Arc, Text, Point, Polyline, BlockRef };
+// Construction lines and rays reach past any box; R12 files have neither, so
+// they are not written to DXF.
+enum class EntityKind { Line, Circle, Arc, Text, Point, Polyline, BlockRef, XLine, Ray };
 
 constexpr int kColorByLayer = 256;
 
 struct Entity {
   EntityKind kind = EntityKind::Line;
   std::string layer = "0";
-  Point3 p0, p1;           // line ends; centre / insertion / position in p0
+  std::string linetype = "BYLAYER";
+  Point3 p0, p1;           // line ends; centre / insertion / position in p0; xline and ray direction in p1
   double radius = 0;       // circle, arc; text height
   double a0 = 0, a1 = 0;   // arc start and end angles (degrees); text rotation in a0
   std::string text;
   int color = kColorByLayer;     // colour index
   double widthFactor = 1;        // text
+  std::string style = "STANDARD";  // text
   std::vector<Point2> verts;     // lightweight polyline
   std::vector<double> bulges;    // per vertex; none: straight
   bool closed = false;           // lightweight polyline
+  std::vector<double> startWidths, endWidths;  // per vertex; none: the default (-1)
+  Point3 scale{1, 1, 1};         // block reference; its rotation (degrees) in a0
   std::string block;             // the block a reference shows; its position in p0
   bool visible = true;
   ResBufChain xdata;       // every application's chain, each led by its 1001 name
@@ -128,6 +134,11 @@ class Region {
   };
   ErrorStatus GetAreaProp(AreaProps& out) const;
   const std::vector<Point2>& Verts() const { return m_verts; }
+  // This region becomes its intersection with the other (empty when they do
+  // not overlap). Only straight edges, and one of the two convex: the
+  // stand-in has no general boolean kernel, so other cases are eNotApplicable
+  // and leave the region as it was.
+  ErrorStatus Intersect(const Region& other);
 
  private:
   std::vector<Point2> m_verts;
@@ -186,6 +197,14 @@ class Database {
   // the null id when there is no such record.
   ObjectId RecordId(const std::string& table, const std::string& name);
   bool IsRecord(ObjectId id) const { return m_records.count(id) != 0; }
+  // The table and name of a record's id; false for any other id.
+  bool RecordOf(ObjectId id, std::string& table, std::string& name) const {
+    auto it = m_records.find(id);
+    if (it == m_records.end()) return false;
+    table = it->second.first;
+    name = it->second.second;
+    return true;
+  }
   // Removes a record (its id with it); eKeyNotFound when there is none.
   ErrorStatus EraseRecord(const std::string& table, const std::string& name);
   // Ends the open of an object. A close can fail (the host's disk or memory);
@@ -200,6 +219,21 @@ class Database {
 
   const std::string& CurrentLayer() const { return m_clayer; }
   ErrorStatus SetCurrentLayer(const std::string& name);
+
+  // The group dictionary: a name ("*": a new anonymous "*A<n>") to a group
+  // object holding entity ids. eDuplicateKey for a name already stored.
+  ErrorStatus AddGroup(const std::string& name, std::vector<ObjectId> ids, ObjectId* groupId);
+  ObjectId GroupId(const std::string& name) const;  // null when none
+  const std::vector<ObjectId>* GroupEntities(ObjectId groupId) const;
+  std::vector<std::string> GroupNames() const;
+  // The groups that hold the entity, in the order they were made.
+  std::vector<ObjectId> GroupsOf(ObjectId entity) const;
+  // Removes the group and its name; the entities stay. eKeyNotFound when none.
+  ErrorStatus EraseGroup(ObjectId groupId);
+
+  // The drawing's modification flags (DBMOD).
+  long DbMod() const { return m_dbmod; }
+  void SetDbMod(long v) { m_dbmod = v; }
   bool UndoRecording() const { return m_undo; }
   void SetUndoRecording(bool on) { m_undo = on; }
 
@@ -217,6 +251,10 @@ class Database {
   ErrorStatus m_closeFailure = ErrorStatus::eOk;
   std::string m_clayer = "0";
   bool m_undo = true;
+  std::map<std::string, ObjectId> m_groupNames;
+  std::map<ObjectId, std::vector<ObjectId>> m_groups;
+  int m_anonymousGroups = 0;
+  long m_dbmod = 0;
 };
 
 // Scripted input: each input call takes the next item.
@@ -529,6 +567,11 @@ class Host {
   // System variables; an unknown name reads 0.
   int GetVar(const std::string& name) const;
   void SetVar(const std::string& name, int value) { m_vars[name] = value; }
+  // Typed access as the host's variable calls have it: RTNORM, or RTERROR for
+  // an unknown name and for a write of another type than the variable's.
+  using VarValue = std::variant<int, double, std::string, Point3, Point2>;
+  int GetVar(const std::string& name, VarValue& value) const;
+  int SetVar(const std::string& name, const VarValue& value);
   // The host's main window; none while the host shows no window.
   Window* MainWindow() const { return m_mainWnd; }
   void SetMainWindow(Window* w) { m_mainWnd = w; }
@@ -558,6 +601,7 @@ class Host {
   CommandStack m_commands;
   MessageLoop m_loop;
   std::map<std::string, int> m_vars;
+  std::map<std::string, VarValue> m_typedVars;
   std::map<std::string, std::string> m_env;
   View m_view{{0, 0}, 0, 100};
   Window* m_mainWnd = nullptr;
