@@ -237,8 +237,9 @@ TEST(ChannelDrawing, NonPrismaticReachShowsBothSectionsSideBySide) {
   // The end section's ground begins 1.1 start widths to the right.
   int ends = 0;
   for (const DxfEntity* x = pen.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_LINE) continue;
     const auto* l = static_cast<const DxfLine*>(x);
-    ends += x->m_nType == DXF_LINE && std::fabs(l->m_fX1 - 1.1f * start.Width()) < 0.01f && std::fabs(l->m_fY1) < 0.01f;
+    ends += std::fabs(l->m_fX1 - 1.1f * start.Width()) < 0.01f && std::fabs(l->m_fY1) < 0.01f;
   }
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(d.Count("m1="), 2);

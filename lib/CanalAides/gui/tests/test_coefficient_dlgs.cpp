@@ -16,6 +16,7 @@
 #include "canalaides/gui/coefficientdlgs.h"
 #include "drawkit3d/base_sgt.h"
 #include "suite/box_recorder.h"
+#include "suite/gui_test.h"
 #include "suite/window_test.h"
 
 namespace {
@@ -33,15 +34,7 @@ bool Has(const std::vector<std::string>& texts, const std::string& t) {
   return false;
 }
 
-class CoefficientDlgs : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "canalaidesgui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
-};
+class CoefficientDlgs : public ::testing::Test {};
 
 // A window with one child standing for the page a dialog is opened from; it
 // keeps the notices that reach it.
@@ -242,3 +235,5 @@ TEST_F(CoefficientDlgs, TrashRackWithoutAParentStillEdits) {
 }
 
 }  // namespace
+
+SUITE_GUI_TEST_MAIN()
