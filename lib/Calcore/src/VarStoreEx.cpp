@@ -139,3 +139,24 @@ int CVarStore_Ex::DoublePercent(char* text, size_t bufSize) {
 }
 
 int CVarStore_Ex::DoublePercent(CString& text) { return text.Replace("%", "%%"); }
+
+int ReplayRecordedBook(CRTF* rtf, const char* key) {
+  if (!rtf || !key) return 0;
+  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i) {
+    const CVarStore& e = G_vsNewJss.GetEntry(i);
+    if (!CVarStore_Ex::TypeMatches(e, key)) continue;
+    const CString kind = e.GetTiShi(key);
+    const CString text = e.GetValue(key);
+    if (kind == "InsertText") {
+      // Passed as an argument, never as a format: a line of any length and
+      // with any percent signs is written whole and as recorded.
+      rtf->InsertText("%s\n", text.GetString());
+    } else if (kind == "InsertFormula") {
+      rtf->InsertText("　　");
+      rtf->InsertFormula(text.GetString());
+    } else {
+      rtf->InsertText("\n?????error??????\n");
+    }
+  }
+  return 1;
+}

@@ -116,23 +116,4 @@ int CLiangJMJiSuan::CreatePrompt() {
   return rtf.Close();
 }
 
-int CLiangJMJiSuan::CreateXiangXiJss_(CRTF* rtf, const char* key) const {
-  if (!rtf || !key) return 0;
-  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i) {
-    const CVarStore& e = G_vsNewJss.GetEntry(i);
-    if (!CVarStore_Ex::TypeMatches(e, key)) continue;
-    const CString kind = e.GetTiShi(key);
-    const CString text = e.GetValue(key);
-    if (kind == "InsertText") {
-      // Passed as an argument, never as a format: a line of any length and
-      // with any percent signs is written whole and as recorded.
-      rtf->InsertText("%s\n", text.GetString());
-    } else if (kind == "InsertFormula") {
-      rtf->InsertText("　　");
-      rtf->InsertFormula(text.GetString());
-    } else {
-      rtf->InsertText("\n?????error??????\n");
-    }
-  }
-  return 1;
-}
+int CLiangJMJiSuan::CreateXiangXiJss_(CRTF* rtf, const char* key) const { return ReplayRecordedBook(rtf, key); }

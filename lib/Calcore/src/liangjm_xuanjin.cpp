@@ -59,7 +59,7 @@ int CLiangXuanJinRes::Get_A_as() {
       if (a < 0) parsed = false;
       else area += a;
     }
-    // A text the bar specification cannot read leaves the stored area.
+    // A bar text that cannot be read leaves the stored area.
     if (parsed) e.m_fAs = area;
     e.m_fas = covers[i] + (!e.m_szPaiPJ[2].IsEmpty() ? 60 : !e.m_szPaiPJ[1].IsEmpty() ? 35 : 10);
     const float h = depth(e);

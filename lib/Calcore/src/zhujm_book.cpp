@@ -166,23 +166,9 @@ int CZhuJMJiSuan::CreatePrompt() {
 }
 
 int CZhuJMJiSuan::CreateXiangXiJss_(CRTF* rtf, const char* key) const {
+  if (!rtf) return 0;
   Body(rtf);
-  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i) {
-    const CVarStore& e = G_vsNewJss.GetEntry(i);
-    if (!CVarStore_Ex::TypeMatches(e, key)) continue;
-    const CString kind = e.GetTiShi(key);
-    const CString text = e.GetValue(key);
-    if (kind == "InsertText") {
-      // An argument, never a format: its percent signs print as recorded.
-      rtf->InsertText("%s\n", text.GetString());
-    } else if (kind == "InsertFormula") {
-      rtf->InsertText("　　");
-      rtf->InsertFormula(text.GetString());
-    } else {
-      rtf->InsertText("\n?????error??????\n");
-    }
-  }
-  return 1;
+  return ReplayRecordedBook(rtf, key);
 }
 
 int CZhuJMJiSuan::CreateJss_Data(CRTF* rtf) {

@@ -85,3 +85,9 @@ class CVarStore_Ex : public CVarStore {
 
 // The process-wide store every design routine records into.
 extern CVarStore_Ex G_vsNewJss;
+
+class CRTF;
+// Writes the recorded lines of one kind (`key`) of G_vsNewJss into a book, in
+// the order they were recorded: texts as they stand, formulas as formulas; an
+// entry of another form marks itself as an error line. 0 without a book or key.
+int ReplayRecordedBook(CRTF* rtf, const char* key);
