@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/PorflowDialogs.h"
+#include "framework/schematic.h"
 
 namespace porflow_gui {
 
@@ -43,24 +44,28 @@ bool SteadyCase(int picture, Case& c) {
   return false;
 }
 
-class Picture {
- public:
-  explicit Picture(CBase_SGT& d) : m_d(d) { m_d.SetCurStyle("HZ"); }
+// Proportions of the levee pictures.
+SchematicStyle LeveeStyle() {
+  SchematicStyle s;
+  s.width = 370;
+  s.height = 200;
+  s.text = kText;
+  s.measureGap = 3;
+  s.hatchPitch = 10;
+  s.hatchTick = 6;
+  s.captionX = 8;
+  s.captionY = 186;
+  s.captionText = 10;
+  s.outline = kOutline;
+  s.symbol = kSymbol;
+  s.ground = kGround;
+  return s;
+}
 
-  void Colour(int c) { m_d.SetCurColor(c); }
-  void Line(float x1, float y1, float x2, float y2) { m_d.Draw_Line(x1, y1, x2, y2, 0); }
-  void Path(std::initializer_list<std::pair<float, float>> points) {
-    const std::pair<float, float>* prev = nullptr;
-    for (const auto& p : points) {
-      if (prev) Line(prev->first, prev->second, p.first, p.second);
-      prev = &p;
-    }
-  }
-  void Text(float x, float y, const char* text, float h = kText) { m_d.Draw_Text(x, y, h, 0, text); }
-  void Symbol(float x, float y, const char* text) {
-    Colour(kSymbol);
-    Text(x, y, text);
-  }
+class Picture : public CSchematicPen {
+ public:
+  explicit Picture(CBase_SGT& d) : CSchematicPen(d, LeveeStyle()) { d.SetCurStyle("HZ"); }
+
   // A water surface from x1 to x2 with its level mark.
   void Water(float x1, float x2, float y) {
     Colour(kWater);
@@ -68,18 +73,6 @@ class Picture {
     const float m = x1 + 0.3f * (x2 - x1);
     Path({{m - 4, y + 6}, {m + 4, y + 6}, {m, y}, {m - 4, y + 6}});
     Line(m - 3, y - 3, m + 3, y - 3);
-  }
-  // A measure between two points with its name beside its middle.
-  void Measure(float x1, float y1, float x2, float y2, const char* name) {
-    Colour(kSymbol);
-    Line(x1, y1, x2, y2);
-    const bool vertical = std::fabs(x2 - x1) < std::fabs(y2 - y1);
-    const float tx = vertical ? 3 : 0, ty = vertical ? 0 : 3;
-    Line(x1 - tx, y1 - ty, x1 + tx, y1 + ty);
-    Line(x2 - tx, y2 - ty, x2 + tx, y2 + ty);
-    const float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    if (vertical) Text(mx + 3, my - kText / 2, name);
-    else Text(mx - kText / 2, my + 2, name);
   }
   void Arrow(float x1, float y1, float x2, float y2) {
     Colour(kSymbol);
@@ -89,22 +82,6 @@ class Picture {
     const float ux = dx / l * 5, uy = dy / l * 5;
     Path({{x2 - ux - uy / 2, y2 - uy + ux / 2}, {x2, y2}, {x2 - ux + uy / 2, y2 - uy - ux / 2}});
   }
-  void Hatch(float x1, float x2, float y) {
-    Colour(kGround);
-    Line(x1, y, x2, y);
-    for (float x = x1 + 6; x < x2; x += 10) Line(x, y, x - 6, y - 6);
-  }
-  void Caption(const char* text) {
-    Colour(kOutline);
-    Text(8, 186, text, 10);
-  }
-  void Frame() {
-    Colour(kGround);
-    Path({{0, 0}, {370, 0}, {370, 200}, {0, 200}, {0, 0}});
-  }
-
- private:
-  CBase_SGT& m_d;
 };
 
 // The levee's outline, crest width and slopes, and its soil's k.

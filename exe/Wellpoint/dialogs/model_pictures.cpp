@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "dialogs/DewaterDlg.h"
+#include "framework/schematic.h"
 
 using namespace wellpoint;
 
@@ -43,55 +44,25 @@ const ModelCase kModels[] = {
     {199, kConfinedPhreatic, false, 1, false, nullptr},  {201, kConfinedPhreatic, false, 3, false, nullptr},
 };
 
-class Picture {
+SchematicStyle ModelStyle() {
+  SchematicStyle s;
+  s.width = kWidth;
+  s.height = kHeight;
+  s.text = kText;
+  s.captionY = kHeight - 12;
+  s.outline = kOutline;
+  s.symbol = kSymbol;
+  s.ground = kGround;
+  return s;
+}
+
+class Picture : public CSchematicPen {
  public:
-  explicit Picture(CBase_SGT& d) : m_d(d) {}
-  void Colour(int c) { m_d.SetCurColor(c); }
-  void Line(float x1, float y1, float x2, float y2) { m_d.Draw_Line(x1, y1, x2, y2, 0); }
-  void Path(std::initializer_list<std::pair<float, float>> points) {
-    const std::pair<float, float>* prev = nullptr;
-    for (const auto& p : points) {
-      if (prev) Line(prev->first, prev->second, p.first, p.second);
-      prev = &p;
-    }
-  }
-  void Text(float x, float y, const char* text, float h = kText) { m_d.Draw_Text(x, y, h, 0, text); }
-  void Symbol(float x, float y, const char* text) {
-    Colour(kSymbol);
-    Text(x, y, text);
-  }
-  void Measure(float x1, float y1, float x2, float y2, const char* name) {
-    Colour(kSymbol);
-    Line(x1, y1, x2, y2);
-    const bool vertical = std::fabs(x2 - x1) < std::fabs(y2 - y1);
-    const float tx = vertical ? 3 : 0, ty = vertical ? 0 : 3;
-    Line(x1 - tx, y1 - ty, x1 + tx, y1 + ty);
-    Line(x2 - tx, y2 - ty, x2 + tx, y2 + ty);
-    const float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    if (vertical) Text(mx + 2, my - kText / 2, name);
-    else Text(mx - kText / 2, my + 2, name);
-  }
-  void Hatch(float x1, float x2, float y) {
-    Colour(kGround);
-    Line(x1, y, x2, y);
-    for (float x = x1 + 6; x < x2; x += 9) Line(x, y, x - 5, y - 5);
-  }
+  explicit Picture(CBase_SGT& d) : CSchematicPen(d, ModelStyle()) {}
   void LevelMark(float x, float y) {
     Colour(kWater);
     Path({{x - 4, y + 6}, {x + 4, y + 6}, {x, y}, {x - 4, y + 6}});
   }
-  void Frame() {
-    Colour(kGround);
-    Path({{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}, {0, 0}});
-  }
-  void Caption(const CString& text) {
-    Colour(kOutline);
-    Text(6, kHeight - 12, text, 8);
-  }
-  void Circle(float x, float y, float r) { m_d.Draw_Circle(x, y, r, 0); }
-
- private:
-  CBase_SGT& m_d;
 };
 
 constexpr float kGroundY = 140, kPitLeft = 128, kPitRight = 198, kPitBottom = 112, kCentre = 163;
