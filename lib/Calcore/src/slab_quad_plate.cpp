@@ -15,6 +15,7 @@
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
+#include "mfc/profile.h"
 
 namespace {
 
@@ -25,43 +26,6 @@ void CopyText(char* dst, size_t size, const char* src) {
   const std::string_view cut = enc::Utf8Prefix(src ? src : "", size - 1);
   std::memcpy(dst, cut.data(), cut.size());
   dst[cut.size()] = '\0';
-}
-
-std::string Trim(std::string s) {
-  const char* ws = " \t\r\n";
-  s.erase(0, s.find_first_not_of(ws));
-  const size_t e = s.find_last_not_of(ws);
-  s.erase(e == std::string::npos ? 0 : e + 1);
-  return s;
-}
-
-bool SameNoCase(const std::string& a, const char* b) {
-  if (a.size() != std::strlen(b)) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-// Value of one key of an INI file; empty when the file, section or key is missing.
-std::string ProfileValue(const CString& file, const char* section, const char* key) {
-  std::ifstream in(file.GetString());
-  if (!in) return {};
-  std::string line;
-  bool inSection = false;
-  while (std::getline(in, line)) {
-    line = Trim(line);
-    if (line.empty() || line[0] == ';') continue;
-    if (line.front() == '[') {
-      const size_t e = line.find(']');
-      inSection = e != std::string::npos && SameNoCase(Trim(line.substr(1, e - 1)), section);
-      continue;
-    }
-    const size_t eq = line.find('=');
-    if (inSection && eq != std::string::npos && SameNoCase(Trim(line.substr(0, eq)), key))
-      return Trim(line.substr(eq + 1)).substr(0, 1024);
-  }
-  return {};
 }
 
 bool ParseFloat(const std::string& t, float& out) {
@@ -297,7 +261,7 @@ void CSingleQuadPlate::ResetSteelNum() {
 
 CString CSingleQuadPlate::ExchangeFolder() {
   const CString ini = paths::FindNoCase("./", "QK50.INI");
-  std::string folder = ProfileValue(ini, "CurWorkSeting", "CurWorkPath");
+  std::string folder = GetPrivateProfileString("CurWorkSeting", "CurWorkPath", "", ini).GetString();
   // Only an existing folder that the profile names is read from or written to:
   // an empty key must not turn the names into ones of the current folder.
   if (folder.empty()) return CString();

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "calcore/SingleQuadPlate.h"
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "suite/test_support.h"
 
@@ -281,6 +283,23 @@ TEST(QuadPlate, ReadsTheExchangeFilesOfTheConfiguredFolder) {
   EXPECT_EQ(p.m_nDrawScale, 50);
   EXPECT_EQ(p.m_fScaleFactor, 0.5f);
   EXPECT_EQ(p.m_nScaleOption, 2);
+}
+
+// The suite writes its profile in GBK: a work folder with a Chinese name is
+// found as the user named it.
+TEST(QuadPlate, AProfileStoredInGbkNamesAFolderWithAChineseName) {
+  suite_test::TempDir home, work;
+  ASSERT_TRUE(home.Ok() && work.Ok());
+  const std::string folder = work.Path() + "/工程一";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  Write(home.File("QK50.INI"), enc::Utf8ToGbk("[CurWorkSeting]\r\nCurWorkPath=" + folder + "\r\n"));
+  Write(folder + "/JB_Data.txt", kJBData);
+  InFolder in(home.Path());
+  ASSERT_TRUE(in.ok);
+  EXPECT_EQ(std::string(CSingleQuadPlate::ExchangeFolder().GetString()), folder + "/");
+  CSingleQuadPlate p;
+  EXPECT_TRUE(p.FillDataFromDiskFile("", ""));
+  EXPECT_EQ(p.m_fAxisX, 3600);
 }
 
 TEST(QuadPlate, MissingExchangeFilesGiveDefaults) {

@@ -30,6 +30,7 @@ class QWidget;
 
 #include "mfc/gui/doc.h"
 #include "mfc/msgbox.h"
+#include "mfc/profile.h"
 
 class QApplication;
 
@@ -88,19 +89,6 @@ BOOL AfxWinInit(int argc, char** argv);
 int AfxWinMain(int argc, char** argv);
 inline BOOL AfxEnableControlContainer() { return TRUE; }
 inline BOOL AfxInitRichEdit() { return TRUE; }
-
-// Profile functions on a named file.
-DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* out, DWORD size,
-                              const char* file);
-CString GetPrivateProfileString(const char* section, const char* key, const char* def, const char* file);
-UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file);
-BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
-inline DWORD GetPrivateProfileStringA(const char* s, const char* k, const char* d, char* o, DWORD n, const char* f) {
-  return GetPrivateProfileString(s, k, d, o, n, f);
-}
-inline BOOL WritePrivateProfileStringA(const char* s, const char* k, const char* v, const char* f) {
-  return WritePrivateProfileString(s, k, v, f);
-}
 
 // Single instance per program and user, by the main window's class name.
 CString AfxInstanceLockPath(const char* windowClass);
