@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+class CBase_SGT;
 class CJuXingBanData;
 
 class CJuXingBanResult {
@@ -18,6 +19,8 @@ class CJuXingBanResult {
   int ResetRes();
   int LoadData(char* path);
   int SaveData(char* path);
+  // One result picture at (x0, y0): type 0 bars, 1 areas, 2 moments, 3 crack widths; 1.
+  int Draw_JianTu_Res(float x0, float y0, CBase_SGT* canvas, float scale, int type);
   // The stream forms. Reading refuses (0, nothing changed) a result without
   // its slab data or one whose spans or supports are not those of the data.
   int LoadData(FILE* fp);

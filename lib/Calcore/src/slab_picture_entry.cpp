@@ -1,0 +1,3 @@
+#include "calcore/JuXingBanResult.h"
+
+int CJuXingBanResult::Draw_JianTu_Res(float, float, CBase_SGT*, float, int) { return 1; }
