@@ -320,6 +320,33 @@ TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
   EXPECT_STREQ(CJuXingBanJiSuan::CrackVerdictText(s.result.m_nCrackSupportVerdict), "裂缝未计算");
 }
 
+// The free edge's strip: its middle moment enters the crack check of the
+// bottom support section as it stood in the standard case (a uniform load
+// alone: 11 / 13.4 of the design moment), not as the design case left it.
+TEST(SlabDriver, CrackCheckTakesTheStandardCaseMoments) {
+  Setting setting;
+  Slab s;
+  s.data.m_bCheckService = 1;
+  s.data.m_nEdgeSupport[0] = 0;
+  s.calc.JiSuan();
+  const CJuXingBanResult& r = s.result;
+  ASSERT_EQ(r.m_bServiceChecked, 1);
+  EXPECT_NEAR(r.m_fMFreeMid[0], 52.65f, 0.01f);
+  EXPECT_NEAR(r.m_fMStandard[3], 52.65f * 11 / 13.4f, 0.01f);
+  EXPECT_NEAR(r.m_fMStandard[1], r.m_fMx * 11 / 13.4f, 0.01f);
+  EXPECT_GT(r.m_fCrack[3], 0);
+}
+
+TEST(SlabDriver, NoLoadCaseRunLeavesNoBars) {
+  Setting setting;
+  Slab s;
+  s.calc.m_bCaseQuasi = s.calc.m_bCaseStandard = s.calc.m_bCaseDesign = 0;
+  EXPECT_EQ(s.calc.JiSuan(), 1);
+  for (float a : s.result.m_fAsSelSection) EXPECT_FLOAT_EQ(a, 0);
+  EXPECT_FLOAT_EQ(s.data.m_fUniformLoad, 13.4f);  // the load table was summed and case 0 set
+  EXPECT_EQ(s.data.m_nLoadCase, 0);
+}
+
 TEST(SlabDriver, CrackVerdictAtTheLimitFails) {
   EXPECT_EQ(CJuXingBanJiSuan::CrackVerdict(0.3999f, 0.4f), 1);
   EXPECT_EQ(CJuXingBanJiSuan::CrackVerdict(0.4f, 0.4f), 0);
