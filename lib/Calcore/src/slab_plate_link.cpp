@@ -12,7 +12,7 @@ int ToPlateCode(int code) {
 }
 }  // namespace
 
-void CJuXingBanData::FillPlateData() {
+int CJuXingBanData::FillPlateData() {
   CSingleQuadPlate& q = m_QuadPlate;
   q.SetAxisGrid(m_fAxisLx * 1000, m_fAxisLy * 1000);
   // Beam extents are kept per beam as positive side, negative side.
@@ -33,4 +33,5 @@ void CJuXingBanData::FillPlateData() {
   q.m_bDrawJT = m_bDrawPlan != 0;
   q.m_bDrawSection = m_bDrawSectionA != 0;
   q.m_bDrawSectionSteel = m_bDrawSectionBars != 0;
+  return 1;
 }

@@ -118,7 +118,7 @@ class CJuXingBanData : public CJsDataBase {
   // The quadrilateral slab that draws the construction drawing and the plan
   // sketch, filled from this document before every drawing.
   CSingleQuadPlate m_QuadPlate;
-  void FillPlateData();
+  int FillPlateData();
 
   // Calculation sketches: the slab with its supports, loads, corner columns
   // and supporting beams, in mm with the slab's bottom edge centred on x = 0.
