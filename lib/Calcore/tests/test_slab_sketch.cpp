@@ -297,6 +297,27 @@ TEST(SlabSketch, CornerColumnsOnlyWhereTheyAreDrawn) {
   EXPECT_EQ(bare.GetEntityCount(), 4);
 }
 
+// The whole sketch of the default slab on 6 x 4.5 m is the panel's hinged
+// supports (30 + 23 + 30 + 23 dashes), its uniform load (two lines, nine
+// arrows, three texts), the columns' outline and the panel's plan.
+TEST(SlabSketch, WholeSketchIsThePanelTheLoadsTheColumnsAndThePlan) {
+  QuietBoxes quiet;
+  CJuXingBanData d;
+  d.m_fAxisLx = 6;
+  d.m_fAxisLy = 4.5f;
+  CBase_SGT canvas;
+  d.DrawJianTu(&canvas);
+  CPenSGT plan;
+  d.m_QuadPlate.DrawJT(&plan, 0, 0, 1, 0);
+  const Counts p = CountOf(plan);
+  const Counts got = CountOf(canvas);
+  EXPECT_EQ(got.lines, 106 + 11 + 4 + p.lines) << got;
+  EXPECT_EQ(got.solids, 9 + p.solids) << got;
+  EXPECT_EQ(got.texts, 3 + p.texts) << got;
+  EXPECT_EQ(got.polylines, p.polylines) << got;
+  EXPECT_EQ(got.other, p.other) << got;
+}
+
 TEST(SlabSketch, WholeSketchWrittenAndAudited) {
   QuietBoxes quiet;
   struct Case {
@@ -329,7 +350,15 @@ TEST(SlabSketch, WholeSketchWrittenAndAudited) {
     const Counts got = CountOf(canvas);
     for (const std::string& t : c.texts) EXPECT_GE(got.text.count(t), 1u) << t << " " << got;
     // The panel is centred on x = 0, the pen's drawing moved to match it:
-    // the outline of the corner-column pen starts at the slab's lower left.
+    // the outline of the corner-column pen runs from the slab's lower left.
+    bool outline = false;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      outline = outline || (std::fabs(l->m_fX1 + 3000) < 0.01f && std::fabs(l->m_fY1) < 0.01f &&
+                            std::fabs(l->m_fX2 - 3000) < 0.01f && std::fabs(l->m_fY2) < 0.01f);
+    }
+    EXPECT_TRUE(outline);
     const CFRect box = canvas.GetFRect();
     EXPECT_LT(box.left, -3000);
     EXPECT_GT(box.right, 3000);
