@@ -22,10 +22,18 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int JiSuan() override;
   // After the bars were edited: crack widths (without revision) and deflection again; 1.
   int JiSuan_AfterModify() override;
-  int CreateJt(int, CBase_SGT*, CChang*) override { return 0; }
-  int CreateJss(int, CRTF*) override { return 1; }
+  // Result picture `index` (0 moments, 1 areas, 2 bars, 3 crack widths) into
+  // the caller's canvas; 0 when nothing was calculated.
+  int CreateJt(int index, CBase_SGT* canvas, CChang*) override;
+  int CreateJss(int kind, CRTF* book) override;
   int SetDefPeiJin() override { return 1; }
-  int DrawSGT(DXF*, int, int) override { return 1; }
+  // The construction drawing into the caller's drawing; 1.
+  int DrawSGT(DXF* dxf, int, int) override;
+  // The short summary "Prompt.txt" of the work folder; 0 when nothing was
+  // calculated or the file cannot be written.
+  int CreatePrompt() override;
+  // The summary's text into an open writer; 0 when nothing was calculated.
+  int CreatePrompt_rtf(CRTF* rtf);
   int ChengZaiLi_JiSuan() override { return 1; }
   int ChengZaiLi_YanSuan() override { return 1; }
 
@@ -39,6 +47,15 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int JsToRes();
   int Cal_BanTan_Add(float& mx, float& my, float& mSupX, float& mSupY);
   int IsXuanTiaoFreeSide(int edge);
+  // Bars for every section of the current case from its required areas,
+  // into the result; failures and over-reinforced sections are reported and
+  // marked there. 1.
+  int SelectBars();
+  // The deflection and crack verdicts of the checks just run, into the
+  // result (its "not computed" values when the checks did not run).
+  void StoreServiceVerdicts();
+  // Deflection, crack widths and verdicts back to "not computed".
+  void ResetServiceResults();
 
   // Service checks. Crack widths of the six sections under the standard
   // moments, bars revised when the data asks for it; 1.
@@ -58,8 +75,14 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int DoubleFlexCaculate(float f);
   // 1 within the limit, 0 over it, -1 not computed; limit in mm.
   int DeflectionVerdict(float& limit) const;
+  // The same; cantilever 1 when the limit is 2L/C.
+  int DeflectionVerdict(float& limit, int& cantilever) const;
   // "满足", "不满足" or "挠度未计算".
   static const char* DeflectionVerdictText(int verdict);
+  // 1 below the limit, 0 at or above it, -1 no width to judge.
+  static int CrackVerdict(float width, float limit);
+  // "满足", "不满足" or "裂缝未计算".
+  static const char* CrackVerdictText(int verdict);
 
   CJuXingBanData* m_pData = nullptr;
   CJuXingBanResult* m_pResult = nullptr;
@@ -67,6 +90,7 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int m_nCrackState[6] = {-5, -5, -5, -5, -5, -5};
   CJuXingBanResult m_Result;  // as it stood after the last calculation
   int m_bCaseQuasi = 1, m_bCaseStandard = 1, m_bCaseDesign = 1;
+  int m_bSelectBars = 1;  // bars after the areas of every case
 };
 
 // Moments of a central patch or point load on a slab.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+class CBase_SGT;
 class CJuXingBanData;
 
 class CJuXingBanResult {
@@ -22,6 +23,14 @@ class CJuXingBanResult {
   // its slab data or one whose spans or supports are not those of the data.
   int LoadData(FILE* fp);
   int SaveData(FILE* fp);
+
+  // One result picture of the calculation model: type 1 areas, 2 moments
+  // (with the load sketch), 3 crack widths, any other the selected bars; its
+  // title only when the bars were selected. 1; 0 without slab data.
+  int Draw_JianTu_Res(float x0, float y0, CBase_SGT* canvas, float scale, int type);
+  // The selected bars along the strips; 0 (nothing drawn) when the bar
+  // selection failed.
+  int Draw_JianTu_PJ(float x0, float y0, CBase_SGT* canvas, float scale);
 
   CJuXingBanData* m_pData = nullptr;
   int m_bCalcOK = 1;
@@ -62,4 +71,14 @@ class CJuXingBanResult {
   float m_fCrackSupportMax = 0, m_fCrackMidMax = 0;
   float m_fRhoMin = 0;
   float m_fFreeEdgeMidMoment[4] = {0, 0, 0, 0};  // standard case, for the crack check
+
+  // The service checks as the calculation left them, for the summary and the
+  // books. Not stored: a result read from its file has not been checked.
+  // Verdicts: 1 within the limit, 0 over it, -1 not computed.
+  int m_bServiceChecked = 0;        // the checks ran on the bars now held
+  int m_nDeflectionVerdict = -1;
+  float m_fDeflectionLimit = 0;     // mm, span/C, or 2L/C for a cantilever
+  int m_bDeflectionCantilever = 0;  // the limit is 2L/C
+  int m_nCrackSupportVerdict = -1;  // no verdict where no width was found
+  int m_nCrackMidVerdict = -1;
 };
