@@ -3,12 +3,6 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-int CLiangSGT::SaveDataRes(FILE* fp) const { return 0; }
-int CLiangSGT::LoadDataRes(FILE* fp) { return 0; }
-int CLiangSGT::SaveFile(const char* path) const { return 0; }
-int CLiangSGT::LoadFile(const char* path) { return 0; }
-int CLiangSGT::SaveData(FILE* fp) const { return 0; }
-int CLiangSGT::LoadData(FILE* fp) { return 0; }
 int CLiangSGT::GetKuaL0() { return 0; }
 float CLiangSGT::GetZhiZuoGJLengthZuo(int i) { return 0; }
 float CLiangSGT::GetZhiZuoGJLengthYou(int i) { return 0; }
@@ -94,5 +88,3 @@ int CLiangSGT_GB::MergeAreaAndRestore(int n, CLiangArea_GB* aArea, float fTol, i
 int CLiangSGT_GB::IniDCountD(CDCount_GB aCount[15]) { return 0; }
 int CLiangSGT_GB::GetDFirst(int& d, int n, int* aD) { return 0; }
 int CLiangSGT_GB::GetDFinallyAndRestore(int n, int d, CLiangJMResult* aRes, int nKind) { return 0; }
-int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine) { return 0; }
-int GuJinReset(CGuJin& gj) { return 0; }
