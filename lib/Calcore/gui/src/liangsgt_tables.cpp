@@ -382,7 +382,7 @@ int CTabGJ::ReSetCellData() {
     m_saveShang[i] = b.m_Kua[i].m_ShangJin;
     m_saveGuJin[i] = b.m_Kua[i].m_GuJin;
   }
-  m_aLiePos = Borders(80, 20, n + 1, 70);
+  m_aLiePos = Borders(96, 20, n + 1, 70);  // wide enough for "跨中上筋第一排"
   IniEasyTable(0, 0, m_aLiePos.data(), nullptr);
   const bool seismicFrame = b.m_nType == CLiangSGT::KJ_ZHU_LIANG && b.m_nKangZhen > 0;
 
