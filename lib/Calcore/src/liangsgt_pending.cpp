@@ -3,43 +3,6 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-int CLiangSGT::SaveDataRes(FILE* fp) const { return 0; }
-int CLiangSGT::LoadDataRes(FILE* fp) { return 0; }
-int CLiangSGT::SaveFile(const char* path) const { return 0; }
-int CLiangSGT::LoadFile(const char* path) { return 0; }
-int CLiangSGT::SaveData(FILE* fp) const { return 0; }
-int CLiangSGT::LoadData(FILE* fp) { return 0; }
-int CLiangSGT::GetKuaL0() { return 0; }
-float CLiangSGT::GetZhiZuoGJLengthZuo(int i) { return 0; }
-float CLiangSGT::GetZhiZuoGJLengthYou(int i) { return 0; }
-int CLiangSGT::GetKuaShangFirstD(int i, int& nD, int& nJiBie) { return 0; }
-float CLiangSGT::GetKuaShangGJLengthZuo(int i) { return 0; }
-float CLiangSGT::GetKuaShangGJLength(int i) { return 0; }
-float CLiangSGT::GetKuaXiaGJLengthZuo(int i) { return 0; }
-float CLiangSGT::GetKuaXiaGJLength(int i) { return 0; }
-float CLiangSGT::GetGJMaoGuLength(int nD, int nJiBie, int nHunNingTu, int bFull) { return 0; }
-float CLiangSGT::GetGJMaoGuLength_JianZhi(int nD, int nJiBie) { return 0; }
-float CLiangSGT::GetGJDaJieLength(int nKind, int nD, int nJiBie, int nHunNingTu, int bLa) { return 0; }
-float CLiangSGT::GetNumEnd50(float x) { return 0; }
-float CLiangSGT::GetMinZheWanLen(int nD) { return 0; }
-float CLiangSGT::GetLeftLen(int nId, int iZhou) { return 0; }
-int CLiangSGT::FindZongJinDMax(int i, int bZhiZuo) { return 0; }
-int CLiangSGT::ResetZongJinLength() { return 0; }
-float CLiangSGT::DaJieValid(float fLen, int i) { return 0; }
-int CLiangSGT::GetZongJinIndex(int nId) const { return 0; }
-int CLiangSGT::GetZongJinIndexGB(int nHao, int nIndex) const { return 0; }
-int CLiangSGT::RemoveZongJinHao(int nId) { return 0; }
-int CLiangSGT::ResetZongJinHao(int n) { return 0; }
-int CLiangSGT::ResetZongJinHaoJM(int nOld, int nNew) { return 0; }
-int CLiangSGT::ResetZongJinHaoJM(int nOld, int nNew, int aDone[kMaxZhiZuo][4][3][2]) { return 0; }
-int CLiangSGT::RemoveZongJinJM(CZongJinOneEdge edge, int nMode) { return 0; }
-int CLiangSGT::AddZongJinZhiZuo(int i) { return 0; }
-int CLiangSGT::AddZongJinKuaShang(int i) { return 0; }
-int CLiangSGT::AddZongJinKuaXia(int i) { return 0; }
-int CLiangSGT::AddZongJinKuaYao(int i) { return 0; }
-int CLiangSGT::AddDNum(CArray<nD_nNum, const nD_nNum&>& list, const char* text) { return 0; }
-int CLiangSGT::FindMaxGuJinid(CLiangJMResult* results[3]) { return 0; }
-int CLiangSGT::FindMaxYaoJinid(CLiangJMResult* results[3]) { return 0; }
 int CLiangSGT::IniZongJinArray(int n) { return 0; }
 int CLiangSGT::ResetShangZJ() { return 0; }
 int CLiangSGT::ResetShangZJ(int i) { return 0; }
@@ -94,5 +57,3 @@ int CLiangSGT_GB::MergeAreaAndRestore(int n, CLiangArea_GB* aArea, float fTol, i
 int CLiangSGT_GB::IniDCountD(CDCount_GB aCount[15]) { return 0; }
 int CLiangSGT_GB::GetDFirst(int& d, int n, int* aD) { return 0; }
 int CLiangSGT_GB::GetDFinallyAndRestore(int n, int d, CLiangJMResult* aRes, int nKind) { return 0; }
-int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine) { return 0; }
-int GuJinReset(CGuJin& gj) { return 0; }

@@ -247,6 +247,27 @@ class CLiangSGT {
   int Draw_GangJin_Biao(CPenSGT* pen, float x, float y);
   int DrawTabNum(CPenSGT* pen, float x, float y, float unit, const char* text);
 
+  // ---- values of the calculation (clamped to the arrays) ----
+  int Spans() const { return m_nKua < 0 ? 0 : (m_nKua > kMaxKua ? kMaxKua : m_nKua); }
+  float L(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].m_fKuaChang : 0; }
+  float Ln(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].m_fJingKua : 0; }
+  float H(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].m_fH : 0; }
+  float Z(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].m_fLeft : 0; }
+  float W(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].m_fWidth : 0; }
+  float R(int i) const { return W(i) - Z(i); }
+  // Free length between the support bars of the span's two supports.
+  float KuaShangGap(int i);
+  // Anchorage of the span's bottom bars.
+  float BottomAnchorage(int i);
+  // The leg of a top bar at an end support (0 or n).
+  float TopEndLeg(int support, int dTop, int grade, int row);
+  // Appends the entries of an edge's groups and writes their ids into it.
+  int AppendEdge(CZongJinOneEdge& edge, int index, int shangXia, int qu, float start, float length);
+  // Every reference slot of the drawn bars with its place
+  // (index, edge 0..3, row, group).
+  template <class Visit>
+  void ForEachRef(Visit visit);
+
   // ---- data ----
   LIANG_SGT_TYPE m_nType;
   int m_nKangZhen;
