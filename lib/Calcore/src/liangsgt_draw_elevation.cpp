@@ -331,27 +331,29 @@ int DrawSideBars(CLiangSGT& s, const Walk& w, CPenSGT* pen, const LiangSGT_GangJ
   const float y = w.y, c = s.m_fLiangBaoHu;
   const float pitch = (k.m_fH - (topRows + bottomRows) * rowPitch) / (rows + 1);
   const float x0 = w.Axis(i) + g.m_fStart + c, len = g.m_fHorizontal - 2 * c;
-  const float taper = w.Taper(i, 0.0f);
+  // Under a tapered cantilever a row must stay inside the free end's
+  // section (a row pitch above its soffit), or it would leave the concrete
+  // through the sloped soffit.
+  const float taper = w.Taper(i, 1.0f);
   const float limit = taper > 0 ? y - taper + rowPitch : -1e30f;
   int drawn = 0;
+  float lowest = 0;
   for (int r = 0; r < rows; ++r) {
-    float level = y - k.m_fH + bottomRows * rowPitch + (r + 1) * pitch;
-    if (taper > 0 && level > limit) {
-      if (drawn > 0) break;
-      // Not even the lowest row fits under the free end: one row at
-      // mid-height, or as high as the free end allows.
-      level = std::min(y - k.m_fH / 2, limit);
-      liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, x0, level, len, 0, 0, g.m_bGou);
-      drawn = 1;
-      break;
-    }
+    const float level = y - k.m_fH + bottomRows * rowPitch + (r + 1) * pitch;
+    if (level < limit) continue;
+    if (drawn == 0) lowest = level;
     liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, x0, level, len, 0, 0, g.m_bGou);
     ++drawn;
   }
+  if (drawn == 0) {
+    // Not one row fits: one at mid-height, or as low as the free end allows.
+    lowest = std::max(y - k.m_fH / 2, limit);
+    liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, x0, lowest, len, 0, 0, g.m_bGou);
+    drawn = 1;
+  }
   if (drawn > 0) {
     const float at = x0 + len * (i == s.m_nKua - 1 && s.m_bXuanTiaoYou ? 0.3f : 0.8f);
-    const float level = y - k.m_fH + bottomRows * rowPitch + pitch;
-    pen->Draw_LeaderSteelDim(at, std::min(level, limit > -1e29f ? limit : level), pen->GetAbsLength(0.1f),
+    pen->Draw_LeaderSteelDim(at, lowest, pen->GetAbsLength(0.1f),
                              pen->GetAbsLength(0.1f), 0, 0, "", "BC", g.m_nBHMerged, 0, "");
   }
   return drawn;

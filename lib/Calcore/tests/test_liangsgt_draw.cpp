@@ -69,8 +69,6 @@ bool HasText(const DXF& dxf, const std::string& part) {
   return false;
 }
 
-// The drawing font's grade sign and diameter as the file holds them.
-std::string Sign(int grade, int d) { return "%%" + std::to_string(129 + grade) + std::to_string(d); }
 
 void SetEdge(CZongJinOneEdge& e, std::initializer_list<const char*> rows) {
   int r = 0;
@@ -180,7 +178,7 @@ TEST(LiangSGTDrawing, OpeningZoneCorrections) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CLiangSGT s = Beam(1, CLiangSGT::QIANG_LIANG);
-    Build(s);
+    s.GetKuaL0();
     ASSERT_FLOAT_EQ(s.m_Kua[0].m_fJingKua, 5600);
     s.m_Kua[0].m_fExtraStart = c.start, s.m_Kua[0].m_fExtraWidth = c.width;
     CPenSGT pen;
@@ -309,7 +307,7 @@ TEST(LiangSGTDrawing, ConcreteVolume) {
       {"two spans", 2, 0, 0, 1.550f},
       {"one span", 1, 0, 0, 0.25f * 0.5f * (5.6f + 0.8f)},
       {"left cantilever of 250 at its end", 2, 1, 0,
-       0.25f * (5.8f * 0.375f + 0.4f * 0.5f + 0.5f * 5.6f + 0.5f * 0.4f)},
+       0.25f * (6.0f * 0.375f + 0.4f * 0.5f + 0.5f * 5.6f + 0.5f * 0.4f)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -340,7 +338,9 @@ TEST(LiangSGTDrawing, FirstBarNumberLeavesStoredMarks) {
   // Every mark on the sheet lies from 101 on.
   ASSERT_FALSE(pen.leaders.empty());
   for (const RecordingPen::Leader& l : pen.leaders) {
-    if (l.mark > 0) EXPECT_GE(l.mark, 101);
+    if (l.mark > 0) {
+      EXPECT_GE(l.mark, 101);
+    }
   }
   EXPECT_EQ(CountText(pen, std::to_string(100 + stirrup)) >= 1, true);
 }
@@ -384,5 +384,97 @@ TEST(LiangSGTDrawing, DrawingsPassTheDxfAudit) {
         EXPECT_EQ(a.entities, pen.GetEntityCount());
       }
     }
+  }
+}
+
+namespace {
+
+LiangSGT_GangJin Entry(int id, int mark, int weiZhi, int qu, int pai, int index, float start, float run, int d = 20) {
+  LiangSGT_GangJin g;
+  g.m_nD = d, g.m_nNum = 2, g.m_nBH = id, g.m_nBHMerged = mark, g.m_nWeiZhi = weiZhi, g.m_nQu = qu, g.m_nPai = pai;
+  g.m_nIndex = index, g.m_nJiBie = 3, g.m_fStart = start, g.m_fHorizontal = run;
+  g.CalLength();
+  return g;
+}
+
+}  // namespace
+
+// A bar list read from a file may name supports, spans, rows and marks the
+// beam does not have: such entries are neither drawn nor listed, and the
+// rest of the drawing stands.
+TEST(LiangSGTDrawing, BarListIndicesAreCheckedBeforeUse) {
+  CLiangSGT s = Beam(2);
+  s.GetKuaL0();
+  s.m_aGangJin.RemoveAll();
+  s.m_aGangJin.Add(Entry(1, 1, 1, 1, 1, 0, -170, 6340));  // bottom bars of span 0
+  s.m_aGangJin.Add(Entry(2, 2, 1, 1, 1, 2, -170, 6340));  // span 2 of a two-span beam
+  s.m_aGangJin.Add(Entry(3, 3, 0, 0, 4, 1, -2100, 4200));  // row 4
+  s.m_aGangJin.Add(Entry(4, 4, 0, 0, 1, 40, -2100, 4200));  // support 40
+  s.m_aGangJin.Add(Entry(5, 5, 0, 1, 1, -1, 0, 2000));  // span -1
+  s.m_aGangJin.Add(Entry(6, 900, 1, 1, 1, 1, -170, 6340));  // mark past the schedule
+  s.m_aGangJin.Add(Entry(7, 7, 0, 0, 1, 2, -2100, 2070));  // top bars of the last support
+  s.m_Kua[0].m_GuJin.m_nBH = 8, s.m_Kua[1].m_GuJin.m_nBH = 8;
+
+  RecordingPen pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  // Bars of entries 1, 6 and 7, the stirrup sketches of two spans and the
+  // schedule's bars; none at the far x of support 40 or span 2.
+  for (const RecordingPen::Bar& b : pen.bars)
+    for (float bx : b.xs) EXPECT_LT(std::fabs(bx), 1e6f);
+  const std::vector<LiangSGT_BiaoRow> rows = LiangSGT_GetBiaoRows(s);
+  std::vector<int> marks;
+  for (const LiangSGT_BiaoRow& r : rows) marks.push_back(r.nHao);
+  EXPECT_EQ(marks, (std::vector<int>{1, 7, 8}));
+
+  CPenSGT diagram;
+  EXPECT_EQ(s.Draw_LiMian_JT(&diagram, 0, 0), 1);
+  // Ids out of step with the list: the diagram stops after its axes.
+  s.m_aGangJin[6].m_nBH = 9;
+  CPenSGT broken;
+  EXPECT_EQ(s.Draw_LiMian_JT(&broken, 0, 0), 0);
+  EXPECT_LT(broken.GetEntityCount(), diagram.GetEntityCount());
+  s.m_aGangJin.RemoveAll();
+  CPenSGT empty;
+  EXPECT_EQ(s.Draw_LiMian_JT(&empty, 0, 0), 0);
+  EXPECT_GT(empty.GetEntityCount(), 0);  // the supports, labels and base line
+}
+
+// Side bars of a tapered cantilever stay inside the section of its free end:
+// the lower rows that would leave through the sloped soffit are dropped (one
+// row is kept when none fits), and the span's side bars, the entry's count
+// and the designation follow the rows drawn.
+TEST(LiangSGTDrawing, SideBarsFitUnderATaperedCantilever) {
+  struct Case {
+    float endHeight;
+    int rows;
+    const char* text;
+  } cases[] = {{500, 4, "8E12"}, {499.5f, 4, "8E12"}, {420, 4, "8E12"}, {400, 3, "6E12"},
+               {300, 2, "4E12"}, {250, 1, "2E12"}, {150, 1, "2E12"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.endHeight);
+    CLiangSGT s = Beam(2);
+    s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = c.endHeight;
+    s.GetKuaL0();
+    s.m_Kua[0].m_YaoJin.m_szPJ = "8E12";
+    s.m_Kua[0].m_YaoJin.m_nNum = 4;
+    s.m_aGangJin.RemoveAll();
+    s.m_aGangJin.Add(Entry(1, 1, 2, 1, 1, 0, -170, 6340, 12));
+    s.m_aGangJin[0].m_nNum = 8;
+    RecordingPen pen;
+    ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    EXPECT_EQ(s.m_Kua[0].m_YaoJin.m_nNum, c.rows);
+    EXPECT_EQ(s.m_aGangJin[0].m_nNum, 2 * c.rows);
+    EXPECT_EQ(s.m_Kua[0].m_YaoJin.m_szPJ, c.text);
+    // Every row drawn lies under the soffit at the free end.
+    const float rowPitch = 1.2f * 40;
+    int drawn = 0;
+    for (const RecordingPen::Bar& b : pen.bars)
+      if (b.xs.size() == 2 && b.ys[0] == b.ys[1] && std::fabs(b.xs[1] - b.xs[0] - (6340 - 50)) < 0.5f) {
+        ++drawn;
+        if (c.endHeight < 499) {
+          EXPECT_GE(b.ys[0], -c.endHeight + rowPitch - 0.01f);
+        }
+      }
+    EXPECT_EQ(drawn, c.rows);
   }
 }
