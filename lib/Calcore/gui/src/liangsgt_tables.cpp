@@ -518,10 +518,10 @@ void CTabGJ::CheckEdge(int k, bool support, int hang) {
   res.m_ZongJinXia = s.m_XiaJin;
   res.m_GuJin = s.m_GuJin;
   res.m_YaoJin = s.m_YaoJin;
-  // A designation that does not read is refused in the checker's own words;
-  // the placing check alone would pass it by as an empty row.
-  CString verdict = res.CheckszPJ();
-  if (verdict.IsEmpty()) verdict = res.ResetGangJinPos(0);
+  // The texts are read (and the groups split) before the bars are placed;
+  // the placing gives the verdict.
+  res.CheckszPJ();
+  const CString verdict = res.ResetGangJinPos(0);
   m_strIllegal = verdict;
   if (verdict.IsEmpty()) return;
   if (support) b.m_ZhiZuo[k].m_ShangJin = m_saveZhiZuo[k];

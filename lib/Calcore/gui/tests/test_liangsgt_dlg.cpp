@@ -369,6 +369,9 @@ TEST(BeamDrawingDialog, ViewsAndGeometryEditsRedrawTheDimensionDrawing) {
     EXPECT_NE(d.Pen(CDlgLiangSGT::kViewChiCun), pen);  // drawn again at once
     EXPECT_EQ(d.Pen(CDlgLiangSGT::kViewShiGong), other);  // the others wait for the refresh
     EXPECT_EQ(d.m_wndDxf.m_pDxf, d.Pen(CDlgLiangSGT::kViewChiCun));
+    EXPECT_EQ(d.IsDataChanged(), 1);  // against the state of the last refresh
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_REFRESH));
+    EXPECT_EQ(d.IsDataChanged(), 0);
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_VIEW_ZJ));
     EXPECT_EQ(d.CurrentView(), CDlgLiangSGT::kViewZongJin);
     EXPECT_EQ(d.m_nRadio, 1);
@@ -387,6 +390,70 @@ TEST(BeamDrawingDialog, EveryGridOnBothTabsTakesTypedValues) {
   for (const std::string& f : suite_test::Faults(lines))
     if (f.find("grid 32526: typed A ") == std::string::npos) faults.push_back(f);
   EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// One section result of the national-standard design with its chosen bars.
+CLiangJMResult Section(const char* top, const char* bottom, float asTop, float asBottom) {
+  CLiangJMResult r;
+  CLiangXuanJinRes& x = r.m_XuanJin;
+  x.m_ZongJinShang.m_szPaiPJ[0] = top;
+  x.m_ZongJinXia.m_szPaiPJ[0] = bottom;
+  x.m_GuJin.m_szPJ = "d8@200";
+  ZongJinEdgeReset(x.m_ZongJinShang, 0);
+  ZongJinEdgeReset(x.m_ZongJinXia, 0);
+  GuJinReset(x.m_GuJin);
+  r.m_fAsShangZong = asTop;
+  r.m_fAsXiaZong = asBottom;
+  r.m_fAsvZong = 200;
+  r.m_arrXuanJin.Add(x);
+  r.m_bMianJiOK = r.m_bXuanJinOK = 1;
+  return r;
+}
+
+TEST(BeamDrawingDialog, NationalStandardFrameBeamEndToEnd) {
+  CLiangSGT_GB gb;
+  gb.SetBaseValue(CLiangSGT::KJ_ZHU_LIANG, 2, 3, 0, 30, 2, 1, 250, 250, 0, 0);
+  gb.SetSGTParameter("KL-1", 1, 1, 40, 20, 100, 0, 1, 0, 100, 1, 1, 1.0f);
+  for (int i = 0; i < 3; ++i) {
+    gb.m_Kua[i].fL = 6000, gb.m_Kua[i].fH = 500, gb.m_Kua[i].fB = 250;
+    gb.m_Kua[i].JMRes[0] = Section("3D20", "2D18", 900, 400);
+    gb.m_Kua[i].JMRes[1] = Section("2D14", "3D20", 200, 900);
+    gb.m_Kua[i].JMRes[2] = Section("3D20", "2D18", 900, 400);
+  }
+  ASSERT_EQ(gb.Data2LiangSGT(0, 5), 1);
+  CLiangSGT& beam = gb.m_Sgt;
+  ASSERT_EQ(beam.m_nKua, 3);
+  const std::string before = Saved(beam);
+  int r = RunDialog(beam, Act([&](CDlgLiangSGT& d) {
+    CString title;
+    d.GetWindowText(title);
+    EXPECT_STREQ(title.GetString(), "梁施工图配筋修改");
+    EXPECT_EQ(Tabs(d)->tabText(0).toStdString(), " 配筋信息");
+    EXPECT_EQ(Tabs(d)->tabText(1).toStdString(), " 几何信息");
+    EXPECT_NE(d.Pen(CDlgLiangSGT::kViewShiGong)->m_pHead, nullptr);
+    CTabGJ& bars = d.m_pagePeiJin.m_tabGJ;
+    // A seismic frame beam runs its top bars through: the mode is fixed.
+    EXPECT_EQ(bars.GetCell(5, 3)->GetState(), ETCELL_STATE_READONLY);
+    const CString kept = beam.m_Kua[1].m_XiaJin.m_szPaiPJ[0];
+    TypeInto(bars, 7, 4, "3Q20");
+    EXPECT_EQ(d.m_pagePeiJin.Message().Find("非法修改: "), 0);
+    EXPECT_EQ(beam.m_Kua[1].m_XiaJin.m_szPaiPJ[0], kept);
+    const CRect check = bars.GetHangLieRect(7, 2);
+    suite_test::ClickThroughWindow(bars.m_hWnd, QPoint((check.left + check.right) / 2, (check.top + check.bottom) / 2));
+    TypeInto(bars, 7, 3, "4D22");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(beam.m_Kua[i].m_XiaJin.m_szPaiPJ[0], "4D22") << i;
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_REFRESH));
+    EXPECT_EQ(d.Top(), 1);
+  }));
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(Saved(beam), before);  // "返回": as it was
+  r = RunDialog(beam, Act([&](CDlgLiangSGT& d) {
+    TypeInto(d.m_pagePeiJin.m_tabGJ, 7, 3, "4D22");
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_OK));
+  }));
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(beam.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "4D22");
+  EXPECT_GT(beam.m_aGangJin.GetSize(), 0);
 }
 
 }  // namespace
