@@ -287,6 +287,45 @@ TEST(BeamDrawingDialog, StandAloneSaveAndOpenRoundTripResetsUndo) {
   EXPECT_EQ(RunDialog(b, s), 30);
 }
 
+TEST(BeamDrawingDialog, BarResetTakesTheInitialBarsAgain) {
+  CLiangSGT b = Beam();
+  RunDialog(b, Act([&](CDlgLiangSGT& d) {
+    TypeInto(d.m_pagePeiJin.m_tabGJ, 7, 3, "4D22");
+    TypeInto(d.m_pagePeiJin.m_tabGJ, 2, 3, "3D20");
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_REFRESH));
+    ASSERT_EQ(d.Top(), 1);
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_RESET_BARS));
+    EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "3D20");
+    EXPECT_EQ(b.m_ZhiZuo[0].m_ShangJin.m_szPaiPJ[0], "2D20");
+    EXPECT_EQ(d.m_pagePeiJin.m_tabGJ.GetHangLieString(7, 3), "3D20");
+    EXPECT_EQ(d.Top(), 2);
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_UNDO));
+    EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "4D22");
+  }));
+}
+
+TEST(BeamDrawingDialog, DamagedFileIsRefusedAndTheBeamKept) {
+  suite_test::TempDir dir("liangsgt_dlg");
+  const std::string file = dir.File("bad.lsg");
+  {
+    std::ofstream out(file);
+    out << "KL-9\n1,1,0.000000\n99,0,0\n";
+  }
+  CLiangSGT b = Beam();
+  b.m_bDuLi = 1;
+  Script s;
+  s.fileToAnswer = file;
+  s.act = [&](CDlgLiangSGT& d) {
+    const std::string before = Saved(b);
+    ClearMessageLog();
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_OPEN));
+    EXPECT_EQ(Saved(b), before);
+    EXPECT_TRUE(Logged("不是完整的梁施工图文件"));
+    EXPECT_EQ(d.Top(), 0);
+  };
+  RunDialog(b, s);
+}
+
 TEST(BeamDrawingDialog, InsertWritesThePrivateDxfAndStaysOpen) {
   suite_test::TempDir tmp("liangsgt_tmp");
   const char* oldTmp = std::getenv("TMPDIR");
