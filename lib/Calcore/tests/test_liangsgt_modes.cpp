@@ -42,10 +42,34 @@ TEST(LiangSGTModes, SeismicFrameBeamRunsItsFirstGroupThroughEverySpan) {
   const LiangSGT_GangJin* run = Entry(b, b.m_ZhiZuo[0].m_ShangJin, 0, 0);
   EXPECT_FLOAT_EQ(run->m_fStart, -170);
   EXPECT_FLOAT_EQ(run->m_fHorizontal, 4 * 6000 + 340);
+  // The spans show the run as their first group, with no erection bar of it.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(b.m_Kua[i].m_ShangJin.m_Pai[0].m_nBH1, id) << i;
   // The second groups stay cut off at each support.
   const LiangSGT_GangJin* second = Entry(b, b.m_ZhiZuo[2].m_ShangJin, 0, 1);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->m_nIndex, 2);
+
+  // Span 1 back to construction: the run is cut at both supports and the
+  // span gets its erection bar; supports 2 to 4 share the right part.
+  const int size = b.m_aGangJin.GetSize();
+  ASSERT_EQ(b.SetZJGouZao(1), 1);
+  b.ResetZongJinHao();
+  EXPECT_EQ(b.m_ZhiZuo[1].m_nLianXuState, -1);
+  EXPECT_EQ(b.m_aGangJin.GetSize(), size + 2);
+  const LiangSGT_GangJin* left = Entry(b, b.m_ZhiZuo[1].m_ShangJin, 0, 0);
+  const LiangSGT_GangJin* right = Entry(b, b.m_ZhiZuo[2].m_ShangJin, 0, 0);
+  const LiangSGT_GangJin* mid = Entry(b, b.m_Kua[1].m_ShangJin, 0, 0);
+  ASSERT_TRUE(left && right && mid);
+  EXPECT_EQ(left, Entry(b, b.m_ZhiZuo[0].m_ShangJin, 0, 0));
+  EXPECT_FLOAT_EQ(left->m_fStart + left->m_fHorizontal, 6000 + 2100);  // from axis 0
+  EXPECT_EQ(right->m_nIndex, 2);
+  EXPECT_FLOAT_EQ(right->m_fStart, -2100);
+  EXPECT_FLOAT_EQ(right->m_fHorizontal, 2100 + 12000 + 170);
+  EXPECT_EQ(right, Entry(b, b.m_ZhiZuo[4].m_ShangJin, 0, 0));
+  EXPECT_EQ(right, Entry(b, b.m_Kua[3].m_ShangJin, 0, 0));
+  EXPECT_EQ(mid->m_nQu, 1);
+  EXPECT_FLOAT_EQ(mid->m_fStart, 1950);
+  EXPECT_EQ(IdProblems(b), "");
 }
 
 TEST(LiangSGTModes, ThroughKeepsTheLeftBarsUnlessTheRightAreLarger) {
