@@ -207,3 +207,40 @@ TEST(LiangSGTModes, BadNeighboursAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every combination of modes over three spans keeps the list consistent:
+// ids in order, every reference naming an entry, every bar of positive
+// length, and no entry left that nothing refers to.
+TEST(LiangSGTModes, EveryCombinationOfModesKeepsTheListConsistent) {
+  using namespace liangsgt_test;
+  Edition2002 ed;
+  const int modes[5] = {0, 0, 0, -1, -2}, kinds[5] = {0, 1, 2, -1, -1};
+  int checked = 0;
+  for (int legs : {2, 4})
+    for (int a = 0; a < 5; ++a)
+      for (int b = 0; b < 5; ++b)
+        for (int c = 0; c < 5; ++c) {
+          CLiangSGT beam = Beam(3, CLiangSGT::LIANXU_LIANG, 0, legs);
+          SetRow(beam.m_ZhiZuo[2].m_ShangJin, 0, "3D22", "2D18");
+          const int m[3] = {modes[a], modes[b], modes[c]}, k[3] = {kinds[a], kinds[b], kinds[c]};
+          ApplyModes(beam, m, k);
+          const std::string what = std::to_string(legs) + " legs, modes " + std::to_string(a) + std::to_string(b) +
+                                   std::to_string(c);
+          EXPECT_EQ(IdProblems(beam), "") << what;
+          int refs = 0;
+          beam.ForEachRef([&](int& ref, int, int, int, int) { refs += ref > 0; });
+          for (int e = 0; e < beam.m_aGangJin.GetSize(); ++e) {
+            EXPECT_GT(beam.m_aGangJin[e].m_fHorizontal, 0) << what << " entry " << e;
+            bool named = false;
+            beam.ForEachRef([&](int& ref, int, int, int, int) { named = named || ref == beam.m_aGangJin[e].m_nBH; });
+            EXPECT_TRUE(named) << what << " entry " << e;
+          }
+          EXPECT_GT(beam.GJBianHaoGuiBing(), 0) << what;
+          ++checked;
+        }
+  EXPECT_EQ(checked, 250);
+}
+
+}  // namespace
