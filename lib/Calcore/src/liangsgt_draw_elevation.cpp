@@ -160,8 +160,15 @@ int CLiangSGT::Draw_LiMian_MoBan(CPenSGT* pen, float x, float y, int withHeights
       }
     }
     for (int i = 0; i < n; ++i) {
-      if (w.Taper(i, 1.0f - 0.0001f) > 0) soffit(i, w.ClearStart(i), w.ClearEnd(i));
-      else soffit(i, from[i], to[i]);
+      if (w.Taper(i, 1.0f - 0.0001f) > 0) {
+        // The slope ends at the support face; the soffit goes on under the support.
+        soffit(i, w.ClearStart(i), w.ClearEnd(i));
+        const bool left = i == 0 && m_bXuanTiaoZuo;
+        const float a = left ? w.ClearEnd(i) : from[i], b = left ? to[i] : w.ClearStart(i);
+        if (b - a > 0.0001f) pen->Draw_Line(4, a, y - w.H(i), b, y - w.H(i), true);
+      } else {
+        soffit(i, from[i], to[i]);
+      }
     }
     for (int j = 0; j <= n; ++j) {
       if (w.Free(j)) continue;

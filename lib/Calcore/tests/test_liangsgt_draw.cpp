@@ -113,7 +113,8 @@ void Build(CLiangSGT& s) {
 
 // One section per support and span: the last one is left out where the right
 // end is a cantilever, and where a left cantilever is the only span. Labels
-// run from the first section number, each with the number twice.
+// run from the first section number, each with the number twice; the
+// elevation's section cuts match the sections.
 TEST(LiangSGTDrawing, SectionsPerSupportLessCantilevers) {
   struct Case {
     int n, left, right, sections;
@@ -130,6 +131,16 @@ TEST(LiangSGTDrawing, SectionsPerSupportLessCantilevers) {
     for (int k = 0; k < 5; ++k) {
       const std::string label = " " + std::to_string(7 + k) + "-" + std::to_string(7 + k) + " ";
       EXPECT_EQ(CountText(pen, label), k < c.sections ? 1 : 0) << label;
+    }
+    // The elevation cuts the beam where the sections are taken, the number
+    // at both ends of each cut.
+    s.GetKuaL0();
+    CPenSGT sheet;
+    ASSERT_EQ(s.Draw_LiMian_PJ(&sheet, 0, 0), 1);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(CountText(sheet, std::to_string(7 + k)), k < c.sections ? 2 : 0) << k;
+      const std::string label = " " + std::to_string(7 + k) + "-" + std::to_string(7 + k) + " ";
+      EXPECT_EQ(CountText(sheet, label), k < c.sections ? 1 : 0) << label;
     }
   }
 }
@@ -476,5 +487,66 @@ TEST(LiangSGTDrawing, SideBarsFitUnderATaperedCantilever) {
         }
       }
     EXPECT_EQ(drawn, c.rows);
+  }
+}
+
+namespace {
+
+bool HasLine(const DXF& dxf, float x1, float y1, float x2, float y2) {
+  auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const DxfLine* l = static_cast<const DxfLine*>(e);
+    if ((near(l->m_fX1, x1) && near(l->m_fY1, y1) && near(l->m_fX2, x2) && near(l->m_fY2, y2)) ||
+        (near(l->m_fX1, x2) && near(l->m_fY1, y2) && near(l->m_fX2, x1) && near(l->m_fY2, y1)))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The dimension drawing's outline: a soffit step only where two spans'
+// heights differ by more than 0.0001 mm, at the face towards the shallower
+// span; a cantilever sloped only where its end height differs by 1 mm or
+// more; the overall length only for more than one span.
+TEST(LiangSGTDrawing, DimensionDrawingOutline) {
+  struct Case {
+    const char* name;
+    int n;
+    float h1, endHeight;
+    bool step, slope;
+  } cases[] = {
+      {"equal heights", 2, 500, 0, false, false},
+      {"within 0.0001", 2, 500.00005f, 0, false, false},
+      {"deeper right span", 2, 650, 0, true, false},
+      {"cantilever 1 mm shallower", 2, 500, 499.2f, false, false},
+      {"tapered cantilever", 2, 500, 250, false, true},
+      {"one span", 1, 500, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(c.n);
+    if (c.n > 1) s.m_Kua[1].m_fH = c.h1;
+    if (c.endHeight > 0) s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = c.endHeight;
+    s.m_fBiaoGao = 3.6f;
+    CPenSGT pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_LiMian_MoBan(&pen, 0, 0, 50), 1);
+    EXPECT_FLOAT_EQ(s.m_fZhouX[c.n], 6000.0f * c.n);
+    // Support 1 spans 5800 .. 6200.
+    if (c.n > 1) {
+      EXPECT_EQ(HasLine(pen, 5800, -500, 5800, -650), c.step);
+    }
+    if (c.endHeight > 0) {
+      EXPECT_EQ(HasLine(pen, -200, -c.endHeight, 5800, -500), c.slope);
+      EXPECT_EQ(HasLine(pen, -200, -500, 6000, -500), !c.slope);
+      EXPECT_TRUE(HasLine(pen, -200, 0, -200, -c.endHeight));  // the free end
+    }
+    EXPECT_EQ(CountText(pen, "12000"), c.n > 1 ? 1 : 0);
+    EXPECT_EQ(CountText(pen, "6000"), c.n);
+    EXPECT_EQ(CountText(pen, "3.600"), 1);
+    EXPECT_EQ(CountText(pen, "A"), 1);
+    EXPECT_EQ(CountText(pen, "B"), 1);
   }
 }
