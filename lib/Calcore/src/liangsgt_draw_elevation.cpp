@@ -239,6 +239,7 @@ int CLiangSGT::Draw_LiMian_JT(CPenSGT* pen, float x, float y) {
   if (count == 0 || count > kIds || m_aGangJin[count - 1].m_nBH != count) return 0;
 
   std::vector<char> drawn(kIds + 1, 0);
+  int firstRowBars[31] = {0};
   auto label = [&](float bx, float by, const CString& t) { pen->Draw_Text(5, bx, by + 40, 0, t.GetString(), "BL"); };
   for (int p = 0; p < count; ++p) {
     const LiangSGT_GangJin& g = m_aGangJin[p];
@@ -254,7 +255,8 @@ int CLiangSGT::Draw_LiMian_JT(CPenSGT* pen, float x, float y) {
       const CZongJinOneEdge& e = m_ZhiZuo[g.m_nIndex].m_ShangJin;
       if (g.m_nPai == 1) {
         pen->SetCurColor("4");
-        const bool second = e.m_Pai[0].m_nBH2 == g.m_nBH;
+        // A support's second first-row bar lies just under its first.
+        const bool second = firstRowBars[g.m_nIndex]++ > 0;
         by = y + (second ? 1100 : 1150);
         text = dn;
         pen->Draw_PLineSteel(static_cast<float>(g.m_nD), bx, by, g.m_fHorizontal, 0.0f, 0, 0, 0, 0, 1, 0, 0);
@@ -598,7 +600,6 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
     const bool midSecond = !k.m_ShangJin.m_szPaiPJ[1].IsEmpty();
     auto further = [](const CZongJinOneEdge& e) { return !e.m_Pai[0].m_szPJ2.IsEmpty() || !e.m_szPaiPJ[1].IsEmpty(); };
     auto at = [&](float level) { return y + P(level); };
-    if (w.Cantilever(i)) continue;
     if (st < -1) {
       const float L = LapLength(*this, i);
       const float mid = (w.ClearStart(i) + w.ClearEnd(i)) / 2;
