@@ -550,3 +550,42 @@ TEST(LiangSGTDrawing, DimensionDrawingOutline) {
     EXPECT_EQ(CountText(pen, "B"), 1);
   }
 }
+
+// The stirrups of the elevation carry their mark; the designation goes with
+// the leader only where a span has one kind of stirrups throughout, densified
+// zones being dimensioned under the beam instead.
+TEST(LiangSGTDrawing, StirrupLeaders) {
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE type;
+    int seismic, dense, state;
+    float opening;
+    bool designation;
+  } cases[] = {
+      {"plain", CLiangSGT::LIANXU_LIANG, 0, 100, -1, 0, true},
+      {"seismic, densified", CLiangSGT::KJ_ZHU_LIANG, 2, 100, 0, 0, false},
+      {"seismic, densified as normal", CLiangSGT::KJ_ZHU_LIANG, 2, 200, 0, 0, true},
+      {"lapped with tied laps", CLiangSGT::LIANXU_LIANG, 0, 100, -5, 0, false},
+      {"wall opening", CLiangSGT::QIANG_LIANG, 0, 100, -1, 800, false},
+      {"wall opening narrower than the spacing", CLiangSGT::QIANG_LIANG, 0, 100, -1, 80, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(2, c.type, c.seismic);
+    s.GetKuaL0();
+    for (int i = 0; i < 2; ++i) {
+      s.m_Kua[i].m_nJiaMiJianJu = c.dense;
+      s.m_Kua[i].m_fExtraStart = 1000, s.m_Kua[i].m_fExtraWidth = c.opening;
+      s.m_Kua[i].m_GuJin.m_nBH = 5 + i;
+      s.m_ZhiZuo[i].m_nLianXuState = c.state;
+    }
+    RecordingPen pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_GuJin_PJ(&pen, 0, 0, 48), 1);
+    ASSERT_EQ(pen.leaders.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(pen.leaders[i].mark, 5 + i);
+      EXPECT_EQ(pen.leaders[i].text, c.designation ? "d8@200" : "");
+    }
+  }
+}
