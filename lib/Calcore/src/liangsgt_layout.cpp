@@ -332,22 +332,6 @@ int CLiangSGT::ResetZongJinHao(int) {
   return 1;
 }
 
-template <class Visit>
-void CLiangSGT::ForEachRef(Visit visit) {
-  const int n = Spans();
-  for (int i = 0; i <= n; ++i) {
-    for (int r = 0; r < 3; ++r)
-      for (int g = 0; g < 2; ++g) visit(*RefSlot(m_ZhiZuo[i].m_ShangJin.m_Pai[r], g), i, 0, r, g);
-    if (i == n) break;
-    for (int r = 0; r < 3; ++r)
-      for (int g = 0; g < 2; ++g) {
-        visit(*RefSlot(m_Kua[i].m_ShangJin.m_Pai[r], g), i, 1, r, g);
-        visit(*RefSlot(m_Kua[i].m_XiaJin.m_Pai[r], g), i, 2, r, g);
-      }
-    visit(m_Kua[i].m_YaoJin.m_nBH, i, 3, 0, 0);
-  }
-}
-
 int CLiangSGT::ResetZongJinHaoJM(int nOld, int nNew) {
   ForEachRef([&](int& ref, int, int, int, int) {
     if (ref == nOld) ref = nNew;

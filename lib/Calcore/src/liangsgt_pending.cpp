@@ -3,39 +3,6 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-int CLiangSGT::IniZongJinArray(int n) { return 0; }
-int CLiangSGT::ResetShangZJ() { return 0; }
-int CLiangSGT::ResetShangZJ(int i) { return 0; }
-int CLiangSGT::SetZJLaTongAll(int i) { return 0; }
-int CLiangSGT::SetZJLaTongOnePai(int i) { return 0; }
-int CLiangSGT::SetZJLaTongOne(int i) { return 0; }
-int CLiangSGT::SetZJDaJie(int i) { return 0; }
-int CLiangSGT::SetZJDaJieAll(int i) { return 0; }
-int CLiangSGT::SetZJGouZao(int i) { return 0; }
-int CLiangSGT::ResetGouZaoDaJie(int i) { return 0; }
-int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) { return 0; }
-int CLiangSGT::GJBianHaoGuiBing() { return 0; }
-int CLiangSGT::IniGuiBingBianHao() { return 0; }
-int CLiangSGT::SetGuJinHao() { return 0; }
-int CLiangSGT::SetGangJinStartHao(CLiangSGT& save, int nDir) { return 0; }
-int CLiangSGT::GetZongJinNum(int nHao) const { return 0; }
-int CLiangSGT::GetGuJinNum(int nHao, int aCount[]) { return 0; }
-int CLiangSGT::GetLaJinNum(int nHao, int aCount[]) const { return 0; }
-int CLiangSGT::GetGuJinD(int nHao) const { return 0; }
-int CLiangSGT::GetLaJinD(int nHao) const { return 0; }
-float CLiangSGT::GetGuJinJiaMiQuLen(int i) { return 0; }
-int CLiangSGT::GetDaJieDistJiaMiQu(int i, int bLa) { return 0; }
-int CLiangSGT::GetZongJinEnd_id(int k) { return 0; }
-int CLiangSGT::GetGJAll(CArray<sGJ_All, const sGJ_All&>& aAll, float aWeight[]) { return 0; }
-CString CLiangSGT::CheckRes() { return CString(); }
-int CLiangSGT::AfterModifyZJ(int i, int nKind, int bKua, int nFlag, float fAs) { return 0; }
-int CLiangSGT::AdjustZJ(CZongJinOneEdge& edge, int i, int nKind, int bKua, int nFlag, float fAs) { return 0; }
-int CLiangSGT::ReXuanJin(CZongJinOneEdge& edge, int i, int nKind, int bKua, int nFlag, float fAs) { return 0; }
-int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua, int bNoWidth) { return 0; }
-int CLiangSGT::XuanJin23Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua) { return 0; }
-int CLiangSGT::GetDiam(int d, int nStep, int nGrade) { return 0; }
-float CLiangSGT::GetZhiZuoLaTongMaxAs(int iFrom, int iStart) { return 0; }
-int CLiangSGT::AddInto_aD(int aD[10], int d) { return 0; }
 int CLiangSGT_GB::SetBaseValue(CLiangSGT::LIANG_SGT_TYPE nType, int nKangZhen, int nKua, float fBiaoGao, int nHunNingTu, int nZongJinJiBie, int nGuJinJiBie, float fXuanTiaoHZuo, float fXuanTiaoHYou, int bXuanTiaoZuo, int bXuanTiaoYou) { return 0; }
 int CLiangSGT_GB::SetSGTParameter(const char* szName, int nPouMianHao, int nGangJinHao, float fBiLiXiangTu, float fBiLiPouMian, float fBiLiTuZhi, int bInsertCad, int nOption, int nDaJieFangShi, float fBanHou, int bBanZuo, int bBanYou, float fXiShu) { return 0; }
 int CLiangSGT_GB::Data2LiangSGT(int bMerge, float fTol) { return 0; }

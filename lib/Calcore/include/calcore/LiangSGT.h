@@ -266,7 +266,34 @@ class CLiangSGT {
   // Every reference slot of the drawn bars with its place
   // (index, edge 0..3, row, group).
   template <class Visit>
-  void ForEachRef(Visit visit);
+  void ForEachRef(Visit visit) {
+    const int n = Spans();
+    for (int i = 0; i <= n; ++i) {
+      for (int r = 0; r < 3; ++r) {
+        visit(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH1, i, 0, r, 0);
+        visit(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH2, i, 0, r, 1);
+      }
+      if (i == n) break;
+      for (int r = 0; r < 3; ++r) {
+        visit(m_Kua[i].m_ShangJin.m_Pai[r].m_nBH1, i, 1, r, 0);
+        visit(m_Kua[i].m_ShangJin.m_Pai[r].m_nBH2, i, 1, r, 1);
+        visit(m_Kua[i].m_XiaJin.m_Pai[r].m_nBH1, i, 2, r, 0);
+        visit(m_Kua[i].m_XiaJin.m_Pai[r].m_nBH2, i, 2, r, 1);
+      }
+      visit(m_Kua[i].m_YaoJin.m_nBH, i, 3, 0, 0);
+    }
+  }
+  // The through operations' common join over span i (kind 0 all bars,
+  // 2 the first row, 1 the first group); the master support or -1.
+  int JoinOver(int i, int kind);
+  int LaTong(int i, int kind);
+  // Cuts back second groups of lapped spans beside a run of first groups.
+  int AdjustLappedNeighbours(int i);
+  // The lap zone's stirrup spacing into the span, unless an opening zone
+  // keeps a closer one.
+  int SetLapSpacing(int i);
+  // A new bar-list entry for the top bars of a support or span edge.
+  int AddTopEntry(CZongJinOneEdge& edge, int i, int row, int group, int d, int count, int bKua, int grade);
 
   // ---- data ----
   LIANG_SGT_TYPE m_nType;
