@@ -387,7 +387,7 @@ TEST(LiangSGTDrawing, DrawingsPassTheDxfAudit) {
       if (view == 2) ok = s.Draw_LiMian_MoBan(&pen, 0, 0, 50);
       EXPECT_EQ(ok, 1) << view;
       EXPECT_GT(pen.GetEntityCount(), 20) << view;
-      const std::string file = dir.File(std::string(c.name) + std::to_string(view) + ".dxf");
+      const std::string file = dir.File("beam" + std::to_string(&c - cases) + "_" + std::to_string(view) + ".dxf");
       ASSERT_EQ(pen.Write_MemDxf_To_File(file.c_str()), 1);
       const suite_test::DxfAudit a = suite_test::AuditDxf(file);
       if (!a.skipped) {
