@@ -4,6 +4,7 @@
 // that an outside reader audits clean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "calcore/LiangSGT.h"
 #include "calcore/LiangSGTDraw.h"
 #include "codebook/pen.h"
+#include "liangsgt_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -587,5 +589,42 @@ TEST(LiangSGTDrawing, StirrupLeaders) {
       EXPECT_EQ(pen.leaders[i].mark, 5 + i);
       EXPECT_EQ(pen.leaders[i].text, c.designation ? "d8@200" : "");
     }
+  }
+}
+
+// Every bar of the list is marked on the elevation, whatever the spans' top
+// bars do: construction, through (all bars, the first group, the first
+// row) and lapped, tied or welded; every stirrup mark is on its leader.
+TEST(LiangSGTDrawing, EveryBarIsMarked) {
+  liangsgt_test::Edition2002 edition;
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE kind;
+    int seismic, welded;
+    int modes[5], kinds[5];
+  } cases[] = {
+      {"construction", CLiangSGT::LIANXU_LIANG, 0, 0, {-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}},
+      {"mixed", CLiangSGT::LIANXU_LIANG, 0, 0, {-1, 0, -2, 0, -1}, {0, 0, 0, 2, 0}},
+      {"lapped, welded", CLiangSGT::LIANXU_LIANG, 0, 1, {-2, -2, -2, -2, -2}, {0, 0, 0, 0, 0}},
+      {"seismic frame", CLiangSGT::KJ_ZHU_LIANG, 2, 0, {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT b = liangsgt_test::Beam(5, c.kind, c.seismic);
+    b.m_nDaJieFangShi = c.welded;
+    liangsgt_test::ApplyModes(b, c.modes, c.kinds);
+    b.GJBianHaoGuiBing();
+    RecordingPen pen;
+    ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    std::vector<int> shown;
+    for (const RecordingPen::Leader& l : pen.leaders) shown.push_back(l.mark);
+    auto on = [&](int m) { return std::find(shown.begin(), shown.end(), m) != shown.end(); };
+    for (int p = 0; p < b.m_aGangJin.GetSize(); ++p) {
+      const LiangSGT_GangJin& g = b.m_aGangJin[p];
+      EXPECT_TRUE(on(g.m_nBHMerged)) << "mark " << g.m_nBHMerged << " of entry " << p << " (position "
+                                     << g.m_nWeiZhi << ", row " << g.m_nPai << ", index " << g.m_nIndex << ")";
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(on(b.m_Kua[i].m_GuJin.m_nBH)) << "stirrups of span " << i;
+    EXPECT_TRUE(b.m_strMsg.IsEmpty()) << b.m_strMsg.GetString();
   }
 }
