@@ -160,8 +160,15 @@ int CLiangSGT::Draw_LiMian_MoBan(CPenSGT* pen, float x, float y, int withHeights
       }
     }
     for (int i = 0; i < n; ++i) {
-      if (w.Taper(i, 1.0f - 0.0001f) > 0) soffit(i, w.ClearStart(i), w.ClearEnd(i));
-      else soffit(i, from[i], to[i]);
+      if (w.Taper(i, 1.0f - 0.0001f) > 0) {
+        // The slope ends at the support face; the soffit goes on under the support.
+        soffit(i, w.ClearStart(i), w.ClearEnd(i));
+        const bool left = i == 0 && m_bXuanTiaoZuo;
+        const float a = left ? w.ClearEnd(i) : from[i], b = left ? to[i] : w.ClearStart(i);
+        if (b - a > 0.0001f) pen->Draw_Line(4, a, y - w.H(i), b, y - w.H(i), true);
+      } else {
+        soffit(i, from[i], to[i]);
+      }
     }
     for (int j = 0; j <= n; ++j) {
       if (w.Free(j)) continue;
@@ -232,6 +239,7 @@ int CLiangSGT::Draw_LiMian_JT(CPenSGT* pen, float x, float y) {
   if (count == 0 || count > kIds || m_aGangJin[count - 1].m_nBH != count) return 0;
 
   std::vector<char> drawn(kIds + 1, 0);
+  int firstRowBars[31] = {0};
   auto label = [&](float bx, float by, const CString& t) { pen->Draw_Text(5, bx, by + 40, 0, t.GetString(), "BL"); };
   for (int p = 0; p < count; ++p) {
     const LiangSGT_GangJin& g = m_aGangJin[p];
@@ -247,7 +255,8 @@ int CLiangSGT::Draw_LiMian_JT(CPenSGT* pen, float x, float y) {
       const CZongJinOneEdge& e = m_ZhiZuo[g.m_nIndex].m_ShangJin;
       if (g.m_nPai == 1) {
         pen->SetCurColor("4");
-        const bool second = e.m_Pai[0].m_nBH2 == g.m_nBH;
+        // A support's second first-row bar lies just under its first.
+        const bool second = firstRowBars[g.m_nIndex]++ > 0;
         by = y + (second ? 1100 : 1150);
         text = dn;
         pen->Draw_PLineSteel(static_cast<float>(g.m_nD), bx, by, g.m_fHorizontal, 0.0f, 0, 0, 0, 0, 1, 0, 0);
@@ -591,7 +600,6 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
     const bool midSecond = !k.m_ShangJin.m_szPaiPJ[1].IsEmpty();
     auto further = [](const CZongJinOneEdge& e) { return !e.m_Pai[0].m_szPJ2.IsEmpty() || !e.m_szPaiPJ[1].IsEmpty(); };
     auto at = [&](float level) { return y + P(level); };
-    if (w.Cantilever(i)) continue;
     if (st < -1) {
       const float L = LapLength(*this, i);
       const float mid = (w.ClearStart(i) + w.ClearEnd(i)) / 2;

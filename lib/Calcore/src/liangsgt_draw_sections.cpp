@@ -83,12 +83,8 @@ int CLiangSGT::Draw_PouMian_PJ(CPenSGT* pen, float, float) {
     const bool cantilever = (k == 0 && m_bXuanTiaoZuo) || (k == n - 1 && m_bXuanTiaoYou);
     if (m_nKangZhen > 0 && !cantilever && kua.m_nJiaMiJianJu > 0 && kua.m_nJiaMiJianJu != xj.m_GuJin.m_nJianJu) {
       // The section at a support shows the stirrups of its densified zone.
-      CGangJin g;
-      if (g.FromString(xj.m_GuJin.m_szPJ) == 1) {
-        g.m_nSpacing = kua.m_nJiaMiJianJu;
-        xj.m_GuJin.m_szPJ = g.ToString(0);
-        xj.m_GuJin.m_nJianJu = kua.m_nJiaMiJianJu;
-      }
+      xj.m_GuJin.m_szPJ = liangsgt_draw::StirrupText(xj.m_GuJin, kua.m_nJiaMiJianJu);
+      GuJinReset(xj.m_GuJin);
     }
     res.m_bMianJiOK = 1;
     res.m_bXuanJinOK = 1;

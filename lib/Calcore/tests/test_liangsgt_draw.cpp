@@ -4,6 +4,7 @@
 // that an outside reader audits clean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "calcore/LiangSGT.h"
 #include "calcore/LiangSGTDraw.h"
 #include "codebook/pen.h"
+#include "liangsgt_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -113,7 +115,8 @@ void Build(CLiangSGT& s) {
 
 // One section per support and span: the last one is left out where the right
 // end is a cantilever, and where a left cantilever is the only span. Labels
-// run from the first section number, each with the number twice.
+// run from the first section number, each with the number twice; the
+// elevation's section cuts match the sections.
 TEST(LiangSGTDrawing, SectionsPerSupportLessCantilevers) {
   struct Case {
     int n, left, right, sections;
@@ -130,6 +133,16 @@ TEST(LiangSGTDrawing, SectionsPerSupportLessCantilevers) {
     for (int k = 0; k < 5; ++k) {
       const std::string label = " " + std::to_string(7 + k) + "-" + std::to_string(7 + k) + " ";
       EXPECT_EQ(CountText(pen, label), k < c.sections ? 1 : 0) << label;
+    }
+    // The elevation cuts the beam where the sections are taken, the number
+    // at both ends of each cut.
+    s.GetKuaL0();
+    CPenSGT sheet;
+    ASSERT_EQ(s.Draw_LiMian_PJ(&sheet, 0, 0), 1);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(CountText(sheet, std::to_string(7 + k)), k < c.sections ? 2 : 0) << k;
+      const std::string label = " " + std::to_string(7 + k) + "-" + std::to_string(7 + k) + " ";
+      EXPECT_EQ(CountText(sheet, label), k < c.sections ? 1 : 0) << label;
     }
   }
 }
@@ -376,7 +389,7 @@ TEST(LiangSGTDrawing, DrawingsPassTheDxfAudit) {
       if (view == 2) ok = s.Draw_LiMian_MoBan(&pen, 0, 0, 50);
       EXPECT_EQ(ok, 1) << view;
       EXPECT_GT(pen.GetEntityCount(), 20) << view;
-      const std::string file = dir.File(std::string(c.name) + std::to_string(view) + ".dxf");
+      const std::string file = dir.File("beam" + std::to_string(&c - cases) + "_" + std::to_string(view) + ".dxf");
       ASSERT_EQ(pen.Write_MemDxf_To_File(file.c_str()), 1);
       const suite_test::DxfAudit a = suite_test::AuditDxf(file);
       if (!a.skipped) {
@@ -476,5 +489,142 @@ TEST(LiangSGTDrawing, SideBarsFitUnderATaperedCantilever) {
         }
       }
     EXPECT_EQ(drawn, c.rows);
+  }
+}
+
+namespace {
+
+bool HasLine(const DXF& dxf, float x1, float y1, float x2, float y2) {
+  auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const DxfLine* l = static_cast<const DxfLine*>(e);
+    if ((near(l->m_fX1, x1) && near(l->m_fY1, y1) && near(l->m_fX2, x2) && near(l->m_fY2, y2)) ||
+        (near(l->m_fX1, x2) && near(l->m_fY1, y2) && near(l->m_fX2, x1) && near(l->m_fY2, y1)))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The dimension drawing's outline: a soffit step only where two spans'
+// heights differ by more than 0.0001 mm, at the face towards the shallower
+// span; a cantilever sloped only where its end height differs by 1 mm or
+// more; the overall length only for more than one span.
+TEST(LiangSGTDrawing, DimensionDrawingOutline) {
+  struct Case {
+    const char* name;
+    int n;
+    float h1, endHeight;
+    bool step, slope;
+  } cases[] = {
+      {"equal heights", 2, 500, 0, false, false},
+      {"within 0.0001", 2, 500.00005f, 0, false, false},
+      {"deeper right span", 2, 650, 0, true, false},
+      {"cantilever 1 mm shallower", 2, 500, 499.2f, false, false},
+      {"tapered cantilever", 2, 500, 250, false, true},
+      {"one span", 1, 500, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(c.n);
+    if (c.n > 1) s.m_Kua[1].m_fH = c.h1;
+    if (c.endHeight > 0) s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = c.endHeight;
+    s.m_fBiaoGao = 3.6f;
+    CPenSGT pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_LiMian_MoBan(&pen, 0, 0, 50), 1);
+    EXPECT_FLOAT_EQ(s.m_fZhouX[c.n], 6000.0f * c.n);
+    // Support 1 spans 5800 .. 6200.
+    if (c.n > 1) {
+      EXPECT_EQ(HasLine(pen, 5800, -500, 5800, -650), c.step);
+    }
+    if (c.endHeight > 0) {
+      EXPECT_EQ(HasLine(pen, -200, -c.endHeight, 5800, -500), c.slope);
+      EXPECT_EQ(HasLine(pen, -200, -500, 6000, -500), !c.slope);
+      EXPECT_TRUE(HasLine(pen, -200, 0, -200, -c.endHeight));  // the free end
+    }
+    EXPECT_EQ(CountText(pen, "12000"), c.n > 1 ? 1 : 0);
+    EXPECT_EQ(CountText(pen, "6000"), c.n);
+    EXPECT_EQ(CountText(pen, "3.600"), 1);
+    EXPECT_EQ(CountText(pen, "A"), 1);
+    EXPECT_EQ(CountText(pen, "B"), 1);
+  }
+}
+
+// The stirrups of the elevation carry their mark; the designation goes with
+// the leader only where a span has one kind of stirrups throughout, densified
+// zones being dimensioned under the beam instead.
+TEST(LiangSGTDrawing, StirrupLeaders) {
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE type;
+    int seismic, dense, state;
+    float opening;
+    bool designation;
+  } cases[] = {
+      {"plain", CLiangSGT::LIANXU_LIANG, 0, 100, -1, 0, true},
+      {"seismic, densified", CLiangSGT::KJ_ZHU_LIANG, 2, 100, 0, 0, false},
+      {"seismic, densified as normal", CLiangSGT::KJ_ZHU_LIANG, 2, 200, 0, 0, true},
+      {"lapped with tied laps", CLiangSGT::LIANXU_LIANG, 0, 100, -5, 0, false},
+      {"wall opening", CLiangSGT::QIANG_LIANG, 0, 100, -1, 800, false},
+      {"wall opening narrower than the spacing", CLiangSGT::QIANG_LIANG, 0, 100, -1, 80, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(2, c.type, c.seismic);
+    s.GetKuaL0();
+    for (int i = 0; i < 2; ++i) {
+      s.m_Kua[i].m_nJiaMiJianJu = c.dense;
+      s.m_Kua[i].m_fExtraStart = 1000, s.m_Kua[i].m_fExtraWidth = c.opening;
+      s.m_Kua[i].m_GuJin.m_nBH = 5 + i;
+      s.m_ZhiZuo[i].m_nLianXuState = c.state;
+    }
+    RecordingPen pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_GuJin_PJ(&pen, 0, 0, 48), 1);
+    ASSERT_EQ(pen.leaders.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(pen.leaders[i].mark, 5 + i);
+      EXPECT_EQ(pen.leaders[i].text, c.designation ? "d8@200" : "");
+    }
+  }
+}
+
+// Every bar of the list is marked on the elevation, whatever the spans' top
+// bars do: construction, through (all bars, the first group, the first
+// row) and lapped, tied or welded; every stirrup mark is on its leader.
+TEST(LiangSGTDrawing, EveryBarIsMarked) {
+  liangsgt_test::Edition2002 edition;
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE kind;
+    int seismic, welded;
+    int modes[5], kinds[5];
+  } cases[] = {
+      {"construction", CLiangSGT::LIANXU_LIANG, 0, 0, {-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}},
+      {"mixed", CLiangSGT::LIANXU_LIANG, 0, 0, {-1, 0, -2, 0, -1}, {0, 0, 0, 2, 0}},
+      {"lapped, welded", CLiangSGT::LIANXU_LIANG, 0, 1, {-2, -2, -2, -2, -2}, {0, 0, 0, 0, 0}},
+      {"seismic frame", CLiangSGT::KJ_ZHU_LIANG, 2, 0, {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT b = liangsgt_test::Beam(5, c.kind, c.seismic);
+    b.m_nDaJieFangShi = c.welded;
+    liangsgt_test::ApplyModes(b, c.modes, c.kinds);
+    b.GJBianHaoGuiBing();
+    RecordingPen pen;
+    ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    std::vector<int> shown;
+    for (const RecordingPen::Leader& l : pen.leaders) shown.push_back(l.mark);
+    auto on = [&](int m) { return std::find(shown.begin(), shown.end(), m) != shown.end(); };
+    for (int p = 0; p < b.m_aGangJin.GetSize(); ++p) {
+      const LiangSGT_GangJin& g = b.m_aGangJin[p];
+      EXPECT_TRUE(on(g.m_nBHMerged)) << "mark " << g.m_nBHMerged << " of entry " << p << " (position "
+                                     << g.m_nWeiZhi << ", row " << g.m_nPai << ", index " << g.m_nIndex << ")";
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(on(b.m_Kua[i].m_GuJin.m_nBH)) << "stirrups of span " << i;
+    EXPECT_TRUE(b.m_strMsg.IsEmpty()) << b.m_strMsg.GetString();
   }
 }
