@@ -112,6 +112,23 @@ QTabBar* Tabs(CDlgLiangSGT& d) { return qobject_cast<QTabBar*>(d.GetDlgItem(CDlg
 
 bool Enabled(CDlgLiangSGT& d, UINT id) { return d.GetDlgItem(id)->m_hWnd->isEnabled(); }
 
+// The temporary folder of the process, for the life of the scope.
+class TempFolderScope {
+ public:
+  explicit TempFolderScope(const std::string& folder) {
+    if (const char* t = std::getenv("TMPDIR")) m_had = true, m_old = t;
+    setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TempFolderScope() {
+    if (m_had) setenv("TMPDIR", m_old.c_str(), 1);
+    else unsetenv("TMPDIR");
+  }
+
+ private:
+  bool m_had = false;
+  std::string m_old;
+};
+
 bool Logged(const std::string& part) {
   for (const JsMessage& m : MessageLog())
     if (std::string(m.text.GetString()).find(part) != std::string::npos) return true;
@@ -328,9 +345,7 @@ TEST(BeamDrawingDialog, DamagedFileIsRefusedAndTheBeamKept) {
 
 TEST(BeamDrawingDialog, InsertWritesThePrivateDxfAndStaysOpen) {
   suite_test::TempDir tmp("liangsgt_tmp");
-  const char* oldTmp = std::getenv("TMPDIR");
-  const std::string keep = oldTmp ? oldTmp : "";
-  setenv("TMPDIR", tmp.Path().c_str(), 1);
+  TempFolderScope scope(tmp.Path());
   CLiangSGT b = Beam();
   b.m_bInsertCad = 1;
   std::string written;
@@ -343,11 +358,6 @@ TEST(BeamDrawingDialog, InsertWritesThePrivateDxfAndStaysOpen) {
     EXPECT_FALSE(d.IsEnded());
     written = d.DxfFile().GetString();
   }));
-  if (oldTmp) {
-    setenv("TMPDIR", keep.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
   EXPECT_EQ(r, 0);
   ASSERT_FALSE(written.empty()) << "nothing drawn to write";
   const std::filesystem::path f(written);
