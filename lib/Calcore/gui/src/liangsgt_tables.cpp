@@ -57,9 +57,8 @@ void Normalize(CString& text) {
   text = buf;
 }
 
-// A designation cell bound to text: longitudinal bars (kind 0) or stirrups (kind 2).
-CETCell* AddGangJin(CEasyTableWnd& t, int hang, int lie, CString* text, int kind) {
-  (void)kind;
+// A designation cell bound to text (bars or stirrups), shown in standard form.
+CETCell* AddGangJin(CEasyTableWnd& t, int hang, int lie, CString* text) {
   Normalize(*text);
   return t.AddCString(hang, lie, text);
 }
@@ -111,9 +110,7 @@ int CTabSize::ReSetCellData() {
   for (int i = 0; i < n; ++i) AddText(row, i + 3, "%d", i + 1);
 
   auto equal = [&](int hang, int flag, const char* tip = kEqualTip) {
-    AddText(hang, 1, "%s", "");  // replaced by the caller's title
-    CETCell* c = AddCheck(hang, 2, &m_bEqual[flag], kEqualTexts);
-    c->SetTiShi(tip);
+    AddCheck(hang, 2, &m_bEqual[flag], kEqualTexts)->SetTiShi(tip);
   };
   // One row of span or support values; `cell` adds the cell of item i.
   auto values = [&](int hang, const char* title, int flag, int count, int perm, const char* tip,
@@ -408,7 +405,7 @@ int CTabGJ::ReSetCellData() {
     equal(hang, kSupport1 + r);
     for (int j = 0; j <= n; ++j) {
       CZongJinOneEdge& e = b.m_ZhiZuo[j].m_ShangJin;
-      CETCell* c = AddGangJin(*this, hang, j + 3, &e.m_szPaiPJ[r], 0);
+      CETCell* c = AddGangJin(*this, hang, j + 3, &e.m_szPaiPJ[r]);
       if (r == 0) c->SetTiShi(AreaTip(true, e.m_fAs, b.m_ZhiZuo[j].m_fAsJiSuan, alone, "As"));
       if (e.m_fAs < b.m_ZhiZuo[j].m_fAsJiSuan) c->SetTextColor(kShort);
       Lock(c, j > 0 && m_bEqual[kSupport1 + r]);
@@ -433,7 +430,7 @@ int CTabGJ::ReSetCellData() {
     equal(hang, kBottom1 + r);
     for (int i = 0; i < n; ++i) {
       CZongJinOneEdge& e = b.m_Kua[i].m_XiaJin;
-      CETCell* c = AddGangJin(*this, hang, i + 3, &e.m_szPaiPJ[r], 0);
+      CETCell* c = AddGangJin(*this, hang, i + 3, &e.m_szPaiPJ[r]);
       if (r == 0) c->SetTiShi(AreaTip(true, e.m_fAs, b.m_Kua[i].m_fAsXiaJiSuan, alone, "As"));
       if (e.m_fAs < b.m_Kua[i].m_fAsXiaJiSuan) c->SetTextColor(kShort);
       Lock(c, i > 0 && m_bEqual[kBottom1 + r]);
@@ -444,7 +441,7 @@ int CTabGJ::ReSetCellData() {
   equal(10, kStirrups);
   for (int i = 0; i < n; ++i) {
     CGuJin& g = b.m_Kua[i].m_GuJin;
-    CETCell* c = AddGangJin(*this, 10, i + 3, &g.m_szPJ, 2);
+    CETCell* c = AddGangJin(*this, 10, i + 3, &g.m_szPJ);
     GuJinReset(g);
     c->SetTiShi(AreaTip(false, g.Asv_s(), b.m_Kua[i].m_fAvJiSuan, alone, "Av"));
     if (g.Asv_s() < b.m_Kua[i].m_fAvJiSuan) c->SetTextColor(kShort);
@@ -477,7 +474,7 @@ int CTabGJ::ReSetCellData() {
     AddText(hang, 2, "--");
     for (int i = 0; i < n; ++i) {
       CZongJinOneEdge& e = b.m_Kua[i].m_ShangJin;
-      CETCell* c = AddGangJin(*this, hang, i + 3, &e.m_szPaiPJ[r], 0);
+      CETCell* c = AddGangJin(*this, hang, i + 3, &e.m_szPaiPJ[r]);
       if (r == 0) c->SetTiShi(AreaTip(false, e.m_fAs, b.m_Kua[i].m_fAsShangJiSuan, alone, "As"));
       if (e.m_fAs < b.m_Kua[i].m_fAsShangJiSuan) c->SetTextColor(kShort);
       const int state = b.m_ZhiZuo[i].m_nLianXuState;
