@@ -96,6 +96,20 @@ void RemoveSpanEntries(CLiangSGT& b, int i) {
   }
 }
 
+// The span shows the carried groups as the bars they are: its own erection
+// bars of those groups go.
+void CarryIntoSpan(CLiangSGT& b, int m, CZongJinOneEdge& from, int groups) {
+  CZongJinPai& row = b.m_Kua[m].m_ShangJin.m_Pai[0];
+  for (int g = 0; g < groups; ++g) {
+    int& ref = *RefSlot(row, g);
+    const int carried = *RefSlot(from.m_Pai[0], g);
+    if (ref == carried) continue;
+    const int k = ref > 0 ? b.GetZongJinIndex(ref) : -1;
+    if (k >= 0 && b.m_aGangJin[k].m_nQu == 1 && b.m_aGangJin[k].m_nIndex == m) b.m_aGangJin.RemoveAt(k);
+    ref = carried;
+  }
+}
+
 }  // namespace
 
 int CLiangSGT::IniZongJinArray(int) {
@@ -191,7 +205,7 @@ int CLiangSGT::JoinOver(int i, int kind) {
   const int rows = kind == 0 ? 3 : 1;
   const int groups = kind == 1 ? 1 : 2;
   const int kA0 = EntryOf(*this, A, 0, 0), kB0 = EntryOf(*this, B, 0, 0);
-  if (kA0 < 0 || kB0 < 0) return 0;
+  if (kA0 < 0 || kB0 < 0) return -1;
   // The joined run of the first group gives the start and index of every
   // joined bar of the master that has no partner at the other support.
   const float leftA0 = GetLeftLen(m_aGangJin[kA0].m_nBH, i);
@@ -232,14 +246,14 @@ int CLiangSGT::LaTong(int i, int kind) {
   if (m_ZhiZuo[i].m_nLianXuState >= 0) return 0;
   CZongJinOneEdge& A = m_ZhiZuo[i].m_ShangJin;
   CZongJinOneEdge& B = m_ZhiZuo[i + 1].m_ShangJin;
-  if (kind == 0) {
-    bool same = A.m_szPJ == B.m_szPJ;
-    for (int r = 0; r < 3 && same; ++r)
-      same = A.m_Pai[r].m_nBH1 == B.m_Pai[r].m_nBH1 && A.m_Pai[r].m_nBH2 == B.m_Pai[r].m_nBH2;
-    if (same) return 1;
-  }
+  // Supports that already share the joined bars need no join.
+  bool same = kind == 0 ? A.m_szPJ == B.m_szPJ
+                        : (kind == 2 ? A.m_szPaiPJ[0] == B.m_szPaiPJ[0] : A.m_Pai[0].m_szPJ1 == B.m_Pai[0].m_szPJ1);
+  for (int r = 0; r < (kind == 0 ? 3 : 1) && same; ++r)
+    same = A.m_Pai[r].m_nBH1 == B.m_Pai[r].m_nBH1 && (kind == 1 || A.m_Pai[r].m_nBH2 == B.m_Pai[r].m_nBH2);
+  if (same && A.m_Pai[0].m_nBH1 > 0) return 1;
   const int master = JoinOver(i, kind);
-  if (master < 0 || EntryOf(*this, A, 0, 0) < 0 || EntryOf(*this, B, 0, 0) < 0) return 0;
+  if (master < 0) return 0;
   const int follower = master == i ? i + 1 : i;
   CZongJinOneEdge& F = m_ZhiZuo[follower].m_ShangJin;
   CZongJinOneEdge& Mst = m_ZhiZuo[master].m_ShangJin;
@@ -362,6 +376,7 @@ int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) {
     ZongJinEdgeReset(D, 1);
     const int flag = equal ? 0 : (TextArea(S.m_Pai[0].m_szPJ1) + kEps >= A ? 2 : 1);
     AfterModifyZJ(iDes, 1, 0, flag, A);
+    CarryIntoSpan(*this, m, S, 1);
     if (span.m_ShangJin.m_Pai[0].m_szPJ1 != S.m_Pai[0].m_szPJ1) {
       span.m_ShangJin.m_Pai[0].m_szPJ1 = S.m_Pai[0].m_szPJ1;
       ZongJinEdgeReset(span.m_ShangJin, 1);
@@ -384,6 +399,7 @@ int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) {
     ReadGroup(S.m_Pai[0].m_szPJ2, m_nZongJinJiBie, c2, d2, g2);
     const int flag = TextArea(S.m_szPaiPJ[0]) + kEps >= A ? 2 : ((c1 % 2 == 1 && c2 % 2 == 1) ? 1 : 0);
     AfterModifyZJ(iDes, 2, 0, flag, A);
+    CarryIntoSpan(*this, m, S, 2);
     if (span.m_ShangJin.m_szPaiPJ[0] != S.m_szPaiPJ[0]) {
       span.m_ShangJin.m_Pai[0].m_szPJ1 = S.m_Pai[0].m_szPJ1;
       span.m_ShangJin.m_Pai[0].m_szPJ2 = S.m_Pai[0].m_szPJ2;

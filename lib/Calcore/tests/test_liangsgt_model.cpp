@@ -190,6 +190,11 @@ TEST(LiangSGTModel, ReaderRefusesDamageAndKeepsTheObject) {
       {"entry at support 9", withLine(countLine + 1, "20,3,1,1,1,1,1,9" + entry.substr(entry.find(",0.0")))},
       {"entry in row 4", withLine(countLine + 1, "20,3,1,1,1,1,4,0" + entry.substr(entry.find(",0.0")))},
       {"entry id past the list", withLine(countLine + 1, "20,3,7,1,1,1,1,0" + entry.substr(entry.find(",0.0")))},
+      {"row reference past the list", [&] {
+         std::string s = good;
+         s.replace(s.find(",1,0,3E20,"), 10, ",9,0,3E20,");
+         return s;
+       }()},
       {"long bar text", [&] {
          std::string s = good;
          s.replace(s.find("3E20"), 4, std::string(60, '3') + "E20");

@@ -42,10 +42,34 @@ TEST(LiangSGTModes, SeismicFrameBeamRunsItsFirstGroupThroughEverySpan) {
   const LiangSGT_GangJin* run = Entry(b, b.m_ZhiZuo[0].m_ShangJin, 0, 0);
   EXPECT_FLOAT_EQ(run->m_fStart, -170);
   EXPECT_FLOAT_EQ(run->m_fHorizontal, 4 * 6000 + 340);
+  // The spans show the run as their first group, with no erection bar of it.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(b.m_Kua[i].m_ShangJin.m_Pai[0].m_nBH1, id) << i;
   // The second groups stay cut off at each support.
   const LiangSGT_GangJin* second = Entry(b, b.m_ZhiZuo[2].m_ShangJin, 0, 1);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->m_nIndex, 2);
+
+  // Span 1 back to construction: the run is cut at both supports and the
+  // span gets its erection bar; supports 2 to 4 share the right part.
+  const int size = b.m_aGangJin.GetSize();
+  ASSERT_EQ(b.SetZJGouZao(1), 1);
+  b.ResetZongJinHao();
+  EXPECT_EQ(b.m_ZhiZuo[1].m_nLianXuState, -1);
+  EXPECT_EQ(b.m_aGangJin.GetSize(), size + 2);
+  const LiangSGT_GangJin* left = Entry(b, b.m_ZhiZuo[1].m_ShangJin, 0, 0);
+  const LiangSGT_GangJin* right = Entry(b, b.m_ZhiZuo[2].m_ShangJin, 0, 0);
+  const LiangSGT_GangJin* mid = Entry(b, b.m_Kua[1].m_ShangJin, 0, 0);
+  ASSERT_TRUE(left && right && mid);
+  EXPECT_EQ(left, Entry(b, b.m_ZhiZuo[0].m_ShangJin, 0, 0));
+  EXPECT_FLOAT_EQ(left->m_fStart + left->m_fHorizontal, 6000 + 2100);  // from axis 0
+  EXPECT_EQ(right->m_nIndex, 2);
+  EXPECT_FLOAT_EQ(right->m_fStart, -2100);
+  EXPECT_FLOAT_EQ(right->m_fHorizontal, 2100 + 12000 + 170);
+  EXPECT_EQ(right, Entry(b, b.m_ZhiZuo[4].m_ShangJin, 0, 0));
+  EXPECT_EQ(right, Entry(b, b.m_Kua[3].m_ShangJin, 0, 0));
+  EXPECT_EQ(mid->m_nQu, 1);
+  EXPECT_FLOAT_EQ(mid->m_fStart, 1950);
+  EXPECT_EQ(IdProblems(b), "");
 }
 
 TEST(LiangSGTModes, ThroughKeepsTheLeftBarsUnlessTheRightAreLarger) {
@@ -180,6 +204,43 @@ TEST(LiangSGTModes, BadNeighboursAreRefused) {
   ApplyModes(empty, modes, kinds);
   EXPECT_EQ(empty.m_ZhiZuo[1].m_nLianXuState, -1);
   EXPECT_EQ(IdProblems(empty), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Every combination of modes over three spans keeps the list consistent:
+// ids in order, every reference naming an entry, every bar of positive
+// length, and no entry left that nothing refers to.
+TEST(LiangSGTModes, EveryCombinationOfModesKeepsTheListConsistent) {
+  using namespace liangsgt_test;
+  Edition2002 ed;
+  const int modes[5] = {0, 0, 0, -1, -2}, kinds[5] = {0, 1, 2, -1, -1};
+  int checked = 0;
+  for (int legs : {2, 4})
+    for (int a = 0; a < 5; ++a)
+      for (int b = 0; b < 5; ++b)
+        for (int c = 0; c < 5; ++c) {
+          CLiangSGT beam = Beam(3, CLiangSGT::LIANXU_LIANG, 0, legs);
+          SetRow(beam.m_ZhiZuo[2].m_ShangJin, 0, "3D22", "2D18");
+          const int m[3] = {modes[a], modes[b], modes[c]}, k[3] = {kinds[a], kinds[b], kinds[c]};
+          ApplyModes(beam, m, k);
+          const std::string what = std::to_string(legs) + " legs, modes " + std::to_string(a) + std::to_string(b) +
+                                   std::to_string(c);
+          EXPECT_EQ(IdProblems(beam), "") << what;
+          int refs = 0;
+          beam.ForEachRef([&](int& ref, int, int, int, int) { refs += ref > 0; });
+          for (int e = 0; e < beam.m_aGangJin.GetSize(); ++e) {
+            EXPECT_GT(beam.m_aGangJin[e].m_fHorizontal, 0) << what << " entry " << e;
+            bool named = false;
+            beam.ForEachRef([&](int& ref, int, int, int, int) { named = named || ref == beam.m_aGangJin[e].m_nBH; });
+            EXPECT_TRUE(named) << what << " entry " << e;
+          }
+          EXPECT_GT(beam.GJBianHaoGuiBing(), 0) << what;
+          ++checked;
+        }
+  EXPECT_EQ(checked, 250);
 }
 
 }  // namespace

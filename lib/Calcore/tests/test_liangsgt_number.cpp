@@ -140,6 +140,21 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   }
 }
 
+// A tied lap in a seismic beam still counts the stirrups of its densified
+// end zones rather than none.
+TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
+  Edition2002 ed;
+  CLiangSGT b = Beam(3, CLiangSGT::KJ_ZHU_LIANG, 2);
+  b.IniZongJinArray();
+  b.m_ZhiZuo[1].m_nLink = -2;
+  b.ResetShangZJ();
+  ASSERT_EQ(b.m_ZhiZuo[1].m_nLianXuState, -5);
+  b.GJBianHaoGuiBing();
+  int per[30] = {};
+  b.GetGuJinNum(b.m_Kua[1].m_GuJin.m_nBH, per);
+  EXPECT_EQ(per[1], 36);
+}
+
 TEST(LiangSGTNumber, FirstBarNumberShiftsAndRestoresTheMarks) {
   Edition2002 ed;
   CLiangSGT b = Beam(2);

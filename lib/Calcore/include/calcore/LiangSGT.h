@@ -406,6 +406,8 @@ class CLiangSGT_GB {
   int IniDCountD(CDCount_GB aCount[15]);
   int GetDFirst(int& d, int n, int* aD);
   int GetDFinallyAndRestore(int n, int d, CLiangJMResult* aRes, int nKind);
+  // The span count, clamped to the arrays.
+  int Spans() const;
 
   LiangSGT_GB_Kua m_Kua[30];
   LiangSGT_GB_ZhiZuo m_ZhiZuo[31];
