@@ -628,3 +628,60 @@ TEST(LiangSGTDrawing, EveryBarIsMarked) {
     EXPECT_TRUE(b.m_strMsg.IsEmpty()) << b.m_strMsg.GetString();
   }
 }
+
+// The dimension chains: cut-off points and the erection bars' laps of a
+// construction span, the lap of a lapped span, and the stirrup zones under
+// the beam with their designations (a seismic beam's end zones, a tied lap's
+// zone).
+TEST(LiangSGTDrawing, DimensionChains) {
+  liangsgt_test::Edition2002 edition;
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE kind;
+    int seismic, mode, kind2;
+  } cases[] = {
+      {"construction", CLiangSGT::LIANXU_LIANG, 0, -1, 0},
+      {"lapped", CLiangSGT::LIANXU_LIANG, 0, -2, 0},
+      {"seismic through", CLiangSGT::KJ_ZHU_LIANG, 2, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT b = liangsgt_test::Beam(2, c.kind, c.seismic);
+    const int modes[2] = {c.mode, c.mode}, kinds[2] = {c.kind2, c.kind2};
+    liangsgt_test::ApplyModes(b, modes, kinds);
+    b.GJBianHaoGuiBing();
+    for (int i = 0; i < 2; ++i) b.m_Kua[i].m_nJiaMiJianJu = 100;
+    CPenSGT pen;
+    ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    auto count = [&](float v) { return CountText(pen, std::to_string(static_cast<int>(std::lround(v)))); };
+    const int sections = 3;  // each names its stirrups too
+    const float Ln = b.m_Kua[0].m_fJingKua;
+    ASSERT_FLOAT_EQ(Ln, 5600);
+    if (c.mode == -1) {
+      // Support 0's bars end 1/3 Ln past its face; the erection bars lap them by 150.
+      EXPECT_GE(count(b.GetZhiZuoGJLengthYou(0)), 1);
+      EXPECT_GE(count(-b.GetZhiZuoGJLengthZuo(1)), 2);
+      EXPECT_GE(count(150), 4);
+      EXPECT_EQ(CountText(pen, "d8@200"), 2 + sections);  // on the stirrup leaders
+    }
+    if (c.mode == -2) {
+      ASSERT_LT(b.m_ZhiZuo[0].m_nLianXuState, -1);
+      const int d = 20;
+      const float L = b.DaJieValid(b.GetGJDaJieLength(0, d, 2, 25, 1), 0);
+      // Above the beam and as the lap's stirrup zone.
+      EXPECT_GE(count(L), 4);
+      EXPECT_GE(count(200 + Ln / 2 - L / 2), 2);  // axis to the lap's start
+      const std::string dense = "d8@" + std::to_string(b.m_Kua[0].m_nJiaMiJianJu);
+      EXPECT_EQ(CountText(pen, dense), 2);
+      EXPECT_EQ(CountText(pen, "d8@200"), 4 + sections);
+    }
+    if (c.seismic) {
+      const float z = b.GetGuJinJiaMiQuLen(0);
+      ASSERT_FLOAT_EQ(z, 750);
+      EXPECT_GE(count(z), 4);
+      EXPECT_GE(count(Ln - 2 * z), 2);
+      EXPECT_EQ(CountText(pen, "d8@100"), 4 + sections);  // the sections show the densified stirrups
+      EXPECT_EQ(CountText(pen, "d8@200"), 2);
+    }
+  }
+}
