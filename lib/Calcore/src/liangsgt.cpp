@@ -22,13 +22,14 @@ bool LoadGuJin(Reader& rd, CGuJin& g) {
 }
 
 void SaveYaoJin(FILE* fp, const CYaoJin& y) {
-  fprintf(fp, "%s,%d,%d,%d,%d,%d,%d\n", T(y.m_szPJ), y.m_nYaoD, y.m_nNum, y.m_nJianJu, y.m_nJiBie, 0, 0);
+  fprintf(fp, "%s,%d,%d,%d,%d,%d,%d\n", T(y.m_szPJ), y.m_nYaoD, y.m_nNum, y.m_nJianJu, y.m_nJiBie, y.m_nBH,
+          y.m_nLaJinBH);
 }
 
 bool LoadYaoJin(Reader& rd, CYaoJin& y) {
   CYaoJin n;
   if (!rd.Next(7) || !rd.Text(0, n.m_szPJ) || !rd.Int(1, n.m_nYaoD) || !rd.Int(2, n.m_nNum) ||
-      !rd.Int(3, n.m_nJianJu) || !rd.Int(4, n.m_nJiBie))
+      !rd.Int(3, n.m_nJianJu) || !rd.Int(4, n.m_nJiBie) || !rd.Int(5, n.m_nBH) || !rd.Int(6, n.m_nLaJinBH))
     return false;
   y = n;
   return true;

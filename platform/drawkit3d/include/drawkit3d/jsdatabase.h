@@ -52,4 +52,12 @@ class CJsDataBase {
   int m_nJtNum = 0;
   float m_fDrawScale = 100.0f;
   int m_nWord[5] = {0, 0, 0, 0, 0};
+
+  // Construction-drawing settings the document hands to the drawings made
+  // from its results, and takes back after the engineer changed them.
+  int m_bSgtInsertCad = 0;
+  CString m_strSgtName = "L-1";
+  float m_fSgtBiLiXiangTu = 40, m_fSgtBiLiPouMian = 20, m_fSgtBiLiTuZhi = 100;
+  int m_nSgtGangJinHao = 1;
+  int m_bSgtCloseAfterInsert = 0;
 };

@@ -1,0 +1,704 @@
+// The beam construction drawing's elevations: the dimension drawing, the
+// longitudinal-bar diagram and the construction drawing with its bars,
+// stirrups, section cuts and dimension chains.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calcore/LiangSGT.h"
+#include "codebook/gangjin.h"
+#include "codebook/pen.h"
+#include "drawkit3d/frect.h"
+#include "liangsgt_draw_internal.h"
+
+namespace liangsgt_draw {
+float LapLength(CLiangSGT& s, int i);
+}
+
+using liangsgt_draw::BarText;
+using liangsgt_draw::LapLength;
+using liangsgt_draw::StirrupText;
+
+namespace {
+
+// Ids are looked up in tables of this size; a bar list longer than that
+// cannot come from a beam of 30 spans.
+constexpr int kIds = 600;
+
+// Geometry of the beam as the elevations walk it.
+struct Walk {
+  CLiangSGT& s;
+  float x, y;
+  int n;
+  Walk(CLiangSGT& sgt, float x0, float y0) : s(sgt), x(x0), y(y0), n(sgt.m_nKua) {
+    s.m_fZhouX[0] = 0;
+    for (int j = 0; j < n; ++j) s.m_fZhouX[j + 1] = s.m_fZhouX[j] + s.m_Kua[j].m_fKuaChang;
+  }
+  float Axis(int j) const { return x + s.m_fZhouX[j]; }
+  float Z(int j) const { return s.m_ZhiZuo[j].m_fLeft; }
+  float W(int j) const { return s.m_ZhiZuo[j].m_fWidth; }
+  float R(int j) const { return W(j) - Z(j); }
+  float LeftFace(int j) const { return Axis(j) - Z(j); }
+  float RightFace(int j) const { return Axis(j) - Z(j) + W(j); }
+  float H(int i) const { return s.m_Kua[i].m_fH; }
+  bool Free(int j) const { return (j == 0 && s.m_bXuanTiaoZuo) || (j == n && s.m_bXuanTiaoYou); }
+  bool Cantilever(int i) const { return (i == 0 && s.m_bXuanTiaoZuo) || (i == n - 1 && s.m_bXuanTiaoYou); }
+  float FreeH(int i) const { return i == 0 && s.m_bXuanTiaoZuo ? s.m_fXuanTiaoHZuo : s.m_fXuanTiaoHYou; }
+  // The free end's height when span i is a cantilever that tapers by more
+  // than `tol`, else 0.
+  float Taper(int i, float tol) const {
+    if (!Cantilever(i)) return 0;
+    return std::fabs(FreeH(i) - H(i)) > tol ? FreeH(i) : 0;
+  }
+  // The ends of the clear span of span i.
+  float ClearStart(int i) const { return i == 0 && s.m_bXuanTiaoZuo ? LeftFace(0) : RightFace(i); }
+  float ClearEnd(int i) const { return i == n - 1 && s.m_bXuanTiaoYou ? RightFace(n) : LeftFace(i + 1); }
+  float HMax() const {
+    float h = 0;
+    for (int i = 0; i < n; ++i) h = std::max(h, H(i));
+    return h;
+  }
+  // Height of span i at x, along a tapered cantilever's soffit.
+  float HeightAt(int i, float px) const {
+    const float t = Taper(i, 0.0f);
+    if (t <= 0) return H(i);
+    const float a = ClearStart(i), b = ClearEnd(i);
+    if (!(b > a)) return H(i);
+    float f = (px - a) / (b - a);
+    f = std::min(1.0f, std::max(0.0f, f));
+    // The free end is at the outer side of the cantilever.
+    return i == 0 && s.m_bXuanTiaoZuo ? t + (H(i) - t) * f : H(i) + (t - H(i)) * f;
+  }
+};
+
+void DimH(CPenSGT* pen, float x1, float x2, float level, const char* key = "BC") {
+  if (!(std::fabs(x2 - x1) > 0.0001f)) return;
+  pen->Draw_AlignedDim(2, x1, level, x2, level, x1, level, key, nullptr);
+}
+
+void DimV(CPenSGT* pen, float x, float y1, float y2) {
+  if (!(std::fabs(y2 - y1) > 0.0001f)) return;
+  pen->Draw_AlignedDim(2, x, y1, x, y2, x, y1, "TC", nullptr);
+}
+
+// A dimension of [x1, x2] with a text under it.
+void Zone(CPenSGT* pen, float x1, float x2, float level, float textLevel, const CString& text) {
+  if (!(x2 - x1 > 1)) return;
+  DimH(pen, x1, x2, level, "TC");
+  pen->Draw_Text(5, (x1 + x2) / 2, textLevel, 0, text.GetString(), "TC");
+}
+
+}  // namespace
+
+int CLiangSGT::Draw_LiMian_MoBan(CPenSGT* pen, float x, float y, int withHeights) {
+  if (!pen || m_nKua < 1 || m_nKua > 30) return 0;
+  Walk w(*this, x, y);
+  const int n = w.n;
+  const float hMax = w.HMax();
+  const float d10 = pen->GetAbsLength(10), d20 = pen->GetAbsLength(20);
+  const float band = y - hMax - d20;
+  const bool frame = m_nType == KJ_ZHU_LIANG || m_nType == KJ_CI_LIANG;
+
+  for (int j = 0; j <= n; ++j)
+    pen->Draw_AxisLine(w.Axis(j), band - pen->GetAbsLength(30), 0, pen->GetAbsLength(40) + d10 + d20 + hMax,
+                       m_ZhiZuo[j].m_szZhouHao, true, false);
+
+  const float xl = w.LeftFace(0), xr = w.RightFace(n);
+  // The top line, broken at every column head.
+  float cur = xl;
+  for (int j = 0; j <= n; ++j) {
+    if (w.Free(j) || m_ZhiZuo[j].m_nKind != 1) continue;
+    const float a = w.LeftFace(j), b = w.RightFace(j);
+    if (a > cur) pen->Draw_Line(4, cur, y, a, y, true);
+    pen->Draw_Line(4, a, y, a, y + d10, true);
+    pen->Draw_Line(4, b, y, b, y + d10, true);
+    pen->Draw_BreakLine(a, y + d10, b, y + d10);
+    cur = std::max(cur, b);
+  }
+  if (xr > cur) pen->Draw_Line(4, cur, y, xr, y, true);
+
+  // Free ends of cantilevers.
+  if (w.Free(0)) pen->Draw_Line(4, xl, y, xl, y - w.FreeH(0), true);
+  if (w.Free(n)) pen->Draw_Line(4, xr, y, xr, y - w.FreeH(n - 1), true);
+
+  // Soffits of the spans.
+  auto soffit = [&](int i, float a, float b) {
+    const float t = w.Taper(i, 1.0f - 0.0001f);
+    if (t > 0) {
+      const bool left = i == 0 && m_bXuanTiaoZuo;
+      pen->Draw_Line(4, a, y - (left ? t : w.H(i)), b, y - (left ? w.H(i) : t), true);
+    } else {
+      pen->Draw_Line(4, a, y - w.H(i), b, y - w.H(i), true);
+    }
+  };
+  if (frame) {
+    for (int i = 0; i < n; ++i) soffit(i, w.ClearStart(i), w.ClearEnd(i));
+    for (int j = 0; j <= n; ++j) {
+      if (w.Free(j)) continue;
+      const float a = w.LeftFace(j), b = w.RightFace(j);
+      const float ta = j == 0 ? y : y - w.H(j - 1);
+      const float tb = j == n ? y : y - w.H(j);
+      pen->Draw_Line(4, a, ta, a, band, true);
+      pen->Draw_Line(4, b, tb, b, band, true);
+      pen->Draw_BreakLine(a, band, b, band);
+    }
+  } else {
+    // The deeper span's soffit crosses the support; the step lies at the
+    // face towards the shallower span.
+    std::vector<float> from(n), to(n);
+    for (int i = 0; i < n; ++i) from[i] = i == 0 ? xl : w.RightFace(i), to[i] = i == n - 1 ? xr : w.LeftFace(i + 1);
+    for (int j = 1; j < n; ++j) {
+      const float d = w.H(j - 1) - w.H(j);
+      if (std::fabs(d) <= 0.0001f) {
+        to[j - 1] = from[j] = w.Axis(j);
+      } else if (d > 0) {
+        to[j - 1] = from[j] = w.RightFace(j);
+        pen->Draw_Line(4, w.RightFace(j), y - w.H(j - 1), w.RightFace(j), y - w.H(j), true);
+      } else {
+        to[j - 1] = from[j] = w.LeftFace(j);
+        pen->Draw_Line(4, w.LeftFace(j), y - w.H(j - 1), w.LeftFace(j), y - w.H(j), true);
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      if (w.Taper(i, 1.0f - 0.0001f) > 0) {
+        // The slope ends at the support face; the soffit goes on under the support.
+        soffit(i, w.ClearStart(i), w.ClearEnd(i));
+        const bool left = i == 0 && m_bXuanTiaoZuo;
+        const float a = left ? w.ClearEnd(i) : from[i], b = left ? to[i] : w.ClearStart(i);
+        if (b - a > 0.0001f) pen->Draw_Line(4, a, y - w.H(i), b, y - w.H(i), true);
+      } else {
+        soffit(i, from[i], to[i]);
+      }
+    }
+    for (int j = 0; j <= n; ++j) {
+      if (w.Free(j)) continue;
+      float h = 0;
+      if (j > 0) h = std::max(h, w.H(j - 1));
+      if (j < n) h = std::max(h, w.H(j));
+      const float a = w.LeftFace(j), b = w.RightFace(j);
+      pen->Draw_Line(4, a, j == 0 ? y : y - h, a, band, true);
+      pen->Draw_Line(4, b, j == n ? y : y - h, b, band, true);
+      pen->Draw_BreakLine(a, band, b, band);
+    }
+  }
+
+  // Support widths, spans and the whole length under the band.
+  for (int j = 0; j <= n; ++j) {
+    if (w.Free(j)) continue;
+    const bool leftPart = w.Z(j) > 0.0001f, rightPart = w.R(j) > 0.0001f;
+    if (leftPart) DimH(pen, w.LeftFace(j), w.Axis(j), band - pen->GetAbsLength(12));
+    if (rightPart) DimH(pen, w.Axis(j), w.RightFace(j), band - pen->GetAbsLength(12));
+    if (!leftPart || !rightPart) DimH(pen, w.LeftFace(j), w.RightFace(j), band - pen->GetAbsLength(6));
+  }
+  for (int i = 0; i < n; ++i) {
+    DimH(pen, w.Axis(i), w.Axis(i + 1), band - pen->GetAbsLength(18), "TC");
+    if (withHeights && !w.Cantilever(i)) {
+      const float mx = w.Axis(i) + m_Kua[i].m_fKuaChang / 2;
+      DimV(pen, mx, y - w.H(i), y);
+    }
+  }
+  const float d20p = pen->GetAbsLength(20);
+  if (m_bXuanTiaoZuo) {
+    DimV(pen, xl - d20p, y, y - m_fXuanTiaoHZuo);
+    if (withHeights && n > 1) DimV(pen, w.LeftFace(1) - d20p, y, y - w.H(0));
+  }
+  if (m_bXuanTiaoYou) {
+    DimV(pen, xr + d20p, y - m_fXuanTiaoHYou, y);
+    if (withHeights && n > 1) DimV(pen, w.RightFace(n - 1) + d20p, y - w.H(n - 1), y);
+  }
+  if (n > 1) DimH(pen, w.Axis(0), w.Axis(n), band - pen->GetAbsLength(24), "TC");
+
+  const float lx = xr + pen->GetAbsLength(12);
+  pen->Draw_LevelMark(lx, y, m_fBiaoGao, 0, nullptr);
+  pen->Draw_Line(6, lx - pen->GetAbsLength(5), y, lx + pen->GetAbsLength(3), y, true);
+  return 1;
+}
+
+int CLiangSGT::Draw_LiMian_JT(CPenSGT* pen, float x, float y) {
+  if (!pen || m_nKua < 1 || m_nKua > 30) return 0;
+  Walk w(*this, x, y);
+  const int n = w.n;
+  for (int j = 0; j <= n; ++j) {
+    if (!w.Free(j)) {
+      pen->MoveTo(w.Axis(j), y);
+      pen->LineTo_Relative(6, 100, -200, true);
+      pen->LineTo_Relative(6, -200, 0, true);
+      pen->LineTo_Relative(6, 100, 200, true);
+    }
+    pen->SetJTState(1);
+    const float th = pen->GetTextHight();
+    pen->Push_ENV();
+    pen->SetCurTextHight(2 * th / pen->GetCurBiLi());
+    pen->Draw_Text(99, w.Axis(j), y - 600, 0, m_ZhiZuo[j].m_szZhouHao, "BL");
+    pen->Pop_ENV();
+    pen->SetJTState(0);
+  }
+  pen->Draw_Line(0, x, y, w.Axis(n), y, true);
+
+  const int count = static_cast<int>(m_aGangJin.GetSize());
+  if (count == 0 || count > kIds || m_aGangJin[count - 1].m_nBH != count) return 0;
+
+  std::vector<char> drawn(kIds + 1, 0);
+  int firstRowBars[31] = {0};
+  auto label = [&](float bx, float by, const CString& t) { pen->Draw_Text(5, bx, by + 40, 0, t.GetString(), "BL"); };
+  for (int p = 0; p < count; ++p) {
+    const LiangSGT_GangJin& g = m_aGangJin[p];
+    if (g.m_nBH < 1 || g.m_nBH > kIds || drawn[g.m_nBH] || !liangsgt_draw::EntryFits(g, n)) continue;
+    if (g.m_nWeiZhi != 0) continue;  // bottom and side bars are listed by text below
+    drawn[g.m_nBH] = 1;
+    const float bx = w.Axis(g.m_nIndex) + g.m_fStart;
+    CString dn;
+    dn.Format("%dD%d", g.m_nNum, g.m_nD);
+    float by = 0;
+    CString text;
+    if (g.m_nQu == 0) {
+      const CZongJinOneEdge& e = m_ZhiZuo[g.m_nIndex].m_ShangJin;
+      if (g.m_nPai == 1) {
+        pen->SetCurColor("4");
+        // A support's second first-row bar lies just under its first.
+        const bool second = firstRowBars[g.m_nIndex]++ > 0;
+        by = y + (second ? 1100 : 1150);
+        text = dn;
+        pen->Draw_PLineSteel(static_cast<float>(g.m_nD), bx, by, g.m_fHorizontal, 0.0f, 0, 0, 0, 0, 1, 0, 0);
+        pen->Draw_Text(5, bx, second ? y + 940 : by + 40, 0, text.GetString(), "BL");
+        pen->SetCurColor("0");
+        continue;
+      }
+      pen->SetCurColor("0");
+      by = y + (g.m_nPai == 2 ? 650 : 400);
+      text = e.m_szPaiPJ[g.m_nPai - 1];
+    } else {
+      if (g.m_nQu != 1) continue;
+      const CZongJinOneEdge& e = m_Kua[g.m_nIndex].m_ShangJin;
+      if (g.m_nPai == 1) {
+        pen->SetCurColor("4");
+        by = y + 2000;
+        text = e.m_szPaiPJ[0].IsEmpty() ? dn : e.m_szPaiPJ[0];
+      } else {
+        pen->SetCurColor("0");
+        by = y + (g.m_nPai == 2 ? 1750 : 1500);
+        text = e.m_szPaiPJ[g.m_nPai - 1];
+      }
+    }
+    pen->Draw_PLineSteel(static_cast<float>(g.m_nD), bx, by, g.m_fHorizontal, 0.0f, 0, 0, 0, 0, 1, 0, 0);
+    label(bx, by, text);
+    pen->SetCurColor("0");
+  }
+  for (int i = 0; i < n; ++i) {
+    float ty = y - 250;
+    for (int r = 0; r < 3; ++r) {
+      const CString& t = m_Kua[i].m_XiaJin.m_szPaiPJ[r];
+      if (t.IsEmpty()) continue;
+      pen->Draw_Text(5, w.Axis(i) + m_Kua[i].m_fKuaChang / 3, ty, 0, t.GetString(), "BL");
+      ty -= 250;
+    }
+  }
+  const float lx = x - pen->GetAbsLength(40);
+  pen->SetCurColor("4");
+  pen->Draw_Text(5, lx, y + 1150, 0, "支座上纵筋第一排", "BL");
+  pen->Draw_Text(5, lx, y + 2000, 0, "跨中上纵筋第一排", "BL");
+  pen->SetCurColor("0");
+  const struct {
+    float dy;
+    const char* t;
+  } rows[] = {{650, "     第二排"}, {400, "     第三排"}, {1750, "     第二排"}, {1500, "     第三排"}, {-250, "     下纵筋"}};
+  for (const auto& r : rows) pen->Draw_Text(5, lx, y + r.dy, 0, r.t, "BL");
+  return 1;
+}
+
+namespace {
+
+// The bar mark tables of the construction drawing: [support or span][row][slot].
+struct MarkTables {
+  int kuaStart[31][3][2] = {};
+  int kuaEnd[31][3][2] = {};
+  int zzStart[31][3][2] = {};
+  int zzEnd[31][3][2] = {};
+  static void Put(int (&t)[31][3][2], int index, int row, int mark) {
+    if (index < 0 || index > 30 || row < 0 || row > 2) return;
+    for (int& slot : t[index][row])
+      if (slot == 0) {
+        slot = mark;
+        return;
+      }
+  }
+};
+
+// Bars of span s's side faces: rows evenly between the top and bottom rows,
+// kept inside a tapered cantilever's soffit. Gives the rows drawn.
+int DrawSideBars(CLiangSGT& s, const Walk& w, CPenSGT* pen, const LiangSGT_GangJin& g, float rowPitch) {
+  const int i = g.m_nIndex;
+  LiangSGT_Kua& k = s.m_Kua[i];
+  int rows = k.m_YaoJin.m_nNum;
+  if (rows <= 0) {
+    CGangJin t;
+    if (t.FromString(k.m_YaoJin.m_szPJ) == 1) rows = t.m_nCount1 / 2;
+  }
+  if (rows <= 0) return 0;
+  const int topRows = std::max(s.m_ZhiZuo[i].m_ShangJin.m_nPaiShu, k.m_ShangJin.m_nPaiShu);
+  const int bottomRows = k.m_XiaJin.m_nPaiShu;
+  const float y = w.y, c = s.m_fLiangBaoHu;
+  const float pitch = (k.m_fH - (topRows + bottomRows) * rowPitch) / (rows + 1);
+  const float x0 = w.Axis(i) + g.m_fStart + c, len = g.m_fHorizontal - 2 * c;
+  // Under a tapered cantilever a row must stay inside the free end's
+  // section (a row pitch above its soffit), or it would leave the concrete
+  // through the sloped soffit.
+  const float taper = w.Taper(i, 1.0f);
+  const float limit = taper > 0 ? y - taper + rowPitch : -1e30f;
+  int drawn = 0;
+  float lowest = 0;
+  for (int r = 0; r < rows; ++r) {
+    const float level = y - k.m_fH + bottomRows * rowPitch + (r + 1) * pitch;
+    if (level < limit) continue;
+    if (drawn == 0) lowest = level;
+    liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, x0, level, len, 0, 0, g.m_bGou);
+    ++drawn;
+  }
+  if (drawn == 0) {
+    // Not one row fits: one at mid-height, or as low as the free end allows.
+    lowest = std::max(y - k.m_fH / 2, limit);
+    liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, x0, lowest, len, 0, 0, g.m_bGou);
+    drawn = 1;
+  }
+  if (drawn > 0) {
+    const float at = x0 + len * (i == s.m_nKua - 1 && s.m_bXuanTiaoYou ? 0.3f : 0.8f);
+    pen->Draw_LeaderSteelDim(at, lowest, pen->GetAbsLength(0.1f),
+                             pen->GetAbsLength(0.1f), 0, 0, "", "BC", g.m_nBHMerged, 0, "");
+  }
+  return drawn;
+}
+
+}  // namespace
+
+int CLiangSGT::Draw_LiMian_PJ(CPenSGT* pen, float x, float y) {
+  if (!pen || m_nKua < 1 || m_nKua > 30) return 0;
+  pen->SetLayerEnv(7, 999, 999);
+  pen->AddGouJian(2);
+  pen->AddXiangTu(3);
+  // The sheet numbers bars from its first bar number; the model keeps its own.
+  CLiangSGT saved;
+  const bool shifted = m_nGangJinHao != 1;
+  if (shifted) SetGangJinStartHao(saved, 1);
+
+  pen->SetCurBiLi(m_fBiLiXiangTu, false);
+  Walk w(*this, x, y);
+  const int n = w.n;
+  const float hMax = w.HMax();
+  const float rowPitch = pen->GetAbsLength(1.2f);
+  const float markD = pen->GetAbsLength(3);
+
+  Draw_LiMian_MoBan(pen, x, y, 0);
+
+  MarkTables t;
+  std::vector<int> sideRows(n, -1);
+  for (int p = 0; p < m_aGangJin.GetSize(); ++p) {
+    LiangSGT_GangJin& g = m_aGangJin[p];
+    if (!liangsgt_draw::EntryFits(g, n)) continue;
+    const int row = g.m_nPai - 1;
+    const float bx = w.Axis(g.m_nIndex) + g.m_fStart;
+    if (g.m_nWeiZhi == 0) {
+      if (g.m_nQu == 1) {
+        MarkTables::Put(t.kuaStart, g.m_nIndex, row, g.m_nBHMerged);
+        MarkTables::Put(t.kuaEnd, g.m_nIndex, row, g.m_nBHMerged);
+      } else {
+        const int m = g.m_nIndex;
+        bool atStart = true;
+        if (row == 0 && m > 0) {
+          const int st = m_ZhiZuo[m - 1].m_nLianXuState;
+          if ((st == -4 || st == -5) && std::fabs(GetLeftLen(g.m_nBH, m) + GetZhiZuoGJLengthZuo(m)) < 1)
+            atStart = false;
+        }
+        if (atStart) MarkTables::Put(t.zzStart, m, row, g.m_nBHMerged);
+        const int u = GetZongJinEnd_id(p);
+        bool atEnd = u >= 0 && u <= n;
+        if (atEnd && row == 0 && u < n) {
+          const int st = m_ZhiZuo[u].m_nLianXuState;
+          if ((st == -3 || st == -5) &&
+              std::fabs(g.m_fHorizontal - GetLeftLen(g.m_nBH, u) - GetZhiZuoGJLengthYou(u)) < 1)
+            atEnd = false;
+        }
+        if (atEnd) MarkTables::Put(t.zzEnd, u, row, g.m_nBHMerged);
+      }
+      liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, bx, y - g.m_nPai * rowPitch, g.m_fHorizontal,
+                         -std::fabs(g.m_fStartLeg), -std::fabs(g.m_fEndLeg), g.m_bGou);
+    } else if (g.m_nWeiZhi == 1) {
+      const int i = g.m_nIndex;
+      const float taper = w.Taper(i, 1.0f);
+      const float leg1 = std::fabs(g.m_fStartLeg), leg2 = std::fabs(g.m_fEndLeg);
+      if (taper > 0) {
+        // Along the sloped soffit: from the free end down to the support
+        // (left cantilever) or from the support up to the free end.
+        const bool left = i == 0 && m_bXuanTiaoZuo;
+        const float y0 = y - (left ? taper : m_Kua[i].m_fH) + g.m_nPai * rowPitch;
+        const float y1 = left ? y0 - g.m_fRise : y0 + g.m_fRise;
+        float xs[4], ys[4];
+        int k = 0;
+        if (leg1 > 0.0001f) xs[k] = bx, ys[k] = y0 + leg1, ++k;
+        xs[k] = bx, ys[k] = y0, ++k;
+        xs[k] = bx + g.m_fHorizontal, ys[k] = y1, ++k;
+        if (leg2 > 0.0001f) xs[k] = bx + g.m_fHorizontal, ys[k] = y1 + leg2, ++k;
+        const int e = g.m_bGou || g.m_nJiBie == 1 ? 1 : 0;
+        pen->Draw_PLineSteel(static_cast<float>(g.m_nD), k, xs, ys, nullptr, e, e, 0, 0);
+      } else {
+        liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, bx, y - m_Kua[i].m_fH + g.m_nPai * rowPitch, g.m_fHorizontal,
+                           leg1, leg2, g.m_bGou);
+      }
+    } else if (g.m_nWeiZhi == 2 && sideRows[g.m_nIndex] < 0) {
+      const int drawn = DrawSideBars(*this, w, pen, g, rowPitch);
+      sideRows[g.m_nIndex] = drawn;
+      CYaoJin& yj = m_Kua[g.m_nIndex].m_YaoJin;
+      if (drawn > 0 && drawn != yj.m_nNum) {
+        // The rows that fit are the side bars the schedule counts.
+        yj.m_nNum = drawn;
+        g.m_nNum = 2 * drawn;
+        CGangJin text;
+        if (text.FromString(yj.m_szPJ) == 1) {
+          text.m_nCount1 = 2 * drawn;
+          yj.m_szPJ = text.ToString(0);
+        }
+      }
+    }
+  }
+
+  Draw_ZJBianHao(pen, x, y, markD, markD, rowPitch, t.kuaStart, t.kuaEnd, t.zzStart, t.zzEnd);
+  Draw_GuJin_PJ(pen, x, y, rowPitch);
+
+  const float c5 = pen->GetAbsLength(5), top = y + pen->GetAbsLength(10), bottom = y - hMax - pen->GetAbsLength(10);
+  for (int i = 0; i <= n; ++i) {
+    CString label;
+    label.Format("%d", m_nPouMianHao + i);
+    if (i < n) {
+      const float sx = i == 0 && m_bXuanTiaoZuo && n > 1 ? w.LeftFace(1) - c5 : w.RightFace(i) + c5;
+      pen->Draw_SectionLine(sx, top, sx, bottom, label.GetString(), 0, 0);
+    } else if (!m_bXuanTiaoYou && !(m_bXuanTiaoZuo && n == 1)) {
+      const float sx = w.LeftFace(n) - c5;
+      pen->Draw_SectionLine(sx, top, sx, bottom, label.GetString(), 1, 0);
+    }
+  }
+
+  Draw_ChiCun_PJ(pen, x, y, hMax, rowPitch);
+
+  CFRect R = pen->GetFRect();
+  const float gap = pen->GetTextHight() * 300 / 100 * pen->GetCurBiLi() / m_fBiLiXiangTu;
+  pen->SetInsertCondition((R.left + R.right) / 2, R.top - gap, 0, 1);
+  CString name;
+  name.Format(" %s ", m_szName);
+  pen->Draw_DrawingName(0, 0, name.GetString(), true, 82);
+  pen->ResetInsertCondition();
+
+  Draw_PouMian_PJ(pen, x, y);
+
+  R = pen->GetFRect();
+  pen->AddXiangTu(6);
+  pen->SetCurBiLi(30, false);
+  pen->SetLayerEnv(999, 6, 999);
+  pen->SetInsertCondition(R.right + 3000 * pen->GetCurBiLi() / 100, R.bottom, 0, 1);
+  Draw_GangJin_Biao(pen, 0, 0);
+  pen->ResetInsertCondition();
+
+  if (shifted) SetGangJinStartHao(saved, 0);
+  return 1;
+}
+
+int CLiangSGT::Draw_GuJin_PJ(CPenSGT* pen, float x, float y, float rowPitch) {
+  if (!pen || m_nKua < 1 || m_nKua > 30) return 0;
+  Walk w(*this, x, y);
+  const float p1 = pen->GetAbsLength(1), p15 = pen->GetAbsLength(1.5f);
+  for (int i = 0; i < w.n; ++i) {
+    const LiangSGT_Kua& k = m_Kua[i];
+    const float cx = (w.ClearStart(i) + w.ClearEnd(i)) / 2;
+    const float xs[3] = {cx - 100, cx, cx + 100};
+    pen->Push_ENV();
+    pen->SetJTState(1);
+    pen->SetCurLayer_Check("GJ");
+    pen->SetSteelColor("BYLAYER");
+    pen->BeginAddExtDataTuSu();
+    for (float sx : xs) {
+      const float hs = w.HeightAt(i, sx) - 2 * rowPitch;
+      pen->Draw_PLineSteel(static_cast<float>(k.m_GuJin.m_nGuD), sx, y - rowPitch, hs, -90.0f, 0, 0, 0, 0, 1, 0, 2);
+    }
+    pen->EndAddExtDataTuSu();
+    pen->SetJTState(0);
+    pen->Pop_ENV();
+
+    const float hs = k.m_fH - 2 * rowPitch;
+    const float ym = y - rowPitch - hs / 2 + p15;
+    pen->Push_ENV();
+    pen->SetCurLayer("BZ");
+    pen->SetCurColor("BYLAYER");
+    pen->SetCurDrawLineEnv(2);
+    pen->BeginAddExtDataTuSu();
+    for (float sx : xs) pen->Draw_Line(6, sx - p1, ym - p1, sx + p1, ym + p1, true);
+    pen->Draw_Line(6, xs[0] - pen->GetAbsLength(5), ym, xs[2] + pen->GetAbsLength(3), ym, true);
+    pen->EndAddExtDataTuSu();
+    pen->Pop_ENV();
+
+    const CString normal = StirrupText(k.m_GuJin);
+    const CString dense = StirrupText(k.m_GuJin, k.m_nJiaMiJianJu);
+    const bool differ = StirrupText(k.m_GuJin, k.m_GuJin.m_nJianJu) != dense;
+    const bool densified = (m_nKangZhen > 0 && differ) ||
+                           (m_ZhiZuo[i].m_nLianXuState < -1 && m_nDaJieFangShi == 0) ||
+                           (k.m_fExtraWidth > k.m_nJiaMiJianJu && differ);
+    pen->Draw_LeaderSteelDim(xs[0] - pen->GetAbsLength(5), ym, 0, -(pen->GetAbsLength(10) + hs / 2),
+                             pen->GetAbsLength(densified ? 6.0f : 15.0f), 180, densified ? "" : normal.GetString(),
+                             "TC", k.m_GuJin.m_nBH, 0, "");
+  }
+  return 1;
+}
+
+int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, float rowPitch) {
+  if (!pen || m_nKua < 1 || m_nKua > 30) return 0;
+  Walk w(*this, x, y);
+  const int n = w.n;
+  auto P = [&](float p) { return pen->GetAbsLength(p); };
+
+  // End legs of the first row, and straight runs into the supports.
+  for (int p = 0; p < m_aGangJin.GetSize(); ++p) {
+    const LiangSGT_GangJin& g = m_aGangJin[p];
+    if (g.m_nPai != 1 || !liangsgt_draw::EntryFits(g, n) || g.m_nWeiZhi > 1) continue;
+    const bool top = g.m_nWeiZhi == 0;
+    const int i = g.m_nIndex;
+    const float x0 = w.Axis(i) + g.m_fStart, x1 = x0 + g.m_fHorizontal;
+    float y0 = top ? y - rowPitch : y - m_Kua[i].m_fH + rowPitch;
+    float y1 = y0;
+    if (!top && w.Taper(i, 1.0f) > 0) {
+      const bool left = i == 0 && m_bXuanTiaoZuo;
+      y0 = left ? y - w.Taper(i, 1.0f) + rowPitch : y0;
+      y1 = left ? y0 - g.m_fRise : y0 + g.m_fRise;
+    }
+    const float sign = top ? -1.0f : 1.0f;
+    const float off1 = top && i == 0 && g.m_nQu == 0 ? P(8) : P(3);
+    const int last = GetZongJinEnd_id(p);
+    const float off2 = !top && last == n ? P(8) : P(3);
+    if (std::fabs(g.m_fStartLeg) > 0.0001f)
+      pen->Draw_AlignedDim(2, x0, y0, x0, y0 + sign * std::fabs(g.m_fStartLeg), x0 - off1 - P(5), y0, "TC", nullptr);
+    if (std::fabs(g.m_fEndLeg) > 0.0001f)
+      pen->Draw_AlignedDim(2, x1, y1, x1, y1 + sign * std::fabs(g.m_fEndLeg), x1 + off2 + P(5), y1, "TC", nullptr);
+    if (top) continue;
+    const float level = y - m_Kua[i].m_fH - P(5);
+    // A straight anchorage into a support is dimensioned from its face.
+    auto run = [&](int j, float face, float end) {
+      if (j < 0 || j > n || w.Free(j)) return;
+      const float into = std::fabs(face - end);
+      const float reach = w.W(j) > m_fZhuBaoHu ? m_fZhuBaoHu : 0;
+      if (into > 10 && into > reach) DimH(pen, std::min(face, end), std::max(face, end), level, "TC");
+    };
+    if (std::fabs(g.m_fStartLeg) <= 0.0001f) run(i, w.RightFace(i), x0);
+    if (std::fabs(g.m_fEndLeg) <= 0.0001f) run(i + 1, w.LeftFace(i + 1), x1);
+  }
+
+  // Chains above the beam, by the state of each span's top bars.
+  for (int i = 0; i < n; ++i) {
+    const int st = m_ZhiZuo[i].m_nLianXuState;
+    const LiangSGT_Kua& k = m_Kua[i];
+    const CZongJinOneEdge& left = m_ZhiZuo[i].m_ShangJin;
+    const CZongJinOneEdge& right = m_ZhiZuo[i + 1].m_ShangJin;
+    const float a0 = w.Axis(i), a1 = w.Axis(i + 1);
+    const float cutR = a0 + GetZhiZuoGJLengthYou(i), cutL = a1 + GetZhiZuoGJLengthZuo(i + 1);
+    const float erLen = GetKuaShangGJLength(i);
+    const float erStart = a0 + GetKuaShangGJLengthZuo(i), erEnd = erStart + erLen;
+    const bool midSecond = !k.m_ShangJin.m_szPaiPJ[1].IsEmpty();
+    auto further = [](const CZongJinOneEdge& e) { return !e.m_Pai[0].m_szPJ2.IsEmpty() || !e.m_szPaiPJ[1].IsEmpty(); };
+    auto at = [&](float level) { return y + P(level); };
+    if (st < -1) {
+      const float L = LapLength(*this, i);
+      const float mid = (w.ClearStart(i) + w.ClearEnd(i)) / 2;
+      DimH(pen, a0, mid - L / 2, at(20), "TC");
+      DimH(pen, mid - L / 2, mid + L / 2, at(20), "TC");
+      if ((st == -3 || st == -5) && left.m_Pai[0].m_nBH1 > 0) DimH(pen, a0, cutR, at(12), "TC");
+      if ((st == -4 || st == -5) && right.m_Pai[0].m_nBH1 > 0) DimH(pen, cutL, a1, at(12), "TC");
+      if ((midSecond || !k.m_ShangJin.m_Pai[0].m_szPJ2.IsEmpty()) && erLen > 0) {
+        DimH(pen, a0, erStart, at(28), "TC");
+        DimH(pen, erStart, erEnd, at(22), "TC");
+      }
+    } else if (st == -1 || (st == 1 && (further(left) || further(right)))) {
+      DimH(pen, a0, cutR, at(12), "TC");
+      DimH(pen, cutL, a1, at(12), "TC");
+      if ((st == -1 || midSecond) && erLen > 0) {
+        // The erection bars' overlaps with the support bars.
+        DimH(pen, erStart, cutR, at(7), "TC");
+        DimH(pen, cutL, erEnd, at(7), "TC");
+      }
+    } else if (st == 2) {
+      if (midSecond && erLen > 0) {
+        DimH(pen, a0, erStart, at(12), "TC");
+        DimH(pen, erStart, erEnd, at(12), "TC");
+      }
+      if (!left.m_szPaiPJ[1].IsEmpty()) DimH(pen, a0, cutR, at(20), "TC");
+      if (!right.m_szPaiPJ[1].IsEmpty()) DimH(pen, cutL, a1, at(20), "TC");
+    } else if (st == 1) {
+      if (erLen > 0) {
+        DimH(pen, a0, erStart, at(20), "TC");
+        DimH(pen, erStart, erEnd, at(20), "TC");
+      }
+    }
+  }
+
+  // Stirrup zones under the beam.
+  const float level = y - maxHeight - P(20) - P(6);
+  const float textLevel = y - maxHeight - P(20) - 1.1f * P(6);
+  for (int i = 0; i < n; ++i) {
+    LiangSGT_Kua& k = m_Kua[i];
+    const float s = static_cast<float>(k.m_GuJin.m_nJianJu);
+    const CString normal = StirrupText(k.m_GuJin);
+    const CString dense = StirrupText(k.m_GuJin, k.m_nJiaMiJianJu);
+    const bool differ = StirrupText(k.m_GuJin, k.m_GuJin.m_nJianJu) != dense;
+    const float xa = w.ClearStart(i), Ln = k.m_fJingKua, xb = xa + Ln;
+    const bool lapped = m_ZhiZuo[i].m_nLianXuState < -1;
+    const float L = lapped ? LapLength(*this, i) : 0;
+    const float mid = xa + Ln / 2;
+    if (m_nKangZhen > 0 && differ) {
+      const float z = std::min(GetGuJinJiaMiQuLen(i), Ln);
+      if (Ln - 2 * z > s || w.Cantilever(i)) {
+        if (!w.Cantilever(i)) {
+          Zone(pen, xa, xa + z, level, textLevel, dense);
+          Zone(pen, xb - z, xb, level, textLevel, dense);
+        }
+        if (lapped && !w.Cantilever(i)) {
+          Zone(pen, xa + z, mid - L / 2, level, textLevel, normal);
+          Zone(pen, mid - L / 2, mid + L / 2, level, textLevel, dense);
+          Zone(pen, mid + L / 2, xb - z, level, textLevel, normal);
+        } else if (w.Cantilever(i)) {
+          Zone(pen, xa, xb, level, textLevel, normal);
+        } else {
+          Zone(pen, xa + z, xb - z, level, textLevel, normal);
+        }
+      } else {
+        Zone(pen, xa, xb, level, textLevel, dense);
+      }
+    } else if (lapped && differ && m_nDaJieFangShi == 0 && k.m_fExtraWidth <= k.m_nJiaMiJianJu) {
+      if (mid - L / 2 - xa > s) {
+        Zone(pen, xa, mid - L / 2, level, textLevel, normal);
+        Zone(pen, mid - L / 2, mid + L / 2, level, textLevel, dense);
+        Zone(pen, mid + L / 2, xb, level, textLevel, normal);
+      } else {
+        Zone(pen, xa, xb, level, textLevel, dense);
+      }
+    } else if (k.m_fExtraWidth > k.m_nJiaMiJianJu && differ) {
+      // A zone the engineer placed outside the clear span is brought back
+      // into it, and the model keeps the corrected values.
+      CString msg;
+      if (k.m_fExtraStart >= Ln) {
+        k.m_fExtraStart = 0;
+        msg.Format("第%d跨箍筋加密起点数据错误!(程序将其置0)\n", i + 1);
+        m_strMsg += msg;
+      }
+      if (k.m_fExtraStart + k.m_fExtraWidth > Ln) {
+        k.m_fExtraWidth = Ln - k.m_fExtraStart;
+        msg.Format("第%d跨箍筋加密宽度数据错误!(程序将其修正)\n", i + 1);
+        m_strMsg += msg;
+      }
+      float z0 = k.m_fExtraStart, z1 = k.m_fExtraStart + k.m_fExtraWidth;
+      if (lapped && m_nDaJieFangShi == 0) {
+        z0 = std::min(z0, Ln / 2 - L / 2);
+        z1 = std::max(z1, Ln / 2 + L / 2);
+      }
+      const float zs = z0 > s ? z0 : 0;
+      const float ze = Ln - z1 > s ? z1 : Ln;
+      if (zs > 0) Zone(pen, xa, xa + zs, level, textLevel, normal);
+      Zone(pen, xa + zs, xa + ze, level, textLevel, dense);
+      if (ze < Ln) Zone(pen, xa + ze, xb, level, textLevel, normal);
+    }
+  }
+  return 1;
+}

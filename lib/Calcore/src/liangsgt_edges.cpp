@@ -1,0 +1,71 @@
+// The row texts, groups, counts and areas of an edge of bars, and the
+// stirrup values of a stirrup text, kept in step for the construction
+// drawing.
+#include "calcore/LiangSGT.h"
+#include "codebook/gangjin.h"
+
+namespace {
+
+// Counted bars only: a text of bars at a spacing is no row of a beam.
+int ReadCounted(const CString& text, CGangJin& g) {
+  if (text.IsEmpty()) return 0;
+  const int r = g.FromString(text);
+  if (r != 1 || g.m_nKind != 0) return -1;
+  return 1;
+}
+
+}  // namespace
+
+int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine) {
+  int ok = 1;
+  int grade = 0;
+  float total = 0;
+  int rows = 0;
+  for (int r = 0; r < 3; ++r) {
+    CZongJinPai& p = edge.m_Pai[r];
+    if (bCombine) {
+      CString text = p.m_szPJ1;
+      if (!p.m_szPJ2.IsEmpty()) text = text.IsEmpty() ? p.m_szPJ2 : text + "+" + p.m_szPJ2;
+      edge.m_szPaiPJ[r] = text;
+    }
+    CGangJin g;
+    const int read = ReadCounted(edge.m_szPaiPJ[r], g);
+    if (read < 0) ok = 0;
+    if (read <= 0) {
+      if (!bCombine) p.m_szPJ1.Empty(), p.m_szPJ2.Empty();
+      p.m_nNum = 0;
+      p.m_fValue = 0;
+      edge.m_nNum[r] = 0;
+      continue;
+    }
+    if (!bCombine) {
+      p.m_szPJ1 = CGangJin(0, g.m_nCount1, g.m_nGrade, g.m_nDiameter1).ToString(0);
+      if (g.m_nCount2 > 0 && g.m_nDiameter2 > 0)
+        p.m_szPJ2 = CGangJin(0, g.m_nCount2, g.m_nGrade, g.m_nDiameter2).ToString(0);
+      else
+        p.m_szPJ2.Empty();
+    }
+    if (!grade) grade = g.m_nGrade;
+    p.m_nNum = g.m_nCount1 + g.m_nCount2;
+    p.m_fValue = g.Area();
+    edge.m_nNum[r] = p.m_nNum;
+    total += p.m_fValue;
+    rows = r + 1;
+  }
+  edge.m_nPaiShu = rows;
+  edge.m_fAs = total;
+  CLiangJMData data;
+  data.m_nZJJiBie = grade ? grade : 2;
+  CLiangXuanJinRes res;
+  res.m_pData = &data;
+  edge.m_szPJ = res.GetOneEdgeszPJ(edge.m_szPaiPJ[0], edge.m_szPaiPJ[1], edge.m_szPaiPJ[2]);
+  return ok;
+}
+
+int GuJinReset(CGuJin& gj) {
+  CGangJin g;
+  if (gj.m_szPJ.IsEmpty() || g.FromString(gj.m_szPJ) != 1 || !g.IsSpacingForm() || g.m_nSpacing <= 0) return 0;
+  gj.m_nGuD = g.m_nDiameter1;
+  gj.m_nJianJu = g.m_nSpacing;
+  return 1;
+}

@@ -1,0 +1,349 @@
+// Bar marks of a beam construction drawing: equal bars share a mark, marks
+// run without gaps, stirrups and tie bars follow; counts, quantities and the
+// check of the drawn bars.
+#include <algorithm>
+#include <cmath>
+
+#include "calcore/LiangSGT.h"
+#include "codebook/gangjin.h"
+#include "liangsgt_util.h"
+
+using namespace liangsgt;
+
+namespace {
+
+int StirrupD(const CGuJin& g) {
+  if (g.m_nGuD > 0) return g.m_nGuD;
+  CGuJin t = g;
+  return GuJinReset(t) ? t.m_nGuD : 0;
+}
+
+int StirrupS(const CGuJin& g) {
+  CGuJin t = g;
+  return GuJinReset(t) ? t.m_nJianJu : g.m_nJianJu;
+}
+
+int Ceil(float v) { return static_cast<int>(v + 0.99f); }
+
+}  // namespace
+
+int CLiangSGT::IniGuiBingBianHao() {
+  for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].m_nBHMerged = m_aGangJin[k].m_nBH;
+  auto backup = [](CZongJinOneEdge& e) {
+    for (int r = 0; r < 3; ++r) e.m_Pai[r].m_nValue1 = e.m_Pai[r].m_nBH1, e.m_Pai[r].m_nValue2 = e.m_Pai[r].m_nBH2;
+  };
+  for (int i = 0; i <= Spans(); ++i) {
+    backup(m_ZhiZuo[i].m_ShangJin);
+    if (i < Spans()) backup(m_Kua[i].m_ShangJin), backup(m_Kua[i].m_XiaJin);
+  }
+  return 1;
+}
+
+int CLiangSGT::GJBianHaoGuiBing() {
+  IniGuiBingBianHao();
+  const int count = m_aGangJin.GetSize();
+  for (int p = 0; p < count; ++p)
+    for (int q = p + 1; q < count; ++q) {
+      LiangSGT_GangJin& a = m_aGangJin[p];
+      LiangSGT_GangJin& b = m_aGangJin[q];
+      if (a.m_nBHMerged != b.m_nBHMerged && a.IsSame(b)) {
+        ResetZongJinHaoJM(b.m_nBHMerged, a.m_nBHMerged);
+        b.m_nBHMerged = a.m_nBHMerged;
+      }
+    }
+  int next = 1;
+  for (int p = 0; p < count; ++p) {
+    const int mark = m_aGangJin[p].m_nBHMerged;
+    if (next + 1 < mark) {
+      const int gap = mark - next - 1;
+      int done[kMaxZhiZuo][4][3][2] = {};
+      for (int k = p; k < count; ++k) {
+        LiangSGT_GangJin& g = m_aGangJin[k];
+        if (g.m_nBHMerged > next) {
+          ResetZongJinHaoJM(g.m_nBHMerged, g.m_nBHMerged - gap, done);
+          g.m_nBHMerged -= gap;
+        }
+      }
+      next = next + 1;
+    } else if (next < mark) {
+      next = mark;
+    }
+  }
+  return SetGuJinHao();
+}
+
+int CLiangSGT::SetGuJinHao() {
+  const int n = Spans();
+  int top = 1;
+  for (int k = 0; k < m_aGangJin.GetSize(); ++k) top = std::max(top, m_aGangJin[k].m_nBHMerged);
+  m_nZongJinHaoMax = top;
+  int next = top + 1;
+  auto tapered = [&](int s) {
+    return (s == 0 && m_bXuanTiaoZuo && std::fabs(m_fXuanTiaoHZuo - H(0)) > 1) ||
+           (s == n - 1 && m_bXuanTiaoYou && std::fabs(m_fXuanTiaoHYou - H(n - 1)) > 1);
+  };
+  for (int i = 0; i < n; ++i) {
+    CGuJin& gi = m_Kua[i].m_GuJin;
+    int mark = 0;
+    if (!(i == n - 1 && tapered(i)))
+      for (int j = 0; j < i && !mark; ++j) {
+        const CGuJin& gj = m_Kua[j].m_GuJin;
+        if (j == 0 && tapered(0)) continue;
+        if (StirrupD(gj) == StirrupD(gi) && gj.m_nZhiShu == gi.m_nZhiShu && H(j) == H(i) &&
+            m_Kua[j].m_fB == m_Kua[i].m_fB)
+          mark = gj.m_nBH;
+      }
+    gi.m_nBH = mark ? mark : next++;
+  }
+  m_nGuJinHaoMax = next - 1;
+  for (int i = 0; i < n; ++i) {
+    CYaoJin& yi = m_Kua[i].m_YaoJin;
+    if (yi.m_szPJ.IsEmpty()) continue;
+    int mark = 0;
+    for (int j = 0; j < i && !mark; ++j)
+      if (!m_Kua[j].m_YaoJin.m_szPJ.IsEmpty() && StirrupD(m_Kua[j].m_GuJin) == StirrupD(m_Kua[i].m_GuJin) &&
+          m_Kua[j].m_fB == m_Kua[i].m_fB)
+        mark = m_Kua[j].m_YaoJin.m_nLaJinBH;
+    yi.m_nLaJinBH = mark ? mark : next++;
+  }
+  m_nLaJinHaoMax = next - 1;
+  return m_nLaJinHaoMax;
+}
+
+int CLiangSGT::SetGangJinStartHao(CLiangSGT& save, int nDir) {
+  const int n = Spans();
+  if (nDir == 1) {
+    if (m_nGangJinHao <= 0) m_nGangJinHao = 1;
+    save = *this;
+    const int off = m_nGangJinHao - 1;
+    auto shift = [off](int& v) {
+      if (v > 0) v += off;
+    };
+    for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].m_nBHMerged += off;
+    for (int i = 0; i <= n; ++i) {
+      for (int r = 0; r < 3; ++r) shift(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH1), shift(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH2);
+      if (i == n) break;
+      LiangSGT_Kua& k = m_Kua[i];
+      for (int r = 0; r < 3; ++r) {
+        shift(k.m_ShangJin.m_Pai[r].m_nBH1), shift(k.m_ShangJin.m_Pai[r].m_nBH2);
+        shift(k.m_XiaJin.m_Pai[r].m_nBH1), shift(k.m_XiaJin.m_Pai[r].m_nBH2);
+      }
+      shift(k.m_YaoJin.m_nBH), shift(k.m_GuJin.m_nBH), shift(k.m_YaoJin.m_nLaJinBH);
+    }
+    return 1;
+  }
+  for (int k = 0; k < m_aGangJin.GetSize() && k < save.m_aGangJin.GetSize(); ++k)
+    m_aGangJin[k].m_nBHMerged = save.m_aGangJin[k].m_nBHMerged;
+  auto back = [](int& v, int s) {
+    if (v > 0) v = s;
+  };
+  for (int i = 0; i <= n; ++i) {
+    for (int r = 0; r < 3; ++r) {
+      back(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH1, save.m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH1);
+      back(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH2, save.m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH2);
+    }
+    if (i == n) break;
+    LiangSGT_Kua& k = m_Kua[i];
+    const LiangSGT_Kua& s = save.m_Kua[i];
+    for (int r = 0; r < 3; ++r) {
+      back(k.m_ShangJin.m_Pai[r].m_nBH1, s.m_ShangJin.m_Pai[r].m_nBH1);
+      back(k.m_ShangJin.m_Pai[r].m_nBH2, s.m_ShangJin.m_Pai[r].m_nBH2);
+      back(k.m_XiaJin.m_Pai[r].m_nBH1, s.m_XiaJin.m_Pai[r].m_nBH1);
+      back(k.m_XiaJin.m_Pai[r].m_nBH2, s.m_XiaJin.m_Pai[r].m_nBH2);
+    }
+    back(k.m_YaoJin.m_nBH, s.m_YaoJin.m_nBH);
+    back(k.m_GuJin.m_nBH, s.m_GuJin.m_nBH);
+    back(k.m_YaoJin.m_nLaJinBH, s.m_YaoJin.m_nLaJinBH);
+  }
+  return 1;
+}
+
+int CLiangSGT::GetZongJinNum(int nHao) const {
+  int sum = 0;
+  for (int k = 0; k < m_aGangJin.GetSize(); ++k)
+    if (m_aGangJin[k].m_nBHMerged == nHao) sum += m_aGangJin[k].m_nNum;
+  return sum;
+}
+
+float CLiangSGT::GetGuJinJiaMiQuLen(int i) {
+  if (m_nKangZhen == 0 || i < 0 || i >= Spans()) return 0;
+  const float q = H(i) * (m_nKangZhen == 1 ? 2.0f : 1.5f);
+  return GetNumEnd50(std::max(q, 500.0f));
+}
+
+int CLiangSGT::GetDaJieDistJiaMiQu(int i, int bLa) {
+  if (i < 0 || i >= Spans()) return 0;
+  const int state = m_ZhiZuo[i].m_nLianXuState;
+  if (state >= -1) return 0;
+  if (m_nDaJieFangShi == 1) return StirrupS(m_Kua[i].m_GuJin);
+  int d = 0;
+  auto take = [&](const CString& text) {
+    int c = 0, dd = 0, g = 0;
+    if (ReadGroup(text, m_nZongJinJiBie, c, dd, g) && (d == 0 || dd < d)) d = dd;
+  };
+  const CZongJinPai& a = m_ZhiZuo[i].m_ShangJin.m_Pai[0];
+  const CZongJinPai& b = m_ZhiZuo[i + 1].m_ShangJin.m_Pai[0];
+  take(a.m_szPJ1);
+  if (state == -4 || state == -6) take(a.m_szPJ2);
+  take(b.m_szPJ1);
+  if (state == -3 || state == -6) take(b.m_szPJ2);
+  int s = (bLa == 1 ? 5 : 10) * d;
+  if (bLa == 1 && s >= 101) s = 100;
+  if (bLa != 1 && s >= 201) s = 200;
+  return s / 10 * 10;
+}
+
+int CLiangSGT::GetGuJinNum(int nHao, int aCount[]) {
+  int total = 0;
+  for (int i = 0; i < Spans(); ++i) {
+    LiangSGT_Kua& k = m_Kua[i];
+    if (k.m_GuJin.m_nBH != nHao) continue;
+    const float Ln = k.m_fJingKua;
+    const int s = StirrupS(k.m_GuJin);
+    const int sJ = k.m_nJiaMiJianJu;
+    const float B = k.m_fExtraWidth, X = k.m_fExtraStart;
+    // Spacings of 0 give no count: no stirrups are made up.
+    if (s <= 0 || sJ <= 0) continue;
+    const float fs = static_cast<float>(s), fsJ = static_cast<float>(sJ);
+    const bool lapped = m_ZhiZuo[i].m_nLianXuState < -1 && m_nDaJieFangShi != 1;
+    int count = 0;
+    if (!lapped || m_nKangZhen > 0) {
+      if (m_nKangZhen == 0) {
+        if (fsJ >= B) {
+          count = Ceil((Ln - 100) / fs) + 1;
+        } else {
+          const float Z = std::min(B, Ln - 100);
+          count = Ceil((Ln - Z - 100) / fs) + static_cast<int>(Z / fsJ) + 1;
+        }
+      } else {
+        // A seismic span counts its densified end zones; in a tied lap it
+        // counts at least those rather than nothing.
+        const float Q = GetGuJinJiaMiQuLen(i);
+        count = 2 * Ceil((Q - 50) / fsJ) + 2 + static_cast<int>((Ln - 2 * Q) / fs);
+      }
+    } else {
+      int c1 = 0, d1 = 0, g1 = 0, c2 = 0, d2 = 0, g2 = 0;
+      ReadGroup(m_ZhiZuo[i].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c1, d1, g1);
+      ReadGroup(m_ZhiZuo[i + 1].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c2, d2, g2);
+      const int d = d2 > d1 ? d2 : d1;
+      const float lap = DaJieValid(GetGJDaJieLength(0, d, d2 > d1 ? g2 : g1, m_nHunNingTu, 1), i);
+      if (fsJ >= B) {
+        count = Ceil(lap / fsJ) + 1 + 2 * Ceil(((Ln - lap) / 2 - 50) / fs);
+      } else {
+        const float a0 = std::min(X, Ln / 2 - lap / 2);
+        const float a1 = std::max(X + B, Ln / 2 + lap / 2);
+        const float D = (fs >= a0 ? Ln - 50 : Ln - a0) - (fs >= Ln - a1 ? 50 : Ln - a1);
+        count = Ceil(D / fsJ) + 1 + Ceil((Ln - D - 100) / fs);
+      }
+    }
+    total += count;
+    if (aCount && aCount[i] == 0) aCount[i] = count;
+  }
+  return total;
+}
+
+int CLiangSGT::GetLaJinNum(int nHao, int aCount[]) const {
+  int total = 0;
+  for (int i = 0; i < Spans(); ++i) {
+    const CYaoJin& y = m_Kua[i].m_YaoJin;
+    if (y.m_nLaJinBH != nHao || y.m_szPJ.IsEmpty()) continue;
+    total += (aCount ? (aCount[i] + 1) / 2 : 0) * y.m_nNum;
+  }
+  return total;
+}
+
+int CLiangSGT::GetGuJinD(int nHao) const {
+  for (int i = 0; i < Spans(); ++i)
+    if (m_Kua[i].m_GuJin.m_nBH == nHao) return StirrupD(m_Kua[i].m_GuJin);
+  return 0;
+}
+
+int CLiangSGT::GetLaJinD(int nHao) const {
+  for (int i = 0; i < Spans(); ++i) {
+    const CYaoJin& y = m_Kua[i].m_YaoJin;
+    if (y.m_nNum > 0 && y.m_nLaJinBH == nHao && !y.m_szPJ.IsEmpty()) return StirrupD(m_Kua[i].m_GuJin);
+  }
+  return 0;
+}
+
+int CLiangSGT::GetZongJinEnd_id(int k) {
+  const int n = Spans();
+  if (k < 0 || k >= m_aGangJin.GetSize()) return 0;
+  const LiangSGT_GangJin& g = m_aGangJin[k];
+  const int j = g.m_nIndex;
+  if (j >= n) return j;
+  const float e = g.m_fHorizontal - GetLeftLen(g.m_nBH, j);
+  float axis = 0;
+  for (int m = j + 1; m <= n; ++m) {
+    axis += L(m - 1);
+    if (axis - Z(m) > e) return m - 1;
+  }
+  return n;
+}
+
+int CLiangSGT::GetGJAll(CArray<sGJ_All, const sGJ_All&>& aAll, float aWeight[]) {
+  aAll.RemoveAll();
+  if (m_aGangJin.GetSize() == 0 || !aWeight) return 0;
+  const int b = m_nGangJinHao;
+  auto add = [&](int grade, int d, float w) {
+    if (d <= 0) return;
+    for (int k = 0; k < aAll.GetSize(); ++k)
+      if (aAll[k].nJiBie == grade && aAll[k].nD == d) {
+        aAll[k].fWeight += w;
+        return;
+      }
+    aAll.Add(sGJ_All{grade, d, 0, w});
+  };
+  for (int mark = b; mark <= b + m_nZongJinHaoMax - 1; ++mark) {
+    const int k = GetZongJinIndexGB(mark, -1);
+    if (k >= 0) add(m_aGangJin[k].m_nJiBie, m_aGangJin[k].m_nD, aWeight[mark - b + 1]);
+  }
+  for (int mark = b + m_nZongJinHaoMax; mark <= b + m_nGuJinHaoMax - 1; ++mark)
+    add(m_nGuJinJiBie, GetGuJinD(mark), aWeight[mark - b + 1]);
+  for (int mark = b + m_nGuJinHaoMax; mark <= b + m_nLaJinHaoMax - 1; ++mark)
+    add(m_nGuJinJiBie, GetLaJinD(mark), aWeight[mark - b + 1]);
+  for (int k = 0; k < aAll.GetSize(); ++k) {
+    const float d = static_cast<float>(aAll[k].nD);
+    aAll[k].fLen = aAll[k].fWeight / (3.1415927f * d * d / 4 * 0.00785f);
+  }
+  return 1;
+}
+
+CString CLiangSGT::CheckRes() {
+  const int n = Spans();
+  CString out;
+  CLiangJMData data;
+  data.m_nGouJian = m_nType == KJ_ZHU_LIANG ? 2 : 0;
+  data.m_nZJJiBie = m_nZongJinJiBie;
+  data.m_nGJJiBie = m_nGuJinJiBie;
+  data.m_nHNT = m_nHunNingTu;
+  data.m_fCXia = data.m_fCShang = m_fLiangBaoHu;
+  auto check = [&](const CZongJinOneEdge& top, int span) {
+    CLiangXuanJinRes res;
+    res.m_pData = &data;
+    data.m_fB = m_Kua[span].m_fB;
+    data.m_fH = m_Kua[span].m_fH;
+    res.m_ZongJinShang = top;
+    res.m_ZongJinXia = m_Kua[span].m_XiaJin;
+    res.m_GuJin = m_Kua[span].m_GuJin;
+    GuJinReset(res.m_GuJin);
+    return res.CheckDataOK();
+  };
+  for (int p = 0; p <= n && n > 0; ++p) {
+    const CString t = check(m_ZhiZuo[p].m_ShangJin, p < n ? p : n - 1);
+    if (!t.IsEmpty()) {
+      CString head;
+      head.Format("\n第%d支座 ", p + 1);
+      out += head + t;
+    }
+  }
+  for (int p = 0; p < n; ++p) {
+    const CString t = check(m_Kua[p].m_ShangJin, p);
+    if (!t.IsEmpty()) {
+      CString head;
+      head.Format("\n第%d跨 ", p + 1);
+      out += head + t;
+    }
+  }
+  return out;
+}

@@ -1,0 +1,687 @@
+// The beam construction drawing on paper: the sections it places, the bar
+// schedule and material summary it lists, the marks it shows under a first
+// bar number, the corrections it makes to wall-opening zones, and DXF files
+// that an outside reader audits clean.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calcore/LiangSGT.h"
+#include "calcore/LiangSGTDraw.h"
+#include "codebook/pen.h"
+#include "liangsgt_fixture.h"
+#include "drawkit3d/dxf_entity.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+// A pen that keeps what the drawing asks of it besides drawing it.
+class RecordingPen : public CPenSGT {
+ public:
+  struct Bar {
+    std::vector<float> xs, ys;
+  };
+  struct Leader {
+    float x, y;
+    int mark;
+    std::string text;
+  };
+  void Draw_PLineSteel(float d, int n, const float* xs, const float* ys, const float* bulges, int e1, int e2, int r3,
+                       int r4) override {
+    bars.push_back({std::vector<float>(xs, xs + n), std::vector<float>(ys, ys + n)});
+    CPenSGT::Draw_PLineSteel(d, n, xs, ys, bulges, e1, e2, r3, r4);
+  }
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
+                           const char* key, int mark, int flag, const char* text2, const char* layer,
+                           const char* color) override {
+    leaders.push_back({x, y, mark, text ? text : ""});
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag, text2, layer, color);
+  }
+  void Draw_DrawingName(float x, float y, const char* text, bool underline, char style, const char* layer,
+                        const char* color) override {
+    names.push_back(text ? text : "");
+    CPenSGT::Draw_DrawingName(x, y, text, underline, style, layer, color);
+  }
+  std::vector<Bar> bars;
+  std::vector<Leader> leaders;
+  std::vector<std::string> names;
+};
+
+std::vector<std::string> Texts(const DXF& dxf) {
+  std::vector<std::string> t;
+  for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) t.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+  return t;
+}
+
+int CountText(const DXF& dxf, const std::string& text) {
+  int n = 0;
+  for (const std::string& t : Texts(dxf)) n += t == text;
+  return n;
+}
+
+bool HasText(const DXF& dxf, const std::string& part) {
+  for (const std::string& t : Texts(dxf))
+    if (t.find(part) != std::string::npos) return true;
+  return false;
+}
+
+
+void SetEdge(CZongJinOneEdge& e, std::initializer_list<const char*> rows) {
+  int r = 0;
+  for (const char* t : rows) e.m_szPaiPJ[r++] = t;
+  ZongJinEdgeReset(e, 0);
+}
+
+void SetStirrups(CGuJin& g, const char* text, int legs) {
+  g.m_szPJ = text;
+  g.m_nZhiShu = legs;
+  GuJinReset(g);
+}
+
+// A continuous beam of n equal spans with columns of 400 (200 left of the
+// axis), 4 bars of 20 at the bottom, 2 + 2 bars at the supports and
+// stirrups d8@200, its bar list built and numbered.
+CLiangSGT Beam(int n, CLiangSGT::LIANG_SGT_TYPE type = CLiangSGT::LIANXU_LIANG, int seismic = 0,
+               float span = 6000, float h = 500) {
+  CLiangSGT s;
+  s.SetBaseValue(type, seismic, n, 0, 25, 3, 1, 250, 250, 0, 0, 1, 0, 1, 0, 0);
+  for (int i = 0; i < n; ++i) {
+    s.SetKuaValue(i, span, 250, h, 100);
+    SetEdge(s.m_Kua[i].m_XiaJin, {"4E20"});
+    SetEdge(s.m_Kua[i].m_ShangJin, {"2E12"});
+    SetStirrups(s.m_Kua[i].m_GuJin, "d8@200", 2);
+    s.m_Kua[i].m_nJiaMiJianJu = 100;
+  }
+  for (int j = 0; j <= n; ++j) {
+    const char label[2] = {static_cast<char>('A' + j), 0};
+    s.SetZhiZuoValue(j, 1, 400, 200, label);
+    SetEdge(s.m_ZhiZuo[j].m_ShangJin, {"2E20+2E18"});
+  }
+  return s;
+}
+
+void Build(CLiangSGT& s) {
+  ASSERT_EQ(s.IniZongJinArray(), 1);
+  s.GJBianHaoGuiBing();
+}
+
+}  // namespace
+
+// One section per support and span: the last one is left out where the right
+// end is a cantilever, and where a left cantilever is the only span. Labels
+// run from the first section number, each with the number twice; the
+// elevation's section cuts match the sections.
+TEST(LiangSGTDrawing, SectionsPerSupportLessCantilevers) {
+  struct Case {
+    int n, left, right, sections;
+  } cases[] = {{3, 0, 0, 4}, {3, 1, 0, 4}, {3, 0, 1, 3}, {2, 1, 1, 2}, {1, 1, 0, 1}, {1, 0, 1, 1}, {1, 0, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + " spans, cantilevers " + std::to_string(c.left) + std::to_string(c.right));
+    CLiangSGT s = Beam(c.n);
+    s.m_bXuanTiaoZuo = c.left, s.m_bXuanTiaoYou = c.right;
+    s.m_nPouMianHao = 7;
+    CPenSGT pen;
+    pen.SetCurBiLi(40);
+    pen.Draw_Line(6, 0, 0, 20000, -1000, true);
+    ASSERT_EQ(s.Draw_PouMian_PJ(&pen, 0, 0), 1);
+    for (int k = 0; k < 5; ++k) {
+      const std::string label = " " + std::to_string(7 + k) + "-" + std::to_string(7 + k) + " ";
+      EXPECT_EQ(CountText(pen, label), k < c.sections ? 1 : 0) << label;
+    }
+    // The elevation cuts the beam where the sections are taken, the number
+    // at both ends of each cut.
+    s.GetKuaL0();
+    CPenSGT sheet;
+    ASSERT_EQ(s.Draw_LiMian_PJ(&sheet, 0, 0), 1);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(CountText(sheet, std::to_string(7 + k)), k < c.sections ? 2 : 0) << k;
+      const std::string label = " " + std::to_string(7 + k) + "-" + std::to_string(7 + k) + " ";
+      EXPECT_EQ(CountText(sheet, label), k < c.sections ? 1 : 0) << label;
+    }
+  }
+}
+
+// The sections show the bars of their support and span: the top bars of the
+// support (of support 1 for a left cantilever's section) and the span's
+// bottom bars; a seismic beam's support sections show the densified stirrups.
+TEST(LiangSGTDrawing, SectionsShowTheirSupportsBars) {
+  CLiangSGT s = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 2);
+  SetEdge(s.m_ZhiZuo[0].m_ShangJin, {"3E22"});
+  SetEdge(s.m_ZhiZuo[1].m_ShangJin, {"5E25"});
+  SetEdge(s.m_Kua[1].m_XiaJin, {"3E16"});
+  CPenSGT pen;
+  pen.SetCurBiLi(40);
+  ASSERT_EQ(s.Draw_PouMian_PJ(&pen, 0, 0), 1);
+  const std::vector<std::string> t = Texts(pen);
+  auto has = [&](const std::string& part) {
+    for (const std::string& x : t)
+      if (x.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("3E22"));
+  EXPECT_TRUE(has("5E25"));
+  EXPECT_TRUE(has("3E16"));
+  EXPECT_TRUE(has("@100"));  // densified at the supports
+  EXPECT_FALSE(has("@200"));
+}
+
+// Wall-opening zones of stirrups that leave the clear span are brought back
+// into it, with one message each; the model keeps the corrected zone.
+TEST(LiangSGTDrawing, OpeningZoneCorrections) {
+  struct Case {
+    const char* name;
+    float start, width;
+    float start2, width2;
+    const char* message;
+  } cases[] = {
+      {"inside", 1000, 800, 1000, 800, ""},
+      {"start past the span", 5600, 800, 0, 800, "第1跨箍筋加密起点数据错误!(程序将其置0)\n"},
+      {"start far past", 9000, 800, 0, 800, "第1跨箍筋加密起点数据错误!(程序将其置0)\n"},
+      {"runs past the end", 5000, 900, 5000, 600, "第1跨箍筋加密宽度数据错误!(程序将其修正)\n"},
+      {"both", 6000, 7000, 0, 5600,
+       "第1跨箍筋加密起点数据错误!(程序将其置0)\n第1跨箍筋加密宽度数据错误!(程序将其修正)\n"},
+      {"narrower than the spacing", 9000, 90, 9000, 90, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(1, CLiangSGT::QIANG_LIANG);
+    s.GetKuaL0();
+    ASSERT_FLOAT_EQ(s.m_Kua[0].m_fJingKua, 5600);
+    s.m_Kua[0].m_fExtraStart = c.start, s.m_Kua[0].m_fExtraWidth = c.width;
+    CPenSGT pen;
+    ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    EXPECT_FLOAT_EQ(s.m_Kua[0].m_fExtraStart, c.start2);
+    EXPECT_FLOAT_EQ(s.m_Kua[0].m_fExtraWidth, c.width2);
+    EXPECT_STREQ(s.m_strMsg.GetString(), c.message);
+    // The corrected zone is dimensioned under the beam with its densified stirrups.
+    EXPECT_EQ(HasText(pen, "@100"), c.width > 100) << c.name;
+  }
+}
+
+// The schedule lists every mark once: longitudinal bars in bar-list order
+// with the count of all groups of the mark, stirrups and ties after them;
+// lengths and weights as the bar shapes give them.
+TEST(LiangSGTDrawing, ScheduleRowPerMark) {
+  CLiangSGT s = Beam(2);
+  Build(s);
+  const std::vector<LiangSGT_BiaoRow> rows = LiangSGT_GetBiaoRows(s);
+  ASSERT_FALSE(rows.empty());
+  int last = 0, kind = 0;
+  std::vector<int> seen;
+  for (const LiangSGT_BiaoRow& r : rows) {
+    for (int m : seen) EXPECT_NE(m, r.nHao) << "mark listed twice";
+    seen.push_back(r.nHao);
+    EXPECT_GE(r.nKind, kind);  // bars, then stirrups, then ties
+    kind = r.nKind;
+    if (r.nKind == 0) {
+      EXPECT_EQ(r.nCount, s.GetZongJinNum(r.nHao));
+      const LiangSGT_GangJin& g = s.m_aGangJin[r.nSource];
+      EXPECT_NEAR(r.fWeight, r.nCount * g.m_fLength / 1000 * 0.0061654f * g.m_nD * g.m_nD, 0.01f);
+    }
+    last = std::max(last, r.nHao);
+  }
+  // Every mark of the beam appears: 1 .. the last tie or stirrup mark.
+  EXPECT_EQ(static_cast<int>(rows.size()), last);
+  EXPECT_EQ(last, std::max(s.m_nGuJinHaoMax, s.m_nLaJinHaoMax));
+  // The two equal spans share their bottom bars: one row, the bars of both spans.
+  int bottom = 0;
+  for (const LiangSGT_BiaoRow& r : rows)
+    if (r.nKind == 0 && s.m_aGangJin[r.nSource].m_nWeiZhi == 1) {
+      ++bottom;
+      EXPECT_EQ(r.nCount, 8);
+    }
+  EXPECT_EQ(bottom, 1);
+
+  CPenSGT pen;
+  pen.SetCurBiLi(30);
+  ASSERT_EQ(s.Draw_GangJin_Biao(&pen, 0, 0), 1);
+  for (const LiangSGT_BiaoRow& r : rows) {
+    EXPECT_EQ(CountText(pen, std::to_string(r.nHao)) >= 1, true) << r.nHao;
+    EXPECT_TRUE(HasText(pen, r.szWeight.GetString()));
+  }
+  EXPECT_EQ(CountText(pen, "编号"), 1);
+  EXPECT_EQ(CountText(pen, "合计(kg)"), 1);
+  EXPECT_TRUE(HasText(pen, "钢筋表"));
+  EXPECT_TRUE(HasText(pen, "材料汇总表"));
+}
+
+// A bar's weight, a stirrup's cut length by its legs and hooks, a tie's
+// length, and the concrete of the beam, against hand calculations.
+TEST(LiangSGTDrawing, ScheduleQuantities) {
+  CLiangSGT s = Beam(2, CLiangSGT::LIANXU_LIANG, 0, 6000, 500);
+  // One bar of 4 x 20 mm, 7020 long.
+  s.m_aGangJin.RemoveAll();
+  LiangSGT_GangJin g;
+  g.m_nD = 20, g.m_nNum = 4, g.m_nBH = 1, g.m_nBHMerged = 1, g.m_nWeiZhi = 1, g.m_nQu = 1, g.m_nPai = 1;
+  g.m_nJiBie = 3, g.m_fStart = -170, g.m_fHorizontal = 6670, g.m_fStartLeg = 350;
+  g.CalLength();
+  ASSERT_FLOAT_EQ(g.m_fLength, 7020);
+  s.m_aGangJin.Add(g);
+  s.GetKuaL0();
+  struct Case {
+    const char* name;
+    int seismic, legs;
+    const char* stirrups;
+    const char* len;
+    int countFactor;
+  } cases[] = {
+      {"two legs", 0, 2, "d8@200", "1460", 1},
+      {"seismic hook 13d", 2, 2, "d8@200", "1540", 1},
+      {"seismic hook 3d + 75", 2, 2, "d6@200", "1510", 1},  // 2(206 + 456 + 93)
+      {"four legs: half the length, twice the count", 0, 4, "d8@200", "1321", 2},  // 2(2(2*208/3 + 458 + 64))/2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.m_nKangZhen = c.seismic;
+    s.m_nType = c.seismic ? CLiangSGT::KJ_ZHU_LIANG : CLiangSGT::LIANXU_LIANG;
+    for (int i = 0; i < 2; ++i) {
+      SetStirrups(s.m_Kua[i].m_GuJin, c.stirrups, c.legs);
+      s.m_Kua[i].m_GuJin.m_nBH = 2;
+      s.m_Kua[i].m_YaoJin.m_szPJ = "4E12";
+      s.m_Kua[i].m_YaoJin.m_nNum = 2;
+      s.m_Kua[i].m_YaoJin.m_nLaJinBH = 3;
+    }
+    const std::vector<LiangSGT_BiaoRow> rows = LiangSGT_GetBiaoRows(s);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].szLen, "7020");
+    EXPECT_EQ(rows[0].szCount, "4");
+    EXPECT_NEAR(rows[0].fWeight, 69.25f, 0.01f);
+    EXPECT_EQ(rows[0].szSpec, CString("\x84") + "20");
+    EXPECT_EQ(rows[1].nKind, 1);
+    EXPECT_EQ(rows[1].szLen, c.len);
+    int counts[31] = {0};
+    const int count = s.GetGuJinNum(2, counts);
+    EXPECT_EQ(rows[1].nCount, c.countFactor * count);
+    const int d = rows[1].nD;
+    EXPECT_EQ(rows[2].nKind, 2);
+    EXPECT_FLOAT_EQ(rows[2].fLen, 250 - 50 + d + 16.0f * d);  // 336 for 8 mm
+  }
+  EXPECT_NEAR(LiangSGT_GetHunNingTuTiJi(s), 1.550f, 0.0005f);
+  CPenSGT pen;
+  ASSERT_EQ(s.Draw_GangJin_Biao(&pen, 0, 0), 1);
+  EXPECT_EQ(CountText(pen, "1.550(m3)"), 1);
+  EXPECT_EQ(CountText(pen, "C25"), 1);
+}
+
+// Concrete: a tapered cantilever counts at its mean height, a single span
+// counts both its supports, and every support is counted once.
+TEST(LiangSGTDrawing, ConcreteVolume) {
+  struct Case {
+    const char* name;
+    int n, left, right;
+    float m3;
+  } cases[] = {
+      {"two spans", 2, 0, 0, 1.550f},
+      {"one span", 1, 0, 0, 0.25f * 0.5f * (5.6f + 0.8f)},
+      {"left cantilever of 250 at its end", 2, 1, 0,
+       0.25f * (6.0f * 0.375f + 0.4f * 0.5f + 0.5f * 5.6f + 0.5f * 0.4f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(c.n);
+    s.m_bXuanTiaoZuo = c.left, s.m_bXuanTiaoYou = c.right;
+    s.GetKuaL0();
+    EXPECT_NEAR(LiangSGT_GetHunNingTuTiJi(s), c.m3, 0.0005f);
+  }
+}
+
+// Under a first bar number other than 1 the sheet shows the marks from it
+// on, and the model keeps the marks it had.
+TEST(LiangSGTDrawing, FirstBarNumberLeavesStoredMarks) {
+  CLiangSGT s = Beam(3);
+  Build(s);
+  std::vector<int> marks;
+  for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) marks.push_back(s.m_aGangJin[p].m_nBHMerged);
+  const int stirrup = s.m_Kua[1].m_GuJin.m_nBH;
+  const int ref = s.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1;
+  ASSERT_GT(stirrup, 0);
+  s.m_nGangJinHao = 101;
+  RecordingPen pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) EXPECT_EQ(s.m_aGangJin[p].m_nBHMerged, marks[p]);
+  EXPECT_EQ(s.m_Kua[1].m_GuJin.m_nBH, stirrup);
+  EXPECT_EQ(s.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1, ref);
+  EXPECT_EQ(s.m_nGangJinHao, 101);
+  // Every mark on the sheet lies from 101 on.
+  ASSERT_FALSE(pen.leaders.empty());
+  for (const RecordingPen::Leader& l : pen.leaders) {
+    if (l.mark > 0) {
+      EXPECT_GE(l.mark, 101);
+    }
+  }
+  EXPECT_EQ(CountText(pen, std::to_string(100 + stirrup)) >= 1, true);
+}
+
+// The whole construction drawing of a five-span frame beam, its bar diagram
+// and its dimension drawing are clean DXF files.
+TEST(LiangSGTDrawing, DrawingsPassTheDxfAudit) {
+  suite_test::TempDir dir("liangsgt_draw");
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE type;
+    int seismic, left, right;
+  } cases[] = {
+      {"continuous", CLiangSGT::LIANXU_LIANG, 0, 0, 0},
+      {"seismic frame", CLiangSGT::KJ_ZHU_LIANG, 2, 0, 0},
+      {"cantilevers", CLiangSGT::KJ_CI_LIANG, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(5, c.type, c.seismic);
+    s.m_bXuanTiaoZuo = c.left, s.m_bXuanTiaoYou = c.right;
+    s.m_Kua[2].m_fH = 650;
+    SetEdge(s.m_Kua[2].m_XiaJin, {"4E25", "2E22"});
+    s.m_Kua[3].m_YaoJin.m_szPJ = "4E12";
+    s.m_Kua[3].m_YaoJin.m_nNum = 2;
+    Build(s);
+    for (int view = 0; view < 3; ++view) {
+      CPenSGT pen;
+      pen.SetCurBiLi(40);
+      int ok = 0;
+      if (view == 0) ok = s.Draw_LiMian_PJ(&pen, 0, 0);
+      if (view == 1) ok = s.Draw_LiMian_JT(&pen, 0, 0);
+      if (view == 2) ok = s.Draw_LiMian_MoBan(&pen, 0, 0, 50);
+      EXPECT_EQ(ok, 1) << view;
+      EXPECT_GT(pen.GetEntityCount(), 20) << view;
+      const std::string file = dir.File("beam" + std::to_string(&c - cases) + "_" + std::to_string(view) + ".dxf");
+      ASSERT_EQ(pen.Write_MemDxf_To_File(file.c_str()), 1);
+      const suite_test::DxfAudit a = suite_test::AuditDxf(file);
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << a.output;
+        EXPECT_EQ(a.entities, pen.GetEntityCount());
+      }
+    }
+  }
+}
+
+namespace {
+
+LiangSGT_GangJin Entry(int id, int mark, int weiZhi, int qu, int pai, int index, float start, float run, int d = 20) {
+  LiangSGT_GangJin g;
+  g.m_nD = d, g.m_nNum = 2, g.m_nBH = id, g.m_nBHMerged = mark, g.m_nWeiZhi = weiZhi, g.m_nQu = qu, g.m_nPai = pai;
+  g.m_nIndex = index, g.m_nJiBie = 3, g.m_fStart = start, g.m_fHorizontal = run;
+  g.CalLength();
+  return g;
+}
+
+}  // namespace
+
+// A bar list read from a file may name supports, spans, rows and marks the
+// beam does not have: such entries are neither drawn nor listed, and the
+// rest of the drawing stands.
+TEST(LiangSGTDrawing, BarListIndicesAreCheckedBeforeUse) {
+  CLiangSGT s = Beam(2);
+  s.GetKuaL0();
+  s.m_aGangJin.RemoveAll();
+  s.m_aGangJin.Add(Entry(1, 1, 1, 1, 1, 0, -170, 6340));  // bottom bars of span 0
+  s.m_aGangJin.Add(Entry(2, 2, 1, 1, 1, 2, -170, 6340));  // span 2 of a two-span beam
+  s.m_aGangJin.Add(Entry(3, 3, 0, 0, 4, 1, -2100, 4200));  // row 4
+  s.m_aGangJin.Add(Entry(4, 4, 0, 0, 1, 40, -2100, 4200));  // support 40
+  s.m_aGangJin.Add(Entry(5, 5, 0, 1, 1, -1, 0, 2000));  // span -1
+  s.m_aGangJin.Add(Entry(6, 900, 1, 1, 1, 1, -170, 6340));  // mark past the schedule
+  s.m_aGangJin.Add(Entry(7, 7, 0, 0, 1, 2, -2100, 2070));  // top bars of the last support
+  s.m_Kua[0].m_GuJin.m_nBH = 8, s.m_Kua[1].m_GuJin.m_nBH = 8;
+
+  RecordingPen pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  // Bars of entries 1, 6 and 7, the stirrup sketches of two spans and the
+  // schedule's bars; none at the far x of support 40 or span 2.
+  for (const RecordingPen::Bar& b : pen.bars)
+    for (float bx : b.xs) EXPECT_LT(std::fabs(bx), 1e6f);
+  const std::vector<LiangSGT_BiaoRow> rows = LiangSGT_GetBiaoRows(s);
+  std::vector<int> marks;
+  for (const LiangSGT_BiaoRow& r : rows) marks.push_back(r.nHao);
+  EXPECT_EQ(marks, (std::vector<int>{1, 7, 8}));
+
+  CPenSGT diagram;
+  EXPECT_EQ(s.Draw_LiMian_JT(&diagram, 0, 0), 1);
+  // Ids out of step with the list: the diagram stops after its axes.
+  s.m_aGangJin[6].m_nBH = 9;
+  CPenSGT broken;
+  EXPECT_EQ(s.Draw_LiMian_JT(&broken, 0, 0), 0);
+  EXPECT_LT(broken.GetEntityCount(), diagram.GetEntityCount());
+  s.m_aGangJin.RemoveAll();
+  CPenSGT empty;
+  EXPECT_EQ(s.Draw_LiMian_JT(&empty, 0, 0), 0);
+  EXPECT_GT(empty.GetEntityCount(), 0);  // the supports, labels and base line
+}
+
+// Side bars of a tapered cantilever stay inside the section of its free end:
+// the lower rows that would leave through the sloped soffit are dropped (one
+// row is kept when none fits), and the span's side bars, the entry's count
+// and the designation follow the rows drawn.
+TEST(LiangSGTDrawing, SideBarsFitUnderATaperedCantilever) {
+  struct Case {
+    float endHeight;
+    int rows;
+    const char* text;
+  } cases[] = {{500, 4, "8E12"}, {499.5f, 4, "8E12"}, {420, 4, "8E12"}, {400, 3, "6E12"},
+               {300, 2, "4E12"}, {250, 1, "2E12"}, {150, 1, "2E12"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.endHeight);
+    CLiangSGT s = Beam(2);
+    s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = c.endHeight;
+    s.GetKuaL0();
+    s.m_Kua[0].m_YaoJin.m_szPJ = "8E12";
+    s.m_Kua[0].m_YaoJin.m_nNum = 4;
+    s.m_aGangJin.RemoveAll();
+    s.m_aGangJin.Add(Entry(1, 1, 2, 1, 1, 0, -170, 6340, 12));
+    s.m_aGangJin[0].m_nNum = 8;
+    RecordingPen pen;
+    ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    EXPECT_EQ(s.m_Kua[0].m_YaoJin.m_nNum, c.rows);
+    EXPECT_EQ(s.m_aGangJin[0].m_nNum, 2 * c.rows);
+    EXPECT_EQ(s.m_Kua[0].m_YaoJin.m_szPJ, c.text);
+    // Every row drawn lies under the soffit at the free end.
+    const float rowPitch = 1.2f * 40;
+    int drawn = 0;
+    for (const RecordingPen::Bar& b : pen.bars)
+      if (b.xs.size() == 2 && b.ys[0] == b.ys[1] && std::fabs(b.xs[1] - b.xs[0] - (6340 - 50)) < 0.5f) {
+        ++drawn;
+        if (c.endHeight < 499) {
+          EXPECT_GE(b.ys[0], -c.endHeight + rowPitch - 0.01f);
+        }
+      }
+    EXPECT_EQ(drawn, c.rows);
+  }
+}
+
+namespace {
+
+bool HasLine(const DXF& dxf, float x1, float y1, float x2, float y2) {
+  auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const DxfLine* l = static_cast<const DxfLine*>(e);
+    if ((near(l->m_fX1, x1) && near(l->m_fY1, y1) && near(l->m_fX2, x2) && near(l->m_fY2, y2)) ||
+        (near(l->m_fX1, x2) && near(l->m_fY1, y2) && near(l->m_fX2, x1) && near(l->m_fY2, y1)))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The dimension drawing's outline: a soffit step only where two spans'
+// heights differ by more than 0.0001 mm, at the face towards the shallower
+// span; a cantilever sloped only where its end height differs by 1 mm or
+// more; the overall length only for more than one span.
+TEST(LiangSGTDrawing, DimensionDrawingOutline) {
+  struct Case {
+    const char* name;
+    int n;
+    float h1, endHeight;
+    bool step, slope;
+  } cases[] = {
+      {"equal heights", 2, 500, 0, false, false},
+      {"within 0.0001", 2, 500.00005f, 0, false, false},
+      {"deeper right span", 2, 650, 0, true, false},
+      {"cantilever 1 mm shallower", 2, 500, 499.2f, false, false},
+      {"tapered cantilever", 2, 500, 250, false, true},
+      {"one span", 1, 500, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(c.n);
+    if (c.n > 1) s.m_Kua[1].m_fH = c.h1;
+    if (c.endHeight > 0) s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = c.endHeight;
+    s.m_fBiaoGao = 3.6f;
+    CPenSGT pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_LiMian_MoBan(&pen, 0, 0, 50), 1);
+    EXPECT_FLOAT_EQ(s.m_fZhouX[c.n], 6000.0f * c.n);
+    // Support 1 spans 5800 .. 6200.
+    if (c.n > 1) {
+      EXPECT_EQ(HasLine(pen, 5800, -500, 5800, -650), c.step);
+    }
+    if (c.endHeight > 0) {
+      EXPECT_EQ(HasLine(pen, -200, -c.endHeight, 5800, -500), c.slope);
+      EXPECT_EQ(HasLine(pen, -200, -500, 6000, -500), !c.slope);
+      EXPECT_TRUE(HasLine(pen, -200, 0, -200, -c.endHeight));  // the free end
+    }
+    EXPECT_EQ(CountText(pen, "12000"), c.n > 1 ? 1 : 0);
+    EXPECT_EQ(CountText(pen, "6000"), c.n);
+    EXPECT_EQ(CountText(pen, "3.600"), 1);
+    EXPECT_EQ(CountText(pen, "A"), 1);
+    EXPECT_EQ(CountText(pen, "B"), 1);
+  }
+}
+
+// The stirrups of the elevation carry their mark; the designation goes with
+// the leader only where a span has one kind of stirrups throughout, densified
+// zones being dimensioned under the beam instead.
+TEST(LiangSGTDrawing, StirrupLeaders) {
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE type;
+    int seismic, dense, state;
+    float opening;
+    bool designation;
+  } cases[] = {
+      {"plain", CLiangSGT::LIANXU_LIANG, 0, 100, -1, 0, true},
+      {"seismic, densified", CLiangSGT::KJ_ZHU_LIANG, 2, 100, 0, 0, false},
+      {"seismic, densified as normal", CLiangSGT::KJ_ZHU_LIANG, 2, 200, 0, 0, true},
+      {"lapped with tied laps", CLiangSGT::LIANXU_LIANG, 0, 100, -5, 0, false},
+      {"wall opening", CLiangSGT::QIANG_LIANG, 0, 100, -1, 800, false},
+      {"wall opening narrower than the spacing", CLiangSGT::QIANG_LIANG, 0, 100, -1, 80, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(2, c.type, c.seismic);
+    s.GetKuaL0();
+    for (int i = 0; i < 2; ++i) {
+      s.m_Kua[i].m_nJiaMiJianJu = c.dense;
+      s.m_Kua[i].m_fExtraStart = 1000, s.m_Kua[i].m_fExtraWidth = c.opening;
+      s.m_Kua[i].m_GuJin.m_nBH = 5 + i;
+      s.m_ZhiZuo[i].m_nLianXuState = c.state;
+    }
+    RecordingPen pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_GuJin_PJ(&pen, 0, 0, 48), 1);
+    ASSERT_EQ(pen.leaders.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(pen.leaders[i].mark, 5 + i);
+      EXPECT_EQ(pen.leaders[i].text, c.designation ? "d8@200" : "");
+    }
+  }
+}
+
+// Every bar of the list is marked on the elevation, whatever the spans' top
+// bars do: construction, through (all bars, the first group, the first
+// row) and lapped, tied or welded; every stirrup mark is on its leader.
+TEST(LiangSGTDrawing, EveryBarIsMarked) {
+  liangsgt_test::Edition2002 edition;
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE kind;
+    int seismic, welded;
+    int modes[5], kinds[5];
+  } cases[] = {
+      {"construction", CLiangSGT::LIANXU_LIANG, 0, 0, {-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}},
+      {"mixed", CLiangSGT::LIANXU_LIANG, 0, 0, {-1, 0, -2, 0, -1}, {0, 0, 0, 2, 0}},
+      {"lapped, welded", CLiangSGT::LIANXU_LIANG, 0, 1, {-2, -2, -2, -2, -2}, {0, 0, 0, 0, 0}},
+      {"seismic frame", CLiangSGT::KJ_ZHU_LIANG, 2, 0, {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT b = liangsgt_test::Beam(5, c.kind, c.seismic);
+    b.m_nDaJieFangShi = c.welded;
+    liangsgt_test::ApplyModes(b, c.modes, c.kinds);
+    b.GJBianHaoGuiBing();
+    RecordingPen pen;
+    ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    std::vector<int> shown;
+    for (const RecordingPen::Leader& l : pen.leaders) shown.push_back(l.mark);
+    auto on = [&](int m) { return std::find(shown.begin(), shown.end(), m) != shown.end(); };
+    for (int p = 0; p < b.m_aGangJin.GetSize(); ++p) {
+      const LiangSGT_GangJin& g = b.m_aGangJin[p];
+      EXPECT_TRUE(on(g.m_nBHMerged)) << "mark " << g.m_nBHMerged << " of entry " << p << " (position "
+                                     << g.m_nWeiZhi << ", row " << g.m_nPai << ", index " << g.m_nIndex << ")";
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(on(b.m_Kua[i].m_GuJin.m_nBH)) << "stirrups of span " << i;
+    EXPECT_TRUE(b.m_strMsg.IsEmpty()) << b.m_strMsg.GetString();
+  }
+}
+
+// The dimension chains: cut-off points and the erection bars' laps of a
+// construction span, the lap of a lapped span, and the stirrup zones under
+// the beam with their designations (a seismic beam's end zones, a tied lap's
+// zone).
+TEST(LiangSGTDrawing, DimensionChains) {
+  liangsgt_test::Edition2002 edition;
+  struct Case {
+    const char* name;
+    CLiangSGT::LIANG_SGT_TYPE kind;
+    int seismic, mode, kind2;
+  } cases[] = {
+      {"construction", CLiangSGT::LIANXU_LIANG, 0, -1, 0},
+      {"lapped", CLiangSGT::LIANXU_LIANG, 0, -2, 0},
+      {"seismic through", CLiangSGT::KJ_ZHU_LIANG, 2, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT b = liangsgt_test::Beam(2, c.kind, c.seismic);
+    const int modes[2] = {c.mode, c.mode}, kinds[2] = {c.kind2, c.kind2};
+    liangsgt_test::ApplyModes(b, modes, kinds);
+    b.GJBianHaoGuiBing();
+    for (int i = 0; i < 2; ++i) b.m_Kua[i].m_nJiaMiJianJu = 100;
+    CPenSGT pen;
+    ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    auto count = [&](float v) { return CountText(pen, std::to_string(static_cast<int>(std::lround(v)))); };
+    const int sections = 3;  // each names its stirrups too
+    const float Ln = b.m_Kua[0].m_fJingKua;
+    ASSERT_FLOAT_EQ(Ln, 5600);
+    if (c.mode == -1) {
+      // Support 0's bars end 1/3 Ln past its face; the erection bars lap them by 150.
+      EXPECT_GE(count(b.GetZhiZuoGJLengthYou(0)), 1);
+      EXPECT_GE(count(-b.GetZhiZuoGJLengthZuo(1)), 2);
+      EXPECT_GE(count(150), 4);
+      EXPECT_EQ(CountText(pen, "d8@200"), 2 + sections);  // on the stirrup leaders
+    }
+    if (c.mode == -2) {
+      ASSERT_LT(b.m_ZhiZuo[0].m_nLianXuState, -1);
+      const int d = 20;
+      const float L = b.DaJieValid(b.GetGJDaJieLength(0, d, 2, 25, 1), 0);
+      // Above the beam and as the lap's stirrup zone.
+      EXPECT_GE(count(L), 4);
+      EXPECT_GE(count(200 + Ln / 2 - L / 2), 2);  // axis to the lap's start
+      const std::string dense = "d8@" + std::to_string(b.m_Kua[0].m_nJiaMiJianJu);
+      EXPECT_EQ(CountText(pen, dense), 2);
+      EXPECT_EQ(CountText(pen, "d8@200"), 4 + sections);
+    }
+    if (c.seismic) {
+      const float z = b.GetGuJinJiaMiQuLen(0);
+      ASSERT_FLOAT_EQ(z, 750);
+      EXPECT_GE(count(z), 4);
+      EXPECT_GE(count(Ln - 2 * z), 2);
+      EXPECT_EQ(CountText(pen, "d8@100"), 4 + sections);  // the sections show the densified stirrups
+      EXPECT_EQ(CountText(pen, "d8@200"), 2);
+    }
+  }
+}

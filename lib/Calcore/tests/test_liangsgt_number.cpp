@@ -1,0 +1,248 @@
+// Bar marks, stirrup counts and quantities of a beam construction drawing,
+// and its data file for a beam in every top-bar mode.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "liangsgt_fixture.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using namespace liangsgt_test;
+
+LiangSGT_GangJin Bar(int id, int d, float run) {
+  LiangSGT_GangJin g;
+  g.m_nBH = id, g.m_nD = d, g.m_nNum = 2, g.m_nJiBie = 2, g.m_nPai = 1, g.m_nWeiZhi = 1, g.m_nQu = 1;
+  g.m_fHorizontal = run;
+  g.CalLength();
+  return g;
+}
+
+TEST(LiangSGTNumber, EqualBarsShareAMarkAndMarksCloseUp) {
+  CLiangSGT b = Beam(3);
+  b.m_aGangJin.RemoveAll();
+  // Ids 1..6 where 3 is 2's bar and 6 is 4's: marks 1,2,2,4,5,4 close up to
+  // 1,2,2,3,4,3.
+  const int d[] = {20, 22, 22, 25, 16, 25};
+  const float run[] = {5000, 6000, 6000, 7000, 7000, 7000};
+  for (int k = 0; k < 6; ++k) b.m_aGangJin.Add(Bar(k + 1, d[k], run[k]));
+  for (int k = 0; k < 3; ++k) {
+    for (int r = 0; r < 3; ++r) b.m_Kua[k].m_XiaJin.m_Pai[r] = CZongJinPai();
+    b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBH1 = 2 * k + 1;
+    b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBH2 = 2 * k + 2;
+    b.m_Kua[k].m_ShangJin = CZongJinOneEdge();
+  }
+  for (int i = 0; i <= 3; ++i) b.m_ZhiZuo[i].m_ShangJin = CZongJinOneEdge();
+  b.GJBianHaoGuiBing();
+  const int marks[] = {1, 2, 2, 3, 4, 3};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(b.m_aGangJin[k].m_nBHMerged, marks[k]) << k;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBH1, marks[2 * k]) << k;
+    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBH2, marks[2 * k + 1]) << k;
+    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nValue1, 2 * k + 1);  // the ids are kept beside
+  }
+  EXPECT_EQ(b.m_nZongJinHaoMax, 4);
+}
+
+TEST(LiangSGTNumber, EqualSpansShareBottomAndStirrupMarks) {
+  Edition2002 ed;
+  CLiangSGT b = Beam(3);
+  b.m_Kua[2].m_GuJin.m_nZhiShu = 4;
+  b.m_Kua[1].m_YaoJin.m_szPJ = "4D12", b.m_Kua[1].m_YaoJin.m_nNum = 2;
+  b.m_Kua[2].m_YaoJin.m_szPJ = "4D12", b.m_Kua[2].m_YaoJin.m_nNum = 2;
+  b.IniZongJinArray();
+  const int last = b.GJBianHaoGuiBing();
+  // Spans 0 and 2 lie at the ends, span 1 between two inner supports: only
+  // the end spans' bottom bars are the same.
+  EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBH1, b.m_Kua[2].m_XiaJin.m_Pai[0].m_nBH1);
+  EXPECT_NE(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBH1, b.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1);
+  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBH, b.m_Kua[1].m_GuJin.m_nBH);
+  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBH, b.m_nZongJinHaoMax + 1);
+  EXPECT_EQ(b.m_Kua[2].m_GuJin.m_nBH, b.m_nZongJinHaoMax + 2);  // four legs
+  EXPECT_EQ(b.m_nGuJinHaoMax, b.m_nZongJinHaoMax + 2);
+  EXPECT_EQ(b.m_Kua[1].m_YaoJin.m_nLaJinBH, b.m_nGuJinHaoMax + 1);
+  EXPECT_EQ(b.m_Kua[2].m_YaoJin.m_nLaJinBH, b.m_nGuJinHaoMax + 1);  // same stirrup diameter and width
+  EXPECT_EQ(last, b.m_nGuJinHaoMax + 1);
+  EXPECT_EQ(b.m_nLaJinHaoMax, last);
+  // Marks are consecutive and every reference is a mark.
+  for (int k = 0; k < b.m_aGangJin.GetSize(); ++k) {
+    EXPECT_GE(b.m_aGangJin[k].m_nBHMerged, 1);
+    EXPECT_LE(b.m_aGangJin[k].m_nBHMerged, b.m_nZongJinHaoMax);
+  }
+  EXPECT_EQ(b.GetZongJinNum(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBH1), 8);
+
+  // A tapered left cantilever keeps its own stirrup mark.
+  CLiangSGT c = Beam(3);
+  c.m_bXuanTiaoZuo = 1, c.m_fXuanTiaoHZuo = 250;
+  c.SetKuaValue(0, 1800, 250, 500, 0);
+  c.IniZongJinArray();
+  c.GJBianHaoGuiBing();
+  EXPECT_NE(c.m_Kua[0].m_GuJin.m_nBH, c.m_Kua[1].m_GuJin.m_nBH);
+  EXPECT_EQ(c.m_Kua[1].m_GuJin.m_nBH, c.m_Kua[2].m_GuJin.m_nBH);
+}
+
+TEST(LiangSGTNumber, StirrupZonesAndCounts) {
+  Edition2002 ed;
+  struct Zone {
+    int seismic;
+    float h, len;
+  } zones[] = {{0, 400, 0}, {2, 400, 600}, {2, 300, 500}, {1, 400, 800}};
+  for (const Zone& z : zones) {
+    CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, z.seismic);
+    b.m_Kua[0].m_fH = z.h;
+    EXPECT_FLOAT_EQ(b.GetGuJinJiaMiQuLen(0), z.len) << z.seismic << " " << z.h;
+  }
+  struct Count {
+    int seismic;
+    float opening;
+    int count;
+  } counts[] = {
+      {0, 0, 29},    // 27.5 spaces of 200 over 5500, and one
+      {2, 0, 36},    // zones of 750 at 100: 2 x 7 + 2, and 20 between
+      {0, 1000, 34}, // 4500 at 200 (23), 1000 at 100 (10), and one
+  };
+  for (const Count& c : counts) {
+    CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, c.seismic);
+    b.m_Kua[0].m_fExtraWidth = c.opening;
+    b.IniZongJinArray();
+    b.GJBianHaoGuiBing();
+    int per[30] = {};
+    const int mark = b.m_Kua[0].m_GuJin.m_nBH;
+    const int total = b.GetGuJinNum(mark, per);
+    EXPECT_EQ(total, per[1] + c.count) << c.seismic << " " << c.opening;
+    EXPECT_EQ(per[0], c.count);
+    EXPECT_EQ(per[1], c.seismic ? 36 : 29);
+    EXPECT_EQ(b.GetGuJinD(mark), 8);
+  }
+  // A stirrup spacing of 0 counts nothing rather than dividing by it.
+  CLiangSGT z = Beam(2);
+  z.m_Kua[0].m_nJiaMiJianJu = 0;
+  z.IniZongJinArray();
+  z.GJBianHaoGuiBing();
+  int per[30] = {};
+  EXPECT_EQ(z.GetGuJinNum(z.m_Kua[0].m_GuJin.m_nBH, per), 29);
+  EXPECT_EQ(per[0], 0);
+
+  struct Lap {
+    const char* bars;
+    int bLa, spacing;
+  } laps[] = {{"2D22", 1, 100}, {"2D16", 1, 80}, {"2D16", 0, 160}, {"2D25", 0, 200}};
+  for (const Lap& l : laps) {
+    CLiangSGT b = Beam(3);
+    SetRow(b.m_ZhiZuo[1].m_ShangJin, 0, l.bars);
+    SetRow(b.m_ZhiZuo[2].m_ShangJin, 0, l.bars);
+    const int modes[] = {-1, -2, -1}, kinds[] = {-1, -1, -1};
+    ApplyModes(b, modes, kinds);
+    EXPECT_EQ(b.GetDaJieDistJiaMiQu(1, l.bLa), l.spacing) << l.bars;
+    EXPECT_EQ(b.GetDaJieDistJiaMiQu(0, l.bLa), 0);  // not lapped
+  }
+}
+
+// A tied lap in a seismic beam still counts the stirrups of its densified
+// end zones rather than none.
+TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
+  Edition2002 ed;
+  CLiangSGT b = Beam(3, CLiangSGT::KJ_ZHU_LIANG, 2);
+  b.IniZongJinArray();
+  b.m_ZhiZuo[1].m_nLink = -2;
+  b.ResetShangZJ();
+  ASSERT_EQ(b.m_ZhiZuo[1].m_nLianXuState, -5);
+  b.GJBianHaoGuiBing();
+  int per[30] = {};
+  b.GetGuJinNum(b.m_Kua[1].m_GuJin.m_nBH, per);
+  EXPECT_EQ(per[1], 36);
+}
+
+TEST(LiangSGTNumber, FirstBarNumberShiftsAndRestoresTheMarks) {
+  Edition2002 ed;
+  CLiangSGT b = Beam(2);
+  b.m_Kua[0].m_YaoJin.m_szPJ = "4D12", b.m_Kua[0].m_YaoJin.m_nNum = 1;
+  b.IniZongJinArray();
+  b.GJBianHaoGuiBing();
+  const CLiangSGT before = b;
+  b.m_nGangJinHao = 11;
+  CLiangSGT save;
+  b.SetGangJinStartHao(save, 1);
+  EXPECT_EQ(b.m_aGangJin[0].m_nBHMerged, before.m_aGangJin[0].m_nBHMerged + 10);
+  EXPECT_EQ(b.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1, before.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1 + 10);
+  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBH, before.m_Kua[0].m_GuJin.m_nBH + 10);
+  EXPECT_EQ(b.m_Kua[0].m_YaoJin.m_nLaJinBH, before.m_Kua[0].m_YaoJin.m_nLaJinBH + 10);
+  EXPECT_EQ(b.m_Kua[1].m_XiaJin.m_Pai[1].m_nBH1, 0);  // no bars, no mark
+
+  // The material table reads the shifted marks.
+  float weight[100] = {};
+  for (int k = 1; k < 100; ++k) weight[k] = 10;
+  CArray<sGJ_All, const sGJ_All&> all;
+  ASSERT_EQ(b.GetGJAll(all, weight), 1);
+  float total = 0;
+  for (int k = 0; k < all.GetSize(); ++k) total += all[k].fWeight;
+  EXPECT_FLOAT_EQ(total, 10.0f * static_cast<float>(b.m_nLaJinHaoMax));
+  for (int k = 0; k < all.GetSize(); ++k)
+    if (all[k].nD == 20) {
+      EXPECT_NEAR(all[k].fLen, all[k].fWeight / (0.006165f * 400), 0.01f);
+    }
+
+  b.SetGangJinStartHao(save, 0);
+  CLiangSGT expect = before;
+  expect.m_nGangJinHao = 11;
+  EXPECT_EQ(b == expect, 1);
+  for (int k = 0; k < b.m_aGangJin.GetSize(); ++k) EXPECT_EQ(b.m_aGangJin[k].m_nBHMerged, before.m_aGangJin[k].m_nBHMerged);
+  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBH, before.m_Kua[0].m_GuJin.m_nBH);
+}
+
+TEST(LiangSGTNumber, CheckOfCorrectBarsIsEmpty) {
+  Edition2002 ed;
+  CLiangSGT b = Beam(2);
+  SetRow(b.m_ZhiZuo[1].m_ShangJin, 1, "");
+  for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, "2D20", "1D16");
+  b.IniZongJinArray();
+  EXPECT_STREQ(b.CheckRes().GetString(), "");
+  SetRow(b.m_Kua[1].m_ShangJin, 0, "9D25");  // cannot be placed in 250
+  const CString msg = b.CheckRes();
+  EXPECT_EQ(msg.Find("\n第2跨 "), 0) << msg.GetString();
+}
+
+std::string ReadAll(const std::string& path) {
+  std::string s;
+  if (FILE* f = std::fopen(path.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+  }
+  return s;
+}
+
+TEST(LiangSGTNumber, FiveSpanBeamInEveryModeRoundTripsByteForByte) {
+  Edition2002 ed;
+  suite_test::TempDir dir;
+  CLiangSGT b = Beam(5, CLiangSGT::LIANXU_LIANG, 0, 4);
+  SetRow(b.m_ZhiZuo[2].m_ShangJin, 0, "4D20", "2D16");
+  SetRow(b.m_ZhiZuo[3].m_ShangJin, 0, "4D20", "2D16");
+  b.m_Kua[3].m_YaoJin.m_szPJ = "4D12", b.m_Kua[3].m_YaoJin.m_nNum = 2;
+  b.m_Kua[4].m_fExtraStart = 800, b.m_Kua[4].m_fExtraWidth = 600;
+  // Through all, lapped, construction, lapped, first group through.
+  const int modes[] = {0, -2, -1, -2, 0}, kinds[] = {0, -1, -1, -1, 1};
+  ApplyModes(b, modes, kinds);
+  b.GJBianHaoGuiBing();
+  ASSERT_EQ(b.m_ZhiZuo[0].m_nLianXuState, 0);
+  ASSERT_EQ(b.m_ZhiZuo[1].m_nLianXuState, -4);
+  ASSERT_EQ(b.m_ZhiZuo[2].m_nLianXuState, -1);
+  ASSERT_EQ(b.m_ZhiZuo[3].m_nLianXuState, -3);
+  ASSERT_EQ(b.m_ZhiZuo[4].m_nLianXuState, 2);
+  const std::string first = dir.File("a.lsg"), second = dir.File("b.lsg");
+  ASSERT_EQ(b.SaveFile(first.c_str()), 1);
+  CLiangSGT back;
+  ASSERT_EQ(back.LoadFile(first.c_str()), 1);
+  ASSERT_EQ(back.SaveFile(second.c_str()), 1);
+  EXPECT_EQ(ReadAll(second), ReadAll(first));
+  EXPECT_EQ(back == b, 1);
+  EXPECT_EQ(back.m_aGangJin.GetSize(), b.m_aGangJin.GetSize());
+  EXPECT_EQ(back.m_Kua[3].m_YaoJin.m_nBH, b.m_Kua[3].m_YaoJin.m_nBH);
+  EXPECT_EQ(back.m_Kua[3].m_YaoJin.m_nLaJinBH, b.m_Kua[3].m_YaoJin.m_nLaJinBH);
+  EXPECT_EQ(back.m_nLaJinHaoMax, b.m_nLaJinHaoMax);
+}
+
+}  // namespace
