@@ -170,6 +170,7 @@ int CLiangJMJiSuan::SetDefPeiJin() {
 
 int CLiangJMJiSuan::JiSuan_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
+  m_pResult->m_bFromFile = 0;
   CLiangJMData* caller = m_pData;
   CLiangJMData work(*caller);
   m_pData = &work;
