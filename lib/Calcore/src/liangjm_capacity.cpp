@@ -174,7 +174,8 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
   CLiangJMData* caller = m_pData;
   CLiangJMData work(*caller);
   m_pData = &work;
-  m_pResult->m_fAsYao = 0;
+  // The side-bar area stays: a design's torsion demand must be met by the
+  // new bars, and a detailing area is known by its kind.
   int r = 0;
   const bool slab = work.m_nGouJian == 1;
   if ((slab ? SetBoardZJList() != 0 : (SetZJList() != 0 && SetGJList() != 0)) && CheckDataForXuanJin()) {

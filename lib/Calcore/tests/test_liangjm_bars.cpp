@@ -343,14 +343,20 @@ TEST(LiangJMSideBars, DetailingBarsStayDetailingOnEveryCandidate) {
         }
         EXPECT_GE(2 * y.m_nNum * 3.1415927f * y.m_nYaoD * y.m_nYaoD / 4, s.res.m_fAsYao - 0.01f) << i;
       }
+      // 0.1 % of b hw a face (GB 50010 9.2.13), hw from the design's a_s.
       if (c.constructional) {
-        // 0.1 % of b hw a face (GB 50010 9.2.13), hw from the design's a_s.
         EXPECT_NEAR(s.res.m_fAsYao, 2 * 0.001f * 250 * (c.h - s.res.m_fasXia), 0.5f);
-        const float stored = s.res.m_fAsYao;
-        ASSERT_EQ(s.calc.JiSuan_XuanJin(), 1);
-        EXPECT_EQ(s.res.m_bYaoGouZao, 1);
-        EXPECT_NEAR(s.res.m_fAsYao, stored, 0.5f);
-        EXPECT_EQ(s.res.m_XuanJin.m_YaoJin.m_nJiBie, 1);
+      }
+      // Bars chosen again for the same areas: a torsion demand stays a
+      // demand, a detailing area a detailing one.
+      const float stored = s.res.m_fAsYao;
+      ASSERT_EQ(s.calc.JiSuan_XuanJin(), 1);
+      EXPECT_EQ(s.res.m_bYaoGouZao, c.constructional);
+      EXPECT_NEAR(s.res.m_fAsYao, stored, 0.5f);
+      const CYaoJin& y = s.res.m_XuanJin.m_YaoJin;
+      EXPECT_GE(2 * y.m_nNum * 3.1415927f * y.m_nYaoD * y.m_nYaoD / 4, stored - 0.01f);
+      if (c.constructional) {
+        EXPECT_EQ(y.m_nJiBie, 1);
       }
     }
   }

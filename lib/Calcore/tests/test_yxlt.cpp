@@ -282,7 +282,11 @@ class CountingPen : public CPenSGT {
         return true;
     return false;
   }
-  int dots = 0;
+  void Draw_RectBinder(float x, float y, float w, float h, float angle, float r1, int r2) override {
+    ++binders;
+    CPenSGT::Draw_RectBinder(x, y, w, h, angle, r1, r2);
+  }
+  int dots = 0, binders = 0;
   std::vector<std::string> leaders;
 };
 
@@ -312,6 +316,8 @@ TEST(YXLTPeiJin, SectionDrawing) {
     const int side = Bars(m->m_ZJZuoYou);
     EXPECT_EQ(pen.dots, Bars(x.m_ZongJinXia) + Bars(x.m_ZongJinShang) + 2 * rows + 2 * side);
     ASSERT_EQ(pen.leaders.size(), side > 0 ? 5u : 3u);
+    const int legs = x.m_GuJin.m_nZhiShu;
+    EXPECT_EQ(pen.binders, legs == 4 ? 2 : legs >= 2 ? 1 : 0) << legs << " legs";
     // The bottom face's call-out counts its corner bars.
     const std::string count = std::to_string(x.m_ZongJinXia.m_nNum[0] + 2);
     EXPECT_EQ(pen.leaders[0].rfind(count, 0), 0u) << pen.leaders[0];
