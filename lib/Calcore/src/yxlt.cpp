@@ -171,6 +171,8 @@ int CYXLTPeiJin::CombineResult(const CYXLTPeiJin& a, const CYXLTPeiJin& b) {
   m_nMnFlag = a.m_nMnFlag;
   m_bMnChaoJin = a.m_bMnChaoJin;
   m_GuJin = b.m_GuJin;
+  // The drawing shows the stirrups the book names.
+  m_LiangResult.m_XuanJin.m_GuJin = b.m_LiangResult.m_XuanJin.m_GuJin;
   m_nGuJinZhi = b.m_nGuJinZhi;
   m_bJianFlag = b.m_bJianFlag;
   return 1;

@@ -94,6 +94,17 @@ TEST(YXLTPeiJin, AreasCombine) {
       EXPECT_EQ(c->m_bChaoPeiJin, 1);
     }
   }
+  // Two load cases of one section: the side bars of the first, the
+  // stirrups of the second, in the book and in the drawing alike.
+  CYXLTPeiJin both;
+  both.m_fB = 300, both.m_fH = 500, both.m_nHNTDengJi = 30;
+  both.JiSuan();
+  ASSERT_EQ(both.CombineResult(*s, *t), 1);
+  EXPECT_STREQ(both.m_ZJZuoYou.m_szPJ.GetString(), s->m_ZJZuoYou.m_szPJ.GetString());
+  EXPECT_FLOAT_EQ(both.m_fAsn, s->m_fAsn);
+  EXPECT_STREQ(both.m_GuJin.m_szPJ.GetString(), t->m_GuJin.m_szPJ.GetString());
+  EXPECT_EQ(both.m_nGuJinZhi, t->m_nGuJinZhi);
+  EXPECT_STREQ(both.m_LiangResult.m_XuanJin.m_GuJin.m_szPJ.GetString(), t->m_GuJin.m_szPJ.GetString());
 }
 
 TEST(YXLTPeiJin, SplitString) {
