@@ -288,7 +288,10 @@ int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj) {
   if (!m_bXuanYaoJin) return 1;
   const CLiangJMData& d = *m_pData;
   CLiangJMResult& res = *m_pResult;
-  float A = res.m_fAsYao / 2;
+  // The design's own side-bar area, from the working copy: the section
+  // result holds the detailing area once the first candidate stored it, and
+  // every later candidate would take that for a calculated one.
+  float A = m_Result.m_fAsYao / 2;
   const float hw = Get_hw();
   if (A >= 0.001f) {
     res.m_bYaoGouZao = 0;

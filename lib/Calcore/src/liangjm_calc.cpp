@@ -225,6 +225,8 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
     }
     res.m_fAsvZong = 2 * Avt + Asv;
   }
+  // The side-bar area is now the design's, not a detailing one.
+  res.m_bYaoGouZao = 0;
   res.m_fasXia = d.m_fAsXia;
   res.m_fasShang = d.m_fAsShang;
   res.m_vsWan = fe.m_vsWan;
@@ -354,6 +356,7 @@ int CLiangJMJiSuan::BeamJMJiSuan(CLiangJMResult& res) {
 
 int CLiangJMJiSuan::JiSuan_MianJi() {
   if (!m_pData || !m_pResult) return 0;
+  m_pResult->m_bFromFile = 0;
   // The design works on a copy of the input, so the caller's document is
   // left exactly as it was.
   CLiangJMData* caller = m_pData;
@@ -372,6 +375,9 @@ int CLiangJMJiSuan::JiSuan_MianJi() {
 int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   if (!m_pData || !m_pResult) return 0;
   m_pResult->m_pData = m_pData;
+  // A result designed anew is no longer the one a file held: the drawing
+  // title of a file's result must not follow it.
+  m_pResult->m_bFromFile = 0;
   m_nMaxFangAn = 3;
   // One moment pair and legs that may grow for this run only: the caller's
   // own settings are neither changed nor saved.

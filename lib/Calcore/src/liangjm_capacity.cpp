@@ -170,10 +170,12 @@ int CLiangJMJiSuan::SetDefPeiJin() {
 
 int CLiangJMJiSuan::JiSuan_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
+  m_pResult->m_bFromFile = 0;
   CLiangJMData* caller = m_pData;
   CLiangJMData work(*caller);
   m_pData = &work;
-  m_pResult->m_fAsYao = 0;
+  // The side-bar area stays: a design's torsion demand must be met by the
+  // new bars, and a detailing area is known by its kind.
   int r = 0;
   const bool slab = work.m_nGouJian == 1;
   if ((slab ? SetBoardZJList() != 0 : (SetZJList() != 0 && SetGJList() != 0)) && CheckDataForXuanJin()) {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "calcore/LiangJM.h"
+#include "calcore/SectionSketch.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -20,9 +21,9 @@ CLiangJMData::CLiangJMData()
       m_nOption(G_guifan == 2002 || G_guifan == 2010 ? 2 : 1) {
   m_strTitle = "梁(板)截面设计与验算";
   m_strKindTag = "LJM";
-  AddResult("配筋简图", "", "");
-  AddResult("内力简图", "", "");
-  AddResult("尺寸简图", "", "");
+  AddResult("配筋简图", GetJtFileName(0).GetString(), "");
+  AddResult("内力简图", GetJtFileName(1).GetString(), "");
+  AddResult("尺寸简图", GetJtFileName(2).GetString(), "");
 }
 
 
@@ -225,3 +226,12 @@ int CLiangJMData::GetAutoSize() {
   m_bDanJin = danJin;
   return 1;
 }
+
+int CLiangJMData::SetFileName(CString name) {
+  CJsBaseData::SetFileName(name);
+  for (int i = 0; i < GetResultNum(); ++i)
+    SetResult(i, GetResultTitle(i).GetString(), GetJtFileName(i).GetString(), GetRtfFileName(i).GetString());
+  return 1;
+}
+
+CString CLiangJMData::GetJtFileName(int n) const { return calcore::SketchFileName(*this, n); }

@@ -418,11 +418,8 @@ int CLiangJMJiSuan::CreateJss_LF(int, CRTF* rtf, int n, int k) {
 int CLiangJMJiSuan::CreateJss_JT(int mode, CRTF* rtf, int, int) {
   const CLiangJMData& d = *m_pData;
   const CLiangJMResult& r = *m_pResult;
-  // A sketch the input names no file for has nothing to show.
   auto sketch = [&](int i, float w, float h) {
-    const CString name = d.GetDxfFileName(i);
-    if (name.IsEmpty()) return;
-    rtf->InsertDXF((G_strWorkPath + name).GetString(), w, h);
+    rtf->InsertDXF((G_strWorkPath + d.GetJtFileName(i)).GetString(), w, h);
   };
   Body(rtf);
   if (mode == 0) {
@@ -459,10 +456,7 @@ int CLiangJMJiSuan::CreateXiangXiJss(CRTF* rtf) {
   if (!rtf || !m_pData || !m_pResult) return 0;
   const CLiangJMData& d = *m_pData;
   Body(rtf);
-  for (int i : {1, 2}) {
-    const CString name = d.GetDxfFileName(i);
-    if (!name.IsEmpty()) rtf->InsertDXF((G_strWorkPath + name).GetString(), 50, 50);
-  }
+  for (int i : {1, 2}) rtf->InsertDXF((G_strWorkPath + d.GetJtFileName(i)).GetString(), 50, 50);
   rtf->InsertText("\n");
   const int t = std::fabs(d.m_fT) >= 0.00001f ? 1 : 0;
   Heading(rtf);

@@ -163,6 +163,8 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   search.m_Data = d;
 
   m_Result = res;
+  // A detailing area stored by an earlier selection is no design demand.
+  if (res.m_bYaoGouZao == 1) m_Result.m_fAsYao = 0;
   const float k = d.m_fAsXiShu;
   for (float* a : {&m_Result.m_fAsXiaZong, &m_Result.m_fAsShangZong, &m_Result.m_fAsvZong, &m_Result.m_fAsYiShang,
                    &m_Result.m_fAsvYiShang, &m_Result.m_fAsYiXia, &m_Result.m_fAsvYiXia, &m_Result.m_fAsYao,
@@ -362,6 +364,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
 
 int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
+  m_pResult->m_bFromFile = 0;
   CLiangJMData* caller = m_pData;
   CLiangJMData work(*caller);
   m_pData = &work;
@@ -445,26 +448,6 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   return r;
 }
 
-float CLiangJMJiSuan::RealAs(const CZongJinOneEdge& edge, int bottom) const {
-  const CLiangJMData& d = *m_pData;
-  const float cover = bottom ? d.m_fCXia : d.m_fCShang;
-  float y = cover, sum = 0, moment = 0;
-  int previous = 0;
-  for (int r = 0; r < 3; ++r) {
-    CGangJin g(0, 0, d.m_nZJJiBie, 0);
-    if (g.FromString(edge.m_szPaiPJ[r].GetString()) != 1) break;
-    const int dmax = std::max(g.m_nDiameter1, g.m_nCount2 ? g.m_nDiameter2 : 0);
-    const float area = g.m_nCount1 * kPi * g.m_nDiameter1 * g.m_nDiameter1 / 4 +
-                       g.m_nCount2 * kPi * g.m_nDiameter2 * g.m_nDiameter2 / 4;
-    y = r == 0 ? cover + dmax / 2.0f
-               : y + previous / 2.0f + CBeamXuanJin::JinJu(std::max(previous, dmax), bottom) + dmax / 2.0f;
-    sum += area;
-    moment += area * y;
-    previous = dmax;
-  }
-  return sum > 0 ? moment / sum : cover + 10;
-}
-
 int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   work.m_bCheckPeiJin = 1;
   work.m_fAsXia = work.m_fCXia + 10;
@@ -492,11 +475,14 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
       tell_error(0, "选筋失败");
       return sel;
     }
-    // Every candidate carries the distances of its own bars.
+    // Every candidate carries the distances of its own bars, as the book
+    // and the drawings will find them.
     for (int i = 0; i < working.m_arrXuanJin.GetSize(); ++i) {
       CLiangXuanJinRes& c = working.m_arrXuanJin[i];
-      c.m_ZongJinXia.m_fas = RealAs(c.m_ZongJinXia, 1);
-      c.m_ZongJinShang.m_fas = RealAs(c.m_ZongJinShang, 0);
+      CLiangJMData* const link = c.m_pData;
+      c.m_pData = &work;
+      c.Get_A_as();
+      c.m_pData = link;
     }
     float minXia = 1000, minShang = 1000;
     for (int i = 0; i < working.m_arrXuanJin.GetSize(); ++i) {

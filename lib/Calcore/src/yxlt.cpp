@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "calcore/BeamXuanJin.h"
 #include "calcore/VarStoreEx.h"
 #include "calcore/YXLTPeiJin.h"
 #include "codebook/gangjin.h"
+#include "codebook/material.h"
+#include "codebook/pen.h"
+#include "drawkit3d/frect.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "liangjm_io.h"
 
@@ -165,6 +171,8 @@ int CYXLTPeiJin::CombineResult(const CYXLTPeiJin& a, const CYXLTPeiJin& b) {
   m_nMnFlag = a.m_nMnFlag;
   m_bMnChaoJin = a.m_bMnChaoJin;
   m_GuJin = b.m_GuJin;
+  // The drawing shows the stirrups the book names.
+  m_LiangResult.m_XuanJin.m_GuJin = b.m_LiangResult.m_XuanJin.m_GuJin;
   m_nGuJinZhi = b.m_nGuJinZhi;
   m_bJianFlag = b.m_bJianFlag;
   return 1;
@@ -200,11 +208,9 @@ int CYXLTPeiJin::CovertGJString(int, char* text, size_t size) {
   return 1;
 }
 
-int CYXLTPeiJin::CreateJss(CRTF* rtf, int& n) {
-  if (!rtf) return 0;
+int CYXLTPeiJin::CreateJss_JM(CRTF* rtf) {
   const CVarStore& v = m_Beam.m_vsJianNiu;
   const char* P = m_bJieMianBuZu ? kMark : "";
-  rtf->InsertText("%d)根据T,Vn,Vr,验算截面尺寸：\n", n++);
   if (std::fabs(m_fVr) >= 1) {
     rtf->InsertText("   按经验公式,验算双向抗剪扭截面尺寸\n");
     rtf->InsertText("    ");
@@ -220,11 +226,14 @@ int CYXLTPeiJin::CreateJss(CRTF* rtf, int& n) {
     CString l, r;
     const CString t = v.GetValue("JianNiu.RTF.JieMian");
     if (!SplitString(t, "<", l, r, 0)) SplitString(t, ">", l, r, 0);
-    rtf->InsertText("   按规范公式(7.6.1),验算抗剪扭截面尺寸(其中V=Vn)\n");
+    rtf->InsertText("   按%s公式(7.6.1),验算抗剪扭截面尺寸(其中V=Vn)\n", GF_GetGuiFanName(G_guifan, 1, 1));
     rtf->InsertText("    %s\n", Str(l));
     rtf->InsertText("     %s%s\n", P, Str(r));
   }
-  rtf->InsertText("%d)根据Mn进行受弯承载力计算,求纵筋面积Asn：\n", n++);
+  return 1;
+}
+
+int CYXLTPeiJin::CreateJss_Asy(CRTF* rtf) {
   rtf->InsertText("  %s\n", Str(m_Beam.m_vsWan.GetValue("Wan.RTF.As")));
   if (m_bMnChaoJin) {
     rtf->InsertText("  %sMn单筋计算超筋!(按界限受压区高度计算)\n", kMark);
@@ -232,7 +241,11 @@ int CYXLTPeiJin::CreateJss(CRTF* rtf, int& n) {
   } else {
     rtf->InsertText("  Asn=%.2fmm^2~\n", m_fAsn);
   }
-  rtf->InsertText("%d)根据Vn,T进行抗剪扭承载力计算,求箍筋面积Asv,及纵筋面积Ast：\n", n++);
+  return 1;
+}
+
+int CYXLTPeiJin::CreateJss_Asv(CRTF* rtf) {
+  const CVarStore& v = m_Beam.m_vsJianNiu;
   rtf->InsertText("  %s\n", Str(v.GetValue("JianNiu.RTF.Av")));
   for (const char* key : {"JianNiu.RTF.PanDuan", "JianNiu.RTF.Asv"}) {
     CString l, r;
@@ -249,12 +262,18 @@ int CYXLTPeiJin::CreateJss(CRTF* rtf, int& n) {
     rtf->InsertText("  %s\n", Str(v.GetValue("JianNiu.RTF.Ast")));
   else
     rtf->InsertText("  Ast=0mm^2~\n");
-  rtf->InsertText("%d)根据Mr,N进行偏拉压承载力计算，求纵筋面积Asr：\n", n++);
+  return 1;
+}
+
+int CYXLTPeiJin::CreateJss_Asx(CRTF* rtf) {
   rtf->InsertText("  Asr=%smm^2~\n", Str(m_Column.m_vsWan.GetValue("Zhu.Wan.RTF.As")));
   if (std::atoi(Str(m_Column.m_vsWan.GetValue("Zhu.Wan.bGouZaoLa_Y"))) == 1)
     rtf->InsertText("  按构造配筋Asr=%.0fmm^2~\n", m_fAsr);
   if (m_bChaoPeiJin) rtf->InsertText("  %s截面配率=%.2f%% > 2.5%% 超配筋率!\n", kMark, m_fAsr / m_fB / m_fH * 100);
-  rtf->InsertText("%d)配筋计算结果：\n", n++);
+  return 1;
+}
+
+int CYXLTPeiJin::CreateJss_Res(CRTF* rtf) {
   auto face = [&](const char* fmt, const char* failed, float need, const CZongJinOneEdge& e) {
     if (e.m_fAs > 1)
       rtf->InsertText(fmt, need, Str(e.m_szPJ), e.m_fAs, e.m_fRou * 100);
@@ -274,11 +293,211 @@ int CYXLTPeiJin::CreateJss(CRTF* rtf, int& n) {
   return 1;
 }
 
+int CYXLTPeiJin::CreateJss(CRTF* rtf, int& n) {
+  if (!rtf) return 0;
+  rtf->InsertText("%d)根据T,Vn,Vr,验算截面尺寸：\n", n++);
+  CreateJss_JM(rtf);
+  rtf->InsertText("%d)根据Mn进行受弯承载力计算,求纵筋面积Asn：\n", n++);
+  CreateJss_Asy(rtf);
+  rtf->InsertText("%d)根据Vn,T进行抗剪扭承载力计算,求箍筋面积Asv,及纵筋面积Ast：\n", n++);
+  CreateJss_Asv(rtf);
+  rtf->InsertText("%d)根据Mr,N进行偏拉压承载力计算，求纵筋面积Asr：\n", n++);
+  CreateJss_Asx(rtf);
+  rtf->InsertText("%d)配筋计算结果：\n", n++);
+  CreateJss_Res(rtf);
+  return 1;
+}
+
+int CYXLTPeiJin::CreateXiangXiJss_Asy(CRTF* rtf) {
+  if (!m_bXiangXi) return 0;
+  // The beam calculation's detailed section replays what the member's
+  // beam design recorded.
+  CLiangJMJiSuan calc;
+  calc.m_pData = &m_LiangData, calc.m_pResult = &m_LiangResult;
+  calc.CreateXiangXiJss_Wan(rtf);
+  return 1;
+}
+
+int CYXLTPeiJin::CreateXiangXiJss_Asv(CRTF* rtf) {
+  if (!m_bXiangXi) return 0;
+  CLiangJMJiSuan calc;
+  calc.m_pData = &m_LiangData, calc.m_pResult = &m_LiangResult;
+  calc.CreateXiangXiJss_Jian(rtf);
+  return 1;
+}
+
+int CYXLTPeiJin::CreateXiangXiJss_Asvt(CRTF* rtf) {
+  if (!m_bXiangXi) return 0;
+  CLiangJMJiSuan calc;
+  calc.m_pData = &m_LiangData, calc.m_pResult = &m_LiangResult;
+  calc.CreateXiangXiJss_JianNiu(rtf);
+  return 1;
+}
+
+int CYXLTPeiJin::CreateXiangXiJss_Asx(CRTF* rtf) {
+  if (!m_bXiangXi) return 0;
+  return CreateJss_Asx(rtf);
+}
+
+int CYXLTPeiJin::CreateXiangXiJss(CRTF* rtf, int& n) {
+  if (!rtf) return 0;
+  rtf->InsertText("%d)根据T,Vn,Vr,验算截面尺寸：\n", n++);
+  CreateJss_JM(rtf);
+  rtf->InsertText("%d)根据Mn进行受弯承载力计算,求纵筋面积Asn：\n", n++);
+  CreateXiangXiJss_Asy(rtf);
+  rtf->InsertText("%d)根据Vn进行抗剪承载力计算,求箍筋面积Asv)：\n", n++);
+  CreateXiangXiJss_Asv(rtf);
+  if (std::fabs(m_fT) > 0.0001f) {
+    rtf->InsertText("%d)根据Vn,T进行抗剪扭承载力计算,求箍筋面积Asv,及纵筋面积Ast：\n", n++);
+    CreateXiangXiJss_Asvt(rtf);
+  }
+  rtf->InsertText("%d)根据Mr,N进行偏拉压承载力计算，求纵筋面积Asr：\n", n++);
+  CreateXiangXiJss_Asx(rtf);
+  rtf->InsertText("%d)配筋计算结果：\n", n++);
+  CreateJss_Res(rtf);
+  return 1;
+}
+
+int CYXLTPeiJin::DrawJM_SGT(CPenSGT* pen) {
+  if (!pen) return 0;
+  CLiangJMData& d = m_LiangData;
+  CLiangJMResult& r = m_LiangResultDraw;
+  r.AssignWhole(m_LiangResult);
+  r.m_pData = &d;
+  const float s = m_fBiLi > 0 ? m_fBiLi : 20;
+  d.m_fDrawScale = s;
+  if (r.m_bSGTGroups == 1) {
+    pen->AddGouJian(8);
+    pen->AddXiangTu(4);
+  }
+  pen->SetCurBiLi(s, false);
+  pen->m_fSpacingLength = s * 3 / 1.2f;
+  d.m_bCheckPeiJin = 1;
+  // The member's side faces carry their own bars: the beam's side bars of
+  // the selection are not the member's.
+  CLiangXuanJinRes& x = r.m_XuanJin;
+  x.m_YaoJin = CYaoJin();
+  int result = 1;
+  if (r.m_bXuanJinOK == 1) {
+    x.m_pData = &d;
+    for (CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang})
+      for (CString& row : e->m_szPaiPJ) {
+        if (row.IsEmpty()) continue;
+        CGangJin g(0, 0, d.m_nZJJiBie, 0);
+        if (g.FromString(row.GetString()) != 1) continue;
+        // The face's corner bars stand with its rows.
+        g.m_nCount1 += 2;
+        row = g.ToString(0);
+      }
+    const CString message = x.ResetGangJinPos(1);
+    if (!message.IsEmpty()) {
+      tell_error(0, Str(message));
+      return 0;
+    }
+    GetDrawGangJin(r.m_fDrawA, r.m_fDrawB, r.m_fDrawC, r.m_fDrawD, s);
+    if (!Draw_JieMian(0, 0, pen, s)) {
+      tell_error(0, "原有数据绘图失败!采用默认配筋绘图!");
+      CLiangJMJiSuan calc;
+      calc.m_pData = &d;
+      calc.m_pResult = &r;
+      calc.SetDefPeiJin();
+      r.m_XuanJin.m_pData = &d;
+      r.m_XuanJin.ResetGangJinPos(1);
+      GetDrawGangJin(r.m_fDrawA, r.m_fDrawB, r.m_fDrawC, r.m_fDrawD, s);
+      if (!r.Draw_JieMian(0, 0, pen, s)) result = 0;
+    }
+  }
+  if (result == 1 && m_szTuMing[0]) {
+    CFRect box;
+    pen->GetFRect(box);
+    pen->SetInsertCondition(0, box.top - 10 * G_QkEnv.m_fTitleText, 0, 1);
+    pen->Draw_DrawingName(0, 0, m_szTuMing, true, 82);
+    pen->ResetInsertCondition();
+  }
+  return result;
+}
+
+int CYXLTPeiJin::Draw_JieMian(float x, float y, CPenSGT* pen, float scale) {
+  CLiangJMResult& r = m_LiangResultDraw;
+  if (!pen || !r.m_pData) return 0;
+  for (const CZongJinOneEdge* e : {&r.m_XuanJin.m_ZongJinXia, &r.m_XuanJin.m_ZongJinShang}) {
+    if (e->m_nPaiShu < 1 || e->m_Pai[0].m_arrGangJin.GetSize() == 0) return 0;
+  }
+  r.Draw_JieMian_JX(x, y, pen, scale);
+  Draw_GangJin(x, y, pen, scale);
+  Draw_GangJin_BiaoZhu(x, y, pen, scale);
+  return 1;
+}
+
+namespace {
+
+std::vector<float> Placed(const CZongJinPai& row) {
+  std::vector<float> p;
+  for (int i = 0; i < row.m_arrGangJin.GetSize(); ++i)
+    if (row.m_arrGangJin[i].m_nD > 0) p.push_back(row.m_arrGangJin[i].m_fX);
+  return p;
+}
+
+std::string DrawnText(const CString& text) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "%s", Str(text));
+  CYXLTPeiJin::CovertGJString(0, buf, sizeof buf);
+  return buf;
+}
+
+}  // namespace
+
+int CYXLTPeiJin::Draw_GangJin(float x, float y, CPenSGT* pen, float scale) {
+  CLiangJMResult& r = m_LiangResultDraw;
+  const CLiangJMData& d = *r.m_pData;
+  r.Draw_GangJin(x, y, pen, scale);
+  const CLiangXuanJinRes& xj = r.m_XuanJin;
+  const float b = d.m_fB, h = d.m_fH, dd = r.m_fDrawA, c = r.m_fDrawC;
+  const float L = 1.5f * pen->m_fSpacingLength;
+  const int m = d.m_nFirstBH != 0 ? d.m_nFirstBH : -100000;
+  auto mark = [&](int k) { return m == -100000 ? m : m + k; };
+  const std::vector<float> bot = Placed(xj.m_ZongJinXia.m_Pai[0]), top = Placed(xj.m_ZongJinShang.m_Pai[0]);
+  if (!bot.empty())
+    pen->Draw_LeaderSteelDim(x + bot.front(), y + c + dd / 2, -L, -L, L, 180, DrawnText(xj.m_ZongJinXia.m_szPJ).c_str(),
+                             "BL", m, 0, "");
+  if (!top.empty())
+    pen->Draw_LeaderSteelDim(x + top.back(), y + h - c - dd / 2, L, L, L, 0, DrawnText(xj.m_ZongJinShang.m_szPJ).c_str(),
+                             "TR", m, 0, "");
+  const float e = b / 2 - c + r.m_fDrawB / 2;
+  if (!xj.m_GuJin.m_szPJ.IsEmpty())
+    pen->Draw_LeaderSteelDim(x + e, y + h / 2 + 2 * L, L, L, L, 0, DrawnText(xj.m_GuJin.m_szPJ).c_str(), "TR", mark(2), 0,
+                             "");
+  // The side faces' bars stand evenly between the corner bars of both faces.
+  int k = 0;
+  for (int i = 0; i < 3; ++i) k += m_ZJZuoYou.m_nNum[i];
+  if (k < 1) return 1;
+  const float xs = b / 2 - c - dd / 2, y0 = y + c + dd / 2, y1 = y + h - c - dd / 2, g = (y1 - y0) / (k + 1);
+  for (float side : {-1.0f, 1.0f})
+    for (int i = 1; i <= k; ++i) pen->Draw_DotSteel(x + side * xs, y0 + i * g, 0, 0, nullptr);
+  const std::string text = DrawnText(m_ZJZuoYou.m_szPJ);
+  const float ym = y0 + ((k + 1) / 2) * g;
+  pen->Draw_LeaderSteelDim(x - xs, ym, -L, L, L, 90, text.c_str(), "TR", mark(1), 0, "");
+  pen->Draw_LeaderSteelDim(x + xs, ym, L, -L, L, -90, text.c_str(), "TR", mark(1), 0, "");
+  return 1;
+}
+
+int CYXLTPeiJin::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float scale) {
+  const CLiangJMData& d = *m_LiangResultDraw.m_pData;
+  const float b = d.m_fB, h = d.m_fH, g = pen->m_fSpacingLength;
+  pen->Draw_AlignedDim(1, x - b / 2, y - 2 * g, x + b / 2, y - 2 * g, x, y - 3 * g, "TC", nullptr);
+  const float xl = x - b / 2 - 10 * scale - g / 4;
+  pen->Draw_AlignedDim(1, xl, y, xl, y + h, xl - g, y, "TC", nullptr);
+  return 1;
+}
+
 int CYXLTPeiJin::SaveData(FILE* fp) const {
   if (!fp) return 0;
   std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fMr, m_fMn, m_fVr, m_fVn, m_fT, m_fN);
   std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fAsX, m_fAsn, m_fAsv, m_fAvt, m_fAv);
   std::fprintf(fp, "%f,%s\n", m_fBiLi, m_szTuMing);
+  // The beam section of the last bar selection, with its bars.
+  m_LiangData.SaveData(fp);
+  m_LiangResult.SaveData(fp);
   return 1;
 }
 
@@ -301,6 +520,15 @@ int CYXLTPeiJin::LoadData(FILE* fp) {
   if (comma == std::string::npos || !liangjm_io::ToFloat(line.substr(0, comma), scale)) return 0;
   const std::string title = line.substr(comma + 1);
   if (title.size() >= sizeof m_szTuMing) return 0;
+  CLiangJMData data(m_LiangData);
+  if (!data.LoadData(fp)) return 0;
+  CLiangJMResult result;
+  result.m_pData = &data;
+  if (!result.LoadData(fp)) return 0;
+  m_LiangData = data;
+  m_LiangResult.AssignWhole(result);
+  m_LiangResult.m_pData = &m_LiangData;
+  m_LiangResult.m_XuanJin.m_pData = &m_LiangData;
   m_fMr = f[0], m_fMn = f[1], m_fVr = f[2], m_fVn = f[3], m_fT = f[4], m_fN = f[5];
   m_fAsX = f[6], m_fAsn = f[7], m_fAsv = f[8], m_fAvt = f[9], m_fAv = f[10];
   m_fBiLi = scale;

@@ -563,11 +563,11 @@ int CZhuJMJiSuan::CreateJss_JT(CRTF* rtf, int end) {
   CString path;
   if (end == 0) {
     rtf->InsertText("\n\n");
-    path.Format("%s%s", G_strWorkPath.GetString(), d.GetDxfFileName(1).GetString());
+    path.Format("%s%s", G_strWorkPath.GetString(), d.GetJtFileName(1).GetString());
     rtf->InsertDXF(path.GetString(), gz ? 80.0f : 160.0f, 80);
   } else {
     rtf->InsertText("\n\n\n");
-    path.Format("%s%s", G_strWorkPath.GetString(), d.GetDxfFileName(0).GetString());
+    path.Format("%s%s", G_strWorkPath.GetString(), d.GetJtFileName(0).GetString());
     const bool small = m_pResult->m_nXuanJinOK != 1 || gz;
     rtf->InsertDXF(path.GetString(), small ? 100.0f : 50.0f, small ? 100.0f : 180.0f);
   }

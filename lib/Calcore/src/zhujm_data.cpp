@@ -8,6 +8,7 @@
 
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/LiangJM.h"
+#include "calcore/SectionSketch.h"
 #include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
 #include "codebook/material.h"
@@ -90,8 +91,8 @@ CZhuJMData::CZhuJMData()
       m_bFangXiangOpt(0), m_nSPYOption(0), m_nJianZhuWuJiBie(2), m_nJieGouLeiXing(0), m_nZhuWeiZhi(0) {
   m_strTitle = "柱截面设计";
   m_strKindTag = "ZJM";
-  AddResult("配筋简图", "", "");
-  AddResult("尺寸内力简图", "", "");
+  AddResult("配筋简图", GetJtFileName(0).GetString(), "");
+  AddResult("尺寸内力简图", GetJtFileName(1).GetString(), "");
 }
 
 int CZhuJMData::LoadData(FILE* fp) {
@@ -425,3 +426,12 @@ int CZhuJMData::GetLiangDataFromZhu(CLiangJMData& l) const {
   l.m_nGJMinS = m_nGJMinS, l.m_nGJWorkS = m_nGJS, l.m_nGJMaxS = m_nGJMaxS;
   return 1;
 }
+
+int CZhuJMData::SetFileName(CString name) {
+  CJsBaseData::SetFileName(name);
+  for (int i = 0; i < GetResultNum(); ++i)
+    SetResult(i, GetResultTitle(i).GetString(), GetJtFileName(i).GetString(), GetRtfFileName(i).GetString());
+  return 1;
+}
+
+CString CZhuJMData::GetJtFileName(int n) const { return calcore::SketchFileName(*this, n); }

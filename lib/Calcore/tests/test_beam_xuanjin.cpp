@@ -166,6 +166,231 @@ TEST(BeamXuanJin, SecondRowsFollowTheFirst) {
   }
 }
 
+// Areas, pitches and centroids of the rows as the texts give them (rows a
+// clear bar diameter and at least 25 mm apart, GB 50010 9.2.1), or by the
+// row count when the section does not take the real distances.
+TEST(BeamXuanJin, AreasAndCentroidsOfTheRows) {
+  constexpr float kA25 = 3.1415927f * 25 * 25 / 4;
+  struct Case {
+    int real;
+    const char* bottom[3];
+    const char* top;
+    float As, a, pitch1, aTop;  // pitch1 < 0: not looked at
+  } const cases[] = {
+      {1, {"4E25", "2E25", ""}, "2E16", 6 * kA25, (37.5f * 4 + 87.5f * 2) / 6, 50, 30 + 8},
+      {0, {"4E25", "2E25", ""}, "2E16", 6 * kA25, 25 + 35, 50, 30 + 10},
+      // A third row after an empty second counts as one row by the row count.
+      {0, {"4E25", "", "2E25"}, "2E16", 6 * kA25, 25 + 10, -1, 30 + 10},
+      // Rows of 32 stand a bar apart, not 25 mm.
+      {1, {"3E32", "2E20", ""}, "", 0, 0, 16 + 10 + 32, 30},
+      {0, {"3E32", "2E20", ""}, "", 0, 25 + 35, -1, 30},
+  };
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::to_string(edition) + " " + k.bottom[0] + "/" + k.bottom[1] + "/" + k.bottom[2] +
+                   (k.real ? " real" : ""));
+      CLiangJMData d;
+      d.m_fCXia = 25, d.m_fCShang = 30, d.m_bRealAs = k.real;
+      CLiangXuanJinRes x;
+      x.m_pData = &d;
+      for (int r = 0; r < 3; ++r) x.m_ZongJinXia.m_szPaiPJ[r] = k.bottom[r];
+      x.m_ZongJinShang.m_szPaiPJ[0] = k.top;
+      EXPECT_EQ(x.Get_A_as(), 1);
+      if (k.As > 0) {
+        EXPECT_NEAR(x.m_ZongJinXia.m_fAs, k.As, 0.05f);
+        EXPECT_NEAR(x.m_ZongJinXia.m_fas, k.a, 0.01f);
+      } else {
+        // 3E32 at 25 + 16, 2E20 one row further: 41 + 58 apart.
+        const float a32 = 3 * 3.1415927f * 32 * 32 / 4, a20 = 2 * 3.1415927f * 20 * 20 / 4;
+        const float expected = k.real ? (41 * a32 + (41 + 58) * a20) / (a32 + a20) : k.a;
+        EXPECT_NEAR(x.m_ZongJinXia.m_fas, expected, 0.01f);
+      }
+      if (k.pitch1 >= 0) {
+        EXPECT_FLOAT_EQ(x.m_ZongJinXia.m_Pai[0].m_fValue, k.pitch1);
+      }
+      EXPECT_NEAR(x.m_ZongJinShang.m_fas, k.aTop, 0.01f);
+      // b 250, h 500: ratios on the whole section.
+      EXPECT_NEAR(x.m_ZongJinXia.m_fRou, x.m_ZongJinXia.m_fAs / (250 * 500), 1e-7f);
+    }
+  }
+}
+
+// An edge without bars: the cover itself, row count 0; the rule of thumb
+// still puts its centroid 10 beyond the cover.
+TEST(BeamXuanJin, AnEdgeWithoutBars) {
+  for (int real : {0, 1}) {
+    CLiangJMData d;
+    d.m_fCXia = 25, d.m_fCShang = 30, d.m_bRealAs = real;
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_ZongJinXia.m_szPaiPJ[0] = "3E20";
+    x.m_ZongJinShang.m_nPaiShu = 2;
+    EXPECT_EQ(x.Get_A_as(), 1);
+    EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fAs, 0) << real;
+    EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fas, 30) << real;
+    EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fRou, 0) << real;
+    if (!real) {
+      EXPECT_EQ(x.m_ZongJinShang.m_nPaiShu, 0);
+    }
+    x.GetOnly_as();
+    EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fas, 40) << real;
+  }
+}
+
+// Rows of plain (grade 1) bars among ribbed ones carry fy(1)/fy of the
+// section's grade of their area in the area and the centroid, all of it in
+// the ratio; the result says which edge holds them.
+TEST(BeamXuanJin, PlainRowsCountByTheirStrength) {
+  constexpr float kA20 = 3.1415927f * 20 * 20 / 4, kA16 = 3.1415927f * 16 * 16 / 4;
+  struct Case {
+    const char* bottom[2];
+    const char* top;
+    int result;
+  } const cases[] = {
+      {{"4E20", ""}, "2E16", 1},
+      {{"4E20", "2d20"}, "2E16", -2},
+      {{"4E20", ""}, "2d16", -1},
+      {{"4d20", ""}, "2d16", -3},
+  };
+  // GB 50010 table 4.2.3-1: HPB235 210 (2002), HPB300 270 (2010), HRB400 360.
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    const float k = (edition == 2002 ? 210.0f : 270.0f) / 360.0f;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(edition) + " " + c.bottom[0] + "/" + c.bottom[1] + " " + c.top);
+      CLiangJMData d;
+      d.m_nZJJiBie = 3, d.m_fCXia = 25, d.m_fCShang = 25, d.m_bRealAs = 1;
+      CLiangXuanJinRes x;
+      x.m_pData = &d;
+      x.m_ZongJinXia.m_szPaiPJ[0] = c.bottom[0];
+      x.m_ZongJinXia.m_szPaiPJ[1] = c.bottom[1];
+      x.m_ZongJinShang.m_szPaiPJ[0] = c.top;
+      EXPECT_EQ(x.Get_A_as(), c.result);
+      const bool plainRow1 = c.bottom[0][1] == 'd', plainRow2 = c.bottom[1][0] && c.bottom[1][1] == 'd';
+      const float a1 = 4 * kA20 * (plainRow1 ? k : 1), a2 = *c.bottom[1] ? 2 * kA20 * (plainRow2 ? k : 1) : 0;
+      EXPECT_NEAR(x.m_ZongJinXia.m_fAs, a1 + a2, 0.05f);
+      EXPECT_NEAR(x.m_ZongJinXia.m_fas, (35 * a1 + 80 * a2) / (a1 + a2), 0.01f);
+      const float raw = 4 * kA20 + (*c.bottom[1] ? 2 * kA20 : 0);
+      EXPECT_NEAR(x.m_ZongJinXia.m_fRou, raw / (250 * 500), 1e-7f);
+      const float top = 2 * kA16 * (c.top[1] == 'd' ? k : 1);
+      EXPECT_NEAR(x.m_ZongJinShang.m_fAs, top, 0.05f);
+      EXPECT_NEAR(x.m_ZongJinShang.m_fRou, 2 * kA16 / (250 * 500), 1e-7f);
+    }
+  }
+}
+
+// The tension edge of a flanged section takes its ratio over the flange it
+// lies in as well; the hydraulic codes take ratios on the effective depth of
+// the tension bars.
+TEST(BeamXuanJin, RatioDenominators) {
+  constexpr float kAs = 4 * 3.1415927f * 20 * 20 / 4;
+  struct Case {
+    int edition, shape;
+    float M;
+    float bottomDen, topDen;
+  } const cases[] = {
+      {2010, 0, 60, 250 * 500, 250 * 500},
+      {2010, 2, 60, 250 * 500, 250 * 500},                         // T: the flange is in compression
+      {2010, 2, -60, 250 * 500, 250 * 500 + (500 - 250) * 100},    // T hogging: tension flange on top
+      {2002, 3, 60, 250 * 500 + (400 - 250) * 100, 250 * 500},     // L: bottom flange in tension
+      {2010, 1, -60, 250 * 500, 250 * 500 + (500 - 250) * 100},    // I hogging
+      {2008, 0, 60, 250 * (500 - 40), 250 * (500 - 40)},           // a_s 40 of the bottom bars
+      {2008, 0, -60, 250 * (500 - 45), 250 * (500 - 45)},          // a_s' 45 of the top bars
+      {2008, 3, 60, 250 * (500 - 40) + (400 - 250) * 100, 250 * (500 - 40)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edition) + " shape " + std::to_string(c.shape) + " M " + std::to_string(c.M));
+    Edition ed(c.edition);
+    CLiangJMData d;
+    d.m_nJieMian = c.shape, d.m_fM = c.M, d.m_fAsXia = 40, d.m_fAsShang = 45;
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_ZongJinXia.m_szPaiPJ[0] = "4E20";
+    x.m_ZongJinShang.m_szPaiPJ[0] = "4E20";
+    ASSERT_EQ(x.Get_A_as(), 1);
+    EXPECT_NEAR(x.m_ZongJinXia.m_fRou, kAs / c.bottomDen, 1e-7f);
+    EXPECT_NEAR(x.m_ZongJinShang.m_fRou, kAs / c.topDen, 1e-7f);
+  }
+}
+
+// A slab strip: its tension layer over the strip's width, the centroid half
+// a bar inside the cover; stirrups and side bars of a beam per metre and
+// over the section.
+TEST(BeamXuanJin, SlabLayerStirrupsAndSideBars) {
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    SCOPED_TRACE(edition);
+    {
+      CLiangJMData d;
+      d.m_nGouJian = 1, d.m_fB = 1000, d.m_fH = 120, d.m_fCXia = 15, d.m_fCShang = 15, d.m_bRealAs = 1;
+      CLiangXuanJinRes x;
+      x.m_pData = &d;
+      x.m_ZongJinXia.m_szPaiPJ[0] = "E10@200";
+      EXPECT_EQ(x.Get_A_as(), 1);
+      EXPECT_NEAR(x.m_ZongJinXia.m_fAs, 392.7f, 0.05f);
+      EXPECT_FLOAT_EQ(x.m_ZongJinXia.m_fas, 5 + 15);
+      EXPECT_NEAR(x.m_ZongJinXia.m_fRou, 392.7f / (1000 * 120), 1e-7f);
+      x.m_ZongJinXia.m_szPaiPJ[0] = "E10@200+E8@200";
+      EXPECT_EQ(x.Get_A_as(), 1);
+      EXPECT_NEAR(x.m_ZongJinXia.m_fAs, 392.7f + 251.33f, 0.05f);
+      d.m_fM = -5;  // the top layer is the tension one
+      x.m_ZongJinShang.m_szPaiPJ[0] = "E12@150";
+      d.m_bRealAs = 0;
+      EXPECT_EQ(x.Get_A_as(), 1);
+      EXPECT_NEAR(x.m_ZongJinShang.m_fAs, 3.1415927f * 36 * 1000 / 150, 0.05f);
+      EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fas, 15 + 5);
+    }
+    {
+      CLiangJMData d;
+      CLiangXuanJinRes x;
+      x.m_pData = &d;
+      x.m_GuJin.m_nZhiShu = 2, x.m_GuJin.m_nGuD = 8, x.m_GuJin.m_nJianJu = 100;
+      x.m_YaoJin.m_nNum = 2, x.m_YaoJin.m_nYaoD = 12;
+      EXPECT_EQ(x.Get_A_as(), 1);
+      EXPECT_NEAR(x.m_GuJin.Asv_s(), 1005.31f, 0.01f);
+      EXPECT_NEAR(x.m_GuJin.m_fRou, 0.00402f, 0.000005f);
+      EXPECT_NEAR(x.m_YaoJin.m_fAs, 226.19f, 0.01f);
+      EXPECT_NEAR(x.m_YaoJin.m_fRou, 226.19f / (250 * 500), 1e-7f);
+    }
+  }
+}
+
+// The torsion bars of the design over the faces: above 350 mm of depth a
+// share b/(b+h)/2 to each face and h/(b+h) to the sides, below it half to
+// each face; stirrups twice the torsion leg plus the shear ones.
+TEST(LiangJMResult, TorsionBarsOverTheFaces) {
+  struct Case {
+    int shape;
+    float b, h, Ast, flangeXia, flangeShang;
+    float xia, shang, yao;
+  } const cases[] = {
+      {0, 250, 300, 200, 0, 0, 100, 100, 0},
+      {0, 300, 600, 200, 0, 0, 200.0f / 6, 200.0f / 6, 400.0f / 3},
+      {0, 300, 600, 0.5f, 0, 0, 0.5f / 6, 0.5f / 6, 77},  // no torsion bars: the side area stays
+      {1, 300, 600, 200, 80, 60, 200.0f / 6 + 40, 200.0f / 6 + 30, 400.0f / 3},
+      {2, 300, 300, 200, 0, 60, 100, 100 + 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shape) + " " + std::to_string(c.h));
+    CLiangJMData d;
+    d.m_nJieMian = c.shape, d.m_fB = c.b, d.m_fH = c.h;
+    CLiangJMResult r;
+    r.m_pData = &d;
+    r.m_fAsXiaWan = 500, r.m_fAsShangWan = 200, r.m_fAst = c.Ast, r.m_fAsYao = 77;
+    r.m_fAsYiXia = c.flangeXia, r.m_fAsYiShang = c.flangeShang;
+    r.m_fAsv = 300, r.m_fAstv = 120, r.m_fAsvYiXia = r.m_fAsvYiShang = 50;
+    EXPECT_EQ(r.SetZJFenPei(), 1);
+    EXPECT_NEAR(r.m_fAsXiaZong, 500 + c.xia, 0.01f);
+    EXPECT_NEAR(r.m_fAsShangZong, 200 + c.shang, 0.01f);
+    EXPECT_NEAR(r.m_fAsYao, c.yao, 0.01f);
+    EXPECT_FLOAT_EQ(r.m_fAsvZong, 2 * 120 + 300);
+    EXPECT_FLOAT_EQ(r.m_fAsYiXiaHalf, c.flangeXia / 2);
+    EXPECT_FLOAT_EQ(r.m_fAsYiShangHalf, c.flangeShang / 2);
+    EXPECT_FLOAT_EQ(r.m_fAsvYiXia, 0);
+  }
+}
+
 // The rule of thumb for the bar centroids: 10, 35 or 60 beyond the cover by
 // the last row a text fills (a third row counts even after an empty second);
 // a slab's layer lies 5 inside its cover.

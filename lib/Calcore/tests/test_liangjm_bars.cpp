@@ -313,6 +313,55 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
   }
 }
 
+// Every candidate of one design sees the design's own side-bar area: the
+// detailing area the first candidate stores stays a detailing one for the
+// next, in the plain run and in the real-distance passes alike, and a new
+// selection on the same result does not take it for a calculated one.
+TEST(LiangJMSideBars, DetailingBarsStayDetailingOnEveryCandidate) {
+  struct Case {
+    int real;
+    float h, T;
+    int constructional;
+  } const cases[] = {
+      {1, 740, 0, 1}, {0, 740, 0, 1}, {0, 840, 0, 1}, {1, 840, 0, 1}, {0, 740, 10, 0},
+  };
+  for (int edition : {2002, 2010}) {
+    Edition ed(edition);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(edition) + " h " + std::to_string(c.h) + (c.real ? " real" : "") +
+                   " T " + std::to_string(c.T));
+      Section s;
+      s.d.m_fH = c.h, s.d.m_bRealAs = c.real, s.d.m_fT = c.T;
+      ASSERT_EQ(s.calc.JiSuan(), 1);
+      EXPECT_EQ(s.res.m_bYaoGouZao, c.constructional);
+      ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+      for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+        const CYaoJin& y = s.res.m_arrXuanJin[i].m_YaoJin;
+        ASSERT_GT(y.m_nNum, 0) << i;
+        if (c.constructional) {
+          EXPECT_EQ(y.m_nJiBie, 1) << i;
+        }
+        EXPECT_GE(2 * y.m_nNum * 3.1415927f * y.m_nYaoD * y.m_nYaoD / 4, s.res.m_fAsYao - 0.01f) << i;
+      }
+      // 0.1 % of b hw a face (GB 50010 9.2.13), hw from the design's a_s.
+      if (c.constructional) {
+        EXPECT_NEAR(s.res.m_fAsYao, 2 * 0.001f * 250 * (c.h - s.res.m_fasXia), 0.5f);
+      }
+      // Bars chosen again for the same areas: a torsion demand stays a
+      // demand, a detailing area a detailing one.
+      const float stored = s.res.m_fAsYao;
+      ASSERT_EQ(s.calc.JiSuan_XuanJin(), 1);
+      EXPECT_EQ(s.res.m_bYaoGouZao, c.constructional);
+      EXPECT_NEAR(s.res.m_fAsYao, stored, 0.5f);
+      const CYaoJin& y = s.res.m_XuanJin.m_YaoJin;
+      EXPECT_GE(2 * y.m_nNum * 3.1415927f * y.m_nYaoD * y.m_nYaoD / 4, stored - 0.01f);
+      if (c.constructional) {
+        EXPECT_EQ(y.m_nJiBie, 1);
+      }
+    }
+  }
+}
+
 // ------------------------------------------------------------ slab strip shear
 
 // GB 50010 (6.3.3): V_c = 0.7 beta_h f_t b h0, beta_h = (800/h0)^(1/4) with

@@ -184,8 +184,10 @@ TEST(LiangJMRealDistances, DesignDistancesCoverTheBars) {
       ASSERT_EQ(real.calc.JiSuan(), 1) << edition << " " << c.M;
       ASSERT_EQ(assumed.calc.JiSuan(), 1) << edition << " " << c.M;
       const CZongJinOneEdge& bottom = real.res.m_XuanJin.m_ZongJinXia;
-      real.calc.m_pData = &real.d;
-      const float bars = real.calc.RealAs(bottom, 1);
+      CLiangXuanJinRes placed = real.res.m_XuanJin;
+      placed.m_pData = &real.d;
+      placed.Get_A_as();
+      const float bars = placed.m_ZongJinXia.m_fas;
       EXPECT_GE(real.res.m_fasXia + 0.001f, bars) << edition << " " << c.M;
       EXPECT_GE(bottom.m_fAs, real.res.m_fAsXiaZong) << edition << " " << c.M;
       if (bottom.m_szPaiPJ[1].IsEmpty()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcore/LiangJM.h"
+#include "calcore/VarStoreEx.h"
 #include "codebook/gangjin.h"
 #include "codebook/pen.h"
 #include "drawkit3d/dxf_entity.h"
@@ -309,6 +310,35 @@ TEST(LiangJMDrawing, BareSectionsAndTitles) {
     EXPECT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
     EXPECT_EQ(HasText(pen, "梁截面配筋图"), fromFile == 1);
   }
+}
+
+// A result read from a file and designed again is the new design's: its
+// drawing carries no file title, by every entry that designs.
+TEST(LiangJMDrawing, ADesignReplacesTheFilesResult) {
+  Edition ed(2010);
+  for (int entry = 0; entry < 4; ++entry) {
+    SCOPED_TRACE(entry);
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    suite_test::TempDir dir;
+    const std::string path = dir.File("r.dat");
+    ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
+    ASSERT_EQ(s.res.LoadData(path.c_str()), 1);
+    ASSERT_EQ(s.res.m_bFromFile, 1);
+    s.d.m_strDrawTitle = "梁截面配筋图";
+    switch (entry) {
+      case 0: ASSERT_EQ(s.calc.JiSuan(), 1); break;
+      case 1: ASSERT_EQ(s.calc.JiSuan_MianJi_XuanJin(), 1); break;
+      case 2: ASSERT_EQ(s.calc.JiSuan_XuanJin(), 1); break;
+      default: ASSERT_EQ(s.calc.JiSuan_MianJi(), 1); break;
+    }
+    EXPECT_EQ(s.res.m_bFromFile, 0);
+    CountingPen pen;
+    EXPECT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_FALSE(HasText(pen, "梁截面配筋图"));
+  }
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
 }
 
 // Bars the drawing cannot place (an edge left without rows, the drawing

@@ -9,6 +9,7 @@
 
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
+#include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "suite/recording_rtf.h"
 #include "suite/test_support.h"
@@ -302,4 +303,65 @@ TEST(LiangJMJss, TheGoverningSecondMomentGivesItsFaceTexts) {
   EXPECT_EQ(s.res.m_vsWan.GetValue("Wan.RTF.AsXia"), s.res.m_vsWan2.GetValue("Wan.RTF.AsXia"));
   EXPECT_FALSE(Has(s.res.m_vsWan.GetValue("Wan.RTF.AsXia").str(), "按构造配筋"));
   EXPECT_TRUE(Has(s.res.m_vsWan.GetValue("Wan.RTF.AsShang").str(), "As="));
+}
+
+namespace {
+
+// The hex digits a name takes in a book's picture data.
+std::string Hex(const std::string& s) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : s) out += digits[c >> 4], out += digits[c & 15];
+  return out;
+}
+
+// The book as written, its picture data joined up.
+std::string WrittenBook(Section& s, const std::string& path) {
+  CRTF rtf;
+  EXPECT_EQ(rtf.Open(path.c_str()), 1);
+  EXPECT_EQ(s.calc.CreateJss(0, &rtf), 1);
+  std::string text = rtf.GetRtfText();
+  std::erase(text, '\n');
+  return text;
+}
+
+}  // namespace
+
+// The sketches are files of the work folder named after the item: the
+// result list names them, the book takes them from there and shows a
+// framed name for one that was not written.
+TEST(LiangJMJss, SketchesAreTheItemsOwnFiles) {
+  struct Case {
+    const char* stem;
+    const char* name;
+  } const cases[] = {{"", "NONAME"}, {"K3", "K3"}, {"../up/K4", "K4"}, {"a\\b\\K5", "K5"}, {"dir/..", "NONAME"}};
+  for (const Case& c : cases) {
+    CLiangJMData d;
+    d.SetFileName(c.stem);
+    for (int i = 0; i < 3; ++i) {
+      const std::string expected = std::string(c.name) + "_JT" + std::to_string(i) + ".DXF";
+      EXPECT_EQ(d.GetJtFileName(i).str(), expected) << c.stem;
+      EXPECT_EQ(d.GetDxfFileName(i).str(), expected) << c.stem;
+    }
+    EXPECT_EQ(d.GetResultTitle(1).str(), "内力简图");
+  }
+  Edition ed(2010);
+  const CString saved = G_strWorkPath;
+  suite_test::TempDir dir;
+  G_strWorkPath = dir.Folder().c_str();
+  Section s;
+  s.d.SetFileName("K3");
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  const std::string before = WrittenBook(s, dir.File("a.rtf"));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Has(before, Hex("K3_JT" + std::to_string(i) + ".DXF"))) << i;
+  for (int i = 0; i < 3; ++i) {
+    CPenSGT canvas;
+    ASSERT_EQ(s.calc.CreateJt(i, &canvas, nullptr), 1);
+    ASSERT_EQ(canvas.Write_MemDxf_To_File(dir.File(s.d.GetJtFileName(i).str()).c_str()), 1);
+  }
+  const std::string after = WrittenBook(s, dir.File("b.rtf"));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Has(after, Hex("K3_JT" + std::to_string(i) + ".DXF"))) << i;
+  G_strWorkPath = saved;
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
 }

@@ -1,17 +1,27 @@
 // The shear-torsion design of a member with two moments.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "calcore/VarStoreEx.h"
 #include "calcore/YXLTPeiJin.h"
+#include "codebook/material.h"
+#include "codebook/pen.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "liangjm_fixture.h"
+#include "suite/dxf_audit.h"
 #include "suite/recording_rtf.h"
 #include "suite/test_support.h"
 
 using liangjm_test::Edition;
+using liangjm_test::LogHas;
 
 namespace {
 
@@ -84,6 +94,17 @@ TEST(YXLTPeiJin, AreasCombine) {
       EXPECT_EQ(c->m_bChaoPeiJin, 1);
     }
   }
+  // Two load cases of one section: the side bars of the first, the
+  // stirrups of the second, in the book and in the drawing alike.
+  CYXLTPeiJin both;
+  both.m_fB = 300, both.m_fH = 500, both.m_nHNTDengJi = 30;
+  both.JiSuan();
+  ASSERT_EQ(both.CombineResult(*s, *t), 1);
+  EXPECT_STREQ(both.m_ZJZuoYou.m_szPJ.GetString(), s->m_ZJZuoYou.m_szPJ.GetString());
+  EXPECT_FLOAT_EQ(both.m_fAsn, s->m_fAsn);
+  EXPECT_STREQ(both.m_GuJin.m_szPJ.GetString(), t->m_GuJin.m_szPJ.GetString());
+  EXPECT_EQ(both.m_nGuJinZhi, t->m_nGuJinZhi);
+  EXPECT_STREQ(both.m_LiangResult.m_XuanJin.m_GuJin.m_szPJ.GetString(), t->m_GuJin.m_szPJ.GetString());
 }
 
 TEST(YXLTPeiJin, SplitString) {
@@ -126,6 +147,11 @@ TEST(YXLTPeiJin, DataBlockRoundTrip) {
   EXPECT_NEAR(back.m_fVr, 50e3f, 0.01f);
   EXPECT_NEAR(back.m_fAsX, m->m_fAsX, 0.001f);
   EXPECT_STREQ(back.m_szTuMing, "2-2");
+  // The bars of the selection come back with their section.
+  EXPECT_FLOAT_EQ(back.m_LiangData.m_fB, m->m_LiangData.m_fB);
+  EXPECT_STREQ(back.m_LiangResult.m_XuanJin.m_ZongJinXia.m_szPJ.GetString(),
+               m->m_LiangResult.m_XuanJin.m_ZongJinXia.m_szPJ.GetString());
+  EXPECT_EQ(back.m_LiangResult.m_XuanJin.m_pData, &back.m_LiangData);
   // A cut block changes nothing.
   f = std::fopen(path.c_str(), "w");
   std::fprintf(f, "1,2,3,4,5,6\n7,8\n");
@@ -134,6 +160,8 @@ TEST(YXLTPeiJin, DataBlockRoundTrip) {
   EXPECT_EQ(back.LoadData(f), 0);
   std::fclose(f);
   EXPECT_NEAR(back.m_fVr, 50e3f, 0.01f);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
 }
 
 TEST(YXLTPeiJin, BookSections) {
@@ -180,6 +208,159 @@ TEST(YXLTPeiJin, BarsForTheCombinedAreas) {
   m->CreateJss(&rtf, n);
   EXPECT_NE(rtf.text.find("上下纵筋AsX=Asr+Ast/2=60000mm^2~, "), std::string::npos);
   EXPECT_NE(rtf.text.find("选筋失败!"), std::string::npos);
+}
+
+
+// The detailed book: the section check and the results as in the short
+// one, between them the bending, shear and shear-torsion designs as the
+// beam design recorded them; the torsion section only with a torque.
+TEST(YXLTPeiJin, DetailedBook) {
+  Edition ed(2010);
+  struct Case {
+    float T;
+    int detailed;
+    std::vector<const char*> headings;
+  } const cases[] = {
+      {10e6f, 1,
+       {"1)根据T,Vn,Vr,验算截面尺寸：", "2)根据Mn进行受弯承载力计算,求纵筋面积Asn：", "3)根据Vn进行抗剪承载力计算,求箍筋面积Asv)：",
+        "4)根据Vn,T进行抗剪扭承载力计算,求箍筋面积Asv,及纵筋面积Ast：", "5)根据Mr,N进行偏拉压承载力计算，求纵筋面积Asr：",
+        "6)配筋计算结果："}},
+      {0, 1,
+       {"1)根据T,Vn,Vr,验算截面尺寸：", "2)根据Mn进行受弯承载力计算,求纵筋面积Asn：", "3)根据Vn进行抗剪承载力计算,求箍筋面积Asv)：",
+        "4)根据Mr,N进行偏拉压承载力计算，求纵筋面积Asr：", "5)配筋计算结果："}},
+      {10e6f, 0, {"4)根据Vn,T进行抗剪扭承载力计算", "6)配筋计算结果："}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.T) + (c.detailed ? " detailed" : ""));
+    G_vsNewJss.ClearEx();
+    G_vsNewJss.Disable();
+    auto m = Member(300, 500, 100e3f, 0, c.T);
+    m->m_bXiangXi = c.detailed;
+    m->JiSuan();
+    suite_test::RecordingRtf rtf;
+    int n = 1;
+    ASSERT_EQ(m->CreateXiangXiJss(&rtf, n), 1);
+    EXPECT_EQ(n, c.T > 0 ? 7 : 6);
+    size_t at = 0;
+    for (const char* h : c.headings) {
+      at = rtf.text.find(h, at);
+      EXPECT_NE(at, std::string::npos) << h;
+    }
+    // Without a second shear the code's own section check is cited.
+    EXPECT_NE(rtf.text.find(std::string("按") + GF_GetGuiFanName(2010, 1, 1) + "公式(7.6.1)"), std::string::npos);
+    suite_test::RecordingRtf section;
+    if (!c.detailed) {
+      EXPECT_EQ(m->CreateXiangXiJss_Asy(&section), 0);
+      EXPECT_EQ(m->CreateXiangXiJss_Asv(&section), 0);
+      EXPECT_EQ(m->CreateXiangXiJss_Asvt(&section), 0);
+      EXPECT_EQ(m->CreateXiangXiJss_Asx(&section), 0);
+      EXPECT_TRUE(section.text.empty());
+      continue;
+    }
+    // Each design's recorded lines stand in their own section.
+    for (const char* key : {"WAN", "JIAN", "JIANNIU"}) {
+      suite_test::RecordingRtf recorded;
+      ReplayRecordedBook(&recorded, key);
+      if (std::string(key) == "JIANNIU" && c.T == 0) {
+        EXPECT_TRUE(recorded.text.empty());
+        continue;
+      }
+      ASSERT_FALSE(recorded.text.empty()) << key;
+      EXPECT_NE(rtf.text.find(recorded.text), std::string::npos) << key;
+    }
+    EXPECT_NE(rtf.text.find("Asr="), std::string::npos);
+  }
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
+// A construction pen that counts the bars and the call-outs it is asked for.
+class CountingPen : public CPenSGT {
+ public:
+  void Draw_DotSteel(float x, float y, float angle, int n, const float* spacings) override {
+    dots += 1 + (spacings ? n : 0);
+    CPenSGT::Draw_DotSteel(x, y, angle, n, spacings);
+  }
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
+                           const char* key, int mark, int flag, const char* text2, const char* layer,
+                           const char* color) override {
+    leaders.push_back(text);
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag, text2, layer, color);
+  }
+  bool HasText(const std::string& part) const {
+    for (DxfEntity* e = m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()).find(part) != std::string::npos)
+        return true;
+    return false;
+  }
+  void Draw_RectBinder(float x, float y, float w, float h, float angle, float r1, int r2) override {
+    ++binders;
+    CPenSGT::Draw_RectBinder(x, y, w, h, angle, r1, r2);
+  }
+  int dots = 0, binders = 0;
+  std::vector<std::string> leaders;
+};
+
+int Bars(const CZongJinOneEdge& e) { return e.m_nNum[0] + e.m_nNum[1] + e.m_nNum[2]; }
+
+// The reinforced section: both faces' rows (with their corner bars), the
+// side bars between them on both sides, a call-out for each face, the
+// stirrups and each side, the two sizes and the title; the design keeps its
+// bars. Bars that were not selected draw nothing; bars that cannot be
+// placed give 0 and their message.
+TEST(YXLTPeiJin, SectionDrawing) {
+  Edition ed(2010);
+  suite_test::TempDir dir;
+  struct Case {
+    float b, h;
+  } const cases[] = {{300, 500}, {1200, 200}, {400, 800}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.b) + " x " + std::to_string(c.h));
+    auto m = Member(c.b, c.h, 100e3f, 50e3f, 10e6f);
+    m->JiSuan();
+    const CLiangXuanJinRes& x = m->m_LiangResult.m_XuanJin;
+    ASSERT_FALSE(m->m_ZJShangXia.m_szPJ.IsEmpty());
+    const std::string designed = x.m_ZongJinXia.m_szPJ.GetString();
+    CountingPen pen;
+    ASSERT_EQ(m->DrawJM_SGT(&pen), 1);
+    const int rows = x.m_ZongJinXia.m_nPaiShu + x.m_ZongJinShang.m_nPaiShu;
+    const int side = Bars(m->m_ZJZuoYou);
+    EXPECT_EQ(pen.dots, Bars(x.m_ZongJinXia) + Bars(x.m_ZongJinShang) + 2 * rows + 2 * side);
+    ASSERT_EQ(pen.leaders.size(), side > 0 ? 5u : 3u);
+    const int legs = x.m_GuJin.m_nZhiShu;
+    EXPECT_EQ(pen.binders, legs == 4 ? 2 : legs >= 2 ? 1 : 0) << legs << " legs";
+    // The bottom face's call-out counts its corner bars.
+    const std::string count = std::to_string(x.m_ZongJinXia.m_nNum[0] + 2);
+    EXPECT_EQ(pen.leaders[0].rfind(count, 0), 0u) << pen.leaders[0];
+    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(pen.leaders[0][count.size()]))) << pen.leaders[0];
+    EXPECT_TRUE(pen.HasText(std::to_string(static_cast<int>(c.b))));
+    EXPECT_TRUE(pen.HasText(std::to_string(static_cast<int>(c.h))));
+    EXPECT_TRUE(pen.HasText("1-1"));
+    EXPECT_EQ(pen.GetGouJian(), std::vector<int>{8});
+    EXPECT_EQ(pen.GetXiangTu(), std::vector<int>{4});
+    EXPECT_EQ(x.m_ZongJinXia.m_szPJ.GetString(), designed);
+    const std::string file = dir.File("yxlt" + std::to_string(static_cast<int>(c.b)) + ".dxf");
+    ASSERT_EQ(pen.Write_MemDxf_To_File(file.c_str()), 1);
+    const suite_test::DxfAudit a = suite_test::AuditDxf(file);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+      EXPECT_EQ(a.entities, pen.GetEntityCount());
+    }
+  }
+  auto m = Member(300, 500, 100e3f, 50e3f, 10e6f);
+  m->JiSuan();
+  m->m_szTuMing[0] = 0;
+  m->m_LiangResult.m_bXuanJinOK = 0;
+  CountingPen none;
+  EXPECT_EQ(m->DrawJM_SGT(&none), 1);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  m->m_LiangResult.m_bXuanJinOK = 1;
+  m->m_LiangResult.m_XuanJin.m_GuJin.m_szPJ = "d8";  // no spacing
+  ClearMessageLog();
+  CountingPen broken;
+  EXPECT_EQ(m->DrawJM_SGT(&broken), 0);
+  EXPECT_EQ(broken.dots, 0);
+  EXPECT_TRUE(LogHas("d8钢筋格式错误!"));
 }
 
 }  // namespace

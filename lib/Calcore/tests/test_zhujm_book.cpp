@@ -131,6 +131,33 @@ TEST(ZhuJMBook, HeadingsByFormAndEdition) {
   }
 }
 
+// The book's two sketches are the item's own files of the work folder, the
+// ones its result list names.
+TEST(ZhuJMBook, SketchesAreTheItemsOwnFiles) {
+  Column c;
+  c.d.SetFileName("../Z7");
+  ASSERT_EQ(c.calc->JiSuan(), 1);
+  const CString saved = G_strWorkPath;
+  suite_test::TempDir dir;
+  G_strWorkPath = dir.Folder().c_str();
+  CRTF rtf;
+  ASSERT_EQ(rtf.Open(dir.File("z.rtf").c_str()), 1);
+  ASSERT_EQ(c.calc->CreateJss(1, &rtf), 1);
+  std::string text = rtf.GetRtfText();
+  std::erase(text, '\n');
+  static const char digits[] = "0123456789abcdef";
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = "Z7_JT" + std::to_string(i) + ".DXF";
+    EXPECT_EQ(c.d.GetJtFileName(i).str(), name);
+    EXPECT_EQ(c.d.GetDxfFileName(i).str(), name);
+    std::string hex;
+    for (unsigned char ch : name) hex += digits[ch >> 4], hex += digits[ch & 15];
+    // Not written yet: the book frames its name.
+    EXPECT_NE(text.find(hex), std::string::npos) << name;
+  }
+  G_strWorkPath = saved;
+}
+
 // The book reports; it never changes the design it reports on.
 TEST(ZhuJMBook, WritingTheBookLeavesTheResult) {
   Column c;

@@ -54,6 +54,11 @@ class CLiangJMData : public CJsBaseData {
   // "LiangJM20" file is refused (0) and the document keeps its values.
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // The file names of the book's sketches follow the item's name: the
+  // sketch entries of the result list take them.
+  int SetFileName(CString name) override;
+  // Sketch n of the calculation book in the work folder.
+  CString GetJtFileName(int n) const;
   // The eight body lines at the stream's position (as other documents embed
   // them). Reading keeps the stored edition; a missing or damaged line gives 0
   // and leaves the document as it was.
@@ -242,8 +247,12 @@ struct CYiYuanJin {
 // One choice of bars for the whole section.
 struct CLiangXuanJinRes {
   CLiangJMData* m_pData = nullptr;  // the input the bars belong to; not owned, not stored
-  // Areas, centroid distances and ratios of every kind of bars from the bar
-  // texts and the input; 1, or 0 without an input.
+  // Areas, centroid distances, row pitches and ratios of every kind of bars
+  // from the bar texts and the input. 1; -2 when bottom rows of grade 1 bars
+  // counted in a section of another grade by their strength (or the other
+  // way round), -1 for such top rows, -3 for both; 0 without an input. With
+  // the input's real distances the centroids are those of the rows as
+  // placed, else they follow the row count.
   int Get_A_as();
   // Only the centroid distances of the top and bottom bars, by the rows
   // their texts fill; a slab's one layer lies half a bar inside its cover. 1.
@@ -379,6 +388,11 @@ class CLiangJMResult : public CLiangJMResultValues {
   // Every value, for a working copy handed back or a result read or renewed.
   void AssignWhole(const CLiangJMResult& o) { CLiangJMResultValues::operator=(o); }
   virtual ~CLiangJMResult() = default;
+
+  // The required areas of the faces, sides, flanges and stirrups from the
+  // bending areas and the torsion bars of the design: above 350 mm of depth
+  // the torsion bars go round the perimeter, below it to the two faces. 1.
+  int SetZJFenPei();
 
   // The reinforced section of the chosen bars at (x, y), the bottom end of
   // the web's centre line: 1 drawn (a shape code outside 0..4 draws
@@ -536,9 +550,6 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The full calculation: required areas and bars (a slab strip's bars are
   // chosen by the slab design; here it gets its areas).
   virtual int JiSuan_MianJi_XuanJin();
-  // The centroid distance of an edge's bars from its face by the rows as
-  // they lie: row 1 on the cover, each further row a clear distance on.
-  float RealAs(const CZongJinOneEdge& edge, int bottom) const;
   // Crack width of the chosen bars into the result and the book, the larger
   // of both moment pairs when both are designed; its text says whether it
   // keeps within the limit.

@@ -13,6 +13,7 @@
 #include "mfc/cstring.h"
 
 class CRTF;
+class CPenSGT;
 
 class CYXLTPeiJin {
  public:
@@ -38,9 +39,38 @@ class CYXLTPeiJin {
   // The short calculation book from section n on (n advances with each
   // heading); 1.
   int CreateJss(CRTF* rtf, int& n);
+  // The detailed book: the section check and the results as in the short
+  // one, the bending, shear and shear-torsion designs as the beam design
+  // recorded them (a run with m_bXiangXi set records them); 1.
+  int CreateXiangXiJss(CRTF* rtf, int& n);
+  // The bodies of the book's sections; 1. The detailed ones write nothing
+  // and give 0 unless the design was run for the detailed book.
+  int CreateJss_JM(CRTF* rtf);
+  int CreateJss_Asy(CRTF* rtf);
+  int CreateJss_Asv(CRTF* rtf);
+  int CreateJss_Asx(CRTF* rtf);
+  int CreateJss_Res(CRTF* rtf);
+  int CreateXiangXiJss_Asy(CRTF* rtf);
+  int CreateXiangXiJss_Asv(CRTF* rtf);
+  int CreateXiangXiJss_Asvt(CRTF* rtf);
+  int CreateXiangXiJss_Asx(CRTF* rtf);
 
-  // The data block: forces, results, scale and title; 1, or 0 for a block
-  // that is cut or damaged (nothing changed).
+  // The reinforced section into the pen at the member's scale, with its
+  // title below it. The chosen bars are drawn from a copy of the result:
+  // bars that cannot be drawn are replaced by the default reinforcement in
+  // the copy only. 1 drawn (or nothing chosen to draw), 0 when neither the
+  // chosen nor the default bars could be drawn.
+  int DrawJM_SGT(CPenSGT* pen);
+  // Outline and stirrup, bars, call-outs and dimensions of the drawing copy
+  // at (x, y), the bottom end of the centre line; 0 when a face has no bars
+  // placed.
+  int Draw_JieMian(float x, float y, CPenSGT* pen, float scale);
+  int Draw_GangJin(float x, float y, CPenSGT* pen, float scale);
+  int Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float scale);
+
+  // The data block: forces, results, scale and title, then the beam section
+  // of the bar selection with its result; 1, or 0 for a block that is cut or
+  // damaged (nothing changed).
   int SaveData(FILE* fp) const;
   int LoadData(FILE* fp);
 
@@ -74,4 +104,6 @@ class CYXLTPeiJin {
   // The beam section the bars were selected on (the last selection).
   CLiangJMData m_LiangData;
   CLiangJMResult m_LiangResult;
+  // The copy of the result the drawing places and draws.
+  CLiangJMResult m_LiangResultDraw;
 };

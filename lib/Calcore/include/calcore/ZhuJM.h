@@ -50,6 +50,11 @@ class CZhuJMData : public CJsBaseData {
   // and the document keeps its values.
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // The file names of the book's sketches follow the item's name: the
+  // sketch entries of the result list take them.
+  int SetFileName(CString name) override;
+  // Sketch n of the calculation book in the work folder.
+  CString GetJtFileName(int n) const;
   // The body at the stream's position. A line with the wrong number of
   // fields, a force-set count outside 0..10, a label too long or missing
   // lines give 0 and leave the document as it was. Saving refuses (0) labels
