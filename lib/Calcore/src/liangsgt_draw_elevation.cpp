@@ -11,10 +11,6 @@
 #include "drawkit3d/frect.h"
 #include "liangsgt_draw_internal.h"
 
-namespace liangsgt_draw {
-float LapLength(CLiangSGT& s, int i);
-}
-
 using liangsgt_draw::BarText;
 using liangsgt_draw::LapLength;
 using liangsgt_draw::StirrupText;
