@@ -11,10 +11,6 @@
 #include "drawkit3d/frect.h"
 #include "liangsgt_draw_internal.h"
 
-namespace liangsgt_draw {
-float LapLength(CLiangSGT& s, int i);
-}
-
 using liangsgt_draw::BarText;
 using liangsgt_draw::LapLength;
 using liangsgt_draw::StirrupText;
@@ -468,7 +464,7 @@ int CLiangSGT::Draw_LiMian_PJ(CPenSGT* pen, float x, float y) {
     CString label;
     label.Format("%d", m_nPouMianHao + i);
     if (i < n) {
-      const float sx = i == 0 && m_bXuanTiaoZuo && n > 1 ? w.LeftFace(1) - c5 : w.RightFace(i) + c5;
+      const float sx = i == 0 && m_bXuanTiaoZuo ? w.LeftFace(1) - c5 : w.RightFace(i) + c5;
       pen->Draw_SectionLine(sx, top, sx, bottom, label.GetString(), 0, 0);
     } else if (!m_bXuanTiaoYou && !(m_bXuanTiaoZuo && n == 1)) {
       const float sx = w.LeftFace(n) - c5;

@@ -75,4 +75,8 @@ inline bool EntryFits(const LiangSGT_GangJin& g, int nKua) {
   return g.m_nQu == 0 ? g.m_nIndex <= nKua : g.m_nIndex < nKua;
 }
 
+// Lap length of span i's top bars: for the larger first-group diameter of
+// its two supports, kept inside the clear span.
+float LapLength(CLiangSGT& s, int i);
+
 }  // namespace liangsgt_draw

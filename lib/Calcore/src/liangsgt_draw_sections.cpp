@@ -76,7 +76,7 @@ int CLiangSGT::Draw_PouMian_PJ(CPenSGT* pen, float, float) {
 
     CLiangXuanJinRes& xj = res.m_XuanJin;
     xj.m_pData = &data;
-    xj.m_ZongJinShang = m_ZhiZuo[k == 0 && m_bXuanTiaoZuo && n > 1 ? 1 : k].m_ShangJin;
+    xj.m_ZongJinShang = m_ZhiZuo[k == 0 && m_bXuanTiaoZuo ? 1 : k].m_ShangJin;
     xj.m_ZongJinXia = kua.m_XiaJin;
     xj.m_GuJin = kua.m_GuJin;
     xj.m_YaoJin = kua.m_YaoJin;

@@ -169,6 +169,15 @@ TEST(LiangSGTDrawing, SectionsShowTheirSupportsBars) {
   EXPECT_TRUE(has("3E16"));
   EXPECT_TRUE(has("@100"));  // densified at the supports
   EXPECT_FALSE(has("@200"));
+
+  // A left cantilever's section lies at its support: support 0 is its free end.
+  s.m_bXuanTiaoZuo = 1;
+  CPenSGT cant;
+  cant.SetCurBiLi(40);
+  ASSERT_EQ(s.Draw_PouMian_PJ(&cant, 0, 0), 1);
+  EXPECT_EQ(CountText(cant, "3E22"), 0);
+  EXPECT_EQ(CountText(cant, "5E25"), 2);
+  EXPECT_EQ(CountText(cant, "d8@200"), 1);  // the cantilever's own stirrups stay as they are
 }
 
 // Wall-opening zones of stirrups that leave the clear span are brought back
