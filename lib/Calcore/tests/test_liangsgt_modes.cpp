@@ -204,6 +204,16 @@ TEST(LiangSGTModes, BadNeighboursAreRefused) {
   ApplyModes(empty, modes, kinds);
   EXPECT_EQ(empty.m_ZhiZuo[1].m_nLianXuState, -1);
   EXPECT_EQ(IdProblems(empty), "");
+  // A lap asked of a span already through changes nothing, its stirrup
+  // spacing included (there is no lap zone to take one from).
+  CLiangSGT through = Beam(3);
+  const int all[] = {-1, 0, -1}, kind0[] = {-1, 0, -1};
+  ApplyModes(through, all, kind0);
+  ASSERT_EQ(through.m_ZhiZuo[1].m_nLianXuState, 0);
+  through.SetZJDaJie(1);
+  through.SetZJDaJieAll(1);
+  EXPECT_EQ(through.m_Kua[1].m_nJiaMiJianJu, 100);
+  EXPECT_EQ(through.m_ZhiZuo[1].m_nLianXuState, 0);
 }
 
 }  // namespace
