@@ -7,11 +7,16 @@
 #include <cstdio>
 
 #include "calcore/BoxBanData.h"
+#include "calcore/SingleQuadPlate.h"
 #include "drawkit3d/jsdatabase.h"
+
+class CBase_SGT;
+class CPenSGT;
 
 class CJuXingBanData : public CJsDataBase {
  public:
   static constexpr int kMaxLoads = 50;
+  bool Plausible() const;
 
   CJuXingBanData();
   CJuXingBanData(const CJuXingBanData&) = default;
@@ -20,6 +25,8 @@ class CJuXingBanData : public CJsDataBase {
   int bHaveCanShu() override;
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // The body lines; 0 (and a message) when a line is damaged or a value
+  // cannot belong to a slab.
   int LoadData(FILE* fp);
   int SaveData(FILE* fp);
 
@@ -39,6 +46,26 @@ class CJuXingBanData : public CJsDataBase {
   float GetSteelFy();
   float GetSteel_BottomFy();
   float GetConcreteFc();
+
+  // Spans from the entered ones, the sketch model and the panel filled.
+  void InitialData();
+  // Takes the slab over from the drawing program's exchange files (through
+  // the panel); without them the panel's current values are taken. 1.
+  int ReadFromDiskFile();
+  // Makes the support-bar diameters and the spacings a consistent range.
+  void RefreshSteelRange();
+  // Fills the panel of the construction drawing from this document; with
+  // m_nDataSource 1 the slab is first taken from the exchange files once.
+  void FillPlateData();
+
+  // Calculation sketches.
+  int Draw_JianTu(float x, float y, CBase_SGT* canvas, float scale);
+  // The local or concentrated load at (x, y): mode 0 in the slab sketch, any
+  // other mode the diagram beside a result picture.
+  int Draw_JianTu_F0(float x, float y, CBase_SGT* canvas, float scale, int mode);
+  void Draw_SupportBeam(CPenSGT* pen, float x0, float y0);
+  void DrawHatch(CPenSGT* pen, float* xs, float* ys, int n);
+  void Draw_CornerColumn(CPenSGT* pen, float x0, float y0);
 
   int m_nCalMethod = 0;                    // 0 elastic, 1 plastic
   int m_nEdgeSupport[4] = {1, 1, 1, 1};    // bottom, right, top, left: 0 free, 1 hinged, 2 fixed
@@ -86,6 +113,7 @@ class CJuXingBanData : public CJsDataBase {
   float m_fInsertAngle = 0.0f;
   int m_bSourceRead = 0;
   float m_fRoundModulus = 10.0f;
+  CSingleQuadPlate m_QuadPlate;            // panel of the construction drawing
   int m_nDataSource = 0;
   int m_nLoadCount = 0;
   int m_nLoadKind[kMaxLoads] = {};         // 0 triangular, 1 local or point
