@@ -53,3 +53,13 @@ class CBoxBanData : public CJsBaseData {
   float m_fBeamSize[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   float m_fCrack[6] = {0, 0, 0, 0, 0, 0};  // left, x mid, right, bottom, y mid, top
 };
+
+class CBase_SGT;
+
+// The panel's calculation sketch: the symbol of one support (2 fixed, any
+// other code hinged) along the line p1 -> p2, drawn outside the panel, whose
+// edges run anticlockwise.
+void DrawBoxEdgeSymbol(CBase_SGT* canvas, int code, float x1, float y1, float x2, float y2);
+// Supports of every edge that is not free, with the uniform and (elastic
+// method) triangular loads when withLoads is set; base point (x0, y0).
+void DrawBoxOutline(const CBoxBanData& panel, CBase_SGT* canvas, float x0, float y0, int withLoads);

@@ -138,4 +138,21 @@ class CJuXingBanData : public CJsDataBase {
   int m_bUseAxisSpan = 1;
   int m_bUseUserMoment = 0;
   int m_nHydroGrade = 2;
+
+  // The quadrilateral slab that draws the construction drawing and the plan
+  // sketch, filled from this document before every drawing.
+  CSingleQuadPlate m_QuadPlate;
+  int FillPlateData();
+
+  // Calculation sketches: the slab with its supports, loads, corner columns
+  // and supporting beams, in mm with the slab's bottom edge centred on x = 0.
+  int DrawJianTu(CBase_SGT* canvas) override;
+  int Draw_JianTu(float x, float y, CBase_SGT* canvas, float scale);
+  // The local or concentrated load at (x, y), the slab's bottom centre:
+  // mode 0 its patch or point in the slab with its diagram, any other mode
+  // the diagram alone (beside a result picture).
+  int Draw_JianTu_F0(float x, float y, CBase_SGT* canvas, float scale, int mode);
+  void Draw_SupportBeam(CPenSGT* pen, float x0, float y0);
+  void DrawHatch(CPenSGT* pen, float* xs, float* ys, int n);
+  void Draw_CornerColumn(CPenSGT* pen, float x0, float y0);
 };

@@ -22,10 +22,16 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int JiSuan() override;
   // After the bars were edited: crack widths (without revision) and deflection again; 1.
   int JiSuan_AfterModify() override;
-  int CreateJt(int, CBase_SGT*, CChang*) override { return 0; }
-  int CreateJss(int, CRTF*) override { return 1; }
+  // Result picture `index` (0 moments, 1 areas, 2 bars, 3 crack widths) into
+  // the caller's canvas; 0 when nothing was calculated.
+  int CreateJt(int index, CBase_SGT* canvas, CChang*) override;
+  int CreateJss(int kind, CRTF* book) override;
   int SetDefPeiJin() override { return 1; }
-  int DrawSGT(DXF*, int, int) override { return 1; }
+  // The construction drawing into the caller's drawing; 1.
+  int DrawSGT(DXF* dxf, int, int) override;
+  // The short summary "Prompt.txt" of the work folder; 0 when nothing was
+  // calculated or the file cannot be written.
+  int CreatePrompt() override;
   int ChengZaiLi_JiSuan() override { return 1; }
   int ChengZaiLi_YanSuan() override { return 1; }
 
@@ -39,6 +45,13 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int JsToRes();
   int Cal_BanTan_Add(float& mx, float& my, float& mSupX, float& mSupY);
   int IsXuanTiaoFreeSide(int edge);
+  // Bars for every section of the current case from its required areas,
+  // into the result; failures and over-reinforced sections are reported and
+  // marked there. 1.
+  int SelectBars();
+  // The deflection and crack verdicts of the checks just run, into the
+  // result (its "not computed" values when the checks did not run).
+  void StoreServiceVerdicts();
 
   // Service checks. Crack widths of the six sections under the standard
   // moments, bars revised when the data asks for it; 1.
@@ -60,6 +73,10 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int DeflectionVerdict(float& limit) const;
   // "满足", "不满足" or "挠度未计算".
   static const char* DeflectionVerdictText(int verdict);
+  // 1 below the limit, 0 at or above it, -1 no width to judge.
+  static int CrackVerdict(float width, float limit);
+  // "满足", "不满足" or "裂缝未计算".
+  static const char* CrackVerdictText(int verdict);
 
   CJuXingBanData* m_pData = nullptr;
   CJuXingBanResult* m_pResult = nullptr;

@@ -62,4 +62,14 @@ class CJuXingBanResult {
   float m_fCrackSupportMax = 0, m_fCrackMidMax = 0;
   float m_fRhoMin = 0;
   float m_fFreeEdgeMidMoment[4] = {0, 0, 0, 0};  // standard case, for the crack check
+
+  // The service checks as the calculation left them, for the summary and the
+  // books. Not stored: a result read from its file has not been checked.
+  // Verdicts: 1 within the limit, 0 over it, -1 not computed.
+  int m_bServiceChecked = 0;        // the checks ran on the bars now held
+  int m_nDeflectionVerdict = -1;
+  float m_fDeflectionLimit = 0;     // mm, span/C, or 2L/C for a cantilever
+  int m_bDeflectionCantilever = 0;  // the limit is 2L/C
+  int m_nCrackSupportVerdict = -1;  // no verdict where no width was found
+  int m_nCrackMidVerdict = -1;
 };

@@ -1,0 +1,3 @@
+#include "calcore/JuXingBanJiSuan.h"
+
+int CJuXingBanJiSuan::CreateJss(int, CRTF*) { return 1; }
