@@ -12,6 +12,8 @@
 #include "calcore/JuXingBanJiSuan.h"
 #include "calcore/JuXingBanResult.h"
 #include "calcore/LiangJM.h"
+#include "calcore/NaoDu.h"
+#include "calcore/CrossRecords.h"
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"

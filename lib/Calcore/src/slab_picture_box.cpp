@@ -58,68 +58,6 @@ void StripTexts(CBase_SGT* c, float x1, float y1, float x2, float y2, const floa
 
 }  // namespace
 
-void DrawBoxEdgeSymbol(CBase_SGT* canvas, int code, float x1, float y1, float x2, float y2) {
-  const float L = get_dist(x1, y1, x2, y2);
-  if (code == 2) {
-    canvas->Draw_Line(x1, y1, x2, y2);
-    float ox1, oy1, ox2, oy2;
-    line_offset_left(x1, y1, x2, y2, -150, ox1, oy1, ox2, oy2);
-    const int n = std::max(2, int(L / 250));
-    const float sx = (x2 - x1) / n, sy = (y2 - y1) / n;
-    for (int k = 0; k <= n; ++k) canvas->Draw_Line(x1 + k * sx, y1 + k * sy, ox1 + k * sx, oy1 + k * sy);
-  } else {
-    float ox1, oy1, ox2, oy2;
-    line_offset_left(x1, y1, x2, y2, -100, ox1, oy1, ox2, oy2);
-    const int n = std::max(2, int(L / 100));
-    const float sx = (x2 - x1) / n, sy = (y2 - y1) / n;
-    // Every other step of the offset line.
-    for (int k = 1; k <= n; k += 2)
-      canvas->Draw_Line(ox1 + k * sx, oy1 + k * sy, ox1 + (k + 1) * sx, oy1 + (k + 1) * sy);
-  }
-}
-
-void DrawBoxOutline(const CBoxBanData& box, CBase_SGT* canvas, float x0, float y0, int withLoads) {
-  if (!canvas) return;
-  const Frame f(box);
-  Begin(canvas, x0, y0);
-  canvas->SetCurLayer("4");
-  const float offLeft = 100 + box.m_fBeamSize[0], offRight = 100 + box.m_fBeamSize[3];
-  const float offTop = 100 + box.m_fBeamSize[5], offBottom = 100 + box.m_fBeamSize[6];
-  const float w = f.W / 2, H = f.H;
-  const int* e = box.m_nEdgeSupport;
-  if (e[0]) DrawBoxEdgeSymbol(canvas, e[0], -w, -offBottom, w, -offBottom);
-  if (e[1]) DrawBoxEdgeSymbol(canvas, e[1], w + offRight, 0, w + offRight, H);
-  if (e[2]) DrawBoxEdgeSymbol(canvas, e[2], w, H + offTop, -w, H + offTop);
-  if (e[3]) DrawBoxEdgeSymbol(canvas, e[3], -w - offLeft, H, -w - offLeft, 0);
-  if (withLoads) {
-    canvas->SetCurColor("3");
-    bool labelled = false;
-    auto labels = [&](float x) {
-      canvas->SetCurStyle("HZ");
-      canvas->Draw_Text(x - 700, -1100, 300, 0, "荷载设计值");
-      canvas->Draw_Text(x - 700, -1450, 300, 0, "  (kN.m)");
-      labelled = true;
-    };
-    if (std::fabs(box.m_fUniformLoad) > 0.0001f) {
-      const float xa = w + offRight + 800;
-      canvas->Draw_Line(xa, 0, xa, H, 1.0f);
-      canvas->Draw_Line(xa - 400, 0, xa - 400, H, 1.0f);
-      canvas->Draw_Text(xa + 350, 0.4f * H, 300, 90, Num("%.1f", box.m_fUniformLoad).GetString());
-      labels(xa);
-      for (int k = 0; k <= 8; ++k) canvas->DrawLineArrow(xa, k * H / 8, xa - 400, k * H / 8);
-    }
-    if (box.m_nCalMethod == 0 && std::fabs(box.m_fTriangleLoad) > 0.0001f) {
-      const float xb = 0.6f * f.W + 1200;
-      canvas->Draw_Line(xb, 0, xb, H);
-      canvas->Draw_Line(xb + 400, 0, xb, H);
-      canvas->Draw_Text(xb + 500, 0, 300, 0, Num("%.1f", box.m_fTriangleLoad).GetString());
-      if (!labelled) labels(xb);
-      for (int k = 0; k <= 6; ++k) canvas->DrawLineArrow(xb + 400 - 50 * k, k * H / 8, xb, k * H / 8);
-    }
-  }
-  canvas->Pop_ENV();
-}
-
 void DrawBoxMoments(const CBoxBanData& box, CBase_SGT* canvas, float x0, float y0) {
   if (!canvas) return;
   const Frame f(box);

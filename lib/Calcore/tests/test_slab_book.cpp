@@ -183,7 +183,9 @@ TEST(SlabBook, DeflectionVerdicts) {
     const std::string book = slab.Brief();
     const std::string line = LineOf(book, "挠度验算");
     EXPECT_TRUE(Has(line, c.expected)) << c.name << ": " << line;
-    if (std::strcmp(c.expected, "挠度未计算") == 0) EXPECT_FALSE(Has(line, "满足")) << c.name;
+    if (std::strcmp(c.expected, "挠度未计算") == 0) {
+      EXPECT_FALSE(Has(line, "满足")) << c.name;
+    }
   }
   // The two ways a deflection is missing keep their own notes.
   Setting s;
@@ -276,7 +278,7 @@ TEST(SlabBook, AreaMarksAndWarnings) {
   const std::string book = slab.Brief();
   EXPECT_TRUE(Has(book, "\t   面积 5000(2.50%)\t5020(2.51%)\n"));
   // top, bottom, left, right
-  EXPECT_TRUE(Has(LineOf(book, "\t   面积 0(0.00%)"), "\x01" "06!!超筋!!\x01" "00"));
+  EXPECT_TRUE(Has(book, "\t   面积 400(0.20%)\t400(0.20%)\t\x01" "06!!超筋!!\x01" "00\t400(0.20%)\n")) << book;
   EXPECT_TRUE(Has(book, "\t   实配 d10@150(524)\t--------\td10@150(524)\t\x01" "06选筋失败\x01" "00\n"));
   EXPECT_EQ(Count(book, "[注意]"), 1);
   EXPECT_TRUE(Has(book, "\t[注意]:\u3000\x01" "06跨中竖向配筋率偏大5020(2.51%)"));

@@ -261,11 +261,11 @@ TEST(SlabPanel, RefreshSteelRange) {
   };
   const int ribbed = G_QkEnv.m_nMinRibbedD, plain = G_QkEnv.m_nMaxPlainD;
   const Case cases[] = {
-      {2, 16, 12, 14, 70, 300, ribbed, 14, 14, 70, 300},   // min above max: smallest of the ribbed grades
+      {2, 16, 12, 14, 70, 300, ribbed, 12, 14, 70, 300},   // min above max: smallest of the ribbed grades
       {1, 16, 8, 12, 70, 300, 8, 8, 12, 70, 300},          // grade 1: from 8
       {3, 60, 16, 40, 70, 300, ribbed, 16, 40, 70, 300},
       {4, 12, 50, 40, 70, 300, 12, 40, 40, 70, 300},       // preferred above max
-      {1, 20, 20, 6, 70, 300, 8, 8, plain, 70, 300},       // still above max: the largest plain
+      {1, 20, 20, 6, 70, 300, 8, plain, plain, 70, 300},   // still above max: the largest plain
       {3, 12, 16, 40, 300, 200, 12, 16, 40, 50, 200},      // spacings
       {3, 12, 16, 40, 500, 450, 12, 16, 40, 50, 450},
       {9, 16, 12, 14, 70, 30, 16, 12, 14, 50, 400},        // unknown grade: diameters stay

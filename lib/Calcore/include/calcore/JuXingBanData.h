@@ -50,22 +50,11 @@ class CJuXingBanData : public CJsDataBase {
   // Spans from the entered ones, the sketch model and the panel filled.
   void InitialData();
   // Takes the slab over from the drawing program's exchange files (through
-  // the panel); without them the panel's current values are taken. 1.
+  // the panel) and clears the local, triangular and point loads; 1. Without
+  // usable files it reports so and leaves the slab; 0.
   int ReadFromDiskFile();
   // Makes the support-bar diameters and the spacings a consistent range.
   void RefreshSteelRange();
-  // Fills the panel of the construction drawing from this document; with
-  // m_nDataSource 1 the slab is first taken from the exchange files once.
-  void FillPlateData();
-
-  // Calculation sketches.
-  int Draw_JianTu(float x, float y, CBase_SGT* canvas, float scale);
-  // The local or concentrated load at (x, y): mode 0 in the slab sketch, any
-  // other mode the diagram beside a result picture.
-  int Draw_JianTu_F0(float x, float y, CBase_SGT* canvas, float scale, int mode);
-  void Draw_SupportBeam(CPenSGT* pen, float x0, float y0);
-  void DrawHatch(CPenSGT* pen, float* xs, float* ys, int n);
-  void Draw_CornerColumn(CPenSGT* pen, float x0, float y0);
 
   int m_nCalMethod = 0;                    // 0 elastic, 1 plastic
   int m_nEdgeSupport[4] = {1, 1, 1, 1};    // bottom, right, top, left: 0 free, 1 hinged, 2 fixed
@@ -113,7 +102,6 @@ class CJuXingBanData : public CJsDataBase {
   float m_fInsertAngle = 0.0f;
   int m_bSourceRead = 0;
   float m_fRoundModulus = 10.0f;
-  CSingleQuadPlate m_QuadPlate;            // panel of the construction drawing
   int m_nDataSource = 0;
   int m_nLoadCount = 0;
   int m_nLoadKind[kMaxLoads] = {};         // 0 triangular, 1 local or point
@@ -142,6 +130,8 @@ class CJuXingBanData : public CJsDataBase {
   // The quadrilateral slab that draws the construction drawing and the plan
   // sketch, filled from this document before every drawing.
   CSingleQuadPlate m_QuadPlate;
+  // With m_nDataSource 1 the slab is first taken from the exchange files,
+  // once; a failed read is reported and tried again next time. 1.
   int FillPlateData();
 
   // Calculation sketches: the slab with its supports, loads, corner columns

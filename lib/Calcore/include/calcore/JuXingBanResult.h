@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+class CBase_SGT;
 class CJuXingBanData;
 
 class CJuXingBanResult {
@@ -22,6 +23,14 @@ class CJuXingBanResult {
   // its slab data or one whose spans or supports are not those of the data.
   int LoadData(FILE* fp);
   int SaveData(FILE* fp);
+
+  // One result picture of the calculation model: type 1 areas, 2 moments
+  // (with the load sketch), 3 crack widths, any other the selected bars; its
+  // title only when the bars were selected. 1; 0 without slab data.
+  int Draw_JianTu_Res(float x0, float y0, CBase_SGT* canvas, float scale, int type);
+  // The selected bars along the strips; 0 (nothing drawn) when the bar
+  // selection failed.
+  int Draw_JianTu_PJ(float x0, float y0, CBase_SGT* canvas, float scale);
 
   CJuXingBanData* m_pData = nullptr;
   int m_bCalcOK = 1;

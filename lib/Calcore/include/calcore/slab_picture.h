@@ -4,13 +4,12 @@
 // y = 0, in millimetres.
 #pragma once
 
-class CBase_SGT;
-class CBoxBanData;
+#include "calcore/BoxBanData.h"
 
-// One edge symbol on the line (x1, y1)-(x2, y2): 2 fixed (hatch strokes),
-// any other code simply supported (a dashed line).
-void DrawBoxEdgeSymbol(CBase_SGT* canvas, int code, float x1, float y1, float x2, float y2);
-void DrawBoxOutline(const CBoxBanData& box, CBase_SGT* canvas, float x0, float y0, int withLoads);
+class CBase_SGT;
+
+// (The outline with its supports and loads, DrawBoxOutline, is declared
+// with the model.)
 void DrawBoxMoments(const CBoxBanData& box, CBase_SGT* canvas, float x0, float y0);
 void DrawBoxCracks(const CBoxBanData& box, CBase_SGT* canvas, float x0, float y0);
 void DrawBoxBarAreas(const CBoxBanData& box, CBase_SGT* canvas, float x0, float y0, int topRow, int bottomRow);
