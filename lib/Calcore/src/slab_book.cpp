@@ -8,20 +8,24 @@
 #include <string>
 
 #include "calcore/BemPlt.h"
+#include "calcore/CrossRecords.h"
 #include "calcore/JuXingBanData.h"
 #include "calcore/JuXingBanJiSuan.h"
 #include "calcore/JuXingBanResult.h"
 #include "calcore/LiangJM.h"
 #include "calcore/NaoDu.h"
-#include "calcore/CrossRecords.h"
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 
 // The report writer's warning colour: switched on by the control byte and
 // "06", back to normal by "00".
-#define WARN "\x01" "06"
-#define NORMAL "\x01" "00"
+#define WARN \
+  "\x01"     \
+  "06"
+#define NORMAL \
+  "\x01"       \
+  "00"
 
 namespace {
 
@@ -133,8 +137,9 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
 
   // Section 1, conditions.
   if (G_guifan == 2008)
-    rtf->InsertText(detail ? "       水工建筑物级别: %d级（安全系数K=%.2f）\n" : "\t水工建筑物级别: %d级（安全系数K=%.2f）\n",
-                    d.m_nHydroGrade, SafetyFactor(d.m_nHydroGrade));
+    rtf->InsertText(
+        detail ? "       水工建筑物级别: %d级（安全系数K=%.2f）\n" : "\t水工建筑物级别: %d级（安全系数K=%.2f）\n",
+        d.m_nHydroGrade, SafetyFactor(d.m_nHydroGrade));
   float lx = d.m_fLx, ly = d.m_fLy;
   if (detail) {
     d.GetComputeLength(lx, ly);
@@ -159,7 +164,8 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
   if (std::fabs(d.m_fLocalLoad) > 0.0001f)
     rtf->InsertText("          局部荷载:  ax=%.2f   ay=%.2f  q=%.2fkN/m^2~ \n", d.m_fLocalLoadAx, d.m_fLocalLoadAy,
                     d.m_fLocalLoad);
-  if (std::fabs(d.m_fTriangleLoad) > 0.00001f) rtf->InsertText("          三角形荷载=%.2fkN/m^2~ \n", d.m_fTriangleLoad);
+  if (std::fabs(d.m_fTriangleLoad) > 0.00001f)
+    rtf->InsertText("          三角形荷载=%.2fkN/m^2~ \n", d.m_fTriangleLoad);
   // A concentrated load is a force.
   if (std::fabs(d.m_fPointLoad) > 0.000001f) rtf->InsertText("          集中荷载=%.2fkN \n", d.m_fPointLoad);
   d.SetLoadCase(0);
@@ -192,8 +198,8 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
     rtf->InsertText(" 泊松比=%.2f\n", d.m_fPoisson);
   const int* e = d.m_nEdgeSupport;
   rtf->InsertText("\t支撑条件=\n");
-  rtf->InsertText("          四边\t上:%s\t下:%s\t左:%s\t右:%s\n", SupportName(e[2]), SupportName(e[0]), SupportName(e[3]),
-                  SupportName(e[1]));
+  rtf->InsertText("          四边\t上:%s\t下:%s\t左:%s\t右:%s\n", SupportName(e[2]), SupportName(e[0]),
+                  SupportName(e[3]), SupportName(e[1]));
   if (d.m_nCalMethod == 0) {
     const int* c = d.m_nCornerColumn;
     auto has = [](int v) { return v ? "有" : "无"; };
@@ -336,8 +342,9 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
     auto crack = [&](float width, const char* name) {
       if (!(width > 0.00001f)) return;
       const bool pass = width < d.m_fCrackLimit;
-      rtf->InsertText(pass ? "       (%d)%s最大裂缝: %.2f<[ω`max~]=%.2fmm," : "       (%d)%s最大裂缝: %.2f>[ω`max~]=%.2fmm,",
-                      ++item, name, width, d.m_fCrackLimit);
+      rtf->InsertText(
+          pass ? "       (%d)%s最大裂缝: %.2f<[ω`max~]=%.2fmm," : "       (%d)%s最大裂缝: %.2f>[ω`max~]=%.2fmm,",
+          ++item, name, width, d.m_fCrackLimit);
       Verdict(rtf, pass);
     };
     crack(r.m_fCrackSupportMax, "支座");

@@ -1,10 +1,11 @@
 // The result pictures of a rectangular slab: moments, required areas and
 // crack widths from the calculation model, and the selected bars.
+#include "calcore/slab_picture.h"
+
 #include <cstring>
 
 #include "calcore/JuXingBanData.h"
 #include "calcore/JuXingBanResult.h"
-#include "calcore/slab_picture.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/frect.h"
 

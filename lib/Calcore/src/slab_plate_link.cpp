@@ -27,10 +27,9 @@ bool PanelUsable(const CSingleQuadPlate& p) {
   const float sizes[] = {p.m_fAxisX, p.m_fAxisY, p.m_fThickness};
   for (float v : sizes)
     if (!std::isfinite(v) || v <= 0) return false;
-  const float others[] = {p.m_fLeftBeamLeft, p.m_fLeftBeamRight, p.m_fRightBeamLeft, p.m_fRightBeamRight,
-                          p.m_fUpBeamUp,     p.m_fUpBeamDown,     p.m_fDownBeamUp,     p.m_fDownBeamDown,
-                          p.m_fDeadLoad,     p.m_fLiveLoad,       p.m_fInsertX,        p.m_fInsertY,
-                          p.m_fScaleFactor};
+  const float others[] = {p.m_fLeftBeamLeft, p.m_fLeftBeamRight, p.m_fRightBeamLeft, p.m_fRightBeamRight, p.m_fUpBeamUp,
+                          p.m_fUpBeamDown,   p.m_fDownBeamUp,    p.m_fDownBeamDown,  p.m_fDeadLoad,       p.m_fLiveLoad,
+                          p.m_fInsertX,      p.m_fInsertY,       p.m_fScaleFactor};
   for (float v : others)
     if (!std::isfinite(v)) return false;
   for (int c : {p.m_nLeftConstrain, p.m_nRightConstrain, p.m_nUpConstrain, p.m_nDownConstrain})

@@ -117,14 +117,24 @@ TEST(SlabBook, ItemsAreNumberedInTheOrderPrinted) {
     std::vector<const char*> present, absent;
   };
   const Case cases[] = {
-      {"four supported edges", {1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, "(3)挠度结果", {"(1)跨中", "(2)四边"},
+      {"four supported edges",
+       {1, 1, 1, 1},
+       {1, 1, 1, 1, 1, 1},
+       "(3)挠度结果",
+       {"(1)跨中", "(2)四边"},
        {"平行板边", "裂缝控制配筋"}},
-      {"bottom edge free", {0, 2, 2, 2}, {1, 1, 1, 1, 1, 1}, "(4)挠度结果", {"(3)平行板边", "下边弯矩", "下边实配"},
+      {"bottom edge free",
+       {0, 2, 2, 2},
+       {1, 1, 1, 1, 1, 1},
+       "(4)挠度结果",
+       {"(3)平行板边", "下边弯矩", "下边实配"},
        {"上边弯矩", "右边弯矩", "左边弯矩"}},
       {"bottom and top free", {0, 1, 0, 1}, {1, 1, 1, 1, 1, 1}, "(3)挠度结果", {}, {"平行板边", "下边弯矩"}},
-      {"bottom and left free", {0, 2, 2, 0}, {1, 1, 1, 1, 1, 1}, "(4)挠度结果", {"下边弯矩", "左边弯矩"},
-       {"上边弯矩"}},
-      {"crack control revised and failed", {1, 1, 1, 1}, {1, 2, 1, -1, 2, 1}, "(4)挠度结果",
+      {"bottom and left free", {0, 2, 2, 0}, {1, 1, 1, 1, 1, 1}, "(4)挠度结果", {"下边弯矩", "左边弯矩"}, {"上边弯矩"}},
+      {"crack control revised and failed",
+       {1, 1, 1, 1},
+       {1, 2, 1, -1, 2, 1},
+       "(4)挠度结果",
        {"(3)裂缝控制配筋：", "按裂缝控制配筋截面：[水平跨中] [竖向跨中] \n", "裂缝控制配筋失败截面：[下] \n"},
        {"平行板边"}},
   };
@@ -270,18 +280,30 @@ TEST(SlabBook, CrackVerdictsAndTheirColours) {
 TEST(SlabBook, AreaMarksAndWarnings) {
   Setting s;
   Slab slab;
-  slab.result.m_fAsX[1] = 5000.0f;   // 2.50 %: no warning
-  slab.result.m_fAsY[1] = 5020.0f;   // 2.51 %
+  slab.result.m_fAsX[1] = 5000.0f;      // 2.50 %: no warning
+  slab.result.m_fAsY[1] = 5020.0f;      // 2.51 %
   slab.result.m_fAsSupport[3][0] = -1;  // the left support cannot be designed
-  std::strcpy(slab.result.m_strBarSupport[1], "\x01" "06选筋失败\x01" "00");
+  std::strcpy(slab.result.m_strBarSupport[1],
+              "\x01"
+              "06选筋失败\x01"
+              "00");
   std::strcpy(slab.result.m_strBarSupport[0], "--------");
   const std::string book = slab.Brief();
   EXPECT_TRUE(Has(book, "\t   面积 5000(2.50%)\t5020(2.51%)\n"));
   // top, bottom, left, right
-  EXPECT_TRUE(Has(book, "\t   面积 400(0.20%)\t400(0.20%)\t\x01" "06!!超筋!!\x01" "00\t400(0.20%)\n")) << book;
-  EXPECT_TRUE(Has(book, "\t   实配 d10@150(524)\t--------\td10@150(524)\t\x01" "06选筋失败\x01" "00\n"));
+  EXPECT_TRUE(Has(book,
+                  "\t   面积 400(0.20%)\t400(0.20%)\t\x01"
+                  "06!!超筋!!\x01"
+                  "00\t400(0.20%)\n"))
+      << book;
+  EXPECT_TRUE(Has(book,
+                  "\t   实配 d10@150(524)\t--------\td10@150(524)\t\x01"
+                  "06选筋失败\x01"
+                  "00\n"));
   EXPECT_EQ(Count(book, "[注意]"), 1);
-  EXPECT_TRUE(Has(book, "\t[注意]:\u3000\x01" "06跨中竖向配筋率偏大5020(2.51%)"));
+  EXPECT_TRUE(Has(book,
+                  "\t[注意]:\u3000\x01"
+                  "06跨中竖向配筋率偏大5020(2.51%)"));
   EXPECT_FALSE(Has(book, "跨中水平配筋率偏大"));
   EXPECT_FALSE(Has(book, "支座配筋率偏大"));
   // Eighteen entries all find room.

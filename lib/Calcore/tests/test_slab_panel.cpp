@@ -140,8 +140,9 @@ TEST(SlabPanel, MissingOrDamagedExchangeFilesLeaveTheSlab) {
   };
   const Case cases[] = {
       {"no data file", nullptr},
-      {"edge code 7", "B3 x y\nAXIS 3600 4200\nBEAMS\nL 1 1\nR 1 1\nU 1 1\nD 1 1\nINSERT\nP 0 0\nLOAD\nQ 4 2\n"
-                      "a b\nH 120\nc d\ne f g h i\nEDGE 1 7 0 1\n"},
+      {"edge code 7",
+       "B3 x y\nAXIS 3600 4200\nBEAMS\nL 1 1\nR 1 1\nU 1 1\nD 1 1\nINSERT\nP 0 0\nLOAD\nQ 4 2\n"
+       "a b\nH 120\nc d\ne f g h i\nEDGE 1 7 0 1\n"},
       {"no spans", "B3 x y\nAXIS\n"},
   };
   for (const Case& c : cases) {
@@ -261,14 +262,14 @@ TEST(SlabPanel, RefreshSteelRange) {
   };
   const int ribbed = G_QkEnv.m_nMinRibbedD, plain = G_QkEnv.m_nMaxPlainD;
   const Case cases[] = {
-      {2, 16, 12, 14, 70, 300, ribbed, 12, 14, 70, 300},   // min above max: smallest of the ribbed grades
-      {1, 16, 8, 12, 70, 300, 8, 8, 12, 70, 300},          // grade 1: from 8
+      {2, 16, 12, 14, 70, 300, ribbed, 12, 14, 70, 300},  // min above max: smallest of the ribbed grades
+      {1, 16, 8, 12, 70, 300, 8, 8, 12, 70, 300},         // grade 1: from 8
       {3, 60, 16, 40, 70, 300, ribbed, 16, 40, 70, 300},
-      {4, 12, 50, 40, 70, 300, 12, 40, 40, 70, 300},       // preferred above max
-      {1, 20, 20, 6, 70, 300, 8, plain, plain, 70, 300},   // still above max: the largest plain
-      {3, 12, 16, 40, 300, 200, 12, 16, 40, 50, 200},      // spacings
+      {4, 12, 50, 40, 70, 300, 12, 40, 40, 70, 300},      // preferred above max
+      {1, 20, 20, 6, 70, 300, 8, plain, plain, 70, 300},  // still above max: the largest plain
+      {3, 12, 16, 40, 300, 200, 12, 16, 40, 50, 200},     // spacings
       {3, 12, 16, 40, 500, 450, 12, 16, 40, 50, 450},
-      {9, 16, 12, 14, 70, 30, 16, 12, 14, 50, 400},        // unknown grade: diameters stay
+      {9, 16, 12, 14, 70, 30, 16, 12, 14, 50, 400},  // unknown grade: diameters stay
   };
   for (const Case& c : cases) {
     CJuXingBanData d;
@@ -307,12 +308,9 @@ TEST(SlabPanel, DamagedSlabFilesAreRefusedWithTheDocumentKept) {
     const char* text;
   };
   const Case cases[] = {
-      {"letters for the spans", 3, "abc,def"},
-      {"edge code 5", 2, "1,1,5,1,0,0,0,0"},
-      {"corner flag 3", 2, "1,1,1,1,3,0,0,0"},
-      {"infinite thickness", 3, "6,6,inf,1,1,0.2,1,20,15,20,15"},
-      {"not a number for the dead load", 7, "nan,1"},
-      {"garbage load count", 17, "x"},
+      {"letters for the spans", 3, "abc,def"},        {"edge code 5", 2, "1,1,5,1,0,0,0,0"},
+      {"corner flag 3", 2, "1,1,1,1,3,0,0,0"},        {"infinite thickness", 3, "6,6,inf,1,1,0.2,1,20,15,20,15"},
+      {"not a number for the dead load", 7, "nan,1"}, {"garbage load count", 17, "x"},
   };
   for (const Case& c : cases) {
     Boxes boxes;

@@ -70,12 +70,9 @@ TEST(SlabPicture, BarPlanAlongTheStrips) {
     int texts, freeTexts;
   };
   const Case cases[] = {
-      {"four supported edges", 0, -1, 1, 1, 6, 0},
-      {"bottom edge free", 0, 0, 1, 1, 9, 3},
-      {"left edge free", 0, 3, 1, 1, 9, 3},
-      {"plastic: no free-edge strips", 1, 0, 1, 1, 6, 0},
-      {"top face hidden", 0, 0, 0, 1, 3, 1},
-      {"bottom face hidden", 0, 0, 1, 0, 6, 2},
+      {"four supported edges", 0, -1, 1, 1, 6, 0}, {"bottom edge free", 0, 0, 1, 1, 9, 3},
+      {"left edge free", 0, 3, 1, 1, 9, 3},        {"plastic: no free-edge strips", 1, 0, 1, 1, 6, 0},
+      {"top face hidden", 0, 0, 0, 1, 3, 1},       {"bottom face hidden", 0, 0, 1, 0, 6, 2},
   };
   for (const Case& c : cases) {
     Slab slab;
@@ -127,7 +124,8 @@ TEST(SlabPicture, BarPlanMarksAndFailedSelection) {
 }
 
 TEST(SlabPicture, PictureTitles) {
-  const std::pair<int, const char*> titles[] = {{2, "弯矩(kN.m)"}, {1, "配筋面积(mm^2)"}, {3, "裂缝宽度(mm)"}, {0, "配筋选筋"}};
+  const std::pair<int, const char*> titles[] = {
+      {2, "弯矩(kN.m)"}, {1, "配筋面积(mm^2)"}, {3, "裂缝宽度(mm)"}, {0, "配筋选筋"}};
   for (const auto& [type, title] : titles) {
     Slab slab;
     slab.result.m_fTextHeight = 250;
