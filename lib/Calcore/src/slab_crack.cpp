@@ -163,6 +163,8 @@ int CJuXingBanJiSuan::JiSuan_AfterModify() {
   d.m_bCrackControlBars = keep;
   for (int& state : m_nCrackState) state = -2;
   FlexCaculate();
+  StoreServiceVerdicts();
+  d.SetLoadCase(0);
   m_Result = *m_pResult;
   return 1;
 }

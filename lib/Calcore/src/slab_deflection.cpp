@@ -466,7 +466,13 @@ int CJuXingBanJiSuan::DoubleFlexCaculate(float f) {
 }
 
 int CJuXingBanJiSuan::DeflectionVerdict(float& limit) const {
+  int cantilever = 0;
+  return DeflectionVerdict(limit, cantilever);
+}
+
+int CJuXingBanJiSuan::DeflectionVerdict(float& limit, int& cantilever) const {
   limit = 0.0f;
+  cantilever = 0;
   if (!m_pData || !m_pResult) return -1;
   const CJuXingBanData& d = *m_pData;
   const CJuXingBanResult& r = *m_pResult;
@@ -475,11 +481,12 @@ int CJuXingBanJiSuan::DeflectionVerdict(float& limit) const {
   const int* e = d.m_nEdgeSupport;
   const int* c = d.m_nCornerColumn;
   // One fixed edge, the other three free, no column at the far corners.
-  const bool cantilever = (e[0] == 2 && !e[1] && !e[2] && !e[3] && !c[2] && !c[3]) ||
-                          (e[1] == 2 && !e[0] && !e[2] && !e[3] && !c[0] && !c[3]) ||
-                          (e[2] == 2 && !e[0] && !e[1] && !e[3] && !c[0] && !c[1]) ||
-                          (e[3] == 2 && !e[0] && !e[1] && !e[2] && !c[1] && !c[2]);
-  if (cantilever) {
+  const bool isCantilever = (e[0] == 2 && !e[1] && !e[2] && !e[3] && !c[2] && !c[3]) ||
+                            (e[1] == 2 && !e[0] && !e[2] && !e[3] && !c[0] && !c[3]) ||
+                            (e[2] == 2 && !e[0] && !e[1] && !e[3] && !c[0] && !c[1]) ||
+                            (e[3] == 2 && !e[0] && !e[1] && !e[2] && !c[1] && !c[2]);
+  if (isCantilever) {
+    cantilever = 1;
     const float L = (e[0] == 2 || e[2] == 2) ? d.m_fLy : d.m_fLx;
     limit = 2 * L * 1000 / d.m_nDeflectionLimit;
   } else {

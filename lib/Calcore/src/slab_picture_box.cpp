@@ -12,11 +12,6 @@
 
 namespace {
 
-// The gap between the upper picture and the bar-area plan below it. The
-// loads' label texts reach about 1450 below the outline; half of that gap is
-// left when the loads are drawn above.
-constexpr float kSpacing = 2000.0f;
-
 struct Frame {
   float W, H;
   explicit Frame(const CBoxBanData& b) : W(b.m_fLx * 1000), H(b.m_fLy * 1000) {}
@@ -159,8 +154,11 @@ void DrawBoxResult(const CBoxBanData& box, CBase_SGT* canvas, int noResults, int
   switch (kind) {
     case 1:
       if (noResults) return;
-      DrawBoxOutline(box, canvas, 0, -H - kSpacing, 0);
-      DrawBoxBarAreas(box, canvas, 0, -H - kSpacing, topRow, bottomRow);
+    {
+      const float s = BoxPictureSpacing(canvas, 0);
+      DrawBoxOutline(box, canvas, 0, -H - s, 0);
+      DrawBoxBarAreas(box, canvas, 0, -H - s, topRow, bottomRow);
+    }
       break;
     case 2:
       DrawBoxOutline(box, canvas, 0, 0, 1);
@@ -180,6 +178,8 @@ void DrawBoxResultAll(const CBoxBanData& box, CBase_SGT* canvas, int noResults, 
   DrawBoxOutline(box, canvas, 0, 0, 1);
   if (noResults) return;
   DrawBoxMoments(box, canvas, 0, 0);
-  DrawBoxOutline(box, canvas, 0, -H - kSpacing / 2, 0);
-  DrawBoxBarAreas(box, canvas, 0, -H - kSpacing / 2, topRow, bottomRow);
+  // Read after the outline with its loads halved it.
+  const float s = BoxPictureSpacing(canvas, 0);
+  DrawBoxOutline(box, canvas, 0, -H - s, 0);
+  DrawBoxBarAreas(box, canvas, 0, -H - s, topRow, bottomRow);
 }

@@ -146,7 +146,7 @@ class SlabSection {
   float Design(float M, int position) {
     m_beam.set_value(std::fabs(M) * 1e6f, 0, 0, 1000, float(m_nThick), position, 1.2f, 0, m_nHydro, 1.0f);
     m_beam.Bent_DJ();
-    if (m_beam.if_CJCX() == 1 && m_beam.m_bMsg[1] == 1) return -1.0f;
+    if (m_beam.if_CJCX() == 1 && m_beam.m_bMsg[0] == 1) return -1.0f;
     return m_beam.m_fAs;
   }
   float RhoMin() { return float(std::atof(m_beam.m_vsWan["Wan.rou_min"].GetString())); }
@@ -396,7 +396,8 @@ int CJuXingBanJiSuan::Cal_JuXingBan(FILE*) {
     }
     if (!JS_ERROR_CODE) {
       Cal_BanSu();
-      for (float& s : m.m_fMSupport) s = -s;
+      // A hinged edge's zero stays 0, not -0, in the texts.
+      for (float& s : m.m_fMSupport) s = 0.0f - s;
     }
   } else {
     Cal_BanTan();
@@ -408,6 +409,7 @@ int CJuXingBanJiSuan::Cal_JuXingBan(FILE*) {
   }
   r.m_bCalcOK = 1;
   JsToRes();
+  if (m_bSelectBars) SelectBars();
   return 1;
 }
 
@@ -421,7 +423,8 @@ int CJuXingBanJiSuan::JiSuan() {
   }
   CJuXingBanData& d = *m_pData;
   CJuXingBanResult& r = *m_pResult;
-  r.m_bDeflectionValid = 0;
+  // Checks of an earlier calculation must not stand beside this one's bars.
+  ResetServiceResults();
   if (d.m_bUseAxisSpan) {
     float lx, ly;
     d.GetComputeLength(lx, ly);
@@ -456,6 +459,14 @@ int CJuXingBanJiSuan::JiSuan() {
     d.SetLoadCase(0);
     Cal_JuXingBan(nullptr);
     sections(r.m_fMDesign);
+  }
+  const float selected[6] = {r.m_fAsSelSupport[3], r.m_fAsSelX, r.m_fAsSelSupport[1],
+                             r.m_fAsSelSupport[0], r.m_fAsSelY, r.m_fAsSelSupport[2]};
+  std::memcpy(r.m_fAsSelSection, selected, sizeof selected);
+  if (d.m_bCheckService == 1 && r.m_bCalcOK && r.m_bNoOverRein && r.m_bBarsOK) {
+    FlexCaculate();
+    CrackCaculate();
+    StoreServiceVerdicts();
   }
   d.SetLoadCase(0);
   m_Result = r;

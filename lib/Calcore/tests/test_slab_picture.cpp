@@ -197,11 +197,12 @@ TEST(SlabPicture, ModelPlans) {
   DrawBoxResult(box, &none, 1, 1, 1, 1);
   DrawBoxResult(box, &none, 0, 1, 1, 7);
   EXPECT_EQ(none.GetEntityCount(), 0);
-  // The area plan lies below the slab.
+  // The area plan lies below the slab: its bottom edge one slab height and
+  // the canvas's spacing down.
   CBase_SGT areas;
   DrawBoxResult(box, &areas, 0, 1, 1, 1);
-  CFRect r = areas.GetFRect();
-  EXPECT_LT(r.bottom, 0.0f);
+  const CFRect r = areas.GetFRect();  // top holds the smallest y
+  EXPECT_LT(r.top, -4500.0f - BoxPictureSpacing(&areas, 0) + 1);
 }
 
 TEST(SlabPicture, PicturesWriteCleanDrawings) {

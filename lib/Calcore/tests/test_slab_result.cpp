@@ -164,7 +164,7 @@ TEST(SlabResultFile, LongBarTextsStayInTheirFields) {
   EXPECT_EQ(std::string(b.m_strBarFreeMid[0]), std::string(49, 'e'));
   EXPECT_EQ(std::string(b.m_strBarFreeEnd[0]), "y");
   // The repeated support texts of the next lines win over line 12's.
-  EXPECT_EQ(std::string(b.m_strBarSupport[0]), "");
+  EXPECT_EQ(std::string(b.m_strBarSupport[0]), std::string(a.result.m_strBarSupport[0]));
 }
 
 TEST(SlabResultFile, ForeignFileAndFreshResult) {

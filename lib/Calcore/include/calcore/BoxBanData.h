@@ -63,3 +63,7 @@ void DrawBoxEdgeSymbol(CBase_SGT* canvas, int code, float x1, float y1, float x2
 // Supports of every edge that is not free, with the uniform and (elastic
 // method) triangular loads when withLoads is set; base point (x0, y0).
 void DrawBoxOutline(const CBoxBanData& panel, CBase_SGT* canvas, float x0, float y0, int withLoads);
+// The canvas's two spacing values of the slab pictures (its first two
+// dimension sizes): the loads' outline halves them, and the first places a
+// picture drawn below another.
+float& BoxPictureSpacing(CBase_SGT* canvas, int which);

@@ -32,6 +32,8 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   // The short summary "Prompt.txt" of the work folder; 0 when nothing was
   // calculated or the file cannot be written.
   int CreatePrompt() override;
+  // The summary's text into an open writer; 0 when nothing was calculated.
+  int CreatePrompt_rtf(CRTF* rtf);
   int ChengZaiLi_JiSuan() override { return 1; }
   int ChengZaiLi_YanSuan() override { return 1; }
 
@@ -52,6 +54,8 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   // The deflection and crack verdicts of the checks just run, into the
   // result (its "not computed" values when the checks did not run).
   void StoreServiceVerdicts();
+  // Deflection, crack widths and verdicts back to "not computed".
+  void ResetServiceResults();
 
   // Service checks. Crack widths of the six sections under the standard
   // moments, bars revised when the data asks for it; 1.
@@ -71,6 +75,8 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int DoubleFlexCaculate(float f);
   // 1 within the limit, 0 over it, -1 not computed; limit in mm.
   int DeflectionVerdict(float& limit) const;
+  // The same; cantilever 1 when the limit is 2L/C.
+  int DeflectionVerdict(float& limit, int& cantilever) const;
   // "满足", "不满足" or "挠度未计算".
   static const char* DeflectionVerdictText(int verdict);
   // 1 below the limit, 0 at or above it, -1 no width to judge.
@@ -84,6 +90,7 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int m_nCrackState[6] = {-5, -5, -5, -5, -5, -5};
   CJuXingBanResult m_Result;  // as it stood after the last calculation
   int m_bCaseQuasi = 1, m_bCaseStandard = 1, m_bCaseDesign = 1;
+  int m_bSelectBars = 1;  // bars after the areas of every case
 };
 
 // Moments of a central patch or point load on a slab.
