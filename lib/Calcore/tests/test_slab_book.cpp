@@ -319,8 +319,13 @@ TEST(SlabBook, ConditionsByEditionAndMethod) {
   {
     Setting s(2008);
     Slab slab;
-    slab.data.m_nHydroGrade = 6;
-    EXPECT_TRUE(Has(slab.Brief(), "\t水工建筑物级别: 6级（安全系数K=0.00）\n"));
+    const std::pair<int, const char*> grades[] = {{1, "1.35"}, {2, "1.20"}, {3, "1.20"}, {4, "1.15"}, {5, "1.15"},
+                                                  {6, "0.00"}};
+    for (const auto& [grade, k] : grades) {
+      slab.data.m_nHydroGrade = grade;
+      EXPECT_TRUE(Has(slab.Brief(), "\t水工建筑物级别: " + std::to_string(grade) + "级（安全系数K=" + k + "）\n"))
+          << grade;
+    }
     slab.data.m_nHydroGrade = 1;
     EXPECT_TRUE(Has(slab.Detail(), "       水工建筑物级别: 1级（安全系数K=1.35）\n"));
   }
@@ -501,6 +506,36 @@ TEST(SlabBook, TimeText) {
   t.tm_mon = 11, t.tm_mday = 31, t.tm_hour = 23, t.tm_min = 59, t.tm_sec = 10;
   EXPECT_EQ(FormatTimeString(t).str(), "2026-12-31 23:59:10");
   EXPECT_TRUE(std::regex_match(GetTimeString().str(), std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")));
+}
+
+}  // namespace
+
+namespace {
+
+// The book of a slab as the calculation leaves it: the default slab with its
+// bars chosen and the service checks run. Its long-term stiffness gives a
+// deflection over span/200, and the book says so as the result does.
+TEST(SlabBook, BookOfACalculatedSlab) {
+  Setting s;
+  CJuXingBanData data;
+  CJuXingBanResult result;
+  CJuXingBanJiSuan calc;
+  calc.m_pData = &data;
+  calc.m_pResult = &result;
+  result.m_pData = &data;
+  data.m_bCheckService = 1;
+  ASSERT_EQ(calc.JiSuan(), 1);
+  float limit = 0;
+  const int verdict = calc.DeflectionVerdict(limit);
+  ASSERT_EQ(verdict, 0) << result.m_fDeflection << " / " << limit;
+  EXPECT_EQ(result.m_nDeflectionVerdict, verdict);
+  RecordingRtf rtf;
+  calc.CreateJss(0, &rtf);
+  const std::string line = LineOf(rtf.text, "挠度验算");
+  EXPECT_TRUE(Has(line, ">f`max~=30.00mm,不满足")) << line;
+  EXPECT_TRUE(Has(rtf.text, "(3)挠度结果(按双向板计算)"));
+  EXPECT_TRUE(Has(rtf.text, "\t   实配 " + std::string(result.m_strBarX)));
+  EXPECT_TRUE(Has(rtf.text, "<version>"));
 }
 
 }  // namespace
