@@ -154,11 +154,11 @@ void DrawBoxResult(const CBoxBanData& box, CBase_SGT* canvas, int noResults, int
   switch (kind) {
     case 1:
       if (noResults) return;
-    {
-      const float s = BoxPictureSpacing(canvas, 0);
-      DrawBoxOutline(box, canvas, 0, -H - s, 0);
-      DrawBoxBarAreas(box, canvas, 0, -H - s, topRow, bottomRow);
-    }
+      {
+        const float s = BoxPictureSpacing(canvas, 0);
+        DrawBoxOutline(box, canvas, 0, -H - s, 0);
+        DrawBoxBarAreas(box, canvas, 0, -H - s, topRow, bottomRow);
+      }
       break;
     case 2:
       DrawBoxOutline(box, canvas, 0, 0, 1);

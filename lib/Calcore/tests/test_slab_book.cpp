@@ -319,8 +319,8 @@ TEST(SlabBook, ConditionsByEditionAndMethod) {
   {
     Setting s(2008);
     Slab slab;
-    const std::pair<int, const char*> grades[] = {{1, "1.35"}, {2, "1.20"}, {3, "1.20"}, {4, "1.15"}, {5, "1.15"},
-                                                  {6, "0.00"}};
+    const std::pair<int, const char*> grades[] = {{1, "1.35"}, {2, "1.20"}, {3, "1.20"},
+                                                  {4, "1.15"}, {5, "1.15"}, {6, "0.00"}};
     for (const auto& [grade, k] : grades) {
       slab.data.m_nHydroGrade = grade;
       EXPECT_TRUE(Has(slab.Brief(), "\t水工建筑物级别: " + std::to_string(grade) + "级（安全系数K=" + k + "）\n"))
@@ -536,6 +536,75 @@ TEST(SlabBook, BookOfACalculatedSlab) {
   EXPECT_TRUE(Has(rtf.text, "(3)挠度结果(按双向板计算)"));
   EXPECT_TRUE(Has(rtf.text, "\t   实配 " + std::string(result.m_strBarX)));
   EXPECT_TRUE(Has(rtf.text, "<version>"));
+}
+
+}  // namespace
+
+namespace {
+
+// ψ outside 0.2 … 1.0 is printed as computed with its note, and the numeric
+// formula carries the limited value; the power of ten follows Bs.
+TEST(SlabBook, StiffnessDerivationLimitsPsi) {
+  struct Case {
+    const char* name;
+    float As, dead, live;
+    const char* note;
+    const char* psiInFormula;
+  };
+  const Case cases[] = {
+      {"few bars: psi above 1", 100, 5, 1, "当ψ大于1.0时,取ψ=1.0;\n", "1.15**1.000+"},
+      {"self weight only: psi below 0.2", 1200, 0, 0, "当ψ小于0.2时,取ψ=0.2;\n", "1.15**0.200+"},
+  };
+  for (const Case& c : cases) {
+    Setting s;
+    Slab slab;
+    slab.data.m_fDeadLoad = c.dead;
+    slab.data.m_fLiveLoad = c.live;
+    slab.result.m_fAsSelX = slab.result.m_fAsSelY = c.As;
+    slab.data.m_nDeflectionOption = 1;
+    RecordingRtfCalls calls;
+    CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+    std::string text, numeric;
+    for (const std::string& call : calls.calls) {
+      text += call.substr(2);
+      if (call.rfind("F:    =(", 0) == 0) numeric = call;
+    }
+    EXPECT_TRUE(Has(text, c.note)) << c.name << text;
+    EXPECT_TRUE(Has(numeric, c.psiInFormula)) << c.name << numeric;
+    if (c.As < 500) {
+      // Bs = 2e5 x 100 x 180^2 / (1.15 + 0.2 + 6 x 7.843 x 0.000556) = 4.71e11.
+      EXPECT_TRUE(std::regex_search(text, std::regex("=4\\.7[01]\\d×10\\^11~N·mm\\^2~;"))) << text;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The 1996 hydraulic code: the long-term stiffness of its own formula, shown
+// with the power of ten of Bs.
+TEST(SlabBook, DetailedBookUnderTheOlderHydraulicCode) {
+  Setting s(96);
+  Slab slab;
+  slab.data.m_nDeflectionOption = 1;
+  RecordingRtfCalls calls;
+  CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+  std::string text;
+  bool formula = false;
+  for (const std::string& c : calls.calls) {
+    text += c.substr(2);
+    formula = formula || c == "F:B=(M`s/(M`l*(greek(q)-1)+M`s)*B`s";
+  }
+  EXPECT_TRUE(formula) << text;
+  const std::regex value("=([0-9.]+)×10\\^(\\d+)~N·mm\\^2~;");
+  std::vector<std::pair<float, int>> values;
+  for (std::sregex_iterator it(text.begin(), text.end(), value), end; it != end; ++it)
+    values.emplace_back(std::stof((*it)[1].str()), std::stoi((*it)[2].str()));
+  ASSERT_EQ(values.size(), 2u) << text;
+  EXPECT_EQ(values[0].second, values[1].second);
+  EXPECT_GT(values[1].first, 0.0f);
+  EXPECT_LT(values[1].first, values[0].first);  // the long-term stiffness is the smaller
 }
 
 }  // namespace
