@@ -134,7 +134,7 @@ void CJuXingBanData::RefreshSteelRange() {
   if (m_nSpacingMin > m_nSpacingMax) m_nSpacingMax = 400;
 }
 
-void CJuXingBanData::FillPlateData() {
+int CJuXingBanData::FillPlateData() {
   CSingleQuadPlate& p = m_QuadPlate;
   p.SetAxisGrid(m_fAxisLx * 1000, m_fAxisLy * 1000);
   p.SetLeftBeam(m_fBeamSize[0][1], m_fBeamSize[0][0]);
@@ -170,6 +170,7 @@ void CJuXingBanData::FillPlateData() {
   p.m_bDrawJT = m_bDrawPlan != 0;
   p.m_bDrawSection = m_bDrawSectionA != 0;
   p.m_bDrawSectionSteel = m_bDrawSectionBars != 0;
+  return 1;
 }
 
 void CJuXingBanData::InitialData() {

@@ -131,8 +131,8 @@ class CJuXingBanData : public CJsDataBase {
   // sketch, filled from this document before every drawing.
   CSingleQuadPlate m_QuadPlate;
   // With m_nDataSource 1 the slab is first taken from the exchange files,
-  // once; a failed read is reported and tried again next time.
-  void FillPlateData();
+  // once; a failed read is reported and tried again next time. 1.
+  int FillPlateData();
 
   // Calculation sketches: the slab with its supports, loads, corner columns
   // and supporting beams, in mm with the slab's bottom edge centred on x = 0.
