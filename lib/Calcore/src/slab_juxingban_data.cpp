@@ -8,26 +8,11 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "slab_file_lines.h"
 
 namespace {
 char kTag[] = "JuXingBan20";
 constexpr int kLineLength = 490;
-
-// A line that holds a field the reader could not read: fewer values stored
-// than the line offers of the format's numbers. A short line (an older
-// layout) is not damage; text fields read whatever they hold.
-bool DamagedLine(const char* line, int stored, const char* fmt) {
-  if (std::strchr(fmt, 's')) return false;
-  int expected = 0, present = 1;
-  for (const char* c = fmt; *c; ++c) expected += *c == '%';
-  bool empty = true;
-  for (const char* c = line; *c; ++c) {
-    present += *c == ',';
-    empty = empty && (*c == '\n' || *c == '\r' || *c == ' ' || *c == '\t');
-  }
-  if (empty) return false;
-  return stored < (present < expected ? present : expected);
-}
 }  // namespace
 
 CJuXingBanData::CJuXingBanData() {
@@ -161,7 +146,7 @@ int CJuXingBanData::LoadData(FILE* fp) {
   // A file that simply ends early is an older layout whose later members
   // keep their values; a line that is there but cannot be read is damage.
   bool damaged = false;
-  auto scan = [&](int stored, const char* fmt) { damaged = damaged || DamagedLine(line, stored, fmt); };
+  auto scan = [&](int stored, const char* fmt) { damaged = damaged || slab_files::DamagedLine(line, stored, fmt); };
   scan(vsscanf(next(), "%d", &m_nCalMethod), "%d");
   scan(vsscanf(next(), "%d,%d,%d,%d,%d,%d,%d,%d", &m_nEdgeSupport[0], &m_nEdgeSupport[1], &m_nEdgeSupport[2],
                &m_nEdgeSupport[3], &m_nCornerColumn[0], &m_nCornerColumn[1], &m_nCornerColumn[2], &m_nCornerColumn[3]),

@@ -8,26 +8,11 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "slab_file_lines.h"
 
 namespace {
 const char kTag[] = "JuXingBan20";
 constexpr int kLineLength = 490;
-
-// A line that holds a field the reader could not read: fewer values stored
-// than the line offers of the format's numbers. A short line (an older
-// layout) is not damage; text fields read whatever they hold.
-bool DamagedLine(const char* line, int stored, const char* fmt) {
-  if (std::strchr(fmt, 's')) return false;
-  int expected = 0, present = 1;
-  for (const char* c = fmt; *c; ++c) expected += *c == '%';
-  bool empty = true;
-  for (const char* c = line; *c; ++c) {
-    present += *c == ',';
-    empty = empty && (*c == '\n' || *c == '\r' || *c == ' ' || *c == '\t');
-  }
-  if (empty) return false;
-  return stored < (present < expected ? present : expected);
-}
 }  // namespace
 
 int CJuXingBanResult::ResetRes() {
@@ -135,7 +120,7 @@ int CJuXingBanResult::LoadData(FILE* fp) {
     return line;
   };
   bool damaged = false;
-  auto scan = [&](int stored, const char* fmt) { damaged = damaged || DamagedLine(line, stored, fmt); };
+  auto scan = [&](int stored, const char* fmt) { damaged = damaged || slab_files::DamagedLine(line, stored, fmt); };
   scan(vsscanf(next(), "%d,%d,%d,%f,%f,%f", &r.m_bCalcOK, &r.m_bBarsOK, &r.m_bDrawLoads, &r.m_fTextHeight, &r.m_fMx,
                &r.m_fMy),
        "%d,%d,%d,%f,%f,%f");
