@@ -608,3 +608,23 @@ TEST(SlabBook, DetailedBookUnderTheOlderHydraulicCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The design loads of the conditions: a local load over its extents, a
+// triangular one, and a concentrated load as the force it is.
+TEST(SlabBook, DesignLoadLines) {
+  Setting s;
+  Slab slab;
+  slab.data.m_fLocalDead = 2, slab.data.m_fLocalLive = 1;
+  slab.data.m_fLocalLoadAx = 0.8f, slab.data.m_fLocalLoadAy = 1.2f;
+  slab.data.m_fTriangleDead = 3;
+  slab.data.m_fPointDead = 5;
+  const std::string book = slab.Brief();
+  EXPECT_TRUE(Has(book, "          局部荷载:  ax=0.80   ay=1.20  q=3.80kN/m^2~ \n")) << book;
+  EXPECT_TRUE(Has(book, "          三角形荷载=3.60kN/m^2~ \n"));
+  EXPECT_TRUE(Has(book, "          集中荷载=6.00kN \n"));
+  EXPECT_EQ(slab.data.m_nLoadCase, 0);
+}
+
+}  // namespace
