@@ -415,6 +415,8 @@ int CJuXingBanJiSuan::Cal_JuXingBan(FILE*) {
 
 int CJuXingBanJiSuan::JiSuan() {
   if (!m_pData || !m_pResult) return 0;
+  // Checks of an earlier calculation must not stand beside this one's bars.
+  ResetServiceResults();
   // A document the checks refuse is not calculated at all: its result says
   // so rather than holding numbers from divisions by zero.
   if (!CheckData()) {
@@ -423,8 +425,6 @@ int CJuXingBanJiSuan::JiSuan() {
   }
   CJuXingBanData& d = *m_pData;
   CJuXingBanResult& r = *m_pResult;
-  // Checks of an earlier calculation must not stand beside this one's bars.
-  ResetServiceResults();
   if (d.m_bUseAxisSpan) {
     float lx, ly;
     d.GetComputeLength(lx, ly);

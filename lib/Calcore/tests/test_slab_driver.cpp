@@ -377,6 +377,18 @@ TEST(SlabDriver, ChecksOfAnEarlierRunDoNotSurviveARecalculation) {
   const std::string prompt = s.Prompt();
   EXPECT_TRUE(Has(prompt, kOver)) << prompt;
   EXPECT_FALSE(Has(prompt, "满足")) << prompt;
+
+  // A document the input checks refuse keeps no verdict either.
+  s.data.m_fThick = 200;
+  s.data.m_fDeadLoad = 5;
+  s.calc.JiSuan();
+  ASSERT_EQ(s.result.m_bDeflectionDone, 1);
+  s.data.m_nDeflectionLimit = 0;
+  EXPECT_EQ(s.calc.JiSuan(), 0);
+  EXPECT_EQ(s.result.m_bCalcOK, 0);
+  EXPECT_EQ(s.result.m_bDeflectionDone, 0);
+  EXPECT_EQ(s.result.m_nDeflectionVerdict, -1);
+  EXPECT_EQ(s.calc.CreatePrompt_rtf(nullptr), 0);
 }
 
 // After E12@100 in both mid-spans (1131 mm2): sigma_sk 98.74, rho_te 0.01131,
