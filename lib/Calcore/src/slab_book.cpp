@@ -5,9 +5,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
-#include "calcore/BemPlt.h"
 #include "calcore/CrossRecords.h"
 #include "calcore/JuXingBanData.h"
 #include "calcore/JuXingBanJiSuan.h"
