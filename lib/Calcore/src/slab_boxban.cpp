@@ -1,10 +1,13 @@
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "calcore/BoxBanData.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "slab_file_lines.h"
 
 namespace {
 const char kTag[] = "BOX_BAN_V30";
@@ -67,26 +70,50 @@ int CBoxBanData::LoadData(char* path) {
     return 0;
   }
   char line[kLineLength + 10];
-  auto next = [&]() -> const char* { return fgets_skip_comment(line, kLineLength, fp) ? line : ""; };
-  vsscanf(next(), "%d,%d,%d,%d,%d,%d,%d,%d", &read.m_nEdgeSupport[0], &read.m_nEdgeSupport[1],
-          &read.m_nEdgeSupport[2], &read.m_nEdgeSupport[3], &read.m_nCornerColumn[0], &read.m_nCornerColumn[1],
-          &read.m_nCornerColumn[2], &read.m_nCornerColumn[3]);
-  vsscanf(next(), "%d,%f,%f,%f,%d,%f,%f,%f", &read.m_nConcreteGrade, &read.m_fUniformLoad, &read.m_fLx, &read.m_fLy,
-          &read.m_nThick, &read.m_fPoisson, &read.m_fBeta, &read.m_fTriangleLoad);
-  vsscanf(next(), "%d,%d,%d,%f,%f,%f,%f,%f,%f,%d,%f", &read.m_nReserved4a, &read.m_nAsBottom,
-          &read.m_nSupportSteelGrade, &read.m_fReserved4[0], &read.m_fReserved4[1], &read.m_fReserved4[2],
-          &read.m_fReserved4[3], &read.m_fReserved4[4], &read.m_fReserved4[5], &read.m_nReserved4b,
-          &read.m_fReserved4c);
+  auto next = [&]() -> const char* {
+    if (!fgets_skip_comment(line, kLineLength, fp)) line[0] = '\0';
+    return line;
+  };
+  bool damaged = false;
+  auto scan = [&](int stored, const char* fmt) { damaged = damaged || slab_files::DamagedLine(line, stored, fmt); };
+  scan(vsscanf(next(), "%d,%d,%d,%d,%d,%d,%d,%d", &read.m_nEdgeSupport[0], &read.m_nEdgeSupport[1],
+               &read.m_nEdgeSupport[2], &read.m_nEdgeSupport[3], &read.m_nCornerColumn[0], &read.m_nCornerColumn[1],
+               &read.m_nCornerColumn[2], &read.m_nCornerColumn[3]),
+       "%d,%d,%d,%d,%d,%d,%d,%d");
+  scan(vsscanf(next(), "%d,%f,%f,%f,%d,%f,%f,%f", &read.m_nConcreteGrade, &read.m_fUniformLoad, &read.m_fLx,
+               &read.m_fLy, &read.m_nThick, &read.m_fPoisson, &read.m_fBeta, &read.m_fTriangleLoad),
+       "%d,%f,%f,%f,%d,%f,%f,%f");
+  scan(vsscanf(next(), "%d,%d,%d,%f,%f,%f,%f,%f,%f,%d,%f", &read.m_nReserved4a, &read.m_nAsBottom,
+               &read.m_nSupportSteelGrade, &read.m_fReserved4[0], &read.m_fReserved4[1], &read.m_fReserved4[2],
+               &read.m_fReserved4[3], &read.m_fReserved4[4], &read.m_fReserved4[5], &read.m_nReserved4b,
+               &read.m_fReserved4c),
+       "%d,%d,%d,%f,%f,%f,%f,%f,%f,%d,%f");
   float* r = read.m_fReserved5;
-  vsscanf(next(), "%f,%f,%f,%f,%f,%f,%f,%f", &r[0], &r[1], &r[3], &r[4], &r[5], &r[6], &r[7], &r[2]);
+  scan(vsscanf(next(), "%f,%f,%f,%f,%f,%f,%f,%f", &r[0], &r[1], &r[3], &r[4], &r[5], &r[6], &r[7], &r[2]),
+       "%f,%f,%f,%f,%f,%f,%f,%f");
   float* s = read.m_fReserved6;
-  vsscanf(next(), "%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f", &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6],
-          &s[7], &read.m_nReserved6[0], &read.m_nReserved6[1], &read.m_nBarDia[0], &read.m_nBarDia[1],
-          &read.m_nBarDia[2], &read.m_fBarFactor);
+  scan(vsscanf(next(), "%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f", &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6],
+               &s[7], &read.m_nReserved6[0], &read.m_nReserved6[1], &read.m_nBarDia[0], &read.m_nBarDia[1],
+               &read.m_nBarDia[2], &read.m_fBarFactor),
+       "%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f");
   const int smallest = read.m_nSupportSteelGrade == 1 ? 6 : 12;
   for (int& d : read.m_nBarDia)
     if (d < smallest) d = smallest;
   if (read.m_fBarFactor < 1.0f) read.m_fBarFactor = 1.0f;
+  // Codes out of their ranges or numbers that are not finite cannot belong
+  // to a slab.
+  for (int k = 0; k < 4; ++k)
+    damaged = damaged || read.m_nEdgeSupport[k] < 0 || read.m_nEdgeSupport[k] > 2 || read.m_nCornerColumn[k] < 0 ||
+              read.m_nCornerColumn[k] > 1;
+  for (float v : {read.m_fUniformLoad, read.m_fLx, read.m_fLy, read.m_fPoisson, read.m_fBeta, read.m_fTriangleLoad,
+                  read.m_fBarFactor})
+    damaged = damaged || !std::isfinite(v);
+  if (damaged) {
+    std::fclose(fp);
+    --JS_OpenFileNum;
+    tell_error(201, "板数据文件已损坏，未读入!");
+    return 0;
+  }
   const int ok = read.CJsBaseData::LoadData(fp);
   std::fclose(fp);
   --JS_OpenFileNum;

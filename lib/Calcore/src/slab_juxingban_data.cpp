@@ -8,6 +8,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "slab_file_lines.h"
 
 namespace {
 char kTag[] = "JuXingBan20";
@@ -23,6 +24,31 @@ CJuXingBanData::CJuXingBanData() {
   m_fDrawScale = 100.0f;
   const int words[5] = {1, 0, 1, 1, 2};
   for (int i = 0; i < 5; ++i) m_nWord[i] = words[i];
+}
+
+// What a slab of this layout can hold: codes in their ranges, every stored
+// number finite.
+bool CJuXingBanData::Plausible() const {
+  for (int k = 0; k < 4; ++k)
+    if (m_nEdgeSupport[k] < 0 || m_nEdgeSupport[k] > 2 || m_nCornerColumn[k] < 0 || m_nCornerColumn[k] > 1 ||
+        m_nCornerColumnDraw[k] < 0 || m_nCornerColumnDraw[k] > 1)
+      return false;
+  const float values[] = {m_fAxisLx,      m_fAxisLy,     m_fThick,         m_fOldUniformDesign, m_fOldTriangleDesign,
+                          m_fPoisson,     m_fBeta,       m_fAsBottom,      m_fCoverBottom,      m_fAsTop,
+                          m_fCoverTop,    m_fAreaFactor, m_fLocalLoadAx,   m_fLocalLoadAy,      m_fLocalLoad,
+                          m_fPointLoad,   m_fUnitWeight, m_fGammaG,        m_fGammaQ,           m_fPsiQ,
+                          m_fDeadLoad,    m_fLiveLoad,   m_fRoundModulus,  m_fInsertX,          m_fInsertY,
+                          m_fInsertScale, m_fCrackLimit, m_fSupportWidthA, m_fSupportWidthB,    m_fClearSpan};
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  for (const auto& b : m_fBeamSize)
+    if (!std::isfinite(b[0]) || !std::isfinite(b[1])) return false;
+  for (const auto& c : m_fColumnSize)
+    for (float v : c)
+      if (!std::isfinite(v)) return false;
+  for (int i = 0; i < m_nLoadCount; ++i)
+    if (!std::isfinite(m_fLoadValue[i]) || !std::isfinite(m_fLoadAx[i]) || !std::isfinite(m_fLoadAy[i])) return false;
+  return true;
 }
 
 int CJuXingBanData::bHaveCanShu() { return m_nWord[0] == 0 && m_nWord[1] == 0 ? 1 : 0; }
@@ -70,8 +96,8 @@ int CJuXingBanData::SaveData(FILE* fp) {
   std::fprintf(fp, "%d,%d\n", m_nConcreteGrade, m_nSupportSteelGrade);
   std::fprintf(fp, "%d,%d,%d,%d,%d,%f,%d\n", m_nSupportDiaMin, m_nSupportDiaPref, m_nSupportDiaMax, m_nSpacingMin,
                m_nSpacingMax, m_fAreaFactor, m_bCrackControlBars);
-  std::fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", 1, 1, m_fLocalLoadAx, m_fLocalLoadAy, m_fLocalLoad,
-               m_fPointLoad, m_fUnitWeight, m_fGammaG, m_fGammaQ, m_fPsiQ);
+  std::fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", 1, 1, m_fLocalLoadAx, m_fLocalLoadAy, m_fLocalLoad, m_fPointLoad,
+               m_fUnitWeight, m_fGammaG, m_fGammaQ, m_fPsiQ);
   std::fprintf(fp, "%f,%f\n", m_fDeadLoad, m_fLiveLoad);
   for (auto& beam : m_fBeamSize) std::fprintf(fp, "%f,%f\n", beam[0], beam[1]);
   for (auto& c : m_fColumnSize) std::fprintf(fp, "%f,%f,%f,%f\n", c[0], c[1], c[2], c[3]);
@@ -80,8 +106,7 @@ int CJuXingBanData::SaveData(FILE* fp) {
   const int count = m_nLoadCount < 0 ? 0 : (m_nLoadCount > kMaxLoads ? kMaxLoads : m_nLoadCount);
   std::fprintf(fp, "%d\n", count);
   for (int i = 0; i < count; ++i)
-    std::fprintf(fp, "%d,%d,%f,%f,%f\n", m_nLoadKind[i], m_nLoadNature[i], m_fLoadValue[i], m_fLoadAx[i],
-                 m_fLoadAy[i]);
+    std::fprintf(fp, "%d,%d,%f,%f,%f\n", m_nLoadKind[i], m_nLoadNature[i], m_fLoadValue[i], m_fLoadAx[i], m_fLoadAy[i]);
   std::fprintf(fp, "%f\n", m_fRoundModulus);
   std::fprintf(fp, "%f,%f\n", m_fInsertX, m_fInsertY);
   std::fprintf(fp, "%f\n", m_fInsertScale);
@@ -118,20 +143,28 @@ int CJuXingBanData::LoadData(FILE* fp) {
     if (!fgets_skip_comment(line, kLineLength, fp)) line[0] = '\0';
     return line;
   };
-  vsscanf(next(), "%d", &m_nCalMethod);
-  vsscanf(next(), "%d,%d,%d,%d,%d,%d,%d,%d", &m_nEdgeSupport[0], &m_nEdgeSupport[1], &m_nEdgeSupport[2],
-          &m_nEdgeSupport[3], &m_nCornerColumn[0], &m_nCornerColumn[1], &m_nCornerColumn[2], &m_nCornerColumn[3]);
-  vsscanf(next(), "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fAxisLx, &m_fAxisLy, &m_fThick, &m_fOldUniformDesign,
-          &m_fOldTriangleDesign, &m_fPoisson, &m_fBeta, &m_fAsBottom, &m_fCoverBottom, &m_fAsTop, &m_fCoverTop);
+  // A file that simply ends early is an older layout whose later members
+  // keep their values; a line that is there but cannot be read is damage.
+  bool damaged = false;
+  auto scan = [&](int stored, const char* fmt) { damaged = damaged || slab_files::DamagedLine(line, stored, fmt); };
+  scan(vsscanf(next(), "%d", &m_nCalMethod), "%d");
+  scan(vsscanf(next(), "%d,%d,%d,%d,%d,%d,%d,%d", &m_nEdgeSupport[0], &m_nEdgeSupport[1], &m_nEdgeSupport[2],
+               &m_nEdgeSupport[3], &m_nCornerColumn[0], &m_nCornerColumn[1], &m_nCornerColumn[2], &m_nCornerColumn[3]),
+       "%d,%d,%d,%d,%d,%d,%d,%d");
+  scan(vsscanf(next(), "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fAxisLx, &m_fAxisLy, &m_fThick, &m_fOldUniformDesign,
+               &m_fOldTriangleDesign, &m_fPoisson, &m_fBeta, &m_fAsBottom, &m_fCoverBottom, &m_fAsTop, &m_fCoverTop),
+       "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f");
   if (m_fAsTop < 0.5f) m_fAsTop = m_fAsBottom;
   if (m_fCoverTop < 0.5f) m_fCoverTop = m_fCoverBottom;
-  vsscanf(next(), "%d,%d", &m_nConcreteGrade, &m_nSupportSteelGrade);
-  vsscanf(next(), "%d,%d,%d,%d,%d,%f,%d", &m_nSupportDiaMin, &m_nSupportDiaPref, &m_nSupportDiaMax, &m_nSpacingMin,
-          &m_nSpacingMax, &m_fAreaFactor, &m_bCrackControlBars);
+  scan(vsscanf(next(), "%d,%d", &m_nConcreteGrade, &m_nSupportSteelGrade), "%d,%d");
+  scan(vsscanf(next(), "%d,%d,%d,%d,%d,%f,%d", &m_nSupportDiaMin, &m_nSupportDiaPref, &m_nSupportDiaMax, &m_nSpacingMin,
+               &m_nSpacingMax, &m_fAreaFactor, &m_bCrackControlBars),
+       "%d,%d,%d,%d,%d,%f,%d");
   int hadLocal = 1, hadPoint = 1;
   next();
-  vsscanf(line, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f", &hadLocal, &hadPoint, &m_fLocalLoadAx, &m_fLocalLoadAy,
-          &m_fLocalLoad, &m_fPointLoad, &m_fUnitWeight, &m_fGammaG, &m_fGammaQ, &m_fPsiQ);
+  scan(vsscanf(line, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f", &hadLocal, &hadPoint, &m_fLocalLoadAx, &m_fLocalLoadAy,
+               &m_fLocalLoad, &m_fPointLoad, &m_fUnitWeight, &m_fGammaG, &m_fGammaQ, &m_fPsiQ),
+       "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f");
   int commas = 0;
   for (const char* c = line; *c; ++c) commas += *c == ',';
   if (commas == 7 && m_fGammaQ < 0.0001f && m_fPsiQ < 0.0001f) {
@@ -139,13 +172,14 @@ int CJuXingBanData::LoadData(FILE* fp) {
     m_fPsiQ = 0.8f;
   }
   line[0] = '\0';
-  vsscanf(next(), "%f,%f", &m_fDeadLoad, &m_fLiveLoad);
-  for (auto& beam : m_fBeamSize) vsscanf(next(), "%f,%f", &beam[0], &beam[1]);
-  for (auto& c : m_fColumnSize) vsscanf(next(), "%f,%f,%f,%f", &c[0], &c[1], &c[2], &c[3]);
-  vsscanf(next(), "%d,%d,%d,%d", &m_nCornerColumnDraw[0], &m_nCornerColumnDraw[1], &m_nCornerColumnDraw[2],
-          &m_nCornerColumnDraw[3]);
+  scan(vsscanf(next(), "%f,%f", &m_fDeadLoad, &m_fLiveLoad), "%f,%f");
+  for (auto& beam : m_fBeamSize) scan(vsscanf(next(), "%f,%f", &beam[0], &beam[1]), "%f,%f");
+  for (auto& c : m_fColumnSize) scan(vsscanf(next(), "%f,%f,%f,%f", &c[0], &c[1], &c[2], &c[3]), "%f,%f,%f,%f");
+  scan(vsscanf(next(), "%d,%d,%d,%d", &m_nCornerColumnDraw[0], &m_nCornerColumnDraw[1], &m_nCornerColumnDraw[2],
+               &m_nCornerColumnDraw[3]),
+       "%d,%d,%d,%d");
   int count = m_nLoadCount;
-  vsscanf(next(), "%d", &count);
+  scan(vsscanf(next(), "%d", &count), "%d");
   // The table holds 50 rows: a larger count from a file reads the first 50
   // and passes over the rest; a negative one reads none.
   int stored = count < 0 ? 0 : count;
@@ -156,16 +190,18 @@ int CJuXingBanData::LoadData(FILE* fp) {
   for (int i = 0; i < (count > 0 ? count : 0); ++i) {
     next();
     if (i < stored)
-      vsscanf(line, "%d,%d,%f,%f,%f", &m_nLoadKind[i], &m_nLoadNature[i], &m_fLoadValue[i], &m_fLoadAx[i],
-              &m_fLoadAy[i]);
+      scan(vsscanf(line, "%d,%d,%f,%f,%f", &m_nLoadKind[i], &m_nLoadNature[i], &m_fLoadValue[i], &m_fLoadAx[i],
+                   &m_fLoadAy[i]),
+           "%d,%d,%f,%f,%f");
   }
   m_nLoadCount = stored;
-  vsscanf(next(), "%f", &m_fRoundModulus);
-  vsscanf(next(), "%f,%f", &m_fInsertX, &m_fInsertY);
-  vsscanf(next(), "%f", &m_fInsertScale);
-  vsscanf(next(), "%d,%f", &m_nDeflectionLimit, &m_fCrackLimit);
-  vsscanf(next(), "%d,%d", &m_bAssistRead, &m_bCheckService);
-  vsscanf(next(), "%d,%d,%d,%d", &m_nBottomSteelGrade, &m_nBottomDiaMin, &m_nBottomDiaPref, &m_nBottomDiaMax);
+  scan(vsscanf(next(), "%f", &m_fRoundModulus), "%f");
+  scan(vsscanf(next(), "%f,%f", &m_fInsertX, &m_fInsertY), "%f,%f");
+  scan(vsscanf(next(), "%f", &m_fInsertScale), "%f");
+  scan(vsscanf(next(), "%d,%f", &m_nDeflectionLimit, &m_fCrackLimit), "%d,%f");
+  scan(vsscanf(next(), "%d,%d", &m_bAssistRead, &m_bCheckService), "%d,%d");
+  scan(vsscanf(next(), "%d,%d,%d,%d", &m_nBottomSteelGrade, &m_nBottomDiaMin, &m_nBottomDiaPref, &m_nBottomDiaMax),
+       "%d,%d,%d,%d");
   if (m_nLoadCount == 0 && m_nBottomSteelGrade == 0) {
     // A file of the old layout: its design loads become standard values.
     // A zero dead-load factor would turn them into infinities; 1.2 is the
@@ -192,12 +228,17 @@ int CJuXingBanData::LoadData(FILE* fp) {
       for (float& v : c) v = 120.0f;
     tell_error(0, "旧版本数据自动转换完成!");
   }
-  vsscanf(next(), "%d", &m_nFormatMark);
-  vsscanf(next(), "%d", &m_bLiveLoadPattern);
-  vsscanf(next(), "%d", &m_bSelfWeight);
+  scan(vsscanf(next(), "%d", &m_nFormatMark), "%d");
+  scan(vsscanf(next(), "%d", &m_bLiveLoadPattern), "%d");
+  scan(vsscanf(next(), "%d", &m_bSelfWeight), "%d");
   if (m_nFormatMark != 74 && m_fUnitWeight > 0.01f) m_bSelfWeight = 1;
-  vsscanf(next(), "%d,%d,%f,%f,%f,%d", &m_nDeflectionOption, &m_nSpanRule, &m_fSupportWidthA, &m_fSupportWidthB,
-          &m_fClearSpan, &m_nHydroGrade);
+  scan(vsscanf(next(), "%d,%d,%f,%f,%f,%d", &m_nDeflectionOption, &m_nSpanRule, &m_fSupportWidthA, &m_fSupportWidthB,
+               &m_fClearSpan, &m_nHydroGrade),
+       "%d,%d,%f,%f,%f,%d");
   if (m_nHydroGrade > 5 || m_nHydroGrade < 1) m_nHydroGrade = 2;
+  if (damaged || !Plausible()) {
+    tell_error(201, "矩形板数据文件已损坏，未读入!");
+    return 0;
+  }
   return 1;
 }

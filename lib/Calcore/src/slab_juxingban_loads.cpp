@@ -119,6 +119,13 @@ float CJuXingBanData::GetDetailSpan(CString& text) {
 void CJuXingBanData::GetComputeLength(float& lx, float& ly) {
   lx = m_fAxisLx * 1000;
   ly = m_fAxisLy * 1000;
+  // The panel gets the slab's own edge codes here; FillPlateData converts
+  // them into the panel's coding before anything is drawn.
+  m_QuadPlate.SetAxisGrid(lx, ly);
+  m_QuadPlate.SetEdgeConstrain(m_nEdgeSupport[3], m_nEdgeSupport[1], m_nEdgeSupport[2], m_nEdgeSupport[0]);
+  m_QuadPlate.SetThickness(m_fThick);
+  m_QuadPlate.m_fComputeLengthX = lx;
+  m_QuadPlate.m_fComputeLengthY = ly;
 }
 
 int CJuXingBanData::DataToJs() {
@@ -141,6 +148,7 @@ int CJuXingBanData::DataToJs() {
 }
 
 int CJuXingBanData::DataToDraw(float, float) {
+  FillPlateData();
   CBoxBanData& m = m_DrawModel;
   m.m_nCalMethod = m_nCalMethod;
   m.m_fLx = m_fAxisLx;

@@ -8,6 +8,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "slab_file_lines.h"
 
 namespace {
 const char kTag[] = "JuXingBan20";
@@ -118,53 +119,92 @@ int CJuXingBanResult::LoadData(FILE* fp) {
     if (!fgets_skip_comment(line, kLineLength, fp)) line[0] = '\0';
     return line;
   };
-  vsscanf(next(), "%d,%d,%d,%f,%f,%f", &r.m_bCalcOK, &r.m_bBarsOK, &r.m_bDrawLoads, &r.m_fTextHeight, &r.m_fMx,
-          &r.m_fMy);
+  bool damaged = false;
+  auto scan = [&](int stored, const char* fmt) { damaged = damaged || slab_files::DamagedLine(line, stored, fmt); };
+  scan(vsscanf(next(), "%d,%d,%d,%f,%f,%f", &r.m_bCalcOK, &r.m_bBarsOK, &r.m_bDrawLoads, &r.m_fTextHeight, &r.m_fMx,
+               &r.m_fMy),
+       "%d,%d,%d,%f,%f,%f");
   for (int i = 0; i < 4; ++i)
-    vsscanf(next(), "%f,%f,%f,%f", &r.m_fMSupport[i], &r.m_fMFreeStart[i], &r.m_fMFreeMid[i], &r.m_fMFreeEnd[i]);
-  vsscanf(next(), "%f,%f,%f,%f", &r.m_fAsX[0], &r.m_fAsY[0], &r.m_fAsX[1], &r.m_fAsY[1]);
+    scan(vsscanf(next(), "%f,%f,%f,%f", &r.m_fMSupport[i], &r.m_fMFreeStart[i], &r.m_fMFreeMid[i], &r.m_fMFreeEnd[i]),
+         "%f,%f,%f,%f");
+  scan(vsscanf(next(), "%f,%f,%f,%f", &r.m_fAsX[0], &r.m_fAsY[0], &r.m_fAsX[1], &r.m_fAsY[1]), "%f,%f,%f,%f");
   for (int i = 0; i < 4; ++i)
-    vsscanf(next(), "%f,%f,%f,%f,%f", &r.m_fAsSupport[i][0], &r.m_fAsSupport[i][1], &r.m_fAsFreeStart[i],
-            &r.m_fAsFreeMid[i], &r.m_fAsFreeEnd[i]);
+    scan(vsscanf(next(), "%f,%f,%f,%f,%f", &r.m_fAsSupport[i][0], &r.m_fAsSupport[i][1], &r.m_fAsFreeStart[i],
+                 &r.m_fAsFreeMid[i], &r.m_fAsFreeEnd[i]),
+         "%f,%f,%f,%f,%f");
   // Bar texts are read at most 49 bytes each: they go into 50-byte fields.
-  vsscanf(next(), "%49s,%49s", r.m_strBarX, r.m_strBarY);
+  scan(vsscanf(next(), "%49s,%49s", r.m_strBarX, r.m_strBarY), "%49s,%49s");
   for (int i = 0; i < 4; ++i)
-    vsscanf(next(), "%49s,%49s,%49s,%49s", r.m_strBarSupport[i], r.m_strBarFreeStart[i], r.m_strBarFreeMid[i],
-            r.m_strBarFreeEnd[i]);
-  vsscanf(next(), "%49s,%49s,%49s,%49s", r.m_strBarSupport[0], r.m_strBarSupport[1], r.m_strBarSupport[2],
-          r.m_strBarSupport[3]);
+    scan(vsscanf(next(), "%49s,%49s,%49s,%49s", r.m_strBarSupport[i], r.m_strBarFreeStart[i], r.m_strBarFreeMid[i],
+                 r.m_strBarFreeEnd[i]),
+         "%49s,%49s,%49s,%49s");
+  scan(vsscanf(next(), "%49s,%49s,%49s,%49s", r.m_strBarSupport[0], r.m_strBarSupport[1], r.m_strBarSupport[2],
+               r.m_strBarSupport[3]),
+       "%49s,%49s,%49s,%49s");
   float* s = r.m_fMStandard;
-  vsscanf(next(), "%f,%f,%f,%f,%f,%f", &s[0], &s[1], &s[2], &s[3], &s[4], &s[5]);
+  scan(vsscanf(next(), "%f,%f,%f,%f,%f,%f", &s[0], &s[1], &s[2], &s[3], &s[4], &s[5]), "%f,%f,%f,%f,%f,%f");
   float* e = r.m_fMSupportElastic;
-  vsscanf(next(), "%f,%f,%f,%f,%f,%f", &r.m_fMxElastic, &r.m_fMyElastic, &e[0], &e[1], &e[2], &e[3]);
-  vsscanf(next(), "%f,%f,%f,%f,%f,%f", &m.m_fMx, &m.m_fMy, &m.m_fMSupport[0], &m.m_fMSupport[1], &m.m_fMSupport[2],
-          &m.m_fMSupport[3]);
+  scan(vsscanf(next(), "%f,%f,%f,%f,%f,%f", &r.m_fMxElastic, &r.m_fMyElastic, &e[0], &e[1], &e[2], &e[3]),
+       "%f,%f,%f,%f,%f,%f");
+  scan(vsscanf(next(), "%f,%f,%f,%f,%f,%f", &m.m_fMx, &m.m_fMy, &m.m_fMSupport[0], &m.m_fMSupport[1], &m.m_fMSupport[2],
+               &m.m_fMSupport[3]),
+       "%f,%f,%f,%f,%f,%f");
   for (int k = 0; k < 3; ++k)
-    vsscanf(next(), "%f,%f,%f,%f", &m.m_fMFreeEdge[0][k], &m.m_fMFreeEdge[1][k], &m.m_fMFreeEdge[2][k],
-            &m.m_fMFreeEdge[3][k]);
-  vsscanf(next(), "%f,%f,%f,%f,%f,%f", &m.m_fUniformLoad, &m.m_fTriangleLoad, &m.m_fLx, &m.m_fLy, &dataLx, &dataLy);
-  vsscanf(next(), "%f,%f,%f,%f,%f", &m.m_fAsMid[0][0], &m.m_fAsMid[0][1], &m.m_fAsMid[1][0], &m.m_fAsMid[1][1],
-          &r.m_fRhoMin);
+    scan(vsscanf(next(), "%f,%f,%f,%f", &m.m_fMFreeEdge[0][k], &m.m_fMFreeEdge[1][k], &m.m_fMFreeEdge[2][k],
+                 &m.m_fMFreeEdge[3][k]),
+         "%f,%f,%f,%f");
+  scan(
+      vsscanf(next(), "%f,%f,%f,%f,%f,%f", &m.m_fUniformLoad, &m.m_fTriangleLoad, &m.m_fLx, &m.m_fLy, &dataLx, &dataLy),
+      "%f,%f,%f,%f,%f,%f");
+  scan(vsscanf(next(), "%f,%f,%f,%f,%f", &m.m_fAsMid[0][0], &m.m_fAsMid[0][1], &m.m_fAsMid[1][0], &m.m_fAsMid[1][1],
+               &r.m_fRhoMin),
+       "%f,%f,%f,%f,%f");
   for (int k = 0; k < 2; ++k)
-    vsscanf(next(), "%f,%f,%f,%f", &m.m_fAsSupport[0][k], &m.m_fAsSupport[1][k], &m.m_fAsSupport[2][k],
-            &m.m_fAsSupport[3][k]);
+    scan(vsscanf(next(), "%f,%f,%f,%f", &m.m_fAsSupport[0][k], &m.m_fAsSupport[1][k], &m.m_fAsSupport[2][k],
+                 &m.m_fAsSupport[3][k]),
+         "%f,%f,%f,%f");
   for (int k = 0; k < 3; ++k)
-    vsscanf(next(), "%f,%f,%f,%f", &m.m_fAsFreeEdgeBottom[0][k], &m.m_fAsFreeEdgeBottom[1][k],
-            &m.m_fAsFreeEdgeBottom[2][k], &m.m_fAsFreeEdgeBottom[3][k]);
+    scan(vsscanf(next(), "%f,%f,%f,%f", &m.m_fAsFreeEdgeBottom[0][k], &m.m_fAsFreeEdgeBottom[1][k],
+                 &m.m_fAsFreeEdgeBottom[2][k], &m.m_fAsFreeEdgeBottom[3][k]),
+         "%f,%f,%f,%f");
   for (int k = 0; k < 3; ++k)
-    vsscanf(next(), "%f,%f,%f,%f", &m.m_fAsFreeEdgeTop[0][k], &m.m_fAsFreeEdgeTop[1][k], &m.m_fAsFreeEdgeTop[2][k],
-            &m.m_fAsFreeEdgeTop[3][k]);
+    scan(vsscanf(next(), "%f,%f,%f,%f", &m.m_fAsFreeEdgeTop[0][k], &m.m_fAsFreeEdgeTop[1][k], &m.m_fAsFreeEdgeTop[2][k],
+                 &m.m_fAsFreeEdgeTop[3][k]),
+         "%f,%f,%f,%f");
   int edges[4], corners[4];
   for (int i = 0; i < 4; ++i) {
     edges[i] = m.m_nEdgeSupport[i];
     corners[i] = m.m_nCornerColumn[i];
-    vsscanf(next(), "%d,%d", &edges[i], &corners[i]);
+    scan(vsscanf(next(), "%d,%d", &edges[i], &corners[i]), "%d,%d");
   }
-  vsscanf(next(), "%f,%f,%f,%f", &m.m_fBeamSize[0], &m.m_fBeamSize[3], &m.m_fBeamSize[5], &m.m_fBeamSize[6]);
-  vsscanf(next(), "%f,%f", &r.m_fAsSelX, &r.m_fAsSelY);
+  scan(vsscanf(next(), "%f,%f,%f,%f", &m.m_fBeamSize[0], &m.m_fBeamSize[3], &m.m_fBeamSize[5], &m.m_fBeamSize[6]),
+       "%f,%f,%f,%f");
+  scan(vsscanf(next(), "%f,%f", &r.m_fAsSelX, &r.m_fAsSelY), "%f,%f");
   for (int i = 0; i < 4; ++i)
-    vsscanf(next(), "%f,%f,%f,%f", &r.m_fAsSelSupport[i], &r.m_fAsSelFreeStart[i], &r.m_fAsSelFreeMid[i],
-            &r.m_fAsSelFreeEnd[i]);
+    scan(vsscanf(next(), "%f,%f,%f,%f", &r.m_fAsSelSupport[i], &r.m_fAsSelFreeStart[i], &r.m_fAsSelFreeMid[i],
+                 &r.m_fAsSelFreeEnd[i]),
+         "%f,%f,%f,%f");
+  auto finite = [](const float* v, int n) {
+    for (int i = 0; i < n; ++i)
+      if (!std::isfinite(v[i])) return false;
+    return true;
+  };
+  const float heads[] = {r.m_fTextHeight, r.m_fMx,     r.m_fMy, r.m_fMxElastic, r.m_fMyElastic,   r.m_fRhoMin,
+                         r.m_fAsSelX,     r.m_fAsSelY, m.m_fMx, m.m_fMy,        m.m_fUniformLoad, m.m_fTriangleLoad,
+                         m.m_fLx,         m.m_fLy,     dataLx,  dataLy};
+  damaged = damaged || !finite(heads, sizeof heads / sizeof heads[0]) || !finite(r.m_fMSupport, 4) ||
+            !finite(r.m_fMFreeStart, 4) || !finite(r.m_fMFreeMid, 4) || !finite(r.m_fMFreeEnd, 4) ||
+            !finite(r.m_fAsX, 2) || !finite(r.m_fAsY, 2) || !finite(&r.m_fAsSupport[0][0], 8) ||
+            !finite(r.m_fAsFreeStart, 4) || !finite(r.m_fAsFreeMid, 4) || !finite(r.m_fAsFreeEnd, 4) ||
+            !finite(r.m_fMStandard, 6) || !finite(r.m_fMSupportElastic, 4) || !finite(m.m_fMSupport, 4) ||
+            !finite(&m.m_fMFreeEdge[0][0], 12) || !finite(&m.m_fAsMid[0][0], 4) || !finite(&m.m_fAsSupport[0][0], 8) ||
+            !finite(&m.m_fAsFreeEdgeBottom[0][0], 12) || !finite(&m.m_fAsFreeEdgeTop[0][0], 12) ||
+            !finite(m.m_fBeamSize, 8) || !finite(r.m_fAsSelSupport, 4) || !finite(r.m_fAsSelFreeStart, 4) ||
+            !finite(r.m_fAsSelFreeMid, 4) || !finite(r.m_fAsSelFreeEnd, 4);
+  if (damaged) {
+    tell_error(201, "矩形板结果文件已损坏，未读入!");
+    return 0;
+  }
   // A result of another slab would overwrite this slab's spans and supports.
   bool same = std::fabs(dataLx - m_pData->m_fLx) < 0.001f && std::fabs(dataLy - m_pData->m_fLy) < 0.001f;
   for (int i = 0; i < 4; ++i) same = same && edges[i] == m_pData->m_nEdgeSupport[i];

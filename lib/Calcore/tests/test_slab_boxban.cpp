@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calcore/BoxBanData.h"
 #include "drawkit3d/globals.h"
@@ -112,6 +114,45 @@ TEST(BoxSlabFile, ForeignOrMissingFilesLeaveTheObject) {
   Write(cut, "BOX_BAN_V30\n1,1,1,1,0,0,0,0\n20,10,9.9,9.9,200,0.2,1,0\n");
   EXPECT_EQ(b.LoadData(cut.data()), 0);
   EXPECT_FLOAT_EQ(b.m_fLx, 3.3f);
+  JS_ERROR_CODE = 0;
+  ClearMessageLog();
+}
+
+// A file of this layout whose number lines are damaged is refused, the
+// object kept; the undamaged file still loads.
+TEST(BoxSlabFile, DamagedLinesAreRefused) {
+  TempDir dir;
+  CBoxBanData saved;
+  saved.m_fLx = 4.4f;
+  const std::string good = dir.File("good.txt");
+  ASSERT_EQ(saved.SaveData(const_cast<char*>(good.c_str())), 1);
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(good);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  ASSERT_GT(lines.size(), 6u);
+  const std::pair<int, const char*> damage[] = {
+      {1, "1,1,9,1,0,0,0,0"}, {1, "a,b"}, {2, "20,10,nan,6,200,0.2,1,0"}, {2, "20,10,6,x,200,0.2,1,0"}};
+  for (const auto& [at, text] : damage) {
+    ClearMessageLog();
+    std::vector<std::string> bad = lines;
+    bad[at] = text;
+    std::string all;
+    for (const std::string& l : bad) all += l + "\n";
+    const std::string path = dir.File("bad.txt");
+    Write(path, all);
+    CBoxBanData b;
+    b.m_fLx = 3.3f;
+    EXPECT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 0) << text;
+    EXPECT_FLOAT_EQ(b.m_fLx, 3.3f) << text;
+    EXPECT_EQ(b.m_nEdgeSupport[2], 1) << text;
+    ASSERT_FALSE(MessageLog().empty()) << text;
+    EXPECT_EQ(MessageLog().back().text.str(), "板数据文件已损坏，未读入!") << text;
+  }
+  CBoxBanData b;
+  EXPECT_EQ(b.LoadData(const_cast<char*>(good.c_str())), 1);
+  EXPECT_FLOAT_EQ(b.m_fLx, 4.4f);
   JS_ERROR_CODE = 0;
   ClearMessageLog();
 }

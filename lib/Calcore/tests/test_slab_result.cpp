@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "calcore/JuXingBanData.h"
 #include "calcore/JuXingBanJiSuan.h"
@@ -99,6 +100,42 @@ TEST(SlabResultFile, ReaderChecksBeforeItWrites) {
     EXPECT_FLOAT_EQ(other.m_JsModel.m_fLx, 3.3f) << o.name;
     ASSERT_FALSE(MessageLog().empty()) << o.name;
     EXPECT_EQ(MessageLog().back().level, 201) << o.name;
+  }
+  ClearMessageLog();
+}
+
+// A damaged line (letters where numbers belong, a value that is not finite)
+// refuses the whole file: neither the result nor the slab's model changes.
+TEST(SlabResultFile, DamagedFilesAreRefused) {
+  TempDir dir;
+  Calculated a;
+  const std::string good = dir.File("slab.res");
+  ASSERT_EQ(a.result.SaveData(const_cast<char*>(good.c_str())), 1);
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(good);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  ASSERT_EQ(lines.size(), 43u);
+  const std::pair<int, const char*> damage[] = {
+      {1, "x,y,z"}, {6, "inf,0,0,0"}, {19, "nan,1,2,3,4,5"}, {23, "10,0,abc"}, {38, "?"}};
+  for (const auto& [at, text] : damage) {
+    ClearMessageLog();
+    std::vector<std::string> bad = lines;
+    bad[at] = text;
+    std::ofstream out(dir.File("bad.res"));
+    for (const std::string& l : bad) out << l << "\n";
+    out.close();
+    CJuXingBanResult r;
+    r.m_pData = &a.data;
+    r.m_fMx = 7.0f;
+    const float modelMx = a.data.m_JsModel.m_fMx;
+    const std::string path = dir.File("bad.res");
+    EXPECT_EQ(r.LoadData(const_cast<char*>(path.c_str())), 0) << at;
+    EXPECT_EQ(r.m_fMx, 7.0f) << at;
+    EXPECT_FLOAT_EQ(a.data.m_JsModel.m_fMx, modelMx) << at;
+    ASSERT_FALSE(MessageLog().empty()) << at;
+    EXPECT_EQ(MessageLog().back().text.str(), "矩形板结果文件已损坏，未读入!") << at;
   }
   ClearMessageLog();
 }

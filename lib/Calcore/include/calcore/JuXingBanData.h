@@ -16,6 +16,7 @@ class CPenSGT;
 class CJuXingBanData : public CJsDataBase {
  public:
   static constexpr int kMaxLoads = 50;
+  bool Plausible() const;
 
   CJuXingBanData();
   CJuXingBanData(const CJuXingBanData&) = default;
@@ -24,6 +25,8 @@ class CJuXingBanData : public CJsDataBase {
   int bHaveCanShu() override;
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // The body lines; 0 (and a message) when a line is damaged or a value
+  // cannot belong to a slab.
   int LoadData(FILE* fp);
   int SaveData(FILE* fp);
 
@@ -43,6 +46,15 @@ class CJuXingBanData : public CJsDataBase {
   float GetSteelFy();
   float GetSteel_BottomFy();
   float GetConcreteFc();
+
+  // Spans from the entered ones, the sketch model and the panel filled.
+  void InitialData();
+  // Takes the slab over from the drawing program's exchange files (through
+  // the panel) and clears the local, triangular and point loads; 1. Without
+  // usable files it reports so and leaves the slab; 0.
+  int ReadFromDiskFile();
+  // Makes the support-bar diameters and the spacings a consistent range.
+  void RefreshSteelRange();
 
   int m_nCalMethod = 0;                    // 0 elastic, 1 plastic
   int m_nEdgeSupport[4] = {1, 1, 1, 1};    // bottom, right, top, left: 0 free, 1 hinged, 2 fixed
@@ -118,6 +130,8 @@ class CJuXingBanData : public CJsDataBase {
   // The quadrilateral slab that draws the construction drawing and the plan
   // sketch, filled from this document before every drawing.
   CSingleQuadPlate m_QuadPlate;
+  // With m_nDataSource 1 the slab is first taken from the exchange files,
+  // once; a failed read is reported and tried again next time. 1.
   int FillPlateData();
 
   // Calculation sketches: the slab with its supports, loads, corner columns
