@@ -145,6 +145,18 @@ int PickPointOnScr(const char* prompt, std::vector<arx::Point3>& pts, int count)
   }
 }
 
+int GetObjectIdsWithAdsName(std::vector<arx::ObjectId>& ids, const arx::AdsName& ss) {
+  ids.clear();
+  arx::Host& host = arx::Host::Get();
+  long n = 0;
+  if (host.SSLength(ss, n) != arx::RTNORM) return kPickBadInput;
+  for (long i = 0; i < n; ++i) {
+    arx::ObjectId id = 0;
+    if (host.SSName(ss, i, id) == arx::RTNORM && host.Current().Db().Open(id)) ids.push_back(id);
+  }
+  return ids.empty() ? kPickNothing : 0;
+}
+
 int GetMouseAcGePoint(arx::Point3& pt) { return Ed().Cursor(pt) ? 0 : kPickNoView; }
 
 int SetMouseAcGePoint(const arx::Point3& pt) {
