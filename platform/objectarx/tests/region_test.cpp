@@ -59,6 +59,12 @@ TEST(HostRegion, ConcaveOutlinesIntersectInPieces) {
       {"a square in the U's gap touching both arms", kU, {{1, 1.5}, {2, 1.5}, {2, 2.5}, {1, 2.5}}, 0, 0, 0},
       {"a square in the L's inner corner, sharing two edges", kEll, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}, 0, 0, 0},
       {"the L and a square crossing its inner corner", kEll, {{0.5, 0.5}, {2, 0.5}, {2, 2}, {0.5, 2}}, 1, 6, 1.25},
+      {"a diamond whose corners touch the square's sides", {{0, 0}, {2, 0}, {2, 2}, {0, 2}},
+       {{1, 0}, {2, 1}, {1, 2}, {0, 1}}, 1, 4, 2},
+      {"a triangle on the square's bottom edge", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{0, 0}, {2, 0}, {1, 1}}, 1, 3, 1},
+      {"the same square begun at another corner", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{2, 2}, {0, 2}, {0, 0}, {2, 0}},
+       1, 4, 4},
+      {"a U's arm sliding half out of a bar", kU, {{2.5, 2}, {4, 2}, {4, 4}, {2.5, 4}}, 1, 4, 0.5},
   };
   for (const auto& c : cases) {
     Region r = Make(c.a);
