@@ -111,10 +111,12 @@ arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, 
 }
 
 arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const char* space, const char* layer,
-                     const char* linetype) {
+                     const char* linetype, const arx::Point3& normal, double thickness) {
   arx::Entity e = NewEntity(arx::EntityKind::Circle, color);
   e.p0 = centre;
   e.radius = radius;
+  e.normal = normal;
+  e.thickness = thickness;
   ApplyNames(e, layer, linetype);
   return AddEntToSpace(std::move(e), space);
 }

@@ -240,9 +240,17 @@ TEST_F(Dictionary, GroupCallsOnOpenObjects) {
   ASSERT_EQ(drawing.Group("PILES", {a, b}, &piles), kOk);
   ASSERT_EQ(drawing.Group("CAPS", {b}, &caps), kOk);
 
+  // An extension object that watches b is among b's soft pointers too, but
+  // it is no group.
+  auto watcher = std::make_unique<arx::DbObject>();
+  arx::ObjectId watcherId = 0;
+  ASSERT_EQ(cur.NodAdd("VR_WATCH", watcher, &watcherId), arx::ErrorStatus::eOk);
+  ASSERT_EQ(cur.AddReactor(b, watcherId), arx::ErrorStatus::eOk);
   std::vector<arx::ObjectId> groups = {42};
   EXPECT_EQ(drawing.GetObjectGroupIds(cur.Open(b), groups), kOk);
   EXPECT_EQ(groups, (std::vector<arx::ObjectId>{piles, caps}));
+  EXPECT_EQ(drawing.GetObjectGroupIds(b, groups), kOk);
+  EXPECT_EQ(groups, (std::vector<arx::ObjectId>{piles, caps})) << "the id form asks the same";
   EXPECT_EQ(drawing.GetObjectGroupIds(cur.Open(c), groups), kOk);
   EXPECT_TRUE(groups.empty());
   cur.FailNextClose(arx::ErrorStatus::eWasOpenForWrite);

@@ -155,6 +155,10 @@ TEST_F(DrawDataExchange, OneCallEntitiesCarryTheirGeometry) {
   const arx::ObjectId t = DrawData::Text({0, 0, 0}, "注", 0, kPi / 2, 1, nullptr, "STANDARD", 2, nullptr, nullptr);
   EXPECT_EQ(Db().Open(t)->style, "STANDARD");
   EXPECT_NEAR(Db().Open(t)->a0, kPi / 2, 1e-12);
+
+  const arx::Entity& drum = *Db().Open(DrawData::Circle({0, 0, 1}, 2, 3, nullptr, nullptr, nullptr, {0, 1, 0}, 4));
+  EXPECT_EQ(drum.normal, (arx::Point3{0, 1, 0}));
+  EXPECT_EQ(drum.thickness, 4);
 }
 
 TEST_F(DrawDataExchange, BlockReferencesNeedTheirBlock) {

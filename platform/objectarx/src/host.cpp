@@ -1278,6 +1278,8 @@ ErrorStatus Database::DwgOut(ObjectId id, DwgFiler& filer) {
   // The groups that hold an entity watch it: soft pointers, as the host's
   // persistent reactors are.
   for (ObjectId g : GroupsOf(id)) filer.writeSoftPointerId(g);
+  if (auto it = m_reactors.find(id); it != m_reactors.end())
+    for (ObjectId r : it->second) filer.writeSoftPointerId(r);
   return ErrorStatus::eOk;
 }
 

@@ -46,6 +46,13 @@ ErrorStatus Database::SetCurrentTextSize(double h) {
   return ErrorStatus::eOk;
 }
 
+ErrorStatus Database::AddReactor(ObjectId entity, ObjectId watcher) {
+  if (!Open(entity)) return ErrorStatus::eKeyNotFound;
+  if (!watcher) return ErrorStatus::eNullObjectId;
+  m_reactors[entity].push_back(watcher);
+  return ErrorStatus::eOk;
+}
+
 ObjectId Database::IdOf(const Entity* e) const {
   if (!e) return 0;
   for (const auto& [id, ent] : m_entities)

@@ -69,7 +69,7 @@ arx::ObjectId AddEntToSpace(arx::Entity e, const char* space);
 arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, const char* space,
                    const char* layer, const char* linetype);
 arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const char* space, const char* layer,
-                     const char* linetype);
+                     const char* linetype, const arx::Point3& normal = {0, 0, 1}, double thickness = 0);
 // Rotation in radians.
 arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
                    double widthFactor, const char* space, const char* style, int color, const char* layer,

@@ -250,8 +250,9 @@ class Database {
   void FailNextClose(ErrorStatus s) { m_closeFailure = s; }
 
   // An entity writes its fields: its kind, its layer (a hard pointer to the
-  // layer record), its geometry, a reference's block (a hard pointer) and
-  // extended data's texts.
+  // layer record), its geometry, a reference's block (a hard pointer),
+  // extended data's texts and what watches it (soft pointers: its groups,
+  // then its other reactors).
   ErrorStatus DwgOut(ObjectId id, DwgFiler& filer);
 
   const std::string& CurrentLayer() const { return m_clayer; }
@@ -271,6 +272,10 @@ class Database {
   // The group as an object, for reading and changing its members; null for
   // an id that is no group. Ended with Close.
   Group* OpenGroup(ObjectId id);
+  // Objects that watch an entity besides its groups (the host's persistent
+  // reactors: a module's extension object, say). eKeyNotFound for an id that
+  // is not an entity of the current space.
+  ErrorStatus AddReactor(ObjectId entity, ObjectId watcher);
   // The id of an entity of the current space from its open pointer; null
   // for anything else.
   ObjectId IdOf(const Entity* e) const;
@@ -349,6 +354,7 @@ class Database {
   std::map<ObjectId, Group> m_groups;
   std::vector<std::pair<std::string, ObjectId>> m_nod;
   std::map<ObjectId, DbObject> m_objects;
+  std::map<ObjectId, std::vector<ObjectId>> m_reactors;
   SymbolRecord m_spaceRecord{"*Model_Space", {}};
   int m_ccolor = kColorByLayer;
   std::string m_cltype = "BYLAYER", m_cstyle = "STANDARD";
