@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <strings.h>
 
 #include "open_object.h"
@@ -17,8 +18,11 @@ arx::Editor& Ed() { return arx::Host::Get().Ed(); }
 
 const char* KindName(std::optional<arx::EntityKind> kind) {
   if (!kind) return "AcDbEntity";
-  static const char* const names[] = {"AcDbLine", "AcDbCircle", "AcDbArc", "AcDbText",
-                                      "AcDbPoint", "AcDbPolyline", "AcDbBlockReference"};
+  // One name for every kind the host has: a missing one would be read past the list.
+  static const char* const names[] = {"AcDbLine",     "AcDbCircle",         "AcDbArc",   "AcDbText",
+                                      "AcDbPoint",    "AcDbPolyline",       "AcDbBlockReference",
+                                      "AcDbXline",    "AcDbRay",            "AcDbAlignedDimension"};
+  static_assert(std::size(names) == static_cast<std::size_t>(arx::EntityKind::AlignedDimension) + 1);
   return names[static_cast<int>(*kind)];
 }
 
