@@ -177,22 +177,96 @@ void Cut(Edge& a, Edge& b, double eps) {
   }
 }
 
-// +1 inside the rings, -1 outside; on an edge +2 when that edge runs the
-// same way as dir, -2 when it runs against it.
-int Side(const Point2& m, const Point2& dir, const std::vector<Ring>& rings, double eps) {
-  bool inside = false;
-  for (const Ring& r : rings)
-    for (std::size_t i = 0; i < r.size(); ++i) {
-      const Point2 a = r[i], b = r[(i + 1) % r.size()];
-      const Point2 ab = Sub(b, a);
-      const double l = Len(ab);
-      if (l > 0) {
-        const double t = ((m.x - a.x) * ab.x + (m.y - a.y) * ab.y) / (l * l);
-        if (t >= 0 && t <= 1 && std::fabs(Cross(ab, Sub(m, a))) / l <= eps)
-          return ab.x * dir.x + ab.y * dir.y > 0 ? 2 : -2;
+// The edges of an outline by the cells of a grid their boxes (grown by eps)
+// cover, so that arcs cut into thousands of chords meet only their
+// neighbours rather than every edge of the other outline.
+class EdgeGrid {
+ public:
+  EdgeGrid(const std::vector<Edge>& edges, double eps) : m_eps(eps) {
+    if (edges.empty()) return;
+    m_lo = {HUGE_VAL, HUGE_VAL};
+    Point2 hi{-HUGE_VAL, -HUGE_VAL};
+    for (const Edge& e : edges)
+      for (const Point2& p : {e.p, e.q}) {
+        m_lo = {std::min(m_lo.x, p.x), std::min(m_lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
       }
-      if ((a.y > m.y) != (b.y > m.y) && m.x < a.x + (m.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    m_n = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(edges.size()))), 1, 512);
+    m_w = std::max((hi.x - m_lo.x) / m_n, eps);
+    m_h = std::max((hi.y - m_lo.y) / m_n, eps);
+    m_cells.resize(static_cast<std::size_t>(m_n) * m_n);
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+      const Edge& e = edges[k];
+      ForCells(std::min(e.p.x, e.q.x), std::min(e.p.y, e.q.y), std::max(e.p.x, e.q.x), std::max(e.p.y, e.q.y),
+               [&](std::vector<std::size_t>& cell) { cell.push_back(k); });
     }
+    m_seen.assign(edges.size(), 0);
+  }
+  // Calls f once with each edge whose grown box meets the box.
+  template <typename F>
+  void Near(double x0, double y0, double x1, double y1, F f) {
+    if (m_cells.empty()) return;
+    ++m_stamp;
+    ForCells(x0, y0, x1, y1, [&](std::vector<std::size_t>& cell) {
+      for (std::size_t k : cell)
+        if (m_seen[k] != m_stamp) {
+          m_seen[k] = m_stamp;
+          f(k);
+        }
+    });
+  }
+  // The cells of a horizontal line's band, for counting crossings.
+  template <typename F>
+  void Row(double y, F f) {
+    if (m_cells.empty()) return;
+    ++m_stamp;
+    const int r = Index(y, m_lo.y, m_h);
+    for (int c = 0; c < m_n; ++c)
+      for (std::size_t k : m_cells[static_cast<std::size_t>(r) * m_n + c])
+        if (m_seen[k] != m_stamp) {
+          m_seen[k] = m_stamp;
+          f(k);
+        }
+  }
+
+ private:
+  int Index(double v, double lo, double size) const {
+    return std::clamp(static_cast<int>(std::floor((v - lo) / size)), 0, m_n - 1);
+  }
+  template <typename F>
+  void ForCells(double x0, double y0, double x1, double y1, F f) {
+    const int c0 = Index(x0 - m_eps, m_lo.x, m_w), c1 = Index(x1 + m_eps, m_lo.x, m_w);
+    const int r0 = Index(y0 - m_eps, m_lo.y, m_h), r1 = Index(y1 + m_eps, m_lo.y, m_h);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) f(m_cells[static_cast<std::size_t>(r) * m_n + c]);
+  }
+  double m_eps;
+  Point2 m_lo;
+  double m_w = 1, m_h = 1;
+  int m_n = 0;
+  std::vector<std::vector<std::size_t>> m_cells;
+  std::vector<unsigned> m_seen;
+  unsigned m_stamp = 0;
+};
+
+// +1 inside the outline, -1 outside; on an edge +2 when that edge runs the
+// same way as dir, -2 when it runs against it.
+int Side(const Point2& m, const Point2& dir, const std::vector<Edge>& edges, EdgeGrid& grid, double eps) {
+  int onEdge = 0;
+  grid.Near(m.x, m.y, m.x, m.y, [&](std::size_t k) {
+    const Point2 a = edges[k].p, ab = Sub(edges[k].q, a);
+    const double l = Len(ab);
+    if (onEdge || l == 0) return;
+    const double t = ((m.x - a.x) * ab.x + (m.y - a.y) * ab.y) / (l * l);
+    if (t >= 0 && t <= 1 && std::fabs(Cross(ab, Sub(m, a))) / l <= eps) onEdge = ab.x * dir.x + ab.y * dir.y > 0 ? 2 : -2;
+  });
+  if (onEdge) return onEdge;
+  // Every edge a line through m crosses spans m's height: all are in its band.
+  bool inside = false;
+  grid.Row(m.y, [&](std::size_t k) {
+    const Point2 a = edges[k].p, b = edges[k].q;
+    if ((a.y > m.y) != (b.y > m.y) && m.x < a.x + (m.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  });
   return inside ? 1 : -1;
 }
 
@@ -223,8 +297,12 @@ ErrorStatus Region::Intersect(const Region& other) {
   const double eps = 1e-10 * scale;
 
   std::vector<Edge> edges[2] = {Edges(rings[0]), Edges(rings[1])};
-  for (Edge& a : edges[0])
-    for (Edge& b : edges[1]) Cut(a, b, eps);
+  {
+    EdgeGrid grid(edges[1], eps);
+    for (Edge& a : edges[0])
+      grid.Near(std::min(a.p.x, a.q.x), std::min(a.p.y, a.q.y), std::max(a.p.x, a.q.x), std::max(a.p.y, a.q.y),
+                [&](std::size_t k) { Cut(a, edges[1][k], eps); });
+  }
 
   // The outlines' pieces between cuts, as point indices.
   PointSet pts(eps);
@@ -249,6 +327,9 @@ ErrorStatus Region::Intersect(const Region& other) {
   // same side of it.
   std::set<std::pair<int, int>> of[2] = {{pieces[0].begin(), pieces[0].end()}, {pieces[1].begin(), pieces[1].end()}};
   std::vector<std::pair<int, int>> kept;
+  // The outlines before they were cut: what a piece lies in or on.
+  const std::vector<Edge> whole[2] = {Edges(rings[0]), Edges(rings[1])};
+  EdgeGrid grids[2] = {EdgeGrid(whole[0], eps), EdgeGrid(whole[1], eps)};
   for (int k = 0; k < 2; ++k)
     for (const auto& [i, j] : pieces[k]) {
       const auto& theirs = of[1 - k];
@@ -258,7 +339,7 @@ ErrorStatus Region::Intersect(const Region& other) {
       }
       if (theirs.count({j, i})) continue;
       const Point2 m{(pts[i].x + pts[j].x) / 2, (pts[i].y + pts[j].y) / 2};
-      const int side = Side(m, Sub(pts[j], pts[i]), rings[1 - k], eps);
+      const int side = Side(m, Sub(pts[j], pts[i]), whole[1 - k], grids[1 - k], eps);
       if (side == 1 || (side == 2 && k == 0)) kept.push_back({i, j});
     }
 
