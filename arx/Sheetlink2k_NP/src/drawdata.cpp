@@ -111,10 +111,12 @@ arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, 
 }
 
 arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const char* space, const char* layer,
-                     const char* linetype) {
+                     const char* linetype, const arx::Point3& normal, double thickness) {
   arx::Entity e = NewEntity(arx::EntityKind::Circle, color);
   e.p0 = centre;
   e.radius = radius;
+  e.normal = normal;
+  e.thickness = thickness;
   ApplyNames(e, layer, linetype);
   return AddEntToSpace(std::move(e), space);
 }
@@ -318,6 +320,48 @@ int GetEntityVrData(arx::ObjectId id, CVrDrawData& data) {
   }
   data = std::move(out);
   return Status(arx::ErrorStatus::eOk);
+}
+
+int DrawDataEntitys(int count, const CVrDrawData* data, const char* space, std::vector<arx::ObjectId>* ids) {
+  std::vector<const CVrDrawData*> list;
+  if (data)
+    for (int i = 0; i < count; ++i) list.push_back(data + i);
+  return DrawDataEntitys(list, space, ids);
+}
+
+int PolyLine(const std::vector<arx::Point2>& points, const std::vector<double>* bulges, int color,
+             const std::vector<double>* startWidths, const std::vector<double>* endWidths, int closed,
+             const char* layer, const char* linetype, const char* space, arx::ObjectId* id,
+             const arx::Point3& normal, double thickness, double elevation, const double* constantWidth) {
+  if (id) *id = 0;
+  CVrAcDraw draw(&Db());
+  int s = draw.DrawPolyLine(points, bulges, color, startWidths, endWidths, closed, layer, linetype, normal,
+                            thickness, elevation, constantWidth);
+  if (!s) {
+    if (!CurrentSpace(space)) Db().Block(space);
+    std::vector<arx::ObjectId> ids;
+    s = draw.AddEntsToDb(space, &ids);
+    if (!s && id && !ids.empty()) *id = ids.front();
+  }
+  MessageError(s, 1, 0, "Error: ");
+  return s;
+}
+
+int SetViewportExtents(const char* viewport) {
+  const std::string name = viewport ? viewport : "*Active";
+  arx::Point3 min, max;
+  // A drawing without entities has no extents to show; the host's
+  // "inverted" box would give the viewport a size of 10^20.
+  if (!Db().Extents(min, max)) return VrAcad::eNoObject;
+  arx::Database::Viewport v;
+  if (const int s = Status(Db().GetViewport(name, v))) return s;
+  v.width = std::fabs(max.x - min.x);
+  v.height = std::fabs(max.y - min.y);
+  v.centre = {(min.x + max.x) / 2, (min.y + max.y) / 2};
+  v.target = {(min.x + max.x) / 2, (min.y + max.y) / 2, (min.z + max.z) / 2};
+  const int s = Status(Db().SetViewport(name, v));
+  DebugCmdMsg("\n ***min: %f,%f,%f Max: %f,%f,%f", min.x, min.y, min.z, max.x, max.y, max.z);
+  return s;
 }
 
 int GetAllEntityExtents(arx::Point3& min, arx::Point3& max, const char* layer) {

@@ -39,19 +39,6 @@ arx::Matrix3d DragSampleFun(const arx::Point3& p) {
   return m;
 }
 
-// The entities of the ids that can be had; the drag shows and moves only those.
-std::vector<arx::ObjectId> Selection(const std::vector<arx::ObjectId>& ids) {
-  std::vector<arx::ObjectId> set;
-  for (arx::ObjectId id : ids)
-    if (Db().Open(id)) set.push_back(id);
-  return set;
-}
-
-void Transform(const std::vector<arx::ObjectId>& set, const arx::Matrix3d& m) {
-  for (arx::ObjectId id : set)
-    if (arx::Entity* e = Db().Open(id)) e->TransformBy(m);
-}
-
 }  // namespace
 
 int Undo(arx::Database* db, int record) {
@@ -130,25 +117,62 @@ int GetRegionProp(const arx::Region* region, double& perimeter, double& area, ar
   return 1;
 }
 
-int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
-             int move) {
-  const std::vector<arx::ObjectId> set = Selection(ids);
-  if (set.empty()) return 0;
+int GetAdsName(const std::vector<arx::ObjectId>& ids, arx::AdsName& ss) {
+  arx::Host& host = arx::Host::Get();
+  // A name still holding a set would leave that set open for good.
+  if (ss.a) host.SSFree(ss);
+  ss = {};
+  if (ids.empty()) return 0;
+  host.SSAdd(0, nullptr, ss);
+  int added = 0;
+  for (arx::ObjectId id : ids) {
+    arx::AdsName same = ss;
+    if (id && host.SSAdd(id, &ss, same) == arx::RTNORM) added = 1;
+  }
+  return added;
+}
+
+namespace {
+bool HasEntities(const arx::AdsName& ss) {
+  long n = 0;
+  return arx::Host::Get().SSLength(ss, n) == arx::RTNORM && n > 0;
+}
+
+int Drag(const char* prompt, arx::Point3& p) {
+  return arx::Host::Get().Ed().DragGen(prompt ? prompt : "", [](const arx::Point3& q) { DragSampleFun(q); }, p);
+}
+
+// The id form of a drag: a selection set for the drag's while, freed
+// whatever the drag does.
+template <typename F>
+int WithSelection(const std::vector<arx::ObjectId>& ids, F drag) {
+  arx::AdsName ss;
+  const int added = GetAdsName(ids, ss);
+  const int result = added ? drag(ss) : 0;
+  if (ss.a) arx::Host::Get().SSFree(ss);
+  return result;
+}
+}  // namespace
+
+int DragMove(const char* prompt, const arx::AdsName& ss, const arx::Point3& base, arx::Point3& picked, int move) {
+  if (!HasEntities(ss)) return 0;
   s_drag.base = base;
   s_drag.mode = 0;
   arx::Point3 p;
-  if (arx::Host::Get().Ed().DragGen(prompt ? prompt : "", [](const arx::Point3& q) { DragSampleFun(q); }, p) !=
-      arx::RTNORM)
-    return 0;
+  if (Drag(prompt, p) != arx::RTNORM) return 0;
   picked = p;
-  if (move) Transform(set, DragSampleFun(p));
+  if (move && arx::Host::Get().XformSS(ss, DragSampleFun(p)) != arx::RTNORM) return 0;
   return 1;
 }
 
-int DragRotate(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, double& angle,
-               int rotate, int fromXAxis, arx::Point3* picked) {
-  const std::vector<arx::ObjectId> set = Selection(ids);
-  if (set.empty()) return 0;
+int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
+             int move) {
+  return WithSelection(ids, [&](const arx::AdsName& ss) { return DragMove(prompt, ss, base, picked, move); });
+}
+
+int DragRotate(const char* prompt, const arx::AdsName& ss, const arx::Point3& base, double& angle, int rotate,
+               int fromXAxis, arx::Point3* picked) {
+  if (!HasEntities(ss)) return 0;
   s_drag.base = base;
   if (fromXAxis) {
     s_drag.mode = 1;
@@ -160,12 +184,44 @@ int DragRotate(const char* prompt, const std::vector<arx::ObjectId>& ids, const 
     if (arx::Host::Get().Ed().Cursor(cursor)) s_drag.ref = cursor;
   }
   arx::Point3 p;
-  if (arx::Host::Get().Ed().DragGen(prompt ? prompt : "", [](const arx::Point3& q) { DragSampleFun(q); }, p) !=
-      arx::RTNORM)
-    return 0;
+  if (Drag(prompt, p) != arx::RTNORM) return 0;
   if (picked) *picked = p;
   angle = NormalizeAngle(GetAngle(P2(base), P2(p)) - GetAngle(P2(base), P2(s_drag.ref)));
-  if (rotate) Transform(set, DragSampleFun(p));
+  if (rotate && arx::Host::Get().XformSS(ss, DragSampleFun(p)) != arx::RTNORM) return 0;
+  return 1;
+}
+
+int DragRotate(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, double& angle,
+               int rotate, int fromXAxis, arx::Point3* picked) {
+  return WithSelection(
+      ids, [&](const arx::AdsName& ss) { return DragRotate(prompt, ss, base, angle, rotate, fromXAxis, picked); });
+}
+
+int GetDwgViewWinRect(arx::Rect& rect) {
+  const arx::Window* view = arx::Host::Get().DrawingView();
+  if (!view) return 0;
+  rect = {view->left, view->top, view->left + view->width, view->top + view->height};
+  return 1;
+}
+
+int SwitchFocus(arx::Window* wnd, int toAcad) {
+  if (!wnd) return 0;
+  arx::Host& host = arx::Host::Get();
+  if (!toAcad) {
+    wnd->enabled = true;
+    host.SetFocus(wnd);
+    host.SetActiveWindow(wnd);
+    wnd->shown = true;
+    return 1;
+  }
+  arx::Window* main = host.MainWindow();
+  // Hiding the window with nowhere for the focus to go would leave the
+  // user without either.
+  if (!main) return 0;
+  main->enabled = true;
+  host.SetFocus(main);
+  host.SetActiveWindow(main);
+  wnd->shown = false;
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <strings.h>
 
 #include "open_object.h"
@@ -17,8 +18,11 @@ arx::Editor& Ed() { return arx::Host::Get().Ed(); }
 
 const char* KindName(std::optional<arx::EntityKind> kind) {
   if (!kind) return "AcDbEntity";
-  static const char* const names[] = {"AcDbLine", "AcDbCircle", "AcDbArc", "AcDbText",
-                                      "AcDbPoint", "AcDbPolyline", "AcDbBlockReference"};
+  // One name for every kind the host has: a missing one would be read past the list.
+  static const char* const names[] = {"AcDbLine",     "AcDbCircle",         "AcDbArc",   "AcDbText",
+                                      "AcDbPoint",    "AcDbPolyline",       "AcDbBlockReference",
+                                      "AcDbXline",    "AcDbRay",            "AcDbAlignedDimension"};
+  static_assert(std::size(names) == static_cast<std::size_t>(arx::EntityKind::AlignedDimension) + 1);
   return names[static_cast<int>(*kind)];
 }
 
@@ -143,6 +147,18 @@ int PickPointOnScr(const char* prompt, std::vector<arx::Point3>& pts, int count)
     DebugCmdMsg("\n*** The %d Point: (%f,%f,%f)", static_cast<int>(pts.size()), p.x, p.y, p.z);
     if (count >= 1 && static_cast<int>(pts.size()) == count) return 0;
   }
+}
+
+int GetObjectIdsWithAdsName(std::vector<arx::ObjectId>& ids, const arx::AdsName& ss) {
+  ids.clear();
+  arx::Host& host = arx::Host::Get();
+  long n = 0;
+  if (host.SSLength(ss, n) != arx::RTNORM) return kPickBadInput;
+  for (long i = 0; i < n; ++i) {
+    arx::ObjectId id = 0;
+    if (host.SSName(ss, i, id) == arx::RTNORM && host.Current().Db().Open(id)) ids.push_back(id);
+  }
+  return ids.empty() ? kPickNothing : 0;
 }
 
 int GetMouseAcGePoint(arx::Point3& pt) { return Ed().Cursor(pt) ? 0 : kPickNoView; }

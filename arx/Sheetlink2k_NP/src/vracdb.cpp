@@ -2,11 +2,13 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "sheetlink/messages.h"
+#include "sheetlink/reffiler.h"
 
 namespace VrShareArxFun {
 
@@ -132,9 +134,101 @@ int CVrAcDb::RenameSymbolTableRec(const std::string& table, const char* name, co
   return 0;
 }
 
-int CVrAcDb::EraseRecWithEntyName(const std::string& table, const char* name) {
+int CVrAcDb::EraseRecWithEntyName(const std::string& table, const char* name, int purge) {
   if (!name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  return static_cast<int>(m_db->EraseRecord(table, name));
+  const arx::ObjectId id = m_db->RecordId(table, name);
+  const int erased = static_cast<int>(m_db->EraseRecord(table, name));
+  if (erased || !purge) return erased;
+  std::vector<arx::ObjectId> ids = {id};
+  return PurgeObjects(&ids);
+}
+
+namespace {
+bool KnownTable(const std::string& table) {
+  for (const char* t : {"BLOCK_RECORD", "DIMSTYLE", "LAYER", "LTYPE", "STYLE", "APPID", "UCS", "VIEW", "VPORT"})
+    if (table == t) return true;
+  return false;
+}
+
+int Refused(arx::ErrorStatus s) {
+  MessageError(static_cast<int>(s), 1, 0, "Error: ");
+  return static_cast<int>(s);
+}
+}  // namespace
+
+int CVrAcDb::OpenRecWithEntyName(const char* name, const std::string& table, arx::SymbolRecord*& rec, int create,
+                                 int* created) {
+  rec = nullptr;
+  if (created) *created = 0;
+  if (!KnownTable(table)) return Refused(arx::ErrorStatus::eInvalidInput);
+  if (!name) {
+    if (table != "BLOCK_RECORD") return static_cast<int>(arx::ErrorStatus::eWrongObjectType);
+    rec = &m_db->CurrentSpaceRecord();
+    return 0;
+  }
+  if (!m_db->FindRecord(table, name)) {
+    if (!create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+    if (!*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+    if (table == "BLOCK_RECORD")
+      m_db->Block(name);
+    else
+      m_db->AddRecord(table, {name, {}});
+    if (created) *created = 1;
+  }
+  rec = m_db->FindRecord(table, name);
+  return 0;
+}
+
+int CVrAcDb::GetRecWithEntyName(const char* name, const std::string& table, arx::ObjectId& id) {
+  id = 0;
+  arx::SymbolRecord* rec = nullptr;
+  if (const int s = OpenRecWithEntyName(name, table, rec, 0, nullptr)) return s;
+  // The current space is a record of no table: it has no id here.
+  if (!name) return 0;
+  id = m_db->RecordId(table, rec->name);
+  return static_cast<int>(m_db->Close(id));
+}
+
+int CVrAcDb::NewIterator(const std::string& table, std::unique_ptr<arx::SymbolTableIterator>& it) {
+  it.reset();
+  if (!KnownTable(table)) return Refused(arx::ErrorStatus::eInvalidInput);
+  it = std::make_unique<arx::SymbolTableIterator>(*m_db, table);
+  return 0;
+}
+
+int CVrAcDb::NewIterator(const char* blockName, std::unique_ptr<arx::BlockIterator>& it) {
+  it.reset();
+  const arx::SymbolRecord* block = blockName ? m_db->FindRecord("BLOCK_RECORD", blockName) : nullptr;
+  if (blockName && !block) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+  it = std::make_unique<arx::BlockIterator>(*m_db, block ? block->name.c_str() : nullptr);
+  return 0;
+}
+
+int CVrAcDb::NODOpenObject(const char* key, arx::DbObject*& obj, arx::ObjectId* id) {
+  obj = nullptr;
+  if (id) *id = 0;
+  const arx::ObjectId found = key ? m_db->NodGet(key) : 0;
+  if (!found) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+  obj = m_db->OpenObject(found);
+  if (id) *id = found;
+  return 0;
+}
+
+int CVrAcDb::NODAddObject(const char* key, std::unique_ptr<arx::DbObject>& obj, arx::ObjectId* id, int close) {
+  if (id) *id = 0;
+  arx::ObjectId stored = 0;
+  const int s = static_cast<int>(m_db->NodAdd(key ? key : "", obj, &stored));
+  if (s) {
+    if (close) obj.reset();
+    return s;
+  }
+  if (id) *id = stored;
+  return close ? static_cast<int>(m_db->Close(stored)) : 0;
+}
+
+int CVrAcDb::NODRemoveObject(const char* key) {
+  if (!key) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  return static_cast<int>(m_db->NodRemove(key));
 }
 
 int CVrAcDb::SetLayerStatusAll(const char* names, const bool* off, const bool* frozen, const bool* locked, char sep) {
@@ -300,10 +394,18 @@ int CVrAcDb::GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids
 }
 
 int CVrAcDb::EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup) {
-  const std::vector<arx::ObjectId>* members = m_db->GroupEntities(groupId);
-  if (!members)
+  arx::Group* group = m_db->OpenGroup(groupId);
+  if (!group)
     return static_cast<int>(m_db->Open(groupId) ? arx::ErrorStatus::eWrongObjectType : arx::ErrorStatus::eKeyNotFound);
-  const std::vector<arx::ObjectId> ids = *members;
+  return EraseAllObjectsInGroup(group, eraseGroup);
+}
+
+int CVrAcDb::EraseAllObjectsInGroup(arx::Group*& group, int eraseGroup) {
+  if (!group) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  const std::vector<arx::ObjectId> ids = group->entities;
+  const arx::ObjectId groupId = group->id;
+  m_db->Close(groupId);
+  group = nullptr;
   const int status = EraseObjects(ids);
   // The group goes only once its entities have gone.
   if (eraseGroup == 1 && status == 0) return static_cast<int>(m_db->EraseGroup(groupId));
@@ -312,9 +414,26 @@ int CVrAcDb::EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup) {
 
 int CVrAcDb::GetObjectGroupIds(arx::ObjectId id, std::vector<arx::ObjectId>& groupIds) {
   groupIds.clear();
-  if (!m_db->Open(id)) return static_cast<int>(arx::ErrorStatus::eWasErased);
-  groupIds = m_db->GroupsOf(id);
-  return 0;
+  const arx::Entity* e = m_db->Open(id);
+  if (!e) return static_cast<int>(arx::ErrorStatus::eWasErased);
+  return GetObjectGroupIds(e, groupIds);
+}
+
+int CVrAcDb::GetObjectGroupIds(const arx::Entity* obj, std::vector<arx::ObjectId>& groupIds) {
+  groupIds.clear();
+  const arx::ObjectId id = m_db->IdOf(obj);
+  if (!id) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  CVrReferenceFiler filer;
+  m_db->DwgOut(id, filer);
+  const int closed = static_cast<int>(m_db->Close(id));
+  // An object's soft pointers name more than its groups (the host's
+  // reactors of every kind): only the groups are asked for.
+  std::vector<arx::ObjectId> soft;
+  filer.GetSoftPointerIds(soft);
+  for (arx::ObjectId g : soft)
+    if (m_db->GroupEntities(g) && std::find(groupIds.begin(), groupIds.end(), g) == groupIds.end())
+      groupIds.push_back(g);
+  return closed;
 }
 
 int CVrAcDb::CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const std::vector<arx::ObjectId>& ids) {
@@ -379,47 +498,8 @@ int CVrAcDb::CloneObjectsToDb(arx::Database* dest, const std::vector<arx::Object
 }
 
 int CVrAcDb::PurgeObjects(std::vector<arx::ObjectId>* ids) {
-  if (!ids) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  auto same = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
-  std::vector<const arx::Entity*> ents;
-  for (arx::ObjectId id : m_db->SpaceIds())
-    if (const arx::Entity* e = m_db->Open(id)) ents.push_back(e);
-  for (const auto& block : GetRecsName("BLOCK_RECORD"))
-    if (const auto* def = m_db->FindBlock(block))
-      for (const arx::Entity& e : *def) ents.push_back(&e);
-  auto used = [&](const std::string& table, const std::string& name) {
-    if (table == "LAYER") {
-      if (same(name, "0") || same(name, m_db->CurrentLayer())) return true;
-      for (const arx::Entity* e : ents)
-        if (same(e->layer, name)) return true;
-    } else if (table == "LTYPE") {
-      for (const char* fixed : {"BYLAYER", "BYBLOCK", "CONTINUOUS"})
-        if (same(name, fixed)) return true;
-      for (const arx::Entity* e : ents)
-        if (same(e->linetype, name)) return true;
-      if (const auto* layers = m_db->FindTable("LAYER"))
-        for (const auto& l : *layers)
-          if (auto it = l.values.find("ltype"); it != l.values.end() && same(it->second, name)) return true;
-    } else if (table == "STYLE") {
-      if (same(name, "STANDARD")) return true;
-      for (const arx::Entity* e : ents)
-        if (e->kind == arx::EntityKind::Text && same(e->style, name)) return true;
-    } else if (table == "BLOCK_RECORD") {
-      for (const arx::Entity* e : ents)
-        if (e->kind == arx::EntityKind::BlockRef && same(e->block, name)) return true;
-    } else if (table == "DIMSTYLE") {
-      return same(name, "STANDARD");
-    }
-    return table != "LAYER" && table != "LTYPE" && table != "STYLE" && table != "BLOCK_RECORD" &&
-           table != "DIMSTYLE";
-  };
-  std::vector<arx::ObjectId> free;
-  for (arx::ObjectId id : *ids) {
-    std::string table, name;
-    // Entities and groups are referred to by nothing that a purge looks at.
-    if (!m_db->RecordOf(id, table, name) || !used(table, name)) free.push_back(id);
-  }
-  *ids = std::move(free);
+  if (!ids) return static_cast<int>(m_db->Purge());
+  m_db->PurgeFilter(*ids);
   return 0;
 }
 

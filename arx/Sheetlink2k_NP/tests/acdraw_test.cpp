@@ -82,6 +82,174 @@ TEST_F(AcDraw, StyleSizesSurviveTheDrawingFile) {
   EXPECT_DOUBLE_EQ(draw.GetEnts()[0].widthFactor, 0.7);
 }
 
+// Every element of the width and bulge lists reaches its vertex; past a
+// list's end the bulge is 0 and the width -1 (the constant width's).
+TEST_F(AcDraw, PolylinesTakeWidthsNormalThicknessAndElevation) {
+  Db().AddRecord("LTYPE", {"DASHED", {}});
+  const std::vector<arx::Point2> pts = {{0, 0}, {5, 0}, {5, 5}};
+  const std::vector<double> bulges = {0.1, 0.2, 0.3}, starts = {1, 2, 3}, ends = {4, 5, 6}, short1 = {7};
+  const double constant = 0.5;
+  struct Case {
+    const char* what;
+    const std::vector<double>*b, *sw, *ew;
+    const double* constantWidth;
+    std::vector<double> wantB, wantSw, wantEw;
+    double wantConstant;
+  } cases[] = {
+      {"three of each", &bulges, &starts, &ends, &constant, {0.1, 0.2, 0.3}, {1, 2, 3}, {4, 5, 6}, 0.5},
+      {"short lists", &short1, &short1, nullptr, nullptr, {7, 0, 0}, {7, -1, -1}, {-1, -1, -1}, 0},
+      {"no lists", nullptr, nullptr, nullptr, nullptr, {0, 0, 0}, {}, {}, 0},
+  };
+  for (const auto& c : cases) {
+    CVrAcDraw draw;
+    ASSERT_EQ(draw.DrawPolyLine(pts, c.b, 3, c.sw, c.ew, 1, nullptr, "dashed", {0, 0, -1}, 2, 7, c.constantWidth), 0)
+        << c.what;
+    const arx::Entity& e = draw.GetEnts().front();
+    EXPECT_EQ(e.bulges, c.wantB) << c.what;
+    EXPECT_EQ(e.startWidths, c.wantSw) << c.what;
+    EXPECT_EQ(e.endWidths, c.wantEw) << c.what;
+    EXPECT_EQ(e.constantWidth, c.wantConstant) << c.what;
+    EXPECT_EQ(e.normal, (arx::Point3{0, 0, -1})) << c.what;
+    EXPECT_EQ(e.thickness, 2) << c.what;
+    EXPECT_EQ(e.p0.z, 7) << c.what << ": the elevation";
+    EXPECT_TRUE(e.closed) << c.what;
+    EXPECT_EQ(e.linetype, "DASHED") << c.what;
+    EXPECT_EQ(e.color, 3) << c.what;
+  }
+  CVrAcDraw draw;
+  EXPECT_EQ(draw.DrawPolyLine({}, &bulges, 3, &starts, &ends, 0, nullptr, nullptr, {0, 0, 1}, 0, 0, nullptr),
+            static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_TRUE(draw.GetEnts().empty());
+}
+
+// A dimension keeps its three points and text; a style, layer or linetype
+// without a record is not used, and the dimension is still made.
+TEST_F(AcDraw, AlignedDimensions) {
+  Db().AddRecord("DIMSTYLE", {"SCALE100", {}});
+  Db().AddRecord("LAYER", {"DIMS", {}});
+  struct Case {
+    const char* style;
+    const char* layer;
+    const char* linetype;
+    const char* wantStyle;
+    const char* wantLayer;
+  } cases[] = {
+      {"scale100", "dims", nullptr, "SCALE100", "DIMS"},
+      {"NONE", "NOLAYER", "NOLTYPE", "STANDARD", "0"},
+      {nullptr, nullptr, nullptr, "STANDARD", "0"},
+  };
+  CVrAcDraw draw;
+  for (const auto& c : cases)
+    EXPECT_EQ(draw.DrawAlignedDimension({0, 0, 0}, {3, 4, 0}, {-0.8, 0.6, 0}, "<> mm", c.style, 2, c.layer,
+                                        c.linetype),
+              0);
+  std::vector<arx::ObjectId> ids;
+  ASSERT_EQ(draw.AddEntsToDb(nullptr, &ids), 0);
+  ASSERT_EQ(ids.size(), std::size(cases));
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const arx::Entity& e = *Db().Open(ids[i]);
+    EXPECT_EQ(e.kind, arx::EntityKind::AlignedDimension) << i;
+    EXPECT_EQ(e.p1, (arx::Point3{3, 4, 0})) << i;
+    EXPECT_EQ(e.p2, (arx::Point3{-0.8, 0.6, 0})) << i;
+    EXPECT_EQ(e.text, "<> mm") << i;
+    EXPECT_EQ(e.style, cases[i].wantStyle) << i;
+    EXPECT_EQ(e.layer, cases[i].wantLayer) << i;
+    EXPECT_EQ(e.linetype, "BYLAYER") << i;
+    EXPECT_EQ(e.color, 2) << i;
+  }
+}
+
+// Pushing saves the drawing's five settings and popping puts them back, the
+// last pushed first; a record erased in between leaves its setting alone.
+TEST_F(AcDraw, DrawStatesAreSavedAndPutBack) {
+  arx::Database& db = Db();
+  db.AddRecord("LAYER", {"AXES", {}});
+  db.AddRecord("LAYER", {"TEMP", {}});
+  db.AddRecord("LTYPE", {"DASHED", {}});
+  db.AddRecord("STYLE", {"HZ", {}});
+  CVrAcDraw draw;
+  EXPECT_EQ(draw.PopDrawState(), CVrAcDraw::kStackEmpty) << "nothing pushed yet";
+
+  auto set = [&](int color, const char* layer, const char* linetype, const char* style, double size) {
+    db.SetCurrentColor(color);
+    ASSERT_EQ(db.SetCurrentLayer(layer), arx::ErrorStatus::eOk);
+    ASSERT_EQ(db.SetCurrentLinetype(linetype), arx::ErrorStatus::eOk);
+    ASSERT_EQ(db.SetCurrentTextStyle(style), arx::ErrorStatus::eOk);
+    ASSERT_EQ(db.SetCurrentTextSize(size), arx::ErrorStatus::eOk);
+  };
+  struct Now {
+    int color;
+    std::string layer, linetype, style;
+    double size;
+  };
+  auto now = [&] {
+    return Now{db.CurrentColor(), db.CurrentLayer(), db.CurrentLinetype(), db.CurrentTextStyle(),
+               db.CurrentTextSize()};
+  };
+  auto expect = [&](const Now& want, const char* when) {
+    const Now got = now();
+    EXPECT_EQ(got.color, want.color) << when;
+    EXPECT_EQ(got.layer, want.layer) << when;
+    EXPECT_EQ(got.linetype, want.linetype) << when;
+    EXPECT_EQ(got.style, want.style) << when;
+    EXPECT_EQ(got.size, want.size) << when;
+  };
+
+  const Now first = now();  // 256, "0", BYLAYER, STANDARD, 2.5
+  ASSERT_EQ(draw.PushDrawState(), 0);
+  set(1, "AXES", "DASHED", "HZ", 5);
+  const Now second = now();
+  ASSERT_EQ(draw.PushDrawState(), 0);
+  set(3, "TEMP", "BYLAYER", "STANDARD", 1);
+  EXPECT_EQ(draw.StateDepth(), 2u);
+  // Drawing does not touch the stack.
+  ASSERT_EQ(draw.DrawLine({0, 0, 0}, {1, 0, 0}, 256, nullptr), 0);
+  EXPECT_EQ(draw.GetEnts().back().layer, "TEMP") << "new entities take the current layer";
+  ASSERT_EQ(draw.PopDrawState(), 0);
+  expect(second, "after the second pop");
+  ASSERT_EQ(draw.PopDrawState(), 0);
+  expect(first, "after the first pop");
+  EXPECT_EQ(draw.PopDrawState(), CVrAcDraw::kStackEmpty);
+
+  set(1, "AXES", "DASHED", "HZ", 5);
+  ASSERT_EQ(draw.PushDrawState(), 0);
+  set(2, "TEMP", "BYLAYER", "STANDARD", 3);
+  ASSERT_EQ(db.EraseRecord("LAYER", "AXES"), arx::ErrorStatus::eOk);
+  ASSERT_EQ(draw.PopDrawState(), 0);
+  EXPECT_EQ(db.CurrentLayer(), "TEMP") << "an erased layer cannot come back";
+  EXPECT_EQ(db.CurrentColor(), 1);
+  EXPECT_EQ(db.CurrentLinetype(), "DASHED");
+  EXPECT_EQ(db.CurrentTextSize(), 5);
+}
+
+TEST_F(AcDraw, CurrentStateOfAnEntityOrTheDrawing) {
+  arx::Database& db = Db();
+  db.AddRecord("LAYER", {"AXES", {}});
+  db.AddRecord("LTYPE", {"DASHED", {}});
+  db.SetCurrentTextSize(3.5);
+  arx::Entity e;
+  e.color = 5;
+  e.layer = "AXES";
+  e.linetype = "DASHED";
+  CVrAcDraw draw;
+  CVrAcDraw::CVrAcDrawState state;
+  state.m_dTextSize = -1;
+  ASSERT_EQ(draw.GetCurDrawState(&e, state), 0);
+  EXPECT_EQ(state.m_nColor, 5);
+  EXPECT_EQ(state.m_layerId, db.RecordId("LAYER", "AXES"));
+  EXPECT_EQ(state.m_linetypeId, db.RecordId("LTYPE", "DASHED"));
+  EXPECT_EQ(state.m_dTextSize, -1) << "an entity leaves the text settings alone";
+  ASSERT_EQ(draw.GetCurDrawState(nullptr, state), 0);
+  EXPECT_EQ(state.m_nColor, arx::kColorByLayer);
+  EXPECT_EQ(state.m_layerId, db.RecordId("LAYER", "0"));
+  EXPECT_EQ(state.m_textStyleId, db.RecordId("STYLE", "STANDARD"));
+  EXPECT_EQ(state.m_dTextSize, 3.5);
+  int color = 0;
+  EXPECT_EQ(draw.GetCurDrawState(&e, &color, nullptr, nullptr), 0) << "null outputs are passed over";
+  EXPECT_EQ(color, 5);
+}
+
+
 TEST(DockBar, HostedWindowFillsTheBarBelowItsTopEdge) {
   CVrAdUiDockControlBar bar;
   arx::Window dlg{0x00C80000 /* caption and border */, 0x100, nullptr, false, 5, 5, 50, 50, {}};

@@ -5,6 +5,7 @@
 
 #include "objectarx/host.h"
 #include "sheetlink/drawdata.h"
+#include "sheetlink/messages.h"
 
 using namespace VrShareArxFun;
 
@@ -154,6 +155,10 @@ TEST_F(DrawDataExchange, OneCallEntitiesCarryTheirGeometry) {
   const arx::ObjectId t = DrawData::Text({0, 0, 0}, "注", 0, kPi / 2, 1, nullptr, "STANDARD", 2, nullptr, nullptr);
   EXPECT_EQ(Db().Open(t)->style, "STANDARD");
   EXPECT_NEAR(Db().Open(t)->a0, kPi / 2, 1e-12);
+
+  const arx::Entity& drum = *Db().Open(DrawData::Circle({0, 0, 1}, 2, 3, nullptr, nullptr, nullptr, {0, 1, 0}, 4));
+  EXPECT_EQ(drum.normal, (arx::Point3{0, 1, 0}));
+  EXPECT_EQ(drum.thickness, 4);
 }
 
 TEST_F(DrawDataExchange, BlockReferencesNeedTheirBlock) {
@@ -277,3 +282,109 @@ TEST_F(DrawDataExchange, ExtentsOfALayer) {
 }
 
 }  // namespace
+
+// The count form draws the objects laid out one after another, the same as
+// the list of their addresses; no objects is eOk and draws nothing.
+TEST_F(DrawDataExchange, CountFormDrawsConsecutiveObjects) {
+  CVrDrawData data[3];
+  data[0].code = kDrawLine;
+  data[0].p1 = {1, 0, 0};
+  data[1].code = kDrawCircle;
+  data[1].radius = 2;
+  data[2].code = kDrawPolyline2d;
+  data[2].points = {{0, 0, 0.5, 1, 2}, {3, 0, 0, -1, -1}};
+  struct Case {
+    const char* what;
+    int count;
+    const CVrDrawData* data;
+    int status;
+    std::size_t drawn;
+  } cases[] = {
+      {"the first two", 2, data, 0, 2},
+      {"a count of 0", 0, data, 0, 0},
+      {"a negative count", -2, data, 0, 0},
+      {"no data", 3, nullptr, 0, 0},
+      {"all three", 3, data, 0, 3},
+  };
+  for (const auto& c : cases) {
+    arx::Host::Get().NewDocument();
+    std::vector<arx::ObjectId> ids = {77};
+    EXPECT_EQ(DrawData::DrawDataEntitys(c.count, c.data, nullptr, &ids), c.status) << c.what;
+    EXPECT_EQ(Db().SpaceIds().size(), c.drawn) << c.what;
+    EXPECT_EQ(ids.size(), c.drawn + 1) << c.what << ": ids are appended";
+  }
+  const auto ids = Db().SpaceIds();
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_EQ(Db().Open(ids[1])->kind, arx::EntityKind::Circle);
+  EXPECT_EQ(Db().Open(ids[2])->startWidths, (std::vector<double>{1, -1}));
+}
+
+// A polyline in one call: the lists as the drawing helper takes them, the
+// names only where records exist, a block made for a space that is missing.
+TEST_F(DrawDataExchange, PolyLineWithWidthsNormalAndThickness) {
+  Db().AddRecord("LAYER", {"WALL", {}});
+  const std::vector<arx::Point2> pts = {{0, 0}, {4, 0}, {4, 3}};
+  const std::vector<double> bulges = {0, 0.5}, starts = {0.2, 0.3, 0.4}, ends = {0.5};
+  const double constant = 0.1;
+  arx::ObjectId id = 0;
+  ASSERT_EQ(DrawData::PolyLine(pts, &bulges, 4, &starts, &ends, 0, "wall", "NOLTYPE", nullptr, &id, {0, 0, -1}, 2.5,
+                               1.2, &constant),
+            0);
+  ASSERT_NE(id, 0);
+  const arx::Entity& e = *Db().Open(id);
+  EXPECT_EQ(e.verts, pts);
+  EXPECT_EQ(e.bulges, (std::vector<double>{0, 0.5, 0}));
+  EXPECT_EQ(e.startWidths, starts);
+  EXPECT_EQ(e.endWidths, (std::vector<double>{0.5, -1, -1}));
+  EXPECT_EQ(e.constantWidth, 0.1);
+  EXPECT_EQ(e.normal, (arx::Point3{0, 0, -1}));
+  EXPECT_EQ(e.thickness, 2.5);
+  EXPECT_EQ(e.p0.z, 1.2);
+  EXPECT_EQ(e.layer, "WALL");
+  EXPECT_EQ(e.linetype, "BYLAYER");
+  EXPECT_EQ(e.color, 4);
+
+  id = 99;
+  EXPECT_EQ(DrawData::PolyLine(pts, nullptr, 1, nullptr, nullptr, 1, nullptr, nullptr, "PLAN", &id), 0);
+  EXPECT_EQ(id, 0) << "an entity in a block has no id here";
+  ASSERT_TRUE(Db().FindBlock("PLAN"));
+  EXPECT_EQ(Db().FindBlock("PLAN")->size(), 1u);
+
+  arx::Host::Get().Ed().Reset();
+  id = 99;
+  EXPECT_EQ(DrawData::PolyLine({}, nullptr, 1, nullptr, nullptr, 0, nullptr, nullptr, nullptr, &id),
+            static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(arx::Host::Get().Ed().Output(), "\nError: eInvalidInput") << "reported once";
+}
+
+// The viewport takes the size and middle of the drawing's extents; a
+// drawing with nothing in it leaves the viewport alone.
+TEST_F(DrawDataExchange, ViewportFitsTheDrawingsExtents) {
+  arx::Database::Viewport before{{1, 1}, 2, 2, {1, 1, 0}};
+  ASSERT_EQ(Db().SetViewport("*Active", before), arx::ErrorStatus::eOk);
+  EXPECT_EQ(DrawData::SetViewportExtents(nullptr), VrAcad::eNoObject);
+  arx::Database::Viewport v;
+  ASSERT_EQ(Db().GetViewport("*ACTIVE", v), arx::ErrorStatus::eOk);
+  EXPECT_EQ(v.width, 2) << "left as it was";
+
+  DrawData::Line({-2, 1, 0}, {6, 4, 2}, 1);
+  DrawData::Circle({0, 0, 0}, 1, 1, nullptr, nullptr, nullptr);
+  struct Case {
+    const char* name;
+    int status;
+  } cases[] = {{nullptr, 0}, {"*active", 0}, {"LEFT", static_cast<int>(arx::ErrorStatus::eKeyNotFound)}};
+  for (const auto& c : cases) EXPECT_EQ(DrawData::SetViewportExtents(c.name), c.status) << (c.name ? c.name : "-");
+  ASSERT_EQ(Db().GetViewport("*ACTIVE", v), arx::ErrorStatus::eOk);
+  // Extents (-2, -1, 0) to (6, 4, 2).
+  EXPECT_DOUBLE_EQ(v.width, 8);
+  EXPECT_DOUBLE_EQ(v.height, 5);
+  EXPECT_EQ(v.centre, (arx::Point2{2, 1.5}));
+  EXPECT_EQ(v.target, (arx::Point3{2, 1.5, 1}));
+
+  G_bOutDebugCmdMsg = 1;
+  arx::Host::Get().Ed().Reset();
+  DrawData::SetViewportExtents(nullptr);
+  G_bOutDebugCmdMsg = 0;
+  EXPECT_EQ(arx::Host::Get().Ed().Output(), "\n ***min: -2.000000,-1.000000,0.000000 Max: 6.000000,4.000000,2.000000");
+}

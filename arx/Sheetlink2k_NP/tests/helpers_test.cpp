@@ -497,7 +497,10 @@ TEST(SymbolRecords, PurgeKeepsOnlyWhatNothingUses) {
   EXPECT_EQ(ids, (std::vector<arx::ObjectId>{id("LAYER", "SPARE"), id("LTYPE", "DOTTED"), id("STYLE", "HZ"),
                                              id("BLOCK_RECORD", "UNUSED"), r}));
   EXPECT_TRUE(db.FindRecord("LAYER", "SPARE")) << "nothing is erased";
-  EXPECT_EQ(acdb.PurgeObjects(nullptr), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  // Without a list the free ones are erased.
+  ASSERT_EQ(acdb.PurgeObjects(nullptr), 0);
+  EXPECT_FALSE(db.FindRecord("LAYER", "SPARE"));
+  EXPECT_TRUE(db.FindRecord("LAYER", "AXIS"));
 }
 
 }  // namespace

@@ -74,6 +74,31 @@ TEST_F(Picking, WrongPicksAreAskedAgainUntilACancel) {
   EXPECT_EQ(Ed().Prompts(), (std::vector<std::string>{"a", "b", "b", "b", "b", "b"}));
 }
 
+// The trace names the kind asked for, construction lines and dimensions too.
+TEST_F(Picking, TraceNamesEveryKind) {
+  arx::Entity xline, dim;
+  xline.kind = arx::EntityKind::XLine;
+  dim.kind = arx::EntityKind::AlignedDimension;
+  const arx::ObjectId x = Db().Append(xline), d = Db().Append(dim), line = AddLine();
+  struct Case {
+    std::optional<arx::EntityKind> kind;
+    const char* trace;
+  } cases[] = {
+      {arx::EntityKind::XLine, "\n*** Pick AcDbXline count : 1"},
+      {arx::EntityKind::Ray, "\n*** Pick AcDbRay count : 0"},
+      {arx::EntityKind::AlignedDimension, "\n*** Pick AcDbAlignedDimension count : 1"},
+      {std::nullopt, "\n*** Pick AcDbEntity count : 3"},
+  };
+  G_bOutDebugCmdMsg = 1;
+  for (const auto& c : cases) {
+    Ed().Reset();
+    Ed().Script({ScriptItem::Choose({x, d, line})});
+    std::vector<arx::ObjectId> ids;
+    PickEntity(ids, "", 0, c.kind);
+    EXPECT_NE(Ed().Output().find(c.trace), std::string::npos) << Ed().Output();
+  }
+}
+
 TEST_F(Picking, SelectionKeepsEntitiesOfTheKindAndLayerQuietly) {
   const arx::ObjectId a = AddLine("Plan"), b = AddLine("AXES"), c = AddPLine({{0, 0}}, "PLAN");
   std::vector<arx::ObjectId> ids;

@@ -1,6 +1,7 @@
 // Polylines, segments and rectangles as point arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "objectarx/host.h"
@@ -190,13 +191,35 @@ TEST(Polyline, IntersectionOfTwoPolygons) {
       {"touching along an edge", square, {{2, 0}, {3, 0}, {3, 2}, {2, 2}}, 1, 0, 0},
       {"inside", square, {{0.5, 0.5}, {1, 0.5}, {1, 1}}, 1, 3, 0.125},
       {"too few points", square, {{0, 0}, {1, 1}}, 0, 0, 0},
-      {"both concave", ell, ellTurned, 0, 0, 0},
+      {"both concave, one overlap", ell, {{0.5, 0.5}, {4.5, 0.5}, {4.5, 1.5}, {1.5, 1.5}, {1.5, 4.5}, {0.5, 4.5}}, 1, 6,
+       3.25},
   };
   for (const auto& c : cases) {
     Pts out = {{9, 9}};
     EXPECT_EQ(GetIntersectPolygon(c.a, c.b, out), c.result) << c.what;
     EXPECT_EQ(out.size(), c.corners) << c.what;
     EXPECT_NEAR(area(out), c.area, 1e-9) << c.what;
+  }
+}
+
+// Two concave outlines can overlap in pieces apart from one another: the
+// result holds every piece's corners, piece after piece.
+TEST(Polyline, ConcavePolygonsIntersectInPieces) {
+  const Pts ell = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
+  const Pts ellTurned = {{4, 4}, {0, 4}, {0, 3}, {3, 3}, {3, 0}, {4, 0}};
+  Pts out;
+  ASSERT_EQ(GetIntersectPolygon(ell, ellTurned, out), 1);
+  ASSERT_EQ(out.size(), 8u);
+  // The unit squares at the two far corners, four corners each.
+  for (std::size_t piece = 0; piece < 2; ++piece) {
+    double minX = 9, minY = 9, maxX = -9, maxY = -9;
+    for (std::size_t k = 4 * piece; k < 4 * piece + 4; ++k) {
+      minX = std::min(minX, out[k].x), maxX = std::max(maxX, out[k].x);
+      minY = std::min(minY, out[k].y), maxY = std::max(maxY, out[k].y);
+    }
+    EXPECT_EQ(maxX - minX, 1) << piece;
+    EXPECT_EQ(maxY - minY, 1) << piece;
+    EXPECT_TRUE((minX == 3 && minY == 0) || (minX == 0 && minY == 3)) << piece;
   }
 }
 

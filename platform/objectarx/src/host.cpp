@@ -53,6 +53,7 @@ void Entity::TransformBy(const Matrix3d& m) {
   const Point3 origin = m.Apply({});
   p0 = m.Apply(p0);
   p1 = m.Apply(p1);
+  p2 = m.Apply(p2);
   // A construction line's second point is a direction, which a move leaves alone.
   if (kind == EntityKind::XLine || kind == EntityKind::Ray) p1 = {p1.x - origin.x, p1.y - origin.y, p1.z - origin.z};
   for (Point2& v : verts) {
@@ -74,6 +75,7 @@ Database::Database() {
   AddRecord("LTYPE", {"CONTINUOUS", {}});
   AddRecord("STYLE", {"STANDARD", {}});
   AddRecord("DIMSTYLE", {"STANDARD", {}});
+  AddRecord("VPORT", {"*ACTIVE", {}});
 }
 
 ObjectId Database::Append(Entity e) {
@@ -140,6 +142,9 @@ constexpr ValueCode kValueCodes[] = {
     {"LAYER", "color", 62}, {"LAYER", "ltype", 6},    {"DIMSTYLE", "DIMBLK", 5},
     {"DIMSTYLE", "DIMBLK1", 6}, {"DIMSTYLE", "DIMBLK2", 7}, {"STYLE", "font", 3},
     {"STYLE", "height", 40},    {"STYLE", "widthFactor", 41},
+    {"VPORT", "centerX", 12},   {"VPORT", "centerY", 22},      {"VPORT", "height", 40},
+    {"VPORT", "aspect", 41},    {"VPORT", "targetX", 17},      {"VPORT", "targetY", 27},
+    {"VPORT", "targetZ", 37},
 };
 
 const char* const kTableOrder[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE"};
@@ -183,14 +188,17 @@ void WriteXData(Writer& w, const ResBufChain& chain) {
 
 void WriteEntity(Writer& w, const Entity& e) {
   if (e.kind == EntityKind::XLine || e.kind == EntityKind::Ray) return;
-  static const char* const names[] = {"LINE", "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE", "INSERT"};
+  static const char* const names[] = {"LINE",   "CIRCLE", "ARC", "TEXT", "POINT", "POLYLINE",
+                                      "INSERT", "",       "",    "DIMENSION"};
   w.Pair(0, names[static_cast<int>(e.kind)]);
   w.Pair(8, e.layer);
   if (e.linetype != "BYLAYER") w.Pair(6, e.linetype);
   if (e.color != kColorByLayer) w.Pair(62, std::to_string(e.color));
   if (!e.visible) w.Pair(60, "1");
+  if (e.thickness != 0) w.Pair(39, e.thickness);
+  if (!(e.normal == Point3{0, 0, 1})) w.Point(210, e.normal);
   if (e.kind == EntityKind::BlockRef) w.Pair(2, e.block);
-  w.Point(10, e.p0);
+  w.Point(10, e.kind == EntityKind::AlignedDimension ? e.p2 : e.p0);
   switch (e.kind) {
     case EntityKind::Line: w.Point(11, e.p1); break;
     case EntityKind::Circle: w.Pair(40, e.radius); break;
@@ -217,6 +225,18 @@ void WriteEntity(Writer& w, const Entity& e) {
     case EntityKind::Polyline:
       w.Pair(66, "1");
       w.Pair(70, e.closed ? "1" : "0");
+      if (e.constantWidth != 0) {
+        w.Pair(40, e.constantWidth);
+        w.Pair(41, e.constantWidth);
+      }
+      break;
+    case EntityKind::AlignedDimension:
+      // Its picture is the host's to make; the file keeps what defines it.
+      w.Pair(70, "1");
+      if (!e.text.empty()) w.Pair(1, e.text);
+      w.Pair(3, e.style);
+      w.Point(13, e.p0);
+      w.Point(14, e.p1);
       break;
   }
   WriteXData(w, e.xdata);
@@ -225,6 +245,11 @@ void WriteEntity(Writer& w, const Entity& e) {
       w.Pair(0, "VERTEX");
       w.Pair(8, e.layer);
       w.Point(10, {e.verts[k].x, e.verts[k].y, 0});
+      // A vertex without a width of its own (-1) takes the polyline's.
+      const double sw = k < e.startWidths.size() ? e.startWidths[k] : -1;
+      const double ew = k < e.endWidths.size() ? e.endWidths[k] : -1;
+      if (sw >= 0) w.Pair(40, sw);
+      if (ew >= 0) w.Pair(41, ew);
       if (k < e.bulges.size() && e.bulges[k] != 0) w.Pair(42, e.bulges[k]);
     }
     w.Pair(0, "SEQEND");
@@ -376,7 +401,7 @@ ErrorStatus Database::DxfIn(const std::string& path) {
     static const std::pair<const char*, EntityKind> kinds[] = {
         {"LINE", EntityKind::Line},  {"CIRCLE", EntityKind::Circle},     {"ARC", EntityKind::Arc},
         {"TEXT", EntityKind::Text},  {"POINT", EntityKind::Point},       {"POLYLINE", EntityKind::Polyline},
-        {"INSERT", EntityKind::BlockRef}};
+        {"INSERT", EntityKind::BlockRef}, {"DIMENSION", EntityKind::AlignedDimension}};
     for (auto& [name, kind] : kinds)
       if (n == name) {
         k = kind;
@@ -453,36 +478,67 @@ ErrorStatus Database::DxfIn(const std::string& path) {
     } else if ((section == "ENTITIES" || (section == "BLOCKS" && inBlock)) && polyline &&
                (p.value == "VERTEX" || p.value == "SEQEND")) {
       if (p.value == "SEQEND") {
+        // Vertices without widths of their own keep the lists empty.
+        auto unset = [](const std::vector<double>& w) {
+          return std::all_of(w.begin(), w.end(), [](double v) { return v < 0; });
+        };
+        if (unset(polyline->startWidths) && unset(polyline->endWidths)) {
+          polyline->startWidths.clear();
+          polyline->endWidths.clear();
+        }
         store(std::move(*polyline));
         polyline.reset();
       } else {
         const std::string* x = field(10);
         const std::string* y = field(20);
         const std::string* bulge = field(42);
+        const std::string* sw = field(40);
+        const std::string* ew = field(41);
         polyline->verts.push_back({x ? ToD(*x) : 0.0, y ? ToD(*y) : 0.0});
         polyline->bulges.push_back(bulge ? ToD(*bulge) : 0.0);
+        polyline->startWidths.push_back(sw ? ToD(*sw) : -1.0);
+        polyline->endWidths.push_back(ew ? ToD(*ew) : -1.0);
       }
     } else if (section == "ENTITIES" || (section == "BLOCKS" && inBlock)) {
       // A polyline without its SEQEND is damaged.
       if (polyline) return ErrorStatus::eBadDxfFile;
       Entity e;
+      int dimType = 1;
       if (entityKind(p.value, e.kind)) {
         std::size_t k = i + 1;
         for (; k < end && pairs[k].code < 1000; ++k) {
           const int c = pairs[k].code;
-          const double v = c == 8 || c == 1 || c == 2 || c == 6 ? 0.0 : ToD(pairs[k].value);
+          const double v = c == 8 || c == 1 || c == 2 || c == 6 || c == 3 ? 0.0 : ToD(pairs[k].value);
+          const bool dim = e.kind == EntityKind::AlignedDimension;
+          if (dim && c == 70) dimType = static_cast<int>(v) & 7;
+          const bool pline = e.kind == EntityKind::Polyline;
           switch (c) {
             case 8: e.layer = pairs[k].value; break;
             case 1: e.text = pairs[k].value; break;
             case 2: e.block = pairs[k].value; break;
-            case 10: e.p0.x = v; break;
-            case 20: e.p0.y = v; break;
-            case 30: e.p0.z = v; break;
+            case 3:
+              if (dim) e.style = pairs[k].value;
+              break;
+            case 10: (dim ? e.p2 : e.p0).x = v; break;
+            case 20: (dim ? e.p2 : e.p0).y = v; break;
+            case 30: (dim ? e.p2 : e.p0).z = v; break;
             case 11: e.p1.x = v; break;
             case 21: e.p1.y = v; break;
             case 31: e.p1.z = v; break;
-            case 40: e.radius = v; break;
-            case 41: (e.kind == EntityKind::BlockRef ? e.scale.x : e.widthFactor) = v; break;
+            case 13: e.p0.x = v; break;
+            case 23: e.p0.y = v; break;
+            case 33: e.p0.z = v; break;
+            case 14: e.p1.x = v; break;
+            case 24: e.p1.y = v; break;
+            case 34: e.p1.z = v; break;
+            case 39: e.thickness = v; break;
+            case 210: e.normal.x = v; break;
+            case 220: e.normal.y = v; break;
+            case 230: e.normal.z = v; break;
+            case 40: (pline ? e.constantWidth : e.radius) = v; break;
+            case 41:
+              if (!pline) (e.kind == EntityKind::BlockRef ? e.scale.x : e.widthFactor) = v;
+              break;
             case 42: e.scale.y = v; break;
             case 43: e.scale.z = v; break;
             case 50: e.a0 = v; break;
@@ -509,7 +565,8 @@ ErrorStatus Database::DxfIn(const std::string& path) {
         }
         if (e.kind == EntityKind::Polyline) {
           polyline = std::move(e);
-        } else {
+        } else if (e.kind != EntityKind::AlignedDimension || dimType == 1) {
+          // Only aligned dimensions are this host's; other kinds are passed over.
           store(std::move(e));
         }
       }
@@ -789,7 +846,7 @@ ErrorStatus Database::AddGroup(const std::string& name, std::vector<ObjectId> id
     if (strcasecmp(n.c_str(), key.c_str()) == 0) return ErrorStatus::eDuplicateKey;
   const ObjectId id = m_next++;
   m_groupNames[key] = id;
-  m_groups[id] = std::move(ids);
+  m_groups[id] = Group{id, key, std::move(ids)};
   if (groupId) *groupId = id;
   return ErrorStatus::eOk;
 }
@@ -802,13 +859,18 @@ ObjectId Database::GroupId(const std::string& name) const {
 
 const std::vector<ObjectId>* Database::GroupEntities(ObjectId groupId) const {
   auto it = m_groups.find(groupId);
+  return it == m_groups.end() ? nullptr : &it->second.entities;
+}
+
+Group* Database::OpenGroup(ObjectId id) {
+  auto it = m_groups.find(id);
   return it == m_groups.end() ? nullptr : &it->second;
 }
 
 std::vector<ObjectId> Database::GroupsOf(ObjectId entity) const {
   std::vector<ObjectId> out;
-  for (const auto& [gid, members] : m_groups)
-    if (std::find(members.begin(), members.end(), entity) != members.end()) out.push_back(gid);
+  for (const auto& [gid, g] : m_groups)
+    if (std::find(g.entities.begin(), g.entities.end(), entity) != g.entities.end()) out.push_back(gid);
   return out;
 }
 
@@ -958,6 +1020,9 @@ bool Entity::Extents(Point3& min, Point3& max) const {
     case EntityKind::Polyline:
       for (const Point2& v : verts) Grow(min, max, any, {v.x, v.y, p0.z});
       break;
+    case EntityKind::AlignedDimension:
+      for (const Point3& p : {p0, p1, p2}) Grow(min, max, any, p);
+      break;
     case EntityKind::XLine:
     case EntityKind::Ray: break;
   }
@@ -1105,6 +1170,8 @@ void Host::NewDocument() {
   m_appContext = false;
   m_activation = true;
   m_view = {{0, 0}, 0, 100};
+  // Selection sets name entities of the drawings that went.
+  m_sets.clear();
 }
 
 std::vector<Document*> Host::Documents() {
@@ -1208,171 +1275,16 @@ ErrorStatus Database::DwgOut(ObjectId id, DwgFiler& filer) {
   if (e->kind == EntityKind::BlockRef) filer.writeHardPointerId(RecordId("BLOCK_RECORD", e->block));
   for (const ResBuf& rb : e->xdata)
     if (const auto* t = std::get_if<std::string>(&rb.value)) filer.writeString(*t);
+  // The groups that hold an entity watch it: soft pointers, as the host's
+  // persistent reactors are.
+  for (ObjectId g : GroupsOf(id)) filer.writeSoftPointerId(g);
+  if (auto it = m_reactors.find(id); it != m_reactors.end())
+    for (ObjectId r : it->second) filer.writeSoftPointerId(r);
   return ErrorStatus::eOk;
 }
 
 }  // namespace arx
 
 namespace arx {
-
-// -------------------------------------------------------------- region ----
-
-ErrorStatus Region::CreateFromCurves(const std::vector<const Entity*>& curves, std::vector<Region>& regions) {
-  regions.clear();
-  for (const Entity* c : curves) {
-    if (!c || c->kind != EntityKind::Polyline) return ErrorStatus::eInvalidInput;
-    Region r;
-    r.m_verts = c->verts;
-    r.m_bulges = c->bulges;
-    r.m_bulges.resize(r.m_verts.size(), 0.0);
-    // An open polyline that ends where it starts is closed all the same.
-    const bool meets = r.m_verts.size() > 1 && r.m_verts.front() == r.m_verts.back();
-    if (!c->closed && !meets) return ErrorStatus::eInvalidInput;
-    if (meets) {
-      r.m_verts.pop_back();
-      r.m_bulges.pop_back();
-    }
-    if (r.m_verts.size() < 3) return ErrorStatus::eInvalidInput;
-    regions.push_back(std::move(r));
-  }
-  return ErrorStatus::eOk;
-}
-
-namespace {
-double Cross(const Point2& o, const Point2& a, const Point2& b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// +1 counter-clockwise convex, -1 clockwise convex, 0 not convex.
-int ConvexTurn(const std::vector<Point2>& ring) {
-  int turn = 0;
-  const std::size_t n = ring.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const double c = Cross(ring[i], ring[(i + 1) % n], ring[(i + 2) % n]);
-    if (std::fabs(c) < 1e-12) continue;
-    const int t = c > 0 ? 1 : -1;
-    if (turn && t != turn) return 0;
-    turn = t;
-  }
-  return turn;
-}
-}  // namespace
-
-ErrorStatus Region::Intersect(const Region& other) {
-  for (const Region* r : {static_cast<const Region*>(this), &other})
-    for (double b : r->m_bulges)
-      if (b != 0) return ErrorStatus::eNotApplicable;
-  const std::vector<Point2>* subject = &m_verts;
-  const std::vector<Point2>* clip = &other.m_verts;
-  int turn = ConvexTurn(*clip);
-  if (!turn) {
-    std::swap(subject, clip);
-    turn = ConvexTurn(*clip);
-  }
-  if (!turn) return ErrorStatus::eNotApplicable;
-  // Clipping the subject by each edge of the convex one in turn.
-  std::vector<Point2> out = *subject;
-  for (std::size_t i = 0; i < clip->size() && !out.empty(); ++i) {
-    const Point2 a = (*clip)[i], b = (*clip)[(i + 1) % clip->size()];
-    auto inside = [&](const Point2& p) { return turn * Cross(a, b, p) >= 0; };
-    auto cut = [&](const Point2& p, const Point2& q) {
-      const double cp = Cross(a, b, p), cq = Cross(a, b, q);
-      const double t = cp / (cp - cq);
-      return Point2{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
-    };
-    std::vector<Point2> in = std::move(out);
-    out.clear();
-    for (std::size_t k = 0; k < in.size(); ++k) {
-      const Point2 p = in[k], q = in[(k + 1) % in.size()];
-      if (inside(q)) {
-        if (!inside(p)) out.push_back(cut(p, q));
-        out.push_back(q);
-      } else if (inside(p)) {
-        out.push_back(cut(p, q));
-      }
-    }
-  }
-  // Points the clipping doubled (a vertex on an edge) are one corner.
-  std::vector<Point2> ring;
-  for (const Point2& p : out)
-    if (ring.empty() || std::hypot(p.x - ring.back().x, p.y - ring.back().y) > 1e-10) ring.push_back(p);
-  while (ring.size() > 1 && std::hypot(ring.front().x - ring.back().x, ring.front().y - ring.back().y) <= 1e-10)
-    ring.pop_back();
-  // A touch along an edge or at a corner has no area.
-  double area2 = 0;
-  for (std::size_t k = 0; k < ring.size(); ++k) area2 += Cross({}, ring[k], ring[(k + 1) % ring.size()]);
-  if (ring.size() < 3 || std::fabs(area2) < 1e-12) ring.clear();
-  m_verts = std::move(ring);
-  m_bulges.assign(m_verts.size(), 0.0);
-  return ErrorStatus::eOk;
-}
-
-ErrorStatus Region::GetAreaProp(AreaProps& out) const {
-  // The boundary as a fine polygon: arcs are cut into short chords, which
-  // keeps every sum to the polygon formulas.
-  std::vector<Point2> ring;
-  double perimeter = 0;
-  const std::size_t n = m_verts.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Point2 a = m_verts[i], b = m_verts[(i + 1) % n];
-    const double chord = std::hypot(b.x - a.x, b.y - a.y);
-    const double bulge = m_bulges[i];
-    ring.push_back(a);
-    if (bulge == 0 || chord == 0) {
-      perimeter += chord;
-      continue;
-    }
-    const double sweep = 4 * std::atan(bulge);
-    const double radius = chord / (2 * std::sin(std::fabs(sweep) / 2));
-    perimeter += radius * std::fabs(sweep);
-    // The centre lies off the chord's midpoint to the left for a positive bulge.
-    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
-    const double off = radius * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1);
-    const double ux = -(b.y - a.y) / chord, uy = (b.x - a.x) / chord;
-    const double cx = mx + ux * off, cy = my + uy * off;
-    const double a0 = std::atan2(a.y - cy, a.x - cx);
-    constexpr int kSteps = 2048;
-    for (int k = 1; k < kSteps; ++k) {
-      const double t = a0 + sweep * k / kSteps;
-      ring.push_back({cx + radius * std::cos(t), cy + radius * std::sin(t)});
-    }
-  }
-  double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point2 p = ring[i], q = ring[(i + 1) % ring.size()];
-    const double c = p.x * q.y - q.x * p.y;
-    A += c;
-    Sx += (p.x + q.x) * c;
-    Sy += (p.y + q.y) * c;
-    Ixx += (p.y * p.y + p.y * q.y + q.y * q.y) * c;  // ∫y² dA
-    Iyy += (p.x * p.x + p.x * q.x + q.x * q.x) * c;  // ∫x² dA
-    Ixy += (p.x * q.y + 2 * p.x * p.y + 2 * q.x * q.y + q.x * p.y) * c;
-  }
-  A /= 2;
-  if (A == 0) return ErrorStatus::eInvalidInput;
-  // A clockwise loop encloses the same area.
-  const double sign = A < 0 ? -1 : 1;
-  A *= sign;
-  const Point2 g{Sx * sign / (6 * A), Sy * sign / (6 * A)};
-  Ixx *= sign / 12;
-  Iyy *= sign / 12;
-  Ixy *= sign / 24;
-  out.perimeter = perimeter;
-  out.area = A;
-  out.centroid = g;
-  out.momInertia[0] = Ixx;
-  out.momInertia[1] = Iyy;
-  out.prodInertia = Ixy;
-  const double cxx = Ixx - A * g.y * g.y, cyy = Iyy - A * g.x * g.x, cxy = Ixy - A * g.x * g.y;
-  const double mid = (cxx + cyy) / 2, rad = std::hypot((cxx - cyy) / 2, cxy);
-  out.prinMoments[0] = mid + rad;
-  out.prinMoments[1] = mid - rad;
-  const double theta = 0.5 * std::atan2(-2 * cxy, cxx - cyy);
-  out.prinAxes[0] = {std::cos(theta), std::sin(theta)};
-  out.prinAxes[1] = {-std::sin(theta), std::cos(theta)};
-  out.radiiGyration[0] = std::sqrt(Ixx / A);
-  out.radiiGyration[1] = std::sqrt(Iyy / A);
-  return ErrorStatus::eOk;
-}
 
 }  // namespace arx

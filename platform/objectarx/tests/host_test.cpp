@@ -5,6 +5,7 @@
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/dxf_entity.h"
 #include "objectarx/host.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 using namespace arx;
@@ -430,4 +431,77 @@ TEST(HostEditor, PicksSelectionsAndTheCursor) {
   ed.SetCursor({3, 4, 0});
   ASSERT_TRUE(ed.Cursor(p));
   EXPECT_EQ(p, (Point3{3, 4, 0}));
+}
+
+// What a polyline carries besides its vertices (widths, constant width,
+// elevation, thickness, normal), an aligned dimension and the current
+// viewport's view come back from the file as they went in, and the file
+// passes an outside reader's audit.
+TEST(HostDxf, PolylineWidthsDimensionsAndTheViewportSurvive) {
+  suite_test::TempDir dir;
+  Database db;
+  Entity pl;
+  pl.kind = EntityKind::Polyline;
+  pl.verts = {{0, 0}, {10, 0}, {10, 5}};
+  pl.bulges = {0, 0.5, 0};
+  pl.startWidths = {0.5, -1, 2};
+  pl.endWidths = {1, -1, 0};
+  pl.constantWidth = 0.25;
+  pl.p0.z = 3;
+  pl.thickness = 1.5;
+  pl.normal = {0, 0, -1};
+  db.Append(pl);
+  Entity plain = pl;
+  plain.startWidths.clear();
+  plain.endWidths.clear();
+  plain.constantWidth = 0;
+  plain.thickness = 0;
+  plain.normal = {0, 0, 1};
+  db.Append(plain);
+  db.AddRecord("DIMSTYLE", {"SCALE100", {}});
+  Entity dim;
+  dim.kind = EntityKind::AlignedDimension;
+  dim.p0 = {0, 0, 0};
+  dim.p1 = {3, 4, 0};
+  dim.p2 = {-0.8, 0.6, 0};
+  dim.text = "<>mm";
+  dim.style = "SCALE100";
+  db.Append(dim);
+  ASSERT_EQ(db.SetViewport("*ACTIVE", {{5, 2.5}, 10, 5, {5, 2.5, 0}}), ErrorStatus::eOk);
+  ASSERT_EQ(db.DxfOut(dir.File("w.dxf")), ErrorStatus::eOk);
+
+  Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("w.dxf")), ErrorStatus::eOk);
+  const auto ids = back.SpaceIds();
+  ASSERT_EQ(ids.size(), 3u);
+  const Entity& p = *back.Open(ids[0]);
+  EXPECT_EQ(p.startWidths, pl.startWidths);
+  EXPECT_EQ(p.endWidths, pl.endWidths);
+  EXPECT_EQ(p.constantWidth, 0.25);
+  EXPECT_EQ(p.p0.z, 3);
+  EXPECT_EQ(p.thickness, 1.5);
+  EXPECT_EQ(p.normal, (Point3{0, 0, -1}));
+  EXPECT_EQ(p.bulges, pl.bulges);
+  const Entity& q = *back.Open(ids[1]);
+  EXPECT_TRUE(q.startWidths.empty() && q.endWidths.empty()) << "no widths of their own: none read";
+  EXPECT_EQ(q.normal, (Point3{0, 0, 1}));
+  const Entity& d = *back.Open(ids[2]);
+  EXPECT_EQ(d.kind, EntityKind::AlignedDimension);
+  EXPECT_EQ(d.p0, dim.p0);
+  EXPECT_EQ(d.p1, dim.p1);
+  EXPECT_EQ(d.p2, dim.p2);
+  EXPECT_EQ(d.text, "<>mm");
+  EXPECT_EQ(d.style, "SCALE100");
+  Database::Viewport v;
+  ASSERT_EQ(back.GetViewport("*active", v), ErrorStatus::eOk);
+  EXPECT_EQ(v.centre, (Point2{5, 2.5}));
+  EXPECT_EQ(v.width, 10);
+  EXPECT_EQ(v.height, 5);
+  EXPECT_EQ(v.target, (Point3{5, 2.5, 0}));
+  EXPECT_EQ(back.GetViewport("LEFT", v), ErrorStatus::eKeyNotFound);
+
+  const auto audit = suite_test::AuditDxf(dir.File("w.dxf"));
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
 }

@@ -69,7 +69,7 @@ arx::ObjectId AddEntToSpace(arx::Entity e, const char* space);
 arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, const char* space,
                    const char* layer, const char* linetype);
 arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const char* space, const char* layer,
-                     const char* linetype);
+                     const char* linetype, const arx::Point3& normal = {0, 0, 1}, double thickness = 0);
 // Rotation in radians.
 arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
                    double widthFactor, const char* space, const char* style, int color, const char* layer,
@@ -95,6 +95,26 @@ int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId
 // Each in order; ids of those drawn into the current space. The last one's status.
 int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
                     std::vector<arx::ObjectId>* ids);
+// The count consecutive objects at data (none for a null pointer or a count
+// below 1: eOk).
+int DrawDataEntitys(int count, const CVrDrawData* data, const char* space, std::vector<arx::ObjectId>* ids);
+
+// A polyline with a bulge and widths per vertex (0 and the constant width
+// past a list's end), the linetype and layer where their records exist, its
+// plane's normal, thickness and elevation, into the space (a block that
+// does not exist is made). eOk with the new id (null in a block); a failure
+// is reported on the command line and returned.
+int PolyLine(const std::vector<arx::Point2>& points, const std::vector<double>* bulges, int color,
+             const std::vector<double>* startWidths, const std::vector<double>* endWidths, int closed,
+             const char* layer, const char* linetype, const char* space, arx::ObjectId* id,
+             const arx::Point3& normal = {0, 0, 1}, double thickness = 0, double elevation = 0,
+             const double* constantWidth = nullptr);
+
+// Fits the viewport (null: the current one, "*Active") to the drawing's
+// extents: their width and height, centred on their middle. eKeyNotFound
+// for a viewport that does not exist; 40000 for a drawing without extents,
+// which leaves the viewport as it was.
+int SetViewportExtents(const char* viewport);
 
 // The box of the current space's entities on the layer (every layer when
 // null); 40000 when there is none.

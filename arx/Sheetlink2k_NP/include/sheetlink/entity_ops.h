@@ -32,15 +32,32 @@ int GetRegionProp(const arx::Region* region, double& perimeter, double& area, ar
 // 0 for a null path, 1 otherwise; no document is closed.
 int CloseDirDoc(const char* path, int unused);
 
+// A new selection set of the entities of the ids that can be had, under ss
+// (a set ss still named is freed first). 1 when at least one entity went in;
+// an empty list makes no set. The caller frees the set.
+int GetAdsName(const std::vector<arx::ObjectId>& ids, arx::AdsName& ss);
+
+// The screen rectangle of the drawing view's window; 0 without a view.
+int GetDwgViewWinRect(arx::Rect& rect);
+// toAcad 0: the window is enabled, shown and gets the focus and activation;
+// otherwise the host's main window gets them and the window is hidden.
+// 0 for no window, and with toAcad when the host shows no main window (the
+// window then stays as it is).
+int SwitchFocus(arx::Window* wnd, int toAcad);
+
 // Shows the entities following the cursor and returns 1 with the picked
 // point, 0 when no point was picked (the point is then left as it was);
-// with move non-zero the entities are moved by picked − base.
+// with move non-zero the entities are moved by picked − base. The set form
+// drags a selection set, which stays the caller's; 0 for an empty one.
+int DragMove(const char* prompt, const arx::AdsName& ss, const arx::Point3& base, arx::Point3& picked, int move);
 int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
              int move);
 // Turns the entities about base while dragging. The angle is measured from
 // the +x axis, or (fromXAxis 0) from the direction of the cursor when the
 // drag starts; it lies in [0, 2π). With rotate non-zero the entities keep
 // the turn.
+int DragRotate(const char* prompt, const arx::AdsName& ss, const arx::Point3& base, double& angle, int rotate,
+               int fromXAxis, arx::Point3* picked);
 int DragRotate(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, double& angle,
                int rotate, int fromXAxis, arx::Point3* picked);
 

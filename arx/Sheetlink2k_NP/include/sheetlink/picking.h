@@ -35,6 +35,11 @@ int PickPointOnScr(const char* prompt, arx::Point3& pt);
 // count < 1: until the user cancels, which with at least one point is success.
 int PickPointOnScr(const char* prompt, std::vector<arx::Point3>& pts, int count);
 
+// The ids of a selection set's entities that are still in the drawing, in
+// the set's order; the set stays the caller's. 3 for a set that is not
+// open, 16 when none is left.
+int GetObjectIdsWithAdsName(std::vector<arx::ObjectId>& ids, const arx::AdsName& ss);
+
 int GetMouseAcGePoint(arx::Point3& pt);
 int SetMouseAcGePoint(const arx::Point3& pt);
 

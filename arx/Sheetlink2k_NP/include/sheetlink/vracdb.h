@@ -36,7 +36,36 @@ class CVrAcDb {
   int TextStyle(const char* name, const char* font, double height, double widthFactor, arx::ObjectId* id,
                 int create);
   int RenameSymbolTableRec(const std::string& table, const char* name, const char* newName);
-  int EraseRecWithEntyName(const std::string& table, const char* name);
+  // Erases the record; when that succeeded and purge is set, the result is
+  // the purge filter's on the record.
+  int EraseRecWithEntyName(const std::string& table, const char* name, int purge = 0);
+
+  // The record by name, handed back open (the caller closes it). With
+  // create set a missing record is made (its block too on the block table)
+  // and created becomes 1. A null name on the block table opens the current
+  // space; on any other table it is eWrongObjectType. eInvalidInput (reported)
+  // for a table the drawing has none of, eKeyNotFound for a missing record.
+  int OpenRecWithEntyName(const char* name, const std::string& table, arx::SymbolRecord*& rec, int create,
+                          int* created);
+  // The record's id; the null id and eKeyNotFound when there is none.
+  int GetRecWithEntyName(const char* name, const std::string& table, arx::ObjectId& id);
+  // Walks the table's records from the start, passing over erased ones;
+  // eInvalidInput (reported) for a table the drawing has none of.
+  int NewIterator(const std::string& table, std::unique_ptr<arx::SymbolTableIterator>& it);
+  // Walks the entities of the block (null: the current space); eKeyNotFound
+  // for a block that does not exist.
+  int NewIterator(const char* blockName, std::unique_ptr<arx::BlockIterator>& it);
+
+  // The named-object dictionary. The object comes back open: the caller
+  // closes it (its id through id). eKeyNotFound for a key not stored.
+  int NODOpenObject(const char* key, arx::DbObject*& obj, arx::ObjectId* id);
+  // Stores the object under the key; the drawing takes it over and its id
+  // goes to id. With close set it is closed, else the caller closes it. A
+  // refusal (eDuplicateKey, eInvalidInput) drops the object with close set
+  // and leaves it the caller's without.
+  int NODAddObject(const char* key, std::unique_ptr<arx::DbObject>& obj, arx::ObjectId* id, int close);
+  // Takes the entry out; the object itself stays in the drawing.
+  int NODRemoveObject(const char* key);
 
   // Layer states, kept in the record as "off", "frozen" and "locked". Null
   // pointers leave that state alone; names are a list split at sep, layers
@@ -84,8 +113,8 @@ class CVrAcDb {
 
   // Reduces the list to the objects nothing refers to (records no entity,
   // layer or reference uses; the records every drawing has are always in
-  // use); nothing is erased. eInvalidInput for no list: the host's purge
-  // of a whole drawing is not here.
+  // use); nothing is erased. Without a list every record nothing uses is
+  // erased, over again until none is left.
   int PurgeObjects(std::vector<arx::ObjectId>* ids);
 
   // 40000 for an empty list; a null name makes an anonymous group.
@@ -96,8 +125,15 @@ class CVrAcDb {
   // Erases the group's entities, and the group itself when eraseGroup is 1;
   // eWrongObjectType for an entity, eKeyNotFound for an id that is neither.
   int EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup);
+  // The same on an open group, which the call closes: group is null after.
+  // eInvalidInput for no group.
+  int EraseAllObjectsInGroup(arx::Group*& group, int eraseGroup);
   // The groups that hold the entity; eWasErased for one that does not open.
   int GetObjectGroupIds(arx::ObjectId id, std::vector<arx::ObjectId>& groupIds);
+  // The same for an open entity of the current space, which the call
+  // closes; the result is the close's status. eInvalidInput for no entity
+  // or one outside the current space.
+  int GetObjectGroupIds(const arx::Entity* obj, std::vector<arx::ObjectId>& groupIds);
 
   // A new database with copies of the entities, the records they use and the
   // blocks their references show; the caller owns it. eWasErased (newDb

@@ -76,6 +76,15 @@ struct Matrix3d {
 
 using ObjectId = std::int64_t;  // 0 is the null id
 
+// The name of an entity or of a selection set as the editor's functions take
+// it: two numbers, both always given (a list of ids in braces is then never
+// taken for one).
+struct AdsName {
+  AdsName() = default;
+  AdsName(long first, long second) : a(first), b(second) {}
+  long a = 0, b = 0;
+};
+
 // One item of an extended-data chain: group code and value.
 struct ResBuf {
   int code = 0;
@@ -86,7 +95,7 @@ using ResBufChain = std::vector<ResBuf>;
 
 // Construction lines and rays reach past any box; R12 files have neither, so
 // they are not written to DXF.
-enum class EntityKind { Line, Circle, Arc, Text, Point, Polyline, BlockRef, XLine, Ray };
+enum class EntityKind { Line, Circle, Arc, Text, Point, Polyline, BlockRef, XLine, Ray, AlignedDimension };
 
 constexpr int kColorByLayer = 256;
 
@@ -95,16 +104,21 @@ struct Entity {
   std::string layer = "0";
   std::string linetype = "BYLAYER";
   Point3 p0, p1;           // line ends; centre / insertion / position in p0; xline and ray direction in p1
+                           // a dimension's extension-line points in p0 and p1, its dimension-line point in p2
+  Point3 p2;
   double radius = 0;       // circle, arc; text height
   double a0 = 0, a1 = 0;   // arc start and end angles (degrees); text rotation in a0
   std::string text;
   int color = kColorByLayer;     // colour index
   double widthFactor = 1;        // text
-  std::string style = "STANDARD";  // text
+  std::string style = "STANDARD";  // text style; a dimension's dimension style
   std::vector<Point2> verts;     // lightweight polyline
   std::vector<double> bulges;    // per vertex; none: straight
   bool closed = false;           // lightweight polyline
   std::vector<double> startWidths, endWidths;  // per vertex; none: the default (-1)
+  double constantWidth = 0;      // lightweight polyline: the width of vertices without their own
+  double thickness = 0;          // along the normal
+  Point3 normal{0, 0, 1};        // the plane's normal (a polyline's elevation is p0.z)
   Point3 scale{1, 1, 1};         // block reference; its rotation (degrees) in a0
   std::string block;             // the block a reference shows; its position in p0
   bool visible = true;
@@ -116,12 +130,17 @@ struct Entity {
   bool Extents(Point3& min, Point3& max) const;
 };
 
-// A plane area bounded by one closed loop (straight and arc edges, a bulge
-// per vertex as a polyline has), not in any database.
+// A plane area bounded by closed loops (straight and arc edges, a bulge per
+// vertex as a polyline has), not in any database. A region made from a curve
+// has one loop; an intersection can leave several apart from one another.
 class Region {
  public:
+  struct Loop {
+    std::vector<Point2> verts;
+    std::vector<double> bulges;  // one per vertex: the edge to the next
+  };
   // One region per closed curve: a closed polyline of three or more
-  // vertices; others are eInvalidInput.
+  // vertices, or of two with an arc between them; others are eInvalidInput.
   static ErrorStatus CreateFromCurves(const std::vector<const Entity*>& curves, std::vector<Region>& regions);
   struct AreaProps {
     double perimeter = 0, area = 0;
@@ -133,16 +152,20 @@ class Region {
     double radiiGyration[2] = {0, 0};  // from the axis moments
   };
   ErrorStatus GetAreaProp(AreaProps& out) const;
-  const std::vector<Point2>& Verts() const { return m_verts; }
-  // This region becomes its intersection with the other (empty when they do
-  // not overlap). Only straight edges, and one of the two convex: the
-  // stand-in has no general boolean kernel, so other cases are eNotApplicable
-  // and leave the region as it was.
+  // Every loop's vertices, loop after loop.
+  std::vector<Point2> Verts() const;
+  const std::vector<Loop>& Loops() const { return m_loops; }
+  bool IsEmpty() const { return m_loops.empty(); }
+  // This region becomes its intersection with the other: no loop when they
+  // do not overlap (a touch along an edge or at a point has no area). Both
+  // may be concave. Arc edges are first cut into chords that lie nowhere
+  // farther than kChordTolerance times the arc's radius from it, so the
+  // result's edges are straight.
+  static constexpr double kChordTolerance = 1e-6;
   ErrorStatus Intersect(const Region& other);
 
  private:
-  std::vector<Point2> m_verts;
-  std::vector<double> m_bulges;
+  std::vector<Loop> m_loops;
 };
 
 // What an object writes itself into. Each kind of reference to another
@@ -170,6 +193,20 @@ class DwgFiler {
 struct SymbolRecord {
   std::string name;
   std::map<std::string, std::string> values;
+};
+
+// A non-graphical object a module keeps in a drawing (an extension record):
+// its class name and a chain of values.
+struct DbObject {
+  std::string className = "XRECORD";
+  ResBufChain data;
+};
+
+// A named set of entities; an anonymous group's name is "*A<n>".
+struct Group {
+  ObjectId id = 0;
+  std::string name;
+  std::vector<ObjectId> entities;
 };
 
 // Symbol tables by their DXF name: "LAYER", "LTYPE", "STYLE", "DIMSTYLE",
@@ -213,8 +250,9 @@ class Database {
   void FailNextClose(ErrorStatus s) { m_closeFailure = s; }
 
   // An entity writes its fields: its kind, its layer (a hard pointer to the
-  // layer record), its geometry, a reference's block (a hard pointer) and
-  // extended data's texts.
+  // layer record), its geometry, a reference's block (a hard pointer),
+  // extended data's texts and what watches it (soft pointers: its groups,
+  // then its other reactors).
   ErrorStatus DwgOut(ObjectId id, DwgFiler& filer);
 
   const std::string& CurrentLayer() const { return m_clayer; }
@@ -230,6 +268,67 @@ class Database {
   std::vector<ObjectId> GroupsOf(ObjectId entity) const;
   // Removes the group and its name; the entities stay. eKeyNotFound when none.
   ErrorStatus EraseGroup(ObjectId groupId);
+
+  // The group as an object, for reading and changing its members; null for
+  // an id that is no group. Ended with Close.
+  Group* OpenGroup(ObjectId id);
+  // Objects that watch an entity besides its groups (the host's persistent
+  // reactors: a module's extension object, say). eKeyNotFound for an id that
+  // is not an entity of the current space.
+  ErrorStatus AddReactor(ObjectId entity, ObjectId watcher);
+  // The id of an entity of the current space from its open pointer; null
+  // for anything else.
+  ObjectId IdOf(const Entity* e) const;
+
+  // The current space as a record. It is in no table: a drawing's spaces
+  // are not listed among its blocks here.
+  SymbolRecord& CurrentSpaceRecord() { return m_spaceRecord; }
+
+  // What a new entity takes unless told otherwise, besides the current
+  // layer: colour index, linetype, text style and text height. A linetype
+  // or style without a record is eKeyNotFound, a height of 0 or less
+  // eInvalidInput; the value is then kept.
+  int CurrentColor() const { return m_ccolor; }
+  void SetCurrentColor(int c) { m_ccolor = c; }
+  const std::string& CurrentLinetype() const { return m_cltype; }
+  ErrorStatus SetCurrentLinetype(const std::string& name);
+  const std::string& CurrentTextStyle() const { return m_cstyle; }
+  ErrorStatus SetCurrentTextStyle(const std::string& name);
+  double CurrentTextSize() const { return m_ctextsize; }
+  ErrorStatus SetCurrentTextSize(double h);
+
+  // The named-object dictionary: keys (letter case aside) to extension
+  // objects the drawing owns. Adding takes the object over (obj is left
+  // empty); it is eInvalidInput for an empty key or no object and
+  // eDuplicateKey for a key in use, and then obj stays the caller's.
+  // Removing takes the entry only, the object stays.
+  ErrorStatus NodAdd(const std::string& key, std::unique_ptr<DbObject>& obj, ObjectId* id);
+  ObjectId NodGet(const std::string& key) const;  // null when none
+  ErrorStatus NodRemove(const std::string& key);  // eKeyNotFound when none
+  std::vector<std::string> NodKeys() const;
+  DbObject* OpenObject(ObjectId id);  // null for an id that is no extension object
+
+  // The purge filter: the list keeps only what nothing refers to (records
+  // no entity, layer or reference uses, in the space or in blocks; the
+  // records every drawing has are always in use). Nothing is erased.
+  void PurgeFilter(std::vector<ObjectId>& ids) const;
+  // Erases every record nothing uses, over again until none is left (a
+  // block that goes can free its layers); the number erased through count.
+  ErrorStatus Purge(int* count = nullptr);
+  // Whether anything uses the record (see PurgeFilter).
+  bool RecordInUse(const std::string& table, const std::string& name) const;
+
+  // A viewport record's view ("*ACTIVE": the current one): centre and size
+  // in drawing units and the target. eKeyNotFound without such a record.
+  struct Viewport {
+    Point2 centre;
+    double width = 0, height = 0;
+    Point3 target;
+  };
+  ErrorStatus GetViewport(const std::string& name, Viewport& v) const;
+  ErrorStatus SetViewport(const std::string& name, const Viewport& v);
+  // The box of the current space's entities; false when none has one.
+  bool Extents(Point3& min, Point3& max) const;
 
   // The drawing's modification flags (DBMOD).
   long DbMod() const { return m_dbmod; }
@@ -252,9 +351,57 @@ class Database {
   std::string m_clayer = "0";
   bool m_undo = true;
   std::map<std::string, ObjectId> m_groupNames;
-  std::map<ObjectId, std::vector<ObjectId>> m_groups;
+  std::map<ObjectId, Group> m_groups;
+  std::vector<std::pair<std::string, ObjectId>> m_nod;
+  std::map<ObjectId, DbObject> m_objects;
+  std::map<ObjectId, std::vector<ObjectId>> m_reactors;
+  SymbolRecord m_spaceRecord{"*Model_Space", {}};
+  int m_ccolor = kColorByLayer;
+  std::string m_cltype = "BYLAYER", m_cstyle = "STANDARD";
+  double m_ctextsize = 2.5;
   int m_anonymousGroups = 0;
   long m_dbmod = 0;
+};
+
+// Walks a symbol table's records as they were when it was made, passing
+// over records erased since.
+class SymbolTableIterator {
+ public:
+  SymbolTableIterator(Database& db, const std::string& table);
+  void Start();
+  bool Done() const { return m_pos >= m_ids.size(); }
+  void Step();
+  ObjectId RecordId() const { return Done() ? 0 : m_ids[m_pos]; }
+  SymbolRecord* Record() const;  // valid until its table changes
+
+ private:
+  void Skip();
+  Database* m_db;
+  std::string m_table;
+  std::vector<ObjectId> m_ids;
+  std::size_t m_pos = 0;
+};
+
+// Walks the entities of the current space as they were when it was made
+// (passing over those erased since), or of a block.
+class BlockIterator {
+ public:
+  // Null: the current space.
+  BlockIterator(Database& db, const char* block);
+  void Start();
+  bool Done() const { return m_pos >= Count(); }
+  void Step();
+  // A block's entities have no id here: the null id.
+  ObjectId EntityId() const { return m_block || Done() ? 0 : m_ids[m_pos]; }
+  Entity* GetEntity() const;
+
+ private:
+  std::size_t Count() const { return m_block ? m_block->size() : m_ids.size(); }
+  void Skip();
+  Database* m_db;
+  std::vector<Entity>* m_block = nullptr;
+  std::vector<ObjectId> m_ids;
+  std::size_t m_pos = 0;
 };
 
 // Scripted input: each input call takes the next item.
@@ -429,6 +576,7 @@ struct Window {
   bool shown = false;
   int left = 0, top = 0, width = 0, height = 0;
   std::vector<CopyData> received;
+  bool enabled = true;
   // What the window answers a copy-data message.
   long Receive(CopyData d) {
     received.push_back(std::move(d));
@@ -587,6 +735,28 @@ class Host {
     return ErrorStatus::eOk;
   }
   const View& CurrentView() const { return m_view; }
+  // The window of the current drawing view; none while no drawing shows.
+  Window* DrawingView() const { return m_viewWnd; }
+  void SetDrawingView(Window* w) { m_viewWnd = w; }
+  // The window with the keyboard focus and the active top window.
+  Window* Focus() const { return m_focus; }
+  void SetFocus(Window* w) { m_focus = w; }
+  Window* ActiveWindow() const { return m_active; }
+  void SetActiveWindow(Window* w) { m_active = w; }
+
+  // Selection sets by name. An entity's name is its id here. SSAdd with no
+  // entity makes a new empty set; with a set it adds the entity to that set,
+  // without one it makes a new set of the entity. RTERROR for an entity
+  // that is not in the current drawing (nothing is made) and for a set that
+  // is not open.
+  int SSAdd(ObjectId ent, const AdsName* set, AdsName& out);
+  int SSFree(const AdsName& set);
+  int SSLength(const AdsName& set, long& n) const;
+  int SSName(const AdsName& set, long i, ObjectId& ent) const;
+  // Transforms every entity of the set that still opens.
+  int XformSS(const AdsName& set, const Matrix3d& m);
+  std::size_t OpenSelectionSets() const { return m_sets.size(); }
+
   // The current profile's environment values ("ACAD": the support path).
   bool GetEnv(const std::string& name, std::string& value) const;
   void SetEnv(const std::string& name, const std::string& value) { m_env[name] = value; }
@@ -605,6 +775,11 @@ class Host {
   std::map<std::string, std::string> m_env;
   View m_view{{0, 0}, 0, 100};
   Window* m_mainWnd = nullptr;
+  Window* m_viewWnd = nullptr;
+  Window* m_focus = nullptr;
+  Window* m_active = nullptr;
+  std::map<long, std::vector<ObjectId>> m_sets;
+  long m_nextSet = 1;
 };
 
 }  // namespace arx
