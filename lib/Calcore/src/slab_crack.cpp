@@ -37,12 +37,14 @@ SectionBars BarsOf(CJuXingBanResult& r, int s, float M) {
 // tables, taken as the standard ones are: a free edge's strip middle stands
 // for its support, two opposite free edges leave their supports without
 // moment. Worked out on copies, so that the documents keep their case.
-void QuasiCrackMoments(const CJuXingBanData& data, const CJuXingBanResult& result, float* M) {
+void QuasiCrackMoments(const CJuXingBanJiSuan& calc, float* M) {
+  const CJuXingBanData& data = *calc.m_pData;
   CJuXingBanData d = data;
-  CJuXingBanResult r = result;
+  CJuXingBanResult r = *calc.m_pResult;
   CJuXingBanJiSuan js;
   js.m_pData = &d;
   js.m_pResult = &r;
+  js.m_bOneWayRatio3 = calc.m_bOneWayRatio3;
   const int error = JS_ERROR_CODE;
   // The notes of this pass were shown when the case itself was calculated.
   tell_error(-8888, "FALSE");
@@ -89,7 +91,7 @@ int CJuXingBanJiSuan::CrackCaculate() {
   float M6[6];
   std::copy(r.m_fMStandard, r.m_fMStandard + 6, M6);
   if (G_guifan == 2010 && !d.m_bUseUserMoment) {
-    if (d.m_bCheckService == 1) QuasiCrackMoments(d, r, M6);
+    if (d.m_bCheckService == 1) QuasiCrackMoments(*this, M6);
     else std::copy(r.m_fMQuasi, r.m_fMQuasi + 6, M6);
   }
   SlabCrackInput in{};

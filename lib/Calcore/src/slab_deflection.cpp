@@ -242,10 +242,11 @@ float NAODU_PLT::CalLongTermB() {
   const float AsC = inX ? r.m_fAsX[0] : r.m_fAsY[0];
   // Without bars, depth or a sagging moment the formulas divide by zero.
   if (!(As > 0) || h0 <= 0 || !(Mk > 0) || !(Mq >= 0) || !(con.Ec > 0)) return 0.0f;
-  if (G_guifan == 2010) {
+  if (G_guifan == 2010 || G_guifan == 96) {
     // GB 50010-2010 takes B = Bs / theta with Bs of the quasi-permanent
-    // moment: the beam's edition class does exactly that.
-    if (!(Mq > 0)) return 0.0f;
+    // moment, the 1996 hydraulic code its own Bs from the reinforcement
+    // ratio: the beam's edition classes do exactly that.
+    if (G_guifan == 2010 && !(Mq > 0)) return 0.0f;
     cross_nd s;
     s.type = 0;
     s.h = static_cast<float>(h);

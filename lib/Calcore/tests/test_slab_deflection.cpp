@@ -187,12 +187,14 @@ TEST(SlabDeflection, LongTermStiffnessByHand) {
 //   B = Mk Bs/(Mq + Mk) = 1.7384e12, f = 0.00406*14*1296/1.7384 = 42.37 mm.
 // - GBJ 10-89, the same formulas with ftk 1.50: psi 0.7408, Bs 2.8541e12,
 //   B 1.7223e12, f 42.77 mm.
+// - SL/T 191-96: Bs = (0.025 + 0.28 alpha_E rho) Ec b h0^3 = 4.6679e12,
+//   B = Mk Bs/(Mq + Mk) = 2.8168e12, f = 0.00406*14*1296/2.8168 = 26.15 mm.
 TEST(SlabDeflection, LongTermStiffnessAndLoadByEdition) {
   struct Case {
     int edition;
     float B;  // 1e12 N*mm2
     float f;  // mm
-  } cases[] = {{2010, 1.7736f, 27.29f}, {2002, 1.7384f, 42.37f}, {89, 1.7223f, 42.77f}};
+  } cases[] = {{2010, 1.7736f, 27.29f}, {2002, 1.7384f, 42.37f}, {89, 1.7223f, 42.77f}, {96, 2.8168f, 26.15f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edition);
     Setting setting;
