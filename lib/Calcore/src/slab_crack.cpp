@@ -8,7 +8,10 @@
 #include "calcore/JuXingBanJiSuan.h"
 #include "calcore/JuXingBanResult.h"
 #include "calcore/NaoDu.h"
+#include "calcore/SlabDeflection.h"
 #include "codebook/material.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "slab_crack_calc.h"
 
 namespace {
@@ -28,6 +31,37 @@ SectionBars BarsOf(CJuXingBanResult& r, int s, float M) {
   if (s == 4) return {r.m_strBarY, r.m_fAsY[1], &r.m_fAsSelY};
   if (M > 0) return {r.m_strBarFreeMid[e], r.m_fAsFreeMid[e], &r.m_fAsSelFreeMid[e]};
   return {r.m_strBarSupport[e], r.m_fAsSupport[e][0], &r.m_fAsSelSupport[e]};
+}
+
+// The six section moments of the quasi-permanent combination by the elastic
+// tables, taken as the standard ones are: a free edge's strip middle stands
+// for its support, two opposite free edges leave their supports without
+// moment. Worked out on copies, so that the documents keep their case.
+void QuasiCrackMoments(const CJuXingBanJiSuan& calc, float* M) {
+  const CJuXingBanData& data = *calc.m_pData;
+  CJuXingBanData d = data;
+  CJuXingBanResult r = *calc.m_pResult;
+  CJuXingBanJiSuan js;
+  js.m_pData = &d;
+  js.m_pResult = &r;
+  js.m_bOneWayRatio3 = calc.m_bOneWayRatio3;
+  const int error = JS_ERROR_CODE;
+  // The notes of this pass were shown when the case itself was calculated.
+  tell_error(-8888, "FALSE");
+  d.SetLoadCase(-2);
+  d.DataToJs();
+  js.Cal_BanTan();
+  tell_error(-8888, "TRUE");
+  JS_ERROR_CODE = error;
+  const CBoxBanData& m = d.m_JsModel;
+  const float six[6] = {m.m_fMSupport[3], m.m_fMx, m.m_fMSupport[1], m.m_fMSupport[0], m.m_fMy, m.m_fMSupport[2]};
+  std::copy(six, six + 6, M);
+  if (data.m_nCalMethod == 1) return;
+  const int at[4] = {3, 2, 5, 0};
+  for (int i = 0; i < 4; ++i)
+    if (m.m_nEdgeSupport[i] == 0) M[at[i]] = m.m_fMFreeEdge[i][1];
+  if (m.m_nEdgeSupport[0] == 0 && m.m_nEdgeSupport[2] == 0) M[3] = M[5] = 0;
+  if (m.m_nEdgeSupport[1] == 0 && m.m_nEdgeSupport[3] == 0) M[0] = M[2] = 0;
 }
 
 }  // namespace
@@ -51,6 +85,15 @@ int CJuXingBanJiSuan::CrackCaculate() {
       if (model.m_nEdgeSupport[1] == 0 && model.m_nEdgeSupport[3] == 0) r.m_fMStandard[0] = r.m_fMStandard[2] = 0;
     }
   }
+  // GB 50010-2010 takes the crack width of a reinforced member under the
+  // quasi-permanent combination (sigma_sq); the other editions under the
+  // standard one. Moments the user gives are standard ones: they stand.
+  float M6[6];
+  std::copy(r.m_fMStandard, r.m_fMStandard + 6, M6);
+  if (G_guifan == 2010 && !d.m_bUseUserMoment) {
+    if (d.m_bCheckService == 1) QuasiCrackMoments(*this, M6);
+    else std::copy(r.m_fMQuasi, r.m_fMQuasi + 6, M6);
+  }
   SlabCrackInput in{};
   in.revise = (d.m_bCrackControlBars && d.m_bCheckService == 1) ? 1 : 0;
   in.limit = d.m_fCrackLimit;
@@ -62,7 +105,7 @@ int CJuXingBanJiSuan::CrackCaculate() {
   in.concrete = d.m_nConcreteGrade;
   in.barKind = m_bOneWayRatio3 ? 138 : 0;
   for (int s = 0; s < 6; ++s) {
-    const float M = r.m_fMStandard[s];
+    const float M = M6[s];
     in.cover = M > 0 ? d.m_fCoverBottom : d.m_fCoverTop;
     in.as = M > 0 ? d.m_fAsBottom : d.m_fAsTop;
     in.asC = M > 0 ? d.m_fAsTop : d.m_fAsBottom;
@@ -133,10 +176,30 @@ void CJuXingBanJiSuan::DiscountCaculate(float& factor) {
     if ((std::fabs(Mk) > 1e-7f || std::fabs(Mq) > 1e-7f) && As > 0)
       B[s] = nd.cqgd(std::fabs(Mk) * 1e6f, std::fabs(Mq) * 1e6f, &rec);
   }
-  float largest = 0;
-  for (float b : B)
-    if (std::isfinite(b) && b > largest) largest = b;
-  factor = I > 0 ? static_cast<float>(largest / I) : 0.0f;
+  // A member's stiffness is that of its section of largest moment (the
+  // sagging one where there is one, as a span's deflection is governed by
+  // its mid-span), never that of a lightly loaded, stiffer section. A strip
+  // takes only the sections across its own span.
+  int first = 0, last = 5;
+  if (TellDirection() == 1) {
+    const int direction = SlabStripDirection(d);
+    if (direction == 1 || direction == 4) first = 3, last = 5;
+    else if (direction != 0) first = 0, last = 2;
+  }
+  int governing = -1;
+  bool sagging = false;
+  for (int s = first; s <= last; ++s) {
+    const float Mk = r.m_fMStandard[s];
+    if (!(std::fabs(Mk) > 1e-7f)) continue;
+    const bool down = Mk > 0;
+    if (governing < 0 || (down && !sagging) ||
+        (down == sagging && std::fabs(Mk) > std::fabs(r.m_fMStandard[governing]))) {
+      governing = s;
+      sagging = down;
+    }
+  }
+  const float Bg = governing < 0 ? 0.0f : B[governing];
+  factor = I > 0 && std::isfinite(Bg) ? static_cast<float>(Bg / I) : 0.0f;
 }
 
 int CJuXingBanJiSuan::bModifyRes() {

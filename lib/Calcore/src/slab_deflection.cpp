@@ -142,6 +142,15 @@ void RowCoefficient(int row, float lx, float ly, float& alpha, float& l) {
   alpha = InterTable(r, col, n, ratio) * 1e-5f;
 }
 
+// GB 50010-2010 checks the deflection of a reinforced member under the
+// quasi-permanent combination, with the stiffness of that combination; the
+// other editions under the standard one. The elastic two-way rigidity is no
+// code stiffness and keeps the standard loads.
+int DeflectionLoadCase(const CJuXingBanData& d, bool oneWay) {
+  if (G_guifan == 2010 && (oneWay || d.m_nDeflectionOption == 1)) return -2;
+  return -1;
+}
+
 }  // namespace
 
 float InterTable(const float* x, const float* y, int n, float x0) {
@@ -233,6 +242,28 @@ float NAODU_PLT::CalLongTermB() {
   const float AsC = inX ? r.m_fAsX[0] : r.m_fAsY[0];
   // Without bars, depth or a sagging moment the formulas divide by zero.
   if (!(As > 0) || h0 <= 0 || !(Mk > 0) || !(Mq >= 0) || !(con.Ec > 0)) return 0.0f;
+  if (G_guifan == 2010 || G_guifan == 96) {
+    // GB 50010-2010 takes B = Bs / theta with Bs of the quasi-permanent
+    // moment, the 1996 hydraulic code its own Bs from the reinforcement
+    // ratio: the beam's edition classes do exactly that.
+    if (G_guifan == 2010 && !(Mq > 0)) return 0.0f;
+    cross_nd s;
+    s.type = 0;
+    s.h = static_cast<float>(h);
+    s.b = b;
+    s.ftk = con.ftk;
+    s.Ec = con.Ec;
+    s.Es = rein.Es;
+    s.fyk = rein.fyk;
+    s.As = As;
+    s.As_c = AsC;
+    s.a_s = static_cast<float>(h - h0);
+    s.l0 = 1.0f;
+    s.use_mk = 0;
+    CJsNaoDu nd;
+    nd.m_bNoRouFloor = 0;
+    return nd.cqgd(Mk * 1e6f, Mq * 1e6f, &s);
+  }
   const float alphaE = rein.Es / con.Ec;
   float rhoTe = As / (0.5f * b * h);
   if (rhoTe < 0.01f) rhoTe = 0.01f;
@@ -327,6 +358,14 @@ int NAODU_PLT::CalNaoDu(const int* edge, const int* cornerIn, float lx, float ly
 
 // --------------------------------------------------------------- driver
 
+int SlabStripDirection(const CJuXingBanData& d) {
+  const int* e = d.m_nEdgeSupport;  // bottom, right, top, left
+  if (e[0] && e[1] && e[2] && e[3]) return 2 * d.m_fLy < d.m_fLx ? 1 : 2;
+  if (e[0] == 0 && e[2] == 0) return 3;
+  if (e[3] == 0 && e[1] == 0) return 4;
+  return 0;
+}
+
 int CJuXingBanJiSuan::TellDirection() {
   int e[4], c[4];
   std::copy(m_pData->m_nEdgeSupport, m_pData->m_nEdgeSupport + 4, e);
@@ -347,31 +386,29 @@ int CJuXingBanJiSuan::FlexCaculate() {
   m_pData->SetLoadCase(-1);
   float f = 1.0f;
   DiscountCaculate(f);
+  int ok = 0;
   if (TellDirection() == 1) {
-    const int ok = SingleFlexCaculate(f);
+    m_pData->SetLoadCase(DeflectionLoadCase(*m_pData, true));
+    ok = SingleFlexCaculate(f);
     r.m_bDeflectionDone = ok;
     if (!ok) r.m_bDeflectionValid = 0;
-    return ok;
+  } else {
+    ok = DoubleFlexCaculate(1.0f);
   }
-  return DoubleFlexCaculate(1.0f);
+  // Callers find the standard combination set, whichever one the check took.
+  m_pData->SetLoadCase(-1);
+  return ok;
 }
 
 int CJuXingBanJiSuan::SingleFlexCaculate(float f) {
   CJuXingBanData& d = *m_pData;
   CJuXingBanResult& r = *m_pResult;
   const int* e = d.m_nEdgeSupport;  // bottom, right, top, left
-  float span = 0;
-  int start = 0, end = 0, direction = 0;
-  if (e[0] && e[1] && e[2] && e[3]) {
-    if (2 * d.m_fLy < d.m_fLx) span = d.m_fLy, start = e[0], end = e[2], direction = 1;
-    else span = d.m_fLx, start = e[3], end = e[1], direction = 2;
-  } else if (e[0] == 0 && e[2] == 0) {
-    span = d.m_fLx, start = e[3], end = e[1], direction = 3;
-  } else if (e[3] == 0 && e[1] == 0) {
-    span = d.m_fLy, start = e[0], end = e[2], direction = 4;
-  } else {
-    return 0;
-  }
+  const int direction = SlabStripDirection(d);
+  if (direction == 0) return 0;
+  const bool alongY = direction == 1 || direction == 4;
+  const float span = alongY ? d.m_fLy : d.m_fLx;
+  const int start = alongY ? e[0] : e[3], end = alongY ? e[2] : e[1];
   Con_Prop con;
   get_rc_property(d.m_nConcreteGrade, &con);
   const float E = con.Ec * f;
@@ -409,7 +446,6 @@ int CJuXingBanJiSuan::SingleFlexCaculate(float f) {
     any = true;
   }
   if (std::fabs(d.m_fTriangleLoad) > 0.1f) {
-    const bool alongY = direction == 1 || direction == 4;
     if (!solve(alongY ? 4 : 2, alongY ? d.m_fTriangleLoad : d.m_fTriangleLoad / 2)) return 0;
     any = true;
   }
@@ -440,11 +476,12 @@ int CJuXingBanJiSuan::DoubleFlexCaculate(float f) {
   const float lx = d.m_fLx, ly = d.m_fLy;
   r.m_fDeflection = 0.0f;
   bool all = true, any = false;
+  const int loadCase = DeflectionLoadCase(d, false);
   auto part = [&](int kind, float q) {
     float y = 0;
     int spare = 0;
     // The table object may rerun the slab and leave another load case set.
-    d.SetLoadCase(-1);
+    d.SetLoadCase(loadCase);
     if (table.CalNaoDu(edge, corner, lx, ly, q, kind, E, d.m_fPoisson, h, y, spare)) {
       r.m_fDeflection += y;
       any = true;
@@ -452,7 +489,7 @@ int CJuXingBanJiSuan::DoubleFlexCaculate(float f) {
       all = false;
     }
   };
-  d.SetLoadCase(-1);
+  d.SetLoadCase(loadCase);
   const float q = d.m_fUniformLoad, qt = d.m_fTriangleLoad;
   if (std::fabs(q) > 0.1f) part(0, q);
   if (std::fabs(qt) > 0.1f) part(1, qt);

@@ -17,8 +17,8 @@ namespace {
 
 class Setting {
  public:
-  Setting() : m_edition(G_guifan) {
-    G_guifan = 2010;
+  explicit Setting(int edition = 2010) : m_edition(G_guifan) {
+    G_guifan = edition;
     JS_ERROR_CODE = 0;
     ClearMessageLog();
     m_prev = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
@@ -63,12 +63,18 @@ struct Slab {
 // sigma_s 182.94, rho_te 0.00524 -> 0.01, psi 0.5528, c 15 -> 20,
 // w = 1.9 psi sigma/Es (1.9*20 + 0.08*10/0.01) = 0.1134 mm.
 constexpr float kW15 = 0.1134f;
+// GB 50010-2002 8.1.2, the same section under Mk = 15: alpha_cr 2.1 and no
+// upper bound on c: w = 2.1 * 0.5528 * 182.94/2e5 (1.9*20 + 0.08*10/0.01) = 0.1253 mm.
+constexpr float kW15Standard = 0.1253f;
 
 TEST(SlabCrack, WidthsOfTheSixSectionsByHand) {
   Setting setting;
   Slab s;
+  // Without the service checks the moments are taken as they stand: under
+  // the 2010 code those of the quasi-permanent combination.
   const float m[6] = {-15, 15, 0, -7.5f, 15, 0};
-  std::copy(m, m + 6, s.result.m_fMStandard);
+  std::copy(m, m + 6, s.result.m_fMQuasi);
+  for (int k = 0; k < 6; ++k) s.result.m_fMStandard[k] = 2 * m[k];
   ASSERT_EQ(s.calc.CrackCaculate(), 1);
   EXPECT_NEAR(s.result.m_fCrack[1], kW15, 0.001f);
   EXPECT_NEAR(s.result.m_fCrack[4], kW15, 0.001f);
@@ -87,8 +93,9 @@ TEST(SlabCrack, WidthsOfTheSixSectionsByHand) {
   EXPECT_NEAR(s.result.m_fAsSelSupport[3], 523.6f, 0.1f);
 }
 
+// The standard moments handed in are the ones the 2002 code checks.
 TEST(SlabCrack, RevisionChangesOnlyTheBarsOverTheLimit) {
-  Setting setting;
+  Setting setting(2002);
   Slab s;
   s.data.m_bCheckService = 1;
   s.data.m_bCrackControlBars = 1;
@@ -118,7 +125,7 @@ TEST(SlabCrack, RevisionChangesOnlyTheBarsOverTheLimit) {
 }
 
 TEST(SlabCrack, FreeEdgesUseTheirStandardCaseMoments) {
-  Setting setting;
+  Setting setting(2002);
   // Bottom and top free: the supports of that direction carry nothing.
   Slab both;
   both.data.m_bCheckService = 1;
@@ -145,7 +152,7 @@ TEST(SlabCrack, FreeEdgesUseTheirStandardCaseMoments) {
   std::copy(m, m + 6, one.result.m_fMStandard);
   one.calc.CrackCaculate();
   EXPECT_FLOAT_EQ(one.result.m_fMStandard[3], 15);
-  EXPECT_NEAR(one.result.m_fCrack[3], kW15, 0.001f);
+  EXPECT_NEAR(one.result.m_fCrack[3], kW15Standard, 0.001f);
   EXPECT_NEAR(one.result.m_fAsSelFreeMid[0], 523.6f, 0.1f);
   EXPECT_STREQ(one.result.m_strBarSupport[0], "D12@100");
 }
@@ -178,6 +185,48 @@ TEST(SlabCrack, StiffnessRatioOfTwoWaySlabsCarriesThePlateFactor) {
   float f = 1;
   bare.calc.DiscountCaculate(f);
   EXPECT_EQ(f, 0.0f);
+}
+
+// A strip's stiffness is that of its section of largest moment, the sagging
+// one where there is one. By the 2010 code, As 523.6 at h0 180 in every
+// section, rho_te 0.005236 (the stiffness takes it unraised):
+// - the governing section, Mk 25, Mq 20: sigma_sq 243.92, psi 0.3162,
+//   Bs = 2e5*523.6*180^2/(1.15*0.3162 + 0.2 + 0.1369) = 4.8433e12, B = Bs/2;
+//   against Ec I = 25500 * 1000 * 200^3/12 = 1.7e13: 0.14245;
+// - a lightly loaded section (Mk 2) has psi 0.2 and B 2.9926e12: 0.17604,
+//   which the deflection must not take.
+TEST(SlabCrack, StiffnessRatioIsThatOfTheGoverningSection) {
+  struct Case {
+    const char* what;
+    float lx, ly;
+    int edge[4];
+    float mk[6];
+    float asY;  // the y bottom bars, in compression at a hogging y support
+  } cases[] = {
+      {"strip along x", 2.5f, 6, {1, 1, 1, 1}, {0, 25, 0, 0, 2, 0}, 523.6f},
+      {"strip along y", 6, 2.5f, {1, 1, 1, 1}, {0, 2, 0, 0, 25, 0}, 523.6f},
+      {"larger hogging at a support", 2.5f, 6, {1, 1, 1, 2}, {-30, 25, 0, 0, 2, 0}, 523.6f},
+      {"cantilever from the bottom edge", 6, 2, {2, 0, 0, 0}, {0, 2, 0, -25, -3, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Setting setting;
+    Slab s;
+    s.data.m_fLx = c.lx;
+    s.data.m_fLy = c.ly;
+    std::copy(c.edge, c.edge + 4, s.data.m_nEdgeSupport);
+    ASSERT_EQ(s.calc.TellDirection(), 1);
+    for (int k = 0; k < 6; ++k) {
+      s.result.m_fMStandard[k] = c.mk[k];
+      s.result.m_fMQuasi[k] = 0.8f * c.mk[k];
+    }
+    s.result.m_fAsSelX = 523.6f;
+    s.result.m_fAsSelY = c.asY;
+    for (float& a : s.result.m_fAsSelSupport) a = 523.6f;
+    float f = 0;
+    s.calc.DiscountCaculate(f);
+    EXPECT_NEAR(f, 0.14245f, 0.0002f);
+  }
 }
 
 TEST(SlabCrack, EditedBarsAreNoticed) {
@@ -217,3 +266,45 @@ TEST(SlabCrack, EditedBarsAreCheckedAgainAsTheyStand) {
 }
 
 }  // namespace
+
+// The 2010 code checks a reinforced slab's cracks under the quasi-permanent
+// combination, the 2002 code under the standard one. Hinged 6 x 6 slab, C20,
+// 200 mm, dead 1 + weight 5, live 8 with psi_q 0.4 (q_k 14, q_q 9.2), bars
+// of HRB400 at h0 180, c 15 -> 20, rho_te raised to 0.01 where below:
+// - x mid-span on E12@230 (491.73): Mk 22.257, Mq 14.626.
+//   2010: sigma_sq 189.93, psi 0.5730, w = 1.9 psi sigma/Es (38 + 0.08*12/0.01) = 0.1385;
+//   2002: sigma_sk 289.03, psi 0.7537, w = 2.1 ... = 0.3065.
+// - bottom edge free, its strip's middle on E16@150 (1340.4, rho_te 0.01340):
+//   Mk 55.012, Mq = 55.012 * 9.2/14 = 36.150.
+//   2010: sigma_sq 172.22, psi 0.6664, w = 1.9 psi sigma/Es (38 + 0.08*16/0.0134) = 0.1455;
+//   2002: sigma_sk 262.07, psi 0.8150, w = 2.1 ... = 0.2994.
+TEST(SlabCrack, WidthsTakeTheCombinationOfTheEdition) {
+  struct Case {
+    int edition;
+    bool bottomFree;
+    int section;
+    const char* bars;
+    float w;
+  } cases[] = {
+      {2010, false, 1, "E12@230", 0.1385f},
+      {2002, false, 1, "E12@230", 0.3065f},
+      {2010, true, 3, "E16@150", 0.1455f},
+      {2002, true, 3, "E16@150", 0.2994f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edition) + (c.bottomFree ? " bottom free" : " hinged"));
+    Setting setting(c.edition);
+    Slab s;
+    s.data.m_bCheckService = 1;
+    s.data.m_fDeadLoad = 1;
+    s.data.m_fLiveLoad = 8;
+    s.data.m_fPsiQ = 0.4f;
+    if (c.bottomFree) s.data.m_nEdgeSupport[0] = 0;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    ASSERT_STREQ(c.bottomFree ? s.result.m_strBarFreeMid[0] : s.result.m_strBarX, c.bars);
+    EXPECT_NEAR(s.result.m_fCrack[c.section], c.w, 0.0005f);
+    // The check leaves the documents as the calculation left them.
+    EXPECT_EQ(s.data.m_nLoadCase, 0);
+    EXPECT_EQ(JS_ERROR_CODE, 0);
+  }
+}

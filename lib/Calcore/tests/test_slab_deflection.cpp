@@ -152,14 +152,17 @@ TEST(SlabDeflection, LongTermStiffnessByHand) {
   NAODU_PLT table;
   table.m_pData = &s.data;
   table.m_pResult = &s.result;
-  // h0 180, rho_te 0.00524 -> 0.01, sigma_sk 213.3, psi 0.631, Bs 3.194e12,
-  // theta 2: B = Mk Bs / (Mq + Mk) with Mk 17.487, Mq 17.169.
-  EXPECT_NEAR(table.CalLongTermB(), 1.612e12f, 0.002e12f);
+  // GB 50010-2010: h0 180, Mq 17.169, sigma_sq 209.39, rho_te 0.00524 -> 0.01,
+  // psi 0.6219, Bs 3.2250e12, theta 2: B = Bs / theta = 1.6125e12.
+  EXPECT_NEAR(table.CalLongTermB(), 1.6125e12f, 0.002e12f);
   EXPECT_EQ(s.data.m_nLoadCase, 0);  // left at the design case
 
+  // Under the quasi-permanent load 5 + 5 + 0.8 * 1 = 10.8:
+  // f = 0.00406 * 10.8 * 6^4 / 1.6125 = 35.24 mm.
   s.data.m_nDeflectionOption = 1;
   ASSERT_EQ(s.calc.FlexCaculate(), 1);
-  EXPECT_NEAR(s.result.m_fDeflection, 35.9f, 0.1f);
+  EXPECT_NEAR(s.result.m_fDeflection, 35.24f, 0.02f);
+  EXPECT_EQ(s.data.m_nLoadCase, -1);
   EXPECT_EQ(s.result.m_nDeflectionRow, 1);
   EXPECT_FLOAT_EQ(s.result.m_fDeflectionSpan, 6000);
   float limit = 0;
@@ -172,6 +175,45 @@ TEST(SlabDeflection, LongTermStiffnessByHand) {
   ASSERT_EQ(s.calc.FlexCaculate(), 1);
   EXPECT_NEAR(s.result.m_fDeflection, 3.27f, 0.01f);
   EXPECT_EQ(s.calc.DeflectionVerdict(limit), 1);
+}
+
+// A live load that is mostly short-term sets the editions apart (hinged 6 x 6,
+// C20, 200 mm, As 523.6 at h0 180, alpha_E 7.843, rho 0.002909, theta 2):
+// dead 1 + weight 5, live 8 with psi_q 0.4: q_k 14, q_q 9.2, Mk 22.256, Mq 14.626.
+// - GB 50010-2010: sigma_sq 178.37, psi 1.1 - 0.65*1.54/(0.01*178.37) = 0.5388,
+//   Bs = 2e5*523.6*180^2/(1.15*0.5388 + 0.2 + 0.1369) = 3.5472e12, B = Bs/2
+//   = 1.7736e12, f = 0.00406*9.2*1296/1.7736 = 27.29 mm.
+// - GB 50010-2002: sigma_sk 271.43, psi 0.7312, Bs 2.8808e12,
+//   B = Mk Bs/(Mq + Mk) = 1.7384e12, f = 0.00406*14*1296/1.7384 = 42.37 mm.
+// - GBJ 10-89, the same formulas with ftk 1.50: psi 0.7408, Bs 2.8541e12,
+//   B 1.7223e12, f 42.77 mm.
+// - SL/T 191-96: Bs = (0.025 + 0.28 alpha_E rho) Ec b h0^3 = 4.6679e12,
+//   B = Mk Bs/(Mq + Mk) = 2.8168e12, f = 0.00406*14*1296/2.8168 = 26.15 mm.
+TEST(SlabDeflection, LongTermStiffnessAndLoadByEdition) {
+  struct Case {
+    int edition;
+    float B;  // 1e12 N*mm2
+    float f;  // mm
+  } cases[] = {{2010, 1.7736f, 27.29f}, {2002, 1.7384f, 42.37f}, {89, 1.7223f, 42.77f}, {96, 2.8168f, 26.15f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    Setting setting;
+    G_guifan = c.edition;
+    Slab s;
+    s.data.m_fDeadLoad = 1;
+    s.data.m_fLiveLoad = 8;
+    s.data.m_fPsiQ = 0.4f;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    ASSERT_NEAR(s.calc.m_pResult->m_fMQuasi[1], 14.626f, 0.005f);
+    s.result.m_fAsSelX = s.result.m_fAsSelY = 523.6f;
+    s.result.m_fAsX[0] = s.result.m_fAsY[0] = 0;
+    NAODU_PLT table;
+    table.m_pData = &s.data;
+    table.m_pResult = &s.result;
+    EXPECT_NEAR(table.CalLongTermB() / 1e12f, c.B, 0.002f);
+    ASSERT_EQ(s.calc.FlexCaculate(), 1);
+    EXPECT_NEAR(s.result.m_fDeflection, c.f, 0.03f);
+  }
 }
 
 // The 2008 hydraulic code: D = 0.65 Bs with Bs = (0.025 + 0.28 aE rho) Ec b h0^3
@@ -217,8 +259,9 @@ TEST(SlabDeflection, OneWayStripSpansBetweenItsSupports) {
   ASSERT_GT(factor, 0.0f);
   ASSERT_EQ(s.calc.FlexCaculate(), 1);
   EXPECT_FLOAT_EQ(s.result.m_fDeflectionSpan, 3000);
+  // GB 50010-2010 takes the quasi-permanent load: 5 + 5 + 0.8 * 1 = 10.8.
   const double EI = 25500.0 * factor * 1000 * 200.0 * 200 * 200 / 12;
-  EXPECT_NEAR(s.result.m_fDeflection, 5 * 11.0 * std::pow(3000.0, 4) / (384 * EI), 0.01);
+  EXPECT_NEAR(s.result.m_fDeflection, 5 * 10.8 * std::pow(3000.0, 4) / (384 * EI), 0.01);
   EXPECT_EQ(s.result.m_bDeflectionDone, 1);
   EXPECT_EQ(s.result.m_bDeflectionValid, 1);
 
@@ -230,11 +273,11 @@ TEST(SlabDeflection, OneWayStripSpansBetweenItsSupports) {
   s.data.m_fLx = 3.0f;
   s.data.m_fLy = 6.01f;
   ASSERT_EQ(s.calc.FlexCaculate(), 1);
-  EXPECT_NEAR(s.result.m_fDeflection, 5 * (11.0 + 3) * std::pow(L, 4) / (384 * EI), 0.01);
+  EXPECT_NEAR(s.result.m_fDeflection, 5 * (10.8 + 3) * std::pow(L, 4) / (384 * EI), 0.01);
   s.data.m_fLx = 6.01f;
   s.data.m_fLy = 3.0f;
   ASSERT_EQ(s.calc.FlexCaculate(), 1);
-  EXPECT_NEAR(s.result.m_fDeflection, (5 * 11.0 / 384 + 0.00652 * 6) * std::pow(L, 4) / EI, 0.003 * s.result.m_fDeflection);
+  EXPECT_NEAR(s.result.m_fDeflection, (5 * 10.8 / 384 + 0.00652 * 6) * std::pow(L, 4) / EI, 0.003 * s.result.m_fDeflection);
 }
 
 // Every path that cannot give the whole deflection ends "not computed", and

@@ -245,11 +245,13 @@ TEST(SlabDriver, BarsOfAnEarlierSlabDoNotRemain) {
 
 // ------------------------------------------------------------ service checks
 
-// The default slab by hand (GB 50010-2010 7.1.2, 7.2.3, 7.2.5): standard
-// Mk = 21.3028 * 11 / 13.4 = 17.487, Mq 17.169 kN*m/m on E12@250 (452.39),
-// h0 180: sigma_sk 246.84, rho_te 0.00452 -> 0.01, psi 0.6945, Bs 2.6246e12,
-// theta 2, B 1.3243e12 N*mm2; f = 0.00406 q l^4 / B = 43.70 mm > 6000/200.
-// Crack width at mid-span 1.9 psi sigma/Es (1.9 * 20 + 0.08 * 12 / 0.01) = 0.218.
+// The default slab by hand (GB 50010-2010 7.1.2, 7.2.2, 7.2.3, 7.2.5), all
+// under the quasi-permanent combination (q 5 + 5 + 0.8 * 1 = 10.8):
+// Mq = 21.3028 * 10.8 / 13.4 = 17.169 kN*m/m on E12@250 (452.39), h0 180:
+// sigma_sq 242.35, rho_te 0.00452 -> 0.01, psi 0.6870, Bs 2.6451e12,
+// theta 2, B = Bs / theta = 1.3225e12 N*mm2;
+// f = 0.00406 * 10.8 * 6^4 / 1.3225 = 42.97 mm > 6000/200.
+// Crack width at mid-span 1.9 psi sigma_sq/Es (1.9 * 20 + 0.08 * 12 / 0.01) = 0.212.
 TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
   struct Case {
     const char* what;
@@ -260,7 +262,7 @@ TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
     int crackSupport, crackMid;
     const char* line;  // in the summary
   } cases[] = {
-      {"hinged square", [](CJuXingBanData&) {}, 0, 43.70f, 30, 0, -1, 1, "(3)挠度验算: 43.70>f\x60max~=30.00mm,不满足\n"},
+      {"hinged square", [](CJuXingBanData&) {}, 0, 42.97f, 30, 0, -1, 1, "(3)挠度验算: 42.97>f\x60max~=30.00mm,不满足\n"},
       // One fixed edge, three free, no columns: 2 L / C with L = 2 m.
       {"bottom-fixed cantilever",
        [](CJuXingBanData& d) {
@@ -315,7 +317,7 @@ TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
   Slab s;
   s.data.m_bCheckService = 1;
   s.calc.JiSuan();
-  EXPECT_NEAR(s.result.m_fCrackMidMax, 0.218f, 0.001f);
+  EXPECT_NEAR(s.result.m_fCrackMidMax, 0.212f, 0.001f);
   EXPECT_STREQ(CJuXingBanJiSuan::CrackVerdictText(s.result.m_nCrackMidVerdict), "满足");
   EXPECT_STREQ(CJuXingBanJiSuan::CrackVerdictText(s.result.m_nCrackSupportVerdict), "裂缝未计算");
 }
@@ -391,8 +393,9 @@ TEST(SlabDriver, ChecksOfAnEarlierRunDoNotSurviveARecalculation) {
   EXPECT_EQ(s.calc.CreatePrompt_rtf(nullptr), 0);
 }
 
-// After E12@100 in both mid-spans (1131 mm2): sigma_sk 98.74, rho_te 0.01131,
-// psi 0.2036, Bs 1.0042e13, B 5.067e12 -> f = 11.42 mm, within 30.
+// After E12@100 in both mid-spans (1131 mm2): sigma_sq 96.94, rho_te 0.01131,
+// psi 0.187 -> 0.2, Bs 1.0099e13, B 5.0495e12 -> f = 56.827 / 5.0495
+// = 11.25 mm, within 30.
 TEST(SlabDriver, EditedBarsAreCheckedAndJudgedAgain) {
   Setting setting;
   Slab s;
@@ -411,14 +414,14 @@ TEST(SlabDriver, EditedBarsAreCheckedAndJudgedAgain) {
   EXPECT_EQ(s.calc.JiSuan_AfterModify(), 1);
   const CJuXingBanResult& r = s.result;
   EXPECT_STREQ(r.m_strBarX, "E12@100");
-  EXPECT_NEAR(r.m_fDeflection, 11.42f, 0.05f);
+  EXPECT_NEAR(r.m_fDeflection, 11.25f, 0.05f);
   EXPECT_EQ(r.m_nDeflectionVerdict, 1);
   EXPECT_LT(r.m_fCrackMidMax, before);
   EXPECT_EQ(r.m_nCrackMidVerdict, 1);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(s.calc.m_nCrackState[k], -2);
   EXPECT_EQ(s.calc.m_Result.m_nDeflectionVerdict, 1);
   EXPECT_EQ(s.data.m_nLoadCase, 0);
-  EXPECT_TRUE(Has(s.Prompt(), "(3)挠度验算: 11.42<f\x60max~=30.00mm,满足\n"));
+  EXPECT_TRUE(Has(s.Prompt(), "(3)挠度验算: 11.25<f\x60max~=30.00mm,满足\n"));
 }
 
 // ------------------------------------------------------------ summary
@@ -437,8 +440,8 @@ TEST(SlabDriver, SummaryOfTheDefaultSlab) {
             "   弯矩  0.0  \t 0.0\t\t 0.0\t\t 0.0\n"
             "   面积 400(0.20%)\t400(0.20%)\t400(0.20%)\t400(0.20%)\n"
             "   实配 E12@250(452)\tE12@250(452)\tE12@250(452)\tE12@250(452)\n"
-            "(3)挠度验算: 43.70>f\x60max~=30.00mm,不满足\n"
-            "(4)跨中最大裂缝: 0.22<[ω\x60max~]=0.40mm,满足\n"
+            "(3)挠度验算: 42.97>f\x60max~=30.00mm,不满足\n"
+            "(4)跨中最大裂缝: 0.21<[ω\x60max~]=0.40mm,满足\n"
             "  [弯矩单位:kN.m/m,  配筋面积:mm^2~/m, 构造配筋率:0.20%]");
 }
 

@@ -43,3 +43,9 @@ class NAODU_PLT {
 
 // Linear interpolation that also takes a descending abscissa.
 float InterTable(const float* x, const float* y, int n, float x0);
+
+// The one-way strip of a slab: 1 spanning y between the bottom and top edges
+// of a four-edge slab, 2 spanning x between its left and right edges, 3 along
+// x between free bottom and top edges, 4 along y between free left and right
+// edges; 0 when no pair of opposite edges carries a strip.
+int SlabStripDirection(const CJuXingBanData& d);
