@@ -473,7 +473,11 @@ int CJuXingBanBook::CreateJss_Blong(CJuXingBanJiSuan& js, CRTF* rtf) {
   } else {
     const float rhoTeRaw = h > 0 ? As / (0.5f * b * h) : 0.0f;
     const float rhoTe = rhoTeRaw < 0.01f ? 0.01f : rhoTeRaw;
-    const float sigma = As > 0 && h0 > 0 ? Mk * 1e6f / (0.87f * As * h0) : 0.0f;
+    // GB 50010-2010 takes the stiffness under the quasi-permanent moment and
+    // B = Bs/θ; the earlier editions under the standard moment with Mk/Mq.
+    const bool quasi = G_guifan == 2010;
+    const float Ms = quasi ? Mq : Mk;
+    const float sigma = As > 0 && h0 > 0 ? Ms * 1e6f / (0.87f * As * h0) : 0.0f;
     const float psiRaw = sigma > 0 ? 1.1f - 0.65f * con.ftk / (rhoTe * sigma) : 0.2f;
     const float psi = psiRaw > 1.0f ? 1.0f : (psiRaw < 0.2f ? 0.2f : psiRaw);
     const float rhoC = h0 > 0 ? AsC / (b * h0) : 0.0f;
@@ -482,7 +486,7 @@ int CJuXingBanBook::CreateJss_Blong(CJuXingBanJiSuan& js, CRTF* rtf) {
                          ? rein.Es * As * float(h0) * float(h0) / (1.15f * psi + 0.2f + 6 * alphaE * rho)
                          : 0.0f;
     const float den = Mk + (theta - 1) * Mq;
-    const float B = den > 0 ? Mk * Bs / den : 0.0f;
+    const float B = quasi ? (theta > 0 ? Bs / theta : 0.0f) : (den > 0 ? Mk * Bs / den : 0.0f);
     rtf->InsertText("\n         ");
     rtf->InsertText("Mk=%.2fN·mm, Mq=%.2fN·mm;\n", Mk * 1e6f, Mq * 1e6f);
     rtf->InsertText("         ");
@@ -501,16 +505,17 @@ int CJuXingBanBook::CreateJss_Blong(CJuXingBanJiSuan& js, CRTF* rtf) {
     rtf->InsertText("         ");
     rtf->InsertText("ρ=A`s~/(b×h`0~)=%.4f\n", rho);
     rtf->InsertText("         ");
-    rtf->InsertText("σ`sk~=M`k~/(0.87×A`s~×h`0~)=%.3fN/mm^2~;\n", sigma);
+    const char* sigmaName = quasi ? "σ`sq~" : "σ`sk~";
+    rtf->InsertText("%s=%s/(0.87×A`s~×h`0~)=%.3fN/mm^2~;\n", sigmaName, quasi ? "M`q~" : "M`k~", sigma);
     rtf->InsertText("         ");
     if (psiRaw > 1.0f) {
-      rtf->InsertText("ψ=1.1-0.65×f`tk~/(ρ`te~×σ`sk~)=%.3f,", psiRaw);
+      rtf->InsertText("ψ=1.1-0.65×f`tk~/(ρ`te~×%s)=%.3f,", sigmaName, psiRaw);
       rtf->InsertText("当ψ大于1.0时,取ψ=1.0;\n");
     } else if (psiRaw < 0.2f) {
-      rtf->InsertText("ψ=1.1-0.65×f`tk~/(ρ`te~×σ`sk~)=%.3f,", psiRaw);
+      rtf->InsertText("ψ=1.1-0.65×f`tk~/(ρ`te~×%s)=%.3f,", sigmaName, psiRaw);
       rtf->InsertText("当ψ小于0.2时,取ψ=0.2;\n");
     } else {
-      rtf->InsertText("ψ=1.1-0.65×f`tk~/(ρ`te~×σ`sk~)=%.3f;\n", psiRaw);
+      rtf->InsertText("ψ=1.1-0.65×f`tk~/(ρ`te~×%s)=%.3f;\n", sigmaName, psiRaw);
     }
     rtf->InsertText("         ");
     rtf->InsertText("θ=2.0-0.4×(ρ`'~/ρ))=2.0-0.4×(%.3f/%.3f)=%.3f;\n", rhoC, rho, theta);
@@ -528,7 +533,7 @@ int CJuXingBanBook::CreateJss_Blong(CJuXingBanJiSuan& js, CRTF* rtf) {
     ValueLine(rtf, Bs, k);
     rtf->InsertText("\n         从而得到长度刚度:\n");
     rtf->InsertText("         ");
-    rtf->InsertFormula("B=(M`k/(M`q*(greek(q)-1)+M`k)*B`s");
+    rtf->InsertFormula(quasi ? "B=B`s/greek(q)" : "B=(M`k/(M`q*(greek(q)-1)+M`k)*B`s");
     rtf->InsertText("         ");
     ValueLine(rtf, B, k);
   }

@@ -389,8 +389,11 @@ TEST(SlabBook, EmbedsTheResultDrawings) {
   }
 }
 
-// The detailed book of the default slab under GB 50010-2010: Mk 17.487 and
-// Mq 17.169 kN.m/m, As 523.6, h0 180 give Bs 3.194e12 and B 1.612e12.
+// The detailed book of the default slab under GB 50010-2010, which takes the
+// stiffness under the quasi-permanent moment: Mq 17.169 kN.m/m, As 523.6,
+// h0 180 give σsq 209.39, ψ = 1.1 − 0.65·1.54/(0.01·209.39) = 0.622,
+// Bs = 2e5·523.6·180²/(1.15·0.622 + 0.2 + 6·7.843·0.00291) = 3.225e12 and
+// B = Bs/θ = 1.612e12 (θ = 2, no top bars).
 TEST(SlabBook, DetailedBookDerivesTheStiffness) {
   Setting s;
   Slab slab;
@@ -405,10 +408,10 @@ TEST(SlabBook, DetailedBookDerivesTheStiffness) {
   EXPECT_TRUE(Has(book, "h=200mm, h`0~=180mm;\n"));
   EXPECT_TRUE(Has(book, "α`E~=E`s~/E`c~=7.843;\n"));
   EXPECT_TRUE(Has(book, "ρ`te~=A`s~/(0.5×b×h)=0.0052,当ρ`te~<0.01时,取ρ`te~=0.01;\n"));
-  EXPECT_TRUE(Has(book, "σ`sk~=M`k~/(0.87×A`s~×h`0~)=213.27"));
-  EXPECT_TRUE(Has(book, "ψ=1.1-0.65×f`tk~/(ρ`te~×σ`sk~)=0.631;\n"));
+  EXPECT_TRUE(Has(book, "σ`sq~=M`q~/(0.87×A`s~×h`0~)=209.39"));
+  EXPECT_TRUE(Has(book, "ψ=1.1-0.65×f`tk~/(ρ`te~×σ`sq~)=0.622;\n"));
   EXPECT_TRUE(Has(book, "θ=2.0-0.4×(ρ`'~/ρ))=2.0-0.4×(0.000/0.003)=2.000;\n"));
-  EXPECT_TRUE(Has(book, "=3.194×10^12~N·mm^2~;\n")) << book;
+  EXPECT_TRUE(Has(book, "=3.225×10^12~N·mm^2~;\n")) << book;
   EXPECT_TRUE(Has(book, "=1.612×10^12~N·mm^2~;\n"));
   EXPECT_TRUE(Has(book, "         =20.000 mm\n"));
 
@@ -419,9 +422,27 @@ TEST(SlabBook, DetailedBookDerivesTheStiffness) {
     if (c.rfind("F:", 0) == 0) formulas.push_back(c.substr(2));
   ASSERT_EQ(formulas.size(), 4u);
   EXPECT_EQ(formulas[0].substr(0, 14), "B`s=E`s*A`s*ma");
-  EXPECT_EQ(formulas[1], "    =(200000**524**180^2)/(1.15**0.631+0.2+(6**7.843**0.003)/(1`+3.5**0.0))");
-  EXPECT_EQ(formulas[2], "B=(M`k/(M`q*(greek(q)-1)+M`k)*B`s");
+  EXPECT_EQ(formulas[1], "    =(200000**524**180^2)/(1.15**0.622+0.2+(6**7.843**0.003)/(1`+3.5**0.0))");
+  EXPECT_EQ(formulas[2], "B=B`s/greek(q)");
   EXPECT_EQ(formulas[3], "f=greek(a)*(q*mark(l, x, 4)/B)\n");  // lx = ly: the x span
+}
+
+// The 2002 edition keeps the standard moment and B = Mk·Bs/(Mq(θ−1) + Mk):
+// σsk 213.27, ψ 0.631, Bs 3.194e12, B = 17.487·3.194e12/(17.169 + 17.487).
+TEST(SlabBook, DetailedBookDerivesThe2002Stiffness) {
+  Setting s(2002);
+  Slab slab;
+  slab.data.m_nDeflectionOption = 1;
+  const std::string book = slab.Detail();
+  EXPECT_TRUE(Has(book, "σ`sk~=M`k~/(0.87×A`s~×h`0~)=213.27")) << book;
+  EXPECT_TRUE(Has(book, "ψ=1.1-0.65×f`tk~/(ρ`te~×σ`sk~)=0.631;\n"));
+  EXPECT_TRUE(Has(book, "=3.194×10^12~N·mm^2~;\n"));
+  EXPECT_TRUE(Has(book, "=1.612×10^12~N·mm^2~;\n"));
+  RecordingRtfCalls calls;
+  CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+  bool mkForm = false;
+  for (const std::string& c : calls.calls) mkForm = mkForm || c == "F:B=(M`k/(M`q*(greek(q)-1)+M`k)*B`s";
+  EXPECT_TRUE(mkForm);
 }
 
 // The derivation recomputes moments under the other load cases; what the
