@@ -15,6 +15,7 @@
 #include "calcore/Column2002.h"
 #include "calcore/Column2010.h"
 #include "calcore/Column2010Asym.h"
+#include "calcore/ColumnHydro.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
 
@@ -183,6 +184,26 @@ TEST_F(ColumnHandChecks, WholeSectionMinimumKeepsTheDesign) {
     EXPECT_GE(2 * o.As_x + 2 * o.As_y - 4 * o.m_fJiaoJinA, 2520 - 0.5f);
     EXPECT_NEAR(o.As_y / o.As_x, 1.5f, 1e-3f);  // by side length
   }
+}
+
+// The same rule in the hydraulic edition with unequal bars: grade 1 raises
+// the whole-section minimum to 0.9 % of b h0 = 2016 mm²; the far face keeps
+// the area it has without the seismic minimum, the others share the rest.
+TEST_F(ColumnHandChecks, HydraulicUnequalBarsKeepTheFarFace) {
+  G_guifan = 2008;
+  auto run = [](int seis) {
+    PJ_COLUMN_FDC_SG2008 f;
+    f.Ini(30, 3, 1, seis, 40, 1, 1);
+    f.set_value(250 * kNm, 0, 0, 0, -800 * kN, 400, 600, 6000, COLUMN_RECT, 0);
+    f.PianLaYa();
+    return f;
+  };
+  const PJ_COLUMN_FDC_SG2008 plain = run(0), seismic = run(1);
+  EXPECT_NEAR(plain.As_x, 541.7f, 0.5f);
+  EXPECT_NEAR(seismic.As_x, plain.As_x, 0.5f);
+  EXPECT_NEAR(seismic.AsC_x, 448, 0.5f);  // its one-side minimum, 0.2 % of b h0
+  EXPECT_NEAR(seismic.As_x + seismic.AsC_x + seismic.As_y + seismic.AsC_y, 0.009f * 400 * 560, 0.5f);
+  EXPECT_EQ(seismic.flags[7], 1);
 }
 
 // Circle by E.0.4 (bars in compression at fy'), and in tension by
