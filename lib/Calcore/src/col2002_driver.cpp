@@ -7,6 +7,7 @@
 
 #include "calcore/Column2002.h"
 #include "calcore/VarStoreEx.h"
+#include "col_min_share.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -142,58 +143,15 @@ void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int 
                           "　  全截面: A`s~=2×A`sx~+2×A`sy~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~",
                           As, rho, A, rho * A, rho * A);
         As = rho * A;
-        Asx = As * beta / 2;
-        Asy = As * (1 - beta) / 2;
+        // Each face keeps at least its design and its one-side minimum.
+        const float w[4] = {b, b, h, h};
+        const float ax = std::max(Asx, r1 * A), ay = std::max(Asy, r1 * A);
+        float f[4] = {ax, ax, ay, ay};
+        const int kept = colshare::ShareTotal(As, 4, w, f, f);
+        Asx = f[0];
+        Asy = f[2];
         G_vsNewJss.AddVar("LAYA", kT, "　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~", Asx, Asy);
-        if (tens) {
-          if (r1 * A > Asx) {
-            G_vsNewJss.AddVar("LAYA", kT,
-                              "　  验算一边最小配筋: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~", Asx,
-                              r1, A, r1 * A, r1 * A);
-            Asx = r1 * A;
-            Asy = As / 2 - Asx;
-            if (r1 * A > Asy) {
-              G_vsNewJss.AddVar("LAYA", kT, "　  此时: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=%.0fmm^2~",
-                                Asy, r1, A, r1 * A, r1 * A);
-              Asy = r1 * A;
-            } else {
-              G_vsNewJss.AddVar("LAYA", kT, "　  此时: A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asy, r1, A,
-                                r1 * A);
-            }
-          }
-          if (r1 * A > Asy) {
-            G_vsNewJss.AddVar("LAYA", kT,
-                              "　  验算一边最小配筋: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=%.0fmm^2~", Asy,
-                              r1, A, r1 * A, r1 * A);
-            Asy = r1 * A;
-            Asx = As / 2 - Asy;
-            if (r1 * A > Asx) {
-              G_vsNewJss.AddVar("LAYA", kT, "　  此时: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~",
-                                Asx, r1, A, r1 * A, r1 * A);
-              Asx = r1 * A;
-            } else {
-              G_vsNewJss.AddVar("LAYA", kT, "　  此时: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asx, r1, A,
-                                r1 * A);
-            }
-          }
-        } else {
-          if (r1 * A > Asx) {
-            G_vsNewJss.AddVar(
-                "LAYA", kT,
-                "　  验算一边最小配筋: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~, 此时A`sy~=%.0fmm^2~",
-                Asx, r1, A, r1 * A, r1 * A, As / 2 - r1 * A);
-            Asx = r1 * A;
-            Asy = As / 2 - Asx;
-          }
-          if (r1 * A > Asy) {
-            G_vsNewJss.AddVar(
-                "LAYA", kT,
-                "　  验算一边最小配筋: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=%.0fmm^2~, 此时A`sx~=%.0fmm^2~",
-                Asy, r1, A, r1 * A, r1 * A, As / 2 - r1 * A);
-            Asy = r1 * A;
-            Asx = As / 2 - Asy;
-          }
-        }
+        if (kept) G_vsNewJss.AddVar("LAYA", kT, "%s", colshare::kKeptLine);
         m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
       } else {
         G_vsNewJss.AddVar("LAYA", kT, "　  全截面: A`s~=2×A`sx~+2×A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", As, rho,

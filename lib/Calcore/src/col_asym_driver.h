@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "calcore/VarStoreEx.h"
+#include "col_min_share.h"
 
 #define ASYM_BT(...) G_vsNewJss.AddVar("LAYA", "InsertText", __VA_ARGS__)
 
@@ -202,38 +203,18 @@ void AsymDriverPianLaYa(Fdc& c, const AsymDriverEdition<Fdc>& ed, SetMsgFn setMs
               : "　  A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~",
          total, rho, A, rho * A, rho * A);
       total = rho * A;
-      const float w = b / (b + h);
-      Asx = total * w / 2;
-      Asy = total * (1 - w) / 2;
-      ASYM_BT("　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~, A`sx~'=%.0fmm^2~, A`sy~'=%.0fmm^2~", Asx, Asy, Asx,
-         Asy);
+      // Each face keeps at least its design and the one-side minimum.
       const float lim = rho1 * A;
-      if (lim > Asx) {
-        ASYM_BT("　  验算一边最小配筋: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=A`sx~'=%.0fmm^2~", Asx, rho1, A,
-           lim, lim);
-        Asx = lim;
-        Asy = total / 2 - Asx;
-        if (lim > Asy) {
-          ASYM_BT("　  此时: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=A`sy~'=%.0fmm^2~", Asy, rho1, A, lim, lim);
-          Asy = lim;
-        } else {
-          ASYM_BT("　  此时: A`sy~=A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asy, rho1, A, lim);
-        }
-      }
-      if (lim > Asy) {
-        ASYM_BT("　  验算一边最小配筋: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=A`sy~'=%.0fmm^2~", Asy, rho1, A,
-           lim, lim);
-        Asy = lim;
-        Asx = total / 2 - Asy;
-        if (lim > Asx) {
-          ASYM_BT("　  此时: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=A`sx~'=%.0fmm^2~", Asx, rho1, A, lim, lim);
-          Asx = lim;
-        } else {
-          ASYM_BT("　  此时: A`sx~=A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asx, rho1, A, lim);
-        }
-      }
-      Asx1 = Asx;
-      Asy1 = Asy;
+      const float w[4] = {b, b, h, h};
+      float f[4] = {std::max(Asx, lim), std::max(Asx1, lim), std::max(Asy, lim), std::max(Asy1, lim)};
+      const int kept = colshare::ShareTotal(total, 4, w, f, f);
+      Asx = f[0];
+      Asx1 = f[1];
+      Asy = f[2];
+      Asy1 = f[3];
+      ASYM_BT("　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~, A`sx~'=%.0fmm^2~, A`sy~'=%.0fmm^2~", Asx, Asy, Asx1,
+         Asy1);
+      if (kept) ASYM_BT("%s", colshare::kKeptLine);
       c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
     } else {
       ASYM_BT(comp ? "　  全截面: A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"

@@ -13,6 +13,7 @@
 #include "calcore/Column.h"
 #include "calcore/MemberBase.h"
 #include "calcore/VarStoreEx.h"
+#include "col_min_share.h"
 #include "axial_capacity.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varstore.h"
@@ -551,34 +552,17 @@ void BiaxialEqualRatios(Spy& c, const BiaxialRatioEdition<Spy>& ed, const Biaxia
       BIAX_T(tens ? "　  全截面: A`s~=2×A`sx~+2×A`sy~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~"
                   : "　  全截面: A`s~=2×A`sx~+2×A`sy~-4×A`sj~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~(A`sj~为一根角筋的面积), 取A`s~=%.0fmm^2~",
              As, rAll, A, A * rAll, A * rAll);
-      const float m = A * rAll, w = b / (b + h);
-      Asx = m * w / 2;
-      Asy = m * (1 - w) / 2;
+      // Each face keeps at least its design and the one-side minimum; in
+      // compression the corner bars count once in the total, so the faces
+      // together hold them twice.
+      const float m = A * rAll + (tens ? 0.0f : 4 * Asj);
+      const float w[4] = {b, b, h, h};
+      float f[4] = {std::max(Asx, lim), std::max(Asx, lim), std::max(Asy, lim), std::max(Asy, lim)};
+      const int kept = colshare::ShareTotal(m, 4, w, f, f);
+      Asx = f[0];
+      Asy = f[2];
       BIAX_T("　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~", Asx, Asy);
-      if (lim > Asx) {
-        BIAX_T("　  验算一边最小配筋: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~", Asx, rho, A,
-               lim, lim);
-        Asx = lim;
-        Asy = m / 2 - Asx;
-        if (lim > Asy) {
-          BIAX_T("　  此时: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=%.0fmm^2~", Asy, rho, A, lim, lim);
-          Asy = lim;
-        } else {
-          BIAX_T("　  此时: A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asy, rho, A, lim);
-        }
-      }
-      if (lim > Asy) {
-        BIAX_T("　  验算一边最小配筋: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=%.0fmm^2~", Asy, rho, A,
-               lim, lim);
-        Asy = lim;
-        Asx = m / 2 - Asy;
-        if (lim > Asx) {
-          BIAX_T("　  此时: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~", Asx, rho, A, lim, lim);
-          Asx = lim;
-        } else {
-          BIAX_T("　  此时: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asx, rho, A, lim);
-        }
-      }
+      if (kept) BIAX_T("%s", colshare::kKeptLine);
       c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
     } else {
       BIAX_T(tens ? "　  全截面: A`s~=2×A`sx~+2×A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
@@ -668,39 +652,18 @@ void BiaxialUnequalRatios(Fdc& c, int (*tension)(float N), float Fdc::*rhoAll3, 
       flag(5, "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n", total / A * 100, rAll * 100);
       BIAX_T("　  全截面: A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~",
              total, rAll, A, A * rAll, A * rAll);
-      const float m = A * rAll, w = b / (b + h), lim = A * rYa;
-      Asx = Asx1 = m * w / 2;
-      Asy = Asy1 = m * (1 - w) / 2;
+      // Each face keeps at least its design and the one-side minimum.
+      const float m = A * rAll, lim = A * rYa;
+      const float w[4] = {b, b, h, h};
+      float f[4] = {std::max(Asx, lim), std::max(Asx1, lim), std::max(Asy, lim), std::max(Asy1, lim)};
+      const int kept = colshare::ShareTotal(m, 4, w, f, f);
+      Asx = f[0];
+      Asx1 = f[1];
+      Asy = f[2];
+      Asy1 = f[3];
       BIAX_T("　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~, A`sx~'=%.0fmm^2~, A`sy~'=%.0fmm^2~", Asx, Asy,
              Asx1, Asy1);
-      if (lim > Asx) {
-        BIAX_T("　  验算一边最小配筋: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=A`sx~'=%.0fmm^2~", Asx,
-               rYa, A, lim, lim);
-        Asx = lim;
-        Asy = m / 2 - Asx;
-        if (lim > Asy) {
-          BIAX_T("　  此时: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=A`sy~'=%.0fmm^2~", Asy, rYa, A, lim,
-                 lim);
-          Asy = lim;
-        } else {
-          BIAX_T("　  此时: A`sy~=A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asy, rYa, A, lim);
-        }
-      }
-      if (lim > Asy) {
-        BIAX_T("　  验算一边最小配筋: A`sy~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=A`sy~'=%.0fmm^2~", Asy,
-               rYa, A, lim, lim);
-        Asy = lim;
-        Asx = m / 2 - Asy;
-        if (lim > Asx) {
-          BIAX_T("　  此时: A`sx~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=A`sx~'=%.0fmm^2~", Asx, rYa, A, lim,
-                 lim);
-          Asx = lim;
-        } else {
-          BIAX_T("　  此时: A`sx~=A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asx, rYa, A, lim);
-        }
-      }
-      Asx1 = Asx;
-      Asy1 = Asy;
+      if (kept) BIAX_T("%s", colshare::kKeptLine);
       c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
     } else {
       BIAX_T("　  全截面: A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", total, rAll, A,

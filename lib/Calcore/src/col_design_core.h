@@ -287,15 +287,19 @@ void Eccentric(C& c, const EccentricEdition<C>& ed, float b_, float h_, float l0
                         bSeismic ? "x=N*greek(g)`RE/(greek(a)`1*f`c*b)=%.2f**10^3/(%.2f**%.1f**%.0f)=%.1f*mm"
                                  : "x=N/(greek(a)`1*f`c*b)=%.2f**10^3/(%.2f**%.1f**%.0f)=%.1f*mm",
                         N / 1000, a1, fc, b_, x);
+      // Below 2a's the compressed bars do not reach their strength: the
+      // moment about them is carried by the tension bars at fy.
+      float fyL = fyc;
       if (x < 2 * as) {
         G_vsNewJss.AddVar("LAYA", kT, "　  因x=%.1fmm < 2a`s~=%.0fmm, 取x=%.1fmm", x, 2 * as, 2 * as);
         x = 2 * as;
+        fyL = c.fy;
       }
       if (x > h0) {
         G_vsNewJss.AddVar("LAYA", kT, "　  因x=%.1fmm > h`0~=%.0fmm, 取x=h`0~=%.1fmm", x, h0, h0);
         x = h0;
       }
-      A_s = N * (etaEi - 0.5f * h_ + 0.5f * x) / (fyc * (h0 - as));
+      A_s = N * (etaEi - 0.5f * h_ + 0.5f * x) / (fyL * (h0 - as));
       G_vsNewJss.AddVar("LAYA", kF,
                         bSeismic ? "A`s=mark(A, s, ')=(N*greek(g)`RE*e-greek(a)`1*f`c*b*x*(h`0-x/2))/(mark(f, y, ')*(h`0-mark(a, s, ')))"
                                  : "A`s=mark(A, s, ')=(N*e-greek(a)`1*f`c*b*x*(h`0-x/2))/(mark(f, y, ')*(h`0-mark(a, s, ')))");
@@ -304,13 +308,13 @@ void Eccentric(C& c, const EccentricEdition<C>& ed, float b_, float h_, float l0
                           bSeismic ? "=N*greek(g)`RE*(greek(h)*e`i-0.5*h+0.5*x)/(mark(f, y, ')*(h`0-mark(a, s, '))"
                                    : "=N*(greek(h)*e`i-0.5*h+0.5*x)/(mark(f, y, ')*(h`0-mark(a, s, '))");
         G_vsNewJss.AddVar("LAYA", kF, "=%.2f**10^3**(%.2f**%.1f-0.5**%.1f+0.5**%.1f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
-                          N / 1000, eta, ei, h_, x, fyc, h0, as, A_s);
+                          N / 1000, eta, ei, h_, x, fyL, h0, as, A_s);
       } else {
         G_vsNewJss.AddVar("LAYA", kF,
                           bSeismic ? "=N*greek(g)`RE*(e`i-0.5*h+0.5*x)/(mark(f, y, ')*(h`0-mark(a, s, '))"
                                    : "=N*(e`i-0.5*h+0.5*x)/(mark(f, y, ')*(h`0-mark(a, s, '))");
         G_vsNewJss.AddVar("LAYA", kF, "=%.2f**10^3**(%.1f-0.5**%.1f+0.5**%.1f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
-                          N / 1000, ei, h_, x, fyc, h0, as, A_s);
+                          N / 1000, ei, h_, x, fyL, h0, as, A_s);
       }
       c.m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "大偏心受压");
       c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。",

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "calcore/Column.h"
+#include "col_min_share.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 
@@ -194,19 +195,14 @@ void PJ_COLUMN_OLD::PianLaYa() {
       As_y = A0 * (1 - lb) / 2;
     }
     const float side = A * rho_min_side;
+    // No face goes below its design or its one-side minimum.
     auto redistribute = [&](float T) {
-      As_x = T * lb / 2;
-      As_y = T * (1 - lb) / 2;
-      if (side > As_x) {
-        As_x = side;
-        As_y = T / 2 - As_x;
-        if (As_y < side) As_y = side;
-      }
-      if (side > As_y) {
-        As_y = side;
-        As_x = T / 2 - As_y;
-        if (As_x < side) As_x = side;
-      }
+      const float w[4] = {lb, lb, 1 - lb, 1 - lb};
+      const float ax = std::max(As_x, side), ay = std::max(As_y, side);
+      float f[4] = {ax, ax, ay, ay};
+      colshare::ShareTotal(T, 4, w, f, f);
+      As_x = f[0];
+      As_y = f[2];
     };
     float T;
     if (!axial) {

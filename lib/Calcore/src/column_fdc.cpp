@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calcore/Column.h"
+#include "col_min_share.h"
 #include "drawkit3d/messages.h"
 
 void Column89_PianLaYa_FDC(const PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* As,
@@ -128,22 +129,15 @@ void PJ_COLUMN_FDC_OLD::PianLaYa() {
     AsC_y = std::max(AsC_y, Sy);
   }
   const float side = rho_min_side * A;
+  // No face goes below its design or its one-side minimum.
   auto redistribute = [&](float Tm) {
-    const float lb = b / (b + h);
-    As_x = Tm * lb / 2;
-    As_y = Tm * (1 - lb) / 2;
-    if (As_x < side) {
-      As_x = side;
-      As_y = Tm / 2 - As_x;
-      if (As_y < side) As_y = side;
-    }
-    if (As_y < side) {
-      As_y = side;
-      As_x = Tm / 2 - As_y;
-      if (As_x < side) As_x = side;
-    }
-    AsC_x = As_x;
-    AsC_y = As_y;
+    const float w[4] = {b, b, h, h};
+    float f[4] = {std::max(As_x, side), std::max(AsC_x, side), std::max(As_y, side), std::max(AsC_y, side)};
+    colshare::ShareTotal(Tm, 4, w, f, f);
+    As_x = f[0];
+    AsC_x = f[1];
+    As_y = f[2];
+    AsC_y = f[3];
   };
   if (!axial) {
     if (As_x < side + 1) {

@@ -258,7 +258,9 @@ void PJ_COLUMN_I_FDC_OLD::PianLaYa() {
     }
     if (As_x + AsC_x < rho_min * A) {
       SetMsg(3, "全部纵筋小于构造配筋 Us=%.3f%% < Us_min=%.3f%%\n", (As_x + AsC_x) / A * 100, rho_min * 100);
-      As_x = AsC_x = rho_min * A / 2;
+      // Half the minimum each, but neither face below its design.
+      As_x = std::max(As_x, rho_min * A / 2);
+      AsC_x = std::max(AsC_x, rho_min * A / 2);
     }
   }
   if (As_x + AsC_x > rho_max * A)

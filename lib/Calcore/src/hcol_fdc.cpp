@@ -6,6 +6,7 @@
 #include "calcore/ColumnHydro.h"
 #include "drawkit3d/messages.h"
 #include "hcol_internal.h"
+#include "col_min_share.h"
 
 namespace hcol {
 
@@ -162,21 +163,16 @@ void PianLaYa_FDC(PJ_COLUMN_OLD& c, int edition, int AllToX, float& AsC_x, float
 
   const float rs = c.rho_min_side;
   const float lamR = b / (b + h);
+  // No face goes below its design or its one-side minimum over A1.
   auto redistribute = [&](float Tm, float A1) {
-    c.As_x = Tm * lamR / 2;
-    c.As_y = Tm * (1 - lamR) / 2;
-    if (A1 * rs > c.As_x) {
-      c.As_x = A1 * rs;
-      c.As_y = Tm / 2 - c.As_x;
-      if (c.As_y < A1 * rs) c.As_y = A1 * rs;
-    }
-    if (A1 * rs > c.As_y) {
-      c.As_y = A1 * rs;
-      c.As_x = Tm / 2 - c.As_y;
-      if (c.As_x < A1 * rs) c.As_x = A1 * rs;
-    }
-    AsC_x = c.As_x;
-    AsC_y = c.As_y;
+    const float lim = A1 * rs;
+    const float w[4] = {lamR, lamR, 1 - lamR, 1 - lamR};
+    float f[4] = {std::max(c.As_x, lim), std::max(AsC_x, lim), std::max(c.As_y, lim), std::max(AsC_y, lim)};
+    colshare::ShareTotal(Tm, 4, w, f, f);
+    c.As_x = f[0];
+    AsC_x = f[1];
+    c.As_y = f[2];
+    AsC_y = f[3];
   };
   auto sum = [&] { return c.As_x + AsC_x + c.As_y + AsC_y; };
   const char* kMinAll = "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n";

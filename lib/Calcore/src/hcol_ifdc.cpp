@@ -257,7 +257,9 @@ void DesignIFdc(PJ_COLUMN_OLD& c, int edition, float& AsC_x, const ISection& f) 
     if (c.rho_min * Ab > c.As_x + AsC_x) {
       hcol::SetMsg(c, 3, "全部纵筋小于构造配筋 Us=%.3f%% < Us_min=%.3f%%\n", (c.As_x + AsC_x) / Ab * 100,
                    c.rho_min * 100);
-      c.As_x = AsC_x = c.rho_min * Ab / 2;
+      // Half the minimum each, but neither face below its design.
+      c.As_x = std::max(c.As_x, c.rho_min * Ab / 2);
+      AsC_x = std::max(AsC_x, c.rho_min * Ab / 2);
       vs.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
       vs.SetVar("Zhu.Wan.bGouZaoLa_Y", "竖向拉边构造配筋", "%d", 0);
       vs.SetVar("Zhu.Wan.bGouZaoYa_Y", "竖向压边构造配筋", "%d", 0);

@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "axial_capacity.h"
 #include "hcol_internal.h"
+#include "col_min_share.h"
 
 namespace hcol {
 
@@ -190,20 +191,16 @@ void Limits(PJ_COLUMN_OLD& c, float corner) {
   float T = 2 * c.As_x + 2 * c.As_y - 4 * corner;
   if (At * c.rho_min + 1 > T) {
     SetMsg(c, 5, "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n", T / At * 100, c.rho_min * 100);
-    const float Tm = At * c.rho_min;
-    const float lam = b / (b + h);
-    c.As_x = Tm * lam / 2;
-    c.As_y = (1 - lam) * Tm / 2;
-    if (At * rs > c.As_x) {
-      c.As_x = At * rs;
-      c.As_y = Tm / 2 - c.As_x;
-      if (c.As_y < At * rs) c.As_y = At * rs;
-    }
-    if (At * rs > c.As_y) {
-      c.As_y = At * rs;
-      c.As_x = Tm / 2 - c.As_y;
-      if (c.As_x < At * rs) c.As_x = At * rs;
-    }
+    // No face goes below its design or its one-side minimum; the corner
+    // bars count once in the total, so the faces together hold them twice.
+    const float Tm = At * c.rho_min + 4 * corner;
+    const float lam = b / (b + h), lim = At * rs;
+    const float w[4] = {lam, lam, 1 - lam, 1 - lam};
+    const float ax = std::max(c.As_x, lim), ay = std::max(c.As_y, lim);
+    float f[4] = {ax, ax, ay, ay};
+    colshare::ShareTotal(Tm, 4, w, f, f);
+    c.As_x = f[0];
+    c.As_y = f[2];
     vs.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
     vs.SetVar("Zhu.Wan.bGouZaoYa_Y", "竖向压边构造配筋", "%d", 0);
     vs.SetVar("Zhu.Wan.bGouZaoYa_X", "水平向压边构造配筋", "%d", 0);

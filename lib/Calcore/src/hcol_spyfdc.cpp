@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "axial_capacity.h"
 #include "hcol_internal.h"
+#include "col_min_share.h"
 
 namespace {
 
@@ -209,20 +210,17 @@ void LimitsSpyFdc(PJ_COLUMN_OLD& c, bool e08, int designed, float corner, float&
   float S = c.As_x + AsC_x + c.As_y + AsC_y - deduct;
   if (S < c.rho_min * At + 1) {
     hcol::SetMsg(c, 5, "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n", S / At * 100, c.rho_min * 100);
-    const float Tm = c.rho_min * At;
-    const float lam = b / (b + h);
-    c.As_x = Tm * lam / 2;
-    c.As_y = Tm * (1 - lam) / 2;
-    if (c.As_x < rs * At) {
-      c.As_x = rs * At;
-      c.As_y = std::max(Tm / 2 - c.As_x, rs * At);
-    }
-    if (c.As_y < rs * At) {
-      c.As_y = rs * At;
-      c.As_x = std::max(Tm / 2 - c.As_y, rs * At);
-    }
-    AsC_x = c.As_x;
-    AsC_y = c.As_y;
+    // No face goes below its design or its one-side minimum; the corner
+    // bars count once in the total.
+    const float Tm = c.rho_min * At + deduct;
+    const float lam = b / (b + h), lim = rs * At;
+    const float w[4] = {lam, lam, 1 - lam, 1 - lam};
+    float f[4] = {std::max(c.As_x, lim), std::max(AsC_x, lim), std::max(c.As_y, lim), std::max(AsC_y, lim)};
+    colshare::ShareTotal(Tm, 4, w, f, f);
+    c.As_x = f[0];
+    AsC_x = f[1];
+    c.As_y = f[2];
+    AsC_y = f[3];
     vs.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
   }
   S = c.As_x + AsC_x + c.As_y + AsC_y - deduct;

@@ -5,6 +5,7 @@
 
 #include "calcore/ColumnHydro.h"
 #include "hcol_internal.h"
+#include "col_min_share.h"
 
 namespace hcol {
 
@@ -12,22 +13,16 @@ namespace {
 
 const char kMinAll[] = "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n";
 
-// Spreads the total T over the four faces (x share lambda) and lifts each
-// face to its one-face minimum over area A1.
+// Spreads the total T over the four faces (x share lambda); no face goes
+// below its design or its one-face minimum over area A1.
 void Redistribute(PJ_COLUMN_OLD& c, float T, float A1, float lambda) {
-  const float rs = c.rho_min_side;
-  c.As_x = T * lambda / 2;
-  c.As_y = (1 - lambda) * T / 2;
-  if (A1 * rs > c.As_x) {
-    c.As_x = A1 * rs;
-    c.As_y = T / 2 - c.As_x;
-    if (c.As_y < A1 * rs) c.As_y = A1 * rs;
-  }
-  if (A1 * rs > c.As_y) {
-    c.As_y = A1 * rs;
-    c.As_x = T / 2 - c.As_y;
-    if (c.As_x < A1 * rs) c.As_x = A1 * rs;
-  }
+  const float lim = A1 * c.rho_min_side;
+  const float w[4] = {lambda, lambda, 1 - lambda, 1 - lambda};
+  const float ax = std::max(c.As_x, lim), ay = std::max(c.As_y, lim);
+  float f[4] = {ax, ax, ay, ay};
+  colshare::ShareTotal(T, 4, w, f, f);
+  c.As_x = f[0];
+  c.As_y = f[2];
 }
 
 void MaxCheck(PJ_COLUMN_OLD& c, float A, float T) {
