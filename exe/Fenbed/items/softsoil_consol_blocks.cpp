@@ -167,7 +167,9 @@ const std::vector<Block>& Blocks(CSoftSoilData& d, float x) {
   thread_local std::vector<Block> unkept;
   ConsolProfileMemo* memo = ConsolProfileMemo::For(d);
   if (!memo) return unkept = BuildBlocks(d, x);
-  if (!memo->haveBlocks || memo->blocksX != x) {
+  // Only a drain tip divides the blocks differently along the section.
+  const bool alongX = d.UsesDrainConsolidation() || SplitUsed(d);
+  if (!memo->haveBlocks || (alongX && memo->blocksX != x)) {
     memo->blocks = BuildBlocks(d, x);
     memo->blocksX = x;
     memo->haveBlocks = true;
