@@ -523,6 +523,14 @@ TEST_F(Consol, ProfilesSharingOneScopeAreTheProfilesFormedApart) {
       EXPECT_NE(blocksApart[0], blocksApart[1]) << "the tip divides a block only under the drains";
     }
   }
+  // Asked afresh, the blocks follow a layer made a drainage layer or thicker at once.
+  Ground(d, {{4, 0}, {1, 0}, {8, 0}});
+  d.m_bDrains = 0;
+  ASSERT_EQ(AllBlocks(d, 10).size(), 1u);
+  d.m_aGroundLayers[1].m_bDrainLayer = 1;
+  ASSERT_EQ(AllBlocks(d, 10).size(), 2u);
+  d.m_aGroundLayers[2].m_fBoreThick[0] = 9;
+  EXPECT_FLOAT_EQ(AllBlocks(d, 10)[1].bottom, 14.0f);
   d.SetCalcContext(0, nullptr, 0, nullptr);
   for (ConsolidationBlockRecord& r : recs) r.Clear();
 }
