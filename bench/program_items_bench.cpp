@@ -33,6 +33,7 @@
 #include "pilex/capdesign.h"
 #include "pilex/capdesign_jisuan.h"
 #include "pilex/huapo.h"
+#include "pilex/huapo_run.h"
 #include "pilex/khz_models.h"
 #include "pilex/khz_run.h"
 #include "plane_item.h"
@@ -168,23 +169,12 @@ void Sketch(const char* path, const std::function<void(CBase_SGT&)>& draw) {
   c.Write_MemDxf_To_File(path);
 }
 
+// The landslide's run as its calculate command makes it: the sketch, the
+// thrust with its book, the result drawing with its curve.
 void BM_PinwallLandslide(benchmark::State& s) {
   Time<CHuaPo>(s, "Pinwall", "&VAV_0001", [](CHuaPo& m) {
-    Sketch(G_strWorkPath + m.GetDxfFileName(0), [&](CBase_SGT& c) { Draw_HuaPo(&m, &c); });
-    if (!TuiLiJiSuan(&m)) return 0;
-    CHuaPo found(m);
-    if (m.m_nMuBiao == 1 && !pilex::SouSuo_HuaMian(&found, nullptr)) return 0;
-    if (m.m_nMuBiao == 2 && !pilex::FanSuan_C_Fai(&found)) return 0;
-    if (m.m_nMuBiao == 1 || m.m_nMuBiao == 2) pilex::TuiLi_HuaMian(&found, nullptr);
-    // The found surface's sketch with the remaining-force curve under it.
-    Sketch(G_strWorkPath + m.GetDxfFileName(1), [&](CBase_SGT& c) {
-      Draw_HuaPo(&found, &c);
-      CBase_SGT curve;
-      curve.New_MemDxf();
-      Draw_LeftE_QuXian(&found, &curve);
-      c.InsertDxf(&curve, 0.0f, -curve.GetFRect().bottom - 10000.0f, 0.0f, 1.0f, 1.0f);
-    });
-    return 1;
+    m.Remove_Result_Files();
+    return pilex::RunLandslideCalculation(m).IsEmpty() ? 1 : 0;
   });
 }
 

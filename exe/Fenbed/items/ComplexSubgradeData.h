@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "items/SoftSoilData.h"
 
@@ -50,6 +51,18 @@ class CComplexSubgradeData : public CSoftSoilData {
   float PitSideExtent() const { return m_fPitDepth * m_fPitSlope; }
   float PitOuterEdgeX() const { return m_fPitEdgeX - (2 * PitSideExtent() + m_fPitWidth); }
 
+  // While a caller keeps the layer lines (KeepLayerLines(1) until
+  // KeepLayerLines(0)) it promises that the item does not change: the bottom
+  // lines of the ground layers and the slice breakpoints that do not depend
+  // on the circle (where those lines, the water line and the boreholes meet
+  // the outline) are taken as they were last worked out when what they are
+  // built from is as it was then, else worked out afresh. A copy or an
+  // assignment keeps nothing.
+  void KeepLayerLines(int keep) {
+    m_nKeepLayerLines = keep;
+    m_bLayerLinesChecked = 0;
+  }
+
   // Own fields, after the soft-soil fields.
   int m_bBorrowPit = 0;       // a borrow pit lies beside the left embankment edge
   float m_fPitEdgeX = -5.0f;  // abscissa of the pit's top edge on the embankment side (m)
@@ -63,6 +76,19 @@ class CComplexSubgradeData : public CSoftSoilData {
   // point count (0 without boreholes). Arrays of at least 7 points.
   int LayerBottomPolyline(int k, float* xs, float* ys);
   void CopyOwn(const CComplexSubgradeData& other);
+
+ private:
+  int LayerBottomPolylineNow(int k, float* xs, float* ys);
+  // The line of LayerBottomPolyline in (lx, ly): the kept one, or worked out into (xs, ys).
+  int LayerBottomLine(int k, float* xs, float* ys, const float*& lx, const float*& ly);
+  // The layer lines as kept, formed at the first ask.
+  void FormLayerLines();
+  int m_nKeepLayerLines = 0, m_bLayerLinesChecked = 0, m_bLayerLinesFormed = 0;
+  std::vector<float> m_aLayerLineInputs;  // what the kept lines were built from
+  int m_nKeptBottoms = 0;
+  int m_aKeptBottomPoints[kMaxSoilLayers] = {};
+  float m_aKeptBottomX[kMaxSoilLayers][7] = {}, m_aKeptBottomY[kMaxSoilLayers][7] = {};
+  std::vector<float> m_aKeptCrossings;  // in the order they are inserted
 };
 
 // Text of a calculation target (m_nCalcTarget) in the input echoes.

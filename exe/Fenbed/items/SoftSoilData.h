@@ -363,6 +363,13 @@ class CSoftSoilData : public CJsBaseData {
   // ---- treatment zones -------------------------------------------------------
   int GetZoneExtent(const TreatmentZoneRec* zone, float& x1, float& x2, float& h);
   TreatmentZoneRec* FindZoneAt(float x, int flag = 0);
+  // While a caller keeps the zone list (KeepZoneList(1) until
+  // KeepZoneList(0)) it promises that the item does not change: FindZoneAt
+  // asks for the list once. A copy or an assignment keeps nothing.
+  void KeepZoneList(int keep) {
+    m_KeptZones = KeptZoneList();
+    m_KeptZones.keep = keep;
+  }
   // A simple subgrade has one treatment zone over one extent: the zone (null
   // when none treats anything) and its extent, for callers that ask about
   // many abscissas while the item stays as it is.
@@ -466,6 +473,20 @@ class CSoftSoilData : public CJsBaseData {
 
   // ---- item state and calculation context -------------------------------------
   int m_nItemType;            // SoftSoilItemType
+  // The zone list FindZoneAt reads while it is kept (KeepZoneList).
+  struct KeptZoneList {
+    int keep = 0, formed = 0, count = 0;
+    float start = 0;
+    TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+    ZoneSpan span;  // a simple subgrade's one zone
+    KeptZoneList() = default;
+    KeptZoneList(const KeptZoneList&) {}
+    KeptZoneList& operator=(const KeptZoneList&) {
+      keep = formed = 0;
+      return *this;
+    }
+  };
+  KeptZoneList m_KeptZones;
   int m_nRoadKind;            // 1: road item unless a dam (working)
   int m_nOutlineMode;         // widening outline selector (working)
   int m_nSlideDir;            // slide direction 0, 1, 2 = per circle
@@ -646,6 +667,22 @@ class CSoftSoilData : public CJsBaseData {
   int m_nStageCorrection;     // 0 improved Terzaghi, 1 improved Takagi
   int m_bRebuildLoads;
   int m_nSketchMode;
+};
+
+class ConsolProfileMemo;
+// While one lives for an item, the consolidation profiles of its abscissas
+// share what does not change along the section (the stage loads, and the
+// drainage blocks where no drain tip divides them): a caller that asks for
+// many abscissas of an unchanging item opens one. Scopes nest as stack objects.
+class CConsolProfileScope {
+ public:
+  explicit CConsolProfileScope(const CSoftSoilData& item);
+  ~CConsolProfileScope();
+  CConsolProfileScope(const CConsolProfileScope&) = delete;
+  CConsolProfileScope& operator=(const CConsolProfileScope&) = delete;
+
+ private:
+  ConsolProfileMemo* m_memo;
 };
 
 // Writes "计算时间： %s 星期%s\n" with the local time. 1.

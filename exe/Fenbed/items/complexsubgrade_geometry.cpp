@@ -1,6 +1,7 @@
 // Outline with the borrow pit, ground column between boreholes, slicing
 // breakpoints, sketch and the item at a fill height of the complex subgrade.
 #include <algorithm>
+#include <cstring>
 
 #include "items/ComplexSubgradeData.h"
 #include "drawkit3d/base_sgt.h"
@@ -37,6 +38,8 @@ CComplexSubgradeData& CComplexSubgradeData::operator=(const CComplexSubgradeData
   if (this != &other) {
     CSoftSoilData::operator=(other);
     CopyOwn(other);
+    KeepLayerLines(0);
+    m_bLayerLinesFormed = 0;
   }
   return *this;
 }
@@ -103,6 +106,63 @@ int CComplexSubgradeData::DrawSketch(CBase_SGT* canvas) {
 }
 
 int CComplexSubgradeData::LayerBottomPolyline(int k, float* xs, float* ys) {
+  const float *lx = xs, *ly = ys;
+  const int m = LayerBottomLine(k, xs, ys, lx, ly);
+  if (lx != xs) std::copy(lx, lx + m, xs), std::copy(ly, ly + m, ys);
+  return m;
+}
+
+int CComplexSubgradeData::LayerBottomLine(int k, float* xs, float* ys, const float*& lx, const float*& ly) {
+  lx = xs, ly = ys;
+  if (!m_nKeepLayerLines) return LayerBottomPolylineNow(k, xs, ys);
+  FormLayerLines();
+  if (k < 0 || k >= m_nKeptBottoms) return LayerBottomPolylineNow(k, xs, ys);
+  lx = m_aKeptBottomX[k], ly = m_aKeptBottomY[k];
+  return m_aKeptBottomPoints[k];
+}
+
+void CComplexSubgradeData::FormLayerLines() {
+  if (m_bLayerLinesChecked) return;
+  m_bLayerLinesChecked = 1;
+  // Everything the lines and their crossings are built from, bit for bit.
+  float ox[kMaxOutline], oy[kMaxOutline];
+  const int no = GetOutlinePoints(ox, oy, 0);
+  const int layers = std::clamp(m_nGroundLayerCount, 0, kMaxSoilLayers);
+  const int bores = std::clamp(m_nBoreholeCount, 0, kMaxBoreholes);
+  std::vector<float> inputs = {float(layers), float(bores), float(no), m_fWaterDepth};
+  inputs.insert(inputs.end(), m_fBoreholeX, m_fBoreholeX + bores);
+  for (int b = 0; b < bores; ++b) inputs.push_back(GroundElevationAt(m_fBoreholeX[b], 1));
+  for (int k = 0; k < layers; ++k)
+    inputs.insert(inputs.end(), m_aGroundLayers[k].m_fBoreThick, m_aGroundLayers[k].m_fBoreThick + bores);
+  inputs.insert(inputs.end(), ox, ox + std::max(no, 0));
+  inputs.insert(inputs.end(), oy, oy + std::max(no, 0));
+  if (m_bLayerLinesFormed && inputs.size() == m_aLayerLineInputs.size() &&
+      std::memcmp(inputs.data(), m_aLayerLineInputs.data(), inputs.size() * sizeof(float)) == 0)
+    return;
+  m_aLayerLineInputs = std::move(inputs);
+  m_nKeptBottoms = layers;
+  for (int k = 0; k < m_nKeptBottoms; ++k)
+    m_aKeptBottomPoints[k] = LayerBottomPolylineNow(k, m_aKeptBottomX[k], m_aKeptBottomY[k]);
+  m_bLayerLinesFormed = 1;
+  m_aKeptCrossings.clear();
+  float px = 0, py = 0;
+  for (int k = 0; k < m_nKeptBottoms; ++k) {
+    const float *xs = m_aKeptBottomX[k], *ys = m_aKeptBottomY[k];
+    for (int i = 0; i + 1 < m_aKeptBottomPoints[k]; ++i)
+      for (int j = 0; j + 1 < no; ++j)
+        if (JH_GetInterPoint_LineSection(xs[i], ys[i], xs[i + 1], ys[i + 1], ox[j], oy[j], ox[j + 1], oy[j + 1], px,
+                                         py, kEps))
+          m_aKeptCrossings.push_back(px);
+  }
+  const float yw = -m_fWaterDepth;
+  for (int j = 0; j + 1 < no; ++j)
+    if (JH_GetInterPoint_LineSection(-500.0f, yw, 500.0f, yw, ox[j], oy[j], ox[j + 1], oy[j + 1], px, py, kEps))
+      m_aKeptCrossings.push_back(px);
+  const int nb = std::clamp(m_nBoreholeCount, 0, 5);
+  for (int b = 0; b < nb; ++b) m_aKeptCrossings.push_back(m_fBoreholeX[b]);
+}
+
+int CComplexSubgradeData::LayerBottomPolylineNow(int k, float* xs, float* ys) {
   float bx[5] = {}, by[5] = {};
   const int n = std::clamp(GetLayerBottomsAtBoreholes(k, bx, by), 0, 5);
   if (n == 0) return 0;
@@ -125,8 +185,9 @@ int CComplexSubgradeData::ComposeGroundColumnAt(float x, CSoilColumn* column, Gr
   float above = 0;  // bottom elevation of the layer above (the ground surface first)
   for (int k = 0; k < n; ++k) {
     float xs[7], ys[7];
-    const int m = LayerBottomPolyline(k, xs, ys);
-    const float bottom = m > 0 ? liner_inter(xs, ys, m, x) : above - m_aGroundLayers[k].m_fBoreThick[0];
+    const float *lx = xs, *ly = ys;
+    const int m = LayerBottomLine(k, xs, ys, lx, ly);
+    const float bottom = m > 0 ? liner_inter(lx, ly, m, x) : above - m_aGroundLayers[k].m_fBoreThick[0];
     thick[k] = std::max(above - bottom, kMinGroundThickness);
     above = bottom;
   }
@@ -135,6 +196,11 @@ int CComplexSubgradeData::ComposeGroundColumnAt(float x, CSoilColumn* column, Gr
 
 int CComplexSubgradeData::CollectSliceBreakpoints(std::vector<float>& list, float xc, float yc, float R) {
   CSoftSoilData::CollectSliceBreakpoints(list, xc, yc, R);
+  if (m_nKeepLayerLines) {
+    FormLayerLines();
+    for (float x : m_aKeptCrossings) InsertSortedUnique(list, x);
+    return 1;
+  }
   float ox[kMaxOutline], oy[kMaxOutline];
   const int no = GetOutlinePoints(ox, oy, 0);
   float px = 0, py = 0;

@@ -36,7 +36,9 @@ int InnermostRegionAt(int count, const Polygon& polygon, float x, float y) {
   int found = -1;
   for (int r = 0; r < count; ++r) {
     const int n = polygon(r, xs, ys);
-    if (n < 3 || !in_domain(n, xs, ys, x, y)) continue;
+    // in_domain's answer, measuring only the edges near the point.
+    int onEdge = 0;
+    if (n < 3 || !in_domain_on_edge(n, xs, ys, x, y, kEps, &onEdge)) continue;
     const float area = std::fabs(area_poli(n, xs, ys));
     if (area < best) {  // nested regions resolve to the innermost
       best = area;
@@ -114,6 +116,10 @@ void DivideOnVertical(CComplexDamData& item, int count, const Polygon& polygon, 
     const int n = polygon(r, xs, ys);
     for (int k = 0; k < n; ++k) {
       const int j = (k + 1) % n;
+      // An edge that keeps farther from the vertical than twice the tolerance
+      // cannot meet it within the tolerance.
+      const double reach = 2.0 * kEps;
+      if (double(std::min(xs[k], xs[j])) - x > reach || x - double(std::max(xs[k], xs[j])) > reach) continue;
       float px = 0, py = 0;
       if (JH_GetInterPoint_LineSection(xs[k], ys[k], xs[j], ys[j], x, yTop, x, base, px, py, kEps))
         InsertSortedLevel(levels, py);

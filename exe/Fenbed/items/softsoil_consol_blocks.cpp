@@ -3,6 +3,8 @@
 // drains and granular piles may add a division at their tip. Also the depth
 // averages of the consolidation coefficients and permeabilities.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -156,18 +158,50 @@ std::vector<Block> RailwayBlocks(CSoftSoilData& d, float x) {
   return blocks;
 }
 
+// The plain rule's blocks follow from the layers' thicknesses at the first
+// borehole, their drainage and whether the base drains, nothing else: the
+// last ones worked out on the thread are kept with what they came from.
+const std::vector<Block>& PlainBlocksOf(const CSoftSoilData& d) {
+  struct Kept {
+    bool valid = false;
+    int n = 0, baseDrains = 0;
+    std::uint32_t thick[kMaxSoilLayers] = {};
+    int drain[kMaxSoilLayers] = {};
+    std::vector<Block> blocks;
+  };
+  thread_local Kept kept;
+  const int n = std::clamp(d.m_nGroundLayerCount, 0, kMaxSoilLayers);
+  bool same = kept.valid && kept.n == n && kept.baseDrains == d.m_bBaseDrains;
+  for (int i = 0; same && i < n; ++i)
+    same = kept.thick[i] == std::bit_cast<std::uint32_t>(d.m_aGroundLayers[i].m_fBoreThick[0]) &&
+           kept.drain[i] == (d.m_aGroundLayers[i].m_bDrainLayer == 1 ? 1 : 0);
+  if (!same) {
+    kept.valid = true;
+    kept.n = n;
+    kept.baseDrains = d.m_bBaseDrains;
+    for (int i = 0; i < n; ++i) {
+      kept.thick[i] = std::bit_cast<std::uint32_t>(d.m_aGroundLayers[i].m_fBoreThick[0]);
+      kept.drain[i] = d.m_aGroundLayers[i].m_bDrainLayer == 1 ? 1 : 0;
+    }
+    kept.blocks = PlainBlocks(ItemLayers(d), d.m_bBaseDrains);
+  }
+  return kept.blocks;
+}
+
 std::vector<Block> BuildBlocks(CSoftSoilData& d, float x) {
   if (d.UsesDrainConsolidation()) return RailwayBlocks(d, x);
   if (SplitUsed(d)) return SplitBlocks(d, x);
-  return PlainBlocks(ItemLayers(d), d.m_bBaseDrains);
+  return PlainBlocksOf(d);
 }
 
 // The callers read the blocks at once, before anything can ask again.
 const std::vector<Block>& Blocks(CSoftSoilData& d, float x) {
   thread_local std::vector<Block> unkept;
+  // Only a drain tip divides the blocks differently along the section.
+  const bool alongX = d.UsesDrainConsolidation() || SplitUsed(d);
   ConsolProfileMemo* memo = ConsolProfileMemo::For(d);
-  if (!memo) return unkept = BuildBlocks(d, x);
-  if (!memo->haveBlocks || memo->blocksX != x) {
+  if (!memo) return alongX ? (unkept = BuildBlocks(d, x)) : PlainBlocksOf(d);
+  if (!memo->haveBlocks || (alongX && memo->blocksX != x)) {
     memo->blocks = BuildBlocks(d, x);
     memo->blocksX = x;
     memo->haveBlocks = true;

@@ -3,6 +3,7 @@
 // vacuum period, the consolidation profile that the settlement and stability
 // read by depth, and the strength gain of consolidated soil.
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -57,6 +58,10 @@ float Combined(float uz, float ur) { return 1 - (1 - uz) * (1 - ur); }
 ConsolProfileMemo::ConsolProfileMemo(const CSoftSoilData& item) : m_item(&item), m_outer(g_memo) { g_memo = this; }
 
 ConsolProfileMemo::~ConsolProfileMemo() { g_memo = m_outer; }
+
+CConsolProfileScope::CConsolProfileScope(const CSoftSoilData& item) : m_memo(new ConsolProfileMemo(item)) {}
+
+CConsolProfileScope::~CConsolProfileScope() { delete m_memo; }
 
 ConsolProfileMemo* ConsolProfileMemo::For(const CSoftSoilData& item) {
   for (ConsolProfileMemo* m = g_memo; m; m = m->m_outer)
@@ -277,7 +282,8 @@ void CSoftSoilData::FormProfilePoint(float t, float x, int i, int keepVacuumMax)
 }
 
 float CSoftSoilData::VacuumConsolidationDegree(float t, float x, int keepVacuumMax) {
-  ConsolProfileMemo memo(*this);
+  std::optional<ConsolProfileMemo> memo;
+  if (!ConsolProfileMemo::For(*this)) memo.emplace(*this);
   const int n = ProfileDepths(*this, x);
   for (int i = 0; i < n; ++i) FormProfilePoint(t, x, i, keepVacuumMax);
   return 1;
@@ -288,7 +294,8 @@ int CSoftSoilData::DegreeAtDepthOfProfile(float t, float at, float x, float y, f
   // would leave a note must be formed with all the others, so that the notes
   // stay as many as a full profile leaves.
   if (IsWidening() || (!noteChecked && ProfileMayLeaveNote(t))) return 0;
-  ConsolProfileMemo memo(*this);
+  std::optional<ConsolProfileMemo> memo;
+  if (!ConsolProfileMemo::For(*this)) memo.emplace(*this);
   ProfileDepths(*this, at);
   // The interpolation of the profile reads the point at an end or the two
   // around the depth; only those are worked out. The tests are the reader's

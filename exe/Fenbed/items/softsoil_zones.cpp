@@ -155,11 +155,25 @@ CSoftSoilData::ZoneSpan CSoftSoilData::SimpleZoneSpan() {
 }
 
 TreatmentZoneRec* CSoftSoilData::FindZoneAt(float x, int) {
-  if (IsSimpleSubgrade()) return SimpleZoneSpan().At(x);
-  TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+  if (IsSimpleSubgrade()) {
+    if (!m_KeptZones.keep) return SimpleZoneSpan().At(x);
+    if (!m_KeptZones.formed) m_KeptZones.span = SimpleZoneSpan();
+    m_KeptZones.formed = 1;
+    return m_KeptZones.span.At(x);
+  }
+  TreatmentZoneRec* asked[kMaxPileZoneList] = {};
+  TreatmentZoneRec** zones = asked;
   int count = 0;
   float start = 0;
-  GetPileZones(zones, count, start);
+  if (m_KeptZones.keep) {
+    if (!m_KeptZones.formed) GetPileZones(m_KeptZones.zones, m_KeptZones.count, m_KeptZones.start);
+    m_KeptZones.formed = 1;
+    zones = m_KeptZones.zones;
+    count = m_KeptZones.count;
+    start = m_KeptZones.start;
+  } else {
+    GetPileZones(zones, count, start);
+  }
   if (count == 0) return nullptr;
   float right = start;
   for (int k = 0; k < count; k++) right += zones[k]->m_fWidth;

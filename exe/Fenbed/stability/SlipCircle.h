@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "drawkit3d/frect.h"
@@ -433,6 +434,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_LastHeight = LastHeight();
         calc.KeepSurfaceSteps();
         calc.KeepDamWater(1);
+        calc.KeepItemLayout(1);
+        // The widening item switches its parts while it forms a profile.
+        if (CSoftSoilData* src = calc.SliceSource(); src && !src->IsWidening()) m_profiles.emplace(*src);
       }
     }
     ~ColumnMemoScope() {
@@ -440,6 +444,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
       m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = 0;
       m_calc.ForgetSurfaceSteps();
       m_calc.KeepDamWater(0);
+      m_calc.KeepItemLayout(0);
     }
     ColumnMemoScope(const ColumnMemoScope&) = delete;
     ColumnMemoScope& operator=(const ColumnMemoScope&) = delete;
@@ -447,6 +452,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
    private:
     CSlipCircleCalc& m_calc;
     int m_outer;
+    // The slice bases of one circle read the source item's profile at many abscissas.
+    std::optional<CConsolProfileScope> m_profiles;
   };
   int m_bColumnMemo = 0;
   ColumnKey m_UpperKey, m_LowerKey;
@@ -463,6 +470,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
   void KeepOutline();
   // Nor do a dam's working water levels, which every slice asks for.
   void KeepDamWater(int keep);
+  // Nor do the layer lines of an item with boreholes and the treatment zones,
+  // which every column and the circle's breakpoints are built on.
+  void KeepItemLayout(int keep);
   // A slice's right edge is the next slice's left edge, so the last height
   // asked of the kept profile is often asked again at once.
   float ItemOutlineHeightAt(float x, int side) {

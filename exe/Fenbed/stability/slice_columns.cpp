@@ -11,6 +11,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "items/ComplexSubgradeData.h"
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
 #include "items/WideningData.h"
@@ -70,6 +71,13 @@ float Overlap(float a, float b, float lo, float hi) {
   return h > l ? h - l : 0;
 }
 
+// The items whose fill column is the item's fill layers with the berm split
+// at x and nothing else of x: those that build it the soft-soil way.
+bool FillVariesOnlyWithBerm(const CSoftSoilData& item) {
+  const std::type_info& t = typeid(item);
+  return t == typeid(CSoftSoilData) || t == typeid(CSimpleDamData) || t == typeid(CComplexSubgradeData);
+}
+
 }  // namespace
 
 int CSlipCircleCalc::RefreshColumns(float x, float y) {
@@ -85,7 +93,7 @@ int CSlipCircleCalc::RefreshColumns(float x, float y) {
 
 int CSlipCircleCalc::FillUpperColumn(float x, float) {
   ColumnKey key;
-  if (m_bColumnMemo && m_pItem && typeid(*m_pItem) == typeid(CSoftSoilData)) {
+  if (m_bColumnMemo && m_pItem && FillVariesOnlyWithBerm(*m_pItem)) {
     key.valid = 1;
     key.split = m_pItem->BermSplitAt(x, key.h1, key.hb);
     if (key == m_UpperKey) return 1;
@@ -219,6 +227,15 @@ void CSlipCircleCalc::KeepDamWater(int keep) {
   // The widening item changes its outline between its parts; it keeps nothing.
   if (!m_pItem || !m_pItem->IsDam() || m_pItem->IsWidening()) return;
   if (auto* dam = dynamic_cast<CSimpleDamData*>(m_pItem)) dam->KeepWaterLevels(keep);
+}
+
+void CSlipCircleCalc::KeepItemLayout(int keep) {
+  // The widening item changes its outline and zones between its parts; it keeps nothing.
+  for (CSoftSoilData* item : {m_pItem, SliceSource()}) {
+    if (!item || item->IsWidening()) continue;
+    item->KeepZoneList(keep);
+    if (auto* lines = dynamic_cast<CComplexSubgradeData*>(item)) lines->KeepLayerLines(keep);
+  }
 }
 
 CSlipCircleCalc::SliceMemoScope::SliceMemoScope(CSlipCircleCalc& calc) : m_calc(calc), m_outer(calc.m_bSliceMemo) {

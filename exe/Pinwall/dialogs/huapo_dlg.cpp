@@ -5,7 +5,6 @@
 #include "dialogs/DialogSupport.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <QCursor>
 #include <QTextDocument>
 #include <QWidget>
@@ -13,14 +12,12 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
-#include "drawkit3d/textfile.h"
 #include "framework/mainframe.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
-#include "pilex/khz_jisuan.h"
+#include "pilex/huapo_run.h"
 
-using pinwall_dialogs::LastLogSince;
 using pinwall_dialogs::Warn;
 using pinwall_dialogs::WaitCursor;
 
@@ -36,8 +33,6 @@ const CRect kSlotRects[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 330), CRect(452, 334, 988, 556)},
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 520), CRect()},
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 556), CRect()}};
-// The curve goes under the sketch, its top this far (drawing units) below the sketch's zero line.
-constexpr float kCurveGap = 10000.0f;
 
 }  // namespace
 
@@ -158,42 +153,9 @@ CString CalculateLandslide(CHuaPo& m) {
   // The previous results stay until this run has come to its end.
   CResultStaging results(m.m_strBaseName);
   m.Remove_Result_Files();
-  {
-    CBase_SGT sketch;
-    NewCalcDrawing(sketch);
-    Draw_HuaPo(&m, &sketch);
-    const CString path = G_strWorkPath + m.GetDxfFileName(0);
-    if (!sketch.Write_MemDxf_To_File(path)) return "计算简图文件写不出 : " + path;
-  }
-  const size_t before = MessageLog().size();
-  if (!TuiLiJiSuan(&m)) return LastLogSince(before, "计算失败 !");
-  // A search or a back-analysis leaves the item's own surface as it was and
-  // works on a copy; the curve belongs to the surface it found, so that surface
-  // is found again here for the drawing.
-  CHuaPo found(m);
-  if (m.m_nMuBiao == 1 || m.m_nMuBiao == 2) {
-    const int ok = m.m_nMuBiao == 1 ? pilex::SouSuo_HuaMian(&found, nullptr) : pilex::FanSuan_C_Fai(&found);
-    if (!ok) return LastLogSince(before, "计算失败 !");
-    pilex::TuiLi_HuaMian(&found, nullptr);
-  }
-  CBase_SGT sketch, curve;
-  NewCalcDrawing(sketch);
-  Draw_HuaPo(&found, &sketch);
-  NewCalcDrawing(curve);
-  Draw_LeftE_QuXian(&found, &curve);
-  const CFRect extent = curve.GetFRect();
-  sketch.InsertDxf(&curve, 0.0f, -extent.bottom - kCurveGap, 0.0f, 1.0f, 1.0f);
-  const CString curvePath = G_strWorkPath + m.GetDxfFileName(1);
-  if (!sketch.Write_MemDxf_To_File(curvePath)) return "计算结果图文件写不出 : " + curvePath;
-  // The book ends with the sketch and its curve; then it is kept with its
-  // pictures in place, as the report pane shows it.
+  if (const CString failure = pilex::RunLandslideCalculation(m); !failure.IsEmpty()) return failure;
+  // The book is kept with its pictures in place, as the report pane shows it.
   const CString book = G_strWorkPath + m.GetRtfFileName(0);
-  if (FILE* fp = open_file(book.GetString(), "at")) {
-    std::fprintf(fp, "\n计算简图及剩余下滑力曲线:\n");
-    pilex::Script(fp, ("InsertDxf=" + m.GetDxfFileName(1)).GetString());
-    std::fclose(fp);
-    --JS_OpenFileNum;
-  }
   QTextDocument doc;
   if (!LoadReportFile(book, &doc)) return "计算书文件读不出 : " + book;
   ExpandReportScripts(&doc, G_strWorkPath);

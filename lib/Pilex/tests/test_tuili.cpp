@@ -5,12 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "pilex/huapo.h"
+#include "pilex/huapo_run.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -305,6 +307,37 @@ TEST(LandslideCalculation, TheBookOfEachTarget) {
   m.m_nMuBiao = 0;
   ClearMessageLog();
   EXPECT_EQ(TuiLiJiSuan(&m), 0);
+  G_strWorkPath = keep;
+}
+
+// The calculate command's run without its window: a search leaves the item's
+// own surface, draws the curve of the surface it found and ends the book with
+// that drawing; a back-analysis without an answer says why and draws nothing.
+TEST(LandslideCalculation, TheCommandsRunDrawsTheSurfaceItWorkedOn) {
+  suite_test::TempDir dir("pilex");
+  const CString keep = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  CHuaPo m;
+  m.SetFileName("HP");
+  m.m_nMuBiao = 1;
+  m.m_nBianHao = 3;
+  m.m_nDianShu = 1;
+  const float dy = m.m_HuaMian[2].m_fDy;
+  ClearMessageLog();
+  EXPECT_EQ(std::string(pilex::RunLandslideCalculation(m).GetString()), "");
+  EXPECT_EQ(m.m_HuaMian[2].m_fDy, dy);
+  const std::string book = suite_test::ReadFile(dir.File("HP_HPTL.RTF"));
+  const size_t at = book.rfind("InsertDxf=HP_HPTL_SYXHL.DXF");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(book.find_first_not_of(" \r\n", book.find('\n', at)), std::string::npos) << "the drawing ends the book";
+  CHuaPo failing;
+  failing.SetFileName("HQ");
+  failing.m_nMuBiao = 2;
+  failing.m_nFanSuanC = 1;
+  failing.m_fMaxC = 0.0f;
+  const std::string why = pilex::RunLandslideCalculation(failing).GetString();
+  EXPECT_NE(why.find("剩余下滑力"), std::string::npos) << why;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("HQ_HPTL_SYXHL.DXF")));
   G_strWorkPath = keep;
 }
 

@@ -45,8 +45,18 @@ bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, do
 // ---- column cache -------------------------------------------------------------
 
 int CTuCengColumnCache::Find(float x) const {
-  auto it = m_index.lower_bound(x - m_fTol);
-  if (it == m_index.end() || std::fabs(it->first - x) > m_fTol) return -1;
+  const float from = x - m_fTol;
+  // The last entry found is the first at or after from when the one before it is not.
+  std::map<float, int>::const_iterator it;
+  if (m_bLast && !(m_last->first < from) && (m_last == m_index.begin() || std::prev(m_last)->first < from)) {
+    it = m_last;
+  } else {
+    it = m_index.lower_bound(from);
+    if (it == m_index.end()) return -1;
+    m_last = it;
+    m_bLast = true;
+  }
+  if (std::fabs(it->first - x) > m_fTol) return -1;
   return it->second;
 }
 
@@ -244,18 +254,11 @@ int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
       continue;
     const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t m = xs.size();
-    for (size_t i = 0; i < m; ++i) {
-      const size_t j = (i + 1) % m;
-      // An edge whose box the point lies well outside is farther than the tolerance.
-      if (x < std::min(xs[i], xs[j]) - kMargin || x > std::max(xs[i], xs[j]) + kMargin ||
-          y < std::min(ys[i], ys[j]) - kMargin || y > std::max(ys[i], ys[j]) + kMargin)
-        continue;
-      if (PointSegmentDistance(x, y, xs[i], ys[i], xs[j], ys[j]) <= kTol) {
-        boundary.push_back(r);
-        break;
-      }
-    }
-    if (m < 3 || !in_domain(static_cast<int>(m), xs.data(), ys.data(), x, y)) continue;
+    // The edge test and the inside test walk the outline once.
+    int onEdge = 0;
+    const int inside = in_domain_on_edge(static_cast<int>(m), xs.data(), ys.data(), x, y, kTol, &onEdge);
+    if (onEdge) boundary.push_back(r);
+    if (m < 3 || !inside) continue;
     const float area = &o != &scratch ? o.area : std::fabs(area_poli(static_cast<int>(m), xs.data(), ys.data()));
     if (area < bestArea) {
       bestArea = area;
@@ -320,6 +323,7 @@ int CTuCengPointCache::Find(float x, float y) const {
   const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
   for (long long a = i - 1; a <= i + 1; ++a)
     for (long long b = j - 1; b <= j + 1; ++b) {
+      if (!MayHold(Key(a, b))) continue;
       const Slot& s = m_slots[SlotOf(Key(a, b))];
       for (int k = s.head; k >= 0; k = m_points[size_t(k)].next) {
         const Entry& e = m_points[size_t(k)];
@@ -333,7 +337,10 @@ void CTuCengPointCache::Add(float x, float y, int index) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   if (m_nCount >= kMaxPoints) Clear();
   if (m_slots.empty()) m_slots.assign(kSlots, Slot{0, -1, -1});
+  if (m_occupied.empty()) m_occupied.assign(kCellBits / 64, 0);
   const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
+  const size_t bit = static_cast<size_t>(static_cast<unsigned long long>(Key(i, j)) & (kCellBits - 1));
+  m_occupied[bit >> 6] |= 1ULL << (bit & 63);
   Slot& s = m_slots[SlotOf(Key(i, j))];
   const int k = static_cast<int>(m_points.size());
   m_points.push_back({x, y, index, -1});
@@ -349,6 +356,7 @@ void CTuCengPointCache::Add(float x, float y, int index) {
 
 void CTuCengPointCache::Clear() {
   if (m_nCount) std::fill(m_slots.begin(), m_slots.end(), Slot{0, -1, -1});
+  if (m_nCount) std::fill(m_occupied.begin(), m_occupied.end(), 0ULL);
   m_points.clear();
   m_nCount = 0;
 }
@@ -537,7 +545,11 @@ slipcal::SoilColumn CSlipcalData_FuZa::Column() const {
 int CSlipcalData_FuZa::SetTuZhu(float x) {
   const int hit = g_TuCengColumnCache.Find(x);
   if (hit >= 0) {
+    // The tables already hold this entry when the last column came from it.
+    if (hit == m_nColumnFromCache && m_nColumnGeneration == g_TuCengColumnCache.Generation()) return 1;
     g_TuCengColumnCache.Use(hit, *this);
+    m_nColumnFromCache = hit;
+    m_nColumnGeneration = g_TuCengColumnCache.Generation();
     return 1;
   }
   BuildTuZhu(x);
@@ -546,6 +558,7 @@ int CSlipcalData_FuZa::SetTuZhu(float x) {
 }
 
 int CSlipcalData_FuZa::BuildTuZhu(float x) {
+  m_nColumnFromCache = -1;
   if (m_bPrepared) {
     if (x > m_rcFanWei.right) x = m_rcFanWei.right - 0.01f;
     if (x < m_rcFanWei.left) x = m_rcFanWei.left + 0.01f;

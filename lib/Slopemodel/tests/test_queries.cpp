@@ -508,6 +508,53 @@ TEST(ComplexLayers, VertexLookupAndInputChecks) {
   EXPECT_STREQ(MessageLog().back().text, "第1个地层节点号不正确 !");
 }
 
+// A lookup finds the first column at or after x less the tolerance when that
+// one lies within it, whatever was asked before; a column taken twice running
+// from one entry is the entry's, also when the cache was emptied and refilled
+// in between.
+TEST(ComplexLayers, ColumnCacheAnswersAsItsKeysStandInAnyOrder) {
+  CSlipcalData_FuZa d;
+  d.Prepare();
+  CTuCengColumnCache cache;
+  cache.SetTolerance(0.3f);
+  const float keys[] = {0.0f, 0.5f, 2.0f};
+  for (float k : keys) cache.Add(k, d);
+  auto first = [&](float x) {
+    for (int i = 0; i < 3; ++i)
+      if (!(keys[i] < x - 0.3f)) return std::fabs(keys[i] - x) > 0.3f ? -1 : i;
+    return -1;
+  };
+  const float asks[] = {0.4f, 0.25f, 0.26f, 1.0f, 2.2f, -0.31f, 0.79f, 3.0f, 0.25f, 0.79f, 2.2f, -1.0f, 0.4f};
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 13; ++i) {
+      const float x = asks[pass == 0 ? i : 12 - i];
+      EXPECT_EQ(cache.Find(x), first(x)) << x;
+    }
+
+  // Two abscissas whose columns differ.
+  auto column = [](const CSlipcalData_FuZa& c) {
+    std::vector<float> v = {float(c.m_nShangCengShu), float(c.m_nXiaCengShu)};
+    for (int i = 0; i < c.m_nShangCengShu; ++i) v.push_back(c.m_ShangCeng[i].m_fHouDu);
+    for (int i = 0; i < c.m_nXiaCengShu; ++i) v.push_back(c.m_XiaCeng[i].m_fHouDu);
+    return v;
+  };
+  CSlipcalData_FuZa at1(d), at2(d);
+  at1.BuildTuZhu(-4.0f);
+  at2.BuildTuZhu(15.0f);
+  ASSERT_NE(column(at1), column(at2));
+  g_TuCengColumnCache.Clear();
+  g_TuCengColumnCache.SetTolerance(d.m_fTuTiaoWuCha);
+  CSlipcalData_FuZa other(d);
+  d.SetTuZhu(-4.0f);  // built: the first entry
+  d.SetTuZhu(-4.0f);  // taken from it
+  g_TuCengColumnCache.Clear();
+  other.SetTuZhu(15.0f);  // built: now the first entry
+  d.SetTuZhu(15.0f);
+  EXPECT_EQ(column(d), column(at2));
+  g_TuCengColumnCache.Clear();
+  d.FreeCalcStorage();
+}
+
 TEST(ComplexLayers, IndexedRegionLookupEqualsExhaustiveSearchOnRandomPoints) {
   CSlipcalData_FuZa d;
   d.Prepare();

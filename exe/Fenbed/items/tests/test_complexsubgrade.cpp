@@ -136,6 +136,63 @@ TEST(ComplexSubgradeBreakpoints, BoreholesAndPitCrossings) {
   for (size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i - 1], list[i]);
 }
 
+// What a column, breakpoint and zone user reads of an item.
+struct Answers {
+  std::vector<float> thick, breaks;
+  std::vector<long> zones;  // where in the item the zone lies, -1 for none
+  bool operator==(const Answers&) const = default;
+  friend void PrintTo(const Answers& a, std::ostream* os) {
+    *os << "thick " << ::testing::PrintToString(a.thick) << " breaks " << ::testing::PrintToString(a.breaks)
+        << " zones " << ::testing::PrintToString(a.zones);
+  }
+};
+
+// With its layer lines kept the item gives the columns, breakpoints and
+// zones it gives without; a change made between two keeps (a thickness, the
+// pit, the water, the zones) is seen at the next, and a copy keeps nothing.
+TEST(ComplexSubgradeKeptLines, KeptLinesAnswerAsTheItemAsItStands) {
+  auto ask = [](CComplexSubgradeData& item) {
+    Answers a;
+    for (float x : {-30.0f, 0.0f, 10.0f, 33.3f, 80.0f, 95.0f}) {
+      CSoilColumn column;
+      const int n = item.BuildGroundColumnAt(x, &column);
+      for (int i = 0; i < n; ++i) a.thick.push_back(column[i].fThick);
+      const TreatmentZoneRec* zone = item.FindZoneAt(x);
+      a.zones.push_back(zone ? long(reinterpret_cast<const char*>(zone) - reinterpret_cast<const char*>(&item)) : -1L);
+    }
+    item.CollectSliceBreakpoints(a.breaks, 30.0f, 40.0f, 50.0f);
+    return a;
+  };
+  CComplexSubgradeData item;
+  item.m_bDrains = 1;
+  item.m_fDrainStartX = 5;
+  auto kept = [&]() {
+    item.KeepLayerLines(1);
+    item.KeepZoneList(1);
+    Answers first = ask(item), again = ask(item);
+    item.KeepLayerLines(0);
+    item.KeepZoneList(0);
+    EXPECT_EQ(first, again);
+    return first;
+  };
+  EXPECT_EQ(kept(), ask(item));
+  item.m_aGroundLayers[0].m_fBoreThick[1] = 3.5f;
+  EXPECT_EQ(kept(), ask(item)) << "a thickness";
+  item.m_bBorrowPit = 1;
+  item.m_fWaterDepth = 1.0f;
+  EXPECT_EQ(kept(), ask(item)) << "the pit and the water";
+  item.m_fDrainStartX = 30;
+  EXPECT_EQ(kept(), ask(item)) << "the zones";
+  item.KeepLayerLines(1);
+  item.KeepZoneList(1);
+  ask(item);
+  CComplexSubgradeData copy(item);
+  copy.m_aGroundLayers[1].m_fBoreThick[2] = 1.0f;
+  copy.m_fDrainStartX = 50;
+  CComplexSubgradeData fresh(copy);
+  EXPECT_EQ(ask(copy), ask(fresh)) << "the copy";
+}
+
 TEST(ComplexSubgradeHeight, LayersUpToTheHeightGrow) {
   CComplexSubgradeData item;
   item.m_nEmbLayerCount = 3;

@@ -468,6 +468,73 @@ TEST_F(Consol, DegreeReadByPointsIsTheWholeProfiles) {
   for (ConsolidationBlockRecord& r : recs) r.Clear();
 }
 
+// Profiles asked at many abscissas within one profile scope share the stage
+// loads and the blocks; where a drain tip divides the blocks (the split and
+// the drain-tip rules) the blocks still follow the abscissa, inside the
+// drains and beyond them, in whatever order the abscissas come.
+TEST_F(Consol, ProfilesSharingOneScopeAreTheProfilesFormedApart) {
+  static ConsolidationBlockRecord recs[kMaxConsolidationLayers];
+  FillRecords(recs, 24);
+  float bores[2] = {0, 40};
+  struct Rule {
+    int drains, effect;
+  };
+  for (const Rule rule : {Rule{0, 0}, Rule{1, 0}, Rule{1, 1}, Rule{1, 2}}) {
+    Ground(d, {{4, 0, 30}, {8, 0, 10}});
+    if (rule.drains) {
+      Drains(d, 7);
+      d.m_fDrainStartX = 6;
+      d.m_aDrainZones[0].m_fWidth = 10;
+    } else {
+      d.m_bDrains = 0;
+    }
+    d.m_nDrainEffect = rule.effect;
+    Stages(d, {{0, 4}}, {d.m_fEmbHeight});
+    d.SetCalcContext(2, bores, 2, recs);
+    const float t = 9 * kConsolMonth;
+    const float xs[] = {10, -20, 10, 30, 11.5f, -20};
+    const float zs[] = {2.9f, 6.5f, 7.5f, 11};
+    std::vector<float> apart;
+    std::vector<size_t> blocksApart;
+    for (const float x : xs) {
+      blocksApart.push_back(AllBlocks(d, x).size());
+      for (const float z : zs) {
+        float U = -1;
+        ASSERT_EQ(d.DegreeAtDepthOfProfile(t, x, x, -z, U), 1);
+        apart.push_back(U);
+      }
+    }
+    std::vector<float> shared;
+    std::vector<size_t> blocksShared;
+    {
+      CConsolProfileScope scope(d);
+      for (const float x : xs) {
+        blocksShared.push_back(AllBlocks(d, x).size());
+        for (const float z : zs) {
+          float U = -1;
+          ASSERT_EQ(d.DegreeAtDepthOfProfile(t, x, x, -z, U), 1);
+          shared.push_back(U);
+        }
+      }
+    }
+    EXPECT_EQ(shared, apart) << rule.drains << rule.effect;
+    EXPECT_EQ(blocksShared, blocksApart) << rule.drains << rule.effect;
+    if (rule.effect == 2) {
+      EXPECT_NE(blocksApart[0], blocksApart[1]) << "the tip divides a block only under the drains";
+    }
+  }
+  // Asked afresh, the blocks follow a layer made a drainage layer or thicker at once.
+  Ground(d, {{4, 0}, {1, 0}, {8, 0}});
+  d.m_bDrains = 0;
+  ASSERT_EQ(AllBlocks(d, 10).size(), 1u);
+  d.m_aGroundLayers[1].m_bDrainLayer = 1;
+  ASSERT_EQ(AllBlocks(d, 10).size(), 2u);
+  d.m_aGroundLayers[2].m_fBoreThick[0] = 9;
+  EXPECT_FLOAT_EQ(AllBlocks(d, 10)[1].bottom, 14.0f);
+  d.SetCalcContext(0, nullptr, 0, nullptr);
+  for (ConsolidationBlockRecord& r : recs) r.Clear();
+}
+
 TEST_F(Consol, StrengthFactorOfTheItem) {
   Ground(d, {{10, 0, 30}});
   d.m_aGroundLayers[0].m_Sample.m_fC = 20;

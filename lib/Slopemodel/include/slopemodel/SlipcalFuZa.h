@@ -41,6 +41,14 @@ class CTuCengPointCache {
   };
   static constexpr size_t kSlots = size_t(1) << 19;  // over twice kMaxPoints
   long long Key(long long i, long long j) const { return i * 2000003LL + j; }
+  // One bit a cell key (keys folded onto the bits): a clear bit is a cell
+  // without points, so most of a lookup's nine cells need no probing.
+  static constexpr size_t kCellBits = size_t(1) << 24;
+  bool MayHold(long long key) const {
+    const size_t b = static_cast<size_t>(static_cast<unsigned long long>(key) & (kCellBits - 1));
+    return (m_occupied[b >> 6] >> (b & 63)) & 1;
+  }
+  std::vector<unsigned long long> m_occupied;
   // The slot of a key: its own, or the empty one where it would go.
   size_t SlotOf(long long key) const;
   float m_fTol;
@@ -66,11 +74,27 @@ struct TuCengColumn {
 class CTuCengColumnCache {
  public:
   static constexpr size_t kMaxColumns = 20000;
+  CTuCengColumnCache() = default;
+  // A copy finds its entries afresh: the last one found belongs to the original's index.
+  CTuCengColumnCache(const CTuCengColumnCache& o)
+      : m_fTol(o.m_fTol), m_columns(o.m_columns), m_index(o.m_index) {}
+  CTuCengColumnCache& operator=(const CTuCengColumnCache& o) {
+    m_fTol = o.m_fTol;
+    m_columns = o.m_columns;
+    m_index = o.m_index;
+    m_bLast = false;
+    m_nGeneration = NextGeneration();
+    return *this;
+  }
   void SetTolerance(float tol) { m_fTol = tol; }
   void Clear() {
     m_columns.clear();
     m_index.clear();
+    m_bLast = false;
+    m_nGeneration = NextGeneration();
   }
+  // Changes whenever an index may stand for another column than before.
+  unsigned Generation() const { return m_nGeneration; }
   int Find(float x) const;  // index of the stored column, or -1
   void Add(float x, const CSlipcalData_FuZa& data);
   void Use(int key, CSlipcalData_FuZa& data) const;
@@ -80,6 +104,15 @@ class CTuCengColumnCache {
   float m_fTol = 0.01f;
   std::vector<TuCengColumn> m_columns;
   std::map<float, int> m_index;  // x of each stored column
+  // The entry the last lookup found: a slice's right edge and the next one's
+  // left edge mostly find the same, which its neighbours then show.
+  mutable std::map<float, int>::const_iterator m_last;
+  mutable bool m_bLast = false;
+  static unsigned NextGeneration() {
+    static unsigned generations = 0;
+    return ++generations;
+  }
+  unsigned m_nGeneration = NextGeneration();
 };
 
 extern CTuCengColumnCache g_TuCengColumnCache;
@@ -172,6 +205,10 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int LoadOwnBlock(FILE* fp);
   int SaveOwnBlock(FILE* fp);
 
+  // The column cache's entry (and its generation) that the two column tables
+  // hold as it gave them, -1 when they hold another.
+  int m_nColumnFromCache = -1;
+  unsigned m_nColumnGeneration = 0;
   int m_nShangCengShu = 1;
   CWDTuCeng m_ShangCeng[kMaxColumn];
   int m_nXiaCengShu = 1;

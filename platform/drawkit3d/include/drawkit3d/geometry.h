@@ -148,6 +148,11 @@ float min_angle_of_tri(const POINT_2D& a, const POINT_2D& b, const POINT_2D& c);
 // Non-zero when (x, y) lies inside the polygon or on its boundary (within 1e-5).
 int in_domain(int n, const float* xs, const float* ys, float x, float y);
 int in_domain(int n, const double* xs, const double* ys, double x, double y);
+// in_domain in one pass that measures only the edges within reach of the
+// point, for callers that also ask whether the point lies on an edge: onEdge
+// is set when some edge lies within tol of it (its distance as
+// get_dist_point_segment_2d gives it).
+int in_domain_on_edge(int n, const float* xs, const float* ys, float x, float y, float tol, int* onEdge);
 // Non-zero inside the polygon or within tol of its boundary.
 int JH_TestPointIn_TuPolygon(float x, float y, int n, const float* xs, const float* ys, float tol);
 // 1 when (x, y) lies on the segment 1-2 within tol (ends included).

@@ -51,6 +51,34 @@ int in_domain(int n, const float* xs, const float* ys, float x, float y) {
 int in_domain(int n, const double* xs, const double* ys, double x, double y) {
   return InPolygon(n, xs, ys, x, y, kBoundaryTol);
 }
+int in_domain_on_edge(int n, const float* xs, const float* ys, float x, float y, float tol, int* onEdge) {
+  *onEdge = 0;
+  if (n <= 0 || !xs || !ys) return 0;
+  // An edge whose box lies farther than twice the reach from the point is
+  // farther than either band; the differences of floats are close enough in
+  // double for that.
+  const double reach = 2 * std::max(kBoundaryTol, double(std::fabs(tol)));
+  const double px = x, py = y;
+  bool near = false, in = false;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const double xi = xs[i], yi = ys[i], xj = xs[j], yj = ys[j];
+    // The even-odd rule of in_domain: the edge from j back to i.
+    if ((yj > py) != (yi > py)) {
+      const double xcross = xj + (py - yj) * (xi - xj) / (yi - yj);
+      if (px < xcross) in = !in;
+    }
+    if (std::min(xi, xj) - px > reach || px - std::max(xi, xj) > reach || std::min(yi, yj) - py > reach ||
+        py - std::max(yi, yj) > reach)
+      continue;
+    const double d = SegmentDistance(px, py, xi, yi, xj, yj);
+    if (d <= kBoundaryTol) near = true;
+    if (static_cast<float>(d) <= tol) *onEdge = 1;
+  }
+  if (near) return 1;
+  return n >= 3 && in ? 1 : 0;
+}
+
 int JH_TestPointIn_TuPolygon(float x, float y, int n, const float* xs, const float* ys, float tol) {
   return InPolygon(n, xs, ys, x, y, std::fabs(double(tol)));
 }

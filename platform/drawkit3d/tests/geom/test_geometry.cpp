@@ -102,6 +102,42 @@ TEST(InDomain, InsideOutsideAndBoundaryOfAnL) {
   EXPECT_NE(JH_TestPointIn_TuPolygon(2.001f, 0.5f, 6, lx, ly, 0.01f), 0);  // within a wider tol
 }
 
+// The one-pass test answers as in_domain and as a walk of the edge distances,
+// also on the edges, at the corners, a hair off them and far from the origin.
+TEST(InDomain, OnePassWithTheEdgeTestAnswersAsTheTwoTests) {
+  for (const float off : {0.0f, 137.25f, 8000.0f}) {
+    const float lx[] = {off, off + 2, off + 2, off + 1, off + 1, off + 0.3f, off},
+                ly[] = {off, off, off + 1, off + 1, off + 2, off + 2.7f, off + 2};
+    const int n = 7;
+    auto edgeWithin = [&](float x, float y, float tol) {
+      for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        if (get_dist_point_segment_2d(lx[i], ly[i], lx[j], ly[j], x, y) <= tol) return 1;
+      }
+      return 0;
+    };
+    int onEdges = 0, insides = 0, points = 0;
+    for (float tol : {1e-5f, 0.01f})
+      for (int a = -5; a <= 45; ++a)
+        for (int b = -5; b <= 55; ++b)
+          for (const float hair : {0.0f, 4e-6f, -9e-6f, 2e-5f}) {
+            const float x = off + a * 0.05f + hair, y = off + b * 0.05f - hair;
+            int onEdge = -1;
+            const int in = in_domain_on_edge(n, lx, ly, x, y, tol, &onEdge);
+            ASSERT_EQ(in != 0, in_domain(n, lx, ly, x, y) != 0) << off << " " << x << " " << y;
+            ASSERT_EQ(onEdge, edgeWithin(x, y, tol)) << off << " " << x << " " << y << " " << tol;
+            onEdges += onEdge, insides += in != 0, points++;
+          }
+    // The grid reaches both sides of the outline and its edges.
+    EXPECT_GT(onEdges, 50) << off;
+    EXPECT_GT(insides, 500) << off;
+    EXPECT_LT(insides, points - 500) << off;
+  }
+  int onEdge = -1;
+  EXPECT_EQ(in_domain_on_edge(0, nullptr, nullptr, 0, 0, 1e-5f, &onEdge), 0);
+  EXPECT_EQ(onEdge, 0);
+}
+
 TEST(PointInDomain, HalfDiscWithAnArcEdge) {
   // Diameter from (-1, 0) to (1, 0), then the arc counter-clockwise back to (-1, 0).
   CDomainEdge e[2];
