@@ -255,6 +255,8 @@ class CLiangSGT {
   float Z(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].m_fLeft : 0; }
   float W(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].m_fWidth : 0; }
   float R(int i) const { return W(i) - Z(i); }
+  // Least reach of support i's top bars past its face into the span.
+  float ZhiZuoJieDuanMin(int i, int span);
   // Free length between the support bars of the span's two supports.
   float KuaShangGap(int i);
   // Anchorage of the span's bottom bars.
