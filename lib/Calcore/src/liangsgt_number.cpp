@@ -171,6 +171,37 @@ float CLiangSGT::GetGuJinJiaMiQuLen(int i) {
   return GetNumEnd50(std::max(q, 500.0f));
 }
 
+// The end zones of a seismic frame beam may not space their stirrups wider
+// than hb/4, 6 d (grade one) or 8 d of the thinnest longitudinal bar at the
+// span's ends, and 100 (grades one and two) or 150: a wider spacing given is
+// drawn and counted at that limit (down to 5 mm), and the drawing says so.
+int CLiangSGT::GetJiaMiJianJu(int i) {
+  if (i < 0 || i >= Spans()) return 0;
+  const int sJ = m_Kua[i].m_nJiaMiJianJu;
+  if (m_nKangZhen <= 0 || m_nType != KJ_ZHU_LIANG || sJ <= 0) return sJ;
+  int dMin = 0;
+  auto take = [&](const CZongJinOneEdge& e) {
+    for (int r = 0; r < 3; ++r)
+      for (const CString* text : {&e.m_Pai[r].m_szPJ1, &e.m_Pai[r].m_szPJ2}) {
+        CGangJin g;
+        if (text->IsEmpty() || g.FromString(*text) != 1 || g.m_nKind != 0) continue;
+        for (int d : {g.m_nDiameter1, g.m_nDiameter2})
+          if (d > 0 && (dMin == 0 || d < dMin)) dMin = d;
+      }
+  };
+  take(m_ZhiZuo[i].m_ShangJin);
+  take(m_ZhiZuo[i + 1].m_ShangJin);
+  take(m_Kua[i].m_XiaJin);
+  float limit = std::min(H(i) / 4, m_nKangZhen <= 2 ? 100.0f : 150.0f);
+  if (dMin > 0) limit = std::min(limit, static_cast<float>((m_nKangZhen == 1 ? 6 : 8) * dMin));
+  const int cap = static_cast<int>(limit + 0.001f) / 5 * 5;
+  if (cap <= 0 || sJ <= cap) return sJ;
+  CString msg;
+  msg.Format("第%d跨梁端箍筋加密区间距%d超过抗震构造限值,按%d绘图!\n", i + 1, sJ, cap);
+  if (m_strMsg.Find(msg) < 0) m_strMsg += msg;
+  return cap;
+}
+
 int CLiangSGT::GetDaJieDistJiaMiQu(int i, int bLa) {
   if (i < 0 || i >= Spans()) return 0;
   const int state = m_ZhiZuo[i].m_nLianXuState;
@@ -200,7 +231,7 @@ int CLiangSGT::GetGuJinNum(int nHao, int aCount[]) {
     if (k.m_GuJin.m_nBH != nHao) continue;
     const float Ln = k.m_fJingKua;
     const int s = StirrupS(k.m_GuJin);
-    const int sJ = k.m_nJiaMiJianJu;
+    const int sJ = GetJiaMiJianJu(i);
     const float B = k.m_fExtraWidth, X = k.m_fExtraStart;
     // Spacings of 0 give no count: no stirrups are made up.
     if (s <= 0 || sJ <= 0) continue;

@@ -140,6 +140,42 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   }
 }
 
+// The end zones of a seismic frame beam space their stirrups at most
+// min(hb/4, 6 d for grade one or 8 d, 100 for grades one and two or 150),
+// d the thinnest bar at the span's ends (16 here), down to 5 mm; a wider
+// spacing given is drawn and counted at that limit. Ln 5600, s 200.
+TEST(LiangSGTNumber, SeismicEndZonesKeepTheirSpacingLimit) {
+  Edition2002 ed;
+  struct Case {
+    int seismic;
+    float h;
+    int given, drawn, count;
+  } cases[] = {
+      {2, 500, 100, 100, 36},  // min(125, 128, 100): zone 750, 2 x ceil(700/100) + 2 + 20
+      {2, 500, 150, 100, 36},  // 150 would give 2 x 5 + 2 + 20 = 32
+      {2, 500, 80, 80, 40},    // closer than the limit stays: 2 x ceil(8.75) + 2 + 20
+      {1, 600, 100, 95, 44},   // min(150, 96, 100) -> 95; zone 1200: 2 x ceil(1150/95) + 2 + 16
+      {3, 400, 150, 100, 36},  // min(100, 128, 150); zone 600: 2 x 6 + 2 + 22
+      {3, 700, 150, 125, 35},  // min(175, 128, 150) -> 125; zone 1050: 2 x 8 + 2 + 17
+  };
+  for (const Case& c : cases) {
+    CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, c.seismic);
+    for (int i = 0; i < 2; ++i) b.m_Kua[i].m_fH = c.h, b.m_Kua[i].m_nJiaMiJianJu = c.given;
+    b.IniZongJinArray();
+    b.GJBianHaoGuiBing();
+    EXPECT_EQ(b.GetJiaMiJianJu(0), c.drawn) << c.seismic << " " << c.h << " " << c.given;
+    int per[30] = {};
+    b.GetGuJinNum(b.m_Kua[0].m_GuJin.m_nBH, per);
+    EXPECT_EQ(per[0], c.count) << c.seismic << " " << c.h << " " << c.given;
+    EXPECT_EQ(b.m_Kua[0].m_nJiaMiJianJu, c.given);  // the engineer's value stays
+    EXPECT_EQ(b.m_strMsg.Find("第1跨梁端箍筋加密区") >= 0, c.drawn != c.given) << b.m_strMsg.GetString();
+  }
+  // Without a seismic grade the given spacing holds.
+  CLiangSGT plain = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 0);
+  plain.m_Kua[0].m_nJiaMiJianJu = 150;
+  EXPECT_EQ(plain.GetJiaMiJianJu(0), 150);
+}
+
 // A tied lap in a seismic beam still counts the stirrups of its densified
 // end zones rather than none.
 TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {

@@ -219,6 +219,9 @@ class CLiangSGT {
   int GetGuJinD(int nHao) const;
   int GetLaJinD(int nHao) const;
   float GetGuJinJiaMiQuLen(int i);
+  // The densified stirrup spacing span i is drawn and counted with: the
+  // given one, within the seismic end-zone limit of a frame beam.
+  int GetJiaMiJianJu(int i);
   int GetDaJieDistJiaMiQu(int i, int bLa);
   int GetZongJinEnd_id(int k);
   int GetGJAll(CArray<sGJ_All, const sGJ_All&>& aAll, float aWeight[]);
