@@ -237,27 +237,38 @@ int CLiangSGT::GetGuJinNum(int nHao, int aCount[]) {
     if (s <= 0 || sJ <= 0) continue;
     const float fs = static_cast<float>(s), fsJ = static_cast<float>(sJ);
     const bool lapped = m_ZhiZuo[i].m_nLianXuState < -1 && m_nDaJieFangShi != 1;
-    int count = 0;
-    if (!lapped || m_nKangZhen > 0) {
-      if (m_nKangZhen == 0) {
-        if (fsJ >= B) {
-          count = Ceil((Ln - 100) / fs) + 1;
-        } else {
-          const float Z = std::min(B, Ln - 100);
-          count = Ceil((Ln - Z - 100) / fs) + static_cast<int>(Z / fsJ) + 1;
-        }
-      } else {
-        // A seismic span counts its densified end zones; in a tied lap it
-        // counts at least those rather than nothing.
-        const float Q = GetGuJinJiaMiQuLen(i);
-        count = 2 * Ceil((Q - 50) / fsJ) + 2 + static_cast<int>((Ln - 2 * Q) / fs);
-      }
-    } else {
+    float lap = 0;
+    if (lapped) {
       int c1 = 0, d1 = 0, g1 = 0, c2 = 0, d2 = 0, g2 = 0;
       ReadGroup(m_ZhiZuo[i].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c1, d1, g1);
       ReadGroup(m_ZhiZuo[i + 1].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c2, d2, g2);
       const int d = d2 > d1 ? d2 : d1;
-      const float lap = DaJieValid(GetGJDaJieLength(0, d, d2 > d1 ? g2 : g1, m_nHunNingTu, 1), i);
+      lap = DaJieValid(GetGJDaJieLength(0, d, d2 > d1 ? g2 : g1, m_nHunNingTu, 1), i);
+    }
+    int count = 0;
+    if (m_nKangZhen > 0) {
+      const float Q = GetGuJinJiaMiQuLen(i);
+      count = 2 * Ceil((Q - 50) / fsJ) + 2;
+      if (!lapped) {
+        count += static_cast<int>((Ln - 2 * Q) / fs);
+      } else {
+        // A tied lap at mid-span is densified too, as the elevation draws
+        // it: its own stirrups, and those of the two stretches between it
+        // and the end zones.
+        const float a = (Ln - 2 * Q - lap) / 2;
+        if (a > 0)
+          count += Ceil(lap / fsJ) + 1 + 2 * std::max(Ceil(a / fs) - 1, 0);
+        else
+          count = Ceil((Ln - 100) / fsJ) + 1;
+      }
+    } else if (!lapped) {
+      if (fsJ >= B) {
+        count = Ceil((Ln - 100) / fs) + 1;
+      } else {
+        const float Z = std::min(B, Ln - 100);
+        count = Ceil((Ln - Z - 100) / fs) + static_cast<int>(Z / fsJ) + 1;
+      }
+    } else {
       if (fsJ >= B) {
         count = Ceil(lap / fsJ) + 1 + 2 * Ceil(((Ln - lap) / 2 - 50) / fs);
       } else {

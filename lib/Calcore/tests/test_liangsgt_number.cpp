@@ -176,8 +176,8 @@ TEST(LiangSGTNumber, SeismicEndZonesKeepTheirSpacingLimit) {
   EXPECT_EQ(plain.GetJiaMiJianJu(0), 150);
 }
 
-// A tied lap in a seismic beam still counts the stirrups of its densified
-// end zones rather than none.
+// A tied lap in a seismic beam counts the stirrups of its densified end
+// zones and of the densified lap at mid-span (as drawn) rather than none.
 TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
   Edition2002 ed;
   CLiangSGT b = Beam(3, CLiangSGT::KJ_ZHU_LIANG, 2);
@@ -188,7 +188,10 @@ TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
   b.GJBianHaoGuiBing();
   int per[30] = {};
   b.GetGuJinNum(b.m_Kua[1].m_GuJin.m_nBH, per);
-  EXPECT_EQ(per[1], 36);
+  // Ln 5600, end zones 750 at 100: 2 x 8; lap 1.6 x 1.15 x 661 -> 1300 at
+  // 100: 14; the two stretches of 1400 between at 200: 2 x 6.
+  EXPECT_EQ(per[1], 42);
+  EXPECT_EQ(per[0], 36);  // the spans beside it are not lapped: 2 x 8 and 20
 }
 
 TEST(LiangSGTNumber, FirstBarNumberShiftsAndRestoresTheMarks) {
