@@ -380,12 +380,108 @@ CString CLiangSGT::CheckRes() {
     }
   }
   for (int p = 0; p < n; ++p) {
-    const CString t = check(m_Kua[p].m_ShangJin, p);
+    CString t = check(m_Kua[p].m_ShangJin, p);
+    t += KangZhenCheck(p);
     if (!t.IsEmpty()) {
       CString head;
       head.Format("\n第%d跨 ", p + 1);
       out += head + t;
     }
+  }
+  return out;
+}
+
+namespace {
+
+// Bars of a set of bar texts: how many, how many of at least dBig, area.
+struct BarSet {
+  int count = 0, big = 0;
+  float area = 0;
+};
+
+void AddBars(BarSet& set, const CString& text, int dBig) {
+  CGangJin g;
+  if (text.IsEmpty() || g.FromString(text) != 1 || g.m_nKind != 0) return;
+  set.area += g.Area();
+  set.count += g.m_nCount1 + g.m_nCount2;
+  if (g.m_nDiameter1 >= dBig) set.big += g.m_nCount1;
+  if (g.m_nDiameter2 >= dBig) set.big += g.m_nCount2;
+}
+
+// groups 1: the first group, 2: the first row, 3: every row.
+BarSet EdgeBars(const CZongJinOneEdge& e, int groups, int dBig) {
+  BarSet set;
+  for (int r = 0; r < (groups == 3 ? 3 : 1); ++r) {
+    AddBars(set, e.m_Pai[r].m_szPJ1, dBig);
+    if (groups >= 2) AddBars(set, e.m_Pai[r].m_szPJ2, dBig);
+  }
+  return set;
+}
+
+}  // namespace
+
+// What the section check cannot see of a seismic frame beam's span as a
+// whole: the end zones' least stirrup diameter (2 mm more above 2 % of top
+// steel at an end), the bars that run the whole length of the top and the
+// bottom, and the spacing between the end zones against the one in them.
+CString CLiangSGT::KangZhenCheck(int p) {
+  CString out;
+  const int n = Spans();
+  if (m_nKangZhen < 1 || m_nKangZhen > 4 || m_nType != KJ_ZHU_LIANG || p < 0 || p >= n) return out;
+  if ((p == 0 && m_bXuanTiaoZuo) || (p == n - 1 && m_bXuanTiaoYou)) return out;
+  const LiangSGT_Kua& k = m_Kua[p];
+  const CZongJinOneEdge& left = m_ZhiZuo[p].m_ShangJin;
+  const CZongJinOneEdge& right = m_ZhiZuo[p + 1].m_ShangJin;
+  const int dBig = m_nKangZhen <= 2 ? 14 : 12;
+  const BarSet endL = EdgeBars(left, 3, dBig), endR = EdgeBars(right, 3, dBig);
+  const float endArea = std::max(endL.area, endR.area);
+  CString t;
+
+  int dTop = 0, c = 0, g = 0, d = 0;
+  if (ReadGroup(left.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c, d, g)) dTop = d;
+  if (ReadGroup(right.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c, d, g) && d > dTop) dTop = d;
+  const float h0 = k.m_fH - m_fLiangBaoHu - static_cast<float>(dTop) / 2;
+  static const int kLeast[4] = {10, 8, 8, 6};
+  int least = kLeast[m_nKangZhen - 1];
+  if (h0 > 0 && k.m_fB > 0 && endArea / (k.m_fB * h0) > 0.02f) least += 2;
+  const int dStirrup = StirrupD(k.m_GuJin);
+  if (dStirrup > 0 && dStirrup < least) {
+    t.Format("梁端加密区箍筋直径%d小于抗震构造要求%d!\n", dStirrup, least);
+    out += t;
+  }
+
+  // The top bars that run on over the span: joined, or lapped (a lap of
+  // the seismic length keeps them continuous); erection bars do not count.
+  BarSet run;
+  bool any = true;
+  switch (m_ZhiZuo[p].m_nLianXuState) {
+    case 0: run = EdgeBars(left, 3, dBig); break;
+    case 1: run = EdgeBars(left, 1, dBig); break;
+    case 2: run = EdgeBars(left, 2, dBig); break;
+    case -2: case -3: case -4: case -5: case -6: {
+      const int state = m_ZhiZuo[p].m_nLianXuState;
+      const int gl = state == -2 ? 3 : (state == -4 || state == -6 ? 2 : 1);
+      const int gr = state == -2 ? 3 : (state == -3 || state == -6 ? 2 : 1);
+      const BarSet a = EdgeBars(left, gl, dBig), b = EdgeBars(right, gr, dBig);
+      run = a.area <= b.area ? a : b;
+      run.big = std::min(a.big, b.big);
+      break;
+    }
+    default: any = false; break;
+  }
+  if (!any || run.big < 2 || run.area + 0.01f < endArea / 4) {
+    t.Format("上部通长钢筋不足:抗震应不少于2根直径%d且不少于两端上部钢筋较大面积的1/4(%.0fmm2)!\n", dBig,
+             endArea / 4);
+    out += t;
+  }
+  if (EdgeBars(k.m_XiaJin, 3, dBig).big < 2) {
+    t.Format("下部钢筋不足:抗震应不少于2根直径%d!\n", dBig);
+    out += t;
+  }
+  const int s = StirrupS(k.m_GuJin), sJ = GetJiaMiJianJu(p);
+  if (s > 0 && sJ > 0 && s > 2 * sJ) {
+    t.Format("非加密区箍筋间距%d大于加密区间距%d的2倍!\n", s, sJ);
+    out += t;
   }
   return out;
 }

@@ -243,6 +243,64 @@ TEST(LiangSGTNumber, CheckOfCorrectBarsIsEmpty) {
   EXPECT_EQ(msg.Find("\n第2跨 "), 0) << msg.GetString();
 }
 
+// A seismic frame beam is checked as a whole as well: the end zones' least
+// stirrup diameter (10, 8, 8, 6; 2 more above 2 % of top steel), at least
+// two bars of 14 (grades one and two) or 12 running the whole top, and at
+// least a quarter of the larger end's top steel, two such bars at the
+// bottom, and a spacing between the end zones not above twice theirs.
+// Supports 2D20+2D16 / 2D16 (1432 mm2), bottom 4D20, b 250, h 500, 100 dense.
+TEST(LiangSGTNumber, SeismicFrameBeamDetailing) {
+  Edition2002 ed;
+  struct Case {
+    const char* what;
+    int seismic;
+    const char *firstGroup, *bottom, *stirrups;
+    int construction;
+    bool diameter, top, bottomBars, spacing;
+  } cases[] = {
+      {"sound, grade two", 2, "2D20", "4D20", "d8@200", 0, false, false, false, false},
+      // grade one: 10 at least; dense min(125, 6 x 16, 100) = 95, 200 > 190
+      {"grade one wants 10 mm stirrups", 1, "2D20", "4D20", "d8@200", 0, true, false, false, true},
+      {"through bars of 12 under grade two", 2, "2D12", "4D20", "d8@150", 0, false, true, false, false},
+      // 3D12 + 2D16 + 2D16 = 1143: a quarter is 286 <= 339
+      {"grade three takes 12", 3, "3D12", "4D20", "d8@150", 0, false, false, false, false},
+      // 2D12 + 2D16 + 2D16 = 1030: a quarter is 258 > 226
+      {"through bars below a quarter of the end", 3, "2D12", "4D20", "d8@150", 0, false, true, false, false},
+      {"erection bars are not continuous", 2, "2D20", "4D20", "d8@200", 1, false, true, false, false},
+      // 4D10 at the bottom; dense min(125, 80, 150) = 80, 150 <= 160
+      {"bottom bars of 10 under grade three", 3, "2D20", "4D10", "d8@150", 0, false, false, true, false},
+      // 4D32 + 2D16 + 2D16 = 4021 over 250 x 459: 3.5 % -> 10 mm
+      {"heavy top steel wants 2 mm more", 3, "4D32", "4D20", "d8@150", 0, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, c.seismic);
+    for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, c.firstGroup, "2D16");
+    for (int i = 0; i < 2; ++i) {
+      SetRow(b.m_Kua[i].m_XiaJin, 0, c.bottom);
+      b.m_Kua[i].m_GuJin.m_szPJ = c.stirrups;
+      GuJinReset(b.m_Kua[i].m_GuJin);
+    }
+    b.IniZongJinArray();
+    if (c.construction) {
+      b.m_ZhiZuo[0].m_nLink = -1;
+      b.ResetShangZJ();
+      ASSERT_EQ(b.m_ZhiZuo[0].m_nLianXuState, -1) << c.what;
+    }
+    const CString all = b.CheckRes();
+    const int at = all.Find("\n第1跨 ");
+    const std::string span1 = at < 0 ? "" : std::string(all.GetString() + at, all.GetLength() - at);
+    auto has = [&](const char* part) { return span1.find(part) != std::string::npos; };
+    EXPECT_EQ(has("箍筋直径"), c.diameter) << c.what << "\n" << all.GetString();
+    EXPECT_EQ(has("上部通长钢筋不足"), c.top) << c.what << "\n" << all.GetString();
+    EXPECT_EQ(has("下部钢筋不足"), c.bottomBars) << c.what << "\n" << all.GetString();
+    EXPECT_EQ(has("非加密区箍筋间距"), c.spacing) << c.what << "\n" << all.GetString();
+  }
+  // Without a seismic grade none of this is asked.
+  CLiangSGT plain = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 0);
+  plain.IniZongJinArray();
+  EXPECT_TRUE(plain.KangZhenCheck(0).IsEmpty());
+}
+
 std::string ReadAll(const std::string& path) {
   std::string s;
   if (FILE* f = std::fopen(path.c_str(), "r")) {

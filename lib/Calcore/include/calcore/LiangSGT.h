@@ -222,6 +222,8 @@ class CLiangSGT {
   // The densified stirrup spacing span i is drawn and counted with: the
   // given one, within the seismic end-zone limit of a frame beam.
   int GetJiaMiJianJu(int i);
+  // Seismic detailing of span p's bars as a whole (empty when sound).
+  CString KangZhenCheck(int p);
   int GetDaJieDistJiaMiQu(int i, int bLa);
   int GetZongJinEnd_id(int k);
   int GetGJAll(CArray<sGJ_All, const sGJ_All&>& aAll, float aWeight[]);
