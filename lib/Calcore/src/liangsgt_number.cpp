@@ -351,6 +351,33 @@ int CLiangSGT::GetGJAll(CArray<sGJ_All, const sGJ_All&>& aAll, float aWeight[]) 
   return 1;
 }
 
+namespace {
+
+// Stirrups round a tied lap must be at least a quarter of the thickest
+// lapped bar.
+CString LapStirrupCheck(const CLiangSGT& b, int p) {
+  CString out;
+  const int state = b.m_ZhiZuo[p].m_nLianXuState;
+  if (state >= -1 || b.m_nDaJieFangShi == 1) return out;
+  int dMax = 0;
+  auto take = [&](const CString& text) {
+    CGangJin g;
+    if (text.IsEmpty() || g.FromString(text) != 1 || g.m_nKind != 0) return;
+    dMax = std::max({dMax, g.m_nDiameter1, g.m_nDiameter2});
+  };
+  const CZongJinPai& a = b.m_ZhiZuo[p].m_ShangJin.m_Pai[0];
+  const CZongJinPai& c = b.m_ZhiZuo[p + 1].m_ShangJin.m_Pai[0];
+  take(a.m_szPJ1);
+  take(c.m_szPJ1);
+  if (state == -2 || state == -4 || state == -6) take(a.m_szPJ2);
+  if (state == -2 || state == -3 || state == -6) take(c.m_szPJ2);
+  const int d = StirrupD(b.m_Kua[p].m_GuJin);
+  if (d > 0 && 4 * d < dMax) out.Format("搭接区箍筋直径%d小于搭接钢筋直径%d的1/4!\n", d, dMax);
+  return out;
+}
+
+}  // namespace
+
 CString CLiangSGT::CheckRes() {
   const int n = Spans();
   CString out;
@@ -381,6 +408,7 @@ CString CLiangSGT::CheckRes() {
   }
   for (int p = 0; p < n; ++p) {
     CString t = check(m_Kua[p].m_ShangJin, p);
+    t += LapStirrupCheck(*this, p);
     t += KangZhenCheck(p);
     if (!t.IsEmpty()) {
       CString head;

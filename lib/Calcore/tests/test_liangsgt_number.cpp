@@ -301,6 +301,28 @@ TEST(LiangSGTNumber, SeismicFrameBeamDetailing) {
   EXPECT_TRUE(plain.KangZhenCheck(0).IsEmpty());
 }
 
+// Stirrups of 8 round a tied lap hold bars up to 32 (a quarter of the
+// thickest lapped bar); a welded lap asks nothing of them.
+TEST(LiangSGTNumber, LapZoneStirrupsAtLeastAQuarterOfTheLappedBar) {
+  Edition2002 ed;
+  struct Case {
+    const char* bars;
+    int welded;
+    bool reported;
+  } cases[] = {{"2D32", 0, false}, {"2D36", 0, true}, {"2D36", 1, false}};
+  for (const Case& c : cases) {
+    CLiangSGT b = Beam(3);
+    b.m_nDaJieFangShi = c.welded;
+    SetRow(b.m_ZhiZuo[1].m_ShangJin, 0, c.bars);
+    SetRow(b.m_ZhiZuo[2].m_ShangJin, 0, c.bars);
+    const int modes[] = {-1, -2, -1}, kinds[] = {-1, -1, -1};
+    ApplyModes(b, modes, kinds);
+    ASSERT_LT(b.m_ZhiZuo[1].m_nLianXuState, -1);
+    const CString msg = b.CheckRes();
+    EXPECT_EQ(msg.Find("搭接区箍筋直径8小于搭接钢筋直径36的1/4") >= 0, c.reported) << c.bars << msg.GetString();
+  }
+}
+
 std::string ReadAll(const std::string& path) {
   std::string s;
   if (FILE* f = std::fopen(path.c_str(), "r")) {
