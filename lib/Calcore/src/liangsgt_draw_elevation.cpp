@@ -530,7 +530,7 @@ int CLiangSGT::Draw_GuJin_PJ(CPenSGT* pen, float x, float y, float rowPitch) {
     pen->Pop_ENV();
 
     const CString normal = StirrupText(k.m_GuJin);
-    const CString dense = StirrupText(k.m_GuJin, k.m_nJiaMiJianJu);
+    const CString dense = StirrupText(k.m_GuJin, GetJiaMiJianJu(i));
     const bool differ = StirrupText(k.m_GuJin, k.m_GuJin.m_nJianJu) != dense;
     const bool densified = (m_nKangZhen > 0 && differ) ||
                            (m_ZhiZuo[i].m_nLianXuState < -1 && m_nDaJieFangShi == 0) ||
@@ -637,7 +637,7 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
     LiangSGT_Kua& k = m_Kua[i];
     const float s = static_cast<float>(k.m_GuJin.m_nJianJu);
     const CString normal = StirrupText(k.m_GuJin);
-    const CString dense = StirrupText(k.m_GuJin, k.m_nJiaMiJianJu);
+    const CString dense = StirrupText(k.m_GuJin, GetJiaMiJianJu(i));
     const bool differ = StirrupText(k.m_GuJin, k.m_GuJin.m_nJianJu) != dense;
     const float xa = w.ClearStart(i), Ln = k.m_fJingKua, xb = xa + Ln;
     const bool lapped = m_ZhiZuo[i].m_nLianXuState < -1;

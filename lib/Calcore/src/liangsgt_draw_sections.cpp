@@ -81,9 +81,10 @@ int CLiangSGT::Draw_PouMian_PJ(CPenSGT* pen, float, float) {
     xj.m_GuJin = kua.m_GuJin;
     xj.m_YaoJin = kua.m_YaoJin;
     const bool cantilever = (k == 0 && m_bXuanTiaoZuo) || (k == n - 1 && m_bXuanTiaoYou);
-    if (m_nKangZhen > 0 && !cantilever && kua.m_nJiaMiJianJu > 0 && kua.m_nJiaMiJianJu != xj.m_GuJin.m_nJianJu) {
+    const int dense = GetJiaMiJianJu(span);
+    if (m_nKangZhen > 0 && !cantilever && dense > 0 && dense != xj.m_GuJin.m_nJianJu) {
       // The section at a support shows the stirrups of its densified zone.
-      xj.m_GuJin.m_szPJ = liangsgt_draw::StirrupText(xj.m_GuJin, kua.m_nJiaMiJianJu);
+      xj.m_GuJin.m_szPJ = liangsgt_draw::StirrupText(xj.m_GuJin, dense);
       GuJinReset(xj.m_GuJin);
     }
     res.m_bMianJiOK = 1;

@@ -51,23 +51,47 @@ int CLiangSGT::GetKuaL0() {
   return 1;
 }
 
+// Support bars cut off in the tension zone must reach 1.2 la + h0 past the
+// face where their strength is used (the shear is not known here, so the
+// larger of the two requirements holds), whatever fraction of the clear
+// span the cut-off factor gives: short spans beside long anchorages need it.
+float CLiangSGT::ZhiZuoJieDuanMin(int i, int span) {
+  if (i < 0 || i > Spans() || span < 0 || span >= Spans()) return 0;
+  const CZongJinOneEdge& e = m_ZhiZuo[i].m_ShangJin;
+  float need = 0;
+  for (int r = 0; r < 3; ++r)
+    for (const CString* text : {&e.m_Pai[r].m_szPJ1, &e.m_Pai[r].m_szPJ2}) {
+      CGangJin g;
+      if (text->IsEmpty() || g.FromString(*text) != 1 || g.m_nKind != 0) continue;
+      const int grade = g.m_nGrade == 1 ? 1 : m_nZongJinJiBie;
+      for (int d : {g.m_nDiameter1, g.m_nDiameter2}) {
+        if (d <= 0) continue;
+        const float la = GetGJMaoGuLength(d, grade, m_nHunNingTu, 1);
+        if (la <= 0) continue;
+        const float h0 = H(span) - m_fLiangBaoHu - static_cast<float>(d) / 2;
+        need = std::max(need, 1.2f * la + std::max(h0, 0.0f));
+      }
+    }
+  return need;
+}
+
 float CLiangSGT::GetZhiZuoGJLengthZuo(int i) {
   const int n = Spans();
   const float c = m_fZhuBaoHu, k = m_fFuJinXiShu;
   if (i <= 0) return -(Z(0) - c);
   float D = i >= n ? Ln(i - 1) : std::max(Ln(i - 1), Ln(i));
   if (i + 1 == n && m_bXuanTiaoYou) D = std::max(2 * Ln(i), Ln(i - 1));
-  return -GetNumEnd50(D * k + Z(i));
+  return -GetNumEnd50(std::max(D * k, ZhiZuoJieDuanMin(i, i - 1)) + Z(i));
 }
 
 float CLiangSGT::GetZhiZuoGJLengthYou(int i) {
   const int n = Spans();
   const float c = m_fZhuBaoHu, k = m_fFuJinXiShu;
   if (i >= n) return R(n) - c;
-  if (i <= 0) return GetNumEnd50(R(0) + Ln(0) * k);
+  if (i <= 0) return GetNumEnd50(R(0) + std::max(Ln(0) * k, ZhiZuoJieDuanMin(0, 0)));
   float D = std::max(Ln(i - 1), Ln(i));
   if (i == 1 && m_bXuanTiaoZuo) D = std::max(Ln(1), 2 * Ln(0));
-  return GetNumEnd50(R(i) + D * k);
+  return GetNumEnd50(R(i) + std::max(D * k, ZhiZuoJieDuanMin(i, i)));
 }
 
 int CLiangSGT::GetKuaShangFirstD(int i, int& nD, int& nJiBie) {

@@ -171,6 +171,37 @@ float CLiangSGT::GetGuJinJiaMiQuLen(int i) {
   return GetNumEnd50(std::max(q, 500.0f));
 }
 
+// The end zones of a seismic frame beam may not space their stirrups wider
+// than hb/4, 6 d (grade one) or 8 d of the thinnest longitudinal bar at the
+// span's ends, and 100 (grades one and two) or 150: a wider spacing given is
+// drawn and counted at that limit (down to 5 mm), and the drawing says so.
+int CLiangSGT::GetJiaMiJianJu(int i) {
+  if (i < 0 || i >= Spans()) return 0;
+  const int sJ = m_Kua[i].m_nJiaMiJianJu;
+  if (m_nKangZhen <= 0 || m_nType != KJ_ZHU_LIANG || sJ <= 0) return sJ;
+  int dMin = 0;
+  auto take = [&](const CZongJinOneEdge& e) {
+    for (int r = 0; r < 3; ++r)
+      for (const CString* text : {&e.m_Pai[r].m_szPJ1, &e.m_Pai[r].m_szPJ2}) {
+        CGangJin g;
+        if (text->IsEmpty() || g.FromString(*text) != 1 || g.m_nKind != 0) continue;
+        for (int d : {g.m_nDiameter1, g.m_nDiameter2})
+          if (d > 0 && (dMin == 0 || d < dMin)) dMin = d;
+      }
+  };
+  take(m_ZhiZuo[i].m_ShangJin);
+  take(m_ZhiZuo[i + 1].m_ShangJin);
+  take(m_Kua[i].m_XiaJin);
+  float limit = std::min(H(i) / 4, m_nKangZhen <= 2 ? 100.0f : 150.0f);
+  if (dMin > 0) limit = std::min(limit, static_cast<float>((m_nKangZhen == 1 ? 6 : 8) * dMin));
+  const int cap = static_cast<int>(limit + 0.001f) / 5 * 5;
+  if (cap <= 0 || sJ <= cap) return sJ;
+  CString msg;
+  msg.Format("第%d跨梁端箍筋加密区间距%d超过抗震构造限值,按%d绘图!\n", i + 1, sJ, cap);
+  if (m_strMsg.Find(msg) < 0) m_strMsg += msg;
+  return cap;
+}
+
 int CLiangSGT::GetDaJieDistJiaMiQu(int i, int bLa) {
   if (i < 0 || i >= Spans()) return 0;
   const int state = m_ZhiZuo[i].m_nLianXuState;
@@ -200,33 +231,44 @@ int CLiangSGT::GetGuJinNum(int nHao, int aCount[]) {
     if (k.m_GuJin.m_nBH != nHao) continue;
     const float Ln = k.m_fJingKua;
     const int s = StirrupS(k.m_GuJin);
-    const int sJ = k.m_nJiaMiJianJu;
+    const int sJ = GetJiaMiJianJu(i);
     const float B = k.m_fExtraWidth, X = k.m_fExtraStart;
     // Spacings of 0 give no count: no stirrups are made up.
     if (s <= 0 || sJ <= 0) continue;
     const float fs = static_cast<float>(s), fsJ = static_cast<float>(sJ);
     const bool lapped = m_ZhiZuo[i].m_nLianXuState < -1 && m_nDaJieFangShi != 1;
-    int count = 0;
-    if (!lapped || m_nKangZhen > 0) {
-      if (m_nKangZhen == 0) {
-        if (fsJ >= B) {
-          count = Ceil((Ln - 100) / fs) + 1;
-        } else {
-          const float Z = std::min(B, Ln - 100);
-          count = Ceil((Ln - Z - 100) / fs) + static_cast<int>(Z / fsJ) + 1;
-        }
-      } else {
-        // A seismic span counts its densified end zones; in a tied lap it
-        // counts at least those rather than nothing.
-        const float Q = GetGuJinJiaMiQuLen(i);
-        count = 2 * Ceil((Q - 50) / fsJ) + 2 + static_cast<int>((Ln - 2 * Q) / fs);
-      }
-    } else {
+    float lap = 0;
+    if (lapped) {
       int c1 = 0, d1 = 0, g1 = 0, c2 = 0, d2 = 0, g2 = 0;
       ReadGroup(m_ZhiZuo[i].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c1, d1, g1);
       ReadGroup(m_ZhiZuo[i + 1].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c2, d2, g2);
       const int d = d2 > d1 ? d2 : d1;
-      const float lap = DaJieValid(GetGJDaJieLength(0, d, d2 > d1 ? g2 : g1, m_nHunNingTu, 1), i);
+      lap = DaJieValid(GetGJDaJieLength(0, d, d2 > d1 ? g2 : g1, m_nHunNingTu, 1), i);
+    }
+    int count = 0;
+    if (m_nKangZhen > 0) {
+      const float Q = GetGuJinJiaMiQuLen(i);
+      count = 2 * Ceil((Q - 50) / fsJ) + 2;
+      if (!lapped) {
+        count += static_cast<int>((Ln - 2 * Q) / fs);
+      } else {
+        // A tied lap at mid-span is densified too, as the elevation draws
+        // it: its own stirrups, and those of the two stretches between it
+        // and the end zones.
+        const float a = (Ln - 2 * Q - lap) / 2;
+        if (a > 0)
+          count += Ceil(lap / fsJ) + 1 + 2 * std::max(Ceil(a / fs) - 1, 0);
+        else
+          count = Ceil((Ln - 100) / fsJ) + 1;
+      }
+    } else if (!lapped) {
+      if (fsJ >= B) {
+        count = Ceil((Ln - 100) / fs) + 1;
+      } else {
+        const float Z = std::min(B, Ln - 100);
+        count = Ceil((Ln - Z - 100) / fs) + static_cast<int>(Z / fsJ) + 1;
+      }
+    } else {
       if (fsJ >= B) {
         count = Ceil(lap / fsJ) + 1 + 2 * Ceil(((Ln - lap) / 2 - 50) / fs);
       } else {
@@ -309,6 +351,33 @@ int CLiangSGT::GetGJAll(CArray<sGJ_All, const sGJ_All&>& aAll, float aWeight[]) 
   return 1;
 }
 
+namespace {
+
+// Stirrups round a tied lap must be at least a quarter of the thickest
+// lapped bar.
+CString LapStirrupCheck(const CLiangSGT& b, int p) {
+  CString out;
+  const int state = b.m_ZhiZuo[p].m_nLianXuState;
+  if (state >= -1 || b.m_nDaJieFangShi == 1) return out;
+  int dMax = 0;
+  auto take = [&](const CString& text) {
+    CGangJin g;
+    if (text.IsEmpty() || g.FromString(text) != 1 || g.m_nKind != 0) return;
+    dMax = std::max({dMax, g.m_nDiameter1, g.m_nDiameter2});
+  };
+  const CZongJinPai& a = b.m_ZhiZuo[p].m_ShangJin.m_Pai[0];
+  const CZongJinPai& c = b.m_ZhiZuo[p + 1].m_ShangJin.m_Pai[0];
+  take(a.m_szPJ1);
+  take(c.m_szPJ1);
+  if (state == -2 || state == -4 || state == -6) take(a.m_szPJ2);
+  if (state == -2 || state == -3 || state == -6) take(c.m_szPJ2);
+  const int d = StirrupD(b.m_Kua[p].m_GuJin);
+  if (d > 0 && 4 * d < dMax) out.Format("搭接区箍筋直径%d小于搭接钢筋直径%d的1/4!\n", d, dMax);
+  return out;
+}
+
+}  // namespace
+
 CString CLiangSGT::CheckRes() {
   const int n = Spans();
   CString out;
@@ -338,12 +407,109 @@ CString CLiangSGT::CheckRes() {
     }
   }
   for (int p = 0; p < n; ++p) {
-    const CString t = check(m_Kua[p].m_ShangJin, p);
+    CString t = check(m_Kua[p].m_ShangJin, p);
+    t += LapStirrupCheck(*this, p);
+    t += KangZhenCheck(p);
     if (!t.IsEmpty()) {
       CString head;
       head.Format("\n第%d跨 ", p + 1);
       out += head + t;
     }
+  }
+  return out;
+}
+
+namespace {
+
+// Bars of a set of bar texts: how many, how many of at least dBig, area.
+struct BarSet {
+  int count = 0, big = 0;
+  float area = 0;
+};
+
+void AddBars(BarSet& set, const CString& text, int dBig) {
+  CGangJin g;
+  if (text.IsEmpty() || g.FromString(text) != 1 || g.m_nKind != 0) return;
+  set.area += g.Area();
+  set.count += g.m_nCount1 + g.m_nCount2;
+  if (g.m_nDiameter1 >= dBig) set.big += g.m_nCount1;
+  if (g.m_nDiameter2 >= dBig) set.big += g.m_nCount2;
+}
+
+// groups 1: the first group, 2: the first row, 3: every row.
+BarSet EdgeBars(const CZongJinOneEdge& e, int groups, int dBig) {
+  BarSet set;
+  for (int r = 0; r < (groups == 3 ? 3 : 1); ++r) {
+    AddBars(set, e.m_Pai[r].m_szPJ1, dBig);
+    if (groups >= 2) AddBars(set, e.m_Pai[r].m_szPJ2, dBig);
+  }
+  return set;
+}
+
+}  // namespace
+
+// What the section check cannot see of a seismic frame beam's span as a
+// whole: the end zones' least stirrup diameter (2 mm more above 2 % of top
+// steel at an end), the bars that run the whole length of the top and the
+// bottom, and the spacing between the end zones against the one in them.
+CString CLiangSGT::KangZhenCheck(int p) {
+  CString out;
+  const int n = Spans();
+  if (m_nKangZhen < 1 || m_nKangZhen > 4 || m_nType != KJ_ZHU_LIANG || p < 0 || p >= n) return out;
+  if ((p == 0 && m_bXuanTiaoZuo) || (p == n - 1 && m_bXuanTiaoYou)) return out;
+  const LiangSGT_Kua& k = m_Kua[p];
+  const CZongJinOneEdge& left = m_ZhiZuo[p].m_ShangJin;
+  const CZongJinOneEdge& right = m_ZhiZuo[p + 1].m_ShangJin;
+  const int dBig = m_nKangZhen <= 2 ? 14 : 12;
+  const BarSet endL = EdgeBars(left, 3, dBig), endR = EdgeBars(right, 3, dBig);
+  const float endArea = std::max(endL.area, endR.area);
+  CString t;
+
+  int dTop = 0, c = 0, g = 0, d = 0;
+  if (ReadGroup(left.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c, d, g)) dTop = d;
+  if (ReadGroup(right.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c, d, g) && d > dTop) dTop = d;
+  const float h0 = k.m_fH - m_fLiangBaoHu - static_cast<float>(dTop) / 2;
+  static const int kLeast[4] = {10, 8, 8, 6};
+  int least = kLeast[m_nKangZhen - 1];
+  if (h0 > 0 && k.m_fB > 0 && endArea / (k.m_fB * h0) > 0.02f) least += 2;
+  const int dStirrup = StirrupD(k.m_GuJin);
+  if (dStirrup > 0 && dStirrup < least) {
+    t.Format("梁端加密区箍筋直径%d小于抗震构造要求%d!\n", dStirrup, least);
+    out += t;
+  }
+
+  // The top bars that run on over the span: joined, or lapped (a lap of
+  // the seismic length keeps them continuous); erection bars do not count.
+  BarSet run;
+  bool any = true;
+  switch (m_ZhiZuo[p].m_nLianXuState) {
+    case 0: run = EdgeBars(left, 3, dBig); break;
+    case 1: run = EdgeBars(left, 1, dBig); break;
+    case 2: run = EdgeBars(left, 2, dBig); break;
+    case -2: case -3: case -4: case -5: case -6: {
+      const int state = m_ZhiZuo[p].m_nLianXuState;
+      const int gl = state == -2 ? 3 : (state == -4 || state == -6 ? 2 : 1);
+      const int gr = state == -2 ? 3 : (state == -3 || state == -6 ? 2 : 1);
+      const BarSet a = EdgeBars(left, gl, dBig), b = EdgeBars(right, gr, dBig);
+      run = a.area <= b.area ? a : b;
+      run.big = std::min(a.big, b.big);
+      break;
+    }
+    default: any = false; break;
+  }
+  if (!any || run.big < 2 || run.area + 0.01f < endArea / 4) {
+    t.Format("上部通长钢筋不足:抗震应不少于2根直径%d且不少于两端上部钢筋较大面积的1/4(%.0fmm2)!\n", dBig,
+             endArea / 4);
+    out += t;
+  }
+  if (EdgeBars(k.m_XiaJin, 3, dBig).big < 2) {
+    t.Format("下部钢筋不足:抗震应不少于2根直径%d!\n", dBig);
+    out += t;
+  }
+  const int s = StirrupS(k.m_GuJin), sJ = GetJiaMiJianJu(p);
+  if (s > 0 && sJ > 0 && s > 2 * sJ) {
+    t.Format("非加密区箍筋间距%d大于加密区间距%d的2倍!\n", s, sJ);
+    out += t;
   }
   return out;
 }

@@ -575,7 +575,8 @@ TEST(LiangSGTDrawing, StirrupLeaders) {
   } cases[] = {
       {"plain", CLiangSGT::LIANXU_LIANG, 0, 100, -1, 0, true},
       {"seismic, densified", CLiangSGT::KJ_ZHU_LIANG, 2, 100, 0, 0, false},
-      {"seismic, densified as normal", CLiangSGT::KJ_ZHU_LIANG, 2, 200, 0, 0, true},
+      // Grade two, hb 500, thinnest bar 16: the end zones take min(125, 128, 100) = 100, not 200.
+      {"seismic, densified as wide as normal: the end-zone limit", CLiangSGT::KJ_ZHU_LIANG, 2, 200, 0, 0, false},
       {"lapped with tied laps", CLiangSGT::LIANXU_LIANG, 0, 100, -5, 0, false},
       {"wall opening", CLiangSGT::QIANG_LIANG, 0, 100, -1, 800, false},
       {"wall opening narrower than the spacing", CLiangSGT::QIANG_LIANG, 0, 100, -1, 80, true},

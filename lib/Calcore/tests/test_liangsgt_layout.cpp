@@ -129,6 +129,40 @@ TEST(LiangSGTLayout, SupportBarsReachAThirdOfTheLargerClearSpan) {
   EXPECT_EQ(c.m_ZhiZuo[0].m_nLink, -1);
 }
 
+// Past the support face the bars reach the longer of k Ln and 1.2 la + h0
+// (h 450, cover 25: h0 = 425 - d/2); the distance from the axis is rounded
+// up to 50.
+TEST(LiangSGTLayout, SupportBarsReachAtLeastTheirAnchorageBeyondTheFace) {
+  Edition2002 ed;
+  struct Case {
+    const char* what;
+    float L;
+    const char* g1;
+    const char* g2;
+    int seismic;
+    float reach;
+  } cases[] = {
+      // 0.333 * 5600 = 1865 > 1.2 * 700 + 415 = 1255: 200 + 1865 -> 2100
+      {"long spans: the fraction of the clear span", 6000, "2D20", "", 0, 2100},
+      // 0.333 * 2600 = 866 < 1255: 200 + 1255 -> 1500
+      {"short spans: 1.2 la + h0", 3000, "2D20", "", 0, 1500},
+      // la 0.14 * 300 / 1.27 * 25 = 827 -> 850: 1020 + 412.5 + 200 -> 1650
+      {"a 25 bar", 3000, "2D25", "", 0, 1650},
+      {"the larger diameter of the row", 3000, "2D20", "2D25", 0, 1650},
+      // laE 1.15 * 661 = 761 -> 800: 960 + 415 + 200 -> 1600
+      {"seismic grade 1 frame beam", 3000, "2D20", "", 1, 1600},
+  };
+  for (const Case& c : cases) {
+    CLiangSGT b = TwoSpans(c.seismic ? CLiangSGT::KJ_ZHU_LIANG : CLiangSGT::LIANXU_LIANG, c.seismic);
+    for (int i = 0; i < 2; ++i) b.m_Kua[i].m_fKuaChang = c.L;
+    for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, c.g1, c.g2);
+    b.GetKuaL0();
+    EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthYou(0), c.reach) << c.what;
+    EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthZuo(1), -c.reach) << c.what;
+    EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthYou(1), c.reach) << c.what;
+  }
+}
+
 TEST(LiangSGTLayout, ACantileverCountsDoubleForTheSupportBesideIt) {
   struct Case {
     float cantileverL, spanL, right;

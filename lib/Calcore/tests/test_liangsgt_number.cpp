@@ -140,8 +140,44 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   }
 }
 
-// A tied lap in a seismic beam still counts the stirrups of its densified
-// end zones rather than none.
+// The end zones of a seismic frame beam space their stirrups at most
+// min(hb/4, 6 d for grade one or 8 d, 100 for grades one and two or 150),
+// d the thinnest bar at the span's ends (16 here), down to 5 mm; a wider
+// spacing given is drawn and counted at that limit. Ln 5600, s 200.
+TEST(LiangSGTNumber, SeismicEndZonesKeepTheirSpacingLimit) {
+  Edition2002 ed;
+  struct Case {
+    int seismic;
+    float h;
+    int given, drawn, count;
+  } cases[] = {
+      {2, 500, 100, 100, 36},  // min(125, 128, 100): zone 750, 2 x ceil(700/100) + 2 + 20
+      {2, 500, 150, 100, 36},  // 150 would give 2 x 5 + 2 + 20 = 32
+      {2, 500, 80, 80, 40},    // closer than the limit stays: 2 x ceil(8.75) + 2 + 20
+      {1, 600, 100, 95, 44},   // min(150, 96, 100) -> 95; zone 1200: 2 x ceil(1150/95) + 2 + 16
+      {3, 400, 150, 100, 36},  // min(100, 128, 150); zone 600: 2 x 6 + 2 + 22
+      {3, 700, 150, 125, 35},  // min(175, 128, 150) -> 125; zone 1050: 2 x 8 + 2 + 17
+  };
+  for (const Case& c : cases) {
+    CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, c.seismic);
+    for (int i = 0; i < 2; ++i) b.m_Kua[i].m_fH = c.h, b.m_Kua[i].m_nJiaMiJianJu = c.given;
+    b.IniZongJinArray();
+    b.GJBianHaoGuiBing();
+    EXPECT_EQ(b.GetJiaMiJianJu(0), c.drawn) << c.seismic << " " << c.h << " " << c.given;
+    int per[30] = {};
+    b.GetGuJinNum(b.m_Kua[0].m_GuJin.m_nBH, per);
+    EXPECT_EQ(per[0], c.count) << c.seismic << " " << c.h << " " << c.given;
+    EXPECT_EQ(b.m_Kua[0].m_nJiaMiJianJu, c.given);  // the engineer's value stays
+    EXPECT_EQ(b.m_strMsg.Find("第1跨梁端箍筋加密区") >= 0, c.drawn != c.given) << b.m_strMsg.GetString();
+  }
+  // Without a seismic grade the given spacing holds.
+  CLiangSGT plain = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 0);
+  plain.m_Kua[0].m_nJiaMiJianJu = 150;
+  EXPECT_EQ(plain.GetJiaMiJianJu(0), 150);
+}
+
+// A tied lap in a seismic beam counts the stirrups of its densified end
+// zones and of the densified lap at mid-span (as drawn) rather than none.
 TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
   Edition2002 ed;
   CLiangSGT b = Beam(3, CLiangSGT::KJ_ZHU_LIANG, 2);
@@ -152,7 +188,10 @@ TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
   b.GJBianHaoGuiBing();
   int per[30] = {};
   b.GetGuJinNum(b.m_Kua[1].m_GuJin.m_nBH, per);
-  EXPECT_EQ(per[1], 36);
+  // Ln 5600, end zones 750 at 100: 2 x 8; lap 1.6 x 1.15 x 661 -> 1300 at
+  // 100: 14; the two stretches of 1400 between at 200: 2 x 6.
+  EXPECT_EQ(per[1], 42);
+  EXPECT_EQ(per[0], 36);  // the spans beside it are not lapped: 2 x 8 and 20
 }
 
 TEST(LiangSGTNumber, FirstBarNumberShiftsAndRestoresTheMarks) {
@@ -202,6 +241,86 @@ TEST(LiangSGTNumber, CheckOfCorrectBarsIsEmpty) {
   SetRow(b.m_Kua[1].m_ShangJin, 0, "9D25");  // cannot be placed in 250
   const CString msg = b.CheckRes();
   EXPECT_EQ(msg.Find("\n第2跨 "), 0) << msg.GetString();
+}
+
+// A seismic frame beam is checked as a whole as well: the end zones' least
+// stirrup diameter (10, 8, 8, 6; 2 more above 2 % of top steel), at least
+// two bars of 14 (grades one and two) or 12 running the whole top, and at
+// least a quarter of the larger end's top steel, two such bars at the
+// bottom, and a spacing between the end zones not above twice theirs.
+// Supports 2D20+2D16 / 2D16 (1432 mm2), bottom 4D20, b 250, h 500, 100 dense.
+TEST(LiangSGTNumber, SeismicFrameBeamDetailing) {
+  Edition2002 ed;
+  struct Case {
+    const char* what;
+    int seismic;
+    const char *firstGroup, *bottom, *stirrups;
+    int construction;
+    bool diameter, top, bottomBars, spacing;
+  } cases[] = {
+      {"sound, grade two", 2, "2D20", "4D20", "d8@200", 0, false, false, false, false},
+      // grade one: 10 at least; dense min(125, 6 x 16, 100) = 95, 200 > 190
+      {"grade one wants 10 mm stirrups", 1, "2D20", "4D20", "d8@200", 0, true, false, false, true},
+      {"through bars of 12 under grade two", 2, "2D12", "4D20", "d8@150", 0, false, true, false, false},
+      // 3D12 + 2D16 + 2D16 = 1143: a quarter is 286 <= 339
+      {"grade three takes 12", 3, "3D12", "4D20", "d8@150", 0, false, false, false, false},
+      // 2D12 + 2D16 + 2D16 = 1030: a quarter is 258 > 226
+      {"through bars below a quarter of the end", 3, "2D12", "4D20", "d8@150", 0, false, true, false, false},
+      {"erection bars are not continuous", 2, "2D20", "4D20", "d8@200", 1, false, true, false, false},
+      // 4D10 at the bottom; dense min(125, 80, 150) = 80, 150 <= 160
+      {"bottom bars of 10 under grade three", 3, "2D20", "4D10", "d8@150", 0, false, false, true, false},
+      // 4D32 + 2D16 + 2D16 = 4021 over 250 x 459: 3.5 % -> 10 mm
+      {"heavy top steel wants 2 mm more", 3, "4D32", "4D20", "d8@150", 0, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, c.seismic);
+    for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, c.firstGroup, "2D16");
+    for (int i = 0; i < 2; ++i) {
+      SetRow(b.m_Kua[i].m_XiaJin, 0, c.bottom);
+      b.m_Kua[i].m_GuJin.m_szPJ = c.stirrups;
+      GuJinReset(b.m_Kua[i].m_GuJin);
+    }
+    b.IniZongJinArray();
+    if (c.construction) {
+      b.m_ZhiZuo[0].m_nLink = -1;
+      b.ResetShangZJ();
+      ASSERT_EQ(b.m_ZhiZuo[0].m_nLianXuState, -1) << c.what;
+    }
+    const CString all = b.CheckRes();
+    const int at = all.Find("\n第1跨 ");
+    const std::string span1 = at < 0 ? "" : std::string(all.GetString() + at, all.GetLength() - at);
+    auto has = [&](const char* part) { return span1.find(part) != std::string::npos; };
+    EXPECT_EQ(has("箍筋直径"), c.diameter) << c.what << "\n" << all.GetString();
+    EXPECT_EQ(has("上部通长钢筋不足"), c.top) << c.what << "\n" << all.GetString();
+    EXPECT_EQ(has("下部钢筋不足"), c.bottomBars) << c.what << "\n" << all.GetString();
+    EXPECT_EQ(has("非加密区箍筋间距"), c.spacing) << c.what << "\n" << all.GetString();
+  }
+  // Without a seismic grade none of this is asked.
+  CLiangSGT plain = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 0);
+  plain.IniZongJinArray();
+  EXPECT_TRUE(plain.KangZhenCheck(0).IsEmpty());
+}
+
+// Stirrups of 8 round a tied lap hold bars up to 32 (a quarter of the
+// thickest lapped bar); a welded lap asks nothing of them.
+TEST(LiangSGTNumber, LapZoneStirrupsAtLeastAQuarterOfTheLappedBar) {
+  Edition2002 ed;
+  struct Case {
+    const char* bars;
+    int welded;
+    bool reported;
+  } cases[] = {{"2D32", 0, false}, {"2D36", 0, true}, {"2D36", 1, false}};
+  for (const Case& c : cases) {
+    CLiangSGT b = Beam(3);
+    b.m_nDaJieFangShi = c.welded;
+    SetRow(b.m_ZhiZuo[1].m_ShangJin, 0, c.bars);
+    SetRow(b.m_ZhiZuo[2].m_ShangJin, 0, c.bars);
+    const int modes[] = {-1, -2, -1}, kinds[] = {-1, -1, -1};
+    ApplyModes(b, modes, kinds);
+    ASSERT_LT(b.m_ZhiZuo[1].m_nLianXuState, -1);
+    const CString msg = b.CheckRes();
+    EXPECT_EQ(msg.Find("搭接区箍筋直径8小于搭接钢筋直径36的1/4") >= 0, c.reported) << c.bars << msg.GetString();
+  }
 }
 
 std::string ReadAll(const std::string& path) {

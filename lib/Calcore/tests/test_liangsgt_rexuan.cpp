@@ -58,10 +58,15 @@ TEST(LiangSGTRexuan, SecondGroupBesideTheCarriedFirstGroup) {
     float need;
     int noWidth;
     const char* second;
+    float reach;  // from the axis: 200 of support, then the longer of k Ln and 1.2 la + h0, up to 50
   } cases[] = {
-      {"2E25", 600, 0, "1E28"},   // 20, 22 and 25 do not fit twice beside two 25s
-      {"2E25", 2000, 1, "7E20"},  // without the width only the nine bars of a row limit
-      {"3E20", 942, 1, "6E16"},   // five of 16 beside three: odd beside odd becomes even
+      // 20, 22 and 25 do not fit twice beside two 25s. The 28 anchors in
+      // 1.1 * 0.14 * 360 / 1.27 * 28 = 1222 -> 1250: 1.2 * 1250 + (500 - 25 - 14) = 1961 > 0.333 * 5600.
+      {"2E25", 600, 0, "1E28", 2200},
+      // without the width only the nine bars of a row limit; 1.2 * 1000 + 462 < 1865
+      {"2E25", 2000, 1, "7E20", 2100},
+      // five of 16 beside three: odd beside odd becomes even
+      {"3E20", 942, 1, "6E16", 2100},
   };
   for (const Case& c : cases) {
     CLiangSGT b = Built(c.first);
@@ -72,8 +77,8 @@ TEST(LiangSGTRexuan, SecondGroupBesideTheCarriedFirstGroup) {
     EXPECT_EQ(b.m_aGangJin.GetSize(), before + 1);
     const LiangSGT_GangJin* g = Entry(b, e, 0, 1);
     ASSERT_NE(g, nullptr);
-    EXPECT_FLOAT_EQ(g->m_fStart, -2100);
-    EXPECT_FLOAT_EQ(g->m_fHorizontal, 4200);
+    EXPECT_FLOAT_EQ(g->m_fStart, -c.reach);
+    EXPECT_FLOAT_EQ(g->m_fHorizontal, 2 * c.reach);
     EXPECT_EQ(e.m_szPaiPJ[0].Find('+'), static_cast<int>(std::strlen(c.first)));  // the row text follows
     // Nothing more needed: the second group goes again.
     ASSERT_EQ(b.XuanJin1Pai(e, 1, 0.0001f, 0, 0), 1);

@@ -219,6 +219,11 @@ class CLiangSGT {
   int GetGuJinD(int nHao) const;
   int GetLaJinD(int nHao) const;
   float GetGuJinJiaMiQuLen(int i);
+  // The densified stirrup spacing span i is drawn and counted with: the
+  // given one, within the seismic end-zone limit of a frame beam.
+  int GetJiaMiJianJu(int i);
+  // Seismic detailing of span p's bars as a whole (empty when sound).
+  CString KangZhenCheck(int p);
   int GetDaJieDistJiaMiQu(int i, int bLa);
   int GetZongJinEnd_id(int k);
   int GetGJAll(CArray<sGJ_All, const sGJ_All&>& aAll, float aWeight[]);
@@ -255,6 +260,8 @@ class CLiangSGT {
   float Z(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].m_fLeft : 0; }
   float W(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].m_fWidth : 0; }
   float R(int i) const { return W(i) - Z(i); }
+  // Least reach of support i's top bars past its face into the span.
+  float ZhiZuoJieDuanMin(int i, int span);
   // Free length between the support bars of the span's two supports.
   float KuaShangGap(int i);
   // Anchorage of the span's bottom bars.
