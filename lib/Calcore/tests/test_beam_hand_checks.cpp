@@ -1,0 +1,131 @@
+// Beam sections checked against hand calculations by the codes: GB 50010-2010
+// and -2002 (6.2.10, 6.2.11 / 7.2.2, 7.2.3: T sections) and SL 191-2008
+// (x <= 0.85 xi_b h0). Materials: C30 fc 14.3; C50 fc 23.1; HRB400 fy 360,
+// HRB335 fy 300. A T section is over-reinforced when its compression depth
+// passes xi_b h0, whatever the ratio of its web alone says.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "calcore/Beam2010.h"
+#include "calcore/BeamFlanged.h"
+#include "calcore/BeamHydro.h"
+#include "calcore/VarStoreEx.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+
+namespace {
+
+void Near3(double actual, double expected, const char* what) {
+  EXPECT_NEAR(actual, expected, 5e-3 * std::fabs(expected) + 1e-6) << what;
+}
+
+class BeamHandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = G_guifan;
+    ClearMessageLog();
+    G_vsNewJss.Disable();
+  }
+  void TearDown() override { G_guifan = saved_; }
+  int saved_ = 0;
+};
+
+// Web 250 x 600, upper flange 1000 x 100, as 40 (h0 560).
+constexpr float kB = 250, kH = 600, kBf = 1000, kHf = 100;
+
+struct TeeRow {
+  int edition, concrete, bar;
+  float M;       // kN*m
+  float As;      // mm2 by hand
+  int over;      // over-reinforced flag expected
+  const char* why;
+};
+
+// Runs the single-reinforcement design of the edition on the T section and
+// returns the tension area and the over-reinforced flag.
+void DesignTee(const TeeRow& r, float& As, int& over) {
+  G_guifan = r.edition;
+  const float M = r.M * 1e6f;
+  if (r.edition == 2010) {
+    PJ_BEAM_I_2010 o;
+    o.Ini(r.concrete, r.bar, 1, 0, 40, 40, BEAM_ORDINARY, 0, 1);
+    o.set_value(M, 0, 0, kB, kH, kB, 0, kBf, kHf, 1, 1.2f, 0);
+    o.Bent_DJ();
+    As = o.m_fAs, over = o.m_bMsg[1];
+  } else if (r.edition == 2002) {
+    PJ_BEAM_I_2002 o;
+    o.Ini(r.concrete, r.bar, 1, 0, 40, 40, BEAM_ORDINARY, 0, 1);
+    o.set_value(M, 0, 0, kB, kH, kB, 0, kBf, kHf, 1, 1.2f, 0);
+    o.Bent_DJ();
+    As = o.m_fAs, over = o.m_bMsg[1];
+  } else {
+    PJ_BEAM_I_SG2008 o;
+    o.Ini(r.concrete, r.bar, 1, 0, 40, 40, BEAM_ORDINARY, 0, 1);
+    o.set_value(M, 0, 0, kB, kH, kB, 0, kBf, kHf, 1, 1.2f, 0, 0);  // no structure grade: K = 1
+    o.Bent_DJ();
+    As = o.m_fAs, over = o.m_bMsg[1];
+  }
+}
+
+}  // namespace
+
+TEST_F(BeamHandTest, TeeSectionsAreOverReinforcedOnlyPastTheirBalancedDepth) {
+  const TeeRow rows[] = {
+      // M <= fc bf' hf'(h0 - hf'/2) = 729.3: as = 600e6/(14.3*1000*560^2) = 0.1338, xi 0.1442, x 80.7 < hf';
+      // As = 0.1442*14.3*1000*560/360 = 3207 (2.14 % of b*h, above xi_b a1 fc/fy = 2.06 %, yet xi << xi_b).
+      {2010, 30, 3, 600, 3207, 0, "2010 zone in the flange"},
+      {2002, 30, 3, 600, 3207, 0, "2002 zone in the flange"},
+      // 2008: x = 80.7 far below 0.85 xi_b h0 = 0.44*560 = 246; the web ratio 0.44*14.3/360 = 1.75 % of b*h0
+      // is passed at 2.29 %.
+      {2008, 30, 3, 600, 3207, 0, "2008 zone in the flange"},
+      // Zone in the web: 800 > 729.3; Mr = 800 - 14.3*750*100*510 = 253.0e6, as = 0.2257, xi 0.2591 < 0.518;
+      // As = 14.3*750*100/360 + 0.2591*14.3*250*560/360 = 2979 + 1441 = 4420 (2.95 %).
+      {2010, 30, 3, 800, 4420, 0, "2010 zone in the web"},
+      // C50, HRB335: the 2.5 % cap of the edition still holds: as = 900e6/(23.1*1000*560^2) = 0.1242,
+      // xi 0.1331, As = 0.1331*23.1*1000*560/300 = 5739 = 3.83 % > 2.5 %.
+      {2010, 50, 2, 900, 5739, 1, "2010 above the fixed cap"},
+      {2002, 50, 2, 900, 5739, 1, "2002 above the fixed cap"},
+  };
+  for (const TeeRow& r : rows) {
+    float As = 0;
+    int over = -1;
+    DesignTee(r, As, over);
+    Near3(As, r.As, r.why);
+    EXPECT_EQ(over, r.over) << r.why;
+  }
+}
+
+TEST_F(BeamHandTest, CapacityOfATeeKeepsTheBarsItCanUse) {
+  // As 3207 in the T section: x = 3207*360/(14.3*1000) = 80.7 < hf' = 100,
+  // Mu = 3207*360*(560 - 80.7/2) = 599.9 kN*m (the 2008 code carries no factor in the check).
+  LCZL_STRUCT r;
+  r.nJieMian = 2;
+  r.b = 250, r.h = 600, r.bfXia = 250, r.hfXia = 0, r.bfShang = 1000, r.hfShang = 100;
+  r.nConcrete = 30, r.as = 40, r.as1 = 40, r.nBarGrade = 3, r.nStirrupGrade = 1;
+  r.As = 3207, r.As1 = 0;
+  for (int edition : {2010, 2002, 2008}) {
+    G_guifan = edition;
+    float Mu = 0;
+    int over = -1;
+    if (edition == 2010) {
+      LCHZLJS_2010 o;
+      o.Ini(&r);
+      o.Bent_Gzx();
+      Mu = o.m_fM, over = o.m_bLcMsg[2];
+    } else if (edition == 2002) {
+      LCHZLJS_2002 o;
+      o.Ini(&r);
+      o.Bent_Gzx();
+      Mu = o.m_fM, over = o.m_bLcMsg[2];
+    } else {
+      LCHZLJS_SG2008 o;
+      o.Ini(&r);
+      o.Bent_Gzx();
+      Mu = o.m_fM, over = o.m_bLcMsg[2];
+    }
+    Near3(Mu / 1e6, 599.9, "Mu");
+    EXPECT_EQ(over, 0) << edition;
+  }
+}
