@@ -11,6 +11,8 @@
 #include "calcore/Beam2010.h"
 #include "calcore/BeamFlanged.h"
 #include "calcore/BeamHydro.h"
+#include "calcore/LiangJM.h"
+#include "codebook/gangjin.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -127,5 +129,45 @@ TEST_F(BeamHandTest, CapacityOfATeeKeepsTheBarsItCanUse) {
     }
     Near3(Mu / 1e6, 599.9, "Mu");
     EXPECT_EQ(over, 0) << edition;
+  }
+}
+
+// A T beam over a support: the top flange (1000 x 100) is in tension. Web
+// 250 x 600, 4C20 (1256.6 mm2) at as 40, cover 30, C30 (ftk 2.01), Mk 100 kN*m:
+// sigma_s = 100e6/(0.87*560*1256.6) = 163.3 N/mm2.
+TEST_F(BeamHandTest, CrackWidthOfATeeCountsItsTensionFlange) {
+  struct Row {
+    int edition;
+    float w;
+    const char* why;
+  } rows[] = {
+      // Ate = 0.5*250*600 + 750*100 = 150000, rho_te 0.0084 -> 0.01; psi = 1.1 - 0.65*2.01/(0.01*163.3) = 0.300;
+      // w = 1.9*0.300*163.3/2e5*(1.9*30 + 0.08*20/0.01) = 0.1011.
+      {2010, 0.1011f, "2010"},
+      // The same with alpha_cr 2.1: 0.1011*2.1/1.9 = 0.1117.
+      {2002, 0.1117f, "2002"},
+      // Ate = 2 as bf = 2*40*1000 = 80000, rho_te 0.0157 -> 0.03; w = 2.1*163.3/2e5*(30 + 30 + 0.07*20/0.03) = 0.1830.
+      {2008, 0.1830f, "2008"},
+  };
+  for (const Row& r : rows) {
+    G_guifan = r.edition;
+    CLiangJMData d;
+    d.m_nJieMian = 2;
+    d.m_fB = 250, d.m_fH = 600, d.m_fBfShang = 1000, d.m_fHfShang = 100;
+    d.m_nHNT = 30, d.m_nZJJiBie = 3, d.m_fCShang = 30;
+    d.m_fM = -150, d.m_fMk = -100, d.m_bDanWanJu = 1;
+    CLiangJMResult res;
+    res.m_pData = &d;
+    CLiangJMJiSuan calc;
+    calc.m_pData = &d;
+    calc.m_pResult = &res;
+    CZongJinOneEdge& top = res.m_XuanJin.m_ZongJinShang;
+    top.m_nPaiShu = 1;
+    top.m_szPaiPJ[0] = CGangJin(0, 4, 3, 20).ToString(0);
+    top.m_fAs = 4 * 3.1415927f * 100;
+    top.m_fas = 40;
+    ASSERT_EQ(calc.JiSuan_LieFeng(), 1) << r.why;
+    EXPECT_NEAR(res.m_fSigmaSk, 163.3f, 0.1f) << r.why;
+    Near3(res.m_fWmax, r.w, r.why);
   }
 }
