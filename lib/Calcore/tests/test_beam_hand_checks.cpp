@@ -11,6 +11,7 @@
 #include "calcore/Beam2010.h"
 #include "calcore/BeamFlanged.h"
 #include "calcore/BeamHydro.h"
+#include "calcore/BeamRect.h"
 #include "calcore/LiangJM.h"
 #include "codebook/gangjin.h"
 #include "calcore/VarStoreEx.h"
@@ -170,4 +171,48 @@ TEST_F(BeamHandTest, CrackWidthOfATeeCountsItsTensionFlange) {
     EXPECT_NEAR(res.m_fSigmaSk, 163.3f, 0.1f) << r.why;
     Near3(res.m_fWmax, r.w, r.why);
   }
+}
+
+// xi_b = beta1/(1 + fy/(Es eps_cu)) by grade (GB 50010-2010 6.2.7, -2002 7.1.4) and the
+// stress block above C50 (alpha1, beta1 0.06 lower at C80, eps_cu 0.0033 - (fcu - 50)e-5).
+TEST_F(BeamHandTest, BalancedDepthByConcreteAndBarGrade) {
+  struct Row {
+    int edition, concrete, bar;
+    float xib, alpha1;
+  } rows[] = {
+      {2010, 30, 1, 0.5757f, 1.0f},   // HPB300: 0.8/(1 + 270/(2.1e5*0.0033))
+      {2010, 30, 2, 0.5500f, 1.0f},   // HRB335: 0.8/(1 + 300/660)
+      {2010, 30, 3, 0.5176f, 1.0f},   // HRB400
+      {2010, 30, 5, 0.4822f, 1.0f},   // HRB500: 0.8/(1 + 435/660)
+      {2010, 55, 3, 0.5084f, 0.99f},  // 0.79/(1 + 360/(2e5*0.00325))
+      {2010, 80, 3, 0.4625f, 0.94f},  // 0.74/(1 + 360/(2e5*0.0030))
+      {2002, 30, 1, 0.6140f, 1.0f},   // HPB235: 0.8/(1 + 210/(2.1e5*0.0033))
+      {2002, 30, 2, 0.5500f, 1.0f},
+  };
+  for (const Row& r : rows) {
+    G_guifan = r.edition;
+    PJ_BEAM_2010 o10;
+    PJ_BEAM_2002 o02;
+    PJ_BEAM_OLD& o = r.edition == 2010 ? static_cast<PJ_BEAM_OLD&>(o10) : o02;
+    if (r.edition == 2010) o10.Ini(r.concrete, r.bar, 1, 0, 40, 40, BEAM_ORDINARY, 0, 1);
+    else o02.Ini(r.concrete, r.bar, 1, 0, 40, 40, BEAM_ORDINARY, 0, 1);
+    o.set_value(100e6f, 0, 0, 250, 500, 1, 1.2f, 0);
+    Near3(o.m_fXib, r.xib, "xi_b");
+    if (r.edition == 2010) Near3(o10.alpha1, r.alpha1, "alpha1");
+  }
+}
+
+// Compression bars of HRB500 work at fy' = 410, not fy = 435: C30, 250 x 500,
+// as = as' = 40, M 300 kN*m: as = 0.3966 > as,max = 0.3659; As' = (300e6 -
+// 0.3659*14.3*250*460^2)/(410*420) = 135 is raised to 0.2 % bh = 250; then as =
+// (300e6 - 250*410*420)/(14.3*250*460^2) = 0.3397, xi 0.4337 (x 199.5 > 2a'),
+// As = 0.4337*14.3*250*460/435 + 250*410/435 = 1875.
+TEST_F(BeamHandTest, CompressionBarsAtTheirOwnStrength) {
+  G_guifan = 2010;
+  PJ_BEAM_2010 o;
+  o.Ini(30, 5, 1, 0, 40, 40, BEAM_ORDINARY, 0, 1);
+  o.set_value(300e6f, 0, 0, 250, 500, 1, 1.2f, 0);
+  o.Bent_SJ();
+  Near3(o.m_fAs1, 250, "As'");
+  Near3(o.m_fAs, 1875, "As");
 }
