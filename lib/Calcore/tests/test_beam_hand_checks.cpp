@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "calcore/Beam2010.h"
 #include "calcore/BeamFlanged.h"
@@ -215,4 +216,24 @@ TEST_F(BeamHandTest, CompressionBarsAtTheirOwnStrength) {
   o.Bent_SJ();
   Near3(o.m_fAs1, 250, "As'");
   Near3(o.m_fAs, 1875, "As");
+}
+
+// A seismic frame beam's shear section limit depends on its span to depth
+// ratio (GB 50010-2010 11.3.3): l0/h = 6000/600 = 10 > 2.5 gives 0.20 bc fc b h0
+// / gRE = 0.20*14.3*250*565/0.85 = 475.3 kN, not the 356.5 kN of a deep beam.
+// V 420 kN fits; Asv/s = (0.85*420e3 - 0.42*1.43*250*565)/(270*565) = 1.784.
+TEST_F(BeamHandTest, SeismicShearLimitOfAFrameBeamTakesItsSpan) {
+  G_guifan = 2010;
+  CLiangJMData d;
+  d.m_nGouJian = 2, d.m_nKangZhen = 2, d.m_bDiZhen = 1;
+  d.m_fL = 6, d.m_fB = 250, d.m_fH = 600, d.m_nHNT = 30, d.m_nZJJiBie = 3, d.m_nGJJiBie = 1;
+  d.m_fM = 150, d.m_fV = 420, d.m_fT = 0, d.m_bDanWanJu = 1, d.m_bNoDuanBuXb = 0;
+  CLiangJMResult res;
+  res.m_pData = &d;
+  CLiangJMJiSuan calc;
+  calc.m_pData = &d;
+  calc.m_pResult = &res;
+  calc.JiSuan_MianJi();
+  EXPECT_EQ(std::string(res.m_vsJianNiu.GetValue("JianNiu.bChaoJM").GetString()), "0");
+  Near3(res.m_fAsv, 1784, "Asv/s per metre");
 }
