@@ -237,3 +237,26 @@ TEST_F(BeamHandTest, SeismicShearLimitOfAFrameBeamTakesItsSpan) {
   EXPECT_EQ(std::string(res.m_vsJianNiu.GetValue("JianNiu.bChaoJM").GetString()), "0");
   Near3(res.m_fAsv, 1784, "Asv/s per metre");
 }
+
+// The same limit in the load-capacity check of chosen bars: 4 legs of 10 at
+// 200 (HPB300), h0 560: Vcs = (0.42*1.43*250*560 + 270*314.16/200*560)/0.85 =
+// 378.3 kN, below the limit 0.20*14.3*250*560/0.85 = 471.1 kN of a 6 m span
+// (the deep-beam 0.15 would cut it to 353.3 kN).
+TEST_F(BeamHandTest, SeismicShearCapacityOfAFrameBeamTakesItsSpan) {
+  G_guifan = 2010;
+  CLiangJMData d;
+  d.m_nGouJian = 2, d.m_nKangZhen = 2, d.m_bDiZhen = 1, d.m_bNoDuanBuXb = 0;
+  d.m_fL = 6, d.m_fB = 250, d.m_fH = 600, d.m_nHNT = 30, d.m_nZJJiBie = 3, d.m_nGJJiBie = 1, d.m_fM = 150;
+  CLiangJMResult res;
+  res.m_pData = &d;
+  CLiangJMJiSuan calc;
+  calc.m_pData = &d;
+  calc.m_pResult = &res;
+  CLiangXuanJinRes xj;
+  xj.m_ZongJinXia.m_fAs = 1520, xj.m_ZongJinXia.m_fas = 40;
+  xj.m_ZongJinShang.m_fAs = 600, xj.m_ZongJinShang.m_fas = 40;
+  xj.m_GuJin.m_nZhiShu = 4, xj.m_GuJin.m_nGuD = 10, xj.m_GuJin.m_nJianJu = 200;
+  float Mu = 0, Vu = 0, Tu = 0;
+  ASSERT_EQ(calc.BeamJMChengZai(xj, Mu, Vu, Tu), 1);
+  Near3(Vu, 378.3, "Vu");
+}
