@@ -387,9 +387,11 @@ void LCHZLJS_2010::Bent_Gzx() {
       SetLcMsg(kLcUnder, kUnder, rho * 100, rhoMin * 100);
       Mu = std::max((h0 - x0 / 2) * As * fy, Mcr);
     } else {
-      if (rho > m_fRouMax) {
-        SetLcMsg(kLcOver, kOverRatio, rho * 100, m_fRouMax * 100);
-        As = ((bf - b) * hf + b * h) * m_fRouMax;
+      const float Aref = (bf - b) * hf + b * h;
+      const float AsMax = FlangedMaxAs(C, b, h0, bf1, hf1, xib, fy, m_fRouMax, xib * C / fy, Aref);
+      if (As > AsMax) {
+        SetLcMsg(kLcOver, kOverRatio, rho * 100, AsMax / Aref * 100);
+        As = AsMax;
         x0 = As * fy / (C * bf1);
         As -= 0.01f;
       }

@@ -163,12 +163,13 @@ void PJ_BEAM_I_2010::Bent_DJ() {
     SetMsg(kMsgMinLa, "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n", As / A * 100, rhoMin * 100);
     As = A * rhoMin;
   }
-  if (As > A * m_fRouMax)
-    SetMsg(kMsgOver, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", As / A * 100, m_fRouMax * 100);
+  const float rhoMax = FlangedMaxAs(C, b, h0, bf1, hf1, m_fXib, fy, m_fRouMax, m_fXib * C / fy, A) / A;
+  if (As > A * rhoMax)
+    SetMsg(kMsgOver, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", As / A * 100, rhoMax * 100);
   m_fAs = As;
 
-  SetFlangedBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, m_fRouMax, A);
-  SetAsSummary(*this, AsCalc, A, rhoMin, m_fRouMax * 100);
+  SetFlangedBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, rhoMax, A);
+  SetAsSummary(*this, AsCalc, A, rhoMin, rhoMax * 100);
   const char* fmt = ksai > m_fXib ? "　\x01" "06ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~"
                                   : (m_bMsg[kMsgSection] ? "ξ=x/h`0~=%.3f = ξ`b~=%.3f" : "ξ=x/h`0~=%.3f < ξ`b~=%.3f");
   m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", fmt, ksai, m_fXib);

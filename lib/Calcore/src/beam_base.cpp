@@ -138,6 +138,16 @@ int GrowBisectStep(float* x, int condition, float tol, int k) {
   return 0;
 }
 
+// ---------------------------------------------------------------- flanged limit
+
+float FlangedMaxAs(float f, float b, float h0, float bf1, float hf1, float xib, float fy, float rhoMax, float rhoXib,
+                   float A) {
+  const float xb = xib * h0;
+  const float overhang = std::max(bf1 - b, 0.0f), top = std::max(hf1, 0.0f);
+  const float balanced = xb <= top ? f * (b + overhang) * xb / fy : f * (overhang * top + b * xb) / fy;
+  return rhoMax < rhoXib - 1e-6f ? std::min(balanced, rhoMax * A) : balanced;
+}
+
 // ---------------------------------------------------------------- x below 2 a's
 
 BarsBelowTwoAs TensionBarsBelowTwoAs(float M, float fy, float b, float h0, float as1, float a1fc, float alphaSb) {

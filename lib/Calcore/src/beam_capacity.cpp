@@ -236,9 +236,10 @@ void BentGzxCore(LCHZLJS_OLD& o, float fcm, int is2002) {
     if (under) {
       Mu = std::max(As * fy * (h0 - x / 2), Mcr);
     } else {
-      if (rho > o.m_fRouMax) {
-        o.SetLcMsg(2, kOverRatio, 100 * rho, 100 * o.m_fRouMax);
-        As = Aref * o.m_fRouMax;
+      const float AsMax = FlangedMaxAs(fcm, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fcm / fy, Aref);
+      if (As > AsMax) {
+        o.SetLcMsg(2, kOverRatio, 100 * rho, 100 * AsMax / Aref);
+        As = AsMax;
         x = As * fy / (bf1 * fcm);
         As = As - 0.01f;
       }

@@ -44,6 +44,7 @@ struct BentDJResult {
   float area;   // reference area of the ratios
   float rho;    // tension minimum of the position
   float As0;    // tension bars before the minimum
+  float rhoMax; // tension maximum of the section's shape, on area
 };
 
 BentDJResult BentDJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
@@ -102,10 +103,11 @@ BentDJResult BentDJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
     o.SetMsg(2, "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n", 100 * As / A, 100 * rho);
     As = A * rho;
   }
-  if (As > A * o.m_fRouMax)
-    o.SetMsg(1, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * As / A, 100 * o.m_fRouMax);
+  const float AsMax = FlangedMaxAs(f, b, h0, fl.bf1, fl.hf1, xib, fy, o.m_fRouMax, xib * f / fy, A);
+  if (As > AsMax)
+    o.SetMsg(1, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * As / A, 100 * AsMax / A);
   o.m_fAs = As;
-  return {xi, A, rho, As0};
+  return {xi, A, rho, As0, AsMax / A};
 }
 
 // The search of the seismic ratio As'/As at a beam end, as the 2002 flanged
@@ -437,7 +439,7 @@ void PJ_BEAM_I_2002::set_value(float M, float V, float T, float b, float h, floa
 void PJ_BEAM_I_2002::Bent_DJ() {
   if (!IsNeedCalZongJin()) return;
   const BentDJResult r = BentDJCore(*this, m_fAlpha1 * m_ffc, 1);
-  const float As = m_fAs, A = r.area, rhoMax = m_fRouMax;
+  const float As = m_fAs, A = r.area, rhoMax = r.rhoMax;
   m_vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
   m_vsWan.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", 1);
   m_vsWan.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", m_bMsg[0]);

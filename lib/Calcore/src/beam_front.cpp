@@ -568,6 +568,10 @@ LCHZLJS_OLD* LCHZLJS::CheckObject() const {
   return m_p2002.get();
 }
 
+void LCHZLJS::SetSpan(float l0) {
+  if (LCHZLJS_OLD* o = CheckObject()) o->m_fL0 = l0;
+}
+
 void LCHZLJS::CopyCheck(const LCHZLJS_OLD& o) {
   m_nLcSection = o.m_nLcSection;
   m_nGuJinJianJu = o.m_nGuJinJianJu;

@@ -165,9 +165,9 @@ void BentDJ(LCHZLJS_OLD& o) {
     o.SetMsg(kGouZao1, "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n", 100 * o.m_fAs / A, 100 * rhoMin);
     o.m_fAs = A * rhoMin;
   }
-  if (o.m_fAs > A * o.m_fRouMax)
-    o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / A,
-             100 * o.m_fRouMax);
+  const float rhoMax = FlangedMaxAs(fc, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fc / fy, A) / A;
+  if (o.m_fAs > A * rhoMax)
+    o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / A, 100 * rhoMax);
 
   CVarStore& vs = o.m_vsWan;
   const float hs = h - as;
@@ -182,7 +182,7 @@ void BentDJ(LCHZLJS_OLD& o) {
   vs.SetVar("Wan.x", "受压区高度(mm)", "%.0f", xi * hs);
   vs.SetVar("Wan.rou_min", "受拉钢筋最小配筋率", "%.4f", rhoMin);
   vs.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", o.m_fRouMinYa);
-  vs.SetVar("Wan.rou_max", "最大配筋率", "%.4f", o.m_fRouMax);
+  vs.SetVar("Wan.rou_max", "最大配筋率", "%.4f", rhoMax);
   vs.SetVar("Wan.Area", "计算配筋率所用的面积", "%.0f", A);
   const char* cap = "受拉侧配筋mm2";
   if (o.m_bMsg[kGouZao1])
@@ -192,10 +192,10 @@ void BentDJ(LCHZLJS_OLD& o) {
     vs.SetVar("Wan.RTF.As", cap, "　" WARN "超ξ`b~ 超筋~");
   else if (o.m_bMsg[kChaoJin])
     vs.SetVar("Wan.RTF.As", cap, "　" WARN "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", AsCalc, 100 * AsCalc / A,
-              100 * o.m_fRouMax);
+              100 * rhoMax);
   else
     vs.SetVar("Wan.RTF.As", cap, "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", AsCalc, 100 * rhoMin,
-              100 * AsCalc / A, 100 * o.m_fRouMax);
+              100 * AsCalc / A, 100 * rhoMax);
   const char* capKsai = "相对受压区高度ξ与ξb的对比";
   if (xi > xib)
     vs.SetVar("Wan.RTF.Ksai", capKsai,

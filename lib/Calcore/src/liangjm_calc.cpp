@@ -94,11 +94,13 @@ int CLiangJMJiSuan::Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bo
   fe.Ini(d.m_nHNT, d.m_nZJJiBie, d.m_nGJJiBie, d.m_nKangZhen, static_cast<int>(as + 0.5f),
          static_cast<int>(as1 + 0.5f), type, m_bAlwaysPJ, m_bMinPJ);
   const float M = std::fabs(d.m_fM) * 1e6f, V = std::fabs(d.m_fV) * 1e3f, T = std::fabs(d.m_fT) * 1e6f;
+  // The span goes in as l0 (m): the seismic shear limit of the section is
+  // chosen by l0/h, and a fixed 1 m would treat every beam as a deep one.
   if constexpr (std::is_same_v<FrontEnd, PJ_BEAM_I>) {
     fe.set_value(M, V, T, d.m_fB, d.m_fH, tfb, tfh, cfb, cfh, d.m_bNoDuanBuXb, d.m_fZeta, d.m_bDiZhen,
-                 d.m_nJianZhuWuJiBie, 1.0f);
+                 d.m_nJianZhuWuJiBie, d.m_fL);
   } else {
-    fe.set_value(M, V, T, d.m_fB, d.m_fH, d.m_bNoDuanBuXb, d.m_fZeta, d.m_bDiZhen, d.m_nJianZhuWuJiBie, 1.0f);
+    fe.set_value(M, V, T, d.m_fB, d.m_fH, d.m_bNoDuanBuXb, d.m_fZeta, d.m_bDiZhen, d.m_nJianZhuWuJiBie, d.m_fL);
   }
   return DesignSetUp(fe, res, flanged, tfh, cfh);
 }

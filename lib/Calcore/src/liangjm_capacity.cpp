@@ -50,6 +50,7 @@ int CLiangJMJiSuan::BeamJMChengZai(CLiangXuanJinRes xj, float& Mu, float& Vu, fl
   rec.bSpan = d.m_bNoDuanBuXb;
   LCHZLJS check;
   check.Ini(&rec);
+  check.SetSpan(d.m_fL);
   if (rec.nJieMian == 1) {
     check.Bent_Jx();
     Mu = check.m_fM / 1e6f;

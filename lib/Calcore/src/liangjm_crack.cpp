@@ -66,8 +66,11 @@ int CLiangJMJiSuan::Cal_LieFeng() {
     rec.fyk = 235;
   }
   const int shape = d.m_nJieMian;
-  rec.type = shape == 0 ? 1 : (shape == 2 || shape == 4) ? 2 : 4;
   const bool bottomTension = d.m_fM > -0.0001f;
+  // A T or inverted L whose flange lies on the tension side is the record's
+  // tension-flange T: the flange belongs to the effective tension area there,
+  // and the compression-flange type would leave it out of rho_te.
+  rec.type = shape == 0 ? 1 : (shape == 2 || shape == 4) ? (bottomTension ? 2 : 3) : 4;
   rec.h = d.m_fH;
   rec.b = d.m_fB;
   rec.bf = rec.bf_c = d.m_fB;

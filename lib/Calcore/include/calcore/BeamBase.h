@@ -171,6 +171,17 @@ class PJ_BEAM_I_OLD : public PJ_BEAM_OLD {
   char strGouZaoNiu[4][kBeamMsgLen];
 };
 
+// The largest tension area of a flanged section that is not over-reinforced.
+// Over-reinforcement is the compression depth passing xi_b h0, and the
+// compressed upper flange (bf1 x hf1) carries its share of that: a ratio
+// limit of the rectangular web alone would call a T section over-reinforced
+// (and cut its capacity) while its zone is still in the flange. rhoMax is the
+// edition's ratio limit on the area A; where it lies below the web's own
+// xi_b ratio rhoXib it is a fixed cap that holds for the flanged section too.
+// f is the stress-block strength (alpha1 fc, fcm or fc).
+float FlangedMaxAs(float f, float b, float h0, float bf1, float hf1, float xib, float fy, float rhoMax, float rhoXib,
+                   float A);
+
 // Tension bars of a rectangle designed with compression bars when the zone
 // depth x falls short of 2 a's: those bars do not reach fy', so moments are
 // taken about them, M <= fy As (h0 - a's). Bars that do not work cannot

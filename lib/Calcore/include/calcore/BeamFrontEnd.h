@@ -257,6 +257,9 @@ class LCHZLJS : public PJ_BEAM_I {
   virtual void Bent_Gzx();
   virtual void Shear_Jx();
   virtual void Shear_Gzx();
+  // The clear span (m) of the checked beam, after Ini: in a seismic
+  // combination the shear limit of the section is chosen by l0/h.
+  void SetSpan(float l0);
 
   // Mirror of the check block.
   int m_nLcSection, m_nGuJinJianJu;
