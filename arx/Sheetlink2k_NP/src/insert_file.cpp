@@ -59,7 +59,8 @@ void SheetlinkModule::CmdInsertFile() {
     picked = {};
   }
   const auto move = arx::Matrix3d::Translation(picked.x, picked.y, picked.z);
-  const auto space = cur.BlockTableGetEntityIds();
+  std::vector<arx::ObjectId> space;
+  cur.BlockTableGetEntityIds(space);
   const std::unordered_set<arx::ObjectId> inSpace(space.begin(), space.end());
   for (arx::ObjectId id : copies)
     if (inSpace.count(id))

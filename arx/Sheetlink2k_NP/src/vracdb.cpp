@@ -7,10 +7,30 @@
 #include <filesystem>
 #include <fstream>
 
+#include "open_object.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/reffiler.h"
 
 namespace VrShareArxFun {
+
+namespace {
+// Brings the block's definition and those of the blocks its references
+// show; a block `to` defines already keeps its own, as duplicates do in the
+// host's cloning.
+void BringBlock(const arx::Database& from, arx::Database& to, const std::string& name) {
+  std::vector<std::string> pending = {name};
+  while (!pending.empty()) {
+    const std::string n = pending.back();
+    pending.pop_back();
+    if (n.empty() || !from.FindBlock(n)) continue;
+    if (const auto* has = to.FindBlock(n); has && !has->empty()) continue;
+    std::vector<arx::Entity> ents = from.BlockEntities(n);
+    for (const arx::Entity& e : ents)
+      if (e.kind == arx::EntityKind::BlockRef) pending.push_back(e.block);
+    to.SetBlock(n, std::move(ents));
+  }
+}
+}  // namespace
 
 CVrAcDb::CVrAcDb(arx::Database* db) : m_db(db ? db : &arx::Host::Get().Current().Db()) {}
 
@@ -45,6 +65,7 @@ int CVrAcDb::WBlockCloneObjectsToDb(CVrAcDb& to, const std::vector<arx::ObjectId
       return static_cast<int>(arx::ErrorStatus::eWasErased);
     }
     newIds.push_back(to.m_db->Append(*e));
+    if (e->kind == arx::EntityKind::BlockRef) BringBlock(*m_db, *to.m_db, e->block);
   }
   return 0;
 }
@@ -204,6 +225,22 @@ int CVrAcDb::NewIterator(const char* blockName, std::unique_ptr<arx::BlockIterat
   return 0;
 }
 
+int CVrAcDb::BlockTableGetEntityIds(std::vector<arx::ObjectId>& ids, std::optional<arx::EntityKind> kind,
+                                    const char* layer, const char* blockName) {
+  ids.clear();
+  std::unique_ptr<arx::BlockIterator> it;
+  if (const int s = NewIterator(blockName, it)) return Refused(static_cast<arx::ErrorStatus>(s));
+  for (it->Start(); !it->Done(); it->Step()) {
+    const arx::ObjectId id = it->EntityId();
+    const arx::Entity* e = it->GetEntity();
+    if ((!kind || e->kind == *kind) && (!layer || strcasecmp(e->layer.c_str(), layer) == 0)) ids.push_back(id);
+    m_db->Close(id);
+  }
+  DebugCmdMsg("\n*** %s - Acount: %d On Layer: %s", kind ? detail::ClassName(*kind) : "ALL Entity",
+              static_cast<int>(ids.size()), layer ? layer : "ALL Layers");
+  return ids.empty() ? VrAcad::eNoObject : 0;
+}
+
 int CVrAcDb::NODOpenObject(const char* key, arx::DbObject*& obj, arx::ObjectId* id) {
   obj = nullptr;
   if (id) *id = 0;
@@ -263,8 +300,9 @@ int CVrAcDb::EraseObject(arx::ObjectId id, int) {
 int CVrAcDb::EraseAllEntInBlock(const char* blockName, int, int create) {
   if (!blockName) return EraseObjects(m_db->SpaceIds());
   if (!m_db->FindRecord("BLOCK_RECORD", blockName) && !create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
-  m_db->Block(blockName).clear();
-  return 0;
+  // A copy: erasing takes each entity out of the block's own list.
+  const std::vector<arx::ObjectId> ids = m_db->Block(blockName);
+  return EraseObjects(ids);
 }
 
 int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int) {
@@ -444,19 +482,6 @@ int CVrAcDb::CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const st
     newDb.reset();
     return s;
   }
-  // References need the blocks they show, and those blocks' own references.
-  for (std::size_t k = 0; k < copied.size(); ++k) {
-    std::vector<std::string> pending = {db->Open(copied[k])->block};
-    while (!pending.empty()) {
-      const std::string name = pending.back();
-      pending.pop_back();
-      const std::vector<arx::Entity>* def = name.empty() ? nullptr : m_db->FindBlock(name);
-      if (!def || (db->FindBlock(name) && !db->FindBlock(name)->empty())) continue;
-      db->Block(name) = *def;
-      for (const arx::Entity& e : *def)
-        if (e.kind == arx::EntityKind::BlockRef) pending.push_back(e.block);
-    }
-  }
   newDb = std::move(db);
   return 0;
 }
@@ -480,21 +505,14 @@ int CVrAcDb::CloneObjectsToDb(arx::Database* dest, const std::vector<arx::Object
     for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
       if (const auto* recs = temp->FindTable(t))
         for (const auto& r : *recs) dest->AddRecord(t, r);
-    for (const auto& name : from.GetRecsName("BLOCK_RECORD"))
-      if (const auto* def = temp->FindBlock(name); def && (!dest->FindBlock(name) || dest->FindBlock(name)->empty()))
-        dest->Block(name) = *def;
-    std::vector<arx::Entity>& block = dest->Block(blockName);
-    for (arx::ObjectId id : temp->SpaceIds()) block.push_back(*temp->Open(id));
+    for (const auto& name : from.GetRecsName("BLOCK_RECORD")) BringBlock(*temp, *dest, name);
+    for (arx::ObjectId id : temp->SpaceIds()) dest->AppendToBlock(blockName, *temp->Open(id));
     if (outIds) outIds->push_back(dest->RecordId("BLOCK_RECORD", blockName));
     return 0;
   }
   CVrAcDb into(dest);
   std::vector<arx::ObjectId> placed;
-  const int s = from.WBlockCloneObjectsToDb(into, {}, placed);
-  for (const auto& name : from.GetRecsName("BLOCK_RECORD"))
-    if (const auto* def = temp->FindBlock(name); def && (!dest->FindBlock(name) || dest->FindBlock(name)->empty()))
-      dest->Block(name) = *def;
-  return s;
+  return from.WBlockCloneObjectsToDb(into, {}, placed);
 }
 
 int CVrAcDb::PurgeObjects(std::vector<arx::ObjectId>* ids) {

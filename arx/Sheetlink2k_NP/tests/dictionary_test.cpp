@@ -143,7 +143,7 @@ TEST_F(Dictionary, IteratorsPassOverErasedRecordsAndEntities) {
   arx::Entity e;
   e.p1 = {1, 0, 0};
   const arx::ObjectId first = db.Append(e), second = db.Append(e), third = db.Append(e);
-  db.Block("MARK").push_back(e);
+  const arx::ObjectId marked = db.AppendToBlock("MARK", e);
   std::unique_ptr<arx::BlockIterator> ents;
   ASSERT_EQ(acdb.NewIterator(static_cast<const char*>(nullptr), ents), kOk);
   db.Erase(second);
@@ -153,7 +153,7 @@ TEST_F(Dictionary, IteratorsPassOverErasedRecordsAndEntities) {
   ASSERT_EQ(acdb.NewIterator("mark", ents), kOk);
   std::size_t inBlock = 0;
   for (ents->Start(); !ents->Done(); ents->Step()) {
-    EXPECT_EQ(ents->EntityId(), 0) << "a block's entities have no ids here";
+    EXPECT_EQ(ents->EntityId(), marked);
     EXPECT_EQ(ents->GetEntity()->p1, (arx::Point3{1, 0, 0}));
     ++inBlock;
   }
@@ -175,11 +175,11 @@ TEST_F(Dictionary, PurgingTheWholeDrawingGoesOnUntilNothingIsLeft) {
   db.AddRecord("DIMSTYLE", {"ISO", {}});
   arx::Entity inner;
   inner.layer = "INBLOCK";
-  db.Block("OLD").push_back(inner);
+  db.AppendToBlock("OLD", inner);
   arx::Entity nested;
   nested.kind = arx::EntityKind::BlockRef;
   nested.block = "OLD";
-  db.Block("OUTER").push_back(nested);
+  db.AppendToBlock("OUTER", nested);
   arx::Entity used;
   used.layer = "USED";
   db.Append(used);

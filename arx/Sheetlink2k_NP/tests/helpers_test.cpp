@@ -425,11 +425,11 @@ TEST(DrawingFiles, ClonesCarryRecordsAndBlocks) {
   src.AddRecord("LAYER", {"PILE", {{"color", "3"}}});
   arx::Entity inner;
   inner.layer = "PILE";
-  src.Block("INNER").push_back(inner);
+  src.AppendToBlock("INNER", inner);
   arx::Entity nested;
   nested.kind = arx::EntityKind::BlockRef;
   nested.block = "INNER";
-  src.Block("OUTER").push_back(nested);
+  src.AppendToBlock("OUTER", nested);
   arx::Entity ref = nested;
   ref.block = "OUTER";
   ref.p0 = {5, 5, 0};
@@ -458,7 +458,7 @@ TEST(DrawingFiles, ClonesCarryRecordsAndBlocks) {
   EXPECT_EQ(out[0], dest.RecordId("BLOCK_RECORD", "PLAN"));
   EXPECT_TRUE(dest.SpaceIds().empty());
   ASSERT_EQ(dest.FindBlock("PLAN")->size(), 1u);
-  EXPECT_EQ(dest.FindBlock("PLAN")->front().p0, (arx::Point3{5, 5, 0}));
+  EXPECT_EQ(dest.Open(dest.FindBlock("PLAN")->front())->p0, (arx::Point3{5, 5, 0}));
   EXPECT_EQ(dest.FindBlock("OUTER")->size(), 1u);
   EXPECT_EQ(dest.FindRecord("LAYER", "PILE")->values.at("color"), "1") << "the destination keeps its records";
   EXPECT_EQ(acdb.CloneObjectsToDb(&dest, {r}, "plan", &out), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
@@ -481,7 +481,7 @@ TEST(SymbolRecords, PurgeKeepsOnlyWhatNothingUses) {
   db.AddRecord("STYLE", {"HZ", {}});
   arx::Entity inner;
   inner.layer = "INBLOCK";
-  db.Block("USED").push_back(inner);
+  db.AppendToBlock("USED", inner);
   db.Block("UNUSED");
   arx::Entity ref;
   ref.kind = arx::EntityKind::BlockRef;
@@ -572,7 +572,7 @@ TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {
   EXPECT_EQ(acdb.EraseObject(id, 1), 0);
   EXPECT_EQ(db.Open(id), nullptr);
   EXPECT_EQ(acdb.EraseObject(id, 1), 0) << "nothing left to erase";
-  db.Block("MARK").push_back(arx::Entity{});
+  db.AppendToBlock("MARK", arx::Entity{});
   EXPECT_EQ(acdb.EraseAllEntInBlock("MARK", 0, 0), 0);
   EXPECT_TRUE(db.FindBlock("MARK")->empty());
   EXPECT_EQ(acdb.EraseAllEntInBlock("NEW", 0, 0), static_cast<int>(arx::ErrorStatus::eKeyNotFound));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,12 @@ class CVrAcDb {
   int WBlockCloneObjectsToDb(CVrAcDb& to, const std::vector<arx::ObjectId>& ids, std::vector<arx::ObjectId>& newIds);
   // eOk only when every entity was erased; the first failure otherwise.
   int EraseObjects(const std::vector<arx::ObjectId>& ids);
-  std::vector<arx::ObjectId> BlockTableGetEntityIds() const { return m_db->SpaceIds(); }
+  // The ids of the block's entities (null: the current space), in drawing
+  // order, of the kind (any without one) on the layer (letter case aside;
+  // any when null). 40000 when none is kept; a block that does not exist is
+  // reported and is the status.
+  int BlockTableGetEntityIds(std::vector<arx::ObjectId>& ids, std::optional<arx::EntityKind> kind = std::nullopt,
+                             const char* layer = nullptr, const char* blockName = nullptr);
   // Opens the layer (making it with create set); a new layer, or any with
   // set non-zero, takes the colour and the linetype (CONTINUOUS when that
   // linetype is not in the drawing). The layer's id through id.
