@@ -8,12 +8,32 @@
 #include <fstream>
 
 #include "open_object.h"
+#include "sheetlink/coords.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/reffiler.h"
 
 namespace VrShareArxFun {
 
 namespace {
+constexpr int kNoDatabase = 124;  // the host's status for a missing database
+
+bool KnownTable(const std::string& table) {
+  for (const char* t : {"BLOCK_RECORD", "DIMSTYLE", "LAYER", "LTYPE", "STYLE", "APPID", "UCS", "VIEW", "VPORT"})
+    if (table == t) return true;
+  return false;
+}
+
+// The host's class of each table, as traces name it.
+const char* TableClass(const std::string& table) {
+  static const std::pair<const char*, const char*> classes[] = {
+      {"BLOCK_RECORD", "AcDbBlockTable"}, {"DIMSTYLE", "AcDbDimStyleTable"}, {"LAYER", "AcDbLayerTable"},
+      {"LTYPE", "AcDbLinetypeTable"},     {"STYLE", "AcDbTextStyleTable"},   {"APPID", "AcDbRegAppTable"},
+      {"UCS", "AcDbUCSTable"},            {"VIEW", "AcDbViewTable"},         {"VPORT", "AcDbViewportTable"}};
+  for (const auto& [t, c] : classes)
+    if (table == t) return c;
+  return "AcDbSymbolTable";
+}
+
 // Brings the block's definition and those of the blocks its references
 // show; a block `to` defines already keeps its own, as duplicates do in the
 // host's cloning.
@@ -34,8 +54,15 @@ void BringBlock(const arx::Database& from, arx::Database& to, const std::string&
 
 CVrAcDb::CVrAcDb(arx::Database* db) : m_db(db ? db : &arx::Host::Get().Current().Db()) {}
 
-int CVrAcDb::LockAcDbDoc(arx::LockMode mode) {
-  const arx::ErrorStatus es = arx::Host::Get().Current().Lock(mode);
+int CVrAcDb::LockAcDbDoc(arx::LockMode mode, arx::LockMode* oldMode) {
+  arx::Document* doc = nullptr;
+  if (const int s = GetAcDbDoc(m_db, doc)) {
+    MessageError(s, 1, 0, "Error: ");
+    return s;
+  }
+  if (oldMode) *oldMode = doc->Mode();
+  if (mode == doc->Mode()) return 0;
+  const arx::ErrorStatus es = doc->Lock(mode);
   MessageError(static_cast<int>(es), 1, 0, "Error: ");
   return static_cast<int>(es);
 }
@@ -47,25 +74,52 @@ std::vector<std::string> CVrAcDb::GetRecsName(const std::string& table) const {
   return names;
 }
 
-bool CVrAcDb::IsHasSymbolTabRec(const std::string& table, const std::string& name) const {
-  return m_db->FindRecord(table, name) != nullptr;
+bool CVrAcDb::IsHasSymbolTabRec(const std::string& table, const char* name) const {
+  if (!name) return false;
+  const bool has = m_db->FindRecord(table, name) != nullptr;
+  DebugCmdMsg("\n*** %s %s Has %s", TableClass(table), has ? "" : "Not", name);
+  return has;
+}
+
+void CVrAcDb::IniVrAcDb(arx::Database* db) { m_db = db ? db : &arx::Host::Get().Current().Db(); }
+
+int CVrAcDb::OpenSymbolTable(const std::string& table, std::vector<arx::SymbolRecord>*& records, int newRec,
+                             std::unique_ptr<arx::SymbolRecord>* rec) {
+  records = nullptr;
+  if (newRec && rec) *rec = std::make_unique<arx::SymbolRecord>();
+  if (!KnownTable(table)) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  records = &m_db->Table(table);
+  return 0;
 }
 
 int CVrAcDb::WBlockCloneObjectsToDb(CVrAcDb& to, const std::vector<arx::ObjectId>& ids,
                                     std::vector<arx::ObjectId>& newIds) {
-  newIds.clear();
-  for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
-    if (const auto* recs = m_db->FindTable(t))
-      for (const auto& r : *recs) to.m_db->AddRecord(t, r);
-  const std::vector<arx::ObjectId> source = ids.empty() ? m_db->SpaceIds() : ids;
-  for (arx::ObjectId id : source) {
-    const arx::Entity* e = m_db->Open(id);
-    if (!e) {
+  return WBlockCloneObjectsToDb(to.m_db, ids, nullptr, &newIds);
+}
+
+int CVrAcDb::WBlockCloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids,
+                                    const char* blockName, std::vector<arx::ObjectId>* outIds) {
+  if (outIds) outIds->clear();
+  if (!dest) return kNoDatabase;
+  std::vector<arx::ObjectId> source = ids;
+  if (source.empty()) BlockTableGetEntityIds(source);
+  if (source.empty()) return static_cast<int>(arx::ErrorStatus::eNullObjectId);
+  // Every id is looked at before anything is copied: a refused copy leaves
+  // the destination as it was.
+  for (arx::ObjectId id : source)
+    if (!m_db->Open(id)) {
       MessageError(static_cast<int>(arx::ErrorStatus::eWasErased), 1, 0, "Error: ");
       return static_cast<int>(arx::ErrorStatus::eWasErased);
     }
-    newIds.push_back(to.m_db->Append(*e));
-    if (e->kind == arx::EntityKind::BlockRef) BringBlock(*m_db, *to.m_db, e->block);
+  for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
+    if (const auto* recs = m_db->FindTable(t))
+      for (const auto& r : *recs) dest->AddRecord(t, r);
+  for (const std::string& name : GetRecsName("BLOCK_RECORD")) BringBlock(*m_db, *dest, name);
+  const bool intoBlock = blockName && *blockName && strcasecmp(blockName, "*Model_Space") != 0;
+  for (arx::ObjectId id : source) {
+    const arx::Entity& e = *m_db->Open(id);
+    const arx::ObjectId copy = intoBlock ? dest->AppendToBlock(blockName, e) : dest->Append(e);
+    if (outIds) outIds->push_back(copy);
   }
   return 0;
 }
@@ -165,11 +219,6 @@ int CVrAcDb::EraseRecWithEntyName(const std::string& table, const char* name, in
 }
 
 namespace {
-bool KnownTable(const std::string& table) {
-  for (const char* t : {"BLOCK_RECORD", "DIMSTYLE", "LAYER", "LTYPE", "STYLE", "APPID", "UCS", "VIEW", "VPORT"})
-    if (table == t) return true;
-  return false;
-}
 
 int Refused(arx::ErrorStatus s) {
   MessageError(static_cast<int>(s), 1, 0, "Error: ");
@@ -489,7 +538,7 @@ int CVrAcDb::CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const st
 int CVrAcDb::CloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
                               std::vector<arx::ObjectId>* outIds) {
   if (outIds) outIds->clear();
-  if (!dest) return 124;
+  if (!dest) return kNoDatabase;
   std::unique_ptr<arx::Database> temp;
   if (const int s = CloneObjectsToNewDb(temp, ids)) {
     MessageError(s, 1, 0, "Error: ");

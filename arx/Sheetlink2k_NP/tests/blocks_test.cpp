@@ -157,3 +157,45 @@ TEST_F(BlockEntities, CopiedReferencesBringTheirBlocks) {
   ASSERT_EQ(own.size(), 1u) << "the destination's definition stays";
   EXPECT_EQ(own[0].kind, K::Circle);
 }
+
+// Copies go into a named block of the destination (made when missing) and
+// their ids are the block's new entities; without a destination or with
+// nothing to copy the call says so and copies nothing.
+TEST_F(BlockEntities, CopiesIntoANamedBlock) {
+  using K = arx::EntityKind;
+  arx::Database src;
+  const arx::ObjectId a = src.Append(Make(K::Line, "PLAN"));
+  const arx::ObjectId b = src.Append(Make(K::Circle, "PLAN"));
+  CVrAcDb from(&src);
+  struct Case {
+    const char* what;
+    arx::Database* dest;
+    std::vector<arx::ObjectId> ids;
+    const char* block;
+    int status;
+    std::size_t inBlock, inSpace;
+  };
+  arx::Database empty;
+  const Case cases[] = {
+      {"all into a new block", &Db(), {}, "COPY", kOk, 2, 0},
+      {"one more into it", &Db(), {b}, "copy", kOk, 3, 0},
+      {"the space by its name", &Db(), {a}, "*MODEL_SPACE", kOk, 3, 1},
+      {"no destination", nullptr, {}, "COPY", 124, 3, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<arx::ObjectId> out = {99};
+    EXPECT_EQ(from.WBlockCloneObjectsToDb(c.dest, c.ids, c.block, &out), c.status) << c.what;
+    ASSERT_TRUE(Db().FindBlock("COPY")) << c.what;
+    EXPECT_EQ(Db().FindBlock("COPY")->size(), c.inBlock) << c.what;
+    EXPECT_EQ(Db().SpaceIds().size(), c.inSpace) << c.what;
+    for (arx::ObjectId id : out) {
+      ASSERT_NE(Db().Open(id), nullptr) << c.what;
+      EXPECT_EQ(Db().Open(id)->layer, "PLAN") << c.what;
+    }
+    EXPECT_EQ(out.size(), c.status ? 0u : (c.ids.empty() ? 2u : 1u)) << c.what;
+  }
+  std::vector<arx::ObjectId> out;
+  EXPECT_EQ(CVrAcDb(&empty).WBlockCloneObjectsToDb(&Db(), {}, nullptr, &out),
+            S(arx::ErrorStatus::eNullObjectId));
+  EXPECT_TRUE(out.empty());
+}

@@ -299,6 +299,8 @@ TEST(Database, CloneAndEraseStatuses) {
   file.Erase(b);
   std::vector<arx::ObjectId> more;
   EXPECT_EQ(from.WBlockCloneObjectsToDb(to, {a, b}, more), static_cast<int>(arx::ErrorStatus::eWasErased));
+  EXPECT_TRUE(more.empty());
+  EXPECT_EQ(to.Db().SpaceIds(), copies) << "a refused copy copies nothing";
 
   const arx::ObjectId gone = copies[1];
   ASSERT_EQ(to.EraseObjects({gone}), 0);
@@ -306,7 +308,19 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_EQ(to.EraseObjects({copies[0], gone}), static_cast<int>(arx::ErrorStatus::eWasErased));
   EXPECT_EQ(Ed().Output(), "\nError: eWasErased");
   EXPECT_EQ(to.Db().Open(copies[0]), nullptr);  // the others still go
-  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked), static_cast<int>(arx::ErrorStatus::eNotApplicable));
+  // The mode a document has already changes nothing; no document is 330.
+  arx::LockMode before = arx::LockMode::Write;
+  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked, &before), 0);
+  EXPECT_EQ(before, arx::LockMode::NotLocked);
+  ASSERT_EQ(to.LockAcDbDoc(arx::LockMode::Write, &before), 0);
+  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::Write, &before), 0);
+  EXPECT_EQ(before, arx::LockMode::Write);
+  EXPECT_EQ(arx::Host::Get().Current().LockCount(), 1);
+  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked), 0);
+  EXPECT_EQ(arx::Host::Get().Current().Mode(), arx::LockMode::NotLocked);
+  Ed().Reset();
+  EXPECT_EQ(from.LockAcDbDoc(arx::LockMode::Write), 330);
+  EXPECT_EQ(Ed().Output(), "\nError: " + VrShareArxFun::VrAcadErrorStatusText(330));
 }
 
 TEST(SymbolRecords, DimStylesLinetypesAndNewRecords) {
