@@ -179,8 +179,8 @@ int CVrAcDb::Layer(const char* name, int colorIndex, const char* linetype, arx::
   return 0;
 }
 
-int CVrAcDb::TextStyle(const char* name, const char* font, double height, double widthFactor, arx::ObjectId* id,
-                       int create) {
+int CVrAcDb::TextStyle(const char* name, const char* font, const char* bigFont, double height, double widthFactor,
+                       int shapeFont, arx::ObjectId* id, int create) {
   if (id) *id = 0;
   if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
   if (!m_db->FindRecord("STYLE", name)) {
@@ -189,6 +189,19 @@ int CVrAcDb::TextStyle(const char* name, const char* font, double height, double
   }
   arx::SymbolRecord* r = m_db->FindRecord("STYLE", name);
   if (font) r->values["font"] = font;
+  if (shapeFont) {
+    r->values["shapeFile"] = "1";
+    r->values["bigFont"] = bigFont ? bigFont : "";
+  } else {
+    // A TrueType face of the simplified-Chinese character set; such a
+    // style has no big font whatever the caller gave.
+    r->values["shapeFile"] = "0";
+    r->values["bold"] = "0";
+    r->values["italic"] = "0";
+    r->values["charset"] = "134";
+    r->values["pitchFamily"] = "16";
+    r->values["bigFont"] = "";
+  }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.17g", height);
   r->values["height"] = buf;

@@ -11,6 +11,7 @@
 #include "sheetlink/module.h"
 #include "sheetlink/utility.h"
 #include "sheetlink/vracdb.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 using namespace VrShareArxFun;
@@ -597,6 +598,47 @@ TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {
   EXPECT_TRUE(db.SpaceIds().empty());
 }
 
+// A shape-font style keeps both font files; a TrueType style takes the
+// simplified-Chinese character set and has no big font, whatever was given.
+// The font files survive the drawing file.
+TEST(SymbolRecords, TextStylesAreShapeOrTrueType) {
+  struct Case {
+    const char* name;
+    const char* font;
+    const char* bigFont;
+    int shapeFont;
+    const char* keptBigFont;
+    const char* charset;  // null: none set
+  } cases[] = {
+      {"SHX", "txt.shx", "hztxt.shx", 1, "hztxt.shx", nullptr},
+      {"SHXNOBIG", "txt.shx", nullptr, 1, "", nullptr},
+      {"TTF", "simsun", "hztxt.shx", 0, "", "134"},
+  };
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  for (const Case& c : cases) {
+    arx::ObjectId id = 0;
+    ASSERT_EQ(acdb.TextStyle(c.name, c.font, c.bigFont, 2.5, 0.7, c.shapeFont, &id, 1), 0) << c.name;
+    EXPECT_EQ(id, db.RecordId("STYLE", c.name)) << c.name;
+    const auto& v = db.FindRecord("STYLE", c.name)->values;
+    EXPECT_EQ(v.at("font"), c.font) << c.name;
+    EXPECT_EQ(v.at("bigFont"), c.keptBigFont) << c.name;
+    EXPECT_EQ(v.count("charset") ? v.at("charset") : std::string("none"), c.charset ? c.charset : "none") << c.name;
+  }
+  EXPECT_EQ(acdb.TextStyle("NEW", "txt.shx", nullptr, 1, 1, 1, nullptr, 0), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+
+  suite_test::TempDir dir;
+  ASSERT_EQ(db.DxfOut(dir.File("s.dxf")), arx::ErrorStatus::eOk);
+  arx::Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("s.dxf")), arx::ErrorStatus::eOk);
+  EXPECT_EQ(back.FindRecord("STYLE", "SHX")->values.at("bigFont"), "hztxt.shx");
+  EXPECT_EQ(back.FindRecord("STYLE", "TTF")->values.at("font"), "simsun");
+  const auto audit = suite_test::AuditDxf(dir.File("s.dxf"));
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+}
+
 TEST(SymbolRecords, LayersStylesRenamingAndErasing) {
   arx::Database db;
   CVrAcDb acdb(&db);
@@ -612,7 +654,7 @@ TEST(SymbolRecords, LayersStylesRenamingAndErasing) {
   ASSERT_EQ(acdb.Layer("AXES", 5, "NONE", nullptr, 1, 1), 0);
   EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("color"), "5");
   EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("ltype"), "CONTINUOUS");
-  ASSERT_EQ(acdb.TextStyle("HZ", "simsun", 3.5, 0.8, &id, 1), 0);
+  ASSERT_EQ(acdb.TextStyle("HZ", "simsun", nullptr, 3.5, 0.8, 0, &id, 1), 0);
   EXPECT_EQ(id, db.RecordId("STYLE", "HZ"));
   EXPECT_EQ(std::stod(db.FindRecord("STYLE", "HZ")->values.at("height")), 3.5);
   EXPECT_EQ(acdb.RenameSymbolTableRec("LAYER", "AXES", "0"), static_cast<int>(arx::ErrorStatus::eDuplicateKey));

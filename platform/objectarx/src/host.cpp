@@ -146,7 +146,7 @@ struct ValueCode {
 constexpr ValueCode kValueCodes[] = {
     {"LAYER", "color", 62}, {"LAYER", "ltype", 6},    {"DIMSTYLE", "DIMBLK", 5},
     {"DIMSTYLE", "DIMBLK1", 6}, {"DIMSTYLE", "DIMBLK2", 7}, {"STYLE", "font", 3},
-    {"STYLE", "height", 40},    {"STYLE", "widthFactor", 41},
+    {"STYLE", "height", 40},    {"STYLE", "widthFactor", 41}, {"STYLE", "bigFont", 4},
     {"VPORT", "centerX", 12},   {"VPORT", "centerY", 22},      {"VPORT", "height", 40},
     {"VPORT", "aspect", 41},    {"VPORT", "targetX", 17},      {"VPORT", "targetY", 27},
     {"VPORT", "targetZ", 37},

@@ -58,9 +58,12 @@ class CVrAcDb {
   // set non-zero, takes the colour and the linetype (CONTINUOUS when that
   // linetype is not in the drawing). The layer's id through id.
   int Layer(const char* name, int colorIndex, const char* linetype, arx::ObjectId* id, int create, int set);
-  // The style's font, its fixed height and width factor; made with create set.
-  int TextStyle(const char* name, const char* font, double height, double widthFactor, arx::ObjectId* id,
-                int create);
+  // The style's font, its fixed height and width factor; made with create
+  // set. With shapeFont set the font and the big font are shape files;
+  // without it the font is a TrueType face of the simplified-Chinese
+  // character set (134) and the style has no big font.
+  int TextStyle(const char* name, const char* font, const char* bigFont, double height, double widthFactor,
+                int shapeFont, arx::ObjectId* id, int create);
   int RenameSymbolTableRec(const std::string& table, const char* name, const char* newName);
   // Erases the record; when that succeeded and purge is set, the result is
   // the purge filter's on the record.
