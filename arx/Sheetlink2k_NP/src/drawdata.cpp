@@ -239,6 +239,32 @@ int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space
   return Appended(std::move(e), space, id);
 }
 
+namespace {
+// The typed calls take draw data of their own kind only: another kind would
+// be drawn as something it does not describe.
+int DrawDataOfKind(int code, const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  if (id) *id = 0;
+  if (data.code != code) return Status(arx::ErrorStatus::eWrongObjectType);
+  return DrawDataEntity(data, id, space);
+}
+}  // namespace
+
+int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawPoint, data, space, id);
+}
+int DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawText, data, space, id);
+}
+int DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawLine, data, space, id);
+}
+int DrawDataCircle(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawCircle, data, space, id);
+}
+int DrawDataArc(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawArc, data, space, id);
+}
+
 int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
                     std::vector<arx::ObjectId>* ids) {
   int status = Status(arx::ErrorStatus::eOk);

@@ -388,3 +388,42 @@ TEST_F(DrawDataExchange, ViewportFitsTheDrawingsExtents) {
   G_bOutDebugCmdMsg = 0;
   EXPECT_EQ(arx::Host::Get().Ed().Output(), "\n ***min: -2.000000,-1.000000,0.000000 Max: 6.000000,4.000000,2.000000");
 }
+
+// The typed calls draw their own kind, into the space or a block, and
+// refuse draw data of another kind without drawing.
+TEST_F(DrawDataExchange, TypedCallsDrawTheirOwnKind) {
+  using Fn = int (*)(const CVrDrawData&, const char*, arx::ObjectId*);
+  struct Case {
+    const char* what;
+    Fn fn;
+    int code;
+    arx::EntityKind kind;
+  } cases[] = {
+      {"point", DrawData::DrawDataPoint, kDrawPoint, arx::EntityKind::Point},
+      {"text", DrawData::DrawDataText, kDrawText, arx::EntityKind::Text},
+      {"line", DrawData::DrawDataLine, kDrawLine, arx::EntityKind::Line},
+      {"circle", DrawData::DrawDataCircle, kDrawCircle, arx::EntityKind::Circle},
+      {"arc", DrawData::DrawDataArc, kDrawArc, arx::EntityKind::Polyline},
+  };
+  for (const Case& c : cases) {
+    CVrDrawData d;
+    d.code = c.code;
+    d.p0 = {1, 2, 0};
+    d.p1 = {3, 2, 0};
+    d.radius = 1;
+    d.bulge = 1;
+    d.color = 4;
+    arx::ObjectId id = 99;
+    ASSERT_EQ(c.fn(d, nullptr, &id), 0) << c.what;
+    ASSERT_NE(Db().Open(id), nullptr) << c.what;
+    EXPECT_EQ(Db().Open(id)->kind, c.kind) << c.what;
+    EXPECT_EQ(Db().Open(id)->color, 4) << c.what;
+    ASSERT_EQ(c.fn(d, "PARTS", &id), 0) << c.what;
+    EXPECT_TRUE(Db().OwnerBlock(id)) << c.what;
+    const std::size_t before = Db().SpaceIds().size();
+    d.code = c.code == kDrawLine ? kDrawCircle : kDrawLine;
+    EXPECT_EQ(c.fn(d, nullptr, &id), static_cast<int>(arx::ErrorStatus::eWrongObjectType)) << c.what;
+    EXPECT_EQ(id, 0) << c.what;
+    EXPECT_EQ(Db().SpaceIds().size(), before) << c.what;
+  }
+}

@@ -91,6 +91,13 @@ int BlockRef(const char* blockName, const arx::Point3& position, const arx::Poin
 int SetEntityDrawData(arx::Entity* e, const CVrDrawData& data);
 // eInvalidInput for fewer than one vertex.
 int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+// Each draws draw data of its own code only (eWrongObjectType for another),
+// as DrawDataEntity does; an arc becomes a two-vertex polyline.
+int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+int DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+int DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+int DrawDataCircle(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+int DrawDataArc(const CVrDrawData& data, const char* space, arx::ObjectId* id);
 // Each in order; ids of those drawn into the current space. The last one's status.
 int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
                     std::vector<arx::ObjectId>* ids);
