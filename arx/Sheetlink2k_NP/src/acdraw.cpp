@@ -46,7 +46,7 @@ int CVrAcDraw::DrawCircle(const arx::Point3& centre, double radius, int color, c
 
 int CVrAcDraw::DrawTextA(const arx::Point3& position, const char* text, double height, double rotation,
                          double widthFactor, const char* textStyle, int color, const char* layer,
-                         const char* linetype) {
+                         const char* linetype, int horzMode, int vertMode) {
   arx::Entity e;
   e.kind = arx::EntityKind::Text;
   e.style = m_db->CurrentTextStyle();
@@ -63,8 +63,12 @@ int CVrAcDraw::DrawTextA(const arx::Point3& position, const char* text, double h
   e.p0 = position;
   e.text = text ? text : "";
   e.radius = std::fabs(height);
-  e.a0 = rotation;
+  // The host keeps a text's angle in degrees, as its files do.
+  e.a0 = rotation * 57.29577951308232;
   e.widthFactor = widthFactor;
+  e.horzMode = horzMode;
+  e.vertMode = vertMode;
+  e.p1 = position;
   return DrawEntity(std::move(e), color, layer, linetype);
 }
 
@@ -172,15 +176,12 @@ int CVrAcDraw::PopDrawState() {
 }
 
 int CVrAcDraw::AddEntsToDb(const char* space, std::vector<arx::ObjectId>* ids) {
+  if (ids) ids->clear();
   const bool current = !space || strcasecmp(space, "*Model_Space") == 0;
   if (!current && !m_db->FindRecord("BLOCK_RECORD", space)) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
   for (arx::Entity& e : m_ents) {
-    if (current) {
-      const arx::ObjectId id = m_db->Append(std::move(e));
-      if (ids) ids->push_back(id);
-    } else {
-      m_db->Block(space).push_back(std::move(e));
-    }
+    const arx::ObjectId id = current ? m_db->Append(std::move(e)) : m_db->AppendToBlock(space, std::move(e));
+    if (ids) ids->push_back(id);
   }
   m_ents.clear();
   return 0;

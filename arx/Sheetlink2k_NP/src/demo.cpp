@@ -235,8 +235,7 @@ void SheetlinkModule::CmdDrawRect() {
 
 void SheetlinkModule::CmdDrawBlockRef() {
   arx::Database& db = arx::Host::Get().Current().Db();
-  auto& block = db.Block(kBlockName);
-  block.clear();
+  std::vector<arx::Entity> block;
   const double d = TransLengthPixelToWorld(20);
   arx::Entity c;
   c.kind = arx::EntityKind::Circle;
@@ -252,6 +251,7 @@ void SheetlinkModule::CmdDrawBlockRef() {
   l.p0 = {0, -d / 2, 0};
   l.p1 = {0, d / 2, 0};
   block.push_back(l);
+  db.SetBlock(kBlockName, std::move(block));
   CDemoJig jig;
   jig.Run(3);
 }

@@ -6,6 +6,7 @@
 #include "sheetlink/acdraw.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/picking.h"
+#include "sheetlink/vracdb.h"
 
 namespace VrShareArxFun::DrawData {
 
@@ -59,7 +60,7 @@ int Block(const std::string& name, const std::vector<arx::ObjectId>& ids, const 
     copies.push_back(*e);
     copies.back().TransformBy(arx::Matrix3d::Translation(-base.x, -base.y, -base.z));
   }
-  Db().Block(name) = std::move(copies);
+  Db().SetBlock(name, std::move(copies));
   return Status(arx::ErrorStatus::eOk);
 }
 
@@ -97,8 +98,7 @@ int Appended(arx::Entity e, const char* space, arx::ObjectId* id) {
 
 arx::ObjectId AddEntToSpace(arx::Entity e, const char* space) {
   if (CurrentSpace(space)) return Db().Append(std::move(e));
-  Db().Block(space).push_back(std::move(e));
-  return 0;
+  return Db().AppendToBlock(space, std::move(e));
 }
 
 arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, const char* space, const char* layer,
@@ -123,9 +123,9 @@ arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const 
 
 arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
                    double widthFactor, const char* space, const char* style, int color, const char* layer,
-                   const char* linetype) {
+                   const char* linetype, int horzMode, int vertMode) {
   CVrAcDraw draw(&Db());
-  draw.DrawTextA(position, text, height, rotation, widthFactor, style, color, layer);
+  draw.DrawTextA(position, text, height, rotation, widthFactor, style, color, layer, nullptr, horzMode, vertMode);
   arx::Entity e = draw.GetEnts().front();
   ApplyNames(e, nullptr, linetype);
   return AddEntToSpace(std::move(e), space);
@@ -222,7 +222,7 @@ int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space
     case kDrawText: {
       CVrAcDraw draw(&Db());
       draw.DrawTextA(data.p0, data.text.c_str(), data.radius, data.rotation * kDegToRad, data.widthFactor,
-                     data.style.c_str(), data.color, data.layer.c_str());
+                     data.style.c_str(), data.color, data.layer.c_str(), nullptr, data.horzMode, data.vertMode);
       e = draw.GetEnts().front();
       break;
     }
@@ -237,6 +237,32 @@ int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space
   }
   SetEntityDrawData(&e, data);
   return Appended(std::move(e), space, id);
+}
+
+namespace {
+// The typed calls take draw data of their own kind only: another kind would
+// be drawn as something it does not describe.
+int DrawDataOfKind(int code, const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  if (id) *id = 0;
+  if (data.code != code) return Status(arx::ErrorStatus::eWrongObjectType);
+  return DrawDataEntity(data, id, space);
+}
+}  // namespace
+
+int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawPoint, data, space, id);
+}
+int DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawText, data, space, id);
+}
+int DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawLine, data, space, id);
+}
+int DrawDataCircle(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawCircle, data, space, id);
+}
+int DrawDataArc(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  return DrawDataOfKind(kDrawArc, data, space, id);
 }
 
 int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
@@ -291,7 +317,8 @@ int GetEntityVrData(arx::ObjectId id, CVrDrawData& data) {
       out.p0 = e->p0;
       out.text = Field(e->text, 300);
       out.radius = e->radius;
-      out.rotation = e->a0 * kRadToDeg;
+      // The angle as the host hands it out (radians), then in the draw data's degrees.
+      out.rotation = e->a0 * kDegToRad * kRadToDeg;
       out.widthFactor = e->widthFactor;
       out.style = Field(style->name, 100);
       break;
@@ -366,11 +393,8 @@ int SetViewportExtents(const char* viewport) {
 
 int GetAllEntityExtents(arx::Point3& min, arx::Point3& max, const char* layer) {
   std::vector<arx::ObjectId> ids;
-  for (arx::ObjectId id : Db().SpaceIds()) {
-    const arx::Entity* e = Db().Open(id);
-    if (e && (!layer || strcasecmp(e->layer.c_str(), layer) == 0)) ids.push_back(id);
-  }
-  if (ids.empty()) return 40000;
+  CVrAcDb db;
+  if (const int s = db.BlockTableGetEntityIds(ids, std::nullopt, layer)) return s;
   Extents ext;
   GetExtents(ext, ids, 0);
   min = ext.min;

@@ -47,7 +47,10 @@ void SheetlinkModule::CmdInsertFile() {
 
   CVrAcDb cur;
   CVrAcDb file(read.get());
-  cur.LockAcDbDoc(arx::LockMode::Write);
+  // Run inside another command the document may be locked already: the
+  // command gives back the mode it found rather than unlocking its caller.
+  arx::LockMode before = arx::LockMode::NotLocked;
+  cur.LockAcDbDoc(arx::LockMode::Write, &before);
   const std::vector<std::string> earlierStyles = cur.GetRecsName("DIMSTYLE");
   std::vector<arx::ObjectId> copies;
   file.WBlockCloneObjectsToDb(cur, {}, copies);
@@ -59,7 +62,8 @@ void SheetlinkModule::CmdInsertFile() {
     picked = {};
   }
   const auto move = arx::Matrix3d::Translation(picked.x, picked.y, picked.z);
-  const auto space = cur.BlockTableGetEntityIds();
+  std::vector<arx::ObjectId> space;
+  cur.BlockTableGetEntityIds(space);
   const std::unordered_set<arx::ObjectId> inSpace(space.begin(), space.end());
   for (arx::ObjectId id : copies)
     if (inSpace.count(id))
@@ -73,7 +77,7 @@ void SheetlinkModule::CmdInsertFile() {
         for (const char* key : {"DIMBLK", "DIMBLK1", "DIMBLK2"}) rec->values[key] = kArrowBlock;
     }
   }
-  cur.LockAcDbDoc(arx::LockMode::NotLocked);
+  cur.LockAcDbDoc(before);
 }
 
 }  // namespace VrArxModules

@@ -1,5 +1,7 @@
 #include "open_object.h"
 
+#include <iterator>
+
 #include "sheetlink/messages.h"
 
 namespace VrShareArxFun::detail {
@@ -28,6 +30,15 @@ int OpenEntity(arx::ObjectId id, arx::Entity*& e) {
 int CloseObject(arx::ObjectId id) {
   const arx::ErrorStatus s = arx::Host::Get().Current().Db().Close(id);
   return s == arx::ErrorStatus::eOk ? 0 : Report(s);
+}
+
+const char* ClassName(arx::EntityKind kind) {
+  // One name for every kind the host has: a missing one would be read past the list.
+  static const char* const names[] = {"AcDbLine",     "AcDbCircle",         "AcDbArc",   "AcDbText",
+                                      "AcDbPoint",    "AcDbPolyline",       "AcDbBlockReference",
+                                      "AcDbXline",    "AcDbRay",            "AcDbAlignedDimension"};
+  static_assert(std::size(names) == static_cast<std::size_t>(arx::EntityKind::AlignedDimension) + 1);
+  return names[static_cast<int>(kind)];
 }
 
 }  // namespace VrShareArxFun::detail

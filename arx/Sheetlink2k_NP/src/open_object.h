@@ -12,5 +12,7 @@ namespace VrShareArxFun::detail {
 int OpenEntity(arx::ObjectId id, arx::Entity*& e);
 // A failed close is reported and is the result.
 int CloseObject(arx::ObjectId id);
+// The host's class name of an entity kind, as traces show it.
+const char* ClassName(arx::EntityKind kind);
 
 }  // namespace VrShareArxFun::detail

@@ -17,13 +17,7 @@ arx::Database& Db() { return arx::Host::Get().Current().Db(); }
 arx::Editor& Ed() { return arx::Host::Get().Ed(); }
 
 const char* KindName(std::optional<arx::EntityKind> kind) {
-  if (!kind) return "AcDbEntity";
-  // One name for every kind the host has: a missing one would be read past the list.
-  static const char* const names[] = {"AcDbLine",     "AcDbCircle",         "AcDbArc",   "AcDbText",
-                                      "AcDbPoint",    "AcDbPolyline",       "AcDbBlockReference",
-                                      "AcDbXline",    "AcDbRay",            "AcDbAlignedDimension"};
-  static_assert(std::size(names) == static_cast<std::size_t>(arx::EntityKind::AlignedDimension) + 1);
-  return names[static_cast<int>(*kind)];
+  return kind ? detail::ClassName(*kind) : "AcDbEntity";
 }
 
 std::string PromptPart(const char* prompt, int index) {

@@ -7,15 +7,62 @@
 #include <filesystem>
 #include <fstream>
 
+#include "open_object.h"
+#include "sheetlink/coords.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/reffiler.h"
 
 namespace VrShareArxFun {
 
+namespace {
+constexpr int kNoDatabase = 124;  // the host's status for a missing database
+
+bool KnownTable(const std::string& table) {
+  for (const char* t : {"BLOCK_RECORD", "DIMSTYLE", "LAYER", "LTYPE", "STYLE", "APPID", "UCS", "VIEW", "VPORT"})
+    if (table == t) return true;
+  return false;
+}
+
+// The host's class of each table, as traces name it.
+const char* TableClass(const std::string& table) {
+  static const std::pair<const char*, const char*> classes[] = {
+      {"BLOCK_RECORD", "AcDbBlockTable"}, {"DIMSTYLE", "AcDbDimStyleTable"}, {"LAYER", "AcDbLayerTable"},
+      {"LTYPE", "AcDbLinetypeTable"},     {"STYLE", "AcDbTextStyleTable"},   {"APPID", "AcDbRegAppTable"},
+      {"UCS", "AcDbUCSTable"},            {"VIEW", "AcDbViewTable"},         {"VPORT", "AcDbViewportTable"}};
+  for (const auto& [t, c] : classes)
+    if (table == t) return c;
+  return "AcDbSymbolTable";
+}
+
+// Brings the block's definition and those of the blocks its references
+// show; a block `to` defines already keeps its own, as duplicates do in the
+// host's cloning.
+void BringBlock(const arx::Database& from, arx::Database& to, const std::string& name) {
+  std::vector<std::string> pending = {name};
+  while (!pending.empty()) {
+    const std::string n = pending.back();
+    pending.pop_back();
+    if (n.empty() || !from.FindBlock(n)) continue;
+    if (const auto* has = to.FindBlock(n); has && !has->empty()) continue;
+    std::vector<arx::Entity> ents = from.BlockEntities(n);
+    for (const arx::Entity& e : ents)
+      if (e.kind == arx::EntityKind::BlockRef) pending.push_back(e.block);
+    to.SetBlock(n, std::move(ents));
+  }
+}
+}  // namespace
+
 CVrAcDb::CVrAcDb(arx::Database* db) : m_db(db ? db : &arx::Host::Get().Current().Db()) {}
 
-int CVrAcDb::LockAcDbDoc(arx::LockMode mode) {
-  const arx::ErrorStatus es = arx::Host::Get().Current().Lock(mode);
+int CVrAcDb::LockAcDbDoc(arx::LockMode mode, arx::LockMode* oldMode) {
+  arx::Document* doc = nullptr;
+  if (const int s = GetAcDbDoc(m_db, doc)) {
+    MessageError(s, 1, 0, "Error: ");
+    return s;
+  }
+  if (oldMode) *oldMode = doc->Mode();
+  if (mode == doc->Mode()) return 0;
+  const arx::ErrorStatus es = doc->Lock(mode);
   MessageError(static_cast<int>(es), 1, 0, "Error: ");
   return static_cast<int>(es);
 }
@@ -27,24 +74,52 @@ std::vector<std::string> CVrAcDb::GetRecsName(const std::string& table) const {
   return names;
 }
 
-bool CVrAcDb::IsHasSymbolTabRec(const std::string& table, const std::string& name) const {
-  return m_db->FindRecord(table, name) != nullptr;
+bool CVrAcDb::IsHasSymbolTabRec(const std::string& table, const char* name) const {
+  if (!name) return false;
+  const bool has = m_db->FindRecord(table, name) != nullptr;
+  DebugCmdMsg("\n*** %s %s Has %s", TableClass(table), has ? "" : "Not", name);
+  return has;
+}
+
+void CVrAcDb::IniVrAcDb(arx::Database* db) { m_db = db ? db : &arx::Host::Get().Current().Db(); }
+
+int CVrAcDb::OpenSymbolTable(const std::string& table, std::vector<arx::SymbolRecord>*& records, int newRec,
+                             std::unique_ptr<arx::SymbolRecord>* rec) {
+  records = nullptr;
+  if (newRec && rec) *rec = std::make_unique<arx::SymbolRecord>();
+  if (!KnownTable(table)) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  records = &m_db->Table(table);
+  return 0;
 }
 
 int CVrAcDb::WBlockCloneObjectsToDb(CVrAcDb& to, const std::vector<arx::ObjectId>& ids,
                                     std::vector<arx::ObjectId>& newIds) {
-  newIds.clear();
-  for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
-    if (const auto* recs = m_db->FindTable(t))
-      for (const auto& r : *recs) to.m_db->AddRecord(t, r);
-  const std::vector<arx::ObjectId> source = ids.empty() ? m_db->SpaceIds() : ids;
-  for (arx::ObjectId id : source) {
-    const arx::Entity* e = m_db->Open(id);
-    if (!e) {
+  return WBlockCloneObjectsToDb(to.m_db, ids, nullptr, &newIds);
+}
+
+int CVrAcDb::WBlockCloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids,
+                                    const char* blockName, std::vector<arx::ObjectId>* outIds) {
+  if (outIds) outIds->clear();
+  if (!dest) return kNoDatabase;
+  std::vector<arx::ObjectId> source = ids;
+  if (source.empty()) BlockTableGetEntityIds(source);
+  if (source.empty()) return static_cast<int>(arx::ErrorStatus::eNullObjectId);
+  // Every id is looked at before anything is copied: a refused copy leaves
+  // the destination as it was.
+  for (arx::ObjectId id : source)
+    if (!m_db->Open(id)) {
       MessageError(static_cast<int>(arx::ErrorStatus::eWasErased), 1, 0, "Error: ");
       return static_cast<int>(arx::ErrorStatus::eWasErased);
     }
-    newIds.push_back(to.m_db->Append(*e));
+  for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
+    if (const auto* recs = m_db->FindTable(t))
+      for (const auto& r : *recs) dest->AddRecord(t, r);
+  for (const std::string& name : GetRecsName("BLOCK_RECORD")) BringBlock(*m_db, *dest, name);
+  const bool intoBlock = blockName && *blockName && strcasecmp(blockName, "*Model_Space") != 0;
+  for (arx::ObjectId id : source) {
+    const arx::Entity& e = *m_db->Open(id);
+    const arx::ObjectId copy = intoBlock ? dest->AppendToBlock(blockName, e) : dest->Append(e);
+    if (outIds) outIds->push_back(copy);
   }
   return 0;
 }
@@ -104,8 +179,8 @@ int CVrAcDb::Layer(const char* name, int colorIndex, const char* linetype, arx::
   return 0;
 }
 
-int CVrAcDb::TextStyle(const char* name, const char* font, double height, double widthFactor, arx::ObjectId* id,
-                       int create) {
+int CVrAcDb::TextStyle(const char* name, const char* font, const char* bigFont, double height, double widthFactor,
+                       int shapeFont, arx::ObjectId* id, int create) {
   if (id) *id = 0;
   if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
   if (!m_db->FindRecord("STYLE", name)) {
@@ -114,6 +189,19 @@ int CVrAcDb::TextStyle(const char* name, const char* font, double height, double
   }
   arx::SymbolRecord* r = m_db->FindRecord("STYLE", name);
   if (font) r->values["font"] = font;
+  if (shapeFont) {
+    r->values["shapeFile"] = "1";
+    r->values["bigFont"] = bigFont ? bigFont : "";
+  } else {
+    // A TrueType face of the simplified-Chinese character set; such a
+    // style has no big font whatever the caller gave.
+    r->values["shapeFile"] = "0";
+    r->values["bold"] = "0";
+    r->values["italic"] = "0";
+    r->values["charset"] = "134";
+    r->values["pitchFamily"] = "16";
+    r->values["bigFont"] = "";
+  }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.17g", height);
   r->values["height"] = buf;
@@ -144,11 +232,6 @@ int CVrAcDb::EraseRecWithEntyName(const std::string& table, const char* name, in
 }
 
 namespace {
-bool KnownTable(const std::string& table) {
-  for (const char* t : {"BLOCK_RECORD", "DIMSTYLE", "LAYER", "LTYPE", "STYLE", "APPID", "UCS", "VIEW", "VPORT"})
-    if (table == t) return true;
-  return false;
-}
 
 int Refused(arx::ErrorStatus s) {
   MessageError(static_cast<int>(s), 1, 0, "Error: ");
@@ -202,6 +285,22 @@ int CVrAcDb::NewIterator(const char* blockName, std::unique_ptr<arx::BlockIterat
   if (blockName && !block) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
   it = std::make_unique<arx::BlockIterator>(*m_db, block ? block->name.c_str() : nullptr);
   return 0;
+}
+
+int CVrAcDb::BlockTableGetEntityIds(std::vector<arx::ObjectId>& ids, std::optional<arx::EntityKind> kind,
+                                    const char* layer, const char* blockName) {
+  ids.clear();
+  std::unique_ptr<arx::BlockIterator> it;
+  if (const int s = NewIterator(blockName, it)) return Refused(static_cast<arx::ErrorStatus>(s));
+  for (it->Start(); !it->Done(); it->Step()) {
+    const arx::ObjectId id = it->EntityId();
+    const arx::Entity* e = it->GetEntity();
+    if ((!kind || e->kind == *kind) && (!layer || strcasecmp(e->layer.c_str(), layer) == 0)) ids.push_back(id);
+    m_db->Close(id);
+  }
+  DebugCmdMsg("\n*** %s - Acount: %d On Layer: %s", kind ? detail::ClassName(*kind) : "ALL Entity",
+              static_cast<int>(ids.size()), layer ? layer : "ALL Layers");
+  return ids.empty() ? VrAcad::eNoObject : 0;
 }
 
 int CVrAcDb::NODOpenObject(const char* key, arx::DbObject*& obj, arx::ObjectId* id) {
@@ -263,8 +362,9 @@ int CVrAcDb::EraseObject(arx::ObjectId id, int) {
 int CVrAcDb::EraseAllEntInBlock(const char* blockName, int, int create) {
   if (!blockName) return EraseObjects(m_db->SpaceIds());
   if (!m_db->FindRecord("BLOCK_RECORD", blockName) && !create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
-  m_db->Block(blockName).clear();
-  return 0;
+  // A copy: erasing takes each entity out of the block's own list.
+  const std::vector<arx::ObjectId> ids = m_db->Block(blockName);
+  return EraseObjects(ids);
 }
 
 int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int) {
@@ -444,19 +544,6 @@ int CVrAcDb::CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const st
     newDb.reset();
     return s;
   }
-  // References need the blocks they show, and those blocks' own references.
-  for (std::size_t k = 0; k < copied.size(); ++k) {
-    std::vector<std::string> pending = {db->Open(copied[k])->block};
-    while (!pending.empty()) {
-      const std::string name = pending.back();
-      pending.pop_back();
-      const std::vector<arx::Entity>* def = name.empty() ? nullptr : m_db->FindBlock(name);
-      if (!def || (db->FindBlock(name) && !db->FindBlock(name)->empty())) continue;
-      db->Block(name) = *def;
-      for (const arx::Entity& e : *def)
-        if (e.kind == arx::EntityKind::BlockRef) pending.push_back(e.block);
-    }
-  }
   newDb = std::move(db);
   return 0;
 }
@@ -464,7 +551,7 @@ int CVrAcDb::CloneObjectsToNewDb(std::unique_ptr<arx::Database>& newDb, const st
 int CVrAcDb::CloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
                               std::vector<arx::ObjectId>* outIds) {
   if (outIds) outIds->clear();
-  if (!dest) return 124;
+  if (!dest) return kNoDatabase;
   std::unique_ptr<arx::Database> temp;
   if (const int s = CloneObjectsToNewDb(temp, ids)) {
     MessageError(s, 1, 0, "Error: ");
@@ -480,21 +567,14 @@ int CVrAcDb::CloneObjectsToDb(arx::Database* dest, const std::vector<arx::Object
     for (const char* t : {"LTYPE", "LAYER", "STYLE", "DIMSTYLE", "APPID", "BLOCK_RECORD"})
       if (const auto* recs = temp->FindTable(t))
         for (const auto& r : *recs) dest->AddRecord(t, r);
-    for (const auto& name : from.GetRecsName("BLOCK_RECORD"))
-      if (const auto* def = temp->FindBlock(name); def && (!dest->FindBlock(name) || dest->FindBlock(name)->empty()))
-        dest->Block(name) = *def;
-    std::vector<arx::Entity>& block = dest->Block(blockName);
-    for (arx::ObjectId id : temp->SpaceIds()) block.push_back(*temp->Open(id));
+    for (const auto& name : from.GetRecsName("BLOCK_RECORD")) BringBlock(*temp, *dest, name);
+    for (arx::ObjectId id : temp->SpaceIds()) dest->AppendToBlock(blockName, *temp->Open(id));
     if (outIds) outIds->push_back(dest->RecordId("BLOCK_RECORD", blockName));
     return 0;
   }
   CVrAcDb into(dest);
   std::vector<arx::ObjectId> placed;
-  const int s = from.WBlockCloneObjectsToDb(into, {}, placed);
-  for (const auto& name : from.GetRecsName("BLOCK_RECORD"))
-    if (const auto* def = temp->FindBlock(name); def && (!dest->FindBlock(name) || dest->FindBlock(name)->empty()))
-      dest->Block(name) = *def;
-  return s;
+  return from.WBlockCloneObjectsToDb(into, {}, placed);
 }
 
 int CVrAcDb::PurgeObjects(std::vector<arx::ObjectId>* ids) {

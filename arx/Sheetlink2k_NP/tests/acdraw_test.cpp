@@ -1,9 +1,14 @@
 // Entities built one call at a time, and the dock bar that hosts a window.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "objectarx/host.h"
 #include "sheetlink/acdraw.h"
 #include "sheetlink/dockbar.h"
+#include "sheetlink/drawdata.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 using VrShareArxFun::CVrAcDraw;
@@ -68,6 +73,72 @@ TEST_F(AcDraw, EntitiesGoToTheDrawingTogetherAndOnce) {
   intoBlock.DrawLine({0, 0, 0}, {1, 1, 0}, 1, nullptr);
   EXPECT_EQ(intoBlock.AddEntsToDb("MARK", nullptr), 0);
   EXPECT_EQ(Db().FindBlock("MARK")->size(), 1u);
+}
+
+// Each way of drawing a text passes its alignment on and aligns the text at
+// its position; the drawing file holds the alignment and the angle in
+// degrees (a text drawn at π/2 once went out as 1.57°). Reading a text into
+// draw data leaves the data's modes as they were.
+TEST_F(AcDraw, TextsKeepTheirAlignmentIntoTheFile) {
+  namespace DD = VrShareArxFun::DrawData;
+  struct Case {
+    int h, v;
+  } cases[] = {{0, 0}, {1, 0}, {2, 3}, {4, 2}, {5, 1}};
+  const double kHalfPi = 1.5707963267948966;
+  std::vector<arx::ObjectId> ids;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const arx::Point3 at{10.0 * i, 5, 0};
+    const auto [h, v] = cases[i];
+    CVrAcDraw draw;
+    ASSERT_EQ(draw.DrawTextA(at, "A", 2, kHalfPi, 1, nullptr, 1, nullptr, nullptr, h, v), 0);
+    std::vector<arx::ObjectId> one;
+    ASSERT_EQ(draw.AddEntsToDb(nullptr, &one), 0);
+    ids.push_back(one.at(0));
+    ids.push_back(DD::Text(at, "B", 2, kHalfPi, 1, nullptr, nullptr, 2, nullptr, nullptr, h, v));
+    VrShareArxFun::CVrDrawData data;
+    data.code = VrShareArxFun::kDrawText;
+    data.p0 = at;
+    data.text = "C";
+    data.radius = 2;
+    data.rotation = 90;
+    data.horzMode = h;
+    data.vertMode = v;
+    arx::ObjectId id = 0;
+    ASSERT_EQ(DD::DrawDataEntity(data, &id), 0);
+    ids.push_back(id);
+  }
+  ASSERT_EQ(ids.size(), 3 * std::size(cases));
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    const arx::Entity& t = *Db().Open(ids[k]);
+    const Case& c = cases[k / 3];
+    EXPECT_EQ(t.horzMode, c.h) << k;
+    EXPECT_EQ(t.vertMode, c.v) << k;
+    EXPECT_EQ(t.p1, t.p0) << "aligned at its position: " << k;
+    EXPECT_NEAR(t.a0, 90, 1e-12) << k;
+  }
+  VrShareArxFun::CVrDrawData read;
+  read.code = VrShareArxFun::kDrawText;
+  read.horzMode = 7;
+  ASSERT_EQ(DD::GetEntityVrData(ids[4], read), 0);
+  EXPECT_EQ(read.horzMode, 7);
+  EXPECT_NEAR(read.rotation, 90, 1e-12);
+
+  suite_test::TempDir dir;
+  ASSERT_EQ(Db().DxfOut(dir.File("t.dxf")), arx::ErrorStatus::eOk);
+  std::ifstream in(dir.File("t.dxf"));
+  std::stringstream file;
+  file << in.rdbuf();
+  EXPECT_NE(file.str().find("\n50\n90\n"), std::string::npos) << "the angle in degrees";
+  arx::Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("t.dxf")), arx::ErrorStatus::eOk);
+  ASSERT_EQ(back.SpaceIds().size(), ids.size());
+  const arx::Entity& centred = *back.Open(back.SpaceIds()[3]);
+  EXPECT_EQ(centred.horzMode, 1);
+  EXPECT_EQ(centred.p1, (arx::Point3{10, 5, 0}));
+  const auto audit = suite_test::AuditDxf(dir.File("t.dxf"));
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
 }
 
 TEST_F(AcDraw, StyleSizesSurviveTheDrawingFile) {

@@ -124,6 +124,37 @@ TEST_F(Bridge, InsertPutsEveryEntityOfTheFileAtThePickedPoint) {
   EXPECT_EQ(prompts[1], "\n请拾取插入位置：");
 }
 
+// Run inside a command that holds the document's lock, the insert leaves
+// that lock as it found it; a reference in the file arrives with its block.
+TEST_F(Bridge, InsertInsideALockedCommandKeepsTheLockAndBringsBlocks) {
+  arx::Database file;
+  arx::Entity part;
+  part.p1 = {1, 0, 0};
+  file.AppendToBlock("MARK", part);
+  part.kind = arx::EntityKind::Circle;
+  part.radius = 0.5;
+  file.AppendToBlock("MARK", part);
+  arx::Entity ref;
+  ref.kind = arx::EntityKind::BlockRef;
+  ref.block = "MARK";
+  file.Append(ref);
+  const std::string path = m_dir.File("mark.dxf");
+  ASSERT_EQ(file.DxfOut(path), arx::ErrorStatus::eOk);
+
+  ASSERT_EQ(arx::Host::Get().Current().Lock(arx::LockMode::Write), arx::ErrorStatus::eOk);
+  Run({arx::ScriptItem::Str(path), arx::ScriptItem::At(3, 4)});
+  EXPECT_EQ(arx::Host::Get().Current().Mode(), arx::LockMode::Write);
+  EXPECT_EQ(arx::Host::Get().Current().LockCount(), 1);
+  ASSERT_EQ(Db().SpaceIds().size(), 1u);
+  EXPECT_EQ(Db().Open(Db().SpaceIds()[0])->p0, (arx::Point3{3, 4, 0}));
+  ASSERT_TRUE(Db().FindBlock("MARK"));
+  const auto mark = Db().BlockEntities("MARK");
+  ASSERT_EQ(mark.size(), 2u);
+  EXPECT_EQ(mark[0].p0, (arx::Point3{0, 0, 0})) << "a block's own entities stay where the block has them";
+  EXPECT_EQ(mark[1].radius, 0.5);
+  arx::Host::Get().Current().Lock(arx::LockMode::NotLocked);
+}
+
 TEST_F(Bridge, WhatLeavesTheDrawingUnchanged) {
   const std::string dxf = DrawingFile("plan.dxf");
   const std::string txt = m_dir.File("plan.txt");

@@ -103,12 +103,11 @@ TEST_F(DemoJig, BlockReferenceStaysAtThePickedPoint) {
   EXPECT_EQ(All()[0]->block, "NAME");
   EXPECT_EQ(All()[0]->p0, (arx::Point3{7, 8, 0}));
   // 20 pixels at half a unit each: a circle of 10 and a cross of two lines.
-  const auto* block = Db().FindBlock("NAME");
-  ASSERT_NE(block, nullptr);
-  ASSERT_EQ(block->size(), 3u);
-  EXPECT_EQ((*block)[0].radius, 10);
-  EXPECT_EQ((*block)[1].p0, (arx::Point3{-5, 0, 0}));
-  EXPECT_EQ((*block)[2].p1, (arx::Point3{0, 5, 0}));
+  const auto block = Db().BlockEntities("NAME");
+  ASSERT_EQ(block.size(), 3u);
+  EXPECT_EQ(block[0].radius, 10);
+  EXPECT_EQ(block[1].p0, (arx::Point3{-5, 0, 0}));
+  EXPECT_EQ(block[2].p1, (arx::Point3{0, 5, 0}));
   // A second run rebuilds the block rather than adding to it.
   Ed().Script({ScriptItem::Move(3, 3), ScriptItem::At(1, 8)});
   SheetlinkModule::CmdDrawBlockRef();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "objectarx/host.h"
+#include "sheetlink/messages.h"
 #include "sheetlink/vracdb.h"
 
 using VrShareArxFun::CVrAcDb;
@@ -143,7 +144,7 @@ TEST_F(Dictionary, IteratorsPassOverErasedRecordsAndEntities) {
   arx::Entity e;
   e.p1 = {1, 0, 0};
   const arx::ObjectId first = db.Append(e), second = db.Append(e), third = db.Append(e);
-  db.Block("MARK").push_back(e);
+  const arx::ObjectId marked = db.AppendToBlock("MARK", e);
   std::unique_ptr<arx::BlockIterator> ents;
   ASSERT_EQ(acdb.NewIterator(static_cast<const char*>(nullptr), ents), kOk);
   db.Erase(second);
@@ -153,7 +154,7 @@ TEST_F(Dictionary, IteratorsPassOverErasedRecordsAndEntities) {
   ASSERT_EQ(acdb.NewIterator("mark", ents), kOk);
   std::size_t inBlock = 0;
   for (ents->Start(); !ents->Done(); ents->Step()) {
-    EXPECT_EQ(ents->EntityId(), 0) << "a block's entities have no ids here";
+    EXPECT_EQ(ents->EntityId(), marked);
     EXPECT_EQ(ents->GetEntity()->p1, (arx::Point3{1, 0, 0}));
     ++inBlock;
   }
@@ -175,11 +176,11 @@ TEST_F(Dictionary, PurgingTheWholeDrawingGoesOnUntilNothingIsLeft) {
   db.AddRecord("DIMSTYLE", {"ISO", {}});
   arx::Entity inner;
   inner.layer = "INBLOCK";
-  db.Block("OLD").push_back(inner);
+  db.AppendToBlock("OLD", inner);
   arx::Entity nested;
   nested.kind = arx::EntityKind::BlockRef;
   nested.block = "OLD";
-  db.Block("OUTER").push_back(nested);
+  db.AppendToBlock("OUTER", nested);
   arx::Entity used;
   used.layer = "USED";
   db.Append(used);
@@ -275,4 +276,45 @@ TEST_F(Dictionary, GroupCallsOnOpenObjects) {
   EXPECT_NE(cur.GroupId("CAPS"), 0);
   group = nullptr;
   EXPECT_EQ(drawing.EraseAllObjectsInGroup(group, 1), S(arx::ErrorStatus::eInvalidInput));
+}
+
+// A helper is bound again to a given database or (null) to the current
+// document's; the table and layer lookups answer from the database it is
+// bound to.
+TEST_F(Dictionary, BindingTablesAndLayers) {
+  arx::Host::Get().Current().Db().AddRecord("LAYER", {"CURRENT", {}});
+  CVrAcDb helper;
+  EXPECT_TRUE(helper.IsHasLayer("current"));
+  helper.IniVrAcDb(&db);
+  EXPECT_EQ(&helper.Db(), &db);
+  EXPECT_FALSE(helper.IsHasLayer("CURRENT"));
+  helper.IniVrAcDb(nullptr);
+  EXPECT_EQ(&helper.Db(), &arx::Host::Get().Current().Db());
+
+  db.AddRecord("LAYER", {"WALL", {}});
+  VrShareArxFun::G_bOutDebugCmdMsg = 1;
+  Ed().Reset();
+  EXPECT_TRUE(acdb.IsHasSymbolTabRec("LAYER", "wall"));
+  EXPECT_FALSE(acdb.IsHasSymbolTabRec("STYLE", "NONE"));
+  EXPECT_FALSE(acdb.IsHasSymbolTabRec("LAYER", nullptr));
+  VrShareArxFun::G_bOutDebugCmdMsg = 0;
+  EXPECT_EQ(Ed().Output(), "\n*** AcDbLayerTable  Has wall\n*** AcDbTextStyleTable Not Has NONE")
+      << "no trace for no name";
+
+  arx::SymbolRecord* wall = nullptr;
+  ASSERT_EQ(acdb.OpenLayer("Wall", wall), kOk);
+  EXPECT_EQ(wall->name, "WALL");
+  EXPECT_EQ(acdb.OpenLayer("NONE", wall), S(arx::ErrorStatus::eKeyNotFound));
+
+  std::vector<arx::SymbolRecord>* layers = nullptr;
+  std::unique_ptr<arx::SymbolRecord> fresh;
+  ASSERT_EQ(acdb.OpenSymbolTable("LAYER", layers, 1, &fresh), kOk);
+  ASSERT_NE(layers, nullptr);
+  EXPECT_EQ(layers, &db.Table("LAYER"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->name.empty());
+  fresh.reset();
+  EXPECT_EQ(acdb.OpenSymbolTable("LAYERS", layers, 1, &fresh), S(arx::ErrorStatus::eInvalidInput));
+  EXPECT_EQ(layers, nullptr);
+  EXPECT_NE(fresh, nullptr) << "a new record is made whatever the outcome";
 }

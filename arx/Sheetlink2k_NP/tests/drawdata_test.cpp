@@ -46,7 +46,7 @@ TEST_F(DrawDataExchange, TextRotationRoundTripsThroughDegrees) {
   arx::Entity t;
   t.kind = arx::EntityKind::Text;
   t.text = "标高";
-  t.a0 = kPi / 2;
+  t.a0 = 90;  // degrees, as the host's files keep a text's angle
   t.radius = 2.5;
   t.widthFactor = 0.7;
   CVrDrawData d;
@@ -57,7 +57,7 @@ TEST_F(DrawDataExchange, TextRotationRoundTripsThroughDegrees) {
   ASSERT_EQ(DrawData::DrawDataEntity(d, &id), 0);
   const arx::Entity* back = Db().Open(id);
   ASSERT_NE(back, nullptr);
-  EXPECT_NEAR(back->a0, kPi / 2, 1e-12);
+  EXPECT_NEAR(back->a0, 90, 1e-12);
   EXPECT_EQ(back->text, "标高");
   EXPECT_EQ(back->widthFactor, 0.7);
 
@@ -94,7 +94,7 @@ TEST_F(DrawDataExchange, StatusesReportWhatHappened) {
   EXPECT_EQ(DrawData::Block("MARK", {id}, {1, 1, 0}), 0);
   ASSERT_NE(Db().FindBlock("MARK"), nullptr);
   ASSERT_EQ(Db().FindBlock("MARK")->size(), 1u);
-  EXPECT_EQ(Db().FindBlock("MARK")->front().p0, (arx::Point3{0, 1, 0}));
+  EXPECT_EQ(Db().Open(Db().FindBlock("MARK")->front())->p0, (arx::Point3{0, 1, 0}));
   EXPECT_NE(Db().FindRecord("BLOCK_RECORD", "MARK"), nullptr);
 }
 
@@ -124,11 +124,12 @@ TEST_F(DrawDataExchange, EntitiesLandInTheNamedSpace) {
 
   // A space that does not exist is made, and a name without a record is not used.
   const std::size_t before = Db().SpaceIds().size();
-  EXPECT_EQ(DrawData::Circle({0, 0, 0}, 2, 1, "FRAME", "NO_SUCH", "NO_SUCH"), 0u);
+  const arx::ObjectId inBlock = DrawData::Circle({0, 0, 0}, 2, 1, "FRAME", "NO_SUCH", "NO_SUCH");
   EXPECT_EQ(Db().SpaceIds().size(), before);
   ASSERT_NE(Db().FindBlock("FRAME"), nullptr);
-  ASSERT_EQ(Db().FindBlock("FRAME")->size(), 1u);
-  const arx::Entity& c = Db().FindBlock("FRAME")->front();
+  ASSERT_EQ(*Db().FindBlock("FRAME"), (std::vector<arx::ObjectId>{inBlock}));
+  ASSERT_NE(Db().Open(inBlock), nullptr);
+  const arx::Entity& c = *Db().Open(inBlock);
   EXPECT_EQ(c.kind, arx::EntityKind::Circle);
   EXPECT_EQ(c.layer, Db().CurrentLayer());
   EXPECT_EQ(c.linetype, "BYLAYER");
@@ -154,7 +155,7 @@ TEST_F(DrawDataExchange, OneCallEntitiesCarryTheirGeometry) {
 
   const arx::ObjectId t = DrawData::Text({0, 0, 0}, "注", 0, kPi / 2, 1, nullptr, "STANDARD", 2, nullptr, nullptr);
   EXPECT_EQ(Db().Open(t)->style, "STANDARD");
-  EXPECT_NEAR(Db().Open(t)->a0, kPi / 2, 1e-12);
+  EXPECT_NEAR(Db().Open(t)->a0, 90, 1e-12);
 
   const arx::Entity& drum = *Db().Open(DrawData::Circle({0, 0, 1}, 2, 3, nullptr, nullptr, nullptr, {0, 1, 0}, 4));
   EXPECT_EQ(drum.normal, (arx::Point3{0, 1, 0}));
@@ -168,7 +169,7 @@ TEST_F(DrawDataExchange, BlockReferencesNeedTheirBlock) {
   EXPECT_EQ(id, 99u);
   EXPECT_EQ(DrawData::BlockRef(nullptr, {0, 0, 0}, {1, 1, 1}, 0, 1, nullptr, nullptr, nullptr, &id),
             static_cast<int>(arx::ErrorStatus::eKeyNotFound));
-  Db().Block("MARK").push_back(arx::Entity{});
+  Db().AppendToBlock("MARK", arx::Entity{});
   ASSERT_EQ(DrawData::BlockRef("mark", {5, 6, 0}, {2, 2, 1}, kPi / 2, 1, nullptr, "0", nullptr, &id), 0);
   const arx::Entity& ref = *Db().Open(id);
   EXPECT_EQ(ref.block, "MARK");
@@ -346,9 +347,8 @@ TEST_F(DrawDataExchange, PolyLineWithWidthsNormalAndThickness) {
 
   id = 99;
   EXPECT_EQ(DrawData::PolyLine(pts, nullptr, 1, nullptr, nullptr, 1, nullptr, nullptr, "PLAN", &id), 0);
-  EXPECT_EQ(id, 0) << "an entity in a block has no id here";
   ASSERT_TRUE(Db().FindBlock("PLAN"));
-  EXPECT_EQ(Db().FindBlock("PLAN")->size(), 1u);
+  EXPECT_EQ(*Db().FindBlock("PLAN"), (std::vector<arx::ObjectId>{id})) << "an entity in a block has its id";
 
   arx::Host::Get().Ed().Reset();
   id = 99;
@@ -387,4 +387,43 @@ TEST_F(DrawDataExchange, ViewportFitsTheDrawingsExtents) {
   DrawData::SetViewportExtents(nullptr);
   G_bOutDebugCmdMsg = 0;
   EXPECT_EQ(arx::Host::Get().Ed().Output(), "\n ***min: -2.000000,-1.000000,0.000000 Max: 6.000000,4.000000,2.000000");
+}
+
+// The typed calls draw their own kind, into the space or a block, and
+// refuse draw data of another kind without drawing.
+TEST_F(DrawDataExchange, TypedCallsDrawTheirOwnKind) {
+  using Fn = int (*)(const CVrDrawData&, const char*, arx::ObjectId*);
+  struct Case {
+    const char* what;
+    Fn fn;
+    int code;
+    arx::EntityKind kind;
+  } cases[] = {
+      {"point", DrawData::DrawDataPoint, kDrawPoint, arx::EntityKind::Point},
+      {"text", DrawData::DrawDataText, kDrawText, arx::EntityKind::Text},
+      {"line", DrawData::DrawDataLine, kDrawLine, arx::EntityKind::Line},
+      {"circle", DrawData::DrawDataCircle, kDrawCircle, arx::EntityKind::Circle},
+      {"arc", DrawData::DrawDataArc, kDrawArc, arx::EntityKind::Polyline},
+  };
+  for (const Case& c : cases) {
+    CVrDrawData d;
+    d.code = c.code;
+    d.p0 = {1, 2, 0};
+    d.p1 = {3, 2, 0};
+    d.radius = 1;
+    d.bulge = 1;
+    d.color = 4;
+    arx::ObjectId id = 99;
+    ASSERT_EQ(c.fn(d, nullptr, &id), 0) << c.what;
+    ASSERT_NE(Db().Open(id), nullptr) << c.what;
+    EXPECT_EQ(Db().Open(id)->kind, c.kind) << c.what;
+    EXPECT_EQ(Db().Open(id)->color, 4) << c.what;
+    ASSERT_EQ(c.fn(d, "PARTS", &id), 0) << c.what;
+    EXPECT_TRUE(Db().OwnerBlock(id)) << c.what;
+    const std::size_t before = Db().SpaceIds().size();
+    d.code = c.code == kDrawLine ? kDrawCircle : kDrawLine;
+    EXPECT_EQ(c.fn(d, nullptr, &id), static_cast<int>(arx::ErrorStatus::eWrongObjectType)) << c.what;
+    EXPECT_EQ(id, 0) << c.what;
+    EXPECT_EQ(Db().SpaceIds().size(), before) << c.what;
+  }
 }

@@ -11,6 +11,7 @@
 #include "sheetlink/module.h"
 #include "sheetlink/utility.h"
 #include "sheetlink/vracdb.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 using namespace VrShareArxFun;
@@ -299,6 +300,8 @@ TEST(Database, CloneAndEraseStatuses) {
   file.Erase(b);
   std::vector<arx::ObjectId> more;
   EXPECT_EQ(from.WBlockCloneObjectsToDb(to, {a, b}, more), static_cast<int>(arx::ErrorStatus::eWasErased));
+  EXPECT_TRUE(more.empty());
+  EXPECT_EQ(to.Db().SpaceIds(), copies) << "a refused copy copies nothing";
 
   const arx::ObjectId gone = copies[1];
   ASSERT_EQ(to.EraseObjects({gone}), 0);
@@ -306,7 +309,19 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_EQ(to.EraseObjects({copies[0], gone}), static_cast<int>(arx::ErrorStatus::eWasErased));
   EXPECT_EQ(Ed().Output(), "\nError: eWasErased");
   EXPECT_EQ(to.Db().Open(copies[0]), nullptr);  // the others still go
-  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked), static_cast<int>(arx::ErrorStatus::eNotApplicable));
+  // The mode a document has already changes nothing; no document is 330.
+  arx::LockMode before = arx::LockMode::Write;
+  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked, &before), 0);
+  EXPECT_EQ(before, arx::LockMode::NotLocked);
+  ASSERT_EQ(to.LockAcDbDoc(arx::LockMode::Write, &before), 0);
+  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::Write, &before), 0);
+  EXPECT_EQ(before, arx::LockMode::Write);
+  EXPECT_EQ(arx::Host::Get().Current().LockCount(), 1);
+  EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked), 0);
+  EXPECT_EQ(arx::Host::Get().Current().Mode(), arx::LockMode::NotLocked);
+  Ed().Reset();
+  EXPECT_EQ(from.LockAcDbDoc(arx::LockMode::Write), 330);
+  EXPECT_EQ(Ed().Output(), "\nError: " + VrShareArxFun::VrAcadErrorStatusText(330));
 }
 
 TEST(SymbolRecords, DimStylesLinetypesAndNewRecords) {
@@ -425,11 +440,11 @@ TEST(DrawingFiles, ClonesCarryRecordsAndBlocks) {
   src.AddRecord("LAYER", {"PILE", {{"color", "3"}}});
   arx::Entity inner;
   inner.layer = "PILE";
-  src.Block("INNER").push_back(inner);
+  src.AppendToBlock("INNER", inner);
   arx::Entity nested;
   nested.kind = arx::EntityKind::BlockRef;
   nested.block = "INNER";
-  src.Block("OUTER").push_back(nested);
+  src.AppendToBlock("OUTER", nested);
   arx::Entity ref = nested;
   ref.block = "OUTER";
   ref.p0 = {5, 5, 0};
@@ -458,7 +473,7 @@ TEST(DrawingFiles, ClonesCarryRecordsAndBlocks) {
   EXPECT_EQ(out[0], dest.RecordId("BLOCK_RECORD", "PLAN"));
   EXPECT_TRUE(dest.SpaceIds().empty());
   ASSERT_EQ(dest.FindBlock("PLAN")->size(), 1u);
-  EXPECT_EQ(dest.FindBlock("PLAN")->front().p0, (arx::Point3{5, 5, 0}));
+  EXPECT_EQ(dest.Open(dest.FindBlock("PLAN")->front())->p0, (arx::Point3{5, 5, 0}));
   EXPECT_EQ(dest.FindBlock("OUTER")->size(), 1u);
   EXPECT_EQ(dest.FindRecord("LAYER", "PILE")->values.at("color"), "1") << "the destination keeps its records";
   EXPECT_EQ(acdb.CloneObjectsToDb(&dest, {r}, "plan", &out), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
@@ -481,7 +496,7 @@ TEST(SymbolRecords, PurgeKeepsOnlyWhatNothingUses) {
   db.AddRecord("STYLE", {"HZ", {}});
   arx::Entity inner;
   inner.layer = "INBLOCK";
-  db.Block("USED").push_back(inner);
+  db.AppendToBlock("USED", inner);
   db.Block("UNUSED");
   arx::Entity ref;
   ref.kind = arx::EntityKind::BlockRef;
@@ -572,7 +587,7 @@ TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {
   EXPECT_EQ(acdb.EraseObject(id, 1), 0);
   EXPECT_EQ(db.Open(id), nullptr);
   EXPECT_EQ(acdb.EraseObject(id, 1), 0) << "nothing left to erase";
-  db.Block("MARK").push_back(arx::Entity{});
+  db.AppendToBlock("MARK", arx::Entity{});
   EXPECT_EQ(acdb.EraseAllEntInBlock("MARK", 0, 0), 0);
   EXPECT_TRUE(db.FindBlock("MARK")->empty());
   EXPECT_EQ(acdb.EraseAllEntInBlock("NEW", 0, 0), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
@@ -581,6 +596,47 @@ TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {
   db.Append(arx::Entity{});
   EXPECT_EQ(acdb.EraseAllEntInBlock(nullptr, 0, 0), 0);
   EXPECT_TRUE(db.SpaceIds().empty());
+}
+
+// A shape-font style keeps both font files; a TrueType style takes the
+// simplified-Chinese character set and has no big font, whatever was given.
+// The font files survive the drawing file.
+TEST(SymbolRecords, TextStylesAreShapeOrTrueType) {
+  struct Case {
+    const char* name;
+    const char* font;
+    const char* bigFont;
+    int shapeFont;
+    const char* keptBigFont;
+    const char* charset;  // null: none set
+  } cases[] = {
+      {"SHX", "txt.shx", "hztxt.shx", 1, "hztxt.shx", nullptr},
+      {"SHXNOBIG", "txt.shx", nullptr, 1, "", nullptr},
+      {"TTF", "simsun", "hztxt.shx", 0, "", "134"},
+  };
+  arx::Database db;
+  CVrAcDb acdb(&db);
+  for (const Case& c : cases) {
+    arx::ObjectId id = 0;
+    ASSERT_EQ(acdb.TextStyle(c.name, c.font, c.bigFont, 2.5, 0.7, c.shapeFont, &id, 1), 0) << c.name;
+    EXPECT_EQ(id, db.RecordId("STYLE", c.name)) << c.name;
+    const auto& v = db.FindRecord("STYLE", c.name)->values;
+    EXPECT_EQ(v.at("font"), c.font) << c.name;
+    EXPECT_EQ(v.at("bigFont"), c.keptBigFont) << c.name;
+    EXPECT_EQ(v.count("charset") ? v.at("charset") : std::string("none"), c.charset ? c.charset : "none") << c.name;
+  }
+  EXPECT_EQ(acdb.TextStyle("NEW", "txt.shx", nullptr, 1, 1, 1, nullptr, 0), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
+
+  suite_test::TempDir dir;
+  ASSERT_EQ(db.DxfOut(dir.File("s.dxf")), arx::ErrorStatus::eOk);
+  arx::Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("s.dxf")), arx::ErrorStatus::eOk);
+  EXPECT_EQ(back.FindRecord("STYLE", "SHX")->values.at("bigFont"), "hztxt.shx");
+  EXPECT_EQ(back.FindRecord("STYLE", "TTF")->values.at("font"), "simsun");
+  const auto audit = suite_test::AuditDxf(dir.File("s.dxf"));
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
 }
 
 TEST(SymbolRecords, LayersStylesRenamingAndErasing) {
@@ -598,7 +654,7 @@ TEST(SymbolRecords, LayersStylesRenamingAndErasing) {
   ASSERT_EQ(acdb.Layer("AXES", 5, "NONE", nullptr, 1, 1), 0);
   EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("color"), "5");
   EXPECT_EQ(db.FindRecord("LAYER", "AXES")->values.at("ltype"), "CONTINUOUS");
-  ASSERT_EQ(acdb.TextStyle("HZ", "simsun", 3.5, 0.8, &id, 1), 0);
+  ASSERT_EQ(acdb.TextStyle("HZ", "simsun", nullptr, 3.5, 0.8, 0, &id, 1), 0);
   EXPECT_EQ(id, db.RecordId("STYLE", "HZ"));
   EXPECT_EQ(std::stod(db.FindRecord("STYLE", "HZ")->values.at("height")), 3.5);
   EXPECT_EQ(acdb.RenameSymbolTableRec("LAYER", "AXES", "0"), static_cast<int>(arx::ErrorStatus::eDuplicateKey));

@@ -101,7 +101,12 @@ ErrorStatus Database::Erase(ObjectId id) {
   auto it = m_entities.find(id);
   if (it == m_entities.end()) return ErrorStatus::eWasErased;
   m_entities.erase(it);
-  m_space.erase(std::remove(m_space.begin(), m_space.end(), id), m_space.end());
+  if (auto owner = m_owners.find(id); owner != m_owners.end()) {
+    std::erase(m_blocks[owner->second], id);
+    m_owners.erase(owner);
+  } else {
+    std::erase(m_space, id);
+  }
   return ErrorStatus::eOk;
 }
 
@@ -141,7 +146,7 @@ struct ValueCode {
 constexpr ValueCode kValueCodes[] = {
     {"LAYER", "color", 62}, {"LAYER", "ltype", 6},    {"DIMSTYLE", "DIMBLK", 5},
     {"DIMSTYLE", "DIMBLK1", 6}, {"DIMSTYLE", "DIMBLK2", 7}, {"STYLE", "font", 3},
-    {"STYLE", "height", 40},    {"STYLE", "widthFactor", 41},
+    {"STYLE", "height", 40},    {"STYLE", "widthFactor", 41}, {"STYLE", "bigFont", 4},
     {"VPORT", "centerX", 12},   {"VPORT", "centerY", 22},      {"VPORT", "height", 40},
     {"VPORT", "aspect", 41},    {"VPORT", "targetX", 17},      {"VPORT", "targetY", 27},
     {"VPORT", "targetZ", 37},
@@ -212,6 +217,10 @@ void WriteEntity(Writer& w, const Entity& e) {
       w.Pair(1, e.text);
       w.Pair(50, e.a0);
       if (e.widthFactor != 1) w.Pair(41, e.widthFactor);
+      // The alignment point is in the file only with an alignment that uses it.
+      if (e.horzMode != 0) w.Pair(72, std::to_string(e.horzMode));
+      if (e.horzMode != 0 || e.vertMode != 0) w.Point(11, e.p1);
+      if (e.vertMode != 0) w.Pair(73, std::to_string(e.vertMode));
       break;
     case EntityKind::Point:
     case EntityKind::BlockRef:
@@ -351,7 +360,7 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
       w.Point(10, {});
       w.Pair(3, b.name);
       if (const auto* ents = FindBlock(b.name))
-        for (const Entity& e : *ents) WriteEntity(w, e);
+        for (ObjectId id : *ents) WriteEntity(w, m_entities.at(id));
       w.Pair(0, "ENDBLK");
       w.Pair(8, "0");
     }
@@ -417,7 +426,7 @@ ErrorStatus Database::DxfIn(const std::string& path) {
   bool inBlock = false;
   auto store = [&](Entity e) {
     if (inBlock)
-      db.Block(block).push_back(std::move(e));
+      db.AppendToBlock(block, std::move(e));
     else
       db.Append(std::move(e));
   };
@@ -548,6 +557,12 @@ ErrorStatus Database::DxfIn(const std::string& path) {
             case 62: e.color = static_cast<int>(v); break;
             case 70:
               if (e.kind == EntityKind::Polyline) e.closed = (static_cast<int>(v) & 1) != 0;
+              break;
+            case 72:
+              if (e.kind == EntityKind::Text) e.horzMode = static_cast<int>(v);
+              break;
+            case 73:
+              if (e.kind == EntityKind::Text) e.vertMode = static_cast<int>(v);
               break;
             default: break;
           }
@@ -829,14 +844,49 @@ ErrorStatus Document::Lock(LockMode mode) {
   return ErrorStatus::eOk;
 }
 
-std::vector<Entity>& Database::Block(const std::string& name) {
+const std::vector<ObjectId>& Database::Block(const std::string& name) {
   AddRecord("BLOCK_RECORD", {name, {}});
-  return m_blocks[name];
+  // Keyed by the record's own spelling: a block's name is found whatever its letter case.
+  const SymbolRecord* r = FindRecord("BLOCK_RECORD", name);
+  return m_blocks[r ? r->name : name];
 }
 
-const std::vector<Entity>* Database::FindBlock(const std::string& name) const {
-  auto it = m_blocks.find(name);
-  return it == m_blocks.end() ? nullptr : &it->second;
+const std::vector<ObjectId>* Database::FindBlock(const std::string& name) const {
+  for (const auto& [key, ids] : m_blocks)
+    if (strcasecmp(key.c_str(), name.c_str()) == 0) return &ids;
+  return nullptr;
+}
+
+ObjectId Database::AppendToBlock(const std::string& name, Entity e) {
+  Block(name);
+  const SymbolRecord* r = FindRecord("BLOCK_RECORD", name);
+  const std::string key = r ? r->name : name;
+  const ObjectId id = m_next++;
+  if (!FindRecord("LAYER", e.layer)) AddRecord("LAYER", {e.layer, {{"color", "7"}, {"ltype", "CONTINUOUS"}}});
+  m_entities.emplace(id, std::move(e));
+  m_blocks[key].push_back(id);
+  m_owners[id] = key;
+  return id;
+}
+
+void Database::SetBlock(const std::string& name, std::vector<Entity> ents) {
+  const std::vector<ObjectId> old = Block(name);
+  for (ObjectId id : old) Erase(id);
+  for (Entity& e : ents) AppendToBlock(name, std::move(e));
+}
+
+std::vector<Entity> Database::BlockEntities(const std::string& name) const {
+  std::vector<Entity> out;
+  if (const auto* ids = FindBlock(name))
+    for (ObjectId id : *ids) out.push_back(m_entities.at(id));
+  return out;
+}
+
+bool Database::OwnerBlock(ObjectId id, std::string* name) const {
+  auto it = m_owners.find(id);
+  if (it == m_owners.end()) return false;
+  if (name) *name = it->second;
+  return true;
 }
 
 ErrorStatus Database::AddGroup(const std::string& name, std::vector<ObjectId> ids, ObjectId* groupId) {
@@ -906,6 +956,12 @@ ErrorStatus Database::EraseRecord(const std::string& table, const std::string& n
   std::erase_if(m_records, [&](const auto& kv) {
     return kv.second.first == table && strcasecmp(kv.second.second.c_str(), r->name.c_str()) == 0;
   });
+  // A block's entities go with its record.
+  if (table == "BLOCK_RECORD")
+    if (auto it = m_blocks.find(r->name); it != m_blocks.end()) {
+      for (ObjectId id : std::vector<ObjectId>(it->second)) Erase(id);
+      m_blocks.erase(it);
+    }
   auto& recs = m_tables[table];
   recs.erase(recs.begin() + (r - recs.data()));
   return ErrorStatus::eOk;

@@ -103,10 +103,8 @@ DbObject* Database::OpenObject(ObjectId id) {
 bool Database::RecordInUse(const std::string& table, const std::string& name) const {
   std::vector<const Entity*> ents;
   for (ObjectId id : m_space) ents.push_back(&m_entities.at(id));
-  if (const auto* blocks = FindTable("BLOCK_RECORD"))
-    for (const SymbolRecord& b : *blocks)
-      if (const auto* def = FindBlock(b.name))
-        for (const Entity& e : *def) ents.push_back(&e);
+  for (const auto& [block, ids] : m_blocks)
+    for (ObjectId id : ids) ents.push_back(&m_entities.at(id));
   if (table == "LAYER") {
     if (Same(name, "0") || Same(name, m_clayer)) return true;
     return std::any_of(ents.begin(), ents.end(), [&](const Entity* e) { return Same(e->layer, name); });
@@ -159,7 +157,6 @@ ErrorStatus Database::Purge(int* count) {
         for (const auto& r : *recs)
           if (!RecordInUse(table, r.name)) unused.push_back(r.name);
       for (const std::string& name : unused) {
-        if (std::string(table) == "BLOCK_RECORD") m_blocks.erase(name);
         if (EraseRecord(table, name) == ErrorStatus::eOk) {
           ++erased;
           again = true;
@@ -252,16 +249,11 @@ SymbolRecord* SymbolTableIterator::Record() const {
 }
 
 BlockIterator::BlockIterator(Database& db, const char* block) : m_db(&db) {
-  if (block) {
-    m_block = &db.Block(block);
-  } else {
-    m_ids = db.SpaceIds();
-  }
+  m_ids = block ? db.Block(block) : db.SpaceIds();
   Skip();
 }
 
 void BlockIterator::Skip() {
-  if (m_block) return;
   while (m_pos < m_ids.size() && !m_db->Open(m_ids[m_pos])) ++m_pos;
 }
 
@@ -277,14 +269,14 @@ void BlockIterator::Step() {
 }
 
 Entity* BlockIterator::GetEntity() const {
-  if (Done()) return nullptr;
-  return m_block ? &(*m_block)[m_pos] : m_db->Open(m_ids[m_pos]);
+  return Done() ? nullptr : m_db->Open(m_ids[m_pos]);
 }
 
 // ------------------------------------------------------- selection sets
 
 int Host::SSAdd(ObjectId ent, const AdsName* set, AdsName& out) {
-  if (ent && !Current().Db().Open(ent)) return RTERROR;
+  // A selection holds entities of the drawing's space, never of its blocks.
+  if (ent && (!Current().Db().Open(ent) || Current().Db().OwnerBlock(ent))) return RTERROR;
   if (set) {
     auto it = m_sets.find(set->a);
     if (it == m_sets.end()) return RTERROR;

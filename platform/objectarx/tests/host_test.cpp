@@ -209,7 +209,7 @@ TEST(HostDatabase, TransformMovesAndTurns) {
 TEST(HostDxf, ConstructionLinesStayOutAndReferencesKeepScaleAndLinetype) {
   suite_test::TempDir dir;
   Database db;
-  db.Block("NAME").push_back(Line(0, 0, 1, 0));
+  db.AppendToBlock("NAME", Line(0, 0, 1, 0));
   Entity ref;
   ref.kind = EntityKind::BlockRef;
   ref.block = "NAME";
@@ -335,11 +335,11 @@ TEST(HostDxf, PolylinesBlocksAndReferencesSurvive) {
   db.Append(pl);
   Entity mark = Line(-1, 0, 1, 0);
   mark.color = 2;
-  db.Block("NAME").push_back(mark);
+  db.AppendToBlock("NAME", mark);
   Entity open = pl;
   open.closed = false;
   open.bulges = {0, 0, 0};
-  db.Block("NAME").push_back(open);
+  db.AppendToBlock("NAME", open);
   Entity ref;
   ref.kind = EntityKind::BlockRef;
   ref.block = "NAME";
@@ -372,13 +372,12 @@ TEST(HostDxf, PolylinesBlocksAndReferencesSurvive) {
   EXPECT_FALSE(r.visible);
   EXPECT_TRUE(back.Open(ids[0])->visible);
   EXPECT_DOUBLE_EQ(back.Open(ids[2])->widthFactor, 0.7);
-  const auto* def = back.FindBlock("NAME");
-  ASSERT_NE(def, nullptr);
-  ASSERT_EQ(def->size(), 2u);
-  EXPECT_EQ((*def)[0].p1, (Point3{1, 0, 0}));
-  EXPECT_EQ((*def)[0].color, 2);
-  EXPECT_EQ((*def)[1].verts.size(), 3u);
-  EXPECT_FALSE((*def)[1].closed);
+  const auto def = back.BlockEntities("NAME");
+  ASSERT_EQ(def.size(), 2u);
+  EXPECT_EQ(def[0].p1, (Point3{1, 0, 0}));
+  EXPECT_EQ(def[0].color, 2);
+  EXPECT_EQ(def[1].verts.size(), 3u);
+  EXPECT_FALSE(def[1].closed);
 }
 
 // A polyline whose vertex list is not ended is a damaged file.
@@ -504,4 +503,170 @@ TEST(HostDxf, PolylineWidthsDimensionsAndTheViewportSurvive) {
   if (!audit.skipped) {
     EXPECT_TRUE(audit.Clean()) << audit.output;
   }
+}
+
+// The entities of a block are objects of the drawing as those of the space
+// are: each has an id that opens, erases and is walked, and the block keeps
+// them in order through a save and a load.
+TEST(HostBlocks, BlockEntitiesHaveIdsThroughSaveAndLoad) {
+  suite_test::TempDir dir;
+  Database db;
+  const ObjectId inSpace = db.Append(Line(0, 0, 1, 1));
+  const ObjectId a = db.AppendToBlock("Mark", Line(0, 0, 1, 0, "AXIS"));
+  Entity c;
+  c.kind = EntityKind::Circle;
+  c.radius = 2;
+  c.xdata = {{1001, std::string("Sheetlink")}, {1000, std::string("inside")}};
+  const ObjectId b = db.AppendToBlock("MARK", c);
+  const ObjectId d = db.AppendToBlock("mark", Line(0, 0, 0, 1));
+  ASSERT_TRUE(db.FindBlock("MARK"));
+  EXPECT_EQ(*db.FindBlock("MARK"), (std::vector<ObjectId>{a, b, d})) << "one block whatever the letter case";
+  EXPECT_TRUE(db.FindRecord("LAYER", "AXIS")) << "a block entity's layer is made as a space entity's is";
+  EXPECT_EQ(db.SpaceIds(), (std::vector<ObjectId>{inSpace}));
+  std::string owner;
+  EXPECT_TRUE(db.OwnerBlock(b, &owner));
+  EXPECT_EQ(owner, "Mark");
+  EXPECT_FALSE(db.OwnerBlock(inSpace));
+  ASSERT_NE(db.Open(b), nullptr);
+  EXPECT_EQ(db.Open(b)->radius, 2);
+  EXPECT_EQ(db.IdOf(db.Open(b)), b);
+  EXPECT_EQ(db.Erase(d), ErrorStatus::eOk);
+  EXPECT_EQ(db.Erase(d), ErrorStatus::eWasErased);
+  EXPECT_EQ(*db.FindBlock("MARK"), (std::vector<ObjectId>{a, b}));
+  EXPECT_EQ(db.SpaceIds(), (std::vector<ObjectId>{inSpace})) << "erasing in a block leaves the space";
+  BlockIterator it(db, "mark");
+  std::vector<ObjectId> walked;
+  for (it.Start(); !it.Done(); it.Step()) {
+    walked.push_back(it.EntityId());
+    EXPECT_EQ(it.GetEntity(), db.Open(it.EntityId()));
+  }
+  EXPECT_EQ(walked, (std::vector<ObjectId>{a, b}));
+
+  ASSERT_EQ(db.DxfOut(dir.File("b.dxf")), ErrorStatus::eOk);
+  Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("b.dxf")), ErrorStatus::eOk);
+  ASSERT_TRUE(back.FindBlock("MARK"));
+  const std::vector<ObjectId> ids = *back.FindBlock("MARK");
+  ASSERT_EQ(ids.size(), 2u);
+  for (ObjectId id : ids) {
+    ASSERT_NE(back.Open(id), nullptr);
+    EXPECT_TRUE(back.OwnerBlock(id));
+  }
+  EXPECT_EQ(back.Open(ids[0])->layer, "AXIS");
+  EXPECT_EQ(back.Open(ids[1])->kind, EntityKind::Circle);
+  EXPECT_EQ(back.Open(ids[1])->xdata, c.xdata);
+  EXPECT_EQ(back.SpaceIds().size(), 1u);
+  const auto audit = suite_test::AuditDxf(dir.File("b.dxf"));
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+    EXPECT_EQ(audit.entities, 1);
+  }
+
+  // A block given new entities loses the old ones; erasing its record takes them all.
+  db.SetBlock("MARK", {Line(5, 5, 6, 6)});
+  EXPECT_EQ(db.Open(a), nullptr);
+  ASSERT_EQ(db.FindBlock("MARK")->size(), 1u);
+  const ObjectId replaced = db.FindBlock("MARK")->front();
+  EXPECT_EQ(db.EraseRecord("BLOCK_RECORD", "mark"), ErrorStatus::eOk);
+  EXPECT_EQ(db.Open(replaced), nullptr);
+  EXPECT_FALSE(db.FindBlock("MARK"));
+  EXPECT_EQ(db.SpaceIds(), (std::vector<ObjectId>{inSpace}));
+}
+
+// A selection holds the drawing's own entities, not the parts of its blocks.
+TEST(HostBlocks, SelectionsRefuseBlockEntities) {
+  Host& host = Host::Get();
+  host.NewDocument();
+  Database& db = host.Current().Db();
+  const ObjectId part = db.AppendToBlock("MARK", Line(0, 0, 1, 0));
+  const ObjectId loose = db.Append(Line(0, 0, 1, 0));
+  AdsName set;
+  EXPECT_EQ(host.SSAdd(part, nullptr, set), RTERROR);
+  ASSERT_EQ(host.SSAdd(loose, nullptr, set), RTNORM);
+  EXPECT_EQ(host.SSAdd(part, &set, set), RTERROR);
+  long n = 0;
+  ASSERT_EQ(host.SSLength(set, n), RTNORM);
+  EXPECT_EQ(n, 1);
+  host.SSFree(set);
+}
+
+namespace {
+// What ezdxf reads of every text in the file's space: alignments, the
+// alignment point (or "-" when the file has none) and the angle.
+std::string OutsideTextReading(const std::string& path) {
+  const std::string cmd = std::string(SUITE_SYSTEM_PYTHON) +
+                          " -c 'import ezdxf,sys\n"
+                          "for t in ezdxf.readfile(sys.argv[1]).modelspace().query(\"TEXT\"):\n"
+                          " p = t.dxf.align_point if t.dxf.hasattr(\"align_point\") else None\n"
+                          " print(t.dxf.halign, t.dxf.valign, \"-\" if p is None else \"%g,%g\" % (p.x, p.y),"
+                          " \"%g\" % t.dxf.rotation)' '" +
+                          path + "' 2>&1";
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return out;
+}
+}  // namespace
+
+// A text's alignment and the point it is aligned at survive a save and a
+// load, and an outside reader sees the same; the point is written only for
+// an alignment that uses it.
+TEST(HostDxf, TextAlignmentSurvivesSaveAndLoad) {
+  struct Case {
+    int h, v;
+    const char* outside;  // ezdxf's reading
+  };
+  const Case cases[] = {
+      {0, 0, "0 0 - 30"},       // left on the baseline: the insertion point is all
+      {1, 0, "1 0 14,1 30"},     // centre
+      {2, 0, "2 0 24,1 30"},    // right
+      {3, 0, "3 0 34,1 30"},    // aligned between the two points
+      {4, 0, "4 0 44,1 30"},    // middle
+      {0, 3, "0 3 54,1 30"},    // top left
+      {1, 2, "1 2 64,1 30"},    // middle centre
+      {2, 1, "2 1 74,1 30"},    // bottom right
+  };
+  suite_test::TempDir dir;
+  Database db;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Entity t;
+    t.kind = EntityKind::Text;
+    t.text = "T" + std::to_string(i);
+    t.radius = 2.5;
+    t.a0 = 30;
+    t.p0 = {10.0 * i, 0, 0};
+    t.p1 = {10.0 * i + 4, 1, 0};
+    t.horzMode = cases[i].h;
+    t.vertMode = cases[i].v;
+    db.Append(t);
+  }
+  ASSERT_EQ(db.DxfOut(dir.File("t.dxf")), ErrorStatus::eOk);
+  Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("t.dxf")), ErrorStatus::eOk);
+  const auto ids = back.SpaceIds();
+  ASSERT_EQ(ids.size(), std::size(cases));
+  std::string expected;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Entity& t = *back.Open(ids[i]);
+    EXPECT_EQ(t.horzMode, cases[i].h) << i;
+    EXPECT_EQ(t.vertMode, cases[i].v) << i;
+    EXPECT_EQ(t.p0, (Point3{10.0 * i, 0, 0})) << i;
+    if (cases[i].h || cases[i].v) {
+      EXPECT_EQ(t.p1, (Point3{10.0 * i + 4, 1, 0})) << i;
+    }
+    expected += std::string(cases[i].outside) + "\n";
+  }
+  const auto audit = suite_test::AuditDxf(dir.File("t.dxf"));
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+    EXPECT_EQ(OutsideTextReading(dir.File("t.dxf")), expected);
+  }
+
+  // A move takes the alignment point along.
+  Entity t = *back.Open(ids[1]);
+  t.TransformBy(Matrix3d::Translation(1, 2, 0));
+  EXPECT_EQ(t.p1, (Point3{15, 3, 0}));
 }

@@ -37,8 +37,8 @@ class CVrAcDraw {
   int IsGiDraw() const { return 0; }
 
   // Null or "*Model_Space": the current space; another name: that block.
-  // eOk with every entity handed over (ids of the current space's new
-  // entities when asked); the first failure otherwise, the entities kept.
+  // eOk with every entity handed over (their new ids when asked, in the
+  // space or the block); the first failure otherwise, the entities kept.
   int AddEntsToDb(const char* space, std::vector<arx::ObjectId>* ids);
 
   // Layers and linetypes that do not exist are not used: the entity keeps
@@ -49,9 +49,13 @@ class CVrAcDraw {
                  const char* linetype = nullptr, const arx::Point3& normal = {0, 0, 1}, double thickness = 0);
   // A height or width factor of 0 or less takes the named style's own; the
   // text is as high as the height's absolute value. Without a style that
-  // exists the text takes the drawing's current text style.
+  // exists the text takes the drawing's current text style. Rotation in
+  // radians. The alignment modes (horizontal 0 left, 1 centre, 2 right, 3
+  // aligned, 4 middle, 5 fit; vertical 0 baseline, 1 bottom, 2 middle, 3
+  // top) take the position as the alignment point too.
   int DrawTextA(const arx::Point3& position, const char* text, double height, double rotation, double widthFactor,
-                const char* textStyle, int color, const char* layer, const char* linetype = nullptr);
+                const char* textStyle, int color, const char* layer, const char* linetype = nullptr,
+                int horzMode = 0, int vertMode = 0);
   // eInvalidInput without points; a bulge past the given list is 0.
   int DrawPolyLine(const std::vector<arx::Point2>& points, const std::vector<double>* bulges, int color, int closed,
                    const char* layer);

@@ -41,6 +41,7 @@ struct CVrDrawData {
   double bulge = 0;       // arc
   std::string text;
   std::string style = "STANDARD";  // text
+  int horzMode = 0, vertMode = 0;  // text alignment; drawing uses them, reading an entity leaves them
   std::vector<CVrPolyPoint2d> points;  // polyline; read vertices are appended
   bool closed = false;
 };
@@ -60,20 +61,18 @@ int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space
 int GetEntityVrData(arx::ObjectId id, CVrDrawData& data);
 
 // Null or "*Model_Space": the current space; another name: that block, made
-// empty when missing. An entity in a block has no id here, so the result is
-// the null id there; in the current space it is the new entity's id.
+// empty when missing. The new entity's id.
 arx::ObjectId AddEntToSpace(arx::Entity e, const char* space);
 
-// One-call entities into a space; each returns the id (null in a block or on
-// failure). Layer and linetype names are used only when their record exists.
+// One-call entities into a space; each returns the id (null on failure). Layer and linetype names are used only when their record exists.
 arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, const char* space,
                    const char* layer, const char* linetype);
 arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const char* space, const char* layer,
                      const char* linetype, const arx::Point3& normal = {0, 0, 1}, double thickness = 0);
-// Rotation in radians.
+// Rotation in radians; the alignment modes as CVrAcDraw::DrawTextA takes them.
 arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
                    double widthFactor, const char* space, const char* style, int color, const char* layer,
-                   const char* linetype);
+                   const char* linetype, int horzMode = 0, int vertMode = 0);
 // The drawing's current layer; the null id for fewer than two vertices.
 arx::ObjectId PLine(const std::vector<arx::Point2>& points, int closed, int color, const char* space);
 arx::ObjectId Point(const arx::Point3& position, int color, const char* space);
@@ -92,6 +91,13 @@ int BlockRef(const char* blockName, const arx::Point3& position, const arx::Poin
 int SetEntityDrawData(arx::Entity* e, const CVrDrawData& data);
 // eInvalidInput for fewer than one vertex.
 int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+// Each draws draw data of its own code only (eWrongObjectType for another),
+// as DrawDataEntity does; an arc becomes a two-vertex polyline.
+int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+int DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+int DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+int DrawDataCircle(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+int DrawDataArc(const CVrDrawData& data, const char* space, arx::ObjectId* id);
 // Each in order; ids of those drawn into the current space. The last one's status.
 int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
                     std::vector<arx::ObjectId>* ids);
@@ -102,7 +108,7 @@ int DrawDataEntitys(int count, const CVrDrawData* data, const char* space, std::
 // A polyline with a bulge and widths per vertex (0 and the constant width
 // past a list's end), the linetype and layer where their records exist, its
 // plane's normal, thickness and elevation, into the space (a block that
-// does not exist is made). eOk with the new id (null in a block); a failure
+// does not exist is made). eOk with the new id; a failure
 // is reported on the command line and returned.
 int PolyLine(const std::vector<arx::Point2>& points, const std::vector<double>* bulges, int color,
              const std::vector<double>* startWidths, const std::vector<double>* endWidths, int closed,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,23 +19,51 @@ class CVrAcDb {
   explicit CVrAcDb(arx::Database* db = nullptr);
   arx::Database& Db() { return *m_db; }
 
-  // Locks the current document (mode 4) or releases it (mode 2).
-  int LockAcDbDoc(arx::LockMode mode);
+  // Binds to another database (null: the current document's at this moment).
+  void IniVrAcDb(arx::Database* db);
+
+  // Locks the document that shows the database (mode 4) or releases it
+  // (mode 2); the mode it had goes to oldMode. The mode it has already is
+  // eOk and changes nothing, so giving back oldMode undoes a lock. 330
+  // (reported) when no document shows the database.
+  int LockAcDbDoc(arx::LockMode mode, arx::LockMode* oldMode = nullptr);
   std::vector<std::string> GetRecsName(const std::string& table) const;
-  bool IsHasSymbolTabRec(const std::string& table, const std::string& name) const;
+  // A null name is false without a trace.
+  bool IsHasSymbolTabRec(const std::string& table, const char* name) const;
+  bool IsHasLayer(const char* name) const { return IsHasSymbolTabRec("LAYER", name); }
+  // The table's records, for the caller to change in place; with newRec set
+  // a new empty record goes to rec whatever the outcome. eInvalidInput for
+  // a table the drawing has none of.
+  int OpenSymbolTable(const std::string& table, std::vector<arx::SymbolRecord>*& records, int newRec,
+                      std::unique_ptr<arx::SymbolRecord>* rec);
   // Copies the given entities (all of the current space when empty) into
-  // `to`'s current space; records `to` already has keep its definitions.
+  // dest's current space, or into its block blockName (made when missing),
+  // with the records and blocks they use; what dest has already keeps its
+  // definition. The copies' ids go to outIds. 124 without dest,
+  // eNullObjectId when there is nothing to copy, eWasErased (reported, and
+  // nothing copied) for an id that does not open.
+  int WBlockCloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
+                             std::vector<arx::ObjectId>* outIds);
+  // The same into `to`'s current space.
   int WBlockCloneObjectsToDb(CVrAcDb& to, const std::vector<arx::ObjectId>& ids, std::vector<arx::ObjectId>& newIds);
   // eOk only when every entity was erased; the first failure otherwise.
   int EraseObjects(const std::vector<arx::ObjectId>& ids);
-  std::vector<arx::ObjectId> BlockTableGetEntityIds() const { return m_db->SpaceIds(); }
+  // The ids of the block's entities (null: the current space), in drawing
+  // order, of the kind (any without one) on the layer (letter case aside;
+  // any when null). 40000 when none is kept; a block that does not exist is
+  // reported and is the status.
+  int BlockTableGetEntityIds(std::vector<arx::ObjectId>& ids, std::optional<arx::EntityKind> kind = std::nullopt,
+                             const char* layer = nullptr, const char* blockName = nullptr);
   // Opens the layer (making it with create set); a new layer, or any with
   // set non-zero, takes the colour and the linetype (CONTINUOUS when that
   // linetype is not in the drawing). The layer's id through id.
   int Layer(const char* name, int colorIndex, const char* linetype, arx::ObjectId* id, int create, int set);
-  // The style's font, its fixed height and width factor; made with create set.
-  int TextStyle(const char* name, const char* font, double height, double widthFactor, arx::ObjectId* id,
-                int create);
+  // The style's font, its fixed height and width factor; made with create
+  // set. With shapeFont set the font and the big font are shape files;
+  // without it the font is a TrueType face of the simplified-Chinese
+  // character set (134) and the style has no big font.
+  int TextStyle(const char* name, const char* font, const char* bigFont, double height, double widthFactor,
+                int shapeFont, arx::ObjectId* id, int create);
   int RenameSymbolTableRec(const std::string& table, const char* name, const char* newName);
   // Erases the record; when that succeeded and purge is set, the result is
   // the purge filter's on the record.
@@ -47,6 +76,7 @@ class CVrAcDb {
   // for a table the drawing has none of, eKeyNotFound for a missing record.
   int OpenRecWithEntyName(const char* name, const std::string& table, arx::SymbolRecord*& rec, int create,
                           int* created);
+  int OpenLayer(const char* name, arx::SymbolRecord*& rec) { return OpenRecWithEntyName(name, "LAYER", rec, 0, nullptr); }
   // The record's id; the null id and eKeyNotFound when there is none.
   int GetRecWithEntyName(const char* name, const std::string& table, arx::ObjectId& id);
   // Walks the table's records from the start, passing over erased ones;

@@ -109,6 +109,10 @@ struct Entity {
   double radius = 0;       // circle, arc; text height
   double a0 = 0, a1 = 0;   // arc start and end angles (degrees); text rotation in a0
   std::string text;
+  // A text's alignment: horizontal 0 left, 1 centre, 2 right, 3 aligned, 4
+  // middle, 5 fit; vertical 0 baseline, 1 bottom, 2 middle, 3 top. Any but
+  // left on the baseline places the text by its alignment point, in p1.
+  int horzMode = 0, vertMode = 0;
   int color = kColorByLayer;     // colour index
   double widthFactor = 1;        // text
   std::string style = "STANDARD";  // text style; a dimension's dimension style
@@ -215,7 +219,7 @@ class Database {
  public:
   Database();
   ObjectId Append(Entity e);          // into the current space
-  Entity* Open(ObjectId id);          // nullptr when unknown or erased
+  Entity* Open(ObjectId id);          // nullptr when unknown or erased; in the space or in a block
   const Entity* Open(ObjectId id) const;
   ErrorStatus Erase(ObjectId id);
   std::vector<ObjectId> SpaceIds() const;  // current space, drawing order, erased left out
@@ -226,9 +230,19 @@ class Database {
   // Adds a record unless one of that name (letter case aside) exists; true when added.
   bool AddRecord(const std::string& table, SymbolRecord r);
 
-  // A block's definition, made (with its record) when it does not exist.
-  std::vector<Entity>& Block(const std::string& name);
-  const std::vector<Entity>* FindBlock(const std::string& name) const;
+  // Blocks hold entities as the current space does: each has an id that
+  // Open, Erase and the rest take. A block is made (with its record) when it
+  // does not exist; its entities' ids come in drawing order.
+  const std::vector<ObjectId>& Block(const std::string& name);
+  const std::vector<ObjectId>* FindBlock(const std::string& name) const;  // null when none
+  ObjectId AppendToBlock(const std::string& name, Entity e);
+  // The block's entities become these (those it had are erased).
+  void SetBlock(const std::string& name, std::vector<Entity> ents);
+  // Copies of the block's entities in order; none for a block that does not exist.
+  std::vector<Entity> BlockEntities(const std::string& name) const;
+  // The block that holds the entity; false for one of the current space and
+  // for any other id.
+  bool OwnerBlock(ObjectId id, std::string* name = nullptr) const;
 
   // Symbol records are objects too: an id for one (made on first request),
   // the null id when there is no such record.
@@ -274,10 +288,10 @@ class Database {
   Group* OpenGroup(ObjectId id);
   // Objects that watch an entity besides its groups (the host's persistent
   // reactors: a module's extension object, say). eKeyNotFound for an id that
-  // is not an entity of the current space.
+  // is not an entity.
   ErrorStatus AddReactor(ObjectId entity, ObjectId watcher);
-  // The id of an entity of the current space from its open pointer; null
-  // for anything else.
+  // The id of an entity (of the space or of a block) from its open
+  // pointer; null for anything else.
   ObjectId IdOf(const Entity* e) const;
 
   // The current space as a record. It is in no table: a drawing's spaces
@@ -345,7 +359,8 @@ class Database {
   std::vector<ObjectId> m_space;
   std::map<ObjectId, Entity> m_entities;
   std::map<std::string, std::vector<SymbolRecord>> m_tables;
-  std::map<std::string, std::vector<Entity>> m_blocks;
+  std::map<std::string, std::vector<ObjectId>> m_blocks;  // by the record's name
+  std::map<ObjectId, std::string> m_owners;              // entities of blocks
   std::map<ObjectId, std::pair<std::string, std::string>> m_records;
   ErrorStatus m_closeFailure = ErrorStatus::eOk;
   std::string m_clayer = "0";
@@ -391,15 +406,13 @@ class BlockIterator {
   void Start();
   bool Done() const { return m_pos >= Count(); }
   void Step();
-  // A block's entities have no id here: the null id.
-  ObjectId EntityId() const { return m_block || Done() ? 0 : m_ids[m_pos]; }
+  ObjectId EntityId() const { return Done() ? 0 : m_ids[m_pos]; }
   Entity* GetEntity() const;
 
  private:
-  std::size_t Count() const { return m_block ? m_block->size() : m_ids.size(); }
+  std::size_t Count() const { return m_ids.size(); }
   void Skip();
   Database* m_db;
-  std::vector<Entity>* m_block = nullptr;
   std::vector<ObjectId> m_ids;
   std::size_t m_pos = 0;
 };
