@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcore/LiangJM.h"
+#include "callout_rows.h"
 #include "codebook/gangjin.h"
 #include "codebook/pen.h"
 
@@ -58,48 +59,27 @@ int RowCallOuts(const CLiangJMResult& r, float x, float y, CPenSGT* pen, float s
                 const CZongJinOneEdge& face, int row, float rowOffset, int& farSide, int farRequest, int* counter) {
   const CLiangJMData& D = *r.m_pData;
   if (face.m_nNum[0] < 1 && face.m_Pai[0].m_nNum < 1) return 0;
-  if (row < 0 || row > 2) return 1;
+  RowCallOutGroups g;
+  if (!GetRowCallOutGroups(face, row, D.m_nZJJiBie, off1, off2, counter, g)) return 1;
   float A, B;
   Reaches(r, scale, A, B);
   const CZongJinPai& p = face.m_Pai[row];
-  CGangJin rowSpec;
-  rowSpec.FromString(face.m_szPaiPJ[row]);
-  // The group at the row's ends takes the offset meant for the corners.
-  const bool firstAtEnd = p.m_arrGangJin.GetSize() > 0 && rowSpec.m_nDiameter1 == p.m_arrGangJin[0].m_nD;
-  const float O1 = firstAtEnd ? off2 : off1, O2 = firstAtEnd ? off1 : off2;
-  CGangJin g1, g2;
-  g1.m_nGrade = g2.m_nGrade = D.m_nZJJiBie;
-  int mark1 = p.m_nBH1, mark2 = p.m_nBH2;
-  if (!counter) {
-    g1.FromString(p.m_szPJ1);
-    g2.FromString(p.m_szPJ2);
-  } else {
-    CGangJin both;
-    both.m_nGrade = D.m_nZJJiBie;
-    both.FromString(face.m_szPaiPJ[row]);
-    g1 = CGangJin(0, both.m_nCount1, both.m_nGrade, both.m_nDiameter1);
-    g2 = CGangJin(0, both.m_nCount2, both.m_nGrade, both.m_nDiameter2);
-    mark1 = (*counter)++;
-    if (g2.m_nCount1 >= 1) mark2 = (*counter)++;
-  }
-  int d2 = g2.m_nDiameter1;
-  if (d2 == g1.m_nDiameter1 && d2 != 0) CLiangXuanJinRes::SetVirtualD(g1.m_nDiameter1, d2);
   const float Y = y + rowOffset, right = x + D.m_fB / 2 + A, left = x - D.m_fB / 2 - B;
-  const auto bars1 = Collect(p, g1.m_nDiameter1, x, Y);
-  if (!bars1.empty()) ListCallOut(pen, bars1, 0, O1, right - bars1[0].x, g1.ToString(1), mark1);
-  if (g2.m_nCount1 < 1) return 1;
-  auto bars2 = Collect(p, d2, x, Y);
+  const auto bars1 = Collect(p, g.g1.m_nDiameter1, x, Y);
+  if (!bars1.empty()) ListCallOut(pen, bars1, 0, g.off1, right - bars1[0].x, g.g1.ToString(1), g.mark1);
+  if (g.g2.m_nCount1 < 1) return 1;
+  auto bars2 = Collect(p, g.d2, x, Y);
   if (bars2.empty()) return 1;
   if (farRequest != 1) {
-    ListCallOut(pen, bars2, 0, O2, right - bars2[0].x, g2.ToString(1), mark2);
+    ListCallOut(pen, bars2, 0, g.off2, right - bars2[0].x, g.g2.ToString(1), g.mark2);
     return 1;
   }
   farSide = 1;
   std::reverse(bars2.begin(), bars2.end());
   std::vector<float> gaps;
   for (size_t i = 0; i + 1 < bars2.size(); ++i) gaps.push_back(bars2[i].x - bars2[i + 1].x);
-  pen->Draw_LeaderSteelDim(bars2[0].x, Y, 0, O2, bars2[0].x - left, 180, static_cast<int>(gaps.size()),
-                           gaps.empty() ? nullptr : gaps.data(), g2.ToString(1).GetString(), "TL", mark2, 1, 0, "");
+  pen->Draw_LeaderSteelDim(bars2[0].x, Y, 0, g.off2, bars2[0].x - left, 180, static_cast<int>(gaps.size()),
+                           gaps.empty() ? nullptr : gaps.data(), g.g2.ToString(1).GetString(), "TL", g.mark2, 1, 0, "");
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcore/ZhuJMResult.h"
+#include "callout_rows.h"
 #include "codebook/gangjin.h"
 #include "codebook/pen.h"
 
@@ -66,47 +67,27 @@ static int RowCallOuts(const CZhuJMResult& r, float x, float y, CPenSGT* pen, fl
   const CZhuJMData& D = *r.m_pData;
   const float B = D.m_fB, H = D.m_fH;
   if (face.m_nNum[0] < 1 && face.m_Pai[0].m_nNum < 1) return 0;
+  RowCallOutGroups g;
+  if (!GetRowCallOutGroups(face, row, D.m_nZJJiBie, off1, off2, counter, g)) return 1;
   const CZongJinPai& p = face.m_Pai[row];
-  CGangJin rowSpec;
-  rowSpec.FromString(face.m_szPaiPJ[row]);
-  const bool firstAtEnd = p.m_arrGangJin.GetSize() > 0 && rowSpec.m_nDiameter1 == p.m_arrGangJin[0].m_nD;
-  const float O1 = firstAtEnd ? off2 : off1, O2 = firstAtEnd ? off1 : off2;
-  CGangJin g1, g2;
-  g1.m_nGrade = g2.m_nGrade = D.m_nZJJiBie;
-  int mark1 = p.m_nBH1, mark2 = p.m_nBH2;
-  if (!counter) {
-    g1.FromString(p.m_szPJ1);
-    g2.FromString(p.m_szPJ2);
-  } else {
-    // Both groups from the row text, each named on its own; the marks run
-    // on from the caller's counter.
-    CGangJin both;
-    both.m_nGrade = D.m_nZJJiBie;
-    both.FromString(face.m_szPaiPJ[row]);
-    g1 = CGangJin(0, both.m_nCount1, both.m_nGrade, both.m_nDiameter1);
-    g2 = CGangJin(0, both.m_nCount2, both.m_nGrade, both.m_nDiameter2);
-    mark1 = (*counter)++;
-    if (g2.m_nCount1 >= 1) mark2 = (*counter)++;
-  }
-  int d2 = g2.m_nDiameter1;
-  if (d2 == g1.m_nDiameter1 && d2 != 0) CZhuXuanJinRes::SetVirtualD(g1.m_nDiameter1, d2);
   const bool whole = D.m_nFangXiang == own;
-  const auto bars1 = Collect(p, g1.m_nDiameter1, whole, horizontal, x, y, H, rowOffset);
+  const auto bars1 = Collect(p, g.g1.m_nDiameter1, whole, horizontal, x, y, H, rowOffset);
   auto runTo = [&](const Bar& b) { return horizontal ? (x + B / 2 + L) - b.x : (y + H + L) - b.y; };
   if (!bars1.empty())
-    ListCallOut(pen, bars1, horizontal ? 0 : O1, horizontal ? O1 : 0, runTo(bars1[0]), horizontal ? 0 : 90,
-                g1.ToString(1), mark1);
-  if (g2.m_nCount1 >= 1) {
-    const auto bars2 = Collect(p, d2, whole, horizontal, x, y, H, rowOffset);
+    ListCallOut(pen, bars1, horizontal ? 0 : g.off1, horizontal ? g.off1 : 0, runTo(bars1[0]), horizontal ? 0 : 90,
+                g.g1.ToString(1), g.mark1);
+  if (g.g2.m_nCount1 >= 1) {
+    const auto bars2 = Collect(p, g.d2, whole, horizontal, x, y, H, rowOffset);
     if (bars2.empty()) return 1;
     if (farRequest == 1) {
       farSide = 1;
       const Bar far = bars2.back();
       const float run = horizontal ? far.x - (x - B / 2 - L) : far.y - (y - L);
-      FarCallOut(pen, bars2, horizontal, horizontal ? 0 : O2, horizontal ? O2 : 0, run, g2.ToString(1), mark2);
+      FarCallOut(pen, bars2, horizontal, horizontal ? 0 : g.off2, horizontal ? g.off2 : 0, run, g.g2.ToString(1),
+                 g.mark2);
     } else {
-      ListCallOut(pen, bars2, horizontal ? 0 : O2, horizontal ? O2 : 0, runTo(bars2[0]), horizontal ? 0 : 90,
-                  g2.ToString(1), mark2);
+      ListCallOut(pen, bars2, horizontal ? 0 : g.off2, horizontal ? g.off2 : 0, runTo(bars2[0]), horizontal ? 0 : 90,
+                  g.g2.ToString(1), g.mark2);
     }
   }
   return 1;

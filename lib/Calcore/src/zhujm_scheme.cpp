@@ -36,13 +36,8 @@ float PerMetre(const CGuJin& g) { return g.Asv_s(); }
 
 }  // namespace
 
-int CZhuXuanJinRes::SetVirtualD(int d, int& out) {
-  if (d < G_QkEnv.m_nMinRibbedD)
-    out = d == 8 ? 6 : 8;
-  else
-    out = d == 20 ? 18 : 20;
-  return 1;
-}
+// Columns tell a second group of the same diameter apart as beams do.
+int CZhuXuanJinRes::SetVirtualD(int d, int& out) { return CLiangXuanJinRes::SetVirtualD(d, out); }
 
 int CZhuXuanJinRes::ResetInputZJ() {
   auto split = [](CZongJinOneEdge& e, int rows) {
