@@ -30,9 +30,9 @@ int CBoxBanData::SetFileName(CString name) {
 
 int CBoxBanData::SaveData(char* path) {
   if (!path) return 0;
-  // Written whole under a temporary name, so a failed save keeps the old file.
-  const std::string temp = std::string(path) + ".tmp~";
-  FILE* fp = open_file(temp.c_str(), "wt");
+  // open_file writes the whole file under a temporary name and puts it in
+  // place at fclose, so a failed save keeps the old file.
+  FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
   std::fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d\n", m_nEdgeSupport[0], m_nEdgeSupport[1], m_nEdgeSupport[2],
@@ -51,11 +51,7 @@ int CBoxBanData::SaveData(char* path) {
   CJsBaseData::SaveData(fp);
   const bool written = std::fclose(fp) == 0;
   --JS_OpenFileNum;
-  if (!written || std::rename(temp.c_str(), path) != 0) {
-    std::remove(temp.c_str());
-    return 0;
-  }
-  return 1;
+  return written ? 1 : 0;
 }
 
 int CBoxBanData::LoadData(char* path) {

@@ -10,6 +10,8 @@
 #include "codebook/pen.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/frect.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 
 int CJuXingBanJiSuan::CreateJt(int index, CBase_SGT* canvas, CChang*) {
   if (!m_pData || !m_pResult || !canvas || !m_pResult->m_bCalcOK) return 0;
@@ -46,11 +48,11 @@ namespace {
 // The next free bar mark for the drawing program, written whole or not at all.
 void WriteNextBarNumber(const CString& folder, int number) {
   const std::string path = std::string(folder.GetString()) + "JBFirst.txt";
-  const std::string temp = path + ".tmp~";
-  FILE* fp = std::fopen(temp.c_str(), "w+");
+  FILE* fp = open_file_no_comment(path.c_str(), "w");
   if (!fp) return;
   std::fprintf(fp, "%d\n", number);
-  if (std::fclose(fp) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) std::remove(temp.c_str());
+  std::fclose(fp);
+  --JS_OpenFileNum;
 }
 
 }  // namespace

@@ -73,18 +73,15 @@ float CJuXingBanData::GetConcreteFc() {
 
 int CJuXingBanData::SaveData(char* path) {
   if (!path) return 0;
-  const std::string temp = std::string(path) + ".tmp~";
-  FILE* fp = open_file(temp.c_str(), "wt");
+  // open_file writes the whole file under a temporary name and puts it in
+  // place at fclose, so a failed save keeps the old file.
+  FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag, 1);
   SaveData(fp);
   const bool written = std::fclose(fp) == 0;
   --JS_OpenFileNum;
-  if (!written || std::rename(temp.c_str(), path) != 0) {
-    std::remove(temp.c_str());
-    return 0;
-  }
-  return 1;
+  return written ? 1 : 0;
 }
 
 int CJuXingBanData::SaveData(FILE* fp) {

@@ -30,18 +30,15 @@ int CJuXingBanResult::ResetRes() {
 
 int CJuXingBanResult::SaveData(char* path) {
   if (!path || !m_pData) return 0;
-  const std::string temp = std::string(path) + ".tmp~";
-  FILE* fp = open_file(temp.c_str(), "wt");
+  // open_file writes the whole file under a temporary name and puts it in
+  // place at fclose, so a failed save keeps the old file.
+  FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   std::fprintf(fp, "%s\n", kTag);
   SaveData(fp);
   const bool written = std::fclose(fp) == 0;
   --JS_OpenFileNum;
-  if (!written || std::rename(temp.c_str(), path) != 0) {
-    std::remove(temp.c_str());
-    return 0;
-  }
-  return 1;
+  return written ? 1 : 0;
 }
 
 int CJuXingBanResult::SaveData(FILE* fp) {
