@@ -29,7 +29,7 @@ const std::vector<ModuleEntry>& Modules() {
       {1043, "边坡稳定分析", "Slipcal", "VR_QK40_SLIPCAL_MAINWND", "slipcal.chm", 32978, "7、边坡稳定分析", true},
       {1046, "渗流分析计算", "Porflow", "VR_QK40_Porflow_MAINWND", "porflow.chm", 32983, "6、渗流分析计算", true},
       {1045, "降水沉降分析", "Wellpoint", "VR_QK40_WELLPOINT_MAINWND", "wellpoint.chm", 32984, "8、降水沉降分析", true},
-      {1050, "隧道衬砌设计", "Lintun", "VR_QK40_LINTUN_MAINWND", "lintun.chm", 32990, "14、隧道衬砌", true},
+      {1050, "隧道衬砌设计", "Lintun", "VR_QK40_Lintun_MAINWND", "lintun.chm", 32990, "14、隧道衬砌", true},
       {1052, "水力学计算", "Canalwork", "VR_QK40_Canalwork_MAINWND", "canalwork.chm", 32989, "13、水力学计算", true},
       {1054, "重力坝设计", "Damweight", "VR_QK40_Damweight_MAINWND", "damweight.chm", 32988, "12、重力坝设计", true},
       {1053, "弹性地基梁", "ElasticGirderKit", "VR_QK40_ElasticGirderKit_MAINWND", "elasticgirderkit.chm", 32987,

@@ -65,8 +65,8 @@ CModuleSettings& LintunSettings() {
     CModuleSettings m;
     m.programName = "Lintun";
     m.itemPrefix = "LQTN";
-    m.mainWndClass = "VR_QK40_LINTUN_MAINWND";
-    m.frameTitle = "Varnoth隧道衬砌计算软件(%s)";
+    m.mainWndClass = "VR_QK40_Lintun_MAINWND";
+    m.frameTitle = "隧道衬砌(%s)";
     m.productTitle = "Varnoth岩土工程系列软件--";
     m.programTitle = "隧道衬砌计算";
     m.version = "6.0";
@@ -77,10 +77,14 @@ CModuleSettings& LintunSettings() {
     m.templateIndex = "Lintun.MB";
     m.templateHeader = "Varnoth Lintun MoBan v1.0";
     m.templateFile = "Lintun_%04d.DAT";
-    m.defaultProjectName = "****工程隧洞衬砌计算";
+    m.defaultProjectName = "****衬砌计算";
     m.defaultProjectNumber = "990001";
+    m.frameResource = 3005;
+    m.docString = 3006;
+    // The item type dispatches through 32845, so the grid-hint toggle moves up one.
+    m.cmdTableTips = 32846;
     m.typeCount = 1;
-    m.types = {{"隧洞衬砌计算", 32816, 1, Ops()}};
+    m.types = {{"Varnoth隧道衬砌计算软件", 32845, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunLiningDesignDialog(LintunItem(), LintunItemBase(), owner);
     };

@@ -83,7 +83,7 @@ TEST(ModuleTable, SixteenModulesWithDistinctCommandsAndTheLastOneNotOffered) {
   EXPECT_FALSE(gx651::FindModule(1056)->offered);
   EXPECT_EQ(gx651::FindModule(1057), nullptr);
   // The class a module program locks: the shell must ask for the same one.
-  EXPECT_STREQ(gx651::FindModule(1050)->windowClass, "VR_QK40_LINTUN_MAINWND");
+  EXPECT_STREQ(gx651::FindModule(1050)->windowClass, "VR_QK40_Lintun_MAINWND");
   EXPECT_STREQ(gx651::FindModule(1055)->windowClass, "VR_Geoxa_JPDTQ_MAINWND");
 }
 

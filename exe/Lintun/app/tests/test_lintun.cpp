@@ -95,10 +95,21 @@ TEST_F(Lintun, SettingsNameTheProgramsFiles) {
   EXPECT_EQ(S(m.templateHeader), "Varnoth Lintun MoBan v1.0");
   EXPECT_EQ(S(m.templateFile), "Lintun_%04d.DAT");
   EXPECT_EQ(S(m.helpFile), "Lintun.chm");
+  // The shell raises a running program by this class: both must spell it alike.
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Lintun_MAINWND");
+  EXPECT_EQ(S(m.frameTitle), "隧道衬砌(%s)");
+  EXPECT_EQ(S(m.defaultProjectName), "****衬砌计算");
+  EXPECT_EQ(S(m.defaultProjectNumber), "990001");
+  EXPECT_EQ(m.frameResource, 3005u);
+  EXPECT_EQ(m.docString, 3006u);
+  EXPECT_EQ(S(m.types[0].name), "Varnoth隧道衬砌计算软件");
+  EXPECT_EQ(m.types[0].command, 32845u);
+  // The type's dispatch took 32845, so the grid-hint toggle must not answer it too.
+  EXPECT_EQ(m.cmdTableTips, 32846u);
 }
 
 TEST_F(Lintun, SecondStartWithTheLockHeldEndsAtOnce) {
-  const suite_test::SecondStart r = suite_test::RunSecondStart("Lintun", "VR_QK40_LINTUN_MAINWND", "Lintun.PRJ");
+  const suite_test::SecondStart r = suite_test::RunSecondStart("Lintun", "VR_QK40_Lintun_MAINWND", "Lintun.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";
   EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
   EXPECT_FALSE(r.wroteProject) << "nothing written";
@@ -171,7 +182,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(S(f->GetWindowText()), "Varnoth隧道衬砌计算软件(" + work.Folder() + ")");
+  EXPECT_EQ(S(f->GetWindowText()), "隧道衬砌(" + work.Folder() + ")");
   EXPECT_TRUE(opened.empty()) << "one item type: no choice of types is asked";
   // Help goes to the desktop's opener; without a help file beside the program the engineer is told.
   ASSERT_FALSE(paths::FileExists(paths::FindNoCase(G_strExePath, "Lintun.chm")));
@@ -298,7 +309,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   f->SendMessage(WM_CLOSE);
   Pump();
   theApp.m_pMainWnd = nullptr;
-  AfxReleaseInstance("VR_QK40_LINTUN_MAINWND");
+  AfxReleaseInstance("VR_QK40_Lintun_MAINWND");
 }
 
 // LINTUN_WRITE_EXAMPLES=1 writes the example project into the source tree first.
