@@ -200,6 +200,8 @@ class CDamDesignDlg : public CDialog {
   virtual const char* Caption() const = 0;
   // The data-file type of the file dialogs; widening: the widening item's type when the item is one.
   virtual void FileTypes(CString& filter, CString& initialName, bool widening) const = 0;
+  // The type the save command offers; the read type unless a dialog names its own.
+  virtual void SaveFileTypes(CString& filter, CString& initialName) const { FileTypes(filter, initialName, true); }
   virtual int LoadItem(const char* path) = 0;
   // A new item of the dialog's class holding the item mirrored (null when the mirror failed).
   virtual CSimpleDamData* NewMirroredItem() const = 0;

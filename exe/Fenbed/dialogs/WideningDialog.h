@@ -67,6 +67,7 @@ class CWideningDlg : public CDamDesignDlg {
  protected:
   const char* Caption() const override { return "既有软土路堤拓宽设计"; }
   void FileTypes(CString& filter, CString& initialName, bool widening) const override;
+  void SaveFileTypes(CString& filter, CString& initialName) const override;
   int LoadItem(const char* path) override;
   CSimpleDamData* NewMirroredItem() const override { return nullptr; }
   int TemplateType() const override { return 4; }

@@ -298,7 +298,7 @@ void CDamDesignDlg::OnSaveData() {
   CSimpleDamData* item = Item();
   if (!item) return;
   CString filter, name, path;
-  FileTypes(filter, name, true);
+  SaveFileTypes(filter, name);
   if (!design_dialog::AskDataFile(this, false, name, filter, path) || !UpdateData(TRUE)) return;
   item->m_strName = m_strDescription;
   design_dialog::SaveKeepingResultFiles(*item, path, [item](const char* p) { return item->SaveFile(p); });

@@ -64,6 +64,12 @@ void CWideningDlg::FileTypes(CString& filter, CString& initialName, bool) const 
   initialName = "*.ZQXP";
 }
 
+// A widened section may stand on sloping ground, and the saved file is named for that.
+void CWideningDlg::SaveFileTypes(CString& filter, CString& initialName) const {
+  filter = "斜坡地基堤坝数据文件(*.ZQXP)|*.ZQXP||";
+  initialName = "*.ZQXP";
+}
+
 int CWideningDlg::LoadItem(const char* path) { return m_pData ? m_pData->LoadFile(path) : 0; }
 
 CSettlementCalc* CWideningDlg::NewCalculation() const { return new CWideningSettlementCalc; }

@@ -695,6 +695,17 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   FeStages out;
   CTDQData w = src;
   if (w.ValidateData() != 0) return out;
+  // An improved-soil block that does not fit in the model would be cut off at its
+  // edges without a word and a smaller block solved. The stored block is checked
+  // with the switch off too: turning it on later must not meet a model that cannot hold it.
+  if (w.Get_Depth_Limit() - w.m_fDigDepth <= w.m_JiaGuTu.m_fHd) {
+    tell_error(131, "错误：加固土厚度超过计算深度，请调整计算深度");
+    return out;
+  }
+  if (w.Get_Left_Limit() <= w.m_fJiaGuWidth) {
+    tell_error(131, "错误：加固土宽度超过计算坑底宽度，请调整计算宽度");
+    return out;
+  }
   const double H = w.GetNailerQiangDepth();
   const double h = w.m_fYx[7] > 0 ? w.m_fYx[7] : 3.0;
   if (h < H / 200.0) {

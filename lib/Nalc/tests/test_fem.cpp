@@ -122,6 +122,40 @@ TEST(WallDisplacementModel, RefusesAMeshThatWouldNotFinish) {
   EXPECT_FALSE(MessageLog().empty());
 }
 
+// An improved-soil block the model cannot hold is refused before any mesh, with
+// the switch on or off; a block that fits is calculated.
+TEST(WallDisplacementModel, AnImprovedSoilBlockLargerThanTheModelIsRefused) {
+  struct Case {
+    const char* what;
+    bool on;
+    float thickness, width;
+    const char* said;  // nullptr: calculated
+  } cases[] = {
+      {"fits", true, 2.0f, 2.0f, nullptr},
+      {"as thick as the depth below the pit", true, 8.0f, 2.0f, "错误：加固土厚度超过计算深度，请调整计算深度"},
+      {"thicker, switch off", false, 9.0f, 2.0f, "错误：加固土厚度超过计算深度，请调整计算深度"},
+      {"wider than the pit floor", true, 2.0f, 16.5f, "错误：加固土宽度超过计算坑底宽度，请调整计算宽度"},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = NailedWall(4, 1.5f);
+    w.m_fYx[CYXYData::kDepthRatio] = 2, w.m_fYx[CYXYData::kLeftRatio] = 2;  // 8 m below the pit, 16 m in front
+    w.m_bJiaGu = c.on;
+    w.m_JiaGuTu = w.m_TuCengData.m_TuCeng[0];
+    w.m_JiaGuTu.m_fHd = c.thickness, w.m_fJiaGuWidth = c.width;
+    ClearMessageLog();
+    const FeStages s = WallDisplacementStages(w, 1);
+    if (!c.said) {
+      EXPECT_EQ(s.ok, 1) << c.what;
+      continue;
+    }
+    EXPECT_EQ(s.ok, 0) << c.what;
+    EXPECT_EQ(s.before.ok, 0) << c.what;
+    ASSERT_FALSE(MessageLog().empty()) << c.what;
+    EXPECT_EQ(std::string(MessageLog().back().text.GetString()), c.said) << c.what;
+    EXPECT_EQ(MessageLog().back().level, 131) << c.what;
+  }
+}
+
 TEST(WallDisplacementModel, DrawingPassesTheDxfAudit) {
   const FeResult r = WallDisplacement(NailedWall(4, 1.5f), 1);
   ASSERT_EQ(r.ok, 1);

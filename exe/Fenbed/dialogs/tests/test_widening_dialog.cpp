@@ -150,6 +150,30 @@ TEST_F(WideningDialogTest, TabsAndTextsFollowTheEditedEmbankment) {
   });
 }
 
+// The read command offers the widening files as soft-ground data, the save
+// command names them for the sloping ground a widened section may stand on.
+TEST_F(WideningDialogTest, ReadAndSaveOfferTheirOwnFileTypes) {
+  CWideningData item;
+  item.SetResultFiles("&ZQ_0005");
+  std::vector<std::pair<std::string, std::string>> offered;  // filter, initial name
+  HookScope hook([&](CDialog& d) -> int {
+    if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+      offered.emplace_back(f->GetFilter().GetString(), f->GetFileName().GetString());
+      return static_cast<int>(IDCANCEL);
+    }
+    if (auto* dlg = dynamic_cast<CWideningDlg*>(&d)) {
+      dlg->ClickButton(CDamDesignDlg::IDC_READ);
+      dlg->ClickButton(CDamDesignDlg::IDC_SAVE);
+      return static_cast<int>(IDCANCEL);
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  RunWideningDialog(item, nullptr);
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_NE(offered[0].first.find("软土地基堤坝数据文件(*.ZQXP)"), std::string::npos) << offered[0].first;
+  EXPECT_NE(offered[1].first.find("斜坡地基堤坝数据文件(*.ZQXP)"), std::string::npos) << offered[1].first;
+}
+
 TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
   CWideningData item;
   item.m_strName = "拓宽1";
