@@ -80,6 +80,32 @@ TEST(ParameterTables, ClassicLengths) {
   EXPECT_EQ(t.GetCell(4, 2)->SetText("12"), 0) << "the step is at most 10 m";
 }
 
+// Every design row tells what it steers; the two tables speak of the stability
+// check each wall type designs its lengths by.
+TEST(ParameterTables, DesignRowsCarryTheirHints) {
+  CTDQData w;
+  CTabSJCS_PuTong classic;
+  classic.m_pData = &w;
+  classic.ReSetCellData();
+  const std::pair<int, const char*> classicHints[] = {
+      {5, "当内部稳定计算安全系数不满足时,\n土钉长度增加按等长的模式或先增\n长靠坑底的长度。\n"},
+      {6, "设计时考虑施工期安全系数的折减;该参数\n影响局部抗拉设计中最后一种工况以前的各\n种开挖工况中土钉的计算长度。"},
+      {7, "设计时考虑施工期安全系数的折减;该参数\n影响内部稳定设计中最后一种工况以前的各\n种开挖工况中土钉的计算长度。"}};
+  for (const auto& [row, hint] : classicHints) {
+    ASSERT_NE(classic.GetCell(row, 2), nullptr) << row;
+    EXPECT_EQ(std::string(classic.GetCell(row, 2)->GetTiShi().GetString()), hint) << row;
+  }
+  CFuHeTDQData f;
+  f.m_bSheJi = 1, f.m_bZhengTiSheJi = 1;
+  CTabSJCS_FHTD composite;
+  composite.m_pData = &f;
+  composite.ReSetCellData();
+  ASSERT_NE(composite.GetCell(5, 2), nullptr);
+  EXPECT_EQ(std::string(composite.GetCell(5, 2)->GetTiShi().GetString()),
+            "当整体稳定计算安全系数不满足时,\n土钉长度增加按等长的模式或先增\n长靠坑底的长度。\n");
+  EXPECT_EQ(std::string(composite.GetCell(6, 2)->GetTiShi().GetString()), "土钉选筋中缺省的钢筋级别\n");
+}
+
 // The nail bar grade is named as the strength table of the edition in force
 // names it: the book that prints the grade and the areas that use its strength
 // speak of one bar (code 1 is HPB300 under 2010, HPB235 under 2002).
