@@ -24,8 +24,11 @@ int CTreatPileCapacityTable::ReSetCellData() {
   };
   auto alpha = [&] {
     AddText(++row, 1, "桩端承载力折减系数α");
-    AddFloat(row, 2, &m.m_fAlphaP)->SetLimit(0.0f, m_nCode == 3 ? 1.0f : 1e6f);
+    CETCell* c = AddFloat(row, 2, &m.m_fAlphaP);
+    c->SetLimit(0.0f, m_nCode == 3 ? 1.0f : 1e6f);
+    if (m_nCode == 5 || m_nCode == 12) c->SetTiShi("可取0.4~0.6。\n");
   };
+  auto hint = [&](const char* text) { GetCell(row, 2)->SetTiShi(text); };
   auto fspa = [&] {
     AddText(++row, 1, "是否考虑深度修正");
     AddCheck(row, 2, &m.m_nDepthCorrection);
@@ -40,22 +43,28 @@ int CTreatPileCapacityTable::ReSetCellData() {
     if (m.m_nCapacityBasis == 1) {
       AddText(++row, 1, "极限承载力Ruk(kN)");
       AddFloat(row, 2, &m.m_fRuk, "%.1f")->SetLimit(0.0f, 1e10f);
+      hint("荷载试验中得到的单桩竖向极限承载力,\n该值除以安全系数得到承载力特征值。");
       AddText(++row, 1, "安全系数γsp");
       AddFloat(row, 2, &m.m_fGammaSp)->SetLimit(0.001f, 100000.0f);
+      hint("单桩竖向极限承载力除以安全系数得到承载力特征值。");
     } else {
       diameter();
       AddText(++row, 1, "fcu(MPa)");
       AddFloat(row, 2, &m.m_fFcu)->SetLimit(0.0f, 10000.0f);
+      hint("桩身试块(边长为150mm的立方体)标准养护\n28d的立方体抗压强度平均值。\n");
       alpha();
       fspa();
     }
   } else if (m_nCode == 5 || m_nCode == 6) {
     AddText(++row, 1, "fcu(MPa)");
     AddFloat(row, 2, &m.m_fFcu, "%.1f")->SetLimit(0.0f, 1e10f);
+    hint(m_nCode == 5 ? "与搅拌桩身水泥土配方相同的室内\n加固土试块(边长为70.7mm的边长,\n也可采用边长为50mm的立方体)在标\n准养护条件下，90天龄期的立方体\n抗压强度平均值。"
+                      : "桩身试块(边长为150mm的立方体)标准养护\n28d的立方体抗压强度平均值。\n");
     diameter();
     if (m_nCode == 5) {
       AddText(++row, 1, "桩身强度折减系数η");
       AddFloat(row, 2, &static_cast<CMixingPileMethod&>(m).m_fEta)->SetLimit(0.0f, 1e6f);
+      hint("干法可取0.20~0.25，湿法可取0.25。\n由桩身材料强度确定的单桩承载力应大于(或)\n等于由桩周土和桩端土的抗力所提供的单桩\n承载力，本程序取两种结果的小值。\n");
     }
     alpha();
     if (m_nCode == 6) fspa();
@@ -63,6 +72,8 @@ int CTreatPileCapacityTable::ReSetCellData() {
     diameter();
     AddText(++row, 1, "桩侧阻力系数");
     AddFloat(row, 2, &static_cast<CMicroPileMethod&>(m).m_fSideFactor)->SetLimit(0.0f, 100.0f);
+    // Only root piles are grouted a second time.
+    if (static_cast<CMicroPileMethod&>(m).m_nPileType == 0) hint("当采用水泥砂浆二次注浆工艺时,桩侧阻力系数可取1.2~1.4。\n");
     alpha();
   }
   AddText(++row, 1, "承载力特征值Ra(kN)");
@@ -165,22 +176,28 @@ int CPileSpacingTable::ReSetCellData() {
     AddText(1, 1, "布置形式");
     AddInt(1, 2, &sand.m_nLayout, 2, kLayouts);
     AddText(2, 1, "地基类型");
-    AddInt(2, 2, &sand.m_nGroundType, 1, kGround);
+    AddInt(2, 2, &sand.m_nGroundType, 1, kGround)->SetTiShi("根据《建筑地基处理技术规范》JGJ79-2012第7.2.2条规定!");
     AddText(3, 1, "桩径d(mm)");
     AddInt(3, 2, &sand.m_nDiameter)->SetLimit(1, 10000);
     const bool loose = sand.m_nGroundType == 0;
     AddText(4, 1, "桩土置换率m");
     if (loose) NotApplicable(4, 2);
     else AddFloat(4, 2, m_pRatio)->SetLimit(0.0f, 1.0f);
+    static const char kVoidHint[] = "可按现行国家标准《土工试验方法\n标准》GBJ 123的有关规定确定。";
     struct Row {
       const char* text;
       float* value;
-    } rows[] = {{"处理前的孔隙比e0", &sand.m_fE0},   {"最大孔隙比emax", &sand.m_fEmax}, {"最小孔隙比emin", &sand.m_fEmin},
-                {"要求的相对密实度Dr1", &sand.m_fDr1}, {"修正系数ξ", &sand.m_fXi}};
+      const char* hint;
+    } rows[] = {{"处理前的孔隙比e0", &sand.m_fE0, "可按原状土样试验确定，也可根据\n动力或静力触探等对比试验确定。"},
+                {"最大孔隙比emax", &sand.m_fEmax, kVoidHint},
+                {"最小孔隙比emin", &sand.m_fEmin, kVoidHint},
+                {"要求的相对密实度Dr1", &sand.m_fDr1, "地基挤密后要求砂土达到的\n相对密度，可取0.70~0.85。"},
+                {"修正系数ξ", &sand.m_fXi, "当考虑振动下沉迷密实作用时，可取1.1~1.2；\n不考虑振动下沉密实作用时，可取1.0"}};
     for (int i = 0; i < 5; ++i) {
       AddText(5 + i, 1, "%s", rows[i].text);
       if (loose) AddFloat(5 + i, 2, rows[i].value)->SetLimit(0.0f, i == 4 ? 100.0f : 1.0f);
       else NotApplicable(5 + i, 2);
+      GetCell(5 + i, 2)->SetTiShi(rows[i].hint);
     }
     SetHangNum(9);
     return 1;
@@ -198,6 +215,7 @@ int CPileSpacingTable::ReSetCellData() {
   AddFloat(4, 2, &comp.m_fRhoDmax)->SetLimit(0.0f, 1e6f);
   AddText(5, 1, "平均挤密系数ηc");
   AddFloat(5, 2, &comp.m_fEtaC)->SetLimit(0.0f, 1.0f);
+  GetCell(5, 2)->SetTiShi("对重要工程不宜小于0.93，\n一般工程不宜小于0.90。\n");
   SetHangNum(5);
   return 1;
 }
@@ -315,7 +333,8 @@ int CCushionAngleCalcTable::ReSetCellData() {
   AddText(3, 1, "z/b");
   AddText(3, 2, "%.3f", m_fRatio)->SetState(ETCELL_STATE_READONLY);
   AddText(4, 1, "计算类别");
-  AddInt(4, 2, &m_pItem->m_Cushion.m_nClass, 3, kClassNames);
+  AddInt(4, 2, &m_pItem->m_Cushion.m_nClass, 3, kClassNames)
+      ->SetTiShi("计算压力扩散角时，无试验资料而又\n存在软弱下卧层时，中砂、粗砂、砾\n砂、圆砾、角砾、石屑垫层的θ值可\n按A类选用；粉质粘土、粉煤灰垫层 \n可按B类选用；灰土、卵石、碎石、 \n矿渣垫层可按C类采用；\n通过改变以下三行的数据，可改变垫\n层的压力扩散角。");
   AddText(5, 1, "压力扩散角(度)");
   AddText(5, 2, "%.1f", m_pTheta ? *m_pTheta : 0.0f)->SetState(ETCELL_STATE_READONLY);
   SetHangNum(5);

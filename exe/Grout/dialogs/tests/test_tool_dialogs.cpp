@@ -125,6 +125,70 @@ TEST_F(ToolDialogs, SandPileSpacingTakenOnYesKeepsAnEquilateralLayout) {
   EXPECT_EQ(sand.m_pItem, &item);
 }
 
+// The tool grids explain their inputs where an engineer needs the code's advice;
+// each row's hint is found by its caption, so a row moved keeps its hint.
+TEST_F(ToolDialogs, ToolGridsHintTheirInputs) {
+  auto hintOf = [](const CEasyTableWnd& t, const char* caption) -> std::string {
+    for (int r = 1; r <= t.GetHangNum(); ++r)
+      if (const CETCell* c = t.GetCell(r, 1); c && std::string(c->GetText().GetString()) == caption)
+        return t.GetCell(r, 2) ? t.GetCell(r, 2)->GetTiShi().GetString() : "";
+    return "(no row)";
+  };
+  struct Case {
+    int code;
+    int basis;
+    const char* caption;
+    const char* hint;
+  } capacity[] = {
+      {3, 1, "极限承载力Ruk(kN)", "荷载试验中得到的单桩竖向极限承载力,\n该值除以安全系数得到承载力特征值。"},
+      {3, 1, "安全系数γsp", "单桩竖向极限承载力除以安全系数得到承载力特征值。"},
+      {3, 0, "fcu(MPa)", "桩身试块(边长为150mm的立方体)标准养护\n28d的立方体抗压强度平均值。\n"},
+      {3, 0, "桩端承载力折减系数α", ""},
+      {5, 0, "桩端承载力折减系数α", "可取0.4~0.6。\n"},
+      {5, 0, "桩身强度折减系数η", "干法可取0.20~0.25，湿法可取0.25。\n由桩身材料强度确定的单桩承载力应大于(或)\n等于由桩周土和桩端土的抗力所提供的单桩\n承载力，本程序取两种结果的小值。\n"},
+      {6, 0, "fcu(MPa)", "桩身试块(边长为150mm的立方体)标准养护\n28d的立方体抗压强度平均值。\n"},
+      {12, 0, "桩侧阻力系数", "当采用水泥砂浆二次注浆工艺时,桩侧阻力系数可取1.2~1.4。\n"},
+      {12, 0, "桩端承载力折减系数α", "可取0.4~0.6。\n"},
+  };
+  for (const Case& c : capacity) {
+    static_cast<CCfgPileMethod&>(*item.MethodObject(3)).m_nCapacityBasis = c.basis;
+    CTreatPileCapacityTable t;
+    t.m_pItem = &item;
+    t.m_nCode = c.code;
+    t.ReSetCellData();
+    EXPECT_EQ(hintOf(t, c.caption), c.hint) << c.code << " " << c.caption;
+  }
+  {
+    // A prefabricated micro pile is not grouted a second time.
+    static_cast<CMicroPileMethod&>(*item.MethodObject(12)).m_nPileType = 1;
+    CTreatPileCapacityTable t;
+    t.m_pItem = &item;
+    t.m_nCode = 12;
+    t.ReSetCellData();
+    EXPECT_EQ(hintOf(t, "桩侧阻力系数"), "");
+  }
+  float ratio = 0.2f;
+  for (int method : {2, 8}) {
+    std::unique_ptr<CTreatMethod> copy = item.MethodObject(method)->Clone();
+    CPileSpacingTable t;
+    t.m_nMethod = method;
+    t.m_pCopy = copy.get();
+    t.m_pRatio = &ratio;
+    t.ReSetCellData();
+    if (method == 2) {
+      EXPECT_EQ(hintOf(t, "地基类型"), "根据《建筑地基处理技术规范》JGJ79-2012第7.2.2条规定!");
+      EXPECT_EQ(hintOf(t, "最小孔隙比emin"), "可按现行国家标准《土工试验方法\n标准》GBJ 123的有关规定确定。");
+      EXPECT_EQ(hintOf(t, "要求的相对密实度Dr1"), "地基挤密后要求砂土达到的\n相对密度，可取0.70~0.85。");
+    } else {
+      EXPECT_EQ(hintOf(t, "平均挤密系数ηc"), "对重要工程不宜小于0.93，\n一般工程不宜小于0.90。\n");
+    }
+  }
+  CCushionAngleCalcTable calc;
+  calc.m_pItem = &item;
+  calc.ReSetCellData();
+  EXPECT_EQ(hintOf(calc, "计算类别").rfind("计算压力扩散角时，无试验资料而又\n", 0), 0u) << hintOf(calc, "计算类别");
+}
+
 TEST_F(ToolDialogs, MainDialogButtonsOpenTheToolsOfItsMethod) {
   item.m_nMethod = 3;
   std::vector<std::string> opened;
