@@ -18,6 +18,12 @@ const char* const kSlopeClasses[] = {"缓坡洞", "陡坡洞"};
 const char* const kSizeHint =
     "根据《水工隧洞设计规范》SD134-84：\n考虑到施工的需要，横断面的最小尺寸为：\n圆形断面的内径不宜小于1.8m，非圆形的断\n"
     "面高度不宜小于1.8m，宽度不宜小于1.5m。";
+const char* const kArchAngleHint = "《水工隧洞设计规范》SD134-84建议：\n圆拱中心角为90~180，当需要加大\n拱端推力时，也可小于90度。";
+const char* const kVelocityHint = "可取1.05-1.10。";
+const char* const kFlowStateHints[] = {
+    "", "计算简图是静态的，不随交互参数的改变而改变。",
+    "计算简图是静态的。只计算半有压短洞的情况。因为\n缓坡半有压长洞在工程实践中，一般按自由出流的有压洞计算。\n"
+    "陡坡半有压长洞中发生有害的不稳定流，设计中应避免出现。"};
 const char* const kKindHints[] = {"进口", "洞身", "指闸槽、拦污栅等有局部阻力损失的结构。", "渐变段长度不小于1.5-2.0倍洞径。",
                                   "转弯段是指在垂直平面上的转弯。", "出口", "闸门一定设置在出口前。"};
 
@@ -36,7 +42,8 @@ int CTunnelFlowStateTable::ReSetCellData() {
   if (!m_pData) return 1;
   IniEasyTable(1, 0, kColumns, nullptr);
   int row = 0;
-  Both(Choice(row, "水工隧洞中水流流态", &m_pData->m_nFlowState, 3, kTunnelFlowStates));
+  Tip(Both(Choice(row, "水工隧洞中水流流态", &m_pData->m_nFlowState, 3, kTunnelFlowStates)),
+      kFlowStateHints[std::clamp(m_pData->m_nFlowState, 0, 2)]);
   SetHangNum(row);
   return 1;
 }
@@ -48,14 +55,19 @@ int CTunnelPressureTable::ReSetCellData() {
   IniEasyTable(1, 0, kColumns, nullptr);
   int row = 0;
   Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kPressureGoals));
-  Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kOutflows));
-  if (d->m_nOutflow == 0) CheckWithButton(*this, ++row, "计算时是否考虑闸门", &d->m_bGate, 10);
+  Tip(Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kOutflows)), "自由出流时，可计算出口有闸门或无闸门。");
+  if (d->m_nOutflow == 0) {
+    CETCell* gate = CheckWithButton(*this, ++row, "计算时是否考虑闸门", &d->m_bGate, 10);
+    if (d->m_bGate == 1) gate->SetTiShi("点击右侧按钮交互参数。");
+  }
   if (d->m_nPressureGoal == 1) Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
   else Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
   if (d->m_nOutflow == 1) Sketch(Number(row, "下游水位(m)", &d->m_fDownLevel));
   Sketch(Number(row, "进口底板高程(m)", &d->m_fInletFloor));
   Number(row, "出口底板高程(m)", &d->m_fOutletFloor);
-  if (d->m_nOutflow == 0 && d->m_bGate == 0) Limited(row, "修正系数", &d->m_fEta, 0, 1);
+  if (d->m_nOutflow == 0 && d->m_bGate == 0)
+    Tip(Limited(row, "修正系数", &d->m_fEta, 0, 1),
+        "势能修正系数。用于不考虑闸门自由出流时的计算。\n出口水平扩散，取0.85；出口斜坡扩散取0.5-0.85。\n《灌溉与排水工程设计规范》建议取0.85。");
   Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
   CheckWithButton(*this, ++row, "水位流量关系曲线", &d->m_bLevelCurve, 30);
   if (d->m_bGate == 1) CheckWithButton(*this, ++row, "闸门开度流量关系曲线", &d->m_bOpeningCurve, 40);
@@ -72,14 +84,15 @@ int CTunnelFreeFlowTable::ReSetCellData() {
   IniEasyTable(1, 0, kColumns, nullptr);
   int row = 0;
   Rebuild(Choice(row, "计算目标", &d->m_nFreeGoal, 2, kFreeGoals));
-  Rebuild(Choice(row, "无压隧洞类型", &d->m_nFreeType, 2, kLengthClasses));
+  Tip(Rebuild(Choice(row, "无压隧洞类型", &d->m_nFreeType, 2, kLengthClasses)),
+      d->m_nFreeType == 1 ? "长洞为洞口淹没，洞内未出现均匀流。\n若出现均匀流时，请按明渠水流计算。" : "短洞计算自由出流。");
   if (d->m_nFreeGoal == 1) Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
   Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
   Sketch(Number(row, "进口底板高程(m)", &d->m_fInletFloor));
-  Limited(row, "流速分布系数", &d->m_fAlpha, 0.1f, 10);
-  Limited(row, "无压流的流量系数", &d->m_fMu, 0, 1);
+  Tip(Limited(row, "流速分布系数", &d->m_fAlpha, 0.1f, 10), kVelocityHint);
+  Tip(Limited(row, "无压流的流量系数", &d->m_fMu, 0, 1), "和进口轮廓形状、进口水深有关。");
   if (d->m_nFreeType == 1) {
-    Limited(row, "进口局部损失系数", &d->m_fXiIn, 0, 1);
+    Tip(Limited(row, "进口局部损失系数", &d->m_fXiIn, 0, 1), "用于计算水流进洞后收缩断面的水深。");
     AddText(++row, 1, "是否计算淹没系数");
     Rebuild(AddCheck(row, 2, &d->m_nSigmaMode));
     if (d->m_nSigmaMode == 0) Limited(row, "淹没系数", &d->m_fSigma, 0, 1);
@@ -87,7 +100,11 @@ int CTunnelFreeFlowTable::ReSetCellData() {
   CheckWithButton(*this, ++row, "是否验证长短洞", &d->m_bCheckLongShort, 100);
   AddText(++row, 1, "是否验证空间余幅");
   Rebuild(AddCheck(row, 2, &d->m_bCheckMargin));
-  if (d->m_bCheckMargin == 1) Limited(row, "隧洞最小空间余幅(m)", &d->m_fMinMargin, 0, 100);
+  if (d->m_bCheckMargin == 1)
+    Tip(Limited(row, "隧洞最小空间余幅(m)", &d->m_fMinMargin, 0, 100),
+        "根据《水工隧洞设计规范》SD134-84：\n在低流速的无压隧洞中:若通气条件良好，在恒定流条件下洞内水面\n"
+        "线以上的空间不宜小于隧洞断面面积的15%，其高度不应小于40cm。\n对较长的和不衬砌或喷锚衬砌的隧洞，上述数值可适当增加。\n"
+        "对高流速的无压隧洞的净空，要考虑掺气的影响，掺气水面线以上的\n空间一般为横断面面积的15%-25%，且水面线不宜超出直墙范围。");
   SetHangNum(row);
   return 1;
 }
@@ -102,9 +119,13 @@ int CTunnelSemiPressureTable::ReSetCellData() {
   Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
   Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
   Sketch(Number(row, "进口底板高程(m)", &d->m_fInletFloor));
-  Limited(row, "流量系数", &d->m_fMu, 0, 1);
-  Limited(row, "修正系数", &d->m_fBeta, 0, 1);
-  Limited(row, "流速分布系数", &d->m_fAlpha, 0, 10);
+  Tip(Limited(row, "流量系数", &d->m_fMu, 0, 1),
+      "根据《灌溉与排水工程设计规范》：\n\n     进口型式      流量系数\n\n    圆锥形护坡      0.625  \n"
+      "八字墙、曲线型翼墙  0.670  \n    走廊式翼墙      0.576  \n");
+  Tip(Limited(row, "修正系数", &d->m_fBeta, 0, 1),
+      "根据《灌溉与排水工程设计规范》：\n\n     进口型式      修正系数\n\n    圆锥形护坡      0.735  \n"
+      "八字墙、曲线型翼墙  0.740  \n    走廊式翼墙      0.715  \n");
+  Tip(Limited(row, "流速分布系数", &d->m_fAlpha, 0, 10), kVelocityHint);
   CheckWithButton(*this, ++row, "是否验算水流状态", &d->m_bCheckFlowState, 600);
   CheckWithButton(*this, ++row, "是否验算长短洞", &d->m_bCheckLongShort, 100);
   AddText(++row, 1, "是否验算出口净空高度");
@@ -128,17 +149,17 @@ int CTunnelGeometryTable::ReSetCellData() {
   const int s = d->m_nShape;
   if (!design) {
     const char* const heights[] = {"圆形断面直径(m)", "矩形断面高度(m)", "拱形断面高度(m)"};
-    Sketch(Limited(row, heights[std::clamp(s, 0, 2)], &d->m_fA, 0.001f, 1000));
-    if (s == 1) Sketch(Limited(row, "矩形断面宽度(m)", &d->m_fB, 0.001f, 1000));
+    Tip(Sketch(Limited(row, heights[std::clamp(s, 0, 2)], &d->m_fA, 0.001f, 1000)), kSizeHint);
+    if (s == 1) Tip(Sketch(Limited(row, "矩形断面宽度(m)", &d->m_fB, 0.001f, 1000)), kSizeHint);
     if (s == 2) {
-      Sketch(Limited(row, "拱形断面宽度(m)", &d->m_fB, 0.001f, 1000));
-      Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f"));
+      Tip(Sketch(Limited(row, "拱形断面宽度(m)", &d->m_fB, 0.001f, 1000)), kSizeHint);
+      Tip(Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f")), kArchAngleHint);
     }
   } else if (s == 1) {
     Limited(row, "矩形断面高宽比", &d->m_fRatio, 0.001f, 1000);
   } else if (s == 2) {
     Limited(row, "拱形断面高宽比", &d->m_fRatio, 0.001f, 1000);
-    Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f"));
+    Tip(Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f")), kArchAngleHint);
   }
   SetHangNum(row);
   return 1;
@@ -321,31 +342,40 @@ int CTunnelToolTable::ReSetCellData() {
       for (int i = 0; i < n; ++i) Tip(Limited(row, "闸门开度(m)", &d->m_fOpenings[i], 0, 100), "不同的闸门开启高度值。");
       break;
     }
-    case 50: Limited(row, "隧洞最小压力余幅(m)", &d->m_fMinMargin, 0, 100); break;
+    case 50:
+      Tip(Limited(row, "隧洞最小压力余幅(m)", &d->m_fMinMargin, 0, 100),
+          "根据《水工隧洞设计规范》SD134-84：\n有压隧洞全线洞顶处的最小压力值\n在最不利的运行条件下不宜小于2m。");
+      break;
     case 60:
       Number(row, "大气压压力水柱(m)", &d->m_fHa);
       Tip(Number(row, "水的气化压力水柱(m)", &d->m_fHv), "和水温有关，可参考《水工隧洞设计规范》SD134-84中的数据。");
       break;
     case 100:
       if (d->m_nFlowState == 1) {
-        Limited(row, "缓坡隧洞洞长与进口水深的关系系数", &d->m_fMildK, 0, 200);
-        Limited(row, "陡坡隧洞洞长与进口水深的关系系数", &d->m_fSteepK, 0, 200);
+        Tip(Limited(row, "缓坡隧洞洞长与进口水深的关系系数", &d->m_fMildK, 0, 200),
+            "根据《灌溉与排水工程设计规范》：对于缓坡隧洞，\n洞长L≤(52-83)h1(进口水深)为短洞；反之为长洞。\n");
+        Tip(Limited(row, "陡坡隧洞洞长与进口水深的关系系数", &d->m_fSteepK, 0, 200),
+            "根据《灌溉与排水工程设计规范》：对于陡坡隧洞，\n洞长L≥4h1(进口水深)时，均按短洞进行水力计算。\n");
         Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
       } else if (d->m_nFlowState == 2) {
-        Limited(row, "进口段长度与洞高的关系系数", &d->m_fInletK, 0, 10);
-        Limited(row, "出口段长度与洞高的关系系数", &d->m_fOutletK, 0, 10);
+        Tip(Limited(row, "进口段长度与洞高的关系系数", &d->m_fInletK, 0, 10),
+            "根据《水力计算手册》：\n对自由出流隧洞：长度=1.4倍的洞高。\n可依据实际情况交互其值。");
+        Tip(Limited(row, "出口段长度与洞高的关系系数", &d->m_fOutletK, 0, 10),
+            "根据《水力计算手册》：\n对自由出流缓坡隧洞：长度=1.3倍的洞高。\n对自由出流陡坡隧洞：长度=0~0.5倍的洞高。\n可依据实际情况交互其值。");
       }
       break;
     case 600: {
       static const char* const modes[] = {"交互", "计算"};
-      Limited(row, "无压转换为半有压的界限值", &d->m_fK1, 0, 10);
-      Limited(row, "陡坡洞半有压转换为有压的界限值", &d->m_fK2s, 0, 10);
+      Tip(Limited(row, "无压转换为半有压的界限值", &d->m_fK1, 0, 10),
+          "与进口两侧边墙的形式、尺寸，隧洞断面的形式、\n尺寸，隧洞底坡和泄流量都有关，均由试验决定。\n变动范围：1.1-1.3，一般取1.2作为判别界限值。");
+      Tip(Limited(row, "陡坡洞半有压转换为有压的界限值", &d->m_fK2s, 0, 10), "由试验决定。在工程中常用1.5。");
       Rebuild(Choice(row, "是否计算缓坡洞半有压转换为有压的界限值", &d->m_nK2mMode, 2, modes));
       if (d->m_nK2mMode == 0) {
         Limited(row, "缓坡洞半有压转换为有压的界限值", &d->m_fK2m, 0, 100);
       } else {
-        Limited(row, "局部阻力系数之和", &d->m_fSumXi, 0, 100);
-        Limited(row, "出口断面的佛汝德数平方", &d->m_fFr2, 0, 10);
+        Tip(Limited(row, "局部阻力系数之和", &d->m_fSumXi, 0, 100), "范围自进口上游渐变流断面到隧洞出口断面");
+        Tip(Limited(row, "出口断面的佛汝德数平方", &d->m_fFr2, 0, 10),
+            "根据《水力计算手册》，其值为：\n当出口断面周边为大气时，由试验得1.62；\n当出口断面下游有底板时，取值1.0。");
         Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
       }
       break;

@@ -477,6 +477,90 @@ TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
 
 // The segment list: a bend's length follows its angle and radius; the inlet
 // and outlet stay; the row commands keep the list within its maximum.
+// The tunnel grids give the code's advice where the engineer chooses a value; a
+// hint is looked up by its row's caption so that rows which come and go keep theirs.
+TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
+  auto hintOf = [](CEasyTableWnd& t, const std::string& caption) -> std::string {
+    t.ReSetCellData();
+    for (int r = 1; r <= t.GetHangNum(); ++r)
+      if (const CETCell* c = t.GetCell(r, 1); c && S(c->GetText()) == caption)
+        return t.GetCell(r, 2) ? S(t.GetCell(r, 2)->GetTiShi()) : "";
+    return "(no row " + caption + ")";
+  };
+  CHydroTunnelData d;
+  auto bind = [&](CTunnelTable& t) -> CTunnelTable& {
+    t.m_pData = &d;
+    return t;
+  };
+  CTunnelFlowStateTable state;
+  bind(state);
+  const std::pair<int, std::string> states[] = {{0, ""}, {1, "计算简图是静态的，不随交互参数的改变而改变。"}};
+  for (const auto& [kind, hint] : states) {
+    d.m_nFlowState = kind;
+    EXPECT_EQ(hintOf(state, "水工隧洞中水流流态"), hint) << kind;
+  }
+  d.m_nFlowState = 2;
+  EXPECT_EQ(hintOf(state, "水工隧洞中水流流态").rfind("计算简图是静态的。只计算半有压短洞的情况。", 0), 0u);
+
+  CTunnelPressureTable pressure;
+  bind(pressure);
+  d.m_nOutflow = 0, d.m_bGate = 1;
+  EXPECT_EQ(hintOf(pressure, "隧洞水流的出流状态"), "自由出流时，可计算出口有闸门或无闸门。");
+  EXPECT_EQ(hintOf(pressure, "计算时是否考虑闸门"), "点击右侧按钮交互参数。");
+  d.m_bGate = 0;
+  EXPECT_EQ(hintOf(pressure, "计算时是否考虑闸门"), "") << "the button's hint only while it is there";
+  EXPECT_EQ(hintOf(pressure, "修正系数").rfind("势能修正系数。", 0), 0u);
+
+  CTunnelFreeFlowTable free;
+  bind(free);
+  d.m_nFreeType = 0;
+  EXPECT_EQ(hintOf(free, "无压隧洞类型"), "短洞计算自由出流。");
+  d.m_nFreeType = 1, d.m_bCheckMargin = 1;
+  EXPECT_EQ(hintOf(free, "无压隧洞类型"), "长洞为洞口淹没，洞内未出现均匀流。\n若出现均匀流时，请按明渠水流计算。");
+  EXPECT_EQ(hintOf(free, "流速分布系数"), "可取1.05-1.10。");
+  EXPECT_EQ(hintOf(free, "无压流的流量系数"), "和进口轮廓形状、进口水深有关。");
+  EXPECT_EQ(hintOf(free, "进口局部损失系数"), "用于计算水流进洞后收缩断面的水深。");
+  EXPECT_EQ(hintOf(free, "隧洞最小空间余幅(m)").rfind("根据《水工隧洞设计规范》SD134-84：\n在低流速的无压隧洞中", 0), 0u);
+
+  CTunnelSemiPressureTable semi;
+  bind(semi);
+  EXPECT_NE(hintOf(semi, "流量系数").find("圆锥形护坡      0.625"), std::string::npos);
+  EXPECT_NE(hintOf(semi, "修正系数").find("走廊式翼墙      0.715"), std::string::npos);
+  EXPECT_EQ(hintOf(semi, "流速分布系数"), "可取1.05-1.10。");
+
+  CTunnelGeometryTable geometry;
+  bind(geometry);
+  d.m_nFlowState = 1, d.m_nFreeGoal = 0, d.m_nShape = 2;
+  EXPECT_EQ(hintOf(geometry, "拱形断面宽度(m)").rfind("根据《水工隧洞设计规范》SD134-84：\n考虑到施工的需要", 0), 0u);
+  EXPECT_EQ(hintOf(geometry, "拱形断面中心角(度)").rfind("《水工隧洞设计规范》SD134-84建议：", 0), 0u);
+  d.m_nFreeGoal = 1;
+  EXPECT_EQ(hintOf(geometry, "拱形断面高宽比"), "");
+  EXPECT_EQ(hintOf(geometry, "拱形断面中心角(度)").rfind("《水工隧洞设计规范》SD134-84建议：", 0), 0u);
+
+  const struct {
+    int code, flowState;
+    const char* caption;
+    const char* start;
+  } tools[] = {{50, 0, "隧洞最小压力余幅(m)", "根据《水工隧洞设计规范》SD134-84：\n有压隧洞全线洞顶处"},
+               {100, 1, "缓坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于缓坡隧洞，"},
+               {100, 1, "陡坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于陡坡隧洞，"},
+               {100, 2, "进口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流隧洞：长度=1.4倍的洞高。"},
+               {100, 2, "出口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流缓坡隧洞：长度=1.3倍的洞高。"},
+               {600, 2, "无压转换为半有压的界限值", "与进口两侧边墙的形式、尺寸"},
+               {600, 2, "陡坡洞半有压转换为有压的界限值", "由试验决定。在工程中常用1.5。"}};
+  for (const auto& t : tools) {
+    d.m_nFlowState = t.flowState, d.m_nK2mMode = 0;
+    CTunnelToolTable grid(t.code);
+    bind(grid);
+    EXPECT_EQ(hintOf(grid, t.caption).rfind(t.start, 0), 0u) << t.code << " " << t.caption << ": " << hintOf(grid, t.caption);
+  }
+  d.m_nK2mMode = 1;
+  CTunnelToolTable check(600);
+  bind(check);
+  EXPECT_EQ(hintOf(check, "局部阻力系数之和"), "范围自进口上游渐变流断面到隧洞出口断面");
+  EXPECT_EQ(hintOf(check, "出口断面的佛汝德数平方").rfind("根据《水力计算手册》，其值为：", 0), 0u);
+}
+
 TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
   CHydroTunnelData& d = G_TunnelItem();
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
