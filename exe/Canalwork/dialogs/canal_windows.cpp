@@ -335,9 +335,31 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     for (CSiphonTable* t : std::initializer_list<CSiphonTable*>{&m_flow, &m_friction, &m_transition, &m_count, &m_segments})
       t->m_pData = &m_d;
     AddPage("基本参数", {{&m_flow, R(0, 0, 385, 320)}, {&m_friction, R(395, 0, 385, 120)}, {&m_transition, R(395, 126, 385, 194)}});
-    AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 298)}});
+    AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 160)}});
   }
   bool CalculationTakesTitle() const override { return false; }
+
+ public:
+  // The rules a chain of segments must keep, under the segment grid.
+  static constexpr UINT IDC_NOTES = 3043, IDC_NOTE_FIRST = 3044;
+  static constexpr const char* kNotes[] = {
+      "    1、第一段必须是进口、最后一段必须是出口。",
+      "    2、两段相邻的不同角度的直线段之间必须用折管或弯管相连。",
+      "    3、闸槽、拦污栅和其他结构没有在简图中显示。",
+      "    4、计算水头损失时，采用管内平均流速。",
+      "    5、没有的结构用“其他结构”模拟，可考虑沿程损失和局部损失。",
+      "    6、整体坐标系x轴以水平向右为正，y轴以垂直向上为正。"};
+
+ protected:
+  void PlaceKindButtons(CDialogLayout& l) override {
+    const int top = kPageTop + 198;
+    l.Place(CtlKind::GroupBox, IDC_NOTES, "说明：", R(10, top, 560, 130));
+    for (int i = 0; i < 6; ++i) l.Place(CtlKind::Static, IDC_NOTE_FIRST + i, kNotes[i], R(20, top + 18 + 18 * i, 540, 18));
+  }
+  void ShowKindButtons(int page) override {
+    for (UINT id = IDC_NOTES; id < IDC_NOTE_FIRST + 6; ++id)
+      if (CWnd* w = GetDlgItem(id)) w->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+  }
   void CellButton(int code) override {
     if (CurrentPage() == 0) {
       if (code == 10) RunSiphonSedimentDialog(m_d);

@@ -735,6 +735,24 @@ TEST_F(CanalworkWindow, SiphonSegmentsFollowTheCountAndTheDirectionChain) {
   });
 }
 
+// The segment page tells the rules of a segment chain under its grid, and only there.
+TEST_F(CanalworkWindow, SiphonSegmentPageExplainsTheChain) {
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    const UINT group = 3043, first = 3044;
+    w.ShowPage(1);
+    ASSERT_NE(w.GetDlgItem(group), nullptr);
+    EXPECT_EQ(S(w.GetDlgItem(group)->GetWindowText()), "说明：");
+    EXPECT_TRUE(w.GetDlgItem(group)->IsWindowVisible());
+    std::vector<std::string> notes;
+    for (UINT id = first; id < first + 6; ++id) notes.push_back(S(w.GetDlgItem(id)->GetWindowText()));
+    EXPECT_EQ(notes.front(), "    1、第一段必须是进口、最后一段必须是出口。");
+    EXPECT_EQ(notes[4], "    5、没有的结构用“其他结构”模拟，可考虑沿程损失和局部损失。");
+    EXPECT_EQ(notes.back(), "    6、整体坐标系x轴以水平向右为正，y轴以垂直向上为正。");
+    w.ShowPage(0);
+    EXPECT_FALSE(w.GetDlgItem(group)->IsWindowVisible()) << "the notes belong to the segment page";
+  });
+}
+
 TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
   CDaoHongXiHydroData& d = G_SiphonItem();
   Run(kSiphonKind, [&](CCanalCalcDlg& w) {
