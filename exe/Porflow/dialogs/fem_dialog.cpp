@@ -722,6 +722,8 @@ BOOL CQuXianDlgBase::OnInitDialog() {
   CreateDxfWnd(this, &m_picture, IDC_PICTURE, SW_SHOW);
   CreateEasyTable(this, &CountGrid(), IDC_COUNT, 5);
   CreateEasyTable(this, &CurveGrid(), IDC_CURVE, 5);
+  if (CWnd* paste = HasPaste() ? GetDlgItem(IDC_PASTE) : nullptr; paste && paste->m_hWnd)
+    paste->m_hWnd->setToolTip(QString::fromUtf8("点击此按钮<粘贴Xls>可从Excel粘贴数据。"));
   RedrawCurve();
   return TRUE;
 }

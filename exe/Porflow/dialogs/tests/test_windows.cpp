@@ -736,6 +736,34 @@ TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
   EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
 }
 
+// The face curve's paste button says where its data come from; the point curve has no such button.
+TEST(PorflowDialogs, ThePasteButtonTellsWhatItPastes) {
+  CPorflowData_YXY item;
+  CYXYMianBianJie face = item.m_Face[0];
+  CYXYDianBianJie point = item.m_Point[0];
+  std::string tip = "(not opened)";
+  bool pointHasPaste = true;
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      CWnd* paste = d.GetDlgItem(CQuXianDlgBase::IDC_PASTE);
+      tip = paste && paste->m_hWnd ? paste->m_hWnd->toolTip().toStdString() : "(no button)";
+      d.EndDialog(IDCANCEL);
+      return IDCANCEL;
+    });
+    CMianQuXianDlg(face).DoModal();
+  }
+  {
+    ModalScope hook([&](CDialog& d) -> int {
+      pointHasPaste = d.GetDlgItem(CQuXianDlgBase::IDC_PASTE) != nullptr;
+      d.EndDialog(IDCANCEL);
+      return IDCANCEL;
+    });
+    CDianQuXianDlg(point).DoModal();
+  }
+  EXPECT_EQ(tip, "点击此按钮<粘贴Xls>可从Excel粘贴数据。");
+  EXPECT_FALSE(pointHasPaste);
+}
+
 // The small dialogs the windows open, each at its default size: no control cut
 // off, and a screenshot of each beside the tests.
 TEST(PorflowDialogs, EachSmallDialogShowsItsControlsWhole) {
