@@ -32,9 +32,11 @@ namespace porflow_gui {
 class CPorflowPage : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum : UINT { IDC_CURVE_BUTTON = 1120 };
+  enum : UINT { IDC_CURVE_BUTTON = 1120, IDC_PAGE_PICTURE = 1130 };
   CPorflowPage(UINT id, const CSize& size) : CDialog(id), m_size(size) {}
   void Host(CTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  // The page's explanatory picture (its number, as DrawFemPagePicture knows it) over `rect`.
+  void SetPicture(int picture, const CRect& rect) { m_nPicture = picture, m_pictureRect = rect; }
   // The boundary pages: the grid whose current row the time-curve button follows.
   void SetCurveGrid(CTableWnd* grid, bool faces) { m_pCurveGrid = grid, m_bFaces = faces; }
   void BuildLayout(CDialogLayout& l) override;
@@ -63,7 +65,16 @@ class CPorflowPage : public CDialog {
   bool m_bFaces = false;
   // The record row the curve button works on (0: hidden).
   int m_nCurveRow = 0;
+  int m_nPicture = 0;
+  CRect m_pictureRect;
+  CDxfWnd m_pictureWnd;
+  std::unique_ptr<CBase_SGT> m_pPicture;
 };
+
+// The picture a page of the finite-element window explains itself with (0: none),
+// and its drawing.
+int FemPagePicture(int page);
+void DrawFemPagePicture(CBase_SGT& canvas, int picture);
 
 // What the sketch shows over itself while a pick runs, in pane pixels.
 struct PickFeedback {

@@ -58,11 +58,19 @@ void CPorflowPage::BuildLayout(CDialogLayout& l) {
   for (const Grid& g : m_grids) l.Place(CtlKind::Frame, g.id, "", g.rect);
   if (m_pCurveGrid)
     l.Place(CtlKind::Button, IDC_CURVE_BUTTON, "第1项时间-水头曲线", CRect(504, 130, 643, 160));
+  if (m_nPicture) l.Place(CtlKind::Frame, IDC_PAGE_PICTURE, "", m_pictureRect);
 }
 
 BOOL CPorflowPage::OnInitDialog() {
   CDialog::OnInitDialog();
   for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
+  if (m_nPicture && CreateDxfWnd(this, &m_pictureWnd, IDC_PAGE_PICTURE, SW_SHOW)) {
+    m_pPicture = std::make_unique<CBase_SGT>();
+    StartDialogCanvas(*m_pPicture);
+    DrawFemPagePicture(*m_pPicture, m_nPicture);
+    m_pictureWnd.SetDxf(m_pPicture.get());
+    m_pictureWnd.All();
+  }
   UpdateCurveButton();
   return TRUE;
 }
@@ -223,6 +231,10 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
     page->m_pOwner = this;
     page->m_pItem = &m_item;
     for (const Slot& s : placements[p]) page->Host(s.grid, s.id, s.rect);
+    // The pictures take the room their page's grids leave.
+    static const CRect kPictureRects[] = {CRect(4, 146, 298, 221), CRect(4, 74, 306, 221), CRect(4, 50, 306, 221),
+                                          CRect(506, 40, 643, 122), CRect(506, 40, 643, 122)};
+    if (const int picture = FemPagePicture(p)) page->SetPicture(picture, kPictureRects[p]);
     if (p == kFaces) page->SetCurveGrid(&m_faces, true);
     if (p == kPoints) page->SetCurveGrid(&m_points, false);
     page->Create(this);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
@@ -126,6 +127,42 @@ TEST(FemWindow, ATypedCountShowsItsRowsAtOnceAndRedrawsTheSketch) {
     EXPECT_FALSE(d.IsEnded());
   });
   EXPECT_TRUE(boxes.texts.empty());
+}
+
+// The first five pages explain their input with a picture beside the grids: the
+// slope line's segments from the origin, the numbering of nodes and regions, and
+// the colours of the boundary kinds; no picture lies over a grid.
+TEST(FemWindow, TheInputPagesShowTheirExplanatoryPictures) {
+  TempDir work("porflow_fem_pictures");
+  CPorflowData_YXY item;
+  const struct {
+    int page;
+    std::vector<std::string> texts;
+  } pages[] = {{CPorflowYXYDlg::kSlope, {"原点", "第1段", "第5段"}},
+               {CPorflowYXYDlg::kNodes, {"原点", "区域", "附加节点", "坡面线节点", "1", "-3"}},
+               {CPorflowYXYDlg::kZones, {"区域", "附加节点", "坡面线节点"}},
+               {CPorflowYXYDlg::kFaces, {"已知水头", "已知流量", "浸出面"}},
+               {CPorflowYXYDlg::kPoints, {"已知水头", "已知流量", "浸出点"}}};
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    for (const auto& c : pages) {
+      SCOPED_TRACE(c.page);
+      Choose(d, d.m_tab, c.page);
+      CPorflowPage& page = *d.m_pages[static_cast<size_t>(c.page)];
+      ASSERT_NE(page.m_pPicture, nullptr);
+      EXPECT_TRUE(page.m_pictureWnd.IsWindowVisible());
+      std::set<std::string> texts;
+      for (const DxfEntity* e = page.m_pPicture->m_pHead; e; e = e->m_pNext)
+        if (auto* t = dynamic_cast<const DxfText*>(e)) texts.insert(t->m_strText.GetString());
+      for (const std::string& t : c.texts) EXPECT_TRUE(texts.count(t)) << t;
+      const CRect& pic = page.m_pictureRect;
+      for (const CPorflowPage::Grid& g : page.m_grids) {
+        const bool overlap = pic.left < g.rect.right && g.rect.left < pic.right && pic.top < g.rect.bottom && g.rect.top < pic.bottom;
+        EXPECT_FALSE(overlap) << "the picture covers grid " << g.id;
+      }
+      suite_test::SaveShot(d.m_hWnd, "porflow_fem_page" + std::to_string(c.page));
+    }
+    for (int p : {CPorflowYXYDlg::kParams, CPorflowYXYDlg::kOutput}) EXPECT_EQ(d.m_pages[static_cast<size_t>(p)]->m_pPicture, nullptr);
+  });
 }
 
 TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
