@@ -224,13 +224,17 @@ void CTreatMethod::GetCompositeModuli(float* values) {
 
 CTreatItem::CompositeModuli CTreatItem::DeriveCompositeModuli() const {
   CompositeModuli out;
-  CTreatMethod* m = GetMethod();
-  if (!m) return out;
+  if (!GetMethod()) return out;
+  // The bearing behind zeta leaves its intermediate values in the method
+  // object, which the item file stores: they are worked out on a copy, so
+  // that looking at the moduli changes nothing of the item.
+  const CTreatItem scratch(*this);
+  CTreatMethod* m = scratch.GetMethod();
   out.values.assign(CTreatSoilLayers::kRecords, 0.0f);
   m->GetCompositeModuli(out.values.data());
   m->GetTreatedLayerRange(out.top, out.bottom);
   out.top = std::max(out.top, 0);
-  out.bottom = std::min(out.bottom, m_SoilLayers.m_nCalcLayers - 1);
+  out.bottom = std::min(out.bottom, scratch.m_SoilLayers.m_nCalcLayers - 1);
   return out;
 }
 
