@@ -39,6 +39,7 @@ class CGuoTableCalc {
   float Blend(const float (*lower)[21], const float (*upper)[21], float s, float a, float d) const;
 
   CBeamGuoItem* m_pItem;
+  std::shared_ptr<const GuoTables> m_tables;  // held while the loads are evaluated
   const GuoTables* m_pTables = nullptr;
   int m_nLower = 0, m_nUpper = 1;
   float m_fWeight = 0;
