@@ -548,6 +548,7 @@ TEST(InteractWindow, SectionHaunchCellsAndTheRaisedHeightAreShown) {
   std::vector<std::string> boxes;
   std::string labels, noteAfterFit, noteAfterRaise;
   float area = 0, raisedH = 0;
+  std::string shot;
   WithWindow<CInteractMethodDlg>(
       work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
       [&](CInteractMethodDlg& d) {
@@ -575,6 +576,7 @@ TEST(InteractWindow, SectionHaunchCellsAndTheRaisedHeightAreShown) {
         TypeIntoCell(g, 5, 2, "200");
         raisedH = sec->m_section.m_fSize[4];
         noteAfterRaise = note->GetWindowText().GetString();
+        shot = suite_test::SaveShot(s.m_hWnd, "egk_section_haunches");
         Press(s, IDOK);
         return s.GetModalResult();
       },
@@ -589,6 +591,7 @@ TEST(InteractWindow, SectionHaunchCellsAndTheRaisedHeightAreShown) {
   EXPECT_EQ(noteAfterRaise, "注意：h由400mm增大为500mm，以容下翼缘与加腋高度之和hf+dh+hf'+dh'。");
   EXPECT_EQ(item.spans[0].section.m_nType, 2);
   EXPECT_FLOAT_EQ(item.spans[0].section.m_fSize[6], 200);
+  EXPECT_FALSE(shot.empty());
 }
 
 // The compression depth is searched in soil layers only the layer-wise summation has.
