@@ -41,6 +41,12 @@ class CGuoTableCalc {
                          int rows, int columns, int fromLevelZero);
   // The value at x of the parabola through the three points.
   static float FitParabola(float x1, float y1, float x2, float y2, float x3, float y3, float x);
+  // Two more maintenance helpers beside it, called by no command: new/old.txt
+  // of the program folder copied into new/new.txt as lines of source text
+  // (a tab, out << " <line>" << endl), and the word "Test1" written into
+  // new/new.txt. 1; 0 when new.txt cannot be written.
+  static int QuoteOldText(const std::string& programFolder);
+  static int WriteTestText(const std::string& programFolder);
 
   // Element k of a distributed load split into forces of length e: its
   // resultant and the distance of the resultant from the load's start; 0

@@ -122,6 +122,28 @@ int CGuoTableCalc::PrepareReactionTables(const std::string& programFolder) {
   return 1;
 }
 
+int CGuoTableCalc::QuoteOldText(const std::string& programFolder) {
+  const std::string folder = paths::AsFolder(programFolder.c_str()).GetString();
+  const std::string text = ReadSource(folder + "new/old.txt");
+  FILE* fp = open_file_no_comment((folder + "new/new.txt").c_str(), "w");
+  if (!fp) return 0;
+  Cursor in{text};
+  while (in.at < text.size()) std::fprintf(fp, "\tout << \" %s\" << endl\n", in.Line().c_str());
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  return ok ? 1 : 0;
+}
+
+int CGuoTableCalc::WriteTestText(const std::string& programFolder) {
+  const std::string folder = paths::AsFolder(programFolder.c_str()).GetString();
+  FILE* fp = open_file_no_comment((folder + "new/new.txt").c_str(), "w");
+  if (!fp) return 0;
+  std::fputs("Test1", fp);
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  return ok ? 1 : 0;
+}
+
 int CBeamGuoItem::PrepareReactionTables() {
   CGuoTableCalc calc(this);
   const CString exe = G_strExePath.IsEmpty() ? paths::ExeFolder() : G_strExePath;

@@ -111,4 +111,17 @@ TEST(GuoReactionTables, TheThreeFilesOfNewGetTheirEndColumns) {
   EXPECT_NE(force.find("以上为p值\n\n"), std::string::npos);
 }
 
+// The two helpers beside it: old.txt quoted line by line into new.txt, and "Test1".
+TEST(GuoReactionTables, OldTextBecomesSourceLinesAndTheTestWord) {
+  suite_test::TempDir dir("egk_reaction");
+  const std::string folder = dir.Folder() + "new/";
+  fs::create_directories(folder);
+  suite_test::WriteFile(folder + "old.txt", enc::Utf8ToGbk("第一行\nsecond line\n"));
+  ASSERT_EQ(CGuoTableCalc::QuoteOldText(dir.Folder()), 1);
+  EXPECT_EQ(enc::GbkToUtf8(suite_test::ReadFile(folder + "new.txt")),
+            "\tout << \" 第一行\" << endl\n\tout << \" second line\" << endl\n");
+  ASSERT_EQ(CGuoTableCalc::WriteTestText(dir.Folder()), 1);
+  EXPECT_EQ(suite_test::ReadFile(folder + "new.txt"), "Test1");
+}
+
 }  // namespace
