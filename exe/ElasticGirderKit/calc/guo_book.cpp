@@ -324,21 +324,133 @@ int DrawGuoDiagram(const CBeamGuoItem& item, const CGuoTableCalc& calc, float x0
   return 1;
 }
 
-int DrawGuoCoefficients(const CBeamGuoItem& item, CBase_SGT& c) {
-  const float D = 1000 * item.span.halfLength;
-  if (D < 0.000005f) return -1;
-  for (size_t r = 0; r < item.coefficients.size(); ++r) {
-    const float y0 = -static_cast<float>(r) * D;
+namespace {
+
+// One load's diagrams as the table method drew them: its coefficient row, the
+// reference coefficient of each block (it spans l), the number formats and
+// the label under the M block.
+struct CoefficientDiagram {
+  const std::vector<GuoSectionValue>* row = nullptr;
+  float reference[3] = {1, 1, 1};
+  const char* format = "%.1f";
+  std::string label;
+  bool longUniform = false;
+};
+
+// Draws blocks p, Q, M of one diagram in cell k (four cells a row, 7 l s apart).
+void DrawCoefficientCell(const CBeamGuoItem& item, const CoefficientDiagram& d, int k, CBase_SGT& c) {
+  const float l = item.span.halfLength, s = item.base.spacingFactor, L = item.characteristicLength;
+  const float x0 = 3 * l * static_cast<float>(k % 4);
+  for (int j = 0; j < 3; ++j) {
+    const float y0 = -7 * l * s * static_cast<float>(k / 4) - 2 * l * s * static_cast<float>(j);
+    const float r = std::max(1.0f, std::fabs(d.reference[j])), th = l / 15;
+    auto y = [&](float coefficient) { return y0 - coefficient / (r / l); };
     c.SetCurColor("0");
-    c.Draw_Line(-D, y0, D, y0);
-    c.SetCurColor("1");
-    float big = 0.000005f;
-    for (const auto& v : item.coefficients[r]) big = std::max(big, std::fabs(v.p));
-    for (size_t i = 1; i < item.sections.size(); ++i)
-      c.Draw_Line(1000 * item.sections[i - 1], y0 - item.coefficients[r][i - 1].p / big * D / 4,
-                  1000 * item.sections[i], y0 - item.coefficients[r][i].p / big * D / 4);
-    c.Draw_Text(-D, y0 + D / 20, D / 25, 0, Format("荷载工况 %.0f", static_cast<double>(r)));
+    c.Draw_Line(x0 - l, y0, x0 + l, y0, 1.0f);
+    c.MoveTo(x0 - l, y0);
+    c.SetCurColor("2");
+    for (size_t i = 0; i < item.sections.size() && i < d.row->size(); ++i) {
+      const float x = item.sections[i];
+      // The long beam's curve runs straight across its middle, 3 L or more from both ends.
+      if (d.longUniform && l - x >= 3 * L && l + x >= 3 * L) continue;
+      const GuoSectionValue& v = (*d.row)[i];
+      float left = j == 0 ? v.p : j == 1 ? v.QL : v.ML;
+      const float right = j == 0 ? v.p : j == 1 ? v.QR : v.MR;
+      if (d.longUniform && j == 1 && x > 0) left = -left;
+      c.SetCurColor("2");
+      c.LineTo(x0 + x, y(left));
+      c.SetCurColor("0");
+      c.Draw_Text(x0 + x, y(left), th, 0, Format(d.format, left));
+      if (std::fabs(right - left) > 0.0001f && !d.longUniform) {
+        c.SetCurColor("2");
+        c.LineTo(x0 + x, y(right));
+        c.SetCurColor("0");
+        c.Draw_Text(x0 + x, y(right), th, 0, Format("%.f", right));
+      }
+    }
+    c.SetCurColor("2");
+    c.LineTo(x0 + l, y0);
+    if (j == 2) {
+      c.SetCurColor("0");
+      c.Draw_Text(x0 - l / 4, y0 - l - l / 2, l / 10, 0, d.label.c_str());
+    }
   }
+}
+
+}  // namespace
+
+int DrawGuoCoefficients(const CBeamGuoItem& item, const CGuoTableCalc& calc, CBase_SGT& c) {
+  const GuoTables* t = calc.Tables();
+  const float l = item.span.halfLength;
+  if (!t || l < 0.000005f) return -1;
+  int lower = 0, upper = 1;
+  float weight = 0;
+  BracketFlexibility(std::clamp(item.adoptedT, 0.0f, 10.0f), lower, upper, weight);
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  int counter = 0;
+  // The uniform loads share their coefficients: the self-weight row stands for them.
+  float q[3] = {0, item.base.fullDeadLoad, item.base.fullLiveLoad};
+  if (item.base.selfWeight == 1) item.span.SelfWeightPerMetre(&q[0]);
+  if ((std::fabs(q[0]) > kGuoEpsilon || std::fabs(q[1]) > kGuoEpsilon || std::fabs(q[2]) > kGuoEpsilon) &&
+      !item.coefficients.empty()) {
+    CoefficientDiagram d;
+    d.row = &item.coefficients[0];
+    d.label = "匀布荷载";
+    if (item.base.beamType == 1) {
+      d.longUniform = true;
+      d.reference[0] = t->longUniform[0][0], d.reference[1] = t->longUniform[1][3], d.reference[2] = t->longUniform[2][15];
+    } else {
+      d.reference[0] = t->uniform[0][0][10], d.reference[1] = t->uniform[1][0][6], d.reference[2] = t->uniform[2][0][0];
+    }
+    DrawCoefficientCell(item, d, 0, c);
+    counter = 1;
+  }
+  const auto& loads = item.span.loads;
+  for (size_t k = 0; k < loads.size() && 3 + k < item.coefficients.size(); ++k) {
+    const CBeamLoad& ld = *loads[k];
+    if (ld.kind != 0 && ld.kind != 1) continue;
+    CoefficientDiagram d;
+    d.row = &item.coefficients[3 + k];
+    const bool couple = ld.kind == 1;
+    switch (ld.beamLengthKind) {
+      case 1:
+        if (couple) d.reference[0] = t->longCouple[0][3], d.reference[1] = t->longCouple[1][0], d.reference[2] = t->longCouple[2][0];
+        else d.reference[0] = t->longForce[0][1], d.reference[1] = t->longForce[1][0], d.reference[2] = t->longForce[2][0];
+        break;
+      case 2:
+        if (couple) d.reference[0] = t->semiCouple[0][0][0], d.reference[1] = 53, d.reference[2] = t->semiCouple[2][0][1];
+        else d.reference[0] = t->semiForce[0][0][0], d.reference[1] = 55, d.reference[2] = 39;
+        break;
+      default:
+        if (couple) d.reference[0] = t->couple[lower][0][0][20], d.reference[1] = t->couple[lower][1][0][11], d.reference[2] = 100;
+        else d.reference[0] = t->force[lower][0][10][20], d.reference[1] = t->force[lower][1][0][11], d.reference[2] = t->force[lower][2][0][11];
+        break;
+    }
+    const char* label = !couple ? "集中力P=%.2f,X=%.3f" : ld.beamLengthKind == 2 ? "集中力偶P=%.2f,X=%.3f" : "集中力偶M=%.2f,X=%.3f";
+    char text[96];
+    std::snprintf(text, sizeof text, label, static_cast<double>(ld.P1), static_cast<double>(ld.X1));
+    d.label = text;
+    DrawCoefficientCell(item, d, counter++, c);
+  }
+  // The concentrated edge loads, the left ones first; one beyond 1.9 l is not counted.
+  for (int kind : {2, 3})
+    for (size_t k = 0; k < loads.size() && 3 + k < item.coefficients.size(); ++k) {
+      const CBeamLoad& ld = *loads[k];
+      if (ld.kind != kind) continue;
+      const float X = kind == 2 ? (ld.X1 < -kGuoEpsilon ? 0 : ld.X1) : (ld.X1 < kGuoEpsilon ? 0 : ld.X1);
+      if (1 + X / l - 2.9f > 0.00001f) continue;
+      CoefficientDiagram d;
+      d.row = &item.coefficients[3 + k];
+      d.format = "%.2f";
+      d.reference[0] = t->edge[lower][0][0][20], d.reference[1] = t->edge[lower][1][0][18], d.reference[2] = t->edge[lower][2][0][11];
+      char text[96];
+      std::snprintf(text, sizeof text, kind == 2 ? "左集中边载P=%.2f,X=%.3f" : "右集中边载P=%.2f,X=%.3f",
+                    static_cast<double>(ld.P1), static_cast<double>(ld.X1));
+      d.label = text;
+      DrawCoefficientCell(item, d, counter++, c);
+    }
+  c.Pop_ENV();
   return 1;
 }
 
@@ -577,7 +689,7 @@ int WriteGuoResults(CBeamGuoItem& item, CGuoTableCalc& calc) {
   // Every drawing is made before the first file is written.
   CBase_SGT middle, sketch, diagrams[2];
   NewDrawing(middle);
-  DrawGuoCoefficients(item, middle);
+  DrawGuoCoefficients(item, calc, middle);
   NewDrawing(sketch);
   DrawGuoSketch(item, sketch);
   const float gap = 1000 * item.span.halfLength / 4 * item.base.spacingFactor;

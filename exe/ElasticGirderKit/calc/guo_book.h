@@ -25,8 +25,10 @@ int DrawInteractLoadPicture(CBase_SGT& canvas, int choice, int kind);
 // -1 for a bad argument.
 int DrawGuoDiagram(const CBeamGuoItem& item, const CGuoTableCalc& calc, float x0, float y0, int combination,
                    int diagram, CBase_SGT& canvas);
-// The coefficient curves of the load cases, one cell each.
-int DrawGuoCoefficients(const CBeamGuoItem& item, CBase_SGT& canvas);
+// The coefficient diagrams of the single loads (p, Q and M blocks with their
+// values and the load's label) in cells of four a row, in metres of the beam;
+// the uniform loads share the first cell. -1 without tables or beam.
+int DrawGuoCoefficients(const CBeamGuoItem& item, const CGuoTableCalc& calc, CBase_SGT& canvas);
 // The internal-force table of a combination (0 design with the
 // reinforcement columns, 1 characteristic) or of load case row (2).
 int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf, int combination, int row = 0);

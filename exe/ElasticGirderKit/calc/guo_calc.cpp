@@ -40,7 +40,8 @@ float CGuoTableCalc::Blend(const float (*lower)[21], const float (*upper)[21], f
 
 int CGuoTableCalc::Calculate(float t) {
   std::string error;
-  m_pTables = GetGuoTables(&error);
+  m_tables = LoadGuoTables(&error);
+  m_pTables = m_tables.get();
   if (!m_pTables) {
     tell_error(301, error.c_str());
     return -1;

@@ -79,6 +79,9 @@ class CBeamGuoItem : public CJsBaseData {
   int CheckInput() const;
   // The whole calculation: 0 on success, -1 on failure (reported).
   int Calculate();
+  // Maintenance of the reaction tables in the program folder's new/
+  // (CGuoTableCalc::PrepareReactionTables); no command calls it. 1.
+  int PrepareReactionTables();
 
   // For the table engine.
   int BuildSections();

@@ -4,9 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "calc/guo_theory.h"
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
 
 const char* const kGuoTableFileNames[kGuoTableCount] = {
     "YunBuHZ.txt",         "JiZhongHZ.txt",        "JiZhongMHZ.txt",
@@ -279,13 +285,14 @@ std::string MakeGuoTableText(int file) {
   }
 }
 
-bool ParseGuoTable(int file, const char* text, GuoTables& into, std::string& error) {
+bool ParseGuoTable(int file, const char* text, GuoTables& into, std::string& error, const char* shownName) {
   if (file < 0 || file >= kGuoTableCount) return false;
+  const char* name = shownName ? shownName : kGuoTableFileNames[file];
   if (!text) {
-    error = std::string("郭氏系数表 ") + kGuoTableFileNames[file] + " 不存在，不能计算!";
+    error = std::string("郭氏系数表 ") + name + " 不存在，不能计算!";
     return false;
   }
-  Reader r(kGuoTableFileNames[file], text, error);
+  Reader r(name, text, error);
   const std::string b[3] = {"p", "Q", "M"};
   switch (file) {
     case kGuoUniform:
@@ -354,19 +361,55 @@ bool ParseGuoTable(int file, const char* text, GuoTables& into, std::string& err
   }
 }
 
-const GuoTables* GetGuoTables(std::string* error) {
-  static std::unique_ptr<GuoTables> tables;
-  static std::string failure;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
-    auto t = std::make_unique<GuoTables>();
+std::string GuoTableFolder() {
+  const CString exe = G_strExePath.IsEmpty() ? paths::ExeFolder() : G_strExePath;
+  return paths::AsFolder(paths::FindNoCase(exe, "Table")).GetString();
+}
+
+bool ReadGuoTableFile(int file, const std::string& folder, GuoTables& into, std::string& error) {
+  if (file < 0 || file >= kGuoTableCount) return false;
+  const std::string path = paths::FindNoCase(folder.c_str(), kGuoTableFileNames[file]).GetString();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ParseGuoTable(file, nullptr, into, error, path.c_str());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::string stored = bytes.str();
+  if (stored.rfind("\xEF\xBB\xBF", 0) == 0) stored.erase(0, 3);
+  const std::string text = enc::StoredToUtf8(stored, enc::DecideStoredEncoding(stored));
+  return ParseGuoTable(file, text.c_str(), into, error, path.c_str());
+}
+
+namespace {
+// What the folder's files are: path, size and time of each, so that a table
+// corrected on disk is read again at the next calculation.
+std::string FolderSignature(const std::string& folder) {
+  std::string sig = folder;
+  for (const char* name : kGuoTableFileNames) {
+    const std::string path = paths::FindNoCase(folder.c_str(), name).GetString();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = std::filesystem::last_write_time(path, ec);
+    sig += "|" + path + ":" + std::to_string(ec ? -1 : static_cast<long long>(size)) + ":" +
+           std::to_string(ec ? 0 : static_cast<long long>(time.time_since_epoch().count()));
+  }
+  return sig;
+}
+}  // namespace
+
+std::shared_ptr<const GuoTables> LoadGuoTables(std::string* error, const std::string& folder) {
+  static std::string signature, failure;
+  static std::shared_ptr<const GuoTables> tables;
+  const std::string now = FolderSignature(folder);
+  if (now != signature) {
+    signature = now;
+    failure.clear();
+    auto t = std::make_shared<GuoTables>();
     bool ok = true;
-    for (int f = 0; f < kGuoTableCount && ok; ++f) ok = ParseGuoTable(f, GuoTableText(f), *t, failure);
-    if (ok) tables = std::move(t);
+    for (int f = 0; f < kGuoTableCount && ok; ++f) ok = ReadGuoTableFile(f, folder, *t, failure);
+    tables = ok ? std::shared_ptr<const GuoTables>(std::move(t)) : nullptr;
   }
   if (!tables && error) *error = failure;
-  return tables.get();
+  return tables;
 }
 
 // ---- levels and lookups ----------------------------------------------------------------

@@ -1,10 +1,12 @@
-// The nine coefficient tables of the table method: their text (compiled in,
-// in the format of the table files: per block a label line, one header line
-// and white-space separated numbers), the readers that parse them, the
+// The nine coefficient tables of the table method: the table files in the
+// program folder's Table/ (per block a label line, one header line and
+// white-space separated numbers; GBK), the readers that parse them, the
 // flexibility levels and the interpolation rules. Every coefficient is 100
-// times the dimensionless value.
+// times the dimensionless value. The files are the program's data: the
+// maintenance tool tools/make_guo_tables writes them from the half-plane beam.
 #pragma once
 
+#include <memory>
 #include <string>
 
 enum GuoTableFile {
@@ -26,11 +28,9 @@ constexpr int kGuoLevelCount = 7;
 extern const float kGuoLevels[kGuoLevelCount];  // 0, 1, 2, 3, 5, 7, 10
 constexpr float kGuoEpsilon = 0.000005f;
 
-// The table text as computed from the half-plane beam (the maintenance
-// step that made the compiled-in tables).
+// The table text as computed from the half-plane beam (UTF-8; the
+// maintenance tool stores it as the table file).
 std::string MakeGuoTableText(int file);
-// The compiled-in text of a table.
-const char* GuoTableText(int file);
 
 // Parsed tables. Blocks: 0 p, 1 Q, 2 M.
 struct GuoTables {
@@ -47,12 +47,20 @@ struct GuoTables {
   float semiCouple[3][11][21];
 };
 
-// Parses one table's text into the tables: false with `error` naming the
-// file and the label or value that is missing.
-bool ParseGuoTable(int file, const char* text, GuoTables& into, std::string& error);
-// All nine compiled-in tables, parsed once; nullptr (and the error) when one
-// of them cannot be read.
-const GuoTables* GetGuoTables(std::string* error = nullptr);
+// Parses one table's text (UTF-8) into the tables: false with `error` naming
+// the file (`shownName`, else the table's file name) and the label or value
+// that is missing.
+bool ParseGuoTable(int file, const char* text, GuoTables& into, std::string& error, const char* shownName = nullptr);
+// The folder of the table files: Table/ in the program folder (G_strExePath,
+// or the running program's folder when that is not set), ending in '/'.
+std::string GuoTableFolder();
+// Reads one table file of the folder (its encoding decided once, GBK unless
+// it says UTF-8): false with `error` when it is missing or cannot be read.
+bool ReadGuoTableFile(int file, const std::string& folder, GuoTables& into, std::string& error);
+// All nine tables of the folder, read again only when one of the files
+// changed; nullptr (and the error) when one is missing or cannot be read.
+std::shared_ptr<const GuoTables> LoadGuoTables(std::string* error = nullptr,
+                                               const std::string& folder = GuoTableFolder());
 
 // The bracketing flexibility levels of t and the weight of the upper one.
 void BracketFlexibility(float t, int& lower, int& upper, float& weight);

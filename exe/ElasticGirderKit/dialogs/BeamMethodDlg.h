@@ -273,7 +273,7 @@ class CInteractMethodDlg : public CBeamMethodDlg {
 class CSpanSectionDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 243, IDC_GRID = 1001, IDC_PICTURE = 2028 };
+  enum { IDD = 243, IDC_GRID = 1001, IDC_PICTURE = 2028, IDC_NOTE = 1002 };
   explicit CSpanSectionDlg(const CBeamSection& section, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;

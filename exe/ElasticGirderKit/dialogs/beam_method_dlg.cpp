@@ -1,5 +1,6 @@
 #include "dialogs/BeamMethodDlg.h"
 
+#include <QLabel>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -866,7 +867,9 @@ void CSpanSectionDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "梁跨截面几何参数";
   l.absolute = true;
   l.size = CSize(560, 440);
-  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(12, 12, 280, 390));
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(12, 12, 280, 200));
+  // The grid's message line: what the section changed of the typed sizes.
+  l.Place(CtlKind::Static, IDC_NOTE, "", CRect(12, 206, 280, 270));
   l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(290, 12, 548, 390));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(360, 402, 448, 430));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(458, 402, 548, 430));
@@ -877,11 +880,16 @@ BOOL CSpanSectionDlg::OnInitDialog() {
   m_table.SetSection(&m_section);
   CreateEasyTable(this, &m_table, IDC_GRID, 5);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
-  DrawSection();
+  if (auto* note = qobject_cast<QLabel*>(GetDlgItem(IDC_NOTE)->m_hWnd)) {
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  OnChanged(0, 0);
   return TRUE;
 }
 
 LRESULT CSpanSectionDlg::OnChanged(WPARAM, LPARAM) {
+  if (CWnd* note = GetDlgItem(IDC_NOTE)) note->SetWindowText(m_table.Note());
   DrawSection();
   return 0;
 }

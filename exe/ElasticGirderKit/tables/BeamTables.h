@@ -148,11 +148,20 @@ class CInteractParamTable : public CBeamGrid {
   int m_nMode = 1;
 };
 
-// Shape and sizes of one span section.
+// Shape and sizes of one span section, two sizes a row. A size the section
+// had to raise to hold its parts (the height of flanges and haunches, the
+// outer sizes of a box or ring) is told in the grid's message line, which
+// the dialog shows under the grid.
 class CSectionSizeTable : public CBeamGrid {
  public:
   void SetSection(CBeamSection* s) { m_pSection = s; }
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  const CString& Note() const { return m_strNote; }
   CBeamSection* m_pSection = nullptr;
+
+ private:
+  // Makes the sizes consistent; a size raised on the way is told in the note.
+  void NormalizeAndTell();
+  CString m_strNote;
 };

@@ -713,26 +713,44 @@ int CInteractParamTable::ReSetCellData() {
   return 1;
 }
 
+namespace {
+// Size indices of CBeamSection::m_fSize.
+enum SectionSize { kB = 1, kBf = 2, kBft = 3, kH = 4, kHf = 5, kDh = 6, kDht = 7, kHft = 8, kD = 9, kB0 = 10, kH0 = 11 };
+}  // namespace
+
 int CSectionSizeTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pSection) return 0;
   CBeamSection& s = *m_pSection;
-  static const int kBorders[] = {0, 130, 240, -1};
+  NormalizeAndTell();
+  static const int kBorders[] = {0, 60, 120, 180, 240, -1};
   IniEasyTable(0, 0, kBorders, nullptr);
   AddReact(ETCELL_REACT_RESETCELL);
   static const char* const kValues[] = {"1", "2", "3", "4", "5", "6"};
-  AddText(1, 1, "截面形式");
+  AddText(1, 1, "截面类型");
   AddInt(1, 2, &s.m_nType, 6, kSectionNames, nullptr, kValues)->AddReact(ETCELL_REACT_RESETCELL);
   struct Size {
-    int index;
+    int row, pair, index;
     const char* label;
+    float low, high;  // a high of 0: one below the size the inner one lies in
+    int outer;
   };
-  static const Size kRect[] = {{1, "b(mm)"}, {4, "h(mm)"}};
-  static const Size kI[] = {{1, "b(mm)"}, {4, "h(mm)"}, {2, "bf(mm)"}, {5, "hf(mm)"}, {3, "bf'(mm)"}, {8, "hf'(mm)"}};
-  static const Size kT[] = {{1, "b(mm)"}, {4, "h(mm)"}, {2, "bf(mm)"}, {5, "hf(mm)"}};
-  static const Size kBox[] = {{1, "b(mm)"}, {4, "h(mm)"}, {10, "b0(mm)"}, {11, "h0(mm)"}};
-  static const Size kCircle[] = {{4, "D(mm)"}};
-  static const Size kRing[] = {{4, "D(mm)"}, {9, "d(mm)"}};
+  constexpr float kMax = 100000;
+  static const Size kRect[] = {{2, 0, kH, "h(mm)", 40, kMax, 0}, {2, 1, kB, "b(mm)", 40, kMax, 0}};
+  static const Size kI[] = {{2, 0, kH, "h(mm)", 40, kMax, 0},    {2, 1, kB, "b(mm)", 40, kMax, 0},
+                            {3, 0, kBf, "bf(mm)", 40, kMax, 0},  {3, 1, kBft, "bf'(mm)", 40, kMax, 0},
+                            {4, 0, kHf, "hf(mm)", 0, kMax, 0},   {4, 1, kHft, "hf'(mm)", 0, kMax, 0},
+                            {5, 0, kDh, "dh(mm)", 0, kMax, 0},   {5, 1, kDht, "dh'(mm)", 0, kMax, 0}};
+  static const Size kT[] = {{2, 0, kH, "h(mm)", 40, kMax, 0},  {2, 1, kB, "b(mm)", 40, kMax, 0},
+                            {3, 0, kHf, "hf(mm)", 0, kMax, 0}, {3, 1, kDh, "dh(mm)", 0, kMax, 0},
+                            {4, 0, kBf, "bf(mm)", 40, kMax, 0}};
+  static const Size kBox[] = {{2, 0, kH, "h(mm)", 40, kMax, 0},
+                              {2, 1, kB, "b(mm)", 40, kMax, 0},
+                              {3, 0, kH0, "h0(mm)", 0, 0, kH},
+                              {3, 1, kB0, "b0(mm)", 0, 0, kB}};
+  // D shares the field of h.
+  static const Size kCircle[] = {{2, 0, kH, "D(mm)", 40, kMax, 0}};
+  static const Size kRing[] = {{2, 0, kH, "D(mm)", 40, kMax, 0}, {2, 1, kD, "d(mm)", 0, 0, kH}};
   std::span<const Size> sizes;
   switch (s.m_nType) {
     case 2: sizes = kI; break;
@@ -744,21 +762,46 @@ int CSectionSizeTable::ReSetCellData() {
   }
   int row = 1;
   for (const Size& z : sizes) {
-    AddText(++row, 1, "%s", z.label);
-    Limited(AddFloat(row, 2, &s.m_fSize[z.index], "%.f"), 0, 1e7f);
+    AddText(z.row, 1 + 2 * z.pair, "%s", z.label);
+    const float high = z.outer ? std::max(s.m_fSize[z.outer] - 1, 0.0f) : z.high;
+    Limited(AddFloat(z.row, 2 + 2 * z.pair, &s.m_fSize[z.index], "%.0f"), z.low, high);
+    row = std::max(row, z.row);
   }
   s.CalcProperties();
-  AddText(++row, 1, "面积A(mm^2~)");
+  ++row;
+  AddText(row, 1, "A(mm^2~)");
   State(AddText(row, 2, "%.4g", s.m_fArea), 2);
-  AddText(++row, 1, "惯性矩I(mm^4~)");
-  State(AddText(row, 2, "%.4g", s.m_fInertia), 2);
+  AddText(row, 3, "I(mm^4~)");
+  State(AddText(row, 4, "%.4g", s.m_fInertia), 2);
   SetHangNum(row);
   return 1;
 }
 
 void CSectionSizeTable::AfterDataChange(int, int) {
   if (!m_pSection) return;
-  m_pSection->Normalize();
-  m_pSection->CalcProperties();
+  m_strNote = "";
+  NormalizeAndTell();
   if (m_hWnd && GetParent()) GetParent()->SendMessage(kChanged, 0, 0);
+}
+
+void CSectionSizeTable::NormalizeAndTell() {
+  CBeamSection& s = *m_pSection;
+  float typed[15];
+  std::copy(std::begin(s.m_fSize), std::end(s.m_fSize), typed);
+  s.Normalize();
+  s.CalcProperties();
+  // The sizes the section raises to hold its parts, with what raised them.
+  struct Raise {
+    int type, index;
+    const char* name;
+    const char* why;
+  };
+  static const Raise kRaises[] = {{2, kH, "h", "翼缘与加腋高度之和hf+dh+hf'+dh'"},
+                                  {3, kH, "h", "翼缘与加腋高度之和hf+dh"},
+                                  {4, kH, "h", "内部高度h0"},
+                                  {4, kB, "b", "内部宽度b0"},
+                                  {6, kH, "D", "内径d"}};
+  for (const Raise& r : kRaises)
+    if (r.type == s.m_nType && s.m_fSize[r.index] > typed[r.index] + 0.5f)
+      m_strNote.Format("注意：%s由%.0fmm增大为%.0fmm，以容下%s。", r.name, typed[r.index], s.m_fSize[r.index], r.why);
 }

@@ -1,30 +1,33 @@
-// Writes the compiled-in coefficient tables (calc/guo_table_data.cpp) from
+// Writes the nine coefficient table files of the table method (data/Table/
+// of the program's sources, shipped into the program folder's Table/) from
 // the half-plane beam: run it after a change of the theory and commit the
-// file it writes.
+// files it writes.
 #include <cstdio>
 #include <string>
 
 #include "calc/guo_tables.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/paths.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <guo_table_data.cpp>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <folder of the table files>\n", argv[0]);
     return 2;
   }
-  std::string out =
-      "// The coefficient tables of the table method, as tools/make_guo_tables\n"
-      "// computed them from the half-plane beam. Do not edit by hand.\n"
-      "#include \"calc/guo_tables.h\"\n\nnamespace {\n\n";
+  const CString folder = paths::AsFolder(argv[1]);
   for (int f = 0; f < kGuoTableCount; ++f) {
-    out += "// " + std::string(kGuoTableFileNames[f]) + "\nconst char kTable" + std::to_string(f) + "[] = R\"TABLE(";
-    out += MakeGuoTableText(f);
-    out += ")TABLE\";\n\n";
+    const CString path = folder + kGuoTableFileNames[f];
+    // The text write mode stores the labels in GBK, as every data file of the system.
+    FILE* fp = open_file(path, "w");
+    if (!fp) return 1;
+    const bool written = std::fputs(MakeGuoTableText(f).c_str(), fp) >= 0;
+    const bool closed = std::fclose(fp) == 0;
+    --JS_OpenFileNum;
+    if (!written || !closed) {
+      std::fprintf(stderr, "%s: not written\n", path.GetString());
+      return 1;
+    }
   }
-  out += "}  // namespace\n\nconst char* GuoTableText(int file) {\n  static const char* const texts[kGuoTableCount] = {";
-  for (int f = 0; f < kGuoTableCount; ++f) out += std::string(f ? ", " : "") + "kTable" + std::to_string(f);
-  out += "};\n  return file >= 0 && file < kGuoTableCount ? texts[file] : nullptr;\n}\n";
-  FILE* fp = std::fopen(argv[1], "w");
-  if (!fp) return 1;
-  std::fputs(out.c_str(), fp);
-  return std::fclose(fp) == 0 ? 0 : 1;
+  return 0;
 }

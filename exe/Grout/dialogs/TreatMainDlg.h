@@ -121,6 +121,10 @@ class CTreatMainDlg : public CDialog {
   CTreatDrawingTable m_tabDrawing;
   std::array<int, kPages> m_kinds{0, 1, 2, 3};
   int m_nPage = 0;
+  // The composite moduli as the method derived them before the last edit:
+  // layers still holding them follow a change of zeta (Ra, the spacing, the
+  // bearing coefficients), layers the engineer typed over keep his values.
+  CTreatItem::CompositeModuli m_derivedModuli;
   int m_nSketches = 0;  // sketches drawn (how often the pane was redrawn)
 };
 

@@ -132,6 +132,7 @@ BOOL CTreatMainDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_layoutWnd, IDC_LAYOUT_PICTURE, SW_HIDE);
   // The two-pile method splits its layers by its own rule when it is edited.
   if (m_item.m_nMethod != 11) m_item.PrepareLayers();
+  m_derivedModuli = m_item.DeriveCompositeModuli();
   m_kinds = m_item.m_nTabOrder == 1 ? std::array<int, kPages>{1, 2, 0, 3} : std::array<int, kPages>{0, 1, 2, 3};
   const UINT ids[kPages][3] = {{IDC_METHOD_GRID, IDC_LAYER_GRID, 0},
                                {IDC_FOUNDATION_GRID, 0, 0},
@@ -218,16 +219,9 @@ void CTreatMainDlg::OnCompositeAngles() {
 }
 
 void CTreatMainDlg::OnCompositeModuli() {
-  CTreatMethod* m = m_item.GetMethod();
-  if (!m) return;
-  std::array<float, CTreatSoilLayers::kRecords> moduli{};
-  m->GetCompositeModuli(moduli.data());
-  int top = 0, bottom = -1;
-  m->GetTreatedLayerRange(top, bottom);
-  CTreatSoilLayers& S = m_item.m_SoilLayers;
-  for (int i = std::max(top, 0); i <= bottom && i < S.m_nCalcLayers; ++i)
-    S.m_CalcLayers[static_cast<size_t>(i)].m_fEsp = moduli[static_cast<size_t>(i)];
-  m_item.SyncLayerTreatment();
+  if (!m_item.GetMethod()) return;
+  m_derivedModuli = m_item.DeriveCompositeModuli();
+  m_item.StoreCompositeModuli(m_derivedModuli);
   m_tabLayers.UpdateTable();
 }
 
@@ -319,6 +313,9 @@ void CTreatMainDlg::UpdateLayoutPicture() {
 }
 
 LRESULT CTreatMainDlg::OnDataChanged(WPARAM, LPARAM) {
+  const CTreatItem::CompositeModuli now = m_item.DeriveCompositeModuli();
+  if (m_item.HoldsCompositeModuli(m_derivedModuli)) m_item.StoreCompositeModuli(now);
+  m_derivedModuli = now;
   RefreshPages();
   return 0;
 }

@@ -528,6 +528,72 @@ TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
   }
 }
 
+// Clicks a cell of a grid through its window and types the text with Enter.
+void TypeIntoCell(CTableWnd& g, int hang, int lie, const std::string& text) {
+  const CRect rc = g.GetHangLieRect(hang, lie);
+  suite_test::ClickThroughWindow(g.m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+  ASSERT_TRUE(g.IsEditing()) << hang << "," << lie;
+  QTest::keyClick(g.GetEditWidget(), Qt::Key_A, Qt::ControlModifier);
+  suite_test::TypeThroughWindow(g.m_hWnd->window()->windowHandle(), text);
+}
+
+// The I section's haunch heights dh and dh' have their cells: at 0 a section
+// typed 400 high keeps its 400 (the 100 mm defaults raised it to 500 unseen);
+// a haunch that does not fit raises the height and the message line says so;
+// a negative height is refused at the cell's limit.
+TEST(InteractWindow, SectionHaunchCellsAndTheRaisedHeightAreShown) {
+  TempDir work("egk_interact_haunch");
+  CBeamInteractItem item;
+  item.spans[0].section.m_nType = 1;
+  std::vector<std::string> boxes;
+  std::string labels, noteAfterFit, noteAfterRaise;
+  float area = 0, raisedH = 0;
+  std::string shot;
+  WithWindow<CInteractMethodDlg>(
+      work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+      [&](CInteractMethodDlg& d) {
+        const CRect rc = d.m_spans.GetHangLieRect(1, 3);
+        suite_test::ClickThroughWindow(d.m_spans.m_hWnd, QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
+      },
+      [&](CDialog& s) {
+        auto* sec = dynamic_cast<CSpanSectionDlg*>(&s);
+        if (!sec) return static_cast<int>(IDCANCEL);
+        suite_test::ShowForInput(s.m_hWnd);
+        CSectionSizeTable& g = sec->m_table;
+        g.DealChangeData(1, 2, "工字形");
+        labels = std::string(g.Text(5, 1).GetString()) + "|" + g.Text(5, 3).GetString();
+        CWnd* note = s.GetDlgItem(CSpanSectionDlg::IDC_NOTE);
+        // hf, hf' 150 and no haunches: 150 + 150 fit in 400.
+        TypeIntoCell(g, 4, 2, "150");
+        TypeIntoCell(g, 4, 4, "150");
+        TypeIntoCell(g, 5, 2, "0");
+        TypeIntoCell(g, 5, 4, "0");
+        TypeIntoCell(g, 2, 2, "400");
+        area = sec->m_section.m_fArea;
+        noteAfterFit = note->GetWindowText().GetString();
+        TypeIntoCell(g, 5, 2, "-5");
+        // 150 + 200 + 150 + 0 = 500 > 400.
+        TypeIntoCell(g, 5, 2, "200");
+        raisedH = sec->m_section.m_fSize[4];
+        noteAfterRaise = note->GetWindowText().GetString();
+        shot = suite_test::SaveShot(s.m_hWnd, "egk_section_haunches");
+        Press(s, IDOK);
+        return s.GetModalResult();
+      },
+      &boxes);
+  EXPECT_EQ(labels, "dh(mm)|dh'(mm)");
+  // 1200 x 150 twice and the 1000 wide web 100 high.
+  EXPECT_FLOAT_EQ(area, 1200 * 150 * 2 + 1000 * 100);
+  EXPECT_EQ(noteAfterFit, "");
+  ASSERT_EQ(boxes.size(), 1u) << "the negative haunch";
+  EXPECT_NE(boxes[0].find("dh(mm)"), std::string::npos) << boxes[0];
+  EXPECT_FLOAT_EQ(raisedH, 500);
+  EXPECT_EQ(noteAfterRaise, "注意：h由400mm增大为500mm，以容下翼缘与加腋高度之和hf+dh+hf'+dh'。");
+  EXPECT_EQ(item.spans[0].section.m_nType, 2);
+  EXPECT_FLOAT_EQ(item.spans[0].section.m_fSize[6], 200);
+  EXPECT_FALSE(shot.empty());
+}
+
 // The compression depth is searched in soil layers only the layer-wise summation has.
 TEST(InteractWindow, DepthButtonOnlyForTheLayerWiseSummation) {
   for (int model = 0; model < 4; ++model) {

@@ -444,9 +444,10 @@ TEST(ElasticGirderKitExample, ShippedExampleProjectReadsAndRecalculates) {
     Ops(type).SetResultFiles(m.ItemBaseName(n));
     CJsBaseData& d = *Ops(type).Data();
     std::vector<std::string> files;
-    for (int i = 0; i < d.GetResultNum(); ++i)
+    // The table method's intermediate drawing (entry 3) is not listed, but shipped all the same.
+    for (int i = 0; i < std::max(d.GetResultNum(), 4); ++i)
       for (const CString& f : {d.GetRtfFileName(i), d.GetDxfFileName(i)})
-        if (paths::FileExists(shippedFolder + f) &&
+        if (!f.IsEmpty() && paths::FileExists(shippedFolder + f) &&
             std::find(files.begin(), files.end(), f.GetString()) == files.end())
           files.push_back(f.GetString());
     ASSERT_GE(files.size(), 2u) << type;

@@ -1,25 +1,115 @@
-// The compiled-in coefficient tables, their readers and the interpolation
-// rules: the tables against the closed forms of the rigid and the infinite
-// beam, the lookups at their edges and jumps, and tables that cannot be read.
+// The coefficient table files, their readers and the interpolation rules: the
+// shipped files against the theory, the closed forms of the rigid and the
+// infinite beam, the lookups at their edges and jumps, the files read from the
+// program folder, and tables that cannot be read.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
+#include "calc/guo_calc.h"
 #include "calc/guo_tables.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "suite/test_support.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 const GuoTables& Tables() {
   std::string error;
-  const GuoTables* t = GetGuoTables(&error);
+  static const std::shared_ptr<const GuoTables> t = LoadGuoTables(&error);
   EXPECT_TRUE(t) << error;
   static GuoTables none{};
   return t ? *t : none;
 }
 
-TEST(GuoTables, CompiledInTablesAreTheOnesTheTheoryGives) {
-  for (int f = 0; f < kGuoTableCount; ++f) EXPECT_EQ(MakeGuoTableText(f), GuoTableText(f)) << kGuoTableFileNames[f];
+// The files the program reads (beside the test programs as in the program
+// folder) are the tool's text of the half-plane beam, stored in GBK.
+TEST(GuoTables, ShippedTableFilesAreTheOnesTheTheoryGives) {
+  const std::string folder = GuoTableFolder();
+  for (int f = 0; f < kGuoTableCount; ++f) {
+    const std::string stored = suite_test::ReadFile(folder + kGuoTableFileNames[f]);
+    ASSERT_FALSE(stored.empty()) << folder << kGuoTableFileNames[f];
+    EXPECT_TRUE(enc::DecideStoredEncoding(stored) == enc::StoredEncoding::Gbk) << kGuoTableFileNames[f];
+    EXPECT_EQ(enc::GbkToUtf8(stored), MakeGuoTableText(f)) << kGuoTableFileNames[f];
+  }
+}
+
+// A copy of the shipped tables in a program folder of its own.
+struct ProgramFolder {
+  suite_test::TempDir dir{"egk_guo_tables"};
+  CString oldExe = G_strExePath;
+  std::string table = dir.Folder() + "Table/";
+  ProgramFolder() {
+    fs::create_directories(table);
+    for (const char* name : kGuoTableFileNames) fs::copy_file(GuoTableFolder() + name, table + name);
+    G_strExePath = dir.Folder().c_str();
+  }
+  ~ProgramFolder() { G_strExePath = oldExe; }
+  std::string File(int f) const { return table + kGuoTableFileNames[f]; }
+};
+
+// The coefficients come from the files of the program folder as they are
+// when the calculation runs: a corrected entry is read at the next load.
+TEST(GuoTables, TablesAreReadFromTheProgramFolderAsTheFilesStand) {
+  ProgramFolder program;
+  ASSERT_EQ(GuoTableFolder(), program.table);
+  std::string error;
+  auto before = LoadGuoTables(&error);
+  ASSERT_TRUE(before) << error;
+  EXPECT_NEAR(before->uniform[0][0][0], 63.66f, 1e-4f);
+  std::string text = suite_test::ReadFile(program.File(kGuoUniform));
+  const size_t at = text.find("63.66");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 5, "77.77");
+  suite_test::WriteFile(program.File(kGuoUniform), text);
+  fs::last_write_time(program.File(kGuoUniform), fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  auto after = LoadGuoTables(&error);
+  ASSERT_TRUE(after) << error;
+  EXPECT_NEAR(after->uniform[0][0][0], 77.77f, 1e-4f);
+  EXPECT_NEAR(before->uniform[0][0][0], 63.66f, 1e-4f) << "a table in use stays as it was read";
+}
+
+// A damaged or missing table file refuses the calculation with a message that
+// names the file; nothing is calculated from zeros.
+TEST(GuoTables, DamagedOrMissingFileRefusesTheCalculation) {
+  struct Case {
+    const char* name;
+    int file;
+    bool remove;
+    const char* expected;
+  } cases[] = {{"cut to half", kGuoForce, false, "不能计算!"},
+               {"random bytes", kGuoEdge, false, "找不到"},
+               {"missing", kGuoSemiForce, true, "不存在，不能计算!"}};
+  for (const Case& c : cases) {
+    ProgramFolder program;
+    const std::string path = program.File(c.file);
+    if (c.remove) {
+      fs::remove(path);
+    } else if (c.file == kGuoForce) {
+      const std::string text = suite_test::ReadFile(path);
+      suite_test::WriteFile(path, text.substr(0, text.size() / 2));
+    } else {
+      std::string noise(4000, '\0');
+      for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+      suite_test::WriteFile(path, noise);
+    }
+    std::string error;
+    EXPECT_FALSE(LoadGuoTables(&error)) << c.name;
+    EXPECT_NE(error.find(path), std::string::npos) << c.name << ": " << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
+    CBeamGuoItem item;
+    ClearMessageLog();
+    CGuoTableCalc calc(&item);
+    EXPECT_EQ(calc.Calculate(1.0f), -1) << c.name;
+    bool told = false;
+    for (const JsMessage& m : MessageLog()) told = told || std::string(m.text.GetString()).find(error) != std::string::npos;
+    EXPECT_TRUE(told) << c.name;
+  }
 }
 
 // A rigid beam (t = 0): uniform load p/q = 2 / (pi sqrt(1 - xi^2)) and
@@ -139,7 +229,7 @@ TEST(GuoTables, RigidCoupleRowHoldsForEveryPosition) {
 TEST(GuoTables, UnreadableTablesNameFileAndLabel) {
   GuoTables into{};
   std::string error;
-  const std::string text = GuoTableText(kGuoForce);
+  const std::string text = MakeGuoTableText(kGuoForce);
   struct Case {
     const char* name;
     std::string text;
@@ -167,7 +257,7 @@ TEST(GuoTables, UnreadableTablesNameFileAndLabel) {
   }
   EXPECT_FALSE(ParseGuoTable(kGuoEdge, nullptr, into, error));
   EXPECT_NE(error.find("BianHZ.txt 不存在"), std::string::npos) << error;
-  for (int f = 0; f < kGuoTableCount; ++f) EXPECT_TRUE(ParseGuoTable(f, GuoTableText(f), into, error)) << error;
+  for (int f = 0; f < kGuoTableCount; ++f) EXPECT_TRUE(ParseGuoTable(f, MakeGuoTableText(f).c_str(), into, error)) << error;
 }
 
 }  // namespace

@@ -225,6 +225,9 @@ TEST_F(Grout, ShippedExampleProjectReadsAndRecalculates) {
     G_TreatItem().m_nMethod = 3;
     const CString base = GroutSettings().ItemBaseName(n);
     ops.SetResultFiles(base);
+    // As an engineer calculates it: the composite moduli filled by their button first.
+    G_TreatItem().PrepareLayers();
+    ASSERT_GT(G_TreatItem().FillCompositeModuli(), 0);
     ASSERT_EQ(G_TreatItem().Calculate(folder.c_str()), 0);
     ASSERT_EQ(ops.SaveFile((folder + GroutSettings().ItemFileName(n).GetString()).c_str()), 1);
     unlink((folder + "Grout.PRJ").c_str());
@@ -240,6 +243,9 @@ TEST_F(Grout, ShippedExampleProjectReadsAndRecalculates) {
   ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1);
   ops.SetResultFiles(GroutSettings().ItemBaseName(p.Number(0, 0)));
   EXPECT_EQ(S(G_TreatItem().m_strName), "CFG桩复合地基例题");
+  // The treated layers hold the composite moduli the method gives, not the natural ones.
+  G_TreatItem().PrepareLayers();
+  EXPECT_TRUE(G_TreatItem().HoldsCompositeModuli(G_TreatItem().DeriveCompositeModuli()));
   const std::string shipped = ReadFile(std::string(G_strWorkPath + G_TreatItem().GetRtfFileName(0)));
   ASSERT_FALSE(shipped.empty());
   // Recalculated in a copy, so the shipped files stay as they are.

@@ -138,9 +138,10 @@ void DrawFoundation(CBase_SGT& d, const CTreatFoundation& f, float k) {
   d.Draw_Line(col, -D + slab, col, 0.3f * k);
 }
 
-// The input layers down to the drawing depth: their bottoms, elevations,
-// thickness dimensions on the left and the water table.
-void DrawLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float drawDepth, bool layersOnly) {
+// The cushion's section: the input layers down to the drawing depth, their
+// bottoms, elevations, thickness dimensions in mm on the left and the water
+// table beside the slope.
+void DrawCushionLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float drawDepth) {
   const CTreatSoilLayers& S = item.m_SoilLayers;
   const float k = s.k, g0 = S.m_fGroundElev;
   float top = 0;
@@ -149,17 +150,44 @@ void DrawLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float draw
     if (bottom > drawDepth + 0.0001f) break;
     d.SetCurColor("8");
     d.Draw_Line(s.left * k, -bottom * k, s.right * k, -bottom * k);
+    d.SetCurColor("7");
+    d.Draw_BiaoGao(0.7f * s.right * k, -bottom * k, g0 - bottom);
+    d.Draw_Dim_Points(s.left * k, -top * k, s.left * k, -bottom * k, Mm(bottom - top).c_str(), 1, 1);
+    d.SetCurColor("7");
+    d.Draw_Text(s.left * k + s.h, -(top + bottom) / 2 * k, s.h * 0.6f, 0,
+                G_strTuLeiXing[std::clamp(S.m_Layers[static_cast<size_t>(i)].m_nType, 0, 19)]);
+    top = bottom;
+  }
+  if (S.m_fWaterDepth < drawDepth) WaterLevelMark(d, -0.7f * s.right * k, -S.m_fWaterDepth * k, s.h / 2, g0 - S.m_fWaterDepth);
+}
+
+// The layer set on a pile section, all in colour 8: the boundaries across the
+// range, elevation marks at nine tenths of it (the ground surface's always,
+// the boundaries' unless only the layers are wanted), and otherwise the
+// thicknesses in metres on the left and the water table near the left end.
+void DrawLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float drawDepth, bool layersOnly) {
+  const CTreatSoilLayers& S = item.m_SoilLayers;
+  const float k = s.k, g0 = S.m_fGroundElev, xl = s.left * k, xr = s.right * k;
+  const float xMark = xl + 0.9f * (xr - xl);
+  d.Push_ENV();
+  d.SetCurColor("8");
+  d.Draw_BiaoGao(xMark, 0, g0);
+  float top = 0;
+  for (int i = 0; i < S.m_nLayers; ++i) {
+    const float bottom = top + S.m_Layers[static_cast<size_t>(i)].m_fThick;
+    if (bottom > drawDepth + 0.0001f) break;
+    d.Draw_Line(xl, -bottom * k, xr, -bottom * k);
     if (!layersOnly) {
-      d.SetCurColor("7");
-      d.Draw_BiaoGao(0.7f * s.right * k, -bottom * k, g0 - bottom);
-      d.Draw_Dim_Points(s.left * k, -top * k, s.left * k, -bottom * k, Mm(bottom - top).c_str(), 1, 1);
-      d.SetCurColor("7");
-      d.Draw_Text(s.left * k + s.h, -(top + bottom) / 2 * k, s.h * 0.6f, 0,
+      d.Draw_BiaoGao(xMark, -bottom * k, g0 - bottom);
+      d.Draw_Dim_Points(xl, -top * k, xl, -bottom * k, Format("%.3f", bottom - top).c_str(), 1, 1);
+      d.Draw_Text(xl + s.h, -(top + bottom) / 2 * k, s.h * 0.6f, 0,
                   G_strTuLeiXing[std::clamp(S.m_Layers[static_cast<size_t>(i)].m_nType, 0, 19)]);
     }
     top = bottom;
   }
-  if (S.m_fWaterDepth < drawDepth) WaterLevelMark(d, -0.7f * s.right * k, -S.m_fWaterDepth * k, s.h / 2, g0 - S.m_fWaterDepth);
+  if (!layersOnly && S.m_fWaterDepth < drawDepth)
+    WaterLevelMark(d, 0.9f * xl, -S.m_fWaterDepth * k, d.m_fTextHeight, g0 - S.m_fWaterDepth);
+  d.Pop_ENV();
 }
 
 // The pile layout of the plan: columns and rows, the steps and the first column.
@@ -319,7 +347,7 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
     d.Draw_BiaoGao(0.7f * s.right * k, -D * k, g0 - D);
     d.Draw_Line(f.m_fB / 2 * k, -D * k, 0.7f * s.right * k + 0.2f * h, -D * k);
   } else {
-    DrawLayers(d, item, s, std::min(std::max(item.m_fDrawDepth, D + z + 1.0f), InputDepth(item.m_SoilLayers)), false);
+    DrawCushionLayers(d, item, s, std::min(std::max(item.m_fDrawDepth, D + z + 1.0f), InputDepth(item.m_SoilLayers)));
   }
   d.SetCurColor("2");
   const float xs[5] = {-B1 / 2 * k, -B2 / 2 * k, B2 / 2 * k, B1 / 2 * k, -B1 / 2 * k};

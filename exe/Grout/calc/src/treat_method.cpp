@@ -222,6 +222,41 @@ void CTreatMethod::GetCompositeModuli(float* values) {
   }
 }
 
+CTreatItem::CompositeModuli CTreatItem::DeriveCompositeModuli() const {
+  CompositeModuli out;
+  if (!GetMethod()) return out;
+  // The bearing behind zeta leaves its intermediate values in the method
+  // object, which the item file stores: they are worked out on a copy, so
+  // that looking at the moduli changes nothing of the item.
+  const CTreatItem scratch(*this);
+  CTreatMethod* m = scratch.GetMethod();
+  out.values.assign(CTreatSoilLayers::kRecords, 0.0f);
+  m->GetCompositeModuli(out.values.data());
+  m->GetTreatedLayerRange(out.top, out.bottom);
+  out.top = std::max(out.top, 0);
+  out.bottom = std::min(out.bottom, scratch.m_SoilLayers.m_nCalcLayers - 1);
+  return out;
+}
+
+bool CTreatItem::HoldsCompositeModuli(const CompositeModuli& m) const {
+  if (m.bottom < m.top) return false;
+  for (int i = m.top; i <= m.bottom; ++i) {
+    if (i >= m_SoilLayers.m_nCalcLayers) return false;
+    const float held = m_SoilLayers.m_CalcLayers[static_cast<size_t>(i)].m_fEsp, v = m.values[static_cast<size_t>(i)];
+    // The grid shows three decimals: a value typed as shown is the value derived.
+    if (std::fabs(held - v) > 0.0005f + 1e-5f * std::fabs(v)) return false;
+  }
+  return true;
+}
+
+int CTreatItem::StoreCompositeModuli(const CompositeModuli& m) {
+  int n = 0;
+  for (int i = m.top; i <= m.bottom && i < m_SoilLayers.m_nCalcLayers; ++i, ++n)
+    m_SoilLayers.m_CalcLayers[static_cast<size_t>(i)].m_fEsp = m.values[static_cast<size_t>(i)];
+  SyncLayerTreatment();
+  return n;
+}
+
 CTreatSoilLayers& CTreatMethod::BuildCompositeLayers(CTreatSoilLayers& out, int treated) const {
   const CTreatSoilLayers& S = m_pItem->m_SoilLayers;
   CTreatSoilLayers L = S;
@@ -639,11 +674,12 @@ int CTreatMethod::WriteResults(FILE* fp) {
     };
     strengthVerdict(R1);
     if (cfg->m_nDepthCorrection) {
-      const float gm = d > 0 ? S.GetSelfWeightStress(0.0f, d, 0) / d : 0.0f;
-      const float R2 = cfg->m_fFspa > 0 ? R1 / (1.0f + gm * (d - 0.5f) / cfg->m_fFspa) : 0.0f;
+      const float R2 = cfg->DepthCorrectedBound();
       std::fprintf(fp, "    由《建筑地基处理技术规范》JGJ-79-2012式7.1.6-2，根据复合地基承载力进行基础埋深修正得到单桩承载力为%.3fkN\n", R2);
       strengthVerdict(R2);
     }
+    if (cfg->BearingCapacity() < cfg->m_fRa - 0.001f)
+      std::fprintf(fp, "    复合地基承载力按桩身强度允许的单桩承载力%.3fkN计算\n", cfg->BearingCapacity());
   }
   int n = CheckTreatedLayers(fp, nullptr, nullptr);
   std::fprintf(fp, "\n\n%d. 沉降计算\n\n", n);

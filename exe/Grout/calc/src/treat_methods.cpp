@@ -178,7 +178,7 @@ float CCfgPileMethod::GetCompositeBearing(float z, int upper) {
     tell_error(101, "警告：计算桩的面积小于0!");
     ap = 0.00001f;
   }
-  m_fFpk = m_fRa / ap;
+  m_fFpk = BearingCapacity() / ap;
   m_fK1 = 1.0f;
   return CTreatMethod::GetCompositeBearing(z, upper);
 }
@@ -215,6 +215,23 @@ int CCfgPileMethod::Check() {
 
 float CCfgPileMethod::StrengthBound() const {
   return m_fLambda1 > 0.0f ? 1000.0f * m_fFcu * Area(Diameter()) / (4.0f * m_fLambda1) : 0.0f;
+}
+
+float CCfgPileMethod::DepthCorrectedBound() const {
+  const float d = m_pItem->m_Foundation.m_fD;
+  const float gm = d > 0 ? m_pItem->m_SoilLayers.GetSelfWeightStress(0.0f, d, 0) / d : 0.0f;
+  return m_fFspa > 0 ? StrengthBound() / (1.0f + gm * (d - 0.5f) / m_fFspa) : 0.0f;
+}
+
+// The book prints the pile-body check of these two methods and says "不满足"
+// when Ra exceeds a bound; the composite bearing must not then count on the
+// entered Ra, so it takes the largest capacity the pile body allows.
+float CCfgPileMethod::BearingCapacity() const {
+  const int method = m_pItem ? m_pItem->m_nMethod : -1;
+  if ((method != 3 && method != 6) || m_pItem->GetMethod() != this) return m_fRa;
+  float ra = std::min(m_fRa, StrengthBound());
+  if (m_nDepthCorrection) ra = std::min(ra, DepthCorrectedBound());
+  return ra;
 }
 
 float CCfgPileMethod::SoilResistance(float sideFactor, float& between) const {

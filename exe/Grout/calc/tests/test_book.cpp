@@ -55,6 +55,15 @@ TEST(Book, EveryOfferedMethodWritesItsSectionsWithoutBadNumbers) {
     if (method == 3) {
       // D 500 mm, fcu 5 MPa, lambda 1: R1 = 245.437 kN below the entered Ra of 250 kN, in red.
       EXPECT_NE(text.find("TextStyle=        255,    1.000    245.437kN < 250.000kN, 不满足规范要求!"), std::string::npos);
+      // The composite bearing printed above the check took the bounded Ra, and says so.
+      EXPECT_NE(text.find("    复合地基承载力按桩身强度允许的单桩承载力245.437kN计算"), std::string::npos);
+      auto& cfg = *static_cast<CCfgPileMethod*>(item.GetMethod());
+      const float m = cfg.GetReplacementRatio(), d = item.m_Foundation.m_fD;
+      const float fsk = cfg.GetSoilBearing(d, 0);
+      const float fspk = cfg.m_fLambda1 * m * 245.437f / 0.19635f + cfg.m_fLambda2 * (1 - m) * fsk;
+      char line[96];
+      std::snprintf(line, sizeof line, "复合地基承载力特征值fspk：\t\t%10.1f(kPa)", fspk);
+      EXPECT_NE(text.find(line), std::string::npos) << line;
     }
   }
 }

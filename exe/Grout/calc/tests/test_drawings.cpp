@@ -144,6 +144,92 @@ TEST(Drawings, CushionSketchDimensionsAndWaterMarkFollowTheInput) {
   }
 }
 
+// The TEXT entities of a drawing with their insertion point and colour.
+struct PlacedText {
+  std::string text;
+  float x = 0, y = 0;
+  int colour = 256;
+};
+
+std::vector<PlacedText> PlacedTexts(const std::string& file) {
+  std::istringstream in(suite_test::ReadFile(file));
+  std::string code, value;
+  std::vector<PlacedText> out;
+  bool entities = false, inText = false;
+  PlacedText t;
+  auto flush = [&] {
+    if (inText) out.push_back(t);
+    inText = false;
+  };
+  while (std::getline(in, code) && std::getline(in, value)) {
+    code.erase(0, code.find_first_not_of(' '));
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    if (code == "2" && value == "ENTITIES") entities = true;
+    if (!entities) continue;
+    if (code == "0") {
+      flush();
+      inText = value == "TEXT";
+      t = PlacedText();
+    } else if (inText && code == "10") {
+      t.x = std::stof(value);
+    } else if (inText && code == "20") {
+      t.y = std::stof(value);
+    } else if (inText && code == "62") {
+      t.colour = std::stoi(value);
+    } else if (inText && code == "1") {
+      t.text = value;
+    }
+  }
+  flush();
+  return out;
+}
+
+// The layers of a pile section: thicknesses in metres, an elevation mark at the
+// ground surface and at each boundary, all in colour 8 and in one column on
+// the right; the water table on the left. The construction drawing (layers
+// only) keeps the boundaries and the surface mark and leaves the rest out.
+TEST(Drawings, PileSectionLayersAreDrawnAsTheLayerSetDrawsThem) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  item.m_SoilLayers.m_fWaterDepth = 2.5f;
+  grout_test::Prepare(item);
+  const std::string sketch = dir.Folder() + "sketch.DXF", sheet = dir.Folder() + "sheet.DXF";
+  ASSERT_EQ(item.DrawSketch(sketch.c_str()), 1);
+  ASSERT_EQ(item.DrawConstructionPlan(sheet.c_str()), 1);
+  auto find = [](const std::vector<PlacedText>& all, const std::string& text) {
+    std::vector<PlacedText> hits;
+    for (const PlacedText& t : all)
+      if (t.text == text) hits.push_back(t);
+    return hits;
+  };
+  const std::vector<PlacedText> a = PlacedTexts(sketch);
+  // Layers 1.2, 1.86 and 2.3 m thick lie within the drawing depth.
+  for (const char* thick : {"1.200", "1.860", "2.300"}) {
+    ASSERT_EQ(find(a, thick).size(), 1u) << thick;
+    EXPECT_EQ(find(a, thick)[0].colour, 8) << thick;
+  }
+  EXPECT_TRUE(find(a, "1200").empty()) << "no thickness in millimetres";
+  std::vector<float> xs;
+  for (const char* mark : {"0.000", "-1.200", "-3.060", "-5.360"}) {
+    const auto hits = find(a, mark);
+    ASSERT_EQ(hits.size(), 1u) << mark;
+    EXPECT_EQ(hits[0].colour, 8) << mark;
+    xs.push_back(hits[0].x);
+  }
+  for (float x : xs) EXPECT_NEAR(x, xs[0], 1e-3f) << "the marks stand in one column";
+  EXPECT_GT(xs[0], 0.0f);
+  const auto water = find(a, "-2.500");
+  ASSERT_EQ(water.size(), 1u);
+  EXPECT_LT(water[0].x, 0.0f) << "the water table stands near the left end";
+
+  const std::vector<PlacedText> b = PlacedTexts(sheet);
+  EXPECT_EQ(find(b, "0.000").size(), 1u) << "the ground surface is marked";
+  EXPECT_TRUE(find(b, "-1.200").empty());
+  EXPECT_TRUE(find(b, "1.200").empty());
+  EXPECT_TRUE(find(b, "-2.500").empty()) << "no water table on the layers-only section";
+}
+
 TEST(Drawings, ConstructionDrawingSheetIsClampedToTheSizesThereAre) {
   float widest[2] = {0, 0};
   int n = 0;

@@ -123,6 +123,7 @@ TEST(CompositeBearing, CfgPileBearingByItsCapacity) {
   cfg.m_nLayout = 1;
   cfg.m_fSpacing = cfg.m_fRowSpacing = 1.5f;
   cfg.m_fRa = 250.0f;
+  cfg.m_fFcu = 50.0f;  // a pile body far stronger than Ra
   item.m_SoilLayers.m_CalcLayers[1].m_fFak = 100.0f;
   cfg.m_fRaise[1] = 1.0f;
   const float m = cfg.GetReplacementRatio();
@@ -131,6 +132,32 @@ TEST(CompositeBearing, CfgPileBearingByItsCapacity) {
   EXPECT_NEAR(fspk, m * 250.0f / 0.19635f + (1 - m) * 100.0f, 0.01f);
   EXPECT_NEAR(fspk, 202.38f, 0.02f);
   EXPECT_NEAR(cfg.m_fFpk, 250.0f / 0.19635f, 0.01f);
+}
+
+// An entered Ra above what the pile body allows (fcu 5 MPa, D 500 mm:
+// 245.437 kN; corrected for the depth less) counts only up to that bound,
+// for the CFG and jet-grouting piles whose book checks the body. The mixing
+// pile, whose book checks no body strength, keeps its Ra.
+TEST(CompositeBearing, RaAboveThePileBodyBoundCountsOnlyTheBound) {
+  struct Case {
+    int method, depthCorrection;
+    float fcu, expected;  // kN
+  } cases[] = {{3, 0, 5.0f, 245.437f}, {6, 0, 5.0f, 245.437f}, {3, 0, 50.0f, 250.0f}, {5, 0, 5.0f, 250.0f},
+               {3, 1, 5.0f, -1.0f}};
+  for (const Case& c : cases) {
+    CTreatItem item;
+    item.m_Foundation.m_fD = 2.0f;
+    grout_test::Prepare(item);
+    CCfgPileMethod& cfg = Method<CCfgPileMethod>(item, c.method);
+    cfg.m_nDiameter = 500, cfg.m_fLambda1 = 1.0f, cfg.m_fRa = 250.0f, cfg.m_fFcu = c.fcu;
+    cfg.m_nDepthCorrection = c.depthCorrection, cfg.m_fFspa = 200.0f;
+    // 245.437 / (1 + gm (2 - 0.5) / 200) with gm the mean effective weight above 2 m.
+    const float gm = item.m_SoilLayers.GetSelfWeightStress(0.0f, 2.0f, 0) / 2.0f;
+    const float expected = c.expected > 0 ? c.expected : 245.437f / (1 + gm * 1.5f / 200.0f);
+    EXPECT_NEAR(cfg.BearingCapacity(), expected, 0.002f) << c.method << " " << c.fcu;
+    cfg.GetCompositeBearing(2.0f, 0);
+    EXPECT_NEAR(cfg.m_fFpk * 0.19635f, expected, 0.01f) << c.method << " " << c.fcu;
+  }
 }
 
 TEST(SinglePile, CfgCapacityByTestSoilAndStrength) {

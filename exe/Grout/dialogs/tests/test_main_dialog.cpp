@@ -280,6 +280,37 @@ TEST_F(MainDialog, TreatedLayerTableEditsTheLayersTheCalculationUses) {
   EXPECT_NE(book.find("1.400"), std::string::npos);
 }
 
+// The composite moduli filled by their button follow zeta when Ra changes
+// (they kept the zeta of the old Ra); a modulus typed over stays as typed.
+TEST_F(MainDialog, CompositeModuliFilledByTheButtonFollowRa) {
+  item.m_nMethod = 3;
+  static_cast<CCfgPileMethod*>(item.GetMethod())->m_fFcu = 50.0f;  // Ra not held by the pile body
+  Run([&](CTreatMainDlg& d) {
+    CCompositeLayerTable& g = d.m_tabLayers;
+    const int k = g.m_nFirst;
+    const CTreatSoilLayer& layer = item.m_SoilLayers.m_CalcLayers[static_cast<size_t>(k)];
+    CWnd* button = d.GetDlgItem(CTreatMainDlg::IDC_COMPOSITE_MODULI);
+    ASSERT_TRUE(button->IsWindowVisible());
+    EXPECT_EQ(button->m_hWnd->toolTip().toStdString(), "用于计算复合地基的压缩模量。");
+    suite_test::ClickThroughWindow(button->m_hWnd, button->m_hWnd->rect().center());
+    const float at250 = layer.m_fEsp;
+    ASSERT_GT(at250, layer.m_fEs * 1.01f) << "the button set the composite modulus";
+    int ra = 0;
+    for (int r = 1; r <= d.m_tabMethod.GetHangNum() && !ra; ++r)
+      if (Label(d.m_tabMethod, r) == "单桩承载力特征值Ra(kN)") ra = r;
+    ASSERT_GT(ra, 0);
+    TypeInto(d.m_tabMethod, ra, 2, "400");
+    const float at400 = item.DeriveCompositeModuli().values[static_cast<size_t>(k)];
+    EXPECT_GT(at400, at250 * 1.01f);
+    EXPECT_FLOAT_EQ(layer.m_fEsp, at400) << "the modulus follows the new zeta";
+    EXPECT_FLOAT_EQ(item.m_SoilLayers.m_Layers[static_cast<size_t>(layer.m_nSource)].m_fEsp, at400);
+    TypeInto(g, 1, 6, "9.5");
+    TypeInto(d.m_tabMethod, ra, 2, "300");
+    EXPECT_FLOAT_EQ(layer.m_fEsp, 9.5f) << "a typed modulus is the engineer's";
+    d.ClickButton(CTreatMainDlg::IDC_RETURN);
+  });
+}
+
 TEST_F(MainDialog, SoilPageRebuildsTheLayersAndFindsTheCompressedZone) {
   item.m_nTarget = 1;
   Run([&](CTreatMainDlg& d) {

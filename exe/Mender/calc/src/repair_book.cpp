@@ -274,8 +274,9 @@ int CRepairCalc::Run(CRepairItem& item, std::string& report, const char* sketch)
   Say(report, "%s", kRule.c_str());
   Say(report, "计算结果:");
   Say(report, "%s", kRule.c_str());
-  // A measure placed outside the lines would be put silently at x = 0; it is refused instead.
-  const CString geometry = item.CheckGeometry();
+  // A measure placed outside the lines would be put silently at x = 0, and a
+  // K of 0 or below would make any slope look safe: both are refused instead.
+  const CString geometry = item.CheckInput();
   int ok = 0;
   if (!geometry.IsEmpty()) {
     m_strError = geometry;

@@ -420,6 +420,11 @@ float CRepairItem::GetThrustStopX() const {
   return m_fPoMianX0;
 }
 
+CString CRepairItem::CheckInput() const {
+  if (!(m_fAnQuanXiShu > 0)) return "计算滑坡推力时的安全系数应大于0 !";
+  return CheckGeometry();
+}
+
 CString CRepairItem::CheckGeometry() const {
   for (int i = 0; i < std::clamp(m_nHuaMianNum, 0, kMaxSegments); ++i)
     if (m_HuaMian[i].m_fDx < 0)

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "mfc/msgbox.h"
+
 using mender::kNotApplicable;
 
 namespace {
@@ -196,6 +198,14 @@ int CRepairBasicTable::DealChangeData(int row, int col, const char* text) {
   float* reals[14] = {nullptr,          &m.m_fGama,      &m.m_fGamaSat,        &m.m_fAnQuanXiShu, nullptr,
                       &m.m_fKongXiDu,   nullptr,         &m.m_fChengYaShuiTou, nullptr,           &m.m_fDiZhenZongHe,
                       &m.m_fDiZhenZhongYao, &m.m_fMaxPhi, &m.m_fMaxC,          nullptr};
-  if (reals[row]) *reals[row] = static_cast<float>(std::atof(text));
+  if (!reals[row]) return 0;
+  const float v = static_cast<float>(std::atof(text));
+  // K multiplies the driving forces: at 0 or below the thrust and every
+  // factor derived from it would be meaningless, so the old value stays.
+  if (row == 3 && !(v > 0)) {
+    AfxMessageBox(CString(Name(3)) + "应大于0 !", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  *reals[row] = v;
   return 0;
 }

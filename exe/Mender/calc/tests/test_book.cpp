@@ -107,6 +107,48 @@ TEST(MenderBook, ThrustCheckNamesItsPosition) {
   }
 }
 
+// A K of 0 or below read from a file is refused before any target runs: the
+// pile check printed 9999 for K = -1 and the back-analysis found phi = 0
+// "satisfying" at K = 0.
+TEST(MenderBook, SafetyFactorAtOrBelowZeroIsRefusedWithTheFieldNamed) {
+  for (float K : {0.0f, -1.0f})
+    for (int check : {0, 3}) {
+      CRepairItem it;
+      it.m_fAnQuanXiShu = K;
+      it.m_nYanSuanMuBiao = check;
+      it.AdjustFlags();
+      CRepairCalc calc;
+      std::string report;
+      EXPECT_EQ(calc.Run(it, report, "a.DXF"), 0) << K << " " << check;
+      EXPECT_EQ(std::string(calc.m_strError.GetString()), "计算滑坡推力时的安全系数应大于0 !");
+      EXPECT_EQ(report.find("9999"), std::string::npos);
+      EXPECT_EQ(report.find("满足要求"), std::string::npos);
+    }
+}
+
+// The pile springs take the calculation width b0 (b + 1 for a rectangular
+// pile, capped at the spacing): the book says which width it took.
+TEST(MenderBook, PileForcesNameTheSpringWidth) {
+  // The default pile is a 0.5 m square one: b + 1 = 1.5 m.
+  struct Case {
+    float spacing;
+    const char* line;
+  } cases[] = {{6.0f, "    桩的计算宽度 b0 = min(b + 1, 桩间距) = 1.500(m)"},
+               {1.2f, "    桩的计算宽度 b0 = min(b + 1, 桩间距) = 1.200(m)"}};
+  for (const Case& c : cases) {
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = 2;
+    it.AdjustFlags();
+    ASSERT_EQ(it.m_Zhuang[0].m_nJieMian, 1);
+    ASSERT_FLOAT_EQ(it.m_Zhuang[0].m_fChiCun1, 50.0f);
+    it.m_fZhuangJianJu = c.spacing;
+    CRepairCalc calc;
+    std::string report;
+    ASSERT_EQ(calc.Run(it, report, "a.DXF"), 1);
+    EXPECT_NE(report.find(c.line), std::string::npos) << c.line;
+  }
+}
+
 // A slope that holds gives zero thrust everywhere: the curves still get a finite scale.
 TEST(MenderBook, DrawingsOfAZeroThrust) {
   struct Case {

@@ -6,6 +6,7 @@
 
 #include "mender/repair_item.h"
 #include "mender/repair_tables.h"
+#include "suite/box_recorder.h"
 
 namespace {
 
@@ -99,6 +100,29 @@ TEST(MenderTables, EditsAreStoredAndRepaired) {
   EXPECT_EQ(S(basic.GetHangLieString(14, 2)), "");
   EXPECT_EQ(control.UseCombo(1, 2), 1);
   EXPECT_EQ(control.UseCombo(7, 2), 0);
+}
+
+// K multiplies the driving forces: a typed K of 0 or below is refused with
+// the field named and the old value kept; a positive one is stored.
+TEST(MenderTables, SafetyFactorAtOrBelowZeroIsRefused) {
+  struct Case {
+    const char* typed;
+    float stored;
+    bool refused;
+  } cases[] = {{"0", 1.2f, true}, {"-1", 1.2f, true}, {"0.000", 1.2f, true}, {"1.25", 1.25f, false}};
+  for (const Case& c : cases) {
+    suite_test::BoxRecorder boxes;
+    CRepairItem it;
+    it.m_fAnQuanXiShu = 1.2f;
+    CRepairBasicTable basic;
+    basic.m_pItem = &it;
+    basic.DealChangeData(3, 2, c.typed);
+    EXPECT_FLOAT_EQ(it.m_fAnQuanXiShu, c.stored) << c.typed;
+    ASSERT_EQ(boxes.texts.size(), c.refused ? 1u : 0u) << c.typed;
+    if (c.refused) {
+      EXPECT_EQ(boxes.texts[0], "计算滑坡推力时的安全系数应大于0 !");
+    }
+  }
 }
 
 }  // namespace

@@ -217,6 +217,11 @@ class CCfgPileMethod : public CTreatMethod {
   // thickness of the layers strictly between the top and tip layers.
   float SoilResistance(float sideFactor, float& between) const;
   float StrengthBound() const;  // 1000 fcu Ap / (4 lambda)
+  // The strength bound corrected for the base depth d (JGJ 79-2012 7.1.6-2), kN.
+  float DepthCorrectedBound() const;
+  // Ra as the composite bearing takes it: where the book checks the pile
+  // body (CFG and jet-grouting piles) no more than the bounds allow, kN.
+  float BearingCapacity() const;
 
   float m_fRa = 250.0f, m_fRuk = 300.0f, m_fGammaSp = 2.0f;
   int m_nCapacityBasis = 0, m_nDepthCorrection = 0;
@@ -344,6 +349,19 @@ class CTreatItem : public CJsBaseData {
   CTreatMethod* MethodObject(int index) const;  // 1..12
   int PrepareLayers();
   int SyncLayerTreatment();
+  // The composite moduli the current method derives (Es times zeta) for the
+  // calculation layers of its treated range; an empty range without a method.
+  struct CompositeModuli {
+    int top = 0, bottom = -1;
+    std::vector<float> values;  // MPa, by calculation layer
+  };
+  CompositeModuli DeriveCompositeModuli() const;
+  // Whether the treated layers of `m` still hold its values (none typed over).
+  bool HoldsCompositeModuli(const CompositeModuli& m) const;
+  // Stores them in the treated calculation layers and carries them back to
+  // the input layers; the number of layers set.
+  int StoreCompositeModuli(const CompositeModuli& m);
+  int FillCompositeModuli() { return StoreCompositeModuli(DeriveCompositeModuli()); }
   void GetLayerValues(float* values) const;
   int HasTwoPileZones() const;
 

@@ -109,6 +109,8 @@ class CRepairItem : public CJsBaseData {
   float GetThrustStopX() const;
   // Empty when the measures stand on the lines; otherwise the reason, in the system's words.
   CString CheckGeometry() const;
+  // The safety factor K (above 0), then the geometry; empty when the item can be calculated.
+  CString CheckInput() const;
 
   float ColumnWeight(float S, float B, float w) const;
   float SubmergedWeight(float S, float B, float w) const;
