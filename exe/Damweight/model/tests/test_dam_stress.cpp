@@ -472,12 +472,14 @@ TEST(DamStressGrid, SectionWhereTheFacesChangeSlopeByHand) {
 // Every section of the default dam at 5 m and 2 m grids, every combination:
 // σx stays within the range horizontal equilibrium gives its section. The
 // faces fix its two ends (the wedge at each face, σx = p − u − (τ + t)·m); in
-// between it departs from the straight line joining them by the integral of
-// ∂τ/∂y + b_x less its mean. In these sections the shear gains with depth at
-// most what the weight gains, |∂τ/∂y + b_x| < γc = 24 kPa/m (the vertical
-// stress grows by no more than γc a metre and the faces lean less than 1 : 1),
-// so the departure is below γc·B/2. Within that range too: the book's value
-// (MPa) and the contour field's at the same point.
+// between it departs from the straight line joining them by f(x), the
+// integral of g = ∂τ/∂y + b_x less its mean g̅ (the water inside is linear
+// across these sections, having no drains, and adds nothing to f). f is 0 at
+// both faces, so |f| ≤ min(x, B − x)·max|g − g̅| ≤ (B/2)·2·max|g|. In these
+// sections the shear gains with depth less than the weight does,
+// max|g| < γc = 24 kPa/m (16.8 kPa/m at most, at the crest, the seismic
+// combination's inertia included), so |f| < γc·B. Within that range too: the
+// book's value (MPa) and the contour field's at the same point.
 TEST(DamStressGrid, EverySectionStaysWithinItsEquilibriumRange) {
   const float gc = 24;
   for (float spacing : {5.0f, 2.0f}) {
@@ -488,8 +490,8 @@ TEST(DamStressGrid, EverySectionStaysWithinItsEquilibriumRange) {
       for (const auto& s : g.file[c].sections) {
         ASSERT_FALSE(s.x.empty());
         const float B = s.x.back() - s.x.front();
-        const float lo = std::min(s.v[0].front(), s.v[0].back()) - gc * B / 2;
-        const float hi = std::max(s.v[0].front(), s.v[0].back()) + gc * B / 2;
+        const float lo = std::min(s.v[0].front(), s.v[0].back()) - gc * B;
+        const float hi = std::max(s.v[0].front(), s.v[0].back()) + gc * B;
         for (size_t i = 0; i < s.x.size(); ++i, ++point) {
           const float sx = s.v[0][i];
           EXPECT_GE(sx, lo) << spacing << " m grid, combination " << c << ", elevation " << s.y[i] << ", x " << s.x[i];
