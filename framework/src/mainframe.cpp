@@ -319,7 +319,9 @@ int CMainFrame::AddToTemplateLibrary(int type) {
 
 void CCalcItemsDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "工程计算内容";
-  l.At(0, 0).Add(CtlKind::ListBox, IDC_LIST, "", LBS_MULTIPLESEL, 2).minWidth = 320;
+  const CString& label = Module().calcItemsLabel;
+  if (!label.IsEmpty()) l.At(0, 0).Add(CtlKind::Static, IDC_LABEL, label.GetString(), 0, 2);
+  l.At(label.IsEmpty() ? 0 : 1, 0).Add(CtlKind::ListBox, IDC_LIST, "", LBS_MULTIPLESEL, 2).minWidth = 320;
   l.NextRow();
   l.OkCancel();
 }

@@ -113,6 +113,7 @@ CModuleSettings& CragwedgeSettings() {
     m.frameResource = 112;
     m.docString = 270;
     m.typeCount = 4;
+    m.calcItemsLabel = "本工程计算项目选择";
     auto projection = OpsOf(&G_ProjectionItem);
     projection->designDialog = [](CJsBaseData&, CWnd*) { return RunProjectionDialog(G_ProjectionItem()); };
     auto plane = OpsOf(&G_PlaneItem);

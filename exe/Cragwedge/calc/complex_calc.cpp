@@ -8,9 +8,9 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
-#include "sections/LiningSection.h"
 
 namespace {
 constexpr const char kNoRange[] = "错误：在给定安全系数搜索范围内，不能达到Kc接近于零！请改变搜索范围。";
@@ -139,7 +139,7 @@ float CRockComplexItem::GeneralKc(float k, int print, FILE* fp, bool* ok) {
   AssembleGeneral(k, A.data(), b.data());
   std::vector<double> copy = A, x = b;
   // A singular system has no kc: the caller reports it instead of using a number.
-  const bool solved = lining::New_gaussj(copy.data(), m, x.data(), 1) == 0;
+  const bool solved = New_gaussj(copy.data(), m, x.data(), 1) == 0;
   if (ok) *ok = solved;
   if (!solved) return 0.0f;
   if (print) {

@@ -356,6 +356,17 @@ int CRockPlaneItem::CalcPlanarSliding(FILE* fp) {
   }
 }
 
+bool CRockPlaneItem::CrackInSlopeFace() const {
+  const float xk = SumSegmentWidths() + m_fCrackDistance;
+  float x = 0;
+  for (int k = 0; k < m_nSegCount; ++k) {
+    const float dx = m_Segs[k][0], dy = m_Segs[k][1];
+    if (xk > x + 1e-4f && xk < x + dx - 1e-4f) return dy > 1e-6f;
+    x += dx;
+  }
+  return false;
+}
+
 float CRockPlaneItem::GetOutcropDistance() {
   const int method = m_nMethod;
   m_nMethod = 2;
@@ -397,6 +408,10 @@ int CRockPlaneItem::CheckInput() {
     }
     return 0;
   }
+  // The friction angle is the plane's own unless the target solves for it.
+  const bool phiGiven = !((m_nMethod == 0 || m_nMethod == 3) && Target() == 2);
+  if (phiGiven && !(m_fPhi >= 0 && m_fPhi < 90))
+    return Refuse("错误：结构面内摩擦角的数值应大于等于0度并小于90度!");
   if (m_fTheta > GetSegmentAngle(0)) {
     tell_error(301, "错误：岩质边坡结构面应在边坡之内！请检查结构面参数设置。");
     return -1;
@@ -417,6 +432,9 @@ int CRockPlaneItem::CheckInput() {
   if ((m_nMethod == 0 || m_nMethod == 3) && m_bCrack) {
     const float xc = SumSegmentWidths();
     if (m_fCrackDistance <= -xc) return Refuse("错误：张裂隙在坡脚之左!");
+    // A vertical crack opens from the top or a bench; one in the inclined face
+    // would cut off a wedge the plane does not carry.
+    if (CrackInSlopeFace()) return Refuse("错误：张裂隙位于边坡坡面上，张裂隙应在坡顶面或马道上!");
     const float out = GetOutcropDistance();
     if (out < m_fCrackDistance && out >= -1e-5f) return Refuse("错误：张裂隙距坡角的距离大于结构面顶面到坡角的距离!");
     if (m_bCrackWater) {

@@ -28,6 +28,9 @@ const char* const kDashes = "---------------------------------------------------
 int CRockWedgeItem::CheckCrackDistance() const {
   if (m_nTarget < 0 || m_nTarget > 2) return Refuse("错误：计算目标只能是0、1或2！");
   if (m_bCrack && GetCrackLimit() < m_fL) return Refuse("错误：张裂缝距离不合适！请更改L值后再算。");
+  // A friction angle of 90° or more has no tangent a plane can take.
+  if (!(m_PlaneA.fPhi >= 0 && m_PlaneA.fPhi < 90)) return Refuse("错误：平面A的内摩擦角应大于等于0度并小于90度！");
+  if (!(m_PlaneB.fPhi >= 0 && m_PlaneB.fPhi < 90)) return Refuse("错误：平面B的内摩擦角应大于等于0度并小于90度！");
   WedgeTerms w;
   return CalcWedgeTerms(w, nullptr);
 }

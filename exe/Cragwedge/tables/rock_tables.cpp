@@ -214,7 +214,7 @@ int CRockUnitTable::ReSetCellData() {
     }
     AddText(r, 4, "%.1f", double(GetVectorAngle(u.fDx, u.fDy)));
     AddFloat(r, 5, &u.fC, "%.1f")->SetLimit(0, kBig);
-    AddFloat(r, 6, &u.fPhi, "%.1f")->SetLimit(0, kBig);
+    AddFloat(r, 6, &u.fPhi, "%.1f")->SetLimit(0, 89.9f);
     CETCell* w = AddFloat(r, 7, &u.fWaterFactor, "%.2f");
     w->SetLimit(0, kBig);
     w->SetTiShi("请交互此结构面上的静水压力调整系数");

@@ -71,6 +71,8 @@ class CDamDesignDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  // The grids' fill requests are answered here.
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   BOOL DestroyWindow() override;
   void OnCalculate();
   void OnReturn();
@@ -100,7 +102,7 @@ class CDamDesignDlg : public CDialog {
   // The basic tab's page `page` (the basic-page numbers); ShowPageOf shows any page on its tab.
   void ShowPage(int page) { ShowPageOf(page); }
   void ShowPageOf(int page);
-  CDamTable* Page(int page);
+  CDamTableWnd* Page(int page);
   int CurrentPage() const { return m_nPage[kBasicTab]; }
   int CurrentPageOf(int tab) const { return m_nPage[tab]; }
   // The tab control of a tab and which page each of its tabs shows.
@@ -148,7 +150,7 @@ class CDamDesignDlg : public CDialog {
   struct PageControls {
     int tab = 0;
     std::vector<UINT> ids;
-    std::vector<CDamTable*> grids;
+    std::vector<CDamTableWnd*> grids;
   };
   void DescribePages();
   void FillTabs();

@@ -14,33 +14,33 @@
 class CDamCombinationDlg;
 
 // The grids of the combination dialog; all but the list show the current combination.
-class CCombinationListTable : public CDamTable {
+class CCombinationListTable : public CDamTableWnd {
  public:
-  int ReSetCellData() override;
+  int FillTable() override;
 };
-class CCombinationNameTable : public CDamTable {
+class CCombinationNameTable : public CDamTableWnd {
  public:
   CDamCombinationDlg* m_pDlg = nullptr;
   CString m_strName;
-  int ReSetCellData() override;
+  int FillTable() override;
   void AfterDataChange(int hang, int lie) override;
 };
-class CCombinationCoefTable : public CDamTable {
+class CCombinationCoefTable : public CDamTableWnd {
  public:
   CDamCombinationDlg* m_pDlg = nullptr;
-  int ReSetCellData() override;
+  int FillTable() override;
 };
-class CCombinationActionTable : public CDamTable {
+class CCombinationActionTable : public CDamTableWnd {
  public:
   CDamCombinationDlg* m_pDlg = nullptr;
   static constexpr int kIceRow = 6;
-  int ReSetCellData() override;
+  int FillTable() override;
   void AfterDataChange(int hang, int lie) override;
 };
-class CCombinationWaterTable : public CDamTable {
+class CCombinationWaterTable : public CDamTableWnd {
  public:
   CDamCombinationDlg* m_pDlg = nullptr;
-  int ReSetCellData() override;
+  int FillTable() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
@@ -55,6 +55,7 @@ class CDamCombinationDlg : public CDialog {
   explicit CDamCombinationDlg(CDamItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   void OnAddCombination();
   void OnDeleteCombination();
   void OnClose() { EndDialog(IDOK); }
@@ -77,10 +78,10 @@ class CDamCombinationDlg : public CDialog {
 
 // ---- at-rest earth-pressure coefficient ------------------------------------------------
 
-class CAtRestCoefTable : public CDamTable {
+class CAtRestCoefTable : public CDamTableWnd {
  public:
   int m_nSide = 0;
-  int ReSetCellData() override;
+  int FillTable() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
@@ -92,6 +93,7 @@ class CAtRestCoefDlg : public CDialog {
   CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   LRESULT OnDataChanged(WPARAM, LPARAM);
   // The formula (or the table) of a method; another value changes nothing.
   void ShowFormula(int method);
@@ -103,13 +105,13 @@ class CAtRestCoefDlg : public CDialog {
 
 // ---- deep sliding surfaces -------------------------------------------------------------
 
-class CDeepGeometryTable : public CDamTable {
+class CDeepGeometryTable : public CDamTableWnd {
  public:
-  int ReSetCellData() override;
+  int FillTable() override;
 };
-class CDeepStrengthTable : public CDamTable {
+class CDeepStrengthTable : public CDamTableWnd {
  public:
-  int ReSetCellData() override;
+  int FillTable() override;
 };
 
 class CDeepSlideDlg : public CDialog {
@@ -120,6 +122,7 @@ class CDeepSlideDlg : public CDialog {
   explicit CDeepSlideDlg(CDamItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
   void OnAddSurface();
   void OnDeleteSurface();
   void OnClose() { EndDialog(IDOK); }

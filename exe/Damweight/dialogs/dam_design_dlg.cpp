@@ -161,7 +161,7 @@ CDamDesignDlg::~CDamDesignDlg() {
 void CDamDesignDlg::DescribePages() {
   m_pageControls.assign(kPageCount, PageControls());
   for (int p = 0; p < kPageCount; ++p) m_pageControls[static_cast<size_t>(p)].tab = TabOfPage(p);
-  const std::map<UINT, CDamTable*> grids = {
+  const std::map<UINT, CDamTableWnd*> grids = {
       {IDC_BASIC_GRID, &m_basic},
       {IDC_SECTION_GRID, &m_section},
       {IDC_LEVEL_GRID, &m_levels},
@@ -253,7 +253,7 @@ BOOL CDamDesignDlg::OnInitDialog() {
   m_sketchWnd.m_nMode = 1;
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   for (PageControls& pc : m_pageControls)
-    for (CDamTable* t : pc.grids) t->m_pItem = &m_item;
+    for (CDamTableWnd* t : pc.grids) t->m_pItem = &m_item;
   // The grids of a page are created in the order the layout names their placeholders.
   for (size_t p = 0; p < m_pageControls.size(); ++p) {
     size_t g = 0;
@@ -264,7 +264,7 @@ BOOL CDamDesignDlg::OnInitDialog() {
       for (const PageCtl& c : PageLayout())
         if (c.id == id && c.page == static_cast<int>(p)) frame = c.kind == CtlKind::Frame;
       if (!frame) continue;
-      CreateEasyTable(this, m_pageControls[p].grids[g++], id, 5);
+      m_pageControls[p].grids[g++]->CreateAtControl(this, static_cast<int>(id));
     }
   }
   if (CWnd* b = GetDlgItem(IDC_AT_REST)) b->EnableWindow(FALSE);
@@ -336,7 +336,7 @@ void CDamDesignDlg::ShowTabPage(int tab, int index) {
     if (pc.tab != tab) continue;
     for (UINT id : pc.ids)
       if (CWnd* w = GetDlgItem(id)) w->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-    for (CDamTable* t : pc.grids)
+    for (CDamTableWnd* t : pc.grids)
       if (t->m_hWnd) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
   EnableButtons();
@@ -365,7 +365,7 @@ void CDamDesignDlg::EnableButtons() {
   for (int k : {1, 3, 6, 7}) enable(DeleteSectionId(k), !d.m_arrCheckSections[k].empty());
 }
 
-CDamTable* CDamDesignDlg::Page(int page) {
+CDamTableWnd* CDamDesignDlg::Page(int page) {
   if (page < 0 || page >= kPageCount) return nullptr;
   const PageControls& pc = m_pageControls[static_cast<size_t>(page)];
   return pc.grids.empty() ? nullptr : pc.grids.front();
@@ -373,14 +373,14 @@ CDamTable* CDamDesignDlg::Page(int page) {
 
 int CDamDesignDlg::PageOfGrid(const CWnd* grid) const {
   for (size_t p = 0; p < m_pageControls.size(); ++p)
-    for (const CDamTable* t : m_pageControls[p].grids)
+    for (const CDamTableWnd* t : m_pageControls[p].grids)
       if (t == grid) return static_cast<int>(p);
   return -1;
 }
 
 void CDamDesignDlg::RefreshPage(int page) {
   if (page < 0 || page >= kPageCount) return;
-  for (CDamTable* t : m_pageControls[static_cast<size_t>(page)].grids)
+  for (CDamTableWnd* t : m_pageControls[static_cast<size_t>(page)].grids)
     if (t->m_hWnd) t->UpdateTable();
   if (page == kSectionPage)
     if (CWnd* b = GetDlgItem(IDC_DELETE_LAYER)) b->EnableWindow(m_section.CanDelete());
@@ -511,6 +511,12 @@ LRESULT CDamDesignDlg::OnSketchChanged(WPARAM, LPARAM lParam) {
   // The basic page shows the height the layers now sum to.
   if (reinterpret_cast<CWnd*>(lParam) == &m_section || m_nPage[kBasicTab] != kBasicPage) m_basic.UpdateTable();
   return 0;
+}
+
+BOOL CDamDesignDlg::OnCommand(WPARAM wp, LPARAM lp) {
+  for (const PageControls& pc : m_pageControls)
+    if (CDamTableWnd::AnswerFillRequest(pc.grids, wp, lp)) return TRUE;
+  return CDialog::OnCommand(wp, lp);
 }
 
 LRESULT CDamDesignDlg::OnRowChanged(WPARAM wParam, LPARAM lParam) {

@@ -44,7 +44,7 @@ void AddMaterialPair(CEasyTableWnd& t, int row, int column, float* value, float*
 }
 }  // namespace
 
-int CMaterialTable::ReSetCellData() {
+int CMaterialTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -67,7 +67,7 @@ int CMaterialTable::ReSetCellData() {
   return 1;
 }
 
-int CShearTable::ReSetCellData() {
+int CShearTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -85,7 +85,7 @@ int CShearTable::ReSetCellData() {
   return 1;
 }
 
-int CShearFactorTable::ReSetCellData() {
+int CShearFactorTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -102,7 +102,7 @@ int CShearFactorTable::ReSetCellData() {
   return 1;
 }
 
-int CStrengthFactorTable::ReSetCellData() {
+int CStrengthFactorTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -122,7 +122,7 @@ int CStrengthFactorTable::ReSetCellData() {
 
 // ---- equipment and additional loads ----------------------------------------------------
 
-int CEquipmentTable::ReSetCellData() {
+int CEquipmentTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -152,7 +152,7 @@ void CEquipmentTable::AddEquipment() {
   d->m_arrEquipment.push_back(CDamEquipment());
   const int n = static_cast<int>(d->m_arrEquipment.size());
   UpdateTable();
-  MakeRowCurrent(n);
+  SetCurRow(n);
   Notify(dam_tables::kSketch, dam_tables::Where(n, 1));
 }
 
@@ -166,7 +166,7 @@ bool CEquipmentTable::DeleteEquipment() {
   return true;
 }
 
-int CExtraLoadTable::ReSetCellData() {
+int CExtraLoadTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -206,7 +206,7 @@ void CExtraLoadTable::AddLoad() {
   d->m_arrExtraLoads.push_back(CDamExtraLoad());
   const int n = static_cast<int>(d->m_arrExtraLoads.size());
   UpdateTable();
-  MakeRowCurrent(n);
+  SetCurRow(n);
   Notify(dam_tables::kSketch, dam_tables::Where(n, 1));
 }
 
@@ -222,7 +222,21 @@ bool CExtraLoadTable::DeleteLoad() {
 
 // ---- uplift, silt and waves ------------------------------------------------------------
 
-int CUpliftTable::ReSetCellData() {
+namespace {
+// Seepage and uplift coefficients are fractions of the head.
+void Coefficient(CETCell* c) {
+  if (c) c->SetLimit(0.0f, 1.0f);
+}
+// The base drains lie downstream of the heel; the calculation's input check
+// holds them inside the base.
+void Drain(CETCell* c) {
+  if (!c) return;
+  c->SetLimit(0.0f, 1e9f);
+  c->SetTiShi(kParamHint);
+}
+}  // namespace
+
+int CUpliftTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -233,25 +247,25 @@ int CUpliftTable::ReSetCellData() {
   AddText(1, 1, "防渗帷幕和排水孔");
   AddInt(1, 2, &d->m_bCurtainDrain, 2, kNoYes);
   AddText(2, 1, "排水孔位置d(m)");
-  OnlyWhile(AddFloat(2, 2, &d->m_fMainDrainPos, "%.3f"), curtain)->SetTiShi(kParamHint);
+  Drain(OnlyWhile(AddFloat(2, 2, &d->m_fMainDrainPos, "%.3f"), curtain));
   AddText(2, 3, "渗透压力系数α");
-  OnlyWhile(AddFloat(2, 4, &d->m_fSeepageCoef, "%.2f"), curtain && !pumped);
+  Coefficient(OnlyWhile(AddFloat(2, 4, &d->m_fSeepageCoef, "%.2f"), curtain && !pumped));
   AddText(3, 1, "坝基抽排系统");
   OnlyWhile(AddInt(3, 2, &d->m_bPumpedDrain, 2, kNoYes), curtain);
   AddText(4, 1, "副排水孔位置d1(m)");
-  OnlyWhile(AddFloat(4, 2, &d->m_fAuxDrainPos1, "%.3f"), pumped)->SetTiShi(kParamHint);
+  Drain(OnlyWhile(AddFloat(4, 2, &d->m_fAuxDrainPos1, "%.3f"), pumped));
   AddText(4, 3, "副排水孔位置d2(m)");
-  OnlyWhile(AddFloat(4, 4, &d->m_fAuxDrainPos2, "%.3f"), pumped)->SetTiShi(kParamHint);
+  Drain(OnlyWhile(AddFloat(4, 4, &d->m_fAuxDrainPos2, "%.3f"), pumped));
   AddText(5, 1, "主扬压力系数α1");
-  OnlyWhile(AddFloat(5, 2, &d->m_fMainUpliftCoef, "%.2f"), pumped);
+  Coefficient(OnlyWhile(AddFloat(5, 2, &d->m_fMainUpliftCoef, "%.2f"), pumped));
   AddText(5, 3, "残余扬压力系数α2");
-  OnlyWhile(AddFloat(5, 4, &d->m_fResidualUpliftCoef, "%.2f"), pumped);
+  Coefficient(OnlyWhile(AddFloat(5, 4, &d->m_fResidualUpliftCoef, "%.2f"), pumped));
   AddText(6, 1, "坝内排水管");
   AddInt(6, 2, &d->m_bDrainPipe, 2, kNoYes);
   AddText(7, 1, "坝内排水管位置d3(m)");
   OnlyWhile(AddFloat(7, 2, &d->m_fDrainPipePos, "%.3f"), pipes)->SetTiShi(kParamHint);
   AddText(7, 3, "坝内渗透压力系数α3");
-  OnlyWhile(AddFloat(7, 4, &d->m_fPipeSeepageCoef, "%.2f"), pipes);
+  Coefficient(OnlyWhile(AddFloat(7, 4, &d->m_fPipeSeepageCoef, "%.2f"), pipes));
   SetHangNum(7);
   return 1;
 }
@@ -269,7 +283,7 @@ void CUpliftTable::AfterDataChange(int hang, int lie) {
   }
 }
 
-int CSiltTable::ReSetCellData() {
+int CSiltTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -301,7 +315,7 @@ void CSiltTable::AfterDataChange(int hang, int lie) {
   }
 }
 
-int CWindTable::ReSetCellData() {
+int CWindTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -328,7 +342,7 @@ void CWindTable::AfterDataChange(int hang, int lie) {
   UpdateTable();
 }
 
-int CFetchTable::ReSetCellData() {
+int CFetchTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -347,7 +361,7 @@ int CFetchTable::ReSetCellData() {
 
 // ---- ice, fills and earthquake ---------------------------------------------------------
 
-int CIceTable::ReSetCellData() {
+int CIceTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -386,7 +400,7 @@ void CIceTable::AfterDataChange(int hang, int lie) {
   UpdateTable();
 }
 
-int CEarthTable::ReSetCellData() {
+int CEarthTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -426,7 +440,7 @@ void CEarthTable::AfterDataChange(int hang, int lie) {
   UpdateTable();
 }
 
-int CSeismicTable::ReSetCellData() {
+int CSeismicTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -475,7 +489,7 @@ namespace {
 const char* const kCrossTick[] = {"×", "√"};
 }
 
-int CCheckCombinationTable::ReSetCellData() {
+int CCheckCombinationTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d || m_nKind < 0 || m_nKind > 8) return 1;
@@ -493,7 +507,7 @@ int CCheckCombinationTable::ReSetCellData() {
   return 1;
 }
 
-int CCheckSectionTable::ReSetCellData() {
+int CCheckSectionTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   std::vector<float>* list = Sections();
@@ -521,7 +535,7 @@ void CCheckSectionTable::AddSection() {
   }
   list->push_back(depth);
   UpdateTable();
-  MakeRowCurrent(static_cast<int>(list->size()));
+  SetCurRow(static_cast<int>(list->size()));
 }
 
 bool CCheckSectionTable::DeleteSection() {
@@ -533,7 +547,7 @@ bool CCheckSectionTable::DeleteSection() {
   return true;
 }
 
-int CStressGridTable::ReSetCellData() {
+int CStressGridTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;

@@ -10,22 +10,63 @@ const char* const kClasses[] = {"I级", "II级", "III级"};
 const char* const kDamTypes[] = {"实体重力坝", "宽缝重力坝", "空腹重力坝"};
 }  // namespace
 
-CString CDamTable::Text(int hang, int lie) {
+CString CDamTableWnd::Text(int hang, int lie) {
   CETCell* cell = GetCell(hang, lie);
   return cell ? cell->GetText() : CString();
 }
 
-void CDamTable::Notify(UINT message, WPARAM where) {
+int CDamTableWnd::CreateAtControl(CWnd* owner, int id) {
+  m_nCtrlId = id;
+  return CreateEasyTable(owner, this, static_cast<UINT>(id), 5);
+}
+
+int CDamTableWnd::SetCurRow(int row) {
+  if (row < 1 || row > GetHangNum()) return 0;
+  const int previous = m_nCurHang;
+  m_nCurHang = row;
+  if (m_nCurLie < 2) m_nCurLie = 2;
+  if (m_hWnd) {
+    if (CWnd* p = GetParent())
+      p->SendMessage(WM_TABLE_CURROW, MAKEWPARAM(row, GetCurLie()), reinterpret_cast<LPARAM>(this));
+    if (previous >= 1 && previous <= GetHangNum()) InvalidateCell(previous, 1);
+    InvalidateCell(row, 1);
+  }
+  return 1;
+}
+
+int CDamTableWnd::NotifyCommand() {
+  CWnd* owner = m_hWnd ? GetParent() : nullptr;
+  // The owner's OnCommand consumes the request when it fills the grid.
+  const bool answered = owner && m_nCtrlId &&
+                        owner->SendMessage(WM_COMMAND, MAKEWPARAM(m_nCtrlId, 0), reinterpret_cast<LPARAM>(this));
+  if (!answered) FillTable();
+  return 1;
+}
+
+bool CDamTableWnd::AnswerFillRequest(const std::vector<CDamTableWnd*>& grids, WPARAM wp, LPARAM lp) {
+  for (CDamTableWnd* g : grids)
+    if (g && reinterpret_cast<LPARAM>(g) == lp && LOWORD(wp) == g->m_nCtrlId) {
+      g->FillTable();
+      return true;
+    }
+  return false;
+}
+
+bool CDamTableWnd::AnswerFillRequest(std::initializer_list<CDamTableWnd*> grids, WPARAM wp, LPARAM lp) {
+  return AnswerFillRequest(std::vector<CDamTableWnd*>(grids), wp, lp);
+}
+
+void CDamTableWnd::Notify(UINT message, WPARAM where) {
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
   if (parent) parent->SendMessage(message, where, reinterpret_cast<LPARAM>(this));
 }
 
-void CDamTable::UpdateTable() {
+void CDamTableWnd::UpdateTable() {
   ++m_nReloads;
   CEasyTableWnd::UpdateTable();
 }
 
-int CBasicTable::ReSetCellData() {
+int CBasicTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -88,7 +129,7 @@ const char* const kLayerTitles[] = {"编号", "分层厚度h(m)", "上游坡度m
 const char* const kLayerHint = "参数意义请点击\n\"参数说明\"按钮\n查看";
 }  // namespace
 
-int CSectionTable::ReSetCellData() {
+int CSectionTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -128,7 +169,7 @@ void CSectionTable::AddLayer() {
   const int n = static_cast<int>(d->m_arrLayers.size());
   Notify(dam_tables::kRefresh, dam_tables::Where(n, 1));
   UpdateTable();
-  MakeRowCurrent(n);
+  SetCurRow(n);
   Notify(dam_tables::kSketch, 0);
 }
 
@@ -154,7 +195,7 @@ const char* const kWaterCases[] = {"正常蓄水位", "设计洪水位", "校核
 const int kFactorColumns[] = {0, 100, 170, 270, 340, -1};
 }  // namespace
 
-int CWaterLevelTable::ReSetCellData() {
+int CWaterLevelTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -174,7 +215,7 @@ void CWaterLevelTable::AfterDataChange(int hang, int lie) {
   if (lie == 2 || lie == 3) Notify(dam_tables::kSketch, dam_tables::Where(hang, lie));
 }
 
-int CActionFactorTable::ReSetCellData() {
+int CActionFactorTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;

@@ -11,7 +11,7 @@ namespace {
 const int kPairColumns[] = {0, 55, 120, 200, 260, -1};
 }
 
-int CCombinationListTable::ReSetCellData() {
+int CCombinationListTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -24,7 +24,7 @@ int CCombinationListTable::ReSetCellData() {
   return 1;
 }
 
-int CCombinationNameTable::ReSetCellData() {
+int CCombinationNameTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d || !m_pDlg) return 1;
@@ -61,7 +61,7 @@ void CCombinationNameTable::AfterDataChange(int hang, int lie) {
   Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
 }
 
-int CCombinationCoefTable::ReSetCellData() {
+int CCombinationCoefTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d || !m_pDlg) return 1;
@@ -95,7 +95,7 @@ int CCombinationCoefTable::ReSetCellData() {
   return 1;
 }
 
-int CCombinationActionTable::ReSetCellData() {
+int CCombinationActionTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d || !m_pDlg) return 1;
@@ -136,7 +136,7 @@ void CCombinationActionTable::AfterDataChange(int hang, int lie) {
   }
 }
 
-int CCombinationWaterTable::ReSetCellData() {
+int CCombinationWaterTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d || !m_pDlg) return 1;
@@ -188,10 +188,15 @@ void CDamCombinationDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_CLOSE, "确定", CRect(384, 370, 552, 398));
 }
 
+BOOL CDamCombinationDlg::OnCommand(WPARAM wp, LPARAM lp) {
+  if (CDamTableWnd::AnswerFillRequest({&m_list, &m_coef, &m_name, &m_actions, &m_water}, wp, lp)) return TRUE;
+  return CDialog::OnCommand(wp, lp);
+}
+
 BOOL CDamCombinationDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_nCurrent = 0;
-  CDamTable* grids[] = {&m_list, &m_coef, &m_name, &m_actions, &m_water};
+  CDamTableWnd* grids[] = {&m_list, &m_coef, &m_name, &m_actions, &m_water};
   const UINT ids[] = {IDC_LIST_GRID, IDC_COEF_GRID, IDC_NAME_GRID, IDC_ACTION_GRID, IDC_WATER_GRID};
   m_name.m_pDlg = this;
   m_coef.m_pDlg = this;
@@ -199,7 +204,7 @@ BOOL CDamCombinationDlg::OnInitDialog() {
   m_water.m_pDlg = this;
   for (int i = 0; i < 5; ++i) {
     grids[i]->m_pItem = &m_item;
-    CreateEasyTable(this, grids[i], ids[i], 5);
+    grids[i]->CreateAtControl(this, static_cast<int>(ids[i]));
   }
   if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(!m_item.Current().m_arrCombinations.empty());
   SetDlgItemText(IDC_COEF_LABEL, m_item.m_nCode == 0 ? "结构系数" : "安全系数和抗拉强度");
@@ -214,8 +219,8 @@ CDamLoadCombination* CDamCombinationDlg::Current() {
 }
 
 void CDamCombinationDlg::ReloadDetails() {
-  for (CDamTable* t : {static_cast<CDamTable*>(&m_name), static_cast<CDamTable*>(&m_coef),
-                       static_cast<CDamTable*>(&m_actions), static_cast<CDamTable*>(&m_water)})
+  for (CDamTableWnd* t : {static_cast<CDamTableWnd*>(&m_name), static_cast<CDamTableWnd*>(&m_coef),
+                       static_cast<CDamTableWnd*>(&m_actions), static_cast<CDamTableWnd*>(&m_water)})
     if (t->m_hWnd) t->UpdateTable();
 }
 
@@ -241,7 +246,7 @@ void CDamCombinationDlg::OnAddCombination() {
   if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(TRUE);
   const int n = static_cast<int>(list.size());
   m_list.UpdateTable();
-  m_list.MakeRowCurrent(n);
+  m_list.SetCurRow(n);
   SelectCombination(n - 1);
   OnDataChanged(dam_tables::Where(n, 1), 0);
 }
@@ -257,7 +262,7 @@ void CDamCombinationDlg::OnDeleteCombination() {
   // No grid stays on the removed record: the row now current, or none.
   const int n = static_cast<int>(list.size());
   const int row = std::min(r, n);
-  if (row > 0) m_list.MakeRowCurrent(row);
+  if (row > 0) m_list.SetCurRow(row);
   SelectCombination(row - 1);
   OnDataChanged(dam_tables::Where(row, 1), 0);
 }
@@ -268,7 +273,7 @@ namespace {
 const char* const kAtRestMethods[] = {"泊松比方法", "有效内摩擦角方法", "查表方法"};
 }
 
-int CAtRestCoefTable::ReSetCellData() {
+int CAtRestCoefTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d || m_nSide < 0 || m_nSide > 1) return 1;
@@ -328,11 +333,16 @@ void CAtRestCoefDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(452, 260, 552, 288));
 }
 
+BOOL CAtRestCoefDlg::OnCommand(WPARAM wp, LPARAM lp) {
+  if (CDamTableWnd::AnswerFillRequest({&m_grid}, wp, lp)) return TRUE;
+  return CDialog::OnCommand(wp, lp);
+}
+
 BOOL CAtRestCoefDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_item.Current().CalcAtRestEarthPressureCoef();
   m_grid.m_pItem = &m_item;
-  CreateEasyTable(this, &m_grid, IDC_GRID, 5);
+  m_grid.CreateAtControl(this, IDC_GRID);
   ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
   return TRUE;
 }
@@ -364,7 +374,7 @@ void AddDeepCell(CEasyTableWnd& t, int row, int column, float* value, const char
 }
 }  // namespace
 
-int CDeepGeometryTable::ReSetCellData() {
+int CDeepGeometryTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -388,7 +398,7 @@ int CDeepGeometryTable::ReSetCellData() {
   return 1;
 }
 
-int CDeepStrengthTable::ReSetCellData() {
+int CDeepStrengthTable::FillTable() {
   ClearEasyTable();
   CDamData* d = Data();
   if (!d) return 1;
@@ -438,12 +448,17 @@ void CDeepSlideDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_OK, "确定", CRect(592, 388, 692, 414));
 }
 
+BOOL CDeepSlideDlg::OnCommand(WPARAM wp, LPARAM lp) {
+  if (CDamTableWnd::AnswerFillRequest({&m_geometry, &m_strength}, wp, lp)) return TRUE;
+  return CDialog::OnCommand(wp, lp);
+}
+
 BOOL CDeepSlideDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_geometry.m_pItem = &m_item;
   m_strength.m_pItem = &m_item;
-  CreateEasyTable(this, &m_geometry, IDC_GEOMETRY, 5);
-  CreateEasyTable(this, &m_strength, IDC_STRENGTH, 5);
+  m_geometry.CreateAtControl(this, IDC_GEOMETRY);
+  m_strength.CreateAtControl(this, IDC_STRENGTH);
   if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(!m_item.Current().m_arrDeepSlides.empty());
   SetDefID(IDC_OK);
   return TRUE;
@@ -456,8 +471,8 @@ void CDeepSlideDlg::OnAddSurface() {
   const int n = static_cast<int>(list.size());
   m_geometry.UpdateTable();
   m_strength.UpdateTable();
-  m_geometry.MakeRowCurrent(n);
-  m_strength.MakeRowCurrent(n);
+  m_geometry.SetCurRow(n);
+  m_strength.SetCurRow(n);
 }
 
 void CDeepSlideDlg::OnDeleteSurface() {
@@ -473,8 +488,8 @@ void CDeepSlideDlg::OnDeleteSurface() {
 LRESULT CDeepSlideDlg::OnRowChanged(WPARAM wParam, LPARAM lParam) {
   const int row = static_cast<int>(wParam & 0xFFFF);
   CWnd* from = reinterpret_cast<CWnd*>(lParam);
-  if (from == &m_geometry && m_strength.GetCurHang() != row) m_strength.MakeRowCurrent(row);
-  else if (from == &m_strength && m_geometry.GetCurHang() != row) m_geometry.MakeRowCurrent(row);
+  if (from == &m_geometry && m_strength.GetCurHang() != row) m_strength.SetCurRow(row);
+  else if (from == &m_strength && m_geometry.GetCurHang() != row) m_geometry.SetCurRow(row);
   return 0;
 }
 

@@ -352,6 +352,8 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int CheckWaterLevels(std::string& message);
   int CheckSilt(std::string& message);
   int CheckSoilLayers(std::string& message);
+  // Drains inside the base and seepage coefficients within 0..1.
+  int CheckDrains(std::string& message) const;
 
   // ---- geometry
   int CalcLayerGeometry();
@@ -436,9 +438,13 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
                      std::vector<float>& x2, std::vector<float>& h2) const;
   static float UpliftHeadAt(const std::vector<float>& x, const std::vector<float>& h, float X);
-  // The uplift pressure (kPa, with the rows' factors) at abscissa X of the
-  // section at depth fH; 0 when uplift does not act.
-  float UpliftPressureAt(float fH, float X) const;
+  // The uplift pressure (kPa, with the rows' factors unless `factored` is
+  // false) at abscissa X of the section at depth fH; 0 when uplift does not act.
+  float UpliftPressureAt(float fH, float X, bool factored = true) const;
+  // The water pressure inside the dam (kPa) at abscissa X of the section at
+  // depth fH: the uplift diagram's plain heads, meeting the water of both
+  // faces at the section's ends; 0 when uplift does not act.
+  float PoreWaterPressureAt(float fH, float X) const;
   int GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1,
                                float& cy1, float& A1, float& cx2, float& cy2, float& A2) const;
   int GetUpliftPumped(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1, float& cy1,
@@ -485,6 +491,16 @@ class CDamData : public CJsBaseData, public CDamDataFields {
 
   // ---- stresses
   void LookupFacePressures(float elev, float& pUp, float& pDown) const;
+  // The face loads of the section at depth fH, each with its row's factor
+  // (kPa): the pressures normal to the upstream and downstream faces, pu and
+  // pd, and the tractions along them, tu and td, positive down the face. Silt,
+  // fill and seismic earth pressure lean on a sloping face, so they give a
+  // traction as well; water and waves press normal to it. 0 outside the dam.
+  int SumFacePressures(float fH, float& pu, float& pd, float& tu, float& td) const;
+  // The water pressure inside the dam at the upstream and downstream ends of
+  // the section at depth fH (kPa), from the plain heads of the water-level
+  // state in force; below an impermeable fill's top, that of the top.
+  int GetEndWaterPressures(float fH, float& uu, float& ud) const;
   int GetEdgeStresses(float fH, float x0, float y0, float T, float m1, float m2, float SH, float SV, float SM,
                       float& sxu, float& syu, float& tu, float& sxd, float& syd, float& td) const;
   int GetStressField(float fH, float x0, float y0, float T, float m1, float m2neg, float SH, float SV, float SM,

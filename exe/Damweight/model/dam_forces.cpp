@@ -64,7 +64,56 @@ int CDamData::CheckInput(std::string& message) {
   for (int side = 0; side < 2; ++side)
     if (m_nAtRestMethod[side] == 0 && !(m_fPoisson[side] >= 0 && m_fPoisson[side] < 0.5f))
       return fail("土的泊松比必须在0和0.5之间!");
-  if (!CheckWaterLevels(message) || !CheckSilt(message) || !CheckSoilLayers(message)) return 0;
+  if (!CheckWaterLevels(message) || !CheckSilt(message) || !CheckSoilLayers(message) || !CheckDrains(message))
+    return 0;
+  return 1;
+}
+
+// A drain outside the base, or a seepage coefficient outside 0..1, would give
+// an uplift no dam can have (a drain beyond the toe raised it above that of no
+// drain at all): refused with the field named.
+int CDamData::CheckDrains(std::string& message) const {
+  char buf[200];
+  auto coefficient = [&](bool used, float v, const char* name) {
+    if (!used || (v >= 0 && v <= 1)) return true;
+    std::snprintf(buf, sizeof buf, "%s必须在0和1之间! (%s=%.3f)", name, name, v);
+    message = buf;
+    return false;
+  };
+  const bool curtain = m_bCurtainDrain != 0, pumped = curtain && m_bPumpedDrain != 0;
+  if (!coefficient(curtain && !pumped, m_fSeepageCoef, "渗透压力系数α") ||
+      !coefficient(pumped, m_fMainUpliftCoef, "主扬压力系数α1") ||
+      !coefficient(pumped, m_fResidualUpliftCoef, "残余扬压力系数α2") ||
+      !coefficient(m_bDrainPipe != 0, m_fPipeSeepageCoef, "坝内渗透压力系数α3"))
+    return 0;
+  if (m_arrLayers.empty()) return 1;
+  // The base drains are measured from the heel along the base.
+  const CDamLayer& bottom = m_arrLayers.back();
+  const float width = bottom.m_fXDownBottom - bottom.m_fXUpBottom;
+  auto inBase = [&](bool used, float v, const char* name) {
+    if (!used || (v >= 0 && v < width)) return true;
+    std::snprintf(buf, sizeof buf, "%s必须在坝基面内,即在0和坝底宽度%.3fm之间! (%s=%.3fm)", name, width, name, v);
+    message = buf;
+    return false;
+  };
+  if (!inBase(curtain, m_fMainDrainPos, "排水孔位置d") || !inBase(pumped, m_fAuxDrainPos1, "副排水孔位置d1") ||
+      !inBase(pumped, m_fAuxDrainPos2, "副排水孔位置d2"))
+    return 0;
+  // The drain pipes are measured from the upstream point of the crest; they
+  // must pass through the dam somewhere above its base.
+  if (m_bDrainPipe) {
+    float lo = bottom.m_fXUpBottom, hi = bottom.m_fXDownBottom;
+    for (const CDamLayer& l : m_arrLayers) {
+      lo = std::min({lo, l.m_fXUpTop, l.m_fXUpBottom});
+      hi = std::max({hi, l.m_fXDownTop, l.m_fXDownBottom});
+    }
+    if (!(m_fDrainPipePos > lo && m_fDrainPipePos < hi)) {
+      std::snprintf(buf, sizeof buf, "坝内排水管位置d3必须在坝体断面内,即在%.3fm和%.3fm之间! (d3=%.3fm)", lo, hi,
+                    m_fDrainPipePos);
+      message = buf;
+      return 0;
+    }
+  }
   return 1;
 }
 
@@ -375,33 +424,135 @@ void CDamData::LookupFacePressures(float elev, float& pUp, float& pDown) const {
   }
 }
 
-float CDamData::UpliftPressureAt(float fH, float X) const {
+float CDamData::UpliftPressureAt(float fH, float X, bool factored) const {
   if (!m_bUpliftOn || !CheckSectionHeight(fH)) return 0;
   float xu, yu, xd, yd, H1, H2, g0;
   GetUpliftSection(fH, xu, yu, xd, yd, H1, H2, g0);
   std::vector<float> x1, h1, x2, h2;
   if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
-  const float f1 = RowFactor(*this, &CDamData::UpliftActionPart1), f2 = RowFactor(*this, &CDamData::UpliftActionPart2);
+  const float f1 = factored ? RowFactor(*this, &CDamData::UpliftActionPart1) : 1.0f;
+  const float f2 = factored ? RowFactor(*this, &CDamData::UpliftActionPart2) : 1.0f;
   return g0 * (f1 * UpliftHeadAt(x1, h1, X) + f2 * UpliftHeadAt(x2, h2, X));
 }
 
-int CDamData::GetEdgeStresses(float fH, float x0, float /*y0*/, float T, float m1, float m2, float /*SH*/,
+namespace {
+// A face figure's intensity at an elevation; 0 outside the figure, which is
+// open at its top so that a section at the water surface carries nothing.
+float FigureAt(int n, const float* y, const float* p, float elev) {
+  if (n < 2 || !ValueInRange(y[0], y[n - 1], elev, 1)) return 0;
+  float v = 0;
+  GetPolylineXAtY(n, y, p, elev, v);
+  return v;
+}
+
+// A load given by its horizontal intensity ph (kPa per metre of height) and
+// the vertical force fv it puts on a metre of height (kPa, downward; pv·s for
+// a vertical intensity pv on the horizontal projection), resolved on a face of
+// slope s into the pressure normal to it and the traction along it, positive
+// down the face.
+void SplitOnFace(float s, float ph, float fv, float& p, float& t) {
+  const float k = 1 + s * s;
+  p = (ph + fv * s) / k;
+  t = (fv - ph * s) / k;
+}
+}  // namespace
+
+int CDamData::SumFacePressures(float fH, float& pu, float& pd, float& tu, float& td) const {
+  pu = pd = tu = td = 0;
+  float x0, y0, B, m1, m2;
+  if (!GetSectionGeometry(fH, x0, y0, B, m1, m2)) return 0;
+  const float elev = m_fCrestElev - fH;
+  const float su = m1, sd = -m2;
+  auto normal = [&](float& p, DamActionFunc row, int n, const float* y, const float* v) {
+    p += RowFactor(*this, row) * FigureAt(n, y, v, elev);
+  };
+  auto split = [&](int side, DamActionFunc row, float ph, float fv) {
+    float p, t;
+    SplitOnFace(side == 0 ? su : sd, ph, fv, p, t);
+    const float f = RowFactor(*this, row);
+    (side == 0 ? pu : pd) += f * p;
+    (side == 0 ? tu : td) += f * t;
+  };
+  // A soil figure: horizontal intensity and vertical intensity on the horizontal projection.
+  auto soil = [&](int side, DamActionFunc row, int n, const float* y, const float* px, const float* py) {
+    split(side, row, FigureAt(n, y, px, elev), FigureAt(n, y, py, elev) * (side == 0 ? su : sd));
+  };
+  if (m_bHydrostaticOn) {
+    normal(pu, &CDamData::HydrostaticActionUp, 2, m_HydroFigY[0], m_HydroFigP[0]);
+    normal(pd, &CDamData::HydrostaticActionDown, 2, m_HydroFigY[1], m_HydroFigP[1]);
+  }
+  if (m_bSiltOn) soil(0, &CDamData::SiltAction, 3, m_SiltFigY[0], m_SiltFigPx[0], m_SiltFigPy[0]);
+  if (m_bWaveOn) normal(pu, &CDamData::GetLangYL, 4, m_WaveFigY, m_WaveFigP);
+  if (m_bEarthOn && m_bFill[0])
+    soil(0, &CDamData::EarthActionUp, 3, m_EarthFigY[0], m_EarthFigPx[0], m_EarthFigPy[0]);
+  if (m_bFill[1]) {
+    if (m_bEarthOn)
+      soil(1, &CDamData::EarthActionDown, 3, m_EarthFigY[1], m_EarthFigPx[1], m_EarthFigPy[1]);
+    else if (m_bSeismicEarthOn && m_nDownSeismicEarth == 1)
+      soil(1, &CDamData::SeismicEarthActionDown, 3, m_EarthFigY[1], m_EarthFigPx[1], m_EarthFigPy[1]);
+  }
+  if (m_bHydrodynamicOn) normal(pu, &CDamData::HydrodynamicActionUp, 11, m_HydroDynFigY, m_HydroDynFigP);
+  if (m_bSeismicEarthOn && m_bFill[0]) {
+    float Ce, psi1, theta;
+    if (SeismicEarthCoefficient(Ce, psi1, theta)) {
+      // The dynamic pressure leans by the face angle and the wall friction,
+      // as its action takes it.
+      const double a = psi1 + m_fFillDelta[0] * kPi / 180.0;
+      const float pe = FigureAt(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], elev);
+      split(0, &CDamData::SeismicEarthActionUp, static_cast<float>(pe * std::cos(a)),
+            static_cast<float>(pe * std::sin(a)));
+    }
+  }
+  return 1;
+}
+
+int CDamData::GetEndWaterPressures(float fH, float& uu, float& ud) const {
+  uu = ud = 0;
+  if (!CheckSectionHeight(fH)) return 0;
+  const float y = m_fCrestElev - fH;
+  float* out[2] = {&uu, &ud};
+  for (int side = 0; side < 2; ++side) {
+    float g, level, bottom;
+    GetWaterDepths(side, g, level, bottom);
+    float u = y < level ? (level - y) * g : 0.0f;
+    if (y <= bottom) u = (level - bottom) * g;
+    *out[side] = u;
+  }
+  return 1;
+}
+
+int CDamData::GetEdgeStresses(float fH, float /*x0*/, float /*y0*/, float T, float m1, float m2, float /*SH*/,
                               float SV, float SM, float& sxu, float& syu, float& tu, float& sxd, float& syd,
                               float& td) const {
   sxu = syu = tu = sxd = syd = td = 0;
   if (!CheckSectionHeight(fH) || !(T > 0)) return 0;
   syu = SV / T + 6 * SM / (T * T);
   syd = SV / T - 6 * SM / (T * T);
-  const float elev = m_fCrestElev - fH;
-  float pu = 0, pd = 0;
-  LookupFacePressures(elev, pu, pd);
-  const float uu = UpliftPressureAt(fH, x0 - T / 2), ud = UpliftPressureAt(fH, x0 + T / 2);
-  const float n = m1, m = -m2;
-  tu = (pu - uu - syu) * n;
-  sxu = (pu - uu) - (pu - uu - syu) * n * n;
-  td = (syd + ud - pd) * m;
-  sxd = (pd - ud) + (syd + ud - pd) * m * m;
+  float pu, pd, qu, qd;
+  SumFacePressures(fH, pu, pd, qu, qd);
+  // The water inside the dam at a face is the water outside it.
+  float uu = 0, ud = 0;
+  if (m_bUpliftOn) GetEndWaterPressures(fH, uu, ud);
+  // Equilibrium of the small wedge at either face, its tractions included.
+  tu = (pu - uu - syu) * m1 + qu;
+  td = -m2 * (syd - pd + ud) - qd;
+  sxu = (pu - uu) - (tu + qu) * m1;
+  sxd = (pd - ud) - m2 * td + m2 * qd;
   return 1;
+}
+
+float CDamData::PoreWaterPressureAt(float fH, float X) const {
+  if (!m_bUpliftOn) return 0;
+  float x0, y0, T, m1, m2;
+  if (!GetSectionGeometry(fH, x0, y0, T, m1, m2) || !(T > 0)) return 0;
+  const float xu = x0 - T / 2, xd = x0 + T / 2;
+  float uu, ud;
+  GetEndWaterPressures(fH, uu, ud);
+  // The uplift diagram's plain heads, brought to the water at both faces
+  // where it stands on other heads (an impermeable fill's top).
+  const float w = std::clamp((X - xu) / T, 0.0f, 1.0f);
+  const float eu = uu - UpliftPressureAt(fH, xu, false), ed = ud - UpliftPressureAt(fH, xd, false);
+  return UpliftPressureAt(fH, X, false) + (1 - w) * eu + w * ed;
 }
 
 namespace {
@@ -433,9 +584,10 @@ int CDamData::GetStressField(float fH, float x0, float /*y0*/, float T, float /*
     // the change of the shear with elevation then stands for dτ/dy + b_x.
     const double X = x, D = xd;
     const double integral = g.dA * (D - X) + g.dB * (D * D - X * X) / 2 + g.dC * (D * D * D - X * X * X) / 3;
-    // The uplift inside the section presses horizontally too: the normal
-    // stress changes with it along the section.
-    sx = static_cast<float>(sxd - integral) + UpliftPressureAt(fH, xd) - UpliftPressureAt(fH, x);
+    // The water inside the section presses horizontally too: the normal
+    // stress changes with it along the section, from the water at the
+    // downstream face to the water at the upstream one.
+    sx = static_cast<float>(sxd - integral) + PoreWaterPressureAt(fH, xd) - PoreWaterPressureAt(fH, x);
   } else {
     sx = sxu + (sxd - sxu) * u / T;
   }
@@ -459,12 +611,32 @@ int CDamData::GetShearPolynomial(float fH, float& A, float& B, float& C) {
   return 1;
 }
 
+namespace {
+int LayerOf(const CDamData& d, float fH) {
+  int layer = 1;
+  float xu, yu, xd, yd;
+  d.GetSectionEnds(fH, layer, xu, yu, xd, yd);
+  return layer;
+}
+}  // namespace
+
 void CDamData::PrepareShearGradient(float fH) {
   m_shearGradient = ShearGradient();
   // Close enough that the base's neighbours still count as the base (its
   // uplift diagrams and factors), far enough for float differences.
   const float delta = 2e-5f * (m_fDamHeight + 1);
-  const float above = std::max(fH - delta, 0.0f), below = std::min(fH + delta, m_fDamHeight);
+  float above = std::max(fH - delta, 0.0f), below = std::min(fH + delta, m_fDamHeight);
+  // The faces change slope at a layer boundary and the edge shears jump with
+  // them: the change is taken within the section's own layer, from the
+  // section itself where a neighbour lies in the next layer.
+  const int layer = LayerOf(*this, fH);
+  if (LayerOf(*this, above) != layer) above = fH;
+  if (LayerOf(*this, below) != layer) below = fH;
+  // A fill's pressure starts at its top with the weight above it: the face
+  // loads jump there. The figures are open at their tops, so a section at a
+  // fill's top carries the loads above it, and its change is taken from above.
+  for (int side = 0; side < 2; ++side)
+    if (m_bFill[side] && std::fabs(m_fCrestElev - m_fFillTopElev[side] - fH) < delta) below = fH;
   if (!(below > above)) return;
   float A1, B1, C1, A2, B2, C2;
   if (!GetShearPolynomial(above, A1, B1, C1) || !GetShearPolynomial(below, A2, B2, C2)) return;

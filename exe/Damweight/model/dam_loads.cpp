@@ -229,8 +229,12 @@ int CDamData::GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, s
     a = m_fPipeSeepageCoef;
     d = std::max(0.0f, (m_arrLayers.empty() ? 0 : m_arrLayers.front().m_fXUpTop) + m_fDrainPipePos - xu);
   }
-  // A drain beyond the downstream end of the section lies at that end.
-  d = std::min(d, hi - lo);
+  // A section that ends before the drain line has no drain in it: its uplift
+  // is that of no drain, never more.
+  if (d > hi - lo) {
+    a = 1;
+    d = 0;
+  }
   const float dH = H1 - H2;
   x1 = {xu, xd};
   h1 = {H2, H2};

@@ -22,8 +22,6 @@ namespace {
 constexpr double kNode[4] = {0.0, 0.5, 0.5, 1.0};
 constexpr double kWeight[4] = {0.16666667f, 0.33333334f, 0.33333334f, 0.16666667f};
 constexpr double kPrev[4] = {0.0, 0.5, 0.5, 1.0};
-// A pivot this much smaller than its row's original size means a dependent row.
-constexpr double kPivotTol = 1e-12;
 // Closing rows whose residual exceeds this share of their size lost too many digits.
 constexpr double kResidualTol = 1e-6;
 // Share of the chain's load that may stay unbalanced by integration alone.
@@ -62,57 +60,6 @@ void Apply(const double* A, const double* x, double* y) {
   }
 }
 }  // namespace
-
-int New_gaussj(double* a, int n, double* b, int m) {
-  std::vector<int> indxc(static_cast<size_t>(n)), indxr(static_cast<size_t>(n)), ipiv(static_cast<size_t>(n), 0);
-  std::vector<double> rowSize(size_t(n), 0.0);
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) rowSize[size_t(r)] = std::max(rowSize[size_t(r)], std::fabs(a[r * n + c]));
-  for (int step = 0; step < n; ++step) {
-    double big = -1.0;
-    int irow = -1, icol = -1;
-    for (int j = 0; j < n; ++j) {
-      if (ipiv[size_t(j)] == 1) continue;
-      for (int k = 0; k < n; ++k) {
-        if (ipiv[size_t(k)] != 0) continue;
-        // Rows are compared by their share of their own size, so a row of
-        // kilonewtons does not crowd out a row of ones.
-        const double scale = rowSize[size_t(j)] > 0 ? rowSize[size_t(j)] : 1.0;
-        const double v = std::fabs(a[j * n + k]) / scale;
-        if (v >= big) {
-          big = v;
-          irow = j;
-          icol = k;
-        }
-      }
-    }
-    if (irow < 0 || big <= kPivotTol) return -1;
-    ++ipiv[size_t(icol)];
-    if (irow != icol) {
-      for (int l = 0; l < n; ++l) std::swap(a[irow * n + l], a[icol * n + l]);
-      for (int l = 0; l < m; ++l) std::swap(b[irow * m + l], b[icol * m + l]);
-      std::swap(rowSize[size_t(irow)], rowSize[size_t(icol)]);
-    }
-    indxr[size_t(step)] = irow;
-    indxc[size_t(step)] = icol;
-    const double pivinv = 1.0 / a[icol * n + icol];
-    a[icol * n + icol] = 1.0;
-    for (int l = 0; l < n; ++l) a[icol * n + l] *= pivinv;
-    for (int l = 0; l < m; ++l) b[icol * m + l] *= pivinv;
-    for (int ll = 0; ll < n; ++ll) {
-      if (ll == icol) continue;
-      const double dum = a[ll * n + icol];
-      a[ll * n + icol] = 0.0;
-      for (int l = 0; l < n; ++l) a[ll * n + l] -= a[icol * n + l] * dum;
-      for (int l = 0; l < m; ++l) b[ll * m + l] -= b[icol * m + l] * dum;
-    }
-  }
-  for (int l = n - 1; l >= 0; --l) {
-    if (indxr[size_t(l)] == indxc[size_t(l)]) continue;
-    for (int k = 0; k < n; ++k) std::swap(a[k * n + indxr[size_t(l)]], a[k * n + indxc[size_t(l)]]);
-  }
-  return 0;
-}
 
 void MatMul(double* c, const double* a, const double* b, int m, int k, int n) {
   std::vector<double> out(size_t(m * n), 0.0);  // c may alias a or b

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawkit3d/frect.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 
 class CLiningItem;
@@ -81,11 +82,8 @@ struct LiningRunResult {
   const double* Node(int member, int i) const { return &states[size_t(member * (segments + 1) + i) * 6]; }
 };
 
-// Gauss–Jordan elimination with full pivoting. a (n×n, row-major) becomes its
-// inverse and b (n×m) the solutions. Returns 0, or −1 when a pivot is zero
-// relative to its row's size (the system is singular) — a and b are then
-// unusable.
-int New_gaussj(double* a, int n, double* b, int m);
+// The joint system is solved by the drawing library's row-scaled Gauss–Jordan.
+using ::New_gaussj;
 
 // C (m×n) = A (m×k) · B (k×n), row-major.
 void MatMul(double* c, const double* a, const double* b, int m, int k, int n);

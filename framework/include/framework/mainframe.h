@@ -70,7 +70,7 @@ class CMainFrame : public CMDIFrameWnd {
 // "工程计算内容": the item types of the project.
 class CCalcItemsDlg : public CDialog {
  public:
-  enum { IDD = 123, IDC_LIST = 1025 };
+  enum { IDD = 123, IDC_LIST = 1025, IDC_LABEL = 1026 };
   CCalcItemsDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;

@@ -95,6 +95,9 @@ struct CModuleSettings {
   CString defaultProjectName, defaultProjectNumber;
   // Said when 算 finds no item chosen.
   CString noItemMessage = "请先点“增”按钮增加一个项目，再点计算。";
+  // The label over the item-type list of "工程计算内容" ("本工程计算项目选择");
+  // none when empty.
+  CString calcItemsLabel;
   UINT frameResource = 113, docString = 114;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;

@@ -152,7 +152,7 @@ TEST(ElasticPlate, FourSupportedEdgesFromTheTables) {
       {"fixed on three, free of none", 2, 4, {2, 2, 1, 2}, 0.0f, 0.0409f * 40, 0.0089f * 40,
        {-0.0569f * 40, -0.0836f * 40, 0, -0.0836f * 40}, 0.001f},
       {"clamped 1:2 with Poisson", 3, 6, {2, 2, 2, 2}, 0.3f, (0.0401f + 0.3f * 0.0038f) * 90,
-       (0.0038f + 0.3f * 0.0401f) * 90, {-0.0560f * 90, -0.0826f * 90, -0.0560f * 90, -0.0826f * 90}, 0.001f},
+       (0.0038f + 0.3f * 0.0401f) * 90, {-0.0570f * 90, -0.0826f * 90, -0.0570f * 90, -0.0826f * 90}, 0.001f},
   };
   for (const ElasticCase& c : cases) {
     CleanErrors clean;
@@ -200,6 +200,33 @@ TEST(ElasticPlate, ColumnsBetweenThePrintedRatiosFollowThePlate) {
     plt.Cal_Plate_Force_Use_Table(r, 1.0f, e, p, 1.0f, 0.0f, &f, nullptr, nullptr, -1);
     EXPECT_NEAR(f.m_fMx, mx, 2e-4) << r;
     EXPECT_NEAR(f.m_fMy, my, 2e-4) << r;
+  }
+}
+
+// Edge moments of the clamped plate against Timoshenko and Woinowsky-Krieger,
+// Theory of Plates and Shells, table 35 (per q a², a the shorter span; the
+// moments on a clamped edge do not depend on Poisson's ratio). Within 1 %:
+// the table's own values stand up to 0.5 % below these.
+TEST(ElasticPlate, ClampedPlateEdgeMomentsAgreeWithThePublishedTable) {
+  struct Case {
+    float ratio;            // b/a
+    float longEdge, shortEdge;  // middle of the long edges, of the short edges
+  } cases[] = {{1.0f, -0.0513f, -0.0513f}, {1.5f, -0.0757f, -0.0570f}, {2.0f, -0.0829f, -0.0571f}};
+  for (const Case& c : cases) {
+    for (int turned = 0; turned < 2; ++turned) {
+      const float a = turned ? c.ratio : 1.0f, b = turned ? 1.0f : c.ratio;
+      BEM_PLT plt;
+      int e[4] = {2, 2, 2, 2}, p[4] = {0, 0, 0, 0};
+      Plate_force f;
+      plt.Cal_Plate_Force_Use_Table(a, b, e, p, 1.0f, 0.0f, &f, nullptr, nullptr, -1);
+      // Edges 1 and 3 are the pair of length b, edges 0 and 2 that of length a.
+      const float onB = turned ? c.shortEdge : c.longEdge, onA = turned ? c.longEdge : c.shortEdge;
+      for (int k = 0; k < 4; ++k) {
+        const float expected = k % 2 ? onB : onA;
+        EXPECT_NEAR(f.m_fEdgeMoment[k], expected, std::fabs(expected) * 0.01f)
+            << "b/a " << c.ratio << (turned ? " turned" : "") << " edge " << k;
+      }
+    }
   }
 }
 

@@ -54,6 +54,9 @@ int CWedge_JSTY_Base::Cal_SafetyFactor(float& fs, CRTF* book) const {
   if (!m_pData) return 0;
   const SWedgePlane &pa = m_pData->m_PlaneA, &pb = m_pData->m_PlaneB;
   if (IsMianChongHe() > 0) return Refuse(book, "错误：结构面重合，不能构成楔体！");
+  // A friction angle of 90° or more has no tangent a plane can take (210° passed for 30°).
+  if (!(pa.fPhi >= 0 && pa.fPhi < 90)) return Refuse(book, "错误：平面A的内摩擦角应大于等于0度并小于90度！");
+  if (!(pb.fPhi >= 0 && pb.fPhi < 90)) return Refuse(book, "错误：平面B的内摩擦角应大于等于0度并小于90度！");
   if (!Check_Wedge()) return Refuse(book, "结构面A、B不构成可滑出坡面的楔体。");
   const bool sized = pa.fC > 0 || pb.fC > 0 || m_pData->m_bWater;
   const SMian3D a(pa.fDip, pa.fDipDir), b(pb.fDip, pb.fDipDir);

@@ -7,6 +7,7 @@
 
 #include "drawkit3d/rtf.h"
 #include "stereodatakit/jsty.h"
+#include "suite/recording_rtf.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -93,6 +94,30 @@ TEST(StereoWedgeFactor, WritesIntoTheOpenBookAndRefusesWhatItCannotCompute) {
 // The textbook wedge with cohesion and a full wedge of water (imperial units as
 // published: lb/ft3, lb/ft2, ft): planes 45/105 and 70/235, face 65/185, top
 // 12/195, H 100, cA 500, phiA 20, cB 1000, phiB 30, gamma 160, water 62.5.
+// A friction angle of 90° or more is refused in the book, not turned into a
+// factor (210° gave that of 30°, 90° gave -5.7e7).
+TEST(StereoWedgeFactor, FrictionAnglesOutsideZeroToNinetyAreRefused) {
+  struct Case { float phiA, phiB; int ok; const char* plane; } cases[] = {
+      {210, 30, 0, "平面A"}, {30, 90, 0, "平面B"}, {-5, 30, 0, "平面A"}, {30, 89.5f, 1, nullptr}, {0, 0, 1, nullptr}};
+  for (const Case& c : cases) {
+    CWedge_TYEXT d = Wedge(60, 50, c.phiA, 120, 50, c.phiB);
+    CWedge_JSTY_Base calc;
+    calc.SetData(&d);
+    float fs = -1;
+    EXPECT_EQ(calc.Cal_SafetyFactor(fs, nullptr), c.ok) << c.phiA << " " << c.phiB;
+    if (c.ok) {
+      EXPECT_GE(fs, 0) << c.phiA << " " << c.phiB;
+    }
+  }
+  suite_test::RecordingRtf book;
+  CWedge_TYEXT d = Wedge(60, 50, 210, 120, 50, 30);
+  CWedge_JSTY_Base calc;
+  calc.SetData(&d);
+  float fs = 0;
+  EXPECT_EQ(calc.Cal_SafetyFactor(fs, &book), 0);
+  EXPECT_NE(book.text.find("错误：平面A的内摩擦角应大于等于0度并小于90度！"), std::string::npos) << book.text;
+}
+
 TEST(StereoWedgeFactor, CohesionAndWaterFollowTheWedgesHeight) {
   CWedge_TYEXT d;
   d.m_PlaneA = {105, 45, 500, 20, "A"};

@@ -109,7 +109,9 @@ void CCPTYParamTable::FillTableHost() {
       AddText(++row, 1, "      ├粘结强度(kPa)");
       Ranged(AddFloat(row, 2, &p->fC, "%.2f"), 0, 1e10f);
       AddText(++row, 1, "      └内摩擦角(度)");
-      Ranged(AddFloat(row, 2, &p->fPhi, "%.2f"), 0, 1e10f);
+      // tan φ grows without bound towards 90°, and an angle beyond it would
+      // pass for another one.
+      Ranged(AddFloat(row, 2, &p->fPhi, "%.2f"), 0, 89.99f);
     }
   }
   if (k == 1 || k == 8) {

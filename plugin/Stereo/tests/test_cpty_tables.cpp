@@ -203,6 +203,41 @@ TEST(StereoParamTable, HostRowsByKind) {
   EXPECT_EQ(t.GetHangNum(), 4 + 10);
 }
 
+// The wedge's friction angles: tan φ has no value a plane can take at 90° and
+// beyond, and 210° passed for 30°; such a value is refused with the field
+// named and the angle kept.
+TEST(StereoParamTable, WedgeFrictionAnglesBelowNinetyDegrees) {
+  struct Case { const char* typed; bool kept; } cases[] = {
+      {"210", false}, {"90", false}, {"1e10", false}, {"-1", false}, {"0", true}, {"45.5", true}, {"89.99", true}};
+  for (const Case& c : cases) {
+    CWedge_TYEXT d;
+    d.m_nKind = 7;
+    d.m_PlaneA.fPhi = 30;
+    d.m_PlaneB.fPhi = 35;
+    CCPTYParamTable t;
+    t.m_pData = &d;
+    t.ReSetCellData();
+    std::vector<int> rows;
+    for (int r = 1; r <= t.GetHangNum(); ++r)
+      if (S(t.GetHangLieString(r, 1)) == "      └内摩擦角(度)") rows.push_back(r);
+    ASSERT_EQ(rows.size(), 2u);
+    for (size_t p = 0; p < rows.size(); ++p) {
+      float& phi = p == 0 ? d.m_PlaneA.fPhi : d.m_PlaneB.fPhi;
+      const float before = phi;
+      suite_test::BoxRecorder boxes;
+      t.DealChangeData(rows[p], 2, c.typed);
+      if (c.kept) {
+        EXPECT_FLOAT_EQ(phi, std::stof(c.typed)) << c.typed;
+        EXPECT_TRUE(boxes.texts.empty()) << c.typed;
+      } else {
+        EXPECT_FLOAT_EQ(phi, before) << c.typed;
+        ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+        EXPECT_NE(boxes.texts[0].find("内摩擦角"), std::string::npos) << boxes.texts[0];
+      }
+    }
+  }
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

@@ -556,12 +556,13 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
   theApp.SetProfilePath((cfg.Folder() + "Cragwedge.ini").c_str());
   int listed = 0, calculated = 0;
-  std::string firstTemplate;
+  std::string firstTemplate, itemsLabel;
   std::vector<std::string> typed;
   SetModalHook([&](CDialog& d) {
     if (auto* items = dynamic_cast<CCalcItemsDlg*>(&d)) {
       auto* list = static_cast<CListBox*>(items->GetDlgItem(CCalcItemsDlg::IDC_LIST));
       listed = list->GetCount();
+      if (CWnd* label = items->GetDlgItem(CCalcItemsDlg::IDC_LABEL)) itemsLabel = label->GetWindowText().GetString();
       for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, TRUE);
       d.ClickButton(IDOK);
       return d.GetModalResult();
@@ -594,6 +595,7 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
     if (auto* b = dynamic_cast<CBbDoc*>(d)) docs[b->m_nItemType] = b;
   EXPECT_EQ(listed, 4);
+  EXPECT_EQ(itemsLabel, "本工程计算项目选择");
   ASSERT_EQ(docs.size(), 4u);
   const char* results[] = {"_CRAGWEDGE_SP_JG.DXF", "_KZ_PP_JG.DXF", "_KZ_WG_JT.DXF"};
   for (int t = 0; t < 3; ++t) {

@@ -323,6 +323,12 @@ TEST(PlaneChecks, RefusalsNameTheirFault) {
       {"CurveWithoutCrack", [](CRockPlaneItem& i) { i.m_nLeTarget = 4; }, "必须有张裂隙"},
       {"HeightCurveBelowTheSlope", [](CRockPlaneItem& i) { i.m_nLeTarget = 6, i.m_fMaxCurveHeight = 5; }, "最大坡高小于坡高"},
       {"PoissonOutOfRange", [](CRockPlaneItem& i) { i.m_nMethod = 1, i.m_fPoisson = 1.0f; }, "泊松比"},
+      // tan φ has no value a plane can take at 90° and beyond (90° gave -3.96e7)
+      {"FrictionAngle90", [](CRockPlaneItem& i) { i.m_fPhi = 90; }, "结构面内摩擦角的数值应大于等于0度并小于90度"},
+      {"FrictionAngle210", [](CRockPlaneItem& i) { i.m_fPhi = 210; }, "结构面内摩擦角"},
+      {"FrictionAngleNegative", [](CRockPlaneItem& i) { i.m_nMethod = 2, i.m_fPhi = -1; }, "结构面内摩擦角"},
+      // a crack opening from the inclined face, 2 m below the crest's edge
+      {"CrackInTheFace", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = -2; }, "张裂隙位于边坡坡面上"},
   };
   for (const auto& c : cases) {
     CRockPlaneItem item;
@@ -331,6 +337,20 @@ TEST(PlaneChecks, RefusalsNameTheirFault) {
     ClearMessageLog();
     EXPECT_EQ(item.CheckInput(), -1) << c.name;
     EXPECT_TRUE(Logged(c.message)) << c.name;
+  }
+  // A crack at the crest's edge or behind it, and φ just below 90° or back-calculated, pass.
+  const struct {
+    const char* name;
+    void (*edit)(CRockPlaneItem&);
+  } passing[] = {{"CrackAtTheEdge", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = 0; }},
+                 {"CrackBehindTheEdge", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = 3; }},
+                 {"FrictionAngle89", [](CRockPlaneItem& i) { i.m_fPhi = 89; }},
+                 {"FrictionAngleSolvedFor", [](CRockPlaneItem& i) { i.m_nLeTarget = 2, i.m_fPhi = 210; }}};
+  for (const auto& c : passing) {
+    CRockPlaneItem item;
+    PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+    c.edit(item);
+    EXPECT_EQ(item.CheckInput(), 0) << c.name;
   }
 }
 

@@ -366,6 +366,28 @@ TEST(WedgeFactor, CrackDistanceCheck) {
   EXPECT_EQ(item.CheckCrackDistance(), 0);
 }
 
+// A friction angle of 90° or more has no tangent a plane can take: refused
+// before the calculation, plane named.
+TEST(WedgeFactor, FrictionAnglesBelowNinetyDegrees) {
+  struct Case {
+    float phiA, phiB;
+    const char* message;
+  } cases[] = {{210, 30, "错误：平面A的内摩擦角应大于等于0度并小于90度！"},
+               {30, 90, "错误：平面B的内摩擦角应大于等于0度并小于90度！"},
+               {-1, 30, "错误：平面A的内摩擦角应大于等于0度并小于90度！"},
+               {0, 89.5f, nullptr}};
+  for (const Case& c : cases) {
+    CRockWedgeItem item;
+    item.m_PlaneA.fPhi = c.phiA;
+    item.m_PlaneB.fPhi = c.phiB;
+    ClearMessageLog();
+    EXPECT_EQ(item.CheckCrackDistance(), c.message ? -1 : 0) << c.phiA << " " << c.phiB;
+    if (c.message) {
+      EXPECT_TRUE(Logged(c.message)) << c.message;
+    }
+  }
+}
+
 // ------------------------------------------------------------------ book
 
 TEST(WedgeBook, StepsAndHeadOfEachTarget) {

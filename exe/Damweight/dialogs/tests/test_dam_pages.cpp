@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <cmath>
 #include <filesystem>
 
@@ -25,7 +26,7 @@ using D = CDamDesignDlg;
 
 std::string S(const CString& s) { return s.GetString(); }
 
-int State(CDamTable& t, int row, int column) {
+int State(CDamTableWnd& t, int row, int column) {
   CETCell* c = t.GetCell(row, column);
   return c ? c->GetState() : -1;
 }
@@ -194,6 +195,61 @@ TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
   EXPECT_EQ(boxes.size(), 3u);
 }
 
+// Seepage and uplift coefficients are fractions of the head: typed through
+// the window, a value outside 0..1 is refused with the field named and the
+// coefficient kept; one inside is taken.
+TEST_F(DamPages, UpliftCoefficientsOutsideZeroToOneAreRefusedWhereTyped) {
+  Run([&](CDamDesignDlg& d) {
+    d.ShowPageOf(D::kUpliftPage);
+    d.m_uplift.DealChangeData(1, 2, "有");
+    CDamData& data = item.Current();
+    const struct {
+      const char* typed;
+      float kept;
+      bool told;
+    } cases[] = {{"1.5", 0.25f, true}, {"-0.5", 0.25f, true}, {"0.3", 0.3f, false}};
+    QWidget* w = d.m_uplift.m_hWnd;
+    ASSERT_NE(w, nullptr);
+    suite_test::ShowForInput(w);
+    for (const auto& c : cases) {
+      boxes.clear();
+      const CRect rc = d.m_uplift.GetHangLieRect(2, 4);
+      suite_test::ClickThroughWindow(w, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+      ASSERT_TRUE(d.m_uplift.IsEditing()) << c.typed;
+      if (auto* e = qobject_cast<QLineEdit*>(d.m_uplift.GetEditWidget())) e->clear();
+      suite_test::TypeThroughWindow(w->window()->windowHandle(), c.typed);
+      EXPECT_FLOAT_EQ(data.m_fSeepageCoef, c.kept) << c.typed;
+      ASSERT_EQ(boxes.size(), c.told ? 1u : 0u) << c.typed;
+      if (c.told) {
+        EXPECT_NE(boxes[0].find("渗透压力系数α"), std::string::npos) << boxes[0];
+      }
+    }
+  });
+}
+
+// A grid's current row: a row it does not have is refused and tells nothing;
+// the last row is taken.
+TEST_F(DamPages, CurrentRowOfAGrid) {
+  CUpliftTable bare;
+  bare.m_pItem = &item;
+  bare.ReSetCellData();  // without an owner the grid fills itself
+  ASSERT_EQ(bare.GetHangNum(), 7);
+  EXPECT_EQ(bare.SetCurRow(0), 0);
+  EXPECT_EQ(bare.SetCurRow(8), 0);
+  EXPECT_EQ(bare.SetCurRow(7), 1);
+  EXPECT_EQ(bare.GetCurHang(), 7);
+  Run([&](CDamDesignDlg& d) {
+    // Filled by the dialog on the grid's request, under the grid's placeholder identifier.
+    EXPECT_EQ(d.m_uplift.m_nCtrlId, static_cast<int>(D::IDC_UPLIFT_GRID));
+    EXPECT_EQ(d.m_uplift.GetHangNum(), 7);
+    EXPECT_EQ(d.m_earth.SetCurRow(d.m_earth.GetHangNum() + 1), 0);
+    EXPECT_EQ(d.m_earth.SetCurRow(CEarthTable::kCoefRow), 1);
+    CWnd* atRest = d.GetDlgItem(D::IDC_AT_REST);
+    ASSERT_NE(atRest, nullptr);
+    EXPECT_TRUE(atRest->IsWindowEnabled()) << "the owner heard of the row";
+  });
+}
+
 // The materials pages under each code: rows, labels and ranges; the material
 // factor tab only under the electric-power code; no edit redraws the sketch.
 TEST_F(DamPages, MaterialPagesFollowTheCode) {
@@ -300,12 +356,12 @@ TEST_F(DamPages, SectionChecksKeepTheirOwnSectionsAndFlags) {
     EXPECT_EQ(t.GetCurHang(), 3) << "the new section is current";
     t.DealChangeData(1, 2, "71");
     EXPECT_FLOAT_EQ(data.m_arrCheckSections[1][0], 68.0f) << "no section below the base";
-    t.MakeRowCurrent(1);
+    t.SetCurRow(1);
     d.ClickButton(D::DeleteSectionId(1));
     EXPECT_EQ(data.m_arrCheckSections[1], (std::vector<float>{70.0f, 70.0f}));
     data.m_arrCheckSections[1] = {30.0f};
     t.UpdateTable();
-    t.MakeRowCurrent(1);
+    t.SetCurRow(1);
     d.ClickButton(D::DeleteSectionId(1));
     EXPECT_TRUE(data.m_arrCheckSections[1].empty());
     EXPECT_FALSE(d.GetDlgItem(D::DeleteSectionId(1))->IsWindowEnabled());
@@ -339,7 +395,7 @@ TEST_F(DamPages, EquipmentAndAdditionalLoadsAreAddedAndDrawn) {
     d.m_equipment.DealChangeData(1, 3, "2.5");
     EXPECT_EQ(d.SketchRedraws(), sketches + 1);
     EXPECT_FLOAT_EQ(data.m_arrEquipment[0].m_fWeight, 500.0f);
-    d.m_equipment.MakeRowCurrent(1);
+    d.m_equipment.SetCurRow(1);
     d.ClickButton(D::IDC_DELETE_EQUIPMENT);
     EXPECT_TRUE(data.m_arrEquipment.empty());
     EXPECT_FALSE(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled());
@@ -364,7 +420,7 @@ TEST_F(DamPages, EquipmentAndAdditionalLoadsAreAddedAndDrawn) {
     x.DealChangeData(1, 2, "集中");
     EXPECT_FLOAT_EQ(data.m_arrExtraLoads[0].m_fX2, 4.0f) << "the kind keeps the second point's values";
     EXPECT_FLOAT_EQ(data.m_arrExtraLoads[0].m_fAngle, -30.0f);
-    x.MakeRowCurrent(1);
+    x.SetCurRow(1);
     d.ClickButton(D::IDC_DELETE_EXTRA);
     EXPECT_TRUE(data.m_arrExtraLoads.empty());
     EXPECT_FALSE(d.GetDlgItem(D::IDC_DELETE_EXTRA)->IsWindowEnabled());
@@ -414,7 +470,7 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
       dlg->m_name.DealChangeData(1, 2, "检修工况");
       EXPECT_EQ(comb.m_szName, "检修工况");
       dlg->ClickButton(CDamCombinationDlg::IDC_ADD);
-      dlg->m_list.MakeRowCurrent(1);
+      dlg->m_list.SetCurRow(1);
       EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "检修工况") << "the row chosen shows in the details";
       dlg->ClickButton(CDamCombinationDlg::IDC_DELETE);
       EXPECT_EQ(item.Current().m_arrCombinations.size(), 1u);
@@ -495,7 +551,7 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
     EXPECT_FLOAT_EQ(data.m_fPoisson[1], 0.3f);
     EXPECT_NEAR(data.m_fAtRestCoef[1], 0.4286f, 1e-4f);
     EXPECT_NEAR(data.m_fEarthPressureCoef[1], 0.5f, 1e-5f);
-    d.m_earth.MakeRowCurrent(6);
+    d.m_earth.SetCurRow(6);
     EXPECT_FALSE(button->IsWindowEnabled());
   });
 }
@@ -516,7 +572,7 @@ TEST_F(DamPages, SlidingSurfacesStayInBothGridsTogether) {
       dlg->m_strength.DealChangeData(2, 9, "55");
       EXPECT_FLOAT_EQ(list[1].m_fDist[0], 7.0f);
       EXPECT_FLOAT_EQ(list[1].m_fUpliftReduce[4], 55.0f) << "u4 is the fifth uplift value";
-      dlg->m_strength.MakeRowCurrent(1);
+      dlg->m_strength.SetCurRow(1);
       EXPECT_EQ(dlg->m_geometry.GetCurHang(), 1);
       dlg->ClickButton(CDeepSlideDlg::IDC_DELETE);
       EXPECT_EQ(list.size(), 2u);

@@ -179,7 +179,7 @@ TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
     ASSERT_NE(del, nullptr);
     struct Step { size_t left; bool enabled; };
     for (const Step s : {Step{3, true}, Step{2, true}, Step{1, false}}) {
-      t.MakeRowCurrent(1);
+      t.SetCurRow(1);
       d.ClickButton(CDamDesignDlg::IDC_DELETE_LAYER);
       EXPECT_EQ(data.m_arrLayers.size(), s.left);
       EXPECT_EQ(del->IsWindowEnabled() != FALSE, s.enabled) << s.left << " layers left";

@@ -364,6 +364,36 @@ TEST(DamInput, RefusedInputs) {
          d.m_fSiltThickness = 5;
        },
        "上游淤沙下面没有土层,淤沙下表面标高高于坝底标高"},
+      {"drain beyond the toe", 0,
+       [](CDamData& d) {
+         d.m_bCurtainDrain = 1;
+         d.m_fMainDrainPos = 35;
+       },
+       "排水孔位置d必须在坝基面内,即在0和坝底宽度30.000m之间! (排水孔位置d=35.000m)"},
+      {"secondary drain behind the heel", 0,
+       [](CDamData& d) {
+         d.m_bCurtainDrain = d.m_bPumpedDrain = 1;
+         d.m_fAuxDrainPos1 = -1;
+       },
+       "副排水孔位置d1必须在坝基面内,即在0和坝底宽度30.000m之间! (副排水孔位置d1=-1.000m)"},
+      {"seepage coefficient 1.5", 0,
+       [](CDamData& d) {
+         d.m_bCurtainDrain = 1;
+         d.m_fSeepageCoef = 1.5f;
+       },
+       "渗透压力系数α必须在0和1之间! (渗透压力系数α=1.500)"},
+      {"residual uplift coefficient -0.5", 1,
+       [](CDamData& d) {
+         d.m_bCurtainDrain = d.m_bPumpedDrain = 1;
+         d.m_fResidualUpliftCoef = -0.5f;
+       },
+       "残余扬压力系数α2必须在0和1之间! (残余扬压力系数α2=-0.500)"},
+      {"drain pipes outside the dam", 0,
+       [](CDamData& d) {
+         d.m_bDrainPipe = 1;
+         d.m_fDrainPipePos = 40;
+       },
+       "坝内排水管位置d3必须在坝体断面内,即在0.000m和30.000m之间! (d3=40.000m)"},
       {"fill above the base", 0,
        [](CDamData& d) {
          d.m_bFill[1] = 1;

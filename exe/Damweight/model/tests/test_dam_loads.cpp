@@ -220,13 +220,16 @@ TEST(DamUplift, DrainsAreKeptOnTheSectionAndInOrder) {
   const Force rest = Act(beyond, &CDamData::UpliftActionPart2, 70);
   EXPECT_NEAR(rest.Fy, 0, 1e-3);
 
-  // A drain pipe farther downstream than the section is wide: its reduced head
-  // stands at the downstream end, giving a trapezoid over the section.
+  // A drain pipe farther downstream than the section is wide is not in the
+  // section: its seepage is that of no drain, the triangle of the head
+  // difference, never the trapezoid of the reduced head standing at the toe.
   CDamData pipe = Dam();
   pipe.m_bDrainPipe = 1;
   pipe.m_fDrainPipePos = 500;
   const Force s = Act(pipe, &CDamData::UpliftActionPart2, 60);
-  EXPECT_REL(s.Fy, 10.0f * 72 * 25 * (1 + 0.2f) / 2);
+  EXPECT_REL(s.Fy, 10.0f * 72 * 25 / 2);
+  CDamData none = Dam();
+  EXPECT_REL(Act(none, &CDamData::UpliftActionPart2, 60).Fy, s.Fy);
   EXPECT_GE(s.x, -15);
   EXPECT_LE(s.x, 57);
 }

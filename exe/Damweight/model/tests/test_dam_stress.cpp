@@ -8,7 +8,9 @@
 
 #include "dam_data.h"
 #include "dam_test_support.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "suite/recording_rtf.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -378,4 +380,191 @@ TEST(DamStresses, HorizontalStressMeetsBothFaces) {
     EXPECT_NEAR(sy, syu, 1e-3);
     EXPECT_NEAR(t, tu, 1e-3);
   }
+}
+
+namespace {
+// The horizontal normal stress of every point of one grid run of the default
+// dam, as the book, the stress file and the contour field each hold it.
+struct GridRun {
+  std::vector<CDamData::StressField> file;
+  std::vector<float> book;             // σx of every point in the book's order (MPa)
+  std::vector<CChang> contours;        // one field per combination
+};
+
+GridRun RunGrid(float spacing) {
+  WorkRun run;
+  CDamData d;
+  d.m_fGridHeight = d.m_fGridWidth = spacing;
+  d.SetFileName("G");
+  suite_test::RecordingRtf report;
+  d.m_pReport = &report;
+  EXPECT_EQ(d.JiSuan_BaTiYingLi(1), 1);
+  d.m_pReport = nullptr;
+  GridRun g;
+  std::string error;
+  EXPECT_EQ(d.ReadStressFile(g.file, error), 1) << error;
+  for (const std::string& l : Lines(report.text)) {
+    float v[8];
+    if (std::sscanf(l.c_str(), "%f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]) ==
+        8)
+      g.book.push_back(v[2]);
+  }
+  EXPECT_EQ(d.DrawStressContours(), static_cast<int>(g.file.size()));
+  for (size_t j = 0; j < g.file.size(); ++j) {
+    g.contours.emplace_back();
+    EXPECT_EQ(g.contours.back().LoadData((run.dir.Folder() + d.StressResultName(static_cast<int>(j), ".CST")).c_str()),
+              1);
+  }
+  return g;
+}
+
+// The contour field's σx at a grid point: its node there among the first
+// third of the nodes (σy and τ follow as shifted copies).
+bool ContourValue(const CChang& f, float x, float y, double& v) {
+  const size_t n = f.m_aNode.size() / 3;
+  for (size_t i = 0; i < n; ++i)
+    if (std::fabs(f.m_aNode[i].x - x) < 1e-3f && std::fabs(f.m_aNode[i].y - y) < 1e-3f) {
+      v = f.m_aNode[i].value;
+      return true;
+    }
+  return false;
+}
+}  // namespace
+
+// The section at elevation 110 m, where the faces change slope, worked by
+// hand for the normal-pool combination. The pool (100 m) and its waves stay
+// below it, so the block above carries its own weight only: crest 5 m wide,
+// vertical upstream face, downstream face 0.7 : 1. At depth h ≤ 10 m:
+//   B = 5 + 0.7h, W = 24(5h + 0.35h²), first moment about the upstream face
+//   S = 24(5h·2.5 + 0.35h²(5 + 0.7h/3)), x̄ = S/W,
+//   M = W(B/2 − x̄) (compressing the upstream end).
+// At h = 10: W = 2040 kN, x̄ = 4.4902 m, σy = W/B ± 6M/B² = 298.33 and 41.67 kPa.
+// The free faces: upstream τ = 0 and σx = 0; downstream τ = 0.7σy = 29.17,
+// σx = 0.49σy = 20.417 kPa. The shear across the section is the parabola
+// through both face values that carries no horizontal force:
+//   τ(x, h) = b x + c x², c = 3τd/B², b = τd/B − cB.
+// Its change with elevation at h = 10 (differentiating W, M, B in h):
+//   ∂τ/∂y = 35/432 x² − 35/96 x (kPa/m),
+// and horizontal equilibrium from the downstream face, σx(x) = σx,d − ∫x..B ∂τ/∂y,
+//   σx(x) = 35/1296 x³ − 35/192 x² (kPa),
+// which is 0 at the upstream face, 20.417 at the downstream one and least,
+// −1.230 kPa, at x = 4.5 m. Taking the shear's change across the layer
+// boundary instead put 57 MPa there.
+TEST(DamStressGrid, SectionWhereTheFacesChangeSlopeByHand) {
+  auto hand = [](double x) { return 35.0 / 1296 * x * x * x - 35.0 / 192 * x * x; };
+  for (float spacing : {5.0f, 2.0f}) {
+    const GridRun g = RunGrid(spacing);
+    ASSERT_FALSE(g.file.empty());
+    const CDamData::StressField& normal = g.file[0];
+    const CDamData::StressField::Section* s = nullptr;
+    for (const auto& sec : normal.sections)
+      if (!sec.y.empty() && std::fabs(sec.y[0] - 110) < 1e-3f) s = &sec;
+    ASSERT_NE(s, nullptr) << spacing;
+    EXPECT_EQ(s->x.size(), spacing == 5 ? 4u : 7u);
+    for (size_t i = 0; i < s->x.size(); ++i) {
+      EXPECT_NEAR(s->v[0][i], hand(s->x[i]), 0.05) << spacing << " m grid, x " << s->x[i];
+      EXPECT_GE(s->v[0][i], -1.25f);
+      EXPECT_LE(s->v[0][i], 20.45f);
+    }
+  }
+}
+
+// Every section of the default dam at 5 m and 2 m grids, every combination:
+// σx stays within the range horizontal equilibrium gives its section. The
+// faces fix its two ends (the wedge at each face, σx = p − u − (τ + t)·m); in
+// between it departs from the straight line joining them by f(x), the
+// integral of g = ∂τ/∂y + b_x less its mean g̅ (the water inside is linear
+// across these sections, having no drains, and adds nothing to f). f is 0 at
+// both faces, so |f| ≤ min(x, B − x)·max|g − g̅| ≤ (B/2)·2·max|g|. In these
+// sections the shear gains with depth less than the weight does,
+// max|g| < γc = 24 kPa/m (16.8 kPa/m at most, at the crest, the seismic
+// combination's inertia included), so |f| < γc·B. Within that range too: the
+// book's value (MPa) and the contour field's at the same point.
+TEST(DamStressGrid, EverySectionStaysWithinItsEquilibriumRange) {
+  const float gc = 24;
+  for (float spacing : {5.0f, 2.0f}) {
+    const GridRun g = RunGrid(spacing);
+    ASSERT_EQ(g.file.size(), 6u);
+    size_t point = 0;
+    for (size_t c = 0; c < g.file.size(); ++c) {
+      for (const auto& s : g.file[c].sections) {
+        ASSERT_FALSE(s.x.empty());
+        const float B = s.x.back() - s.x.front();
+        const float lo = std::min(s.v[0].front(), s.v[0].back()) - gc * B;
+        const float hi = std::max(s.v[0].front(), s.v[0].back()) + gc * B;
+        for (size_t i = 0; i < s.x.size(); ++i, ++point) {
+          const float sx = s.v[0][i];
+          EXPECT_GE(sx, lo) << spacing << " m grid, combination " << c << ", elevation " << s.y[i] << ", x " << s.x[i];
+          EXPECT_LE(sx, hi) << spacing << " m grid, combination " << c << ", elevation " << s.y[i] << ", x " << s.x[i];
+          ASSERT_LT(point, g.book.size());
+          EXPECT_NEAR(g.book[point] * 1000, sx, 0.6) << "book, elevation " << s.y[i] << ", x " << s.x[i];
+          double v = 0;
+          ASSERT_TRUE(ContourValue(g.contours[c], s.x[i], s.y[i], v)) << s.y[i] << " " << s.x[i];
+          EXPECT_NEAR(v, sx, 0.01) << "contours, elevation " << s.y[i] << ", x " << s.x[i];
+        }
+      }
+    }
+    EXPECT_EQ(point, g.book.size());
+  }
+}
+
+// Silt and fill lean on a sloping face: resolved on it, the pressure's
+// horizontal part is their horizontal intensity and its vertical part the
+// weight on the face's horizontal projection; water presses normal to it.
+// The edge shear then is the face slope times the vertical load less the
+// vertical stress and the water inside: the wedge at the face in equilibrium.
+TEST(DamStresses, SoilOnASlopingFaceGivesATraction) {
+  struct Case {
+    float slope;  // upstream face of the lowest layer
+  } cases[] = {{0.3f}, {0.0f}, {0.6f}};
+  const float depth = 67;  // elevation 53: in the upstream fill, silt and pool above
+  for (const Case& c : cases) {
+    CDamData d;
+    d.m_arrLayers[2].m_fSlopeUp = c.slope;
+    d.CalcLayerGeometry();
+    const Totals t = Evaluate(d, 0, depth, 1);
+    float x0, y0, B, m1, m2;
+    d.GetSectionGeometry(depth, x0, y0, B, m1, m2);
+    ASSERT_FLOAT_EQ(m1, c.slope);
+    float pu, pd, tu, td;
+    ASSERT_EQ(d.SumFacePressures(depth, pu, pd, tu, td), 1);
+    const float y = 53;
+    float ph = 0, pv = 0;
+    GetPolylineXAtY(3, d.m_EarthFigY[0], d.m_EarthFigPx[0], y, ph);
+    GetPolylineXAtY(3, d.m_EarthFigY[0], d.m_EarthFigPy[0], y, pv);
+    const float water = 10.0f * (100 - y);
+    const float f = 1.2f;  // the earth pressure's factor; water 1.0
+    EXPECT_REL(pu - tu * c.slope, water + f * ph);
+    EXPECT_REL(pu * c.slope + tu, c.slope * (water + f * pv));
+    if (c.slope == 0.0f) {
+      EXPECT_FLOAT_EQ(tu, 0);
+    }
+    float sxu, syu, tau, sxd, syd, taud;
+    d.GetEdgeStresses(depth, x0, y0, B, m1, m2, -t.Fx, -t.Fy, t.M, sxu, syu, tau, sxd, syd, taud);
+    const float uu = 10.0f * (100 - y);
+    EXPECT_NEAR(tau, c.slope * (water + f * pv - uu - syu), 0.05f) << c.slope;
+    EXPECT_NEAR(sxu, water + f * ph - uu - c.slope * (tau + tu) + c.slope * tu, 0.05f) << c.slope;
+  }
+}
+
+// The water inside the dam at a face is that of the plain head outside it;
+// below an impermeable fill's top, that of the top.
+TEST(DamStresses, EndWaterPressuresFromThePlainHeads) {
+  struct Case {
+    int upstreamPermeable;
+    float depth, uu, ud;
+  } cases[] = {{1, 60, 400, 150}, {1, 67, 470, 220}, {0, 67, 450, 220}, {1, 10, 0, 0}, {1, 70, 500, 250}};
+  for (const Case& c : cases) {
+    CDamData d;
+    d.m_nFillPermeable[0] = c.upstreamPermeable;
+    d.CalcLayerGeometry();
+    d.m_nWaterCase = 0;
+    float uu, ud;
+    ASSERT_EQ(d.GetEndWaterPressures(c.depth, uu, ud), 1);
+    EXPECT_FLOAT_EQ(uu, c.uu) << c.depth;
+    EXPECT_FLOAT_EQ(ud, c.ud) << c.depth;
+  }
+  float uu, ud;
+  CDamData d;
+  EXPECT_EQ(d.GetEndWaterPressures(-1, uu, ud), 0);
 }

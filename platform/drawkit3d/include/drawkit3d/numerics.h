@@ -68,6 +68,12 @@ void mut_matrix_lr_1(float* C, const float* L, const float* M, const float* R, i
 void mut_matrix_lr_1(double* C, const double* L, const double* M, const double* R, int m, int n, int p, int q);
 int gaussj(float* a, int n, float* b, int m);
 int gaussj(double* a, int n, double* b, int m);
+// Gauss-Jordan with full pivoting whose pivots are compared by their share of
+// their own row's size, so a row of kilonewtons does not crowd out a row of
+// ones: a (n x n) becomes its inverse and b (n x m) the solutions. 0, or -1
+// when a pivot is below 1e-12 of its row's size (the system is singular); a
+// and b are then unusable.
+int New_gaussj(double* a, int n, double* b, int m);
 
 // ---- small helpers ------------------------------------------------------------------
 void swap_float(float& a, float& b);
