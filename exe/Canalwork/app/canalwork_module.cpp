@@ -124,6 +124,7 @@ CModuleSettings& CanalworkSettings() {
     m.templateFile = "WQH_%04d.DAT";
     m.defaultProjectName = "****Varnoth工程水力学计算软件";
     m.defaultProjectNumber = "990001";
+    m.calcItemsLabel = "本工程水力学计算项目选择";
     // The industries of the project information, by their index in "GCXX.BOX".
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
     m.frameResource = 3005;

@@ -77,6 +77,7 @@ CModuleSettings& DamweightSettings() {
     m.templateFile = "Damweight_%04d.DAT";
     m.defaultProjectName = "****工程重力坝计算";
     m.defaultProjectNumber = "990001";
+    m.calcItemsLabel = "本工程重力坝计算项目选择";
     m.typeCount = 1;
     m.types = {{"重力坝计算", 32844, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunDamDesignDialog(G_DamItem(), Ops()->Base(), owner); };

@@ -131,6 +131,7 @@ CModuleSettings& PinwallSettings() {
     m.templateFile = "Pinwall_%04d.DAT";
     m.defaultProjectName = "****工程抗滑桩、抗滑挡墙计算";
     m.defaultProjectNumber = "990001";
+    m.calcItemsLabel = "本工程抗滑桩计算项目选择";
     m.cmdOpenProject = 32418;
     m.cmdSelectItems = 32426;
     m.cmdSaveData = 32443;

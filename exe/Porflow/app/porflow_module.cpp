@@ -107,6 +107,7 @@ CModuleSettings& PorflowSettings() {
     m.templateFile = "Porflow_%04d.DAT";
     m.defaultProjectName = "****工程渗流计算";
     m.defaultProjectNumber = "990001";
+    m.calcItemsLabel = "本工程渗流计算项目选择";
     m.typeCount = 2;
     auto fem = std::make_shared<FemOps>();
     auto levee = std::make_shared<LeveeOps>();

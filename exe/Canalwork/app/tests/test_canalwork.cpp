@@ -86,6 +86,7 @@ TEST_F(Canalwork, SettingsNameTheProgramAndItsFiveKinds) {
   EXPECT_EQ(S(m.helpFile), "Canalwork.chm");
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Canalwork_MAINWND");
   EXPECT_EQ(S(m.defaultProjectName), "****Varnoth工程水力学计算软件");
+  EXPECT_EQ(S(m.calcItemsLabel), "本工程水力学计算项目选择");
   EXPECT_EQ(S(m.defaultProjectNumber), "990001");
 }
 

@@ -61,6 +61,7 @@ TEST_F(Damweight, SettingsNameTheProgramAndItsItemType) {
   EXPECT_EQ(S(m.helpFile), "Damweight.chm");
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Damweight_MAINWND");
   EXPECT_EQ(S(m.defaultProjectName), "****工程重力坝计算");
+  EXPECT_EQ(S(m.calcItemsLabel), "本工程重力坝计算项目选择");
   // A folder without "GCXX.BOX" gets the suite's default project number.
   EXPECT_EQ(S(m.defaultProjectNumber), "990001");
   EXPECT_EQ(S(m.version), "6.0");

@@ -64,6 +64,7 @@ class Pinwall : public ::testing::Test {
 TEST_F(Pinwall, SettingsNameTheProgramAndItsSixItemTypes) {
   const CModuleSettings& m = PinwallSettings();
   ASSERT_EQ(m.typeCount, 6);
+  EXPECT_EQ(S(m.calcItemsLabel), "本工程抗滑桩计算项目选择");
   struct Row {
     const char* name;
     UINT command;

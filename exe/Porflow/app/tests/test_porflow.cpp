@@ -81,6 +81,7 @@ TEST_F(Porflow, SettingsNameTheProgramAndItsTwoItemTypes) {
   EXPECT_EQ(S(m.helpFile), "Porflow.chm");
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Porflow_MAINWND1");
   EXPECT_EQ(S(m.defaultProjectName), "****工程渗流计算");
+  EXPECT_EQ(S(m.calcItemsLabel), "本工程渗流计算项目选择");
   EXPECT_EQ(S(m.defaultProjectNumber), "990001");
 }
 

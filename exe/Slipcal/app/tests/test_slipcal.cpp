@@ -167,6 +167,7 @@ TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
   EXPECT_EQ(S(m.projectHeader), "Varnoth Slipcal Project v1.0");
   EXPECT_EQ(S(m.templateHeader), "Varnoth Slipcal MoBan v1.0");
   EXPECT_EQ(S(m.templateFile), "Slipcal_%04d.DAT");
+  EXPECT_EQ(S(m.calcItemsLabel), "本工程稳定计算项目选择");
   ASSERT_EQ(m.typeCount, 3);
   const struct {
     const char* name;
