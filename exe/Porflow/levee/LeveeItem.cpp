@@ -78,7 +78,7 @@ int CPorflowData_GongShi::SaveData(char* path) {
     fprintf(fp, "%f,%f,%f\n", m_BeiShuiSeg[i].m_fL, m_BeiShuiSeg[i].m_fT, m_BeiShuiSeg[i].m_fK);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
-  return fclose(fp) == 0 ? 1 : 0;
+  return close_file(fp) == 0 ? 1 : 0;
 }
 
 int CPorflowData_GongShi::LoadData(char* path) {
@@ -87,7 +87,7 @@ int CPorflowData_GongShi::LoadData(char* path) {
   auto item = std::make_unique<CPorflowData_GongShi>(*this);
   CPorflowData_GongShi& d = *item;
   if (!d.CheckBiaoShi(fp, kTag)) {
-    fclose(fp);
+    close_file(fp);
     return 0;
   }
   LineReader in{fp, {}};
@@ -115,12 +115,12 @@ int CPorflowData_GongShi::LoadData(char* path) {
   for (int i = 0; i < d.m_nBeiShuiCount; ++i)
     vsscanf(in.Next(), "%f,%f,%f", &d.m_BeiShuiSeg[i].m_fL, &d.m_BeiShuiSeg[i].m_fT, &d.m_BeiShuiSeg[i].m_fK);
   if (!in.ok) {
-    fclose(fp);
+    close_file(fp);
     tell_error1(201, "文件格式错误 !");
     return 0;
   }
   d.CJsBaseData::LoadData(fp);
-  fclose(fp);
+  close_file(fp);
   d.SetFileName_(path);
   // What the file does not hold starts from its default, not from the item
   // handled before.

@@ -43,7 +43,7 @@ int CTriangleModel::LoadData(const std::string& path) {
   int n = 0;
   float division = 0;
   if (std::fscanf(fp, "%d,%f\n", &n, &division) != 2) {
-    std::fclose(fp);
+    close_file(fp);
     return 0;
   }
   n = std::clamp(n, 0, kTriToolMaxCorners);
@@ -52,7 +52,7 @@ int CTriangleModel::LoadData(const std::string& path) {
   read.m_fDivision = division;
   for (int i = 0; i < n; ++i)
     if (std::fscanf(fp, "%f,%f\n", &read.m_fx[i], &read.m_fy[i]) != 2) break;
-  std::fclose(fp);
+  close_file(fp);
   *this = read;
   return 1;
 }

@@ -226,7 +226,7 @@ int CPorflowData_YXY::SaveData(char* path) {
   for (int i = 0; i < m_nFluxPoint; ++i) fprintf(fp, "%f,%f\n", m_fFluxX[i], m_fFluxY[i]);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
-  return fclose(fp) == 0 ? 1 : 0;
+  return close_file(fp) == 0 ? 1 : 0;
 }
 
 namespace {
@@ -253,7 +253,7 @@ int CPorflowData_YXY::LoadData(char* path) {
   auto item = std::make_unique<CPorflowData_YXY>(*this);
   CPorflowData_YXY& d = *item;
   if (!d.CheckBiaoShi(fp, kTag)) {
-    fclose(fp);
+    close_file(fp);
     return 0;
   }
   LineReader in{fp, {}};
@@ -328,12 +328,12 @@ int CPorflowData_YXY::LoadData(char* path) {
   d.m_nFluxPoint = Clamp(d.m_nFluxPoint, 0, kPorflowMaxFluxPoints);
   for (int i = 0; i < d.m_nFluxPoint; ++i) vsscanf(in.Next(), "%f,%f", &d.m_fFluxX[i], &d.m_fFluxY[i]);
   if (!in.ok) {
-    fclose(fp);
+    close_file(fp);
     tell_error1(201, "文件格式错误 !");
     return 0;
   }
   d.CJsBaseData::LoadData(fp);
-  fclose(fp);
+  close_file(fp);
   d.SetFileName_(path);
   d.m_szInterface[0] = '\0';
   d.m_nInterfaceStep = 1;

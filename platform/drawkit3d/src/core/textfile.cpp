@@ -243,6 +243,13 @@ FILE* open_file(const char* name, const char* mode) { return open_counted(name, 
 
 FILE* open_file_no_comment(const char* name, const char* mode) { return open_counted(name, mode, false); }
 
+int close_file(FILE* fp) {
+  if (!fp) return EOF;
+  const int r = std::fclose(fp);
+  --JS_OpenFileNum;
+  return r;
+}
+
 char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark) {
   if (!buf || size < 1 || !fp) return nullptr;
   buf[0] = '\0';
