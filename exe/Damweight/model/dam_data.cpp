@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/textfile.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "dam_data.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"

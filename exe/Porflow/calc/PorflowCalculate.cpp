@@ -8,6 +8,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"

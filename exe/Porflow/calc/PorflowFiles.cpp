@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "PorflowFem.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"

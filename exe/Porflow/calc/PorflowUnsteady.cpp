@@ -4,6 +4,7 @@
 
 #include "PorflowFem.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 

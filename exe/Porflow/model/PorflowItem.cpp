@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "canalworkengine/sluice.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"

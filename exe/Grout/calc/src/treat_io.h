@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/textfile.h"
 
 namespace grout_io {

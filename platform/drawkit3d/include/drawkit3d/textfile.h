@@ -34,10 +34,6 @@ CString ResolveDataPath(const char* name);
 FILE* open_file(const char* name, const char* mode);
 FILE* open_file_no_comment(const char* name, const char* mode);
 
-// Closes a stream of open_file or open_file_no_comment and takes its count back
-// from JS_OpenFileNum; returns what fclose returns.
-int close_file(FILE* fp);
-
 // The default comment mark of fgets_skip_comment: lines beginning with it are headings.
 inline constexpr const char* kCommentMark = "##";
 
@@ -73,23 +69,6 @@ int fprintf_stored(FILE* fp, const char* fmt, ...) __attribute__((format(printf,
 // that is missing or cannot be read, leaving that target and all later ones
 // unchanged. Returns the number of values stored.
 int vsscanf(const char* line, const char* fmt, ...);
-
-// The next data line (fgets_skip_comment, 290 bytes) parsed by fmt: the number
-// of values stored, or -1 at the end of the file. A reader compares it with
-// what the line must hold, so a short, cut or foreign line is told from a
-// whole one; a line may hold more than fmt names.
-template <class... Targets>
-int scan_data_line(FILE* fp, const char* fmt, Targets*... targets) {
-  char line[300];
-  if (!fp || !fgets_skip_comment(line, 290, fp)) return -1;
-  return vsscanf(line, fmt, targets...);
-}
-
-// Whether the next data line holds every value fmt names.
-template <class... Targets>
-bool read_data_line(FILE* fp, const char* fmt, Targets*... targets) {
-  return scan_data_line(fp, fmt, targets...) == static_cast<int>(sizeof...(Targets));
-}
 
 // Successive values of one text: sscanf_next_begin() starts at the text's
 // beginning; each sscanf_next(text, "%f", &v) stores the next value (commas and

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
