@@ -222,7 +222,8 @@ int CDaoHongXiHydroData::LoadData(char* path) {
 }
 
 // Every line holds all the values of its format; a short or unreadable line is
-// a damaged file, refused as a whole.
+// a damaged file, refused as a whole. 1 when read, 0 for a damaged file, -1
+// when refused with a message of its own.
 int CDaoHongXiHydroData::LoadData2(FILE* fp) {
   int count = m_nSegments;
   if (!read_data_line(fp, "%d,%d,%d,%d", &m_nTarget, &m_nSection, &m_nOptionA, &count)) return 0;
