@@ -10,6 +10,7 @@
 #include "dam_data.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 
@@ -23,7 +24,7 @@ constexpr int kMaxSections = 1000, kMaxPoints = 100000;
 struct FileCloser {
   FILE* fp = nullptr;
   ~FileCloser() {
-    if (fp) std::fclose(fp);
+    if (fp) close_file(fp);
   }
 };
 
@@ -215,7 +216,7 @@ int CDamData::DrawStressContours() {
     FILE* fp = open_file((work + StressResultName(static_cast<int>(j), ".CST")).c_str(), "wt");
     if (!fp) continue;
     const int saved = field.SaveData(fp);
-    if (std::fclose(fp) == 0 && saved) ++written;
+    if (close_file(fp) == 0 && saved) ++written;
   }
   return written;
 }

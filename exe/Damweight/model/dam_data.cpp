@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -649,7 +650,7 @@ int CDamItem::SaveData(char* path) {
   m_ElectricData.SaveToFile(fp);
   m_WaterData.SaveToFile(fp);
   CJsBaseData::SaveData(fp);
-  const bool ok = std::fclose(fp) == 0;
+  const bool ok = close_file(fp) == 0;
   if (!ok) return 0;
   SetFileName_(path);
   return 1;
@@ -684,7 +685,7 @@ int CDamItem::LoadData(char* path) {
   CJsBaseData base = static_cast<CJsBaseData&>(*this);
   if (ok) ok = base.LoadData(fp) == 1;
   if (ok == false && error.empty()) error = "数据文件格式错误: 计算结果列表";
-  std::fclose(fp);
+  close_file(fp);
   if (!ok) {
     m_strLastError = error;
     return 0;

@@ -7,6 +7,7 @@
 
 #include "dam_data.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -821,7 +822,7 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
     }
   }
   for (const std::string& note : m_notes) DamBook(*this, L, " %s%s\n", m_strMarks[0].c_str(), note.c_str());
-  if (std::fclose(fp) != 0) {
+  if (close_file(fp) != 0) {
     DamBook(*this, L, " %s应力网格文件写入失败: %s\n", m_strMarks[0].c_str(), StressGridFileName().c_str());
     return 0;
   }

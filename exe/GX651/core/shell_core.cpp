@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -107,8 +108,12 @@ ProjectInfo ReadProjectInfo(const char* folder, int keepStandard, bool* found) {
     lines[n] = cur;
   }
   std::fclose(fp);
-  for (std::string& l : lines)
+  // A field ends at a NUL byte, as it does once written back: the line end
+  // before it goes now, not on the next read.
+  for (std::string& l : lines) {
+    l.resize(std::strlen(l.c_str()));
     while (!l.empty() && l.back() == '\r') l.pop_back();
+  }
   if (present[0]) info.name = FromStored(lines[0]);
   if (present[1]) info.number = FromStored(lines[1]);
   if (present[2]) info.time = FromStored(lines[2]);

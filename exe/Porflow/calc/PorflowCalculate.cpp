@@ -8,6 +8,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -409,7 +410,7 @@ int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& p
   if (ok && N) ok = fwrite(nodes.data(), 4, nodes.size(), fp) == nodes.size();
   ok = ok && fwrite(&E, 4, 1, fp) == 1;
   for (const CPorflowElement& e : fem.m_aEle) ok = ok && fwrite(e.m_nNode, 4, 3, fp) == 3;
-  return fclose(fp) == 0 && ok ? 1 : 0;
+  return close_file(fp) == 0 && ok ? 1 : 0;
 }
 
 int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax, float* vmin) {
@@ -430,7 +431,7 @@ int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax, fl
     ok = ok && fread(t.n, 4, 3, fp) == 3;
     for (int k = 0; ok && k < 3; ++k) ok = t.n[k] >= 1 && t.n[k] <= N;
   }
-  fclose(fp);
+  close_file(fp);
   if (!ok) return 0;
   std::vector<CChangNode> read(static_cast<size_t>(N));
   for (size_t i = 0; i < read.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "PorflowFem.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -20,7 +21,7 @@ int CPorflowFem::SaveTempData(int kind, const std::string& path) const {
             n.m_fx, n.m_fy, v);
   }
   for (const CPorflowElement& e : m_aEle) fprintf(fp, "%d,%d,%d\n", e.m_nNode[0], e.m_nNode[1], e.m_nNode[2]);
-  return fclose(fp) == 0 ? 1 : 0;
+  return close_file(fp) == 0 ? 1 : 0;
 }
 
 int CPorflowFem::WriteResultText(const std::string& path) const {
@@ -31,14 +32,14 @@ int CPorflowFem::WriteResultText(const std::string& path) const {
     fprintf(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d\n", n.m_nNo, n.m_fx, n.m_fy, n.m_fH, n.m_fVx, n.m_fVy, n.m_fGx,
             n.m_fGy, n.m_fValue, n.m_nSeep, n.m_nFixed);
   for (const CPorflowElement& e : m_aEle) fprintf(fp, "%d,%f,%f,%f,%f\n", e.m_nNo, e.m_fVx, e.m_fVy, e.m_fGx, e.m_fGy);
-  return fclose(fp) == 0 ? 1 : 0;
+  return close_file(fp) == 0 ? 1 : 0;
 }
 
 int CPorflowFem::WriteNodeList(const std::string& path) const {
   FILE* fp = open_file_no_comment(path.c_str(), "w");
   if (!fp) return 0;
   for (const CPorflowNode& n : m_aNode) fprintf(fp, "%d %d x=%.8f y=%.8f\n", n.m_nItemId, n.m_nNo, n.m_fx, n.m_fy);
-  return fclose(fp) == 0 ? 1 : 0;
+  return close_file(fp) == 0 ? 1 : 0;
 }
 
 void CPorflowFem::WriteInterfaceField(FILE* fp) const {
@@ -146,5 +147,5 @@ int CPorflowFem::WriteInterfaceFile(const std::string& path) const {
   WritePhreaticLine(fp);
   fprintf(fp, "##孔隙水压力场\n");
   WriteInterfaceField(fp);
-  return fclose(fp) == 0 ? 1 : 0;
+  return close_file(fp) == 0 ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "PorflowFem.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -19,7 +20,7 @@ void Put(std::vector<char>& b, const T& v) {
 
 template <class T>
 bool Get(const std::string& b, size_t& at, T& v) {
-  if (at + sizeof v > b.size()) return false;
+  if (at > b.size() || b.size() - at < sizeof v) return false;
   std::memcpy(&v, b.data() + at, sizeof v);
   at += sizeof v;
   return true;
@@ -55,7 +56,7 @@ int CPorflowResultFile::Write(const std::string& path) const {
   FILE* fp = open_file_no_comment(path.c_str(), "wb");
   if (!fp) return 0;
   const bool ok = fwrite(m_bytes.data(), 1, m_bytes.size(), fp) == m_bytes.size();
-  return fclose(fp) == 0 && ok ? 1 : 0;
+  return close_file(fp) == 0 && ok ? 1 : 0;
 }
 
 int CPorflowFem::WriteResultFile(const std::string& path) const {
@@ -71,14 +72,16 @@ int CPorflowFem::SeekResultStep(const std::string& path, int step, float time) {
   char buf[65536];
   size_t got;
   while ((got = fread(buf, 1, sizeof buf, fp)) > 0) b.append(buf, got);
-  fclose(fp);
+  close_file(fp);
   if (step < 0 || step >= 100 || b.size() < 400) return 0;
-  auto slot = [&](int s) {
+  // A step's offset into the file; a negative one (a damaged table) reads as
+  // 0, which no step has.
+  auto slot = [&](int s) -> size_t {
     int32_t at = 0;
     std::memcpy(&at, b.data() + 4 * s, 4);
-    return at;
+    return at < 0 ? 0 : static_cast<size_t>(at);
   };
-  size_t at = static_cast<size_t>(slot(0));
+  size_t at = slot(0);
   float flag;
   int32_t N, E;
   if (at < 400 || !Get(b, at, flag) || !Get(b, at, N) || !Get(b, at, E) || N < 0 || E < 0 ||
@@ -93,7 +96,7 @@ int CPorflowFem::SeekResultStep(const std::string& path, int step, float time) {
     for (int k = 0; k < 3; ++k)
       if (e.m_nNode[k] < 1 || e.m_nNode[k] > N) return 0;
   if (step > 0) {
-    at = static_cast<size_t>(slot(step));
+    at = slot(step);
     if (at == 0) return 0;
     int32_t n2, e2;
     if (at < 400 || !Get(b, at, flag)) return 0;
@@ -150,7 +153,7 @@ int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field, const Init
   if (!fgets_skip_comment(line, sizeof line, fp, "") ||
       !std::strstr(line, "##Varnoth接口数据文件: 渗流 --> 边坡稳定")) {
     AfxMessageBox("文件格式错误 !");
-    fclose(fp);
+    close_file(fp);
     return 0;
   }
   int ok = 1;
@@ -162,7 +165,7 @@ int ReadInitialHeadField(const CPorflowData_YXY& item, CChang& field, const Init
     else if (confirm && confirm(item, field) != 1)
       ok = 0;
   }
-  fclose(fp);
+  close_file(fp);
   return ok;
 }
 

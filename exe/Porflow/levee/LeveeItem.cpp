@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 
@@ -25,6 +26,17 @@ struct LineReader {
     ok = false;
     buf[0] = '\0';
     return buf;
+  }
+  // The next line by its format; a line holding fewer than `least` of the
+  // values (all of them, unless an older layout had fewer) is damage.
+  template <class... A>
+  void Scan(int least, const char* fmt, A*... targets) {
+    const char* line = Next();
+    if (vsscanf(line, fmt, targets...) < least) ok = false;
+  }
+  template <class... A>
+  void Scan(const char* fmt, A*... targets) {
+    Scan(static_cast<int>(sizeof...(A)), fmt, targets...);
   }
 };
 
@@ -78,7 +90,7 @@ int CPorflowData_GongShi::SaveData(char* path) {
     fprintf(fp, "%f,%f,%f\n", m_BeiShuiSeg[i].m_fL, m_BeiShuiSeg[i].m_fT, m_BeiShuiSeg[i].m_fK);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
-  return fclose(fp) == 0 ? 1 : 0;
+  return close_file(fp) == 0 ? 1 : 0;
 }
 
 int CPorflowData_GongShi::LoadData(char* path) {
@@ -87,40 +99,40 @@ int CPorflowData_GongShi::LoadData(char* path) {
   auto item = std::make_unique<CPorflowData_GongShi>(*this);
   CPorflowData_GongShi& d = *item;
   if (!d.CheckBiaoShi(fp, kTag)) {
-    fclose(fp);
+    close_file(fp);
     return 0;
   }
   LineReader in{fp, {}};
-  vsscanf(in.Next(), "%d,%d,%d", &d.m_nTuDiType, &d.m_nJiSuanMuBiao, &d.m_nPaiShui);
-  vsscanf(in.Next(), "%f,%f", &d.m_fTuDi_b, &d.m_fTuDi_h);
-  vsscanf(in.Next(), "%f,%f", &d.m_fShangYou_H, &d.m_fXiaYou_H);
-  vsscanf(in.Next(), "%f,%f", &d.m_fShangYou_m, &d.m_fXiaYou_m);
-  vsscanf(in.Next(), "%f,%f", &d.m_fRuDian_h, &d.m_fRuDian_L0);
-  vsscanf(in.Next(), "%f,%f,%f", &d.m_fLengTi_h, &d.m_fLengTi_b, &d.m_fLengTi_m);
-  vsscanf(in.Next(), "%f,%f,%f,%f", &d.m_fTuDi_k, &d.m_fTuDi_n, &d.m_fTuDi_Sw, &d.m_fTuDi_u);
-  vsscanf(in.Next(), "%d,%f,%f", &d.m_nDiJiType, &d.m_fDiJi_T, &d.m_fDiJi_k);
-  vsscanf(in.Next(), "%f,%f", &d.m_fShangYou_V, &d.m_fShangYou_Hmin);
-  vsscanf(in.Next(), "%f,%f,%f,%f", &d.m_fXinQiang_B0, &d.m_fXinQiang_B1, &d.m_fXinQiang_B2, &d.m_fXinQiang_k);
-  vsscanf(in.Next(), "%f,%f,%f", &d.m_fXieQiang_B1, &d.m_fXieQiang_B2, &d.m_fXieQiang_k);
-  vsscanf(in.Next(), "%d", &d.m_nShuangCengType);
-  vsscanf(in.Next(), "%f,%f", &d.m_fQiangTouShui_T, &d.m_fQiangTouShui_k);
-  vsscanf(in.Next(), "%f,%f,%f,%f", &d.m_fRuoTouShui_t, &d.m_fRuoTouShui_k, &d.m_fRuoTouShui_L1,
+  in.Scan("%d,%d,%d", &d.m_nTuDiType, &d.m_nJiSuanMuBiao, &d.m_nPaiShui);
+  in.Scan("%f,%f", &d.m_fTuDi_b, &d.m_fTuDi_h);
+  in.Scan("%f,%f", &d.m_fShangYou_H, &d.m_fXiaYou_H);
+  in.Scan("%f,%f", &d.m_fShangYou_m, &d.m_fXiaYou_m);
+  in.Scan("%f,%f", &d.m_fRuDian_h, &d.m_fRuDian_L0);
+  in.Scan("%f,%f,%f", &d.m_fLengTi_h, &d.m_fLengTi_b, &d.m_fLengTi_m);
+  in.Scan("%f,%f,%f,%f", &d.m_fTuDi_k, &d.m_fTuDi_n, &d.m_fTuDi_Sw, &d.m_fTuDi_u);
+  in.Scan("%d,%f,%f", &d.m_nDiJiType, &d.m_fDiJi_T, &d.m_fDiJi_k);
+  in.Scan("%f,%f", &d.m_fShangYou_V, &d.m_fShangYou_Hmin);
+  in.Scan("%f,%f,%f,%f", &d.m_fXinQiang_B0, &d.m_fXinQiang_B1, &d.m_fXinQiang_B2, &d.m_fXinQiang_k);
+  in.Scan("%f,%f,%f", &d.m_fXieQiang_B1, &d.m_fXieQiang_B2, &d.m_fXieQiang_k);
+  in.Scan("%d", &d.m_nShuangCengType);
+  in.Scan("%f,%f", &d.m_fQiangTouShui_T, &d.m_fQiangTouShui_k);
+  in.Scan("%f,%f,%f,%f", &d.m_fRuoTouShui_t, &d.m_fRuoTouShui_k, &d.m_fRuoTouShui_L1,
           &d.m_fRuoTouShui_L2);
-  vsscanf(in.Next(), "%d", &d.m_nLinShuiCount);
+  in.Scan("%d", &d.m_nLinShuiCount);
   d.m_nLinShuiCount = ClampCount(d.m_nLinShuiCount);
   for (int i = 0; i < d.m_nLinShuiCount; ++i)
-    vsscanf(in.Next(), "%f,%f,%f", &d.m_LinShuiSeg[i].m_fL, &d.m_LinShuiSeg[i].m_fT, &d.m_LinShuiSeg[i].m_fK);
-  vsscanf(in.Next(), "%d", &d.m_nBeiShuiCount);
+    in.Scan("%f,%f,%f", &d.m_LinShuiSeg[i].m_fL, &d.m_LinShuiSeg[i].m_fT, &d.m_LinShuiSeg[i].m_fK);
+  in.Scan("%d", &d.m_nBeiShuiCount);
   d.m_nBeiShuiCount = ClampCount(d.m_nBeiShuiCount);
   for (int i = 0; i < d.m_nBeiShuiCount; ++i)
-    vsscanf(in.Next(), "%f,%f,%f", &d.m_BeiShuiSeg[i].m_fL, &d.m_BeiShuiSeg[i].m_fT, &d.m_BeiShuiSeg[i].m_fK);
+    in.Scan("%f,%f,%f", &d.m_BeiShuiSeg[i].m_fL, &d.m_BeiShuiSeg[i].m_fT, &d.m_BeiShuiSeg[i].m_fK);
   if (!in.ok) {
-    fclose(fp);
+    close_file(fp);
     tell_error1(201, "文件格式错误 !");
     return 0;
   }
   d.CJsBaseData::LoadData(fp);
-  fclose(fp);
+  close_file(fp);
   d.SetFileName_(path);
   // What the file does not hold starts from its default, not from the item
   // handled before.

@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dataline.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -42,17 +44,20 @@ int CTriangleModel::LoadData(const std::string& path) {
   if (!fp) return 0;
   int n = 0;
   float division = 0;
-  if (std::fscanf(fp, "%d,%f\n", &n, &division) != 2) {
-    std::fclose(fp);
+  CTriangleModel read = *this;
+  // A model names as many corners as it holds: fewer corner lines than its
+  // count is a cut file, which would leave the missing corners at the
+  // coordinates of the model shown before.
+  bool ok = read_data_line(fp, "%d,%f", &n, &division);
+  n = std::clamp(n, 0, kTriToolMaxCorners);
+  for (int i = 0; ok && i < n; ++i) ok = read_data_line(fp, "%f,%f", &read.m_fx[i], &read.m_fy[i]);
+  close_file(fp);
+  if (!ok) {
+    tell_error1(201, "文件格式错误 !");
     return 0;
   }
-  n = std::clamp(n, 0, kTriToolMaxCorners);
-  CTriangleModel read = *this;
   read.m_nCorner = n;
   read.m_fDivision = division;
-  for (int i = 0; i < n; ++i)
-    if (std::fscanf(fp, "%f,%f\n", &read.m_fx[i], &read.m_fy[i]) != 2) break;
-  std::fclose(fp);
   *this = read;
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PorflowItem.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
@@ -14,7 +15,7 @@ int CPorflowData_YXY::ReadWD3File(const char* path) {
   if (!fp) return 0;
   char line[1024] = {};
   const bool read = fgets_skip_comment(line, sizeof line, fp, "") != nullptr;
-  fclose(fp);
+  close_file(fp);
   bool known = false;
   for (const char* tag : {"Slipcal_FZ_V562", "Slipcal_FZ_V10", "Slipcal_FZ_TX_V10"})
     known = known || (read && std::strstr(line, tag));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -226,7 +227,7 @@ int CPorflowData_YXY::SaveData(char* path) {
   for (int i = 0; i < m_nFluxPoint; ++i) fprintf(fp, "%f,%f\n", m_fFluxX[i], m_fFluxY[i]);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
-  return fclose(fp) == 0 ? 1 : 0;
+  return close_file(fp) == 0 ? 1 : 0;
 }
 
 namespace {
@@ -243,6 +244,17 @@ struct LineReader {
     buf[0] = '\0';
     return buf;
   }
+  // The next line by its format; a line holding fewer than `least` of the
+  // values (all of them, unless an older layout had fewer) is damage.
+  template <class... A>
+  void Scan(int least, const char* fmt, A*... targets) {
+    const char* line = Next();
+    if (vsscanf(line, fmt, targets...) < least) ok = false;
+  }
+  template <class... A>
+  void Scan(const char* fmt, A*... targets) {
+    Scan(static_cast<int>(sizeof...(A)), fmt, targets...);
+  }
 };
 
 }  // namespace
@@ -253,68 +265,68 @@ int CPorflowData_YXY::LoadData(char* path) {
   auto item = std::make_unique<CPorflowData_YXY>(*this);
   CPorflowData_YXY& d = *item;
   if (!d.CheckBiaoShi(fp, kTag)) {
-    fclose(fp);
+    close_file(fp);
     return 0;
   }
   LineReader in{fp, {}};
-  vsscanf(in.Next(), "%d,%f,%f,%f,%f", &d.m_nType, &d.m_fLeftLevel, &d.m_fRightLevel, &d.m_fLeftLevel2,
+  in.Scan("%d,%f,%f,%f,%f", &d.m_nType, &d.m_fLeftLevel, &d.m_fRightLevel, &d.m_fLeftLevel2,
           &d.m_fRightLevel2);
-  vsscanf(in.Next(), "%d,%d,%d,%d,%d,%d,%f,%d", &d.m_nSegment, &d.m_nNode, &d.m_nRegion, &d.m_nPoint, &d.m_nFace,
+  in.Scan("%d,%d,%d,%d,%d,%d,%f,%d", &d.m_nSegment, &d.m_nNode, &d.m_nRegion, &d.m_nPoint, &d.m_nFace,
           &d.m_nElementOption, &d.m_fLimitHead, &d.m_nSnap);
   d.m_nSegment = Clamp(d.m_nSegment, 0, kPorflowMaxSegments);
   d.m_nNode = Clamp(d.m_nNode, 0, kPorflowMaxNodes);
   d.m_nRegion = Clamp(d.m_nRegion, 0, kPorflowMaxRegions);
   d.m_nPoint = Clamp(d.m_nPoint, 0, kPorflowMaxPoints);
   d.m_nFace = Clamp(d.m_nFace, 0, kPorflowMaxFaces);
-  for (int i = 0; i < d.m_nSegment; ++i) vsscanf(in.Next(), "%f,%f", &d.m_Segment[i].m_fDx, &d.m_Segment[i].m_fDy);
+  for (int i = 0; i < d.m_nSegment; ++i) in.Scan("%f,%f", &d.m_Segment[i].m_fDx, &d.m_Segment[i].m_fDy);
   for (int i = 0; i < d.m_nNode; ++i)
-    vsscanf(in.Next(), "%d,%f,%f", &d.m_Node[i].m_nNo, &d.m_Node[i].m_fx, &d.m_Node[i].m_fy);
+    in.Scan("%d,%f,%f", &d.m_Node[i].m_nNo, &d.m_Node[i].m_fx, &d.m_Node[i].m_fy);
   for (int r = 0; r < d.m_nRegion && in.ok; ++r) {
     CYXYTuCeng& g = d.m_Region[r];
-    vsscanf(in.Next(), "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f", &g.m_nCorner, &g.m_nSoilType, &g.m_fKx, &g.m_fKy, &g.m_fAngle,
+    in.Scan("%d,%d,%f,%f,%f,%f,%f,%f,%f,%f", &g.m_nCorner, &g.m_nSoilType, &g.m_fKx, &g.m_fKy, &g.m_fAngle,
             &g.m_fPorosity, &g.m_fMinSaturation, &g.m_fStorage, &g.m_fReserved, &g.m_fMeshFactor);
     g.m_nCorner = Clamp(g.m_nCorner, 0, kPorflowMaxCorners);
     if (g.m_fMeshFactor < 0.001f) g.m_fMeshFactor = 1.0f;
     g.m_nSoilType = Clamp(g.m_nSoilType, 0, 8);
     int* c = g.m_nNode;
     for (int line = 0; line < 2; ++line, c += 10)
-      vsscanf(in.Next(), "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", c, c + 1, c + 2, c + 3, c + 4, c + 5, c + 6, c + 7, c + 8,
+      in.Scan("%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", c, c + 1, c + 2, c + 3, c + 4, c + 5, c + 6, c + 7, c + 8,
               c + 9);
     int a = 0, b = 0, m = 0;
-    vsscanf(in.Next(), "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", c, c + 1, c + 2, c + 3, c + 4, c + 5, c + 6, c + 7,
+    in.Scan(10, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", c, c + 1, c + 2, c + 3, c + 4, c + 5, c + 6, c + 7,
             c + 8, c + 9, &a, &b, &m);
     c += 10;
     // Older versions held 100 corners (marker 1,3...), the oldest 30.
     const int more = a == 1 ? (b == 2 ? 27 : 7) : 0;
     for (int line = 0; line < more; ++line, c += 10)
-      vsscanf(in.Next(), "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", c, c + 1, c + 2, c + 3, c + 4, c + 5, c + 6, c + 7, c + 8,
+      in.Scan("%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", c, c + 1, c + 2, c + 3, c + 4, c + 5, c + 6, c + 7, c + 8,
               c + 9);
     if (m == 22) in.Next();
   }
   for (int i = 0; i < d.m_nPoint && in.ok; ++i) {
     CYXYDianBianJie& p = d.m_Point[i];
-    vsscanf(in.Next(), "%d,%d,%f,%d", &p.m_nKind, &p.m_nTime, &p.m_fValue, &p.m_nCurve);
+    in.Scan("%d,%d,%f,%d", &p.m_nKind, &p.m_nTime, &p.m_fValue, &p.m_nCurve);
     p.m_nCurve = Clamp(p.m_nCurve, 0, kPorflowMaxCurve);
     std::string text = in.Next();
     if (!text.empty() && text.back() == '\n') text.pop_back();
     p.SetNodes(text.c_str());
-    for (int k = 0; k < p.m_nCurve; ++k) vsscanf(in.Next(), "%f,%f", &p.m_fTime[k], &p.m_fValues[k]);
+    for (int k = 0; k < p.m_nCurve; ++k) in.Scan("%f,%f", &p.m_fTime[k], &p.m_fValues[k]);
   }
   for (int i = 0; i < d.m_nFace && in.ok; ++i) {
     CYXYMianBianJie& f = d.m_Face[i];
-    vsscanf(in.Next(), "%d,%d,%d,%d,%f,%f,%d", &f.m_nKind, &f.m_nTime, &f.m_nStart, &f.m_nEnd, &f.m_fStart,
+    in.Scan("%d,%d,%d,%d,%f,%f,%d", &f.m_nKind, &f.m_nTime, &f.m_nStart, &f.m_nEnd, &f.m_fStart,
             &f.m_fEnd, &f.m_nCurve);
     f.m_nCurve = Clamp(f.m_nCurve, 0, kPorflowMaxCurve);
     for (int k = 0; k < f.m_nCurve; ++k)
-      vsscanf(in.Next(), "%f,%f,%f", &f.m_fTime[k], &f.m_fValue1[k], &f.m_fValue2[k]);
+      in.Scan("%f,%f,%f", &f.m_fTime[k], &f.m_fValue1[k], &f.m_fValue2[k]);
   }
-  vsscanf(in.Next(), "%f,%f,%d,%d", &d.m_fMeshLength, &d.m_fTolerance, &d.m_nMaxIter, &d.m_nTimeSegment);
+  in.Scan("%f,%f,%d,%d", &d.m_fMeshLength, &d.m_fTolerance, &d.m_nMaxIter, &d.m_nTimeSegment);
   d.m_nTimeSegment = Clamp(d.m_nTimeSegment, 0, kPorflowMaxTimeSegments);
   for (int i = 0; i < d.m_nTimeSegment; ++i)
-    vsscanf(in.Next(), "%f,%d,%d", &d.m_Time[i].m_fStep, &d.m_Time[i].m_nRepeat, &d.m_Time[i].m_nShow);
+    in.Scan("%f,%d,%d", &d.m_Time[i].m_fStep, &d.m_Time[i].m_nRepeat, &d.m_Time[i].m_nShow);
   {
     char name[kLine] = {};
-    vsscanf(in.Next(), "%d,%d,%f,%f,%s", &d.m_nInitMethod, &d.m_nInitSegment, &d.m_fInitX, &d.m_fInitY, name);
+    in.Scan("%d,%d,%f,%f,%s", &d.m_nInitMethod, &d.m_nInitSegment, &d.m_fInitX, &d.m_fInitY, name);
     // The name is one word: it ends at the first blank.
     std::string word = name;
     word = word.substr(0, word.find_first_of(" \t\r\n"));
@@ -322,18 +334,18 @@ int CPorflowData_YXY::LoadData(char* path) {
   }
   d.m_nInitSegment = Clamp(d.m_nInitSegment, 0, kPorflowMaxSegments);
   for (int i = 0; i < d.m_nInitSegment; ++i)
-    vsscanf(in.Next(), "%f,%f", &d.m_InitSegment[i].m_fDx, &d.m_InitSegment[i].m_fDy);
-  vsscanf(in.Next(), "%d,%d,%d,%f,%f,%f,%f", &d.m_nFlux, &d.m_nFluxPoint, &d.m_nCurve, &d.m_fCurveX1, &d.m_fCurveY1,
+    in.Scan("%f,%f", &d.m_InitSegment[i].m_fDx, &d.m_InitSegment[i].m_fDy);
+  in.Scan("%d,%d,%d,%f,%f,%f,%f", &d.m_nFlux, &d.m_nFluxPoint, &d.m_nCurve, &d.m_fCurveX1, &d.m_fCurveY1,
           &d.m_fCurveX2, &d.m_fCurveY2);
   d.m_nFluxPoint = Clamp(d.m_nFluxPoint, 0, kPorflowMaxFluxPoints);
-  for (int i = 0; i < d.m_nFluxPoint; ++i) vsscanf(in.Next(), "%f,%f", &d.m_fFluxX[i], &d.m_fFluxY[i]);
+  for (int i = 0; i < d.m_nFluxPoint; ++i) in.Scan("%f,%f", &d.m_fFluxX[i], &d.m_fFluxY[i]);
   if (!in.ok) {
-    fclose(fp);
+    close_file(fp);
     tell_error1(201, "文件格式错误 !");
     return 0;
   }
   d.CJsBaseData::LoadData(fp);
-  fclose(fp);
+  close_file(fp);
   d.SetFileName_(path);
   d.m_szInterface[0] = '\0';
   d.m_nInterfaceStep = 1;

@@ -136,8 +136,12 @@ int CJuXingBanData::LoadData(char* path) {
 
 int CJuXingBanData::LoadData(FILE* fp) {
   char line[kLineLength + 10];
+  bool ended = false;
   auto next = [&]() -> const char* {
-    if (!fgets_skip_comment(line, kLineLength, fp)) line[0] = '\0';
+    if (!fgets_skip_comment(line, kLineLength, fp)) {
+      line[0] = '\0';
+      ended = true;
+    }
     return line;
   };
   // A file that simply ends early is an older layout whose later members
@@ -177,6 +181,7 @@ int CJuXingBanData::LoadData(FILE* fp) {
        "%d,%d,%d,%d");
   int count = m_nLoadCount;
   scan(vsscanf(next(), "%d", &count), "%d");
+  const bool countInFile = !ended;
   // The table holds 50 rows: a larger count from a file reads the first 50
   // and passes over the rest; a negative one reads none.
   int stored = count < 0 ? 0 : count;
@@ -184,8 +189,14 @@ int CJuXingBanData::LoadData(FILE* fp) {
     tell_error1(101, "荷载个数%d超过%d个，只读入前%d个!", count, kMaxLoads, kMaxLoads);
     stored = kMaxLoads;
   }
-  for (int i = 0; i < (count > 0 ? count : 0); ++i) {
+  // The loads are the file's own lines: a count beyond the lines that follow
+  // is a cut file, found when the file ends, however large the count.
+  for (int i = 0; i < (count > 0 ? count : 0) && !damaged; ++i) {
     next();
+    if (ended) {
+      damaged = damaged || countInFile;
+      break;
+    }
     if (i < stored)
       scan(vsscanf(line, "%d,%d,%f,%f,%f", &m_nLoadKind[i], &m_nLoadNature[i], &m_fLoadValue[i], &m_fLoadAx[i],
                    &m_fLoadAy[i]),

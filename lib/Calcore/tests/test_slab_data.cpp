@@ -1,6 +1,7 @@
 // The rectangular slab document and its "JuXingBan20" file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -247,6 +248,30 @@ TEST(SlabDataFile, LoadCountAboveTheTableIsClamped) {
   EXPECT_EQ(d.m_nHydroGrade, 3);
   ASSERT_FALSE(MessageLog().empty());
   EXPECT_EQ(MessageLog().front().level, 101);
+}
+
+// A count of two thousand million loads before a handful of lines is a cut
+// file: refused as soon as the file ends, not after reading past its end.
+TEST(SlabDataFile, LoadCountBeyondTheFileIsRefusedAtOnce) {
+  Quiet quiet;
+  TempDir dir;
+  std::string text = "JuXingBan20\n0\n1,1,1,1,0,0,0,0\n6,6,200,1,1,0.2,1,20,15,20,15\n20,3\n12,16,40,70,300,1,0\n"
+                     "1,1,1,1,5,5,25,1.2,1.4,0.8\n5,1\n0,0\n0,0\n0,0\n0,0\n200,200,200,200\n200,200,200,200\n"
+                     "200,200,200,200\n200,200,200,200\n0,0,0,0\n2000000000\n1,0,5,1,1\n"
+                     "25\n0,0\n1\n300,0.25\n0,1\n3,12,16,40\n74\n0\n1\n1,1,200,200,6,3\n";
+  std::string path = dir.File("cut.txt");
+  Write(path, text);
+  CJuXingBanData d;
+  d.m_fAxisLx = 3.1f;
+  d.m_nLoadCount = 1;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(d.LoadData(path.data()), 0);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.1);
+  EXPECT_FLOAT_EQ(d.m_fAxisLx, 3.1f);
+  EXPECT_EQ(d.m_nLoadCount, 1);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_EQ(MessageLog().back().text.str(), "矩形板数据文件已损坏，未读入!");
+  EXPECT_EQ(JS_OpenFileNum, 0);
 }
 
 TEST(SlabDataFile, ForeignFileLeavesTheDocument) {

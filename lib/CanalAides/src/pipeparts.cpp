@@ -3,15 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr int kLine = 300;
-
-// The next data line, or nullptr at the end of the file.
-char* NextLine(FILE* fp, char* buf) { return fgets_skip_comment(buf, 290, fp); }
 
 }  // namespace
 
@@ -46,12 +43,12 @@ int CBaseStructureData::SaveBase(FILE* fp) {
   return 1;
 }
 
+// Each record reads its lines whole: 0 when one is short, cut or unreadable.
 int CBaseStructureData::LoadBase(FILE* fp) {
-  char buf[kLine];
-  if (NextLine(fp, buf))
-    vsscanf(buf, "%d,%d,%f,%f,%f,%f", &m_nOption, &m_bDimension, &m_fXi, &m_fStartDirection, &m_fEndDirection,
-            &m_fLength);
-  return 1;
+  return read_data_line(fp, "%d,%d,%f,%f,%f,%f", &m_nOption, &m_bDimension, &m_fXi, &m_fStartDirection,
+                        &m_fEndDirection, &m_fLength)
+             ? 1
+             : 0;
 }
 
 int CBaseStructureData::SaveData(FILE* fp) { return SaveBase(fp); }
@@ -80,9 +77,9 @@ int CJinShuiKou::SaveData(FILE* fp) {
 }
 
 int CJinShuiKou::LoadData(FILE* fp) {
-  char buf[kLine];
-  if (NextLine(fp, buf)) vsscanf(buf, "%d,%f,%f,%f,%f,%f", &m_nKind, &m_fH, &m_fA, &m_fB, &m_fWaterLevel, &m_fInsertAngle);
-  return LoadBase(fp);
+  return read_data_line(fp, "%d,%f,%f,%f,%f,%f", &m_nKind, &m_fH, &m_fA, &m_fB, &m_fWaterLevel, &m_fInsertAngle)
+             ? LoadBase(fp)
+             : 0;
 }
 
 // ---- straight pipe ---------------------------------------------------------------
@@ -100,9 +97,7 @@ int CZhiGuanDuan::SaveData(FILE* fp) {
 }
 
 int CZhiGuanDuan::LoadData(FILE* fp) {
-  char buf[kLine];
-  if (NextLine(fp, buf)) vsscanf(buf, "%f,%f", &m_fD, &m_fInclination);
-  return LoadBase(fp);
+  return read_data_line(fp, "%f,%f", &m_fD, &m_fInclination) ? LoadBase(fp) : 0;
 }
 
 // ---- mitre bend ------------------------------------------------------------------
@@ -132,9 +127,7 @@ int CZheGuan::SaveData(FILE* fp) {
 }
 
 int CZheGuan::LoadData(FILE* fp) {
-  char buf[kLine];
-  if (NextLine(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fA, &m_fB, &m_fTheta);
-  return LoadBase(fp);
+  return read_data_line(fp, "%f,%f,%f", &m_fA, &m_fB, &m_fTheta) ? LoadBase(fp) : 0;
 }
 
 // ---- curved bend -----------------------------------------------------------------
@@ -163,9 +156,7 @@ int CWanGuan::SaveData(FILE* fp) {
 }
 
 int CWanGuan::LoadData(FILE* fp) {
-  char buf[kLine];
-  if (NextLine(fp, buf)) vsscanf(buf, "%d,%f,%f,%f", &m_bLeftTurn, &m_fD, &m_fR, &m_fTheta);
-  return LoadBase(fp);
+  return read_data_line(fp, "%d,%f,%f,%f", &m_bLeftTurn, &m_fD, &m_fR, &m_fTheta) ? LoadBase(fp) : 0;
 }
 
 // ---- outlet ----------------------------------------------------------------------
@@ -183,9 +174,7 @@ int CChuShuiKou::SaveData(FILE* fp) {
 }
 
 int CChuShuiKou::LoadData(FILE* fp) {
-  char buf[kLine];
-  if (NextLine(fp, buf)) vsscanf(buf, "%f,%f", &m_fD, &m_fWaterLevel);
-  return LoadBase(fp);
+  return read_data_line(fp, "%f,%f", &m_fD, &m_fWaterLevel) ? LoadBase(fp) : 0;
 }
 
 // ---- trash rack ------------------------------------------------------------------
@@ -214,9 +203,7 @@ int CLanWuShan::SaveData(FILE* fp) {
 }
 
 int CLanWuShan::LoadData(FILE* fp) {
-  char buf[kLine];
-  if (NextLine(fp, buf)) vsscanf(buf, "%d,%f,%f,%f", &m_nShape, &m_fS, &m_fB, &m_fAlpha);
-  return LoadBase(fp);
+  return read_data_line(fp, "%d,%f,%f,%f", &m_nShape, &m_fS, &m_fB, &m_fAlpha) ? LoadBase(fp) : 0;
 }
 
 // ---- gate slot and transition ----------------------------------------------------
@@ -237,7 +224,5 @@ int CJianBianDuan::SaveData(FILE* fp) {
 }
 
 int CJianBianDuan::LoadData(FILE* fp) {
-  char buf[kLine];
-  if (NextLine(fp, buf)) vsscanf(buf, "%d", &m_nValue);
-  return 1;
+  return read_data_line(fp, "%d", &m_nValue) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "canalworkengine/siphon.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
@@ -11,8 +12,6 @@ namespace {
 const char* const kTagV20 = "AQUAVERN_RUANJIAN_DaoHongXi_V20";
 const char* const kTagV10 = "AQUAVERN_RUANJIAN_DaoHongXi_V10";
 constexpr int kLine = 300;
-
-char* Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, 290, fp); }
 
 }  // namespace
 
@@ -211,78 +210,76 @@ int CDaoHongXiHydroData::LoadData(char* path) {
       ok = read.LoadData1(fp);
     else if (std::strstr(buf, kTagV20))
       ok = read.LoadData2(fp);
-    else
-      AfxMessageBox("文件内容错误!");
   }
-  if (ok) read.CJsBaseData::LoadData(fp);
-  std::fclose(fp);
-  --JS_OpenFileNum;
-  if (!ok) return 0;
+  // -1: refused with its own message already.
+  if (ok == 0) AfxMessageBox("文件内容错误!");
+  if (ok == 1) read.CJsBaseData::LoadData(fp);
+  close_file(fp);
+  if (ok != 1) return 0;
   read.SetFileName_(path);
   *this = read;
   return 1;
 }
 
+// Every line holds all the values of its format; a short or unreadable line is
+// a damaged file, refused as a whole. 1 when read, 0 for a damaged file, -1
+// when refused with a message of its own.
 int CDaoHongXiHydroData::LoadData2(FILE* fp) {
-  char buf[kLine];
   int count = m_nSegments;
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nTarget, &m_nSection, &m_nOptionA, &count);
+  if (!read_data_line(fp, "%d,%d,%d,%d", &m_nTarget, &m_nSection, &m_nOptionA, &count)) return 0;
   // The segment arrays hold 100; a count outside 1..100 is a damaged file, and
   // reading on would run past the arrays.
   if (count < 1 || count > kMaxSegments) {
     AfxMessageBox(CStringFormat("文件内容错误!\n倒虹吸的管段数为%d，只能为1～100段。", count));
-    return 0;
+    return -1;
   }
   m_nSegments = count;
   int regime = m_nAssumedRegime;
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d", &m_nInletForm, &m_nOutletForm, &m_nOptionB);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &regime, &m_bLambdaComputed, &m_nLambdaFormula, &m_nChezyFormula);
+  const bool values =
+      read_data_line(fp, "%d,%d,%d", &m_nInletForm, &m_nOutletForm, &m_nOptionB) &&
+      read_data_line(fp, "%d,%d,%d,%d", &regime, &m_bLambdaComputed, &m_nLambdaFormula, &m_nChezyFormula) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fb, &m_fD, &m_fSuitableV, &m_fRatio) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fV1, &m_fV2, &m_fV, &m_fV3) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fZeta2, &m_fZeta1, &m_fLambda, &m_fNu) &&
+      read_data_line(fp, "%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpBottom) &&
+      read_data_line(fp, "%f,%f,%f", &m_fK, &m_fn, &m_fQ) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fReCritical, &m_fd, &m_fGammaS, &m_fGammaW) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fT, &m_fRho, &m_fd75, &m_fMu) && m_pInlet->LoadData(fp);
+  if (!values) return 0;
   m_nAssumedRegime = static_cast<SHUILIULIUTAI>(regime);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fb, &m_fD, &m_fSuitableV, &m_fRatio);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fV1, &m_fV2, &m_fV, &m_fV3);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fZeta2, &m_fZeta1, &m_fLambda, &m_fNu);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpBottom);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fK, &m_fn, &m_fQ);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fReCritical, &m_fd, &m_fGammaS, &m_fGammaW);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fT, &m_fRho, &m_fd75, &m_fMu);
-  m_pInlet->LoadData(fp);
   for (int i = 0; i < m_nSegments; ++i) {
     CDHXGuanDuan& s = m_Segments[i];
-    if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f", &s.m_nKind, &s.m_nNumber, &s.m_fLength, &s.m_fXi);
-    m_ZheGuan[i].LoadData(fp);
-    m_ZhiGuan[i].LoadData(fp);
-    m_WanGuan[i].LoadData(fp);
-    m_LanWuShan[i].LoadData(fp);
-    m_ZhaCao[i].LoadData(fp);
+    if (!read_data_line(fp, "%d,%d,%f,%f", &s.m_nKind, &s.m_nNumber, &s.m_fLength, &s.m_fXi) ||
+        !m_ZheGuan[i].LoadData(fp) || !m_ZhiGuan[i].LoadData(fp) || !m_WanGuan[i].LoadData(fp) ||
+        !m_LanWuShan[i].LoadData(fp) || !m_ZhaCao[i].LoadData(fp))
+      return 0;
   }
-  m_pOutlet->LoadData(fp);
-  return 1;
+  return m_pOutlet->LoadData(fp) ? 1 : 0;
 }
 
 int CDaoHongXiHydroData::LoadData1(FILE* fp) {
-  char buf[kLine];
   int discard = 0;
   float* o = m_fOld;
   int regime = m_nAssumedRegime;
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d,%d", &m_nTarget, &m_nOld1, &discard, &m_nOld2, &discard);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fQ, &m_fD, &m_fDiscard[0], &m_fUpBottom);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f,%f", &o[3], &o[4], &o[5], &o[6], &o[7], &o[8]);
-  if (Next(fp, buf))
-    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%f", &o[9], &o[10], &o[11], &o[12], &o[13], &m_fUpLevel, &m_fDownLevel);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fV1, &m_fV2, &m_fV, &m_fV3);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &discard, &m_nChezyFormula);
-  if (Next(fp, buf))
-    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%f", &m_fd, &m_fMu, &m_fGammaS, &m_fGammaW, &m_fT, &m_fRho, &m_fd75);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nInletForm, &discard, &discard, &m_nOutletForm);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fZeta1, &o[14], &o[15], &o[16], &o[17]);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &o[18], &o[19], &o[20], &m_fZeta2, &o[21]);
   // The older files say whether λ was given; the item keeps whether it is
   // computed, so a given λ is used as it stands.
   int given = m_bLambdaComputed ? 0 : 1;
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%d,%f", &m_fSumXi, &m_fRe, &given, &m_fLambda);
+  const bool values =
+      read_data_line(fp, "%d,%d,%d,%d,%d", &m_nTarget, &m_nOld1, &discard, &m_nOld2, &discard) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fQ, &m_fD, &m_fDiscard[0], &m_fUpBottom) &&
+      read_data_line(fp, "%f,%f,%f,%f,%f,%f", &o[3], &o[4], &o[5], &o[6], &o[7], &o[8]) &&
+      read_data_line(fp, "%f,%f,%f,%f,%f,%f,%f", &o[9], &o[10], &o[11], &o[12], &o[13], &m_fUpLevel, &m_fDownLevel) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fV1, &m_fV2, &m_fV, &m_fV3) &&
+      read_data_line(fp, "%d,%d", &discard, &m_nChezyFormula) &&
+      read_data_line(fp, "%f,%f,%f,%f,%f,%f,%f", &m_fd, &m_fMu, &m_fGammaS, &m_fGammaW, &m_fT, &m_fRho, &m_fd75) &&
+      read_data_line(fp, "%d,%d,%d,%d", &m_nInletForm, &discard, &discard, &m_nOutletForm) &&
+      read_data_line(fp, "%f,%f,%f,%f,%f", &m_fZeta1, &o[14], &o[15], &o[16], &o[17]) &&
+      read_data_line(fp, "%f,%f,%f,%f,%f", &o[18], &o[19], &o[20], &m_fZeta2, &o[21]) &&
+      read_data_line(fp, "%f,%f,%d,%f", &m_fSumXi, &m_fRe, &given, &m_fLambda) &&
+      read_data_line(fp, "%f,%f,%f", &m_fK, &m_fNu, &m_fn) &&
+      read_data_line(fp, "%d,%d,%d,%d,%d", &regime, &discard, &discard, &discard, &m_nLambdaFormula);
+  if (!values) return 0;
   m_bLambdaComputed = given ? 0 : 1;
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fK, &m_fNu, &m_fn);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d,%d", &regime, &discard, &discard, &discard, &m_nLambdaFormula);
   m_nAssumedRegime = static_cast<SHUILIULIUTAI>(regime);
   if (m_nOld1 == 0)
     BuildInclinedV10();

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "canalworkengine/sluice.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
@@ -11,8 +12,6 @@ namespace {
 const char* const kTagV20 = "AQUAVERN_RUANJIAN_ShuiZha_V20";
 const char* const kTagV10 = "AQUAVERN_RUANJIAN_ShuiZha_V10";
 constexpr int kLine = 300;
-
-char* Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, 290, fp); }
 
 }  // namespace
 
@@ -63,34 +62,31 @@ int CShuiZhaVOVData::LoadData(char* path) {
   }
   if (!ok) AfxMessageBox("文件内容错误!");
   if (ok) read->CJsBaseData::LoadData(fp);
-  std::fclose(fp);
-  --JS_OpenFileNum;
+  close_file(fp);
   if (!ok) return 0;
   read->SetFileName_(path);
   *this = *read;
   return 1;
 }
 
+// Every line holds all the values of its format; a short or unreadable line is
+// a damaged file, refused as a whole.
 int CShuiZhaVOVData::LoadBody(FILE* fp, bool current) {
-  char buf[kLine];
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d,%d", &m_nCrest, &m_nGate, &m_nTarget, &m_nInletEdge, &m_nOpenings);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fFlowCriterion, &m_fHighCriterion);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fb, &m_fe);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpBottom, &m_fDownBottom, &m_fCrest);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fQ, &m_fPhi, &m_fReserved3, &m_fReserved2);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fbs, &m_fbb, &m_fdz, &m_fBankDistance);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fr, &m_fReserved4, &m_fk);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nMuMode, &m_nSigmaMode, &m_nEpsMode, &m_nCpMode);
-  if (Next(fp, buf))
-    vsscanf(buf, "%f,%f,%f,%f,%f,%f", &m_fMu, &m_fSigma, &m_fEps, &m_fEpsAbutment, &m_fEpsPier, &m_fCp);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fReserved4, &m_fL, &m_fR, &m_fc);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d", &m_nSharpEdge, &m_nAbutmentKind, &m_nPierShape);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fThetaEdge, &m_fReserved1, &m_fAlphaLip, &m_fAbutmentR, &m_fHd);
-  if (current) {
-    if (Next(fp, buf)) vsscanf(buf, "%d", &m_nOutflow);
-    if (Next(fp, buf)) vsscanf(buf, "%f", &m_fApproachHead);
-  }
-  return 1;
+  const bool first =
+      read_data_line(fp, "%d,%d,%d,%d,%d", &m_nCrest, &m_nGate, &m_nTarget, &m_nInletEdge, &m_nOpenings) &&
+      read_data_line(fp, "%f,%f", &m_fFlowCriterion, &m_fHighCriterion) && read_data_line(fp, "%f,%f", &m_fb, &m_fe) &&
+      read_data_line(fp, "%f,%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpBottom, &m_fDownBottom, &m_fCrest) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fQ, &m_fPhi, &m_fReserved3, &m_fReserved2) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fbs, &m_fbb, &m_fdz, &m_fBankDistance) &&
+      read_data_line(fp, "%f,%f,%f", &m_fr, &m_fReserved4, &m_fk) &&
+      read_data_line(fp, "%d,%d,%d,%d", &m_nMuMode, &m_nSigmaMode, &m_nEpsMode, &m_nCpMode) &&
+      read_data_line(fp, "%f,%f,%f,%f,%f,%f", &m_fMu, &m_fSigma, &m_fEps, &m_fEpsAbutment, &m_fEpsPier, &m_fCp) &&
+      read_data_line(fp, "%f,%f,%f,%f", &m_fReserved4, &m_fL, &m_fR, &m_fc) &&
+      read_data_line(fp, "%d,%d,%d", &m_nSharpEdge, &m_nAbutmentKind, &m_nPierShape) &&
+      read_data_line(fp, "%f,%f,%f,%f,%f", &m_fThetaEdge, &m_fReserved1, &m_fAlphaLip, &m_fAbutmentR, &m_fHd);
+  if (!first) return 0;
+  if (!current) return 1;
+  return read_data_line(fp, "%d", &m_nOutflow) && read_data_line(fp, "%f", &m_fApproachHead) ? 1 : 0;
 }
 
 int CShuiZhaVOVData::IniData() {

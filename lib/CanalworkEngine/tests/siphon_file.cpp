@@ -9,6 +9,7 @@
 #include "canalworkengine/siphon.h"
 #include "mfc/msgbox.h"
 #include "suite/box_recorder.h"
+#include "suite/random_files.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -209,6 +210,57 @@ TEST(SiphonFile, SegmentCountsOutsideTheArraysAreRefused) {
   CDaoHongXiHydroData r;
   ASSERT_EQ(Load(r, dir.File("full.WQA")), 1);
   EXPECT_EQ(r.m_nSegments, 100);
+}
+
+std::string Bytes(CDaoHongXiHydroData& s, const suite_test::TempDir& dir) {
+  const std::string p = dir.File("held.WQA");
+  EXPECT_EQ(Save(s, p), 1);
+  return suite_test::ReadFile(p);
+}
+
+// A line that does not hold the values its format names is damage, in the
+// siphon's lines and in every part record: the file is refused with the
+// system's message and the item keeps what it held.
+TEST(SiphonFile, DamagedFilesAreRefusedAndTheItemKept) {
+  suite_test::TempDir dir;
+  CDaoHongXiHydroData good;
+  ASSERT_EQ(Save(good, dir.File("good.WQA")), 1);
+  const std::string v20 = suite_test::ReadFile(dir.File("good.WQA"));
+  const std::string v10 = suite_test::ReadFile(std::string(SUITE_TEST_DATA) + "inclined_v10.WQA");
+  auto replaced = [](std::string text, const std::string& what, const std::string& by) {
+    const size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), by);
+  };
+  const size_t outlet = v20.rfind("\n", v20.find("##JsBaseData") - 2);
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"identifier alone", "AQUAVERN_RUANJIAN_DaoHongXi_V20\n"},
+      {"older identifier alone", "AQUAVERN_RUANJIAN_DaoHongXi_V10\n"},
+      {"a siphon line short of a value", replaced(v20, "0,0,100,11\n", "0,0,100\n")},
+      {"a part line short of a value", replaced(v20, "0.200000,0.300000,30.000000\n", "0.200000,0.300000\n")},
+      {"cut before the outlet", v20.substr(0, outlet + 1)},
+      {"older file cut", v10.substr(0, v10.find("3,9,9,9,1\n"))},
+      {"older line short of a value", replaced(v10, "2.0,1.1,0.015\n", "2.0,1.1\n")},
+  };
+  int n = 0;
+  for (const auto& noise : suite_test::AfterIdentifier("AQUAVERN_RUANJIAN_DaoHongXi_V20\n",
+                                                       suite_test::RandomInputs(97, 100, 400)))
+    cases.emplace_back("noise " + std::to_string(n++), noise);
+  for (const auto& noise : suite_test::AfterIdentifier("AQUAVERN_RUANJIAN_DaoHongXi_V10\n",
+                                                       suite_test::RandomNumberLines(97, 100, 16)))
+    cases.emplace_back("numbers " + std::to_string(n++), noise);
+  CDaoHongXiHydroData held;
+  held.m_fQ = 12.5f;
+  held.m_nSegments = 9;
+  const std::string before = Bytes(held, dir);
+  for (const auto& [what, text] : cases) {
+    suite_test::WriteFile(dir.File("bad.WQA"), text);
+    suite_test::BoxRecorder boxes;
+    EXPECT_EQ(Load(held, dir.File("bad.WQA")), 0) << what;
+    ASSERT_EQ(boxes.texts.size(), 1u) << what;
+    EXPECT_EQ(boxes.texts[0].rfind("文件内容错误!", 0), 0u) << what;
+    EXPECT_EQ(Bytes(held, dir), before) << what;
+  }
 }
 
 TEST(SiphonFile, ForeignAndMissingFiles) {

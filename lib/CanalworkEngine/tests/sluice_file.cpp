@@ -9,6 +9,7 @@
 #include "canalworkengine/sluice.h"
 #include "mfc/msgbox.h"
 #include "suite/box_recorder.h"
+#include "suite/random_files.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -74,6 +75,54 @@ TEST(SluiceFile, OlderFilesKeepTheOutflowAndTheApproachHead) {
   EXPECT_FLOAT_EQ(o.m_fQ, 5);
   EXPECT_EQ(Load(o, dir.File("none.WQC")), 0);
   EXPECT_EQ(boxes.texts.size(), 1u);
+}
+
+// The item's file bytes, to tell whether a refused read left it as it was.
+std::string Bytes(CShuiZhaVOVData& d, const suite_test::TempDir& dir) {
+  const std::string p = dir.File("held.WQC");
+  EXPECT_EQ(Save(d, p), 1);
+  return suite_test::ReadFile(p);
+}
+
+// A line that does not hold the values its format names is damage: the file
+// is refused with the system's message and the item keeps what it held.
+TEST(SluiceFile, DamagedFilesAreRefusedAndTheItemKept) {
+  suite_test::TempDir dir;
+  const std::string v20 = kDefaultLines;
+  std::string v10 = v20;
+  v10.replace(0, std::strlen("AQUAVERN_RUANJIAN_ShuiZha_V20"), "AQUAVERN_RUANJIAN_ShuiZha_V10");
+  v10 = v10.substr(0, v10.find("1\n0.500000\n##"));
+  std::string shortLine = v20;
+  shortLine.replace(shortLine.find("0,0,2\n"), 6, "0,0\n");
+  std::string word = v20;
+  word.replace(word.find("100.000000,0.950000"), 10, "abc");
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"identifier alone", "AQUAVERN_RUANJIAN_ShuiZha_V20\n"},
+      {"older identifier alone", "AQUAVERN_RUANJIAN_ShuiZha_V10\n"},
+      {"first block cut", v20.substr(0, v20.find("1,1,1,1\n"))},
+      {"current file without its last line", v20.substr(0, v20.find("0.500000\n##"))},
+      {"older file cut", v10.substr(0, v10.size() - 10)},
+      {"a line short of a value", shortLine},
+      {"a word for a number", word},
+  };
+  int n = 0;
+  for (const auto& noise : suite_test::AfterIdentifier("AQUAVERN_RUANJIAN_ShuiZha_V20\n",
+                                                       suite_test::RandomInputs(97, 100, 400)))
+    cases.emplace_back("noise " + std::to_string(n++), noise);
+  for (const auto& noise : suite_test::AfterIdentifier("AQUAVERN_RUANJIAN_ShuiZha_V20\n",
+                                                       suite_test::RandomNumberLines(97, 100, 16)))
+    cases.emplace_back("numbers " + std::to_string(n++), noise);
+  CShuiZhaVOVData held;
+  held.m_fQ = 55;
+  held.m_nPierShape = 1;
+  const std::string before = Bytes(held, dir);
+  for (const auto& [what, text] : cases) {
+    suite_test::BoxRecorder boxes;
+    suite_test::WriteFile(dir.File("bad.WQC"), text);
+    EXPECT_EQ(Load(held, dir.File("bad.WQC")), 0) << what;
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"文件内容错误!"}) << what;
+    EXPECT_EQ(Bytes(held, dir), before) << what;
+  }
 }
 
 TEST(SluiceFlow, DerivedHeadsAndClassification) {

@@ -137,6 +137,22 @@ bool Database::AddRecord(const std::string& table, SymbolRecord r) {
 
 namespace {
 
+// A colour number of a layer: an integer of at most 256 either way (a negative
+// one is a layer switched off). False for any other text, so no number beyond
+// it reaches the sign change.
+bool ParseColour(const std::string& text, int& colour) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  while (b < e && (*b == ' ' || *b == '\t')) ++b;
+  while (e > b && (e[-1] == ' ' || e[-1] == '\t' || e[-1] == '\r')) --e;
+  if (b < e && *b == '+') ++b;
+  int v = 0;
+  auto r = std::from_chars(b, e, v);
+  if (r.ec != std::errc() || r.ptr != e || v < -256 || v > 256) return false;
+  colour = v;
+  return true;
+}
+
 // Record values kept in the file under their own group codes.
 struct ValueCode {
   const char* table;
@@ -339,8 +355,9 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
         for (const auto& vc : kValueCodes) {
           auto it = r.values.find(vc.key);
           if (std::string(vc.table) != t || it == r.values.end()) continue;
-          if (layer && vc.code == 62 && on("off"))
-            w.Pair(62, std::to_string(-std::abs(std::atoi(it->second.c_str()))));
+          int colour = 0;
+          if (layer && vc.code == 62 && on("off") && ParseColour(it->second, colour))
+            w.Pair(62, std::to_string(-std::abs(colour)));
           else
             w.Pair(vc.code, it->second);
         }
@@ -466,9 +483,13 @@ ErrorStatus Database::DxfIn(const std::string& path) {
           if (f & 1) r.values["frozen"] = "1";
           if (f & 4) r.values["locked"] = "1";
           auto c = r.values.find("color");
-          if (c != r.values.end() && std::atoi(c->second.c_str()) < 0) {
-            r.values["off"] = "1";
-            c->second = std::to_string(-std::atoi(c->second.c_str()));
+          if (c != r.values.end()) {
+            int colour = 0;
+            if (!ParseColour(c->second, colour)) return ErrorStatus::eBadDxfFile;
+            if (colour < 0) {
+              r.values["off"] = "1";
+              c->second = std::to_string(-colour);
+            }
           }
         }
         if (SymbolRecord* old = db.FindRecord(p.value, *name))

@@ -154,6 +154,11 @@ TEST(HostDxf, RefusedFileKeepsTheDrawing) {
       {"cut.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n", ErrorStatus::eBadDxfFile},
       {"noeof.dxf", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n", ErrorStatus::eBadDxfFile},
       {"garbage.dxf", "hello\nworld\n", ErrorStatus::eBadDxfFile},
+      // A layer colour no number of a layer can be, the least int among them.
+      {"colour.dxf", "0\nSECTION\n2\nTABLES\n0\nLAYER\n2\nL\n62\n-2147483648\n0\nENDSEC\n0\nEOF\n",
+       ErrorStatus::eBadDxfFile},
+      {"colour_text.dxf", "0\nSECTION\n2\nTABLES\n0\nLAYER\n2\nL\n62\nred\n0\nENDSEC\n0\nEOF\n",
+       ErrorStatus::eBadDxfFile},
   };
   for (const auto& c : cases) {
     if (c.bytes) suite_test::WriteFile(dir.File(c.name), c.bytes);
@@ -162,6 +167,24 @@ TEST(HostDxf, RefusedFileKeepsTheDrawing) {
     EXPECT_EQ(db.DxfIn(dir.File(c.name)), c.status) << c.name;
     EXPECT_EQ(db.SpaceIds().size(), 1u) << c.name;
   }
+}
+
+// A layer switched off keeps its colour through a save, and is still off.
+TEST(HostDxf, LayerSwitchedOffReadsAndWritesItsColour) {
+  suite_test::TempDir dir;
+  suite_test::WriteFile(dir.File("off.dxf"),
+                        "0\nSECTION\n2\nTABLES\n0\nLAYER\n2\nL\n62\n-256\n0\nENDSEC\n0\nEOF\n");
+  Database db;
+  ASSERT_EQ(db.DxfIn(dir.File("off.dxf")), ErrorStatus::eOk);
+  ASSERT_NE(db.FindRecord("LAYER", "L"), nullptr);
+  EXPECT_EQ(db.FindRecord("LAYER", "L")->values["color"], "256");
+  EXPECT_EQ(db.FindRecord("LAYER", "L")->values["off"], "1");
+  ASSERT_EQ(db.DxfOut(dir.File("again.dxf")), ErrorStatus::eOk);
+  Database back;
+  ASSERT_EQ(back.DxfIn(dir.File("again.dxf")), ErrorStatus::eOk);
+  ASSERT_NE(back.FindRecord("LAYER", "L"), nullptr);
+  EXPECT_EQ(back.FindRecord("LAYER", "L")->values["color"], "256");
+  EXPECT_EQ(back.FindRecord("LAYER", "L")->values["off"], "1");
 }
 
 TEST(HostDxf, UnwritableTargetReportsAndLeavesNoFile) {

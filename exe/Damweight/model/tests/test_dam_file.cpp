@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dam_data.h"
+#include "drawkit3d/globals.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -169,8 +170,10 @@ TEST_F(DamFileRun, WriteReadWriteIsByteIdenticalForBothDataSets) {
   item.SetFileName("坝段1");
   ASSERT_EQ(item.SaveData(Path("a.QDW")), 1);
   CDamItem back;
+  const int open = JS_OpenFileNum;
   ASSERT_EQ(back.LoadData(Path("a.QDW")), 1) << back.m_strLastError;
   ASSERT_EQ(back.SaveData(Path("b.QDW")), 1);
+  EXPECT_EQ(JS_OpenFileNum, open) << "reading and writing give their files back";
   const std::string a = suite_test::ReadFile(Path("a.QDW")), b = suite_test::ReadFile(Path("b.QDW"));
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, b);
@@ -293,7 +296,9 @@ TEST_F(DamFileRun, ForeignDamagedAndMissingFilesLeaveTheItemAsItWas) {
     CDamItem item;
     item.m_nCode = 1;
     item.m_ElectricData.m_fCrestElev = 77;
+    const int open = JS_OpenFileNum;
     EXPECT_EQ(item.LoadData(Path(c.file)), 0) << c.file;
+    EXPECT_EQ(JS_OpenFileNum, open) << c.file;
     EXPECT_NE(item.m_strLastError.find(c.words), std::string::npos) << c.file << ": " << item.m_strLastError;
     EXPECT_EQ(item.m_nCode, 1) << c.file;
     EXPECT_FLOAT_EQ(item.m_ElectricData.m_fCrestElev, 77) << c.file;

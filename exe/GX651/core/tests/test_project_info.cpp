@@ -80,6 +80,22 @@ TEST(ProjectInfoFile, LastLineWithoutLineEndKeepsAllItsCharacters) {
   EXPECT_EQ(S(gx651::ReadProjectInfo(dir.Folder().c_str(), 0).time), "2020年1月1日 10:00:00");
 }
 
+// A line end before a NUL byte goes on the first read, so the information
+// shown is what a second read of the file written back shows.
+TEST(ProjectInfoFile, CarriageReturnBeforeANulGoesOnTheFirstRead) {
+  using namespace std::string_literals;
+  TempDir dir("gx651_box");
+  WriteFile(dir.File("GCXX.BOX"), "AB\r\0x\nN\r\0\nT\n1\n"s);
+  const ProjectInfo first = gx651::ReadProjectInfo(dir.Folder().c_str(), 0);
+  EXPECT_EQ(S(first.name), "AB");
+  EXPECT_EQ(S(first.number), "N");
+  ASSERT_TRUE(gx651::WriteProjectInfo(dir.Folder().c_str(), first));
+  const ProjectInfo second = gx651::ReadProjectInfo(dir.Folder().c_str(), 0);
+  EXPECT_EQ(S(second.name), S(first.name));
+  EXPECT_EQ(S(second.number), S(first.number));
+  EXPECT_EQ(S(second.time), S(first.time));
+}
+
 TEST(ProjectInfoFile, AFolderThatCannotTakeTheFileIsReported) {
   TempDir dir("gx651_box");
   EXPECT_FALSE(gx651::WriteProjectInfo(dir.File("missing/").c_str(), gx651::DefaultProjectInfo()));

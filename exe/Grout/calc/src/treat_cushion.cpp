@@ -16,9 +16,10 @@ void Verdict(FILE* fp, const char* text, bool ok) { VarnothScript_Text(fp, text,
 // ---- foundation ----------------------------------------------------------------
 
 int CTreatFoundation::Read(FILE* fp) {
-  grout_io::Scan(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%d,%f,%d,%f,%f,%f,%f", &m_nType, &m_fD, &m_fB, &m_fL, &m_fN, &m_fMx, &m_fMy,
-                 &m_fP, &m_nPressureMode, &m_fLs, &m_nCount, &m_fGama, &m_fPmax, &m_fX0, &m_fY0);
-  return 1;
+  return grout_io::Whole(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%d,%f,%d,%f,%f,%f,%f", &m_nType, &m_fD, &m_fB, &m_fL, &m_fN, &m_fMx,
+                         &m_fMy, &m_fP, &m_nPressureMode, &m_fLs, &m_nCount, &m_fGama, &m_fPmax, &m_fX0, &m_fY0)
+             ? 1
+             : 0;
 }
 
 int CTreatFoundation::Write(FILE* fp) const {
@@ -70,13 +71,15 @@ int CTreatFoundation::Check() const {
 void CTreatCushion::InitAngleTable() { m_fAngles = {0.0f, 20.0f, 30.0f, 0.0f, 6.0f, 23.0f, 28.0f}; }
 
 int CTreatCushion::Read(FILE* fp) {
-  grout_io::Scan(fp, "%d,%f,%f,%f,%f,%f,%f,%f", &m_nClass, &m_fEs, &m_fZ, &m_fB1, &m_fB2, &m_fL1, &m_fL2, &m_fFak);
   // The angle in use follows the seven angles of the table; files written
   // before it was kept leave the item's angle as it was.
-  grout_io::Scan(fp, "%f,%f,%f,%f,%f,%f,%f,%f", &m_fAngles[0], &m_fAngles[1], &m_fAngles[2], &m_fAngles[3],
-                 &m_fAngles[4], &m_fAngles[5], &m_fAngles[6], &m_fTheta);
-  grout_io::Scan(fp, "%f,%f,%f,%f", &m_fUnitCost, &m_fUnitTime, &m_fCostFactor, &m_fTimeFactor);
-  return 1;
+  return grout_io::Whole(fp, "%d,%f,%f,%f,%f,%f,%f,%f", &m_nClass, &m_fEs, &m_fZ, &m_fB1, &m_fB2, &m_fL1, &m_fL2,
+                         &m_fFak) &&
+                 grout_io::Line(fp, 7, "%f,%f,%f,%f,%f,%f,%f,%f", &m_fAngles[0], &m_fAngles[1], &m_fAngles[2],
+                                &m_fAngles[3], &m_fAngles[4], &m_fAngles[5], &m_fAngles[6], &m_fTheta) &&
+                 grout_io::Whole(fp, "%f,%f,%f,%f", &m_fUnitCost, &m_fUnitTime, &m_fCostFactor, &m_fTimeFactor)
+             ? 1
+             : 0;
 }
 
 int CTreatCushion::Write(FILE* fp) const {

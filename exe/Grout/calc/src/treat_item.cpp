@@ -119,26 +119,26 @@ int CTreatItem::SaveData(char* path) {
   return 1;
 }
 
+// 1 when read; 0 when refused with its own message; -1 for a damaged file
+// (a line short of the values its format names, or a file that ends early).
 int CTreatItem::ReadBody(FILE* fp, int oldMethod) {
   int mark = 0;
-  grout_io::Scan(fp, "%d,%d,%f,%f,%d,%d,%d,%f,%d,%d", &m_nMethod, &m_nTarget, &m_fCostFactor, &m_fTimeFactor, &m_bCost, &m_nSheet,
-                 &m_nDrawScale, &m_fDrawDepth, &m_nTabOrder, &mark);
+  // Files of the older identifier end the header before the mark.
+  if (!grout_io::Line(fp, 9, "%d,%d,%f,%f,%d,%d,%d,%f,%d,%d", &m_nMethod, &m_nTarget, &m_fCostFactor, &m_fTimeFactor,
+                      &m_bCost, &m_nSheet, &m_nDrawScale, &m_fDrawDepth, &m_nTabOrder, &mark))
+    return -1;
   if (m_nMethod == 7 || m_nMethod == 10) {
     MessageBox("由于《建筑地基处理技术规范》JGJ79-2012不包含该方法，\n本版不支持其计算", "提示", MB_OK | MB_ICONINFORMATION);
     m_nMethod = oldMethod;
     return 0;
   }
-  m_SoilLayers.LoadData(fp);
-  m_Foundation.Read(fp);
-  m_Cushion.Read(fp);
+  if (!m_SoilLayers.LoadData(fp) || !m_Foundation.Read(fp) || !m_Cushion.Read(fp)) return -1;
   LinkMembers();
   static const int kOrder[10] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
-  for (int index : kOrder) m_Methods[index]->Read(fp);
-  if (mark == 1) {
-    m_Methods[11]->Read(fp);
-    m_Methods[12]->Read(fp);
-  }
-  grout_io::Scan(fp, "%f,%f", &m_fStressScale, &m_fSettleScale);
+  for (int index : kOrder)
+    if (!m_Methods[index]->Read(fp)) return -1;
+  if (mark == 1 && (!m_Methods[11]->Read(fp) || !m_Methods[12]->Read(fp))) return -1;
+  if (!grout_io::Whole(fp, "%f,%f", &m_fStressScale, &m_fSettleScale)) return -1;
   LinkMembers();
   return 1;
 }
@@ -165,9 +165,10 @@ int CTreatItem::LoadData(char* path) {
   fresh.m_strKindTitle = m_strKindTitle;
   fresh.m_strKindTag = m_strKindTag;
   const int ok = fresh.ReadBody(fp, m_nMethod);
-  if (ok) fresh.CJsBaseData::LoadData(fp);
+  if (ok == 1) fresh.CJsBaseData::LoadData(fp);
   std::fclose(fp);
-  if (!ok) return 0;
+  if (ok == -1) AfxMessageBox("数据文件不完整或已损坏，不能读取！", MB_OK);
+  if (ok != 1) return 0;
   fresh.SetFileName_(path);
   fresh.m_fCalcCompressDepth = fresh.m_SoilLayers.m_fCompressDepth;
   *this = fresh;

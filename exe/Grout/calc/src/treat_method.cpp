@@ -29,19 +29,25 @@ float CTreatMethod::TipDepth() const { return m_pItem->m_Foundation.m_fD + Cushi
 
 // ---- file block ------------------------------------------------------------------
 
+// 0 when a line lacks a value of its format: the file is damaged.
 int CTreatMethod::Read(FILE* fp) {
   int mark = 0;
-  grout_io::Scan(fp, "%d,%d,%f,%f,%f,%f,%f,%d", &m_nLayout, &m_nDiameter, &m_fSpacing, &m_fRowSpacing, &m_fLength, &m_fFpk,
-                 &m_fReserved, &mark);
+  // Files written before the mark hold seven values on the first line.
+  if (!grout_io::Line(fp, 7, "%d,%d,%f,%f,%f,%f,%f,%d", &m_nLayout, &m_nDiameter, &m_fSpacing, &m_fRowSpacing, &m_fLength,
+                      &m_fFpk, &m_fReserved, &mark))
+    return 0;
   if (mark == 0 && m_nLayout == 0) m_fSpacing *= 2.0f;  // older files held half the spacing of staggered rows
-  grout_io::Scan(fp, "%d,%d,%d,%f,%f,%d,%d", &m_nFormula, &m_nCushionThick, &m_nCushionExtend, &m_fStressRatio, &m_fEsFactor,
-                 &m_nRowsOutX, &m_nRowsOutY);
-  grout_io::Scan(fp, "%f,%f,%f,%f,%f,%f,%f", &m_fK1, &m_fLambda1, &m_fLambda2, &m_fPileCost, &m_fPileHours, &m_fPileCostFactor,
-                 &m_fPileHoursFactor);
-  grout_io::Scan(fp, "%f,%f,%f,%f", &m_fCushionCost, &m_fCushionHours, &m_fCushionCostFactor, &m_fCushionHoursFactor);
+  if (!grout_io::Whole(fp, "%d,%d,%d,%f,%f,%d,%d", &m_nFormula, &m_nCushionThick, &m_nCushionExtend, &m_fStressRatio,
+                       &m_fEsFactor, &m_nRowsOutX, &m_nRowsOutY) ||
+      !grout_io::Whole(fp, "%f,%f,%f,%f,%f,%f,%f", &m_fK1, &m_fLambda1, &m_fLambda2, &m_fPileCost, &m_fPileHours,
+                       &m_fPileCostFactor, &m_fPileHoursFactor) ||
+      !grout_io::Whole(fp, "%f,%f,%f,%f", &m_fCushionCost, &m_fCushionHours, &m_fCushionCostFactor, &m_fCushionHoursFactor))
+    return 0;
   const int n = std::clamp(m_pItem->m_SoilLayers.m_nCalcLayers, 0, kLayers);
-  for (int i = 0; i < n; ++i) grout_io::Scan(fp, "%f", &m_fTheta[i]);
-  for (int i = 0; i < n; ++i) grout_io::Scan(fp, "%f", &m_fRaise[i]);
+  for (int i = 0; i < n; ++i)
+    if (!grout_io::Whole(fp, "%f", &m_fTheta[i])) return 0;
+  for (int i = 0; i < n; ++i)
+    if (!grout_io::Whole(fp, "%f", &m_fRaise[i])) return 0;
   return 1;
 }
 

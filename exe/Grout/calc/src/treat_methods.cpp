@@ -45,9 +45,10 @@ CSandPileMethod::CSandPileMethod() {
 }
 
 int CSandPileMethod::Read(FILE* fp) {
-  CTreatMethod::Read(fp);
-  grout_io::Scan(fp, "%d,%f,%f,%f,%f,%f,%f", &m_nGroundType, &m_fEmax, &m_fEmin, &m_fE0, &m_fReserved2, &m_fDr1, &m_fXi);
-  return 1;
+  return CTreatMethod::Read(fp) && grout_io::Whole(fp, "%d,%f,%f,%f,%f,%f,%f", &m_nGroundType, &m_fEmax, &m_fEmin,
+                                                   &m_fE0, &m_fReserved2, &m_fDr1, &m_fXi)
+             ? 1
+             : 0;
 }
 
 int CSandPileMethod::Write(FILE* fp) const {
@@ -84,9 +85,9 @@ CLimePileMethod::CLimePileMethod() {
 }
 
 int CLimePileMethod::Read(FILE* fp) {
-  CTreatMethod::Read(fp);
+  const int ok = CTreatMethod::Read(fp);
   m_fEsFactor = 1.0f;
-  return 1;
+  return ok;
 }
 
 int CLimePileMethod::WriteParameters(FILE* fp) {
@@ -105,9 +106,7 @@ CCompactionPileMethod::CCompactionPileMethod() {
 }
 
 int CCompactionPileMethod::Read(FILE* fp) {
-  CTreatMethod::Read(fp);
-  grout_io::Scan(fp, "%f,%f,%f", &m_fRhoDmax, &m_fRhoD, &m_fEtaC);
-  return 1;
+  return CTreatMethod::Read(fp) && grout_io::Whole(fp, "%f,%f,%f", &m_fRhoDmax, &m_fRhoD, &m_fEtaC) ? 1 : 0;
 }
 
 int CCompactionPileMethod::Write(FILE* fp) const {
@@ -159,10 +158,11 @@ CCfgPileMethod::CCfgPileMethod() {
 }
 
 int CCfgPileMethod::Read(FILE* fp) {
-  CTreatMethod::Read(fp);
-  grout_io::Scan(fp, "%f,%f,%d,%d,%d,%f,%f,%f,%f", &m_fRuk, &m_fGammaSp, &m_nCapacityBasis, &m_nCushionThick, &m_nDepthCorrection,
-                 &m_fFcu, &m_fFspa, &m_fRa, &m_fAlphaP);
-  return 1;
+  return CTreatMethod::Read(fp) && grout_io::Whole(fp, "%f,%f,%d,%d,%d,%f,%f,%f,%f", &m_fRuk, &m_fGammaSp,
+                                                   &m_nCapacityBasis, &m_nCushionThick, &m_nDepthCorrection, &m_fFcu,
+                                                   &m_fFspa, &m_fRa, &m_fAlphaP)
+             ? 1
+             : 0;
 }
 
 int CCfgPileMethod::Write(FILE* fp) const {
@@ -286,11 +286,13 @@ int CCfgPileMethod::WriteParameters(FILE* fp) { return WriteBondedParameters(fp,
 // ---- multi-pile composite foundation ---------------------------------------------------
 
 int CMultiPileMethod::Read(FILE* fp) {
-  CCfgPileMethod::Read(fp);
-  grout_io::Scan(fp, "%d,%d,%f,%f,%f,%d,%d,%d,%f,%f", &m_nKind1, &m_nDiameter1, &m_fLength1, &m_fRa1, &m_fLambdaP1, &m_nKind2,
-                 &m_nMethod1, &m_nMethod2, &m_fLength2, &m_fRa);
-  grout_io::Scan(fp, "%f,%f,%f,%f", &m_fPileCost1, &m_fPileHours1, &m_fPileCostFactor1, &m_fPileHoursFactor1);
-  return 1;
+  return CCfgPileMethod::Read(fp) &&
+                 grout_io::Whole(fp, "%d,%d,%f,%f,%f,%d,%d,%d,%f,%f", &m_nKind1, &m_nDiameter1, &m_fLength1, &m_fRa1,
+                                 &m_fLambdaP1, &m_nKind2, &m_nMethod1, &m_nMethod2, &m_fLength2, &m_fRa) &&
+                 grout_io::Whole(fp, "%f,%f,%f,%f", &m_fPileCost1, &m_fPileHours1, &m_fPileCostFactor1,
+                                 &m_fPileHoursFactor1)
+             ? 1
+             : 0;
 }
 
 int CMultiPileMethod::Write(FILE* fp) const {
@@ -453,10 +455,11 @@ CMixingPileMethod::CMixingPileMethod() {
 }
 
 int CMixingPileMethod::Read(FILE* fp) {
-  CCfgPileMethod::Read(fp);
   // The settlement option is stored with the block and read back as stored.
-  grout_io::Scan(fp, "%f,%f,%f,%f,%d", &m_fFcu, &m_fEta, &m_fAlphaP, &m_fReserved3, &m_nBelowTip);
-  return 1;
+  return CCfgPileMethod::Read(fp) &&
+                 grout_io::Whole(fp, "%f,%f,%f,%f,%d", &m_fFcu, &m_fEta, &m_fAlphaP, &m_fReserved3, &m_nBelowTip)
+             ? 1
+             : 0;
 }
 
 int CMixingPileMethod::Write(FILE* fp) const {
@@ -555,10 +558,10 @@ CMicroPileMethod::CMicroPileMethod() {
 }
 
 int CMicroPileMethod::Read(FILE* fp) {
-  CMixingPileMethod::Read(fp);
-  grout_io::Scan(fp, "%d,%d,%f,%f,%f,%f", &m_nRigidCap, &m_nPileType, &m_fSideFactor, &m_fGroupLength, &m_fGroupWidth,
-                 &m_fCompressCoef);
-  return 1;
+  return CMixingPileMethod::Read(fp) && grout_io::Whole(fp, "%d,%d,%f,%f,%f,%f", &m_nRigidCap, &m_nPileType,
+                                                        &m_fSideFactor, &m_fGroupLength, &m_fGroupWidth, &m_fCompressCoef)
+             ? 1
+             : 0;
 }
 
 int CMicroPileMethod::Write(FILE* fp) const {

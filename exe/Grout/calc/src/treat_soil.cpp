@@ -45,12 +45,16 @@ void WriteLayer(FILE* fp, const CTreatSoilLayer& l, bool withSource) {
   std::fprintf(fp, "\n");
 }
 
-void ReadLayer(FILE* fp, CTreatSoilLayer& l, bool withSource) {
+// False when the line is damaged. Input layers of older files end after fak
+// (no Esp, ηb, ηd); calculation layers are whole, with their source.
+bool ReadLayer(FILE* fp, CTreatSoilLayer& l, bool withSource) {
   int ignored = 0;
-  grout_io::Scan(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d", &l.m_nType, &l.m_fThick, &l.m_fGama, &l.m_fGamaSat,
-                 &l.m_fC, &l.m_fPhi, &l.m_fEs, &l.m_fQsi, &l.m_fQp, &l.m_fFak, &l.m_fEsp, &l.m_fEtaB, &l.m_fEtaD,
-                 withSource ? &l.m_nSource : &ignored);
+  const bool ok = grout_io::Line(fp, withSource ? 14 : 10, "%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d", &l.m_nType,
+                                 &l.m_fThick, &l.m_fGama, &l.m_fGamaSat, &l.m_fC, &l.m_fPhi, &l.m_fEs, &l.m_fQsi,
+                                 &l.m_fQp, &l.m_fFak, &l.m_fEsp, &l.m_fEtaB, &l.m_fEtaD,
+                                 withSource ? &l.m_nSource : &ignored);
   if (l.m_fEsp < 0.00001f) l.m_fEsp = l.m_fEs;
+  return ok;
 }
 
 }  // namespace
@@ -67,23 +71,26 @@ int CTreatSoilLayers::SaveData(FILE* fp) {
 
 int CTreatSoilLayers::LoadData(FILE* fp) {
   int version = 2;
-  grout_io::Scan(fp, "%d,%f,%f,%f,%f,%d,%d", &m_nLayers, &m_fWaterDepth, &m_fCompressDepth, &m_fPsiS, &m_fGroundElev,
-                 &version, &m_nCalcLayers);
+  // Older blocks end the first line before the version and the count.
+  if (!grout_io::Line(fp, 5, "%d,%f,%f,%f,%f,%d,%d", &m_nLayers, &m_fWaterDepth, &m_fCompressDepth, &m_fPsiS,
+                      &m_fGroundElev, &version, &m_nCalcLayers))
+    return 0;
   if (m_nCalcLayers == 0 && m_nLayers != 0) m_nCalcLayers = m_nLayers;
-  grout_io::Scan(fp, "%d,%f,%f", &m_nBearingFormula, &m_fB0, &m_fD0);
+  if (!grout_io::Whole(fp, "%d,%f,%f", &m_nBearingFormula, &m_fB0, &m_fD0)) return 0;
   m_nLayers = std::clamp(m_nLayers, 1, kMaxInput);
   // A count from the file only says how many lines follow: no more calculation
   // layers than one split of the input layers can make.
   m_nCalcLayers = std::clamp(m_nCalcLayers, 1, m_nLayers + 1);
   for (int i = 0; i < m_nLayers; ++i) {
-    ReadLayer(fp, m_Layers[i], false);
+    if (!ReadLayer(fp, m_Layers[i], false)) return 0;
     if (version == 0) {
       m_Layers[i].m_fEtaB = 0.0f;
       m_Layers[i].m_fEtaD = 1.0f;
     }
   }
   if (version == 2) {
-    for (int i = 0; i < m_nCalcLayers; ++i) ReadLayer(fp, m_CalcLayers[i], true);
+    for (int i = 0; i < m_nCalcLayers; ++i)
+      if (!ReadLayer(fp, m_CalcLayers[i], true)) return 0;
   } else {
     m_nCalcLayers = m_nLayers;
     for (int i = 0; i < m_nLayers; ++i) {

@@ -1,10 +1,13 @@
 // The item file: a round trip per method, older files, refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "grout_fixtures.h"
 #include "mfc/msgbox.h"
+#include "suite/random_files.h"
 #include "suite/test_support.h"
 
 using grout_test::ResetMessages;
@@ -167,6 +170,60 @@ TEST_F(ItemFile, ForeignFilesAndDroppedMethodsLeaveTheItemAsItWas) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], "未知数据格式，不能读取!");
   EXPECT_NE(texts[1].find("JGJ79-2012"), std::string::npos);
+}
+
+// A line that does not hold the values its format names, or a file that ends
+// early, is damage: refused with the system's message, the item kept.
+TEST_F(ItemFile, DamagedFilesAreRefusedAndTheItemKept) {
+  CTreatItem good;
+  Edit(good, 11);
+  const std::string path = Path("good.GQTX");
+  ASSERT_EQ(good.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string text = suite_test::ReadFile(path);
+  // The first line of `commas` commas, without its last value.
+  auto cutLine = [&](int commas) {
+    std::string t = text;
+    for (size_t at = 0; at < t.size(); at = t.find('\n', at) + 1) {
+      const size_t end = t.find('\n', at);
+      if (std::count(t.begin() + at, t.begin() + end, ',') != commas) continue;
+      const size_t last = t.rfind(',', end);
+      return t.erase(last, end - last);
+    }
+    ADD_FAILURE() << "no line of " << commas << " commas";
+    return t;
+  };
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"identifier alone", "GQTX_GJ_V30\n"},
+      {"half the file", text.substr(0, text.size() / 2)},
+      {"cut before the scales", text.substr(0, text.rfind('\n', text.find("##JsBaseData") - 2) + 1)},
+      {"a calculation layer short", cutLine(13)},
+      {"the foundation line short", cutLine(14)},
+      {"a word for a number", std::string(text).replace(text.find('\n') + 1, 1, "x")},
+  };
+  int n = 0;
+  for (const auto& noise : suite_test::AfterIdentifier("GQTX_GJ_V30\n", suite_test::RandomInputs(97, 100, 400)))
+    cases.emplace_back("noise " + std::to_string(n++), noise);
+  for (const auto& noise : suite_test::AfterIdentifier("GQTX_GJ_V20\n", suite_test::RandomNumberLines(97, 100, 40)))
+    cases.emplace_back("numbers " + std::to_string(n++), noise);
+  CTreatItem held;
+  Edit(held, 3);
+  const std::string heldPath = Path("held.GQTX");
+  ASSERT_EQ(held.SaveData(const_cast<char*>(heldPath.c_str())), 1);
+  const std::string before = suite_test::ReadFile(heldPath);
+  for (const auto& [what, bytes] : cases) {
+    std::vector<std::string> texts;
+    auto previous = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      texts.push_back(t.GetString());
+      return IDOK;
+    });
+    const std::string bad = Path("bad.GQTX");
+    suite_test::WriteFile(bad, bytes);
+    EXPECT_EQ(held.LoadData(const_cast<char*>(bad.c_str())), 0) << what;
+    SetMessageBoxHandler(previous);
+    EXPECT_EQ(texts, std::vector<std::string>{"数据文件不完整或已损坏，不能读取！"}) << what;
+    ASSERT_EQ(held.SaveData(const_cast<char*>(heldPath.c_str())), 1);
+    EXPECT_EQ(FirstDifference(suite_test::ReadFile(heldPath), before), "") << what;
+  }
 }
 
 }  // namespace

@@ -133,6 +133,29 @@ TEST(SoilLayers, BlockVersionsAndCountsFromTheFile) {
   EXPECT_EQ(ReadBlock(Block(0, 2, 1, 1)).m_nLayers, 1);
 }
 
+// Input layers of the oldest blocks end after fak (ten values) and still read;
+// a layer line shorter than that, or a calculation layer without its source,
+// is a damaged block.
+TEST(SoilLayers, OldestLayerLinesReadAndShorterOnesAreDamage) {
+  auto load = [](const std::string& text) {
+    suite_test::TempDir dir("grout_soil");
+    const std::string path = dir.Folder() + "block.txt";
+    suite_test::WriteFile(path, text);
+    FILE* fp = std::fopen(path.c_str(), "rt");
+    CTreatSoilLayers S;
+    const int ok = S.LoadData(fp);
+    std::fclose(fp);
+    return ok;
+  };
+  EXPECT_EQ(load("2,50,40,0.4,0,0,2\n0,3,0.5\n1,2,18,19,10,15,7,120,200,100\n1,3,18,19,10,15,7,120,200,100\n"), 1);
+  EXPECT_EQ(load("2,50,40,0.4,0,0,2\n0,3,0.5\n1,2,18,19,10,15,7,120,200,100\n1,3,18,19,10,15,7,120,200\n"), 0);
+  EXPECT_EQ(load("1,50,40,0.4,0,2,1\n0,3,0.5\n1,2,18,19,10,15,7,120,200,100,0,0.3,1.5\n"
+                 "1,2,18,19,10,15,7,120,200,100,0,0.3,1.5\n"),
+            0);
+  EXPECT_EQ(load(Block(3, 2, 3, 2)), 0) << "a calculation layer missing";
+  EXPECT_EQ(load(Block(3, 2, 3, 3)), 1);
+}
+
 // A calculation-layer count from a file says how many lines follow, never more
 // than one split of the input layers makes: a count of 60 is held to 4 + 1.
 TEST(SoilLayers, CalculationLayerCountIsHeldToTheInputLayers) {

@@ -59,6 +59,12 @@ TEST(MenderDxfImport, UnitsAndRefusals) {
   WriteFile(dir.File("bad.dxf"), "not a drawing");
   EXPECT_EQ(mender::ImportRepairLines(it, dir.File("bad.dxf").c_str(), 1, error), 0);
   EXPECT_FALSE(error.IsEmpty());
+  // A block named by a NUL byte: a damaged drawing, refused in the program's words.
+  WriteFile(dir.File("nul.dxf"),
+            std::string("  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\n\0B\n  0\nENDBLK\n  0\nENDSEC\n  0\nEOF\n", 70));
+  error = "";
+  EXPECT_EQ(mender::ImportRepairLines(it, dir.File("nul.dxf").c_str(), 1, error), 0);
+  EXPECT_STREQ(error.GetString(), "读取DXF失败，请保存为R12版本的DXF再试!");
 
   CBase_SGT none;
   none.New_MemDxf();

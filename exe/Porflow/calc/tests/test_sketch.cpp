@@ -7,6 +7,7 @@
 
 #include "calc/PorflowCalculate.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
 #include "porflow_fixtures.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
@@ -82,7 +83,9 @@ TEST(ScreenField, AContourFileReadsBackAsWrittenAndADamagedOneChangesNothing) {
   const std::string path = dir.File("f.cst");
   ASSERT_EQ(WriteContourFieldFile(fem, 1, path), 1);
   CChang field;
+  const int open = JS_OpenFileNum;
   ASSERT_EQ(ReadContourFieldFile(path, field), 1);
+  EXPECT_EQ(JS_OpenFileNum, open) << "the file is no longer counted as open";
   ASSERT_EQ(field.m_aNode.size(), fem.m_aNode.size());
   ASSERT_EQ(field.m_aTri.size(), fem.m_aEle.size());
   for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
@@ -117,6 +120,7 @@ TEST(ScreenField, AContourFileReadsBackAsWrittenAndADamagedOneChangesNothing) {
     suite_test::WriteFile(dir.File("bad.cst"), c.bytes);
     EXPECT_EQ(ReadContourFieldFile(dir.File("bad.cst"), field), 0);
     EXPECT_EQ(field.m_aNode.size(), fem.m_aNode.size()) << "the field held is kept";
+    EXPECT_EQ(JS_OpenFileNum, open);
   }
   EXPECT_EQ(ReadContourFieldFile(dir.File("none.cst"), field), 0);
 }

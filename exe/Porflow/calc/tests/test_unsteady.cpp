@@ -130,6 +130,34 @@ TEST(Unsteady, ManySmallStepsStillFindTheirStoredState) {
   EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 0);
 }
 
+// A step table of a damaged file may hold offsets of -1 to -4: they name no
+// step (nothing is read before the file's bytes), and the good file still
+// reads. No read leaves a file counted as open.
+TEST(Unsteady, NegativeStepOffsetsAreRefused) {
+  suite_test::TempDir dir("porflow_offsets");
+  auto d = UnsteadyBlock(1);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("r_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  const std::string good = suite_test::ReadFile(path);
+  const int open = JS_OpenFileNum;
+  CPorflowFem back;
+  ASSERT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  EXPECT_EQ(JS_OpenFileNum, open);
+  for (int step : {0, 1})
+    for (int32_t offset : {-1, -2, -3, -4}) {
+      std::string bad = good;
+      std::memcpy(bad.data() + 4 * step, &offset, 4);
+      suite_test::WriteFile(path, bad);
+      EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 0) << step << " " << offset;
+      EXPECT_EQ(JS_OpenFileNum, open);
+    }
+  ClearMessageLog();
+}
+
 TEST(Unsteady, StoredFieldNamesMustStayInTheWorkFolder) {
   suite_test::TempDir dir("porflow_field");
   const CString saved = G_strWorkPath;
@@ -146,7 +174,9 @@ TEST(Unsteady, StoredFieldNamesMustStayInTheWorkFolder) {
   // A file with its first line but no field gives an empty field.
   std::strcpy(d->m_szInitField, "f");
   WriteStored(dir.File("f.vrjq"), "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n");
+  const int open = JS_OpenFileNum;
   EXPECT_EQ(ReadInitialHeadField(*d, field), 1);
+  EXPECT_EQ(JS_OpenFileNum, open) << "the file is no longer counted as open";
   EXPECT_TRUE(field.m_aNode.empty());
   // Such a file gives no heads to start from: the run fails and writes nothing.
   ClearMessageLog();

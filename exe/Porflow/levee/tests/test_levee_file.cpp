@@ -5,8 +5,13 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "levee/LeveeItem.h"
+#include "suite/random_files.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -101,6 +106,36 @@ TEST_F(LeveeFile, ForeignMissingOrCutFilesLeaveTheItemAsItWas) {
   suite_test::WriteFile(dir.File("cut.dat"), text.substr(0, text.find("\n3\n")));
   EXPECT_EQ(item.LoadData(dir.File("cut.dat")), 0);
   EXPECT_EQ(Save(item, "before.dat"), before);
+}
+
+// Lines that do not hold the values their formats name are damage, however
+// many lines follow: the file is refused, the item kept, nothing left open.
+TEST_F(LeveeFile, DamagedLinesAreRefusedAndTheItemKept) {
+  CPorflowData_GongShi d;
+  const std::string text = Save(d);
+  const size_t second = text.find('\n') + 1;
+  const std::string head = text.substr(0, second);
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"identifier alone", head},
+      {"the first line short", head + "0,0\n" + text.substr(text.find('\n', second) + 1)},
+      {"a segment short", std::string(text).replace(text.find("\n3\n") + 3, 9, "")},
+  };
+  int n = 0;
+  for (const auto& noise : suite_test::AfterIdentifier(head, suite_test::RandomInputs(97, 100, 600)))
+    cases.emplace_back("noise " + std::to_string(n++), noise);
+  for (const auto& noise : suite_test::AfterIdentifier(head, suite_test::RandomNumberLines(97, 100, 30)))
+    cases.emplace_back("numbers " + std::to_string(n++), noise);
+  CPorflowData_GongShi item;
+  item.m_fTuDi_b = 9.0f;
+  const std::string before = Save(item, "before.dat");
+  const int open = JS_OpenFileNum;
+  for (const auto& [what, bytes] : cases) {
+    suite_test::WriteFile(dir.File("bad.dat"), bytes);
+    EXPECT_EQ(item.LoadData(dir.File("bad.dat")), 0) << what;
+    EXPECT_EQ(Save(item, "before.dat"), before) << what;
+    EXPECT_EQ(JS_OpenFileNum, open) << what;
+  }
+  ClearMessageLog();
 }
 
 TEST_F(LeveeFile, ResultEntriesAreNamedAfterTheItem) {

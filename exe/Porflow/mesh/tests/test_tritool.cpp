@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "drawkit3d/globals.h"
 #include "mesh/TriTool.h"
 #include "mfc/msgbox.h"
 #include "suite/test_support.h"
@@ -51,6 +54,32 @@ TEST(TriangleModel, ThePointFileKeepsAtMostAHundredCorners) {
   EXPECT_EQ(model.LoadData(dir.File("bad.TRI")), 0);
   EXPECT_EQ(model.LoadData(dir.File("none.TRI")), 0);
   EXPECT_EQ(model.m_nCorner, 100);
+}
+
+// A count beyond the corner lines is a cut file: the model shown before keeps
+// all its corners, none of them mixed into the read one; nothing stays open.
+TEST(TriangleModel, ACountBeyondTheCornerLinesIsRefused) {
+  suite_test::TempDir dir("porflow_tri");
+  const int open = JS_OpenFileNum;
+  CTriangleModel model;
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"count beyond the lines", "5,0.5\n1,1\n2,2\n3,3\n"},
+      {"a corner short of its y", "3,0.5\n1,1\n2\n3,3\n"},
+      {"a word for a corner", "3,0.5\n1,1\nx,2\n3,3\n"},
+  };
+  for (const auto& [what, text] : cases) {
+    suite_test::WriteFile(dir.File("cut.TRI"), text);
+    EXPECT_EQ(model.LoadData(dir.File("cut.TRI")), 0) << what;
+    EXPECT_EQ(model.m_nCorner, 4) << what;
+    EXPECT_FLOAT_EQ(model.m_fx[1], 6.0f) << what;
+    EXPECT_FLOAT_EQ(model.m_fDivision, 0.5f) << what;
+    EXPECT_EQ(JS_OpenFileNum, open) << what;
+  }
+  suite_test::WriteFile(dir.File("good.TRI"), "3,0.25\n1,1\n2,2\n3,3\n");
+  ASSERT_EQ(model.LoadData(dir.File("good.TRI")), 1);
+  EXPECT_EQ(model.m_nCorner, 3);
+  EXPECT_FLOAT_EQ(model.m_fx[2], 3.0f);
+  EXPECT_EQ(JS_OpenFileNum, open);
 }
 
 TEST(TriangleTool, EveryAlgorithmCoversThePolygonWithProperTriangles) {

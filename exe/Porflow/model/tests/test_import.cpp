@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "model/PorflowItem.h"
@@ -53,7 +54,9 @@ TEST(ItemImport, GeometryIsTakenOverAndSoilValuesStay) {
   suite_test::TempDir dir("porflow_wd3");
   auto d = std::make_unique<CPorflowData_YXY>();
   d->m_Region[1].m_fKx = 0.25f;
+  const int open = JS_OpenFileNum;
   ASSERT_EQ(d->ReadWD3File(SlopeFile(dir, 3).c_str()), 1);
+  EXPECT_EQ(JS_OpenFileNum, open) << "the file is no longer counted as open";
   EXPECT_EQ(d->m_nSegment, 2);
   EXPECT_FLOAT_EQ(d->m_Segment[1].m_fDx, 20.0f);
   EXPECT_EQ(d->m_nNode, 3);
@@ -73,7 +76,9 @@ TEST(ItemImport, OtherKindsAndMissingPointsAreRefused) {
   {
     BoxCatcher box;
     suite_test::WriteFile(dir.File("layers.wd1"), "Slipcal_DH_V562\n1,2,3\n");
+    const int open = JS_OpenFileNum;
     EXPECT_EQ(d->ReadWD3File(dir.File("layers.wd1").c_str()), 0);
+    EXPECT_EQ(JS_OpenFileNum, open);
     EXPECT_EQ(box.count, 1);
     EXPECT_EQ(box.text, "未知数据格式，不能读取！");
   }

@@ -6,9 +6,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "model/PorflowItem.h"
+#include "suite/random_files.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -34,6 +38,14 @@ bool LogHas(const char* part) {
   for (const JsMessage& m : MessageLog())
     if (std::string(m.text.GetString()).find(part) != std::string::npos) return true;
   return false;
+}
+
+// The file with the corner line before a region's marker line (corners 11
+// to 20) one value short.
+std::string CornersShort(std::string text) {
+  const size_t end = text.rfind('\n', text.find(",1,2\n"));
+  const size_t last = text.rfind(',', end);
+  return text.erase(last, end - last);
 }
 
 }  // namespace
@@ -139,6 +151,42 @@ TEST_F(ItemFile, ForeignAndCutFilesAreRefusedAndTheItemKept) {
   EXPECT_FLOAT_EQ(held->m_fLeftLevel, 9.0f);
   EXPECT_TRUE(LogHas("文件格式错误 !"));
   EXPECT_EQ(held->LoadData(dir.File("missing.JQ")), 0);
+}
+
+// Lines that do not hold the values their formats name are damage, however
+// many lines follow: the file is refused, the item kept, nothing left open.
+TEST_F(ItemFile, DamagedLinesAreRefusedAndTheItemKept) {
+  auto d = std::make_unique<CPorflowData_YXY>();
+  const std::string text = Save(*d);
+  const size_t second = text.find('\n') + 1;
+  const size_t third = text.find('\n', second) + 1;
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"identifier alone", text.substr(0, second)},
+      {"the levels line short", text.substr(0, second) + "1,2.0\n" + text.substr(third)},
+      {"a word for a count", text.substr(0, third) + "x" + text.substr(third + 1)},
+      {"a region's corners short", CornersShort(text)},
+  };
+  int n = 0;
+  const std::string head = text.substr(0, second);
+  for (const auto& noise : suite_test::AfterIdentifier(head, suite_test::RandomInputs(97, 100, 2000)))
+    cases.emplace_back("noise " + std::to_string(n++), noise);
+  for (const auto& noise : suite_test::AfterIdentifier(head, suite_test::RandomNumberLines(97, 100, 80)))
+    cases.emplace_back("numbers " + std::to_string(n++), noise);
+  auto held = std::make_unique<CPorflowData_YXY>();
+  held->m_nNode = 7;
+  held->m_fLeftLevel = 9.0f;
+  const std::string before = Save(*held, "held.JQ");
+  const int open = JS_OpenFileNum;
+  const std::string path = dir.File("bad.JQ");
+  for (const auto& [what, bytes] : cases) {
+    ClearMessageLog();
+    suite_test::WriteFile(path, bytes);
+    EXPECT_EQ(held->LoadData(path), 0) << what;
+    EXPECT_TRUE(LogHas("文件格式错误 !")) << what;
+    EXPECT_EQ(Save(*held, "held.JQ"), before) << what;
+    EXPECT_EQ(JS_OpenFileNum, open) << what;
+  }
+  ClearMessageLog();
 }
 
 TEST(ItemTime, CumulativeTimeOfASegment) {

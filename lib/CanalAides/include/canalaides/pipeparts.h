@@ -23,7 +23,8 @@ class CBaseStructureData {
   virtual int JiSuanXiLocal() { return 1; }
   // Local loss xi v^2/(2g).
   virtual int JiSuanLocalHL(float v);
-  // The part's file record: its own line (if any), then the base line.
+  // The part's file record: its own line (if any), then the base line. The
+  // reader gives 0 when a line lacks a value of its format (a damaged file).
   virtual int SaveData(FILE* fp);
   virtual int LoadData(FILE* fp);
   // The part's piece of the layout sketch, from the axis point (x, y) where it

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -242,6 +243,13 @@ CString ResolveDataPath(const char* name) {
 FILE* open_file(const char* name, const char* mode) { return open_counted(name, mode, true); }
 
 FILE* open_file_no_comment(const char* name, const char* mode) { return open_counted(name, mode, false); }
+
+int close_file(FILE* fp) {
+  if (!fp) return EOF;
+  const int r = std::fclose(fp);
+  --JS_OpenFileNum;
+  return r;
+}
 
 char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark) {
   if (!buf || size < 1 || !fp) return nullptr;

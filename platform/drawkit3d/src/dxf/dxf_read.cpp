@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +48,20 @@ class GroupReader {
     }
     // Keep leading blanks of texts; drop the line end.
     while (!valueLine.empty() && valueLine.back() == '\r') valueLine.remove_suffix(1);
+    // No value of a text drawing holds a NUL byte: a name that begins with one
+    // would be empty to every later step, so the file is damaged.
+    if (valueLine.find('\0') != std::string_view::npos) {
+      m_bad = true;
+      return false;
+    }
+    // A carriage return inside a value is written back as a blank: it reads as
+    // one now, so a drawing reads the same after it is written again.
+    if (valueLine.find('\r') != std::string_view::npos) {
+      std::string& blanked = m_blanked.emplace_back(valueLine);
+      for (char& c : blanked)
+        if (c == '\r') c = ' ';
+      valueLine = blanked;
+    }
     m_value = valueLine;
     code = m_code;
     value = m_value;
@@ -68,6 +83,7 @@ class GroupReader {
   const char* m_end;
   int m_code = 0;
   std::string_view m_value;
+  std::deque<std::string> m_blanked;  // values whose carriage returns became blanks; records view them
   bool m_pushed = false;
   bool m_bad = false;
 };
@@ -157,7 +173,8 @@ CString DxfParser::Text(std::string_view v) const {
     if (s[i] == '\\' && i + 6 < s.size() && (s[i + 1] == 'U' || s[i + 1] == 'u') && s[i + 2] == '+') {
       unsigned cp = 0;
       auto r = std::from_chars(s.data() + i + 3, s.data() + i + 7, cp, 16);
-      if (r.ec == std::errc() && r.ptr == s.data() + i + 7) {
+      // "\U+0000" would cut the text short: it stays as written.
+      if (r.ec == std::errc() && r.ptr == s.data() + i + 7 && cp != 0) {
         char buf[4];
         int n = 0;
         if (cp < 0x80) {
@@ -320,6 +337,7 @@ bool DxfParser::Blocks() {
     bool skip = name.IsEmpty() || name.Left(12).CompareNoCase("*Model_Space") == 0 ||
                 name.Left(12).CompareNoCase("*Paper_Space") == 0;
     DxfBlock* b = skip ? reinterpret_cast<DxfBlock*>(-1) : m_d.Add_Block(name, bx, by);
+    if (!b) return false;
     if (!skip) b->m_fBaseZ = bz;
     if (!Entities(b, "ENDBLK")) return false;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -115,6 +116,29 @@ TEST_F(WorkFolder, OpenFileResolvesBareNamesAndCountsOpens) {
   ASSERT_EQ(MessageLog().size(), 1u);
   EXPECT_NE(MessageLog()[0].text.Find("文件打不开"), -1);
   EXPECT_NE(MessageLog()[0].text.Find("missing.dat"), -1);
+  EXPECT_EQ(JS_OpenFileNum, 0);
+}
+
+// A data line read by its format tells a whole line from a short, unreadable
+// or missing one; comment lines are passed over; the stream's count goes back
+// when it is closed.
+TEST_F(WorkFolder, DataLinesAreReadWholeOrReportedShort) {
+  WriteFile(dir_ + "lines.dat", "##heading\n1,2.5,3\n1,2.5\n1,x,3\n1,2.5,3,4\n");
+  FILE* fp = open_file_no_comment("lines.dat", "rt");
+  ASSERT_NE(fp, nullptr);
+  int a = 0, c = 0;
+  float b = 0;
+  EXPECT_TRUE(read_data_line(fp, "%d,%f,%d", &a, &b, &c));
+  EXPECT_EQ(c, 3);
+  c = 7;
+  EXPECT_EQ(scan_data_line(fp, "%d,%f,%d", &a, &b, &c), 2);
+  EXPECT_EQ(c, 7) << "a value the line lacks keeps what it held";
+  EXPECT_FALSE(read_data_line(fp, "%d,%f,%d", &a, &b, &c));
+  EXPECT_TRUE(read_data_line(fp, "%d,%f,%d", &a, &b, &c)) << "a line may hold more than the format names";
+  EXPECT_EQ(scan_data_line(fp, "%d", &a), -1) << "the end of the file";
+  EXPECT_FALSE(read_data_line(fp, "%d", &a));
+  EXPECT_EQ(JS_OpenFileNum, 1);
+  EXPECT_EQ(close_file(fp), 0);
   EXPECT_EQ(JS_OpenFileNum, 0);
 }
 

@@ -317,11 +317,40 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"infinite_coordinate.dxf",
                               "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\ninf\n 20\n0\n 11\n1\n 21\n1\n"
                               "  0\nENDSEC\n  0\nEOF\n"},
-                      BadFile{"binary.dxf", "AutoCAD Binary DXF\r\n\x1a\0\0\0"s}),
+                      BadFile{"binary.dxf", "AutoCAD Binary DXF\r\n\x1a\0\0\0"s},
+                      // A block whose name begins with a NUL byte: a name to the file, none to the drawing.
+                      BadFile{"nul_block_name.dxf",
+                              "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\n\0B\n  0\nENDBLK\n  0\nENDSEC\n  0\nEOF\n"s},
+                      BadFile{"nul_in_text.dxf",
+                              "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n  1\nA\0B\n  0\nENDSEC\n  0\nEOF\n"s}),
     [](const ::testing::TestParamInfo<BadFile>& i) {
       std::string n = i.param.name;
       return n.substr(0, n.find('.'));
     });
+
+// A carriage return inside a value is written as a blank; reading it as one
+// keeps a drawing the same through a save: its texts, their widths, its extent.
+TEST(DxfFiles, CarriageReturnInsideAValueReadsAsWrittenBack) {
+  const std::string path = WriteFile("cr_text.dxf",
+                                     "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n"
+                                     "  1\nAB\rCD\r\n  0\nENDSEC\n  0\nEOF\n");
+  CBase_SGT first;
+  ASSERT_EQ(first.Read_FileDxf_To_Mem(path.c_str()), 1);
+  ASSERT_NE(first.m_pHead, nullptr);
+  ASSERT_EQ(first.m_pHead->m_nType, DXF_TEXT);
+  EXPECT_EQ(static_cast<DxfText*>(first.m_pHead)->m_strText.str(), "AB CD");
+  const std::string again = TempDir() + "cr_again.dxf";
+  ASSERT_EQ(first.Write_MemDxf_To_File(again.c_str()), 1);
+  CBase_SGT second;
+  ASSERT_EQ(second.Read_FileDxf_To_Mem(again.c_str()), 1);
+  ASSERT_NE(second.m_pHead, nullptr);
+  EXPECT_EQ(static_cast<DxfText*>(second.m_pHead)->m_strText.str(), "AB CD");
+  CFRect a, b;
+  ASSERT_EQ(first.GetFRect(a), 1);
+  ASSERT_EQ(second.GetFRect(b), 1);
+  EXPECT_FLOAT_EQ(a.Width(), b.Width());
+  EXPECT_FLOAT_EQ(a.Height(), b.Height());
+}
 
 TEST(DxfFiles, FailedSaveKeepsTheOldFile) {
   CBase_SGT c;

@@ -91,6 +91,8 @@ class CTreatMethod {
   virtual float GetSinglePileCapacity() { return 0.0f; }
   virtual float GetLayerModulusFactor(int layer, int baseLayer, float& fspk) { return GetModulusFactor(layer); }
 
+  // The method's block of the item file; Read gives 0 when a line lacks a
+  // value of its format (a damaged file).
   virtual int Read(FILE* fp);
   virtual int Write(FILE* fp) const;
 
