@@ -74,8 +74,8 @@ void CBeamSpanEx::ClearLoads() {
 int CBeamSpanEx::SaveData(FILE* fp) const {
   if (!fp) return 0;
   std::fprintf(fp, "##    梁端部约束\n%d,%d\n##    梁基本信息\n", reservedSupport, rightSupport);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", length, values[5], values[1], values[2], values[3], values[4],
-               values[0], values[6]);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", length, values[5], values[1], values[2], values[3], values[4],
+                values[0], values[6]);
   std::fprintf(fp, "##    梁截面信息\n");
   section.WriteText(fp);
   std::fprintf(fp, "##    梁上荷载信息\n");
