@@ -5,6 +5,7 @@
 #include "channel/OpenChannel.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"

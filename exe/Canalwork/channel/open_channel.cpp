@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "services/ItemFile.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "services/ItemFile.h"

@@ -5,6 +5,7 @@
 #include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "stereodatakit/vector_calc.h"
 

@@ -8,6 +8,7 @@
 #include "settlement/layer_defo.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 const char* const kInteractModelNames[4] = {"文克尔模型", "弹性半空间", "分层总和法", "弹性半平面"};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 const char* const kBeamLoadClassNames[2] = {"活载", "恒载"};

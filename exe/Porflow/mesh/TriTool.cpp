@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {

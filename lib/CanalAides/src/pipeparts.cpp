@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {

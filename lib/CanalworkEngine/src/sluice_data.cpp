@@ -3,6 +3,7 @@
 
 #include "canalworkengine/sluice.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 

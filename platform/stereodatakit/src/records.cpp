@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {

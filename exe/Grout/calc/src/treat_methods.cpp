@@ -6,7 +6,7 @@
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
 #include "treat_io.h"
-#include "drawkit3d/textfile.h"
+#include "drawkit3d/exactprint.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;

@@ -54,13 +54,6 @@ bool IsConvertingStream(FILE* fp);
 // (non-negative on success).
 int fprintf_stored(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-// fprintf for the number lines of data files: every bare %f (and %lf) prints
-// the shortest text that reads back to the same float (or, for a value no
-// float holds, the same double) instead of six decimals, which would store a
-// slope of 0.0000125 as 0.000012; every other conversion prints as fprintf's.
-// Texts pass unconverted, as with fprintf. Returns the bytes written or EOF.
-int fprintf_exact(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-
 // Parses comma-separated fields of a line by a printf-like format; a C++
 // overload beside the C library's vsscanf(const char*, const char*, va_list),
 // which a call with value pointers never selects.

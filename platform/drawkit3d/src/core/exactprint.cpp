@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "drawkit3d/textfile.h"
+#include "drawkit3d/exactprint.h"
 
 namespace {
 
