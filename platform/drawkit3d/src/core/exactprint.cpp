@@ -18,19 +18,19 @@ void AppendExact(std::string& out, double v) {
   out.append(buf, r.ptr);
 }
 
-void AppendFormatted(std::string& out, const char* spec, ...) {
+void AppendFormatted(std::string& out, const char* conversion, ...) {
   va_list ap;
-  va_start(ap, spec);
+  va_start(ap, conversion);
   char small[256];
   va_list copy;
   va_copy(copy, ap);
-  const int n = std::vsnprintf(small, sizeof small, spec, copy);
+  const int n = std::vsnprintf(small, sizeof small, conversion, copy);
   va_end(copy);
   if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
     out.append(small, static_cast<size_t>(n));
   } else if (n > 0) {
     std::string big(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), spec, ap);
+    std::vsnprintf(big.data(), big.size(), conversion, ap);
     out.append(big.data(), static_cast<size_t>(n));
   }
   va_end(ap);
@@ -67,16 +67,16 @@ std::string FormatExact(const char* fmt, va_list ap) {
     while (*p && std::strchr("hlLqjzt", *p)) ++p;
     const std::string len(length, p);
     const char conv = *p ? *p++ : '\0';
-    std::string spec(start, p);
-    if (conv == 'f' && spec.size() == (len.empty() ? 2u : 3u) && len != "L") {
+    std::string conversion(start, p);
+    if (conv == 'f' && conversion.size() == (len.empty() ? 2u : 3u) && len != "L") {
       // A bare %f (or %lf): six decimals would cut what the value holds.
       AppendExact(out, va_arg(ap, double));
       continue;
     }
     auto put = [&](auto value) {
-      if (stars == 0) AppendFormatted(out, spec.c_str(), value);
-      else if (stars == 1) AppendFormatted(out, spec.c_str(), star[0], value);
-      else AppendFormatted(out, spec.c_str(), star[0], star[1], value);
+      if (stars == 0) AppendFormatted(out, conversion.c_str(), value);
+      else if (stars == 1) AppendFormatted(out, conversion.c_str(), star[0], value);
+      else AppendFormatted(out, conversion.c_str(), star[0], star[1], value);
     };
     switch (conv) {
       case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
