@@ -90,7 +90,11 @@ const char* RecalcLine(int region) { return region == 0 ? "采用光滑区谢才
 int VerifyRegion(Book& book, const COpenChannelData& c, const ChannelDims& d, float& Re, float& Q, float& A) {
   const ChannelElements e = c.HydraulicElements(d);
   float C = 0;
-  c.GetChezyAssumed(c.m_fQ, e.A, e.R, e.n, C);
+  // A coefficient without a root is no coefficient: nothing is verified with it.
+  if (c.GetChezyAssumed(c.m_fQ, e.A, e.R, e.n, C) != 1) {
+    book.Coloured(kRed, "计算谢才系数时无解。");
+    return -1;
+  }
   Q = COpenChannelData::UniformDischarge(e.A, C, e.R, c.m_fSlope);
   A = e.A;
   book.Line("%s", "");
@@ -448,6 +452,7 @@ int COpenChannelData::CalcWidth() {
   ChannelDims d = MainDims(DesignDepth(*this));
   float Re = 0, Q = 0, A = 0;
   const int region = VerifyRegion(book, *this, d, Re, Q, A);
+  if (region < 0) return -1;
   if (region != m_nFlowRegion) {
     book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
     if (search(region, Re) != 1) return -1;
@@ -491,6 +496,7 @@ int COpenChannelData::CalcDepth() {
   m_fH0 = m_fH = h;
   float Re = 0, Q = 0, A = 0;
   const int region = VerifyRegion(book, *this, MainDims(h), Re, Q, A);
+  if (region < 0) return -1;
   if (region != m_nFlowRegion) {
     book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
     if (search(region, Re) != 1) return -1;
@@ -535,6 +541,7 @@ int COpenChannelData::CalcWidthAndDepth() {
   take();
   float Re = 0, Q = 0, A = 0;
   const int region = VerifyRegion(book, *this, MainDims(m_fH), Re, Q, A);
+  if (region < 0) return -1;
   if (region != m_nFlowRegion) {
     book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
     low = 0;

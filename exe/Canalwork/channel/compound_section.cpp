@@ -5,6 +5,7 @@
 #include "channel/OpenChannel.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
@@ -73,7 +74,7 @@ CCompoundSection& CCompoundSection::CopyFrom(const CCompoundSection& s) {
 int CCompoundSection::WriteBlock(FILE* fp) const {
   if (!fp) return 0;
   for (const std::vector<float>* list : {&m_arDepthStep, &m_arSlope, &m_arWidth, &m_arRoughness}) {
-    for (float v : *list) std::fprintf(fp, "%f,", v);
+    for (float v : *list) fprintf_exact(fp, "%f,", v);
     std::fprintf(fp, "\n");
   }
   return 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "services/ItemFile.h"
@@ -82,22 +83,22 @@ int COpenChannelData::SaveData(char* path) {
   SetBiaoShi(fp, kTag);
   std::fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", m_nWaterKind, m_nSectionKind, m_nFlowKind, m_nTarget,
                m_nProfileKind, m_nRegion, m_nFlowRegion, m_nChezyFormula, m_nQMethod, m_nSectionBlock);
-  std::fprintf(fp, "%f,%f,%f\n", m_fNu, m_fK, m_fDrawScale);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fQ, m_fFreeboard, m_fH0, m_fB, m_fH, m_fSlope);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fN1, m_fN2, m_fM1, m_fM2, m_fReserved);
-  std::fprintf(fp, "%f,%f\n", m_fM3, m_fM4);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fB1, m_fB2, m_fH1, m_fH2);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fN3, m_fN4, m_fN5, m_fN6);
-  std::fprintf(fp, "%f\n", m_fBH);
-  std::fprintf(fp, "%d,%f,%f\n", m_nCheckVelocity, m_fVc, m_fVy);
-  std::fprintf(fp, "%f,%f,%f,%d,%f,%f,%f,%d\n", m_fWidthCoef, m_fLength, m_fStartDepth, m_nControlSide, m_fAlpha,
-               m_fDepthTol, m_fSegLen, m_nDepthMethod);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fNu, m_fK, m_fDrawScale);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fQ, m_fFreeboard, m_fH0, m_fB, m_fH, m_fSlope);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fN1, m_fN2, m_fM1, m_fM2, m_fReserved);
+  fprintf_exact(fp, "%f,%f\n", m_fM3, m_fM4);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fB1, m_fB2, m_fH1, m_fH2);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fN3, m_fN4, m_fN5, m_fN6);
+  fprintf_exact(fp, "%f\n", m_fBH);
+  fprintf_exact(fp, "%d,%f,%f\n", m_nCheckVelocity, m_fVc, m_fVy);
+  fprintf_exact(fp, "%f,%f,%f,%d,%f,%f,%f,%d\n", m_fWidthCoef, m_fLength, m_fStartDepth, m_nControlSide, m_fAlpha,
+                m_fDepthTol, m_fSegLen, m_nDepthMethod);
   std::fprintf(fp, "%d,%d\n", m_nStartKind, m_nEndKind);
-  std::fprintf(fp, "%f,%f,%f\n", m_fEndH, m_fEndB, m_fEndN);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fEndN1, m_fEndN2, m_fEndM1, m_fEndM2);
-  std::fprintf(fp, "%f,%f,%f\n", m_fEndFreeboard, m_fEndM3, m_fEndM4);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fEndB1, m_fEndB2, m_fEndH1, m_fEndH2);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fEndN3, m_fEndN4, m_fEndN5, m_fEndN6);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fEndH, m_fEndB, m_fEndN);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fEndN1, m_fEndN2, m_fEndM1, m_fEndM2);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fEndFreeboard, m_fEndM3, m_fEndM4);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fEndB1, m_fEndB2, m_fEndH1, m_fEndH2);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fEndN3, m_fEndN4, m_fEndN5, m_fEndN6);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   m_Section.WriteBlock(fp);

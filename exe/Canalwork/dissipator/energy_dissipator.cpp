@@ -5,6 +5,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "services/ItemFile.h"
@@ -62,15 +63,15 @@ int CEnergyDissipatorData::SaveData(char* path) {
   SetBiaoShi(fp, kTag);
   std::fprintf(fp, "%d,%d,%d\n", m_nKind, m_nGoal, m_nGroups);
   for (int i = 0; i < m_nGroups && i < kMaxGroups; ++i)
-    std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fQ[i], m_fUpLevel[i], m_fDownLevel[i], m_fPulsating[i], m_fUplift[i]);
-  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fUpBottom, m_fDownBottom, m_fAlpha, m_fPhi, m_fPhi2);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fB1, m_fB2, m_fBeta, m_fV0);
+    fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fQ[i], m_fUpLevel[i], m_fDownLevel[i], m_fPulsating[i], m_fUplift[i]);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fUpBottom, m_fDownBottom, m_fAlpha, m_fPhi, m_fPhi2);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fB1, m_fB2, m_fBeta, m_fV0);
   std::fprintf(fp, "%d,%d,%d,%d\n", m_nJumpFormula, m_nFrontType, m_bFloor, m_nFrontMode);
-  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fSigma0, m_fFrontLength, m_fJumpC, m_fWeirM, m_fWeirCrest);
-  std::fprintf(fp, "%f,%f,%f\n", m_fWeirPhi, m_fK1, m_fK2);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fD, m_fL, m_fGammaB, m_fPulsatingCoef);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fKs, m_fSillM, m_fSillC, m_fTheta);
-  std::fprintf(fp, "%f,%f\n", m_fRockK, m_fBackSlope);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fSigma0, m_fFrontLength, m_fJumpC, m_fWeirM, m_fWeirCrest);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fWeirPhi, m_fK1, m_fK2);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fD, m_fL, m_fGammaB, m_fPulsatingCoef);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fKs, m_fSillM, m_fSillC, m_fTheta);
+  fprintf_exact(fp, "%f,%f\n", m_fRockK, m_fBackSlope);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   const bool ok = std::fclose(fp) == 0;
@@ -148,6 +149,14 @@ int CEnergyDissipatorData::CheckInput() {
         tell_error1(300, "第%d组下游水位小于坎顶高程！请重新交互数据。", i + 1);
         return -1;
       }
+    }
+  }
+  // Water does not run up to a tailwater as high as its own level: such a
+  // group would conclude that no dissipator is needed.
+  for (int i = 0; i < m_nGroups; ++i) {
+    if (m_fDownLevel[i] >= m_fUpLevel[i]) {
+      tell_error1(300, "第%d组下游水位不低于上游水位！请重新交互数据。", i + 1);
+      return -1;
     }
   }
   return 1;

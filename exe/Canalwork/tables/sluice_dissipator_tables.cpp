@@ -14,6 +14,8 @@ const char* const kOutflows[] = {"自由出流", "淹没出流"};
 const char* const kModes[] = {"交互", "计算"};
 const char* const kEdges[] = {"直角", "修圆"};
 const char* const kSharp[] = {"锐缘在前", "锐缘在后"};
+const char* const kPierShapes[] = {"1型", "2型", "3型", "3A型", "4型"};
+const char* const kAbutmentKinds[] = {"混凝土非溢流坝段作为边墩", "不过水的土坝坝段作为边墩"};
 }  // namespace
 
 // ---- sluice ----------------------------------------------------------------------------
@@ -129,19 +131,56 @@ int CSluiceCoefTable::ReSetCellData() {
     if (d->m_nSharpEdge == 1) Limited(row, "┕锐缘迎水面与水平方向的夹角θ(°)", &d->m_fThetaEdge, 1e-6f, 1000);
   }
   // The contraction coefficient: orifice flow under a radial gate (and any orifice flow
-  // over a WES weir) has none to enter, so the calculation determines it.
+  // over a WES weir) has none to enter, so the calculation determines it. Every value the
+  // chosen formula reads has its row, and no row shows a value the formula leaves alone.
+  const bool several = d->m_nOpenings > 1;
   if ((orifice && radial) || (crest == 2 && orifice)) {
     d->m_nEpsMode = 1;
   } else {
     CETCell* c = mode("收缩系数", &d->m_nEpsMode);
     if (crest == 0 && !orifice) c->SetTiShi("计算仅适用于一般常用的圆头型闸墩和圆弧形翼墙的情况。");
-    if (d->m_nEpsMode == 0) {
-      Limited(row, "┕收缩系数值", &d->m_fEps, 0.001f, 10, "%.5f");
+    if (crest == 2) {
+      // The WES weir takes an abutment and a pier coefficient instead of one contraction.
+      if (d->m_nEpsMode == 0) {
+        if (!several) {
+          Limited(row, "┕边墩收缩系数值", &d->m_fEpsAbutment, 1e-6f, 10, "%.5f");
+        } else {
+          Tip(Limited(row, "┝边墩收缩系数值", &d->m_fEpsAbutment, 1e-6f, 10, "%.5f"),
+              "相邻的混凝土非溢流坝段作为边墩，\n当来水方向正交于堰时，建议采用0.1。\n相邻的不过水的土坝坝段作为边墩，\n"
+              "当来水方向正交于堰时，建议采用0.2。");
+          Tip(Limited(row, "┕中墩收缩系数值", &d->m_fEpsPier, -10, 10, "%.5f"),
+              "一般情况下，收缩系数为正值。\n但WES堰堰流的中墩收缩系数有可能为负值。");
+        }
+      } else {
+        if (several)
+          Tip(Choice(row, "┝中墩的型式", &d->m_nPierShape, 5, kPierShapes), "中墩形状参考《水工设计手册》图3-12-16(a)。");
+        if (d->m_nAbutmentKind == 0) {
+          Choice(row, "┝边墩的型式", &d->m_nAbutmentKind, 2, kAbutmentKinds);
+          Limited(row, "┕边墩的半径R(m)", &d->m_fAbutmentR, 0.001f, 1e6f);
+        } else {
+          Choice(row, "┕边墩的型式", &d->m_nAbutmentKind, 2, kAbutmentKinds);
+        }
+      }
+    } else if (d->m_nEpsMode == 0) {
+      Limited(row, "┕收缩系数值", &d->m_fEps, 1e-6f, 10, "%.5f");
     } else if (orifice) {
       if (crest == 0 && !radial) Limited(row, "┕胸墙底圆弧半径R(m)", &d->m_fr, 0.001f, 1e6f);
+    } else if (crest == 0) {
+      if (!several) {
+        Tip(Limited(row, "┕上游河道宽度bs(m)", &d->m_fbs, 0.001f, 1e6f), "指上游河道一半水深处的宽度。");
+      } else {
+        Tip(Limited(row, "┝边墩厚度bb(m)", &d->m_fbb, 0.001f, 1e6f), "指边闸墩顺水流向边缘线至\n上游河道水边线之间的距离。");
+        Limited(row, "┕中墩厚度dz(m)", &d->m_fdz, 0.001f, 1e6f);
+      }
     } else {
-      if (crest == 1) Tip(Limited(row, "┝反映墩子形状影响的系数", &d->m_fk, 1e-6f, 1), "对于矩形的墩子，取k=0.19。\n对于圆弧形的墩子，取k=0.10。");
-      Tip(Limited(row, "┕上游河道宽度bs(m)", &d->m_fbs, 0.001f, 1e6f), "指上游河道一半水深处的宽度。");
+      Tip(Limited(row, "┝反映墩子形状影响的系数", &d->m_fk, 1e-6f, 1), "对于矩形的墩子，取k=0.19。\n对于圆弧形的墩子，取k=0.10。");
+      if (!several) {
+        Limited(row, "┕堰上游距堰3H至4H处的宽度(m)", &d->m_fbs, 1e-6f, 1e6f);
+      } else {
+        Limited(row, "┝边墩厚度(m)", &d->m_fbb, 0.001f, 1e6f);
+        Limited(row, "┝中墩厚度(m)", &d->m_fdz, 0.001f, 1e6f);
+        Limited(row, "┕边墩距河岸的距离(m)", &d->m_fBankDistance, 0.001f, 1e6f);
+      }
     }
   }
   // The sill-height correction, or the submergence.
@@ -393,6 +432,13 @@ int CBasinSlabTable::ReSetCellData() {
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
     AddText(r, 1, "%d", r);
+    // The slab is calculated only for the groups whose jump needs a basin;
+    // loads typed for the others would be read by nothing.
+    if (d->m_nJumpType[i] != 1) {
+      AddText(r, 2, "不需要消能工");
+      for (int lie = 3; lie <= 5; ++lie) AddText(r, lie, "%s", "");
+      continue;
+    }
     AddText(r, 2, "%.3f", d->m_fQ[i]);
     AddFloat(r, 3, &d->m_fUplift[i])->SetLimit(0, 1e6f);
     AddFloat(r, 4, &d->m_fWaterWeight[i]);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "services/ItemFile.h"
@@ -39,9 +40,9 @@ CTunnelSegment Segment(int kind, int shape, float a, float B, float L, float ben
 int CTunnelSegment::SaveData(FILE* fp) const {
   if (!fp) return 0;
   std::fprintf(fp, "%d,%d\n", m_nShape, m_nKind);
-  std::fprintf(fp, "%f,%f,%f\n", m_fA, m_fB, m_fTheta);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fBendAngle, m_fBendR);
-  std::fprintf(fp, "%f,%f\n", m_fXi, m_fSigmaI);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fA, m_fB, m_fTheta);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fBendAngle, m_fBendR);
+  fprintf_exact(fp, "%f,%f\n", m_fXi, m_fSigmaI);
   return 1;
 }
 
@@ -88,27 +89,27 @@ int CHydroTunnelData::SaveData(char* path) {
   SetBiaoShi(fp, kTag);
   std::fprintf(fp, "%d\n", m_nFlowState);
   std::fprintf(fp, "%d,%d,%d,%d\n", m_nPressureGoal, m_nOutflow, m_nFreeGoal, m_nFreeType);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fInletFloor, m_fOutletFloor);
-  std::fprintf(fp, "%f,%f\n", m_fQ, m_fEta);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fInletFloor, m_fOutletFloor);
+  fprintf_exact(fp, "%f,%f\n", m_fQ, m_fEta);
   std::fprintf(fp, "%d,%d,%d,%d,%d,%d\n", m_bGate, m_nRoughMode, m_bLevelCurve, m_bOpeningCurve, m_bCheckMargin,
                m_bCheckCavitation);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fDelta, m_fN1, m_fN2, m_fChi1, m_fChi2);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fDelta, m_fN1, m_fN2, m_fChi1, m_fChi2);
   std::fprintf(fp, "%d,%d\n", m_nLining, m_nCompositeFormula);
-  std::fprintf(fp, "%f,%f,%f\n", m_fHighLevel, m_fLowLevel, m_fLevelStep);
-  std::fprintf(fp, "%f,%f,%d\n", m_fE, m_fEpsilon, m_nOpenings);
-  for (int k = 0; k < m_nOpenings && k < kMaxOpenings; ++k) std::fprintf(fp, "%f\n", m_fOpenings[k]);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fHa, m_fHv, m_fXiIn, m_fAlpha);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fHighLevel, m_fLowLevel, m_fLevelStep);
+  fprintf_exact(fp, "%f,%f,%d\n", m_fE, m_fEpsilon, m_nOpenings);
+  for (int k = 0; k < m_nOpenings && k < kMaxOpenings; ++k) fprintf_exact(fp, "%f\n", m_fOpenings[k]);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fHa, m_fHv, m_fXiIn, m_fAlpha);
   std::fprintf(fp, "%d,%d,%d\n", m_nReserved25, m_bCheckLongShort, m_bCheckFlowState);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fMu, m_fBeta, m_fReserved60, m_fReserved61);
-  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fK1, m_fK2m, m_fFlatK, m_fMildK, m_fSteepK);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fMu, m_fBeta, m_fReserved60, m_fReserved61);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fK1, m_fK2m, m_fFlatK, m_fMildK, m_fSteepK);
   std::fprintf(fp, "%d,%d\n", m_nSlopeType, m_nK2mMode);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fMinMargin, m_fTol, m_fInletK, m_fOutletK);
-  std::fprintf(fp, "%f\n", m_fReserved13);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fMinMargin, m_fTol, m_fInletK, m_fOutletK);
+  fprintf_exact(fp, "%f\n", m_fReserved13);
   std::fprintf(fp, "%d,%d\n", m_nMaxSegments, m_nSegmentCount);
   for (const CTunnelSegment& s : m_Segments) s.SaveData(fp);
-  std::fprintf(fp, "%d,%d,%f,%f,%f\n", m_nSigmaMode, m_nShape, m_fA, m_fB, m_fTheta);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fRatio, m_fSigma);
-  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fSumXi, m_fFr2, m_fK2s, m_fDrawWidth, m_fReserved71);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f\n", m_nSigmaMode, m_nShape, m_fA, m_fB, m_fTheta);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fRatio, m_fSigma);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fSumXi, m_fFr2, m_fK2s, m_fDrawWidth, m_fReserved71);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   const bool ok = std::fclose(fp) == 0;

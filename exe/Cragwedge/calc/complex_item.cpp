@@ -6,6 +6,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -63,12 +64,12 @@ int CRockComplexItem::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kComplexTag);
   WriteBlock(fp);
-  std::fprintf(fp, "%d,%d,%d,%f,%f,%f,%d,%d,%f,%d,%.3f\n", m_nMethod, m_nUnitCount, m_bWater, m_fFsFrom, m_fFsTo,
-               m_fFsStep, m_nTarget, m_nIterScheme, m_fGivenFs, m_bInnerWater, m_fGroundWaterDepth);
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%d,%d,%f,%d,%f\n", m_nMethod, m_nUnitCount, m_bWater, m_fFsFrom, m_fFsTo,
+                m_fFsStep, m_nTarget, m_nIterScheme, m_fGivenFs, m_bInnerWater, m_fGroundWaterDepth);
   for (int i = 0; i < m_nUnitCount; ++i) {
     const CRockUnit& u = m_Units[i];
-    std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", u.fDx, u.fDy, u.fC, u.fPhi, u.fDelta, u.fCi, u.fPhii,
-                 u.fFissureDepth, u.fH, u.fV, u.fWaterFactor);
+    fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", u.fDx, u.fDy, u.fC, u.fPhi, u.fDelta, u.fCi, u.fPhii,
+                  u.fFissureDepth, u.fH, u.fV, u.fWaterFactor);
   }
   SetFileName_(path);
   CJsBaseData::SaveData(fp);

@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -160,28 +161,28 @@ const CRockLayer& CPlanarRockBase::LayerOrLast(int j) const {
 }
 
 int CPlanarRockBase::WriteBlock(FILE* fp) const {
-  std::fprintf(fp, "%f,%f,%f\n", m_fSlopeHeight, m_fTopAngle, m_fMaxCurveHeight);
-  std::fprintf(fp, "%f,%f,%f,%d,%d,%f\n", m_fSeisAccel, m_fSeisFactor, m_fSeisImportance, m_bSeismic, m_bVertSeismic,
-               m_fVertSeisCoef);
-  std::fprintf(fp, "%d,%f,%f,%d\n", m_nBarGrade, m_fBarLoadFactor, m_fAnchorAngle, 2);
-  std::fprintf(fp, "%f,%f,%f,%f,%d,%f,%f,%f,%f\n", m_fImportance, m_fXi1, m_fXi2, m_fXi3, m_bUserBarStrength,
-               m_fReserved, m_fK, m_fKb, m_fSeisAngle);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fSlopeHeight, m_fTopAngle, m_fMaxCurveHeight);
+  fprintf_exact(fp, "%f,%f,%f,%d,%d,%f\n", m_fSeisAccel, m_fSeisFactor, m_fSeisImportance, m_bSeismic, m_bVertSeismic,
+                m_fVertSeisCoef);
+  fprintf_exact(fp, "%d,%f,%f,%d\n", m_nBarGrade, m_fBarLoadFactor, m_fAnchorAngle, 2);
+  fprintf_exact(fp, "%f,%f,%f,%f,%d,%f,%f,%f,%f\n", m_fImportance, m_fXi1, m_fXi2, m_fXi3, m_bUserBarStrength,
+                m_fReserved, m_fK, m_fKb, m_fSeisAngle);
   std::fprintf(fp, "%d\n", m_nSegCount);
-  for (int i = 0; i < m_nSegCount; ++i) std::fprintf(fp, "%f,%f\n", m_Segs[i][0], m_Segs[i][1]);
+  for (int i = 0; i < m_nSegCount; ++i) fprintf_exact(fp, "%f,%f\n", m_Segs[i][0], m_Segs[i][1]);
   std::fprintf(fp, "%d\n", m_nLayerCount);
   for (int i = 0; i < m_nLayerCount; ++i)
-    std::fprintf(fp, "%f,%f,%f\n", m_Layers[i].fY, m_Layers[i].fGama, m_Layers[i].fFrb);
+    fprintf_exact(fp, "%f,%f,%f\n", m_Layers[i].fY, m_Layers[i].fGama, m_Layers[i].fFrb);
   std::fprintf(fp, "%d\n", m_nSectionCount);
   for (int s = 0; s < m_nSectionCount; ++s) {
-    std::fprintf(fp, "%f\n", m_Sections[s].fX);
-    for (int j = 0; j < m_nLayerCount; ++j) std::fprintf(fp, "%f\n", m_Sections[s].fThick[j]);
+    fprintf_exact(fp, "%f\n", m_Sections[s].fX);
+    for (int j = 0; j < m_nLayerCount; ++j) fprintf_exact(fp, "%f\n", m_Sections[s].fThick[j]);
   }
   std::fprintf(fp, "%d,%d\n", m_nAnchorCount, 2);
   for (int a = 0; a < m_nAnchorCount; ++a) {
     const CRockAnchor& r = m_Anchors[a];
-    std::fprintf(fp, "%f,%f,%f,%f,%f,%d,%d,%d,%f,%d\n", r.fHSpacing, r.fVSpacing, r.fAngle, r.fFreeLength,
-                 r.fBondLength, r.nDiameter, r.bar.nCount, r.bar.nGrade, r.bar.fDiameter, r.bar.nType);
-    std::fprintf(fp, "%f,%f\n", r.fFy, r.fFb);
+    fprintf_exact(fp, "%f,%f,%f,%f,%f,%d,%d,%d,%f,%d\n", r.fHSpacing, r.fVSpacing, r.fAngle, r.fFreeLength,
+                  r.fBondLength, r.nDiameter, r.bar.nCount, r.bar.nGrade, r.bar.fDiameter, r.bar.nType);
+    fprintf_exact(fp, "%f,%f\n", r.fFy, r.fFb);
   }
   return 1;
 }

@@ -6,6 +6,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 
@@ -69,14 +70,14 @@ int CRockPlaneItem::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kPlaneTag);
   WriteBlock(fp);
-  std::fprintf(fp, "%d,%d,%f,%d\n", m_nLeTarget, m_nMethod, m_fDesignK, m_nPressureTarget);
-  std::fprintf(fp, "%f,%f,%f\n", m_fTheta, m_fC, m_fPhi);
-  std::fprintf(fp, "%d,%f\n", m_bCrack, m_fCrackDistance);
-  std::fprintf(fp, "%d,%f\n", m_bCrackWater, m_fCrackWaterDepth);
-  std::fprintf(fp, "%f,%f\n", m_fPx, m_fPy);
-  std::fprintf(fp, "%f,%f,%f,%d,%f,%f,%f\n", m_fPoisson, m_fStaticFactor, m_fGamma, m_nWeightMethod, m_fLineAngle,
-               m_fLineDistance, m_fSeisAngle);
-  std::fprintf(fp, "%f,%f,%f\n", m_fQ, m_fWallDelta, m_fWallAlpha);
+  fprintf_exact(fp, "%d,%d,%f,%d\n", m_nLeTarget, m_nMethod, m_fDesignK, m_nPressureTarget);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fTheta, m_fC, m_fPhi);
+  fprintf_exact(fp, "%d,%f\n", m_bCrack, m_fCrackDistance);
+  fprintf_exact(fp, "%d,%f\n", m_bCrackWater, m_fCrackWaterDepth);
+  fprintf_exact(fp, "%f,%f\n", m_fPx, m_fPy);
+  fprintf_exact(fp, "%f,%f,%f,%d,%f,%f,%f\n", m_fPoisson, m_fStaticFactor, m_fGamma, m_nWeightMethod, m_fLineAngle,
+                m_fLineDistance, m_fSeisAngle);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fQ, m_fWallDelta, m_fWallAlpha);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   const bool ok = std::fclose(fp) == 0;

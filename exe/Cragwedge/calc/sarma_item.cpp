@@ -8,6 +8,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 
@@ -71,26 +72,26 @@ int CRockSarmaItem::SaveData(char* path) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   std::fprintf(fp, "//质点地震惯性力参数//\n");
-  std::fprintf(fp, "%f,%f,%f,%d,%d,%d\n", m_fSeisImportance, m_fSeisAccel, m_fSeisFactor, m_nReserved, m_bVertSeismic,
-               m_bSeismic);
+  fprintf_exact(fp, "%f,%f,%f,%d,%d,%d\n", m_fSeisImportance, m_fSeisAccel, m_fSeisFactor, m_nReserved, m_bVertSeismic,
+                m_bSeismic);
   std::fprintf(fp, "//方法,目标,坡高,安全系数最小值,安全系数最大值,步长,安全系数,坡线线段//\n");
-  std::fprintf(fp, "%d,%d,%d,%f,%f,%f,%f,%f,%d\n", m_nMethod, m_nTarget, m_nSolver, m_fSlopeHeight, m_fFrom, m_fTo,
-               m_fStep, m_fGivenFs, m_nSegCount);
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f,%f,%d\n", m_nMethod, m_nTarget, m_nSolver, m_fSlopeHeight, m_fFrom, m_fTo,
+                m_fStep, m_fGivenFs, m_nSegCount);
   std::fprintf(fp, "//地下水作用,裂隙水,地下水深//\n");
-  std::fprintf(fp, "%d,%d,%f\n", m_bWater, m_nWaterPosition, m_fGroundWaterDepth);
+  fprintf_exact(fp, "%d,%d,%f\n", m_bWater, m_nWaterPosition, m_fGroundWaterDepth);
   std::fprintf(fp, "//条块个数//\n");
   std::fprintf(fp, "%d\n", m_nUnitCount);
   std::fprintf(fp, "//条块外荷载参数//\n");
-  for (int i = 0; i < m_nUnitCount; ++i) std::fprintf(fp, "%f,%f,%f\n", m_Loads[i].W, m_Loads[i].H, m_Loads[i].V);
+  for (int i = 0; i < m_nUnitCount; ++i) fprintf_exact(fp, "%f,%f,%f\n", m_Loads[i].W, m_Loads[i].H, m_Loads[i].V);
   std::fprintf(fp, "//条块底面参数//\n");
   for (int i = 0; i < m_nUnitCount; ++i) {
     const CSarmaUnit& u = m_Units[i];
-    std::fprintf(fp, "%f,%f,%f,%f,%f\n", u.b, u.v, u.c, u.phi, u.u);
+    fprintf_exact(fp, "%f,%f,%f,%f,%f\n", u.b, u.v, u.c, u.phi, u.u);
   }
   std::fprintf(fp, "//条块侧面参数//\n");
   for (int i = 0; i + 1 < m_nUnitCount; ++i) {
     const CSarmaUnit& u = m_Units[i];
-    std::fprintf(fp, "%f,%f,%f,%f,%f\n", u.delta, u.d, u.cs, u.phis, u.us);
+    fprintf_exact(fp, "%f,%f,%f,%f,%f\n", u.delta, u.d, u.cs, u.phis, u.us);
   }
   SetFileName_(path);
   CJsBaseData::SaveData(fp);

@@ -5,6 +5,7 @@
 #include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "stereodatakit/vector_calc.h"
 
@@ -51,15 +52,15 @@ int CRockWedgeItem::SaveData(char* path) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kWedgeTag);
-  std::fprintf(fp, "%d,%d,%d,%f,%d,%d,1,%f\n", m_nTarget, m_bCrack, m_bCrackWater, m_fRequiredFS, m_bOverhang,
-               m_bShowAux, m_fWaterFactor);
+  fprintf_exact(fp, "%d,%d,%d,%f,%d,%d,1,%f\n", m_nTarget, m_bCrack, m_bCrackWater, m_fRequiredFS, m_bOverhang,
+                m_bShowAux, m_fWaterFactor);
   bool ok = true;
   for (const SMian3D* p : {&m_Face, &m_Top, &m_CrackPlane, &m_PlaneA, &m_PlaneB}) ok &= p->Save(fp) == 1;
   for (const SXian3D* l : {&m_Anchor, &m_Load, &m_Quake}) ok &= l->Save(fp) == 1;
-  std::fprintf(fp, "%f,%f\n", m_fH, m_fL);
-  std::fprintf(fp, "%f,%f\n", m_fT, m_fE);
-  std::fprintf(fp, "%f,%f\n", m_fReserved, m_fGamma);
-  std::fprintf(fp, "%f,%f,%f,%d\n", m_fKh, m_fCz, m_fCi, m_bQuake);
+  fprintf_exact(fp, "%f,%f\n", m_fH, m_fL);
+  fprintf_exact(fp, "%f,%f\n", m_fT, m_fE);
+  fprintf_exact(fp, "%f,%f\n", m_fReserved, m_fGamma);
+  fprintf_exact(fp, "%f,%f,%f,%d\n", m_fKh, m_fCz, m_fCi, m_bQuake);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   ok &= std::fclose(fp) == 0;

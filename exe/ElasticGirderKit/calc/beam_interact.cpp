@@ -8,6 +8,7 @@
 #include "settlement/layer_defo.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 const char* const kInteractModelNames[4] = {"文克尔模型", "弹性半空间", "分层总和法", "弹性半平面"};
@@ -74,8 +75,8 @@ void CBeamSpanEx::ClearLoads() {
 int CBeamSpanEx::SaveData(FILE* fp) const {
   if (!fp) return 0;
   std::fprintf(fp, "##    梁端部约束\n%d,%d\n##    梁基本信息\n", reservedSupport, rightSupport);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", length, values[5], values[1], values[2], values[3], values[4],
-               values[0], values[6]);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", length, values[5], values[1], values[2], values[3], values[4],
+                values[0], values[6]);
   std::fprintf(fp, "##    梁截面信息\n");
   section.WriteText(fp);
   std::fprintf(fp, "##    梁上荷载信息\n");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 const char* const kBeamLoadClassNames[2] = {"活载", "恒载"};
@@ -53,12 +54,12 @@ int CBeamBaseData::ReadBlock(FILE* fp) {
 }
 
 int CBeamBaseData::WriteBlock(FILE* fp) const {
-  std::fprintf(fp, "%d,%d,%f,%f,%d,%d\n", selfWeight, codeKind, designSituationFactor, structuralFactor, reinforce,
-               reportKind);
+  fprintf_exact(fp, "%d,%d,%f,%f,%d,%d\n", selfWeight, codeKind, designSituationFactor, structuralFactor, reinforce,
+                reportKind);
   for (float v : {importanceFactor, deadFactor, liveFactor, fullDeadLoad, fullLiveLoad, minElementLength, drawScale,
                   loadArrowSpacing, supportSymbolSize, bandHeight})
-    std::fprintf(fp, "%.3f\n", v);
-  std::fprintf(fp, "%.3f,%d\n", spacingFactor, 1);
+    fprintf_exact(fp, "%f\n", v);
+  fprintf_exact(fp, "%f,%d\n", spacingFactor, 1);
   return 1;
 }
 
@@ -150,13 +151,13 @@ int CBeamInteractBaseData::ReadBlock(FILE* fp) {
 
 int CBeamInteractBaseData::WriteBlock(FILE* fp) const {
   CBeamBaseData::WriteBlock(fp);
-  std::fprintf(fp, "%d,%d,%d,%.3f,%d\n", layerCount, userMaterial, option2, compressionDepth, option3);
+  fprintf_exact(fp, "%d,%d,%d,%f,%d\n", layerCount, userMaterial, option2, compressionDepth, option3);
   std::fprintf(fp, "##    梁材料-地基信息\n");
-  std::fprintf(fp, "%.1f,%.2f,%.2f,%.1f,%.1f,%.2f\n", beamModulus, beamPoisson, beamUnitWeight, bedCoefficient,
-               foundationModulus, foundationPoisson);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", beamModulus, beamPoisson, beamUnitWeight, bedCoefficient,
+                foundationModulus, foundationPoisson);
   std::fprintf(fp, "##    土层Es,Hi信息\n");
   for (int i = 0; i < layerCount && i < kBeamMaxLayers; ++i)
-    std::fprintf(fp, "%.1f,%.3f,%d\n", layerEs[i], layerThickness[i], layerSoilKind[i]);
+    fprintf_exact(fp, "%f,%f,%d\n", layerEs[i], layerThickness[i], layerSoilKind[i]);
   return 1;
 }
 
@@ -166,8 +167,8 @@ int CBeamReinforceData::ResetResults() {
 }
 
 int CBeamReinforceData::Write(FILE* fp) const {
-  std::fprintf(fp, "%d,%d,%d,%d,%d,%d %f,%f,%f\n", stirrups, spareSwitch, arrangement, concreteGrade, mainBarGrade,
-               stirrupGrade, stirrupSpacing, adjustFactor, cover);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d %f,%f,%f\n", stirrups, spareSwitch, arrangement, concreteGrade, mainBarGrade,
+                stirrupGrade, stirrupSpacing, adjustFactor, cover);
   return 1;
 }
 

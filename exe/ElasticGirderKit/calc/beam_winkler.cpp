@@ -11,6 +11,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/clock.h"
 
@@ -52,8 +53,8 @@ void CBeamSpan::ClampLoads() {
 int CBeamSpan::WriteText(FILE* fp) const {
   if (!fp) return 1;
   std::fprintf(fp, "##    端部约束\n%d,%d\n##    基本信息\n", leftSupport, rightSupport);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", length, inertia, reserved, width, bedCoefficient, poisson,
-               modulus, height, unitWeight, area);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", length, inertia, reserved, width, bedCoefficient, poisson,
+                modulus, height, unitWeight, area);
   std::fprintf(fp, "##    荷载信息\n%d\n", static_cast<int>(loads.size()));
   for (const auto& l : loads) l->Write(fp);
   return 1;

@@ -6,6 +6,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -80,8 +81,8 @@ int CBeamGuoSpan::Read(FILE* fp) {
 }
 
 int CBeamGuoSpan::Write(FILE* fp) const {
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%d,%d\n", halfLength, foundationModulus, beamModulus, height, width,
-               unitWeight, unitLength, segmentCount, userT);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%d,%d\n", halfLength, foundationModulus, beamModulus, height, width,
+                unitWeight, unitLength, segmentCount, userT);
   std::fprintf(fp, "%d\n", static_cast<int>(loads.size()));
   for (const auto& l : loads) l->Write(fp);
   return 1;
@@ -151,7 +152,7 @@ int CBeamGuoItem::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
   base.WriteBlock(fp);
-  std::fprintf(fp, "%.3f\n", adoptedT);
+  fprintf_exact(fp, "%f\n", adoptedT);
   SetBiaoShi(fp, kSpanMark);
   span.Write(fp);
   SetBiaoShi(fp, kReinforceMark);

@@ -448,6 +448,20 @@ int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax, fl
   return 1;
 }
 
+namespace {
+
+const char* const kEmptyFluxSection = "流量计算截面的长度为0，未计算渗流量，请检查流量计算截面各点的X坐标(m)和Y坐标(m) !";
+
+double FluxSectionLength(const CPorflowData_YXY& item) {
+  double length = 0;
+  const int n = std::clamp(item.m_nFluxPoint, 0, kPorflowMaxFluxPoints);
+  for (int i = 0; i + 1 < n; ++i)
+    length += std::hypot(double(item.m_fFluxX[i + 1]) - item.m_fFluxX[i], double(item.m_fFluxY[i + 1]) - item.m_fFluxY[i]);
+  return length;
+}
+
+}  // namespace
+
 int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
   namespace fs = std::filesystem;
   const std::string work = WorkFolder();
@@ -504,7 +518,14 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
   written = written && results.Write(resultPath);
   written = written && fem->WriteNodeList(stage + stem + "_JQ_OutPutNodeEle.temp");
   if (!unsteady) written = written && fem->WriteResultText(stage + stem + "_JQ_WDtemp.temp");
-  const bool flux = item.m_nFlux && item.m_nFluxPoint >= 2;
+  bool flux = item.m_nFlux && item.m_nFluxPoint >= 2;
+  if (flux && !(FluxSectionLength(item) > 1e-5)) {
+    // A section whose points all coincide crosses no water: its seepage flow
+    // would be printed as 0 whatever the soil carries.
+    flux = false;
+    tell_error(0, kEmptyFluxSection);
+    if (book) fprintf_stored(book, "%s\n\n", kEmptyFluxSection);
+  }
   bool interfaceWanted = item.m_szInterface[0] != '\0';
   if (book && !unsteady) {
     if (flux)

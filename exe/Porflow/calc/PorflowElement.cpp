@@ -58,6 +58,16 @@ void TriElementStorage(double* me, const double* x, const double* y, double cm) 
     for (int j = 0; j < 3; ++j) me[i * 3 + j] = (i == j ? 2.0 : 1.0) * cm * area / 12.0;
 }
 
+namespace {
+
+// The law's coefficients were fitted to suctions in centimetres of water: with
+// the model's pressure heads in metres the unsaturated soil kept a third of its
+// permeability at 8 m of suction, and the dry block above a phreatic line
+// carried as much water as the saturated one below it.
+constexpr double kSuctionPerMetre = 100.0;
+
+} // namespace
+
 double CPorflowElement::RelPermeability(double s, double k) {
   double n, c;
   if (k <= 0.0010368) {
@@ -84,8 +94,9 @@ void CPorflowElement::GetConductivity(double meanP, double& kx, double& ky, doub
   kx = m_fKx, ky = m_fKy, angle = m_fAngle;
   if (meanP >= 0) return;
   const double floor = static_cast<double>(1e-6f);
-  kx = RelPermeability(-meanP, m_fKx);
-  ky = RelPermeability(-meanP, m_fKy);
+  const double s = -meanP * kSuctionPerMetre;
+  kx = RelPermeability(s, m_fKx);
+  ky = RelPermeability(s, m_fKy);
   if (kx < floor) kx = floor;
   if (ky < floor) ky = floor;
 }

@@ -62,7 +62,9 @@ struct CPorflowElement {
   float m_fSlope = 0.002f;
   float m_fLimitHead = 0.0f;
 
+  // meanP is the mean pressure head in metres of water.
   void GetConductivity(double meanP, double& kx, double& ky, double& angle) const;
+  // The permeability k (m/d) at suction s in centimetres of water.
   static double RelPermeability(double s, double k);
   void GetCapacity(double pStart, double pNow, double& cm) const;
 };

@@ -6,6 +6,7 @@
 
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -66,28 +67,28 @@ int CPorflowData_GongShi::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
   fprintf(fp, "%d,%d,%d\n", m_nTuDiType, m_nJiSuanMuBiao, m_nPaiShui);
-  fprintf(fp, "%f,%f\n", m_fTuDi_b, m_fTuDi_h);
-  fprintf(fp, "%f,%f\n", m_fShangYou_H, m_fXiaYou_H);
-  fprintf(fp, "%f,%f\n", m_fShangYou_m, m_fXiaYou_m);
-  fprintf(fp, "%f,%f\n", m_fRuDian_h, m_fRuDian_L0);
-  fprintf(fp, "%f,%f,%f\n", m_fLengTi_h, m_fLengTi_b, m_fLengTi_m);
-  fprintf(fp, "%f,%f,%f,%f\n", m_fTuDi_k, m_fTuDi_n, m_fTuDi_Sw, m_fTuDi_u);
-  fprintf(fp, "%d,%f,%f\n", m_nDiJiType, m_fDiJi_T, m_fDiJi_k);
-  fprintf(fp, "%f,%f\n", m_fShangYou_V, m_fShangYou_Hmin);
-  fprintf(fp, "%f,%f,%f,%f\n", m_fXinQiang_B0, m_fXinQiang_B1, m_fXinQiang_B2, m_fXinQiang_k);
-  fprintf(fp, "%f,%f,%f\n", m_fXieQiang_B1, m_fXieQiang_B2, m_fXieQiang_k);
+  fprintf_exact(fp, "%f,%f\n", m_fTuDi_b, m_fTuDi_h);
+  fprintf_exact(fp, "%f,%f\n", m_fShangYou_H, m_fXiaYou_H);
+  fprintf_exact(fp, "%f,%f\n", m_fShangYou_m, m_fXiaYou_m);
+  fprintf_exact(fp, "%f,%f\n", m_fRuDian_h, m_fRuDian_L0);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fLengTi_h, m_fLengTi_b, m_fLengTi_m);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fTuDi_k, m_fTuDi_n, m_fTuDi_Sw, m_fTuDi_u);
+  fprintf_exact(fp, "%d,%f,%f\n", m_nDiJiType, m_fDiJi_T, m_fDiJi_k);
+  fprintf_exact(fp, "%f,%f\n", m_fShangYou_V, m_fShangYou_Hmin);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fXinQiang_B0, m_fXinQiang_B1, m_fXinQiang_B2, m_fXinQiang_k);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fXieQiang_B1, m_fXieQiang_B2, m_fXieQiang_k);
   fprintf(fp, "%d\n", m_nShuangCengType);
-  fprintf(fp, "%f,%f\n", m_fQiangTouShui_T, m_fQiangTouShui_k);
-  fprintf(fp, "%f,%f,%f,%f\n", m_fRuoTouShui_t, m_fRuoTouShui_k, m_fRuoTouShui_L1, m_fRuoTouShui_L2);
+  fprintf_exact(fp, "%f,%f\n", m_fQiangTouShui_T, m_fQiangTouShui_k);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fRuoTouShui_t, m_fRuoTouShui_k, m_fRuoTouShui_L1, m_fRuoTouShui_L2);
   // The writer keeps the clamped count, so the item shows what its file holds.
   if (m_nLinShuiCount > kLeveeMaxSegments) m_nLinShuiCount = kLeveeMaxSegments;
   fprintf(fp, "%d\n", m_nLinShuiCount);
   for (int i = 0; i < m_nLinShuiCount; ++i)
-    fprintf(fp, "%f,%f,%f\n", m_LinShuiSeg[i].m_fL, m_LinShuiSeg[i].m_fT, m_LinShuiSeg[i].m_fK);
+    fprintf_exact(fp, "%f,%f,%f\n", m_LinShuiSeg[i].m_fL, m_LinShuiSeg[i].m_fT, m_LinShuiSeg[i].m_fK);
   if (m_nBeiShuiCount > kLeveeMaxSegments) m_nBeiShuiCount = kLeveeMaxSegments;
   fprintf(fp, "%d\n", m_nBeiShuiCount);
   for (int i = 0; i < m_nBeiShuiCount; ++i)
-    fprintf(fp, "%f,%f,%f\n", m_BeiShuiSeg[i].m_fL, m_BeiShuiSeg[i].m_fT, m_BeiShuiSeg[i].m_fK);
+    fprintf_exact(fp, "%f,%f,%f\n", m_BeiShuiSeg[i].m_fL, m_BeiShuiSeg[i].m_fT, m_BeiShuiSeg[i].m_fK);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   return close_file(fp) == 0 ? 1 : 0;

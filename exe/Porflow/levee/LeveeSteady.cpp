@@ -10,6 +10,15 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// A value the cross-section cannot have is named with the range it must lie
+// in, in the words the input grid uses for the same field.
+bool Within(float v, float lo, float hi, bool loIn, bool hiIn, const char* field) {
+  if ((loIn ? v >= lo : v > lo) && (hiIn ? v <= hi : v < hi)) return true;
+  tell_error1(10, "一般渗流计算中“%s”的值 %g 超出允许范围 %s%g, %g%s，请检查输入数据！", field, v, loIn ? "[" : "(",
+              lo, hi, hiIn ? "]" : ")");
+  return false;
+}
+
 }  // namespace
 
 int CPorflowData_GongShi::CheckYiBan() const {
@@ -17,6 +26,17 @@ int CPorflowData_GongShi::CheckYiBan() const {
   if (m_fXiaYou_H >= m_fShangYou_H) {
     tell_error(10, "一般渗流计算中下游水位不低于上游水位，计算没有意义！");
     return 0;
+  }
+  // The water stands against the levee: no level above its crest, no pad reaching
+  // past the water's edge on the base, no tailwater over the prism that drains it.
+  const float h = m_fTuDi_h, H1 = m_fShangYou_H;
+  if (!Within(H1, 0.0f, h, true, true, "上游水位(H1)(m)")) return 0;
+  if (m_nPaiShui == 1) {
+    const float B = (m_fShangYou_m + m_fXiaYou_m) * h + m_fTuDi_b;
+    if (!Within(m_fRuDian_L0, 0.0f, B - m_fShangYou_m * H1, false, false, "排水褥垫长度(L0)(m)")) return 0;
+  } else if (m_nPaiShui == 2) {
+    if (!Within(m_fLengTi_h, 0.0f, h, false, true, "排水棱体高度(m)")) return 0;
+    if (!Within(m_fXiaYou_H, 0.0f, std::min(H1, m_fLengTi_h), true, true, "下游水位(H2)(m)")) return 0;
   }
   if (m_nTuDiType == 1 && std::fabs(m_fXinQiang_k) < 1e-7f) {
     tell_error(10, "一般渗流计算中心墙的渗透系数为零！");

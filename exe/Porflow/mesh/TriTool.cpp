@@ -8,6 +8,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dataline.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 
@@ -67,8 +68,8 @@ int CTriangleModel::SaveData(const std::string& path) {
   const std::string temp = path + ".new";
   FILE* fp = std::fopen(temp.c_str(), "wt");
   if (!fp) return 0;
-  std::fprintf(fp, "%d,%f\n", m_nCorner, m_fDivision);
-  for (int i = 0; i < m_nCorner; ++i) std::fprintf(fp, "%f,%f\n", m_fx[i], m_fy[i]);
+  fprintf_exact(fp, "%d,%f\n", m_nCorner, m_fDivision);
+  for (int i = 0; i < m_nCorner; ++i) fprintf_exact(fp, "%f,%f\n", m_fx[i], m_fy[i]);
   const bool ok = std::fclose(fp) == 0;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     std::remove(temp.c_str());

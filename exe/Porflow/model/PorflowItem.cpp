@@ -9,6 +9,7 @@
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -185,8 +186,8 @@ void CPorflowData_YXY::ClampCounts() {
 // ---- item file ----------------------------------------------------------------
 
 int CYXYTuCeng::SaveData(FILE* fp) const {
-  fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", m_nCorner, m_nSoilType, m_fKx, m_fKy, m_fAngle, m_fPorosity,
-          m_fMinSaturation, m_fStorage, m_fReserved, m_fMeshFactor);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", m_nCorner, m_nSoilType, m_fKx, m_fKy, m_fAngle, m_fPorosity,
+                m_fMinSaturation, m_fStorage, m_fReserved, m_fMeshFactor);
   for (int line = 0; line < 30; ++line) {
     const int* c = m_nNode + line * 10;
     fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]);
@@ -199,32 +200,32 @@ int CPorflowData_YXY::SaveData(char* path) {
   FILE* fp = open_file_no_comment(path, "w");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
-  fprintf(fp, "%d,%f,%f,%f,%f\n", m_nType, m_fLeftLevel, m_fRightLevel, m_fLeftLevel2, m_fRightLevel2);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f\n", m_nType, m_fLeftLevel, m_fRightLevel, m_fLeftLevel2, m_fRightLevel2);
   ClampCounts();
-  fprintf(fp, "%d,%d,%d,%d,%d,%d,%f,%d\n", m_nSegment, m_nNode, m_nRegion, m_nPoint, m_nFace, m_nElementOption,
-          m_fLimitHead, m_nSnap);
-  for (int i = 0; i < m_nSegment; ++i) fprintf(fp, "%f,%f\n", m_Segment[i].m_fDx, m_Segment[i].m_fDy);
-  for (int i = 0; i < m_nNode; ++i) fprintf(fp, "%d,%f,%f\n", m_Node[i].m_nNo, m_Node[i].m_fx, m_Node[i].m_fy);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%f,%d\n", m_nSegment, m_nNode, m_nRegion, m_nPoint, m_nFace, m_nElementOption,
+                m_fLimitHead, m_nSnap);
+  for (int i = 0; i < m_nSegment; ++i) fprintf_exact(fp, "%f,%f\n", m_Segment[i].m_fDx, m_Segment[i].m_fDy);
+  for (int i = 0; i < m_nNode; ++i) fprintf_exact(fp, "%d,%f,%f\n", m_Node[i].m_nNo, m_Node[i].m_fx, m_Node[i].m_fy);
   for (int r = 0; r < m_nRegion; ++r) m_Region[r].SaveData(fp);
   for (int i = 0; i < m_nPoint; ++i) {
     const CYXYDianBianJie& p = m_Point[i];
-    fprintf(fp, "%d,%d,%f,%d\n", p.m_nKind, p.m_nTime, p.m_fValue, p.m_nCurve);
+    fprintf_exact(fp, "%d,%d,%f,%d\n", p.m_nKind, p.m_nTime, p.m_fValue, p.m_nCurve);
     fprintf(fp, "%s\n", p.m_szNodes);
-    for (int k = 0; k < p.m_nCurve; ++k) fprintf(fp, "%f,%f\n", p.m_fTime[k], p.m_fValues[k]);
+    for (int k = 0; k < p.m_nCurve; ++k) fprintf_exact(fp, "%f,%f\n", p.m_fTime[k], p.m_fValues[k]);
   }
   for (int i = 0; i < m_nFace; ++i) {
     const CYXYMianBianJie& f = m_Face[i];
-    fprintf(fp, "%d,%d,%d,%d,%f,%f,%d\n", f.m_nKind, f.m_nTime, f.m_nStart, f.m_nEnd, f.m_fStart, f.m_fEnd,
-            f.m_nCurve);
-    for (int k = 0; k < f.m_nCurve; ++k) fprintf(fp, "%f,%f,%f\n", f.m_fTime[k], f.m_fValue1[k], f.m_fValue2[k]);
+    fprintf_exact(fp, "%d,%d,%d,%d,%f,%f,%d\n", f.m_nKind, f.m_nTime, f.m_nStart, f.m_nEnd, f.m_fStart, f.m_fEnd,
+                  f.m_nCurve);
+    for (int k = 0; k < f.m_nCurve; ++k) fprintf_exact(fp, "%f,%f,%f\n", f.m_fTime[k], f.m_fValue1[k], f.m_fValue2[k]);
   }
-  fprintf(fp, "%f,%f,%d,%d\n", m_fMeshLength, m_fTolerance, m_nMaxIter, m_nTimeSegment);
-  for (int i = 0; i < m_nTimeSegment; ++i) fprintf(fp, "%f,%d,%d\n", m_Time[i].m_fStep, m_Time[i].m_nRepeat, m_Time[i].m_nShow);
-  fprintf(fp, "%d,%d,%f,%f,%s\n", m_nInitMethod, m_nInitSegment, m_fInitX, m_fInitY, m_szInitField);
-  for (int i = 0; i < m_nInitSegment; ++i) fprintf(fp, "%f,%f\n", m_InitSegment[i].m_fDx, m_InitSegment[i].m_fDy);
-  fprintf(fp, "%d,%d,%d,%f,%f,%f,%f\n", m_nFlux, m_nFluxPoint, m_nCurve, m_fCurveX1, m_fCurveY1, m_fCurveX2,
-          m_fCurveY2);
-  for (int i = 0; i < m_nFluxPoint; ++i) fprintf(fp, "%f,%f\n", m_fFluxX[i], m_fFluxY[i]);
+  fprintf_exact(fp, "%f,%f,%d,%d\n", m_fMeshLength, m_fTolerance, m_nMaxIter, m_nTimeSegment);
+  for (int i = 0; i < m_nTimeSegment; ++i) fprintf_exact(fp, "%f,%d,%d\n", m_Time[i].m_fStep, m_Time[i].m_nRepeat, m_Time[i].m_nShow);
+  fprintf_exact(fp, "%d,%d,%f,%f,%s\n", m_nInitMethod, m_nInitSegment, m_fInitX, m_fInitY, m_szInitField);
+  for (int i = 0; i < m_nInitSegment; ++i) fprintf_exact(fp, "%f,%f\n", m_InitSegment[i].m_fDx, m_InitSegment[i].m_fDy);
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f\n", m_nFlux, m_nFluxPoint, m_nCurve, m_fCurveX1, m_fCurveY1, m_fCurveX2,
+                m_fCurveY2);
+  for (int i = 0; i < m_nFluxPoint; ++i) fprintf_exact(fp, "%f,%f\n", m_fFluxX[i], m_fFluxY[i]);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   return close_file(fp) == 0 ? 1 : 0;

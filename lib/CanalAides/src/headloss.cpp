@@ -8,6 +8,8 @@ namespace {
 
 const char* const kLambda = "FrictionalHeadLoss.Lambda";
 const char* const kLambdaCaption = "沿程阻力系数";
+// The Chezy equations' bracket: a C of 1000 would take a Reynolds number of 1e55.
+constexpr float kChezyTop = 1000.0f;
 
 // The root functions take one argument; the bisection hands the other values
 // over through these.
@@ -91,7 +93,18 @@ int CHeadLoss::JiSuan_LambdaFrict_WenLiuGuangHua() {
                    m_fLambda);
   } else {
     g_fRe = m_fRe;
-    m_fLambda = two_divide_equ(SmoothPipeLaw, 0.008f, 0.1f);
+    // The law's root falls below 0.008 above Re 1e7 and stays above 0.001 up
+    // to Re 1e15; the residual keeps its signs at both ends for any Re above 8.
+    float lambda = 0.0f;
+    if (!two_divide_equ(SmoothPipeLaw, 0.0005f, 1.0f, lambda)) {
+      m_fLambda = 0.0f;
+      m_store.SetVar(kLambda, kLambdaCaption,
+                     "\x01" "06紊流光滑区沿程阻力系数：采用《水工设计手册》表3-4-1普朗特—尼古拉兹公式"
+                     "(1/λ^0.5~ = 2lg(R`e~λ^0.5~)-0.8)，R`e~ = %.5f时方程无解，无法计算λ。",
+                     m_fRe);
+      return 0;
+    }
+    m_fLambda = lambda;
     m_store.SetVar(kLambda, kLambdaCaption,
                    "紊流光滑区沿程阻力系数：采用《水工设计手册》表3-4-1普朗特—尼古拉兹公式"
                    "(1/λ^0.5~ = 2lg(R`e~λ^0.5~)-0.8)，λ= %.5f。",
@@ -188,8 +201,9 @@ int COpenChannelFlow::JiSuanChezyCoefficient() {
 int COpenChannelFlow::JsChezyGuangHua() {
   JsReyond();
   g_fRe = m_fRe;
-  m_fC = two_divide_equ(ChezySmooth, 1.0f, 150.0f);
-  if (std::fabs(m_fC) < 1e-6f) {
+  // C passes 150 near Re 1e10; the bracket reaches to where the root lies.
+  m_fC = 0.0f;
+  if (!two_divide_equ(ChezySmooth, 1.0f, kChezyTop, m_fC)) {
     m_bSolved = 0;
     m_storeChezy.SetVar("Chezy.OK", "谢才系数", "\x01" "06谢才系数：二分法解方程 C = 18log`10~(2.87R`e~/C) 无解。");
   } else {
@@ -203,8 +217,8 @@ int COpenChannelFlow::JsChezyGuoDu() {
   g_fRe = m_fRe;
   g_fR = m_fR;
   g_fK = m_fK;
-  m_fC = two_divide_equ(ChezyTransitional, 1.0f, 150.0f);
-  if (std::fabs(m_fC) < 1e-6f) {
+  m_fC = 0.0f;
+  if (!two_divide_equ(ChezyTransitional, 1.0f, kChezyTop, m_fC)) {
     m_bSolved = 0;
     m_storeChezy.SetVar("Chezy.OK", "谢才系数",
                         "\x01" "06谢才系数：二分法解方程 C = -18log`10~(C/(2.87R`e~)+K/(12.2R)) 无解。");

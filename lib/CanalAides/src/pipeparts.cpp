@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "drawkit3d/dataline.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -38,8 +39,8 @@ int CBaseStructureData::JiSuanLocalHL(float v) {
 }
 
 int CBaseStructureData::SaveBase(FILE* fp) {
-  std::fprintf(fp, "%d,%d,%f,%f,%f,%f\n", m_nOption, m_bDimension, m_fXi, m_fStartDirection, m_fEndDirection,
-               m_fLength);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%f\n", m_nOption, m_bDimension, m_fXi, m_fStartDirection, m_fEndDirection,
+                m_fLength);
   return 1;
 }
 
@@ -72,7 +73,7 @@ int CJinShuiKou::JiSuanXiLocal() {
 }
 
 int CJinShuiKou::SaveData(FILE* fp) {
-  std::fprintf(fp, "%d,%f,%f,%f,%f,%f\n", m_nKind, m_fH, m_fA, m_fB, m_fWaterLevel, m_fInsertAngle);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%f\n", m_nKind, m_fH, m_fA, m_fB, m_fWaterLevel, m_fInsertAngle);
   return SaveBase(fp);
 }
 
@@ -92,7 +93,7 @@ int CZhiGuanDuan::GetEndDirection() {
 }
 
 int CZhiGuanDuan::SaveData(FILE* fp) {
-  std::fprintf(fp, "%f,%f\n", m_fD, m_fInclination);
+  fprintf_exact(fp, "%f,%f\n", m_fD, m_fInclination);
   return SaveBase(fp);
 }
 
@@ -122,7 +123,7 @@ int CZheGuan::JiSuanXiLocal() {
 }
 
 int CZheGuan::SaveData(FILE* fp) {
-  std::fprintf(fp, "%f,%f,%f\n", m_fA, m_fB, m_fTheta);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fA, m_fB, m_fTheta);
   return SaveBase(fp);
 }
 
@@ -151,7 +152,7 @@ int CWanGuan::JiSuanXiLocal() {
 }
 
 int CWanGuan::SaveData(FILE* fp) {
-  std::fprintf(fp, "%d,%f,%f,%f\n", m_bLeftTurn, m_fD, m_fR, m_fTheta);
+  fprintf_exact(fp, "%d,%f,%f,%f\n", m_bLeftTurn, m_fD, m_fR, m_fTheta);
   return SaveBase(fp);
 }
 
@@ -169,7 +170,7 @@ int CChuShuiKou::JiSuanXiLocal() {
 }
 
 int CChuShuiKou::SaveData(FILE* fp) {
-  std::fprintf(fp, "%f,%f\n", m_fD, m_fWaterLevel);
+  fprintf_exact(fp, "%f,%f\n", m_fD, m_fWaterLevel);
   return SaveBase(fp);
 }
 
@@ -198,7 +199,7 @@ int CLanWuShan::JiSuanXiLocal() {
 }
 
 int CLanWuShan::SaveData(FILE* fp) {
-  std::fprintf(fp, "%d,%f,%f,%f\n", m_nShape, m_fS, m_fB, m_fAlpha);
+  fprintf_exact(fp, "%d,%f,%f,%f\n", m_nShape, m_fS, m_fB, m_fAlpha);
   return SaveBase(fp);
 }
 

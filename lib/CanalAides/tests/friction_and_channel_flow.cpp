@@ -201,3 +201,79 @@ TEST(Reynolds, FromAreaPerimeterAndDischarge) {
 }
 
 }  // namespace
+
+namespace {
+
+// The laws in double precision, by fixed-point iteration on 1/sqrt(lambda).
+double PrandtlNikuradse(double Re) {
+  double x = 8.0;  // 1/sqrt(lambda)
+  for (int i = 0; i < 200; ++i) x = 2.0 * std::log10(Re / x) - 0.8;
+  return 1.0 / (x * x);
+}
+
+double Colebrook(double Re, double relativeRoughness) {
+  double x = 8.0;
+  for (int i = 0; i < 200; ++i) x = -2.0 * std::log10(relativeRoughness / 3.7 + 2.51 * x / Re);
+  return 1.0 / (x * x);
+}
+
+}  // namespace
+
+// The smooth-pipe law's root left the bracket [0.008, 0.1] above Re 1.1e7:
+// the factor came out 0 and so did the friction loss. Over the whole
+// turbulent range it now follows Prandtl-Nikuradse.
+TEST(FrictionFactor, SmoothLawFollowsPrandtlNikuradseOverTheTurbulentRange) {
+  for (double Re : {4e3, 1e4, 1e5, 1e6, 1e7, 1.2e7, 1e8, 1e9}) {
+    CHeadLoss h;
+    h.IniData(LIUTAI_WENLIU_GUANGHUA, 0, 0, 100.0f, 0.25f, static_cast<float>(Re), 0.0f, 0.014f);
+    EXPECT_EQ(h.JiSuan_LambdaFrict(), 1) << Re;
+    const double expect = PrandtlNikuradse(Re);
+    EXPECT_NEAR(h.m_fLambda, expect, 0.005 * expect) << Re;
+    h.JiSuanFrictHL(2.0f);
+    EXPECT_GT(h.m_fFrictHL, 0.0f) << Re;
+  }
+  EXPECT_NEAR(PrandtlNikuradse(1e8), 0.00594, 5e-5);
+  // Below Re 8 the law has no root at all: refused with its sentence, never a 0 carried on.
+  CHeadLoss h;
+  h.IniData(LIUTAI_WENLIU_GUANGHUA, 0, 0, 100.0f, 0.25f, 5.0f, 0.0f, 0.014f);
+  EXPECT_EQ(h.JiSuan_LambdaFrict(), 0);
+  const std::string said(h.m_store["FrictionalHeadLoss.Lambda"]);
+  EXPECT_EQ(said.substr(0, 3), "\x01" "06");
+  EXPECT_NE(said.find("无解"), std::string::npos);
+}
+
+// In complete turbulence the rough-pipe law is Colebrook's limit; where
+// Re K/D is large Colebrook gives the same factor.
+TEST(FrictionFactor, RoughLawMeetsColebrookInCompleteTurbulence) {
+  struct Case {
+    double roughness;  // K/D
+    double Re;
+  };
+  for (const Case& c : {Case{0.01, 1e6}, Case{0.01, 1e7}, Case{0.01, 1e9}, Case{0.001, 1e7}, Case{0.001, 1e9}}) {
+    CHeadLoss h;
+    const float R = 0.25f;  // D = 4R = 1 m, K in millimetres
+    h.IniData(LIUTAI_WENLIU_CUCAO, 0, 0, 100.0f, R, static_cast<float>(c.Re), static_cast<float>(c.roughness * 1000.0),
+              0.014f);
+    h.JiSuan_LambdaFrict();
+    const double expect = Colebrook(c.Re, c.roughness);
+    EXPECT_NEAR(h.m_fLambda, expect, 0.005 * expect) << c.roughness << " " << c.Re;
+  }
+}
+
+// The Chezy equations of the smooth and transitional zones are solved to
+// their own forms wherever the root lies: C passes 150 above Re 1e10.
+TEST(Chezy, RootsAreFoundOverTheWholeTurbulentRange) {
+  for (double Re : {4e3, 1e5, 1e7, 1e9, 1e11}) {
+    for (int formula : {0, 1}) {
+      CUniformFlow f;
+      // Re = 4 (A/P)(Q/A)/nu: with A 1, P 4 and nu 1 it is Q·1e6.
+      f.SetValue(formula, 1, 4, 0.014f, 0.01f, static_cast<float>(Re / 1e6), 1.0f, 0.001f);
+      f.JiSuanChezyCoefficient();
+      ASSERT_EQ(f.m_bSolved, 1) << formula << " " << Re;
+      const double C = f.m_fC;
+      const double residual = formula == 0 ? 18 * std::log10(2.87 * f.m_fRe / C) - C
+                                           : C + 18 * std::log10(C / (2.87 * f.m_fRe) + 0.01 / (12200 * 0.25));
+      EXPECT_NEAR(residual / C, 0.0, 1e-4) << formula << " " << Re;
+    }
+  }
+}

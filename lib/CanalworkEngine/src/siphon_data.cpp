@@ -4,6 +4,7 @@
 #include "canalworkengine/siphon.h"
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 
@@ -173,17 +174,17 @@ int CDaoHongXiHydroData::SaveData(char* path) {
   std::fprintf(fp, "%d,%d,%d\n", m_nInletForm, m_nOutletForm, m_nOptionB);
   std::fprintf(fp, "%d,%d,%d,%d\n", static_cast<int>(m_nAssumedRegime), m_bLambdaComputed, m_nLambdaFormula,
                m_nChezyFormula);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fb, m_fD, m_fSuitableV, m_fRatio);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fV1, m_fV2, m_fV, m_fV3);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fZeta2, m_fZeta1, m_fLambda, m_fNu);
-  std::fprintf(fp, "%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fUpBottom);
-  std::fprintf(fp, "%f,%f,%f\n", m_fK, m_fn, m_fQ);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fReCritical, m_fd, m_fGammaS, m_fGammaW);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fT, m_fRho, m_fd75, m_fMu);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fb, m_fD, m_fSuitableV, m_fRatio);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fV1, m_fV2, m_fV, m_fV3);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fZeta2, m_fZeta1, m_fLambda, m_fNu);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fUpBottom);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fK, m_fn, m_fQ);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fReCritical, m_fd, m_fGammaS, m_fGammaW);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fT, m_fRho, m_fd75, m_fMu);
   m_pInlet->SaveData(fp);
   for (int i = 0; i < m_nSegments; ++i) {
     const CDHXGuanDuan& s = m_Segments[i];
-    std::fprintf(fp, "%d,%d,%f,%f\n", s.m_nKind, s.m_nNumber, s.m_fLength, s.m_fXi);
+    fprintf_exact(fp, "%d,%d,%f,%f\n", s.m_nKind, s.m_nNumber, s.m_fLength, s.m_fXi);
     m_ZheGuan[i].SaveData(fp);
     m_ZhiGuan[i].SaveData(fp);
     m_WanGuan[i].SaveData(fp);

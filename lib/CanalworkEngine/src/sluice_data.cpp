@@ -4,6 +4,7 @@
 #include "canalworkengine/sluice.h"
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 
@@ -27,19 +28,19 @@ int CShuiZhaVOVData::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kTagV20);
   std::fprintf(fp, "%d,%d,%d,%d,%d\n", m_nCrest, m_nGate, m_nTarget, m_nInletEdge, m_nOpenings);
-  std::fprintf(fp, "%f,%f\n", m_fFlowCriterion, m_fHighCriterion);
-  std::fprintf(fp, "%f,%f\n", m_fb, m_fe);
-  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fUpBottom, m_fDownBottom, m_fCrest);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fQ, m_fPhi, m_fReserved3, m_fReserved2);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fbs, m_fbb, m_fdz, m_fBankDistance);
-  std::fprintf(fp, "%f,%f,%f\n", m_fr, m_fReserved4, m_fk);
+  fprintf_exact(fp, "%f,%f\n", m_fFlowCriterion, m_fHighCriterion);
+  fprintf_exact(fp, "%f,%f\n", m_fb, m_fe);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fUpBottom, m_fDownBottom, m_fCrest);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fQ, m_fPhi, m_fReserved3, m_fReserved2);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fbs, m_fbb, m_fdz, m_fBankDistance);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fr, m_fReserved4, m_fk);
   std::fprintf(fp, "%d,%d,%d,%d\n", m_nMuMode, m_nSigmaMode, m_nEpsMode, m_nCpMode);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fMu, m_fSigma, m_fEps, m_fEpsAbutment, m_fEpsPier, m_fCp);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fReserved4, m_fL, m_fR, m_fc);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fMu, m_fSigma, m_fEps, m_fEpsAbutment, m_fEpsPier, m_fCp);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fReserved4, m_fL, m_fR, m_fc);
   std::fprintf(fp, "%d,%d,%d\n", m_nSharpEdge, m_nAbutmentKind, m_nPierShape);
-  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fThetaEdge, m_fReserved1, m_fAlphaLip, m_fAbutmentR, m_fHd);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fThetaEdge, m_fReserved1, m_fAlphaLip, m_fAbutmentR, m_fHd);
   std::fprintf(fp, "%d\n", m_nOutflow);
-  std::fprintf(fp, "%f\n", m_fApproachHead);
+  fprintf_exact(fp, "%f\n", m_fApproachHead);
   CJsBaseData::SaveData(fp);
   const bool ok = std::fclose(fp) == 0;
   --JS_OpenFileNum;

@@ -9,6 +9,7 @@
 #include "canalworkengine/siphon.h"
 #include "mfc/msgbox.h"
 #include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/random_files.h"
 #include "suite/test_support.h"
 
@@ -300,3 +301,14 @@ TEST(SiphonItem, CopiesOwnTheirPartsAndResultNamesFollowTheItem) {
 }
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(SiphonFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("siphon_floats");
+  suite_test::BoxRecorder boxes;
+  CDaoHongXiHydroData item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 404) << "float fields read back";
+}

@@ -9,6 +9,7 @@
 #include "canalworkengine/sluice.h"
 #include "mfc/msgbox.h"
 #include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/random_files.h"
 #include "suite/test_support.h"
 
@@ -18,11 +19,11 @@ int Load(CShuiZhaVOVData& d, const std::string& p) { return d.LoadData(const_cas
 int Save(CShuiZhaVOVData& d, const std::string& p) { return d.SaveData(const_cast<char*>(p.c_str())); }
 
 const char* const kDefaultLines =
-    "AQUAVERN_RUANJIAN_ShuiZha_V20\n0,0,0,0,1\n0.650000,0.900000\n10.000000,1.000000\n"
-    "96.000000,95.000000,92.000000,91.000000,93.000000\n100.000000,0.950000,0.000000,1.000000\n"
-    "10.000000,0.500000,0.800000,1.000000\n0.200000,0.000000,0.190000\n1,1,1,1\n"
-    "1.000000,0.900000,1.000000,1.000000,1.000000,1.000000\n0.000000,2.000000,5.000000,2.000000\n0,0,2\n"
-    "60.000000,0.100000,60.000000,5.000000,2.000000\n1\n0.500000\n##";
+    "AQUAVERN_RUANJIAN_ShuiZha_V20\n0,0,0,0,1\n0.65,0.9\n10,1\n"
+    "96,95,92,91,93\n100,0.95,0,1\n"
+    "10,0.5,0.8,1\n0.2,0,0.19\n1,1,1,1\n"
+    "1,0.9,1,1,1,1\n0,2,5,2\n0,0,2\n"
+    "60,0.1,60,5,2\n1\n0.5\n##";
 
 TEST(SluiceFile, NewItemWritesItsDefaultsAndReadsBackEqual) {
   suite_test::TempDir dir;
@@ -53,8 +54,8 @@ TEST(SluiceFile, OlderFilesKeepTheOutflowAndTheApproachHead) {
   suite_test::TempDir dir;
   std::string text(kDefaultLines);
   text.replace(0, std::strlen("AQUAVERN_RUANJIAN_ShuiZha_V20"), "AQUAVERN_RUANJIAN_ShuiZha_V10");
-  text.replace(text.find("96.000000,"), 9, "97.500000");
-  text = text.substr(0, text.find("1\n0.500000\n##")) + "##JsBaseData,1,0\n##Name old\n##Title \n";
+  text.replace(text.find("96,"), 2, "97.5");
+  text = text.substr(0, text.find("1\n0.5\n##")) + "##JsBaseData,1,0\n##Name old\n##Title \n";
   suite_test::WriteFile(dir.File("old.WQC"), text);
   CShuiZhaVOVData s;
   s.m_nOutflow = 0;
@@ -266,3 +267,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "设计水头应大于0"}));
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(SluiceFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("sluice_floats");
+  suite_test::BoxRecorder boxes;
+  CShuiZhaVOVData item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 35) << "float fields read back";
+}

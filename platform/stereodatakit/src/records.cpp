@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 namespace {
@@ -35,7 +36,7 @@ int LoadRecord(FILE* fp, Record& r, const char* fmt, int need, Fields fields) {
 
 int SXian3D::Save(FILE* fp) const {
   if (!fp) return 0;
-  if (std::fprintf(fp, "%d,%f,%f\n", nFlag, fDip, fDipDir) < 0) return 0;
+  if (fprintf_exact(fp, "%d,%f,%f\n", nFlag, fDip, fDipDir) < 0) return 0;
   return SaveTexts(fp, *this) ? 1 : 0;
 }
 
@@ -47,7 +48,7 @@ int SXian3D::Load(FILE* fp) {
 
 int SMian3D::Save(FILE* fp) const {
   if (!fp) return 0;
-  if (std::fprintf(fp, "%d,%f,%f,%f,%f\n", nFlag, fDip, fDipDir, fC, fPhi) < 0) return 0;
+  if (fprintf_exact(fp, "%d,%f,%f,%f,%f\n", nFlag, fDip, fDipDir, fC, fPhi) < 0) return 0;
   return SaveTexts(fp, *this) ? 1 : 0;
 }
 

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "../canalwork_module.h"
 #include "canalaides/gui/coefficientdlgs.h"
@@ -929,6 +931,102 @@ TEST_F(CanalworkWindow, SluiceRowsAndTheDesignHeadFollowTheData) {
   });
 }
 
+// Every value a contraction formula reads has its row in the coefficient grid,
+// and a value typed there changes the coefficient as the formula says; a row the
+// formula leaves alone is not offered.
+TEST_F(CanalworkWindow, SluiceContractionRowsReachTheirFormulas) {
+  CShuiZhaVOVData& d = G_SluiceItem();
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    CSluiceCoefTable* coef = Find<CSluiceCoefTable>(w);
+    // The weir form, the openings and the mode; a gate opened 2.5 m under 3 m of
+    // water lets the weir flow over it.
+    auto setUp = [&](int crest, int openings, int mode, float e) {
+      d.m_nCrest = crest, d.m_nGate = 0, d.m_nOpenings = openings, d.m_nEpsMode = mode, d.m_fe = e;
+      d.m_fHd = 3.0f, d.m_fAbutmentR = 0.5f;
+      d.IniData();
+      coef->ReSetCellData();
+    };
+    auto type = [&](const char* label, const char* value) {
+      const std::vector<std::string> labels = coef->Labels();
+      const auto at = std::find(labels.begin(), labels.end(), label);
+      ASSERT_NE(at, labels.end()) << label;
+      coef->DealChangeData(static_cast<int>(at - labels.begin()) + 1, 2, value);
+      d.IniData();
+    };
+    struct Case {
+      int crest, openings, mode;
+      float e;
+      const char* label;
+      const char* value;
+      std::vector<std::string> absent;
+    };
+    auto wdkWeir = [&] {
+      float eps = 0;
+      d.JS_XS_ShouSuo_KDY_WDK_Yan(eps, d.m_fb);
+      return eps;
+    };
+    auto wdkOrifice = [&] {
+      float eps = 0;
+      d.JS_XS_ShouSuo_KDY_WDK_Kong(eps, d.m_fe);
+      return eps;
+    };
+    auto ydkWeir = [&] {
+      float eps = 0;
+      d.JS_XS_ShouSuo_KDY_YDK_Yan(eps, d.m_fb);
+      return eps;
+    };
+    auto wesAbutment = [&] {
+      float k = 0;
+      d.JS_XS_ShouSuo_WES_Yan_bian(k);
+      return k;
+    };
+    auto wesPier = [&] {
+      float k = 0;
+      d.JS_XS_ShouSuo_WES_Yan_zhong(k);
+      return k;
+    };
+    const struct {
+      Case c;
+      std::function<float()> coefficient;
+    } cases[] = {
+        {{0, 1, 1, 2.5f, "┕上游河道宽度bs(m)", "4", {"┝边墩厚度bb(m)"}}, wdkWeir},
+        {{0, 3, 1, 2.5f, "┝边墩厚度bb(m)", "3", {"┕上游河道宽度bs(m)"}}, wdkWeir},
+        {{0, 3, 1, 2.5f, "┕中墩厚度dz(m)", "3", {}}, wdkWeir},
+        {{0, 3, 0, 2.5f, "┕收缩系数值", "0.9", {"┕中墩厚度dz(m)"}}, wdkWeir},
+        {{0, 1, 1, 1.0f, "┕胸墙底圆弧半径R(m)", "0.1", {}}, wdkOrifice},
+        {{1, 1, 1, 2.5f, "┝反映墩子形状影响的系数", "0.1", {}}, ydkWeir},
+        {{1, 1, 1, 2.5f, "┕堰上游距堰3H至4H处的宽度(m)", "12", {"┝边墩厚度(m)"}}, ydkWeir},
+        {{1, 3, 1, 2.5f, "┝边墩厚度(m)", "1.5", {"┕堰上游距堰3H至4H处的宽度(m)"}}, ydkWeir},
+        {{1, 3, 1, 2.5f, "┝中墩厚度(m)", "1.6", {}}, ydkWeir},
+        {{1, 3, 1, 2.5f, "┕边墩距河岸的距离(m)", "5", {}}, ydkWeir},
+        {{2, 3, 1, 2.5f, "┝中墩的型式", "4型", {"┕收缩系数值"}}, wesPier},
+        {{2, 3, 1, 2.5f, "┕边墩的半径R(m)", "0.3", {}}, wesAbutment},
+        {{2, 3, 1, 2.5f, "┝边墩的型式", "不过水的土坝坝段作为边墩", {}}, wesAbutment},
+        {{2, 1, 0, 2.5f, "┕边墩收缩系数值", "0.1", {"┕中墩收缩系数值", "┕收缩系数值"}}, wesAbutment},
+        {{2, 3, 0, 2.5f, "┝边墩收缩系数值", "0.2", {}}, wesAbutment},
+        {{2, 3, 0, 2.5f, "┕中墩收缩系数值", "-0.05", {}}, wesPier},
+    };
+    for (const auto& k : cases) {
+      const Case& c = k.c;
+      SCOPED_TRACE(c.label);
+      setUp(c.crest, c.openings, c.mode, c.e);
+      d.m_nAbutmentKind = 0;
+      coef->ReSetCellData();
+      ASSERT_EQ(d.m_nFlowState, c.e > 2 ? 0 : 1);
+      for (const std::string& gone : c.absent) EXPECT_FALSE(Has(coef->Labels(), gone)) << gone;
+      const float before = k.coefficient();
+      type(c.label, c.value);
+      EXPECT_NE(k.coefficient(), before);
+    }
+    // The typed coefficients are the ones the WES formulas take.
+    setUp(2, 3, 0, 2.5f);
+    type("┝边墩收缩系数值", "0.2");
+    type("┕中墩收缩系数值", "-0.05");
+    EXPECT_FLOAT_EQ(wesAbutment(), 0.2f);
+    EXPECT_FLOAT_EQ(wesPier(), -0.05f);
+  });
+}
+
 // The sluice calculates from its window with the charts the program ships: the
 // book holds the input, the flow state and the discharge, beside its sketch.
 // Data the calculation refuses is told, nothing is written and the window stays.
@@ -942,7 +1040,7 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
   EXPECT_EQ(r, static_cast<int>(IDOK));
   EXPECT_FALSE(open);
   const std::string book = RtfText(ReadFile(work.File("&WQH_0001_JG.RTF")));
-  for (const char* part : {"计算项目：例题", "[ 计算简图 ]", "单孔净宽(m)", "所以属于孔流", "经计算过堰流量为：58.411(m"})
+  for (const char* part : {"计算项目：例题", "[ 计算简图 ]", "单孔净宽(m)", "所以属于孔流", "经计算过堰流量为：58.861(m"})
     EXPECT_NE(book.find(part), std::string::npos) << part;
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF")));
@@ -1026,6 +1124,37 @@ TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
   EXPECT_EQ(r, static_cast<int>(IDOK));
   EXPECT_FALSE(open);
   EXPECT_EQ(ReadFile(work.File("&WQH_0001_JT.RTF")).rfind("{\\rtf", 0), 0u);
+}
+
+// A group whose jump is drowned needs no basin: the slab grid says so and
+// offers nothing to type for it.
+TEST_F(CanalworkWindow, TheSlabGridOffersOnlyTheGroupsThatNeedABasin) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  d.m_nGroups = 2;
+  d.m_fQ[1] = d.m_fQ[0], d.m_fUpLevel[1] = d.m_fUpLevel[0];
+  d.m_fDownLevel[1] = 33.9f;
+  std::vector<std::string> second, first;
+  int editable = -1;
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); },
+      [&](CDialog& dlg) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CBasinSlabTable*>(CWnd::FromHandle(q))) {
+            for (int lie = 2; lie <= 5; ++lie) {
+              first.push_back(S(g->Text(1, lie)));
+              second.push_back(S(g->Text(2, lie)));
+            }
+            editable = 0;
+            for (int lie = 2; lie <= 5; ++lie) editable += g->CanEdit(2, lie);
+          }
+        return static_cast<int>(IDCANCEL);
+      });
+  ASSERT_EQ(d.m_nJumpType[0], 1);
+  ASSERT_NE(d.m_nJumpType[1], 1);
+  EXPECT_EQ(second, (std::vector<std::string>{"不需要消能工", "", "", ""}));
+  EXPECT_EQ(editable, 0);
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(first[0], "10.820");
 }
 
 // ---- every window ----------------------------------------------------------------------

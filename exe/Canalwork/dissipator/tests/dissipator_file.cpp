@@ -8,6 +8,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(DissipatorFile, NewItemWritesItsDefaultsAndReadsBackEqual) {
   d.SetFileName("xn");
   ASSERT_EQ(Save(d, dir.File("a.WQE")), 1);
   const std::string text = suite_test::ReadFile(dir.File("a.WQE"));
-  EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_XIAONENG_V10\n0,0,1\n10.820000,33.959999,30.000000,1.000000,1.000000\n", 0),
+  EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_XIAONENG_V10\n0,0,1\n10.82,33.96,30,1,1\n", 0),
             0u);
   CEnergyDissipatorData r;
   ASSERT_EQ(Load(r, dir.File("a.WQE")), 1);
@@ -152,8 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"downstream 0.0005 above its bottom",
                   [](CEnergyDissipatorData& d) { d.m_fDownLevel[0] = 27.0005f; },
                   "第1组下游水位小于等于下游底部高程！请重新交互数据。", false},
-        CheckCase{"entered front skips the upstream checks", [](CEnergyDissipatorData& d) { d.m_fUpLevel[0] = 27.5f; },
+        CheckCase{"entered front skips the upstream checks",
+                  [](CEnergyDissipatorData& d) {
+                    d.m_fUpLevel[0] = 27.5f;
+                    d.m_fDownLevel[0] = 27.2f;
+                  },
                   nullptr, false},
+        CheckCase{"tailwater above the upstream level",
+                  [](CEnergyDissipatorData& d) {
+                    d.m_nGroups = 2;
+                    d.m_fDownLevel[1] = 34.5f;
+                  },
+                  "第2组下游水位不低于上游水位！请重新交互数据。", false},
+        CheckCase{"tailwater level with the upstream water", [](CEnergyDissipatorData& d) { d.m_fDownLevel[0] = 33.96f; },
+                  "第1组下游水位不低于上游水位！请重新交互数据。", false},
         CheckCase{"crest below the downstream bottom",
                   [](CEnergyDissipatorData& d) {
                     d.m_nFrontMode = 1;
@@ -199,3 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "第1组下游水位小于坎顶高程！请重新交互数据。", false}));
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(DissipatorItem, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("dissipator_floats");
+  suite_test::BoxRecorder boxes;
+  CEnergyDissipatorData item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 32) << "float fields read back";
+}

@@ -11,6 +11,8 @@
 #include "drawkit3d/messages.h"
 #include "plane_item.h"
 #include "sarma_item.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -110,8 +112,8 @@ TEST(ComplexFile, OlderLinesTakeTheirStatedDefaults) {
   const std::string path = dir.File("old.PKZ");
   CRockComplexItem item = EditedComplex();
   std::vector<std::string> lines = Lines(SaveText(item, path));
-  const int itemLine = Find(lines, "0.123000");
-  const int unitLine = Find(lines, "7.250000");
+  const int itemLine = Find(lines, "0.123");
+  const int unitLine = Find(lines, "7.25");
   const int blockVersion = 3;
   ASSERT_GT(itemLine, 0);
   ASSERT_GT(unitLine, 0);
@@ -142,7 +144,7 @@ TEST(ComplexFile, CountsOutsideTheirRangesAreClampedAndTheLinesStayInStep) {
     item.m_strName = "clamp";
     std::vector<std::string> lines = Lines(SaveText(item, path));
     // Replace the four slope segments by the count asked for.
-    const int seg = Find(lines, "30.000000,24.000000");
+    const int seg = Find(lines, "30,24");
     ASSERT_GT(seg, 0);
     lines.erase(lines.begin() + seg, lines.begin() + seg + 4);
     lines[seg - 1] = std::to_string(c.segments);
@@ -170,7 +172,7 @@ TEST(ComplexFile, DamagedOrForeignFilesAreRefusedAndTheItemIsKept) {
   held.m_fFsTo = 7.5f;
   held.m_nUnitCount = 3;
   // A file cut in the middle of its unit lines.
-  suite_test::WriteFile(path, text.substr(0, text.find("7.250000")));
+  suite_test::WriteFile(path, text.substr(0, text.find("7.25")));
   ClearMessageLog();
   EXPECT_EQ(Load(held, path), 0);
   EXPECT_FLOAT_EQ(held.m_fFsTo, 7.5f);
@@ -202,7 +204,7 @@ TEST(PlaneFile, RoundTripsByteForByteAndTheSeventhLineGivesTheSeismicAngle) {
   EXPECT_EQ(Lines(first)[0], "CRAGWEDGE_SP_GJ_V10");
   // The angle in the item's own lines wins over the one of the common block.
   std::vector<std::string> lines = Lines(first);
-  const int own = Find(lines, "0.250000,1.000000,25.600000");
+  const int own = Find(lines, "0.25,1,25.6");
   ASSERT_GT(own, 0);
   lines[own] = DropFields(lines[own], 1) + ",3.250000";
   suite_test::WriteFile(a, Join(lines));
@@ -220,7 +222,7 @@ TEST(PlaneFile, ForeignAndCutFilesAreRefused) {
   EXPECT_EQ(Load(held, path), 0);
   CRockPlaneItem plane;
   const std::string text = SaveText(plane, path);
-  suite_test::WriteFile(path, text.substr(0, text.find("30.000000,48.599998")));
+  suite_test::WriteFile(path, text.substr(0, text.find("30,48.6")));
   EXPECT_EQ(Load(held, path), 0);
   EXPECT_FLOAT_EQ(held.m_fTheta, 33.0f);
 }
@@ -336,3 +338,36 @@ TEST(ComplexFile, VersionZeroBlocksLackTheFactorLineAndTheAnchorStrengths) {
 }
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(RockFiles, EveryRockPlaneItemFloatReadsBack) {
+  suite_test::TempDir dir("plane_floats");
+  suite_test::BoxRecorder boxes;
+  CRockPlaneItem item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 66) << "float fields read back";
+}
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(RockFiles, EveryRockSarmaItemFloatReadsBack) {
+  suite_test::TempDir dir("sarma_floats");
+  suite_test::BoxRecorder boxes;
+  CRockSarmaItem item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 30) << "float fields read back";
+}
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(RockFiles, EveryRockComplexItemFloatReadsBack) {
+  suite_test::TempDir dir("complex_floats");
+  suite_test::BoxRecorder boxes;
+  CRockComplexItem item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 170) << "float fields read back";
+}

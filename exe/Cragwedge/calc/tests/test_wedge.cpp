@@ -18,6 +18,8 @@
 #include "drawkit3d/messages.h"
 #include "stereodatakit/vector_calc.h"
 #include "suite/dxf_audit.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 #include "planar_run.h"
 #include "wedge_item.h"
@@ -53,7 +55,7 @@ TEST(WedgeFile, NewItemWritesItsSecondLineAndNamesItsResults) {
   ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
   const std::string text = suite_test::ReadFile(path);
   EXPECT_EQ(text.substr(0, text.find('\n')), "CRAGWEDGE_WG_GJ_V10");
-  EXPECT_NE(text.find("\n0,0,0,1.500000,0,1,1,1.000000\n"), std::string::npos);
+  EXPECT_NE(text.find("\n0,0,0,1.5,0,1,1,1\n"), std::string::npos);
   item.SetFileName("&KZ_0003");
   ASSERT_EQ(item.GetResultNum(), 2);
   for (int k = 0; k < 2; ++k) {
@@ -124,7 +126,7 @@ TEST(WedgeFile, OldFilesWithoutTheWaterMarkAndDamagedFiles) {
   const std::string path = dir.File("w.WDG");
   ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
   std::string text = suite_test::ReadFile(path);
-  const std::string line2 = "0,0,0,1.500000,0,1,1,1.000000";
+  const std::string line2 = "0,0,0,1.5,0,1,1,1";
   text.replace(text.find(line2), line2.size(), "0,1,1,1.500000,0,1,0,0.400000");
   suite_test::WriteFile(path, text);
   CRockWedgeItem old;
@@ -607,3 +609,14 @@ TEST_F(WedgeRun, WritesTheSketchAndTheBookOnlyWhenTheCalculationSucceeds) {
   EXPECT_EQ(RunWedge(other, ""), -1);
 }
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(RockWedgeFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("wedge_floats");
+  suite_test::BoxRecorder boxes;
+  CRockWedgeItem item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 37) << "float fields read back";
+}

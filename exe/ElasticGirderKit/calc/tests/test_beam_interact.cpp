@@ -8,6 +8,8 @@
 
 #include "calc/beam_interact.h"
 #include "mfc/encoding.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -154,14 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"OlderIdentifier", "ELASTICGIRDERKIT_V12", "ELASTICGIRDERKIT_V10"},
                       Damage{"ModelOutOfRange", "##控制参数\n1,0,1,2,3\n", "##控制参数\n1,0,1,7,3\n"},
                       Damage{"EndSupportOutOfRange", "##控制参数\n1,0,1,2,3\n", "##控制参数\n1,0,5,2,3\n"},
-                      Damage{"TooManyLayers", "\n3,0,0,7.500,0\n", "\n51,0,0,7.500,0\n"},
-                      Damage{"NoLayers", "\n3,0,0,7.500,0\n", "\n0,0,0,7.500,0\n"},
+                      Damage{"TooManyLayers", "\n3,0,0,7.5,0\n", "\n51,0,0,7.5,0\n"},
+                      Damage{"NoLayers", "\n3,0,0,7.5,0\n", "\n0,0,0,7.5,0\n"},
                       Damage{"HugeSpanCount", "##梁跨参数\n2\n", "##梁跨参数\n2000000000\n"},
                       Damage{"NegativeSpanCount", "##梁跨参数\n2\n", "##梁跨参数\n-1\n"},
                       Damage{"HugeLoadCount", "##    梁上荷载信息\n1\n", "##    梁上荷载信息\n99999999\n"},
                       Damage{"MoreEdgeLoadsThanLines", "##边载信息\n1\n", "##边载信息\n9\n"},
                       Damage{"SpanSupportOutOfRange", "\n1,2\n##    梁基本信息", "\n1,9\n##    梁基本信息"},
-                      Damage{"ZeroElementLength", "\n1.000\n1000.000", "\n0.000\n1000.000"}),
+                      Damage{"ZeroElementLength", "\n1\n1000", "\n0\n1000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InteractFile, ResultNamesComeFromTheFileStem) {
@@ -296,3 +298,14 @@ TEST(InteractItem, CompressionDepth) {
 }
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(InteractFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("interact_floats");
+  suite_test::BoxRecorder boxes;
+  CBeamInteractItem item = Sample();
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1, ".DJL3");
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 44) << "float fields read back";
+}

@@ -8,6 +8,8 @@
 #include "calc/guo_item.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -117,8 +119,8 @@ class GuoFile : public ::testing::Test {
 
 TEST_F(GuoFile, RoundTripKeepsEveryStoredValue) {
   EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_ELASTICGIRDERKIT_V11\n", 0), 0u);
-  EXPECT_NE(text.find("\n1.500,1\n3.250\n"), std::string::npos) << "the base block ends in ,1 and adoptedT follows";
-  EXPECT_NE(text.find("\n0,1,0,35,3,2 150.000000,1.200000,45.000000\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1.5,1\n3.25\n"), std::string::npos) << "the base block ends in ,1 and adoptedT follows";
+  EXPECT_NE(text.find("\n0,1,0,35,3,2 150,1.2,45\n"), std::string::npos) << text;
   CBeamGuoItem back;
   ASSERT_EQ(back.LoadData(path.data()), 1);
   ExpectSameInput(back, Edited());
@@ -128,7 +130,7 @@ TEST_F(GuoFile, RoundTripKeepsEveryStoredValue) {
 }
 
 TEST_F(GuoFile, BaseBlockWithoutFlagSkipsTheFlexibilityLine) {
-  Replace(text, "\n1.500,1\n3.250\n", "\n1.500\n");
+  Replace(text, "\n1.5,1\n3.25\n", "\n1.5\n");
   Store();
   CBeamGuoItem back;
   back.adoptedT = 7.5f;
@@ -382,3 +384,14 @@ TEST(BeamRecords, InteractionLayersRoundTripAndAreBounded) {
 }
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(GuoItemFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("guo_floats");
+  suite_test::BoxRecorder boxes;
+  CBeamGuoItem item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 23) << "float fields read back";
+}

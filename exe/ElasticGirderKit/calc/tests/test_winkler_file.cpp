@@ -9,6 +9,8 @@
 
 #include "calc/beam_winkler.h"
 #include "mfc/encoding.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -133,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"MoreLoadsThanLines", "##    荷载信息\n1\n", "##    荷载信息\n3\n"},
                       Damage{"TooFewSupportCodes", "##支撑信息\n0\n2\n1\n", "##支撑信息\n0\n2\n"},
                       Damage{"SupportCodeOutOfRange", "##支撑信息\n0\n2\n1\n", "##支撑信息\n0\n7\n1\n"},
-                      Damage{"ZeroElementLength", "0.500\n1000.000", "0.000\n1000.000"},
-                      Damage{"NegativeElementLength", "0.500\n1000.000", "-1.000\n1000.000"}),
+                      Damage{"ZeroElementLength", "0.5\n1000", "0\n1000"},
+                      Damage{"NegativeElementLength", "0.5\n1000", "-1\n1000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WinklerFile, ResultNamesComeFromTheFileStemNotFromItsList) {
@@ -297,3 +299,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, WinklerPointLoad,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(WinklerFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("winkler_floats");
+  suite_test::BoxRecorder boxes;
+  CBeamWinklerItem item = TwoSpans();
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1, ".DJL");
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 35) << "float fields read back";
+}

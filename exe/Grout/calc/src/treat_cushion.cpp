@@ -6,6 +6,7 @@
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
 #include "treat_io.h"
+#include "drawkit3d/exactprint.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -23,8 +24,8 @@ int CTreatFoundation::Read(FILE* fp) {
 }
 
 int CTreatFoundation::Write(FILE* fp) const {
-  std::fprintf(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%d,%f,%d,%f,%f,%f,%f\n", m_nType, m_fD, m_fB, m_fL, m_fN, m_fMx, m_fMy, m_fP,
-               m_nPressureMode, m_fLs, m_nCount, m_fGama, m_fPmax, m_fX0, m_fY0);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%d,%f,%d,%f,%f,%f,%f\n", m_nType, m_fD, m_fB, m_fL, m_fN, m_fMx, m_fMy, m_fP,
+                m_nPressureMode, m_fLs, m_nCount, m_fGama, m_fPmax, m_fX0, m_fY0);
   return 1;
 }
 
@@ -83,10 +84,10 @@ int CTreatCushion::Read(FILE* fp) {
 }
 
 int CTreatCushion::Write(FILE* fp) const {
-  std::fprintf(fp, "%d,%f,%f,%f,%f,%f,%f,%f\n", m_nClass, m_fEs, m_fZ, m_fB1, m_fB2, m_fL1, m_fL2, m_fFak);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAngles[0], m_fAngles[1], m_fAngles[2], m_fAngles[3], m_fAngles[4],
-               m_fAngles[5], m_fAngles[6], m_fTheta);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fUnitCost, m_fUnitTime, m_fCostFactor, m_fTimeFactor);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%f,%f,%f\n", m_nClass, m_fEs, m_fZ, m_fB1, m_fB2, m_fL1, m_fL2, m_fFak);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAngles[0], m_fAngles[1], m_fAngles[2], m_fAngles[3], m_fAngles[4],
+                m_fAngles[5], m_fAngles[6], m_fTheta);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fUnitCost, m_fUnitTime, m_fCostFactor, m_fTimeFactor);
   return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/file.h"
 #include "mfc/msgbox.h"
@@ -101,14 +102,14 @@ int CTreatItem::SaveData(char* path) {
   FILE* fp = file.Open(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
-  std::fprintf(fp, "%d,%d,%f,%f,%d,%d,%d,%f,%d,%d\n", m_nMethod, m_nTarget, m_fCostFactor, m_fTimeFactor, m_bCost, m_nSheet,
-               m_nDrawScale, m_fDrawDepth, m_nTabOrder, 1);
+  fprintf_exact(fp, "%d,%d,%f,%f,%d,%d,%d,%f,%d,%d\n", m_nMethod, m_nTarget, m_fCostFactor, m_fTimeFactor, m_bCost, m_nSheet,
+                m_nDrawScale, m_fDrawDepth, m_nTabOrder, 1);
   m_SoilLayers.SaveData(fp);
   m_Foundation.Write(fp);
   m_Cushion.Write(fp);
   static const int kOrder[12] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 11, 12};
   for (int index : kOrder) m_Methods[index]->Write(fp);
-  std::fprintf(fp, "%f,%f\n", m_fStressScale, m_fSettleScale);
+  fprintf_exact(fp, "%f,%f\n", m_fStressScale, m_fSettleScale);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   if (!file.Commit()) {

@@ -6,6 +6,7 @@
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
 #include "treat_io.h"
+#include "drawkit3d/exactprint.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -52,16 +53,16 @@ int CTreatMethod::Read(FILE* fp) {
 }
 
 int CTreatMethod::Write(FILE* fp) const {
-  std::fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%d\n", m_nLayout, m_nDiameter, m_fSpacing, m_fRowSpacing, m_fLength, m_fFpk, m_fReserved,
-               1);
-  std::fprintf(fp, "%d,%d,%d,%f,%f,%d,%d\n", m_nFormula, m_nCushionThick, m_nCushionExtend, m_fStressRatio, m_fEsFactor,
-               m_nRowsOutX, m_nRowsOutY);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fK1, m_fLambda1, m_fLambda2, m_fPileCost, m_fPileHours, m_fPileCostFactor,
-               m_fPileHoursFactor);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fCushionCost, m_fCushionHours, m_fCushionCostFactor, m_fCushionHoursFactor);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%f,%f,%d\n", m_nLayout, m_nDiameter, m_fSpacing, m_fRowSpacing, m_fLength, m_fFpk, m_fReserved,
+                1);
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%d,%d\n", m_nFormula, m_nCushionThick, m_nCushionExtend, m_fStressRatio, m_fEsFactor,
+                m_nRowsOutX, m_nRowsOutY);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fK1, m_fLambda1, m_fLambda2, m_fPileCost, m_fPileHours, m_fPileCostFactor,
+                m_fPileHoursFactor);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fCushionCost, m_fCushionHours, m_fCushionCostFactor, m_fCushionHoursFactor);
   const int n = std::clamp(m_pItem->m_SoilLayers.m_nCalcLayers, 0, kLayers);
-  for (int i = 0; i < n; ++i) std::fprintf(fp, "%f\n", m_fTheta[i]);
-  for (int i = 0; i < n; ++i) std::fprintf(fp, "%f\n", m_fRaise[i]);
+  for (int i = 0; i < n; ++i) fprintf_exact(fp, "%f\n", m_fTheta[i]);
+  for (int i = 0; i < n; ++i) fprintf_exact(fp, "%f\n", m_fRaise[i]);
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
 #include "treat_io.h"
+#include "drawkit3d/exactprint.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -53,7 +54,7 @@ int CSandPileMethod::Read(FILE* fp) {
 
 int CSandPileMethod::Write(FILE* fp) const {
   CTreatMethod::Write(fp);
-  std::fprintf(fp, "%d,%f,%f,%f,%f,%f,%f\n", m_nGroundType, m_fEmax, m_fEmin, m_fE0, m_fReserved2, m_fDr1, m_fXi);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%f,%f\n", m_nGroundType, m_fEmax, m_fEmin, m_fE0, m_fReserved2, m_fDr1, m_fXi);
   return 1;
 }
 
@@ -111,7 +112,7 @@ int CCompactionPileMethod::Read(FILE* fp) {
 
 int CCompactionPileMethod::Write(FILE* fp) const {
   CTreatMethod::Write(fp);
-  std::fprintf(fp, "%f,%f,%f\n", m_fRhoDmax, m_fRhoD, m_fEtaC);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fRhoDmax, m_fRhoD, m_fEtaC);
   return 1;
 }
 
@@ -167,8 +168,8 @@ int CCfgPileMethod::Read(FILE* fp) {
 
 int CCfgPileMethod::Write(FILE* fp) const {
   CTreatMethod::Write(fp);
-  std::fprintf(fp, "%f,%f,%d,%d,%d,%f,%f,%f,%f\n", m_fRuk, m_fGammaSp, m_nCapacityBasis, m_nCushionThick, m_nDepthCorrection,
-               m_fFcu, m_fFspa, m_fRa, m_fAlphaP);
+  fprintf_exact(fp, "%f,%f,%d,%d,%d,%f,%f,%f,%f\n", m_fRuk, m_fGammaSp, m_nCapacityBasis, m_nCushionThick, m_nDepthCorrection,
+                m_fFcu, m_fFspa, m_fRa, m_fAlphaP);
   return 1;
 }
 
@@ -297,9 +298,9 @@ int CMultiPileMethod::Read(FILE* fp) {
 
 int CMultiPileMethod::Write(FILE* fp) const {
   CCfgPileMethod::Write(fp);
-  std::fprintf(fp, "%d,%d,%f,%f,%f,%d,%d,%d,%f,%f\n", m_nKind1, m_nDiameter1, m_fLength1, m_fRa1, m_fLambdaP1, m_nKind2, m_nMethod1,
-               m_nMethod2, m_fLength2, m_fRa);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fPileCost1, m_fPileHours1, m_fPileCostFactor1, m_fPileHoursFactor1);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%d,%d,%d,%f,%f\n", m_nKind1, m_nDiameter1, m_fLength1, m_fRa1, m_fLambdaP1, m_nKind2, m_nMethod1,
+                m_nMethod2, m_fLength2, m_fRa);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fPileCost1, m_fPileHours1, m_fPileCostFactor1, m_fPileHoursFactor1);
   return 1;
 }
 
@@ -464,7 +465,7 @@ int CMixingPileMethod::Read(FILE* fp) {
 
 int CMixingPileMethod::Write(FILE* fp) const {
   CCfgPileMethod::Write(fp);
-  std::fprintf(fp, "%f,%f,%f,%f,%d\n", m_fFcu, m_fEta, m_fAlphaP, m_fReserved3, m_nBelowTip);
+  fprintf_exact(fp, "%f,%f,%f,%f,%d\n", m_fFcu, m_fEta, m_fAlphaP, m_fReserved3, m_nBelowTip);
   return 1;
 }
 
@@ -566,7 +567,7 @@ int CMicroPileMethod::Read(FILE* fp) {
 
 int CMicroPileMethod::Write(FILE* fp) const {
   CMixingPileMethod::Write(fp);
-  std::fprintf(fp, "%d,%d,%f,%f,%f,%f\n", m_nRigidCap, m_nPileType, m_fSideFactor, m_fGroupLength, m_fGroupWidth, m_fCompressCoef);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%f\n", m_nRigidCap, m_nPileType, m_fSideFactor, m_fGroupLength, m_fGroupWidth, m_fCompressCoef);
   return 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
@@ -39,8 +40,8 @@ CTreatSoilLayers::CTreatSoilLayers() {
 namespace {
 
 void WriteLayer(FILE* fp, const CTreatSoilLayer& l, bool withSource) {
-  std::fprintf(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", l.m_nType, l.m_fThick, l.m_fGama, l.m_fGamaSat, l.m_fC,
-               l.m_fPhi, l.m_fEs, l.m_fQsi, l.m_fQp, l.m_fFak, l.m_fEsp, l.m_fEtaB, l.m_fEtaD);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", l.m_nType, l.m_fThick, l.m_fGama, l.m_fGamaSat, l.m_fC,
+                l.m_fPhi, l.m_fEs, l.m_fQsi, l.m_fQp, l.m_fFak, l.m_fEsp, l.m_fEtaB, l.m_fEtaD);
   if (withSource) std::fprintf(fp, ",%d", l.m_nSource);
   std::fprintf(fp, "\n");
 }
@@ -61,9 +62,9 @@ bool ReadLayer(FILE* fp, CTreatSoilLayer& l, bool withSource) {
 
 int CTreatSoilLayers::SaveData(FILE* fp) {
   m_nCalcLayers = std::clamp(m_nCalcLayers, 1, kMaxCalc);
-  std::fprintf(fp, "%d,%f,%f,%f,%f,%d,%d\n", m_nLayers, m_fWaterDepth, m_fCompressDepth, m_fPsiS, m_fGroundElev, 2,
-               m_nCalcLayers);
-  std::fprintf(fp, "%d,%f,%f\n", m_nBearingFormula, m_fB0, m_fD0);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%d,%d\n", m_nLayers, m_fWaterDepth, m_fCompressDepth, m_fPsiS, m_fGroundElev, 2,
+                m_nCalcLayers);
+  fprintf_exact(fp, "%d,%f,%f\n", m_nBearingFormula, m_fB0, m_fD0);
   for (int i = 0; i < m_nLayers; ++i) WriteLayer(fp, m_Layers[i], false);
   for (int i = 0; i < m_nCalcLayers; ++i) WriteLayer(fp, m_CalcLayers[i], true);
   return 1;

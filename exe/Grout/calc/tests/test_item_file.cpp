@@ -7,6 +7,8 @@
 
 #include "grout_fixtures.h"
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/random_files.h"
 #include "suite/test_support.h"
 
@@ -227,3 +229,14 @@ TEST_F(ItemFile, DamagedFilesAreRefusedAndTheItemKept) {
 }
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(TreatItemFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("treat_floats");
+  suite_test::BoxRecorder boxes;
+  CTreatItem item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 548) << "float fields read back";
+}

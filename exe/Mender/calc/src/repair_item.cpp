@@ -7,6 +7,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 
 using namespace mender;
@@ -27,9 +28,9 @@ constexpr Projection kCut[] = {{12, 2}, {5, 10}};
 bool Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, kLine, fp) != nullptr; }
 
 void SaveSegment(FILE* fp, const CRepairSegment& s) {
-  std::fprintf(fp, "%.5f,%.5f,%d,%f,%f\n", s.m_fDx, s.m_fDy, s.m_nLiNum, s.m_fC, s.m_fPhi);
+  fprintf_exact(fp, "%f,%f,%d,%f,%f\n", s.m_fDx, s.m_fDy, s.m_nLiNum, s.m_fC, s.m_fPhi);
   for (int i = 0; i < std::clamp(s.m_nLiNum, 0, kMaxForces); ++i)
-    std::fprintf(fp, "%.5f,%.5f,%.5f\n", s.m_Li[i].m_fJuLi, s.m_Li[i].m_fPx, s.m_Li[i].m_fPy);
+    fprintf_exact(fp, "%f,%f,%f\n", s.m_Li[i].m_fJuLi, s.m_Li[i].m_fPx, s.m_Li[i].m_fPy);
 }
 
 // The force count is kept as it stands clamped, so every later reader of the
@@ -97,42 +98,42 @@ int CRepairItem::SaveData(char* path) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
-  std::fprintf(fp, "%d,%d,%d,%f\n", m_nJiSuanMuBiao, m_nSheJiMuBiao, m_nYanSuanMuBiao, m_fZongXiangChangDu);
-  std::fprintf(fp, "%f,%f,%f,%d,%f,%d,%f,%d,%f,%f,%f,%f,%d\n", m_fGama, m_fGamaSat, m_fAnQuanXiShu, m_nDongShuiYaLi,
-               m_fKongXiDu, m_nChengYaShui, m_fChengYaShuiTou, m_nDiZhen, m_fDiZhenZongHe, m_fDiZhenZhongYao, m_fMaxC,
-               m_fMaxPhi, m_nJingShuiYaLi);
-  std::fprintf(fp, "%d,%d,%d,%f,%f,%f\n", m_nHuaMianNum, m_nPoMianNum, m_nShuiMianNum, m_fPoMianX0, m_fShuiMianX0,
-               m_fShuiMianY0);
+  fprintf_exact(fp, "%d,%d,%d,%f\n", m_nJiSuanMuBiao, m_nSheJiMuBiao, m_nYanSuanMuBiao, m_fZongXiangChangDu);
+  fprintf_exact(fp, "%f,%f,%f,%d,%f,%d,%f,%d,%f,%f,%f,%f,%d\n", m_fGama, m_fGamaSat, m_fAnQuanXiShu, m_nDongShuiYaLi,
+                m_fKongXiDu, m_nChengYaShui, m_fChengYaShuiTou, m_nDiZhen, m_fDiZhenZongHe, m_fDiZhenZhongYao, m_fMaxC,
+                m_fMaxPhi, m_nJingShuiYaLi);
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f\n", m_nHuaMianNum, m_nPoMianNum, m_nShuiMianNum, m_fPoMianX0, m_fShuiMianX0,
+                m_fShuiMianY0);
   for (int i = 0; i < std::clamp(m_nHuaMianNum, 0, kMaxSegments); ++i) SaveSegment(fp, m_HuaMian[i]);
   for (int i = 0; i < std::clamp(m_nPoMianNum, 0, kMaxSegments); ++i) SaveSegment(fp, m_PoMian[i]);
   for (int i = 0; i < std::clamp(m_nShuiMianNum, 0, kMaxSegments); ++i) SaveSegment(fp, m_ShuiMian[i]);
   m_nZhuangPaiShu = std::clamp(m_nZhuangPaiShu, 1, kMaxRows);
   m_nTuCengNum = std::clamp(m_nTuCengNum, 1, kMaxLayers);
-  std::fprintf(fp, "%d,%f,%f,%d,%f,%d,%d,%d,%f,%f,%f,%d,%f,%f\n", m_nYouZhuang, m_fZhuangX0, m_fZhuangJianJu,
-               m_nZhuangPaiShu, m_fZhuangPaiJu, m_nTuCengNum, m_nZhuangDi, m_nJiSuanFangFa, m_fA1, m_fA,
-               m_fMaoSuoGangDu, m_nTuiLiFenBu, m_fTuiLiTiaoZheng, m_fTiXingBi);
+  fprintf_exact(fp, "%d,%f,%f,%d,%f,%d,%d,%d,%f,%f,%f,%d,%f,%f\n", m_nYouZhuang, m_fZhuangX0, m_fZhuangJianJu,
+                m_nZhuangPaiShu, m_fZhuangPaiJu, m_nTuCengNum, m_nZhuangDi, m_nJiSuanFangFa, m_fA1, m_fA,
+                m_fMaoSuoGangDu, m_nTuiLiFenBu, m_fTuiLiTiaoZheng, m_fTiXingBi);
   for (int i = 0; i < m_nTuCengNum; ++i)
-    std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fTuCengHou[i], m_fTuCengGama[i], m_fTuCengM[i], m_fTuCengC[i],
-                 m_fTuCengK[i]);
-  for (float f : m_fFaHuiXiShu) std::fprintf(fp, "%f,", f);
+    fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fTuCengHou[i], m_fTuCengGama[i], m_fTuCengM[i], m_fTuCengC[i],
+                  m_fTuCengK[i]);
+  for (float f : m_fFaHuiXiShu) fprintf_exact(fp, "%f,", f);
   std::fprintf(fp, "\n");
   m_nZhuangZhongNum = std::clamp(m_nZhuangZhongNum, 0, kMaxPileKinds);
-  std::fprintf(fp, "%f,%d\n", m_fMinJianJu, m_nZhuangZhongNum);
+  fprintf_exact(fp, "%f,%d\n", m_fMinJianJu, m_nZhuangZhongNum);
   for (int i = 0; i < m_nZhuangZhongNum; ++i) {
     const CRepairPile& p = m_Zhuang[i];
-    std::fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%d\n", p.m_nCaiLiao, p.m_nJieMian, p.m_fChiCun1, p.m_fChiCun2,
-                 p.m_fZongChang, p.m_fQianRu, p.m_fChengZaiLi, p.m_fCaiLiaoZaoJia, p.m_fShiGongZaoJia, p.m_fGongQi,
-                 p.m_nHunNingTu);
+    fprintf_exact(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%d\n", p.m_nCaiLiao, p.m_nJieMian, p.m_fChiCun1, p.m_fChiCun2,
+                  p.m_fZongChang, p.m_fQianRu, p.m_fChengZaiLi, p.m_fCaiLiaoZaoJia, p.m_fShiGongZaoJia, p.m_fGongQi,
+                  p.m_nHunNingTu);
   }
-  std::fprintf(fp, "%d,%f,%f,%f,%f,%f,%f,%d,%f\n", m_nYouFanYa, m_fFanYaX0, m_fFanYaH, m_fFanYaPoDu, m_fFanYaGama,
-               m_fFanYaZaoJia, m_fFanYaGongQi, m_nFanYaSheJi, m_fFanYaGamaSat);
-  std::fprintf(fp, "%f,%f,%f\n", m_FanYaH.m_fMin, m_FanYaH.m_fMax, m_FanYaH.m_fStep);
-  std::fprintf(fp, "%f,%f,%f\n", m_FanYaX0.m_fMin, m_FanYaX0.m_fMax, m_FanYaX0.m_fStep);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%f,%f,%d,%f\n", m_nYouFanYa, m_fFanYaX0, m_fFanYaH, m_fFanYaPoDu, m_fFanYaGama,
+                m_fFanYaZaoJia, m_fFanYaGongQi, m_nFanYaSheJi, m_fFanYaGamaSat);
+  fprintf_exact(fp, "%f,%f,%f\n", m_FanYaH.m_fMin, m_FanYaH.m_fMax, m_FanYaH.m_fStep);
+  fprintf_exact(fp, "%f,%f,%f\n", m_FanYaX0.m_fMin, m_FanYaX0.m_fMax, m_FanYaX0.m_fStep);
   m_nShuaFangNum = std::clamp(m_nShuaFangNum, 1, kMaxCutSegments);
-  std::fprintf(fp, "%d,%f,%f,%d,%f,%f\n", m_nYouShuaFang, m_fShuaFangBaoLiu, m_fShuaFangY0, m_nShuaFangNum,
-               m_fShuaFangZaoJia, m_fShuaFangGongQi);
+  fprintf_exact(fp, "%d,%f,%f,%d,%f,%f\n", m_nYouShuaFang, m_fShuaFangBaoLiu, m_fShuaFangY0, m_nShuaFangNum,
+                m_fShuaFangZaoJia, m_fShuaFangGongQi);
   for (int i = 0; i < m_nShuaFangNum; ++i) SaveSegment(fp, m_ShuaFang[i]);
-  std::fprintf(fp, "%f,%f,%f\n", m_ShuaFangY.m_fMin, m_ShuaFangY.m_fMax, m_ShuaFangY.m_fStep);
+  fprintf_exact(fp, "%f,%f,%f\n", m_ShuaFangY.m_fMin, m_ShuaFangY.m_fMax, m_ShuaFangY.m_fStep);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   const bool ok = std::fclose(fp) == 0;

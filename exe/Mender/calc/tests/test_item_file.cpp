@@ -7,6 +7,8 @@
 
 #include "mender/repair_calc.h"
 #include "mender/repair_item.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 
 using suite_test::ReadFile;
@@ -82,7 +84,7 @@ TEST(MenderFile, RoundTripKeepsEveryStoredMember) {
   // The row-factor line holds all 20 values whatever the row count.
   size_t commas = 0;
   for (const auto& l : lines)
-    if (l.size() > 100 && l.back() == ',') commas = std::count(l.begin(), l.end(), ',');
+    if (l.size() > 20 && l.back() == ',') commas = std::count(l.begin(), l.end(), ',');
   EXPECT_EQ(commas, 20u);
   // Saving the read item again writes the same file.
   const std::string again = dir.File("b.MQ");
@@ -259,3 +261,14 @@ TEST(MenderItem, GeometryOutsideTheLinesIsRefused) {
 }
 
 }  // namespace
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(RepairItemFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("repair_floats");
+  suite_test::BoxRecorder boxes;
+  CRepairItem item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 159) << "float fields read back";
+}

@@ -36,19 +36,25 @@ inline void AddFace(CPorflowData_YXY& d, int kind, int a, int b, float va, float
   f.m_nKind = kind, f.m_nStart = a, f.m_nEnd = b, f.m_fStart = va, f.m_fEnd = vb;
 }
 
-// The rectangular dam: 10 m long, 8 m high, k 1 m/d, water 6 m on the left
-// and 1 m on the right, the face above the tailwater a possible seepage face.
-inline std::unique_ptr<CPorflowData_YXY> Dam(float mesh) {
-  auto d = Block(10.0f, 8.0f, 1.0f, mesh);
-  d->m_fLeftLevel = 6.0f;
-  d->m_fRightLevel = 1.0f;
-  // -4 is the left water point (0, 6), -5 the right one (10, 1).
-  AddFace(*d, kBoundHead, 0, -4, 6.0f, 6.0f);
-  AddFace(*d, kBoundHead, -5, -3, 1.0f, 1.0f);
+// A rectangular dam w long and h high of permeability k, water h1 on the left
+// and h2 on the right, the face above the tailwater a possible seepage face.
+inline std::unique_ptr<CPorflowData_YXY>
+RectangularDam(float w, float h, float k, float h1, float h2, float mesh) {
+  auto d = Block(w, h, k, mesh);
+  d->m_fLeftLevel = h1;
+  d->m_fRightLevel = h2;
+  // -4 is the left water point (0, h1), -5 the right one (w, h2).
+  AddFace(*d, kBoundHead, 0, -4, h1, h1);
+  AddFace(*d, kBoundHead, -5, -3, h2, h2);
   AddFace(*d, kBoundSeepage, -2, -5, 0.0f, 0.0f);
   d->m_nMaxIter = 100;
   d->m_fTolerance = 0.01f;
   return d;
+}
+
+// The small dam: 10 m long, 8 m high, k 1 m/d, water 6 m and 1 m.
+inline std::unique_ptr<CPorflowData_YXY> Dam(float mesh) {
+  return RectangularDam(10.0f, 8.0f, 1.0f, 6.0f, 1.0f, mesh);
 }
 
 }  // namespace porflow_test

@@ -44,8 +44,8 @@ TEST(SoilWaterLaw, PermeabilityUnderSuction) {
   for (const Case& c : cases) EXPECT_NEAR(CPorflowElement::RelPermeability(c.s, c.k), c.expect, 1e-12) << c.k;
   EXPECT_NEAR(CPorflowElement::RelPermeability(1.0, 8.0), 7.554, 5e-4);
   EXPECT_NEAR(CPorflowElement::RelPermeability(2.0, 8.0), 6.293, 5e-4);
-  // At one metre of suction the law is continuous in k across every class
-  // bound (the coefficient of one class ends where the next begins).
+  // At one centimetre of suction the law is continuous in k across every
+  // class bound (the coefficient of one class ends where the next begins).
   for (double bound : {0.0010368, 0.5184, 1.0368, 5.184, 20.736, 51.84}) {
     const double below = CPorflowElement::RelPermeability(1.0, bound);
     const double above = CPorflowElement::RelPermeability(1.0, bound * (1.0 + 1e-9));
@@ -58,6 +58,11 @@ TEST(SoilWaterLaw, PermeabilityUnderSuction) {
   EXPECT_EQ(kx, 8.0);
   e.GetConductivity(-0.001, kx, ky, angle);
   EXPECT_LT(kx, 8.0);
+  // The model's pressure heads are metres, the law's suctions centimetres:
+  // 2 m of suction are 200 cm, where a sand of 8 m/d keeps below 1 % of k.
+  e.GetConductivity(-2.0, kx, ky, angle);
+  EXPECT_NEAR(kx, CPorflowElement::RelPermeability(200.0, 8.0), 1e-12);
+  EXPECT_LT(kx, 0.01 * 8.0);
   // Deep suction in a tight soil stops at the floor.
   e.m_fKx = e.m_fKy = 2e-6f;
   e.GetConductivity(-1e6, kx, ky, angle);

@@ -161,6 +161,30 @@ TEST_F(ItemRun, FailuresWriteNothingAndKeepThePreviousSet) {
   EXPECT_EQ(CalculateYXYItem(*item, "JQ1"), 0);
 }
 
+// A flow section whose points coincide (a new item's (0,0)-(0,0)) crosses no
+// water: the book prints no seepage flow of 0 for it but says why, and the
+// rest of the calculation stands. A real section gets its flow.
+TEST_F(ItemRun, AFlowSectionWithoutLengthGetsNoFlow) {
+  auto item = std::make_unique<CPorflowData_YXY>();
+  ASSERT_EQ(item->m_nFlux, 1);
+  ClearMessageLog();
+  ASSERT_EQ(CalculateYXYItem(*item, "JQ1"), 1);
+  EXPECT_TRUE(LogHas("流量计算截面的长度为0"));
+  std::string book = suite_test::ReadFile(File("JQ1_JQ.RTF"));
+  EXPECT_EQ(book.find(" m3/"), std::string::npos) << "no seepage flow printed";
+  item->m_fFluxX[0] = item->m_fFluxX[1] = 10.0f;
+  item->m_fFluxY[0] = -30.0f, item->m_fFluxY[1] = 30.0f;
+  ClearMessageLog();
+  ASSERT_EQ(CalculateYXYItem(*item, "JQ1"), 1);
+  EXPECT_FALSE(LogHas("流量计算截面的长度为0"));
+  book = suite_test::ReadFile(File("JQ1_JQ.RTF"));
+  const size_t at = book.find(" m3/");
+  ASSERT_NE(at, std::string::npos);
+  const size_t eq = book.rfind("= ", at);
+  ASSERT_NE(eq, std::string::npos);
+  EXPECT_GT(std::fabs(std::stod(book.substr(eq + 2, at - eq - 2))), 0.01);
+}
+
 TEST(ContourLevels, RoundedLevelsFromTheRange) {
   const std::vector<double> a = MakeContourLevels(0.0, 10.0);
   ASSERT_EQ(a.size(), 15u);

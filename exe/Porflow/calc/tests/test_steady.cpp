@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "calc/PorflowFem.h"
 #include "drawkit3d/globals.h"
@@ -118,8 +119,16 @@ TEST(SteadyDam, NoWaterPressesOutThroughTheFreeSeepageFace) {
       EXPECT_LE(fem.m_dP[i], 1e-3) << "node at y = " << n.m_fy;
     }
   }
-  // The exit point lies well above the tailwater (1 m), as on a real dam face.
-  EXPECT_GE(fixed, 4);
+  // The exit point lies above the tailwater (1 m), as on a real dam face, and
+  // where a mesh of half the size puts it too.
+  EXPECT_GE(fixed, 2);
+  auto finer = Dam(0.125f);
+  CPorflowFem fine;
+  fine.Form_Model(finer.get());
+  ASSERT_EQ(fine.Calculate_Steady(), 1);
+  const float exit = SurfaceAt(fem.TracePhreatic(), 9.9f);
+  EXPECT_GT(exit, 1.5f);
+  EXPECT_NEAR(exit, SurfaceAt(fine.TracePhreatic(), 9.9f), 0.05f);
 }
 
 TEST(SteadyFailure, NoKnownHeadIsASingularSystem) {
@@ -156,35 +165,42 @@ TEST(SteadyFailure, OneIterationIsAcceptedWithoutAMessage) {
   EXPECT_EQ(box.count, 0);
 }
 
-// Dupuit's discharge k(h1² - h2²)/2L = 1.75 m³/d·m is exact for a dam whose
-// soil conducts only below the phreatic line. The soil-water law keeps most of
-// k above it (k/(1 + c·sⁿ), c ≈ 0.0096 and n = 2.6 for k = 1 m/d: 74 % at 4 m
-// of suction), so the unsaturated zone carries water too. With hydrostatic
-// verticals it would add ∫ k_r over the dry height of each section, which
-// bounds the discharge from above; the solution lies between the two.
-TEST(SteadyDam, TheDischargeLiesBetweenDupuitAndTheBoundOfAConductingDryZone) {
-  auto d = Dam(0.25f);
-  CPorflowFem fem;
-  fem.Form_Model(d.get());
-  ASSERT_EQ(fem.Calculate_Steady(), 1);
-  const double k = 1.0, h1 = 6.0, h2 = 1.0, L = 10.0, T = 8.0;
-  const double c = 0.005 + 0.005 * (k - 0.5184) / 0.5184, n = 2.6;
-  auto dry = [&](double a) {  // ∫0..a k_r(s) ds
-    double sum = 0;
-    const int steps = 400;
-    for (int i = 0; i < steps; ++i) sum += k / (1 + c * std::pow((i + 0.5) * a / steps, n)) * a / steps;
-    return sum;
+// Dupuit's discharge k(h1² - h2²)/2L is exact for the rectangular dam with a
+// seepage face (Charnyi), whatever soil lies dry above the phreatic line: the
+// dam 50 m long under 10 m and 2 m of water, k 1e-5 m/s (0.864 m/d), gives
+// 9.60e-6 m²/s. The discharge through a vertical section must not grow with the
+// dry block above the water, nor with the soil's class.
+TEST(SteadyDam, TheDischargeFollowsDupuitWhateverTheDryHeight) {
+  struct Soil {
+    const char *name;
+    float k; // m/d
   };
-  double bound = 0;
-  const int steps = 500;
-  for (int i = 0; i < steps; ++i) {
-    const double h = h2 + (i + 0.5) * (h1 - h2) / steps;
-    bound += (k * h + dry(T - h)) * (h1 - h2) / steps;
-  }
-  bound /= L;
-  const double dupuit = k * (h1 * h1 - h2 * h2) / (2 * L);
-  const double q = SectionFlux(fem, 5.0f);
-  EXPECT_GT(q, 1.1 * dupuit) << q;
-  EXPECT_LT(q, bound) << q;
-  EXPECT_NEAR(bound, 3.70, 0.01);
+  const Soil soils[] = {{"k 1e-5 m/s", 0.864f},
+                        {"clay, k 1e-8 m/s", 0.000864f},
+                        {"gravel, k 1e-3 m/s", 86.4f}};
+  double lowBlock = 0;
+  for (const Soil &soil : soils)
+    for (float height : {10.05f, 10.5f, 20.0f}) {
+      SCOPED_TRACE(std::string(soil.name) + ", block " +
+                   std::to_string(height) + " m");
+      auto d = porflow_test::RectangularDam(50.0f, height, soil.k, 10.0f, 2.0f,
+                                            0.25f);
+      CPorflowFem fem;
+      fem.Form_Model(d.get());
+      ASSERT_EQ(fem.Calculate_Steady(), 1);
+      const double dupuit = soil.k * (10.0 * 10.0 - 2.0 * 2.0) / (2.0 * 50.0);
+      for (float x : {10.0f, 25.0f, 40.0f}) {
+        const float xs[2] = {x, x}, ys[2] = {-0.5f, height + 0.5f};
+        EXPECT_NEAR(fem.Calc_Flux(2, xs, ys), dupuit, 0.05 * dupuit)
+            << "x = " << x;
+      }
+      const float xs[2] = {25.0f, 25.0f}, ys[2] = {-0.5f, height + 0.5f};
+      if (height == 10.05f)
+        lowBlock = fem.Calc_Flux(2, xs, ys);
+      else
+        EXPECT_NEAR(fem.Calc_Flux(2, xs, ys), lowBlock, 0.02 * lowBlock)
+            << "against the block 10.05 m high";
+    }
+  // 9.60e-6 m²/s in the item's units.
+  EXPECT_NEAR(0.864 * 96.0 / 100.0 / 86400.0, 9.60e-6, 1e-9);
 }

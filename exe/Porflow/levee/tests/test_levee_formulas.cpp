@@ -229,10 +229,21 @@ TEST(LeveeRefusals, UnusableInputsStopTheCalculationAndKeepTheItem) {
       {"upstream slope -0.5", [](auto& d) { d.m_fShangYou_m = -0.5f; }, "m_fShangYou_m+1.0f为零"},
       {"downstream level above upstream", [](auto& d) { d.m_fShangYou_H = 2.0f, d.m_fXiaYou_H = 5.0f; },
        "下游水位不低于上游水位"},
-      // Over the crest the exit equation has no root between the levels.
-      {"water over the crest", [](auto& d) { d.m_fShangYou_H = 30.0f; }, "区间内无解"},
+      // Geometry no levee has is named with the range its field must lie in.
+      {"water over the crest", [](auto& d) { d.m_fShangYou_H = 25.0f; }, "“上游水位(H1)(m)”的值 25 超出允许范围 [0, 20]"},
       {"permeable foundation, water over the crest", [](auto& d) { d.m_nDiJiType = 1, d.m_fShangYou_H = 30.0f; },
-       "区间内无解"},
+       "“上游水位(H1)(m)”的值 30"},
+      {"pad, water over the crest", [](auto& d) { d.m_nPaiShui = 1, d.m_fShangYou_H = 25.0f; }, "“上游水位(H1)(m)”"},
+      {"prism, water over the crest", [](auto& d) { d.m_nPaiShui = 2, d.m_fShangYou_H = 25.0f; }, "“上游水位(H1)(m)”"},
+      // The base is 106 m wide and the water's edge 54 m from the upstream toe.
+      {"pad longer than the base", [](auto& d) { d.m_nPaiShui = 1, d.m_fRuDian_L0 = 200.0f; },
+       "“排水褥垫长度(L0)(m)”的值 200 超出允许范围 (0, 52)"},
+      {"pad reaching the water's edge", [](auto& d) { d.m_nDiJiType = 1, d.m_nPaiShui = 1, d.m_fRuDian_L0 = 52.0f; },
+       "“排水褥垫长度(L0)(m)”"},
+      {"tailwater over the prism", [](auto& d) { d.m_nPaiShui = 2, d.m_fXiaYou_H = 6.0f; },
+       "“下游水位(H2)(m)”的值 6 超出允许范围 [0, 5]"},
+      {"prism above the crest", [](auto& d) { d.m_nDiJiType = 1, d.m_nPaiShui = 2, d.m_fLengTi_h = 21.0f; },
+       "“排水棱体高度(m)”"},
       {"no levee body", [](auto& d) { d.m_nPaiShui = 2, d.m_fTuDi_k = 0.0f; }, "结果无效"},
   };
   suite_test::TempDir dir{"levee_refuse"};

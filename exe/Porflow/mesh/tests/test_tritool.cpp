@@ -9,6 +9,8 @@
 #include "drawkit3d/globals.h"
 #include "mesh/TriTool.h"
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -47,7 +49,7 @@ TEST(TriangleModel, ThePointFileKeepsAtMostAHundredCorners) {
   ASSERT_EQ(model.SaveData(dir.File("out.TRI")), 1);
   EXPECT_EQ(model.m_nCorner, 100);
   const std::string saved = suite_test::ReadFile(dir.File("out.TRI"));
-  EXPECT_EQ(saved.substr(0, 13), "100,0.800000\n");
+  EXPECT_EQ(saved.substr(0, 8), "100,0.8\n");
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 101);
   // A foreign or missing file leaves the model as it was.
   suite_test::WriteFile(dir.File("bad.TRI"), "corners\n");
@@ -156,4 +158,15 @@ TEST(MesherSmoothing, RefiningMeshesEachTriangleAgainAndKeepsTheArea) {
   ASSERT_EQ(once.MeshWithTriangle(1.0f), 1);
   EXPECT_GT(m.m_triangles.size(), once.m_triangles.size());
   SetMessageBoxHandler(box);
+}
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(TriangleModel, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("tri_floats");
+  suite_test::BoxRecorder boxes;
+  CTriangleModel item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 0);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 9) << "float fields read back";
 }

@@ -12,6 +12,8 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "model/PorflowItem.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/random_files.h"
 #include "suite/test_support.h"
 
@@ -212,4 +214,15 @@ TEST(ItemCurves, ANewEntryContinuesTheCurve) {
   EXPECT_FALSE(g.IsImpermeable());
   g.m_fKy = 4e-7f;
   EXPECT_TRUE(g.IsImpermeable());
+}
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(PorflowItemFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("porflow_floats");
+  suite_test::BoxRecorder boxes;
+  CPorflowData_YXY item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 195) << "float fields read back";
 }

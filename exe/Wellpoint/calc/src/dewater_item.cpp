@@ -5,6 +5,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "wellpoint/DewaterCalc.h"
@@ -73,30 +74,30 @@ int CDewaterItem::SaveData(char* path) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTagV20);
-  std::fprintf(fp, "%d,%d,%d,%d,%f,%f,%f,%f,%d\n", m_nWaterType, m_nWellType, m_nBoundary, m_nThickAquifer, m_fSd,
-               m_fRw, m_fL, m_fH, kRevision);
-  std::fprintf(fp, "%d,%d,%d,%d,%f,%d,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_nGuiFan, m_nShape, m_nFlow, m_nWellKind,
-               m_fQTotal, m_nPipes, m_fPipeArea, m_fPitLength, m_fGamma, m_fGammaW, m_fD, m_fTrans, m_fTime, m_fKh,
-               m_fSw);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%d,%f,%d,%d,%f\n", m_fB1, m_fB2, m_fM, m_fK, m_fQWell, m_fPsi, m_nRMode, m_fR,
-               m_nDrawdownFormula, m_nSettleMethod, m_fRs);
-  std::fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", m_nGridX, m_nGridY, m_fXMin, m_fXMax, m_fYMin, m_fYMax,
-               m_fLineX1, m_fLineY1, m_fLineX2, m_fLineY2);
+  fprintf_exact(fp, "%d,%d,%d,%d,%f,%f,%f,%f,%d\n", m_nWaterType, m_nWellType, m_nBoundary, m_nThickAquifer, m_fSd,
+                m_fRw, m_fL, m_fH, kRevision);
+  fprintf_exact(fp, "%d,%d,%d,%d,%f,%d,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_nGuiFan, m_nShape, m_nFlow, m_nWellKind,
+                m_fQTotal, m_nPipes, m_fPipeArea, m_fPitLength, m_fGamma, m_fGammaW, m_fD, m_fTrans, m_fTime, m_fKh,
+                m_fSw);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%d,%f,%d,%d,%f\n", m_fB1, m_fB2, m_fM, m_fK, m_fQWell, m_fPsi, m_nRMode, m_fR,
+                m_nDrawdownFormula, m_nSettleMethod, m_fRs);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", m_nGridX, m_nGridY, m_fXMin, m_fXMax, m_fYMin, m_fYMax,
+                m_fLineX1, m_fLineY1, m_fLineX2, m_fLineY2);
   const int layers = std::clamp(m_nLayers, 0, kMaxLayers);
   const int pits = std::clamp(m_nPitPoints, 0, kMaxPitPoints);
   const int wells = std::clamp(m_nWells, 0, kMaxWells);
-  std::fprintf(fp, "%d,%f,%d,%d,%f,%f\n", m_nLayers, m_fDw, m_nPitPoints, m_nWells, m_fWellSpacing, m_fWellOffset);
+  fprintf_exact(fp, "%d,%f,%d,%d,%f,%f\n", m_nLayers, m_fDw, m_nPitPoints, m_nWells, m_fWellSpacing, m_fWellOffset);
   for (int i = 0; i < layers; ++i)
-    std::fprintf(fp, "%d,%f,%f,%f,%f\n", i + 1, m_Layers[i].fThick, m_Layers[i].fSpare, m_Layers[i].fEs,
-                 m_Layers[i].fCoef);
-  for (int i = 0; i < pits; ++i) std::fprintf(fp, "%d,%f,%f\n", i + 1, m_PitPoints[i].x, m_PitPoints[i].y);
+    fprintf_exact(fp, "%d,%f,%f,%f,%f\n", i + 1, m_Layers[i].fThick, m_Layers[i].fSpare, m_Layers[i].fEs,
+                  m_Layers[i].fCoef);
+  for (int i = 0; i < pits; ++i) fprintf_exact(fp, "%d,%f,%f\n", i + 1, m_PitPoints[i].x, m_PitPoints[i].y);
   for (int i = 0; i < wells; ++i)
-    std::fprintf(fp, "%d,%f,%f,%f\n", i + 1, m_Wells[i].x, m_Wells[i].y, m_Wells[i].q);
+    fprintf_exact(fp, "%d,%f,%f,%f\n", i + 1, m_Wells[i].x, m_Wells[i].y, m_Wells[i].q);
   m_nBuildingPoints = std::clamp(m_nBuildingPoints, 0, kMaxBuildingPoints);
-  std::fprintf(fp, "%d,%f,%f,%f,%f,%f\n", m_nBuildingPoints, m_fBaseDepth, m_fSectX1, m_fSectY1, m_fSectX2,
-               m_fSectY2);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%f\n", m_nBuildingPoints, m_fBaseDepth, m_fSectX1, m_fSectY1, m_fSectX2,
+                m_fSectY2);
   for (int i = 0; i < m_nBuildingPoints; ++i)
-    std::fprintf(fp, "%d,%f,%f\n", i + 1, m_BuildingPoints[i].x, m_BuildingPoints[i].y);
+    fprintf_exact(fp, "%d,%f,%f\n", i + 1, m_BuildingPoints[i].x, m_BuildingPoints[i].y);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   const bool written = std::fclose(fp) == 0;

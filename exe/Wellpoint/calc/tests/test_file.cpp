@@ -4,6 +4,8 @@
 #include <string>
 
 #include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
+#include "suite/float_roundtrip.h"
 #include "suite/test_support.h"
 #include "wellpoint/DewaterItem.h"
 
@@ -250,4 +252,15 @@ TEST(ModelRules, CodesAndFlowFixTheChoicesTheyDoNotOffer) {
   EXPECT_EQ(beijing.m_nWellType, 1);
   EXPECT_EQ(beijing.m_nBoundary, 0);
   EXPECT_EQ(beijing.m_nDrawdownFormula, 0);
+}
+
+// Six decimals kept 0.0000125 as 0.000012: every float of the item file now
+// reads back to the float that was written.
+TEST(DewaterFile, EveryFloatReadsBackToTheFloatWritten) {
+  suite_test::TempDir dir("dewater_floats");
+  suite_test::BoxRecorder boxes;
+  CDewaterItem item;
+  const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
+  EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
+  EXPECT_GE(r.checked, 74) << "float fields read back";
 }

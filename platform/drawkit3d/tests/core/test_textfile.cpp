@@ -12,6 +12,7 @@
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -231,4 +232,36 @@ TEST(OpenFile, TextWritesAreStoredAsGbk) {
   EXPECT_EQ(ReadFile(path), "软");
   std::remove(path.c_str());
   rmdir(dir.c_str());
+}
+
+// Six decimals store a slope of 0.0000125 as 0.000012; the number lines of
+// data files keep every float's digits, and what is written reads back.
+TEST(ExactNumbers, EveryFloatReadsBackAndOtherConversionsPrintAsPrintf) {
+  suite_test::TempDir dir("exact_numbers");
+  const std::string path = dir.File("n.dat");
+  const float values[] = {0.0000125f, 0.1f, 96.0f, -3.75f, 1e-30f, 3.4e38f, 0.0123456789f, 0.0f};
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  for (float v : values) EXPECT_GT(fprintf_exact(fp, "%d,%f,%s\n", 7, v, "x"), 0);
+  // A value no float holds keeps a double's digits; precisions, widths and
+  // other conversions print as printf prints them.
+  fprintf_exact(fp, "%f|%lf|%.3f|%5d|%-3s|%x|%%|%ld|%c|%*d\n", 0.1, 2.5, 1.23456, 42, "ab", 255, 123456789012L, 'q', 4,
+                9);
+  std::fclose(fp);
+  const std::string text = suite_test::ReadFile(path);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "7,1.25e-05,x");
+  EXPECT_NE(text.find("\n7,0.1,x\n7,96,x\n7,-3.75,x\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n0.1|2.5|1.235|   42|ab |ff|%|123456789012|q|   9\n"), std::string::npos) << text;
+  // What the suite's field reader makes of it: the float that was written.
+  size_t at = 0;
+  for (float v : values) {
+    const size_t end = text.find('\n', at);
+    int n = 0;
+    float back = -1;
+    char word[8] = {};
+    ASSERT_EQ(vsscanf(text.substr(at, end - at).c_str(), "%d,%f,%7s", &n, &back, word), 3);
+    EXPECT_EQ(back, v) << text.substr(at, end - at);
+    at = end + 1;
+  }
+  EXPECT_EQ(fprintf_exact(nullptr, "%f", 1.0), EOF);
 }
