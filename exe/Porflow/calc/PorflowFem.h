@@ -175,6 +175,9 @@ class CPorflowFem {
   double m_dTolerance = 0.1;  // percent
   float m_fH = 1.0f;
   int m_nIterations = 0;     // solves of the last analysis
+  // The skyline solves the systems even where the sparse solver is built in
+  // (the two are compared in the tests and the benchmark).
+  bool m_bSkylineOnly = false;
   long StoreSize() const;    // entries of the skyline
   int m_nOscillation = 0;    // 1 when the last analysis was accepted in oscillation
   double m_dLastChange = 0;  // |CHG| of the last iteration, percent
