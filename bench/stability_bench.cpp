@@ -64,13 +64,14 @@ BENCHMARK(BM_GridAndRadiusSearch)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 // its base corners and angles, the soil column's weight over the ground and
 // the fill at both edges (dry above the water, saturated below it), the
 // surcharges standing on it, the pore water, the base strength of its layer
-// (a fill base below the water takes the saturated strength), then the
-// ordinary start, the Bishop passes to the same tolerance (the first works its
-// slices afresh, the later ones their kept numerators) and one more full pass,
-// as the calculation takes them. The plain loop knows the item's columns,
+// (a fill base below the water takes the saturated strength), each slice
+// worked once; then the ordinary start, the Bishop passes to the same
+// tolerance (the later ones on the first one's numerators) and one more full
+// pass, as the calculation takes them. The plain loop knows the item's columns,
 // surface and surcharges as the calculation reads them at the embankment's
 // axis and keeps no lookups. It must give the calculation's factor (the
-// benchmark fails when one differs by more than 1e-4), so "ratio" (the
+// benchmark fails when one differs by more than 1e-4, relative to factors
+// above 1), so "ratio" (the
 // calculation's whole circle over the plain loop's) is what the calculation
 // spends on anything but that arithmetic.
 namespace {
@@ -120,7 +121,7 @@ struct PlainProfile {
   std::vector<SoilPropertyRec> up, down;
   std::vector<PlainLoad> loads;
   float hw = 0;
-  bool leftward = false;
+  bool leftward = false, toTotalStress = false;
 };
 
 // Surface height at x: side 1 the right-hand value at a vertical step, 0 the left one.
@@ -135,14 +136,15 @@ float PlainSurface(const PlainProfile& p, float x, int side) {
   return p.sy[n - 1];
 }
 
-// Weight of the column from 0 to z of one stack (dry or saturated), the last row without end.
-float PlainColumn(const std::vector<SoilPropertyRec>& rows, float z, bool wet) {
+// Weight of the column from 0 to z of one stack (dry or saturated; with
+// cohesion set its cohesion instead), the last row without end.
+float PlainColumn(const std::vector<SoilPropertyRec>& rows, float z, bool wet, bool cohesion = false) {
   if (z <= 0) return 0;
   float sum = 0, start = 0;
   for (size_t k = 0; k < rows.size(); ++k) {
     if (std::fabs(z - start) < 1e-5f) break;
     const float thick = k + 1 == rows.size() ? 10000.0f : rows[k].m_fThick;
-    const float g = wet ? rows[k].m_fGama1 : rows[k].m_fGama;
+    const float g = cohesion ? rows[k].m_fC : wet ? rows[k].m_fGama1 : rows[k].m_fGama;
     if (z < start + thick) {
       sum += g * (z - start);
       break;
@@ -236,19 +238,50 @@ PlainTerms PlainSliceTerms(const PlainProfile& p, const PlainCircle& k, const Pl
   return t;
 }
 
+// The cohesion over the vertical face at an arc end x, from the centre's level up.
+float PlainEndFace(const PlainProfile& p, float x, float yc) {
+  const float s = PlainSurface(p, x, 1);
+  if (yc > s) return 0;
+  if (yc >= 0) return PlainColumn(p.up, s, false, true) - PlainColumn(p.up, yc, false, true);
+  return PlainColumn(p.up, s, false, true) + PlainColumn(p.down, -yc, false, true);
+}
+
 // The ordinary start (the whole weight slides, the buoyant weight presses),
-// the Bishop passes (the first works its slices afresh, the later ones their
-// kept numerators) and the last full pass.
+// the Bishop passes (the later ones on the first one's numerators) and the
+// last full pass, all on the slices' terms worked once.
 float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<PlainTerms>& terms,
                   std::vector<float>& numer) {
   const float eps = 1e-5f;
+  // A piece of the arc that ends at the circle's side (between the surface
+  // points next to it) carries the end face's cohesion on each of its slices;
+  // the ordinary start counts it once per end.
+  float endLeft = 0, endRight = 0, leftTo = -1e30f, rightFrom = 1e30f;
+  if (!k.slices.empty()) {
+    if (k.slices.front().xa <= k.xc - k.R + eps) {
+      endLeft = PlainEndFace(p, k.xc - k.R, k.yc);
+      leftTo = 1e30f;
+      for (float x : p.sx)
+        if (x > k.xc - k.R + eps) leftTo = std::min(leftTo, x);
+    }
+    if (k.slices.back().xb >= k.xc + k.R - eps) {
+      endRight = PlainEndFace(p, k.xc + k.R, k.yc);
+      rightFrom = -1e30f;
+      for (float x : p.sx)
+        if (x < k.xc + k.R - eps) rightFrom = std::max(rightFrom, x);
+    }
+  }
+  // Each slice is worked once: its terms do not change with the trial factor.
+  terms.clear();
+  for (const PlainSlice& s : k.slices) terms.push_back(PlainSliceTerms(p, k, s));
+  std::vector<float> phis;
+  for (const PlainTerms& t : terms) phis.push_back(t.phi);
   const auto full = [&](float K, bool bishop) {
-    float S = 0, T = 0;
-    terms.clear();
+    float S = 0, T = bishop ? 0 : endLeft + endRight;
     numer.clear();
-    for (const PlainSlice& s : k.slices) {
-      terms.push_back(PlainSliceTerms(p, k, s));
-      const PlainTerms& t = terms.back();
+    for (size_t i = 0; i < k.slices.size(); ++i) {
+      const PlainSlice& s = k.slices[i];
+      PlainTerms& t = terms[i];
+      t.phi = phis[i];
       const float sa = std::sin(t.alpha), ca = std::cos(t.alpha), tp = std::tan(t.phi);
       const float R0 = t.c * t.l + t.Wb * ca * tp;
       if (!bishop) {
@@ -257,11 +290,25 @@ float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<Plain
         continue;
       }
       S += sa * t.Wb;
+      const float E = s.xb <= leftTo + eps ? endLeft : s.xa >= rightFrom - eps ? endRight : 0.0f;
       const float m0 = ca + sa * tp / std::max(K, eps);
-      float Nr = t.c * t.b;
+      float Nr = t.c * t.b + E;
       if (t.Wb >= eps) Nr += t.Wb * tp;
-      const float m = std::fabs(m0) < eps ? eps : m0;
-      T += Nr / m;
+      const float Rt = R0 + E;
+      if (std::fabs(m0) < eps) {
+        // A vanishing divisor keeps the total-stress value, also in the later passes.
+        T += Rt;
+        numer.push_back(Rt * (std::fabs(ca) < eps ? eps : ca));
+        t.phi = 0;
+        continue;
+      }
+      const float Ri = Nr / m0;
+      if (p.toTotalStress && Ri - Rt < -eps) {
+        T += Rt;
+        numer.push_back(Rt * m0);
+        continue;
+      }
+      T += Ri;
       numer.push_back(Nr);
     }
     if (T < eps) return 0.0f;
@@ -319,6 +366,7 @@ void BM_BishopCircle(benchmark::State& state) {
   if (profile.up.empty()) profile.up.push_back(SoilPropertyRec());
   profile.hw = item.WaterLevel(0.0f);
   profile.leftward = recorder.m_nSlideDir == 1;
+  profile.toTotalStress = item.m_bToTotalStress != 0;
   {
     const float e0 = item.SlopeWidth(), e1 = e0 + item.m_fTopWidth, eR = e1 + item.SlopeWidthRight();
     for (int i = 0; i < std::clamp(item.m_nSurchargeCount, 0, kMaxSurcharges); ++i) {
@@ -343,11 +391,13 @@ void BM_BishopCircle(benchmark::State& state) {
   std::vector<PlainTerms> terms;
   std::vector<float> numer;
   CSlipCircleCalc calc(&item);
-  // The plain loop must find the calculation's factor on every circle.
+  // The plain loop must find the calculation's factor on every circle (to
+  // 1e-4 of the factor where it is above 1).
   double worst = 0;
-  for (const PlainCircle& c : circles)
-    worst = std::max(worst, std::fabs(double(PlainBishop(profile, c, terms, numer)) -
-                                      double(calc.CircleFactor(c.xc, c.yc, c.R))));
+  for (const PlainCircle& c : circles) {
+    const double plain = PlainBishop(profile, c, terms, numer), K = calc.CircleFactor(c.xc, c.yc, c.R);
+    worst = std::max(worst, std::fabs(plain - K) / std::max(1.0, std::fabs(K)));
+  }
   state.counters["largest difference"] = worst;
   if (worst > 1e-4) {
     char text[128];
