@@ -1,6 +1,7 @@
 // The finite-element analysis of one seepage item: the mesh of linear
 // triangles over the permeable soil regions, the boundary conditions on its
-// nodes, the steady free-surface iteration on the skyline solver, velocities,
+// nodes, the steady free-surface iteration (its systems solved by the sparse
+// Cholesky where the build has it, else on the skyline), velocities,
 // gradients, the flux through a section and the phreatic line.
 //
 // Node and element records are plain and of fixed size: the result file
