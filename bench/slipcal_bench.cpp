@@ -364,7 +364,8 @@ const std::string kSlipcalExamples = std::string(SUITE_SOURCE_DIR) + "examples/S
 // without its windows: the item read from the example project, the run with its
 // book and the result drawing, in a private work folder. The sketch and the
 // book's pictures, which the window draws, are left out. "s/item" is one
-// item's whole calculation in seconds.
+// item's whole calculation in seconds of wall time (SEARCH_THREADS=1: the
+// searches on one core).
 template <class Item>
 void RunSlipcalExample(benchmark::State& state, const char* base) {
   bench::BenchWork work;
@@ -418,13 +419,13 @@ void RunSlipcalExample(benchmark::State& state, const char* base) {
 static void BM_SlipcalExampleUniformLayers(benchmark::State& state) {
   RunSlipcalExample<CSlipcalData_DengHou>(state, "&WD_0001");
 }
-BENCHMARK(BM_SlipcalExampleUniformLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipcalExampleUniformLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
 static void BM_SlipcalExampleInclinedLayers(benchmark::State& state) {
   RunSlipcalExample<CSlipcalData_QingXie>(state, "&WD_0002");
 }
-BENCHMARK(BM_SlipcalExampleInclinedLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipcalExampleInclinedLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
 static void BM_SlipcalExampleComplexLayers(benchmark::State& state) {
   RunSlipcalExample<CSlipcalData_FuZa>(state, "&WD_0003");
 }
-BENCHMARK(BM_SlipcalExampleComplexLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipcalExampleComplexLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
