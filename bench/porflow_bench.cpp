@@ -1,7 +1,8 @@
 // The steady free-surface solution of a seepage item (a dam 80 m long and
 // 16 m high, water 12 m and 2 m, a seepage face above the tailwater) on meshes
 // of about 5k, 20k and 80k nodes, built before the timing: by the program's
-// own route (the sparse solver where the build has it), by the skyline alone,
+// own route (the sparse solver where the build has it, from 10k nodes), by
+// the skyline alone,
 // and CHOLMOD doing the same number of factorisations and solutions of the
 // final system. At the end the ratios of the wall and the processor times to
 // CHOLMOD's are printed.

@@ -186,7 +186,8 @@ std::vector<int> CPorflowFem::ColumnHeights(const std::vector<CPorflowElement>& 
 CPorflowFem::CPorflowFem() = default;
 void CPorflowFem::LayoutStore() {
   m_pStore = std::make_unique<Store>();
-  m_pStore->Layout(m_aEle, static_cast<int>(m_aNode.size()), !m_bSkylineOnly && CSparseCholesky::Available());
+  const int n = static_cast<int>(m_aNode.size());
+  m_pStore->Layout(m_aEle, n, !m_bSkylineOnly && n >= m_nSparseMinNodes && CSparseCholesky::Available());
   tell_error1(0, "    刚度矩阵尺寸 = %ld", StoreSize());
 }
 

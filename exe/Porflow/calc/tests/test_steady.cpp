@@ -196,6 +196,7 @@ TEST(SteadySolvers, SparseAndSkylineGiveTheSameFreeSurface) {
   if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
   auto d = Dam(0.25f);
   CPorflowFem sparse, skyline;
+  sparse.m_nSparseMinNodes = 1;
   skyline.m_bSkylineOnly = true;
   sparse.Form_Model(d.get());
   skyline.Form_Model(d.get());
@@ -210,6 +211,19 @@ TEST(SteadySolvers, SparseAndSkylineGiveTheSameFreeSurface) {
     fixedSparse += sparse.m_aNode[i].m_nFixed, fixedSkyline += skyline.m_aNode[i].m_nFixed;
   }
   EXPECT_EQ(fixedSparse, fixedSkyline);
+}
+
+TEST(SteadySolvers, TheSparseSolverFindsAFloatingMeshToo) {
+  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
+  ClearMessageLog();
+  auto floating = Block(10.0f, 5.0f, 1.0f, 1.0f);
+  AddFace(*floating, kBoundFlux, 0, -1, 1.0f, 1.0f);
+  CPorflowFem fem;
+  fem.m_nSparseMinNodes = 1;
+  fem.Form_Model(floating.get());
+  EXPECT_EQ(fem.Calculate_Steady(), 0);
+  EXPECT_TRUE(LogHas("方程组奇异"));
+  JS_ERROR_CODE = 0;
 }
 
 TEST(SteadySolvers, TheSkylineAloneStillSolvesAndFindsAFloatingMesh) {
