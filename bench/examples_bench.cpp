@@ -2,7 +2,9 @@
 // command runs it: the item read from the example project, its sketch and its
 // calculation book with the drawings, in a private work folder. Each
 // program's items are named after the program; "s/item" is one item's whole
-// calculation in seconds.
+// calculation in seconds of wall time (the circle searches work on the
+// machine's cores; SEARCH_THREADS=1 in the environment runs them on one, and
+// OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 keeps the sparse solver's BLAS on one).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -171,14 +173,14 @@ void BM_DamweightItem(benchmark::State& state) {
   SecondsPerItem(state);
 }
 
-BENCHMARK(BM_ExampleSimpleSubgrade)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExampleComplexSubgrade)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExampleSimpleDam)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExampleComplexDam)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExampleWidening)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PorflowFiniteElementItem)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PorflowFormulaItem)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MenderItem)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DamweightItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExampleSimpleSubgrade)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExampleComplexSubgrade)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExampleSimpleDam)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExampleComplexDam)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExampleWidening)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PorflowFiniteElementItem)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PorflowFormulaItem)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MenderItem)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DamweightItem)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The steady free-surface solution of a seepage item (a dam 80 m long and
 // 16 m high, water 12 m and 2 m, a seepage face above the tailwater) on meshes
-// of about 5k, 20k and 80k nodes, built before the timing; and CHOLMOD doing
-// the same number of factorisations and solutions of the final system. At
-// the end the ratios of the times to CHOLMOD's are printed.
+// of about 5k, 20k and 80k nodes, built before the timing: by the program's
+// own route (the sparse solver where the build has it, from 10k nodes), by
+// the skyline alone,
+// and CHOLMOD doing the same number of factorisations and solutions of the
+// final system. At the end the ratios of the wall and the processor times to
+// CHOLMOD's are printed.
 //
-// Run CHOLMOD as OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 on a busy machine,
-// so that both compare the work of one thread.
+// The wall time is what a person waits for; CHOLMOD's BLAS may work on
+// several cores, so on a busy machine read the processor times beside it (or
+// run as OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 to compare one thread each).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -41,43 +46,61 @@ std::unique_ptr<CPorflowData_YXY> Dam(float mesh) {
   return d;
 }
 
-std::map<int, double> g_skyline, g_cholmod;
+const char* const kModes[] = {"program", "cholmod", "skyline"};
+// Wall and processor seconds by size and mode.
+std::map<int, double> g_wall[3], g_cpu[3];
 std::map<int, int> g_nodes;
 
 struct Report {
   ~Report() {
-    if (g_skyline.empty()) return;
-    std::printf("\nSteady free surface against CHOLMOD (ratio = time / CHOLMOD time):\n");
-    for (const auto& [size, t] : g_skyline) {
-      const auto ref = g_cholmod.find(size);
-      std::printf("  %6d nodes: skyline %.3f s", g_nodes[size], t);
-      if (ref != g_cholmod.end()) std::printf("  cholmod %.3f s  (x%.2f)", ref->second, t / ref->second);
-      std::printf("\n");
+    if (g_wall[1].empty()) return;
+    for (int table = 0; table < 2; ++table) {
+      std::printf("\nSteady free surface against CHOLMOD, %s times (ratio = time / CHOLMOD time):\n",
+                  table == 0 ? "wall" : "processor");
+      for (const auto& [size, ref] : (table == 0 ? g_wall : g_cpu)[1]) {
+        std::printf("  %6d nodes:", g_nodes[size]);
+        for (int mode : {0, 2}) {
+          const auto& t = (table == 0 ? g_wall : g_cpu)[mode];
+          if (auto it = t.find(size); it != t.end())
+            std::printf("  %s %.3f s (x%.2f)", kModes[mode], it->second, ref > 0 ? it->second / ref : 0.0);
+        }
+        std::printf("  cholmod %.3f s\n", ref);
+      }
     }
   }
 } g_report;
 
-double Seconds(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+// Wall time and the process's processor time (all threads).
+struct Stopwatch {
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  double cpu = Cpu();
+  static double Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+  }
+  double Wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(); }
+  double Processor() const { return Cpu() - cpu; }
+};
 
-// Arg 0: size index; arg 1: 0 the program's skyline, 1 CHOLMOD.
+// Arg 0: size index; arg 1: 0 the program's route, 1 CHOLMOD, 2 the skyline alone.
 void BM_PorflowSteady(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0)), mode = static_cast<int>(state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
     auto item = Dam(kMesh[size]);
     CPorflowFem fem;
+    fem.m_bSkylineOnly = mode == 2;
     fem.Form_Model(item.get());
     g_nodes[size] = static_cast<int>(fem.m_aNode.size());
     ClearMessageLog();
     state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stopwatch t0;
     if (!fem.Calculate_Steady()) state.SkipWithError("not solved");
-    const double skyline = Seconds(t0);
-    if (mode == 0) {
-      state.SetIterationTime(skyline);
-      g_skyline[size] = skyline;
+    if (mode != 1) {
+      state.SetIterationTime(t0.Wall());
+      g_wall[mode][size] = t0.Wall();
+      g_cpu[mode][size] = t0.Processor();
     } else {
 #ifdef BENCH_HAVE_CHOLMOD
       // The same number of factorisations and solutions of the final system.
@@ -85,7 +108,7 @@ void BM_PorflowSteady(benchmark::State& state) {
       std::vector<double> v;
       fem.SystemTriplets(r, c, v);
       const int N = static_cast<int>(fem.m_aNode.size()), solves = fem.m_nIterations;
-      const auto t1 = std::chrono::steady_clock::now();
+      const Stopwatch t1;
       cholmod_common cc;
       cholmod_start(&cc);
       cholmod_triplet* T = cholmod_allocate_triplet(N, N, v.size(), 1, CHOLMOD_REAL, &cc);
@@ -103,12 +126,13 @@ void BM_PorflowSteady(benchmark::State& state) {
         cholmod_dense* X = cholmod_solve(CHOLMOD_A, L, B, &cc);
         cholmod_free_dense(&X, &cc);
       }
-      const double t = Seconds(t1);
+      const double t = t1.Wall(), cpu = t1.Processor();
       cholmod_free_dense(&B, &cc), cholmod_free_factor(&L, &cc);
       cholmod_free_sparse(&A, &cc), cholmod_free_triplet(&T, &cc);
       cholmod_finish(&cc);
       state.SetIterationTime(t);
-      g_cholmod[size] = t;
+      g_wall[1][size] = t;
+      g_cpu[1][size] = cpu;
 #else
       state.SkipWithError("built without CHOLMOD");
 #endif
@@ -122,7 +146,7 @@ void BM_PorflowSteady(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PorflowSteady)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

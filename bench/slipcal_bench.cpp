@@ -131,9 +131,13 @@ float PlainBishop(const RecordedCircle& k, float D) {
 // circles of its search range: "us/circle" the calculation's whole circle
 // (slices built and passes), "passes us/circle" its passes over the slices
 // already built, "plain us/circle" a plain loop of the same passes over the
-// same slices; "ratio" the passes beside the plain loop, "build us/circle"
-// what building the slices (ground, layers, surcharges) takes of a circle;
-// "same" 1 when every plain factor equals the calculation's.
+// same slices; "ratio" the whole circle beside the plain loop (what a circle
+// of the search costs against its arithmetic), "passes ratio" the passes
+// alone beside it, "build us/circle" what building the slices (ground,
+// layers, surcharges) takes of a circle; "same" 1 when every plain factor
+// equals the calculation's. The benchmark fails when a plain factor stands
+// more than 1e-4 from the calculation's: its ratio would compare different
+// arithmetic.
 static void BM_SlipcalBishopCircle(benchmark::State& state) {
   CSlipcalData_DengHou d;
   d.m_nJinDaiShu = 0;  // the plain loop has no strips
@@ -160,10 +164,17 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
   size_t slices = 0;
   int same = 1;
   std::vector<float> calcK;
+  double worst = 0;
   for (const RecordedCircle& c : circles) {
     slices += c.slices.size();
     calcK.push_back(e.Cal_AQXS(c.xc, c.yc, c.r));
-    same &= PlainBishop(c, D) == calcK.back();
+    const float plain = PlainBishop(c, D);
+    same &= plain == calcK.back();
+    worst = std::max(worst, std::fabs(double(plain) - double(calcK.back())));
+  }
+  if (worst > 1e-4) {
+    state.SkipWithError("the plain loop's factors differ from the calculation's");
+    return;
   }
   // The calculation's passes on slices already built, as its circle factor
   // runs them after building.
@@ -212,8 +223,10 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
   state.counters["passes us/circle"] = passTime / n * 1e6;
   state.counters["plain us/circle"] = plainTime / n * 1e6;
   state.counters["build us/circle"] = (wholeTime - passTime) / n * 1e6;
-  state.counters["ratio"] = plainTime > 0 ? passTime / plainTime : 0;
+  state.counters["ratio"] = plainTime > 0 ? wholeTime / plainTime : 0;
+  state.counters["passes ratio"] = plainTime > 0 ? passTime / plainTime : 0;
   state.counters["same"] = same;
+  state.counters["largest difference"] = worst;
 }
 BENCHMARK(BM_SlipcalBishopCircle)->Unit(benchmark::kMillisecond);
 
@@ -305,9 +318,16 @@ static void BM_SlipcalPolylineForceAndMoment(benchmark::State& state) {
   };
   int same = 1;
   size_t slices = 0;
+  double worst = 0;
   for (const Surface& sf : surfaces) {
-    same &= calc(sf) == plain(sf);
+    const float a = calc(sf), b = plain(sf);
+    same &= a == b;
+    if (a < slipcal::kNoResult || b < slipcal::kNoResult) worst = std::max(worst, std::fabs(double(a) - double(b)));
     slices += sf.slices.size();
+  }
+  if (worst > 1e-4) {
+    state.SkipWithError("the plain march's factors differ from the calculation's");
+    return;
   }
   using Clock = std::chrono::steady_clock;
   double calcTime = 0, plainTime = 0, buildTime = 0;
@@ -344,7 +364,8 @@ const std::string kSlipcalExamples = std::string(SUITE_SOURCE_DIR) + "examples/S
 // without its windows: the item read from the example project, the run with its
 // book and the result drawing, in a private work folder. The sketch and the
 // book's pictures, which the window draws, are left out. "s/item" is one
-// item's whole calculation in seconds.
+// item's whole calculation in seconds of wall time (SEARCH_THREADS=1: the
+// searches on one core).
 template <class Item>
 void RunSlipcalExample(benchmark::State& state, const char* base) {
   bench::BenchWork work;
@@ -398,13 +419,13 @@ void RunSlipcalExample(benchmark::State& state, const char* base) {
 static void BM_SlipcalExampleUniformLayers(benchmark::State& state) {
   RunSlipcalExample<CSlipcalData_DengHou>(state, "&WD_0001");
 }
-BENCHMARK(BM_SlipcalExampleUniformLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipcalExampleUniformLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
 static void BM_SlipcalExampleInclinedLayers(benchmark::State& state) {
   RunSlipcalExample<CSlipcalData_QingXie>(state, "&WD_0002");
 }
-BENCHMARK(BM_SlipcalExampleInclinedLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipcalExampleInclinedLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
 static void BM_SlipcalExampleComplexLayers(benchmark::State& state) {
   RunSlipcalExample<CSlipcalData_FuZa>(state, "&WD_0003");
 }
-BENCHMARK(BM_SlipcalExampleComplexLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipcalExampleComplexLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

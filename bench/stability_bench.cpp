@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "items/SoftSoilData.h"
@@ -60,13 +61,19 @@ BENCHMARK(BM_GridAndRadiusSearch)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 //
 // The circles of the Bishop search over the default item, each evaluated
 // alone, and the same slices worked by a plain loop written here: per slice
-// its base corners, the surface height and the soil column's weight at both
-// edges, the pore water, the base strength of its layer, then the ordinary
-// start, the Bishop passes to the same tolerance and one more full pass, as
-// the calculation takes them. The plain loop knows the item's columns and
-// surface as the calculation reads them at the embankment's axis and keeps no
-// lookups, so "ratio" (the calculation's time over the plain loop's) is what
-// the calculation spends on anything but that arithmetic.
+// its base corners and angles, the soil column's weight over the ground and
+// the fill at both edges (dry above the water, saturated below it), the
+// surcharges standing on it, the pore water, the base strength of its layer
+// (a fill base below the water takes the saturated strength), each slice
+// worked once; then the ordinary start, the Bishop passes to the same
+// tolerance (the later ones on the first one's numerators) and one more full
+// pass, as the calculation takes them. The plain loop knows the item's columns,
+// surface and surcharges as the calculation reads them at the embankment's
+// axis and keeps no lookups. It must give the calculation's factor (the
+// benchmark fails when one differs by more than 1e-4, relative to factors
+// above 1), so "ratio" (the
+// calculation's whole circle over the plain loop's) is what the calculation
+// spends on anything but that arithmetic.
 namespace {
 
 struct PlainSlice {
@@ -105,31 +112,44 @@ class SliceRecorder : public CSlipCircleCalc {
   PlainCircle m_now;
 };
 
+// A strip load on the slices that stand wholly within [lo, hi].
+struct PlainLoad {
+  float x0, x1, q, lo, hi;
+};
 struct PlainProfile {
   std::vector<float> sx, sy;  // surface
   std::vector<SoilPropertyRec> up, down;
+  std::vector<PlainLoad> loads;
   float hw = 0;
-  bool leftward = false;
+  bool leftward = false, toTotalStress = false;
 };
 
-float PlainSurface(const PlainProfile& p, float x) {
+// Surface height at x: side 1 the right-hand value at a vertical step, 0 the left one.
+float PlainSurface(const PlainProfile& p, float x, int side) {
   const size_t n = p.sx.size();
-  if (x <= p.sx[0]) return p.sy[0];
-  for (size_t i = 1; i < n; ++i)
-    if (x <= p.sx[i]) {
-      const float d = p.sx[i] - p.sx[i - 1];
-      return d > 1e-5f ? p.sy[i - 1] + (p.sy[i] - p.sy[i - 1]) * (x - p.sx[i - 1]) / d : p.sy[i];
-    }
+  if (x < p.sx[0] || x > p.sx[n - 1]) return 0;
+  for (size_t i = 1; i < n; ++i) {
+    const float d = p.sx[i] - p.sx[i - 1];
+    if (std::fabs(d) < 1e-5f && std::fabs(x - p.sx[i]) < 1e-5f) return side ? p.sy[i] : p.sy[i - 1];
+    if (x <= p.sx[i] && d > 1e-5f) return p.sy[i - 1] + (p.sy[i] - p.sy[i - 1]) * (x - p.sx[i - 1]) / d;
+  }
   return p.sy[n - 1];
 }
 
-// Weight of the column from 0 to depth z of one stack (dry or saturated).
-float PlainColumn(const std::vector<SoilPropertyRec>& rows, float z, bool wet) {
+// Weight of the column from 0 to z of one stack (dry or saturated; with
+// cohesion set its cohesion instead), the last row without end.
+float PlainColumn(const std::vector<SoilPropertyRec>& rows, float z, bool wet, bool cohesion = false) {
+  if (z <= 0) return 0;
   float sum = 0, start = 0;
-  for (size_t k = 0; k < rows.size() && z > start; ++k) {
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (std::fabs(z - start) < 1e-5f) break;
     const float thick = k + 1 == rows.size() ? 10000.0f : rows[k].m_fThick;
-    const float g = wet ? rows[k].m_fGama1 : rows[k].m_fGama;
-    sum += g * (std::min(z, start + thick) - start);
+    const float g = cohesion ? rows[k].m_fC : wet ? rows[k].m_fGama1 : rows[k].m_fGama;
+    if (z < start + thick) {
+      sum += g * (z - start);
+      break;
+    }
+    sum += g * thick;
     start += thick;
   }
   return sum;
@@ -145,78 +165,172 @@ const SoilPropertyRec& PlainRow(const std::vector<SoilPropertyRec>& rows, float 
 }
 
 struct PlainTerms {
-  float W, U, c, phi, alpha, b;
+  float W, Wb, c, phi, alpha, b, l;
 };
 
+float PlainEdgeAngle(float x, float xc, float r) {
+  const float q = (x - xc) / r;
+  if (std::fabs(q) < 1 - 1e-5f) return std::asin(q);
+  return x > xc ? 1.5707964f : -1.5707964f;
+}
+
 PlainTerms PlainSliceTerms(const PlainProfile& p, const PlainCircle& k, const PlainSlice& s) {
-  const float hw = p.hw;
-  float q = 0, ub = 0;
-  float yb[2];
+  const float hw = p.hw, eps = 1e-5f, threeHalfPi = 4.712389f;
+  const float ta = PlainEdgeAngle(s.xa, k.xc, k.R), tb = PlainEdgeAngle(s.xb, k.xc, k.R);
+  const float yba = k.yc + k.R * std::sin(ta + threeHalfPi), ybb = k.yc + k.R * std::sin(tb + threeHalfPi);
+  // The weights: fill (q) and ground (p) parts of the columns at both corners.
+  const auto I = [&](float h, bool wet) { return h > 0 ? PlainColumn(p.up, h, wet) : 0.0f; };
+  const auto D = [&](float d, bool wet) { return d > 0 ? PlainColumn(p.down, d, wet) : 0.0f; };
+  float xs[2], q = 0, g = 0;
   for (int e = 0; e < 2; ++e) {
-    const float x = e == 0 ? s.xa : s.xb;
-    const float t = std::asin(std::clamp((x - k.xc) / k.R, -1.0f, 1.0f));
-    const float y = k.yc - k.R * std::cos(t);
-    yb[e] = y;
-    const float h = PlainSurface(p, x);
-    // Fill above the ground, the ground below it; wet under the water.
-    const auto col = [&](float top, float bottom) {
-      float v = 0;
-      const auto part = [&](float a, float b, bool wet) {
-        if (a <= b) return;
-        if (b >= 0) v += PlainColumn(p.up, a, wet) - PlainColumn(p.up, b, wet);
-        else if (a <= 0) v += PlainColumn(p.down, -b, wet) - PlainColumn(p.down, -a, wet);
-        else v += PlainColumn(p.up, a, wet) + PlainColumn(p.down, -b, wet);
-      };
-      part(top, std::max(bottom, hw), false);
-      part(std::min(top, hw), bottom, true);
-      return v;
-    };
-    q += col(h, y);
-    ub += hw - y;
+    const float t = (e == 0 ? ta : tb) + threeHalfPi;
+    const float x = k.xc + k.R * std::cos(t), y = k.yc + k.R * std::sin(t);
+    xs[e] = x;
+    const float h = PlainSurface(p, x, e == 0 ? 1 : 0);
+    if (y >= 0) {
+      if (hw - h < eps) q += hw - y > eps ? I(h, false) - I(hw, false) + I(hw, true) - I(y, true) : I(h, false) - I(y, false);
+      else q += I(h, true) - I(y, true);
+    } else {
+      if (hw - y > -eps && hw < eps) {
+        q += I(h, false);
+        g += D(-hw, false) + D(-y, true) - D(-hw, true);
+      } else if (hw - y > -eps) {
+        q += hw - h >= eps ? I(h, true) : I(h, false) - I(hw, false) + I(hw, true);
+        g += D(-y, true);
+      } else {
+        q += I(h, false);
+        g += D(-y, false);
+      }
+      if (h < 0) g -= D(-h, false);
+    }
   }
-  const float xm = (s.xa + s.xb) / 2, ym = k.yc - std::sqrt(std::max(0.0f, k.R * k.R - (xm - k.xc) * (xm - k.xc)));
-  const SoilPropertyRec& row = ym >= 0 ? PlainRow(p.up, ym) : PlainRow(p.down, -ym);
-  const bool wet = ym < hw;
+  float load = 0;
+  for (const PlainLoad& l : p.loads) {
+    if (xs[0] < l.lo || xs[0] > l.hi || xs[1] < l.lo || xs[1] > l.hi) continue;
+    const float lo = std::max(xs[0], l.x0), hi = std::min(xs[1], l.x1);
+    if (hi > lo) load += (hi - lo) * l.q;
+  }
+  const float W = (xs[1] - xs[0]) * g / 2 + (xs[1] - xs[0]) * q / 2 + load;
+  float Uw = ((hw - yba) + (hw - ybb)) * 10.0f * ((s.xb - s.xa) / 2);
+  if (Uw < eps) Uw = 0;
+  // The base strength at the arc's midpoint.
+  const float tm = (ta + tb) / 2;
+  const float ym = k.yc + k.R * std::sin(tm + threeHalfPi);
   PlainTerms t;
-  t.W = q * s.w / 2;
-  t.U = std::max(0.0f, ub * 10.0f * s.w / 2);
-  t.c = wet ? row.m_fC1 : row.m_fC;
-  t.phi = (wet ? row.m_fFai1 : row.m_fFai) * 3.1415927f / 180;
-  t.alpha = std::atan2(yb[1] - yb[0], s.xb - s.xa) * (p.leftward ? -1.0f : 1.0f);
+  t.c = t.phi = 0;
+  if (PlainSurface(p, k.xc + k.R * std::cos(tm + threeHalfPi), 1) >= ym) {
+    if (ym > 0) {
+      const SoilPropertyRec& row = PlainRow(p.up, ym);
+      const bool dry = ym - hw >= eps;
+      t.c = dry ? row.m_fC : row.m_fC1;
+      t.phi = (dry ? row.m_fFai : row.m_fFai1) * 3.1415927f / 180;
+    } else {
+      const SoilPropertyRec& row = PlainRow(p.down, -ym);
+      t.c = row.m_fC;
+      t.phi = row.m_fFai * 3.1415927f / 180;
+    }
+  }
+  t.W = W;
+  t.Wb = W - Uw;
+  t.alpha = p.leftward ? -tm : tm;
   t.b = s.w;
+  t.l = k.R * (tb - ta);
   return t;
 }
 
-// The ordinary start, the Bishop passes (the first works its slices afresh,
-// the later ones their kept terms) and the last full pass.
-float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<PlainTerms>& terms) {
-  const auto sums = [&](float K, bool bishop, float& S, float& T, const PlainTerms& t) {
-    const float sa = std::sin(t.alpha), ca = std::cos(t.alpha), tp = std::tan(t.phi);
-    // The ordinary start weighs the slices whole, the Bishop passes buoyant.
-    const float W = bishop ? t.W - t.U : t.W;
-    S += W * sa;
-    if (bishop) T += (t.c * t.b + std::max(0.0f, W) * tp) / std::max(1e-5f, ca + sa * tp / K);
-    else T += t.c * t.b / std::max(1e-5f, ca) + W * ca * tp;
-  };
-  const auto factor = [](float S, float T) { return S > 1e-5f ? T / S : 10001.0f; };
-  const auto full = [&](float K, bool bishop) {
-    float S = 0, T = 0;
-    terms.clear();
-    for (const PlainSlice& s : k.slices) {
-      terms.push_back(PlainSliceTerms(p, k, s));
-      sums(K, bishop, S, T, terms.back());
+// The cohesion over the vertical face at an arc end x, from the centre's level up.
+float PlainEndFace(const PlainProfile& p, float x, float yc) {
+  const float s = PlainSurface(p, x, 1);
+  if (yc > s) return 0;
+  if (yc >= 0) return PlainColumn(p.up, s, false, true) - PlainColumn(p.up, yc, false, true);
+  return PlainColumn(p.up, s, false, true) + PlainColumn(p.down, -yc, false, true);
+}
+
+// The ordinary start (the whole weight slides, the buoyant weight presses),
+// the Bishop passes (the later ones on the first one's numerators) and the
+// last full pass, all on the slices' terms worked once.
+float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<PlainTerms>& terms,
+                  std::vector<float>& numer) {
+  const float eps = 1e-5f;
+  // A piece of the arc that ends at the circle's side (between the surface
+  // points next to it) carries the end face's cohesion on each of its slices;
+  // the ordinary start counts it once per end.
+  float endLeft = 0, endRight = 0, leftTo = -1e30f, rightFrom = 1e30f;
+  if (!k.slices.empty()) {
+    if (k.slices.front().xa <= k.xc - k.R + eps) {
+      endLeft = PlainEndFace(p, k.xc - k.R, k.yc);
+      leftTo = 1e30f;
+      for (float x : p.sx)
+        if (x > k.xc - k.R + eps) leftTo = std::min(leftTo, x);
     }
-    return factor(S, T);
+    if (k.slices.back().xb >= k.xc + k.R - eps) {
+      endRight = PlainEndFace(p, k.xc + k.R, k.yc);
+      rightFrom = -1e30f;
+      for (float x : p.sx)
+        if (x < k.xc + k.R - eps) rightFrom = std::max(rightFrom, x);
+    }
+  }
+  // Each slice is worked once: its terms do not change with the trial factor.
+  terms.clear();
+  for (const PlainSlice& s : k.slices) terms.push_back(PlainSliceTerms(p, k, s));
+  std::vector<float> phis;
+  for (const PlainTerms& t : terms) phis.push_back(t.phi);
+  const auto full = [&](float K, bool bishop) {
+    float S = 0, T = bishop ? 0 : endLeft + endRight;
+    numer.clear();
+    for (size_t i = 0; i < k.slices.size(); ++i) {
+      const PlainSlice& s = k.slices[i];
+      PlainTerms& t = terms[i];
+      t.phi = phis[i];
+      const float sa = std::sin(t.alpha), ca = std::cos(t.alpha), tp = std::tan(t.phi);
+      const float R0 = t.c * t.l + t.Wb * ca * tp;
+      if (!bishop) {
+        S += sa * t.W;
+        T += R0;
+        continue;
+      }
+      S += sa * t.Wb;
+      const float E = s.xb <= leftTo + eps ? endLeft : s.xa >= rightFrom - eps ? endRight : 0.0f;
+      const float m0 = ca + sa * tp / std::max(K, eps);
+      float Nr = t.c * t.b + E;
+      if (t.Wb >= eps) Nr += t.Wb * tp;
+      const float Rt = R0 + E;
+      if (std::fabs(m0) < eps) {
+        // A vanishing divisor keeps the total-stress value, also in the later passes.
+        T += Rt;
+        numer.push_back(Rt * (std::fabs(ca) < eps ? eps : ca));
+        t.phi = 0;
+        continue;
+      }
+      const float Ri = Nr / m0;
+      if (p.toTotalStress && Ri - Rt < -eps) {
+        T += Rt;
+        numer.push_back(Rt * m0);
+        continue;
+      }
+      T += Ri;
+      numer.push_back(Nr);
+    }
+    if (T < eps) return 0.0f;
+    return S <= eps ? 10001.0f : T / std::max(S, eps);
   };
-  float K = full(1, false);
-  for (int pass = 0; pass < 100; ++pass) {
-    float next = 0;
+  const float K0 = full(1, false);
+  float K = K0, next = K0;
+  for (int pass = 0; pass < 500; ++pass) {
     if (pass == 0) {
       next = full(K, true);
     } else {
       float S = 0, T = 0;
-      for (const PlainTerms& t : terms) sums(K, true, S, T, t);
-      next = factor(S, T);
+      const float F = std::max(K, eps);
+      for (size_t i = 0; i < terms.size(); ++i) {
+        const PlainTerms& t = terms[i];
+        float m = std::cos(t.alpha) + std::sin(t.alpha) * std::tan(t.phi) / F;
+        if (std::fabs(m) < eps) m = eps;
+        T += numer[i] / m;
+        S += std::sin(t.alpha) * t.Wb;
+      }
+      if (T < 0) T = 0;
+      next = std::clamp(S >= eps ? T / S : 10001.0f, 0.0f, 10001.0f);
     }
     const bool done = 0.01f * next > std::fabs(next - K);
     K = next;
@@ -252,6 +366,21 @@ void BM_BishopCircle(benchmark::State& state) {
   if (profile.up.empty()) profile.up.push_back(SoilPropertyRec());
   profile.hw = item.WaterLevel(0.0f);
   profile.leftward = recorder.m_nSlideDir == 1;
+  profile.toTotalStress = item.m_bToTotalStress != 0;
+  {
+    const float e0 = item.SlopeWidth(), e1 = e0 + item.m_fTopWidth, eR = e1 + item.SlopeWidthRight();
+    for (int i = 0; i < std::clamp(item.m_nSurchargeCount, 0, kMaxSurcharges); ++i) {
+      const SurchargeRec& s = item.m_aSurcharges[i];
+      if (s.m_bStability)
+        profile.loads.push_back({e0 + s.m_fOffset, e0 + s.m_fOffset + s.m_fWidth, s.m_fValue, 0.0f, eR});
+    }
+    if (item.m_bSurchargePreload && item.m_bPreloadActive) {
+      const float c0 = item.SlopeWidth() + item.m_fLeftOffset, c1 = c0 + item.m_fTopWidth;
+      const float w = std::min(item.m_fPreloadWidth, item.m_fTopWidth);
+      const float s0 = c0 + (item.m_fTopWidth - item.m_fPreloadWidth) / 2;
+      profile.loads.push_back({s0, s0 + w, item.m_fPreloadQ, c0, c1});
+    }
+  }
   const std::vector<PlainCircle>& circles = recorder.circles;
   size_t slices = 0;
   for (const PlainCircle& c : circles) slices += c.slices.size();
@@ -260,19 +389,27 @@ void BM_BishopCircle(benchmark::State& state) {
   double calcTime = 0, plainTime = 0;
   float sink = 0;
   std::vector<PlainTerms> terms;
+  std::vector<float> numer;
   CSlipCircleCalc calc(&item);
-  // How near the plain factors come to the calculation's, as the middle of
-  // their quotients: the plain loop leaves out the strength the soft layers
-  // gain with depth and consolidation, so the deep circles stand apart.
-  std::vector<double> quotients;
-  for (const PlainCircle& c : circles) quotients.push_back(PlainBishop(profile, c, terms) / calc.CircleFactor(c.xc, c.yc, c.R));
-  std::nth_element(quotients.begin(), quotients.begin() + quotients.size() / 2, quotients.end());
-  state.counters["plain K/K"] = quotients[quotients.size() / 2];
+  // The plain loop must find the calculation's factor on every circle (to
+  // 1e-4 of the factor where it is above 1).
+  double worst = 0;
+  for (const PlainCircle& c : circles) {
+    const double plain = PlainBishop(profile, c, terms, numer), K = calc.CircleFactor(c.xc, c.yc, c.R);
+    worst = std::max(worst, std::fabs(plain - K) / std::max(1.0, std::fabs(K)));
+  }
+  state.counters["largest difference"] = worst;
+  if (worst > 1e-4) {
+    char text[128];
+    std::snprintf(text, sizeof text, "the plain loop's factors differ from the calculation's by up to %.6f", worst);
+    state.SkipWithError(text);
+    return;
+  }
   for (auto _ : state) {
     const auto t0 = Clock::now();
     for (const PlainCircle& c : circles) sink += calc.CircleFactor(c.xc, c.yc, c.R);
     const auto t1 = Clock::now();
-    for (const PlainCircle& c : circles) sink += PlainBishop(profile, c, terms);
+    for (const PlainCircle& c : circles) sink += PlainBishop(profile, c, terms, numer);
     const auto t2 = Clock::now();
     calcTime += std::chrono::duration<double>(t1 - t0).count();
     plainTime += std::chrono::duration<double>(t2 - t1).count();

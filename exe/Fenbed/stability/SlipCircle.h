@@ -26,14 +26,17 @@
 // reported as the most dangerous circle.
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "drawkit3d/frect.h"
+#include "drawkit3d/message_capture.h"
 #include "items/SoftSoilData.h"
 #include "mfc/collections.h"
 
@@ -139,6 +142,25 @@ class CSlipCircleBase {
                            int& dirY);
   // Finer grids around (xc, yc), each h/5 of the last.
   float RefineCentre(float& xc, float& yc, float& R, int passes);
+  // The radius searches of one grid centre: the least factor over the radii
+  // (the range grown while its largest radius is the best), as the grid takes it.
+  struct CentreRadii {
+    float K = 1e10f, R = 0, Rnone = 0;
+    int any = 0, cancelled = 0, evaluated = 0, slideDir = 0;
+    std::vector<CMessageCapture::Line> notes;  // what the centre's circles told
+  };
+  CentreRadii SearchCentreRadii(float x, float y, float xEdge);
+
+  // ---- the grid's centres on several threads ----------------------------------------
+  // How many threads a grid search may use; 1 (the default) works every
+  // centre here, one after another.
+  int m_nSearchThreads = 1;
+  // Calculator number w (1 ..) of the same circles for another thread, or
+  // null when this one has none (its centres are then worked here). A
+  // worker's circles give exactly the factors this object's give.
+  virtual CSlipCircleBase* SearchWorker(int w);
+  // Set when the stop has been seen on the calling thread, for the workers.
+  std::atomic<bool> m_bSearchStopSeen{false};
   // The rectangle search of the base (SearchRectangles of non-widening items).
   float SearchRectanglesFrom(float xmin, float xmax, float ymin, float ymax, float& xc, float& yc, float& R);
 
@@ -232,6 +254,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
   float SearchRectangles(float& xc, float& yc, float& R) override;
   int IsCancelled() override;
   CFRect ExcludedZone() override;
+  CSlipCircleBase* SearchWorker(int w) override;
   // Fills both soil columns at abscissa x.
   virtual int RefreshColumns(float x, float y);
   // Ground-part weight Wo, fill-part weight Wl (load included), pore-water
@@ -379,6 +402,16 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int m_bAutoDir;
   float m_fTime;
   CSoftSoilData* m_pSourceItem;  // not owned
+  // The calculators of the grid's centres on the other threads, each with its
+  // own copies of the item and the source item (the evaluation of a circle
+  // changes and restores them, and forms consolidation profiles in them).
+  struct SearchWorkerRec {
+    std::unique_ptr<CSoftSoilData> item, source;
+    std::unique_ptr<CSlipCircleCalc> calc;
+  };
+  std::vector<std::unique_ptr<SearchWorkerRec>> m_aSearchWorkers;
+  // The calculator whose grid this one works centres of (null for the first).
+  CSlipCircleCalc* m_pSearchParent = nullptr;
   // Layers of m_afReinf* that belong to the item itself; those after them
   // are the new embankment's of a widening item (their own direction rule).
   int m_nOwnReinf = 0;

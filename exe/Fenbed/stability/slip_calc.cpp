@@ -534,8 +534,41 @@ float CSlipCircleCalc::SearchRectangles(float& xc, float& yc, float& R) {
 }
 
 int CSlipCircleCalc::IsCancelled() {
+  // A worker only hears of the stop from the calculator it works for: the
+  // poll belongs to the program's own thread.
+  if (m_pSearchParent) return m_pSearchParent->m_bSearchStopSeen.load(std::memory_order_relaxed) ? 1 : 0;
   if (g_pfnStabilityPoll) g_pfnStabilityPoll();
-  return g_bStopStability != 0;
+  const int stop = g_bStopStability != 0;
+  if (stop) m_bSearchStopSeen.store(true, std::memory_order_relaxed);
+  return stop;
+}
+
+CSlipCircleBase* CSlipCircleCalc::SearchWorker(int w) {
+  // A calculator of a derived kind does more with its circles than this one
+  // (counting, recording): it works its centres alone.
+  if (w < 1 || m_pSearchParent || !m_pItem || typeid(*this) != typeid(CSlipCircleCalc)) return nullptr;
+  if (static_cast<size_t>(w) > m_aSearchWorkers.size()) m_aSearchWorkers.resize(static_cast<size_t>(w));
+  std::unique_ptr<SearchWorkerRec>& rec = m_aSearchWorkers[static_cast<size_t>(w) - 1];
+  if (!rec) {
+    // Made on the calling thread between circles, when the items stand as
+    // the search found them.
+    rec = std::make_unique<SearchWorkerRec>();
+    rec->item.reset(m_pItem->MakeCalcCopy());
+    if (m_pSourceItem && m_pSourceItem != m_pItem) rec->source.reset(m_pSourceItem->MakeCalcCopy());
+    rec->calc = std::make_unique<CSlipCircleCalc>(rec->item.get());
+    CSlipCircleCalc& c = *rec->calc;
+    c.m_pSourceItem = m_pSourceItem == m_pItem ? rec->item.get() : rec->source.get();
+    c.m_fTime = m_fTime;
+    c.m_nIterMode = m_nIterMode;
+    c.m_nSlideDir = m_nSlideDir;
+    c.m_bAutoDir = m_bAutoDir;
+    c.m_pSearchParent = this;
+  }
+  CSlipCircleCalc& c = *rec->calc;
+  // What a search may change between its grids.
+  c.m_fRadiusStep = m_fRadiusStep;
+  c.m_fGridStep = m_fGridStep;
+  return &c;
 }
 
 CFRect CSlipCircleCalc::ExcludedZone() {

@@ -14,6 +14,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/parallel.h"
 #include "items/WideningData.h"
 #include "stability/SlipCircle.h"
 
@@ -86,6 +87,7 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     A.m_fTime = time;
     A.m_pSourceItem = sourceItem;
     A.SelectIterationMode();
+    A.m_nSearchThreads = SearchThreads();
     float x = 0, y = 0, r = 0, k = 0;
     const int target = item->m_nStabTarget;
     if (target == 0 || target == 1) {

@@ -12,7 +12,9 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/message_capture.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/parallel.h"
 #include "stability/SlipCircle.h"
 
 namespace {
@@ -105,6 +107,36 @@ float CSlipCircleBase::SearchRadius(float xc, float yc, float Rmin, float Rmax, 
   return best;
 }
 
+CSlipCircleBase::CentreRadii CSlipCircleBase::SearchCentreRadii(float x, float y, float xEdge) {
+  CentreRadii c;
+  float Rmin = 1.0f, Rmax = get_dist(x, y, xEdge, 0.0f);
+  const float span = Rmax - 1.0f;
+  c.R = c.Rnone = Rmax;
+  c.evaluated = 1;
+  for (int grow = 0; grow < 100; grow++) {
+    float r = 0;
+    int flag = -1;
+    const float k = SearchRadius(x, y, Rmin, Rmax, r, flag);
+    if (m_nSearchState == kSlipSearchCancelled) c.cancelled = 1;
+    if (k > kNoFactor) {
+      if (!c.any) c.Rnone = r;
+      break;
+    }
+    if (!c.any || k < c.K) {
+      c.K = k;
+      c.R = r;
+    }
+    c.any = 1;
+    if (flag != 1 || c.cancelled) break;
+    Rmin = Rmax;
+    Rmax += 0.2f * span;
+  }
+  c.slideDir = m_nSlideDir;
+  return c;
+}
+
+CSlipCircleBase* CSlipCircleBase::SearchWorker(int) { return nullptr; }
+
 float CSlipCircleBase::SearchOneRectangle(float X1, float Y1, float X2, float Y2, float& xc, float& yc, float& R,
                                           int& dirX, int& dirY) {
   dirX = dirY = 0;
@@ -121,63 +153,95 @@ float CSlipCircleBase::SearchOneRectangle(float X1, float Y1, float X2, float Y2
   int bi = -1, bj = -1;
   float bx = xc, by = yc, bR = R;
   bool cancelled = false;
+  int lastDir = -1;
   char line[128];
-  for (int i = 0; i <= nx && !cancelled; i++) {
-    const float x = X1 + i * sx;
-    for (int j = 0; j <= ny; j++) {
-      if (IsCancelled()) {
+  // One centre's result, taken in the grid's order.
+  const auto take = [&](int i, int j, float x, float y, const CentreRadii& c) {
+    CMessageCapture::Replay(c.notes);
+    if (c.cancelled) cancelled = true;
+    if (c.evaluated) lastDir = c.slideDir;
+    if (!c.any) {
+      if (m_pCanvas) {
+        std::snprintf(line, sizeof line, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.Rnone, c.K);
+        tell_error(0, line);
+      }
+      return;
+    }
+    if (c.K <= best) {
+      best = c.K;
+      bi = i;
+      bj = j;
+      bx = x;
+      by = y;
+      bR = c.R;
+    }
+    maxK = std::max(maxK, c.K);
+    if (m_pCanvas) {
+      std::snprintf(line, sizeof line, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.R, c.K);
+      tell_error(0, line);
+      std::snprintf(line, sizeof line, "%.3f", c.K);
+      m_pCanvas->Write_Text(1000 * x, 1000 * y, c.R, 1000 * 0.2f * m_fGridStep, 0, line, "STANDARD", "XS",
+                            "BYLAYER", "BYLAYER");
+    }
+  };
+  const auto inside = [&](float x, float y) { return SurfaceHeightAt(x, 1) < y && SurfaceHeightAt(x, 0) < y; };
+
+  int threads = std::max(1, m_nSearchThreads);
+  for (int w = 1; w < threads; w++)
+    if (!SearchWorker(w)) threads = w;
+  if (threads <= 1) {
+    for (int i = 0; i <= nx && !cancelled; i++) {
+      const float x = X1 + i * sx;
+      for (int j = 0; j <= ny; j++) {
+        if (IsCancelled()) {
+          cancelled = true;
+          break;
+        }
+        const float y = Y1 + j * sy;
+        if (!inside(x, y)) continue;
+        take(i, j, x, y, SearchCentreRadii(x, y, xEdge));
+        if (cancelled) break;
+      }
+    }
+  } else {
+    // The centres in the grid's order; every worker finds for its centres
+    // what this object would, and the results are taken in that order, so the
+    // search ends as the one-thread search does.
+    struct Centre {
+      int i, j;
+      float x, y;
+    };
+    std::vector<Centre> centres;
+    for (int i = 0; i <= nx; i++) {
+      const float x = X1 + i * sx;
+      for (int j = 0; j <= ny; j++) {
+        const float y = Y1 + j * sy;
+        if (inside(x, y)) centres.push_back({i, j, x, y});
+      }
+    }
+    std::vector<CentreRadii> results(centres.size());
+    std::vector<char> done(centres.size(), 0);
+    m_bSearchStopSeen.store(false);
+    ParallelParts(
+        static_cast<int>(centres.size()), threads,
+        [&](int k, int w) {
+          CSlipCircleBase* calc = w == 0 ? this : SearchWorker(w);
+          CMessageCapture capture;
+          results[k] = calc->SearchCentreRadii(centres[k].x, centres[k].y, xEdge);
+          results[k].notes = capture.Take();
+          done[k] = 1;
+        },
+        [&] { return IsCancelled() != 0; });
+    for (size_t k = 0; k < centres.size() && !cancelled; k++) {
+      if (!done[k]) {
         cancelled = true;
         break;
       }
-      const float y = Y1 + j * sy;
-      if (!(SurfaceHeightAt(x, 1) < y && SurfaceHeightAt(x, 0) < y)) continue;
-      float Rmin = 1.0f, Rmax = get_dist(x, y, xEdge, 0.0f);
-      const float span = Rmax - 1.0f;
-      float K = 1e10f, Rk = Rmax, Rnone = Rmax;
-      bool any = false;
-      for (int grow = 0; grow < 100; grow++) {
-        float r = 0;
-        int flag = -1;
-        const float k = SearchRadius(x, y, Rmin, Rmax, r, flag);
-        if (m_nSearchState == kSlipSearchCancelled) cancelled = true;
-        if (k > kNoFactor) {
-          if (!any) Rnone = r;
-          break;
-        }
-        if (!any || k < K) {
-          K = k;
-          Rk = r;
-        }
-        any = true;
-        if (flag != 1 || cancelled) break;
-        Rmin = Rmax;
-        Rmax += 0.2f * span;
-      }
-      if (!any) {
-        if (m_pCanvas) {
-          std::snprintf(line, sizeof line, "(%.3f,%.3f)---%.3f K=%.3f", x, y, Rnone, K);
-          tell_error(0, line);
-        }
-      } else {
-        if (K <= best) {
-          best = K;
-          bi = i;
-          bj = j;
-          bx = x;
-          by = y;
-          bR = Rk;
-        }
-        maxK = std::max(maxK, K);
-        if (m_pCanvas) {
-          std::snprintf(line, sizeof line, "(%.3f,%.3f)---%.3f K=%.3f", x, y, Rk, K);
-          tell_error(0, line);
-          std::snprintf(line, sizeof line, "%.3f", K);
-          m_pCanvas->Write_Text(1000 * x, 1000 * y, Rk, 1000 * 0.2f * m_fGridStep, 0, line, "STANDARD", "XS",
-                                "BYLAYER", "BYLAYER");
-        }
-      }
-      if (cancelled) break;
+      take(centres[k].i, centres[k].j, centres[k].x, centres[k].y, results[k]);
     }
+    if (!cancelled && m_bSearchStopSeen.load()) cancelled = true;
+    // The next circle starts from the direction the last one left, as after one thread.
+    if (lastDir >= 0) m_nSlideDir = lastDir;
   }
   if (!cancelled) {
     if (bi == 0) dirX = -1;

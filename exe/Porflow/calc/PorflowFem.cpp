@@ -12,6 +12,7 @@
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 #include "meshx/fem_fun.h"
+#include "meshx/sparse_cholesky.h"
 #include "mfc/msgbox.h"
 #include "mesh/TriMesher.h"
 
@@ -73,23 +74,101 @@ struct CPorflowFem::Grid {
   }
 };
 
-// The skyline store of one analysis: laid out once, refilled every iteration.
+// The store of one analysis: laid out once, refilled every iteration. Where
+// the build has the sparse solver the systems go to it (its ordering and
+// analysis are formed once for the mesh); else to the skyline. The skyline's
+// heights are laid out either way: their size is what the log reports.
 struct CPorflowFem::Store {
   int n = 0;
   std::vector<int> d, top, ends;
   std::vector<double> K, pivots;
   CFemFun fun;
+  std::unique_ptr<CSparseCholesky> sparse;
+  // Per element the value place of its entry (a, b) when node a's equation
+  // is not after node b's, else -1.
+  std::vector<int> place;
 
-  void Layout(const std::vector<CPorflowElement>& ele, int count) {
+  void Layout(const std::vector<CPorflowElement>& ele, int count, bool useSparse) {
     n = count;
     d = CPorflowFem::ColumnHeights(ele, n);
     for (int c = 1; c <= n; ++c) d[c] += d[c - 1];
     top.assign(n + 1, 0);
     for (int c = 1; c <= n; ++c) top[c] = c + d[c - 1] - d[c] + 1;
     ends = {0, n};
-    K.assign(static_cast<size_t>(d[n]), 0.0);
     pivots.assign(n + 1, 0.0);
     fun.m_dTolerance = 1e-7;
+    if (useSparse && n > 0) {
+      sparse = std::make_unique<CSparseCholesky>();
+      std::vector<int> rows, cols;
+      rows.reserve(ele.size() * 6), cols.reserve(ele.size() * 6);
+      for (const CPorflowElement& e : ele)
+        for (int a = 0; a < 3; ++a)
+          for (int b = 0; b < 3; ++b)
+            if (e.m_nNode[a] <= e.m_nNode[b]) rows.push_back(e.m_nNode[a] - 1), cols.push_back(e.m_nNode[b] - 1);
+      if (sparse->SetTriplets(n, rows, cols, std::vector<double>(rows.size(), 0.0))) {
+        place.assign(ele.size() * 9, -1);
+        for (size_t i = 0; i < ele.size(); ++i)
+          for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+              if (ele[i].m_nNode[a] <= ele[i].m_nNode[b])
+                place[i * 9 + a * 3 + b] = sparse->Position(ele[i].m_nNode[a] - 1, ele[i].m_nNode[b] - 1);
+        return;
+      }
+      sparse.reset();
+    }
+    K.assign(static_cast<size_t>(d[n]), 0.0);
+  }
+
+  void Clear() {
+    if (sparse)
+      std::fill(sparse->Values(), sparse->Values() + sparse->ColumnStarts()[n], 0.0);
+    else
+      std::fill(K.begin(), K.end(), 0.0);
+  }
+  void Add(size_t element, const double* ke, int* eq) {
+    if (!sparse) {
+      fun.sum_symmetri(1, ke, 3, eq, K.data(), ends.data(), d.data(), top.data());
+      return;
+    }
+    double* v = sparse->Values();
+    for (int k = 0; k < 9; ++k)
+      if (const int at = place[element * 9 + k]; at >= 0) v[at] += ke[k];
+  }
+  // Known heads (value per node, fixed flags) leave the system for the right-hand side.
+  void FixSparse(const std::vector<char>& fixed, const std::vector<double>& value, double* rhs) {
+    const int* p = sparse->ColumnStarts();
+    const int* r = sparse->RowIndices();
+    double* v = sparse->Values();
+    for (int j = 0; j < n; ++j)
+      for (int t = p[j]; t < p[j + 1]; ++t) {
+        const int i = r[t];
+        if (i == j) {
+          if (fixed[j]) v[t] = 1;
+          continue;
+        }
+        if (!fixed[i] && !fixed[j]) continue;
+        if (fixed[j] && !fixed[i]) rhs[i] -= v[t] * value[j];
+        if (fixed[i] && !fixed[j]) rhs[j] -= v[t] * value[i];
+        v[t] = 0;
+      }
+    for (int j = 0; j < n; ++j)
+      if (fixed[j]) rhs[j] = value[j];
+  }
+  // Factorises and solves into rhs; 0 with the singular equation (1-based) when singular.
+  int FactorSolve(double* rhs, int& singular) {
+    singular = 0;
+    if (sparse) {
+      if (sparse->Factorize(fun.m_dTolerance, fun.m_dRelTolerance)) return sparse->Solve(rhs, 1);
+      singular = sparse->Failed() ? 1 : sparse->SingularEquation();
+      return 0;
+    }
+    fun.tri_symmetri_one_block(K.data(), n, ends.data(), d.data(), top.data(), pivots.data());
+    if (fun.GetSolveStatus() == FEM_SOLVE_SINGULAR) {
+      singular = fun.GetSingularEquation();
+      return 0;
+    }
+    fun.back_symmetri_one_block(K.data(), n, ends.data(), d.data(), top.data(), pivots.data(), 1, rhs);
+    return 1;
   }
 };
 
@@ -107,7 +186,8 @@ std::vector<int> CPorflowFem::ColumnHeights(const std::vector<CPorflowElement>& 
 CPorflowFem::CPorflowFem() = default;
 void CPorflowFem::LayoutStore() {
   m_pStore = std::make_unique<Store>();
-  m_pStore->Layout(m_aEle, static_cast<int>(m_aNode.size()));
+  const int n = static_cast<int>(m_aNode.size());
+  m_pStore->Layout(m_aEle, n, !m_bSkylineOnly && n >= m_nSparseMinNodes && CSparseCholesky::Available());
   tell_error1(0, "    刚度矩阵尺寸 = %ld", StoreSize());
 }
 
@@ -430,15 +510,18 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
   const double dt = static_cast<double>(t1) - static_cast<double>(t0);
   std::vector<double> pPrev(n);
   std::vector<double> histChg, histNv;
+  std::vector<char> fixed;
+  std::vector<double> fixedValue(n, 0.0);
   int converged = 0, oscillating = 0;
   double chg = 0;
   m_nIterations = 0;
   m_nOscillation = 0;
   int j = 0;
   while (j < m_nMaxIter) {
-    std::fill(s.K.begin(), s.K.end(), 0.0);
+    s.Clear();
     std::fill(m_dH.begin(), m_dH.end(), 0.0);
-    for (const CPorflowElement& e : m_aEle) {
+    for (size_t ei = 0; ei < m_aEle.size(); ++ei) {
+      const CPorflowElement& e = m_aEle[ei];
       double x[3], y[3], ke[9];
       int eq[3];
       double mean = 0, meanStep = 0;
@@ -461,27 +544,36 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
         for (int a = 0; a < 3; ++a)
           for (int b = 0; b < 3; ++b) m_dH[eq[a] - 1] += me[a * 3 + b] * (y[b] + m_dPStep[eq[b] - 1]);
       }
-      s.fun.sum_symmetri(1, ke, 3, eq, s.K.data(), s.ends.data(), s.d.data(), s.top.data());
+      s.Add(ei, ke, eq);
     }
     for (int i = 0; i < n; ++i)
       if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += step ? m_aNode[i].GetHead(t1) * dt : m_aNode[i].m_fValue;
-    for (int i = 0; i < n; ++i) {
-      CPorflowNode& nd = m_aNode[i];
-      // A head fallen below the node turns it into a possible seepage point.
-      const double v = step ? nd.GetHead(t1) : nd.m_fValue;
-      if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
-      const double value = nd.m_nFixed ? nd.m_fy : v;
-      s.fun.gived_disp_symmetri(1, i + 1, value, s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), 1,
-                                m_dH.data());
+    if (s.sparse) {
+      fixed.assign(n, 0);
+      for (int i = 0; i < n; ++i) {
+        CPorflowNode& nd = m_aNode[i];
+        if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
+        fixed[i] = 1;
+        fixedValue[i] = nd.m_nFixed ? nd.m_fy : (step ? nd.GetHead(t1) : nd.m_fValue);
+      }
+      s.FixSparse(fixed, fixedValue, m_dH.data());
+    } else {
+      for (int i = 0; i < n; ++i) {
+        CPorflowNode& nd = m_aNode[i];
+        // A head fallen below the node turns it into a possible seepage point.
+        const double v = step ? nd.GetHead(t1) : nd.m_fValue;
+        if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
+        const double value = nd.m_nFixed ? nd.m_fy : v;
+        s.fun.gived_disp_symmetri(1, i + 1, value, s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), 1,
+                                  m_dH.data());
+      }
     }
-    s.fun.tri_symmetri_one_block(s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), s.pivots.data());
-    if (s.fun.GetSolveStatus() == FEM_SOLVE_SINGULAR) {
+    int singular = 0;
+    if (!s.FactorSolve(m_dH.data(), singular)) {
       // A mesh part without a known head floats: its heads are not defined.
-      tell_error1(301, "    方程组奇异(第 %d 号节点)，请检查是否缺少已知水头边界 !", s.fun.GetSingularEquation());
+      tell_error1(301, "    方程组奇异(第 %d 号节点)，请检查是否缺少已知水头边界 !", singular);
       return 0;
     }
-    s.fun.back_symmetri_one_block(s.K.data(), n, s.ends.data(), s.d.data(), s.top.data(), s.pivots.data(), 1,
-                                  m_dH.data());
     ++m_nIterations;
     pPrev = m_dP;
     double nv = 0, nvPrev = 0;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "slopemodel/SlipcalData.h"
@@ -270,6 +271,22 @@ class CTiaoFenFaBase {
   void RefreshDisplay() {
     if (m_pWnd && m_bShuaXin) m_pWnd->UpdateSlipPreviewDxf();
   }
+
+  // How many threads the grid searches may use; 1 (the default) works every
+  // centre on the calling thread.
+  int m_nSearchThreads = 1;
+  // A calculator of the same circles for another thread: copies of this
+  // engine and of its data (evaluating a circle writes into both), whose
+  // circles give exactly this engine's factors. Empty when this engine works
+  // alone: an anchor designer attached, the details shown, rows streamed, or
+  // the complex layers' shared caches.
+  struct ThreadCopy {
+    std::unique_ptr<CSlipcalData> data;
+    std::unique_ptr<CTiaoFenFaBase> engine;
+  };
+  virtual ThreadCopy CopyForThread() const { return {}; }
+  // Whether this engine's circles may be worked on other threads at all.
+  bool WorksAlone() const { return m_pMaoGanSheJi || m_bShowDetail || m_fpOut; }
 };
 
 template <class D>
@@ -286,6 +303,23 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   }
   void AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
+  ThreadCopy CopyForThread() const override {
+    ThreadCopy t;
+    if (WorksAlone()) return t;
+    // The complex layers keep their soil columns and point regions in caches
+    // that the whole calculation shares (a column kept for an abscissa within
+    // the tolerance stands for the later ones): their circles are worked here.
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) return t;
+    auto data = std::make_unique<D>(*m_pDataKind);
+    auto engine = std::make_unique<CTiaoFenFa_T>(*this);
+    engine->m_pData = data.get();
+    engine->m_pDataKind = data.get();
+    engine->m_pWnd = nullptr;
+    engine->ClearObjects();
+    t.data = std::move(data);
+    t.engine = std::move(engine);
+    return t;
+  }
   D* m_pDataKind;
 };
 using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;

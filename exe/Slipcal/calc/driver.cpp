@@ -6,6 +6,7 @@
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/parallel.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
 
@@ -623,6 +624,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
   // Without a progress display the searches say what they try in the calculation information.
   if (e) e->m_bSearchLog = !progress;
+  if (e) e->m_nSearchThreads = SearchThreads();
   int code = 0;
   if (!e) {
     out->message = "计算失败 !";

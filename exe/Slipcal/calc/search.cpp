@@ -4,7 +4,9 @@
 #include <random>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/message_capture.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/parallel.h"
 #include "mfc/encoding.h"
 
 namespace slipcal {
@@ -241,22 +243,31 @@ struct RectangleSearch {
   float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
   std::vector<YuanHuJiLu> memory;
 
-  float Radii(float xc, float yc, float lower, float upper, float* r, int* atTop) {
+  // What one centre's radii found, with the surfaces and slices they took and
+  // the lines their circles told.
+  struct CentreOutcome {
+    YuanHuJiLu c;
+    long tried = 0, slices = 0;
+    std::vector<CMessageCapture::Line> notes;
+  };
+
+  float Radii(CTiaoFenFaBase& e, CentreOutcome& o, float xc, float yc, float lower, float upper, float* r,
+              int* atTop) {
     const float toe = std::hypot(xc, yc);
     float best = 1e10f, R = upper;
     *r = upper;
     *atTop = -1;
     int tried = 0;
-    if (engine.m_bShowDetail) engine.m_vecHouXuan2.clear();
+    if (e.m_bShowDetail) e.m_vecHouXuan2.clear();
     auto shown = [&](float radius, float k) {
-      if (!engine.m_bShowDetail) return;
-      engine.m_vecHouXuan2.push_back({xc, yc, radius, k});
-      engine.RefreshDisplay();
+      if (!e.m_bShowDetail) return;
+      e.m_vecHouXuan2.push_back({xc, yc, radius, k});
+      e.RefreshDisplay();
     };
     for (int i = 0; i < 1000 && R > 1.0f && R >= lower - 0.00001f; ++i, ++tried) {
-      const float k = engine.Get_K(xc, yc, R);
-      ++res.tried;
-      res.slices += engine.m_nTuTiaoNum;
+      const float k = e.Get_K(xc, yc, R);
+      ++o.tried;
+      o.slices += e.m_nTuTiaoNum;
       shown(R, k);
       if (k < kNoResult && k < best) {
         *atTop = i == 0 ? 1 : -1;
@@ -269,17 +280,52 @@ struct RectangleSearch {
     if (tried <= 1) *atTop = -1;
     if (best >= kNoResult) return 1e10f;
     if (*atTop == -1)
-      for (float o : {rstep, rstep / 10}) {
+      for (float o2 : {rstep, rstep / 10}) {
         const float c = *r;
         for (int k = 1; k <= 11; ++k) {
-          const float Rk = c - o / 2 + k * o / 10, K = engine.Get_K(xc, yc, Rk);
-          ++res.tried;
-          res.slices += engine.m_nTuTiaoNum;
+          const float Rk = c - o2 / 2 + k * o2 / 10, K = e.Get_K(xc, yc, Rk);
+          ++o.tried;
+          o.slices += e.m_nTuTiaoNum;
           shown(Rk, K);
           if (K < kNoResult && K < best) best = K, *r = Rk;
         }
       }
     return best;
+  }
+
+  // The radii of a centre not met before, extended while the best sits at the top.
+  CentreOutcome Centre(CTiaoFenFaBase& e, float x, float y, float xR) {
+    CentreOutcome o;
+    o.c = {x, y, 0, kNoSliding};
+    const float D = std::hypot(x - xR, y);
+    float lower = rhi > 0.0f ? rlo : 1.0f, upper = rhi > 0.0f ? rhi : D, r = 0;
+    int atTop = 0;
+    float k = Radii(e, o, x, y, lower, upper, &r, &atTop);
+    if (k < 1e10f) {
+      o.c.r = r, o.c.k = k;
+      for (int ext = 0; rhi <= 0.0f && atTop == 1 && ext < 100; ++ext) {
+        lower = upper;
+        upper += 0.2f * (D - 1.0f);
+        k = Radii(e, o, x, y, lower, upper, &r, &atTop);
+        if (k < o.c.k) o.c.r = r, o.c.k = k;
+      }
+    }
+    return o;
+  }
+
+  // The calculators of the other threads, made when the first grid needs them.
+  std::vector<CTiaoFenFaBase::ThreadCopy> workers;
+  int threads = 0;  // 0: not yet known
+  int Threads() {
+    if (threads > 0) return threads;
+    threads = 1;
+    for (int w = 1; w < std::max(engine.m_nSearchThreads, 1); ++w) {
+      CTiaoFenFaBase::ThreadCopy k = engine.CopyForThread();
+      if (!k.engine) break;
+      workers.push_back(std::move(k));
+      threads = w + 1;
+    }
+    return threads;
   }
 
   // 0 done, -1 stopped.
@@ -291,31 +337,63 @@ struct RectangleSearch {
     const float dx = (x2 - x1) / nx, dy = (y2 - y1) / ny;
     int bi = -1, bj = -1;
     const CSlipcalData& d = *engine.m_pData;
+    const auto known = [&](float x, float y) {
+      return std::find_if(memory.begin(), memory.end(), [&](const YuanHuJiLu& m) {
+        return std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f;
+      });
+    };
+    // The new centres of the grid worked ahead on the threads, in the grid's
+    // order; taken below as the one-thread search takes them.
+    std::vector<CentreOutcome> ahead;
+    std::vector<char> done;
+    size_t next = 0;
+    if (Threads() > 1) {
+      std::vector<std::pair<float, float>> fresh;
+      for (int ix = 0; ix <= nx; ++ix)
+        for (int iy = 0; iy <= ny; ++iy) {
+          const float x = x1 + ix * dx, y = y1 + iy * dy;
+          if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0) || known(x, y) != memory.end()) continue;
+          // A point that falls on one of this grid's earlier points is that point, met before.
+          if (std::any_of(fresh.begin(), fresh.end(), [&](const std::pair<float, float>& f) {
+                return std::fabs(f.first - x) < 0.0001f && std::fabs(f.second - y) < 0.0001f;
+              }))
+            continue;
+          fresh.push_back({x, y});
+        }
+      ahead.resize(fresh.size());
+      done.assign(fresh.size(), 0);
+      ParallelParts(
+          static_cast<int>(fresh.size()), threads,
+          [&](int k, int w) {
+            CTiaoFenFaBase& e = w == 0 ? engine : *workers[w - 1].engine;
+            CMessageCapture capture;
+            ahead[k] = Centre(e, fresh[k].first, fresh[k].second, xR);
+            ahead[k].notes = capture.Take();
+            done[k] = 1;
+          },
+          [&] { return Stopped(stop); });
+    }
     for (int ix = 0; ix <= nx; ++ix)
       for (int iy = 0; iy <= ny; ++iy) {
         if (Stopped(stop)) return -1;
         const float x = x1 + ix * dx, y = y1 + iy * dy;
         if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0)) continue;
         YuanHuJiLu c{x, y, 0, kNoSliding};
-        const auto known = std::find_if(memory.begin(), memory.end(), [&](const YuanHuJiLu& m) {
-          return std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f;
-        });
-        if (known != memory.end()) {
-          c = *known;
+        const auto met = known(x, y);
+        if (met != memory.end()) {
+          c = *met;
         } else {
-          const float D = std::hypot(x - xR, y);
-          float lower = rhi > 0.0f ? rlo : 1.0f, upper = rhi > 0.0f ? rhi : D, r = 0;
-          int atTop = 0;
-          float k = Radii(x, y, lower, upper, &r, &atTop);
-          if (k < 1e10f) {
-            c.r = r, c.k = k;
-            for (int ext = 0; rhi <= 0.0f && atTop == 1 && ext < 100; ++ext) {
-              lower = upper;
-              upper += 0.2f * (D - 1.0f);
-              k = Radii(x, y, lower, upper, &r, &atTop);
-              if (k < c.k) c.r = r, c.k = k;
-            }
+          CentreOutcome o;
+          if (threads > 1) {
+            if (next >= ahead.size() || !done[next]) return -1;
+            o = std::move(ahead[next++]);
+            CMessageCapture::Replay(o.notes);
+          } else {
+            o = Centre(engine, x, y, xR);
           }
+          c = o.c;
+          res.tried += o.tried;
+          res.slices += o.slices;
           memory.push_back(c);
           engine.m_vecHouXuan1.push_back(c);
           engine.RefreshDisplay();
@@ -380,7 +458,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0};
   const float xR = RadiusReach(xmin, xmax, ymax);
   int fx, fy;
   if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
@@ -402,7 +480,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   xmax = RadiusReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0};
   const float xR = xmax;
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
   float x1 = xmin, x2 = xmin + dx, y1 = ymax, y2 = ymax + dy;

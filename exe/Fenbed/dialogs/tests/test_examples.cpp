@@ -5,6 +5,7 @@
 // in the environment the test writes the fresh set over the shipped one
 // instead, which is how the examples are brought up to date deliberately.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -147,6 +148,34 @@ TEST_P(ShippedExample, RecalculatedOnAnotherDayYearAndZoneItStillEqualsWhatIsShi
   if (WritingExamples()) GTEST_SKIP() << "the examples are being written";
   suite_test::FakeClock tuesday("Pacific/Kiritimati", 2031, 3, 4, 23, 59);
   RecalculateAndCompare(GetParam());
+}
+
+// The circle searches work their centres on the machine's cores; on one core
+// and on eight threads the item file, book and drawings are the same, byte for
+// byte, as the shipped ones.
+class SearchThreadsSetting {
+ public:
+  explicit SearchThreadsSetting(const char* value) {
+    if (const char* v = std::getenv("SEARCH_THREADS")) m_saved = v, m_had = true;
+    setenv("SEARCH_THREADS", value, 1);
+  }
+  ~SearchThreadsSetting() {
+    if (m_had) setenv("SEARCH_THREADS", m_saved.c_str(), 1);
+    else unsetenv("SEARCH_THREADS");
+  }
+
+ private:
+  std::string m_saved;
+  bool m_had = false;
+};
+
+TEST_P(ShippedExample, SearchedOnOneCoreOrOnEightThreadsItEqualsWhatIsShipped) {
+  if (WritingExamples()) GTEST_SKIP() << "the examples are being written";
+  for (const char* threads : {"1", "8"}) {
+    SCOPED_TRACE(std::string("SEARCH_THREADS=") + threads);
+    SearchThreadsSetting setting(threads);
+    RecalculateAndCompare(GetParam());
+  }
 }
 
 // The fill-time-degree drawings read as degrees: the lower axis runs from 0 to

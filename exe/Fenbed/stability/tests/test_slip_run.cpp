@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../items/tests/plain_item.h"
 #include "drawkit3d/base_sgt.h"
@@ -319,6 +320,58 @@ TEST(SlipRun, GridSearchOfTheDefaultSubgradeKeepsItsResultBitForBit) {
     EXPECT_EQ(R, c.R);
     EXPECT_EQ(dirX, c.dirX);
     EXPECT_EQ(dirY, c.dirY);
+  }
+}
+
+// The grid's centres worked on several threads: the same least circle, edge
+// flags and factor range, the same factor labels in the same order, and the
+// same lines told as on one thread.
+TEST(SlipRun, GridSearchOnSeveralThreadsEndsAsOnOne) {
+  struct Outcome {
+    float K = 0, xc = 0, yc = 0, R = 0, maxK = 0;
+    int dirX = 0, dirY = 0, state = -1;
+    std::vector<std::string> labels, lines;
+  };
+  const auto search = [](int method, int threads) {
+    CSoftSoilData d;
+    d.m_nStabMethod = method;
+    d.m_bStabConsolidation = 1;
+    d.m_fCentreStep = method >= 5 ? 4.0f : 2.0f;
+    d.m_fRadiusStep = method >= 5 ? 2.0f : 1.0f;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    CSlipCircleCalc calc(&d);
+    calc.m_pCanvas = &canvas;
+    calc.m_nSearchThreads = threads;
+    ClearMessageLog();
+    Outcome o;
+    o.K = calc.SearchOneRectangle(24, 24, 40, 36, o.xc, o.yc, o.R, o.dirX, o.dirY);
+    o.state = calc.m_nSearchState;
+    o.maxK = calc.m_fGridMaxK;
+    for (DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      if (e->m_nType != DXF_TEXT || !static_cast<DxfText*>(e)->GetNumber(v)) continue;
+      const auto* t = static_cast<DxfText*>(e);
+      o.labels.push_back(std::to_string(t->m_fX) + "," + std::to_string(t->m_fY) + ":" + std::to_string(v));
+    }
+    for (const JsMessage& m : MessageLog()) o.lines.push_back(std::to_string(m.level) + " " + m.text.GetString());
+    return o;
+  };
+  for (int method = 0; method <= 6; ++method) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    const Outcome one = search(method, 1), many = search(method, 4);
+    ASSERT_EQ(one.state, kSlipSearchFound);
+    EXPECT_EQ(many.state, one.state);
+    EXPECT_EQ(many.K, one.K);
+    EXPECT_EQ(many.xc, one.xc);
+    EXPECT_EQ(many.yc, one.yc);
+    EXPECT_EQ(many.R, one.R);
+    EXPECT_EQ(many.dirX, one.dirX);
+    EXPECT_EQ(many.dirY, one.dirY);
+    EXPECT_EQ(many.maxK, one.maxK);
+    EXPECT_GT(one.labels.size(), 10u);
+    EXPECT_EQ(many.labels, one.labels);
+    EXPECT_EQ(many.lines, one.lines);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "calc/PorflowFem.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "meshx/sparse_cholesky.h"
 #include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
 
@@ -203,4 +204,57 @@ TEST(SteadyDam, TheDischargeFollowsDupuitWhateverTheDryHeight) {
     }
   // 9.60e-6 m²/s in the item's units.
   EXPECT_NEAR(0.864 * 96.0 / 100.0 / 86400.0, 9.60e-6, 1e-9);
+}
+
+// Where the sparse solver is built in it takes the systems; the skyline stays
+// the route without it. Both reach the same free surface by the same iterations.
+TEST(SteadySolvers, SparseAndSkylineGiveTheSameFreeSurface) {
+  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
+  auto d = Dam(0.25f);
+  CPorflowFem sparse, skyline;
+  sparse.m_nSparseMinNodes = 1;
+  skyline.m_bSkylineOnly = true;
+  sparse.Form_Model(d.get());
+  skyline.Form_Model(d.get());
+  ASSERT_EQ(sparse.Calculate_Steady(), 1);
+  ASSERT_EQ(skyline.Calculate_Steady(), 1);
+  EXPECT_EQ(sparse.StoreSize(), skyline.StoreSize());
+  EXPECT_EQ(sparse.m_nIterations, skyline.m_nIterations);
+  ASSERT_EQ(sparse.m_aNode.size(), skyline.m_aNode.size());
+  int fixedSparse = 0, fixedSkyline = 0;
+  for (size_t i = 0; i < sparse.m_aNode.size(); ++i) {
+    EXPECT_NEAR(sparse.m_dH[i], skyline.m_dH[i], 1e-7) << "node " << i + 1;
+    fixedSparse += sparse.m_aNode[i].m_nFixed, fixedSkyline += skyline.m_aNode[i].m_nFixed;
+  }
+  EXPECT_EQ(fixedSparse, fixedSkyline);
+}
+
+TEST(SteadySolvers, TheSparseSolverFindsAFloatingMeshToo) {
+  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
+  ClearMessageLog();
+  auto floating = Block(10.0f, 5.0f, 1.0f, 1.0f);
+  AddFace(*floating, kBoundFlux, 0, -1, 1.0f, 1.0f);
+  CPorflowFem fem;
+  fem.m_nSparseMinNodes = 1;
+  fem.Form_Model(floating.get());
+  EXPECT_EQ(fem.Calculate_Steady(), 0);
+  EXPECT_TRUE(LogHas("方程组奇异"));
+  JS_ERROR_CODE = 0;
+}
+
+TEST(SteadySolvers, TheSkylineAloneStillSolvesAndFindsAFloatingMesh) {
+  auto d = Dam(0.5f);
+  CPorflowFem fem;
+  fem.m_bSkylineOnly = true;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  ClearMessageLog();
+  auto floating = Block(10.0f, 5.0f, 1.0f, 1.0f);
+  AddFace(*floating, kBoundFlux, 0, -1, 1.0f, 1.0f);
+  CPorflowFem alone;
+  alone.m_bSkylineOnly = true;
+  alone.Form_Model(floating.get());
+  EXPECT_EQ(alone.Calculate_Steady(), 0);
+  EXPECT_TRUE(LogHas("方程组奇异"));
+  JS_ERROR_CODE = 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc_fixture.h"
+#include "drawkit3d/messages.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -548,6 +549,55 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   std::atomic<bool> stop{true};
   EXPECT_EQ(SearchYuanHu_JuXing(e, 1.0f, 0.5f, &stop, nullptr).status, SearchStatus::Stopped);
   EXPECT_EQ(SearchYuanHu_JuXing(e, 0.0f, 0.5f, nullptr, nullptr).status, SearchStatus::InputRefused);
+}
+
+// The grid searches work their centres on several threads and take them in
+// the grid's order: the same circle, counts, labels, display records and
+// search lines as on one thread.
+TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
+  struct Outcome {
+    CircleSearchResult res;
+    std::vector<YuanHuJiLu> shown;
+    std::vector<std::string> lines;
+  };
+  const auto run = [](int threads, bool automatic) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_bSearchLog = 1;
+    e.m_nSearchThreads = threads;
+    ClearMessageLog();
+    Outcome o;
+    o.res = automatic ? SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr)
+                      : SearchYuanHu_QuYu(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr);
+    o.shown = e.m_vecHouXuan1;
+    for (const JsMessage& m : MessageLog()) o.lines.push_back(m.text.GetString());
+    return o;
+  };
+  const auto same = [](const YuanHuJiLu& a, const YuanHuJiLu& b) {
+    return a.x == b.x && a.y == b.y && a.r == b.r && a.k == b.k;
+  };
+  for (bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic ? "automatic rectangles" : "given range");
+    const Outcome one = run(1, automatic), many = run(4, automatic);
+    ASSERT_EQ(one.res.status, SearchStatus::Found);
+    EXPECT_EQ(many.res.status, one.res.status);
+    EXPECT_TRUE(same(many.res.best, one.res.best));
+    EXPECT_EQ(many.res.tried, one.res.tried);
+    EXPECT_EQ(many.res.slices, one.res.slices);
+    EXPECT_EQ(many.res.maxK, one.res.maxK);
+    ASSERT_EQ(many.res.labels.size(), one.res.labels.size());
+    for (size_t i = 0; i < one.res.labels.size(); ++i) {
+      EXPECT_EQ(many.res.labels[i].x, one.res.labels[i].x);
+      EXPECT_EQ(many.res.labels[i].y, one.res.labels[i].y);
+      EXPECT_EQ(many.res.labels[i].k, one.res.labels[i].k);
+    }
+    ASSERT_EQ(many.shown.size(), one.shown.size());
+    EXPECT_TRUE(std::equal(one.shown.begin(), one.shown.end(), many.shown.begin(), same));
+    EXPECT_GT(one.lines.size(), 20u);
+    EXPECT_EQ(many.lines, one.lines);
+  }
 }
 
 // ---- what a search shows while it runs ------------------------------------------------------

@@ -118,7 +118,8 @@ class CFemBase : public CFemFun {
   // Models of at least this many equations are solved by the sparse direct
   // solver (same answers; much less fill than the skyline on large meshes)
   // when the library was built with it. A solution then needs no block file.
-  int m_nSparseMin = 20000;
+  // Below a few thousand equations the skyline is as fast or faster.
+  int m_nSparseMin = 5000;
   // Whether this build has the sparse direct solver.
   static bool HaveSparseSolver();
 

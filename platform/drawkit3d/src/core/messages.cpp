@@ -1,4 +1,5 @@
 #include "drawkit3d/messages.h"
+#include "drawkit3d/message_capture.h"
 
 #include <cstdarg>
 #include <cstdlib>
@@ -39,6 +40,8 @@ MessageState& state() {
   static MessageState s;
   return s;
 }
+
+thread_local CMessageCapture* t_capture = nullptr;
 
 bool sets_error_code(int level) { return level == 301 || level == 303 || level == 307 || level == 308; }
 
@@ -98,6 +101,10 @@ JsMessageSink SetJsMessageSink(JsMessageSink sink) {
 
 void tell_error(int level, const char* text) {
   if (!text) text = "";
+  if (t_capture) {
+    t_capture->Add(level, text);
+    return;
+  }
   MessageState& s = state();
   switch (level) {
     case kShow:
@@ -146,6 +153,22 @@ void tell_error(int level, const char* text) {
   }
   if (sets_error_code(level)) JS_ERROR_CODE = level;
   add_line(level, text);
+}
+
+CMessageCapture::CMessageCapture() : m_outer(t_capture) { t_capture = this; }
+
+CMessageCapture* CMessageCapture::Current() { return t_capture; }
+
+CMessageCapture::~CMessageCapture() { Take(); }
+
+std::vector<CMessageCapture::Line> CMessageCapture::Take() {
+  if (m_active && t_capture == this) t_capture = m_outer;
+  m_active = false;
+  return std::move(m_lines);
+}
+
+void CMessageCapture::Replay(const std::vector<Line>& lines) {
+  for (const Line& l : lines) tell_error(l.level, l.text);
 }
 
 void tell_error1(int level, const char* fmt, ...) {
