@@ -74,8 +74,12 @@ run-elasticgirderkit: build
 
 run-girder: run-elasticgirderkit
 
+# Tests run side by side: the sparse solver's BLAS keeps to one thread in each, as
+# threads that wait by spinning on a full machine take many times longer.
+TEST_ENV := OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 OMP_WAIT_POLICY=PASSIVE
+
 test: build
-	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen \
+	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen $(TEST_ENV) \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -92,7 +96,7 @@ build-sanitize: configure-sanitize
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 test-sanitize: build-sanitize
-	cd $(SANITIZE_BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) \
+	cd $(SANITIZE_BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) $(TEST_ENV) \
 	  ctest --output-on-failure -j $(JOBS) --timeout 1800
 
 bench: build
