@@ -16,6 +16,7 @@
 #include "drawkit3d/rtf.h"
 #include "mfc/cstring.h"
 #include "murus/jpjs_paizhuang.h"
+#include "murus/ztwd.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -655,6 +656,30 @@ TEST(AnchoredWall, TheOverallStabilityIsCheckedInEveryCombination) {
       EXPECT_GT(with.size(), without.size() + 1000) << type;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The stability engine asks for the foundation soil where each point lies: under the column
+// only the ground below its embedment remains, beside it the whole layered ground.
+TEST(AnchoredWall, TheStabilityEngineReadsTheFoundationLayersUnderEachPoint) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_nTuCengNum_Down = 2;
+  m.m_TuCeng_Down[0].m_fHou = 2, m.m_TuCeng_Down[0].m_fC = 10, m.m_TuCeng_Down[0].m_fFai = 20;
+  m.m_TuCeng_Down[1].m_fHou = 20, m.m_TuCeng_Down[1].m_fC = 50, m.m_TuCeng_Down[1].m_fFai = 30;
+  ASSERT_GT(m.m_LiZhu.m_fHd, 2);  // the column reaches into the second layer
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(m), 1);
+  const float w = m.m_LiZhu.Width();
+  ASSERT_GT(w, 0.1f);
+  const float beside = w + 1, under = w / 2;
+  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 1).c, 10);
+  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 3).c, 50);
+  EXPECT_FLOAT_EQ(z.SoilAt(under, z.Get_DiJiXian_Y(under) - 1).c, 50);
+  // Asked again beside the column after a point under it, the answer is the one beside it.
+  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 1).c, 10);
 }
 
 }  // namespace
