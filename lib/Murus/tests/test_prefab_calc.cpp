@@ -119,6 +119,7 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
   const std::string book = enc::GbkToUtf8(ss.str());
   const size_t standard = book.find("    按假想墙背计算得到：\n"), design = book.find("    土压力设计值：\n");
   ASSERT_NE(standard, std::string::npos) << book.substr(0, 2000);
+  EXPECT_NE(book.find("  [土压力计算] 计算高度为 6.000(m)处的朗金主动土压力\n"), std::string::npos) << book.substr(0, 2000);
   ASSERT_NE(design, std::string::npos) << book.substr(0, 2000);
   EXPECT_LT(standard, design);
   // Both lines read back: the design thrust is the characteristic one raised, at its height.
