@@ -280,7 +280,8 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
-    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, "墙 底 面", m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
+    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3 ? "整个基础" : "墙 底 面",
+               m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
     // The water on the top joins the base group.
     ShuiLi& d = m_ShuiDi;
     const ShuiLi& t = m_ShuiDing;

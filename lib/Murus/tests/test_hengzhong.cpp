@@ -332,6 +332,32 @@ TEST(BalanceWeightStatics, TheProjectionSwitchGivesThePlanWidthAndTheVerticalFor
   }
 }
 
+// The water table of the book names its base row by what the water presses on: the wall's
+// base, or the whole foundation when the wall stands on one.
+TEST(BalanceWeightStatics, TheWaterTableNamesTheBaseRowByTheFoundation) {
+  for (int type : {0, 1, 2}) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(Wall{});
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+    w.m_fTianTu_GamaF = 10;
+    w.m_nJiChuLeiXing = type;
+    if (type == 1) {
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    } else if (type == 2) {
+      CDTQJc_TaiJie& t = w.m_JcTaiJie;
+      t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+      t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    }
+    CDTQ_JiSuan_HengZhong j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << type << j.m_strError.GetString();
+    EXPECT_EQ(text.find("      整个基础:   ") != std::string::npos, type != 0) << type << text.substr(0, 1500);
+    EXPECT_EQ(text.find("      墙 底 面:   ") != std::string::npos, type == 0) << type;
+  }
+}
+
 TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {
   wall_test::WorkFolder work;
   CDTQ_HengZhong w = Model(Wall{6, 2.5f, 1.2f, 1.0f, 0.1f, 23, 18, 30, 0.5f});  // a wall that stands on its base
