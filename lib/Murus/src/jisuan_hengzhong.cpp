@@ -490,7 +490,8 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   float N, T, M;
   Base_NTM(m, N, T, M);
   Murus_JiChu_NM(m_Jc, m->m_fJiDiPoLv, !plan, N, T, M);
-  const float B = plan ? m_fB + m_Jc.dx : m_Jc.B;
+  // On its plan the slab is the wall's own base width: the toe overhang is not under the resultant.
+  const float B = plan ? m_fB : m_Jc.B;
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
     fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
@@ -527,7 +528,10 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
     if (f) fprintf_stored(f, "%s\n", m_strError.GetString());
     return 0;
   }
-  if (f) fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  if (f) {
+    fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+    if (sH > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", sT, sH, sT / sH);
+  }
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
@@ -546,17 +550,21 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   float N, T, M;
   Base_NTM(m, N, T, M);
-  // The base pressures act on the base itself, which an inclined base makes longer than its plan
-  // width, under the force normal to it: the thrust presses a base rising toward the toe.
-  const float B = std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
-  if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+  // An inclined base without a key is checked either on its own width under the force normal to
+  // it, or, with the horizontal-projection switch, on its plan width under the vertical force.
+  const bool inclined = std::fabs(m->m_fJiDiPoLv) > 1e-5f && !m->m_bTuSun;
+  const bool plan = inclined && m->m_nJiDiKuanDu != 0;
+  const float B = plan ? m_fX6 - m_fX8 : std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
+  if (inclined && !plan) {
     const float a = std::atan(m->m_fJiDiPoLv);
     N = N * std::cos(a) + T * std::sin(a);
   }
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
-    if (m->m_nJiChuLeiXing == 3) fprintf_stored(f, "    基础类型为换填土式，验算墙底偏心距及压应力\n");
-    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n", B);
+    fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    基础类型为换填土式，验算墙底偏心距及压应力\n"
+                                              : "    基础类型为天然地基，验算墙底偏心距及压应力\n");
+    if (inclined)
+      fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   }
   float sT, sH, sX, b1, b2;
@@ -565,14 +573,17 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     return 0;
   }
   const float Zn = M / N, e = 0.5f * B - Zn;
+  Write_B_e(0, f, nullptr, B, e);
+  if (f) fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
   if (f) {
-    fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
-    fprintf_stored(f, "    基底压应力: 墙趾=%.3f  墙踵=%.3f(kPa)\n", sT, sH);
+    fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+    if (sH > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", sT, sH, sT / sH);
   }
   m_bPianXin = std::fabs(e) <= m_fPianXin_JiDi * B;
-  if (m_bPianXin) CheckLine(f, true, "    基底偏心距满足: e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+  if (m_bPianXin) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
                            m_fPianXin_JiDi * B);
-  else CheckLine(f, false, "    基底偏心距不满足: e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
                  m_fPianXin_JiDi * B);
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin;
   m_fE_Req[k] = m_fPianXin_JiDi * B;

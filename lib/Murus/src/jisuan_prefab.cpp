@@ -317,6 +317,9 @@ int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
   r.m_fXiShu_TuZhong = r.m_fXiShu_ChaoZai = r.m_fXiShu_DiZhen = 1;
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fExD = r.m_fEx * f, m_fEyD = r.m_fEy * f, m_fZyD = r.m_fZy;
+  // The book follows the characteristic thrust with the design thrust the members are made for.
+  Line(m_pFile, "    土压力设计值：\n");
+  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", r.m_fEa * f, m_fExD, m_fEyD, m_fZyD);
   m_RankineD = r;
   r = m_RankineK;
   return 1;

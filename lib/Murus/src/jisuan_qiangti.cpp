@@ -823,7 +823,10 @@ void Murus_Out_ShuiLi(FILE* f, CDTQ_JiSuan& j, const CDTQ_Base* m) {
     fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
     fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
     const CDTQ_JiSuan::ShuiLi* rows[4] = {&j.m_ShuiMian, &j.m_ShuiBei, &j.m_ShuiDi, &j.m_ShuiDing};
-    const char* names[4] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   ", "      墙 顶 面:   "};
+    // Under a foundation the base row is the water under the whole foundation.
+    const bool footing = m && m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3;
+    const char* names[4] = {"      墙面坡侧:   ", "      墙背坡侧:   ", footing ? "      整个基础:   " : "      墙 底 面:   ",
+                            "      墙 顶 面:   "};
     const int n = m && m->m_nBiaoZhun == BZ_SHUILI ? 4 : 3;
     for (int i = 0; i < n; ++i)
       fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp,

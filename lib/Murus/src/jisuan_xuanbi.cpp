@@ -148,16 +148,20 @@ int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, flo
   return 1;
 }
 
+const char* CDTQ_JiSuan_XuanBi::PressureName(int method) const {
+  static const char* kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  return kName[std::clamp(method, 0, 2)];
+}
+
 int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float b = m->m_fB_Ding, Hc = -y[5];
   const float alfa = std::atan((x[5] - b) / Safe(Hc));
-  static const char* kName[3] = {"库仑主动", "朗肯主动", "静止"};
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
   m_TuYaLi_LangKen.m_fJXQB_X = x[5];
   const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
-  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, PressureName(method));
   Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
   // Surcharges taken by the elastic method press on the stem and on the heel by their own
   // spread through the fill; the wedge then carries the fill alone.
@@ -276,7 +280,8 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
-    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, "墙 底 面", m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
+    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3 ? "整个基础" : "墙 底 面",
+               m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
     // The water on the top joins the base group.
     ShuiLi& d = m_ShuiDi;
     const ShuiLi& t = m_ShuiDing;

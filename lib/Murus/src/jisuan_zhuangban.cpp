@@ -51,7 +51,7 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   if (elastic) {
     Cal_ChaoZaiTuYaLi(m, H);
     Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
-    Line(m_pFile, "\t按弹性法计算超载产生的水平土压力合力为%.3fkN，作用点距桩顶竖向距离为%.3fm。\n", Ph, zPh);
+    Line(m_pFile, "\t按弹性法计算超载附加水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
   }
   auto fill = std::make_unique<CDTQ_ZhuangBan>(*m);
   if (elastic)
@@ -473,6 +473,12 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
 int CDTQ_JiSuan_ZhuangBan::JiSuan_OneZuhe(int c, int) {
   auto m = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
   Set_FenXiangXiShu(m.get(), c);
+  // The highway code factors each combination on its own, so its book says so per combination.
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    std::snprintf(m_szLine, sizeof m_szLine, "注意：内力计算时，土压力分项(安全)系数 = %.3f\n", m_fFX_TuYaLi);
+    VarnothScript_Text(m_pFile, m_szLine, 16711680, 1.0f, 1);
+    if (m_pRTF) m_pRTF->InsertText("\x01" "02%s", m_szLine);
+  }
   int s = 0, a = 1, b = 1;
   Get_JiSuanTiaoJian(m.get(), c, s, a, b);
   Set_RongXuXiShu(m.get(), s, a, b);

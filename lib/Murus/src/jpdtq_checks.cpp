@@ -591,6 +591,25 @@ int CJPDTQ_Base::CheckData() {
   return ok;
 }
 
+int CJPDTQ_ZhongLi_Base::CheckData() {
+  int ok = 1;
+  const bool steps = m_bQiangZhiTaiJie != 0;
+  if (!(m_fH > kEps)) Say("注意：墙身高(m)应大于0！"), ok = 0;
+  if (!(m_fB >= 0)) Say("注意：墙顶宽(m)不能小于0！"), ok = 0;
+  if (m_nType == 2 && !(m_fH_up > kEps && m_fH_up < m_fH - kEps)) Say("注意：上墙高(m)应大于0且小于墙身高(m)！"), ok = 0;
+  if (steps && (m_fB1 < 0 || m_fH1 < 0 || m_fB2 < 0 || m_fH2 < 0)) Say("注意：墙趾台阶尺寸b1、h1、b2、h2不能小于0！"), ok = 0;
+  if (steps && ok && !(m_fH1 + m_fH2 < m_fH - kEps))
+    Say(CStringFormat("注意：墙趾台阶尺寸h1+h2(%.3fm)应小于墙身高(%.3fm)！", m_fH1 + m_fH2, m_fH).GetString()), ok = 0;
+  if (ok) {
+    float A = 0, xc = 0, yc = 0;
+    GetQiangJiHeCanShu(A, xc, yc);
+    if (!(A > kEps)) Say("注意：墙身截面积不大于0，请检查墙身高、墙顶宽、坡度和台阶尺寸！"), ok = 0;
+  }
+  if (ok) ok = CheckSteps();
+  if (!ok) Say("数检失败：请检查输入数据！");
+  return ok;
+}
+
 int CJPDTQ_Base::CheckSteps() {
   int ok = 1;
   const int slope = Check_PoJiao();

@@ -98,7 +98,7 @@ int CJP_LiZhu::Draw_PingMian(CBase_SGT* c) const {
     if (rect)
       c->Draw_Rect_C(s * h, s * b, cx, y0 - static_cast<float>(j) * p, 0, 0);
     else
-      c->Draw_Circle(cx, y0 - static_cast<float>(j) * p, s * b / 2);
+      c->Draw_Circle(cx, y0 - static_cast<float>(j) * p, s * b / 2, 1000);
   }
   DimSizes(c, 500);
   for (int j = 0; j < 2; ++j)
@@ -111,9 +111,9 @@ int CJP_LiZhu::Draw_PingMian(CBase_SGT* c) const {
 
 int CJPDTQ_MaoGan_Base::Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c) {
   if (!c || !wall) return 0;
-  // The sketch sets the design's geometry: it works on a copy, bound to the copy's own rows.
-  std::unique_ptr<CJPDTQ_MaoGan_Base> owned(CopyOf(wall));
-  CJPDTQ_MaoGan_Base* w = owned.get();
+  // The sketch's geometry stays in the wall's design object; the design is bound to the wall's
+  // own rows first, so it never draws through rows of a copy that is gone.
+  CJPDTQ_MaoGan_Base* w = wall;
   c->Push_ENV();
   float x[20] = {}, y[20] = {}, px[10] = {}, py[10] = {};
   w->GetQiangJiaoDian(x, y);

@@ -74,6 +74,15 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
     if (ok && canvas) {
       canvas->SetCurStyle("HZ"), canvas->SetCurColor("3");
       canvas->Draw_Text(0, 7000, 600, 0, CStringFormat("第 %d 种情况: %s", s + 1, names[s].GetString()).GetString());
+      // The combination's stability drawing goes under its result drawing.
+      if (item->m_bZTWD && item->m_nBianPoType != JP_YANZHI) {
+        std::unique_ptr<CBase_SGT> st(NewMemDxf());
+        const CString path = G_strWorkPath + StabilityName(idx[s]);
+        if (st->Read_FileDxf_To_Mem(path.GetString())) {
+          const CFRect a = canvas->GetFRect(), b = st->GetFRect();
+          canvas->InsertDxf(st.get(), 10000, a.top - b.bottom - 3000, 0, 0.8f, 0.8f);
+        }
+      }
       canvas->Close();
       const CString name = s + 1 < item->GetResultNum() ? item->GetDxfFileName(s + 1) : CString();
       if (Murus_IsPlainStem(name)) {
@@ -130,7 +139,24 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
     GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
   }
   Out("\n");
+  if (item->m_bZTWD) {
+    hold.reset(CopyOf(item));
+    m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+    if (m->m_nBianPoType == JP_YANZHI) {
+      m->ResetCragwedge();
+      Out("(%s) 整体稳定验算\n", Get_ChineseNum(++section).c_str());
+      ZTWD_YanSuan_Cragwedge(m);
+    } else {
+      // The check writes its own heading and leaves its drawing in the work folder.
+      ZhengTi_Slipcal_YanSuan(m, comb, ++section, StabilityName(comb));
+    }
+    Out("\n");
+  }
   return 1;
+}
+
+CString CJPDTQ_JiSuan_MaoGan::StabilityName(int comb) const {
+  return CStringFormat("%s_ZL_ZTWD%d.DXF", Murus_PlainStem(m_pJPDTQ->m_strName).GetString(), comb);
 }
 
 float CJPDTQ_JiSuan_MaoGan::Get_pw(float y, float a, float b, int side) const {

@@ -27,14 +27,6 @@ std::unique_ptr<CBase_SGT> NewCanvas() {
   return c;
 }
 
-// The item name without any folder part: the stem every result name is built from.
-CString PlainStem(const CString& name) {
-  std::string s = name.GetString();
-  const size_t cut = s.find_last_of("/\\:");
-  if (cut != std::string::npos) s = s.substr(cut + 1);
-  while (s.find("..") != std::string::npos) s.erase(s.find(".."), 2);
-  return s.c_str();
-}
 }  // namespace
 
 CJPDTQ_JiSuan_ZhongLi::CJPDTQ_JiSuan_ZhongLi() = default;
@@ -52,13 +44,13 @@ CString CJPDTQ_JiSuan_ZhongLi::DrawingName(int s) const {
     const CString n = m_pJPDTQ->GetDxfFileName(entry);
     if (!n.IsEmpty() && VarnothScript_IsSafeDxfName(n.GetString())) return n;
   }
-  return CStringFormat("%s%s_TYL%d.DXF", PlainStem(m_pJPDTQ->m_strName).GetString(),
+  return CStringFormat("%s%s_TYL%d.DXF", Murus_PlainStem(m_pJPDTQ->m_strName).GetString(),
                        m_nQiangXing == 1 ? "_ZL" : m_nQiangXing == 2 ? "_HZ" : m_nQiangXing == 5 ? "_XB" : "_FB",
                        s + 1);
 }
 
 CString CJPDTQ_JiSuan_ZhongLi::StabilityName(int s) const {
-  return CStringFormat("%s_ZL_ZTWD%d.DXF", PlainStem(m_pJPDTQ->m_strName).GetString(), s);
+  return CStringFormat("%s_ZL_ZTWD%d.DXF", Murus_PlainStem(m_pJPDTQ->m_strName).GetString(), s);
 }
 
 CJPDTQ_Base* CJPDTQ_JiSuan_ZhongLi::GetCurDTQPtr(CJPDTQ_ZhongLi* zl, CJPDTQ_HengZhong* hz, CJPDTQ_XuanBi* xb,

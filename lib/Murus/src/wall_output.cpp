@@ -31,6 +31,14 @@ bool Murus_IsPlainStem(const CString& name) {
   return !s.empty() && s.find_first_of("/\\:") == std::string::npos && s.find("..") == std::string::npos;
 }
 
+CString Murus_PlainStem(const CString& name) {
+  std::string s = name.GetString();
+  const size_t cut = s.find_last_of("/\\:");
+  if (cut != std::string::npos) s = s.substr(cut + 1);
+  while (s.find("..") != std::string::npos) s.erase(s.find(".."), 2);
+  return s.c_str();
+}
+
 CWallBook::~CWallBook() {
   if (m_fp) std::fclose(m_fp);
   if (!m_txt.empty()) {

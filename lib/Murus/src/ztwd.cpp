@@ -89,6 +89,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
       m_DiJiCeng.push_back({{rec[i].m_fGama, rec[i].m_fC, rec[i].m_fFai, rec[i].m_fGama_Bao - 10}, std::max(rec[i].m_fHou, 0.0f)});
   }
   m_pModel = &m;
+  m_bDiJiCengX = false;
   m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_JinDai.clear();
   if (m.m_nJinDaiZuoYong != 2) {
@@ -103,7 +104,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_bShuiWei = m.IsJinShui() ? 1 : 0;
   m_fShuiWei_Qian = m_bShuiWei ? murus::ShuiWei_Wai(m) : -10000;
   m_fShuiWei_Hou = m_bShuiWei ? murus::ShuiWei_Nei(m) : -10000;
-  m_fToeX = m.m_fZhiX;
+  m_fToeX = m.m_fZhiX, m_fToeY = m.m_fZhiY, m_fHeelY = m.m_fZhongY;
   m_fShuiX_Qian = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Qian, 0);
   m_fShuiX_Hou = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Hou, 1);
   // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
@@ -160,24 +161,35 @@ float CDTQ_ZTWD::Get_JinRunXian_Y(float x) const {
 }
 
 float CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float level, int side) const {
-  const size_t n = m_WallX.size();
-  if (n < 3) return side == 0 ? m_fToeX : HeelX();
-  float top = m_WallY[0];
-  for (float v : m_WallY) top = std::max(top, v);
-  if (level >= top - 0.00001f) return side == 0 ? m_WallX[0] : m_WallX[1];
+  const int n = static_cast<int>(m_WallX.size());
+  const float none = side == 0 ? m_fToeX : HeelX();
+  if (n < 3) return none;
+  constexpr float e = 0.00001f;
+  if (level >= m_WallY[0] - e) return side == 0 ? m_WallX[0] : m_WallX[1];
+  if (level < std::min(m_fToeY, m_fHeelY) - e) return none;
+  // The outline runs from the top face corner along the back and the base to the toe and up the
+  // face: the front face is the rising edges from the toe on, the back face the falling edges
+  // before it, so a level meets each face where that face stands.
+  int k = 0;
+  for (int i = 0; i < n; ++i)
+    if (std::fabs(m_WallX[i] - m_fToeX) < e && std::fabs(m_WallY[i] - m_fToeY) < e) {
+      k = i;
+      break;
+    }
+  if (side == 0 && m_fHeelY < m_fToeY && level < m_fToeY) --k;
   bool found = false;
   float best = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const size_t j = (i + 1) % n;
-    const float y1 = m_WallY[i], y2 = m_WallY[j];
-    if (std::fabs(y2 - y1) <= 0.00001f) continue;
-    if ((level - y1) * (level - y2) > 0) continue;
-    const float x = m_WallX[i] + (level - y1) * (m_WallX[j] - m_WallX[i]) / (y2 - y1);
-    if (!found || (side == 0 ? x < best : x > best)) best = x;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const float y1 = m_WallY[i], y2 = m_WallY[j], dy = y2 - y1;
+    if (side == 0 ? (i < k - 1 || dy < e) : (i > k - 1 || dy > -e)) continue;
+    const bool across = (y1 <= level + e && level - e <= y2) || (y2 <= level + e && level - e <= y1);
+    if (!across || std::fabs(dy) <= e) continue;
+    const float x = m_WallX[i] + (level - y1) * (m_WallX[j] - m_WallX[i]) / dy;
+    if (!found || (side == 0 ? x > best : x < best)) best = x;
     found = true;
   }
-  if (found) return best;
-  return side == 0 ? m_fToeX : HeelX();
+  return found ? best : none;
 }
 
 int CDTQ_ZTWD::Check_ShuiWeiXian() const {
@@ -225,16 +237,32 @@ int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) const {
   return 1;
 }
 
+const std::vector<CDTQ_ZTWD::TuCeng>& CDTQ_ZTWD::DiJiCengAt(float x) const {
+  if (!m_pModel || m_DiJiCeng.empty()) return m_DiJiCeng;
+  if (m_bDiJiCengX && m_fDiJiCengX == x) return m_DiJiCengX;
+  CSlipcalTuCeng rec[20];
+  int nd = 0;
+  m_pModel->Form_DiJiTu(x, nd, rec);
+  nd = std::clamp(nd, 0, 20);
+  m_DiJiCengX.clear();
+  for (int i = 0; i < nd; ++i)
+    m_DiJiCengX.push_back({{rec[i].m_fGama, rec[i].m_fC, rec[i].m_fFai, rec[i].m_fGama_Bao - 10}, std::max(rec[i].m_fHou, 0.0f)});
+  if (m_DiJiCengX.empty()) m_DiJiCengX = m_DiJiCeng;
+  m_fDiJiCengX = x, m_bDiJiCengX = true;
+  return m_DiJiCengX;
+}
+
 const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) const {
   const float line = Get_DiJiXian_Y(x);
   if (y < line) {
     if (m_DiJiCeng.empty()) return m_DiJi;
+    const std::vector<TuCeng>& col = DiJiCengAt(x);
     float depth = line - y;
     // The thickened first layer keeps the layers below it at their depths under the toe.
     if (m_bDiJiHouJia && x >= m_fDiJi_HeelX) depth -= line - m_fDiJi_ToeY;
-    return depth < m_DiJiCeng[0].hou || m_DiJiCeng.size() == 1 ? m_DiJiCeng[0].s : LayerAt(m_DiJiCeng, depth);
+    return depth < col[0].hou || col.size() == 1 ? col[0].s : LayerAt(col, depth);
   }
-  if (m_bMaiShen && x < m_fMaiX) return m_DiJiCeng.empty() ? m_DiJi : m_DiJiCeng[0].s;
+  if (m_bMaiShen && x < m_fMaiX) return m_DiJiCeng.empty() ? m_DiJi : DiJiCengAt(x)[0].s;
   return m_TianTuCeng.empty() ? m_Fill : LayerAt(m_TianTuCeng, -y);
 }
 
@@ -247,7 +275,8 @@ std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) const {
   add(line);
   float b = line;
   if (m_bDiJiHouJia && x >= m_fDiJi_HeelX) b -= line - m_fDiJi_ToeY;
-  for (size_t i = 0; i + 1 < m_DiJiCeng.size(); ++i) add(b -= m_DiJiCeng[i].hou);
+  const std::vector<TuCeng>& col = DiJiCengAt(x);
+  for (size_t i = 0; i + 1 < col.size(); ++i) add(b -= col[i].hou);
   b = 0;
   for (size_t i = 0; i + 1 < m_TianTuCeng.size(); ++i) add(b -= m_TianTuCeng[i].hou);
   v.push_back(g);

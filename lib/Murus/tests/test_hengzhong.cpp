@@ -285,6 +285,79 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - j.m_fZn[0], 1e-4);
 }
 
+// The horizontal-projection switch decides how an inclined base is checked: off, its own
+// width under the force normal to it; on, its plan width under the vertical force. A slab's
+// plan width is the wall's base alone, the toe overhang not counted.
+TEST(BalanceWeightStatics, TheProjectionSwitchGivesThePlanWidthAndTheVerticalForce) {
+  const Wall d;
+  for (int slab : {0, 1}) {
+    for (int plan : {0, 1}) {
+      wall_test::WorkFolder work;
+      CDTQ_HengZhong w = Model(d);
+      w.m_fJiDiPoLv = 0.2f, w.m_nJiDiKuanDu = plan;
+      if (slab) {
+        w.m_nJiChuLeiXing = 1;
+        CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+        s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+      }
+      CDTQ_JiSuan_HengZhong j;
+      int r = 0;
+      const std::string text = wall_test::CalculateBook(work, j, w, r);
+      ASSERT_EQ(r, 1) << j.m_strError.GetString();
+      float x[40], y[40];
+      w.GetQiangJiaoDian(x, y);
+      const float dx = x[6] - x[8], dy = y[8] - y[6], a = std::atan(0.2f);
+      const float V = j.m_fW + j.m_fW_Tu + (slab ? j.m_Jc.W : 0), Ex = j.m_fEx_S + j.m_fEx_XQ;
+      const std::string what = std::string(slab ? "slab " : "natural ") + (plan ? "plan" : "inclined");
+      const float B = j.m_fN[0] / j.m_fYingLi_PingJun[0];
+      if (plan) {
+        EXPECT_NEAR(B, dx, 1e-3) << what;
+        EXPECT_NEAR(j.m_fN[0], V, 1e-3 * V) << what;
+        EXPECT_NE(text.find("    取倾斜基底的水平投影宽度验算地基承载力和偏心距"), std::string::npos) << what;
+      } else {
+        EXPECT_NEAR(j.m_fN[0], V * std::cos(a) + Ex * std::sin(a), 1e-3 * V) << what;
+        if (!slab) {
+          EXPECT_NEAR(B, std::hypot(dx, dy), 1e-3) << what;
+        }
+        EXPECT_NE(text.find("    取倾斜基底的倾斜宽度验算地基承载力和偏心距"), std::string::npos) << what;
+      }
+      // Both branches state the ratio of the base pressures while the heel is pressed.
+      if (j.m_fYingLi_QiangZhong[0] > 1e-5f) {
+        EXPECT_NE(text.find("    最大应力与最小应力之比 = "), std::string::npos) << what << text;
+      }
+      if (!slab) {
+        EXPECT_NE(text.find("    基础类型为天然地基，验算墙底偏心距及压应力"), std::string::npos) << what;
+      }
+    }
+  }
+}
+
+// The water table of the book names its base row by what the water presses on: the wall's
+// base, or the whole foundation when the wall stands on one.
+TEST(BalanceWeightStatics, TheWaterTableNamesTheBaseRowByTheFoundation) {
+  for (int type : {0, 1, 2}) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(Wall{});
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+    w.m_fTianTu_GamaF = 10;
+    w.m_nJiChuLeiXing = type;
+    if (type == 1) {
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    } else if (type == 2) {
+      CDTQJc_TaiJie& t = w.m_JcTaiJie;
+      t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+      t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    }
+    CDTQ_JiSuan_HengZhong j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << type << j.m_strError.GetString();
+    EXPECT_EQ(text.find("      整个基础:   ") != std::string::npos, type != 0) << type << text.substr(0, 1500);
+    EXPECT_EQ(text.find("      墙 底 面:   ") != std::string::npos, type == 0) << type;
+  }
+}
+
 TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {
   wall_test::WorkFolder work;
   CDTQ_HengZhong w = Model(Wall{6, 2.5f, 1.2f, 1.0f, 0.1f, 23, 18, 30, 0.5f});  // a wall that stands on its base

@@ -298,6 +298,50 @@ TEST(BuildingSlopeChecks, BackSlopeSteeperThanTheFill) {
   EXPECT_EQ(m.CheckData(), 1);
 }
 
+// A body no wall can have is refused before anything is weighed, naming the size at fault;
+// the message window gets the refusal, and the calculation never starts.
+TEST(BuildingSlopeChecks, AGravityBodyThatFoldsOverItselfIsRefused) {
+  struct Case {
+    const char* what;
+    float H, h1, h2, Hup;
+    int type;
+    const char* said;
+  } cases[] = {
+      {"wall 0.3 m high on a 0.5 m toe step", 0.3f, 0.5f, 0, 0, 1, "注意：墙趾台阶尺寸h1+h2(0.500m)应小于墙身高(0.300m)！"},
+      {"two steps as high as the wall", 1.0f, 0.5f, 0.5f, 0, 1, "注意：墙趾台阶尺寸h1+h2(1.000m)应小于墙身高(1.000m)！"},
+      {"no height", 0, 0, 0, 0, 1, "注意：墙身高(m)应大于0！"},
+      {"negative height", -6.5f, 0.5f, 0, 0, 1, "注意：墙身高(m)应大于0！"},
+      {"a negative step", 6.5f, -0.5f, 0, 0, 1, "注意：墙趾台阶尺寸b1、h1、b2、h2不能小于0！"},
+      {"upper wall taller than the wall", 6.0f, 0.5f, 0, 6.5f, 2, "注意：上墙高(m)应大于0且小于墙身高(m)！"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CJPDTQ_ZhongLi_Base> m;
+    if (c.type == 1) m.reset(new CJPDTQ_ZhongLi);
+    else m.reset(new CJPDTQ_HengZhong);
+    m->m_fH = c.H, m->m_fH1 = c.h1, m->m_fH2 = c.h2;
+    if (c.type == 2) m->m_fH_up = c.Hup;
+    ClearMessageLog();
+    EXPECT_EQ(m->CheckData(), 0) << c.what;
+    EXPECT_TRUE(Said(c.said)) << c.what;
+    EXPECT_EQ(MessageLog().back().text, CString("数检失败：请检查输入数据！")) << c.what;
+    // The calculation stops at the check with nothing in its book.
+    CJPDTQ_JiSuan_ZhongLi j;
+    j.m_nQiangXing = c.type;
+    j.m_pJPDTQ = m.get();
+    EXPECT_EQ(j.JiSuan(), 0) << c.what;
+  }
+  // A low wall with its step below the top stands, and so does the default balance wall.
+  CJPDTQ_ZhongLi low;
+  low.m_nTuYaLiMethod = JP_LANGKEN;
+  low.m_fH = 0.8f, low.m_fH1 = 0.5f;
+  ClearMessageLog();
+  EXPECT_EQ(low.CheckData(), 1);
+  ClearMessageLog();
+  CJPDTQ_HengZhong balance;
+  balance.m_nTuYaLiMethod = JP_LANGKEN;
+  EXPECT_EQ(balance.CheckData(), 1);
+}
+
 TEST(BuildingSlopeChecks, SeismicRankineAndTheTwoStepSlope) {
   CJPDTQ_ZhongLi m;
   m.m_nTuYaLiMethod = JP_LANGKEN;

@@ -321,15 +321,20 @@ TEST(AnchoredWallDrawings, AnchorRowsPlatesAndColumnPlanSitWhereTheSizesPutThem)
   w.m_LiZhu.m_nShape = 0, w.m_LiZhu.m_fD = 1.5f, w.m_LiZhu.m_fJianJu = 4.0f;
   CBase_SGT plan;
   ASSERT_EQ(w.m_LiZhu.Draw_PingMian(&plan), 1);
+  // Each round column is a ring 1000 wide: a closed polyline of two half circles.
   int circles = 0;
-  for (DxfEntity* e = plan.m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_CIRCLE) {
-      auto* ci = static_cast<DxfCircle*>(e);
-      EXPECT_NEAR(ci->m_fR, 750, 0.01f);
-      EXPECT_NEAR(ci->m_fCX, 750, 0.01f);
-      EXPECT_NEAR(ci->m_fCY, -1750 - 4000.0f * circles, 0.01f);
-      ++circles;
-    }
+  for (DxfEntity* e = plan.m_pHead; e; e = e->m_pNext) {
+    EXPECT_NE(e->m_nType, DXF_CIRCLE);
+    if (e->m_nType != DXF_POLYLINE) continue;
+    auto* p = static_cast<DxfPolyline*>(e);
+    if (p->m_aVertex.size() != 2 || p->m_aVertex[0].bulge != 1) continue;
+    const DxfVertex &a = p->m_aVertex[0], &b = p->m_aVertex[1];
+    EXPECT_NEAR((b.x - a.x) / 2, 750, 0.01f);
+    EXPECT_NEAR((a.x + b.x) / 2, 750, 0.01f);
+    EXPECT_NEAR(a.y, -1750 - 4000.0f * circles, 0.01f);
+    EXPECT_FLOAT_EQ(a.startWidth, 1000);
+    ++circles;
+  }
   EXPECT_EQ(circles, 3);
   EXPECT_TRUE(HasText(plan, "1.50"));
   EXPECT_TRUE(HasText(plan, "4.00"));
@@ -339,14 +344,19 @@ TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {
   TempDir dir("jpsketch");
   CJPDTQ_BanLei w;
   w.m_MaoGanCS.m_fPoLieJiao = 30;
+  w.m_fHengPoJiao = 5;
+  w.m_MaoGanSheJi.m_fH1 = w.m_MaoGanSheJi.m_fHd = w.m_MaoGanSheJi.m_fPoJiao = -1;
   const std::string before = Bytes(w, dir, "before.dat");
-  const CJP_MaoGanSheJi design = w.m_MaoGanSheJi;
   CBase_SGT c;
   ASSERT_EQ(w.Draw_MGJianTu(&w, &c), 1);
   EXPECT_EQ(c.GetEnvDepth(), 0);
+  // The wall's inputs stay; the design object keeps the sketch's geometry, bound to the wall's rows.
   EXPECT_EQ(Bytes(w, dir, "after.dat"), before);
-  EXPECT_EQ(w.m_MaoGanSheJi.m_fH1, design.m_fH1);
-  EXPECT_EQ(w.m_MaoGanSheJi.m_pMaoGan, design.m_pMaoGan);
+  EXPECT_FLOAT_EQ(w.m_MaoGanSheJi.m_fH1, w.m_LiZhu.m_fH1 + w.m_LiZhu.m_fH0);
+  EXPECT_FLOAT_EQ(w.m_MaoGanSheJi.m_fHd, w.m_LiZhu.m_fHd);
+  EXPECT_FLOAT_EQ(w.m_MaoGanSheJi.m_fPoJiao, w.m_fHengPoJiao);
+  EXPECT_EQ(w.m_MaoGanSheJi.m_pMaoGan, w.m_MaoGan);
+  EXPECT_EQ(w.m_MaoGanSheJi.m_pCS, &w.m_MaoGanCS);
   EXPECT_TRUE(HasText(c, "30.00%%d"));  // the rupture angle, below 45 degrees
   EXPECT_EQ(w.Draw_MGJianTu(&w, nullptr), 0);
 

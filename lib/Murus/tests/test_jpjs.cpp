@@ -1387,6 +1387,31 @@ TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) 
   EXPECT_NE(j.m_strError.Find("荷载组合数最多为8个"), -1);
 }
 
+// Asked for the overall stability, the lattice wall's book holds the section its contents list,
+// in every combination, and each combination's stability drawing is left beside its result.
+TEST(BuildingSlopeLattice, TheOverallStabilityIsCheckedWhenAsked) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : g.m_TuCeng_Up) l.m_fC = 0;
+  g.m_nZuHeNum = 2;
+  g.m_bZTWD = 1;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const std::string& t = r.book.text;
+  size_t sections = 0;
+  for (size_t at = t.find("整体稳定验算\n"); at != std::string::npos; at = t.find("整体稳定验算\n", at + 1)) ++sections;
+  EXPECT_EQ(sections, 2u) << t.substr(0, 4000);
+  EXPECT_NE(t.find("最小安全系数="), std::string::npos);
+  const std::vector<std::string> files = r.Dxf();
+  EXPECT_EQ(std::count(files.begin(), files.end(), "gg_ZL_ZTWD0.DXF"), 1);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "gg_ZL_ZTWD1.DXF"), 1);
+}
+
 // ---------------------------------------------------------------- whole runs
 
 

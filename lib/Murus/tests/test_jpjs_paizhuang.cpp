@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "drawkit3d/rtf.h"
 #include "mfc/cstring.h"
 #include "murus/jpjs_paizhuang.h"
+#include "murus/ztwd.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -591,6 +593,93 @@ TEST(PlateRibWall, TheFullPassDesignsTheRibThenThePlatesOnce) {
   EXPECT_LT(t.find("(三) 立柱配筋计算"), t.find("(四) 挡土板内力配筋计算"));
   EXPECT_LT(t.find("(四) 挡土板内力配筋计算"), second);
   EXPECT_LT(t.find("三、【立柱各点配筋包络结果】"), t.find("四、【板配筋最终结果】"));
+}
+
+}  // namespace
+
+namespace {
+
+// With the overall stability asked for, every combination of the anchored walls closes with
+// the stability check under its own number and puts the stability drawing under its result
+// drawing; without it, neither appears.
+TEST(AnchoredWall, TheOverallStabilityIsCheckedInEveryCombination) {
+  for (int type : {14, 15}) {
+    for (int asked : {0, 1}) {
+      WorkRun r;
+      CJPDTQ_PaiZhuang pz = PileRow();
+      CJPDTQ_BanLei bl;
+      static_cast<CJPDTQ_MaoGan_Base&>(bl) = PileRow();
+      bl.SetFileName("bl");
+      CJPDTQ_MaoGan_Base& m = type == 14 ? static_cast<CJPDTQ_MaoGan_Base&>(pz) : bl;
+      m.m_bZTWD = asked;
+      std::unique_ptr<CJPDTQ_JiSuan_MaoGan> j;
+      if (type == 14) j.reset(new CJPDTQ_JiSuan_PZ);
+      else j.reset(new CJPDTQ_JiSuan_BL);
+      j->m_pJPDTQ = &m;
+      j->m_pRTF = &r.book;
+      j->m_bMaoGanSheJi = 0;
+      ASSERT_EQ(j->JiSuan(nullptr), 1) << type << j->m_strError.GetString();
+      const std::string& t = r.book.text;
+      const std::string stem = type == 14 ? "pz" : "bl";
+      const size_t second = t.find("二、【组合2】");
+      ASSERT_NE(second, std::string::npos);
+      // The section after the column's reinforcement (no plates in this wall).
+      const size_t first = t.find("(四) 整体稳定验算");
+      const std::vector<std::string> files = r.Dxf();
+      const bool drawn0 = std::count(files.begin(), files.end(), stem + "_ZL_ZTWD0.DXF") == 1;
+      const bool drawn1 = std::count(files.begin(), files.end(), stem + "_ZL_ZTWD1.DXF") == 1;
+      if (!asked) {
+        EXPECT_EQ(first, std::string::npos) << type;
+        EXPECT_FALSE(drawn0 || drawn1) << type;
+        continue;
+      }
+      ASSERT_NE(first, std::string::npos) << type << t.substr(0, 3000);
+      EXPECT_LT(first, second) << type;
+      EXPECT_NE(t.find("(四) 整体稳定验算", second), std::string::npos) << type;
+      EXPECT_NE(t.find("最小安全系数="), std::string::npos) << type;
+      EXPECT_GT(j->m_fWD_K_ZuHe[0], 0.5f) << type;
+      EXPECT_LT(j->m_fWD_K_ZuHe[0], 20.0f) << type;
+      EXPECT_TRUE(drawn0 && drawn1) << type;
+      // The result drawing holds the inserted stability drawing: larger than one without it.
+      WorkRun plain;
+      m.m_bZTWD = 0;
+      std::unique_ptr<CJPDTQ_JiSuan_MaoGan> k;
+      if (type == 14) k.reset(new CJPDTQ_JiSuan_PZ);
+      else k.reset(new CJPDTQ_JiSuan_BL);
+      k->m_pJPDTQ = &m;
+      k->m_bMaoGanSheJi = 0;
+      ASSERT_EQ(k->JiSuan(nullptr), 1);
+      const std::string result = stem + (type == 14 ? "_PZ_TYL1.DXF" : "_BL_TYL1.DXF");
+      const std::string with = suite_test::ReadFile(r.dir.File(result));
+      const std::string without = suite_test::ReadFile(plain.dir.File(result));
+      ASSERT_FALSE(without.empty()) << result;
+      EXPECT_GT(with.size(), without.size() + 1000) << type;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The stability engine asks for the foundation soil where each point lies: under the column
+// only the ground below its embedment remains, beside it the whole layered ground.
+TEST(AnchoredWall, TheStabilityEngineReadsTheFoundationLayersUnderEachPoint) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_nTuCengNum_Down = 2;
+  m.m_TuCeng_Down[0].m_fHou = 2, m.m_TuCeng_Down[0].m_fC = 10, m.m_TuCeng_Down[0].m_fFai = 20;
+  m.m_TuCeng_Down[1].m_fHou = 20, m.m_TuCeng_Down[1].m_fC = 50, m.m_TuCeng_Down[1].m_fFai = 30;
+  ASSERT_GT(m.m_LiZhu.m_fHd, 2);  // the column reaches into the second layer
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(m), 1);
+  const float w = m.m_LiZhu.Width();
+  ASSERT_GT(w, 0.1f);
+  const float beside = w + 1, under = w / 2;
+  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 1).c, 10);
+  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 3).c, 50);
+  EXPECT_FLOAT_EQ(z.SoilAt(under, z.Get_DiJiXian_Y(under) - 1).c, 50);
+  // Asked again beside the column after a point under it, the answer is the one beside it.
+  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 1).c, 10);
 }
 
 }  // namespace

@@ -357,6 +357,59 @@ TEST(PilePlateWall, BookEchoesTheInputThenTheEarthPressuresPartialFactor) {
   EXPECT_LT(note, t.find("第 1 种情况"));
 }
 
+namespace {
+std::string PilePlateBook(const wall_test::WorkFolder& work, CDTQ_ZhuangBan w) {
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "zb.txt";
+  j.JiSuan(&w);
+  std::ifstream in(work.File("zb.txt"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::GbkToUtf8(ss.str());
+}
+size_t Count(const std::string& t, const std::string& s) {
+  size_t n = 0;
+  for (size_t at = t.find(s); at != std::string::npos; at = t.find(s, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+// Under the highway code the earth pressure's factor is the combination's own: each
+// combination's chapter states it, with the factor of that combination, and the option-file
+// note of the other codes is not written.
+TEST(PilePlateWall, UnderTheHighwayCodeEachCombinationStatesItsEarthPressureFactor) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2;
+  for (int k = 0; k < 2; ++k) {
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[k];
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_fZuHeXiShu = 1;
+    z.m_strZuHeMing = k == 0 ? "组合1" : "组合2";
+  }
+  w.m_ZuHe[0].m_fFenXiang[4] = 1.4f, w.m_ZuHe[1].m_fFenXiang[4] = 1.25f;
+  const std::string t = PilePlateBook(work, w);
+  EXPECT_EQ(Count(t, "注意：内力计算时，土压力分项(安全)系数 = "), 2u) << t.substr(0, 3000);
+  EXPECT_NE(t.find("注意：内力计算时，土压力分项(安全)系数 = 1.400\n"), std::string::npos);
+  EXPECT_NE(t.find("注意：内力计算时，土压力分项(安全)系数 = 1.250\n"), std::string::npos);
+  EXPECT_EQ(t.find("库仑土压力分项(安全)系数"), std::string::npos);
+  // Outside the highway code there is no per-combination note.
+  CDTQ_ZhuangBan general = Wall();
+  EXPECT_EQ(Count(PilePlateBook(work, general), "注意：内力计算时，土压力分项(安全)系数 = "), 0u);
+}
+
+// The elastic surcharge's resultant in the book's words.
+TEST(PilePlateWall, TheElasticSurchargeLineOfTheBook) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nTuYaLiFangFa = 0, w.m_nChaoZaiFangFa = 1;
+  CHuanSuanTuZhu& l = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, l.m_nLeiXing = 0, l.m_fH0 = 1.0f, l.m_fJuLi = 1.0f, l.m_fB0 = 3.0f;
+  const std::string t = PilePlateBook(work, w);
+  EXPECT_NE(t.find("\t按弹性法计算超载附加水平土压力合力为"), std::string::npos) << t.substr(0, 3000);
+  EXPECT_NE(t.find("kN，作用点距墙顶竖向距离为"), std::string::npos);
+}
+
 // A caller asking for the shear-key design alone gets nothing of it from a pile-plate wall: it
 // has no base to slide on and no key, so it writes its own book and drawing and is checked in
 // full, as without the switch.

@@ -104,6 +104,38 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
 }
 
+// Under Rankine the book gives the design thrust after the characteristic one: here the earth
+// pressure's factor times the characteristic thrust, at the same height.
+TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_strBaseName = "rk";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  std::ifstream in(work.File("rk_XBZP.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const size_t standard = book.find("    按假想墙背计算得到：\n"), design = book.find("    土压力设计值：\n");
+  ASSERT_NE(standard, std::string::npos) << book.substr(0, 2000);
+  EXPECT_NE(book.find("  [土压力计算] 计算高度为 6.000(m)处的朗金主动土压力\n"), std::string::npos) << book.substr(0, 2000);
+  ASSERT_NE(design, std::string::npos) << book.substr(0, 2000);
+  EXPECT_LT(standard, design);
+  // Both lines read back: the design thrust is the characteristic one raised, at its height.
+  auto read = [&](size_t from, float v[4]) {
+    const size_t at = book.find("        Ea=", from);
+    return at != std::string::npos &&
+           std::sscanf(book.c_str() + at, "        Ea=%f(kN) Ex=%f(kN) Ey=%f(kN) 作用点高度 Zy=%f(m)", &v[0], &v[1], &v[2], &v[3]) == 4;
+  };
+  float k[4], d[4];
+  ASSERT_TRUE(read(standard, k));
+  ASSERT_TRUE(read(design, d));
+  EXPECT_NEAR(k[1], 0.5 * 18 * 36 / 3, 0.5);
+  EXPECT_GT(d[1], k[1] * 1.01f);
+  EXPECT_NEAR(d[3], k[3], 0.01);
+}
+
 // A base inclined at 5° rising toward the toe (Δ = 3.4·tan 5° above the heel point): the
 // forces split normal to and along the base, the thrust's lever shrinks by Δ.
 TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {

@@ -874,6 +874,31 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
   EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 1), z.m_WallX[1]);
 }
 
+// A level meets the back face where the back stands: a spur rising from the heel slab is no
+// part of the back face, nor is any edge before the toe part of the front face.
+TEST(StabilityCase, WaterLevelsMeetTheFaceAndTheBackByTheirOwnEdges) {
+  CDTQ_ZTWD z;
+  // Top face, top back, down the stem's back, out on the heel slab, up a spur, across it, down
+  // the heel end, along the base to the toe, up the face.
+  z.m_WallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, 0};
+  z.m_WallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
+  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -4;
+  struct Case {
+    float level;
+    float front, back;
+  } cases[] = {
+      {-2.7f, 0, 1},      // the stem's back, not the spur (2) nor the heel end (2.3)
+      {-3.5f, 0, 2.3f},   // below the heel slab: the heel end
+      {-1, 0, 1},         // on the stem
+      {0, 0, 1},          // at the top: the top corners
+      {-5, 0, 2.3f},      // below the base: toe and the heel side
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(c.level, 0), c.front) << c.level;
+    EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(c.level, 1), c.back) << c.level;
+  }
+}
+
 // A gravity wall that answers as a building-slope wall.
 class SlopeWall : public CDTQ_ZhongLi {
  public:

@@ -1023,6 +1023,9 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   const float Zn = M / N, e = B / 2 - Zn;
   Write_B_e(0, nullptr, rtf, B, e);
   Book(rtf, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) {
+    Book(rtf, "\n      %s严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!~\n\n", "\x01" "06");
+  }
   float st = 0, sh = 0, sb = 0;
   if (std::fabs(e) < B / 6) {
     st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sb = st + (sh - st) * b1 / B;
@@ -1035,7 +1038,9 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   }
   Book(rtf, "    基础底压应力: 趾部=%.3f(kPa)  踵部=%.3f(kPa)\n", st, sh);
   const float Q = (st + sb) / 2 * b1;
-  const float Qa = h * s.m_fJianYingLi * 1000, Qt = (h - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000;
+  // The case raises the allowable shear and principal tension by its own factors.
+  const float Qa = h * s.m_fJianYingLi * 1000 * m_fTiGao_Jian;
+  const float Qt = (h - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
   const bool shear = Q <= Qa, tension = Q <= Qt;
   Verdict(shear, shear ? "剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)" : "剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)",
           Q, Qa);
@@ -1057,7 +1062,7 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   }
   bool tenon = true;
   if (s.m_fSunTouKuan > 0.001f && s.m_fSunTouGao > 0.001f) {
-    const float bmin = (Ex + F.Fe) / Floor(s.m_fJianYingLi * 1000);
+    const float bmin = (Ex + F.Fe) / Floor(s.m_fJianYingLi * 1000 * m_fTiGao_Jian);
     tenon = bmin <= s.m_fSunTouKuan;
     Verdict(tenon, tenon ? "凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)" : "凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)",
             s.m_fSunTouKuan, bmin);

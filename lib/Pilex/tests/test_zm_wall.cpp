@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
+#include <string>
+
+#include "drawkit3d/rtf.h"
 
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_qiang.h"
@@ -164,6 +169,47 @@ TEST(WallBetweenPiles, MomentOnTheWallTurnsItWithoutPushingIt) {
   const CZM_JiSuan_ZJQ& c = r.calc();
   EXPECT_NEAR(c.m_fKcCase, 4.8, 1e-3);  // no force: sliding as before
   EXPECT_NEAR(c.m_fECase, 1 - (288 - 90 - 50) / 288.0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+struct RecordedBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
+};
+
+// The block on a base slab (1 m overhang, 0.5 m thick, a 0.3 m tenon): the case's increase
+// factors raise the allowable shear, the principal tension and the tenon's shear; a resultant
+// pushed off the slab is said to be meaningless in the slab check too.
+TEST(WallBetweenPiles, TheSlabCheckTakesTheCasesIncreaseFactors) {
+  for (float thrust : {30.0f, 400.0f}) {
+    auto m = BlockWall(thrust);
+    CZM_Qiang& q = m->m_Qiang;
+    q.m_nJiChu = 1, q.m_fBanTiaoChu = 1, q.m_fBanGenGao = 0.5f, q.m_fBanDuanGao = 0.5f, q.m_fJiChuGama = 25;
+    q.m_fSunKuan = 0.3f, q.m_fSunGao = 0.3f, q.m_fBanFy = 300, q.m_fBanZhuLa = 0.5f, q.m_fBanJian = 0.4f, q.m_fBanBaoHu = 50;
+    WallRun r(std::move(m), 0);
+    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    c.m_fTiGao_Jian = 1.5f, c.m_fTiGao_La = 1.25f;
+    RecordedBook book;
+    c.m_pRTF = &book;
+    c.JiChu_YanSuan(r.gravity.get());
+    c.m_pRTF = nullptr;
+    char shear[100], tension[100];
+    std::snprintf(shear, sizeof shear, "h*[t] = %.3f(kN)", 0.5 * 0.4 * 1000 * 1.5);
+    std::snprintf(tension, sizeof tension, "%.3f(kN)", (0.5 - 0.05) * 0.87 * 0.5 * 1000 * 1.25);
+    EXPECT_TRUE(book.Has(shear)) << thrust << book.text;
+    EXPECT_TRUE(book.Has(std::string("主拉应力验算")) && book.Has(tension)) << thrust << book.text;
+    const bool outside = book.Has("严重不合理：合力作用点超出基础范围");
+    EXPECT_EQ(outside, thrust > 100) << thrust << book.text;
+  }
 }
 
 }  // namespace

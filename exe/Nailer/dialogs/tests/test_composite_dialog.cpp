@@ -180,6 +180,26 @@ TEST_F(CompositeDialog, CalculateWritesTheSketchAndTheBookOnlyAfterACompleteRun)
   EXPECT_EQ(ReadFile(work.File("&TDQ_0002_TD_JT.RTF")).substr(0, 5), "{\\rtf");
 }
 
+// A calculation writes results, never the item's inputs: the shipped wall, calculated, saves
+// to the bytes it saved to before (its external-stability switch among them).
+TEST_F(CompositeDialog, CalculatingKeepsTheInputsOfTheItem) {
+  const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0002.DAT")
+                                  .lexically_normal()
+                                  .string();
+  nalc::CFuHeTDQData wall;
+  std::string path = shipped;
+  ASSERT_EQ(wall.LoadData(path.data()), 1);
+  ASSERT_EQ(wall.m_bWaiBuYanSuan, 1);
+  std::string before = work.File("before.FHTD"), after = work.File("after.FHTD");
+  ASSERT_EQ(wall.SaveData(before.data()), 1);
+  const int r = Run(wall, [&](CFuHeTDQDlg& d) { d.ClickButton(IDOK); });
+  ASSERT_EQ(r, IDOK);
+  ASSERT_TRUE(std::filesystem::exists(work.File("&TDQ_0002_TD_JT.RTF")));
+  EXPECT_EQ(wall.m_bWaiBuYanSuan, 1);
+  ASSERT_EQ(wall.SaveData(after.data()), 1);
+  EXPECT_EQ(ReadFile(before), ReadFile(after));
+}
+
 // The book's text as the writer receives it.
 class RecordingRtf : public CRTF {
  public:

@@ -14,6 +14,8 @@
 
 class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
  public:
+  // The prefabricated walls' books name the Rankine pressure in their own words.
+  const char* PressureName(int method) const override { return method == 1 ? "朗金主动" : CDTQ_JiSuan_XuanBi::PressureName(method); }
   static constexpr int kZuHe = 4;
   // What tells the twins apart.
   struct Twin {

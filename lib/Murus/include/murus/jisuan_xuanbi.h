@@ -27,6 +27,9 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2, float& W2, float& X2,
                        float& Y2, float& xHeel, float& yHeel, float& xToe, float& yToe);
   int Cal_TuYaLi(int c, float unused, CDTQ_XuanBi* m);
+  // The pressure's name in the heading of the pressure calculation, by method (0 Coulomb,
+  // 1 Rankine, 2 at rest).
+  virtual const char* PressureName(int method) const;
   int LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp);
   // Water on the face, the back, under the base and on the top (X toward the fill, Y up).
   int Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);

@@ -377,6 +377,8 @@ class CJPDTQ_ZhongLi_Base : public CJPDTQ_Base {
   int Set_JSCS(float& H, float& backAngle, float& delta, float& nF, float& nB, float& n2) override;
   void Check_XieTiaoXing() override;
   int Get_TaiJieNum() const override;
+  // The body's own sizes first: an outline that folds over itself has no area to weigh.
+  int CheckData() override;
   // 1 when toe step k (0 the lower, 1 the upper) is on: steps on and a width or a height.
   int Has_TaiJie(int k) const;
   float GetQiangBeiN1() override { return m_fBeiN1; }

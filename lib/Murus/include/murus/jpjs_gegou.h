@@ -23,6 +23,8 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   int JiSuan(CBase_SGT* canvas);
   int YanSuan(int comb, int);
   virtual void Set_JSCS();
+  // The overall-stability drawing of combination comb, a bare name in the work folder.
+  CString StabilityName(int comb) const;
   // Internal forces of the combination on copy m, its anchor-row forces raised in the item's slots.
   virtual int NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF*) { return 0; }
   // Full pass only, after the internal forces: member reinforcement of the combination, the

@@ -13,6 +13,8 @@ class CBase_SGT;
 
 // True for a name that stays in its folder: no separator, no "..", not empty.
 bool Murus_IsPlainStem(const CString& name);
+// The item name without any folder part or "..": the stem every result name is built from.
+CString Murus_PlainStem(const CString& name);
 
 class CWallBook {
  public:

@@ -96,6 +96,12 @@ class CDTQ_ZTWD {
     float hou;
   };
   std::vector<TuCeng> m_TianTuCeng, m_DiJiCeng;
+  // The foundation column under x, as the model forms it there (under an anchored wall's column
+  // only the ground below its embedment remains); m_DiJiCeng is the column under the heel.
+  const std::vector<TuCeng>& DiJiCengAt(float x) const;
+  mutable std::vector<TuCeng> m_DiJiCengX;
+  mutable float m_fDiJiCengX = 0;
+  mutable bool m_bDiJiCengX = false;
   float m_fWall_Gama = 22;
   float m_fWall_C = 1000000;  // cohesion of the wall body on a vertical side through it
   float m_fDiJiY = 0;  // level of the top of the foundation soil without a wall model
@@ -145,8 +151,10 @@ class CDTQ_ZTWD {
   float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
   float m_fShuiX_Qian = 0, m_fShuiX_Hou = 0;
   float m_fToeX = 0;  // front bottom corner of the wall
-  // The crossing of a level with the wall outline: the least x for the front (side 0), the
-  // greatest for the back (side 1); the top corners for a level above the wall, else toe or heel.
+  float m_fToeY = 0, m_fHeelY = 0;  // heights of the toe and of the back bottom corner
+  // The crossing of a level with the wall's front face (side 0: the rising edges from the toe
+  // corner on, the greatest crossing) or back face (side 1: the falling edges before the toe
+  // corner, the least crossing); the top corners for a level at the top, else toe or heel.
   float Get_ShuiWeiQiangJiaoDian(float level, int side) const;
   // Levels that cross the wall in the wrong order make a phreatic line that turns back: 0 with
   // the message, else 1.

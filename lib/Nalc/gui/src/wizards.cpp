@@ -53,9 +53,9 @@ void CItemWizardDlg::LoadFromWall() {
   m_nMode = m_pDetail ? *m_pDetail : 0;
 }
 
-void CItemWizardDlg::StoreToWall() {
+void CItemWizardDlg::StoreToWall(bool withHidden) {
   for (size_t i = 0; i < m_items.size(); ++i)
-    if (m_composite || !m_items[i].hidden) *m_items[i].flag = m_value[i];
+    if (withHidden || !m_items[i].hidden) *m_items[i].flag = m_value[i];
 }
 
 BOOL CItemWizardDlg::OnInitDialog() {
@@ -87,8 +87,9 @@ void CItemWizardDlg::UpdateStart() {
 void CItemWizardDlg::OnItem(UINT) {
   UpdateData(TRUE);
   // The composite wizards show the wall's parameters of the ticked items, so the wall
-  // follows every click (and its external-stability flag, never shown, falls to 0).
-  if (m_composite) StoreToWall();
+  // follows every click (and its external-stability flag, never shown, falls to 0); a run
+  // started without such a click leaves that flag as the item has it.
+  if (m_composite) StoreToWall(true);
   for (auto& t : m_tables) t.first->UpdateTable();
   UpdateStart();
 }

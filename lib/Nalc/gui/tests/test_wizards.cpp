@@ -59,6 +59,22 @@ TEST(CompositeWizard, ItemsFollowTheWallAndStartNeedsOne) {
   EXPECT_EQ(w.m_bWaiBuYanSuan, 0) << "the hidden item falls to 0 with any click";
 }
 
+// Started at once, neither wizard writes the flag it never shows: a calculation keeps the
+// item's external-stability switch as its file has it.
+TEST(CompositeWizard, StartingAtOnceKeepsTheHiddenFlag) {
+  for (bool design : {true, false}) {
+    CFuHeTDQData w;
+    w.m_bJSWM = 1;
+    w.m_bKangLaSheJi = w.m_bKangLaYanSuan = 1;
+    w.m_bWaiBuYanSuan = 1;
+    CFuHeWizardDlgs wizard;
+    const bool ok = Open(wizard, design, w, [](CItemWizardDlg& d) { d.ClickButton(CItemWizardDlg::IDC_START); });
+    ASSERT_TRUE(ok) << design;
+    EXPECT_EQ(w.m_bWaiBuYanSuan, 1) << design;
+    EXPECT_EQ(design ? w.m_bKangLaSheJi : w.m_bKangLaYanSuan, 1) << design;
+  }
+}
+
 TEST(CompositeWizard, CancelReturnsFalseAndTheRunStops) {
   CFuHeTDQData w;
   CFuHeWizardDlgs wizard;

@@ -35,7 +35,9 @@ class CItemWizardDlg : public CDialog {
   // Greys an item and clears it (a code without that step, a wall without a curtain).
   void Disable(int index);
   void LoadFromWall();
-  void StoreToWall();
+  // The shown items into the wall; withHidden also the never-shown ones (the composite
+  // wizards' click handler writes every item, the opener only those it shows).
+  void StoreToWall(bool withHidden = false);
   bool StartEnabled() const;
 
   // Parameter grids placed over frames beside the items, refreshed after every click.
