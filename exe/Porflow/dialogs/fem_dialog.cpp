@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
@@ -678,12 +679,21 @@ void CPorflowYXYDlg::OnCalculate() {
   }
   CWnd* button = GetDlgItem(IDC_CALC);
   if (button) button->EnableWindow(FALSE);
-  const int r = CalculateYXYItem(m_item, m_strBase);
-  if (r == 1) OnFlowNet();  // the flow net is drawn while the results are fresh
+  CItemCalculation calc;
+  calc.baseName = m_strBase.c_str();
+  calc.dialog = this;
+  calc.book = m_item.GetRtfFileName(0);
+  const bool done = CalculateItemResults(calc, [this] {
+    if (CalculateYXYItem(m_item, m_strBase) != 1) return false;
+    const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);
+    if (ExpandBook(staged)) return true;
+    tell_error1(201, "计算书文件写不出 : %s", staged.GetString());
+    return false;
+  });
+  if (done) OnFlowNet();  // the flow net is drawn while the results are fresh
   if (button) button->EnableWindow(TRUE);
-  if (r != 1) return;
+  if (!done) return;
   const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
-  if (!ExpandBook(book)) AfxMessageBox("计算书文件写不出 : " + book, MB_OK | MB_ICONWARNING);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);
   EndDialog(0);

@@ -405,12 +405,13 @@ TEST_F(CanalworkWindow, OnlyACalculationWithItsResultClosesTheWindow) {
   }
 }
 
-// A task that ran without its result counts as refused, and its book, which
-// tells why, is the item's book.
-TEST_F(CanalworkWindow, ATaskWithoutItsResultIsRefusedWithItsBookKept) {
+// A task that ran without its result counts as refused: it is said, and the
+// book of the last good run stays the item's book.
+TEST_F(CanalworkWindow, ATaskWithoutItsResultIsRefusedAndTheLastGoodBookStays) {
   COpenChannelData& d = G_ChannelItem();
-  for (int result : {0, 1}) {
+  for (int result : {1, 0}) {
     SCOPED_TRACE(result);
+    const size_t told = boxes.texts.size();
     const int r = RunItemCalculation(d, [&] {
       FILE* fp = std::fopen((std::string(G_strWorkPath.GetString()) + d.GetRtfFileName(0).GetString()).c_str(), "w");
       if (!fp) return -1;
@@ -419,7 +420,8 @@ TEST_F(CanalworkWindow, ATaskWithoutItsResultIsRefusedWithItsBookKept) {
       return result;
     });
     EXPECT_EQ(r, result ? 1 : -1);
-    EXPECT_NE(ReadFile(work.File("&WQH_0001_JG.RTF")).find(result ? "found" : "did not settle"), std::string::npos);
+    EXPECT_NE(ReadFile(work.File("&WQH_0001_JG.RTF")).find("found"), std::string::npos);
+    EXPECT_EQ(boxes.texts.size() > told, result == 0) << "a refusal is said, a result is not";
   }
 }
 

@@ -1,0 +1,387 @@
+// The rules of use, on the program of this build's row of the table, as a
+// person meets them: the program started on a copy of its shipped example, items
+// chosen in their windows and calculated with the item bar's "算", the design
+// dialog's buttons and grids clicked through its window.
+//  - A damaged item file (cut to half, or random bytes) is refused when the
+//    project opens and at 算, and nothing is written over it or its results.
+//  - A contradictory input is refused with a box, and every result file stays
+//    as it was, byte for byte.
+//  - Letters typed into a number cell are refused with a box; the old value stays.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/easytable.h"
+#include "drawkit3d/gui/tablewnd.h"
+#include "framework/framework.h"
+#include "programs.h"
+#include "suite/gui_test.h"
+#include "suite/program_items.h"
+#include "suite/random_files.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using in_use::ProgramRow;
+using suite_test::FileState;
+using suite_test::TempDir;
+
+const ProgramRow& Row() {
+  for (const ProgramRow& r : in_use::kPrograms)
+    if (std::string(r.program) == IN_USE_PROGRAM) return r;
+  static const ProgramRow none{};
+  return none;
+}
+
+CModuleApp& App() { return *dynamic_cast<CModuleApp*>(AfxGetApp()); }
+
+bool Named(const std::string& name, const char* pattern) {
+  return std::regex_match(name, std::regex(pattern, std::regex::icase));
+}
+
+// The files of a folder whose names match, by name, each with its bytes and time.
+std::map<std::string, FileState> FilesOf(const std::string& folder, const char* pattern) {
+  std::map<std::string, FileState> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file() && Named(e.path().filename().string(), pattern))
+      out[e.path().filename().string()] = suite_test::StateOf(e.path().string());
+  return out;
+}
+
+// Results: "&<prefix>_nnnn_..." (books, drawings, stage copies, fields).
+constexpr const char* kResult = "&[A-Za-z]+_[0-9]{4}_.*";
+
+// The names of what changed between two views of a folder.
+std::vector<std::string> Changed(const std::map<std::string, FileState>& before,
+                                 const std::map<std::string, FileState>& after) {
+  std::vector<std::string> out;
+  for (const auto& [name, state] : before) {
+    auto it = after.find(name);
+    if (it == after.end()) out.push_back(name + " removed");
+    else if (it->second.bytes != state.bytes) out.push_back(name + " rewritten");
+  }
+  for (const auto& [name, state] : after)
+    if (!before.count(name)) out.push_back(name + " added");
+  return out;
+}
+
+// A copy of the program's shipped example in a private folder, its files a day old.
+class Example {
+ public:
+  Example() : m_work("in_use_work"), m_cfg("in_use_cfg") {
+    fs::copy(std::string(SUITE_EXAMPLES) + Row().examples, m_work.Path(), fs::copy_options::recursive);
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(26);
+    for (const auto& e : fs::directory_iterator(m_work.Path())) fs::last_write_time(e.path(), past);
+  }
+  std::string Folder() const { return m_work.Folder(); }
+  std::string File(const std::string& name) const { return m_work.File(name); }
+  std::string Config() const { return m_cfg.Folder(); }
+
+ private:
+  TempDir m_work, m_cfg;
+};
+
+// The item numbers of the project in the folder, by type, as the project file lists them.
+std::vector<std::vector<int>> ItemsByType(const std::string& folder) {
+  const CString old = G_strWorkPath;
+  G_strWorkPath = folder.c_str();
+  CProjectData p;
+  p.Load();
+  std::vector<std::vector<int>> out;
+  const CModuleSettings& m = Module();
+  for (int t = 0; t < m.typeCount && t < static_cast<int>(m.types.size()); ++t) {
+    out.emplace_back();
+    for (int i = 0; i < p.Count(t); ++i) out.back().push_back(p.Number(t, i));
+  }
+  G_strWorkPath = old;
+  return out;
+}
+
+// Chooses the item of this number in the document's list and clicks the item bar's "算" through the window.
+bool CalculateItem(CBbDoc& doc, int number) {
+  CComboBox* items = doc.ItemCombo();
+  int pos = -1;
+  for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i)
+    if (g_project.Number(doc.m_nItemType, i) == number) pos = i;
+  if (!items || pos < 0 || pos >= items->GetCount()) return false;
+  items->SetCurSel(pos);
+  doc.OnSelChangeItem();
+  auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+  CWnd* calc = frame->m_wndBar.GetDlgItem(ID_ITEM_CALC);
+  if (!calc || !calc->m_hWnd) return false;
+  suite_test::ShowForInput(calc->m_hWnd);
+  suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
+  suite_test::Pump();
+  return true;
+}
+
+// The dialog's enabled button of one of these captions ("a|b"), on any tab.
+QPushButton* ButtonCaptioned(CDialog& d, const std::string& captions) {
+  for (QPushButton* b : d.m_hWnd->findChildren<QPushButton*>()) {
+    std::string text = b->text().toStdString();
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    if (b->isEnabled() && ("|" + captions + "|").find("|" + text + "|") != std::string::npos) return b;
+  }
+  return nullptr;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& piece) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(piece) != std::string::npos; });
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string s;
+  for (const std::string& t : texts) s += "[" + t + "] ";
+  return s;
+}
+
+// ---- damaged items -----------------------------------------------------------------
+
+struct Damage {
+  const char* what;
+  std::string (*make)(const std::string& bytes);
+};
+
+// Random bytes as many as the file had, the same on every run.
+std::string RandomLike(const std::string& bytes) {
+  std::string s;
+  for (const std::string& r : suite_test::RandomInputs(93, 64, 256)) s += r;
+  s.resize(std::min(s.size(), std::max<size_t>(bytes.size(), 64)));
+  return s;
+}
+
+const Damage kDamages[] = {
+    {"cut to half", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
+    {"random bytes", RandomLike},
+};
+
+TEST(InUseRules, ADamagedItemIsRefusedAtOpenAndAtCalculateWithNothingWritten) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.what);
+    Example example;
+    const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
+    // One item of every type that has one, damaged.
+    std::map<int, int> damaged;  // type -> number
+    for (size_t t = 0; t < items.size(); ++t)
+      if (!items[t].empty()) damaged[static_cast<int>(t)] = items[t].front();
+    ASSERT_FALSE(damaged.empty()) << "the example has items";
+    for (const auto& [type, number] : damaged) {
+      const std::string file = example.File(Module().ItemFileName(number).GetString());
+      const auto time = fs::last_write_time(file);
+      suite_test::WriteFile(file, damage.make(suite_test::ReadFile(file)));
+      fs::last_write_time(file, time);
+    }
+    const auto itemsBefore = FilesOf(example.Folder(), "&[A-Za-z]+_[0-9]{4}\\.DAT");
+    const auto resultsBefore = FilesOf(example.Folder(), kResult);
+
+    std::vector<std::string> boxes;
+    size_t boxesAtOpen = 0;
+    bool opened = false;
+    std::map<int, std::vector<std::string>> toldAtCalculate;
+    std::map<int, int> designs;
+    int calculating = -1;
+    ASSERT_TRUE(suite_test::RunProgramOn(
+        App(), example.Folder(), example.Config(),
+        [&](CBbDoc& doc) {
+          if (!opened) boxesAtOpen = boxes.size(), opened = true;
+          auto it = damaged.find(doc.m_nItemType);
+          if (it == damaged.end()) return;
+          const size_t before = boxes.size();
+          calculating = doc.m_nItemType;
+          EXPECT_TRUE(CalculateItem(doc, it->second)) << "type " << doc.m_nItemType;
+          calculating = -1;
+          toldAtCalculate[doc.m_nItemType].assign(boxes.begin() + static_cast<long>(before), boxes.end());
+        },
+        boxes, nullptr, [&](CDialog&) { if (calculating >= 0) ++designs[calculating]; }));
+
+    const std::vector<std::string> atOpen(boxes.begin(), boxes.begin() + static_cast<long>(boxesAtOpen));
+    for (const auto& [type, number] : damaged) {
+      const std::string name = Module().ItemFileName(number).GetString();
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(Contains(atOpen, name)) << "said when the project opens: " << Joined(atOpen);
+      EXPECT_TRUE(Contains(toldAtCalculate[type], name)) << "said at 算: " << Joined(toldAtCalculate[type]);
+      EXPECT_EQ(designs[type], 0) << "no design dialog on a damaged item";
+    }
+    const auto itemsAfter = FilesOf(example.Folder(), "&[A-Za-z]+_[0-9]{4}\\.DAT");
+    for (const auto& [name, state] : itemsBefore) {
+      auto it = itemsAfter.find(name);
+      ASSERT_NE(it, itemsAfter.end()) << name;
+      EXPECT_TRUE(it->second == state) << name << " was written";
+    }
+    for (const std::string& c : Changed(resultsBefore, FilesOf(example.Folder(), kResult))) ADD_FAILURE() << c;
+  }
+}
+
+// ---- a contradictory input ---------------------------------------------------------------
+
+// The file with field `field` of line `line` replaced by value (the line's other bytes kept).
+std::string WithField(const std::string& bytes, int line, int field, const std::string& value) {
+  size_t start = 0;
+  for (int l = 1; l < line && start != std::string::npos; ++l) {
+    start = bytes.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return bytes;
+  const size_t end = std::min(bytes.find('\n', start), bytes.size());
+  std::string text = bytes.substr(start, end - start);
+  const bool cr = !text.empty() && text.back() == '\r';
+  if (cr) text.pop_back();
+  std::vector<std::string> fields;
+  for (size_t p = 0;;) {
+    const size_t c = text.find(',', p);
+    fields.push_back(text.substr(p, c == std::string::npos ? std::string::npos : c - p));
+    if (c == std::string::npos) break;
+    p = c + 1;
+  }
+  if (field >= static_cast<int>(fields.size())) return bytes;
+  fields[static_cast<size_t>(field)] = value;
+  std::string joined;
+  for (size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
+  if (cr) joined += '\r';
+  return bytes.substr(0, start) + joined + bytes.substr(end);
+}
+
+TEST(InUseRules, AContradictoryInputIsRefusedWithABoxAndNoResultChanges) {
+  const ProgramRow& row = Row();
+  ASSERT_NE(row.program, nullptr) << IN_USE_PROGRAM << " has no row";
+  if (row.line <= 0) GTEST_SKIP() << "the row names no contradictory input yet";
+  Example example;
+  const std::string file = example.File(row.item);
+  const std::string original = suite_test::ReadFile(file);
+  const std::string edited = WithField(original, row.line, row.field, row.value);
+  ASSERT_NE(edited, original) << "line " << row.line << " field " << row.field << " of " << row.item;
+  suite_test::WriteFile(file, edited);
+  const auto before = FilesOf(example.Folder(), kResult);
+  int number = 0;
+  ASSERT_EQ(sscanf(row.item, "&%*[A-Za-z]_%d", &number), 1);
+
+  std::vector<std::string> boxes, told;
+  int designs = 0;
+  bool pressed = false;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      App(), example.Folder(), example.Config(),
+      [&](CBbDoc& doc) {
+        for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i) {
+          if (g_project.Number(doc.m_nItemType, i) == number) {
+            EXPECT_TRUE(CalculateItem(doc, number));
+          }
+        }
+      },
+      boxes, nullptr, [&](CDialog& d) {
+        ++designs;
+        QPushButton* calc = ButtonCaptioned(d, row.calculate);
+        ASSERT_NE(calc, nullptr) << "no button " << row.calculate;
+        const size_t first = boxes.size();
+        suite_test::ShowForInput(d.m_hWnd);
+        suite_test::ClickThroughWindow(calc, calc->rect().center());
+        pressed = true;
+        told.assign(boxes.begin() + static_cast<long>(first), boxes.end());
+      }));
+  EXPECT_EQ(designs, 1) << "the item's design dialog opened once";
+  EXPECT_TRUE(pressed);
+  EXPECT_FALSE(told.empty()) << "the refusal is said in a box";
+  EXPECT_TRUE(Contains(told, row.said)) << "it says " << row.said << ": " << Joined(told);
+  for (const std::string& c : Changed(before, FilesOf(example.Folder(), kResult))) ADD_FAILURE() << c;
+}
+
+// ---- letters in a number cell ----------------------------------------------------------
+
+// Clicks the first editable number cell in sight of a cell-list grid of the
+// dialog (every tab), types letters and Enter; "" when refused with a box and
+// the old value kept, else what happened.
+std::string TypeLettersIntoANumberCell(CDialog& d, bool& found) {
+  found = false;
+  QWidget* top = d.m_hWnd;
+  suite_test::ShowForInput(top);
+  auto tryShown = [&]() -> std::string {
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+      auto* g = dynamic_cast<CEasyTableWnd*>(CWnd::FromHandle(w));
+      if (!g || !w->isVisible()) continue;
+      const QRect inside = w->visibleRegion().boundingRect().intersected(w->rect());
+      for (int hang = std::max(g->GetTopHang(), 1); hang <= g->GetHangNum(); ++hang)
+        for (int lie = 1; lie <= g->GetLieNum(); ++lie) {
+          CETCell* c = g->GetCell(hang, lie);
+          if (!c || c->IsDropDown() || (c->GetType() != ETCELL_TYPE_INT && c->GetType() != ETCELL_TYPE_FLOAT)) continue;
+          if (!g->CanEdit(hang, lie) || g->IsButton(hang, lie)) continue;
+          const CRect rc = g->GetHangLieRect(hang, lie);
+          const QRect cell(rc.left, rc.top, rc.Width(), rc.Height());
+          if (cell.width() < 8 || cell.height() < 6 || !inside.contains(cell.center())) continue;
+          const std::string old = g->GetHangLieString(hang, lie).GetString();
+          if (old == "---") continue;
+          found = true;
+          suite_test::BoxRecorder boxes;
+          suite_test::ClickThroughWindow(w, cell.center());
+          if (!g->IsEditing()) return "the click opened no editor";
+          suite_test::TypeThroughWindow(top->windowHandle(), "abc", true);
+          const std::string now = g->GetHangLieString(hang, lie).GetString();
+          std::string fault;
+          if (now != old) fault = "the cell shows " + now + " where it held " + old;
+          if (boxes.texts.empty()) fault += (fault.empty() ? "" : "; ") + std::string("nothing was said");
+          return fault.empty() ? "" : std::string(g->FieldName(hang, lie).GetString()) + ": " + fault;
+        }
+    }
+    return "";
+  };
+  std::string fault = tryShown();
+  if (found) return fault;
+  for (QTabBar* bar : top->findChildren<QTabBar*>()) {
+    if (!bar->isVisible()) continue;
+    for (int i = 0; i < bar->count() && !found; ++i) {
+      if (!bar->isTabEnabled(i)) continue;
+      suite_test::ChooseTab(bar, i);
+      fault = tryShown();
+    }
+    if (found) break;
+  }
+  return fault;
+}
+
+TEST(InUseRules, LettersInANumberCellAreRefusedWithABoxAndTheOldValueKept) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  Example example;
+  const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
+  std::map<int, int> first;
+  for (size_t t = 0; t < items.size(); ++t)
+    if (!items[t].empty()) first[static_cast<int>(t)] = items[t].front();
+  std::vector<std::string> boxes;
+  std::map<int, std::string> faults;
+  std::map<int, bool> found;
+  int current = -1;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      App(), example.Folder(), example.Config(),
+      [&](CBbDoc& doc) {
+        auto it = first.find(doc.m_nItemType);
+        if (it == first.end()) return;
+        current = doc.m_nItemType;
+        EXPECT_TRUE(CalculateItem(doc, it->second));
+        current = -1;
+      },
+      boxes, nullptr, [&](CDialog& d) {
+        if (current < 0) return;
+        bool f = false;
+        faults[current] = TypeLettersIntoANumberCell(d, f);
+        found[current] = f;
+      }));
+  for (const auto& [type, number] : first) {
+    SCOPED_TRACE(Module().types[static_cast<size_t>(type)].name.GetString());
+    EXPECT_TRUE(found[type]) << "a number cell in sight of the design dialog";
+    EXPECT_EQ(faults[type], "");
+  }
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN_PRIVATE("in-use")
