@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -121,7 +122,15 @@ bool CalculateItem(CBbDoc& doc, int number) {
   auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
   CWnd* calc = frame->m_wndBar.GetDlgItem(ID_ITEM_CALC);
   if (!calc || !calc->m_hWnd) return false;
+  // The item's window in front, as a click on it brings it.
+  if (CMainFrame* main = GetMainFrame()) main->MDIActivate(frame);
   suite_test::ShowForInput(calc->m_hWnd);
+  QWidget* top = calc->m_hWnd->window();
+  QWidget* hit = top->childAt(calc->m_hWnd->mapTo(top, calc->m_hWnd->rect().center()));
+  if (hit != calc->m_hWnd && !calc->m_hWnd->isAncestorOf(hit)) {
+    ADD_FAILURE() << "the item bar's 算 lies under " << suite_test::Describe(hit);
+    return false;
+  }
   suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
   suite_test::Pump();
   return true;
@@ -290,7 +299,7 @@ TEST(InUseRules, AContradictoryInputIsRefusedWithABoxAndNoResultChanges) {
         pressed = true;
         told.assign(boxes.begin() + static_cast<long>(first), boxes.end());
       }));
-  EXPECT_EQ(designs, 1) << "the item's design dialog opened once";
+  EXPECT_EQ(designs, 1) << "the item's design dialog opened once; said: " << Joined(boxes);
   EXPECT_TRUE(pressed);
   EXPECT_FALSE(told.empty()) << "the refusal is said in a box";
   EXPECT_TRUE(Contains(told, row.said)) << "it says " << row.said << ": " << Joined(told);
@@ -299,28 +308,41 @@ TEST(InUseRules, AContradictoryInputIsRefusedWithABoxAndNoResultChanges) {
 
 // ---- letters in a number cell ----------------------------------------------------------
 
-// Clicks the first editable number cell in sight of a cell-list grid of the
+// Clicks the first editable cell holding a number in sight of a grid of the
 // dialog (every tab), types letters and Enter; "" when refused with a box and
 // the old value kept, else what happened.
 std::string TypeLettersIntoANumberCell(CDialog& d, bool& found) {
   found = false;
   QWidget* top = d.m_hWnd;
   suite_test::ShowForInput(top);
+  auto isNumber = [](const std::string& t) {
+    char* end = nullptr;
+    const char* b = t.c_str();
+    while (*b == ' ') ++b;
+    if (!*b) return false;
+    std::strtod(b, &end);
+    while (end && *end == ' ') ++end;
+    return end && !*end;
+  };
   auto tryShown = [&]() -> std::string {
     for (QWidget* w : top->findChildren<QWidget*>()) {
-      auto* g = dynamic_cast<CEasyTableWnd*>(CWnd::FromHandle(w));
+      auto* g = dynamic_cast<CTableWnd*>(CWnd::FromHandle(w));
       if (!g || !w->isVisible()) continue;
+      auto* easy = dynamic_cast<CEasyTableWnd*>(g);
       const QRect inside = w->visibleRegion().boundingRect().intersected(w->rect());
       for (int hang = std::max(g->GetTopHang(), 1); hang <= g->GetHangNum(); ++hang)
         for (int lie = 1; lie <= g->GetLieNum(); ++lie) {
-          CETCell* c = g->GetCell(hang, lie);
-          if (!c || c->IsDropDown() || (c->GetType() != ETCELL_TYPE_INT && c->GetType() != ETCELL_TYPE_FLOAT)) continue;
-          if (!g->CanEdit(hang, lie) || g->IsButton(hang, lie)) continue;
+          if (!g->CanEdit(hang, lie) || g->IsCheck(hang, lie) || g->UseCombo(hang, lie) || g->IsButton(hang, lie))
+            continue;
+          if (easy) {
+            CETCell* c = easy->GetCell(hang, lie);
+            if (!c || c->IsDropDown() || (c->GetType() != ETCELL_TYPE_INT && c->GetType() != ETCELL_TYPE_FLOAT)) continue;
+          }
+          const std::string old = g->GetHangLieString(hang, lie).GetString();
+          if (!isNumber(old)) continue;
           const CRect rc = g->GetHangLieRect(hang, lie);
           const QRect cell(rc.left, rc.top, rc.Width(), rc.Height());
           if (cell.width() < 8 || cell.height() < 6 || !inside.contains(cell.center())) continue;
-          const std::string old = g->GetHangLieString(hang, lie).GetString();
-          if (old == "---") continue;
           found = true;
           suite_test::BoxRecorder boxes;
           suite_test::ClickThroughWindow(w, cell.center());
@@ -328,9 +350,11 @@ std::string TypeLettersIntoANumberCell(CDialog& d, bool& found) {
           suite_test::TypeThroughWindow(top->windowHandle(), "abc", true);
           const std::string now = g->GetHangLieString(hang, lie).GetString();
           std::string fault;
-          if (now != old) fault = "the cell shows " + now + " where it held " + old;
+          if (now != old) fault = "the cell shows '" + now + "' where it held " + old;
           if (boxes.texts.empty()) fault += (fault.empty() ? "" : "; ") + std::string("nothing was said");
-          return fault.empty() ? "" : std::string(g->FieldName(hang, lie).GetString()) + ": " + fault;
+          const std::string at = easy ? std::string(easy->FieldName(hang, lie).GetString())
+                                      : "cell " + std::to_string(hang) + "," + std::to_string(lie);
+          return fault.empty() ? "" : at + ": " + fault;
         }
     }
     return "";
