@@ -10,8 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QPainter>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +30,9 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/tablewnd.h"
+#include "drawkit3d/gui/wmf_player.h"
 #include "framework/framework.h"
+#include "mfc/paths.h"
 #include "programs.h"
 #include "suite/gui_test.h"
 #include "suite/program_items.h"
@@ -404,6 +412,208 @@ TEST(InUseRules, LettersInANumberCellAreRefusedWithABoxAndTheOldValueKept) {
     EXPECT_TRUE(found[type]) << "a number cell in sight of the design dialog";
     EXPECT_EQ(faults[type], "");
   }
+}
+
+
+// ---- the book's first picture in the book pane -------------------------------------------
+
+// The first picture of an RTF book: its kind ("wmetafile8", "pngblip") and bytes.
+bool FirstPicture(const std::string& rtf, std::string& kind, QByteArray& bytes) {
+  const size_t at = rtf.find("{\\pict");
+  if (at == std::string::npos) return false;
+  size_t i = at + 6;
+  std::string hex;
+  int depth = 0;
+  while (i < rtf.size()) {
+    const char c = rtf[i];
+    if (c == '\\') {
+      size_t j = i + 1;
+      while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+      const std::string word = rtf.substr(i + 1, j - i - 1);
+      if (word == "wmetafile" || word == "pngblip" || word == "dibitmap" || word == "jpegblip") kind = word;
+      while (j < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[j])) || rtf[j] == '-')) ++j;
+      if (j < rtf.size() && rtf[j] == ' ') ++j;
+      i = j;
+    } else if (c == '{') {
+      ++depth, ++i;
+    } else if (c == '}') {
+      if (depth-- == 0) break;
+      ++i;
+    } else {
+      if (depth == 0 && std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+      ++i;
+    }
+  }
+  bytes = QByteArray::fromHex(QByteArray::fromStdString(hex));
+  return !bytes.isEmpty();
+}
+
+struct Stroke {
+  QPointF a, b;
+};
+
+// The solid horizontal and vertical strokes a metafile draws (MoveTo/LineTo
+// and Polyline with a solid pen), in its logical window.
+bool SolidStraightStrokes(const QByteArray& wmf, QRectF& window, std::vector<Stroke>& out) {
+  auto u16 = [&](int at) { return at + 1 < wmf.size() ? static_cast<uint16_t>(uint8_t(wmf[at]) | uint8_t(wmf[at + 1]) << 8) : 0; };
+  auto s16 = [&](int at) { return static_cast<int16_t>(u16(at)); };
+  int pos = 0;
+  if (wmf.size() >= 22 && u16(0) == 0xCDD7 && u16(2) == 0x9AC6) pos = 22;
+  pos += 2 * u16(pos + 2);  // the header's size in words
+  std::vector<int> objects;    // pen style of each object slot (-1: not a pen, -2: free)
+  int pen = 0;               // the selected pen's style (the stock black pen is solid)
+  QPointF at, org;
+  QSizeF ext;
+  auto take = [&](int style) {
+    for (int& s : objects)
+      if (s == -2) return void(s = style);
+    objects.push_back(style);
+  };
+  auto stroke = [&](QPointF a, QPointF b) {
+    if (pen == 0 && (std::fabs(a.x() - b.x()) < 1e-9 || std::fabs(a.y() - b.y()) < 1e-9) && a != b) out.push_back({a, b});
+  };
+  while (pos + 6 <= wmf.size()) {
+    const uint32_t words = u16(pos) | uint32_t(u16(pos + 2)) << 16;
+    const uint16_t fn = u16(pos + 4);
+    const int p = pos + 6;
+    if (words < 3 || fn == 0) break;
+    switch (fn) {
+      case 0x020B: org = QPointF(s16(p + 2), s16(p)); break;
+      case 0x020C: ext = QSizeF(s16(p + 2), s16(p)); break;
+      case 0x0214: at = QPointF(s16(p + 2), s16(p)); break;
+      case 0x0213: {
+        const QPointF to(s16(p + 2), s16(p));
+        stroke(at, to);
+        at = to;
+        break;
+      }
+      case 0x0325: {
+        const int n = s16(p);
+        for (int k = 1; k < n; ++k)
+          stroke(QPointF(s16(p + 2 + 4 * (k - 1)), s16(p + 4 + 4 * (k - 1))), QPointF(s16(p + 2 + 4 * k), s16(p + 4 + 4 * k)));
+        break;
+      }
+      case 0x02FA: take(u16(p) & 0x0F); break;
+      case 0x02FC: case 0x02FB: case 0x00F7: case 0x01F9: case 0x0142: case 0x06FF: take(-1); break;
+      case 0x01F0: if (u16(p) < static_cast<int>(objects.size())) objects[u16(p)] = -2; break;
+      case 0x012D: {
+        const uint16_t k = u16(p);
+        if (k & 0x8000) {
+          if ((k & 0x7FFF) == 7) pen = 0;  // stock black pen
+          else if ((k & 0x7FFF) == 8) pen = 5;  // stock null pen
+        } else if (k < objects.size() && objects[k] >= 0) {
+          pen = objects[k];
+        }
+        break;
+      }
+      default: break;
+    }
+    pos += static_cast<int>(2 * words);
+  }
+  window = QRectF(org, ext);
+  return ext.width() != 0 && ext.height() != 0;
+}
+
+TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLinesOfItsMetafile) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  Example example;
+  std::vector<std::string> boxes;
+  std::string kind, book;
+  std::vector<std::string> faults;
+  int strokes = 0;
+  bool looked = false;
+  ASSERT_TRUE(suite_test::RunProgramOn(App(), example.Folder(), example.Config(), [&](CBbDoc& doc) {
+    if (looked || !doc.ReportView() || !doc.ReportView()->Editor()) return;
+    QTextEdit* edit = doc.ReportView()->Editor();
+    // The book the pane shows: the document's own first result entry.
+    if (CMainFrame* main = GetMainFrame()) main->MDIActivate(doc.GetFrames().front());
+    QTextDocument* text = edit->document();
+    int pos = -1;
+    QTextImageFormat image;
+    for (QTextBlock b = text->begin(); b.isValid() && pos < 0; b = b.next())
+      for (auto f = b.begin(); !f.atEnd(); ++f)
+        if (f.fragment().charFormat().isImageFormat()) {
+          pos = f.fragment().position();
+          image = f.fragment().charFormat().toImageFormat();
+          break;
+        }
+    if (pos < 0) return;
+    looked = true;
+    // The picture of the book file the pane was given.
+    CComboBox* entries = doc.ContentCombo();
+    const int row = entries ? std::max(entries->GetCurSel(), 0) : 0;
+    const int entry = row < static_cast<int>(doc.m_contentEntries.size()) ? doc.m_contentEntries[static_cast<size_t>(row)] : 0;
+    book = paths::FindNoCase(G_strWorkPath, doc.m_query.rtf[std::min(entry, 29)]).GetString();
+    QByteArray bytes;
+    if (!FirstPicture(suite_test::ReadFile(book), kind, bytes) || kind != "wmetafile") return;
+    QRectF window;
+    std::vector<Stroke> lines;
+    if (!SolidStraightStrokes(bytes, window, lines)) return faults.push_back("the metafile sets no window");
+    // The picture in sight whole (the pane made as large as a big screen's), and where the pane put it.
+    suite_test::ShowForInput(edit);
+    edit->resize(std::max(edit->width(), static_cast<int>(image.width()) + 200),
+                 std::max(edit->height(), static_cast<int>(image.height()) + 200));
+    QTextCursor c(text);
+    c.setPosition(pos);
+    edit->setTextCursor(c);
+    edit->ensureCursorVisible();
+    suite_test::ShowForInput(edit);
+    suite_test::Pump(50);
+    const QRect caret = edit->cursorRect(c);
+    const QRectF shown(caret.left(), caret.bottom() + 1 - image.height(), image.width(), image.height());
+    const QImage pane = edit->viewport()->grab().toImage();
+    if (std::getenv("IN_USE_SHOT")) {
+      QImage marked = pane.convertToFormat(QImage::Format_RGB32);
+      QPainter painter(&marked);
+      painter.setPen(Qt::red);
+      painter.drawRect(shown);
+      painter.end();
+      marked.save(std::getenv("IN_USE_SHOT"));
+    }
+    // The same picture played whole at the shown size: where the check's own reading of the lines is proved.
+    QImage played(pane.size(), QImage::Format_RGB32);
+    played.fill(Qt::white);
+    {
+      QPainter painter(&played);
+      painter.drawImage(shown.topLeft(), WmfToImage(bytes, shown.size().toSize()));
+    }
+    auto darkIn = [&](const QImage& img, QPointF p) {
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const QPoint q(static_cast<int>(std::lround(p.x())) + dx, static_cast<int>(std::lround(p.y())) + dy);
+          if (img.rect().contains(q) && qGray(img.pixel(q)) < 200) return true;
+        }
+      return false;
+    };
+    auto dark = [&](QPointF p) { return darkIn(pane, p); };
+    auto onPane = [&](QPointF l) {
+      return QPointF(shown.left() + (l.x() - window.left()) / window.width() * shown.width(),
+                     shown.top() + (l.y() - window.top()) / window.height() * shown.height());
+    };
+    for (const Stroke& s : lines) {
+      const QPointF a = onPane(s.a), b = onPane(s.b);
+      const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+      if (length < 12) continue;  // a tick too short to tell
+      ++strokes;
+      int drawn = 0, samples = 0, whole = 0;
+      // The inside of the stroke: its ends may meet other lines.
+      for (double t = 0.1; t <= 0.9; t += 1.0 / length, ++samples) {
+        drawn += dark(a + (b - a) * t) ? 1 : 0;
+        whole += darkIn(played, a + (b - a) * t) ? 1 : 0;
+      }
+      if (whole < samples * 0.95) continue;  // a line the player itself leaves out (under a fill) is not the pane's
+      if (drawn < samples * 0.95) {
+        char line[160];
+        std::snprintf(line, sizeof line, "the line (%.0f,%.0f)-(%.0f,%.0f) shows %d of %d points", s.a.x(), s.a.y(),
+                      s.b.x(), s.b.y(), drawn, samples);
+        faults.push_back(line);
+      }
+    }
+  }, boxes));
+  if (!looked) GTEST_SKIP() << "the example's first book shows no picture";
+  if (kind != "wmetafile") GTEST_SKIP() << "the first picture of " << book << " is a " << kind << ", not a metafile";
+  EXPECT_GT(strokes, 0) << "the picture has straight lines to look at";
+  for (const std::string& f : faults) ADD_FAILURE() << book << ": " << f;
 }
 
 }  // namespace
