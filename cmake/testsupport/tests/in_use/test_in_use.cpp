@@ -287,17 +287,20 @@ TEST(InUseRules, AContradictoryInputIsRefusedWithABoxAndNoResultChanges) {
 
   std::vector<std::string> boxes, told;
   int designs = 0;
-  bool pressed = false;
+  bool pressed = false, calculating = false;
   ASSERT_TRUE(suite_test::RunProgramOn(
       App(), example.Folder(), example.Config(),
       [&](CBbDoc& doc) {
         for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i) {
           if (g_project.Number(doc.m_nItemType, i) == number) {
+            calculating = true;
             EXPECT_TRUE(CalculateItem(doc, number));
+            calculating = false;
           }
         }
       },
       boxes, nullptr, [&](CDialog& d) {
+        if (!calculating) return;  // the program's own questions at opening
         ++designs;
         QPushButton* calc = ButtonCaptioned(d, row.calculate);
         ASSERT_NE(calc, nullptr) << "no button " << row.calculate;
