@@ -12,25 +12,6 @@ namespace {
 
 constexpr const char* kNotFinished = "计算没有完成，上次的计算结果保留不变 !";
 
-// Counts the boxes put up while it lives, passing each on to the handler before it.
-class BoxCounter {
- public:
-  BoxCounter() {
-    m_previous = SetMessageBoxHandler([this](const CString& text, const CString& caption, UINT type) {
-      ++m_count;
-      return m_previous ? m_previous(text, caption, type) : DefaultMessageBoxAnswer(type);
-    });
-  }
-  ~BoxCounter() { SetMessageBoxHandler(m_previous); }
-  BoxCounter(const BoxCounter&) = delete;
-  BoxCounter& operator=(const BoxCounter&) = delete;
-  int Count() const { return m_count; }
-
- private:
-  MessageBoxHandler m_previous;
-  int m_count = 0;
-};
-
 }  // namespace
 
 bool RefuseValuesBeyondLimits(CWnd* dialog) {
@@ -49,7 +30,7 @@ bool CalculateItemResults(const CItemCalculation& calc, const std::function<bool
   {
     CResultStaging staging(calc.baseName);
     {
-      BoxCounter counter;
+      CBoxCount counter;
       done = run();
       boxes = counter.Count();
     }

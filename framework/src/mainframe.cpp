@@ -47,7 +47,8 @@ std::optional<std::string> ItemBytes(CItemTypeOps& ops, const CString& baseName,
   ops.SetResultFiles(baseName);
   return bytes;
 }
-constexpr const char* kDamagedItem = "项目文件不完整或已损坏，不能读入 : ";
+constexpr const char* kDamagedItem = "项目文件读不出 : ";
+constexpr const char* kCutShort = "数据文件不完整或已损坏 !";
 
 // The item files of the open project that end without their base block.
 std::vector<CString> DamagedItemFiles() {
@@ -65,11 +66,15 @@ std::vector<CString> DamagedItemFiles() {
 
 int ReadItemFileOrTell(CItemTypeOps& ops, const char* path) {
   if (!ItemFileIsWhole(path)) {
-    AfxMessageBox(CString(kDamagedItem) + path, MB_OK | MB_ICONWARNING);
+    tell_error1(201, "%s%s %s", kDamagedItem, path, kCutShort);
+    AfxMessageBox(CString(kDamagedItem) + path + "\n" + kCutShort, MB_OK | MB_ICONWARNING);
     return 0;
   }
   CRefusalWatch refusal;
+  CBoxCount boxes;
   if (ops.LoadFile(path)) return 1;
+  // A reader that put up its own box has named the file already.
+  if (boxes.Count() > 0) return 0;
   const CString reasons = refusal.Reasons();
   AfxMessageBox(CString(kDamagedItem) + path + (reasons.IsEmpty() ? CString() : "\n" + reasons),
                 MB_OK | MB_ICONWARNING);
@@ -204,6 +209,7 @@ int CMainFrame::TellDamagedItems() {
   if (damaged.empty()) return 0;
   CString text;
   for (const CString& path : damaged) text += (text.IsEmpty() ? CString() : CString("\n")) + kDamagedItem + path;
+  text += CString("\n") + kCutShort;
   AfxMessageBox(text, MB_OK | MB_ICONWARNING);
   return static_cast<int>(damaged.size());
 }

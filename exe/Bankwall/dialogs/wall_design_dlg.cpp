@@ -422,7 +422,8 @@ void CWallDesignDlg::OnOK() {
     WaitCursor wait;
     CItemCalculation calc;
     calc.baseName = m_pModel->m_strBaseName;
-    calc.dialog = this;
+    // The grids' limits follow the wall's own rules (an anchor count by the
+    // method), which the wall's checks apply themselves.
     ok = CalculateItemResults(calc, [this] { return (s_calculate ? s_calculate(*this, nullptr) : Calculate()) == 1; });
   }
   for (CWnd* b : buttons)

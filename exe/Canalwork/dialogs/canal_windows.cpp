@@ -305,7 +305,7 @@ class CChannelCalcDlg : public CCanalCalcDlg {
       // result drawing is that section.
       if (r == 1 && !std::filesystem::exists(std::string(G_strWorkPath + m_d.GetDxfFileName(0)))) m_d.WriteResultDrawing();
       return r;
-    }, BookForm::kScriptText, this);
+    });
   }
 
  public:
@@ -395,7 +395,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
             return r == 1 ? 1 : -1;
           });
         },
-        BookForm::kRtf, this);
+        BookForm::kRtf);
   }
 
  public:
@@ -459,7 +459,7 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
             return r;
           });
         },
-        BookForm::kRtf, this);
+        BookForm::kRtf);
   }
 
  public:
@@ -518,7 +518,7 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
       if (r == -1) return -1;
       auto pen = NewPen();
       return m_d.DrawFlowSketch(pen.get()) == 1 ? r : -1;
-    }, BookForm::kScriptText, this);
+    });
   }
 
  public:
@@ -571,7 +571,7 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
       if (r == -1) return -1;
       auto pen = NewPen();
       return m_d.DrawFromResource(pen.get()) == 1 ? r : -1;
-    }, BookForm::kScriptText, this);
+    });
   }
 
  public:

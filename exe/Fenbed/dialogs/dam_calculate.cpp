@@ -15,7 +15,6 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
-#include "framework/calculation.h"
 #include "framework/views.h"
 #include "items/SimpleDamData.h"
 #include "mfc/encoding.h"
@@ -168,8 +167,6 @@ int ReplaceRoadTermsInReport(const char* reportPath) {
 }
 
 void CDamDesignDlg::OnCalculate() {
-  // A value no cell would take (one read from a file) is refused before anything runs.
-  if (RefuseValuesBeyondLimits(this)) return;
   CSimpleDamData* item = Item();
   if (!item || m_bCalculating) return;
   if (!UpdateData(TRUE)) return;

@@ -15,7 +15,6 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
-#include "framework/calculation.h"
 #include "framework/views.h"
 #include "items/ComplexSubgradeData.h"
 #include "mfc/msgbox.h"
@@ -77,8 +76,6 @@ void CSubgradeDesignDlg::ShowBook(CResultStaging& results, CSaveFile& book, int 
 }
 
 void CSubgradeDesignDlg::OnCalculate() {
-  // A value no cell would take (one read from a file) is refused before anything runs.
-  if (RefuseValuesBeyondLimits(this)) return;
   CSoftSoilData* item = m_pItem;
   if (!item || m_bCalculating) return;
   if (!UpdateData(TRUE)) return;

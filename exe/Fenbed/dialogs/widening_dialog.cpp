@@ -12,7 +12,6 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
-#include "framework/calculation.h"
 #include "framework/views.h"
 #include "items/WideningData.h"
 #include "mfc/file.h"
@@ -368,8 +367,6 @@ void CWideningDlg::OnWideningRead() {
 }
 
 void CWideningDlg::OnWideningCalculate() {
-  // A value no cell would take (one read from a file) is refused before anything runs.
-  if (RefuseValuesBeyondLimits(this)) return;
   CWideningData* item = m_pData;
   if (!item || m_bCalculating) return;
   if (!UpdateData(TRUE)) return;

@@ -6,7 +6,6 @@
 
 #include "dialogs/RockPressureDlg.h"
 #include "drawkit3d/globals.h"
-#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
@@ -195,8 +194,6 @@ void CLiningDesignDlg::OnCancel() {
 }
 
 void CLiningDesignDlg::OnCalculate() {
-  // A value no cell would take (one read from a file) is refused before anything runs.
-  if (RefuseValuesBeyondLimits(this)) return;
   if (!UpdateData(TRUE)) return;
   m_nLastCalcResult = 0;
   if (const std::string why = InputProblem(); !why.empty()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
@@ -683,7 +685,15 @@ void CPorflowYXYDlg::OnCalculate() {
   calc.baseName = m_strBase.c_str();
   calc.dialog = this;
   calc.book = m_item.GetRtfFileName(0);
-  const bool done = CalculateItemResults(calc, [this] {
+  const CString work = G_strWorkPath;
+  const bool done = CalculateItemResults(calc, [this, &work] {
+    // A stored initial field is read beside the results being made.
+    if (m_item.m_nType == 1 && m_item.m_nInitMethod == 2 && m_item.m_szInitField[0] && IsBareStem(m_item.m_szInitField)) {
+      const CString name = CString(m_item.m_szInitField) + ".vrjq";
+      std::error_code ec;
+      std::filesystem::copy_file((work + name).GetString(), (G_strWorkPath + name).GetString(),
+                                 std::filesystem::copy_options::overwrite_existing, ec);
+    }
     if (CalculateYXYItem(m_item, m_strBase) != 1) return false;
     const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);
     if (ExpandBook(staged)) return true;

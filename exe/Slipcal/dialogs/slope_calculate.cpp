@@ -22,7 +22,6 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
-#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
@@ -151,8 +150,6 @@ int CSlopeCalcDlg::ShowSlicesBeforeResults(const slipcal::CalcOutcome& out) {
 void CSlopeCalcDlg::OnDisplaySettings() { EditDisplaySettings(m_data, this); }
 
 void CSlopeCalcDlg::OnCalculate() {
-  // A value no cell would take (one read from a file) is refused before anything runs.
-  if (RefuseValuesBeyondLimits(this)) return;
   if (m_bCalculating || !UpdateData(TRUE)) return;
   m_data.m_strTitle = m_strDescription;
   m_nLastCalcResult = 0;

@@ -602,14 +602,15 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
   // A flat free-flow tunnel carries no discharge: the calculation ran but
-  // found nothing, so its book says why and the window stays open.
+  // found nothing, so its book, shown in the report pane, says why, the window
+  // stays open and no result file is written.
   TempDir flat("canalwork_tunnel_flat");
   G_strWorkPath = flat.Folder().c_str();
   G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor + 5;
   G_TunnelItem().m_fI = 0;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
-  EXPECT_NE(RtfText(ReadFile(flat.File("&WQH_0001_JT.RTF"))).find("隧洞的底坡为0"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(flat.File("&WQH_0001_JT.RTF")));
 }
 
 // ---- inverted siphon -------------------------------------------------------------------

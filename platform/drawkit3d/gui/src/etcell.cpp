@@ -221,7 +221,8 @@ bool CETCell::InLimit(double v) const {
 }
 
 bool CETCell::HoldsValueBeyondLimit() const {
-  if (!m_bLimit || !m_pValue || IsDropDown()) return false;
+  // A range of one value is a limit still waiting for the values it follows.
+  if (!m_bLimit || !m_pValue || IsDropDown() || !(m_fLow < m_fHigh)) return false;
   double v = 0;
   if (m_nType == ETCELL_TYPE_INT) v = *static_cast<const int*>(m_pValue);
   else if (m_nType == ETCELL_TYPE_FLOAT) v = *static_cast<const float*>(m_pValue);
