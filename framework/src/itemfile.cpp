@@ -58,6 +58,29 @@ int ReadItemName(const char* fileName, CString& name) {
   return found;
 }
 
+bool ItemFileIsWhole(const char* fileName) {
+  FILE* fp = OpenItem(fileName);
+  if (!fp) return false;
+  char buf[kLineBytes + 8];
+  // Of the last block: its result count, whether its name line came, and the result lines after it.
+  int count = -1, results = 0;
+  bool named = false;
+  while (fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
+    int version = 0, n = -1;
+    if (std::strncmp(buf, "##JsBaseData,", 13) == 0) {
+      count = sscanf(buf, "##JsBaseData,%d,%d", &version, &n) == 2 && version >= 1 && n >= 0 ? n : -1;
+      results = 0;
+      named = false;
+    } else if (count >= 0 && std::strncmp(buf, "##Name", 6) == 0) {
+      named = true;
+    } else if (count >= 0 && std::strncmp(buf, "##ChaXun", 8) == 0) {
+      ++results;
+    }
+  }
+  CloseItem(fp);
+  return count >= 0 && named && results >= count;
+}
+
 bool IsSafeResultName(const char* name) {
   if (!name || !*name) return true;
   return paths::IsBareName(name) && strchr(name, '\\') == nullptr && strchr(name, ':') == nullptr;

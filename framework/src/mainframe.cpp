@@ -5,15 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
+#include "framework/itemfile.h"
 #include "framework/moduleapp.h"
 #include "framework/querylist.h"
+#include "framework/refusal.h"
 #include "framework/templates.h"
 #include "framework/views.h"
 #include "mfc/paths.h"
@@ -43,7 +47,39 @@ std::optional<std::string> ItemBytes(CItemTypeOps& ops, const CString& baseName,
   ops.SetResultFiles(baseName);
   return bytes;
 }
+constexpr const char* kDamagedItem = "项目文件读不出 : ";
+constexpr const char* kCutShort = "数据文件不完整或已损坏 !";
+
+// The item files of the open project that end without their base block.
+std::vector<CString> DamagedItemFiles() {
+  const CModuleSettings& m = Module();
+  std::vector<CString> damaged;
+  const int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
+  for (int t = 0; t < types; ++t)
+    for (int i = 0; i < g_project.Count(t); ++i) {
+      const CString path = paths::FindNoCase(G_strWorkPath, m.ItemFileName(g_project.Number(t, i)));
+      if (paths::FileExists(path) && !ItemFileIsWhole(path)) damaged.push_back(path);
+    }
+  return damaged;
+}
 }  // namespace
+
+int ReadItemFileOrTell(CItemTypeOps& ops, const char* path) {
+  if (!ItemFileIsWhole(path)) {
+    tell_error1(201, "%s%s %s", kDamagedItem, path, kCutShort);
+    AfxMessageBox(CString(kDamagedItem) + path + "\n" + kCutShort, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  CRefusalWatch refusal;
+  CBoxCount boxes;
+  if (ops.LoadFile(path)) return 1;
+  // A reader that put up its own box has named the file already.
+  if (boxes.Count() > 0) return 0;
+  const CString reasons = refusal.Reasons();
+  AfxMessageBox(CString(kDamagedItem) + path + (reasons.IsEmpty() ? CString() : "\n" + reasons),
+                MB_OK | MB_ICONWARNING);
+  return 0;
+}
 
 CMainFrame* GetMainFrame() { return g_mainFrame; }
 
@@ -165,6 +201,17 @@ void CMainFrame::OnOpenProject() {
   g_project.Load();
   m_bProjectOpen = 1;
   OnSelectCalcItems();
+  TellDamagedItems();
+}
+
+int CMainFrame::TellDamagedItems() {
+  const std::vector<CString> damaged = DamagedItemFiles();
+  if (damaged.empty()) return 0;
+  CString text;
+  for (const CString& path : damaged) text += (text.IsEmpty() ? CString() : CString("\n")) + kDamagedItem + path;
+  text += CString("\n") + kCutShort;
+  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+  return static_cast<int>(damaged.size());
 }
 
 void CMainFrame::OnSelectCalcItems() {
@@ -239,9 +286,9 @@ int CMainFrame::DispatchItem(int type) {
   data.m_strName = m_strItemTitle;
   if (!m_bNewItem) {
     if (paths::FileExists(path)) {
-      // The reader has said what is wrong; saving now would overwrite the file it refused.
+      // Saving after a refusal would overwrite the file it refused.
       ops.SetResultFiles(m_strItemBase);
-      if (!ops.LoadFile(path)) return 0;
+      if (!ReadItemFileOrTell(ops, path)) return 0;
     } else {
       // An item whose file went missing starts from the type's defaults, not from the previous item.
       ops.ResetToDefault();

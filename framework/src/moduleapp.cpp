@@ -130,6 +130,7 @@ BOOL CModuleApp::InitInstance() {
     g_project.Load();
     frame->m_bProjectOpen = 1;
     frame->SendMessage(WM_COMMAND, m.cmdSelectItems);
+    frame->TellDamagedItems();
   } else {
     frame->SendMessage(WM_COMMAND, m.cmdOpenProject);
   }

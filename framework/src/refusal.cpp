@@ -33,3 +33,12 @@ int CRefusalWatch::Tell() const {
   AfxMessageBox(reasons, MB_OK | MB_ICONWARNING);
   return 1;
 }
+
+CBoxCount::CBoxCount() {
+  m_previous = SetMessageBoxHandler([this](const CString& text, const CString& caption, UINT type) {
+    ++m_count;
+    return m_previous ? m_previous(text, caption, type) : DefaultMessageBoxAnswer(type);
+  });
+}
+
+CBoxCount::~CBoxCount() { SetMessageBoxHandler(m_previous); }

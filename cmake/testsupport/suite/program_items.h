@@ -46,11 +46,14 @@ inline std::map<std::string, FileState> AgedItemFiles(const std::string& folder,
 
 // Starts the program on the folder (all item types chosen when it asks), runs
 // `each` with every item document once its items are listed, and closes it. The
-// program's own design dialogs get Esc; a file dialog or a template choice is
-// cancelled; message boxes are answered OK and kept in `boxes`.
+// program's own design dialogs get Esc (after `design`, when given, has acted
+// in the dialog; it does not see the dialogs a design dialog opens); a file
+// dialog or a template choice is cancelled; message boxes are answered OK and
+// kept in `boxes`.
 inline bool RunProgramOn(CModuleApp& app, const std::string& folder, const std::string& cfgFolder,
                          const std::function<void(CBbDoc&)>& each, std::vector<std::string>& boxes,
-                         int* dialogsLeft = nullptr) {
+                         int* dialogsLeft = nullptr, const std::function<void(CDialog&)>& design = {}) {
+  int depth = 0;
   auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
     boxes.push_back(t.GetString());
     return static_cast<int>(IDOK);
@@ -63,6 +66,12 @@ inline bool RunProgramOn(CModuleApp& app, const std::string& folder, const std::
       return d.GetModalResult();
     }
     if (dynamic_cast<CFileDialog*>(&d) || d.GetTemplateId() == CTemplateChoiceDlg::IDD) return static_cast<int>(IDCANCEL);
+    if (design && depth == 0) {
+      ++depth;
+      design(d);
+      --depth;
+      if (d.IsEnded()) return d.GetModalResult();
+    }
     // The design dialog: Esc, as a person leaves it.
     QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
     if (dialogsLeft) ++*dialogsLeft;

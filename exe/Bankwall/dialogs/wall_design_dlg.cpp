@@ -10,8 +10,8 @@
 #include "dialogs/AddedForceDlgs.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
-#include "framework/refusal.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_maogan.h"
@@ -417,16 +417,18 @@ void CWallDesignDlg::OnOK() {
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(FALSE);
   bankwall::ApplyGridRules(*m_pModel);
-  int ok = 0;
-  CRefusalWatch refusal;
+  bool ok = false;
   {
     WaitCursor wait;
-    ok = s_calculate ? s_calculate(*this, nullptr) : Calculate();
+    CItemCalculation calc;
+    calc.baseName = m_pModel->m_strBaseName;
+    // The grids' limits follow the wall's own rules (an anchor count by the
+    // method), which the wall's checks apply themselves.
+    ok = CalculateItemResults(calc, [this] { return (s_calculate ? s_calculate(*this, nullptr) : Calculate()) == 1; });
   }
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(TRUE);
-  if (ok != 1) refusal.Tell();
-  if (ok == 1) {
+  if (ok) {
     // The item opens showing its book and its sketch.
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pModel->GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pModel->GetDxfFileName(0));

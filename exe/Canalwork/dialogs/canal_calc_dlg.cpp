@@ -181,10 +181,11 @@ void CCanalCalcDlg::OnCalculate() {
     m_data.SetFileName(m_base.c_str());
     m_data.m_strName = title;
   }
-  ShowReport();
   // Only a calculation that found its result closes the window: one that
-  // stopped half way (its book says why) leaves the input open for mending.
+  // stopped half way leaves the input open for mending, the pane showing the
+  // book that says why while the files keep the last good results.
   if (r != 1) return;
+  ShowReport();
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   EndDialog(IDOK);
 }

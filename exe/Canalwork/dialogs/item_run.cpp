@@ -6,27 +6,31 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/rtf.h"
-#include "framework/resultstaging.h"
+#include "framework/calculation.h"
 
 namespace fs = std::filesystem;
 
-int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form) {
+int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form, CWnd* dialog) {
   if (G_strWorkPath.IsEmpty() || item.m_strBaseName.IsEmpty() || item.GetRtfFileName(0).IsEmpty()) return -1;
-  CResultStaging stage(item.m_strBaseName);
-  const int result = task();
-  // The task wrote its text under the book's own name; the RTF replaces it.
-  const std::string book = std::string(G_strWorkPath.GetString()) + item.GetRtfFileName(0).GetString();
-  const std::string text = book + ".TXT";
-  std::error_code ec;
-  if (!fs::exists(book, ec)) return -1;
-  // A task that ran without its result still shows its book, which says why.
-  if (form == BookForm::kRtf) return stage.Commit() && result == 1 ? 1 : -1;
-  fs::rename(book, text, ec);
-  if (ec) return -1;
-  CRTF rtf;
-  const bool expanded = rtf.Open(book.c_str()) && rtf.TransInTextFile(text.c_str()) && rtf.Close();
-  fs::remove(text, ec);
-  // Without a whole book the previous results stay (the staging set is dropped).
-  if (!expanded || !stage.Commit()) return -1;
-  return result == 1 ? 1 : -1;
+  CItemCalculation calc;
+  calc.baseName = item.m_strBaseName;
+  calc.dialog = dialog;
+  calc.book = item.GetRtfFileName(0);
+  const bool done = CalculateItemResults(calc, [&] {
+    const int result = task();
+    // The task wrote its text under the book's own name; the RTF replaces it.
+    const std::string book = std::string(G_strWorkPath.GetString()) + item.GetRtfFileName(0).GetString();
+    std::error_code ec;
+    if (!fs::exists(book, ec)) return false;
+    if (form == BookForm::kRtf) return result == 1;
+    // A refused run's book is made whole too: the report pane shows it as the reason.
+    const std::string text = book + ".TXT";
+    fs::rename(book, text, ec);
+    if (ec) return false;
+    CRTF rtf;
+    const bool expanded = rtf.Open(book.c_str()) && rtf.TransInTextFile(text.c_str()) && rtf.Close();
+    fs::remove(text, ec);
+    return expanded && result == 1;
+  });
+  return done ? 1 : -1;
 }

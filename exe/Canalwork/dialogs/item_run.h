@@ -1,5 +1,6 @@
-// One calculation of an item through the framework's result staging, so the
-// item's previous book and drawings stand until this one has finished. A task
+// One calculation of an item through the framework's calculation, so the
+// item's previous book and drawings stand until a run has found its result;
+// a refused run is said in a box and its book is shown as the reason. A task
 // that writes its book as printf text with report-script blocks has the book
 // expanded to the RTF the windows and the query list show; a task that writes
 // its RTF itself keeps it as written.
@@ -8,9 +9,13 @@
 #include <functional>
 
 class CJsBaseData;
+class CWnd;
 
 enum class BookForm { kScriptText, kRtf };
 
-// The task's answer (1 found, -1 not, the book saying why), or -1 with nothing
-// written when there is no work folder or the book could not be written.
-int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form = BookForm::kScriptText);
+// 1 when the task found its result and its set replaced the previous one; -1
+// otherwise (not found, the book saying why; no work folder; a book that could
+// not be written), the previous results left as they were. With the dialog, the
+// values of its grids are checked against their cells' limits first.
+int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form = BookForm::kScriptText,
+                       CWnd* dialog = nullptr);

@@ -2,6 +2,7 @@
 
 #include "drawkit3d/globals.h"
 #include "framework/bbdoc.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
@@ -283,15 +284,17 @@ CBbDoc* ItemWindowOf(int type) {
 
 void CRockItemDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
-  // A refused input touches no file; the check has said why.
-  if (CheckInput() != 0) return;
   m_data.m_strName = m_strName;
   if (G_strWorkPath.IsEmpty()) return;
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(FALSE);
-  const std::string work = G_strWorkPath.GetString();
-  const int r = Calculate(work.c_str());
+  CItemCalculation calc;
+  calc.baseName = m_data.m_strBaseName;
+  calc.dialog = this;
+  // A refused input touches no file; the route says why.
+  const bool done =
+      CalculateItemResults(calc, [this] { return CheckInput() == 0 && Calculate(G_strWorkPath.GetString()) == 0; });
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(TRUE);
-  if (r != 0) return;
+  if (!done) return;
   // The item's window offers the calculation's own result next, whether or not
   // its list already names it (a new item's result drawing exists only now).
   if (CBbDoc* doc = ItemWindowOf(TemplateType())) {

@@ -6,9 +6,9 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "framework/bbdoc.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
-#include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
@@ -635,19 +635,11 @@ void CDamDesignDlg::OnCalculate() {
   if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
   m_item.m_strName = name;
   data.m_strName = name;
-  int ok = 0;
-  bool written = true;
-  {
-    // The new book and drawings replace the item's previous ones only as a whole set.
-    CResultStaging staging(m_base.empty() ? name.GetString() : m_base.c_str());
-    ok = data.Calculate();
-    if (ok && staging.Active() && !staging.Commit()) written = false;
-  }
-  if (!written) {
-    AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
-    return;
-  }
-  if (!ok) return;  // the check's reason has been shown; the input stays for correcting
+  // The new book and drawings replace the item's previous ones only as a whole set.
+  CItemCalculation calc;
+  calc.baseName = m_base.empty() ? name.GetString() : m_base.c_str();
+  calc.dialog = this;
+  if (!CalculateItemResults(calc, [&data] { return data.Calculate() != 0; })) return;  // the input stays for correcting
   // The result list now follows the combinations selected for the stress check.
   if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
   m_item.m_strName = name;

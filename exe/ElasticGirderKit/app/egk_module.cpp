@@ -21,34 +21,21 @@ bool EndsWithNoCase(const std::string& path, const std::string& suffix) {
 
 // One method's item through the framework's item operations. The project
 // keeps every item as "&EGKIT_nnnn.DAT", while the Winkler and interaction
-// readers take only their own suffix: such a file is read from a private
-// copy under that suffix, and written beside the item under it and renamed
-// over the item file once whole.
+// files carry their own suffix: an item file is read as it is named (so a
+// refusal names the item's own file), and written beside the item under the
+// suffix and renamed over the item file once whole.
 class CBeamItemOps : public CItemTypeOps {
  public:
-  CBeamItemOps(std::function<CJsBaseData&()> item, const char* suffix, std::function<void()> reset)
-      : m_item(std::move(item)), m_suffix(suffix), m_reset(std::move(reset)) {}
+  CBeamItemOps(std::function<CJsBaseData&()> item, const char* suffix, std::function<void()> reset,
+               std::function<int(const char*)> readItemFile)
+      : m_item(std::move(item)), m_suffix(suffix), m_reset(std::move(reset)), m_readItemFile(std::move(readItemFile)) {}
 
   CJsBaseData* Data() override { return &m_item(); }
 
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
-    if (EndsWithNoCase(p, m_suffix)) return m_item().LoadData(p.data());
-    std::string folder = std::string(paths::TempFolder().GetString()) + "geosuite-beam-XXXXXX";
-    if (!mkdtemp(folder.data())) return 0;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string copy = folder + "/" + fs::path(p).stem().string() + m_suffix;
-    int ok = 0;
-    if (fs::copy_file(p, copy, ec)) {
-      const CString file = m_item().m_strFileName;
-      ok = m_item().LoadData(copy.data());
-      m_item().m_strFileName = ok ? CString(p.c_str()) : file;
-    } else {
-      tell_error1(201, "数据文件读不出: %s", p.c_str());
-    }
-    fs::remove_all(folder, ec);
-    return ok;
+    if (EndsWithNoCase(p, m_suffix) || !m_readItemFile) return m_item().LoadData(p.data());
+    return m_readItemFile(p.c_str());
   }
 
   int SaveFile(const char* path) override {
@@ -86,16 +73,19 @@ class CBeamItemOps : public CItemTypeOps {
   std::function<CJsBaseData&()> m_item;
   std::string m_suffix;
   std::function<void()> m_reset;
+  std::function<int(const char*)> m_readItemFile;
 };
 
 std::shared_ptr<CBeamItemOps>& Ops(int type) {
   static std::shared_ptr<CBeamItemOps> ops[3] = {
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_WinklerItem(); }, CBeamWinklerItem::kSuffix,
-                                     [] { G_WinklerItem() = CBeamWinklerItem(); }),
+                                     [] { G_WinklerItem() = CBeamWinklerItem(); },
+                                     [](const char* p) { return G_WinklerItem().LoadItemFile(p); }),
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_GuoItem(); }, "",
-                                     [] { G_GuoItem() = CBeamGuoItem(); }),
+                                     [] { G_GuoItem() = CBeamGuoItem(); }, nullptr),
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_InteractItem(); }, CBeamInteractItem::kSuffix,
-                                     [] { G_InteractItem() = CBeamInteractItem(); }),
+                                     [] { G_InteractItem() = CBeamInteractItem(); },
+                                     [](const char* p) { return G_InteractItem().LoadItemFile(p); }),
   };
   return ops[type];
 }

@@ -176,6 +176,10 @@ int CBeamInteractItem::LoadData(char* path) {
     tell_error1(201, "不是弹性地基梁（梁和地基刚度分别计算）数据文件（应为 *.DJL3）: %s", path);
     return 0;
   }
+  return LoadItemFile(path);
+}
+
+int CBeamInteractItem::LoadItemFile(const char* path) {
   FILE* fp = open_file_no_comment(path, "rt");
   if (!fp) return 0;
   CBeamInteractItem read(*this);

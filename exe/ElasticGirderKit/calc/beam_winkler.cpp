@@ -186,6 +186,10 @@ int CBeamWinklerItem::LoadData(char* path) {
     tell_error1(201, "不是文克尔地基梁数据文件（应为 *.DJL）: %s", path);
     return 0;
   }
+  return LoadItemFile(path);
+}
+
+int CBeamWinklerItem::LoadItemFile(const char* path) {
   FILE* fp = open_file_no_comment(path, "rt");
   if (!fp) return 0;
   CBeamWinklerItem read(*this);

@@ -102,6 +102,8 @@ class CBeamWinklerItem : public CJsBaseData {
   // element length not above 0 is reported and leaves the item unchanged (0).
   // The result names come from the file's stem, never from its result list.
   int LoadData(char* path) override;
+  // The same read of a file of any name (a project's item file): its messages name that file.
+  int LoadItemFile(const char* path);
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
   int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }

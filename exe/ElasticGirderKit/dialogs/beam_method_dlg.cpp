@@ -13,6 +13,7 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/resultstaging.h"
@@ -315,6 +316,8 @@ CString StageBeamCalculation(CJsBaseData& item, const std::function<CString()>& 
 }
 
 void CBeamMethodDlg::OnCalculate() {
+  // A value no cell would take (one read from a file) is refused before anything runs.
+  if (RefuseValuesBeyondLimits(this)) return;
   if (!TakeControls()) return;
   KeepResultNames();
   const CString failure = Calculate();

@@ -9,9 +9,9 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
-#include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 
@@ -417,18 +417,11 @@ void CTreatMainDlg::OnCalculate() {
     m_item.m_strName = name;
   }
   tell_error(-8899, "");
-  int r = 0;
-  {
-    // The new book and drawings replace the item's previous ones only as a whole set.
-    CResultStaging staging(m_base.empty() ? m_item.m_strName.GetString() : m_base.c_str());
-    r = m_item.Calculate(G_strWorkPath);
-    if (r == 0 && staging.Active() && !staging.Commit()) r = -2;
-  }
-  if (r == -2) AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
-  if (r != 0) {
-    tell_error(0, "");  // the reason stands in the message window
-    return;
-  }
+  // The new book and drawings replace the item's previous ones only as a whole set.
+  CItemCalculation calc;
+  calc.baseName = m_base.empty() ? m_item.m_strName.GetString() : m_base.c_str();
+  calc.dialog = this;
+  if (!CalculateItemResults(calc, [this] { return m_item.Calculate(G_strWorkPath) == 0; })) return;
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   EndDialog(0);

@@ -15,9 +15,9 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
-#include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mender/repair_calc.h"
 #include "mender/repair_draw.h"
@@ -311,20 +311,16 @@ void CRepairMainDlg::OnCalculate() {
   if (!TakeControls()) return;
   if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
   tell_error(-8899, "");
-  int r = 0;
-  {
-    // The new book and drawings replace the item's previous ones only as a whole set.
-    CResultStaging staging(m_base.empty() ? m_item.m_strBaseName.GetString() : m_base.c_str());
+  // The new book and drawings replace the item's previous ones only as a whole set.
+  CItemCalculation calc;
+  calc.baseName = m_base.empty() ? m_item.m_strBaseName.GetString() : m_base.c_str();
+  calc.dialog = this;
+  const bool done = CalculateItemResults(calc, [this] {
     std::string folder = G_strWorkPath.GetString();
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    r = G_strWorkPath.IsEmpty() ? 0 : mender::CalculateRepairBook(m_item, folder);
-    if (r && staging.Active() && !staging.Commit()) r = -2;
-  }
-  if (r == -2) AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
-  if (r != 1) {
-    tell_error(0, "");  // the reason stands in the message window
-    return;
-  }
+    return !G_strWorkPath.IsEmpty() && mender::CalculateRepairBook(m_item, folder) == 1;
+  });
+  if (!done) return;
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   EndDialog(0);

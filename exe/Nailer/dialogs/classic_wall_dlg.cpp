@@ -12,6 +12,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/refusal.h"
 #include "framework/views.h"
@@ -312,6 +313,8 @@ int CTDQDlg::RunDriver() {
 }
 
 void CTDQDlg::OnCalculate() {
+  // A value no cell would take (one read from a file) is refused before anything runs.
+  if (RefuseValuesBeyondLimits(this)) return;
   if (!UpdateData(TRUE)) return;
   m_data.m_strName = m_strShuoMing;
   CRefusalWatch refusal;

@@ -12,6 +12,7 @@
 #include "dialogs/ClassicWallDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/refusal.h"
 #include "framework/views.h"
@@ -800,6 +801,8 @@ void CFuHeTDQDlg::OnAddTemplate() {
 }
 
 void CFuHeTDQDlg::OnOK() {
+  // A value no cell would take (one read from a file) is refused before anything runs.
+  if (RefuseValuesBeyondLimits(this)) return;
   if (!UpdateData(TRUE)) return;
   m_data.m_strName = m_strName;
   m_nLastRun = 0;

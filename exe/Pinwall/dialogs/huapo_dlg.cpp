@@ -12,6 +12,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
@@ -174,6 +175,8 @@ bool CDlgHuaPoJiSuan::Calculate() {
 }
 
 void CDlgHuaPoJiSuan::OnCalculate() {
+  // A value no cell would take (one read from a file) is refused before anything runs.
+  if (RefuseValuesBeyondLimits(this)) return;
   if (!TakeControls()) return;
   CWnd* calc = GetDlgItem(IDC_CALC);
   if (calc) calc->EnableWindow(FALSE);

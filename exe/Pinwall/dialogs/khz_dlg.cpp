@@ -11,6 +11,7 @@
 #include "dialogs/MaoGanDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
@@ -254,6 +255,8 @@ void CDlgKhzJiSuan::ShowReadItem() {
 }
 
 void CDlgKhzJiSuan::OnCalculate() {
+  // A value no cell would take (one read from a file) is refused before anything runs.
+  if (RefuseValuesBeyondLimits(this)) return;
   if (!TakeControls()) return;
   CWnd* calc = GetDlgItem(IDC_CALC);
   if (calc) calc->EnableWindow(FALSE);

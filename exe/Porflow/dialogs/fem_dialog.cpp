@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
@@ -690,12 +693,29 @@ void CPorflowYXYDlg::OnCalculate() {
   }
   CWnd* button = GetDlgItem(IDC_CALC);
   if (button) button->EnableWindow(FALSE);
-  const int r = CalculateYXYItem(m_item, m_strBase);
-  if (r == 1) OnFlowNet();  // the flow net is drawn while the results are fresh
+  CItemCalculation calc;
+  calc.baseName = m_strBase.c_str();
+  calc.dialog = this;
+  calc.book = m_item.GetRtfFileName(0);
+  const CString work = G_strWorkPath;
+  const bool done = CalculateItemResults(calc, [this, &work] {
+    // A stored initial field is read beside the results being made.
+    if (m_item.m_nType == 1 && m_item.m_nInitMethod == 2 && m_item.m_szInitField[0] && IsBareStem(m_item.m_szInitField)) {
+      const CString name = CString(m_item.m_szInitField) + ".vrjq";
+      std::error_code ec;
+      std::filesystem::copy_file((work + name).GetString(), (G_strWorkPath + name).GetString(),
+                                 std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    if (CalculateYXYItem(m_item, m_strBase) != 1) return false;
+    const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);
+    if (ExpandBook(staged)) return true;
+    tell_error1(201, "计算书文件写不出 : %s", staged.GetString());
+    return false;
+  });
+  if (done) OnFlowNet();  // the flow net is drawn while the results are fresh
   if (button) button->EnableWindow(TRUE);
-  if (r != 1) return;
+  if (!done) return;
   const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
-  if (!ExpandBook(book)) AfxMessageBox("计算书文件写不出 : " + book, MB_OK | MB_ICONWARNING);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);
   EndDialog(0);

@@ -5,6 +5,7 @@
 #include "dialogs/PorflowDialogs.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
@@ -276,11 +277,20 @@ void CPorflowGongShiDlg::OnCalculate() {
   }
   CWnd* button = GetDlgItem(IDC_CALC);
   if (button) button->EnableWindow(FALSE);
-  const int r = m_item.Calculate(G_strWorkPath.GetString(), m_strBase.c_str());
+  CItemCalculation calc;
+  calc.baseName = m_strBase.c_str();
+  calc.dialog = this;
+  calc.book = m_item.GetRtfFileName(0);
+  const bool done = CalculateItemResults(calc, [this] {
+    if (m_item.Calculate(G_strWorkPath.GetString(), m_strBase.c_str()) != 1) return false;
+    const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);
+    if (ExpandBook(staged)) return true;
+    tell_error1(201, "计算书文件写不出 : %s", staged.GetString());
+    return false;
+  });
   if (button) button->EnableWindow(TRUE);
-  if (r != 1) return;
+  if (!done) return;
   const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
-  if (!ExpandBook(book)) AfxMessageBox("计算书文件写不出 : " + book, MB_OK | MB_ICONWARNING);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(1));
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(book);
   EndDialog(0);

@@ -162,8 +162,10 @@ void DrawPagePicture(CBase_SGT& canvas, int page);
 
 // The window on the item whose results go under baseName.
 int RunDewaterDialog(wellpoint::CDewaterItem& item, const std::string& baseName, CWnd* owner);
-// The calculate command's work: the results in the work folder, the book's
-// pictures expanded. The reason it failed, or empty.
-CString CalculateDewatering(wellpoint::CDewaterItem& item);
+// The calculate command's work through the framework's calculation: the
+// results replace the item's previous set, the book's pictures expanded, only
+// when the run came to its end; otherwise the reason is told and false comes back.
+// With the dialog, the values of its grids are checked against their limits first.
+bool CalculateDewatering(wellpoint::CDewaterItem& item, CWnd* dialog = nullptr);
 // The automatic well layout with the spacing and distance the engineer gives; false when cancelled.
 bool ArrangeWellsByDialog(wellpoint::CDewaterItem& item);

@@ -9,9 +9,9 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
-#include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 #include "wellpoint/DewaterCalc.h"
@@ -388,41 +388,44 @@ bool ArrangeWellsByDialog(CDewaterItem& item) {
   return true;
 }
 
-CString CalculateDewatering(CDewaterItem& item) {
+bool CalculateDewatering(CDewaterItem& item, CWnd* dialog) {
   if (item.GetModelBitmap() == kNoModelBitmap) {
     tell_error(201, "规范无此模型 !");
-    return "规范无此模型 !";
+    Warn("规范无此模型 !");
+    return false;
   }
-  if (G_strWorkPath.IsEmpty()) return "没有工作目录，不能计算 !";
-  // The previous results stay until this run has come to its end.
-  CResultStaging results(item.m_strBaseName);
-  const std::string folder = G_strWorkPath.GetString();
-  JS_ERROR_CODE = 0;
-  const RunStatus status = RunDewaterCalculation(item, folder);
-  if (status == RunStatus::ReportNotOpened) return "计算书文件打不开 : " + G_strWorkPath + item.GetRtfFileName(0);
-  // The book is kept with its pictures in place, as the report pane shows it.
-  const CString book = G_strWorkPath + item.GetRtfFileName(0);
-  QTextDocument doc;
-  if (!LoadReportFile(book, &doc)) return "计算书文件读不出 : " + book;
-  ExpandReportScripts(&doc, G_strWorkPath);
-  if (!SaveReportRtf(doc, book)) return "计算书文件写不出 : " + book;
-  if (!results.Commit()) return "计算结果文件不能写入 : " + G_strWorkPath;
-  return CString();
+  if (G_strWorkPath.IsEmpty()) {
+    Warn("没有工作目录，不能计算 !");
+    return false;
+  }
+  CItemCalculation calc;
+  calc.baseName = item.m_strBaseName;
+  calc.dialog = dialog;
+  calc.book = item.GetRtfFileName(0);
+  return CalculateItemResults(calc, [&item] {
+    JS_ERROR_CODE = 0;
+    // A check that fails ends the book after its inputs and says why in the log.
+    if (RunDewaterCalculation(item, G_strWorkPath.GetString()) != RunStatus::Done) return false;
+    // The book is kept with its pictures in place, as the report pane shows it.
+    const CString book = G_strWorkPath + item.GetRtfFileName(0);
+    QTextDocument doc;
+    if (!LoadReportFile(book, &doc)) {
+      tell_error1(201, "计算书文件读不出 : %s", book.GetString());
+      return false;
+    }
+    ExpandReportScripts(&doc, G_strWorkPath);
+    if (!SaveReportRtf(doc, book)) {
+      tell_error1(201, "计算书文件写不出 : %s", book.GetString());
+      return false;
+    }
+    return true;
+  });
 }
 
 void CDewaterDlg::OnCalculate() {
   if (!TakeControls()) return;
   KeepResultNames();
-  if (m_item.GetModelBitmap() == kNoModelBitmap) {
-    tell_error(201, "规范无此模型 !");
-    Warn("规范无此模型 !");
-    return;
-  }
-  const CString failure = CalculateDewatering(m_item);
-  if (!failure.IsEmpty()) {
-    Warn(failure);
-    return;
-  }
+  if (!CalculateDewatering(m_item, this)) return;
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
   EndDialog(0);

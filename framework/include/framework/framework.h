@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/bbdoc.h"
+#include "framework/calculation.h"
 #include "framework/itemfile.h"
 #include "framework/mainframe.h"
 #include "framework/module.h"

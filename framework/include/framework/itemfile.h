@@ -32,6 +32,11 @@ int ReadItemName(const char* fileName, CString& name);
 // Up to 50 "##ChaXun" lines in file order; titles keep at most 99 bytes and
 // names 59 (never splitting a character); a fourth name is the entry's field file. 0 when the file cannot be opened.
 int ReadQueryEntries(const char* fileName, CQueryEntries& out);
+// Whether the item file ends with the whole base block every item writer ends
+// with ("##JsBaseData,1,<n>", its "##Name" line and its n "##ChaXun" lines): a
+// file cut short or overwritten by other bytes has none, whatever its own
+// reader makes of the lines before it.
+bool ItemFileIsWhole(const char* fileName);
 // True for a bare file name (no folder part, not "." or ".."); empty is allowed.
 bool IsSafeResultName(const char* name);
 // Removes the results of the item with this base name ("&ZQ_0007"); the number of files removed.

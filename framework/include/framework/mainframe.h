@@ -5,8 +5,8 @@
 // - The module's command numbers (open project, select items, save data, the
 //   message window, input-grid hints and the item types' dispatch commands)
 //   come from the module settings and are routed by OnCmdMsg.
-// - Dispatch: an item file that exists but is refused by its reader is not
-//   overwritten (the dispatch stops after the reader's message); a missing
+// - Dispatch: an item file that exists but is cut short, damaged or refused by
+//   its reader is told in a box and not overwritten (the dispatch stops); a missing
 //   file of an existing item starts from the type's default data rather than
 //   from whatever the previous item left. A type without a design dialog or
 //   data class says so and changes nothing.
@@ -43,6 +43,9 @@ class CMainFrame : public CMDIFrameWnd {
   int DispatchItem(int type);
 
   int SaveProjectIfOpen();
+  // Tells the item files of the open project that are cut short or damaged, in
+  // one box; the number of them. They stay listed and are never written over.
+  int TellDamagedItems();
   void ShowMainToolBar();
   int ApplyTemplate(int type);
   int AddToTemplateLibrary(int type);
@@ -77,6 +80,11 @@ class CCalcItemsDlg : public CDialog {
   void OnOK() override;
   int m_flags[50] = {};
 };
+
+// Reads an item file with its type's reader. A file without its whole base
+// block, or one its reader refuses, is told in a box naming the item's file
+// (with the reader's reasons) and 0 comes back; the data object is then not to be saved.
+int ReadItemFileOrTell(CItemTypeOps& ops, const char* path);
 
 // The main frame of the running program (null before it exists).
 CMainFrame* GetMainFrame();

@@ -17,6 +17,7 @@
 
 #include "drawkit3d/messages.h"
 #include "mfc/cstring.h"
+#include "mfc/msgbox.h"
 
 class CRefusalWatch {
  public:
@@ -33,4 +34,19 @@ class CRefusalWatch {
  private:
   JsMessageSink m_previous;
   std::vector<CString> m_lines;
+};
+
+// Counts the message boxes put up while it lives (each still shown as before):
+// a step that has said why in a box of its own needs no second one.
+class CBoxCount {
+ public:
+  CBoxCount();
+  ~CBoxCount();
+  CBoxCount(const CBoxCount&) = delete;
+  CBoxCount& operator=(const CBoxCount&) = delete;
+  int Count() const { return m_count; }
+
+ private:
+  MessageBoxHandler m_previous;
+  int m_count = 0;
 };

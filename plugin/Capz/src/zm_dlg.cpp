@@ -8,6 +8,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "zm_pictures.h"
+#include "framework/calculation.h"
 
 namespace {
 
@@ -389,6 +390,8 @@ void CZmDlg::OnBackAnalysis() {
 }
 
 void CZmDlg::OnCalcModel() {
+  // A value no cell would take (one read from a file) is refused before anything runs.
+  if (RefuseValuesBeyondLimits(this)) return;
   CZmCalcModelDlg dlg(m_pData, this);
   if (dlg.DoModal() != IDOK) return;
   m_pData->m_nFuTuModel = dlg.m_nFuTu;

@@ -250,7 +250,8 @@ TEST(Bankwall, AnItemLeftWithEscKeepsItsFileAndRandomBytesAreRefused) {
   suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
   EXPECT_EQ(left, 0) << "no dialog opened on the random bytes";
   for (const auto& [name, state] : random) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
-  ASSERT_EQ(boxes.size(), 7u);
+  // One box at opening names them all, then one at each 算.
+  ASSERT_EQ(boxes.size(), 8u);
   for (const std::string& b : boxes) EXPECT_NE(b.find("项目文件读不出"), std::string::npos) << b;
   EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos) << boxes.back();
 }

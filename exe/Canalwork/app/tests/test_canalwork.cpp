@@ -237,7 +237,8 @@ TEST_F(Canalwork, EveryItemOpensItsWindowAndADamagedFileIsLeftAsItIs) {
   ASSERT_TRUE(
       suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &windows));
   EXPECT_EQ(ReadFile(work.File("&WQH_0002.DAT")), damaged);
-  ASSERT_EQ(boxes.size(), 1u);
+  // Said when the project opens and at its 算.
+  ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
   EXPECT_EQ(windows, 4) << "the four readable items opened their windows";
   // Left without an edit, every item keeps its file as it was.

@@ -407,12 +407,13 @@ TEST_F(CanalworkWindow, OnlyACalculationWithItsResultClosesTheWindow) {
   }
 }
 
-// A task that ran without its result counts as refused, and its book, which
-// tells why, is the item's book.
-TEST_F(CanalworkWindow, ATaskWithoutItsResultIsRefusedWithItsBookKept) {
+// A task that ran without its result counts as refused: it is said, and the
+// book of the last good run stays the item's book.
+TEST_F(CanalworkWindow, ATaskWithoutItsResultIsRefusedAndTheLastGoodBookStays) {
   COpenChannelData& d = G_ChannelItem();
-  for (int result : {0, 1}) {
+  for (int result : {1, 0}) {
     SCOPED_TRACE(result);
+    const size_t told = boxes.texts.size();
     const int r = RunItemCalculation(d, [&] {
       FILE* fp = std::fopen((std::string(G_strWorkPath.GetString()) + d.GetRtfFileName(0).GetString()).c_str(), "w");
       if (!fp) return -1;
@@ -421,7 +422,8 @@ TEST_F(CanalworkWindow, ATaskWithoutItsResultIsRefusedWithItsBookKept) {
       return result;
     });
     EXPECT_EQ(r, result ? 1 : -1);
-    EXPECT_NE(ReadFile(work.File("&WQH_0001_JG.RTF")).find(result ? "found" : "did not settle"), std::string::npos);
+    EXPECT_NE(ReadFile(work.File("&WQH_0001_JG.RTF")).find("found"), std::string::npos);
+    EXPECT_EQ(boxes.texts.size() > told, result == 0) << "a refusal is said, a result is not";
   }
 }
 
@@ -686,14 +688,15 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
   // A flat free-flow tunnel carries no discharge: the calculation ran but
-  // found nothing, so its book says why and the window stays open.
+  // found nothing, so its book, shown in the report pane, says why, the window
+  // stays open and no result file is written.
   TempDir flat("canalwork_tunnel_flat");
   G_strWorkPath = flat.Folder().c_str();
   G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor + 5;
   G_TunnelItem().m_fI = 0;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
-  EXPECT_NE(RtfText(ReadFile(flat.File("&WQH_0001_JT.RTF"))).find("隧洞的底坡为0"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(flat.File("&WQH_0001_JT.RTF")));
 }
 
 // ---- inverted siphon -------------------------------------------------------------------

@@ -144,8 +144,9 @@ TEST_F(Damweight, AnItemLeftWithEscKeepsItsFileAndADamagedOneIsRefused) {
   suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
   EXPECT_TRUE(suite_test::StateOf(file) == damaged.at("&QDWT_0001.DAT")) << "the refused file is left as it is";
   EXPECT_EQ(left, 0) << "no dialog opened";
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  // Said when the project opens and at its 算.
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const std::string& b : boxes) EXPECT_NE(b.find("项目文件读不出"), std::string::npos) << b;
   boxes.clear();
 }
 

@@ -287,7 +287,8 @@ TEST_F(Nailer, AnItemLeftWithEscKeepsItsFile) {
   suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), suite_test::CalculateEveryItem, boxes, &left);
   EXPECT_TRUE(suite_test::StateOf(file) == damaged.at("&TDQ_0001.DAT")) << "the damaged file is left as it is";
   EXPECT_EQ(left, 1) << "only the whole item's dialog opened";
-  ASSERT_EQ(boxes.size(), 1u);
+  // Said when the project opens and at its 算.
+  ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
   EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
   boxes.clear();

@@ -497,8 +497,9 @@ TEST_F(Pinwall, AnItemLeftWithEscKeepsItsFile) {
     EXPECT_TRUE(suite_test::StateOf(cut) == before.at("&VAV_0001.DAT"));
     EXPECT_EQ(opened, left - 1) << "every dialog but the damaged item's";
     ASSERT_FALSE(seen.empty());
-    EXPECT_NE(seen[0].find("项目文件读不出 : " + cut), std::string::npos) << seen[0];
-    for (size_t i = 1; i < seen.size(); ++i) ADD_FAILURE() << seen[i];
+    // Said when the project opens and again at its 算, and nothing else.
+    ASSERT_EQ(seen.size(), 2u);
+    for (const std::string& s : seen) EXPECT_NE(s.find("项目文件读不出 : " + cut), std::string::npos) << s;
   }
   SetPluginFolder(nullptr);
   for (const std::string& b : boxes) ADD_FAILURE() << b;

@@ -282,7 +282,8 @@ TEST_F(HuaPoDialog, RefusedDataLeavesThePreviousResultsAndTheDialogOpen) {
   Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
   EXPECT_TRUE(stillOpen);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "自动搜索时可动滑动边号不正确 !");
+  // Beyond its cell's limits, it is refused by the field's name.
+  EXPECT_NE(boxes[0].find("“自动搜索时可动的滑动边号”的值 9 超出允许范围 0 ~ 6"), std::string::npos) << boxes[0];
   EXPECT_EQ(ReadFile(book), "previous book");
   EXPECT_FALSE(paths::FileExists(work.File("&VAV_0001_HPTL_JT.DXF").c_str()));
 }

@@ -436,7 +436,7 @@ TEST(WellpointExample, ShippedExampleProjectReadsAndRecalculates) {
     G_DewaterItem().m_strName = "降水例题";
     ops.SetResultFiles(WellpointSettings().ItemBaseName(n));
     JS_ERROR_CODE = 0;
-    ASSERT_TRUE(CalculateDewatering(G_DewaterItem()).IsEmpty());
+    ASSERT_TRUE(CalculateDewatering(G_DewaterItem()));
     ASSERT_EQ(ops.SaveFile((folder + WellpointSettings().ItemFileName(n).GetString()).c_str()), 1);
     unlink((folder + "Wellpoint.PRJ").c_str());
     ASSERT_EQ(p.Save(), 1);
@@ -458,7 +458,7 @@ TEST(WellpointExample, ShippedExampleProjectReadsAndRecalculates) {
   TempDir copy("wellpoint_example");
   G_strWorkPath = copy.Folder().c_str();
   JS_ERROR_CODE = 0;
-  ASSERT_TRUE(CalculateDewatering(G_DewaterItem()).IsEmpty());
+  ASSERT_TRUE(CalculateDewatering(G_DewaterItem()));
   const std::string again = ReadFile(copy.File(G_DewaterItem().GetRtfFileName(0).GetString()));
   EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
   EXPECT_TRUE(ReadFile(copy.File(G_DewaterItem().GetDxfFileName(0).GetString())) == sketch) << "the shipped sketch is stale";

@@ -1,15 +1,10 @@
 #include "wellpoint/DewaterRun.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "wellpoint/DewaterCalc.h"
-
-namespace fs = std::filesystem;
 
 namespace wellpoint {
 
@@ -23,11 +18,8 @@ RunStatus RunDewaterCalculation(const CDewaterItem& item, const std::string& wor
     return RunStatus::NoModel;
   }
   if (workFolder.empty()) return RunStatus::NoWorkFolder;
-  std::error_code ec;
-  for (int i = 0; i < item.GetResultNum(); ++i) {
-    fs::remove(workFolder + item.GetDxfFileName(i).GetString(), ec);
-    fs::remove(workFolder + item.GetRtfFileName(i).GetString(), ec);
-  }
+  // No old result is removed here: the caller's staging set replaces the
+  // previous results only once a run has come to its end.
   auto sketch = [&](int entry, bool plan) {
     CBase_SGT cv;
     CDewaterCalc::StartDrawing(cv);

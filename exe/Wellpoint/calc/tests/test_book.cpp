@@ -189,7 +189,7 @@ TEST(Book, AModelWithoutFormulaIsRefusedAndWritesNothing) {
   EXPECT_EQ(RunDewaterCalculation(Named(), ""), RunStatus::NoWorkFolder);
 }
 
-TEST(Book, AFailedCheckLeavesTheHeadAndTheSketchesAndReplacesTheOldSet) {
+TEST(Book, AFailedCheckLeavesTheHeadAndTheSketchesAndRemovesNoOtherFile) {
   TempDir dir;
   CDewaterItem item = Small();
   suite_test::WriteFile(dir.Folder() + item.GetDxfFileName(4).GetString(), "old contours");
@@ -201,9 +201,9 @@ TEST(Book, AFailedCheckLeavesTheHeadAndTheSketchesAndReplacesTheOldSet) {
   EXPECT_FALSE(Has(book, "[计算结果]"));
   EXPECT_TRUE(fs::exists(dir.Folder() + item.GetDxfFileName(0).GetString()));
   EXPECT_TRUE(fs::exists(dir.Folder() + item.GetDxfFileName(1).GetString()));
-  EXPECT_FALSE(fs::exists(dir.Folder() + item.GetDxfFileName(4).GetString())) << "old results are removed";
-  // Left to the calculate command: the window runs it in a staging folder, so
-  // the previous set stays until the new one is complete.
+  // The window runs it in a staging folder, whose set replaces the previous
+  // one only when complete: the run itself removes nothing.
+  EXPECT_EQ(suite_test::ReadFile(dir.Folder() + item.GetDxfFileName(4).GetString()), "old contours");
 }
 
 // A book that cannot be created is said, not skipped without a word.

@@ -433,6 +433,32 @@ CString CEasyTableWnd::FieldName(int hang, int lie) {
   return name;
 }
 
+CString CEasyTableWnd::ValueBeyondLimits() {
+  if (m_nTableState != 1) return {};
+  for (const std::unique_ptr<CETCell>& c : m_cells) {
+    if (c->GetState() != ETCELL_STATE_NORMAL || c->GetHang() > m_nHangNum || !c->HoldsValueBeyondLimit()) continue;
+    const CString shown = c->GetText();
+    if (shown == "---") continue;
+    CString text;
+    text.Format("“%s”的值 %s 超出允许范围 %g ~ %g，不能计算 !", FieldName(c->GetHang(), c->GetLie()).GetString(),
+                shown.GetString(), double(c->GetLow()), double(c->GetHigh()));
+    return text;
+  }
+  return {};
+}
+
+CString EtValueBeyondLimits(CWnd& window) {
+  if (!window.m_hWnd) return {};
+  for (QWidget* w : window.m_hWnd->findChildren<QWidget*>()) {
+    auto* grid = dynamic_cast<CEasyTableWnd*>(CWnd::FromHandle(w));
+    // A grid the window keeps disabled does not apply to the item as it stands.
+    if (!grid || !w->isEnabled()) continue;
+    const CString why = grid->ValueBeyondLimits();
+    if (!why.IsEmpty()) return why;
+  }
+  return {};
+}
+
 bool EtTakeTypedNumber(const CString& typed, const CString& field, double low, double high, double& out, bool whole) {
   const std::string t = TrimmedText(typed);
   CString text;

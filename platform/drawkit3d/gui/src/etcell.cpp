@@ -220,6 +220,19 @@ bool CETCell::InLimit(double v) const {
   return f >= m_fLow && f <= m_fHigh;
 }
 
+bool CETCell::HoldsValueBeyondLimit() const {
+  // A range of one value is a limit still waiting for the values it follows.
+  if (!m_bLimit || !m_pValue || IsDropDown() || !(m_fLow < m_fHigh)) return false;
+  double v = 0;
+  if (m_nType == ETCELL_TYPE_INT) v = *static_cast<const int*>(m_pValue);
+  else if (m_nType == ETCELL_TYPE_FLOAT) v = *static_cast<const float*>(m_pValue);
+  else return false;
+  if (!std::isfinite(v)) return true;
+  // A value the program worked out may miss a limit by its last digit.
+  const double slack = 1e-6 * std::max({1.0, std::fabs(double(m_fLow)), std::fabs(double(m_fHigh))});
+  return v < m_fLow - slack || v > m_fHigh + slack;
+}
+
 int CETCell::StoreInt(double v) {
   if (v < -2147483648.0 || v > 2147483647.0 || !InLimit(v)) return 0;
   *static_cast<int*>(m_pValue) = static_cast<int>(v);

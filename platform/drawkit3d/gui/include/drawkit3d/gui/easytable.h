@@ -38,6 +38,10 @@
 bool EtTakeTypedNumber(const CString& typed, const CString& field, double low, double high, double& out,
                        bool whole = false);
 
+// ValueBeyondLimits of every cell-list grid in the window (its tabs too), the
+// first that has something to say; empty when every value lies within its cell's limits.
+CString EtValueBeyondLimits(CWnd& window);
+
 // The captions of a title row together with their count, so that a grid never
 // reads a caption it was not given: columns without one stay blank. Built from
 // a caption array (its size taken from its type), a span or vector of
@@ -136,6 +140,9 @@ class CEasyTableWnd : public CTableWnd {
   // column title where the table has several value columns.
   CString FieldName(int hang, int lie);
   BOOL HasTitleRow() const { return m_bHasTitle; }
+  // Why the grid cannot be calculated from: the first editable number cell whose
+  // value lies outside its limits, named with the limits; empty when none does.
+  CString ValueBeyondLimits();
 
   // Runs the table as a modal input box titled title with OK and Cancel; 1
   // when confirmed, 0 otherwise (the bound values are then put back).

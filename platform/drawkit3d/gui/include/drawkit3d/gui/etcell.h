@@ -152,6 +152,9 @@ class CETCell {
   CString GetPrintedText() const;
   // Parses text and stores it into the bound variable; 1 when stored, 0 refused.
   int SetText(const char* text);
+  // Whether the bound number lies outside the cell's limits (a value that came
+  // from a file or a calculation, since typing never stores one).
+  bool HoldsValueBeyondLimit() const;
 
  private:
   friend class CEasyTableWnd;

@@ -1,0 +1,46 @@
+// The module programs the rules of use are checked on, one row each. A row
+// names the program (its build target), its shipped example folder, the
+// caption of its design dialog's calculate button, and one contradictory input:
+// an item file of the example, a value put into one of its lines, and a piece
+// of what the refusal says. The build makes one test program of each row
+// (every program holds its one application object); a program joins the
+// checks by its row here.
+#pragma once
+
+namespace in_use {
+
+struct ProgramRow {
+  const char* program;     // the build target, "Wellpoint"
+  const char* examples;    // the folder under examples/
+  const char* calculate;   // the caption of the design dialog's calculate button ("a|b": either)
+  // The contradictory input: in `item`, field `field` (0-based, comma-separated)
+  // of line `line` (1-based) becomes `value`; the refusal says `said`.
+  const char* item;
+  int line;
+  int field;
+  const char* value;
+  const char* said;
+};
+
+#define IN_USE_ROW(program, ...) ProgramRow{#program, __VA_ARGS__}
+
+// clang-format off
+inline const ProgramRow kPrograms[] = {
+  IN_USE_ROW(Fenbed, "Fenbed", "计算", "&ZQ_0001.DAT", 108, 0, "25", "路面结构层"),
+  IN_USE_ROW(Slipcal, "Slipcal", "计算", "&WD_0001.DAT", 35, 0, "-20", "层厚度"),
+  IN_USE_ROW(Lintun, "Lintun", "计算", "&LQTN_0001.DAT", 9, 1, "-24", "容重"),
+  IN_USE_ROW(Nailer, "Nailer", "计算", "&TDQ_0002.DAT", 2, 2, "80", "基坑深度"),
+  IN_USE_ROW(Pinwall, "Pinwall", "计算", "&VAV_0001.DAT", 2, 0, "-19", "超出允许范围"),
+  IN_USE_ROW(Bankwall, "Bankwall", "计算", "&JPDTQ_0002.DAT", 2, 0, "-6.5", "超出允许范围"),
+  IN_USE_ROW(Damweight, "Damweight", "计算", "&QDWT_0001.DAT", 14, 0, "150", "不能高于坝面"),
+  IN_USE_ROW(Cragwedge, "Cragwedge", "计算", "&KZ_0001.DAT", 16, 2, "120", "入射角"),
+  IN_USE_ROW(ElasticGirderKit, "ElasticGirderKit", "计算", "&EGKIT_0001.DAT", 4, 7, "500", "as(mm)"),
+  IN_USE_ROW(Grout, "Grout", "计算", "&GQTX_0001.DAT", 42, 2, "0.01", "桩间距小于桩直径"),
+  IN_USE_ROW(Wellpoint, "Wellpoint", "降水验算|降水设计|降水计算", "&WLQ_0001.DAT", 2, 4, "15", "水头高"),
+  IN_USE_ROW(Canalwork, "Canalwork", "计算", "&WQH_0002.DAT", 11, 1, "0", "长度"),
+  IN_USE_ROW(Porflow, "Porflow", "计算", "&JQ_0002.DAT", 4, 0, "25", ""),
+  IN_USE_ROW(Mender, "Mender", "计算", "", 0, 0, "", ""),
+};
+// clang-format on
+
+}  // namespace in_use

@@ -1,0 +1,624 @@
+// The rules of use, on the program of this build's row of the table, as a
+// person meets them: the program started on a copy of its shipped example, items
+// chosen in their windows and calculated with the item bar's "算", the design
+// dialog's buttons and grids clicked through its window.
+//  - A damaged item file (cut to half, or random bytes) is refused when the
+//    project opens and at 算, and nothing is written over it or its results.
+//  - A contradictory input is refused with a box, and every result file stays
+//    as it was, byte for byte.
+//  - Letters typed into a number cell are refused with a box; the old value stays.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QPainter>
+#include <QTest>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/easytable.h"
+#include "drawkit3d/gui/tablewnd.h"
+#include "drawkit3d/gui/wmf_player.h"
+#include "framework/framework.h"
+#include "mfc/paths.h"
+#include "programs.h"
+#include "suite/gui_test.h"
+#include "suite/program_items.h"
+#include "suite/random_files.h"
+#include "suite/test_support.h"
+#include "suite/window_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using in_use::ProgramRow;
+using suite_test::FileState;
+using suite_test::TempDir;
+
+const ProgramRow& Row() {
+  for (const ProgramRow& r : in_use::kPrograms)
+    if (std::string(r.program) == IN_USE_PROGRAM) return r;
+  static const ProgramRow none{};
+  return none;
+}
+
+CModuleApp& App() { return *dynamic_cast<CModuleApp*>(AfxGetApp()); }
+
+bool Named(const std::string& name, const char* pattern) {
+  return std::regex_match(name, std::regex(pattern, std::regex::icase));
+}
+
+// The files of a folder whose names match, by name, each with its bytes and time.
+std::map<std::string, FileState> FilesOf(const std::string& folder, const char* pattern) {
+  std::map<std::string, FileState> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file() && Named(e.path().filename().string(), pattern))
+      out[e.path().filename().string()] = suite_test::StateOf(e.path().string());
+  return out;
+}
+
+// Results: "&<prefix>_nnnn_..." (books, drawings, stage copies, fields).
+constexpr const char* kResult = "&[A-Za-z]+_[0-9]{4}_.*";
+
+// The names of what changed between two views of a folder.
+std::vector<std::string> Changed(const std::map<std::string, FileState>& before,
+                                 const std::map<std::string, FileState>& after) {
+  std::vector<std::string> out;
+  for (const auto& [name, state] : before) {
+    auto it = after.find(name);
+    if (it == after.end()) out.push_back(name + " removed");
+    else if (it->second.bytes != state.bytes) out.push_back(name + " rewritten");
+  }
+  for (const auto& [name, state] : after)
+    if (!before.count(name)) out.push_back(name + " added");
+  return out;
+}
+
+// A copy of the program's shipped example in a private folder, its files a day old.
+class Example {
+ public:
+  Example() : m_work("in_use_work"), m_cfg("in_use_cfg") {
+    fs::copy(std::string(SUITE_EXAMPLES) + Row().examples, m_work.Path(), fs::copy_options::recursive);
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(26);
+    for (const auto& e : fs::directory_iterator(m_work.Path())) fs::last_write_time(e.path(), past);
+  }
+  std::string Folder() const { return m_work.Folder(); }
+  std::string File(const std::string& name) const { return m_work.File(name); }
+  std::string Config() const { return m_cfg.Folder(); }
+
+ private:
+  TempDir m_work, m_cfg;
+};
+
+// The item numbers of the project in the folder, by type, as the project file lists them.
+std::vector<std::vector<int>> ItemsByType(const std::string& folder) {
+  const CString old = G_strWorkPath;
+  G_strWorkPath = folder.c_str();
+  CProjectData p;
+  p.Load();
+  std::vector<std::vector<int>> out;
+  const CModuleSettings& m = Module();
+  for (int t = 0; t < m.typeCount && t < static_cast<int>(m.types.size()); ++t) {
+    out.emplace_back();
+    for (int i = 0; i < p.Count(t); ++i) out.back().push_back(p.Number(t, i));
+  }
+  G_strWorkPath = old;
+  return out;
+}
+
+// Chooses the item of this number in the document's list and clicks the item bar's "算" through the window.
+bool CalculateItem(CBbDoc& doc, int number) {
+  CComboBox* items = doc.ItemCombo();
+  int pos = -1;
+  for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i)
+    if (g_project.Number(doc.m_nItemType, i) == number) pos = i;
+  if (!items || pos < 0 || pos >= items->GetCount()) return false;
+  items->SetCurSel(pos);
+  doc.OnSelChangeItem();
+  auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+  CWnd* calc = frame->m_wndBar.GetDlgItem(ID_ITEM_CALC);
+  if (!calc || !calc->m_hWnd) return false;
+  // The item's window in front, as a click on it brings it.
+  if (CMainFrame* main = GetMainFrame()) main->MDIActivate(frame);
+  suite_test::ShowForInput(calc->m_hWnd);
+  QWidget* top = calc->m_hWnd->window();
+  QWidget* hit = top->childAt(calc->m_hWnd->mapTo(top, calc->m_hWnd->rect().center()));
+  if (hit != calc->m_hWnd && !calc->m_hWnd->isAncestorOf(hit)) {
+    ADD_FAILURE() << "the item bar's 算 lies under " << suite_test::Describe(hit);
+    return false;
+  }
+  suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
+  suite_test::Pump();
+  return true;
+}
+
+// The dialog's enabled button of one of these captions ("a|b"), on any tab.
+QPushButton* ButtonCaptioned(CDialog& d, const std::string& captions) {
+  for (QPushButton* b : d.m_hWnd->findChildren<QPushButton*>()) {
+    std::string text = b->text().toStdString();
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    if (b->isEnabled() && ("|" + captions + "|").find("|" + text + "|") != std::string::npos) return b;
+  }
+  return nullptr;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& piece) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(piece) != std::string::npos; });
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string s;
+  for (const std::string& t : texts) s += "[" + t + "] ";
+  return s;
+}
+
+// ---- damaged items -----------------------------------------------------------------
+
+struct Damage {
+  const char* what;
+  std::string (*make)(const std::string& bytes);
+};
+
+// Random bytes as many as the file had, the same on every run.
+std::string RandomLike(const std::string& bytes) {
+  std::string s;
+  for (const std::string& r : suite_test::RandomInputs(93, 64, 256)) s += r;
+  s.resize(std::min(s.size(), std::max<size_t>(bytes.size(), 64)));
+  return s;
+}
+
+const Damage kDamages[] = {
+    {"cut to half", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
+    {"random bytes", RandomLike},
+};
+
+TEST(InUseRules, ADamagedItemIsRefusedAtOpenAndAtCalculateWithNothingWritten) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.what);
+    Example example;
+    const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
+    // One item of every type that has one, damaged.
+    std::map<int, int> damaged;  // type -> number
+    for (size_t t = 0; t < items.size(); ++t)
+      if (!items[t].empty()) damaged[static_cast<int>(t)] = items[t].front();
+    ASSERT_FALSE(damaged.empty()) << "the example has items";
+    for (const auto& [type, number] : damaged) {
+      const std::string file = example.File(Module().ItemFileName(number).GetString());
+      const auto time = fs::last_write_time(file);
+      suite_test::WriteFile(file, damage.make(suite_test::ReadFile(file)));
+      fs::last_write_time(file, time);
+    }
+    const auto itemsBefore = FilesOf(example.Folder(), "&[A-Za-z]+_[0-9]{4}\\.DAT");
+    const auto resultsBefore = FilesOf(example.Folder(), kResult);
+
+    std::vector<std::string> boxes;
+    size_t boxesAtOpen = 0;
+    bool opened = false;
+    std::map<int, std::vector<std::string>> toldAtCalculate;
+    std::map<int, int> designs;
+    int calculating = -1;
+    ASSERT_TRUE(suite_test::RunProgramOn(
+        App(), example.Folder(), example.Config(),
+        [&](CBbDoc& doc) {
+          if (!opened) boxesAtOpen = boxes.size(), opened = true;
+          auto it = damaged.find(doc.m_nItemType);
+          if (it == damaged.end()) return;
+          const size_t before = boxes.size();
+          calculating = doc.m_nItemType;
+          EXPECT_TRUE(CalculateItem(doc, it->second)) << "type " << doc.m_nItemType;
+          calculating = -1;
+          toldAtCalculate[doc.m_nItemType].assign(boxes.begin() + static_cast<long>(before), boxes.end());
+        },
+        boxes, nullptr, [&](CDialog&) { if (calculating >= 0) ++designs[calculating]; }));
+
+    const std::vector<std::string> atOpen(boxes.begin(), boxes.begin() + static_cast<long>(boxesAtOpen));
+    for (const auto& [type, number] : damaged) {
+      const std::string name = Module().ItemFileName(number).GetString();
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(Contains(atOpen, name)) << "said when the project opens: " << Joined(atOpen);
+      EXPECT_TRUE(Contains(toldAtCalculate[type], name)) << "said at 算: " << Joined(toldAtCalculate[type]);
+      EXPECT_EQ(designs[type], 0) << "no design dialog on a damaged item";
+    }
+    const auto itemsAfter = FilesOf(example.Folder(), "&[A-Za-z]+_[0-9]{4}\\.DAT");
+    for (const auto& [name, state] : itemsBefore) {
+      auto it = itemsAfter.find(name);
+      ASSERT_NE(it, itemsAfter.end()) << name;
+      EXPECT_TRUE(it->second == state) << name << " was written";
+    }
+    for (const std::string& c : Changed(resultsBefore, FilesOf(example.Folder(), kResult))) ADD_FAILURE() << c;
+  }
+}
+
+// ---- a contradictory input ---------------------------------------------------------------
+
+// The file with field `field` of line `line` replaced by value (the line's other bytes kept).
+std::string WithField(const std::string& bytes, int line, int field, const std::string& value) {
+  size_t start = 0;
+  for (int l = 1; l < line && start != std::string::npos; ++l) {
+    start = bytes.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return bytes;
+  const size_t end = std::min(bytes.find('\n', start), bytes.size());
+  std::string text = bytes.substr(start, end - start);
+  const bool cr = !text.empty() && text.back() == '\r';
+  if (cr) text.pop_back();
+  std::vector<std::string> fields;
+  for (size_t p = 0;;) {
+    const size_t c = text.find(',', p);
+    fields.push_back(text.substr(p, c == std::string::npos ? std::string::npos : c - p));
+    if (c == std::string::npos) break;
+    p = c + 1;
+  }
+  if (field >= static_cast<int>(fields.size())) return bytes;
+  fields[static_cast<size_t>(field)] = value;
+  std::string joined;
+  for (size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
+  if (cr) joined += '\r';
+  return bytes.substr(0, start) + joined + bytes.substr(end);
+}
+
+TEST(InUseRules, AContradictoryInputIsRefusedWithABoxAndNoResultChanges) {
+  const ProgramRow& row = Row();
+  ASSERT_NE(row.program, nullptr) << IN_USE_PROGRAM << " has no row";
+  if (row.line <= 0) GTEST_SKIP() << "the row names no contradictory input yet";
+  Example example;
+  const std::string file = example.File(row.item);
+  const std::string original = suite_test::ReadFile(file);
+  const std::string edited = WithField(original, row.line, row.field, row.value);
+  ASSERT_NE(edited, original) << "line " << row.line << " field " << row.field << " of " << row.item;
+  suite_test::WriteFile(file, edited);
+  const auto before = FilesOf(example.Folder(), kResult);
+  int number = 0;
+  ASSERT_EQ(sscanf(row.item, "&%*[A-Za-z]_%d", &number), 1);
+
+  std::vector<std::string> boxes, told;
+  int designs = 0;
+  bool pressed = false, calculating = false;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      App(), example.Folder(), example.Config(),
+      [&](CBbDoc& doc) {
+        for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i) {
+          if (g_project.Number(doc.m_nItemType, i) == number) {
+            calculating = true;
+            EXPECT_TRUE(CalculateItem(doc, number));
+            calculating = false;
+          }
+        }
+      },
+      boxes, nullptr, [&](CDialog& d) {
+        if (!calculating) return;  // the program's own questions at opening
+        ++designs;
+        QPushButton* calc = ButtonCaptioned(d, row.calculate);
+        ASSERT_NE(calc, nullptr) << "no button " << row.calculate;
+        const size_t first = boxes.size();
+        suite_test::ShowForInput(d.m_hWnd);
+        suite_test::ClickThroughWindow(calc, calc->rect().center());
+        pressed = true;
+        told.assign(boxes.begin() + static_cast<long>(first), boxes.end());
+      }));
+  EXPECT_EQ(designs, 1) << "the item's design dialog opened once; said: " << Joined(boxes);
+  EXPECT_TRUE(pressed);
+  EXPECT_FALSE(told.empty()) << "the refusal is said in a box";
+  EXPECT_TRUE(Contains(told, row.said)) << "it says " << row.said << ": " << Joined(told);
+  for (const std::string& c : Changed(before, FilesOf(example.Folder(), kResult))) ADD_FAILURE() << c;
+}
+
+// ---- letters in a number cell ----------------------------------------------------------
+
+// Clicks the first editable cell holding a number in sight of a grid of the
+// dialog (every tab), types letters and Enter; "" when refused with a box and
+// the old value kept, else what happened.
+std::string TypeLettersIntoANumberCell(CDialog& d, bool& found) {
+  found = false;
+  QWidget* top = d.m_hWnd;
+  suite_test::ShowForInput(top);
+  auto isNumber = [](const std::string& t) {
+    char* end = nullptr;
+    const char* b = t.c_str();
+    while (*b == ' ') ++b;
+    if (!*b) return false;
+    std::strtod(b, &end);
+    while (end && *end == ' ') ++end;
+    return end && !*end;
+  };
+  auto tryShown = [&]() -> std::string {
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+      auto* g = dynamic_cast<CTableWnd*>(CWnd::FromHandle(w));
+      if (!g || !w->isVisible()) continue;
+      auto* easy = dynamic_cast<CEasyTableWnd*>(g);
+      const QRect inside = w->visibleRegion().boundingRect().intersected(w->rect());
+      for (int hang = std::max(g->GetTopHang(), 1); hang <= g->GetHangNum(); ++hang)
+        for (int lie = 1; lie <= g->GetLieNum(); ++lie) {
+          if (!g->CanEdit(hang, lie) || g->IsCheck(hang, lie) || g->UseCombo(hang, lie) || g->IsButton(hang, lie))
+            continue;
+          if (easy) {
+            CETCell* c = easy->GetCell(hang, lie);
+            if (!c || c->IsDropDown() || (c->GetType() != ETCELL_TYPE_INT && c->GetType() != ETCELL_TYPE_FLOAT)) continue;
+          }
+          const std::string old = g->GetHangLieString(hang, lie).GetString();
+          if (!isNumber(old)) continue;
+          const CRect rc = g->GetHangLieRect(hang, lie);
+          const QRect cell(rc.left, rc.top, rc.Width(), rc.Height());
+          if (cell.width() < 8 || cell.height() < 6 || !inside.contains(cell.center())) continue;
+          found = true;
+          suite_test::BoxRecorder boxes;
+          suite_test::ClickThroughWindow(w, cell.center());
+          if (!g->IsEditing()) return "the click opened no editor";
+          suite_test::TypeThroughWindow(top->windowHandle(), "abc", true);
+          const std::string now = g->GetHangLieString(hang, lie).GetString();
+          std::string fault;
+          if (now != old) fault = "the cell shows '" + now + "' where it held " + old;
+          if (boxes.texts.empty()) fault += (fault.empty() ? "" : "; ") + std::string("nothing was said");
+          const std::string at = easy ? std::string(easy->FieldName(hang, lie).GetString())
+                                      : "cell " + std::to_string(hang) + "," + std::to_string(lie);
+          return fault.empty() ? "" : at + ": " + fault;
+        }
+    }
+    return "";
+  };
+  std::string fault = tryShown();
+  if (found) return fault;
+  for (QTabBar* bar : top->findChildren<QTabBar*>()) {
+    if (!bar->isVisible()) continue;
+    for (int i = 0; i < bar->count() && !found; ++i) {
+      if (!bar->isTabEnabled(i)) continue;
+      suite_test::ChooseTab(bar, i);
+      fault = tryShown();
+    }
+    if (found) break;
+  }
+  return fault;
+}
+
+TEST(InUseRules, LettersInANumberCellAreRefusedWithABoxAndTheOldValueKept) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  Example example;
+  const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
+  std::map<int, int> first;
+  for (size_t t = 0; t < items.size(); ++t)
+    if (!items[t].empty()) first[static_cast<int>(t)] = items[t].front();
+  std::vector<std::string> boxes;
+  std::map<int, std::string> faults;
+  std::map<int, bool> found;
+  int current = -1;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      App(), example.Folder(), example.Config(),
+      [&](CBbDoc& doc) {
+        auto it = first.find(doc.m_nItemType);
+        if (it == first.end()) return;
+        current = doc.m_nItemType;
+        EXPECT_TRUE(CalculateItem(doc, it->second));
+        current = -1;
+      },
+      boxes, nullptr, [&](CDialog& d) {
+        if (current < 0) return;
+        bool f = false;
+        faults[current] = TypeLettersIntoANumberCell(d, f);
+        found[current] = f;
+      }));
+  for (const auto& [type, number] : first) {
+    SCOPED_TRACE(Module().types[static_cast<size_t>(type)].name.GetString());
+    EXPECT_TRUE(found[type]) << "a number cell in sight of the design dialog";
+    EXPECT_EQ(faults[type], "");
+  }
+}
+
+
+// ---- the book's first picture in the book pane -------------------------------------------
+
+// The first picture of an RTF book: its kind ("wmetafile8", "pngblip") and bytes.
+bool FirstPicture(const std::string& rtf, std::string& kind, QByteArray& bytes) {
+  const size_t at = rtf.find("{\\pict");
+  if (at == std::string::npos) return false;
+  size_t i = at + 6;
+  std::string hex;
+  int depth = 0;
+  while (i < rtf.size()) {
+    const char c = rtf[i];
+    if (c == '\\') {
+      size_t j = i + 1;
+      while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+      const std::string word = rtf.substr(i + 1, j - i - 1);
+      if (word == "wmetafile" || word == "pngblip" || word == "dibitmap" || word == "jpegblip") kind = word;
+      while (j < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[j])) || rtf[j] == '-')) ++j;
+      if (j < rtf.size() && rtf[j] == ' ') ++j;
+      i = j;
+    } else if (c == '{') {
+      ++depth, ++i;
+    } else if (c == '}') {
+      if (depth-- == 0) break;
+      ++i;
+    } else {
+      if (depth == 0 && std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+      ++i;
+    }
+  }
+  bytes = QByteArray::fromHex(QByteArray::fromStdString(hex));
+  return !bytes.isEmpty();
+}
+
+struct Stroke {
+  QPointF a, b;
+};
+
+// The solid horizontal and vertical strokes a metafile draws (MoveTo/LineTo
+// and Polyline with a solid pen), in its logical window.
+bool SolidStraightStrokes(const QByteArray& wmf, QRectF& window, std::vector<Stroke>& out) {
+  auto u16 = [&](int at) { return at + 1 < wmf.size() ? static_cast<uint16_t>(uint8_t(wmf[at]) | uint8_t(wmf[at + 1]) << 8) : 0; };
+  auto s16 = [&](int at) { return static_cast<int16_t>(u16(at)); };
+  int pos = 0;
+  if (wmf.size() >= 22 && u16(0) == 0xCDD7 && u16(2) == 0x9AC6) pos = 22;
+  pos += 2 * u16(pos + 2);  // the header's size in words
+  std::vector<int> objects;    // pen style of each object slot (-1: not a pen, -2: free)
+  int pen = 0;               // the selected pen's style (the stock black pen is solid)
+  QPointF at, org;
+  QSizeF ext;
+  auto take = [&](int style) {
+    for (int& s : objects)
+      if (s == -2) return void(s = style);
+    objects.push_back(style);
+  };
+  auto stroke = [&](QPointF a, QPointF b) {
+    if (pen == 0 && (std::fabs(a.x() - b.x()) < 1e-9 || std::fabs(a.y() - b.y()) < 1e-9) && a != b) out.push_back({a, b});
+  };
+  while (pos + 6 <= wmf.size()) {
+    const uint32_t words = u16(pos) | uint32_t(u16(pos + 2)) << 16;
+    const uint16_t fn = u16(pos + 4);
+    const int p = pos + 6;
+    if (words < 3 || fn == 0) break;
+    switch (fn) {
+      case 0x020B: org = QPointF(s16(p + 2), s16(p)); break;
+      case 0x020C: ext = QSizeF(s16(p + 2), s16(p)); break;
+      case 0x0214: at = QPointF(s16(p + 2), s16(p)); break;
+      case 0x0213: {
+        const QPointF to(s16(p + 2), s16(p));
+        stroke(at, to);
+        at = to;
+        break;
+      }
+      case 0x0325: {
+        const int n = s16(p);
+        for (int k = 1; k < n; ++k)
+          stroke(QPointF(s16(p + 2 + 4 * (k - 1)), s16(p + 4 + 4 * (k - 1))), QPointF(s16(p + 2 + 4 * k), s16(p + 4 + 4 * k)));
+        break;
+      }
+      case 0x02FA: take(u16(p) & 0x0F); break;
+      case 0x02FC: case 0x02FB: case 0x00F7: case 0x01F9: case 0x0142: case 0x06FF: take(-1); break;
+      case 0x01F0: if (u16(p) < static_cast<int>(objects.size())) objects[u16(p)] = -2; break;
+      case 0x012D: {
+        const uint16_t k = u16(p);
+        if (k & 0x8000) {
+          if ((k & 0x7FFF) == 7) pen = 0;  // stock black pen
+          else if ((k & 0x7FFF) == 8) pen = 5;  // stock null pen
+        } else if (k < objects.size() && objects[k] >= 0) {
+          pen = objects[k];
+        }
+        break;
+      }
+      default: break;
+    }
+    pos += static_cast<int>(2 * words);
+  }
+  window = QRectF(org, ext);
+  return ext.width() != 0 && ext.height() != 0;
+}
+
+TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLinesOfItsMetafile) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  Example example;
+  std::vector<std::string> boxes;
+  std::string kind, book;
+  std::vector<std::string> faults;
+  int strokes = 0;
+  bool looked = false;
+  ASSERT_TRUE(suite_test::RunProgramOn(App(), example.Folder(), example.Config(), [&](CBbDoc& doc) {
+    if (looked || !doc.ReportView() || !doc.ReportView()->Editor()) return;
+    QTextEdit* edit = doc.ReportView()->Editor();
+    // The book the pane shows: the document's own first result entry.
+    if (CMainFrame* main = GetMainFrame()) main->MDIActivate(doc.GetFrames().front());
+    QTextDocument* text = edit->document();
+    int pos = -1;
+    QTextImageFormat image;
+    for (QTextBlock b = text->begin(); b.isValid() && pos < 0; b = b.next())
+      for (auto f = b.begin(); !f.atEnd(); ++f)
+        if (f.fragment().charFormat().isImageFormat()) {
+          pos = f.fragment().position();
+          image = f.fragment().charFormat().toImageFormat();
+          break;
+        }
+    if (pos < 0) return;
+    looked = true;
+    // The picture of the book file the pane was given.
+    CComboBox* entries = doc.ContentCombo();
+    const int row = entries ? std::max(entries->GetCurSel(), 0) : 0;
+    const int entry = row < static_cast<int>(doc.m_contentEntries.size()) ? doc.m_contentEntries[static_cast<size_t>(row)] : 0;
+    book = paths::FindNoCase(G_strWorkPath, doc.m_query.rtf[std::min(entry, 29)]).GetString();
+    QByteArray bytes;
+    if (!FirstPicture(suite_test::ReadFile(book), kind, bytes) || kind != "wmetafile") return;
+    QRectF window;
+    std::vector<Stroke> lines;
+    if (!SolidStraightStrokes(bytes, window, lines)) return faults.push_back("the metafile sets no window");
+    // The picture in sight whole (the pane made as large as a big screen's), and where the pane put it.
+    suite_test::ShowForInput(edit);
+    edit->resize(std::max(edit->width(), static_cast<int>(image.width()) + 200),
+                 std::max(edit->height(), static_cast<int>(image.height()) + 200));
+    QTextCursor c(text);
+    c.setPosition(pos);
+    edit->setTextCursor(c);
+    edit->ensureCursorVisible();
+    suite_test::ShowForInput(edit);
+    suite_test::Pump(50);
+    const QRect caret = edit->cursorRect(c);
+    const QRectF shown(caret.left(), caret.bottom() + 1 - image.height(), image.width(), image.height());
+    const QImage pane = edit->viewport()->grab().toImage();
+    if (std::getenv("IN_USE_SHOT")) {
+      QImage marked = pane.convertToFormat(QImage::Format_RGB32);
+      QPainter painter(&marked);
+      painter.setPen(Qt::red);
+      painter.drawRect(shown);
+      painter.end();
+      marked.save(std::getenv("IN_USE_SHOT"));
+    }
+    // The same picture played whole at the shown size: where the check's own reading of the lines is proved.
+    QImage played(pane.size(), QImage::Format_RGB32);
+    played.fill(Qt::white);
+    {
+      QPainter painter(&played);
+      painter.drawImage(shown.topLeft(), WmfToImage(bytes, shown.size().toSize()));
+    }
+    auto darkIn = [&](const QImage& img, QPointF p) {
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const QPoint q(static_cast<int>(std::lround(p.x())) + dx, static_cast<int>(std::lround(p.y())) + dy);
+          if (img.rect().contains(q) && qGray(img.pixel(q)) < 200) return true;
+        }
+      return false;
+    };
+    auto dark = [&](QPointF p) { return darkIn(pane, p); };
+    auto onPane = [&](QPointF l) {
+      return QPointF(shown.left() + (l.x() - window.left()) / window.width() * shown.width(),
+                     shown.top() + (l.y() - window.top()) / window.height() * shown.height());
+    };
+    for (const Stroke& s : lines) {
+      const QPointF a = onPane(s.a), b = onPane(s.b);
+      const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+      if (length < 12) continue;  // a tick too short to tell
+      ++strokes;
+      int drawn = 0, samples = 0, whole = 0;
+      // The inside of the stroke: its ends may meet other lines.
+      for (double t = 0.1; t <= 0.9; t += 1.0 / length, ++samples) {
+        drawn += dark(a + (b - a) * t) ? 1 : 0;
+        whole += darkIn(played, a + (b - a) * t) ? 1 : 0;
+      }
+      if (whole < samples * 0.95) continue;  // a line the player itself leaves out (under a fill) is not the pane's
+      if (drawn < samples * 0.95) {
+        char line[160];
+        std::snprintf(line, sizeof line, "the line (%.0f,%.0f)-(%.0f,%.0f) shows %d of %d points", s.a.x(), s.a.y(),
+                      s.b.x(), s.b.y(), drawn, samples);
+        faults.push_back(line);
+      }
+    }
+  }, boxes));
+  if (!looked) GTEST_SKIP() << "the example's first book shows no picture";
+  if (kind != "wmetafile") GTEST_SKIP() << "the first picture of " << book << " is a " << kind << ", not a metafile";
+  EXPECT_GT(strokes, 0) << "the picture has straight lines to look at";
+  for (const std::string& f : faults) ADD_FAILURE() << book << ": " << f;
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN_PRIVATE("in-use")
