@@ -508,9 +508,14 @@ class RtfReader {
           w = logical.width() * k;
           h = logical.height() * k;
         }
-        // Drawn at twice the page size so that printing stays sharp.
-        double k = std::min(2.0, 2400.0 / std::max(w, h));
-        source = QSize(std::max(1, static_cast<int>(w * k)), std::max(1, static_cast<int>(h * k)));
+        // Drawn at exactly the size the page shows it: the pane puts the image
+        // on the screen pixel for pixel, so no line of one pixel falls between
+        // the rows a scaled copy would keep.
+        // A very large picture is drawn smaller and shown enlarged, which loses no line.
+        w = std::max(1.0, std::round(w));
+        h = std::max(1.0, std::round(h));
+        const double k = std::min(1.0, 2400.0 / std::max(w, h));
+        source = QSize(std::max(1, static_cast<int>(std::lround(w * k))), std::max(1, static_cast<int>(std::lround(h * k))));
         if (static_cast<qint64>(source.width()) * source.height() * 4 <= room) img = WmfToImage(data, source);
       }
     }
