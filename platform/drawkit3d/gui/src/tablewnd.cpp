@@ -387,6 +387,23 @@ void CTableWnd::DrawCellText(CDC* pDC, const CRect& rc, const CString& text, UIN
   if (!markup || !p) {
     CRect r = rc;
     UINT lines = text.Find('\n') >= 0 ? 0u : static_cast<UINT>(DT_SINGLELINE);
+    // A line a little wider than its cell is drawn narrower rather than cut:
+    // the unit at the end of a caption, the year of a code's name are what a
+    // cut takes first.
+    const int room = rc.Width() - 1;
+    if (p && lines && room > 4) {
+      const int need = QFontMetrics(p->font()).horizontalAdvance(Q(text));
+      if (need > room) {
+        const double k = std::max(kTableTextLeastScale, static_cast<double>(room) / need);
+        p->save();
+        p->translate(rc.left, 0);
+        p->scale(k, 1.0);
+        CRect narrow(0, rc.top, static_cast<int>(std::ceil(room / k)), rc.bottom);
+        pDC->DrawText(text, &narrow, format | lines);
+        p->restore();
+        return;
+      }
+    }
     pDC->DrawText(text, &r, format | lines);
     return;
   }

@@ -509,6 +509,46 @@ TEST(RowGrid, LettersInANumberCellAreRefusedAndTheValueKept) {
   }
 }
 
+// A one-row grid whose caption column is narrower than its caption.
+class CaptionGrid : public CTableWnd {
+ public:
+  CString caption;
+  void InitialAllData() override {
+    m_LieWidth = {100, 60};
+    m_nTitleHeight = 1;
+    m_nHangHeight = 20;
+    m_nHangNum = 1;
+  }
+  CString GetHangLieString(int hang, int lie) override { return hang == 1 && lie == 1 ? caption : CString("1.000"); }
+};
+
+// A caption a little wider than its cell is drawn narrower, whole: its last
+// character shows (a cut caption looks the same with or without it), and no
+// ink crosses into the next cell.
+TEST(RowGrid, ACaptionWiderThanItsCellShowsWhole) {
+  PageWnd page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 300, 100), nullptr, 0));
+  page.m_hWnd->show();
+  CaptionGrid grid;
+  ASSERT_TRUE(grid.Create(CRect(0, 0, 170, 30), &page, 1007));
+  auto shot = [&](const char* text) {
+    grid.caption = text;
+    grid.Invalidate();
+    QApplication::processEvents();
+    const CRect rc = grid.GetHangLieRect(1, 1);
+    return grid.m_hWnd->grab().toImage().copy(QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+  };
+  const QImage whole = shot("基坑下稳定计算截止深度(m)"), shorter = shot("基坑下稳定计算截止深度(m");
+  ASSERT_GT(grid.TextWidth("基坑下稳定计算截止深度(m"), grid.m_LieWidth[0]) << "both are wider than the cell";
+  EXPECT_NE(whole, shorter) << "the last character is drawn";
+  const CRect value = grid.GetHangLieRect(1, 2);
+  const QImage next = grid.m_hWnd->grab().toImage().copy(QRect(value.left + 1, value.top + 1, 2, value.Height() - 2));
+  for (int y = 0; y < next.height(); ++y)
+    for (int x = 0; x < next.width(); ++x)
+      ASSERT_GT(qGray(next.pixel(x, y)), 200) << "ink of the caption in the value cell at " << x << "," << y;
+  page.DestroyWindow();
+}
+
 // A range message prints its limits as a person types them, never "1e+06".
 TEST(RowGrid, RangeMessagesPrintTheLimitsAsTyped) {
   const struct {

@@ -27,7 +27,9 @@
 // - Hints (GetHangLieTiShi, picture GetHangLieTiShi_Bmp) are shown as a tool tip
 //   beside the current cell while G_Disp_TableTip is non-zero.
 // - Cell texts may carry the report mark-up for sub- and superscripts
-//   ("10^-4~"), drawn raised or lowered.
+//   ("10^-4~"), drawn raised or lowered. A line of text wider than its cell is
+//   drawn narrower to fit, down to kTableTextLeastScale of its width; only a
+//   wider one is cut.
 // - The right mouse button opens the row menu (添加/插入/删除/复制/粘贴); a
 //   command that answers 1 rebuilds the grid.
 // - Bitmap resources (title pictures, picture entries, hint pictures) are
@@ -253,6 +255,9 @@ class CTableWnd : public CWnd {
   std::vector<int> m_multi;
   CFont m_font;
 };
+
+// The least horizontal scale a cell's line of text is drawn at to fit its cell.
+inline constexpr double kTableTextLeastScale = 0.6;
 
 // The message that refuses a typed text that is no number for the field
 // ("“field”须填数值，输入的“abc”不是数，未被采用，原值保留 !"; 整数 when whole);
