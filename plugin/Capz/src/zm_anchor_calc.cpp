@@ -208,7 +208,8 @@ int CZmMaoGanJiSuanTableWnd::FillResults() {
 
 int CZmMaoGanJiSuanTableWnd::FillForceCase() {
   CCapdesignData& m = *m_pData;
-  static const int kEdges[] = {0, 120, 410, -1};
+  // The row fits its frame: a wider grid would lay a scroll bar over it.
+  static const int kEdges[] = {0, 120, 380, -1};
   static const char* const kCases[] = {"①滑坡推力(一般情况)", "②库仑土压力(一般情况)", "③滑坡推力(地震情况)",
                                        "④库仑土压力(地震情况)"};
   IniEasyTable(1, 0, kEdges, nullptr);

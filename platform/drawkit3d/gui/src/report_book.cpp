@@ -86,7 +86,7 @@ int LoadReportFile(const CString& path, QTextDocument* doc, int* isRtf) {
   return 1;
 }
 
-QImage ReportDxfPicture(const DXF& dxf, QSizeF* size, double resolution) {
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
   CFRect r;
   if (!DxfShowAllRect(dxf, r)) return QImage();
   double x1 = r.left, x2 = r.right, y1 = r.top, y2 = r.bottom;
@@ -98,8 +98,7 @@ QImage ReportDxfPicture(const DXF& dxf, QSizeF* size, double resolution) {
   double longer = 80.0 * kPixelsPerMm;
   double dw = w > h ? longer : std::max(4.0, longer * w / h);
   double dh = w > h ? std::max(4.0, longer * h / w) : longer;
-  if (!(resolution > 0 && resolution <= 8)) resolution = 2.0;
-  QSize px(static_cast<int>(std::ceil(dw * resolution)), static_cast<int>(std::ceil(dh * resolution)));
+  QSize px(static_cast<int>(std::ceil(dw * 2)), static_cast<int>(std::ceil(dh * 2)));
   QImage img(px, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::white);
   QPainter p(&img);
@@ -171,10 +170,7 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       DXF dxf;
       QSizeF size;
       QImage img;
-      // The book shows the picture pixel for pixel: a copy scaled down on the
-      // screen would drop the rows of its thin lines.
-      if (dxf.Read_FileDxf_To_Mem(path)) img = ReportDxfPicture(dxf, &size, 1.0);
-      if (!img.isNull()) size = QSizeF(img.size());
+      if (dxf.Read_FileDxf_To_Mem(path)) img = ReportDxfPicture(dxf, &size);
       if (img.isNull()) {
         size = QSizeF(80 * kPixelsPerMm, 40 * kPixelsPerMm);
         img = Placeholder(size, QString::fromUtf8(run->text.GetString()));

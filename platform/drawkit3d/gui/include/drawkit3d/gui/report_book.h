@@ -57,9 +57,8 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
 // A drawing as a report picture: white background, the extents widened by a
 // twentieth on every side; size is the display size in pixels (96 per inch,
 // longer side 80 mm, the other at least 4 pixels); the image itself is drawn
-// at resolution times that size (whole pixels). A drawing with nothing to show
-// gives a null image.
-QImage ReportDxfPicture(const DXF& dxf, QSizeF* size = nullptr, double resolution = 2.0);
+// at twice that size. A drawing with nothing to show gives a null image.
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size = nullptr);
 
 // Writes the document as RTF (code page 936) / as GBK text with every line.
 // 1 on success, 0 when the file cannot be written (an existing file is kept).
