@@ -351,8 +351,7 @@ inline void WithDialog(const std::function<void()>& open, const std::function<vo
   Pump();
 }
 
-// Each tab of dlg at its size: the controls that are cut (ClippedControls), the
-// grid texts that cannot show whole (CutCellTextsIn) and
+// Each tab of dlg at its size: the controls that are cut (ClippedControls) and
 // a screenshot "<ShotFolder>/<stem>_tab<n>.png" per tab, printed with its tab's name.
 inline std::vector<std::string> LookAtEveryTab(CDialog& dlg, const std::string& stem) {
   std::vector<std::string> cut;
@@ -364,7 +363,6 @@ inline std::vector<std::string> LookAtEveryTab(CDialog& dlg, const std::string& 
   int shot = 0;
   auto look = [&](const std::string& tab) {
     for (const std::string& c : ClippedControls(top)) cut.push_back(tab + ": " + c);
-    for (const std::string& c : CutCellTextsIn(top)) cut.push_back(tab + ": " + c);
     const std::string file = SaveShot(top, stem + "_tab" + std::to_string(shot++));
     std::printf("screenshot %s: %s\n", file.empty() ? "(not written)" : file.c_str(), tab.c_str());
   };

@@ -208,8 +208,7 @@ int CZmMaoGanJiSuanTableWnd::FillResults() {
 
 int CZmMaoGanJiSuanTableWnd::FillForceCase() {
   CCapdesignData& m = *m_pData;
-  // The row fits its frame: a wider grid would lay a scroll bar over it.
-  static const int kEdges[] = {0, 120, 380, -1};
+  static const int kEdges[] = {0, 120, 410, -1};
   static const char* const kCases[] = {"①滑坡推力(一般情况)", "②库仑土压力(一般情况)", "③滑坡推力(地震情况)",
                                        "④库仑土压力(地震情况)"};
   IniEasyTable(1, 0, kEdges, nullptr);
@@ -270,8 +269,10 @@ void CZmAnchorCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SKETCH, "TU", CRect(8, 116, 300, 600));
   l.Place(CtlKind::Static, IDC_STATIC, "锚杆参数", CRect(308, 8, 990, 26));
   l.Place(CtlKind::Frame, IDC_PARAMETERS, "参数", CRect(308, 28, 990, 200));
-  l.Place(CtlKind::Static, IDC_STATIC, "锚杆水平内力取值", CRect(308, 206, 600, 226));
-  l.Place(CtlKind::Frame, IDC_FORCE_CASE, "工况号", CRect(608, 204, 990, 230));
+  // The case grid's frame holds its columns whole: a narrower one would lay a
+  // scroll bar over its one row.
+  l.Place(CtlKind::Static, IDC_STATIC, "锚杆水平内力取值", CRect(308, 206, 570, 226));
+  l.Place(CtlKind::Frame, IDC_FORCE_CASE, "工况号", CRect(574, 204, 990, 230));
   l.Place(CtlKind::Frame, IDC_FORCES, "内力取值", CRect(308, 234, 990, 390));
   l.Place(CtlKind::Static, IDC_STATIC, "锚杆计算结果", CRect(308, 396, 990, 414));
   l.Place(CtlKind::Frame, IDC_RESULTS, "计算结果", CRect(308, 416, 990, 600));
