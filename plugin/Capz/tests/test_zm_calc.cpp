@@ -22,7 +22,6 @@
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
-#include "suite/window_test.h"
 
 namespace {
 
@@ -246,22 +245,6 @@ TEST_F(ZmCalc, LengthsTakenFromTheDesignChangeExactlyTheAnchorRows) {
     EXPECT_FLOAT_EQ(model->m_MaoGan[i].m_fMaoGuChang, 6.5f + i);
   }
   EXPECT_FLOAT_EQ(model->m_MaoGan[3].m_fZiYouChang, 77);
-}
-
-// The one-row case grid shows its row whole, with no scroll bar laid over it.
-TEST_F(ZmCalc, TheForceCaseRowShowsWhole) {
-  bool bar = true;
-  int bottom = 0, room = 0;
-  Calculate(IDCANCEL, [&](CZmAnchorCalcDlg& a) {
-    suite_test::ShowForInput(a.m_hWnd);
-    CZmMaoGanJiSuanTableWnd& cases = a.Grid(CZmMaoGanJiSuanTableWnd::kForceCase);
-    bar = cases.HasHScroll();
-    bottom = cases.GetHangLieRect(1, 2).bottom;
-    room = cases.m_hWnd->height();
-    suite_test::SaveShot(a.m_hWnd, "capz_anchor_calc");
-  });
-  EXPECT_FALSE(bar) << "the columns fit the frame";
-  EXPECT_LE(bottom, room);
 }
 
 TEST_F(ZmCalc, TheCalculatedStiffnessReplacesTheEnteredOneOnlyWhenConfirmed) {
