@@ -54,6 +54,21 @@ int ReadItemName(const char* fileName, CString& name) {
     found = 1;
     break;
   }
+  // An item that keeps its base name there ("&WD_0001" in "&WD_0001.DAT") is
+  // known to the engineer by the title it was given.
+  CString stem = paths::Normalize(fileName ? fileName : "");
+  stem = stem.Mid(stem.ReverseFind('/') + 1);
+  if (stem.ReverseFind('.') > 0) stem = stem.Left(stem.ReverseFind('.'));
+  if (found && !name.IsEmpty() && name.CompareNoCase(stem) == 0) {
+    while (fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
+      CString line = WithoutLineBreak(buf);
+      const int at = line.Find("##Title");
+      if (at < 0) continue;
+      CString title = line.GetLength() > at + 8 ? line.Mid(at + 8) : CString();
+      if (!title.Trim().IsEmpty()) name = title;
+      break;
+    }
+  }
   CloseItem(fp);
   return found;
 }

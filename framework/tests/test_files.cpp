@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "fw_test.h"
 
 namespace {
@@ -197,6 +198,21 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   EXPECT_EQ(q.title[49], "t46");
   EXPECT_EQ(ReadItemName("&ZQ_0099.DAT", name), 0);
   EXPECT_EQ(name, "");
+
+  // An item that keeps its base name under "##Name" is listed by its title.
+  const struct {
+    const char* lines;
+    const char* shown;
+  } stems[] = {{"##Name &WD_0001\n##Title 均质土坡给定圆弧\n", "均质土坡给定圆弧"},
+               {"##Name &wd_0001\r\n##Title  \r\n", "&wd_0001"},
+               {"##Name &WD_0001\n", "&WD_0001"},
+               {"##Name 土坡\n##Title 均质\n", "土坡"}};
+  for (const auto& c : stems) {
+    SCOPED_TRACE(c.lines);
+    WriteFile(dir.File("&WD_0001.DAT"), enc::Utf8ToGbk(std::string("Slipcal_DH_V562\n0\n##JsBaseData,1,2\n") + c.lines));
+    EXPECT_EQ(ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
+    EXPECT_EQ(name, c.shown);
+  }
 }
 
 TEST_F(WorkFolder, DeletedItemResultsGoOthersStay) {

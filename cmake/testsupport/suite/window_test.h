@@ -282,6 +282,40 @@ inline std::vector<std::string> ClippedControls(QWidget* top) {
   return out;
 }
 
+// Texts of the rows of a grid (the title row aside) that cannot show whole in
+// the part of their cell they are drawn in, even drawn as narrow as the grid
+// draws a long line (kTableTextLeastScale), as "row r column c 'text' w > room px";
+// a cell button, a drawn check box and the markup of raised text are allowed for.
+inline std::vector<std::string> CutCellTexts(CTableWnd& grid) {
+  std::vector<std::string> out;
+  for (int hang = 1; hang <= grid.GetHangNum(); ++hang)
+    for (int lie = 1; lie <= grid.GetLieNum(); ++lie) {
+      if (grid.IsCheck(hang, lie) && grid.GetCheckImage(hang, lie) >= 0) continue;
+      const int room = grid.m_LieWidth[static_cast<size_t>(lie - 1)] - 4 - (grid.IsButton(hang, lie) ? 16 : 0);
+      if (room <= 4) continue;  // a column kept out of sight
+      QString text = QString::fromUtf8(grid.GetHangLieString(hang, lie).GetString());
+      text.remove('^').remove('~');
+      for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        const int w = grid.TextWidth(CString(line.toStdString()));
+        if (w * kTableTextLeastScale > room)
+          out.push_back("row " + std::to_string(hang) + " column " + std::to_string(lie) + " '" + line.toStdString() +
+                        "' " + std::to_string(w) + " > " + std::to_string(room) + " px");
+      }
+    }
+  return out;
+}
+
+// CutCellTexts of every visible grid of top, each line led by the grid's description.
+inline std::vector<std::string> CutCellTextsIn(QWidget* top) {
+  std::vector<std::string> out;
+  for (QWidget* w : top->findChildren<QWidget*>()) {
+    auto* grid = dynamic_cast<CTableWnd*>(CWnd::FromHandle(w));
+    if (!grid || !w->isVisible()) continue;
+    for (const std::string& line : CutCellTexts(*grid)) out.push_back(Describe(w) + ": " + line);
+  }
+  return out;
+}
+
 // The folder screenshots go to: $SUITE_SHOT_DIR, else "<test program folder>/dialog_shots/".
 inline std::filesystem::path ShotFolder() {
   std::error_code ec;

@@ -30,11 +30,13 @@ class CRockEstimateInputTable : public CEasyTableWnd {
   int m_nPicture = 0;  // the one entry of a formula's picture cell
 };
 
-// The seven pressures of the last calculation, read-only.
+// The seven pressures of the last calculation, read-only; blank until "计算"
+// has run in this opening (the record's start values are no result).
 class CRockEstimateResultTable : public CEasyTableWnd {
  public:
   CRockPressureEstimate* m_pEstimate = nullptr;
   RockEstimateLayout m_layout;
+  bool m_bCalculated = false;
   int ReSetCellData() override;
   CString Text(int hang, int lie);
 };

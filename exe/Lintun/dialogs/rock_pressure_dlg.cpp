@@ -241,7 +241,8 @@ int CRockEstimateResultTable::ReSetCellData() {
   int row = 0;
   auto value = [&](const char* text, float* v) {
     AddText(++row, 1, "%s", text);
-    AddFloat(row, 2, v, "%.3f")->SetState(ETCELL_STATE_READONLY);
+    if (m_bCalculated) AddFloat(row, 2, v, "%.3f")->SetState(ETCELL_STATE_READONLY);
+    else AddText(row, 2, "%s", "");
   };
   if (!m_layout.LeftRight()) {
     value("顶部围岩压力(侧)(kN/m)", &e.m_fTopSide);
@@ -304,6 +305,7 @@ BOOL CRockPressureDlg::OnInitDialog() {
 
 void CRockPressureDlg::OnCalculate() {
   m_estimate.Calculate(m_layout);
+  m_ResultTable.m_bCalculated = true;
   m_ResultTable.UpdateTable();
 }
 

@@ -7,11 +7,13 @@
 // - The pile of a check is kind 1; a library pile taken there replaces it (the
 //   other ticked piles follow as kinds no check uses). The pile design keeps
 //   the kinds it has and adds the ticked ones that are new.
-// - The library is edited as text in the engineer's editor ($VISUAL, else
-//   $EDITOR, read by the shell), given the file as one argument and waited
-//   for, so the list shows the edited file when the editor ends.
+// - "编辑试验资料库" opens the library file with the desktop's opener and does
+//   not wait for the editor: the list reads the file again each time it is
+//   saved (ticks are lost, the records are new). A library file that is not
+//   there is begun empty first; one that nothing can open is told.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "mender/repair_pile_tables.h"
 #include "mfc/gui/afxgui.h"
 
+class QFileSystemWatcher;
 class QTreeWidget;
 
 // Dialog 236: the library's tests, several of which can be ticked.
@@ -29,12 +32,15 @@ class CPileLibraryDlg : public CDialog {
   enum { IDD = 236, IDC_LIST = 1110, IDC_EDIT = 3103 };
   CPileLibraryDlg(CPileTestLibrary& library, std::string path, CWnd* parent = nullptr)
       : CDialog(IDD, parent), m_library(library), m_path(std::move(path)) {}
+  ~CPileLibraryDlg() override;
 
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnEditLibrary();
   void FillList();
+  // The library file changed on disk: read it again and list it.
+  void LibraryChanged();
   QTreeWidget* List() const { return m_pList; }
 
   // The program folder's library file.
@@ -44,6 +50,8 @@ class CPileLibraryDlg : public CDialog {
   CPileTestLibrary& m_library;
   std::string m_path;
   QTreeWidget* m_pList = nullptr;
+  QPointer<QFileSystemWatcher> m_pWatcher;  // owned by the list; ended with the dialog
+  void WatchLibrary();
 };
 
 // Shared by dialogs 233 and 234: the kind table over the item, and the library command.

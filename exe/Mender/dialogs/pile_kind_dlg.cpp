@@ -1,12 +1,14 @@
 #include "dialogs/PileKindDlg.h"
 
+#include <QFileSystemWatcher>
 #include <QHeaderView>
-#include <QProcess>
 #include <QTreeWidget>
 #include <cstdio>
 
 #include "drawkit3d/globals.h"
+#include "mfc/gui/app.h"
 #include "mfc/msgbox.h"
+#include "mfc/paths.h"
 
 namespace {
 
@@ -113,16 +115,38 @@ void CPileLibraryDlg::OnOK() {
 }
 
 void CPileLibraryDlg::OnEditLibrary() {
-  QString command = qEnvironmentVariable("VISUAL");
-  if (command.trimmed().isEmpty()) command = qEnvironmentVariable("EDITOR");
-  if (command.trimmed().isEmpty()) return;
-  // The setting is read by the shell as the engineer wrote it; the file goes
-  // to it as one argument, whatever blanks the program folder has.
-  QProcess editor;
-  editor.start("/bin/sh", {"-c", command + " \"$1\"", "sh", QString::fromUtf8(m_path.c_str())});
-  if (!editor.waitForStarted()) return;
-  editor.waitForFinished(-1);
-  if (editor.exitStatus() != QProcess::NormalExit || editor.exitCode() == 127) return;  // no such editor
+  // A library not yet written is begun empty, so that the editor has a file to open.
+  if (!paths::FileExists(m_path.c_str())) {
+    if (FILE* fp = std::fopen(m_path.c_str(), "ab")) std::fclose(fp);
+  }
+  if (!paths::FileExists(m_path.c_str())) {
+    AfxMessageBox(("试验资料库文件不能建立 : " + m_path).c_str(), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  WatchLibrary();
+  // The desktop's editor runs on its own: the list stays usable, and follows
+  // the file whenever the editor saves it.
+  if (ShellExecute(this, "open", m_path.c_str()) <= 32)
+    AfxMessageBox(("试验资料库文件 " + m_path + " 打不开：系统中没有能打开它的程序。").c_str(),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+
+// No change of the file may reach a dialog that is gone.
+CPileLibraryDlg::~CPileLibraryDlg() { delete m_pWatcher.data(); }
+
+void CPileLibraryDlg::WatchLibrary() {
+  if (!m_pList) return;
+  if (!m_pWatcher) {
+    m_pWatcher = new QFileSystemWatcher(m_pList);
+    QObject::connect(m_pWatcher, &QFileSystemWatcher::fileChanged, m_pList, [this] { LibraryChanged(); });
+  }
+  const QString file = QString::fromUtf8(m_path.c_str());
+  if (!m_pWatcher->files().contains(file)) m_pWatcher->addPath(file);
+}
+
+void CPileLibraryDlg::LibraryChanged() {
+  // An editor that saves by a new file and a rename ends the watch on the old one.
+  WatchLibrary();
   m_library.Load(m_path.c_str());
   FillList();
 }

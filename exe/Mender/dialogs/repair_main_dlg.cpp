@@ -81,9 +81,12 @@ void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_GRID_SLIP, "", CRect(left, top + 34, mid, bottom));
   l.Place(CtlKind::Frame, IDC_GRID_WATER_COUNT, "", CRect(right, top, end, top + 66));
   l.Place(CtlKind::Frame, IDC_GRID_WATER, "", CRect(right, top + 74, end, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_SLOPE_COUNT, "", CRect(left, top, mid, top + 46));
-  l.Place(CtlKind::Frame, IDC_GRID_SLOPE, "", CRect(left, top + 54, mid, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_FORCE, "", CRect(right, top, end, bottom));
+  // The slope list has a column more than the force list beside it: it takes
+  // the room its headings need, so that none is cut at the frame's edge.
+  const int slopeMid = left + 404;
+  l.Place(CtlKind::Frame, IDC_GRID_SLOPE_COUNT, "", CRect(left, top, slopeMid, top + 46));
+  l.Place(CtlKind::Frame, IDC_GRID_SLOPE, "", CRect(left, top + 54, slopeMid, bottom));
+  l.Place(CtlKind::Frame, IDC_GRID_FORCE, "", CRect(slopeMid + 8, top, end, bottom));
   l.Place(CtlKind::Frame, IDC_GRID_PILE, "", CRect(left, top, mid, top + 300));
   l.Place(CtlKind::Button, IDC_PILE_KINDS, "桩身参数", CRect(left, top + 310, left + 110, top + 338));
   l.Place(CtlKind::Frame, IDC_GRID_SOIL, "", CRect(right, top, end, top + 230));

@@ -654,14 +654,14 @@ int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
   auto add = [&](const char* label, float* value) {
     ++row;
     box.AddText(row, 1, "%s", label);
-    box.AddFloat(row, 2, value, "%.3f");
+    return box.AddFloat(row, 2, value, "%.3f");
   };
   CString title;
   if (kind == 1) {
     CFZTuCeng& t = d.m_TuCeng[i];
     const bool wet = UnderWater(d, x, y);
     title.Format("土层%d", i + 1);
-    add("γ(kN/m3)", wet ? &t.m_fBaoHeZhongDu : &t.m_fZhongDu);
+    add("γ(kN/m3)", wet ? &t.m_fBaoHeZhongDu : &t.m_fZhongDu)->SetLimit(kUnitWeightLow, kUnitWeightHigh);
     if (t.m_nQiangDuLeiXing != 0) {
       add("m", wet ? &t.m_fZengZhang_Shui : &t.m_fZengZhang);
       add("τ(kPa)", wet ? &t.m_fTao_Shui : &t.m_fTao);

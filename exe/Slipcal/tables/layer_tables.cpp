@@ -73,8 +73,9 @@ void FillLayers(CSlopeTable& t, Soil* rows, int n, const LayerLayout& layout, Fi
     t.AddText(row, ++col, "%d", row);
     value(&first(s), true, layout.inclination ? "注意：此值必须由小到大输入，\n否则出错。\n" : "注意不能输入0\n")
         ->SetLimit(0.001f, 10000000.0f);
-    value(&s.m_fZhongDu, true, "水位面以上的土采用重度。\n");
-    value(&s.m_fBaoHeZhongDu, W, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n");
+    value(&s.m_fZhongDu, true, "水位面以上的土采用重度。\n")->SetLimit(kUnitWeightLow, kUnitWeightHigh);
+    if (CETCell* wet = value(&s.m_fBaoHeZhongDu, W, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n"))
+      wet->SetLimit(kUnitWeightLow, kUnitWeightHigh);
     if (B) value(&s.m_fNianJieQiangDu, true, bondTip)->SetLimit(0.001f, 10000.0f);
     CETCell* kind = t.AddInt(row, ++col, &s.m_nQiangDuLeiXing, 2, kKinds);
     kind->AddReact(4);

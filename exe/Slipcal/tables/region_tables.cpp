@@ -94,14 +94,20 @@ int CTabQuYu::ReSetCellData() {
     int col = 0;
     // Every cell tells what its column holds, a "---" cell as well: the
     // tip says what the row would take under another choice.
-    auto value = [&](float* f, bool applies, const char* tip) {
+    auto value = [&](float* f, bool applies, const char* tip) -> CETCell* {
       ++col;
-      if (applies) AddFloat(row, col, f, "%.3f")->SetTiShi(tip);
-      else AddText(row, col, "---")->SetTiShi(tip);
+      if (!applies) {
+        AddText(row, col, "---")->SetTiShi(tip);
+        return nullptr;
+      }
+      CETCell* c = AddFloat(row, col, f, "%.3f");
+      c->SetTiShi(tip);
+      return c;
     };
     AddText(row, ++col, "%d", row);
-    value(&r.m_fZhongDu, true, "水位面以上的土采用重度。\n");
-    value(&r.m_fBaoHeZhongDu, W, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n");
+    value(&r.m_fZhongDu, true, "水位面以上的土采用重度。\n")->SetLimit(kUnitWeightLow, kUnitWeightHigh);
+    if (CETCell* wet = value(&r.m_fBaoHeZhongDu, W, "水位面以下的土采用饱和重度。\n如此土层任何位置均不在水位面\n以下，则可不输入此参数。\n"))
+      wet->SetLimit(kUnitWeightLow, kUnitWeightHigh);
     if (B) {
       AddFloat(row, ++col, &r.m_fNianJieQiangDu, "%.3f")->SetLimit(0.001f, 10000.0f);
       GetCell(row, col)->SetTiShi(d.IsDiFang98() || d.IsBaPoGuiFan2() ? "灌浆结石体与岩土孔壁间的黏结强度"

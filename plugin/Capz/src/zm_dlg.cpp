@@ -124,8 +124,8 @@ void CZmDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_DXF", CRect(8, 8, 560, 650));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(8, 662, 72, 688));
-  l.Place(CtlKind::Edit, IDC_JOB, "", CRect(76, 660, 290, 688));
-  l.Place(CtlKind::Button, IDC_STORE_EXAMPLE, "将此例题加入模板库", CRect(296, 660, 380, 690));
+  l.Place(CtlKind::Edit, IDC_JOB, "", CRect(76, 660, 226, 688));
+  l.Place(CtlKind::Button, IDC_STORE_EXAMPLE, "将此例题加入模板库", CRect(232, 660, 380, 690));
   // The tools of the menu "工具箱".
   l.Place(CtlKind::Button, IDC_BACK_ANALYSIS, "反分析", CRect(386, 660, 466, 690));
   l.Place(CtlKind::Button, IDC_COLLAR, "锁口护壁", CRect(472, 660, 560, 690));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -31,6 +32,14 @@ TEST(ZmWindows, OpensAtItsSizeAndEveryGridTakesInputWithNothingCut) {
                            maximised = d.m_hWnd->isMaximized();
                            unused = suite_test::UnusedRoom(d.m_hWnd);
                            cut = suite_test::LookAtEveryTab(d, "capz_zm");
+                           // Every button shows its whole caption.
+                           for (QPushButton* b : d.m_hWnd->findChildren<QPushButton*>()) {
+                             if (!b->isVisible()) continue;
+                             const int need = b->fontMetrics().horizontalAdvance(b->text()) + 8;
+                             if (need > b->width())
+                               cut.push_back("button '" + b->text().toStdString() + "' needs " + std::to_string(need) +
+                                             " px, has " + std::to_string(b->width()));
+                           }
                            clicks = suite_test::ClickEveryGrid(d);
                          });
   EXPECT_FALSE(maximised) << "laid out for its own size";

@@ -205,6 +205,28 @@ TEST_F(MainDialog, EveryMethodPageHasItsRows) {
   }
 }
 
+// A refused width says the limits as they are typed ("1000000", not "1e+06") and keeps the width.
+TEST_F(MainDialog, RefusedWidthNamesItsFieldAndReadableLimits) {
+  const struct {
+    const char* typed;
+    const char* said;
+  } cases[] = {{"0", "“顶面宽度B1(m)”的输入值 0 超出允许范围 0.001 ~ 1000000，未被采用，原值保留 !"},
+               {"2e6", "“顶面宽度B1(m)”的输入值 2e6 超出允许范围 0.001 ~ 1000000，未被采用，原值保留 !"},
+               {"abc", "“顶面宽度B1(m)”须填数值，输入的“abc”不是数，未被采用，原值保留 !"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    item.m_nMethod = 0;
+    item.m_Cushion.m_fB1 = 2.5f;
+    boxes.clear();
+    Run([&](CTreatMainDlg& d) {
+      ASSERT_EQ(Label(d.m_tabMethod, 2), "顶面宽度B1(m)");
+      TypeInto(d.m_tabMethod, 2, 2, c.typed);
+    });
+    EXPECT_EQ(boxes, std::vector<std::string>{c.said});
+    EXPECT_FLOAT_EQ(item.m_Cushion.m_fB1, 2.5f);
+  }
+}
+
 TEST_F(MainDialog, TwoPilePageKindsFollowThePileTypesAndReachTheCalculation) {
   item.m_nMethod = 11;
   auto& m = static_cast<CMultiPileMethod&>(*item.GetMethod());

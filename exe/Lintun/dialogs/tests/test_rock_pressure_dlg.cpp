@@ -17,6 +17,7 @@
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -129,6 +130,26 @@ TEST_F(RockEstimate, TheInputGridOffersWhatTheChosenWayNeeds) {
     EXPECT_EQ(t.RowOf(c.absent), 0);
     EXPECT_GT(t.RowOf("围岩容重γ(kN/m^3~)"), 0);
   }
+}
+
+// The result cells are blank until "计算": the record's start values (100) are no result.
+TEST_F(RockEstimate, ResultsAreBlankUntilCalculated) {
+  CLiningItem item;
+  std::vector<std::string> before, after;
+  Run(item, [&](CRockPressureDlg& d) {
+    for (int hang = 1; hang <= d.m_ResultTable.GetHangNum(); ++hang)
+      before.push_back(d.m_ResultTable.Text(hang, 2).GetString());
+    suite_test::SaveShot(d.m_hWnd, "lintun_rock_pressure_before_calc");
+    d.ClickButton(CRockPressureDlg::IDC_CALC);
+    for (int hang = 1; hang <= d.m_ResultTable.GetHangNum(); ++hang)
+      after.push_back(d.m_ResultTable.Text(hang, 2).GetString());
+    suite_test::SaveShot(d.m_hWnd, "lintun_rock_pressure_after_calc");
+  });
+  ASSERT_TRUE(estimateOpened);
+  EXPECT_EQ(before, std::vector<std::string>(4, ""));
+  ASSERT_EQ(after.size(), 4u);
+  for (const std::string& v : after) EXPECT_NE(v.find('.'), std::string::npos) << v;
+  EXPECT_NE(after, std::vector<std::string>(4, "100.000"));
 }
 
 TEST_F(RockEstimate, TheResultGridShowsLeftAndRightOnlyForAnOpenSectionUnderAsymmetricLoads) {

@@ -96,6 +96,32 @@ TEST(MenderMainDialog, ThePictureUnderTheSketchFollowsThePageInFront) {
   EXPECT_EQ(icons.size(), 6u) << "each page its own image";
 }
 
+// The slope page shows every column of the slope list, "附加荷载数" too,
+// without a bar to scroll to it; the force list beside it keeps its columns.
+TEST(MenderMainDialog, TheSlopeListShowsAllItsHeadings) {
+  CRepairItem item;
+  item.m_nPoMianNum = 9;
+  bool slopeBar = true, forceBar = true;
+  int slopeNeed = 0, slopeWidth = 0;
+  suite_test::ModalScope hook([&](CDialog& dlg) -> int {
+    auto* d = dynamic_cast<CRepairMainDlg*>(&dlg);
+    if (!d) return static_cast<int>(IDCANCEL);
+    suite_test::ShowForInput(d->m_hWnd);
+    suite_test::ChooseTab(d->m_hWnd->findChild<QTabBar*>(), 2);
+    suite_test::Pump();
+    slopeBar = d->m_gridSlope.HasHScroll();
+    forceBar = d->m_gridForce.HasHScroll();
+    slopeNeed = d->m_gridSlope.GetNeedWidth();
+    slopeWidth = d->m_gridSlope.m_hWnd->width();
+    suite_test::SaveShot(d->m_hWnd, "mender_main_dialog_slope_page");
+    d->ClickButton(CRepairMainDlg::IDC_RETURN);
+    return d->GetModalResult();
+  });
+  RunRepairMainDialog(item, "&MNDR_0001", nullptr);
+  EXPECT_FALSE(slopeBar) << slopeNeed << " px of columns in " << slopeWidth;
+  EXPECT_FALSE(forceBar);
+}
+
 // The file and result commands have their buttons as well as their menu
 // entries; the buttons are out of sight and do the same.
 TEST(MenderMainDialog, TheHiddenFileButtonsDoWhatTheMenuDoes) {

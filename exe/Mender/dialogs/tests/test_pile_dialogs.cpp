@@ -1,7 +1,7 @@
 // The pile page of the input dialog and the dialogs behind it, driven through
 // their windows: what the page's button opens for each target, typing that
 // reaches the item and the sketch, the test library's piles taken into the
-// kinds, the library edited in the engineer's editor, and the item file
+// kinds, the library opened in the desktop's editor, and the item file
 // commands.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,6 +19,7 @@
 #include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
+#include "mfc/gui/app.h"
 #include "suite/box_recorder.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -256,39 +257,91 @@ TEST_F(MenderPileDialogs, KindCountTypedShowsTheRowsAtOnce) {
   EXPECT_EQ(rows, 3);
 }
 
-// "编辑试验资料库" waits for the editor and lists the edited file; "取消" takes nothing.
-TEST_F(MenderPileDialogs, EditedLibraryIsListedAgainWithoutClosing) {
-  const std::string editor = m_exe.File("edit lib.sh");
-  suite_test::WriteFile(editor, "#!/bin/sh\nsleep 0.2\necho '3,3,Z3,混凝土,0.5,8,5,砂土,平地,300,280' >> \"$1\"\n");
-  chmod(editor.c_str(), 0700);
-  const char* oldVisual = std::getenv("VISUAL");
-  const std::string keepVisual = oldVisual ? oldVisual : "";
-  unsetenv("VISUAL");
-  setenv("EDITOR", ("'" + editor + "'").c_str(), 1);
-  CPileTestLibrary library;
+// "编辑试验资料库" hands the file to the desktop's opener and goes on at once
+// (the dialog stays open and takes clicks while the editor runs); the list
+// follows the file when the editor saves it; "取消" takes nothing.
+TEST_F(MenderPileDialogs, LibraryOpensInTheDesktopsEditorWithoutWaiting) {
   const std::string path = CPileLibraryDlg::LibraryPath();
+  std::vector<std::string> opened;
+  ShellOpenHandler old = SetShellOpenHandler([&](const CString& file) -> INT_PTR {
+    opened.push_back(file.GetString());
+    return 42;  // the editor runs on; nothing has been saved yet
+  });
+  CPileTestLibrary library;
   ASSERT_EQ(library.Load(path.c_str()), 1);
-  int before = -1, after = -1;
+  int before = -1, atOnce = -1, afterSave = -1;
   bool open = false;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
     auto* lib = dynamic_cast<CPileLibraryDlg*>(&d);
     if (!lib) return static_cast<int>(IDCANCEL);
     before = lib->List()->topLevelItemCount();
     ClickButton(d, CPileLibraryDlg::IDC_EDIT);
-    after = lib->List()->topLevelItemCount();
+    atOnce = lib->List()->topLevelItemCount();
     open = !d.IsEnded();
+    // The editor saves the file while the list is shown.
+    std::FILE* fp = std::fopen(path.c_str(), "ab");
+    std::fputs("3,3,Z3,混凝土,0.5,8,5,砂土,平地,300,280\n", fp);
+    std::fclose(fp);
+    for (int i = 0; i < 200 && lib->List()->topLevelItemCount() != 3; ++i) {
+      suite_test::Pump();
+      usleep(10000);
+    }
+    afterSave = lib->List()->topLevelItemCount();
     ClickRow(lib->List(), 2, false);
     ClickButton(d, IDCANCEL);
     return static_cast<int>(IDOK);
   });
   CPileLibraryDlg dlg(library, path);
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  unsetenv("EDITOR");
-  if (oldVisual) setenv("VISUAL", keepVisual.c_str(), 1);
+  SetShellOpenHandler(old);
+  EXPECT_EQ(opened, std::vector<std::string>{path}) << "the library file itself, once";
   EXPECT_EQ(before, 2);
-  EXPECT_EQ(after, 3);
+  EXPECT_EQ(atOnce, 2) << "nothing waited for the editor";
   EXPECT_TRUE(open);
+  EXPECT_EQ(afterSave, 3) << "the saved file is listed";
   EXPECT_TRUE(library.Ticked().empty()) << "a cancelled list takes no pile";
+}
+
+// Without a program that opens the file the engineer is told so; a library
+// file not yet written is begun empty for the editor.
+TEST_F(MenderPileDialogs, LibraryThatNothingOpensIsTold) {
+  const std::string path = m_exe.File("none/MenderPile.Dat"), missing = m_exe.File("MenderPile new.Dat");
+  struct Case {
+    std::string file;
+    INT_PTR answer;
+    const char* said;  // the start of the message; null for none
+    bool exists;       // the file is there afterwards
+  } cases[] = {{CPileLibraryDlg::LibraryPath(), 31, "试验资料库文件 ", true},
+               {missing, 42, nullptr, true},
+               {path, 42, "试验资料库文件不能建立", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    suite_test::BoxRecorder boxes;
+    int calls = 0;
+    ShellOpenHandler old = SetShellOpenHandler([&](const CString&) -> INT_PTR {
+      ++calls;
+      return c.answer;
+    });
+    CPileTestLibrary library;
+    library.Load(c.file.c_str());
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      ClickButton(d, CPileLibraryDlg::IDC_EDIT);
+      ClickButton(d, IDCANCEL);
+      return static_cast<int>(IDCANCEL);
+    });
+    CPileLibraryDlg dlg(library, c.file);
+    dlg.DoModal();
+    SetShellOpenHandler(old);
+    EXPECT_EQ(std::filesystem::exists(c.file), c.exists);
+    if (!c.said) {
+      EXPECT_TRUE(boxes.texts.empty());
+      EXPECT_EQ(calls, 1);
+      continue;
+    }
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].rfind(c.said, 0), 0u) << boxes.texts[0];
+    EXPECT_NE(boxes.texts[0].find(c.file), std::string::npos) << "the message names the file";
+  }
 }
 
 // The menu's "数据存盘到文件" and "读入数据文件": the item file read back keeps the project item's name

@@ -20,6 +20,7 @@
 #include "slopemodel/SlipcalDengHou.h"
 #include "nalc/options.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -440,6 +441,27 @@ TEST_F(ClassicDialog, FactorRowsFollowTheCode) {
     d.m_tabAnQuan.DealChangeData(5, 2, "分算");
     EXPECT_EQ(wall.m_bFenSuan, 1);
   });
+}
+
+// Every row caption of every page shows whole, under each code's rows.
+TEST_F(ClassicDialog, EveryRowCaptionShowsWhole) {
+  nalc::CTDQData wall;
+  std::vector<std::string> cut;
+  Run(wall, [&](CTDQDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    for (int code = 0; code < 7; ++code) {
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[code]);
+      for (int page = 0; page < d.m_tab.GetItemCount(); ++page) {
+        d.m_tab.UserSelect(page);
+        suite_test::Pump();
+        for (const std::string& line : suite_test::CutCellTextsIn(d.m_hWnd))
+          cut.push_back("code " + std::to_string(code) + ", page " + std::to_string(page) + ": " + line);
+        if (code == 1 && page == 3) suite_test::SaveShot(d.m_hWnd, "nailer_classic_factors_code1");
+        if (code == 0 && page == 5) suite_test::SaveShot(d.m_hWnd, "nailer_classic_other_page");
+      }
+    }
+  });
+  EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
 }
 
 // The pipe dialog edits both pipe lists in place; angles along the ground are refused.

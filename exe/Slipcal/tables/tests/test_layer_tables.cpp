@@ -5,8 +5,11 @@
 #include <string>
 
 #include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "slopemodel/SlipcalQingXie.h"
+#include "suite/box_recorder.h"
 #include "tables/SlopeLayerTables.h"
+#include "tables/SlopeRegionTables.h"
 
 namespace {
 
@@ -91,6 +94,53 @@ TEST_F(LayerTables, CellTipsNameTheirColumns) {
   EXPECT_EQ(tip(t, 1, 2), "注意：此值必须由小到大输入，\n否则出错。\n");
   const int inclination = t.GetLieNum() - 1;
   EXPECT_EQ(tip(t, 1, inclination), "注意：向下倾斜为正，向上倾斜为负\n") << inclination;
+}
+
+// A negative unit weight is refused where it is typed, naming the field; the
+// layer keeps its weight (the search would otherwise end without a surface and
+// say nothing of why). Layers, inclined layers and regions alike.
+TEST_F(LayerTables, NegativeUnitWeightsAreRefusedNamingTheField) {
+  CSlipcalData_DengHou uniform;
+  CSlipcalData_QingXie inclined;
+  CSlipcalData_FuZa complex;
+  for (CSlipcalData* d : std::initializer_list<CSlipcalData*>{&uniform, &inclined, &complex}) d->m_bKaoLvShui = 1;
+  CTabDengHouTuCengXia lower;
+  CTabQingXieTuCeng upper;
+  CTabQuYu regions;
+  lower.m_pData = &uniform;
+  upper.m_pData = &inclined;
+  regions.m_pData = &complex;
+  struct Case {
+    const char* name;
+    CSlopeTable* table;
+    int lie;
+    const char* title;
+    float* stored;
+  } cases[] = {
+      {"uniform, weight", &lower, 3, "重度(kN/m3)", &uniform.m_XiaCeng[0].m_fZhongDu},
+      {"uniform, saturated", &lower, 4, "饱和重度(kN/m3)", &uniform.m_XiaCeng[0].m_fBaoHeZhongDu},
+      {"inclined, weight", &upper, 3, "重度(kN/m3)", &inclined.m_ShangQingXie[0].m_fZhongDu},
+      {"region, weight", &regions, 2, "重度(kN/m3)", &complex.m_TuCeng[0].m_fZhongDu},
+      {"region, saturated", &regions, 3, "饱和重度(kN/m3)", &complex.m_TuCeng[0].m_fBaoHeZhongDu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.table->ReSetCellData();
+    const float before = *c.stored;
+    {
+      suite_test::BoxRecorder boxes;
+      c.table->DealChangeData(1, c.lie, "-20");
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find(std::string(c.title) + "」”的输入值 -20 超出允许范围 0 ~ 100，未被采用，原值保留 !"),
+                std::string::npos)
+          << boxes.texts[0];
+    }
+    EXPECT_FLOAT_EQ(*c.stored, before);
+    suite_test::BoxRecorder quiet;
+    c.table->DealChangeData(1, c.lie, "21.5");
+    EXPECT_FLOAT_EQ(*c.stored, 21.5f);
+    EXPECT_TRUE(quiet.texts.empty());
+  }
 }
 
 }  // namespace

@@ -387,26 +387,21 @@ std::string TrimmedText(const CString& typed) {
   return t.substr(b);
 }
 
-bool LooksNumeric(const CString& text) {
-  const std::string t = TrimmedText(text);
-  if (t.empty()) return false;
-  char* end = nullptr;
-  std::strtod(t.c_str(), &end);
-  return end && *end == '\0';
-}
+bool LooksNumeric(const CString& text) { return TableTextIsNumber(text); }
 
-// One line of a caption: the title breaks and the mark-up of raised and lowered text dropped.
-CString PlainCaption(CString t) {
-  t.Replace("\n", "");
-  t.Replace("\r", "");
-  t.Replace("^", "");
-  t.Replace("_", "");
-  t.Replace("~", "");
-  t.Trim();
-  return t;
-}
+CString PlainCaption(CString t) { return TablePlainCaption(std::move(t)); }
 
 }  // namespace
+
+// The cell list knows its cells: plain integer and number cells take numbers only.
+int CEasyTableWnd::IsNumberCell(int hang, int lie) {
+  const CETCell* c = GetCell(hang, lie);
+  if (!c || !c->IsValueCell() || c->IsDropDown()) return 0;
+  if (c->GetType() == ETCELL_TYPE_INT) return 2;
+  return c->GetType() == ETCELL_TYPE_FLOAT ? 1 : 0;
+}
+
+CString CEasyTableWnd::GetFieldName(int hang, int lie) { return FieldName(hang, lie); }
 
 // The cell's caption in its row (the nearest text to its left that is not a row
 // number), with the column's title where the table has more than one value
@@ -466,12 +461,12 @@ bool EtTakeTypedNumber(const CString& typed, const CString& field, double low, d
   const double v = t.empty() ? 0 : std::strtod(t.c_str(), &end);
   if (t.empty()) return false;
   if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) {
-    text.Format("“%s”须填%s，输入的“%s”不是数，未被采用，原值保留 !", field.GetString(), whole ? "整数" : "数值",
-                t.c_str());
+    text = TableNumberRefusal(field, typed, whole);
   } else if (whole && v != std::floor(v)) {
     text.Format("“%s”须填整数，输入的 %s 未被采用，原值保留 !", field.GetString(), t.c_str());
   } else if (v < low || v > high) {
-    text.Format("“%s”的输入值 %s 超出允许范围 %g ~ %g，未被采用，原值保留 !", field.GetString(), t.c_str(), low, high);
+    text.Format("“%s”的输入值 %s 超出允许范围 %s ~ %s，未被采用，原值保留 !", field.GetString(), t.c_str(),
+                TableLimitText(low).GetString(), TableLimitText(high).GetString());
   } else {
     out = v;
     return true;
@@ -490,19 +485,16 @@ CString RefusalText(const CETCell& c, const CString& typed, const CString& field
   CString text;
   char* end = nullptr;
   const double v = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) {
-    text.Format("“%s”须填%s，输入的“%s”不是数，未被采用，原值保留 !", field.GetString(),
-                c.GetType() == ETCELL_TYPE_INT ? "整数" : "数值", t.c_str());
-    return text;
-  }
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(v))
+    return TableNumberRefusal(field, typed, c.GetType() == ETCELL_TYPE_INT);
   if (c.GetType() == ETCELL_TYPE_INT && v != std::floor(v)) {
     text.Format("“%s”须填整数，输入的 %s 未被采用，原值保留 !", field.GetString(), t.c_str());
     return text;
   }
   const float f = static_cast<float>(v);
   if (c.HasLimit() && (f < c.GetLow() || f > c.GetHigh())) {
-    text.Format("“%s”的输入值 %s 超出允许范围 %g ~ %g，未被采用，原值保留 !", field.GetString(), t.c_str(),
-                double(c.GetLow()), double(c.GetHigh()));
+    text.Format("“%s”的输入值 %s 超出允许范围 %s ~ %s，未被采用，原值保留 !", field.GetString(), t.c_str(),
+                TableLimitText(c.GetLow()).GetString(), TableLimitText(c.GetHigh()).GetString());
     return text;
   }
   return {};

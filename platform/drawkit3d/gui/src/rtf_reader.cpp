@@ -1,5 +1,8 @@
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QHash>
 #include <QImageReader>
+#include <QTextObjectInterface>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -118,6 +121,52 @@ QImage DecodeAtShownSize(const QByteArray& data, const char* format, double w, d
   if (target != source) reader.setScaledSize(target);
   return reader.read();
 }
+
+// Draws a document's pictures scaled smoothly to the size they are shown at.
+// The pictures are kept at twice that size, for print and for the books that
+// are written again; a copy shrunk by picking every other pixel row would drop
+// the thin level and upright lines of a sketch and dot its solid ones.
+class SmoothPictureHandler : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  explicit SmoothPictureHandler(QObject* parent) : QObject(parent) {}
+
+  QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
+    const QTextImageFormat f = format.toImageFormat();
+    if (f.width() > 0 && f.height() > 0) return QSizeF(f.width(), f.height());
+    const QImage img = Image(doc, f);
+    return img.isNull() ? QSizeF(16, 16) : QSizeF(img.size());
+  }
+
+  void drawObject(QPainter* p, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& format) override {
+    const QImage img = Image(doc, format.toImageFormat());
+    if (img.isNull()) return;
+    const double scale = std::max(1e-3, std::hypot(p->transform().m11(), p->transform().m12()));
+    const double ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    const QSize device(std::max(1, static_cast<int>(std::lround(rect.width() * scale * ratio))),
+                       std::max(1, static_cast<int>(std::lround(rect.height() * scale * ratio))));
+    if (device.width() >= img.width() || device.height() >= img.height()) {
+      p->drawImage(rect, img);
+      return;
+    }
+    // An area-averaged copy at the device's pixels, kept for the next paints.
+    const QString key = QStringLiteral("%1/%2x%3").arg(img.cacheKey()).arg(device.width()).arg(device.height());
+    auto it = m_cache.find(key);
+    if (it == m_cache.end()) {
+      if (m_cache.size() > 64) m_cache.clear();
+      it = m_cache.insert(key, img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    p->drawImage(rect, *it);
+  }
+
+ private:
+  static QImage Image(QTextDocument* doc, const QTextImageFormat& f) {
+    return doc ? doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>() : QImage();
+  }
+  QHash<QString, QImage> m_cache;
+};
 
 class RtfReader {
  public:
@@ -890,6 +939,14 @@ class RtfReader {
   int m_rowLeft = 0;
 };
 
+// The document's pictures are drawn through the smooth handler.
+void UseSmoothPictures(QTextDocument* doc) {
+  QAbstractTextDocumentLayout* layout = doc ? doc->documentLayout() : nullptr;
+  if (!layout || layout->property("dkSmoothPictures").toBool()) return;
+  layout->registerHandler(QTextFormat::ImageObject, new SmoothPictureHandler(layout));
+  layout->setProperty("dkSmoothPictures", true);
+}
+
 bool LooksLikeRtf(const QByteArray& data) {
   int i = 0;
   while (i < data.size() && (data[i] == ' ' || data[i] == '\r' || data[i] == '\n' || data[i] == '\t')) ++i;
@@ -907,6 +964,7 @@ QFont ReportDefaultFont() {
 }
 
 QString AddDocumentImage(QTextDocument* doc, const QImage& image) {
+  UseSmoothPictures(doc);
   int serial = doc->property("dkImageSerial").toInt() + 1;
   doc->setProperty("dkImageSerial", serial);
   QString name = QStringLiteral("dkimg:%1").arg(serial);
@@ -949,3 +1007,5 @@ int TextToDocument(const QByteArray& bytes, QTextDocument* doc) {
   }
   return 1;
 }
+
+#include "rtf_reader.moc"

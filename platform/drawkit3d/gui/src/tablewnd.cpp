@@ -19,12 +19,17 @@
 #include <QStringList>
 #include <QToolTip>
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
+#include "mfc/msgbox.h"
 
 namespace {
 
@@ -382,6 +387,23 @@ void CTableWnd::DrawCellText(CDC* pDC, const CRect& rc, const CString& text, UIN
   if (!markup || !p) {
     CRect r = rc;
     UINT lines = text.Find('\n') >= 0 ? 0u : static_cast<UINT>(DT_SINGLELINE);
+    // A line a little wider than its cell is drawn narrower rather than cut:
+    // the unit at the end of a caption, the year of a code's name are what a
+    // cut takes first.
+    const int room = rc.Width() - 1;
+    if (p && lines && room > 4) {
+      const int need = QFontMetrics(p->font()).horizontalAdvance(Q(text));
+      if (need > room) {
+        const double k = std::max(kTableTextLeastScale, static_cast<double>(room) / need);
+        p->save();
+        p->translate(rc.left, 0);
+        p->scale(k, 1.0);
+        CRect narrow(0, rc.top, static_cast<int>(std::ceil(room / k)), rc.bottom);
+        pDC->DrawText(text, &narrow, format | lines);
+        p->restore();
+        return;
+      }
+    }
     pDC->DrawText(text, &r, format | lines);
     return;
   }
@@ -429,6 +451,82 @@ CString CTableWnd::GetHangLieTiShi(int, int) { return CString(); }
 int CTableWnd::GetHangLieTiShi_Bmp(int, int) { return 0; }
 CString CTableWnd::GetHangLieSelectList(int, int) { return CString(); }
 void CTableWnd::DealChangeData(int, int, CString) {}
+
+namespace {
+std::string Trimmed(const CString& text) {
+  std::string t = text.GetString();
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.pop_back();
+  size_t b = 0;
+  while (b < t.size() && std::isspace(static_cast<unsigned char>(t[b]))) ++b;
+  return t.substr(b);
+}
+}  // namespace
+
+bool TableTextIsNumber(const CString& text) {
+  const std::string t = Trimmed(text);
+  if (t.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  return end != t.c_str() && *end == '\0' && std::isfinite(v);
+}
+
+CString TableNumberRefusal(const CString& field, const CString& typed, bool whole) {
+  if (TableTextIsNumber(typed)) return {};
+  CString text;
+  text.Format("“%s”须填%s，输入的“%s”不是数，未被采用，原值保留 !", field.GetString(), whole ? "整数" : "数值",
+              Trimmed(typed).c_str());
+  return text;
+}
+
+CString TableLimitText(double v) {
+  char buf[64];
+  if (!(std::fabs(v) < 1e15)) {
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+  }
+  // A limit held as float reads back with noise past its sixth decimal.
+  std::snprintf(buf, sizeof buf, "%.6f", v);
+  std::string t = buf;
+  while (!t.empty() && t.back() == '0') t.pop_back();
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  if (t == "-0") t = "0";
+  return t.c_str();
+}
+
+CString TablePlainCaption(CString t) {
+  t.Replace("\n", "");
+  t.Replace("\r", "");
+  t.Replace("^", "");
+  t.Replace("_", "");
+  t.Replace("~", "");
+  t.Trim();
+  return t;
+}
+
+int CTableWnd::IsNumberCell(int hang, int lie) {
+  if (hang < 1 || UseCombo(hang, lie) || IsCheck(hang, lie)) return 0;
+  return TableTextIsNumber(GetHangLieString(hang, lie)) ? 1 : 0;
+}
+
+CString CTableWnd::GetFieldName(int hang, int lie) {
+  CString caption;
+  for (int c = lie - 1; c >= 1 && caption.IsEmpty(); --c) {
+    const CString t = TablePlainCaption(GetHangLieString(hang, c));
+    if (!t.IsEmpty() && !TableTextIsNumber(t) && t != "---") caption = t;
+  }
+  const CString title = m_nTitleHeight > 1 ? TablePlainCaption(GetHangLieString(0, lie)) : CString();
+  CString name;
+  if (!caption.IsEmpty()) {
+    name = caption;
+    if (!title.IsEmpty() && GetLieNum() > 2) name += "「" + title + "」";
+  } else if (!title.IsEmpty()) {
+    if (m_nHangNum > 1) name.Format("第%d行「%s」", hang, title.GetString());
+    else name = title;
+  } else {
+    name.Format("第%d行第%d列", hang, lie);
+  }
+  return name;
+}
 
 CRect CTableWnd::GetCanScrollRect() {
   CRect rc;
@@ -832,6 +930,7 @@ int CTableWnd::EndEdit(BOOL accept) {
   int hang = m_nEditHang, lie = m_nEditLie;
   CString text;
   bool picked = true;
+  const bool fromList = m_bEditCombo;
   if (m_bEditCombo) {
     int index = m_pEditCombo ? m_pEditCombo->GetCurSel() : -1;
     picked = index >= 0;
@@ -851,6 +950,15 @@ int CTableWnd::EndEdit(BOOL accept) {
   if (m_d->edit && m_d->edit->completer()) m_d->edit->setCompleter(nullptr);
   if (!accept || !picked || text == m_strEditOrig) {
     Invalidate();
+    return 0;
+  }
+  // Letters typed into a number cell are refused here, once for every grid:
+  // a table that read them would store 0.
+  const int number = fromList ? 0 : IsNumberCell(hang, lie);
+  if (number && !TableTextIsNumber(text)) {
+    Invalidate();
+    if (!Trimmed(text).empty())
+      AfxMessageBox(TableNumberRefusal(GetFieldName(hang, lie), text, number == 2), MB_OK | MB_ICONWARNING);
     return 0;
   }
   ++m_nCommitDepth;

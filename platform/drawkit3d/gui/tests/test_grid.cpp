@@ -426,6 +426,154 @@ TEST(RowGrid, EditsArriveAsTextAndDashCellsNeverOpen) {
   page.DestroyWindow();
 }
 
+// A row grid that reads its own cells, as the programs' list grids do: a name
+// column of free text (a name may be a number) and a thickness read with atof.
+class NamedLayerGrid : public CTableWnd {
+ public:
+  CString names[2] = {"粘土", "2"};
+  float thick[2] = {1.5f, 2.0f};
+  int changes = 0;
+  void InitialAllData() override {
+    m_LieWidth = {40, 80, 80};
+    m_nTitleHeight = 30;
+    m_nHangHeight = 20;
+    m_nHangNum = 2;
+  }
+  CString GetHangLieString(int hang, int lie) override {
+    static const char* const titles[] = {"序号", "土名", "厚度\n(m)"};
+    CString s;
+    if (hang == 0) return titles[lie - 1];
+    if (lie == 1) s.Format("%d", hang);
+    else if (lie == 2) s = names[hang - 1];
+    else s.Format("%.3f", thick[hang - 1]);
+    return s;
+  }
+  int CanEdit(int, int lie) override { return lie > 1; }
+  int IsNumberCell(int hang, int lie) override { return lie == 2 ? 0 : CTableWnd::IsNumberCell(hang, lie); }
+  void DealChangeData(int hang, int lie, CString str) override {
+    ++changes;
+    if (lie == 2) names[hang - 1] = str;
+    else thick[hang - 1] = static_cast<float>(std::atof(str));
+  }
+};
+
+// Letters typed into a number cell of any row grid are refused by the grid
+// itself with the system's words, naming the field, and the cell keeps its
+// value; the table never sees them (it would read 0). Text cells take text.
+TEST(RowGrid, LettersInANumberCellAreRefusedAndTheValueKept) {
+  struct Case {
+    int hang, lie;
+    const char* typed;
+    bool handed;       // DealChangeData saw it
+    const char* told;  // the message, or null
+  } cases[] = {
+      {1, 3, "abc", false, "“粘土「厚度(m)」”须填数值，输入的“abc”不是数，未被采用，原值保留 !"},
+      {1, 3, "1,5", false, "“粘土「厚度(m)」”须填数值，输入的“1,5”不是数，未被采用，原值保留 !"},
+      {1, 3, "nan", false, "“粘土「厚度(m)」”须填数值，输入的“nan”不是数，未被采用，原值保留 !"},
+      {1, 3, "", false, nullptr},
+      {1, 3, " 2.5 ", true, nullptr},
+      {2, 3, "-1e1", true, nullptr},
+      {2, 2, "砂土", true, nullptr},  // the name "2" was no number cell
+      {1, 2, "3", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PageWnd page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    NamedLayerGrid grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 220, 100), &page, 1006));
+    const CString before = grid.GetHangLieString(c.hang, c.lie);
+    std::vector<std::string> boxes;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+      boxes.push_back(text.GetString());
+      return static_cast<int>(IDOK);
+    });
+    const CRect rc = grid.GetHangLieRect(c.hang, c.lie);
+    QTest::mouseClick(grid.m_hWnd, Qt::LeftButton, {}, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    auto* edit = qobject_cast<QLineEdit*>(grid.GetEditWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString::fromUtf8(c.typed));  // Chinese text comes through an input method
+    QTest::keyClick(edit, Qt::Key_Return);
+    SetMessageBoxHandler(old);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.changes, c.handed ? 1 : 0);
+    if (!c.handed) {
+      EXPECT_EQ(grid.GetHangLieString(c.hang, c.lie), before) << "the old value stays";
+    }
+    if (c.told) {
+      EXPECT_EQ(boxes, std::vector<std::string>{c.told});
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    page.DestroyWindow();
+  }
+}
+
+// A one-row grid whose caption column is narrower than its caption.
+class CaptionGrid : public CTableWnd {
+ public:
+  CString caption;
+  void InitialAllData() override {
+    m_LieWidth = {100, 60};
+    m_nTitleHeight = 1;
+    m_nHangHeight = 20;
+    m_nHangNum = 1;
+  }
+  CString GetHangLieString(int hang, int lie) override { return hang == 1 && lie == 1 ? caption : CString("1.000"); }
+};
+
+// A caption a little wider than its cell is drawn narrower, whole: its last
+// character shows (a cut caption looks the same with or without it), and no
+// ink crosses into the next cell.
+TEST(RowGrid, ACaptionWiderThanItsCellShowsWhole) {
+  PageWnd page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 300, 100), nullptr, 0));
+  page.m_hWnd->show();
+  CaptionGrid grid;
+  ASSERT_TRUE(grid.Create(CRect(0, 0, 170, 30), &page, 1007));
+  auto shot = [&](const char* text) {
+    grid.caption = text;
+    grid.Invalidate();
+    QApplication::processEvents();
+    const CRect rc = grid.GetHangLieRect(1, 1);
+    return grid.m_hWnd->grab().toImage().copy(QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+  };
+  const QImage whole = shot("基坑下稳定计算截止深度(m)"), shorter = shot("基坑下稳定计算截止深度(m");
+  ASSERT_GT(grid.TextWidth("基坑下稳定计算截止深度(m"), grid.m_LieWidth[0]) << "both are wider than the cell";
+  EXPECT_NE(whole, shorter) << "the last character is drawn";
+  const CRect value = grid.GetHangLieRect(1, 2);
+  const QImage next = grid.m_hWnd->grab().toImage().copy(QRect(value.left + 1, value.top + 1, 2, value.Height() - 2));
+  for (int y = 0; y < next.height(); ++y)
+    for (int x = 0; x < next.width(); ++x)
+      ASSERT_GT(qGray(next.pixel(x, y)), 200) << "ink of the caption in the value cell at " << x << "," << y;
+  page.DestroyWindow();
+}
+
+// A range message prints its limits as a person types them, never "1e+06".
+TEST(RowGrid, RangeMessagesPrintTheLimitsAsTyped) {
+  const struct {
+    double low, high;
+    const char* typed;
+    const char* range;
+  } cases[] = {{0, 1e6, "2000000", "0 ~ 1000000"},
+               {0.001f, 1e7f, "0", "0.001 ~ 10000000"},
+               {-7.5, 89, "90", "-7.5 ~ 89"},
+               {1, 5, "6", "1 ~ 5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::vector<std::string> boxes;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+      boxes.push_back(text.GetString());
+      return static_cast<int>(IDOK);
+    });
+    double v = 0;
+    EXPECT_FALSE(EtTakeTypedNumber(c.typed, "注浆量(m3)", c.low, c.high, v));
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(boxes, std::vector<std::string>{std::string("“注浆量(m3)”的输入值 ") + c.typed + " 超出允许范围 " + c.range +
+                                              "，未被采用，原值保留 !"});
+  }
+}
+
 // Captions travel with their count: a column beyond them stays blank, a
 // caption beyond the columns is not shown, and no caption is read that the
 // table was not given.

@@ -2,14 +2,22 @@
 // word processor reads the same lines.
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QScrollBar>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -387,4 +395,152 @@ TEST(RtfPictures, PicturesBeyondTheDocumentsBoundArePlaceholders) {
   EXPECT_TRUE(IsRed(images[1]));
   EXPECT_FALSE(IsRed(images[2]));
   EXPECT_FALSE(IsRed(images[3]));
+}
+
+namespace {
+
+// One line record of a metafile, in its logical units.
+struct WmfSegment {
+  double x1, y1, x2, y2;
+};
+
+// The first metafile picture of an RTF book: its bytes, and the lines its
+// MoveTo/LineTo and Polyline records draw, in the window the picture sets.
+struct BookPicture {
+  QByteArray data;
+  double orgX = 0, orgY = 0, extX = 0, extY = 0;
+  std::vector<WmfSegment> lines;
+};
+
+bool FirstBookPicture(const std::string& rtf, BookPicture& out) {
+  const size_t at = rtf.find("\\wmetafile");
+  if (at == std::string::npos) return false;
+  size_t i = rtf.find_first_of(" \r\n", at);
+  // The hexadecimal bytes run up to the group's end.
+  for (; i < rtf.size() && rtf[i] != '}'; ++i) {
+    if (!std::isxdigit(static_cast<unsigned char>(rtf[i]))) continue;
+    if (i + 1 < rtf.size() && std::isxdigit(static_cast<unsigned char>(rtf[i + 1]))) {
+      out.data += static_cast<char>(std::stoi(rtf.substr(i, 2), nullptr, 16));
+      ++i;
+    }
+  }
+  const auto* p = reinterpret_cast<const unsigned char*>(out.data.constData());
+  const size_t n = static_cast<size_t>(out.data.size());
+  auto u16 = [&](size_t k) { return k + 2 <= n ? static_cast<unsigned>(p[k] | (p[k + 1] << 8)) : 0u; };
+  auto s16 = [&](size_t k) { return static_cast<double>(static_cast<std::int16_t>(u16(k))); };
+  size_t r = 18;
+  double curX = 0, curY = 0;
+  while (r + 6 <= n) {
+    const size_t words = u16(r) | (static_cast<size_t>(u16(r + 2)) << 16);
+    const unsigned func = u16(r + 4);
+    if (words < 3 || func == 0) break;
+    const size_t q = r + 6;
+    if (func == 0x020B) out.orgY = s16(q), out.orgX = s16(q + 2);
+    if (func == 0x020C) out.extY = s16(q), out.extX = s16(q + 2);
+    if (func == 0x0214) curY = s16(q), curX = s16(q + 2);
+    if (func == 0x0213) {
+      const double y = s16(q), x = s16(q + 2);
+      out.lines.push_back({curX, curY, x, y});
+      curX = x, curY = y;
+    }
+    if (func == 0x0325) {
+      const size_t count = u16(q);
+      for (size_t k = 1; k < count; ++k)
+        out.lines.push_back({s16(q + 2 + 4 * (k - 1)), s16(q + 4 + 4 * (k - 1)), s16(q + 2 + 4 * k), s16(q + 4 + 4 * k)});
+    }
+    r += 2 * words;
+  }
+  return out.extX != 0 && out.extY != 0 && !out.lines.empty();
+}
+
+bool Inked(const QImage& img, int x, int y) {
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+  const QColor c = img.pixelColor(x, y);
+  return std::min({c.red(), c.green(), c.blue()}) < 200;
+}
+
+// How many of the picture's upright and level lines of at least 12 pixels the
+// screen shows whole (nine in ten of their pixels inked, a pixel either side
+// allowed), with the picture's top left corner at `corner`; total gets their number.
+int LinesShown(const QImage& screen, const BookPicture& pic, QPoint corner, QSize shown, int& total) {
+  int whole = 0;
+  total = 0;
+  const double kx = shown.width() / pic.extX, ky = shown.height() / pic.extY;
+  for (const WmfSegment& s : pic.lines) {
+    const double x1 = corner.x() + (s.x1 - pic.orgX) * kx, y1 = corner.y() + (s.y1 - pic.orgY) * ky;
+    const double x2 = corner.x() + (s.x2 - pic.orgX) * kx, y2 = corner.y() + (s.y2 - pic.orgY) * ky;
+    const bool level = std::fabs(y2 - y1) < 0.01, upright = std::fabs(x2 - x1) < 0.01;
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (!(level || upright) || length < 12) continue;
+    ++total;
+    int samples = 0, inked = 0;
+    for (double t = 2; t <= length - 2; t += 1, ++samples) {
+      const int x = static_cast<int>(std::floor(x1 + (x2 - x1) * t / length));
+      const int y = static_cast<int>(std::floor(y1 + (y2 - y1) * t / length));
+      bool any = false;
+      for (int d = -1; d <= 1 && !any; ++d) any = level ? Inked(screen, x, y + d) : Inked(screen, x + d, y);
+      inked += any ? 1 : 0;
+    }
+    if (samples > 0 && inked * 10 >= samples * 9) ++whole;
+  }
+  return whole;
+}
+
+std::string ExampleBook(const char* relative) {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/" + relative)
+      .lexically_normal()
+      .string();
+}
+
+}  // namespace
+
+// A shipped book's sketch in the book pane (a text edit as the programs' pane
+// has it) shows every level and upright line its metafile draws, each whole:
+// thin lines once fell between the rows of a half-size copy.
+TEST(BookPane, ShowsEveryLineOfTheFirstPicture) {
+  const char* const books[] = {"Damweight/&QDWT_0001_JG.RTF", "Porflow/&JQ_0001_JQ.RTF",
+                               "Cragwedge/&KZ_0001_CRAGWEDGE_JT.RTF", "Mender/&MNDR_0001_MNDR.RTF",
+                               "Canalwork/&WQH_0001_JG.RTF"};
+  for (const char* book : books) {
+    SCOPED_TRACE(book);
+    const std::string rtf = ReadFile(ExampleBook(book));
+    ASSERT_FALSE(rtf.empty());
+    BookPicture pic;
+    ASSERT_TRUE(FirstBookPicture(rtf, pic));
+    QTextDocument doc;
+    RtfToDocument(QByteArray::fromStdString(rtf), &doc);
+    QTextEdit pane;
+    pane.setLineWrapMode(QTextEdit::NoWrap);
+    pane.setDocument(&doc);
+    pane.resize(1400, 1000);
+    pane.show();
+    QApplication::processEvents();
+    // The first picture, brought to the top of the pane.
+    QTextCursor at(&doc);
+    QSize shown;
+    for (QTextBlock b = doc.begin(); b.isValid() && shown.isEmpty(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) {
+          const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+          shown = QSize(static_cast<int>(std::lround(f.width())), static_cast<int>(std::lround(f.height())));
+          at.setPosition(it.fragment().position());
+          break;
+        }
+    ASSERT_FALSE(shown.isEmpty());
+    const QRectF place = doc.documentLayout()->blockBoundingRect(at.block());
+    pane.verticalScrollBar()->setValue(static_cast<int>(place.top()));
+    QApplication::processEvents();
+    const QImage screen = pane.viewport()->grab().toImage();
+    const QRect caret = pane.cursorRect(at);
+    // The picture sits on its line's top; a pixel or two either way is searched.
+    int best = -1, total = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) {
+        int n = 0;
+        best = std::max(best, LinesShown(screen, pic, caret.topLeft() + QPoint(dx, dy), shown, n));
+        total = n;
+      }
+    ASSERT_GT(total, 3) << "the sketch has level and upright lines";
+    EXPECT_EQ(best, total) << "lines shown whole of the metafile's level and upright lines";
+  }
 }

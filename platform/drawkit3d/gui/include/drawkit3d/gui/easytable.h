@@ -96,6 +96,8 @@ class CEasyTableWnd : public CTableWnd {
   CComboBox* GetComboPtr(int hang, int lie) override;
   CString GetComboText(int hang, int lie, int index) override;
   void DrawACell(CDC* pDC, int hang, int lie) override;
+  int IsNumberCell(int hang, int lie) override;
+  CString GetFieldName(int hang, int lie) override;
 
   // ---- behind the grid interface -------------------------------------------
   // Builds the cell list; the base keeps the cells it has and answers 1.

@@ -53,7 +53,9 @@ int RtfToDocument(const QByteArray& rtf, QTextDocument* doc, qint64 pictureBytes
 int TextToDocument(const QByteArray& bytes, QTextDocument* doc);
 
 // Adds an image to the document's resources under a fresh "dkimg:<n>" name
-// and returns the name.
+// and returns the name. The document then draws its pictures scaled smoothly
+// to the size they are shown at (metafiles are held at twice that size), so a
+// thin line of a sketch never falls between the pixel rows a screen shows.
 QString AddDocumentImage(QTextDocument* doc, const QImage& image);
 
 // The document as RTF in code page 936: font and colour tables, sizes, bold,

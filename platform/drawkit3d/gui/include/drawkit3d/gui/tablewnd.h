@@ -10,7 +10,9 @@
 //   combo box (GetComboPtr) laid over it. A click or MoveEdit opens the editor
 //   of an editable cell; Enter, Tab, a click elsewhere or the editor losing the
 //   focus ends the edit, Escape drops it. An edit that leaves the text as it was
-//   calls nothing. The editor is closed before DealChangeData runs, so whatever
+//   calls nothing. A number cell (IsNumberCell) refuses a text that is no
+//   number itself, so no table ever reads letters as 0; an emptied number cell
+//   keeps its value without a word. The editor is closed before DealChangeData runs, so whatever
 //   the table and its parent do on the change (messages, UpdateTable) never
 //   meets an open edit; UpdateTable called with an edit open takes that edit in
 //   first, so a refresh never loses typing.
@@ -25,7 +27,9 @@
 // - Hints (GetHangLieTiShi, picture GetHangLieTiShi_Bmp) are shown as a tool tip
 //   beside the current cell while G_Disp_TableTip is non-zero.
 // - Cell texts may carry the report mark-up for sub- and superscripts
-//   ("10^-4~"), drawn raised or lowered.
+//   ("10^-4~"), drawn raised or lowered. A line of text wider than its cell is
+//   drawn narrower to fit, down to kTableTextLeastScale of its width; only a
+//   wider one is cut.
 // - The right mouse button opens the row menu (添加/插入/删除/复制/粘贴); a
 //   command that answers 1 rebuilds the grid.
 // - Bitmap resources (title pictures, picture entries, hint pictures) are
@@ -144,6 +148,15 @@ class CTableWnd : public CWnd {
   virtual int DealMenuCmdCopy(int hang);
   virtual int DealMenuCmdPaste(int hang);
   virtual int DealTitleClicked(int lie);
+  // 1 when the cell takes numbers only: a typed text that is no number is then
+  // refused before DealChangeData, with a message naming the field, and the
+  // cell keeps its value. By default a cell that shows a number takes numbers
+  // only (a list cell is never asked).
+  virtual int IsNumberCell(int hang, int lie);
+  // The name a message gives the cell: the nearest caption to its left in its
+  // row, with the column's title where the grid has more than one value column
+  // ("第n行「title」" or "第n行第m列" when there is no caption).
+  virtual CString GetFieldName(int hang, int lie);
 
   // ---- operations the programs call --------------------------------------
   // Draws the title picture of a bitmap resource; 0 ends the title (draws the
@@ -242,6 +255,21 @@ class CTableWnd : public CWnd {
   std::vector<int> m_multi;
   CFont m_font;
 };
+
+// The least horizontal scale a cell's line of text is drawn at to fit its cell.
+inline constexpr double kTableTextLeastScale = 0.6;
+
+// The message that refuses a typed text that is no number for the field
+// ("“field”须填数值，输入的“abc”不是数，未被采用，原值保留 !"; 整数 when whole);
+// empty when the text reads as a finite number.
+CString TableNumberRefusal(const CString& field, const CString& typed, bool whole = false);
+// True when the text (blanks around it allowed) reads whole as a finite number.
+bool TableTextIsNumber(const CString& text);
+// A limit as a range message prints it: plain decimals ("1000000", "0.001"),
+// never an exponent for a limit a person types.
+CString TableLimitText(double v);
+// A caption on one line: title breaks and the mark-up of raised and lowered text dropped.
+CString TablePlainCaption(CString text);
 
 // Creates grid over the placeholder control id of parent (it takes the
 // placeholder's place and id; a placeholder with a layout of its own holds the
