@@ -5,6 +5,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "stability/FoundationBearing.h"
 
 namespace {
@@ -72,9 +73,24 @@ int HoleIndex(int hole, int perHole) {
 
 }  // namespace
 
+namespace {
+
+// The item whose pile zone is meant: a widening item working on its new
+// embankment means the new embankment's zone, which stands on the widening
+// item's ground, so that ground is carried into it first.
+CSoftSoilData& PilePart(CSoftSoilData& item) {
+  auto* w = dynamic_cast<CWideningData*>(&item);
+  if (!w) return item;
+  CSoftSoilData* part = w->ActiveItem();
+  if (part != &item) CWideningData::CopyGroundProfile(part, &item);
+  return *part;
+}
+
+}  // namespace
+
 float CRigidPileBearing::PileCapacity(int zone, int hole, int perHole, CRTF* book) {
   if (!m_pItem || zone < 0 || zone >= kMaxTreatmentZones) return 0;
-  CSoftSoilData& P = *m_pItem;
+  CSoftSoilData& P = PilePart(*m_pItem);
   const RigidPileZoneRec& z = P.m_aRigidZones[zone];
   const int kind = z.m_nPileType;
   const float d = z.m_fDiameter, t = z.m_fWallThick / 1000.0f, L = z.m_fLength;

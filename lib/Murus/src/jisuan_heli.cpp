@@ -118,7 +118,12 @@ float CDTQ_JiSuan::FengBu_TuYaLi(int type, int& n, float* z, float* pA, float* p
 float CDTQ_JiSuan::Get_Sigma_TYL(int type, float z, CDTQ_Base* m) {
   bool elastic;
   Diagram d = Active(*this, 0, m, &elastic);
-  if (m && m->IsChaoZaiTanXingFa() && (type == 1 || type == 2)) d = Active(*this, type, m, &elastic);
+  // Only the merged diagrams come projected already; without them the engine's
+  // diagram is projected below, once.
+  if (m && m->IsChaoZaiTanXingFa() && (type == 1 || type == 2)) {
+    Diagram merged = Active(*this, type, m, &elastic);
+    if (elastic) d = merged;
+  }
   if (d.n == 0) return 0;
   float F = 0;
   for (int i = 0; i + 1 < d.n; ++i) {

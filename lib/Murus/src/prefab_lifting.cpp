@@ -31,6 +31,14 @@ struct Side {
   float M, Q;
 };
 
+// Titles are Chinese and need the style with the Chinese big font.
+void Title(CBase_SGT* c, float x, float y, const char* text) {
+  c->Push_ENV();
+  c->SetCurStyle("HZ");
+  c->Draw_Text(x, y, 300, 0, text);
+  c->Pop_ENV();
+}
+
 // Moment and shear left and right of x for a beam with supports s1, s2 and
 // reactions J, K, given the load moment and shear of [0, x].
 void LeftRight(float x, float s1, float s2, float J, float K, float Ml, float Ql, Side& left, Side& right) {
@@ -86,7 +94,7 @@ void DrawDiagram(CBase_SGT* c, const std::vector<Station>& st, float L, float yB
     c->Draw_Text(X(b.x), Y(val(b.left)), 100, 0, CStringFormat("%.2f", val(b.left)));
     c->Draw_Text(X(b.x), Y(val(b.right)), 100, 0, CStringFormat("%.2f", val(b.right)));
   }
-  c->Draw_Text(-450, (yBase - P - 0.6f) * 1000, 300, 0, title);
+  Title(c, -450, (yBase - P - 0.6f) * 1000, title);
   c->Push_ENV();
   c->SetCurColor(8);
   c->Draw_Rect_LB(L * 1000, 2 * P * 1000, X(0), (yBase - P) * 1000, 0);
@@ -158,7 +166,7 @@ int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT* canvas, float a, float b, float c
   if (canvas) {
     const float t = m_fT;
     canvas->Draw_Rect_LB(g * 1000, t * 1000, -g / 2 * 1000, -t / 2 * 1000, 0);
-    canvas->Draw_Text(-750, (d + t / 2) * 1000 + 150, 300, 0, "沿墙高方向");
+    Title(canvas, -750, (d + t / 2) * 1000 + 150, "沿墙高方向");
     canvas->Push_ENV();
     canvas->SetCurColor(1);
     for (float xl : {-g / 2 + a2, g / 2 - a2}) canvas->Draw_Line(xl * 1000, -t / 2 * 1000, xl * 1000, t / 2 * 1000, 1.0f);
@@ -198,7 +206,7 @@ int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT* canvas, float a, float b, float c
     // Below the height-form diagrams.
     const float t = m_fT, dy = -(c + m_fDiaoZhuangTu_Y);
     canvas->Draw_Rect_LB(L * 1000, t * 1000, -L / 2 * 1000, (dy - t / 2) * 1000, 0);
-    canvas->Draw_Text(-750, (dy + c + t / 2) * 1000 + 150, 300, 0, "沿面板纵向");
+    Title(canvas, -750, (dy + c + t / 2) * 1000 + 150, "沿面板纵向");
     canvas->Push_ENV();
     canvas->SetCurColor(1);
     for (float xl : {-(L / 2 - a1), L / 2 - a1})

@@ -245,6 +245,22 @@ TEST(PressureParts, ResultantsMomentsAndEquivalentOrdinate) {
   for (float z : {0.5f, 3.9f}) EXPECT_NEAR(j.Get_Sigma_TYL(0, z, nullptr), 10, 1e-3);
 }
 
+// Under the elastic surcharge method a case whose merged diagrams are still
+// empty projects the engine's diagram once, like any other case.
+TEST(PressureParts, EquivalentOrdinateWithoutMergedDiagramsIsProjectedOnce) {
+  CDTQ_JiSuan j;
+  SetDiagram(j, {{0, 10, 10}, {4, 10, 10}});
+  const float a = 0.5f;
+  j.m_TuYaLi.m_fLiJiao1[0] = a;
+  CDTQ_XuanBi m;
+  m.m_nBiaoZhun = BZ_TIELU, m.m_nTuYaLiFangFa = 0, m.m_nChaoZaiFangFa = 1;
+  ASSERT_TRUE(m.IsChaoZaiTanXingFa());
+  ASSERT_EQ(j.m_TuYaLi.m_TYL_CZTXF[2].m_nNum, 0);
+  EXPECT_NEAR(j.Get_Sigma_TYL(1, 2, &m), 10 * std::cos(a), 1e-3);
+  EXPECT_NEAR(j.Get_Sigma_TYL(2, 2, &m), 10 * std::sin(a), 1e-3);
+  EXPECT_NEAR(j.Get_Sigma_TYL(1, 2, &m), j.Get_Sigma_TYL(1, 2, nullptr), 1e-5);
+}
+
 TEST(StaticWater, BackBaseAndStemSection) {
   CDTQ_JiSuan j;
   // Vertical back, 4 m, drawn downward so that the water acts toward the face.

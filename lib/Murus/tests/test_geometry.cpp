@@ -412,6 +412,28 @@ TEST(PrefabDrawings, LiftingDiagramsOnlyWhenThePanelCanBeLifted) {
   EXPECT_EQ(none.GetEntityCount(), 0);
 }
 
+// The titles are Chinese: in the default style (no big font) a CAD program
+// shows them as question marks.
+TEST(PrefabDrawings, LiftingTitlesAreInTheChineseTextStyle) {
+  CDTQ_FuBi_ZP w;
+  CBase_SGT c;
+  float Mp, Mn, Qp, Qn;
+  ASSERT_EQ(w.Cal_XuanTiaoBan(&c, 1, w.m_fHs - w.m_fHs2, w.m_fBd, w.m_fBz, w.m_fHz, Mp, Mn, Qp, Qn), 1);
+  ASSERT_EQ(w.Cal_XuanTiaoBan(&c, 25, w.m_fT1, w.m_fBz, Mp, Mn, Qp, Qn), 1);
+  int titles = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<DxfText*>(e);
+    const std::string text = t->m_strText.GetString();
+    if (text == "沿墙高方向" || text == "沿面板纵向" || text == "弯矩图" || text == "剪力图") {
+      ++titles;
+      EXPECT_STREQ(t->m_strStyle.GetString(), "HZ") << text;
+    }
+  }
+  EXPECT_EQ(titles, 6);
+  EXPECT_STREQ(c.m_strCurStyle.GetString(), "STANDARD");  // the pen is handed back as it came
+}
+
 TEST(PrefabDrawings, LengthFormStandsBelowTheHeightForm) {
   CDTQ_FuBi_ZP w;
   CBase_SGT c;

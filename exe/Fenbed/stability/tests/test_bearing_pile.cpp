@@ -7,6 +7,7 @@
 #include <cstdarg>
 
 #include "drawkit3d/rtf.h"
+#include "items/WideningData.h"
 #include "stability/FoundationBearing.h"
 #include "stability/tests/test_bearing_support.h"
 #include "suite/recording_rtf.h"
@@ -181,4 +182,32 @@ TEST(PileCapacity, CementSoilCappedByThePileBody) {
       EXPECT_TRUE(MessageLog().empty());
     }
   }
+}
+
+// A widening item working on its new embankment: the pile is the new
+// embankment's zone, and it stands on the widening item's ground, whatever
+// profile the new-embankment part last held.
+TEST(PileCapacity, WideningNewEmbankmentPileOnTheWideningGround) {
+  CSoftSoilData plain;
+  MakeLayers(plain);
+  const float expected = RigidCapacity(plain, kPileBored, 0.6f, 0, 15);
+
+  CWideningData w;
+  MakeLayers(w);
+  w.m_nBuildForm = 0;
+  w.m_nOutlineMode = 1;
+  RigidCapacity(w, kPileBored, 0.4f, 0, 8);  // the existing embankment's own zone
+  CSoftSoilData& added = w.m_NewEmbankment;
+  MakeLayers(added);
+  for (int i = 0; i < 3; ++i)
+    for (float& t : added.m_aGroundLayers[i].m_fBoreThick) t = 2;  // a stale profile
+  RigidPileZoneRec& z = added.m_aRigidZones[0];
+  z.m_nPileType = kPileBored, z.m_fDiameter = 0.6f, z.m_fWallThick = 0, z.m_fLength = 15;
+  CRigidPileBearing check;
+  check.m_pItem = &w;
+  EXPECT_NEAR(check.PileCapacity(0, 0, 0, nullptr), expected, 1e-3f * expected);
+  EXPECT_FLOAT_EQ(added.m_aGroundLayers[0].m_fBoreThick[0], 5);
+
+  w.m_nOutlineMode = 0;  // the existing embankment: its own zone
+  EXPECT_NEAR(check.PileCapacity(0, 0, 0, nullptr), RigidCapacity(plain, kPileBored, 0.4f, 0, 8), 1e-2f);
 }
