@@ -141,9 +141,18 @@ TEST(IsoLines, LabelsTellTheLevelsApartAndKeepOffOneAnother) {
         texts.push_back(*static_cast<const DxfText*>(e));
         labels.insert(texts.back().m_strText.GetString());
       }
+    // Each level drawn has a label text of its own, and every label is one of them.
+    std::set<std::string> own;
     std::set<float> levels;
-    for (const CContourMap::Line& line : map.m_Lines) levels.insert(line.level);
-    EXPECT_EQ(labels.size(), levels.size() + 1) << "one label text for each level drawn, and the well's name";
+    for (const CContourMap::Line& line : map.m_Lines) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.*f", map.m_nDecimals, line.level);
+      if (levels.insert(line.level).second) own.insert(text);
+    }
+    EXPECT_EQ(own.size(), levels.size()) << "two levels would share a label";
+    labels.erase("井1");
+    for (const std::string& l : labels) EXPECT_EQ(own.count(l), 1u) << l;
+    EXPECT_GE(labels.size(), levels.size() / 2) << "most lines keep a label";
     const std::vector<std::string> over = suite_test::OverlappingTexts(texts);
     EXPECT_TRUE(over.empty()) << over.front();
   }

@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/shx.h"
 #include "suite/dxf_audit.h"
 #include "suite/dxf_texts.h"
 #include "suite/test_support.h"
@@ -63,7 +64,9 @@ TEST(TextsAsRead, ChineseTextsGoInAStyleWithTheChineseBigFont) {
     ASSERT_TRUE(back.read);
     EXPECT_TRUE(suite_test::ChineseTextsWithoutBigFont(back).empty());
     const suite_test::DxfAudit audit = suite_test::AuditDxf(path);
-    if (!audit.skipped) EXPECT_TRUE(audit.Clean()) << audit.output;
+    if (!audit.skipped) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
   }
 }
 
