@@ -253,7 +253,14 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
   const float xl = (g.x1 + (g.cols - 1) * g.cx) * k + 2 * h;
   d.SetCurColor("7");
   d.Draw_Dim_Points(xl, 0, xl, -D * k, Mm(D).c_str(), 0, 1);
-  if (m.m_nCushionThick > 0) d.Draw_Dim_Points(xl, -D * k, xl, -top * k, std::to_string(m.m_nCushionThick).c_str(), 0, 1);
+  if (m.m_nCushionThick > 0) {
+    // A cushion too thin for its text sets it beyond its end, onto the depth's
+    // text: that one dimension then stands a little further out.
+    const std::string thick = std::to_string(m.m_nCushionThick);
+    const bool fits = d.TextWidth(thick.c_str(), d.m_DimStyle.fTextSize) + 2 * d.m_DimStyle.fTextClear < (top - D) * k;
+    const float xc = fits ? xl : xl + 3 * h;
+    d.Draw_Dim_Points(xc, -D * k, xc, -top * k, thick.c_str(), 0, 1);
+  }
   d.Draw_Dim_Points(xl, -top * k, xl, -(top + L) * k, Mm(L).c_str(), 0, 1);
   if (sheet) ViewTitle(d, 0, -(top + L) * k - 2 * h - h, "剖面图", item.m_nDrawScale, h);
   if (withPlan) {

@@ -31,6 +31,14 @@ size_t NegativeZeroAt(std::string_view s, size_t i) {
     while (j < s.size() && s[j] == '0') ++j, ++zeros;
   }
   if (zeros == 0) return 0;
+  if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {  // "-0.000e+00" is a zero too
+    size_t k = j + 1;
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+    const size_t digits = k;
+    while (k < s.size() && s[k] == '0') ++k;
+    if (k == digits || (k < s.size() && (IsDigit(s[k]) || s[k] == '.'))) return 0;
+    j = k;
+  }
   if (j < s.size() && (IsDigit(s[j]) || s[j] == '.' || s[j] == 'e' || s[j] == 'E')) return 0;
   return j - i;
 }
