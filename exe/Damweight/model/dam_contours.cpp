@@ -144,10 +144,14 @@ void CDamData::DrawStressMesh(CChang* field, CBase_SGT* canvas, float scale) {
 
 void CDamData::DrawStressValues(CChang* field, CBase_SGT* canvas, float scale, float height) {
   if (!field || !canvas) return;
+  // Each value at its node; where nodes lie closer than a value is long (near the
+  // crest, at the faces) a value that would print over another is left out.
+  CLabelRoom room;
   char text[32];
   for (const CChangNode& n : field->m_aNode) {
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(n.value));
-    canvas->Draw_Text(n.x * scale, n.y * scale, scale * height, 0, text);
+    const float x = n.x * scale, y = n.y * scale;
+    if (room.Take(CLabelRoom::TextBox(*canvas, x, y, scale * height, text))) canvas->Draw_Text(x, y, scale * height, 0, text);
   }
 }
 

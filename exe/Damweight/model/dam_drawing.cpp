@@ -225,13 +225,7 @@ void CDamData::DrawSketch(CBase_SGT* canvas) {
 
   // legend
   const float H = m_fDamHeight;
-  const float left = 0.3f * Bw + cw, topL = crest + H / 2, width = H / 0.95f, height = H / 2;
-  const float fx[5] = {left * s, (left + width) * s, (left + width) * s, left * s, left * s};
-  const float fy[5] = {topL * s, topL * s, (topL - height) * s, (topL - height) * s, topL * s};
-  canvas->Draw_Lines(5, fx, fy);
-  const float f = width / 2, r = H / 10;
-  canvas->SetCurColor("1");
-  canvas->Draw_Text((left + 0.35f * width) * s, (topL - r) * s, 0.8f * r * s, 0, "图例");
+  const float left = 0.3f * Bw + cw, topL = crest + H / 2, height = H / 2, r = H / 10, th = 0.8f * r;
   struct Entry {
     int row, col;
     const char* label;
@@ -241,11 +235,22 @@ void CDamData::DrawSketch(CBase_SGT* canvas) {
       {2, 0, "正常蓄水位", "4"}, {2, 1, "设计洪水位", "6"}, {3, 0, "校核洪水位", "1"}, {3, 1, "冬季库水位", "0"}};
   if (m_bSilt) entries.push_back({4, 0, "淤沙", "2"});
   if (m_bFill[0] || m_bFill[1]) entries.push_back({4, m_bSilt ? 1 : 0, "土", "0"});
+  // Two columns of half the frame's width, unless the widest label would run into
+  // the next column or out of the frame: then both columns widen to hold it.
+  float widest = 0;
+  for (const Entry& e : entries)
+    widest = std::max(widest, canvas->TextWidth(e.label, th * s) / s);
+  const float f = std::max(H / 0.95f / 2, (widest + 0.1f * r) / 0.6f), width = 2 * f;
+  const float fx[5] = {left * s, (left + width) * s, (left + width) * s, left * s, left * s};
+  const float fy[5] = {topL * s, topL * s, (topL - height) * s, (topL - height) * s, topL * s};
+  canvas->Draw_Lines(5, fx, fy);
+  canvas->SetCurColor("1");
+  canvas->Draw_Text((left + 0.35f * width) * s, (topL - r) * s, th * s, 0, "图例");
   for (const Entry& e : entries) {
     canvas->SetCurColor(e.colour);
     const float ex = left + static_cast<float>(e.col) * f, ey = topL - static_cast<float>(e.row) * r;
     Segment(canvas, (ex + 0.05f * f) * s, (ey + r / 2) * s, (ex + 0.3f * f) * s, (ey + r / 2) * s);
-    canvas->Draw_Text((ex + 0.4f * f) * s, ey * s, 0.8f * r * s, 0, e.label);
+    canvas->Draw_Text((ex + 0.4f * f) * s, ey * s, th * s, 0, e.label);
   }
   canvas->Pop_ENV();
 }

@@ -100,14 +100,19 @@ void DrawBeam(CBeamWinklerItem& item, float x0, float y0, CBase_SGT& c, int resu
   c.Push_ENV();
   c.SetCurColor("7");
   c.SetCurStyle("HZ");
-  const float titleY = result ? -7 * 1.2f * p.h : y0 - p.titleOffset - 7 * p.h;
+  // The span dimensions run 2 text heights below the beam with their texts above
+  // the line; the bed coefficients go under that line rather than across it, and
+  // the result drawing's title sits between them and the displacement diagram,
+  // whose values reach up to 7.5 text heights below the beam.
+  const float dimY = y0 - 2 * p.h, kY = std::min(y0 - p.titleOffset - p.h / 2, dimY - 1.4f * p.h);
+  const float titleY = result ? std::max(-7 * 1.2f * p.h, kY - 0.5f * p.h - 1.6f * p.h) : y0 - p.titleOffset - 7 * p.h;
   c.Draw_Text(x0 + p.W / 2 - 2 * p.h * 0.71f * 1.6f, titleY, 1.6f * p.h, 0, "计算简图");
   float x = x0;
   c.SetCurColor("9");
   for (const auto& s : item.spans) {
     const float l = p.s * s.length;
     c.Draw_TuMianXian(x - 0.1f * l, y0, x + 1.1f * l, y0, l / 50);
-    c.Draw_Text(x + l / 3, y0 - p.titleOffset - p.h / 2, p.h, 0, Fmt("K=%.1f", s.bedCoefficient));
+    c.Draw_Text(x + l / 3, kY, p.h, 0, Fmt("K=%.1f", s.bedCoefficient));
     x += l;
   }
   float H = 0;
@@ -178,7 +183,7 @@ void DrawBeam(CBeamWinklerItem& item, float x0, float y0, CBase_SGT& c, int resu
     const float l = p.s * s.length;
     c.SetCurColor("3");
     for (int k = 0; k < 8; ++k) c.m_DimStyle[k] = p.h * (k == 0 ? 0.8f : k == 4 ? 0 : 0.4f);
-    c.Draw_Dim_Points(x, y0 - 2 * p.h, x + l, y0 - 2 * p.h, Fmt("%.3f", s.length), 1, 1);
+    c.Draw_Dim_Points(x, dimY, x + l, dimY, Fmt("%.3f", s.length), 1, 1);
     c.SetCurColor(static_cast<int>(i) == item.currentSpan ? "0" : "2");
     const float xs[4] = {x, x + l, x + l, x}, ys[4] = {y0, y0, y0 + p.s * s.height, y0 + p.s * s.height};
     c.Draw_Pline(4, xs, ys, l / 200, 1);

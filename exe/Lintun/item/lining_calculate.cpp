@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -66,11 +67,14 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   fs::remove_all(stage, ec);
   fs::create_directories(stage, ec);
   const std::string textBook = stage + base + "_HTL_JT.TXT";
-  FILE* book = std::fopen(textBook.c_str(), "wb");
+  // Through the converting stream, as every book text file is written.
+  FILE* book = open_file_no_comment(textBook.c_str(), "wt");
   if (!book) return kRunNoStream;
+  --JS_OpenFileNum;
   WriteReportHeader(book, base);
   tell_error(-1111, "");
-  FILE* mid = m_bIntermediate ? std::fopen((stage + base + "_HTL_JG.TXT").c_str(), "wb") : nullptr;
+  FILE* mid = m_bIntermediate ? open_file_no_comment((stage + base + "_HTL_JG.TXT").c_str(), "wt") : nullptr;
+  if (mid) --JS_OpenFileNum;
   m_pMidFile = mid;
   WriteMidHeader(mid);
   fprintf_stored(book, "\n%s\n[ 计算结果 ]\n%s\n", std::string(70, '-').c_str(), std::string(70, '-').c_str());

@@ -502,8 +502,10 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
   fs::create_directories(stage, ec);
   bool written = !ec;
   const std::string textBook = stage + stem + "_JQ.TXT";
-  FILE* book = written ? std::fopen(textBook.c_str(), "wb") : nullptr;
+  // Through the converting stream, as every book text file is written.
+  FILE* book = written ? open_file_no_comment(textBook.c_str(), "wt") : nullptr;
   written = book != nullptr;
+  if (book) --JS_OpenFileNum;
   if (book) {
     fprintf_stored(book, "%s计算项目： %s\n%s", kHyphens, item.m_strName.GetString(), kHyphens);
     fprintf_stored(book, "[计算简图]\n");

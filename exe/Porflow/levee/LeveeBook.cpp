@@ -6,6 +6,7 @@
 
 #include "LeveeItem.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -738,7 +739,9 @@ int CPorflowData_GongShi::Calculate(const char* workFolder, const char* stem) {
     return 0;
   }
   const std::string textBook = stage + stem + "_GJQ.TXT";
-  FILE* fp = std::fopen(textBook.c_str(), "wb");
+  // Through the converting stream, as every book text file is written.
+  FILE* fp = open_file_no_comment(textBook.c_str(), "wt");
+  if (fp) --JS_OpenFileNum;
   if (!fp) {
     fs::remove_all(stage, ec);
     tell_error(301, "结果文件写入失败 !");

@@ -90,7 +90,7 @@ TEST_F(Tri3Fixture, DeformedShapeAndUnknownKinds) {
   Drawn d = drawn(*s);
   EXPECT_EQ(d.lines.size(), 3u);
   EXPECT_TRUE(has_line(d, 0, 0, 3200, -100));
-  EXPECT_NE(d.text("0.00,-0.00"), nullptr);
+  EXPECT_NE(d.text("0.00,0.00"), nullptr) << "a value that rounds to zero prints as zero";
   EXPECT_NE(d.text("0.00,0.00"), nullptr);
 
   auto none = canvas();

@@ -792,7 +792,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   const std::string stem = m_pWall->m_strBaseName.GetString();
   CString book = m_strBook;
   if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
-  if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
+  if (!book.IsEmpty()) m_pFile = OpenBook(book);
   Line(m_pFile, "%s验算\n计算项目： %s\n", m_Twin.name, m_pWall->m_strTitle.GetString());
   int all = 1;
   for (int k = 0; k < kZuHe; ++k) {

@@ -189,6 +189,14 @@ inline int DesignKey(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base& m, bool heldWithout, f
 
 // Closes the text book written to the work folder as txt and turns it into the item's RTF
 // book, the one its result list names; 0 when that book could not be written.
+// A book's text file, through the converting stream every book writer uses, so
+// its lines share one encoding however they are printed; nullptr when it cannot be made.
+inline FILE* OpenBook(const CString& txt) {
+  FILE* fp = open_file_no_comment(G_strWorkPath + txt, "wt");
+  if (fp) --JS_OpenFileNum;  // CloseBook closes it
+  return fp;
+}
+
 inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
   if (!fp) return 1;
   std::fclose(fp), fp = nullptr;

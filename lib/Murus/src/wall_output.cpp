@@ -59,8 +59,9 @@ FILE* CWallBook::Open(CDTQ_Base* m, const char* kind, bool keyOnly) {
                   m->m_strBaseName.GetString() + ".txt"))
               .string();
   m_rtf = std::string(G_strWorkPath.GetString()) + rtf.GetString();
-  m_fp = std::fopen(m_txt.c_str(), "wb");
+  m_fp = open_file_no_comment(m_txt.c_str(), "wt");
   if (!m_fp) return nullptr;
+  --JS_OpenFileNum;  // Close closes it
   static const char* const kBiaoZhun[4] = {"通用", "铁路", "公路", "水利"};
   if (m->m_nBiaoZhun >= 0 && m->m_nBiaoZhun < 4)
     fprintf_stored(m_fp, "%s挡土墙验算[执行标准：%s]\n", kind, kBiaoZhun[m->m_nBiaoZhun]);

@@ -220,7 +220,7 @@ TEST(SketchDimensions, BaseTextShearKeyAndFoundationExclude) {
   v.m_fBeiPo = 0;
   CBase_SGT c;
   Draw_HoldfastQiang(&v, &c);
-  EXPECT_TRUE(HasText(c, "1:-0.00"));
+  EXPECT_TRUE(HasText(c, "1:0.00")) << "a value that rounds to zero prints as zero";
 }
 
 TEST(SketchDimensions, SlopeLabelsOfSurcharges) {

@@ -7,6 +7,7 @@
 #include "nalc/drawings.h"
 #include "nalc/options.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
 
@@ -47,9 +48,14 @@ class ProgressSteps {
   const char* m_text = "";
 };
 
+// The book's text goes through the converting stream, the only writer of book
+// text files: plain lines and coloured verdicts then share one encoding. An item
+// without a name has no result files, so no book either.
 FILE* OpenBook(const CTDQData& w) {
-  const CString path = G_strWorkPath + w.m_strBaseName + "_TD_JT.RTF";
-  return std::fopen(path.GetString(), "wt");
+  if (w.m_strBaseName.GetLength() == 0) return nullptr;
+  FILE* fp = open_file_no_comment(G_strWorkPath + w.m_strBaseName + "_TD_JT.RTF", "wt");
+  if (fp) --JS_OpenFileNum;  // closed here, not counted by the caller
+  return fp;
 }
 }  // namespace
 
@@ -189,12 +195,13 @@ int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>
   for (size_t k = 0; k < st.size(); ++k) {
     const NeiBuResult& r = st[k];
     // Each factor beside the one its stage requires, with the verdict: a first cut
-    // before any nail is set is only reported, and may well fall short.
+    // before any nail is set is only reported, and may well fall short. The
+    // comparison names the factor again, since the column before it is the radius.
     const float need = Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1);
     const bool ok = r.K >= need - 0.0001f;
     char buf[200];
-    std::snprintf(buf, sizeof buf, "%4d %9.3f %9.3f %10.3f %9.3f  %s %.3f %s\n", static_cast<int>(k) + 1, r.K, r.x0, r.y0,
-                  r.R, ok ? "≥" : "<", need, ok ? "满足" : "不满足");
+    std::snprintf(buf, sizeof buf, "%4d %9.3f %9.3f %10.3f %9.3f  K=%.3f %s %.3f %s\n", static_cast<int>(k) + 1, r.K, r.x0,
+                  r.y0, r.R, r.K, ok ? "≥" : "<", need, ok ? "满足" : "不满足");
     if (ok) std::fputs(buf, fp);
     else VarnothScript_Text(fp, buf, 255, 1);
     for (size_t i = 0; i < r.lengths.size(); ++i) std::fprintf(fp, "%48s%3d %9.3f\n", "", static_cast<int>(i) + 1, r.lengths[i]);

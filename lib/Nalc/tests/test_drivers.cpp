@@ -10,6 +10,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
 #include "nalc/drivers.h"
+#include "suite/book_text.h"
 #include "suite/test_support.h"
 
 using namespace nalc;
@@ -92,7 +93,10 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   for (const NailResult& n : d.local.nails) EXPECT_TRUE(n.reachedTarget);
   EXPECT_EQ(d.bars, 1);
   for (int i = 0; i < 5; ++i) EXPECT_GE(w.m_Nailer[i].m_fLength, 2.0f);
-  const std::string book = Read(dir + "W1_TD_JT.RTF");
+  const std::string stored = Read(dir + "W1_TD_JT.RTF");
+  // Plain lines and the coloured verdicts share the one encoding of the file.
+  EXPECT_EQ(suite_test::BookTextEncodingFault(stored), "");
+  const std::string book = enc::StoredToUtf8(stored, enc::DecideStoredEncoding(stored));
   for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 土钉选筋计算结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
   // Every stage's factor stands beside the one it needs, with the verdict the numbers give.
@@ -105,7 +109,7 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
     ASSERT_NE(at, std::string::npos) << row;
     const std::string line = book.substr(at, book.find('\n', at) - at);
     char verdict[64];
-    std::snprintf(verdict, sizeof verdict, "%s %.3f %s", ok ? "≥" : "<", need, ok ? "满足" : "不满足");
+    std::snprintf(verdict, sizeof verdict, "K=%.3f %s %.3f %s", d.stages[k].K, ok ? "≥" : "<", need, ok ? "满足" : "不满足");
     EXPECT_NE(enc::StoredToUtf8(line).find(verdict), std::string::npos) << enc::StoredToUtf8(line);
   }
 
@@ -128,7 +132,9 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
     EXPECT_GE(c.stages[k].K, Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1) - 1e-3f) << "stage " << k + 1;
   }
   for (const NailResult& n : c.local.nails) EXPECT_GE(n.pullFactor, 0.999f);
-  const std::string checked = Read(dir + "W1_TD_JT.RTF");
+  const std::string checkedStored = Read(dir + "W1_TD_JT.RTF");
+  EXPECT_EQ(suite_test::BookTextEncodingFault(checkedStored), "");
+  const std::string checked = enc::StoredToUtf8(checkedStored, enc::DecideStoredEncoding(checkedStored));
   EXPECT_NE(checked.find("[ 验算结果 ]"), std::string::npos);
   // Every checked stage shows its most dangerous circle with its slice table and forces.
   auto count = [&](const std::string& s) {
@@ -161,6 +167,20 @@ TEST(ClassicRun, CancelAndInvalidDataLeaveTheResults) {
   w.m_nMethod = 0;  // not a classic method of this program
   EXPECT_EQ(NailerSheJi(&w), 0);
   EXPECT_EQ(Read(dir + "W1_TD_JT.RTF"), "old");
+}
+
+// An item without a name has no result files: a check of it runs, and nothing
+// named "_TD_JT.RTF" appears in the work folder (or wherever the process runs).
+TEST(ClassicRun, AnItemWithoutANameWritesNoBook) {
+  suite_test::TempDir tmp("nalc_noname");
+  CTDQData w = Item(tmp.Folder());
+  w.m_strBaseName.Empty();
+  w.m_bSGT = 0;
+  NailerRun c;
+  ASSERT_EQ(NailerYanSuan(&w, nullptr, &c), 1);
+  EXPECT_FALSE(c.stages.empty()) << "the check itself ran";
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.Path()));
+  EXPECT_FALSE(std::filesystem::exists("_TD_JT.RTF"));
 }
 
 // The input echo shows every surcharge by its kind, both pipe lists, the anchor rows,

@@ -522,7 +522,7 @@ TEST(CompositeDrawings, TheEarthPressureFrameHasItsQuartersAndCaptions) {
   EXPECT_FLOAT_EQ(title->m_fX, 1000);
   EXPECT_FLOAT_EQ(title->m_fY, 2000 + V + 10);
   EXPECT_FLOAT_EQ(title->m_fHeight, 50);
-  EXPECT_EQ(std::string(title->m_strStyle.GetString()), "HZ1");
+  EXPECT_EQ(std::string(title->m_strStyle.GetString()), "HZ") << "Chinese text in the style with the Chinese big font";
   const DxfText* axis = back.FindText("高度(m)");
   ASSERT_NE(axis, nullptr);
   EXPECT_FLOAT_EQ(axis->m_fX, 990);

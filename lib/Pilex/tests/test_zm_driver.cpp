@@ -192,10 +192,11 @@ TEST(DiagnosticFiles, WrittenPerCaseOnlyWithTheSwitchAndTheFolderShown) {
     for (const char* f : {"土层参数-1-滑坡推力.txt", "节点刚度-2-库仑土压力.txt"}) EXPECT_EQ(Exists(dir + f), on == 1) << f;
     EXPECT_EQ(g_opened == dir, on == 1);
     if (on) {
-      const std::string nodes = suite_test::ReadFile(dir + "节点刚度-1-滑坡推力.txt");
+      // Stored text files are GBK, as the converting stream writes them.
+      const std::string nodes = enc::StoredToUtf8(suite_test::ReadFile(dir + "节点刚度-1-滑坡推力.txt"));
       EXPECT_NE(nodes.find("第 1 种情况"), std::string::npos);
       EXPECT_NE(nodes.find("节点刚度"), std::string::npos);
-      EXPECT_NE(suite_test::ReadFile(dir + "土层参数-1-滑坡推力.txt").find("////第1层土"), std::string::npos);
+      EXPECT_NE(enc::StoredToUtf8(suite_test::ReadFile(dir + "土层参数-1-滑坡推力.txt")).find("////第1层土"), std::string::npos);
     }
   }
   pilex::SetFolderOpener(nullptr);

@@ -69,8 +69,7 @@ int ReadGCXXFile(const char* path, FramexProjectInfo& info) {
   if (!path || !*path) return 0;
   FILE* f = std::fopen(path, "rb");
   if (!f) return 0;
-  // The file decides its encoding as a whole: a GBK project name whose bytes
-  // happen to be UTF-8 too must not change on reopening.
+  // The file decides its encoding as a whole, not line by line.
   const enc::StoredEncoding encoding = StoredEncodingOfStream(f).value_or(enc::StoredEncoding::Gbk);
   std::string lines[4];
   for (std::string& l : lines)

@@ -146,16 +146,16 @@ TEST_F(ReportHeader, MissingOrShortProjectFiles) {
   EXPECT_EQ(info.standard, 0);
 }
 
-// A GBK name whose bytes are also well-formed UTF-8: the bytes of "娌夐檷" in
-// GBK spell "沉降" in UTF-8, and the file must give back the name it was saved with.
-TEST_F(ReportHeader, GbkNamesThatAreAlsoUtf8KeepTheirText) {
+// A box written by a UTF-8 editor: "沉降" in UTF-8 is byte for byte GBK
+// "娌夐檷", and the file, UTF-8 throughout, reads as UTF-8.
+TEST_F(ReportHeader, Utf8NamesThatAreAlsoGbkReadAsUtf8) {
   FILE* f = std::fopen((m_dir / "gbk.box").c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fputs("\xE6\xB2\x89\xE9\x99\x8D\n001\n2026\n3\n", f);
   std::fclose(f);
   FramexProjectInfo info;
   ASSERT_EQ(ReadGCXXFile((m_dir / "gbk.box").c_str(), info), 1);
-  EXPECT_EQ(info.name, "娌夐檷");
+  EXPECT_EQ(info.name, "沉降");
   EXPECT_EQ(info.number, "001");
   EXPECT_EQ(info.standard, 3);
 }

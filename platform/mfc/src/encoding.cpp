@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace enc {
@@ -108,7 +109,10 @@ std::string StoredToUtf8(std::string_view stored) {
 
 StoredEncoding DecideStoredEncoding(std::string_view whole) {
   if (whole.substr(0, 3) == "\xEF\xBB\xBF") return StoredEncoding::Utf8;
-  return IsValidUtf8(whole) && !IsValidGbk(whole) ? StoredEncoding::Utf8 : StoredEncoding::Gbk;
+  // UTF-8 Chinese is nearly always valid GBK as well ("计算" reads "璁＄畻"), while GBK
+  // Chinese of any length almost never forms UTF-8: well-formed UTF-8 decides.
+  const bool nonAscii = std::any_of(whole.begin(), whole.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return nonAscii && IsValidUtf8(whole) ? StoredEncoding::Utf8 : StoredEncoding::Gbk;
 }
 
 std::string StoredToUtf8(std::string_view stored, StoredEncoding encoding) {

@@ -45,22 +45,30 @@ TEST(Encoding, CodePoints) {
   EXPECT_EQ(enc::Utf8ToCodePoints("a软"), std::u32string(U"a软"));
 }
 
-TEST(Encoding, WholeTextsAreUtf8OnlyWhenTheyCannotBeGbk) {
+// UTF-8 Chinese is nearly always valid GBK as well, so a text that is UTF-8
+// throughout is UTF-8; a GBK text (or one mixing both) is not UTF-8 and stays GBK.
+TEST(Encoding, WholeTextsThatAreUtf8ThroughoutAreUtf8) {
   struct Case {
     const char* what;
     std::string bytes;
     enc::StoredEncoding want;
   };
   using E = enc::StoredEncoding;
+  const std::string gbkBook = enc::Utf8ToGbk("设计项目: 土钉墙例题\n计算简图及剩余下滑力曲线:\n");
   const Case cases[] = {
       {"ASCII", "Fenbed_V40,1.5\n", E::Gbk},
       {"GBK", kGbkRuanTu + "\n", E::Gbk},
-      {"GBK that is also UTF-8", "\xE6\xB2\x89\xE9\x99\x8D\n", E::Gbk},
+      {"a GBK book", gbkBook, E::Gbk},
+      {"UTF-8 that is also valid GBK", "\xE6\xB2\x89\xE9\x99\x8D\n", E::Utf8},
+      {"short UTF-8 that is also valid GBK", "计算", E::Utf8},
       {"UTF-8 that is not GBK", "软土,沉降\n", E::Utf8},
       {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF\xE6\xB2\x89\xE9\x99\x8D", E::Utf8},
+      {"UTF-8 lines in a GBK text", gbkBook + "计算\n", E::Gbk},
       {"neither", "\xFF\xFE" + kGbkRuanTu, E::Gbk},
   };
   for (const Case& c : cases) EXPECT_EQ(enc::DecideStoredEncoding(c.bytes), c.want) << c.what;
+  EXPECT_TRUE(enc::IsValidGbk("计算")) << "the bytes that misled the older rule";
+  EXPECT_EQ(enc::StoredToUtf8(gbkBook, enc::DecideStoredEncoding(gbkBook)), "设计项目: 土钉墙例题\n计算简图及剩余下滑力曲线:\n");
   EXPECT_TRUE(enc::IsValidGbk(kGbkRuanTu));
   EXPECT_FALSE(enc::IsValidGbk(kGbkRuanTu + "\xC8"));
   EXPECT_EQ(enc::StoredToUtf8("\xE6\xB2\x89\xE9\x99\x8D", E::Gbk), "娌夐檷");

@@ -136,14 +136,14 @@ TEST(CStdioFile, DecidesTheEncodingOnceForTheWholeFile) {
     std::string bytes;
     std::vector<std::string> lines;
   };
-  // "娌夐檷" in GBK is byte for byte the UTF-8 of "沉降".
-  const std::string gbkAlsoUtf8 = "\xE6\xB2\x89\xE9\x99\x8D";
+  // The UTF-8 of "沉降" is byte for byte the GBK of "娌夐檷".
+  const std::string utf8AlsoGbk = "\xE6\xB2\x89\xE9\x99\x8D";
   const Case cases[] = {
       {"GBK with CR LF", "\xC8\xED\xCD\xC1\r\nlast", {"软土", "last"}},
-      {"GBK whose bytes are also UTF-8", gbkAlsoUtf8 + "\n" + gbkAlsoUtf8, {"娌夐檷", "娌夐檷"}},
+      {"UTF-8 whose bytes are also GBK", utf8AlsoGbk + "\n" + utf8AlsoGbk, {"沉降", "沉降"}},
       {"UTF-8 that cannot be GBK", "软土\n沉降\n", {"软土", "沉降"}},
       {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF沉降\n沉降", {"沉降", "沉降"}},
-      {"a UTF-8 line in a GBK file is GBK too", "\xC8\xED\xCD\xC1\n" + gbkAlsoUtf8, {"软土", "娌夐檷"}},
+      {"a UTF-8 line in a GBK file is GBK too", "\xC8\xED\xCD\xC1\n" + utf8AlsoGbk, {"软土", "娌夐檷"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "suite/dxf_audit.h"
+#include "suite/dxf_texts.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -138,6 +139,14 @@ TEST(DamContours, DrawingsAndFieldsOfTheSelectedCombinations) {
       EXPECT_TRUE(audit.Clean()) << audit.output;
       EXPECT_GT(audit.entities, 3 * triangles);  // the mesh lines at least
     }
+    // Node values close to one another ("424.5.3") are not printed over each other.
+    const suite_test::DrawingTexts texts = suite_test::ReadDrawingTexts(run.dir.File(stem + ".DXF"));
+    ASSERT_TRUE(texts.read);
+    suite_test::Screenshot(run.dir.File(stem + ".DXF"), stem);
+    const std::vector<std::string> over = suite_test::OverlappingTexts(texts.texts);
+    EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
+    EXPECT_GT(texts.texts.size(), static_cast<size_t>(points)) << "most values are still shown";
+    EXPECT_TRUE(suite_test::NoisyNumbers(texts).empty()) << suite_test::NoisyNumbers(texts).front();
   }
   EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝D_03.DXF")).empty());
 }
@@ -195,8 +204,12 @@ TEST(DamContours, ValueLabelsAreCappedAtTwoMetres) {
   CDamData d;
   d.m_fGridHeight = 20;
   CDamData::DrawStressValues(&f, &canvas, 1000, std::min(0.2f * d.m_fGridHeight, 2.0f));
-  ASSERT_EQ(canvas.GetEntityCount(), 4);
-  EXPECT_FLOAT_EQ(canvas.FindText("1.0")->m_fHeight, 2000);
+  ASSERT_NE(canvas.FindText("0.0"), nullptr);
+  EXPECT_FLOAT_EQ(canvas.FindText("0.0")->m_fHeight, 2000);
+  // Labels 2 m high on nodes 1 m apart would print over one another: the first
+  // is shown, the others that would cover it are left out.
+  const int values = canvas.GetEntityCount();
+  EXPECT_EQ(values, 1);
   CDamData::DrawStressMesh(&f, &canvas, 1000);
-  EXPECT_EQ(canvas.GetEntityCount(), 4 + 3 * 2);
+  EXPECT_EQ(canvas.GetEntityCount(), values + 3 * 2);
 }

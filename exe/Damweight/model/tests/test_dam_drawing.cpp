@@ -1,8 +1,13 @@
 // The water levels, additional loads and equipment drawn into a canvas.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dam_data.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "suite/dxf_texts.h"
 
 namespace {
 CFRect Extent(const CBase_SGT& c) { return c.GetFRect(); }
@@ -125,3 +130,44 @@ TEST(DamSketch, LegendEntriesFollowSiltAndFill) {
     }
   }
 }
+
+// The legend's labels stay inside its frame and off one another, with and
+// without the silt and soil entries, and are written in the Chinese style.
+TEST(DamSketch, LegendLabelsStayInsideTheirFrame) {
+  for (int extra = 0; extra < 2; ++extra) {
+    SCOPED_TRACE(extra);
+    CDamData d;
+    d.m_bSilt = extra;
+    d.m_bFill[0] = extra;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    d.DrawSketch(&canvas);
+    const DxfText* title = canvas.FindText("图例");
+    ASSERT_NE(title, nullptr);
+    // The frame: the closed five-point line round the title.
+    CFRect frame;
+    bool found = false;
+    for (const DxfEntity* e = canvas.m_pHead; e && !found; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      if (p->m_aVertex.size() != 5) continue;
+      frame = CFRect(p->m_aVertex[0].x, p->m_aVertex[0].y, p->m_aVertex[0].x, p->m_aVertex[0].y);
+      for (const DxfVertex& v : p->m_aVertex) frame.AddPoint(v.x, v.y);
+      found = frame.Contains(title->m_fX, title->m_fY);
+    }
+    ASSERT_TRUE(found);
+    std::vector<DxfText> legend;
+    for (const char* label : {"图例", "正常蓄水位", "设计洪水位", "校核洪水位", "冬季库水位", "淤沙", "土"}) {
+      const DxfText* t = canvas.FindText(label);
+      if (!t) continue;
+      legend.push_back(*t);
+      const CFRect box = t->GetBox();
+      EXPECT_TRUE(box.left >= frame.left && box.right <= frame.right && box.top >= frame.top && box.bottom <= frame.bottom)
+          << label << " ends at " << box.right << ", the frame at " << frame.right;
+      EXPECT_EQ(t->m_strStyle, "HZ") << label;
+    }
+    EXPECT_TRUE(suite_test::OverlappingTexts(legend).empty()) << suite_test::OverlappingTexts(legend).front();
+  }
+}
+

@@ -11,6 +11,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "suite/dxf_audit.h"
+#include "suite/dxf_texts.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -130,6 +131,44 @@ TEST(WinklerResultDrawing, TheCalculationWritesItsDrawingForTheAudit) {
     EXPECT_TRUE(a.Clean()) << a.output;
     EXPECT_GT(a.entities, 50);
   }
+}
+
+// The title and the bed coefficients print over nothing: not over the
+// displacement values, not across the span dimension's line or its text.
+TEST(WinklerResultDrawing, TitleAndBedCoefficientsPrintOverNoOtherText) {
+  suite_test::TempDir dir("egk_wlabels");
+  const CString saved = G_strWorkPath;
+  CBeamWinklerItem item;
+  item.SetFileName("wl");
+  AddPoint(item.spans[0], 1000, 5, 1);
+  G_strWorkPath = dir.Folder().c_str();
+  ASSERT_EQ(item.Calculate(), 0);
+  G_strWorkPath = saved;
+  const std::string path = dir.File("wl_JG.DXF");
+  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(path);
+  ASSERT_TRUE(d.read);
+  suite_test::Screenshot(path, "winkler_result");
+  for (const std::string& o : suite_test::OverlappingTexts(d.texts))
+    if (o.find("计算简图") != std::string::npos || o.find("K=") != std::string::npos) ADD_FAILURE() << o;
+  EXPECT_TRUE(suite_test::ChineseTextsWithoutBigFont(d).empty());
+  // No line of the drawing runs through a bed coefficient.
+  DXF all;
+  ASSERT_EQ(all.Read_FileDxf_To_Mem(path.c_str()), 1);
+  int ks = 0;
+  for (const DxfText& t : d.texts) {
+    if (std::string(t.m_strText.GetString()).rfind("K=", 0) != 0) continue;
+    ++ks;
+    const CFRect box = t.GetBox();
+    for (const DxfEntity* e = all.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fY1 - l->m_fY2) > 1e-3f) continue;
+      const bool across = l->m_fY1 > box.top && l->m_fY1 < box.bottom && std::min(l->m_fX1, l->m_fX2) < box.right &&
+                          std::max(l->m_fX1, l->m_fX2) > box.left;
+      EXPECT_FALSE(across) << t.m_strText.GetString() << " crossed at y " << l->m_fY1;
+    }
+  }
+  EXPECT_EQ(ks, static_cast<int>(item.spans.size()));
 }
 
 }  // namespace

@@ -152,8 +152,9 @@ TEST_F(BackAnalysisDraw, ResultTextsSitBelowTheDiagrams) {
   for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_TEXT) continue;
     auto* t = static_cast<DxfText*>(e);
-    if (t->m_strStyle != "HZ") continue;
-    EXPECT_FLOAT_EQ(t->m_fHeight, 48);  // 0.04 of the drawing height
+    // The result texts: 0.04 of the drawing height, in the Chinese style (the
+    // axis titles, in that style too, are smaller).
+    if (t->m_strStyle != "HZ" || std::fabs(t->m_fHeight - 48) > 1e-3f) continue;
     EXPECT_FLOAT_EQ(t->m_fX, 0);
     EXPECT_TRUE(t->m_fY == -180 || t->m_fY == -240) << t->m_fY;
     ++placed;

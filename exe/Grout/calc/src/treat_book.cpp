@@ -206,11 +206,12 @@ int CTreatItem::Calculate(const char* workFolder) {
     std::fclose(in);
   }
   {
-    FILE* out = std::fopen(text.c_str(), "wb");
+    FILE* out = open_file_no_comment(text.c_str(), "wt");
     if (!out) return -2;
-    const std::string expanded = enc::Utf8ToGbk(ExpandPictures(enc::GbkToUtf8(body), folder, base, formulas));
+    --JS_OpenFileNum;
+    const std::string expanded = ExpandPictures(enc::GbkToUtf8(body), folder, base, formulas);
     std::fwrite(expanded.data(), 1, expanded.size(), out);
-    std::fclose(out);
+    if (std::fclose(out) != 0) return -2;
   }
   CRTF book;
   const std::string rtf = folder + base + "_GQTX_JT.RTF";

@@ -68,6 +68,21 @@ void SetScale(CBase_SGT& d, const CTreatItem& item, bool sheet, float sketchWidt
 // The millimetres of a length as the dimensions show them.
 std::string Mm(float metres) { return std::to_string(static_cast<int>(metres * 1000.0f + 0.1f)); }
 
+// A chain of equal spacings along one line: one dimension each where its text
+// fits between the ends, else one dimension over the whole chain reading
+// "n×750=6750", so the texts do not run together.
+void DrawSpacingChain(CBase_SGT& d, float x1, float y1, float dx, float dy, int n, float spacing) {
+  if (n < 1) return;
+  const float room = std::hypot(dx, dy);
+  if (d.TextWidth(Mm(spacing).c_str(), d.m_DimStyle.fTextSize) + 2 * d.m_DimStyle.fTextClear < room) {
+    for (int j = 0; j < n; ++j)
+      d.Draw_Dim_Points(x1 + j * dx, y1 + j * dy, x1 + (j + 1) * dx, y1 + (j + 1) * dy, Mm(spacing).c_str(), 0, 1);
+    return;
+  }
+  const std::string text = std::to_string(n) + "×" + Mm(spacing) + "=" + Mm(spacing * static_cast<float>(n));
+  d.Draw_Dim_Points(x1, y1, x1 + n * dx, y1 + n * dy, text.c_str(), 0, 1);
+}
+
 std::string Format(const char* fmt, float v) {
   char text[64];
   std::snprintf(text, sizeof text, fmt, v);
@@ -266,7 +281,14 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
   const float xl = (g.x1 + (g.cols - 1) * g.cx) * k + 2 * h;
   d.SetCurColor("7");
   d.Draw_Dim_Points(xl, 0, xl, -D * k, Mm(D).c_str(), 0, 1);
-  if (m.m_nCushionThick > 0) d.Draw_Dim_Points(xl, -D * k, xl, -top * k, std::to_string(m.m_nCushionThick).c_str(), 0, 1);
+  if (m.m_nCushionThick > 0) {
+    // A cushion too thin for its text sets it beyond its end, onto the depth's
+    // text: that one dimension then stands a little further out.
+    const std::string thick = std::to_string(m.m_nCushionThick);
+    const bool fits = d.TextWidth(thick.c_str(), d.m_DimStyle.fTextSize) + 2 * d.m_DimStyle.fTextClear < (top - D) * k;
+    const float xc = fits ? xl : xl + 3 * h;
+    d.Draw_Dim_Points(xc, -D * k, xc, -top * k, thick.c_str(), 0, 1);
+  }
   d.Draw_Dim_Points(xl, -top * k, xl, -(top + L) * k, Mm(L).c_str(), 0, 1);
   if (sheet) ViewTitle(d, 0, -(top + L) * k - 2 * h - h, "剖面图", item.m_nDrawScale, h);
   if (withPlan) {
@@ -308,12 +330,9 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
       d.Draw_Rect_C(g.wc * k, g.lc * k, 0, ym * k);
     }
     d.SetCurColor("7");
-    for (int j = 0; j + 1 < g.cols; ++j)
-      d.Draw_Dim_Points((g.x1 + j * g.cx) * k, P * k - 5 * h, (g.x1 + (j + 1) * g.cx) * k, P * k - 5 * h, Mm(g.cx).c_str(), 0,
-                        1);
+    DrawSpacingChain(d, g.x1 * k, P * k - 5 * h, g.cx * k, 0, g.cols - 1, g.cx);
     const float xr = (g.x1 + (g.cols - 1) * g.cx) * k + 4 * h;
-    for (int i = 0; i + 1 < g.rows; ++i)
-      d.Draw_Dim_Points(xr, (P + i * g.cy) * k, xr, (P + (i + 1) * g.cy) * k, Mm(g.cy).c_str(), 0, 1);
+    DrawSpacingChain(d, xr, P * k, 0, g.cy * k, g.rows - 1, g.cy);
     d.Draw_Dim_Points(-f.m_fB / 2 * k, P * k - 2 * h, f.m_fB / 2 * k, P * k - 2 * h, Mm(f.m_fB).c_str(), 0, 1);
     if (!f.IsStrip())
       d.Draw_Dim_Points(xr + 4 * h, (ym - f.m_fL / 2) * k, xr + 4 * h, (ym + f.m_fL / 2) * k, Mm(f.m_fL).c_str(), 0, 1);

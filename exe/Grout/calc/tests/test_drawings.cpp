@@ -10,6 +10,7 @@
 
 #include "grout_fixtures.h"
 #include "suite/dxf_audit.h"
+#include "suite/dxf_texts.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -247,4 +248,26 @@ TEST(Drawings, ConstructionDrawingSheetIsClampedToTheSizesThereAre) {
   EXPECT_LE(widest[1], 297.0f + 1.0f) << "beyond A4 draws A4";
 }
 
+// The construction drawing's spacing dimensions do not run together: where the
+// spacings are too close for their texts one dimension spans the row.
+TEST(Drawings, ConstructionDrawingTextsDoNotRunTogether) {
+  for (int layout : {0, 1}) {
+    SCOPED_TRACE(layout);
+    suite_test::TempDir dir("grout_dims");
+    CTreatItem item;
+    item.m_nMethod = 3;
+    grout_test::Prepare(item);
+    item.GetMethod()->m_nLayout = layout;
+    const std::string file = dir.Folder() + "plan.DXF";
+    ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+    suite_test::Screenshot(file, "plan_layout" + std::to_string(layout));
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+    ASSERT_TRUE(d.read);
+    const std::vector<std::string> over = suite_test::OverlappingTexts(d.texts);
+    EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
+    EXPECT_TRUE(suite_test::ChineseTextsWithoutBigFont(d).empty());
+  }
+}
+
 }  // namespace
+

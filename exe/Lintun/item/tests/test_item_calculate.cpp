@@ -20,6 +20,7 @@
 #include "item/LiningItem.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
+#include "drawkit3d/numerics.h"
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
 #include "suite/dxf_audit.h"
@@ -674,7 +675,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
       const double* st = sec.m_Result.Node(member, node);
       char want[64];
       std::snprintf(want, sizeof want, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      return std::string(want);
+      return PrintedNumbers(want);  // as drawings print numbers: no signed zero
     };
     std::vector<std::string> left, right;
     for (const Label& l : labelsOf(d.diagram[7])) (l.x < axis ? left : right).push_back(l.text);
@@ -705,7 +706,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
       const double* st = sec.m_Result.Node(member, node);
       char want[64];
       std::snprintf(want, sizeof want, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      return std::string(want);
+      return PrintedNumbers(want);  // as drawings print numbers: no signed zero
     };
     std::multiset<std::string> all;
     for (const Label& l : labelsOf(d.diagram[7])) all.insert(l.text);
@@ -846,8 +847,9 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     const int n = item.m_nSegments;
     for (const Want& w : k.wants) {
       const double* st = sec.m_Result.Node(w.member, w.end ? n : 0);
-      char text[64];
-      std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+      const std::string text = PrintedNumbers(buf);  // as drawings print numbers
       // Two members meeting in one frame tell the same pair at one place,
       // so a label may answer two rows.
       Label* found = nullptr;

@@ -281,6 +281,9 @@ TEST_F(Mender, ShippedExampleProjectReadsAndRecalculates) {
     ops.ResetToDefault();
     G_RepairItem().m_strName = "系统默认例题";
     G_RepairItem().m_strTitle = "系统默认例题";
+    // A design, so every result the item lists (its results drawing too) is there.
+    G_RepairItem().m_nJiSuanMuBiao = 1;
+    G_RepairItem().m_nSheJiMuBiao = 2;
     const CString base = MenderSettings().ItemBaseName(n);
     ops.SetResultFiles(base);
     ASSERT_EQ(mender::CalculateRepairBook(G_RepairItem(), folder), 1);
@@ -300,6 +303,11 @@ TEST_F(Mender, ShippedExampleProjectReadsAndRecalculates) {
   const std::string shipped = ReadFile(std::string(G_strWorkPath + G_RepairItem().GetRtfFileName(0)));
   ASSERT_FALSE(shipped.empty());
   EXPECT_EQ(shipped.rfind("{\\rtf", 0), 0u) << "the book is RTF";
+  // Every result the item lists can be opened from the shipped folder.
+  ASSERT_EQ(G_RepairItem().GetResultNum(), 3);
+  for (int i = 0; i < G_RepairItem().GetResultNum(); ++i)
+    EXPECT_TRUE(std::filesystem::exists((G_strWorkPath + G_RepairItem().GetDxfFileName(i)).GetString()))
+        << G_RepairItem().GetDxfFileName(i).GetString();
   // Recalculated in a copy, so the shipped files stay as they are.
   TempDir copy("mender_example");
   std::filesystem::copy_file(G_strWorkPath.GetString() + std::string("GCXX.BOX"), copy.File("GCXX.BOX"));

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <cmath>
 #include <filesystem>
 
 #include "../porflow_module.h"
@@ -29,6 +30,7 @@
 #include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/box_recorder.h"
+#include "suite/book_text.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
 
@@ -470,6 +472,14 @@ TEST_F(Porflow, ShippedExampleProjectReadsAndRecalculates) {
       ops.SetResultFiles(base);
       ops.Data()->m_strName = names[type];
       ops.Data()->m_strTitle = names[type];
+      if (type == 0) {
+        // The flow through the whole section under the crest, from the base of
+        // the foundation to the top of the levee.
+        CPorflowData_YXY& item = G_PorflowItem();
+        item.m_nFluxPoint = 2;
+        item.m_fFluxX[0] = 12.5f, item.m_fFluxY[0] = -6.0f;
+        item.m_fFluxX[1] = 12.5f, item.m_fFluxY[1] = 8.0f;
+      }
       ASSERT_EQ(CalculateItem(type, base), 1);
       ops.SetResultFiles(base);
       ASSERT_EQ(ops.SaveFile((folder + PorflowSettings().ItemFileName(n).GetString()).c_str()), 1);
@@ -494,6 +504,13 @@ TEST_F(Porflow, ShippedExampleProjectReadsAndRecalculates) {
     EXPECT_EQ(S(ops.Data()->m_strName), names[type]);
     const std::string shipped = ReadFile(std::string(G_strWorkPath + ops.Data()->GetRtfFileName(0)));
     ASSERT_FALSE(shipped.empty());
+    if (type == 0) {
+      const CPorflowData_YXY& item = G_PorflowItem();
+      ASSERT_GE(item.m_nFluxPoint, 2);
+      EXPECT_GT(std::hypot(item.m_fFluxX[1] - item.m_fFluxX[0], item.m_fFluxY[1] - item.m_fFluxY[0]), 1.0f)
+          << "the example's flow section has a length";
+      EXPECT_EQ(suite_test::RtfBookText(shipped).find("渗流量  = 0.00000"), std::string::npos) << "a flow through it";
+    }
     // Recalculated in a copy, so the shipped files stay as they are.
     TempDir copy("porflow_example");
     G_strWorkPath = copy.Folder().c_str();

@@ -174,6 +174,8 @@ CContourMap::CContourMap(const char* path, CBase_SGT* drawing) : m_pDrawing(draw
 int CContourMap::Draw() {
   FindRange();
   if (JS_ERROR_CODE) return 0;
+  m_Room = CLabelRoom();
+  if (m_pDrawing) m_Room.BlockTexts(*m_pDrawing);
   ChooseLevels();
   return TraceLevels();
 }
@@ -207,6 +209,9 @@ void CContourMap::ChooseLevels() {
   const float step = dd > 5 ? 10 / c : 5 / c;
   const int g = static_cast<int>(m_fMinV / step);
   for (int i = 0; i < m_nLevels; ++i) m_fLevels[i] = step * static_cast<float>(i + g - 1);
+  // "%.1f" would give two levels of a step below 0.1 one label.
+  m_nDecimals = 1;
+  while (m_nDecimals < 6 && step * std::pow(10.0f, static_cast<float>(m_nDecimals)) < 0.999f) ++m_nDecimals;
 }
 
 int CContourMap::TraceLevels() {
@@ -315,8 +320,14 @@ void CContourMap::DrawPolyline(const Line& line) {
   for (size_t i = 1; i < line.x.size(); ++i)
     m_pDrawing->Draw_Line(1000 * line.x[i - 1], 1000 * line.y[i - 1], 1000 * line.x[i], 1000 * line.y[i]);
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", line.level);
-  m_pDrawing->Draw_Text(1000 * line.x[0], 1000 * line.y[0], m_fLabelHeight, 0, text);
+  std::snprintf(text, sizeof text, "%.*f", m_nDecimals, line.level);
+  for (size_t i = 0; i < line.x.size(); ++i) {
+    const float x = 1000 * line.x[i], y = 1000 * line.y[i];
+    if (m_Room.Take(CLabelRoom::TextBox(*m_pDrawing, x, y, m_fLabelHeight, text))) {
+      m_pDrawing->Draw_Text(x, y, m_fLabelHeight, 0, text);
+      return;
+    }
+  }
 }
 
 }  // namespace wellpoint

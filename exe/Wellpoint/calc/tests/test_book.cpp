@@ -54,7 +54,8 @@ TEST(Book, DefaultItemWritesItsNumbersAndAllEightDrawings) {
   ASSERT_EQ(RunDewaterCalculation(item, dir.Folder()), RunStatus::Done);
   const std::string book = Book(item, dir);
   for (const char* part : {"依据标准:", "《建筑基坑规程》(2012)", "R = 288.167(m)", "r0 = 16.926(m)",
-                           "基坑涌水量 = 1785.4", "需要降水井的数量 = 40", "单井过滤器进水长度 = 6.41",
+                           "基坑涌水量 = 1785.4", "需要降水井的数量 = 40",
+                           "布置的降水井数 4 < 需要降水井的数量 40，降水井数量不满足!", "单井过滤器进水长度 = 6.41",
                            "4.各点降深与地表沉降计算:", "5.建筑物各角点降深与沉降计算:", "建筑各角点之间最大倾斜率",
                            "6.观察剖面上各点降深与沉降计算:", "观察剖面上,建筑物埋深平面"})
     EXPECT_TRUE(Has(book, part)) << part << "\n" << book;
@@ -105,6 +106,27 @@ TEST(Book, GridFieldsStayWithTheirRunAndNoSharedFileIsWritten) {
   std::fclose(fp);
   EXPECT_EQ(calc.m_DrawdownField.NodeCount(), 11 * 7);
   EXPECT_LT(calc.m_fSMax, 12.0f);
+}
+
+// The wells the item has are weighed against the count its inflow asks for.
+TEST(Book, TheWellCountIsJudgedAgainstTheWellsTheItemHas) {
+  struct Case {
+    float qWell;  // m3/d of one well
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {50.0f, "布置的降水井数 4 < 需要降水井的数量 40，降水井数量不满足!"},
+      {500.0f, "布置的降水井数 4 ≥ 需要降水井的数量 4，满足"},
+      {2000.0f, "布置的降水井数 4 ≥ 需要降水井的数量 1，满足"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    JS_ERROR_CODE = 0;
+    CDewaterItem item = Small();
+    item.m_fQWell = c.qWell;
+    ASSERT_EQ(RunDewaterCalculation(item, dir.Folder()), RunStatus::Done) << c.qWell;
+    EXPECT_TRUE(Has(Book(item, dir), c.verdict)) << c.qWell << "\n" << Book(item, dir);
+  }
 }
 
 // Values the formulas would divide by or take the logarithm of are refused

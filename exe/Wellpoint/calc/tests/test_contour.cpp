@@ -4,9 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "suite/dxf_texts.h"
 #include "suite/test_support.h"
 #include "wellpoint/ContourMap.h"
 
@@ -106,3 +110,51 @@ TEST(IsoLines, AConeGivesClosedCirclesInsideAndOpenArcsAtTheCorners) {
   EXPECT_EQ(closed, 9);  // 0.5 ... 4.5; level 0 sits on the apex node and draws nothing
   EXPECT_EQ(open, 4 * 3);  // 5.5, 6.0, 6.5 in each corner
 }
+
+// Drawdowns round a well: the lines of a small step each carry their own
+// level, and no label prints over another or over the well's name.
+TEST(IsoLines, LabelsTellTheLevelsApartAndKeepOffOneAnother) {
+  struct Case {
+    const char* what;
+    float depth;  // drawdown at the well (m)
+    int decimals;
+  };
+  const Case cases[] = {{"a step of 0.5", 4.0f, 1}, {"a step of 0.05", 0.25f, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GridField g = Field(24, 24, 12, 12, [&](float x, float y) {
+      const float r = std::max(0.05f, std::hypot(x - 6, y - 6));
+      return c.depth * std::log(12.0f / r) / std::log(12.0f / 0.05f);
+    });
+    CBase_SGT cv;
+    cv.New_MemDxf();
+    cv.Draw_Text(6000, 6000, 300, 0, "井1");
+    CContourMap map(g, &cv);
+    map.m_fLabelHeight = 300;
+    JS_ERROR_CODE = 0;
+    ASSERT_EQ(map.Draw(), 1);
+    EXPECT_EQ(map.m_nDecimals, c.decimals);
+    std::vector<DxfText> texts;
+    std::set<std::string> labels;
+    for (const DxfEntity* e = cv.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        texts.push_back(*static_cast<const DxfText*>(e));
+        labels.insert(texts.back().m_strText.GetString());
+      }
+    // Each level drawn has a label text of its own, and every label is one of them.
+    std::set<std::string> own;
+    std::set<float> levels;
+    for (const CContourMap::Line& line : map.m_Lines) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.*f", map.m_nDecimals, line.level);
+      if (levels.insert(line.level).second) own.insert(text);
+    }
+    EXPECT_EQ(own.size(), levels.size()) << "two levels would share a label";
+    labels.erase("井1");
+    for (const std::string& l : labels) EXPECT_EQ(own.count(l), 1u) << l;
+    EXPECT_GE(labels.size(), levels.size() / 2) << "most lines keep a label";
+    const std::vector<std::string> over = suite_test::OverlappingTexts(texts);
+    EXPECT_TRUE(over.empty()) << over.front();
+  }
+}
+

@@ -194,6 +194,11 @@ class CBase_SGT : public DXF {
                    const char* title1, const char* title2, int frame, int curve, int swap, float textSize = 0.0f,
                    int mode = 0);
 
+  // The width of a text of the given height as Draw_Text would write it in the
+  // current style (a Chinese text in the drawing's Chinese style), in the
+  // canvas's local units.
+  float TextWidth(const char* text, float height) const;
+
   // --- public pen and settings ------------------------------------------------------
   int m_nCurColor = 7;
   CString m_strCurLayer = "0";
@@ -235,10 +240,33 @@ class CBase_SGT : public DXF {
                       int yDiv, const char* t1, const char* t2, int swap, float ts);
   void DrawCurveLine(float x0, float y0, int n, const float* xs, const float* ys, float xmin, float xmax, float ymin,
                      float ymax, float w, float h, int swap);
-  float StyleWidthFactor() const;
+  // The width factor of a text in the current style (see DXF::StyleForText: a
+  // Chinese text may go in the drawing's Chinese style).
+  float StyleWidthFactor(const char* text = nullptr) const;
 
   std::vector<ENV> m_aEnvStack;
   DxfPolyline* m_pOpenPline = nullptr;  // polyline that PlineTo may continue
+};
+
+// Room for labels on a drawing: a label goes where no label taken before lies,
+// so values and names are never printed over one another. Boxes are in the
+// canvas's local units (x right, y up).
+class CLabelRoom {
+ public:
+  // The box of a text at (x, y) (its lower left corner, unturned) with a margin of
+  // a tenth of its height all round.
+  static CFRect TextBox(const CBase_SGT& canvas, float x, float y, float height, const char* text);
+  // True, and the box taken, when it overlaps no box taken before.
+  bool Take(const CFRect& box);
+  // Whether the box overlaps a box taken before.
+  bool IsFree(const CFRect& box) const;
+  // Takes a box that is not a label's (a frame, a picture) so labels keep off it.
+  void Block(const CFRect& box) { m_taken.push_back(box); }
+  // Takes the boxes of every text the canvas holds already.
+  void BlockTexts(const CBase_SGT& canvas);
+
+ private:
+  std::vector<CFRect> m_taken;
 };
 
 // A new canvas with an empty drawing, owned and deleted by the caller. With a

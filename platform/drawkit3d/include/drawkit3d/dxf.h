@@ -79,6 +79,14 @@ class DXF {
   int Add_LType(const char* linFile, const char* name);
   // (name, font, big font, height, width factor). An existing style is updated.
   int Add_STyle(const char* name, const char* font, const char* bigFont, float height, float widthFactor);
+  // The style a new text goes in: the named one, unless the text holds Chinese
+  // characters and that style names no big font (a CAD program drawing with its
+  // SHX fonts shows no glyph for them there); then the drawing's Chinese style,
+  // the first that names a big font, or "HZ" (txt, hztxt, width 0.75, as the
+  // drawings' own) added when there is none.
+  CString StyleForText(const char* style, const char* text);
+  // The width factor such a text gets, without adding a style.
+  float WidthFactorForText(const char* style, const char* text) const;
 
   // Look-ups by name, letter case aside, through an index that follows the
   // tables as they grow; a drawing of many layers and blocks reads in linear time.
@@ -163,6 +171,9 @@ class DXF {
   virtual void OnAppend(DxfEntity*) {}
 
  private:
+  // The existing style a text goes in (see StyleForText); nullptr when a Chinese
+  // text finds no style with a big font.
+  const DxfStyle* ChineseStyleFor(const char* style, const char* text) const;
   // Position by letter-case-folded name, filled up to `indexed` entries of its table.
   struct NameIndex {
     std::unordered_map<std::string, size_t> at;

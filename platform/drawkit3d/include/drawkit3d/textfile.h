@@ -5,10 +5,9 @@
 // any name is matched without regard to letter case in its folder when the exact
 // name is absent, so "&ZQ_0001.dat" and "&ZQ_0001.DAT" are one file.
 //
-// Lines of stored files are GBK or UTF-8, decided once for the whole file: a
-// file is UTF-8 only when it begins with a UTF-8 byte-order mark or is UTF-8
-// and cannot be GBK, so what this system wrote (GBK) reads back unchanged even
-// where its bytes happen to form UTF-8. The readers here hand out UTF-8.
+// Lines of stored files are GBK or UTF-8, decided once for the whole file (see
+// enc::DecideStoredEncoding): a file that holds non-ASCII text and is UTF-8
+// throughout is UTF-8, any other is GBK. The readers here hand out UTF-8.
 #pragma once
 
 #include <cstdio>
@@ -25,8 +24,10 @@ CString ResolveDataPath(const char* name);
 // caller takes back after fclose. Modes as fopen ("t" is accepted and ignored).
 // A plain write mode ("w", "wt", "wb") writes to a temporary beside the file and
 // puts it in place at fclose, so a failed save leaves the old file; fclose then
-// reports the failure. A text write mode ("w", "wt") stores what the caller
-// prints (UTF-8) as GBK; bytes that are already GBK pass unchanged.
+// reports the failure. A text write or append mode ("w", "wt", "a", "at") stores
+// what the caller prints (UTF-8) as GBK; bytes that are already GBK pass
+// unchanged. Book text files are written through these streams only, so a book
+// has one encoding whoever wrote its lines.
 // open_file reports a failure ("文件打不开: <path>", level 200) and sets
 // JS_ERROR_CODE to JS_ERROR_OPEN_FILE; open_file_no_comment fails quietly and
 // leaves JS_ERROR_CODE alone, for files whose absence is normal (project and
@@ -44,7 +45,7 @@ inline constexpr const char* kCommentMark = "##";
 // the rest of it is consumed. Returns buf, or nullptr at the end of the file.
 char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark = kCommentMark);
 
-// True for a stream of open_file's text write mode, which stores UTF-8 as GBK by
+// True for a stream of open_file's text write or append mode, which stores UTF-8 as GBK by
 // itself: text for it is written as UTF-8, since GBK bytes that happen to form
 // UTF-8 would be converted a second time.
 bool IsConvertingStream(FILE* fp);

@@ -27,7 +27,7 @@ namespace {
 struct AtomicStream {
   FILE* inner = nullptr;
   std::string target;
-  std::string temp;
+  std::string temp;      // empty for a stream that appends to the file itself
   bool failed = false;
   bool text = false;     // text streams store UTF-8 as GBK
   std::string pending;   // a character split between two writes
@@ -115,10 +115,35 @@ int atomic_close(void* cookie) {
   if (std::fflush(s->inner) != 0) ok = false;
   if (ok && fsync(fileno(s->inner)) != 0) ok = false;
   if (std::fclose(s->inner) != 0) ok = false;
-  if (ok && std::rename(s->temp.c_str(), s->target.c_str()) != 0) ok = false;
-  if (!ok) std::remove(s->temp.c_str());
+  if (!s->temp.empty()) {
+    if (ok && std::rename(s->temp.c_str(), s->target.c_str()) != 0) ok = false;
+    if (!ok) std::remove(s->temp.c_str());
+  }
   delete s;
   return ok ? 0 : EOF;
+}
+
+FILE* wrap_converting(AtomicStream* s) {
+  cookie_io_functions_t io{nullptr, atomic_write, atomic_seek, atomic_close};
+  FILE* fp = fopencookie(s, "w", io);
+  if (!fp) return nullptr;
+  s->outer = fp;
+  if (s->text) converting_streams().insert(fp);
+  return fp;
+}
+
+// A text stream that appends converts as the writing one does, so lines added to
+// a book keep the book's one encoding.
+FILE* open_appending_text(const std::string& path) {
+  FILE* inner = std::fopen(path.c_str(), "ab");
+  if (!inner) return nullptr;
+  auto* s = new AtomicStream{inner, path, {}, false, true, {}};
+  FILE* fp = wrap_converting(s);
+  if (!fp) {
+    std::fclose(inner);
+    delete s;
+  }
+  return fp;
 }
 
 FILE* open_atomic(const std::string& path, bool text) {
@@ -135,16 +160,12 @@ FILE* open_atomic(const std::string& path, bool text) {
     return nullptr;
   }
   auto* s = new AtomicStream{inner, path, temp, false, text, {}};
-  cookie_io_functions_t io{nullptr, atomic_write, atomic_seek, atomic_close};
-  FILE* fp = fopencookie(s, "w", io);
+  FILE* fp = wrap_converting(s);
   if (!fp) {
     std::fclose(inner);
     std::remove(temp.c_str());
     delete s;
-    return nullptr;
   }
-  s->outer = fp;
-  if (text) converting_streams().insert(fp);
   return fp;
 }
 
@@ -161,7 +182,9 @@ FILE* open_counted(const char* name, const char* mode, bool report) {
     for (const char* c = mode; *c; ++c)
       if (*c != 't') m += *c;
     const bool text = m.find('b') == std::string::npos;
-    fp = is_plain_write_mode(m) ? open_atomic(path.str(), text) : std::fopen(path, m.c_str());
+    if (is_plain_write_mode(m)) fp = open_atomic(path.str(), text);
+    else if (text && m == "a") fp = open_appending_text(path.str());
+    else fp = std::fopen(path, m.c_str());
   }
   if (fp) {
     ++JS_OpenFileNum;

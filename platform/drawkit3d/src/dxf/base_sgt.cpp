@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/shx.h"
 #include "dxf_affine.h"
 #include "mfc/encoding.h"
@@ -171,9 +172,11 @@ void CBase_SGT::Add_Default_LineType() {
     if (!FindLType(n)) Add_LType(nullptr, n);
 }
 
-float CBase_SGT::StyleWidthFactor() const {
-  const DxfStyle* s = FindStyle(m_strCurStyle);
-  return s ? s->widthFactor : 1.0f;
+float CBase_SGT::StyleWidthFactor(const char* text) const { return WidthFactorForText(m_strCurStyle, text); }
+
+float CBase_SGT::TextWidth(const char* text, float height) const {
+  const CString s = CanvasText(text);
+  return CShx::TextWidth(s, height, StyleWidthFactor(s)) / std::fabs(m_fScale);
 }
 
 void CBase_SGT::OnAppend(DxfEntity*) { m_pOpenPline = nullptr; }
@@ -205,9 +208,12 @@ void CBase_SGT::AddText(float x, float y, float h, float angle, const char* text
   t->m_fY = y;
   t->m_fHeight = h;
   t->m_fAngle = angle;
-  t->m_strText = CanvasText(text);
-  t->m_strStyle = m_strCurStyle;
-  t->m_fWidthFactor = widthFactor > 0 ? widthFactor : StyleWidthFactor();
+  t->m_strText = PrintedNumbers(CanvasText(text).str()).c_str();
+  // A Chinese text in a style without a big font takes the drawing's Chinese style
+  // and that style's width, which the callers measured it with.
+  const bool moved = StyleForText(m_strCurStyle, t->m_strText).CompareNoCase(m_strCurStyle) != 0;
+  t->m_strStyle = StyleForText(m_strCurStyle, t->m_strText);
+  t->m_fWidthFactor = widthFactor > 0 && !moved ? widthFactor : StyleWidthFactor(t->m_strText);
   AppendEntity(t);
 }
 
@@ -437,7 +443,7 @@ DxfText* CBase_SGT::Draw_Text_Along_Line_Exact(float x1, float y1, float x2, flo
   const double len = std::hypot(X2 - X1, Y2 - Y1);
   const double ux = len > 0 ? (X2 - X1) / len : 1, uy = len > 0 ? (Y2 - Y1) / len : 0;
   const CString s = CanvasText(text);
-  const double w = CShx::TextWidth(s, height, StyleWidthFactor());
+  const double w = CShx::TextWidth(s, height, StyleWidthFactor(s));
   const double mx = X1 + ux * (len * t + shift), my = Y1 + uy * (len * t + shift);
   float x, y, a;
   PlaceAlong(mx, my, ux, uy, w, gap, x, y, a);
@@ -450,7 +456,7 @@ DxfText* CBase_SGT::Draw_Text_Along_Line(float x1, float y1, float x2, float y2,
   const double X1 = PX(x1), Y1 = PY(y1), X2 = PX(x2), Y2 = PY(y2);
   const double len = std::hypot(X2 - X1, Y2 - Y1);
   const CString s = CanvasText(text);
-  const double w = CShx::TextWidth(s, height, StyleWidthFactor());
+  const double w = CShx::TextWidth(s, height, StyleWidthFactor(s));
   // Start of the text along the line, then its middle.
   double start = nDiv > 0 ? len * nPos / nDiv : (len - w) / 2;
   double t = len > 0 ? (start + w / 2) / len : 0;

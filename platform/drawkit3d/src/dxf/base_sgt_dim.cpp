@@ -43,7 +43,7 @@ void CBase_SGT::Draw_Dim_Points(float x1, float y1, float x2, float y2, const ch
   AddArrowHead(X2, Y2, ux * s, uy * s, ds.fArrowSize, ds.fArrowWidth, ds.nMode);
 
   // The text, centred, or beyond the second point when the line is too short.
-  const float h = ds.fTextSize, wf = StyleWidthFactor();
+  const float h = ds.fTextSize, wf = StyleWidthFactor(label);
   const float w = CShx::TextWidth(label, h, wf);
   double mx = (X1 + X2) / 2.0, my = (Y1 + Y2) / 2.0;
   if (w + 2 * (ds.fArrowSize + ds.fTextClear) > len) {
@@ -114,7 +114,7 @@ void CBase_SGT::Draw_DimJiaoDu(float x, float y, float a1, float a2, const char*
   }
   // The text centred outside the middle of the arc.
   const CString label(text ? text : "");
-  const float wf = StyleWidthFactor();
+  const float wf = StyleWidthFactor(label);
   AddText(0, 0, th, 0, label, wf);
   auto* t = static_cast<DxfText*>(m_pTail);
   const float w = CShx::TextWidth(t->m_strText, th, wf);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/shx.h"
 #include "dxf_affine.h"
 #include "mfc/paths.h"
@@ -195,9 +196,9 @@ void CBase_SGT::Draw_TuMianXian(float x1, float y1, float x2, float y2, float si
 }
 
 void CBase_SGT::Draw_TuMing(float x, float y, const char* text, int underline, int second) {
-  const float h = m_fTitleHeight, wf = StyleWidthFactor();
+  const float h = m_fTitleHeight;
   auto* dummy = Draw_Text(0, 0, h, 0, text);
-  const float w = CShx::TextWidth(dummy->m_strText, h, wf);
+  const float w = CShx::TextWidth(dummy->m_strText, h, dummy->m_fWidthFactor);
   const float X = PX(x), Y = PY(y);
   dummy->m_fX = X - w / 2;
   dummy->m_fY = Y;
@@ -227,10 +228,10 @@ void CBase_SGT::Draw_ZhouFu(float x1, float y1, float x2, float y2, const char* 
   c->m_fCY = static_cast<float>(cy);
   c->m_fR = R;
   AppendEntity(c);
-  const float h = R, wf = StyleWidthFactor();
-  AddText(0, 0, h, 0, text, wf);
+  const float h = R;
+  AddText(0, 0, h, 0, text);
   auto* t = static_cast<DxfText*>(m_pTail);
-  const float w = CShx::TextWidth(t->m_strText, h, wf);
+  const float w = CShx::TextWidth(t->m_strText, h, t->m_fWidthFactor);
   t->m_fX = static_cast<float>(cx - w / 2);
   t->m_fY = static_cast<float>(cy - h / 2);
 }
@@ -241,7 +242,7 @@ void CBase_SGT::Draw_BiaoGao_Text(float x, float y, const char* text, int side) 
   AddLineW(X, Y, X - s, Y + s);
   AddLineW(X - s, Y + s, X + s, Y + s);
   AddLineW(X + s, Y + s, X, Y);
-  const float wf = StyleWidthFactor();
+  const float wf = StyleWidthFactor(text);
   const float w = CShx::TextWidth(text, s, wf);
   const float xEnd = X + dir * (s + w + 0.5f * s);
   AddLineW(X + dir * s, Y + s, xEnd, Y + s);
@@ -300,10 +301,9 @@ namespace {
 
 double Span(double lo, double hi) { return std::fabs(hi - lo) > 1e-12 ? hi - lo : 1.0; }
 
-CString AxisNumber(double v) {
-  if (std::fabs(v) < 1e-9) v = 0;
-  return CStringFormat("%.4g", v);
-}
+// A tick's value, computed as a fraction of the axis range, with the float
+// noise of that sum ("-1.555e-07" at the zero tick) taken off.
+CString AxisNumber(double v, double range) { return CStringFormat("%.4g", PrintedValue(v, range)); }
 
 }  // namespace
 
@@ -319,7 +319,7 @@ void CBase_SGT::DrawCurveFrame(float x0, float y0, float xmin, float xmax, float
   for (int i = 0; i <= hDiv; ++i) {
     const float x = x0 + w * i / hDiv;
     Draw_Line(x, y0, x, y0 - tick);
-    CString s = AxisNumber(hLo + (hHi - hLo) * i / hDiv);
+    CString s = AxisNumber(hLo + (hHi - hLo) * i / hDiv, std::max(std::fabs(hLo), std::fabs(hHi)));
     float tw = CShx::TextWidth(s, ts, wf) / std::fabs(m_fScale);
     Draw_Text(x - tw / 2, y0 - tick - ts * 1.3f / std::fabs(m_fScale), ts, 0, s);
   }
@@ -327,7 +327,7 @@ void CBase_SGT::DrawCurveFrame(float x0, float y0, float xmin, float xmax, float
   for (int i = 0; i <= vDiv; ++i) {
     const float y = y0 + h * i / vDiv;
     Draw_Line(x0, y, x0 - tick, y);
-    CString s = AxisNumber(vLo + (vHi - vLo) * i / vDiv);
+    CString s = AxisNumber(vLo + (vHi - vLo) * i / vDiv, std::max(std::fabs(vLo), std::fabs(vHi)));
     float tw = CShx::TextWidth(s, ts, wf) / std::fabs(m_fScale);
     maxLabel = std::max(maxLabel, tw);
     Draw_Text(x0 - tick * 2 - tw, y - ts * 0.5f / std::fabs(m_fScale), ts, 0, s);
@@ -336,11 +336,11 @@ void CBase_SGT::DrawCurveFrame(float x0, float y0, float xmin, float xmax, float
   const char* vTitle = swap ? t1 : t2;
   const float s1 = std::fabs(m_fScale);
   if (hTitle && *hTitle) {
-    float tw = CShx::TextWidth(hTitle, ts, wf) / s1;
+    float tw = CShx::TextWidth(hTitle, ts, StyleWidthFactor(hTitle)) / s1;
     Draw_Text(x0 + w / 2 - tw / 2, y0 - tick - ts * 3.0f / s1, ts, 0, hTitle);
   }
   if (vTitle && *vTitle) {
-    float tw = CShx::TextWidth(vTitle, ts, wf) / s1;
+    float tw = CShx::TextWidth(vTitle, ts, StyleWidthFactor(vTitle)) / s1;
     Draw_Text(x0 - tick * 2 - maxLabel - ts * 0.8f / s1, y0 + h / 2 - tw / 2, ts, 90, vTitle);
   }
 }
@@ -402,4 +402,34 @@ CBase_SGT* NewMemDxf(const CBase_SGT* templ) {
     c->m_DimStyle = templ->m_DimStyle;
   }
   return c;
+}
+
+// --- label room -----------------------------------------------------------------------------
+
+CFRect CLabelRoom::TextBox(const CBase_SGT& canvas, float x, float y, float height, const char* text) {
+  const float h = height / std::fabs(canvas.m_fScale), margin = 0.1f * h;
+  return CFRect(x - margin, y - margin, x + canvas.TextWidth(text, height) + margin, y + h + margin);
+}
+
+bool CLabelRoom::IsFree(const CFRect& box) const {
+  for (const CFRect& t : m_taken)
+    if (box.left < t.right && t.left < box.right && box.top < t.bottom && t.top < box.bottom) return false;
+  return true;
+}
+
+bool CLabelRoom::Take(const CFRect& box) {
+  if (!IsFree(box)) return false;
+  m_taken.push_back(box);
+  return true;
+}
+
+void CLabelRoom::BlockTexts(const CBase_SGT& canvas) {
+  const float s = std::fabs(canvas.m_fScale);
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const CFRect b = static_cast<const DxfText*>(e)->GetBox();
+    // Drawing units back to the canvas's own.
+    Block(CFRect((b.left - canvas.m_fOrgX) / s, (b.top - canvas.m_fOrgY) / s, (b.right - canvas.m_fOrgX) / s,
+                 (b.bottom - canvas.m_fOrgY) / s));
+  }
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/shx.h"
 #include "dxf_affine.h"
 #include "mfc/encoding.h"
@@ -351,6 +352,49 @@ int DXF::Add_STyle(const char* name, const char* font, const char* bigFont, floa
   return 1;
 }
 
+namespace {
+
+constexpr const char* kChineseStyle = "HZ";
+constexpr const char* kChineseBigFont = "hztxt";
+constexpr float kChineseWidthFactor = 0.75f;
+
+bool HoldsNonAscii(const char* text) {
+  for (const char* p = text; p && *p; ++p)
+    if (static_cast<unsigned char>(*p) >= 0x80) return true;
+  return false;
+}
+
+}  // namespace
+
+const DxfStyle* DXF::ChineseStyleFor(const char* style, const char* text) const {
+  const DxfStyle* own = FindStyle((style && *style) ? style : "STANDARD");
+  if (!HoldsNonAscii(text) || (own && !own->bigFont.IsEmpty())) return own;
+  const DxfStyle* named = FindStyle(kChineseStyle);
+  if (named && !named->bigFont.IsEmpty()) return named;
+  for (const DxfStyle& s : m_aStyle)
+    if (!s.bigFont.IsEmpty()) return &s;
+  return nullptr;
+}
+
+CString DXF::StyleForText(const char* style, const char* text) {
+  const CString name = (style && *style) ? style : "STANDARD";
+  if (const DxfStyle* s = ChineseStyleFor(name, text)) return s->name;
+  if (!HoldsNonAscii(text)) return name;
+  // No style of the drawing can show Chinese: the drawings' own is added (or, when
+  // a style of that name has no big font, given one).
+  const DxfStyle* old = FindStyle(kChineseStyle);
+  Add_STyle(kChineseStyle, old ? old->font.GetString() : "txt", kChineseBigFont, old ? old->height : 0,
+            old ? old->widthFactor : kChineseWidthFactor);
+  return FindStyle(kChineseStyle)->name;
+}
+
+float DXF::WidthFactorForText(const char* style, const char* text) const {
+  if (const DxfStyle* s = ChineseStyleFor(style, text)) return s->widthFactor;
+  if (!HoldsNonAscii(text)) return 1.0f;
+  const DxfStyle* old = FindStyle(kChineseStyle);
+  return old ? old->widthFactor : kChineseWidthFactor;
+}
+
 // --- entities ------------------------------------------------------------------
 
 void DXF::AppendEntity(DxfEntity* e) {
@@ -373,8 +417,8 @@ int DXF::Write_Text(float x, float y, float z, float height, float angle, const 
   t->m_fZ = z;
   t->m_fHeight = height;
   t->m_fAngle = angle;
-  t->m_strText = text ? text : "";
-  t->m_strStyle = (style && *style) ? style : "STANDARD";
+  t->m_strText = PrintedNumbers(text ? text : "").c_str();
+  t->m_strStyle = StyleForText(style, t->m_strText);
   if (const DxfStyle* st = FindStyle(t->m_strStyle)) t->m_fWidthFactor = st->widthFactor;
   t->m_strLayer = (layer && *layer) ? layer : "0";
   if (!FindLayer(t->m_strLayer)) Add_Layer(t->m_strLayer, 7, "CONTINUOUS");

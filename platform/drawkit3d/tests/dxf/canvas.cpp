@@ -80,13 +80,15 @@ TEST(Canvas, ExtentsOfAKnownDrawing) {
   EXPECT_FLOAT_EQ(r.right, 22);
   EXPECT_FLOAT_EQ(r.bottom, 5);
 
-  // A text's box follows the width rule: 0.7 h per ASCII character, h per other.
+  // A text's box follows the width rule: 0.7 h per ASCII character, h per other,
+  // times the width of its style (Chinese text goes in the drawing's Chinese
+  // style, 0.75 wide).
   CBase_SGT t;
   t.New_MemDxf();
   t.Draw_Text(100, 50, 10, 0, "AB软土");
   r = t.GetFRect();
   EXPECT_FLOAT_EQ(r.left, 100);
-  EXPECT_FLOAT_EQ(r.right, 100 + 10 * (0.7f * 2 + 2));
+  EXPECT_FLOAT_EQ(r.right, 100 + 10 * (0.7f * 2 + 2) * 0.75f);
   EXPECT_FLOAT_EQ(r.bottom, 60);
   EXPECT_FLOAT_EQ(t.GetTextWidth("AB软土", 10, 0.75f, nullptr), G_ShapeFont.GetHzWidth("AB软土", 10, 0.75f));
 }

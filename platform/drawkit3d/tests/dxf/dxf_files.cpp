@@ -463,8 +463,8 @@ TEST(DxfBlocks, LookUpIgnoresLetterCaseAndFollowsTheTables) {
 }
 
 TEST(DxfFiles, TextsOfAFileWithoutCodePageAreDecidedOnceForTheFile) {
-  // GBK "娌夐檷" is byte for byte the UTF-8 of "沉降"; beside a plain GBK text
-  // the whole file is GBK, and both texts read as written.
+  // The UTF-8 of "沉降" is byte for byte GBK "娌夐檷": alone it is UTF-8, beside
+  // a plain GBK text the whole file is GBK and it reads as GBK.
   const std::string gbkAlsoUtf8 = "\xE6\xB2\x89\xE9\x99\x8D", gbk = "\xC8\xED\xCD\xC1";
   auto file = [](const std::string& a, const std::string& b) {
     return "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\n" + a +
@@ -478,7 +478,7 @@ TEST(DxfFiles, TextsOfAFileWithoutCodePageAreDecidedOnceForTheFile) {
   };
   const Case cases[] = {
       {"GBK", file(gbkAlsoUtf8, gbk), "娌夐檷", "软土"},
-      {"GBK throughout that is also UTF-8", file(gbkAlsoUtf8, gbkAlsoUtf8), "娌夐檷", "娌夐檷"},
+      {"UTF-8 throughout that is also GBK", file(gbkAlsoUtf8, gbkAlsoUtf8), "沉降", "沉降"},
       {"UTF-8 that cannot be GBK", file("软土", "沉降"), "软土", "沉降"},
   };
   for (const Case& c : cases) {

@@ -24,10 +24,11 @@ bool IsValidGbk(std::string_view bytes);
 // Only for short texts handed over by callers; a file decides once, below.
 std::string StoredToUtf8(std::string_view stored);
 
-// The encoding of a stored text taken as a whole (a file, a binary name field).
-// What this system writes is GBK, and GBK Chinese text is often well-formed
-// UTF-8 by chance, so UTF-8 is taken only when the text says so with a UTF-8
-// byte-order mark, or is well-formed UTF-8 and cannot be GBK.
+// The encoding of a stored text taken as a whole (a file, a binary name field):
+// UTF-8 when it begins with a UTF-8 byte-order mark or holds non-ASCII bytes that
+// are well-formed UTF-8 throughout, GBK otherwise. UTF-8 Chinese is most often
+// valid GBK too, so validity as GBK decides nothing; GBK Chinese text is
+// well-formed UTF-8 only by rare chance (a few two-character names).
 enum class StoredEncoding { Gbk, Utf8 };
 StoredEncoding DecideStoredEncoding(std::string_view whole);
 

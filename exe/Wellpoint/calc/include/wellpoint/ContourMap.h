@@ -1,13 +1,13 @@
 // Iso-lines of a triangulated field: 15 levels at a rounded step, traced from
 // the boundary first (open lines), then round the closed ones, and drawn with
-// a label of their level at the first point.
+// a label of their level at the first point where it covers no other text
+// (lines that start at one well would otherwise pile their labels up there).
 #pragma once
 
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "wellpoint/DewaterCalc.h"
-
-class CBase_SGT;
 
 namespace wellpoint {
 
@@ -37,9 +37,12 @@ class CContourMap {
   float m_fLevels[15] = {};
   int m_nDrawnLines = 0;
   std::vector<Line> m_Lines;  // what was drawn, in order
+  // Decimals of the labels: one, or as many as tell two levels of the step apart.
+  int m_nDecimals = 1;
 
  private:
   void DrawPolyline(const Line& line);
+  CLabelRoom m_Room;
 };
 
 }  // namespace wellpoint

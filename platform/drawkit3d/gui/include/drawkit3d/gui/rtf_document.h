@@ -46,10 +46,9 @@ QFont ReportDefaultFont();
 inline constexpr qint64 kMaxDocumentPictureBytes = 256ll << 20;
 int RtfToDocument(const QByteArray& rtf, QTextDocument* doc, qint64 pictureBytes = kMaxDocumentPictureBytes);
 
-// Replaces the document's content by plain text: UTF-8 when the bytes begin
-// with a UTF-8 byte-order mark (dropped) or are UTF-8 and cannot be GBK, GBK
-// otherwise; all in
-// the report font. Line ends "\r\n", "\n" and "\r" all end a paragraph.
+// Replaces the document's content by plain text in the encoding the bytes
+// decide as a whole (enc::DecideStoredEncoding; a byte-order mark is dropped),
+// all in the report font. Line ends "\r\n", "\n" and "\r" all end a paragraph.
 int TextToDocument(const QByteArray& bytes, QTextDocument* doc);
 
 // Adds an image to the document's resources under a fresh "dkimg:<n>" name
