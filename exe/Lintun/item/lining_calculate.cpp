@@ -61,6 +61,11 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     tell_error(201, why.c_str());
     return kRunBadInput;
   }
+  // A lining of negative weight would be lifted by its own gravity load.
+  if (m_Loads.m_fUnitWeight < 0) {
+    tell_error(201, "衬砌容重不能小于0");
+    return kRunBadInput;
+  }
   namespace fs = std::filesystem;
   const std::string stage = folder + base + "_HTL_new/";
   std::error_code ec;

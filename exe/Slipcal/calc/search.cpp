@@ -1,9 +1,13 @@
 // Polyline surfaces, the input check and the critical-surface searches.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <random>
 
 #include "calc/SlipcalCalc.h"
+#include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "drawkit3d/message_capture.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/parallel.h"
@@ -43,7 +47,37 @@ const char* kNoSurfaceText = "没有找到有效的滑动面";
 const char* kStoppedText = "搜索已中止，结果为中止前找到的最危险滑动面";
 }  // namespace
 
+namespace {
+// A layer of negative thickness or weight, or a friction angle no soil has,
+// would give a slip surface through ground that cannot exist.
+template <class Model>
+std::string CheckLayers(const Model& m) {
+  char text[160];
+  const struct {
+    const char* side;
+    int count;
+    const CWDTuCeng* layers;
+  } sides[] = {{"上部", m.m_nShangCengShu, m.m_ShangCeng}, {"下部", m.m_nXiaCengShu, m.m_XiaCeng}};
+  for (const auto& s : sides)
+    for (int i = 0; i < std::clamp(s.count, 0, static_cast<int>(std::size(m.m_ShangCeng))); ++i) {
+      const CWDTuCeng& t = s.layers[i];
+      const char* bad = t.m_fHouDu < 0 ? "层厚度不能小于0"
+                        : t.m_fZhongDu < 0 || t.m_fBaoHeZhongDu < 0 ? "重度不能小于0"
+                        : t.m_fFai < 0 || t.m_fFai >= 90 || t.m_fFai_Shui < 0 || t.m_fFai_Shui >= 90 ? "内摩擦角应在0~90度之间"
+                                                                                                      : nullptr;
+      if (!bad) continue;
+      std::snprintf(text, sizeof text, "%s第%d层土的%s", s.side, i + 1, bad);
+      return text;
+    }
+  return "";
+}
+}  // namespace
+
 std::string CheckCalcInput(const CSlipcalData& d) {
+  if (const auto* m = dynamic_cast<const CSlipcalData_DengHou*>(&d))
+    if (std::string r = CheckLayers(*m); !r.empty()) return r;
+  if (const auto* m = dynamic_cast<const CSlipcalData_QingXie*>(&d))
+    if (std::string r = CheckLayers(*m); !r.empty()) return r;
   if (d.m_fAnQuanXiShuChuShu <= 0.0f) return "安全系数除数必须大于0";
   if (d.m_fTuTiaoKuan <= 0.0f) return "土条宽度必须大于0";
   if (d.m_fYuanXinBuChang <= 0.0f || d.m_fBanJingBuChang <= 0.0f) return "圆心和半径搜索步长必须大于0";
