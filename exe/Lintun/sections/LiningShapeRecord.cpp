@@ -579,14 +579,14 @@ std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
   const float ab = V(1) * kDeg, at = V(15) * kDeg, bb = g.betaB * kDeg, bt = g.betaT * kDeg;
   LiningMember invert = Curved(MemberKind::Invert, V(0), ab, V(6), V(6), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
   LiningMember sideInvert = Curved(MemberKind::LowerArc, g.rb, bb, V(6), V(6), V(2), 0,
-                                   "\n侧底拱(从下向上等分%d段):\n\n");
+                                   "\n侧底拱(从右向左等分%d段):\n\n");
   sideInvert.y0 = g.w;
   sideInvert.phiEnd = ab + bb;
   LiningMember wall = Straight(MemberKind::Wall, V(9), V(10), V(11), kHalfPi - (ab + bb),
-                               "\n侧墙(从下向上等分%d段):\n\n");
+                               "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = V(4);
   LiningMember sideCrown = Curved(MemberKind::UpperArc, g.rt, bt, V(17), V(18), V(16), kHalfPi - (at + bt),
-                                  "\n侧顶拱(从拱脚向上等分%d段):\n\n");
+                                  "\n侧顶拱(从侧拱脚向右等分%d段):\n\n");
   sideCrown.y0 = g.yw;
   sideCrown.x0 = V(3);
   sideCrown.phiEnd = at + bt;
@@ -643,13 +643,13 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
   // The lower fillet tapers from the invert's thickness to the wall's, as the
   // section is drawn and its results are reported.
   LiningMember lower = Curved(MemberKind::LowerArc, LowerFilletRadius(), float(kHalfPi) - a1, V(4), V(6), V(2), 0,
-                              "\n下圆角(从下向上等分%d段):\n\n");
+                              "\n侧底圆角(从右向左等分%d段):\n\n");
   lower.phiEnd = float(kHalfPi);
   lower.y0 = V(0) * (1 - std::cos(a1));
-  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从下向上等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = WallFoot();
   LiningMember upper = Curved(MemberKind::UpperArc, UpperFilletRadius(), float(kHalfPi) - a3, V(6), V(11), V(10), 0,
-                              "\n上圆角(从下向上等分%d段):\n\n");
+                              "\n侧顶圆角(从侧拱脚向右等分%d段):\n\n");
   upper.phiEnd = float(kHalfPi);
   upper.y0 = WallFoot() + V(5);
   LiningMember crown = Curved(MemberKind::Arch, V(8), a3, V(11), V(11), V(10), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");

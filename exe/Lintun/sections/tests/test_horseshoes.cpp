@@ -179,3 +179,21 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
     s.m_values = copy;
   }
 }
+
+// The book's member headings of the two three-centre shapes, in chain order.
+TEST(LiningThreeCentre, MemberHeadingsInChainOrder) {
+  CLiningItem item;
+  const std::vector<std::string> wall = {"\n底拱(从中心向左等分%d段):\n\n", "\n侧底拱(从右向左等分%d段):\n\n",
+                                         "\n侧墙(从底向上等分%d段):\n\n", "\n侧顶拱(从侧拱脚向右等分%d段):\n\n",
+                                         "\n顶拱(从拱脚向拱顶等分%d段):\n\n"};
+  const std::vector<std::string> metro = {"\n底拱(从中心向左等分%d段):\n\n", "\n侧底圆角(从右向左等分%d段):\n\n",
+                                          "\n侧墙(从底向上等分%d段):\n\n", "\n侧顶圆角(从侧拱脚向右等分%d段):\n\n",
+                                          "\n顶拱(从拱脚向拱顶等分%d段):\n\n"};
+  auto headings = [](const std::vector<LiningMember>& chain) {
+    std::vector<std::string> h;
+    for (const LiningMember& m : chain) h.push_back(m.heading);
+    return h;
+  };
+  EXPECT_EQ(headings(static_cast<CLiningThreeCentreWall*>(item.GetSection(6))->Chain(false)), wall);
+  EXPECT_EQ(headings(static_cast<CLiningThreeCentreMetro*>(item.GetSection(7))->Chain(false)), metro);
+}
