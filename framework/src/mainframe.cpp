@@ -118,7 +118,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     return -1;
   struct Tip { UINT id; const char* text; };
   const Tip tips[] = {{ID_APP_EXIT, "退出"},           {m.cmdOpenProject, "打开工程"},
-                      {m.cmdSelectItems, "计算内容"},   {ID_SHOW_ZOOMOUT, "缩小"},
+                      {m.cmdSelectItems, m.selectItemsText.GetString()}, {ID_SHOW_ZOOMOUT, "缩小"},
                       {ID_SHOW_ZOOMIN, "放大"},        {ID_SHOW_MOVE, "移动"},
                       {ID_SHOW_ALL, "全图"},           {ID_SHOW_AGAIN, "重画"},
                       {ID_SHOW_RECT, "窗口放大"},       {ID_SHOW_PRE, "前一视图"}};

@@ -466,7 +466,7 @@ void CBbView::OnFilePrintPreview() {
 
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "指定行号";
-  l.At(0, 0).Static("行号").Edit(IDC_LINE);
+  l.At(0, 0).Static("行号:").Edit(IDC_LINE);
   l.NextRow();
   l.OkCancel();
 }

@@ -12,6 +12,7 @@
 
 #include "item/LiningItem.h"
 #include "sections/LiningSection.h"
+#include "sections/LiningShapes.h"
 
 namespace lining {
 
@@ -342,11 +343,18 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     float x, y;
   };
   std::vector<Told> told;
-  for (int side : {1, -1}) {
-    if (side < 0 && !mirrored) break;
+  // A frame calculated as its lower left quarter shows its results whole: the
+  // quarter at the bottom and its mirror image about the mid-height at the top.
+  const auto* frame = dynamic_cast<const CLiningRectangle*>(&sec);
+  const bool quarter = r && seismic < 0 && frame && chain.size() == 2 && frame->UseQuarterStructure();
+  const double H = frame ? frame->m_fWallHeight : 0.0;
+  for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
+    const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;
+    if (side < 0 && !mirrored) continue;
     // Shear and rotation turn with the direction the chain runs in, so on
-    // the mirrored half of a symmetric section they take the other sign.
-    const double flip = side < 0 && seismic < 0 && (component == kQ || component == kW) ? -1.0 : 1.0;
+    // a mirrored half of a symmetric section they take the other sign.
+    const double flip = seismic < 0 && (component == kQ || component == kW) ? double(side * up) : 1.0;
+    auto Y = [&](double y) { return float((up > 0 ? y : H - y) * s); };
     for (int j = 0; j < int(chain.size()); ++j) {
       const LiningMember& m = chain[size_t(j)];
       std::vector<float> ax, ay, dx, dy;
@@ -355,18 +363,18 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         sec.MemberPoint(m, n, i, x, y, nx, ny);
         x -= a;
         ax.push_back(float(side * x * s));
-        ay.push_back(float(y * s));
+        ay.push_back(Y(y));
         if (r && component >= 0) {
           const double v = flip * value(m, j, i, component) * k;
           dx.push_back(float(side * (x + nx * v) * s));
-          dy.push_back(float((y + ny * v) * s));
+          dy.push_back(Y(y + ny * v));
         } else if (r) {
           // Deformed shape: u along the chain's tangent, v on the outward normal.
           const double* st = r->Node(j, i);
           const double tx = -ny, ty = nx;  // tangent turning from the normal
           const double u = st[kU] * k, w = st[kV] * k;
           dx.push_back(float(side * (x + nx * w + tx * u) * s));
-          dy.push_back(float((y + ny * w + ty * u) * s));
+          dy.push_back(Y(y + ny * w + ty * u));
         }
       }
       c.SetCurColor(r ? "7" : "8");
@@ -396,6 +404,8 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           char text[40];
           for (int i : {0, n}) {
             if (side < 0 && (seismic >= 0 || std::fabs(ax[size_t(i)]) < 1e-3f)) continue;
+            // The quarter names its corner: the floor's outer end and the wall's foot.
+            if (quarter && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
             const double v = flip * value(m, j, i, component);
             std::snprintf(text, sizeof text, seismic >= 0 ? "%.2f" : component <= kM ? "%.1f" : "%.3f", v);
             const float px = dx[size_t(i)], py = dy[size_t(i)];
@@ -411,7 +421,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // point on the centre line by the left half alone.
           char text[64];
           for (const JointLabel& l : labels) {
-            if (l.member != j) continue;
+            if (l.member != j || up < 0) continue;
             const size_t i = size_t(l.end ? n : 0);
             const bool onAxis = std::fabs(ax[i]) < 1e-3f;
             const bool left = mirrored ? side > 0 : ax[i] < 0;

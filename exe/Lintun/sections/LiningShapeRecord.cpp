@@ -443,7 +443,7 @@ std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
   LiningMember floor = Straight(MemberKind::Floor, FloorHalf(), V(1), V(0), 0, "\n底板(从中心向左等分%d段):\n\n");
   floor.x0 = V(2) * (1 - std::cos(a2));
   LiningMember side = Curved(MemberKind::LowerArc, V(2), a2, V(8), V(9), V(4), kHalfPi - a2,
-                             "\n侧拱(从下向上等分%d段):\n\n");
+                             "\n侧拱(从拱脚向拱顶等分%d段):\n\n");
   side.phiEnd = float(kHalfPi);
   LiningMember crown = Curved(MemberKind::Arch, V(5), a3, V(9), V(10), V(7), kHalfPi - a3,
                               "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
@@ -492,16 +492,20 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   const bool sym = IsShapeSymmetric();
   const float a1 = V(6) * kDeg, a2 = V(10) * kDeg;
   LiningMember side = Curved(m_nType == 10 ? MemberKind::LowerArc : MemberKind::UpperArc, V(5), a1, V(13), V(14), V(7),
-                             0, "\n侧拱(从拱脚到拱顶等分%d段):\n\n");
+                             0, "");
   side.phiEnd = float(kHalfPi);
+  // The book names the members in each shape's own words: the open horseshoe
+  // by its springing and crown, the high-wall arch by up and down.
+  const bool open = m_nType == 10;
+  side.heading = open ? "\n侧拱(从拱脚到拱顶等分%d段)\n" : "\n侧拱(从下向上等分%d段):\n\n";
   const double joint = m_nType == 10 ? kHalfPi - a2 : kHalfPi - (a1 + a2);
   LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint,
-                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+                              open ? "\n顶拱(从拱脚到拱顶等分%d段):\n\n" : "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   crown.y0 = SideRise();
   crown.x0 = m_nType == 10 ? 0 : SideOffset();
   if (!whole) return {side, crown};
-  side.heading = "\n左侧拱(从拱脚到拱顶等分%d段):\n\n";
-  crown.heading = "\n左顶拱(从拱脚向拱顶等分%d段):\n\n";
+  side.heading = open ? "\n侧拱(左)(从拱脚到拱顶等分%d段)\n" : "\n侧拱(左)(从下向上等分%d段):\n\n";
+  crown.heading = open ? "\n顶拱(左)(从拱脚到拱顶等分%d段):\n\n" : "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
   LiningMember rightCrown = crown;
   rightCrown.direction = 0;
   rightCrown.t0 = V(15);
@@ -509,7 +513,7 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   rightCrown.k = sym ? V(11) : V(12);
   rightCrown.x0 = crown.x0 + CrownHalfSpan();
   rightCrown.joint = 0;
-  rightCrown.heading = "\n右顶拱(从拱顶向拱脚等分%d段):\n\n";
+  rightCrown.heading = open ? "\n顶拱(右)(从拱顶到拱脚等分%d段):\n\n" : "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n";
   LiningMember rightSide = side;
   rightSide.direction = 0;
   rightSide.t0 = V(14);
@@ -517,7 +521,7 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   rightSide.k = sym ? V(7) : V(8);
   rightSide.x0 = m_nType == 10 ? 0 : crown.x0 + 2 * CrownHalfSpan();
   rightSide.joint = joint;
-  rightSide.heading = "\n右侧拱(从拱顶到拱脚等分%d段):\n\n";
+  rightSide.heading = open ? "\n侧拱(右)(从拱顶到拱脚等分%d段):\n\n" : "\n侧拱(右)(从上向下等分%d段):\n\n";
   return {side, crown, rightCrown, rightSide};
 }
 
@@ -579,14 +583,14 @@ std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
   const float ab = V(1) * kDeg, at = V(15) * kDeg, bb = g.betaB * kDeg, bt = g.betaT * kDeg;
   LiningMember invert = Curved(MemberKind::Invert, V(0), ab, V(6), V(6), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
   LiningMember sideInvert = Curved(MemberKind::LowerArc, g.rb, bb, V(6), V(6), V(2), 0,
-                                   "\n侧底拱(从下向上等分%d段):\n\n");
+                                   "\n侧底拱(从右向左等分%d段):\n\n");
   sideInvert.y0 = g.w;
   sideInvert.phiEnd = ab + bb;
   LiningMember wall = Straight(MemberKind::Wall, V(9), V(10), V(11), kHalfPi - (ab + bb),
-                               "\n侧墙(从下向上等分%d段):\n\n");
+                               "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = V(4);
   LiningMember sideCrown = Curved(MemberKind::UpperArc, g.rt, bt, V(17), V(18), V(16), kHalfPi - (at + bt),
-                                  "\n侧顶拱(从拱脚向上等分%d段):\n\n");
+                                  "\n侧顶拱(从侧拱脚向右等分%d段):\n\n");
   sideCrown.y0 = g.yw;
   sideCrown.x0 = V(3);
   sideCrown.phiEnd = at + bt;
@@ -643,13 +647,13 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
   // The lower fillet tapers from the invert's thickness to the wall's, as the
   // section is drawn and its results are reported.
   LiningMember lower = Curved(MemberKind::LowerArc, LowerFilletRadius(), float(kHalfPi) - a1, V(4), V(6), V(2), 0,
-                              "\n下圆角(从下向上等分%d段):\n\n");
+                              "\n侧底圆角(从右向左等分%d段):\n\n");
   lower.phiEnd = float(kHalfPi);
   lower.y0 = V(0) * (1 - std::cos(a1));
-  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从下向上等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = WallFoot();
   LiningMember upper = Curved(MemberKind::UpperArc, UpperFilletRadius(), float(kHalfPi) - a3, V(6), V(11), V(10), 0,
-                              "\n上圆角(从下向上等分%d段):\n\n");
+                              "\n侧顶圆角(从侧拱脚向右等分%d段):\n\n");
   upper.phiEnd = float(kHalfPi);
   upper.y0 = WallFoot() + V(5);
   LiningMember crown = Curved(MemberKind::Arch, V(8), a3, V(11), V(11), V(10), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
@@ -695,19 +699,19 @@ std::vector<LiningMember> CLiningTransition::Chain(bool) const {
   const float ku = V(10), kl = V(11);
   const float quarter = float(kHalfPi);
   if (Variant() == 1) {
-    LiningMember lower = Curved(MemberKind::Invert, r, quarter, tf, tw, kl, 0, "\n底拱(从中心向左等分%d段):\n\n");
+    LiningMember lower = Curved(MemberKind::Invert, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
     LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
     wall.y0 = r;
-    LiningMember upper = Curved(MemberKind::Arch, r, quarter, tw, tr, ku, 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+    LiningMember upper = Curved(MemberKind::Arch, r, quarter, tw, tr, ku, 0, "\n圆角(上)从下向上等分%d段:\n\n");
     upper.y0 = r + h;
     return {lower, wall, upper};
   }
   LiningMember floor = Straight(MemberKind::Floor, b, tf, kf, 0, "\n底板(从中心向左等分%d段):\n\n");
   floor.x0 = r;
-  LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n下圆角(从下向上等分%d段):\n\n");
-  LiningMember upper = Curved(MemberKind::UpperArc, r, quarter, tw, tr, ku, 0, "\n上圆角(从下向上等分%d段):\n\n");
+  LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
+  LiningMember upper = Curved(MemberKind::UpperArc, r, quarter, tw, tr, ku, 0, "\n圆角(上)从下向上等分%d段:\n\n");
   upper.phiEnd = quarter;
-  LiningMember roof = Straight(MemberKind::Roof, b, tr, kr, 0, "\n顶板(从左向中心等分%d段):\n\n");
+  LiningMember roof = Straight(MemberKind::Roof, b, tr, kr, 0, "顶板(从左向中心等分%d段):\n\n");
   roof.x0 = r;
   if (Variant() == 2) {
     upper.y0 = r;

@@ -88,6 +88,8 @@ CModuleSettings& SlipcalSettings() {
       return DrawSlipcalItemResult(type - 1, path.data(), &canvas, x * 0.001f, y * 0.001f, value);
     };
     m.typeCount = 3;
+    m.calcItemsLabel = "本工程稳定计算项目选择";
+    m.selectItemsText = "选择计算项目";
     m.types = {
         {"等厚土层土坡稳定计算", 32814, 1, OpsOf<CSlipcalData_DengHou>()},
         {"倾斜土层土坡稳定计算", 32816, 2, OpsOf<CSlipcalData_QingXie>()},

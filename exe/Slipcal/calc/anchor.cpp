@@ -134,22 +134,29 @@ int CMaoGanSheJi::Design(float K0) {
     m_Failed.push_back(m_bPlane ? AnchorFailure{1, m_fH, m_fAngle, 0, K0} : AnchorFailure{1, m_fX, m_fY, m_fR, K0});
     return 1;
   }
-  for (int i : m_Crossing) {
+  // Every anchor gets its starting length, a crossing one to the surface and
+  // beyond: one that misses still has the free length and the least anchorage.
+  // The engine works each anchor's end out from its record, so an anchor
+  // stays at length 0 (its end at its head) until the design sets it: the
+  // first evaluation holds the first anchor alone and the others come in as
+  // each is lengthened.
+  for (int i = 0; i < n; ++i) {
     m_B[i] += d.m_fZiYouChaoChu;
     m_L[i] = std::min(m_B[i] + d.m_fGouZaoChang, maxL);
-    SetAnchorLength(i);
   }
   int result = 0;
   float K = K0;
+  int idx = 0;
   // Each pass lengthens one anchor by a step, never beyond the greatest length:
   // the loop ends once every crossing anchor has it.
   for (;;) {
+    SetAnchorLength(idx);
     d.CalcJinDaiDuanDian();
     K = Evaluate();
     float Lmin = maxL;
     for (int i : m_Crossing) Lmin = std::min(Lmin, m_L[i]);
     if (K >= target) break;
-    if (Lmin >= maxL - 0.0001f) {
+    if (Lmin >= maxL) {
       m_strMessage = "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!";
       if (m_bSingle) {
         tell_error(201, m_strMessage.c_str());
@@ -163,15 +170,14 @@ int CMaoGanSheJi::Design(float K0) {
       break;
     }
     // The shortest anchor (the later one of equal ones) grows by a step.
-    int idx = m_Crossing.front();
+    idx = m_Crossing.front();
     for (int i : m_Crossing)
       if (m_L[i] <= m_L[idx]) idx = i;
     m_L[idx] = m_L[idx] >= maxL - 0.0001f ? maxL : std::min(m_L[idx] + step, maxL);
-    SetAnchorLength(idx);
   }
   m_fSheJiHouK = std::min(m_fSheJiHouK, K);
   RestoreAnchors();
-  for (int i : m_Crossing) {
+  for (int i = 0; i < n; ++i) {
     CWDMaoGan& r = m_Result[i];
     const float anch = std::max(m_L[i] - m_B[i], d.m_fGouZaoChang);
     if (m_bSingle) {
@@ -179,7 +185,7 @@ int CMaoGanSheJi::Design(float K0) {
       r.m_fMaoGuChang = anch;
     } else {
       r.m_fZongChang = std::max(r.m_fZongChang, m_L[i]);
-      r.m_fMaoGuChang = std::max(r.m_fMaoGuChang, anch);
+      r.m_fMaoGuChang = std::max(r.m_fMaoGuChang, m_L[i] - m_B[i]);
     }
   }
   return result;

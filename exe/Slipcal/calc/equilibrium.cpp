@@ -253,7 +253,9 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
     }
     if (messages) {
       char text[160];
-      std::snprintf(text, sizeof text, "%s：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!", isMoment ? "力矩方程" : "力方程",
+      std::snprintf(text, sizeof text,
+                    isMoment ? "力矩方程：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
+                             : "力方程：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!",
                     lam, maxIter);
       r.message = text;
       tell_error(6, text);

@@ -1,5 +1,8 @@
 // The calculation window: its pages of grids, the tab set that follows the
 // options, the preview, the file commands and the closing commands.
+#include <QString>
+#include <QWidget>
+
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeTools.h"
@@ -200,6 +203,8 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
         t->ShowWindow(SW_HIDE);
       }
   if (CWnd* stop = GetDlgItem(IDC_STOP)) stop->EnableWindow(FALSE);
+  if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS); pick && pick->m_hWnd)
+    pick->m_hWnd->setToolTip(QString::fromUtf8("在图形上依次捕捉三个点，确定出滑弧形状。"));
   if (auto* copy = static_cast<CButton*>(GetDlgItem(IDC_ROW_COPY))) copy->SetCheck(g_bJinDaiZiDongXiangDeng ? 1 : 0);
   if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
   RebuildPreview();

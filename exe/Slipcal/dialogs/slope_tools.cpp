@@ -246,8 +246,7 @@ void CSlopeCalcDlg::OnDxfModel() {
       "    误差，另外，必须使用line命令画图)。\n  2.在AutoCAD中运行DXFOUT命令，将此图存为DXF文件。\n"
       "  3.运行此命令读入DXF文件。\n  4.指定坡面线的起始节点号、坡面线段数。\n  \n\n\n是否现在就读入？\n";
   if (AfxMessageBox(note, MB_YESNO) != IDYES) return;
-  CFileDialog file(TRUE, "DXF", "*.DXF", OFN_HIDEREADONLY, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
-  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  CFileDialog file(TRUE, "DXF", nullptr, OFN_HIDEREADONLY, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
   if (file.DoModal() != IDOK) return;
   CRegionBuilder builder;
   ReadDxfLines(file.GetPathName(), builder);

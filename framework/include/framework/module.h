@@ -98,6 +98,8 @@ struct CModuleSettings {
   // The label over the item-type list of "工程计算内容" ("本工程计算项目选择");
   // none when empty.
   CString calcItemsLabel;
+  // Text and tip of the item-selection button of the toolbar.
+  CString selectItemsText = "计算内容";
   UINT frameResource = 113, docString = 114;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;

@@ -1591,3 +1591,63 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
       }
   }
 }
+
+// A square frame with the same floor and roof is calculated as its lower left
+// quarter; its figures show it whole: the quarter mirrored left-right and about
+// the mid-height, each piece naming its corner (the floor's outer end and the
+// wall's foot), the shear with its sign turned on the mirrored pieces.
+TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 13;
+  CLiningLoads& l = item.m_Loads;  // the same rock pressure all round, no water, no weight
+  l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
+  l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+  l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  ASSERT_EQ(sec.m_Chain.size(), 2u) << "the quarter is calculated";
+  lining::ResultDrawings d;
+  lining::DrawRunFigures(item, sec, 0, d);
+  for (int figure : {1, 2}) {
+    SCOPED_TRACE(figure);
+    const CBase_SGT& g = d.diagram[figure];
+    const CFRect axisLine = InColour(g, 7).extent;
+    const float midX = (axisLine.left + axisLine.right) / 2, midY = (axisLine.top + axisLine.bottom) / 2;
+    std::vector<std::pair<float, float>> pts;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x - midX, v.y - midY});
+    ASSERT_FALSE(pts.empty());
+    int above = 0, unmatched = 0;
+    for (const auto& p : pts) {
+      above += p.second > 1.0f;
+      bool mirrored = false;
+      for (const auto& q : pts) mirrored = mirrored || std::hypot(q.first - p.first, q.second + p.second) < 0.01f;
+      unmatched += !mirrored;
+    }
+    EXPECT_GT(above, int(pts.size()) / 3);
+    // The moment is mirrored as it stands; the shear's top pieces are turned.
+    if (figure == 2) {
+      EXPECT_EQ(unmatched, 0);
+    }
+    struct Label { float x, y, v; };
+    std::vector<Label> labels;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+        labels.push_back({static_cast<const DxfText*>(e)->m_fX - midX, static_cast<const DxfText*>(e)->m_fY - midY, v});
+    }
+    ASSERT_EQ(labels.size(), 8u);
+    // The left half's corner values below and, mirrored, above.
+    const double sign = figure == 1 ? -1 : 1;
+    std::vector<double> low, high;
+    for (const Label& l : labels)
+      if (l.x < 0) (l.y < 0 ? low : high).push_back(l.y < 0 ? sign * l.v : l.v);
+    std::sort(low.begin(), low.end());
+    std::sort(high.begin(), high.end());
+    ASSERT_EQ(low.size(), 2u);
+    ASSERT_EQ(high.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(high[k], low[k], 0.051) << k;
+  }
+}

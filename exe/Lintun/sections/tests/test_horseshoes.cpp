@@ -179,3 +179,38 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
     s.m_values = copy;
   }
 }
+
+// The book's member headings of the shapes, in chain order, each in its own
+// shape's words (the open horseshoe's side arch heading ends in one line feed).
+TEST(LiningShapeRecord, MemberHeadingsInChainOrder) {
+  const struct {
+    int type, variant;
+    bool whole;
+    std::vector<std::string> headings;
+  } cases[] = {
+      {6, 0, false, {"\n底拱(从中心向左等分%d段):\n\n", "\n侧底拱(从右向左等分%d段):\n\n", "\n侧墙(从底向上等分%d段):\n\n",
+                     "\n侧顶拱(从侧拱脚向右等分%d段):\n\n", "\n顶拱(从拱脚向拱顶等分%d段):\n\n"}},
+      {7, 0, false, {"\n底拱(从中心向左等分%d段):\n\n", "\n侧底圆角(从右向左等分%d段):\n\n", "\n侧墙(从底向上等分%d段):\n\n",
+                     "\n侧顶圆角(从侧拱脚向右等分%d段):\n\n", "\n顶拱(从拱脚向拱顶等分%d段):\n\n"}},
+      {8, 0, false, {"\n底板(从中心向左等分%d段):\n\n", "\n侧拱(从拱脚向拱顶等分%d段):\n\n", "\n顶拱(从拱脚向拱顶等分%d段):\n\n"}},
+      {10, 0, false, {"\n侧拱(从拱脚到拱顶等分%d段)\n", "\n顶拱(从拱脚到拱顶等分%d段):\n\n"}},
+      {10, 0, true, {"\n侧拱(左)(从拱脚到拱顶等分%d段)\n", "\n顶拱(左)(从拱脚到拱顶等分%d段):\n\n",
+                     "\n顶拱(右)(从拱顶到拱脚等分%d段):\n\n", "\n侧拱(右)(从拱顶到拱脚等分%d段):\n\n"}},
+      {11, 0, false, {"\n侧拱(从下向上等分%d段):\n\n", "\n顶拱(从拱脚向拱顶等分%d段):\n\n"}},
+      {11, 0, true, {"\n侧拱(左)(从下向上等分%d段):\n\n", "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n",
+                     "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n", "\n侧拱(右)(从上向下等分%d段):\n\n"}},
+      {12, 0, false, {"\n底板(从中心向左等分%d段):\n\n", "\n圆角(下)(从下向上等分%d段):\n\n", "\n侧墙(从下向上等分%d段):\n\n",
+                      "\n圆角(上)从下向上等分%d段:\n\n", "顶板(从左向中心等分%d段):\n\n"}},
+      {12, 1, false, {"\n圆角(下)(从下向上等分%d段):\n\n", "\n侧墙(从下向上等分%d段):\n\n", "\n圆角(上)从下向上等分%d段:\n\n"}},
+      {12, 2, false, {"\n底板(从中心向左等分%d段):\n\n", "\n圆角(下)(从下向上等分%d段):\n\n", "\n圆角(上)从下向上等分%d段:\n\n",
+                      "顶板(从左向中心等分%d段):\n\n"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " variant " << c.variant << (c.whole ? " whole" : " half"));
+    CLiningItem item;
+    auto& shape = *static_cast<CLiningShapeRecord*>(item.GetSection(c.type));
+    if (c.type == 12) shape.m_values[0] = c.variant;
+    std::vector<std::string> got;
+    for (const LiningMember& m : shape.Chain(c.whole)) got.push_back(m.heading);
+    EXPECT_EQ(got, c.headings);
+  }
+}

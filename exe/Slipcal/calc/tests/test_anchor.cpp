@@ -286,3 +286,44 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   CTiaoFenFa_DengHou ec(&check);
   for (float a = 14; a <= 22.001f; a += 1.0f) EXPECT_GE(PlaneFactor(ec, 0, a, 1), s.m_fKo - 1e-4f) << a;
 }
+
+// The design puts the first anchor in alone and brings each other one in as it
+// is lengthened; an anchor that misses the surface still gets its free length
+// and the least anchorage.
+TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_DengHou d = TwoAnchors();
+  const float L0 = HeadToCircle(d, 0, 5, 25, r) + 1.0f + 4.0f, L1 = HeadToCircle(d, 1, 5, 25, r) + 1.0f + 4.0f;
+  auto factor = [&](float a, float b) {
+    CSlipcalData_DengHou c = TwoAnchors();  // under the design target: the force the anchorage develops
+    c.m_JinDai[0].m_fZongChang = a, c.m_JinDai[0].m_fMaoGuChang = a > 0 ? a - (L0 - 4.0f) : 0;
+    c.m_JinDai[1].m_fZongChang = b, c.m_JinDai[1].m_fMaoGuChang = b > 0 ? b - (L1 - 4.0f) : 0;
+    CTiaoFenFa_DengHou e(&c);
+    return e.Cal_AQXS(5, 25, r);
+  };
+  const float one = factor(L0, 0), both = factor(L0, L1);
+  ASSERT_LT(L1, L0);  // the upper anchor is the shorter: it grows first
+  ASSERT_LT(one + 0.1f, both);
+  d.m_fKo = 0.5f * (one + both);  // the first anchor alone falls short, both together reach it
+  d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_NEAR(d.m_JinDai[0].m_fZongChang, L0, 0.01f);
+  EXPECT_NEAR(d.m_JinDai[1].m_fZongChang, L1 + 0.5f, 0.01f);
+  EXPECT_NEAR(d.m_JinDai[1].m_fMaoGuChang, 4.5f, 0.01f);
+  EXPECT_GE(out.F, d.m_fKo);
+
+  // A plane breaking out above the lower anchor's head: only the upper one
+  // crosses it; the lower one gets 1 m free and 4 m anchorage all the same.
+  CSlipcalData_DengHou p = TwoAnchors();
+  p.m_nHuaMian = 1, p.m_nZhiXianMuBiao = 2, p.m_fPoLieDianGao = 4.5f, p.m_fPoLieJiao = 18;
+  CSlipcalData_DengHou bare = p;
+  bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
+  CTiaoFenFa_DengHou eb(&bare);
+  p.m_fKo = PlaneFactor(eb, 4.5f, 18, 1) + 0.05f;
+  CalcOutcome po;
+  ASSERT_EQ(JiSuan(&p, nullptr, nullptr, nullptr, &po), 1) << po.message;
+  EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fZongChang, 5.0f);
+  EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fMaoGuChang, 4.0f);
+  EXPECT_GT(p.m_JinDai[1].m_fZongChang, 5.0f);
+}

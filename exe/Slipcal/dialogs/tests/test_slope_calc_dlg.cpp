@@ -357,6 +357,8 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
       w.m_PreviewWnd.m_ptMouse = CPoint(int(std::lround(px)), int(std::lround(py)));
       w.SendMessage(WM_DXFWND_MOUSE, event, 0);
     };
+    EXPECT_EQ(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->m_hWnd->toolTip().toStdString(),
+              "在图形上依次捕捉三个点，确定出滑弧形状。");
     w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
     ASSERT_TRUE(w.Picking());
     // A view of one pixel a millimetre, so that a click lands within a millimetre.

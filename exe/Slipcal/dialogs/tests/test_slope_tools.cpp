@@ -258,6 +258,9 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   auto run = [&](int dialogAnswer) {
     SetModalHook([&](CDialog& dlg) {
       if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        // The box opens where the system leaves it, with no name offered.
+        EXPECT_TRUE(file->m_ofn.lpstrInitialDir.IsEmpty());
+        EXPECT_TRUE(file->GetPathName().IsEmpty());
         file->SetPathName(dxf.c_str());
         return static_cast<int>(IDOK);
       }
