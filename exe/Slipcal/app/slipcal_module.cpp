@@ -81,7 +81,6 @@ CModuleSettings& SlipcalSettings() {
     m.templateFile = "Slipcal_%04d.DAT";
     m.defaultProjectName = "****工程稳定计算";
     m.defaultProjectNumber = "990001";
-    m.calcItemsLabel = "本工程稳定计算项目选择";
     // Hovering over a factor label draws its slip circle from the stored item.
     m.drawItemQuery = [](CBase_SGT& canvas, int type, const char* file, float x, float y, float value) {
       std::string path = file ? file : "";
