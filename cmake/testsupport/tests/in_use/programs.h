@@ -26,12 +26,12 @@ struct ProgramRow {
 
 // clang-format off
 inline const ProgramRow kPrograms[] = {
-  IN_USE_ROW(Fenbed, "Fenbed", "计算", "&ZQ_0001.DAT", 108, 0, "25", "路面结构层"),
+  IN_USE_ROW(Fenbed, "Fenbed", "计算", "&ZQ_0001.DAT", 2, 0, "-18.7", "设计高度"),
   IN_USE_ROW(Slipcal, "Slipcal", "计算", "&WD_0001.DAT", 35, 0, "-20", "层厚度"),
   IN_USE_ROW(Lintun, "Lintun", "计算", "&LQTN_0001.DAT", 9, 1, "-24", "容重"),
   IN_USE_ROW(Nailer, "Nailer", "计算", "&TDQ_0002.DAT", 2, 2, "80", "基坑深度"),
   IN_USE_ROW(Pinwall, "Pinwall", "计算", "&VAV_0001.DAT", 2, 0, "-19", "超出允许范围"),
-  IN_USE_ROW(Bankwall, "Bankwall", "计算", "&JPDTQ_0002.DAT", 2, 0, "-6.5", "超出允许范围"),
+  IN_USE_ROW(Bankwall, "Bankwall", "计算", "&JPDTQ_0002.DAT", 2, 0, "-6.5", "墙身高"),
   IN_USE_ROW(Damweight, "Damweight", "计算", "&QDWT_0001.DAT", 14, 0, "150", "不能高于坝面"),
   IN_USE_ROW(Cragwedge, "Cragwedge", "计算", "&KZ_0001.DAT", 16, 2, "120", "入射角"),
   IN_USE_ROW(ElasticGirderKit, "ElasticGirderKit", "计算", "&EGKIT_0001.DAT", 4, 7, "500", "as(mm)"),
