@@ -146,6 +146,7 @@ class CLiangJMData : public CJsBaseData {
   float m_fDrawScale = 20;
   float m_fDrawScale2 = 20;
   CString m_strDrawTitle;
+  CString m_strTitle2;  // title of the reinforcement-editing and capacity-check step; not stored
   int m_nSiZhiGuType = 0;
   int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
 
