@@ -363,6 +363,10 @@ struct CLiangJMResultValues {
   int m_bDrawBiaoGao = 0;     // the level mark of the beam top is drawn
   float m_fBanHou = 0;        // thickness of a slab adjoining a rectangular beam's top, mm
   int m_nBanPos = 3;          // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
+  // A caller's texts for the width and the height dimension of the bar
+  // call-out, written in place of the measured sizes when not empty; not stored.
+  char m_szReserve1[100] = "";
+  char m_szReserve2[100] = "";
 
   int m_bMianJiOK = 0;       // areas designed
   int m_bXuanJinOK = 0;      // bars chosen
