@@ -596,14 +596,14 @@ void SheetlinkModule::CmdAcXData() {
   x.SetDistance(5, 40.12);
   x.SetHandle(6, static_cast<std::uint64_t>(id));  // the stand-in's handle is the object's id
   x.SetLong(8, 397891951);
-  x.SetPoint2d(9, 100, 200);
+  x.SetPoint2d(9, arx::Point2{100, 200});
   x.SetPoint3d(10, {1001, 1002, 1003});
-  x.SetPosition3d(11, {300, 400, 0});
+  x.SetPosition2d(11, {300, 400});
   x.SetPosition3d(12, {1004, 1005, 1006});
   x.SetAppName("TestAppName");
-  x.SetDisplacement3d(13, {500, 600, 0});
+  x.SetDisplacement2d(13, {500, 600});
   x.SetDisplacement3d(14, {1007, 1008, 1009});
-  x.SetDirection3d(15, {700, 800, 0});
+  x.SetDirection2d(15, {700, 800});
   x.SetDirection3d(16, {2000, 3000, 4000});
   x.SetXData(id);
   x.Clear();
@@ -624,22 +624,29 @@ void SheetlinkModule::CmdAcXData() {
   if (x.GetDistance(5, r)) VrShareArxFun::MsgCmdInfo("\n\t%d  Distance    ==\t%f", 5, r);
   if (x.GetHandle(6, h)) VrShareArxFun::MsgCmdInfo("\n\t%d  Handle      ==\t%llX", 6, static_cast<unsigned long long>(h));
   if (x.GetLong(8, l)) VrShareArxFun::MsgCmdInfo("\n\t%d  Long        ==\t%ld", 8, static_cast<long>(l));
+  // The 2-D values are read as 2-D values and print x and y only.
   struct PointTag {
     int tag;
     const char* name;
-    bool (VrShareArxFun::CVrAcXData::*get)(std::int32_t, arx::Point3&) const;
+    bool (VrShareArxFun::CVrAcXData::*get3)(std::int32_t, arx::Point3&) const;
+    bool (VrShareArxFun::CVrAcXData::*get2)(std::int32_t, arx::Point2&) const;
   };
-  static const PointTag points[] = {{9, "Point2d     ", &VrShareArxFun::CVrAcXData::GetPoint3d},
-                                    {10, "Point3d     ", &VrShareArxFun::CVrAcXData::GetPoint3d},
-                                    {11, "Position2d  ", &VrShareArxFun::CVrAcXData::GetPosition3d},
-                                    {12, "Position3d  ", &VrShareArxFun::CVrAcXData::GetPosition3d},
-                                    {13, "Displace2d  ", &VrShareArxFun::CVrAcXData::GetDisplacement3d},
-                                    {14, "Displace3d  ", &VrShareArxFun::CVrAcXData::GetDisplacement3d},
-                                    {15, "Direction2d ", &VrShareArxFun::CVrAcXData::GetDirection3d},
-                                    {16, "Direction3d ", &VrShareArxFun::CVrAcXData::GetDirection3d}};
-  for (const auto& pt : points)
-    if ((x.*pt.get)(pt.tag, p))
+  using X = VrShareArxFun::CVrAcXData;
+  static const PointTag points[] = {{9, "Point2d     ", nullptr, &X::GetPoint2d},
+                                    {10, "Point3d     ", &X::GetPoint3d, nullptr},
+                                    {11, "Position2d  ", nullptr, &X::GetPosition2d},
+                                    {12, "Position3d  ", &X::GetPosition3d, nullptr},
+                                    {13, "Displace2d  ", nullptr, &X::GetDisplacement2d},
+                                    {14, "Displace3d  ", &X::GetDisplacement3d, nullptr},
+                                    {15, "Direction2d ", nullptr, &X::GetDirection2d},
+                                    {16, "Direction3d ", &X::GetDirection3d, nullptr}};
+  for (const auto& pt : points) {
+    arx::Point2 p2;
+    if (pt.get2 && (x.*pt.get2)(pt.tag, p2))
+      VrShareArxFun::MsgCmdInfo("\n\t%d  %s==\t(%f, %f)", pt.tag, pt.name, p2.x, p2.y);
+    if (pt.get3 && (x.*pt.get3)(pt.tag, p))
       VrShareArxFun::MsgCmdInfo("\n\t%d  %s==\t(%f, %f, %f)", pt.tag, pt.name, p.x, p.y, p.z);
+  }
 }
 
 }  // namespace VrArxModules

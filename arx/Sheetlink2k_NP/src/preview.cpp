@@ -1,5 +1,7 @@
 #include "sheetlink/preview.h"
 
+#include "sheetlink/coords.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -49,6 +51,62 @@ constexpr unsigned kShading[] = {CVrAcDbPreviewCtrl::kWireFrame,           CVrAc
                                  CVrAcDbPreviewCtrl::kFlatShadedWireFrame, CVrAcDbPreviewCtrl::kGouraudShadedWireFrame};
 
 }  // namespace
+
+const std::vector<CVrAcDbPreviewCtrl::MenuItem>& CVrAcDbPreviewCtrl::MenuItems() {
+  static const std::vector<MenuItem> items = {
+      {kExtentZoom, "范围缩放"},
+      {kWinZoom, "窗口缩放"},
+      {kPanning, "平移"},
+      {kRandomZoom, "缩放"},
+      {kOrbiting, "动态观察"},
+      {kLockZoom, "缩放锁定"},
+      {0, ""},
+      {kParallel, "投影/平行"},
+      {kPerspective, "投影/透视"},
+      {kWireFrame, "着色模式/线框"},
+      {kHideLine, "着色模式/消隐"},
+      {kFlatShaded, "着色模式/平面着色"},
+      {kGouraudShaded, "着色模式/体着色"},
+      {0, "着色模式/"},
+      {kFlatShadedWireFrame, "着色模式/带边框平面着色"},
+      {kGouraudShadedWireFrame, "着色模式/带边框体着色"},
+      {kTopView, "预置视图/俯视"},
+      {kBottomView, "预置视图/仰视"},
+      {kFrontView, "预置视图/主视"},
+      {kBackView, "预置视图/后视"},
+      {kLeftView, "预置视图/左视"},
+      {kRightView, "预置视图/右视"},
+      {kSWView, "预置视图/西南等轴测"},
+      {kSEView, "预置视图/东南等轴测"},
+      {kNEView, "预置视图/东北等轴测"},
+      {kNWView, "预置视图/西北等轴测"},
+      {0, ""},
+      {kFileSaveAs, "另存文件"},
+  };
+  return items;
+}
+
+const char* CVrAcDbPreviewCtrl::Caption(unsigned id) {
+  if (id == 0) return nullptr;
+  for (const MenuItem& m : MenuItems())
+    if (m.id == id) return m.path;
+  return nullptr;
+}
+
+int CVrAcDbPreviewCtrl::GetActiveViewPortInfo(double& height, double& width, arx::Point3& target,
+                                              arx::Point3& viewDir, double& viewTwist, int useViewCenter) {
+  arx::Database::Viewport v;
+  if (arx::Host::Get().Current().Db().GetViewport("*ACTIVE", v) != arx::ErrorStatus::eOk) return 0;
+  height = v.height;
+  width = v.width;
+  // The record's centre is the view centre the host would answer for VIEWCTR.
+  arx::Point3 centre{v.centre.x, v.centre.y, 0};
+  if (useViewCenter && GetCadSysVar("VIEWCTR", centre) != 0) centre = {v.centre.x, v.centre.y, 0};
+  target = useViewCenter ? centre : v.target;
+  viewDir = {0, 0, 1};
+  viewTwist = 0;
+  return 1;
+}
 
 CVrAcDbPreviewCtrl::CVrAcDbPreviewCtrl(int clientWidth, int clientHeight)
     : m_width(clientWidth), m_height(clientHeight) {
@@ -113,9 +171,12 @@ int CVrAcDbPreviewCtrl::InitCtrl(arx::Database* db) {
 void CVrAcDbPreviewCtrl::InitGS() {
   m_pView = std::make_unique<arx::GsView>();
   m_pView->SetViewport(0, 0, m_width, m_height);
-  // The host's active viewport has no record in this drawing model: the
-  // view starts from zero values, and the first paint sets the top view.
-  m_pView->SetView({}, {}, {}, 0, 0, false);
+  // The view starts from the host's active viewport; the first paint
+  // replaces it by the top view before anything is drawn.
+  double h = 0, w = 0, twist = 0;
+  arx::Point3 target, dir;
+  GetActiveViewPortInfo(h, w, target, dir, twist, 1);
+  m_pView->SetView(Add(target, dir), target, {}, w, h, false);
 }
 
 void CVrAcDbPreviewCtrl::OnPaint() {

@@ -317,6 +317,38 @@ std::string Str_Format(const char* format, ...) {
   return s;
 }
 
+int GetAutoCadRelease(const char* title) {
+  static const struct {
+    const char* prefix;
+    int release;
+  } years[] = {{"AutoCAD 2002", 150}, {"AutoCAD 2000", 150}, {"AutoCAD 2004", 160}, {"AutoCAD 2005", 161},
+               {"AutoCAD 2006", 162}, {"AutoCAD 2007", 170}, {"AutoCAD 2008", 171}, {"AutoCAD 2009", 172},
+               {"AutoCAD 2010", 180}, {"AutoCAD 2011", 181}, {"AutoCAD 2012", 182}, {"AutoCAD 2013", 190}};
+  const std::string t = title ? title : "";
+  if (t.rfind("AutoCAD", 0) != 0) return 0;
+  if (t.rfind("AutoCAD 2", 0) != 0) return 140;
+  for (const auto& y : years)
+    if (t.rfind(y.prefix, 0) == 0) return y.release;
+  return 0;
+}
+
+int FindAutoCadWindow(const std::vector<std::string>& titles) {
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    const std::string& t = titles[i];
+    if (t.empty() || t.rfind("AutoCAD", 0) != 0) continue;
+    // The host's text window, in its English and its Chinese title.
+    if (t.rfind("AutoCAD Text", 0) == 0 || t.rfind("AutoCAD 文本", 0) == 0) continue;
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int GetAutoCadWnd(arx::Window*& wnd, int& release) {
+  wnd = nullptr;
+  release = 0;
+  return 0;
+}
+
 long SendStrCopyDataToWnd(arx::Window* wnd, const char* text, int wide) {
   if (!wnd || !text) return 0;
   arx::CopyData d;

@@ -64,10 +64,21 @@ bool CVrAcXData::Remove(std::int32_t tag) {
   return true;
 }
 
+const arx::ResBuf* CVrAcXData::GetTag(std::int32_t tag) const {
+  const std::size_t i = Find(tag);
+  return i == npos ? nullptr : &m_chain[i];
+}
+
+bool CVrAcXData::SetTag(std::int32_t tag) {
+  if (Find(tag) != npos) return false;
+  m_chain.push_back({1071, std::int64_t{tag}});
+  return true;
+}
+
 bool CVrAcXData::SetGeneric(std::int32_t tag, arx::ResBuf value) {
   const std::size_t i = Find(tag);
   if (i == npos) {
-    m_chain.push_back({1071, std::int64_t{tag}});
+    SetTag(tag);
     m_chain.push_back(std::move(value));
   } else if (i + 1 < m_chain.size()) {
     m_chain[i + 1] = std::move(value);
@@ -122,6 +133,13 @@ bool CVrAcXData::GetGenericPoint(std::int32_t tag, arx::Point3& p, int code) con
   const arx::ResBuf* rb = Value(tag, code);
   if (!rb || !std::holds_alternative<arx::Point3>(rb->value)) return false;
   p = std::get<arx::Point3>(rb->value);
+  return true;
+}
+
+bool CVrAcXData::GetGenericPoint2d(std::int32_t tag, arx::Point2& p, int code) const {
+  arx::Point3 q;
+  if (!GetGenericPoint(tag, q, code)) return false;
+  p = {q.x, q.y};
   return true;
 }
 

@@ -432,6 +432,9 @@ TEST_F(DemoCommands, AcXDataStoresChangesRemovesAndReadsBack) {
       << "after the removal tag 1 is gone";
   EXPECT_NE(out.find("\n\t16  Direction3d ==\t(2000.000000, 3000.000000, 4000.000000)"), std::string::npos);
   EXPECT_NE(out.find("\n\t8  Long        ==\t397891951"), std::string::npos);
+  // 2-D values go in through the 2-D setters and print as x and y.
+  EXPECT_NE(out.find("\n\t9  Point2d     ==\t(100.000000, 200.000000)\n\t10  Point3d"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n\t15  Direction2d ==\t(700.000000, 800.000000)\n"), std::string::npos) << out;
   VrShareArxFun::CVrAcXData mine("MyApp");
   ASSERT_EQ(mine.GetXData(id), 0);
   double d = 0;
@@ -443,6 +446,9 @@ TEST_F(DemoCommands, AcXDataStoresChangesRemovesAndReadsBack) {
   std::string s;
   EXPECT_TRUE(all.GetString(2, s));
   EXPECT_EQ(s, "Test");
+  arx::Point3 pos;
+  EXPECT_TRUE(all.GetPosition3d(11, pos));
+  EXPECT_EQ(pos, (arx::Point3{300, 400, 0}));
   EXPECT_TRUE(Ed().ScriptEmpty());
   // A tag that is not there is said so, and the walk goes on.
   Ed().Reset();

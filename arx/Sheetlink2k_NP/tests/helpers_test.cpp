@@ -263,6 +263,35 @@ TEST(Trace, PrefixIsPlainTextAndTheMessageIsFormattedOnce) {
   CVrTrace::m_strFileName.clear();
 }
 
+// The release by the main window's title, and which top-level window is the
+// host's main one.
+TEST(HostWindow, ReleaseTableAndTheTextWindowIsSkipped) {
+  struct Case {
+    const char* title;
+    int release;
+  } cases[] = {{"AutoCAD R14 - [Drawing.dwg]", 140}, {"AutoCAD", 140},           {"AutoCAD 2000i - [a.dwg]", 150},
+               {"AutoCAD 2002", 150},                {"AutoCAD 2004 - [b]", 160}, {"AutoCAD 2006", 162},
+               {"AutoCAD 2008 - [Drawing1.dwg]", 171}, {"AutoCAD 2010", 180},     {"AutoCAD 2013", 190},
+               {"AutoCAD 2014", 0},                  {"AutoCAD 2003", 0},         {"Notepad", 0},
+               {"", 0}};
+  for (const Case& c : cases) EXPECT_EQ(VrShareMfcFun::GetAutoCadRelease(c.title), c.release) << c.title;
+  EXPECT_EQ(VrShareMfcFun::GetAutoCadRelease(nullptr), 0);
+
+  using Titles = std::vector<std::string>;
+  EXPECT_EQ(VrShareMfcFun::FindAutoCadWindow(Titles{"", "AutoCAD Text Window - a.dwg", "AutoCAD 2008 - [a.dwg]"}), 2);
+  EXPECT_EQ(VrShareMfcFun::FindAutoCadWindow(Titles{"AutoCAD 文本窗口 - a.dwg", "Mail", "AutoCAD 2010"}), 2);
+  EXPECT_EQ(VrShareMfcFun::FindAutoCadWindow(Titles{"Mail", "AutoCAD Text Window"}), -1);
+  EXPECT_EQ(VrShareMfcFun::FindAutoCadWindow(Titles{}), -1);
+
+  // The stand-in host has no top-level windows to search.
+  arx::Window w;
+  arx::Window* found = &w;
+  int release = 99;
+  EXPECT_EQ(VrShareMfcFun::GetAutoCadWnd(found, release), 0);
+  EXPECT_EQ(found, nullptr);
+  EXPECT_EQ(release, 0);
+}
+
 TEST(Strings, IsNumString) {
   struct Case {
     const char* text;

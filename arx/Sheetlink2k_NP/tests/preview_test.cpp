@@ -249,3 +249,66 @@ TEST_F(Preview, SaveAsReportsTheOutcome) {
   EXPECT_EQ(back.DxfIn(dir.File("copy.dxf")), arx::ErrorStatus::eOk);
   EXPECT_EQ(back.SpaceIds().size(), 1u);
 }
+
+// The context menu's captions, in the menu's order; every command the
+// control takes has one, and every caption's id is a command.
+TEST(PreviewMenu, CaptionsOfTheContextMenu) {
+  EXPECT_STREQ(CVrAcDbPreviewCtrl::kMenuTitle, "数据库查看");
+  const auto& items = CVrAcDbPreviewCtrl::MenuItems();
+  ASSERT_EQ(items.size(), 28u);  // 25 commands and three separators
+  EXPECT_STREQ(items.front().path, "范围缩放");
+  EXPECT_STREQ(items.back().path, "另存文件");
+  struct Case {
+    unsigned id;
+    const char* path;
+  } cases[] = {{CVrAcDbPreviewCtrl::kWinZoom, "窗口缩放"},
+               {CVrAcDbPreviewCtrl::kPerspective, "投影/透视"},
+               {CVrAcDbPreviewCtrl::kGouraudShadedWireFrame, "着色模式/带边框体着色"},
+               {CVrAcDbPreviewCtrl::kNWView, "预置视图/西北等轴测"},
+               {CVrAcDbPreviewCtrl::kOrbiting, "动态观察"}};
+  for (const Case& c : cases) EXPECT_STREQ(CVrAcDbPreviewCtrl::Caption(c.id), c.path) << c.id;
+  EXPECT_EQ(CVrAcDbPreviewCtrl::Caption(0), nullptr);
+  EXPECT_EQ(CVrAcDbPreviewCtrl::Caption(40000), nullptr);
+  CVrAcDbPreviewCtrl ctrl;
+  int commands = 0;
+  for (const auto& m : items)
+    if (m.id) {
+      ++commands;
+      EXPECT_TRUE(ctrl.OnCommand(m.id)) << m.path;
+    }
+  EXPECT_EQ(commands, 25);
+}
+
+// The active viewport of the working drawing: its size, its centre or its
+// target, and the top view's direction the stand-in's record implies.
+TEST(PreviewViewport, ActiveViewportOfTheWorkingDrawing) {
+  arx::Host::Get().NewDocument();
+  arx::Database& db = arx::Host::Get().Current().Db();
+  arx::Database::Viewport vp;
+  vp.centre = {30, 40};
+  vp.width = 300;
+  vp.height = 200;
+  vp.target = {1, 2, 3};
+  ASSERT_EQ(db.SetViewport("*ACTIVE", vp), arx::ErrorStatus::eOk);
+  double h = 0, w = 0, twist = 9;
+  arx::Point3 target, dir;
+  ASSERT_EQ(CVrAcDbPreviewCtrl::GetActiveViewPortInfo(h, w, target, dir, twist, 0), 1);
+  EXPECT_EQ(h, 200);
+  EXPECT_EQ(w, 300);
+  EXPECT_EQ(target, (arx::Point3{1, 2, 3}));
+  EXPECT_EQ(dir, (arx::Point3{0, 0, 1}));
+  EXPECT_EQ(twist, 0);
+  ASSERT_EQ(CVrAcDbPreviewCtrl::GetActiveViewPortInfo(h, w, target, dir, twist, 1), 1);
+  EXPECT_EQ(target, (arx::Point3{30, 40, 0}));
+
+  // The control's first view is that viewport, seen from the target along the direction.
+  struct Probe : CVrAcDbPreviewCtrl {
+    using CVrAcDbPreviewCtrl::InitCtrl;
+  } ctrl;
+  ASSERT_EQ(ctrl.InitCtrl(&db), 1);
+  ASSERT_NE(ctrl.View(), nullptr);
+  EXPECT_EQ(ctrl.View()->Target(), (arx::Point3{30, 40, 0}));
+  EXPECT_EQ(ctrl.View()->Position(), (arx::Point3{30, 40, 1}));
+  EXPECT_EQ(ctrl.View()->FieldWidth(), 300);
+  EXPECT_EQ(ctrl.View()->FieldHeight(), 200);
+}

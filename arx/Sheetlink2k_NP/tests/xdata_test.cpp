@@ -36,6 +36,59 @@ TEST(XData, TagsStandAtOddPositionsAndKeepTheirPlace) {
   EXPECT_EQ(x.Chain().size(), 1u);
 }
 
+// A 2-D value is the 3-D value of its kind with z 0: each reads the other's,
+// and the kinds stay apart.
+TEST(XData, TwoDimensionalValuesShareTheirKindsCode) {
+  using Set2 = bool (CVrAcXData::*)(std::int32_t, const arx::Point2&);
+  using Get2 = bool (CVrAcXData::*)(std::int32_t, arx::Point2&) const;
+  using Get3 = bool (CVrAcXData::*)(std::int32_t, arx::Point3&) const;
+  struct Case {
+    int code;
+    Set2 set;
+    Get2 get;
+    Get3 get3;
+  } cases[] = {
+      {1010, &CVrAcXData::SetPoint2d, &CVrAcXData::GetPoint2d, &CVrAcXData::GetPoint3d},
+      {1011, &CVrAcXData::SetPosition2d, &CVrAcXData::GetPosition2d, &CVrAcXData::GetPosition3d},
+      {1012, &CVrAcXData::SetDisplacement2d, &CVrAcXData::GetDisplacement2d, &CVrAcXData::GetDisplacement3d},
+      {1013, &CVrAcXData::SetDirection2d, &CVrAcXData::GetDirection2d, &CVrAcXData::GetDirection3d},
+  };
+  for (const Case& c : cases) {
+    CVrAcXData x;
+    ASSERT_TRUE((x.*c.set)(3, arx::Point2{1.5, -2}));
+    EXPECT_EQ(x.Chain()[2], (arx::ResBuf{c.code, arx::Point3{1.5, -2, 0}})) << c.code;
+    arx::Point3 p3{9, 9, 9};
+    EXPECT_TRUE((x.*c.get3)(3, p3)) << c.code;
+    EXPECT_EQ(p3, (arx::Point3{1.5, -2, 0}));
+    ASSERT_TRUE(x.SetPoint3d(4, arx::Point3{4, 5, 6}));
+    arx::Point2 p2{7, 7};
+    EXPECT_EQ((x.*c.get)(4, p2), c.code == 1010) << c.code;  // another kind is not read
+    EXPECT_EQ(p2, c.code == 1010 ? (arx::Point2{4, 5}) : (arx::Point2{7, 7})) << c.code;
+    EXPECT_TRUE((x.*c.get)(3, p2));
+    EXPECT_EQ(p2, (arx::Point2{1.5, -2}));
+  }
+}
+
+// The tag node is found only at tag positions; a second SetTag is refused.
+TEST(XData, TagNodes) {
+  struct Probe : CVrAcXData {
+    using CVrAcXData::GetTag;
+    using CVrAcXData::SetTag;
+  } x;
+  EXPECT_EQ(x.GetTag(5), nullptr);
+  ASSERT_TRUE(x.SetLong(1, 5));
+  EXPECT_EQ(x.GetTag(5), nullptr);  // a long value equal to the tag
+  ASSERT_NE(x.GetTag(1), nullptr);
+  EXPECT_EQ(*x.GetTag(1), (arx::ResBuf{1071, std::int64_t{1}}));
+  EXPECT_TRUE(x.SetTag(8));
+  EXPECT_FALSE(x.SetTag(8));
+  EXPECT_FALSE(x.SetTag(1));
+  EXPECT_EQ(x.Chain().size(), 4u);
+  ASSERT_TRUE(x.SetReal(8, 2.5));  // a bare tag takes its value after it
+  EXPECT_EQ(x.Chain().size(), 5u);
+  EXPECT_EQ(x.Chain()[4], (arx::ResBuf{1040, 2.5}));
+}
+
 TEST(XData, ValuesOutOfTheirRoomAreRefused) {
   CVrAcXData x;
   struct Case {

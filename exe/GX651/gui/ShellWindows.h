@@ -30,6 +30,7 @@
 
 #include "ImageButton.h"
 #include "ShellCore.h"
+#include "SkinDialog.h"
 #include "mfc/gui/afxgui.h"
 
 namespace gx651 {
@@ -115,7 +116,7 @@ class CDlgAbout : public CDialog {
   void Zoom(const WindowRect& a, const WindowRect& b, std::vector<WindowRect>& frames);
 };
 
-class CDlgMain : public CDialog {
+class CDlgMain : public CSkinDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum : UINT {

@@ -359,7 +359,12 @@ class CLauncherMouse : public QObject {
   bool m_dragging = false;
 };
 
-CDlgMain::CDlgMain(ShellState& state, CModuleLauncher& launcher) : CDialog(IDD), m_state(state), m_launcher(launcher) {}
+CDlgMain::CDlgMain(ShellState& state, CModuleLauncher& launcher)
+    : CSkinDialog(IDD), m_state(state), m_launcher(launcher) {
+  // The skin's picture is stretched over the window; with no picture the
+  // shaded background set in OnInitDialog shows.
+  m_Background.m_bStretch = 1;
+}
 
 CImageButton* CDlgMain::ImageButton(UINT id) const {
   for (const auto& b : m_buttons)

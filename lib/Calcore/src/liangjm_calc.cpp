@@ -4,6 +4,7 @@
 
 #include "calcore/LiangJM.h"
 #include "calcore/BeamCivil.h"
+#include "calcore/JssItem.h"
 #include "calcore/VarStoreEx.h"
 #include "codebook/material.h"
 #include "codebook/pen.h"
@@ -172,6 +173,15 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
         fe.m_vsJianNiu.SetVar("JianNiu.RTF.Asv", "腹板抗剪扭箍筋", "%s ；按纯剪计算的箍筋 %s。", asvText.GetString(),
                               text.GetString());
         fe.m_vsJianNiu.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%s", rouText.GetString());
+      }
+      // The book tells how the shear and the torsion stirrups were combined
+      // once torsion took part; the flanged report carries that in its web
+      // results instead.
+      if (!flanged) {
+        const CString type = fe.m_vsJianNiu.GetValue("JianNiu.strType");
+        if (type == "JN" || type == "N")
+          G_vsNewJss.AddVar("JIANNIU", "InsertText", "　(%d)箍筋合并:%s", g_nJssItem++,
+                            fe.m_vsJianNiu.GetValue("JianNiu.RTF.Asv").GetString());
       }
       Asv = asvTwist * 1000;
       Avt *= 1000;

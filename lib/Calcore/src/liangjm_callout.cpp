@@ -19,6 +19,9 @@ void Dim(CPenSGT* pen, float x1, float y1, float x2, float y2, float px, float p
   pen->Draw_AlignedDim(2, x1, y1, x2, y2, px, py, "TC", text);
 }
 
+// A caller's dimension text, or none to let the dimension show its measure.
+const char* Reserve(const char* text) { return text[0] ? text : nullptr; }
+
 // The bars of a row with the diameter code `dia`, left to right.
 std::vector<Pt> Collect(const CZongJinPai& row, int dia, float x, float y) {
   std::vector<Pt> out;
@@ -249,7 +252,7 @@ int CLiangJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float s
   }();
   const float yA = y - (second ? 2.2f : 1.2f) * T;
   switch (shape) {
-    case 0:
+    case 0: Dim(pen, x - b / 2, yA, x + b / 2, yA, x - b / 2, yA - T, Reserve(m_szReserve1)); break;
     case 2:
     case 4: Dim(pen, x - b / 2, yA, x + b / 2, yA, x - b / 2, yA - T); break;
     case 3: Dim(pen, x - b / 2, yA, x - b / 2 + bf, yA, x - b / 2, yA - T); break;
@@ -268,7 +271,7 @@ int CLiangJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float s
   if (shape == 0 && m_fBanHou > 0.0001f && (m_nBanPos == 0 || m_nBanPos == 1)) xd -= 3 * scale;
   if (shape == 1 || shape == 2 || shape == 4) Dim(pen, xd, y + h - hf1, xd, y + h, xd - T, y + h - hf1);
   if (shape == 1 || shape == 3) Dim(pen, xd, y, xd, y + hf, xd - T, y);
-  Dim(pen, xd, y, xd, y + h, shape == 0 ? xd - T : xd - 2 * T, y);
+  Dim(pen, xd, y, xd, y + h, shape == 0 ? xd - T : xd - 2 * T, y, Reserve(m_szReserve2));
 
   // Widths above a flanged section.
   if (shape >= 1 && shape <= 4) {

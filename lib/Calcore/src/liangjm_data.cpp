@@ -20,6 +20,7 @@ CLiangJMData::CLiangJMData()
       m_fAsXiShu(1.0f), m_bLieFengPeiJin(0), m_bAddZhiShu(1), m_nJianZhuWuJiBie(2),
       m_nOption(G_guifan == 2002 || G_guifan == 2010 ? 2 : 1) {
   m_strTitle = "梁(板)截面设计与验算";
+  m_strTitle2 = "梁截面配筋修改与承载力验算";
   m_strKindTag = "LJM";
   AddResult("配筋简图", GetJtFileName(0).GetString(), "");
   AddResult("内力简图", GetJtFileName(1).GetString(), "");

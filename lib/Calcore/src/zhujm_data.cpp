@@ -90,6 +90,7 @@ CZhuJMData::CZhuJMData()
       m_nGZType(0), m_nCengShu(6), m_nBuWei(0), m_nChangDi(2), m_bDuoZhiGu(1), m_bDanXiangOpt(0),
       m_bFangXiangOpt(0), m_nSPYOption(0), m_nJianZhuWuJiBie(2), m_nJieGouLeiXing(0), m_nZhuWeiZhi(0) {
   m_strTitle = "柱截面设计";
+  m_strTitle2 = "柱截面配筋修改";
   m_strKindTag = "ZJM";
   AddResult("配筋简图", GetJtFileName(0).GetString(), "");
   AddResult("尺寸内力简图", GetJtFileName(1).GetString(), "");

@@ -198,6 +198,14 @@ TEST(LiangJMFile, SavingToAnUnwritableFolderFails) {
   EXPECT_EQ(d.SaveData(path), 0);
 }
 
+TEST(LiangJMData, TitlesOfTheDocumentAndItsEditingStep) {
+  CLiangJMData d;
+  EXPECT_STREQ(d.m_strTitle.GetString(), "梁(板)截面设计与验算");
+  EXPECT_STREQ(d.m_strTitle2.GetString(), "梁截面配筋修改与承载力验算");
+  CLiangJMData_RF rf;
+  EXPECT_STREQ(CLiangJMData_RF(rf).m_strTitle2.GetString(), "梁截面配筋修改与承载力验算");
+}
+
 TEST(LiangJMData, ResetDataOrdersTheRanges) {
   CLiangJMData d;
   d.m_nZJMinD = 16, d.m_nZJPreD = 40, d.m_nZJMaxD = 14;  // largest below smallest, preferred above

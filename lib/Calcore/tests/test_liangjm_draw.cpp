@@ -535,3 +535,33 @@ TEST(LiangJMCallOuts, InnerSecondGroupsGoLeft) {
     EXPECT_EQ(c.further, 1);
   }
 }
+
+// A caller's texts replace the measured width of a rectangle and the height
+// of every section; a flanged section's widths keep their measures.
+TEST(LiangJMCallOuts, DimensionsCarryTheCallersTexts) {
+  Edition ed(2010);
+  for (int shape : {0, 2}) {
+    SCOPED_TRACE("shape " + std::to_string(shape));
+    Section s;
+    Shape(s, shape);
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    CountingPen placing;
+    ASSERT_EQ(s.calc.DrawSGT(&placing, 0, 0), 1);
+    auto draw = [&](const char* width, const char* height, CPenSGT& pen) {
+      snprintf(s.res.m_szReserve1, sizeof s.res.m_szReserve1, "%s", width);
+      snprintf(s.res.m_szReserve2, sizeof s.res.m_szReserve2, "%s", height);
+      pen.SetCurBiLi(20, false);
+      pen.m_fSpacingLength = 50;
+      ASSERT_EQ(s.res.Draw_GangJin_BiaoZhu(0, 0, &pen, 20), 1);
+    };
+    CPenSGT plain, named;
+    draw("", "", plain);
+    draw("B-W", "H-W", named);
+    EXPECT_FALSE(HasText(plain, "B-W"));
+    EXPECT_FALSE(HasText(plain, "H-W"));
+    EXPECT_EQ(HasText(named, "B-W"), shape == 0);
+    EXPECT_TRUE(HasText(named, "H-W"));
+    // In place of the measures, not beside them.
+    EXPECT_EQ(Count(named, DXF_TEXT), Count(plain, DXF_TEXT));
+  }
+}

@@ -193,6 +193,37 @@ TEST(LiangJMJss, DetailedBookNumbering) {
   }
 }
 
+// With torsion the detailed book of a rectangle says how the stirrups were
+// combined, numbered as the next item; a flanged section and a beam without
+// torque have no such line.
+TEST(LiangJMJss, DetailedBookTellsHowTheStirrupsWereCombined) {
+  struct Case {
+    int shape;
+    float T;
+    bool line;
+  };
+  for (const Case& c : {Case{0, 12, true}, Case{2, 12, false}, Case{0, 0, false}}) {
+    Edition ed(2010);
+    Section s;
+    s.d.m_nJieMian = c.shape;
+    s.d.m_fT = c.T;
+    s.d.m_bNiu = c.T != 0;
+    s.d.m_fV = 80;
+    s.d.m_fM = 120;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << c.shape;
+    const std::string asv = s.res.m_vsJianNiu.GetValue("JianNiu.RTF.Asv").GetString();
+    suite_test::RecordingRtf rtf;
+    ASSERT_EQ(s.calc.CreateXiangXiJss(&rtf), 1);
+    const size_t at = rtf.text.find(")箍筋合并:");
+    EXPECT_EQ(at != std::string::npos, c.line) << c.shape << " T=" << c.T;
+    if (c.line && at != std::string::npos) {
+      EXPECT_TRUE(Has(rtf.text, ")箍筋合并:" + asv)) << rtf.text;
+    }
+    G_vsNewJss.ClearEx();
+    G_vsNewJss.Disable();
+  }
+}
+
 // A detailed book saved under a number is taken into another book line by
 // line, the last line and its formulas included; clearing removes the files.
 TEST(LiangJMJss, DetailedBookFiles) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "calcore/DanKuaLiang.h"
+#include "codebook/pen.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -136,3 +139,103 @@ TEST(OneSpanStrip, MechanismsAndUnknownKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+const DxfText* FindText(const DXF& dxf, const std::string& t) {
+  for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText.GetString() == t) return static_cast<DxfText*>(e);
+  return nullptr;
+}
+
+int CountTexts(const DXF& dxf, const std::string& t) {
+  int n = 0;
+  for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    n += e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText.GetString() == t;
+  return n;
+}
+
+}  // namespace
+
+// The sketch shows the load of case 1 with its values where the load is,
+// the span and the load's dimensions, and refreshes the largest deflection.
+TEST(OneSpanStripSketch, LoadValuesAndDimensions) {
+  struct Case {
+    const char* name;
+    int left, right, kind;
+    float start, length;
+    std::vector<std::string> texts, absent;
+  };
+  const Case cases[] = {
+      {"uniform over the span", 0, 0, 2, 0, 3000, {"q=11.00", "3000"}, {"0.00"}},
+      {"point load at 1000", 1, 1, 1, 1000, 0, {"11.000kN", "1000", "2000", "3000"}, {"q=11.00"}},
+      {"falling triangle: one end value", 1, 0, 4, 500, 2000, {"q=11.00", "500", "2000", "3000"}, {"q=0.00"}},
+  };
+  for (const Case& c : cases) {
+    Boxes boxes;
+    CDanKuaLiang s = Strip(c.left, c.right, c.kind, c.start, c.length);
+    CPenSGT pen;
+    pen.SetCurBiLi(20, false);
+    s.DrawSketch(&pen, 0, 0);
+    for (const std::string& t : c.texts) EXPECT_NE(FindText(pen, t), nullptr) << c.name << ": " << t;
+    for (const std::string& t : c.absent) EXPECT_EQ(FindText(pen, t), nullptr) << c.name << ": " << t;
+    EXPECT_GT(s.m_fMaxNaoDu, 0) << c.name;
+    EXPECT_TRUE(boxes.texts.empty()) << c.name;
+  }
+  // A point load's value stands 30 right of the arrow's tail, 300 above the axis.
+  CDanKuaLiang p = Strip(1, 1, 1, 1000, 0);
+  CPenSGT pen;
+  pen.SetCurBiLi(20, false);
+  p.DrawSketch(&pen, 100, 50);
+  const DxfText* t = FindText(pen, "11.000kN");
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->m_fX, 100 + 1000 + 30, 1e-2f);
+  EXPECT_NEAR(t->m_fY, 50 + 300, 1e-2f);
+  // A uniform value is written once.
+  CDanKuaLiang u = Strip(0, 0, 2);
+  CPenSGT up;
+  up.SetCurBiLi(20, false);
+  u.DrawSketch(&up, 0, 0);
+  EXPECT_EQ(CountTexts(up, "q=11.00"), 1);
+}
+
+// A mechanism is sketched without a deflection line, with the solve's message.
+TEST(OneSpanStripSketch, MechanismHasNoDeflectionLine) {
+  Boxes boxes;
+  CDanKuaLiang free = Strip(2, 0, 2);
+  CDanKuaLiang held = Strip(0, 0, 2);
+  CPenSGT a, b;
+  free.DrawSketch(&a, 0, 0);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "Str is mobile");
+  EXPECT_EQ(free.m_fMaxNaoDu, 0);
+  held.m_nLeftEnd = 2;  // the same outline, solved as a beam
+  held.m_nRightEnd = 0;
+  held.DrawSketch(&b, 0, 0);
+  EXPECT_GT(b.GetEntityCount(), a.GetEntityCount());
+}
+
+// A horizontal load draws its arrows, lines and value; two points at
+// different heights are refused and draw nothing.
+TEST(OneSpanStripSketch, HorizontalLoadOnlyBetweenLevelPoints) {
+  CDanKuaLiang s;
+  CPenSGT pen;
+  s.Draw_Horizational_Load(&pen, 0, 0, 1000, 0, 2.5f, 100, 300, 3);
+  const DxfText* t = FindText(pen, "2.500kN/m");
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->m_fY, 350, 1e-2f);
+  EXPECT_GT(pen.GetEntityCount(), 12);  // eleven arrows and two lines at least
+
+  ClearMessageLog();
+  CPenSGT bad;
+  s.Draw_Horizational_Load(&bad, 0, 0, 1000, 3, 2.5f, 100, 300, 3);
+  EXPECT_EQ(bad.GetEntityCount(), 0);
+  bool told = false;
+  for (const JsMessage& m : MessageLog())
+    told = told || std::string(m.text.GetString()) == "Draw_Horizational_Load参数错误 : 不是水平分布荷载!";
+  EXPECT_TRUE(told);
+  // Within 2 of level is still horizontal.
+  CPenSGT near;
+  s.Draw_Horizational_Load(&near, 0, 0, 1000, 2, 2.5f, 100, 300, 3);
+  EXPECT_NE(FindText(near, "2.500kN/m"), nullptr);
+}

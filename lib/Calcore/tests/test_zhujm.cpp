@@ -261,6 +261,7 @@ TEST(ZhuJMData, DefaultsAndCopies) {
   EXPECT_EQ(d.m_nGJS, 10000);
   EXPECT_EQ(d.GetResultNum(), 2);
   EXPECT_EQ(d.GetResultTitle(1), CString("尺寸内力简图"));
+  EXPECT_EQ(d.m_strTitle2, CString("柱截面配筋修改"));
   CZhuJMData_RF rf;
   rf.m_bHntZheJian = 1;
   rf.m_nNeiLiNum = 2;

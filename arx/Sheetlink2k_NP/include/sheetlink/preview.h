@@ -31,6 +31,25 @@ class CVrAcDbPreviewCtrl {
   // Mode bits.
   enum : unsigned { kModePan = 0x01, kModeOrbit = 0x02, kModeZoom = 0x04, kModeWinZoom = 0x08, kModeLock = 0x10 };
 
+  // The context menu: one popup whose items stand in this order; a
+  // separator has id 0, a sub-menu item's path is "popup/item".
+  struct MenuItem {
+    unsigned id;
+    const char* path;
+  };
+  static constexpr const char* kMenuTitle = "数据库查看";
+  static const std::vector<MenuItem>& MenuItems();
+  // The item's path, or null for an id the menu does not hold.
+  static const char* Caption(unsigned id);
+
+  // The working drawing's active viewport: its size, its target (the
+  // drawing's view centre when useViewCenter is not 0), view direction and
+  // twist. 0 with the outputs untouched when the drawing has no such record.
+  // The stand-in's viewport record keeps no direction or twist: they are the
+  // top view's (0, 0, 1) and 0.
+  static int GetActiveViewPortInfo(double& height, double& width, arx::Point3& target, arx::Point3& viewDir,
+                                   double& viewTwist, int useViewCenter);
+
   explicit CVrAcDbPreviewCtrl(int clientWidth = 400, int clientHeight = 300);
   ~CVrAcDbPreviewCtrl();
   CVrAcDbPreviewCtrl(const CVrAcDbPreviewCtrl&) = delete;

@@ -86,6 +86,19 @@ std::string Str_Format(const char* format, ...) __attribute__((format(printf, 1,
 // Sends the text with its terminating zero as a copy-data message (data
 // word 1), as UTF-16 with the wide flag; the window's answer, 0 for none.
 long SendStrCopyDataToWnd(arx::Window* wnd, const char* text, int wide);
+// The host's release number by the title of its main window: 140 for a
+// title "AutoCAD" not followed by " 2", 150 to 190 for the known years
+// 2000 to 2013, 0 for another year or a title of another program.
+int GetAutoCadRelease(const char* title);
+// Of top-level window titles in the system's order, the index of the host's
+// main window: the first that begins with "AutoCAD" and is not its text
+// window; -1 when none is.
+int FindAutoCadWindow(const std::vector<std::string>& titles);
+// The host's main window and release; 1 when the release is known. The
+// stand-in host has no top-level windows to search: the window is null, the
+// release 0 and the result 0. FindAutoCadWindow and GetAutoCadRelease are
+// the search's rules.
+int GetAutoCadWnd(arx::Window*& wnd, int& release);
 // 1 when a 32-bit process runs on a 64-bit system: never on this one.
 inline int IsWin64() { return 0; }
 // 1 when every character belongs to a number of that base (2, 8, 10 or 16;

@@ -54,6 +54,16 @@ class CVrAcXData {
   bool SetPoint3d(std::int32_t tag, const arx::Point3& p) { return SetGeneric(tag, {1010, p}); }
   bool GetPoint3d(std::int32_t tag, arx::Point3& p) const { return GetGenericPoint(tag, p, 1010); }
   bool SetPoint2d(std::int32_t tag, double x, double y) { return SetGeneric(tag, {1010, arx::Point3{x, y, 0}}); }
+  // A 2-D value is kept as a 3-D one with z 0, so the 2-D and 3-D accessors
+  // of a kind read each other's values.
+  bool SetPoint2d(std::int32_t tag, const arx::Point2& p) { return SetGeneric2d(tag, p, 1010); }
+  bool GetPoint2d(std::int32_t tag, arx::Point2& p) const { return GetGenericPoint2d(tag, p, 1010); }
+  bool SetPosition2d(std::int32_t tag, const arx::Point2& p) { return SetGeneric2d(tag, p, 1011); }
+  bool GetPosition2d(std::int32_t tag, arx::Point2& p) const { return GetGenericPoint2d(tag, p, 1011); }
+  bool SetDisplacement2d(std::int32_t tag, const arx::Point2& p) { return SetGeneric2d(tag, p, 1012); }
+  bool GetDisplacement2d(std::int32_t tag, arx::Point2& p) const { return GetGenericPoint2d(tag, p, 1012); }
+  bool SetDirection2d(std::int32_t tag, const arx::Point2& v) { return SetGeneric2d(tag, v, 1013); }
+  bool GetDirection2d(std::int32_t tag, arx::Point2& v) const { return GetGenericPoint2d(tag, v, 1013); }
   bool SetPosition3d(std::int32_t tag, const arx::Point3& p) { return SetGeneric(tag, {1011, p}); }
   bool GetPosition3d(std::int32_t tag, arx::Point3& p) const { return GetGenericPoint(tag, p, 1011); }
   bool SetDisplacement3d(std::int32_t tag, const arx::Point3& p) { return SetGeneric(tag, {1012, p}); }
@@ -64,6 +74,14 @@ class CVrAcXData {
  protected:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
   std::size_t Find(std::int32_t tag) const;  // position of the tag node
+  // The tag node (its value is the node after it), or null.
+  const arx::ResBuf* GetTag(std::int32_t tag) const;
+  // Appends the tag node at the end of the chain; false when the tag exists.
+  bool SetTag(std::int32_t tag);
+  bool SetGeneric2d(std::int32_t tag, const arx::Point2& p, int code) {
+    return SetGeneric(tag, {code, arx::Point3{p.x, p.y, 0}});
+  }
+  bool GetGenericPoint2d(std::int32_t tag, arx::Point2& p, int code) const;
   bool SetGeneric(std::int32_t tag, arx::ResBuf value);
   const arx::ResBuf* Value(std::int32_t tag, int code) const;
   bool GetGenericReal(std::int32_t tag, double& v, int code) const;

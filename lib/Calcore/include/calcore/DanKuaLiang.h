@@ -3,6 +3,8 @@
 // an even grid. Lengths in mm, E in N/mm2, intensities in N/mm, forces in N.
 #pragma once
 
+class CPenSGT;
+
 class CDanKuaLiang {
  public:
   static constexpr int kMaxCases = 100;
@@ -22,6 +24,14 @@ class CDanKuaLiang {
   float GetNaoDu(float x, int nCase);
   float GetNaoDuRel(float r, int nCase) { return GetNaoDu(r * m_fL, nCase); }
   void CalMaxNaoDu();
+  // The sketch of the strip with its left end at (x0, y0): axis, supports,
+  // load of case 1 with its values, deflection line and dimensions.
+  void DrawSketch(CPenSGT* pen, float x0, float y0);
+  // A horizontal load of intensity q (kN/m) on the line (x1, y1)-(x2, y2):
+  // arrows every `spacing` from `height` above it, in colour `color`. Two
+  // points at different heights are refused with a notice.
+  void Draw_Horizational_Load(CPenSGT* pen, float x1, float y1, float x2, float y2, float q, float spacing,
+                              float height, int color);
 
   float m_fL = 1800.0f;
   int m_nLeftEnd = 1, m_nRightEnd = 1;

@@ -146,6 +146,7 @@ class CLiangJMData : public CJsBaseData {
   float m_fDrawScale = 20;
   float m_fDrawScale2 = 20;
   CString m_strDrawTitle;
+  CString m_strTitle2;  // title of the reinforcement-editing and capacity-check step; not stored
   int m_nSiZhiGuType = 0;
   int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
 
@@ -362,6 +363,10 @@ struct CLiangJMResultValues {
   int m_bDrawBiaoGao = 0;     // the level mark of the beam top is drawn
   float m_fBanHou = 0;        // thickness of a slab adjoining a rectangular beam's top, mm
   int m_nBanPos = 3;          // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
+  // A caller's texts for the width and the height dimension of the bar
+  // call-out, written in place of the measured sizes when not empty; not stored.
+  char m_szReserve1[100] = "";
+  char m_szReserve2[100] = "";
 
   int m_bMianJiOK = 0;       // areas designed
   int m_bXuanJinOK = 0;      // bars chosen

@@ -89,6 +89,7 @@ class CZhuJMData : public CJsBaseData {
 
   // Not stored.
   float m_fasXia, m_fasShang, m_fasZuo, m_fasYou;
+  CString m_strTitle2;  // title of the reinforcement-editing step; not stored
   int m_bPeiJinOK;
   int m_nReserve1;
   // Stored.
