@@ -238,7 +238,7 @@ TEST(SiphonFile, DamagedFilesAreRefusedAndTheItemKept) {
       {"identifier alone", "AQUAVERN_RUANJIAN_DaoHongXi_V20\n"},
       {"older identifier alone", "AQUAVERN_RUANJIAN_DaoHongXi_V10\n"},
       {"a siphon line short of a value", replaced(v20, "0,0,100,11\n", "0,0,100\n")},
-      {"a part line short of a value", replaced(v20, "0.200000,0.300000,30.000000\n", "0.200000,0.300000\n")},
+      {"a part line short of a value", replaced(v20, "0.2,0.3,30\n", "0.2,0.3\n")},
       {"cut before the outlet", v20.substr(0, outlet + 1)},
       {"older file cut", v10.substr(0, v10.find("3,9,9,9,1\n"))},
       {"older line short of a value", replaced(v10, "2.0,1.1,0.015\n", "2.0,1.1\n")},

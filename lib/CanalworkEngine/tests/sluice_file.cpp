@@ -92,16 +92,16 @@ TEST(SluiceFile, DamagedFilesAreRefusedAndTheItemKept) {
   const std::string v20 = kDefaultLines;
   std::string v10 = v20;
   v10.replace(0, std::strlen("AQUAVERN_RUANJIAN_ShuiZha_V20"), "AQUAVERN_RUANJIAN_ShuiZha_V10");
-  v10 = v10.substr(0, v10.find("1\n0.500000\n##"));
+  v10 = v10.substr(0, v10.find("1\n0.5\n##"));
   std::string shortLine = v20;
   shortLine.replace(shortLine.find("0,0,2\n"), 6, "0,0\n");
   std::string word = v20;
-  word.replace(word.find("100.000000,0.950000"), 10, "abc");
+  word.replace(word.find("100,0.95"), 3, "abc");
   std::vector<std::pair<std::string, std::string>> cases = {
       {"identifier alone", "AQUAVERN_RUANJIAN_ShuiZha_V20\n"},
       {"older identifier alone", "AQUAVERN_RUANJIAN_ShuiZha_V10\n"},
       {"first block cut", v20.substr(0, v20.find("1,1,1,1\n"))},
-      {"current file without its last line", v20.substr(0, v20.find("0.500000\n##"))},
+      {"current file without its last line", v20.substr(0, v20.find("0.5\n##"))},
       {"older file cut", v10.substr(0, v10.size() - 10)},
       {"a line short of a value", shortLine},
       {"a word for a number", word},

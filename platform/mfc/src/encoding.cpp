@@ -111,8 +111,28 @@ StoredEncoding DecideStoredEncoding(std::string_view whole) {
   if (whole.substr(0, 3) == "\xEF\xBB\xBF") return StoredEncoding::Utf8;
   // UTF-8 Chinese is nearly always valid GBK as well ("计算" reads "璁＄畻"), while GBK
   // Chinese of any length almost never forms UTF-8: well-formed UTF-8 decides.
-  const bool nonAscii = std::any_of(whole.begin(), whole.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return nonAscii && IsValidUtf8(whole) ? StoredEncoding::Utf8 : StoredEncoding::Gbk;
+  // But a few GBK characters can happen to form two-byte UTF-8 ("p值" is "p"
+  // and a Hebrew point): those sequences only reach U+07FF, where this suite's
+  // texts hold no more than signs and Greek letters, while its UTF-8 texts hold
+  // Chinese beyond U+0800. So UTF-8 that decodes to nothing but other letters
+  // of that range is GBK.
+  if (!IsValidUtf8(whole)) return StoredEncoding::Gbk;
+  bool nonAscii = false, plausible = true;
+  for (size_t i = 0; i < whole.size();) {
+    const unsigned char c = static_cast<unsigned char>(whole[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    nonAscii = true;
+    const size_t n = utf8_valid_at(whole, i);
+    if (n >= 3) return StoredEncoding::Utf8;
+    const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(whole[i + 1]) & 0x3Fu);
+    // Latin-1 signs (°, ², ±, ×, µ, ·) and the Greek letters of formulas.
+    if (!(cp >= 0xA0 && cp <= 0xFF) && !(cp >= 0x391 && cp <= 0x3C9)) plausible = false;
+    i += n;
+  }
+  return nonAscii && plausible ? StoredEncoding::Utf8 : StoredEncoding::Gbk;
 }
 
 std::string StoredToUtf8(std::string_view stored, StoredEncoding encoding) {

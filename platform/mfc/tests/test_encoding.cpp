@@ -65,6 +65,9 @@ TEST(Encoding, WholeTextsThatAreUtf8ThroughoutAreUtf8) {
       {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF\xE6\xB2\x89\xE9\x99\x8D", E::Utf8},
       {"UTF-8 lines in a GBK text", gbkBook + "计算\n", E::Gbk},
       {"neither", "\xFF\xFE" + kGbkRuanTu, E::Gbk},
+      // "p值" in GBK forms a two-byte UTF-8 sequence (a Hebrew point).
+      {"GBK that forms two-byte UTF-8", "beta\np\xD6\xB5\n", E::Gbk},
+      {"UTF-8 signs and Greek letters", "\xCE\xB3=18 kN/m\xC2\xB3, \xCF\x86=30\xC2\xB0\n", E::Utf8},
   };
   for (const Case& c : cases) EXPECT_EQ(enc::DecideStoredEncoding(c.bytes), c.want) << c.what;
   EXPECT_TRUE(enc::IsValidGbk("计算")) << "the bytes that misled the older rule";
