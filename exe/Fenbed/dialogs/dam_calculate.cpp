@@ -16,6 +16,7 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/views.h"
+#include "framework/refusal.h"
 #include "items/SimpleDamData.h"
 #include "mfc/encoding.h"
 #include "mfc/file.h"
@@ -209,6 +210,8 @@ void CDamDesignDlg::OnCalculate() {
   m_nCloseAfterCalc = -1;
   LockInput(true);
   int r = 0;
+  // A refusal goes to the calculation log, which may be out of sight.
+  CRefusalWatch refusal;
   {
     PollScope poll;
     r = RunCalculation(calc.get(), fp);
@@ -220,6 +223,7 @@ void CDamDesignDlg::OnCalculate() {
                                                     [](const CString& path) { ReplaceRoadTermsInReport(path); });
   else
     design_dialog::KeepPreviousResults(*item, previousMode);
+  if (r != 1 && m_nCloseAfterCalc < 0) refusal.Tell();
   m_nLastCalcResult = r;
 
   if (m_nCloseAfterCalc >= 0) {

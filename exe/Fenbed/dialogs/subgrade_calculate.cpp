@@ -16,6 +16,7 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/views.h"
+#include "framework/refusal.h"
 #include "items/ComplexSubgradeData.h"
 #include "mfc/msgbox.h"
 #include "settlement/ConsolidationPlots.h"
@@ -100,6 +101,8 @@ void CSubgradeDesignDlg::OnCalculate() {
   m_nCloseAfterCalc = -1;
   SetBusy(true);
   int r = 0;
+  // A refusal goes to the calculation log, which may be out of sight.
+  CRefusalWatch refusal;
   {
     PollScope poll;
     r = RunCalculation(fp);
@@ -107,10 +110,12 @@ void CSubgradeDesignDlg::OnCalculate() {
   SetBusy(false);
   m_bCalculating = false;
   if (button) button->EnableWindow(TRUE);
-  if (r == 1)
+  if (r == 1) {
     ShowBook(results, book, 0);
-  else
+  } else {
     design_dialog::KeepPreviousResults(*item, previousMode);
+    if (m_nCloseAfterCalc < 0) refusal.Tell();
+  }
   m_nLastCalcResult = r;
 
   if (m_nCloseAfterCalc >= 0) {

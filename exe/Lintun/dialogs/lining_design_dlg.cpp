@@ -7,6 +7,7 @@
 #include "dialogs/RockPressureDlg.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
+#include "framework/refusal.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
 #include "item/lining_drawings.h"
@@ -207,13 +208,17 @@ void CLiningDesignDlg::OnCalculate() {
     return;
   m_item.m_strName = m_strName;
   int outcome = lining::kRunNoStream;
+  CRefusalWatch refusal;
   {
     WaitCursor wait;
     outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
   }
-  // A shape refused by the run has told its reason in the log; nothing was written.
+  // A shape refused by the run has told its reason in the log, which may be out
+  // of sight: the box repeats it. Nothing was written.
   if (outcome == lining::kRunBadInput) {
-    AfxMessageBox("截面参数不能计算，请查看计算信息!", MB_OK | MB_ICONWARNING);
+    const CString why = refusal.Reasons();
+    AfxMessageBox(CString("截面参数不能计算，请查看计算信息!") + (why.IsEmpty() ? CString() : CString("\n") + why),
+                  MB_OK | MB_ICONWARNING);
     return;
   }
   // One line per load combination that ran; a run that never agreed is not a

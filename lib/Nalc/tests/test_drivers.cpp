@@ -176,6 +176,9 @@ TEST(ClassicRun, AnItemWithoutANameWritesNoBook) {
   CTDQData w = Item(tmp.Folder());
   w.m_strBaseName.Empty();
   w.m_bSGT = 0;
+  // What an older build left where the tests run is not this run's doing.
+  std::error_code ec;
+  std::filesystem::remove("_TD_JT.RTF", ec);
   NailerRun c;
   ASSERT_EQ(NailerYanSuan(&w, nullptr, &c), 1);
   EXPECT_FALSE(c.stages.empty()) << "the check itself ran";

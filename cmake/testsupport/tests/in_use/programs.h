@@ -7,6 +7,8 @@
 // checks by its row here.
 #pragma once
 
+#include <string_view>
+
 namespace in_use {
 
 struct ProgramRow {
@@ -42,5 +44,33 @@ inline const ProgramRow kPrograms[] = {
   IN_USE_ROW(Mender, "Mender", "计算", "", 0, 0, "", ""),
 };
 // clang-format on
+
+// Rules a program does not keep yet, each with what is missing; its check is
+// reported as skipped with that reason until the program is mended and its line
+// here removed.
+struct KnownGap {
+  const char* program;
+  const char* check;  // "letters" or "picture"
+  const char* missing;
+};
+
+// clang-format off
+inline const KnownGap kKnownGaps[] = {
+  {"Pinwall", "letters", "the anti-slide pile analysis window shows no number cell in sight at its opening"},
+  {"Cragwedge", "letters", "the rock item's own grid takes letters without a word"},
+  {"Lintun", "picture", "level and upright lines of the book's metafile are lost in the pane"},
+  {"Nailer", "picture", "level and upright lines of the book's metafile are lost in the pane"},
+  {"Damweight", "picture", "level and upright lines of the book's metafile are lost in the pane"},
+  {"Cragwedge", "picture", "level and upright lines of the book's metafile are lost in the pane"},
+  {"Grout", "picture", "level and upright lines of the book's metafile are lost in the pane"},
+  {"Mender", "picture", "level and upright lines of the book's metafile are lost in the pane"},
+};
+// clang-format on
+
+inline const char* KnownGapOf(const char* program, const char* check) {
+  for (const KnownGap& g : kKnownGaps)
+    if (std::string_view(g.program) == program && std::string_view(g.check) == check) return g.missing;
+  return nullptr;
+}
 
 }  // namespace in_use

@@ -285,7 +285,9 @@ TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
     EXPECT_FLOAT_EQ(item.m_aEmbLayers[0].m_fThick, 18.0f);
     EXPECT_FLOAT_EQ(item.m_aEmbLayers[1].m_fThick, 0.7f);
   }
-  EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front();
+  // The message window may lie out of sight: every refusal is told in a box too, by its fields.
+  ASSERT_FALSE(boxes.asked.empty());
+  for (const std::string& b : boxes.asked) EXPECT_NE(b.find("设计高度"), std::string::npos) << b;
 }
 
 // ---- consolidation plots ---------------------------------------------------------------------
