@@ -57,7 +57,7 @@ struct KnownGap {
 // clang-format off
 inline const KnownGap kKnownGaps[] = {
   {"Pinwall", "letters", "the anti-slide pile analysis window shows no number cell in sight at its opening"},
-  {"Cragwedge", "letters", "the rock item's own grid takes letters without a word"},
+  {"Cragwedge", "letters", "the stereographic projection window shows no number cell in sight at its opening"},
   {"Lintun", "picture", "level and upright lines of the book's metafile are lost in the pane"},
   {"Nailer", "picture", "level and upright lines of the book's metafile are lost in the pane"},
   {"Damweight", "picture", "level and upright lines of the book's metafile are lost in the pane"},
