@@ -60,7 +60,6 @@ inline const KnownGap kKnownGaps[] = {
   {"Cragwedge", "letters", "the stereographic projection window shows no number cell in sight at its opening"},
   {"Lintun", "picture", "level and upright lines of the book's metafile are lost in the pane"},
   {"Nailer", "picture", "level and upright lines of the book's metafile are lost in the pane"},
-  {"Damweight", "picture", "level and upright lines of the book's metafile are lost in the pane"},
   {"Cragwedge", "picture", "level and upright lines of the book's metafile are lost in the pane"},
   {"Grout", "picture", "level and upright lines of the book's metafile are lost in the pane"},
   {"Mender", "picture", "level and upright lines of the book's metafile are lost in the pane"},

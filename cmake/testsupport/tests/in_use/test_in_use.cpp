@@ -587,7 +587,11 @@ TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLines
       for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
           const QPoint q(static_cast<int>(std::lround(p.x())) + dx, static_cast<int>(std::lround(p.y())) + dy);
-          if (img.rect().contains(q) && qGray(img.pixel(q)) < 200) return true;
+          // Drawn is any colour off the white page: a thin yellow or cyan line is
+          // as much in sight as a black one, though it is light.
+          if (!img.rect().contains(q)) continue;
+          const QRgb px = img.pixel(q);
+          if (std::min({qRed(px), qGreen(px), qBlue(px)}) < 215) return true;
         }
       return false;
     };
