@@ -233,30 +233,7 @@ int CPorflowData_YXY::SaveData(char* path) {
 
 namespace {
 
-// The item's lines in order; a file that ends before its last record is cut
-// short and is refused as a whole.
-struct LineReader {
-  FILE* fp;
-  char buf[kLine];
-  bool ok = true;
-  const char* Next() {
-    if (ok && fgets_skip_comment(buf, kLine, fp)) return buf;
-    ok = false;
-    buf[0] = '\0';
-    return buf;
-  }
-  // The next line by its format; a line holding fewer than `least` of the
-  // values (all of them, unless an older layout had fewer) is damage.
-  template <class... A>
-  void Scan(int least, const char* fmt, A*... targets) {
-    const char* line = Next();
-    if (vsscanf(line, fmt, targets...) < least) ok = false;
-  }
-  template <class... A>
-  void Scan(const char* fmt, A*... targets) {
-    Scan(static_cast<int>(sizeof...(A)), fmt, targets...);
-  }
-};
+using LineReader = DataLineReader<kLine>;
 
 }  // namespace
 

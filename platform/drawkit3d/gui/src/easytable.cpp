@@ -387,10 +387,6 @@ std::string TrimmedText(const CString& typed) {
   return t.substr(b);
 }
 
-bool LooksNumeric(const CString& text) { return TableTextIsNumber(text); }
-
-CString PlainCaption(CString t) { return TablePlainCaption(std::move(t)); }
-
 }  // namespace
 
 // The cell list knows its cells: plain integer and number cells take numbers only.
@@ -411,21 +407,11 @@ CString CEasyTableWnd::FieldName(int hang, int lie) {
   for (int c = lie - 1; c >= 1 && caption.IsEmpty(); --c) {
     CETCell* cell = GetCell(hang, c);
     if (!cell || cell->IsValueCell()) continue;
-    CString t = PlainCaption(cell->GetText());
-    if (!t.IsEmpty() && !LooksNumeric(t) && t != "---") caption = t;
+    CString t = TablePlainCaption(cell->GetText());
+    if (!t.IsEmpty() && !TableTextIsNumber(t) && t != "---") caption = t;
   }
-  const CString title = PlainCaption(GetTitle(lie));
-  CString name;
-  if (!caption.IsEmpty()) {
-    name = caption;
-    if (!title.IsEmpty() && GetLieNum() > 2) name += "「" + title + "」";
-  } else if (!title.IsEmpty()) {
-    if (m_nHangNum > 1) name.Format("第%d行「%s」", hang, title.GetString());
-    else name = title;
-  } else {
-    name.Format("第%d行第%d列", hang, lie);
-  }
-  return name;
+  const CString title = TablePlainCaption(GetTitle(lie));
+  return TableFieldName(caption, title, GetLieNum(), m_nHangNum, hang, lie);
 }
 
 CString CEasyTableWnd::ValueBeyondLimits() {

@@ -515,12 +515,16 @@ CString CTableWnd::GetFieldName(int hang, int lie) {
     if (!t.IsEmpty() && !TableTextIsNumber(t) && t != "---") caption = t;
   }
   const CString title = m_nTitleHeight > 1 ? TablePlainCaption(GetHangLieString(0, lie)) : CString();
+  return TableFieldName(caption, title, GetLieNum(), m_nHangNum, hang, lie);
+}
+
+CString TableFieldName(const CString& caption, const CString& title, int columns, int rows, int hang, int lie) {
   CString name;
   if (!caption.IsEmpty()) {
     name = caption;
-    if (!title.IsEmpty() && GetLieNum() > 2) name += "「" + title + "」";
+    if (!title.IsEmpty() && columns > 2) name += "「" + title + "」";
   } else if (!title.IsEmpty()) {
-    if (m_nHangNum > 1) name.Format("第%d行「%s」", hang, title.GetString());
+    if (rows > 1) name.Format("第%d行「%s」", hang, title.GetString());
     else name = title;
   } else {
     name.Format("第%d行第%d列", hang, lie);

@@ -26,3 +26,30 @@ template <class... Targets>
 bool read_data_line(FILE* fp, const char* fmt, Targets*... targets) {
   return scan_data_line(fp, fmt, targets...) == static_cast<int>(sizeof...(Targets));
 }
+
+// A data file's lines read in order: the first line that is missing or holds
+// fewer values than it must marks the whole file as damaged (`ok` false), and
+// every line after it reads as empty, so a reader parses on and refuses once.
+template <int kLine = 290>
+struct DataLineReader {
+  FILE* fp;
+  char buf[kLine];
+  bool ok = true;
+  const char* Next() {
+    if (ok && fgets_skip_comment(buf, kLine, fp)) return buf;
+    ok = false;
+    buf[0] = '\0';
+    return buf;
+  }
+  // The next line by its format; a line holding fewer than `least` of the
+  // values (all of them, unless an older layout had fewer) is damage.
+  template <class... A>
+  void Scan(int least, const char* fmt, A*... targets) {
+    const char* line = Next();
+    if (vsscanf(line, fmt, targets...) < least) ok = false;
+  }
+  template <class... A>
+  void Scan(const char* fmt, A*... targets) {
+    Scan(static_cast<int>(sizeof...(A)), fmt, targets...);
+  }
+};

@@ -270,6 +270,10 @@ bool TableTextIsNumber(const CString& text);
 CString TableLimitText(double v);
 // A caption on one line: title breaks and the mark-up of raised and lowered text dropped.
 CString TablePlainCaption(CString text);
+// A cell's field as a message names it, from the row's caption left of it and
+// its column's title (either may be empty): "caption「title」" in a grid of more
+// than two columns, "第n行「title」" without a caption, "第n行第m列" without both.
+CString TableFieldName(const CString& caption, const CString& title, int columns, int rows, int hang, int lie);
 
 // Creates grid over the placeholder control id of parent (it takes the
 // placeholder's place and id; a placeholder with a layout of its own holds the
