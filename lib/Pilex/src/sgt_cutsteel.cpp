@@ -324,15 +324,15 @@ int CCutsteel::HeBing_FenZu() {
     g[j - 1].m_nNum += g[j].m_nNum;
     g[j].m_nNum = 0;
   }
-  std::vector<CCutsteel_JieDuan> kept;
-  for (const CCutsteel_JieDuan& j : g)
-    if (j.m_nNum > 0) kept.push_back(j);
+  // The walk by length runs over every group, the emptied ones too, and only then are the
+  // empty ones dropped: a group that handed its bars on still takes in the shorter groups just
+  // after it, at its own (longer) length.
   std::vector<CCutsteel_JieDuan> kinds;
-  for (size_t i = 0; i < kept.size();) {
-    CCutsteel_JieDuan cur = kept[i];
+  for (size_t i = 0; i < g.size();) {
+    CCutsteel_JieDuan cur = g[i];
     size_t j = i + 1;
-    for (; j < kept.size() && cur.m_fLen - kept[j].m_fLen < m_Opt.m_fChaZhiMin; ++j) cur.m_nNum += kept[j].m_nNum;
-    kinds.push_back(cur);
+    for (; j < g.size() && cur.m_fLen - g[j].m_fLen < m_Opt.m_fChaZhiMin; ++j) cur.m_nNum += g[j].m_nNum;
+    if (cur.m_nNum > 0) kinds.push_back(cur);
     i = j;
   }
   const float near = m_Opt.m_fChaZhiMin / 4;

@@ -242,6 +242,22 @@ TEST(CutsteelKinds, BoundsRoundToHundreds) {
   EXPECT_FLOAT_EQ(c.m_ZhongLei[1].m_fEnd, 12000);
 }
 
+TEST(CutsteelKinds, AGroupThatHandedItsBarsOnStillTakesInTheShorterGroupAfterIt) {
+  // The 9200 mm group has too few bars and hands them to the 10000 mm one; the 9000 mm group
+  // lies within the least difference of the emptied group, not of the 10000 mm one, and so
+  // joins the emptied group at its 9200 mm.
+  CCutsteel c;
+  c.m_Opt.m_nGenShuMin = 3, c.m_Opt.m_fChaZhiMin = 500;
+  c.m_FenZu = {{1, 100, 10100, 10000, 5}, {2, 500, 9700, 9200, 2}, {3, 600, 9600, 9000, 4}};
+  c.HeBing_FenZu();
+  ASSERT_EQ(c.m_nZhongLeiShu, 2);
+  EXPECT_EQ(c.m_ZhongLei[0].m_nNum, 7);
+  EXPECT_FLOAT_EQ(c.m_ZhongLei[0].m_fLen, 10000);
+  EXPECT_EQ(c.m_ZhongLei[1].m_nNum, 4);
+  EXPECT_FLOAT_EQ(c.m_ZhongLei[1].m_fStart, 500);
+  EXPECT_FLOAT_EQ(c.m_ZhongLei[1].m_fLen, 9200);
+}
+
 TEST(CutsteelRows, SingleBarsOfTheRightHalfMirrorTheLeftHalf) {
   CCutsteel c = Pile(4, 1);
   c.Form_ZiPai();
