@@ -154,6 +154,44 @@ float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalL
   return perim * q * le / K;
 }
 
+float GetNailerMaoGuLength(const CTDQData& w, int nail, float depth, float T) {
+  if (nail < 1 || nail > w.m_nNailerNum) return 0;
+  depth = std::min(depth, H(w));
+  const CNailer& n = w.m_Nailer[nail - 1];
+  const float K = FactorK(w);
+  float xi, yi;
+  GetNailerPoLieXianIntersection(w, nail, depth, xi, yi);
+  if (xi < n.m_fX) xi = n.m_fX, yi = n.m_fY;
+  const float freeLen = std::hypot(xi - n.m_fX, yi - n.m_fY);
+  const float perim = kPi * (n.m_nHoleDia / 1000.0f);
+  // A soil without bond holds nothing: its share is taken as unreachably long.
+  auto need = [&](float R, float q) { return perim * q > 0 ? K * R / (perim * q) : 999.0f; };
+  const CTuCengData& p = w.m_TuCengData;
+  const float s = std::sin(DEGToRAD(n.m_fAngle));
+  float lb = 0;
+  if (std::fabs(s) >= kSinGuard) {
+    float R = T;
+    for (int j = std::max(p.Get_TuCeng_id(yi, 0), 0); j < p.m_nNum; ++j) {
+      float top, bottom;
+      p.Get_Y1_Y2(j, top, bottom);
+      const float q = p.m_TuCeng[j].m_fQsNail;
+      const float wanted = need(R, q), room = (yi - bottom) / s;
+      if (j == p.m_nNum - 1 || wanted < room) {
+        lb += wanted;
+        break;
+      }
+      R -= perim * q * room / K;
+      lb += room;
+      yi = bottom;
+    }
+  } else {
+    const int a = p.Get_TuCeng_id(yi, 0), b = p.Get_TuCeng_id(yi, 1);
+    if (a >= 0) lb = need(T, std::min(p.m_TuCeng[a].m_fQsNail, p.m_TuCeng[b < 0 ? a : b].m_fQsNail));
+  }
+  lb = std::max(lb, w.m_fMinMaoGuLength);
+  return std::max(freeLen + lb, w.m_fMinNailerLength);
+}
+
 namespace {
 // Where the line from (ax, ay) through (bx, by) meets the rupture line of the depth taken
 // at the elevation yRef; the far point when they run parallel.
@@ -339,21 +377,30 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
   }
   if (w.ValidateData() != 0) return res;
   w.m_bSheJi = 1;
-  const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
-  for (int n = 1; n <= w.m_nNailerNum; ++n) {
-    CNailer& nl = w.m_Nailer[n - 1];
-    nl.m_fCalLength = std::max(w.m_fMinNailerLength, w.m_fLengthStep);
-    NailResult r = Evaluate(w, n, true);
-    for (int s = 0; !r.reachedTarget && s < maxSteps && nl.m_fCalLength < w.m_fMaxNailerLength; ++s) {
-      nl.IncrementLength(w.m_fLengthStep, w.m_fMaxNailerLength);
-      r = Evaluate(w, n, true);
+  // Each nail keeps the longest length a condition asks for, the condition that asked
+  // for it and the largest design tension over the conditions.
+  const int nails = w.m_nNailerNum;
+  std::vector<NailResult> out(nails);
+  for (NailResult& r : out) r.condition = 1;
+  for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
+    const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
+    for (size_t i = 0; i < rows.size() && i < out.size(); ++i) {
+      NailResult& r = out[i];
+      if (rows[i].length > r.length) r.length = rows[i].length, r.condition = k, r.tension = rows[i].tension;
+      r.designTension = std::max(r.designTension, rows[i].design);
     }
-    if (!r.reachedTarget) tell_error1(101, "第%d排土钉达到最大允许长度仍不满足局部抗拉要求！", n);
+  }
+  for (int n = 1; n <= nails; ++n) {
+    CNailer& nl = w.m_Nailer[n - 1];
+    NailResult& r = out[n - 1];
+    nl.m_fCalLength = r.length;
+    const NailResult e = Evaluate(w, n, true);
+    r.pullFactor = e.pullFactor, r.tensFactor = e.tensFactor, r.reachedTarget = e.reachedTarget;
     if (w.m_bWriteBackLength) nl.m_fLength = nl.m_fCalLength;
     nl.m_fRes1 = r.tension;
     nl.m_fRes6 = r.pullFactor;
-    res.nails.push_back(r);
   }
+  res.nails = std::move(out);
   res.ok = 1;
   return res;
 }
@@ -382,19 +429,19 @@ StageNail EvaluateAt(const CTDQData& w, int n, int c, float length, bool useCalL
 
 std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
   std::vector<StageNail> out;
-  if (src.m_fLengthStep <= 0 || c < 1) return out;
+  if (c < 1) return out;
   CTDQData w = src;
   w.UpdateInvariants();
   w.m_bSheJi = 1;
-  const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
+  const float d = w.GetGongKuangDigDepth(c);
   for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) {
-    CNailer& nl = w.m_Nailer[n - 1];
-    nl.m_fCalLength = std::max(w.m_fMinNailerLength, w.m_fLengthStep);
-    StageNail r = EvaluateAt(w, n, c, nl.m_fCalLength, true);
-    for (int s = 0; r.pullFactor < 1.0f - 1e-5f && s < maxSteps && nl.m_fCalLength < w.m_fMaxNailerLength; ++s) {
-      nl.IncrementLength(w.m_fLengthStep, w.m_fMaxNailerLength);
-      r = EvaluateAt(w, n, c, nl.m_fCalLength, true);
-    }
+    // The length that carries this condition's tension, the stage factor included,
+    // worked out from the bond soil by soil.
+    const float tjk = Get_Tjk(w, n, c);
+    const float length = GetNailerMaoGuLength(w, n, d, tjk * PullTarget(w, c));
+    w.m_Nailer[n - 1].m_fCalLength = length;
+    StageNail r = EvaluateAt(w, n, c, length, true);
+    r.design = tjk * LoadFactor(w) * Importance(w);
     out.push_back(r);
   }
   return out;

@@ -237,9 +237,6 @@ int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp) {
                "        (m)    (度)            (m)     (m)               T(kN)        (kN)\n", fp);
   }
   const int N = w.GetNumGongKuang(1);
-  // The design tension carries the load and importance factors of the finished pit; the
-  // stage factor only shortens the length an earlier stage asks for.
-  const float factor = PullTarget(w, N);
   std::vector<float> longest(w.m_nNailerNum, 0.0f);
   std::vector<int> at(w.m_nNailerNum, 1);
   for (int k = 1; k <= N; ++k) {
@@ -251,7 +248,7 @@ int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp) {
       const StageNail& r = rows[i];
       if (r.length > longest[i]) longest[i] = r.length, at[i] = k;
       if (i > 0) std::fprintf(fp, "%19s", "");
-      std::fprintf(fp, "%4d %8.3f %8.3f(%2d) %13.1f %13.1f\n", static_cast<int>(i) + 1, r.length, longest[i], at[i], r.tension, factor * r.tension);
+      std::fprintf(fp, "%4d %8.3f %8.3f(%2d) %13.1f %13.1f\n", static_cast<int>(i) + 1, r.length, longest[i], at[i], r.tension, r.design);
     }
   }
   return 1;
@@ -336,10 +333,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     if (detail) wizard->LocalSteps(w, true);
     run.local = DesignLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
-    for (size_t i = 0; i < run.local.nails.size(); ++i) {
-      const NailResult& r = run.local.nails[i];
-      w.m_Nailer[i].m_fRes3 = r.tension * PullTarget(w, std::max(r.condition, 1));
-    }
+    for (size_t i = 0; i < run.local.nails.size(); ++i) w.m_Nailer[i].m_fRes3 = run.local.nails[i].designTension;
     JSS_JubuKangLaSheJi(w, fp);
     bar.End();
   }

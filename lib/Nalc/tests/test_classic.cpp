@@ -74,7 +74,7 @@ TEST(PullOut, ResistanceIsBondAlongTheLengthBeyondTheRuptureLine) {
   EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 50), GetNailerChengZaiLi(w, 2, 6), 1e-6) << "depths beyond the wall";
 }
 
-TEST(LocalPullOut, DesignGrowsEveryNailToTheTargetAndTheCheckAgrees) {
+TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheCheckAgrees) {
   CTDQData w = SmallWall();
   const LocalResult before = CheckLocalPullOut(w);
   ASSERT_EQ(before.ok, 1);
@@ -88,26 +88,69 @@ TEST(LocalPullOut, DesignGrowsEveryNailToTheTargetAndTheCheckAgrees) {
     EXPECT_TRUE(d.nails[n].reachedTarget) << n;
     EXPECT_GE(d.nails[n].pullFactor, 1.0f) << n;
     EXPECT_GT(w.m_Nailer[n].m_fLength, 3.0f - 0.5f - 1e-4f);
-    // one step shorter would not do: the length is the least on the step grid
+    // a little shorter would not do: the length is the least that carries the tension
     CTDQData shorter = w;
-    shorter.m_Nailer[n].m_fLength -= w.m_fLengthStep;
-    if (shorter.m_Nailer[n].m_fLength > w.m_fLengthStep) {
-      EXPECT_FALSE(CheckLocalPullOut(shorter).nails[n].reachedTarget) << n;
-    }
+    shorter.m_Nailer[n].m_fLength *= 0.99f;
+    EXPECT_FALSE(CheckLocalPullOut(shorter).nails[n].reachedTarget) << n;
   }
   const LocalResult c = CheckLocalPullOut(w);
   for (int n = 0; n < 4; ++n) EXPECT_NEAR(c.nails[n].pullFactor, d.nails[n].pullFactor, 1e-5);
 }
 
-TEST(LocalPullOut, DesignStopsAtTheMaximumLengthAndSaysSo) {
+TEST(LocalPullOut, TheNeededLengthIsWorkedOutFromTheBondSoilBySoil) {
+  // Two soils: bond 60 kPa down to 2 m above the pit bottom, 30 kPa below. Nail 2 crosses the
+  // rupture line in the upper soil; a force larger than the upper soil's room can carry goes
+  // on into the lower one at its weaker bond (method 1: no partial factor on the resistance).
+  CTDQData w = SmallWall();
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[1] = p.m_TuCeng[0];
+  p.m_TuCeng[0].m_fHd = 4;
+  p.m_TuCeng[1].m_fHd = 20;
+  p.m_TuCeng[1].m_fQsNail = 30;
+  w.UpdateInvariants();
+  const CNailer& n = w.m_Nailer[1];
+  float x, y;
+  GetNailerPoLieXianIntersection(w, 2, 6, x, y);
+  const double freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
+  const double perim = M_PI * 0.08, room = (y - 2) / std::sin(n.m_fAngle * M_PI / 180);
+  ASSERT_GT(room, 0.1) << "the nail must leave the rupture wedge in the upper soil";
+  const double small = 0.5 * perim * 60 * room, large = perim * 60 * room + 10;
+  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), freeLen + 0.5 * room, 1e-3);
+  const double needed = freeLen + room + 10 / (perim * 30);
+  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(large)), needed, 1e-3);
+  CTDQData at = w;
+  at.m_Nailer[1].m_fLength = static_cast<float>(needed);
+  EXPECT_NEAR(GetNailerChengZaiLi(at, 2, 6), large, 1e-2) << "the needed length resists exactly the force";
+  // The least bond length and the least nail length are floors.
+  w.m_fMinMaoGuLength = 3;
+  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), freeLen + 3, 1e-3);
+  w.m_fMinNailerLength = 12;
+  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), 12, 1e-5);
+}
+
+TEST(LocalPullOut, EachNailKeepsTheLongestLengthItsConditionsNeedBeyondTheMaximumToo) {
+  // The local design has no upper bound (the largest allowed length bounds the
+  // stability design): a nail that needs more than it gets it, without a message.
   CTDQData w = SmallWall();
   w.m_fMaxNailerLength = 2;
   ClearMessageLog();
   const LocalResult d = DesignLocalPullOut(w);
   ASSERT_EQ(d.ok, 1);
-  EXPECT_FALSE(d.nails.back().reachedTarget);
-  EXPECT_LE(w.m_Nailer[3].m_fLength, 2.0f);
-  EXPECT_FALSE(MessageLog().empty());
+  EXPECT_TRUE(MessageLog().empty());
+  for (int n = 0; n < 4; ++n) {
+    float longest = 0;
+    int at = 0;
+    for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
+      const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
+      if (static_cast<int>(rows.size()) > n && rows[n].length > longest) longest = rows[n].length, at = k;
+    }
+    EXPECT_FLOAT_EQ(d.nails[n].length, longest) << n;
+    EXPECT_EQ(d.nails[n].condition, at) << n;
+    EXPECT_FLOAT_EQ(w.m_Nailer[n].m_fCalLength, longest) << n;
+    EXPECT_TRUE(d.nails[n].reachedTarget) << n;
+  }
+  EXPECT_GT(w.m_Nailer[3].m_fLength, 2.0f);
 }
 
 TEST(LocalPullOut, ANonPositiveLengtheningStepIsRefused) {

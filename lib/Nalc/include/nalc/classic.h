@@ -60,6 +60,10 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
 int Get_NailerHeZaiRange(const CTDQData& w, int nail, int condition, float& top, float& bottom);
 float Get_TYRange(const CTDQData& w, int condition, float step, float sh, float top, float bottom);
 float Get_Tjk(const CTDQData& w, int nail, int condition, float step = 0.1f);
+// Length nail `nail` (1-based) needs to carry the force T (kN) beyond the rupture line of
+// the depth: its free length and the bond length soil by soil, the bond never below the
+// least bond length and the whole never below the least nail length (m).
+float GetNailerMaoGuLength(const CTDQData& w, int nail, float depth, float T);
 
 struct NailResult {
   float length = 0;        // m
@@ -68,6 +72,7 @@ struct NailResult {
   float tensFactor = 999;  // bar resistance over factored tension
   int condition = 0;       // controlling work condition (1-based)
   bool reachedTarget = true;
+  float designTension = 0;  // kN, the largest factored tension over the conditions
 };
 
 struct LocalResult {
@@ -77,8 +82,8 @@ struct LocalResult {
 
 // The target that the pull-out factor must reach at a condition.
 float PullTarget(const CTDQData& w, int condition);
-// Grows every nail's length by the lengthening step until its pull-out factor
-// reaches the target in every condition or the length reaches the allowed maximum.
+// Gives every nail the longest of the lengths its conditions need (each worked out
+// from the bond beyond the rupture line, never below the least bond and nail lengths).
 LocalResult DesignLocalPullOut(CTDQData& w);
 LocalResult CheckLocalPullOut(const CTDQData& w);
 
@@ -89,9 +94,9 @@ LocalResult CheckLocalPullOut(const CTDQData& w);
 struct StageNail {
   float tension = 0, factored = 0, length = 0, pullRes = 0, tensRes = 0;
   float pullFactor = 999, tensFactor = 999;
+  float design = 0;  // design: the tension with the load and importance factors, no stage factor
 };
-// Design: each nail grown from the shortest allowed length by the lengthening step
-// until this condition's target is reached (or the maximum length). The wall is not
+// Design: the length each nail needs at this condition alone. The wall is not
 // changed; the largest of these lengths over the conditions is the design length.
 std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& w, int c);
 // Check: the nails' given lengths.
