@@ -56,7 +56,8 @@ float Get_eajk(const CTDQData& w, float y, float depth) {
   const float h = H(w);
   const float bottom = h - std::min(depth, h);
   if (y < bottom - 1e-5f) y = bottom;
-  return Get_eajk(w, y, depth, 0, 1);
+  // On a layer boundary the nail's band takes the pressure of the soil above it.
+  return Get_eajk(w, y, depth, 1, 1);
 }
 
 float GetPoLieJiao(const CTDQData& w, float depth) {

@@ -45,6 +45,27 @@ TEST(EarthPressure, RankineActivePressureOfAHomogeneousLayer) {
   EXPECT_NEAR(Get_eajk(w, 1.0f, 6) - (19 * 5 * ka - 2 * 8 * std::sqrt(ka)), 15 * ka, 1e-3);
 }
 
+TEST(EarthPressure, AStripOnALayerBoundaryTakesThePressureOfTheSoilAbove) {
+  // A stiff sand over the clay from 4.5 m up: with strips of 1 m from the top the second
+  // strip's midpoint lies on the boundary and must count the soil above it.
+  CTDQData w = SmallWall();
+  w.m_nMethod = 0;
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[1] = p.m_TuCeng[0];
+  p.m_TuCeng[0].m_fHd = 1.5f;
+  p.m_TuCeng[0].m_fC = 0;
+  p.m_TuCeng[0].m_fFai = 35;
+  p.m_TuCeng[1].m_fHd = 20;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(1);
+  const float d = w.GetGongKuangDigDepth(k);
+  const float upper = Get_eajk(w, 4.5f, d, 1, 1), lower = Get_eajk(w, 4.5f, d, 0, 1);
+  ASSERT_GT(std::fabs(upper - lower), 1.0f) << "the two soils must press differently at the boundary";
+  const double expected = Get_eajk(w, 5.5f, d, 1, 1) + upper + Get_eajk(w, 3.5f, d, 1, 1);
+  EXPECT_NEAR(Get_TYRange(w, k, 1.0f, 1.0f, 6, 3), expected, 1e-4);
+}
+
 TEST(EarthPressure, TributaryTensionsAddUpToTheResultant) {
   const CTDQData w = SmallWall();
   const int k = w.GetNumGongKuang(1);
