@@ -27,17 +27,21 @@ float KaOf(float faiDeg) {
 
 float FaceX(const CTDQData& w, float y, int s) { return w.Get_YsX(y, s); }
 
-// Highest height where the line falling at `slope` (dy/dx) from (x0, y0) toward the pit
-// meets the slope line.
-float HitLine(const CTDQData& w, float x0, float y0, float slope) {
-  auto f = [&](float y) { return (y0 - y) - slope * (x0 - FaceX(w, y, 1)); };
-  if (f(0) < 0) return -1;  // the line passes the toe
-  float lo = 0, hi = y0;
-  for (int i = 0; i < 60; ++i) {
-    const float mid = (lo + hi) / 2;
-    (f(mid) >= 0 ? lo : hi) = mid;
+// Where the line falling at `slope` (dy/dx) from (x0, y0) toward the pit first meets the
+// slope line, searching the segments from `from` downward (a segment flatter than 0.001 m
+// passed over when `skipFlat`); -1 when it meets none.
+float HitLine(const CTDQData& w, float x0, float y0, float slope, int from, bool skipFlat) {
+  for (int j = std::min(from, w.m_nPoXianNum - 1); j >= 0; --j) {
+    const CPoXian& p = w.m_PoXian[j];
+    if (skipFlat && p.m_fDy < 0.001f) continue;
+    const float den = p.m_fDy - slope * p.m_fDx;
+    if (std::fabs(den) < 0.0001f) continue;  // runs along the line
+    const float t = (slope * (p.m_fX - x0) - (p.m_fY - y0)) / den;
+    if (t < -0.0001f || t > 1.0001f) continue;
+    const float y = p.m_fY + std::clamp(t, 0.0f, 1.0f) * p.m_fDy;
+    return y >= 0 ? y : -1;
   }
-  return lo;
+  return -1;
 }
 }  // namespace
 
@@ -275,7 +279,8 @@ int Get_TYL_Points(const CTDQData& w, std::vector<float>& ys) {
     CBaseData::Add_One_Item(ys, p.m_fY);
     if (i > 0 && p.m_fDy > 0.0001f) {
       // Where the slope's weight starts and ends to press on the face below.
-      const float y1 = HitLine(w, p.m_fX, p.m_fY, near), y2 = HitLine(w, p.m_fX + p.m_fDx, p.m_fY, far);
+      const float y1 = HitLine(w, p.m_fX, p.m_fY, near, i - 1, true);
+      const float y2 = HitLine(w, p.m_fX + p.m_fDx, p.m_fY, far, i - 1, false);
       if (y1 >= 0) CBaseData::Add_One_Item(ys, y1);
       if (y2 >= 0) CBaseData::Add_One_Item(ys, y2);
     }
@@ -295,7 +300,15 @@ int Get_TYL_Points(const CTDQData& w, std::vector<float>& ys) {
     if (l.m_nType == 0) continue;
     const float yl = h - l.m_fDepth, xn = crest + l.m_fDistance;
     const bool local = sz && l.m_nType == 1, rect = local && l.m_nForm == 0;
-    const float yh = HitLine(w, xn, yl, rect ? 1.0f / 0.57735f : 1.0f);
+    const int at = std::max(w.GetPoXianID(yl, 1), 0);
+    // A load at the pit edge also changes the diagram at its own level and where the
+    // line from its far edge comes down to the face.
+    if (l.m_fDistance < 0.00001f) {
+      if (yl > 0) CBaseData::Add_One_Item(ys, yl);
+      const float yf = HitLine(w, xn + l.m_fWidth, yl, 1.0f, at, false);
+      if (yf >= 0) CBaseData::Add_One_Item(ys, yf);
+    }
+    const float yh = HitLine(w, xn, yl, rect ? 1.0f / 0.57735f : 1.0f, at, false);
     if (yh < 0) continue;
     const float a = xn - FaceX(w, yh, 1);
     CBaseData::Add_One_Item(ys, yh);

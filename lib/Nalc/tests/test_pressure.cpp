@@ -1,6 +1,7 @@
 // Earth pressure of the classic wall by each code, against hand calculations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "nalc/classic.h"
@@ -179,4 +180,26 @@ TEST(EarthPressureByCode, ShenzhenSlopeSpreadsAlongTheFrictionAngle) {
   } cases[] = {{5, 54 * 1 / span}, {4, 54 * 2 / span}, {6.5f, 0}};
   for (const Case& c : cases) EXPECT_NEAR(Get_qajk_Po_ShenZhen(w, c.y, 0), c.q, 1e-3) << c.y;
   EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), (54 * 2 / span + 18 * 2) / 3.0, 1e-3);
+}
+
+TEST(EarthPressureByCode, ALoadAtThePitEdgeMarksItsLevelAndItsFarEdgesLine) {
+  // A 1 m strip at the pit edge, 1 m below the top of a 10 m face leaning back 2 m: besides
+  // the near edge's band (from 8.75 m, where its 45° line meets the face, down to 7.25 m),
+  // the diagram changes at the load's level and at 7.5 m, where the 45° line from its far
+  // edge meets the face.
+  CTDQData w = Cut(0, 18, 0, 30);
+  w.m_PoXian[0].m_fDx = 2;
+  w.m_nLoadNum = 1;
+  CLoad& q = w.m_Load[0];
+  q.m_nType = 1, q.m_fValue = 20, q.m_fDepth = 1, q.m_fDistance = 0, q.m_fWidth = 1;
+  w.UpdateInvariants();
+  std::vector<float> ys;
+  auto has = [&](float y) { return std::any_of(ys.begin(), ys.end(), [&](float v) { return std::fabs(v - y) < 1e-3f; }); };
+  Get_TYL_Points(w, ys);
+  for (float y : {8.75f, 7.25f, 9.0f, 7.5f}) EXPECT_TRUE(has(y)) << y;
+  q.m_fDistance = 0.5f;  // set back from the edge: only the band's two ends
+  ys.clear();
+  Get_TYL_Points(w, ys);
+  for (float y : {8.125f, 5.375f}) EXPECT_TRUE(has(y)) << y;
+  EXPECT_FALSE(has(9.0f));
 }
