@@ -168,7 +168,7 @@ void Bearing(const CTDQData& w, WaiBuResult& r, double N, double M) {
   const double B = w.m_fCalWidth;
   if (M <= 0 || N <= 0) {
     // The resultant at or beyond the toe: the block overturns, no base pressure holds it.
-    r.e = static_cast<float>(B / 2), r.pmax = 1e10f, r.pmin = 0;
+    r.e = static_cast<float>(B / 2), r.pmax = 1e10f, r.pmin = 0, r.toppled = true;
   } else {
     r.e = static_cast<float>(B / 2 - M / N);
     if (r.e <= B / 6) {
@@ -215,7 +215,7 @@ WaiBuResult WaiBuJiSuan_GB(const CTDQData& w) {
   if (Mo < 0.00001) Mo = 0.0001;
   r.Kt = static_cast<float>(Mr / Mo);
   r.slideOk = r.Ks > w.m_fKs - 0.0001f;
-  r.overturnOk = r.Kt > w.m_fKt - 0.0001f && r.maxOk;  // a block resting beyond its toe has toppled
+  r.overturnOk = r.Kt > w.m_fKt - 0.0001f && !r.toppled;
   r.ok = 1;
   return r;
 }
@@ -228,7 +228,7 @@ WaiBuResult WaiBuJiSuan_YB(const CTDQData& w) {
   const double p0 = (r.Q + r.W) / B, dp = M / (B * B / 6);
   r.pmax = static_cast<float>(p0 + dp), r.pmin = static_cast<float>(p0 - dp);
   r.e = static_cast<float>(M / std::max(r.Q + r.W, 0.001f));
-  if (r.e >= B / 2) r.pmax = 1e10f;  // beyond the toe nothing bears the block
+  if (r.e >= B / 2) r.pmax = 1e10f, r.toppled = true;  // beyond the toe nothing bears the block
   r.pavg = (r.pmin + r.pmax) / 2;
   r.avgOk = r.pavg < w.m_fFak - 0.0001f;
   r.maxOk = r.pmax < 1.2f * w.m_fFak - 0.0001f;
@@ -236,7 +236,7 @@ WaiBuResult WaiBuJiSuan_YB(const CTDQData& w) {
   r.Ks = static_cast<float>((r.W + r.Q + r.Ea * std::sin(d)) * w.m_fMuBase / ex);
   r.Kt = static_cast<float>(1.5 * (B - w.m_fLq) * (r.W + r.Q + 2 * r.Ea * std::sin(d)) / std::max(Hw(w) * ex, 0.00001));
   r.slideOk = r.Ks > w.m_fKs - 0.0001f;
-  r.overturnOk = r.Kt > w.m_fKt - 0.0001f && r.maxOk;
+  r.overturnOk = r.Kt > w.m_fKt - 0.0001f && !r.toppled;
   r.ok = 1;
   return r;
 }
@@ -258,13 +258,24 @@ int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out) {
   std::fprintf(fp, "抗倾覆安全系数：                         %8.3f\n", w.m_fKt);
   // The checks of the rule the book names.
   const WaiBuResult r = rule == 1 ? WaiBuJiSuan_YB(w) : WaiBuJiSuan_GB(w);
+  // The earth pressure is a force a metre of wall: it is printed in kN/m, not kPa.
   std::fprintf(fp, "\n[ 外部稳定计算结果 ]\n\n");
-  std::fprintf(fp, "重力:                         %10.1f(kN)\n", r.W);
-  std::fprintf(fp, "重心坐标:                (%8.3f,%8.3f）\n", r.xG, r.yG);
-  std::fprintf(fp, "超载:                         %10.1f(kN)\n", r.Q);
-  std::fprintf(fp, "超载作用点x坐标:              %10.3f(m)\n", r.xQ);
-  std::fprintf(fp, "土压力:                       %10.1f(kN/m)\n", r.Ea);
-  std::fprintf(fp, "土压力作用点y坐标:            %10.3f(m)\n", r.zE);
+  if (rule == 1) {
+    std::fprintf(fp, "重力:                       %10.1f(kN)\n", r.W);
+    std::fprintf(fp, "重心坐标:              (%8.3f,%8.3f）\n", r.xG, r.yG);
+    std::fprintf(fp, "超载:                       %10.1f(kN/m)\n", r.Q);
+    std::fprintf(fp, "超载作用点x坐标:              %10.3f(m)\n", r.xQ);
+    std::fprintf(fp, "土压力:                      %10.1f(kN/m)\n", r.Ea);
+    std::fprintf(fp, "土压力作用点y坐标:            %10.3f(m)\n", r.zE);
+    std::fprintf(fp, "\n[ 地基承载力验算 ]\n\n");
+  } else {
+    std::fprintf(fp, "重力:                         %10.1f(kN)\n", r.W);
+    std::fprintf(fp, "重心坐标:                (%8.3f,%8.3f）\n", r.xG, r.yG);
+    std::fprintf(fp, "超载:                         %10.1f(kN)\n", r.Q);
+    std::fprintf(fp, "超载作用点x坐标:              %10.3f(m)\n", r.xQ);
+    std::fprintf(fp, "土压力:                       %10.1f(kN/m)\n", r.Ea);
+    std::fprintf(fp, "土压力作用点y坐标:            %10.3f(m)\n", r.zE);
+  }
   char buf[200];
   std::snprintf(buf, sizeof buf, r.avgOk ? "基底平均压力设计值           %10.1f(kPa) < %.1f\n" : "基底平均压力设计值            %10.1f(kPa) > %.1f\n", r.pavg, w.m_fFak);
   Line(fp, r.avgOk, buf);

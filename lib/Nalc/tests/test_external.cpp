@@ -68,6 +68,41 @@ TEST(ExternalStability, NarrowBlockLeavesTheMiddleThirdAndATopplingOneFails) {
   EXPECT_FALSE(t.overturnOk);
 }
 
+TEST(ExternalStability, AnOverloadedBaseDoesNotFailTheOverturningCheck) {
+  // A weak base fails the bearing checks; the block stands well against overturning, and the
+  // book says so for each check on its own.
+  CTDQData w = Block();
+  w.m_fFak = 100;
+  const WaiBuResult g = WaiBuJiSuan_GB(w);
+  EXPECT_FALSE(g.avgOk);
+  EXPECT_FALSE(g.maxOk);
+  EXPECT_TRUE(g.overturnOk);
+  EXPECT_TRUE(WaiBuJiSuan_YB(w).overturnOk);
+}
+
+TEST(ExternalStability, EachRulePrintsItsOwnResultBlock) {
+  struct Case {
+    int rule;
+    const char* has;
+    const char* hasNot;
+  } cases[] = {{0, "(kN)\n超载作用点", "[ 地基承载力验算 ]"}, {1, "[ 地基承载力验算 ]", "(kN)\n超载作用点"}};
+  for (const Case& c : cases) {
+    CTDQData w = Block();
+    w.m_nWBFangFa = c.rule;
+    suite_test::TempDir tmp("nalc_external_rule");
+    const std::string path = tmp.File("book.txt");
+    FILE* fp = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(fp);
+    ASSERT_EQ(WaiBuSlipcalYanSuan(w, fp), 1);
+    std::fclose(fp);
+    const std::string text = suite_test::ReadFile(path);
+    EXPECT_NE(text.find(c.has), std::string::npos) << c.rule;
+    EXPECT_EQ(text.find(c.hasNot), std::string::npos) << c.rule;
+    EXPECT_NE(text.find("(kN/m)"), std::string::npos) << "the earth pressure is a force a metre";
+    EXPECT_EQ(text.find("(kPa)\n土压力作用点"), std::string::npos);
+  }
+}
+
 TEST(ExternalStability, AnchorsAndTheBook) {
   CTDQData w = Block();
   w.m_nMaoGanNum = 2;
