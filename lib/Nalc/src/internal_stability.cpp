@@ -82,7 +82,10 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) {
     if (w.m_PoXian[i].m_fY > ye) add(w.m_PoXian[i].m_fX, w.m_PoXian[i].m_fY);
   if (w.m_fWaterDepthOut <= d) add(w.Get_YsX(h - w.m_fWaterDepthOut, 1), h - w.m_fWaterDepthOut);
   e.m_Through.push_back({0.0f, 0.0f});
-  if (n == w.GetNumGongKuang(0) && w.m_fCutStep > 0.001f && w.m_fCutDepth > 0) {
+  if (w.m_bWithPile && n == w.GetNumGongKuang(0)) {
+    // On piles the circles pass below the piles' feet.
+    e.m_Through.push_back({0.0f, -w.m_fPileBottomDepth});
+  } else if (n == w.GetNumGongKuang(0) && w.m_fCutStep > 0.001f && w.m_fCutDepth > 0) {
     // Circles that pass below the final pit bottom, down to the cut-off depth.
     for (int k = 1; k * w.m_fCutStep < w.m_fCutDepth && k < 1000; ++k) e.m_Through.push_back({0.0f, -k * w.m_fCutStep});
     e.m_Through.push_back({0.0f, -w.m_fCutDepth});
@@ -133,18 +136,30 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n) {
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
   CTiaoFenFa_Nailer e(w, n);
   float K = 10001, x0 = w.m_fCenterX, y0 = w.m_fCenterY, R = w.m_fRadius;
-  switch (w.m_nJsType) {
-    case 1: K = e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, x0, y0, R); break;
-    case 2: K = e.Cal_AQXS(x0, y0, R); break;
-    case 3: {
-      int at;
-      K = e.Cal_K_Circle(x0, y0, w.m_fRMin, w.m_fRMax, R, at);
-      break;
+  if (w.m_bJiaJin) {
+    // The reinforced stage is checked on the critical circle of the stage without its
+    // reinforcement (the given circle when one is given).
+    if (w.m_nJsType != 2) {
+      const CTDQData bare = Unreinforced(w);
+      CTiaoFenFa_Nailer b(bare, n, false);
+      AddNeiBuSlipcalHuaHuPoint(bare, n, b);
+      if (b.SearchMinK(x0, y0, R) >= 10000) return r;
     }
-    default:
-      AddNeiBuSlipcalHuaHuPoint(w, n, e);
-      K = e.SearchMinK(x0, y0, R);
-      break;
+    K = e.Cal_AQXS(x0, y0, R);
+  } else {
+    switch (w.m_nJsType) {
+      case 1: K = e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, x0, y0, R); break;
+      case 2: K = e.Cal_AQXS(x0, y0, R); break;
+      case 3: {
+        int at;
+        K = e.Cal_K_Circle(x0, y0, w.m_fRMin, w.m_fRMax, R, at);
+        break;
+      }
+      default:
+        AddNeiBuSlipcalHuaHuPoint(w, n, e);
+        K = e.SearchMinK(x0, y0, R);
+        break;
+    }
   }
   if (K >= 10000) return r;
   if (w.m_nMethod == 0 || w.m_nMethod == 3) K /= std::max(w.m_fGama0, 0.001f);

@@ -187,9 +187,24 @@ TEST(ClassicInternalStability, DesignedStagesPassTheirCheck) {
     float longest = 0;
     for (int i = 0; i < 5; ++i) longest = std::max(longest, w.m_Nailer[i].m_fCalLength), w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
     EXPECT_GT(longest, 2.0f) << "the nails had to grow";
-    if (!fixedCircle) {
-      // The plain design searched the same circles the check does.
-      for (int k = 1; k <= N; ++k) EXPECT_GE(NeiBuSlipcalYanSuan(w, k).K, Get_k_NeiBuSlipcalSheJi(w, k) - 1e-3f) << "stage " << k;
+    // Each design is checked as it was designed: the plain one on the circles it searched,
+    // the fixed one on the critical circle of the stage without its nails.
+    for (int k = 1; k <= N; ++k)
+      EXPECT_GE(NeiBuSlipcalYanSuan(w, k).K, Get_k_NeiBuSlipcalSheJi(w, k) - 1e-3f) << "stage " << k << " fixed " << fixedCircle;
+    if (fixedCircle) {
+      CTDQData bare = w;
+      bare.m_nNailerNum = 0;
+      CTiaoFenFa_Nailer b(bare, N, false);
+      AddNeiBuSlipcalHuaHuPoint(bare, N, b);
+      float x0, y0, R;
+      ASSERT_LT(b.SearchMinK(x0, y0, R), 10000);
+      const NeiBuResult c = NeiBuSlipcalYanSuan(w, N);
+      EXPECT_NEAR(c.x0, x0, 1e-5);
+      EXPECT_NEAR(c.R, R, 1e-5);
+      CTDQData checked = w;
+      checked.m_bSheJi = 0;
+      CTiaoFenFa_Nailer e(checked, N);
+      EXPECT_NEAR(c.K, e.Cal_AQXS(x0, y0, R), 1e-5);
     }
   }
 }
