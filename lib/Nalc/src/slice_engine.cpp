@@ -87,6 +87,64 @@ bool CTiaoFenFa::InBlock(float x, float y) const {
 
 float CTiaoFenFa::BarResistance(float, float, float) { return 0; }
 
+float CTiaoFenFa::GroundAt(float x, int side) const {
+  if (x < m_fToeX - 0.0001f || (x <= m_fToeX + 0.0001f && side == 0)) return m_fToeY;
+  return std::max(m_w.Get_XsY(x, side), m_fToeY);
+}
+
+float CTiaoFenFa::Column(float x, float yb, int side) const {
+  const CTuCengData& p = m_w.m_TuCengData;
+  const float h = GroundAt(x, side);
+  if (h < yb) return 0;
+  const bool behind = x - m_fToeX >= 0.0001f || (std::fabs(x - m_fToeX) < 0.0001f && side == 1);
+  if (behind) return p.Get_TuZhong(h, yb, 1, 1);
+  if (!HasBlock() || x <= m_fToeX - m_w.m_fJiaGuWidth) return p.Get_TuZhong(h, yb, 1, 0);
+  // In the improved block in front of the toe, wet below the pit's water.
+  const CTuCeng& jg = m_w.m_JiaGuTu;
+  const float g = p.m_fDXSBG_In, rb = Hw(m_w) - m_w.m_fDigDepth - jg.m_fHd;
+  auto block = [&](float top, float bottom) {
+    if (g >= top) return (top - bottom) * jg.m_fGamaSat;
+    if (g <= bottom) return (top - bottom) * jg.m_fGama;
+    return (top - g) * jg.m_fGama + (g - bottom) * jg.m_fGamaSat;
+  };
+  if (yb >= rb) return block(h, yb);
+  return block(h, rb) + p.Get_TuZhong(rb, yb, 1, 0);
+}
+
+float CTiaoFenFa::WaterForce(float x1, float y1, float x2, float y2) const {
+  const CTuCengData& p = m_w.m_TuCengData;
+  const float hi = std::max(y1, y2), lo = std::min(y1, y2), yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
+  float head = 0;
+  if (x1 >= m_fToeX) {
+    const float g1 = GroundAt(x1, 1), g2 = GroundAt(x2, 0);
+    if (yo >= g2) head = (std::max(g1 - y1, 0.0f) + std::max(g2 - y2, 0.0f)) / 2;
+    else if (yo >= hi) head = (std::max(yo - y1, 0.0f) + std::max(yo - y2, 0.0f)) / 2;
+  } else if (yi > hi) {
+    head = ((yi - hi) + (yi - lo)) / 2;
+  }
+  // The pore water presses on the base over the slice's width.
+  return head * std::fabs(x2 - x1) * 10.0f;
+}
+
+float CTiaoFenFa::Surcharge(float x1, float y1, float x2) const {
+  const float h = Hw(m_w), crest = m_w.Get_YsX(h, 0);
+  float q = 0;
+  for (int k = 0; k < m_w.m_nLoadNum; ++k) {
+    const CLoad& L = m_w.m_Load[k];
+    if (L.m_nType == 0) {
+      if (crest < x2) q += L.m_fValue * (x2 - std::max(x1, crest));
+      continue;
+    }
+    const float xn = crest + L.m_fDistance, xf = xn + L.m_fWidth;
+    if (!(y1 < h - L.m_fDepth) || !(xn < x2 && x1 < xf) || L.m_nType > 3) continue;
+    const float a = std::max(x1, xn), b = std::min(x2, xf), v = L.m_fValue;
+    if (L.m_nType == 1 || L.m_fWidth < 0.00001f) q += v * (b - a);
+    else if (L.m_nType == 2) q += v / L.m_fWidth * ((xf - a) * (xf - a) - (xf - b) * (xf - b)) / 2;
+    else q += v / L.m_fWidth * ((b - xn) * (b - xn) - (a - xn) * (a - xn)) / 2;
+  }
+  return q;
+}
+
 std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
   const CTuCengData& p = m_w.m_TuCengData;
   auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
@@ -142,33 +200,16 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
       s.l = R * (t2 - t1);
       s.alpha = (t1 + t2) / 2;
       const float my = y0 - R * std::cos(s.alpha);
-      const float yg = Ground((s.x1 + s.x2) / 2), yb = arc((s.x1 + s.x2) / 2);
-      const float xmid = (s.x1 + s.x2) / 2;
       const CTuCeng& jg = m_w.m_JiaGuTu;
       if (InBlock(std::sin(s.alpha) * R + x0, my)) s.c = jg.m_fC, s.tf = std::tan(DEGToRAD(jg.m_fFai));
       else s.c = p.Get_Ci(my, 0), s.tf = std::tan(DEGToRAD(p.Get_Faii(my, 0)));
-      s.G = p.Get_TuZhong(yg, yb, 1, 1) * w;
-      if (HasBlock() && xmid >= m_fToeX - m_w.m_fJiaGuWidth && xmid <= m_fToeX) {
-        // The column through the block weighs the improved soil, wet below the pit's water.
-        const float top = Hw(m_w) - m_w.m_fDigDepth, bottom = top - jg.m_fHd;
-        const float a = std::min(yg, top), b = std::max(yb, bottom);
-        if (a > b) {
-          const float g = std::clamp(p.m_fDXSBG_In, b, a);
-          s.G += ((a - g) * jg.m_fGama + (g - b) * jg.m_fGamaSat - p.Get_TuZhong(a, b, 1, 1)) * w;
-        }
-      }
-      s.U = m_bTotalStress ? 0 : 10.0f * std::max(p.m_fDXSBG_Out - my, 0.0f) * s.l;
-      // Surcharges standing on the slice's top.
-      float q = 0;
-      const float crest = m_w.Get_YsX(Hw(m_w), 0), xc = xmid;
-      for (int k = 0; k < m_w.m_nLoadNum && xc >= crest; ++k) {
-        const CLoad& L = m_w.m_Load[k];
-        const float a = crest + L.m_fDistance, b = a + L.m_fWidth, f = L.m_fWidth > 0 ? (xc - a) / L.m_fWidth : 0;
-        if (L.m_nType == 0) q += L.m_fValue;
-        else if (xc >= a && xc <= b) q += L.m_nType == 1 ? L.m_fValue : (L.m_nType == 2 ? L.m_fValue * (1 - f) : L.m_fValue * f);
-      }
-      s.Py = q * w;
-      s.h1 = (Ground(s.x1) - arc(s.x1)) / 3, s.h2 = (Ground(s.x2) - arc(s.x2)) / 3;
+      // The weight by the trapezoid of the two columns on the base chord's ends, the left
+      // one seen from the soil side, the right one from the pit side.
+      const float y1 = arc(s.x1), y2 = arc(s.x2);
+      s.G = (Column(s.x1, y1, 1) + Column(s.x2, y2, 0)) * w / 2;
+      s.U = m_bTotalStress ? 0 : WaterForce(s.x1, y1, s.x2, y2);
+      s.Py = Surcharge(s.x1, y1, s.x2);
+      s.h1 = (GroundAt(s.x1, 1) - y1) / 3, s.h2 = (GroundAt(s.x2, 0) - y2) / 3;
       out.push_back(s);
     }
   }

@@ -144,10 +144,16 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
 
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "CD_TD_WD.DXF").c_str()), 1);
-  for (size_t k = 0; k < run.stages.size(); ++k) {
+  // Every stage labels its centre (stages whose searches end on the same centre share a text).
+  auto centreOf = [&](size_t k) {
     char centre[64];
     std::snprintf(centre, sizeof centre, "(%.3f, %.3f)", run.stages[k].x0, run.stages[k].y0);
-    EXPECT_EQ(nalc_test::TextsFrom(stab, centre).size(), 1u) << "stage " << k + 1;
+    return std::string(centre);
+  };
+  for (size_t k = 0; k < run.stages.size(); ++k) {
+    size_t same = 0;
+    for (size_t j = 0; j < run.stages.size(); ++j) same += centreOf(j) == centreOf(k);
+    EXPECT_EQ(nalc_test::TextsFrom(stab, centreOf(k)).size(), same) << "stage " << k + 1 << " " << centreOf(k);
   }
   EXPECT_EQ(nalc_test::TextsFrom(stab, "r = ").size(), run.stages.size());
 

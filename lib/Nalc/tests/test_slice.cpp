@@ -335,3 +335,35 @@ TEST(SliceEngine, FloorPipesCrossedByTheArcRaiseTheFactorByTheirPullOut) {
     EXPECT_EQ(early.m_fBars, 0);
   }
 }
+
+TEST(SliceEngine, SliceLoadsOfTheColumnsTheWaterAndTheSurcharges) {
+  // A vertical 6 m cut; outside water 2 m below the top (at 4 m), inside water 1 m above the
+  // pit floor; soil 18 / 20 kN/m³.
+  CTDQData w = Cut(6, 0, 18, 10, 20);
+  w.m_TuCengData.m_TuCeng[0].m_fGamaSat = 20;
+  w.m_fWaterDepthOut = 2, w.m_fWaterDepthIn = 5;
+  w.m_nLoadNum = 2;
+  w.m_Load[0].m_nType = 2, w.m_Load[0].m_fValue = 30, w.m_Load[0].m_fDistance = 1, w.m_Load[0].m_fWidth = 4;
+  w.m_Load[1].m_nType = 0, w.m_Load[1].m_fValue = 5;
+  w.UpdateInvariants();
+  w.m_nZongYingLi = 0;
+  CTiaoFenFa e(w, w.GetNumGongKuang(0));
+  // A column behind the face on a base at 1 m: 2 m dry and 3 m wet above it.
+  EXPECT_NEAR(e.Column(3, 1, 1), 2 * 18 + 3 * 20, 1e-3);
+  // In front of the face the column stands on the pit floor, wet below the inside water.
+  EXPECT_NEAR(e.Column(-2, -1, 0), 1 * 20, 1e-3);
+  struct Case {
+    float x1, y1, x2, y2;
+    double force;
+    const char* why;
+  } water[] = {
+      {1, 1, 2, 2, 10 * (3 + 2) / 2.0, "behind the face: the mean head over the slice's width"},
+      {1, 3.5f, 2, 4.5f, 0, "a base crossing the water line carries no water"},
+      {-2, -1, -1, -0.5f, 10 * (1.5 + 2) / 2.0, "in front: the inside water"},
+  };
+  for (const Case& c : water) EXPECT_NEAR(e.WaterForce(c.x1, c.y1, c.x2, c.y2), c.force, 1e-3) << c.why;
+  // The triangle falls from 30 kPa at x = 1 to 0 at x = 5: from 2 to 3 m it carries
+  // 30/4·((5-2)² − (5-3)²)/2 = 18.75 kN, the uniform load 5 kN; above the load level nothing.
+  EXPECT_NEAR(e.Surcharge(2, 1, 3), 18.75 + 5, 1e-3);
+  EXPECT_NEAR(e.Surcharge(-1, 1, 0), 0, 1e-6) << "nothing stands on the pit floor";
+}
