@@ -9,6 +9,7 @@
 #include "drawkit3d/numerics.h"
 #include "items/ComplexDamData.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/AdditionalStress.h"
 #include "settlement/SoilColumn.h"
 
@@ -96,6 +97,9 @@ float CAdditionalStress::FillLoadNow(CSoftSoilData* item, float x) {
   float q = fill.get_soil_grav(-h, 1);
   const float hw = -item->m_fWaterDepth;
   if (hw > 0) q -= kWaterWeight * std::min(hw, h);  // uplift of water standing on the ground
+  // A widening item may be told that only half its fill load reaches the ground.
+  if (item->IsWidening())
+    if (const auto* w = dynamic_cast<const CWideningData*>(item); w && w->m_bHalfStress == 1) q *= 0.5f;
   return q;
 }
 

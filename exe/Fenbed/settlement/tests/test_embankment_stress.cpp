@@ -11,6 +11,7 @@
 #include "../../items/tests/plain_item.h"
 #include "items/ComplexDamData.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/AdditionalStress.h"
 
 namespace {
@@ -194,3 +195,21 @@ TEST(FillLoadMemo, AComplexDamKeepsItsLoadsForOnePoint) {
 }
 
 }  // namespace
+
+// The stored half-stress switch of a widening item halves the load its fill
+// puts on the ground, and with it every stress under it.
+TEST(WideningStress, HalfStressSwitchHalvesTheLoadAndTheStress) {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  w->m_nActivePart = w->m_nOutlineMode = 2;
+  CAdditionalStress stress;
+  const float load = stress.EmbankmentLoadAt(w.get(), 30), deep = stress.ComputeAdditionalStress(w.get(), 8, 30);
+  ASSERT_GT(load, 100);
+  ASSERT_GT(deep, 100);
+  w->m_bHalfStress = 1;
+  EXPECT_NEAR(stress.EmbankmentLoadAt(w.get(), 30), load / 2, 1e-3 * load);
+  EXPECT_NEAR(stress.ComputeAdditionalStress(w.get(), 8, 30), deep / 2, 1e-3 * deep);
+  // Any other value leaves the load whole.
+  w->m_bHalfStress = 2;
+  EXPECT_NEAR(stress.EmbankmentLoadAt(w.get(), 30), load, 1e-3 * load);
+}
