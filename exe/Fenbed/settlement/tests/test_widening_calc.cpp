@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -129,6 +130,39 @@ TEST_F(WideningBook, ConsolidationMapIsDrawn) {
     if (InWork(name)) paths.push_back(m_work.File(name));
   }
   for (const std::string& bad : UnreadableDrawings(paths)) ADD_FAILURE() << bad;
+}
+
+// Entities of a DXF file drawn in colour number `colour`.
+int EntitiesInColour(const std::string& path, int colour) {
+  const std::vector<std::string> lines = Lines(suite_test::ReadFile(path));
+  int n = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (std::atoi(lines[i].c_str()) == 62 && lines[i].find_first_not_of(" 62") == std::string::npos &&
+        std::atoi(lines[i + 1].c_str()) == colour)
+      ++n;
+  return n;
+}
+
+// The troughs drawn before the new embankment is built show the section with
+// the new embankment's vacuum zone (drawn in colour 4) when it is preloaded by
+// vacuum; the troughs of the built embankment do not.
+TEST_F(WideningBook, TroughsBeforeConstructionShowTheNewVacuumZone) {
+  CWideningData item;
+  item.m_NewEmbankment.m_bVacuum = 1;
+  const std::string book = Calculate(item);
+  ASSERT_FALSE(book.empty());
+  auto drawing = [&](const char* part) {
+    for (int i = 0; i < item.GetResultNum(); ++i)
+      if (std::string(item.GetResultTitle(i).GetString()).find(part) != std::string::npos)
+        return m_work.File(item.GetDxfFileName(i).GetString());
+    ADD_FAILURE() << "no result entry " << part;
+    return std::string();
+  };
+  const std::string vacuumEnd = drawing("新路堤真空预压结束时"), start = drawing("新路堤开始修建时"),
+                    refEnd = drawing("工后基准期结束时");
+  const int built = EntitiesInColour(refEnd, 4);
+  EXPECT_GT(EntitiesInColour(vacuumEnd, 4), built);
+  EXPECT_GT(EntitiesInColour(start, 4), built);
 }
 
 // A failed consolidation set-up stops the run with its message; nothing is written.
