@@ -211,7 +211,7 @@ int CWideningSettlementBase::BuildWideningCurveTimes(std::vector<float>& times) 
       }
     }
   }
-  const float tEnd = static_cast<float>(item->m_nPostRefEnd);
+  const float tEnd = static_cast<float>(item->m_nRefPeriod);  // the reference month
   const float last = ne.m_fStageTime[n - 1][1];
   if (tEnd > last) AppendDivisionPoints(kDivisions, last, tEnd, times);
   if (times.size() > kMaxTimes) times.resize(kMaxTimes);

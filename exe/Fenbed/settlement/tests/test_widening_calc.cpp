@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -163,6 +164,31 @@ TEST_F(WideningBook, TroughsBeforeConstructionShowTheNewVacuumZone) {
   const int built = EntitiesInColour(refEnd, 4);
   EXPECT_GT(EntitiesInColour(vacuumEnd, 4), built);
   EXPECT_GT(EntitiesInColour(start, 4), built);
+}
+
+// The reference period ends at the item's settlement reference month; the
+// post-construction period the stage table shows beside it (counted from the
+// end of construction) does not move it. The new embankment is finished in
+// month 94, the reference month is 180: the ground settles on in between.
+TEST_F(WideningBook, ReferencePeriodEndsAtTheReferenceMonth) {
+  auto value = [](const std::string& book, const char* label) {
+    const size_t at = book.find(label);
+    return at == std::string::npos ? -1.0f : std::strtof(book.c_str() + at + std::strlen(label), nullptr);
+  };
+  float reference = -1;
+  for (int post : {86, 166}) {
+    SCOPED_TRACE(post);
+    CWideningData item;
+    item.m_nRefPeriod = 180;
+    item.m_nPostRefEnd = post;
+    const std::string book = Calculate(item);
+    ASSERT_FALSE(book.empty());
+    const float residual = value(book, "路面竣工后,基准期内的残余沉降 = ");
+    const float atEnd = value(book, "基准期结束时,地基沉降 = ");
+    EXPECT_GT(residual, 0.01f);
+    if (reference < 0) reference = atEnd;
+    EXPECT_FLOAT_EQ(atEnd, reference);
+  }
 }
 
 // A failed consolidation set-up stops the run with its message; nothing is written.
