@@ -377,6 +377,9 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
   if (!canvas) return 0;
   MakeItemAtTime_Widening(item, copy.get(), H, S);
   copy->m_nActivePart = part;
+  // Under the old membrane the ground alone; during the new vacuum period the
+  // section as it stood, with the new embankment's vacuum zone.
+  copy->m_nSketchMode = mode == -1 ? -1 : vacuumMarker ? 1 : 0;
   copy->DrawSketch(canvas.get());
   float Umin = 2, Umax = -1;
   std::vector<DxfText*> texts;

@@ -191,6 +191,20 @@ TEST_F(WideningBook, ReferencePeriodEndsAtTheReferenceMonth) {
   }
 }
 
+// Asked for a time in the new embankment's vacuum period, the given-time
+// picture shows the section as it stood then: the old embankment's crest
+// (20 m) is dimensioned, not the widened one (45 m) that is not built yet.
+TEST_F(WideningBook, ConsolidationMapInTheNewVacuumPeriodShowsTheOldSection) {
+  CWideningData item;
+  item.m_NewEmbankment.m_bVacuum = 1;  // months 67 to 73, the new fill from 74
+  item.m_bConsolMap = 1;
+  item.m_fConsolMapTime = 70;
+  ASSERT_FALSE(Calculate(item).empty());
+  const std::string map = suite_test::ReadFile(m_work.File(item.GetDxfFileName(1).GetString()));
+  EXPECT_NE(map.find("20.000"), std::string::npos);
+  EXPECT_EQ(map.find("45.000"), std::string::npos);
+}
+
 // A failed consolidation set-up stops the run with its message; nothing is written.
 TEST_F(WideningBook, KeyPointOverflowStopsTheRun) {
   CWideningData item;
