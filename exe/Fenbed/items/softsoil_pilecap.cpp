@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/AdditionalStress.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kMaxBisections = 500;
 // its sign up to there has no root worth the name.
 constexpr int kMaxWidenings = 30;
 constexpr float kLeastFactor = 1.0f;  // no arch: the caps carry their own column only
+constexpr float kLeastArea = 0.00001f;
 
 const RigidPileZoneRec& Zone(const CSoftSoilData& d, int zone) {
   return d.m_aRigidZones[std::clamp(zone, 0, kMaxTreatmentZones - 1)];
@@ -60,14 +62,38 @@ struct FillWeights {
 
 }  // namespace
 
-float CSoftSoilData::AverageFillUnitWeight(int) {
-  // Geofoam: the resultant of the stack's layers. (The widening item's two
-  // sections come with that item.)
-  if (m_bEps) return EpsStackLoad(0, 0, nullptr, 0);
+float CSoftSoilData::AverageFillUnitWeight(int whole) {
+  auto* widening = IsWidening() ? dynamic_cast<CWideningData*>(this) : nullptr;
+  // Geofoam: the resultant of the stack's layers, a widening item's stacks
+  // over both widened sides.
+  if (m_bEps) return EpsStackLoad(0, 0, nullptr, 0) + (widening ? EpsStackLoad(0, 0, &m_aLoads2, 0) : 0.0f);
   FillWeights saved(*this);
-  CAdditionalStress stress;
-  stress.EqualiseFillUnitWeights(this);
-  return m_fCushionGamma;  // every fill material now holds the average
+  if (!widening) {
+    CAdditionalStress stress;
+    stress.EqualiseFillUnitWeights(this);
+    return m_fCushionGamma;  // every fill material now holds the average
+  }
+  // A widening item's piles stand under the new fill: its unit weight is the
+  // widened section's load less the old embankment's, over the difference of
+  // their areas. The old embankment alone is asked for only while it is the
+  // one being calculated.
+  const int outline = m_nOutlineMode, part = widening->m_nActivePart, oldOnly = widening->m_bOldOnly;
+  widening->m_nActivePart = 2;
+  float A1 = 0, B1 = 0, A0 = 0, B0 = 0;
+  m_nOutlineMode = 1;
+  widening->m_bOldOnly = 0;
+  IntegrateStressDiagrams(this, A1, B1);
+  m_nOutlineMode = 0;
+  widening->m_bOldOnly = 1;
+  IntegrateStressDiagrams(this, A0, B0);
+  // Looking a unit weight up leaves the item as it found it.
+  m_nOutlineMode = outline;
+  widening->m_nActivePart = part;
+  widening->m_bOldOnly = oldOnly;
+  if (whole == 0 && outline == 0) return A0 / std::max(B0, kLeastArea);
+  float dA = A1 - A0;
+  if (dA < kLeastArea) dA = 0;
+  return dA / std::max(B1 - B0, kLeastArea);
 }
 
 float CSoftSoilData::PileCapLoad(float gamma, int zone, CRTF* report) {

@@ -103,7 +103,9 @@ int CSettlementCalc::WriteStabilitySection(FILE* fp) {
   // A dam filled before the surcharges come has them checked with its working water.
   if (const auto* dam = dynamic_cast<const CSimpleDamData*>(d))
     if (dam->IsDam() && !(ts < lastEnd + dam->m_fFillMonths)) return 1;
-  if (d->CountActiveSurcharges2() == 0 || !d->m_bStabAtSurcharge) return 1;
+  // The surcharges that act on a slip circle decide, as they decide the
+  // surcharge entry of the result list that receives this drawing.
+  if (CountActiveSurcharges(d) == 0 || !d->m_bStabAtSurcharge) return 1;
 
   const float dh = m_fCompensation[last];
   if (fp) {

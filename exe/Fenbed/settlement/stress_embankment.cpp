@@ -9,6 +9,7 @@
 #include "drawkit3d/numerics.h"
 #include "items/ComplexDamData.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/AdditionalStress.h"
 #include "settlement/SoilColumn.h"
 
@@ -96,6 +97,9 @@ float CAdditionalStress::FillLoadNow(CSoftSoilData* item, float x) {
   float q = fill.get_soil_grav(-h, 1);
   const float hw = -item->m_fWaterDepth;
   if (hw > 0) q -= kWaterWeight * std::min(hw, h);  // uplift of water standing on the ground
+  // A widening item may be told that only half its fill load reaches the ground.
+  if (item->IsWidening())
+    if (const auto* w = dynamic_cast<const CWideningData*>(item); w && w->m_bHalfStress == 1) q *= 0.5f;
   return q;
 }
 
@@ -243,19 +247,23 @@ float CAdditionalStress::ComputeAdditionalStress(CSoftSoilData* item, float z, f
   return ZonedAdditionalStress(item, z, x, 0);
 }
 
-float CAdditionalStress::VacuumLoadStressAt(CSoftSoilData* item, float z, float x, int) {
-  if (!item->m_bVacuum) return 0;
-  float q = item->m_Vacuum.m_fPressure;
-  if (item->m_Vacuum.m_bSurcharge) q += item->m_Vacuum.m_fSurchargeQ;
-  if (item->IsSimpleSubgrade()) {
+float CAdditionalStress::VacuumLoadStressAt(CSoftSoilData* item, float z, float x, int part) {
+  // A widening item's new embankment has a membrane and drains of its own.
+  CSoftSoilData* owner = item;
+  if (part > 0 && item->IsWidening())
+    if (auto* w = dynamic_cast<CWideningData*>(item)) owner = &w->m_NewEmbankment;
+  if (!owner->m_bVacuum) return 0;
+  float q = owner->m_Vacuum.m_fPressure;
+  if (owner->m_Vacuum.m_bSurcharge) q += owner->m_Vacuum.m_fSurchargeQ;
+  if (owner->IsSimpleSubgrade()) {
     float l = 0, r = 0, h = 0;
-    item->GetTreatmentExtent(l, r, h);
-    return item->m_aDrainZones[0].m_fLength > kEdge ? UniformStripStress(q, r - l, z, x - l) : 0;
+    owner->GetTreatmentExtent(l, r, h);
+    return owner->m_aDrainZones[0].m_fLength > kEdge ? UniformStripStress(q, r - l, z, x - l) : 0;
   }
-  const int n = item->IsWidening() ? std::clamp(item->m_nDrainZones, 0, kMaxTreatmentZones) : 1;
-  float sigma = 0, start = item->m_fDrainStartX;
+  const int n = item->IsWidening() ? std::clamp(owner->m_nDrainZones, 0, kMaxTreatmentZones) : 1;
+  float sigma = 0, start = owner->m_fDrainStartX;
   for (int k = 0; k < n; k++) {
-    const DrainZoneRec& zone = item->m_aDrainZones[k];
+    const DrainZoneRec& zone = owner->m_aDrainZones[k];
     if (zone.m_fLength > kEdge) sigma += UniformStripStress(q, zone.m_fWidth, z, x - start);
     start += zone.m_fWidth;
   }

@@ -211,7 +211,7 @@ int CWideningSettlementBase::BuildWideningCurveTimes(std::vector<float>& times) 
       }
     }
   }
-  const float tEnd = static_cast<float>(item->m_nPostRefEnd);
+  const float tEnd = static_cast<float>(item->m_nRefPeriod);  // the reference month
   const float last = ne.m_fStageTime[n - 1][1];
   if (tEnd > last) AppendDivisionPoints(kDivisions, last, tEnd, times);
   if (times.size() > kMaxTimes) times.resize(kMaxTimes);
@@ -377,6 +377,9 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
   if (!canvas) return 0;
   MakeItemAtTime_Widening(item, copy.get(), H, S);
   copy->m_nActivePart = part;
+  // Under the old membrane the ground alone; during the new vacuum period the
+  // section as it stood, with the new embankment's vacuum zone.
+  copy->m_nSketchMode = mode == -1 ? -1 : vacuumMarker ? 1 : 0;
   copy->DrawSketch(canvas.get());
   float Umin = 2, Umax = -1;
   std::vector<DxfText*> texts;

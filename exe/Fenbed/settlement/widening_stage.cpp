@@ -289,7 +289,9 @@ int CWideningSettlementBase::WritePostConstructionSettlement(FILE* fp) {
     fprintf_stored(fp, fromEnd ? "路面竣工时,地基沉降 = %.3f(m)\n" : "路面开始施工时,地基沉降 = %.3f(m)\n", Sr);
   }
 
-  const float te = static_cast<float>(item->m_nPostRefEnd) * kWideningMonth;
+  // The reference period ends at the reference month on the common time axis
+  // (the post-construction period beside it counts from the end of construction).
+  const float te = static_cast<float>(item->m_nRefPeriod) * kWideningMonth;
   float Fe = 0;
   float Se = Measure(*this, xn, te, Hd, Sc, 2, nullptr, 1, &Fe);
   Se = std::max({Se, Sv, m_fLoadEnd});

@@ -84,7 +84,9 @@ int CWideningSettlementBase::WriteDifferentialSettlement(float H, float Sc, floa
   const int which = part > 0 ? 1 : 0;
   const CSoftSoilData& E = item->Embankment(which);
   const float t0 = (StageCountOf(E) > 0 ? E.m_fStageTime[0][0] : 0) * kWideningMonth;
-  const bool before = t < t0 + 1;
+  // A second is below a float's resolution at these times (months of
+  // seconds): the comparisons are made in double.
+  const bool before = double(t) < double(t0) + 1;
   if (before) H = Sc = 0;
   const Section s = SectionOf(item);
 
@@ -103,7 +105,7 @@ int CWideningSettlementBase::WriteDifferentialSettlement(float H, float Sc, floa
       }
       item->m_nActivePart = part;
       SetCalculationPoint(x);
-      SettlementAt(copy.get(), x, S[i], F[i], t, nullptr, t <= t0 - 1 ? 1 : 0);
+      SettlementAt(copy.get(), x, S[i], F[i], t, nullptr, double(t) <= double(t0) - 1 ? 1 : 0);
     }
     // A later trough never shows less than the floor trough taken before it.
     if (m_bTrough0Stored && S[i] < m_aTrough0[i]) S[i] = m_aTrough0[i];
@@ -117,16 +119,26 @@ int CWideningSettlementBase::WriteDifferentialSettlement(float H, float Sc, floa
     WriteRows(fp, m_aTroughX, S, S);
   }
 
-  // The section as it stands at t.
+  // The section as it stands at t: under the old embankment's membrane only
+  // the ground, during the active embankment's vacuum period its drain zone;
+  // before construction the old embankment with the new one's vacuum zone.
   if (drawing) {
     std::unique_ptr<CWideningData> sketch(CopyOf(base));
     if (sketch) {
       sketch->m_nActivePart = part;
       MakeItemAtTime_Widening(base, sketch.get(), H, Sc);
       sketch->m_nActivePart = part;
+      const VacuumRec& v = E.m_Vacuum;
+      const float vacuumStart = t0 - (v.m_fInterval + v.m_fDuration) * kWideningMonth;
+      const float vacuumEnd = t0 - v.m_fInterval * kWideningMonth;
+      int state = 0;
+      if (item->m_bVacuum && t < kEdge) state = -1;
+      else if (E.m_bVacuum && t <= t0 && t >= vacuumStart && t <= vacuumEnd) state = 1;
+      sketch->m_nSketchMode = state;
       if (before) {
         sketch->m_nOutlineMode = 0;
         sketch->m_nActivePart = 1;
+        sketch->m_nSketchMode = 1;
       }
       sketch->DrawSketch(drawing);
     }
@@ -150,6 +162,7 @@ int CWideningSettlementBase::WriteFinalTrough(int kind, float H, float Sc, CBase
       sketch->m_nActivePart = 1;
       MakeItemAtTime_Widening(base, sketch.get(), H, Sc);
       sketch->m_nActivePart = 1;
+      sketch->m_nSketchMode = 0;
       sketch->DrawSketch(drawing);
     }
   }

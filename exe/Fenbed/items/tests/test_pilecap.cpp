@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <memory>
 #include <string>
 
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "plain_item.h"
 #include "suite/recording_rtf.h"
 
@@ -109,6 +111,50 @@ TEST(AverageFillUnitWeight, AreaWeightedAndRestored) {
   EXPECT_EQ(item.m_aEmbLayers[0].m_Sample.m_fGama, 20);
   EXPECT_EQ(item.m_aEmbLayers[1].m_Sample.m_fGama, 15);
   EXPECT_EQ(item.m_fCushionGamma, 19);
+}
+
+// The default widened section: old fill of 18, new fill of 20 kN/m3. The piles
+// of the new embankment carry the new fill; only while the old embankment is
+// being calculated does the dialog's look-up (whole 0) take the old one.
+TEST(AverageFillUnitWeight, WideningTakesTheFillOfTheEmbankmentBeingCalculated) {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  for (int i = 0; i < 2; ++i) {
+    w->m_aEmbLayers[i].m_Sample.m_fGama = 18;
+    w->m_NewEmbankment.m_aEmbLayers[i].m_Sample.m_fGama = 20;
+  }
+  struct Case {
+    int outline, part, whole;
+    float gamma;
+  };
+  const Case cases[] = {{1, 2, 0, 20}, {1, 1, 1, 20}, {0, 0, 1, 20}, {0, 0, 0, 18}, {0, 2, 0, 18}};
+  for (const Case& c : cases) {
+    w->m_nOutlineMode = c.outline;
+    w->m_nActivePart = c.part;
+    w->m_bOldOnly = 0;
+    EXPECT_NEAR(w->AverageFillUnitWeight(c.whole), c.gamma, 0.01f) << c.outline << " " << c.part << " " << c.whole;
+    EXPECT_EQ(w->m_nOutlineMode, c.outline);
+    EXPECT_EQ(w->m_nActivePart, c.part);
+    EXPECT_EQ(w->m_bOldOnly, 0);
+    EXPECT_EQ(w->m_NewEmbankment.m_aEmbLayers[0].m_Sample.m_fGama, 20);
+  }
+}
+
+// A widened geofoam embankment has a stack on each widened side; both load the caps.
+TEST(AverageFillUnitWeight, WideningGeofoamCountsBothStacks) {
+  auto w = std::make_unique<CWideningData>();
+  w->m_bEps = 1;
+  w->m_aEpsLayers[0].m_fGama = 0.3f;
+  LoadStripRec strip;
+  strip.kind = 0;
+  strip.thick = 2;
+  strip.width = 5;
+  w->m_aLoads.RemoveAll();
+  w->m_aLoads2.RemoveAll();
+  w->m_aLoads.Add(strip);
+  strip.width = 3;
+  w->m_aLoads2.Add(strip);
+  EXPECT_NEAR(w->AverageFillUnitWeight(0), 0.3f * 2 * (5 + 3), 1e-4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 //   sigma(x, z) = integral of q(s) * 2 z^3 / (pi ((x - s)^2 + z^2)^2) ds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "../../items/tests/plain_item.h"
 #include "items/ComplexDamData.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/AdditionalStress.h"
 
 namespace {
@@ -194,3 +196,45 @@ TEST(FillLoadMemo, AComplexDamKeepsItsLoadsForOnePoint) {
 }
 
 }  // namespace
+
+// The stored half-stress switch of a widening item halves the load its fill
+// puts on the ground, and with it every stress under it.
+TEST(WideningStress, HalfStressSwitchHalvesTheLoadAndTheStress) {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  w->m_nActivePart = w->m_nOutlineMode = 2;
+  CAdditionalStress stress;
+  const float load = stress.EmbankmentLoadAt(w.get(), 30), deep = stress.ComputeAdditionalStress(w.get(), 8, 30);
+  ASSERT_GT(load, 100);
+  ASSERT_GT(deep, 100);
+  w->m_bHalfStress = 1;
+  EXPECT_NEAR(stress.EmbankmentLoadAt(w.get(), 30), load / 2, 1e-3 * load);
+  EXPECT_NEAR(stress.ComputeAdditionalStress(w.get(), 8, 30), deep / 2, 1e-3 * deep);
+  // Any other value leaves the load whole.
+  w->m_bHalfStress = 2;
+  EXPECT_NEAR(stress.EmbankmentLoadAt(w.get(), 30), load, 1e-3 * load);
+}
+
+// The vacuum load of a widening item's new embankment is its own membrane over
+// its own drains: asked for the new part, the load is there even when the old
+// embankment had no vacuum preloading, and the key points carry its stress area.
+TEST(WideningStress, NewEmbankmentVacuumLoadIsItsOwn) {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  CComplexDamData& n = w->m_NewEmbankment;
+  n.m_bVacuum = 1;
+  n.m_Vacuum.m_fPressure = 80;
+  n.m_Vacuum.m_bSurcharge = 0;
+  const DrainZoneRec& drains = n.m_aDrainZones[0];
+  ASSERT_GT(drains.m_fLength, 0.0001f);
+  const float x = n.m_fDrainStartX + drains.m_fWidth / 2, z = 3;
+  CAdditionalStress stress;
+  EXPECT_EQ(stress.VacuumLoadStressAt(w.get(), z, x, 0), 0.0f);  // the old embankment has none
+  EXPECT_NEAR(stress.VacuumLoadStressAt(w.get(), z, x, 1),
+              CAdditionalStress::UniformStripStress(80, drains.m_fWidth, z, x - n.m_fDrainStartX), 1e-3);
+  w->m_fCompressDepth = 20;  // as the calculation finds it before the areas
+  w->IntegrateKeyPointStresses();
+  float largest = 0;
+  for (int p = 0; p < w->m_nKeyPoints; ++p) largest = std::max(largest, w->m_fNewVacuumArea[p]);
+  EXPECT_GT(largest, 1.0f);
+}

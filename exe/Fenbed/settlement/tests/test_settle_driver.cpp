@@ -139,6 +139,38 @@ TEST_F(SettleDriver, CheckedStagesAndTheSurchargeLeaveTheirDrawingsQueryFiles) {
   EXPECT_TRUE(InWork("&ZQ_0007_ZQ_WD_6.DXF"));
 }
 
+// The surcharge-time check follows the surcharges that count in the
+// stability, as the result entry its drawing goes to does: one counted only in
+// the settlement neither gets the check nor leaves a drawing or a stage item
+// under the fill-time curve's entry.
+TEST_F(SettleDriver, SurchargeTimeCheckFollowsTheSurchargesOfTheStability) {
+  struct Case {
+    int settlement, stability;
+    bool checked;
+  };
+  const Case cases[] = {{1, 0, false}, {0, 1, true}, {1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.settlement << c.stability);
+    CSoftSoilData item;
+    item.m_nSurchargeCount = 1;
+    item.m_aSurcharges[0].m_bSettlement = c.settlement;
+    item.m_aSurcharges[0].m_bStability = c.stability;
+    item.m_bStabAtSurcharge = 1;
+    const std::string book = Calculate(&item, "&ZQ_0003");
+    ASSERT_FALSE(book.empty());
+    EXPECT_EQ(book.find("施加超载,路基设计高度") != std::string::npos, c.checked);
+    int surchargeEntry = -1;
+    for (int e = 0; e < item.GetResultNum(); ++e)
+      if (item.GetResultTitle(e) == "施加超载时的稳定图") surchargeEntry = e;
+    EXPECT_EQ(surchargeEntry >= 0, c.checked);
+    // Only the stage drawings (entries 6 and 7) and the surcharge drawing keep a stage item.
+    for (int e = 0; e < item.GetResultNum() + 1; ++e)
+      EXPECT_EQ(InWork(CJsBaseData::QueryFileName("&ZQ_0003", e).GetString()),
+                e == 6 || e == 7 || (c.checked && e == surchargeEntry))
+          << e;
+  }
+}
+
 // The fill layer table need not add up to the design height: the top layer
 // reaches whatever height the section has, so a book differs from the one of
 // a table that adds up only in the echo of the top layer's stored thickness.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -129,6 +131,78 @@ TEST_F(WideningBook, ConsolidationMapIsDrawn) {
     if (InWork(name)) paths.push_back(m_work.File(name));
   }
   for (const std::string& bad : UnreadableDrawings(paths)) ADD_FAILURE() << bad;
+}
+
+// Entities of a DXF file drawn in colour number `colour`.
+int EntitiesInColour(const std::string& path, int colour) {
+  const std::vector<std::string> lines = Lines(suite_test::ReadFile(path));
+  int n = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (std::atoi(lines[i].c_str()) == 62 && lines[i].find_first_not_of(" 62") == std::string::npos &&
+        std::atoi(lines[i + 1].c_str()) == colour)
+      ++n;
+  return n;
+}
+
+// The troughs drawn before the new embankment is built show the section with
+// the new embankment's vacuum zone (drawn in colour 4) when it is preloaded by
+// vacuum; the troughs of the built embankment do not.
+TEST_F(WideningBook, TroughsBeforeConstructionShowTheNewVacuumZone) {
+  CWideningData item;
+  item.m_NewEmbankment.m_bVacuum = 1;
+  const std::string book = Calculate(item);
+  ASSERT_FALSE(book.empty());
+  auto drawing = [&](const char* part) {
+    for (int i = 0; i < item.GetResultNum(); ++i)
+      if (std::string(item.GetResultTitle(i).GetString()).find(part) != std::string::npos)
+        return m_work.File(item.GetDxfFileName(i).GetString());
+    ADD_FAILURE() << "no result entry " << part;
+    return std::string();
+  };
+  const std::string vacuumEnd = drawing("新路堤真空预压结束时"), start = drawing("新路堤开始修建时"),
+                    refEnd = drawing("工后基准期结束时");
+  const int built = EntitiesInColour(refEnd, 4);
+  EXPECT_GT(EntitiesInColour(vacuumEnd, 4), built);
+  EXPECT_GT(EntitiesInColour(start, 4), built);
+}
+
+// The reference period ends at the item's settlement reference month; the
+// post-construction period the stage table shows beside it (counted from the
+// end of construction) does not move it. The new embankment is finished in
+// month 94, the reference month is 180: the ground settles on in between.
+TEST_F(WideningBook, ReferencePeriodEndsAtTheReferenceMonth) {
+  auto value = [](const std::string& book, const char* label) {
+    const size_t at = book.find(label);
+    return at == std::string::npos ? -1.0f : std::strtof(book.c_str() + at + std::strlen(label), nullptr);
+  };
+  float reference = -1;
+  for (int post : {86, 166}) {
+    SCOPED_TRACE(post);
+    CWideningData item;
+    item.m_nRefPeriod = 180;
+    item.m_nPostRefEnd = post;
+    const std::string book = Calculate(item);
+    ASSERT_FALSE(book.empty());
+    const float residual = value(book, "路面竣工后,基准期内的残余沉降 = ");
+    const float atEnd = value(book, "基准期结束时,地基沉降 = ");
+    EXPECT_GT(residual, 0.01f);
+    if (reference < 0) reference = atEnd;
+    EXPECT_FLOAT_EQ(atEnd, reference);
+  }
+}
+
+// Asked for a time in the new embankment's vacuum period, the given-time
+// picture shows the section as it stood then: the old embankment's crest
+// (20 m) is dimensioned, not the widened one (45 m) that is not built yet.
+TEST_F(WideningBook, ConsolidationMapInTheNewVacuumPeriodShowsTheOldSection) {
+  CWideningData item;
+  item.m_NewEmbankment.m_bVacuum = 1;  // months 67 to 73, the new fill from 74
+  item.m_bConsolMap = 1;
+  item.m_fConsolMapTime = 70;
+  ASSERT_FALSE(Calculate(item).empty());
+  const std::string map = suite_test::ReadFile(m_work.File(item.GetDxfFileName(1).GetString()));
+  EXPECT_NE(map.find("20.000"), std::string::npos);
+  EXPECT_EQ(map.find("45.000"), std::string::npos);
 }
 
 // A failed consolidation set-up stops the run with its message; nothing is written.
