@@ -163,7 +163,8 @@ class SmoothPictureHandler : public QObject, public QTextObjectInterface {
     auto it = m_cache.find(key);
     if (it == m_cache.end()) {
       if (m_cache.size() > 64) m_cache.clear();
-      const QByteArray wmf = doc->resource(QTextDocument::UserResource, MetafileUrl(format.toImageFormat().name())).toByteArray();
+      const QUrl source = MetafileUrl(format.toImageFormat().name());
+      const QByteArray wmf = doc->resource(QTextDocument::UserResource, source).toByteArray();
       QImage played = wmf.isEmpty() ? QImage() : WmfToImage(wmf, device);
       if (played.isNull()) played = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       it = m_cache.insert(key, played);
