@@ -430,6 +430,8 @@ TEST(InUseRules, LettersInANumberCellAreRefusedWithABoxAndTheOldValueKept) {
       }));
   for (const auto& [type, number] : first) {
     SCOPED_TRACE(Module().types[static_cast<size_t>(type)].name.GetString());
+    // A design dialog of a plug-in that was not found never opens; the box says why.
+    ASSERT_TRUE(faults.count(type)) << "the design dialog opened; said: " << Joined(boxes);
     EXPECT_TRUE(found[type]) << "a number cell in sight of the design dialog";
     EXPECT_EQ(faults[type], "");
   }
