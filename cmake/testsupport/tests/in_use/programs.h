@@ -7,6 +7,7 @@
 // checks by its row here.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace in_use {
@@ -41,7 +42,7 @@ inline const ProgramRow kPrograms[] = {
   IN_USE_ROW(Wellpoint, "Wellpoint", "降水验算|降水设计|降水计算", "&WLQ_0001.DAT", 2, 4, "15", "水头高"),
   IN_USE_ROW(Canalwork, "Canalwork", "计算", "&WQH_0002.DAT", 11, 1, "0", "长度"),
   IN_USE_ROW(Porflow, "Porflow", "计算", "&JQ_0002.DAT", 4, 0, "25", ""),
-  IN_USE_ROW(Mender, "Mender", "计算", "", 0, 0, "", ""),
+  IN_USE_ROW(Mender, "Mender", "计算", "&MNDR_0001.DAT", 3, 2, "0", "计算滑坡推力时的安全系数"),
 };
 // clang-format on
 
@@ -55,15 +56,8 @@ struct KnownGap {
 };
 
 // clang-format off
-inline const KnownGap kKnownGaps[] = {
-  {"Pinwall", "letters", "the anti-slide pile analysis window shows no number cell in sight at its opening"},
-  {"Cragwedge", "letters", "the stereographic projection window shows no number cell in sight at its opening"},
-  {"Lintun", "picture", "level and upright lines of the book's metafile are lost in the pane"},
-  {"Nailer", "picture", "level and upright lines of the book's metafile are lost in the pane"},
-  {"Cragwedge", "picture", "level and upright lines of the book's metafile are lost in the pane"},
-  {"Grout", "picture", "level and upright lines of the book's metafile are lost in the pane"},
-  {"Mender", "picture", "level and upright lines of the book's metafile are lost in the pane"},
-};
+// Every program keeps every rule today; a gap is a row here, the array's size its count.
+inline constexpr std::array<KnownGap, 0> kKnownGaps{};
 // clang-format on
 
 inline const char* KnownGapOf(const char* program, const char* check) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -32,6 +33,7 @@
 #include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/gui/wmf_player.h"
 #include "framework/framework.h"
+#include "mfc/module.h"
 #include "mfc/paths.h"
 #include "programs.h"
 #include "suite/gui_test.h"
@@ -56,6 +58,15 @@ const ProgramRow& Row() {
 }
 
 CModuleApp& App() { return *dynamic_cast<CModuleApp*>(AfxGetApp()); }
+
+#ifdef SUITE_PLUGIN_FOLDER
+// The program's plug-ins lie beside the program; beside this test they do not.
+class PluginsWhereBuilt : public ::testing::Environment {
+ public:
+  void SetUp() override { SetPluginFolder(SUITE_PLUGIN_FOLDER); }
+};
+const ::testing::Environment* const kPlugins = ::testing::AddGlobalTestEnvironment(new PluginsWhereBuilt);
+#endif
 
 bool Named(const std::string& name, const char* pattern) {
   return std::regex_match(name, std::regex(pattern, std::regex::icase));
@@ -363,7 +374,12 @@ std::string TypeLettersIntoANumberCell(CDialog& d, bool& found) {
           const std::string now = g->GetHangLieString(hang, lie).GetString();
           std::string fault;
           if (now != old) fault = "the cell shows '" + now + "' where it held " + old;
+          // The refusal names the cell's field and repeats what was typed.
+          const std::regex refusal("“.+”须填(数值|整数)，输入的“abc”不是数，未被采用，原值保留 !");
+          const bool said = std::any_of(boxes.texts.begin(), boxes.texts.end(),
+                                        [&](const std::string& b) { return std::regex_search(b, refusal); });
           if (boxes.texts.empty()) fault += (fault.empty() ? "" : "; ") + std::string("nothing was said");
+          else if (!said) fault += (fault.empty() ? "" : "; ") + std::string("it said ") + Joined(boxes.texts);
           const std::string at = easy ? std::string(easy->FieldName(hang, lie).GetString())
                                       : "cell " + std::to_string(hang) + "," + std::to_string(lie);
           return fault.empty() ? "" : at + ": " + fault;
@@ -414,6 +430,8 @@ TEST(InUseRules, LettersInANumberCellAreRefusedWithABoxAndTheOldValueKept) {
       }));
   for (const auto& [type, number] : first) {
     SCOPED_TRACE(Module().types[static_cast<size_t>(type)].name.GetString());
+    // A design dialog of a plug-in that was not found never opens; the box says why.
+    ASSERT_TRUE(faults.count(type)) << "the design dialog opened; said: " << Joined(boxes);
     EXPECT_TRUE(found[type]) << "a number cell in sight of the design dialog";
     EXPECT_EQ(faults[type], "");
   }
@@ -565,8 +583,12 @@ TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLines
     edit->ensureCursorVisible();
     suite_test::ShowForInput(edit);
     suite_test::Pump(50);
+    // The picture stands on its line's base, which is the line's top plus its ascent (the
+    // caret's bottom is that rounded up, most of a pixel below the picture's foot).
     const QRect caret = edit->cursorRect(c);
-    const QRectF shown(caret.left(), caret.bottom() + 1 - image.height(), image.width(), image.height());
+    const QTextLine line = c.block().layout()->lineForTextPosition(pos - c.block().position());
+    const double top = caret.top() + (line.isValid() ? line.ascent() : image.height()) - image.height();
+    const QRectF shown(caret.left(), top, image.width(), image.height());
     const QImage pane = edit->viewport()->grab().toImage();
     if (std::getenv("IN_USE_SHOT")) {
       QImage marked = pane.convertToFormat(QImage::Format_RGB32);
@@ -583,19 +605,24 @@ TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLines
       QPainter painter(&played);
       painter.drawImage(shown.topLeft(), WmfToImage(bytes, shown.size().toSize()));
     }
-    auto darkIn = [&](const QImage& img, QPointF p) {
+    // The darkest channel of the pixels around a point (a pixel either way).
+    auto darkest = [&](const QImage& img, QPointF p) {
+      int least = 255;
       for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
           const QPoint q(static_cast<int>(std::lround(p.x())) + dx, static_cast<int>(std::lround(p.y())) + dy);
-          // Drawn is any colour off the white page: a thin yellow or cyan line is
-          // as much in sight as a black one, though it is light.
           if (!img.rect().contains(q)) continue;
           const QRgb px = img.pixel(q);
-          if (std::min({qRed(px), qGreen(px), qBlue(px)}) < 215) return true;
+          least = std::min({least, qRed(px), qGreen(px), qBlue(px)});
         }
-      return false;
+      return least;
     };
-    auto dark = [&](QPointF p) { return darkIn(pane, p); };
+    // Drawn is any colour off the white page: a thin yellow or cyan line is
+    // as much in sight as a black one, though it is light.
+    auto darkIn = [&](const QImage& img, QPointF p) { return darkest(img, p) < 215; };
+    // In the pane a line keeps its colour's strength: one faded to half (a grey
+    // one near white) is no solid line to a person.
+    auto dark = [&](QPointF p) { return darkest(pane, p) <= darkest(played, p) + 51; };
     auto onPane = [&](QPointF l) {
       return QPointF(shown.left() + (l.x() - window.left()) / window.width() * shown.width(),
                      shown.top() + (l.y() - window.top()) / window.height() * shown.height());

@@ -123,10 +123,16 @@ QImage DecodeAtShownSize(const QByteArray& data, const char* format, double w, d
   return reader.read();
 }
 
-// Draws a document's pictures scaled smoothly to the size they are shown at.
-// The pictures are kept at twice that size, for print and for the books that
-// are written again; a copy shrunk by picking every other pixel row would drop
-// the thin level and upright lines of a sketch and dot its solid ones.
+// Where a metafile picture keeps the metafile it was drawn from, beside its image.
+QUrl MetafileUrl(const QString& imageName) { return QUrl(imageName + QStringLiteral("/wmf")); }
+
+// Draws a document's pictures at the size they are shown at. The pictures are
+// kept at twice that size, for print and for the books that are written again;
+// a copy shrunk by picking every other pixel row would drop the thin level and
+// upright lines of a sketch and dot its solid ones, and even an area-averaged
+// copy leaves a one-pixel line at half its strength, a light one near white.
+// So a metafile is played again at the screen's pixels, as the drawing views
+// show it; other pictures are scaled down smoothly.
 class SmoothPictureHandler : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
@@ -152,12 +158,16 @@ class SmoothPictureHandler : public QObject, public QTextObjectInterface {
       p->drawImage(rect, img);
       return;
     }
-    // An area-averaged copy at the device's pixels, kept for the next paints.
+    // A copy at the device's pixels, kept for the next paints.
     const QString key = QStringLiteral("%1/%2x%3").arg(img.cacheKey()).arg(device.width()).arg(device.height());
     auto it = m_cache.find(key);
     if (it == m_cache.end()) {
       if (m_cache.size() > 64) m_cache.clear();
-      it = m_cache.insert(key, img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      const QUrl source = MetafileUrl(format.toImageFormat().name());
+      const QByteArray wmf = doc->resource(QTextDocument::UserResource, source).toByteArray();
+      QImage played = wmf.isEmpty() ? QImage() : WmfToImage(wmf, device);
+      if (played.isNull()) played = img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      it = m_cache.insert(key, played);
     }
     p->drawImage(rect, *it);
   }
@@ -529,6 +539,7 @@ class RtfReader {
     h = std::min(h, 4000.0);
     QImage img;
     QSize source;  // the picture's own pixel size, when known
+    bool metafile = false;  // img is the metafile played
     const qint64 room = m_pictureBound - m_pictureBytes;
     if (pic.kind == "pngblip" || pic.kind == "jpegblip") {
       img = DecodeAtShownSize(data, nullptr, w, h, room, source);
@@ -562,6 +573,7 @@ class RtfReader {
         double k = std::min(2.0, 2400.0 / std::max(w, h));
         source = QSize(std::max(1, static_cast<int>(w * k)), std::max(1, static_cast<int>(h * k)));
         if (static_cast<qint64>(source.width()) * source.height() * 4 <= room) img = WmfToImage(data, source);
+        metafile = !img.isNull();
       }
     }
     if (img.isNull()) {
@@ -580,6 +592,7 @@ class RtfReader {
     PrepareBlock();
     QTextImageFormat f;
     f.setName(AddDocumentImage(m_doc, img));
+    if (metafile) m_doc->addResource(QTextDocument::UserResource, MetafileUrl(f.name()), QVariant(data));
     f.setWidth(w);
     f.setHeight(h);
     m_cur.insertImage(f);

@@ -486,6 +486,43 @@ int LinesShown(const QImage& screen, const BookPicture& pic, QPoint corner, QSiz
   return whole;
 }
 
+// How many of the same lines the screen shows in the colour the metafile gives
+// them, played at the shown size: the darkest pixel across the line (a pixel
+// either side) no more than a fifth lighter than the played one at nine in ten
+// points. A one-pixel line averaged down from the twice-size picture keeps only
+// half its strength: a grey line fades to near white.
+int LinesInTheirColour(const QImage& screen, const BookPicture& pic, QPoint corner, QSize shown) {
+  const QImage played = WmfToImage(pic.data, shown);
+  auto darkest = [](const QImage& img, int x, int y, bool level) {
+    int least = 255;
+    for (int d = -1; d <= 1; ++d) {
+      const int px = level ? x : x + d, py = level ? y + d : y;
+      if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) continue;
+      const QColor c = img.pixelColor(px, py);
+      least = std::min({least, c.red(), c.green(), c.blue()});
+    }
+    return least;
+  };
+  int kept = 0;
+  const double kx = shown.width() / pic.extX, ky = shown.height() / pic.extY;
+  for (const WmfSegment& s : pic.lines) {
+    const double x1 = (s.x1 - pic.orgX) * kx, y1 = (s.y1 - pic.orgY) * ky;
+    const double x2 = (s.x2 - pic.orgX) * kx, y2 = (s.y2 - pic.orgY) * ky;
+    const bool level = std::fabs(y2 - y1) < 0.01, upright = std::fabs(x2 - x1) < 0.01;
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (!(level || upright) || length < 12) continue;
+    int samples = 0, same = 0;
+    for (double t = 2; t <= length - 2; t += 1, ++samples) {
+      const int x = static_cast<int>(std::floor(x1 + (x2 - x1) * t / length));
+      const int y = static_cast<int>(std::floor(y1 + (y2 - y1) * t / length));
+      const int want = darkest(played, x, y, level);
+      same += darkest(screen, corner.x() + x, corner.y() + y, level) <= want + 51 ? 1 : 0;
+    }
+    if (samples > 0 && same * 10 >= samples * 9) ++kept;
+  }
+  return kept;
+}
+
 std::string ExampleBook(const char* relative) {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/" + relative)
       .lexically_normal()
@@ -500,7 +537,8 @@ std::string ExampleBook(const char* relative) {
 TEST(BookPane, ShowsEveryLineOfTheFirstPicture) {
   const char* const books[] = {"Damweight/&QDWT_0001_JG.RTF", "Porflow/&JQ_0001_JQ.RTF",
                                "Cragwedge/&KZ_0001_CRAGWEDGE_JT.RTF", "Mender/&MNDR_0001_MNDR.RTF",
-                               "Canalwork/&WQH_0001_JG.RTF"};
+                               "Canalwork/&WQH_0001_JG.RTF", "Lintun/&LQTN_0001_HTL_JT.RTF",
+                               "Nailer/&TDQ_0002_TD_JT.RTF", "Grout/&GQTX_0001_GQTX_JT.RTF"};
   for (const char* book : books) {
     SCOPED_TRACE(book);
     const std::string rtf = ReadFile(ExampleBook(book));
@@ -533,14 +571,16 @@ TEST(BookPane, ShowsEveryLineOfTheFirstPicture) {
     const QImage screen = pane.viewport()->grab().toImage();
     const QRect caret = pane.cursorRect(at);
     // The picture sits on its line's top; a pixel or two either way is searched.
-    int best = -1, total = 0;
+    int best = -1, total = 0, coloured = -1;
     for (int dy = -3; dy <= 3; ++dy)
       for (int dx = -3; dx <= 3; ++dx) {
         int n = 0;
         best = std::max(best, LinesShown(screen, pic, caret.topLeft() + QPoint(dx, dy), shown, n));
+        coloured = std::max(coloured, LinesInTheirColour(screen, pic, caret.topLeft() + QPoint(dx, dy), shown));
         total = n;
       }
     ASSERT_GT(total, 3) << "the sketch has level and upright lines";
     EXPECT_EQ(best, total) << "lines shown whole of the metafile's level and upright lines";
+    EXPECT_EQ(coloured, total) << "lines shown in their colour of the metafile's level and upright lines";
   }
 }
