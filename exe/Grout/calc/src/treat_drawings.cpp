@@ -98,12 +98,6 @@ std::vector<float> Depths(std::vector<float> z) {
   return out;
 }
 
-float InputDepth(const CTreatSoilLayers& S) {
-  float z = 0;
-  for (int i = 0; i < S.m_nLayers; ++i) z += S.m_Layers[static_cast<size_t>(i)].m_fThick;
-  return z;
-}
-
 void WaterLevelMark(CBase_SGT& d, float x, float y, float size, float value) {
   d.SetCurColor("5");
   d.Draw_Text(x - size, y + size, size, 0, Format("%.3f", value).c_str());
@@ -197,13 +191,11 @@ void DrawLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float draw
   float top = 0;
   for (int i = 0; i < S.m_nLayers; ++i) {
     const float bottom = top + S.m_Layers[static_cast<size_t>(i)].m_fThick;
-    if (bottom > drawDepth + 0.0001f) break;
+    if (bottom > drawDepth) break;
     d.Draw_Line(xl, -bottom * k, xr, -bottom * k);
     if (!layersOnly) {
       d.Draw_BiaoGao(xMark, -bottom * k, g0 - bottom);
       d.Draw_Dim_Points(xl, -top * k, xl, -bottom * k, Format("%.3f", bottom - top).c_str(), 1, 1);
-      d.Draw_Text(xl + s.h, -(top + bottom) / 2 * k, s.h * 0.6f, 0,
-                  G_strTuLeiXing[std::clamp(S.m_Layers[static_cast<size_t>(i)].m_nType, 0, 19)]);
     }
     top = bottom;
   }
@@ -253,8 +245,7 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
   d.Draw_TuMianXian(s.left * k, 0, -0.3f * k, 0, 0.2f * h);
   d.Draw_TuMianXian(0.3f * k, 0, s.right * k, 0, 0.2f * h);
   f.DrawSymbol(d, k, 0, 0);
-  const float drawDepth = std::max({item.m_fDrawDepth, top + L + 1.0f});
-  DrawLayers(d, item, s, std::min(drawDepth, InputDepth(item.m_SoilLayers)), sheet);
+  DrawLayers(d, item, s, item.m_fDrawDepth, sheet);
   if (sheet) {
     const float x = s.left + 0.9f * (s.right - s.left);
     d.SetCurColor("7");

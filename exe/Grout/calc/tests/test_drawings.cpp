@@ -454,5 +454,30 @@ TEST(Drawings, CushionConstructionDrawingStandsOnTheSheetWithThePlanBelow) {
   EXPECT_LT(plan->m_fY, section->m_fY);
 }
 
+
+// The drawing depth is the item's own: the layers of a pile section end at the
+// first boundary below it, however deep the piles reach, and there are no
+// soil names on the section.
+TEST(Drawings, PileSectionLayersEndAtTheItemsDrawingDepth) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  item.m_fDrawDepth = 4.0f;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "sketch.DXF";
+  ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+  ASSERT_TRUE(d.read);
+  bool upper = false, lower = false;
+  for (const DxfText& t : d.texts) {
+    const std::string text = t.m_strText.GetString();
+    upper = upper || text == "-3.060";
+    lower = lower || text == "-5.360";
+    for (const char* name : G_strTuLeiXing) EXPECT_NE(text, name);
+  }
+  EXPECT_TRUE(upper);
+  EXPECT_FALSE(lower) << "a boundary below the drawing depth";
+}
+
 }  // namespace
 
