@@ -117,6 +117,28 @@ TEST(DewaterGrids, TheRechargeLineTakesInputOnlyForTheRiverBankModel) {
   });
 }
 
+// The settlement factor's hint shows the three codes' tables under their titles, framed.
+TEST(DewaterGrids, TheSettlementFactorHintHoldsTheThreeCodesTables) {
+  CDewaterItem item;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    const CETCell* cell = nullptr;
+    for (int row = 1; row <= 40 && !cell; ++row)
+      if (std::string(d.m_param.Text(row, 1).GetString()) == "沉降经验系数") cell = d.m_param.GetCell(row, 2);
+    ASSERT_NE(cell, nullptr);
+    const std::string hint = cell->GetTiShi().GetString();
+    for (const char* line : {"           《建筑地基基础设计规范》GB 50007—2011               \n",
+                             "                   表5.3.5    沉降计算经验系数                  \n",
+                             "           《湿陷性黄土地区建筑规范》GB 50025—2004             \n",
+                             "                   表5.6.2    沉降计算经验系数                  \n",
+                             "    《北京地区建筑地基基础勘察设计规范》DBJ 11—501—2009       \n",
+                             "              表7.4.7-1    多层建筑沉降计算经验系数φs          \n"})
+      EXPECT_NE(hint.find(line), std::string::npos) << line;
+    EXPECT_NE(hint.find("┌"), std::string::npos);
+    EXPECT_NE(hint.find("│Po≤0.75fak  │ 1.1 │ 1.0 │ 0.7 │ 0.4 │ 0.2 │"), std::string::npos);
+    EXPECT_NE(hint.find("│  ψs  │1.80│1.22│0.82│0.62 │0.50│0.40 │0.35│0.30 │"), std::string::npos);
+  });
+}
+
 TEST(WellYieldDialog, CalculateShowsTheYieldAndOnlyApplyStoresIt) {
   CDewaterItem item;
   item.m_fRw = 0.1f;
