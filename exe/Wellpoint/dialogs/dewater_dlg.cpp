@@ -463,6 +463,7 @@ void CBaseHeaveDlg::BuildLayout(CDialogLayout& l) {
   row(102, code3 ? "顶面至坑底厚度D  (m):" : "坑底至顶板高度hp (m):", IDC_HP, CtlKind::Edit);
   row(132, code3 ? "顶面压力水头高hw (m):" : "水头距顶板高度H  (m):", IDC_HEAD, CtlKind::Static);
   l.Place(CtlKind::Edit, IDC_RESULT, "", CRect(12, 166, 508, 250), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::Frame, IDC_PICTURE, "坑底突涌验算", CRect(330, 12, 508, 97));
   l.Place(CtlKind::Check, IDC_TO_BOOK, "结果录入计算书", CRect(12, 260, 200, 284));
   l.Place(CtlKind::Button, IDOK, "验算", CRect(340, 292, 420, 320));
   l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(428, 292, 508, 320));
@@ -482,6 +483,12 @@ BOOL CBaseHeaveDlg::OnInitDialog() {
   head.Format(" %.3f", m_fHead);
   SetDlgItemText(IDC_HEAD, head);
   SetDlgItemText(IDC_RESULT, "");
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  m_pPicture = std::make_unique<CBase_SGT>();
+  StartCanvas(*m_pPicture);
+  wellpoint_gui::DrawHeavePicture(*m_pPicture, m_item.m_nGuiFan);
+  m_pictureWnd.SetDxf(m_pPicture.get());
+  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
   return TRUE;
 }
 
@@ -512,6 +519,11 @@ void CBaseHeaveDlg::OnOK() {
 void CBaseHeaveDlg::OnCancel() {
   UpdateData(TRUE);
   if (m_bToBook) {
+    // The item takes the values within the same guards the check uses.
+    m_fGamma = std::max(m_fGamma, 0.0001f);
+    m_fGammaW = std::max(m_fGammaW, 0.0f);
+    m_fK = std::max(m_fK, 0.0f);
+    m_fHp = std::max(m_fHp, 0.0f);
     m_item.m_fGamma = m_fGamma;
     m_item.m_fGammaW = m_fGammaW;
     m_item.m_fD = m_fHp;

@@ -4,10 +4,16 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "dialogs/DewaterDlg.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "suite/dxf_texts.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -232,6 +238,47 @@ TEST(BaseHeaveDialog, TheCheckRunsOnTheTypedValuesAndTheBoxDecides) {
   }
   EXPECT_EQ(item.m_bHeaveCheck, 0);
   G_strWorkPath = old;
+}
+
+// The check's picture names the soil left under the pit and the head as the
+// chosen code names them; a negative value typed and taken into the book is 0.
+TEST(BaseHeaveDialog, ThePictureNamesTheCodesLengthsAndTheBookTakesGuardedValues) {
+  struct Case {
+    int code;
+    const char *thickness, *head;
+  } cases[] = {{3, "D", "hw"}, {2, "hp", "H"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    CDewaterItem item;
+    item.m_nGuiFan = c.code;
+    item.m_nWaterType = kConfined;
+    std::vector<std::string> texts;
+    ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      auto& h = static_cast<CBaseHeaveDlg&>(d);
+      EXPECT_TRUE(h.GetDlgItem(CBaseHeaveDlg::IDC_PICTURE) != nullptr);
+      if (h.m_pPicture && std::getenv("SUITE_SCREENSHOTS")) {
+        suite_test::TempDir shot("wellpoint_heave_picture");
+        const std::string file = shot.Folder() + "heave.DXF";
+        h.m_pPicture->Write_MemDxf_To_File(file.c_str());
+        suite_test::Screenshot(file, "heave_code" + std::to_string(c.code));
+      }
+      if (h.m_pPicture)
+        for (DxfEntity* e = h.m_pPicture->m_pHead; e; e = e->m_pNext)
+          if (e->m_nType == DXF_TEXT) texts.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+      d.SetDlgItemText(CBaseHeaveDlg::IDC_HP, "-2");
+      ClickButtonThroughWindow(d, CBaseHeaveDlg::IDC_TO_BOOK);
+      ClickButtonThroughWindow(d, IDCANCEL);
+      return d.GetModalResult();
+    });
+    CBaseHeaveDlg dlg(item);
+    dlg.DoModal();
+    auto has = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(has("坑底突涌验算"));
+    EXPECT_TRUE(has(c.thickness));
+    EXPECT_TRUE(has(c.head));
+    EXPECT_FLOAT_EQ(item.m_fD, 0.0f);
+  }
 }
 
 TEST(WellLayoutDialog, TypedSpacingAndDistancePlaceTheWellsAndAZeroSpacingIsRaised) {
