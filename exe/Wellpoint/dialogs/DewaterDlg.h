@@ -135,6 +135,17 @@ class CBaseHeaveDlg : public CDialog {
   CDxfWnd m_pictureWnd;
 };
 
+// The spacing of the automatic wells and their distance outside the pit edge.
+class CWellLayoutDlg : public CDialog {
+ public:
+  enum { IDD = 2141, IDC_SPACING = 1006, IDC_OFFSET = 1007 };
+  CWellLayoutDlg(float spacing, float offset, CWnd* parent = nullptr)
+      : CDialog(IDD, parent), m_fSpacing(spacing), m_fOffset(offset) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  float m_fSpacing, m_fOffset;
+};
+
 // The single-well yield by the well kind; 应用 stores it in the item.
 class CWellYieldDlg : public CDialog {
   DECLARE_MESSAGE_MAP()

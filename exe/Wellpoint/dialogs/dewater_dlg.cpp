@@ -374,16 +374,28 @@ void CDewaterDlg::OnArrangeWells() {
   RedrawSketch();
 }
 
+void CWellLayoutDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "计算井位时参数";
+  l.absolute = true;
+  l.size = CSize(330, 130);
+  l.Place(CtlKind::Static, IDC_STATIC, "井点间距(m)", CRect(12, 14, 190, 38));
+  l.Place(CtlKind::Edit, IDC_SPACING, "", CRect(194, 12, 318, 38));
+  l.Place(CtlKind::Static, IDC_STATIC, "井点到基坑边缘距离(m)", CRect(12, 48, 190, 72));
+  l.Place(CtlKind::Edit, IDC_OFFSET, "", CRect(194, 46, 318, 72));
+  l.Place(CtlKind::Button, IDOK, "确认", CRect(140, 90, 224, 118));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(234, 90, 318, 118));
+}
+
+void CWellLayoutDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_SPACING, m_fSpacing);
+  DDX_Text(dx, IDC_OFFSET, m_fOffset);
+}
+
 bool ArrangeWellsByDialog(CDewaterItem& item) {
-  float spacing = item.m_fWellSpacing, offset = item.m_fWellOffset;
-  CEasyInput input(180, 100);
-  input.AddText(1, 1, "井点间距(m)");
-  input.AddFloat(1, 2, &spacing);
-  input.AddText(2, 1, "井点到基坑边缘距离(m)");
-  input.AddFloat(2, 2, &offset);
-  if (!input.DoInput("计算井位时参数")) return false;
-  item.m_fWellSpacing = std::max(spacing, 0.1f);
-  item.m_fWellOffset = std::max(offset, 0.0f);
+  CWellLayoutDlg dlg(item.m_fWellSpacing, item.m_fWellOffset);
+  if (dlg.DoModal() != IDOK) return false;
+  item.m_fWellSpacing = std::max(dlg.m_fSpacing, 0.1f);
+  item.m_fWellOffset = std::max(dlg.m_fOffset, 0.0f);
   item.ArrangeWells(item.m_fWellSpacing, item.m_fWellOffset);
   return true;
 }

@@ -292,9 +292,16 @@ TEST(WellLayoutDialog, TypedSpacingAndDistancePlaceTheWellsAndAZeroSpacingIsRais
         ClickButtonThroughWindow(d, CDewaterDlg::IDC_ARRANGE);
       },
       [&](CDialog& d) {
-        auto* input = dynamic_cast<CEasyInputDlg*>(&d);
-        ASSERT_NE(input, nullptr);
-        TypeInto(*input->GetTable(), 1, 2, "0");
+        ASSERT_NE(dynamic_cast<CWellLayoutDlg*>(&d), nullptr);
+        CString spacing, offset;
+        d.GetDlgItemText(CWellLayoutDlg::IDC_SPACING, spacing);
+        d.GetDlgItemText(CWellLayoutDlg::IDC_OFFSET, offset);
+        EXPECT_FLOAT_EQ(static_cast<float>(std::atof(spacing.GetString())), 5.0f) << "starts with the item's spacing";
+        EXPECT_FLOAT_EQ(static_cast<float>(std::atof(offset.GetString())), 4.0f);
+        CString ok;
+        d.GetDlgItemText(IDOK, ok);
+        EXPECT_EQ(std::string(ok.GetString()), "确认");
+        d.SetDlgItemText(CWellLayoutDlg::IDC_SPACING, "0");
         ClickButtonThroughWindow(d, IDOK);
       });
   EXPECT_FLOAT_EQ(item.m_fWellSpacing, 0.1f);
@@ -313,6 +320,7 @@ TEST(WellpointDialogs, EachSmallDialogShowsItsControlsWhole) {
   } dialogs[] = {
       {"wellpoint_base_heave", [&] { CBaseHeaveDlg(item).DoModal(); }},
       {"wellpoint_well_yield", [&] { CWellYieldDlg(item).DoModal(); }},
+      {"wellpoint_well_layout", [&] { CWellLayoutDlg(5.0f, 4.0f).DoModal(); }},
   };
   for (const auto& dlg : dialogs) {
     SCOPED_TRACE(dlg.stem);
