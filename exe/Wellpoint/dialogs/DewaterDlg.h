@@ -119,7 +119,7 @@ class CDewaterDlg : public CDialog {
 class CBaseHeaveDlg : public CDialog {
  public:
   enum { IDD = 1732, IDC_GAMMA = 1006, IDC_GAMMAW = 1007, IDC_K = 1010, IDC_HP = 1009, IDC_HEAD = 1133,
-         IDC_RESULT = 1123, IDC_TO_BOOK = 1134 };
+         IDC_RESULT = 1123, IDC_TO_BOOK = 1134, IDC_PICTURE = 1110 };
   explicit CBaseHeaveDlg(wellpoint::CDewaterItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
@@ -131,6 +131,19 @@ class CBaseHeaveDlg : public CDialog {
   int m_bRun = 0;
   CString m_strResult;
   wellpoint::CDewaterItem& m_item;
+  std::unique_ptr<CBase_SGT> m_pPicture;  // the drawing the picture pane shows outlives it
+  CDxfWnd m_pictureWnd;
+};
+
+// The spacing of the automatic wells and their distance outside the pit edge.
+class CWellLayoutDlg : public CDialog {
+ public:
+  enum { IDD = 2141, IDC_SPACING = 1006, IDC_OFFSET = 1007 };
+  CWellLayoutDlg(float spacing, float offset, CWnd* parent = nullptr)
+      : CDialog(IDD, parent), m_fSpacing(spacing), m_fOffset(offset) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  float m_fSpacing, m_fOffset;
 };
 
 // The single-well yield by the well kind; 应用 stores it in the item.
@@ -158,6 +171,8 @@ void DrawModelPicture(CBase_SGT& canvas, int picture, int code);
 CString ModelPictureCaption(int picture);
 // The picture of what a page other than 基本 asks for.
 void DrawPagePicture(CBase_SGT& canvas, int page);
+// The picture of the base-heave check, its lengths named as the code names them.
+void DrawHeavePicture(CBase_SGT& canvas, int code);
 }  // namespace wellpoint_gui
 
 // The window on the item whose results go under baseName.

@@ -374,16 +374,28 @@ void CDewaterDlg::OnArrangeWells() {
   RedrawSketch();
 }
 
+void CWellLayoutDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "计算井位时参数";
+  l.absolute = true;
+  l.size = CSize(330, 130);
+  l.Place(CtlKind::Static, IDC_STATIC, "井点间距(m)", CRect(12, 14, 190, 38));
+  l.Place(CtlKind::Edit, IDC_SPACING, "", CRect(194, 12, 318, 38));
+  l.Place(CtlKind::Static, IDC_STATIC, "井点到基坑边缘距离(m)", CRect(12, 48, 190, 72));
+  l.Place(CtlKind::Edit, IDC_OFFSET, "", CRect(194, 46, 318, 72));
+  l.Place(CtlKind::Button, IDOK, "确认", CRect(140, 90, 224, 118));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(234, 90, 318, 118));
+}
+
+void CWellLayoutDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_SPACING, m_fSpacing);
+  DDX_Text(dx, IDC_OFFSET, m_fOffset);
+}
+
 bool ArrangeWellsByDialog(CDewaterItem& item) {
-  float spacing = item.m_fWellSpacing, offset = item.m_fWellOffset;
-  CEasyInput input(180, 100);
-  input.AddText(1, 1, "井点间距(m)");
-  input.AddFloat(1, 2, &spacing);
-  input.AddText(2, 1, "井点到基坑边缘距离(m)");
-  input.AddFloat(2, 2, &offset);
-  if (!input.DoInput("计算井位时参数")) return false;
-  item.m_fWellSpacing = std::max(spacing, 0.1f);
-  item.m_fWellOffset = std::max(offset, 0.0f);
+  CWellLayoutDlg dlg(item.m_fWellSpacing, item.m_fWellOffset);
+  if (dlg.DoModal() != IDOK) return false;
+  item.m_fWellSpacing = std::max(dlg.m_fSpacing, 0.1f);
+  item.m_fWellOffset = std::max(dlg.m_fOffset, 0.0f);
   item.ArrangeWells(item.m_fWellSpacing, item.m_fWellOffset);
   return true;
 }
@@ -463,6 +475,7 @@ void CBaseHeaveDlg::BuildLayout(CDialogLayout& l) {
   row(102, code3 ? "顶面至坑底厚度D  (m):" : "坑底至顶板高度hp (m):", IDC_HP, CtlKind::Edit);
   row(132, code3 ? "顶面压力水头高hw (m):" : "水头距顶板高度H  (m):", IDC_HEAD, CtlKind::Static);
   l.Place(CtlKind::Edit, IDC_RESULT, "", CRect(12, 166, 508, 250), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::Frame, IDC_PICTURE, "坑底突涌验算", CRect(330, 12, 508, 97));
   l.Place(CtlKind::Check, IDC_TO_BOOK, "结果录入计算书", CRect(12, 260, 200, 284));
   l.Place(CtlKind::Button, IDOK, "验算", CRect(340, 292, 420, 320));
   l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(428, 292, 508, 320));
@@ -482,6 +495,12 @@ BOOL CBaseHeaveDlg::OnInitDialog() {
   head.Format(" %.3f", m_fHead);
   SetDlgItemText(IDC_HEAD, head);
   SetDlgItemText(IDC_RESULT, "");
+  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  m_pPicture = std::make_unique<CBase_SGT>();
+  StartCanvas(*m_pPicture);
+  wellpoint_gui::DrawHeavePicture(*m_pPicture, m_item.m_nGuiFan);
+  m_pictureWnd.SetDxf(m_pPicture.get());
+  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
   return TRUE;
 }
 
@@ -512,6 +531,11 @@ void CBaseHeaveDlg::OnOK() {
 void CBaseHeaveDlg::OnCancel() {
   UpdateData(TRUE);
   if (m_bToBook) {
+    // The item takes the values within the same guards the check uses.
+    m_fGamma = std::max(m_fGamma, 0.0001f);
+    m_fGammaW = std::max(m_fGammaW, 0.0f);
+    m_fK = std::max(m_fK, 0.0f);
+    m_fHp = std::max(m_fHp, 0.0f);
     m_item.m_fGamma = m_fGamma;
     m_item.m_fGammaW = m_fGammaW;
     m_item.m_fD = m_fHp;

@@ -280,4 +280,26 @@ void DrawPagePicture(CBase_SGT& d, int page) {
   }
 }
 
+void DrawHeavePicture(CBase_SGT& d, int code) {
+  // The pit over a confined aquifer: the soil left under the pit bottom, and
+  // the head of the aquifer above its top, named as the chosen code names them.
+  const bool code3 = code == kJGJ120_2012;
+  Picture p(d);
+  p.Frame();
+  p.Caption("坑底突涌验算");
+  const float top = 60, bottom = 24, head = 128;
+  p.Colour(kOutline);
+  p.Line(5, kGroundY, kPitLeft, kGroundY);
+  p.Line(kPitRight, kGroundY, 321, kGroundY);
+  p.Path({{kPitLeft, kGroundY}, {kPitLeft, kPitBottom}, {kPitRight, kPitBottom}, {kPitRight, kGroundY}});
+  p.Hatch(5, 321, top);
+  p.Hatch(5, 321, bottom);
+  p.Symbol(20, (top + bottom) / 2, "承压含水层");
+  p.Colour(kWater);
+  p.Line(220, head, 314, head);
+  p.LevelMark(290, head);
+  p.Measure(kCentre, top, kCentre, kPitBottom, code3 ? "D" : "hp");
+  p.Measure(250, top, 250, head, code3 ? "hw" : "H");
+}
+
 }  // namespace wellpoint_gui

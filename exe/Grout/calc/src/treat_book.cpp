@@ -243,58 +243,81 @@ int CTreatItem::WriteCostAndDuration(FILE* fp) {
   return 0;
 }
 
+namespace {
+
+// The headings that tell a replacement cushion's estimate from a pile cushion's.
+struct CushionCostTitles {
+  const char* cost;       // one footing's (one metre's) cost
+  const char* totalCost;  // the whole work's cost
+  const char* hours;      // one footing's (one metre's) labour
+  const char* totalHours; // the whole work's labour
+  const char* rectTotal;  // the rectangle's total cost line
+};
+
+// A cushion of volume V per footing (per metre of strip): its cost and labour
+// for one footing and for them all; the totals come back in C and T.
+void WriteCushionCostBlock(FILE* fp, const CushionCostTitles& titles, bool strip, float V, float unitCost, float costFactor,
+                           float unitTime, float timeFactor, int count, float length, float Fc, float Ft, float& C,
+                           float& T) {
+  const float C1 = unitCost * V * costFactor, T1 = unitTime * V * timeFactor;
+  const char* volume = strip ? "        体积：\t\t\t\t\t\t%10.3f(m3/m)\n" : "        体积：\t\t\t\t\t\t%10.3f(m3)\n";
+  std::fprintf(fp, "%s", titles.cost);
+  std::fprintf(fp, "        单位体积的造价：\t\t\t\t\t%10.3f(元/m3)\n", unitCost);
+  std::fprintf(fp, "        单位体积的造价调整系数：\t\t\t\t%10.3f\n", costFactor);
+  std::fprintf(fp, volume, V);
+  std::fprintf(fp, strip ? "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元/m)\n" : "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", unitCost,
+               V, costFactor, C1);
+  std::fprintf(fp, "%s", titles.totalCost);
+  if (strip) {
+    C = C1 * length * Fc;
+    std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f\n", length);
+    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", Fc);
+    std::fprintf(fp, "        工程总造价：%.3f*%.3f*%.3f \t\t%10.3f(元)\n", C1, length, Fc, C);
+  } else {
+    C = count * C1 * Fc;
+    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", count);
+    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", Fc);
+    std::fprintf(fp, titles.rectTotal, C1, count, Fc, C);
+  }
+  std::fprintf(fp, "%s", titles.hours);
+  std::fprintf(fp, "        单位体积的工时：\t\t\t\t\t%10.3f(人.天/m3)\n", unitTime);
+  std::fprintf(fp, "        单位体积的工时调整系数：\t\t\t\t%10.3f\n", timeFactor);
+  std::fprintf(fp, volume, V);
+  std::fprintf(fp, strip ? "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天/m)\n" : "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n",
+               unitTime, V, timeFactor, T1);
+  std::fprintf(fp, "%s", titles.totalHours);
+  if (strip) {
+    T = T1 * length * Ft;
+    std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f\n", length);
+    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", Ft);
+    std::fprintf(fp, "        工程总工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", T1, length, Ft, T);
+  } else {
+    T = count * T1 * Ft;
+    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", count);
+    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", Ft);
+    std::fprintf(fp, "        工程总工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", T1, count, Ft, T);
+  }
+}
+
+}  // namespace
+
 int CTreatItem::WriteCushionCost(FILE* fp) {
   const CTreatCushion& c = m_Cushion;
   const CTreatFoundation& f = m_Foundation;
-  float C = 0, T = 0;
-  if (!f.IsStrip()) {
+  const bool strip = f.IsStrip();
+  float V = (c.m_fB1 + c.m_fB2) / 2.0f * c.m_fZ;
+  if (!strip) {
     const float a1 = c.m_fB1 * c.m_fL1, a2 = c.m_fB2 * c.m_fL2;
-    const float V = (a1 + a2 + std::sqrt(a1 * a2)) * c.m_fZ / 3.0f;
-    const float C1 = c.m_fUnitCost * V * c.m_fCostFactor, T1 = c.m_fUnitTime * V * c.m_fTimeFactor;
-    C = f.m_nCount * C1 * m_fCostFactor;
-    T = f.m_nCount * T1 * m_fTimeFactor;
-    std::fprintf(fp, "    单个基础垫层的造价计算\n");
-    std::fprintf(fp, "        单位体积的造价：\t\t\t\t\t%10.3f(元/m3)\n", c.m_fUnitCost);
-    std::fprintf(fp, "        单位体积的造价调整系数：\t\t\t\t%10.3f\n", c.m_fCostFactor);
-    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3)\n", V);
-    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", c.m_fUnitCost, V, c.m_fCostFactor, C1);
-    std::fprintf(fp, "\n    总造价计算\n");
-    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
-    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
-    std::fprintf(fp, "        工程总造价：%.3f*%d*%.3f \t%10.3f(元)\n", C1, f.m_nCount, m_fCostFactor, C);
-    std::fprintf(fp, "\n    单位基础的工时计算\n");
-    std::fprintf(fp, "        单位体积的工时：\t\t\t\t\t%10.3f(人.天/m3)\n", c.m_fUnitTime);
-    std::fprintf(fp, "        单位体积的工时调整系数：\t\t\t\t%10.3f\n", c.m_fTimeFactor);
-    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3)\n", V);
-    std::fprintf(fp, "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", c.m_fUnitTime, V, c.m_fTimeFactor, T1);
-    std::fprintf(fp, "\n    总工时计算\n");
-    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
-    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
-    std::fprintf(fp, "        工程总工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_nCount, m_fTimeFactor, T);
-  } else {
-    const float V = (c.m_fB1 + c.m_fB2) / 2.0f * c.m_fZ;
-    const float C1 = c.m_fUnitCost * V * c.m_fCostFactor, T1 = c.m_fUnitTime * V * c.m_fTimeFactor;
-    C = C1 * f.m_fLs * m_fCostFactor;
-    T = T1 * f.m_fLs * m_fTimeFactor;
-    std::fprintf(fp, "    单位长度条基的换填垫层造价计算\n");
-    std::fprintf(fp, "        单位体积的造价：\t\t\t\t\t%10.3f(元/m3)\n", c.m_fUnitCost);
-    std::fprintf(fp, "        单位体积的造价调整系数：\t\t\t\t%10.3f\n", c.m_fCostFactor);
-    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3/m)\n", V);
-    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元/m)\n", c.m_fUnitCost, V, c.m_fCostFactor, C1);
-    std::fprintf(fp, "\n    总造价计算\n");
-    std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f\n", f.m_fLs);
-    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
-    std::fprintf(fp, "        工程总造价：%.3f*%.3f*%.3f \t\t%10.3f(元)\n", C1, f.m_fLs, m_fCostFactor, C);
-    std::fprintf(fp, "\n    单位长度条基的换填垫层工时计算\n");
-    std::fprintf(fp, "        单位体积的工时：\t\t\t\t\t%10.3f(人.天/m3)\n", c.m_fUnitTime);
-    std::fprintf(fp, "        单位体积的工时调整系数：\t\t\t\t%10.3f\n", c.m_fTimeFactor);
-    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3/m)\n", V);
-    std::fprintf(fp, "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天/m)\n", c.m_fUnitTime, V, c.m_fTimeFactor, T1);
-    std::fprintf(fp, "\n    总工时计算\n");
-    std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f\n", f.m_fLs);
-    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
-    std::fprintf(fp, "        工程总工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_fLs, m_fTimeFactor, T);
+    V = (a1 + a2 + std::sqrt(a1 * a2)) * c.m_fZ / 3.0f;
   }
+  const CushionCostTitles titles =
+      strip ? CushionCostTitles{"    单位长度条基的换填垫层造价计算\n", "\n    总造价计算\n", "\n    单位长度条基的换填垫层工时计算\n",
+                                "\n    总工时计算\n", ""}
+            : CushionCostTitles{"    单个基础垫层的造价计算\n", "\n    总造价计算\n", "\n    单位基础的工时计算\n", "\n    总工时计算\n",
+                                "        工程总造价：%.3f*%d*%.3f \t%10.3f(元)\n"};
+  float C = 0, T = 0;
+  WriteCushionCostBlock(fp, titles, strip, V, c.m_fUnitCost, c.m_fCostFactor, c.m_fUnitTime, c.m_fTimeFactor, f.m_nCount,
+                        f.m_fLs, m_fCostFactor, m_fTimeFactor, C, T);
   Total(fp, "\n    工程总造价：\t\t\t\t%10.3f(元)\n", C);
   Total(fp, "    工程总工时：\t\t\t\t%10.3f(人.天)\n", T);
   return 0;
@@ -325,125 +348,113 @@ int CTreatItem::WritePileCost(FILE* fp) {
   CTreatMethod* m = GetMethod();
   if (!m) return -1;
   const CTreatFoundation& f = m_Foundation;
-  const bool multi = m_nMethod == 11;
+  const bool multi = m_nMethod == 11, strip = f.IsStrip();
   auto* mp = static_cast<CMultiPileMethod*>(m_Methods[11].get());
   std::fprintf(fp, "    ***桩部分***\n\n");
-  float C = 0, T = 0;
-  if (!f.IsStrip()) {
-    const float N = m->GetPileCount(nullptr, nullptr, 1.0f);
-    float C1, T1;
-    std::fprintf(fp, "    单个基础的造价计算\n");
-    if (multi) {
-      SplitPileCounts(N);
-      C1 = mp->m_fCount1 * mp->m_fPileCost1 * mp->m_fPileCostFactor1 + mp->m_fCount2 * m->m_fPileCost * m->m_fPileCostFactor;
-      T1 = mp->m_fCount1 * mp->m_fPileHours1 * mp->m_fPileHoursFactor1 + mp->m_fCount2 * m->m_fPileHours * m->m_fPileHoursFactor;
-      std::fprintf(fp, "        桩1的造价：\t\t\t\t\t%10.3f(元/根)\n", mp->m_fPileCost1);
-      std::fprintf(fp, "        桩1的造价调整系数：\t\t\t\t%10.3f\n", mp->m_fPileCostFactor1);
-      std::fprintf(fp, "        桩数：\t\t\t\t\t%10d(根)\n", static_cast<int>(mp->m_fCount1));
-      std::fprintf(fp, "        桩2的造价：\t\t\t\t\t%10.3f(元/根)\n", m->m_fPileCost);
-      std::fprintf(fp, "        桩2的造价调整系数：\t\t\t\t%10.3f\n", m->m_fPileCostFactor);
-      std::fprintf(fp, "        桩数：\t\t\t\t\t%10d(根)\n", static_cast<int>(mp->m_fCount2));
-      std::fprintf(fp, "        造价：%.3f*%d*%.3f+%.3f*%d*%.3f\t\t%10.3f(元)\n", mp->m_fPileCost1, static_cast<int>(mp->m_fCount1),
-                   mp->m_fPileCostFactor1, m->m_fPileCost, static_cast<int>(mp->m_fCount2), m->m_fPileCostFactor, C1);
-    } else {
-      C1 = N * m->m_fPileCost * m->m_fPileCostFactor;
-      T1 = N * m->m_fPileHours * m->m_fPileHoursFactor;
-      std::fprintf(fp, "        单桩的造价：\t\t\t\t\t%10.3f(元/根)\n", m->m_fPileCost);
-      std::fprintf(fp, "        单桩的造价调整系数：\t\t\t\t%10.3f\n", m->m_fPileCostFactor);
-      std::fprintf(fp, "        桩数：\t\t\t\t\t\t%10d(根)\n", static_cast<int>(N));
-      std::fprintf(fp, "        造价：%.3f*%d*%.3f\t\t\t%10.3f(元)\n", m->m_fPileCost, static_cast<int>(N), m->m_fPileCostFactor, C1);
-    }
-    C = f.m_nCount * C1 * m_fCostFactor;
-    T = f.m_nCount * T1 * m_fTimeFactor;
-    std::fprintf(fp, "\n    总造价计算(桩)\n");
-    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
-    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
-    std::fprintf(fp, "        工程总造价：%.3f*%d*%.3f \t%10.3f(元)\n", C1, f.m_nCount, m_fCostFactor, C);
-    std::fprintf(fp, "\n    单个基础的工时计算\n");
-    if (!multi) {
-      std::fprintf(fp, "        单桩的工时：\t\t\t\t\t%10.3f(人.天/根)\n", m->m_fPileHours);
-      std::fprintf(fp, "        单桩的工时调整系数：\t\t\t\t%10.3f\n", m->m_fPileHoursFactor);
-      std::fprintf(fp, "        桩数：\t\t\t\t\t\t%10d(根)\n", static_cast<int>(N));
-      std::fprintf(fp, "        工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", m->m_fPileHours, static_cast<int>(N), m->m_fPileHoursFactor, T1);
-    } else {
-      std::fprintf(fp, "        桩1的工时：\t\t\t\t\t%10.3f(人.天/根)\n", mp->m_fPileHours1);
-      std::fprintf(fp, "        桩1的工时调整系数：\t\t\t\t%10.3f\n", mp->m_fPileHoursFactor1);
-      std::fprintf(fp, "        工时：%.3f*%d*%.3f+%.3f*%d*%.3f\t\t%10.3f(人.天)\n", mp->m_fPileHours1, static_cast<int>(mp->m_fCount1),
-                   mp->m_fPileHoursFactor1, m->m_fPileHours, static_cast<int>(mp->m_fCount2), m->m_fPileHoursFactor, T1);
-    }
-    std::fprintf(fp, "\n    总工时计算(桩)\n");
-    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
-    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
-    std::fprintf(fp, "        工程总工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_nCount, m_fTimeFactor, T);
-  } else {
-    const float Ls = f.m_fLs > 0.001f ? f.m_fLs : 0.001f;
-    const float N = m->GetPileCount(nullptr, nullptr, f.m_fLs);
-    float C1, T1, n1 = N / Ls, n2 = 0;
-    if (multi) {
-      SplitPileCounts(N);
+  // A strip counts its piles per metre; a zero length would make that infinite.
+  const float Ls = f.m_fLs > 0.001f ? f.m_fLs : 0.001f;
+  const float N = m->GetPileCount(nullptr, nullptr, strip ? f.m_fLs : 1.0f);
+  float n1 = strip ? N / Ls : N, n2 = 0;
+  if (multi) {
+    SplitPileCounts(N);
+    if (strip) {
       mp->m_fCount1 /= Ls;
       mp->m_fCount2 /= Ls;
-      n1 = mp->m_fCount1;
-      n2 = mp->m_fCount2;
-      C1 = n1 * mp->m_fPileCost1 * mp->m_fPileCostFactor1 + n2 * m->m_fPileCost * m->m_fPileCostFactor;
-      T1 = n1 * mp->m_fPileHours1 * mp->m_fPileHoursFactor1 + n2 * m->m_fPileHours * m->m_fPileHoursFactor;
-    } else {
-      C1 = n1 * m->m_fPileCost * m->m_fPileCostFactor;
-      T1 = n1 * m->m_fPileHours * m->m_fPileHoursFactor;
     }
+    n1 = mp->m_fCount1;
+    n2 = mp->m_fCount2;
+  }
+  // One pile kind's (or each of the two kinds') price, factor and count lines.
+  struct Kind {
+    const char* name;
+    float value, factor, count;
+  };
+  auto kinds = [&](bool cost) {
+    std::vector<Kind> out;
+    if (multi) {
+      out.push_back({"桩1", cost ? mp->m_fPileCost1 : mp->m_fPileHours1, cost ? mp->m_fPileCostFactor1 : mp->m_fPileHoursFactor1, n1});
+      out.push_back({"桩2", cost ? m->m_fPileCost : m->m_fPileHours, cost ? m->m_fPileCostFactor : m->m_fPileHoursFactor, n2});
+    } else {
+      out.push_back({"单桩", cost ? m->m_fPileCost : m->m_fPileHours, cost ? m->m_fPileCostFactor : m->m_fPileHoursFactor, n1});
+    }
+    return out;
+  };
+  auto section = [&](bool cost) {
+    const std::vector<Kind> ks = kinds(cost);
+    float sum = 0;
+    for (const Kind& k : ks) {
+      sum += k.count * k.value * k.factor;
+      std::fprintf(fp, cost ? "        %s的造价：\t\t\t\t\t%10.3f(元/根)\n" : "        %s的工时：\t\t\t\t\t%10.3f(人.天/根)\n", k.name, k.value);
+      std::fprintf(fp, cost ? "        %s的造价调整系数：\t\t\t\t%10.3f\n" : "        %s的工时调整系数：\t\t\t\t%10.3f\n", k.name, k.factor);
+      const char* count = multi ? (strip ? "        桩数：\t\t\t\t\t%10.2f(根/m)\n" : "        桩数：\t\t\t\t\t%10d(根)\n")
+                                : (strip ? "        桩数：\t\t\t\t\t\t%10.2f(根/m)\n" : "        桩数：\t\t\t\t\t\t%10d(根)\n");
+      if (strip) std::fprintf(fp, count, k.count);
+      else std::fprintf(fp, count, static_cast<int>(k.count));
+    }
+    const char* word = cost ? "造价" : "工时";
+    const char* unit = cost ? (strip ? "元/m" : "元") : "人.天";
+    char line[256];
+    if (multi && strip)
+      std::snprintf(line, sizeof line, "        %s：%.3f*%.2f*%.3f+%.3f*%.2f*%.3f\t\t%10.3f(%s)\n", word, ks[0].value, ks[0].count,
+                    ks[0].factor, ks[1].value, ks[1].count, ks[1].factor, sum, unit);
+    else if (multi)
+      std::snprintf(line, sizeof line, "        %s：%.3f*%d*%.3f+%.3f*%d*%.3f\t\t%10.3f(%s)\n", word, ks[0].value,
+                    static_cast<int>(ks[0].count), ks[0].factor, ks[1].value, static_cast<int>(ks[1].count), ks[1].factor, sum,
+                    unit);
+    else if (strip && cost)
+      std::snprintf(line, sizeof line, "        %s：%.3f*%.3f*%.3f\t\t\t\t%10.3f(%s)\n", word, ks[0].value, ks[0].count,
+                    ks[0].factor, sum, unit);
+    else if (strip)
+      std::snprintf(line, sizeof line, "        %s：%.3f*%.2f*%.3f\t\t\t%10.3f(%s)\n", word, ks[0].value, ks[0].count, ks[0].factor,
+                    sum, unit);
+    else
+      std::snprintf(line, sizeof line, "        %s：%.3f*%d*%.3f\t\t\t%10.3f(%s)\n", word, ks[0].value,
+                    static_cast<int>(ks[0].count), ks[0].factor, sum, unit);
+    std::fprintf(fp, "%s", line);
+    return sum;
+  };
+  float C = 0, T = 0;
+  std::fprintf(fp, strip ? "    单位长度条基复合地基的造价计算\n" : "    单个基础的造价计算\n");
+  const float C1 = section(true);
+  std::fprintf(fp, "\n    总造价计算(桩)\n");
+  if (strip) {
     C = C1 * f.m_fLs * m_fCostFactor;
-    T = T1 * f.m_fLs * m_fTimeFactor;
-    std::fprintf(fp, "    单位长度条基复合地基的造价计算\n");
-    std::fprintf(fp, "        单桩的造价：\t\t\t\t\t%10.3f(元/根)\n", m->m_fPileCost);
-    std::fprintf(fp, "        单桩的造价调整系数：\t\t\t\t%10.3f\n", m->m_fPileCostFactor);
-    std::fprintf(fp, "        桩数：\t\t\t\t\t\t%10.2f(根/m)\n", n1 + n2);
-    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t\t%10.3f(元/m)\n", m->m_fPileCost, n1 + n2, m->m_fPileCostFactor, C1);
-    std::fprintf(fp, "\n    总造价计算(桩)\n");
     std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f(m)\n", f.m_fLs);
     std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
     std::fprintf(fp, "        工程总造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", C1, f.m_fLs, m_fCostFactor, C);
-    std::fprintf(fp, "\n    单位长度条基复合地基的工时计算\n");
-    std::fprintf(fp, "        工时：%.3f*%.2f*%.3f\t\t\t%10.3f(人.天)\n", m->m_fPileHours, n1 + n2, m->m_fPileHoursFactor, T1);
-    std::fprintf(fp, "\n    总工时计算(桩)\n");
+  } else {
+    C = f.m_nCount * C1 * m_fCostFactor;
+    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
+    std::fprintf(fp, "        总造价调整系数：\t\t\t\t\t%10.3f\n", m_fCostFactor);
+    std::fprintf(fp, "        工程总造价：%.3f*%d*%.3f \t%10.3f(元)\n", C1, f.m_nCount, m_fCostFactor, C);
+  }
+  std::fprintf(fp, strip ? "\n    单位长度条基复合地基的工时计算\n" : "\n    单个基础的工时计算\n");
+  const float T1 = section(false);
+  std::fprintf(fp, "\n    总工时计算(桩)\n");
+  if (strip) {
+    T = T1 * f.m_fLs * m_fTimeFactor;
     std::fprintf(fp, "        条基总长度：\t\t\t\t\t%10.3f(m)\n", f.m_fLs);
     std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
     std::fprintf(fp, "        工程总工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_fLs, m_fTimeFactor, T);
+  } else {
+    T = f.m_nCount * T1 * m_fTimeFactor;
+    std::fprintf(fp, "        基础总个数：\t\t\t\t\t%10d\n", f.m_nCount);
+    std::fprintf(fp, "        总工时调整系数：\t\t\t\t\t%10.3f\n", m_fTimeFactor);
+    std::fprintf(fp, "        工程总工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_nCount, m_fTimeFactor, T);
   }
   if (m->m_nCushionThick <= 1) return 0;
   const float t = m->CushionThick();
   float W = 0, Lc = 0;
   m->GetCushionPlanSize(W, Lc);
   std::fprintf(fp, "\n    ***垫层部分***\n\n");
+  const CushionCostTitles titles =
+      strip ? CushionCostTitles{"    单位长度条基的垫层造价计算\n", "\n    垫层总造价计算\n", "\n    单位长度条基的换填垫层工时计算\n",
+                                "\n    垫层总工时计算\n", ""}
+            : CushionCostTitles{"    单个基础垫层的造价计算\n", "\n    垫层总造价计算\n", "\n    单位基础垫层的工时计算\n",
+                                "\n    垫层总工时计算\n", "        工程总造价：%.3f*%d*%.3f \t %10.3f(元)\n"};
   float Cc = 0, Tc = 0;
-  if (!f.IsStrip()) {
-    const float V = W * Lc * t;
-    const float C1 = m->m_fCushionCost * V * m->m_fCushionCostFactor, T1 = m->m_fCushionHours * V * m->m_fCushionHoursFactor;
-    Cc = f.m_nCount * C1 * m_fCostFactor;
-    Tc = f.m_nCount * T1 * m_fTimeFactor;
-    std::fprintf(fp, "    单个基础垫层的造价计算\n");
-    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3)\n", V);
-    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", m->m_fCushionCost, V, m->m_fCushionCostFactor, C1);
-    std::fprintf(fp, "\n    垫层总造价计算\n");
-    std::fprintf(fp, "        工程总造价：%.3f*%d*%.3f \t %10.3f(元)\n", C1, f.m_nCount, m_fCostFactor, Cc);
-    std::fprintf(fp, "\n    单位基础垫层的工时计算\n");
-    std::fprintf(fp, "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", m->m_fCushionHours, V, m->m_fCushionHoursFactor, T1);
-    std::fprintf(fp, "\n    垫层总工时计算\n");
-    std::fprintf(fp, "        工程总工时：%.3f*%d*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_nCount, m_fTimeFactor, Tc);
-  } else {
-    const float V = W * t;
-    const float C1 = m->m_fCushionCost * V * m->m_fCushionCostFactor, T1 = m->m_fCushionHours * V * m->m_fCushionHoursFactor;
-    Cc = C1 * f.m_fLs * m_fCostFactor;
-    Tc = T1 * f.m_fLs * m_fTimeFactor;
-    std::fprintf(fp, "    单位长度条基的垫层造价计算\n");
-    std::fprintf(fp, "        体积：\t\t\t\t\t\t%10.3f(m3/m)\n", V);
-    std::fprintf(fp, "        造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元/m)\n", m->m_fCushionCost, V, m->m_fCushionCostFactor, C1);
-    std::fprintf(fp, "\n    垫层总造价计算\n");
-    std::fprintf(fp, "        工程总造价：%.3f*%.3f*%.3f\t\t\t%10.3f(元)\n", C1, f.m_fLs, m_fCostFactor, Cc);
-    std::fprintf(fp, "\n    单位长度条基的换填垫层工时计算\n");
-    std::fprintf(fp, "        工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天/m)\n", m->m_fCushionHours, V, m->m_fCushionHoursFactor, T1);
-    std::fprintf(fp, "\n    垫层总工时计算\n");
-    std::fprintf(fp, "        工程总工时：%.3f*%.3f*%.3f\t\t\t%10.3f(人.天)\n", T1, f.m_fLs, m_fTimeFactor, Tc);
-  }
+  WriteCushionCostBlock(fp, titles, strip, strip ? W * t : W * Lc * t, m->m_fCushionCost, m->m_fCushionCostFactor,
+                        m->m_fCushionHours, m->m_fCushionHoursFactor, f.m_nCount, f.m_fLs, m_fCostFactor, m_fTimeFactor, Cc, Tc);
   Total(fp, "\n    工程总造价：\t\t\t\t%10.3f(元)\n", C + Cc);
   Total(fp, "    工程总工时：\t\t\t\t%10.3f(人.天)\n", T + Tc);
   return 0;

@@ -98,12 +98,6 @@ std::vector<float> Depths(std::vector<float> z) {
   return out;
 }
 
-float InputDepth(const CTreatSoilLayers& S) {
-  float z = 0;
-  for (int i = 0; i < S.m_nLayers; ++i) z += S.m_Layers[static_cast<size_t>(i)].m_fThick;
-  return z;
-}
-
 void WaterLevelMark(CBase_SGT& d, float x, float y, float size, float value) {
   d.SetCurColor("5");
   d.Draw_Text(x - size, y + size, size, 0, Format("%.3f", value).c_str());
@@ -144,36 +138,43 @@ int BreakLine(CBase_SGT& d, float x1, float y1, float x2, float y2, float e, flo
   return 0;
 }
 
-// The footing and its column in the section.
-void DrawFoundation(CBase_SGT& d, const CTreatFoundation& f, float k) {
-  const float B = f.m_fB * k, D = f.m_fD * k, slab = std::min(f.m_fD, 0.6f) * k, col = 0.3f * k;
-  d.SetCurColor("7");
-  d.Draw_Rect_LB(B, slab, -B / 2, -D);
-  d.Draw_Line(-col, -D + slab, -col, 0.3f * k);
-  d.Draw_Line(col, -D + slab, col, 0.3f * k);
-}
-
 // The cushion's section: the input layers down to the drawing depth, their
 // bottoms, elevations, thickness dimensions in mm on the left and the water
-// table beside the slope.
+// table. A boundary stops at the dug slope above the base and at the cushion's
+// top edges within it, so that no line crosses the excavation or the cushion.
 void DrawCushionLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float drawDepth) {
   const CTreatSoilLayers& S = item.m_SoilLayers;
   const float k = s.k, g0 = S.m_fGroundElev;
+  const float D = item.m_Foundation.m_fD, z = item.m_Cushion.m_fZ, B1 = item.m_Cushion.m_fB1;
   float top = 0;
   for (int i = 0; i < S.m_nLayers; ++i) {
     const float bottom = top + S.m_Layers[static_cast<size_t>(i)].m_fThick;
-    if (bottom > drawDepth + 0.0001f) break;
+    if (bottom > drawDepth) break;
+    const float y = -bottom * k;
     d.SetCurColor("8");
-    d.Draw_Line(s.left * k, -bottom * k, s.right * k, -bottom * k);
+    if (bottom <= D) {
+      const float slope = B1 / 2 + D - bottom;
+      d.Draw_Line(s.left * k, y, -slope * k, y);
+      d.Draw_Line(slope * k, y, s.right * k, y);
+    } else if (bottom <= D + z) {
+      d.Draw_Line(s.left * k, y, -B1 / 2 * k, y);
+      d.Draw_Line(B1 / 2 * k, y, s.right * k, y);
+    } else {
+      d.Draw_Line(s.left * k, y, s.right * k, y);
+    }
     d.SetCurColor("7");
-    d.Draw_BiaoGao(0.7f * s.right * k, -bottom * k, g0 - bottom);
-    d.Draw_Dim_Points(s.left * k, -top * k, s.left * k, -bottom * k, Mm(bottom - top).c_str(), 1, 1);
-    d.SetCurColor("7");
-    d.Draw_Text(s.left * k + s.h, -(top + bottom) / 2 * k, s.h * 0.6f, 0,
-                G_strTuLeiXing[std::clamp(S.m_Layers[static_cast<size_t>(i)].m_nType, 0, 19)]);
+    d.Draw_BiaoGao(0.7f * s.right * k, y, g0 - bottom);
     top = bottom;
   }
   if (S.m_fWaterDepth < drawDepth) WaterLevelMark(d, -0.7f * s.right * k, -S.m_fWaterDepth * k, s.h / 2, g0 - S.m_fWaterDepth);
+  d.SetCurColor("7");
+  top = 0;
+  for (int i = 0; i < S.m_nLayers; ++i) {
+    const float bottom = top + S.m_Layers[static_cast<size_t>(i)].m_fThick;
+    if (bottom > drawDepth) break;
+    d.Draw_Dim_Points(s.left * k, -top * k, s.left * k, -bottom * k, Mm(bottom - top).c_str(), 1, 1);
+    top = bottom;
+  }
 }
 
 // The layer set on a pile section, all in colour 8: the boundaries across the
@@ -190,13 +191,11 @@ void DrawLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float draw
   float top = 0;
   for (int i = 0; i < S.m_nLayers; ++i) {
     const float bottom = top + S.m_Layers[static_cast<size_t>(i)].m_fThick;
-    if (bottom > drawDepth + 0.0001f) break;
+    if (bottom > drawDepth) break;
     d.Draw_Line(xl, -bottom * k, xr, -bottom * k);
     if (!layersOnly) {
       d.Draw_BiaoGao(xMark, -bottom * k, g0 - bottom);
       d.Draw_Dim_Points(xl, -top * k, xl, -bottom * k, Format("%.3f", bottom - top).c_str(), 1, 1);
-      d.Draw_Text(xl + s.h, -(top + bottom) / 2 * k, s.h * 0.6f, 0,
-                  G_strTuLeiXing[std::clamp(S.m_Layers[static_cast<size_t>(i)].m_nType, 0, 19)]);
     }
     top = bottom;
   }
@@ -245,9 +244,8 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
   d.SetCurColor("7");
   d.Draw_TuMianXian(s.left * k, 0, -0.3f * k, 0, 0.2f * h);
   d.Draw_TuMianXian(0.3f * k, 0, s.right * k, 0, 0.2f * h);
-  DrawFoundation(d, f, k);
-  const float drawDepth = std::max({item.m_fDrawDepth, top + L + 1.0f});
-  DrawLayers(d, item, s, std::min(drawDepth, InputDepth(item.m_SoilLayers)), sheet);
+  f.DrawSymbol(d, k, 0, 0);
+  DrawLayers(d, item, s, item.m_fDrawDepth, sheet);
   if (sheet) {
     const float x = s.left + 0.9f * (s.right - s.left);
     d.SetCurColor("7");
@@ -361,12 +359,12 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
   d.Draw_Line(0.3f * k, 0, (B1 / 2 + D) * k, 0);
   d.SetCurColor("7");
   d.Draw_BiaoGao(0.7f * s.right * k, 0, g0);
-  DrawFoundation(d, f, k);
+  f.DrawSymbol(d, k, 0, 0);
   if (sheet) {
     d.Draw_BiaoGao(0.7f * s.right * k, -D * k, g0 - D);
     d.Draw_Line(f.m_fB / 2 * k, -D * k, 0.7f * s.right * k + 0.2f * h, -D * k);
   } else {
-    DrawCushionLayers(d, item, s, std::min(std::max(item.m_fDrawDepth, D + z + 1.0f), InputDepth(item.m_SoilLayers)));
+    DrawCushionLayers(d, item, s, item.m_fDrawDepth);
   }
   d.SetCurColor("2");
   const float xs[5] = {-B1 / 2 * k, -B2 / 2 * k, B2 / 2 * k, B1 / 2 * k, -B1 / 2 * k};
@@ -389,10 +387,22 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
     ViewTitle(d, 0, -(D + z) * k - 5 * h, "剖面图", item.m_nDrawScale, h);
   }
   if (withPlan) {
-    const float ym = (D + z) * k + 10 * h + std::max({c.m_fL1, c.m_fL2, f.m_fL, 1.0f}) / 2 * k;
+    // The plan stands below the section: below its title on the sheet, below
+    // the drawn layers in the sketch.
+    float lowest = D + z;
+    if (!sheet) {
+      float bottom = 0;
+      for (int i = 0; i < item.m_SoilLayers.m_nLayers; ++i) {
+        bottom += item.m_SoilLayers.m_Layers[static_cast<size_t>(i)].m_fThick;
+        if (bottom > item.m_fDrawDepth) break;
+        lowest = std::max(lowest, bottom);
+      }
+    }
+    const float half = f.IsStrip() ? 1.0f : std::max({c.m_fL1, c.m_fL2, f.m_fL}) / 2;
+    const float ym = -lowest * k - (sheet ? 10 : 6) * h - half * k;
     if (sheet) {
       d.SetCurColor("7");
-      ViewTitle(d, 0, ym - std::max({c.m_fL1, c.m_fL2, f.m_fL}) / 2 * k - 4 * h, "平面图", item.m_nDrawScale, h);
+      ViewTitle(d, 0, ym - half * k - 6 * h, "平面图", item.m_nDrawScale, h);
     }
     if (!f.IsStrip()) {
       const float lmax = std::max(c.m_fL1, c.m_fL2), lmin = std::min(c.m_fL1, c.m_fL2);
@@ -405,18 +415,18 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
       d.Draw_Dim_Points(-wmax / 2 * k, ym - lmax / 2 * k - 2 * h, wmax / 2 * k, ym - lmax / 2 * k - 2 * h, Mm(wmax).c_str(), 0, 1);
       d.Draw_Dim_Points(wmax / 2 * k + 2 * h, ym - lmax / 2 * k, wmax / 2 * k + 2 * h, ym + lmax / 2 * k, Mm(lmax).c_str(), 0, 1);
     } else {
-      const float half = 1.0f * k;
+      const float run = half * k;
       auto edges = [&](float w) {
-        d.Draw_Line(-w / 2 * k, ym - half, -w / 2 * k, ym + half);
-        d.Draw_Line(w / 2 * k, ym - half, w / 2 * k, ym + half);
+        d.Draw_Line(-w / 2 * k, ym - run, -w / 2 * k, ym + run);
+        d.Draw_Line(w / 2 * k, ym - run, w / 2 * k, ym + run);
       };
       d.SetCurColor("2");
       edges(f.m_fB);
       d.SetCurColor("7");
       edges(B1);
       if (std::fabs(B1 - B2) > 0.01f) edges(B2);
-      d.Draw_Dim_Points(-B1 / 2 * k, ym - half - 2 * h, B1 / 2 * k, ym - half - 2 * h, Mm(B1).c_str(), 0, 1);
-      d.Draw_Dim_Points(-f.m_fB / 2 * k, ym - half - 4 * h, f.m_fB / 2 * k, ym - half - 4 * h, Mm(f.m_fB).c_str(), 0, 1);
+      d.Draw_Dim_Points(-B1 / 2 * k, ym - run - 2 * h, B1 / 2 * k, ym - run - 2 * h, Mm(B1).c_str(), 0, 1);
+      d.Draw_Dim_Points(-f.m_fB / 2 * k, ym - run - 4 * h, f.m_fB / 2 * k, ym - run - 4 * h, Mm(f.m_fB).c_str(), 0, 1);
     }
   }
   d.Pop_ENV();
@@ -428,20 +438,22 @@ void DrawTreatment(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool she
   else if (const CTreatMethod* m = item.GetMethod()) DrawPileTreatment(d, item, *m, withPlan, sheet, s);
 }
 
-// A polyline of (value, depth) points in the drawing's scale, labelled.
-void Curve(CBase_SGT& d, const Scale& s, float x0, float perUnit, const std::vector<float>& values,
-           const std::vector<float>& depths, float labelX, const char* fmt) {
-  if (values.size() < 2) return;
-  std::vector<float> xs, ys;
-  for (size_t i = 0; i < values.size(); ++i) {
-    xs.push_back(x0 + values[i] * perUnit);
-    ys.push_back(-depths[i] * s.k);
-    if (fmt) d.Draw_Text(labelX, ys.back(), s.h * 0.5f, 0, Format(fmt, values[i]).c_str());
-  }
-  d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
-}
-
 }  // namespace
+
+int CTreatFoundation::DrawSymbol(CBase_SGT& d, float k, float x, float y) const {
+  const float B = m_fB, D = m_fD;
+  d.SetCurColor("7");
+  const float xs[8] = {x - 0.3f * k, x - 0.3f * k, x - B / 2 * k, x - B / 2 * k,
+                       x + B / 2 * k, x + B / 2 * k, x + 0.3f * k, x + 0.3f * k};
+  const float ys[8] = {y + D / 2 * k, y - D / 2 * k, y - D / 2 * k, y - D * k, y - D * k, y - D / 2 * k, y - D / 2 * k, y + D / 2 * k};
+  d.Draw_Lines(8, xs, ys);
+  d.Draw_Line(x - 0.6f * k, y + D / 2 * k, x + 0.6f * k, y + D / 2 * k);
+  // The column is cut, not ended: a break mark on its cap.
+  const float bx[4] = {x - 0.1f * k, x, x, x + 0.1f * k};
+  const float by[4] = {y + D / 2 * k, y + (D / 2 + 0.3f) * k, y + (D / 2 - 0.3f) * k, y + D / 2 * k};
+  d.Draw_Lines(4, bx, by);
+  return 1;
+}
 
 int CTreatItem::DrawSketch(const char* path) {
   CBase_SGT d;
@@ -453,10 +465,6 @@ void CTreatItem::DrawSketch(CBase_SGT& d) {
   Prepare(d);
   Scale s;
   DrawTreatment(d, *this, true, false, s);
-  d.SetCurColor("7");
-  const float depth = std::min(std::max(m_fDrawDepth, GetTreatmentDepth() + 1.0f), InputDepth(m_SoilLayers));
-  d.Draw_Text(s.left * s.k, -depth * s.k - 3 * s.h, s.h, 0,
-              (std::string("地基处理方法：") + G_strMethodName[std::clamp(m_nMethod, 0, 12)]).c_str());
 }
 
 void CTreatItem::DrawLayoutPicture(CBase_SGT& d) {
@@ -516,6 +524,7 @@ int CTreatItem::DrawStressDistribution(const char* path) {
   CTreatMethod* m = m_nMethod == 0 ? nullptr : GetMethod();
   if (m_nMethod == 0) m_Cushion.CheckUnderlyingLayers(nullptr, &zs, &pz);
   else if (m) m->CheckTreatedLayers(nullptr, &zs, &pz);
+  else return 0;
   if (zs.size() < 2) return 0;
   CBase_SGT d;
   Prepare(d);
@@ -524,55 +533,95 @@ int CTreatItem::DrawStressDistribution(const char* path) {
   const float k = s.k, h = s.h, r = m_fStressScale;
   const float x0 = k * m_Foundation.m_fX0, perKpa = k * r / 50.0f;
   const float base = m_Foundation.m_fD, t = GetTreatmentDepth();
+  const bool cushion = m == nullptr;
   // The cushion's layers hold the cushion in place of the soil it replaced.
-  const CTreatSoilLayers layers = m_nMethod == 0 ? m_Cushion.BuildCushionLayers(1) : m_SoilLayers;
+  const CTreatSoilLayers layers = cushion ? m_Cushion.BuildCushionLayers(1) : m_SoilLayers;
   const float T = layers.GetTotalThickness();
-  std::vector<float> points{base, t};
-  float z = 0;
-  for (int i = 0; i < layers.m_nCalcLayers; ++i) points.push_back(z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick);
-  points = Depths(points);
+  // The cushion's labels are the smaller: its drawing's text is the larger.
+  const float labelHeight = cushion ? h / 2 : h;
   const float labels = k * s.left;
-  // Self-weight stress.
-  std::vector<float> pcz{0.0f}, pczDepth{0.0f};
+  std::vector<float> points{base, t, T};
+  float z = 0;
+  for (int i = 0; i < layers.m_nCalcLayers; ++i) {
+    z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
+    if (!cushion || (z > t && z < T - 0.1f)) points.push_back(z);
+  }
+  points = Depths(points);
+  if (cushion) points.erase(std::remove_if(points.begin(), points.end(), [&](float v) { return v < base; }), points.end());
+  auto label = [&](float x, float zz, float v) { d.Draw_Text(x, -zz * k, labelHeight, 0, Format("%6.1f", v).c_str()); };
+  auto line = [&](const std::vector<float>& vs, const std::vector<float>& ds) {
+    if (vs.size() < 2) return;
+    std::vector<float> xs, ys;
+    for (size_t i = 0; i < vs.size(); ++i) {
+      xs.push_back(x0 + vs[i] * perKpa);
+      ys.push_back(-ds[i] * k);
+    }
+    d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+  };
+  // Self-weight stress: the cushion's from its base down, a pile method's from the surface.
+  const char* pczColour = cushion ? "3" : "5";
+  std::vector<float> pcz, pczDepth;
+  if (!cushion) {
+    pcz.push_back(0.0f);
+    pczDepth.push_back(0.0f);
+  }
+  d.SetCurColor(pczColour);
   for (float zz : points) {
     pczDepth.push_back(zz);
     pcz.push_back(layers.GetSelfWeightStress(0.0f, zz, 0));
+    label(labels, zz, pcz.back());
   }
-  d.SetCurColor("5");
-  Curve(d, s, x0, perKpa, pcz, pczDepth, labels, "%6.1f");
-  // Bearing: composite within the treated zone, natural below, a step at each boundary.
+  line(pcz, pczDepth);
+  // Bearing, a step at each boundary: the cushion's labels both sides of it, a
+  // pile method's the value below; composite within the treated zone, natural below it.
   std::vector<float> fz, fzDepth;
-  auto bearing = [&](float zz, int upper, bool treated) {
-    if (treated && m) return m->GetCorrectedCompositeBearing(zz, upper);
-    return layers.GetCorrectedBearing(layers.m_fB0, zz, upper);
+  auto add = [&](float zz, float v, bool labelled) {
+    fz.push_back(v);
+    fzDepth.push_back(zz);
+    if (labelled) label(labels + 10 * h, zz, v);
   };
-  const bool treatedTop = m != nullptr;
-  fz.push_back(m_nMethod == 0 ? m_Cushion.GetCushionBearing() : bearing(base, 0, treatedTop));
-  fzDepth.push_back(base);
-  for (float zz : points) {
-    if (zz <= base + 0.001f) continue;
-    const bool inside = m && zz < t - 0.0001f;
-    const bool atTip = m && std::fabs(zz - t) < 0.0001f;
-    fz.push_back(bearing(zz, 1, inside || atTip));
-    fzDepth.push_back(zz);
-    fz.push_back(bearing(zz, 0, inside));
-    fzDepth.push_back(zz);
-  }
   d.SetCurColor("1");
-  Curve(d, s, x0, perKpa, fz, fzDepth, labels + 10 * h, "%6.1f");
+  if (cushion) {
+    add(base, layers.GetCorrectedBearing(layers.m_fB0, base, 0), true);
+    for (float zz : points) {
+      if (zz <= base + 0.001f) continue;
+      add(zz, layers.GetCorrectedBearing(layers.m_fB0, zz, 1), true);
+      add(zz, layers.GetCorrectedBearing(layers.m_fB0, zz, 0), true);
+    }
+  } else {
+    add(base, m->GetCorrectedCompositeBearing(base, 0), true);
+    z = 0;
+    for (int i = 0; i < layers.m_nCalcLayers; ++i) {
+      z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
+      if (z <= base + 0.00001f || z >= t - 0.00001f) continue;
+      add(z, m->GetCorrectedCompositeBearing(z, 1), false);
+      add(z, m->GetCorrectedCompositeBearing(z, 0), true);
+    }
+    add(t, m->GetCorrectedCompositeBearing(t, 1), false);
+    add(t, layers.GetCorrectedBearing(layers.m_fB0, t, 0), true);
+    z = 0;
+    for (int i = 0; i < layers.m_nCalcLayers; ++i) {
+      z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
+      if (z <= t + 0.00001f) continue;
+      add(z, layers.GetCorrectedBearing(layers.m_fB0, z, 1), false);
+      add(z, layers.GetCorrectedBearing(layers.m_fB0, z, 0), true);
+    }
+  }
+  line(fz, fzDepth);
   // Additional pressure, and with the self-weight stress.
   d.SetCurColor("4");
-  Curve(d, s, x0, perKpa, pz, zs, labels + 5 * h, "%6.1f");
+  for (size_t i = 0; i < pz.size(); ++i) label(labels + 5 * h, zs[i], pz[i]);
+  line(pz, zs);
   std::vector<float> sum;
   for (size_t i = 0; i < pz.size(); ++i) sum.push_back(pz[i] + layers.GetSelfWeightStress(0.0f, zs[i], 0));
   d.SetCurColor("6");
-  Curve(d, s, x0, perKpa, sum, zs, 0, nullptr);
+  line(sum, zs);
   // Legend, axis and grid.
   struct Key {
     float x, y;
     const char* colour;
     const char* text;
-  } keys[] = {{labels, 10 * h, "5", "pcz      自重应力"},
+  } keys[] = {{labels, 10 * h, pczColour, "pcz      自重应力"},
               {labels, 8.5f * h, "4", "pz       附加压力"},
               {0, 10 * h, "6", "pz + pcz"},
               {0, 8.5f * h, "1", "fz       承载力"}};
@@ -602,6 +651,7 @@ int CTreatItem::DrawSettlementCurves(const char* path) {
   DrawTreatment(d, *this, false, false, s);
   const float k = s.k, h = s.h, base = m_Foundation.m_fD;
   const float x0 = k * m_Foundation.m_fX0, perMm = k * m_fSettleScale / 5.0f;
+  const float labelHeight = m_nMethod == 0 ? h : h * 0.5f;
   auto curve = [&](const std::vector<float>& zs, const std::vector<float>& ss, const char* colour, float labelGap,
                    const char* caption, float capDx, float capDy) {
     std::vector<float> xs{x0}, ys{-base * k};
@@ -611,7 +661,7 @@ int CTreatItem::DrawSettlementCurves(const char* path) {
       sum += ss[i];
       xs.push_back(x0 + sum * perMm);
       ys.push_back(-(base + zs[i]) * k);
-      d.Draw_Text(xs.back() + labelGap, ys.back(), h * 0.5f, 0, Format("%.2f", sum).c_str());
+      d.Draw_Text(xs.back() + labelGap, ys.back(), labelHeight, 0, Format("%.2f", sum).c_str());
     }
     d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
     d.Draw_Text(xs.back() + capDx, ys.back() + capDy, h * 0.6f, 0, caption);
@@ -626,8 +676,9 @@ int CTreatItem::DrawSettlementCurves(const char* path) {
 }
 
 int CTreatItem::DrawConstructionPlan(const char* path) {
-  // The section and plan at the item's scale, placed on the sheet with its
-  // lower-left corner 30 mm inside the sheet's corner.
+  // The section and plan at the item's scale on the sheet: a pile method's with
+  // its lower-left corner 30 mm inside the sheet's corner, the cushion's with
+  // its ground point at half the sheet's height side and a fifth of its width side.
   CBase_SGT a;
   Prepare(a);
   a.SetBiLiChi(1);
@@ -636,9 +687,15 @@ int CTreatItem::DrawConstructionPlan(const char* path) {
   CBase_SGT b;
   Prepare(b);
   b.SetBiLiChi(1);
-  b.Draw_TuKuang(0, 0, std::clamp(m_nSheet, 0, 4), 0, 0);
+  const int sheet = std::clamp(m_nSheet, 0, 4);
+  b.Draw_TuKuang(0, 0, sheet, 0, 0);
   b.SetCurStyle("HZ");
-  const CFRect r = a.GetFRect();
-  b.InsertDxf(&a, 30.0f - std::min(r.left, r.right), 30.0f - std::min(r.top, r.bottom), 0.0f, 1.0f, 1.0f);
+  if (m_nMethod == 0) {
+    static const float kSides[5][2] = {{841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}};
+    b.InsertDxf(&a, kSides[sheet][0] / 2, 0.2f * kSides[sheet][1], 0.0f, 1.0f, 1.0f);
+  } else {
+    const CFRect r = a.GetFRect();
+    b.InsertDxf(&a, 30.0f - std::min(r.left, r.right), 30.0f - std::min(r.top, r.bottom), 0.0f, 1.0f, 1.0f);
+  }
   return b.Write_MemDxf_To_File(path) ? 1 : 0;
 }

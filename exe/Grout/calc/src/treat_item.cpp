@@ -440,16 +440,15 @@ float CTreatItem::WriteSettlement(FILE* fp, std::vector<float>* depth, std::vect
     const settlement::soil_layer_date& l = layers.layers[i];
     if (fp) {
       if (twoZones) {
+        // Each row names the calculation layer it lies in: above the short
+        // piles' tip (the layer keeps its own index as source) both piles act,
+        // below it the long piles alone, below their tip the natural soil.
         char label[64];
         const float top = D + z1;
-        if (top >= longTip - 0.001f) {
-          const int k = m_SoilLayers.Get_TuCeng_id(D + (z1 + z2) / 2.0f, 1);
-          std::snprintf(label, sizeof label, "%d(原土区)", m_SoilLayers.m_CalcLayers[std::max(k, 0)].m_nSource + 1);
-        } else {
-          const int k = std::min(i + 1, m_SoilLayers.m_nCalcLayers - 1);
-          const int src = m_SoilLayers.m_CalcLayers[k].m_nSource;
-          std::snprintf(label, sizeof label, "%d(%s)", src + 1, src == i + 1 ? "联合区" : "长桩区");
-        }
+        const int k = std::max(m_SoilLayers.Get_TuCeng_id(D + (z1 + z2) / 2.0f, 1), 0);
+        const int src = m_SoilLayers.m_CalcLayers[k].m_nSource;
+        if (top >= longTip - 0.001f) std::snprintf(label, sizeof label, "%d(原土区)", src + 1);
+        else std::snprintf(label, sizeof label, "%d(%s)", src + 1, src == k ? "联合区" : "长桩区");
         std::fprintf(fp, "    %s %8.2f %8.3f %8.2f %8.2f %8.2f %12.4f\n", label, z2 - z1, l.Es / 1000.0f, z1, z2,
                      l.compression * 1000.0f, l.integral);
       } else {

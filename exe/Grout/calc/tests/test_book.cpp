@@ -4,6 +4,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "grout_fixtures.h"
 #include "drawkit3d/textfile.h"
@@ -214,6 +215,39 @@ TEST(Book, UnwritableBookIsToldAndFails) {
   EXPECT_EQ(item.Calculate(folder.c_str()), -2);
   EXPECT_TRUE(grout_test::LogHas("不能写入"));
   EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
+
+// The pile cost section names every pile kind in both the cost and the labour,
+// and prices the pile cushion with its own unit values, as the cushion method does.
+TEST(Book, PileCostNamesEachKindAndPricesTheCushionByItsUnits) {
+  struct Case {
+    int method, type;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {11, 1, {"        桩2的工时：", "        桩1的工时调整系数：", "\n    单个基础的工时计算\n        桩1的工时："}},
+      {11, 0, {"        桩2的造价：", "(根/m)\n        桩2的造价：", "(元/m)\n\n    总造价计算(桩)", "        桩2的工时："}},
+      {3, 0, {"\n    单位长度条基复合地基的工时计算\n        单桩的工时：", "        单桩的工时调整系数："}},
+      {3, 1, {"\n    ***垫层部分***\n\n    单个基础垫层的造价计算\n        单位体积的造价：",
+              "\n    垫层总造价计算\n        基础总个数：", "\n    垫层总工时计算\n        基础总个数："}},
+  };
+  suite_test::TempDir dir("grout_book");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.type));
+    ResetMessages();
+    CTreatItem item;
+    item.m_nMethod = c.method;
+    item.m_Foundation.m_nType = c.type;
+    item.GetMethod()->m_nCushionThick = 300;
+    grout_test::Prepare(item);
+    const std::string path = dir.Folder() + "cost.txt";
+    FILE* fp = std::fopen(path.c_str(), "wt");
+    ASSERT_TRUE(fp);
+    ASSERT_EQ(item.WritePileCost(fp), 0);
+    std::fclose(fp);
+    const std::string text = suite_test::ReadFile(path);
+    for (const std::string& line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
 }
 
 }  // namespace

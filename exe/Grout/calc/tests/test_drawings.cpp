@@ -269,5 +269,215 @@ TEST(Drawings, ConstructionDrawingTextsDoNotRunTogether) {
   }
 }
 
+
+// The LINE and POLYLINE entities of a drawing, each as its points and colour.
+struct Stroke {
+  std::vector<std::pair<float, float>> points;
+  int colour = 256;
+};
+
+std::vector<Stroke> Strokes(const std::string& file) {
+  std::istringstream in(suite_test::ReadFile(file));
+  std::string code, value, entity;
+  std::vector<Stroke> out;
+  bool entities = false, open = false;
+  Stroke cur;
+  float x = 0;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    code.erase(0, code.find_first_not_of(' '));
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    if (code == "2" && value == "ENTITIES") entities = true;
+    if (!entities) continue;
+    if (code == "0") {
+      if (entity == "LINE" || (entity == "SEQEND" && open)) {
+        out.push_back(cur);
+        open = false;
+      }
+      if (value == "LINE" || value == "POLYLINE") cur = Stroke();
+      open = open || value == "POLYLINE";
+      entity = value;
+    } else if ((entity == "LINE" || entity == "POLYLINE") && code == "62") {
+      cur.colour = std::stoi(value);
+    } else if ((entity == "LINE" || entity == "VERTEX") && (code == "10" || code == "11")) {
+      x = std::stof(value);
+    } else if ((entity == "LINE" || entity == "VERTEX") && (code == "20" || code == "21")) {
+      cur.points.emplace_back(x, std::stof(value));
+    }
+  }
+  return out;
+}
+
+// The cushion sketch's layer boundaries stop at the dug slope above the base
+// and at the cushion's top edges within it; only below the cushion does one
+// run across the drawing.
+TEST(Drawings, CushionSketchBoundariesStopAtTheSlopeAndTheCushion) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "sketch.DXF";
+  ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+  const CTreatCushion& c = item.m_Cushion;
+  const float D = item.m_Foundation.m_fD;
+  const float e1 = D + c.m_fZ + std::max({c.m_fB1, c.m_fB2, item.m_Foundation.m_fB});
+  const float k = c.m_fDrawBase / e1;
+  // Boundaries at 1.2 m (above the 1.5 m base), 3.06 m (within the 1.8 m
+  // cushion) and 5.36 m (below it); the gap each leaves about the axis.
+  struct Case {
+    float depth, gap;
+  } cases[] = {{1.2f, c.m_fB1 / 2 + D - 1.2f}, {3.06f, c.m_fB1 / 2}, {5.36f, 0.0f}};
+  const std::vector<Stroke> strokes = Strokes(file);
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.depth);
+    int pieces = 0;
+    float inner = 1e30f;
+    bool across = false;
+    for (const Stroke& s : strokes) {
+      if (s.points.size() != 2 || s.colour != 8) continue;
+      const float y = -cs.depth * k;
+      if (std::fabs(s.points[0].second - y) > 0.01f || std::fabs(s.points[1].second - y) > 0.01f) continue;
+      const float a = s.points[0].first, b = s.points[1].first;
+      if (std::fabs(b - a) < 1.0f) continue;
+      ++pieces;
+      if (std::min(a, b) < 0 && std::max(a, b) > 0) across = true;
+      else inner = std::min(inner, std::min(std::fabs(a), std::fabs(b)));
+    }
+    if (cs.gap == 0.0f) {
+      EXPECT_TRUE(across);
+    } else {
+      EXPECT_EQ(pieces, 2);
+      EXPECT_FALSE(across);
+      EXPECT_NEAR(inner, cs.gap * k, 0.05f);
+    }
+  }
+}
+
+// A pile section's footing is the foundation symbol: a column stub standing
+// D/2 above the ground, capped from -0.6 m to 0.6 m.
+TEST(Drawings, PileSectionDrawsTheFootingWithItsColumnStub) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "sketch.DXF";
+  ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+  CTreatMethod& m = *item.GetMethod();
+  float w = 0, l = 0;
+  m.GetCushionPlanSize(w, l);
+  const float k = m.m_fSketchWidth / std::max(w, item.m_Foundation.m_fB), D = item.m_Foundation.m_fD;
+  bool cap = false, outline = false;
+  for (const Stroke& s : Strokes(file)) {
+    if (s.points.size() == 2 && std::fabs(s.points[0].second - D / 2 * k) < 0.01f &&
+        std::fabs(s.points[1].second - D / 2 * k) < 0.01f && std::fabs(s.points[0].first + 0.6f * k) < 0.01f &&
+        std::fabs(s.points[1].first - 0.6f * k) < 0.01f)
+      cap = true;
+    if (s.points.size() == 8 && std::fabs(s.points[3].first + item.m_Foundation.m_fB / 2 * k) < 0.01f &&
+        std::fabs(s.points[3].second + D * k) < 0.01f)
+      outline = true;
+  }
+  EXPECT_TRUE(cap);
+  EXPECT_TRUE(outline);
+}
+
+// Each depth of the stress drawing is labelled once per curve: at a layer
+// boundary a pile method's bearing shows the value below it only.
+TEST(Drawings, StressDrawingLabelsEachDepthOncePerCurve) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  ASSERT_EQ(item.CheckInput(), 0);
+  const std::string file = dir.Folder() + "stress.DXF";
+  ASSERT_EQ(item.DrawStressDistribution(file.c_str()), 1);
+  const std::vector<PlacedText> texts = PlacedTexts(file);
+  int labels = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].text.find('.') == std::string::npos) continue;
+    ++labels;
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(std::fabs(texts[i].x - texts[j].x) < 0.01f && std::fabs(texts[i].y - texts[j].y) < 0.01f)
+          << texts[i].text << " and " << texts[j].text << " at one point";
+  }
+  EXPECT_GT(labels, 6);
+}
+
+// The cushion's stress drawing draws the self-weight stress in green from the
+// base down, labelled there and below only.
+TEST(Drawings, CushionStressDrawingStartsTheSelfWeightStressAtTheBase) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "stress.DXF";
+  ASSERT_EQ(item.DrawStressDistribution(file.c_str()), 1);
+  const CTreatCushion& c = item.m_Cushion;
+  const float D = item.m_Foundation.m_fD;
+  const float k = c.m_fDrawBase / (D + c.m_fZ + std::max({c.m_fB1, c.m_fB2, item.m_Foundation.m_fB}));
+  const CTreatSoilLayers layers = c.BuildCushionLayers(1);
+  const float atBase = layers.GetSelfWeightStress(0.0f, D, 0);
+  bool green = false;
+  for (const Stroke& s : Strokes(file)) {
+    if (s.colour != 3 || s.points.size() < 3) continue;
+    green = true;
+    EXPECT_NEAR(s.points.front().second, -D * k, 0.01f) << "the curve starts at the base";
+  }
+  EXPECT_TRUE(green);
+  char text[32];
+  std::snprintf(text, sizeof text, "%6.1f", atBase);
+  bool labelled = false;
+  for (const PlacedText& t : PlacedTexts(file)) {
+    if (t.text == "   0.0") ADD_FAILURE() << "a label at the surface";
+    if (t.text == text && std::fabs(t.y + D * k) < 0.01f) labelled = true;
+  }
+  EXPECT_TRUE(labelled) << text;
+}
+
+// The cushion's construction drawing stands its section's ground point at half
+// the sheet's short side and a fifth of its long side, the plan below the section.
+TEST(Drawings, CushionConstructionDrawingStandsOnTheSheetWithThePlanBelow) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  grout_test::Prepare(item);
+  item.m_nSheet = 1;
+  const std::string file = dir.Folder() + "sheet.DXF";
+  ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+  ASSERT_TRUE(d.read);
+  const DxfText* section = nullptr;
+  const DxfText* plan = nullptr;
+  for (const DxfText& t : d.texts) {
+    if (std::string(t.m_strText.GetString()) == "剖面图") section = &t;
+    if (std::string(t.m_strText.GetString()) == "平面图") plan = &t;
+  }
+  ASSERT_TRUE(section && plan);
+  const float h = 7.0f, k = 1000.0f / item.m_nDrawScale;
+  EXPECT_NEAR(section->m_fX, 594.0f / 2 - 1.5f * h, 0.01f);
+  EXPECT_NEAR(section->m_fY, 0.2f * 841.0f - (item.m_Foundation.m_fD + item.m_Cushion.m_fZ) * k - 5 * h, 0.01f);
+  EXPECT_LT(plan->m_fY, section->m_fY);
+}
+
+
+// The drawing depth is the item's own: the layers of a pile section end at the
+// first boundary below it, however deep the piles reach, and there are no
+// soil names on the section.
+TEST(Drawings, PileSectionLayersEndAtTheItemsDrawingDepth) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  item.m_fDrawDepth = 4.0f;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "sketch.DXF";
+  ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+  ASSERT_TRUE(d.read);
+  bool upper = false, lower = false;
+  for (const DxfText& t : d.texts) {
+    const std::string text = t.m_strText.GetString();
+    upper = upper || text == "-3.060";
+    lower = lower || text == "-5.360";
+    for (const char* name : G_strTuLeiXing) EXPECT_NE(text, name);
+  }
+  EXPECT_TRUE(upper);
+  EXPECT_FALSE(lower) << "a boundary below the drawing depth";
+}
+
 }  // namespace
 

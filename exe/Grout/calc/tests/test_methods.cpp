@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <sstream>
+#include <cstdio>
 
 #include "grout_fixtures.h"
+#include "suite/test_support.h"
 
 using grout_test::LogHas;
 using grout_test::ResetMessages;
@@ -408,6 +412,47 @@ TEST(RigidCap, BaseBearingStaysTheCompositeValue) {
   m.m_nRigidCap = 0;
   EXPECT_FLOAT_EQ(rigid, m.GetCompositeBearing(2.0f, 0));
   EXPECT_GT(rigid, 0.0f);
+}
+
+
+// With piles of two lengths every settlement row names the layer it lies in
+// and its zone, wherever the base stands in the layers.
+TEST(MultiPile, SettlementRowsNameTheLayerTheyLieIn) {
+  for (float D : {1.5f, 1.0f, 3.2f}) {
+    SCOPED_TRACE(D);
+    CTreatItem item;
+    CMultiPileMethod& multi = Method<CMultiPileMethod>(item, 11);
+    multi.m_fLength1 = 8.0f;
+    multi.m_fLength2 = 12.0f;
+    multi.SyncPileKinds();
+    item.m_Foundation.m_fD = D;
+    item.m_SoilLayers.m_Layers[3].m_fThick = 20.0f;
+    grout_test::Prepare(item);
+    suite_test::TempDir dir("grout_zones");
+    const std::string path = dir.Folder() + "settle.txt";
+    FILE* fp = std::fopen(path.c_str(), "wt");
+    ASSERT_TRUE(fp);
+    item.WriteSettlement(fp, nullptr, nullptr, 1);
+    std::fclose(fp);
+    std::istringstream in(suite_test::ReadFile(path));
+    const CTreatSoilLayers& S = item.m_SoilLayers;
+    const float longTip = D + multi.CushionThick() + 12.0f;
+    int rows = 0;
+    for (std::string line; std::getline(in, line);) {
+      char label[64] = "";
+      float thick = 0, es = 0, z1 = 0, z2 = 0;
+      if (std::sscanf(line.c_str(), " %63s %f %f %f %f", label, &thick, &es, &z1, &z2) != 5) continue;
+      const std::string text = label;
+      if (text.find('(') == std::string::npos) continue;
+      ++rows;
+      const int k = S.Get_TuCeng_id(D + (z1 + z2) / 2.0f, 1);
+      ASSERT_GE(k, 0);
+      const int src = S.m_CalcLayers[static_cast<size_t>(k)].m_nSource;
+      const char* zone = D + z1 >= longTip - 0.001f ? "原土区" : src == k ? "联合区" : "长桩区";
+      EXPECT_EQ(text, std::to_string(src + 1) + "(" + zone + ")") << line;
+    }
+    EXPECT_GT(rows, 3);
+  }
 }
 
 }  // namespace

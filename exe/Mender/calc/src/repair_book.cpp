@@ -149,8 +149,9 @@ void CRepairItem::WritePileEcho(std::string& r) const {
     const int m = std::clamp(m_nJiSuanFangFa, 0, 2);
     Say(r, "    桩底支承条件: %s", kBottom[std::clamp(m_nZhuangDi, 0, 2)]);
     Say(r, "    计算方法: %s", kMethod[m]);
-    Say(r, "\n    嵌入段土层数: %d\n", m_nTuCengNum);
-    Say(r, "\n    土层序号    土层厚(m)    重度(kN/m3)    %s\n", kLast[m]);
+    // These two carry their own line breaks: one blank line before each.
+    Say(r, "\n    嵌入段土层数: %d", m_nTuCengNum);
+    Say(r, "\n    土层序号    土层厚(m)    重度(kN/m3)    %s", kLast[m]);
     for (int i = 0; i < m_nTuCengNum; ++i) {
       const float v = m == 0 ? m_fTuCengM[i] : m == 1 ? m_fTuCengC[i] : m_fTuCengK[i];
       Say(r, m == 2 ? " %7d %13.3f %13.3f  %13.3f" : " %7d %13.3f %13.3f %13.3f", i + 1, m_fTuCengHou[i],

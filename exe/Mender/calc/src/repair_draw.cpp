@@ -41,6 +41,25 @@ void Line(CBase_SGT& cv, int kind, const CRepairItem& it, float width) {
 }
 
 bool BackAnalysis(const CRepairItem& it) { return it.m_nJiSuanMuBiao == 0 && it.m_nYanSuanMuBiao >= 3; }
+
+// A force arrow from its tail to the point it acts on: a wide stroke and a
+// two-stroke head 300 wide and 400 long (drawing units).
+void ForceArrow(CBase_SGT& cv, float x1, float y1, float x2, float y2) {
+  cv.Draw_Pline(x1, y1, x2, y2, 100, 100);
+  const float len = std::hypot(x1 - x2, y1 - y2);
+  if (len < 1e-5f) return;
+  const float ux = (x1 - x2) / len, uy = (y1 - y2) / len;
+  cv.Draw_Line(x2, y2, x2 + 400 * ux - 150 * uy, y2 + 400 * uy + 150 * ux);
+  cv.Draw_Line(x2, y2, x2 + 400 * ux + 150 * uy, y2 + 400 * uy - 150 * ux);
+}
+
+// A dashed line between two points given in metres.
+void Dashed(CBase_SGT& cv, float x1, float y1, float x2, float y2) {
+  cv.Push_ENV();
+  cv.SetCurLType("DASHED");
+  cv.Draw_Line(x1 * kMm, y1 * kMm, x2 * kMm, y2 * kMm);
+  cv.Pop_ENV();
+}
 }  // namespace
 
 void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
@@ -51,6 +70,13 @@ void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
   cv.Push_ENV();
   cv.SetCurColor(2);
   Polyline(cv, std::vector<float>(xs, xs + ns), std::vector<float>(ys, ys + ns), 100);
+  // The blocks: a boundary at each segment's lower end, and at the top of the
+  // last, from the slip line up to the ground where the ground lies higher.
+  for (int i = 0; i < ns; ++i) {
+    const bool top = i == ns - 1;
+    const float ground = it.GetLineY(xs[i], kSlopeLine, top ? 0 : 1);
+    if (ground > ys[i] + 1e-5f) cv.Draw_Line(xs[i] * kMm, ys[i] * kMm, xs[i] * kMm, ground * kMm);
+  }
   // Hatch ticks under the slip line, turned from the segment's direction.
   for (int i = 0; i + 1 < ns; ++i) {
     const float dx = xs[i + 1] - xs[i], dy = ys[i + 1] - ys[i], len = std::hypot(dx, dy);
@@ -81,25 +107,38 @@ void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
       const float x = (px + s.m_fDx * t) * kMm, y = (py + s.m_fDy * t) * kMm;
       if (std::fabs(s.m_Li[k].m_fPy) > 0.0001f) {
         const float l = 4000 * s.m_Li[k].m_fPy / big;
-        cv.DrawLineArrow(x, y + l, x, y);
+        ForceArrow(cv, x, y + l, x, y);
       }
       if (std::fabs(s.m_Li[k].m_fPx) > 0.0001f) {
         const float l = 4000 * s.m_Li[k].m_fPx / big;
-        cv.DrawLineArrow(x + l, y, x, y);
+        ForceArrow(cv, x + l, y, x, y);
       }
     }
     px += s.m_fDx, py += s.m_fDy;
+  }
+  // The ground beyond the slope line's end stays level.
+  const float slopeEnd = it.GetLineEndX(kSlopeLine);
+  if (slopeEnd < slipEnd) {
+    const float y = it.GetLineY(slopeEnd, kSlopeLine, 0);
+    Dashed(cv, slopeEnd, y, slipEnd + 1, y);
   }
   cv.Pop_ENV();
   cv.Push_ENV();
   cv.SetCurColor(5);
   if (it.m_nShuiMianNum > 0) {
     Line(cv, kWaterLine, it, 0);
-    const float wEnd = it.GetLineEndX(kWaterLine);
-    if (wEnd < slipEnd) {
-      const float y = it.GetLineY(wEnd, kWaterLine, 0) * kMm;
-      cv.Draw_Line(wEnd * kMm, y, (slipEnd + 1) * kMm, y);
+    const int nw = it.GetLinePoints(kWaterLine, xs, ys);
+    // The water table goes on level beyond both ends of its line.
+    if (xs[0] > 0) Dashed(cv, xs[0], ys[0], -1, ys[0]);
+    for (int i = 0; i + 1 < nw; ++i) {
+      const float L = std::min(std::hypot(xs[i + 1] - xs[i], ys[i + 1] - ys[i]), 1.2f);
+      const float xm = (xs[i] + xs[i + 1]) / 2, ym = (ys[i] + ys[i + 1]) / 2;
+      const float lengths[3] = {L, L / 2, L / 3}, depths[3] = {0.3f, 0.6f, 0.9f};
+      for (int k = 0; k < 3; ++k)
+        cv.Draw_Line((xm - lengths[k] / 2) * kMm, (ym - depths[k]) * kMm, (xm + lengths[k] / 2) * kMm,
+                     (ym - depths[k]) * kMm);
     }
+    if (xs[nw - 1] < slipEnd) Dashed(cv, xs[nw - 1], ys[nw - 1], slipEnd + 1, ys[nw - 1]);
   }
   cv.Pop_ENV();
   if (BackAnalysis(it)) return;
@@ -126,6 +165,11 @@ void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
     cv.Push_ENV();
     cv.SetCurColor(6);
     Line(cv, kCutLine, it, 0);
+    {
+      const int nc = it.GetLinePoints(kCutLine, xs, ys);
+      const float ground = it.GetLineY(xs[nc - 1], kSlopeLine, 0);
+      if (ground > ys[nc - 1] + 1e-5f) Dashed(cv, xs[nc - 1], ys[nc - 1], xs[nc - 1], ground);
+    }
     if (it.m_nJiSuanMuBiao == 1 && it.m_nSheJiMuBiao == 2) {
       const CRepairRange& r = it.m_ShuaFangY;
       const float step = std::max(r.m_fStep, 0.001f);

@@ -1,8 +1,13 @@
 // The book and drawings of one calculation, for every target.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 
 #include "mender/repair_calc.h"
 #include "mender/repair_draw.h"
@@ -195,6 +200,70 @@ TEST(MenderBook, FailedCalculationKeepsThePreviousSet) {
   EXPECT_EQ(ReadFile(folder + "例题_MNDR.RTF"), before);
   CRepairCalc none;
   EXPECT_EQ(mender::RunRepairCalculation(it, "", none), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The sketch tells the blocks, the water and the ground beyond the lines.
+TEST(MenderSketch, DrawsTheBlocksTheWaterSignsAndTheLevelContinuations) {
+  CRepairItem it;
+  it.m_PoMian[2].m_nLiNum = 1;
+  it.m_PoMian[2].m_Li[0].m_fJuLi = 1.0f, it.m_PoMian[2].m_Li[0].m_fPx = 0, it.m_PoMian[2].m_Li[0].m_fPy = 600;
+  CBase_SGT cv;
+  DrawRepairSketch(it, cv);
+  std::vector<const DxfLine*> lines;
+  std::vector<const DxfPolyline*> plines;
+  for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+    if (e->m_nType == DXF_POLYLINE) plines.push_back(static_cast<const DxfPolyline*>(e));
+  }
+  auto near = [](float a, float b) { return std::fabs(a - b) < 0.5f; };
+  auto has = [&](float x1, float y1, float x2, float y2, bool dashed) {
+    for (const DxfLine* l : lines)
+      if (((near(l->m_fX1, x1) && near(l->m_fY1, y1) && near(l->m_fX2, x2) && near(l->m_fY2, y2)) ||
+           (near(l->m_fX1, x2) && near(l->m_fY1, y2) && near(l->m_fX2, x1) && near(l->m_fY2, y1))) &&
+          (!dashed || std::string(l->m_strLType.GetString()) == "DASHED"))
+        return true;
+    return false;
+  };
+  // A boundary at each vertex of the slip line under the ground, from the slip
+  // line up (its top at (57, 35) stands above the ground and has none).
+  const float vx[] = {20, 26, 34, 42, 48}, vy[] = {2, 5, 11, 15, 21};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(vx[i]);
+    const float ground = it.GetLineY(vx[i], mender::kSlopeLine, 1);
+    ASSERT_GT(ground, vy[i]);
+    EXPECT_TRUE(has(vx[i] * 1000, vy[i] * 1000, vx[i] * 1000, ground * 1000, false));
+  }
+  // The water line starts at (16, -1) and ends at x = 47, before the slip line's 57.
+  EXPECT_TRUE(has(16000, -1000, -1000, -1000, true));
+  EXPECT_TRUE(has(47000, 19000, 58000, 19000, true));
+  // Its first segment (5, 6) carries the water sign below its middle (18.5, 2).
+  EXPECT_TRUE(has(17900, 1700, 19100, 1700, false));
+  EXPECT_TRUE(has(18200, 1400, 18800, 1400, false));
+  EXPECT_TRUE(has(18300, 1100, 18700, 1100, false));
+  // The one force, the largest, is an arrow 4000 long and 100 wide down onto the slope.
+  bool arrow = false;
+  for (const DxfPolyline* p : plines)
+    if (p->m_aVertex.size() == 2 && near(p->m_aVertex[0].startWidth, 100) &&
+        near(p->m_aVertex[0].y - p->m_aVertex[1].y, 4000) && near(p->m_aVertex[0].x, p->m_aVertex[1].x))
+      arrow = true;
+  EXPECT_TRUE(arrow);
+}
+
+
+// The embedded layers of the pile-forces echo stand one blank line below their count.
+TEST(MenderSketch, PileForcesEchoSpacesTheLayerTableByOneBlankLine) {
+  CRepairItem it;
+  it.m_nYanSuanMuBiao = 2;
+  it.AdjustFlags();
+  std::string r;
+  it.WriteInputEcho(r);
+  EXPECT_NE(r.find("\n\n    嵌入段土层数: 1\n\n    土层序号    土层厚(m)    重度(kN/m3)    M(MN/m4)\n       1"),
+            std::string::npos);
+  EXPECT_EQ(r.find("\n\n\n"), std::string::npos);
 }
 
 }  // namespace

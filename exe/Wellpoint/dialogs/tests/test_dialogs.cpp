@@ -4,10 +4,16 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "dialogs/DewaterDlg.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "suite/dxf_texts.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -117,6 +123,28 @@ TEST(DewaterGrids, TheRechargeLineTakesInputOnlyForTheRiverBankModel) {
   });
 }
 
+// The settlement factor's hint shows the three codes' tables under their titles, framed.
+TEST(DewaterGrids, TheSettlementFactorHintHoldsTheThreeCodesTables) {
+  CDewaterItem item;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    const CETCell* cell = nullptr;
+    for (int row = 1; row <= 40 && !cell; ++row)
+      if (std::string(d.m_param.Text(row, 1).GetString()) == "沉降经验系数") cell = d.m_param.GetCell(row, 2);
+    ASSERT_NE(cell, nullptr);
+    const std::string hint = cell->GetTiShi().GetString();
+    for (const char* line : {"           《建筑地基基础设计规范》GB 50007—2011               \n",
+                             "                   表5.3.5    沉降计算经验系数                  \n",
+                             "           《湿陷性黄土地区建筑规范》GB 50025—2004             \n",
+                             "                   表5.6.2    沉降计算经验系数                  \n",
+                             "    《北京地区建筑地基基础勘察设计规范》DBJ 11—501—2009       \n",
+                             "              表7.4.7-1    多层建筑沉降计算经验系数φs          \n"})
+      EXPECT_NE(hint.find(line), std::string::npos) << line;
+    EXPECT_NE(hint.find("┌"), std::string::npos);
+    EXPECT_NE(hint.find("│Po≤0.75fak  │ 1.1 │ 1.0 │ 0.7 │ 0.4 │ 0.2 │"), std::string::npos);
+    EXPECT_NE(hint.find("│  ψs  │1.80│1.22│0.82│0.62 │0.50│0.40 │0.35│0.30 │"), std::string::npos);
+  });
+}
+
 TEST(WellYieldDialog, CalculateShowsTheYieldAndOnlyApplyStoresIt) {
   CDewaterItem item;
   item.m_fRw = 0.1f;
@@ -212,6 +240,47 @@ TEST(BaseHeaveDialog, TheCheckRunsOnTheTypedValuesAndTheBoxDecides) {
   G_strWorkPath = old;
 }
 
+// The check's picture names the soil left under the pit and the head as the
+// chosen code names them; a negative value typed and taken into the book is 0.
+TEST(BaseHeaveDialog, ThePictureNamesTheCodesLengthsAndTheBookTakesGuardedValues) {
+  struct Case {
+    int code;
+    const char *thickness, *head;
+  } cases[] = {{3, "D", "hw"}, {2, "hp", "H"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    CDewaterItem item;
+    item.m_nGuiFan = c.code;
+    item.m_nWaterType = kConfined;
+    std::vector<std::string> texts;
+    ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      auto& h = static_cast<CBaseHeaveDlg&>(d);
+      EXPECT_TRUE(h.GetDlgItem(CBaseHeaveDlg::IDC_PICTURE) != nullptr);
+      if (h.m_pPicture && std::getenv("SUITE_SCREENSHOTS")) {
+        suite_test::TempDir shot("wellpoint_heave_picture");
+        const std::string file = shot.Folder() + "heave.DXF";
+        h.m_pPicture->Write_MemDxf_To_File(file.c_str());
+        suite_test::Screenshot(file, "heave_code" + std::to_string(c.code));
+      }
+      if (h.m_pPicture)
+        for (DxfEntity* e = h.m_pPicture->m_pHead; e; e = e->m_pNext)
+          if (e->m_nType == DXF_TEXT) texts.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+      d.SetDlgItemText(CBaseHeaveDlg::IDC_HP, "-2");
+      ClickButtonThroughWindow(d, CBaseHeaveDlg::IDC_TO_BOOK);
+      ClickButtonThroughWindow(d, IDCANCEL);
+      return d.GetModalResult();
+    });
+    CBaseHeaveDlg dlg(item);
+    dlg.DoModal();
+    auto has = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(has("坑底突涌验算"));
+    EXPECT_TRUE(has(c.thickness));
+    EXPECT_TRUE(has(c.head));
+    EXPECT_FLOAT_EQ(item.m_fD, 0.0f);
+  }
+}
+
 TEST(WellLayoutDialog, TypedSpacingAndDistancePlaceTheWellsAndAZeroSpacingIsRaised) {
   CDewaterItem item;
   WithWindow(
@@ -223,9 +292,16 @@ TEST(WellLayoutDialog, TypedSpacingAndDistancePlaceTheWellsAndAZeroSpacingIsRais
         ClickButtonThroughWindow(d, CDewaterDlg::IDC_ARRANGE);
       },
       [&](CDialog& d) {
-        auto* input = dynamic_cast<CEasyInputDlg*>(&d);
-        ASSERT_NE(input, nullptr);
-        TypeInto(*input->GetTable(), 1, 2, "0");
+        ASSERT_NE(dynamic_cast<CWellLayoutDlg*>(&d), nullptr);
+        CString spacing, offset;
+        d.GetDlgItemText(CWellLayoutDlg::IDC_SPACING, spacing);
+        d.GetDlgItemText(CWellLayoutDlg::IDC_OFFSET, offset);
+        EXPECT_FLOAT_EQ(static_cast<float>(std::atof(spacing.GetString())), 5.0f) << "starts with the item's spacing";
+        EXPECT_FLOAT_EQ(static_cast<float>(std::atof(offset.GetString())), 4.0f);
+        CString ok;
+        d.GetDlgItemText(IDOK, ok);
+        EXPECT_EQ(std::string(ok.GetString()), "确认");
+        d.SetDlgItemText(CWellLayoutDlg::IDC_SPACING, "0");
         ClickButtonThroughWindow(d, IDOK);
       });
   EXPECT_FLOAT_EQ(item.m_fWellSpacing, 0.1f);
@@ -244,6 +320,7 @@ TEST(WellpointDialogs, EachSmallDialogShowsItsControlsWhole) {
   } dialogs[] = {
       {"wellpoint_base_heave", [&] { CBaseHeaveDlg(item).DoModal(); }},
       {"wellpoint_well_yield", [&] { CWellYieldDlg(item).DoModal(); }},
+      {"wellpoint_well_layout", [&] { CWellLayoutDlg(5.0f, 4.0f).DoModal(); }},
   };
   for (const auto& dlg : dialogs) {
     SCOPED_TRACE(dlg.stem);

@@ -30,6 +30,9 @@ class CTreatFoundation {
   int Write(FILE* fp) const;
   int WriteParams(FILE* fp) const;
   int Check() const;
+  // The footing with its column stub, (x, y) the ground point over its centre,
+  // lengths times k.
+  int DrawSymbol(CBase_SGT& d, float k, float x, float y) const;
   bool IsStrip() const { return m_nType == 0; }
 
   int m_nType = 1;  // 0 strip, 1 rectangle
