@@ -309,7 +309,7 @@ float CTiaoFenFa::Cal_K_Circle(float x0, float y0, float Rmin, float Rmax, float
   m_ScanR.clear(), m_ScanK.clear();
   float best = 1e10f;
   R = Rmax, atLargest = -1;
-  if (Ground(x0) >= y0) return best;  // the centre must stand above the ground
+  if (GroundAt(x0, 1) >= y0 || GroundAt(x0, 0) >= y0) return best;  // the centre must stand above the ground
   const float step = std::max(m_fRadiusStep, 0.001f);
   bool first = true;
   for (int i = 0; i < 1000; ++i) {
@@ -334,19 +334,40 @@ float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, 
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return 10001;
   }
-  float best = 10001;
-  m_fKMin = 1e10f, m_fKMax = 0;
+  // Every circle's largest radius reaches the point X on the stage's floor level, X taken
+  // from the ground's box: its right end, kept between the stage's height and twice it.
+  const std::vector<std::pair<float, float>> g = Profile(0);
+  float bx0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
+  for (size_t i = 1; i + 1 < g.size(); ++i) bx0 = std::min(bx0, g[i].first), bx1 = std::max(bx1, g[i].first), by1 = std::max(by1, g[i].second);
+  if (bx1 - bx0 < 2) bx0 -= 1, bx1 += 1;
+  const float height = by1 - m_fToeY;
+  const float X = m_fToeX + std::clamp(bx1 - m_fToeX, height, std::max(height, 2 * height));
   const int nx = static_cast<int>((xmax - xmin) / step), ny = static_cast<int>((ymax - ymin) / step);
-  for (int i = 0; i <= nx; ++i)
+  float best = 10001, largest = 0;
+  for (int i = 0; i <= nx; ++i) {
+    const float cx = nx == 0 ? xmin : xmin + i * (xmax - xmin) / nx;
     for (int j = 0; j <= ny; ++j) {
-      const float cx = xmin + i * step, cy = ymin + j * step;
-      float r;
-      int at;
-      const float K = Cal_K_Circle(cx, cy, m_w.m_fRMin, m_w.m_fRMax, r, at);
-      if (K >= 10000) continue;
-      m_fKMin = std::min(m_fKMin, K), m_fKMax = std::max(m_fKMax, K);
-      if (K < best) best = K, x0 = cx, y0 = cy, R = r;
+      const float cy = ny == 0 ? ymin : ymin + j * (ymax - ymin) / ny;
+      if (GroundAt(cx, 1) >= cy || GroundAt(cx, 0) >= cy) continue;
+      // The radius range grows by a fifth of its first span while its largest radius stays the best.
+      float rmin = 1, rmax = std::hypot(cx - X, cy - m_fToeY);
+      const float ext = 0.2f * (rmax - 1);
+      float K = 1e10f, r = rmax;
+      for (int e = 0; e < 100; ++e) {
+        float rs;
+        int at;
+        const float k = Cal_K_Circle(cx, cy, rmin, rmax, rs, at);
+        if (k > 10000) break;
+        if (k < K) K = k, r = rs;
+        if (at != 1) break;
+        rmin = rmax, rmax += ext;
+      }
+      if (K > 10000) continue;
+      if (K <= best) best = K, x0 = cx, y0 = cy, R = r;
+      largest = std::max(largest, K);
     }
+  }
+  m_fKMin = best, m_fKMax = largest;
   return best;
 }
 

@@ -1,6 +1,7 @@
 // The slice-method engine and its searches against classical results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "nalc/slice.h"
@@ -366,4 +367,25 @@ TEST(SliceEngine, SliceLoadsOfTheColumnsTheWaterAndTheSurcharges) {
   // 30/4·((5-2)² − (5-3)²)/2 = 18.75 kN, the uniform load 5 kN; above the load level nothing.
   EXPECT_NEAR(e.Surcharge(2, 1, 3), 18.75 + 5, 1e-3);
   EXPECT_NEAR(e.Surcharge(-1, 1, 0), 0, 1e-6) << "nothing stands on the pit floor";
+}
+
+TEST(SliceEngine, TheCentreGridSpansItsRectangleAndItsRadiiReachBeyondTheToe) {
+  // Taylor's vertical cut in clay: the grid's columns and rows are spread to the rectangle's
+  // far sides whatever the step, and the radii run from the far point X of the ground's
+  // box down to 1 m, so the toe circles are among them.
+  CTDQData w = Cut(5, 0, 18, 30, 0);
+  w.m_nYuanHuFa = 1;
+  w.m_fCenterStep = 1;
+  w.m_fRadiusStep = 0.25f;
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  float x0, y0, R;
+  const float K = e.SearchCircles(-3, 5, -1.5f, 8.5f, x0, y0, R);
+  EXPECT_NEAR(K, 3.83 * 30 / (18 * 5), 0.05 * 1.277);
+  const float cols[] = {-3, -1.5f}, rows[] = {5, 6.1666667f, 7.3333333f, 8.5f};
+  EXPECT_TRUE(std::any_of(std::begin(cols), std::end(cols), [&](float c) { return std::fabs(c - x0) < 1e-4f; })) << x0;
+  EXPECT_TRUE(std::any_of(std::begin(rows), std::end(rows), [&](float r) { return std::fabs(r - y0) < 1e-4f; })) << y0;
+  // A rectangle narrower than a step has its left column only.
+  e.SearchCircles(-2, 6, -1.6f, 6.5f, x0, y0, R);
+  EXPECT_FLOAT_EQ(x0, -2);
+  EXPECT_FLOAT_EQ(y0, 6);
 }
