@@ -205,7 +205,10 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
   }
   float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
   FuHeEngine e(w, k, w.m_fEta, false);
-  switch (w.m_nJsType) {
+  // With the fixed circle every target but the given circle takes the critical circle of
+  // the stage without its nails, pipes and anchors.
+  const int target = w.m_bJiaJin && w.m_nJsType != 2 ? 0 : w.m_nJsType;
+  switch (target) {
     case 1:
       if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return {};
       break;

@@ -339,6 +339,7 @@ TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
 
 TEST(CompositeStability, CheckByTheWallsTarget) {
   CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;  // each target its own circles first
   const int N = w.GetNumGongKuang(0);
   w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
   const FuHeStability g = FuHeNeiBuYanSuan(w, N);
@@ -349,6 +350,19 @@ TEST(CompositeStability, CheckByTheWallsTarget) {
   const FuHeStability s = FuHeNeiBuYanSuan(w, N);
   ASSERT_EQ(s.ok, 1);
   EXPECT_LE(s.K1, g.K1 + 1e-4f) << "the radius scan passes the given radius";
+  // With the fixed circle a given range or centre is checked on the critical circle of the
+  // stage without its nails, as the automatic target is.
+  w.m_bJiaJin = 1;
+  w.m_nJsType = 0;
+  const FuHeStability a = FuHeNeiBuYanSuan(w, N);
+  for (int target : {1, 3}) {
+    w.m_nJsType = target;
+    const FuHeStability f = FuHeNeiBuYanSuan(w, N);
+    ASSERT_EQ(f.ok, 1) << target;
+    EXPECT_FLOAT_EQ(f.cx, a.cx) << target;
+    EXPECT_FLOAT_EQ(f.r, a.r) << target;
+    EXPECT_FLOAT_EQ(f.K1, a.K1) << target;
+  }
 }
 
 TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
