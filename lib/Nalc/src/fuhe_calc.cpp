@@ -258,6 +258,108 @@ FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow) {
   return out;
 }
 
+// ---- single-level spread and the simplified diagram ----
+
+float Get_Sigma_Load(const CFuHeTDQData& w, const CLoad* L, float y, float& xHit) {
+  if (!L) return 0;
+  const float q = L->m_fValue, b = L->m_fWidth;
+  if (L->m_nType == 0) return q;
+  const float hw = Hw(w);
+  if (y > hw) return 0;
+  const float crest = w.Get_YsX(hw, 0), X = crest + L->m_fDistance, Y = hw - L->m_fDepth;
+  if (y > Y) return 0;
+  // The 45° line through the near edge, met by the slope segments from the top down.
+  bool hit = false;
+  for (int i = w.m_nPoXianNum - 1; i >= 0 && !hit; --i) {
+    const CPoXian& s = w.m_PoXian[i];
+    const float den = s.m_fDy - s.m_fDx;
+    if (std::fabs(den) < kTol) continue;
+    const float u = ((Y - s.m_fY) - (X - s.m_fX)) / den;
+    if (u < -kTol || u > 1 + kTol) continue;
+    xHit = s.m_fX + u * s.m_fDx;
+    hit = true;
+  }
+  if (!hit) return 0;
+  const float a = L->m_fDistance + crest - xHit;
+  const float zt = Y - a, zb = zt - 2 * a - b, d = zt - zb;
+  float p = std::fabs(d) < kTol ? q : q * b / d;
+  if (!(y - zb > -0.0001f && y - zt < 0.0001f)) p = 0;
+  switch (L->m_nType) {
+    case 1:
+      if (L->m_nForm != 0) return p;
+      return 2 * a + L->m_fLength < 0.000001f ? 0 : p * L->m_fLength / (2 * a + L->m_fLength);
+    case 2: return std::fabs(d) < kTol ? p : std::fabs(p * (y - zb) / d);
+    case 3: return std::fabs(d) < kTol ? p : std::fabs(p * (y - zt) / (zb - zt));
+    case 4: return q;
+    default: return 0;
+  }
+}
+
+float Get_Sigma_Load(const CFuHeTDQData& w, int load, float y, float& xHit) {
+  if (load < 0 || load >= w.m_nLoadNum) return 0;
+  return Get_Sigma_Load(w, &w.m_Load[load], y, xHit);
+}
+
+std::vector<CLoad> PoXianToLoad(const CFuHeTDQData& w) {
+  std::vector<CLoad> out;
+  const float hw = Hw(w), crest = w.Get_YsX(hw, 0);
+  for (int i = 1; i < w.m_nPoXianNum; ++i) {
+    const CPoXian& s = w.m_PoXian[i];
+    if (std::fabs(s.m_fDy) <= kTol) continue;
+    const float q = w.m_TuCengData.Get_Even_Gama(s.m_fY + s.m_fDy, s.m_fY, 1) * s.m_fDy;
+    CLoad l;
+    l.m_fValue = q, l.m_fDepth = hw - s.m_fY, l.m_nForm = 1;
+    if (s.m_fDx > kTol) {
+      l.m_nType = 5, l.m_fDistance = s.m_fX - crest, l.m_fWidth = s.m_fDx;
+      out.push_back(l);
+    }
+    l.m_nType = 4, l.m_fDistance = s.m_fX + s.m_fDx - crest, l.m_fWidth = hw + 10000;
+    out.push_back(l);
+  }
+  return out;
+}
+
+float Get_TYL_pq(const CFuHeTDQData& w, float xLimit, float y) {
+  float sum = 0;
+  auto add = [&](const CLoad& L) {
+    float xHit = -1e30f;  // a load over the whole ground meets no line and always counts
+    const float v = Get_Sigma_Load(w, &L, y, xHit);
+    if (xHit - kTol <= xLimit) sum += v;
+  };
+  for (int i = 0; i < w.m_nLoadNum; ++i) add(w.m_Load[i]);
+  for (const CLoad& L : PoXianToLoad(w)) add(L);
+  return KaMax(w.m_TuCengData, y) * sum;
+}
+
+int Cal_TuYaLi(CFuHeTDQData& w) {
+  const CTuCengData& p = w.m_TuCengData;
+  const float h1 = w.m_nPoXianNum > 0 ? w.m_PoXian[0].m_fDy : 0, H = w.m_fDigDepth;
+  float pr = 0;
+  if (h1 > kTol) {
+    const float gama = p.Get_Even_Gama(h1, 0, 1), t = std::tan(DEGToRAD(45.0f - p.Get_Even_Fai(h1, 0) / 2.0f));
+    pr = std::max(0.5f * t * t * gama * h1 * h1 / (0.875f * h1), 0.2f * gama * h1);
+  }
+  w.m_nTYLNum = 4;
+  const float depth[4] = {0, H - h1, H - h1 + h1 / 4, H}, above[4] = {0, 0, pr, pr}, below[4] = {0, 0, pr, 0};
+  for (int i = 0; i < 4; ++i) w.m_fTYLDepth[i] = depth[i], w.m_fTYLAbove[i] = above[i], w.m_fTYLBelow[i] = below[i];
+  return 1;
+}
+
+float Cut_TuYaLi_ZiZhong(const CFuHeTDQData& w, float y) {
+  const float z = w.m_fDigDepth - y;
+  const int n = std::clamp(w.m_nTYLNum, 0, 100);
+  for (int i = 0; i + 1 < n; ++i) {
+    const float z0 = w.m_fTYLDepth[i], z1 = w.m_fTYLDepth[i + 1];
+    if (std::fabs(z - z0) < kTol) return w.m_fTYLBelow[i];
+    if (z0 < z && z < z1) {
+      if (z1 - z0 < kTol) return 0;
+      return w.m_fTYLAbove[i] + (w.m_fTYLAbove[i + 1] - w.m_fTYLAbove[i]) * (z - z0) / (z1 - z0);
+    }
+    if (std::fabs(z - z1) < kTol) return w.m_fTYLAbove[i + 1];
+  }
+  return 0;
+}
+
 // ---- rows and their tributary heights ----
 
 namespace {

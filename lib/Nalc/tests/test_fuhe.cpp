@@ -711,3 +711,42 @@ TEST(CompositeResultFile, RoundTripsByItsIdentifier) {
   EXPECT_EQ(back.LoadData(tmp.File("missing.FHR").c_str()), 0);
   EXPECT_EQ(r.SaveData(tmp.File("no/such/folder.FHR").c_str()), 0);
 }
+
+TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagram) {
+  // A vertical 6 m cut, γ 18, φ 30°.
+  CFuHeTDQData w = OneLayer(18, 0, 30, 6);
+  // A 2 m strip 2 m behind the edge spreads at 45° onto the face between 4 m and −2 m: q/3.
+  CLoad strip;
+  strip.m_nType = 1, strip.m_fValue = 30, strip.m_fDistance = 2, strip.m_fWidth = 2, strip.m_nForm = 1;
+  float xHit = 99;
+  EXPECT_NEAR(Get_Sigma_Load(w, &strip, 3, xHit), 10, 1e-4);
+  EXPECT_NEAR(xHit, 0, 1e-5) << "its 45° line meets the face";
+  EXPECT_EQ(Get_Sigma_Load(w, &strip, 4.5f, xHit), 0) << "above the band";
+  EXPECT_EQ(Get_Sigma_Load(w, 3, 3, xHit), 0) << "no such load record";
+  // Only a load whose line meets the slope within the limit counts.
+  w.m_nLoadNum = 1, w.m_Load[0] = strip;
+  EXPECT_NEAR(Get_TYL_pq(w, 0.5f, 3), 10.0f / 3, 1e-4);
+  EXPECT_EQ(Get_TYL_pq(w, -0.5f, 3), 0);
+
+  // A slope of 3 m by 4 m above a 3 m face step: a triangle over its width and a band beyond.
+  CFuHeTDQData s = OneLayer(18, 0, 30, 6);
+  s.m_nPoXianNum = 2;
+  s.m_PoXian[0].m_fDx = 0, s.m_PoXian[0].m_fDy = 3;
+  s.m_PoXian[1].m_fDx = 4, s.m_PoXian[1].m_fDy = 3;
+  s.UpdateInvariants();
+  const std::vector<CLoad> loads = PoXianToLoad(s);
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[0].m_nType, 5);
+  EXPECT_NEAR(loads[0].m_fValue, 54, 1e-3);
+  EXPECT_NEAR(loads[0].m_fWidth, 4, 1e-5);
+  EXPECT_EQ(loads[1].m_nType, 4);
+  EXPECT_NEAR(loads[1].m_fDistance - loads[0].m_fDistance, 4, 1e-5);
+
+  // One trapezoid over the lowest segment: 0.5·Ka·γ·h²/(0.875 h) = 20.57 kPa, raised to 0.2 γ h = 21.6.
+  ASSERT_EQ(Cal_TuYaLi(w), 1);
+  EXPECT_EQ(w.m_nTYLNum, 4);
+  EXPECT_NEAR(Cut_TuYaLi_ZiZhong(w, 3), 21.6, 1e-3);
+  EXPECT_NEAR(Cut_TuYaLi_ZiZhong(w, 6 - 0.75f), 10.8, 1e-3) << "halfway up the rise";
+  EXPECT_EQ(Cut_TuYaLi_ZiZhong(w, 0), 21.6f) << "the toe from above";
+  EXPECT_EQ(Cut_TuYaLi_ZiZhong(w, 7), 0) << "above the top";
+}

@@ -58,6 +58,10 @@ class CFuHeTDQData : public CTDQData {
   float m_fLd = 0, m_fKZhengTi = 1.3f, m_fSpare28 = 0.9f, m_fPsi = 1.0f;
   float m_fJSWMDist = 0, m_fWXZDist = 0, m_fJSWMTop = 0, m_fWXZTop = 0;
   int m_bDetailCZL = 0, m_nKLDrawOption = 1;
+  // The simplified whole-wall pressure diagram: depths below the top, two columns nothing
+  // reads, the values from above and from below.
+  int m_nTYLNum = 4;
+  float m_fTYLDepth[100] = {}, m_fTYLSpare1[100] = {}, m_fTYLSpare2[100] = {}, m_fTYLAbove[100] = {}, m_fTYLBelow[100] = {};
 };
 
 }  // namespace nalc
