@@ -9,6 +9,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
 #include "nalc/classic.h"
 #include "nalc/drawings.h"
 
@@ -117,6 +118,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
     stepDone("局部抗拉设计...");
   }
   if (w.m_bZhengTiSheJi) {
+    if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
     step("整体稳定设计...");
     if (detail) {
       // The steps lengthen the nails; the full design starts again from where they began.

@@ -17,6 +17,7 @@
 #include "drawkit3d/rtf.h"
 #include "nalc/fuhe_process.h"
 #include "nalc_fixtures.h"
+#include "suite/box_recorder.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -103,6 +104,21 @@ TEST(CompositeStabilityBook, TheStageFormHeadsEachStageAndListsTheDesignedLength
   t.r.Out_Rtf_ZTWD_New(&c, 0, 4, 2, " ");
   EXPECT_FALSE(c.Has("土钉设计长度")) << "a check lists no designed lengths";
   EXPECT_EQ(t.r.Out_Rtf_ZTWD_New(nullptr, 1, 4, 2, " "), 0);
+}
+
+TEST(CompositeDesign, AStabilityTargetOtherThanTheAutomaticSearchIsNotedBeforeTheDesign) {
+  for (int target : {0, 2}) {
+    CFuHeTDQData w = CompositeWall();
+    w.m_bSheJi = 1, w.m_nJsType = target;
+    w.m_fCenterX = -1, w.m_fCenterY = 9, w.m_fRadius = 9.2f;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    suite_test::BoxRecorder boxes;
+    run.JiSuan();
+    const bool told = std::any_of(boxes.texts.begin(), boxes.texts.end(),
+                                  [](const std::string& t) { return t.find("不是自动搜索最危险滑裂面") != std::string::npos; });
+    EXPECT_EQ(told, target != 0) << target;
+  }
 }
 
 TEST(CompositeSteelBook, BarAndPipeTablesEachOnlyWithItsNails) {
