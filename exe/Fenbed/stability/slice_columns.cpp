@@ -80,7 +80,38 @@ bool FillVariesOnlyWithBerm(const CSoftSoilData& item) {
 
 }  // namespace
 
+int CSlipCircleCalc::ColumnsByZone() {
+  if (m_nColumnsByZone >= 0) return m_nColumnsByZone;
+  // Known once both columns have been filled in this scope (the lower
+  // column's zone span is kept by then).
+  if (!m_UpperKey.valid || (!UsesSourceColumn() && !m_LowerKey.valid)) return 0;
+  m_nColumnsByZone = 0;
+  CSoftSoilData* src = SliceSource();
+  if (!m_pItem || !src || !FillVariesOnlyWithBerm(*m_pItem) || m_pItem->HasBermSplit()) return 0;
+  if (!UsesSourceColumn()) {
+    if (typeid(*src) != typeid(CSoftSoilData)) return 0;
+    for (const KeptZoneSpan& k : m_aZoneSpans)
+      if (k.item == src) {
+        m_pColumnSpan = &k.span;
+        break;
+      }
+    if (!m_pColumnSpan) return 0;
+  }
+  m_nColumnsByZone = 1;
+  return 1;
+}
+
 int CSlipCircleCalc::RefreshColumns(float x, float y) {
+  if (m_bColumnMemo && ColumnsByZone()) {
+    // What the two fills below would find: the upper column's key is the
+    // same everywhere, the lower one's is the zone at x.
+    if (!m_pColumnSpan) {
+      if (m_bFirstColumn != 1) return 1;
+    } else if (m_pColumnSpan->At(x) == m_LowerKey.zone) {
+      AskProfileAt(x);
+      return 1;
+    }
+  }
   FillUpperColumn(x, y);
   if (!UsesSourceColumn()) {
     FillLowerColumn(x, y);
@@ -294,7 +325,9 @@ void CSlipCircleCalc::ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R
 
 CSlipCircleCalc::SliceMemoEntry* CSlipCircleCalc::KeptSlice(int kind, std::initializer_list<float> in) {
   m_pSliceRecord = nullptr;
-  if (!m_bSliceMemo) return nullptr;
+  // The start of a Bishop circle that keeps its slices for the later passes
+  // keeps their outcome alone (see KeptCircle).
+  if (!m_bSliceMemo || m_KeptCircle.recording) return nullptr;
   SliceMemoChannel& ch = m_aSliceMemo[m_nSliceChannel];
   const size_t i = ch.next++;
   if (i < ch.entries.size()) {

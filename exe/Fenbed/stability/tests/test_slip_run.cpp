@@ -257,7 +257,7 @@ TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
     const float xc = d.m_fCentreX, yc = d.m_fCentreY, R = d.m_fRadius;
     CSlipCircleCalc kept(&d);
     const float K = kept.CircleFactor(xc, yc, R);
-    ASSERT_FALSE(kept.m_aSliceMemo[0].entries.empty()) << "the slices were kept";
+    ASSERT_FALSE(kept.m_aPreambleMemo[0].entries.empty()) << "the slices were kept";
     CSlipCircleCalc fresh(&d);
     fresh.m_fKs_Tem = kept.m_fKs_Tem;
     EXPECT_EQ(fresh.EvaluateCircle(xc, yc, R), K);
