@@ -467,6 +467,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_bColumnMemo = 1;
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
         calc.m_pColumnSpan = nullptr;
+        calc.m_KeptWaterDepth = KeptWaterDepth();
         calc.m_nColumnsByZone = -1;
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         calc.KeepOutline();
@@ -511,6 +512,17 @@ class CSlipCircleCalc : public CSlipCircleBase {
     CSoftSoilData::ZoneSpan span;
   };
   KeptZoneSpan m_aZoneSpans[2];
+  // The ground's weight down to the water (dry and saturated) is asked at
+  // both corners of nearly every slice below it, for the same depth while
+  // the water is level: kept while the columns are kept, for the lower
+  // column as it was filled (m_nLowerFills).
+  struct KeptWaterDepth {
+    int valid = 0, fills = 0;
+    float depth = 0, dry = 0, wet = 0;
+  };
+  KeptWaterDepth m_KeptWaterDepth;
+  int m_nLowerFills = 0;
+  void LowerIntegralsTo(float depth, float& dry, float& wet);
   // A simple subgrade's outline does not change while a circle is worked on,
   // so its height lookups share one profile then.
   void KeepOutline();

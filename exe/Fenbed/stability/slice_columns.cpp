@@ -144,6 +144,7 @@ int CSlipCircleCalc::FillUpperColumn(float x, float) {
 int CSlipCircleCalc::FillLowerColumn(float x, float) {
   CSoftSoilData* src = SliceSource();
   if (!src) {
+    m_nLowerFills++;
     m_nDownRows = 0;
     m_LowerKey = ColumnKey();
     return 1;
@@ -166,6 +167,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     }
   }
   m_LowerKey = key;
+  m_nLowerFills++;
   m_nDownRows = 0;
   CSoilColumn column;
   src->BuildGroundColumnAt(at, &column);
@@ -429,6 +431,17 @@ int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t
   return result;
 }
 
+void CSlipCircleCalc::LowerIntegralsTo(float depth, float& dry, float& wet) {
+  KeptWaterDepth& k = m_KeptWaterDepth;
+  if (m_bColumnMemo && k.valid && k.fills == m_nLowerFills && SameBits(k.depth, depth)) {
+    dry = k.dry, wet = k.wet;
+    return;
+  }
+  dry = depth > 0 ? ColumnIntegral(1, depth, 0) : 0.0f;
+  wet = depth > 0 ? ColumnIntegral(1, depth, 1) : 0.0f;
+  k = KeptWaterDepth{m_bColumnMemo, m_nLowerFills, depth, dry, wet};
+}
+
 void CSlipCircleCalc::AddWeightSums(float W, float xm, float yG, float yc, float R) {
   if (m_pSliceRecord) m_pSliceRecord->W = W, m_pSliceRecord->xm = xm, m_pSliceRecord->yG = yG;
   m_fSumW += W;
@@ -523,7 +536,9 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
         p += D(-ye, 1);
       } else if (hw - ye > -kEps && hw < kEps) {
         q += I(he, 0);
-        p += D(-hw, 0) + D(-ye, 1) - D(-hw, 1);
+        float dry = 0, wet = 0;
+        LowerIntegralsTo(-hw, dry, wet);
+        p += dry + D(-ye, 1) - wet;
       } else if (hw - ye > -kEps) {
         if (hw - he >= kEps) q += I(he, 1);
         else q += I(he, 0) - I(hw, 0) + I(hw, 1);

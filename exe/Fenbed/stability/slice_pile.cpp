@@ -20,16 +20,17 @@ float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
 int CSlipCircleCalc::SliceForces(float xc, float yc, float R, float xa, float xb, float width, float& sliding,
                                  float& resisting) {
   // A kept slice needs no zone lookup. It is taken only without a report,
-  // where the zone lines below write nothing.
-  if (KeptOrdinarySlice(xc, yc, R, xa, xb, width, sliding, resisting)) {
-    m_KeptCircle.broken |= m_KeptCircle.recording;
-    return 1;
+  // where the zone lines below write nothing. (The start of a circle that
+  // keeps its slices for the Bishop passes has none kept yet.)
+  const bool starting = m_KeptCircle.recording != 0;
+  if (!starting && KeptOrdinarySlice(xc, yc, R, xa, xb, width, sliding, resisting)) return 1;
+  if (m_pReport) {
+    WriteGranularZoneLine(m_pReport);
+    WriteCementZoneLine(m_pReport);
   }
-  WriteGranularZoneLine(m_pReport);
-  WriteCementZoneLine(m_pReport);
   if (!m_pItem) return 1;
   int kept = 0;
-  const TreatmentZoneRec* zone = KeptSliceZone(xc, yc, R, xa, xb, kept);
+  const TreatmentZoneRec* zone = starting ? nullptr : KeptSliceZone(xc, yc, R, xa, xb, kept);
   if (!kept) zone = ZoneUnder(m_pItem, (xa + xb) * 0.5f, 1);
   m_pDispatchZone = zone;
   const int kind = zone ? zone->m_nKind : 0;
