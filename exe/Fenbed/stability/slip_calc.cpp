@@ -427,16 +427,21 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
   for (int i = 0; i + 1 < m_aBreakX.GetSize(); i++) {
     float xa = 0, xb = 0;
     if (!ClippedSegment(i, xc, yc, R, xa, xb)) continue;
+    // Each end face the interval reaches adds its cohesion once: the direct
+    // methods add it here, the iterated ones on the interval's first slice
+    // (an interval under the surface from side to side carries both).
     m_fArcEndResistance = 0;
     if (xa <= xc - R + kEps) {
       xa = xc - R;
-      m_fArcEndResistance = EndFaceResistance(xc - R, yc);
-      if (m_nIterMode == 0) T += m_fArcEndResistance;
+      const float E = EndFaceResistance(xc - R, yc);
+      m_fArcEndResistance += E;
+      if (m_nIterMode == 0) T += E;
     }
     if (xb >= xc + R - kEps) {
       xb = xc + R;
-      m_fArcEndResistance = EndFaceResistance(xc + R, yc);
-      if (m_nIterMode == 0) T += m_fArcEndResistance;
+      const float E = EndFaceResistance(xc + R, yc);
+      m_fArcEndResistance += E;
+      if (m_nIterMode == 0) T += E;
     }
     float s = 0, t = 0;
     if (keep) {
