@@ -78,6 +78,7 @@ namespace {
 
 struct PlainSlice {
   float xa, xb, w;
+  bool first;  // the first slice of its interval of the arc
 };
 struct PlainCircle {
   float xc, yc, R;
@@ -102,14 +103,20 @@ class SliceRecorder : public CSlipCircleCalc {
     }
     return K;
   }
+  int SumSlices(float xc, float yc, float R, float xa, float xb, float& s, float& t) override {
+    m_bIntervalStarts = true;
+    return CSlipCircleCalc::SumSlices(xc, yc, R, xa, xb, s, t);
+  }
   int SliceForces(float xc, float yc, float R, float xl, float xr, float w, float& s, float& t) override {
-    m_now.slices.push_back(PlainSlice{xl, xr, w});
+    m_now.slices.push_back(PlainSlice{xl, xr, w, m_bIntervalStarts});
+    m_bIntervalStarts = false;
     return CSlipCircleCalc::SliceForces(xc, yc, R, xl, xr, w, s, t);
   }
   std::vector<PlainCircle> circles;
 
  private:
   PlainCircle m_now;
+  bool m_bIntervalStarts = false;
 };
 
 // A strip load on the slices that stand wholly within [lo, hi].
@@ -166,6 +173,7 @@ const SoilPropertyRec& PlainRow(const std::vector<SoilPropertyRec>& rows, float 
 
 struct PlainTerms {
   float W, Wb, c, phi, alpha, b, l;
+  float E = 0;  // the end faces' cohesion the slice carries in the Bishop passes
 };
 
 float PlainEdgeAngle(float x, float xc, float r) {
@@ -252,34 +260,32 @@ float PlainEndFace(const PlainProfile& p, float x, float yc) {
 float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<PlainTerms>& terms,
                   std::vector<float>& numer) {
   const float eps = 1e-5f;
-  // A piece of the arc that ends at the circle's side (between the surface
-  // points next to it) carries the end face's cohesion on each of its slices;
-  // the ordinary start counts it once per end.
-  float endLeft = 0, endRight = 0, leftTo = -1e30f, rightFrom = 1e30f;
-  if (!k.slices.empty()) {
-    if (k.slices.front().xa <= k.xc - k.R + eps) {
-      endLeft = PlainEndFace(p, k.xc - k.R, k.yc);
-      leftTo = 1e30f;
-      for (float x : p.sx)
-        if (x > k.xc - k.R + eps) leftTo = std::min(leftTo, x);
-    }
-    if (k.slices.back().xb >= k.xc + k.R - eps) {
-      endRight = PlainEndFace(p, k.xc + k.R, k.yc);
-      rightFrom = -1e30f;
-      for (float x : p.sx)
-        if (x < k.xc + k.R - eps) rightFrom = std::max(rightFrom, x);
-    }
-  }
   // Each slice is worked once: its terms do not change with the trial factor.
   terms.clear();
   for (const PlainSlice& s : k.slices) terms.push_back(PlainSliceTerms(p, k, s));
+  // Each end face of the circle below the surface counts once: the ordinary
+  // start adds it, the Bishop passes hand it to the first slice of the interval
+  // of the arc that reaches that side.
+  float endLeft = 0, endRight = 0;
+  for (size_t i = 0; i < k.slices.size(); ++i) {
+    if (!k.slices[i].first) continue;
+    size_t last = i;
+    while (last + 1 < k.slices.size() && !k.slices[last + 1].first) ++last;
+    if (k.slices[i].xa <= k.xc - k.R + eps) {
+      endLeft = PlainEndFace(p, k.xc - k.R, k.yc);
+      terms[i].E += endLeft;
+    }
+    if (k.slices[last].xb >= k.xc + k.R - eps) {
+      endRight = PlainEndFace(p, k.xc + k.R, k.yc);
+      terms[i].E += endRight;
+    }
+  }
   std::vector<float> phis;
   for (const PlainTerms& t : terms) phis.push_back(t.phi);
   const auto full = [&](float K, bool bishop) {
     float S = 0, T = bishop ? 0 : endLeft + endRight;
     numer.clear();
     for (size_t i = 0; i < k.slices.size(); ++i) {
-      const PlainSlice& s = k.slices[i];
       PlainTerms& t = terms[i];
       t.phi = phis[i];
       const float sa = std::sin(t.alpha), ca = std::cos(t.alpha), tp = std::tan(t.phi);
@@ -290,7 +296,7 @@ float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<Plain
         continue;
       }
       S += sa * t.Wb;
-      const float E = s.xb <= leftTo + eps ? endLeft : s.xa >= rightFrom - eps ? endRight : 0.0f;
+      const float E = t.E;
       const float m0 = ca + sa * tp / std::max(K, eps);
       float Nr = t.c * t.b + E;
       if (t.Wb >= eps) Nr += t.Wb * tp;

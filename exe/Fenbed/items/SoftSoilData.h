@@ -346,6 +346,8 @@ class CSoftSoilData : public CJsBaseData {
   // Crossings of the level y with the slopes; 1 when both exist.
   int GetSlopeIntersections(float y, float& xl, float& xr, int side = 0);
   int BermSplitAt(float x, float& h1, float& hb);
+  // Whether BermSplitAt can find berm material anywhere.
+  int HasBermSplit() const { return m_bBerm && !IsDam(); }
   float BermWeight();
 
   // ---- sketch ----------------------------------------------------------------

@@ -145,7 +145,7 @@ int CSoftSoilData::GetSlopeIntersections(float y, float& xl, float& xr, int side
 
 // Heights h1 ... hb above the ground that berm material occupies at x.
 int CSoftSoilData::BermSplitAt(float x, float& h1, float& hb) {
-  if (!m_bBerm || IsDam()) return 0;
+  if (!HasBermSplit()) return 0;
   const float W = BaseWidth();
   if (x > W / 2) x = W - x;
   if (x <= 0 || x >= SlopeWidth()) return 0;

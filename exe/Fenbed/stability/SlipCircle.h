@@ -79,6 +79,10 @@ struct SlipSliceTerm {
   float fNumer1 = 0;     // resisting numerator of part 1
   float fNumer2 = 0;     // resisting numerator of part 2
   float fPhi2 = 0;       // friction angle of part 2, rad
+  // sin and cos of fAlpha and tan of fPhi where the slice routine had them
+  // (bTrig set); the later passes need not work them out again.
+  int bTrig = 0;
+  float fSinAlpha = 0, fCosAlpha = 0, fTanPhi = 0;
 };
 
 class CSlipCircleBase {
@@ -462,6 +466,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
       if (!m_outer) {
         calc.m_bColumnMemo = 1;
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
+        calc.m_pColumnSpan = nullptr;
+        calc.m_KeptWaterDepth = KeptWaterDepth();
+        calc.m_nColumnsByZone = -1;
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         calc.KeepOutline();
         calc.m_LastHeight = LastHeight();
@@ -490,6 +497,13 @@ class CSlipCircleCalc : public CSlipCircleBase {
   };
   int m_bColumnMemo = 0;
   ColumnKey m_UpperKey, m_LowerKey;
+  // While the columns are kept: 1 when the upper column is the same at every
+  // abscissa and the lower one changes only with the source item's one zone
+  // (its span m_pColumnSpan; null with one column for the whole section),
+  // 0 when not, -1 not yet known. Most slices then need no lookup at all.
+  int m_nColumnsByZone = -1;
+  const CSoftSoilData::ZoneSpan* m_pColumnSpan = nullptr;
+  int ColumnsByZone();
   // The zone under x of item: while the columns are kept, a simple subgrade's
   // one zone and extent are looked up once.
   const TreatmentZoneRec* ZoneUnder(CSoftSoilData* item, float x, int flag);
@@ -498,6 +512,17 @@ class CSlipCircleCalc : public CSlipCircleBase {
     CSoftSoilData::ZoneSpan span;
   };
   KeptZoneSpan m_aZoneSpans[2];
+  // The ground's weight down to the water (dry and saturated) is asked at
+  // both corners of nearly every slice below it, for the same depth while
+  // the water is level: kept while the columns are kept, for the lower
+  // column as it was filled (m_nLowerFills).
+  struct KeptWaterDepth {
+    int valid = 0, fills = 0;
+    float depth = 0, dry = 0, wet = 0;
+  };
+  KeptWaterDepth m_KeptWaterDepth;
+  int m_nLowerFills = 0;
+  void LowerIntegralsTo(float depth, float& dry, float& wet);
   // A simple subgrade's outline does not change while a circle is worked on,
   // so its height lookups share one profile then.
   void KeepOutline();
@@ -646,6 +671,53 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int KeptOrdinarySlice(float xc, float yc, float r, float xa, float xb, float b, float& T, float& R);
   PreambleMemoChannel m_aPreambleMemo[2];
   const TreatmentZoneRec* m_pDispatchZone = nullptr;
+
+  // ---- the Bishop passes over the start's slices ------------------------------------
+  // The first Bishop pass and the closing one cut the same slices as the
+  // ordinary start and find the same weights and strengths; only the
+  // method's arithmetic differs. Where the start kept every one of its
+  // slices, those two passes work straight from the kept entries, in the
+  // start's order and grouping, so that their sums are the full passes' to
+  // the bit, without cutting, dispatching and looking the slices up again.
+  struct KeptInterval {
+    int first = 0, count = 0;  // its slices, as indices into the kept entries
+    float E = 0;               // the end face's cohesion its first slice carries
+  };
+  struct KeptSliceStep {
+    float xa = 0, b = 0;
+  };
+  struct KeptCircle {
+    int recording = 0, broken = 0, complete = 0;
+    // The start kept its slices for these passes alone: their entries hold
+    // no weights and strengths to replay, so no other pass may take them.
+    int partless = 0;
+    float xc = 0, yc = 0, R = 0;
+    int slideDir = 0;
+    float passKey[3] = {};
+    std::vector<KeptInterval> intervals;
+    std::vector<KeptSliceStep> slices;
+    // What the start's slices left in the circle's sums.
+    float sumW = 0, sumWy = 0, outH = 0, outV = 0, outMomH = 0, outMomV = 0;
+    int seisSlices = 0, seisIndex = -1;
+    bool For(float x, float y, float r) const {
+      return complete && !broken && SameBits(x, xc) && SameBits(y, yc) && SameBits(r, R);
+    }
+  };
+  KeptCircle m_KeptCircle;
+  // Whether the next evaluation may keep its slices for the Bishop passes.
+  int MayKeepCircle() const;
+  // One Bishop pass over the kept slices; the full evaluation where they do
+  // not stand for this pass. The kept pass reads no column: the columns and
+  // the consolidation profile asked for are left as the start left them,
+  // which is how a full pass over the same slices leaves them too (every
+  // reader of a column fills it first; asking the same abscissas over again
+  // changes nothing).
+  float KeptBishopPass(float xc, float yc, float R);
+  // Drops every kept slice entry (a pass after it works its slices anew).
+  void ForgetKeptSlices();
+  // The circle's factor from its slice sums S and T: the reinforcement,
+  // seismic and outside-water terms added (no change of slide direction).
+  float CircleTotals(float xc, float yc, float R, float S, float T);
 };
 
 // The stability run of one stage item: the search by the item's target, its

@@ -80,7 +80,38 @@ bool FillVariesOnlyWithBerm(const CSoftSoilData& item) {
 
 }  // namespace
 
+int CSlipCircleCalc::ColumnsByZone() {
+  if (m_nColumnsByZone >= 0) return m_nColumnsByZone;
+  // Known once both columns have been filled in this scope (the lower
+  // column's zone span is kept by then).
+  if (!m_UpperKey.valid || (!UsesSourceColumn() && !m_LowerKey.valid)) return 0;
+  m_nColumnsByZone = 0;
+  CSoftSoilData* src = SliceSource();
+  if (!m_pItem || !src || !FillVariesOnlyWithBerm(*m_pItem) || m_pItem->HasBermSplit()) return 0;
+  if (!UsesSourceColumn()) {
+    if (typeid(*src) != typeid(CSoftSoilData)) return 0;
+    for (const KeptZoneSpan& k : m_aZoneSpans)
+      if (k.item == src) {
+        m_pColumnSpan = &k.span;
+        break;
+      }
+    if (!m_pColumnSpan) return 0;
+  }
+  m_nColumnsByZone = 1;
+  return 1;
+}
+
 int CSlipCircleCalc::RefreshColumns(float x, float y) {
+  if (m_bColumnMemo && ColumnsByZone()) {
+    // What the two fills below would find: the upper column's key is the
+    // same everywhere, the lower one's is the zone at x.
+    if (!m_pColumnSpan) {
+      if (m_bFirstColumn != 1) return 1;
+    } else if (m_pColumnSpan->At(x) == m_LowerKey.zone) {
+      AskProfileAt(x);
+      return 1;
+    }
+  }
   FillUpperColumn(x, y);
   if (!UsesSourceColumn()) {
     FillLowerColumn(x, y);
@@ -113,6 +144,7 @@ int CSlipCircleCalc::FillUpperColumn(float x, float) {
 int CSlipCircleCalc::FillLowerColumn(float x, float) {
   CSoftSoilData* src = SliceSource();
   if (!src) {
+    m_nLowerFills++;
     m_nDownRows = 0;
     m_LowerKey = ColumnKey();
     return 1;
@@ -135,6 +167,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     }
   }
   m_LowerKey = key;
+  m_nLowerFills++;
   m_nDownRows = 0;
   CSoilColumn column;
   src->BuildGroundColumnAt(at, &column);
@@ -294,7 +327,9 @@ void CSlipCircleCalc::ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R
 
 CSlipCircleCalc::SliceMemoEntry* CSlipCircleCalc::KeptSlice(int kind, std::initializer_list<float> in) {
   m_pSliceRecord = nullptr;
-  if (!m_bSliceMemo) return nullptr;
+  // The start of a Bishop circle that keeps its slices for the later passes
+  // keeps their outcome alone (see KeptCircle).
+  if (!m_bSliceMemo || m_KeptCircle.recording) return nullptr;
   SliceMemoChannel& ch = m_aSliceMemo[m_nSliceChannel];
   const size_t i = ch.next++;
   if (i < ch.entries.size()) {
@@ -396,6 +431,17 @@ int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t
   return result;
 }
 
+void CSlipCircleCalc::LowerIntegralsTo(float depth, float& dry, float& wet) {
+  KeptWaterDepth& k = m_KeptWaterDepth;
+  if (m_bColumnMemo && k.valid && k.fills == m_nLowerFills && SameBits(k.depth, depth)) {
+    dry = k.dry, wet = k.wet;
+    return;
+  }
+  dry = depth > 0 ? ColumnIntegral(1, depth, 0) : 0.0f;
+  wet = depth > 0 ? ColumnIntegral(1, depth, 1) : 0.0f;
+  k = KeptWaterDepth{m_bColumnMemo, m_nLowerFills, depth, dry, wet};
+}
+
 void CSlipCircleCalc::AddWeightSums(float W, float xm, float yG, float yc, float R) {
   if (m_pSliceRecord) m_pSliceRecord->W = W, m_pSliceRecord->xm = xm, m_pSliceRecord->yG = yG;
   m_fSumW += W;
@@ -490,7 +536,9 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
         p += D(-ye, 1);
       } else if (hw - ye > -kEps && hw < kEps) {
         q += I(he, 0);
-        p += D(-hw, 0) + D(-ye, 1) - D(-hw, 1);
+        float dry = 0, wet = 0;
+        LowerIntegralsTo(-hw, dry, wet);
+        p += dry + D(-ye, 1) - wet;
       } else if (hw - ye > -kEps) {
         if (hw - he >= kEps) q += I(he, 1);
         else q += I(he, 0) - I(hw, 0) + I(hw, 1);

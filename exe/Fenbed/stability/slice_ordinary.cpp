@@ -172,8 +172,12 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
   v.phi = phiDeg * kPi / 180;
   v.phig = phigDeg * kPi / 180;
 
-  f.sa = std::sin(v.alpha);
-  if (m_bSliceMemo) f.trig.Form(v.alpha, v.phi);
+  if (m_bSliceMemo) {
+    f.trig.Form(v.alpha, v.phi);
+    f.sa = f.trig.sa;
+  } else {
+    f.sa = std::sin(v.alpha);
+  }
   f.Wo = v.Wo;
   f.Wl = v.Wl;
   const float half = (xb - xa) / 2;

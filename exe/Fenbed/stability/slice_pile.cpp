@@ -20,13 +20,17 @@ float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
 int CSlipCircleCalc::SliceForces(float xc, float yc, float R, float xa, float xb, float width, float& sliding,
                                  float& resisting) {
   // A kept slice needs no zone lookup. It is taken only without a report,
-  // where the zone lines below write nothing.
-  if (KeptOrdinarySlice(xc, yc, R, xa, xb, width, sliding, resisting)) return 1;
-  WriteGranularZoneLine(m_pReport);
-  WriteCementZoneLine(m_pReport);
+  // where the zone lines below write nothing. (The start of a circle that
+  // keeps its slices for the Bishop passes has none kept yet.)
+  const bool starting = m_KeptCircle.recording != 0;
+  if (!starting && KeptOrdinarySlice(xc, yc, R, xa, xb, width, sliding, resisting)) return 1;
+  if (m_pReport) {
+    WriteGranularZoneLine(m_pReport);
+    WriteCementZoneLine(m_pReport);
+  }
   if (!m_pItem) return 1;
   int kept = 0;
-  const TreatmentZoneRec* zone = KeptSliceZone(xc, yc, R, xa, xb, kept);
+  const TreatmentZoneRec* zone = starting ? nullptr : KeptSliceZone(xc, yc, R, xa, xb, kept);
   if (!kept) zone = ZoneUnder(m_pItem, (xa + xb) * 0.5f, 1);
   m_pDispatchZone = zone;
   const int kind = zone ? zone->m_nKind : 0;
@@ -39,7 +43,17 @@ int CSlipCircleCalc::SliceForces(float xc, float yc, float R, float xa, float xb
     // its circle passes outside the piles (a circle through them is excluded
     // whole), so its weight still drives the slide and its base is soil.
     OrdinarySliceForces(xc, yc, R, xa, xb, width, sliding, resisting);
+    // The Bishop passes may take this slice from its kept entry when it has
+    // one of its own.
+    if (m_KeptCircle.recording) {
+      if (m_nSliceChannel == 0 && m_aPreambleMemo[0].entries.size() == m_KeptCircle.slices.size() + 1)
+        m_KeptCircle.slices.push_back(KeptSliceStep{xa, width});
+      else
+        m_KeptCircle.broken = 1;
+    }
+    return 1;
   }
+  m_KeptCircle.broken |= m_KeptCircle.recording;
   return 1;
 }
 

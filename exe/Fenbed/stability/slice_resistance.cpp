@@ -100,6 +100,7 @@ void CSlipCircleCalc::AppendSliceTerm(float numer, float T, float alpha, float p
   t->fNumer1 = part1;
   t->fNumer2 = part2;
   t->fPhi2 = phi2;
+  t->bTrig = 0;
   m_aSliceTerms.Add(t);
 }
 
@@ -264,6 +265,12 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
       const int janbu = item->m_nStabMethod == 6;
       const float F = TrialFactor();
       const float E = m_fArcEndResistance;
+      // tanPhi: the tangent of the friction angle the term was stored with.
+      const auto keepTrig = [&](float tanPhi) {
+        SlipSliceTerm& term = *m_aSliceTerms[m_aSliceTerms.GetSize() - 1];
+        term.bTrig = 1;
+        term.fSinAlpha = sa, term.fCosAlpha = ca, term.fTanPhi = tanPhi;
+      };
       const float dT = janbu ? ShearDifference(m_nSliceNo) : 0;
       const float ma0 = ca + sa * tp / F;
       const float Rt = R0 + E;
@@ -275,6 +282,7 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
         R += Rt;
         rowA("转为总应力法\n");
         AppendSliceTerm(R * Bounded(ca), T, alpha, 0, 0, 0, 0, 0);
+        keepTrig(0);
         break;
       }
       const float ma = Bounded(ma0);
@@ -286,6 +294,7 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
         R += Rt;
         rowA("转为总应力法\n");
         AppendSliceTerm(R * ma0, T, alpha, phi, 0, 0, 0, 0);
+        keepTrig(tp);
         break;
       }
       R += Ri;
@@ -314,6 +323,7 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
         }
       }
       AppendSliceTerm(R * ma, T, alpha, phi, 0, 0, 0, 0);
+      keepTrig(tp);
       break;
     }
 

@@ -317,16 +317,21 @@ float CSlipCircleBase::CircleFactor(float xc, float yc, float R) {
     const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
     float xa = 0, xb = 0;
     if (!ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb)) continue;
+    // Each end face the interval reaches adds its cohesion once: the direct
+    // methods add it here, the iterated ones on the interval's first slice
+    // (an interval under the surface from side to side carries both).
     m_fArcEndResistance = 0;
     if (xa <= xc - R + kEps) {
       xa = xc - R;
-      m_fArcEndResistance = EndFaceResistance(xc - R, yc);
-      if (m_nIterMode == 0) T += m_fArcEndResistance;
+      const float E = EndFaceResistance(xc - R, yc);
+      m_fArcEndResistance += E;
+      if (m_nIterMode == 0) T += E;
     }
     if (xb >= xc + R - kEps) {
       xb = xc + R;
-      m_fArcEndResistance = EndFaceResistance(xc + R, yc);
-      if (m_nIterMode == 0) T += m_fArcEndResistance;
+      const float E = EndFaceResistance(xc + R, yc);
+      m_fArcEndResistance += E;
+      if (m_nIterMode == 0) T += E;
     }
     float s = 0, t = 0;
     SumSlices(xc, yc, R, xa, xb, s, t);

@@ -171,7 +171,10 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   const int method = m_pItem->m_nStabMethod;
   m_nIterMode = 0;
   m_pItem->m_nStabMethod = 2;
+  m_KeptCircle.complete = m_KeptCircle.broken = 0;
+  m_KeptCircle.recording = m_KeptCircle.partless = MayKeepCircle();
   m_fKs_Tem = EvaluateCircle(xc, yc, R);
+  m_KeptCircle.recording = 0;
   m_nIterMode = 1;
   m_pItem->m_nStabMethod = method;
   if (m_fKs_Tem == kNotASlide) {
@@ -181,7 +184,8 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   float K = m_fKs_Tem;
   bool converged = false;
   for (int pass = 0; pass < kMaxPasses; pass++) {
-    K = EvaluateCircle(xc, yc, R);
+    // Only the first pass works the slices; the later ones take its terms.
+    K = m_aSliceTerms.GetSize() == 0 ? KeptBishopPass(xc, yc, R) : EvaluateCircle(xc, yc, R);
     const float change = std::fabs(K - m_fKs_Tem);
     m_fKs_Tem = K;
     if (0.01f * K > change) {
@@ -195,9 +199,72 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   // form at that factor than at the start). Without a report the same full
   // step is taken, so a search finds the factor that the book then prints.
   ClearSliceTerms();
-  K = EvaluateCircle(xc, yc, R);
+  if (m_pReport && m_KeptCircle.partless) ForgetKeptSlices();
+  K = m_pReport ? EvaluateCircle(xc, yc, R) : KeptBishopPass(xc, yc, R);
+  // Outside this circle the kept entries are read by nothing (the next
+  // circle starts its own).
+  m_KeptCircle.complete = 0;
   if (!converged) tell_error(0, kNoConvergence);
   return K;
+}
+
+int CSlipCircleCalc::MayKeepCircle() const {
+  // A calculator of a derived kind may see every slice it is asked for
+  // (counting, recording); the slide direction that turns with the circle
+  // evaluates some circles twice over.
+  return m_bSliceMemo && !m_pReport && !m_bAutoDir && m_nIterMode == 0 && m_pItem &&
+                 typeid(*this) == typeid(CSlipCircleCalc)
+             ? 1
+             : 0;
+}
+
+float CSlipCircleCalc::KeptBishopPass(float xc, float yc, float R) {
+  KeptCircle& kept = m_KeptCircle;
+  const auto full = [&] {
+    if (kept.partless) ForgetKeptSlices();
+    kept.complete = 0;
+    return EvaluateCircle(xc, yc, R);
+  };
+  if (m_pReport || m_nIterMode != 1 || !m_bSliceMemo || !kept.For(xc, yc, R) || m_nSlideDir != kept.slideDir)
+    return full();
+  StartSlicePass(0);
+  PreambleMemoChannel& ch = m_aPreambleMemo[0];
+  if (!std::equal(kept.passKey, kept.passKey + 3, m_afPassKey) || ch.entries.size() != kept.slices.size())
+    return full();
+  m_nSliceTotal = 0;
+  ClearSliceTerms();
+  m_nSliceNo = 0;
+  m_nSeisSlices = 0;
+  m_pSliceRecord = nullptr;
+  float S = 0, T = 0;
+  for (const KeptInterval& iv : kept.intervals) {
+    m_fArcEndResistance = iv.E;
+    float s = 0, t = 0;
+    for (int k = iv.first; k < iv.first + iv.count; k++) {
+      m_nSliceNo++;
+      if (k > iv.first) m_fArcEndResistance = 0;
+      const PreambleMemoEntry& e = ch.entries[static_cast<size_t>(k)];
+      m_pDispatchZone = e.zone;
+      m_KeptTrig = e.facts.trig;
+      float sliding = 0, resisting = 0;
+      AddSlidingForce(e.facts, sliding);
+      HandToSliceResistance(e.facts.v, kept.slices[static_cast<size_t>(k)].xa, kept.slices[static_cast<size_t>(k)].b,
+                            sliding, resisting);
+      s += sliding;
+      t += resisting;
+    }
+    m_nSliceTotal += iv.count;
+    S += s;
+    T += t;
+  }
+  ch.next = ch.entries.size();
+  m_aSliceMemo[0].next = m_aSliceMemo[0].entries.size();
+  m_fSumW = kept.sumW, m_fSumWy = kept.sumWy;
+  m_fOutWaterH = kept.outH, m_fOutWaterV = kept.outV;
+  m_fOutWaterMomH = kept.outMomH, m_fOutWaterMomV = kept.outMomV;
+  m_nSeisSlices = kept.seisSlices;
+  m_nSeisIndex = kept.seisIndex;
+  return CircleTotals(xc, yc, R, S, T);
 }
 
 int CSlipCircleCalc::CircleBreakpoints(float xc, float yc, float R) {
@@ -272,6 +339,11 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
         float ca = std::cos(t.fAlpha);
         if (std::fabs(ca) < kEps) ca = kEps;
         T += t.fNumer1 / mOf(t.fAlpha, t.fPhi) + t.fNumer2 / ca;
+      } else if (t.bTrig) {
+        // mOf of the kept values, term for term.
+        float m = t.fCosAlpha + t.fSinAlpha * t.fTanPhi / m_fKs_Tem;
+        if (std::fabs(m) < kEps) m = kEps;
+        T += t.fNumer / m;
       } else {
         T += t.fNumer / mOf(t.fAlpha, t.fPhi);
       }
@@ -342,26 +414,78 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
 
   m_nSliceNo = 0;
   m_nSeisSlices = 0;
+  KeptCircle& kept = m_KeptCircle;
+  const bool keep = kept.recording != 0;
+  if (keep) {
+    kept.recording = 0;  // a nested evaluation keeps nothing
+    kept.intervals.clear();
+    kept.slices.clear();
+    kept.xc = xc, kept.yc = yc, kept.R = R;
+    kept.slideDir = m_nSlideDir;
+    std::copy(m_afPassKey, m_afPassKey + 3, kept.passKey);
+  }
   for (int i = 0; i + 1 < m_aBreakX.GetSize(); i++) {
     float xa = 0, xb = 0;
     if (!ClippedSegment(i, xc, yc, R, xa, xb)) continue;
+    // Each end face the interval reaches adds its cohesion once: the direct
+    // methods add it here, the iterated ones on the interval's first slice
+    // (an interval under the surface from side to side carries both).
     m_fArcEndResistance = 0;
     if (xa <= xc - R + kEps) {
       xa = xc - R;
-      m_fArcEndResistance = EndFaceResistance(xc - R, yc);
-      if (m_nIterMode == 0) T += m_fArcEndResistance;
+      const float E = EndFaceResistance(xc - R, yc);
+      m_fArcEndResistance += E;
+      if (m_nIterMode == 0) T += E;
     }
     if (xb >= xc + R - kEps) {
       xb = xc + R;
-      m_fArcEndResistance = EndFaceResistance(xc + R, yc);
-      if (m_nIterMode == 0) T += m_fArcEndResistance;
+      const float E = EndFaceResistance(xc + R, yc);
+      m_fArcEndResistance += E;
+      if (m_nIterMode == 0) T += E;
     }
     float s = 0, t = 0;
+    if (keep) {
+      kept.intervals.push_back(KeptInterval{static_cast<int>(kept.slices.size()), 0, m_fArcEndResistance});
+      kept.recording = 1;
+    }
+    const int before = m_nSliceTotal;
     SumSlices(xc, yc, R, xa, xb, s, t);
+    if (keep) {
+      kept.recording = 0;
+      KeptInterval& iv = kept.intervals.back();
+      iv.count = static_cast<int>(kept.slices.size()) - iv.first;
+      if (iv.count != m_nSliceTotal - before) kept.broken = 1;
+    }
     S += s;
     T += t;
   }
+  if (keep) {
+    kept.complete = 1;
+    kept.sumW = m_fSumW, kept.sumWy = m_fSumWy;
+    kept.outH = m_fOutWaterH, kept.outV = m_fOutWaterV;
+    kept.outMomH = m_fOutWaterMomH, kept.outMomV = m_fOutWaterMomV;
+    kept.seisSlices = m_nSeisSlices;
+    kept.seisIndex = m_nSeisIndex;
+  }
 
+  float K = CircleTotals(xc, yc, R, S, T);
+  if (m_fTotalSliding < -kEps && m_bAutoDir && m_fSumW >= -kEps) {
+    // The mass slides the other way: evaluate once more in that direction.
+    m_bAutoDir = 0;
+    m_nSlideDir = m_nSlideDir == 0 ? 1 : 0;
+    K = EvaluateCircle(xc, yc, R);
+    m_bAutoDir = 1;
+  }
+  return K;
+}
+
+void CSlipCircleCalc::ForgetKeptSlices() {
+  for (SliceMemoChannel& c : m_aSliceMemo) c.entries.clear(), c.next = 0;
+  for (PreambleMemoChannel& c : m_aPreambleMemo) c.entries.clear(), c.next = 0;
+}
+
+float CSlipCircleCalc::CircleTotals(float xc, float yc, float R, float S, float T) {
+  CSoftSoilData* item = m_pItem;
   m_fSoilSliding = S;
   m_fSoilResisting = T;
   m_fReinfResisting = ReinforcementResistance(xc, yc, R, 0, 0, 0);
@@ -397,13 +521,6 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
   float K = T / std::max(S, kEps);
   if (T < kEps) K = 0;
   if (S <= kEps) K = kNotASlide;
-  if (m_fTotalSliding < -kEps && m_bAutoDir) {
-    // The mass slides the other way: evaluate once more in that direction.
-    m_bAutoDir = 0;
-    m_nSlideDir = m_nSlideDir == 0 ? 1 : 0;
-    K = EvaluateCircle(xc, yc, R);
-    m_bAutoDir = 1;
-  }
   return K;
 }
 
@@ -643,12 +760,18 @@ int CSlipCircleCalc::SliceData(float xc, float yc, float R, float a1, float a2, 
                                float& c, float& phi, float& U, float& mc, float& Cg, float& phig, float& Ww,
                                float& Q, float& A) {
   Wo = Wl = Uw = c = phi = U = mc = Cg = phig = Ww = Q = A = 0;
-  SliceWeights(xc, yc, R, a1, a2, Wo, Wl, Uw, Ww, Q, A);
+  // A start that keeps its slices for the Bishop passes keeps nothing of
+  // the slice data itself (and is only taken by this class, see MayKeepCircle).
+  const bool direct = m_KeptCircle.recording != 0;
+  if (direct) m_pSliceRecord = nullptr;
+  if (direct) SliceWeightsNow(xc, yc, R, a1, a2, Wo, Wl, Uw, Ww, Q, A);
+  else SliceWeights(xc, yc, R, a1, a2, Wo, Wl, Uw, Ww, Q, A);
   const float am = (a1 + a2) / 2;
   const float x = xc + R * std::cos(am), y = yc + R * std::sin(am);
   if (SurfaceHeightAt(x, 1) < y) return 0;
   m_bReadDegree = m_bSliceMemo ? int(m_afPassKey[0]) : SliceReadsDegree();
-  BaseStrength(x, y, c, phi, mc, Cg, phig, U);
+  if (direct) BaseStrengthNow(x, y, c, phi, mc, Cg, phig, U);
+  else BaseStrength(x, y, c, phi, mc, Cg, phig, U);
   m_bReadDegree = 1;
   if (m_pItem && m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) U = 1;
   return 1;

@@ -139,6 +139,48 @@ TEST(SlipMachinery, ALayerAboveTheCentreAcrossBothEndsGivesTwoAnchoredParts) {
   EXPECT_FLOAT_EQ(c.m_afReinfForce[0], 6);
 }
 
+// The end faces of the circle where it stands below the surface: 3 at its
+// left side, 5 at its right. Every slice slides by 1; the direct methods add
+// the faces to the resistance themselves, the iterated ones leave them to the
+// first slice of the interval that reaches the side, which resists by what it
+// is handed. Either way each face counts once, so K = faces / slices.
+TEST(SlipMachinery, EachEndFaceCountsOnceWhicheverIntervalReachesIt) {
+  struct Ends : SliceRecorder {
+    float EndFaceResistance(float x, float) override { return x < xc ? 3.0f : 5.0f; }
+    int SliceForces(float, float, float, float, float, float, float& s, float& t) override {
+      s = 1;
+      t = m_nIterMode == 1 ? m_fArcEndResistance : 0;
+      return 1;
+    }
+    float xc = 0;
+  };
+  struct Case {
+    const char* what;
+    float ground;  // flat ground at this height; below 0 the default section
+    float xc, yc, R, faces;
+  };
+  const Case cases[] = {
+      // One interval from side to side under flat ground: it carries both faces.
+      {"under flat ground", 10, 10, 4, 5, 8},
+      // Both sides under the slope and the crest, in two intervals.
+      {"under slope and crest", -1, 22, 8, 5, 8},
+      {"right side only", -1, 14, 6.5f, 3, 5},
+  };
+  for (const Case& c : cases) {
+    for (int mode : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.what << (mode ? ", iterated" : ", direct"));
+      Ends e;
+      if (c.ground >= 0)
+        for (int i = 0; i < 4; i++) e.m_afSurfY[i] = c.ground;
+      e.xc = c.xc;
+      e.m_nIterMode = mode;
+      const float K = e.CircleFactor(c.xc, c.yc, c.R);
+      ASSERT_GT(e.m_nSliceTotal, 1);
+      EXPECT_NEAR(K * e.m_nSliceTotal, c.faces, 1e-4);
+    }
+  }
+}
+
 TEST(SlipMachinery, FactorBoundsWithoutSlidingOrResistance) {
   struct Fixed : SliceRecorder {
     float s = 0, t = 0;

@@ -257,7 +257,7 @@ TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
     const float xc = d.m_fCentreX, yc = d.m_fCentreY, R = d.m_fRadius;
     CSlipCircleCalc kept(&d);
     const float K = kept.CircleFactor(xc, yc, R);
-    ASSERT_FALSE(kept.m_aSliceMemo[0].entries.empty()) << "the slices were kept";
+    ASSERT_FALSE(kept.m_aPreambleMemo[0].entries.empty()) << "the slices were kept";
     CSlipCircleCalc fresh(&d);
     fresh.m_fKs_Tem = kept.m_fKs_Tem;
     EXPECT_EQ(fresh.EvaluateCircle(xc, yc, R), K);
@@ -273,6 +273,86 @@ TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
       EXPECT_EQ(fresh.m_aSliceTerms[i]->fNumer, kept.m_aSliceTerms[i]->fNumer) << "slice " << i;
       EXPECT_EQ(fresh.m_aSliceTerms[i]->fSliding, kept.m_aSliceTerms[i]->fSliding) << "slice " << i;
     }
+  }
+}
+
+// The first and the closing Bishop pass of a circle are worked from the
+// slices its ordinary start kept. A calculator of a derived kind keeps none
+// and works every pass in full: both must give the same circle to the bit,
+// with the same sums, slice terms and slice table. The items differ in what
+// the kept start leaves out: a berm (columns that change along the section),
+// a dam with seismic and outside water, the switch to total stress, circles
+// whose ends lie below the surface (end faces).
+TEST(SlipRun, BishopCircleFromTheKeptStartEqualsEveryPassInFull) {
+  struct FullPasses : CSlipCircleCalc {
+    using CSlipCircleCalc::CSlipCircleCalc;
+  };
+  struct Case {
+    const char* what;
+    int dam, berm, quake, toTotal;
+  };
+  const Case cases[] = {
+      {"default subgrade", 0, 0, 0, 0},
+      {"subgrade with berms", 0, 1, 0, 0},
+      {"subgrade with earthquake, switching to total stress", 0, 0, 1, 1},
+      {"dam with working water and earthquake", 1, 0, 1, 0},
+  };
+  const float circles[][3] = {{10, 22, 24}, {14, 26, 30}, {20, 30, 34}, {6, 20, 22}, {-2, 20, 35},
+                              {40, 15, 3}, {36, 17, 5}, {44, 12, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<CSoftSoilData> item;
+    if (c.dam) {
+      auto dam = std::make_unique<CSimpleDamData>();
+      dam->m_bHydrostatic = 1;
+      dam->m_bWorkingWater = 1;
+      item = std::move(dam);
+    } else {
+      item = std::make_unique<CSoftSoilData>();
+    }
+    CSoftSoilData& d = *item;
+    d.m_nStabMethod = 5;
+    d.m_bStabConsolidation = 0;
+    d.m_bBerm = c.berm;
+    d.m_bQuake = c.quake;
+    d.m_bToTotalStress = c.toTotal;
+    CSlipCircleCalc kept(&d);
+    FullPasses full(&d);
+    int keptCircles = 0;
+    for (const auto& k : circles) {
+      SCOPED_TRACE(testing::Message() << "circle " << k[0] << ", " << k[1] << " R " << k[2]);
+      const float K = kept.CircleFactor(k[0], k[1], k[2]);
+      keptCircles += kept.m_KeptCircle.slices.empty() ? 0 : 1;
+      EXPECT_EQ(full.CircleFactor(k[0], k[1], k[2]), K);
+      EXPECT_TRUE(full.m_KeptCircle.slices.empty()) << "the full passes keep no circle";
+      EXPECT_EQ(full.m_fTotalSliding, kept.m_fTotalSliding);
+      EXPECT_EQ(full.m_fTotalResisting, kept.m_fTotalResisting);
+      EXPECT_EQ(full.m_fSumW, kept.m_fSumW);
+      EXPECT_EQ(full.m_nSliceTotal, kept.m_nSliceTotal);
+      EXPECT_EQ(full.m_nSeisSlices, kept.m_nSeisSlices);
+      EXPECT_EQ(full.m_fOutWaterSliding, kept.m_fOutWaterSliding);
+      ASSERT_EQ(full.m_aSliceTerms.GetSize(), kept.m_aSliceTerms.GetSize());
+      for (int i = 0; i < kept.m_aSliceTerms.GetSize(); i++) {
+        EXPECT_EQ(full.m_aSliceTerms[i]->fNumer, kept.m_aSliceTerms[i]->fNumer) << "slice " << i;
+        EXPECT_EQ(full.m_aSliceTerms[i]->fSliding, kept.m_aSliceTerms[i]->fSliding) << "slice " << i;
+      }
+    }
+    EXPECT_GT(keptCircles, 0) << "some circles were worked from their kept start";
+    // The slice table of a circle with a report: the closing pass in full
+    // after the kept passes.
+    FILE* a = std::tmpfile();
+    FILE* b = std::tmpfile();
+    ASSERT_TRUE(a && b);
+    kept.m_pReport = a;
+    full.m_pReport = b;
+    EXPECT_EQ(kept.CircleFactor(circles[1][0], circles[1][1], circles[1][2]),
+              full.CircleFactor(circles[1][0], circles[1][1], circles[1][2]));
+    const std::string rows = ReadAll(a);
+    EXPECT_GT(rows.size(), 200u);
+    EXPECT_EQ(rows, ReadAll(b));
+    kept.m_pReport = full.m_pReport = nullptr;
+    std::fclose(a);
+    std::fclose(b);
   }
 }
 
