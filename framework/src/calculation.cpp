@@ -46,7 +46,7 @@ bool CalculateItemResults(const CItemCalculation& calc, const std::function<bool
         if (CBbView* view = CurrentReportView()) shown = view->OpenReportFile(book) != 0;
     }
   }
-  if (boxes > 0) return false;
+  if (boxes > 0 || (calc.stoppedByPerson && calc.stoppedByPerson())) return false;
   if (refusal.Tell()) return false;
   CString words = calc.silentFailure.IsEmpty() ? CString(kNotFinished) : calc.silentFailure;
   if (shown) words += "\n原因见计算书。";
