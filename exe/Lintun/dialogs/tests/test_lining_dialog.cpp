@@ -198,7 +198,8 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Types, CalculateEveryType, ::testing::Range(0, CLiningItem::kSectionTypes));
 
-// A shape its check refuses stops with the check's text; the earlier book stays as it was.
+// A size beyond its cell's limits is refused naming the field, a shape its
+// check refuses with the check's text; the earlier book stays as it was.
 TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
   CLiningItem item;
   Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
@@ -209,8 +210,10 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     size_t value;
     double bad;
     const char* text;
-  } const cases[] = {{3, 6, 95, "顶拱半中心角超出范围"}, {9, 2, 0.0, "截面尺寸必须大于0"},
-                     {6, 3, 0.5, "底部半宽太小"}, {8, 3, 95, "侧拱或顶拱角度超出范围"}};
+  } const cases[] = {{3, 6, 95, "“顶拱半中心角(度)”的值 95.000 超出允许范围 1 ~ 90，不能计算 !"},
+                     {9, 2, 0.0, "“底拱厚度(m)”的值 0.000 超出允许范围 0.01 ~ 1000000，不能计算 !"},
+                     {6, 3, 0.5, "底部半宽太小"},
+                     {8, 3, 95, "“侧拱角度(度)”的值 95.000 超出允许范围 1 ~ 89.9"}};
   // The dialog gives the item back fresh sections (cancel restores the opening
   // copy), so a section is looked up again after every run.
   auto shape = [&item] { return dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection()); };
