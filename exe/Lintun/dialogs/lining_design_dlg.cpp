@@ -8,7 +8,6 @@
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/calculation.h"
-#include "framework/refusal.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
 #include "item/lining_drawings.h"
@@ -215,21 +214,16 @@ void CLiningDesignDlg::OnCalculate() {
   calc.baseName = m_strBase.c_str();  // the grids were checked above
   // A run that could not solve its section writes a book that says why.
   calc.book = m_item.GetRtfFileName(0);
+  // A shape refused by the run has told its reason in the log, which may be out
+  // of sight: the route's box repeats it after these words. Nothing was written.
+  calc.reasonsLead = calc.silentFailure = "截面参数不能计算，请查看计算信息!";
   const bool done = CalculateItemResults(calc, [this] {
-    CRefusalWatch refusal;
     int outcome = lining::kRunNoStream;
     {
       WaitCursor wait;
       outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
     }
-    // A shape refused by the run has told its reason in the log, which may be
-    // out of sight: the box repeats it. Nothing was written.
-    if (outcome == lining::kRunBadInput) {
-      const CString why = refusal.Reasons();
-      AfxMessageBox(CString("截面参数不能计算，请查看计算信息!") + (why.IsEmpty() ? CString() : CString("\n") + why),
-                    MB_OK | MB_ICONWARNING);
-      return false;
-    }
+    if (outcome == lining::kRunBadInput) return false;
     // One line per load combination that ran; a run that never agreed is not a
     // success. Told in the log and in a box, as the log may be out of sight.
     const std::string told = OutcomeText(m_item);

@@ -31,6 +31,7 @@ struct CItemCalculation {
   CWnd* dialog = nullptr;  // the design dialog whose grids are checked; null: none
   CString book;         // the run's first book (bare name), shown after a refusal; empty: none
   CString silentFailure;  // told when a failed run said nothing at all; empty: the route's own words
+  CString reasonsLead;    // the dialog's words before the log's reasons; empty: the reasons alone
   // True after the run when the person stopped it (a stop button, the dialog
   // closed while it ran): the previous results stay and no box is put up, since
   // nothing went wrong. Empty: a run is never stopped that way.
