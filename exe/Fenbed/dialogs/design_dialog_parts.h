@@ -26,7 +26,6 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
-#include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/file.h"
 #include "items/SoftSoilData.h"
@@ -260,16 +259,6 @@ inline CString ShowResults(const CString& rtfName, const CString& dxfName) {
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(report);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + dxfName);
   return report;
-}
-
-// The end of a run that finished outside the calculation route (a plot of
-// results already calculated): the book is finished, the new set replaces the
-// item's previous results, and both are shown.
-inline CString PublishResults(CResultStaging& results, CSaveFile& book, const CString& rtfName,
-                              const CString& dxfName, const std::function<void(const CString&)>& amend = {}) {
-  FinishBook(book, rtfName, amend);
-  if (!results.Commit()) AfxMessageBox(CString("计算结果文件不能写入 : ") + G_strWorkPath, MB_OK | MB_ICONWARNING);
-  return ShowResults(rtfName, dxfName);
 }
 
 // The end of a run that a check (or a failure) stopped: what it wrote goes

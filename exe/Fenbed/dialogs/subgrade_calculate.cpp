@@ -71,11 +71,6 @@ FILE* CSubgradeDesignDlg::PrepareResults(int mode, CSaveFile& book, CString& rep
   return fp;
 }
 
-void CSubgradeDesignDlg::ShowBook(CResultStaging& results, CSaveFile& book, int drawing) {
-  m_strLastReport = design_dialog::PublishResults(results, book, m_pItem->GetRtfFileName(0),
-                                                  m_pItem->GetDxfFileName(drawing));
-}
-
 void CSubgradeDesignDlg::OnCalculate() {
   CSoftSoilData* item = m_pItem;
   if (!item || m_bCalculating) return;
@@ -144,22 +139,26 @@ void CSimpleSubgradeDlg::RunPlot(int mode) {
   if (!item || m_bCalculating) return;
   WaitCursor wait;
   const int previousMode = item->m_nConsolPlotMode;
-  CResultStaging results(item->m_strBaseName);
-  CSaveFile book;
-  CString report;
-  FILE* fp = PrepareResults(mode, book, report);
-  if (!fp) {
+  CItemCalculation calc;
+  calc.baseName = item->m_strBaseName;
+  calc.dialog = this;
+  int r = 0;
+  const bool done = CalculateItemResults(calc, [&] {
+    CSaveFile book;
+    CString report;
+    FILE* fp = PrepareResults(mode, book, report);
+    if (!fp) return false;
+    r = mode == 1 ? PlotConsolidationInstant(item, fp) : PlotConsolidationStaged(item, fp);
+    if (!r) return false;
+    design_dialog::FinishBook(book, item->GetRtfFileName(0));
+    return true;
+  });
+  m_nLastCalcResult = done ? r : 0;
+  // A plot that did not come to its end leaves the dialog for the input to be corrected.
+  if (!done) {
     design_dialog::KeepPreviousResults(*item, previousMode);
-    m_nLastCalcResult = 0;
     return;
   }
-  const int r = mode == 1 ? PlotConsolidationInstant(item, fp) : PlotConsolidationStaged(item, fp);
-  m_nLastCalcResult = r;
-  // A plot that failed has said why; the dialog stays for the input to be corrected.
-  if (!r) {
-    design_dialog::KeepPreviousResults(*item, previousMode);
-    return;
-  }
-  ShowBook(results, book, 1);
+  m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(1));
   EndDialog(0);
 }
