@@ -4,6 +4,8 @@
 // Screenshots of the pages go beside the test program ("lintun_dialog_<page>.png").
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -284,6 +286,38 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// A ring the rock does not hold, under loads that do not balance, has no
+// result: the run is told, and the book and drawings of the last good run stay
+// on disk as they were.
+TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
+  CLiningItem item;
+  item.m_nSectionType = 0;
+  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  std::map<std::string, std::string> before;
+  for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+    if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
+  ASSERT_GT(before.size(), 2u);
+  static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 0;
+  item.m_Loads.m_bSelfWeight = 0;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
+  item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = 100;
+  item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = 0;
+  boxes.clear();
+  bool ended = true;
+  Run(item, [&](CLiningDesignDlg& d) {
+    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    ended = d.IsEnded();
+  });
+  EXPECT_FALSE(ended);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("不成功"), std::string::npos) << boxes[0];
+  std::map<std::string, std::string> after;
+  for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+    if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) after[e.path().filename().string()] = ReadFile(e.path().string());
+  EXPECT_TRUE(after == before) << "the last good run's files are kept byte for byte";
 }
 
 // The calculate command tells one line per load combination that ran and
