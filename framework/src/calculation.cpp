@@ -46,8 +46,11 @@ bool CalculateItemResults(const CItemCalculation& calc, const std::function<bool
         if (CBbView* view = CurrentReportView()) shown = view->OpenReportFile(book) != 0;
     }
   }
-  if (boxes > 0) return false;
-  if (refusal.Tell()) return false;
+  if (boxes > 0 || (calc.stoppedByPerson && calc.stoppedByPerson())) return false;
+  if (const CString reasons = refusal.Reasons(); !reasons.IsEmpty()) {
+    AfxMessageBox(calc.reasonsLead.IsEmpty() ? reasons : calc.reasonsLead + "\n" + reasons, MB_OK | MB_ICONWARNING);
+    return false;
+  }
   CString words = calc.silentFailure.IsEmpty() ? CString(kNotFinished) : calc.silentFailure;
   if (shown) words += "\n原因见计算书。";
   AfxMessageBox(words, MB_OK | MB_ICONWARNING);

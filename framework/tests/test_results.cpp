@@ -6,13 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/calculation.h"
 #include "framework/resultstaging.h"
+#include "mfc/msgbox.h"
+#include "suite/box_recorder.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -106,6 +112,45 @@ TEST_F(ResultSet, WhatAKilledRunLeftIsClearedAtTheNextStart) {
   EXPECT_FALSE(Exists(work.File("Fenbed.PRJ.~tmpA1b2C3")));
   EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
   EXPECT_TRUE(Exists(work.File("GCXX.BOX")));
+}
+
+// The one route of a design dialog's run: only a run that ends with its result
+// replaces the previous set; any other is said once, in a box, unless the
+// person stopped it or the run said why in a box of its own.
+TEST_F(ResultSet, TheCalculationRouteCommitsOnlyARunThatEndsWithItsResultAndSaysWhyOnce) {
+  struct Case {
+    const char* what;
+    bool result;
+    const char* logged;  // a reason the run gives the calculation log
+    const char* ownBox;  // a box the run puts up itself
+    bool stopped;
+    std::vector<std::string> boxes;
+  } const cases[] = {
+      {"a result", true, nullptr, nullptr, false, {}},
+      {"refused with a reason", false, "桩长不能小于0", nullptr, false, {"截面参数不能计算 !\n桩长不能小于0"}},
+      {"failed silently", false, nullptr, nullptr, false, {"计算没有完成，上次的计算结果保留不变 !"}},
+      {"said in its own box", false, "计算书文件不能建立", "计算书文件不能建立 : x", false, {"计算书文件不能建立 : x"}},
+      {"stopped by the person", false, nullptr, nullptr, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(work.File("&ZQ_0001_ZQ.RTF"), "old book");
+    suite_test::BoxRecorder boxes;
+    CItemCalculation calc;
+    calc.baseName = "&ZQ_0001";
+    calc.reasonsLead = "截面参数不能计算 !";
+    calc.stoppedByPerson = [&c] { return c.stopped; };
+    const bool done = CalculateItemResults(calc, [&c] {
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "new book");
+      if (c.logged) tell_error(201, c.logged);
+      if (c.ownBox) AfxMessageBox(c.ownBox, MB_OK);
+      return c.result;
+    });
+    EXPECT_EQ(done, c.result);
+    EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
+    EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), c.result ? "new book" : "old book");
+    EXPECT_EQ(boxes.texts, c.boxes);
+  }
 }
 
 }  // namespace

@@ -422,8 +422,7 @@ void CWallDesignDlg::OnOK() {
     WaitCursor wait;
     CItemCalculation calc;
     calc.baseName = m_pModel->m_strBaseName;
-    // The grids' limits follow the wall's own rules (an anchor count by the
-    // method), which the wall's checks apply themselves.
+    calc.dialog = this;
     ok = CalculateItemResults(calc, [this] { return (s_calculate ? s_calculate(*this, nullptr) : Calculate()) == 1; });
   }
   for (CWnd* b : buttons)

@@ -34,7 +34,6 @@
 
 namespace design_dialog { class StretchLayout; }
 
-class CResultStaging;
 
 #include <cstdio>
 #include <utility>
@@ -202,10 +201,6 @@ class CSubgradeDesignDlg : public CDialog {
   // opened into `book` (its path in `report`). Null after a message when the
   // book cannot be created.
   FILE* PrepareResults(int mode, CSaveFile& book, CString& report);
-  // Closes the book (reported when it cannot be completed), expands it, puts
-  // the new results in place of the old ones and shows the book and drawing
-  // `drawing` of the result list.
-  void ShowBook(CResultStaging& results, CSaveFile& book, int drawing);
   // While a calculation runs: every control but 返回 disabled (restored after).
   void SetBusy(bool busy);
 

@@ -16,7 +16,7 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/views.h"
-#include "framework/refusal.h"
+#include "framework/calculation.h"
 #include "items/SimpleDamData.h"
 #include "mfc/encoding.h"
 #include "mfc/file.h"
@@ -182,49 +182,46 @@ void CDamDesignDlg::OnCalculate() {
   item->m_nConsolPlotMode = 0;
   const CString base = item->m_strBaseName;
   item->SetResultFiles(base);
-  // The previous results stay until this run has come to its end.
-  CResultStaging results(base);
-
-  {
-    std::unique_ptr<CBase_SGT> canvas(new CBase_SGT);
-    canvas->New_MemDxf();
-    canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    canvas->Write_Tables();
-    item->DrawSketch(canvas.get(), 1);
-    const CString sketch = G_strWorkPath + item->GetDxfFileName(0);
-    if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
-  }
-
-  const CString report = G_strWorkPath + item->GetRtfFileName(0);
-  CSaveFile book;
-  FILE* fp = book.Open(report, "wt");
-  if (!fp) {
-    AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
-    design_dialog::KeepPreviousResults(*item, previousMode);
-    m_nLastCalcResult = 0;
-    return;
-  }
-  g_bStopStability = 0;
-  std::unique_ptr<CSettlementCalc> calc(NewCalculation());
-  m_bCalculating = true;
   m_nCloseAfterCalc = -1;
-  LockInput(true);
+  CItemCalculation calc;
+  calc.baseName = base;
+  calc.dialog = this;
+  calc.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
-  // A refusal goes to the calculation log, which may be out of sight.
-  CRefusalWatch refusal;
-  {
-    PollScope poll;
-    r = RunCalculation(calc.get(), fp);
-  }
-  LockInput(false);
-  m_bCalculating = false;
-  if (r == 1)
-    m_strLastReport = design_dialog::PublishResults(results, book, item->GetRtfFileName(0), item->GetDxfFileName(0),
-                                                    [](const CString& path) { ReplaceRoadTermsInReport(path); });
-  else
-    design_dialog::KeepPreviousResults(*item, previousMode);
-  if (r != 1 && m_nCloseAfterCalc < 0) refusal.Tell();
-  m_nLastCalcResult = r;
+  const bool done = CalculateItemResults(calc, [&] {
+    {
+      std::unique_ptr<CBase_SGT> canvas(new CBase_SGT);
+      canvas->New_MemDxf();
+      canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      canvas->Write_Tables();
+      item->DrawSketch(canvas.get(), 1);
+      const CString sketch = G_strWorkPath + item->GetDxfFileName(0);
+      if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
+    }
+    const CString report = G_strWorkPath + item->GetRtfFileName(0);
+    CSaveFile book;
+    FILE* fp = book.Open(report, "wt");
+    if (!fp) {
+      AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
+      return false;
+    }
+    g_bStopStability = 0;
+    std::unique_ptr<CSettlementCalc> settlement(NewCalculation());
+    m_bCalculating = true;
+    LockInput(true);
+    {
+      PollScope poll;
+      r = RunCalculation(settlement.get(), fp);
+    }
+    LockInput(false);
+    m_bCalculating = false;
+    if (r != 1) return false;
+    design_dialog::FinishBook(book, item->GetRtfFileName(0), [](const CString& path) { ReplaceRoadTermsInReport(path); });
+    return true;
+  });
+  if (done) m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(0));
+  else design_dialog::KeepPreviousResults(*item, previousMode);
+  m_nLastCalcResult = done ? 1 : (r == 1 ? 0 : r);
 
   if (m_nCloseAfterCalc >= 0) {
     // 返回 or Cancel was pressed while the calculation ran.
@@ -232,5 +229,5 @@ void CDamDesignDlg::OnCalculate() {
     EndDialog(m_nCloseAfterCalc);
     return;
   }
-  if (r == 1) EndDialog(0);
+  if (done) EndDialog(0);
 }

@@ -26,7 +26,6 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
-#include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/file.h"
 #include "items/SoftSoilData.h"
@@ -239,24 +238,23 @@ inline bool DeferClose(bool calculating, int& closeAfter, int result) {
   return true;
 }
 
-// The end of a run that finished: the book is closed and its pictures
-// expanded where it was written, the new set replaces the item's previous
-// results, and the book and the drawing are shown. The book's path in the
-// work folder. `amend` changes the closed book before its pictures are put in
-// (the dam wording).
-inline CString PublishResults(CResultStaging& results, CSaveFile& book, const CString& rtfName,
-                              const CString& dxfName, const std::function<void(const CString&)>& amend = {}) {
+// The book of a run that finished, closed and its pictures expanded where it
+// was written (the staging set while the run is on the calculation route).
+// `amend` changes the closed book before its pictures are put in (the dam
+// wording).
+inline void FinishBook(CSaveFile& book, const CString& rtfName, const std::function<void(const CString&)>& amend = {}) {
   const CString written = G_strWorkPath + rtfName;
   if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + written, MB_OK | MB_ICONWARNING);
   if (amend) amend(written);
-  {
-    QTextDocument doc;
-    if (LoadReportFile(written, &doc)) {
-      ExpandReportScripts(&doc, G_strWorkPath);
-      if (!SaveReportRtf(doc, written)) AfxMessageBox(CString("计算书文件写不出 : ") + written, MB_OK | MB_ICONWARNING);
-    }
+  QTextDocument doc;
+  if (LoadReportFile(written, &doc)) {
+    ExpandReportScripts(&doc, G_strWorkPath);
+    if (!SaveReportRtf(doc, written)) AfxMessageBox(CString("计算书文件写不出 : ") + written, MB_OK | MB_ICONWARNING);
   }
-  if (!results.Commit()) AfxMessageBox(CString("计算结果文件不能写入 : ") + G_strWorkPath, MB_OK | MB_ICONWARNING);
+}
+
+// The new results in the panes: the book and the drawing. The book's path in the work folder.
+inline CString ShowResults(const CString& rtfName, const CString& dxfName) {
   const CString report = G_strWorkPath + rtfName;
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(report);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + dxfName);
@@ -267,7 +265,8 @@ inline CString PublishResults(CResultStaging& results, CSaveFile& book, const CS
 // with its staging, so the item's previous book and drawings stay on disk and
 // in the panes, and the item's result list names them again (the mode of the
 // run that made them). The checks have said why in the calculation-message
-// window, which is brought up, since the run leaves nothing else to look at.
+// window, which is brought up behind the route's box, since the run leaves
+// nothing else to look at.
 inline void KeepPreviousResults(CSoftSoilData& item, int previousMode) {
   item.m_nConsolPlotMode = previousMode;
   const CString base = item.m_strBaseName;

@@ -16,7 +16,7 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/views.h"
-#include "framework/refusal.h"
+#include "framework/calculation.h"
 #include "items/ComplexSubgradeData.h"
 #include "mfc/msgbox.h"
 #include "settlement/ConsolidationPlots.h"
@@ -71,11 +71,6 @@ FILE* CSubgradeDesignDlg::PrepareResults(int mode, CSaveFile& book, CString& rep
   return fp;
 }
 
-void CSubgradeDesignDlg::ShowBook(CResultStaging& results, CSaveFile& book, int drawing) {
-  m_strLastReport = design_dialog::PublishResults(results, book, m_pItem->GetRtfFileName(0),
-                                                  m_pItem->GetDxfFileName(drawing));
-}
-
 void CSubgradeDesignDlg::OnCalculate() {
   CSoftSoilData* item = m_pItem;
   if (!item || m_bCalculating) return;
@@ -83,40 +78,37 @@ void CSubgradeDesignDlg::OnCalculate() {
   item->m_strName = m_strDescription;
   WaitCursor wait;
 
-  // The previous results stay until this run has come to its end.
   const int previousMode = item->m_nConsolPlotMode;
-  CResultStaging results(item->m_strBaseName);
-  CSaveFile book;
-  CString report;
-  FILE* fp = PrepareResults(0, book, report);
-  if (!fp) {
-    design_dialog::KeepPreviousResults(*item, previousMode);
-    m_nLastCalcResult = 0;
-    return;
-  }
-  g_bStopStability = 0;
-  CWnd* button = GetDlgItem(IDC_CALC);
-  if (button) button->EnableWindow(FALSE);
-  m_bCalculating = true;
   m_nCloseAfterCalc = -1;
-  SetBusy(true);
+  CItemCalculation calc;
+  calc.baseName = item->m_strBaseName;
+  calc.dialog = this;
+  calc.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
-  // A refusal goes to the calculation log, which may be out of sight.
-  CRefusalWatch refusal;
-  {
-    PollScope poll;
-    r = RunCalculation(fp);
-  }
-  SetBusy(false);
-  m_bCalculating = false;
-  if (button) button->EnableWindow(TRUE);
-  if (r == 1) {
-    ShowBook(results, book, 0);
-  } else {
-    design_dialog::KeepPreviousResults(*item, previousMode);
-    if (m_nCloseAfterCalc < 0) refusal.Tell();
-  }
-  m_nLastCalcResult = r;
+  const bool done = CalculateItemResults(calc, [&] {
+    CSaveFile book;
+    CString report;
+    FILE* fp = PrepareResults(0, book, report);
+    if (!fp) return false;
+    g_bStopStability = 0;
+    CWnd* button = GetDlgItem(IDC_CALC);
+    if (button) button->EnableWindow(FALSE);
+    m_bCalculating = true;
+    SetBusy(true);
+    {
+      PollScope poll;
+      r = RunCalculation(fp);
+    }
+    SetBusy(false);
+    m_bCalculating = false;
+    if (button) button->EnableWindow(TRUE);
+    if (r != 1) return false;
+    design_dialog::FinishBook(book, item->GetRtfFileName(0));
+    return true;
+  });
+  if (done) m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(0));
+  else design_dialog::KeepPreviousResults(*item, previousMode);
+  m_nLastCalcResult = done ? 1 : (r == 1 ? 0 : r);
 
   if (m_nCloseAfterCalc >= 0) {
     // 返回 or Cancel was pressed while the calculation ran.
@@ -124,7 +116,7 @@ void CSubgradeDesignDlg::OnCalculate() {
     EndDialog(m_nCloseAfterCalc);
     return;
   }
-  if (r == 1) EndDialog(0);
+  if (done) EndDialog(0);
 }
 
 int CSimpleSubgradeDlg::RunCalculation(FILE* fp) {
@@ -147,22 +139,26 @@ void CSimpleSubgradeDlg::RunPlot(int mode) {
   if (!item || m_bCalculating) return;
   WaitCursor wait;
   const int previousMode = item->m_nConsolPlotMode;
-  CResultStaging results(item->m_strBaseName);
-  CSaveFile book;
-  CString report;
-  FILE* fp = PrepareResults(mode, book, report);
-  if (!fp) {
+  CItemCalculation calc;
+  calc.baseName = item->m_strBaseName;
+  calc.dialog = this;
+  int r = 0;
+  const bool done = CalculateItemResults(calc, [&] {
+    CSaveFile book;
+    CString report;
+    FILE* fp = PrepareResults(mode, book, report);
+    if (!fp) return false;
+    r = mode == 1 ? PlotConsolidationInstant(item, fp) : PlotConsolidationStaged(item, fp);
+    if (!r) return false;
+    design_dialog::FinishBook(book, item->GetRtfFileName(0));
+    return true;
+  });
+  m_nLastCalcResult = done ? r : 0;
+  // A plot that did not come to its end leaves the dialog for the input to be corrected.
+  if (!done) {
     design_dialog::KeepPreviousResults(*item, previousMode);
-    m_nLastCalcResult = 0;
     return;
   }
-  const int r = mode == 1 ? PlotConsolidationInstant(item, fp) : PlotConsolidationStaged(item, fp);
-  m_nLastCalcResult = r;
-  // A plot that failed has said why; the dialog stays for the input to be corrected.
-  if (!r) {
-    design_dialog::KeepPreviousResults(*item, previousMode);
-    return;
-  }
-  ShowBook(results, book, 1);
+  m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(1));
   EndDialog(0);
 }

@@ -12,6 +12,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "framework/calculation.h"
 #include "framework/views.h"
 #include "items/WideningData.h"
 #include "mfc/file.h"
@@ -386,63 +387,64 @@ void CWideningDlg::OnWideningCalculate() {
   item->m_nConsolPlotMode = 0;
   const CString base = item->m_strBaseName;
   item->SetResultFiles(base);
-  // The previous results stay until this run has come to its end.
-  CResultStaging results(base);
-  {
-    // The sketch shows the completed new embankment, whichever one is being edited.
-    const int selector = item->m_nOutlineMode, part = item->m_nActivePart;
-    item->m_nOutlineMode = 1;
-    item->m_nActivePart = 2;
-    std::unique_ptr<CBase_SGT> canvas(new CBase_SGT);
-    canvas->New_MemDxf();
-    canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    canvas->Write_Tables();
-    item->DrawSketch(canvas.get(), item->m_nEmbankmentType > 1 ? 1 : 0);
-    item->m_nOutlineMode = selector;
-    item->m_nActivePart = part;
-    const CString sketch = G_strWorkPath + item->GetDxfFileName(0);
-    if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
-  }
-
-  const CString report = G_strWorkPath + item->GetRtfFileName(0);
-  CSaveFile book;
-  FILE* fp = book.Open(report, "wt");
-  if (!fp) {
-    AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
-    design_dialog::KeepPreviousResults(*item, previousMode);
-    m_nLastCalcResult = 0;
-    return;
-  }
-  g_bStopStability = 0;
-  std::unique_ptr<CSettlementCalc> calc(NewCalculation());
-  m_bCalculating = true;
   m_nCloseAfterCalc = -1;
-  LockInput(true);
+  CItemCalculation run;
+  run.baseName = base;
+  run.dialog = this;
+  run.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
-  {
-    void (*old)() = g_pfnStabilityPoll;
-    g_pfnStabilityPoll = &PollEvents;
-    r = RunCalculation(calc.get(), fp);
-    g_pfnStabilityPoll = old;
-  }
-  LockInput(false);
-  m_bCalculating = false;
-  // The dam types get the book in dam wording.
-  const bool dam = item->m_nEmbankmentType > 1;
-  if (r == 1)
-    m_strLastReport = design_dialog::PublishResults(results, book, item->GetRtfFileName(0), item->GetDxfFileName(0),
-                                                    [dam](const CString& path) {
-                                                      if (dam) ReplaceRoadTermsInReport(path);
-                                                    });
-  else
-    design_dialog::KeepPreviousResults(*item, previousMode);
-  m_nLastCalcResult = r;
+  const bool done = CalculateItemResults(run, [&] {
+    {
+      // The sketch shows the completed new embankment, whichever one is being edited.
+      const int selector = item->m_nOutlineMode, part = item->m_nActivePart;
+      item->m_nOutlineMode = 1;
+      item->m_nActivePart = 2;
+      std::unique_ptr<CBase_SGT> canvas(new CBase_SGT);
+      canvas->New_MemDxf();
+      canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      canvas->Write_Tables();
+      item->DrawSketch(canvas.get(), item->m_nEmbankmentType > 1 ? 1 : 0);
+      item->m_nOutlineMode = selector;
+      item->m_nActivePart = part;
+      const CString sketch = G_strWorkPath + item->GetDxfFileName(0);
+      if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
+    }
+    const CString report = G_strWorkPath + item->GetRtfFileName(0);
+    CSaveFile book;
+    FILE* fp = book.Open(report, "wt");
+    if (!fp) {
+      AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
+      return false;
+    }
+    g_bStopStability = 0;
+    std::unique_ptr<CSettlementCalc> calc(NewCalculation());
+    m_bCalculating = true;
+    LockInput(true);
+    {
+      void (*old)() = g_pfnStabilityPoll;
+      g_pfnStabilityPoll = &PollEvents;
+      r = RunCalculation(calc.get(), fp);
+      g_pfnStabilityPoll = old;
+    }
+    LockInput(false);
+    m_bCalculating = false;
+    if (r != 1) return false;
+    // The dam types get the book in dam wording.
+    const bool dam = item->m_nEmbankmentType > 1;
+    design_dialog::FinishBook(book, item->GetRtfFileName(0), [dam](const CString& path) {
+      if (dam) ReplaceRoadTermsInReport(path);
+    });
+    return true;
+  });
+  if (done) m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(0));
+  else design_dialog::KeepPreviousResults(*item, previousMode);
+  m_nLastCalcResult = done ? 1 : (r == 1 ? 0 : r);
   if (m_nCloseAfterCalc >= 0) {
     if (m_nCloseAfterCalc == IDOK) item->m_strName = m_strDescription;
     EndDialog(m_nCloseAfterCalc);
     return;
   }
-  if (r == 1) EndDialog(0);
+  if (done) EndDialog(0);
 }
 
 int RunWideningDialog(CWideningData& item, CWnd* owner) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/gui/easytable.h"
 #include "tables/LineTables.h"
 
 namespace {
@@ -199,8 +200,10 @@ int CWaterLineTable::ReSetCellData() {
     PhreaticSegment& s = d->m_aPhreatic[i - 1];
     s.angle = PhreaticAngle(s.dx, s.dy);
     AddText(i, 1, "%d", i);
+    // The angle is shown from the segment's lengths, so a falling line shows a
+    // negative one: 0 ~ 90 is what may be typed (DealChangeData), not a limit
+    // of the item's values, and the cell carries none for the run to refuse.
     CETCell* cells[3] = {AddFloat(i, 2, &s.dx, "%.3f"), AddFloat(i, 3, &s.dy, "%.3f"), AddFloat(i, 4, &s.angle, "%.3f")};
-    cells[2]->SetLimit(0, 90);
     if (i == n)
       for (CETCell* c : cells) c->SetState(ETCELL_STATE_READONLY);
   }
@@ -209,11 +212,8 @@ int CWaterLineTable::ReSetCellData() {
 }
 
 void CWaterLineTable::DealChangeData(int hang, int lie, CString str) {
-  if (lie == 4) {
-    char* end = nullptr;
-    const double a = std::strtod(str.GetString(), &end);
-    if (end != str.GetString() && (a < 0 || a > 90)) return;
-  }
+  double typed = 0;
+  if (lie == 4 && !EtTakeTypedNumber(str, FieldName(hang, lie), 0, 90, typed)) return;
   CInputEasyTable::DealChangeData(hang, lie, str);
 }
 

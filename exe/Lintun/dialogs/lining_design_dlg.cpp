@@ -7,7 +7,7 @@
 #include "dialogs/RockPressureDlg.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
-#include "framework/refusal.h"
+#include "framework/calculation.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
 #include "item/lining_drawings.h"
@@ -197,6 +197,9 @@ void CLiningDesignDlg::OnCancel() {
 void CLiningDesignDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
   m_nLastCalcResult = 0;
+  // Before anything is asked of the engineer: a value read from a file that
+  // no cell would take is refused first.
+  if (RefuseValuesBeyondLimits(this)) return;
   if (const std::string why = InputProblem(); !why.empty()) {
     AfxMessageBox(why.c_str(), MB_OK | MB_ICONWARNING);
     return;
@@ -207,28 +210,31 @@ void CLiningDesignDlg::OnCalculate() {
       AfxMessageBox("钢筋合力点至边缘距离等于保护层厚度，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   m_item.m_strName = m_strName;
-  int outcome = lining::kRunNoStream;
-  CRefusalWatch refusal;
-  {
-    WaitCursor wait;
-    outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
-  }
+  CItemCalculation calc;
+  calc.baseName = m_strBase.c_str();  // the grids were checked above
+  // A run that could not solve its section writes a book that says why.
+  calc.book = m_item.GetRtfFileName(0);
   // A shape refused by the run has told its reason in the log, which may be out
-  // of sight: the box repeats it. Nothing was written.
-  if (outcome == lining::kRunBadInput) {
-    const CString why = refusal.Reasons();
-    AfxMessageBox(CString("截面参数不能计算，请查看计算信息!") + (why.IsEmpty() ? CString() : CString("\n") + why),
-                  MB_OK | MB_ICONWARNING);
-    return;
-  }
-  // One line per load combination that ran; a run that never agreed is not a
-  // success. Told in the log and in a box, as the log may be out of sight.
-  const std::string told = OutcomeText(m_item);
-  tell_error1(201, "%s", told.c_str());
-  const bool success = m_item.LastOutcome() == 0;
-  AfxMessageBox(told.c_str(), MB_OK | (success ? MB_ICONINFORMATION : MB_ICONWARNING));
-  m_nLastCalcResult = success ? 1 : 0;
-  if (m_item.GetResultNum() > 0) {
+  // of sight: the route's box repeats it after these words. Nothing was written.
+  calc.reasonsLead = calc.silentFailure = "截面参数不能计算，请查看计算信息!";
+  const bool done = CalculateItemResults(calc, [this] {
+    int outcome = lining::kRunNoStream;
+    {
+      WaitCursor wait;
+      outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
+    }
+    if (outcome == lining::kRunBadInput) return false;
+    // One line per load combination that ran; a run that never agreed is not a
+    // success. Told in the log and in a box, as the log may be out of sight.
+    const std::string told = OutcomeText(m_item);
+    tell_error1(201, "%s", told.c_str());
+    AfxMessageBox(told.c_str(), MB_OK | (m_item.LastOutcome() == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
+    // The last trial of a run that did not agree is still a result; a section
+    // that could not be solved has none, and the previous results stay.
+    return outcome >= 0;
+  });
+  m_nLastCalcResult = done && m_item.LastOutcome() == 0 ? 1 : 0;
+  if (done) {
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   }

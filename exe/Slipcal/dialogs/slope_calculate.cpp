@@ -23,7 +23,7 @@
 #include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
 #include "framework/mainframe.h"
-#include "framework/resultstaging.h"
+#include "framework/calculation.h"
 #include "framework/views.h"
 #include "mfc/file.h"
 #include "mfc/msgbox.h"
@@ -153,6 +153,9 @@ void CSlopeCalcDlg::OnCalculate() {
   if (m_bCalculating || !UpdateData(TRUE)) return;
   m_data.m_strTitle = m_strDescription;
   m_nLastCalcResult = 0;
+  // Before anything is asked of the engineer: a value read from a file that
+  // no cell would take is refused first.
+  if (RefuseValuesBeyondLimits(this)) return;
   auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
   if (fuza) {
     m_data.m_bPrepared = 0;
@@ -192,49 +195,49 @@ void CSlopeCalcDlg::OnCalculate() {
   WaitCursor wait;
   if (fuza && !fuza->ValidateData()) return;
 
-  const CString base = m_data.m_strBaseName;
+  const CString work = G_strWorkPath;
   const CString field = m_data.PorePressureFieldPath();
-  // The previous results stay until this run has come to its end.
-  CResultStaging results(base);
-  // The item's pore-pressure field is named like its results: it goes into the
-  // set, so the run reads it there and the commit keeps it.
-  if (results.Active() && !field.IsEmpty() && paths::FileExists(field))
-    CopyFileWhole(field, m_data.PorePressureFieldPath());
-  {
-    const CString sketch = G_strWorkPath + m_data.GetDxfFileName(0);
-    if (!m_pPreview || !m_pPreview->Write_MemDxf_To_File(sketch))
-      tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
-  }
-  const CString report = G_strWorkPath + m_data.GetRtfFileName(0);
-  CSaveFile book;
-  FILE* fp = book.Open(report, "wt");
-  if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
-
-  G_bStopSearch = false;
-  CWnd* button = GetDlgItem(IDC_CALC);
-  CWnd* stop = GetDlgItem(IDC_STOP);
-  if (button) button->EnableWindow(FALSE);
-  if (stop) stop->EnableWindow(TRUE);
-  m_bCalculating = true;
   m_nCloseAfterCalc = -1;
+  int code = 0;
   slipcal::CalcOutcome out;
-  int code = RunCalculation(fp, out);
-  // A polyline search's window had its own slice query; its 结束 goes straight to the results.
-  const bool searchWindow = m_data.m_nHuaMian == 2 && m_data.m_nMuBiao == 0 &&
-                            (m_data.m_nZheXianMuBiao != 0 || m_data.m_ZheXianSouSuo.m_bJuBuSouSuo);
-  if (code == 1 && m_data.m_nProcessDisplay == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
-  m_bCalculating = false;
-  if (button) button->EnableWindow(TRUE);
-  if (stop) stop->EnableWindow(FALSE);
-  if (fuza) m_data.FreeCalcStorage();
-  m_nLastCalcResult = code;
+  CItemCalculation calc;
+  calc.baseName = m_data.m_strBaseName;  // the grids were checked above
+  calc.stoppedByPerson = [&] { return code == 101 || m_nCloseAfterCalc >= 0; };
+  const bool done = CalculateItemResults(calc, [&] {
+    // The item's pore-pressure field is named like its results: it goes into the
+    // set, so the run reads it there and the commit keeps it.
+    if (G_strWorkPath != work && !field.IsEmpty() && paths::FileExists(field))
+      CopyFileWhole(field, m_data.PorePressureFieldPath());
+    {
+      const CString sketch = G_strWorkPath + m_data.GetDxfFileName(0);
+      if (!m_pPreview || !m_pPreview->Write_MemDxf_To_File(sketch))
+        tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
+    }
+    const CString report = G_strWorkPath + m_data.GetRtfFileName(0);
+    CSaveFile book;
+    FILE* fp = book.Open(report, "wt");
+    if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
 
-  if (code != 1) {
-    // A failed or stopped run replaces nothing: the previous book and drawings stay.
-    book.Discard();
-    SetStatus(code == 101 ? CString("搜索已中止") : CString(out.message.empty() ? "计算失败 !" : out.message.c_str()));
-    if (fuza) RebuildPreview();
-  } else {
+    G_bStopSearch = false;
+    CWnd* button = GetDlgItem(IDC_CALC);
+    CWnd* stop = GetDlgItem(IDC_STOP);
+    if (button) button->EnableWindow(FALSE);
+    if (stop) stop->EnableWindow(TRUE);
+    m_bCalculating = true;
+    code = RunCalculation(fp, out);
+    // A polyline search's window had its own slice query; its 结束 goes straight to the results.
+    const bool searchWindow = m_data.m_nHuaMian == 2 && m_data.m_nMuBiao == 0 &&
+                              (m_data.m_nZheXianMuBiao != 0 || m_data.m_ZheXianSouSuo.m_bJuBuSouSuo);
+    if (code == 1 && m_data.m_nProcessDisplay == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
+    m_bCalculating = false;
+    if (button) button->EnableWindow(TRUE);
+    if (stop) stop->EnableWindow(FALSE);
+    if (fuza) m_data.FreeCalcStorage();
+    if (code != 1) {
+      book.Discard();
+      calc.silentFailure = out.message.empty() ? "计算失败 !" : out.message.c_str();
+      return false;
+    }
     {
       CBase_SGT canvas;
       NewSlopeDrawing(canvas);
@@ -243,14 +246,20 @@ void CSlopeCalcDlg::OnCalculate() {
       if (!canvas.Write_MemDxf_To_File(drawing)) tell_error1(0, "计算结果图文件写不出: %s", drawing.GetString());
     }
     if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
-    {
-      QTextDocument doc;
-      if (LoadReportFile(report, &doc)) {
-        ExpandReportScripts(&doc, G_strWorkPath);
-        if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
-      }
+    QTextDocument doc;
+    if (LoadReportFile(report, &doc)) {
+      ExpandReportScripts(&doc, G_strWorkPath);
+      if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
     }
-    if (!results.Commit()) AfxMessageBox(CString("计算结果文件不能写入 : ") + G_strWorkPath, MB_OK | MB_ICONWARNING);
+    return true;
+  });
+  m_nLastCalcResult = done ? 1 : (code == 1 ? 0 : code);
+
+  if (!done) {
+    // A failed or stopped run replaces nothing: the previous book and drawings stay.
+    SetStatus(code == 101 ? CString("搜索已中止") : CString(out.message.empty() ? "计算失败 !" : out.message.c_str()));
+    if (fuza) RebuildPreview();
+  } else {
     SetStatus("");
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
@@ -264,5 +273,5 @@ void CSlopeCalcDlg::OnCalculate() {
     else OnCancel();
     return;
   }
-  if (code == 1) EndDialog(0);
+  if (done) EndDialog(0);
 }

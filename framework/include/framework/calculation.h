@@ -13,7 +13,8 @@
 // - A run that did not come to its end is said in a box in front of the
 //   dialog: the reasons it gave the calculation log (the log's window is hidden
 //   by default), or the dialog's own words when it gave none. A run that put up
-//   a box of its own has said why already and gets no second one.
+//   a box of its own has said why already and gets no second one; a run the
+//   person stopped needs none.
 // - The book such a run wrote may explain its refusal: it is shown in the
 //   report pane (read before the staging set is dropped), while the files on
 //   disk stay those of the last good run.
@@ -30,6 +31,11 @@ struct CItemCalculation {
   CWnd* dialog = nullptr;  // the design dialog whose grids are checked; null: none
   CString book;         // the run's first book (bare name), shown after a refusal; empty: none
   CString silentFailure;  // told when a failed run said nothing at all; empty: the route's own words
+  CString reasonsLead;    // the dialog's words before the log's reasons; empty: the reasons alone
+  // True after the run when the person stopped it (a stop button, the dialog
+  // closed while it ran): the previous results stay and no box is put up, since
+  // nothing went wrong. Empty: a run is never stopped that way.
+  std::function<bool()> stoppedByPerson;
 };
 
 // Runs `run` (true: the calculation came to its end with its result) on the

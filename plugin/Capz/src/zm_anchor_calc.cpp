@@ -269,8 +269,9 @@ void CZmAnchorCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SKETCH, "TU", CRect(8, 116, 300, 600));
   l.Place(CtlKind::Static, IDC_STATIC, "锚杆参数", CRect(308, 8, 990, 26));
   l.Place(CtlKind::Frame, IDC_PARAMETERS, "参数", CRect(308, 28, 990, 200));
-  l.Place(CtlKind::Static, IDC_STATIC, "锚杆水平内力取值", CRect(308, 206, 600, 226));
-  l.Place(CtlKind::Frame, IDC_FORCE_CASE, "工况号", CRect(608, 204, 990, 230));
+  l.Place(CtlKind::Static, IDC_STATIC, "锚杆水平内力取值", CRect(308, 206, 570, 226));
+  // As wide as the case grid's columns, so that no scroll bar covers its one row.
+  l.Place(CtlKind::Frame, IDC_FORCE_CASE, "工况号", CRect(576, 204, 990, 230));
   l.Place(CtlKind::Frame, IDC_FORCES, "内力取值", CRect(308, 234, 990, 390));
   l.Place(CtlKind::Static, IDC_STATIC, "锚杆计算结果", CRect(308, 396, 990, 414));
   l.Place(CtlKind::Frame, IDC_RESULTS, "计算结果", CRect(308, 416, 990, 600));

@@ -1,5 +1,7 @@
 #include "capz/ZmDlg.h"
 
+#include <QAbstractButton>
+#include <QMenuBar>
 #include <algorithm>
 
 #include "capz/FfxDlg.h"
@@ -13,6 +15,7 @@
 namespace {
 
 const UINT kPageIds[CZmDlg::kPages] = {32516, 32510, 32518, 32506, 32509, 32511, 32512, 32526};
+const CSize kLaidOut(1200, 700);
 const CRect kPageArea(568, 40, 1192, 650);
 // Grid placeholders of the "基本" page, in the page's coordinates.
 constexpr UINT kKongZhiId = 2011, kZhuangId = 2012, kTuiLiId = 2011;
@@ -22,6 +25,29 @@ const CRect kTuiLiRect(4, 4, 364, 400);
 // The anchor page's changes, known by this tag.
 constexpr LPARAM kAnchorPageTag = 0x5a4d;
 const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
+
+CRect RectOf(const QWidget& w) {
+  const QRect g = w.geometry();
+  return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+}
+
+// The controls a window had before it was first made larger: children made
+// since are where the layout put them still. A pane laid into its frame
+// placeholder follows the frame.
+void RecordHomes(CWnd& wnd, std::vector<std::pair<CWnd*, CRect>>& homes) {
+  for (CWnd* c : wnd.GetChildren()) {
+    if (!c || !c->m_hWnd || c->m_hWnd->isWindow() || c->m_hWnd->parentWidget() != wnd.m_hWnd) continue;
+    if (std::none_of(homes.begin(), homes.end(), [c](const auto& h) { return h.first == c; }))
+      homes.emplace_back(c, RectOf(*c->m_hWnd));
+  }
+}
+
+CRect Shifted(const CRect& r, int dx, int dy) { return CRect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy); }
+
+void MoveTo(CWnd& c, const CRect& r) {
+  const QRect g(r.left, r.top, r.Width(), r.Height());
+  if (c.m_hWnd && c.m_hWnd->geometry() != g) c.m_hWnd->setGeometry(g);
+}
 
 }  // namespace
 
@@ -65,6 +91,19 @@ BOOL CZmPage::OnCommand(WPARAM wp, LPARAM lp) {
       return TRUE;
     }
   return CDialog::OnCommand(wp, lp);
+}
+
+void CZmPage::OnSize(UINT, int cx, int cy) {
+  if (cx <= 0 || cy <= 0 || m_area.Width() <= 0 || m_area.Height() <= 0) return;
+  RecordHomes(*this, m_homes);
+  const double fx = std::max(1.0, double(cx) / m_area.Width()), fy = std::max(1.0, double(cy) / m_area.Height());
+  for (const auto& [c, home] : m_homes) {
+    const int left = int(home.left * fx), top = int(home.top * fy);
+    if (qobject_cast<QAbstractButton*>(c->m_hWnd))
+      MoveTo(*c, CRect(left, top, left + home.Width(), top + home.Height()));
+    else
+      MoveTo(*c, CRect(left, top, int(home.right * fx), int(home.bottom * fy)));
+  }
 }
 
 BOOL CZmPage::OnInitDialog() {
@@ -120,7 +159,7 @@ CZmDlg::~CZmDlg() = default;
 void CZmDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "抗滑桩综合分析";
   l.absolute = true;
-  l.size = CSize(1200, 700);
+  l.size = kLaidOut;
   l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_DXF", CRect(8, 8, 560, 650));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(8, 662, 72, 688));
@@ -232,9 +271,34 @@ BOOL CZmDlg::OnInitDialog() {
   UpdateCombinationButtons();
   m_tab.SetCurSel(0);
   ShowPage(0);
-  // The pages are laid out in fixed places: the dialog opens at the size they
-  // fill, as a maximised window would leave them in its corner.
   return TRUE;
+}
+
+void CZmDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (cx <= 0 || cy <= 0) return;
+  RecordHomes(*this, m_homes);
+  // The menu bar took its room on top of the laid-out size.
+  const int menu = GetMenuBar() ? GetMenuBar()->height() : 0;
+  const int dx = std::max(0, cx - kLaidOut.cx), dy = std::max(0, cy - kLaidOut.cy - menu);
+  const int half = dx / 2;
+  for (const auto& [c, home] : m_homes) {
+    CRect r = home;
+    if (home.top >= kPageArea.bottom + menu) {
+      // The row below: the left-hand part stays at the left, the rest goes right.
+      r = Shifted(home, home.left >= kPageArea.left ? dx : 0, dy);
+    } else if (home.left >= kPageArea.left) {
+      // The tabs and their pages: the right-hand half of the room.
+      r = Shifted(home, half, 0);
+      r.right += dx - half;
+      if (dynamic_cast<CZmPage*>(c)) r.bottom += dy;
+    } else {
+      // The sketch: the left-hand half.
+      r.right += half;
+      r.bottom += dy;
+    }
+    MoveTo(*c, r);
+  }
 }
 
 void CZmDlg::ShowPage(int page) {

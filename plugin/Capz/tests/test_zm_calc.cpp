@@ -22,6 +22,7 @@
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace {
 
@@ -268,6 +269,40 @@ TEST_F(ZmCalc, TheCalculatedStiffnessReplacesTheEnteredOneOnlyWhenConfirmed) {
     expected.Format("%.2f", double(model->m_MaoGan[0].m_fShuiPingGangDu));
     EXPECT_EQ(shown, S(expected)) << reply;
   }
+}
+
+// The anchor dialog's row "内力取值工况号" shows whole: its caption and every
+// case it offers fit their cells, its columns fit the grid without a scroll
+// bar, and the row fits the grid's height; a screenshot beside the tests.
+TEST_F(ZmCalc, TheAnchorDialogShowsItsForceCaseRowWhole) {
+  std::vector<std::string> cut;
+  bool seen = false;
+  Calculate(IDCANCEL, [&](CZmAnchorCalcDlg& a) {
+    suite_test::ShowForInput(a.m_hWnd);
+    CZmMaoGanJiSuanTableWnd& grid = a.Grid(CZmMaoGanJiSuanTableWnd::kForceCase);
+    ASSERT_NE(grid.m_hWnd, nullptr);
+    seen = true;
+    const QWidget& w = *grid.m_hWnd;
+    ASSERT_EQ(std::string(grid.GetHangLieString(1, 1).GetString()), "内力取值工况号");
+    auto fits = [&](const char* text, int lie) {
+      const int room = grid.m_LieWidth[static_cast<size_t>(lie - 1)] - 4;
+      if (grid.TextWidth(text) > room)
+        cut.push_back(std::string(text) + " " + std::to_string(grid.TextWidth(text)) + " > " + std::to_string(room));
+    };
+    fits("内力取值工况号", 1);
+    for (const char* c : {"①滑坡推力(一般情况)", "②库仑土压力(一般情况)", "③滑坡推力(地震情况)", "④库仑土压力(地震情况)"})
+      fits(c, 2);
+    if (grid.GetNeedWidth() > w.width())
+      cut.push_back("columns " + std::to_string(grid.GetNeedWidth()) + " px in " + std::to_string(w.width()));
+    if (grid.HasHScroll()) cut.push_back("a scroll bar over the row");
+    if (grid.m_nHangHeight + 2 > w.height())
+      cut.push_back("row " + std::to_string(grid.m_nHangHeight) + " px in " + std::to_string(w.height()));
+    for (const std::string& c : suite_test::ClippedControls(a.m_hWnd)) cut.push_back(c);
+    const std::string shot = suite_test::SaveShot(a.m_hWnd, "capz_anchor_calc");
+    std::printf("screenshot %s\n", shot.c_str());
+  });
+  EXPECT_TRUE(seen) << "the anchor dialog opened";
+  for (const std::string& c : cut) ADD_FAILURE() << c;
 }
 
 TEST_F(ZmCalc, TheForceButtonsTakeTheChosenCaseOrTheLargestTimesTheFactor) {

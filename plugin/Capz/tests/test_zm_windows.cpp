@@ -13,6 +13,7 @@
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
 
@@ -48,6 +49,63 @@ TEST(ZmWindows, OpensAtItsSizeAndEveryGridTakesInputWithNothingCut) {
   for (const std::string& c : cut) ADD_FAILURE() << c;
   EXPECT_GT(clicks.size(), 8u);
   for (const std::string& f : suite_test::Faults(clicks)) ADD_FAILURE() << f;
+}
+
+// Made larger (as maximised), the layout follows the window: nothing is cut,
+// no corner is left empty, the grids and the sketch grow, the buttons keep
+// their size; a screenshot of each tab at the larger size.
+TEST(ZmWindows, MadeLargerTheLayoutFollowsTheWindowWithNothingCut) {
+  suite_test::TempDir work("capz_windows_larger");
+  G_strWorkPath = work.Folder().c_str();
+  auto model = std::make_unique<CCapdesignData>();
+  model->SetFileName("&ZM_0001");
+  struct Seen {
+    QWidget* w;
+    QSize before, after;
+    std::string what;
+  };
+  std::vector<Seen> grids, buttons;
+  std::vector<std::string> cut;
+  QSize unused(-1, -1), sketchBefore, sketchAfter;
+  suite_test::WithDialog([&] { Dlg_ZM(model.get()); },
+                         [&](CDialog& d) {
+                           QWidget* top = d.m_hWnd;
+                           suite_test::ShowForInput(top);
+                           auto& zm = static_cast<CZmDlg&>(d);
+                           QWidget* sketch = zm.GetDlgItem(CZmDlg::IDC_SKETCH)->m_hWnd;
+                           sketchBefore = sketch->size();
+                           for (QWidget* w : top->findChildren<QWidget*>()) {
+                             if (!w->isVisible() || !CWnd::FromHandle(w)) continue;
+                             if (dynamic_cast<CTableWnd*>(CWnd::FromHandle(w))) grids.push_back({w, w->size(), {}, {}});
+                             if (qobject_cast<QPushButton*>(w)) buttons.push_back({w, w->size(), {}, {}});
+                           }
+                           top->resize(1600, 1000);
+                           suite_test::Pump();
+                           sketchAfter = sketch->size();
+                           unused = suite_test::UnusedRoom(top);
+                           cut = suite_test::LookAtEveryTab(d, "capz_zm_larger");
+                           zm.ShowPage(CZmDlg::kJiBen);
+                           suite_test::Pump();
+                           for (QPushButton* b : top->findChildren<QPushButton*>()) {
+                             if (!b->isVisible()) continue;
+                             const int need = b->fontMetrics().horizontalAdvance(b->text()) + 8;
+                             if (need > b->width()) cut.push_back("button '" + b->text().toStdString() + "' cut");
+                           }
+                           for (std::vector<Seen>* seen : {&grids, &buttons})
+                             for (Seen& s : *seen) s.after = s.w->size(), s.what = suite_test::Describe(s.w);
+                         });
+  ASSERT_FALSE(grids.empty());
+  ASSERT_FALSE(buttons.empty());
+  for (const std::string& c : cut) ADD_FAILURE() << c;
+  EXPECT_LE(unused.width(), 40) << "controls in a corner of a larger window";
+  EXPECT_LE(unused.height(), 40);
+  EXPECT_GT(sketchAfter.width(), sketchBefore.width());
+  EXPECT_GT(sketchAfter.height(), sketchBefore.height());
+  for (const Seen& g : grids) {
+    EXPECT_GT(g.after.width(), g.before.width()) << g.what;
+    EXPECT_GT(g.after.height(), g.before.height()) << g.what;
+  }
+  for (const Seen& b : buttons) EXPECT_EQ(b.after, b.before) << b.what;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ inline const ProgramRow kPrograms[] = {
   IN_USE_ROW(Damweight, "Damweight", "计算", "&QDWT_0001.DAT", 14, 0, "150", "不能高于坝面"),
   IN_USE_ROW(Cragwedge, "Cragwedge", "计算", "&KZ_0001.DAT", 16, 2, "120", "入射角"),
   IN_USE_ROW(ElasticGirderKit, "ElasticGirderKit", "计算", "&EGKIT_0001.DAT", 4, 7, "500", "as(mm)"),
-  IN_USE_ROW(Grout, "Grout", "计算", "&GQTX_0001.DAT", 42, 2, "0.01", "桩间距小于桩直径"),
+  IN_USE_ROW(Grout, "Grout", "计算", "&GQTX_0001.DAT", 42, 2, "0.3", "桩间距小于桩直径"),
   IN_USE_ROW(Wellpoint, "Wellpoint", "降水验算|降水设计|降水计算", "&WLQ_0001.DAT", 2, 4, "15", "水头高"),
   IN_USE_ROW(Canalwork, "Canalwork", "计算", "&WQH_0002.DAT", 11, 1, "0", "长度"),
   IN_USE_ROW(Porflow, "Porflow", "计算", "&JQ_0002.DAT", 4, 0, "25", ""),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/BankwallTables.h"
+#include "suite/box_recorder.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 
@@ -28,9 +29,29 @@ TEST(BankwallAnchorGrids, CountLimitsFollowTheColumnMethod) {
     w.m_LiZhu.m_nMethod = c.method, w.m_LiZhu.m_nDiZhiCheng = c.foot, w.m_nMaoGanNum = c.method == 0 ? 1 : 2;
     CWallAnchorCountTable t;
     Bind(t, w);
+    suite_test::BoxRecorder boxes;
     t.DealChangeData(1, 2, c.typed);
     EXPECT_EQ(w.m_nMaoGanNum, c.expected) << "method " << c.method << " foot " << c.foot << " typed " << c.typed;
+    // A count the method does not take is told, naming the field.
+    const bool refused = std::to_string(c.expected) != c.typed;
+    ASSERT_EQ(boxes.texts.size(), refused ? 1u : 0u) << c.typed;
+    if (refused) {
+      EXPECT_NE(boxes.texts[0].find("“锚杆(索)道数”的输入值"), std::string::npos) << boxes.texts[0];
+    }
   }
+}
+
+// Two rows under static equilibrium is a wall its method refuses when it runs,
+// saying why; the count itself is no value beyond what a count can be.
+TEST(BankwallAnchorGrids, ACountTheMethodDoesNotSuitIsNoValueBeyondTheCellsLimits) {
+  CJPDTQ_PaiZhuang w;
+  w.m_LiZhu.m_nMethod = 0, w.m_nMaoGanNum = 2;
+  CWallAnchorCountTable t;
+  Bind(t, w);
+  EXPECT_EQ(S(t.ValueBeyondLimits()), "");
+  w.m_nMaoGanNum = 16;
+  Bind(t, w);
+  EXPECT_NE(S(t.ValueBeyondLimits()).find("“锚杆(索)道数”的值 16 超出允许范围 0 ~ 15"), std::string::npos);
 }
 
 TEST(BankwallAnchorGrids, StagesFromTheAnchorRows) {

@@ -94,16 +94,16 @@ TEST_F(Calculate, GravityWallWritesItsBookAndDrawings) {
   wall.m_nZuHeNum = combinations;
   ASSERT_TRUE(Run(0, wall)) << Said();
   EXPECT_FALSE(std::filesystem::exists(extra)) << "stale drawing of the earlier run";
-  // A failed run (the wall refused) leaves the book of the complete one.
+  // A refused run (a wall height no cell takes) leaves the book of the complete one.
   const std::string before = ReadFile(rtf);
   for (float h : {-1.0f, -6.5f}) {
     wall.m_fH = h;
     boxes.clear();
     EXPECT_FALSE(Run(0, wall));
     EXPECT_EQ(ReadFile(rtf), before);
-    // The reason is shown to the engineer, not only to the hidden calculation log.
+    // The reason is shown to the engineer, naming the field, not only to the hidden calculation log.
     ASSERT_EQ(boxes.size(), 1u) << h;
-    EXPECT_NE(boxes[0].find("失败"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("“墙身高(m)”的值"), std::string::npos) << boxes[0];
   }
 
   const char* soffice = "/usr/bin/soffice";

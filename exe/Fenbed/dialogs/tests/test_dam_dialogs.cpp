@@ -185,6 +185,8 @@ TEST_F(DamDialogTest, RefusedCalculationKeepsThePreviousResults) {
   const QString book = Panes::Get().report->GetDoc()->Report()->toPlainText();
   ClearMessageLog();
   SetJsxxVisible(FALSE);
+  BoxScript boxes;
+  boxes.last = IDOK;
   const int result = RunDialog<CSimpleDamDlg>(item, [&](CSimpleDamDlg& dlg) {
     Type(dlg.m_BasicPage.m_Table, 1, 2, "0");
     dlg.ClickButton(CDamDesignDlg::IDC_CALC);
@@ -197,8 +199,25 @@ TEST_F(DamDialogTest, RefusedCalculationKeepsThePreviousResults) {
   for (const JsMessage& m : MessageLog()) named = named || m.text == "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !";
   EXPECT_TRUE(named);
   EXPECT_TRUE(IsJsxxVisible());
+  // One box says it, in front of the dialog.
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_NE(boxes.asked[0].find("堤坝设计高度为 0.000(m)"), std::string::npos) << boxes.asked[0];
   EXPECT_TRUE(results() == before) << "nothing of the last calculation is deleted or changed";
   EXPECT_EQ(Panes::Get().report->GetDoc()->Report()->toPlainText(), book);
+
+  // A value read from the item that no cell would take is refused by its field, before anything runs.
+  item.m_fSliceWidth = 0;
+  boxes.asked.clear();
+  ClearMessageLog();
+  RunDialog<CSimpleDamDlg>(item, [&](CSimpleDamDlg& dlg) {
+    dlg.ClickButton(CDamDesignDlg::IDC_CALC);
+    EXPECT_EQ(dlg.m_nLastCalcResult, 0);
+    dlg.ClickButton(IDCANCEL);
+  });
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_NE(boxes.asked[0].find("“条分法的土条宽度(m)”的值 0.000 超出允许范围 0.001 ~ 100000"), std::string::npos)
+      << boxes.asked[0];
+  EXPECT_TRUE(results() == before);
 }
 
 TEST_F(DamDialogTest, ComplexDamCalculatesWritesBookAndDrawingsAndShowsThem) {

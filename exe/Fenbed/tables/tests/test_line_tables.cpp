@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "items/ComplexDamData.h"
+#include "suite/box_recorder.h"
 #include "suite/gui_test.h"
 #include "table_test_host.h"
 #include "tables/LineTables.h"
@@ -81,6 +82,9 @@ TEST_F(WaterLinePage, DefaultDamIsShown) {
     EXPECT_TRUE(segments.CanEdit(5, lie));
     EXPECT_FALSE(segments.CanEdit(6, lie)) << "the closing segment is fixed";
   }
+  // The line falls from the higher left level: its negative angles are the
+  // item's shape, not values a calculation refuses.
+  EXPECT_EQ(segments.ValueBeyondLimits(), CString());
 }
 
 struct AngleCase {
@@ -96,11 +100,18 @@ TEST_F(WaterLinePage, TypedAngleReshapesTheSegment) {
     dam.m_aPhreatic[0] = PhreaticSegment(5.0f, 2.0f);
     segments.UpdateTable();
     page.Clear();
+    suite_test::BoxRecorder boxes;
     segments.DealChangeData(1, 4, k.typed);
     EXPECT_NEAR(dam.m_aPhreatic[0].dx, k.dx, 1e-5) << k.typed;
     EXPECT_NEAR(dam.m_aPhreatic[0].dy, k.dy, 1e-5) << k.typed;
     const bool refused = k.dx == 5.0f && k.dy == 2.0f;
     EXPECT_EQ(page.Count(WM_TABLE_CHANGED), refused ? 0 : 1) << k.typed;
+    // A refused angle is told, with its field and what may be typed.
+    ASSERT_EQ(boxes.texts.size(), refused ? 1u : 0u) << k.typed;
+    if (refused) {
+      EXPECT_NE(boxes.texts[0].find("坡角"), std::string::npos) << boxes.texts[0];
+      EXPECT_NE(boxes.texts[0].find("0 ~ 90"), std::string::npos) << boxes.texts[0];
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 // Screenshots of the pages go beside the test program ("lintun_dialog_<page>.png").
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -198,7 +200,8 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Types, CalculateEveryType, ::testing::Range(0, CLiningItem::kSectionTypes));
 
-// A shape its check refuses stops with the check's text; the earlier book stays as it was.
+// A size beyond its cell's limits is refused naming the field, a shape its
+// check refuses with the check's text; the earlier book stays as it was.
 TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
   CLiningItem item;
   Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
@@ -209,8 +212,10 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     size_t value;
     double bad;
     const char* text;
-  } const cases[] = {{3, 6, 95, "顶拱半中心角超出范围"}, {9, 2, 0.0, "截面尺寸必须大于0"},
-                     {6, 3, 0.5, "底部半宽太小"}, {8, 3, 95, "侧拱或顶拱角度超出范围"}};
+  } const cases[] = {{3, 6, 95, "“顶拱半中心角(度)”的值 95.000 超出允许范围 1 ~ 90，不能计算 !"},
+                     {9, 2, 0.0, "“底拱厚度(m)”的值 0.000 超出允许范围 0.01 ~ 1000000，不能计算 !"},
+                     {6, 3, 0.5, "底部半宽太小"},
+                     {8, 3, 95, "“侧拱角度(度)”的值 95.000 超出允许范围 1 ~ 89.9"}};
   // The dialog gives the item back fresh sections (cancel restores the opening
   // copy), so a section is looked up again after every run.
   auto shape = [&item] { return dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection()); };
@@ -281,6 +286,38 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// A ring the rock does not hold, under loads that do not balance, has no
+// result: the run is told, and the book and drawings of the last good run stay
+// on disk as they were.
+TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
+  CLiningItem item;
+  item.m_nSectionType = 0;
+  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  std::map<std::string, std::string> before;
+  for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+    if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
+  ASSERT_GT(before.size(), 2u);
+  static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 0;
+  item.m_Loads.m_bSelfWeight = 0;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
+  item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = 100;
+  item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = 0;
+  boxes.clear();
+  bool ended = true;
+  Run(item, [&](CLiningDesignDlg& d) {
+    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    ended = d.IsEnded();
+  });
+  EXPECT_FALSE(ended);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("不成功"), std::string::npos) << boxes[0];
+  std::map<std::string, std::string> after;
+  for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+    if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) after[e.path().filename().string()] = ReadFile(e.path().string());
+  EXPECT_TRUE(after == before) << "the last good run's files are kept byte for byte";
 }
 
 // The calculate command tells one line per load combination that ran and

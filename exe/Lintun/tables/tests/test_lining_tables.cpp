@@ -185,7 +185,10 @@ TEST_F(LiningTables, SectionRangesByClass) {
       {9, "侧拱角度(度)", "89.9", true},       {9, "侧拱角度(度)", "90", false},
       {6, "底拱半中心角(度)", "0.1", true},    {6, "底拱半中心角(度)", "0.05", false},
       {5, "底拱半中心角(度)", "90", true},     {8, "底板厚度(m)", "0.005", false},
-      {0, "围岩弹抗系数(MN/m3)", "0", false},  {0, "围岩弹抗系数(MN/m3)", "1e9", true},
+      // Rock that gives no resistance is a lining the calculation takes (it tells
+      // when such a lining's loads do not balance); less than none is not.
+      {0, "围岩弹抗系数(MN/m3)", "0", true},   {0, "围岩弹抗系数(MN/m3)", "-0.5", false},
+      {0, "围岩弹抗系数(MN/m3)", "1e9", true},
       {0, "衬砌的弹性模量(MPa)", "0.05", false}, {0, "半径(m)", "abc", false},
   };
   for (const Case& c : cases) {

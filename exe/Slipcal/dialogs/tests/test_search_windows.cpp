@@ -32,7 +32,8 @@ CSlipcalData_DengHou PolylineSlope(int target) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = target, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
-  s.m_nYouXiaoShu = 4, s.m_bJuBuSouSuo = 1, s.m_nJuBuDieDai = 6;
+  // The fewest surfaces and local steps the grid takes.
+  s.m_nYouXiaoShu = 10, s.m_bJuBuSouSuo = 1, s.m_nJuBuDieDai = 10;
   return d;
 }
 
@@ -99,7 +100,7 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
     dlg.GetWindowRect(&grown);
     EXPECT_EQ(grown.Height() - before.Height(), pane.Height() + 6);
     for (int i = 0; i < 5000 && dlg.m_nPhase == 0; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
-    EXPECT_EQ(dlg.m_nFound, 4);
+    EXPECT_EQ(dlg.m_nFound, d.m_ZheXianSouSuo.m_nYouXiaoShu);
     CString info;
     dlg.GetDlgItemText(CHuaMianSouSuoDlg::IDC_INFO, info);
     EXPECT_NE(S(info).find("搜索成功!"), std::string::npos);
@@ -138,7 +139,7 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "结束 ends with the cancel result";
   EXPECT_EQ(captions, (std::vector<std::string>{"滑面搜索—随机搜索中...", "滑面搜索—局部极值搜索中...",
                                                 "滑面搜索—局部极值搜索结束"}));
-  EXPECT_LE(finishedInLocal, 6);
+  EXPECT_LE(finishedInLocal, d.m_ZheXianSouSuo.m_nJuBuDieDai);
   const slipcal::PolylineSearchResult& r = result;
   ASSERT_EQ(r.status, slipcal::SearchStatus::Found);
   EXPECT_LE(r.F, randomBest + 1e-6f);

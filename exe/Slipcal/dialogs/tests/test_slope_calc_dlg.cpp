@@ -251,6 +251,23 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetCount(), 2);
 
+  // A slice width no grid cell takes, as a damaged or hand-edited file may hold
+  // it: refused before anything is asked or written, naming the field.
+  d.m_fTuTiaoKuan = 0;
+  boxes.clear();
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    open = !w.IsEnded();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(open);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("“条分法的土条宽度(m)”的值 0.000 超出允许范围"), std::string::npos) << boxes[0];
+  EXPECT_TRUE(ReadFile(work.File("&WD_0002_WD_DH.RTF")) == book);
+  d.m_fTuTiaoKuan = 1;
+
   d.m_fAnQuanXiShuChuShu = 0;  // a divisor that would scale every factor away
   boxes.clear();
   Run(d, [&](CSlopeCalcDlg& w) {
@@ -267,6 +284,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   d.m_fAnQuanXiShuChuShu = 1;
   d.m_nYuanHuMuBiao = 1;
   d.m_fSouYMin = -20, d.m_fSouYMax = -10;  // centres under the ground: no circle cuts the slope
+  boxes.clear();
   Run(d, [&](CSlopeCalcDlg& w) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
@@ -275,6 +293,8 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   });
   EXPECT_NE(code, 1);
   EXPECT_TRUE(open);
+  // The failure is said in a box, not only in the window's status line.
+  EXPECT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(ReadFile(work.File("&WD_0002_WD_DH.RTF")) == book);
   EXPECT_TRUE(ReadFile(work.File("&WD_0002_WD_DH_AQXS.DXF")) == drawing);
   int entries = 0;

@@ -421,8 +421,8 @@ CString CEasyTableWnd::ValueBeyondLimits() {
     const CString shown = c->GetText();
     if (shown == "---") continue;
     CString text;
-    text.Format("“%s”的值 %s 超出允许范围 %g ~ %g，不能计算 !", FieldName(c->GetHang(), c->GetLie()).GetString(),
-                shown.GetString(), double(c->GetLow()), double(c->GetHigh()));
+    text.Format("“%s”的值 %s 超出允许范围 %s ~ %s，不能计算 !", FieldName(c->GetHang(), c->GetLie()).GetString(),
+                shown.GetString(), TableLimitText(c->GetLow()).GetString(), TableLimitText(c->GetHigh()).GetString());
     return text;
   }
   return {};

@@ -228,9 +228,11 @@ bool CETCell::HoldsValueBeyondLimit() const {
   else if (m_nType == ETCELL_TYPE_FLOAT) v = *static_cast<const float*>(m_pValue);
   else return false;
   if (!std::isfinite(v)) return true;
-  // A value the program worked out may miss a limit by its last digit.
-  const double slack = 1e-6 * std::max({1.0, std::fabs(double(m_fLow)), std::fabs(double(m_fHigh))});
-  return v < m_fLow - slack || v > m_fHigh + slack;
+  // A value the program worked out may miss a limit by its last digit: the
+  // slack is that of the limit it is held against, so a wide range does not
+  // let 0 pass a low limit of 0.001.
+  const auto slack = [](float limit) { return 1e-6 * std::max(1e-3, std::fabs(double(limit))); };
+  return v < m_fLow - slack(m_fLow) || v > m_fHigh + slack(m_fHigh);
 }
 
 int CETCell::StoreInt(double v) {

@@ -484,8 +484,10 @@ CString TableLimitText(double v) {
     std::snprintf(buf, sizeof buf, "%g", v);
     return buf;
   }
-  // A limit held as float reads back with noise past its sixth decimal.
-  std::snprintf(buf, sizeof buf, "%.6f", v);
+  // A limit held as float reads back with noise past its seventh digit
+  // (89.9 as 89.900002): it is read to the float's precision first.
+  std::snprintf(buf, sizeof buf, "%.7g", v);
+  std::snprintf(buf, sizeof buf, "%.6f", std::strtod(buf, nullptr));
   std::string t = buf;
   while (!t.empty() && t.back() == '0') t.pop_back();
   if (!t.empty() && t.back() == '.') t.pop_back();

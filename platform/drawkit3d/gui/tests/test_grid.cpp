@@ -558,6 +558,7 @@ TEST(RowGrid, RangeMessagesPrintTheLimitsAsTyped) {
   } cases[] = {{0, 1e6, "2000000", "0 ~ 1000000"},
                {0.001f, 1e7f, "0", "0.001 ~ 10000000"},
                {-7.5, 89, "90", "-7.5 ~ 89"},
+               {1, 89.9f, "95", "1 ~ 89.9"},
                {1, 5, "6", "1 ~ 5"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -571,6 +572,43 @@ TEST(RowGrid, RangeMessagesPrintTheLimitsAsTyped) {
     SetMessageBoxHandler(old);
     EXPECT_EQ(boxes, std::vector<std::string>{std::string("“注浆量(m3)”的输入值 ") + c.typed + " 超出允许范围 " + c.range +
                                               "，未被采用，原值保留 !"});
+  }
+}
+
+// The check before a calculation: a value read from a file is held against its
+// cell's own limits, each with the slack of its last digit only.
+TEST(RowGrid, AValueBeyondItsCellsLimitsIsNamedBeforeACalculation) {
+  struct WidthTable : CEasyTableWnd {
+    float width = 1;
+    int ReSetCellData() override {
+      ClearEasyTable();
+      int pos[] = {0, 150, 250, -1};
+      IniEasyTable(1, 0, pos, nullptr);
+      AddText(1, 1, "土条宽度(m)");
+      AddFloat(1, 2, &width, "%.3f")->SetLimit(0.001f, 1e7f);
+      SetHangNum(1);
+      return 1;
+    }
+  };
+  const struct {
+    float width;
+    bool refused;
+  } cases[] = {{0.001f, false}, {1e7f, false}, {0.0f, true}, {-5.0f, true}, {0.0009f, true}, {1.0001e7f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    CWnd page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 300, 100), nullptr, 0));
+    WidthTable table;
+    table.width = c.width;
+    ASSERT_TRUE(table.Create(CRect(0, 0, 250, 60), &page, 1001));
+    const std::string why = EtValueBeyondLimits(page).GetString();
+    if (c.refused) {
+      EXPECT_NE(why.find("“土条宽度(m)”的值"), std::string::npos) << why;
+      EXPECT_NE(why.find("超出允许范围 0.001 ~ 10000000，不能计算 !"), std::string::npos) << why;
+    } else {
+      EXPECT_EQ(why, "");
+    }
+    page.DestroyWindow();
   }
 }
 

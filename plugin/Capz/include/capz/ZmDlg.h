@@ -52,8 +52,13 @@ class CZmPage : public CDialog {
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  // A page made larger than laid out (the dialog maximised): its grids and
+  // frames keep their places in proportion and grow with it; buttons keep
+  // their size.
+  void OnSize(UINT type, int cx, int cy) override;
 
  private:
+  std::vector<std::pair<CWnd*, CRect>> m_homes;  // where the layout put each control
   struct Command {
     UINT id;
     CString text;
@@ -97,6 +102,9 @@ class CZmDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  // Room beyond the laid-out size (the dialog maximised) goes to the sketch and
+  // the pages in halves; the row of buttons moves down, its right-hand part right.
+  void OnSize(UINT type, int cx, int cy) override;
   void OnReturn() { EndDialog(IDCANCEL); }
   void OnViewResult() { EndDialog(IDOK); }
   void OnReadData();
@@ -172,6 +180,7 @@ class CZmDlg : public CDialog {
   std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;
+  std::vector<std::pair<CWnd*, CRect>> m_homes;  // where the layout put each control
 
  public:
   // The picture of the anchor block beside its grids, and the drawing it shows.
