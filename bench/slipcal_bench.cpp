@@ -129,15 +129,14 @@ float PlainBishop(const RecordedCircle& k, float D) {
 
 // One simplified Bishop circle of the default uniform-layer item, over the
 // circles of its search range: "us/circle" the calculation's whole circle
-// (slices built and passes), "passes us/circle" its passes over the slices
-// already built, "plain us/circle" a plain loop of the same passes over the
-// same slices; "ratio" the whole circle beside the plain loop (what a circle
-// of the search costs against its arithmetic), "passes ratio" the passes
-// alone beside it, "build us/circle" what building the slices (ground,
-// layers, surcharges) takes of a circle; "same" 1 when every plain factor
-// equals the calculation's. The benchmark fails when a plain factor stands
-// more than 1e-4 from the calculation's: its ratio would compare different
-// arithmetic.
+// (slices built and passes), "build us/circle" what building the slices
+// (ground, layers, surcharges) takes of it, "passes us/circle" the rest (its
+// passes), "plain us/circle" a plain loop of the same passes over the same
+// slices; "ratio" the whole circle beside the plain loop (what a circle of the
+// search costs against its arithmetic), "passes ratio" the passes alone beside
+// it; "same" 1 when every plain factor equals the calculation's. The benchmark
+// fails when a plain factor stands more than 1e-4 from the calculation's: its
+// ratio would compare different arithmetic.
 static void BM_SlipcalBishopCircle(benchmark::State& state) {
   CSlipcalData_DengHou d;
   d.m_nJinDaiShu = 0;  // the plain loop has no strips
@@ -176,45 +175,22 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
     state.SkipWithError("the plain loop's factors differ from the calculation's");
     return;
   }
-  // The calculation's passes on slices already built, as its circle factor
-  // runs them after building.
-  std::vector<slipcal::Slice> held;
-  const auto passes = [&](RecordedCircle& c) {
-    held.swap(c.slices);
-    e.m_vecTuTiao.swap(held);
-    e.m_fDuanLi1 = c.ends[0], e.m_fDuanLi2 = c.ends[1];
-    e.m_nMethod = 0;
-    const float K0 = e.Cal_K(c.xc, c.yc, c.r);
-    e.m_nMethod = 1;
-    float K = K0;
-    if (K0 < slipcal::kNoResult) {
-      e.m_fK = K0;
-      for (int i = 1; i <= 500; ++i) {
-        K = e.Cal_K(c.xc, c.yc, c.r);
-        const float dk = std::fabs(K - e.m_fK);
-        e.m_fK = K;
-        if (dk < 0.01f * K || dk < 0.01f) break;
-      }
-    }
-    e.m_vecTuTiao.swap(held);
-    held.swap(c.slices);
-    return K;
-  };
   using Clock = std::chrono::steady_clock;
-  double wholeTime = 0, passTime = 0, plainTime = 0;
+  double wholeTime = 0, buildTime = 0, plainTime = 0;
   float sink = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     for (const RecordedCircle& c : circles) sink += e.Cal_AQXS(c.xc, c.yc, c.r);
     const auto t1 = Clock::now();
-    for (RecordedCircle& c : circles) sink += passes(c);
+    for (const RecordedCircle& c : circles) sink += static_cast<float>(e.BuildSlices(c.xc, c.yc, c.r).size());
     const auto t2 = Clock::now();
     for (const RecordedCircle& c : circles) sink += PlainBishop(c, D);
     const auto t3 = Clock::now();
     wholeTime += std::chrono::duration<double>(t1 - t0).count();
-    passTime += std::chrono::duration<double>(t2 - t1).count();
+    buildTime += std::chrono::duration<double>(t2 - t1).count();
     plainTime += std::chrono::duration<double>(t3 - t2).count();
   }
+  const double passTime = wholeTime - buildTime;
   benchmark::DoNotOptimize(sink);
   const double n = double(state.iterations()) * double(circles.size());
   state.counters["circles"] = double(circles.size());
@@ -222,7 +198,7 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
   state.counters["us/circle"] = wholeTime / n * 1e6;
   state.counters["passes us/circle"] = passTime / n * 1e6;
   state.counters["plain us/circle"] = plainTime / n * 1e6;
-  state.counters["build us/circle"] = (wholeTime - passTime) / n * 1e6;
+  state.counters["build us/circle"] = buildTime / n * 1e6;
   state.counters["ratio"] = plainTime > 0 ? wholeTime / plainTime : 0;
   state.counters["passes ratio"] = plainTime > 0 ? passTime / plainTime : 0;
   state.counters["same"] = same;

@@ -20,8 +20,7 @@ Geometry Shape(const double* x, const double* y) {
   return g;
 }
 
-void Permeability(double kx, double ky, double angle, double d[2][2]) {
-  const double c = std::cos(angle), s = std::sin(angle);
+void Permeability(double kx, double ky, double c, double s, double d[2][2]) {
   d[0][0] = kx * c * c + ky * s * s;
   d[0][1] = d[1][0] = (kx - ky) * s * c;
   d[1][1] = kx * s * s + ky * c * c;
@@ -29,27 +28,71 @@ void Permeability(double kx, double ky, double angle, double d[2][2]) {
 
 }  // namespace
 
-void TriElementConductivity(double* ke, const double* x, const double* y, double kx, double ky, double angle) {
+TriShape TriElementShape(const double* x, const double* y, double angle) {
   const Geometry g = Shape(x, y);
+  TriShape t{};
+  t.area = g.area;
+  for (int a = 0; a < 2; ++a)
+    for (int i = 0; i < 3; ++i) t.b[a][i] = g.b[a][i];
+  t.c = std::cos(angle), t.s = std::sin(angle);
+  // A sum of the entries is finite only when every entry is.
+  double sum = t.area;
+  for (int a = 0; a < 2; ++a)
+    for (int i = 0; i < 3; ++i) sum += t.b[a][i];
+  t.plainAxes = t.c == 1.0 && t.s == 0.0 && std::isfinite(sum);
+  return t;
+}
+
+void TriElementConductivity(double* ke, const TriShape& g, double kx, double ky, unsigned entries) {
+  if (g.plainAxes && std::isfinite(kx) && std::isfinite(ky)) {
+    // Axes along x and y on a sound triangle: the cross products are zeros,
+    // which leave the sum as it was, and the diagonal of D is kx and ky.
+    for (int i = 0; i < 3; ++i) {
+      const double p0 = g.b[0][i] * kx, q1 = g.b[1][i] * ky;
+      for (int j = 0; j < 3; ++j) {
+        if (!(entries >> (i * 3 + j) & 1u)) continue;
+        double s = 0;
+        s += p0 * g.b[0][j];
+        s += q1 * g.b[1][j];
+        ke[i * 3 + j] = g.area * s;
+      }
+    }
+    return;
+  }
   double d[2][2];
-  Permeability(kx, ky, angle, d);
-  for (int i = 0; i < 3; ++i)
+  Permeability(kx, ky, g.c, g.s, d);
+  for (int i = 0; i < 3; ++i) {
+    // The four products of Bᵀ·D·B summed in their row order, written out: the
+    // iterations form every element's matrix again.
+    const double p0 = g.b[0][i] * d[0][0], p1 = g.b[0][i] * d[0][1];
+    const double q0 = g.b[1][i] * d[1][0], q1 = g.b[1][i] * d[1][1];
     for (int j = 0; j < 3; ++j) {
+      if (!(entries >> (i * 3 + j) & 1u)) continue;
       double s = 0;
-      for (int a = 0; a < 2; ++a)
-        for (int b = 0; b < 2; ++b) s += g.b[a][i] * d[a][b] * g.b[b][j];
+      s += p0 * g.b[0][j];
+      s += p1 * g.b[1][j];
+      s += q0 * g.b[0][j];
+      s += q1 * g.b[1][j];
       ke[i * 3 + j] = g.area * s;
     }
+  }
+}
+
+void TriElementConductivity(double* ke, const double* x, const double* y, double kx, double ky, double angle) {
+  TriElementConductivity(ke, TriElementShape(x, y, angle), kx, ky);
+}
+
+void TriElementVelocity(const TriShape& g, double kx, double ky, const double* h, double* q, double* grad) {
+  double d[2][2];
+  Permeability(kx, ky, g.c, g.s, d);
+  for (int a = 0; a < 2; ++a) grad[a] = g.b[a][0] * h[0] + g.b[a][1] * h[1] + g.b[a][2] * h[2];
+  q[0] = d[0][0] * grad[0] + d[0][1] * grad[1];
+  q[1] = d[1][0] * grad[0] + d[1][1] * grad[1];
 }
 
 void TriElementVelocity(const double* x, const double* y, double kx, double ky, double angle, const double* h,
                         double* q, double* grad) {
-  const Geometry g = Shape(x, y);
-  double d[2][2];
-  Permeability(kx, ky, angle, d);
-  for (int a = 0; a < 2; ++a) grad[a] = g.b[a][0] * h[0] + g.b[a][1] * h[1] + g.b[a][2] * h[2];
-  q[0] = d[0][0] * grad[0] + d[0][1] * grad[1];
-  q[1] = d[1][0] * grad[0] + d[1][1] * grad[1];
+  TriElementVelocity(TriElementShape(x, y, angle), kx, ky, h, q, grad);
 }
 
 void TriElementStorage(double* me, const double* x, const double* y, double cm) {
@@ -90,13 +133,12 @@ double CPorflowElement::RelPermeability(double s, double k) {
   return k / (1.0 + c * std::pow(s, n));
 }
 
-void CPorflowElement::GetConductivity(double meanP, double& kx, double& ky, double& angle) const {
-  kx = m_fKx, ky = m_fKy, angle = m_fAngle;
-  if (meanP >= 0) return;
+void CPorflowElement::UnsaturatedConductivity(double meanP, double& kx, double& ky) const {
   const double floor = static_cast<double>(1e-6f);
   const double s = -meanP * kSuctionPerMetre;
   kx = RelPermeability(s, m_fKx);
-  ky = RelPermeability(s, m_fKy);
+  // An isotropic soil's second law is its first.
+  ky = m_fKy == m_fKx ? kx : RelPermeability(s, m_fKy);
   if (kx < floor) kx = floor;
   if (ky < floor) ky = floor;
 }

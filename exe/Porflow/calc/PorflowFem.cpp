@@ -84,12 +84,53 @@ struct CPorflowFem::Store {
   std::vector<double> K, pivots;
   CFemFun fun;
   std::unique_ptr<CSparseCholesky> sparse;
-  // Per element the value place of its entry (a, b) when node a's equation
-  // is not after node b's, else -1.
-  std::vector<int> place;
+  // Per element the value places of its entries (a, b) whose node a's
+  // equation is not after node b's (placeStart[e] .. placeStart[e + 1] - 1),
+  // each with its entry a * 3 + b.
+  struct Place {
+    int at, entry;
+  };
+  std::vector<int> placeStart;
+  std::vector<Place> places;
+  // Per element its shape and its last conductivity matrix with the
+  // conductivity it was formed for: the mesh stays while the iterations
+  // change the conductivities, and a saturated element keeps its
+  // conductivity from one iteration to the next, and its matrix with it.
+  struct ElementMatrix {
+    double angle = NAN, kx = NAN, ky = NAN;
+    TriShape shape;
+    double ke[9];
+    unsigned entries = 0x1ffu;  // the entries the assembly reads
+  };
+  std::vector<ElementMatrix> matrices;
+  const double* Conductivity(size_t element, const CPorflowElement& e, const std::vector<CPorflowNode>& nodes,
+                             double kx, double ky, double angle) {
+    if (matrices.size() <= element) matrices.resize(element + 1);
+    ElementMatrix& m = matrices[element];
+    if (!(m.angle == angle)) {
+      double x[3], y[3];
+      for (int k = 0; k < 3; ++k) {
+        const CPorflowNode& nd = nodes[e.m_nNode[k] - 1];
+        x[k] = nd.m_fx, y[k] = nd.m_fy;
+      }
+      m.shape = TriElementShape(x, y, angle);
+      m.angle = angle;
+      m.kx = m.ky = NAN;
+    }
+    if (m.kx != kx || m.ky != ky) {
+      TriElementConductivity(m.ke, m.shape, kx, ky, m.entries);
+      m.kx = kx, m.ky = ky;
+    }
+    return m.ke;
+  }
+  // The element's shape as kept for the axes' angle, or null.
+  const TriShape* Shape(size_t element, double angle) const {
+    return element < matrices.size() && matrices[element].angle == angle ? &matrices[element].shape : nullptr;
+  }
 
   void Layout(const std::vector<CPorflowElement>& ele, int count, bool useSparse) {
     n = count;
+    matrices.assign(ele.size(), ElementMatrix{});
     d = CPorflowFem::ColumnHeights(ele, n);
     for (int c = 1; c <= n; ++c) d[c] += d[c - 1];
     top.assign(n + 1, 0);
@@ -106,12 +147,25 @@ struct CPorflowFem::Store {
           for (int b = 0; b < 3; ++b)
             if (e.m_nNode[a] <= e.m_nNode[b]) rows.push_back(e.m_nNode[a] - 1), cols.push_back(e.m_nNode[b] - 1);
       if (sparse->SetTriplets(n, rows, cols, std::vector<double>(rows.size(), 0.0))) {
-        place.assign(ele.size() * 9, -1);
-        for (size_t i = 0; i < ele.size(); ++i)
+        const std::vector<int> at = Positions(rows, cols);
+        placeStart.assign(ele.size() + 1, 0);
+        places.clear();
+        places.reserve(rows.size());
+        size_t k = 0;
+        for (size_t i = 0; i < ele.size(); ++i) {
           for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b)
-              if (ele[i].m_nNode[a] <= ele[i].m_nNode[b])
-                place[i * 9 + a * 3 + b] = sparse->Position(ele[i].m_nNode[a] - 1, ele[i].m_nNode[b] - 1);
+            for (int b = 0; b < 3; ++b) {
+              if (ele[i].m_nNode[a] > ele[i].m_nNode[b]) continue;
+              if (at[k] >= 0) places.push_back({at[k], a * 3 + b});
+              ++k;
+            }
+          placeStart[i + 1] = static_cast<int>(places.size());
+          // The sparse system holds the upper triangle only: the element's
+          // other entries are never read.
+          matrices[i].entries = 0;
+          for (int t = placeStart[i]; t < placeStart[i + 1]; ++t) matrices[i].entries |= 1u << places[t].entry;
+        }
+        LayoutRows();
         return;
       }
       sparse.reset();
@@ -119,38 +173,92 @@ struct CPorflowFem::Store {
     K.assign(static_cast<size_t>(d[n]), 0.0);
   }
 
+  // The value place of each (rows[k], cols[k]) in the sparse pattern (-1 when
+  // absent), column by column through a row-to-place table.
+  std::vector<int> Positions(const std::vector<int>& rows, const std::vector<int>& cols) const {
+    const int* cp = sparse->ColumnStarts();
+    const int* ri = sparse->RowIndices();
+    std::vector<int> start(n + 1, 0), order(rows.size()), at(rows.size(), -1), mark(n, -1);
+    for (int c : cols) ++start[c + 1];
+    for (int c = 0; c < n; ++c) start[c + 1] += start[c];
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (size_t k = 0; k < cols.size(); ++k) order[fill[cols[k]]++] = static_cast<int>(k);
+    for (int c = 0; c < n; ++c) {
+      for (int t = cp[c]; t < cp[c + 1]; ++t) mark[ri[t]] = t;
+      for (int q = start[c]; q < start[c + 1]; ++q) at[order[q]] = mark[rows[order[q]]];
+      for (int t = cp[c]; t < cp[c + 1]; ++t) mark[ri[t]] = -1;
+    }
+    return at;
+  }
+
+  // Per value place its column, and per node the places in its row: a known
+  // head touches only its own column and row.
+  std::vector<int> columnOf, rowStart, rowPlaces;
+  void LayoutRows() {
+    const int* cp = sparse->ColumnStarts();
+    const int* ri = sparse->RowIndices();
+    const int nnz = cp[n];
+    columnOf.assign(nnz, 0);
+    rowStart.assign(n + 1, 0);
+    rowPlaces.assign(nnz, 0);
+    for (int c = 0; c < n; ++c)
+      for (int t = cp[c]; t < cp[c + 1]; ++t) columnOf[t] = c, ++rowStart[ri[t] + 1];
+    for (int r = 0; r < n; ++r) rowStart[r + 1] += rowStart[r];
+    std::vector<int> fill(rowStart.begin(), rowStart.end() - 1);
+    for (int t = 0; t < nnz; ++t) rowPlaces[fill[ri[t]]++] = t;
+  }
+
+  double* values = nullptr;  // the sparse system's values, while an assembly runs
   void Clear() {
-    if (sparse)
-      std::fill(sparse->Values(), sparse->Values() + sparse->ColumnStarts()[n], 0.0);
-    else
+    if (sparse) {
+      values = sparse->Values();
+      std::fill(values, values + sparse->ColumnStarts()[n], 0.0);
+    } else {
       std::fill(K.begin(), K.end(), 0.0);
+    }
   }
   void Add(size_t element, const double* ke, int* eq) {
     if (!sparse) {
       fun.sum_symmetri(1, ke, 3, eq, K.data(), ends.data(), d.data(), top.data());
       return;
     }
-    double* v = sparse->Values();
-    for (int k = 0; k < 9; ++k)
-      if (const int at = place[element * 9 + k]; at >= 0) v[at] += ke[k];
+    const Place* p = places.data() + placeStart[element];
+    const Place* end = places.data() + placeStart[element + 1];
+    if (end - p == 6) {
+      // A triangle's six: its diagonal and one of each pair off it.
+      values[p[0].at] += ke[p[0].entry], values[p[1].at] += ke[p[1].entry], values[p[2].at] += ke[p[2].entry];
+      values[p[3].at] += ke[p[3].entry], values[p[4].at] += ke[p[4].entry], values[p[5].at] += ke[p[5].entry];
+      return;
+    }
+    for (; p < end; ++p) values[p->at] += ke[p->entry];
   }
   // Known heads (value per node, fixed flags) leave the system for the right-hand side.
+  std::vector<int> touched;
   void FixSparse(const std::vector<char>& fixed, const std::vector<double>& value, double* rhs) {
     const int* p = sparse->ColumnStarts();
     const int* r = sparse->RowIndices();
     double* v = sparse->Values();
-    for (int j = 0; j < n; ++j)
-      for (int t = p[j]; t < p[j + 1]; ++t) {
-        const int i = r[t];
-        if (i == j) {
-          if (fixed[j]) v[t] = 1;
-          continue;
-        }
-        if (!fixed[i] && !fixed[j]) continue;
-        if (fixed[j] && !fixed[i]) rhs[i] -= v[t] * value[j];
-        if (fixed[i] && !fixed[j]) rhs[j] -= v[t] * value[i];
-        v[t] = 0;
+    // The places in a known head's column or row, worked in the order of the
+    // places as a walk over every column would meet them.
+    touched.clear();
+    for (int j = 0; j < n; ++j) {
+      if (!fixed[j]) continue;
+      for (int t = p[j]; t < p[j + 1]; ++t) touched.push_back(t);
+      for (int q = rowStart[j]; q < rowStart[j + 1]; ++q) touched.push_back(rowPlaces[q]);
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (const int t : touched) {
+      const int i = r[t], j = columnOf[t];
+      if (i == j) {
+        if (fixed[j]) v[t] = 1;
+        continue;
       }
+      if (!fixed[i] && !fixed[j]) continue;
+      if (fixed[j] && !fixed[i]) rhs[i] -= v[t] * value[j];
+      if (fixed[i] && !fixed[j]) rhs[j] -= v[t] * value[i];
+      v[t] = 0;
+    }
     for (int j = 0; j < n; ++j)
       if (fixed[j]) rhs[j] = value[j];
   }
@@ -520,31 +628,35 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
   while (j < m_nMaxIter) {
     s.Clear();
     std::fill(m_dH.begin(), m_dH.end(), 0.0);
+    const double* p = m_dP.data();
     for (size_t ei = 0; ei < m_aEle.size(); ++ei) {
       const CPorflowElement& e = m_aEle[ei];
-      double x[3], y[3], ke[9];
-      int eq[3];
-      double mean = 0, meanStep = 0;
-      for (int k = 0; k < 3; ++k) {
-        const CPorflowNode& nd = m_aNode[e.m_nNode[k] - 1];
-        x[k] = nd.m_fx, y[k] = nd.m_fy;
-        eq[k] = e.m_nNode[k];
-        mean += m_dP[eq[k] - 1];
-        if (step) meanStep += m_dPStep[eq[k] - 1];
-      }
+      int eq[3] = {e.m_nNode[0], e.m_nNode[1], e.m_nNode[2]};
+      double mean = 0;
+      mean += p[eq[0] - 1];
+      mean += p[eq[1] - 1];
+      mean += p[eq[2] - 1];
       double kx, ky, angle;
       e.GetConductivity(mean / 3.0, kx, ky, angle);
-      TriElementConductivity(ke, x, y, kx, ky, angle);
+      const double* k = s.Conductivity(ei, e, m_aNode, kx, ky, angle);
+      double ke[9];
       if (step) {
+        double x[3], y[3], meanStep = 0;
+        for (int c = 0; c < 3; ++c) {
+          const CPorflowNode& nd = m_aNode[eq[c] - 1];
+          x[c] = nd.m_fx, y[c] = nd.m_fy;
+          meanStep += m_dPStep[eq[c] - 1];
+        }
         // Backward Euler: (dt·K + M)·H = dt·Q + M·H(step start).
         double cm, me[9];
         e.GetCapacity(meanStep / 3.0, mean / 3.0, cm);
         TriElementStorage(me, x, y, cm);
-        for (int i = 0; i < 9; ++i) ke[i] = ke[i] * dt + me[i];
+        for (int i = 0; i < 9; ++i) ke[i] = k[i] * dt + me[i];
+        k = ke;
         for (int a = 0; a < 3; ++a)
           for (int b = 0; b < 3; ++b) m_dH[eq[a] - 1] += me[a * 3 + b] * (y[b] + m_dPStep[eq[b] - 1]);
       }
-      s.Add(ei, ke, eq);
+      s.Add(ei, k, eq);
     }
     for (int i = 0; i < n; ++i)
       if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += step ? m_aNode[i].GetHead(t1) * dt : m_aNode[i].m_fValue;
@@ -704,7 +816,12 @@ int CPorflowFem::Calc_Velocity() {
     }
     double kx, ky, angle, q[2], g[2];
     e.GetConductivity(mean / 3.0, kx, ky, angle);
-    TriElementVelocity(x, y, kx, ky, angle, h, q, g);
+    // The analysis keeps each element's shape.
+    const size_t at = static_cast<size_t>(&e - m_aEle.data());
+    if (const TriShape* shape = m_pStore ? m_pStore->Shape(at, angle) : nullptr)
+      TriElementVelocity(*shape, kx, ky, h, q, g);
+    else
+      TriElementVelocity(x, y, kx, ky, angle, h, q, g);
     e.m_fVx = static_cast<float>(-q[0]), e.m_fVy = static_cast<float>(-q[1]);
     e.m_fGx = static_cast<float>(-g[0]), e.m_fGy = static_cast<float>(-g[1]);
     for (int k = 0; k < 3; ++k) {

@@ -64,7 +64,12 @@ struct CPorflowElement {
   float m_fLimitHead = 0.0f;
 
   // meanP is the mean pressure head in metres of water.
-  void GetConductivity(double meanP, double& kx, double& ky, double& angle) const;
+  void GetConductivity(double meanP, double& kx, double& ky, double& angle) const {
+    kx = m_fKx, ky = m_fKy, angle = m_fAngle;
+    if (!(meanP >= 0)) UnsaturatedConductivity(meanP, kx, ky);
+  }
+  // Below saturation the conductivities fall with the suction.
+  void UnsaturatedConductivity(double meanP, double& kx, double& ky) const;
   // The permeability k (m/d) at suction s in centimetres of water.
   static double RelPermeability(double s, double k);
   void GetCapacity(double pStart, double pNow, double& cm) const;
@@ -73,6 +78,19 @@ static_assert(sizeof(CPorflowElement) == 80, "the result file stores element rec
 
 // The triangle's conductivity matrix A·Bᵀ·D·B (3×3, row order).
 void TriElementConductivity(double* ke, const double* x, const double* y, double kx, double ky, double angle);
+// What of that matrix a mesh fixes: the area A, the gradient matrix B and the
+// cosine and sine of the conductivity axes' angle. The matrix from it equals
+// the one above for the same corners and angle.
+struct TriShape {
+  double area;
+  double b[2][3];
+  double c, s;
+  bool plainAxes;  // axes along x and y, and every entry finite
+};
+TriShape TriElementShape(const double* x, const double* y, double angle);
+// Only the entries i * 3 + j whose bit is set in entries are formed.
+void TriElementConductivity(double* ke, const TriShape& g, double kx, double ky, unsigned entries = 0x1ffu);
+void TriElementVelocity(const TriShape& g, double kx, double ky, const double* h, double* q, double* grad);
 // q = D·B·H and g = B·H.
 void TriElementVelocity(const double* x, const double* y, double kx, double ky, double angle, const double* h,
                         double* q, double* g);

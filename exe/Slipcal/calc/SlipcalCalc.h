@@ -122,9 +122,6 @@ class CTiaoFenFaBase {
   // The same on a base carrying the normal stress sigma (kPa), which the
   // stress-dependent strength models of the soil read; the stress is cleared after.
   void StrengthAt(float x, float y, float sigma, float* c, float* fai);
-  // The normal stress of a slice's base from its vertical load (kPa, 0 when the
-  // base is degenerate or the stress would not press).
-  static float BaseStress(const Slice& s);
   // Extra slice-division abscissae of the circle (layer boundaries).
   virtual void AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) {}
   // Division abscissae of one straight base: water crossings, and the layer
@@ -137,11 +134,17 @@ class CTiaoFenFaBase {
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
   // Also the end forces of a mass closed by a vertical side (m_fDuanLi1, m_fDuanLi2).
   std::vector<Slice> BuildSlices(float xc, float yc, float r);
+  // The slices between the mass's ends xa and xb found for the circle, into
+  // out's storage.
+  void BuildArcSlices(float xc, float yc, float r, float xa, float xb, std::vector<Slice>& out);
   // Slices of a polyline slip surface (points left to right).
   std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys);
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
+  // A pass's factor from its slices' sums: the closing sides, the strips, the
+  // totals the book reports.
+  float CircleSums(float xc, float yc, float r, double resist, double slide);
   // Janbu: the interslice normal forces E and shear H at the n + 1 boundaries of
   // the circle's slices for the trial factor m_fK, by the data's rule (0 the
   // normal forces from each slice's balances, the shear from the line of thrust
@@ -217,6 +220,7 @@ class CTiaoFenFaBase {
   int HalfSine() const { return m_pData->m_DieDai.m_nTiaoJianLi == 2; }
   // Shallow arcs are no admissible surfaces of a search.
   int IsShallowArc(float xc, float yc, float r) const;
+  int IsShallowChord(float r, float x1, float y1, float x2, float y2) const;
 
   CSlipcalData* m_pData;
   int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 Janbu, 3 Morgenstern-Price
@@ -242,6 +246,7 @@ class CTiaoFenFaBase {
   std::vector<float> m_pJanbuX;    // Janbu interslice normal force at each slice boundary
   int m_nJanbuStage = 0;
   std::vector<float> m_arrFenJieX;
+  std::vector<float> m_arrCuts;  // the last slice division, kept for its storage
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
   // A slice's base angle and its functions, kept between the passes of one
   // circle's factor while its base and friction angle stay as they were.
@@ -251,6 +256,16 @@ class CTiaoFenFaBase {
   };
   std::vector<SliceAngles> m_sliceAngles;
   const SliceAngles& AnglesOf(size_t i, const Slice& s);
+  SliceAngles& AngleSlot(size_t i);
+  // The simplified Bishop passes of one circle change only the trial factor:
+  // its ordinary pass leaves each slice's sliding force, its Bishop numerator
+  // and the divisor's two parts, and the later passes divide those alone.
+  struct PassTerms {
+    float T, N, sat, ca;
+  };
+  std::vector<PassTerms> m_passTerms;
+  enum class PassTermState { Off, Record, Ready };
+  PassTermState m_passTermState = PassTermState::Off;
   std::vector<JinDaiRow> m_vecJinDai;  // the strips' forces on the last surface
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
   std::string m_strText;           // the after-drawdown rows of the last table written

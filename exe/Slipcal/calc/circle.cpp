@@ -48,12 +48,13 @@ float LowerArcY(float xc, float yc, float r, float x) {
   return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
 }
 
-// Cuts [xa, xb] at the given breaks into slices no wider than w.
-std::vector<float> CutPoints(std::vector<float> breaks, float xa, float xb, float w) {
+// Cuts [xa, xb] at the given breaks into slices no wider than w. The breaks
+// are the caller's scratch (sorted here, the ends added); out is refilled.
+void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out) {
   breaks.push_back(xa);
   breaks.push_back(xb);
   std::sort(breaks.begin(), breaks.end());
-  std::vector<float> out;
+  out.clear();
   for (float x : breaks) {
     if (x < xa - kTol || x > xb + kTol) continue;
     x = std::clamp(x, xa, xb);
@@ -65,7 +66,6 @@ std::vector<float> CutPoints(std::vector<float> breaks, float xa, float xb, floa
     }
     out.push_back(x);
   }
-  return out;
 }
 }  // namespace
 
@@ -230,13 +230,20 @@ int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, fl
 int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
   float x1, y1, x2, y2;
   if (!ArcMassEnds(*m_pData, xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
+  return IsShallowChord(r, x1, y1, x2, y2);
+}
+
+int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float y2) const {
   // Sagitta of the arc below its chord.
   const float half = 0.5f * std::hypot(x2 - x1, y2 - y1);
   const float sag = r - (half < r ? std::sqrt(r * r - half * half) : 0.0f);
   return sag < m_fMinShiGao;
 }
 
-static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
+// Fills a slice's loads and strength. The base angle's functions that the
+// base stress needs are the ones every pass of the circle reads again: they are
+// left in g for the passes.
+static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g) {
   CSlipcalData& d = *e.m_pData;
   CWDTuTiaoLi rec;
   d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &rec);
@@ -277,23 +284,27 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   s.yt2 = d.Get_XsY(s.x2, 0);
   s.yHs = 0.5f * (s.yt1 + s.yt2);
   s.yQ = rec.v[10];
+  const float a = s.Alpha();
+  g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, std::sin(a), std::cos(a), s.Width(), s.Length(), 0.0f};
+  // The base's normal stress from the vertical load: none on a degenerate base
+  // or where it would not press.
+  float sigma = 0.0f;
+  if (g.l > kTol) {
+    sigma = g.ca * s.W / g.l;
+    if (sigma < kTol) sigma = 0.0f;
+  }
   float c = 0, fai = 0;
-  e.StrengthAt(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), CTiaoFenFaBase::BaseStress(s), &c, &fai);
+  e.StrengthAt(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), sigma, &c, &fai);
   s.c = c;
   s.fai = fai / 57.2957763671875f;
+  g.fai = s.fai;
+  g.t = std::tan(s.fai);
 }
 
 void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* fai) {
   m_pData->m_fSigma = sigma;
   GetCFai(x, y, c, fai);
   m_pData->m_fSigma = 0.0f;
-}
-
-float CTiaoFenFaBase::BaseStress(const Slice& s) {
-  const float l = s.Length();
-  if (l <= kTol) return 0.0f;
-  const float sigma = std::cos(s.Alpha()) * s.W / l;
-  return sigma < kTol ? 0.0f : sigma;
 }
 
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb) {
@@ -318,9 +329,18 @@ float ColumnWeight(CSlipcalData& d, float x, float y) {
 
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
   std::vector<Slice> out;
-  m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   float xa, ya, xb, yb;
-  if (!ArcMassEnds(*m_pData, xc, yc, r, &xa, &ya, &xb, &yb)) return out;
+  if (ArcMassEnds(*m_pData, xc, yc, r, &xa, &ya, &xb, &yb)) {
+    BuildArcSlices(xc, yc, r, xa, xb, out);
+  } else {
+    m_fDuanLi1 = m_fDuanLi2 = 0.0f;
+  }
+  return out;
+}
+
+void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float xb, std::vector<Slice>& out) {
+  out.clear();
+  m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   // A vertical side closing the mass carries the column standing on it.
   if (xa <= xc - r + kTol) m_fDuanLi1 = ColumnWeight(*m_pData, xc - r + 0.0002f, yc);
   if (xb >= xc + r - kTol) m_fDuanLi2 = ColumnWeight(*m_pData, xc + r, yc);
@@ -330,18 +350,19 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
   AddFenJieDian(xc, yc, r);
   const float w = std::max(m_fTuTiaoKuan, 0.001f);
-  const std::vector<float> cuts = CutPoints(m_arrFenJieX, xa, xb, w);
+  std::vector<float>& cuts = m_arrCuts;
+  CutPoints(m_arrFenJieX, xa, xb, w, cuts);
+  out.reserve(cuts.size());
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     Slice s;
     s.x1 = cuts[i];
     s.x2 = cuts[i + 1];
     s.y1 = LowerArcY(xc, yc, r, s.x1);
     s.y2 = LowerArcY(xc, yc, r, s.x2);
-    FillSlice(*this, s);
+    FillSlice(*this, s, AngleSlot(out.size()));
     if (s.W <= 0.0f && std::max(s.yt1 - s.y1, s.yt2 - s.y2) <= 0.0f) continue;  // base above ground
     out.push_back(s);
   }
-  return out;
 }
 
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys) {
@@ -352,7 +373,9 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
   const int n = m_pData->GetPoMianPoints(px, py);
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
   for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
-  const std::vector<float> cuts = CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f));
+  std::vector<float>& cuts = m_arrCuts;
+  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts);
+  out.reserve(cuts.size());
   auto baseY = [&](float x) {
     size_t k = 1;
     while (k + 1 < xs.size() && xs[k] < x) ++k;
@@ -365,15 +388,19 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
     s.x2 = cuts[i + 1];
     s.y1 = baseY(s.x1 + 0.0001f);
     s.y2 = baseY(s.x2 - 0.0001f);
-    FillSlice(*this, s);
+    FillSlice(*this, s, AngleSlot(out.size()));
     out.push_back(s);
   }
   return out;
 }
 
-const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slice& s) {
+CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AngleSlot(size_t i) {
   if (m_sliceAngles.size() <= i) m_sliceAngles.resize(i + 1, SliceAngles{NAN, NAN, NAN, NAN, NAN, 0, 0, 0, 0, 0, 0});
-  SliceAngles& g = m_sliceAngles[i];
+  return m_sliceAngles[i];
+}
+
+const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slice& s) {
+  SliceAngles& g = AngleSlot(i);
   if (g.x1 != s.x1 || g.y1 != s.y1 || g.x2 != s.x2 || g.y2 != s.y2 || g.fai != s.fai) {
     const float a = s.Alpha();
     g = {s.x1, s.y1, s.x2, s.y2, s.fai, a, std::sin(a), std::cos(a), s.Width(), s.Length(), std::tan(s.fai)};
@@ -386,6 +413,20 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   m_nTuTiaoNum = static_cast<int>(m_vecTuTiao.size());
   const float K = std::max(m_fK, kTol);
   double resist = 0, slide = 0;
+  if (m_passTermState == PassTermState::Ready && m_nMethod == 1 && !m_fpOut) {
+    for (const PassTerms& p : m_passTerms) {
+      float m = p.ca + p.sat / K;
+      if (std::fabs(m) < kTol) m = kTol;
+      resist += std::max(p.N / m, 0.0f);
+      slide += p.T;
+    }
+    return CircleSums(xc, yc, r, resist, slide);
+  }
+  const bool record = m_passTermState == PassTermState::Record && m_nMethod == 0 && !m_fpOut && !DamRules();
+  if (record) {
+    m_passTerms.clear();
+    m_passTerms.reserve(m_vecTuTiao.size());
+  }
   for (const Slice& s : m_vecTuTiao) {
     const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
@@ -396,7 +437,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
     const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
-    const float Jt = s.J * std::cos(s.thJ - a);
+    // Without a seepage force its terms vanish; the sums alone read them then.
+    const bool dry = record && s.J == 0.0f;
+    const float Jt = dry ? 0.0f : s.J * std::cos(s.thJ - a);
     const float Wp = s.W - s.U - s.Pwy;
     float T = s.Fs + s.W * sa - Hm + Jt + Ft;
     float R;
@@ -415,7 +458,12 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       R = (s.c * b + std::max(Wv - s.U - s.Pwy - Fn, 0.0f) * t) / (m * cb);
       T = s.Fs + Wv * std::tan(a) + s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
     } else if (m_nMethod == 0) {
-      R = s.c * l + std::max(s.J * std::sin(s.thJ - a) + Wp * ca - Fn + Hm * sa, 0.0f) * t;
+      if (record) {
+        const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
+        m_passTerms.push_back({T, s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t, sa * t, ca});
+      }
+      const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
+      R = s.c * l + std::max(Jn + Wp * ca - Fn + Hm * sa, 0.0f) * t;
       if (m_nFanXiang == 1 && sa < 0.0f) {
         T -= s.W * sa;
         R -= s.W * sa;
@@ -444,6 +492,11 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
     }
   }
+  if (record) m_passTermState = PassTermState::Ready;
+  return CircleSums(xc, yc, r, resist, slide);
+}
+
+float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, double slide) {
   resist += m_fDuanLi1 + m_fDuanLi2;
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
@@ -826,13 +879,21 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
 }
 
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
-  if (m_bSearch && IsShallowArc(xc, yc, r)) return kRejected;
+  float xa, ya, xb, yb;
+  const int ends = ArcMassEnds(*m_pData, xc, yc, r, &xa, &ya, &xb, &yb);
+  if (m_bSearch && (!ends || IsShallowChord(r, xa, ya, xb, yb))) return kRejected;
   struct HeldStrips {
     CTiaoFenFaBase& e;
     explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
-    ~HeldStrips() { e.m_bHoldStrips = 0, e.m_bStripsHeld = 0; }
+    ~HeldStrips() {
+      e.m_bHoldStrips = 0, e.m_bStripsHeld = 0;
+      e.m_passTermState = PassTermState::Off;
+    }
   } held(*this);
-  m_vecTuTiao = BuildSlices(xc, yc, r);
+  // The circle's slices take the storage of the last circle's.
+  m_vecTuTiao.clear();
+  m_fDuanLi1 = m_fDuanLi2 = 0.0f;
+  if (ends) BuildArcSlices(xc, yc, r, xa, xb, m_vecTuTiao);
   m_pJanbuE.clear();
   m_pJanbuX.clear();
   m_nIterations = 0;
@@ -840,6 +901,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   if (m_vecTuTiao.empty()) return kNoSliding;
   const int method = m_nMethod;
   m_nMethod = 0;
+  if (method == 1) m_passTermState = PassTermState::Record;
   const float K0 = Cal_K(xc, yc, r);
   m_nMethod = method;
   if (method == 0 || K0 >= kNoResult) return K0;

@@ -227,7 +227,9 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   int messages = st.messages;
   // Newton on one balance, with two restarts from beside the start when it wanders.
   auto newton = [&](auto R, int isMoment, double lam, double F0, double* out) {
-    double F = F0, h = std::max(F0 / 1000, 0.001);
+    // The derivative's step is a thousandth of the factor; the first step's is
+    // not floored, so a start below 1 keeps its own scale.
+    double F = F0, h = F0 / 1000;
     const double guard = isMoment ? 0.00001 : 0.001, restart = isMoment ? 0.1 : 0.5;
     for (int i = 0;;) {
       double d = (R(lam, F + h) - R(lam, F - h)) / (2 * h);

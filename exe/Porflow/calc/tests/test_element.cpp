@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "calc/PorflowFem.h"
 
@@ -27,6 +28,55 @@ TEST(TriangleElement, UnitTriangleMatrices) {
   const double xc[3] = {0, 0, 1}, yc[3] = {0, 1, 0};
   TriElementConductivity(ke, xc, yc, 1.0, 1.0, 0.0);
   EXPECT_LT(ke[0], 0.0);
+}
+
+// The matrix an iteration forms from the element's kept shape equals, bit for
+// bit, the product A·Bᵀ·D·B worked in full from the corners: with axes along x
+// and y (where the cross terms are left out), turned axes, anisotropy, only
+// some entries asked for, and a triangle without area.
+TEST(TriangleElement, KeptShapeGivesTheFullProductBitForBit) {
+  struct Case {
+    double x[3], y[3], kx, ky, angle;
+  };
+  const Case cases[] = {
+      {{0, 1, 0}, {0, 0, 1}, 1.0, 1.0, 0.0},
+      {{0.3, 2.7, 1.1}, {-0.4, 0.2, 1.9}, 3.7e-4, 1.3e-6, 0.0},
+      {{0.3, 2.7, 1.1}, {-0.4, 0.2, 1.9}, 3.7e-4, 1.3e-6, 0.52359878},
+      {{10.25, 10.5, 10.25}, {3.0, 3.125, 3.5}, 8.0, 8.0, 0.0},
+      {{0, 1, 2}, {0, 1, 2}, 1.0, 2.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    const double a = 0.5 * ((c.x[1] * c.y[2] - c.x[2] * c.y[1]) + (c.x[2] * c.y[0] - c.x[0] * c.y[2]) +
+                            (c.x[0] * c.y[1] - c.x[1] * c.y[0]));
+    const double f = 1.0 / (2.0 * a);
+    const double b[2][3] = {{f * (c.y[1] - c.y[2]), f * (c.y[2] - c.y[0]), f * (c.y[0] - c.y[1])},
+                            {f * (c.x[2] - c.x[1]), f * (c.x[0] - c.x[2]), f * (c.x[1] - c.x[0])}};
+    const double co = std::cos(c.angle), si = std::sin(c.angle);
+    const double d[2][2] = {{c.kx * co * co + c.ky * si * si, (c.kx - c.ky) * si * co},
+                            {(c.kx - c.ky) * si * co, c.kx * si * si + c.ky * co * co}};
+    double full[9];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        double s = 0;
+        for (int p = 0; p < 2; ++p)
+          for (int q = 0; q < 2; ++q) s += b[p][i] * d[p][q] * b[q][j];
+        full[i * 3 + j] = a * s;
+      }
+    const TriShape shape = TriElementShape(c.x, c.y, c.angle);
+    double ke[9], some[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    TriElementConductivity(ke, shape, c.kx, c.ky);
+    TriElementConductivity(some, shape, c.kx, c.ky, 0x1u | 0x2u | 0x100u);
+    for (int k = 0; k < 9; ++k) {
+      if (std::isnan(full[k])) {
+        EXPECT_TRUE(std::isnan(ke[k])) << k;
+        continue;
+      }
+      EXPECT_EQ(std::memcmp(&ke[k], &full[k], sizeof(double)), 0) << k << ": " << ke[k] << " " << full[k];
+      if (k == 0 || k == 1 || k == 8) EXPECT_EQ(std::memcmp(&some[k], &full[k], sizeof(double)), 0) << k;
+      else EXPECT_EQ(some[k], 0.0) << k;
+    }
+  }
 }
 
 TEST(SoilWaterLaw, PermeabilityUnderSuction) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "calc_fixture.h"
@@ -237,6 +238,64 @@ TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
   et.m_fTuTiaoKuan = 0.25f;
   et.m_nMethod = 1;
   EXPECT_NEAR(et.Get_K(xc, yc, r), Ft, 0.005 * Ft);
+}
+
+// A circle's Bishop factor reuses its ordinary pass's slice terms in the later
+// passes; every pass worked in full over the same slices must end on exactly
+// the same factor, with a seepage force, slices driving against the slide
+// counted as resistance, an earthquake, and under total stress.
+TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
+  struct Case {
+    const char* name;
+    std::function<void(CSlipcalData_DengHou&)> set;
+  };
+  const auto seeping = [](CSlipcalData_DengHou& d) {
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_nShuiXianShu = 2;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+    d.m_ShuiXian[0].m_fDx = 90, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 30, d.m_ShuiXian[1].m_fDy = 6;
+  };
+  const Case cases[] = {
+      {"seepage", seeping},
+      {"reverse slices resist", [](CSlipcalData_DengHou&) {}},
+      {"earthquake", [](CSlipcalData_DengHou& d) { d.m_nLieDu = 2; }},
+      {"total stress", [&](CSlipcalData_DengHou& d) { seeping(d), d.m_bZongYingLi = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+    c.set(d);
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_nFanXiang = std::string(c.name) == "reverse slices resist";
+    for (const float r : {27.0f, 29.0f, 31.0f}) {
+      e.m_nMethod = 1;
+      const float K = e.Cal_AQXS(5, 25, r);
+      ASSERT_LT(K, kNoResult);
+      if (std::string(c.name) == "seepage") {
+        bool seeps = false;
+        for (const Slice& s : e.m_vecTuTiao) seeps |= s.J != 0.0f;
+        EXPECT_TRUE(seeps);
+      }
+      // The same passes, each worked over the slices in full.
+      e.m_nMethod = 0;
+      const float K0 = e.Cal_K(5, 25, r);
+      e.m_nMethod = 1;
+      e.m_fK = K0;
+      float full = K0;
+      for (int i = 1; i <= 500; ++i) {
+        full = e.Cal_K(5, 25, r);
+        const float dk = std::fabs(full - e.m_fK);
+        e.m_fK = full;
+        if (dk < 0.01f * full || dk < 0.01f) break;
+      }
+      EXPECT_EQ(K, full) << r;
+    }
+  }
 }
 
 // Janbu on a circle is a force method: without interslice shear its factor is

@@ -32,11 +32,10 @@ struct SoilColumn {
   float GetTuZhuNianJuLi(const CSlipcalData& s, float x, float y) const;
   float GetC_At(const CSlipcalData& s, float x, float y) const;
   float GetFai_At(const CSlipcalData& s, float x, float y) const;
+  // Both of GetC_At and GetFai_At from one layer lookup.
+  void Strength(const CSlipcalData& s, float x, float y, float* c, float* fai) const;
   // Weight of the slice whose base runs from (x1, y1) to (x2, y2) (kN/m).
   float SliceWeight(const CSlipcalData& s, float x1, float y1, float x2, float y2) const;
-
- private:
-  void Strength(const CSlipcalData& s, float x, float y, float* c, float* fai) const;
 };
 
 }  // namespace slipcal
