@@ -6,6 +6,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
+#include "framework/resultstaging.h"
 #include "mfc/paths.h"
 #include "murus/jisuan_prefab.h"
 #include "prew/ZpMainDlg.h"
@@ -79,6 +80,9 @@ void CZpMainDlg::OnOK() {
 
 int CZpMainDlg::Calculate() {
   CDTQ_XuanBi_ZP& w = *m_pData;
+  // The run writes its set apart; it replaces the previous book and drawings only
+  // when the calculation has come to a result, so a refused wall loses nothing.
+  CResultStaging staging(w.m_strBaseName.GetString());
   w.Delete_Old_Result();
   w.SetFileName(w.m_strBaseName);
   const CString rtf = w.m_strResultRtf[0], sketch = w.m_strResultDxf[0];
@@ -94,6 +98,7 @@ int CZpMainDlg::Calculate() {
   std::string text = rtf.GetString();
   text = text.substr(0, text.size() - 4) + ".TXT";
   int completed = 0;
+  CString refused;
   {
     std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> run;
     if (Counterfort()) run = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
@@ -102,6 +107,7 @@ int CZpMainDlg::Calculate() {
     run->JiSuan(&w);
     // A wall refused by the calculation is no result; one that fails a check is.
     completed = run->NotYetCalculated(w) == nullptr ? 1 : 0;
+    refused = run->m_strError;
     for (int k = 0; k < CDTQ_JiSuan_XuanBi_ZP::kZuHe; ++k)
       if (w.m_ZuHe[k].m_bJiSuan && !run->m_bRan[k]) completed = 0;
   }
@@ -122,8 +128,18 @@ int CZpMainDlg::Calculate() {
   if (!book.TransInTextFile(pages.c_str())) completed = 0;
   written = written && book.Close();
   std::remove(pages.c_str());
-  if (written && std::rename(tmp.c_str(), path.c_str()) == 0) return completed;
-  std::remove(tmp.c_str());
-  AfxMessageBox(CStringFormat("计算书%s无法写出。", path.c_str()));
-  return 0;
+  if (!(written && std::rename(tmp.c_str(), path.c_str()) == 0)) {
+    std::remove(tmp.c_str());
+    AfxMessageBox(CStringFormat("计算书%s无法写出。", path.c_str()));
+    return 0;
+  }
+  if (!completed) {
+    if (refused.IsEmpty()) AfxMessageBox("计算没有完成，上次的计算结果保留不变 !");
+    return 0;
+  }
+  if (!staging.Commit()) {
+    AfxMessageBox("计算结果文件不能写入工作目录！");
+    return 0;
+  }
+  return 1;
 }

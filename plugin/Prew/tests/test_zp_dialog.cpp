@@ -426,11 +426,14 @@ TEST_F(ZpDialog, AnImpactAboveTheBarrierStopsTheCommandBeforeAnythingIsDeleted) 
   EXPECT_TRUE(Told("第1个冲击荷载超出了防撞栏干高度"));
 }
 
-// A wall the calculation refuses is told; the book holds what was written, and
-// the dialog stays open for corrections.
+// A wall the calculation refuses is told, the previous book and drawings stay as
+// they were, and the dialog stays open for corrections.
 TEST_F(ZpDialog, ARefusedWallKeepsTheDialogOpen) {
   Use(std::make_unique<CDTQ_XuanBi_ZP>());
   wall->m_nWaiLiNum = 1;
+  const std::string oldBook = work.File("ZP1_XBZP.RTF"), oldSketch = work.File("ZP1_XBZP_JT.DXF");
+  suite_test::WriteFile(oldBook, "old book");
+  suite_test::WriteFile(oldSketch, "old sketch");
   bool open = false;
   EXPECT_EQ(Run([&](CZpMainDlg& d) {
               d.ClickButton(CZpMainDlg::IDC_CALCULATE);
@@ -439,7 +442,8 @@ TEST_F(ZpDialog, ARefusedWallKeepsTheDialogOpen) {
             1);
   EXPECT_TRUE(open);
   EXPECT_TRUE(Told("墙上附加外力的计算尚未提供"));
-  EXPECT_NE(BookText(work.File("ZP1_XBZP.RTF")).find("[ 计算结果 ]"), std::string::npos);
+  EXPECT_EQ(suite_test::ReadFile(oldBook), "old book");
+  EXPECT_EQ(suite_test::ReadFile(oldSketch), "old sketch");
 }
 
 TEST_F(ZpDialog, ReadingADataFileKeepsTheItemsNames) {
