@@ -433,7 +433,7 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
     const StageNail& r = rows[i];
     const float len = w.m_bSheJi ? r.length : n.m_fLength;
     L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
-    if (w.m_bSheJi) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(len * 1000), r.factored);
+    if (w.m_bSheJi) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(len * 1000), r.design);
     else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, static_cast<int>(len * 1000), r.pullRes);
     Label(d, ox + k * n.m_fX + 2 * S / 100, oy + k * n.m_fY + S / 100, th, -n.m_fAngle, t);
   }

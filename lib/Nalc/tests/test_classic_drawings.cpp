@@ -322,3 +322,29 @@ TEST(ClassicDrawings, TheStepPictureDrawsBothLegsOfTheTwoLegRule) {
   EXPECT_TRUE(has(0, 0, 2400, 2000)) << "the lower leg";
   EXPECT_TRUE(has(2400, 2000, 2400, 8000)) << "the upper leg";
 }
+
+TEST(ClassicDrawings, TheDesignDrawingLabelsEachNailWithItsDesignTension) {
+  // An earlier stage's factor shortens the length it asks for, not the tension the
+  // design drawing and the book give: that is γF·γ0·Tjk at every stage.
+  suite_test::TempDir tmp("nalc_design_drawing");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("DD");
+  w.m_fKLZheJian = 0.8f;
+  w.m_bZhengTiSheJi = w.m_bAreaCal = w.m_bMianCeng = w.m_bWaiBuYanSuan = w.m_bSGT = 0;
+  const CTDQData given = w;
+  ASSERT_EQ(NailerSheJi(&w, nullptr, nullptr), 1);
+  CBase_SGT local;
+  ASSERT_EQ(local.Read_FileDxf_To_Mem((dir + "DD_TD_KL.DXF").c_str()), 1);
+  // The first stage before the last that has a nail installed.
+  std::vector<StageNail> rows;
+  for (int k = 1; k < given.GetNumGongKuang(1) && rows.empty(); ++k) rows = JuBuKangLaSheJi(given, k);
+  ASSERT_FALSE(rows.empty());
+  const StageNail r = rows[0];
+  ASSERT_GT(std::fabs(r.factored - r.design), 0.05f) << "the fixture's stage factor must tell the two apart";
+  char label[80];
+  std::snprintf(label, sizeof label, "L = %d R = %.1fkN", static_cast<int>(r.length * 1000), r.design);
+  EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label;
+}
