@@ -516,6 +516,38 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
   }
 }
 
+// Under the highway code the combination's forces carry their partial factors: the slab's toe
+// shear and base pressures are those of the characteristic forces, as under the general code; its
+// junction moment is that of the factored forces times γ0·ψ, once.
+TEST(BalanceWeightFoundations, HighwaySlabShearIsCharacteristicAndItsMomentFactored) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{});
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  CDTQ_JiSuan_HengZhong general;
+  ASSERT_EQ(general.JiSuan(w), 1) << general.m_strError.GetString();
+  const float Q = general.m_DiBan.Q[0], Mj = general.m_DiBan.Mj[0];
+  ASSERT_GT(Q, 1);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+  w.m_ZuHe[0].m_fZuHeXiShu = 1;
+  struct Case {
+    float gG, gQ, g0;
+  } cases[] = {{1, 1, 1.1f}, {1.2f, 1.4f, 1}, {1.2f, 1.4f, 1.1f}};
+  for (const Case& k : cases) {
+    w.m_ZuHe[0].m_fFenXiang[0] = w.m_ZuHe[0].m_fFenXiang[1] = k.gG, w.m_ZuHe[0].m_fFenXiang[4] = k.gQ;
+    w.m_fZhongYaoXing = k.g0;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_DiBan.Q[0], Q, 1e-3 * Q) << k.gG << " " << k.g0;
+    EXPECT_NEAR(j.m_fN[0] >= 0 ? j.m_DiBan.Va[0] : 0, general.m_DiBan.Va[0], 1e-3);
+    // The pressures grow with the forces, whose resultant stays in place when all factors agree.
+    if (k.gG == 1 && k.gQ == 1) EXPECT_NEAR(j.m_DiBan.Mj[0], k.g0 * Mj, 2e-3 * Mj);
+    else EXPECT_GT(j.m_DiBan.Mj[0], 1.15f * k.g0 * Mj) << k.g0;
+  }
+}
+
 // A load of 50 kN down on the top 0.3 m from the face and a push of 10 kN toward the face 1 m
 // below the top: both join sliding, overturning, the base and the upper-wall section by hand;
 // the wall's own thrust is unchanged.
