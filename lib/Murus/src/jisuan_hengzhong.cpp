@@ -206,7 +206,13 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
     float xs;
     const float Wq = m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = Wq + Wj0;
     const float xb = (Wq * m_fXw + Wj0 * (m_fX8 + m_Jc.xj)) / Wb, yb = (Wq * m_fYw + Wj0 * (m_fY8 + m_Jc.yj)) / Wb;
-    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH + (Wj0 > 0 ? m_Jc.dy : 0.0f), xs, m_fYs);
+    Murus_DiZhenXiang t;
+    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH + (Wj0 > 0 ? m_Jc.dy : 0.0f), xs, m_fYs, &t);
+    if (m->m_nDiZhenKaiGuan)
+      tell_error1(1,
+                  "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                  "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                  Wq, Wj0, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
     if (f)
       fprintf_stored(f, Wj0 > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                 : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -392,6 +394,32 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   EXPECT_NEAR(j.m_fEs, Es, 2e-3 * Es);
   EXPECT_NEAR(j.m_fYs, ys, 1e-3);
   EXPECT_NEAR(j.m_fT[1], j.m_fEx_S + j.m_fEx_XQ + Es, 2e-3 * j.m_fT[1]);
+  // With the seismic trace switch each seismic combination tells its terms in the message window.
+  auto traces = [](const CDTQ_HengZhong& m, CDTQ_JiSuan_HengZhong& c) {
+    ClearMessageLog();
+    EXPECT_EQ(c.JiSuan(m), 1) << c.m_strError.GetString();
+    std::vector<std::string> lines;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) lines.push_back(l.text.GetString());
+    return lines;
+  };
+  CDTQ_JiSuan_HengZhong quiet;
+  EXPECT_TRUE(traces(w, quiet).empty());
+  w.m_nDiZhenKaiGuan = 1;
+  CDTQ_JiSuan_HengZhong told;
+  const std::vector<std::string> lines = traces(w, told);
+  ASSERT_EQ(lines.size(), 1u);
+  float W = 0, Wj = -1, Wt = 0, G = 0, hh = 0;
+  ASSERT_EQ(std::sscanf(lines[0].c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &W, &Wj, &Wt, &G, &hh), 5) << lines[0];
+  EXPECT_NEAR(W, h.W, 2e-3 * h.W);
+  EXPECT_FLOAT_EQ(Wj, 0);
+  EXPECT_NEAR(Wt, h.Wtu, 2e-3 * h.Wtu);
+  EXPECT_NEAR(G, h.W + h.Wtu, 2e-3 * G);
+  EXPECT_NEAR(hh, hi, 2e-3);
+  char tail[64];
+  std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fEs);
+  EXPECT_NE(lines[0].find(", Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].substr(lines[0].size() - std::strlen(tail)), tail) << lines[0];
 }
 
 TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
