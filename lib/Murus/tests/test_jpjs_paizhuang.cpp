@@ -593,6 +593,13 @@ TEST(PlateRibWall, TheFullPassDesignsTheRibThenThePlatesOnce) {
   EXPECT_LT(t.find("(三) 立柱配筋计算"), t.find("(四) 挡土板内力配筋计算"));
   EXPECT_LT(t.find("(四) 挡土板内力配筋计算"), second);
   EXPECT_LT(t.find("三、【立柱各点配筋包络结果】"), t.find("四、【板配筋最终结果】"));
+  // Each combination's sections in their order, the pressure's resultant before its distribution.
+  size_t at = 0;
+  for (const char* h : {"(一) 岩土压力计算\n", "  (1) 合力\n", "  (2) 分布\n", "\t岩土压力分布见左侧结果图。\n\n",
+                        "(二) 立柱内力计算\n", "(三) 立柱配筋计算\n"}) {
+    at = t.find(h, at);
+    ASSERT_LT(at, second) << h;
+  }
 }
 
 }  // namespace
