@@ -914,8 +914,29 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
   std::fclose(fp);
   const std::string t = ReadGbkStrictly(book);
   EXPECT_NE(t.find("   最不利滑动面:\n"), std::string::npos);
-  EXPECT_NE(t.find("组合2(组合B)"), std::string::npos) << t;
+  EXPECT_NE(t.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合2(组合B)\n"), std::string::npos) << t;
   EXPECT_FLOAT_EQ(j.m_fWD_K, 1.1f);
+  // The least factor against the item's required one, in the verdict's colour; without
+  // combinations the first one's name with no factor found, satisfied.
+  for (const float required : {1.1f, 1.3f}) {
+    w.m_fZTWD_AnQuan = required;
+    for (const int n : {2, 0}) {
+      w.m_nZuHeNum = n;
+      const std::string out = wf.File("worst.txt");
+      FILE* f = std::fopen(out.c_str(), "wb");
+      EXPECT_EQ(j.Out_Result_Worst_Slipcal(&w, 2, f), 1);
+      std::fclose(f);
+      const float K = n ? 1.1f : 100000;
+      char v[160];
+      std::snprintf(v, sizeof v,
+                    K < required ? "      整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n"
+                                 : "      整体稳定验算满足:  最小安全系数=%.3f >= %.3f\n",
+                    K, required);
+      const std::string u = ReadGbkStrictly(out);
+      EXPECT_NE(u.find(n ? "组合2(组合B)" : "组合1(组合A)"), std::string::npos) << u;
+      EXPECT_NE(u.find(v), std::string::npos) << u;
+    }
+  }
 }
 
 TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
