@@ -10,6 +10,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
+#include "murus/jpdtq_maogan.h"
 #include "murus/slipcal.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
@@ -96,8 +97,10 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
     std::vector<float> a(500), b(500), c(500), d(500);
     const int k = std::clamp(m.Get_JinDai_ZTWD(a.data(), b.data(), c.data(), d.data()), 0, 500);
     const CDTQ_MaoGan* anchored = dynamic_cast<const CDTQ_MaoGan*>(&m);
+    const CJPDTQ_MaoGan_Base* slope = dynamic_cast<const CJPDTQ_MaoGan_Base*>(&m);
     for (int i = 0; i < k; ++i) {
-      const float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
+      float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
+      if (slope && i < CJPDTQ_MaoGan_Base::kMaxMaoGan) free = slope->m_MaoGan[i].m_fZiYouL;
       m_JinDai.push_back({a[i], b[i], c[i], d[i], std::max(free, 0.0f)});
     }
   }
@@ -713,6 +716,7 @@ float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
   if (!m_pModel) return 10;
   if (auto* a = dynamic_cast<CDTQ_MaoGan*>(m_pModel)) return a->Get_JinDai_Ti(i, xs, ys, xe, ye);
   if (auto* t = dynamic_cast<CDTQ_MaoDingBan*>(m_pModel)) return t->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (auto* b = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel)) return b->Get_JinDai_Ti(i, xs, ys, xe, ye);
   return 0;
 }
 
