@@ -974,6 +974,9 @@ int CDTQ_ZTWD::Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float x
 int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const {
   const size_t n = m_GroundX.size();
   if (n < 2) return 0;
+  // Drawing units are millimetres, as in the wall's sketches; (x0, y0) is in drawing units.
+  auto X = [&](float x) { return x0 + 1000 * x; };
+  auto Y = [&](float y) { return y0 + 1000 * y; };
   auto arcY = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
   float sx = GroundEndX(0, xc - R, xc + R), sy = m_GroundY[0], first = 0, last = 0;
   int count = 0;
@@ -988,14 +991,13 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
       if (a2 < 0.00001f) a2 += 360;
       if (a1 > a2) std::swap(a1, a2);
       c.SetCurColor(2);
-      c.Draw_Arc(x0 + xc, y0 + yc, R, a1, a2);
+      c.Draw_Arc(X(xc), Y(yc), 1000 * R, a1, a2);
       if (count == 0) {
         const float am = (a1 + a2) / 2 * kPi / 180;
-        c.Draw_Line(x0 + xc, y0 + yc, x0 + xc + R * std::cos(am), y0 + yc + R * std::sin(am));
+        c.Draw_Line(X(xc), Y(yc), X(xc + R * std::cos(am)), Y(yc + R * std::sin(am)));
         first = x1;
       }
-      if (std::fabs(x2 - (xc + R)) < 0.001f && GroundY(x2) > y2)
-        c.Draw_Line(x0 + x2, y0 + y2, x0 + x2, y0 + GroundY(x2));
+      if (std::fabs(x2 - (xc + R)) < 0.001f && GroundY(x2) > y2) c.Draw_Line(X(x2), Y(y2), X(x2), Y(GroundY(x2)));
       last = x2;
       ++count;
     }
@@ -1003,8 +1005,8 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
   }
   if (count == 0) return 0;
   c.SetCurColor(8);
-  c.Draw_Line(x0 + first - 2, y0 + m_GroundY[0], x0 + m_GroundX[1], y0 + m_GroundY[0]);
-  c.Draw_Line(x0 + m_GroundX[n - 2], y0 + m_GroundY[n - 2], x0 + last + 2, y0 + m_GroundY[n - 2]);
+  c.Draw_Line(X(first - 2), Y(m_GroundY[0]), X(m_GroundX[1]), Y(m_GroundY[0]));
+  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(m_GroundY[n - 2]));
   return count;
 }
 
@@ -1017,13 +1019,19 @@ int CDTQ_ZTWD::Set_XiShuYanSe() {
 int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
+  // In millimetres, the units of the curve below and of the drawings this one is inserted into.
+  auto mm = [](const std::vector<float>& v) {
+    std::vector<float> out(v);
+    for (float& x : out) x *= 1000;
+    return out;
+  };
   c.SetCurLayer("GROUND");
   c.SetCurColor(7);
-  c.Draw_Lines(static_cast<int>(m_GroundX.size()), m_GroundX.data(), m_GroundY.data());
+  const std::vector<float> gx = mm(m_GroundX), gy = mm(m_GroundY), wx = mm(m_WallX), wy = mm(m_WallY);
+  c.Draw_Lines(static_cast<int>(gx.size()), gx.data(), gy.data());
   c.SetCurLayer("WALL");
   c.SetCurColor(3);
-  if (m_WallX.size() > 2)
-    c.Draw_Pline(static_cast<int>(m_WallX.size()), m_WallX.data(), m_WallY.data(), 0.0f, 1);
+  if (wx.size() > 2) c.Draw_Pline(static_cast<int>(wx.size()), wx.data(), wy.data(), 0.0f, 1);
   c.SetCurLayer("CIRCLE");
   c.SetCurColor(1);
   // The least factor of every centre tried, in the colour of its place in the range found.
@@ -1033,12 +1041,12 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const 
     for (const XiShu& t : m_XiShu) {
       c.SetCurColor(t.colour);
       std::snprintf(text, sizeof text, "%.3f", t.K);
-      c.Draw_Text(t.x, t.y, 0.2f * m_fYuanXinBuChang, 0, text);
+      c.Draw_Text(1000 * t.x, 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
     }
     c.SetCurLayer("CIRCLE");
   }
   // The slip surface where it lies under the ground, with a radius to it.
-  if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(xc, yc, R, 180, 360);
+  if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(1000 * xc, 1000 * yc, 1000 * R, 180, 360);
   if (curve) Draw_QuXian(c);
   c.Close();
   return 1;

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "murus/jisuan.h"
+#include "murus/sketch.h"
 #include "murus/slipcal.h"
 #include "wall_test_util.h"
 #include "murus/walls.h"
@@ -225,8 +227,9 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
   const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf.py " + path);
   EXPECT_NE(out.find("AUDIT 0"), std::string::npos) << out;
+  // In millimetres, the units of the sketches and result drawings it goes into.
   char arc[64];
-  std::snprintf(arc, sizeof arc, "ARC %.4f", R);
+  std::snprintf(arc, sizeof arc, "ARC %.4f", 1000 * R);
   EXPECT_NE(out.find(arc), std::string::npos) << out;
 }
 
@@ -1030,6 +1033,27 @@ TEST(StabilityCase, BuildingSlopeGroundIsExtendedOnlyForTheSearch) {
   // A full slope line takes no extension.
   w.m_nPoXianNum = CDTQ_Base::kMaxPoXian;
   EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 0);
+}
+
+// The calculation sketch draws the given circle in its own millimetres, where its axes and the
+// anchors are.
+TEST(SlipDrawing, TheSketchDrawsTheGivenCircleAtItsOwnScale) {
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = -2, w.m_fYuanXinY = 5, w.m_fBanJing = 12;
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_EQ(Draw_Slipcal_DTQ(&w, &c), 1);
+  int arcs = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_ARC) {
+      const auto* a = static_cast<DxfArc*>(e);
+      EXPECT_FLOAT_EQ(a->m_fR, 12000);
+      EXPECT_FLOAT_EQ(a->m_fCX, -2000);
+      EXPECT_FLOAT_EQ(a->m_fCY, 5000);
+      ++arcs;
+    }
+  EXPECT_GT(arcs, 0);
 }
 
 TEST(StabilityCase, GivenCentreDrawsTheFactorOverTheRadius) {

@@ -185,9 +185,11 @@ TEST(WallStability, TheCircleIsDrawnBelowTheEarthPressureOfItsCombination) {
   CDTQ_JiSuan_BanZhongLi j;
   ASSERT_EQ(j.JiSuan(plain), 1);
   const CFRect without = extent("plain_BZL_TYL1.DXF");
-  // Inserted at x 10000, its top 3000 below the drawing, at 0.8 of its size.
-  EXPECT_NEAR(with.top, without.top - 3000 - 0.8f * (circle.bottom - circle.top), 1.0f);
-  EXPECT_GE(with.right, 10000 + 0.8f * (circle.right - circle.left) - 1.0f);
+  // Inserted at x 10000 and at 3000 below the drawing less the inserted drawing's upper edge, at
+  // 0.8 of its size: both drawings in millimetres.
+  ASSERT_GT(circle.right - circle.left, 10000);
+  EXPECT_NEAR(with.top, std::min(without.top, without.top - circle.bottom - 3000 + 0.8f * circle.top), 1.0f);
+  EXPECT_NEAR(with.right, std::max(without.right, 10000 + 0.8f * circle.right), 1.0f);
 }
 
 TEST(WallStability, ReinforcedEarthChecksItsCirclesThroughTheStrips) {

@@ -73,15 +73,16 @@ class CDTQ_ZTWD {
   std::vector<XiShu> m_XiShu;
   int Set_XiShuYanSe();
 
-  // The ground, the wall and the circle as a drawing.
+  // The ground, the wall and the circle as a drawing, in millimetres.
   // With curve set, the factor over the radius of the last radius search goes below it.
   int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0) const;
   // The part of the ground segment A-B over the lower arc of the circle, as an x range clamped to
   // the circle; 0 when there is none (or it is shorter than 1 mm).
   int Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
                         float& x2) const;
-  // The slip surface under the ground, segment by segment, shifted by (x0, y0): its arcs, a radius
-  // to the first, the right vertical side and the ground lines beyond the ends; the arc count.
+  // The slip surface under the ground, segment by segment, in millimetres shifted by (x0, y0) (in
+  // drawing units): its arcs, a radius to the first, the right vertical side and the ground lines
+  // beyond the ends; the arc count.
   int Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const;
   // The factor over the radius of the last radius search, drawn on the canvas; 0 without pairs.
   int Draw_QuXian(CBase_SGT& c) const;
