@@ -420,6 +420,26 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fEs);
   EXPECT_NE(lines[0].find(", Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "), std::string::npos) << lines[0];
   EXPECT_EQ(lines[0].substr(lines[0].size() - std::strlen(tail)), tail) << lines[0];
+  // On a slab the general rules measure the mass's height from the slab's bottom, the highway
+  // rules from the wall's base.
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  CDTQ_HengZhong road = w;
+  road.m_nBiaoZhun = BZ_GONGLU, road.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) road.m_ZuHe[0].m_fFenXiang[i] = 1, road.m_ZuHe[0].m_bCanYu[i] = 1;
+  road.m_ZuHe[0].m_fZuHeXiShu = 1;
+  road.IsGongLuKangZhen2013();  // the model's highway seismic rules
+  for (const CDTQ_HengZhong* m : {&w, &road}) {
+    CDTQ_JiSuan_HengZhong c;
+    const std::vector<std::string> t = traces(*m, c);
+    ASSERT_FALSE(t.empty());
+    float a[4], height = 0;
+    ASSERT_EQ(std::sscanf(t.back().c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &a[0], &a[1], &a[2], &a[3], &height), 5);
+    EXPECT_GT(a[1], 1);  // the slab shakes with the wall
+    const float base = m == &road ? d.H : d.H + 0.6f;
+    EXPECT_NEAR(height, base + c.m_fYs, 2e-3) << (m == &road ? "highway" : "general");
+  }
 }
 
 TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
