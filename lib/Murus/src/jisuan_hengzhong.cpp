@@ -206,7 +206,17 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
     float xs;
     const float Wq = m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = Wq + Wj0;
     const float xb = (Wq * m_fXw + Wj0 * (m_fX8 + m_Jc.xj)) / Wb, yb = (Wq * m_fYw + Wj0 * (m_fY8 + m_Jc.yj)) / Wb;
-    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH + (Wj0 > 0 ? m_Jc.dy : 0.0f), xs, m_fYs);
+    Murus_DiZhenXiang t;
+    // The highway seismic rules measure the mass's height and its distribution over the wall
+    // height alone; otherwise a slab's depth adds to both.
+    const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
+    const float Ht = m->m_fH + (Wj0 > 0 && !highway ? m_Jc.dy : 0.0f);
+    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, m_fYs, &t);
+    if (m->m_nDiZhenKaiGuan)
+      tell_error1(1,
+                  "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                  "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                  Wq, Wj0, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
     if (f)
       fprintf_stored(f, Wj0 > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                 : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
@@ -541,7 +551,24 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
 int CDTQ_JiSuan_HengZhong::JiChu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   float N, T, M;
   Base_NTM(m, N, T, M);
-  return Murus_JiChu_YanSuan(*this, *m, f, m_Jc, m->m_fJiDiPoLv, N, T, M, m_DiBan);
+  if (m->m_nBiaoZhun != BZ_GONGLU || m->m_nJiChuLeiXing != 1)
+    return Murus_JiChu_YanSuan(*this, *m, f, m_Jc, m->m_fJiDiPoLv, N, T, M, m_DiBan);
+  // Under the highway code the weights, pressures and water of the combination already carry
+  // their partial factors: they, with the added forces' design values, are the slab's factored
+  // forces. Its pressures and toe shear take the characteristic forces, which the same
+  // combination gives with every partial factor 1.
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fX8, m_fY8);
+  const float Nd = N - a.Ya + a.Yd, Td = T - a.Xa + a.Xd, Md = M - (a.Mr - a.Mo) + (a.Mrd - a.Mod);
+  auto k = std::make_unique<CDTQ_JiSuan_HengZhong>(*this);
+  k->m_pFile = nullptr, k->m_pRTF = nullptr;
+  for (float* x : {&k->m_fFX_QiangZhong, &k->m_fFX_QiangZhong2, &k->m_fFX_TianTu, &k->m_fFX_DingHeZai,
+                   &k->m_fFX_PoMianHeZai, &k->m_fFX_TuYaLi, &k->m_fFX_CheLiang, &k->m_fFX_FuLi, &k->m_fFX_ShuiYaLi,
+                   &k->m_fFX_DiZhen})
+    *x = 1;
+  CDTQ_HengZhong c(*m);
+  float Nk = N, Tk = T, Mk = M;
+  if (k->Cal_TuYaLi_HZ(&c, nullptr) && k->LiXi_JiSuan(&c, nullptr)) k->Base_NTM(&c, Nk, Tk, Mk);
+  return Murus_JiChu_YanSuan(*this, *m, f, k->m_Jc, m->m_fJiDiPoLv, Nk, Tk, Mk, m_Jc, Nd, Td, Md, m_DiBan);
 }
 
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {

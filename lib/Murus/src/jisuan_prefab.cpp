@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -394,10 +395,34 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   float x[20], y[20];
   c->GetQiangJiaoDian(x, y);
   const std::string pattern = std::string("%s") + m_Twin.tag + "_TYL%d.DXF";
+  // Under Rankine the members are made for the design diagram, which has factors of its own: it is
+  // drawn in a row of its own below the characteristic one.
+  std::function<void(CBase_SGT&)> design;
+  if (m_nTuYaLiFangFa != 0)
+    design = [&](CBase_SGT& s) {
+      CBase_SGT d;
+      d.New_MemDxf();
+      d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      d.Write_Tables();
+      const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
+      m_TuYaLi_LangKen = m_RankineD;
+      DrawThrustFigures(*this, d, c.get(), -y[5]);
+      m_TuYaLi_LangKen = keep;
+      const char* title = "全墙土压力-设计值";
+      d.Push_ENV();
+      d.SetCurStyle("HZ");
+      d.SetCurColor("2");
+      d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, -1200, 400, 0, title);
+      d.Pop_ENV();
+      d.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+      CFRect rs, rd;
+      if (s.GetFRect(rs) && d.GetFRect(rd)) s.InsertDxf(&d, 0, rs.top - rd.bottom - 3000, 0, 1, 1);
+    };
   WriteCaseDrawing(*this, c.get(), -y[5], pattern.c_str(), k + 1, kDrawTitle[k],
-                   m_nTuYaLiFangFa != 0 ? "全墙土压力"
+                   m_nTuYaLiFangFa != 0 ? "全墙土压力-标准值"
                    : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
-                                        : "全墙土压力(只有第一破裂面)");
+                                        : "全墙土压力(只有第一破裂面)",
+                   design);
   Line(m_pFile, "\n(一) 滑动稳定性验算\n");
   m_nHuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
   if (stop && !m_nHuaYi) return 0;

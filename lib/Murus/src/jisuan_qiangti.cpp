@@ -291,7 +291,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
 }
 
 float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
-                     float& ys) {
+                     float& ys, Murus_DiZhenXiang* terms) {
   xs = ys = 0;
   if (!m || !m->IsDiZhen() || m->m_nLieDu <= 0) return 0;
   const float G = std::max(W + Wtu, 1e-5f);
@@ -300,6 +300,7 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
   const float Ci = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
   const float Cz = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
   const float hi = Ht + ys, psi = d.Get_FenBuXiShu(hi, Ht, 0, -1);
+  if (terms) *terms = {G, hi, Ci, Cz, d.GetKh(), psi};
   return Ci * Cz * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
 }
 

@@ -173,11 +173,28 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const C
   return m_bWD_OK;
 }
 
-int CDTQ_JiSuan::Out_Result_Worst_Slipcal(CDTQ_Base* m, int, FILE* fp) {
+int CDTQ_JiSuan::Out_Result_Worst_Slipcal(CDTQ_Base* m, int section, FILE* fp) {
   if (!m) return 0;
   const int n = std::clamp(m->m_nZuHeNum, 0, kMaxGK);
   CString names[kMaxGK];
-  for (int i = 0; i < n; ++i) names[i] = m->m_ZuHe[i].m_strZuHeMing;
-  Out_Result_Worst_ZTWD(fp, n, m_fWD_K_ZuHe, names);
+  for (int i = 0; i < kMaxGK; ++i) names[i] = m->m_ZuHe[i].m_strZuHeMing;
+  return Out_Result_Worst_Slipcal(fp, section, n, names, m->m_fZTWD_AnQuan);
+}
+
+int CDTQ_JiSuan::Out_Result_Worst_Slipcal(FILE* fp, int section, int n, const CString* names, float required) {
+  n = std::clamp(n, 0, kMaxGK);
+  float K = 100000;
+  int w = 0;
+  for (int i = 0; i < n; ++i)
+    if (m_fWD_K_ZuHe[i] < K) K = m_fWD_K_ZuHe[i], w = i;
+  m_fWD_K = K;
+  if (!fp) return 1;
+  fprintf_stored(fp, "(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
+  fprintf_stored(fp, "\n    整体稳定验算最不利为：组合%d(%s)\n", w + 1, names ? names[w].GetString() : "");
+  const bool ok = !(K < required);
+  std::snprintf(m_szLine, sizeof m_szLine,
+                ok ? "      整体稳定验算满足:  最小安全系数=%.3f >= %.3f\n" : "      整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n",
+                K, required);
+  VarnothScript_Text(fp, m_szLine, ok ? 0xFF0000 : 0x0000FF, 1.0f, 1);
   return 1;
 }

@@ -112,24 +112,28 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   if (m->m_nBianPoType == JP_YANZHI) m->ResetCragwedge();
   Set_FenXiangXiShu(m, comb);
   Set_RongXuXiShu(m, comb);
-  Out("(一) 岩土压力计算\n");
+  int section = 0;
+  Out("(%s) 岩土压力计算\n", Get_ChineseNum(++section).c_str());
+  Out("  (1) 合力\n");
   if (m->m_nBianPoType == JP_YANZHI) {
     Cal_YanShiYaLi(comb, -1, m);
     if (!m_YanShiYaLi.m_bOK) return 0;
   } else if (!Cal_TuYaLi(comb, -1, m) || !m_GongShiFa.m_bOK) {
     return 0;
   }
+  Out("  (2) 分布\n");
+  Out("\t岩土压力分布见左侧结果图。\n");
+  Out("\n");
   TouYing_TuYaLiFenBu();
   const bool lattice = dynamic_cast<CJPDTQ_GeGou*>(item) != nullptr;
   hold.reset(CopyOf(item));
   m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
-  Out(lattice ? "(二) 格构梁内力计算\n" : "(二) 内力计算\n");
+  Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), lattice ? "格构梁内力计算" : "立柱内力计算");
   if (!NeiLi_JiSuan(m, m_pRTF)) return 0;
   if (m_bMaoGanSheJi) return 1;
   // Each step gets the item's model afresh: no step sees what an earlier one changed.
   hold.reset(CopyOf(item));
   m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
-  int section = 2;
   if (const char* title = PeiJin_Title()) Out("(%s) %s\n", Get_ChineseNum(++section).c_str(), title);
   PeiJin_JiSuan(m);
   if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(item)) {

@@ -264,12 +264,12 @@ int Slip(CDTQ_Base& w, CBase_SGT* c, int mode, float X, float Y, float R, float 
       [[fallthrough]];
     case 0: JinDaiLines(c, e, -10000, 10000, 0.1f, dy); break;
     case 2:
-      e.Draw_HuaDongMian(*c, 0, dy, X, Y, R);
+      e.Draw_HuaDongMian(*c, 0, 1000 * dy, X, Y, R);
       JinDaiLines(c, e, X, Y, R, dy);
       break;
     case 3:
-      e.Draw_HuaDongMian(*c, 0, dy, X, Y, rmin);
-      e.Draw_HuaDongMian(*c, 0, dy, X, Y, rmax);
+      e.Draw_HuaDongMian(*c, 0, 1000 * dy, X, Y, rmin);
+      e.Draw_HuaDongMian(*c, 0, 1000 * dy, X, Y, rmax);
       JinDaiLines(c, e, X, Y, rmax, dy);
       break;
     default: break;

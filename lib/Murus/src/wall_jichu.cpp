@@ -188,6 +188,12 @@ void Murus_JiChu_NM(const Murus_JiChuTi& b, float n, bool normal, float& N, floa
 
 int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
                         float M, Murus_DiBanZuHe& z, const char* head) {
+  return Murus_JiChu_YanSuan(j, m, f, b, n, N, T, M, b, N, T, M, z, head);
+}
+
+int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
+                        float M, const Murus_JiChuTi& bd, float Nd, float Td, float Md, Murus_DiBanZuHe& z,
+                        const char* head) {
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
   Line(f, "%s", head ? head : "(四) 基础强度验算\n");
   z.ok[k] = 1;
@@ -199,10 +205,11 @@ int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus
   Line(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", b.A, b.W);
   if (std::fabs(n) > 1e-5f) Line(f, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   Murus_JiChu_NM(b, n, true, N, T, M);
-  // The forces here already carry the combination's factors; the slab's design adds γ0 and ψ.
+  Murus_JiChu_NM(bd, n, true, Nd, Td, Md);
+  // The factored forces carry their partial factors; the slab's design adds γ0 and ψ once.
   const float g = m.m_fZhongYaoXing * j.m_fZuHeXiShu;
   Murus_DiBan r;
-  z.ok[k] = Murus_DiBan_YanSuan(j, m, f, N, M, g * N, g * M, b.B, T, r);
+  z.ok[k] = Murus_DiBan_YanSuan(j, m, f, N, M, g * Nd, g * Md, b.B, T, r);
   const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
   z.Q[k] = r.Q, z.Mj[k] = r.Mj;
   z.Va[k] = s.m_fGenBuGao * s.m_fJianYingLi * 1000 * j.m_fTiGao_Jian;

@@ -42,6 +42,6 @@ int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int sect
 
 int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, int n, const CString* names, int section) {
   if (!fp) return 0;
-  fprintf_stored(fp, "\n(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
-  return j.Out_Result_Worst_ZTWD(fp, n, j.m_fWD_K_ZuHe, names);
+  j.Out_Result_Worst_Slipcal(fp, section, n, names, j.m_fWD_K_Req);
+  return j.m_fWD_K >= j.m_fWD_K_Req ? 1 : 2;
 }

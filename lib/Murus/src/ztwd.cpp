@@ -10,6 +10,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
+#include "murus/jpdtq_maogan.h"
 #include "murus/slipcal.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
@@ -89,15 +90,17 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
       m_DiJiCeng.push_back({{rec[i].m_fGama, rec[i].m_fC, rec[i].m_fFai, rec[i].m_fGama_Bao - 10}, std::max(rec[i].m_fHou, 0.0f)});
   }
   m_pModel = &m;
-  m_bDiJiCengX = false;
+  m_bTuZhuX = false;
   m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_JinDai.clear();
   if (m.m_nJinDaiZuoYong != 2) {
     std::vector<float> a(500), b(500), c(500), d(500);
     const int k = std::clamp(m.Get_JinDai_ZTWD(a.data(), b.data(), c.data(), d.data()), 0, 500);
     const CDTQ_MaoGan* anchored = dynamic_cast<const CDTQ_MaoGan*>(&m);
+    const CJPDTQ_MaoGan_Base* slope = dynamic_cast<const CJPDTQ_MaoGan_Base*>(&m);
     for (int i = 0; i < k; ++i) {
-      const float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
+      float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
+      if (slope && i < CJPDTQ_MaoGan_Base::kMaxMaoGan) free = slope->m_MaoGan[i].m_fZiYouL;
       m_JinDai.push_back({a[i], b[i], c[i], d[i], std::max(free, 0.0f)});
     }
   }
@@ -206,18 +209,6 @@ float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) co
   return 10 * (x2 - x1) * (h(x1, y1) + h(x2, y2)) / 2;
 }
 
-namespace {
-// The layer at a depth of a column; a point on a boundary belongs to the layer below it.
-const CDTQ_ZTWD::Soil& LayerAt(const std::vector<CDTQ_ZTWD::TuCeng>& col, float depth) {
-  float bottom = 0;
-  for (size_t i = 0; i + 1 < col.size(); ++i) {
-    bottom += col[i].hou;
-    if (depth < bottom) return col[i].s;
-  }
-  return col.back().s;
-}
-}  // namespace
-
 float CDTQ_ZTWD::Get_DiJiXian_Y(float x) const {
   if (!m_bDiJiXian) return m_fDiJiY;
   if (x < m_fDiJi_ToeX) return m_fDiJi_ToeY;
@@ -237,48 +228,167 @@ int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) const {
   return 1;
 }
 
-const std::vector<CDTQ_ZTWD::TuCeng>& CDTQ_ZTWD::DiJiCengAt(float x) const {
-  if (!m_pModel || m_DiJiCeng.empty()) return m_DiJiCeng;
-  if (m_bDiJiCengX && m_fDiJiCengX == x) return m_DiJiCengX;
-  CSlipcalTuCeng rec[20];
-  int nd = 0;
-  m_pModel->Form_DiJiTu(x, nd, rec);
-  nd = std::clamp(nd, 0, 20);
-  m_DiJiCengX.clear();
-  for (int i = 0; i < nd; ++i)
-    m_DiJiCengX.push_back({{rec[i].m_fGama, rec[i].m_fC, rec[i].m_fFai, rec[i].m_fGama_Bao - 10}, std::max(rec[i].m_fHou, 0.0f)});
-  if (m_DiJiCengX.empty()) m_DiJiCengX = m_DiJiCeng;
-  m_fDiJiCengX = x, m_bDiJiCengX = true;
-  return m_DiJiCengX;
+namespace {
+CSlipcalTuCeng Record(const CDTQ_ZTWD::Soil& s, float hou) {
+  CSlipcalTuCeng r;
+  r.m_fHou = hou, r.m_fGama = s.gama, r.m_fGama_Bao = s.Saturated(), r.m_fC = s.c, r.m_fFai = s.fai, r.m_nLeiXing = 0;
+  return r;
+}
+
+// A column listed from its top at `top` down, split at `level`: what lies below takes its saturated
+// unit weight; the record across the level (by 0.0001 or more on both sides) becomes two.
+void SplitAtLevel(CSlipcalTuCeng* col, int& n, float top, float level) {
+  float t = top;
+  for (int i = 0; i < n; ++i) {
+    const float hou = i + 1 == n ? 10000 : col[i].m_fHou, bottom = t - hou;
+    if (bottom >= level - 0.0001f) {
+      t = bottom;
+      continue;
+    }
+    if (t > level + 0.0001f && n <= CDTQ_ZTWD::kMaxTuZhu) {
+      for (int k = n; k > i; --k) col[k] = col[k - 1];
+      ++n;
+      col[i].m_fHou = t - level;
+      col[i + 1].m_fHou = hou - (t - level);
+      ++i;
+    }
+    for (; i < n; ++i) col[i].m_fGama = col[i].m_fGama_Bao;
+    return;
+  }
+}
+}  // namespace
+
+int CDTQ_ZTWD::Form_TuZhu(float x, float y) const {
+  if (m_bTuZhuX && m_fTuZhuX == x) return 1;
+  int nd = 0, nt = 0;
+  const float g = GroundY(x), line = Get_DiJiXian_Y(x);
+  if (m_pModel) {
+    m_pModel->Form_TuZhu_ZTWD(x, nd, m_DiJiTu, nt, m_TuZhu);
+    nd = std::clamp(nd, 0, kMaxTuZhu), nt = std::clamp(nt, 0, kMaxTuZhu);
+  } else {
+    // Without a model the lists hold the columns; the foundation layers keep their levels where
+    // the ground lies below the foundation line.
+    float cut = std::max(line - g, 0.0f);
+    if (m_DiJiCeng.empty()) m_DiJiTu[nd++] = Record(m_DiJi, 1000);
+    for (size_t i = 0; i < m_DiJiCeng.size() && nd < kMaxTuZhu; ++i) {
+      const bool last = i + 1 == m_DiJiCeng.size();
+      const float hou = m_DiJiCeng[i].hou - cut;
+      if (hou <= 0 && !last) {
+        cut = -hou;
+        continue;
+      }
+      m_DiJiTu[nd++] = Record(m_DiJiCeng[i].s, std::max(hou, 0.0f)), cut = 0;
+    }
+  }
+  // The ground of the slices may hold soil where the model's own ground line has none (the burial
+  // in front of a gravity wall): that soil is the fill of the lists, by its levels from the wall
+  // top (y = 0), cut at the ground above and the foundation line below.
+  if (!m_pModel || (nt == 0 && g > line)) {
+    if (m_TianTuCeng.empty()) {
+      if (g > line) m_TuZhu[nt++] = Record(m_Fill, g - line);
+    } else {
+      float t = g, b = 0;
+      for (size_t i = 0; i < m_TianTuCeng.size() && nt < kMaxTuZhu && t > line; ++i) {
+        b = i + 1 == m_TianTuCeng.size() ? line : std::max(b - m_TianTuCeng[i].hou, line);
+        if (b < t) m_TuZhu[nt++] = Record(m_TianTuCeng[i].s, t - b), t = b;
+      }
+    }
+    for (int i = 0; i < nt; ++i) m_TuZhu[i].m_nLeiXing = x < m_fDiJi_ToeX ? 3 : 0;
+  }
+  // Behind the heel of a building-slope wall the first foundation layer reaches from the rising
+  // line down to its own depth below the toe, so the layers below keep their levels.
+  if (m_bDiJiHouJia && x >= m_fDiJi_HeelX && nd > 0) m_DiJiTu[0].m_fHou += Get_DiJiXian_Y(x) - m_fDiJi_ToeY;
+  // The soil that buries the toe is foundation soil, not fill in front of the wall.
+  if (m_bMaiShen && x < m_fMaiX && nd > 0)
+    for (int i = 0; i < nt; ++i)
+      if (m_TuZhu[i].m_nLeiXing == 3) {
+        const float hou = m_TuZhu[i].m_fHou;
+        m_TuZhu[i] = m_DiJiTu[0];
+        m_TuZhu[i].m_fHou = hou, m_TuZhu[i].m_nLeiXing = 3;
+      }
+  m_nDiJiTuNum = nd, m_nTuZhuNum = nt;
+  Form_TuZhu_Shui(x, y);
+  m_fTuZhuX = x, m_bTuZhuX = true;
+  return 1;
+}
+
+int CDTQ_ZTWD::Form_TuZhu_Shui(float x, float) const {
+  m_fShuiWeiX = -10000;
+  if (!m_bShuiWei) return 1;
+  const float xf = m_fShuiX_Qian, xb = m_fShuiX_Hou, yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  float level;
+  if (x <= xf) level = yf;
+  else if (x >= xb) level = yb;
+  else if (std::fabs(xb - xf) < 0.00001f) level = (yf + yb) / 2;
+  else level = yf + (yb - yf) * (x - xf) / (xb - xf);
+  m_fShuiWeiX = level;
+  float top = -1e9f;
+  Get_DiJiXian_Y(x, top);
+  SplitAtLevel(m_DiJiTu, m_nDiJiTuNum, top, level);
+  if (level > Get_DiJiXian_Y(x)) SplitAtLevel(m_TuZhu, m_nTuZhuNum, GroundY(x), level);
+  return 1;
+}
+
+int CDTQ_ZTWD::Get_TuCengID(const CSlipcalTuCeng* col, int n, float depth) {
+  if (n <= 0 || !(depth > 0)) return 0;
+  float top = 0;
+  for (int i = 0; i < n; ++i) {
+    const float bottom = top + (i + 1 == n ? 10000 : col[i].m_fHou);
+    if (std::fabs(top - depth) < 0.00001f || (top < depth && depth < bottom)) return i;
+    top = bottom;
+  }
+  return n - 1;
+}
+
+float CDTQ_ZTWD::Get_TuZhu_JiFen(const CSlipcalTuCeng* col, int n, float depth, int quantity) {
+  if (n <= 0 || !(depth > 0)) return 0;
+  auto value = [&](const CSlipcalTuCeng& r) {
+    switch (quantity) {
+      case 0: return r.m_fGama;
+      case 1: return r.m_fBaoLiu;
+      case 2: return r.m_fC;
+      default: return r.m_fFai;
+    }
+  };
+  float top = 0, sum = 0;
+  for (int i = 0; i < n; ++i) {
+    if (std::fabs(top - depth) < 0.00001f) break;
+    const float hou = i + 1 == n ? 10000 : col[i].m_fHou;
+    if (top + hou >= depth) return sum + value(col[i]) * (depth - top);
+    sum += value(col[i]) * hou, top += hou;
+  }
+  return sum;
 }
 
 const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) const {
-  const float line = Get_DiJiXian_Y(x);
-  if (y < line) {
-    if (m_DiJiCeng.empty()) return m_DiJi;
-    const std::vector<TuCeng>& col = DiJiCengAt(x);
-    float depth = line - y;
-    // The thickened first layer keeps the layers below it at their depths under the toe.
-    if (m_bDiJiHouJia && x >= m_fDiJi_HeelX) depth -= line - m_fDiJi_ToeY;
-    return depth < col[0].hou || col.size() == 1 ? col[0].s : LayerAt(col, depth);
+  Form_TuZhu(x, y);
+  float line = y;
+  const CSlipcalTuCeng* r = nullptr;
+  if (Get_DiJiXian_Y(x, line)) {
+    if (m_nDiJiTuNum > 0) r = &m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, line - y)];
+  } else if (m_nTuZhuNum > 0) {
+    r = &m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, GroundY(x) - y)];
   }
-  if (m_bMaiShen && x < m_fMaiX) return m_DiJiCeng.empty() ? m_DiJi : DiJiCengAt(x)[0].s;
-  return m_TianTuCeng.empty() ? m_Fill : LayerAt(m_TianTuCeng, -y);
+  // An empty column holds no soil.
+  m_SoilPt = r ? Soil{r->m_fGama, r->m_fC, r->m_fFai, r->m_fGama_Bao - 10} : Soil{0, 0, 0, -10};
+  return m_SoilPt;
 }
+
+float CDTQ_ZTWD::Get_C(float x, float y) const { return SoilAt(x, y).c; }
+float CDTQ_ZTWD::Get_Fai(float x, float y) const { return SoilAt(x, y).fai; }
 
 std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) const {
   std::vector<float> v{y};
   auto add = [&](float b) {
     if (b > y && b < g) v.push_back(b);
   };
-  const float line = Get_DiJiXian_Y(x);
-  add(line);
-  float b = line;
-  if (m_bDiJiHouJia && x >= m_fDiJi_HeelX) b -= line - m_fDiJi_ToeY;
-  const std::vector<TuCeng>& col = DiJiCengAt(x);
-  for (size_t i = 0; i + 1 < col.size(); ++i) add(b -= col[i].hou);
-  b = 0;
-  for (size_t i = 0; i + 1 < m_TianTuCeng.size(); ++i) add(b -= m_TianTuCeng[i].hou);
+  add(Get_DiJiXian_Y(x));
+  Form_TuZhu(x, y);
+  float b = -1e9f;
+  Get_DiJiXian_Y(x, b);
+  for (int i = 0; i + 1 < m_nDiJiTuNum; ++i) add(b -= m_DiJiTu[i].m_fHou);
+  b = GroundY(x);
+  for (int i = 0; i + 1 < m_nTuZhuNum; ++i) add(b -= m_TuZhu[i].m_fHou);
   v.push_back(g);
   std::sort(v.begin(), v.end());
   return v;
@@ -313,7 +423,16 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   for (size_t i = 0; i < nw && !body; ++i) body = m_WallX[i] <= x;
   bool right = false;
   for (size_t i = 0; i < nw && !right; ++i) right = m_WallX[i] >= x;
-  if (!(nw > 2 && body && right)) {
+  if (!(nw > 2 && body && right) && m_bTuZhuJiFen) {
+    // Clear of the wall body the two columns, split at the phreatic level, give the weight.
+    Form_TuZhu(x, y);
+    float line = y;
+    if (Get_DiJiXian_Y(x, line))
+      w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - line, 0) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, line - y, 0);
+    else
+      w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
+    br.clear();
+  } else if (!(nw > 2 && body && right)) {
     // Clear of the wall body every piece between the breaks and the phreatic level is one soil.
     if (level > y && level < g) br.insert(std::upper_bound(br.begin(), br.end(), level), level);
     for (size_t p = 0; p + 1 < br.size(); ++p) {
@@ -384,20 +503,20 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
   float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
   for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
   m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
-  const Soil& s = SoilAt(xm, ym - 1e-4f);
-  const float tf = std::tan(s.fai * kPi / 180);
+  const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f);
+  const float tf = std::tan(fai * kPi / 180);
   if (m_bJianZhuBianPo) {
     // A building slope carries its total weight and takes the pore water off the base's friction.
     const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
-    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, std::max(0.0f, W - U) * tf, W * std::sin(alfa), alfa,
-                           s.fai * kPi / 180});
+    m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * tf, W * std::sin(alfa), alfa,
+                           fai * kPi / 180});
     return;
   }
   // Water held above the front level bears on the base like soil weight (seepage force).
   float Q = 0;
   if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
-  m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
-                         s.fai * kPi / 180});
+  m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
+                         fai * kPi / 180});
 }
 
 void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
@@ -597,6 +716,7 @@ float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
   if (!m_pModel) return 10;
   if (auto* a = dynamic_cast<CDTQ_MaoGan*>(m_pModel)) return a->Get_JinDai_Ti(i, xs, ys, xe, ye);
   if (auto* t = dynamic_cast<CDTQ_MaoDingBan*>(m_pModel)) return t->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (auto* b = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel)) return b->Get_JinDai_Ti(i, xs, ys, xe, ye);
   return 0;
 }
 
@@ -854,6 +974,9 @@ int CDTQ_ZTWD::Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float x
 int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const {
   const size_t n = m_GroundX.size();
   if (n < 2) return 0;
+  // Drawing units are millimetres, as in the wall's sketches; (x0, y0) is in drawing units.
+  auto X = [&](float x) { return x0 + 1000 * x; };
+  auto Y = [&](float y) { return y0 + 1000 * y; };
   auto arcY = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
   float sx = GroundEndX(0, xc - R, xc + R), sy = m_GroundY[0], first = 0, last = 0;
   int count = 0;
@@ -868,14 +991,13 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
       if (a2 < 0.00001f) a2 += 360;
       if (a1 > a2) std::swap(a1, a2);
       c.SetCurColor(2);
-      c.Draw_Arc(x0 + xc, y0 + yc, R, a1, a2);
+      c.Draw_Arc(X(xc), Y(yc), 1000 * R, a1, a2);
       if (count == 0) {
         const float am = (a1 + a2) / 2 * kPi / 180;
-        c.Draw_Line(x0 + xc, y0 + yc, x0 + xc + R * std::cos(am), y0 + yc + R * std::sin(am));
+        c.Draw_Line(X(xc), Y(yc), X(xc + R * std::cos(am)), Y(yc + R * std::sin(am)));
         first = x1;
       }
-      if (std::fabs(x2 - (xc + R)) < 0.001f && GroundY(x2) > y2)
-        c.Draw_Line(x0 + x2, y0 + y2, x0 + x2, y0 + GroundY(x2));
+      if (std::fabs(x2 - (xc + R)) < 0.001f && GroundY(x2) > y2) c.Draw_Line(X(x2), Y(y2), X(x2), Y(GroundY(x2)));
       last = x2;
       ++count;
     }
@@ -883,8 +1005,8 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
   }
   if (count == 0) return 0;
   c.SetCurColor(8);
-  c.Draw_Line(x0 + first - 2, y0 + m_GroundY[0], x0 + m_GroundX[1], y0 + m_GroundY[0]);
-  c.Draw_Line(x0 + m_GroundX[n - 2], y0 + m_GroundY[n - 2], x0 + last + 2, y0 + m_GroundY[n - 2]);
+  c.Draw_Line(X(first - 2), Y(m_GroundY[0]), X(m_GroundX[1]), Y(m_GroundY[0]));
+  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(m_GroundY[n - 2]));
   return count;
 }
 
@@ -897,13 +1019,19 @@ int CDTQ_ZTWD::Set_XiShuYanSe() {
 int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
+  // In millimetres, the units of the curve below and of the drawings this one is inserted into.
+  auto mm = [](const std::vector<float>& v) {
+    std::vector<float> out(v);
+    for (float& x : out) x *= 1000;
+    return out;
+  };
   c.SetCurLayer("GROUND");
   c.SetCurColor(7);
-  c.Draw_Lines(static_cast<int>(m_GroundX.size()), m_GroundX.data(), m_GroundY.data());
+  const std::vector<float> gx = mm(m_GroundX), gy = mm(m_GroundY), wx = mm(m_WallX), wy = mm(m_WallY);
+  c.Draw_Lines(static_cast<int>(gx.size()), gx.data(), gy.data());
   c.SetCurLayer("WALL");
   c.SetCurColor(3);
-  if (m_WallX.size() > 2)
-    c.Draw_Pline(static_cast<int>(m_WallX.size()), m_WallX.data(), m_WallY.data(), 0.0f, 1);
+  if (wx.size() > 2) c.Draw_Pline(static_cast<int>(wx.size()), wx.data(), wy.data(), 0.0f, 1);
   c.SetCurLayer("CIRCLE");
   c.SetCurColor(1);
   // The least factor of every centre tried, in the colour of its place in the range found.
@@ -913,12 +1041,12 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const 
     for (const XiShu& t : m_XiShu) {
       c.SetCurColor(t.colour);
       std::snprintf(text, sizeof text, "%.3f", t.K);
-      c.Draw_Text(t.x, t.y, 0.2f * m_fYuanXinBuChang, 0, text);
+      c.Draw_Text(1000 * t.x, 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
     }
     c.SetCurLayer("CIRCLE");
   }
   // The slip surface where it lies under the ground, with a radius to it.
-  if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(xc, yc, R, 180, 360);
+  if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(1000 * xc, 1000 * yc, 1000 * R, 180, 360);
   if (curve) Draw_QuXian(c);
   c.Close();
   return 1;

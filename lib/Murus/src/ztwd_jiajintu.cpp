@@ -30,6 +30,7 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_WallX.clear(), m_WallY.clear();
   m_TianTuCeng.clear(), m_DiJiCeng.clear();
   m_bDiJiXian = 0, m_bMaiShen = 0, m_bDiJiHouJia = 0, m_fDiJiY = -H;
+  m_bTuZhuJiFen = 0;
   m_fToeX = 0, m_fShuiX_Qian = m_fShuiX_Hou = 0;
   // Circles of the reinforced body: the one through the toe is always tried, a factor of 1000 is
   // already no circle, and the grids reach the end of the outline.

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -392,6 +394,52 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   EXPECT_NEAR(j.m_fEs, Es, 2e-3 * Es);
   EXPECT_NEAR(j.m_fYs, ys, 1e-3);
   EXPECT_NEAR(j.m_fT[1], j.m_fEx_S + j.m_fEx_XQ + Es, 2e-3 * j.m_fT[1]);
+  // With the seismic trace switch each seismic combination tells its terms in the message window.
+  auto traces = [](const CDTQ_HengZhong& m, CDTQ_JiSuan_HengZhong& c) {
+    ClearMessageLog();
+    EXPECT_EQ(c.JiSuan(m), 1) << c.m_strError.GetString();
+    std::vector<std::string> lines;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) lines.push_back(l.text.GetString());
+    return lines;
+  };
+  CDTQ_JiSuan_HengZhong quiet;
+  EXPECT_TRUE(traces(w, quiet).empty());
+  w.m_nDiZhenKaiGuan = 1;
+  CDTQ_JiSuan_HengZhong told;
+  const std::vector<std::string> lines = traces(w, told);
+  ASSERT_EQ(lines.size(), 1u);
+  float W = 0, Wj = -1, Wt = 0, G = 0, hh = 0;
+  ASSERT_EQ(std::sscanf(lines[0].c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &W, &Wj, &Wt, &G, &hh), 5) << lines[0];
+  EXPECT_NEAR(W, h.W, 2e-3 * h.W);
+  EXPECT_FLOAT_EQ(Wj, 0);
+  EXPECT_NEAR(Wt, h.Wtu, 2e-3 * h.Wtu);
+  EXPECT_NEAR(G, h.W + h.Wtu, 2e-3 * G);
+  EXPECT_NEAR(hh, hi, 2e-3);
+  char tail[64];
+  std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fEs);
+  EXPECT_NE(lines[0].find(", Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].substr(lines[0].size() - std::strlen(tail)), tail) << lines[0];
+  // On a slab the general rules measure the mass's height from the slab's bottom, the highway
+  // rules from the wall's base.
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  CDTQ_HengZhong road = w;
+  road.m_nBiaoZhun = BZ_GONGLU, road.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) road.m_ZuHe[0].m_fFenXiang[i] = 1, road.m_ZuHe[0].m_bCanYu[i] = 1;
+  road.m_ZuHe[0].m_fZuHeXiShu = 1;
+  road.IsGongLuKangZhen2013();  // the model's highway seismic rules
+  for (const CDTQ_HengZhong* m : {&w, &road}) {
+    CDTQ_JiSuan_HengZhong c;
+    const std::vector<std::string> t = traces(*m, c);
+    ASSERT_FALSE(t.empty());
+    float a[4], height = 0;
+    ASSERT_EQ(std::sscanf(t.back().c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &a[0], &a[1], &a[2], &a[3], &height), 5);
+    EXPECT_GT(a[1], 1);  // the slab shakes with the wall
+    const float base = m == &road ? d.H : d.H + 0.6f;
+    EXPECT_NEAR(height, base + c.m_fYs, 2e-3) << (m == &road ? "highway" : "general");
+  }
 }
 
 TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
@@ -513,6 +561,38 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       EXPECT_NE(text.find(wide ? "最下一阶台阶宽度验算满足" : "最下一阶台阶宽度验算不满足"), std::string::npos);
       EXPECT_NE(text.find("因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性"), std::string::npos);
     }
+  }
+}
+
+// Under the highway code the combination's forces carry their partial factors: the slab's toe
+// shear and base pressures are those of the characteristic forces, as under the general code; its
+// junction moment is that of the factored forces times γ0·ψ, once.
+TEST(BalanceWeightFoundations, HighwaySlabShearIsCharacteristicAndItsMomentFactored) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{});
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  CDTQ_JiSuan_HengZhong general;
+  ASSERT_EQ(general.JiSuan(w), 1) << general.m_strError.GetString();
+  const float Q = general.m_DiBan.Q[0], Mj = general.m_DiBan.Mj[0];
+  ASSERT_GT(Q, 1);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+  w.m_ZuHe[0].m_fZuHeXiShu = 1;
+  struct Case {
+    float gG, gQ, g0;
+  } cases[] = {{1, 1, 1.1f}, {1.2f, 1.4f, 1}, {1.2f, 1.4f, 1.1f}};
+  for (const Case& k : cases) {
+    w.m_ZuHe[0].m_fFenXiang[0] = w.m_ZuHe[0].m_fFenXiang[1] = k.gG, w.m_ZuHe[0].m_fFenXiang[4] = k.gQ;
+    w.m_fZhongYaoXing = k.g0;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_DiBan.Q[0], Q, 1e-3 * Q) << k.gG << " " << k.g0;
+    EXPECT_NEAR(j.m_fN[0] >= 0 ? j.m_DiBan.Va[0] : 0, general.m_DiBan.Va[0], 1e-3);
+    // The pressures grow with the forces, whose resultant stays in place when all factors agree.
+    if (k.gG == 1 && k.gQ == 1) EXPECT_NEAR(j.m_DiBan.Mj[0], k.g0 * Mj, 2e-3 * Mj);
+    else EXPECT_GT(j.m_DiBan.Mj[0], 1.15f * k.g0 * Mj) << k.g0;
   }
 }
 

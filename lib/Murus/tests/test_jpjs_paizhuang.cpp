@@ -593,6 +593,13 @@ TEST(PlateRibWall, TheFullPassDesignsTheRibThenThePlatesOnce) {
   EXPECT_LT(t.find("(三) 立柱配筋计算"), t.find("(四) 挡土板内力配筋计算"));
   EXPECT_LT(t.find("(四) 挡土板内力配筋计算"), second);
   EXPECT_LT(t.find("三、【立柱各点配筋包络结果】"), t.find("四、【板配筋最终结果】"));
+  // Each combination's sections in their order, the pressure's resultant before its distribution.
+  size_t at = 0;
+  for (const char* h : {"(一) 岩土压力计算\n", "  (1) 合力\n", "  (2) 分布\n", "\t岩土压力分布见左侧结果图。\n\n",
+                        "(二) 立柱内力计算\n", "(三) 立柱配筋计算\n"}) {
+    at = t.find(h, at);
+    ASSERT_LT(at, second) << h;
+  }
 }
 
 }  // namespace
@@ -680,6 +687,30 @@ TEST(AnchoredWall, TheStabilityEngineReadsTheFoundationLayersUnderEachPoint) {
   EXPECT_FLOAT_EQ(z.SoilAt(under, z.Get_DiJiXian_Y(under) - 1).c, 50);
   // Asked again beside the column after a point under it, the answer is the one beside it.
   EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 1).c, 10);
+}
+
+// The anchors of a building-slope wall hold a circle that cuts them by their own design force, and
+// a circle through their free length takes the whole bonded part.
+TEST(AnchoredWall, TheStabilityEngineCountsTheAnchorsOfTheWall) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_nJinDaiZuoYong = 0;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(m), 1);
+  ASSERT_EQ(z.m_JinDai.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const CDTQ_ZTWD::JinDai& a = z.m_JinDai[i];
+    EXPECT_FLOAT_EQ(a.free, m.m_MaoGan[i].m_fZiYouL) << i;
+    const float F = m.Get_JinDai_Ti(i, a.x1, a.y1, a.x2, a.y2);
+    ASSERT_GT(F, 1) << i;
+    EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(i, a.x1, a.y1, a.x2, a.y2), F) << i;
+  }
+  // A circle about the wall top through the middle of the first anchor's free length.
+  const CDTQ_ZTWD::JinDai& a = z.m_JinDai[0];
+  const float L = std::hypot(a.x2 - a.x1, a.y2 - a.y1), ux = (a.x2 - a.x1) / L, uy = (a.y2 - a.y1) / L;
+  const float mx = a.x1 - a.free / 2 * ux, my = a.y1 - a.free / 2 * uy;
+  const float xc = mx, yc = my + 6, R = 6;
+  const float sum = z.Cal_JinDaiLi(xc, yc, R);
+  EXPECT_GE(sum, m.Get_JinDai_Ti(0, a.x1, a.y1, a.x2, a.y2) - 1e-3f);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The precast walls' stability checks against statics worked out here by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_prefab.h"
@@ -134,6 +139,29 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
   EXPECT_NEAR(k[1], 0.5 * 18 * 36 / 3, 0.5);
   EXPECT_GT(d[1], k[1] * 1.01f);
   EXPECT_NEAR(d[3], k[3], 0.01);
+  // The case drawing has both diagrams, the design one in a row below the characteristic one.
+  CBase_SGT c;
+  ASSERT_TRUE(c.Read_FileDxf_To_Mem(work.File("rk_XBZP_TYL1.DXF").c_str()));
+  float ys = 1e9f, yd = 1e9f;
+  std::vector<std::string> texts;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<DxfText*>(e);
+      texts.push_back(t->m_strText.GetString());
+      if (texts.back() == "全墙土压力-标准值") ys = t->m_fY;
+      if (texts.back() == "全墙土压力-设计值") yd = t->m_fY;
+    }
+  ASSERT_LT(ys, 1e9f);
+  ASSERT_LT(yd, 1e9f);
+  EXPECT_LT(yd, ys - 3000);
+  // Each row labels its own thrust: the characteristic one and the design one of the book.
+  auto labelled = [&](float E) {
+    char v[32];
+    std::snprintf(v, sizeof v, "%.3fkN", E);
+    return std::find(texts.begin(), texts.end(), v) != texts.end();
+  };
+  EXPECT_TRUE(labelled(k[0])) << k[0];
+  EXPECT_TRUE(labelled(d[0])) << d[0];
 }
 
 // A base inclined at 5° rising toward the toe (Δ = 3.4·tan 5° above the heel point): the

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "murus/jisuan.h"
+#include "murus/sketch.h"
 #include "murus/slipcal.h"
 #include "wall_test_util.h"
 #include "murus/walls.h"
@@ -225,8 +227,9 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
   const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf.py " + path);
   EXPECT_NE(out.find("AUDIT 0"), std::string::npos) << out;
+  // In millimetres, the units of the sketches and result drawings it goes into.
   char arc[64];
-  std::snprintf(arc, sizeof arc, "ARC %.4f", R);
+  std::snprintf(arc, sizeof arc, "ARC %.4f", 1000 * R);
   EXPECT_NE(out.find(arc), std::string::npos) << out;
 }
 
@@ -442,6 +445,79 @@ TEST(SlipFoundationLine, BuriedToeOfACantileverIsFoundationSoil) {
     EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhiX - 1, w.m_fZhiY + 0.5f).c, cantilever ? 25 : 5) << cantilever;
     EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhongX + 2, w.m_fZhiY + 0.5f).c, 5);  // behind the wall it stays fill
   }
+}
+
+TEST(SoilColumns, RecordAtADepthAndTheIntegralDownToIt) {
+  // 2 m of 17 kN/m3 (c 5), 3 m of 20 (c 15), then 19 (c 8) without end.
+  CSlipcalTuCeng col[3];
+  const float hou[3] = {2, 3, 1}, gama[3] = {17, 20, 19}, c[3] = {5, 15, 8};
+  for (int i = 0; i < 3; ++i) col[i].m_fHou = hou[i], col[i].m_fGama = gama[i], col[i].m_fC = c[i];
+  struct Case {
+    float depth;
+    int id;
+    float weight, cohesion;
+  } cases[] = {
+      {-1, 0, 0, 0},          {0, 0, 0, 0},
+      {1, 0, 17, 5},          {2, 1, 34, 10},  // a boundary belongs to the record below
+      {3.5f, 1, 64, 32.5f},   {5, 2, 94, 55},
+      {20, 2, 94 + 19 * 15, 55 + 8 * 15},  // the last record reaches without end
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(CDTQ_ZTWD::Get_TuCengID(col, 3, k.depth), k.id) << k.depth;
+    EXPECT_NEAR(CDTQ_ZTWD::Get_TuZhu_JiFen(col, 3, k.depth, 0), k.weight, 1e-3) << k.depth;
+    EXPECT_NEAR(CDTQ_ZTWD::Get_TuZhu_JiFen(col, 3, k.depth, 2), k.cohesion, 1e-3) << k.depth;
+  }
+  EXPECT_EQ(CDTQ_ZTWD::Get_TuCengID(col, 0, 3), 0);
+  EXPECT_FLOAT_EQ(CDTQ_ZTWD::Get_TuZhu_JiFen(col, 0, 3, 0), 0);
+}
+
+TEST(SoilColumns, ThePhreaticLevelSplitsTheRecordAcrossIt) {
+  // The layered foundation from y = 0 down (2, 3 m, then without end), still water at a level.
+  struct Case {
+    float level;
+    int records;
+    float firstHou, firstGama;  // the first record after the split
+  } cases[] = {
+      {-1, 4, 1, 17},        // across the first layer: 1 m dry over 1 m saturated
+      {-2, 3, 2, 17},        // on the boundary: nothing to split
+      {-2.00005f, 3, 2, 17}, // across by less than 0.0001: not split
+      {0.5f, 3, 2, 20},      // above the foundation: all of it saturated
+  };
+  for (const Case& k : cases) {
+    CDTQ_ZTWD z = LayeredFoundation();
+    for (auto& l : z.m_DiJiCeng) l.s.gamaF = l.s.gama - 7;  // saturated = unit weight + 3
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = k.level;
+    z.Form_TuZhu(5, -1);
+    EXPECT_FLOAT_EQ(z.m_fShuiWeiX, k.level);
+    ASSERT_EQ(z.m_nDiJiTuNum, k.records) << k.level;
+    EXPECT_NEAR(z.m_DiJiTu[0].m_fHou, k.firstHou, 1e-4) << k.level;
+    EXPECT_FLOAT_EQ(z.m_DiJiTu[0].m_fGama, k.firstGama) << k.level;
+    EXPECT_FLOAT_EQ(z.m_DiJiTu[k.records - 1].m_fGama, 22) << k.level;  // the last one lies under water
+    // The column weighs its dry part and its saturated part, less the pore water.
+    const float y = -4, wet = std::min(k.level, 0.0f) - y;
+    EXPECT_NEAR(z.ColumnWeight(5, y), CDTQ_ZTWD::Get_TuZhu_JiFen(z.m_DiJiTu, z.m_nDiJiTuNum, 4, 0) - 10 * wet, 1e-3);
+  }
+  CDTQ_ZTWD dry = LayeredFoundation();
+  dry.Form_TuZhu(5, -1);
+  EXPECT_FLOAT_EQ(dry.m_fShuiWeiX, -10000);
+  EXPECT_EQ(dry.m_nDiJiTuNum, 3);
+  EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(5), -100000);
+}
+
+TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
+  // Behind the heel a steep cross slope takes the foundation line above the level ground: the
+  // foundation starts at the ground, and its first layer (1.5 m, c 2) lies under it.
+  LayeredGround w;
+  w.m_fHengPoJiao = 60;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  const float x = w.m_fZhongX + 8, g = z.GroundY(x);
+  ASSERT_GT(z.Get_DiJiXian_Y(x), g + 1);
+  EXPECT_FLOAT_EQ(z.Get_C(x, g - 1), 2);
+  EXPECT_FLOAT_EQ(z.Get_Fai(x, g - 1), 20);
+  EXPECT_FLOAT_EQ(z.Get_C(x, g - 2), 40);
+  EXPECT_FLOAT_EQ(z.Get_Fai(x, g - 2), 30);
+  EXPECT_NEAR(z.ColumnWeight(x, g - 2), 18 * 1.5f + 20 * 0.5f, 1e-3);
 }
 
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
@@ -841,8 +917,29 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
   std::fclose(fp);
   const std::string t = ReadGbkStrictly(book);
   EXPECT_NE(t.find("   最不利滑动面:\n"), std::string::npos);
-  EXPECT_NE(t.find("组合2(组合B)"), std::string::npos) << t;
+  EXPECT_NE(t.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合2(组合B)\n"), std::string::npos) << t;
   EXPECT_FLOAT_EQ(j.m_fWD_K, 1.1f);
+  // The least factor against the item's required one, in the verdict's colour; without
+  // combinations the first one's name with no factor found, satisfied.
+  for (const float required : {1.1f, 1.3f}) {
+    w.m_fZTWD_AnQuan = required;
+    for (const int n : {2, 0}) {
+      w.m_nZuHeNum = n;
+      const std::string out = wf.File("worst.txt");
+      FILE* f = std::fopen(out.c_str(), "wb");
+      EXPECT_EQ(j.Out_Result_Worst_Slipcal(&w, 2, f), 1);
+      std::fclose(f);
+      const float K = n ? 1.1f : 100000;
+      char v[160];
+      std::snprintf(v, sizeof v,
+                    K < required ? "      整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n"
+                                 : "      整体稳定验算满足:  最小安全系数=%.3f >= %.3f\n",
+                    K, required);
+      const std::string u = ReadGbkStrictly(out);
+      EXPECT_NE(u.find(n ? "组合2(组合B)" : "组合1(组合A)"), std::string::npos) << u;
+      EXPECT_NE(u.find(v), std::string::npos) << u;
+    }
+  }
 }
 
 TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
@@ -936,6 +1033,27 @@ TEST(StabilityCase, BuildingSlopeGroundIsExtendedOnlyForTheSearch) {
   // A full slope line takes no extension.
   w.m_nPoXianNum = CDTQ_Base::kMaxPoXian;
   EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 0);
+}
+
+// The calculation sketch draws the given circle in its own millimetres, where its axes and the
+// anchors are.
+TEST(SlipDrawing, TheSketchDrawsTheGivenCircleAtItsOwnScale) {
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = -2, w.m_fYuanXinY = 5, w.m_fBanJing = 12;
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_EQ(Draw_Slipcal_DTQ(&w, &c), 1);
+  int arcs = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_ARC) {
+      const auto* a = static_cast<DxfArc*>(e);
+      EXPECT_FLOAT_EQ(a->m_fR, 12000);
+      EXPECT_FLOAT_EQ(a->m_fCX, -2000);
+      EXPECT_FLOAT_EQ(a->m_fCY, 5000);
+      ++arcs;
+    }
+  EXPECT_GT(arcs, 0);
 }
 
 TEST(StabilityCase, GivenCentreDrawsTheFactorOverTheRadius) {

@@ -141,7 +141,7 @@ TEST(WallStability, EachCombinationHasItsSectionItsDrawingAndAVerdictThatFollows
     for (int k = 1; k < n; ++k)
       if (K[k] < K[w]) w = k;
     if (c.worst) {
-      EXPECT_NE(text.find(std::string("(") + c.worst + ") 整体稳定验算\n整体稳定验算最不利组合：组合" + std::to_string(w + 1)),
+      EXPECT_NE(text.find(std::string("(") + c.worst + ") 整体稳定验算\n\n    整体稳定验算最不利为：组合" + std::to_string(w + 1) + "("),
                 std::string::npos)
           << c.stem;
     }
@@ -151,7 +151,11 @@ TEST(WallStability, EachCombinationHasItsSectionItsDrawingAndAVerdictThatFollows
     const float above = K[w] > 0 ? 2 * *std::max_element(K, K + n) : 10.0f;
     const std::string failed = Book(work, c, above, K2, n2, all2, r2);
     ASSERT_EQ(r2, 1) << c.stem;
-    EXPECT_EQ(Count(failed, "整体稳定验算不满足"), 4u) << c.stem;
+    // Each combination and the closing part, which judges the least factor against the same requirement.
+    EXPECT_EQ(Count(failed, "整体稳定验算不满足"), c.worst ? 5u : 4u) << c.stem;
+    if (c.worst) {
+      EXPECT_EQ(Count(failed, "      整体稳定验算不满足:  最小安全系数="), 1u) << c.stem;
+    }
     EXPECT_EQ(Count(failed, "整体稳定验算满足"), 0u) << c.stem;
     for (int k = 0; k < n; ++k) EXPECT_FLOAT_EQ(K2[k], K[k]) << c.stem << " the factor does not depend on the required one";
     if (all2 >= 0) {
@@ -181,9 +185,11 @@ TEST(WallStability, TheCircleIsDrawnBelowTheEarthPressureOfItsCombination) {
   CDTQ_JiSuan_BanZhongLi j;
   ASSERT_EQ(j.JiSuan(plain), 1);
   const CFRect without = extent("plain_BZL_TYL1.DXF");
-  // Inserted at x 10000, its top 3000 below the drawing, at 0.8 of its size.
-  EXPECT_NEAR(with.top, without.top - 3000 - 0.8f * (circle.bottom - circle.top), 1.0f);
-  EXPECT_GE(with.right, 10000 + 0.8f * (circle.right - circle.left) - 1.0f);
+  // Inserted at x 10000 and at 3000 below the drawing less the inserted drawing's upper edge, at
+  // 0.8 of its size: both drawings in millimetres.
+  ASSERT_GT(circle.right - circle.left, 10000);
+  EXPECT_NEAR(with.top, std::min(without.top, without.top - circle.bottom - 3000 + 0.8f * circle.top), 1.0f);
+  EXPECT_NEAR(with.right, std::max(without.right, 10000 + 0.8f * circle.right), 1.0f);
 }
 
 TEST(WallStability, ReinforcedEarthChecksItsCirclesThroughTheStrips) {

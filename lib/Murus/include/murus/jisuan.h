@@ -241,6 +241,9 @@ class CDTQ_JiSuan {
   // ---- overall stability of the current case (the operations are among the virtual ones)
   // The worst case of the model's combinations.
   int Out_Result_Worst_Slipcal(CDTQ_Base* m, int section, FILE* fp);
+  // The worst of n cases of m_fWD_K_ZuHe (the first of equal ones; 100000 without cases) under its
+  // section heading, judged against the required factor; the least factor stays in m_fWD_K.
+  int Out_Result_Worst_Slipcal(FILE* fp, int section, int n, const CString* names, float required);
   // The slope line of a model: bSave keeps its count and last segment in n, dx, dy, else puts
   // them back. 0 without a model.
   static int BackUps_Data_PoMianXian(CDTQ_Base* m, int& n, float& dx, float& dy, int bSave);

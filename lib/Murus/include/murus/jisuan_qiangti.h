@@ -17,8 +17,13 @@ int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe,
 
 // Horizontal seismic force of a wall body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving
 // with it, Ht the depth of the base below the top; (xs, ys) its point of action. 0 without earthquake.
+// The terms of the force, for its trace line: the weight moving, the height of its centre above
+// the base and the coefficients.
+struct Murus_DiZhenXiang {
+  float G = 0, hi = 0, Ci = 0, Cz = 0, Kn = 0, psi = 0;
+};
 float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
-                     float& ys);
+                     float& ys, Murus_DiZhenXiang* terms = nullptr);
 
 // A shear key under a base of width B for N and M about the toe: the resistance R (Rd for the
 // stability equation) and the passive pressure sp in front of the key; 1 when the key acts, 0 when

@@ -72,6 +72,12 @@ inline constexpr char kMurus_DiBan_Head[] = "    [钢筋混凝土底板强度验
 // head: the heading in place of "(四) 基础强度验算".
 int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
                         float M, Murus_DiBanZuHe& z, const char* head = nullptr);
+// The same where the characteristic forces (N, T, M with the slab b) and the factored ones (Nd, Td,
+// Md with the slab bd, before γ0 and ψ) of the combination differ: the pressures, the toe shear and
+// the key from the first, the junction moment and its bars from the second.
+int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
+                        float M, const Murus_JiChuTi& bd, float Nd, float Td, float Md, Murus_DiBanZuHe& z,
+                        const char* head = nullptr);
 // "(四) 基础验算" of n combinations: the governing toe shear (against the shear and principal-tension
 // allowables of its combination) and bars of a slab; on any other foundation no strength is
 // calculated. 0 without a book.

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "murus/slipcal.h"
+
 class CDTQ_Base;
 class CBase_SGT;
 
@@ -71,15 +73,16 @@ class CDTQ_ZTWD {
   std::vector<XiShu> m_XiShu;
   int Set_XiShuYanSe();
 
-  // The ground, the wall and the circle as a drawing.
+  // The ground, the wall and the circle as a drawing, in millimetres.
   // With curve set, the factor over the radius of the last radius search goes below it.
   int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0) const;
   // The part of the ground segment A-B over the lower arc of the circle, as an x range clamped to
   // the circle; 0 when there is none (or it is shorter than 1 mm).
   int Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
                         float& x2) const;
-  // The slip surface under the ground, segment by segment, shifted by (x0, y0): its arcs, a radius
-  // to the first, the right vertical side and the ground lines beyond the ends; the arc count.
+  // The slip surface under the ground, segment by segment, in millimetres shifted by (x0, y0) (in
+  // drawing units): its arcs, a radius to the first, the right vertical side and the ground lines
+  // beyond the ends; the arc count.
   int Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const;
   // The factor over the radius of the last radius search, drawn on the canvas; 0 without pairs.
   int Draw_QuXian(CBase_SGT& c) const;
@@ -96,12 +99,32 @@ class CDTQ_ZTWD {
     float hou;
   };
   std::vector<TuCeng> m_TianTuCeng, m_DiJiCeng;
-  // The foundation column under x, as the model forms it there (under an anchored wall's column
-  // only the ground below its embedment remains); m_DiJiCeng is the column under the heel.
-  const std::vector<TuCeng>& DiJiCengAt(float x) const;
-  mutable std::vector<TuCeng> m_DiJiCengX;
-  mutable float m_fDiJiCengX = 0;
-  mutable bool m_bDiJiCengX = false;
+  // The two soil columns under one x, as the model forms them there (under an anchored wall's
+  // column only the ground below its embedment remains; a model-less engine forms them from its
+  // lists): the upper column (fill, wall body and ground above the foundation line) from the
+  // ground down, the foundation column from the foundation line down, the last record of each
+  // reaching without end. Every property query forms them for its own x first, so no caller may
+  // read columns formed for another point.
+  static constexpr int kMaxTuZhu = 20;
+  mutable CSlipcalTuCeng m_TuZhu[kMaxTuZhu + 1], m_DiJiTu[kMaxTuZhu + 1];  // room for the water split
+  mutable int m_nTuZhuNum = 0, m_nDiJiTuNum = 0;
+  mutable float m_fShuiWeiX = -10000;  // the phreatic level at the columns' x; -10000 without water
+  int Form_TuZhu(float x, float y) const;
+  // Each column takes its saturated unit weight below the phreatic level at x; the record across
+  // it is split in two.
+  int Form_TuZhu_Shui(float x, float y) const;
+  // The record of a column at a depth below its top (a point on a boundary belongs to the record
+  // below; beyond the last record the last one, at or above the top the first one).
+  static int Get_TuCengID(const CSlipcalTuCeng* col, int n, float depth);
+  // The sum over a column down to a depth of thickness times quantity: 0 unit weight, 1 spare
+  // weight, 2 cohesion, 3 friction angle.
+  static float Get_TuZhu_JiFen(const CSlipcalTuCeng* col, int n, float depth, int quantity);
+  // Clear of the wall body a column's weight is the integral of the columns; an engine whose soils
+  // come from its own SoilAt weighs by that instead.
+  int m_bTuZhuJiFen = 1;
+  // Cohesion (kPa) and friction angle (degrees) of the soil at a point.
+  virtual float Get_C(float x, float y) const;
+  virtual float Get_Fai(float x, float y) const;
   float m_fWall_Gama = 22;
   float m_fWall_C = 1000000;  // cohesion of the wall body on a vertical side through it
   float m_fDiJiY = 0;  // level of the top of the foundation soil without a wall model
@@ -223,4 +246,8 @@ class CDTQ_ZTWD {
   void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm, float ym);
   float Pass() const;
   bool CutsWall(float xc, float yc, float R) const;
+  // The columns are formed again only for another x (the water split depends on x alone).
+  mutable bool m_bTuZhuX = false;
+  mutable float m_fTuZhuX = 0;
+  mutable Soil m_SoilPt;
 };
