@@ -323,17 +323,13 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
 
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
-// half of a symmetric section. seismic ≥ 0 draws that kind of seismic
-// diagram instead of a result.
+// half of a symmetric section.
 void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
-               const LiningRunResult* r, int component, float s, float textHeight, int seismic = -1,
+               const LiningRunResult* r, int component, float s, float textHeight,
                const char* faceColour = "7", int type = -1) {
   const double a = sec.GetHalfWidth(1);
-  auto value = [&](const LiningMember& m, int j, int i, int comp) {
-    if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);
-    return FigureValue(m, *r, j, i, comp);
-  };
-  const int kind = seismic >= 0 ? seismic : component < 0 ? kV : component;
+  auto value = [&](const LiningMember& m, int j, int i, int comp) { return FigureValue(m, *r, j, i, comp); };
+  const int kind = component < 0 ? kV : component;
   const double k = r ? (component < 0 ? double(sec.m_fDiagScale[kV]) : OrdinatePerUnit(sec, kind)) : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
   const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
@@ -346,14 +342,14 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   // A frame calculated as its lower left quarter shows its results whole: the
   // quarter at the bottom and its mirror image about the mid-height at the top.
   const auto* frame = dynamic_cast<const CLiningRectangle*>(&sec);
-  const bool quarter = r && seismic < 0 && frame && chain.size() == 2 && frame->UseQuarterStructure();
+  const bool quarter = r && frame && chain.size() == 2 && frame->UseQuarterStructure();
   const double H = frame ? frame->m_fWallHeight : 0.0;
   for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
     const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;
     if (side < 0 && !mirrored) continue;
     // Shear and rotation turn with the direction the chain runs in, so on
     // a mirrored half of a symmetric section they take the other sign.
-    const double flip = seismic < 0 && (component == kQ || component == kW) ? double(side * up) : 1.0;
+    const double flip = (component == kQ || component == kW) ? double(side * up) : 1.0;
     auto Y = [&](double y) { return float((up > 0 ? y : H - y) * s); };
     for (int j = 0; j < int(chain.size()); ++j) {
       const LiningMember& m = chain[size_t(j)];
@@ -403,11 +399,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // the ordinate goes; any other member's above or below it.
           char text[40];
           for (int i : {0, n}) {
-            if (side < 0 && (seismic >= 0 || std::fabs(ax[size_t(i)]) < 1e-3f)) continue;
+            if (side < 0 && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
             // The quarter names its corner: the floor's outer end and the wall's foot.
             if (quarter && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
             const double v = flip * value(m, j, i, component);
-            std::snprintf(text, sizeof text, seismic >= 0 ? "%.2f" : component <= kM ? "%.1f" : "%.3f", v);
+            std::snprintf(text, sizeof text, component <= kM ? "%.1f" : "%.3f", v);
             const float px = dx[size_t(i)], py = dy[size_t(i)];
             if (m.kind == MemberKind::Wall)
               c.Draw_Text(px > ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
@@ -906,6 +902,98 @@ CFRect Frame(const CBase_SGT& c) {
 
 }  // namespace
 
+// The seismic diagram of a kind: a band beside the lining's axis whose
+// distance is the wave's force at each point, the thickest member's band
+// standing at the engineer's fraction of the half width whatever the forces'
+// size. The forces follow the thickness alone, so the band is drawn on the
+// shape's own members, whichever part of them was calculated.
+void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n, int kind, float s, float T) {
+  const std::vector<LiningMember> chain = sec.GeometryChain();
+  if (chain.empty() || n < 1) return;
+  const double a = sec.GetHalfWidth(1);
+  double thickest = 0;
+  for (const LiningMember& m : chain) thickest = std::max({thickest, double(m.t0), double(m.t1)});
+  const double top = SeismicValue(sec, kind, thickest);
+  // A force of nothing leaves the band on the axis, its labels reading 0.00.
+  const double g = thickest > 0.0001 && std::fabs(top) > 0 ? a * sec.m_fDiagScale[kind] / top : 1.0;
+  const bool mirrored = sec.IsSymmetric();
+  // The transition names its fillets' ends and its walls upright; every
+  // other shape names its slabs on the centre line, its walls along them and
+  // its arches at their ends.
+  const bool transition = type == 12;
+  std::vector<std::pair<float, float>> onAxisTold;
+  c.Push_ENV();
+  char text[32];
+  for (int side : {1, -1}) {
+    if (side < 0 && !mirrored) break;
+    for (const LiningMember& m : chain) {
+      std::vector<float> ax, ay, bx, by;
+      std::vector<double> v;
+      for (int i = 0; i <= n; ++i) {
+        double x, y, nx, ny;
+        sec.MemberPoint(m, n, i, x, y, nx, ny);
+        x -= a;
+        v.push_back(SeismicValue(sec, kind, m.t0 + (double(m.t1) - m.t0) * i / n));
+        ax.push_back(float(side * x * s));
+        ay.push_back(float(y * s));
+        bx.push_back(float(side * (x + nx * v.back() * g) * s));
+        by.push_back(float((y + ny * v.back() * g) * s));
+      }
+      c.SetCurColor("7");
+      c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
+      // The band closes on the axis at each end away from the centre line.
+      auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
+      std::vector<float> px, py;
+      if (!onAxis(0)) px.push_back(ax.front()), py.push_back(ay.front());
+      px.insert(px.end(), bx.begin(), bx.end());
+      py.insert(py.end(), by.begin(), by.end());
+      if (!onAxis(size_t(n))) px.push_back(ax.back()), py.push_back(ay.back());
+      c.SetCurColor("3");
+      c.Draw_Lines(int(px.size()), px.data(), py.data());
+      auto label = [&](size_t i, float x, float y, float angle) {
+        if (onAxis(i)) {
+          // A point on the centre line is told once, by the first half that reaches it.
+          for (const auto& p : onAxisTold)
+            if (std::fabs(p.first - x) < 1e-3f && std::fabs(p.second - y) < 1e-3f) return;
+          onAxisTold.push_back({x, y});
+        }
+        std::snprintf(text, sizeof text, "%.2f", v[i]);
+        c.Draw_Text(x, y, T, angle, text);
+      };
+      const size_t last = size_t(n);
+      switch (m.kind) {
+        case MemberKind::Floor:
+        case MemberKind::Roof:
+          if (transition) break;
+          for (size_t i : {size_t(0), last})
+            if (onAxis(i)) label(i, bx[i], m.kind == MemberKind::Floor ? by[i] - 2 * T : by[i] + T, 0);
+          break;
+        case MemberKind::Wall: {
+          const float mid = (ay.front() + ay.back()) / 2;
+          if (transition) label(last / 2, bx[last / 2], mid, 0);
+          else label(last / 2, bx[last / 2] - T, mid, 90);
+          break;
+        }
+        case MemberKind::Fillet:
+          if (transition)
+            for (size_t i : {size_t(0), last}) label(i, bx[i], by[i] + T, 0);
+          break;
+        case MemberKind::Invert:
+          for (size_t i : {size_t(0), last})
+            if (onAxis(i)) label(i, bx[i], by[i] + T, 0);
+          break;
+        case MemberKind::LowerArc:
+          label(last / 2, bx[last / 2], by[last / 2] + T, 0);
+          break;
+        default:
+          for (size_t i : {size_t(0), last}) label(i, bx[i], by[i] + T, 0);
+          break;
+      }
+    }
+  }
+  c.Pop_ENV();
+}
+
 void PrepareDrawing(CBase_SGT& c) {
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
@@ -934,7 +1022,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
-    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, -1, "7", item.m_nSectionType);
+    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, "7", item.m_nSectionType);
     const CFRect r = Frame(figures[u]);
     yMin = std::min(yMin, r.top);
     e = std::max(e, r.Width());
@@ -996,7 +1084,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   for (int k = 0; k < 3; ++k) {
     CBase_SGT g;
     PrepareDrawing(g);
-    DrawChain(g, sec, sec.m_Chain, n, &sec.m_Result, k, s, T, k);
+    DrawSeismicDiagram(g, sec, item.m_nSectionType, n, k, s, T);
     const CFRect r = Frame(g);
     const float mid = (r.left + r.right) / 2;
     g.SetCurColor("0");
@@ -1023,7 +1111,7 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.Push_ENV();
   c.SetCurStyle("HZ");
   c.SetBiLiChi(10);
-  DrawChain(c, sec, chain, n, nullptr, 0, s, T, -1, "7");
+  DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7");
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)

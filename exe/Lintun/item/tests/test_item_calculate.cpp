@@ -1651,3 +1651,107 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
     for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(high[k], low[k], 0.051) << k;
   }
 }
+
+// The seismic diagrams stand the band of the thickest member at the
+// engineer's fraction of the half width, the others in proportion to their
+// force, and tell each slab on the centre line, each wall along its middle
+// and each arch at its ends. A frame calculated as its quarter still shows
+// its roof: the wave's forces follow the thickness, not the calculation.
+TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) {
+  Folder work;
+  struct Told {
+    float x, y, angle;
+    double v;
+  };
+  const struct {
+    const char* what;
+    int type;
+    float tf, tw, tr;
+    bool quarter;
+  } cases[] = {
+      {"square frame of one thickness, calculated as its quarter", 13, 0.6f, 0.6f, 0.6f, true},
+      {"frame of three thicknesses", 13, 0.8f, 0.4f, 0.6f, false},
+      {"arch on walls with a floor", 3, 0, 0, 0, false},
+  };
+  const float stress[3] = {100, 50, 200}, fraction[3] = {0.5f, 0.3f, 0.8f};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.type == 13) {
+      CLiningLoads& l = item.m_Loads;
+      l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
+      l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0, l.m_fOtherGrout = l.m_fCrownGrout = 0;
+      auto* frame = dynamic_cast<CLiningRectangle*>(item.CurrentSection());
+      ASSERT_NE(frame, nullptr);
+      frame->m_fFloorThickness = c.tf, frame->m_fWallThickness = c.tw, frame->m_fRoofThickness = c.tr;
+    }
+    ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+    CLiningSection& sec = *item.CurrentSection();
+    if (c.type == 13) {
+      ASSERT_EQ(sec.m_Chain.size(), c.quarter ? 2u : 3u);
+    }
+    const double B = sec.GetHalfWidth(1);
+    double thickest = 0;
+    for (const LiningMember& m : sec.GeometryChain()) thickest = std::max({thickest, double(m.t0), double(m.t1)});
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      sec.m_fSeismicStress[k] = stress[k];
+      sec.m_fDiagScale[k] = fraction[k];
+      auto force = [&](double t) { return k == 2 ? t * t * stress[k] / 4 : t * stress[k]; };
+      const double s = 100, T = 40, g = B * fraction[k] / force(thickest);
+      CBase_SGT d;
+      PrepareDrawing(d);
+      DrawSeismicDiagram(d, sec, c.type, item.m_nSegments, k, float(s), float(T));
+      std::vector<Told> told;
+      std::vector<std::pair<double, double>> band;
+      for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+        if (e->m_nColor != 3) continue;
+        if (e->m_nType == DXF_TEXT) {
+          const auto* t = static_cast<const DxfText*>(e);
+          float v = 0;
+          ASSERT_TRUE(t->GetNumber(v)) << t->m_strText.str();
+          told.push_back({t->m_fX, t->m_fY, t->m_fAngle, v});
+        } else if (e->m_nType == DXF_POLYLINE) {
+          for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) band.push_back({p.x / s, p.y / s});
+        }
+      }
+      auto has = [&](double x, double y, float angle, double v) {
+        return std::any_of(told.begin(), told.end(), [&](const Told& t) {
+          return std::fabs(t.x - x) < 0.05 && std::fabs(t.y - y) < 0.05 && std::fabs(t.angle - angle) < 0.01 &&
+                 std::fabs(t.v - v) < 0.006;
+        });
+      };
+      auto reaches = [&](double x, double y) {
+        return std::any_of(band.begin(), band.end(),
+                           [&](const auto& p) { return std::fabs(p.first - x) < 1e-4 && std::fabs(p.second - y) < 1e-4; });
+      };
+      if (c.type == 13) {
+        const double H = dynamic_cast<CLiningRectangle&>(sec).m_fWallHeight;
+        const double yf = -force(c.tf) * g, xw = B + force(c.tw) * g, yr = H + force(c.tr) * g;
+        ASSERT_EQ(told.size(), 4u);
+        EXPECT_TRUE(has(0, yf * s - 2 * T, 0, force(c.tf))) << "floor";
+        EXPECT_TRUE(has(-xw * s - T, H / 2 * s, 90, force(c.tw))) << "left wall";
+        EXPECT_TRUE(has(xw * s - T, H / 2 * s, 90, force(c.tw))) << "right wall";
+        EXPECT_TRUE(has(0, yr * s + T, 0, force(c.tr))) << "roof";
+        for (double side : {-1.0, 1.0}) {
+          EXPECT_TRUE(reaches(side * B, yf) && reaches(side * xw, 0) && reaches(side * xw, H) && reaches(side * B, yr))
+              << side;
+        }
+        if (c.quarter) {
+          // One thickness: every band at the fraction of the half width.
+          EXPECT_NEAR(-yf, B * fraction[k], 1e-4);
+          EXPECT_NEAR(yr - H, B * fraction[k], 1e-4);
+        }
+      } else {
+        // The floor on the centre line, the walls and the arch's springings on
+        // both halves, the crown once.
+        ASSERT_EQ(told.size(), 6u);
+        const LiningMember& floor = sec.GeometryChain().front();
+        EXPECT_TRUE(has(0, -force(floor.t0) * g * s - 2 * T, 0, force(floor.t0))) << "floor";
+        EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const Told& t) { return t.angle == 90; }), 2);
+        EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const Told& t) { return std::fabs(t.x) < 0.05; }), 2);
+      }
+    }
+  }
+}
