@@ -114,8 +114,6 @@ BOOL CSlipcalApp::InitInstance() {
   // Installed here, not with the application object: the question lives in
   // another library whose statics may not be built yet when theApp is.
   slipcal::g_AskReduceStep = slipcal::AskReduceStep;
-  // The sketch's overlays of the calculation are drawn before the first calculation too.
-  slipcal::InstallEngineDrawings();
   return CModuleApp::InitInstance();
 }
 
