@@ -704,6 +704,93 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
   c.Pop_ENV();
 }
 
+// A dimension told by two arrows that point at its ends from outside along
+// its line, each f long, the value ("%.3f", height h) by the first arrow or by
+// the second, 0.1f off the line: upright along a vertical line, level along a
+// level one, else along the line. Drawing units.
+void DrawArrowDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float h,
+                        bool byFirst) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (len <= 0) return;
+  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  c.DrawLineArrow(float(x1 - ux * f), float(y1 - uy * f), x1, y1);
+  c.DrawLineArrow(float(x2 + ux * f), float(y2 + uy * f), x2, y2);
+  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
+  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
+  // The arrow's tail, beside the line on its left.
+  const double tx = byFirst ? x1 - ux * f : x2 + ux * f, ty = byFirst ? y1 - uy * f : y2 + uy * f;
+  const double ox = vertical ? -0.1 * f : -uy * 0.1 * f, oy = vertical ? 0.0 : level ? 0.1 * f : ux * 0.1 * f;
+  const double bx = vertical ? tx : std::min(tx, byFirst ? double(x1) : double(x2)),
+               by = vertical ? std::min(ty, byFirst ? double(y1) : double(y2)) : ty;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  c.Draw_Text(float(bx + ox), float(by + oy), h, float(angle), text);
+}
+
+// The frame's own sketch sizes: the half width six text heights under the
+// floor, the wall height six text heights left of the wall, and the floor's,
+// roof's and wall's thicknesses across their middles by arrows.
+void DrawFrameDimensions(CBase_SGT& c, const CLiningRectangle& f, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double B = f.m_fHalfWidth, H = f.m_fWallHeight, tf = f.m_fFloorThickness, tw = f.m_fWallThickness,
+               tr = f.m_fRoofThickness, off = 6.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", B);
+  c.Draw_Dim_Points(S(-B), S(-off), 0, S(-off), text, 1, 1);
+  DrawArrowDimension(c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * T, T, true);
+  DrawArrowDimension(c, S(-B / 2), S(H + tr / 2), S(-B / 2), S(H - tr / 2), tr, 2 * T, T, false);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
+  DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
+// The frame's grouting: the crown's pressure over the roof from its start
+// distance off each wall, and the pressure of the other parts under the floor
+// and beside both walls, each between the outer corners, with arrows every
+// three text heights onto the outer faces and its value under the floor.
+void DrawFrameGrouting(CBase_SGT& c, const CLiningRectangle& f, const CLiningLoads& L, float s, float T) {
+  const double B = f.m_fHalfWidth, H = f.m_fWallHeight, tf = f.m_fFloorThickness, tw = f.m_fWallThickness,
+               tr = f.m_fRoofThickness, g = f.m_fLoadScale / 100.0, step = 3.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  const double b = B - L.m_fRoofGroutStart, p = L.m_fCrownGrout;
+  if (b > 0 && p >= 0.001) {
+    const double roof = H + tr / 2, tail = roof + p * g;
+    c.Draw_Line(S(-b), S(tail), S(b), S(tail));
+    for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(tail), S(x), S(roof));
+    c.DrawLineArrow(S(b), S(tail), S(b), S(roof));
+  }
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    const double e = q * g, xl = -B - tw / 2, xr = B + tw / 2, yb = -tf / 2, yt = H + tr / 2;
+    c.Draw_Line(S(xl), S(yb - e), S(xr), S(yb - e));
+    for (double x = xl; x < xr; x += step) c.DrawLineArrow(S(x), S(yb - e), S(x), S(yb));
+    c.DrawLineArrow(S(xr), S(yb - e), S(xr), S(yb));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", q);
+    c.Draw_Text(-3 * T, S(yb - e) + 1.5f * T, T, 0, text);
+    for (double side : {1.0, -1.0}) {
+      const double face = side > 0 ? xr : xl, line = face + side * e;
+      c.Draw_Line(S(line), S(yb), S(line), S(yt));
+      for (double y = yb; y < yt; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
+      c.DrawLineArrow(S(line), S(yt), S(face), S(yt));
+    }
+  }
+  c.Pop_ENV();
+}
+
 // A member's inner and outer bar areas beside its axis at (x, y) (m): the
 // side of the section the member faces, by its outward normal, decides where
 // each value stands and how its text turns — under a floor the inner value
@@ -1192,8 +1279,13 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   const float k = biggest > 0 ? sec->m_fLoadScale * std::max(ext.Width(), ext.Height()) / 6 / biggest : 0;
   m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, T, k);
   m_Loads.DrawWaterPressure(c, ext, 0, s, T);
-  DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
-  DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
+  if (const auto* frame = dynamic_cast<const CLiningRectangle*>(sec)) {
+    DrawFrameGrouting(c, *frame, L, s, T);
+    DrawFrameDimensions(c, *frame, s, T);
+  } else {
+    DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
+    DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
+  }
   if (title) {
     c.SetCurColor("0");
     Centred(c, (ext.left + ext.right) / 2 * s, ext.top * s - 15 * T, 3 * T, "计算简图");

@@ -541,6 +541,66 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
   }
 }
 
+// The frame's sketch has its own sizes: the half width and the wall height
+// once each, the three thicknesses across their members' middles by arrows
+// (upright along the floor and the roof), and its grouting between the outer
+// corners: the crown's over the roof short of each wall by its start
+// distance, the other parts' under the floor and beside the walls, its value
+// three text heights left of the centre line.
+TEST(LiningSketch, TheFrameDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 13;
+  auto& f = dynamic_cast<CLiningRectangle&>(*item.CurrentSection());
+  f.m_fFloorThickness = 0.8f, f.m_fWallThickness = 0.5f, f.m_fRoofThickness = 0.6f;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = 20, L.m_fRoofGroutStart = 0.5f, L.m_fOtherGrout = 15;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  const int depth = canvas.GetEnvDepth();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  EXPECT_EQ(canvas.GetEnvDepth(), depth);
+  const float s = 1000.0f / 6, T = 40, B = 3, H = 6;
+  const Drawn sizes = InColour(canvas, 4);
+  for (const char* t : {"3.000", "6.000", "0.800", "0.500", "0.600"})
+    EXPECT_EQ(std::count(sizes.texts.begin(), sizes.texts.end(), t), 1) << t;
+  auto text = [&](int colour, const char* t) -> const DxfText* {
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == colour && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == t)
+        return static_cast<const DxfText*>(e);
+    return nullptr;
+  };
+  for (const char* t : {"0.800", "0.600"}) {
+    const DxfText* d = text(4, t);
+    ASSERT_NE(d, nullptr) << t;
+    EXPECT_FLOAT_EQ(d->m_fAngle, 90) << t;
+    EXPECT_NEAR(d->m_fX, -B / 2 * s - 0.2f * T, 0.01f) << t;
+  }
+  const DxfText* value = text(3, "15.0");
+  ASSERT_NE(value, nullptr);
+  EXPECT_NEAR(value->m_fX, -3 * T, 0.01f);
+  EXPECT_NEAR(value->m_fY, (-0.4f - 0.15f) * s + 1.5f * T, 0.05f);
+  // The grout lines: over the roof, under the floor and beside each wall.
+  auto line = [&](float x1, float y1, float x2, float y2) {
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3 || e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fX1 - x1) < 0.05f && std::fabs(l->m_fY1 - y1) < 0.05f && std::fabs(l->m_fX2 - x2) < 0.05f &&
+          std::fabs(l->m_fY2 - y2) < 0.05f)
+        return true;
+    }
+    return false;
+  };
+  const float roof = (H + 0.3f + 0.2f) * s, floor = (-0.4f - 0.15f) * s, xo = (B + 0.25f) * s;
+  EXPECT_TRUE(line(-(B - 0.5f) * s, roof, (B - 0.5f) * s, roof));
+  EXPECT_TRUE(line(-xo, floor, xo, floor));
+  EXPECT_TRUE(line(xo + 0.15f * s, -0.4f * s, xo + 0.15f * s, (H + 0.3f) * s));
+  EXPECT_TRUE(line(-xo - 0.15f * s, -0.4f * s, -xo - 0.15f * s, (H + 0.3f) * s));
+}
+
 // The overall sizes are not written a second time by the members they
 // measure: the arch on walls shows its half width 3.000 once; with corner
 // fillets the straight floor (3.000) and the half width (3.500) differ and
