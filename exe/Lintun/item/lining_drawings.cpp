@@ -989,6 +989,54 @@ CFRect Frame(const CBase_SGT& c) {
 
 }  // namespace
 
+namespace {
+
+// Which points of a member the seismic diagram tells, and where the value
+// stands: its ends, its start or end alone, its middle, or those of its ends
+// on the centre line; offset from the band's point by dy text heights (a
+// wall's value runs along it at its mid-height, by its band's outer line).
+struct SeismicLabels {
+  enum Which { None, Ends, Start, End, Middle, OnAxis, Wall } which;
+  float dy;
+};
+
+SeismicLabels SeismicLabelsOf(int type, MemberKind kind) {
+  using L = SeismicLabels;
+  switch (kind) {
+    case MemberKind::Floor:
+      // The flat-floor horseshoe writes its floor's value one height under it.
+      if (type == 12) return {L::None, 0};
+      return {L::OnAxis, type == 8 ? -1.0f : -2.0f};
+    case MemberKind::Roof:
+      return type == 12 ? L{L::None, 0} : L{L::OnAxis, 1};
+    case MemberKind::Wall:
+      return type == 12 ? L{L::Middle, 0} : L{L::Wall, 0};
+    case MemberKind::Invert:
+      // The transition's oval keeps its lower corner's ends.
+      return type == 12 ? L{L::Ends, 1} : L{L::OnAxis, 1};
+    case MemberKind::Fillet:
+      return type == 12 ? L{L::Ends, 1} : L{L::None, 0};
+    case MemberKind::LowerArc:
+      // The horseshoe's side arch at its middle; the open and the flat-floor
+      // horseshoes' side arches at their ends, under them; the lower side
+      // arcs of the three-centre sections are not told.
+      if (type == 9) return {L::Middle, 1};
+      if (type == 8 || type == 10) return {L::Ends, -1};
+      return {L::None, 0};
+    case MemberKind::UpperArc:
+      if (type == 6) return {L::Start, 1};
+      if (type == 7) return {L::None, 0};
+      return {L::Ends, 1};
+    case MemberKind::Arch:
+      // Behind side arcs of their own the crown tells its top alone.
+      if (type == 6 || type == 7 || type == 11) return {L::End, 1};
+      return {L::Ends, 1};
+  }
+  return {L::None, 0};
+}
+
+}  // namespace
+
 // The seismic diagram of a kind: a band beside the lining's axis whose
 // distance is the wave's force at each point, the thickest member's band
 // standing at the engineer's fraction of the half width whatever the forces'
@@ -998,16 +1046,17 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
   const std::vector<LiningMember> chain = sec.GeometryChain();
   if (chain.empty() || n < 1) return;
   const double a = sec.GetHalfWidth(1);
+  // The flat-floor horseshoe measures its band by its floor's half length and
+  // its arches' thicknesses.
+  const bool flatFloor = type == 8 && chain.front().kind == MemberKind::Floor;
   double thickest = 0;
-  for (const LiningMember& m : chain) thickest = std::max({thickest, double(m.t0), double(m.t1)});
+  for (const LiningMember& m : chain)
+    if (!(flatFloor && m.kind == MemberKind::Floor)) thickest = std::max({thickest, double(m.t0), double(m.t1)});
+  const double b = flatFloor ? double(chain.front().length) : a;
   const double top = SeismicValue(sec, kind, thickest);
   // A force of nothing leaves the band on the axis, its labels reading 0.00.
-  const double g = thickest > 0.0001 && std::fabs(top) > 0 ? a * sec.m_fDiagScale[kind] / top : 1.0;
+  const double g = thickest > 0.0001 && std::fabs(top) > 0 ? b * sec.m_fDiagScale[kind] / top : 1.0;
   const bool mirrored = sec.IsSymmetric();
-  // The transition names its fillets' ends and its walls upright; every
-  // other shape names its slabs on the centre line, its walls along them and
-  // its arches at their ends.
-  const bool transition = type == 12;
   std::vector<std::pair<float, float>> onAxisTold;
   c.Push_ENV();
   char text[32];
@@ -1048,32 +1097,30 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
         c.Draw_Text(x, y, T, angle, text);
       };
       const size_t last = size_t(n);
-      switch (m.kind) {
-        case MemberKind::Floor:
-        case MemberKind::Roof:
-          if (transition) break;
+      const SeismicLabels rule = SeismicLabelsOf(type, m.kind);
+      auto at = [&](size_t i) { label(i, bx[i], by[i] + rule.dy * T, 0); };
+      switch (rule.which) {
+        case SeismicLabels::None:
+          break;
+        case SeismicLabels::Ends:
+          at(0), at(last);
+          break;
+        case SeismicLabels::Start:
+          at(0);
+          break;
+        case SeismicLabels::End:
+          at(last);
+          break;
+        case SeismicLabels::Middle:
+          if (m.kind == MemberKind::Wall) label(last / 2, bx[last / 2], (ay.front() + ay.back()) / 2, 0);
+          else at(last / 2);
+          break;
+        case SeismicLabels::OnAxis:
           for (size_t i : {size_t(0), last})
-            if (onAxis(i)) label(i, bx[i], m.kind == MemberKind::Floor ? by[i] - 2 * T : by[i] + T, 0);
+            if (onAxis(i)) at(i);
           break;
-        case MemberKind::Wall: {
-          const float mid = (ay.front() + ay.back()) / 2;
-          if (transition) label(last / 2, bx[last / 2], mid, 0);
-          else label(last / 2, bx[last / 2] - T, mid, 90);
-          break;
-        }
-        case MemberKind::Fillet:
-          if (transition)
-            for (size_t i : {size_t(0), last}) label(i, bx[i], by[i] + T, 0);
-          break;
-        case MemberKind::Invert:
-          for (size_t i : {size_t(0), last})
-            if (onAxis(i)) label(i, bx[i], by[i] + T, 0);
-          break;
-        case MemberKind::LowerArc:
-          label(last / 2, bx[last / 2], by[last / 2] + T, 0);
-          break;
-        default:
-          for (size_t i : {size_t(0), last}) label(i, bx[i], by[i] + T, 0);
+        case SeismicLabels::Wall:
+          label(last / 2, bx[last / 2] - T, (ay.front() + ay.back()) / 2, 90);
           break;
       }
     }

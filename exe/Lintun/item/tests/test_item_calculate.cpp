@@ -1728,10 +1728,16 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
     int type;
     float tf, tw, tr;
     bool quarter;
+    size_t labels, upright, onAxis;  // shapes other than the frame: what they tell
   } cases[] = {
-      {"square frame of one thickness, calculated as its quarter", 13, 0.6f, 0.6f, 0.6f, true},
-      {"frame of three thicknesses", 13, 0.8f, 0.4f, 0.6f, false},
-      {"arch on walls with a floor", 3, 0, 0, 0, false},
+      {"square frame of one thickness, calculated as its quarter", 13, 0.6f, 0.6f, 0.6f, true, 4, 2, 2},
+      {"frame of three thicknesses", 13, 0.8f, 0.4f, 0.6f, false, 4, 2, 2},
+      // The floor on the centre line, the walls and the arch's springings on both halves, the crown once.
+      {"arch on walls with a floor", 3, 0, 0, 0, false, 6, 2, 2},
+      // The invert's lowest point, the walls, the upper side arcs' feet, the crown: not the lower side arcs.
+      {"three-centre arch on walls", 6, 0, 0, 0, false, 6, 2, 2},
+      // The floor on the centre line, both ends of each side arch, the springings and the crown.
+      {"flat-floor horseshoe", 8, 0, 0, 0, false, 8, 0, 2},
   };
   const float stress[3] = {100, 50, 200}, fraction[3] = {0.5f, 0.3f, 0.8f};
   for (const auto& c : cases) {
@@ -1804,13 +1810,14 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
           EXPECT_NEAR(yr - H, B * fraction[k], 1e-4);
         }
       } else {
-        // The floor on the centre line, the walls and the arch's springings on
-        // both halves, the crown once.
-        ASSERT_EQ(told.size(), 6u);
-        const LiningMember& floor = sec.GeometryChain().front();
-        EXPECT_TRUE(has(0, -force(floor.t0) * g * s - 2 * T, 0, force(floor.t0))) << "floor";
-        EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const Told& t) { return t.angle == 90; }), 2);
-        EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const Told& t) { return std::fabs(t.x) < 0.05; }), 2);
+        ASSERT_EQ(told.size(), c.labels);
+        EXPECT_EQ(size_t(std::count_if(told.begin(), told.end(), [](const Told& t) { return t.angle == 90; })), c.upright);
+        EXPECT_EQ(size_t(std::count_if(told.begin(), told.end(), [](const Told& t) { return std::fabs(t.x) < 0.05; })),
+                  c.onAxis);
+        if (c.type == 3) {
+          const LiningMember& floor = sec.GeometryChain().front();
+          EXPECT_TRUE(has(0, -force(floor.t0) * g * s - 2 * T, 0, force(floor.t0))) << "floor";
+        }
       }
     }
   }
