@@ -402,10 +402,17 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             if (side < 0 && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
             // The quarter names its corner: the floor's outer end and the wall's foot.
             if (quarter && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
+            // The ring tells the end of its horizontal diameter once, by the
+            // invert, beside its ordinate.
+            const bool ring = type == 0 && chain.size() == 2;
+            if (ring && j == 1 && i == 0) continue;
             const double v = flip * value(m, j, i, component);
             std::snprintf(text, sizeof text, component <= kM ? "%.1f" : "%.3f", v);
             const float px = dx[size_t(i)], py = dy[size_t(i)];
-            if (m.kind == MemberKind::Wall)
+            if (ring && j == 0 && i == n)
+              c.Draw_Text(px >= ax[size_t(i)] ? px + 2 * textHeight : px - 5 * textHeight, py - textHeight, textHeight, 0,
+                          text);
+            else if (m.kind == MemberKind::Wall)
               c.Draw_Text(px > ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
             else
               c.Draw_Text(px - 2 * textHeight, py > ay[size_t(i)] ? py + 2 * textHeight : py - 2 * textHeight,
@@ -752,6 +759,26 @@ void DrawFrameDimensions(CBase_SGT& c, const CLiningRectangle& f, float s, float
   std::snprintf(text, sizeof text, "%.3f", H);
   c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
   DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
+// The ring's own sketch sizes: its radius by an arrow from the centre at 45°
+// with the value along it, and its thickness by arrows across the lining at
+// the lower left.
+void DrawRingDimensions(CBase_SGT& c, const CLiningCircle& ring, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double R = ring.m_fRadius, t = ring.m_fThickness, k = 0.707;
+  auto S = [&](double v) { return float(v * s); };
+  const double ex = R * std::cos(kPi / 4), ey = R + R * std::sin(kPi / 4);
+  c.DrawLineArrow(0, S(R), S(ex), S(ey));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S(ex / 2), S((R + ey) / 2), T, 45, text);
+  DrawArrowDimension(c, S(-k * (R - t / 2)), S(R - k * (R - t / 2)), S(-k * (R + t / 2)), S(R - k * (R + t / 2)), t,
+                     2 * T, T, false);
   c.Pop_ENV();
 }
 
@@ -1331,7 +1358,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     DrawFrameDimensions(c, *frame, s, T);
   } else {
     DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
-    DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
+    if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
+    else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
   }
   if (title) {
     c.SetCurColor("0");

@@ -516,7 +516,8 @@ TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
 
 // The sketch dimensions every member on its left half: radius and central
 // angle of an arc, length of a straight member, the thickness across it; and
-// the half width and the heights below, along and above the walls.
+// the half width and the heights below, along and above the walls. (The ring
+// and the frame have sizes of their own.)
 TEST(LiningSketch, EveryMemberIsDimensioned) {
   const struct {
     const char* what;
@@ -526,7 +527,6 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
       {"arch on walls: floor, wall, crown", 3, {"3.000", "6.000", "3.464", "60.0", "0.600"}},
       {"three-centre arch on walls: invert, lower and upper side arcs, wall, crown", 6,
        {"3.000", "10.745", "8.598", "10.0", "13.9", "12.4", "30.0", "0.800", "6.000", "1.500", "0.600"}},
-      {"circle: radius, thickness, half width and height", 0, {"5.000", "1.000", "10.000"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -539,6 +539,60 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
     const Drawn d = InColour(canvas, 4);
     for (const auto& t : c.texts) EXPECT_TRUE(Has(d.texts, t)) << t;
   }
+}
+
+// The ring's sketch tells its radius along an arrow at 45° from the centre
+// and its thickness at the lower left, nothing else; its result diagrams tell
+// the end of the horizontal diameter once on each half, beside the ordinate.
+TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 0;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::vector<const DxfText*> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    // The water levels' marks are written larger.
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      sizes.push_back(static_cast<const DxfText*>(e));
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[0]->m_strText.str(), "5.000");
+  EXPECT_FLOAT_EQ(sizes[0]->m_fAngle, 45);
+  EXPECT_EQ(sizes[1]->m_strText.str(), "1.000");
+  EXPECT_LT(sizes[1]->m_fX, 0);
+  EXPECT_LT(sizes[1]->m_fY, 5 * 100.0f);  // under the centre (scale 100 a metre)
+
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  CLiningSection& sec = *item.CurrentSection();
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  const CBase_SGT& g = d.diagram[0];
+  const float T = 40;
+  struct Label { float x, y; };
+  std::vector<Label> labels;
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+      labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+  }
+  // The bottom and the crown once, 2T left of the centre line; the diameter's
+  // ends on both halves at one level, 5T outside the left ordinate and 2T
+  // outside the right one.
+  ASSERT_EQ(labels.size(), 4u);
+  std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.y < b.y; });
+  std::vector<Label> ends, centre;
+  for (size_t k = 0; k < labels.size(); ++k) {
+    const bool paired = (k > 0 && std::fabs(labels[k].y - labels[k - 1].y) < 0.01f) ||
+                        (k + 1 < labels.size() && std::fabs(labels[k].y - labels[k + 1].y) < 0.01f);
+    (paired ? ends : centre).push_back(labels[k]);
+  }
+  ASSERT_EQ(ends.size(), 2u);
+  ASSERT_EQ(centre.size(), 2u);
+  EXPECT_NEAR(centre[0].x, centre[1].x, 0.01f);
+  const float axisX = centre[0].x + 2 * T;
+  EXPECT_NEAR(ends[0].x + ends[1].x, 2 * axisX - 3 * T, 0.05f);
 }
 
 // The frame's sketch has its own sizes: the half width and the wall height
