@@ -390,8 +390,19 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
       }
       if (!dx.empty()) {
         c.SetCurColor("3");
-        c.Draw_Lines(int(dx.size()), dx.data(), dy.data());
-        for (int i = 0; i <= n; i += std::max(1, n / 5)) c.Draw_Line(ax[size_t(i)], ay[size_t(i)], dx[size_t(i)], dy[size_t(i)]);
+        // A diagram leaves the axis where its member meets the one before and
+        // comes back to it where it meets the next, except on the centre line
+        // and where a quarter's wall stops at mid-height; a deformed shape is
+        // the displaced axis alone.
+        std::vector<float> px, py;
+        const bool closes = component >= 0;
+        auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
+        const bool quarterTop = quarter && m.kind == MemberKind::Wall;
+        if (closes && !onAxis(0)) px.push_back(ax.front()), py.push_back(ay.front());
+        px.insert(px.end(), dx.begin(), dx.end());
+        py.insert(py.end(), dy.begin(), dy.end());
+        if (closes && !onAxis(size_t(n)) && !quarterTop) px.push_back(ax.back()), py.push_back(ay.back());
+        c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the
           // mirrored half meets the left one on the centre line. A wall's

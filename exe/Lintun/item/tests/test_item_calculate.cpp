@@ -698,8 +698,9 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
 // A diagram's ordinates stand at the kind's own scale, whatever the section's
 // size: 100 kN or kN·m over 1 m at scale 1 (hundredths), displacements at
 // their scale per metre, rotations in twentieths per degree, the deformed
-// shape by the normal displacement's scale. Each member end's value has its
-// ordinate drawn (a line from the axis), which reads back at that length.
+// shape by the normal displacement's scale: each member end's diagram point
+// stands that far from its axis point. A diagram leaves the axis at a corner
+// and comes back to it at the next, with no strokes across it.
 TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   Folder work;
   CLiningItem item;
@@ -729,18 +730,31 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<double> lengths;
-    for (const DxfEntity* e = d.diagram[c.figure].m_pHead; e; e = e->m_pNext)
-      if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
-        const auto* l = static_cast<const DxfLine*>(e);
-        lengths.push_back(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1));
-      }
-    ASSERT_FALSE(lengths.empty());
+    // The diagram's points: each member end's ordinate away from its axis
+    // point; no strokes across the diagram.
+    std::vector<std::pair<double, double>> points;
+    int strokes = 0;
+    for (const DxfEntity* e = d.diagram[c.figure].m_pHead; e; e = e->m_pNext) {
+      strokes += e->m_nType == DXF_LINE && e->m_nColor == 3;
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y});
+    }
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(strokes, 0);
+    // The figure stands where the drawing placed it: its axis runs from the
+    // left wall (x = -a) up from the floor (y = 0).
+    const double a = sec.GetHalfWidth(1);
+    const CFRect axis = InColour(d.diagram[c.figure], 7).extent;
+    const double ox = axis.left + a * s, oy = axis.top;
     for (size_t j = 0; j < sec.m_Chain.size(); ++j)
       for (int i : {0, n}) {
+        double x, y, nx, ny;
+        sec.MemberPoint(sec.m_Chain[j], n, i, x, y, nx, ny);
+        const double X = ox + (x - a) * s, Y = oy + y * s;
         const double want = c.metres(sec.m_Result.Node(int(j), i)) * s;
-        const bool found = std::any_of(lengths.begin(), lengths.end(),
-                                       [&](double l) { return std::fabs(l - want) <= 1e-3 * want + 0.05; });
+        const bool found = std::any_of(points.begin(), points.end(), [&](const auto& p) {
+          return std::fabs(std::hypot(p.first - X, p.second - Y) - want) <= 1e-3 * want + 0.05;
+        });
         EXPECT_TRUE(found) << "member " << j << " end " << i << ": " << want;
       }
     const fs::path file = work.dir / ("O" + std::to_string(c.figure) + ".DXF");
