@@ -1090,7 +1090,14 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
   double thickest = 0;
   for (const LiningMember& m : chain)
     if (!(flatFloor && m.kind == MemberKind::Floor)) thickest = std::max({thickest, double(m.t0), double(m.t1)});
-  const double b = flatFloor ? double(chain.front().length) : a;
+  // The band's reach is measured by the half width the shape names: the flat
+  // floor's half length, the open horseshoe's crown chord, the larger half
+  // span of an arch of two sides, else the section's left half width.
+  double b = a;
+  if (flatFloor) b = chain.front().length;
+  else if (type == 10 && chain.size() >= 2 && chain[1].kind == MemberKind::Arch)
+    b = double(chain[1].radius) * std::sin(double(chain[1].angle));
+  else if (type == 1) b = std::max(a, double(sec.GetHalfWidth(0)));
   const double top = SeismicValue(sec, kind, thickest);
   // A force of nothing leaves the band on the axis, its labels reading 0.00.
   const double g = thickest > 0.0001 && std::fabs(top) > 0 ? b * sec.m_fDiagScale[kind] / top : 1.0;

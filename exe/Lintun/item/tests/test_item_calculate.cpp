@@ -1806,6 +1806,8 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       {"three-centre arch on walls", 6, 0, 0, 0, false, 6, 2, 2},
       // The floor on the centre line, both ends of each side arch, the springings and the crown.
       {"flat-floor horseshoe", 8, 0, 0, 0, false, 8, 0, 2},
+      // Side arches at both ends, the crown's springings and top; the reach measured by the crown's chord.
+      {"open horseshoe", 10, 0, 0, 0, false, 7, 0, 1},
   };
   const float stress[3] = {100, 50, 200}, fraction[3] = {0.5f, 0.3f, 0.8f};
   for (const auto& c : cases) {
@@ -1885,6 +1887,13 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
         if (c.type == 3) {
           const LiningMember& floor = sec.GeometryChain().front();
           EXPECT_TRUE(has(0, -force(floor.t0) * g * s - 2 * T, 0, force(floor.t0))) << "floor";
+        }
+        if (c.type == 10) {
+          const LiningMember& crown = sec.GeometryChain()[1];
+          double x, y, nx, ny;
+          sec.MemberPoint(crown, item.m_nSegments, item.m_nSegments, x, y, nx, ny);
+          const double reach = crown.radius * std::sin(crown.angle) * fraction[k] / force(thickest);
+          EXPECT_TRUE(reaches(0, y + force(crown.t1) * reach)) << "the crown's band at its top";
         }
       }
     }
