@@ -321,6 +321,27 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
   return floorEnds ? floorOnly : std::vector<JointLabel>{};
 }
 
+// Where a result diagram tells a member end's value, by the shape's own
+// drawing: above or below its ordinate point, or beside it (a wall's level
+// with it; the horseshoes' side arches a height lower and their crowns'
+// springings a height higher; the ring's horizontal diameter two heights
+// right or five left, a height lower), or not at all.
+enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd };
+
+ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size_t member, bool end) {
+  const MemberKind kind = chain[member].kind;
+  // The ring tells the end of its horizontal diameter once, by the invert.
+  if (type == 0 && chain.size() == 2) {
+    if (member == 1 && !end) return ResultLabel::None;
+    if (member == 0 && end) return ResultLabel::DiameterEnd;
+  }
+  if ((type == 8 || type == 9) && chain.size() == 3) {
+    if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
+    if (kind == MemberKind::Arch && !end) return ResultLabel::BesideOver;
+  }
+  return kind == MemberKind::Wall ? ResultLabel::Beside : ResultLabel::OverOrUnder;
+}
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
 // half of a symmetric section.
@@ -413,21 +434,31 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             if (side < 0 && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
             // The quarter names its corner: the floor's outer end and the wall's foot.
             if (quarter && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
-            // The ring tells the end of its horizontal diameter once, by the
-            // invert, beside its ordinate.
-            const bool ring = type == 0 && chain.size() == 2;
-            if (ring && j == 1 && i == 0) continue;
+            const ResultLabel place = ResultLabelOf(type, chain, size_t(j), i == n);
+            if (place == ResultLabel::None) continue;
             const double v = flip * value(m, j, i, component);
             std::snprintf(text, sizeof text, component <= kM ? "%.1f" : "%.3f", v);
-            const float px = dx[size_t(i)], py = dy[size_t(i)];
-            if (ring && j == 0 && i == n)
-              c.Draw_Text(px >= ax[size_t(i)] ? px + 2 * textHeight : px - 5 * textHeight, py - textHeight, textHeight, 0,
-                          text);
-            else if (m.kind == MemberKind::Wall)
-              c.Draw_Text(px > ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
-            else
-              c.Draw_Text(px - 2 * textHeight, py > ay[size_t(i)] ? py + 2 * textHeight : py - 2 * textHeight,
-                          textHeight, 0, text);
+            const float px = dx[size_t(i)], py = dy[size_t(i)], T = textHeight;
+            const bool right = px >= ax[size_t(i)], above = py > ay[size_t(i)];
+            switch (place) {
+              case ResultLabel::None:
+                break;
+              case ResultLabel::OverOrUnder:
+                c.Draw_Text(px - 2 * T, above ? py + 2 * T : py - 2 * T, T, 0, text);
+                break;
+              case ResultLabel::Beside:
+                c.Draw_Text(px > ax[size_t(i)] ? px + T : px - 5 * T, py, T, 0, text);
+                break;
+              case ResultLabel::BesideUnder:
+                c.Draw_Text(right ? px + T : px - 5 * T, py - T, T, 0, text);
+                break;
+              case ResultLabel::BesideOver:
+                c.Draw_Text(right ? px + T : px - 5 * T, py + T, T, 0, text);
+                break;
+              case ResultLabel::DiameterEnd:
+                c.Draw_Text(right ? px + 2 * T : px - 5 * T, py - T, T, 0, text);
+                break;
+            }
           }
         } else {
           // The deformed shape tells the joints its shape's table names,

@@ -1899,3 +1899,42 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
     }
   }
 }
+
+// The horseshoes write their side arches' end values beside the ordinate a
+// text height lower and their crowns' springing values a height higher (a
+// height right of a point that lies outward-right, five left otherwise); the
+// inverts, floors and crown tops stay above or below their points.
+TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
+  Folder work;
+  for (int type : {8, 9}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    ASSERT_GE(item.Calculate(work.str(), "H"), 0);
+    CLiningSection& sec = *item.CurrentSection();
+    ASSERT_EQ(sec.m_Chain.size(), 3u);
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    const CBase_SGT& g = d.diagram[2];
+    const float T = 40;
+    std::vector<std::pair<float, float>> points, labels;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+        labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+    }
+    auto count = [&](float up) {
+      int n = 0;
+      for (const auto& l : labels)
+        n += std::any_of(points.begin(), points.end(), [&](const auto& p) {
+          return std::fabs(l.second - (p.second + up * T)) < 0.01f &&
+                 (std::fabs(l.first - (p.first + T)) < 0.01f || std::fabs(l.first - (p.first - 5 * T)) < 0.01f);
+        });
+      return n;
+    };
+    EXPECT_EQ(count(-1), 4) << "both side arches' ends";
+    EXPECT_EQ(count(1), 2) << "both crown springings";
+  }
+}
