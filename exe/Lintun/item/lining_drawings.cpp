@@ -824,6 +824,46 @@ void DrawRingDimensions(CBase_SGT& c, const CLiningCircle& ring, float s, float 
   c.Pop_ENV();
 }
 
+// The arch on walls' own sketch sizes: the half width and the wall height
+// five text heights off the axis, the floor's and the wall's thicknesses by
+// arrows, the crown's radius along an arrow from its centre half-way over the
+// left arch, the springing's thickness along the radius there, the half
+// central angle from the vertical and the crown's thickness on the centre line.
+void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6) * kPi / 180.0, ts = w.V(7),
+               tc = w.V(8), R = w.CrownRadius(), cy = H - R * std::cos(theta), off = 5.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", B);
+  c.Draw_Dim_Points(S(-B), S(-off), 0, S(-off), text, 1, 1);
+  DrawArrowDimension(c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * T, T, true);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
+  DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
+  // The radius: an arrow from the centre at 90° + θ/2, its value at its middle along it.
+  const double phi = kPi / 2 + theta / 2, ex = R * std::cos(phi), ey = cy + R * std::sin(phi);
+  c.DrawLineArrow(0, S(cy), S(ex), S(ey));
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S(ex / 2), S((cy + ey) / 2), T, float(phi * 180.0 / kPi), text);
+  const double ux = -std::sin(theta), uy = std::cos(theta);
+  DrawArrowDimension(c, S((R + ts / 2) * ux), S(cy + (R + ts / 2) * uy), S((R - ts / 2) * ux),
+                     S(cy + (R - ts / 2) * uy), ts, 2 * T, T, false);
+  std::snprintf(text, sizeof text, "%.1f", double(w.V(6)));
+  c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + w.V(6)), text, T / 2);
+  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
 // The frame's grouting: the crown's pressure over the roof from its start
 // distance off each wall, and the pressure of the other parts under the floor
 // and beside both walls, each between the outer corners, with arrows every
@@ -1408,6 +1448,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   } else {
     DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
+    else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))
+      DrawArchWallDimensions(c, *archWall, s, T);
     else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
   }
   if (title) {

@@ -595,6 +595,34 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   EXPECT_NEAR(ends[0].x + ends[1].x, 2 * axisX - 3 * T, 0.05f);
 }
 
+// The arch on walls sketches its own sizes: the half width and the wall
+// height once, the floor's, wall's, springing's and crown's thicknesses by
+// arrows (each its own value, the springing's along its radius), the crown's
+// radius along its arrow at 90° + θ/2 and the half central angle.
+TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  auto& w = dynamic_cast<CLiningArchWall&>(*item.CurrentSection());
+  w.m_values[1] = 0.7, w.m_values[4] = 0.5, w.m_values[7] = 0.9, w.m_values[8] = 0.4;  // tf, tw, ts, tc
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, std::vector<const DxfText*>> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      sizes[static_cast<const DxfText*>(e)->m_strText.str()].push_back(static_cast<const DxfText*>(e));
+  for (const char* t : {"3.000", "6.000", "3.464", "0.700", "0.500", "0.900", "0.400"})
+    EXPECT_EQ(sizes[t].size(), 1u) << t;
+  EXPECT_EQ(sizes.count("0.650"), 0u) << "no mean thickness of the arch";
+  ASSERT_EQ(sizes["3.464"].size(), 1u);
+  EXPECT_FLOAT_EQ(sizes["3.464"][0]->m_fAngle, 120);
+  // The crown's thickness on the centre line, upright, 0.2T left of it.
+  ASSERT_EQ(sizes["0.400"].size(), 1u);
+  EXPECT_NEAR(sizes["0.400"][0]->m_fX, -0.2f * 40, 0.01f);
+  EXPECT_FLOAT_EQ(sizes["0.400"][0]->m_fAngle, 90);
+}
+
 // The frame's sketch has its own sizes: the half width and the wall height
 // once each, the three thicknesses across their members' middles by arrows
 // (upright along the floor and the roof), and its grouting between the outer
