@@ -864,6 +864,69 @@ void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, flo
   c.Pop_ENV();
 }
 
+// The horseshoe's own sketch sizes: each arc's radius along an arrow from its
+// centre to the middle of its left half (the side arch's and the crown's cut
+// to half the section's height, with a break mark, when longer than the
+// section is high), each arc's angle at its centre, and the thicknesses by
+// arrows at the invert's lowest point, at the springing and at the crown.
+void DrawHorseshoeDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
+                             float s, float T) {
+  if (chain.size() != 3) return;
+  c.Push_ENV();
+  c.SetCurColor("4");
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double a = sec.GetHalfWidth(1);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double H = ext.Height();
+  constexpr double kDeg = 180.0 / kPi;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  auto point = [&](const LiningMember& m, double pos, double& x, double& y, double& nx, double& ny) {
+    sec.MemberPoint(m, n, pos, x, y, nx, ny);
+    x -= a;
+  };
+  for (size_t k = 0; k < chain.size(); ++k) {
+    const LiningMember& m = chain[k];
+    double x[3], y[3], nx[3], ny[3];
+    const double at[3] = {0, n / 2.0, double(n)};
+    for (int i = 0; i < 3; ++i) point(m, at[i], x[i], y[i], nx[i], ny[i]);
+    const double cx = x[1] - m.radius * nx[1], cy = y[1] - m.radius * ny[1];
+    const bool cut = k > 0 && m.radius > H;
+    const double len = cut ? H / 2 : double(m.radius);
+    const double sx = x[1] - len * nx[1], sy = y[1] - len * ny[1];
+    c.DrawLineArrow(S(sx), S(sy), S(x[1]), S(y[1]));
+    const double along = std::atan2(ny[1], nx[1]);
+    if (cut) {
+      const double mark = m.radius / 5, bx = sx + mark * std::cos(along + kPi * 25 / 180),
+                   by = sy + mark * std::sin(along + kPi * 25 / 180);
+      c.Draw_Line(S(sx), S(sy), S(bx), S(by));
+      c.Draw_Line(S(bx), S(by), S((bx - 2 * mark * nx[1])), S((by - 2 * mark * ny[1])));
+    }
+    std::snprintf(text, sizeof text, "%.3f", double(m.radius));
+    c.Draw_Text(S((sx + x[1]) / 2), S((sy + y[1]) / 2), T, float(along * kDeg), text);
+    // The angle from the centre, counter-clockwise over the member.
+    double a0 = std::atan2(y[0] - cy, x[0] - cx) * kDeg, a1 = std::atan2(y[2] - cy, x[2] - cx) * kDeg;
+    const double mid = std::atan2(y[1] - cy, x[1] - cx) * kDeg;
+    auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
+    if (ccw(a0, mid) > ccw(a0, a1)) std::swap(a0, a1);
+    std::snprintf(text, sizeof text, "%.1f", double(m.angle) * kDeg);
+    c.Draw_DimJiaoDu(S(cx), S(cy), float(a0), float(a1), text, T / 2);
+  }
+  double x, y, nx, ny;
+  point(chain[0], 0, x, y, nx, ny);
+  DrawArrowDimension(c, S(x), S(y + chain[0].t0 / 2.0), S(x), S(y - chain[0].t0 / 2.0), chain[0].t0, 2 * T, T, true);
+  point(chain[1], n, x, y, nx, ny);
+  const double t2 = chain[1].t1;
+  DrawArrowDimension(c, S(x - nx * t2 / 2), S(y - ny * t2 / 2), S(x + nx * t2 / 2), S(y + ny * t2 / 2), t2, 2 * T, T,
+                     false);
+  point(chain[2], n, x, y, nx, ny);
+  const double t3 = chain[2].t1;
+  DrawArrowDimension(c, S(x), S(y - t3 / 2), S(x), S(y + t3 / 2), t3, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
 // The frame's grouting: the crown's pressure over the roof from its start
 // distance off each wall, and the pressure of the other parts under the floor
 // and beside both walls, each between the outer corners, with arrows every
@@ -1450,6 +1513,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
     else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))
       DrawArchWallDimensions(c, *archWall, s, T);
+    else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
+      DrawHorseshoeDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
     else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
   }
   if (title) {

@@ -623,6 +623,35 @@ TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
   EXPECT_FLOAT_EQ(sizes["0.400"][0]->m_fAngle, 90);
 }
 
+// The horseshoe sketches each arc's radius and angle and the thicknesses at
+// the invert's lowest point, the springing and the crown, and no overall
+// sizes or mean thicknesses of its members.
+TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
+  CLiningItem item;
+  item.m_nSectionType = 9;
+  auto& h = dynamic_cast<CLiningHorseshoe&>(*item.CurrentSection());
+  h.m_values[2] = 0.7, h.m_values[6] = 0.5, h.m_values[9] = 0.4;  // t1, t2, t3
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+  const std::vector<LiningMember> chain = h.GeometryChain();
+  ASSERT_EQ(chain.size(), 3u);
+  char text[32];
+  for (const LiningMember& m : chain) {
+    std::snprintf(text, sizeof text, "%.3f", double(m.radius));
+    EXPECT_GE(sizes[text], 1) << "radius " << text;
+  }
+  for (const char* t : {"0.700", "0.500", "0.400"}) EXPECT_EQ(sizes[t], 1) << t;
+  std::snprintf(text, sizeof text, "%.3f", double(h.GetHalfWidth(1)));
+  EXPECT_EQ(sizes.count(text), 0u) << "no overall half width " << text;
+  EXPECT_EQ(sizes.count("0.450"), 0u) << "no mean thickness of the crown";
+}
+
 // The frame's sketch has its own sizes: the half width and the wall height
 // once each, the three thicknesses across their members' middles by arrows
 // (upright along the floor and the roof), and its grouting between the outer
