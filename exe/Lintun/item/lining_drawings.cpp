@@ -927,6 +927,30 @@ void DrawHorseshoeDimensions(CBase_SGT& c, const CLiningSection& sec, const std:
   c.Pop_ENV();
 }
 
+// The other parts' grouting of a section on a floor between two walls: a
+// line p·g under the floor from outer corner to outer corner and one beside
+// each wall from the floor's outer face up to top, arrows every three text
+// heights onto the outer faces (and one at each end), the value "%.1f" at
+// labelX, 1.5 text heights over the floor's line. Nothing below 0.001 kPa.
+void DrawBoxGrouting(CBase_SGT& c, double q, double g, double xr, double yb, double yt, float s, float T,
+                     float labelX) {
+  if (q < 0.001) return;
+  auto S = [&](double v) { return float(v * s); };
+  const double e = q * g, xl = -xr, step = 3.0 * T / s;
+  c.Draw_Line(S(xl), S(yb - e), S(xr), S(yb - e));
+  for (double x = xl; x < xr; x += step) c.DrawLineArrow(S(x), S(yb - e), S(x), S(yb));
+  c.DrawLineArrow(S(xr), S(yb - e), S(xr), S(yb));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", q);
+  c.Draw_Text(labelX, S(yb - e) + 1.5f * T, T, 0, text);
+  for (double side : {1.0, -1.0}) {
+    const double face = side > 0 ? xr : xl, line = face + side * e;
+    c.Draw_Line(S(line), S(yb), S(line), S(yt));
+    for (double y = yb; y < yt; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
+    c.DrawLineArrow(S(line), S(yt), S(face), S(yt));
+  }
+}
+
 // The frame's grouting: the crown's pressure over the roof from its start
 // distance off each wall, and the pressure of the other parts under the floor
 // and beside both walls, each between the outer corners, with arrows every
@@ -944,22 +968,38 @@ void DrawFrameGrouting(CBase_SGT& c, const CLiningRectangle& f, const CLiningLoa
     for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(tail), S(x), S(roof));
     c.DrawLineArrow(S(b), S(tail), S(b), S(roof));
   }
-  const double q = L.m_fOtherGrout;
-  if (q >= 0.001) {
-    const double e = q * g, xl = -B - tw / 2, xr = B + tw / 2, yb = -tf / 2, yt = H + tr / 2;
-    c.Draw_Line(S(xl), S(yb - e), S(xr), S(yb - e));
-    for (double x = xl; x < xr; x += step) c.DrawLineArrow(S(x), S(yb - e), S(x), S(yb));
-    c.DrawLineArrow(S(xr), S(yb - e), S(xr), S(yb));
+  DrawBoxGrouting(c, L.m_fOtherGrout, g, B + tw / 2, -tf / 2, H + tr / 2, s, T, -3 * T);
+  c.Pop_ENV();
+}
+
+// The arch on walls' grouting: the crown's pressure over its grouting angle
+// (no further than the arch goes) on an arc outside the crown's outer face,
+// with radial arrows every 18° and its value above the centre line, and the
+// other parts' pressure under the floor and beside the walls up to the
+// springing.
+void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningLoads& L, float s, float T) {
+  const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6), tc = w.V(8), R = w.CrownRadius(),
+               cy = H - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
+  if (p >= 0.001 && alpha >= 0.01) {
+    const double face = R + tc / 2, r = face + p * g, reach = std::min(alpha, theta);
+    const double from = 90 - reach, to = 90 + reach;
+    c.Draw_Arc(0, S(cy), S(r), float(from), float(to));
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", q);
-    c.Draw_Text(-3 * T, S(yb - e) + 1.5f * T, T, 0, text);
-    for (double side : {1.0, -1.0}) {
-      const double face = side > 0 ? xr : xl, line = face + side * e;
-      c.Draw_Line(S(line), S(yb), S(line), S(yt));
-      for (double y = yb; y < yt; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
-      c.DrawLineArrow(S(line), S(yt), S(face), S(yt));
-    }
+    std::snprintf(text, sizeof text, "%.1f", p);
+    c.Draw_Text(-2 * T, S(cy + r) - 1.5f * T, T, 0, text);
+    auto arrow = [&](double deg) {
+      const double u = deg * kPi / 180.0;
+      c.DrawLineArrow(S(r * std::cos(u)), S(cy + r * std::sin(u)), S(face * std::cos(u)), S(cy + face * std::sin(u)));
+    };
+    constexpr double kStep = 0.31415927 * 180.0 / kPi;
+    for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
+    arrow(to);
   }
+  DrawBoxGrouting(c, L.m_fOtherGrout, g, B + tw / 2, -tf / 2, H, s, T, -2 * T);
   c.Pop_ENV();
 }
 
@@ -1509,7 +1549,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     DrawFrameGrouting(c, *frame, L, s, T);
     DrawFrameDimensions(c, *frame, s, T);
   } else {
-    DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
+    if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
+    else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
     else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))
       DrawArchWallDimensions(c, *archWall, s, T);

@@ -652,6 +652,65 @@ TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
   EXPECT_EQ(sizes.count("0.450"), 0u) << "no mean thickness of the crown";
 }
 
+// The arch on walls grouts its crown over the grouting angle, no further than
+// the arch goes, with an arrow every 18° and one at the end, its value 2T left
+// of the centre line under the top of its arc; the other parts' pressure runs
+// under the floor from outer corner to outer corner, its value 2T left.
+TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
+  const struct {
+    float angle, other;
+    int arrows;
+  } cases[] = {{40, 0, 6}, {70, 0, 8}, {40, 50, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    CLiningItem item;
+    item.m_nSectionType = 3;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+    L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+    L.m_fCrownGrout = 100, L.m_fGroutAngle = c.angle, L.m_fOtherGrout = c.other;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const auto& w = dynamic_cast<const CLiningArchWall&>(*item.CurrentSection());
+    CFRect ext;
+    w.GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+    const double R = w.CrownRadius(), cy = w.V(3) - R * std::cos(w.V(6) * 3.1415927 / 180), r = R + w.V(8) / 2 + 1;
+    int arrows = 0;
+    const DxfText* crown = nullptr;
+    const DxfText* other = nullptr;
+    bool floorLine = false;
+    const float xo = (w.V(0) + w.V(4) / 2) * s, yl = (-w.V(1) / 2 - 0.5f) * s;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      arrows += e->m_nType == DXF_SOLID;
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        if (t->m_strText.str() == "100.0") crown = t;
+        if (t->m_strText.str() == "50.0") other = t;
+      }
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        floorLine = floorLine || (std::fabs(l->m_fX1 + xo) < 0.05f && std::fabs(l->m_fX2 - xo) < 0.05f &&
+                                  std::fabs(l->m_fY1 - yl) < 0.05f && std::fabs(l->m_fY2 - yl) < 0.05f);
+      }
+    }
+    ASSERT_NE(crown, nullptr);
+    EXPECT_NEAR(crown->m_fX, -2 * T, 0.01f);
+    EXPECT_NEAR(crown->m_fY, (cy + r) * s - 1.5f * T, 0.05f);
+    if (c.arrows >= 0) {
+      EXPECT_EQ(arrows, c.arrows);
+    } else {
+      ASSERT_NE(other, nullptr);
+      EXPECT_NEAR(other->m_fX, -2 * T, 0.01f);
+      EXPECT_NEAR(other->m_fY, yl + 1.5f * T, 0.05f);
+      EXPECT_TRUE(floorLine);
+    }
+  }
+}
+
 // The frame's sketch has its own sizes: the half width and the wall height
 // once each, the three thicknesses across their members' middles by arrows
 // (upright along the floor and the roof), and its grouting between the outer
