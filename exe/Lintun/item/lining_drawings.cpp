@@ -824,6 +824,28 @@ void DrawRingDimensions(CBase_SGT& c, const CLiningCircle& ring, float s, float 
   c.Pop_ENV();
 }
 
+// A crown arch's sketch sizes about its centre (0, cy): the radius along an
+// arrow at 90° + θ/2 with its value along it, the springing's thickness along
+// the radius to the left springing, the half central angle from the vertical
+// and the crown's thickness on the centre line, each thickness's value by its
+// first or its second arrow.
+void DrawCrownArchSizes(CBase_SGT& c, double R, double cy, double thetaDeg, double ts, double tc, bool springByFirst,
+                        bool crownByFirst, float s, float T) {
+  auto S = [&](double v) { return float(v * s); };
+  const double theta = thetaDeg * kPi / 180.0;
+  char text[32];
+  const double phi = kPi / 2 + theta / 2, ex = R * std::cos(phi), ey = cy + R * std::sin(phi);
+  c.DrawLineArrow(0, S(cy), S(ex), S(ey));
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S(ex / 2), S((cy + ey) / 2), T, float(phi * 180.0 / kPi), text);
+  const double ux = -std::sin(theta), uy = std::cos(theta);
+  DrawArrowDimension(c, S((R + ts / 2) * ux), S(cy + (R + ts / 2) * uy), S((R - ts / 2) * ux),
+                     S(cy + (R - ts / 2) * uy), ts, 2 * T, T, springByFirst);
+  std::snprintf(text, sizeof text, "%.1f", thetaDeg);
+  c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + thetaDeg), text, T / 2);
+  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, 2 * T, T, crownByFirst);
+}
+
 // The arch on walls' own sketch sizes: the half width and the wall height
 // five text heights off the axis, the floor's and the wall's thicknesses by
 // arrows, the crown's radius along an arrow from its centre half-way over the
@@ -850,17 +872,32 @@ void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, flo
   std::snprintf(text, sizeof text, "%.3f", H);
   c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
   DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
-  // The radius: an arrow from the centre at 90° + θ/2, its value at its middle along it.
-  const double phi = kPi / 2 + theta / 2, ex = R * std::cos(phi), ey = cy + R * std::sin(phi);
-  c.DrawLineArrow(0, S(cy), S(ex), S(ey));
-  std::snprintf(text, sizeof text, "%.3f", R);
-  c.Draw_Text(S(ex / 2), S((cy + ey) / 2), T, float(phi * 180.0 / kPi), text);
-  const double ux = -std::sin(theta), uy = std::cos(theta);
-  DrawArrowDimension(c, S((R + ts / 2) * ux), S(cy + (R + ts / 2) * uy), S((R - ts / 2) * ux),
-                     S(cy + (R - ts / 2) * uy), ts, 2 * T, T, false);
-  std::snprintf(text, sizeof text, "%.1f", double(w.V(6)));
-  c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + w.V(6)), text, T / 2);
-  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, 2 * T, T, false);
+  DrawCrownArchSizes(c, R, cy, w.V(6), ts, tc, false, false, s, T);
+  c.Pop_ENV();
+}
+
+// The open arch on walls' own sketch sizes while it is symmetric: the wall
+// height five text heights left of the wall, its thickness at mid-height, and
+// the crown arch's sizes; the half span is not dimensioned.
+void DrawOpenArchWallDimensions(CBase_SGT& c, const CLiningOpenArchWall& w, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double B = w.V(1), H = w.V(2), tw = w.V(3), R = w.CrownRadius(), cy = H - R * std::cos(w.V(8) * kPi / 180.0),
+               off = 5.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
+  DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
+  DrawCrownArchSizes(c, R, cy, w.V(8), w.V(9), w.V(10), true, true, s, T);
   c.Pop_ENV();
 }
 
@@ -972,34 +1009,67 @@ void DrawFrameGrouting(CBase_SGT& c, const CLiningRectangle& f, const CLiningLoa
   c.Pop_ENV();
 }
 
-// The arch on walls' grouting: the crown's pressure over its grouting angle
-// (no further than the arch goes) on an arc outside the crown's outer face,
-// with radial arrows every 18° and its value above the centre line, and the
-// other parts' pressure under the floor and beside the walls up to the
-// springing.
+// The crown's grouting of an arch about (0, cy) whose outer face has radius
+// face and whose half angle is thetaDeg: over the grouting angle (no further
+// than the arch goes) an arc p·g outside the face, radial arrows onto the face
+// every 18° from its start and one at its end, the value 2T left of the centre
+// line and 1.5T under the arc's top. Nothing below 0.001 kPa or 0.01°.
+void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, double cy, double thetaDeg, double g,
+                          float s, float T) {
+  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
+  if (p < 0.001 || alpha < 0.01) return;
+  auto S = [&](double v) { return float(v * s); };
+  const double r = face + p * g, reach = std::min(alpha, thetaDeg), from = 90 - reach, to = 90 + reach;
+  c.Draw_Arc(0, S(cy), S(r), float(from), float(to));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", p);
+  c.Draw_Text(-2 * T, S(cy + r) - 1.5f * T, T, 0, text);
+  auto arrow = [&](double deg) {
+    const double u = deg * kPi / 180.0;
+    c.DrawLineArrow(S(r * std::cos(u)), S(cy + r * std::sin(u)), S(face * std::cos(u)), S(cy + face * std::sin(u)));
+  };
+  constexpr double kStep = 0.31415927 * 180.0 / kPi;
+  for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
+  arrow(to);
+}
+
+// The arch on walls' grouting: the crown's, and the other parts' pressure
+// under the floor and beside the walls up to the springing.
 void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningLoads& L, float s, float T) {
   const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6), tc = w.V(8), R = w.CrownRadius(),
+               cy = H - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, R + tc / 2, cy, theta, g, s, T);
+  DrawBoxGrouting(c, L.m_fOtherGrout, g, B + tw / 2, -tf / 2, H, s, T, -2 * T);
+  c.Pop_ENV();
+}
+
+// The open arch on walls' grouting while it is symmetric: the crown's as on
+// the closed shape, and the other parts' pressure beside each wall from its
+// foot to the springing, its value a text height right of the left line.
+void DrawOpenArchWallGrouting(CBase_SGT& c, const CLiningOpenArchWall& w, const CLiningLoads& L, float s, float T) {
+  const double B = w.V(1), H = w.V(2), tw = w.V(3), theta = w.V(8), tc = w.V(10), R = w.CrownRadius(),
                cy = H - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
   auto S = [&](double v) { return float(v * s); };
   c.Push_ENV();
   c.SetCurColor("3");
-  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
-  if (p >= 0.001 && alpha >= 0.01) {
-    const double face = R + tc / 2, r = face + p * g, reach = std::min(alpha, theta);
-    const double from = 90 - reach, to = 90 + reach;
-    c.Draw_Arc(0, S(cy), S(r), float(from), float(to));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", p);
-    c.Draw_Text(-2 * T, S(cy + r) - 1.5f * T, T, 0, text);
-    auto arrow = [&](double deg) {
-      const double u = deg * kPi / 180.0;
-      c.DrawLineArrow(S(r * std::cos(u)), S(cy + r * std::sin(u)), S(face * std::cos(u)), S(cy + face * std::sin(u)));
-    };
-    constexpr double kStep = 0.31415927 * 180.0 / kPi;
-    for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
-    arrow(to);
+  DrawCrownGroutingArc(c, L, R + tc / 2, cy, theta, g, s, T);
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    const double e = q * g, step = 3.0 * T / s;
+    for (double side : {-1.0, 1.0}) {
+      const double face = side * (B + tw / 2), line = face + side * e;
+      c.Draw_Line(S(line), 0, S(line), S(H));
+      for (double y = 0; y < H; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
+      c.DrawLineArrow(S(line), S(H), S(face), S(H));
+      if (side < 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", q);
+        c.Draw_Text(S(line) + T, S(H / 2), T, 0, text);
+      }
+    }
   }
-  DrawBoxGrouting(c, L.m_fOtherGrout, g, B + tw / 2, -tf / 2, H, s, T, -2 * T);
   c.Pop_ENV();
 }
 
@@ -1549,11 +1619,15 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     DrawFrameGrouting(c, *frame, L, s, T);
     DrawFrameDimensions(c, *frame, s, T);
   } else {
+    const auto* open = dynamic_cast<const CLiningOpenArchWall*>(sec);
+    if (open && !open->IsShapeSymmetric()) open = nullptr;  // the two-sided form keeps the common drawer
     if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
+    else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
     else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))
       DrawArchWallDimensions(c, *archWall, s, T);
+    else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
     else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
       DrawHorseshoeDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
     else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);

@@ -711,6 +711,44 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
   }
 }
 
+// The open arch on walls, while symmetric, sketches its wall height and
+// thickness and its crown arch's sizes but not its half span, and grouts the
+// other parts beside its walls only, its value a text height right of the
+// left line at mid-height.
+TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 2;
+  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.CurrentSection());
+  w.m_values[1] = 2.5, w.m_values[3] = 0.5, w.m_values[9] = 0.9, w.m_values[10] = 0.4;  // B, tw, ts, tc
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  const DxfText* other = nullptr;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (e->m_nColor == 4 && t->m_fHeight == 40) ++sizes[t->m_strText.str()];
+    if (e->m_nColor == 3 && t->m_strText.str() == "50.0") other = t;
+  }
+  char radius[32];
+  std::snprintf(radius, sizeof radius, "%.3f", double(w.CrownRadius()));
+  for (const char* t : {"6.000", "0.500", "0.900", "0.400", static_cast<const char*>(radius)})
+    EXPECT_EQ(sizes[t], 1) << t;
+  EXPECT_EQ(sizes.count("2.500"), 0u) << "the half span is not dimensioned";
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  ASSERT_NE(other, nullptr);
+  EXPECT_NEAR(other->m_fX, -(2.5f + 0.25f + 0.5f) * s + T, 0.05f);
+  EXPECT_NEAR(other->m_fY, 3 * s, 0.05f);
+}
+
 // The frame's sketch has its own sizes: the half width and the wall height
 // once each, the three thicknesses across their members' middles by arrows
 // (upright along the floor and the roof), and its grouting between the outer
