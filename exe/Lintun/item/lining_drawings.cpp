@@ -326,7 +326,7 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
 // with it; the horseshoes' side arches a height lower and their crowns'
 // springings a height higher; the ring's horizontal diameter two heights
 // right or five left, a height lower), or not at all.
-enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd };
+enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder };
 
 ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size_t member, bool end) {
   const MemberKind kind = chain[member].kind;
@@ -334,6 +334,12 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
   if (type == 0 && chain.size() == 2) {
     if (member == 1 && !end) return ResultLabel::None;
     if (member == 0 && end) return ResultLabel::DiameterEnd;
+  }
+  // The arch on walls with fillets tells neither its fillets nor its crown's
+  // springing, and its walls' ends a height under their ordinates.
+  if (type == 4 && chain.size() == 4) {
+    if (kind == MemberKind::Fillet || (kind == MemberKind::Arch && !end)) return ResultLabel::None;
+    if (kind == MemberKind::Wall) return ResultLabel::WallUnder;
   }
   if ((type == 8 || type == 9) && chain.size() == 3) {
     if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
@@ -457,6 +463,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
                 break;
               case ResultLabel::DiameterEnd:
                 c.Draw_Text(right ? px + 2 * T : px - 5 * T, py - T, T, 0, text);
+                break;
+              case ResultLabel::WallUnder:
+                c.Draw_Text(right ? px + T : px - 6 * T, py - T, T, 0, text);
                 break;
             }
           }
@@ -1031,6 +1040,87 @@ void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, doub
   constexpr double kStep = 0.31415927 * 180.0 / kPi;
   for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
   arrow(to);
+}
+
+// The arch on walls with fillets: its own sketch sizes (the half width of the
+// floor, the floor's and wall's thicknesses, the fillet's radius by an arrow
+// at 225° with its value set off, the wall height beside the wall, the crown
+// arch's sizes with a longer arrow to its crown thickness) and its grouting
+// (the crown's; the other parts' under the floor between the fillets, round
+// the fillets with six arrows each and beside the walls).
+void DrawFilletWallDimensions(CBase_SGT& c, const CLiningFilletWall& w, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), ts = w.V(9),
+               tc = w.V(10), R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), off = 5.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", b);
+  c.Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
+  DrawArrowDimension(c, S(-b / 2), S(tf / 2), S(-b / 2), S(-tf / 2), tf, 2 * T, T, true);
+  // The fillet's radius from its centre at 225°, its value set off by (2h, h).
+  const double u = 225 * kPi / 180, ex = -b + r * std::cos(u), ey = r + r * std::sin(u);
+  c.DrawLineArrow(S(-b), S(r), S(ex), S(ey));
+  std::snprintf(text, sizeof text, "%.3f", r);
+  c.Draw_Text(S((-b + ex) / 2) + 2 * T, S((r + ey) / 2) + T, T, 225, text);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-b - r - off), S(r + H), S(-b - r - off), S(r), text, 0, 1);
+  DrawArrowDimension(c, S(-b - r - tw / 2), S(r + H / 2), S(-b - r + tw / 2), S(r + H / 2), tw, 2 * T, T, false);
+  // The crown arch: as on the arch on walls, its crown thickness by longer arrows.
+  const double theta = alpha * kPi / 180.0, phi = kPi / 2 + theta / 2, rx = R * std::cos(phi), ry = cy + R * std::sin(phi);
+  c.DrawLineArrow(0, S(cy), S(rx), S(ry));
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S(rx / 2), S((cy + ry) / 2), T, float(phi * 180.0 / kPi), text);
+  const double ux = -std::sin(theta), uy = std::cos(theta);
+  DrawArrowDimension(c, S((R + ts / 2) * ux), S(cy + (R + ts / 2) * uy), S((R - ts / 2) * ux),
+                     S(cy + (R - ts / 2) * uy), ts, 2 * T, T, false);
+  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, 4 * T, T, false);
+  std::snprintf(text, sizeof text, "%.1f", alpha);
+  c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + alpha), text, T / 2);
+  c.Pop_ENV();
+}
+
+void DrawFilletWallGrouting(CBase_SGT& c, const CLiningFilletWall& w, const CLiningLoads& L, float s, float T) {
+  const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), tc = w.V(10),
+               R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), g = w.m_fLoadScale / 100.0;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, R + tc / 2, cy, alpha, g, s, T);
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    const double e = q * g, step = 3.0 * T / s, yb = -tf / 2;
+    c.Draw_Line(S(-b), S(yb - e), S(b), S(yb - e));
+    for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(yb - e), S(x), S(yb));
+    c.DrawLineArrow(S(b), S(yb - e), S(b), S(yb));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", q);
+    c.Draw_Text(-2 * T, S(yb - e) + 1.5f * T, T, 0, text);
+    const double rho = r + tf / 2, xf = b + r + tw / 2;
+    for (double side : {1.0, -1.0}) {
+      // The fillet: an arc about its centre with six radial arrows 18° apart.
+      const double from = side > 0 ? 270.0 : 180.0;
+      c.Draw_Arc(S(side * b), S(r), S(rho + e), float(from), float(from + 90));
+      for (int k = 0; k < 6; ++k) {
+        const double u = (from + 18.0 * k) * kPi / 180;
+        c.DrawLineArrow(S(side * b + (rho + e) * std::cos(u)), S(r + (rho + e) * std::sin(u)),
+                        S(side * b + rho * std::cos(u)), S(r + rho * std::sin(u)));
+      }
+      const double face = side * xf, line = face + side * e;
+      c.Draw_Line(S(line), S(r), S(line), S(r + H));
+      for (double y = r; y < r + H; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
+      c.DrawLineArrow(S(line), S(r + H), S(face), S(r + H));
+    }
+  }
+  c.Pop_ENV();
 }
 
 // The arch on walls' grouting: the crown's, and the other parts' pressure
@@ -1622,12 +1712,14 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     const auto* open = dynamic_cast<const CLiningOpenArchWall*>(sec);
     if (open && !open->IsShapeSymmetric()) open = nullptr;  // the two-sided form keeps the common drawer
     if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
+    else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallGrouting(c, *fillets, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
     else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))
       DrawArchWallDimensions(c, *archWall, s, T);
     else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
+    else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
     else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
       DrawHorseshoeDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
     else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);

@@ -749,6 +749,49 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   EXPECT_NEAR(other->m_fY, 3 * s, 0.05f);
 }
 
+// The arch on walls with fillets sketches the fillet's radius and the wall
+// height from the fillet's top, grouts the other parts round its fillets with
+// six arrows each, and tells neither its fillets' nor its crown springing's
+// result values, its walls' a height under their ordinates.
+TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 4;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  const auto& w = dynamic_cast<const CLiningFilletWall&>(*item.CurrentSection());
+  std::map<std::string, int> sizes;
+  int arcs = 0;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+    arcs += e->m_nColor == 3 && e->m_nType == DXF_ARC;
+  }
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", double(w.V(3)));
+  EXPECT_EQ(sizes[t], 1) << "the fillet's radius " << t;
+  std::snprintf(t, sizeof t, "%.3f", double(w.V(5)));
+  EXPECT_EQ(sizes[t], 1) << "the wall height " << t;
+  EXPECT_EQ(arcs, 2) << "the other grouting round both fillets";
+
+  ASSERT_GE(item.Calculate(work.str(), "F"), 0);
+  CLiningSection& sec = *item.CurrentSection();
+  ASSERT_EQ(sec.m_Chain.size(), 4u);
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  int labels = 0;
+  for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    labels += e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v);
+  }
+  // The floor's ends (its centre once), both walls' ends, the crown top once.
+  EXPECT_EQ(labels, 1 + 2 + 4 + 1);
+}
+
 // The frame's sketch has its own sizes: the half width and the wall height
 // once each, the three thicknesses across their members' middles by arrows
 // (upright along the floor and the roof), and its grouting between the outer
@@ -811,13 +854,13 @@ TEST(LiningSketch, TheFrameDrawsItsOwnSizesAndGrouting) {
 
 // The overall sizes are not written a second time by the members they
 // measure: the arch on walls shows its half width 3.000 once; with corner
-// fillets the straight floor (3.000) and the half width (3.500) differ and
-// both stand.
+// fillets the straight floor's half width (3.000) stands once and the width
+// to the walls (3.500) is not dimensioned.
 TEST(LiningSketch, OverallSizesAreNotRepeatedByTheirMembers) {
   const struct {
     int type;
     std::map<std::string, int> once;
-  } cases[] = {{3, {{"3.000", 1}}}, {4, {{"3.000", 1}, {"3.500", 1}}}};
+  } cases[] = {{3, {{"3.000", 1}}}, {4, {{"3.000", 1}, {"3.500", 0}}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     CLiningItem item;
