@@ -366,6 +366,17 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     float x, y;
   };
   std::vector<Told> told;
+  // Where a diagram returns to the axis: at the chain's own ends and at the
+  // corners between members; where members run on smoothly the line runs on
+  // (the horseshoes return at every joint, as their drawings do).
+  std::vector<std::array<bool, 2>> closesAt(chain.size(), {true, true});
+  for (size_t j = 0; j + 1 < chain.size() && type != 8 && type != 9; ++j) {
+    double x0, y0, nx0, ny0, x1, y1, nx1, ny1;
+    sec.MemberPoint(chain[j], n, n, x0, y0, nx0, ny0);
+    sec.MemberPoint(chain[j + 1], n, 0, x1, y1, nx1, ny1);
+    const bool smooth = std::hypot(x1 - x0, y1 - y0) < 1e-3 && nx0 * nx1 + ny0 * ny1 > 1 - 1e-6;
+    closesAt[j][1] = closesAt[j + 1][0] = !smooth;
+  }
   // A frame calculated as its lower left quarter shows its results whole: the
   // quarter at the bottom and its mirror image about the mid-height at the top.
   const auto* frame = dynamic_cast<const CLiningRectangle*>(&sec);
@@ -425,10 +436,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         const bool closes = component >= 0;
         auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
         const bool quarterTop = quarter && m.kind == MemberKind::Wall;
-        if (closes && !onAxis(0)) px.push_back(ax.front()), py.push_back(ay.front());
+        if (closes && !onAxis(0) && closesAt[size_t(j)][0]) px.push_back(ax.front()), py.push_back(ay.front());
         px.insert(px.end(), dx.begin(), dx.end());
         py.insert(py.end(), dy.begin(), dy.end());
-        if (closes && !onAxis(size_t(n)) && !quarterTop) px.push_back(ax.back()), py.push_back(ay.back());
+        if (closes && !onAxis(size_t(n)) && !quarterTop && closesAt[size_t(j)][1])
+          px.push_back(ax.back()), py.push_back(ay.back());
         c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the

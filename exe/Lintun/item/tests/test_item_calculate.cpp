@@ -752,7 +752,8 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
 // The arch on walls with fillets sketches the fillet's radius and the wall
 // height from the fillet's top, grouts the other parts round its fillets with
 // six arrows each, and tells neither its fillets' nor its crown springing's
-// result values, its walls' a height under their ordinates.
+// result values, its walls' a height under their ordinates; its diagrams run
+// on over the smooth joints and return to the axis only at the corner.
 TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   Folder work;
   CLiningItem item;
@@ -790,6 +791,13 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   }
   // The floor's ends (its centre once), both walls' ends, the crown top once.
   EXPECT_EQ(labels, 1 + 2 + 4 + 1);
+  // The diagram runs on from the floor over the fillet up the wall and back to
+  // the axis at the wall top, where the crown starts anew.
+  size_t vertices = 0;
+  for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) vertices += static_cast<const DxfPolyline*>(e)->m_aVertex.size();
+  const size_t n = size_t(item.m_nSegments);
+  EXPECT_EQ(vertices, 2 * (4 * (n + 1) + 2));
 }
 
 // The frame's sketch has its own sizes: the half width and the wall height
