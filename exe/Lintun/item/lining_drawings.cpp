@@ -1135,6 +1135,92 @@ void DrawFilletWallGrouting(CBase_SGT& c, const CLiningFilletWall& w, const CLin
   c.Pop_ENV();
 }
 
+// The arch on walls with an invert: its own sketch sizes (the half width, the
+// invert's radius from its centre half-way over the left invert, cut with a
+// break mark to half the section's height when longer than the section is
+// high, its angle at the arrow's start, its thickness across the right half,
+// the wall height and thickness above the invert's outer face, the crown
+// arch's sizes) and its grouting (the crown's; the other parts' round the
+// invert with its value under it and beside the walls).
+void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
+               Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
+               off = 5.0 * T / s, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
+  CFRect ext;
+  w.GetExtent(ext);
+  const double top = ext.Height();
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", b);
+  c.Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
+  // The invert's radius, its start moved out of the section when it is longer than the section is high.
+  const double u = (270 - beta / 2) * kPi / 180, ux = std::cos(u), uy = std::sin(u);
+  const double moved = Ri > top ? Ri - top / 2 : 0.0, sx = moved * ux, sy = Ri + moved * uy;
+  c.DrawLineArrow(S(sx), S(sy), S(Ri * ux), S(Ri + Ri * uy));
+  if (moved > 0) {
+    const double mark = Ri / 5, bx = sx + mark * std::cos(u + kPi * 25 / 180), by = sy + mark * std::sin(u + kPi * 25 / 180);
+    c.Draw_Line(S(sx), S(sy), S(bx), S(by));
+    c.Draw_Line(S(bx), S(by), S(bx - 2 * mark * ux), S(by - 2 * mark * uy));
+  }
+  std::snprintf(text, sizeof text, "%.3f", Ri);
+  c.Draw_Text(S((sx + Ri * ux) / 2), S((sy + Ri + Ri * uy) / 2), T, float(270 - beta / 2), text);
+  std::snprintf(text, sizeof text, "%.1f", beta);
+  c.Draw_DimJiaoDu(S(sx), S(sy), float(270 - beta), 270, text, T / 2);
+  const double v = (270 + beta / 2) * kPi / 180;
+  DrawArrowDimension(c, S((Ri - ti / 2) * std::cos(v)), S(Ri + (Ri - ti / 2) * std::sin(v)), S((Ri + ti / 2) * std::cos(v)),
+                     S(Ri + (Ri + ti / 2) * std::sin(v)), ti, 2 * T, T, true);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-b - off), S(A + H), S(-b - off), S(A), text, 0, 1);
+  DrawArrowDimension(c, S(-b - tw / 2), S(A + H / 2), S(-b + tw / 2), S(A + H / 2), tw, 2 * T, T, false);
+  DrawCrownArchSizes(c, Rc, cy, alpha, w.V(8), w.V(9), false, false, s, T);
+  c.Pop_ENV();
+}
+
+void DrawInvertWallGrouting(CBase_SGT& c, const CLiningInvertWall& w, const CLiningLoads& L, float s, float T) {
+  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
+               Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
+               g = w.m_fLoadScale / 100.0, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, Rc + w.V(9) / 2, cy, alpha, g, s, T);
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    // Round the invert as the crown's round the crown: an arc over its whole
+    // angle, radial arrows every 18° and one at the end, the value under it.
+    const double face = Ri + ti / 2, r = face + q * g, from = 270 - beta, to = 270 + beta;
+    c.Draw_Arc(0, S(Ri), S(r), float(from), float(to));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", q);
+    c.Draw_Text(-2 * T, S(Ri - r) - 1.5f * T, T, 0, text);
+    auto arrow = [&](double deg) {
+      const double a = deg * kPi / 180.0;
+      c.DrawLineArrow(S(r * std::cos(a)), S(Ri + r * std::sin(a)), S(face * std::cos(a)), S(Ri + face * std::sin(a)));
+    };
+    constexpr double kStep = 0.31415927 * 180.0 / kPi;
+    for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
+    arrow(to);
+    const double e = q * g, step = 3.0 * T / s, xf = b + tw / 2;
+    for (double side : {1.0, -1.0}) {
+      const double fx = side * xf, line = fx + side * e;
+      c.Draw_Line(S(line), S(A), S(line), S(A + H));
+      for (double y = A; y < A + H; y += step) c.DrawLineArrow(S(line), S(y), S(fx), S(y));
+      c.DrawLineArrow(S(line), S(A + H), S(fx), S(A + H));
+    }
+  }
+  c.Pop_ENV();
+}
+
 // The arch on walls' grouting: the crown's, and the other parts' pressure
 // under the floor and beside the walls up to the springing.
 void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningLoads& L, float s, float T) {
@@ -1725,6 +1811,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     if (open && !open->IsShapeSymmetric()) open = nullptr;  // the two-sided form keeps the common drawer
     if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallGrouting(c, *fillets, L, s, T);
+    else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
@@ -1732,6 +1819,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawArchWallDimensions(c, *archWall, s, T);
     else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
+    else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
     else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
       DrawHorseshoeDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
     else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);

@@ -800,6 +800,45 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   EXPECT_EQ(vertices, 2 * (4 * (n + 1) + 2));
 }
 
+// The arch on walls with an invert sketches the invert's radius (cut, being
+// longer than the section is high), its thickness, the wall height and the
+// crown arch's sizes, each once; it grouts the other parts round the invert
+// with its value under it and beside the walls without a second value.
+TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+  w.m_values[2] = 0.7, w.m_values[5] = 0.5, w.m_values[8] = 0.9, w.m_values[9] = 0.4;  // ti, tw, ts, tc
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  std::vector<const DxfText*> values;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (e->m_nColor == 4 && t->m_fHeight == 40) ++sizes[t->m_strText.str()];
+    if (e->m_nColor == 3 && t->m_strText.str() == "50.0") values.push_back(t);
+  }
+  char ri[32], rc[32];
+  std::snprintf(ri, sizeof ri, "%.3f", double(w.InvertRadius()));
+  std::snprintf(rc, sizeof rc, "%.3f", double(w.CrownRadius()));
+  for (const char* t : {"3.000", "6.000", "0.700", "0.500", "0.900", "0.400", static_cast<const char*>(ri),
+                        static_cast<const char*>(rc)})
+    EXPECT_EQ(sizes[t], 1) << t;
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_NEAR(values[0]->m_fX, -2 * T, 0.01f);
+  EXPECT_NEAR(values[0]->m_fY, -(0.35f + 0.5f) * s - 1.5f * T, 0.05f);
+}
+
 // The frame's sketch has its own sizes: the half width and the wall height
 // once each, the three thicknesses across their members' middles by arrows
 // (upright along the floor and the roof), and its grouting between the outer
