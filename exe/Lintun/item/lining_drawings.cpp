@@ -326,7 +326,7 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
 // with it; the horseshoes' side arches a height lower and their crowns'
 // springings a height higher; the ring's horizontal diameter two heights
 // right or five left, a height lower), or not at all.
-enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder };
+enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown };
 
 ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size_t member, bool end) {
   const MemberKind kind = chain[member].kind;
@@ -334,6 +334,13 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
   if (type == 0 && chain.size() == 2) {
     if (member == 1 && !end) return ResultLabel::None;
     if (member == 0 && end) return ResultLabel::DiameterEnd;
+  }
+  // The plain arch tells its springings beside their ordinates and its crown
+  // a height left of it (a height above, or two below); drawn whole, its
+  // right arch starts at the crown without a value of its own there.
+  if (type == 1 && (chain.size() == 1 || chain.size() == 2)) {
+    if (member == 1 && !end) return ResultLabel::None;
+    return (member == 0) == !end ? ResultLabel::Beside : ResultLabel::ArchCrown;
   }
   // The arch on walls with fillets tells neither its fillets nor its crown's
   // springing, and its walls' ends a height under their ordinates.
@@ -478,6 +485,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
                 break;
               case ResultLabel::WallUnder:
                 c.Draw_Text(right ? px + T : px - 6 * T, py - T, T, 0, text);
+                break;
+              case ResultLabel::ArchCrown:
+                c.Draw_Text(px - T, py >= ay[size_t(i)] ? py + T : py - 2 * T, T, 0, text);
                 break;
             }
           }
@@ -1052,6 +1062,55 @@ void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, doub
   constexpr double kStep = 0.31415927 * 180.0 / kPi;
   for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
   arrow(to);
+}
+
+// The plain arch's own sketch sizes: the springing's and the crown's
+// thicknesses across the lining, the radius along an arrow from the centre
+// half-way over the left arch (cut with a break mark when longer than the
+// section is high), the left angle and, for an arch of two sides, the right
+// angle and the right springing's thickness.
+void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector<LiningMember>& chain, int n, float s,
+                        float T) {
+  if (chain.empty()) return;
+  c.Push_ENV();
+  c.SetCurColor("4");
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double a = arch.GetHalfWidth(1), R = arch.m_fRadius, aL = arch.m_fAngleLeft, tL = arch.m_fLeftFootThickness,
+               tc = arch.m_fCrownThickness;
+  double x, y, nx, ny;
+  arch.MemberPoint(chain[0], n, n / 2.0, x, y, nx, ny);
+  const double cx = x - a - R * nx, cy = y - R * ny;
+  CFRect ext;
+  arch.GetExtent(ext);
+  auto S = [&](double v) { return float(v * s); };
+  constexpr double kDeg = kPi / 180.0;
+  auto springing = [&](double angleDeg, double t, int side) {
+    const double ux = side * std::sin(angleDeg * kDeg), uy = std::cos(angleDeg * kDeg);
+    DrawArrowDimension(c, S(cx + (R - t / 2) * ux), S(cy + (R - t / 2) * uy), S(cx + (R + t / 2) * ux),
+                       S(cy + (R + t / 2) * uy), t, 2 * T, T, false);
+  };
+  springing(aL, tL, -1);
+  DrawArrowDimension(c, S(cx), S(cy + R - tc / 2), S(cx), S(cy + R + tc / 2), tc, 2 * T, T, false);
+  const double u = (90 + aL / 2) * kDeg, ux = std::cos(u), uy = std::sin(u), H = ext.Height();
+  const double moved = R > H ? R - H / 2 : 0.0, sx = cx + moved * ux, sy = cy + moved * uy;
+  c.DrawLineArrow(S(sx), S(sy), S(cx + R * ux), S(cy + R * uy));
+  if (moved > 0) {
+    const double mark = R / 5, bx = sx + mark * std::cos(u + 25 * kDeg), by = sy + mark * std::sin(u + 25 * kDeg);
+    c.Draw_Line(S(sx), S(sy), S(bx), S(by));
+    c.Draw_Line(S(bx), S(by), S(bx - 2 * mark * ux), S(by - 2 * mark * uy));
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S((sx + cx + R * ux) / 2), S((sy + cy + R * uy) / 2), T, float(90 + aL / 2), text);
+  std::snprintf(text, sizeof text, "%.1f", aL);
+  c.Draw_DimJiaoDu(S(cx), S(cy), 90, float(90 + aL), text, T / 2);
+  if (!arch.IsShapeSymmetric()) {
+    std::snprintf(text, sizeof text, "%.1f", double(arch.m_fAngleRight));
+    c.Draw_DimJiaoDu(S(cx), S(cy), float(90 - arch.m_fAngleRight), 90, text, T / 2);
+    springing(arch.m_fAngleRight, arch.m_fRightFootThickness, 1);
+  }
+  c.Pop_ENV();
 }
 
 // The arch on walls with fillets: its own sketch sizes (the half width of the
@@ -1820,6 +1879,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
     else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
+    else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
+      DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
     else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
       DrawHorseshoeDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
     else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);

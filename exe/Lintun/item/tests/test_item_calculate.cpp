@@ -839,6 +839,55 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   EXPECT_NEAR(values[0]->m_fY, -(0.35f + 0.5f) * s - 1.5f * T, 0.05f);
 }
 
+// The plain arch sketches its springing's and crown's thicknesses, its radius
+// and its angle, and no overall sizes; its result diagrams tell the
+// springings beside their ordinates and the crown once.
+TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 1;
+  auto& arch = dynamic_cast<CLiningArch&>(*item.CurrentSection());
+  arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+  char r[32], half[32], rise[32];
+  std::snprintf(r, sizeof r, "%.3f", double(arch.m_fRadius));
+  std::snprintf(half, sizeof half, "%.3f", double(arch.GetHalfWidth(1)));
+  std::snprintf(rise, sizeof rise, "%.3f", double(arch.GetHeight(1)));
+  for (const char* t : {"0.900", "0.600", static_cast<const char*>(r)}) EXPECT_EQ(sizes[t], 1) << t;
+  EXPECT_EQ(sizes.count(half), 0u) << "no half span " << half;
+  EXPECT_EQ(sizes.count(rise), 0u) << "no rise " << rise;
+  EXPECT_EQ(sizes.count("0.750"), 0u) << "no mean thickness";
+
+  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  CLiningSection& sec = *item.CurrentSection();
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  std::vector<std::pair<float, float>> points, labels;
+  for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
+    if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+      labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+  }
+  ASSERT_EQ(labels.size(), 3u);
+  const float T = 40;
+  int beside = 0;
+  for (const auto& l : labels)
+    beside += std::any_of(points.begin(), points.end(), [&](const auto& p) {
+      return std::fabs(l.second - p.second) < 0.01f &&
+             (std::fabs(l.first - (p.first + T)) < 0.01f || std::fabs(l.first - (p.first - 5 * T)) < 0.01f);
+    });
+  EXPECT_EQ(beside, 2) << "both springings";
+}
+
 // The frame's sketch has its own sizes: the half width and the wall height
 // once each, the three thicknesses across their members' middles by arrows
 // (upright along the floor and the roof), and its grouting between the outer
