@@ -464,7 +464,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             const double v = flip * value(m, j, i, component);
             std::snprintf(text, sizeof text, component <= kM ? "%.1f" : "%.3f", v);
             const float px = dx[size_t(i)], py = dy[size_t(i)], T = textHeight;
-            const bool right = px >= ax[size_t(i)], above = py > ay[size_t(i)];
+            // Most shapes write a value that leaves its point on the axis above
+            // it; the arches on walls and the frame write it below.
+            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9;
+            const bool right = px >= ax[size_t(i)], above = atOrAbove ? py >= ay[size_t(i)] : py > ay[size_t(i)];
             switch (place) {
               case ResultLabel::None:
                 break;

@@ -593,6 +593,24 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   EXPECT_NEAR(centre[0].x, centre[1].x, 0.01f);
   const float axisX = centre[0].x + 2 * T;
   EXPECT_NEAR(ends[0].x + ends[1].x, 2 * axisX - 3 * T, 0.05f);
+  // The shear vanishes on the centre line: its bottom and crown values stand
+  // above their points.
+  int zeroAbove = 0, zeros = 0;
+  std::vector<std::pair<float, float>> points;
+  for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
+  for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext) {
+    const auto* t = static_cast<const DxfText*>(e);
+    float v = 1;
+    if (e->m_nColor != 3 || e->m_nType != DXF_TEXT || !t->GetNumber(v) || v != 0) continue;
+    ++zeros;
+    zeroAbove += std::any_of(points.begin(), points.end(), [&](const auto& p) {
+      return std::fabs(t->m_fX - (p.first - 2 * T)) < 0.01f && std::fabs(t->m_fY - (p.second + 2 * T)) < 0.01f;
+    });
+  }
+  EXPECT_EQ(zeros, 2);
+  EXPECT_EQ(zeroAbove, 2);
 }
 
 // The arch on walls sketches its own sizes: the half width and the wall
