@@ -348,7 +348,7 @@ ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size
     if (kind == MemberKind::Fillet || (kind == MemberKind::Arch && !end)) return ResultLabel::None;
     if (kind == MemberKind::Wall) return ResultLabel::WallUnder;
   }
-  if ((type == 8 || type == 9) && chain.size() == 3) {
+  if (((type == 8 || type == 9) && chain.size() == 3) || (type == 10 && chain.size() == 2)) {
     if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
     if (kind == MemberKind::Arch && !end) return ResultLabel::BesideOver;
   }
@@ -375,9 +375,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   std::vector<Told> told;
   // Where a diagram returns to the axis: at the chain's own ends and at the
   // corners between members; where members run on smoothly the line runs on
-  // (the horseshoes return at every joint, as their drawings do).
+  // (the horseshoes, open or not, return at every joint, as their drawings do).
   std::vector<std::array<bool, 2>> closesAt(chain.size(), {true, true});
-  for (size_t j = 0; j + 1 < chain.size() && type != 8 && type != 9; ++j) {
+  for (size_t j = 0; j + 1 < chain.size() && type != 8 && type != 9 && type != 10; ++j) {
     double x0, y0, nx0, ny0, x1, y1, nx1, ny1;
     sec.MemberPoint(chain[j], n, n, x0, y0, nx0, ny0);
     sec.MemberPoint(chain[j + 1], n, 0, x1, y1, nx1, ny1);
@@ -466,7 +466,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
             const float px = dx[size_t(i)], py = dy[size_t(i)], T = textHeight;
             // Most shapes write a value that leaves its point on the axis above
             // it; the arches on walls and the frame write it below.
-            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9;
+            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9 || type == 10;
             const bool right = px >= ax[size_t(i)], above = atOrAbove ? py >= ay[size_t(i)] : py > ay[size_t(i)];
             switch (place) {
               case ResultLabel::None:

@@ -2211,19 +2211,19 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
   }
 }
 
-// The horseshoes write their side arches' end values beside the ordinate a
+// The horseshoes, open or not, write their side arches' end values beside the ordinate a
 // text height lower and their crowns' springing values a height higher (a
 // height right of a point that lies outward-right, five left otherwise); the
 // inverts, floors and crown tops stay above or below their points.
 TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
   Folder work;
-  for (int type : {8, 9}) {
+  for (int type : {8, 9, 10}) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
     ASSERT_GE(item.Calculate(work.str(), "H"), 0);
     CLiningSection& sec = *item.CurrentSection();
-    ASSERT_EQ(sec.m_Chain.size(), 3u);
+    ASSERT_EQ(sec.m_Chain.size(), type == 10 ? 2u : 3u);
     ResultDrawings d;
     DrawRunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[2];
