@@ -935,14 +935,24 @@ void DrawOpenArchWallDimensions(CBase_SGT& c, const CLiningOpenArchWall& w, floa
   c.Pop_ENV();
 }
 
-// The horseshoe's own sketch sizes: each arc's radius along an arrow from its
-// centre to the middle of its left half (the side arch's and the crown's cut
-// to half the section's height, with a break mark, when longer than the
-// section is high), each arc's angle at its centre, and the thicknesses by
-// arrows at the invert's lowest point, at the springing and at the crown.
-void DrawHorseshoeDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
-                             float s, float T) {
-  if (chain.size() != 3) return;
+// Where a sketch of arcs measures a thickness: across the member at a local
+// position, from its inner face to its outer (or the other way), its value by
+// the first arrow or the second.
+struct ThicknessAt {
+  size_t member;
+  double pos;
+  bool byFirst;
+  bool outerFirst = false;
+};
+
+// The sketch sizes of a section of arcs: each arc's radius along an arrow from
+// its centre to the middle of its left half (cut to half the section's height
+// with a break mark where asked and longer than the section is high), each
+// arc's angle at its centre (or at the cut arrow's start where asked), and the
+// thicknesses where the shape measures them; no overall sizes.
+void DrawArcSectionDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
+                              float s, float T, const std::vector<bool>& cuts, bool angleAtCutStart,
+                              const std::vector<ThicknessAt>& thicknesses) {
   c.Push_ENV();
   c.SetCurColor("4");
   c.m_fArrowLen = T / 2;
@@ -964,7 +974,7 @@ void DrawHorseshoeDimensions(CBase_SGT& c, const CLiningSection& sec, const std:
     const double at[3] = {0, n / 2.0, double(n)};
     for (int i = 0; i < 3; ++i) point(m, at[i], x[i], y[i], nx[i], ny[i]);
     const double cx = x[1] - m.radius * nx[1], cy = y[1] - m.radius * ny[1];
-    const bool cut = k > 0 && m.radius > H;
+    const bool cut = k < cuts.size() && cuts[k] && m.radius > H;
     const double len = cut ? H / 2 : double(m.radius);
     const double sx = x[1] - len * nx[1], sy = y[1] - len * ny[1];
     c.DrawLineArrow(S(sx), S(sy), S(x[1]), S(y[1]));
@@ -983,20 +993,22 @@ void DrawHorseshoeDimensions(CBase_SGT& c, const CLiningSection& sec, const std:
     auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
     if (ccw(a0, mid) > ccw(a0, a1)) std::swap(a0, a1);
     std::snprintf(text, sizeof text, "%.1f", double(m.angle) * kDeg);
-    c.Draw_DimJiaoDu(S(cx), S(cy), float(a0), float(a1), text, T / 2);
+    const bool moved = cut && angleAtCutStart;
+    c.Draw_DimJiaoDu(S(moved ? sx : cx), S(moved ? sy : cy), float(a0), float(a1), text, T / 2);
   }
-  double x, y, nx, ny;
-  point(chain[0], 0, x, y, nx, ny);
-  DrawArrowDimension(c, S(x), S(y + chain[0].t0 / 2.0), S(x), S(y - chain[0].t0 / 2.0), chain[0].t0, 2 * T, T, true);
-  point(chain[1], n, x, y, nx, ny);
-  const double t2 = chain[1].t1;
-  DrawArrowDimension(c, S(x - nx * t2 / 2), S(y - ny * t2 / 2), S(x + nx * t2 / 2), S(y + ny * t2 / 2), t2, 2 * T, T,
-                     false);
-  point(chain[2], n, x, y, nx, ny);
-  const double t3 = chain[2].t1;
-  DrawArrowDimension(c, S(x), S(y - t3 / 2), S(x), S(y + t3 / 2), t3, 2 * T, T, false);
+  for (const ThicknessAt& at : thicknesses) {
+    if (at.member >= chain.size()) continue;
+    const LiningMember& m = chain[at.member];
+    double x, y, nx, ny;
+    point(m, at.pos, x, y, nx, ny);
+    const double t = m.t0 + (double(m.t1) - m.t0) * at.pos / n;
+    const double k = at.outerFirst ? 0.5 : -0.5;
+    DrawArrowDimension(c, S(x + k * nx * t), S(y + k * ny * t), S(x - k * nx * t), S(y - k * ny * t), t, 2 * T, T,
+                       at.byFirst);
+  }
   c.Pop_ENV();
 }
+
 
 // The other parts' grouting of a section on a floor between two walls: a
 // line p·g under the floor from outer corner to outer corner and one beside
@@ -1884,8 +1896,16 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
     else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
       DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
+    // The horseshoe cuts its side arch's and crown's long radii and measures
+    // its invert's lowest point, its springing and its crown; the open
+    // horseshoe (while symmetric) cuts its side arch's, dimensions that arch's
+    // angle at the cut and measures its crown, its foot and its springing.
     else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
-      DrawHorseshoeDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
+      DrawArcSectionDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T, {false, true, true}, false,
+                               {{0, 0, true}, {1, double(m_nSegments), false}, {2, double(m_nSegments), false}});
+    else if (m_nSectionType == 10 && sec->IsShapeSymmetric() && sec->GeometryChain().size() == 2)
+      DrawArcSectionDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T, {true, false}, true,
+                               {{1, double(m_nSegments), false}, {0, 0, false, true}, {1, 0, false}});
     else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
   }
   if (title) {
