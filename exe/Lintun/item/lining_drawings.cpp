@@ -321,19 +321,49 @@ std::vector<JointLabel> DeformedShapeLabels(int type, const std::vector<LiningMe
   return floorEnds ? floorOnly : std::vector<JointLabel>{};
 }
 
+// Where a result diagram tells a member end's value, by the shape's own
+// drawing: above or below its ordinate point, or beside it (a wall's level
+// with it; the horseshoes' side arches a height lower and their crowns'
+// springings a height higher; the ring's horizontal diameter two heights
+// right or five left, a height lower), or not at all.
+enum class ResultLabel { None, OverOrUnder, Beside, BesideUnder, BesideOver, DiameterEnd, WallUnder, ArchCrown };
+
+ResultLabel ResultLabelOf(int type, const std::vector<LiningMember>& chain, size_t member, bool end) {
+  const MemberKind kind = chain[member].kind;
+  // The ring tells the end of its horizontal diameter once, by the invert.
+  if (type == 0 && chain.size() == 2) {
+    if (member == 1 && !end) return ResultLabel::None;
+    if (member == 0 && end) return ResultLabel::DiameterEnd;
+  }
+  // The plain arch tells its springings beside their ordinates and its crown
+  // a height left of it (a height above, or two below); drawn whole, its
+  // right arch starts at the crown without a value of its own there.
+  if (type == 1 && (chain.size() == 1 || chain.size() == 2)) {
+    if (member == 1 && !end) return ResultLabel::None;
+    return (member == 0) == !end ? ResultLabel::Beside : ResultLabel::ArchCrown;
+  }
+  // The arch on walls with fillets tells neither its fillets nor its crown's
+  // springing, and its walls' ends a height under their ordinates.
+  if (type == 4 && chain.size() == 4) {
+    if (kind == MemberKind::Fillet || (kind == MemberKind::Arch && !end)) return ResultLabel::None;
+    if (kind == MemberKind::Wall) return ResultLabel::WallUnder;
+  }
+  if (((type == 8 || type == 9) && chain.size() == 3) || (type == 10 && chain.size() == 2)) {
+    if (kind == MemberKind::LowerArc) return ResultLabel::BesideUnder;
+    if (kind == MemberKind::Arch && !end) return ResultLabel::BesideOver;
+  }
+  return kind == MemberKind::Wall ? ResultLabel::Beside : ResultLabel::OverOrUnder;
+}
+
 // Draws the member axes (and, with a figure, the diagram on the outward
 // normal) in section coordinates scaled by s; mirrored copies for the right
-// half of a symmetric section. seismic ≥ 0 draws that kind of seismic
-// diagram instead of a result.
+// half of a symmetric section.
 void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
-               const LiningRunResult* r, int component, float s, float textHeight, int seismic = -1,
+               const LiningRunResult* r, int component, float s, float textHeight,
                const char* faceColour = "7", int type = -1) {
   const double a = sec.GetHalfWidth(1);
-  auto value = [&](const LiningMember& m, int j, int i, int comp) {
-    if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);
-    return FigureValue(m, *r, j, i, comp);
-  };
-  const int kind = seismic >= 0 ? seismic : component < 0 ? kV : component;
+  auto value = [&](const LiningMember& m, int j, int i, int comp) { return FigureValue(m, *r, j, i, comp); };
+  const int kind = component < 0 ? kV : component;
   const double k = r ? (component < 0 ? double(sec.m_fDiagScale[kV]) : OrdinatePerUnit(sec, kind)) : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
   const auto faces = r ? decltype(ChainFaces(sec, chain, n)){} : ChainFaces(sec, chain, n);
@@ -343,17 +373,28 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     float x, y;
   };
   std::vector<Told> told;
+  // Where a diagram returns to the axis: at the chain's own ends and at the
+  // corners between members; where members run on smoothly the line runs on
+  // (the horseshoes, open or not, return at every joint, as their drawings do).
+  std::vector<std::array<bool, 2>> closesAt(chain.size(), {true, true});
+  for (size_t j = 0; j + 1 < chain.size() && type != 8 && type != 9 && type != 10; ++j) {
+    double x0, y0, nx0, ny0, x1, y1, nx1, ny1;
+    sec.MemberPoint(chain[j], n, n, x0, y0, nx0, ny0);
+    sec.MemberPoint(chain[j + 1], n, 0, x1, y1, nx1, ny1);
+    const bool smooth = std::hypot(x1 - x0, y1 - y0) < 1e-3 && nx0 * nx1 + ny0 * ny1 > 1 - 1e-6;
+    closesAt[j][1] = closesAt[j + 1][0] = !smooth;
+  }
   // A frame calculated as its lower left quarter shows its results whole: the
   // quarter at the bottom and its mirror image about the mid-height at the top.
   const auto* frame = dynamic_cast<const CLiningRectangle*>(&sec);
-  const bool quarter = r && seismic < 0 && frame && chain.size() == 2 && frame->UseQuarterStructure();
+  const bool quarter = r && frame && chain.size() == 2 && frame->UseQuarterStructure();
   const double H = frame ? frame->m_fWallHeight : 0.0;
   for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
     const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;
     if (side < 0 && !mirrored) continue;
     // Shear and rotation turn with the direction the chain runs in, so on
     // a mirrored half of a symmetric section they take the other sign.
-    const double flip = seismic < 0 && (component == kQ || component == kW) ? double(side * up) : 1.0;
+    const double flip = (component == kQ || component == kW) ? double(side * up) : 1.0;
     auto Y = [&](double y) { return float((up > 0 ? y : H - y) * s); };
     for (int j = 0; j < int(chain.size()); ++j) {
       const LiningMember& m = chain[size_t(j)];
@@ -394,8 +435,20 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
       }
       if (!dx.empty()) {
         c.SetCurColor("3");
-        c.Draw_Lines(int(dx.size()), dx.data(), dy.data());
-        for (int i = 0; i <= n; i += std::max(1, n / 5)) c.Draw_Line(ax[size_t(i)], ay[size_t(i)], dx[size_t(i)], dy[size_t(i)]);
+        // A diagram leaves the axis where its member meets the one before and
+        // comes back to it where it meets the next, except on the centre line
+        // and where a quarter's wall stops at mid-height; a deformed shape is
+        // the displaced axis alone.
+        std::vector<float> px, py;
+        const bool closes = component >= 0;
+        auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
+        const bool quarterTop = quarter && m.kind == MemberKind::Wall;
+        if (closes && !onAxis(0) && closesAt[size_t(j)][0]) px.push_back(ax.front()), py.push_back(ay.front());
+        px.insert(px.end(), dx.begin(), dx.end());
+        py.insert(py.end(), dy.begin(), dy.end());
+        if (closes && !onAxis(size_t(n)) && !quarterTop && closesAt[size_t(j)][1])
+          px.push_back(ax.back()), py.push_back(ay.back());
+        c.Draw_Lines(int(px.size()), px.data(), py.data());
         if (component >= 0) {
           // Each member end is labelled on both halves, except where the
           // mirrored half meets the left one on the centre line. A wall's
@@ -403,17 +456,43 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           // the ordinate goes; any other member's above or below it.
           char text[40];
           for (int i : {0, n}) {
-            if (side < 0 && (seismic >= 0 || std::fabs(ax[size_t(i)]) < 1e-3f)) continue;
+            if (side < 0 && std::fabs(ax[size_t(i)]) < 1e-3f) continue;
             // The quarter names its corner: the floor's outer end and the wall's foot.
             if (quarter && i != (m.kind == MemberKind::Wall ? 0 : n)) continue;
+            const ResultLabel place = ResultLabelOf(type, chain, size_t(j), i == n);
+            if (place == ResultLabel::None) continue;
             const double v = flip * value(m, j, i, component);
-            std::snprintf(text, sizeof text, seismic >= 0 ? "%.2f" : component <= kM ? "%.1f" : "%.3f", v);
-            const float px = dx[size_t(i)], py = dy[size_t(i)];
-            if (m.kind == MemberKind::Wall)
-              c.Draw_Text(px > ax[size_t(i)] ? px + textHeight : px - 5 * textHeight, py, textHeight, 0, text);
-            else
-              c.Draw_Text(px - 2 * textHeight, py > ay[size_t(i)] ? py + 2 * textHeight : py - 2 * textHeight,
-                          textHeight, 0, text);
+            std::snprintf(text, sizeof text, component <= kM ? "%.1f" : "%.3f", v);
+            const float px = dx[size_t(i)], py = dy[size_t(i)], T = textHeight;
+            // Most shapes write a value that leaves its point on the axis above
+            // it; the arches on walls and the frame write it below.
+            const bool atOrAbove = type == 0 || type == 4 || type == 8 || type == 9 || type == 10;
+            const bool right = px >= ax[size_t(i)], above = atOrAbove ? py >= ay[size_t(i)] : py > ay[size_t(i)];
+            switch (place) {
+              case ResultLabel::None:
+                break;
+              case ResultLabel::OverOrUnder:
+                c.Draw_Text(px - 2 * T, above ? py + 2 * T : py - 2 * T, T, 0, text);
+                break;
+              case ResultLabel::Beside:
+                c.Draw_Text(px > ax[size_t(i)] ? px + T : px - 5 * T, py, T, 0, text);
+                break;
+              case ResultLabel::BesideUnder:
+                c.Draw_Text(right ? px + T : px - 5 * T, py - T, T, 0, text);
+                break;
+              case ResultLabel::BesideOver:
+                c.Draw_Text(right ? px + T : px - 5 * T, py + T, T, 0, text);
+                break;
+              case ResultLabel::DiameterEnd:
+                c.Draw_Text(right ? px + 2 * T : px - 5 * T, py - T, T, 0, text);
+                break;
+              case ResultLabel::WallUnder:
+                c.Draw_Text(right ? px + T : px - 6 * T, py - T, T, 0, text);
+                break;
+              case ResultLabel::ArchCrown:
+                c.Draw_Text(px - T, py >= ay[size_t(i)] ? py + T : py - 2 * T, T, 0, text);
+                break;
+            }
           }
         } else {
           // The deformed shape tells the joints its shape's table names,
@@ -708,6 +787,554 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
   c.Pop_ENV();
 }
 
+// A dimension told by two arrows that point at its ends from outside along
+// its line, each f long, the value ("%.3f", height h) by the first arrow or by
+// the second, 0.1f off the line: upright along a vertical line, level along a
+// level one, else along the line. Drawing units.
+void DrawArrowDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float h,
+                        bool byFirst) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (len <= 0) return;
+  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  c.DrawLineArrow(float(x1 - ux * f), float(y1 - uy * f), x1, y1);
+  c.DrawLineArrow(float(x2 + ux * f), float(y2 + uy * f), x2, y2);
+  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
+  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
+  // The arrow's tail, beside the line on its left.
+  const double tx = byFirst ? x1 - ux * f : x2 + ux * f, ty = byFirst ? y1 - uy * f : y2 + uy * f;
+  const double ox = vertical ? -0.1 * f : -uy * 0.1 * f, oy = vertical ? 0.0 : level ? 0.1 * f : ux * 0.1 * f;
+  const double bx = vertical ? tx : std::min(tx, byFirst ? double(x1) : double(x2)),
+               by = vertical ? std::min(ty, byFirst ? double(y1) : double(y2)) : ty;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  c.Draw_Text(float(bx + ox), float(by + oy), h, float(angle), text);
+}
+
+// The frame's own sketch sizes: the half width six text heights under the
+// floor, the wall height six text heights left of the wall, and the floor's,
+// roof's and wall's thicknesses across their middles by arrows.
+void DrawFrameDimensions(CBase_SGT& c, const CLiningRectangle& f, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double B = f.m_fHalfWidth, H = f.m_fWallHeight, tf = f.m_fFloorThickness, tw = f.m_fWallThickness,
+               tr = f.m_fRoofThickness, off = 6.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", B);
+  c.Draw_Dim_Points(S(-B), S(-off), 0, S(-off), text, 1, 1);
+  DrawArrowDimension(c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * T, T, true);
+  DrawArrowDimension(c, S(-B / 2), S(H + tr / 2), S(-B / 2), S(H - tr / 2), tr, 2 * T, T, false);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
+  DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
+// The ring's own sketch sizes: its radius by an arrow from the centre at 45°
+// with the value along it, and its thickness by arrows across the lining at
+// the lower left.
+void DrawRingDimensions(CBase_SGT& c, const CLiningCircle& ring, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double R = ring.m_fRadius, t = ring.m_fThickness, k = 0.707;
+  auto S = [&](double v) { return float(v * s); };
+  const double ex = R * std::cos(kPi / 4), ey = R + R * std::sin(kPi / 4);
+  c.DrawLineArrow(0, S(R), S(ex), S(ey));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S(ex / 2), S((R + ey) / 2), T, 45, text);
+  DrawArrowDimension(c, S(-k * (R - t / 2)), S(R - k * (R - t / 2)), S(-k * (R + t / 2)), S(R - k * (R + t / 2)), t,
+                     2 * T, T, false);
+  c.Pop_ENV();
+}
+
+// A crown arch's sketch sizes about its centre (0, cy): the radius along an
+// arrow at 90° + θ/2 with its value along it, the springing's thickness along
+// the radius to the left springing, the half central angle from the vertical
+// and the crown's thickness on the centre line, each thickness's value by its
+// first or its second arrow.
+void DrawCrownArchSizes(CBase_SGT& c, double R, double cy, double thetaDeg, double ts, double tc, bool springByFirst,
+                        bool crownByFirst, float s, float T) {
+  auto S = [&](double v) { return float(v * s); };
+  const double theta = thetaDeg * kPi / 180.0;
+  char text[32];
+  const double phi = kPi / 2 + theta / 2, ex = R * std::cos(phi), ey = cy + R * std::sin(phi);
+  c.DrawLineArrow(0, S(cy), S(ex), S(ey));
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S(ex / 2), S((cy + ey) / 2), T, float(phi * 180.0 / kPi), text);
+  const double ux = -std::sin(theta), uy = std::cos(theta);
+  DrawArrowDimension(c, S((R + ts / 2) * ux), S(cy + (R + ts / 2) * uy), S((R - ts / 2) * ux),
+                     S(cy + (R - ts / 2) * uy), ts, 2 * T, T, springByFirst);
+  std::snprintf(text, sizeof text, "%.1f", thetaDeg);
+  c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + thetaDeg), text, T / 2);
+  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, 2 * T, T, crownByFirst);
+}
+
+// The arch on walls' own sketch sizes: the half width and the wall height
+// five text heights off the axis, the floor's and the wall's thicknesses by
+// arrows, the crown's radius along an arrow from its centre half-way over the
+// left arch, the springing's thickness along the radius there, the half
+// central angle from the vertical and the crown's thickness on the centre line.
+void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6) * kPi / 180.0, ts = w.V(7),
+               tc = w.V(8), R = w.CrownRadius(), cy = H - R * std::cos(theta), off = 5.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", B);
+  c.Draw_Dim_Points(S(-B), S(-off), 0, S(-off), text, 1, 1);
+  DrawArrowDimension(c, S(-B / 2), S(tf / 2), S(-B / 2), S(-tf / 2), tf, 2 * T, T, true);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
+  DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
+  DrawCrownArchSizes(c, R, cy, w.V(6), ts, tc, false, false, s, T);
+  c.Pop_ENV();
+}
+
+// The open arch on walls' own sketch sizes while it is symmetric: the wall
+// height five text heights left of the wall, its thickness at mid-height, and
+// the crown arch's sizes; the half span is not dimensioned.
+void DrawOpenArchWallDimensions(CBase_SGT& c, const CLiningOpenArchWall& w, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double B = w.V(1), H = w.V(2), tw = w.V(3), R = w.CrownRadius(), cy = H - R * std::cos(w.V(8) * kPi / 180.0),
+               off = 5.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
+  DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
+  DrawCrownArchSizes(c, R, cy, w.V(8), w.V(9), w.V(10), true, true, s, T);
+  c.Pop_ENV();
+}
+
+// Where a sketch of arcs measures a thickness: across the member at a local
+// position, from its inner face to its outer (or the other way), its value by
+// the first arrow or the second.
+struct ThicknessAt {
+  size_t member;
+  double pos;
+  bool byFirst;
+  bool outerFirst = false;
+};
+
+// The sketch sizes of a section of arcs: each arc's radius along an arrow from
+// its centre to the middle of its left half (cut to half the section's height
+// with a break mark where asked and longer than the section is high), each
+// arc's angle at its centre (or at the cut arrow's start where asked), and the
+// thicknesses where the shape measures them; no overall sizes.
+void DrawArcSectionDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
+                              float s, float T, const std::vector<bool>& cuts, bool angleAtCutStart,
+                              const std::vector<ThicknessAt>& thicknesses) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double a = sec.GetHalfWidth(1);
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double H = ext.Height();
+  constexpr double kDeg = 180.0 / kPi;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  auto point = [&](const LiningMember& m, double pos, double& x, double& y, double& nx, double& ny) {
+    sec.MemberPoint(m, n, pos, x, y, nx, ny);
+    x -= a;
+  };
+  for (size_t k = 0; k < chain.size(); ++k) {
+    const LiningMember& m = chain[k];
+    double x[3], y[3], nx[3], ny[3];
+    const double at[3] = {0, n / 2.0, double(n)};
+    for (int i = 0; i < 3; ++i) point(m, at[i], x[i], y[i], nx[i], ny[i]);
+    const double cx = x[1] - m.radius * nx[1], cy = y[1] - m.radius * ny[1];
+    const bool cut = k < cuts.size() && cuts[k] && m.radius > H;
+    const double len = cut ? H / 2 : double(m.radius);
+    const double sx = x[1] - len * nx[1], sy = y[1] - len * ny[1];
+    c.DrawLineArrow(S(sx), S(sy), S(x[1]), S(y[1]));
+    const double along = std::atan2(ny[1], nx[1]);
+    if (cut) {
+      const double mark = m.radius / 5, bx = sx + mark * std::cos(along + kPi * 25 / 180),
+                   by = sy + mark * std::sin(along + kPi * 25 / 180);
+      c.Draw_Line(S(sx), S(sy), S(bx), S(by));
+      c.Draw_Line(S(bx), S(by), S((bx - 2 * mark * nx[1])), S((by - 2 * mark * ny[1])));
+    }
+    std::snprintf(text, sizeof text, "%.3f", double(m.radius));
+    c.Draw_Text(S((sx + x[1]) / 2), S((sy + y[1]) / 2), T, float(along * kDeg), text);
+    // The angle from the centre, counter-clockwise over the member.
+    double a0 = std::atan2(y[0] - cy, x[0] - cx) * kDeg, a1 = std::atan2(y[2] - cy, x[2] - cx) * kDeg;
+    const double mid = std::atan2(y[1] - cy, x[1] - cx) * kDeg;
+    auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
+    if (ccw(a0, mid) > ccw(a0, a1)) std::swap(a0, a1);
+    std::snprintf(text, sizeof text, "%.1f", double(m.angle) * kDeg);
+    const bool moved = cut && angleAtCutStart;
+    c.Draw_DimJiaoDu(S(moved ? sx : cx), S(moved ? sy : cy), float(a0), float(a1), text, T / 2);
+  }
+  for (const ThicknessAt& at : thicknesses) {
+    if (at.member >= chain.size()) continue;
+    const LiningMember& m = chain[at.member];
+    double x, y, nx, ny;
+    point(m, at.pos, x, y, nx, ny);
+    const double t = m.t0 + (double(m.t1) - m.t0) * at.pos / n;
+    const double k = at.outerFirst ? 0.5 : -0.5;
+    DrawArrowDimension(c, S(x + k * nx * t), S(y + k * ny * t), S(x - k * nx * t), S(y - k * ny * t), t, 2 * T, T,
+                       at.byFirst);
+  }
+  c.Pop_ENV();
+}
+
+
+// The other parts' grouting of a section on a floor between two walls: a
+// line p·g under the floor from outer corner to outer corner and one beside
+// each wall from the floor's outer face up to top, arrows every three text
+// heights onto the outer faces (and one at each end), the value "%.1f" at
+// labelX, 1.5 text heights over the floor's line. Nothing below 0.001 kPa.
+void DrawBoxGrouting(CBase_SGT& c, double q, double g, double xr, double yb, double yt, float s, float T,
+                     float labelX) {
+  if (q < 0.001) return;
+  auto S = [&](double v) { return float(v * s); };
+  const double e = q * g, xl = -xr, step = 3.0 * T / s;
+  c.Draw_Line(S(xl), S(yb - e), S(xr), S(yb - e));
+  for (double x = xl; x < xr; x += step) c.DrawLineArrow(S(x), S(yb - e), S(x), S(yb));
+  c.DrawLineArrow(S(xr), S(yb - e), S(xr), S(yb));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", q);
+  c.Draw_Text(labelX, S(yb - e) + 1.5f * T, T, 0, text);
+  for (double side : {1.0, -1.0}) {
+    const double face = side > 0 ? xr : xl, line = face + side * e;
+    c.Draw_Line(S(line), S(yb), S(line), S(yt));
+    for (double y = yb; y < yt; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
+    c.DrawLineArrow(S(line), S(yt), S(face), S(yt));
+  }
+}
+
+// The frame's grouting: the crown's pressure over the roof from its start
+// distance off each wall, and the pressure of the other parts under the floor
+// and beside both walls, each between the outer corners, with arrows every
+// three text heights onto the outer faces and its value under the floor.
+void DrawFrameGrouting(CBase_SGT& c, const CLiningRectangle& f, const CLiningLoads& L, float s, float T) {
+  const double B = f.m_fHalfWidth, H = f.m_fWallHeight, tf = f.m_fFloorThickness, tw = f.m_fWallThickness,
+               tr = f.m_fRoofThickness, g = f.m_fLoadScale / 100.0, step = 3.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  const double b = B - L.m_fRoofGroutStart, p = L.m_fCrownGrout;
+  if (b > 0 && p >= 0.001) {
+    const double roof = H + tr / 2, tail = roof + p * g;
+    c.Draw_Line(S(-b), S(tail), S(b), S(tail));
+    for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(tail), S(x), S(roof));
+    c.DrawLineArrow(S(b), S(tail), S(b), S(roof));
+  }
+  DrawBoxGrouting(c, L.m_fOtherGrout, g, B + tw / 2, -tf / 2, H + tr / 2, s, T, -3 * T);
+  c.Pop_ENV();
+}
+
+// The crown's grouting of an arch about (0, cy) whose outer face has radius
+// face and whose half angle is thetaDeg: over the grouting angle (no further
+// than the arch goes) an arc p·g outside the face, radial arrows onto the face
+// every 18° from its start and one at its end, the value 2T left of the centre
+// line and 1.5T under the arc's top. Nothing below 0.001 kPa or 0.01°.
+void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, double cy, double thetaDeg, double g,
+                          float s, float T) {
+  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
+  if (p < 0.001 || alpha < 0.01) return;
+  auto S = [&](double v) { return float(v * s); };
+  const double r = face + p * g, reach = std::min(alpha, thetaDeg), from = 90 - reach, to = 90 + reach;
+  c.Draw_Arc(0, S(cy), S(r), float(from), float(to));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", p);
+  c.Draw_Text(-2 * T, S(cy + r) - 1.5f * T, T, 0, text);
+  auto arrow = [&](double deg) {
+    const double u = deg * kPi / 180.0;
+    c.DrawLineArrow(S(r * std::cos(u)), S(cy + r * std::sin(u)), S(face * std::cos(u)), S(cy + face * std::sin(u)));
+  };
+  constexpr double kStep = 0.31415927 * 180.0 / kPi;
+  for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
+  arrow(to);
+}
+
+// The plain arch's own sketch sizes: the springing's and the crown's
+// thicknesses across the lining, the radius along an arrow from the centre
+// half-way over the left arch (cut with a break mark when longer than the
+// section is high), the left angle and, for an arch of two sides, the right
+// angle and the right springing's thickness.
+void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector<LiningMember>& chain, int n, float s,
+                        float T) {
+  if (chain.empty()) return;
+  c.Push_ENV();
+  c.SetCurColor("4");
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double a = arch.GetHalfWidth(1), R = arch.m_fRadius, aL = arch.m_fAngleLeft, tL = arch.m_fLeftFootThickness,
+               tc = arch.m_fCrownThickness;
+  double x, y, nx, ny;
+  arch.MemberPoint(chain[0], n, n / 2.0, x, y, nx, ny);
+  const double cx = x - a - R * nx, cy = y - R * ny;
+  CFRect ext;
+  arch.GetExtent(ext);
+  auto S = [&](double v) { return float(v * s); };
+  constexpr double kDeg = kPi / 180.0;
+  auto springing = [&](double angleDeg, double t, int side) {
+    const double ux = side * std::sin(angleDeg * kDeg), uy = std::cos(angleDeg * kDeg);
+    DrawArrowDimension(c, S(cx + (R - t / 2) * ux), S(cy + (R - t / 2) * uy), S(cx + (R + t / 2) * ux),
+                       S(cy + (R + t / 2) * uy), t, 2 * T, T, false);
+  };
+  springing(aL, tL, -1);
+  DrawArrowDimension(c, S(cx), S(cy + R - tc / 2), S(cx), S(cy + R + tc / 2), tc, 2 * T, T, false);
+  const double u = (90 + aL / 2) * kDeg, ux = std::cos(u), uy = std::sin(u), H = ext.Height();
+  const double moved = R > H ? R - H / 2 : 0.0, sx = cx + moved * ux, sy = cy + moved * uy;
+  c.DrawLineArrow(S(sx), S(sy), S(cx + R * ux), S(cy + R * uy));
+  if (moved > 0) {
+    const double mark = R / 5, bx = sx + mark * std::cos(u + 25 * kDeg), by = sy + mark * std::sin(u + 25 * kDeg);
+    c.Draw_Line(S(sx), S(sy), S(bx), S(by));
+    c.Draw_Line(S(bx), S(by), S(bx - 2 * mark * ux), S(by - 2 * mark * uy));
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S((sx + cx + R * ux) / 2), S((sy + cy + R * uy) / 2), T, float(90 + aL / 2), text);
+  std::snprintf(text, sizeof text, "%.1f", aL);
+  c.Draw_DimJiaoDu(S(cx), S(cy), 90, float(90 + aL), text, T / 2);
+  if (!arch.IsShapeSymmetric()) {
+    std::snprintf(text, sizeof text, "%.1f", double(arch.m_fAngleRight));
+    c.Draw_DimJiaoDu(S(cx), S(cy), float(90 - arch.m_fAngleRight), 90, text, T / 2);
+    springing(arch.m_fAngleRight, arch.m_fRightFootThickness, 1);
+  }
+  c.Pop_ENV();
+}
+
+// The arch on walls with fillets: its own sketch sizes (the half width of the
+// floor, the floor's and wall's thicknesses, the fillet's radius by an arrow
+// at 225° with its value set off, the wall height beside the wall, the crown
+// arch's sizes with a longer arrow to its crown thickness) and its grouting
+// (the crown's; the other parts' under the floor between the fillets, round
+// the fillets with six arrows each and beside the walls).
+void DrawFilletWallDimensions(CBase_SGT& c, const CLiningFilletWall& w, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), ts = w.V(9),
+               tc = w.V(10), R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), off = 5.0 * T / s;
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", b);
+  c.Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
+  DrawArrowDimension(c, S(-b / 2), S(tf / 2), S(-b / 2), S(-tf / 2), tf, 2 * T, T, true);
+  // The fillet's radius from its centre at 225°, its value set off by (2h, h).
+  const double u = 225 * kPi / 180, ex = -b + r * std::cos(u), ey = r + r * std::sin(u);
+  c.DrawLineArrow(S(-b), S(r), S(ex), S(ey));
+  std::snprintf(text, sizeof text, "%.3f", r);
+  c.Draw_Text(S((-b + ex) / 2) + 2 * T, S((r + ey) / 2) + T, T, 225, text);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-b - r - off), S(r + H), S(-b - r - off), S(r), text, 0, 1);
+  DrawArrowDimension(c, S(-b - r - tw / 2), S(r + H / 2), S(-b - r + tw / 2), S(r + H / 2), tw, 2 * T, T, false);
+  // The crown arch: as on the arch on walls, its crown thickness by longer arrows.
+  const double theta = alpha * kPi / 180.0, phi = kPi / 2 + theta / 2, rx = R * std::cos(phi), ry = cy + R * std::sin(phi);
+  c.DrawLineArrow(0, S(cy), S(rx), S(ry));
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S(rx / 2), S((cy + ry) / 2), T, float(phi * 180.0 / kPi), text);
+  const double ux = -std::sin(theta), uy = std::cos(theta);
+  DrawArrowDimension(c, S((R + ts / 2) * ux), S(cy + (R + ts / 2) * uy), S((R - ts / 2) * ux),
+                     S(cy + (R - ts / 2) * uy), ts, 2 * T, T, false);
+  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, 4 * T, T, false);
+  std::snprintf(text, sizeof text, "%.1f", alpha);
+  c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + alpha), text, T / 2);
+  c.Pop_ENV();
+}
+
+void DrawFilletWallGrouting(CBase_SGT& c, const CLiningFilletWall& w, const CLiningLoads& L, float s, float T) {
+  const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), tc = w.V(10),
+               R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), g = w.m_fLoadScale / 100.0;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, R + tc / 2, cy, alpha, g, s, T);
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    const double e = q * g, step = 3.0 * T / s, yb = -tf / 2;
+    c.Draw_Line(S(-b), S(yb - e), S(b), S(yb - e));
+    for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(yb - e), S(x), S(yb));
+    c.DrawLineArrow(S(b), S(yb - e), S(b), S(yb));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", q);
+    c.Draw_Text(-2 * T, S(yb - e) + 1.5f * T, T, 0, text);
+    const double rho = r + tf / 2, xf = b + r + tw / 2;
+    for (double side : {1.0, -1.0}) {
+      // The fillet: an arc about its centre with six radial arrows 18° apart.
+      const double from = side > 0 ? 270.0 : 180.0;
+      c.Draw_Arc(S(side * b), S(r), S(rho + e), float(from), float(from + 90));
+      for (int k = 0; k < 6; ++k) {
+        const double u = (from + 18.0 * k) * kPi / 180;
+        c.DrawLineArrow(S(side * b + (rho + e) * std::cos(u)), S(r + (rho + e) * std::sin(u)),
+                        S(side * b + rho * std::cos(u)), S(r + rho * std::sin(u)));
+      }
+      const double face = side * xf, line = face + side * e;
+      c.Draw_Line(S(line), S(r), S(line), S(r + H));
+      for (double y = r; y < r + H; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
+      c.DrawLineArrow(S(line), S(r + H), S(face), S(r + H));
+    }
+  }
+  c.Pop_ENV();
+}
+
+// The arch on walls with an invert: its own sketch sizes (the half width, the
+// invert's radius from its centre half-way over the left invert, cut with a
+// break mark to half the section's height when longer than the section is
+// high, its angle at the arrow's start, its thickness across the right half,
+// the wall height and thickness above the invert's outer face, the crown
+// arch's sizes) and its grouting (the crown's; the other parts' round the
+// invert with its value under it and beside the walls).
+void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s, float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
+               Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
+               off = 5.0 * T / s, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
+  CFRect ext;
+  w.GetExtent(ext);
+  const double top = ext.Height();
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", b);
+  c.Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
+  // The invert's radius, its start moved out of the section when it is longer than the section is high.
+  const double u = (270 - beta / 2) * kPi / 180, ux = std::cos(u), uy = std::sin(u);
+  const double moved = Ri > top ? Ri - top / 2 : 0.0, sx = moved * ux, sy = Ri + moved * uy;
+  c.DrawLineArrow(S(sx), S(sy), S(Ri * ux), S(Ri + Ri * uy));
+  if (moved > 0) {
+    const double mark = Ri / 5, bx = sx + mark * std::cos(u + kPi * 25 / 180), by = sy + mark * std::sin(u + kPi * 25 / 180);
+    c.Draw_Line(S(sx), S(sy), S(bx), S(by));
+    c.Draw_Line(S(bx), S(by), S(bx - 2 * mark * ux), S(by - 2 * mark * uy));
+  }
+  std::snprintf(text, sizeof text, "%.3f", Ri);
+  c.Draw_Text(S((sx + Ri * ux) / 2), S((sy + Ri + Ri * uy) / 2), T, float(270 - beta / 2), text);
+  std::snprintf(text, sizeof text, "%.1f", beta);
+  c.Draw_DimJiaoDu(S(sx), S(sy), float(270 - beta), 270, text, T / 2);
+  const double v = (270 + beta / 2) * kPi / 180;
+  DrawArrowDimension(c, S((Ri - ti / 2) * std::cos(v)), S(Ri + (Ri - ti / 2) * std::sin(v)), S((Ri + ti / 2) * std::cos(v)),
+                     S(Ri + (Ri + ti / 2) * std::sin(v)), ti, 2 * T, T, true);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-b - off), S(A + H), S(-b - off), S(A), text, 0, 1);
+  DrawArrowDimension(c, S(-b - tw / 2), S(A + H / 2), S(-b + tw / 2), S(A + H / 2), tw, 2 * T, T, false);
+  DrawCrownArchSizes(c, Rc, cy, alpha, w.V(8), w.V(9), false, false, s, T);
+  c.Pop_ENV();
+}
+
+void DrawInvertWallGrouting(CBase_SGT& c, const CLiningInvertWall& w, const CLiningLoads& L, float s, float T) {
+  const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
+               Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
+               g = w.m_fLoadScale / 100.0, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, Rc + w.V(9) / 2, cy, alpha, g, s, T);
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    // Round the invert as the crown's round the crown: an arc over its whole
+    // angle, radial arrows every 18° and one at the end, the value under it.
+    const double face = Ri + ti / 2, r = face + q * g, from = 270 - beta, to = 270 + beta;
+    c.Draw_Arc(0, S(Ri), S(r), float(from), float(to));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", q);
+    c.Draw_Text(-2 * T, S(Ri - r) - 1.5f * T, T, 0, text);
+    auto arrow = [&](double deg) {
+      const double a = deg * kPi / 180.0;
+      c.DrawLineArrow(S(r * std::cos(a)), S(Ri + r * std::sin(a)), S(face * std::cos(a)), S(Ri + face * std::sin(a)));
+    };
+    constexpr double kStep = 0.31415927 * 180.0 / kPi;
+    for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
+    arrow(to);
+    const double e = q * g, step = 3.0 * T / s, xf = b + tw / 2;
+    for (double side : {1.0, -1.0}) {
+      const double fx = side * xf, line = fx + side * e;
+      c.Draw_Line(S(line), S(A), S(line), S(A + H));
+      for (double y = A; y < A + H; y += step) c.DrawLineArrow(S(line), S(y), S(fx), S(y));
+      c.DrawLineArrow(S(line), S(A + H), S(fx), S(A + H));
+    }
+  }
+  c.Pop_ENV();
+}
+
+// The arch on walls' grouting: the crown's, and the other parts' pressure
+// under the floor and beside the walls up to the springing.
+void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningLoads& L, float s, float T) {
+  const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6), tc = w.V(8), R = w.CrownRadius(),
+               cy = H - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, R + tc / 2, cy, theta, g, s, T);
+  DrawBoxGrouting(c, L.m_fOtherGrout, g, B + tw / 2, -tf / 2, H, s, T, -2 * T);
+  c.Pop_ENV();
+}
+
+// The open arch on walls' grouting while it is symmetric: the crown's as on
+// the closed shape, and the other parts' pressure beside each wall from its
+// foot to the springing, its value a text height right of the left line.
+void DrawOpenArchWallGrouting(CBase_SGT& c, const CLiningOpenArchWall& w, const CLiningLoads& L, float s, float T) {
+  const double B = w.V(1), H = w.V(2), tw = w.V(3), theta = w.V(8), tc = w.V(10), R = w.CrownRadius(),
+               cy = H - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, R + tc / 2, cy, theta, g, s, T);
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    const double e = q * g, step = 3.0 * T / s;
+    for (double side : {-1.0, 1.0}) {
+      const double face = side * (B + tw / 2), line = face + side * e;
+      c.Draw_Line(S(line), 0, S(line), S(H));
+      for (double y = 0; y < H; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
+      c.DrawLineArrow(S(line), S(H), S(face), S(H));
+      if (side < 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", q);
+        c.Draw_Text(S(line) + T, S(H / 2), T, 0, text);
+      }
+    }
+  }
+  c.Pop_ENV();
+}
+
 // A member's inner and outer bar areas beside its axis at (x, y) (m): the
 // side of the section the member faces, by its outward normal, decides where
 // each value stands and how its text turns — under a floor the inner value
@@ -906,6 +1533,152 @@ CFRect Frame(const CBase_SGT& c) {
 
 }  // namespace
 
+namespace {
+
+// Which points of a member the seismic diagram tells, and where the value
+// stands: its ends, its start or end alone, its middle, or those of its ends
+// on the centre line; offset from the band's point by dy text heights (a
+// wall's value runs along it at its mid-height, by its band's outer line).
+struct SeismicLabels {
+  enum Which { None, Ends, Start, End, Middle, OnAxis, Wall } which;
+  float dy;
+};
+
+SeismicLabels SeismicLabelsOf(int type, MemberKind kind) {
+  using L = SeismicLabels;
+  switch (kind) {
+    case MemberKind::Floor:
+      // The flat-floor horseshoe writes its floor's value one height under it.
+      if (type == 12) return {L::None, 0};
+      return {L::OnAxis, type == 8 ? -1.0f : -2.0f};
+    case MemberKind::Roof:
+      return type == 12 ? L{L::None, 0} : L{L::OnAxis, 1};
+    case MemberKind::Wall:
+      return type == 12 ? L{L::Middle, 0} : L{L::Wall, 0};
+    case MemberKind::Invert:
+      // The transition's oval keeps its lower corner's ends.
+      return type == 12 ? L{L::Ends, 1} : L{L::OnAxis, 1};
+    case MemberKind::Fillet:
+      return type == 12 ? L{L::Ends, 1} : L{L::None, 0};
+    case MemberKind::LowerArc:
+      // The horseshoe's side arch at its middle; the open and the flat-floor
+      // horseshoes' side arches at their ends, under them; the lower side
+      // arcs of the three-centre sections are not told.
+      if (type == 9) return {L::Middle, 1};
+      if (type == 8 || type == 10) return {L::Ends, -1};
+      return {L::None, 0};
+    case MemberKind::UpperArc:
+      if (type == 6) return {L::Start, 1};
+      if (type == 7) return {L::None, 0};
+      return {L::Ends, 1};
+    case MemberKind::Arch:
+      // Behind side arcs of their own the crown tells its top alone.
+      if (type == 6 || type == 7 || type == 11) return {L::End, 1};
+      return {L::Ends, 1};
+  }
+  return {L::None, 0};
+}
+
+}  // namespace
+
+// The seismic diagram of a kind: a band beside the lining's axis whose
+// distance is the wave's force at each point, the thickest member's band
+// standing at the engineer's fraction of the half width whatever the forces'
+// size. The forces follow the thickness alone, so the band is drawn on the
+// shape's own members, whichever part of them was calculated.
+void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n, int kind, float s, float T) {
+  const std::vector<LiningMember> chain = sec.GeometryChain();
+  if (chain.empty() || n < 1) return;
+  const double a = sec.GetHalfWidth(1);
+  // The flat-floor horseshoe measures its band by its floor's half length and
+  // its arches' thicknesses.
+  const bool flatFloor = type == 8 && chain.front().kind == MemberKind::Floor;
+  double thickest = 0;
+  for (const LiningMember& m : chain)
+    if (!(flatFloor && m.kind == MemberKind::Floor)) thickest = std::max({thickest, double(m.t0), double(m.t1)});
+  // The band's reach is measured by the half width the shape names: the flat
+  // floor's half length, the open horseshoe's crown chord, the larger half
+  // span of an arch of two sides, else the section's left half width.
+  double b = a;
+  if (flatFloor) b = chain.front().length;
+  else if (type == 10 && chain.size() >= 2 && chain[1].kind == MemberKind::Arch)
+    b = double(chain[1].radius) * std::sin(double(chain[1].angle));
+  else if (type == 1) b = std::max(a, double(sec.GetHalfWidth(0)));
+  const double top = SeismicValue(sec, kind, thickest);
+  // A force of nothing leaves the band on the axis, its labels reading 0.00.
+  const double g = thickest > 0.0001 && std::fabs(top) > 0 ? b * sec.m_fDiagScale[kind] / top : 1.0;
+  const bool mirrored = sec.IsSymmetric();
+  std::vector<std::pair<float, float>> onAxisTold;
+  c.Push_ENV();
+  char text[32];
+  for (int side : {1, -1}) {
+    if (side < 0 && !mirrored) break;
+    for (const LiningMember& m : chain) {
+      std::vector<float> ax, ay, bx, by;
+      std::vector<double> v;
+      for (int i = 0; i <= n; ++i) {
+        double x, y, nx, ny;
+        sec.MemberPoint(m, n, i, x, y, nx, ny);
+        x -= a;
+        v.push_back(SeismicValue(sec, kind, m.t0 + (double(m.t1) - m.t0) * i / n));
+        ax.push_back(float(side * x * s));
+        ay.push_back(float(y * s));
+        bx.push_back(float(side * (x + nx * v.back() * g) * s));
+        by.push_back(float((y + ny * v.back() * g) * s));
+      }
+      c.SetCurColor("7");
+      c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
+      // The band closes on the axis at each end away from the centre line.
+      auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
+      std::vector<float> px, py;
+      if (!onAxis(0)) px.push_back(ax.front()), py.push_back(ay.front());
+      px.insert(px.end(), bx.begin(), bx.end());
+      py.insert(py.end(), by.begin(), by.end());
+      if (!onAxis(size_t(n))) px.push_back(ax.back()), py.push_back(ay.back());
+      c.SetCurColor("3");
+      c.Draw_Lines(int(px.size()), px.data(), py.data());
+      auto label = [&](size_t i, float x, float y, float angle) {
+        if (onAxis(i)) {
+          // A point on the centre line is told once, by the first half that reaches it.
+          for (const auto& p : onAxisTold)
+            if (std::fabs(p.first - x) < 1e-3f && std::fabs(p.second - y) < 1e-3f) return;
+          onAxisTold.push_back({x, y});
+        }
+        std::snprintf(text, sizeof text, "%.2f", v[i]);
+        c.Draw_Text(x, y, T, angle, text);
+      };
+      const size_t last = size_t(n);
+      const SeismicLabels rule = SeismicLabelsOf(type, m.kind);
+      auto at = [&](size_t i) { label(i, bx[i], by[i] + rule.dy * T, 0); };
+      switch (rule.which) {
+        case SeismicLabels::None:
+          break;
+        case SeismicLabels::Ends:
+          at(0), at(last);
+          break;
+        case SeismicLabels::Start:
+          at(0);
+          break;
+        case SeismicLabels::End:
+          at(last);
+          break;
+        case SeismicLabels::Middle:
+          if (m.kind == MemberKind::Wall) label(last / 2, bx[last / 2], (ay.front() + ay.back()) / 2, 0);
+          else at(last / 2);
+          break;
+        case SeismicLabels::OnAxis:
+          for (size_t i : {size_t(0), last})
+            if (onAxis(i)) at(i);
+          break;
+        case SeismicLabels::Wall:
+          label(last / 2, bx[last / 2] - T, (ay.front() + ay.back()) / 2, 90);
+          break;
+      }
+    }
+  }
+  c.Pop_ENV();
+}
+
 void PrepareDrawing(CBase_SGT& c) {
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
@@ -934,7 +1707,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
-    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, -1, "7", item.m_nSectionType);
+    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T, "7", item.m_nSectionType);
     const CFRect r = Frame(figures[u]);
     yMin = std::min(yMin, r.top);
     e = std::max(e, r.Width());
@@ -996,7 +1769,7 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   for (int k = 0; k < 3; ++k) {
     CBase_SGT g;
     PrepareDrawing(g);
-    DrawChain(g, sec, sec.m_Chain, n, &sec.m_Result, k, s, T, k);
+    DrawSeismicDiagram(g, sec, item.m_nSectionType, n, k, s, T);
     const CFRect r = Frame(g);
     const float mid = (r.left + r.right) / 2;
     g.SetCurColor("0");
@@ -1023,7 +1796,7 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.Push_ENV();
   c.SetCurStyle("HZ");
   c.SetBiLiChi(10);
-  DrawChain(c, sec, chain, n, nullptr, 0, s, T, -1, "7");
+  DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7");
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
@@ -1104,8 +1877,37 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   const float k = biggest > 0 ? sec->m_fLoadScale * std::max(ext.Width(), ext.Height()) / 6 / biggest : 0;
   m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, T, k);
   m_Loads.DrawWaterPressure(c, ext, 0, s, T);
-  DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
-  DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
+  if (const auto* frame = dynamic_cast<const CLiningRectangle*>(sec)) {
+    DrawFrameGrouting(c, *frame, L, s, T);
+    DrawFrameDimensions(c, *frame, s, T);
+  } else {
+    const auto* open = dynamic_cast<const CLiningOpenArchWall*>(sec);
+    if (open && !open->IsShapeSymmetric()) open = nullptr;  // the two-sided form keeps the common drawer
+    if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
+    else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallGrouting(c, *fillets, L, s, T);
+    else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
+    else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
+    else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
+    if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
+    else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))
+      DrawArchWallDimensions(c, *archWall, s, T);
+    else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
+    else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
+    else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
+    else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
+      DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
+    // The horseshoe cuts its side arch's and crown's long radii and measures
+    // its invert's lowest point, its springing and its crown; the open
+    // horseshoe (while symmetric) cuts its side arch's, dimensions that arch's
+    // angle at the cut and measures its crown, its foot and its springing.
+    else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
+      DrawArcSectionDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T, {false, true, true}, false,
+                               {{0, 0, true}, {1, double(m_nSegments), false}, {2, double(m_nSegments), false}});
+    else if (m_nSectionType == 10 && sec->IsShapeSymmetric() && sec->GeometryChain().size() == 2)
+      DrawArcSectionDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T, {true, false}, true,
+                               {{1, double(m_nSegments), false}, {0, 0, false, true}, {1, 0, false}});
+    else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
+  }
   if (title) {
     c.SetCurColor("0");
     Centred(c, (ext.left + ext.right) / 2 * s, ext.top * s - 15 * T, 3 * T, "计算简图");

@@ -8,7 +8,6 @@
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
 #include "slopemodel/SlipcalQingXie.h"
-#include "slopemodel/SlipcalSketch.h"
 
 namespace {
 
@@ -84,7 +83,7 @@ CModuleSettings& SlipcalSettings() {
     // Hovering over a factor label draws its slip circle from the stored item.
     m.drawItemQuery = [](CBase_SGT& canvas, int type, const char* file, float x, float y, float value) {
       std::string path = file ? file : "";
-      return DrawSlipcalItemResult(type - 1, path.data(), &canvas, x * 0.001f, y * 0.001f, value);
+      return slipcal::DrawSlipcalItemResult(type - 1, path.data(), &canvas, x * 0.001f, y * 0.001f, value);
     };
     m.typeCount = 3;
     m.calcItemsLabel = "本工程稳定计算项目选择";
@@ -108,14 +107,21 @@ CModuleSettings& SlipcalSettings() {
   return s;
 }
 
+CMenuTable SlipcalHiddenMenu() {
+  const CModuleSettings& m = SlipcalSettings();
+  return {{"隐藏菜单",
+           {{"清除视窗", ID_VIEW_CLEAR},
+            {"等厚土层稳定计算", m.types[0].command},
+            {"倾斜土层稳定计算", m.types[1].command},
+            {"复杂土层稳定计算", m.types[2].command}}}};
+}
+
 CSlipcalApp::CSlipcalApp() : CModuleApp("Slipcal") { SetModuleSettings(&SlipcalSettings()); }
 
 BOOL CSlipcalApp::InitInstance() {
   // Installed here, not with the application object: the question lives in
   // another library whose statics may not be built yet when theApp is.
   slipcal::g_AskReduceStep = slipcal::AskReduceStep;
-  // The sketch's overlays of the calculation are drawn before the first calculation too.
-  slipcal::InstallEngineDrawings();
   return CModuleApp::InitInstance();
 }
 

@@ -11,6 +11,10 @@ class CSlipcalData_FuZa;
 // The settings (installed when the application object is made).
 CModuleSettings& SlipcalSettings();
 
+// The menu no window shows: the view's clearing and the dispatch of each
+// layer kind that an item document sends the frame, under their own captions.
+CMenuTable SlipcalHiddenMenu();
+
 // The process's one data object of each layer kind.
 CSlipcalData_DengHou& SlipcalDengHou();
 CSlipcalData_QingXie& SlipcalQingXie();

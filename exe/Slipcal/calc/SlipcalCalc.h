@@ -343,11 +343,24 @@ using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
-// Gives the model's sketches the engine's drawings (g_SlipcalEngines): a circle
-// (DrawCircle), the item's given polyline (DrawPolyline), a plane from the face
-// (SlipLine, DrawLine) and the strips over a circle or a plane (StripsOnCircle,
-// StripsOnLine), each when none is installed there yet.
-void InstallEngineDrawings();
+// The calculation sketches: the model's basic sketch under the overlays that
+// the engine of the item's kind draws by calculation target and slip-surface
+// shape (the given circles and planes with their slices, the search box, the
+// strips), each returning 1.
+int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
+int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
+int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy);
+int DrawFuJia_DengHou(CSlipcalData_DengHou* d, CBase_SGT* c, float dx, float dy);
+int DrawFuJia_QingXie(CSlipcalData_QingXie* d, CBase_SGT* c, float dx, float dy);
+int DrawFuJia_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy);
+int Draw_JianTu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* c, float dx, float dy);
+int Draw_JianTu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* c, float dx, float dy);
+int Draw_JianTu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy);
+// The sketch of the item's own kind.
+int Draw_JianTu(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
+// A stored item's slip circle (x, y, r): kind 0 uniform, 1 inclined, 2
+// complex, loaded from path and drawn by the slice engine. 1 in every case.
+int DrawSlipcalItemResult(int kind, char* path, CBase_SGT* dxf, float x, float y, float r);
 struct CHuaMian;
 // A polyline's slices, its moment centre with the radii to both ends (labelled with
 // K when there is one, else with the centre) and the bars with their parts beyond it.

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/dxf_entity.h"
@@ -394,11 +396,6 @@ void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const
   c->InsertDxf(mem.get(), result.left - 0.5f * (curve.Width() - result.Width()), result.top, 0, 1, 1);
 }
 
-void DrawSketch(CSlipcalData& d, CBase_SGT* c) {
-  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&d)) Draw_JianTu_DengHou(u, c, 0, 0);
-  else if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&d)) Draw_JianTu_QingXie(q, c, 0, 0);
-  else if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(&d)) Draw_JianTu_FuZa(f, c, 0, 0);
-}
 }  // namespace
 
 void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
@@ -410,7 +407,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     MarkJuBuZuiXiao(c);
     ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
   }
-  DrawSketch(d, c);
+  Draw_JianTu(&d, c, 0, 0);
   if (out.F >= kNoResult) return;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
@@ -447,48 +444,162 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);
 }
 
-void InstallEngineDrawings() {
-  if (!g_SlipcalEngines.DrawPolyline)
-    g_SlipcalEngines.DrawPolyline = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy) {
-      if (d.m_nHuaMian != 2 || d.m_nZheXianMuBiao != 0) return;  // a searched surface is not in the item
-      if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) DrawPolylineResult(*e, c, dx, dy, CHuaMian::Given(d));
-    };
-  CSlipcalEngineDrawing& g = g_SlipcalEngines;
-  // The strips whole and, past the surface, the part that holds the mass (a
-  // surface that is no surface: only the strips).
-  if (!g.StripsOnCircle)
-    g.StripsOnCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r) {
-      if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) e->Draw_JinDai(c, dx, dy, cx, cy, r);
-    };
-  if (!g.SlipLine)
-    g.SlipLine = [](CSlipcalData& d, float h, float a, float* x1, float* y1, float* x2, float* y2) {
-      CHuaMian line;
-      if (!PlaneLine(d, h, a, &line)) return 0;
-      *x1 = line.xs[0], *y1 = line.ys[0], *x2 = line.xs[1], *y2 = line.ys[1];
-      return 1;
-    };
-  if (!g.DrawLine)
-    g.DrawLine = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float x1, float y1, float x2, float y2) {
-      std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-      if (e && c) DrawSlices(c, dx, dy, e->BuildSlices(std::vector<float>{x1, x2}, std::vector<float>{y1, y2}));
-    };
-  if (!g.StripsOnLine)
-    g.StripsOnLine = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float x1, float y1, float x2, float y2) {
-      std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-      if (!e || !c) return;
-      CHuaMian line;
-      line.xs = {x1, x2}, line.ys = {y1, y2};
-      // The dummy line far off the slope has no strips of its own: the bars are drawn whole.
-      std::vector<Slice> strips;
-      if (x2 > x1) strips = e->BuildSlices(line.xs, line.ys);
-      c->Push_ENV();
-      DrawBarsBeyondSlices(d, c, dx, dy, line, strips);
-      c->Pop_ENV();
-    };
-  if (g.DrawCircle) return;  // a program's own drawing stays
-  g.DrawCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r, int whole) {
-    if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) e->Draw_Result(c, dx, dy, cx, cy, r, whole);
+namespace {
+
+// A point far off any slope: the surface through it has no slices, so only
+// the strips are drawn, whole.
+constexpr float kDummyX = -10000.0f, kDummyY = 10000.0f, kDummyR = 0.1f;
+
+// The strips over a plane: whole, and past the plane the part that holds the
+// mass. A plane that is no plane (the search's sketch) leaves them whole.
+void StripsOnLine(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& line) {
+  std::vector<Slice> strips;
+  if (line.xs.size() == 2 && line.xs[1] > line.xs[0]) strips = e.BuildSlices(line.xs, line.ys);
+  c->Push_ENV();
+  DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, line, strips);
+  c->Pop_ENV();
+}
+
+}  // namespace
+
+int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
+  if (!d || !c) return 0;
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+  if (!e) return DrawJinDai(d, c, dx, dy);
+  c->Push_ENV();
+  c->SetCurColor("6");
+  switch (d->m_nYuanHuMuBiao) {
+    case 1:
+      c->SetCurColor("1");
+      c->Draw_Rect_LB((d->m_fSouXMax - d->m_fSouXMin) * 1000.0f, (d->m_fSouYMax - d->m_fSouYMin) * 1000.0f,
+                      d->m_fSouXMin * 1000.0f + dx, d->m_fSouYMin * 1000.0f + dy);
+      c->SetCurColor("6");
+      e->Draw_JinDai(c, dx, dy, kDummyX, kDummyY, kDummyR);
+      break;
+    case 5:
+      // Until the third point is picked there is no circle to show.
+      if (d->m_nSanDianZhuangTai[2] != 3) break;
+      [[fallthrough]];
+    case 2:
+      e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing, 1);
+      e->Draw_JinDai(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing);
+      break;
+    case 3:
+      e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMin, 0);
+      e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMax, 0);
+      e->Draw_JinDai(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, std::max(d->m_fBanJingMin, d->m_fBanJingMax));
+      break;
+    default:  // automatic search, entry and exit ranges
+      e->Draw_JinDai(c, dx, dy, kDummyX, kDummyY, kDummyR);
+      break;
+  }
+  c->Pop_ENV();
+  return 1;
+}
+
+int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
+  if (!d || !c) return 0;
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+  if (!e) return DrawJinDai(d, c, dx, dy);
+  // The plane from the face point at the item's height at an angle, with its
+  // slices; false when the plane does not leave the ground.
+  auto plane = [&](float angle, CHuaMian* line) {
+    if (!PlaneLine(*d, d->m_fPoLieDianGao, angle, line)) return false;
+    DrawSlices(c, dx, dy, e->BuildSlices(line->xs, line->ys));
+    return true;
   };
+  c->Push_ENV();
+  c->SetCurColor("6");
+  CHuaMian line;
+  if (d->m_nZhiXianMuBiao == 1) {
+    plane(d->m_fJiaoMax, &line);
+    if (plane(d->m_fJiaoMin, &line)) StripsOnLine(*e, c, dx, dy, line);
+  } else if (d->m_nZhiXianMuBiao == 2) {
+    if (plane(d->m_fPoLieJiao, &line)) StripsOnLine(*e, c, dx, dy, line);
+  } else {
+    line.xs = {kDummyX, kDummyX}, line.ys = {kDummyY, kDummyY};
+    StripsOnLine(*e, c, dx, dy, line);
+  }
+  c->Pop_ENV();
+  return 1;
+}
+
+int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
+  if (!d || !c) return 0;
+  // A searched surface is the calculation's, not the item's: nothing to show yet.
+  if (d->m_nHuaMian != 2 || d->m_nZheXianMuBiao != 0) return 1;
+  if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d)) DrawPolylineResult(*e, c, dx, dy, CHuaMian::Given(*d));
+  return 1;
+}
+
+namespace {
+
+int ByShape(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
+  if (d->m_nHuaMian == 0) return DrawYuanHu(d, c, dx, dy);
+  if (d->m_nHuaMian == 1) return DrawZhiXian(d, c, dx, dy);
+  return 1;
+}
+
+}  // namespace
+
+int DrawFuJia_DengHou(CSlipcalData_DengHou* d, CBase_SGT* c, float dx, float dy) {
+  if (d->m_nMuBiao != 0) return DrawJinDai(d, c, dx, dy);
+  return ByShape(d, c, dx, dy);
+}
+
+int DrawFuJia_QingXie(CSlipcalData_QingXie* d, CBase_SGT* c, float dx, float dy) {
+  if (d->m_nMuBiao != 0) return DrawJinDai(d, c, dx, dy);
+  return ByShape(d, c, dx, dy);
+}
+
+int DrawFuJia_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
+  if (d->m_nMuBiao == 1) return DrawJinDai(d, c, dx, dy);
+  if (d->m_nHuaMian == 2) return DrawZheXian_FuZa(d, c, dx, dy);
+  return ByShape(d, c, dx, dy);
+}
+
+int Draw_JianTu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* c, float dx, float dy) {
+  DrawPoMian(d, c, dx, dy);
+  DrawTuCeng_DengHou(d, c, dx, dy);
+  DrawWaterLines(d, c, dx, dy);
+  DrawHuaMianXian(d, c, dx, dy);
+  DrawFuJia_DengHou(d, c, dx, dy);
+  return 1;
+}
+
+int Draw_JianTu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* c, float dx, float dy) {
+  DrawPoMian(d, c, dx, dy);
+  DrawTuCeng_QingXie(d, c, dx, dy);
+  DrawWaterLines(d, c, dx, dy);
+  DrawHuaMianXian(d, c, dx, dy);
+  DrawFuJia_QingXie(d, c, dx, dy);
+  return 1;
+}
+
+int Draw_JianTu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
+  DrawPoMian(d, c, dx, dy);
+  DrawTuCeng_FuZa(d, c, dx, dy);
+  DrawWaterLines(d, c, dx, dy);
+  DrawHuaMianXian(d, c, dx, dy);
+  DrawFuJia_FuZa(d, c, dx, dy);
+  return 1;
+}
+
+int Draw_JianTu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
+  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(d)) return Draw_JianTu_DengHou(u, c, dx, dy);
+  if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(d)) return Draw_JianTu_QingXie(q, c, dx, dy);
+  if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(d)) return Draw_JianTu_FuZa(f, c, dx, dy);
+  return 1;
+}
+
+int DrawSlipcalItemResult(int kind, char* path, CBase_SGT* dxf, float x, float y, float r) {
+  std::unique_ptr<CSlipcalData> d;
+  if (kind == 0) d = std::make_unique<CSlipcalData_DengHou>();
+  else if (kind == 1) d = std::make_unique<CSlipcalData_QingXie>();
+  else if (kind == 2) d = std::make_unique<CSlipcalData_FuZa>();
+  if (!d || !dxf || !path || !std::filesystem::exists(path) || !d->LoadData(path)) return 1;
+  if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d.get())) e->Draw_Result(dxf, 0.0f, 0.0f, x, y, r, 1);
+  return 1;
 }
 
 void DrawSearchCandidates(CTiaoFenFaBase& e, CBase_SGT* c, YuanHuJiLu* last, YuanHuJiLu* best) {

@@ -618,7 +618,6 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   } uninstall;
   d->m_bPrepared = 0;
   d->Prepare();
-  InstallEngineDrawings();  // the result drawings of the sketches draw through the engine
   BookHead(fp, *d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;

@@ -61,11 +61,7 @@ bool CopyFileWhole(const CString& from, const CString& to) {
   return ok && out.Commit();
 }
 
-void DrawSlopeSketch(CSlipcalData& d, CBase_SGT* c) {
-  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&d)) Draw_JianTu_DengHou(u, c, 0, 0);
-  else if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&d)) Draw_JianTu_QingXie(q, c, 0, 0);
-  else if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(&d)) Draw_JianTu_FuZa(f, c, 0, 0);
-}
+void DrawSlopeSketch(CSlipcalData& d, CBase_SGT* c) { slipcal::Draw_JianTu(&d, c, 0, 0); }
 
 int SlopeKindOf(const CSlipcalData& data) {
   if (dynamic_cast<const CSlipcalData_QingXie*>(&data)) return CSlopeCalcDlg::kQingXie;

@@ -2,8 +2,6 @@
 // surcharges, water lines, the given slip surface, strips and soil boundaries.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
@@ -389,164 +387,35 @@ int DrawTuCeng_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
   return 1;
 }
 
-namespace {
-
-void DrawWaterLines(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
+int DrawWaterLines(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   DrawShuiXian(d, c, dx, dy);
   if (d->NeedDrawdownWaterLine()) {
     d->m_nShuiXianSel = 1;
     DrawShuiXian(d, c, dx, dy);
     d->m_nShuiXianSel = 0;
   }
+  return 1;
 }
 
-}  // namespace
-
-CSlipcalEngineDrawing g_SlipcalEngines;
-
-namespace {
-
-constexpr float kDummyX = -10000.0f, kDummyY = 10000.0f, kDummyR = 0.1f;
-
-void StripsOnCircle(CSlipcalData* d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r) {
-  if (g_SlipcalEngines.StripsOnCircle) g_SlipcalEngines.StripsOnCircle(*d, c, dx, dy, cx, cy, r);
-  else DrawJinDai(d, c, dx, dy);
-}
-
-void Circle(CSlipcalData* d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r, int whole) {
-  if (g_SlipcalEngines.DrawCircle) g_SlipcalEngines.DrawCircle(*d, c, dx, dy, cx, cy, r, whole);
-}
-
-}  // namespace
-
-int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
-  if (!d || !c) return 0;
-  c->Push_ENV();
-  c->SetCurColor("6");
-  switch (d->m_nYuanHuMuBiao) {
+int Draw_JianTu_Basic(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
+  if (!d || !c) return 1;
+  DrawPoMian(d, c, dx, dy);
+  DrawWaterLines(d, c, dx, dy);
+  DrawHuaMianXian(d, c, dx, dy);
+  // The boundaries by the kind the data say they are; data of another class
+  // than their kind draw none rather than be read as the wrong kind.
+  switch (d->m_nDataKind) {
+    case 0:
+      if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(d)) DrawTuCeng_DengHou(u, c, dx, dy);
+      break;
     case 1:
-      c->SetCurColor("1");
-      c->Draw_Rect_LB((d->m_fSouXMax - d->m_fSouXMin) * 1000.0f, (d->m_fSouYMax - d->m_fSouYMin) * 1000.0f,
-                      d->m_fSouXMin * 1000.0f + dx, d->m_fSouYMin * 1000.0f + dy);
-      c->SetCurColor("6");
-      StripsOnCircle(d, c, dx, dy, kDummyX, kDummyY, kDummyR);
+      if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(d)) DrawTuCeng_QingXie(q, c, dx, dy);
       break;
-    case 5:
-      // Until the third point is picked there is no circle to show.
-      if (d->m_nSanDianZhuangTai[2] != 3) break;
-      [[fallthrough]];
     case 2:
-      Circle(d, c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing, 1);
-      StripsOnCircle(d, c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing);
+      if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(d)) DrawTuCeng_FuZa(f, c, dx, dy);
       break;
-    case 3:
-      Circle(d, c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMin, 0);
-      Circle(d, c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMax, 0);
-      StripsOnCircle(d, c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, std::max(d->m_fBanJingMin, d->m_fBanJingMax));
-      break;
-    default:  // automatic search, entry and exit ranges
-      StripsOnCircle(d, c, dx, dy, kDummyX, kDummyY, kDummyR);
+    default:
       break;
   }
-  c->Pop_ENV();
-  return 1;
-}
-
-int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
-  if (!d || !c) return 0;
-  const CSlipcalEngineDrawing& e = g_SlipcalEngines;
-  auto strips = [&](float x1, float y1, float x2, float y2) {
-    if (e.StripsOnLine) e.StripsOnLine(*d, c, dx, dy, x1, y1, x2, y2);
-    else DrawJinDai(d, c, dx, dy);
-  };
-  auto line = [&](float angle, float* x1, float* y1, float* x2, float* y2) {
-    if (!e.SlipLine || !e.SlipLine(*d, d->m_fPoLieDianGao, angle, x1, y1, x2, y2)) return false;
-    if (e.DrawLine) e.DrawLine(*d, c, dx, dy, *x1, *y1, *x2, *y2);
-    return true;
-  };
-  c->Push_ENV();
-  c->SetCurColor("6");
-  float x1, y1, x2, y2;
-  if (d->m_nZhiXianMuBiao == 1) {
-    line(d->m_fJiaoMax, &x1, &y1, &x2, &y2);
-    if (line(d->m_fJiaoMin, &x1, &y1, &x2, &y2)) strips(x1, y1, x2, y2);
-    else if (!e.StripsOnLine) DrawJinDai(d, c, dx, dy);
-  } else if (d->m_nZhiXianMuBiao == 2) {
-    if (line(d->m_fPoLieJiao, &x1, &y1, &x2, &y2)) strips(x1, y1, x2, y2);
-    else if (!e.StripsOnLine) DrawJinDai(d, c, dx, dy);
-  } else {
-    strips(kDummyX, kDummyY, kDummyX, kDummyY);
-  }
-  c->Pop_ENV();
-  return 1;
-}
-
-int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
-  if (!d || !c) return 0;
-  if (g_SlipcalEngines.DrawPolyline) g_SlipcalEngines.DrawPolyline(*d, c, dx, dy);
-  else if (d->m_nMuBiao == 2) DrawJinDai(d, c, dx, dy);
-  return 1;
-}
-
-namespace {
-
-int ByShape(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
-  if (d->m_nHuaMian == 0) return DrawYuanHu(d, c, dx, dy);
-  if (d->m_nHuaMian == 1) return DrawZhiXian(d, c, dx, dy);
-  return 1;
-}
-
-}  // namespace
-
-int DrawFuJia_DengHou(CSlipcalData_DengHou* d, CBase_SGT* c, float dx, float dy) {
-  if (d->m_nMuBiao != 0) return DrawJinDai(d, c, dx, dy);
-  return ByShape(d, c, dx, dy);
-}
-
-int DrawFuJia_QingXie(CSlipcalData_QingXie* d, CBase_SGT* c, float dx, float dy) {
-  if (d->m_nMuBiao != 0) return DrawJinDai(d, c, dx, dy);
-  return ByShape(d, c, dx, dy);
-}
-
-int DrawFuJia_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
-  if (d->m_nMuBiao == 1) return DrawJinDai(d, c, dx, dy);
-  if (d->m_nHuaMian == 2) return DrawZheXian_FuZa(d, c, dx, dy);
-  return ByShape(d, c, dx, dy);
-}
-
-int Draw_JianTu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* c, float dx, float dy) {
-  DrawPoMian(d, c, dx, dy);
-  DrawTuCeng_DengHou(d, c, dx, dy);
-  DrawWaterLines(d, c, dx, dy);
-  DrawHuaMianXian(d, c, dx, dy);
-  DrawFuJia_DengHou(d, c, dx, dy);
-  return 1;
-}
-
-int Draw_JianTu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* c, float dx, float dy) {
-  DrawPoMian(d, c, dx, dy);
-  DrawTuCeng_QingXie(d, c, dx, dy);
-  DrawWaterLines(d, c, dx, dy);
-  DrawHuaMianXian(d, c, dx, dy);
-  DrawFuJia_QingXie(d, c, dx, dy);
-  return 1;
-}
-
-int Draw_JianTu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
-  DrawPoMian(d, c, dx, dy);
-  DrawTuCeng_FuZa(d, c, dx, dy);
-  DrawWaterLines(d, c, dx, dy);
-  DrawHuaMianXian(d, c, dx, dy);
-  DrawFuJia_FuZa(d, c, dx, dy);
-  return 1;
-}
-
-int DrawSlipcalItemResult(int kind, char* path, CBase_SGT* dxf, float x, float y, float r) {
-  std::unique_ptr<CSlipcalData> d;
-  if (kind == 0) d = std::make_unique<CSlipcalData_DengHou>();
-  else if (kind == 1) d = std::make_unique<CSlipcalData_QingXie>();
-  else if (kind == 2) d = std::make_unique<CSlipcalData_FuZa>();
-  if (!d || !dxf || !path || !std::filesystem::exists(path)) return 1;
-  if (d->LoadData(path) && g_SlipcalEngines.DrawCircle) g_SlipcalEngines.DrawCircle(*d, dxf, 0.0f, 0.0f, x, y, r, 1);
   return 1;
 }

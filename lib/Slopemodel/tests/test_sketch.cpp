@@ -58,7 +58,7 @@ TEST(SlopeSketch, UniformSketchAuditsCleanWithDimensionsRatioAndWater) {
   d.m_nGuiFan = 2;  // a dam code: the outside water level is drawn too
   CBase_SGT canvas;
   const int depth = canvas.GetEnvDepth();
-  ASSERT_EQ(Draw_JianTu_DengHou(&d, &canvas, 0, 0), 1);
+  ASSERT_EQ(Draw_JianTu_Basic(&d, &canvas, 0, 0), 1);
   EXPECT_EQ(canvas.GetEnvDepth(), depth);
   const Dump dump = Audit(canvas);
   EXPECT_EQ(dump.audit, 0);
@@ -71,10 +71,10 @@ TEST(SlopeSketch, UniformSketchAuditsCleanWithDimensionsRatioAndWater) {
 
 TEST(SlopeSketch, InclinedAndComplexSketchesAuditClean) {
   CSlipcalData_QingXie q;
-  q.m_nMuBiao = 1;  // residual force: the given slip surface and the strips
+  q.m_nMuBiao = 1;  // residual force: the given slip surface
   q.m_HuaMianXian[2].m_fShiGao = 0.8f;
   CBase_SGT c1;
-  Draw_JianTu_QingXie(&q, &c1, 0, 0);
+  Draw_JianTu_Basic(&q, &c1, 0, 0);
   const Dump d1 = Audit(c1);
   EXPECT_EQ(d1.audit, 0);
   EXPECT_GE(d1.counts.count("ARC"), 1u);
@@ -82,7 +82,7 @@ TEST(SlopeSketch, InclinedAndComplexSketchesAuditClean) {
   CSlipcalData_FuZa f;
   f.m_fBiaoZhuBiLi = 2.0f;
   CBase_SGT c2;
-  Draw_JianTu_FuZa(&f, &c2, 0, 0);
+  Draw_JianTu_Basic(&f, &c2, 0, 0);
   const Dump d2 = Audit(c2);
   EXPECT_EQ(d2.audit, 0);
   for (const char* t : {"1|0", "1|-1", "1|-2", "2|1", "2|7"}) EXPECT_TRUE(d2.texts.count(t)) << t;
@@ -136,66 +136,5 @@ TEST(SlopeSketch, DefaultProfileHatchAndLabelSizes) {
   EXPECT_FLOAT_EQ(largest, 600.0f);  // slope vertices: 300 units at label scale 1
 }
 
-// The overlay asks the engines for the circles its target names; the
-// engines' hooks stand in for them here and record what they were asked.
-struct EngineLog {
-  std::vector<std::string> calls;
-  EngineLog() {
-    g_SlipcalEngines.DrawCircle = [this](CSlipcalData&, CBase_SGT*, float, float, float cx, float cy, float r, int w) {
-      calls.push_back(Say("circle", cx, cy, r) + (w ? " whole" : " outline"));
-    };
-    g_SlipcalEngines.StripsOnCircle = [this](CSlipcalData&, CBase_SGT*, float, float, float cx, float cy, float r) {
-      calls.push_back(Say("strips", cx, cy, r));
-    };
-  }
-  ~EngineLog() { g_SlipcalEngines = CSlipcalEngineDrawing(); }
-  static std::string Say(const char* what, float a, float b, float c) {
-    char t[96];
-    std::snprintf(t, sizeof t, "%s %g %g %g", what, a, b, c);
-    return t;
-  }
-};
-
-TEST(SlopeSketch, ArcOverlayAsksTheEngineForTheCirclesOfItsTarget) {
-  struct Case {
-    int target, points;
-    std::vector<std::string> calls;
-  } cases[] = {
-      {0, 0, {"strips -10000 10000 0.1"}},
-      {1, 0, {"strips -10000 10000 0.1"}},
-      {2, 0, {"circle 5 12 15 whole", "strips 5 12 15"}},
-      {3, 0, {"circle 5 12 1 outline", "circle 5 12 25 outline", "strips 5 12 25"}},
-      {4, 0, {"strips -10000 10000 0.1"}},
-      {5, 2, {}},
-      {5, 3, {"circle 5 12 15 whole", "strips 5 12 15"}},
-  };
-  for (const Case& c : cases) {
-    EngineLog log;
-    CSlipcalData_DengHou d;
-    d.m_nMuBiao = 0;
-    d.m_nHuaMian = 0;
-    d.m_nYuanHuMuBiao = c.target;
-    d.m_nSanDianZhuangTai[2] = c.points;
-    CBase_SGT canvas;
-    Draw_JianTu_DengHou(&d, &canvas, 0, 0);
-    EXPECT_EQ(log.calls, c.calls) << c.target;
-  }
-}
-
-TEST(SlopeSketch, StoredItemResultIsDrawnByTheEngineOnlyWhenItLoads) {
-  suite_test::TempDir dir("slipcal_result");
-  CSlipcalData_FuZa item;
-  std::string path = dir.File("item.wd3");
-  ASSERT_EQ(item.SaveData(path.data()), 1);
-  EngineLog log;
-  CBase_SGT canvas;
-  EXPECT_EQ(DrawSlipcalItemResult(2, path.data(), &canvas, 3, 14, 16), 1);
-  EXPECT_EQ(log.calls, std::vector<std::string>{"circle 3 14 16 whole"});
-  log.calls.clear();
-  std::string missing = dir.File("none.wd3");
-  EXPECT_EQ(DrawSlipcalItemResult(2, missing.data(), &canvas, 3, 14, 16), 1);
-  EXPECT_EQ(DrawSlipcalItemResult(7, path.data(), &canvas, 3, 14, 16), 1);
-  EXPECT_TRUE(log.calls.empty());
-}
 
 }  // namespace

@@ -516,7 +516,8 @@ TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
 
 // The sketch dimensions every member on its left half: radius and central
 // angle of an arc, length of a straight member, the thickness across it; and
-// the half width and the heights below, along and above the walls.
+// the half width and the heights below, along and above the walls. (The ring
+// and the frame have sizes of their own.)
 TEST(LiningSketch, EveryMemberIsDimensioned) {
   const struct {
     const char* what;
@@ -526,7 +527,6 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
       {"arch on walls: floor, wall, crown", 3, {"3.000", "6.000", "3.464", "60.0", "0.600"}},
       {"three-centre arch on walls: invert, lower and upper side arcs, wall, crown", 6,
        {"3.000", "10.745", "8.598", "10.0", "13.9", "12.4", "30.0", "0.800", "6.000", "1.500", "0.600"}},
-      {"circle: radius, thickness, half width and height", 0, {"5.000", "1.000", "10.000"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -541,15 +541,467 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
   }
 }
 
+// The ring's sketch tells its radius along an arrow at 45° from the centre
+// and its thickness at the lower left, nothing else; its result diagrams tell
+// the end of the horizontal diameter once on each half, beside the ordinate.
+TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 0;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::vector<const DxfText*> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    // The water levels' marks are written larger.
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      sizes.push_back(static_cast<const DxfText*>(e));
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[0]->m_strText.str(), "5.000");
+  EXPECT_FLOAT_EQ(sizes[0]->m_fAngle, 45);
+  EXPECT_EQ(sizes[1]->m_strText.str(), "1.000");
+  EXPECT_LT(sizes[1]->m_fX, 0);
+  EXPECT_LT(sizes[1]->m_fY, 5 * 100.0f);  // under the centre (scale 100 a metre)
+
+  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  CLiningSection& sec = *item.CurrentSection();
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  const CBase_SGT& g = d.diagram[0];
+  const float T = 40;
+  struct Label { float x, y; };
+  std::vector<Label> labels;
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+      labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+  }
+  // The bottom and the crown once, 2T left of the centre line; the diameter's
+  // ends on both halves at one level, 5T outside the left ordinate and 2T
+  // outside the right one.
+  ASSERT_EQ(labels.size(), 4u);
+  std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.y < b.y; });
+  std::vector<Label> ends, centre;
+  for (size_t k = 0; k < labels.size(); ++k) {
+    const bool paired = (k > 0 && std::fabs(labels[k].y - labels[k - 1].y) < 0.01f) ||
+                        (k + 1 < labels.size() && std::fabs(labels[k].y - labels[k + 1].y) < 0.01f);
+    (paired ? ends : centre).push_back(labels[k]);
+  }
+  ASSERT_EQ(ends.size(), 2u);
+  ASSERT_EQ(centre.size(), 2u);
+  EXPECT_NEAR(centre[0].x, centre[1].x, 0.01f);
+  const float axisX = centre[0].x + 2 * T;
+  EXPECT_NEAR(ends[0].x + ends[1].x, 2 * axisX - 3 * T, 0.05f);
+  // The shear vanishes on the centre line: its bottom and crown values stand
+  // above their points.
+  int zeroAbove = 0, zeros = 0;
+  std::vector<std::pair<float, float>> points;
+  for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
+  for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext) {
+    const auto* t = static_cast<const DxfText*>(e);
+    float v = 1;
+    if (e->m_nColor != 3 || e->m_nType != DXF_TEXT || !t->GetNumber(v) || v != 0) continue;
+    ++zeros;
+    zeroAbove += std::any_of(points.begin(), points.end(), [&](const auto& p) {
+      return std::fabs(t->m_fX - (p.first - 2 * T)) < 0.01f && std::fabs(t->m_fY - (p.second + 2 * T)) < 0.01f;
+    });
+  }
+  EXPECT_EQ(zeros, 2);
+  EXPECT_EQ(zeroAbove, 2);
+}
+
+// The arch on walls sketches its own sizes: the half width and the wall
+// height once, the floor's, wall's, springing's and crown's thicknesses by
+// arrows (each its own value, the springing's along its radius), the crown's
+// radius along its arrow at 90° + θ/2 and the half central angle.
+TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
+  CLiningItem item;
+  item.m_nSectionType = 3;
+  auto& w = dynamic_cast<CLiningArchWall&>(*item.CurrentSection());
+  w.m_values[1] = 0.7, w.m_values[4] = 0.5, w.m_values[7] = 0.9, w.m_values[8] = 0.4;  // tf, tw, ts, tc
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, std::vector<const DxfText*>> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      sizes[static_cast<const DxfText*>(e)->m_strText.str()].push_back(static_cast<const DxfText*>(e));
+  for (const char* t : {"3.000", "6.000", "3.464", "0.700", "0.500", "0.900", "0.400"})
+    EXPECT_EQ(sizes[t].size(), 1u) << t;
+  EXPECT_EQ(sizes.count("0.650"), 0u) << "no mean thickness of the arch";
+  ASSERT_EQ(sizes["3.464"].size(), 1u);
+  EXPECT_FLOAT_EQ(sizes["3.464"][0]->m_fAngle, 120);
+  // The crown's thickness on the centre line, upright, 0.2T left of it.
+  ASSERT_EQ(sizes["0.400"].size(), 1u);
+  EXPECT_NEAR(sizes["0.400"][0]->m_fX, -0.2f * 40, 0.01f);
+  EXPECT_FLOAT_EQ(sizes["0.400"][0]->m_fAngle, 90);
+}
+
+// The horseshoe sketches each arc's radius and angle and the thicknesses at
+// the invert's lowest point, the springing and the crown, and no overall
+// sizes or mean thicknesses of its members.
+TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
+  CLiningItem item;
+  item.m_nSectionType = 9;
+  auto& h = dynamic_cast<CLiningHorseshoe&>(*item.CurrentSection());
+  h.m_values[2] = 0.7, h.m_values[6] = 0.5, h.m_values[9] = 0.4;  // t1, t2, t3
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+  const std::vector<LiningMember> chain = h.GeometryChain();
+  ASSERT_EQ(chain.size(), 3u);
+  char text[32];
+  for (const LiningMember& m : chain) {
+    std::snprintf(text, sizeof text, "%.3f", double(m.radius));
+    EXPECT_GE(sizes[text], 1) << "radius " << text;
+  }
+  for (const char* t : {"0.700", "0.500", "0.400"}) EXPECT_EQ(sizes[t], 1) << t;
+  std::snprintf(text, sizeof text, "%.3f", double(h.GetHalfWidth(1)));
+  EXPECT_EQ(sizes.count(text), 0u) << "no overall half width " << text;
+  EXPECT_EQ(sizes.count("0.450"), 0u) << "no mean thickness of the crown";
+}
+
+// The arch on walls grouts its crown over the grouting angle, no further than
+// the arch goes, with an arrow every 18° and one at the end, its value 2T left
+// of the centre line under the top of its arc; the other parts' pressure runs
+// under the floor from outer corner to outer corner, its value 2T left.
+TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
+  const struct {
+    float angle, other;
+    int arrows;
+  } cases[] = {{40, 0, 6}, {70, 0, 8}, {40, 50, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    CLiningItem item;
+    item.m_nSectionType = 3;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+    L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+    L.m_fCrownGrout = 100, L.m_fGroutAngle = c.angle, L.m_fOtherGrout = c.other;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const auto& w = dynamic_cast<const CLiningArchWall&>(*item.CurrentSection());
+    CFRect ext;
+    w.GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+    const double R = w.CrownRadius(), cy = w.V(3) - R * std::cos(w.V(6) * 3.1415927 / 180), r = R + w.V(8) / 2 + 1;
+    int arrows = 0;
+    const DxfText* crown = nullptr;
+    const DxfText* other = nullptr;
+    bool floorLine = false;
+    const float xo = (w.V(0) + w.V(4) / 2) * s, yl = (-w.V(1) / 2 - 0.5f) * s;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3) continue;
+      arrows += e->m_nType == DXF_SOLID;
+      if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        if (t->m_strText.str() == "100.0") crown = t;
+        if (t->m_strText.str() == "50.0") other = t;
+      }
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        floorLine = floorLine || (std::fabs(l->m_fX1 + xo) < 0.05f && std::fabs(l->m_fX2 - xo) < 0.05f &&
+                                  std::fabs(l->m_fY1 - yl) < 0.05f && std::fabs(l->m_fY2 - yl) < 0.05f);
+      }
+    }
+    ASSERT_NE(crown, nullptr);
+    EXPECT_NEAR(crown->m_fX, -2 * T, 0.01f);
+    EXPECT_NEAR(crown->m_fY, (cy + r) * s - 1.5f * T, 0.05f);
+    if (c.arrows >= 0) {
+      EXPECT_EQ(arrows, c.arrows);
+    } else {
+      ASSERT_NE(other, nullptr);
+      EXPECT_NEAR(other->m_fX, -2 * T, 0.01f);
+      EXPECT_NEAR(other->m_fY, yl + 1.5f * T, 0.05f);
+      EXPECT_TRUE(floorLine);
+    }
+  }
+}
+
+// The open arch on walls, while symmetric, sketches its wall height and
+// thickness and its crown arch's sizes but not its half span, and grouts the
+// other parts beside its walls only, its value a text height right of the
+// left line at mid-height.
+TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 2;
+  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.CurrentSection());
+  w.m_values[1] = 2.5, w.m_values[3] = 0.5, w.m_values[9] = 0.9, w.m_values[10] = 0.4;  // B, tw, ts, tc
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  const DxfText* other = nullptr;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (e->m_nColor == 4 && t->m_fHeight == 40) ++sizes[t->m_strText.str()];
+    if (e->m_nColor == 3 && t->m_strText.str() == "50.0") other = t;
+  }
+  char radius[32];
+  std::snprintf(radius, sizeof radius, "%.3f", double(w.CrownRadius()));
+  for (const char* t : {"6.000", "0.500", "0.900", "0.400", static_cast<const char*>(radius)})
+    EXPECT_EQ(sizes[t], 1) << t;
+  EXPECT_EQ(sizes.count("2.500"), 0u) << "the half span is not dimensioned";
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  ASSERT_NE(other, nullptr);
+  EXPECT_NEAR(other->m_fX, -(2.5f + 0.25f + 0.5f) * s + T, 0.05f);
+  EXPECT_NEAR(other->m_fY, 3 * s, 0.05f);
+}
+
+// The arch on walls with fillets sketches the fillet's radius and the wall
+// height from the fillet's top, grouts the other parts round its fillets with
+// six arrows each, and tells neither its fillets' nor its crown springing's
+// result values, its walls' a height under their ordinates; its diagrams run
+// on over the smooth joints and return to the axis only at the corner.
+TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 4;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  const auto& w = dynamic_cast<const CLiningFilletWall&>(*item.CurrentSection());
+  std::map<std::string, int> sizes;
+  int arcs = 0;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+    arcs += e->m_nColor == 3 && e->m_nType == DXF_ARC;
+  }
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", double(w.V(3)));
+  EXPECT_EQ(sizes[t], 1) << "the fillet's radius " << t;
+  std::snprintf(t, sizeof t, "%.3f", double(w.V(5)));
+  EXPECT_EQ(sizes[t], 1) << "the wall height " << t;
+  EXPECT_EQ(arcs, 2) << "the other grouting round both fillets";
+
+  ASSERT_GE(item.Calculate(work.str(), "F"), 0);
+  CLiningSection& sec = *item.CurrentSection();
+  ASSERT_EQ(sec.m_Chain.size(), 4u);
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  int labels = 0;
+  for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    labels += e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v);
+  }
+  // The floor's ends (its centre once), both walls' ends, the crown top once.
+  EXPECT_EQ(labels, 1 + 2 + 4 + 1);
+  // The diagram runs on from the floor over the fillet up the wall and back to
+  // the axis at the wall top, where the crown starts anew.
+  size_t vertices = 0;
+  for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE) vertices += static_cast<const DxfPolyline*>(e)->m_aVertex.size();
+  const size_t n = size_t(item.m_nSegments);
+  EXPECT_EQ(vertices, 2 * (4 * (n + 1) + 2));
+}
+
+// The arch on walls with an invert sketches the invert's radius (cut, being
+// longer than the section is high), its thickness, the wall height and the
+// crown arch's sizes, each once; it grouts the other parts round the invert
+// with its value under it and beside the walls without a second value.
+TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+  w.m_values[2] = 0.7, w.m_values[5] = 0.5, w.m_values[8] = 0.9, w.m_values[9] = 0.4;  // ti, tw, ts, tc
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  std::vector<const DxfText*> values;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (e->m_nColor == 4 && t->m_fHeight == 40) ++sizes[t->m_strText.str()];
+    if (e->m_nColor == 3 && t->m_strText.str() == "50.0") values.push_back(t);
+  }
+  char ri[32], rc[32];
+  std::snprintf(ri, sizeof ri, "%.3f", double(w.InvertRadius()));
+  std::snprintf(rc, sizeof rc, "%.3f", double(w.CrownRadius()));
+  for (const char* t : {"3.000", "6.000", "0.700", "0.500", "0.900", "0.400", static_cast<const char*>(ri),
+                        static_cast<const char*>(rc)})
+    EXPECT_EQ(sizes[t], 1) << t;
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_NEAR(values[0]->m_fX, -2 * T, 0.01f);
+  EXPECT_NEAR(values[0]->m_fY, -(0.35f + 0.5f) * s - 1.5f * T, 0.05f);
+}
+
+// The plain arch sketches its springing's and crown's thicknesses, its radius
+// and its angle, and no overall sizes; its result diagrams tell the
+// springings beside their ordinates and the crown once.
+TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 1;
+  auto& arch = dynamic_cast<CLiningArch&>(*item.CurrentSection());
+  arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+  char r[32], half[32], rise[32];
+  std::snprintf(r, sizeof r, "%.3f", double(arch.m_fRadius));
+  std::snprintf(half, sizeof half, "%.3f", double(arch.GetHalfWidth(1)));
+  std::snprintf(rise, sizeof rise, "%.3f", double(arch.GetHeight(1)));
+  for (const char* t : {"0.900", "0.600", static_cast<const char*>(r)}) EXPECT_EQ(sizes[t], 1) << t;
+  EXPECT_EQ(sizes.count(half), 0u) << "no half span " << half;
+  EXPECT_EQ(sizes.count(rise), 0u) << "no rise " << rise;
+  EXPECT_EQ(sizes.count("0.750"), 0u) << "no mean thickness";
+
+  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  CLiningSection& sec = *item.CurrentSection();
+  ResultDrawings d;
+  DrawRunFigures(item, sec, 0, d);
+  std::vector<std::pair<float, float>> points, labels;
+  for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
+    if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+      labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+  }
+  ASSERT_EQ(labels.size(), 3u);
+  const float T = 40;
+  int beside = 0;
+  for (const auto& l : labels)
+    beside += std::any_of(points.begin(), points.end(), [&](const auto& p) {
+      return std::fabs(l.second - p.second) < 0.01f &&
+             (std::fabs(l.first - (p.first + T)) < 0.01f || std::fabs(l.first - (p.first - 5 * T)) < 0.01f);
+    });
+  EXPECT_EQ(beside, 2) << "both springings";
+}
+
+// The open horseshoe, while symmetric, measures its crown's top and
+// springing thickness and its foot's, and no overall sizes or mean thicknesses.
+TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
+  CLiningItem item;
+  item.m_nSectionType = 10;
+  CLiningSection& sec = *item.CurrentSection();
+  const std::vector<LiningMember> chain = sec.GeometryChain();
+  ASSERT_EQ(chain.size(), 2u);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::map<std::string, int> sizes;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+      ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+  std::map<std::string, int> want;
+  char t[32];
+  for (double v : {double(chain[0].t0), double(chain[1].t0), double(chain[1].t1)}) {
+    std::snprintf(t, sizeof t, "%.3f", v);
+    ++want[t];
+  }
+  for (const auto& [text, times] : want) EXPECT_EQ(sizes[text], times) << text;
+  std::snprintf(t, sizeof t, "%.3f", double(sec.GetHalfWidth(1)));
+  EXPECT_EQ(sizes.count(t), 0u) << "no overall half width " << t;
+}
+
+// The frame's sketch has its own sizes: the half width and the wall height
+// once each, the three thicknesses across their members' middles by arrows
+// (upright along the floor and the roof), and its grouting between the outer
+// corners: the crown's over the roof short of each wall by its start
+// distance, the other parts' under the floor and beside the walls, its value
+// three text heights left of the centre line.
+TEST(LiningSketch, TheFrameDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 13;
+  auto& f = dynamic_cast<CLiningRectangle&>(*item.CurrentSection());
+  f.m_fFloorThickness = 0.8f, f.m_fWallThickness = 0.5f, f.m_fRoofThickness = 0.6f;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = 20, L.m_fRoofGroutStart = 0.5f, L.m_fOtherGrout = 15;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  const int depth = canvas.GetEnvDepth();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  EXPECT_EQ(canvas.GetEnvDepth(), depth);
+  const float s = 1000.0f / 6, T = 40, B = 3, H = 6;
+  const Drawn sizes = InColour(canvas, 4);
+  for (const char* t : {"3.000", "6.000", "0.800", "0.500", "0.600"})
+    EXPECT_EQ(std::count(sizes.texts.begin(), sizes.texts.end(), t), 1) << t;
+  auto text = [&](int colour, const char* t) -> const DxfText* {
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == colour && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == t)
+        return static_cast<const DxfText*>(e);
+    return nullptr;
+  };
+  for (const char* t : {"0.800", "0.600"}) {
+    const DxfText* d = text(4, t);
+    ASSERT_NE(d, nullptr) << t;
+    EXPECT_FLOAT_EQ(d->m_fAngle, 90) << t;
+    EXPECT_NEAR(d->m_fX, -B / 2 * s - 0.2f * T, 0.01f) << t;
+  }
+  const DxfText* value = text(3, "15.0");
+  ASSERT_NE(value, nullptr);
+  EXPECT_NEAR(value->m_fX, -3 * T, 0.01f);
+  EXPECT_NEAR(value->m_fY, (-0.4f - 0.15f) * s + 1.5f * T, 0.05f);
+  // The grout lines: over the roof, under the floor and beside each wall.
+  auto line = [&](float x1, float y1, float x2, float y2) {
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 3 || e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fX1 - x1) < 0.05f && std::fabs(l->m_fY1 - y1) < 0.05f && std::fabs(l->m_fX2 - x2) < 0.05f &&
+          std::fabs(l->m_fY2 - y2) < 0.05f)
+        return true;
+    }
+    return false;
+  };
+  const float roof = (H + 0.3f + 0.2f) * s, floor = (-0.4f - 0.15f) * s, xo = (B + 0.25f) * s;
+  EXPECT_TRUE(line(-(B - 0.5f) * s, roof, (B - 0.5f) * s, roof));
+  EXPECT_TRUE(line(-xo, floor, xo, floor));
+  EXPECT_TRUE(line(xo + 0.15f * s, -0.4f * s, xo + 0.15f * s, (H + 0.3f) * s));
+  EXPECT_TRUE(line(-xo - 0.15f * s, -0.4f * s, -xo - 0.15f * s, (H + 0.3f) * s));
+}
+
 // The overall sizes are not written a second time by the members they
 // measure: the arch on walls shows its half width 3.000 once; with corner
-// fillets the straight floor (3.000) and the half width (3.500) differ and
-// both stand.
+// fillets the straight floor's half width (3.000) stands once and the width
+// to the walls (3.500) is not dimensioned.
 TEST(LiningSketch, OverallSizesAreNotRepeatedByTheirMembers) {
   const struct {
     int type;
     std::map<std::string, int> once;
-  } cases[] = {{3, {{"3.000", 1}}}, {4, {{"3.000", 1}, {"3.500", 1}}}};
+  } cases[] = {{3, {{"3.000", 1}}}, {4, {{"3.000", 1}, {"3.500", 0}}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     CLiningItem item;
@@ -584,8 +1036,9 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
 // A diagram's ordinates stand at the kind's own scale, whatever the section's
 // size: 100 kN or kN·m over 1 m at scale 1 (hundredths), displacements at
 // their scale per metre, rotations in twentieths per degree, the deformed
-// shape by the normal displacement's scale. Each member end's value has its
-// ordinate drawn (a line from the axis), which reads back at that length.
+// shape by the normal displacement's scale: each member end's diagram point
+// stands that far from its axis point. A diagram leaves the axis at a corner
+// and comes back to it at the next, with no strokes across it.
 TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   Folder work;
   CLiningItem item;
@@ -615,18 +1068,31 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<double> lengths;
-    for (const DxfEntity* e = d.diagram[c.figure].m_pHead; e; e = e->m_pNext)
-      if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
-        const auto* l = static_cast<const DxfLine*>(e);
-        lengths.push_back(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1));
-      }
-    ASSERT_FALSE(lengths.empty());
+    // The diagram's points: each member end's ordinate away from its axis
+    // point; no strokes across the diagram.
+    std::vector<std::pair<double, double>> points;
+    int strokes = 0;
+    for (const DxfEntity* e = d.diagram[c.figure].m_pHead; e; e = e->m_pNext) {
+      strokes += e->m_nType == DXF_LINE && e->m_nColor == 3;
+      if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3)
+        for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y});
+    }
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(strokes, 0);
+    // The figure stands where the drawing placed it: its axis runs from the
+    // left wall (x = -a) up from the floor (y = 0).
+    const double a = sec.GetHalfWidth(1);
+    const CFRect axis = InColour(d.diagram[c.figure], 7).extent;
+    const double ox = axis.left + a * s, oy = axis.top;
     for (size_t j = 0; j < sec.m_Chain.size(); ++j)
       for (int i : {0, n}) {
+        double x, y, nx, ny;
+        sec.MemberPoint(sec.m_Chain[j], n, i, x, y, nx, ny);
+        const double X = ox + (x - a) * s, Y = oy + y * s;
         const double want = c.metres(sec.m_Result.Node(int(j), i)) * s;
-        const bool found = std::any_of(lengths.begin(), lengths.end(),
-                                       [&](double l) { return std::fabs(l - want) <= 1e-3 * want + 0.05; });
+        const bool found = std::any_of(points.begin(), points.end(), [&](const auto& p) {
+          return std::fabs(std::hypot(p.first - X, p.second - Y) - want) <= 1e-3 * want + 0.05;
+        });
         EXPECT_TRUE(found) << "member " << j << " end " << i << ": " << want;
       }
     const fs::path file = work.dir / ("O" + std::to_string(c.figure) + ".DXF");
@@ -1649,5 +2115,164 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
     ASSERT_EQ(low.size(), 2u);
     ASSERT_EQ(high.size(), 2u);
     for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(high[k], low[k], 0.051) << k;
+  }
+}
+
+// The seismic diagrams stand the band of the thickest member at the
+// engineer's fraction of the half width, the others in proportion to their
+// force, and tell each slab on the centre line, each wall along its middle
+// and each arch at its ends. A frame calculated as its quarter still shows
+// its roof: the wave's forces follow the thickness, not the calculation.
+TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) {
+  Folder work;
+  struct Told {
+    float x, y, angle;
+    double v;
+  };
+  const struct {
+    const char* what;
+    int type;
+    float tf, tw, tr;
+    bool quarter;
+    size_t labels, upright, onAxis;  // shapes other than the frame: what they tell
+  } cases[] = {
+      {"square frame of one thickness, calculated as its quarter", 13, 0.6f, 0.6f, 0.6f, true, 4, 2, 2},
+      {"frame of three thicknesses", 13, 0.8f, 0.4f, 0.6f, false, 4, 2, 2},
+      // The floor on the centre line, the walls and the arch's springings on both halves, the crown once.
+      {"arch on walls with a floor", 3, 0, 0, 0, false, 6, 2, 2},
+      // The invert's lowest point, the walls, the upper side arcs' feet, the crown: not the lower side arcs.
+      {"three-centre arch on walls", 6, 0, 0, 0, false, 6, 2, 2},
+      // The floor on the centre line, both ends of each side arch, the springings and the crown.
+      {"flat-floor horseshoe", 8, 0, 0, 0, false, 8, 0, 2},
+      // Side arches at both ends, the crown's springings and top; the reach measured by the crown's chord.
+      {"open horseshoe", 10, 0, 0, 0, false, 7, 0, 1},
+  };
+  const float stress[3] = {100, 50, 200}, fraction[3] = {0.5f, 0.3f, 0.8f};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.type == 13) {
+      CLiningLoads& l = item.m_Loads;
+      l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
+      l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0, l.m_fOtherGrout = l.m_fCrownGrout = 0;
+      auto* frame = dynamic_cast<CLiningRectangle*>(item.CurrentSection());
+      ASSERT_NE(frame, nullptr);
+      frame->m_fFloorThickness = c.tf, frame->m_fWallThickness = c.tw, frame->m_fRoofThickness = c.tr;
+    }
+    ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+    CLiningSection& sec = *item.CurrentSection();
+    if (c.type == 13) {
+      ASSERT_EQ(sec.m_Chain.size(), c.quarter ? 2u : 3u);
+    }
+    const double B = sec.GetHalfWidth(1);
+    double thickest = 0;
+    for (const LiningMember& m : sec.GeometryChain()) thickest = std::max({thickest, double(m.t0), double(m.t1)});
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      sec.m_fSeismicStress[k] = stress[k];
+      sec.m_fDiagScale[k] = fraction[k];
+      auto force = [&](double t) { return k == 2 ? t * t * stress[k] / 4 : t * stress[k]; };
+      const double s = 100, T = 40, g = B * fraction[k] / force(thickest);
+      CBase_SGT d;
+      PrepareDrawing(d);
+      DrawSeismicDiagram(d, sec, c.type, item.m_nSegments, k, float(s), float(T));
+      std::vector<Told> told;
+      std::vector<std::pair<double, double>> band;
+      for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+        if (e->m_nColor != 3) continue;
+        if (e->m_nType == DXF_TEXT) {
+          const auto* t = static_cast<const DxfText*>(e);
+          float v = 0;
+          ASSERT_TRUE(t->GetNumber(v)) << t->m_strText.str();
+          told.push_back({t->m_fX, t->m_fY, t->m_fAngle, v});
+        } else if (e->m_nType == DXF_POLYLINE) {
+          for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) band.push_back({p.x / s, p.y / s});
+        }
+      }
+      auto has = [&](double x, double y, float angle, double v) {
+        return std::any_of(told.begin(), told.end(), [&](const Told& t) {
+          return std::fabs(t.x - x) < 0.05 && std::fabs(t.y - y) < 0.05 && std::fabs(t.angle - angle) < 0.01 &&
+                 std::fabs(t.v - v) < 0.006;
+        });
+      };
+      auto reaches = [&](double x, double y) {
+        return std::any_of(band.begin(), band.end(),
+                           [&](const auto& p) { return std::fabs(p.first - x) < 1e-4 && std::fabs(p.second - y) < 1e-4; });
+      };
+      if (c.type == 13) {
+        const double H = dynamic_cast<CLiningRectangle&>(sec).m_fWallHeight;
+        const double yf = -force(c.tf) * g, xw = B + force(c.tw) * g, yr = H + force(c.tr) * g;
+        ASSERT_EQ(told.size(), 4u);
+        EXPECT_TRUE(has(0, yf * s - 2 * T, 0, force(c.tf))) << "floor";
+        EXPECT_TRUE(has(-xw * s - T, H / 2 * s, 90, force(c.tw))) << "left wall";
+        EXPECT_TRUE(has(xw * s - T, H / 2 * s, 90, force(c.tw))) << "right wall";
+        EXPECT_TRUE(has(0, yr * s + T, 0, force(c.tr))) << "roof";
+        for (double side : {-1.0, 1.0}) {
+          EXPECT_TRUE(reaches(side * B, yf) && reaches(side * xw, 0) && reaches(side * xw, H) && reaches(side * B, yr))
+              << side;
+        }
+        if (c.quarter) {
+          // One thickness: every band at the fraction of the half width.
+          EXPECT_NEAR(-yf, B * fraction[k], 1e-4);
+          EXPECT_NEAR(yr - H, B * fraction[k], 1e-4);
+        }
+      } else {
+        ASSERT_EQ(told.size(), c.labels);
+        EXPECT_EQ(size_t(std::count_if(told.begin(), told.end(), [](const Told& t) { return t.angle == 90; })), c.upright);
+        EXPECT_EQ(size_t(std::count_if(told.begin(), told.end(), [](const Told& t) { return std::fabs(t.x) < 0.05; })),
+                  c.onAxis);
+        if (c.type == 3) {
+          const LiningMember& floor = sec.GeometryChain().front();
+          EXPECT_TRUE(has(0, -force(floor.t0) * g * s - 2 * T, 0, force(floor.t0))) << "floor";
+        }
+        if (c.type == 10) {
+          const LiningMember& crown = sec.GeometryChain()[1];
+          double x, y, nx, ny;
+          sec.MemberPoint(crown, item.m_nSegments, item.m_nSegments, x, y, nx, ny);
+          const double reach = crown.radius * std::sin(crown.angle) * fraction[k] / force(thickest);
+          EXPECT_TRUE(reaches(0, y + force(crown.t1) * reach)) << "the crown's band at its top";
+        }
+      }
+    }
+  }
+}
+
+// The horseshoes, open or not, write their side arches' end values beside the ordinate a
+// text height lower and their crowns' springing values a height higher (a
+// height right of a point that lies outward-right, five left otherwise); the
+// inverts, floors and crown tops stay above or below their points.
+TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
+  Folder work;
+  for (int type : {8, 9, 10}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    ASSERT_GE(item.Calculate(work.str(), "H"), 0);
+    CLiningSection& sec = *item.CurrentSection();
+    ASSERT_EQ(sec.m_Chain.size(), type == 10 ? 2u : 3u);
+    ResultDrawings d;
+    DrawRunFigures(item, sec, 0, d);
+    const CBase_SGT& g = d.diagram[2];
+    const float T = 40;
+    std::vector<std::pair<float, float>> points, labels;
+    for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
+      if (e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v))
+        labels.push_back({static_cast<const DxfText*>(e)->m_fX, static_cast<const DxfText*>(e)->m_fY});
+    }
+    auto count = [&](float up) {
+      int n = 0;
+      for (const auto& l : labels)
+        n += std::any_of(points.begin(), points.end(), [&](const auto& p) {
+          return std::fabs(l.second - (p.second + up * T)) < 0.01f &&
+                 (std::fabs(l.first - (p.first + T)) < 0.01f || std::fabs(l.first - (p.first - 5 * T)) < 0.01f);
+        });
+      return n;
+    };
+    EXPECT_EQ(count(-1), 4) << "both side arches' ends";
+    EXPECT_EQ(count(1), 2) << "both crown springings";
   }
 }

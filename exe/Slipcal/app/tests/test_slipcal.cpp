@@ -174,10 +174,21 @@ TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
     UINT command;
     int code;
   } rows[] = {{"等厚土层土坡稳定计算", 32814, 1}, {"倾斜土层土坡稳定计算", 32816, 2}, {"复杂土层土坡稳定计算", 32817, 3}};
+  // The hidden menu holds the view's clearing and each kind's dispatch under its own caption.
+  const CMenuTable menu = SlipcalHiddenMenu();
+  ASSERT_EQ(menu.size(), 1u);
+  EXPECT_EQ(S(menu[0].text), "隐藏菜单");
+  const auto& hidden = menu[0].items;
+  ASSERT_EQ(hidden.size(), 4u);
+  EXPECT_EQ(S(hidden[0].text), "清除视窗");
+  EXPECT_EQ(hidden[0].id, UINT(ID_VIEW_CLEAR));
+  const char* const captions[] = {"等厚土层稳定计算", "倾斜土层稳定计算", "复杂土层稳定计算"};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(S(m.types[i].name), rows[i].name);
     EXPECT_EQ(m.types[i].command, rows[i].command);
     EXPECT_EQ(m.types[i].code, rows[i].code);
+    EXPECT_EQ(S(hidden[size_t(i) + 1].text), captions[i]);
+    EXPECT_EQ(hidden[size_t(i) + 1].id, rows[i].command);
   }
   // Each kind names its results after the item, whatever it was called before.
   m.types[1].ops->SetResultFiles("&WD_0003");

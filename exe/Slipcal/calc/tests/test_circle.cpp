@@ -10,6 +10,7 @@
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
+#include "suite/test_support.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -664,13 +665,12 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   EXPECT_EQ(count(none, DXF_ARC), 0);
   EXPECT_EQ(count(none, DXF_LINE), 0);
 
-  g_SlipcalEngines = CSlipcalEngineDrawing();
-  InstallEngineDrawings();
-  CBase_SGT hooked;
-  ASSERT_TRUE(g_SlipcalEngines.DrawCircle);
-  g_SlipcalEngines.DrawCircle(d, &hooked, 0, 0, 5, 25, std::sqrt(650.0f), 0);
-  EXPECT_EQ(count(hooked, DXF_ARC), 3);
-  g_SlipcalEngines = CSlipcalEngineDrawing();
+  // The sketch of a given centre and radius draws that circle the same way.
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+  CBase_SGT overlay;
+  DrawYuanHu(&d, &overlay, 0, 0);
+  EXPECT_EQ(count(overlay, DXF_ARC), 3);
 }
 
 // A polyline's drawing: four sides per slice, the two radii to the moment
@@ -717,18 +717,17 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   EXPECT_TRUE(hasText(withBar, "1.234") || hasText(withBar, "1.235"));
   EXPECT_FALSE(hasText(withBar, centre));
 
-  g_SlipcalEngines = CSlipcalEngineDrawing();
-  InstallEngineDrawings();
-  ASSERT_TRUE(g_SlipcalEngines.DrawPolyline);
-  d.m_nJinDaiShu = 0;
-  CBase_SGT hooked, searched;
-  g_SlipcalEngines.DrawPolyline(d, &hooked, 0, 0);
-  EXPECT_EQ(lines(hooked), lines(plain) - 4 * static_cast<int>(slices) +
-                               4 * static_cast<int>(MakeEngine(&d)->BuildSlices(h.xs, h.ys).size()));
-  d.m_nZheXianMuBiao = 1;  // the searched surface is the calculation's, not the item's
-  g_SlipcalEngines.DrawPolyline(d, &searched, 0, 0);
+  // The complex layers' sketch of a given polyline draws it through the engine of their kind.
+  CSlipcalData_FuZa f;
+  f.m_nMuBiao = 0, f.m_nHuaMian = 2, f.m_nZheXianMuBiao = 0, f.m_nJinDaiShu = 0;
+  const CHuaMian given = CHuaMian::Given(f);
+  ASSERT_GE(given.xs.size(), 2u);
+  CBase_SGT overlay, searched;
+  DrawZheXian_FuZa(&f, &overlay, 0, 0);
+  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(MakeEngine(&f)->BuildSlices(given.xs, given.ys).size()) + 2);
+  f.m_nZheXianMuBiao = 1;  // the searched surface is the calculation's, not the item's
+  DrawZheXian_FuZa(&f, &searched, 0, 0);
   EXPECT_EQ(lines(searched), 0);
-  g_SlipcalEngines = CSlipcalEngineDrawing();
 }
 
 // Complex layers draw a given centre's factor-radius curve apart and insert it
@@ -769,31 +768,30 @@ TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
 // plane to its anchored end, and over a circle the same; where there is no
 // surface (a search's sketch) the bar only whole.
 TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
-  g_SlipcalEngines = CSlipcalEngineDrawing();
-  InstallEngineDrawings();
-  const CSlipcalEngineDrawing& g = g_SlipcalEngines;
-  ASSERT_TRUE(g.SlipLine && g.DrawLine && g.StripsOnLine && g.StripsOnCircle);
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
   d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 15;
-  float x1, y1, x2, y2;
-  ASSERT_EQ(g.SlipLine(d, 2, 20, &x1, &y1, &x2, &y2), 1);
+  CHuaMian plane;
+  EXPECT_EQ(PlaneLine(d, 2, 80, &plane), 0);   // steeper than the face: no wedge above it
+  EXPECT_EQ(PlaneLine(d, 2, -30, &plane), 0);  // dipping into the slope: never out of the ground
+  ASSERT_EQ(PlaneLine(d, 2, 20, &plane), 1);
+  const float x1 = plane.xs[0], y1 = plane.ys[0], x2 = plane.xs[1], y2 = plane.ys[1];
   EXPECT_FLOAT_EQ(x1, 4.0f);  // the face point 2 m up
   EXPECT_NEAR(y2, 10.0f, 0.01f);  // out at the crest
   EXPECT_NEAR((y2 - y1) / (x2 - x1), std::tan(20 / 57.29578f), 1e-4f);
-  EXPECT_EQ(g.SlipLine(d, 2, 80, &x1, &y1, &x2, &y2), 0);   // steeper than the face: no wedge above it
-  EXPECT_EQ(g.SlipLine(d, 2, -30, &x1, &y1, &x2, &y2), 0);  // dipping into the slope: never out of the ground
-  ASSERT_EQ(g.SlipLine(d, 2, 20, &x1, &y1, &x2, &y2), 1);
   auto lines = [](const CBase_SGT& c, int colour) {
     std::vector<const DxfLine*> v;
     for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
       if (x->m_nType == DXF_LINE && (colour < 0 || x->m_nColor == colour)) v.push_back(static_cast<const DxfLine*>(x));
     return v;
   };
-  CBase_SGT plane;
-  g.DrawLine(d, &plane, 0, 0, x1, y1, x2, y2);
+  // The given plane of the straight-line target with its slices and the bar.
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 2, d.m_fPoLieJiao = 20;
+  CBase_SGT onPlane;
+  DrawZhiXian(&d, &onPlane, 0, 0);
   CTiaoFenFa_DengHou e(&d);
-  EXPECT_EQ(lines(plane, -1).size(), 4 * e.BuildSlices({x1, x2}, {y1, y2}).size());
+  EXPECT_EQ(lines(onPlane, 6).size(), 4 * e.BuildSlices({x1, x2}, {y1, y2}).size());
+  ASSERT_EQ(lines(onPlane, 7).size(), 1u);  // the bar whole
   // The bar from (5, 5) at 15 degrees down crosses the plane once; its part beyond runs to its far end.
   const float ex = 10 + 15 * std::cos(15 / 57.29578f), ey = 5 - 15 * std::sin(15 / 57.29578f);
   auto anchoredTo = [&](const CBase_SGT& c, float px, float py) {
@@ -803,22 +801,23 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
         return true;
     return false;
   };
-  CBase_SGT onPlane;
-  g.StripsOnLine(d, &onPlane, 0, 0, x1, y1, x2, y2);
-  ASSERT_EQ(lines(onPlane, 7).size(), 1u);
   // Where the bar meets the plane: head + t (cos, -sin) on y1 + (x - x1) tan 20.
   const float tb = std::tan(20 / 57.29578f), cb = std::cos(15 / 57.29578f), sb = std::sin(15 / 57.29578f);
   const float t = (5 - y1 - (10 - x1) * tb) / (sb + cb * tb);
   EXPECT_TRUE(anchoredTo(onPlane, 10 + t * cb, 5 - t * sb));
+  // A search has no plane yet: the bar only whole.
+  d.m_nZhiXianMuBiao = 0;
   CBase_SGT none;
-  g.StripsOnLine(d, &none, 0, 0, -10000, 10000, -10000, 10000);
+  DrawZhiXian(&d, &none, 0, 0);
   EXPECT_EQ(lines(none, -1).size(), 1u);
+  // Over a given circle the bar and its part beyond; a search's sketch the bar only.
+  d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27;
   CBase_SGT circle, noCircle;
-  g.StripsOnCircle(d, &circle, 0, 0, 5, 25, 27);
+  e.Draw_JinDai(&circle, 0, 0, 5, 25, 27);
   EXPECT_EQ(lines(circle, -1).size(), 2u);
-  g.StripsOnCircle(d, &noCircle, 0, 0, -10000, 10000, 0.1f);
+  d.m_nYuanHuMuBiao = 0;
+  DrawYuanHu(&d, &noCircle, 0, 0);
   EXPECT_EQ(lines(noCircle, -1).size(), 1u);
-  g_SlipcalEngines = CSlipcalEngineDrawing();
 }
 
 // One slip arc of the progress display: between its ground crossings, marked
@@ -1138,4 +1137,59 @@ TEST(StrengthModels, OneSliceInTheModelRegionShiftsTheFactorByItsLaw) {
     }
     d.FreeCalcStorage();
   }
+}
+
+// The calculation sketch draws the circles its arc target names through the
+// engine of the item's kind, in whichever program or test it is drawn; the
+// basic sketch of the same item shows the ground, water and soil alone.
+TEST(ResultDrawing, TheSketchDrawsTheCirclesItsTargetNames) {
+  auto arcs = [](const CBase_SGT& c) {
+    int n = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) n += x->m_nType == DXF_ARC && x->m_nColor != 8;
+    return n;
+  };
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CBase_SGT one, small, large;
+  e.Draw_Result(&one, 0, 0, 5, 25, r, 1);
+  e.Draw_Result(&small, 0, 0, 5, 25, 24, 0);
+  e.Draw_Result(&large, 0, 0, 5, 25, 28, 0);
+  ASSERT_GT(arcs(one), 0);
+  ASSERT_GT(arcs(small), 0);
+  const struct {
+    int target, points;
+    int arcs;
+  } cases[] = {
+      {0, 0, 0}, {1, 0, 0}, {2, 0, arcs(one)}, {3, 0, arcs(small) + arcs(large)}, {4, 0, 0}, {5, 2, 0}, {5, 3, arcs(one)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = c.target, d.m_nSanDianZhuangTai[2] = c.points;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r, d.m_fBanJingMin = 24, d.m_fBanJingMax = 28;
+    CBase_SGT sketch, basic;
+    ASSERT_EQ(Draw_JianTu(&d, &sketch, 0, 0), 1);
+    ASSERT_EQ(Draw_JianTu_Basic(&d, &basic, 0, 0), 1);
+    EXPECT_EQ(arcs(sketch), c.arcs);
+    EXPECT_EQ(arcs(basic), 0);
+    // The sketch is the basic one with the overlay added.
+    EXPECT_GE(sketch.GetEntityCount(), basic.GetEntityCount());
+  }
+}
+
+// A stored item's slip circle is drawn by the engine of its kind once the
+// item loads; a missing file or an unknown kind draws nothing.
+TEST(ResultDrawing, StoredItemResultIsDrawnOnlyWhenItLoads) {
+  suite_test::TempDir dir("slipcal_result");
+  CSlipcalData_DengHou item = Homogeneous(20, 10, 20, 10, 20);
+  std::string path = dir.File("item.wd1");
+  ASSERT_EQ(item.SaveData(path.data()), 1);
+  CBase_SGT drawn, missing, unknown;
+  EXPECT_EQ(DrawSlipcalItemResult(0, path.data(), &drawn, 5, 25, std::sqrt(650.0f)), 1);
+  EXPECT_GT(drawn.GetEntityCount(), 0);
+  std::string none = dir.File("none.wd1");
+  EXPECT_EQ(DrawSlipcalItemResult(0, none.data(), &missing, 5, 25, 10), 1);
+  EXPECT_EQ(DrawSlipcalItemResult(7, path.data(), &unknown, 5, 25, 10), 1);
+  EXPECT_EQ(missing.GetEntityCount(), 0);
+  EXPECT_EQ(unknown.GetEntityCount(), 0);
 }
