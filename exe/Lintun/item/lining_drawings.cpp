@@ -686,11 +686,9 @@ void DrawSupports(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lin
   c.Pop_ENV();
 }
 
-// The sketch's dimensions on the left half: every arc's radius from its
-// centre and its central angle, every straight member's length beside it,
-// the thickness across the middle of every member, and the overall sizes.
-void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
-                    float T) {
+// The pen of a shape's own sketch sizes: colour 4 and every dimension and arrow size
+// taken from the text height; the caller pops it.
+void BeginSketchSizes(CBase_SGT& c, float T) {
   c.Push_ENV();
   c.SetCurColor("4");
   DxfDimStyle& d = c.m_DimStyle;
@@ -701,6 +699,14 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
   d.fTextGap = d.fTextClear = T / 4;
   c.m_fArrowLen = T / 2;
   c.m_fArrowWidth = T / 5;
+}
+
+// The sketch's dimensions on the left half: every arc's radius from its
+// centre and its central angle, every straight member's length beside it,
+// the thickness across the middle of every member, and the overall sizes.
+void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
+                    float T) {
+  BeginSketchSizes(c, T);
   const double a = sec.GetHalfWidth(1), off = 5.0 * T / s;
   CFRect ext;
   sec.GetExtent(ext);
@@ -814,16 +820,7 @@ void DrawArrowDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, do
 // floor, the wall height six text heights left of the wall, and the floor's,
 // roof's and wall's thicknesses across their middles by arrows.
 void DrawFrameDimensions(CBase_SGT& c, const CLiningRectangle& f, float s, float T) {
-  c.Push_ENV();
-  c.SetCurColor("4");
-  DxfDimStyle& d = c.m_DimStyle;
-  d.fTextSize = T;
-  d.fArrowSize = T / 2;
-  d.fArrowWidth = T / 6;
-  d.fExtBeyond = d.fExtOffset = T / 2;
-  d.fTextGap = d.fTextClear = T / 4;
-  c.m_fArrowLen = T / 2;
-  c.m_fArrowWidth = T / 5;
+  BeginSketchSizes(c, T);
   const double B = f.m_fHalfWidth, H = f.m_fWallHeight, tf = f.m_fFloorThickness, tw = f.m_fWallThickness,
                tr = f.m_fRoofThickness, off = 6.0 * T / s;
   auto S = [&](double v) { return float(v * s); };
@@ -886,16 +883,7 @@ void DrawCrownArchSizes(CBase_SGT& c, double R, double cy, double thetaDeg, doub
 // left arch, the springing's thickness along the radius there, the half
 // central angle from the vertical and the crown's thickness on the centre line.
 void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, float T) {
-  c.Push_ENV();
-  c.SetCurColor("4");
-  DxfDimStyle& d = c.m_DimStyle;
-  d.fTextSize = T;
-  d.fArrowSize = T / 2;
-  d.fArrowWidth = T / 6;
-  d.fExtBeyond = d.fExtOffset = T / 2;
-  d.fTextGap = d.fTextClear = T / 4;
-  c.m_fArrowLen = T / 2;
-  c.m_fArrowWidth = T / 5;
+  BeginSketchSizes(c, T);
   const double B = w.V(0), tf = w.V(1), H = w.V(3), tw = w.V(4), theta = w.V(6) * kPi / 180.0, ts = w.V(7),
                tc = w.V(8), R = w.CrownRadius(), cy = H - R * std::cos(theta), off = 5.0 * T / s;
   auto S = [&](double v) { return float(v * s); };
@@ -914,16 +902,7 @@ void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, flo
 // height five text heights left of the wall, its thickness at mid-height, and
 // the crown arch's sizes; the half span is not dimensioned.
 void DrawOpenArchWallDimensions(CBase_SGT& c, const CLiningOpenArchWall& w, float s, float T) {
-  c.Push_ENV();
-  c.SetCurColor("4");
-  DxfDimStyle& d = c.m_DimStyle;
-  d.fTextSize = T;
-  d.fArrowSize = T / 2;
-  d.fArrowWidth = T / 6;
-  d.fExtBeyond = d.fExtOffset = T / 2;
-  d.fTextGap = d.fTextClear = T / 4;
-  c.m_fArrowLen = T / 2;
-  c.m_fArrowWidth = T / 5;
+  BeginSketchSizes(c, T);
   const double B = w.V(1), H = w.V(2), tw = w.V(3), R = w.CrownRadius(), cy = H - R * std::cos(w.V(8) * kPi / 180.0),
                off = 5.0 * T / s;
   auto S = [&](double v) { return float(v * s); };
@@ -1135,16 +1114,7 @@ void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector
 // (the crown's; the other parts' under the floor between the fillets, round
 // the fillets with six arrows each and beside the walls).
 void DrawFilletWallDimensions(CBase_SGT& c, const CLiningFilletWall& w, float s, float T) {
-  c.Push_ENV();
-  c.SetCurColor("4");
-  DxfDimStyle& d = c.m_DimStyle;
-  d.fTextSize = T;
-  d.fArrowSize = T / 2;
-  d.fArrowWidth = T / 6;
-  d.fExtBeyond = d.fExtOffset = T / 2;
-  d.fTextGap = d.fTextClear = T / 4;
-  c.m_fArrowLen = T / 2;
-  c.m_fArrowWidth = T / 5;
+  BeginSketchSizes(c, T);
   const double b = w.V(0), tf = w.V(1), r = w.V(3), H = w.V(5), tw = w.V(6), alpha = w.V(8), ts = w.V(9),
                tc = w.V(10), R = w.CrownRadius(), cy = r + H - R * std::cos(alpha * kPi / 180.0), off = 5.0 * T / s;
   auto S = [&](double v) { return float(v * s); };
@@ -1217,16 +1187,7 @@ void DrawFilletWallGrouting(CBase_SGT& c, const CLiningFilletWall& w, const CLin
 // arch's sizes) and its grouting (the crown's; the other parts' round the
 // invert with its value under it and beside the walls).
 void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s, float T) {
-  c.Push_ENV();
-  c.SetCurColor("4");
-  DxfDimStyle& d = c.m_DimStyle;
-  d.fTextSize = T;
-  d.fArrowSize = T / 2;
-  d.fArrowWidth = T / 6;
-  d.fExtBeyond = d.fExtOffset = T / 2;
-  d.fTextGap = d.fTextClear = T / 4;
-  c.m_fArrowLen = T / 2;
-  c.m_fArrowWidth = T / 5;
+  BeginSketchSizes(c, T);
   const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
                Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
                off = 5.0 * T / s, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);

@@ -121,15 +121,24 @@ void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, fl
   y = ay + t * (by - ay);
 }
 
+namespace {
+// Where nail `nail` leaves the rupture wedge of the depth (at its head when the line meets
+// the rupture line in front of it), and its length inside the wedge.
+float FreeLength(const CTDQData& w, int nail, float depth, float& xi, float& yi) {
+  const CNailer& n = w.m_Nailer[nail - 1];
+  GetNailerPoLieXianIntersection(w, nail, depth, xi, yi);
+  if (xi < n.m_fX) xi = n.m_fX, yi = n.m_fY;
+  return std::hypot(xi - n.m_fX, yi - n.m_fY);
+}
+}  // namespace
+
 float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalLength) {
   if (nail < 1 || nail > w.m_nNailerNum) return 0;
   depth = std::min(depth, H(w));
   const CNailer& n = w.m_Nailer[nail - 1];
   const float K = FactorK(w);
   float xi, yi;
-  GetNailerPoLieXianIntersection(w, nail, depth, xi, yi);
-  if (xi < n.m_fX) xi = n.m_fX, yi = n.m_fY;
-  const float freeLen = std::hypot(xi - n.m_fX, yi - n.m_fY);
+  const float freeLen = FreeLength(w, nail, depth, xi, yi);
   float le = (useCalLength ? n.m_fCalLength : n.m_fLength) - freeLen;
   if (le <= 0) return 0;
   const float perim = kPi * (n.m_nHoleDia / 1000.0f);
@@ -161,9 +170,7 @@ float GetNailerMaoGuLength(const CTDQData& w, int nail, float depth, float T) {
   const CNailer& n = w.m_Nailer[nail - 1];
   const float K = FactorK(w);
   float xi, yi;
-  GetNailerPoLieXianIntersection(w, nail, depth, xi, yi);
-  if (xi < n.m_fX) xi = n.m_fX, yi = n.m_fY;
-  const float freeLen = std::hypot(xi - n.m_fX, yi - n.m_fY);
+  const float freeLen = FreeLength(w, nail, depth, xi, yi);
   const float perim = kPi * (n.m_nHoleDia / 1000.0f);
   // A soil without bond holds nothing: its share is taken as unreachably long.
   auto need = [&](float R, float q) { return perim * q > 0 ? K * R / (perim * q) : 999.0f; };

@@ -260,22 +260,20 @@ int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out) {
   const WaiBuResult r = rule == 1 ? WaiBuJiSuan_YB(w) : WaiBuJiSuan_GB(w);
   // The earth pressure is a force a metre of wall: it is printed in kN/m, not kPa.
   std::fprintf(fp, "\n[ 外部稳定计算结果 ]\n\n");
-  if (rule == 1) {
-    std::fprintf(fp, "重力:                       %10.1f(kN)\n", r.W);
-    std::fprintf(fp, "重心坐标:              (%8.3f,%8.3f）\n", r.xG, r.yG);
-    std::fprintf(fp, "超载:                       %10.1f(kN/m)\n", r.Q);
-    std::fprintf(fp, "超载作用点x坐标:              %10.3f(m)\n", r.xQ);
-    std::fprintf(fp, "土压力:                      %10.1f(kN/m)\n", r.Ea);
-    std::fprintf(fp, "土压力作用点y坐标:            %10.3f(m)\n", r.zE);
-    std::fprintf(fp, "\n[ 地基承载力验算 ]\n\n");
-  } else {
-    std::fprintf(fp, "重力:                         %10.1f(kN)\n", r.W);
-    std::fprintf(fp, "重心坐标:                (%8.3f,%8.3f）\n", r.xG, r.yG);
-    std::fprintf(fp, "超载:                         %10.1f(kN)\n", r.Q);
-    std::fprintf(fp, "超载作用点x坐标:              %10.3f(m)\n", r.xQ);
-    std::fprintf(fp, "土压力:                       %10.1f(kN/m)\n", r.Ea);
-    std::fprintf(fp, "土压力作用点y坐标:            %10.3f(m)\n", r.zE);
-  }
+  // Each rule writes the block in its own words and columns.
+  static const char* const kBlock[2][6] = {
+      {"重力:                         %10.1f(kN)\n", "重心坐标:                (%8.3f,%8.3f）\n", "超载:                         %10.1f(kN)\n",
+       "超载作用点x坐标:              %10.3f(m)\n", "土压力:                       %10.1f(kN/m)\n", "土压力作用点y坐标:            %10.3f(m)\n"},
+      {"重力:                       %10.1f(kN)\n", "重心坐标:              (%8.3f,%8.3f）\n", "超载:                       %10.1f(kN/m)\n",
+       "超载作用点x坐标:              %10.3f(m)\n", "土压力:                      %10.1f(kN/m)\n", "土压力作用点y坐标:            %10.3f(m)\n"}};
+  const char* const* f = kBlock[rule];
+  std::fprintf(fp, f[0], r.W);
+  std::fprintf(fp, f[1], r.xG, r.yG);
+  std::fprintf(fp, f[2], r.Q);
+  std::fprintf(fp, f[3], r.xQ);
+  std::fprintf(fp, f[4], r.Ea);
+  std::fprintf(fp, f[5], r.zE);
+  if (rule == 1) std::fprintf(fp, "\n[ 地基承载力验算 ]\n\n");
   char buf[200];
   std::snprintf(buf, sizeof buf, r.avgOk ? "基底平均压力设计值           %10.1f(kPa) < %.1f\n" : "基底平均压力设计值            %10.1f(kPa) > %.1f\n", r.pavg, w.m_fFak);
   Line(fp, r.avgOk, buf);
