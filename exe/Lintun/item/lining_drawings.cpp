@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -1034,6 +1035,49 @@ void DrawFrameGrouting(CBase_SGT& c, const CLiningRectangle& f, const CLiningLoa
   c.Pop_ENV();
 }
 
+// A radius told by an arrow from its centre (cx, cy) (m) along the angle (degrees) to
+// its arc, "%.3f" of the radius at the arrow's middle turned by the angle. With
+// cutLong a radius longer than the section is high starts half that height before
+// its arc, the cut shown by a break mark at the start; the start is returned
+// so an angle can be dimensioned there.
+std::array<double, 2> DrawRadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, double height,
+                                      bool cutLong, float s, float T) {
+  auto S = [&](double v) { return float(v * s); };
+  const double u = angleDeg * kPi / 180, ux = std::cos(u), uy = std::sin(u);
+  const double moved = cutLong && R > height ? R - height / 2 : 0.0, sx = cx + moved * ux, sy = cy + moved * uy;
+  const double ex = cx + R * ux, ey = cy + R * uy;
+  c.DrawLineArrow(S(sx), S(sy), S(ex), S(ey));
+  if (moved > 0) {
+    const double mark = R / 5, bx = sx + mark * std::cos(u + kPi * 25 / 180), by = sy + mark * std::sin(u + kPi * 25 / 180);
+    c.Draw_Line(S(sx), S(sy), S(bx), S(by));
+    c.Draw_Line(S(bx), S(by), S(bx - 2 * mark * ux), S(by - 2 * mark * uy));
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", R);
+  c.Draw_Text(S((sx + ex) / 2), S((sy + ey) / 2), T, float(angleDeg), text);
+  return {sx, sy};
+}
+
+// Grout over an arc about (cx, cy) from one angle to another (degrees,
+// counter-clockwise): the line p·g outside the face of radius face, the label
+// (given the line's radius) written next, then arrows onto the face every 18°
+// from the start and one at the end.
+void DrawGroutArc(CBase_SGT& c, double cx, double cy, double face, double pg, double from, double to, float s,
+                  const std::function<void(double)>& label = {}) {
+  auto S = [&](double v) { return float(v * s); };
+  const double r = face + pg;
+  c.Draw_Arc(S(cx), S(cy), S(r), float(from), float(to));
+  if (label) label(r);
+  auto arrow = [&](double deg) {
+    const double u = deg * kPi / 180.0;
+    c.DrawLineArrow(S(cx + r * std::cos(u)), S(cy + r * std::sin(u)), S(cx + face * std::cos(u)),
+                    S(cy + face * std::sin(u)));
+  };
+  constexpr double kStep = 0.31415927 * 180.0 / kPi;
+  for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
+  arrow(to);
+}
+
 // The crown's grouting of an arch about (0, cy) whose outer face has radius
 // face and whose half angle is thetaDeg: over the grouting angle (no further
 // than the arch goes) an arc p·g outside the face, radial arrows onto the face
@@ -1043,19 +1087,24 @@ void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, doub
                           float s, float T) {
   const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
   if (p < 0.001 || alpha < 0.01) return;
-  auto S = [&](double v) { return float(v * s); };
-  const double r = face + p * g, reach = std::min(alpha, thetaDeg), from = 90 - reach, to = 90 + reach;
-  c.Draw_Arc(0, S(cy), S(r), float(from), float(to));
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", p);
-  c.Draw_Text(-2 * T, S(cy + r) - 1.5f * T, T, 0, text);
-  auto arrow = [&](double deg) {
-    const double u = deg * kPi / 180.0;
-    c.DrawLineArrow(S(r * std::cos(u)), S(cy + r * std::sin(u)), S(face * std::cos(u)), S(cy + face * std::sin(u)));
-  };
-  constexpr double kStep = 0.31415927 * 180.0 / kPi;
-  for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
-  arrow(to);
+  const double reach = std::min(alpha, thetaDeg);
+  DrawGroutArc(c, 0, cy, face, p * g, 90 - reach, 90 + reach, s, [&](double r) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", p);
+    c.Draw_Text(-2 * T, float((cy + r) * s) - 1.5f * T, T, 0, text);
+  });
+}
+
+// The other parts' grout round an invert about (0, cy): its value under the
+// line at the centre line. Nothing below 0.001 kPa.
+void DrawInvertGrouting(CBase_SGT& c, double cy, double face, double q, double g, double from, double to, float s,
+                        float T) {
+  if (q < 0.001) return;
+  DrawGroutArc(c, 0, cy, face, q * g, from, to, s, [&](double r) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", q);
+    c.Draw_Text(-2 * T, float((cy - r) * s) - 1.5f * T, T, 0, text);
+  });
 }
 
 // The plain arch's own sketch sizes: the springing's and the crown's
@@ -1086,17 +1135,8 @@ void DrawArchDimensions(CBase_SGT& c, const CLiningArch& arch, const std::vector
   };
   springing(aL, tL, -1);
   DrawArrowDimension(c, S(cx), S(cy + R - tc / 2), S(cx), S(cy + R + tc / 2), tc, 2 * T, T, false);
-  const double u = (90 + aL / 2) * kDeg, ux = std::cos(u), uy = std::sin(u), H = ext.Height();
-  const double moved = R > H ? R - H / 2 : 0.0, sx = cx + moved * ux, sy = cy + moved * uy;
-  c.DrawLineArrow(S(sx), S(sy), S(cx + R * ux), S(cy + R * uy));
-  if (moved > 0) {
-    const double mark = R / 5, bx = sx + mark * std::cos(u + 25 * kDeg), by = sy + mark * std::sin(u + 25 * kDeg);
-    c.Draw_Line(S(sx), S(sy), S(bx), S(by));
-    c.Draw_Line(S(bx), S(by), S(bx - 2 * mark * ux), S(by - 2 * mark * uy));
-  }
+  DrawRadiusArrow(c, cx, cy, R, 90 + aL / 2, ext.Height(), true, s, T);
   char text[32];
-  std::snprintf(text, sizeof text, "%.3f", R);
-  c.Draw_Text(S((sx + cx + R * ux) / 2), S((sy + cy + R * uy) / 2), T, float(90 + aL / 2), text);
   std::snprintf(text, sizeof text, "%.1f", aL);
   c.Draw_DimJiaoDu(S(cx), S(cy), 90, float(90 + aL), text, T / 2);
   if (!arch.IsShapeSymmetric()) {
@@ -1199,18 +1239,9 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s,
   std::snprintf(text, sizeof text, "%.3f", b);
   c.Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
   // The invert's radius, its start moved out of the section when it is longer than the section is high.
-  const double u = (270 - beta / 2) * kPi / 180, ux = std::cos(u), uy = std::sin(u);
-  const double moved = Ri > top ? Ri - top / 2 : 0.0, sx = moved * ux, sy = Ri + moved * uy;
-  c.DrawLineArrow(S(sx), S(sy), S(Ri * ux), S(Ri + Ri * uy));
-  if (moved > 0) {
-    const double mark = Ri / 5, bx = sx + mark * std::cos(u + kPi * 25 / 180), by = sy + mark * std::sin(u + kPi * 25 / 180);
-    c.Draw_Line(S(sx), S(sy), S(bx), S(by));
-    c.Draw_Line(S(bx), S(by), S(bx - 2 * mark * ux), S(by - 2 * mark * uy));
-  }
-  std::snprintf(text, sizeof text, "%.3f", Ri);
-  c.Draw_Text(S((sx + Ri * ux) / 2), S((sy + Ri + Ri * uy) / 2), T, float(270 - beta / 2), text);
+  const auto start = DrawRadiusArrow(c, 0, Ri, Ri, 270 - beta / 2, top, true, s, T);
   std::snprintf(text, sizeof text, "%.1f", beta);
-  c.Draw_DimJiaoDu(S(sx), S(sy), float(270 - beta), 270, text, T / 2);
+  c.Draw_DimJiaoDu(S(start[0]), S(start[1]), float(270 - beta), 270, text, T / 2);
   const double v = (270 + beta / 2) * kPi / 180;
   DrawArrowDimension(c, S((Ri - ti / 2) * std::cos(v)), S(Ri + (Ri - ti / 2) * std::sin(v)), S((Ri + ti / 2) * std::cos(v)),
                      S(Ri + (Ri + ti / 2) * std::sin(v)), ti, 2 * T, T, true);
@@ -1233,24 +1264,112 @@ void DrawInvertWallGrouting(CBase_SGT& c, const CLiningInvertWall& w, const CLin
   if (q >= 0.001) {
     // Round the invert as the crown's round the crown: an arc over its whole
     // angle, radial arrows every 18° and one at the end, the value under it.
-    const double face = Ri + ti / 2, r = face + q * g, from = 270 - beta, to = 270 + beta;
-    c.Draw_Arc(0, S(Ri), S(r), float(from), float(to));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", q);
-    c.Draw_Text(-2 * T, S(Ri - r) - 1.5f * T, T, 0, text);
-    auto arrow = [&](double deg) {
-      const double a = deg * kPi / 180.0;
-      c.DrawLineArrow(S(r * std::cos(a)), S(Ri + r * std::sin(a)), S(face * std::cos(a)), S(Ri + face * std::sin(a)));
-    };
-    constexpr double kStep = 0.31415927 * 180.0 / kPi;
-    for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
-    arrow(to);
+    DrawInvertGrouting(c, Ri, Ri + ti / 2, q, g, 270 - beta, 270 + beta, s, T);
     const double e = q * g, step = 3.0 * T / s, xf = b + tw / 2;
     for (double side : {1.0, -1.0}) {
       const double fx = side * xf, line = fx + side * e;
       c.Draw_Line(S(line), S(A), S(line), S(A + H));
       for (double y = A; y < A + H; y += step) c.DrawLineArrow(S(line), S(y), S(fx), S(y));
       c.DrawLineArrow(S(line), S(A + H), S(fx), S(A + H));
+    }
+  }
+  c.Pop_ENV();
+}
+
+// The centres of the three-centre arch on walls' left side arcs: the side
+// invert arc's on the invert's radius through its left end, the side crown
+// arc's on the crown's radius through its left end.
+struct ThreeCentreCentres {
+  double bx, by, tx, ty;
+};
+
+ThreeCentreCentres CentresOf(const CLiningThreeCentreWall& w, const CLiningThreeCentreWall::Geometry& g) {
+  const double ab = w.V(1) * kPi / 180, at = w.V(15) * kPi / 180, Rt = w.V(14);
+  return {-g.B + g.rb * std::sin(ab), g.w + g.rb * std::cos(ab), -g.I + g.rt * std::sin(at),
+          g.ya - Rt + Rt * std::cos(at) - g.rt * std::cos(at)};
+}
+
+// The three-centre arch on walls' own sketch sizes: each arc's radius from its
+// centre half-way over its left arc (the invert's arcs cut to half the
+// section's height when longer than it is high, their angles dimensioned at
+// the arrow's start), the invert's thickness across the right half, the half
+// width under the section and the heights below, along and above the walls on
+// its left, the wall's thickness at mid-height, the crown's on the centre line
+// and the side crown arc's springing thickness at the right wall's top.
+void DrawThreeCentreWallDimensions(CBase_SGT& c, const CLiningThreeCentreWall& w, float s, float T) {
+  BeginSketchSizes(c, T);
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  const ThreeCentreCentres k = CentresOf(w, g);
+  const double Rb = w.V(0), ab = w.V(1), W = w.V(3), Hb = w.V(4), tb = w.V(6), Hw = w.V(9), tw = w.V(10), Rt = w.V(14),
+               at = w.V(15), ts = w.V(17), tc = w.V(18), bb = g.betaB, bt = g.betaT, yw = g.yw, ya = g.ya,
+               off = 5.0 * T / s;
+  CFRect ext;
+  w.GetExtent(ext);
+  const double height = ext.Height();
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  auto angle = [&](std::array<double, 2> at0, double from, double to, double value) {
+    std::snprintf(text, sizeof text, "%.1f", value);
+    c.Draw_DimJiaoDu(S(at0[0]), S(at0[1]), float(from), float(to), text, T / 2);
+  };
+  angle(DrawRadiusArrow(c, 0, Rb, Rb, 270 - ab / 2, height, true, s, T), 270 - ab, 270, ab);
+  angle(DrawRadiusArrow(c, k.bx, k.by, g.rb, 270 - ab - bb / 2, height, true, s, T), 270 - ab - bb, 270 - ab, bb);
+  const double half = ab / 2 * kPi / 180;
+  DrawArrowDimension(c, S((Rb + tb / 2) * std::sin(half)), S(Rb - (Rb + tb / 2) * std::cos(half)),
+                     S((Rb - tb / 2) * std::sin(half)), S(Rb - (Rb - tb / 2) * std::cos(half)), tb, 2 * T, T, true);
+  std::snprintf(text, sizeof text, "%.3f", W);
+  const double yd = -tb / 2 - off, xd = -W - off;
+  c.Draw_Dim_Points(S(-W), S(yd), 0, S(yd), text, 1, 1);
+  for (const auto& [upper, lower] : {std::pair{Hb, 0.0}, std::pair{yw, Hb}, std::pair{ya, yw}}) {
+    std::snprintf(text, sizeof text, "%.3f", upper - lower);
+    c.Draw_Dim_Points(S(xd), S(upper), S(xd), S(lower), text, 0, 1);
+  }
+  DrawArrowDimension(c, S(-W - tw / 2), S(Hb + Hw / 2), S(-W + tw / 2), S(Hb + Hw / 2), tw, 2 * T, T, true);
+  DrawRadiusArrow(c, k.tx, k.ty, g.rt, 90 + at + bt / 2, height, false, s, T);
+  angle({k.tx, k.ty}, 90 + at, 90 + at + bt, bt);
+  DrawRadiusArrow(c, 0, ya - Rt, Rt, 90 + at / 2, height, false, s, T);
+  angle({0, ya - Rt}, 90, 90 + at, at);
+  DrawArrowDimension(c, 0, S(ya - tc / 2), 0, S(ya + tc / 2), tc, 2 * T, T, true);
+  const double spring = (at + bt) * kPi / 180;
+  DrawArrowDimension(c, S((g.rt + ts / 2) * std::sin(spring) - k.tx), S((g.rt + ts / 2) * std::cos(spring) + k.ty),
+                     S((g.rt - ts / 2) * std::sin(spring) - k.tx), S((g.rt - ts / 2) * std::cos(spring) + k.ty), ts,
+                     2 * T, T, true);
+  c.Pop_ENV();
+}
+
+// The three-centre arch on walls' grouting: the crown's over the crown arc
+// within its angle and, where the angle reaches beyond it, over the side
+// crown arcs about their own centres; the other parts' round the invert and
+// the side invert arcs, its value under the invert, and beside each wall from
+// its foot to its top (the right wall first), arrows every three text heights
+// and one at the top.
+void DrawThreeCentreWallGrouting(CBase_SGT& c, const CLiningThreeCentreWall& w, const CLiningLoads& L, float s,
+                                 float T) {
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  const ThreeCentreCentres k = CentresOf(w, g);
+  const double Rb = w.V(0), ab = w.V(1), W = w.V(3), Hb = w.V(4), tb = w.V(6), tw = w.V(10), Rt = w.V(14),
+               at = w.V(15), tc = w.V(18), bb = g.betaB, bt = g.betaT, G = w.m_fLoadScale / 100.0;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, Rt + tc / 2, g.ya - Rt, at, G, s, T);
+  const double pc = L.m_fCrownGrout, phi = L.m_fGroutAngle;
+  if (pc >= 0.001 && phi - at > 1e-5) {
+    const double reach = std::min(phi, at + bt);
+    DrawGroutArc(c, k.tx, k.ty, g.rt + tc / 2, pc * G, 90 + at, 90 + reach, s);
+    DrawGroutArc(c, -k.tx, k.ty, g.rt + tc / 2, pc * G, 90 - reach, 90 - at, s);
+  }
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    DrawInvertGrouting(c, Rb, Rb + tb / 2, q, G, 270 - ab, 270 + ab, s, T);
+    DrawGroutArc(c, k.bx, k.by, g.rb + tb / 2, q * G, 270 - ab - bb, 270 - ab, s);
+    DrawGroutArc(c, -k.bx, k.by, g.rb + tb / 2, q * G, 270 + ab, 270 + ab + bb, s);
+    const double e = q * G, step = 3.0 * T / s;
+    for (double side : {1.0, -1.0}) {
+      const double face = side * (W + tw / 2), tail = face + side * e;
+      c.Draw_Line(S(tail), S(Hb), S(tail), S(g.yw));
+      for (double y = Hb; y < g.yw; y += step) c.DrawLineArrow(S(tail), S(y), S(face), S(y));
+      c.DrawLineArrow(S(tail), S(g.yw), S(face), S(g.yw));
     }
   }
   c.Pop_ENV();
@@ -1847,6 +1966,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallGrouting(c, *fillets, L, s, T);
     else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
+    else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
+      DrawThreeCentreWallGrouting(c, *three, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
@@ -1855,6 +1976,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (open) DrawOpenArchWallDimensions(c, *open, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallDimensions(c, *fillets, s, T);
     else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
+    else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
+      DrawThreeCentreWallDimensions(c, *three, s, T);
     else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
       DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
     // The horseshoe cuts its side arch's and crown's long radii and measures

@@ -857,6 +857,79 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   EXPECT_NEAR(values[0]->m_fY, -(0.35f + 0.5f) * s - 1.5f * T, 0.05f);
 }
 
+// The three-centre arch on walls sketches each arc's radius and angle, the
+// half width and the three heights once, and four thicknesses: the invert's
+// across its right half, the wall's, the crown's on the centre line and the
+// side crown arc's at the right wall's top. Crown grout reaching beyond the
+// crown arc goes on over the side crown arcs about their own centres; the
+// other parts' grout goes round the invert's three arcs and beside the walls.
+TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = 100, L.m_fGroutAngle = 40, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.CurrentSection());
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  std::map<std::string, std::vector<const DxfText*>> sizes;
+  std::vector<const DxfArc*> grout;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_TEXT && e->m_nColor == 4)
+      sizes[static_cast<const DxfText*>(e)->m_strText.str()].push_back(static_cast<const DxfText*>(e));
+    if (e->m_nType == DXF_ARC && e->m_nColor == 3) grout.push_back(static_cast<const DxfArc*>(e));
+  }
+  const std::map<std::string, size_t> once = {{"10.745", 1}, {"8.598", 1}, {"10.0", 1}, {"13.9", 1}, {"12.4", 1},
+                                              {"30.0", 1},   {"0.800", 1}, {"6.000", 1}, {"1.500", 1}, {"0.600", 4},
+                                              {"3.000", 3}};  // invert and crown radii, half width
+  for (const auto& [text, times] : once) EXPECT_EQ(sizes[text].size(), times) << text;
+  // The invert's thickness stands right of the centre line, the springing's
+  // at the right wall's top (W = 3 m, the wall's top 6.8 m up).
+  int right = 0, atWallTop = 0;
+  for (const DxfText* t : sizes["0.600"]) {
+    right += t->m_fX > 0;
+    atWallTop += t->m_fX > 2.0f * s && std::fabs(t->m_fY - 6.8f * s) < 1.0f * s;
+  }
+  EXPECT_EQ(right, 2);
+  EXPECT_EQ(atWallTop, 1);
+  // The grout arcs: the crown's, two over the side crown arcs from 30° to
+  // 40° off the vertical about centres an arc radius from both the wall top
+  // and the crown's end, and the invert's three.
+  const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
+  const double Rt = 3, at = 30 * 3.14159265358979 / 180, qx = -Rt * std::sin(at), qy = g.ya - Rt + Rt * std::cos(at);
+  int sideCrown = 0, invert = 0;
+  for (const DxfArc* a : grout) {
+    // The left arc's centre as drawn, the right one's mirrored onto the left.
+    const bool left = a->m_fA1 > 90 - 1e-3;
+    const double cx = (left ? a->m_fCX : -a->m_fCX) / s, cy = a->m_fCY / s;
+    if (std::fabs(a->m_fR / s - (g.rt + 0.3 + 1.0)) < 1e-3) {
+      EXPECT_NEAR(std::hypot(cx - qx, cy - qy), g.rt, 1e-3);
+      EXPECT_NEAR(std::hypot(cx + 3, cy - g.yw), g.rt, 1e-3);
+      EXPECT_NEAR(std::fmod(a->m_fA2 - a->m_fA1 + 360, 360), 10.0, 1e-3);
+      ++sideCrown;
+    }
+    if (std::fabs(a->m_fR / s - (g.rb + 0.3 + 0.5)) < 1e-3 || std::fabs(a->m_fR / s - (3 + 0.3 + 0.5)) < 1e-3) ++invert;
+  }
+  EXPECT_EQ(sideCrown, 2);
+  EXPECT_EQ(invert, 3);
+  // Beside each wall the tails' line from the wall's foot to its top, 0.5 m out.
+  int wallLines = 0;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      wallLines += std::fabs(std::fabs(l->m_fX1) - 3.8f * s) < 0.5f && std::fabs(l->m_fX2 - l->m_fX1) < 0.5f &&
+                   std::fabs(l->m_fY1 - 0.8f * s) < 0.5f && std::fabs(l->m_fY2 - 6.8f * s) < 0.5f;
+    }
+  EXPECT_EQ(wallLines, 2);
+}
+
 // The plain arch sketches its springing's and crown's thicknesses, its radius
 // and its angle, and no overall sizes; its result diagrams tell the
 // springings beside their ordinates and the crown once.
