@@ -601,9 +601,10 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
     if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
       for (const DxfVertex& p : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({p.x, p.y});
   for (const DxfEntity* e = d.diagram[1].m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 3 || e->m_nType != DXF_TEXT) continue;
     const auto* t = static_cast<const DxfText*>(e);
     float v = 1;
-    if (e->m_nColor != 3 || e->m_nType != DXF_TEXT || !t->GetNumber(v) || v != 0) continue;
+    if (!t->GetNumber(v) || v != 0) continue;
     ++zeros;
     zeroAbove += std::any_of(points.begin(), points.end(), [&](const auto& p) {
       return std::fabs(t->m_fX - (p.first - 2 * T)) < 0.01f && std::fabs(t->m_fY - (p.second + 2 * T)) < 0.01f;
@@ -2296,11 +2297,11 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
         EXPECT_EQ(size_t(std::count_if(told.begin(), told.end(), [](const Told& t) { return std::fabs(t.x) < 0.05; })),
                   c.onAxis);
         if (c.type == 3) {
-          const LiningMember& floor = sec.GeometryChain().front();
+          const LiningMember floor = sec.GeometryChain().front();
           EXPECT_TRUE(has(0, -force(floor.t0) * g * s - 2 * T, 0, force(floor.t0))) << "floor";
         }
         if (c.type == 10) {
-          const LiningMember& crown = sec.GeometryChain()[1];
+          const LiningMember crown = sec.GeometryChain()[1];
           double x, y, nx, ny;
           sec.MemberPoint(crown, item.m_nSegments, item.m_nSegments, x, y, nx, ny);
           const double reach = crown.radius * std::sin(crown.angle) * fraction[k] / force(thickest);
