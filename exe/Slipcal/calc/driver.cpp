@@ -161,7 +161,12 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   if (first.status == SearchStatus::Stopped) return 101;
   out->F = first.best.k;
   if (first.best.k < d.m_fKo) {
+    // The search again with the designed anchors only confirms the design:
+    // the display keeps the first search as it stood and collects no details.
+    const int shown = e.m_bShuaXin, detail = e.m_bShowDetail;
+    e.m_bShuaXin = 0, e.m_bShowDetail = 0;
     const CircleSearchResult again = SearchOfTarget(e, d, stop, progress);
+    e.m_bShuaXin = shown, e.m_bShowDetail = detail;
     if (again.status == SearchStatus::Stopped) {
       out->status = again.status;
       out->message = again.message;

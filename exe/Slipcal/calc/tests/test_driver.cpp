@@ -656,6 +656,57 @@ TEST(Driver, CircleProgressDisplayLivesWhileTheCircleCalculationRuns) {
   }
 }
 
+// An anchor design searches twice: the first search, designing every circle
+// that falls short, follows on the display; the search again with the designed
+// anchors runs without repainting it per centre.
+TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1, d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28;
+  d.m_fRuKouBuChang = 2, d.m_fYuanXinBuChang = 1.0f;
+  d.m_bSearchDetails = 1;
+  d.m_nProcessDisplay = 1;
+  d.m_nJinDaiShu = 2, d.m_nJinDaiLeiXing = 1;
+  for (int i = 0; i < 2; ++i) {
+    CWDMaoGan& a = d.m_JinDai[i];
+    a.m_fGaoDu = 3.0f * (i + 1), a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  }
+  d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
+  CSlipcalData_DengHou bare = d;
+  bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0, bare.m_nProcessDisplay = 0;
+  CalcOutcome plain;
+  int code = 0;
+  RunItem(bare, &plain, &code);
+  ASSERT_EQ(code, 1) << plain.message;
+  d.m_nMuBiao = 2, d.m_fKo = plain.F + 0.1f;
+
+  int designing = 0, again = 0;
+  struct Watch : CSearchDisplay {
+    Watch(CTiaoFenFaBase& e, int* designing, int* again) : engine(e), designing(designing), again(again) {
+      e.m_pWnd = this;
+    }
+    void UpdateSlipPreviewDxf() override {
+      // The designer is attached for the first search only.
+      ++*(engine.m_pMaoGanSheJi ? designing : again);
+    }
+    CTiaoFenFaBase& engine;
+    int *designing, *again;
+  };
+  g_OpenCircleProgress = [&](CTiaoFenFaBase& e, int) -> std::unique_ptr<CSearchDisplay> {
+    return std::make_unique<Watch>(e, &designing, &again);
+  };
+  CalcOutcome out;
+  RunItem(d, &out, &code);
+  g_OpenCircleProgress = nullptr;
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_LT(out.kBefore, d.m_fKo);
+  EXPECT_GE(out.F, d.m_fKo);
+  EXPECT_GT(designing, 0);
+  EXPECT_EQ(again, 0);
+}
+
 // The polyline search runs in the program's window: its most dangerous surface
 // is the result and the book's; going back abandons the run. A given surface
 // with local moves hands the window that surface, solved.
