@@ -659,7 +659,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
       "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",
       "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
   if (code == 1) {
-    tell_error(201, "计算成功 !");
+    // An anchor design's book tells whether the design reached its target.
+    if (d->m_nMuBiao != 2) tell_error(201, "计算成功 !");
   } else if (code >= 102 && code <= 107) {
     tell_error(201, kSolveFailure[code - 102]);
     tell_error(-9999, " ");

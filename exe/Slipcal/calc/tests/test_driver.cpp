@@ -707,6 +707,26 @@ TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
   EXPECT_EQ(again, 0);
 }
 
+// A finished calculation says "计算成功 !" in the calculation information; an
+// anchor design does not: its book says whether the design reached the target.
+TEST(Driver, AnchorDesignIsNotAnnouncedAsASuccess) {
+  for (const int target : {0, 2}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_nMuBiao = target;
+    d.m_fKo = 0.5f;  // reached without lengthening anything
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << target << ": " << out.message;
+    int told = 0;
+    for (const JsMessage& m : MessageLog()) told += m.level == 201 && m.text == "计算成功 !";
+    EXPECT_EQ(told, target == 2 ? 0 : 1) << target;
+  }
+}
+
 // The polyline search runs in the program's window: its most dangerous surface
 // is the result and the book's; going back abandons the run. A given surface
 // with local moves hands the window that surface, solved.
