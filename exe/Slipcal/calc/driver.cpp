@@ -604,6 +604,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
                 d->m_fPoWaiShuiWei);
     if (AfxMessageBox(text, MB_YESNO) != IDYES) {
       restore();
+      // Complex layers count a declined run among the failed ones.
+      if (dynamic_cast<CSlipcalData_FuZa*>(d)) tell_error(201, "计算失败 !");
       return out->code = 0;
     }
   }

@@ -127,14 +127,30 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   EXPECT_EQ(code, 0);
   EXPECT_NE(out.message, "");
   d.m_fYuanXinBuChang = 1;
-  // A dike code asks about the outside water level; "No" calculates nothing.
+  // A dike code asks about the outside water level; "No" calculates nothing,
+  // silently but for complex layers, which say the calculation failed.
   d.m_nGuiFan = 1;
+  auto failures = [] {
+    int n = 0;
+    for (const JsMessage& m : MessageLog()) n += m.level == 201 && m.text == "计算失败 !";
+    return n;
+  };
   MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+  ClearMessageLog();
   RunItem(d, &out, &code);
-  SetMessageBoxHandler(old);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out.F, kNoSliding);
   EXPECT_EQ(d.m_nShuiXianShu, wn);
+  EXPECT_EQ(failures(), 0);
+  CSlipcalData_FuZa complex;
+  complex.m_nMuBiao = 0, complex.m_nHuaMian = 0, complex.m_nYuanHuMuBiao = 2, complex.m_nGuiFan = 1;
+  ClearMessageLog();
+  int complexCode = -1;
+  CalcOutcome complexOut;
+  RunItem(complex, &complexOut, &complexCode);
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(complexCode, 0);
+  EXPECT_EQ(failures(), 1);
   // No circle of the range reaches the ground.
   d.m_nGuiFan = 0;
   d.m_fSouYMin = -20, d.m_fSouYMax = -10;  // centres under the ground: no circle cuts the slope
