@@ -161,7 +161,12 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   if (first.status == SearchStatus::Stopped) return 101;
   out->F = first.best.k;
   if (first.best.k < d.m_fKo) {
+    // The search again with the designed anchors only confirms the design:
+    // the display keeps the first search as it stood and collects no details.
+    const int shown = e.m_bShuaXin, detail = e.m_bShowDetail;
+    e.m_bShuaXin = 0, e.m_bShowDetail = 0;
     const CircleSearchResult again = SearchOfTarget(e, d, stop, progress);
+    e.m_bShuaXin = shown, e.m_bShowDetail = detail;
     if (again.status == SearchStatus::Stopped) {
       out->status = again.status;
       out->message = again.message;
@@ -599,6 +604,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
                 d->m_fPoWaiShuiWei);
     if (AfxMessageBox(text, MB_YESNO) != IDYES) {
       restore();
+      // Complex layers count a declined run among the failed ones.
+      if (dynamic_cast<CSlipcalData_FuZa*>(d)) tell_error(201, "计算失败 !");
       return out->code = 0;
     }
   }
@@ -653,7 +660,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
       "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",
       "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
   if (code == 1) {
-    tell_error(201, "计算成功 !");
+    // An anchor design's book tells whether the design reached its target.
+    if (d->m_nMuBiao != 2) tell_error(201, "计算成功 !");
   } else if (code >= 102 && code <= 107) {
     tell_error(201, kSolveFailure[code - 102]);
     tell_error(-9999, " ");

@@ -127,14 +127,30 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   EXPECT_EQ(code, 0);
   EXPECT_NE(out.message, "");
   d.m_fYuanXinBuChang = 1;
-  // A dike code asks about the outside water level; "No" calculates nothing.
+  // A dike code asks about the outside water level; "No" calculates nothing,
+  // silently but for complex layers, which say the calculation failed.
   d.m_nGuiFan = 1;
+  auto failures = [] {
+    int n = 0;
+    for (const JsMessage& m : MessageLog()) n += m.level == 201 && m.text == "计算失败 !";
+    return n;
+  };
   MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+  ClearMessageLog();
   RunItem(d, &out, &code);
-  SetMessageBoxHandler(old);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out.F, kNoSliding);
   EXPECT_EQ(d.m_nShuiXianShu, wn);
+  EXPECT_EQ(failures(), 0);
+  CSlipcalData_FuZa complex;
+  complex.m_nMuBiao = 0, complex.m_nHuaMian = 0, complex.m_nYuanHuMuBiao = 2, complex.m_nGuiFan = 1;
+  ClearMessageLog();
+  int complexCode = -1;
+  CalcOutcome complexOut;
+  RunItem(complex, &complexOut, &complexCode);
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(complexCode, 0);
+  EXPECT_EQ(failures(), 1);
   // No circle of the range reaches the ground.
   d.m_nGuiFan = 0;
   d.m_fSouYMin = -20, d.m_fSouYMax = -10;  // centres under the ground: no circle cuts the slope
@@ -653,6 +669,77 @@ TEST(Driver, CircleProgressDisplayLivesWhileTheCircleCalculationRuns) {
     EXPECT_EQ(shownFlag, c.shown) << c.name;
     EXPECT_EQ(closed, opened) << c.name;
     EXPECT_EQ(refreshes > 0, c.refreshed) << c.name;
+  }
+}
+
+// An anchor design searches twice: the first search, designing every circle
+// that falls short, follows on the display; the search again with the designed
+// anchors runs without repainting it per centre.
+TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1, d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28;
+  d.m_fRuKouBuChang = 2, d.m_fYuanXinBuChang = 1.0f;
+  d.m_bSearchDetails = 1;
+  d.m_nProcessDisplay = 1;
+  d.m_nJinDaiShu = 2, d.m_nJinDaiLeiXing = 1;
+  for (int i = 0; i < 2; ++i) {
+    CWDMaoGan& a = d.m_JinDai[i];
+    a.m_fGaoDu = 3.0f * (i + 1), a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  }
+  d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
+  CSlipcalData_DengHou bare = d;
+  bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0, bare.m_nProcessDisplay = 0;
+  CalcOutcome plain;
+  int code = 0;
+  RunItem(bare, &plain, &code);
+  ASSERT_EQ(code, 1) << plain.message;
+  d.m_nMuBiao = 2, d.m_fKo = plain.F + 0.1f;
+
+  int designing = 0, again = 0;
+  struct Watch : CSearchDisplay {
+    Watch(CTiaoFenFaBase& e, int* designing, int* again) : engine(e), designing(designing), again(again) {
+      e.m_pWnd = this;
+    }
+    void UpdateSlipPreviewDxf() override {
+      // The designer is attached for the first search only.
+      ++*(engine.m_pMaoGanSheJi ? designing : again);
+    }
+    CTiaoFenFaBase& engine;
+    int *designing, *again;
+  };
+  g_OpenCircleProgress = [&](CTiaoFenFaBase& e, int) -> std::unique_ptr<CSearchDisplay> {
+    return std::make_unique<Watch>(e, &designing, &again);
+  };
+  CalcOutcome out;
+  RunItem(d, &out, &code);
+  g_OpenCircleProgress = nullptr;
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_LT(out.kBefore, d.m_fKo);
+  EXPECT_GE(out.F, d.m_fKo);
+  EXPECT_GT(designing, 0);
+  EXPECT_EQ(again, 0);
+}
+
+// A finished calculation says "计算成功 !" in the calculation information; an
+// anchor design does not: its book says whether the design reached the target.
+TEST(Driver, AnchorDesignIsNotAnnouncedAsASuccess) {
+  for (const int target : {0, 2}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_nMuBiao = target;
+    d.m_fKo = 0.5f;  // reached without lengthening anything
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << target << ": " << out.message;
+    int told = 0;
+    for (const JsMessage& m : MessageLog()) told += m.level == 201 && m.text == "计算成功 !";
+    EXPECT_EQ(told, target == 2 ? 0 : 1) << target;
   }
 }
 
