@@ -664,9 +664,12 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
       fixed.assign(n, 0);
       for (int i = 0; i < n; ++i) {
         CPorflowNode& nd = m_aNode[i];
+        // Asked before the kind: a head fallen below the node has just made
+        // it a possible seepage point, free unless it is fixed.
+        const double v = step ? nd.GetHead(t1) : nd.m_fValue;
         if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
         fixed[i] = 1;
-        fixedValue[i] = nd.m_nFixed ? nd.m_fy : (step ? nd.GetHead(t1) : nd.m_fValue);
+        fixedValue[i] = nd.m_nFixed ? nd.m_fy : v;
       }
       s.FixSparse(fixed, fixedValue, m_dH.data());
     } else {
