@@ -239,8 +239,13 @@ void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
 // the colour-fill contents show; the field itself is painted by the drawing view.
 void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColour = false) {
   const float height = 400.0f;
-  const std::vector<float> v = fem.NodeValues(kind);
+  // The values the field file holds: a pressure head of about zero is lifted,
+  // so that the zero level does not run through nodes.
+  std::vector<float> v = fem.NodeValues(kind);
   if (v.empty()) return;
+  if (kind == 0)
+    for (float& x : v)
+      if (std::fabs(x) < 0.001f) x = 0.0001f;
   const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
   const std::vector<double> levels = MakeContourLevels(*lo, *hi);
   dxf.Push_ENV();
@@ -251,8 +256,10 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
       for (size_t k = 0; k + 1 < line.size(); ++k)
         dxf.Draw_Line(line[k].first * kDrawScale, line[k].second * kDrawScale, line[k + 1].first * kDrawScale,
                       line[k + 1].second * kDrawScale);
-      if (line.size() > 2) {
-        const size_t m = (line.size() - 1) / 2;
+      // The label sits on the middle segment counted from the line's start;
+      // a line of two points has none.
+      const size_t m = line.size() / 2;
+      if (m + 1 < line.size()) {
         std::snprintf(text, sizeof text, "%.1f", levels[s]);
         dxf.Draw_Text((line[m].first + line[m + 1].first) / 2 * kDrawScale,
                       (line[m].second + line[m + 1].second) / 2 * kDrawScale, height, 0.0f, text);

@@ -281,3 +281,40 @@ TEST(Unsteady, DrawdownFreesTheFaceNodesWithEitherSolver) {
   }
   EXPECT_GT(switched, 0) << "the face above the lowered water seeps";
 }
+
+// Each contour's value label sits on segment n/2 of its n points, counted
+// from where the line starts.
+TEST(Unsteady, ContourLabelsSitOnTheMiddleSegmentFromTheStart) {
+  suite_test::TempDir dir("porflow_labels");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("l_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  CBase_SGT dxf;
+  ASSERT_EQ(DrawYXYStepResult(1, 4, dxf, *d, path), 1);
+  std::vector<std::pair<float, float>> labels;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    if (const auto* t = dynamic_cast<const DxfText*>(e); t && t->m_fHeight == 400.0f) labels.push_back({t->m_fX, t->m_fY});
+  const std::vector<float> v = fem.NodeValues(1);
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  size_t expected = 0, evenLines = 0;
+  for (double level : MakeContourLevels(*lo, *hi))
+    for (const auto& line : fem.TraceLevel(v, static_cast<float>(level))) {
+      const size_t m = line.size() / 2;
+      if (m + 1 >= line.size()) continue;
+      ++expected;
+      evenLines += line.size() % 2 == 0;
+      const float x = (line[m].first + line[m + 1].first) / 2 * 1000, y = (line[m].second + line[m + 1].second) / 2 * 1000;
+      bool found = false;
+      for (const auto& p : labels) found = found || (std::fabs(p.first - x) < 0.5f && std::fabs(p.second - y) < 0.5f);
+      EXPECT_TRUE(found) << "label of level " << level << " at " << x << ", " << y;
+    }
+  EXPECT_EQ(labels.size(), expected);
+  EXPECT_GT(evenLines, 0u) << "the fixture needs a line of an even point count";
+  G_strWorkPath = saved;
+}
