@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/dataline.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -193,6 +194,21 @@ namespace {
 
 void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { DrawPorflowSketch(dxf, d, 0); }
 
+// A triangle as a 3-D face (its third corner repeated as the fourth) in the
+// pen's layer, colour and line type.
+void DrawTriangleFace(CBase_SGT& dxf, const float* xs, const float* ys) {
+  auto* f = new DxfSolid(DXF_3DFACE);
+  f->m_strLayer = dxf.m_strCurLayer;
+  f->m_nColor = dxf.m_nCurColor;
+  f->m_strLType = dxf.m_strCurLType;
+  for (int i = 0; i < 4; ++i) {
+    const int k = std::min(i, 2);
+    f->m_fX[i] = dxf.m_fOrgX + dxf.m_fScale * xs[k];
+    f->m_fY[i] = dxf.m_fOrgY + dxf.m_fScale * ys[k];
+  }
+  dxf.AppendEntity(f);
+}
+
 void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   const float t = h / 20 * kDrawScale;
   char text[32];
@@ -217,7 +233,7 @@ void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
       ys[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fy * kDrawScale;
       cx += xs[k] / 3, cy += ys[k] / 3;
     }
-    dxf.Draw_Pline(3, xs, ys, 0.0f, 1);
+    DrawTriangleFace(dxf, xs, ys);
     std::snprintf(text, sizeof text, "%d", e.m_nNo);
     dxf.Draw_Text(cx, cy, t, 0.0f, text);
   }

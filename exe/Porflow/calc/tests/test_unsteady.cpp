@@ -318,3 +318,30 @@ TEST(Unsteady, ContourLabelsSitOnTheMiddleSegmentFromTheStart) {
   EXPECT_GT(evenLines, 0u) << "the fixture needs a line of an even point count";
   G_strWorkPath = saved;
 }
+
+// The mesh drawing gives each element a 3-D face through its corners.
+TEST(Unsteady, MeshDrawingFacesEveryElement) {
+  suite_test::TempDir dir("porflow_mesh_faces");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("m_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  CBase_SGT dxf;
+  ASSERT_EQ(DrawYXYStepResult(1, 0, dxf, *d, path), 1);
+  size_t faces = 0;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+    const auto* f = dynamic_cast<const DxfSolid*>(e);
+    if (!f || e->m_nType != DXF_3DFACE) continue;
+    ++faces;
+    EXPECT_EQ(f->m_fX[2], f->m_fX[3]);
+    EXPECT_EQ(f->m_fY[2], f->m_fY[3]);
+    EXPECT_EQ(e->m_nColor, 8);
+  }
+  EXPECT_EQ(faces, fem.m_aEle.size());
+  G_strWorkPath = saved;
+}
