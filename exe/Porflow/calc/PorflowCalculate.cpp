@@ -297,6 +297,16 @@ void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
     float cx = 0, cy = 0;
     for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
     const float x0 = cx * kDrawScale, y0 = cy * kDrawScale;
+    // A short arrow's head takes at most its front half.
+    const float len = std::hypot(F * e.m_fVx, F * e.m_fVy);
+    if (dxf.m_fArrowLen > len / 2) {
+      dxf.Push_ENV();
+      dxf.m_fArrowLen = len / 2;
+      dxf.m_fArrowWidth = dxf.m_fArrowLen * 0.8f / 2.5f;
+      dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
+      dxf.Pop_ENV();
+      continue;
+    }
     dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
   }
   dxf.Pop_ENV();

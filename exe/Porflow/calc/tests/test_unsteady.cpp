@@ -345,3 +345,38 @@ TEST(Unsteady, MeshDrawingFacesEveryElement) {
   EXPECT_EQ(faces, fem.m_aEle.size());
   G_strWorkPath = saved;
 }
+
+// A velocity arrow shorter than twice the pen's head length keeps its head
+// within its front half; the pen's own head size is left as it was.
+TEST(Unsteady, ShortVelocityArrowsKeepTheirHeadsInTheirFrontHalf) {
+  suite_test::TempDir dir("porflow_arrows");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  d->m_fMeshLength = 0.25f;  // arrows of at most 300 drawing units, heads of 300
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("a_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  CBase_SGT dxf;
+  const float head = dxf.m_fArrowLen;
+  ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
+  EXPECT_EQ(dxf.m_fArrowLen, head);
+  // Each arrow is its shaft line followed by its solid head.
+  size_t heads = 0;
+  const DxfLine* shaft = nullptr;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+    if (const auto* l = dynamic_cast<const DxfLine*>(e)) shaft = l;
+    const auto* s = dynamic_cast<const DxfSolid*>(e);
+    if (!s || e->m_nType != DXF_SOLID || !shaft) continue;
+    ++heads;
+    const float len = std::hypot(shaft->m_fX2 - shaft->m_fX1, shaft->m_fY2 - shaft->m_fY1);
+    const float back = std::hypot(s->m_fX[0] - (s->m_fX[1] + s->m_fX[2]) / 2, s->m_fY[0] - (s->m_fY[1] + s->m_fY[2]) / 2);
+    EXPECT_LE(back, len / 2 + 0.01f) << "head of an arrow " << len << " long";
+    shaft = nullptr;
+  }
+  EXPECT_GT(heads, 0u);
+  G_strWorkPath = saved;
+}
