@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/dataline.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -193,6 +194,21 @@ namespace {
 
 void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { DrawPorflowSketch(dxf, d, 0); }
 
+// A triangle as a 3-D face (its third corner repeated as the fourth) in the
+// pen's layer, colour and line type.
+void DrawTriangleFace(CBase_SGT& dxf, const float* xs, const float* ys) {
+  auto* f = new DxfSolid(DXF_3DFACE);
+  f->m_strLayer = dxf.m_strCurLayer;
+  f->m_nColor = dxf.m_nCurColor;
+  f->m_strLType = dxf.m_strCurLType;
+  for (int i = 0; i < 4; ++i) {
+    const int k = std::min(i, 2);
+    f->m_fX[i] = dxf.m_fOrgX + dxf.m_fScale * xs[k];
+    f->m_fY[i] = dxf.m_fOrgY + dxf.m_fScale * ys[k];
+  }
+  dxf.AppendEntity(f);
+}
+
 void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   const float t = h / 20 * kDrawScale;
   char text[32];
@@ -217,7 +233,7 @@ void DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
       ys[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fy * kDrawScale;
       cx += xs[k] / 3, cy += ys[k] / 3;
     }
-    dxf.Draw_Pline(3, xs, ys, 0.0f, 1);
+    DrawTriangleFace(dxf, xs, ys);
     std::snprintf(text, sizeof text, "%d", e.m_nNo);
     dxf.Draw_Text(cx, cy, t, 0.0f, text);
   }
@@ -239,8 +255,13 @@ void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
 // the colour-fill contents show; the field itself is painted by the drawing view.
 void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColour = false) {
   const float height = 400.0f;
-  const std::vector<float> v = fem.NodeValues(kind);
+  // The values the field file holds: a pressure head of about zero is lifted,
+  // so that the zero level does not run through nodes.
+  std::vector<float> v = fem.NodeValues(kind);
   if (v.empty()) return;
+  if (kind == 0)
+    for (float& x : v)
+      if (std::fabs(x) < 0.001f) x = 0.0001f;
   const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
   const std::vector<double> levels = MakeContourLevels(*lo, *hi);
   dxf.Push_ENV();
@@ -251,8 +272,10 @@ void DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColo
       for (size_t k = 0; k + 1 < line.size(); ++k)
         dxf.Draw_Line(line[k].first * kDrawScale, line[k].second * kDrawScale, line[k + 1].first * kDrawScale,
                       line[k + 1].second * kDrawScale);
-      if (line.size() > 2) {
-        const size_t m = (line.size() - 1) / 2;
+      // The label sits on the middle segment counted from the line's start;
+      // a line of two points has none.
+      const size_t m = line.size() / 2;
+      if (m + 1 < line.size()) {
         std::snprintf(text, sizeof text, "%.1f", levels[s]);
         dxf.Draw_Text((line[m].first + line[m + 1].first) / 2 * kDrawScale,
                       (line[m].second + line[m + 1].second) / 2 * kDrawScale, height, 0.0f, text);
@@ -274,6 +297,16 @@ void DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
     float cx = 0, cy = 0;
     for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
     const float x0 = cx * kDrawScale, y0 = cy * kDrawScale;
+    // A short arrow's head takes at most its front half.
+    const float len = std::hypot(F * e.m_fVx, F * e.m_fVy);
+    if (dxf.m_fArrowLen > len / 2) {
+      dxf.Push_ENV();
+      dxf.m_fArrowLen = len / 2;
+      dxf.m_fArrowWidth = dxf.m_fArrowLen * 0.8f / 2.5f;
+      dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
+      dxf.Pop_ENV();
+      continue;
+    }
     dxf.DrawLineArrow(x0, y0, x0 + F * e.m_fVx, y0 + F * e.m_fVy);
   }
   dxf.Pop_ENV();

@@ -1,6 +1,7 @@
 #include "PorflowFem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -664,9 +665,12 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
       fixed.assign(n, 0);
       for (int i = 0; i < n; ++i) {
         CPorflowNode& nd = m_aNode[i];
+        // Asked before the kind: a head fallen below the node has just made
+        // it a possible seepage point, free unless it is fixed.
+        const double v = step ? nd.GetHead(t1) : nd.m_fValue;
         if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
         fixed[i] = 1;
-        fixedValue[i] = nd.m_nFixed ? nd.m_fy : (step ? nd.GetHead(t1) : nd.m_fValue);
+        fixedValue[i] = nd.m_nFixed ? nd.m_fy : v;
       }
       s.FixSparse(fixed, fixedValue, m_dH.data());
     } else {
@@ -945,57 +949,83 @@ std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
 }
 
 std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<float>& values, float z) const {
-  // A level through a node passes just beside it.
+  const float tol = 0.001f;
+  const int E = static_cast<int>(m_aEle.size());
   std::vector<float> val = values;
-  for (float& v : val)
-    if (std::fabs(v - z) < 0.001f && v != 0.0f) v *= 1.00001f;
-  auto above = [&](int no) { return val[no - 1] > z; };
-  using Key = std::pair<int, int>;
-  std::map<Key, std::pair<float, float>> point;
-  std::map<Key, std::vector<Key>> links;
-  for (const CPorflowElement& e : m_aEle) {
-    std::vector<Key> cut;
-    for (int k = 0; k < 3; ++k) {
-      const int a = e.m_nNode[k], b = e.m_nNode[(k + 1) % 3];
-      if (above(a) == above(b)) continue;
-      const Key key{std::min(a, b), std::max(a, b)};
-      const CPorflowNode& na = m_aNode[key.first - 1];
-      const CPorflowNode& nb = m_aNode[key.second - 1];
-      const float qa = val[key.first - 1], qb = val[key.second - 1];
-      const float t = (z - qa) / (qb - qa);
-      point[key] = {na.m_fx + t * (nb.m_fx - na.m_fx), na.m_fy + t * (nb.m_fy - na.m_fy)};
-      cut.push_back(key);
+  // Per triangle its two crossed edges, each as its two node numbers in the
+  // triangle's edge order, and its state: 0 out, 1 a line starts at its
+  // boundary edge, 2 an inner crossing.
+  std::vector<std::array<int, 4>> cross(E, {0, 0, 0, 0});
+  std::vector<int> state(E, 0);
+  for (int j = 0; j < E; ++j) {
+    const int* nd = m_aEle[j].m_nNode;
+    float& va = val[nd[0] - 1];
+    float& vb = val[nd[1] - 1];
+    float& vc = val[nd[2] - 1];
+    // A flat triangle carries no line.
+    if (!(std::fabs(va - vb) >= tol || std::fabs(vb - vc) >= tol)) continue;
+    // A level through a corner passes just beside it.
+    for (float* v : {&va, &vb, &vc})
+      if (std::fabs(*v - z) < tol) *v *= 1.00001f;
+    int found = 0;
+    for (int k = 0; k < 3 && found < 3; ++k) {
+      const int p = nd[k], q = nd[(k + 1) % 3];
+      if ((z - val[p - 1]) * (z - val[q - 1]) < 0) {
+        if (found < 2) cross[j][2 * found] = p, cross[j][2 * found + 1] = q;
+        ++found;
+      }
     }
-    if (cut.size() == 2) {
-      links[cut[0]].push_back(cut[1]);
-      links[cut[1]].push_back(cut[0]);
+    if (found > 2) {
+      tell_error1(301, "等值线数据文件有错 !");
+      return {};
+    }
+    state[j] = found == 2 ? 2 : 0;
+  }
+  // The triangles on each edge, lowest number first.
+  std::map<std::pair<int, int>, std::vector<int>> onEdge;
+  auto key = [](int p, int q) { return std::make_pair(std::min(p, q), std::max(p, q)); };
+  for (int j = 0; j < E; ++j)
+    for (int k = 0; k < 3; ++k) onEdge[key(m_aEle[j].m_nNode[k], m_aEle[j].m_nNode[(k + 1) % 3])].push_back(j);
+  auto onBoundary = [&](int j, int p, int q) {
+    int active = 0;
+    for (int t : onEdge[key(p, q)]) active += state[t] != 0;
+    return active == 1;
+  };
+  for (int j = 0; j < E; ++j) {
+    if (state[j] != 2) continue;
+    if (onBoundary(j, cross[j][0], cross[j][1])) {
+      state[j] = 1;
+    } else if (onBoundary(j, cross[j][2], cross[j][3])) {
+      std::swap(cross[j][0], cross[j][2]), std::swap(cross[j][1], cross[j][3]);
+      state[j] = 1;
     }
   }
-  std::vector<Polyline> lines;
-  std::map<Key, int> done;
-  auto walk = [&](Key start) {
-    Polyline line;
-    Key prev{-1, -1}, cur = start;
-    while (true) {
-      done[cur] = 1;
-      line.push_back(point[cur]);
-      Key next{-1, -1};
-      for (const Key& k : links[cur])
-        if (k != prev && !done.count(k)) {
-          next = k;
-          break;
-        }
-      if (next.first < 0) break;
-      prev = cur, cur = next;
-    }
-    // A closed contour repeats its first point.
-    for (const Key& k : links[cur])
-      if (k == start && line.size() > 2) line.push_back(point[start]);
-    lines.push_back(line);
+  auto at = [&](int p, int q) {
+    const CPorflowNode& a = m_aNode[p - 1];
+    const CPorflowNode& b = m_aNode[q - 1];
+    const float f = (z - val[p - 1]) / (val[q - 1] - val[p - 1]);
+    return std::make_pair(a.m_fx + (b.m_fx - a.m_fx) * f, a.m_fy + (b.m_fy - a.m_fy) * f);
   };
-  for (const auto& [key, to] : links)
-    if (to.size() == 1 && !done.count(key)) walk(key);
-  for (const auto& [key, to] : links)
-    if (!done.count(key)) walk(key);
+  std::vector<Polyline> lines;
+  for (int pass = 1; pass <= 2; ++pass)
+    for (int j = 0; j < E; ++j) {
+      if (state[j] != pass) continue;
+      Polyline line{at(cross[j][0], cross[j][1])};
+      int p = cross[j][0], q = cross[j][1];
+      while (true) {
+        int next = -1, side = 0;
+        for (int t : onEdge[key(p, q)]) {
+          if (state[t] == 0) continue;
+          if (key(cross[t][0], cross[t][1]) == key(p, q)) next = t, side = 0;
+          else if (key(cross[t][2], cross[t][3]) == key(p, q)) next = t, side = 1;
+          if (next >= 0) break;
+        }
+        if (next < 0) break;
+        p = cross[next][side ? 0 : 2], q = cross[next][side ? 1 : 3];
+        line.push_back(at(p, q));
+        state[next] = 0;
+      }
+      if (line.size() >= 2) lines.push_back(line);
+    }
   return lines;
 }

@@ -77,3 +77,46 @@ TEST_F(FlowNet, LinesStayInTheSaturatedZoneAndPathsFollowTheFlow) {
   EXPECT_TRUE(TraceFlowPath(fem, 8.0f, 7.5f, 0.05f).empty()) << "above the phreatic surface";
   EXPECT_TRUE(TraceFlowPath(fem, -1.0f, 1.0f, 0.05f).empty()) << "outside the mesh";
 }
+
+// Contour lines are followed from triangle to triangle in the mesh's order:
+// an open line from the boundary edge of the lowest-numbered triangle it
+// touches, a closed one back to its first point; a triangle whose corners
+// differ by less than a millimetre carries no line.
+TEST(ContourTracing, LinesFollowTheTrianglesInTheirOrder) {
+  auto d = porflow_test::Block(4.0f, 4.0f, 1.0f, 1.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  const size_t N = fem.m_aNode.size();
+  auto field = [&](auto f) {
+    std::vector<float> v(N);
+    for (size_t i = 0; i < N; ++i) v[i] = f(fem.m_aNode[i].m_fx, fem.m_aNode[i].m_fy);
+    return v;
+  };
+  // x = 1.5 from bottom to top: the first triangle that holds a crossed
+  // boundary edge decides where the line starts.
+  const auto open = fem.TraceLevel(field([](float x, float) { return x; }), 1.5f);
+  ASSERT_EQ(open.size(), 1u);
+  float startY = -1;
+  for (const CPorflowElement& e : fem.m_aEle) {
+    int bottom = 0, top = 0, left = 0;
+    for (int k = 0; k < 3; ++k) {
+      const CPorflowNode& n = fem.m_aNode[e.m_nNode[k] - 1];
+      bottom += n.m_fy == 0.0f, top += n.m_fy == 4.0f, left += n.m_fx < 1.5f;
+    }
+    if (left == 0 || left == 3 || (bottom < 2 && top < 2)) continue;
+    startY = bottom >= 2 ? 0.0f : 4.0f;
+    break;
+  }
+  EXPECT_FLOAT_EQ(open.front().front().first, 1.5f);
+  EXPECT_FLOAT_EQ(open.front().front().second, startY);
+  EXPECT_FLOAT_EQ(open.front().back().second, 4.0f - startY);
+
+  const auto closed = fem.TraceLevel(field([](float x, float y) { return -((x - 2) * (x - 2) + (y - 2) * (y - 2)); }),
+                                     -1.5f);
+  ASSERT_EQ(closed.size(), 1u);
+  ASSERT_GT(closed.front().size(), 3u);
+  EXPECT_EQ(closed.front().front(), closed.front().back());
+
+  const auto flat = fem.TraceLevel(field([](float x, float) { return 0.0002f * x; }), 0.0003f);
+  EXPECT_TRUE(flat.empty()) << "values within 0.001 across every triangle";
+}

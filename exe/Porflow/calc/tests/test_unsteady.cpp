@@ -14,6 +14,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "meshx/sparse_cholesky.h"
 #include "mfc/msgbox.h"
 #include "porflow_fixtures.h"
 #include "suite/test_support.h"
@@ -242,5 +243,140 @@ TEST(Unsteady, StepDrawingsShowOneContentOrEveryStepsPhreaticLine) {
   CBase_SGT missing;
   EXPECT_EQ(DrawYXYStepResult(1, 0, missing, *d, dir.File("none.OUT")), 1);
   EXPECT_EQ(missing.m_pHead, nullptr) << "nothing loaded, nothing drawn";
+  G_strWorkPath = saved;
+}
+
+// A reservoir drawn down below the upstream face leaves those face nodes free
+// for the step (they may seep, they are not held at their elevation): both
+// solvers must see the same system from the first iteration of the step on.
+TEST(Unsteady, DrawdownFreesTheFaceNodesWithEitherSolver) {
+  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
+  auto d = porflow_test::Dam(0.5f);
+  d->m_nType = 1;
+  d->m_nInitMethod = 1;
+  d->m_nTimeSegment = 1;
+  d->m_Time[0] = {1.0f, 1, 1};
+  CYXYMianBianJie& f = d->m_Face[0];
+  f.m_nTime = 1;
+  f.m_nCurve = 2;
+  f.m_fTime[0] = 0, f.m_fValue1[0] = 0;
+  f.m_fTime[1] = 1, f.m_fValue1[1] = -2.0f;
+  d->m_fTolerance = 0.5f;
+  CPorflowFem sparse, skyline;
+  sparse.m_nSparseMinNodes = 1;
+  skyline.m_bSkylineOnly = true;
+  sparse.Form_Model(d.get());
+  skyline.Form_Model(d.get());
+  CPorflowResultFile a, b;
+  ASSERT_EQ(sparse.Calculate_Unsteady(a), 1);
+  ASSERT_EQ(skyline.Calculate_Unsteady(b), 1);
+  EXPECT_EQ(sparse.m_nIterations, skyline.m_nIterations);
+  ASSERT_EQ(sparse.m_aNode.size(), skyline.m_aNode.size());
+  int switched = 0;
+  for (size_t i = 0; i < sparse.m_aNode.size(); ++i) {
+    EXPECT_NEAR(sparse.m_dH[i], skyline.m_dH[i], 1e-7) << "node " << i + 1;
+    EXPECT_EQ(sparse.m_aNode[i].m_nKind, skyline.m_aNode[i].m_nKind) << "node " << i + 1;
+    switched += skyline.m_aNode[i].m_fx == 0.0f && skyline.m_aNode[i].m_fy > 4.001f &&
+                skyline.m_aNode[i].m_fy < 6.0f && skyline.m_aNode[i].m_nKind == kBoundSeepage;
+  }
+  EXPECT_GT(switched, 0) << "the face above the lowered water seeps";
+}
+
+// Each contour's value label sits on segment n/2 of its n points, counted
+// from where the line starts.
+TEST(Unsteady, ContourLabelsSitOnTheMiddleSegmentFromTheStart) {
+  suite_test::TempDir dir("porflow_labels");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("l_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  CBase_SGT dxf;
+  ASSERT_EQ(DrawYXYStepResult(1, 4, dxf, *d, path), 1);
+  std::vector<std::pair<float, float>> labels;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    if (const auto* t = dynamic_cast<const DxfText*>(e); t && t->m_fHeight == 400.0f) labels.push_back({t->m_fX, t->m_fY});
+  const std::vector<float> v = fem.NodeValues(1);
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  size_t expected = 0, evenLines = 0;
+  for (double level : MakeContourLevels(*lo, *hi))
+    for (const auto& line : fem.TraceLevel(v, static_cast<float>(level))) {
+      const size_t m = line.size() / 2;
+      if (m + 1 >= line.size()) continue;
+      ++expected;
+      evenLines += line.size() % 2 == 0;
+      const float x = (line[m].first + line[m + 1].first) / 2 * 1000, y = (line[m].second + line[m + 1].second) / 2 * 1000;
+      bool found = false;
+      for (const auto& p : labels) found = found || (std::fabs(p.first - x) < 0.5f && std::fabs(p.second - y) < 0.5f);
+      EXPECT_TRUE(found) << "label of level " << level << " at " << x << ", " << y;
+    }
+  EXPECT_EQ(labels.size(), expected);
+  EXPECT_GT(evenLines, 0u) << "the fixture needs a line of an even point count";
+  G_strWorkPath = saved;
+}
+
+// The mesh drawing gives each element a 3-D face through its corners.
+TEST(Unsteady, MeshDrawingFacesEveryElement) {
+  suite_test::TempDir dir("porflow_mesh_faces");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("m_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  CBase_SGT dxf;
+  ASSERT_EQ(DrawYXYStepResult(1, 0, dxf, *d, path), 1);
+  size_t faces = 0;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+    const auto* f = dynamic_cast<const DxfSolid*>(e);
+    if (!f || e->m_nType != DXF_3DFACE) continue;
+    ++faces;
+    EXPECT_EQ(f->m_fX[2], f->m_fX[3]);
+    EXPECT_EQ(f->m_fY[2], f->m_fY[3]);
+    EXPECT_EQ(e->m_nColor, 8);
+  }
+  EXPECT_EQ(faces, fem.m_aEle.size());
+  G_strWorkPath = saved;
+}
+
+// A velocity arrow shorter than twice the pen's head length keeps its head
+// within its front half; the pen's own head size is left as it was.
+TEST(Unsteady, ShortVelocityArrowsKeepTheirHeadsInTheirFrontHalf) {
+  suite_test::TempDir dir("porflow_arrows");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  d->m_fMeshLength = 0.25f;  // arrows of at most 300 drawing units, heads of 300
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("a_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  CBase_SGT dxf;
+  const float head = dxf.m_fArrowLen;
+  ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
+  EXPECT_EQ(dxf.m_fArrowLen, head);
+  // Each arrow is its shaft line followed by its solid head.
+  size_t heads = 0;
+  const DxfLine* shaft = nullptr;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+    if (const auto* l = dynamic_cast<const DxfLine*>(e)) shaft = l;
+    const auto* s = dynamic_cast<const DxfSolid*>(e);
+    if (!s || e->m_nType != DXF_SOLID || !shaft) continue;
+    ++heads;
+    const float len = std::hypot(shaft->m_fX2 - shaft->m_fX1, shaft->m_fY2 - shaft->m_fY1);
+    const float back = std::hypot(s->m_fX[0] - (s->m_fX[1] + s->m_fX[2]) / 2, s->m_fY[0] - (s->m_fY[1] + s->m_fY[2]) / 2);
+    EXPECT_LE(back, len / 2 + 0.01f) << "head of an arrow " << len << " long";
+    shaft = nullptr;
+  }
+  EXPECT_GT(heads, 0u);
   G_strWorkPath = saved;
 }
