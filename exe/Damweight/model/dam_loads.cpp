@@ -554,6 +554,10 @@ int CDamData::GetWavePressureFigure(float fH, float gw, float zw, float h1, floa
   if (fH < 0 || fH > m_fDamHeight || zw > m_fCrestElev || zw + hz + h1 < ys) return 0;
   std::vector<float> dy, dp;
   WaveDiagram(*this, gw, zw, h1, Lm, hz, Hcr, dy, dp);
+  // The breaking diagram tops out at the wave crest, below the set-up top the
+  // entry test admits; clipping above it would carry the first segment on
+  // into a suction.
+  if (ys > dy.front()) return 0;
   const int m = static_cast<int>(dy.size()) - 1;
   const float f = std::max(ys, dy[static_cast<size_t>(m)]);
   int k = -1;

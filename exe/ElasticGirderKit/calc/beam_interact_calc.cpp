@@ -44,6 +44,22 @@ int BuildResultPositions(const CBeamSpanEx& span, float minElementLength, std::v
   return 1;
 }
 
+namespace {
+
+// A force stands at the position s (fraction of the span): a point force, or
+// an end of a partial linear load, within 1e-4 of it.
+bool ForceStandsAt(const CBeamSpanEx& span, float s) {
+  const float L = span.length;
+  if (!(L >= 1e-6f)) return false;
+  for (const auto& l : span.loads) {
+    if (l->kind == 0 && std::fabs(l->X1 / L - s) < 1e-4f) return true;
+    if (l->kind == 5 && (std::fabs(l->X1 / L - s) < 1e-4f || std::fabs((l->X1 + l->X2) / L - s) < 1e-4f)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 float ReactionAt(const std::vector<float>& nodeX, const std::vector<float>& nodeP, float x) {
   const size_t n = std::min(nodeX.size(), nodeP.size());
   for (size_t k = 0; k < n; ++k)
@@ -272,6 +288,9 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
         for (float q : pt.shear)
           if (std::fabs(q) > std::fabs(res.shear[t])) res.shear[t] = q;
       }
+      // Without a force at the point the two element ends differ only by the
+      // discretisation: the point carries their mean.
+      if (!ForceStandsAt(item.spans[s], positions[s][i])) pt.shear[0] = pt.shear[1] = (pt.shear[0] + pt.shear[1]) / 2;
       res.points.push_back(pt);
     }
   }

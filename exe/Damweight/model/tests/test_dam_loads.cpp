@@ -293,6 +293,28 @@ TEST(DamWaves, DeepWaterPressureOnTheUpstreamFace) {
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetLangYL, 70).Fx, 0);
 }
 
+// A breaking wave's diagram starts at the wave crest, below the set-up top
+// that admits a section: above its crest a section gets nothing, not a
+// pressure carried on past the diagram's top.
+TEST(DamWaves, BreakingWaveActsOnlyBelowItsCrest) {
+  const CDamData d = Dam();
+  // Still water at 110 m over the base at 50 m; a critical depth above 60 m breaks the wave.
+  const float gw = 10, zw = 110, h1 = 2, Lm = 30, hz = 1, Hcr = 100;
+  struct Case {
+    float fH;
+    int result, n;
+  } cases[] = {{6.5f, 0, 0},  // above the set-up top
+               {7.5f, 0, 0},  // between the set-up top and the crest
+               {9, 1, 1}};    // under the crest, above still water
+  for (const Case& c : cases) {
+    int n = -1;
+    std::vector<float> y, p;
+    EXPECT_EQ(d.GetWavePressureFigure(c.fH, gw, zw, h1, Lm, hz, Hcr, n, y, p), c.result) << c.fH;
+    EXPECT_EQ(n, c.n) << c.fH;
+    for (float v : p) EXPECT_GE(v, 0) << c.fH;
+  }
+}
+
 // Inputs that give no wave are refused with a message instead of a wave of
 // NaN: the hill-plain site at 50 m/s would be steeper than a wave can be.
 TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {

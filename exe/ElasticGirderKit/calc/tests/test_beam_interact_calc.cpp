@@ -138,6 +138,31 @@ TEST(InteractCalculation, LongBeamMatchesHetenyi) {
   EXPECT_NEAR(r.spans[0].positiveMoment[1], P / (4 * beta), 0.01 * P / (4 * beta));
 }
 
+// Left and right shears differ only where a force stands (a point force, or
+// an end of a partial linear load); elsewhere the point carries one shear,
+// the mean of the two elements' ends, as the books print it.
+TEST(InteractCalculation, ShearsSplitOnlyWhereAForceStands) {
+  CBeamInteractItem item;
+  item.leftSupport = item.rightSupport = 0;
+  item.base.minElementLength = 0.5f;
+  item.spans[0].length = 20;
+  AddLoad(item.spans[0], 0, 500, 0, 10, 0, 0);   // force at mid-span
+  AddLoad(item.spans[0], 1, 300, 0, 4, 0, 0);    // couple at 4 m
+  AddLoad(item.spans[0], 5, 40, 80, 13, 3, 0);   // partial linear load 13 .. 16 m
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  int split = 0;
+  for (const auto& pt : r.spans[0].points) {
+    const bool force = std::fabs(pt.x - 10) < 1e-4 || std::fabs(pt.x - 13) < 1e-4 || std::fabs(pt.x - 16) < 1e-4;
+    if (force) {
+      split += pt.shear[0] != pt.shear[1];
+      continue;
+    }
+    EXPECT_EQ(pt.shear[0], pt.shear[1]) << pt.x;
+  }
+  EXPECT_GE(split, 1) << "the force at mid-span keeps its jump";
+}
+
 class InteractModels : public ::testing::TestWithParam<int> {};
 
 // Two spans on each foundation model: the reactions carry every load, and a
