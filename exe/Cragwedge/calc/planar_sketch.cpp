@@ -261,6 +261,10 @@ void CRockPlaneItem::DrawLoads(CBase_SGT* c, float right) {
   DrawLoadArrows(c, x * k, y * k, m_fPx, m_fPy, m_fSymbolSize);
   if (m_nMethod == 2 && m_fQ >= 1e-6f) {
     c->SetCurColor("4");
+    // Heads sized by the sketch's symbols: the canvas's default heads would
+    // swamp a surcharge band only two symbols high.
+    c->m_fArrowLen = 0.6f * m_fSymbolSize;
+    c->m_fArrowWidth = 0.3f * m_fSymbolSize;
     const float xc = SumSegmentWidths(), H = m_fSlopeHeight;
     const float dz = 2 * m_fSymbolSize / k, s = 5 * m_fSymbolSize / k;
     c->Draw_Line(xc * k, (H + dz) * k, right * k, (H + dz) * k, 1.0f);

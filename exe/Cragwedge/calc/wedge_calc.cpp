@@ -167,17 +167,17 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
     std::fprintf(fp, "αi：                %10.3f(°)\n", W.alphaI);
   }
 
+  // The book keeps each finding of the check as it is made, so a refused crack
+  // still shows that the wedge itself was formed.
+  if (fp) std::fprintf(fp, "\n七、检查楔形体的几何形状\n");
   if (!(W.p * i.z >= kZero && eta * W.q * i.z >= kZero)) return Refuse("错误：不能形成楔体，停止计算！");
+  if (fp) std::fprintf(fp, "形成楔形体！\n");
   if (crack) {
     const float mh = W.m * W.h;
     if (crackDegenerate || eta * W.eps * W.q5 * i.z < 0 || W.h5 < 0 || std::fabs(W.m5 * W.h5 / mh) > 1.0f ||
         std::fabs(W.n * W.q5 * W.m5 * W.h5 / (W.n5 * W.q * mh)) > 1.0f)
       return Refuse("错误：张裂缝不成立，停止计算！");
-  }
-  if (fp) {
-    std::fprintf(fp, "\n七、检查楔形体的几何形状\n");
-    std::fprintf(fp, "形成楔形体！\n");
-    if (crack) std::fprintf(fp, "形成张裂隙面！\n");
+    if (fp) std::fprintf(fp, "形成张裂隙面！\n");
   }
 
   const float m = W.m, m5 = W.m5, n = W.n, n5 = W.n5, p = std::fabs(W.p), q = W.q, q5 = W.q5, h = W.h, h5 = W.h5;

@@ -191,6 +191,34 @@ TEST(PlanarSketch, TextsAndMarksStandInProportionToTheSlope) {
   }
 }
 
+// The surcharge arrows stand in proportion to the sketch's symbols, not at the
+// canvas's default head size, and leave the canvas's own size as it was.
+TEST(PlanarSketch, SurchargeArrowHeadsFollowTheSymbolSize) {
+  CRockPlaneItem item;
+  item.m_nMethod = 2;
+  item.m_fQ = 100;
+  item.m_fDrawScale = 100;
+  item.m_fSymbolSize = 50;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  const float arrowLen = c.m_fArrowLen, arrowWidth = c.m_fArrowWidth;
+  item.DrawLoads(&c, item.SumSegmentWidths() + 20);
+  int heads = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    const auto* s = dynamic_cast<const DxfSolid*>(e);
+    if (!s) continue;
+    ++heads;
+    const float bx = (s->m_fX[1] + s->m_fX[2]) / 2, by = (s->m_fY[1] + s->m_fY[2]) / 2;
+    EXPECT_NEAR(std::hypot(s->m_fX[0] - bx, s->m_fY[0] - by), 0.6f * 50, 1e-3f);
+    EXPECT_NEAR(std::hypot(s->m_fX[1] - s->m_fX[2], s->m_fY[1] - s->m_fY[2]), 0.3f * 50, 1e-3f);
+  }
+  EXPECT_GE(heads, 2);
+  EXPECT_EQ(c.m_fArrowLen, arrowLen);
+  EXPECT_EQ(c.m_fArrowWidth, arrowWidth);
+}
+
 TEST(RockPressure, AtRestPressureIsHalfGammaHSquaredK0) {
   CRockPlaneItem item;
   item.m_nMethod = 1;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -530,6 +531,29 @@ TEST(WedgeTargets, LeastFactorUnderAGivenLoad) {
 }
 
 // ------------------------------------------------------------------ failures
+
+// The geometry check writes each finding as it is made: a refused wedge leaves
+// the check's heading only, a refused crack also the formed wedge.
+TEST(WedgeBook, RefusedCheckLeavesWhatWasFoundBeforeIt) {
+  struct Case {
+    const char* name;
+    std::function<void(CRockWedgeItem&)> change;
+    bool wedge;
+  };
+  const Case cases[] = {
+      {"overhanging face", [](CRockWedgeItem& i) { i.m_bOverhang = 1; }, false},
+      {"crack beyond the line of intersection", [](CRockWedgeItem& i) { i.m_bCrack = 1, i.m_fL = 230; }, true},
+  };
+  for (const Case& c : cases) {
+    CRockWedgeItem item;
+    c.change(item);
+    const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+    const size_t at = book.find("\n七、检查楔形体的几何形状\n");
+    ASSERT_NE(at, std::string::npos) << c.name;
+    const std::string tail = book.substr(at + std::strlen("\n七、检查楔形体的几何形状\n"));
+    EXPECT_EQ(tail, c.wedge ? "形成楔形体！\n" : "") << c.name;
+  }
+}
 
 TEST(WedgeFailures, ACalculationWithoutAnAnswerFails) {
   // No wedge is formed: every target fails, and the book has no step 十.
