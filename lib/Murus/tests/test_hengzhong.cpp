@@ -674,3 +674,42 @@ TEST(BalanceWeightStatics, AResultantBeyondTheToeFailsTheBearingInsteadOfPassing
   EXPECT_NE(text.find("地基承载力验算不满足"), std::string::npos);
   EXPECT_EQ(text.find("墙趾处地基承载力验算满足"), std::string::npos) << text;
 }
+
+// Under the highway rules sliding and overturning also answer the stability equations: the
+// weights at 1.1 and 0.8 against the thrust at its factor (1 here), by hand for a dry wall on a
+// level base; a failed equation fails the check whatever its factor says.
+TEST(BalanceWeightStatics, HighwayStabilityEquationsByHand) {
+  wall_test::WorkFolder work;
+  for (const float mu : {0.5f, 0.2f}) {
+    Wall d;
+    d.mu = mu;
+    const Hand h(d);
+    CDTQ_HengZhong w = Model(d);
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1;
+    for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+    w.m_ZuHe[0].m_fZuHeXiShu = 1;
+    CDTQ_JiSuan_HengZhong j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const float Ex = h.Ex1 + h.Ex2, slide = 1.1f * h.N() * mu - Ex, turn = 0.8f * h.Mr() - h.Mo();
+    EXPECT_NEAR(j.m_fHuaYiFC[0], slide, 3e-3 * std::fabs(slide) + 0.05) << mu;
+    EXPECT_NEAR(j.m_fQingFuFC[0], turn, 3e-3 * std::fabs(turn) + 0.05);
+    EXPECT_NE(book.find(slide > 0 ? "    滑动稳定方程满足: 方程值 = " : "    滑动稳定方程不满足: 方程值 = "),
+              std::string::npos)
+        << mu;
+    EXPECT_NE(book.find(turn > 0 ? "    倾覆稳定方程满足: 方程值 = " : "    倾覆稳定方程不满足: 方程值 = "),
+              std::string::npos);
+    if (turn <= 0) {
+      EXPECT_EQ(j.m_bQingFu_GK[0], 0);
+    }
+    if (slide <= 0) {
+      EXPECT_EQ(j.m_bHuaYi_GK[0], 0);
+    }
+  }
+  // Off the highway rules no equation is written.
+  CDTQ_JiSuan_HengZhong g;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, g, Model(Wall{}), result);
+  EXPECT_EQ(book.find("稳定方程"), std::string::npos);
+}
