@@ -764,14 +764,15 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM[k] = 0;
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   JM_Common(k, B1, e1, N, std::max(0.0f, Ex1 + Es - wx + ad.Xa - N * fm) / B1, f);
-  // The oblique plane of least resistance through the face-side edge.
+  // The oblique plane of least resistance through the face-side edge; the upper wall's own
+  // seismic force drives it as it drives the horizontal section.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
   const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
   const float C = ta * N + Ex1 - G0, D = ta * Ex1 - N, t0 = (fm * D + C) / (D - fm * C);
   const float tb = -t0 + std::sqrt(t0 * t0 + 1), beta = std::atan(tb), cb = std::cos(beta);
   if (f) fprintf_stored(f, "    验算斜截面与水平面的夹角 = %.3f(度)\n", beta * 180 / kPi);
   const float tauB =
-      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + ad.Xa) + (tb - fm) * N) + (tb - fm) * tb * G0);
+      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + Es + ad.Xa) + (tb - fm) * N) + (tb - fm) * tb * G0);
   const float jian = m_fRY_Jian * m_fTiGao_Jian;
   m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
   m_bJM_XieJian[k] = tauB <= jian;

@@ -713,3 +713,38 @@ TEST(BalanceWeightStatics, HighwayStabilityEquationsByHand) {
   const std::string book = wall_test::CalculateBook(work, g, Model(Wall{}), result);
   EXPECT_EQ(book.find("稳定方程"), std::string::npos);
 }
+
+// The oblique plane through the upper wall's face-side edge is driven by what drives its foot:
+// in the seismic combination the upper wall's own seismic force joins the thrust there too. A dry
+// wall with a vertical face and back, so N = Ws and the drive Ex1 + Es = τ·B1 + N·fm.
+TEST(BalanceWeightSections, TheSeismicForceDrivesTheObliquePlaneOfTheUpperWall) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_HengZhong j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  // The first section of the seismic combination is the upper wall's.
+  const char* const key = "验算截面以上地震力=";
+  const size_t at = book.find(key);
+  ASSERT_NE(at, std::string::npos);
+  const float Es[2] = {0, std::stof(book.substr(at + std::strlen(key)))};
+  ASSERT_GT(Es[1], 1);
+  const float B1 = d.b, N = d.gw * d.b * d.H1, fm = w.m_fQiTiMoCa, G0 = 0.5f * d.gw * B1 * B1;
+  float drive[2];
+  for (int z = 0; z < 2; ++z) {
+    const float tau = j.m_fZuHe_JM_Jian[z][0];
+    ASSERT_GT(tau, 0) << z;  // the drive exceeds the friction, so it can be read back
+    drive[z] = tau * B1 + N * fm;
+    // The plane itself is found from the thrust alone.
+    const float C = drive[z] - Es[z] - G0, D = -N, t0 = (fm * D + C) / (D - fm * C);
+    const float tb = -t0 + std::sqrt(t0 * t0 + 1), cb = std::cos(std::atan(tb));
+    const float tauB = cb * cb / B1 * ((1 + fm * tb) * drive[z] + (tb - fm) * N + (tb - fm) * tb * G0);
+    EXPECT_NEAR(j.m_fZuHe_JM_XieJian[z][0], tauB, 2e-3 * std::fabs(tauB) + 0.01) << z;
+  }
+  EXPECT_GT(drive[1], drive[0] + 1);  // the seismic combination's foot carries its own seismic force
+}
