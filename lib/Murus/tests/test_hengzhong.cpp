@@ -707,11 +707,20 @@ TEST(BalanceWeightStatics, HighwayStabilityEquationsByHand) {
       EXPECT_EQ(j.m_bHuaYi_GK[0], 0);
     }
   }
-  // Off the highway rules no equation is written.
-  CDTQ_JiSuan_HengZhong g;
-  int result = 0;
-  const std::string book = wall_test::CalculateBook(work, g, Model(Wall{}), result);
-  EXPECT_EQ(book.find("稳定方程"), std::string::npos);
+  // Off the highway rules, and on them for a wall held by a shear key, no equation is written.
+  CDTQ_HengZhong keyed = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  keyed.m_bTuSun = 1, keyed.m_nTuSunSheJi = 1;
+  keyed.m_nBiaoZhun = BZ_GONGLU, keyed.m_nZuHeNum = 1, keyed.m_fZhongYaoXing = 1;
+  for (int i = 0; i < 9; ++i) keyed.m_ZuHe[0].m_fFenXiang[i] = 1, keyed.m_ZuHe[0].m_bCanYu[i] = 1;
+  keyed.m_ZuHe[0].m_fZuHeXiShu = 1;
+  for (const CDTQ_HengZhong& w : {Model(Wall{}), keyed}) {
+    CDTQ_JiSuan_HengZhong g;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, g, w, result);
+    ASSERT_EQ(result, 1) << g.m_strError.GetString();
+    EXPECT_NE(book.find("滑移力= "), std::string::npos);
+    EXPECT_EQ(book.find("稳定方程"), std::string::npos) << w.m_nBiaoZhun;
+  }
 }
 
 // The oblique plane through the upper wall's face-side edge is driven by what drives its foot:
