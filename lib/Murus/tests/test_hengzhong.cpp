@@ -706,6 +706,9 @@ TEST(BalanceWeightStatics, HighwayStabilityEquationsByHand) {
     if (slide <= 0) {
       EXPECT_EQ(j.m_bHuaYi_GK[0], 0);
     }
+    // The worst results name the combination of the least equation values.
+    EXPECT_NE(book.find("    滑动稳定方程验算最不利为：组合1("), std::string::npos);
+    EXPECT_NE(book.find("    倾覆稳定方程验算最不利为：组合1("), std::string::npos);
   }
   // Off the highway rules, and on them for a wall held by a shear key, no equation is written.
   CDTQ_HengZhong keyed = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
