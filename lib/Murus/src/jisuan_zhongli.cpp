@@ -607,6 +607,14 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
   const float e = 0.5f * B - M / W;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", M / W);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  if (t != 2 && t != 4) {
+    Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+    const float hi = std::max(sT, sH), lo = std::min(sT, sH);
+    if (lo > 0.00001f) Line(m_pFile, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+  }
   m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = W / B, m_fYingLi_Max[k] = std::max(sT, sH);
   // A replaced-fill foundation carries the base on the fill's own capacity.
@@ -615,10 +623,9 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
   const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
   CheckLine(m_pFile, eok,
-            eok ? "    基底偏心距满足: e = %.3f <= %.3f*%.3f = %.3f(m)\n"
-                : "    基底偏心距不满足: e = %.3f > %.3f*%.3f = %.3f(m)\n",
+            eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
             e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
-  Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
   // The verdict is the mechanics' whether or not a book is written.
   // The anchored cap and the steps on rock are judged by the eccentricity (and the width of the
   // lowest step) alone: no bearing of soil is asked of them.

@@ -1063,3 +1063,25 @@ TEST(GravityWall, SlidingLinesInTheBook) {
     for (const char* t : c.hasNot) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
   }
 }
+
+// The base-pressure section in the wall's own order: the forces, the width with the
+// eccentricity, Zn, the pressures with their ratio, then the eccentricity verdict.
+TEST(GravityWall, BasePressureLinesInTheirOrder) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  const size_t from = book.find("(三) 地基应力及偏心距验算");
+  ASSERT_NE(from, std::string::npos);
+  size_t at = from;
+  for (const char* t : {"    作用于基础底的总竖向力 = ", "    基础底面宽度   B  = 2.500 (m) 偏心距 e = ",
+                        "    基础底面合力作用点距离基础趾点的距离 Zn = ", "    基底压应力: 趾部=",
+                        "    最大应力与最小应力之比 = ", "    作用于基底的合力偏心距验算满足:   e="}) {
+    const size_t next = book.find(t, at);
+    ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(from, 1200);
+    at = next;
+  }
+}
