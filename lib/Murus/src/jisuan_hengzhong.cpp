@@ -290,9 +290,14 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
   }
   // Water lifts the wall and the back water drives it; a slab slides with the wall.
-  const float G = m_fW + m_Jc.W + m_fW_Tu - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
-  float T = Ex, R = 0;
-  bool keyed = false;
+  const float G0 = m_fW + m_Jc.W + m_fW_Tu, G = G0 - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ;
+  const float Ex0 = m_fEx_S + m_fEx_XQ, Ex = Ex0 + m_fEs - ShuiPx();
+  const float gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi, ge = m_fFX_DiZhen;
+  // Design values of the water: what lifts the wall and what drives it along a level base.
+  const float Wv = gw * (m_ShuiMian.Py + m_ShuiBei.Py) + gu * m_ShuiDi.Py;
+  const float Wh = gw * (m_ShuiMian.Px + m_ShuiBei.Px);
+  float T = Ex, R = 0, ER = 0, ET = gQ * Ex0;
+  bool keyed = false, level = true;
   m_bTuSunQiangDu_OK = 1;
   using murus::calc::SlideWithAdded;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8, m_fY8);
@@ -306,34 +311,50 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     const int acts = Murus_TuSun(*this, m, f, N, M, m_fX6 - m_fX8, mu, R, Rd, sp);
     if (acts < 0) return 0;
     keyed = acts > 0, m_fTuSun_pp = sp;
-    if (!keyed) m->m_bTuSun = 0;
+    // The key's pressures already hold the water and the added forces.
+    if (keyed) ER = Rd + Wv * mu - ad.Yd * mu;
+    else m->m_bTuSun = 0;
   }
   if (m->m_nJiChuLeiXing == 4) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
     float xj;
     const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
     R = (G + Wj + Ey) * mu, T = Ex - Ng;
+    ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
   } else if (keyed) {
     // The key's pressures already hold the added forces' vertical parts.
     SlideWithAdded(ad, mu, T, R, true);
   } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
+    ER = (1.1f * G0 + gQ * Ey) * mu;
     SlideWithAdded(ad, mu, T, R);
   } else {
     // An inclined base: forces normal to and along it, a passive force in front among them.
+    level = false;
     const float a = std::atan(m->m_fJiDiPoLv), c = std::cos(a), s = std::sin(a);
     const float Gi = G + ad.Y, Exi = Ex + ad.X;
     const float Wn = Gi * c, Wt = Gi * s, En = Ey * c + Exi * s, Et = Exi * c - Ey * s;
+    const bool passive = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
     const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
     if (f) {
       fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a * 180 / kPi);
-      fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-      if (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+      if (passive) {
+        fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+        if (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+      } else {
+        fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+      }
     }
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
     R = std::max(0.0f, R - Ept);
+    // The base's water drives the wall along the base in the design form as it does above.
+    const float Gd = 1.1f * G0 - Wv + ad.Yd, Eyd = gQ * Ey;
+    const float Exd = gQ * Ex0 - Wh - gu * m_ShuiDi.Px + ge * m_fEs + ad.Xd;
+    ER = (Gd * c + Eyd * c + Exd * s) * mu, ET = (Exd * c - Eyd * s) - Gd * s;
+    if (c > 1e-5f) ER /= c, ET /= c;
   }
+  if (level) ER += (ad.Yd - Wv) * mu, ET += ge * m_fEs - Wh + ad.Xd;
   R = std::max(0.0f, R);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / Floor5(T);
@@ -347,10 +368,28 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     m_bHuaYi = 0;
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc;
   m_bHuaYi = m_bHuaYi && m_bTuSunQiangDu_OK;
+  if (sizing) {
+    // The key takes what friction cannot, from the forces of the wall without it.
+    float N, M;
+    Base_NM(m, N, M);
+    Murus_TuSun_SheJi(*this, m, f, m_bHuaYi, Kc, N, M, m_fX6 - m_fX8, m_fEx_S + m_fEx_XQ, m_fEs, ShuiPx());
+  }
+  m_bHuaYi_GK[k] = m_bHuaYi;
+  // A wall held by a shear key answers the key's own check instead.
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    if (f) fprintf_stored(f, "    滑动稳定方程验算：");
+    if (ER - ET > 1e-5f) {
+      CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
+    } else {
+      m_bHuaYi = 0;
+      CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
+    }
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
   m_bHuaYi2 = 1;
-  if (!keyed && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+  const int t = m->m_nJiChuLeiXing;
+  if (!m->m_bTuSun && (t == 0 || t == 1 || t == 3) && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
     float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6);
     const float f2 = Murus_JiDi_MoCa2(*m);
@@ -375,13 +414,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     }
     m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2;
   }
-  m_bHuaYi_GK[k] = m_bHuaYi && m_bHuaYi2;
-  if (sizing) {
-    // The key takes what friction cannot, from the forces of the wall without it.
-    float N, M;
-    Base_NM(m, N, M);
-    Murus_TuSun_SheJi(*this, m, f, m_bHuaYi_GK[k], Kc, N, M, m_fX6 - m_fX8, m_fEx_S + m_fEx_XQ, m_fEs, ShuiPx());
-  }
+  m_bHuaYi_GK[k] = m_bHuaYi_GK[k] && m_bHuaYi2;
   return m_bHuaYi && m_bHuaYi2;
 }
 
@@ -421,19 +454,38 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
   const float Zy3r = t == 4 || t == 2 ? m_fZy_XQ : Zy3;
-  float Mr = (Zw + dx) * m_fW + (Zx + dx) * m_fEy_S + (Zx3 + dx) * m_fEy_XQ + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu +
-             (dx + xj) * Wj + Mmao;
-  float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ + m_fEs * (m_fYs - m_fY8 + dy);
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
-    for (const float v : {w->Px * (w->Yp - m_fY8 + dy), -w->Py * (w->Xp - m_fX8 + dx)}) (v > 0 ? Mr : Mo) += std::fabs(v);
+  const float Ms = (Zw + dx) * m_fW + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu + (dx + xj) * Wj;
+  const float Me = (Zx + dx) * m_fEy_S + (Zx3 + dx) * m_fEy_XQ;
+  float Mr = Ms + Me + Mmao;
+  float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ;
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * Me + Mmao, ET = m_fFX_TuYaLi * Mo;
+  const float zs = m_fYs - m_fY8 + dy;
+  Mo += m_fEs * zs, ET += m_fFX_DiZhen * m_fEs * zs;
+  // Each water component on the side its moment turns the wall; the design form weighs it by its factor.
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
+    const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    for (const float v : {w->Px * (w->Yp - m_fY8 + dy), -w->Py * (w->Xp - m_fX8 + dx)}) {
+      (v > 0 ? Mr : Mo) += std::fabs(v);
+      ET -= g * v;
+    }
+  }
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8 - dx, m_fY8 - dy);
-  Mr += ad.Mr, Mo += ad.Mo;
+  Mr += ad.Mr, Mo += ad.Mo, ER += ad.Mrd, ET += ad.Mod;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
   m_bQingFu = K0 > m_fK0;
   if (m_bQingFu) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
   else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
-  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_bQingFu_GK[k] = m_bQingFu;
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
+    if (ER - ET > 1e-5f) {
+      CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
+    } else {
+      m_bQingFu = 0;
+      CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
+    }
+  }
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = m_bQingFu;
   return m_bQingFu;
 }
 
@@ -713,14 +765,15 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM[k] = 0;
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   JM_Common(k, B1, e1, N, std::max(0.0f, Ex1 + Es - wx + ad.Xa - N * fm) / B1, f);
-  // The oblique plane of least resistance through the face-side edge.
+  // The oblique plane of least resistance through the face-side edge; the upper wall's own
+  // seismic force drives it as it drives the horizontal section.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
   const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
   const float C = ta * N + Ex1 - G0, D = ta * Ex1 - N, t0 = (fm * D + C) / (D - fm * C);
   const float tb = -t0 + std::sqrt(t0 * t0 + 1), beta = std::atan(tb), cb = std::cos(beta);
   if (f) fprintf_stored(f, "    验算斜截面与水平面的夹角 = %.3f(度)\n", beta * 180 / kPi);
   const float tauB =
-      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + ad.Xa) + (tb - fm) * N) + (tb - fm) * tb * G0);
+      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + Es + ad.Xa) + (tb - fm) * N) + (tb - fm) * tb * G0);
   const float jian = m_fRY_Jian * m_fTiGao_Jian;
   m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
   m_bJM_XieJian[k] = tauB <= jian;
@@ -775,6 +828,8 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req;
+  // The equations were answered only by a wall without a shear key.
+  if (!m->m_bTuSun) d.HuaYiFC = m_fHuaYiFC, d.QingFuFC = m_fQingFuFC;
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
   if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
   // The soil plane under an inclined base, where it was checked.

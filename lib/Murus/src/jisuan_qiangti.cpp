@@ -89,9 +89,13 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   const bool block = m_Jc.A > 0;
   const float dx = m_Jc.dx, dy = m_Jc.dy;
   if (f) {
-    fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
-    fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
-    fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
+    if (m_bQingFu_ZwOnly) {
+      fprintf_stored(f, "    相对于墙趾,墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    } else {
+      fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+      fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
+      fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
+    }
     if (!block) {
       fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
     } else {

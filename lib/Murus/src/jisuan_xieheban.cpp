@@ -524,6 +524,7 @@ int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
+  m_bQingFu_ZwOnly = 1;
   return QingFu_JiChuLeiXing(m);
 }
 

@@ -391,7 +391,10 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
     const float V = V0 - SY + a.Y, H = m_fEx_C + E - SX + a.X;
     const float Wn = V * c, Wt = V * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
-    Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    if (m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU)
+      Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    else
+      Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     // A passive force in front, split normal to and along the base.
     const float Epn = a.Epx * s + a.Epy * c, Ept = a.Epx * c - a.Epy * s;
     if (std::fabs(a.Epx) > 0.00001f || std::fabs(a.Epy) > 0.00001f)
@@ -400,13 +403,15 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     R = std::max(0.0f, R - Ept);
   }
   T -= Ng;
-  Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
   m_fKc_GK[m_nCurGK] = Kc;
-  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
-  CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
+  if (T < 0)
+    CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  else
+    CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
   ok = ok && keyOk;  // a key that breaks holds nothing
   // Highway: the stability equation with the partial factors of the combination.
   {
@@ -463,9 +468,11 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
     m_fKc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
-    if (m_fT2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     m_bHuaDong2_OK = m_fKc2 > m_fKc;
-    CheckLine(m_pFile, m_bHuaDong2_OK,
+    if (m_fT2 < 0)
+      CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else
+      CheckLine(m_pFile, m_bHuaDong2_OK,
               m_bHuaDong2_OK ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                              : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
               m_fKc2, m_fKc);
@@ -600,6 +607,14 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
   const float e = 0.5f * B - M / W;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", M / W);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  if (t != 2 && t != 4) {
+    Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+    const float hi = std::max(sT, sH), lo = std::min(sT, sH);
+    if (lo > 0.00001f) Line(m_pFile, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+  }
   m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = W / B, m_fYingLi_Max[k] = std::max(sT, sH);
   // A replaced-fill foundation carries the base on the fill's own capacity.
@@ -608,10 +623,9 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
   const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
   CheckLine(m_pFile, eok,
-            eok ? "    基底偏心距满足: e = %.3f <= %.3f*%.3f = %.3f(m)\n"
-                : "    基底偏心距不满足: e = %.3f > %.3f*%.3f = %.3f(m)\n",
+            eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
             e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
-  Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
   // The verdict is the mechanics' whether or not a book is written.
   // The anchored cap and the steps on rock are judged by the eccentricity (and the width of the
   // lowest step) alone: no bearing of soil is asked of them.

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 std::string ReadBook(const std::string& path) {
@@ -1027,5 +1028,60 @@ TEST(GravityWall, BookOpensWithTheDateTheSketchAndTheWholeEcho) {
     EXPECT_EQ(book.find("    墙身高: 4.000(m)  墙顶宽:"), std::string::npos);  // the old summary line
     const size_t group = book.find("    组合系数: ", first);
     EXPECT_EQ(group != std::string::npos, c.standard == BZ_GONGLU) << c.standard;
+  }
+}
+
+// The sliding lines in the wall's own words: the forces two blanks apart, the satisfied factor
+// after two blanks, the inclined base's components with two blanks before Wt off the railway and
+// highway rules, and a wall pushed toward its fill gets the negative-force note alone.
+TEST(GravityWall, SlidingLinesInTheBook) {
+  struct Case {
+    float baseSlope, push;
+    std::vector<const char*> has, hasNot;
+  } cases[] = {
+      {0, 0, {"    滑移力= 48.000(kN)  抗滑力= ", "    滑移验算满足: Kc =  "}, {"(kN) 抗滑力"}},
+      {0.2f, 0, {"    Wn = ", "(kN)  Wt = "}, {"(kN) Wt = "}},
+      {0, 500, {"    滑移力为负值，不计算抗滑移稳定安全系数！"}, {"滑移验算满足: Kc", "滑移验算不满足: Kc"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = c.baseSlope;
+    if (c.push > 0) {
+      // A push toward the fill at the top outweighs the thrust.
+      w.m_nWaiLiNum = 1;
+      w.m_WaiLi[0].m_fX = 0, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = c.push, w.m_WaiLi[0].m_fJiao = 0;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("(二) 倾覆稳定性验算");
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    for (const char* t : c.has) EXPECT_NE(part.find(t), std::string::npos) << t << "\n" << part;
+    for (const char* t : c.hasNot) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
+  }
+}
+
+// The base-pressure section in the wall's own order: the forces, the width with the
+// eccentricity, Zn, the pressures with their ratio, then the eccentricity verdict.
+TEST(GravityWall, BasePressureLinesInTheirOrder) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  const size_t from = book.find("(三) 地基应力及偏心距验算");
+  ASSERT_NE(from, std::string::npos);
+  size_t at = from;
+  for (const char* t : {"    作用于基础底的总竖向力 = ", "    基础底面宽度   B  = 2.500 (m) 偏心距 e = ",
+                        "    基础底面合力作用点距离基础趾点的距离 Zn = ", "    基底压应力: 趾部=",
+                        "    最大应力与最小应力之比 = ", "    作用于基底的合力偏心距验算满足:   e="}) {
+    const size_t next = book.find(t, at);
+    ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(from, 1200);
+    at = next;
   }
 }

@@ -674,3 +674,89 @@ TEST(BalanceWeightStatics, AResultantBeyondTheToeFailsTheBearingInsteadOfPassing
   EXPECT_NE(text.find("地基承载力验算不满足"), std::string::npos);
   EXPECT_EQ(text.find("墙趾处地基承载力验算满足"), std::string::npos) << text;
 }
+
+// Under the highway rules sliding and overturning also answer the stability equations: the
+// weights at 1.1 and 0.8 against the thrust at its factor (1 here), by hand for a dry wall on a
+// level base; a failed equation fails the check whatever its factor says.
+TEST(BalanceWeightStatics, HighwayStabilityEquationsByHand) {
+  wall_test::WorkFolder work;
+  for (const float mu : {0.5f, 0.2f}) {
+    Wall d;
+    d.mu = mu;
+    const Hand h(d);
+    CDTQ_HengZhong w = Model(d);
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1;
+    for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+    w.m_ZuHe[0].m_fZuHeXiShu = 1;
+    CDTQ_JiSuan_HengZhong j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const float Ex = h.Ex1 + h.Ex2, slide = 1.1f * h.N() * mu - Ex, turn = 0.8f * h.Mr() - h.Mo();
+    EXPECT_NEAR(j.m_fHuaYiFC[0], slide, 3e-3 * std::fabs(slide) + 0.05) << mu;
+    EXPECT_NEAR(j.m_fQingFuFC[0], turn, 3e-3 * std::fabs(turn) + 0.05);
+    EXPECT_NE(book.find(slide > 0 ? "    滑动稳定方程满足: 方程值 = " : "    滑动稳定方程不满足: 方程值 = "),
+              std::string::npos)
+        << mu;
+    EXPECT_NE(book.find(turn > 0 ? "    倾覆稳定方程满足: 方程值 = " : "    倾覆稳定方程不满足: 方程值 = "),
+              std::string::npos);
+    if (turn <= 0) {
+      EXPECT_EQ(j.m_bQingFu_GK[0], 0);
+    }
+    if (slide <= 0) {
+      EXPECT_EQ(j.m_bHuaYi_GK[0], 0);
+    }
+    // The worst results name the combination of the least equation values.
+    EXPECT_NE(book.find("    滑动稳定方程验算最不利为：组合1("), std::string::npos);
+    EXPECT_NE(book.find("    倾覆稳定方程验算最不利为：组合1("), std::string::npos);
+  }
+  // Off the highway rules, and on them for a wall held by a shear key, no equation is written.
+  CDTQ_HengZhong keyed = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  keyed.m_bTuSun = 1, keyed.m_nTuSunSheJi = 1;
+  keyed.m_nBiaoZhun = BZ_GONGLU, keyed.m_nZuHeNum = 1, keyed.m_fZhongYaoXing = 1;
+  for (int i = 0; i < 9; ++i) keyed.m_ZuHe[0].m_fFenXiang[i] = 1, keyed.m_ZuHe[0].m_bCanYu[i] = 1;
+  keyed.m_ZuHe[0].m_fZuHeXiShu = 1;
+  for (const CDTQ_HengZhong& w : {Model(Wall{}), keyed}) {
+    CDTQ_JiSuan_HengZhong g;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, g, w, result);
+    ASSERT_EQ(result, 1) << g.m_strError.GetString();
+    EXPECT_NE(book.find("滑移力= "), std::string::npos);
+    EXPECT_EQ(book.find("稳定方程"), std::string::npos) << w.m_nBiaoZhun;
+  }
+}
+
+// The oblique plane through the upper wall's face-side edge is driven by what drives its foot:
+// in the seismic combination the upper wall's own seismic force joins the thrust there too. A dry
+// wall with a vertical face and back, so N = Ws and the drive Ex1 + Es = τ·B1 + N·fm.
+TEST(BalanceWeightSections, TheSeismicForceDrivesTheObliquePlaneOfTheUpperWall) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_HengZhong j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  // The first section of the seismic combination is the upper wall's.
+  const char* const key = "验算截面以上地震力=";
+  const size_t at = book.find(key);
+  ASSERT_NE(at, std::string::npos);
+  const float Es[2] = {0, std::stof(book.substr(at + std::strlen(key)))};
+  ASSERT_GT(Es[1], 1);
+  const float B1 = d.b, N = d.gw * d.b * d.H1, fm = w.m_fQiTiMoCa, G0 = 0.5f * d.gw * B1 * B1;
+  float drive[2];
+  for (int z = 0; z < 2; ++z) {
+    const float tau = j.m_fZuHe_JM_Jian[z][0];
+    ASSERT_GT(tau, 0) << z;  // the drive exceeds the friction, so it can be read back
+    drive[z] = tau * B1 + N * fm;
+    // The plane itself is found from the thrust alone.
+    const float C = drive[z] - Es[z] - G0, D = -N, t0 = (fm * D + C) / (D - fm * C);
+    const float tb = -t0 + std::sqrt(t0 * t0 + 1), cb = std::cos(std::atan(tb));
+    const float tauB = cb * cb / B1 * ((1 + fm * tb) * drive[z] + (tb - fm) * N + (tb - fm) * tb * G0);
+    EXPECT_NEAR(j.m_fZuHe_JM_XieJian[z][0], tauB, 2e-3 * std::fabs(tauB) + 0.01) << z;
+  }
+  EXPECT_GT(drive[1], drive[0] + 1);  // the seismic combination's foot carries its own seismic force
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -271,4 +272,23 @@ TEST(ReliefShelf, AddedForcesEnterEveryCheckByHand) {
   const float H1 = w.m_fH_Shang, edge = -w.m_fMianPo * H1, N0 = w.m_fQiTi_Gama * (1 + 1.3f) / 2 * H1;
   const float Zn1 = (a.m_fJM_Zn[0] * N0 + V * (0.3f - edge) - P * (H1 - 1)) / (N0 + V);
   EXPECT_NEAR(j.m_fJM_Zn[0], Zn1, 2e-3);
+}
+
+// The thrust below the shelf is four parts, each with its own levers: the overturning check names
+// only the weight's lever, and the sliding heading stands after an empty line.
+TEST(ReliefShelf, TheBookNamesOnlyTheWeightsLeverWhenTheWallTurns) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, Model(), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const size_t turn = book.find("(二) 倾覆稳定性验算\n");
+  ASSERT_NE(turn, std::string::npos);
+  EXPECT_EQ(book.compare(turn + std::strlen("(二) 倾覆稳定性验算\n"), std::strlen("    相对于墙趾,墙身重力的力臂 Zw = "),
+                         "    相对于墙趾,墙身重力的力臂 Zw = "),
+            0);
+  const std::string block = book.substr(turn, book.find("倾覆力矩=", turn) - turn);
+  EXPECT_EQ(block.find("的力臂 Zx"), std::string::npos) << block;
+  EXPECT_EQ(block.find("的力臂 Zy"), std::string::npos);
+  EXPECT_NE(book.find("\n\n(一) 滑动稳定性验算\n"), std::string::npos);
 }

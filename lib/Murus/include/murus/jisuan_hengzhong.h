@@ -88,6 +88,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   CString m_strGK[kMaxGK];
   float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {};
   float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
+  // Resisting minus acting side of the highway stability equations (design values).
+  float m_fHuaYiFC[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
   // Foundation soil sliding with the wall below an inclined base.

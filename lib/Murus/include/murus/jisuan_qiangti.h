@@ -159,6 +159,8 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fZy = 0;  // height of Ex above the toe level
   float m_fZx = 0;  // lever of Ey about the toe
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
+  // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns.
+  int m_bQingFu_ZwOnly = 0;
   float m_fEs = 0, m_fZs = 0;  // seismic force of the combination and its height above the toe level
   FILE* m_pBook = nullptr;
   Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
