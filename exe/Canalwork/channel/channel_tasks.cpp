@@ -224,8 +224,10 @@ int COpenChannelData::CalcDischarge() {
   Book book(*this);
   Head(book, *this);
   book.Line("    渠道底坡：   %g", m_fSlope);
-  Process(book, *this);
+  // A section given slope by slope has no single set of sizes to list: its
+  // book points at the sketch and opens its own process.
   if (m_nSectionKind == 0) return CalcCompoundDischarge(book.fp());
+  Process(book, *this);
   const ChannelElements e = HydraulicElements(MainDims(m_fH0));
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   book.Line("%s", "");

@@ -383,6 +383,33 @@ TEST(ChannelTasks, CompoundDischargeBook) {
   }
 }
 
+// The slope-by-slope book opens with the head, the slope and the method, and
+// refers to the sketch for its sizes: one geometry block, one process heading.
+TEST(ChannelTasks, CompoundDischargeBookOrder) {
+  WorkFolder work;
+  COpenChannelData c = Item(0);
+  c.m_nSectionKind = 0;
+  c.m_fH = 25;
+  c.m_fH0 = 5;
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = book.find(text); at != std::string::npos; at = book.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[几何参数]"), 1u) << book;
+  EXPECT_EQ(count("[ 计算过程 ]"), 1u);
+  EXPECT_EQ(count("[糙率参数]"), 0u);
+  const size_t slope = book.find("    渠道底坡：   ");
+  const size_t method = book.find("    计算流量方法：横截面分区计算。\n\n[几何参数]\n\n    见图示。\n");
+  const size_t process = book.find("[ 计算过程 ]");
+  ASSERT_NE(slope, std::string::npos);
+  ASSERT_NE(method, std::string::npos);
+  EXPECT_LT(slope, method);
+  EXPECT_LT(method, process);
+}
+
 // A title cannot smuggle a report-script block into the book.
 TEST(ChannelTasks, TitleMarksAreEscaped) {
   WorkFolder work;
