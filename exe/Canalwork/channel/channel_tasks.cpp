@@ -408,6 +408,7 @@ int COpenChannelData::CalcSlope() {
   book.Line("三、验算假定的水流区是否正确。");
   const float Re = GetReynolds(v, e.R);
   const float X = GetRegionNumber(Re, e.R);
+  book.Line("计算雷诺数。");
   book.Line("雷诺数为：%.3f", Re);
   book.Line("所以，Re*K/(4R)等于：%.3f", X);
   const int region = JudgeFlowRegion(X);
@@ -415,7 +416,15 @@ int COpenChannelData::CalcSlope() {
     book.Line("假定的水流状态正确。");
   } else {
     book.Coloured(kRed, "假定的水流状态不正确，水流处于%s。", G_strFlowRegion[region]);
+    book.Line("%s", "");
     book.Line("四、重新计算。");
+    book.Line("%s", "");
+    book.Line(" 1、计算谢才系数。");
+    // A rough zone found takes the chosen rough formula, as in the discharge task.
+    if (region == 2)
+      book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
+    else
+      book.Line("%s", RecalcLine(region));
     if (GetChezyByRegion(region, e.R, e.n, Re, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
       return -1;

@@ -178,6 +178,26 @@ TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
   EXPECT_NE(book.find(Blue("渠道底坡为:0.0000357")), std::string::npos);
 }
 
+// The slope task's verification names its Reynolds step, and a wrong zone's
+// recalculation says which equation gives the new coefficient.
+TEST(ChannelTasks, SlopeTaskRecalculationLines) {
+  // Both wrong guesses find the rough zone, which takes the chosen formula.
+  for (const int assumed : {0, 1}) {
+    SCOPED_TRACE(assumed);
+    WorkFolder work;
+    COpenChannelData c = Item(1);
+    c.m_fH = 5;
+    c.m_nFlowRegion = assumed;
+    c.m_nChezyFormula = 3;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("三、验算假定的水流区是否正确。\n计算雷诺数。\n雷诺数为："), std::string::npos) << book;
+    const size_t again = book.find("\n四、重新计算。\n\n 1、计算谢才系数。\n");
+    ASSERT_NE(again, std::string::npos) << book;
+    EXPECT_LT(book.find(G_strChezyFormula[3], again), book.find("  2、计算渠道底坡。", again));
+  }
+}
+
 struct DesignCase {
   const char* what;
   int target;
