@@ -149,6 +149,27 @@ void PavlovskyMessages(float R, float n) {
     AfxMessageBox("渠道断面的糙率不满足选择的巴甫洛夫斯基公式。\n其适用条件为：0.011<=粗糙系数<=0.04。\n程序将按照巴甫洛夫斯基公式计算。");
 }
 
+// A row of the economic table is one of several candidates: a row outside
+// the velocities asks for other sizes rather than closing the book.
+void EconomicRowCheck(Book& book, const COpenChannelData& c, float V) {
+  book.Line("验算是否满足不冲不淤流速。");
+  book.Line("      1、渠道的不冲流速。");
+  book.Line("渠道的不冲流速为：%.3f(m/s)", c.m_fVc);
+  book.Line("      2、渠道的不淤流速。");
+  book.Line("渠道的不淤流速为：%.3f(m/s)", c.m_fVy);
+  book.Line("      3、计算所得渠道中的流速为：%.3f(m/s)", V);
+  if (V > c.m_fVc) {
+    book.Coloured(kRed, "因为%.3f＞%.3f,所以渠道中的流速不满足不冲流速！", V, c.m_fVc);
+    book.Coloured(kRed, "请调整尺寸重新计算。");
+  } else if (V < c.m_fVy) {
+    book.Coloured(kRed, "因为%.3f＜%.3f,所以渠道中的流速不满足不淤流速！", V, c.m_fVy);
+    book.Coloured(kRed, "请调整尺寸重新计算。");
+  } else {
+    book.Line("渠道流速符合不冲不淤流速条件。");
+  }
+  book.Line("%s", "");
+}
+
 }  // namespace
 
 int COpenChannelData::CheckInput() {
@@ -601,7 +622,7 @@ int COpenChannelData::CalcEconomicSection() {
     m_fEcoWidth[k - 1] = b;
     book.Line("   %d、%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f", k, alpha, H / hm, beta, H, b, V, A, R);
     book.Line("%s", "");
-    VelocityCheck(book, *this, V * A, A);
+    if (m_nCheckVelocity == 0) EconomicRowCheck(book, *this, V);
   }
   // The five sections are drawn after the task from the stored rows; the
   // book shows that drawing at its end.

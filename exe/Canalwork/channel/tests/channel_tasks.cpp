@@ -324,6 +324,31 @@ TEST(ChannelTasks, EconomicSectionAndSedimentChannels) {
   }
 }
 
+// Each row of the economic table is checked on its own, with its own words:
+// a row too fast or too slow asks for other sizes, one within says so plainly.
+TEST(ChannelTasks, EconomicRowsCheckTheirVelocity) {
+  WorkFolder work;
+  COpenChannelData c = Item(5);
+  c.m_nCheckVelocity = 0;
+  c.m_fVc = 3.19f;  // the best section's 3.211 is too fast
+  c.m_fVy = 3.10f;  // the fifth row's 3.088 too slow
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  EXPECT_EQ(book.find("最后：验算是否满足不冲不淤流速。"), std::string::npos) << book;
+  const size_t row1 = book.find("   1、     1.000"), row2 = book.find("   2、     1.010");
+  const size_t row5 = book.find("   5、     1.040");
+  ASSERT_NE(row5, std::string::npos);
+  const size_t tooFast = book.find(Red("因为3.211＞3.190,所以渠道中的流速不满足不冲流速！"));
+  EXPECT_GT(tooFast, row1);
+  EXPECT_LT(tooFast, row2);
+  EXPECT_NE(book.find(Red("请调整尺寸重新计算。"), tooFast), std::string::npos);
+  EXPECT_NE(book.find("验算是否满足不冲不淤流速。\n      1、渠道的不冲流速。\n渠道的不冲流速为：3.190(m/s)\n"
+                      "      2、渠道的不淤流速。\n渠道的不淤流速为：3.100(m/s)\n      3、计算所得渠道中的流速为：3.180(m/s)\n"
+                      "渠道流速符合不冲不淤流速条件。\n"),
+            std::string::npos);
+  EXPECT_GT(book.find(Red("因为3.088＜3.100,所以渠道中的流速不满足不淤流速！")), row5);
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
