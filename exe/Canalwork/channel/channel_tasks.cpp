@@ -56,10 +56,10 @@ class Book {
 
 void Head(Book& book, const COpenChannelData& c) { c.WriteReportHead(book.fp()); }
 
-void Process(Book& book, const COpenChannelData& c) {
+void Process(Book& book, const COpenChannelData& c, int dashes = 70) {
   c.WriteGeometryAndRoughness(book.fp());
   book.Line("%s", "");
-  book.Line("%s", kDashes70);
+  book.Line("%.*s", dashes, kDashes70);
   book.Line("[ 计算过程 ]");
   book.Line("%s", kDashes70);
   book.Line("%s", "");
@@ -466,7 +466,7 @@ int COpenChannelData::CalcWidth() {
   book.Line("渠道流量：%.3f(m3/s)", m_fQ);
   book.Line("渠道底坡：%g", m_fSlope);
   if (SlopeRefused(*this)) return -1;
-  Process(book, *this);
+  Process(book, *this, 68);
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   const char* found = m_nSectionKind == 1 ? "试算法求解，得满足要求的圆形断面的直径为:%.3f(m)"
                                           : "试算法求解，得满足要求的宽度为:%.3f(m)";
@@ -509,7 +509,7 @@ int COpenChannelData::CalcDepth() {
   book.Line("    渠道流量：   %.3f(m3/s)", m_fQ);
   book.Line("    渠道底坡：   %g", m_fSlope);
   if (SlopeRefused(*this)) return -1;
-  Process(book, *this);
+  Process(book, *this, 68);
   if (m_nSectionKind == 1) {
     book.Coloured(kRed, "圆形断面没有此项计算。");
     return 1;

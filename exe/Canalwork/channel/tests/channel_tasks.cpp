@@ -349,6 +349,23 @@ TEST(ChannelTasks, EconomicRowsCheckTheirVelocity) {
   EXPECT_GT(book.find(Red("因为3.088＜3.100,所以渠道中的流速不满足不淤流速！")), row5);
 }
 
+// The width and depth tasks rule their process heading with 68 dashes above
+// it, the width-and-depth task with 70, as the other tasks do.
+TEST(ChannelTasks, DesignProcessHeadingRules) {
+  const struct {
+    int target;
+    size_t dashes;
+  } cases[] = {{2, 68}, {3, 68}, {4, 70}, {0, 70}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.target);
+    WorkFolder work;
+    COpenChannelData c = Item(k.target);
+    c.Calculate();
+    const std::string heading = "\n" + std::string(k.dashes, '-') + "\n[ 计算过程 ]\n" + std::string(70, '-') + "\n";
+    EXPECT_NE(work.Book().find(heading), std::string::npos) << work.Book();
+  }
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
