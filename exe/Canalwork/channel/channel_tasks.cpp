@@ -530,7 +530,9 @@ int COpenChannelData::CalcDepth() {
   const int region = VerifyRegion(book, *this, MainDims(h), Re, Q, A);
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
-    book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
+    book.Line("%s", region == 2   ? G_strChezyFormula[m_nChezyFormula]
+                    : region == 0 ? "采用水力光滑区谢才系数计算公式。"
+                                  : RecalcLine(region));
     if (search(region, Re) != 1) return -1;
     book.Coloured(kBlue, "试算法求解，得满足要求的渠道深度为:%.3f(m)", h);
     m_fH0 = m_fH = h;

@@ -366,6 +366,18 @@ TEST(ChannelTasks, DesignProcessHeadingRules) {
   }
 }
 
+// A glass-smooth lining puts a rough-zone design in the smooth zone: the
+// depth task names that zone in its own words when it searches again.
+TEST(ChannelTasks, DepthRecalculatedInTheSmoothZone) {
+  WorkFolder work;
+  COpenChannelData c = Item(3);
+  c.m_fK = 0.0001f;
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  EXPECT_NE(book.find(Red("假定的水流状态不正确，水流处于水力光滑区。")), std::string::npos) << book;
+  EXPECT_NE(book.find("三、重新计算。\n\n采用水力光滑区谢才系数计算公式。\n"), std::string::npos);
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
