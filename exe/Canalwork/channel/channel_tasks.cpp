@@ -487,6 +487,13 @@ int COpenChannelData::CalcWidth() {
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
     book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
+    const ChannelElements first = HydraulicElements(d);
+    float C = 0;
+    if (GetChezyByRegion(region, first.R, first.n, Re, C) != 1) {
+      book.Coloured(kRed, "计算谢才系数时无解。");
+      return -1;
+    }
+    book.Line("谢才系数为：%.5f", C);
     if (search(region, Re) != 1) return -1;
     if (m_nSectionKind == 3 && w < m_fB1) {
       book.Coloured(kBlue, "在已知条件下，没有合理的满足流量要求的宽度。");

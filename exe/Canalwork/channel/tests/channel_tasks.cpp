@@ -378,6 +378,20 @@ TEST(ChannelTasks, DepthRecalculatedInTheSmoothZone) {
   EXPECT_NE(book.find("三、重新计算。\n\n采用水力光滑区谢才系数计算公式。\n"), std::string::npos);
 }
 
+// The width task shows the found zone's coefficient at the first width
+// before it searches again.
+TEST(ChannelTasks, WidthRecalculationShowsItsCoefficient) {
+  WorkFolder work;
+  COpenChannelData c = Item(2);
+  c.m_fQ = 1000;
+  c.m_fK = 0.0001f;
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  const size_t again = book.find("三、重新计算。\n\n采用光滑区谢才系数计算公式。\n谢才系数为：");
+  ASSERT_NE(again, std::string::npos) << book;
+  EXPECT_NE(book.find(Blue("试算法求解，得满足要求的宽度为:"), again), std::string::npos);
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
