@@ -235,7 +235,9 @@ int COpenChannelData::CalcPrismaticProfile() {
   const float dh = GetProfileStep(m_nProfileType);
   book.Put("\n二、水面曲线的定量计算。\n\n  1、设取水深求距离。\n\n");
   book.Put("     断面    水深   过水断面面积   湿周      水力半径   谢才系数   断面平均流速  断面单位能量  平均水力坡度      "
-           "间距      总长度\n\n");
+           "间距      总长度\n");
+  book.Put("             (m)       (m2)       (m)         (m)                  (m/s)         (m)                        "
+           "(m)        (m)\n\n");
   auto row = [&](int k, float h) {
     const ChannelDims d = MainDims(h);
     const SectionState s = StateAt(kind, d);
@@ -419,6 +421,10 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   ChannelDims d = start;
   d.y = h;
   SectionState prev = StateAt(kind, d);
+  book.Put("\n     断面  临界水深   过水断面面积    湿周       水力半径    谢才系数   断面平均流速 断面单位能量  平均水力坡度   间距  "
+           "实际水深\n");
+  book.Put("             (m)         (m2)         (m)         (m)                   (m/s)        (m)                     (m)    "
+           "(m)\n\n");
   book.Put("      0%10.3f%12.3f%12.3f%12.3f%12.3f%12.3f%12.3f%32.3f\n", m_fCritDepth, SectionArea(kind, d),
            WettedPerimeter(kind, d), prev.R, prev.C, prev.v, prev.E, h);
   m_fProfileDepth[0] = h;

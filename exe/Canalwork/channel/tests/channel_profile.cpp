@@ -185,6 +185,25 @@ TEST(ChannelProfile, CurveTypeIsArguedFromTheDepths) {
   }
 }
 
+// Both profile tables carry their units under the column names.
+TEST(ChannelProfile, TablesCarryTheirUnits) {
+  const char* const tables[2] = {
+      "     断面    水深   过水断面面积   湿周      水力半径   谢才系数   断面平均流速  断面单位能量  平均水力坡度      间距      "
+      "总长度\n             (m)       (m2)       (m)         (m)                  (m/s)         (m)                        "
+      "(m)        (m)\n\n     0 ",
+      "\n     断面  临界水深   过水断面面积    湿周       水力半径    谢才系数   断面平均流速 断面单位能量  平均水力坡度   间距  实际水深\n"
+      "             (m)         (m2)         (m)         (m)                   (m/s)        (m)                     (m)    (m)\n\n      0",
+  };
+  for (int kind = 0; kind < 2; ++kind) {
+    SCOPED_TRACE(kind);
+    WorkFolder work;
+    COpenChannelData c = Profile(kind);
+    if (kind == 0) c.m_fStartDepth = 1.2f, c.m_fLength = 300;
+    ASSERT_EQ(c.Calculate(), 1);
+    EXPECT_NE(work.Book().find(tables[kind]), std::string::npos) << work.Book();
+  }
+}
+
 // A part-full circular conduit: full at its diameter, not at the stored H.
 TEST(ChannelProfile, CircleIsLimitedByItsDiameter) {
   WorkFolder work;
