@@ -269,7 +269,7 @@ int CDissipatorTable::ReSetCellData() {
       Limited(row, "堰面流速系数", &d->m_fPhi, 0.001f, 1);
       c = Tip(Limited(row, "基岩冲刷系数", &d->m_fRockK, 0, 2), "点击右侧按钮查阅参考数值。");
       c->SetButton(1, 20);
-      Tip(Limited(row, "许可的冲刷坑最大后坡", &d->m_fBackSlope, 0, 1), "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。");
+      Tip(Limited(row, "许可的冲刷坑最大后坡", &d->m_fBackSlope, 0, 1), "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。\n\n根据规范：L'应大于2.5倍坑深。");
       break;
     }
   }

@@ -504,6 +504,20 @@ TEST_F(CanalworkWindow, SluiceCoefficientGridHintsItsInputs) {
   EXPECT_EQ(hintOf("┕修正因数值"), "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。");
 }
 
+// The ski-jump bucket's scour-hole slope hint ends with the code's rule.
+TEST_F(CanalworkWindow, SkiJumpBackSlopeHintGivesTheRule) {
+  CEnergyDissipatorData d;
+  d.m_nKind = 3;
+  CDissipatorTable params;
+  params.m_pData = &d;
+  params.ReSetCellData();
+  std::string hint = "(no row)";
+  for (int r = 1; r <= params.GetHangNum(); ++r)
+    if (const CETCell* c = params.GetCell(r, 1); c && S(c->GetText()) == "许可的冲刷坑最大后坡")
+      hint = S(params.GetCell(r, 2)->GetTiShi());
+  EXPECT_EQ(hint, "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。\n\n根据规范：L'应大于2.5倍坑深。");
+}
+
 // The segment list: a bend's length follows its angle and radius; the inlet
 // and outlet stay; the row commands keep the list within its maximum.
 // The tunnel grids give the code's advice where the engineer chooses a value; a
