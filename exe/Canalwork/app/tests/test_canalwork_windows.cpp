@@ -1100,6 +1100,23 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
 
 // ---- energy dissipator -----------------------------------------------------------------
 
+// A jump coefficient typed in and stored is the item's until the page next
+// refreshes: opening the window keeps it, a change of the grids puts the
+// formula's own back.
+TEST_F(CanalworkWindow, DissipatorKeepsATypedJumpCoefficientUntilTheNextRefresh) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  d = CEnergyDissipatorData();
+  d.m_nJumpFormula = 1;
+  d.m_fJumpC = 6.2f;
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.2f);
+    CDissipatorTable* params = Find<CDissipatorTable>(w);
+    params->DealChangeData(3, 2, "2");
+    EXPECT_EQ(d.m_nGroups, 2);
+    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.0f);
+  });
+}
+
 TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
   CEnergyDissipatorData& d = G_DissipatorItem();
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
