@@ -542,10 +542,7 @@ int CCompoundSection::DrawSection(CPenSGT* pen, float x0, float y0) {
   for (int j = 0; j + 1 < m_nBottomCount; j += 2) {
     const float a = m_arX[static_cast<size_t>(m_arBottomPoints[static_cast<size_t>(j)])];
     const float b = m_arX[static_cast<size_t>(m_arBottomPoints[static_cast<size_t>(j + 1)])];
-    pen->Push_ENV();
-    pen->SetCurColor("3");
-    DrawWaterLevelMark(pen, (a + b) / 2 + x0, level, t);
-    pen->Pop_ENV();
+    Draw_ShuiWei(pen, (a + b) / 2 + x0, level, t);
   }
   pen->Pop_ENV();
   return 1;

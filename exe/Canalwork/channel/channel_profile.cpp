@@ -71,6 +71,31 @@ ChannelDims Lerp(const ChannelDims& a, const ChannelDims& b, float t) {
           l(a.h2, b.h2), l(a.m1, b.m1), l(a.m2, b.m2), l(a.m3, b.m3), l(a.m4, b.m4)};
 }
 
+// The depths that decide the shape, in the words of the book; the conclusion
+// follows on the same line.
+void WriteProfileReasons(Book& book, int type, float h0, float hk, float hc) {
+  static const char* const relation[3] = {"=", ">", "<"};
+  const int side = type <= 8 ? type % 3 : 0;
+  if (type <= 5) {
+    book.Put("     因为控制水深%.3fm%s临界水深%.3fm,", hc, relation[side], hk);
+  } else if (type <= 8) {
+    book.Put("     因为临界水深%.3fm=均匀流水深%.3fm,", hk, h0);
+    book.Put("而且控制水深%.3fm%s临界水深%.3fm,", hc, relation[side], hk);
+  } else if (type == 9) {
+    book.Put("     因为均匀流水深%.3fm>临界水深%.3fm,而且控制水深%.3fm>均匀流水深%.3fm,", h0, hk, hc, h0);
+  } else if (type == 10) {
+    book.Put("     因为控制水深%.3fm>临界水深%.3fm,而且控制水深%.3fm<均匀流水深%.3fm,", hc, hk, hc, h0);
+  } else if (type == 11) {
+    book.Put("     因为均匀流水深%.3fm>临界水深%.3fm,而且控制水深%.3fm<临界水深%.3fm,", h0, hk, hc, hk);
+  } else if (type == 12) {
+    book.Put("     因为均匀流水深%.3fm<临界水深%.3fm,而且控制水深%.3fm>临界水深%.3fm,", h0, hk, hc, hk);
+  } else if (type == 13) {
+    book.Put("     因为均匀流水深%.3fm<控制水深%.3fm<临界水深%.3fm,", h0, hc, hk);
+  } else {
+    book.Put("     因为均匀流水深%.3fm<临界水深%.3fm,而且控制水深%.3fm<均匀流水深%.3fm,", h0, hk, hc, h0);
+  }
+}
+
 }  // namespace
 
 COpenChannelData::SectionState COpenChannelData::StateAt(int kind, const ChannelDims& d) const {
@@ -204,12 +229,15 @@ int COpenChannelData::CalcPrismaticProfile() {
       "临界坡渠道上的临界水流。水面曲线为一条直线。",   "临界坡渠道上的aⅢ型壅水曲线。", "临界坡渠道上的cⅢ型壅水曲线。",
       "缓坡渠道上的aⅠ型壅水曲线。",                     "缓坡渠道上的bⅠ型降水曲线。", "缓坡渠道上的cⅠ型壅水曲线。",
       "陡坡渠道上的aⅡ型壅水曲线。",                     "陡坡渠道上的bⅡ型降水曲线。", "陡坡渠道上的cⅡ型壅水曲线。"};
+  WriteProfileReasons(book, m_nProfileType, h0, hk, hc);
   book.Put("所以，水面曲线形状为：\n");
   book.Coloured(kBlue, "     %s\n", shapes[m_nProfileType]);
   const float dh = GetProfileStep(m_nProfileType);
   book.Put("\n二、水面曲线的定量计算。\n\n  1、设取水深求距离。\n\n");
   book.Put("     断面    水深   过水断面面积   湿周      水力半径   谢才系数   断面平均流速  断面单位能量  平均水力坡度      "
-           "间距      总长度\n\n");
+           "间距      总长度\n");
+  book.Put("             (m)       (m2)       (m)         (m)                  (m/s)         (m)                        "
+           "(m)        (m)\n\n");
   auto row = [&](int k, float h) {
     const ChannelDims d = MainDims(h);
     const SectionState s = StateAt(kind, d);
@@ -393,6 +421,10 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   ChannelDims d = start;
   d.y = h;
   SectionState prev = StateAt(kind, d);
+  book.Put("\n     断面  临界水深   过水断面面积    湿周       水力半径    谢才系数   断面平均流速 断面单位能量  平均水力坡度   间距  "
+           "实际水深\n");
+  book.Put("             (m)         (m2)         (m)         (m)                   (m/s)        (m)                     (m)    "
+           "(m)\n\n");
   book.Put("      0%10.3f%12.3f%12.3f%12.3f%12.3f%12.3f%12.3f%32.3f\n", m_fCritDepth, SectionArea(kind, d),
            WettedPerimeter(kind, d), prev.R, prev.C, prev.v, prev.E, h);
   m_fProfileDepth[0] = h;

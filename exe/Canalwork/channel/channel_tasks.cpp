@@ -56,10 +56,10 @@ class Book {
 
 void Head(Book& book, const COpenChannelData& c) { c.WriteReportHead(book.fp()); }
 
-void Process(Book& book, const COpenChannelData& c) {
+void Process(Book& book, const COpenChannelData& c, int dashes = 70) {
   c.WriteGeometryAndRoughness(book.fp());
   book.Line("%s", "");
-  book.Line("%s", kDashes70);
+  book.Line("%.*s", dashes, kDashes70);
   book.Line("[ 计算过程 ]");
   book.Line("%s", kDashes70);
   book.Line("%s", "");
@@ -149,6 +149,27 @@ void PavlovskyMessages(float R, float n) {
     AfxMessageBox("渠道断面的糙率不满足选择的巴甫洛夫斯基公式。\n其适用条件为：0.011<=粗糙系数<=0.04。\n程序将按照巴甫洛夫斯基公式计算。");
 }
 
+// A row of the economic table is one of several candidates: a row outside
+// the velocities asks for other sizes rather than closing the book.
+void EconomicRowCheck(Book& book, const COpenChannelData& c, float V) {
+  book.Line("验算是否满足不冲不淤流速。");
+  book.Line("      1、渠道的不冲流速。");
+  book.Line("渠道的不冲流速为：%.3f(m/s)", c.m_fVc);
+  book.Line("      2、渠道的不淤流速。");
+  book.Line("渠道的不淤流速为：%.3f(m/s)", c.m_fVy);
+  book.Line("      3、计算所得渠道中的流速为：%.3f(m/s)", V);
+  if (V > c.m_fVc) {
+    book.Coloured(kRed, "因为%.3f＞%.3f,所以渠道中的流速不满足不冲流速！", V, c.m_fVc);
+    book.Coloured(kRed, "请调整尺寸重新计算。");
+  } else if (V < c.m_fVy) {
+    book.Coloured(kRed, "因为%.3f＜%.3f,所以渠道中的流速不满足不淤流速！", V, c.m_fVy);
+    book.Coloured(kRed, "请调整尺寸重新计算。");
+  } else {
+    book.Line("渠道流速符合不冲不淤流速条件。");
+  }
+  book.Line("%s", "");
+}
+
 }  // namespace
 
 int COpenChannelData::CheckInput() {
@@ -224,8 +245,10 @@ int COpenChannelData::CalcDischarge() {
   Book book(*this);
   Head(book, *this);
   book.Line("    渠道底坡：   %g", m_fSlope);
-  Process(book, *this);
+  // A section given slope by slope has no single set of sizes to list: its
+  // book points at the sketch and opens its own process.
   if (m_nSectionKind == 0) return CalcCompoundDischarge(book.fp());
+  Process(book, *this);
   const ChannelElements e = HydraulicElements(MainDims(m_fH0));
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   book.Line("%s", "");
@@ -406,6 +429,7 @@ int COpenChannelData::CalcSlope() {
   book.Line("三、验算假定的水流区是否正确。");
   const float Re = GetReynolds(v, e.R);
   const float X = GetRegionNumber(Re, e.R);
+  book.Line("计算雷诺数。");
   book.Line("雷诺数为：%.3f", Re);
   book.Line("所以，Re*K/(4R)等于：%.3f", X);
   const int region = JudgeFlowRegion(X);
@@ -413,7 +437,15 @@ int COpenChannelData::CalcSlope() {
     book.Line("假定的水流状态正确。");
   } else {
     book.Coloured(kRed, "假定的水流状态不正确，水流处于%s。", G_strFlowRegion[region]);
+    book.Line("%s", "");
     book.Line("四、重新计算。");
+    book.Line("%s", "");
+    book.Line(" 1、计算谢才系数。");
+    // A rough zone found takes the chosen rough formula, as in the discharge task.
+    if (region == 2)
+      book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
+    else
+      book.Line("%s", RecalcLine(region));
     if (GetChezyByRegion(region, e.R, e.n, Re, C) != 1) {
       book.Coloured(kRed, "计算谢才系数时无解。");
       return -1;
@@ -434,7 +466,7 @@ int COpenChannelData::CalcWidth() {
   book.Line("渠道流量：%.3f(m3/s)", m_fQ);
   book.Line("渠道底坡：%g", m_fSlope);
   if (SlopeRefused(*this)) return -1;
-  Process(book, *this);
+  Process(book, *this, 68);
   book.Line("一、假定水流处于:%s。", G_strFlowRegion[m_nFlowRegion]);
   const char* found = m_nSectionKind == 1 ? "试算法求解，得满足要求的圆形断面的直径为:%.3f(m)"
                                           : "试算法求解，得满足要求的宽度为:%.3f(m)";
@@ -455,6 +487,13 @@ int COpenChannelData::CalcWidth() {
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
     book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
+    const ChannelElements first = HydraulicElements(d);
+    float C = 0;
+    if (GetChezyByRegion(region, first.R, first.n, Re, C) != 1) {
+      book.Coloured(kRed, "计算谢才系数时无解。");
+      return -1;
+    }
+    book.Line("谢才系数为：%.5f", C);
     if (search(region, Re) != 1) return -1;
     if (m_nSectionKind == 3 && w < m_fB1) {
       book.Coloured(kBlue, "在已知条件下，没有合理的满足流量要求的宽度。");
@@ -477,7 +516,7 @@ int COpenChannelData::CalcDepth() {
   book.Line("    渠道流量：   %.3f(m3/s)", m_fQ);
   book.Line("    渠道底坡：   %g", m_fSlope);
   if (SlopeRefused(*this)) return -1;
-  Process(book, *this);
+  Process(book, *this, 68);
   if (m_nSectionKind == 1) {
     book.Coloured(kRed, "圆形断面没有此项计算。");
     return 1;
@@ -498,7 +537,9 @@ int COpenChannelData::CalcDepth() {
   const int region = VerifyRegion(book, *this, MainDims(h), Re, Q, A);
   if (region < 0) return -1;
   if (region != m_nFlowRegion) {
-    book.Line("%s", region == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(region));
+    book.Line("%s", region == 2   ? G_strChezyFormula[m_nChezyFormula]
+                    : region == 0 ? "采用水力光滑区谢才系数计算公式。"
+                                  : RecalcLine(region));
     if (search(region, Re) != 1) return -1;
     book.Coloured(kBlue, "试算法求解，得满足要求的渠道深度为:%.3f(m)", h);
     m_fH0 = m_fH = h;
@@ -590,7 +631,7 @@ int COpenChannelData::CalcEconomicSection() {
     m_fEcoWidth[k - 1] = b;
     book.Line("   %d、%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f", k, alpha, H / hm, beta, H, b, V, A, R);
     book.Line("%s", "");
-    VelocityCheck(book, *this, V * A, A);
+    if (m_nCheckVelocity == 0) EconomicRowCheck(book, *this, V);
   }
   // The five sections are drawn after the task from the stored rows; the
   // book shows that drawing at its end.

@@ -562,7 +562,9 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
  protected:
   void CreatePages() override {
     m_params.m_pData = m_groups.m_pData = m_jump.m_pData = &m_d;
-    Force();
+    // Opening forces only the slab switch: a jump coefficient stored with the
+    // item stays until the page next refreshes.
+    if (m_d.m_nGoal == 1) m_d.m_bFloor = 0;
     AddPage("基本信息", {{&m_params, R(0, 0, 390, 330)}, {&m_groups, R(400, 0, 380, 200)}, {&m_jump, R(400, 206, 380, 124)}});
   }
   // The settings the options fix: a check calculates no slab, each jump formula has its coefficient.

@@ -117,10 +117,15 @@ int CSluiceCoefTable::ReSetCellData() {
       AddText(++row, 1, "┕进口边缘型式");
       AddCheck(row, 2, &d->m_nInletEdge, kEdges);
     } else if (!radial) {
-      Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10);
+      Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10),
+          "认为收缩断面发生在坎顶上距闸门(2~2.5)he的地方。\n闸门完全打开时的宽顶堰流，一般取为：0.85~0.95。\n"
+          "闸门完全打开时的无坎跌水，一般取为：0.97~1.0。\n");
     } else {
-      Limited(row, "┝弧形闸门的半径R(m)", &d->m_fR, 1e-6f, 1e6f);
-      Limited(row, "┕弧形闸门门轴的高度c(m)", &d->m_fc, 1e-6f, 1e6f);
+      // The charts of the coefficient exist for three ratios c/R only.
+      Tip(Limited(row, "┝弧形闸门的半径R(m)", &d->m_fR, 1e-6f, 1e6f),
+          "因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况");
+      Tip(Limited(row, "┕弧形闸门门轴的高度c(m)", &d->m_fc, 1e-6f, 1e6f),
+          "距离堰顶。\n因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况");
     }
   } else if (!orifice) {
     Tip(Limited(row, "┕设计水头(不包括行进流速)Hd(m)", &d->m_fHd, 1e-6f, 1e6f),
@@ -185,9 +190,10 @@ int CSluiceCoefTable::ReSetCellData() {
   }
   // The sill-height correction, or the submergence.
   if (crest == 1 && radial && orifice && d->m_nOutflow == 0) {
-    mode("考虑坎高影响的修正因数", &d->m_nCpMode)->SetTiShi("适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。");
+    const char* const where = "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。";
+    mode("考虑坎高影响的修正因数", &d->m_nCpMode)->SetTiShi(where);
     if (d->m_nCpMode != 0) Limited(row, "┕弧形闸门落点距坎首的距离L(m)", &d->m_fL, 0.001f, 1e6f);
-    else Limited(row, "┕修正因数值", &d->m_fCp, 0.001f, 10, "%.5f");
+    else Tip(Limited(row, "┕修正因数值", &d->m_fCp, 0.001f, 10, "%.5f"), where);
   } else if (!(crest == 2 && orifice) && d->m_nOutflow == 1) {
     mode("淹没系数", &d->m_nSigmaMode);
     if (d->m_nSigmaMode == 0) {
@@ -263,7 +269,7 @@ int CDissipatorTable::ReSetCellData() {
       Limited(row, "堰面流速系数", &d->m_fPhi, 0.001f, 1);
       c = Tip(Limited(row, "基岩冲刷系数", &d->m_fRockK, 0, 2), "点击右侧按钮查阅参考数值。");
       c->SetButton(1, 20);
-      Tip(Limited(row, "许可的冲刷坑最大后坡", &d->m_fBackSlope, 0, 1), "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。");
+      Tip(Limited(row, "许可的冲刷坑最大后坡", &d->m_fBackSlope, 0, 1), "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。\n\n根据规范：L'应大于2.5倍坑深。");
       break;
     }
   }

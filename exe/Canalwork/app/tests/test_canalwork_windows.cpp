@@ -479,6 +479,45 @@ TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
   });
 }
 
+// The sluice coefficient grid advises on the velocity coefficient and the
+// radial gate over a sill, and on the correction factor typed in.
+TEST_F(CanalworkWindow, SluiceCoefficientGridHintsItsInputs) {
+  CShuiZhaVOVData d;
+  CSluiceCoefTable coef;
+  coef.m_pData = &d;
+  auto hintOf = [&](const std::string& caption) -> std::string {
+    coef.ReSetCellData();
+    for (int r = 1; r <= coef.GetHangNum(); ++r)
+      if (const CETCell* c = coef.GetCell(r, 1); c && S(c->GetText()) == caption)
+        return coef.GetCell(r, 2) ? S(coef.GetCell(r, 2)->GetTiShi()) : "";
+    return "(no row " + caption + ")";
+  };
+  const char* const radius = "因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况";
+  d.m_nCrest = 1, d.m_nFlowState = 1, d.m_nGate = 0, d.m_nMuMode = 1;
+  EXPECT_EQ(hintOf("┕孔流流速系数"),
+            "认为收缩断面发生在坎顶上距闸门(2~2.5)he的地方。\n闸门完全打开时的宽顶堰流，一般取为：0.85~0.95。\n"
+            "闸门完全打开时的无坎跌水，一般取为：0.97~1.0。\n");
+  d.m_nGate = 1;
+  EXPECT_EQ(hintOf("┝弧形闸门的半径R(m)"), radius);
+  EXPECT_EQ(hintOf("┕弧形闸门门轴的高度c(m)"), std::string("距离堰顶。\n") + radius);
+  d.m_nOutflow = 0, d.m_nCpMode = 0;
+  EXPECT_EQ(hintOf("┕修正因数值"), "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。");
+}
+
+// The ski-jump bucket's scour-hole slope hint ends with the code's rule.
+TEST_F(CanalworkWindow, SkiJumpBackSlopeHintGivesTheRule) {
+  CEnergyDissipatorData d;
+  d.m_nKind = 3;
+  CDissipatorTable params;
+  params.m_pData = &d;
+  params.ReSetCellData();
+  std::string hint = "(no row)";
+  for (int r = 1; r <= params.GetHangNum(); ++r)
+    if (const CETCell* c = params.GetCell(r, 1); c && S(c->GetText()) == "许可的冲刷坑最大后坡")
+      hint = S(params.GetCell(r, 2)->GetTiShi());
+  EXPECT_EQ(hint, "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。\n\n根据规范：L'应大于2.5倍坑深。");
+}
+
 // The segment list: a bend's length follows its angle and radius; the inlet
 // and outlet stay; the row commands keep the list within its maximum.
 // The tunnel grids give the code's advice where the engineer chooses a value; a
@@ -1060,6 +1099,23 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
 }
 
 // ---- energy dissipator -----------------------------------------------------------------
+
+// A jump coefficient typed in and stored is the item's until the page next
+// refreshes: opening the window keeps it, a change of the grids puts the
+// formula's own back.
+TEST_F(CanalworkWindow, DissipatorKeepsATypedJumpCoefficientUntilTheNextRefresh) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  d = CEnergyDissipatorData();
+  d.m_nJumpFormula = 1;
+  d.m_fJumpC = 6.2f;
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.2f);
+    CDissipatorTable* params = Find<CDissipatorTable>(w);
+    params->DealChangeData(3, 2, "2");
+    EXPECT_EQ(d.m_nGroups, 2);
+    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.0f);
+  });
+}
 
 TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
   CEnergyDissipatorData& d = G_DissipatorItem();

@@ -410,6 +410,14 @@ TEST(ChannelDrawing, SlopeBySlopeSectionShowsItsPieces) {
     EXPECT_NE(d.Find(t), nullptr) << t << " in " << d.All();
   EXPECT_EQ(d.Count("n"), 7);
   EXPECT_EQ(d.water, 4);  // one mark over the one stretch of bottom
+  // the mark's tip is the closed triangle of the level symbol, not an open line
+  int triangles = 0;
+  for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && e->m_nColor == 3) {
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      triangles += p->IsClosed() && p->m_aVertex.size() == 3;
+    }
+  EXPECT_EQ(triangles, 1);
   c.m_Section.m_bDraw = 0;
   CPenSGT off;
   off.New_MemDxf();

@@ -151,6 +151,59 @@ TEST(ChannelProfile, CurveTypesAndTheirEnds) {
   EXPECT_NEAR(c.m_fProfileDepth[c.m_nProfileCount], Integrate(c, 1.2, 300, -1), 5e-3);
 }
 
+// The shape is argued from the depths before it is named: the reasons and
+// the conclusion read as one sentence.
+TEST(ChannelProfile, CurveTypeIsArguedFromTheDepths) {
+  struct Case {
+    float slope, hc;
+    int side;
+    const char* reason;  // printf of the depths: 'c' hc, 'k' hk, '0' h0, in order
+    const char* order;
+  };
+  const Case cases[] = {
+      {0, 2.0f, 0, "     因为控制水深%.3fm>临界水深%.3fm,", "ck"},
+      {0.003f, 1.2f, 0, "     因为控制水深%.3fm>临界水深%.3fm,而且控制水深%.3fm<均匀流水深%.3fm,", "ckc0"},
+      {0.02f, 0.9f, 1, "     因为均匀流水深%.3fm<控制水深%.3fm<临界水深%.3fm,", "0ck"},
+      {0.02f, 2.5f, 0, "     因为均匀流水深%.3fm<临界水深%.3fm,而且控制水深%.3fm>临界水深%.3fm,", "0kck"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.reason);
+    WorkFolder work;
+    COpenChannelData c = Profile(0);
+    c.m_fSlope = k.slope;
+    c.m_fStartDepth = k.hc;
+    c.m_nControlSide = k.side;
+    c.m_fLength = 100000;
+    ASSERT_EQ(c.Calculate(), 1);
+    float v[4] = {};
+    for (int n = 0; k.order[n]; ++n)
+      v[n] = k.order[n] == 'c' ? k.hc : k.order[n] == 'k' ? c.m_fCritDepth : c.m_fNormalDepth;
+    char line[256];
+    std::snprintf(line, sizeof line, k.reason, v[0], v[1], v[2], v[3]);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(std::string(line) + "所以，水面曲线形状为：\n"), std::string::npos) << line << "\n" << book;
+  }
+}
+
+// Both profile tables carry their units under the column names.
+TEST(ChannelProfile, TablesCarryTheirUnits) {
+  const char* const tables[2] = {
+      "     断面    水深   过水断面面积   湿周      水力半径   谢才系数   断面平均流速  断面单位能量  平均水力坡度      间距      "
+      "总长度\n             (m)       (m2)       (m)         (m)                  (m/s)         (m)                        "
+      "(m)        (m)\n\n     0 ",
+      "\n     断面  临界水深   过水断面面积    湿周       水力半径    谢才系数   断面平均流速 断面单位能量  平均水力坡度   间距  实际水深\n"
+      "             (m)         (m2)         (m)         (m)                   (m/s)        (m)                     (m)    (m)\n\n      0",
+  };
+  for (int kind = 0; kind < 2; ++kind) {
+    SCOPED_TRACE(kind);
+    WorkFolder work;
+    COpenChannelData c = Profile(kind);
+    if (kind == 0) c.m_fStartDepth = 1.2f, c.m_fLength = 300;
+    ASSERT_EQ(c.Calculate(), 1);
+    EXPECT_NE(work.Book().find(tables[kind]), std::string::npos) << work.Book();
+  }
+}
+
 // A part-full circular conduit: full at its diameter, not at the stored H.
 TEST(ChannelProfile, CircleIsLimitedByItsDiameter) {
   WorkFolder work;

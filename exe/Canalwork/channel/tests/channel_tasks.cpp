@@ -178,6 +178,26 @@ TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
   EXPECT_NE(book.find(Blue("渠道底坡为:0.0000357")), std::string::npos);
 }
 
+// The slope task's verification names its Reynolds step, and a wrong zone's
+// recalculation says which equation gives the new coefficient.
+TEST(ChannelTasks, SlopeTaskRecalculationLines) {
+  // Both wrong guesses find the rough zone, which takes the chosen formula.
+  for (const int assumed : {0, 1}) {
+    SCOPED_TRACE(assumed);
+    WorkFolder work;
+    COpenChannelData c = Item(1);
+    c.m_fH = 5;
+    c.m_nFlowRegion = assumed;
+    c.m_nChezyFormula = 3;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("三、验算假定的水流区是否正确。\n计算雷诺数。\n雷诺数为："), std::string::npos) << book;
+    const size_t again = book.find("\n四、重新计算。\n\n 1、计算谢才系数。\n");
+    ASSERT_NE(again, std::string::npos) << book;
+    EXPECT_LT(book.find(G_strChezyFormula[3], again), book.find("  2、计算渠道底坡。", again));
+  }
+}
+
 struct DesignCase {
   const char* what;
   int target;
@@ -304,6 +324,74 @@ TEST(ChannelTasks, EconomicSectionAndSedimentChannels) {
   }
 }
 
+// Each row of the economic table is checked on its own, with its own words:
+// a row too fast or too slow asks for other sizes, one within says so plainly.
+TEST(ChannelTasks, EconomicRowsCheckTheirVelocity) {
+  WorkFolder work;
+  COpenChannelData c = Item(5);
+  c.m_nCheckVelocity = 0;
+  c.m_fVc = 3.19f;  // the best section's 3.211 is too fast
+  c.m_fVy = 3.10f;  // the fifth row's 3.088 too slow
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  EXPECT_EQ(book.find("最后：验算是否满足不冲不淤流速。"), std::string::npos) << book;
+  const size_t row1 = book.find("   1、     1.000"), row2 = book.find("   2、     1.010");
+  const size_t row5 = book.find("   5、     1.040");
+  ASSERT_NE(row5, std::string::npos);
+  const size_t tooFast = book.find(Red("因为3.211＞3.190,所以渠道中的流速不满足不冲流速！"));
+  EXPECT_GT(tooFast, row1);
+  EXPECT_LT(tooFast, row2);
+  EXPECT_NE(book.find(Red("请调整尺寸重新计算。"), tooFast), std::string::npos);
+  EXPECT_NE(book.find("验算是否满足不冲不淤流速。\n      1、渠道的不冲流速。\n渠道的不冲流速为：3.190(m/s)\n"
+                      "      2、渠道的不淤流速。\n渠道的不淤流速为：3.100(m/s)\n      3、计算所得渠道中的流速为：3.180(m/s)\n"
+                      "渠道流速符合不冲不淤流速条件。\n"),
+            std::string::npos);
+  EXPECT_GT(book.find(Red("因为3.088＜3.100,所以渠道中的流速不满足不淤流速！")), row5);
+}
+
+// The width and depth tasks rule their process heading with 68 dashes above
+// it, the width-and-depth task with 70, as the other tasks do.
+TEST(ChannelTasks, DesignProcessHeadingRules) {
+  const struct {
+    int target;
+    size_t dashes;
+  } cases[] = {{2, 68}, {3, 68}, {4, 70}, {0, 70}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.target);
+    WorkFolder work;
+    COpenChannelData c = Item(k.target);
+    c.Calculate();
+    const std::string heading = "\n" + std::string(k.dashes, '-') + "\n[ 计算过程 ]\n" + std::string(70, '-') + "\n";
+    EXPECT_NE(work.Book().find(heading), std::string::npos) << work.Book();
+  }
+}
+
+// A glass-smooth lining puts a rough-zone design in the smooth zone: the
+// depth task names that zone in its own words when it searches again.
+TEST(ChannelTasks, DepthRecalculatedInTheSmoothZone) {
+  WorkFolder work;
+  COpenChannelData c = Item(3);
+  c.m_fK = 0.0001f;
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  EXPECT_NE(book.find(Red("假定的水流状态不正确，水流处于水力光滑区。")), std::string::npos) << book;
+  EXPECT_NE(book.find("三、重新计算。\n\n采用水力光滑区谢才系数计算公式。\n"), std::string::npos);
+}
+
+// The width task shows the found zone's coefficient at the first width
+// before it searches again.
+TEST(ChannelTasks, WidthRecalculationShowsItsCoefficient) {
+  WorkFolder work;
+  COpenChannelData c = Item(2);
+  c.m_fQ = 1000;
+  c.m_fK = 0.0001f;
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  const size_t again = book.find("三、重新计算。\n\n采用光滑区谢才系数计算公式。\n谢才系数为：");
+  ASSERT_NE(again, std::string::npos) << book;
+  EXPECT_NE(book.find(Blue("试算法求解，得满足要求的宽度为:"), again), std::string::npos);
+}
+
 struct RefusalCase {
   const char* what;
   void (*edit)(COpenChannelData&);
@@ -381,6 +469,33 @@ TEST(ChannelTasks, CompoundDischargeBook) {
     EXPECT_EQ(book.find(Blue("    假定的水流状态正确。")) != std::string::npos, k.confirmed);
     EXPECT_EQ(book.find("四、重新计算") != std::string::npos, !k.confirmed);
   }
+}
+
+// The slope-by-slope book opens with the head, the slope and the method, and
+// refers to the sketch for its sizes: one geometry block, one process heading.
+TEST(ChannelTasks, CompoundDischargeBookOrder) {
+  WorkFolder work;
+  COpenChannelData c = Item(0);
+  c.m_nSectionKind = 0;
+  c.m_fH = 25;
+  c.m_fH0 = 5;
+  ASSERT_EQ(c.Calculate(), 1);
+  const std::string book = work.Book();
+  auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = book.find(text); at != std::string::npos; at = book.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[几何参数]"), 1u) << book;
+  EXPECT_EQ(count("[ 计算过程 ]"), 1u);
+  EXPECT_EQ(count("[糙率参数]"), 0u);
+  const size_t slope = book.find("    渠道底坡：   ");
+  const size_t method = book.find("    计算流量方法：横截面分区计算。\n\n[几何参数]\n\n    见图示。\n");
+  const size_t process = book.find("[ 计算过程 ]");
+  ASSERT_NE(slope, std::string::npos);
+  ASSERT_NE(method, std::string::npos);
+  EXPECT_LT(slope, method);
+  EXPECT_LT(method, process);
 }
 
 // A title cannot smuggle a report-script block into the book.
