@@ -64,6 +64,26 @@ DamagedOpen OpenThroughTheWindow(const std::string& folder, const std::string& n
   return out;
 }
 
+// A slope face of more segments than the slope program takes, exported over
+// the export of a sound section: refused, the sound export kept.
+std::vector<std::string> RefuseAContradiction(const std::string& folder, const std::function<void()>& before) {
+  suite_test::BoxRecorder boxes;
+  {
+    Editor sound(folder);
+    CJMEdit(sound.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+    sound.Command(ID_JM_EXPORT);
+    if (!boxes.texts.empty()) return boxes.texts;
+  }
+  before();
+  Editor e(folder);
+  std::vector<CJMEdit::Point> zigzag{{0, 0}, {120000, 0}};
+  for (int i = 0; i <= 110; ++i) zigzag.push_back({120000.0f - i * 1000.0f, 10000.0f + (i % 2) * 300.0f});
+  zigzag.push_back({0, 0});
+  if (!CJMEdit(e.model).CreateOutline(zigzag)) return {"the zigzag outline was not drawn"};
+  e.Command(ID_JM_EXPORT);
+  return boxes.texts;
+}
+
 std::string TypeLettersIntoANumberCell(const std::string& folder) {
   Editor e(folder);
   suite_test::BoxRecorder boxes;

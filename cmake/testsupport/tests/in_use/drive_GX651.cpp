@@ -43,6 +43,8 @@ DamagedOpen OpenThroughTheWindow(const std::string& folder, const std::string& n
   return out;
 }
 
+// The rules the row names as not applying: never run.
 std::string TypeLettersIntoANumberCell(const std::string&) { return "the shell has no number cell"; }
+std::vector<std::string> RefuseAContradiction(const std::string&, const std::function<void()>&) { return {}; }
 
 }  // namespace in_use

@@ -101,7 +101,21 @@ TEST(InUseRules, AContradictoryInputIsRefusedWithABoxAndNoResultChanges) {
   const ToolRow& row = Row();
   ASSERT_NE(row.program, nullptr) << IN_USE_PROGRAM << " has no row";
   if (row.contradictory) GTEST_SKIP() << "not applicable: " << row.contradictory;
-  ADD_FAILURE() << "the row says the rule applies, and no check of it is written for a program of this table";
+  TempDir work("in_use_work");
+  std::map<std::string, std::string> before;
+  const std::vector<std::string> boxes =
+      in_use::RefuseAContradiction(work.Folder(), [&] { before = FilesOf(work.Folder()); });
+  ASSERT_FALSE(before.empty()) << "a sound input gave a result to keep";
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const std::string& b) { return b.find(row.said) != std::string::npos; }))
+      << "said: " << Joined(boxes);
+  const auto after = FilesOf(work.Folder());
+  for (const auto& [n, bytes] : before) {
+    auto it = after.find(n);
+    if (it == after.end()) ADD_FAILURE() << n << " removed";
+    else EXPECT_TRUE(it->second == bytes) << n << " was written over";
+  }
+  for (const auto& [n, bytes] : after)
+    if (!before.count(n)) ADD_FAILURE() << n << " added";
 }
 
 TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLinesOfItsMetafile) {

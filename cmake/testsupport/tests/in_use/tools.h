@@ -7,6 +7,7 @@
 // does for the module programs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct ToolRow {
   const char* cutShort;       // a file cut to half is such a damaged file
   const char* letters;        // letters in a number cell refused, the old value kept
   const char* contradictory;  // a contradictory input refused with a box, no result changed
+  const char* said;           // a piece of what that refusal says
   const char* picture;        // the first picture of a book drawn in the book pane
 };
 
@@ -26,15 +28,13 @@ struct ToolRow {
 
 // clang-format off
 inline const ToolRow kTools[] = {
-  IN_USE_TOOL_ROW(Cuttingmend, nullptr, nullptr, nullptr,
-      "the editor calculates nothing: its export writes the section as drawn, and every value that could "
-      "contradict another is held to its limits in its cell",
+  IN_USE_TOOL_ROW(Cuttingmend, nullptr, nullptr, nullptr, nullptr, "不能导出稳定分析数据",
       "the editor shows no book"),
   IN_USE_TOOL_ROW(GX651, nullptr,
       "the project information is four free lines: a file cut short is a short one, read line by line with "
       "the defaults for the lines it lacks",
       "the shell has no number cell: its fields are free text and the standard is kept, not edited",
-      "the shell calculates nothing and writes no result file",
+      "the shell calculates nothing and writes no result file", "",
       "the shell shows no book"),
 };
 // clang-format on
@@ -50,6 +50,10 @@ std::string WriteSoundFile(const std::string& folder);
 // The file opened through the program's window, the window closed as a person
 // closes it (with its OK, where that would write).
 DamagedOpen OpenThroughTheWindow(const std::string& folder, const std::string& name);
+// The program's result written from a sound input, then `before` called (the
+// folder as it was), then an input it cannot take given through its window;
+// what was said.
+std::vector<std::string> RefuseAContradiction(const std::string& folder, const std::function<void()>& before);
 // Letters typed into a number cell of the program's window: "" when refused
 // with the refusal and the old value kept, else what went wrong.
 std::string TypeLettersIntoANumberCell(const std::string& folder);
