@@ -1,6 +1,7 @@
 // The section editor's window for the rules of use: its section file opened
 // with the 打开 command's file dialog, its material grid typed into.
-#include <QApplication>
+#include <QAction>
+#include <QToolBar>
 #include <algorithm>
 #include <regex>
 
@@ -29,7 +30,26 @@ struct Editor {
     frame->GetView()->OnShowAll();
   }
   ~Editor() { frame->DestroyWindow(); }
-  void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+  // The command as a person gives it: its toolbar button clicked through the
+  // window, or else its menu entry chosen. False when the window offers neither.
+  bool Command(UINT id) {
+    frame->UpdateCommandUI();
+    for (CToolBar* bar : {&frame->m_wndFileBar, &frame->m_wndEditBar}) {
+      QAction* a = bar->GetButtonAction(id);
+      auto* tools = qobject_cast<QToolBar*>(bar->GetSafeHwnd());
+      QWidget* button = a && tools ? tools->widgetForAction(a) : nullptr;
+      // A button the bar has no room for is not in sight: the menu it is then.
+      if (!button || !a->isEnabled() || !button->isVisible()) continue;
+      suite_test::ClickThroughWindow(button, button->rect().center());
+      suite_test::Pump();
+      return true;
+    }
+    QAction* entry = frame->FindMenuAction(id);
+    if (!entry || !entry->isEnabled()) return false;
+    entry->trigger();
+    suite_test::Pump();
+    return true;
+  }
 };
 
 }  // namespace
@@ -56,7 +76,7 @@ DamagedOpen OpenThroughTheWindow(const std::string& folder, const std::string& n
       f->SetPathName((folder + name).c_str());
       return IDOK;
     });
-    e.Command(ID_JM_OPEN);
+    if (!e.Command(ID_JM_OPEN)) out.faults.push_back("打开 is not offered");
     suite_test::Pump();
     out.boxes = boxes.texts;
   }
@@ -71,7 +91,7 @@ std::vector<std::string> RefuseAContradiction(const std::string& folder, const s
   {
     Editor sound(folder);
     CJMEdit(sound.model).CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
-    sound.Command(ID_JM_EXPORT);
+    if (!sound.Command(ID_JM_EXPORT)) return {"导出稳定数据 is not offered"};
     if (!boxes.texts.empty()) return boxes.texts;
   }
   before();
@@ -80,15 +100,14 @@ std::vector<std::string> RefuseAContradiction(const std::string& folder, const s
   for (int i = 0; i <= 110; ++i) zigzag.push_back({120000.0f - i * 1000.0f, 10000.0f + (i % 2) * 300.0f});
   zigzag.push_back({0, 0});
   if (!CJMEdit(e.model).CreateOutline(zigzag)) return {"the zigzag outline was not drawn"};
-  e.Command(ID_JM_EXPORT);
+  if (!e.Command(ID_JM_EXPORT)) return {"导出稳定数据 is not offered"};
   return boxes.texts;
 }
 
 std::string TypeLettersIntoANumberCell(const std::string& folder) {
   Editor e(folder);
   suite_test::BoxRecorder boxes;
-  e.Command(ID_JM_MATERIALS);
-  suite_test::Pump();
+  if (!e.Command(ID_JM_MATERIALS)) return "岩土材料 is not offered";
   if (!e.frame->GetView()->m_pMaterialDlg) return "岩土材料定义 opened no dialog";
   CTabCaiLiao& grid = e.frame->GetView()->m_pMaterialDlg->m_grid;
   int lie = 0;
