@@ -60,8 +60,11 @@ struct ProjectInfo {
 // local time now; the standard is the one given.
 ProjectInfo DefaultProjectInfo(int standard = 0);
 // The folder's project information over fresh defaults (standard kept when the
-// file gives none); found says whether the file was there and readable.
-ProjectInfo ReadProjectInfo(const char* folder, int keepStandard, bool* found = nullptr);
+// file gives none); found says whether the file was there and readable, damaged
+// whether it holds bytes that are no text (then nothing of it is taken).
+ProjectInfo ReadProjectInfo(const char* folder, int keepStandard, bool* found = nullptr, bool* damaged = nullptr);
+// The path of the folder's project information file, as it is found there.
+CString ProjectInfoPath(const char* folder);
 // Writes the four lines whole (a temporary, then renamed); false when it could not.
 bool WriteProjectInfo(const char* folder, const ProjectInfo& info);
 

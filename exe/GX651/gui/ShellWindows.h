@@ -80,6 +80,7 @@ class CDlgWorkPath : public CDialog {
 
  private:
   void ShowInfo();
+  bool ReadInfo(const char* folder, int keepStandard);
   bool m_bFilling = false;
 };
 

@@ -118,9 +118,22 @@ void CDlgWorkPath::ShowInfo() {
   m_bFilling = false;
 }
 
+namespace {
+constexpr const char* kBoxDamaged = "工程信息文件不完整或已损坏，未被读入 : ";
+constexpr const char* kBoxKept = "工程信息文件不完整或已损坏，未被改写 : ";
+}  // namespace
+
+// The folder's information, or the defaults; true when its file is a damaged one.
+bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard) {
+  bool damaged = false;
+  m_info = ReadProjectInfo(folder, keepStandard, nullptr, &damaged);
+  return damaged;
+}
+
 BOOL CDlgWorkPath::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_info = ReadProjectInfo(m_strWorkPath, 0);
+  if (ReadInfo(m_strWorkPath, 0))
+    AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(m_strWorkPath), MB_OK | MB_ICONWARNING);
   m_bFilling = true;
   SetDlgItemText(IDC_PATH, m_strWorkPath);
   m_bFilling = false;
@@ -133,7 +146,8 @@ void CDlgWorkPath::OnPathChange() {
   CString path;
   GetDlgItemText(IDC_PATH, path);
   m_strWorkPath = path;
-  m_info = ReadProjectInfo(paths::Normalize(path), m_info.standard);
+  // Typing passes through folders on the way; only a folder chosen is told of.
+  ReadInfo(paths::Normalize(path), m_info.standard);
   ShowInfo();
 }
 
@@ -146,6 +160,10 @@ void CDlgWorkPath::OnBrowse() {
   // so the fields never carry another folder's project into this one.
   SetDlgItemText(IDC_PATH, dlg.GetFolderPath());
   OnPathChange();
+  if (ReadInfo(dlg.GetFolderPath(), m_info.standard)) {
+    ShowInfo();
+    AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(dlg.GetFolderPath()), MB_OK | MB_ICONWARNING);
+  }
 }
 
 void CDlgWorkPath::OnOK() {
@@ -163,6 +181,15 @@ void CDlgWorkPath::OnOK() {
   m_info.name = name;
   m_info.number = number;
   m_info.time = time;
+  // A damaged file is left for the person to look at: the fields shown are
+  // defaults, not what it held, and the path is taken all the same.
+  bool damaged = false;
+  ReadProjectInfo(path, m_info.standard, nullptr, &damaged);
+  if (damaged) {
+    AfxMessageBox(CString(kBoxKept) + ProjectInfoPath(path), MB_OK | MB_ICONWARNING);
+    EndDialog(IDOK);
+    return;
+  }
   if (!WriteProjectInfo(path, m_info))
     AfxMessageBox(CString("工程信息文件不能写入 : ") + path + "GCXX.BOX", MB_OK | MB_ICONWARNING);
   EndDialog(IDOK);

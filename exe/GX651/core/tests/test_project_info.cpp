@@ -74,6 +74,40 @@ TEST(ProjectInfoFile, ShortAndOddFilesFallBackFieldByField) {
   }
 }
 
+// Bytes that are no text make the file a damaged one: nothing of it is taken.
+// Text in either stored encoding, a NUL ending a field, and a long line kept
+// to its first bytes inside a character are still read.
+TEST(ProjectInfoFile, BytesThatAreNoTextMarkTheFileDamaged) {
+  using namespace std::string_literals;
+  const std::string longGbk = enc::Utf8ToGbk(std::string(300, 'a').substr(0, 288) + "工程") + "\n号\n时\n1\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool damaged;
+    const char* name;
+  } cases[] = {
+      {"control bytes", "\x01\x02名\n号\n时\n1\n", true, "****工程计算"},
+      {"no encoding", "\xFF\xFE\xFD\n号\n时\n1\n", true, "****工程计算"},
+      {"bad last line", "名\n号\n时\n\x80\x05\n", true, "****工程计算"},
+      {"GBK text", enc::Utf8ToGbk("甲工程\nA-01\n时\n1\n"), false, "甲工程"},
+      {"UTF-8 text", "甲工程\nA-01\n时\n1\n", false, "甲工程"},
+      {"a NUL ends the field", "AB\0x\n号\n时\n1\n"s, false, "AB"},
+      {"a long line cut inside a character", longGbk, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    TempDir dir("gx651_box");
+    WriteFile(dir.File("GCXX.BOX"), c.bytes);
+    bool found = false, damaged = !c.damaged;
+    const ProjectInfo info = gx651::ReadProjectInfo(dir.Folder().c_str(), 0, &found, &damaged);
+    EXPECT_TRUE(found) << c.what;
+    EXPECT_EQ(damaged, c.damaged) << c.what;
+    if (c.name) {
+      EXPECT_EQ(S(info.name), c.name) << c.what;
+    }
+    EXPECT_EQ(ReadFile(dir.File("GCXX.BOX")), c.bytes) << c.what << ": reading writes nothing";
+  }
+}
+
 TEST(ProjectInfoFile, LastLineWithoutLineEndKeepsAllItsCharacters) {
   TempDir dir("gx651_box");
   WriteFile(dir.File("GCXX.BOX"), enc::Utf8ToGbk("名\n号\n2020年1月1日 10:00:00"));

@@ -103,6 +103,39 @@ TEST(WorkPathDialog, BrowsingToAnotherFolderNeverCarriesTheFirstProjectIntoIt) {
   EXPECT_EQ(box.substr(box.size() - 2), "1\n") << "the standard shown stays";
 }
 
+// A damaged file is told of where the person chose its folder (browsing), not
+// at each key on the way there; typing a sound folder after it writes that one.
+TEST(WorkPathDialog, ADamagedFileIsToldWhenBrowsedToAndNotWhileTyping) {
+  const std::string damaged = "\x01\xFF\x02\n\x80\n";
+  TempDir a("gx651_a"), b("gx651_b");
+  WriteFile(b.File("GCXX.BOX"), damaged);
+  suite_test::BoxRecorder boxes;
+  std::vector<std::string> whenBrowsed, whenTyped;
+  const int r = RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    suite_test::ModalScope inner([&](CDialog& f) -> int {
+      if (auto* folder = dynamic_cast<CFolderDialog*>(&f)) {
+        folder->SetFolderPath(b.Folder().c_str());
+        return IDOK;
+      }
+      return IDCANCEL;
+    });
+    suite_test::ShowForInput(d.GetSafeHwnd());
+    ClickIn(d, CDlgWorkPath::IDC_BROWSE);
+    whenBrowsed = boxes.texts;
+    EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NAME), "****工程计算");
+    boxes.texts.clear();
+    TypeInto(d, CDlgWorkPath::IDC_PATH, a.Folder());
+    TypeInto(d, CDlgWorkPath::IDC_PATH, b.Folder());
+    whenTyped = boxes.texts;
+    ClickIn(d, IDOK);
+  });
+  EXPECT_EQ(r, IDOK) << "the path is taken all the same";
+  EXPECT_EQ(whenBrowsed, std::vector<std::string>{"工程信息文件不完整或已损坏，未被读入 : " + b.File("GCXX.BOX")});
+  EXPECT_TRUE(whenTyped.empty()) << whenTyped.front();
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"工程信息文件不完整或已损坏，未被改写 : " + b.File("GCXX.BOX")});
+  EXPECT_EQ(ReadFile(b.File("GCXX.BOX")), damaged) << "确认 leaves it as it was";
+}
+
 TEST(WorkPathDialog, OkKeepsTheEditsAndWritesAKnownStandard) {
   TempDir a("gx651_a");
   WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n5\n"));
