@@ -263,6 +263,7 @@ void PJ_COLUMN_SPY_FDC_SG::Dan_PianLaYa_FDC(float b_, float h_, float l0_, float
 void PJ_COLUMN_SPY_FDC_SG::Shuang_PianLaYa_FDC() { DesignSpyFdc(*this, false, nullptr, nullptr, AsC_x, AsC_y); }
 
 void PJ_COLUMN_SPY_FDC_SG::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   StartSpyFdc(*this);
   const int ok = DesignSpyFdc(*this, false, nullptr, nullptr, AsC_x, AsC_y);
   LimitsSpyFdc(*this, false, ok, 0, AsC_x, AsC_y);
@@ -291,6 +292,7 @@ void PJ_COLUMN_SPY_FDC_SG2008::Shuang_PianLaYa_FDC() {
 }
 
 void PJ_COLUMN_SPY_FDC_SG2008::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   StartSpyFdc(*this);
   AsCorner = std::max(AsCorner, 0.0f);
   const int ok = DesignSpyFdc(*this, true, bCornerBars ? &AsCorner : nullptr, &iCornerDia, AsC_x, AsC_y);

@@ -164,6 +164,44 @@ TEST(HydroColumnSetUp, BadInputIsReplacedAndReported) {
   EXPECT_EQ(s.As_x + s.As_y + s.As_all, 0);
 }
 
+// Every eccentric design of the hydraulic family leaves a load case refused for
+// want of a length undesigned: no minimum bars pass for a result.
+TEST(HydroColumnSetUp, RefusedLoadCaseIsDesignedByNoDriver) {
+  for (int e : {96, 2008}) {
+    SCOPED_TRACE(e);
+    Edition ed(e);
+    auto check = [](auto& c, const char* name, auto... flanges) {
+      SCOPED_TRACE(name);
+      c.Ini(25, 2, 1, 0, 40, 1, 1);
+      c.set_value(1e8f, 0, 5e7f, 0, -1e6f, 400, 600, flanges..., 0, COLUMN_RECT, 0);
+      c.PianLaYa();
+      EXPECT_EQ(c.As_x + c.As_y + c.As_all, 0);
+      int any = 0;
+      for (int f : c.flags) any |= f;
+      EXPECT_EQ(any, 0);
+    };
+    if (e == 96) {
+      PJ_COLUMN_FDC_SG fdc;
+      PJ_COLUMN_SPY_SG spy;
+      PJ_COLUMN_SPY_FDC_SG spyFdc;
+      PJ_COLUMN_I_FDC_SG ifdc;
+      check(fdc, "unequal bars");
+      check(spy, "biaxial");
+      check(spyFdc, "biaxial unequal bars");
+      check(ifdc, "I-section unequal bars", 600.f, 100.f, 600.f, 100.f);
+    } else {
+      PJ_COLUMN_FDC_SG2008 fdc;
+      PJ_COLUMN_SPY_SG2008 spy;
+      PJ_COLUMN_SPY_FDC_SG2008 spyFdc;
+      PJ_COLUMN_I_FDC_SG2008 ifdc;
+      check(fdc, "unequal bars");
+      check(spy, "biaxial");
+      check(spyFdc, "biaxial unequal bars");
+      check(ifdc, "I-section unequal bars", 600.f, 100.f, 600.f, 100.f);
+    }
+  }
+}
+
 // ------------------------------------------------------------------ solvers
 
 TEST(HydroColumnSolvers, OneDirectionSymmetricBars) {
