@@ -58,7 +58,9 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
         *cornerDia = static_cast<int>(std::sqrt(4 * *corner / hcol::kPi));
       }
       const float W = Sx + Sy - (corner ? 2 * *corner : 0.0f);
-      const float Nu0 = (A - 2 * W) * c.fc + 2 * W * c.fy;
+      // The same axial capacity as the symmetric biaxial column: this phase
+      // is that design, and its result may be the one returned.
+      const float Nu0 = ReciprocalAxialCapacity(A, 2 * W, c.fc, c.fy);
       if (std::fabs(N) - 1 < recip(Nux, Nuy, Nu0)) {
         done = true;
       } else {

@@ -875,3 +875,22 @@ TEST(HydroColumnBiaxialUnequal, ThroughTheFrontEnd) {
   EXPECT_GT(c.AsC_x, 0);
   EXPECT_EQ(c.m_vsWan["Zhu.Wan.LaYaType"].str(), "双偏压");
 }
+// When the symmetric phase wins, the unequal-bar column returns what the
+// symmetric biaxial column designs for the same load: the phase is that
+// design, with the same axial capacity in the reciprocal rule.
+TEST(HydroColumnBiaxialUnequal, SymmetricPhaseIsTheSymmetricColumn) {
+  Edition ed(2008);
+  PJ_COLUMN_SPY_SG2008 s;
+  s.Ini(30, 2, 1, 0, 40, 1, 1);
+  s.set_value(200e6f, 0, 100e6f, 0, -1e6f, 400, 600, 6000, COLUMN_RECT, 0);
+  s.Shuang_PianLaYa();
+  PJ_COLUMN_SPY_FDC_SG2008 u;
+  u.Ini(30, 2, 1, 0, 40, 1, 1);
+  u.set_value(200e6f, 0, 100e6f, 0, -1e6f, 400, 600, 6000, COLUMN_RECT, 0);
+  u.Shuang_PianLaYa_FDC();
+  ASSERT_FLOAT_EQ(u.As_x, u.AsC_x);  // the symmetric result was kept
+  ASSERT_FLOAT_EQ(u.As_y, u.AsC_y);
+  EXPECT_FLOAT_EQ(u.As_x, s.As_x);
+  EXPECT_FLOAT_EQ(u.As_y, s.As_y);
+  EXPECT_FLOAT_EQ(u.As_all, s.As_all);
+}
