@@ -171,11 +171,12 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
 
 // The minimum and maximum rules count all four faces (a compressed face
 // must not escape them); a refused tension design gets a limit flag and no
-// areas, instead of minimum bars that would pass for a design.
+// areas, instead of minimum bars that would pass for a design. The flag is the
+// bending one (2): callers read flag 1 as a shear section too small.
 void LimitsSpyFdc(PJ_COLUMN_OLD& c, bool e08, int designed, float corner, float& AsC_x, float& AsC_y) {
   CVarStore& vs = c.m_vsWan;
   if (!designed) {
-    hcol::SetMsg(c, 1, "%s\n", kRefused);
+    hcol::SetMsg(c, 2, "%s\n", kRefused);
     return;
   }
   const float b = c.b, h = c.h;

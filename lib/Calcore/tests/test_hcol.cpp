@@ -847,7 +847,8 @@ TEST(HydroColumnBiaxialUnequal, TensionIsRefusedWithAFlag) {
   u.set_value(100e6f, 0, 50e6f, 0, 5e5f, 400, 600, 6000, COLUMN_RECT, 0);
   u.PianLaYa();
   EXPECT_TRUE(Logged("矩形截面非对称配筋双偏拉计算 错 !"));
-  EXPECT_EQ(u.flags[1], 1);
+  EXPECT_EQ(u.flags[2], 1);
+  EXPECT_EQ(u.flags[1], 0);  // not a shear finding
   EXPECT_TRUE(u.if_CJCX());
   EXPECT_FLOAT_EQ(u.As_x + u.AsC_x + u.As_y + u.AsC_y, 0);
 }
