@@ -713,6 +713,23 @@ TEST(HydroColumnISection, FlangesThickerThanTheDepthAreReported) {
   EXPECT_FLOAT_EQ(s.Mx, 120e6f);
 }
 
+// A T-section (compressed flange only) loaded near its capacity finds no
+// small-eccentricity depth: that is a bending limit finding (flag 2), not a
+// shear section too small (flag 1, which callers read on its own).
+TEST(HydroColumnISection, UnsolvedSmallEccentricityRaisesTheBendingFlag) {
+  Edition ed(96);
+  ClearMessageLog();
+  PJ_COLUMN_I_SG s;
+  s.Ini(25, 2, 1, 0, 40, 1, 1);
+  s.set_value(1e7f, 0, 0, 0, -5e6f, 200, 800, 200, 0, 1000, 400, 6000, COLUMN_RECT, 0);
+  s.PianLaYa();
+  ASSERT_TRUE(Logged("工字形对称配筋小偏心受压异常(方程无解) !"));
+  EXPECT_EQ(s.flags[2], 1);
+  EXPECT_NE(std::string(s.msg[2]).find("工字形对称配筋小偏心受压异常"), std::string::npos);
+  EXPECT_EQ(s.flags[1], 0);
+  EXPECT_TRUE(s.if_CJCX());
+}
+
 TEST(HydroColumnISection, RectangleWhenFlangesMatchTheWeb) {
   Edition ed(2008);
   PJ_COLUMN_I_SG2008 s;
