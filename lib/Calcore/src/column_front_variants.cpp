@@ -251,7 +251,26 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
       VARIANT_COPY_BACK(P);                                                                                    \
   }
 
-// The variants have no biaxial shear of their own; it is said each time.
+// Biaxial shear exists in the 2002 and 2010 objects only; under the other
+// editions it is said each time.
+#define VARIANT_BIAXIAL_SHEAR(Cls, P)                  \
+  void Cls::LaYaJian_xy(float a, float b_) {           \
+    if (!VARIANT_OBJECTS(P).Usable(Edition())) return; \
+    if (P##2002 || P##2010) {                          \
+      if (!LengthGiven()) return;                      \
+      if (P##2002)                                     \
+        P##2002->LaYaJian_xy(a, b_);                   \
+      else                                             \
+        P##2010->LaYaJian_xy(a, b_);                   \
+      VARIANT_COPY_BACK(P);                            \
+      return;                                          \
+    }                                                  \
+    AfxMessageBox("不能计算 LaYaJian_xy()!");          \
+  }
+
+// The I-sections have no biaxial shear of their own. The plain column object
+// of the base was never given this load case, so its answer would overwrite
+// the I-section results with those of an empty record: refused instead.
 #define VARIANT_NO_BIAXIAL_SHEAR(Cls, P)               \
   void Cls::LaYaJian_xy(float, float) {                \
     if (!VARIANT_OBJECTS(P).Usable(Edition())) return; \
@@ -369,7 +388,7 @@ void PJ_COLUMN_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSe
 VARIANT_COPY_SLOTS(PJ_COLUMN_FDC, PJ_COLUMN, CopyUnequalBars)
 VARIANT_SET_VALUE(PJ_COLUMN_FDC, pFdc)
 VARIANT_FORWARDS(PJ_COLUMN_FDC, pFdc, false)
-VARIANT_NO_BIAXIAL_SHEAR(PJ_COLUMN_FDC, pFdc)
+VARIANT_BIAXIAL_SHEAR(PJ_COLUMN_FDC, pFdc)
 
 // ---------------------------------------------------------------- PJ_COLUMN_I
 
@@ -392,6 +411,7 @@ VARIANT_COPY_SLOTS(PJ_COLUMN_I, PJ_COLUMN, CopyFlanges)
 VARIANT_INI(PJ_COLUMN_I, pI)
 VARIANT_SET_VALUE_I(PJ_COLUMN_I, pI)
 VARIANT_FORWARDS(PJ_COLUMN_I, pI, true)
+VARIANT_NO_BIAXIAL_SHEAR(PJ_COLUMN_I, pI)
 
 // ---------------------------------------------------------------- PJ_COLUMN_I_FDC
 
@@ -425,7 +445,7 @@ VARIANT_COPY_SLOTS(PJ_COLUMN_SPY, PJ_COLUMN, CopyNothing)
 VARIANT_INI(PJ_COLUMN_SPY, pSpy)
 VARIANT_SET_VALUE(PJ_COLUMN_SPY, pSpy)
 VARIANT_FORWARDS(PJ_COLUMN_SPY, pSpy, false)
-VARIANT_NO_BIAXIAL_SHEAR(PJ_COLUMN_SPY, pSpy)
+VARIANT_BIAXIAL_SHEAR(PJ_COLUMN_SPY, pSpy)
 
 // ---------------------------------------------------------------- PJ_COLUMN_SPY_FDC
 
@@ -450,4 +470,4 @@ VARIANT_COPY_SLOTS(PJ_COLUMN_SPY_FDC, PJ_COLUMN, CopyCompressedFaces)
 VARIANT_INI(PJ_COLUMN_SPY_FDC, pSpyFdc)
 VARIANT_SET_VALUE(PJ_COLUMN_SPY_FDC, pSpyFdc)
 VARIANT_FORWARDS(PJ_COLUMN_SPY_FDC, pSpyFdc, false)
-VARIANT_NO_BIAXIAL_SHEAR(PJ_COLUMN_SPY_FDC, pSpyFdc)
+VARIANT_BIAXIAL_SHEAR(PJ_COLUMN_SPY_FDC, pSpyFdc)

@@ -123,6 +123,7 @@ void FaceFlags(CVarStore& vs, int v) {
 }  // namespace
 
 void PianLaYa_FDC(PJ_COLUMN_OLD& c, int edition, int AllToX, float& AsC_x, float& AsC_y) {
+  if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   const bool e08 = edition == 2008;
   CVarStore& vs = c.m_vsWan;
   c.Ini_CJCX();

@@ -261,8 +261,9 @@ int PianLaYaI(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M
   return solved;
 }
 
-// An unsolved small-eccentricity case is reported as a limit finding: the
-// areas that follow are only the axial and minimum ones.
+// An unsolved small-eccentricity case is reported as a bending limit finding
+// (flag 2; callers read flag 1 as a shear section too small): the areas that
+// follow are only the axial and minimum ones.
 void DesignI(PJ_COLUMN_OLD& c, int edition, const ISection& f) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   CVarStore& vs = c.m_vsWan;
@@ -278,7 +279,7 @@ void DesignI(PJ_COLUMN_OLD& c, int edition, const ISection& f) {
   if (!axial) {
     float S = 0;
     if (!PianLaYaI(c, edition, b, h, l0, c.Mx, c.N, &S, f))
-      hcol::SetMsg(c, 1, "工字形对称配筋小偏心受压异常(方程无解) !\n");
+      hcol::SetMsg(c, 2, "工字形对称配筋小偏心受压异常(方程无解) !\n");
     c.Dan_ZhouLaYa(b, h, l0, c.N, &T);
     c.As_x = std::max(S, T / 2);
   } else {

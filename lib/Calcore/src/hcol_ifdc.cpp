@@ -210,6 +210,7 @@ void DanIFdc(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M,
 }
 
 void DesignIFdc(PJ_COLUMN_OLD& c, int edition, float& AsC_x, const ISection& f) {
+  if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   CVarStore& vs = c.m_vsWan;
   c.Ini_CJCX();
   const float b = c.b, h = c.h, l0 = c.l0;

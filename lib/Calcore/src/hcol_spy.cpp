@@ -229,6 +229,7 @@ void PJ_COLUMN_SPY_SG::Dan_PianYa_Nu(float b_, float h_, float l0_, float M, flo
 void PJ_COLUMN_SPY_SG::Shuang_PianLaYa() { hcol::Shuang_PianLaYa(*this, 96, nullptr, nullptr); }
 
 void PJ_COLUMN_SPY_SG::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   hcol::StartFlags(m_vsWan);
   hcol::NudgeForces(*this);
@@ -255,6 +256,7 @@ void PJ_COLUMN_SPY_SG2008::Shuang_PianLaYa() {
 }
 
 void PJ_COLUMN_SPY_SG2008::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   hcol::StartFlags(m_vsWan);
   hcol::NudgeForces(*this);

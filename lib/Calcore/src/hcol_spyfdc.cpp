@@ -58,7 +58,9 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
         *cornerDia = static_cast<int>(std::sqrt(4 * *corner / hcol::kPi));
       }
       const float W = Sx + Sy - (corner ? 2 * *corner : 0.0f);
-      const float Nu0 = (A - 2 * W) * c.fc + 2 * W * c.fy;
+      // The same axial capacity as the symmetric biaxial column: this phase
+      // is that design, and its result may be the one returned.
+      const float Nu0 = ReciprocalAxialCapacity(A, 2 * W, c.fc, c.fy);
       if (std::fabs(N) - 1 < recip(Nux, Nuy, Nu0)) {
         done = true;
       } else {
@@ -169,11 +171,12 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
 
 // The minimum and maximum rules count all four faces (a compressed face
 // must not escape them); a refused tension design gets a limit flag and no
-// areas, instead of minimum bars that would pass for a design.
+// areas, instead of minimum bars that would pass for a design. The flag is the
+// bending one (2): callers read flag 1 as a shear section too small.
 void LimitsSpyFdc(PJ_COLUMN_OLD& c, bool e08, int designed, float corner, float& AsC_x, float& AsC_y) {
   CVarStore& vs = c.m_vsWan;
   if (!designed) {
-    hcol::SetMsg(c, 1, "%s\n", kRefused);
+    hcol::SetMsg(c, 2, "%s\n", kRefused);
     return;
   }
   const float b = c.b, h = c.h;
@@ -263,6 +266,7 @@ void PJ_COLUMN_SPY_FDC_SG::Dan_PianLaYa_FDC(float b_, float h_, float l0_, float
 void PJ_COLUMN_SPY_FDC_SG::Shuang_PianLaYa_FDC() { DesignSpyFdc(*this, false, nullptr, nullptr, AsC_x, AsC_y); }
 
 void PJ_COLUMN_SPY_FDC_SG::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   StartSpyFdc(*this);
   const int ok = DesignSpyFdc(*this, false, nullptr, nullptr, AsC_x, AsC_y);
   LimitsSpyFdc(*this, false, ok, 0, AsC_x, AsC_y);
@@ -291,6 +295,7 @@ void PJ_COLUMN_SPY_FDC_SG2008::Shuang_PianLaYa_FDC() {
 }
 
 void PJ_COLUMN_SPY_FDC_SG2008::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   StartSpyFdc(*this);
   AsCorner = std::max(AsCorner, 0.0f);
   const int ok = DesignSpyFdc(*this, true, bCornerBars ? &AsCorner : nullptr, &iCornerDia, AsC_x, AsC_y);

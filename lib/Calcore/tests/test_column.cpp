@@ -390,4 +390,26 @@ TEST_F(Column89, AsymmetricISectionAxialSurplusGoesHalfToEachFace) {
   EXPECT_GT(c.As_x, 0.0f);
 }
 
+// Raising the faces to the whole-section minimum never takes bars from the
+// tensioned face below what its moment needs: half the minimum each, a face
+// whose design exceeds the half keeping its design (as the other editions'
+// I-sections do).
+TEST_F(Column89, AsymmetricISectionMinimumKeepsTheTensionFaceDesign) {
+  PJ_COLUMN_I_FDC_OLD c;
+  Setup(c, 1);  // seismic grade 1: whole-section minimum 0.8 %
+  c.set_value(250 * kNm, 0, 0, 0, -100 * kN, 200, 800, 500, 120, 500, 120, 4000, COLUMN_RECT, 0);
+  float F = 0, FC = 0;
+  c.Dan_PianLaYa_I_FDC(c.b, c.h, c.l0, c.Mx, c.N, &F, &FC);
+  const float A = c.SectionArea();
+  const float half = c.rho_min * A / 2;
+  ASSERT_GT(F, half);                 // the design alone exceeds half the minimum
+  ASSERT_LT(F + FC, c.rho_min * A);  // but the pair falls short of the minimum
+  c.PianLaYa();
+  EXPECT_FLOAT_EQ(c.As_x, F);
+  EXPECT_FLOAT_EQ(c.AsC_x, half);
+  EXPECT_GE(c.As_x + c.AsC_x, c.rho_min * A);
+  EXPECT_EQ(c.flags[3], 1);
+  EXPECT_NE(std::strstr(c.msg[3], "全部纵筋小于构造配筋"), nullptr);
+}
+
 }  // namespace

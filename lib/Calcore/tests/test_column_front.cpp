@@ -177,4 +177,54 @@ TEST_F(ColumnFront, UnequalBarVariantsHaveTheir2010Objects) {
   EXPECT_EQ(boxes.Count(kColumnEditionMissing), 0);
 }
 
+// Biaxial shear is the 2002 and 2010 objects' own: the unequal-bar and biaxial
+// front ends design it as the plain column does, and say they cannot under
+// 1989. The I-sections refuse it rather than copy in an empty record.
+TEST_F(ColumnFront, VariantsDesignBiaxialShearUnder2002And2010) {
+  for (int edition : {2002, 2010}) {
+    SCOPED_TRACE(edition);
+    G_guifan = edition;
+    auto load = [](PJ_COLUMN& c) {
+      c.set_value(200 * kNm, 300 * kN, 150 * kNm, 250 * kN, -1500 * kN, 400, 500, 4000, COLUMN_RECT, 0, 0);
+    };
+    PJ_COLUMN plain;
+    plain.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+    load(plain);
+    plain.LaYaJian_xy(1, 1);
+    ASSERT_GT(plain.Asv_x + plain.Asv_y, 0.0f);
+
+    PJ_COLUMN_FDC fdc;
+    fdc.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+    PJ_COLUMN_SPY spy;
+    spy.Ini(30, 2, 1, 0, 40, 0, 0, 0);
+    PJ_COLUMN_SPY_FDC spyFdc;
+    spyFdc.Ini(30, 2, 1, 0, 40, 0, 0, 0);
+    for (PJ_COLUMN* c : {static_cast<PJ_COLUMN*>(&fdc), static_cast<PJ_COLUMN*>(&spy),
+                         static_cast<PJ_COLUMN*>(&spyFdc)}) {
+      load(*c);
+      c->LaYaJian_xy(1, 1);
+      EXPECT_FLOAT_EQ(c->Asv_x, plain.Asv_x);
+      EXPECT_FLOAT_EQ(c->Asv_y, plain.Asv_y);
+    }
+    EXPECT_EQ(boxes.Count("不能计算 LaYaJian_xy()!"), 0);
+
+    PJ_COLUMN_I isec;
+    isec.Ini(30, 2, 1, 0, 40, 0, 0, 0);
+    isec.set_value(300 * kNm, 0, 0, 0, -1000 * kN, 400, 600, 400, 100, 400, 100, 6000, COLUMN_RECT, 0, 0);
+    isec.PianLaYa();
+    const float asx = isec.As_x;
+    ASSERT_GT(asx, 0.0f);
+    isec.LaYaJian_xy(1, 1);
+    EXPECT_FLOAT_EQ(isec.As_x, asx);
+    EXPECT_FLOAT_EQ(isec.bf_c, 400);
+    EXPECT_EQ(boxes.Count("不能计算 LaYaJian_xy()!"), 1);
+    boxes.texts.clear();
+  }
+  G_guifan = 89;
+  PJ_COLUMN_SPY spy;
+  spy.Ini(30, 2, 1, 0, 40, 0, 0, 0);
+  spy.LaYaJian_xy(1, 1);
+  EXPECT_EQ(boxes.Count("不能计算 LaYaJian_xy()!"), 1);
+}
+
 }  // namespace

@@ -164,6 +164,44 @@ TEST(HydroColumnSetUp, BadInputIsReplacedAndReported) {
   EXPECT_EQ(s.As_x + s.As_y + s.As_all, 0);
 }
 
+// Every eccentric design of the hydraulic family leaves a load case refused for
+// want of a length undesigned: no minimum bars pass for a result.
+TEST(HydroColumnSetUp, RefusedLoadCaseIsDesignedByNoDriver) {
+  for (int e : {96, 2008}) {
+    SCOPED_TRACE(e);
+    Edition ed(e);
+    auto check = [](auto& c, const char* name, auto... flanges) {
+      SCOPED_TRACE(name);
+      c.Ini(25, 2, 1, 0, 40, 1, 1);
+      c.set_value(1e8f, 0, 5e7f, 0, -1e6f, 400, 600, flanges..., 0, COLUMN_RECT, 0);
+      c.PianLaYa();
+      EXPECT_EQ(c.As_x + c.As_y + c.As_all, 0);
+      int any = 0;
+      for (int f : c.flags) any |= f;
+      EXPECT_EQ(any, 0);
+    };
+    if (e == 96) {
+      PJ_COLUMN_FDC_SG fdc;
+      PJ_COLUMN_SPY_SG spy;
+      PJ_COLUMN_SPY_FDC_SG spyFdc;
+      PJ_COLUMN_I_FDC_SG ifdc;
+      check(fdc, "unequal bars");
+      check(spy, "biaxial");
+      check(spyFdc, "biaxial unequal bars");
+      check(ifdc, "I-section unequal bars", 600.f, 100.f, 600.f, 100.f);
+    } else {
+      PJ_COLUMN_FDC_SG2008 fdc;
+      PJ_COLUMN_SPY_SG2008 spy;
+      PJ_COLUMN_SPY_FDC_SG2008 spyFdc;
+      PJ_COLUMN_I_FDC_SG2008 ifdc;
+      check(fdc, "unequal bars");
+      check(spy, "biaxial");
+      check(spyFdc, "biaxial unequal bars");
+      check(ifdc, "I-section unequal bars", 600.f, 100.f, 600.f, 100.f);
+    }
+  }
+}
+
 // ------------------------------------------------------------------ solvers
 
 TEST(HydroColumnSolvers, OneDirectionSymmetricBars) {
@@ -675,6 +713,23 @@ TEST(HydroColumnISection, FlangesThickerThanTheDepthAreReported) {
   EXPECT_FLOAT_EQ(s.Mx, 120e6f);
 }
 
+// A T-section (compressed flange only) loaded near its capacity finds no
+// small-eccentricity depth: that is a bending limit finding (flag 2), not a
+// shear section too small (flag 1, which callers read on its own).
+TEST(HydroColumnISection, UnsolvedSmallEccentricityRaisesTheBendingFlag) {
+  Edition ed(96);
+  ClearMessageLog();
+  PJ_COLUMN_I_SG s;
+  s.Ini(25, 2, 1, 0, 40, 1, 1);
+  s.set_value(1e7f, 0, 0, 0, -5e6f, 200, 800, 200, 0, 1000, 400, 6000, COLUMN_RECT, 0);
+  s.PianLaYa();
+  ASSERT_TRUE(Logged("工字形对称配筋小偏心受压异常(方程无解) !"));
+  EXPECT_EQ(s.flags[2], 1);
+  EXPECT_NE(std::string(s.msg[2]).find("工字形对称配筋小偏心受压异常"), std::string::npos);
+  EXPECT_EQ(s.flags[1], 0);
+  EXPECT_TRUE(s.if_CJCX());
+}
+
 TEST(HydroColumnISection, RectangleWhenFlangesMatchTheWeb) {
   Edition ed(2008);
   PJ_COLUMN_I_SG2008 s;
@@ -809,7 +864,8 @@ TEST(HydroColumnBiaxialUnequal, TensionIsRefusedWithAFlag) {
   u.set_value(100e6f, 0, 50e6f, 0, 5e5f, 400, 600, 6000, COLUMN_RECT, 0);
   u.PianLaYa();
   EXPECT_TRUE(Logged("矩形截面非对称配筋双偏拉计算 错 !"));
-  EXPECT_EQ(u.flags[1], 1);
+  EXPECT_EQ(u.flags[2], 1);
+  EXPECT_EQ(u.flags[1], 0);  // not a shear finding
   EXPECT_TRUE(u.if_CJCX());
   EXPECT_FLOAT_EQ(u.As_x + u.AsC_x + u.As_y + u.AsC_y, 0);
 }
@@ -836,4 +892,23 @@ TEST(HydroColumnBiaxialUnequal, ThroughTheFrontEnd) {
   EXPECT_GT(c.As_x, 0);
   EXPECT_GT(c.AsC_x, 0);
   EXPECT_EQ(c.m_vsWan["Zhu.Wan.LaYaType"].str(), "双偏压");
+}
+// When the symmetric phase wins, the unequal-bar column returns what the
+// symmetric biaxial column designs for the same load: the phase is that
+// design, with the same axial capacity in the reciprocal rule.
+TEST(HydroColumnBiaxialUnequal, SymmetricPhaseIsTheSymmetricColumn) {
+  Edition ed(2008);
+  PJ_COLUMN_SPY_SG2008 s;
+  s.Ini(30, 2, 1, 0, 40, 1, 1);
+  s.set_value(200e6f, 0, 100e6f, 0, -1e6f, 400, 600, 6000, COLUMN_RECT, 0);
+  s.Shuang_PianLaYa();
+  PJ_COLUMN_SPY_FDC_SG2008 u;
+  u.Ini(30, 2, 1, 0, 40, 1, 1);
+  u.set_value(200e6f, 0, 100e6f, 0, -1e6f, 400, 600, 6000, COLUMN_RECT, 0);
+  u.Shuang_PianLaYa_FDC();
+  ASSERT_FLOAT_EQ(u.As_x, u.AsC_x);  // the symmetric result was kept
+  ASSERT_FLOAT_EQ(u.As_y, u.AsC_y);
+  EXPECT_FLOAT_EQ(u.As_x, s.As_x);
+  EXPECT_FLOAT_EQ(u.As_y, s.As_y);
+  EXPECT_FLOAT_EQ(u.As_all, s.As_all);
 }

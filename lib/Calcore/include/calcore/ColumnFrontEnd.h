@@ -229,6 +229,8 @@ class PJ_COLUMN_I : public PJ_COLUMN {
   int if_GZPJ() override;
   void Out_GZPJ(FILE* f) override;
   void Out_Message(FILE* f) override;
+  // Refused: the I-section objects have no biaxial shear.
+  void LaYaJian_xy(float a, float b) override;
 
   using PJ_COLUMN::Ini;
   using PJ_COLUMN::set_value;
