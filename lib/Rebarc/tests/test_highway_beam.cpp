@@ -389,7 +389,8 @@ TEST(HighwayCrack, YieldOfTheBarsIsReported) {
   CJsLieFen_GongLu2004 lf;
   lf.Cal(0, 200e6f, 3, &s);
   EXPECT_EQ(lf.m_bOverStress, 1);
-  EXPECT_EQ(Text(lf.m_vs, "LieFeng.stress")[0], '\x01');
+  EXPECT_EQ(Text(lf.m_vs, "LieFeng.stress"), "\x01" "06钢筋应力 = 510.856(N/mm^2~) >= f`yk~ = 335.000(N/mm^2~)。钢筋发生屈服。");
+  EXPECT_EQ(Text(lf.m_vs, "LieFeng.fp.stress"), "\x01" "06钢筋应力 = 510.856(N/mm2) > fyk = 335.000(N/mm2)。钢筋发生屈服。");
 }
 
 }  // namespace
