@@ -289,6 +289,20 @@ TEST(ContBeamAnalysis, UnstableEndsAreRefused) {
   JS_ERROR_CODE = 0;
 }
 
+TEST(ContBeamAnalysis, APointJustPastASupportBelongsToTheNextSpan) {
+  // Two 0.9 m spans under 10 kN/m: the support lies at 0.9f, point 18 at
+  // 18 * 0.05f, a little beyond it. It takes the next span's left-end shear
+  // (+5qL/8 = 5.625 kN), not the first span's right-end shear (-5.625 kN).
+  Box_LXL_STRUCT m = Beam({0.9f, 0.9f}, 1, 1);
+  UniformEverywhere(m, 10);
+  LXL_FEM fem(&m);
+  ASSERT_EQ(fem.Run(), 1);
+  ASSERT_GT(fem.m_Points[18].x, fem.m_X[1]);
+  EXPECT_NEAR(fem.m_Points[18].Vmax, 5.625f, 1e-3f);
+  EXPECT_FLOAT_EQ(fem.m_Points[18].Vmin, 0);
+  EXPECT_NEAR(fem.m_Points[18].Mmin, -10 * 0.81f / 8, 1e-3f);
+}
+
 TEST(ContBeamAnalysis, SectionConstantsAndPointCounts) {
   Box_LXL_STRUCT m = Beam({6}, 1, 1);
   LXL_FEM fem(&m);
