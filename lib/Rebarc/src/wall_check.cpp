@@ -139,14 +139,16 @@ int JianNational(T& o) {
   return failed ? 0 : 1;
 }
 
-// The crack search shared by every code: adds 10 mm2 until the width is within
-// the allowed one or the steps run out. Returns true when the width was reached.
+// The crack search shared by every code, entered once the width exceeds the
+// allowed one: adds 10 mm2 at least once and until the width is within the
+// allowed one (with its tolerance) or the steps run out. Returns true when the
+// width was reached.
 bool SearchCrackBars(cross_lf& rec, float limit, int cap, const std::function<float(cross_lf&)>& width, float& wEnd) {
-  wEnd = width(rec);
-  for (int step = 0; step < cap && wEnd > limit + kCrackTol; ++step) {
+  int step = 0;
+  do {
     rec.As += kCrackStep;
     wEnd = width(rec);
-  }
+  } while (++step < cap && wEnd > limit + kCrackTol);
   return wEnd <= limit + kCrackTol;
 }
 

@@ -231,6 +231,16 @@ TEST(WallCheck, HighwayCrackSearchReachesTheAllowedWidth) {
   EXPECT_EQ(Text(o.m_vsLieFeng, "LieFeng.w")[0], '\x01');
 }
 
+TEST(WallCheck, CrackSearchTakesAtLeastOneStep) {
+  // A width above the allowed one by less than the tolerance still adds one
+  // step of 10 mm2.
+  DTQ_PJ probe = HighwayCrackCase(-1);
+  probe.JiSuan_LieFeng();
+  DTQ_PJ o = HighwayCrackCase(probe.m_fW - 0.00005f);
+  EXPECT_EQ(o.JiSuan_LieFeng(), 1);
+  EXPECT_FLOAT_EQ(o.m_fAsXie, 2010);
+}
+
 TEST(WallCheck, CrackSearchAtItsCapSaysTheWidthWasNotReached) {
   DTQ_PJ highway = HighwayCrackCase(0);
   EXPECT_EQ(highway.JiSuan_LieFeng(), 0);
