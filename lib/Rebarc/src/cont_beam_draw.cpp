@@ -21,7 +21,7 @@ float SpanStart(const Box_LXL_STRUCT& m, int span) {
   return x;
 }
 
-void Value(CBase_SGT* c, float x, float y, float v) { c->Draw_Text(x, y, 0.3f * kSym, 0, CStringFormat("%.2f", v)); }
+void Value(CBase_SGT* c, float x, float y, float v, float s) { c->Draw_Text(x, y, 0.3f * s, 0, CStringFormat("%.2f", v)); }
 
 void Outline(CBase_SGT* c, std::initializer_list<std::pair<float, float>> pts) {
   std::vector<float> xs, ys;
@@ -126,48 +126,59 @@ float Box_LXL_STRUCT::Get_HeZai_Y() const {
 void Box_LXL_STRUCT::Draw_one_Liang_load(CBase_SGT* c, int span, float, float x, float y) {
   c->SetCurColor(nDrawCase == 1 ? "2" : "4");
   const float xs = x + SpanStart(*this, span), xe = xs + Span[span].fLength * kScale, yl = y + Get_HeZai_Y();
-  const float s = kSym, top = yl + 0.8f * s;
   switch (nDrawType) {
-    case 3:
-      Outline(c, {{xs, yl}, {xe, yl}, {xe, top}, {xs, top}, {xs, yl}});
-      Value(c, xs, top, fDrawV1);
-      break;
-    case 4:
-      Outline(c, {{xs, yl}, {xe, yl}, {(xs + xe) / 2, top}, {xs, yl}});
-      Value(c, xs, top, fDrawV1);
-      break;
-    case 5:
-      Outline(c, {{xs, yl}, {xe, yl}, {xe - fDrawV2, top}, {xs + fDrawV2, top}, {xs, yl}});
-      Value(c, xs, top, fDrawV1);
-      break;
-    case 6: {
-      const float q1 = std::fabs(fDrawV1), q2 = std::fabs(fDrawV2);
-      const float H = 0.8f * s * std::max({q1, q2, 0.0001f}) / fMaxQ6;
-      const float hs = q1 < q2 ? H * q1 / (q2 + 0.0001f) : H, he = q1 < q2 ? H : H * q2 / (q1 + 0.0001f);
-      const float a = xs + fDrawV3, b = a + fDrawV4;
-      Outline(c, {{a, yl}, {b, yl}, {b, yl + he}, {a, yl + hs}, {a, yl}});
-      Value(c, b + 0.5f, top, fDrawV2);
-      break;
-    }
+    case 3: Draw_JBHZ(c, fDrawV1, xs, yl, xe, yl, kSym); break;
+    case 4: Draw_DYSJXHZ(c, fDrawV1, xs, yl, xe, yl, kSym); break;
+    case 5: Draw_DYTXHZ(c, fDrawV1, fDrawV2, xs, yl, xe, yl, kSym); break;
+    case 6: Draw_JBTXHZ(c, fDrawV1, fDrawV2, fDrawV3, fDrawV4, xs, yl, xe, yl, kSym); break;
     case 1:
-    case 2: {
-      const float ax = xs + fDrawV4;
-      if (std::fabs(fDrawV1) > 0.0001f) {
-        c->Draw_Line(ax, yl, ax, top);
-        c->Draw_Line(ax, yl, ax + 0.3f * s, yl + 0.3f * s);
-        c->Draw_Line(ax, yl, ax - 0.3f * s, yl + 0.3f * s);
-        Value(c, ax, top, fDrawV1);
-      }
-      if (std::fabs(fDrawV2) > 0.0001f) {
-        c->Draw_Arc(ax, yl, s / 2, 0, 180);
-        c->Draw_Line(ax + s / 2, yl, ax + s / 2 + s / 4, yl + s / 4);
-        c->Draw_Line(ax + s / 2, yl, ax + s / 2 - s / 4, yl + s / 4);
-        Value(c, ax, top, fDrawV2);
-      }
-      break;
-    }
+    case 2: Draw_JZHZ(c, fDrawV1, fDrawV2, fDrawV3, fDrawV4, xs, yl, xe, yl, kSym); break;
     default: break;
   }
+}
+
+void Box_LXL_STRUCT::Draw_JZHZ(CBase_SGT* c, float P, float M, float, float a, float xs, float y, float, float,
+                               float s) {
+  const float ax = xs + a;
+  if (std::fabs(P) > 0.0001f) {
+    c->Draw_Line(ax, y, ax, y + 0.8f * s);
+    c->Draw_Line(ax, y, ax + 0.3f * s, y + 0.3f * s);
+    c->Draw_Line(ax, y, ax - 0.3f * s, y + 0.3f * s);
+    Value(c, ax, y + 0.8f * s, P, s);
+  }
+  if (std::fabs(M) > 0.0001f) {
+    c->Draw_Arc(ax, y, s / 2, 0, 180);
+    c->Draw_Line(ax + s / 2, y, ax + s / 2 + s / 4, y + s / 4);
+    c->Draw_Line(ax + s / 2, y, ax + s / 2 - s / 4, y + s / 4);
+    Value(c, ax, y + 0.8f * s, M, s);
+  }
+}
+
+void Box_LXL_STRUCT::Draw_JBHZ(CBase_SGT* c, float q, float x1, float y1, float x2, float y2, float s) {
+  Outline(c, {{x1, y1}, {x2, y2}, {x2, y2 + 0.8f * s}, {x1, y2 + 0.8f * s}, {x1, y1}});
+  Value(c, x1, y1 + 0.8f * s, q, s);
+}
+
+void Box_LXL_STRUCT::Draw_DYSJXHZ(CBase_SGT* c, float q, float x1, float y1, float x2, float y2, float s) {
+  Outline(c, {{x1, y1}, {x2, y2}, {(x1 + x2) / 2, y2 + 0.8f * s}, {x1, y1}});
+  Value(c, x1, y1 + 0.8f * s, q, s);
+}
+
+void Box_LXL_STRUCT::Draw_DYTXHZ(CBase_SGT* c, float q, float a, float x1, float y1, float x2, float y2, float s) {
+  Outline(c, {{x1, y1}, {x2, y2}, {x2 - a, y2 + 0.8f * s}, {x1 + a, y2 + 0.8f * s}, {x1, y1}});
+  Value(c, x1, y1 + 0.8f * s, q, s);
+}
+
+// The heights scale with the largest partial trapezoid of the beam, so that
+// their outlines compare with one another.
+void Box_LXL_STRUCT::Draw_JBTXHZ(CBase_SGT* c, float q1, float q2, float a, float b, float xs, float y1, float,
+                                 float y2, float s) {
+  const float m1 = std::fabs(q1), m2 = std::fabs(q2);
+  const float H = 0.8f * s * std::max({m1, m2, 0.0001f}) / fMaxQ6;
+  const float hs = m1 < m2 ? H * m1 / (m2 + 0.0001f) : H, he = m1 < m2 ? H : H * m2 / (m1 + 0.0001f);
+  const float xa = xs + a, xb = xa + b;
+  Outline(c, {{xa, y1}, {xb, y2}, {xb, y2 + he}, {xa, y2 + hs}, {xa, y1}});
+  Value(c, xb + 0.5f, y1 + 0.8f * s, q2, s);
 }
 
 void Box_LXL_STRUCT::Draw_ChiCun(CBase_SGT* c, float x, float y) {
@@ -179,35 +190,40 @@ void Box_LXL_STRUCT::Draw_ChiCun(CBase_SGT* c, float x, float y) {
     ys.push_back(y - 3000);
   }
   c->Push_ENV();
+  c->m_DimStyle.fTextSize = 0.6f * c->m_fTextHeight;
   c->Draw_Dim_Points(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 1, 1);
   c->Pop_ENV();
 }
 
 namespace {
 
-// One envelope curve: values (already signed for the drawing side) at the
-// envelope points, with the labels of its local extremes.
-void EnvelopeCurve(CBase_SGT* c, float x0, float y0, const LXL_FEM& fem, float scale, float (*value)(const LXL_POINT&),
-                   float (*label)(const LXL_POINT&), float labelDy, bool upper) {
+// One envelope curve of a quantity q at the envelope points, drawn at
+// y0 + sign * scale * q. The first and the last point are labelled when they
+// carry more than 0.1; between them the local extremes of q (maxima for the
+// upper curve, minima for the lower), except at the start of the last segment,
+// whose label belongs to the last point.
+void EnvelopeCurve(CBase_SGT* c, float x0, float y0, const LXL_FEM& fem, float scale, float sign,
+                   float (*quantity)(const LXL_POINT&), float (*label)(const LXL_POINT&), float labelDy, bool maxima) {
   const int n = fem.m_nPoints;
   if (n < 2) return;
+  auto q = [&](int j) { return quantity(fem.m_Points[j]); };
   auto px = [&](int j) { return x0 + kScale * fem.m_Points[j].x; };
-  auto py = [&](int j) { return y0 + scale * value(fem.m_Points[j]); };
-  auto text = [&](float x, float y, float v) {
-    if (std::fabs(v) > 0.1f) c->Draw_Text(x, y + labelDy, 500, 0, CStringFormat("%.1f", v));
-  };
-  c->Draw_Line(x0, y0, px(0), py(0));
-  text(px(0), py(0), label(fem.m_Points[0]));
+  auto py = [&](int j) { return y0 + sign * scale * q(j); };
+  auto text = [&](float x, float y, float v) { c->Draw_Text(x, y + labelDy, 500, 0, CStringFormat("%.1f", v)); };
   for (int j = 0; j + 1 < n; ++j) {
     c->Draw_Line(px(j), py(j), px(j + 1), py(j + 1));
-    if (j > 0) {
-      const float a = value(fem.m_Points[j - 1]), v = value(fem.m_Points[j]), b = value(fem.m_Points[j + 1]);
-      const bool extreme = upper ? (v >= a && v >= b && (v > a || v > b)) : (v <= a && v <= b && (v < a || v < b));
-      if (extreme) text(px(j), py(j), label(fem.m_Points[j]));
+    if (j == 0) {
+      c->Draw_Line(x0, y0, px(0), py(0));
+      if (std::fabs(q(0)) > 0.1f) text(px(0), py(0), label(fem.m_Points[0]));
+    } else if (j == n - 2) {
+      c->Draw_Line(px(n - 1), py(n - 1), px(n - 1), y0);
+      if (std::fabs(q(n - 1)) > 0.1f) text(px(j), py(n - 1), label(fem.m_Points[n - 1]));
+    } else {
+      const float a = q(j - 1), v = q(j), b = q(j + 1);
+      const bool extreme = maxima ? (v >= a && v >= b && (v > a || v > b)) : (v <= a && v <= b && (v < a || v < b));
+      if (extreme && (std::fabs(v - a) > 0.001f || std::fabs(v - b) > 0.001f)) text(px(j), py(j), label(fem.m_Points[j]));
     }
   }
-  c->Draw_Line(px(n - 1), py(n - 1), px(n - 1), y0);
-  text(px(n - 1), py(n - 1), label(fem.m_Points[n - 1]));
 }
 
 float Largest(const LXL_FEM& fem, bool moment) {
@@ -223,18 +239,18 @@ float Largest(const LXL_FEM& fem, bool moment) {
 void Draw_LXL_WanJu(CBase_SGT* c, float x, float y, const LXL_FEM* fem, float H) {
   if (!c || !fem) return;
   const float scale = H / Largest(*fem, true);
-  EnvelopeCurve(c, x, y, *fem, scale, [](const LXL_POINT& p) { return -p.Mmax; },
-                [](const LXL_POINT& p) { return p.Mmax; }, -650, false);
-  EnvelopeCurve(c, x, y, *fem, scale, [](const LXL_POINT& p) { return -p.Mmin; },
-                [](const LXL_POINT& p) { return p.Mmin; }, 100, true);
+  EnvelopeCurve(c, x, y, *fem, scale, -1, [](const LXL_POINT& p) { return p.Mmax; },
+                [](const LXL_POINT& p) { return p.Mmax; }, -650, true);
+  EnvelopeCurve(c, x, y, *fem, scale, -1, [](const LXL_POINT& p) { return p.Mmin; },
+                [](const LXL_POINT& p) { return p.Mmin; }, 100, false);
 }
 
 void Draw_LXL_JianLi(CBase_SGT* c, float x, float y, const LXL_FEM* fem, float H) {
   if (!c || !fem) return;
   const float scale = H / Largest(*fem, false);
-  EnvelopeCurve(c, x, y, *fem, scale, [](const LXL_POINT& p) { return p.Vmax; },
+  EnvelopeCurve(c, x, y, *fem, scale, 1, [](const LXL_POINT& p) { return p.Vmax; },
                 [](const LXL_POINT& p) { return p.Vmax; }, 100, true);
-  EnvelopeCurve(c, x, y, *fem, scale, [](const LXL_POINT& p) { return p.Vmin; },
+  EnvelopeCurve(c, x, y, *fem, scale, 1, [](const LXL_POINT& p) { return p.Vmin; },
                 [](const LXL_POINT& p) { return -p.Vmin; }, -650, false);
 }
 

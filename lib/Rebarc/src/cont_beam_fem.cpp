@@ -478,7 +478,7 @@ void LXL_FEM::InternalForces() {
     // Points of this span: X_k < x <= X_k+1 (the first span also takes x = X_0).
     std::vector<int> pts;
     int p = firstPoint;
-    for (; p < m_nPoints && m_Points[p].x <= m_X[k + 1] + kNear; ++p)
+    for (; p < m_nPoints && m_Points[p].x <= m_X[k + 1]; ++p)
       if (m_Points[p].x > m_X[k] || (k == 0 && p == 0)) pts.push_back(p);
     firstPoint = p;
     Env V1, M1, V2, M2, Vmid, Mmid;

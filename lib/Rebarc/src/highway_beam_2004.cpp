@@ -152,7 +152,8 @@ void PJ_BEAM_GongLu2004::FinishBending(FILE* f, float allowance) {
   m_fRou = m_fAs / (m_fB * m_fh0);
   const float asMax = m_fRouMax * m_fB * m_fh0;
   if (m_fAs > asMax - allowance) {
-    m_vsWan.SetVar("Wan.Chao_PJ", kRectOverCaption, "%d", 1);
+    // Only the cleared flag of the rectangular operations has the spaced caption.
+    m_vsWan.SetVar("Wan.Chao_PJ", kTOverCaption, "%d", 1);
     m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", REBARC_OVER "纵向受拉钢筋配筋超：As = %.3f(mm^2~) > Asmax = %.3f(mm^2~)",
                    m_fAs, asMax);
     CString plain = CStringFormat("纵向受拉钢筋配筋超：As = %.3f(mm2) > Asmax = %.3f(mm2)", m_fAs, asMax);

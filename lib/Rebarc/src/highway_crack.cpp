@@ -29,8 +29,10 @@ float CJsLieFen_GongLu::CalCommon(float N, float M, int kind, cross_lf* s, bool 
   const float sigma = std::fabs(M) / (0.87f * s->As * h0);
   const bool yields = is2004 ? sigma > s->fyk : sigma >= s->fyk;
   if (yields) {
-    m_vs.SetVar("LieFeng.stress", "钢筋应力", REBARC_OVER "钢筋应力 = %.3f(N/mm^2~) %s f`yk~ = %.3f(N/mm^2~)。钢筋发生屈服。",
-                sigma, is2004 ? ">" : ">=", s->fyk);
+    // Both codes word the marked text alike; only the plain 2004 text and the
+    // test itself say "above".
+    m_vs.SetVar("LieFeng.stress", "钢筋应力", REBARC_OVER "钢筋应力 = %.3f(N/mm^2~) >= f`yk~ = %.3f(N/mm^2~)。钢筋发生屈服。",
+                sigma, s->fyk);
     if (is2004)
       m_vs.SetVar("LieFeng.fp.stress", "钢筋应力", REBARC_OVER "钢筋应力 = %.3f(N/mm2) > fyk = %.3f(N/mm2)。钢筋发生屈服。",
                   sigma, s->fyk);

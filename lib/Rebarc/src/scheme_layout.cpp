@@ -316,26 +316,36 @@ int CSchemeShearSide::ToString() {
 
 int CSchemeShearSide::FromString() {
   std::string text = m_strSteel.GetString();
-  if (static_cast<int>(text.size()) > kSchemeDisTextMax || !CheckSteelString(text.c_str(), 2)) return 0;
+  if (static_cast<int>(text.size()) > kSchemeDisTextMax) {
+    AfxMessageBox(CStringFormat("钢筋字符串超过%d个字符，请重新填写!", kSchemeDisTextMax), MB_OK);
+    return 0;
+  }
+  if (!CheckSteelString(text.c_str(), 2)) return 0;
   const size_t at = text.find('@');
   if (at == std::string::npos) {
     AfxMessageBox("字符串中没有@，请重新填写!", MB_OK);
     return 0;
   }
-  const std::string head = text.substr(0, at);
+  const std::string head = text.substr(0, at), typed = text;
   const char stored = m_nGrade >= 1 && m_nGrade <= 8 ? kGradeLetters[m_nGrade - 1] : 'd';
+  // The stored grade and diameter win: a written letter of another grade is
+  // replaced at the head of the text, a written diameter that differs brings
+  // the stored one; what the engineer typed otherwise stays as typed.
   int written = 0;
-  for (int g = 1; g <= 8; ++g)
-    if (head.find(kGradeLetters[g - 1]) != std::string::npos) written = g;
+  for (int g = 1; g <= 8; ++g) {
+    if (head.find(kGradeLetters[g - 1]) == std::string::npos) continue;
+    written = g;
+    if (g == m_nGrade) continue;
+    const size_t keep = text.find_first_not_of(text[0]);
+    text = std::string(1, stored) + (keep == std::string::npos ? std::string() : text.substr(keep));
+  }
   if (written == 0) {
     AfxMessageBox("字符串钢筋编号填写方式不对，请重新填写!", MB_OK);
     return 0;
   }
-  // The stored grade and diameter win; the text is rewritten to show them.
-  const size_t digits = head.find_first_not_of(kGradeLetters);
-  const int writtenDia = digits == std::string::npos ? 0 : std::atoi(head.c_str() + digits);
-  const std::string tail = text.substr(at);
-  text = std::string(1, stored) + std::to_string(writtenDia != m_nDia ? m_nDia : writtenDia) + tail;
+  const std::string dia = !head.empty() && head[0] == kGradeLetters[written - 1] ? head.substr(1) : head;
+  const std::string tail = typed.substr(at);
+  if (std::atoi(dia.c_str()) != m_nDia) text = std::string(1, stored) + std::to_string(m_nDia) + tail;
   m_strSteel = text.c_str();
   if (m_nDia < 6) {
     AfxMessageBox("字符串钢筋直径不对，请重新填写!", MB_OK);

@@ -240,7 +240,11 @@ int CRFSteelScheme::FromSubStringRow(CString text, std::vector<CWiresSteel>& row
 
 int CRFSteelScheme::FromString_Row() {
   for (int r = 0; r < m_nRow && r < 3; ++r) {
-    if (m_strRow[r].GetLength() > kSchemeRowTextMax || !CheckSteelString(m_strRow[r], 1)) return 0;
+    if (m_strRow[r].GetLength() > kSchemeRowTextMax) {
+      Tell(CStringFormat("第%d排钢筋字符串超过%d个字符，请重新填写!", r + 1, kSchemeRowTextMax));
+      return 0;
+    }
+    if (!CheckSteelString(m_strRow[r], 1)) return 0;
     m_listRow[r].clear();
     if (!FromSubStringRow(m_strRow[r], m_listRow[r])) {
       Tell("字符串拆解不成功，请检查交互的字符串是否正确!");

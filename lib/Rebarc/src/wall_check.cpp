@@ -139,14 +139,16 @@ int JianNational(T& o) {
   return failed ? 0 : 1;
 }
 
-// The crack search shared by every code: adds 10 mm2 until the width is within
-// the allowed one or the steps run out. Returns true when the width was reached.
+// The crack search shared by every code, entered once the width exceeds the
+// allowed one: adds 10 mm2 at least once and until the width is within the
+// allowed one (with its tolerance) or the steps run out. Returns true when the
+// width was reached.
 bool SearchCrackBars(cross_lf& rec, float limit, int cap, const std::function<float(cross_lf&)>& width, float& wEnd) {
-  wEnd = width(rec);
-  for (int step = 0; step < cap && wEnd > limit + kCrackTol; ++step) {
+  int step = 0;
+  do {
     rec.As += kCrackStep;
     wEnd = width(rec);
-  }
+  } while (++step < cap && wEnd > limit + kCrackTol);
   return wEnd <= limit + kCrackTol;
 }
 
@@ -180,11 +182,14 @@ cross_lf CrackRecord(const T& o, int code, float ftk, float Es, float fyk, float
 
 // The over-limit entry of every code; when the search stopped at its cap, the
 // text says so instead of presenting the bars as sufficient.
-CString OverLimitText(bool isI, bool mathMarks, bool reached, float w, float limit, float As, float wEnd) {
+// The plain text of the highway 2004 entry sets its width apart with a blank
+// ("δfmax = "), the other plain and marked texts do not ("δfmax= ").
+CString OverLimitText(bool isI, bool mathMarks, bool reached, float w, float limit, float As, float wEnd,
+                      bool spaced = false) {
   const char* sym = isI || !mathMarks ? "δ`fmax~" : "ω`max~";
   const char* lim = isI || !mathMarks ? "δ`flimit~" : "ω`limit~";
   if (!mathMarks) {
-    sym = "δfmax";
+    sym = spaced ? "δfmax " : "δfmax";
     lim = "δflimit";
   }
   if (reached)
@@ -334,7 +339,7 @@ int LieFengHighway2004(T& o) {
                                        [&](cross_lf& r) { return CJsLieFen_GongLu2004().Cal(0, M, 3, &r); }, wEnd);
   o.m_fAsXie = rec.As;
   set(CString(REBARC_OVER) + OverLimitText(true, true, reached, w, o.m_fWLimit, rec.As, wEnd),
-      OverLimitText(true, false, reached, w, o.m_fWLimit, rec.As, wEnd), kRed, true);
+      OverLimitText(true, false, reached, w, o.m_fWLimit, rec.As, wEnd, true), kRed, true);
   return reached ? 1 : 0;
 }
 

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
@@ -287,6 +289,20 @@ TEST(ContBeamAnalysis, UnstableEndsAreRefused) {
   JS_ERROR_CODE = 0;
 }
 
+TEST(ContBeamAnalysis, APointJustPastASupportBelongsToTheNextSpan) {
+  // Two 0.9 m spans under 10 kN/m: the support lies at 0.9f, point 18 at
+  // 18 * 0.05f, a little beyond it. It takes the next span's left-end shear
+  // (+5qL/8 = 5.625 kN), not the first span's right-end shear (-5.625 kN).
+  Box_LXL_STRUCT m = Beam({0.9f, 0.9f}, 1, 1);
+  UniformEverywhere(m, 10);
+  LXL_FEM fem(&m);
+  ASSERT_EQ(fem.Run(), 1);
+  ASSERT_GT(fem.m_Points[18].x, fem.m_X[1]);
+  EXPECT_NEAR(fem.m_Points[18].Vmax, 5.625f, 1e-3f);
+  EXPECT_FLOAT_EQ(fem.m_Points[18].Vmin, 0);
+  EXPECT_NEAR(fem.m_Points[18].Mmin, -10 * 0.81f / 8, 1e-3f);
+}
+
 TEST(ContBeamAnalysis, SectionConstantsAndPointCounts) {
   Box_LXL_STRUCT m = Beam({6}, 1, 1);
   LXL_FEM fem(&m);
@@ -407,6 +423,117 @@ print("MOMENT %d" % sum(1 for t in texts if t in ("45.0", "47.1", "47.2", "47.3"
   const std::string text = ReadFile(dir.Folder() + "lo/book.txt");
   ASSERT_FALSE(text.empty()) << "LibreOffice could not read the book";
   EXPECT_NE(text.find("跨号"), std::string::npos);
+}
+
+// The texts of a drawing in memory, as drawn.
+std::vector<DxfText> TextsOf(const CBase_SGT& c) {
+  std::vector<DxfText> out;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) out.push_back(*static_cast<DxfText*>(e));
+  return out;
+}
+
+std::vector<const DxfText*> Named(const std::vector<DxfText>& texts, const char* text) {
+  std::vector<const DxfText*> out;
+  for (const DxfText& t : texts)
+    if (t.m_strText == text) out.push_back(&t);
+  return out;
+}
+
+std::unique_ptr<LXL_FEM> Analysed(const Box_LXL_STRUCT& m) {
+  auto fem = std::make_unique<LXL_FEM>(&m);
+  EXPECT_EQ(fem->Run(), 1);
+  return fem;
+}
+
+TEST(ContBeamSketch, EnvelopeLabelsAtTheEndsAndExtremes) {
+  // 6 m, hinged both ends, 10 kN/m: M = 45 at mid-span, V from 30 to -30.
+  Box_LXL_STRUCT m = Beam({6}, 1, 1);
+  UniformEverywhere(m, 10);
+  auto fem = Analysed(m);
+  ASSERT_EQ(fem->m_nPoints, 121);
+  std::unique_ptr<CBase_SGT> moment(NewMemDxf());
+  Draw_LXL_WanJu(moment.get(), 0, 0, fem.get(), 3000);
+  const auto mt = TextsOf(*moment);
+  // The only label of the moments is the mid-span maximum, 650 below the curve.
+  ASSERT_EQ(mt.size(), 1u);
+  EXPECT_EQ(std::string(mt[0].m_strText.GetString()), "45.0");
+  EXPECT_NEAR(mt[0].m_fX, 3000, 0.5f);
+  EXPECT_NEAR(mt[0].m_fY, -3000 - 650, 0.5f);
+
+  std::unique_ptr<CBase_SGT> shear(NewMemDxf());
+  Draw_LXL_JianLi(shear.get(), 0, 0, fem.get(), 3000);
+  const auto st = TextsOf(*shear);
+  const auto thirty = Named(st, "30.0");
+  ASSERT_EQ(thirty.size(), 2u);
+  // The first point's maximum 100 above it; the last point's minimum (shown as
+  // its magnitude) 650 below it, at the start of the last segment.
+  EXPECT_NEAR(thirty[0]->m_fX, 0, 0.5f);
+  EXPECT_NEAR(thirty[0]->m_fY, 3000 + 100, 0.5f);
+  EXPECT_NEAR(thirty[1]->m_fX, 5950, 0.5f);
+  EXPECT_NEAR(thirty[1]->m_fY, -3000 - 650, 0.5f);
+}
+
+TEST(ContBeamSketch, SmallExtremesAreLabelledWhileSmallEndsAreNot) {
+  // Two 6 m spans under 0.02 kN/m: support moment -qL^2/8 = -0.09, span maxima
+  // 9qL^2/128 = 0.0506 at 2.25 m from the outer ends; end shears 3qL/8 = 0.045.
+  Box_LXL_STRUCT m = Beam({6, 6}, 1, 1);
+  UniformEverywhere(m, 0.02f);
+  auto fem = Analysed(m);
+  std::unique_ptr<CBase_SGT> moment(NewMemDxf());
+  Draw_LXL_WanJu(moment.get(), 0, 0, fem.get(), 3000);
+  const auto mt = TextsOf(*moment);
+  const auto support = Named(mt, "-0.1");
+  ASSERT_EQ(support.size(), 1u);
+  EXPECT_NEAR(support[0]->m_fX, 6000, 0.5f);
+  EXPECT_NEAR(support[0]->m_fY, 3000 + 100, 1.0f);  // Mmin is the scale's largest value
+  // The span maxima change by 2.5e-5 to their neighbours 50 mm away: flat, so
+  // not labelled.
+  EXPECT_EQ(mt.size(), 1u);
+  std::unique_ptr<CBase_SGT> shear(NewMemDxf());
+  Draw_LXL_JianLi(shear.get(), 0, 0, fem.get(), 3000);
+  for (const DxfText& t : TextsOf(*shear)) {
+    // The end shears of 0.045 stay unlabelled at both ends.
+    EXPECT_GT(t.m_fX, 1) << t.m_strText.GetString();
+    EXPECT_LT(t.m_fX, 11900) << t.m_strText.GetString();
+  }
+}
+
+TEST(ContBeamSketch, DimensionChainAndPartialTrapezoids) {
+  Box_LXL_STRUCT m = Beam({6, 4}, 1, 1);
+  std::unique_ptr<CBase_SGT> c(NewMemDxf());
+  m.Draw_ChiCun(c.get(), 0, 0);
+  const auto texts = TextsOf(*c);
+  const auto span = Named(texts, "6000");
+  ASSERT_FALSE(span.empty());
+  // Dimension figures at 0.6 of the canvas's text height, that setting kept.
+  EXPECT_NEAR(span[0]->m_fHeight, 0.6f * c->m_fTextHeight, 0.01f);
+  EXPECT_NEAR(c->m_DimStyle.fTextSize, DxfDimStyle().fTextSize, 0.01f);
+
+  // Partial trapezoids 10 to 20 and 40 to 40: heights scale with the largest, 40.
+  m.fMaxQ6 = 40;
+  std::unique_ptr<CBase_SGT> q(NewMemDxf());
+  m.Draw_JBTXHZ(q.get(), 10, 20, 1000, 2000, 0, 0, 6000, 0, 1000);
+  m.Draw_JBTXHZ(q.get(), 40, 40, 3000, 1000, 0, 0, 6000, 0, 1000);
+  std::vector<const DxfPolyline*> outlines;
+  for (DxfEntity* e = q->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) outlines.push_back(static_cast<const DxfPolyline*>(e));
+  ASSERT_EQ(outlines.size(), 2u);
+  const auto& first = outlines[0]->m_aVertex;
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_NEAR(first[1].x, 3000, 0.01f);
+  EXPECT_NEAR(first[2].y, 400, 0.01f);
+  EXPECT_NEAR(first[3].y, 200, 0.05f);
+  EXPECT_LT(first[3].y, 200);
+  const auto& second = outlines[1]->m_aVertex;
+  EXPECT_NEAR(second[3].y, 800, 0.01f);
+  EXPECT_LT(second[2].y, 800);
+  EXPECT_NEAR(second[2].y, 800, 0.01f);
+  const auto value = Named(TextsOf(*q), "20.00");
+  ASSERT_EQ(value.size(), 1u);
+  EXPECT_NEAR(value[0]->m_fX, 3000.5f, 0.01f);
+  EXPECT_NEAR(value[0]->m_fY, 800, 0.01f);
+  EXPECT_NEAR(value[0]->m_fHeight, 300, 0.01f);
 }
 
 TEST(ContBeamSketch, LoadRowsAndSingleView) {

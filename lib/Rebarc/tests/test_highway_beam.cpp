@@ -215,6 +215,24 @@ TEST(HighwayBeam, MinimumBarsGovernSmallMoments) {
   EXPECT_EQ(Text(beam.m_vsWan, "Wan.ZongJin_La_GouZao"), "1");
 }
 
+TEST(HighwayBeam, OverReinforcedBarsAreFlaggedWithTheOneCaption) {
+  // C30, HRB335, 1000 x 500, as 50, Md 300: alpha_s = 300e6/(13.8*1000*450^2) =
+  // 0.10735, As = (1 - sqrt(1 - 2 alpha_s)) 13.8*1000*450/280 = 2524.6; a maximum
+  // of 0.5 % allows 2250.
+  PJ_BEAM_GongLu2004 beam;
+  beam.Ini(30, 2, 1, 20);
+  beam.set_value(300e6f, 0, 0, 1000, 500, 50, 0.5f, 1.0f);
+  beam.Bent_DJ(nullptr);
+  EXPECT_TRUE(beam.m_bMsg[1]);
+  EXPECT_EQ(Text(beam.m_vsWan, "Wan.Chao_PJ"), "1");
+  EXPECT_EQ(std::string(beam.m_vsWan.GetTiShi("Wan.Chao_PJ").GetString()), "是否超配筋0－不超 1－超");
+  // The cleared flag of the rectangular operations is captioned with a blank.
+  PJ_BEAM_GongLu2004 fits = Beam2004(30, 2, 1000, 500, 50, 300);
+  fits.Bent_DJ(nullptr);
+  EXPECT_EQ(Text(fits.m_vsWan, "Wan.Chao_PJ"), "0");
+  EXPECT_EQ(std::string(fits.m_vsWan.GetTiShi("Wan.Chao_PJ").GetString()), "是否超配筋 0－不超 1－超");
+}
+
 TEST(HighwayBeam, DoubleReinforcementBeyondTheBalancedDepth) {
   // b 300, h 600, as = as' = 40, Md 600 (by hand from 5.2.2-1 and -2): alpha_s =
   // 0.46214 > 0.4032; As' = (Md - 0.4032 fcd b h0^2)/(fsd' (h0 - as')) = 525.6;
@@ -389,7 +407,8 @@ TEST(HighwayCrack, YieldOfTheBarsIsReported) {
   CJsLieFen_GongLu2004 lf;
   lf.Cal(0, 200e6f, 3, &s);
   EXPECT_EQ(lf.m_bOverStress, 1);
-  EXPECT_EQ(Text(lf.m_vs, "LieFeng.stress")[0], '\x01');
+  EXPECT_EQ(Text(lf.m_vs, "LieFeng.stress"), "\x01" "06钢筋应力 = 510.856(N/mm^2~) >= f`yk~ = 335.000(N/mm^2~)。钢筋发生屈服。");
+  EXPECT_EQ(Text(lf.m_vs, "LieFeng.fp.stress"), "\x01" "06钢筋应力 = 510.856(N/mm2) > fyk = 335.000(N/mm2)。钢筋发生屈服。");
 }
 
 }  // namespace

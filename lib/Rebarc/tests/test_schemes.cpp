@@ -137,6 +137,7 @@ TEST(SchemeText, ParseErrorsAreNamed) {
       {2, "100", "3*100", "4*(N1)", "N1,0,N1", "束间距和第2束布置数目不匹配"},
       {1, "", "2*100", "2*(N1),N1N2N3N1", "", "字符串拆解不成功"},
       {1, "", "2*100", "3*(M1)", "", "只能输入0-9、N、*、()、逗号"},
+      {2, "100", "2*100", "3*(N1)", nullptr, "第2排钢筋字符串超过299个字符"},
   };
   for (const Row& r : rows) {
     Boxes boxes;
@@ -145,7 +146,8 @@ TEST(SchemeText, ParseErrorsAreNamed) {
     s.m_strDisRow = r.disRow;
     s.m_strDisWire = r.disWire;
     s.m_strRow[0] = r.row1;
-    s.m_strRow[1] = r.row2;
+    // A null second row stands for a text one character too long.
+    s.m_strRow[1] = r.row2 ? CString(r.row2) : CString(std::string(kSchemeRowTextMax + 1, 'N').c_str());
     const int ok = s.FromString();
     if (!r.message) {
       EXPECT_EQ(ok, 1) << r.row1;
@@ -317,6 +319,11 @@ TEST(SchemeShear, TextsAreRewrittenToTheStoredGradeAndDiameter) {
       {"D8@100,3*200,100", 1, "D8@100,3*200,100", nullptr},
       {"d8@100", 1, "D8@100", nullptr},
       {"D12@100", 1, "D8@100", nullptr},
+      // The stored diameter written otherwise, and a letter after it, stay as typed.
+      {"D08@100", 1, "D08@100", nullptr},
+      {"8D@100", 1, "8D@100", nullptr},
+      // A letter of another grade is replaced; the diameter then no longer follows a letter.
+      {"dD8@100", 1, "D8@100", nullptr},
       {"D8100", 0, "D8100", "字符串中没有@"},
       {"8@100", 0, "8@100", "字符串钢筋编号填写方式不对"},
   };
@@ -338,6 +345,13 @@ TEST(SchemeShear, TextsAreRewrittenToTheStoredGradeAndDiameter) {
   s.m_strSteel = "D8@100,3*200,100";
   s.FromString();
   EXPECT_EQ(Values(s.m_arrDis), (std::vector<int>{100, 200, 200, 200, 100}));
+  {
+    Boxes boxes;
+    CSchemeShearSide longText;
+    longText.m_strSteel = ("F10@" + std::string(kSchemeDisTextMax, '1')).c_str();
+    EXPECT_EQ(longText.FromString(), 0);
+    EXPECT_TRUE(boxes.Said("钢筋字符串超过499个字符"));
+  }
   Boxes boxes;
   CSchemeShearSide thin;
   thin.m_nDia = 5;

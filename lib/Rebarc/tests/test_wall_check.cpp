@@ -225,8 +225,20 @@ TEST(WallCheck, HighwayCrackSearchReachesTheAllowedWidth) {
   EXPECT_NEAR(o.m_fAsXie, 3150, 0.5f);
   const std::string fp = Text(o.m_vsLieFeng, "LieFeng.fp.w");
   EXPECT_TRUE(Contains(fp, "满足允许裂缝宽度的钢筋面积为：As = 3150.000")) << fp;
+  EXPECT_EQ(fp.rfind("最大裂缝宽度：δfmax = 0.324 > δflimit = 0.200(mm)！", 0), 0u) << fp;
+  EXPECT_TRUE(Contains(Text(o.m_vsLieFeng, "LieFeng.w"), "06最大裂缝宽度：δ`fmax~= 0.324 > δ`flimit~ = 0.200(mm)！"));
   EXPECT_TRUE(Contains(fp, "0.200(mm)") || Contains(fp, "0.199")) << fp;
   EXPECT_EQ(Text(o.m_vsLieFeng, "LieFeng.w")[0], '\x01');
+}
+
+TEST(WallCheck, CrackSearchTakesAtLeastOneStep) {
+  // A width above the allowed one by less than the tolerance still adds one
+  // step of 10 mm2.
+  DTQ_PJ probe = HighwayCrackCase(-1);
+  probe.JiSuan_LieFeng();
+  DTQ_PJ o = HighwayCrackCase(probe.m_fW - 0.00005f);
+  EXPECT_EQ(o.JiSuan_LieFeng(), 1);
+  EXPECT_FLOAT_EQ(o.m_fAsXie, 2010);
 }
 
 TEST(WallCheck, CrackSearchAtItsCapSaysTheWidthWasNotReached) {

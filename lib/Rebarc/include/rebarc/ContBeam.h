@@ -74,6 +74,13 @@ class Box_LXL_STRUCT {
   void Draw_one_Liang_load(CBase_SGT* c, int span, float unused, float x, float y);
   // Height of the current load's row above the beam line.
   float Get_HeZai_Y() const;
+  // Load symbols of size s on the base line y (x1..x2 the span); the unnamed
+  // arguments are kept for the callers that pass them.
+  void Draw_JZHZ(CBase_SGT* c, float P, float M, float, float a, float xs, float y, float, float, float s);
+  void Draw_JBHZ(CBase_SGT* c, float q, float x1, float y1, float x2, float y2, float s);
+  void Draw_DYSJXHZ(CBase_SGT* c, float q, float x1, float y1, float x2, float y2, float s);
+  void Draw_DYTXHZ(CBase_SGT* c, float q, float a, float x1, float y1, float x2, float y2, float s);
+  void Draw_JBTXHZ(CBase_SGT* c, float q1, float q2, float a, float b, float xs, float y1, float xe, float y2, float s);
   void Draw_ChiCun(CBase_SGT* c, float x, float y);   // spans and section sizes
 
   // Drawing state of the sketch.
