@@ -432,12 +432,7 @@ void PJ_BEAM_I_2010::Sheer_Twist() {
   vs.SetVar("JianNiu.Wt1", "拉翼缘截面受扭塑性抵抗矩(mm3)", "%.3f", Wt1);
   vs.SetVar("JianNiu.Wt2", "腹板截面受扭塑性抵抗矩(mm3)", "%.3f", Wtw);
   vs.SetVar("JianNiu.Wt3", "压翼缘截面受扭塑性抵抗矩(mm3)", "%.3f", Wt3);
-  const float sum = V / (b * h0) + T / Wt;
-  const char* type = 0.175f * ft * Wt > T                             ? "J"
-                     : 0.7f * ft >= sum                               ? "0"
-                     : V < 0.35f * ft * b * h0 && 0.7f * ft >= T / Wt ? "0"
-                     : V < 0.35f * ft * b * h0                        ? "N"
-                                                                      : "JN";
+  const char* type = ShearTorsionMethod2010(vs, T, V, b, h0, ft, Wt);
   vs.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", type);
   vs.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式",
             m_bMsg[kMsgSection] ? "V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) > %.3fβ`c~f`c~=%.2f(N/mm^2~) \x01" "06截面不足~"

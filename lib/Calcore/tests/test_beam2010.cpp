@@ -429,6 +429,11 @@ TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   Near3(std::stof(o.m_vsJianNiu["JianNiu.Wt3"].str()), 2.88e6, "Wt3");
   EXPECT_GT(o.Avt2, 0);
   EXPECT_NEAR(o.m_fAst, o.Ast1 + o.Ast2 + o.Ast3, 1e-3);
+  // The method is chosen, and stated, on the whole section's Wt = 19.80e6:
+  // V/(b h0) + T/Wt = 1.316 + 1.010, V above 0.35 ft b h0 = 76.08 kN.
+  EXPECT_EQ(o.m_vsJianNiu["JianNiu.RTF.PanDuan"].str(),
+            "V/(bh`0~)+T/W`t~=2.33(N/mm^2~) > 0.7f`t~=1.00(N/mm^2~) 且 V=200.00kN > 0.35f`t~bh`0~=76.08kN");
+  EXPECT_EQ(o.m_vsJianNiu["JianNiu.strType"].str(), "JN");
 
   // A tension flange as wide as its stirrup core (bf - b = 2(as - 10)) has no
   // core: it carries no torsion bars of its own and nothing becomes NaN; a
@@ -445,6 +450,7 @@ TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   Setup(m);
   m.set_value(0, 200e3f, 1e5f, 200, 800, 400, 150, 600, 120, 1, 1.2f, 0);
   m.Sheer_Twist();
+  EXPECT_EQ(m.m_vsJianNiu["JianNiu.RTF.PanDuan"].str(), "T=0.10kN.m < 0.175f`t~W`t~=4.95kN.m  按纯剪计算");
   EXPECT_TRUE(m.m_bMsg[2] && m.m_bMsg[4]);
   for (int f : m.bGouZaoNiu) EXPECT_EQ(f, 1);
   EXPECT_FLOAT_EQ(m.m_fAst, 0);
