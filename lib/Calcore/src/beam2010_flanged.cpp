@@ -213,8 +213,12 @@ void PJ_BEAM_I_2010::Bent_SJ() {
       const float AsL = LowerFlangeStep(*this, Mr, ksai);
       r = a1 * fy1 / fy + Asf + ksai * C * b * h0 / fy + AsL;
     }
+    // Compression bars above the need can lift the zone back into the upper
+    // flange; the section then works as a rectangle bf' wide, and only the
+    // depth of that rectangle balances M.
     if (c == Case::WebOver && ksai * h0 <= hf1) {
       nYaQu = 1;
+      ksai = KsaiOf((M - Ms) / (C * bf1 * h0 * h0), amax);
       r = a1 * fy1 / fy + ksai * C * bf1 * h0 / fy;
     }
     return r;

@@ -417,6 +417,37 @@ TEST_F(Beam2010Test, FlangedSeismicSearchEnds) {
   EXPECT_FALSE(Logged("Can't Find value"));
 }
 
+// Compression bars above the need (the minimum at mid-span, the area ratio
+// at a grade-1 beam end) lift the zone of a web-case T section back into its
+// upper flange: the design must then balance M as a rectangle bf' wide,
+// C bf' x (h0 - x/2) + fy' As' (h0 - a's) = M with C bf' x = fy As - fy' As'.
+TEST_F(Beam2010Test, FlangedCompressionBarsLiftZoneIntoFlange) {
+  struct Row {
+    const char* what;
+    int seismic, span;
+    float M, hf1;
+  } rows[] = {
+      // xi_b h0 = 0.518 x 560 = 290 > hf' 280; Mmax = Mf' + alpha_sb C b h0^2
+      // = 850.6 kN m, the needed As' (50 mm2) is below the minimum 300 mm2.
+      {"mid-span, minimum As'", 0, 1, 860e6f, 280},
+      // xi_b = 0.25: 140 mm > hf' 100, Mmax = 427.5 kN m; As'/As >= 0.5 needs
+      // As' near 1330 mm2, where x is about 66 mm.
+      {"grade-1 beam end, area ratio", 1, 0, 500e6f, 100},
+  };
+  const float C = 14.3f, fy = 360, h0 = 560, as1 = 40;
+  for (const Row& r : rows) {
+    PJ_BEAM_I_2010 o;
+    Setup(o, r.seismic, BEAM_FRAME);
+    o.set_value(r.M, 0, 0, 250, 600, 250, 0, 500, r.hf1, r.span, 1.2f, 0);
+    o.Bent_SJ();
+    const float x = (fy * o.m_fAs - fy * o.m_fAs1) / (C * 500);
+    EXPECT_EQ(o.nYaQu, 1) << r.what;
+    EXPECT_LE(x, r.hf1) << r.what;
+    Near3(C * 500 * x * (h0 - x / 2) + fy * o.m_fAs1 * (h0 - as1), r.M, r.what);
+    if (r.span == 0) EXPECT_GE(o.m_fAs1 / o.m_fAs, 0.5f - 1e-3f) << r.what;
+  }
+}
+
 TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   // b 200, h 800, lower 400 x 150, upper 600 x 120: Wt1 2.25e6, Wtw 14.67e6,
   // Wt3 2.88e6 (the flanges within six thicknesses).
