@@ -78,13 +78,9 @@ float RatioArea(const PJ_BEAM_I_2010& o) {
 }
 
 void SetFlangedBendVars(PJ_BEAM_I_2010& o, int bChaoJM, int bGouZaoYa, float ksai, float rhoMin, float rhoMax,
-                        float A) {
+                        float A, bool withCompressionBars) {
   CVarStore& vs = o.m_vsWan;
-  vs.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
-  vs.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", bGouZaoYa);
-  vs.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", bChaoJM);
-  vs.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", o.m_bMsg[kMsgOver]);
-  vs.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", o.m_bMsg[kMsgMinLa]);
+  SetBendFlagVars2010(o, withCompressionBars, bChaoJM, o.m_bMsg[kMsgOver], o.m_bMsg[kMsgMinLa], bGouZaoYa);
   vs.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", ksai);
   vs.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", o.m_fXib);
   vs.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", o.m_fH - o.m_fas);
@@ -168,7 +164,7 @@ void PJ_BEAM_I_2010::Bent_DJ() {
     SetMsg(kMsgOver, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", As / A * 100, rhoMax * 100);
   m_fAs = As;
 
-  SetFlangedBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, rhoMax, A);
+  SetFlangedBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, rhoMax, A, false);
   SetAsSummary(*this, AsCalc, A, rhoMin, rhoMax * 100);
   const char* fmt = ksai > m_fXib ? "　\x01" "06ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~"
                                   : (m_bMsg[kMsgSection] ? "ξ=x/h`0~=%.3f = ξ`b~=%.3f" : "ξ=x/h`0~=%.3f < ξ`b~=%.3f");
@@ -295,8 +291,7 @@ void PJ_BEAM_I_2010::Bent_SJ() {
   m_fAs = As;
   m_fAs1 = As1;
 
-  SetFlangedBendVars(*this, 0, m_bMsg[kMsgMinYa], ksai, rhoMin, 0.025f, A);
-  m_vsWan.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", m_bMsg[kMsgOver]);
+  SetFlangedBendVars(*this, 0, m_bMsg[kMsgMinYa], ksai, rhoMin, 0.025f, A, true);
   SetAsSummary(*this, AsCalc, A, rhoMin, 2.5f);
   const float bh = b * h, r1 = As1 / bh;
   if (std::fabs(m_fRouMinYa * bh - As1) < 0.1f) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "calcore/Beam2010.h"
@@ -193,6 +194,24 @@ TEST_F(Beam2010Test, BendingBookAndVariables) {
   EXPECT_TRUE(BookHas("WAN_PJLV", "配筋率满足要求"));
   EXPECT_EQ(o.m_vsWan["Wan.Ksai"].str(), "0.223");
   EXPECT_EQ(o.m_vsWan["Wan.bGouZaoYa"].str(), "1");
+}
+
+// A stored set of report variables keeps the order they were first given:
+// the design with compression bars gives its five flags in its own order.
+TEST_F(Beam2010Test, DoubleReinforcementFlagsInTheirOrder) {
+  const char* order[] = {"Wan.bChaoJM", "Wan.bChaoJinLa", "Wan.bChaoJinYa", "Wan.bGouZaoLa", "Wan.bGouZaoYa",
+                         "Wan.Ksai"};
+  PJ_BEAM_2010 rect;
+  Setup(rect);
+  rect.set_value(300e6f, 0, 0, 250, 500, 1, 1.2f, 0);
+  rect.Bent_SJ();
+  PJ_BEAM_I_2010 tee;
+  Setup(tee);
+  tee.set_value(300e6f, 0, 0, 250, 500, 250, 0, 600, 100, 1, 1.2f, 0);
+  tee.Bent_SJ();
+  for (const CVarStore* vs : {&rect.m_vsWan, &tee.m_vsWan})
+    for (size_t k = 1; k < std::size(order); ++k)
+      EXPECT_LT(vs->Find(order[k - 1]), vs->Find(order[k])) << order[k - 1] << " before " << order[k];
 }
 
 TEST_F(Beam2010Test, NegligibleMomentChangesNothing) {
