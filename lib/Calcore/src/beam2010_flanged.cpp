@@ -58,10 +58,11 @@ namespace {
 // The lower-flange step: the compression zone of the moment Mr (web and
 // lower flange) reaches the lower flange. Returns the share of the lower
 // flange in As, and the new ksai.
-float LowerFlangeStep(PJ_BEAM_I_2010& o, float Mr, float& ksai, float* alphaRaw = nullptr) {
+float LowerFlangeStep(PJ_BEAM_I_2010& o, float Mr, float& ksai, float* alphaRaw = nullptr, float* depth = nullptr) {
   const float C = o.alpha1 * o.m_ffc, b = o.m_fB, h = o.m_fH, h0 = o.m_fh0, hf = o.hfXia;
   o.nYaQu = 3;
   const float x = SolveXLowerFlange(o, Mr);
+  if (depth) *depth = x;
   const float t = hf - (h - x);
   const float FL = (o.bfXia - b) * t * C;
   const float a = (Mr - FL * (hf - o.m_fas - t / 2)) / (C * b * h0 * h0);
@@ -143,9 +144,8 @@ void PJ_BEAM_I_2010::Bent_DJ() {
     if (bXiaYiYuan && hf > 0 && ksai * h0 > h - hf) {
       m_bMsg[kMsgSection] = 0;
       m_szMsg[kMsgSection][0] = '\0';
-      float raw;
-      const float AsL = LowerFlangeStep(*this, Mr, ksai, &raw);
-      const float x = SolveXLowerFlange(*this, Mr);
+      float raw, x;
+      const float AsL = LowerFlangeStep(*this, Mr, ksai, &raw, &x);
       if (x > m_fXib * h0 - 0.1f)
         SetMsg(kMsgSection, "单筋不够: M/(a*fc*b*h0*h0)=%.4f   >   ξb(1-0.5ξb)=%.4f\n", raw, m_fAlphaSb);
       As = Asf + ksai * C * b * h0 / fy + AsL;

@@ -423,6 +423,16 @@ TEST_F(Beam2010Test, LowerFlangeDepth) {
   ClearMessageLog();
   SolveXLowerFlange(o, 1e12f);
   EXPECT_TRUE(Logged("受压区进入下翼缘后,方程无解!"));
+
+  // A design whose zone reaches a lower flange that cannot hold it says so
+  // once.
+  o.set_value(1e12f, 0, 0, 200, 800, 400, 500, 200, 0, 1, 1.2f, 0);
+  ClearMessageLog();
+  o.Bent_DJ();
+  int said = 0;
+  for (const JsMessage& m : MessageLog()) said += m.text.str().find("受压区进入下翼缘后,方程无解!") != std::string::npos;
+  EXPECT_EQ(said, 1);
+  EXPECT_EQ(o.nYaQu, 3);
 }
 
 // A grade-1 beam end without minimum ratios: the web-case search starts at
