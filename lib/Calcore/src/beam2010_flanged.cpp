@@ -58,10 +58,11 @@ namespace {
 // The lower-flange step: the compression zone of the moment Mr (web and
 // lower flange) reaches the lower flange. Returns the share of the lower
 // flange in As, and the new ksai.
-float LowerFlangeStep(PJ_BEAM_I_2010& o, float Mr, float& ksai, float* alphaRaw = nullptr) {
+float LowerFlangeStep(PJ_BEAM_I_2010& o, float Mr, float& ksai, float* alphaRaw = nullptr, float* depth = nullptr) {
   const float C = o.alpha1 * o.m_ffc, b = o.m_fB, h = o.m_fH, h0 = o.m_fh0, hf = o.hfXia;
   o.nYaQu = 3;
   const float x = SolveXLowerFlange(o, Mr);
+  if (depth) *depth = x;
   const float t = hf - (h - x);
   const float FL = (o.bfXia - b) * t * C;
   const float a = (Mr - FL * (hf - o.m_fas - t / 2)) / (C * b * h0 * h0);
@@ -78,13 +79,9 @@ float RatioArea(const PJ_BEAM_I_2010& o) {
 }
 
 void SetFlangedBendVars(PJ_BEAM_I_2010& o, int bChaoJM, int bGouZaoYa, float ksai, float rhoMin, float rhoMax,
-                        float A) {
+                        float A, bool withCompressionBars) {
   CVarStore& vs = o.m_vsWan;
-  vs.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
-  vs.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", bGouZaoYa);
-  vs.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", bChaoJM);
-  vs.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", o.m_bMsg[kMsgOver]);
-  vs.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", o.m_bMsg[kMsgMinLa]);
+  SetBendFlagVars2010(o, withCompressionBars, bChaoJM, o.m_bMsg[kMsgOver], o.m_bMsg[kMsgMinLa], bGouZaoYa);
   vs.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", ksai);
   vs.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", o.m_fXib);
   vs.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", o.m_fH - o.m_fas);
@@ -147,9 +144,8 @@ void PJ_BEAM_I_2010::Bent_DJ() {
     if (bXiaYiYuan && hf > 0 && ksai * h0 > h - hf) {
       m_bMsg[kMsgSection] = 0;
       m_szMsg[kMsgSection][0] = '\0';
-      float raw;
-      const float AsL = LowerFlangeStep(*this, Mr, ksai, &raw);
-      const float x = SolveXLowerFlange(*this, Mr);
+      float raw, x;
+      const float AsL = LowerFlangeStep(*this, Mr, ksai, &raw, &x);
       if (x > m_fXib * h0 - 0.1f)
         SetMsg(kMsgSection, "单筋不够: M/(a*fc*b*h0*h0)=%.4f   >   ξb(1-0.5ξb)=%.4f\n", raw, m_fAlphaSb);
       As = Asf + ksai * C * b * h0 / fy + AsL;
@@ -168,7 +164,7 @@ void PJ_BEAM_I_2010::Bent_DJ() {
     SetMsg(kMsgOver, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", As / A * 100, rhoMax * 100);
   m_fAs = As;
 
-  SetFlangedBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, rhoMax, A);
+  SetFlangedBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, rhoMax, A, false);
   SetAsSummary(*this, AsCalc, A, rhoMin, rhoMax * 100);
   const char* fmt = ksai > m_fXib ? "　\x01" "06ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~"
                                   : (m_bMsg[kMsgSection] ? "ξ=x/h`0~=%.3f = ξ`b~=%.3f" : "ξ=x/h`0~=%.3f < ξ`b~=%.3f");
@@ -213,8 +209,12 @@ void PJ_BEAM_I_2010::Bent_SJ() {
       const float AsL = LowerFlangeStep(*this, Mr, ksai);
       r = a1 * fy1 / fy + Asf + ksai * C * b * h0 / fy + AsL;
     }
+    // Compression bars above the need can lift the zone back into the upper
+    // flange; the section then works as a rectangle bf' wide, and only the
+    // depth of that rectangle balances M.
     if (c == Case::WebOver && ksai * h0 <= hf1) {
       nYaQu = 1;
+      ksai = KsaiOf((M - Ms) / (C * bf1 * h0 * h0), amax);
       r = a1 * fy1 / fy + ksai * C * bf1 * h0 / fy;
     }
     return r;
@@ -291,8 +291,7 @@ void PJ_BEAM_I_2010::Bent_SJ() {
   m_fAs = As;
   m_fAs1 = As1;
 
-  SetFlangedBendVars(*this, 0, m_bMsg[kMsgMinYa], ksai, rhoMin, 0.025f, A);
-  m_vsWan.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", m_bMsg[kMsgOver]);
+  SetFlangedBendVars(*this, 0, m_bMsg[kMsgMinYa], ksai, rhoMin, 0.025f, A, true);
   SetAsSummary(*this, AsCalc, A, rhoMin, 2.5f);
   const float bh = b * h, r1 = As1 / bh;
   if (std::fabs(m_fRouMinYa * bh - As1) < 0.1f) {
@@ -432,12 +431,7 @@ void PJ_BEAM_I_2010::Sheer_Twist() {
   vs.SetVar("JianNiu.Wt1", "拉翼缘截面受扭塑性抵抗矩(mm3)", "%.3f", Wt1);
   vs.SetVar("JianNiu.Wt2", "腹板截面受扭塑性抵抗矩(mm3)", "%.3f", Wtw);
   vs.SetVar("JianNiu.Wt3", "压翼缘截面受扭塑性抵抗矩(mm3)", "%.3f", Wt3);
-  const float sum = V / (b * h0) + T / Wt;
-  const char* type = 0.175f * ft * Wt > T                             ? "J"
-                     : 0.7f * ft >= sum                               ? "0"
-                     : V < 0.35f * ft * b * h0 && 0.7f * ft >= T / Wt ? "0"
-                     : V < 0.35f * ft * b * h0                        ? "N"
-                                                                      : "JN";
+  const char* type = ShearTorsionMethod2010(vs, T, V, b, h0, ft, Wt);
   vs.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", type);
   vs.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式",
             m_bMsg[kMsgSection] ? "V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) > %.3fβ`c~f`c~=%.2f(N/mm^2~) \x01" "06截面不足~"

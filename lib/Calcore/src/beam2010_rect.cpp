@@ -24,14 +24,34 @@ constexpr int kMsgMinYa = 3;
 
 const char kMinLaMsg[] = "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n";
 
-// The flag variables and plain values both bending designs report, in order.
-void SetBendVars(PJ_BEAM_2010& o, int bChaoJM, int bGouZaoYa, float ksai, float rhoMin, float rhoMax) {
+}  // namespace
+
+void SetBendFlagVars2010(PJ_BEAM_2010& o, bool withCompressionBars, int bChaoJM, int bChaoJin, int bGouZaoLa,
+                         int bGouZaoYa) {
   CVarStore& vs = o.m_vsWan;
+  if (withCompressionBars) {
+    vs.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", bChaoJM);
+    vs.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", bChaoJin);
+    vs.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
+    vs.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", bGouZaoLa);
+    vs.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", bGouZaoYa);
+    return;
+  }
   vs.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
   vs.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", bGouZaoYa);
   vs.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", bChaoJM);
-  vs.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", o.m_bMsg[kMsgOver]);
-  vs.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", o.m_bMsg[kMsgMinLa]);
+  vs.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", bChaoJin);
+  vs.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", bGouZaoLa);
+}
+
+namespace {
+
+// The flag variables and plain values both bending designs report, in the
+// order of each design.
+void SetBendVars(PJ_BEAM_2010& o, int bChaoJM, int bGouZaoYa, float ksai, float rhoMin, float rhoMax,
+                 bool withCompressionBars) {
+  CVarStore& vs = o.m_vsWan;
+  SetBendFlagVars2010(o, withCompressionBars, bChaoJM, o.m_bMsg[kMsgOver], o.m_bMsg[kMsgMinLa], bGouZaoYa);
   vs.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", ksai);
   vs.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", o.m_fXib);
   vs.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", o.m_fH - o.m_fas);
@@ -184,7 +204,7 @@ void PJ_BEAM_2010::Bent_DJ() {
   }
   m_fAs = As;
 
-  SetBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, m_fRouMax);
+  SetBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, m_fRouMax, false);
   const float r0 = As0 / (b * h) * 100;
   if (m_bMsg[kMsgMinLa])
     m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~",
@@ -376,7 +396,7 @@ void PJ_BEAM_2010::Bent_SJ() {
   m_fAs = As;
   m_fAs1 = As1;
 
-  SetBendVars(*this, 0, m_bMsg[kMsgMinYa], ksai, rhoMin, 0.025f);
+  SetBendVars(*this, 0, m_bMsg[kMsgMinYa], ksai, rhoMin, 0.025f, true);
   const float r0 = As0 / bh * 100;
   if (m_bMsg[kMsgMinLa])
     m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", As0, r0,

@@ -20,6 +20,39 @@ constexpr int kMsgMinSvt = 4;  // Sheer_Twist: stirrups by the minimum
 
 }  // namespace
 
+const char* ShearTorsionMethod2010(CVarStore& vs, float T, float V, float b, float h0, float ft, float Wt) {
+  const float sum = V / (b * h0) + T / Wt;
+  const float V35 = 0.35f * ft * b * h0, ft7 = 0.7f * ft;
+  const char* cap = "剪扭计算方式判断";
+  if (0.175f * ft * Wt > T) {
+    vs.SetVar("JianNiu.RTF.PanDuan", cap, "T=%.2fkN.m < 0.175f`t~W`t~=%.2fkN.m  按纯剪计算", T / 1e6, 0.175f * ft * Wt / 1e6);
+    return "J";
+  }
+  if (ft7 >= sum) {
+    vs.SetVar("JianNiu.RTF.PanDuan", cap, "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~)  剪扭按构造配筋", sum,
+              ft7);
+    return "0";
+  }
+  if (V < V35 && ft7 >= T / Wt) {
+    vs.SetVar("JianNiu.RTF.PanDuan", cap,
+              "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < 0.35f`t~bh`0~=%.2fkN 且 "
+              "T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~) 剪扭按构造配筋",
+              sum, ft7, V / 1000, V35 / 1000, T / Wt, ft7);
+    return "0";
+  }
+  if (V < V35) {
+    vs.SetVar("JianNiu.RTF.PanDuan", cap,
+              "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < 0.35f`t~bh`0~=%.2fkN 且 "
+              "T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~)",
+              sum, ft7, V / 1000, V35 / 1000, T / Wt, ft7);
+    return "N";
+  }
+  vs.SetVar("JianNiu.RTF.PanDuan", cap,
+            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN > 0.35f`t~bh`0~=%.2fkN", sum, ft7,
+            V / 1000, V35 / 1000);
+  return "JN";
+}
+
 // ---------------------------------------------------------------- Sheer
 
 void PJ_BEAM_2010::Sheer() {
@@ -305,27 +338,7 @@ void PJ_BEAM_2010::Sheer_Twist() {
   vs.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[kMsgMinSvt]);
   vs.SetVar("JianNiu.bGouZaoNiuZJ", "抗扭纵筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[kMsgMinTl]);
   vs.SetVar("JianNiu.Wt", "截面受扭塑性抵抗矩(mm3)", "%.3f", Wt);
-  const float V35k = V35 / 1000, ft7 = 0.7f * ft;
-  if (type[0] == 'J' && type[1] == '\0')
-    vs.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断", "T=%.2fkN.m < 0.175f`t~W`t~=%.2fkN.m  按纯剪计算", T / 1e6,
-              Tcr / 1e6);
-  else if (ft7 >= sum)
-    vs.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断",
-              "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~)  剪扭按构造配筋", sum, ft7);
-  else if (V < V35 && ft7 >= T / Wt)
-    vs.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断",
-              "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < 0.35f`t~bh`0~=%.2fkN 且 "
-              "T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~) 剪扭按构造配筋",
-              sum, ft7, V / 1000, V35k, T / Wt, ft7);
-  else if (V < V35)
-    vs.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断",
-              "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < 0.35f`t~bh`0~=%.2fkN 且 "
-              "T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~)",
-              sum, ft7, V / 1000, V35k, T / Wt, ft7);
-  else
-    vs.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断",
-              "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN > 0.35f`t~bh`0~=%.2fkN", sum, ft7,
-              V / 1000, V35k);
+  ShearTorsionMethod2010(vs, T, V, b, h0, ft, Wt);
   vs.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式",
             m_bMsg[kMsgSection]
                 ? "V/(bh`0~)+T/(0.8W`t~)=%.0f/(%.0f×%.0f)+%.0f/(0.8×%.0f)=%.2f(N/mm^2~) > %.3fβ`c~f`c~=%.3f×%.2f×%.2f=%.2f(N/mm^2~) \x01" "06截面不足~"

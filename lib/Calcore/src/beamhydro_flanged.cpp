@@ -281,8 +281,11 @@ void BentSJ(LCHZLJS_OLD& o) {
       float tension = Asf + xi * b * h0 * fc / fy;
       lowerFlange(M - Mf - Ms, tension);
       o.m_fAs = tension + As1;
+      // Compression bars above the need can lift the zone back into the
+      // upper flange: only a rectangle bf' wide then balances M.
       if (xi * h0 <= hf1) {
         o.nYaQu = 1;
+        xi = XiOf(std::clamp(Ratio(M - Ms, flangeBlock), 0.0f, alphaSb));
         o.m_fAs = xi * bf1 * h0 * fc / fy + As1;
       }
       o.m_fAs1 = As1;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "calcore/Beam2010.h"
@@ -193,6 +194,24 @@ TEST_F(Beam2010Test, BendingBookAndVariables) {
   EXPECT_TRUE(BookHas("WAN_PJLV", "配筋率满足要求"));
   EXPECT_EQ(o.m_vsWan["Wan.Ksai"].str(), "0.223");
   EXPECT_EQ(o.m_vsWan["Wan.bGouZaoYa"].str(), "1");
+}
+
+// A stored set of report variables keeps the order they were first given:
+// the design with compression bars gives its five flags in its own order.
+TEST_F(Beam2010Test, DoubleReinforcementFlagsInTheirOrder) {
+  const char* order[] = {"Wan.bChaoJM", "Wan.bChaoJinLa", "Wan.bChaoJinYa", "Wan.bGouZaoLa", "Wan.bGouZaoYa",
+                         "Wan.Ksai"};
+  PJ_BEAM_2010 rect;
+  Setup(rect);
+  rect.set_value(300e6f, 0, 0, 250, 500, 1, 1.2f, 0);
+  rect.Bent_SJ();
+  PJ_BEAM_I_2010 tee;
+  Setup(tee);
+  tee.set_value(300e6f, 0, 0, 250, 500, 250, 0, 600, 100, 1, 1.2f, 0);
+  tee.Bent_SJ();
+  for (const CVarStore* vs : {&rect.m_vsWan, &tee.m_vsWan})
+    for (size_t k = 1; k < std::size(order); ++k)
+      EXPECT_LT(vs->Find(order[k - 1]), vs->Find(order[k])) << order[k - 1] << " before " << order[k];
 }
 
 TEST_F(Beam2010Test, NegligibleMomentChangesNothing) {
@@ -404,6 +423,16 @@ TEST_F(Beam2010Test, LowerFlangeDepth) {
   ClearMessageLog();
   SolveXLowerFlange(o, 1e12f);
   EXPECT_TRUE(Logged("受压区进入下翼缘后,方程无解!"));
+
+  // A design whose zone reaches a lower flange that cannot hold it says so
+  // once.
+  o.set_value(1e12f, 0, 0, 200, 800, 400, 500, 200, 0, 1, 1.2f, 0);
+  ClearMessageLog();
+  o.Bent_DJ();
+  int said = 0;
+  for (const JsMessage& m : MessageLog()) said += m.text.str().find("受压区进入下翼缘后,方程无解!") != std::string::npos;
+  EXPECT_EQ(said, 1);
+  EXPECT_EQ(o.nYaQu, 3);
 }
 
 // A grade-1 beam end without minimum ratios: the web-case search starts at
@@ -415,6 +444,37 @@ TEST_F(Beam2010Test, FlangedSeismicSearchEnds) {
   o.Bent_SJ();
   EXPECT_GE(o.m_fAs1 / o.m_fAs, 0.5f);
   EXPECT_FALSE(Logged("Can't Find value"));
+}
+
+// Compression bars above the need (the minimum at mid-span, the area ratio
+// at a grade-1 beam end) lift the zone of a web-case T section back into its
+// upper flange: the design must then balance M as a rectangle bf' wide,
+// C bf' x (h0 - x/2) + fy' As' (h0 - a's) = M with C bf' x = fy As - fy' As'.
+TEST_F(Beam2010Test, FlangedCompressionBarsLiftZoneIntoFlange) {
+  struct Row {
+    const char* what;
+    int seismic, span;
+    float M, hf1;
+  } rows[] = {
+      // xi_b h0 = 0.518 x 560 = 290 > hf' 280; Mmax = Mf' + alpha_sb C b h0^2
+      // = 850.6 kN m, the needed As' (50 mm2) is below the minimum 300 mm2.
+      {"mid-span, minimum As'", 0, 1, 860e6f, 280},
+      // xi_b = 0.25: 140 mm > hf' 100, Mmax = 427.5 kN m; As'/As >= 0.5 needs
+      // As' near 1330 mm2, where x is about 66 mm.
+      {"grade-1 beam end, area ratio", 1, 0, 500e6f, 100},
+  };
+  const float C = 14.3f, fy = 360, h0 = 560, as1 = 40;
+  for (const Row& r : rows) {
+    PJ_BEAM_I_2010 o;
+    Setup(o, r.seismic, BEAM_FRAME);
+    o.set_value(r.M, 0, 0, 250, 600, 250, 0, 500, r.hf1, r.span, 1.2f, 0);
+    o.Bent_SJ();
+    const float x = (fy * o.m_fAs - fy * o.m_fAs1) / (C * 500);
+    EXPECT_EQ(o.nYaQu, 1) << r.what;
+    EXPECT_LE(x, r.hf1) << r.what;
+    Near3(C * 500 * x * (h0 - x / 2) + fy * o.m_fAs1 * (h0 - as1), r.M, r.what);
+    if (r.span == 0) EXPECT_GE(o.m_fAs1 / o.m_fAs, 0.5f - 1e-3f) << r.what;
+  }
 }
 
 TEST_F(Beam2010Test, FlangedShearWithTorsion) {
@@ -429,6 +489,11 @@ TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   Near3(std::stof(o.m_vsJianNiu["JianNiu.Wt3"].str()), 2.88e6, "Wt3");
   EXPECT_GT(o.Avt2, 0);
   EXPECT_NEAR(o.m_fAst, o.Ast1 + o.Ast2 + o.Ast3, 1e-3);
+  // The method is chosen, and stated, on the whole section's Wt = 19.80e6:
+  // V/(b h0) + T/Wt = 1.316 + 1.010, V above 0.35 ft b h0 = 76.08 kN.
+  EXPECT_EQ(o.m_vsJianNiu["JianNiu.RTF.PanDuan"].str(),
+            "V/(bh`0~)+T/W`t~=2.33(N/mm^2~) > 0.7f`t~=1.00(N/mm^2~) 且 V=200.00kN > 0.35f`t~bh`0~=76.08kN");
+  EXPECT_EQ(o.m_vsJianNiu["JianNiu.strType"].str(), "JN");
 
   // A tension flange as wide as its stirrup core (bf - b = 2(as - 10)) has no
   // core: it carries no torsion bars of its own and nothing becomes NaN; a
@@ -445,6 +510,7 @@ TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   Setup(m);
   m.set_value(0, 200e3f, 1e5f, 200, 800, 400, 150, 600, 120, 1, 1.2f, 0);
   m.Sheer_Twist();
+  EXPECT_EQ(m.m_vsJianNiu["JianNiu.RTF.PanDuan"].str(), "T=0.10kN.m < 0.175f`t~W`t~=4.95kN.m  按纯剪计算");
   EXPECT_TRUE(m.m_bMsg[2] && m.m_bMsg[4]);
   for (int f : m.bGouZaoNiu) EXPECT_EQ(f, 1);
   EXPECT_FLOAT_EQ(m.m_fAst, 0);

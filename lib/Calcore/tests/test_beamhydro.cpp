@@ -453,6 +453,37 @@ TEST_F(HydroBeamTest, FlangedBendingZones) {
   EXPECT_FLOAT_EQ(t.m_fK, 1.0f);
 }
 
+// Minimum compression bars above the need lift the zone of a web-case T
+// section (xi_b h0 just above hf') back into its upper flange: the design
+// must balance M as a rectangle bf' wide, fc bf' x (h0 - x/2) + fy As'
+// (h0 - a's) = M with fc bf' x = fy (As - As').
+template <class B>
+void CheckZoneLiftedIntoFlange(B& o, float fc, float fy, float Mdesign, float hf1, const char* what) {
+  const float h0 = 560, as1 = 35;
+  o.Bent_SJ();
+  EXPECT_EQ(o.nYaQu, 1) << what;
+  Near3(o.m_fAs1, 0.002 * 250 * h0, what);
+  const float x = fy * (o.m_fAs - o.m_fAs1) / (fc * 500);
+  EXPECT_LE(x, hf1) << what;
+  Near3(fc * 500 * x * (h0 - x / 2) + fy * o.m_fAs1 * (h0 - as1), Mdesign, what);
+}
+
+TEST_F(HydroBeamTest, FlangedCompressionBarsLiftZoneIntoFlange) {
+  // 1996: xi_b h0 = 0.544 x 560 = 304.8 > hf' 290, Mub = 764.4 kN m below the
+  // design moment 1.2 x 650 = 780 kN m.
+  G_guifan = 96;
+  PJ_BEAM_I_SG o;
+  o.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  o.set_value(650e6f, 0, 0, 250, 600, 0, 0, 500, 290, 1, 1.0f, 0);
+  CheckZoneLiftedIntoFlange(o, 12.5f, 310, 780e6f, 290, "1996");
+  // 2008 (K 1): xi_b h0 = 0.4675 x 560 = 261.8 > hf' 250, Mub = 657.7 kN m.
+  G_guifan = 2008;
+  PJ_BEAM_I_SG2008 t;
+  t.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  t.set_value(670e6f, 0, 0, 250, 600, 0, 0, 500, 250, 1, 1.0f, 0, 0);
+  CheckZoneLiftedIntoFlange(t, 11.9f, 300, 670e6f, 250, "2008");
+}
+
 TEST_F(HydroBeamTest, LowerFlangeDepth) {
   // b 200, h 800, as 40, lower flange 400 x 150, fc 14.3 (C30 of 2008):
   // the moment 832.975 kN*m is resisted by a zone 700 mm deep.

@@ -128,5 +128,17 @@ class PJ_BEAM_I_2010 : public PJ_BEAM_2010 {
 // equation without a real root is reported and gives h0.
 float SolveXLowerFlange(const PJ_BEAM_I_2010& beam, float Mr);
 
+// Chooses how shear with torsion is designed (the rectangular beam and the
+// I/T beam, whose Wt is the sum of its parts), states the choice in
+// "JianNiu.RTF.PanDuan" and returns its code: "J", "0", "N" or "JN". T and V
+// in N*mm and N, lengths in mm.
+const char* ShearTorsionMethod2010(CVarStore& vs, float T, float V, float b, float h0, float ft, float Wt);
+
+// The five bending flags into "Wan." variables; the design with compression
+// bars names them in its own order, the one without in another, and a
+// stored set keeps the order its variables were first given.
+void SetBendFlagVars2010(PJ_BEAM_2010& o, bool withCompressionBars, int bChaoJM, int bChaoJin, int bGouZaoLa,
+                         int bGouZaoYa);
+
 // Name of the 2010 concrete code as the calculation books cite it.
 const char* BeamCodeName2010();
