@@ -1375,6 +1375,68 @@ void DrawThreeCentreWallGrouting(CBase_SGT& c, const CLiningThreeCentreWall& w, 
   c.Pop_ENV();
 }
 
+// The high-wall arch's side arch leans inwards about a centre on the supports'
+// level: (xs, 0) for the left one, with xs = R1·cos a1 − the crown's half span.
+double HighWallSideCentre(const CLiningSideArchShape& w) {
+  return w.V(5) * std::cos(w.V(6) * kPi / 180) - w.CrownHalfSpan();
+}
+
+// The high-wall arch's own sketch sizes: the side arch's and the crown's radii
+// from their centres half-way over their left arcs with their angles, the
+// crown's thickness on the centre line and the left foot's and springing's
+// thicknesses; no overall sizes.
+void DrawHighWallArchDimensions(CBase_SGT& c, const CLiningSideArchShape& w, float s, float T) {
+  BeginSketchSizes(c, T);
+  const double R1 = w.V(5), a1 = w.V(6), R2 = w.V(9), a2 = w.V(10), hF = w.V(13), hS = w.V(14), hC = w.V(15),
+               xs = HighWallSideCentre(w), yc = w.SideRise() - R2 * std::cos(a2 * kPi / 180), H = yc + R2;
+  CFRect ext;
+  w.GetExtent(ext);
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  DrawRadiusArrow(c, xs, 0, R1, 180 - a1 / 2, ext.Height(), false, s, T);
+  DrawRadiusArrow(c, 0, yc, R2, 90 + a2 / 2, ext.Height(), false, s, T);
+  std::snprintf(text, sizeof text, "%.1f", a1);
+  c.Draw_DimJiaoDu(S(xs), 0, float(180 - a1), 180, text, T / 2);
+  std::snprintf(text, sizeof text, "%.1f", a2);
+  c.Draw_DimJiaoDu(0, S(yc), 90, float(90 + a2), text, T / 2);
+  DrawArrowDimension(c, 0, S(H - hC / 2), 0, S(H + hC / 2), hC, 2 * T, T, false);
+  DrawArrowDimension(c, S(xs - R1 - hF / 2), 0, S(xs - R1 + hF / 2), 0, hF, 2 * T, T, true);
+  const double ca = std::cos(a1 * kPi / 180), sa = std::sin(a1 * kPi / 180);
+  DrawArrowDimension(c, S(xs - ca * (R1 + hS / 2)), S(sa * (R1 + hS / 2)), S(xs - ca * (R1 - hS / 2)),
+                     S(sa * (R1 - hS / 2)), hS, 2 * T, T, true);
+  c.Pop_ENV();
+}
+
+// The high-wall arch's grouting: the crown's, and the other parts' round both
+// side arches at the foot's outer face, six arrows each, the right arch
+// first, the value beside the middle of the left one.
+void DrawHighWallArchGrouting(CBase_SGT& c, const CLiningSideArchShape& w, const CLiningLoads& L, float s, float T) {
+  const double R1 = w.V(5), a1 = w.V(6) * kPi / 180, R2 = w.V(9), a2 = w.V(10), hF = w.V(13), hC = w.V(15),
+               xs = HighWallSideCentre(w), yc = w.SideRise() - R2 * std::cos(a2 * kPi / 180), g = w.m_fLoadScale / 100.0;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, R2 + hC / 2, yc, a2, g, s, T);
+  const double p = L.m_fOtherGrout;
+  if (p >= 0.001) {
+    const double ro = R1 + hF / 2, q = ro + p * g;
+    c.Draw_Arc(S(-xs), 0, S(q), 0, float(a1 * 180 / kPi));
+    for (int k = 0; k <= 5; ++k) {
+      const double t = k * a1 / 5;
+      c.DrawLineArrow(S(-xs + q * std::cos(t)), S(q * std::sin(t)), S(-xs + ro * std::cos(t)), S(ro * std::sin(t)));
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", p);
+    c.Draw_Text(S(xs - q * std::cos(a1 / 2)) + T, S(q * std::sin(a1 / 2)), T, 0, text);
+    c.Draw_Arc(S(xs), 0, S(q), float(180 - a1 * 180 / kPi), 180);
+    for (int k = 0; k <= 5; ++k) {
+      const double t = kPi - a1 + k * a1 / 5;
+      c.DrawLineArrow(S(xs + q * std::cos(t)), S(q * std::sin(t)), S(xs + ro * std::cos(t)), S(ro * std::sin(t)));
+    }
+  }
+  c.Pop_ENV();
+}
+
 // The arch on walls' grouting: the crown's, and the other parts' pressure
 // under the floor and beside the walls up to the springing.
 void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningLoads& L, float s, float T) {
@@ -1968,6 +2030,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);
     else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
       DrawThreeCentreWallGrouting(c, *three, L, s, T);
+    else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)
+      DrawHighWallArchGrouting(c, *high, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
@@ -1978,6 +2042,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallDimensions(c, *inv, s, T);
     else if (const auto* three = dynamic_cast<const CLiningThreeCentreWall*>(sec))
       DrawThreeCentreWallDimensions(c, *three, s, T);
+    else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)
+      DrawHighWallArchDimensions(c, *high, s, T);
     else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
       DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
     // The horseshoe cuts its side arch's and crown's long radii and measures

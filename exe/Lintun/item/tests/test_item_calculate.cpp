@@ -931,6 +931,54 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
   EXPECT_EQ(wallLines, 2);
 }
 
+// The high-wall arch sketches its side arch's and crown's radii and angles
+// and three thicknesses (crown, left foot, left springing), no overall sizes;
+// the other parts' grout stands round both side arches at the foot's outer
+// face about their centres on the supports' level, its value beside the left
+// one's middle.
+TEST(LiningSketch, TheHighWallArchDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 11;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  CFRect ext;
+  item.CurrentSection()->GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  std::map<std::string, int> sizes;
+  std::vector<const DxfText*> values;
+  std::vector<const DxfArc*> grout;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_ARC && e->m_nColor == 3) grout.push_back(static_cast<const DxfArc*>(e));
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (e->m_nColor == 4 && (t->m_fHeight == T || t->m_fHeight == T / 2)) ++sizes[t->m_strText.str()];  // sizes, angles
+    if (e->m_nColor == 3 && t->m_strText.str() == "50.0") values.push_back(t);
+  }
+  // R1 5, a1 60°, R2 3, a2 30°, every thickness 0.6 m.
+  const std::map<std::string, int> expected = {{"5.000", 1}, {"3.000", 1}, {"60.0", 1}, {"30.0", 1}, {"0.600", 3}};
+  EXPECT_EQ(sizes, expected);
+  // The side arch's centre: its foot 5 m to the left on the supports' level,
+  // its springing 5 m from it, under the crown arch's end 1.5 m off the centre line.
+  const double xs = 5 * std::cos(60 * 3.14159265358979 / 180) - 1.5, q = 5 + 0.3 + 0.5;
+  ASSERT_EQ(grout.size(), 2u);
+  for (const DxfArc* a : grout) {
+    EXPECT_NEAR(std::fabs(a->m_fCX), std::fabs(xs) * s, 0.01f);
+    EXPECT_NEAR(a->m_fCY, 0, 0.01f);
+    EXPECT_NEAR(a->m_fR, q * s, 0.01f);
+    EXPECT_NEAR(std::fmod(a->m_fA2 - a->m_fA1 + 360, 360), 60, 1e-3);
+  }
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_NEAR(values[0]->m_fX, (xs - q * std::cos(30 * 3.14159265358979 / 180)) * s + T, 0.05f);
+  EXPECT_NEAR(values[0]->m_fY, q * std::sin(30 * 3.14159265358979 / 180) * s, 0.05f);
+}
+
 // The plain arch sketches its springing's and crown's thicknesses, its radius
 // and its angle, and no overall sizes; its result diagrams tell the
 // springings beside their ordinates and the crown once.
