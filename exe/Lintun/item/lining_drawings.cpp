@@ -1095,6 +1095,20 @@ void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, doub
   });
 }
 
+// The other parts' grout beside both walls, the right one first: a line e
+// outside each wall's outer face (at ±xf) from yb to yt and arrows onto the
+// face every three text heights and one at the top.
+void DrawWallsGrouting(CBase_SGT& c, double xf, double e, double yb, double yt, float s, float T) {
+  auto S = [&](double v) { return float(v * s); };
+  const double step = 3.0 * T / s;
+  for (double side : {1.0, -1.0}) {
+    const double face = side * xf, tail = face + side * e;
+    c.Draw_Line(S(tail), S(yb), S(tail), S(yt));
+    for (double y = yb; y < yt; y += step) c.DrawLineArrow(S(tail), S(y), S(face), S(y));
+    c.DrawLineArrow(S(tail), S(yt), S(face), S(yt));
+  }
+}
+
 // The other parts' grout round an invert about (0, cy): its value under the
 // line at the centre line. Nothing below 0.001 kPa.
 void DrawInvertGrouting(CBase_SGT& c, double cy, double face, double q, double g, double from, double to, float s,
@@ -1256,7 +1270,6 @@ void DrawInvertWallGrouting(CBase_SGT& c, const CLiningInvertWall& w, const CLin
   const double b = w.V(0), beta = w.V(1), ti = w.V(2), H = w.V(4), tw = w.V(5), alpha = w.V(7), Ri = w.InvertRadius(),
                Rc = w.CrownRadius(), yf = w.InvertRise(), cy = yf + H - Rc * std::cos(alpha * kPi / 180.0),
                g = w.m_fLoadScale / 100.0, A = (1 - std::cos(beta * kPi / 180.0)) * (Ri + ti / 2);
-  auto S = [&](double v) { return float(v * s); };
   c.Push_ENV();
   c.SetCurColor("3");
   DrawCrownGroutingArc(c, L, Rc + w.V(9) / 2, cy, alpha, g, s, T);
@@ -1265,13 +1278,7 @@ void DrawInvertWallGrouting(CBase_SGT& c, const CLiningInvertWall& w, const CLin
     // Round the invert as the crown's round the crown: an arc over its whole
     // angle, radial arrows every 18° and one at the end, the value under it.
     DrawInvertGrouting(c, Ri, Ri + ti / 2, q, g, 270 - beta, 270 + beta, s, T);
-    const double e = q * g, step = 3.0 * T / s, xf = b + tw / 2;
-    for (double side : {1.0, -1.0}) {
-      const double fx = side * xf, line = fx + side * e;
-      c.Draw_Line(S(line), S(A), S(line), S(A + H));
-      for (double y = A; y < A + H; y += step) c.DrawLineArrow(S(line), S(y), S(fx), S(y));
-      c.DrawLineArrow(S(line), S(A + H), S(fx), S(A + H));
-    }
+    DrawWallsGrouting(c, b + tw / 2, q * g, A, A + H, s, T);
   }
   c.Pop_ENV();
 }
@@ -1349,7 +1356,6 @@ void DrawThreeCentreWallGrouting(CBase_SGT& c, const CLiningThreeCentreWall& w, 
   const ThreeCentreCentres k = CentresOf(w, g);
   const double Rb = w.V(0), ab = w.V(1), W = w.V(3), Hb = w.V(4), tb = w.V(6), tw = w.V(10), Rt = w.V(14),
                at = w.V(15), tc = w.V(18), bb = g.betaB, bt = g.betaT, G = w.m_fLoadScale / 100.0;
-  auto S = [&](double v) { return float(v * s); };
   c.Push_ENV();
   c.SetCurColor("3");
   DrawCrownGroutingArc(c, L, Rt + tc / 2, g.ya - Rt, at, G, s, T);
@@ -1364,13 +1370,75 @@ void DrawThreeCentreWallGrouting(CBase_SGT& c, const CLiningThreeCentreWall& w, 
     DrawInvertGrouting(c, Rb, Rb + tb / 2, q, G, 270 - ab, 270 + ab, s, T);
     DrawGroutArc(c, k.bx, k.by, g.rb + tb / 2, q * G, 270 - ab - bb, 270 - ab, s);
     DrawGroutArc(c, -k.bx, k.by, g.rb + tb / 2, q * G, 270 + ab, 270 + ab + bb, s);
-    const double e = q * G, step = 3.0 * T / s;
-    for (double side : {1.0, -1.0}) {
-      const double face = side * (W + tw / 2), tail = face + side * e;
-      c.Draw_Line(S(tail), S(Hb), S(tail), S(g.yw));
-      for (double y = Hb; y < g.yw; y += step) c.DrawLineArrow(S(tail), S(y), S(face), S(y));
-      c.DrawLineArrow(S(tail), S(g.yw), S(face), S(g.yw));
-    }
+    DrawWallsGrouting(c, W + tw / 2, q * G, Hb, g.yw, s, T);
+  }
+  c.Pop_ENV();
+}
+
+// The three-centre metro section's own sketch sizes: the half width under
+// it, the invert's radius from its centre half-way over the left invert (cut
+// to half the section's height when longer than it is high) with its angle at
+// the arrow's start, the lower fillet's radius, the invert's thickness across
+// its right half, the wall's height and thickness, the upper fillet's and the
+// crown's radii, the crown's angle and its thickness on the centre line.
+void DrawThreeCentreMetroDimensions(CBase_SGT& c, const CLiningThreeCentreMetro& w, float s, float T) {
+  BeginSketchSizes(c, T);
+  const double R1 = w.V(0), a1 = w.V(1), B = w.V(3), t1 = w.V(4), H = w.V(5), t2 = w.V(6), R3 = w.V(8), a3 = w.V(9),
+               t3 = w.V(11), r2 = w.LowerFilletRadius(), r4 = w.UpperFilletRadius(), yf = w.WallFoot(), yt = yf + H,
+               c5y = w.Apex() - R3, sa1 = std::sin(a1 * kPi / 180), c2x = -(R1 - r2) * sa1,
+               c2y = R1 * (1 - std::cos(a1 * kPi / 180)) + r2 * std::cos(a1 * kPi / 180), c4x = r4 - B,
+               b1 = a1 + (90 - a1) / 2, b3 = a3 + (90 - a3) / 2, off = 5.0 * T / s;
+  CFRect ext;
+  w.GetExtent(ext);
+  const double height = ext.Height();
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", B);
+  c.Draw_Dim_Points(S(-B), S(-off), 0, S(-off), text, 1, 1);
+  const auto start = DrawRadiusArrow(c, 0, R1, R1, 270 - a1 / 2, height, true, s, T);
+  std::snprintf(text, sizeof text, "%.1f", a1);
+  c.Draw_DimJiaoDu(S(start[0]), S(start[1]), float(270 - a1), 270, text, T / 2);
+  DrawRadiusArrow(c, c2x, c2y, r2, 270 - b1, height, true, s, T);
+  const double half = a1 / 2 * kPi / 180;
+  DrawArrowDimension(c, S((R1 + t1 / 2) * std::sin(half)), S(R1 - (R1 + t1 / 2) * std::cos(half)),
+                     S((R1 - t1 / 2) * std::sin(half)), S(R1 - (R1 - t1 / 2) * std::cos(half)), t1, 2 * T, T, false);
+  std::snprintf(text, sizeof text, "%.3f", H);
+  c.Draw_Dim_Points(S(-B - off), S(yt), S(-B - off), S(yf), text, 0, 1);
+  DrawArrowDimension(c, S(-B - t2 / 2), S(yf + H / 2), S(-B + t2 / 2), S(yf + H / 2), t2, 2 * T, T, false);
+  DrawRadiusArrow(c, c4x, yt, r4, 90 + b3, height, false, s, T);
+  DrawRadiusArrow(c, 0, c5y, R3, 90 + a3 / 2, height, false, s, T);
+  std::snprintf(text, sizeof text, "%.1f", a3);
+  c.Draw_DimJiaoDu(0, S(c5y), 90, float(90 + a3), text, T / 2);
+  DrawArrowDimension(c, 0, S(c5y + R3 - t3 / 2), 0, S(c5y + R3 + t3 / 2), t3, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
+// The three-centre metro section's grouting: the crown's over the crown arch
+// within its angle and, where the angle reaches beyond it, over the upper
+// fillets about their own centres up to 90°; the other parts' round the
+// invert and the lower fillets, its value under the invert, and beside the walls.
+void DrawThreeCentreMetroGrouting(CBase_SGT& c, const CLiningThreeCentreMetro& w, const CLiningLoads& L, float s,
+                                  float T) {
+  const double R1 = w.V(0), a1 = w.V(1), B = w.V(3), t1 = w.V(4), H = w.V(5), t2 = w.V(6), R3 = w.V(8), a3 = w.V(9),
+               t3 = w.V(11), r2 = w.LowerFilletRadius(), r4 = w.UpperFilletRadius(), yf = w.WallFoot(), yt = yf + H,
+               c5y = w.Apex() - R3, sa1 = std::sin(a1 * kPi / 180), c2x = -(R1 - r2) * sa1,
+               c2y = R1 * (1 - std::cos(a1 * kPi / 180)) + r2 * std::cos(a1 * kPi / 180), c4x = r4 - B,
+               G = w.m_fLoadScale / 100.0;
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, R3 + t3 / 2, c5y, a3, G, s, T);
+  const double pc = L.m_fCrownGrout, phi = L.m_fGroutAngle;
+  if (pc >= 0.001 && phi - a3 > 1e-5) {
+    const double reach = std::min(phi, 90.0);
+    DrawGroutArc(c, c4x, yt, r4 + t3 / 2, pc * G, 90 + a3, 90 + reach, s);
+    DrawGroutArc(c, -c4x, yt, r4 + t3 / 2, pc * G, 90 - reach, 90 - a3, s);
+  }
+  const double q = L.m_fOtherGrout;
+  if (q >= 0.001) {
+    DrawInvertGrouting(c, R1, R1 + t1 / 2, q, G, 270 - a1, 270 + a1, s, T);
+    DrawGroutArc(c, c2x, c2y, r2 + t1 / 2, q * G, 180, 270 - a1, s);
+    DrawGroutArc(c, -c2x, c2y, r2 + t1 / 2, q * G, 270 + a1, 360, s);
+    DrawWallsGrouting(c, B + t2 / 2, q * G, yf, yt, s, T);
   }
   c.Pop_ENV();
 }
@@ -2032,6 +2100,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawThreeCentreWallGrouting(c, *three, L, s, T);
     else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)
       DrawHighWallArchGrouting(c, *high, L, s, T);
+    else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(sec))
+      DrawThreeCentreMetroGrouting(c, *metro, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
@@ -2044,6 +2114,8 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawThreeCentreWallDimensions(c, *three, s, T);
     else if (const auto* high = dynamic_cast<const CLiningSideArchShape*>(sec); high && m_nSectionType == 11)
       DrawHighWallArchDimensions(c, *high, s, T);
+    else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(sec))
+      DrawThreeCentreMetroDimensions(c, *metro, s, T);
     else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
       DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
     // The horseshoe cuts its side arch's and crown's long radii and measures

@@ -979,6 +979,56 @@ TEST(LiningSketch, TheHighWallArchDrawsItsOwnSizesAndGrouting) {
   EXPECT_NEAR(values[0]->m_fY, q * std::sin(30 * 3.14159265358979 / 180) * s, 0.05f);
 }
 
+// The three-centre metro section sketches the half width, the wall's height,
+// every arc's radius, the invert's and the crown's angles and three
+// thicknesses (the invert's, the wall's, the crown's); crown grout reaching
+// beyond the crown goes on over the upper fillets, the other parts' round the
+// invert and both lower fillets to the walls' feet.
+TEST(LiningSketch, TheThreeCentreMetroSectionDrawsItsOwnSizesAndGrouting) {
+  CLiningItem item;
+  item.m_nSectionType = 7;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = 100, L.m_fGroutAngle = 60, L.m_fOtherGrout = 50;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  const auto& w = dynamic_cast<const CLiningThreeCentreMetro&>(*item.CurrentSection());
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  std::map<std::string, int> sizes;
+  std::vector<const DxfArc*> grout;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_ARC && e->m_nColor == 3) grout.push_back(static_cast<const DxfArc*>(e));
+    if (e->m_nType != DXF_TEXT || e->m_nColor != 4) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (t->m_fHeight == T || t->m_fHeight == T / 2) ++sizes[t->m_strText.str()];  // sizes, angles
+  }
+  // The fillets follow from the others: r = (B − R·sin α)/(1 − sin α).
+  const double k = 3.14159265358979 / 180, r2 = (2.2 - 12.4 * std::sin(9 * k)) / (1 - std::sin(9 * k)),
+               r4 = (2.2 - 2.6 * std::sin(45 * k)) / (1 - std::sin(45 * k));
+  char lower[16], upper[16];
+  std::snprintf(lower, sizeof lower, "%.3f", r2);
+  std::snprintf(upper, sizeof upper, "%.3f", r4);
+  const std::map<std::string, int> expected = {{"2.200", 1}, {"12.400", 1}, {"9.0", 1}, {lower, 1}, {"0.300", 3},
+                                               {"1.650", 1}, {upper, 1},    {"2.600", 1}, {"45.0", 1}};
+  EXPECT_EQ(sizes, expected);
+  // Grout arcs: the crown's; over each upper fillet from 45° to 60° off the
+  // vertical; the invert's; each lower fillet's whole quarter less the invert's 9°.
+  int upperFillets = 0, lowerFillets = 0;
+  for (const DxfArc* a : grout) {
+    const double span = std::fmod(a->m_fA2 - a->m_fA1 + 360, 360);
+    if (std::fabs(a->m_fR / s - (r4 + 0.15 + 1.0)) < 1e-3) upperFillets += std::fabs(span - 15) < 1e-3;
+    if (std::fabs(a->m_fR / s - (r2 + 0.15 + 0.5)) < 1e-3) lowerFillets += std::fabs(span - 81) < 1e-3;
+  }
+  EXPECT_EQ(upperFillets, 2);
+  EXPECT_EQ(lowerFillets, 2);
+}
+
 // The plain arch sketches its springing's and crown's thicknesses, its radius
 // and its angle, and no overall sizes; its result diagrams tell the
 // springings beside their ordinates and the crown once.
