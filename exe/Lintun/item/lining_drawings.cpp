@@ -990,6 +990,20 @@ void DrawArcSectionDimensions(CBase_SGT& c, const CLiningSection& sec, const std
 }
 
 
+// The other parts' grout beside both walls, the right one first: a line e
+// outside each wall's outer face (at ±xf) from yb to yt and arrows onto the
+// face every three text heights and one at the top.
+void DrawWallsGrouting(CBase_SGT& c, double xf, double e, double yb, double yt, float s, float T) {
+  auto S = [&](double v) { return float(v * s); };
+  const double step = 3.0 * T / s;
+  for (double side : {1.0, -1.0}) {
+    const double face = side * xf, tail = face + side * e;
+    c.Draw_Line(S(tail), S(yb), S(tail), S(yt));
+    for (double y = yb; y < yt; y += step) c.DrawLineArrow(S(tail), S(y), S(face), S(y));
+    c.DrawLineArrow(S(tail), S(yt), S(face), S(yt));
+  }
+}
+
 // The other parts' grouting of a section on a floor between two walls: a
 // line p·g under the floor from outer corner to outer corner and one beside
 // each wall from the floor's outer face up to top, arrows every three text
@@ -1006,12 +1020,20 @@ void DrawBoxGrouting(CBase_SGT& c, double q, double g, double xr, double yb, dou
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", q);
   c.Draw_Text(labelX, S(yb - e) + 1.5f * T, T, 0, text);
-  for (double side : {1.0, -1.0}) {
-    const double face = side > 0 ? xr : xl, line = face + side * e;
-    c.Draw_Line(S(line), S(yb), S(line), S(yt));
-    for (double y = yb; y < yt; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
-    c.DrawLineArrow(S(line), S(yt), S(face), S(yt));
-  }
+  DrawWallsGrouting(c, xr, e, yb, yt, s, T);
+}
+
+// The crown's grout over a roof slab whose outer face stands at roof: from its
+// start distance off each end of the half length B, a line p·g above the face
+// and arrows down onto it every three text heights and one at the end.
+void DrawSlabGrouting(CBase_SGT& c, const CLiningLoads& L, double roof, double B, double g, float s, float T) {
+  const double b = B - L.m_fRoofGroutStart, p = L.m_fCrownGrout, step = 3.0 * T / s;
+  if (!(b > 0) || p < 0.001) return;
+  auto S = [&](double v) { return float(v * s); };
+  const double tail = roof + p * g;
+  c.Draw_Line(S(-b), S(tail), S(b), S(tail));
+  for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(tail), S(x), S(roof));
+  c.DrawLineArrow(S(b), S(tail), S(b), S(roof));
 }
 
 // The frame's grouting: the crown's pressure over the roof from its start
@@ -1020,28 +1042,21 @@ void DrawBoxGrouting(CBase_SGT& c, double q, double g, double xr, double yb, dou
 // three text heights onto the outer faces and its value under the floor.
 void DrawFrameGrouting(CBase_SGT& c, const CLiningRectangle& f, const CLiningLoads& L, float s, float T) {
   const double B = f.m_fHalfWidth, H = f.m_fWallHeight, tf = f.m_fFloorThickness, tw = f.m_fWallThickness,
-               tr = f.m_fRoofThickness, g = f.m_fLoadScale / 100.0, step = 3.0 * T / s;
-  auto S = [&](double v) { return float(v * s); };
+               tr = f.m_fRoofThickness, g = f.m_fLoadScale / 100.0;
   c.Push_ENV();
   c.SetCurColor("3");
-  const double b = B - L.m_fRoofGroutStart, p = L.m_fCrownGrout;
-  if (b > 0 && p >= 0.001) {
-    const double roof = H + tr / 2, tail = roof + p * g;
-    c.Draw_Line(S(-b), S(tail), S(b), S(tail));
-    for (double x = -b; x < b; x += step) c.DrawLineArrow(S(x), S(tail), S(x), S(roof));
-    c.DrawLineArrow(S(b), S(tail), S(b), S(roof));
-  }
+  DrawSlabGrouting(c, L, H + tr / 2, B, g, s, T);
   DrawBoxGrouting(c, L.m_fOtherGrout, g, B + tw / 2, -tf / 2, H + tr / 2, s, T, -3 * T);
   c.Pop_ENV();
 }
 
 // A radius told by an arrow from its centre (cx, cy) (m) along the angle (degrees) to
-// its arc, "%.3f" of the radius at the arrow's middle turned by the angle. With
+// its arc, "%.3f" of the radius at the arrow's middle (or set aside) turned by the angle. With
 // cutLong a radius longer than the section is high starts half that height before
 // its arc, the cut shown by a break mark at the start; the start is returned
 // so an angle can be dimensioned there.
 std::array<double, 2> DrawRadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, double height,
-                                      bool cutLong, float s, float T) {
+                                      bool cutLong, float s, float T, bool textAside = false) {
   auto S = [&](double v) { return float(v * s); };
   const double u = angleDeg * kPi / 180, ux = std::cos(u), uy = std::sin(u);
   const double moved = cutLong && R > height ? R - height / 2 : 0.0, sx = cx + moved * ux, sy = cy + moved * uy;
@@ -1054,7 +1069,10 @@ std::array<double, 2> DrawRadiusArrow(CBase_SGT& c, double cx, double cy, double
   }
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", R);
-  c.Draw_Text(S((sx + ex) / 2), S((sy + ey) / 2), T, float(angleDeg), text);
+  // Set aside by two text heights across and one up where the arrow runs
+  // through other sizes.
+  const float ox = textAside ? 2 * T : 0, oy = textAside ? T : 0;
+  c.Draw_Text(S((sx + ex) / 2) + ox, S((sy + ey) / 2) + oy, T, float(angleDeg), text);
   return {sx, sy};
 }
 
@@ -1093,20 +1111,6 @@ void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, doub
     std::snprintf(text, sizeof text, "%.1f", p);
     c.Draw_Text(-2 * T, float((cy + r) * s) - 1.5f * T, T, 0, text);
   });
-}
-
-// The other parts' grout beside both walls, the right one first: a line e
-// outside each wall's outer face (at ±xf) from yb to yt and arrows onto the
-// face every three text heights and one at the top.
-void DrawWallsGrouting(CBase_SGT& c, double xf, double e, double yb, double yt, float s, float T) {
-  auto S = [&](double v) { return float(v * s); };
-  const double step = 3.0 * T / s;
-  for (double side : {1.0, -1.0}) {
-    const double face = side * xf, tail = face + side * e;
-    c.Draw_Line(S(tail), S(yb), S(tail), S(yt));
-    for (double y = yb; y < yt; y += step) c.DrawLineArrow(S(tail), S(y), S(face), S(y));
-    c.DrawLineArrow(S(tail), S(yt), S(face), S(yt));
-  }
 }
 
 // The other parts' grout round an invert about (0, cy): its value under the
@@ -1502,6 +1506,91 @@ void DrawHighWallArchGrouting(CBase_SGT& c, const CLiningSideArchShape& w, const
       c.DrawLineArrow(S(xs + q * std::cos(t)), S(q * std::sin(t)), S(xs + ro * std::cos(t)), S(ro * std::sin(t)));
     }
   }
+  c.Pop_ENV();
+}
+
+// The transition section's corner geometry: the lower left fillet's centre
+// (x0, r) and the upper left one's (x0, yc); the vertical oval (variant 1)
+// has no floor or roof, the horizontal one (variant 2) no walls.
+struct TransitionCorners {
+  double b, r, x0, yc;
+  bool vertical, horizontal;
+};
+
+TransitionCorners CornersOf(const CLiningTransition& t) {
+  const bool vertical = t.Variant() == 1, horizontal = t.Variant() == 2;
+  const double b = vertical ? 0.0 : t.V(1), r = t.V(9);
+  return {b, r, -b, horizontal ? r : r + t.V(4), vertical, horizontal};
+}
+
+// The transition section's own sketch sizes: the floor's half width and
+// thickness (the bottom's thickness on the centre line of a vertical oval),
+// the fillet's radius from the lower left centre at 225° with its value set
+// aside, the wall's height and thickness (the side's thickness at the fillets'
+// joint of a horizontal oval) and the top's thickness.
+void DrawTransitionDimensions(CBase_SGT& c, const CLiningTransition& t, float s, float T) {
+  BeginSketchSizes(c, T);
+  const TransitionCorners k = CornersOf(t);
+  const double tf = t.V(2), h = t.V(4), tw = t.V(5), tr = t.V(7), r = k.r, off = 5.0 * T / s;
+  CFRect ext;
+  t.GetExtent(ext);
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  if (k.vertical) {
+    DrawArrowDimension(c, 0, S(tf / 2), 0, S(-tf / 2), tf, 2 * T, T, true);
+  } else {
+    std::snprintf(text, sizeof text, "%.3f", k.b);
+    c.Draw_Dim_Points(S(-k.b), S(-off), 0, S(-off), text, 1, 1);
+    DrawArrowDimension(c, S(-k.b / 2), S(tf / 2), S(-k.b / 2), S(-tf / 2), tf, 2 * T, T, false);
+  }
+  DrawRadiusArrow(c, k.x0, r, r, 225, ext.Height(), false, s, T, true);
+  const double xw = k.x0 - r;
+  if (k.horizontal) {
+    DrawArrowDimension(c, S(xw - tw / 2), S(r), S(xw + tw / 2), S(r), tw, 2 * T, T, false);
+  } else {
+    std::snprintf(text, sizeof text, "%.3f", h);
+    c.Draw_Dim_Points(S(xw - off), S(r + h), S(xw - off), S(r), text, 0, 1);
+    DrawArrowDimension(c, S(xw - tw / 2), S(r + h / 2), S(xw + tw / 2), S(r + h / 2), tw, 2 * T, T, false);
+  }
+  const double xt = k.vertical ? 0.0 : -k.b / 2, top = k.yc + r;
+  DrawArrowDimension(c, S(xt), S(top + tr / 2), S(xt), S(top - tr / 2), tr, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
+// The transition section's grouting: the other parts' under the floor with
+// its value, round the lower fillets (the right one first, six arrows each),
+// beside the walls and round the upper fillets; then the crown's over the top
+// arch of a vertical oval, or over the roof slab.
+void DrawTransitionGrouting(CBase_SGT& c, const CLiningTransition& t, const CLiningLoads& L, float s, float T) {
+  const TransitionCorners k = CornersOf(t);
+  const double tf = t.V(2), h = t.V(4), tw = t.V(5), tr = t.V(7), r = k.r, g = t.m_fLoadScale / 100.0;
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  const double p = L.m_fOtherGrout;
+  if (p > 0.001) {
+    const double a = p * g;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", p);
+    if (!k.vertical) {
+      const double y = -tf / 2 - a, step = 3.0 * T / s;
+      c.Draw_Line(S(-k.b), S(y), S(k.b), S(y));
+      for (double x = -k.b; x < k.b; x += step) c.DrawLineArrow(S(x), S(y), S(x), S(-tf / 2));
+      c.DrawLineArrow(S(k.b), S(y), S(k.b), S(-tf / 2));
+      c.Draw_Text(-3 * T, S(y) + 1.5f * T, T, 0, text);
+    }
+    const double e = r + tf / 2;
+    DrawGroutArc(c, -k.x0, r, e, a, 270, 360, s);
+    DrawGroutArc(c, k.x0, r, e, a, 180, 270, s);
+    if (k.vertical) c.Draw_Text(-3 * T, S(r - e - a) + 1.5f * T, T, 0, text);
+    if (!k.horizontal) DrawWallsGrouting(c, k.b + r + tw / 2, a, r, r + h, s, T);
+    if (!k.vertical) {
+      DrawGroutArc(c, k.b, k.yc, r + tw / 2, a, 0, 90, s);
+      DrawGroutArc(c, -k.b, k.yc, r + tw / 2, a, 90, 180, s);
+    }
+  }
+  if (k.vertical) DrawCrownGroutingArc(c, L, r + tr / 2, r + h, 90, g, s, T);
+  else DrawSlabGrouting(c, L, k.yc + r + tr / 2, k.b, g, s, T);
   c.Pop_ENV();
 }
 
@@ -2102,6 +2191,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawHighWallArchGrouting(c, *high, L, s, T);
     else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(sec))
       DrawThreeCentreMetroGrouting(c, *metro, L, s, T);
+    else if (const auto* tr = dynamic_cast<const CLiningTransition*>(sec)) DrawTransitionGrouting(c, *tr, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
@@ -2116,6 +2206,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawHighWallArchDimensions(c, *high, s, T);
     else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(sec))
       DrawThreeCentreMetroDimensions(c, *metro, s, T);
+    else if (const auto* tr = dynamic_cast<const CLiningTransition*>(sec)) DrawTransitionDimensions(c, *tr, s, T);
     else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
       DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
     // The horseshoe cuts its side arch's and crown's long radii and measures

@@ -1029,6 +1029,50 @@ TEST(LiningSketch, TheThreeCentreMetroSectionDrawsItsOwnSizesAndGrouting) {
   EXPECT_EQ(lowerFillets, 2);
 }
 
+// The transition section in its three forms sketches the floor's half width
+// and thickness (the bottom's alone in the vertical oval), the fillets' radius
+// once, the wall's height and thickness (the side's thickness alone in the
+// horizontal oval) and the top's thickness; grout goes round every fillet the
+// form has and, in the vertical oval, over its top arch.
+TEST(LiningSketch, TheTransitionDrawsItsOwnSizesAndGroutingInEachForm) {
+  const struct {
+    int variant;
+    std::map<std::string, int> sizes;
+    int arcs;
+  } cases[] = {
+      {0, {{"3.000", 2}, {"0.600", 3}, {"6.000", 1}}, 4},  // b and r; floor, wall, roof
+      {1, {{"3.000", 1}, {"0.600", 3}, {"6.000", 1}}, 3},  // r; bottom, wall, top; two fillets and the top arch
+      {2, {{"3.000", 2}, {"0.600", 3}}, 4},                 // b and r; floor, side, roof
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    CLiningItem item;
+    item.m_nSectionType = 12;
+    auto& t = dynamic_cast<CLiningTransition&>(*item.CurrentSection());
+    t.m_values[0] = c.variant;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+    L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+    L.m_fInnerHead = L.m_fOuterHead = -100;
+    L.m_fCrownGrout = 100, L.m_fGroutAngle = 90, L.m_fOtherGrout = 50;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const float T = 40;
+    std::map<std::string, int> sizes;
+    int arcs = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      arcs += e->m_nType == DXF_ARC && e->m_nColor == 3;
+      if (e->m_nType != DXF_TEXT || e->m_nColor != 4) continue;
+      const auto* x = static_cast<const DxfText*>(e);
+      if (x->m_fHeight == T || x->m_fHeight == T / 2) ++sizes[x->m_strText.str()];  // sizes, angles
+    }
+    EXPECT_EQ(sizes, c.sizes);
+    EXPECT_EQ(arcs, c.arcs);
+  }
+}
+
 // The plain arch sketches its springing's and crown's thicknesses, its radius
 // and its angle, and no overall sizes; its result diagrams tell the
 // springings beside their ordinates and the crown once.
