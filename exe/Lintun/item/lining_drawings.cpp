@@ -899,19 +899,32 @@ void DrawArchWallDimensions(CBase_SGT& c, const CLiningArchWall& w, float s, flo
   c.Pop_ENV();
 }
 
-// The open arch on walls' own sketch sizes while it is symmetric: the wall
-// height five text heights left of the wall, its thickness at mid-height, and
-// the crown arch's sizes; the half span is not dimensioned.
+// The open arch on walls' own sketch sizes: the wall height five text heights
+// left of the wall, its thickness at mid-height, and the crown arch's sizes;
+// the half span is not dimensioned. The two-sided form measures each side's
+// wall from its own foot, its right springing and its right angle too.
 void DrawOpenArchWallDimensions(CBase_SGT& c, const CLiningOpenArchWall& w, float s, float T) {
   BeginSketchSizes(c, T);
-  const double B = w.V(1), H = w.V(2), tw = w.V(3), R = w.CrownRadius(), cy = H - R * std::cos(w.V(8) * kPi / 180.0),
-               off = 5.0 * T / s;
+  const bool two = !w.IsShapeSymmetric();
+  const double B = w.V(1), H = w.V(2), tw = w.V(3), R = w.CrownRadius(), yl = w.GetFootLevel(1),
+               cy = yl + H - R * std::cos(w.V(8) * kPi / 180.0), off = 5.0 * T / s;
   auto S = [&](double v) { return float(v * s); };
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", H);
-  c.Draw_Dim_Points(S(-B - off), S(H), S(-B - off), 0, text, 0, 1);
-  DrawArrowDimension(c, S(-B - tw / 2), S(H / 2), S(-B + tw / 2), S(H / 2), tw, 2 * T, T, false);
-  DrawCrownArchSizes(c, R, cy, w.V(8), w.V(9), w.V(10), true, true, s, T);
+  c.Draw_Dim_Points(S(-B - off), S(yl + H), S(-B - off), S(yl), text, 0, 1);
+  DrawArrowDimension(c, S(-B - tw / 2), S(yl + H / 2), S(-B + tw / 2), S(yl + H / 2), tw, 2 * T, T, false);
+  DrawCrownArchSizes(c, R, cy, w.V(8), w.V(9), w.V(10), true, !two, s, T);
+  if (two) {
+    const double thetaR = w.V(12), HR = w.V(5), twR = w.V(6), tsR = w.V(13), BR = w.GetHalfWidth(0),
+                 yr = w.GetFootLevel(0), u = (90 - thetaR) * kPi / 180, ux = std::cos(u), uy = std::sin(u);
+    std::snprintf(text, sizeof text, "%.1f", thetaR);
+    c.Draw_DimJiaoDu(0, S(cy), float(90 - thetaR), 90, text, T / 2);
+    DrawArrowDimension(c, S((R + tsR / 2) * ux), S(cy + (R + tsR / 2) * uy), S((R - tsR / 2) * ux),
+                       S(cy + (R - tsR / 2) * uy), tsR, 2 * T, T, false);
+    std::snprintf(text, sizeof text, "%.3f", HR);
+    c.Draw_Dim_Points(S(BR + off), S(yr), S(BR + off), S(yr + HR), text, 0, 1);
+    DrawArrowDimension(c, S(BR - twR / 2), S(yr + HR / 2), S(BR + twR / 2), S(yr + HR / 2), twR, 2 * T, T, false);
+  }
   c.Pop_ENV();
 }
 
@@ -1100,13 +1113,14 @@ void DrawGroutArc(CBase_SGT& c, double cx, double cy, double face, double pg, do
 // face and whose half angle is thetaDeg: over the grouting angle (no further
 // than the arch goes) an arc p·g outside the face, radial arrows onto the face
 // every 18° from its start and one at its end, the value 2T left of the centre
-// line and 1.5T under the arc's top. Nothing below 0.001 kPa or 0.01°.
+// line and 1.5T under the arc's top; an arch of two sides reaches its right
+// side's own angle. Nothing below 0.001 kPa or 0.01°.
 void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, double cy, double thetaDeg, double g,
-                          float s, float T) {
+                          float s, float T, double rightDeg = -1) {
   const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
   if (p < 0.001 || alpha < 0.01) return;
-  const double reach = std::min(alpha, thetaDeg);
-  DrawGroutArc(c, 0, cy, face, p * g, 90 - reach, 90 + reach, s, [&](double r) {
+  const double left = std::min(alpha, thetaDeg), right = std::min(alpha, rightDeg < 0 ? thetaDeg : rightDeg);
+  DrawGroutArc(c, 0, cy, face, p * g, 90 - right, 90 + left, s, [&](double r) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", p);
     c.Draw_Text(-2 * T, float((cy + r) * s) - 1.5f * T, T, 0, text);
@@ -1606,28 +1620,32 @@ void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningL
   c.Pop_ENV();
 }
 
-// The open arch on walls' grouting while it is symmetric: the crown's as on
-// the closed shape, and the other parts' pressure beside each wall from its
-// foot to the springing, its value a text height right of the left line.
+// The open arch on walls' grouting: the crown's as on the closed shape (to
+// each side's own angle in the two-sided form), and the other parts' pressure
+// beside each wall from its foot to its springing, its value a text height
+// right of the left line.
 void DrawOpenArchWallGrouting(CBase_SGT& c, const CLiningOpenArchWall& w, const CLiningLoads& L, float s, float T) {
-  const double B = w.V(1), H = w.V(2), tw = w.V(3), theta = w.V(8), tc = w.V(10), R = w.CrownRadius(),
-               cy = H - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
+  const bool two = !w.IsShapeSymmetric();
+  const double theta = w.V(8), tc = w.V(10), R = w.CrownRadius(), yl = w.GetFootLevel(1),
+               cy = yl + w.V(2) - R * std::cos(theta * kPi / 180.0), g = w.m_fLoadScale / 100.0;
   auto S = [&](double v) { return float(v * s); };
   c.Push_ENV();
   c.SetCurColor("3");
-  DrawCrownGroutingArc(c, L, R + tc / 2, cy, theta, g, s, T);
+  DrawCrownGroutingArc(c, L, R + tc / 2, cy, theta, g, s, T, two ? w.V(12) : theta);
   const double q = L.m_fOtherGrout;
   if (q >= 0.001) {
     const double e = q * g, step = 3.0 * T / s;
     for (double side : {-1.0, 1.0}) {
-      const double face = side * (B + tw / 2), line = face + side * e;
-      c.Draw_Line(S(line), 0, S(line), S(H));
-      for (double y = 0; y < H; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
-      c.DrawLineArrow(S(line), S(H), S(face), S(H));
+      const bool right = side > 0 && two;
+      const double B = w.GetHalfWidth(side > 0 ? 0 : 1), tw = right ? w.V(6) : w.V(3), H = right ? w.V(5) : w.V(2),
+                   y0 = w.GetFootLevel(side > 0 ? 0 : 1), face = side * (B + tw / 2), line = face + side * e;
+      c.Draw_Line(S(line), S(y0), S(line), S(y0 + H));
+      for (double y = y0; y < y0 + H; y += step) c.DrawLineArrow(S(line), S(y), S(face), S(y));
+      c.DrawLineArrow(S(line), S(y0 + H), S(face), S(y0 + H));
       if (side < 0) {
         char text[32];
         std::snprintf(text, sizeof text, "%.1f", q);
-        c.Draw_Text(S(line) + T, S(H / 2), T, 0, text);
+        c.Draw_Text(S(line) + T, S(y0 + H / 2), T, 0, text);
       }
     }
   }
@@ -2181,7 +2199,6 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     DrawFrameDimensions(c, *frame, s, T);
   } else {
     const auto* open = dynamic_cast<const CLiningOpenArchWall*>(sec);
-    if (open && !open->IsShapeSymmetric()) open = nullptr;  // the two-sided form keeps the common drawer
     if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec)) DrawArchWallGrouting(c, *archWall, L, s, T);
     else if (const auto* fillets = dynamic_cast<const CLiningFilletWall*>(sec)) DrawFilletWallGrouting(c, *fillets, L, s, T);
     else if (const auto* inv = dynamic_cast<const CLiningInvertWall*>(sec)) DrawInvertWallGrouting(c, *inv, L, s, T);

@@ -1073,6 +1073,55 @@ TEST(LiningSketch, TheTransitionDrawsItsOwnSizesAndGroutingInEachForm) {
   }
 }
 
+// The open arch on walls of two sides (left wall 6 m, arch 60°; right wall
+// 4 m, arch 45° on the same radius) measures each wall from its own foot,
+// both springings and both angles, and grouts each wall from its own foot.
+TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
+  CLiningItem item;
+  item.m_nSectionType = 2;
+  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.CurrentSection());
+  w.m_values[0] = 0;                                   // two sides
+  w.m_values[5] = 4, w.m_values[12] = 45;              // right wall height, right angle
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
+  ASSERT_FALSE(w.IsShapeSymmetric());
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+  const double k = 3.14159265358979 / 180, R = 3 / std::sin(60 * k), left = 6 + R * (1 - std::cos(60 * k)),
+               right = 4 + R * (1 - std::cos(45 * k)), yr = left - right, br = R * std::sin(45 * k);
+  char radius[16];
+  std::snprintf(radius, sizeof radius, "%.3f", R);
+  std::map<std::string, int> sizes;
+  int rightLine = 0, leftLine = 0;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      auto at = [&](double x, double y0, double y1) {
+        return std::fabs(l->m_fX1 - x * s) < 0.5f && std::fabs(l->m_fX2 - x * s) < 0.5f &&
+               std::fabs(l->m_fY1 - y0 * s) < 0.5f && std::fabs(l->m_fY2 - y1 * s) < 0.5f;
+      };
+      rightLine += at(br + 0.3 + 0.5, yr, yr + 4);
+      leftLine += at(-(3 + 0.3 + 0.5), 0, 6);
+    }
+    if (e->m_nType != DXF_TEXT || e->m_nColor != 4) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (t->m_fHeight == T || t->m_fHeight == T / 2) ++sizes[t->m_strText.str()];  // sizes, angles
+  }
+  const std::map<std::string, int> expected = {{"6.000", 1}, {"4.000", 1}, {radius, 1}, {"60.0", 1}, {"45.0", 1},
+                                               {"0.600", 5}};  // both walls, both springings, the crown
+  EXPECT_EQ(sizes, expected);
+  EXPECT_EQ(leftLine, 1);
+  EXPECT_EQ(rightLine, 1);
+}
+
 // The plain arch sketches its springing's and crown's thicknesses, its radius
 // and its angle, and no overall sizes; its result diagrams tell the
 // springings beside their ordinates and the crown once.
