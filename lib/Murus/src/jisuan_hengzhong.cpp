@@ -142,6 +142,13 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   return 1;
 }
 
+float CDTQ_JiSuan_HengZhong::MaoZhuang_W(const CDTQ_HengZhong* m, float& xj) const {
+  float A = 0, y = 0;
+  xj = 0;
+  m->m_JcMaoZhuang.GetJiHeCanShu(m_fX6 - m_fX8, A, xj, y);
+  return std::fabs(A) * m->m_JcMaoZhuang.m_fGama * m_bZH_QiangZhong;
+}
+
 float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
 float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
 
@@ -149,11 +156,13 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
   m_fB = m_fX6 - m_fX8;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
-  m_fW *= m_fFX_QiangZhong * m_bZH_QiangZhong;
+  // The forces of a combination stay characteristic: the factor checks, the base pressures and the
+  // bearing take them as they are, and each design form applies the partial factors itself.
+  m_fW *= m_bZH_QiangZhong;
   m_Jc = Murus_JiChuTi();
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
   const float Wj0 = m->m_nJiChuLeiXing == 1 ? m_Jc.W : 0.0f;
-  m_Jc.W *= m_fFX_QiangZhong * m_bZH_QiangZhong;
+  m_Jc.W *= m_bZH_QiangZhong;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
     const float b = m->m_fB_Ding;
@@ -198,7 +207,7 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
     m_fY_Tu = (m_fW_Tu * m_fY_Tu + W2 * cy) / (m_fW_Tu + W2);
     m_fW_Tu += W2;
   }
-  m_fW_Tu *= m_fFX_TianTu * m_bZH_TianTu;
+  m_fW_Tu *= m_bZH_TianTu;
   // The wall and the fill it carries shake as one body.
   m_fEs = m_fYs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
@@ -248,7 +257,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
   m_bSecondPoLie = 0;
   if (coulomb) {
     if (!Cal_TuYaLi_KuLun(m, h, f)) return 0;
-    const float k = m_fFX_TuYaLi * m_bZH_TuYaLi;
+    const float k = static_cast<float>(m_bZH_TuYaLi);
     m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
     m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
     return 1;
@@ -268,7 +277,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
   Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, H1, n > 0 ? e.m_fKeyY[n - 1] : 0, m_fEa_XQ, Zd, q);
   m_fEx_XQ = std::cos(psi) * m_fEa_XQ, m_fEy_XQ = std::sin(psi) * m_fEa_XQ;
   m_fZy_XQ = (n > 0 ? e.m_fKeyY[n - 1] : 0) - Zd;
-  const float k = m_fFX_TuYaLi * m_bZH_TuYaLi;
+  const float k = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
   m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
   return 1;
@@ -318,7 +327,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 4) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
     float xj;
-    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
+    const float Wj = MaoZhuang_W(m, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
     R = (G + Wj + Ey) * mu, T = Ex - Ng;
     ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
@@ -449,7 +458,7 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (t == 4) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
-    Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
+    Wj = MaoZhuang_W(m, xj);
     Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
@@ -505,7 +514,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj = 0;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
+  const float Wj = MaoZhuang_W(m, xj);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
   float N, M, T;
   Base_NTM(m, N, T, M);

@@ -134,6 +134,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
 
  private:
+  // The anchor-pile cap's weight as the combination counts it (characteristic) and its centroid x from the toe.
+  float MaoZhuang_W(const CDTQ_HengZhong* m, float& xj) const;
   // Water on the faces of a cut copy into N and M about the section's outer edge; the horizontal sum.
   float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M);
   // The base on anchor piles: its eccentricity about the cap's toe alone.
