@@ -614,6 +614,34 @@ TEST(BalanceWeightFoundations, HighwaySlabShearIsCharacteristicAndItsMomentFacto
   }
 }
 
+// Under the highway code the factor checks and the base take the characteristic forces on every
+// foundation, the foundation's own weight among them: the same figures as under the general code.
+TEST(BalanceWeightFoundations, HighwayFactorChecksAndBaseAreTheGeneralOnesOnEveryFoundation) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 1.2f, d.shelf = 1.2f;
+  for (const int type : {0, 1, 4}) {
+    CDTQ_HengZhong w = Model(d);
+    w.m_nJiChuLeiXing = type;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
+    p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2, p.m_fZongXiangJianJu = 2;
+    p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+    CDTQ_JiSuan_HengZhong general, road;
+    ASSERT_EQ(general.JiSuan(w), 1) << type << " " << general.m_strError.GetString();
+    ASSERT_EQ(road.JiSuan(Highway(w, 1.2f, 1.3f, 1.4f)), 1) << type << " " << road.m_strError.GetString();
+    const struct {
+      float a, b;
+      const char* what;
+    } same[] = {{road.m_fT[0], general.m_fT[0], "T"},     {road.m_fR[0], general.m_fR[0], "R"},
+                {road.m_fKc_GK[0], general.m_fKc_GK[0], "Kc"}, {road.m_fMo[0], general.m_fMo[0], "Mo"},
+                {road.m_fMr[0], general.m_fMr[0], "Mr"},  {road.m_fK0_GK[0], general.m_fK0_GK[0], "K0"},
+                {road.m_fN[0], general.m_fN[0], "N"},     {road.m_fZn[0], general.m_fZn[0], "Zn"}};
+    for (const auto& c : same) EXPECT_NEAR(c.a, c.b, 1e-3 * std::fabs(c.b) + 1e-4) << type << " " << c.what;
+  }
+}
+
 // A load of 50 kN down on the top 0.3 m from the face and a push of 10 kN toward the face 1 m
 // below the top: both join sliding, overturning, the base and the upper-wall section by hand;
 // the wall's own thrust is unchanged.
