@@ -142,6 +142,13 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   return 1;
 }
 
+float CDTQ_JiSuan_HengZhong::MaoZhuang_W(const CDTQ_HengZhong* m, float& xj) const {
+  float A = 0, y = 0;
+  xj = 0;
+  m->m_JcMaoZhuang.GetJiHeCanShu(m_fX6 - m_fX8, A, xj, y);
+  return std::fabs(A) * m->m_JcMaoZhuang.m_fGama * m_bZH_QiangZhong;
+}
+
 float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
 float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
 
@@ -149,11 +156,13 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
   m_fB = m_fX6 - m_fX8;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
-  m_fW *= m_fFX_QiangZhong * m_bZH_QiangZhong;
+  // The forces of a combination stay characteristic: the factor checks, the base pressures and the
+  // bearing take them as they are, and each design form applies the partial factors itself.
+  m_fW *= m_bZH_QiangZhong;
   m_Jc = Murus_JiChuTi();
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
   const float Wj0 = m->m_nJiChuLeiXing == 1 ? m_Jc.W : 0.0f;
-  m_Jc.W *= m_fFX_QiangZhong * m_bZH_QiangZhong;
+  m_Jc.W *= m_bZH_QiangZhong;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
     const float b = m->m_fB_Ding;
@@ -198,7 +207,7 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
     m_fY_Tu = (m_fW_Tu * m_fY_Tu + W2 * cy) / (m_fW_Tu + W2);
     m_fW_Tu += W2;
   }
-  m_fW_Tu *= m_fFX_TianTu * m_bZH_TianTu;
+  m_fW_Tu *= m_bZH_TianTu;
   // The wall and the fill it carries shake as one body.
   m_fEs = m_fYs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
@@ -248,7 +257,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
   m_bSecondPoLie = 0;
   if (coulomb) {
     if (!Cal_TuYaLi_KuLun(m, h, f)) return 0;
-    const float k = m_fFX_TuYaLi * m_bZH_TuYaLi;
+    const float k = static_cast<float>(m_bZH_TuYaLi);
     m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
     m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
     return 1;
@@ -268,7 +277,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
   Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, H1, n > 0 ? e.m_fKeyY[n - 1] : 0, m_fEa_XQ, Zd, q);
   m_fEx_XQ = std::cos(psi) * m_fEa_XQ, m_fEy_XQ = std::sin(psi) * m_fEa_XQ;
   m_fZy_XQ = (n > 0 ? e.m_fKeyY[n - 1] : 0) - Zd;
-  const float k = m_fFX_TuYaLi * m_bZH_TuYaLi;
+  const float k = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
   m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
   return 1;
@@ -318,7 +327,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 4) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
     float xj;
-    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
+    const float Wj = MaoZhuang_W(m, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
     R = (G + Wj + Ey) * mu, T = Ex - Ng;
     ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
@@ -449,7 +458,7 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (t == 4) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
-    Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
+    Wj = MaoZhuang_W(m, xj);
     Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
@@ -505,7 +514,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj = 0;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
+  const float Wj = MaoZhuang_W(m, xj);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
   float N, M, T;
   Base_NTM(m, N, T, M);
@@ -544,6 +553,24 @@ void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, floa
   float X, Y;
   m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f);
   T = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx() + X;
+}
+
+void CDTQ_JiSuan_HengZhong::Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& Td, float& Md) {
+  const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
+  Nd = gG * m_fW + gQ * (m_fEy_S + m_fEy_XQ) + gT * m_fW_Tu;
+  Td = gQ * (m_fEx_S + m_fEx_XQ) + gE * m_fEs;
+  Md = gG * (m_fXw - a) * m_fW +
+       gQ * ((m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
+             (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ) +
+       gT * (m_fX_Tu - a) * m_fW_Tu - gE * m_fEs * (m_fYs - m_fY8);
+  // The base row carries the water on the top with the uplift, and takes the uplift's factor.
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
+    const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    Nd -= g * w->Py, Td -= g * w->Px, Md += g * (w->Px * (w->Yp - m_fY8) - w->Py * (w->Xp - a));
+  }
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fX8, m_fY8);
+  Nd += ad.Yd, Td += ad.Xd, Md += ad.Mrd - ad.Mod;
 }
 
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
@@ -605,22 +632,13 @@ int CDTQ_JiSuan_HengZhong::JiChu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   Base_NTM(m, N, T, M);
   if (m->m_nBiaoZhun != BZ_GONGLU || m->m_nJiChuLeiXing != 1)
     return Murus_JiChu_YanSuan(*this, *m, f, m_Jc, m->m_fJiDiPoLv, N, T, M, m_DiBan);
-  // Under the highway code the weights, pressures and water of the combination already carry
-  // their partial factors: they, with the added forces' design values, are the slab's factored
-  // forces. Its pressures and toe shear take the characteristic forces, which the same
-  // combination gives with every partial factor 1.
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fX8, m_fY8);
-  const float Nd = N - a.Ya + a.Yd, Td = T - a.Xa + a.Xd, Md = M - (a.Mr - a.Mo) + (a.Mrd - a.Mod);
-  auto k = std::make_unique<CDTQ_JiSuan_HengZhong>(*this);
-  k->m_pFile = nullptr, k->m_pRTF = nullptr;
-  for (float* x : {&k->m_fFX_QiangZhong, &k->m_fFX_QiangZhong2, &k->m_fFX_TianTu, &k->m_fFX_DingHeZai,
-                   &k->m_fFX_PoMianHeZai, &k->m_fFX_TuYaLi, &k->m_fFX_CheLiang, &k->m_fFX_FuLi, &k->m_fFX_ShuiYaLi,
-                   &k->m_fFX_DiZhen})
-    *x = 1;
-  CDTQ_HengZhong c(*m);
-  float Nk = N, Tk = T, Mk = M;
-  if (k->Cal_TuYaLi_HZ(&c, nullptr) && k->LiXi_JiSuan(&c, nullptr)) k->Base_NTM(&c, Nk, Tk, Mk);
-  return Murus_JiChu_YanSuan(*this, *m, f, k->m_Jc, m->m_fJiDiPoLv, Nk, Tk, Mk, m_Jc, Nd, Td, Md, m_DiBan);
+  // The highway code designs the slab's bars for the factored forces; its pressures, toe shear and
+  // key stay with the characteristic ones.
+  float Nd, Td, Md;
+  Base_NTM_SheJi(m, Nd, Td, Md);
+  Murus_JiChuTi d = m_Jc;
+  d.W *= m_fFX_QiangZhong;
+  return Murus_JiChu_YanSuan(*this, *m, f, m_Jc, m->m_fJiDiPoLv, N, T, M, d, Nd, Td, Md, m_DiBan);
 }
 
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
@@ -695,14 +713,18 @@ Cut CutBody(CDTQ_HengZhong* c) {
 }
 }  // namespace
 
-float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M) {
+float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw,
+                                          float gu) {
   ShuiLi face, back, base;
   if (!Get_Force_Shui(c, face, back, base)) return 0;
   // Water standing on the top weighs on the part above the section as the water on its faces does.
   ShuiLi top;
   const float hf = murus::ShuiWei_Wai(*c), b = c->m_fB_Ding;
   if (hf > 0 && m_bZH_ShuiYaLi) top.Py = -hf * b * 10, top.Xp = b / 2;
-  for (const ShuiLi* w : {&face, &back, &top}) N -= w->Py, M += w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge);
+  for (const ShuiLi* w : {&face, &back, &top}) {
+    const float g = w == &top ? gu : gw;
+    N -= g * w->Py, M += g * (w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge));
+  }
   return face.Px + back.Px;
 }
 
@@ -717,15 +739,13 @@ int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float 
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float N, float M, float dN, float dM,
-                                      float h, FILE* f) {
+int CDTQ_JiSuan_HengZhong::JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float Nd, float Md, float h, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   // Outside the highway rules the allowable stresses decide: no other method vouches for the section.
   m_bJM[k] = allowable;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
-    // The forces already carry the combination's partial factors; the added forces take their own.
     Murus_JiXian r;
-    Murus_JieMian_JiXian_NM(*this, f, *c, N, M, dN, dM, m_fJM_B[k], m_fJM_e[k], h, r);
+    Murus_JieMian_JiXian_NM(*this, f, *c, Nd, Md, 0, 0, m_fJM_B[k], m_fJM_e[k], h, r);
     m_fZuHe_JM_S[z][k] = r.S, m_fZuHe_JM_R[z][k] = r.R, m_fZuHe_JM_RPsi[z][k] = r.RPsi;
     m_bJM[k] = allowable || (r.okQ && r.okW);
   }
@@ -739,7 +759,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   c->m_fH = H1, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
   const Cut b = CutBody(c);
   const float B1 = b.x2 - b.x8;
-  const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_bZH_QiangZhong;
   const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = b.xw - b.x8, Zx = m_fX2 - k1 * Zy1 - b.x8;
   if (f) {
     fprintf_stored(f, "    上墙重力       Ws = %.3f (kN)\n    上墙墙背处的   Ex = %.3f (kN)\n", Ws, Ex1);
@@ -757,14 +777,17 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
     if (!m_bZH_DiZhen) Es = 0;
   }
   float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1);
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gE = m_fFX_DiZhen;
+  float Nd = gQ * Ey + gG * Ws, Md = gQ * (Zx * Ey - Zy1 * Ex1) + gG * Zw * Ws - gE * Es * (ys + H1);
   const float wx = SectionWater(c, -H1, b.x8, N, M);
-  // The added forces at or above the section.
+  SectionWater(c, -H1, b.x8, Nd, Md, m_fFX_ShuiYaLi, m_fFX_FuLi);
+  // The added forces at or above the section; the shear takes their design form.
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -H1, -H1);
-  N += ad.Ya, M += ad.Mr - ad.Mo;
+  N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM[k] = 0;
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  JM_Common(k, B1, e1, N, std::max(0.0f, Ex1 + Es - wx + ad.Xa - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, std::max(0.0f, Ex1 + Es - wx + ad.Xd - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge; the upper wall's own
   // seismic force drives it as it drives the horizontal section.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
@@ -773,14 +796,14 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   const float tb = -t0 + std::sqrt(t0 * t0 + 1), beta = std::atan(tb), cb = std::cos(beta);
   if (f) fprintf_stored(f, "    验算斜截面与水平面的夹角 = %.3f(度)\n", beta * 180 / kPi);
   const float tauB =
-      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + Es + ad.Xa) + (tb - fm) * N) + (tb - fm) * tb * G0);
+      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + Es + ad.Xd) + (tb - fm) * N) + (tb - fm) * tb * G0);
   const float jian = m_fRY_Jian * m_fTiGao_Jian;
   m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
   m_bJM_XieJian[k] = tauB <= jian;
   if (m_bJM_XieJian[k]) CheckLine(f, true, "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tauB, jian);
   else CheckLine(f, false, "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tauB, jian);
   const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k] && m_bJM_XieJian[k];
-  return JM_Verdict(c, k, allowable, N, M, ad.Yd - ad.Ya, ad.Mrd - ad.Mod - (ad.Mr - ad.Mo), H1, f);
+  return JM_Verdict(c, k, allowable, Nd, Md, H1, f);
 }
 
 int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float depth, int k, FILE* f) {
@@ -790,7 +813,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   c->m_fH = depth, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0;
   const Cut b = CutBody(c);
   const float B1 = b.x6 - b.x8;
-  const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_bZH_QiangZhong;
   const float Zw = b.xw - b.x8, dl = yRef - depth;
   if (f) {
     fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", b.A, Ws);
@@ -811,16 +834,21 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   }
   float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
   float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu - Es * (ys + depth);
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
+  float Nd = gG * Ws + gQ * (m_fEy_S + m_fEy_XQ) + gT * m_fW_Tu;
+  float Md = gG * Zw * Ws + gQ * (Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ) +
+             gT * Ztu * m_fW_Tu - gE * Es * (ys + depth);
   const float wx = SectionWater(c, -depth, b.x8, N, M);
+  SectionWater(c, -depth, b.x8, Nd, Md, m_fFX_ShuiYaLi, m_fFX_FuLi);
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -depth, -depth);
-  N += ad.Ya, M += ad.Mr - ad.Mo;
+  N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "验算截面宽度B1", B1, N, M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
     return m_bJM[k] = 0;
   m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  JM_Common(k, B1, e1, N, std::max(0.0f, m_fEx_S + m_fEx_XQ + Es - wx + ad.Xa - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, std::max(0.0f, m_fEx_S + m_fEx_XQ + Es - wx + ad.Xd - N * fm) / B1, f);
   const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
-  return JM_Verdict(c, k, allowable, N, M, ad.Yd - ad.Ya, ad.Mrd - ad.Mod - (ad.Mr - ad.Mo), depth, f);
+  return JM_Verdict(c, k, allowable, Nd, Md, depth, f);
 }
 
 int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {

@@ -56,6 +56,18 @@ struct Hand {
   float Mo() const { return Ex1 * z1 + Ex2 * z2; }
 };
 
+// The wall under the highway code, one combination in which everything takes part: the wall's
+// weight by gG, the fill on the shelf by gT, the earth pressure by gQ, every other factor, the
+// combination factor and the importance factor 1.
+CDTQ_HengZhong Highway(CDTQ_HengZhong w, float gG, float gT, float gQ) {
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+  z.m_fFenXiang[0] = gG, z.m_fFenXiang[1] = gT, z.m_fFenXiang[4] = gQ;
+  z.m_fZuHeXiShu = 1;
+  return w;
+}
+
 }  // namespace
 
 TEST(BalanceWeightStatics, SlidingOverturningAndBasePressuresByHand) {
@@ -564,9 +576,10 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
   }
 }
 
-// Under the highway code the combination's forces carry their partial factors: the slab's toe
-// shear and base pressures are those of the characteristic forces, as under the general code; its
-// junction moment is that of the factored forces times γ0·ψ, once.
+// Under the highway code the slab's toe shear, the pressures under it and the bearing take the
+// characteristic forces, as under the general code; its junction moment takes the factored forces
+// times γ0·ψ, once. With every force by one factor γ the design pressures are γ times the others,
+// so the moment is γ·γ0 times the general one; a factor counted twice would give γ²·γ0.
 TEST(BalanceWeightFoundations, HighwaySlabShearIsCharacteristicAndItsMomentFactored) {
   wall_test::WorkFolder work;
   CDTQ_HengZhong w = Model(Wall{});
@@ -582,7 +595,7 @@ TEST(BalanceWeightFoundations, HighwaySlabShearIsCharacteristicAndItsMomentFacto
   w.m_ZuHe[0].m_fZuHeXiShu = 1;
   struct Case {
     float gG, gQ, g0;
-  } cases[] = {{1, 1, 1.1f}, {1.2f, 1.4f, 1}, {1.2f, 1.4f, 1.1f}};
+  } cases[] = {{1, 1, 1.1f}, {1.3f, 1.3f, 1}, {1.3f, 1.3f, 1.1f}, {1.2f, 1.4f, 1}, {1.2f, 1.4f, 1.1f}};
   for (const Case& k : cases) {
     w.m_ZuHe[0].m_fFenXiang[0] = w.m_ZuHe[0].m_fFenXiang[1] = k.gG, w.m_ZuHe[0].m_fFenXiang[4] = k.gQ;
     w.m_fZhongYaoXing = k.g0;
@@ -590,9 +603,42 @@ TEST(BalanceWeightFoundations, HighwaySlabShearIsCharacteristicAndItsMomentFacto
     ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
     EXPECT_NEAR(j.m_DiBan.Q[0], Q, 1e-3 * Q) << k.gG << " " << k.g0;
     EXPECT_NEAR(j.m_fN[0] >= 0 ? j.m_DiBan.Va[0] : 0, general.m_DiBan.Va[0], 1e-3);
+    // The bearing under the slab: the characteristic resultant and pressures.
+    EXPECT_NEAR(j.m_fN[0], general.m_fN[0], 1e-3 * general.m_fN[0]) << k.gG << " " << k.gQ;
+    EXPECT_NEAR(j.m_fZn[0], general.m_fZn[0], 1e-3);
+    EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], general.m_fYingLi_QiangZhi[0], 1e-3 * general.m_fYingLi_QiangZhi[0]);
+    EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], general.m_fYingLi_QiangZhong[0], 1e-3 * general.m_fYingLi_QiangZhi[0] + 1e-3);
     // The pressures grow with the forces, whose resultant stays in place when all factors agree.
-    if (k.gG == 1 && k.gQ == 1) EXPECT_NEAR(j.m_DiBan.Mj[0], k.g0 * Mj, 2e-3 * Mj);
+    if (k.gG == k.gQ) EXPECT_NEAR(j.m_DiBan.Mj[0], k.gG * k.g0 * Mj, 2e-3 * Mj) << k.gG << " " << k.g0;
     else EXPECT_GT(j.m_DiBan.Mj[0], 1.15f * k.g0 * Mj) << k.g0;
+  }
+}
+
+// Under the highway code the factor checks and the base take the characteristic forces on every
+// foundation, the foundation's own weight among them: the same figures as under the general code.
+TEST(BalanceWeightFoundations, HighwayFactorChecksAndBaseAreTheGeneralOnesOnEveryFoundation) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 1.2f, d.shelf = 1.2f;
+  for (const int type : {0, 1, 4}) {
+    CDTQ_HengZhong w = Model(d);
+    w.m_nJiChuLeiXing = type;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
+    p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2, p.m_fZongXiangJianJu = 2;
+    p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+    CDTQ_JiSuan_HengZhong general, road;
+    ASSERT_EQ(general.JiSuan(w), 1) << type << " " << general.m_strError.GetString();
+    ASSERT_EQ(road.JiSuan(Highway(w, 1.2f, 1.3f, 1.4f)), 1) << type << " " << road.m_strError.GetString();
+    const struct {
+      float a, b;
+      const char* what;
+    } same[] = {{road.m_fT[0], general.m_fT[0], "T"},     {road.m_fR[0], general.m_fR[0], "R"},
+                {road.m_fKc_GK[0], general.m_fKc_GK[0], "Kc"}, {road.m_fMo[0], general.m_fMo[0], "Mo"},
+                {road.m_fMr[0], general.m_fMr[0], "Mr"},  {road.m_fK0_GK[0], general.m_fK0_GK[0], "K0"},
+                {road.m_fN[0], general.m_fN[0], "N"},     {road.m_fZn[0], general.m_fZn[0], "Zn"}};
+    for (const auto& c : same) EXPECT_NEAR(c.a, c.b, 1e-3 * std::fabs(c.b) + 1e-4) << type << " " << c.what;
   }
 }
 
@@ -724,6 +770,73 @@ TEST(BalanceWeightStatics, HighwayStabilityEquationsByHand) {
     EXPECT_NE(book.find("滑移力= "), std::string::npos);
     EXPECT_EQ(book.find("稳定方程"), std::string::npos) << w.m_nBiaoZhun;
   }
+}
+
+// Under the highway code the factor checks, the base and the sections' allowable stresses take
+// the characteristic forces, and each design form applies a partial factor once (γG = 1.2 on the
+// wall, γT = 1.3 on the fill on the shelf, γQ = 1.4 on the thrust). By hand, for b = 1.2,
+// shelf 1.2 (the other dimensions of Wall):
+//   W = 23 × (1.2·2.5 + 2.05·3.5 + 0.35·3.5/2) = 248.11 kN at x = 0.972; Wtu = 18 × 1.2 × 2.5 = 54.0 kN at x = 1.8
+//   Ka = 1/3: Ex1 = 15 × 2.5/2 = 18.75 kN at 4.333 m, Ex2 = (15 + 36) × 3.5/2 = 89.25 kN at 1.510 m; Ey = 0
+//   N = 302.11, Ex = 108.0, Mr = 338.27, Mo = 216.0 (about the toe)
+//   Kc = 0.5·N/Ex = 1.399, K0 = Mr/Mo = 1.566, whatever the factors
+//   sliding equation 1.1·N·0.5 − γQ·Ex = 166.16 − 151.2 = +14.96 (the thrust counted at 1.4² fails it: −9.3)
+//   overturning equation 0.8·Mr − γQ·Mo = 270.62 − 302.4 = −31.78
+//   upper section (1.2 wide, Ws = 23 × 1.2 × 2.5 = 69.0): Zn = (69·0.6 − 18.75·2.5/3)/69 = 0.374, γ0·Nd = γG·Ws = 82.8
+//   base section (2.05 wide): Zn = (Mr − Mo)/N = 0.405, γ0·Nd = γG·W + γT·Wtu = 367.93
+TEST(BalanceWeightStatics, HighwayChecksTakeCharacteristicForcesAndTheEquationsFactorThemOnce) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 1.2f, d.shelf = 1.2f;
+  const Hand h(d);
+  const float gG = 1.2f, gT = 1.3f, gQ = 1.4f;
+  CDTQ_JiSuan_HengZhong j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, Highway(Model(d), gG, gT, gQ), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const float N = h.N(), Ex = h.Ex1 + h.Ex2, Mr = h.Mr(), Mo = h.Mo();
+  EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+  const float slide = 1.1f * N * d.mu - gQ * Ex, turn = 0.8f * Mr - gQ * Mo;
+  EXPECT_NEAR(j.m_fHuaYiFC[0], slide, 3e-3 * std::fabs(slide) + 0.05);
+  EXPECT_NEAR(j.m_fQingFuFC[0], turn, 3e-3 * std::fabs(turn) + 0.05);
+  EXPECT_EQ(j.m_bHuaYi_GK[0], 1) << "the wall holds against sliding by its factor and its equation";
+  EXPECT_NE(book.find("    滑动稳定方程满足: 方程值 = "), std::string::npos);
+  // The base carries the characteristic resultant.
+  EXPECT_NEAR(j.m_fN[0], N, 2e-3 * N);
+  EXPECT_NEAR(j.m_fZn[0], (Mr - Mo) / N, 3e-3);
+  // The sections: allowable stresses from the characteristic forces, the limit state from the
+  // design sums with each factor once.
+  const float Ws = d.gw * d.b * d.H1;
+  EXPECT_NEAR(j.m_fJM_Zn[0], (Ws * d.b / 2 - h.Ex1 * d.H1 / 3) / Ws, 2e-3);
+  EXPECT_NEAR(j.m_fZuHe_JM_S[0][0], gG * Ws, 2e-3 * gG * Ws);
+  EXPECT_NEAR(j.m_fJM_B[1], h.B, 1e-4);
+  EXPECT_NEAR(j.m_fJM_Zn[1], (Mr - Mo) / N, 3e-3);
+  EXPECT_NEAR(j.m_fZuHe_JM_S[0][1], gG * h.W + gT * h.Wtu, 2e-3 * (gG * h.W + gT * h.Wtu));
+}
+
+// The shear on a section takes the added forces in their design form: a push of 10 kN toward the
+// face 1 m below the top, its own factor 1.5, the wall's factors 1, masonry friction 0.2. The
+// factor checks take the push as it is. By hand (the wall of the test above):
+//   upper section: τ = (Ex1 + 1.5·10 − Ws·0.2)/1.2 = (18.75 + 15 − 13.8)/1.2 = 16.63 kPa
+//   base section:  τ = (Ex + 1.5·10 − N·0.2)/2.05 = (108 + 15 − 60.42)/2.05 = 30.53 kPa
+//   Kc = 0.5·N/(Ex + 10) = 1.280
+TEST(BalanceWeightSections, TheShearTakesTheFactoredAddedForces) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 1.2f, d.shelf = 1.2f;
+  const Hand h(d);
+  CDTQ_HengZhong w = Highway(Model(d), 1, 1, 1);
+  w.m_fQiTiMoCa = 0.2f;
+  w.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& p = w.m_WaiLi[0];
+  p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float Ws = d.gw * d.b * d.H1, Ex = h.Ex1 + h.Ex2;
+  EXPECT_NEAR(j.m_fJM_Tao[0], (h.Ex1 + 15 - Ws * 0.2f) / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tao[1], (Ex + 15 - h.N() * 0.2f) / h.B, 0.05);
+  EXPECT_NEAR(j.m_fKc_GK[0], d.mu * h.N() / (Ex + 10), 2e-3);
 }
 
 // The oblique plane through the upper wall's face-side edge is driven by what drives its foot:

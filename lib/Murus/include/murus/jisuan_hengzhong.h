@@ -134,8 +134,11 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
 
  private:
-  // Water on the faces of a cut copy into N and M about the section's outer edge; the horizontal sum.
-  float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M);
+  // The anchor-pile cap's weight as the combination counts it (characteristic) and its centroid x from the toe.
+  float MaoZhuang_W(const CDTQ_HengZhong* m, float& xj) const;
+  // Water on the faces of a cut copy into N and M about the section's outer edge, the water on the
+  // faces by gw and on the top by gu; the horizontal sum as it acts.
+  float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1);
   // The base on anchor piles: its eccentricity about the cap's toe alone.
   int DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f);
   // The base of a slab or of steps: the resultant about the block's toe.
@@ -144,9 +147,11 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // face, M holding the wall.
   void Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M);
   void Base_NM(CDTQ_HengZhong* m, float& N, float& M);
+  // The same as design values: each force of the combination by its partial factor, the added
+  // forces in their design form (before the importance and combination factors).
+  void Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& Td, float& Md);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
   // The section's verdict: its allowable stresses, or under the highway rules its limit state of a
-  // member h high (N, M about the outer edge with the characteristic added forces of ad, the
-  // combination's factors already in the forces).
-  int JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float N, float M, float dN, float dM, float h, FILE* f);
+  // member h high (Nd, Md the design sums about the outer edge, before the combination factor).
+  int JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float Nd, float Md, float h, FILE* f);
 };
