@@ -473,7 +473,9 @@ TEST_F(Beam2010Test, FlangedCompressionBarsLiftZoneIntoFlange) {
     EXPECT_EQ(o.nYaQu, 1) << r.what;
     EXPECT_LE(x, r.hf1) << r.what;
     Near3(C * 500 * x * (h0 - x / 2) + fy * o.m_fAs1 * (h0 - as1), r.M, r.what);
-    if (r.span == 0) EXPECT_GE(o.m_fAs1 / o.m_fAs, 0.5f - 1e-3f) << r.what;
+    if (r.span == 0) {
+      EXPECT_GE(o.m_fAs1 / o.m_fAs, 0.5f - 1e-3f) << r.what;
+    }
   }
 }
 
