@@ -760,7 +760,7 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
   const float sumY = F.Yf + F.Yb + F.Yd, sumX = F.Xf + F.Xb + F.Xd;
   const float Tb = Ex - sumX + F.Fe + H;
   float R = 0, T = Tb;
-  bool second = true;
+  bool inclined = false;
   if (m->m_nJiChuLeiXing == 0 && m->m_bTuSun) {
     Book(rtf, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
     const float Zw = F.Xc - F.x6, zx = Zx(m, Zy, false);
@@ -795,6 +795,8 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
     Book(rtf, "     B2 = %.3f\n", B2);
     Book(rtf, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", s1, sk, s2);
     Book(rtf, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
+    // The key's own strength is shown, but a weak key does not make the wall slide.
+    YanSuan_TuSun_QiangDu(nullptr, sp, m->m_fTuSun_HT, m->m_fTuSun_BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
     R = m->m_fTuSun_HT * sp + (s2 + sk) / 2 * B2 * f;
   } else if (m->m_nJiChuLeiXing == 0 && m->m_fJiDiPoLv > kTiny) {
     const float al = std::atan(m->m_fJiDiPoLv);
@@ -805,7 +807,31 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
     const float Wt = G * std::sin(al), Et = Tb * std::cos(al) - Ey * std::sin(al);
     Book(rtf, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     R = (Wn + En) * f, T = Et - Wt;
-    // Below the inclined base the ground itself may slide horizontally.
+    inclined = true;
+  } else if (m->m_nJiChuLeiXing == 0) {
+    R = (F.W + Ey + F.Ws - sumY + V) * f;
+  } else {
+    Book(rtf, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+    Book(rtf, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", F.Aj, F.Wj);
+    R = (F.W + F.Wj + Ey + F.Ws - sumY + V) * f;
+  }
+  Book(rtf, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  bool ok = true;
+  // No sliding force: the wall cannot slide, and R over no force is no factor to print.
+  if (T < 0) {
+    m_fKcCase = kNoSlidingFactor;
+    Verdict(false, "滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else {
+    m_fKcCase = R / Floor(T);
+    ok = m_fKcCase > m_fKc;
+    if (ok)
+      Verdict(true, "滑移验算满足: Kc =  %.3f > %.3f", m_fKcCase, m_fKc);
+    else
+      Verdict(false, "滑移验算不满足: Kc = %.3f <= %.3f", m_fKcCase, m_fKc);
+  }
+  // Below an inclined base the ground itself may slide horizontally: checked after the base.
+  bool second = true;
+  if (inclined) {
     const float Wg = 0.5f * (F.x4 - F.x6) * (F.y6 - F.y4) * m->m_fDiJi_Gama;
     const float R2 = (F.W + F.Ws + Ey + Wg - sumY + V) * m->m_fDiJiMoCa2;
     Book(rtf, "\t地基土摩擦系数 = %.3f\n", m->m_fDiJiMoCa2);
@@ -820,26 +846,7 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
       else
         Verdict(false, "地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
     }
-  } else if (m->m_nJiChuLeiXing == 0) {
-    R = (F.W + Ey + F.Ws - sumY + V) * f;
-  } else {
-    Book(rtf, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-    Book(rtf, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", F.Aj, F.Wj);
-    R = (F.W + F.Wj + Ey + F.Ws - sumY + V) * f;
   }
-  Book(rtf, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  // No sliding force: the wall cannot slide, and R over no force is no factor to print.
-  if (T < 0) {
-    m_fKcCase = kNoSlidingFactor;
-    Verdict(false, "滑移力为负值，不计算抗滑移稳定安全系数！");
-    return second ? 1 : 0;
-  }
-  m_fKcCase = R / Floor(T);
-  const bool ok = m_fKcCase > m_fKc;
-  if (ok)
-    Verdict(true, "滑移验算满足: Kc =  %.3f > %.3f", m_fKcCase, m_fKc);
-  else
-    Verdict(false, "滑移验算不满足: Kc = %.3f <= %.3f", m_fKcCase, m_fKc);
   return ok && second ? 1 : 0;
 }
 

@@ -213,3 +213,52 @@ TEST(WallBetweenPiles, TheSlabCheckTakesTheCasesIncreaseFactors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sliding of the block with a shear key and with an inclined base: the key's own strength is
+// shown from the passive pressure in front of it, and the ground below an inclined base is
+// checked after the base itself.
+TEST(WallBetweenPiles, SlidingBookShowsTheKeyAndThenTheGroundBelowAnInclinedBase) {
+  {
+    auto m = BlockWall(30);
+    CZM_Qiang& q = m->m_Qiang;
+    q.m_nTuQi = 1, q.m_fBT1 = 0.5f, q.m_fBT = 0.4f, q.m_fHT = 0.4f;
+    q.m_fTuQi_BeiDong = 1, q.m_fTuQi_WanLa = 0.3f, q.m_fTuQi_Jian = 0.5f;
+    WallRun r(std::move(m), 0);
+    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    RecordedBook book;
+    c.m_pRTF = &book;
+    c.HuaYi_YanSuan(0, r.gravity.get());
+    c.m_pRTF = nullptr;
+    const size_t passive = book.text.find("凸榫前沿被动土压应力=");
+    ASSERT_NE(passive, std::string::npos) << book.text;
+    float sp = 0;
+    ASSERT_EQ(std::sscanf(book.text.c_str() + passive + std::string("凸榫前沿被动土压应力=").size(), "%f", &sp), 1);
+    // Key as a cantilever of its height: bending 6M/BT² with M = sp·HT²/2, shear sp·HT/BT.
+    char bending[80], shear[80];
+    std::snprintf(bending, sizeof bending, "弯曲拉应力 = %.3f > %.3f(kPa)", 3 * sp, 300.0);
+    std::snprintf(shear, sizeof shear, "剪应力 = %.3f > %.3f(kPa)", sp, 500.0);
+    const size_t key = book.text.find(bending), sliding = book.text.find("滑移力=");
+    EXPECT_NE(key, std::string::npos) << book.text;
+    EXPECT_TRUE(book.Has(shear)) << book.text;
+    EXPECT_TRUE(passive < key && key < sliding) << book.text;
+  }
+  {
+    auto m = BlockWall(30);
+    m->m_Qiang.m_fJiDiQingXie = 0.1f;
+    WallRun r(std::move(m), 0);
+    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    RecordedBook book;
+    c.m_pRTF = &book;
+    c.HuaYi_YanSuan(0, r.gravity.get());
+    c.m_pRTF = nullptr;
+    const size_t base = book.text.find("02滑移验算满足: Kc =");
+    const size_t ground = book.text.find("地基土层水平向: 滑移力=");
+    ASSERT_NE(base, std::string::npos) << book.text;
+    ASSERT_NE(ground, std::string::npos) << book.text;
+    EXPECT_LT(base, ground) << book.text;
+  }
+}
+
+}  // namespace
