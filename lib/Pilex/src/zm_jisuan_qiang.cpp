@@ -732,7 +732,7 @@ void CZM_JiSuan_ZJQ::Verdict(bool ok, const char* fmt, ...) {
   va_start(ap, fmt);
   std::vsnprintf(text, sizeof text, fmt, ap);
   va_end(ap);
-  m_pRTF->InsertText("\n    %s%s~\n\n", ok ? "\x01" "02" : "\x01" "06", text);
+  m_pRTF->InsertText("\n%s%s%s~\n\n", m_nVerdictIndent == 6 ? "      " : "    ", ok ? "\x01" "02" : "\x01" "06", text);
 }
 
 void CZM_JiSuan_ZJQ::Added(CDTQ_ZhongLi* m, float x0, float y0, float lowest, float& H, float& V, float& Mres,
@@ -1045,6 +1045,8 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   }
   Book(rtf, "    基础底压应力: 趾部=%.3f(kPa)  踵部=%.3f(kPa)\n", st, sh);
   const float Q = (st + sb) / 2 * b1;
+  // The slab's strength verdicts sit one step deeper than the foundation's.
+  m_nVerdictIndent = 6;
   // The case raises the allowable shear and principal tension by its own factors.
   const float Qa = h * s.m_fJianYingLi * 1000 * m_fTiGao_Jian;
   const float Qt = (h - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
@@ -1074,6 +1076,7 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
     Verdict(tenon, tenon ? "凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)" : "凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)",
             s.m_fSunTouKuan, bmin);
   }
+  m_nVerdictIndent = 4;
   Book(rtf, "\n");
   return shear && tension && tenon ? 1 : 0;
 }
@@ -1105,6 +1108,11 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   if (m->IsJinShui()) {
     m->m_nJiChuLeiXing = 0;
     Get_Force_Shui(m, w.Xf, w.Yf, w.xf, w.yf, w.Xb, w.Yb, w.xb, w.yb, w.Xd, w.Yd, w.xd, w.yd);
+    Book(rtf, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+    Book(rtf, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+    Book(rtf, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", w.Xf, w.Yf, w.xf, w.yf);
+    Book(rtf, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", w.Xb, w.Yb, w.xb, w.yb);
+    // The section carries the side pressures only, both components as hydrostatic pressure.
     const float k = m_bWater ? m_fXiShu[8] : 0.0f;
     w.Xf *= k, w.Yf *= k, w.Xb *= k, w.Yb *= k;
   }
@@ -1113,8 +1121,12 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   if (m_bSelf) {
     Book(rtf, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f kN\n", A, W);
     Book(rtf, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
-    W *= m_fXiShu[0];
   }
+  if (!m_bHuaPoTuiLi) {
+    Book(rtf, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", zx);
+    Book(rtf, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy - d);
+  }
+  if (m_bSelf) W *= m_fXiShu[0];
   Book(rtf, "    法向应力检算\n");
   if (m_bSecondPlane) zx = a - std::tan(m_fPlaneAngle) * Zy;
   float M = Zw * W + zx * Ey - (Zy - d) * Ex + (xs - x6) * Ws + (w.yf - y6) * w.Xf + (w.yb - y6) * w.Xb -
@@ -1131,6 +1143,8 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   Book(rtf, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   Book(rtf, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, nullptr, rtf, B, e);
+  // The section's verdicts sit one step deeper than the sliding ones.
+  m_nVerdictIndent = 6;
   const float rs = m_fPianXin_JieMian;
   const bool ecc = std::fabs(e) <= rs * B;
   Verdict(ecc, ecc ? "截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)" : "截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)",
@@ -1150,5 +1164,6 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   const float tau = (Ex + Fe - N * m->m_fQiTiMoCa + H) / B;
   const bool sh = tau <= ja;
   Verdict(sh, sh ? "剪应力验算满足: 计算值= %.3f <= %.3f(kPa)" : "剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, ja);
+  m_nVerdictIndent = 4;
   return ecc && comp && tens && sh ? 1 : 0;
 }

@@ -262,3 +262,38 @@ TEST(WallBetweenPiles, SlidingBookShowsTheKeyAndThenTheGroundBelowAnInclinedBase
 }
 
 }  // namespace
+
+namespace {
+
+// The wall-bottom section of the block under Coulomb pressure (a = 2 m, vertical back, Ex at
+// 2 m) and of the block in water: the lever arms of the pressure are shown only where there is
+// earth pressure, the section's side water forces without a base row, and the section's
+// verdicts one step deeper than the sliding ones.
+TEST(WallBetweenPiles, SectionBookShowsLeverArmsWaterAndDeeperVerdicts) {
+  struct Case {
+    int kind;
+    int water;
+    bool arms;
+  };
+  for (const Case& k : {Case{1, 0, true}, Case{0, 0, false}, Case{1, 1, true}}) {
+    auto m = BlockWall(30);
+    if (k.water) m->m_nDiQu = 1, m->m_fShuiXianY0 = 4, m->m_fShuiWeiQian = 4;
+    WallRun r(std::move(m), k.kind);
+    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    RecordedBook book;
+    c.m_pRTF = &book;
+    CDTQ_ZhongLi copy(*r.gravity);
+    c.JieMian_YanSuan(&copy, 6, 6, 0);
+    c.m_pRTF = nullptr;
+    char zx[80], zy[80];
+    std::snprintf(zx, sizeof zx, "Ey的力臂 Zx = %.3f (m)", 2.0);
+    std::snprintf(zy, sizeof zy, "Ex的力臂 Zy = %.3f (m)", c.m_fCaseZy);
+    EXPECT_EQ(book.Has(zx) && book.Has(zy), k.arms) << k.kind << book.text;
+    EXPECT_EQ(book.Has("      墙面坡侧:") && book.Has("      墙背坡侧:"), k.water != 0) << book.text;
+    EXPECT_FALSE(book.Has("墙 底 面")) << book.text;
+    EXPECT_TRUE(book.Has("\n      \x01" "02压应力验算满足") || book.Has("\n      \x01" "06压应力验算不满足")) << book.text;
+    EXPECT_FALSE(book.Has("\n    \x01")) << book.text;
+  }
+}
+
+}  // namespace
