@@ -541,8 +541,23 @@ int CZM_JiSuan_ZJQ::TaiDing_YanSuan(int kind) {
     std::copy(keep, keep + k, T->m_WaiLi);
     T->m_nWaiLiNum = k;
   }
+  {
+    // The forces of the part above the step top, shown before its strength: the wall cut there.
+    CDTQ_ZhongLi P(*T);
+    CutAt(&P, m);
+    LiXi_JiSuan(&P, nullptr, rtf);
+  }
   Book(rtf, "  [强度验算]\n");
   return JieMian_YanSuan(T.get(), m, m, 1);
+}
+
+void CZM_JiSuan_ZJQ::CutAt(CDTQ_ZhongLi* m, float hs) {
+  const float Wall = m->m_fH;
+  if (m->m_bTaiJie && hs < Wall - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
+  if (m->m_fB3 > 0.001f && hs < Wall - 0.001f) m->m_fH3 -= Wall - hs;
+  m->m_fH = hs, m->m_fJiDiPoLv = 0;
+  m->Check_XieTiaoXing();
+  m->m_bTuSun = 0;
 }
 
 int CZM_JiSuan_ZJQ::Get_FenBu_HeLi(const float* z, const float* q1, const float* q2, float z1, float z2, float* E,
@@ -1083,12 +1098,7 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
 
 int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   CRTF* rtf = m_pRTF;
-  const float Wall = m->m_fH;
-  if (m->m_bTaiJie && hs < Wall - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
-  if (m->m_fB3 > 0.001f && hs < Wall - 0.001f) m->m_fH3 -= Wall - hs;
-  m->m_fH = hs, m->m_fJiDiPoLv = 0;
-  m->Check_XieTiaoXing();
-  m->m_bTuSun = 0;
+  CutAt(m, hs);
   const float Ws = m_F.Ws, xs = m_F.xs;
   float x[12], y[12];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 11);

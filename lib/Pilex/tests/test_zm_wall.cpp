@@ -297,3 +297,24 @@ TEST(WallBetweenPiles, SectionBookShowsLeverArmsWaterAndDeeperVerdicts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 0.3 × 0.5 m toe step under the 2 × 6 m block: the step-top section shows the forces of the
+// part above it (2 × 5.5 m = 11 m², 264 kN) between its pressure and its strength.
+TEST(WallBetweenPiles, ToeStepSectionShowsTheForcesOfThePartAboveIt) {
+  auto m = BlockWall(0);
+  m->m_Qiang.m_nTaiJie = 1, m->m_Qiang.m_fB1 = 0.3f, m->m_Qiang.m_fH1 = 0.5f, m->m_Qiang.m_fB2 = 0, m->m_Qiang.m_fH2 = 0;
+  WallRun r(std::move(m), 1);
+  CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+  RecordedBook book;
+  c.m_pRTF = &book;
+  c.YanSuan_ZJQ(1, 0);
+  c.m_pRTF = nullptr;
+  const size_t step = book.text.find("(六) 台顶截面强度验算"), strength = book.text.find("  [强度验算]");
+  const size_t part = book.text.find("墙身截面积 = 11.000(m^2~)  重量 = 264.000 (kN)");
+  ASSERT_NE(step, std::string::npos) << book.text;
+  EXPECT_TRUE(step < part && part < strength) << book.text;
+}
+
+}  // namespace
