@@ -365,6 +365,17 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
   const bool flanged = z.m_nJieMian == 1 && z.m_nTXing == 1;
   const float l = z.m_fJianJu - s - (flanged ? 2 * z.m_fDb : 0.0f) + ban->m_fDaJie;
   const bool arch = ban->m_nLeiXing == 1;
+  // The plate kind's span, load and section, alike whether or not its arch can be formed.
+  auto SpanAndLoad = [&](CRTF* book, float span, float load, float bottom, const CZM_BanShuJu& K) {
+    if (flanged)
+      Book(book, "板的计算长度 l = %.3f-%.3f-%.3f×2+%.3f = %.3f (m)\n", z.m_fJianJu, s, z.m_fDb, ban->m_fDaJie, span);
+    else
+      Book(book, "板的计算长度 l = %.3f-%.3f+%.3f = %.3f (m)\n", z.m_fJianJu, s, ban->m_fDaJie, span);
+    Book(book, "板上荷载(取板段最大荷载力)：q = %.3f (kN/m)\n", load);
+    Book(book, "板下缘距顶距离：%.3f (m)\n", bottom);
+    Book(book, "板厚：b = %.0f (mm)\n", static_cast<float>(K.m_nHouDu));
+    if (arch) Book(book, "弧板矢高：h = %.3f (m)\n", K.m_fShiGao);
+  };
   if (arch) {
     Book(rtf, "\n板类型：弧板\n");
     Book(rtf, ban->m_nGongZhiCheng == 1 ? "        弧板约束条件：水平约束\n" : "        弧板约束条件：简支约束\n");
@@ -392,8 +403,7 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
         BookMargin(rtf, 0);
         Book(rtf, "\n板类型号: %d\n", e + 1);
         BookMargin(rtf, 6);
-        Book(rtf, "板的计算长度 l = %.3f-%.3f+%.3f = %.3f (m)\n", z.m_fJianJu, s, ban->m_fDaJie, l);
-        Book(rtf, "弧板矢高：h = %.3f (m)\n", K.m_fShiGao);
+        SpanAndLoad(rtf, l, q, z2, K);
         Book(rtf, "弧半径：r = %.3f (m)\n", M);
         BookColour(rtf, 6);
         Book(rtf, "出现矢高h > 半径r, 程序中止计算，请修改弧板矢高后再计算!\n\n");
@@ -409,14 +419,7 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
     BookMargin(rtf, 0);
     Book(rtf, "\n板类型号: %d\n", e + 1);
     BookMargin(rtf, 6);
-    if (flanged)
-      Book(rtf, "板的计算长度 l = %.3f-%.3f-%.3f×2+%.3f = %.3f (m)\n", z.m_fJianJu, s, z.m_fDb, ban->m_fDaJie, l);
-    else
-      Book(rtf, "板的计算长度 l = %.3f-%.3f+%.3f = %.3f (m)\n", z.m_fJianJu, s, ban->m_fDaJie, l);
-    Book(rtf, "板上荷载(取板段最大荷载力)：q = %.3f (kN/m)\n", q);
-    Book(rtf, "板下缘距顶距离：%.3f (m)\n", z2);
-    Book(rtf, "板厚：b = %.0f (mm)\n", static_cast<float>(K.m_nHouDu));
-    if (arch) Book(rtf, "弧板矢高：h = %.3f (m)\n", K.m_fShiGao);
+    SpanAndLoad(rtf, l, q, z2, K);
     BookMargin(rtf, 2);
     Book(rtf, "[内力计算]\n");
     BookMargin(rtf, 6);

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
+#include <string>
+
+#include "drawkit3d/rtf.h"
 
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_ban.h"
@@ -168,6 +173,36 @@ TEST(StraightPlates, TFlangesShortenTheSpanAndCarryTheReaction) {
   // l = 4 - 1 - 2 × 0.5 + 0.5 = 2.5 m; F = q l / 2 with q 50 kN/m.
   EXPECT_NEAR(b.m_fMaxF, 50 * 2.5 / 2, 1e-3);
   EXPECT_GT(b.m_fYiYuanAs, 0);
+}
+
+// An arch that cannot be formed on a flanged pile still shows what it was asked to carry:
+// the flanged span 4 - 1 - 2 × 0.5 + 0.5 = 2.5 m, the load, the band bottom and the section.
+TEST(ArchedPlates, AnArchThatCannotBeFormedShowsItsSpanLoadAndSection) {
+  struct Recorded : CRTF {
+    std::string text;
+    int InsertTextV(const char* fmt, va_list args) override {
+      char buf[2000];
+      std::vsnprintf(buf, sizeof buf, fmt, args);
+      text += buf;
+      return 1;
+    }
+  } book;
+  auto m = PlateItem(500);
+  m->m_Zhuang.m_nTXing = 1, m->m_Zhuang.m_fDb = 0.5f, m->m_Zhuang.m_fHf = 0.3f;
+  m->m_Ban.m_nLeiXing = 1, m->m_Ban.m_nGongZhiCheng = 1;
+  m->m_Ban.m_Kind[0].m_fShiGao = 2;  // more than half the 2.5 m span
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  EXPECT_EQ(b.Cal_Ban(&book), 0);
+  const size_t stop = book.text.find("出现矢高h > 半径r");
+  ASSERT_NE(stop, std::string::npos) << book.text;
+  const std::string before = book.text.substr(0, stop);
+  const size_t kind = before.rfind("板类型号: 1");
+  ASSERT_NE(kind, std::string::npos) << book.text;
+  const std::string section = before.substr(kind);
+  for (const char* line : {"板的计算长度 l = 4.000-1.000-0.500×2+0.500 = 2.500 (m)", "板上荷载(取板段最大荷载力)：q = 50.000 (kN/m)",
+                           "板下缘距顶距离：6.000 (m)", "板厚：b = 200 (mm)", "弧板矢高：h = 2.000 (m)", "弧半径：r = 1.391 (m)"})
+    EXPECT_NE(section.find(line), std::string::npos) << line << "\n" << section;
 }
 
 }  // namespace
