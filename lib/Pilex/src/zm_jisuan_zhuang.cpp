@@ -191,12 +191,13 @@ int CZM_JiSuan_Zhuang::YanSuan(int, int) {
 
 // ---------------------------------------------------------------- soil layers
 
-void CZM_JiSuan_Zhuang::CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, bool embedded) const {
+// Every layer the pile bears on in front of it, cover or embedded, takes the cross-slope angle on a steep slope.
+void CZM_JiSuan_Zhuang::CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, int crossSlope) {
   s = CSoil_Layer{};
   s.m_nType = L.m_nLeiXing;
   s.m_fGama = L.m_fGama;
   s.m_fC = L.m_fC;
-  s.m_fFai = (embedded && m_pData->m_nHengPo == 1) ? L.m_fFaiZH : L.m_fFai;
+  s.m_fFai = crossSlope == 1 ? L.m_fFaiZH : L.m_fFai;
   s.m_nMethod = L.m_nDiJiFa;
   s.m_fM = L.m_fM, s.m_fCValue = L.m_fCc, s.m_fK = L.m_fK;
   s.m_fKH = L.m_fKH, s.m_fEta = L.m_fEta;
@@ -216,7 +217,7 @@ int CZM_JiSuan_Zhuang::AddTuCengBack(CCapdesignData* m, CSoil_Layer* out) const 
     bottom = top;
   }
   for (int k = 0; k < n; ++k) {
-    CopyLayer(m->m_TuCeng[kept[n - 1 - k]], out[k], false);
+    CopyLayer(m->m_TuCeng[kept[n - 1 - k]], out[k], m->m_nHengPo);
     out[k].m_fThick = thick[n - 1 - k] + (k == 0 ? L1 : 0.0f);
   }
   return n;
@@ -281,7 +282,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
   d.m_nSoilNum = H + nq;
   for (int i = 0; i < nq; ++i) {
     CSoil_Layer& s = d.m_Soil[H + i];
-    CopyLayer(m->m_QianGu[i], s, true);
+    CopyLayer(m->m_QianGu[i], s, m->m_nHengPo);
     s.m_fThick = m->m_QianGu[i].m_fHou + (H + i == 0 ? Lc : 0.0f);
     if (i == nq - 1) s.m_fThick = Lc + Le + 0.1f;
   }

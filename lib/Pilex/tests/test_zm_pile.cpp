@@ -277,3 +277,28 @@ TEST(PileOnElasticSupports, SetAnchorIsASpringWithItsPrestress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cover soil as springs: the layers between the front ground (8 m) and the fixing point
+// (10 m) are cut out of the list from the fixing point up, top first, the first reaching up to
+// the pile top; on a steep cross slope they resist with the cross-slope friction angle, as the
+// embedded layers do.
+TEST(PileOnElasticSupports, CoverLayersAsSpringsAreCutTopFirstWithTheCrossSlopeAngle) {
+  for (int cross : {0, 1}) {
+    auto m = WinklerItem(100);
+    m->m_nHengPo = cross;
+    m->m_nTuCengNum = 3;
+    const float thick[3] = {1, 5, 4}, fai[3] = {30, 32, 34};
+    for (int i = 0; i < 3; ++i) m->m_TuCeng[i].m_fHou = thick[i], m->m_TuCeng[i].m_fFai = fai[i], m->m_TuCeng[i].m_fFaiZH = fai[i] - 10;
+    CZM_JiSuan_Zhuang p;
+    CSoil_Layer out[20];
+    ASSERT_EQ(p.AddTuCengBack(m.get(), out), 2);
+    EXPECT_FLOAT_EQ(out[0].m_fThick, 8 + 1);  // layer 2 from 8 to 9 m, up to the pile top
+    EXPECT_FLOAT_EQ(out[1].m_fThick, 1);      // layer 1 from 9 to 10 m
+    EXPECT_FLOAT_EQ(out[0].m_fFai, cross ? 22.0f : 32.0f);
+    EXPECT_FLOAT_EQ(out[1].m_fFai, cross ? 20.0f : 30.0f);
+  }
+}
+
+}  // namespace

@@ -84,7 +84,7 @@ class CZM_JiSuan_Zhuang {
   bool Seismic() const { return m_nGongKuang >= 2; }
   bool Landslide() const { return m_nGongKuang == 0 || m_nGongKuang == 2; }
   float Factor(int entry, bool withPartial) const;
-  void CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, bool embedded) const;
+  static void CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, int crossSlope);
   void Draw_Step(int step, int steps, const char* title);
   void Draw_Envelope(int steps);
   void Summary();
