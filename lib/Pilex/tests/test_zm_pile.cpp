@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "calcore/BeamFrontEnd.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/rtf.h"
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_zhuang.h"
@@ -299,6 +301,35 @@ TEST(PileOnElasticSupports, CoverLayersAsSpringsAreCutTopFirstWithTheCrossSlopeA
     EXPECT_FLOAT_EQ(out[0].m_fFai, cross ? 22.0f : 32.0f);
     EXPECT_FLOAT_EQ(out[1].m_fFai, cross ? 20.0f : 30.0f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A step's figures: the loads in front (the remaining resistance) drawn with those behind in
+// colour 0, and the soil reactions against their limits, drawn in colour 1.
+TEST(PileOnElasticSupports, StepFiguresShowTheFrontLoadsAndTheReactionLimits) {
+  auto m = WinklerItem(300);
+  m->m_HuaPoData.m_fQianKangHua = 40;
+  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  c->m_pData = m.get();
+  c->m_nGongKuang = 0;
+  c->m_pHuaPo->m_pData = m.get();
+  c->m_pTYL->m_pData = m.get();
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  c->m_pCanvas = canvas.get();
+  ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1) << c->m_strError.GetString();
+  c->m_pCanvas = nullptr;
+  ASSERT_GT(c->m_pHpz->front_num, 1);
+  int black = 0, red = 0;
+  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_TEXT) continue;
+    black += e->m_nColor == 0, red += e->m_nColor == 1;
+  }
+  EXPECT_GT(black, 0);
+  EXPECT_GT(red, 0);
 }
 
 }  // namespace
