@@ -647,12 +647,8 @@ int CZM_JiSuan_TYL::Draw_TYL(float x0, float y0, CBase_SGT* c, float m) const {
     Draw_TuYaLi_QuXian1(c, x0, y0, nq, e.m_fQX1_Sita, e.m_fQX1_Ea, e.m_fQX1_Ex, e.m_fQX1_Ey, 0);
   const TYL_FENBU& f = e.m_TYL_FenBu;
   const int nf = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
-  if (nf >= 1) {
-    // Depths run downward in the diagram; the engine's own record stays as it is.
-    std::vector<float> z(f.m_fZ, f.m_fZ + nf);
-    for (float& v : z) v = -v;
-    Draw_TuYaLi_QuXian2(c, x0, y0, nf, z.data(), f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
-  }
+  // The diagram turns the depths into heights on its own copy: the engine's record stays as it is.
+  if (nf >= 1) Draw_TuYaLi_QuXian2(c, x0, y0, nf, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
   const int nl = std::clamp(second ? e.m_nLiShu2 : e.m_nLiShu1, 0, 10);
   if (second) {
     Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, &wall, m_fTYL_H, 0, m, m_fPoLieJiao2, m_fPoLieJiao21, m_fEa2,

@@ -103,6 +103,13 @@ TEST(EarthPressureFigure, PileRowShowsItsCaseAndLeavesPenAndEngineAlone) {
   EXPECT_NE(c->FindText("第一破裂角(度)"), nullptr);
   EXPECT_EQ(c->FindText("第二破裂角(度)"), nullptr);
   EXPECT_NE(c->FindText("高度(m)"), nullptr);
+  // Heights below the pile top run negative down the distribution's axis, the pile's 10 m at its foot.
+  bool foot = false;
+  for (const DxfText* t : Texts(*c)) {
+    float v = 0;
+    if (t->GetNumber(v) && std::fabs(v + 10) < 1e-3f) foot = true;
+  }
+  EXPECT_TRUE(foot);
   // The resultant beside its arrow and the rupture angle at the heel, as the calculation found them.
   EXPECT_NE(c->FindText(CStringFormat("%.3f", t.m_fEa1)), nullptr);
   EXPECT_NE(c->FindText(CStringFormat("%.2f", t.m_fPoLieJiao1 * 180 / kPi)), nullptr);
