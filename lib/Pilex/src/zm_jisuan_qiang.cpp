@@ -81,7 +81,10 @@ int CZM_JiSuan_Qiang::Get_ZhongLiDTQ(CDTQ_ZhongLi* w) {
   }
   const CDiZhenPara keep = w->m_DiZhen;
   w->m_DiZhen = d.m_DiZhen;
+  // The wall keeps the standard its set was built for and its own railway coefficients of the
+  // other soil kinds; only the first comes from the item.
   w->m_DiZhen.m_nHangYe = keep.m_nHangYe;
+  std::copy(keep.m_fCz_TL + 1, keep.m_fCz_TL + 5, w->m_DiZhen.m_fCz_TL + 1);
 
   // Fill layers from the wall base up to the wall top, the uppermost first.
   const float o = L1 + L2, t = o - H;

@@ -318,3 +318,28 @@ TEST(WallBetweenPiles, ToeStepSectionShowsTheForcesOfThePartAboveIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item's seismic set goes to the wall member by member, but for the standard it was built
+// for and the railway coefficients of the other soil kinds, which keep the wall's own.
+TEST(WallBetweenPiles, ConversionTakesTheSeismicSetButTheWallsOwnSoilKindCoefficients) {
+  auto m = BlockWall(30);
+  m->m_DiZhen.m_nHangYe = 3, m->m_DiZhen.m_fZhongYao = 1.3f, m->m_DiZhen.m_fKh[2] = 0.3f;
+  for (int i = 0; i < 5; ++i) m->m_DiZhen.m_fCz_TL[i] = 0.5f + 0.1f * i;
+  m->m_DiZhen.m_nFenBu = 1, m->m_DiZhen.m_fFenBuA = 1.5f;
+  CZM_JiSuan_Qiang wall;
+  wall.m_pData = m.get();
+  CDTQ_ZhongLi w;
+  const CDiZhenPara fresh = w.m_DiZhen;
+  wall.Get_ZhongLiDTQ(&w);
+  EXPECT_EQ(w.m_DiZhen.m_nHangYe, fresh.m_nHangYe);
+  EXPECT_FLOAT_EQ(w.m_DiZhen.m_fZhongYao, 1.3f);
+  EXPECT_FLOAT_EQ(w.m_DiZhen.m_fKh[2], 0.3f);
+  EXPECT_FLOAT_EQ(w.m_DiZhen.m_fCz_TL[0], 0.5f);
+  for (int i = 1; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_DiZhen.m_fCz_TL[i], fresh.m_fCz_TL[i]) << i;
+  EXPECT_EQ(w.m_DiZhen.m_nFenBu, 1);
+  EXPECT_FLOAT_EQ(w.m_DiZhen.m_fFenBuA, 1.5f);
+}
+
+}  // namespace
