@@ -132,7 +132,8 @@ int CZM_JiSuan_HuaPo::Get_HuaPo(CZM_HuaPo* h, int seismic) {
   if (seismic && d.m_nLieDu > 0) {
     const CDiZhenPara& z = d.m_DiZhen;
     h->m_nLieDu = std::clamp(d.m_nLieDu, 1, 5);
-    h->m_fZongHeXiShu = z.m_fCz;
+    // The railway combined coefficient of the set, its first soil-kind value.
+    h->m_fZongHeXiShu = z.m_fCz_TL[0];
     h->m_fZhongYaoXiShu = z.m_fZhongYao;
     h->CZM_HuaPo::m_fKh = z.GetKh();
     std::fill(std::begin(h->CHuaPo::m_fKh), std::end(h->CHuaPo::m_fKh), h->CZM_HuaPo::m_fKh);

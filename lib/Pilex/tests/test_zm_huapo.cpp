@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "pilex/capdesign.h"
 #include "pilex/zm_huapo.h"
+#include "pilex/zm_jisuan_huapo.h"
 
 namespace {
 
@@ -71,6 +73,40 @@ TEST(ZmLandslideModel, BlocksUseTheLayeredWeightsAndBreakAtLayerTops) {
   CZM_HuaPo copy(m);
   EXPECT_EQ(copy.m_TuCeng.GetSize(), 2);
   EXPECT_FLOAT_EQ(copy.m_TuCeng[1].x, 24);
+}
+
+}  // namespace
+
+namespace {
+
+// The landslide of a seismic case: elevations from the pile top, the layers as columns with
+// their saturated weight γ' + 10 and the uppermost 1000 m thick, and the railway combined
+// coefficient (the set's first soil-kind value) as the comprehensive coefficient.
+TEST(ZmLandslideModel, BuiltFromTheItemForASeismicCase) {
+  CCapdesignData d;
+  d.m_Zhuang.m_fL1 = 8, d.m_Zhuang.m_fL2 = 2;
+  d.m_fShuiXianY0 = 5, d.m_fHuaXianY0 = 2, d.m_nDiQu = 3, d.m_nLieDu = 2;
+  d.m_nTuCengNum = 2;
+  d.m_TuCeng[0].m_fHou = 4, d.m_TuCeng[0].m_fGama = 19, d.m_TuCeng[0].m_fGamaF = 9;
+  d.m_TuCeng[1].m_fHou = 6, d.m_TuCeng[1].m_fGama = 18, d.m_TuCeng[1].m_fGamaF = 8;
+  d.m_DiZhen.m_fCz = 0.4f, d.m_DiZhen.m_fCz_TL[0] = 0.3f, d.m_DiZhen.m_fZhongYao = 1.3f;
+  CZM_JiSuan_HuaPo c;
+  c.m_pData = &d;
+  CZM_HuaPo h;
+  ASSERT_EQ(c.Get_HuaPo(&h, 1), 1);
+  EXPECT_FLOAT_EQ(h.m_fShuiMianY0, -3);
+  EXPECT_FLOAT_EQ(h.m_fHuaMianY0, -6);
+  ASSERT_EQ(h.m_TuCeng.GetSize(), 2);
+  EXPECT_FLOAT_EQ(h.m_TuCeng[0].y, 19);
+  EXPECT_FLOAT_EQ(h.m_TuCeng[0].C, 4 - 10.0f);
+  EXPECT_FLOAT_EQ(h.m_TuCeng[1].z, 1000);
+  EXPECT_FLOAT_EQ(h.m_TuCeng[1].C, 1004 - 10.0f);
+  EXPECT_EQ(h.m_nLieDu, 2);
+  EXPECT_FLOAT_EQ(h.m_fZongHeXiShu, 0.3f);
+  EXPECT_FLOAT_EQ(h.m_fZhongYaoXiShu, 1.3f);
+  CZM_HuaPo q;
+  ASSERT_EQ(c.Get_HuaPo(&q, 0), 1);
+  EXPECT_EQ(q.m_nLieDu, 0);
 }
 
 }  // namespace
