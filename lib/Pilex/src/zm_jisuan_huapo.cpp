@@ -398,6 +398,10 @@ int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_Qiang(CRTF* rtf, int seismic) {
     r.fEa = r.fEx = r.fEy = 0;
     Book(rtf, "    剩余下滑力出现负值，取值:\n");
     Book(rtf, "    剩余下滑力 = %.3f(kN)\n", r.fEa);
+    if (!given) {
+      Book(rtf, "    剩余下滑力水平分力 = %.3f(kN)", r.fEx);
+      Book(rtf, "  \t剩余下滑力竖直分力 = %.3f(kN)\n", r.fEy);
+    }
   }
   Get_HuaPo_FenBuLi(r.fEa, h, &r, 0);
   auto tyl = std::make_unique<CZM_JiSuan_TYL>();

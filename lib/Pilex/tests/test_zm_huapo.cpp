@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/rtf.h"
 
 #include "pilex/capdesign.h"
 #include "pilex/zm_huapo.h"
@@ -107,6 +112,37 @@ TEST(ZmLandslideModel, BuiltFromTheItemForASeismicCase) {
   CZM_HuaPo q;
   ASSERT_EQ(c.Get_HuaPo(&q, 0), 1);
   EXPECT_EQ(q.m_nLieDu, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct HuaPoBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// A slip surface of great cohesion holds the slide: the thrust on the wall comes out negative
+// and is taken as 0, its components shown as 0 too, as the pile's are.
+TEST(ZmLandslideThrust, ANegativeThrustOnTheWallIsTakenAsZeroWithItsComponents) {
+  CCapdesignData d;
+  d.m_HuaPoData.m_nMuBiao = 0;
+  for (int i = 0; i < d.m_nHuaXianNum; ++i) d.m_HuaXian[i].m_fNianJuLi = 500;
+  CZM_JiSuan_HuaPo c;
+  c.m_pData = &d;
+  HuaPoBook book;
+  ASSERT_EQ(c.Cal_HuPoTuiLi_Qiang(&book, 0), 1);
+  EXPECT_FLOAT_EQ(c.m_ResQiangHou.fEx, 0);
+  const size_t neg = book.text.find("剩余下滑力出现负值，取值:");
+  ASSERT_NE(neg, std::string::npos) << book.text;
+  EXPECT_NE(book.text.find("    剩余下滑力水平分力 = 0.000(kN)  \t剩余下滑力竖直分力 = 0.000(kN)\n", neg), std::string::npos)
+      << book.text;
 }
 
 }  // namespace
