@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
@@ -91,15 +93,24 @@ int CZM_JiSuan_FanFenXi::Get_HuaPo2(CZM_HuaPo* h) const { return Fill(h, 1); }
 float CZM_JiSuan_FanFenXi::Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf) {
   const int n = std::clamp(h->m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments);
   float beta = 0, P = 0;
+  // The block routine writes its lines to a stream: a scratch one carries them into the book.
+  FILE* lines = rtf ? std::tmpfile() : nullptr;
   for (int k = 0; k < n; ++k) {
     Book(rtf, "    第 %d 块滑体\n", k + 1);
     float theta = 0, E = 0;
-    pilex::TuiLi_OneKuai(h, n - k - 1, beta, P, theta, E, nullptr);
+    long from = lines ? std::ftell(lines) : 0;
+    pilex::TuiLi_OneKuai(h, n - k - 1, beta, P, theta, E, lines);
     beta = theta, P = E;
     m_fKuaiTuiLi[k] = E, m_fKuaiJiaoDu[k] = theta;
-    Book(rtf, "        本块剩余下滑力 = %.3f(kN)\n", E);
-    Book(rtf, "        本块下滑力角度   = %.3f(度)\n", theta * pilex::kZmDeg);
+    if (!lines) continue;
+    const long to = std::ftell(lines);
+    std::string text(static_cast<size_t>(std::max(0L, to - from)), '\0');
+    std::fseek(lines, from, SEEK_SET);
+    text.resize(std::fread(text.data(), 1, text.size(), lines));
+    std::fseek(lines, to, SEEK_SET);
+    if (!text.empty()) Book(rtf, "%s", text.c_str());
   }
+  if (lines) std::fclose(lines);
   return P;
 }
 

@@ -233,127 +233,265 @@ int CZM_JiSuan_Ban::Cal_YiYuan(CRTF* rtf) {
   return 1;
 }
 
-int CZM_JiSuan_Ban::Draw_JianTu(CBase_SGT* c, float l, float h, float q, int n, float H, int hinged, float M) const {
-  if (!c) return 0;
-  const float L = l * 1000, top = h > 0 ? h * 1000 : 0.0f;
-  const double r = h > 0 ? (double(h) * h + double(l) * l / 4) / (2 * h) : 0;
-  auto arch_y = [&](double x) {  // height of the plate axis above the chord at x (m)
-    if (h <= 0) return 0.0;
-    const double dx = x - l / 2.0;
+// ---------------------------------------------------------------- sketches
+
+namespace {
+
+constexpr double kHalfPi = 1.57079632679489662;
+
+// The pen of one plate sheet, everything placed from the sheet's origin (the left support).
+struct PlateSheet {
+  CBase_SGT* c;
+  float x0, y0;
+  void Line(float x1, float y1, float x2, float y2) const { c->Draw_Line(x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
+  void Circle(float x, float y, float r) const { c->Draw_Circle(x0 + x, y0 + y, r); }
+  void Text(float x, float y, const char* t) const { c->Draw_Text(x0 + x, y0 + y, 200, 0, t); }
+  void Value(float x, float y, const char* fmt, double v) const {
+    CString t;
+    t.Format(fmt, v);
+    Text(x, y, t.GetString());
+  }
+  // An arrow whose head is two strokes 100 back and 100 aside.
+  void Arrow(float x1, float y1, float x2, float y2) const {
+    Line(x1, y1, x2, y2);
+    const float l = std::hypot(x2 - x1, y2 - y1);
+    if (l <= 0) return;
+    const float ux = (x2 - x1) / l, uy = (y2 - y1) / l;
+    Line(x2, y2, x2 - 100 * ux - 100 * uy, y2 - 100 * uy + 100 * ux);
+    Line(x2, y2, x2 - 100 * ux + 100 * uy, y2 - 100 * uy - 100 * ux);
+  }
+  // A link support under (x, 0); a pinned one also holds it sideways on its outer side.
+  void Support(float x, bool pinned, float outer) const {
+    Circle(x, -50, 50), Circle(x, -250, 50), Line(x, -100, x, -200);
+    Line(x - 200, -300, x + 200, -300);
+    if (!pinned) return;
+    Line(x + outer * 50, -50, x + outer * 200, -50), Circle(x + outer * 250, -50, 50);
+    Line(x + outer * 300, -250, x + outer * 300, 150);
+  }
+  // The span with its end ticks and slashes.
+  void Span(float L, float l, float tick) const {
+    Line(0, -500, L, -500);
+    for (float x : {0.0f, L}) Line(x, -500 - tick, x, -500 + tick), Line(x - tick, -500 - tick, x + tick, -500 + tick);
+    Value(L / 2 - 500, -400, "%.3fm", l);
+  }
+  // 11 load arrows down to `head` from `tail`, their tails (and, on an arch, their heads) joined.
+  void Load(float L, float tail, float head, bool joinHeads, float q, float textY) const {
+    for (int i = 0; i <= 10; ++i) Arrow(L * i / 10, tail, L * i / 10, head);
+    Line(0, tail, L, tail);
+    if (joinHeads) Line(0, head, L, head);
+    Value(L / 2, textY, "%.3fkN/m", q);
+  }
+};
+
+// A circular plate between its supports: geometry in metres, sheet positions in millimetres.
+struct PlateArch {
+  double l, h, r;
+  PlateArch(float span, float rise) : l(span), h(rise), r((double(rise) * rise + double(span) * span / 4) / (2 * rise)) {}
+  double Y(double x) const {  // height of the axis above the chord (m)
+    const double dx = x - l / 2;
     return std::sqrt(std::max(0.0, r * r - dx * dx)) - (r - h);
-  };
-  c->Push_ENV();
+  }
+  double Theta(double x) const { return std::atan2(Y(x) + (r - h), x - l / 2); }
+  // The arch drawn at `down` below its own place.
+  void Draw(const PlateSheet& s, float down) const {
+    const double a = std::atan2(r - h, -l / 2) * 180 / 3.14159265358979;
+    s.c->Draw_Arc(s.x0 + static_cast<float>(l * 500), s.y0 + static_cast<float>((h - r) * 1000) - down,
+                  static_cast<float>(r * 1000), static_cast<float>(180 - a), static_cast<float>(a));
+  }
+};
+
+// A diagram of 21 ordinates over the span, each 500 × value / ref long, from base points
+// along directions (ux, uy); the ordinates joined to their base and to each other.
+void Diagram(const PlateSheet& s, const float* bx, const float* by, const float* ux, const float* uy, const double* v,
+             double ref) {
+  float px[21], py[21];
+  for (int i = 0; i <= 20; ++i) {
+    const float d = ref > 0.000001 ? static_cast<float>(500 * v[i] / ref) : 0.0f;
+    px[i] = bx[i] + d * ux[i], py[i] = by[i] + d * uy[i];
+    s.Line(bx[i], by[i], px[i], py[i]);
+  }
+  for (int i = 0; i < 20; ++i) s.Line(px[i], py[i], px[i + 1], py[i + 1]);
+}
+
+// The reactions under the supports at `level`: upward arrows, their values below them.
+void Reactions(const PlateSheet& s, float L, float level, double F) {
+  for (float x : {0.0f, L}) {
+    s.Arrow(x, level - 1000, x, level);
+    s.Value(x, level - 1500, "%.3fkN", F);
+  }
+}
+
+void BeginSheet(CBase_SGT* c) {
+  c->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c->SetCurStyle("HZ");
+}
+
+// Shear or axial force of an arch at its 21 ordinates, laid along the normal of the arch
+// drawn at `down`, positive towards its centre; the value at both ends.
+void ArchNormalDiagram(const PlateSheet& s, const PlateArch& a, float down, double ref, const char* label,
+                       const double* v, double shown) {
+  const float L = static_cast<float>(a.l * 1000);
+  s.c->SetCurColor(7);
+  a.Draw(s, down);
+  s.c->SetCurColor(2);
+  s.Text(-500, -down, label);
+  float bx[21], by[21], ux[21], uy[21];
+  for (int i = 0; i <= 20; ++i) {
+    const double x = a.l * i / 20, th = a.Theta(x);
+    bx[i] = L * i / 20, by[i] = static_cast<float>(a.Y(x) * 1000) - down;
+    ux[i] = static_cast<float>(-std::cos(th)), uy[i] = static_cast<float>(-std::sin(th));
+  }
+  Diagram(s, bx, by, ux, uy, v, ref);
+  s.Value(-300, -down - 600, "%.3fkN", shown);
+  s.Value(L + 100, -down - 600, "%.3fkN", shown);
+}
+
+}  // namespace
+
+int CZM_JiSuan_Ban::Draw_JianTu_ZhiBan(float l, float q, int n, CBase_SGT* c, float x0, float y0) const {
+  if (!c) return 0;
+  c->Push_ENV();
+  BeginSheet(c);
+  const PlateSheet s{c, x0, y0};
+  const float L = l * 1000;
+  const double Mmax = double(q) * l * l / 8, Vmax = double(q) * l / 2;
   CString t;
   t.Format("板类型号%d", n);
-  c->Draw_Text(-1000, top + 1000, 200, 0, t.GetString());
-  c->SetCurColor(7);
-  std::vector<float> px(21), py(21);
-  for (int i = 0; i <= 20; ++i) px[i] = L * i / 20, py[i] = static_cast<float>(arch_y(l * i / 20.0) * 1000);
-  c->Draw_Lines(21, px.data(), py.data());
-  // Supports: a pinned left end, the right one sliding unless the arch is held.
-  for (int end = 0; end < 2; ++end) {
-    const float x = end * L;
-    c->Draw_Circle(x, -50, 50), c->Draw_Circle(x, -250, 50), c->Draw_Line(x, -100, x, -200);
-    c->Draw_Line(x - 200, -300, x + 200, -300);
-    if (end == 0 || hinged) {
-      const float s = end == 0 ? -1.0f : 1.0f;
-      c->Draw_Line(x + s * 50, -50, x + s * 200, -50), c->Draw_Circle(x + s * 250, -50, 50);
-    }
-  }
-  c->SetCurColor(3);
-  for (int i = 0; i <= 10; ++i) c->DrawLineArrow(L * i / 10, top + 600, L * i / 10, top + 200);
-  c->Draw_Line(0, top + 600, L, top + 600);
-  t.Format("%.3fkN/m", q);
-  c->Draw_Text(L / 2, top + 800, 200, 0, t.GetString());
-  c->Draw_Line(0, -500, L, -500), c->Draw_Line(0, -600, 0, -400), c->Draw_Line(L, -600, L, -400);
-  t.Format("%.3fm", l);
-  c->Draw_Text(L / 2 - 500, -400, 200, 0, t.GetString());
-  // Moment diagram under the sketch: the beam's, or the held arch's with its thrust.
-  c->SetCurColor(7);
-  c->Draw_Line(0, -2500, L, -2500);
-  c->Draw_Text(-500, -2500, 200, 0, "弯矩");
+  s.Text(-1000, 1000, t.GetString());
   c->SetCurColor(2);
-  std::vector<float> mv(21);
-  float ref = 0;
+  s.Text(-500, 0, "简图");
+  c->SetCurColor(7);
+  s.Line(0, 0, L, 0);
+  s.Support(0, true, -1), s.Support(L, false, 1);
+  c->SetCurColor(3);
+  s.Load(L, 500, 0, false, q, 700);
+  s.Span(L, l, 100);
+  float bx[21], by[21], ux[21], uy[21];
+  double mv[21], vv[21];
   for (int i = 0; i <= 20; ++i) {
     const double x = l * i / 20.0;
-    mv[i] = static_cast<float>(hinged ? q * x * x / 2 + H * arch_y(x) - q * l / 2 * x : q * x * (l - x) / 2);
-    ref = std::max(ref, std::fabs(mv[i]));
+    bx[i] = L * i / 20, ux[i] = 0, uy[i] = -1;
+    mv[i] = q * x * (l - x) / 2, vv[i] = q * l / 2 - q * x;
   }
-  for (int i = 0; i <= 20; ++i) {
-    const float d = ref > 0.000001f ? 500 * mv[i] / ref : 0.0f;
-    px[i] = L * i / 20, py[i] = -2500 - d;
-    c->Draw_Line(px[i], -2500, px[i], py[i]);
-  }
-  c->Draw_Lines(21, px.data(), py.data());
-  t.Format("%.3fkN*m", M);
-  c->Draw_Text(L / 2, -3300, 200, 0, t.GetString());
-  // Shear of the plate (along the arch its section shear, with the thrust of a held arch).
   c->SetCurColor(7);
-  c->Draw_Line(0, -4500, L, -4500);
-  c->Draw_Text(-500, -4500, 200, 0, "剪力");
+  s.Line(0, -2500, L, -2500);
   c->SetCurColor(2);
-  float vref = 0;
-  std::vector<float> vv(21);
-  for (int i = 0; i <= 20; ++i) {
-    const double x = l * i / 20.0, Vb = q * l / 2 - q * x;
-    double v = Vb;
-    if (h > 0) {
-      const double th = std::atan2(arch_y(x) + (r - h), x - l / 2.0);
-      v = hinged ? Vb * std::sin(th) - H * std::cos(th) : Vb * std::sin(th);
-    }
-    vv[i] = static_cast<float>(v);
-    vref = std::max(vref, std::fabs(vv[i]));
-  }
-  for (int i = 0; i <= 20; ++i) {
-    const float d = vref > 0.000001f ? 500 * vv[i] / vref : 0.0f;
-    px[i] = L * i / 20, py[i] = -4500 - d;
-    c->Draw_Line(px[i], -4500, px[i], py[i]);
-  }
-  c->Draw_Lines(21, px.data(), py.data());
-  t.Format("%.3fkN", vref);
-  c->Draw_Text(0, -3900, 200, 0, t.GetString());
-  // Axial force of an arch, then the reactions below it.
-  float yr = -6500;
-  if (h > 0) {
-    c->SetCurColor(7);
-    c->Draw_Line(0, -6500, L, -6500);
-    c->Draw_Text(-500, -6500, 200, 0, "轴力");
-    c->SetCurColor(2);
-    float nref = 0;
-    std::vector<float> nv(21);
-    for (int i = 0; i <= 20; ++i) {
-      const double x = l * i / 20.0, Vb = q * l / 2 - q * x;
-      const double th = std::atan2(arch_y(x) + (r - h), x - l / 2.0);
-      nv[i] = static_cast<float>(Vb * std::cos(th) + (hinged ? H * std::sin(th) : 0.0));
-      nref = std::max(nref, std::fabs(nv[i]));
-    }
-    for (int i = 0; i <= 20; ++i) {
-      const float d = nref > 0.000001f ? 500 * nv[i] / nref : 0.0f;
-      px[i] = L * i / 20, py[i] = -6500 - d;
-      c->Draw_Line(px[i], -6500, px[i], py[i]);
-    }
-    c->Draw_Lines(21, px.data(), py.data());
-    t.Format("%.3fkN", nref);
-    c->Draw_Text(0, -5900, 200, 0, t.GetString());
-    yr = -8500;
-  }
-  // Reactions: the vertical ones at both supports, the thrust of a held arch inwards.
+  s.Text(-500, -2500, "弯矩");
+  std::fill(by, by + 21, -2500.0f);
+  Diagram(s, bx, by, ux, uy, mv, Mmax);
+  s.Value(L / 2, -3300, "%.3fkN*m", Mmax);
   c->SetCurColor(7);
-  c->Draw_Line(0, yr, L, yr);
-  c->Draw_Text(hinged ? -2000.0f : -1000.0f, yr, 200, 0, "支座反力");
+  s.Line(0, -4500, L, -4500);
   c->SetCurColor(2);
-  t.Format("%.3fkN", q * l / 2);
-  for (float x : {0.0f, L}) {
-    c->DrawLineArrow(x, yr - 1000, x, yr);
-    c->Draw_Text(x, yr - 1500, 200, 0, t.GetString());
+  s.Text(-500, -4500, "剪力");
+  std::fill(by, by + 21, -4500.0f);
+  Diagram(s, bx, by, ux, uy, vv, Vmax);
+  s.Value(0, -5300, "%.3fkN", Vmax);
+  s.Value(L, -3800, "%.3fkN", Vmax);
+  c->SetCurColor(7);
+  s.Line(0, -6500, L, -6500);
+  c->SetCurColor(2);
+  s.Text(-1000, -6500, "支座反力");
+  Reactions(s, L, -6500, Vmax);
+  c->Pop_ENV();
+  return 1;
+}
+
+int CZM_JiSuan_Ban::Draw_JianTu_HuBan1(float l, float h, float q, int n, float V, float N, float aV, CBase_SGT* c,
+                                       float x0, float y0) const {
+  if (!c || !(h > 0)) return 0;
+  c->Push_ENV();
+  BeginSheet(c);
+  const PlateSheet s{c, x0, y0};
+  const PlateArch a(l, h);
+  const float L = l * 1000, top = h * 1000;
+  const double Mmax = double(q) * l * l / 8;
+  CString t;
+  t.Format("板类型号%d", n);
+  s.Text(-1000, 1500, t.GetString());
+  c->SetCurColor(2);
+  s.Text(-500, 1000, "简图");
+  c->SetCurColor(7);
+  a.Draw(s, 0);
+  s.Support(0, true, -1), s.Support(L, false, 1);
+  c->SetCurColor(3);
+  s.Load(L, top + 600, top + 200, true, q, top + 800);
+  s.Span(L, l, 50);
+  float bx[21], by[21], ux[21], uy[21];
+  double mv[21], vv[21], nv[21];
+  for (int i = 0; i <= 20; ++i) {
+    const double x = l * i / 20.0, Vb = q * l / 2 - q * x, th = a.Theta(x);
+    bx[i] = L * i / 20, by[i] = static_cast<float>(a.Y(x) * 1000) - 2500, ux[i] = 0, uy[i] = -1;
+    mv[i] = q * x * (l - x) / 2, vv[i] = Vb * std::sin(th), nv[i] = Vb * std::cos(th);
   }
-  if (hinged) {
-    t.Format("%.3fkN", H);
-    c->DrawLineArrow(-1000, yr, 0, yr), c->DrawLineArrow(L + 1000, yr, L, yr);
-    c->Draw_Text(-1200, yr + 200, 200, 0, t.GetString());
+  c->SetCurColor(7);
+  a.Draw(s, 2500);
+  c->SetCurColor(2);
+  s.Text(-500, -2500, "弯矩");
+  Diagram(s, bx, by, ux, uy, mv, Mmax);
+  s.Value(L / 2, top - 3300, "%.3fkN*m", Mmax);
+  ArchNormalDiagram(s, a, 4500, V, "剪力", vv, V);
+  ArchNormalDiagram(s, a, 6500, N, "轴力", nv, N);
+  c->SetCurColor(7);
+  a.Draw(s, 8500);
+  c->SetCurColor(2);
+  s.Text(-1000, -8500, "支座反力");
+  Reactions(s, L, -8500, double(q) * l / 2);
+  (void)aV;  // the sheet marks no section; the book gives its place
+  c->Pop_ENV();
+  return 1;
+}
+
+int CZM_JiSuan_Ban::Draw_JianTu_HuBan2(float l, float h, float q, int n, float M, float V, float N, float H, float aM,
+                                       float aV, CBase_SGT* c, float x0, float y0) const {
+  if (!c || !(h > 0)) return 0;
+  c->Push_ENV();
+  BeginSheet(c);
+  const PlateSheet s{c, x0, y0};
+  const PlateArch a(l, h);
+  const float L = l * 1000, top = h * 1000;
+  CString t;
+  t.Format("板类型号%d", n);
+  s.Text(-1000, 1500, t.GetString());
+  c->SetCurColor(2);
+  s.Text(-500, 1000, "简图");
+  c->SetCurColor(7);
+  a.Draw(s, 0);
+  s.Support(0, true, -1), s.Support(L, true, 1);
+  c->SetCurColor(3);
+  s.Load(L, top + 600, top + 200, true, q, top + 800);
+  s.Span(L, l, 50);
+  float bx[21], by[21], ux[21], uy[21];
+  double mv[21], vv[21], nv[21];
+  for (int i = 0; i <= 20; ++i) {
+    const double x = l * i / 20.0, Vb = q * l / 2 - q * x, th = a.Theta(x);
+    bx[i] = L * i / 20, by[i] = static_cast<float>(a.Y(x) * 1000) - 2500, ux[i] = 0, uy[i] = 1;
+    mv[i] = q * x * x / 2 + H * a.Y(x) - q * l / 2 * x;
+    vv[i] = Vb * std::sin(th) - H * std::cos(th), nv[i] = Vb * std::cos(th) + H * std::sin(th);
   }
+  c->SetCurColor(7);
+  a.Draw(s, 2500);
+  c->SetCurColor(2);
+  s.Text(-500, -2500, "弯矩");
+  Diagram(s, bx, by, ux, uy, mv, M);
+  {
+    // The largest moment is written beside its section, on the side its ordinate is drawn.
+    const double xm = std::clamp(l / 2.0 - a.r * std::cos(double(aM)), 0.0, double(l));
+    const double vm = q * xm * xm / 2 + H * a.Y(xm) - q * l / 2 * xm;
+    const float ym = static_cast<float>(a.Y(xm) * 1000) - 2500;
+    s.Value(static_cast<float>(xm * 1000), vm >= 0 ? ym + 600 : ym - 800, "%.3fkN*m", M);
+  }
+  ArchNormalDiagram(s, a, 4500, V, "剪力", vv, V);
+  ArchNormalDiagram(s, a, 6500, N, "轴力", nv, N);
+  c->SetCurColor(7);
+  a.Draw(s, 8500);
+  c->SetCurColor(2);
+  s.Text(-2000, -8500, "支座反力");
+  Reactions(s, L, -8500, double(q) * l / 2);
+  s.Arrow(-1000, -8500, 0, -8500), s.Arrow(L + 1000, -8500, L, -8500);
+  s.Value(-1200, -8500, "%.3fkN", H);
+  s.Value(L + 1000, -8500, "%.3fkN", H);
+  (void)aV;
   c->Pop_ENV();
   return 1;
 }
@@ -365,6 +503,17 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
   const bool flanged = z.m_nJieMian == 1 && z.m_nTXing == 1;
   const float l = z.m_fJianJu - s - (flanged ? 2 * z.m_fDb : 0.0f) + ban->m_fDaJie;
   const bool arch = ban->m_nLeiXing == 1;
+  // The plate kind's span, load and section, alike whether or not its arch can be formed.
+  auto SpanAndLoad = [&](CRTF* book, float span, float load, float bottom, const CZM_BanShuJu& K) {
+    if (flanged)
+      Book(book, "板的计算长度 l = %.3f-%.3f-%.3f×2+%.3f = %.3f (m)\n", z.m_fJianJu, s, z.m_fDb, ban->m_fDaJie, span);
+    else
+      Book(book, "板的计算长度 l = %.3f-%.3f+%.3f = %.3f (m)\n", z.m_fJianJu, s, ban->m_fDaJie, span);
+    Book(book, "板上荷载(取板段最大荷载力)：q = %.3f (kN/m)\n", load);
+    Book(book, "板下缘距顶距离：%.3f (m)\n", bottom);
+    Book(book, "板厚：b = %.0f (mm)\n", static_cast<float>(K.m_nHouDu));
+    if (arch) Book(book, "弧板矢高：h = %.3f (m)\n", K.m_fShiGao);
+  };
   if (arch) {
     Book(rtf, "\n板类型：弧板\n");
     Book(rtf, ban->m_nGongZhiCheng == 1 ? "        弧板约束条件：水平约束\n" : "        弧板约束条件：简支约束\n");
@@ -392,8 +541,7 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
         BookMargin(rtf, 0);
         Book(rtf, "\n板类型号: %d\n", e + 1);
         BookMargin(rtf, 6);
-        Book(rtf, "板的计算长度 l = %.3f-%.3f+%.3f = %.3f (m)\n", z.m_fJianJu, s, ban->m_fDaJie, l);
-        Book(rtf, "弧板矢高：h = %.3f (m)\n", K.m_fShiGao);
+        SpanAndLoad(rtf, l, q, z2, K);
         Book(rtf, "弧半径：r = %.3f (m)\n", M);
         BookColour(rtf, 6);
         Book(rtf, "出现矢高h > 半径r, 程序中止计算，请修改弧板矢高后再计算!\n\n");
@@ -409,14 +557,7 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
     BookMargin(rtf, 0);
     Book(rtf, "\n板类型号: %d\n", e + 1);
     BookMargin(rtf, 6);
-    if (flanged)
-      Book(rtf, "板的计算长度 l = %.3f-%.3f-%.3f×2+%.3f = %.3f (m)\n", z.m_fJianJu, s, z.m_fDb, ban->m_fDaJie, l);
-    else
-      Book(rtf, "板的计算长度 l = %.3f-%.3f+%.3f = %.3f (m)\n", z.m_fJianJu, s, ban->m_fDaJie, l);
-    Book(rtf, "板上荷载(取板段最大荷载力)：q = %.3f (kN/m)\n", q);
-    Book(rtf, "板下缘距顶距离：%.3f (m)\n", z2);
-    Book(rtf, "板厚：b = %.0f (mm)\n", static_cast<float>(K.m_nHouDu));
-    if (arch) Book(rtf, "弧板矢高：h = %.3f (m)\n", K.m_fShiGao);
+    SpanAndLoad(rtf, l, q, z2, K);
     BookMargin(rtf, 2);
     Book(rtf, "[内力计算]\n");
     BookMargin(rtf, 6);
@@ -445,6 +586,7 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
       Book(rtf, "板上支座反力：F = ql/2 = %.3f (kN)\n", F);
     }
     const float ks = ban->m_fXiShu;
+    const float Mk = M, Vk = V;  // the sketch shows the characteristic forces
     M *= ks, V *= ks;
     BookMargin(rtf, 2);
     Book(rtf, "[混凝土抗剪计算]\n");
@@ -490,8 +632,12 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
     if (canvas) {
       // The kinds of a case line up to the right.
       std::unique_ptr<CBase_SGT> sheet(NewMemDxf(canvas));
-      const bool held = arch && ban->m_nGongZhiCheng == 1;
-      Draw_JianTu(sheet.get(), l, arch ? K.m_fShiGao : 0.0f, q, e + 1, held ? H : 0.0f, held ? 1 : 0, M / ks);
+      if (!arch)
+        Draw_JianTu_ZhiBan(l, q, e + 1, sheet.get(), 0, 0);
+      else if (ban->m_nGongZhiCheng == 1)
+        Draw_JianTu_HuBan2(l, K.m_fShiGao, q, e + 1, Mk, Vk, N, m_fTuiLi, aM, aV, sheet.get(), 0, 0);
+      else
+        Draw_JianTu_HuBan1(l, K.m_fShiGao, q, e + 1, Vk, N, aV, sheet.get(), 0, 0);
       const CFRect r = canvas->GetFRect();
       canvas->InsertDxf(sheet.get(), e == 0 ? 0.0f : r.right + 1000, 0, 0, 1, 1);
     }

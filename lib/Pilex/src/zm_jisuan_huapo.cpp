@@ -132,7 +132,8 @@ int CZM_JiSuan_HuaPo::Get_HuaPo(CZM_HuaPo* h, int seismic) {
   if (seismic && d.m_nLieDu > 0) {
     const CDiZhenPara& z = d.m_DiZhen;
     h->m_nLieDu = std::clamp(d.m_nLieDu, 1, 5);
-    h->m_fZongHeXiShu = z.m_fCz;
+    // The railway combined coefficient of the set, its first soil-kind value.
+    h->m_fZongHeXiShu = z.m_fCz_TL[0];
     h->m_fZhongYaoXiShu = z.m_fZhongYao;
     h->CZM_HuaPo::m_fKh = z.GetKh();
     std::fill(std::begin(h->CHuaPo::m_fKh), std::end(h->CHuaPo::m_fKh), h->CZM_HuaPo::m_fKh);
@@ -397,6 +398,10 @@ int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_Qiang(CRTF* rtf, int seismic) {
     r.fEa = r.fEx = r.fEy = 0;
     Book(rtf, "    剩余下滑力出现负值，取值:\n");
     Book(rtf, "    剩余下滑力 = %.3f(kN)\n", r.fEa);
+    if (!given) {
+      Book(rtf, "    剩余下滑力水平分力 = %.3f(kN)", r.fEx);
+      Book(rtf, "  \t剩余下滑力竖直分力 = %.3f(kN)\n", r.fEy);
+    }
   }
   Get_HuaPo_FenBuLi(r.fEa, h, &r, 0);
   auto tyl = std::make_unique<CZM_JiSuan_TYL>();

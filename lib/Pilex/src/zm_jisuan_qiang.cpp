@@ -81,7 +81,10 @@ int CZM_JiSuan_Qiang::Get_ZhongLiDTQ(CDTQ_ZhongLi* w) {
   }
   const CDiZhenPara keep = w->m_DiZhen;
   w->m_DiZhen = d.m_DiZhen;
+  // The wall keeps the standard its set was built for and its own railway coefficients of the
+  // other soil kinds; only the first comes from the item.
   w->m_DiZhen.m_nHangYe = keep.m_nHangYe;
+  std::copy(keep.m_fCz_TL + 1, keep.m_fCz_TL + 5, w->m_DiZhen.m_fCz_TL + 1);
 
   // Fill layers from the wall base up to the wall top, the uppermost first.
   const float o = L1 + L2, t = o - H;
@@ -541,8 +544,23 @@ int CZM_JiSuan_ZJQ::TaiDing_YanSuan(int kind) {
     std::copy(keep, keep + k, T->m_WaiLi);
     T->m_nWaiLiNum = k;
   }
+  {
+    // The forces of the part above the step top, shown before its strength: the wall cut there.
+    CDTQ_ZhongLi P(*T);
+    CutAt(&P, m);
+    LiXi_JiSuan(&P, nullptr, rtf);
+  }
   Book(rtf, "  [强度验算]\n");
   return JieMian_YanSuan(T.get(), m, m, 1);
+}
+
+void CZM_JiSuan_ZJQ::CutAt(CDTQ_ZhongLi* m, float hs) {
+  const float Wall = m->m_fH;
+  if (m->m_bTaiJie && hs < Wall - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
+  if (m->m_fB3 > 0.001f && hs < Wall - 0.001f) m->m_fH3 -= Wall - hs;
+  m->m_fH = hs, m->m_fJiDiPoLv = 0;
+  m->Check_XieTiaoXing();
+  m->m_bTuSun = 0;
 }
 
 int CZM_JiSuan_ZJQ::Get_FenBu_HeLi(const float* z, const float* q1, const float* q2, float z1, float z2, float* E,
@@ -732,7 +750,7 @@ void CZM_JiSuan_ZJQ::Verdict(bool ok, const char* fmt, ...) {
   va_start(ap, fmt);
   std::vsnprintf(text, sizeof text, fmt, ap);
   va_end(ap);
-  m_pRTF->InsertText("\n    %s%s~\n\n", ok ? "\x01" "02" : "\x01" "06", text);
+  m_pRTF->InsertText("\n%s%s%s~\n\n", m_nVerdictIndent == 6 ? "      " : "    ", ok ? "\x01" "02" : "\x01" "06", text);
 }
 
 void CZM_JiSuan_ZJQ::Added(CDTQ_ZhongLi* m, float x0, float y0, float lowest, float& H, float& V, float& Mres,
@@ -760,7 +778,7 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
   const float sumY = F.Yf + F.Yb + F.Yd, sumX = F.Xf + F.Xb + F.Xd;
   const float Tb = Ex - sumX + F.Fe + H;
   float R = 0, T = Tb;
-  bool second = true;
+  bool inclined = false;
   if (m->m_nJiChuLeiXing == 0 && m->m_bTuSun) {
     Book(rtf, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
     const float Zw = F.Xc - F.x6, zx = Zx(m, Zy, false);
@@ -795,6 +813,8 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
     Book(rtf, "     B2 = %.3f\n", B2);
     Book(rtf, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", s1, sk, s2);
     Book(rtf, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
+    // The key's own strength is shown, but a weak key does not make the wall slide.
+    YanSuan_TuSun_QiangDu(nullptr, sp, m->m_fTuSun_HT, m->m_fTuSun_BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
     R = m->m_fTuSun_HT * sp + (s2 + sk) / 2 * B2 * f;
   } else if (m->m_nJiChuLeiXing == 0 && m->m_fJiDiPoLv > kTiny) {
     const float al = std::atan(m->m_fJiDiPoLv);
@@ -805,7 +825,31 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
     const float Wt = G * std::sin(al), Et = Tb * std::cos(al) - Ey * std::sin(al);
     Book(rtf, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     R = (Wn + En) * f, T = Et - Wt;
-    // Below the inclined base the ground itself may slide horizontally.
+    inclined = true;
+  } else if (m->m_nJiChuLeiXing == 0) {
+    R = (F.W + Ey + F.Ws - sumY + V) * f;
+  } else {
+    Book(rtf, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+    Book(rtf, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", F.Aj, F.Wj);
+    R = (F.W + F.Wj + Ey + F.Ws - sumY + V) * f;
+  }
+  Book(rtf, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  bool ok = true;
+  // No sliding force: the wall cannot slide, and R over no force is no factor to print.
+  if (T < 0) {
+    m_fKcCase = kNoSlidingFactor;
+    Verdict(false, "滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else {
+    m_fKcCase = R / Floor(T);
+    ok = m_fKcCase > m_fKc;
+    if (ok)
+      Verdict(true, "滑移验算满足: Kc =  %.3f > %.3f", m_fKcCase, m_fKc);
+    else
+      Verdict(false, "滑移验算不满足: Kc = %.3f <= %.3f", m_fKcCase, m_fKc);
+  }
+  // Below an inclined base the ground itself may slide horizontally: checked after the base.
+  bool second = true;
+  if (inclined) {
     const float Wg = 0.5f * (F.x4 - F.x6) * (F.y6 - F.y4) * m->m_fDiJi_Gama;
     const float R2 = (F.W + F.Ws + Ey + Wg - sumY + V) * m->m_fDiJiMoCa2;
     Book(rtf, "\t地基土摩擦系数 = %.3f\n", m->m_fDiJiMoCa2);
@@ -820,26 +864,7 @@ int CZM_JiSuan_ZJQ::HuaYi_YanSuan(int kind, CDTQ_ZhongLi* m) {
       else
         Verdict(false, "地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
     }
-  } else if (m->m_nJiChuLeiXing == 0) {
-    R = (F.W + Ey + F.Ws - sumY + V) * f;
-  } else {
-    Book(rtf, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-    Book(rtf, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", F.Aj, F.Wj);
-    R = (F.W + F.Wj + Ey + F.Ws - sumY + V) * f;
   }
-  Book(rtf, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  // No sliding force: the wall cannot slide, and R over no force is no factor to print.
-  if (T < 0) {
-    m_fKcCase = kNoSlidingFactor;
-    Verdict(false, "滑移力为负值，不计算抗滑移稳定安全系数！");
-    return second ? 1 : 0;
-  }
-  m_fKcCase = R / Floor(T);
-  const bool ok = m_fKcCase > m_fKc;
-  if (ok)
-    Verdict(true, "滑移验算满足: Kc =  %.3f > %.3f", m_fKcCase, m_fKc);
-  else
-    Verdict(false, "滑移验算不满足: Kc = %.3f <= %.3f", m_fKcCase, m_fKc);
   return ok && second ? 1 : 0;
 }
 
@@ -1038,6 +1063,8 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   }
   Book(rtf, "    基础底压应力: 趾部=%.3f(kPa)  踵部=%.3f(kPa)\n", st, sh);
   const float Q = (st + sb) / 2 * b1;
+  // The slab's strength verdicts sit one step deeper than the foundation's.
+  m_nVerdictIndent = 6;
   // The case raises the allowable shear and principal tension by its own factors.
   const float Qa = h * s.m_fJianYingLi * 1000 * m_fTiGao_Jian;
   const float Qt = (h - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
@@ -1067,18 +1094,14 @@ int CZM_JiSuan_ZJQ::JiChu_YanSuan(CDTQ_ZhongLi* m) {
     Verdict(tenon, tenon ? "凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)" : "凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)",
             s.m_fSunTouKuan, bmin);
   }
+  m_nVerdictIndent = 4;
   Book(rtf, "\n");
   return shear && tension && tenon ? 1 : 0;
 }
 
 int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   CRTF* rtf = m_pRTF;
-  const float Wall = m->m_fH;
-  if (m->m_bTaiJie && hs < Wall - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
-  if (m->m_fB3 > 0.001f && hs < Wall - 0.001f) m->m_fH3 -= Wall - hs;
-  m->m_fH = hs, m->m_fJiDiPoLv = 0;
-  m->Check_XieTiaoXing();
-  m->m_bTuSun = 0;
+  CutAt(m, hs);
   const float Ws = m_F.Ws, xs = m_F.xs;
   float x[12], y[12];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 11);
@@ -1098,6 +1121,11 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   if (m->IsJinShui()) {
     m->m_nJiChuLeiXing = 0;
     Get_Force_Shui(m, w.Xf, w.Yf, w.xf, w.yf, w.Xb, w.Yb, w.xb, w.yb, w.Xd, w.Yd, w.xd, w.yd);
+    Book(rtf, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+    Book(rtf, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+    Book(rtf, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", w.Xf, w.Yf, w.xf, w.yf);
+    Book(rtf, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", w.Xb, w.Yb, w.xb, w.yb);
+    // The section carries the side pressures only, both components as hydrostatic pressure.
     const float k = m_bWater ? m_fXiShu[8] : 0.0f;
     w.Xf *= k, w.Yf *= k, w.Xb *= k, w.Yb *= k;
   }
@@ -1106,8 +1134,12 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   if (m_bSelf) {
     Book(rtf, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f kN\n", A, W);
     Book(rtf, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
-    W *= m_fXiShu[0];
   }
+  if (!m_bHuaPoTuiLi) {
+    Book(rtf, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", zx);
+    Book(rtf, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy - d);
+  }
+  if (m_bSelf) W *= m_fXiShu[0];
   Book(rtf, "    法向应力检算\n");
   if (m_bSecondPlane) zx = a - std::tan(m_fPlaneAngle) * Zy;
   float M = Zw * W + zx * Ey - (Zy - d) * Ex + (xs - x6) * Ws + (w.yf - y6) * w.Xf + (w.yb - y6) * w.Xb -
@@ -1124,6 +1156,8 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   Book(rtf, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   Book(rtf, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, nullptr, rtf, B, e);
+  // The section's verdicts sit one step deeper than the sliding ones.
+  m_nVerdictIndent = 6;
   const float rs = m_fPianXin_JieMian;
   const bool ecc = std::fabs(e) <= rs * B;
   Verdict(ecc, ecc ? "截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)" : "截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)",
@@ -1143,5 +1177,6 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   const float tau = (Ex + Fe - N * m->m_fQiTiMoCa + H) / B;
   const bool sh = tau <= ja;
   Verdict(sh, sh ? "剪应力验算满足: 计算值= %.3f <= %.3f(kPa)" : "剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, ja);
+  m_nVerdictIndent = 4;
   return ecc && comp && tens && sh ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
+#include "murus/jp_maogan_tu.h"
 #include "murus/sketch.h"
 #include "pilex/capdesign.h"
 #include "pilex/khz_jisuan.h"
@@ -191,12 +192,13 @@ int CZM_JiSuan_Zhuang::YanSuan(int, int) {
 
 // ---------------------------------------------------------------- soil layers
 
-void CZM_JiSuan_Zhuang::CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, bool embedded) const {
+// Every layer the pile bears on in front of it, cover or embedded, takes the cross-slope angle on a steep slope.
+void CZM_JiSuan_Zhuang::CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, int crossSlope) {
   s = CSoil_Layer{};
   s.m_nType = L.m_nLeiXing;
   s.m_fGama = L.m_fGama;
   s.m_fC = L.m_fC;
-  s.m_fFai = (embedded && m_pData->m_nHengPo == 1) ? L.m_fFaiZH : L.m_fFai;
+  s.m_fFai = crossSlope == 1 ? L.m_fFaiZH : L.m_fFai;
   s.m_nMethod = L.m_nDiJiFa;
   s.m_fM = L.m_fM, s.m_fCValue = L.m_fCc, s.m_fK = L.m_fK;
   s.m_fKH = L.m_fKH, s.m_fEta = L.m_fEta;
@@ -216,7 +218,7 @@ int CZM_JiSuan_Zhuang::AddTuCengBack(CCapdesignData* m, CSoil_Layer* out) const 
     bottom = top;
   }
   for (int k = 0; k < n; ++k) {
-    CopyLayer(m->m_TuCeng[kept[n - 1 - k]], out[k], false);
+    CopyLayer(m->m_TuCeng[kept[n - 1 - k]], out[k], m->m_nHengPo);
     out[k].m_fThick = thick[n - 1 - k] + (k == 0 ? L1 : 0.0f);
   }
   return n;
@@ -281,7 +283,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
   d.m_nSoilNum = H + nq;
   for (int i = 0; i < nq; ++i) {
     CSoil_Layer& s = d.m_Soil[H + i];
-    CopyLayer(m->m_QianGu[i], s, true);
+    CopyLayer(m->m_QianGu[i], s, m->m_nHengPo);
     s.m_fThick = m->m_QianGu[i].m_fHou + (H + i == 0 ? Lc : 0.0f);
     if (i == nq - 1) s.m_fThick = Lc + Le + 0.1f;
   }
@@ -457,35 +459,63 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
 
 // ---------------------------------------------------------------- drawings
 
+int CZM_JiSuan_Zhuang::Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n, const float* z, const float* a1,
+                                          const float* a2, const float* b1, const float* b2, const char* title) {
+  if (!c) return 0;
+  if (n <= 0) return 1;
+  std::vector<float> h(z, z + n);
+  for (float& v : h) v = -v;
+  return CJP_MaoGanResultTu::Draw_NeiLi_QuXian2(c, x, y, n, h.data(), a1, a2, b1, b2, title);
+}
+
+void CZM_JiSuan_Zhuang::Draw_TuYaLi_Tu(int s) {
+  if (!m_pCanvas) return;
+  const HPZ_ZM& h = *m_pHpz;
+  const int nb = std::clamp(h.press_num, 0, 100), nf = std::clamp(h.front_num, 0, 100);
+  if (nb < 1 && nf < 1) return;
+  // Behind, the loads the pile takes, positive; in front, as the supports take them.
+  std::vector<float> zb(nb), b1(nb), b2(nb), zf(nf), f1(nf), f2(nf);
+  float lowest = 0;
+  for (int i = 0; i < nb; ++i)
+    zb[i] = -h.press_depth[i], b1[i] = -h.press_above[i], b2[i] = -h.press_below[i], lowest = std::min(lowest, zb[i]);
+  for (int i = 0; i < nf; ++i)
+    zf[i] = -h.front_depth[i], f1[i] = h.front_above[i], f2[i] = h.front_below[i], lowest = std::min(lowest, zf[i]);
+  float lo = 0, hi = 0;
+  CJP_MaoGanResultTu::Range({&b1, &b2, &f1, &f2}, false, lo, hi);
+  const float x = s * 22000.0f + 12000, y = -m_nGongKuang * 20000.0f;
+  if (nb > 0)
+    m_pCanvas->Draw_Curve2(x, y, nb, zb.data(), b1.data(), b2.data(), lowest, 0, lo, hi, 5000, 3000, 10, 4, "高度(m)",
+                           Landslide() ? "滑坡推力(kN)" : "分布土压力(kN)", 1, 1, 1);
+  if (nf > 0) {
+    m_pCanvas->Push_ENV();
+    m_pCanvas->SetCurColor(0);
+    m_pCanvas->Draw_Curve2(x, y, nf, zf.data(), f1.data(), f2.data(), lowest, 0, lo, hi, 5000, 3000, 10, 4, "", "", 0, 1,
+                           1);
+    m_pCanvas->Pop_ENV();
+  }
+}
+
 void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
   if (!m_pCanvas) return;
   const HPZ_ZM& h = *m_pHpz;
   const int n = std::min(h.node_num, kMaxDrawnNodes);
-  std::vector<float> z(n), ma(n), mb(n), qa(n), qb(n), u(n);
+  std::vector<float> z(n), ma(n), mb(n), qa(n), qb(n), u(n), ra(n), rb(n), la(n), lb(n);
   for (int i = 0; i < n; ++i) {
-    z[i] = -h.node[i].depth;
-    ma[i] = h.node[i].m_above[0], mb[i] = h.node[i].m_below[0];
-    qa[i] = h.node[i].q_above[0], qb[i] = h.node[i].q_below[0];
-    u[i] = h.node[i].disp[0];
+    const HPZ_NODE& nd = h.node[i];
+    z[i] = nd.depth;
+    ma[i] = nd.m_above[0], mb[i] = nd.m_below[0];
+    qa[i] = nd.q_above[0], qb[i] = nd.q_below[0];
+    u[i] = nd.disp[0];
+    ra[i] = nd.react[0], rb[i] = nd.react_below[0];
+    la[i] = -nd.limit_above, lb[i] = -nd.limit_below;
   }
   const float x = s * 22000.0f, y = -m_nGongKuang * 20000.0f - 8000;
-  // The loads as handed to the supports, the retained side positive.
-  {
-    const int np = std::clamp(h.press_num, 0, 100);
-    std::vector<float> pz(np), pa(np), pb(np);
-    for (int i = 0; i < np; ++i) pz[i] = -h.press_depth[i], pa[i] = -h.press_above[i], pb[i] = -h.press_below[i];
-    if (np > 1)
-      Draw_NeiLi_QuXian(m_pCanvas, x + 12000, y + 8000, np, pz.data(), pa.data(), pb.data(),
-                        Landslide() ? "滑坡推力(kN)" : "分布土压力(kN)");
-  }
-  {
-    std::vector<float> ra(n), rb(n);
-    for (int i = 0; i < n; ++i) ra[i] = h.node[i].react[0], rb[i] = h.node[i].react_below[0];
-    Draw_NeiLi_QuXian(m_pCanvas, x + 20000, y, n, z.data(), ra.data(), rb.data(), "土反力(kPa)");
-  }
+  Draw_TuYaLi_Tu(s);
   Draw_NeiLi_QuXian(m_pCanvas, x + 5000, y, n, z.data(), ma.data(), mb.data(), "弯矩(kN-m)");
   Draw_NeiLi_QuXian(m_pCanvas, x + 10000, y, n, z.data(), qa.data(), qb.data(), "剪力(kN)");
   Draw_NeiLi_QuXian(m_pCanvas, x + 15000, y, n, z.data(), u.data(), u.data(), "位移(mm)");
+  // The reactions against what the soil can give.
+  Draw_NeiLi_QuXian2(m_pCanvas, x + 20000, y, n, z.data(), ra.data(), rb.data(), la.data(), lb.data(), "土反力(kPa)");
   m_pCanvas->Push_ENV();
   m_pCanvas->SetCurStyle("HZ");
   m_pCanvas->SetCurColor("2");
@@ -497,15 +527,17 @@ void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
 void CZM_JiSuan_Zhuang::Draw_Envelope(int steps) {
   if (!m_pCanvas || m_BaoLuo.empty()) return;
   const int n = std::min(static_cast<int>(m_BaoLuo.size()), kMaxDrawnNodes);
-  std::vector<float> z(n), a(n), b(n), c(n), d(n);
+  std::vector<float> z(n), a(n), b(n), a2(n), b2(n), c(n), d(n), c2(n), d2(n);
   for (int i = 0; i < n; ++i) {
     const CZM_PointRes& r = m_BaoLuo[i];
-    z[i] = -r.z, a[i] = r.Mmax, b[i] = r.Mmin, c[i] = r.Vmax, d[i] = r.Vmin;
+    z[i] = r.z, a[i] = r.Mmax, b[i] = r.Mmin, a2[i] = r.Mmax2, b2[i] = r.Mmin2;
+    c[i] = r.Vmax, d[i] = r.Vmin, c2[i] = r.Vmax2, d2[i] = r.Vmin2;
   }
   const float x = steps * 22000.0f, y = -m_nGongKuang * 20000.0f - 8000;
-  Draw_NeiLi_QuXian(m_pCanvas, x + 6000, y, n, z.data(), a.data(), b.data(), "弯矩包络(kM-m)");
-  Draw_NeiLi_QuXian(m_pCanvas, x + 11000, y, n, z.data(), c.data(), d.data(), "剪力包络(kN)");
+  Draw_NeiLi_QuXian2(m_pCanvas, x + 6000, y, n, z.data(), a.data(), b.data(), a2.data(), b2.data(), "弯矩包络(kM-m)");
+  Draw_NeiLi_QuXian2(m_pCanvas, x + 11000, y, n, z.data(), c.data(), d.data(), c2.data(), d2.data(), "剪力包络(kN)");
   m_pCanvas->Push_ENV();
+  m_pCanvas->SetCurStyle("HZ");
   m_pCanvas->SetCurColor("2");
   m_pCanvas->Draw_Text(x + 9000, y - 1200, 400, 0, "包络结果");
   m_pCanvas->Draw_Line(x + 6000, y - 1400, x + 14000, y - 1400, 1.0f);

@@ -267,7 +267,7 @@ void DrawRectangularLoad(CBase_SGT& d, float W, float H, float y0, float p, cons
     d.Draw_Line(x, y0 + H + band, x, y0 + H), ArrowHead(d, x, y0 + H, -kPi / 2);
     d.Draw_Line(x, y0 - band, x, y0), ArrowHead(d, x, y0, kPi / 2);
   }
-  const int n = static_cast<int>(std::lround(20 * H / W)) + 1;
+  const int n = std::max(1, static_cast<int>(std::lround(20 * H / W)));
   for (int i = 0; i <= n; ++i) {
     const float y = y0 + i * H / n;
     d.Draw_Line(-band, y, 0, y), ArrowHead(d, 0, y, 0);
@@ -387,9 +387,8 @@ int CZM_JiSuan_SKHB::Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase
       d->Draw_Line(1000 * std::cos(a), cy + 1000 * std::sin(a), 1200 * std::cos(a), cy + 1200 * std::sin(a));
     }
     d->SetCurColor(3);
-    CString t;
-    t.Format("%s轴力图(单位kN) N=%.3f", name.c_str(), N);
-    d->Draw_Text(-1200, cy + 1500, 200, 0, t.GetString());
+    d->Draw_Text(-1200, cy + 1500, 200, 0, (name + "轴力图(单位kN)").c_str());
+    d->Draw_Text(1300, cy, 200, 0, Number("%.3f", N));
   }
   const std::string stem = m_strName.IsEmpty() ? std::string("&SKHB") : std::string(m_strName.GetString()) + "_SKHB";
   if (c) c->InsertDxf(d.get(), c->GetFRect().right + 1000, 0, 0, 1, 1);
@@ -416,8 +415,10 @@ int CZM_JiSuan_SKHB::Cal_Yuan(int part, CRTF* rtf, float& N) {
   N = std::fabs(g.GetResult(1, 0.5f, 0));
   Draw_Ring(part, g, rtf, m_pCanvas);
   Book(rtf, "\n        %s最大弯矩 = 0.0kN·m\n", PartName(part));
-  Book(rtf, "\n        %s最大剪力 = 0.0kN\n", PartName(part));
-  Book(rtf, "\n        %s最大轴力 = %.3fkN\n", PartName(part), N);
+  // The lining's three lines stand together; the collar's each after an empty line.
+  const char* gap = part == 1 ? "" : "\n";
+  Book(rtf, "%s        %s最大剪力 = 0.0kN\n", gap, PartName(part));
+  Book(rtf, "%s        %s最大轴力 = %.3fkN\n", gap, PartName(part), N);
   return 1;
 }
 

@@ -455,7 +455,15 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
     Book(rtf, fmt, v...);
     if (trace) std::fprintf(trace, fmt, v...);
   };
-  m_TuYaLi1 = Engine(wall->m_fShuiWei_Nei);
+  // The wall stands behind the pile: its engines take the water line from where it meets the
+  // wall back, and the wall model the level there.
+  auto wallEngine = [&]() {
+    auto e = Engine(wall->m_fShuiWei_Nei);
+    Get_ShuiMian(H, e.get());
+    return e;
+  };
+  m_TuYaLi1 = wallEngine();
+  wall->m_fShuiWei_Nei = m_TuYaLi1->m_fShuiMian;
   m_TuYaLi1->m_bQuXian1 = 1;
   float R = 0;
   m_fEa1 = std::max(0.0f, m_TuYaLi1->Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R));
@@ -466,16 +474,17 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   both("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa1, m_fEx1, m_fEy1, m_fZy1);
   const CMurusTuYaLi_ZM* used = m_TuYaLi1.get();
   if (m_fAlfa > 0.034906585f) {
-    m_TuYaLi2 = Engine(wall->m_fShuiWei_Nei);
+    m_TuYaLi2 = wallEngine();
+    wall->m_fShuiWei_Nei = m_TuYaLi2->m_fShuiMian;
     m_TuYaLi2->m_bQuXian2 = 1;
     m_fEa2 = m_TuYaLi2->Js_TuYaLi2(wall.get(), H, m_fX0, m_fAlfa, m_fPoLieJiao2, m_fPoLieJiao21, R);
     m_fEx2 = m_TuYaLi2->m_fEx2, m_fEy2 = m_TuYaLi2->m_fEy2;
     m_bDiErPoLie = m_fAlfa - 0.00001f > m_fPoLieJiao2 ? 1 : 0;
     if (m_bDiErPoLie) {
-      // The soil between the back and the second plane moves with the wall: the water
-      // that loads the wedge is the level where the water line meets that plane.
+      // The soil between the back and the second plane moves with the wall: the wall model
+      // takes the level where the water line meets that plane; the water surface stays.
       wall->m_fShuiWei_Nei = Get_ShuiWei_BG(H, m_fPoLieJiao2);
-      m_TuYaLi2 = Engine(wall->m_fShuiWei_Nei);
+      m_TuYaLi2 = wallEngine();
       m_TuYaLi2->m_bQuXian2 = 1;
       m_fEa2 = m_TuYaLi2->Js_TuYaLi2(wall.get(), H, m_fX0, m_fAlfa, m_fPoLieJiao2, m_fPoLieJiao21, R);
       m_fEx2 = m_TuYaLi2->m_fEx2, m_fEy2 = m_TuYaLi2->m_fEy2;
@@ -504,6 +513,41 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i)
     r.Add(f.m_fZ[i] < -1000000 ? 0.0f : f.m_fZ[i], f.m_fP_Shang[i], f.m_fP_Xia[i]);
   *m_DTQ_Hou = *wall;
+  return 1;
+}
+
+int CZM_JiSuan_TYL::Get_ShuiMian(float Hw, CMurusTuYaLi_ZM* e) const {
+  const CCapdesignData& d = *m_pData;
+  const CZM_Zhuang& z = d.m_Zhuang;
+  const float hp = z.m_nJieMian == 1 ? z.m_fH : z.m_fD;
+  const float xb = d.m_Qiang.m_fZhuangQiangJu + d.m_Qiang.m_fDingKuan - hp, m2 = d.m_Qiang.m_fBeiPo;
+  const float bx = xb + Hw * m2, by = -Hw;
+  const float yw = (d.m_nDiQu == 0 || d.m_nDiQu == 2) ? -1000.0f : d.m_fShuiXianY0 - z.m_fL1;
+  const int n = std::clamp(d.m_nShuiXianNum, 0, static_cast<int>(std::size(d.m_ShuiXian)));
+  float x = 0, y = yw;
+  for (int i = 0; i < n; ++i) {
+    const float dx = d.m_ShuiXian[i].m_fDx, dy = d.m_ShuiXian[i].m_fDy;
+    float px = 0, py = 0;
+    if (JH_GetInterPoint_LineSection(x, y, x + dx, y + dy, xb, 0, bx, by, px, py, 0.00001f)) {
+      e->m_fShuiMian = py;
+      int k = 0;
+      e->m_ShuiMian[k].m_fDx = x + dx - px, e->m_ShuiMian[k].m_fDy = y + dy - py, ++k;
+      for (int j = i + 1; j < n && k < CMurusTuYaLi_ZM::kMaxShuiMian; ++j, ++k)
+        e->m_ShuiMian[k].m_fDx = d.m_ShuiXian[j].m_fDx, e->m_ShuiMian[k].m_fDy = d.m_ShuiXian[j].m_fDy;
+      e->m_nShuiMian = k;
+      return 1;
+    }
+    x += dx, y += dy;
+  }
+  // The water line passes the wall back by: the level at the pile, walked back from the wall
+  // to the pile and on along the line.
+  const float xs = Hw > 0.000001f ? xb - yw * m2 : xb;
+  e->m_fShuiMian = yw;
+  int k = 0;
+  e->m_ShuiMian[k].m_fDx = -std::fabs(xs), e->m_ShuiMian[k].m_fDy = 0, ++k;
+  for (int j = 0; j < n && k < CMurusTuYaLi_ZM::kMaxShuiMian; ++j, ++k)
+    e->m_ShuiMian[k].m_fDx = d.m_ShuiXian[j].m_fDx, e->m_ShuiMian[k].m_fDy = d.m_ShuiXian[j].m_fDy;
+  e->m_nShuiMian = k;
   return 1;
 }
 
@@ -603,12 +647,8 @@ int CZM_JiSuan_TYL::Draw_TYL(float x0, float y0, CBase_SGT* c, float m) const {
     Draw_TuYaLi_QuXian1(c, x0, y0, nq, e.m_fQX1_Sita, e.m_fQX1_Ea, e.m_fQX1_Ex, e.m_fQX1_Ey, 0);
   const TYL_FENBU& f = e.m_TYL_FenBu;
   const int nf = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
-  if (nf >= 1) {
-    // Depths run downward in the diagram; the engine's own record stays as it is.
-    std::vector<float> z(f.m_fZ, f.m_fZ + nf);
-    for (float& v : z) v = -v;
-    Draw_TuYaLi_QuXian2(c, x0, y0, nf, z.data(), f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
-  }
+  // The diagram turns the depths into heights on its own copy: the engine's record stays as it is.
+  if (nf >= 1) Draw_TuYaLi_QuXian2(c, x0, y0, nf, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
   const int nl = std::clamp(second ? e.m_nLiShu2 : e.m_nLiShu1, 0, 10);
   if (second) {
     Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, &wall, m_fTYL_H, 0, m, m_fPoLieJiao2, m_fPoLieJiao21, m_fEa2,

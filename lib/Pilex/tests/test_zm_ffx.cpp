@@ -4,10 +4,14 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "pilex/capdesign.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/rtf.h"
 #include "pilex/progress.h"
 #include "pilex_fixtures.h"
 #include "suite/dxf_audit.h"
@@ -137,6 +141,36 @@ TEST(TwoSurfaces, ProgressShownAndEndedEvenWhenTheSearchFails) {
   EXPECT_EQ(ends, 1);
   EXPECT_GE(texts, 5);  // the start and every hundredth angle
   pilex::SetProgressMaker(old);
+}
+
+}  // namespace
+
+namespace {
+
+struct FfxBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// The book of a back analysis shows each block as the thrust calculation does: the block of
+// 500 kN (10 × 5 / 2 × 20) on its 11.180 m slip, with the thrust it passes on.
+TEST(OneSurface, TheBookShowsEveryLineOfTheBlock) {
+  auto m = Item(1);
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  FfxBook book;
+  ASSERT_EQ(f.Cal_FFX(&book, nullptr), 1);
+  const size_t block = book.text.find("    第 1 块滑体\n");
+  ASSERT_NE(block, std::string::npos) << book.text;
+  for (const char* line : {"        上块传递推力 = 0.000(kN)", "        剩余下滑力传递系数 = ", "        本块总重     = 500.000(kN)",
+                           "        有效的滑动面长度     = 11.180(m)", "        滑床反力   R= ", "        本块剩余下滑力 = ",
+                           "        本块下滑力角度   = 26.565(度)"})
+    EXPECT_NE(book.text.find(line, block), std::string::npos) << line << "\n" << book.text;
 }
 
 }  // namespace

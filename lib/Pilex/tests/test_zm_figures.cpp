@@ -103,6 +103,13 @@ TEST(EarthPressureFigure, PileRowShowsItsCaseAndLeavesPenAndEngineAlone) {
   EXPECT_NE(c->FindText("第一破裂角(度)"), nullptr);
   EXPECT_EQ(c->FindText("第二破裂角(度)"), nullptr);
   EXPECT_NE(c->FindText("高度(m)"), nullptr);
+  // Heights below the pile top run negative down the distribution's axis, the pile's 10 m at its foot.
+  bool foot = false;
+  for (const DxfText* t : Texts(*c)) {
+    float v = 0;
+    if (t->GetNumber(v) && std::fabs(v + 10) < 1e-3f) foot = true;
+  }
+  EXPECT_TRUE(foot);
   // The resultant beside its arrow and the rupture angle at the heel, as the calculation found them.
   EXPECT_NE(c->FindText(CStringFormat("%.3f", t.m_fEa1)), nullptr);
   EXPECT_NE(c->FindText(CStringFormat("%.2f", t.m_fPoLieJiao1 * 180 / kPi)), nullptr);
@@ -146,7 +153,11 @@ TEST(EarthPressureBehindTheWall, TheSecondPlaneTakesTheWaterWhereTheWaterLineCut
   float x[11], y[11];
   ASSERT_GT(t.GetQiangJiaoDian(x, y), 5);
   const float H = -y[5];
-  // The second search with the water as it meets the pile gives the plane.
+  // The wall back runs from (xb, 0) down at 1:1; the water line y = -3 - x/5 meets it, by hand.
+  const float hp = m->m_Zhuang.m_nJieMian == 1 ? m->m_Zhuang.m_fH : m->m_Zhuang.m_fD;
+  const double xb = m->m_Qiang.m_fZhuangQiangJu + m->m_Qiang.m_fDingKuan - hp;
+  const double xw = (xb + 3) / 0.8, yw = xb - xw;
+  // The second search with the water surface from the wall back on, the wall model at `level`.
   auto search = [&](float level, float& theta2, float& theta1) {
     CDTQ_Base wall;
     wall.m_nType = DTQ_ZHONGLI;
@@ -155,27 +166,34 @@ TEST(EarthPressureBehindTheWall, TheSecondPlaneTakesTheWaterWhereTheWaterLineCut
     CMurusTuYaLi_ZM e;
     e.m_pData = m.get();
     e.m_nShuiMian = 1;
-    e.m_ShuiMian[0].m_fDx = 20, e.m_ShuiMian[0].m_fDy = -4;
-    e.m_fShuiMian = level;
+    e.m_ShuiMian[0].m_fDx = static_cast<float>(20 - xw), e.m_ShuiMian[0].m_fDy = static_cast<float>(-4 - (yw + 3));
+    e.m_fShuiMian = static_cast<float>(yw);
     float spare = 0;
     return e.Js_TuYaLi2(&wall, H, 0, std::atan(1.0f), theta2, theta1, spare);
   };
   float theta2 = 0, theta1 = 0;
-  const float atPile = search(-3.0f, theta2, theta1);
+  const float atBack = search(static_cast<float>(yw), theta2, theta1);
   ASSERT_LT(theta2, std::atan(1.0f)) << "the plane forms";
-  // Where the falling water line y = -3 - x/5 meets the plane from the heel, by hand.
-  const float hp = m->m_Zhuang.m_nJieMian == 1 ? m->m_Zhuang.m_fH : m->m_Zhuang.m_fD;
-  const double hx = m->m_Qiang.m_fZhuangQiangJu + m->m_Qiang.m_fDingKuan - hp + H * 1.0, hy = -H;
+  // Where the falling water line meets the plane from the heel, by hand.
+  const double hx = xb + H * 1.0, hy = -H;
   const double s = (-3 - 0.2 * hx - hy) / (std::cos(theta2) - 0.2 * std::sin(theta2));
   const double level = hy + s * std::cos(theta2);
   EXPECT_NEAR(t.Get_ShuiWei_BG(H, theta2), level, 1e-3);
-  ASSERT_LT(level, -3.1) << "the water is lower at the plane than at the pile";
+  ASSERT_LT(level, yw - 0.1) << "the water is lower at the plane than at the wall";
   float moved2 = 0, moved1 = 0;
   const float moved = search(static_cast<float>(level), moved2, moved1);
   ASSERT_EQ(t.Cal_TYL_QB(nullptr, nullptr, 0, 0), 1);
+  // The engines take the water line from the wall back on.
+  EXPECT_NEAR(t.m_TuYaLi1->m_fShuiMian, yw, 1e-4);
+  ASSERT_EQ(t.m_TuYaLi1->m_nShuiMian, 1);
+  EXPECT_NEAR(t.m_TuYaLi1->m_ShuiMian[0].m_fDx, 20 - xw, 1e-4);
+  EXPECT_NEAR(t.m_TuYaLi2->m_fShuiMian, yw, 1e-4);
   ASSERT_EQ(t.m_bDiErPoLie, 1);
+  EXPECT_NEAR(t.m_DTQ_Hou->m_fShuiWei_Nei, level, 1e-3);
   EXPECT_NEAR(t.m_fEa2, moved, 1e-3 * moved);
-  EXPECT_GT(std::fabs(moved - atPile), 1e-3 * moved) << "the moved water changes the thrust";
+  // The wedge's water is bounded by the water surface itself, not by a level: the level at the
+  // plane leaves the thrust as it was.
+  EXPECT_NEAR(moved, atBack, 1e-3 * moved);
 }
 
 // The echo of the wall model behind the wall: its layers, ground segments, the

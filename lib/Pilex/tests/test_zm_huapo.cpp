@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
 
+#include "drawkit3d/rtf.h"
+
+#include "pilex/capdesign.h"
 #include "pilex/zm_huapo.h"
+#include "pilex/zm_jisuan_huapo.h"
 
 namespace {
 
@@ -71,6 +78,71 @@ TEST(ZmLandslideModel, BlocksUseTheLayeredWeightsAndBreakAtLayerTops) {
   CZM_HuaPo copy(m);
   EXPECT_EQ(copy.m_TuCeng.GetSize(), 2);
   EXPECT_FLOAT_EQ(copy.m_TuCeng[1].x, 24);
+}
+
+}  // namespace
+
+namespace {
+
+// The landslide of a seismic case: elevations from the pile top, the layers as columns with
+// their saturated weight γ' + 10 and the uppermost 1000 m thick, and the railway combined
+// coefficient (the set's first soil-kind value) as the comprehensive coefficient.
+TEST(ZmLandslideModel, BuiltFromTheItemForASeismicCase) {
+  CCapdesignData d;
+  d.m_Zhuang.m_fL1 = 8, d.m_Zhuang.m_fL2 = 2;
+  d.m_fShuiXianY0 = 5, d.m_fHuaXianY0 = 2, d.m_nDiQu = 3, d.m_nLieDu = 2;
+  d.m_nTuCengNum = 2;
+  d.m_TuCeng[0].m_fHou = 4, d.m_TuCeng[0].m_fGama = 19, d.m_TuCeng[0].m_fGamaF = 9;
+  d.m_TuCeng[1].m_fHou = 6, d.m_TuCeng[1].m_fGama = 18, d.m_TuCeng[1].m_fGamaF = 8;
+  d.m_DiZhen.m_fCz = 0.4f, d.m_DiZhen.m_fCz_TL[0] = 0.3f, d.m_DiZhen.m_fZhongYao = 1.3f;
+  CZM_JiSuan_HuaPo c;
+  c.m_pData = &d;
+  CZM_HuaPo h;
+  ASSERT_EQ(c.Get_HuaPo(&h, 1), 1);
+  EXPECT_FLOAT_EQ(h.m_fShuiMianY0, -3);
+  EXPECT_FLOAT_EQ(h.m_fHuaMianY0, -6);
+  ASSERT_EQ(h.m_TuCeng.GetSize(), 2);
+  EXPECT_FLOAT_EQ(h.m_TuCeng[0].y, 19);
+  EXPECT_FLOAT_EQ(h.m_TuCeng[0].C, 4 - 10.0f);
+  EXPECT_FLOAT_EQ(h.m_TuCeng[1].z, 1000);
+  EXPECT_FLOAT_EQ(h.m_TuCeng[1].C, 1004 - 10.0f);
+  EXPECT_EQ(h.m_nLieDu, 2);
+  EXPECT_FLOAT_EQ(h.m_fZongHeXiShu, 0.3f);
+  EXPECT_FLOAT_EQ(h.m_fZhongYaoXiShu, 1.3f);
+  CZM_HuaPo q;
+  ASSERT_EQ(c.Get_HuaPo(&q, 0), 1);
+  EXPECT_EQ(q.m_nLieDu, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct HuaPoBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// A slip surface of great cohesion holds the slide: the thrust on the wall comes out negative
+// and is taken as 0, its components shown as 0 too, as the pile's are.
+TEST(ZmLandslideThrust, ANegativeThrustOnTheWallIsTakenAsZeroWithItsComponents) {
+  CCapdesignData d;
+  d.m_HuaPoData.m_nMuBiao = 0;
+  for (int i = 0; i < d.m_nHuaXianNum; ++i) d.m_HuaXian[i].m_fNianJuLi = 500;
+  CZM_JiSuan_HuaPo c;
+  c.m_pData = &d;
+  HuaPoBook book;
+  ASSERT_EQ(c.Cal_HuPoTuiLi_Qiang(&book, 0), 1);
+  EXPECT_FLOAT_EQ(c.m_ResQiangHou.fEx, 0);
+  const size_t neg = book.text.find("剩余下滑力出现负值，取值:");
+  ASSERT_NE(neg, std::string::npos) << book.text;
+  EXPECT_NE(book.text.find("    剩余下滑力水平分力 = 0.000(kN)  \t剩余下滑力竖直分力 = 0.000(kN)\n", neg), std::string::npos)
+      << book.text;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "calcore/BeamFrontEnd.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/rtf.h"
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_zhuang.h"
@@ -274,6 +276,60 @@ TEST(PileOnElasticSupports, SetAnchorIsASpringWithItsPrestress) {
   const float expected = k * (h.anchor_disp[0] - nd.disp[0] / 1000) + 20;
   EXPECT_GT(expected, 20);
   EXPECT_NEAR(m->m_MaoGan[0].m_fNeiLi[0], expected, 0.01f * expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The cover soil as springs: the layers between the front ground (8 m) and the fixing point
+// (10 m) are cut out of the list from the fixing point up, top first, the first reaching up to
+// the pile top; on a steep cross slope they resist with the cross-slope friction angle, as the
+// embedded layers do.
+TEST(PileOnElasticSupports, CoverLayersAsSpringsAreCutTopFirstWithTheCrossSlopeAngle) {
+  for (int cross : {0, 1}) {
+    auto m = WinklerItem(100);
+    m->m_nHengPo = cross;
+    m->m_nTuCengNum = 3;
+    const float thick[3] = {1, 5, 4}, fai[3] = {30, 32, 34};
+    for (int i = 0; i < 3; ++i) m->m_TuCeng[i].m_fHou = thick[i], m->m_TuCeng[i].m_fFai = fai[i], m->m_TuCeng[i].m_fFaiZH = fai[i] - 10;
+    CZM_JiSuan_Zhuang p;
+    CSoil_Layer out[20];
+    ASSERT_EQ(p.AddTuCengBack(m.get(), out), 2);
+    EXPECT_FLOAT_EQ(out[0].m_fThick, 8 + 1);  // layer 2 from 8 to 9 m, up to the pile top
+    EXPECT_FLOAT_EQ(out[1].m_fThick, 1);      // layer 1 from 9 to 10 m
+    EXPECT_FLOAT_EQ(out[0].m_fFai, cross ? 22.0f : 32.0f);
+    EXPECT_FLOAT_EQ(out[1].m_fFai, cross ? 20.0f : 30.0f);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A step's figures: the loads in front (the remaining resistance) drawn with those behind in
+// colour 0, and the soil reactions against their limits, drawn in colour 1.
+TEST(PileOnElasticSupports, StepFiguresShowTheFrontLoadsAndTheReactionLimits) {
+  auto m = WinklerItem(300);
+  m->m_HuaPoData.m_fQianKangHua = 40;
+  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  c->m_pData = m.get();
+  c->m_nGongKuang = 0;
+  c->m_pHuaPo->m_pData = m.get();
+  c->m_pTYL->m_pData = m.get();
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  c->m_pCanvas = canvas.get();
+  ASSERT_EQ(c->NeiLi_JiSuan(m.get()), 1) << c->m_strError.GetString();
+  c->m_pCanvas = nullptr;
+  ASSERT_GT(c->m_pHpz->front_num, 1);
+  int black = 0, red = 0;
+  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_TEXT) continue;
+    black += e->m_nColor == 0, red += e->m_nColor == 1;
+  }
+  EXPECT_GT(black, 0);
+  EXPECT_GT(red, 0);
 }
 
 }  // namespace

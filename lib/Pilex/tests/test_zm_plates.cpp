@@ -4,7 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/cstring.h"
 
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_ban.h"
@@ -168,6 +177,142 @@ TEST(StraightPlates, TFlangesShortenTheSpanAndCarryTheReaction) {
   // l = 4 - 1 - 2 × 0.5 + 0.5 = 2.5 m; F = q l / 2 with q 50 kN/m.
   EXPECT_NEAR(b.m_fMaxF, 50 * 2.5 / 2, 1e-3);
   EXPECT_GT(b.m_fYiYuanAs, 0);
+}
+
+// An arch that cannot be formed on a flanged pile still shows what it was asked to carry:
+// the flanged span 4 - 1 - 2 × 0.5 + 0.5 = 2.5 m, the load, the band bottom and the section.
+TEST(ArchedPlates, AnArchThatCannotBeFormedShowsItsSpanLoadAndSection) {
+  struct Recorded : CRTF {
+    std::string text;
+    int InsertTextV(const char* fmt, va_list args) override {
+      char buf[2000];
+      std::vsnprintf(buf, sizeof buf, fmt, args);
+      text += buf;
+      return 1;
+    }
+  } book;
+  auto m = PlateItem(500);
+  m->m_Zhuang.m_nTXing = 1, m->m_Zhuang.m_fDb = 0.5f, m->m_Zhuang.m_fHf = 0.3f;
+  m->m_Ban.m_nLeiXing = 1, m->m_Ban.m_nGongZhiCheng = 1;
+  m->m_Ban.m_Kind[0].m_fShiGao = 2;  // more than half the 2.5 m span
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  EXPECT_EQ(b.Cal_Ban(&book), 0);
+  const size_t stop = book.text.find("出现矢高h > 半径r");
+  ASSERT_NE(stop, std::string::npos) << book.text;
+  const std::string before = book.text.substr(0, stop);
+  const size_t kind = before.rfind("板类型号: 1");
+  ASSERT_NE(kind, std::string::npos) << book.text;
+  const std::string section = before.substr(kind);
+  for (const char* line : {"板的计算长度 l = 4.000-1.000-0.500×2+0.500 = 2.500 (m)", "板上荷载(取板段最大荷载力)：q = 50.000 (kN/m)",
+                           "板下缘距顶距离：6.000 (m)", "板厚：b = 200 (mm)", "弧板矢高：h = 2.000 (m)", "弧半径：r = 1.391 (m)"})
+    EXPECT_NE(section.find(line), std::string::npos) << line << "\n" << section;
+}
+
+// ---------------------------------------------------------------- sketches
+
+std::unique_ptr<CBase_SGT> Sheet() {
+  std::unique_ptr<CBase_SGT> c(NewMemDxf());
+  c->New_MemDxf();
+  return c;
+}
+
+bool HasLine(const CBase_SGT& c, float x1, float y1, float x2, float y2) {
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    auto at = [](float ax, float ay, float bx, float by) { return std::fabs(ax - bx) < 1 && std::fabs(ay - by) < 1; };
+    if ((at(l->m_fX1, l->m_fY1, x1, y1) && at(l->m_fX2, l->m_fY2, x2, y2)) ||
+        (at(l->m_fX1, l->m_fY1, x2, y2) && at(l->m_fX2, l->m_fY2, x1, y1)))
+      return true;
+  }
+  return false;
+}
+
+int CountTexts(const CBase_SGT& c, const std::string& text) {
+  int n = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.GetString() == text) ++n;
+  return n;
+}
+
+const DxfText* TextAt(const CBase_SGT& c, const std::string& text) {
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.GetString() == text)
+      return static_cast<const DxfText*>(e);
+  return nullptr;
+}
+
+std::vector<const DxfArc*> Arcs(const CBase_SGT& c) {
+  std::vector<const DxfArc*> r;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_ARC) r.push_back(static_cast<const DxfArc*>(e));
+  return r;
+}
+
+// Straight plate of 3.5 m under 50 kN/m: the load of 11 arrows onto the plate, a pinned left
+// and a sliding right support, and the beam's shear ql/2 = 87.5 kN written at both ends of its
+// diagram and under both reactions.
+TEST(PlateSketch, StraightPlateLoadSupportsAndShearAtBothEnds) {
+  auto c = Sheet();
+  CZM_JiSuan_Ban b;
+  ASSERT_EQ(b.Draw_JianTu_ZhiBan(3.5f, 50, 2, c.get(), 0, 0), 1);
+  for (int i = 0; i <= 10; ++i) EXPECT_TRUE(HasLine(*c, 350.0f * i, 500, 350.0f * i, 0)) << i;
+  EXPECT_TRUE(HasLine(*c, 0, 500, 3500, 500));
+  EXPECT_TRUE(HasLine(*c, 0, 0, -100, 100) && HasLine(*c, 0, 0, 100, 100));  // an arrow's head strokes
+  EXPECT_TRUE(HasLine(*c, -300, -250, -300, 150));                           // the pinned side's ground
+  EXPECT_FALSE(HasLine(*c, 3800, -250, 3800, 150));
+  EXPECT_TRUE(HasLine(*c, -100, -600, 100, -400) && HasLine(*c, 3400, -600, 3600, -400));  // span slashes
+  const DxfText* title = TextAt(*c, "板类型号2");
+  ASSERT_NE(title, nullptr);
+  EXPECT_FLOAT_EQ(title->m_fX, -1000);
+  EXPECT_FLOAT_EQ(title->m_fY, 1000);
+  ASSERT_NE(TextAt(*c, "简图"), nullptr);
+  EXPECT_EQ(TextAt(*c, "简图")->m_nColor, 2);
+  EXPECT_EQ(CountTexts(*c, "87.500kN"), 4);
+  EXPECT_EQ(CountTexts(*c, "76.562kN*m") + CountTexts(*c, "76.563kN*m"), 1);
+  // The shear ordinates: 500 below the base at the left end, 500 above it at the right end.
+  EXPECT_TRUE(HasLine(*c, 0, -4500, 0, -5000) && HasLine(*c, 3500, -4500, 3500, -4000));
+}
+
+// Arches of 3.5 m with a rise of 0.5 m (r = 3.3125 m): the plate and every diagram base are the
+// arc through the supports, moved down; the held arch is pinned at both ends and shows its
+// thrust at both supports.
+TEST(PlateSketch, ArchesAreDrawnAsTheArcAndHeldArchShowsItsThrust) {
+  CZM_JiSuan_Ban b;
+  float M = 0, V = 0, N = 0, f = 0, A1 = 0, k = 0, H = 0, aM = 0, aV = 0;
+  ASSERT_EQ(b.Cal_HuBan(1, 3.5f, 0.5f, 50, 200, M, V, N, f, A1, k, H, aM, aV), 1);
+  auto held = Sheet(), free = Sheet();
+  ASSERT_EQ(b.Draw_JianTu_HuBan2(3.5f, 0.5f, 50, 1, M, V, N, H, aM, aV, held.get(), 0, 0), 1);
+  float M0 = 0, V0 = 0, N0 = 0, f0 = 0, A0 = 0, k0 = 0, H0 = 0, aM0 = 0, aV0 = 0;
+  ASSERT_EQ(b.Cal_HuBan(0, 3.5f, 0.5f, 50, 200, M0, V0, N0, f0, A0, k0, H0, aM0, aV0), 1);
+  ASSERT_EQ(b.Draw_JianTu_HuBan1(3.5f, 0.5f, 50, 1, V0, N0, aV0, free.get(), 0, 0), 1);
+  for (const CBase_SGT* c : {held.get(), free.get()}) {
+    const auto arcs = Arcs(*c);
+    ASSERT_EQ(arcs.size(), 5u);
+    const float downs[5] = {0, 2500, 4500, 6500, 8500};
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_NEAR(arcs[i]->m_fCX, 1750, 0.5);
+      EXPECT_NEAR(arcs[i]->m_fCY, (0.5 - 3.3125) * 1000 - downs[i], 0.5);
+      EXPECT_NEAR(arcs[i]->m_fR, 3312.5, 0.5);
+      // From the right support to the left one.
+      EXPECT_NEAR(arcs[i]->m_fA2, 180 - arcs[i]->m_fA1, 0.01);
+      EXPECT_NEAR(std::cos(arcs[i]->m_fA2 * kPi / 180) * 3312.5, -1750, 1);
+    }
+    const DxfText* title = TextAt(*c, "板类型号1");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->m_fY, 1500);
+    EXPECT_TRUE(HasLine(*c, 0, 1100, 3500, 1100) && HasLine(*c, 0, 700, 3500, 700));  // tails and heads joined
+    EXPECT_TRUE(HasLine(*c, -300, -250, -300, 150));
+  }
+  EXPECT_TRUE(HasLine(*held, 3800, -250, 3800, 150));
+  EXPECT_FALSE(HasLine(*free, 3800, -250, 3800, 150));
+  CString h;
+  h.Format("%.3fkN", H);
+  EXPECT_EQ(CountTexts(*held, h.GetString()), 2);
+  EXPECT_TRUE(HasLine(*held, -1000, -8500, 0, -8500) && HasLine(*held, 4500, -8500, 3500, -8500));
+  EXPECT_EQ(TextAt(*held, "支座反力")->m_fX, -2000);
+  EXPECT_EQ(TextAt(*free, "支座反力")->m_fX, -1000);
 }
 
 }  // namespace

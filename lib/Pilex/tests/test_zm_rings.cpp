@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "pilex/capdesign_records.h"
 #include "pilex/zm_skhb.h"
@@ -184,3 +190,66 @@ TEST(PlateBetweenPiles, SimplySupportedAndArchedMembers) {
     EXPECT_NEAR(std::fabs(arch.GetResult(3, t)), std::fabs(arch.GetResult(3, 1 - t)), 0.01 * q * l * l / 8) << t;
   EXPECT_EQ(arch.GetResult(0, 0.5), 0) << "kind 0 is no result of the plate";
 }
+
+namespace {
+
+struct RingBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// The collar's load figure: 21 ticks along the 1.85 m sides, round(20 × 2.35 / 1.85) + 1 = 26
+// along the 2.35 m ones, on both sides. A round collar and lining write their ring force
+// p R (R = 1.175 m for the collar) beside the ring-force diagram, and the lining's three
+// result lines stand together.
+TEST(Rings, FigureTicksRingForceTextAndTheLiningsResultLines) {
+  pilex_test::WorkFolder work;
+  {
+    CZM_SuoKouHuBi r = Hole(1);
+    r.m_nHuBi = 0;
+    CZM_JiSuan_SKHB c;
+    c.m_pData = &r;
+    std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+    canvas->New_MemDxf();
+    ASSERT_EQ(c.Cal_SKHB(nullptr, canvas.get()), 1);
+    int across = 0, down = 0;
+    for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fY1 - l->m_fY2) < 0.01f && std::fabs(std::fabs(l->m_fX1 - l->m_fX2) - 500) < 0.01f) ++across;
+      if (std::fabs(l->m_fX1 - l->m_fX2) < 0.01f && std::fabs(std::fabs(l->m_fY1 - l->m_fY2) - 500) < 0.01f) ++down;
+    }
+    EXPECT_EQ(down, 2 * 21);
+    EXPECT_EQ(across, 2 * 26);
+  }
+  {
+    CZM_SuoKouHuBi r = Hole(0);
+    CZM_JiSuan_SKHB c;
+    c.m_pData = &r;
+    std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+    canvas->New_MemDxf();
+    RingBook book;
+    ASSERT_EQ(c.Cal_SKHB(&book, canvas.get()), 1);
+    bool title = false, value = false;
+    for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const std::string t = static_cast<const DxfText*>(e)->m_strText.GetString();
+      title = title || t == "锁口轴力图(单位kN)";
+      value = value || t == "117.500";
+    }
+    EXPECT_TRUE(title && value);
+    EXPECT_NE(book.text.find("\n        锁口最大弯矩 = 0.0kN·m\n\n        锁口最大剪力 = 0.0kN\n\n        锁口最大轴力 = 117.500kN\n"),
+              std::string::npos)
+        << book.text;
+    EXPECT_NE(book.text.find("\n        护壁最大弯矩 = 0.0kN·m\n        护壁最大剪力 = 0.0kN\n        护壁最大轴力 = "),
+              std::string::npos)
+        << book.text;
+  }
+}
+
+}  // namespace

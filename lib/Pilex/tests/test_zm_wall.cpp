@@ -213,3 +213,133 @@ TEST(WallBetweenPiles, TheSlabCheckTakesTheCasesIncreaseFactors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sliding of the block with a shear key and with an inclined base: the key's own strength is
+// shown from the passive pressure in front of it, and the ground below an inclined base is
+// checked after the base itself.
+TEST(WallBetweenPiles, SlidingBookShowsTheKeyAndThenTheGroundBelowAnInclinedBase) {
+  {
+    auto m = BlockWall(30);
+    CZM_Qiang& q = m->m_Qiang;
+    q.m_nTuQi = 1, q.m_fBT1 = 0.5f, q.m_fBT = 0.4f, q.m_fHT = 0.4f;
+    q.m_fTuQi_BeiDong = 1, q.m_fTuQi_WanLa = 0.3f, q.m_fTuQi_Jian = 0.5f;
+    WallRun r(std::move(m), 0);
+    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    RecordedBook book;
+    c.m_pRTF = &book;
+    c.HuaYi_YanSuan(0, r.gravity.get());
+    c.m_pRTF = nullptr;
+    const size_t passive = book.text.find("凸榫前沿被动土压应力=");
+    ASSERT_NE(passive, std::string::npos) << book.text;
+    float sp = 0;
+    ASSERT_EQ(std::sscanf(book.text.c_str() + passive + std::string("凸榫前沿被动土压应力=").size(), "%f", &sp), 1);
+    // Key as a cantilever of its height: bending 6M/BT² with M = sp·HT²/2, shear sp·HT/BT.
+    char bending[80], shear[80];
+    std::snprintf(bending, sizeof bending, "弯曲拉应力 = %.3f > %.3f(kPa)", 3 * sp, 300.0);
+    std::snprintf(shear, sizeof shear, "剪应力 = %.3f > %.3f(kPa)", sp, 500.0);
+    const size_t key = book.text.find(bending), sliding = book.text.find("滑移力=");
+    EXPECT_NE(key, std::string::npos) << book.text;
+    EXPECT_TRUE(book.Has(shear)) << book.text;
+    EXPECT_TRUE(passive < key && key < sliding) << book.text;
+  }
+  {
+    auto m = BlockWall(30);
+    m->m_Qiang.m_fJiDiQingXie = 0.1f;
+    WallRun r(std::move(m), 0);
+    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    RecordedBook book;
+    c.m_pRTF = &book;
+    c.HuaYi_YanSuan(0, r.gravity.get());
+    c.m_pRTF = nullptr;
+    const size_t base = book.text.find("02滑移验算满足: Kc =");
+    const size_t ground = book.text.find("地基土层水平向: 滑移力=");
+    ASSERT_NE(base, std::string::npos) << book.text;
+    ASSERT_NE(ground, std::string::npos) << book.text;
+    EXPECT_LT(base, ground) << book.text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The wall-bottom section of the block under Coulomb pressure (a = 2 m, vertical back, Ex at
+// 2 m) and of the block in water: the lever arms of the pressure are shown only where there is
+// earth pressure, the section's side water forces without a base row, and the section's
+// verdicts one step deeper than the sliding ones.
+TEST(WallBetweenPiles, SectionBookShowsLeverArmsWaterAndDeeperVerdicts) {
+  struct Case {
+    int kind;
+    int water;
+    bool arms;
+  };
+  for (const Case& k : {Case{1, 0, true}, Case{0, 0, false}, Case{1, 1, true}}) {
+    auto m = BlockWall(30);
+    if (k.water) m->m_nDiQu = 1, m->m_fShuiXianY0 = 4, m->m_fShuiWeiQian = 4;
+    WallRun r(std::move(m), k.kind);
+    CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+    RecordedBook book;
+    c.m_pRTF = &book;
+    CDTQ_ZhongLi copy(*r.gravity);
+    c.JieMian_YanSuan(&copy, 6, 6, 0);
+    c.m_pRTF = nullptr;
+    char zx[80], zy[80];
+    std::snprintf(zx, sizeof zx, "Ey的力臂 Zx = %.3f (m)", 2.0);
+    std::snprintf(zy, sizeof zy, "Ex的力臂 Zy = %.3f (m)", c.m_fCaseZy);
+    EXPECT_EQ(book.Has(zx) && book.Has(zy), k.arms) << k.kind << book.text;
+    EXPECT_EQ(book.Has("      墙面坡侧:") && book.Has("      墙背坡侧:"), k.water != 0) << book.text;
+    EXPECT_FALSE(book.Has("墙 底 面")) << book.text;
+    EXPECT_TRUE(book.Has("\n      \x01" "02压应力验算满足") || book.Has("\n      \x01" "06压应力验算不满足")) << book.text;
+    EXPECT_FALSE(book.Has("\n    \x01")) << book.text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A 0.3 × 0.5 m toe step under the 2 × 6 m block: the step-top section shows the forces of the
+// part above it (2 × 5.5 m = 11 m², 264 kN) between its pressure and its strength.
+TEST(WallBetweenPiles, ToeStepSectionShowsTheForcesOfThePartAboveIt) {
+  auto m = BlockWall(0);
+  m->m_Qiang.m_nTaiJie = 1, m->m_Qiang.m_fB1 = 0.3f, m->m_Qiang.m_fH1 = 0.5f, m->m_Qiang.m_fB2 = 0, m->m_Qiang.m_fH2 = 0;
+  WallRun r(std::move(m), 1);
+  CZM_JiSuan_ZJQ& c = *r.wall.m_pCalc;
+  RecordedBook book;
+  c.m_pRTF = &book;
+  c.YanSuan_ZJQ(1, 0);
+  c.m_pRTF = nullptr;
+  const size_t step = book.text.find("(六) 台顶截面强度验算"), strength = book.text.find("  [强度验算]");
+  const size_t part = book.text.find("墙身截面积 = 11.000(m^2~)  重量 = 264.000 (kN)");
+  ASSERT_NE(step, std::string::npos) << book.text;
+  EXPECT_TRUE(step < part && part < strength) << book.text;
+}
+
+}  // namespace
+
+namespace {
+
+// The item's seismic set goes to the wall member by member, but for the standard it was built
+// for and the railway coefficients of the other soil kinds, which keep the wall's own.
+TEST(WallBetweenPiles, ConversionTakesTheSeismicSetButTheWallsOwnSoilKindCoefficients) {
+  auto m = BlockWall(30);
+  m->m_DiZhen.m_nHangYe = 3, m->m_DiZhen.m_fZhongYao = 1.3f, m->m_DiZhen.m_fKh[2] = 0.3f;
+  for (int i = 0; i < 5; ++i) m->m_DiZhen.m_fCz_TL[i] = 0.5f + 0.1f * i;
+  m->m_DiZhen.m_nFenBu = 1, m->m_DiZhen.m_fFenBuA = 1.5f;
+  CZM_JiSuan_Qiang wall;
+  wall.m_pData = m.get();
+  CDTQ_ZhongLi w;
+  const CDiZhenPara fresh = w.m_DiZhen;
+  wall.Get_ZhongLiDTQ(&w);
+  EXPECT_EQ(w.m_DiZhen.m_nHangYe, fresh.m_nHangYe);
+  EXPECT_FLOAT_EQ(w.m_DiZhen.m_fZhongYao, 1.3f);
+  EXPECT_FLOAT_EQ(w.m_DiZhen.m_fKh[2], 0.3f);
+  EXPECT_FLOAT_EQ(w.m_DiZhen.m_fCz_TL[0], 0.5f);
+  for (int i = 1; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_DiZhen.m_fCz_TL[i], fresh.m_fCz_TL[i]) << i;
+  EXPECT_EQ(w.m_DiZhen.m_nFenBu, 1);
+  EXPECT_FLOAT_EQ(w.m_DiZhen.m_fFenBuA, 1.5f);
+}
+
+}  // namespace

@@ -37,9 +37,14 @@ class CZM_JiSuan_Ban {
   // than the radius through the supports (M then holds the radius, or 0).
   int Cal_HuBan(int model, float l, float h, float q, float t, float& M, float& V, float& N, float& f, float& A1,
                 float& k, float& H, float& angleM, float& angleV);
-  // The sheet of one plate kind (mm; origin at the left support): the plate, its supports, the
-  // load, the span and the moment diagram. h 0 draws a straight plate.
-  int Draw_JianTu(CBase_SGT* c, float l, float h, float q, int n, float H, int hinged, float M) const;
+  // The sheet of one plate kind (mm; origin (x0, y0) at the left support): the plate with its
+  // supports, load and span, and the diagrams of its forces and reactions below it; the
+  // forces are characteristic. 0 without a canvas (or, for an arch, without a rise).
+  int Draw_JianTu_ZhiBan(float l, float q, int n, CBase_SGT* c, float x0, float y0) const;
+  int Draw_JianTu_HuBan1(float l, float h, float q, int n, float V, float N, float aV, CBase_SGT* c, float x0,
+                         float y0) const;
+  int Draw_JianTu_HuBan2(float l, float h, float q, int n, float M, float V, float N, float H, float aM, float aV,
+                         CBase_SGT* c, float x0, float y0) const;
   // Concrete design tensile strength by grade (N/mm²); grades outside the table take its nearest end.
   static float Get_ft(int grade);
 

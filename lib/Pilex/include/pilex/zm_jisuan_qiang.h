@@ -97,6 +97,9 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   // Resultants and moments of the added forces of the case about (x0, y0).
   void Added(CDTQ_ZhongLi* m, float x0, float y0, float lowest, float& H, float& V, float& Mres, float& Mov) const;
   void Verdict(bool ok, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  int m_nVerdictIndent = 4;  // blanks before a verdict line
+  // The part of the wall above depth hs, as a wall of its own.
+  static void CutAt(CDTQ_ZhongLi* m, float hs);
   float Zx(CDTQ_ZhongLi* m, float Zy, bool overturning) const;
 };
 

@@ -80,12 +80,19 @@ class CZM_JiSuan_Zhuang {
   CString m_strError;
   int m_nFailedCases = 0;
 
+  // Two pairs of curves over the depths z on one value range, the second pair in colour 1
+  // without captions; 0 without a canvas.
+  static int Draw_NeiLi_QuXian2(CBase_SGT* c, float x, float y, int n, const float* z, const float* a1, const float* a2,
+                                const float* b1, const float* b2, const char* title);
+
  private:
   bool Seismic() const { return m_nGongKuang >= 2; }
   bool Landslide() const { return m_nGongKuang == 0 || m_nGongKuang == 2; }
   float Factor(int entry, bool withPartial) const;
-  void CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, bool embedded) const;
+  static void CopyLayer(const CZM_TuCengLayer& L, CSoil_Layer& s, int crossSlope);
   void Draw_Step(int step, int steps, const char* title);
+  // The loads of a step behind and in front of the pile, on one value range.
+  void Draw_TuYaLi_Tu(int step);
   void Draw_Envelope(int steps);
   void Summary();
   // Diagnostic text files of the current case (only with the model's switch on).

@@ -106,6 +106,9 @@ class CZM_JiSuan_TYL {
   // behind the pile meets the second rupture plane of a wall Hw high whose plane
   // stands theta2 (radians) off the vertical at the heel; -1000 when they do not meet.
   float Get_ShuiWei_BG(float Hw, float theta2) const;
+  // Hands an engine the water surface behind a wall Hw high: its level where the water line
+  // meets the wall back and the line from there into the soil; 1.
+  int Get_ShuiMian(float Hw, CMurusTuYaLi_ZM* e) const;
   // The soil of a wall model as the book lists it: layers, ground segments, start and
   // cross slope; 1.
   int printDTQ(CRTF* rtf, const CDTQ_Base& wall) const;
