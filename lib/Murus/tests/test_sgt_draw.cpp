@@ -3,10 +3,14 @@
 // statistics, and sheets that audit clean without touching the wall model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "codebook/material.h"
 #include "codebook/pen.h"
@@ -186,6 +190,53 @@ TEST_F(CantileverSheet, HaunchesAndKeyAddTheirRowsAndOnlyWhatIsBuiltIsListed) {
   d.Get_GangJinTable_Data(row, 18);
   EXPECT_EQ(row.m_nBianHao, 0);
   EXPECT_EQ(TableMarks(d, 1, d.TableRows()), Range(14));
+}
+
+// Keeps the bar lines and the points the single call-outs start from.
+class CallOutPen : public CPenSGT {
+ public:
+  using CPenSGT::Draw_LeaderSteelDim;
+  using CPenSGT::Draw_PLineSteel;
+  void Draw_PLineSteel(float d, int n, const float* xs, const float* ys, const float* bulges, int e1, int e2, int r3,
+                       int r4) override {
+    for (int i = 0; i + 1 < n; ++i) bars.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+    CPenSGT::Draw_PLineSteel(d, n, xs, ys, bulges, e1, e2, r3, r4);
+  }
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
+                           const char* key, int mark, int flag, const char* text2, const char* layer,
+                           const char* color) override {
+    if (mark > 0) starts[mark] = {x, y};
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag, text2, layer, color);
+  }
+  // Distance from a point to the nearest drawn bar piece.
+  float ToBar(float x, float y) const {
+    float best = 1e30f;
+    for (const auto& b : bars) {
+      const float dx = b[2] - b[0], dy = b[3] - b[1], l2 = dx * dx + dy * dy;
+      const float t = l2 > 0 ? std::clamp(((x - b[0]) * dx + (y - b[1]) * dy) / l2, 0.0f, 1.0f) : 0.0f;
+      best = std::min(best, std::hypot(x - b[0] - t * dx, y - b[1] - t * dy));
+    }
+    return best;
+  }
+  std::vector<std::array<float, 4>> bars;
+  std::map<int, std::array<float, 2>> starts;
+};
+
+TEST_F(CantileverSheet, EachMainBarsCallOutStartsOnItsBar) {
+  for (int option : {0, 1}) {
+    d.m_BuZhi.m_nBuZhiFangShi = option;
+    CallOutPen pen;
+    d.CDTQ_SGTBase::Draw_SGT(&pen);  // marks from 1
+    d.Draw_Profile(&pen, 0, 0, 1000);
+    d.Draw_DBPeiJin(&pen, 0, 0);
+    d.Draw_LBPeiJin(&pen, 0, 0);
+    // Toe bottom, heel bottom, toe top, heel top, stem front, stem back.
+    for (int mark : {1, 3, 5, 7, 9, 11}) {
+      ASSERT_TRUE(pen.starts.count(mark)) << mark;
+      const auto& p = pen.starts[mark];
+      EXPECT_LT(pen.ToBar(p[0], p[1]), 0.5f) << "mark " << mark << " option " << option;
+    }
+  }
 }
 
 TEST_F(CantileverSheet, TheSheetAuditsCleanAndLeavesTheModelAsItWas) {
