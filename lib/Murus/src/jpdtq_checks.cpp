@@ -158,7 +158,7 @@ int CJPDTQ_Base::GetZhiBiao(float h, float& c, float& fai, float& gama, int rese
 int CJPDTQ_Base::JiaQuanTuCeng(CDTQ_TuCeng* result) {
   if (m_bFenCengTianTu && m_nTuCengNum > 1) {
     CDTQ_TuCeng mean;
-    const float h = Get_H_Qiang();
+    const float h = IsQianGuLen() ? Get_H_Qiang_up() : Get_H_Qiang();
     GetAveParaTuCeng(h, Clamp(m_nTuCengNum, 1, kMaxTuCeng), m_TuCeng, &mean);
     if (result) {
       result->m_fC = mean.m_fC, result->m_fFai = mean.m_fFai, result->m_fGama = mean.m_fGama;

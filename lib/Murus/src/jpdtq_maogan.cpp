@@ -859,6 +859,10 @@ int CJPDTQ_MaoGan_Base::FindKeyPoints(std::vector<CJP_KeyPoint>& out) {
   return 1;
 }
 
+int CJPDTQ_MaoGan_Base::IsQianGuLen() const {
+  return IsMaoGanDTQ() && (m_bQianGuDuan ? m_LiZhu.m_nQianGuMethod : m_LiZhu.m_nMethod) > 3;
+}
+
 int CJPDTQ_MaoGan_Base::JPTuCengLayer_to_DTQTuCeng() {
   const float H1 = m_LiZhu.m_fH1;
   const int M = m_bQianGuDuan ? m_LiZhu.m_nQianGuMethod : m_LiZhu.m_nMethod;

@@ -284,4 +284,36 @@ TEST(AnchoredWallGround, FoundationLayersLoseTheEmbeddedDepthOnlyUnderTheColumn)
   EXPECT_FLOAT_EQ(rec[0].m_fHou, 1009 - 20);
 }
 
+// A reduced fill is the mean over the height the ground acts on: above the embedment point on
+// elastic supports (the table stops there), over the whole column otherwise.
+TEST(AnchoredWallGround, TheReducedFillIsTheMeanOverTheHeightTheGroundActsOn) {
+  CJPDTQ_PaiZhuang w;
+  w.m_LiZhu.m_fH1 = 8, w.m_LiZhu.m_fHd = 6;
+  w.m_nTuCengNum_Up = 2;
+  w.m_TuCeng_Up[0].m_fHou = 4, w.m_TuCeng_Up[0].m_fFai = 20;
+  w.m_TuCeng_Up[1].m_fHou = 2, w.m_TuCeng_Up[1].m_fFai = 30;
+  w.m_nTuCengNum_Down = 1;
+  w.m_TuCeng_Down[0].m_fFai = 35;
+  const struct {
+    int method;
+    int qianGuLen;
+    float fai;  // by hand
+  } cases[] = {
+      {4, 1, (4 * 20.0f + 4 * 30.0f) / 8},           // 4 m at 20 and the second layer to the 8 m
+      {1, 0, (4 * 20.0f + 4 * 30.0f + 6 * 35) / 14},  // the lower layer over the 6 m embedded
+  };
+  for (const auto& c : cases) {
+    CJPDTQ_PaiZhuang m = w;
+    m.m_LiZhu.m_nMethod = c.method;
+    EXPECT_EQ(m.IsQianGuLen(), c.qianGuLen) << c.method;
+    m.JPTuCengLayer_to_DTQTuCeng();
+    ASSERT_EQ(m.m_bFenCengTianTu, 1);
+    CDTQ_TuCeng mean;
+    m.JiaQuanTuCeng(&mean);
+    EXPECT_NEAR(mean.m_fFai, c.fai, 1e-3) << c.method;
+  }
+  CJPDTQ_ZhongLi gravity;
+  EXPECT_EQ(gravity.IsQianGuLen(), 0);
+}
+
 }  // namespace

@@ -238,6 +238,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   int IsSelErJieZhiPo() const;
   int IsOnePx() const;
   int IsKuLunSouSuo() const;
+  // Whether the wall's ground ends at the embedment point (an anchored wall whose column is
+  // calculated on elastic supports): its fill is averaged over the height above that point.
+  virtual int IsQianGuLen() const { return 0; }
   int HaveDiZhenLi() const;
   float GetQBSlope();
   float GetPoGao() const;

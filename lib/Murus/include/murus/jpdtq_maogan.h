@@ -248,6 +248,7 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   int GetQiangJiaoDian(float* x, float* y) override;
   float Get_H_Qiang() override { return m_LiZhu.m_fH1 + m_LiZhu.m_fHd; }
   float Get_H_Qiang_up() const override { return m_LiZhu.m_fH1; }
+  int IsQianGuLen() const override;
   float Get_QiangTi_Gama(int buoyant) override { return buoyant ? m_LiZhu.m_fGama - 10 : m_LiZhu.m_fGama; }
   int Get_JinDai_ZTWD(float* x1, float* y1, float* x2, float* y2) override;
   int Get_PoXian_ZTWD_New(float* x, float* y) override;
