@@ -1063,6 +1063,19 @@ int CJPDTQ_MaoGan_Base::OutJsContent(CRTF* rtf, int& n) {
   return 1;
 }
 
+int CJPDTQ_MaoGan_Base::Check_PoJiao() {
+  if (!IsDuoPoJuBuChaoZai()) return 0;
+  float fai = 1e30f;
+  for (int i = 0; i < Clamp(m_nTuCengNum_Up, 0, kMaxJPTuCeng); ++i) fai = std::min(fai, m_TuCeng_Up[i].m_fFai);
+  for (int i = 0; i < Clamp(m_nTuCengNum_Down, 0, kMaxJPTuCeng); ++i) fai = std::min(fai, m_TuCeng_Down[i].m_fFai);
+  for (int i = 0; i < Clamp(m_nPoXianNum, 0, kMaxPoXian); ++i) {
+    const float dx = m_PoXian[i].m_fDx, dy = m_PoXian[i].m_fDy, len = std::sqrt(dx * dx + dy * dy);
+    if (len < 0.00001f) continue;
+    if (std::acos(std::clamp(dx / len, -1.0f, 1.0f)) * 180 / 3.1415927f > fai + 0.00001f) return 1;
+  }
+  return 0;
+}
+
 int CJPDTQ_MaoGan_Base::CheckData() {
   int ok = CheckSteps();
   const float b = m_LiZhu.Width(), H1 = m_LiZhu.m_fH1;

@@ -316,4 +316,31 @@ TEST(AnchoredWallGround, TheReducedFillIsTheMeanOverTheHeightTheGroundActsOn) {
   EXPECT_EQ(gravity.IsQianGuLen(), 0);
 }
 
+// The back slope of an anchored wall is judged against its own ground layers (the fill table
+// is filled from them only when it is calculated), the weakest of the upper and lower lists.
+TEST(AnchoredWallChecks, TheBackSlopeAgainstTheWeakestOfTheColumnsLayers) {
+  CJPDTQ_PaiZhuang w;
+  w.m_nTuYaLiFangFa = 1, w.m_nChaoZaiFangFa = 1;  // Rankine over several slope segments
+  w.m_TuCeng_Up[0].m_fFai = 40;
+  w.m_TuCeng_Down[0].m_fFai = 30;
+  w.m_fTianTu_Fai = 10;  // a stale fill value must not decide
+  const struct {
+    float dx, dy;
+    int expected;
+  } cases[] = {
+      {3, 1, 0},   // 18.4°
+      {1, 1, 1},   // 45° beyond the lower layer's 30°
+      {3, -1, 0},  // a falling segment is no fault here
+  };
+  for (const auto& c : cases) {
+    w.m_nPoXianNum = 1;
+    w.m_PoXian[0].m_fDx = c.dx, w.m_PoXian[0].m_fDy = c.dy;
+    w.m_PoXian[0].m_nTuZhuNum = 0;
+    EXPECT_EQ(w.Check_PoJiao(), c.expected) << c.dx << "," << c.dy;
+  }
+  ClearMessageLog();
+  w.CheckData();
+  for (const JsMessage& m : MessageLog()) EXPECT_NE(m.text, CString("注意：背侧坡线倾角不能小于0！"));
+}
+
 }  // namespace

@@ -230,7 +230,8 @@ class CJPDTQ_Base : public CDTQ_Base {
   // The checks without the closing line, for the types that add their own.
   int CheckSteps();
   int CheckData_WaiQing();
-  int Check_PoJiao();
+  // 0, 1 a back slope segment steeper than the ground's friction angle, 2 a falling one.
+  virtual int Check_PoJiao();
   int Check_JGM_QiDian(CString& text);
   int Check_Cragwedge_ZTWD();
   int CheckFangPo(float m);

@@ -278,6 +278,8 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
  public:
   int OutJsContent(CRTF* rtf, int& n) override;
   int CheckData() override;
+  // Against the weakest of the column's own ground layers; a falling back slope is allowed.
+  int Check_PoJiao() override;
   // Identifier, the anchored-wall block and the building-slope block.
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
