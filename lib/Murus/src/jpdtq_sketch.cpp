@@ -302,7 +302,11 @@ int CJPDTQ_Base::Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, f
   const float L = 1000 * s.m_fXuanTiaoChang, hr = 1000 * s.m_fGenBuGao, he = 1000 * s.m_fDuanTouGao;
   const float ws = 1000 * s.m_fSunTouKuan, hs = 1000 * s.m_fSunTouGao;
   const float nb = (wall->m_nType == 1 || wall->m_nType == 2) ? wall->GetQiangDiN2() : 0;
-  const float tenon = n;
+  // The tenon stands under the toe step where there is one, so it takes the step face's slope.
+  float tenon = n;
+  if (const auto* g = dynamic_cast<const CJPDTQ_ZhongLi_Base*>(wall);
+      g && (wall->m_nType == 1 || wall->m_nType == 2) && g->m_bQiangZhiTaiJie)
+    tenon = g->m_bTaiJieTongPo ? n : g->m_fTaiJieN;
   auto outline = [&](CBase_SGT* t, float length, float slope) {
     t->MoveTo(0, 0);
     t->LineTo_Relative(-L, he - hr);

@@ -221,6 +221,33 @@ TEST(BuildingSlopeSketch, ToeStepsAreCountedAsTheOutlineBuildsThem) {
   }
 }
 
+// The base slab's tenon rises along the toe step's face when the steps have a face slope of their
+// own, along the wall face otherwise.
+TEST(BuildingSlopeSketch, TheSlabTenonFollowsTheFaceItStandsUnder) {
+  const struct {
+    int sameSlope;
+    float slope;  // horizontal per unit height of the tenon's front edge
+  } cases[] = {{1, 0.25f}, {0, 0.5f}};
+  for (const auto& k : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_nJiChuLeiXing = 1;
+    w.m_bTuSun = 0, w.m_fDiN2 = 0;
+    w.m_JcHNTDiBan.m_fSunTouKuan = 0.6f, w.m_JcHNTDiBan.m_fSunTouGao = 0.4f;
+    w.m_bTaiJieTongPo = k.sameSlope, w.m_fTaiJieN = 0.5f;  // face slope 0.25
+    CBase_SGT c;
+    const float xt = -2000, yt = -6500;
+    ASSERT_EQ(w.Draw_JiChu_HntDiBan(&w, &c, w.m_fMianN, xt, yt, 1000, yt), 1);
+    bool found = false;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fX1 - xt) < 1 && std::fabs(l->m_fY1 - yt) < 1 && std::fabs(l->m_fY2 - (yt + 400)) < 1)
+        found |= std::fabs(l->m_fX2 - (xt + 400 * k.slope)) < 1;
+    }
+    EXPECT_TRUE(found) << "same slope " << k.sameSlope;
+  }
+}
+
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }
 
 TEST(BuildingSlopeSketch, SurchargesAndForcesAreScaledToTheirLargest) {
