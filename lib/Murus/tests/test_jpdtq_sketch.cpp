@@ -3,6 +3,7 @@
 // and structural planes drawn where the model asks for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -246,6 +247,40 @@ TEST(BuildingSlopeSketch, TheSlabTenonFollowsTheFaceItStandsUnder) {
     }
     EXPECT_TRUE(found) << "same slope " << k.sameSlope;
   }
+}
+
+// A back slope that starts on the wall back below the top is drawn and dimensioned from there.
+TEST(BuildingSlopeSketch, ASlopeStartingDownTheWallBackIsDrawnFromThere) {
+  CJPDTQ_ZhongLi w;  // top width 0.66, back slope 0.2
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 5, w.m_PoXian[0].m_fDy = 1, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = 1.5f;
+  const float sx = 660 + 1500 * 0.2f, sy = -1500;  // on the back 1.5 m down
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_PoXian(&w, &c, 660, 0, 1), 1);
+  bool slope = false;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    slope |= std::fabs(l->m_fX1 - sx) < 1 && std::fabs(l->m_fY1 - sy) < 1 && std::fabs(l->m_fX2 - (sx + 5000)) < 1 &&
+             std::fabs(l->m_fY2 - (sy + 1000)) < 1;
+  }
+  EXPECT_TRUE(slope);
+  // The run dimension starts where the slope does.
+  CBase_SGT d;
+  ASSERT_EQ(w.Draw_ChiCun_PoXian(&w, &d, 660, 0), 1);
+  float left = 1e9f;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) left = std::min(left, static_cast<const DxfLine*>(e)->m_fX1);
+  EXPECT_NEAR(left, -2000, 400);  // the rise column stays at x = -2000
+  bool run = false;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    run |= std::fabs(l->m_fY1 - l->m_fY2) < 1 && std::fabs(std::min(l->m_fX1, l->m_fX2) - sx) < 1 &&
+           std::fabs(std::max(l->m_fX1, l->m_fX2) - (sx + 5000)) < 1;
+  }
+  EXPECT_TRUE(run);
 }
 
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }
