@@ -281,6 +281,20 @@ TEST(BuildingSlopeSketch, ASlopeStartingDownTheWallBackIsDrawnFromThere) {
            std::fabs(std::max(l->m_fX1, l->m_fX2) - (sx + 5000)) < 1;
   }
   EXPECT_TRUE(run);
+
+  // Nor does the gravity wall dimension a start distance along its top then.
+  auto labels = [](CJPDTQ_ZhongLi& m) {
+    CBase_SGT b;
+    m.Draw_ChiCun_QiangTi(&m, &b, 0, 0);
+    int n = 0;
+    for (DxfEntity* e = b.m_pHead; e; e = e->m_pNext)
+      n += e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString("0.37");
+    return n;
+  };
+  w.m_fPoQiShiJuLi = 0.37f;
+  EXPECT_EQ(labels(w), 0);
+  w.m_bPoQiQiangBei = 0;
+  EXPECT_EQ(labels(w), 1);
 }
 
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }
