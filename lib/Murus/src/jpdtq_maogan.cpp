@@ -1045,7 +1045,7 @@ float CJPDTQ_MaoGan_Base::Get_JinDai_Ti(int i, float x1, float y1, float x2, flo
   float R = m_MaoGanCS.m_fXi2 * f * A;
   if (code2013) R = m_MaoGanCS.m_fK_GanTi > 0.001f ? f * A / m_MaoGanCS.m_fK_GanTi : 0;
   const float T = std::min({R, S, P});
-  const float spacing = m_LiZhu.m_fJianJu;
+  const float spacing = AnchorSpacing();
   return spacing > kEps ? T / spacing : 0;
 }
 

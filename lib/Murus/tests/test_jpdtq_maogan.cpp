@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
+#include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/slipcal.h"
 #include "suite/test_support.h"
@@ -248,6 +249,18 @@ TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {
   EXPECT_NEAR(T, std::min({P, S, R}) / 4.0f, 1e-2);
   w.m_LiZhu.m_fJianJu = 0;
   EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(0, x1, y1, x2, y2), 0);
+
+  // A lattice row's anchors stand one vertical-beam spacing apart, whatever its column record says.
+  CJPDTQ_GeGou g;
+  g.m_MaoGan[0].m_GangJin = CJP_GangJin_T(2, 28, 3);
+  float gx1[20], gy1[20], gx2[20], gy2[20];
+  ASSERT_GT(g.Get_JinDai_ZTWD(gx1, gy1, gx2, gy2), 0);
+  g.m_LiZhu.m_fJianJu = 4;
+  g.m_fShuLiangJianJu = 4;
+  const float at4 = g.Get_JinDai_Ti(0, gx1[0], gy1[0], gx2[0], gy2[0]);
+  ASSERT_GT(at4, 0);
+  g.m_fShuLiangJianJu = 2;
+  EXPECT_NEAR(g.Get_JinDai_Ti(0, gx1[0], gy1[0], gx2[0], gy2[0]), 2 * at4, 1e-3f * at4);
   G_guifan = keep;
 }
 

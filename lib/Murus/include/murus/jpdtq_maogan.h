@@ -313,6 +313,8 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   int JPTuCengLayer_to_DTQTuCeng_QGSD();
   // Design anchorage force per metre of wall of row i beyond a slip surface from (x1, y1) to (x2, y2).
   float Get_JinDai_Ti(int i, float x1, float y1, float x2, float y2);
+  // Horizontal distance between the anchors of a row: the column spacing.
+  virtual float AnchorSpacing() const { return m_LiZhu.m_fJianJu; }
 
   int m_bShowFemTu = 0;
   int m_bKaoLvGongKuang = 0;
