@@ -375,8 +375,10 @@ int CDTQ_SGTFuBi::Draw_LiBi_GangJin(CPenSGT* pen, const View& v, float x, float 
         pen->Draw_LeaderSteelDim(bx, top - len / 3, 1.5f * w1, w1, 2 * u10, 0, Form_DrawString(rec.m_szGangJin[k], rec.m_nJiBie[k], 1),
                                  "TR", m_nGJNum, 0, "");
     }
-    // Horizontal bars over the part of the piece within the plate.
-    const float extent = top - std::max(bottom, v.plateBottom);
+    // Horizontal bars over the part of the piece within the plate; a last piece of one segment
+    // below a cut keeps them the inset above the slab.
+    float extent = top - std::max(bottom, v.plateBottom);
+    if (cutAbove && isLast && last == first) extent -= a;
     const int s2 = std::max(Spacing(rec.m_szGangJin[k + 1]), 1);
     const int m = static_cast<int>(std::max(extent - 2 * std::fabs(rd), 0.0f) / static_cast<float>(s2));
     const float dx = x + side * (d + rd), dy = top - 2 * std::fabs(rd);

@@ -327,6 +327,34 @@ TEST(CounterfortSheet, MarksOfTheSectionsAndTheTableAgree) {
   }
 }
 
+// The horizontal bars of the last wall-plate piece below a cut are spread from the lap above the
+// cut down to the inset above the base slab.
+TEST(CounterfortSheet, TheLastPlatePieceSpreadsItsHorizontalBarsDownToTheInsetAboveTheSlab) {
+  CDTQ_FuBi wall;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  d.m_nLBDuanShu = 2;
+  ASSERT_EQ(d.FromStrToDuanChang_LB("3"), 0);  // a count mismatch is refused
+  ASSERT_EQ(d.FromStrToDuanChang_LB("3;1"), 1);
+  d.m_LiBi[1].SetText(2, "D16@200");  // its own vertical bars: the front face is cut at 3 m
+  CPenSGT probe;
+  probe.SetCurBiLi(d.m_BuZhi.m_fPouMianBiLi, false);
+  const int rd = (static_cast<int>(probe.m_fDotSteelSize) + 16) / 4;
+  const float a = d.m_BuZhi.m_fTuBaoHuCeng - std::trunc(d.m_fCanKao) / 2;  // the inset, 35
+  const float extent = 1000 * d.m_fLBDuanChang[1] + d.m_BuZhi.m_fShenChang6 - a;
+  // One spacing just within the extent less the inset, so the inset decides the count.
+  const int s = static_cast<int>(extent - 2 * rd) - 5;
+  ASSERT_GT(a, 5);
+  d.m_LiBi[1].SetText(3, CStringFormat("D12@%d", s));
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_SGT(&pen), 1);
+  EXPECT_FLOAT_EQ(d.m_LiBi[1].m_fGenShu[3], 2);  // two bars, one spacing apart
+  d.m_LiBi[1].SetText(3, CStringFormat("D12@%d", s + 10));
+  CPenSGT again;
+  d.Draw_SGT(&again);
+  EXPECT_FLOAT_EQ(d.m_LiBi[1].m_fGenShu[3], 1);
+}
+
 TEST(CounterfortSheet, AThroughBottomBarCarriesTheHeelAndTheRibLegsAreMeasured) {
   CDTQ_FuBi wall;
   CDTQ_SGTFuBi d;
