@@ -355,6 +355,49 @@ TEST(CounterfortSheet, TheLastPlatePieceSpreadsItsHorizontalBarsDownToTheInsetAb
   EXPECT_FLOAT_EQ(d.m_LiBi[1].m_fGenShu[3], 1);
 }
 
+// Keeps the row call-outs: where they start, how many spacings they cover and their mark.
+class RowCallOutPen : public CPenSGT {
+ public:
+  using CPenSGT::Draw_LeaderSteelDim;
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, int n, const float* spacings,
+                           const char* text, const char* key, int mark, int rowLine, int flag2, const char* text2,
+                           const char* layer, const char* color) override {
+    rows.push_back({x, y, static_cast<float>(n), static_cast<float>(mark)});
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, n, spacings, text, key, mark, rowLine, flag2, text2, layer,
+                                 color);
+  }
+  std::vector<std::array<float, 4>> rows;  // x, y, spacings, mark
+};
+
+// Section 1-1: a row call-out of the plate's vertical bars covers the last two spacings, and the
+// second row of rib tension bars has its leader without text or mark beside each rib.
+TEST(CounterfortSheet, SectionOneOneCallsOutTheLastPlateBarsAndTheSecondRibRow) {
+  CDTQ_FuBi wall;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  d.m_FuLei[0].SetText(0, "4D20+3D18");  // two rows: four, then three
+  {
+    CPenSGT section;
+    ASSERT_EQ(d.Draw_Profile(&section, 0, 0, 1), 1);  // issues the marks
+  }
+  RowCallOutPen pen;
+  ASSERT_EQ(d.Draw_PouMian_1(&pen, 0, 0, 1), 1);
+  float x[12], y[12];
+  ASSERT_EQ(d.Get_JiaoDian_PouMian_1(x, y), 12);
+  // The front vertical bars: dots from y1 + 60 every s up the plate's cut length.
+  const int s = 200;  // "D12@200"
+  ASSERT_STREQ(d.m_LiBi[0].m_szGangJin[2], "D12@200");
+  const int n = static_cast<int>((y[0] - y[1] - 40) / s);
+  ASSERT_GT(n, 3);
+  bool plate = false;
+  for (const auto& r : pen.rows)
+    plate |= r[3] == d.m_LiBi[0].m_nBianHao[2] && r[2] == 2 && std::fabs(r[1] - (y[1] + 60 + (n - 2) * s)) < 0.5f;
+  EXPECT_TRUE(plate) << "starts at the third dot from the end";
+  int unmarked = 0;
+  for (const auto& r : pen.rows) unmarked += r[3] == -1 && r[2] == 2;  // three bars: two spacings
+  EXPECT_EQ(unmarked, 2);
+}
+
 TEST(CounterfortSheet, AThroughBottomBarCarriesTheHeelAndTheRibLegsAreMeasured) {
   CDTQ_FuBi wall;
   CDTQ_SGTFuBi d;
