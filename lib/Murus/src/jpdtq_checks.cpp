@@ -158,7 +158,7 @@ int CJPDTQ_Base::GetZhiBiao(float h, float& c, float& fai, float& gama, int rese
 int CJPDTQ_Base::JiaQuanTuCeng(CDTQ_TuCeng* result) {
   if (m_bFenCengTianTu && m_nTuCengNum > 1) {
     CDTQ_TuCeng mean;
-    const float h = Get_H_Qiang();
+    const float h = IsQianGuLen() ? Get_H_Qiang_up() : Get_H_Qiang();
     GetAveParaTuCeng(h, Clamp(m_nTuCengNum, 1, kMaxTuCeng), m_TuCeng, &mean);
     if (result) {
       result->m_fC = mean.m_fC, result->m_fFai = mean.m_fFai, result->m_fGama = mean.m_fGama;
@@ -616,7 +616,7 @@ int CJPDTQ_Base::CheckSteps() {
   if (slope == 2) Say("注意：背侧坡线倾角不能小于0！"), ok = 0;
   // Rankine pressure has no value behind ground rising steeper than the fill's friction angle;
   // a cut slope's steep face is carried by the cut-slope methods instead.
-  if (slope == 1 && !HasFangPo()) Say("注意：背侧坡线倾角大于填土内摩擦角，朗肯土压力无解！"), ok = 0;
+  if (slope == 1 && !HasFangPo()) Say("注意：背侧坡线倾角大于岩土体内摩擦角，朗肯公式无法计算！"), ok = 0;
   if (m_nBianPoType == JP_YANZHI && m_bZTWD) {
     static const char* const kTexts[6] = {
         "注意：结构面与面侧坡线交点不存在，无法进行整体稳定计算！", "注意：拉裂隙与背侧坡线交点不存在，无法进行整体稳定计算！",

@@ -859,6 +859,10 @@ int CJPDTQ_MaoGan_Base::FindKeyPoints(std::vector<CJP_KeyPoint>& out) {
   return 1;
 }
 
+int CJPDTQ_MaoGan_Base::IsQianGuLen() const {
+  return IsMaoGanDTQ() && (m_bQianGuDuan ? m_LiZhu.m_nQianGuMethod : m_LiZhu.m_nMethod) > 3;
+}
+
 int CJPDTQ_MaoGan_Base::JPTuCengLayer_to_DTQTuCeng() {
   const float H1 = m_LiZhu.m_fH1;
   const int M = m_bQianGuDuan ? m_LiZhu.m_nQianGuMethod : m_LiZhu.m_nMethod;
@@ -1041,7 +1045,7 @@ float CJPDTQ_MaoGan_Base::Get_JinDai_Ti(int i, float x1, float y1, float x2, flo
   float R = m_MaoGanCS.m_fXi2 * f * A;
   if (code2013) R = m_MaoGanCS.m_fK_GanTi > 0.001f ? f * A / m_MaoGanCS.m_fK_GanTi : 0;
   const float T = std::min({R, S, P});
-  const float spacing = m_LiZhu.m_fJianJu;
+  const float spacing = AnchorSpacing();
   return spacing > kEps ? T / spacing : 0;
 }
 
@@ -1057,6 +1061,19 @@ int CJPDTQ_MaoGan_Base::OutJsContent(CRTF* rtf, int& n) {
   if (m_nMaoGanNum > 0) line("（%d）锚杆（索）设计计算\n");
   if (m_bZTWD) line("（%d）整体稳定验算\n");
   return 1;
+}
+
+int CJPDTQ_MaoGan_Base::Check_PoJiao() {
+  if (!IsDuoPoJuBuChaoZai()) return 0;
+  float fai = 1e30f;
+  for (int i = 0; i < Clamp(m_nTuCengNum_Up, 0, kMaxJPTuCeng); ++i) fai = std::min(fai, m_TuCeng_Up[i].m_fFai);
+  for (int i = 0; i < Clamp(m_nTuCengNum_Down, 0, kMaxJPTuCeng); ++i) fai = std::min(fai, m_TuCeng_Down[i].m_fFai);
+  for (int i = 0; i < Clamp(m_nPoXianNum, 0, kMaxPoXian); ++i) {
+    const float dx = m_PoXian[i].m_fDx, dy = m_PoXian[i].m_fDy, len = std::sqrt(dx * dx + dy * dy);
+    if (len < 0.00001f) continue;
+    if (std::acos(std::clamp(dx / len, -1.0f, 1.0f)) * 180 / 3.1415927f > fai + 0.00001f) return 1;
+  }
+  return 0;
 }
 
 int CJPDTQ_MaoGan_Base::CheckData() {

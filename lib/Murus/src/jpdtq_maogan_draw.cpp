@@ -203,6 +203,8 @@ int CJPDTQ_GeGou::Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c) {
   if (!c || !wall) return 0;
   std::unique_ptr<CJPDTQ_MaoGan_Base> owned(CopyOf(wall));
   CJPDTQ_MaoGan_Base* w = owned.get();
+  // The sketch reads the working grid, which follows the inputs only once refreshed.
+  if (auto* lattice = dynamic_cast<CJPDTQ_GeGou*>(w)) lattice->ReSet_Data();
   c->Push_ENV();
   float x[20] = {}, y[20] = {}, px[10] = {}, py[10] = {};
   w->GetQiangJiaoDian(x, y);
@@ -219,6 +221,11 @@ int CJPDTQ_GeGou::Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c) {
   d.m_fH1 = w->m_LiZhu.m_fH1 + w->m_LiZhu.m_fH0, d.m_fHd = w->m_LiZhu.m_fHd, d.m_fPoJiao = w->m_fHengPoJiao;
   const auto* g = dynamic_cast<const CJPDTQ_GeGou*>(w);
   if (g && w->m_nType == 13) d.m_fH1 = g->m_fQiangGao_JS, d.m_fZhuHou = g->m_fLiang_JS[1], d.m_fHd = 0;
+  // The sketch's geometry stays in the wall's own design object, bound to its own rows, as the
+  // anchored walls' sketch leaves it; only the drawing is made from the refreshed copy.
+  CJP_MaoGanSheJi& kept = wall->m_MaoGanSheJi;
+  kept.SetData(std::clamp(wall->m_nMaoGanNum, 0, kMaxMaoGan), wall->m_MaoGan, &wall->m_MaoGanCS);
+  kept.m_fH1 = d.m_fH1, kept.m_fHd = d.m_fHd, kept.m_fPoJiao = d.m_fPoJiao, kept.m_fZhuHou = d.m_fZhuHou;
   w->Draw_MaoGan(c, 0, 0);
   // The rupture line from the beam's foot, moved down by the design's t.
   float Sx = 1000 * x[2], Sy = 1000 * y[2];

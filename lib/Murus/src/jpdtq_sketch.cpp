@@ -29,6 +29,17 @@ bool Meet(float x1, float y1, float x2, float y2, float x3, float y3, float x4, 
   return JH_GetInterPoint_LineSection(x1, y1, x2, y2, x3, y3, x4, y4, x, y, kTol) != 0;
 }
 
+// Where the back slope starts: on the wall back below the top where the model says so, else the
+// slope-start distance in from the top-back corner (x0, y0).
+void SlopeStart(CJPDTQ_Base* w, float x0, float y0, float& x, float& y) {
+  if (w->m_bPoQiQiangBei) {
+    const float d = w->m_fPoQiShenDu;
+    x = x0 + 1000 * w->Get_X0Po(d), y = y0 - 1000 * d;
+  } else {
+    x = x0 - 1000 * w->m_fPoQiShiJuLi, y = y0;
+  }
+}
+
 // A load arrow onto the slope: the shaft from `height` above and two strokes at the tip.
 void LoadArrow(CBase_SGT* c, float x, float y, float height) {
   c->Draw_Line(x, y, x, y + height, 1.0f);
@@ -213,7 +224,8 @@ int CJPDTQ_Base::Draw_HengPo_ShuiWei(CJPDTQ_Base* wall, CBase_SGT* c, float xh, 
 int CJPDTQ_Base::Draw_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0, int bBand) {
   if (!wall || !c) return 0;
   c->Push_ENV();
-  float x = x0 - 1000 * wall->m_fPoQiShiJuLi, y = y0;
+  float x = 0, y = 0;
+  SlopeStart(wall, x0, y0, x, y);
   {
     const float dx = std::max(1000 * wall->m_PoXian[0].m_fDx, kTol), dy = 1000 * wall->m_PoXian[0].m_fDy;
     const float a = std::atan(dy / dx), l = std::hypot(dx, dy);
@@ -302,7 +314,11 @@ int CJPDTQ_Base::Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, f
   const float L = 1000 * s.m_fXuanTiaoChang, hr = 1000 * s.m_fGenBuGao, he = 1000 * s.m_fDuanTouGao;
   const float ws = 1000 * s.m_fSunTouKuan, hs = 1000 * s.m_fSunTouGao;
   const float nb = (wall->m_nType == 1 || wall->m_nType == 2) ? wall->GetQiangDiN2() : 0;
-  const float tenon = n;
+  // The tenon stands under the toe step where there is one, so it takes the step face's slope.
+  float tenon = n;
+  if (const auto* g = dynamic_cast<const CJPDTQ_ZhongLi_Base*>(wall);
+      g && (wall->m_nType == 1 || wall->m_nType == 2) && g->m_bQiangZhiTaiJie)
+    tenon = g->m_bTaiJieTongPo ? n : g->m_fTaiJieN;
   auto outline = [&](CBase_SGT* t, float length, float slope) {
     t->MoveTo(0, 0);
     t->LineTo_Relative(-L, he - hr);
@@ -675,7 +691,8 @@ int CJPDTQ_Base::Draw_ChiCun_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float xt,
 int CJPDTQ_Base::Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, float yb) {
   if (!wall || !c) return 0;
   DimSize size(c, kSmallDims);
-  const float x0 = xb - 1000 * wall->m_fPoQiShiJuLi, y0 = yb;
+  float x0 = 0, y0 = 0;
+  SlopeStart(wall, xb, yb, x0, y0);
   const int segs = std::clamp(wall->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
   auto loadHeight = [](const CHuanSuanTuZhu& q) { return kLoadScale * (q.m_nLeiXing == 1 ? q.m_fP : q.m_fQ); };
   // The run dimensions stand on one line above the slope and every surcharge symbol.

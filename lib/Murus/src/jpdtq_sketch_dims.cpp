@@ -110,7 +110,8 @@ int CJPDTQ_ZhongLi::Draw_ChiCun_QiangTi(CJPDTQ_Base*, CBase_SGT* c, float, float
     if (BaseRatioShown(*this)) d.Ratio("%.2f:1", m_fDiN2, 6, 4, false);
     d.Ratio("1:%.2f", m_fBeiN1, 1, 2);
     ToeSteps(d, *this, Get_TaiJieNum(), 0, false);
-    d.Dim(m_fPoQiShiJuLi, X[1] - 1000 * m_fPoQiShiJuLi, 500, X[1], 500, 1, 0);
+    // A slope that starts down the wall back has no start distance along the top.
+    if (!m_bPoQiQiangBei) d.Dim(m_fPoQiShiJuLi, X[1] - 1000 * m_fPoQiShiJuLi, 500, X[1], 500, 1, 0);
   });
   return 1;
 }

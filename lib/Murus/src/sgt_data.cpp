@@ -384,8 +384,10 @@ int CDTQ_SGTBase::LoadData(FILE* fp) {
     return 0;
   }
   m_nLBDuanShu = n;
-  // A segment text that no longer fits the wall makes the file unreadable rather than silently different.
-  if (!FromStrToDuanChang_LB(After(line, 1).c_str())) return 0;
+  // A stored segment text that no longer fits the wall (its height changed since) is told and kept as far as
+  // it was read: the engineer mends the segments instead of losing the drawing's bars with the file.
+  m_strLBDuanChang = After(line, 1).c_str();
+  FromStrToDuanChang_LB(m_strLBDuanChang);
   for (int i = 0; i < n; ++i)
     if (!ReadPlate(fp, m_LiBi[i])) return 0;
   if (!ReadPlate(fp, m_DiBan[0]) || !ReadPlate(fp, m_DiBan[1])) return 0;
@@ -566,9 +568,9 @@ int CDTQ_SGTFuBi::LoadOwn(FILE* fp) {
     return 0;
   }
   m_nFLDuanShu = n;
-  CString text = After(line, 1).c_str();
-  if (!FromStrToDuanChang_FL(&text)) return 0;
-  m_strFLDuanChang = text;
+  // As the stem's: a refused text is told and read on.
+  m_strFLDuanChang = After(line, 1).c_str();
+  FromStrToDuanChang_FL(&m_strFLDuanChang);
   for (int i = 0; i < n; ++i)
     if (!ReadPlate(fp, m_FuLei[i])) return 0;
   return m_Res.LoadData(fp);

@@ -375,8 +375,10 @@ int CDTQ_SGTFuBi::Draw_LiBi_GangJin(CPenSGT* pen, const View& v, float x, float 
         pen->Draw_LeaderSteelDim(bx, top - len / 3, 1.5f * w1, w1, 2 * u10, 0, Form_DrawString(rec.m_szGangJin[k], rec.m_nJiBie[k], 1),
                                  "TR", m_nGJNum, 0, "");
     }
-    // Horizontal bars over the part of the piece within the plate.
-    const float extent = top - std::max(bottom, v.plateBottom);
+    // Horizontal bars over the part of the piece within the plate; a last piece of one segment
+    // below a cut keeps them the inset above the slab.
+    float extent = top - std::max(bottom, v.plateBottom);
+    if (cutAbove && isLast && last == first) extent -= a;
     const int s2 = std::max(Spacing(rec.m_szGangJin[k + 1]), 1);
     const int m = static_cast<int>(std::max(extent - 2 * std::fabs(rd), 0.0f) / static_cast<float>(s2));
     const float dx = x + side * (d + rd), dy = top - 2 * std::fabs(rd);
@@ -524,7 +526,8 @@ int CDTQ_SGTFuBi::Draw_PouMian_1(CPenSGT* pen, float x0, float y0, float f) {
     pen->Draw_DotSteel(vx, vy, 90, n, sp.data());
     if (call) {
       const int shown = n > 3 ? 2 : n;
-      const float from = n > 3 ? vy + static_cast<float>((n - 3) * s2) : vy;
+      // A long row is called out over its last two spacings, from the third dot from its end.
+      const float from = n > 3 ? vy + static_cast<float>((n - 2) * s2) : vy;
       pen->Draw_LeaderSteelDim(vx, from, face == 0 ? -C : C, C, static_cast<float>(shown * s2) + e, 90, shown, sp.data(), "",
                                "TR", plate.m_nBianHao[vk], 1, 0, "");
     }
@@ -576,10 +579,15 @@ int CDTQ_SGTFuBi::Draw_PouMian_1(CPenSGT* pen, float x0, float y0, float f) {
     if (N2 > 0) {
       std::vector<float> row2 = Spacings(N2 - 1, sp1);
       if (N2 > 1) row2[static_cast<size_t>(N2 % 2 ? N2 / 2 : N2 / 2 - 1)] = static_cast<float>(N1 - N2 + 1) * sp1;
-      if (upper)
-        pen->Draw_DotSteel(x[9] - 140 * f, lower + 80 * f, 90, N2 - 1, row2.data());
-      else
-        pen->Draw_DotSteel(x[9] - 140 * f, lower + 80 * f + static_cast<float>(N1 - 1) * sp1, 270, N2 - 1, row2.data());
+      const float x2 = x[9] - 140 * f, y2 = upper ? lower + 80 * f : lower + 80 * f + static_cast<float>(N1 - 1) * sp1;
+      pen->Draw_DotSteel(x2, y2, upper ? 90.0f : 270.0f, N2 - 1, row2.data());
+      // The second row shares the first row's text and mark: its leader carries neither.
+      if (call) {
+        float run = 4 * e;
+        for (float v : row2) run += v;
+        pen->Draw_LeaderSteelDim(x2, upper ? y2 : y[6] - 80 * f, 1.5f * C + 60, 0, run, upper ? 90.0f : 270.0f, N2 - 1,
+                                 row2.data(), "", upper ? "TR" : "TL", -1, 1, 0, "");
+      }
     }
   }
   pen->Draw_DrawingName(x[1] + (x[4] - x[1]) / 2, y[1] - pen->GetAbsLength(30), " 1 - 1 ", true, 'B');

@@ -353,7 +353,7 @@ int CDTQ_SGTXuanBi::Draw_LBDuanPeiJin(CPenSGT* pen, const float* xp, const float
   top.SetBianHao(k + 1, M2);
   if (m_BuZhi.m_bBiaoZhu) {
     const float off = 0.3f * static_cast<float>(m * s);
-    pen->Draw_LeaderSteelDim(xp[0] - off * cp, yp[0] - off * sp, -L10 * g, L10, L15, angle,
+    pen->Draw_LeaderSteelDim(a[0] - off * cp, b[0] - off * sp, -L10 * g, L10, L15, angle,
                              Form_DrawString(top.m_szGangJin[k], top.m_nJiBie[k], 1), "TC", M1, 0, "");
     pen->Draw_LeaderSteelDim(a[1] + q, b[1], -0.5f * L10 * g, 0.5f * L10, L15 / 4 + static_cast<float>(m * s),
                              phi * 180 / kPi - (K == 1 ? 360 : 0), m, spc.data(),

@@ -33,7 +33,7 @@ void Frame(CBase_SGT* c, float x0, float y0, float size, float h) {
 }
 
 // A ray from p (m) at angle a against the slope line of the model; the line and its
-// angle dimension from a1° to a2° when it meets the slope.
+// angle dimension from a1° to a2°, which carries the angle, when it meets the slope.
 bool Plane(CBase_SGT* c, CDTQ_Base* w, float px, float py, float a, const char* colour, float shown, float a1,
            float a2, float size, float* vx = nullptr, float* vy = nullptr) {
   float X = 0, Y = 0;
@@ -41,7 +41,6 @@ bool Plane(CBase_SGT* c, CDTQ_Base* w, float px, float py, float a, const char* 
   c->Push_ENV();
   c->SetCurColor(colour);
   c->Draw_Line(1000 * px, 1000 * py, 1000 * X, 1000 * Y, 1.0f);
-  c->Draw_Text_Along_Line(1000 * px, 1000 * py, 1000 * X, 1000 * Y, 0, 0, Deg(shown), c->m_fTextHeight, 50);
   c->Draw_DimJiaoDu(1000 * px, 1000 * py, a1, a2, Deg(shown), size);
   c->Pop_ENV();
   if (vx && vy) *vx = X - px, *vy = Y - py;

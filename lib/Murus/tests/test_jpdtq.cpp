@@ -296,6 +296,14 @@ TEST(BuildingSlopeChecks, BackSlopeSteeperThanTheFill) {
   m.m_nFangPoMethod = 0;
   ClearMessageLog();
   EXPECT_EQ(m.CheckData(), 1);
+
+  // A vertical rise is no cut slope: the Rankine pressure has no value.
+  m.m_PoXian[0].m_fDx = 0;
+  ASSERT_EQ(m.Check_PoJiao(), 1);
+  ASSERT_EQ(m.HasFangPo(), 0);
+  ClearMessageLog();
+  EXPECT_EQ(m.CheckData(), 0);
+  EXPECT_TRUE(Said("注意：背侧坡线倾角大于岩土体内摩擦角，朗肯公式无法计算！"));
 }
 
 // A body no wall can have is refused before anything is weighed, naming the size at fault;

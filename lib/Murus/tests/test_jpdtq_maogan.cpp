@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
+#include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/slipcal.h"
 #include "suite/test_support.h"
@@ -248,6 +249,18 @@ TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {
   EXPECT_NEAR(T, std::min({P, S, R}) / 4.0f, 1e-2);
   w.m_LiZhu.m_fJianJu = 0;
   EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(0, x1, y1, x2, y2), 0);
+
+  // A lattice row's anchors stand one vertical-beam spacing apart, whatever its column record says.
+  CJPDTQ_GeGou g;
+  g.m_MaoGan[0].m_GangJin = CJP_GangJin_T(2, 28, 3);
+  float gx1[20], gy1[20], gx2[20], gy2[20];
+  ASSERT_GT(g.Get_JinDai_ZTWD(gx1, gy1, gx2, gy2), 0);
+  g.m_LiZhu.m_fJianJu = 4;
+  g.m_fShuLiangJianJu = 4;
+  const float at4 = g.Get_JinDai_Ti(0, gx1[0], gy1[0], gx2[0], gy2[0]);
+  ASSERT_GT(at4, 0);
+  g.m_fShuLiangJianJu = 2;
+  EXPECT_NEAR(g.Get_JinDai_Ti(0, gx1[0], gy1[0], gx2[0], gy2[0]), 2 * at4, 1e-3f * at4);
   G_guifan = keep;
 }
 
@@ -282,6 +295,65 @@ TEST(AnchoredWallGround, FoundationLayersLoseTheEmbeddedDepthOnlyUnderTheColumn)
   w.Form_DiJiTu(0.5f * w.m_LiZhu.Width(), n, rec);
   ASSERT_EQ(n, 1);
   EXPECT_FLOAT_EQ(rec[0].m_fHou, 1009 - 20);
+}
+
+// A reduced fill is the mean over the height the ground acts on: above the embedment point on
+// elastic supports (the table stops there), over the whole column otherwise.
+TEST(AnchoredWallGround, TheReducedFillIsTheMeanOverTheHeightTheGroundActsOn) {
+  CJPDTQ_PaiZhuang w;
+  w.m_LiZhu.m_fH1 = 8, w.m_LiZhu.m_fHd = 6;
+  w.m_nTuCengNum_Up = 2;
+  w.m_TuCeng_Up[0].m_fHou = 4, w.m_TuCeng_Up[0].m_fFai = 20;
+  w.m_TuCeng_Up[1].m_fHou = 2, w.m_TuCeng_Up[1].m_fFai = 30;
+  w.m_nTuCengNum_Down = 1;
+  w.m_TuCeng_Down[0].m_fFai = 35;
+  const struct {
+    int method;
+    int qianGuLen;
+    float fai;  // by hand
+  } cases[] = {
+      {4, 1, (4 * 20.0f + 4 * 30.0f) / 8},           // 4 m at 20 and the second layer to the 8 m
+      {1, 0, (4 * 20.0f + 4 * 30.0f + 6 * 35) / 14},  // the lower layer over the 6 m embedded
+  };
+  for (const auto& c : cases) {
+    CJPDTQ_PaiZhuang m = w;
+    m.m_LiZhu.m_nMethod = c.method;
+    EXPECT_EQ(m.IsQianGuLen(), c.qianGuLen) << c.method;
+    m.JPTuCengLayer_to_DTQTuCeng();
+    ASSERT_EQ(m.m_bFenCengTianTu, 1);
+    CDTQ_TuCeng mean;
+    m.JiaQuanTuCeng(&mean);
+    EXPECT_NEAR(mean.m_fFai, c.fai, 1e-3) << c.method;
+  }
+  CJPDTQ_ZhongLi gravity;
+  EXPECT_EQ(gravity.IsQianGuLen(), 0);
+}
+
+// The back slope of an anchored wall is judged against its own ground layers (the fill table
+// is filled from them only when it is calculated), the weakest of the upper and lower lists.
+TEST(AnchoredWallChecks, TheBackSlopeAgainstTheWeakestOfTheColumnsLayers) {
+  CJPDTQ_PaiZhuang w;
+  w.m_nTuYaLiFangFa = 1, w.m_nChaoZaiFangFa = 1;  // Rankine over several slope segments
+  w.m_TuCeng_Up[0].m_fFai = 40;
+  w.m_TuCeng_Down[0].m_fFai = 30;
+  w.m_fTianTu_Fai = 10;  // a stale fill value must not decide
+  const struct {
+    float dx, dy;
+    int expected;
+  } cases[] = {
+      {3, 1, 0},   // 18.4°
+      {1, 1, 1},   // 45° beyond the lower layer's 30°
+      {3, -1, 0},  // a falling segment is no fault here
+  };
+  for (const auto& c : cases) {
+    w.m_nPoXianNum = 1;
+    w.m_PoXian[0].m_fDx = c.dx, w.m_PoXian[0].m_fDy = c.dy;
+    w.m_PoXian[0].m_nTuZhuNum = 0;
+    EXPECT_EQ(w.Check_PoJiao(), c.expected) << c.dx << "," << c.dy;
+  }
+  ClearMessageLog();
+  w.CheckData();
+  for (const JsMessage& m : MessageLog()) EXPECT_NE(m.text, CString("注意：背侧坡线倾角不能小于0！"));
 }
 
 }  // namespace

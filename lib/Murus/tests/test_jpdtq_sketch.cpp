@@ -3,6 +3,7 @@
 // and structural planes drawn where the model asks for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -221,6 +222,81 @@ TEST(BuildingSlopeSketch, ToeStepsAreCountedAsTheOutlineBuildsThem) {
   }
 }
 
+// The base slab's tenon rises along the toe step's face when the steps have a face slope of their
+// own, along the wall face otherwise.
+TEST(BuildingSlopeSketch, TheSlabTenonFollowsTheFaceItStandsUnder) {
+  const struct {
+    int sameSlope;
+    float slope;  // horizontal per unit height of the tenon's front edge
+  } cases[] = {{1, 0.25f}, {0, 0.5f}};
+  for (const auto& k : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_nJiChuLeiXing = 1;
+    w.m_bTuSun = 0, w.m_fDiN2 = 0;
+    w.m_JcHNTDiBan.m_fSunTouKuan = 0.6f, w.m_JcHNTDiBan.m_fSunTouGao = 0.4f;
+    w.m_bTaiJieTongPo = k.sameSlope, w.m_fTaiJieN = 0.5f;  // face slope 0.25
+    CBase_SGT c;
+    const float xt = -2000, yt = -6500;
+    ASSERT_EQ(w.Draw_JiChu_HntDiBan(&w, &c, w.m_fMianN, xt, yt, 1000, yt), 1);
+    bool found = false;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fX1 - xt) < 1 && std::fabs(l->m_fY1 - yt) < 1 && std::fabs(l->m_fY2 - (yt + 400)) < 1)
+        found |= std::fabs(l->m_fX2 - (xt + 400 * k.slope)) < 1;
+    }
+    EXPECT_TRUE(found) << "same slope " << k.sameSlope;
+  }
+}
+
+// A back slope that starts on the wall back below the top is drawn and dimensioned from there.
+TEST(BuildingSlopeSketch, ASlopeStartingDownTheWallBackIsDrawnFromThere) {
+  CJPDTQ_ZhongLi w;  // top width 0.66, back slope 0.2
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 5, w.m_PoXian[0].m_fDy = 1, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = 1.5f;
+  const float sx = 660 + 1500 * 0.2f, sy = -1500;  // on the back 1.5 m down
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_PoXian(&w, &c, 660, 0, 1), 1);
+  bool slope = false;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    slope |= std::fabs(l->m_fX1 - sx) < 1 && std::fabs(l->m_fY1 - sy) < 1 && std::fabs(l->m_fX2 - (sx + 5000)) < 1 &&
+             std::fabs(l->m_fY2 - (sy + 1000)) < 1;
+  }
+  EXPECT_TRUE(slope);
+  // The run dimension starts where the slope does.
+  CBase_SGT d;
+  ASSERT_EQ(w.Draw_ChiCun_PoXian(&w, &d, 660, 0), 1);
+  float left = 1e9f;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) left = std::min(left, static_cast<const DxfLine*>(e)->m_fX1);
+  EXPECT_NEAR(left, -2000, 400);  // the rise column stays at x = -2000
+  bool run = false;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    run |= std::fabs(l->m_fY1 - l->m_fY2) < 1 && std::fabs(std::min(l->m_fX1, l->m_fX2) - sx) < 1 &&
+           std::fabs(std::max(l->m_fX1, l->m_fX2) - (sx + 5000)) < 1;
+  }
+  EXPECT_TRUE(run);
+
+  // Nor does the gravity wall dimension a start distance along its top then.
+  auto labels = [](CJPDTQ_ZhongLi& m) {
+    CBase_SGT b;
+    m.Draw_ChiCun_QiangTi(&m, &b, 0, 0);
+    int n = 0;
+    for (DxfEntity* e = b.m_pHead; e; e = e->m_pNext)
+      n += e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString("0.37");
+    return n;
+  };
+  w.m_fPoQiShiJuLi = 0.37f;
+  EXPECT_EQ(labels(w), 0);
+  w.m_bPoQiQiangBei = 0;
+  EXPECT_EQ(labels(w), 1);
+}
+
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }
 
 TEST(BuildingSlopeSketch, SurchargesAndForcesAreScaledToTheirLargest) {
@@ -368,14 +444,22 @@ TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {
   CString bonded;
   bonded.Format("%.2f", static_cast<double>(w.m_MaoGan[0].m_fMaoGuL));
   EXPECT_TRUE(HasText(l, bonded));
-  // The lattice's own design sketch, also from a copy.
+  // The lattice's own design sketch: its inputs stay too, and its design object keeps the
+  // lattice's geometry (the face length as height, the vertical beam's depth, no embedment).
   CJPDTQ_GeGou lattice;
+  lattice.m_fQiangGao = 12;  // not yet refreshed into the working grid
+  lattice.m_MaoGanSheJi.m_fH1 = lattice.m_MaoGanSheJi.m_fHd = lattice.m_MaoGanSheJi.m_fZhuHou = -1;
   const std::string latticeBefore = Bytes(lattice, dir, "lattice.dat");
   CBase_SGT lc;
   ASSERT_EQ(lattice.Draw_MGJianTu(&lattice, &lc), 1);
   EXPECT_GT(lc.GetEntityCount(), 10);
   EXPECT_EQ(lc.GetEnvDepth(), 0);
   EXPECT_EQ(Bytes(lattice, dir, "lattice2.dat"), latticeBefore);
+  EXPECT_FLOAT_EQ(lattice.m_MaoGanSheJi.m_fH1, 12);
+  EXPECT_FLOAT_EQ(lattice.m_MaoGanSheJi.m_fZhuHou, lattice.m_fShuLiangH);
+  EXPECT_FLOAT_EQ(lattice.m_MaoGanSheJi.m_fHd, 0);
+  EXPECT_FLOAT_EQ(lattice.m_MaoGanSheJi.m_fPoJiao, lattice.m_fHengPoJiao);
+  EXPECT_EQ(lattice.m_MaoGanSheJi.m_pMaoGan, lattice.m_MaoGan);
   CString angle;
   angle.Format("%.2f%%%%d", static_cast<double>(lattice.m_MaoGanCS.m_fPoLieJiao));
   EXPECT_TRUE(HasText(lc, angle));

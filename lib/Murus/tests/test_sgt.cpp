@@ -316,24 +316,21 @@ TEST(DrawingFiles, CantileverRoundTripKeepsTextsAndDecimals) {
   ASSERT_EQ(r.SaveData(b.data()), 1);
   EXPECT_EQ(ReadFile(b), text);
 
-  // Refused: another drawing kind, too many segments, a cut file, a segment text
-  // the wall no longer fits. The drawing held is kept each time.
+  // Refused: another drawing kind, too many segments, a cut file. The drawing
+  // held is kept each time.
   CDTQ_SGTFuBi rib;
   std::string f = dir.File("fb");
   ASSERT_EQ(rib.SaveData(f.data()), 1);
   std::string many = utf8;
   many.replace(many.find("\n3,2;3;1.50"), 11, "\n7,2;3;1.50");
   std::string cut = text.substr(0, text.size() / 2);
-  CDTQ_XuanBi shorter = wall;
-  shorter.m_fH = 4;
   const struct {
     const char* why;
     std::string content;
     CDTQ_XuanBi* model;
   } bad[] = {{"counterfort file", ReadFile(f), &wall},
              {"seven segments", enc::Utf8ToGbk(many), &wall},
-             {"cut", cut, &wall},
-             {"stem too short for the segments", text, &shorter}};
+             {"cut", cut, &wall}};
   for (const auto& c : bad) {
     std::string p = dir.File("bad");
     WriteFile(p, c.content);
@@ -347,6 +344,22 @@ TEST(DrawingFiles, CantileverRoundTripKeepsTextsAndDecimals) {
     EXPECT_EQ(held.m_nLBDuanShu, 2) << c.why;
     EXPECT_FALSE(MessageLog().empty()) << c.why;
   }
+
+  // A wall that has become too short for the stored segments: the parser tells it and
+  // the rest of the drawing is read, the stored text kept for the engineer to mend.
+  CDTQ_XuanBi shorter = wall;
+  shorter.m_fH = 4;  // stem 3.5 m, the segments 2;3;1.50
+  CDTQ_SGTXuanBi kept;
+  kept.SetDataPtr(&shorter);
+  ClearMessageLog();
+  ASSERT_EQ(kept.LoadData(a.data()), 1);
+  EXPECT_TRUE(Said("分段总长与支护结构长度不符，请重新修改参数!"));
+  EXPECT_EQ(kept.m_nLBDuanShu, 3);
+  EXPECT_EQ(kept.m_strLBDuanChang, CString("2;3;1.50"));
+  EXPECT_FLOAT_EQ(kept.m_fLBDuanChang[0], 2.0f);
+  EXPECT_STREQ(kept.m_LiBi[2].m_szGangJin[1], "D14@200(770mm^2~) > As=700");
+  EXPECT_STREQ(kept.m_szJYGangJin, "D16@150");
+  EXPECT_FLOAT_EQ(kept.m_Res.m_fAsBei, 812.5f);
 }
 
 TEST(DrawingFiles, CounterfortAndPlainFiles) {

@@ -3,10 +3,14 @@
 // statistics, and sheets that audit clean without touching the wall model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "codebook/material.h"
 #include "codebook/pen.h"
@@ -188,6 +192,53 @@ TEST_F(CantileverSheet, HaunchesAndKeyAddTheirRowsAndOnlyWhatIsBuiltIsListed) {
   EXPECT_EQ(TableMarks(d, 1, d.TableRows()), Range(14));
 }
 
+// Keeps the bar lines and the points the single call-outs start from.
+class CallOutPen : public CPenSGT {
+ public:
+  using CPenSGT::Draw_LeaderSteelDim;
+  using CPenSGT::Draw_PLineSteel;
+  void Draw_PLineSteel(float d, int n, const float* xs, const float* ys, const float* bulges, int e1, int e2, int r3,
+                       int r4) override {
+    for (int i = 0; i + 1 < n; ++i) bars.push_back({xs[i], ys[i], xs[i + 1], ys[i + 1]});
+    CPenSGT::Draw_PLineSteel(d, n, xs, ys, bulges, e1, e2, r3, r4);
+  }
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
+                           const char* key, int mark, int flag, const char* text2, const char* layer,
+                           const char* color) override {
+    if (mark > 0) starts[mark] = {x, y};
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag, text2, layer, color);
+  }
+  // Distance from a point to the nearest drawn bar piece.
+  float ToBar(float x, float y) const {
+    float best = 1e30f;
+    for (const auto& b : bars) {
+      const float dx = b[2] - b[0], dy = b[3] - b[1], l2 = dx * dx + dy * dy;
+      const float t = l2 > 0 ? std::clamp(((x - b[0]) * dx + (y - b[1]) * dy) / l2, 0.0f, 1.0f) : 0.0f;
+      best = std::min(best, std::hypot(x - b[0] - t * dx, y - b[1] - t * dy));
+    }
+    return best;
+  }
+  std::vector<std::array<float, 4>> bars;
+  std::map<int, std::array<float, 2>> starts;
+};
+
+TEST_F(CantileverSheet, EachMainBarsCallOutStartsOnItsBar) {
+  for (int option : {0, 1}) {
+    d.m_BuZhi.m_nBuZhiFangShi = option;
+    CallOutPen pen;
+    d.CDTQ_SGTBase::Draw_SGT(&pen);  // marks from 1
+    d.Draw_Profile(&pen, 0, 0, 1000);
+    d.Draw_DBPeiJin(&pen, 0, 0);
+    d.Draw_LBPeiJin(&pen, 0, 0);
+    // Toe bottom, heel bottom, toe top, heel top, stem front, stem back.
+    for (int mark : {1, 3, 5, 7, 9, 11}) {
+      ASSERT_TRUE(pen.starts.count(mark)) << mark;
+      const auto& p = pen.starts[mark];
+      EXPECT_LT(pen.ToBar(p[0], p[1]), 0.5f) << "mark " << mark << " option " << option;
+    }
+  }
+}
+
 TEST_F(CantileverSheet, TheSheetAuditsCleanAndLeavesTheModelAsItWas) {
   TempDir dir("sgt");
   wall.m_nJiaYe = 3;
@@ -274,6 +325,77 @@ TEST(CounterfortSheet, MarksOfTheSectionsAndTheTableAgree) {
     EXPECT_EQ(FuBiTableMarks(d), Range(c.marks.total));
     EXPECT_EQ(HasText(pen, "D16@200"), c.heelBottom != nullptr && c.callouts != 0);
   }
+}
+
+// The horizontal bars of the last wall-plate piece below a cut are spread from the lap above the
+// cut down to the inset above the base slab.
+TEST(CounterfortSheet, TheLastPlatePieceSpreadsItsHorizontalBarsDownToTheInsetAboveTheSlab) {
+  CDTQ_FuBi wall;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  d.m_nLBDuanShu = 2;
+  ASSERT_EQ(d.FromStrToDuanChang_LB("3"), 0);  // a count mismatch is refused
+  ASSERT_EQ(d.FromStrToDuanChang_LB("3;1"), 1);
+  d.m_LiBi[1].SetText(2, "D16@200");  // its own vertical bars: the front face is cut at 3 m
+  CPenSGT probe;
+  probe.SetCurBiLi(d.m_BuZhi.m_fPouMianBiLi, false);
+  const int rd = (static_cast<int>(probe.m_fDotSteelSize) + 16) / 4;
+  const float a = d.m_BuZhi.m_fTuBaoHuCeng - std::trunc(d.m_fCanKao) / 2;  // the inset, 35
+  const float extent = 1000 * d.m_fLBDuanChang[1] + d.m_BuZhi.m_fShenChang6 - a;
+  // One spacing just within the extent less the inset, so the inset decides the count.
+  const int s = static_cast<int>(extent - 2 * rd) - 5;
+  ASSERT_GT(a, 5);
+  d.m_LiBi[1].SetText(3, CStringFormat("D12@%d", s));
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_SGT(&pen), 1);
+  EXPECT_FLOAT_EQ(d.m_LiBi[1].m_fGenShu[3], 2);  // two bars, one spacing apart
+  d.m_LiBi[1].SetText(3, CStringFormat("D12@%d", s + 10));
+  CPenSGT again;
+  d.Draw_SGT(&again);
+  EXPECT_FLOAT_EQ(d.m_LiBi[1].m_fGenShu[3], 1);
+}
+
+// Keeps the row call-outs: where they start, how many spacings they cover and their mark.
+class RowCallOutPen : public CPenSGT {
+ public:
+  using CPenSGT::Draw_LeaderSteelDim;
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, int n, const float* spacings,
+                           const char* text, const char* key, int mark, int rowLine, int flag2, const char* text2,
+                           const char* layer, const char* color) override {
+    rows.push_back({x, y, static_cast<float>(n), static_cast<float>(mark)});
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, n, spacings, text, key, mark, rowLine, flag2, text2, layer,
+                                 color);
+  }
+  std::vector<std::array<float, 4>> rows;  // x, y, spacings, mark
+};
+
+// Section 1-1: a row call-out of the plate's vertical bars covers the last two spacings, and the
+// second row of rib tension bars has its leader without text or mark beside each rib.
+TEST(CounterfortSheet, SectionOneOneCallsOutTheLastPlateBarsAndTheSecondRibRow) {
+  CDTQ_FuBi wall;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  d.m_FuLei[0].SetText(0, "4D20+3D18");  // two rows: four, then three
+  {
+    CPenSGT section;
+    ASSERT_EQ(d.Draw_Profile(&section, 0, 0, 1), 1);  // issues the marks
+  }
+  RowCallOutPen pen;
+  ASSERT_EQ(d.Draw_PouMian_1(&pen, 0, 0, 1), 1);
+  float x[12], y[12];
+  ASSERT_EQ(d.Get_JiaoDian_PouMian_1(x, y), 12);
+  // The front vertical bars: dots from y1 + 60 every s up the plate's cut length.
+  const int s = 200;  // "D12@200"
+  ASSERT_STREQ(d.m_LiBi[0].m_szGangJin[2], "D12@200");
+  const int n = static_cast<int>((y[0] - y[1] - 40) / s);
+  ASSERT_GT(n, 3);
+  bool plate = false;
+  for (const auto& r : pen.rows)
+    plate |= r[3] == d.m_LiBi[0].m_nBianHao[2] && r[2] == 2 && std::fabs(r[1] - (y[1] + 60 + (n - 2) * s)) < 0.5f;
+  EXPECT_TRUE(plate) << "starts at the third dot from the end";
+  int unmarked = 0;
+  for (const auto& r : pen.rows) unmarked += r[3] == -1 && r[2] == 2;  // three bars: two spacings
+  EXPECT_EQ(unmarked, 2);
 }
 
 TEST(CounterfortSheet, AThroughBottomBarCarriesTheHeelAndTheRibLegsAreMeasured) {

@@ -649,6 +649,10 @@ TEST(PressureFigures, WallFigureScaleAndLabels) {
   EXPECT_TRUE(HasText(c, "0.00"));
   EXPECT_TRUE(HasText(c, "12.500"));
   EXPECT_TRUE(HasText(c, "34.38"));  // the rupture angle in degrees
+  // Each plane's angle is told once, by its angle dimension.
+  const std::vector<std::string> shown = Texts(c);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "34.38"), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "0.00"), 1);
   EXPECT_TRUE(HasText(c, "0.400"));
   // The wall top starts at the page point; its base lies 1.2 / 1.5 of the figure size below.
   bool base = false;

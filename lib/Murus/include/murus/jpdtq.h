@@ -230,7 +230,8 @@ class CJPDTQ_Base : public CDTQ_Base {
   // The checks without the closing line, for the types that add their own.
   int CheckSteps();
   int CheckData_WaiQing();
-  int Check_PoJiao();
+  // 0, 1 a back slope segment steeper than the ground's friction angle, 2 a falling one.
+  virtual int Check_PoJiao();
   int Check_JGM_QiDian(CString& text);
   int Check_Cragwedge_ZTWD();
   int CheckFangPo(float m);
@@ -238,6 +239,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   int IsSelErJieZhiPo() const;
   int IsOnePx() const;
   int IsKuLunSouSuo() const;
+  // Whether the wall's ground ends at the embedment point (an anchored wall whose column is
+  // calculated on elastic supports): its fill is averaged over the height above that point.
+  virtual int IsQianGuLen() const { return 0; }
   int HaveDiZhenLi() const;
   float GetQBSlope();
   float GetPoGao() const;

@@ -248,6 +248,7 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   int GetQiangJiaoDian(float* x, float* y) override;
   float Get_H_Qiang() override { return m_LiZhu.m_fH1 + m_LiZhu.m_fHd; }
   float Get_H_Qiang_up() const override { return m_LiZhu.m_fH1; }
+  int IsQianGuLen() const override;
   float Get_QiangTi_Gama(int buoyant) override { return buoyant ? m_LiZhu.m_fGama - 10 : m_LiZhu.m_fGama; }
   int Get_JinDai_ZTWD(float* x1, float* y1, float* x2, float* y2) override;
   int Get_PoXian_ZTWD_New(float* x, float* y) override;
@@ -277,6 +278,8 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
  public:
   int OutJsContent(CRTF* rtf, int& n) override;
   int CheckData() override;
+  // Against the weakest of the column's own ground layers; a falling back slope is allowed.
+  int Check_PoJiao() override;
   // Identifier, the anchored-wall block and the building-slope block.
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
@@ -310,6 +313,8 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   int JPTuCengLayer_to_DTQTuCeng_QGSD();
   // Design anchorage force per metre of wall of row i beyond a slip surface from (x1, y1) to (x2, y2).
   float Get_JinDai_Ti(int i, float x1, float y1, float x2, float y2);
+  // Horizontal distance between the anchors of a row: the column spacing.
+  virtual float AnchorSpacing() const { return m_LiZhu.m_fJianJu; }
 
   int m_bShowFemTu = 0;
   int m_bKaoLvGongKuang = 0;
