@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "drawkit3d/message_capture.h"
 #include "murmsh/SoilColumn.h"
 #include "murmsh/ShuJu.h"
 #include "murmsh_fixtures.h"
@@ -83,6 +85,24 @@ TEST(SoilColumn, BoundaryBelongsToTheUpperLayerAndProfilesCarryTheJump) {
   s.get_soil_date_down_xy(&below, -3.0f);
   EXPECT_EQ(below.num, 2);
   EXPECT_NEAR(below.layers[0].thick, 0.0001f, 1e-6f);
+}
+
+TEST(SoilColumn, AnEmptyColumnIsReportedAndNotCut) {
+  // A calculation thread captures its messages, so the error code stays unset:
+  // the cut must stop on the message itself.
+  CMessageCapture capture;
+  soil_date_xy empty;
+  soil_date_xy out;
+  ASSERT_EQ(out.Prepare_Memery(2), 1);
+  out.layers[1].thick = 7.0f;
+  empty.get_soil_date_up_xy(&out, -1.0f);
+  EXPECT_EQ(out.num, 2);
+  EXPECT_FLOAT_EQ(out.layers[1].thick, 7.0f);
+  EXPECT_FLOAT_EQ(empty.get_soil_grav(-1.0f, 1), 0.0f);
+  const auto lines = capture.Take();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(std::string(lines[0].text.GetString()), "Error in get_soil_date_up");
+  EXPECT_EQ(lines[0].level, 301);
 }
 
 TEST(ExchangeSite, StripLoadSpreadsAtFortyFiveDegrees) {
