@@ -274,24 +274,48 @@ int HPZ::Form_react_force_line(int c) {
   if (JS_ERROR_CODE) return 0;
   const float toe = pit_depth + embed_len;
   if (c == 0 || !line) {
-    std::vector<float> d;
-    auto take = [&](const soil_date_xy& s, bool passive) {
+    // A profile as depths (positive downward) with its two sides.
+    struct Profile {
+      std::vector<float> z, a, b;
+    };
+    auto take = [](const soil_date_xy& s, bool passive) {
       int n = 0;
       float *z = nullptr, *a = nullptr, *b = nullptr;
       if (passive) s.form_soil_press_p_func(&n, &z, &a, &b);
       else s.form_soil_press_a_func(&n, &z, &a, &b);
-      for (int i = 0; i < n; ++i) d.push_back(-z[i]);
+      Profile p;
+      for (int i = 0; i < n; ++i) {
+        p.z.push_back(-z[i]);
+        p.a.push_back(a[i]);
+        p.b.push_back(b[i]);
+      }
       delete[] z;
       delete[] a;
       delete[] b;
+      return p;
     };
-    take(soil_top, false);
-    take(soil_dig, true);
-    for (int n = 0; n < node_num; ++n) d.push_back(node[n].depth);
-    std::sort(d.begin(), d.end());
+    auto join = [](const Profile& p, const Profile& q) {
+      const int n1 = static_cast<int>(p.z.size()), n2 = static_cast<int>(q.z.size());
+      Profile r;
+      r.z.resize(n1 + n2);
+      r.a.resize(n1 + n2);
+      r.b.resize(n1 + n2);
+      const int n = add_segment_function_2(n1, p.z.data(), p.a.data(), p.b.data(), n2, q.z.data(), q.a.data(),
+                                           q.b.data(), r.z.data(), r.a.data(), r.b.data());
+      r.z.resize(n);
+      r.a.resize(n);
+      r.b.resize(n);
+      return r;
+    };
+    Profile nodes;
+    nodes.z.resize(node_num);
+    for (int n = 0; n < node_num; ++n) nodes.z[n] = node[n].depth;
+    nodes.a.assign(node_num, 0.0f);
+    nodes.b.assign(node_num, 0.0f);
+    const Profile all = join(join(take(soil_top, false), take(soil_dig, true)), nodes);
     std::vector<float> pts;
-    for (float v : d)
-      if (v <= toe + 0.0001f && (pts.empty() || v - pts.back() > 1e-5f)) pts.push_back(v);
+    for (float v : all.z)
+      if (v <= toe + 0.0001f) pts.push_back(v);
     delete[] line;
     line_num = static_cast<int>(pts.size());
     line = new (std::nothrow) HPZ_LINE[std::max(line_num, 1)];
