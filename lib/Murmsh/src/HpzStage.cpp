@@ -384,8 +384,6 @@ int HPZ::Get_Max_result() {
     put(S::kQ, std::max(std::fabs(node[q].q_above[c]), std::fabs(node[q].q_below[c])));
     put(S::kQDepth, node[q].depth);
     put(S::kDispTop, node[0].disp[c]);
-    put(S::kDispMax, node[dm].disp[c]);
-    put(S::kDispMaxDepth, node[dm].depth);
     int dig = -1;
     for (int n = 0; n < node_num; ++n)
       if (std::fabs(node[n].depth - dig_depth) < 0.0001f) dig = n;
@@ -394,6 +392,8 @@ int HPZ::Get_Max_result() {
       return 0;
     }
     put(S::kDispDig, node[dig].disp[c]);
+    put(S::kDispMax, node[dm].disp[c]);
+    put(S::kDispMaxDepth, node[dm].depth);
   }
   d->m_bResults = 1;
   const float env[6] = {max_m_neg[0], max_m_pos[0], max_q[0], max_m_neg[1], max_m_pos[1], max_q[1]};
