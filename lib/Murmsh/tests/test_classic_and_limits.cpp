@@ -231,3 +231,25 @@ TEST(PileAnchor, ElementsTakeThePressureOfTheirOwnSideOfAJump) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PileAnchor, TheCappingBeamReactionStaysWholeAtThePileTop) {
+  CPile_ShuJu p = limit_pile();
+  p.m_bCapBeam = 1;
+  p.m_fCapStiff = 10.0f;  // MN/m: 10000 kN/m on the pile top
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.iterate = 0;
+  active_table(h, 18.0f, 1.0f / 3.0f, 11.0f);
+  ASSERT_EQ(h.calculate_ZM(0), 1);
+  const HPZ_NODE& top = h.node[0];
+  // The beam pushes the pile back by k u at the top (u in mm after the stage):
+  // the shear just below the top is that whole reaction.
+  const float reaction = -10000.0f * top.disp[0] / 1000.0f;
+  ASSERT_GT(std::fabs(reaction), 1.0f);
+  EXPECT_NEAR(top.q_below[0], reaction, 0.01f * std::fabs(reaction));
+}
+
+}  // namespace
