@@ -404,12 +404,16 @@ int HPZ::Get_Max_result() {
   return 1;
 }
 
+// The soil in front resists a wall moving toward the pit with a negative
+// pressure; a toe that kicks back into the retained soil gives a positive one.
+// The bottom zone of at least 1 kPa the other way is where the back-side
+// coefficient (reverse_k) acts.
 float HPZ::bottom_reverse_zone() const {
   const float toe = pit_depth + embed_len;
   float a = 0;
   for (int n = node_num - 1; n >= 0; --n) {
     a = toe - node[n].depth;
-    if (!(node[n].react[0] <= -1.0f)) break;
+    if (!(node[n].react[0] >= 1.0f)) break;
   }
   return a;
 }

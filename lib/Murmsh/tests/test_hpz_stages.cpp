@@ -296,3 +296,69 @@ INSTANTIATE_TEST_SUITE_P(Refused, ImpossibleData, ::testing::ValuesIn(kBadCases)
                          [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Length of the bottom zone whose soil pressure is at least 1 kPa toward the
+// retained soil, measured from the toe.
+float reversed_zone(const HPZ& h) {
+  const float toe = h.pit_depth + h.embed_len;
+  float a = 0;
+  for (int n = h.node_num - 1; n >= 0; --n) {
+    a = toe - h.node[n].depth;
+    if (!(h.node[n].react[0] >= 1.0f)) break;
+  }
+  return a;
+}
+
+// A cantilever pile dug 6 m with 3 m embedment in sand (m 10 MN/m4): its toe
+// kicks back into the retained soil, where the back-side coefficient acts.
+CPile_ShuJu cantilever(int method) {
+  CPile_ShuJu p;
+  one_layer(p, 18, 30, 0);
+  p.m_bRect = 0;
+  p.m_nBottom = 0;
+  p.m_fDepth = 6.0f;
+  p.m_fQRCD = 3.0f;
+  p.m_nMaoNum = 0;
+  p.m_nMethod = method;
+  return p;
+}
+
+TEST(Stages, TheBackSideCoefficientActsWhereTheToeKicksBackIntoTheRetainedSoil) {
+  CPile_ShuJu p = cantilever(0);
+  HPZ h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  active_table(h, 18, kKa, 9.0f);
+  h.normal_k = 5.0f;
+  h.reverse_k = 20.0f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  EXPECT_EQ(h.press_num, 2);  // the table survives the rounds
+  const HPZ_NODE& toe = h.node[h.node_num - 1];
+  ASSERT_GT(toe.disp[0], 0.0f);  // toward the retained soil
+  // The rounds settle on the zone the last one measured.
+  const float zone = reversed_zone(h);
+  EXPECT_GT(zone, 0.3f);
+  EXPECT_LT(zone, 1.5f);
+  EXPECT_NEAR(h.reverse_len, zone, 0.1f);
+  // m (z - z0) + A1 in the zone, m (z - z0) + A above it (kN/m3).
+  EXPECT_NEAR(toe.k_above, 10000.0f * 3.0f + 20000.0f, 1.0f);
+  for (int n = 0; n < h.node_num; ++n) {
+    const HPZ_NODE& nd = h.node[n];
+    if (nd.depth < 6.0f || nd.depth > 9.0f - zone - 0.01f) continue;
+    EXPECT_NEAR(nd.k_above, 10000.0f * (nd.depth - 6.0f) + 5000.0f, 1.0f) << nd.depth;
+  }
+}
+
+TEST(Stages, TheKMethodIsCalculatedOnceWithoutAReverseZone) {
+  CPile_ShuJu p = cantilever(2);
+  HPZ h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  active_table(h, 18, kKa, 9.0f);
+  h.reverse_k = 20.0f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  EXPECT_GT(reversed_zone(h), 0.3f);
+  EXPECT_FLOAT_EQ(h.reverse_len, 0.0f);
+}
+
+}  // namespace
