@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "murmsh_fixtures.h"
 
@@ -251,5 +252,56 @@ TEST(PileAnchor, TheCappingBeamReactionStaysWholeAtThePileTop) {
   ASSERT_GT(std::fabs(reaction), 1.0f);
   EXPECT_NEAR(top.q_below[0], reaction, 0.01f * std::fabs(reaction));
 }
+
+}  // namespace
+
+namespace {
+
+struct KeyPointCase {
+  const char* name;
+  int limit_method;
+  float boundary;  // depth of the layer boundary below the top, m
+  int extra;       // key points added below the dig level
+};
+
+class PileAnchorKeyPoints : public ::testing::TestWithParam<KeyPointCase> {};
+
+// Pile dug 5 m with 6 m embedment: a boundary between the pit bottom and the
+// toe, and for the sloping-ground limit the point a third down the embedment
+// (7 m) unless a boundary lies there, each become nodes.
+TEST_P(PileAnchorKeyPoints, LayerBoundariesBelowThePitFallOnNodes) {
+  const KeyPointCase k = GetParam();
+  CPile_ShuJu p = limit_pile();
+  p.m_nSoilNum = 2;
+  p.m_Soil[1] = p.m_Soil[0];
+  p.m_Soil[0].m_fThick = k.boundary;
+  p.m_Soil[1].m_fThick = 50.0f - k.boundary;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.limit_method = k.limit_method;
+  ASSERT_EQ(h.calculate_step(0), 1);
+  EXPECT_EQ(h.extra_key_num, k.extra);
+  EXPECT_FLOAT_EQ(h.dig_depth, 5.0f);
+  auto on_node = [&](float z) {
+    for (int n = 0; n < h.node_num; ++n)
+      if (std::fabs(h.node[n].depth - z) < 1e-4f) return true;
+    return false;
+  };
+  if (k.boundary > 5.0f && k.boundary < 11.0f) {
+    EXPECT_TRUE(on_node(k.boundary));
+  }
+  if (k.limit_method == 1) {
+    EXPECT_TRUE(on_node(7.0f));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, PileAnchorKeyPoints,
+    ::testing::Values(KeyPointCase{"BoundaryInTheEmbedment", 0, 9.37f, 1},
+                      KeyPointCase{"BoundaryAboveThePit", 0, 3.0f, 0},
+                      KeyPointCase{"ThirdPointAndBoundary", 1, 9.37f, 2},
+                      KeyPointCase{"BoundaryOnTheThirdPoint", 1, 7.0f, 1}),
+    [](const ::testing::TestParamInfo<KeyPointCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
