@@ -228,9 +228,14 @@ int HPZ::Smoth_result() {
     tell_error(201, "Error in smooth");
     return 1;
   }
+  // A hinged or fixed foot carries a concentrated reaction like a support:
+  // its shear jump stays, as the anchors' do, instead of being halved against
+  // the zero below the beam.
+  const bool held_foot = pile_bottom_condition() == 1 || pile_bottom_condition() == 2;
   for (int n = 0; n < node_num; ++n) {
     HPZ_NODE& nd = node[n];
     nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
+    if (held_foot && n == node_num - 1) continue;
     if (n > g && nd.depth > dig_depth) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
   }
   return 1;

@@ -362,3 +362,23 @@ TEST(Stages, TheKMethodIsCalculatedOnceWithoutAReverseZone) {
 }
 
 }  // namespace
+namespace {
+
+TEST(Stages, AHingedFootKeepsItsReactionAsTheShearAboveIt) {
+  CPile_ShuJu p = cantilever(0);
+  p.m_nBottom = 1;
+  HPZ h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  active_table(h, 18, kKa, 9.0f);
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  // The foot reaction closes the horizontal balance of the pile: load plus
+  // soil springs plus foot = 0, so the shear just above the foot is all of it.
+  const Balance b = balance(h);
+  const double foot = -(b.load + b.soil);
+  ASSERT_GT(std::fabs(foot), 50.0);
+  const HPZ_NODE& last = h.node[h.node_num - 1];
+  EXPECT_NEAR(std::fabs(last.q_above[0]), std::fabs(foot), 0.01 * std::fabs(foot));
+  EXPECT_FLOAT_EQ(last.q_below[0], 0.0f);
+}
+
+}  // namespace
