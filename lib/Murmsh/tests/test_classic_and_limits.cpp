@@ -149,7 +149,9 @@ TEST_P(LimitResistance, ThreeMetresBelowTheDigLevel) {
 INSTANTIATE_TEST_SUITE_P(Formulas, LimitResistance,
                          ::testing::Values(LimitCase{0, 0, 0, 0, 190.19f}, LimitCase{0, 1, 15, 0, 119.01f},
                                            LimitCase{1, 0, 0, 10, 140.67f}, LimitCase{1, 1, 15, 10, 111.22f},
-                                           LimitCase{1, 1, 5, 10, 140.67f}));
+                                           LimitCase{1, 1, 5, 10, 140.67f},
+                                           // Passive: 54 Kp + 2 c sqrt(Kp), Kp = 3.
+                                           LimitCase{2, 0, 0, 0, 196.64f}));
 
 TEST(LimitResistance, NoLimitForAFrictionAngleOfNinetyDegrees) {
   CPile_ShuJu p = limit_pile();
