@@ -234,7 +234,11 @@ int HPZ::Smoth_result() {
   const bool held_foot = pile_bottom_condition() == 1 || pile_bottom_condition() == 2;
   for (int n = 0; n < node_num; ++n) {
     HPZ_NODE& nd = node[n];
-    nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
+    // An end node has one element: its moment is that element's end moment
+    // (a fixed foot's or a base spring's moment), not half of it.
+    if (n == 0) nd.m_above[0] = nd.m_below[0];
+    else if (n == node_num - 1) nd.m_below[0] = nd.m_above[0];
+    else nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
     if (held_foot && n == node_num - 1) continue;
     if (n > g && nd.depth > dig_depth) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
   }

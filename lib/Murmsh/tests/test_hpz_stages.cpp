@@ -382,3 +382,61 @@ TEST(Stages, AHingedFootKeepsItsReactionAsTheShearAboveIt) {
 }
 
 }  // namespace
+namespace {
+
+// Moment about the toe of the loads and the soil springs of the stage held
+// (kN m per pile or per metre).
+double moment_about_toe(const HPZ& h) {
+  const double toe = h.pit_depth + h.embed_len, w = h.calc_width / 1000.0;
+  double m = 0;
+  for (int n = 0; n < h.node_num; ++n) {
+    const double up = n > 0 ? h.node[n].depth - h.node[n - 1].depth : h.node[n].depth;
+    const double down = n + 1 < h.node_num ? h.node[n + 1].depth - h.node[n].depth : 0.0;
+    m -= h.node[n].react[0] * (up + down) / 2 * w * (toe - h.node[n].depth);
+  }
+  const int steps = 3000;
+  for (int s = 0; s < steps; ++s) {
+    const double z = (s + 0.5) * toe / steps;
+    m += liner_inter_2_left(h.press_num, h.press_depth, h.press_above, h.press_below, static_cast<float>(z)) *
+         toe / steps * h.pile_space / 1000.0 * (toe - z);
+  }
+  return m;
+}
+
+TEST(Stages, AFixedFootOrABaseSpringKeepsItsWholeMoment) {
+  {
+    // A fixed foot takes the whole moment of the loads and springs about it.
+    CPile_ShuJu p = cantilever(0);
+    p.m_nBottom = 2;
+    HPZ h;
+    ASSERT_EQ(h.SetData(&p), 1);
+    active_table(h, 18, kKa, 9.0f);
+    ASSERT_EQ(h.calculate_DTQ(), 1);
+    const HPZ_NODE& foot = h.node[h.node_num - 1];
+    const double m = moment_about_toe(h);
+    ASSERT_GT(std::fabs(m), 100.0);
+    EXPECT_NEAR(std::fabs(foot.m_above[0]), std::fabs(m), 0.02 * std::fabs(m));
+    EXPECT_FLOAT_EQ(foot.m_below[0], foot.m_above[0]);
+  }
+  {
+    // A base spring of m L d^3 / 3 = 10000 x 3 x 0.8^3 / 3 kN m per radian
+    // holds the foot of a 0.8 m wall with the moment of its rotation.
+    CWall_ShuJu w;
+    one_layer(w, 18, 30, 0);
+    w.m_fDepth = 6.0f;
+    w.m_fQRCD = 3.0f;
+    w.m_nMaoNum = 0;
+    w.m_nStoreyNum = 0;
+    HPZ h;
+    h.base_spring = 1;
+    ASSERT_EQ(h.SetData(&w), 1);
+    active_table(h, 18, kKa, 9.0f);
+    ASSERT_EQ(h.calculate_DTQ(), 1);
+    const int last = h.node_num - 1;
+    const double spring = 10000.0 * 3 * 0.8 * 0.8 * 0.8 / 3;
+    ASSERT_GT(std::fabs(h.rotation[last]), 1e-3);
+    EXPECT_NEAR(std::fabs(h.node[last].m_above[0]), spring * std::fabs(h.rotation[last]), 0.01 * spring * std::fabs(h.rotation[last]));
+  }
+}
+
+}  // namespace
