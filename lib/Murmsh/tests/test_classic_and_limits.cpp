@@ -307,3 +307,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyPointCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(PileAnchor, SpringsIntegrateEachLayersOwnCoefficientOverTheHalfElements) {
+  // Pile dug 5 m, toe at 11 m; m 8 MN/m4 down to 8 m, then a layer on the
+  // C method (C 6); constant part 2 MN/m3. Width min(1.6, 0.9 (0.8 + 1)) = 1.6 m.
+  CPile_ShuJu p = limit_pile();
+  p.m_nSoilNum = 2;
+  p.m_Soil[0].m_fThick = 8.0f;
+  p.m_Soil[0].m_fM = 8.0f;
+  p.m_Soil[1] = p.m_Soil[0];
+  p.m_Soil[1].m_fThick = 42.0f;
+  p.m_Soil[1].m_nMethod = 1;
+  p.m_Soil[1].m_fCValue = 6.0f;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.normal_k = 2.0f;
+  ASSERT_EQ(h.calculate_step(0), 1);
+  const float w = 1.6f, m = 8000, C = 6000, f = 2000, z0 = 5.0f;
+  int checked = 0;
+  for (int n = 1; n + 1 < h.node_num; ++n) {
+    const HPZ_NODE& nd = h.node[n];
+    const float up = nd.depth - h.node[n - 1].depth, down = h.node[n + 1].depth - nd.depth;
+    if (std::fabs(up - down) > 1e-4f) continue;  // nodes inside one subdivision
+    const float L = up, z = nd.depth - z0;
+    if (std::fabs(nd.depth - z0) < 1e-4f) continue;
+    if (nd.depth < z0) {
+      EXPECT_FLOAT_EQ(nd.spring, 0.0f);
+    } else if (nd.depth < 8.0f - L) {
+      EXPECT_NEAR(nd.spring, w * (m * L * z + f * L), 1e-3f * nd.spring) << nd.depth;
+      ++checked;
+    } else if (nd.depth > 8.0f + L) {
+      const float c = w * (2 * C / 3 * (std::pow(z + L / 2, 1.5f) - std::pow(z - L / 2, 1.5f)) + f * L);
+      EXPECT_NEAR(nd.spring, c, 1e-3f * c) << nd.depth;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
+  // The dig node has only the half element below it: m L^2 / 8 + f L / 2.
+  int g = 0;
+  while (std::fabs(h.node[g].depth - z0) > 1e-4f) ++g;
+  const float L = h.node[g + 1].depth - h.node[g].depth;
+  EXPECT_NEAR(h.node[g].spring, w * (m * L * L / 8 + f * L / 2), 1e-3f * h.node[g].spring);
+}
+
+}  // namespace
