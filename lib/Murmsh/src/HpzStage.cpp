@@ -228,9 +228,18 @@ int HPZ::Smoth_result() {
     tell_error(201, "Error in smooth");
     return 1;
   }
+  // A hinged or fixed foot carries a concentrated reaction like a support:
+  // its shear jump stays, as the anchors' do, instead of being halved against
+  // the zero below the beam.
+  const bool held_foot = pile_bottom_condition() == 1 || pile_bottom_condition() == 2;
   for (int n = 0; n < node_num; ++n) {
     HPZ_NODE& nd = node[n];
-    nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
+    // An end node has one element: its moment is that element's end moment
+    // (a fixed foot's or a base spring's moment), not half of it.
+    if (n == 0) nd.m_above[0] = nd.m_below[0];
+    else if (n == node_num - 1) nd.m_below[0] = nd.m_above[0];
+    else nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
+    if (held_foot && n == node_num - 1) continue;
     if (n > g && nd.depth > dig_depth) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
   }
   return 1;
@@ -274,24 +283,48 @@ int HPZ::Form_react_force_line(int c) {
   if (JS_ERROR_CODE) return 0;
   const float toe = pit_depth + embed_len;
   if (c == 0 || !line) {
-    std::vector<float> d;
-    auto take = [&](const soil_date_xy& s, bool passive) {
+    // A profile as depths (positive downward) with its two sides.
+    struct Profile {
+      std::vector<float> z, a, b;
+    };
+    auto take = [](const soil_date_xy& s, bool passive) {
       int n = 0;
       float *z = nullptr, *a = nullptr, *b = nullptr;
       if (passive) s.form_soil_press_p_func(&n, &z, &a, &b);
       else s.form_soil_press_a_func(&n, &z, &a, &b);
-      for (int i = 0; i < n; ++i) d.push_back(-z[i]);
+      Profile p;
+      for (int i = 0; i < n; ++i) {
+        p.z.push_back(-z[i]);
+        p.a.push_back(a[i]);
+        p.b.push_back(b[i]);
+      }
       delete[] z;
       delete[] a;
       delete[] b;
+      return p;
     };
-    take(soil_top, false);
-    take(soil_dig, true);
-    for (int n = 0; n < node_num; ++n) d.push_back(node[n].depth);
-    std::sort(d.begin(), d.end());
+    auto join = [](const Profile& p, const Profile& q) {
+      const int n1 = static_cast<int>(p.z.size()), n2 = static_cast<int>(q.z.size());
+      Profile r;
+      r.z.resize(n1 + n2);
+      r.a.resize(n1 + n2);
+      r.b.resize(n1 + n2);
+      const int n = add_segment_function_2(n1, p.z.data(), p.a.data(), p.b.data(), n2, q.z.data(), q.a.data(),
+                                           q.b.data(), r.z.data(), r.a.data(), r.b.data());
+      r.z.resize(n);
+      r.a.resize(n);
+      r.b.resize(n);
+      return r;
+    };
+    Profile nodes;
+    nodes.z.resize(node_num);
+    for (int n = 0; n < node_num; ++n) nodes.z[n] = node[n].depth;
+    nodes.a.assign(node_num, 0.0f);
+    nodes.b.assign(node_num, 0.0f);
+    const Profile all = join(join(take(soil_top, false), take(soil_dig, true)), nodes);
     std::vector<float> pts;
-    for (float v : d)
-      if (v <= toe + 0.0001f && (pts.empty() || v - pts.back() > 1e-5f)) pts.push_back(v);
+    for (float v : all.z)
+      if (v <= toe + 0.0001f) pts.push_back(v);
     delete[] line;
     line_num = static_cast<int>(pts.size());
     line = new (std::nothrow) HPZ_LINE[std::max(line_num, 1)];
@@ -360,8 +393,6 @@ int HPZ::Get_Max_result() {
     put(S::kQ, std::max(std::fabs(node[q].q_above[c]), std::fabs(node[q].q_below[c])));
     put(S::kQDepth, node[q].depth);
     put(S::kDispTop, node[0].disp[c]);
-    put(S::kDispMax, node[dm].disp[c]);
-    put(S::kDispMaxDepth, node[dm].depth);
     int dig = -1;
     for (int n = 0; n < node_num; ++n)
       if (std::fabs(node[n].depth - dig_depth) < 0.0001f) dig = n;
@@ -370,6 +401,8 @@ int HPZ::Get_Max_result() {
       return 0;
     }
     put(S::kDispDig, node[dig].disp[c]);
+    put(S::kDispMax, node[dm].disp[c]);
+    put(S::kDispMaxDepth, node[dm].depth);
   }
   d->m_bResults = 1;
   const float env[6] = {max_m_neg[0], max_m_pos[0], max_q[0], max_m_neg[1], max_m_pos[1], max_q[1]};
@@ -380,12 +413,16 @@ int HPZ::Get_Max_result() {
   return 1;
 }
 
+// The soil in front resists a wall moving toward the pit with a negative
+// pressure; a toe that kicks back into the retained soil gives a positive one.
+// The bottom zone of at least 1 kPa the other way is where the back-side
+// coefficient (reverse_k) acts.
 float HPZ::bottom_reverse_zone() const {
   const float toe = pit_depth + embed_len;
   float a = 0;
   for (int n = node_num - 1; n >= 0; --n) {
     a = toe - node[n].depth;
-    if (!(node[n].react[0] <= -1.0f)) break;
+    if (!(node[n].react[0] >= 1.0f)) break;
   }
   return a;
 }

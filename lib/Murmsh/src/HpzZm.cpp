@@ -271,7 +271,9 @@ int HPZ_ZM::Form_point_reactmax(int, int side) {
     return 1;
   }
   for (int i = 0; i < g; ++i) node[i].limit_above = node[i].limit_below = 0;
-  const bool rebuilt = limit_method == 2 && soil_dig.num == 0;
+  // The passive limit is read from the soil below the dig key point with the
+  // pit's own water level, not from whatever column a stage left behind.
+  const bool rebuilt = limit_method == 2;
   if (rebuilt) {
     soil.get_soil_date_down_xy(&soil_dig, -key_depth[key_num - extra_key_num - 2]);
     soil_dig.water = -water_in;
@@ -305,10 +307,13 @@ int HPZ_ZM::Cal_react_force(int c) {
 int HPZ_ZM::Smoth_result() {
   if (JS_ERROR_CODE) return 0;
   const int a = one_step == 1 ? anchor_num : cur_step;
+  // The end nodes keep their shears as well as their moments: averaging with
+  // the zero beyond the beam would halve a capping-beam or foot reaction.
+  // Key points 1..a are the acting anchors, whose shear jumps stay.
   for (int n = 1; n + 1 < node_num; ++n) {
     HPZ_NODE& nd = node[n];
     nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
-    if (nd.number == 0 || nd.number > a) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
+    if (nd.number > a) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
   }
   return 1;
 }
@@ -334,11 +339,13 @@ int HPZ_ZM::calculate_step(int i) {
   if (!solve_stage()) return 0;
   Update_recorder(0);
   Cal_react_force(0);
+  if (i < exc_num) Cal_react_force(1);
   if (!Smoth_result() || !Cal_outlook_force(0)) return 0;
   for (int n = 0; n < node_num; ++n) node[n].disp[0] *= 1000.0f;
   Form_react_force_line(0);
   Get_Max_result();
   if (JS_ERROR_CODE) return 0;
+  del_temp_pointer();
   return 1;
 }
 

@@ -82,9 +82,12 @@ int soil_date_xy::Get_Z1_Z2(int i, float& z1, float& z2) const {
 }
 
 void soil_date_xy::get_soil_date_up_xy(soil_date_xy* out, float z) const {
+  // An empty column has no layer to cut: going on would write before the
+  // record array even where the message leaves the error code unset (a
+  // capturing calculation thread).
   if (num == 0) {
     tell_error(301, "Error in get_soil_date_up");
-    if (JS_ERROR_CODE) return;
+    return;
   }
   int k = num - 1;
   float t = top, ktop = top;

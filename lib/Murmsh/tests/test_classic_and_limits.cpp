@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "murmsh_fixtures.h"
 
@@ -148,7 +149,9 @@ TEST_P(LimitResistance, ThreeMetresBelowTheDigLevel) {
 INSTANTIATE_TEST_SUITE_P(Formulas, LimitResistance,
                          ::testing::Values(LimitCase{0, 0, 0, 0, 190.19f}, LimitCase{0, 1, 15, 0, 119.01f},
                                            LimitCase{1, 0, 0, 10, 140.67f}, LimitCase{1, 1, 15, 10, 111.22f},
-                                           LimitCase{1, 1, 5, 10, 140.67f}));
+                                           LimitCase{1, 1, 5, 10, 140.67f},
+                                           // Passive: 54 Kp + 2 c sqrt(Kp), Kp = 3.
+                                           LimitCase{2, 0, 0, 0, 196.64f}));
 
 TEST(LimitResistance, NoLimitForAFrictionAngleOfNinetyDegrees) {
   CPile_ShuJu p = limit_pile();
@@ -228,6 +231,126 @@ TEST(PileAnchor, ElementsTakeThePressureOfTheirOwnSideOfAJump) {
   EXPECT_DOUBLE_EQ(q2, -10.0 - 5.0);  // the element above ends with the value above the jump
   h.Get_beam_load_all(6.0, 6.5, &q1, &q2, 1.0f);
   EXPECT_DOUBLE_EQ(q1, -40.0 - 5.0);  // the element below starts with the value below it
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PileAnchor, TheCappingBeamReactionStaysWholeAtThePileTop) {
+  CPile_ShuJu p = limit_pile();
+  p.m_bCapBeam = 1;
+  p.m_fCapStiff = 10.0f;  // MN/m: 10000 kN/m on the pile top
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.iterate = 0;
+  active_table(h, 18.0f, 1.0f / 3.0f, 11.0f);
+  ASSERT_EQ(h.calculate_ZM(0), 1);
+  const HPZ_NODE& top = h.node[0];
+  // The beam pushes the pile back by k u at the top (u in mm after the stage):
+  // the shear just below the top is that whole reaction.
+  const float reaction = -10000.0f * top.disp[0] / 1000.0f;
+  ASSERT_GT(std::fabs(reaction), 1.0f);
+  EXPECT_NEAR(top.q_below[0], reaction, 0.01f * std::fabs(reaction));
+}
+
+}  // namespace
+
+namespace {
+
+struct KeyPointCase {
+  const char* name;
+  int limit_method;
+  float boundary;  // depth of the layer boundary below the top, m
+  int extra;       // key points added below the dig level
+};
+
+class PileAnchorKeyPoints : public ::testing::TestWithParam<KeyPointCase> {};
+
+// Pile dug 5 m with 6 m embedment: a boundary between the pit bottom and the
+// toe, and for the sloping-ground limit the point a third down the embedment
+// (7 m) unless a boundary lies there, each become nodes.
+TEST_P(PileAnchorKeyPoints, LayerBoundariesBelowThePitFallOnNodes) {
+  const KeyPointCase k = GetParam();
+  CPile_ShuJu p = limit_pile();
+  p.m_nSoilNum = 2;
+  p.m_Soil[1] = p.m_Soil[0];
+  p.m_Soil[0].m_fThick = k.boundary;
+  p.m_Soil[1].m_fThick = 50.0f - k.boundary;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.limit_method = k.limit_method;
+  ASSERT_EQ(h.calculate_step(0), 1);
+  EXPECT_EQ(h.extra_key_num, k.extra);
+  EXPECT_FLOAT_EQ(h.dig_depth, 5.0f);
+  auto on_node = [&](float z) {
+    for (int n = 0; n < h.node_num; ++n)
+      if (std::fabs(h.node[n].depth - z) < 1e-4f) return true;
+    return false;
+  };
+  if (k.boundary > 5.0f && k.boundary < 11.0f) {
+    EXPECT_TRUE(on_node(k.boundary));
+  }
+  if (k.limit_method == 1) {
+    EXPECT_TRUE(on_node(7.0f));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, PileAnchorKeyPoints,
+    ::testing::Values(KeyPointCase{"BoundaryInTheEmbedment", 0, 9.37f, 1},
+                      KeyPointCase{"BoundaryAboveThePit", 0, 3.0f, 0},
+                      KeyPointCase{"ThirdPointAndBoundary", 1, 9.37f, 2},
+                      KeyPointCase{"BoundaryOnTheThirdPoint", 1, 7.0f, 1}),
+    [](const ::testing::TestParamInfo<KeyPointCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(PileAnchor, SpringsIntegrateEachLayersOwnCoefficientOverTheHalfElements) {
+  // Pile dug 5 m, toe at 11 m; m 8 MN/m4 down to 8 m, then a layer on the
+  // C method (C 6); constant part 2 MN/m3. Width min(1.6, 0.9 (0.8 + 1)) = 1.6 m.
+  CPile_ShuJu p = limit_pile();
+  p.m_nSoilNum = 2;
+  p.m_Soil[0].m_fThick = 8.0f;
+  p.m_Soil[0].m_fM = 8.0f;
+  p.m_Soil[1] = p.m_Soil[0];
+  p.m_Soil[1].m_fThick = 42.0f;
+  p.m_Soil[1].m_nMethod = 1;
+  p.m_Soil[1].m_fCValue = 6.0f;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.normal_k = 2.0f;
+  ASSERT_EQ(h.calculate_step(0), 1);
+  const float w = 1.6f, m = 8000, C = 6000, f = 2000, z0 = 5.0f;
+  int checked = 0;
+  for (int n = 1; n + 1 < h.node_num; ++n) {
+    const HPZ_NODE& nd = h.node[n];
+    const float up = nd.depth - h.node[n - 1].depth, down = h.node[n + 1].depth - nd.depth;
+    if (std::fabs(up - down) > 1e-4f) continue;  // nodes inside one subdivision
+    const float L = up, z = nd.depth - z0;
+    if (std::fabs(nd.depth - z0) < 1e-4f) continue;
+    if (nd.depth < z0) {
+      EXPECT_FLOAT_EQ(nd.spring, 0.0f);
+    } else if (nd.depth < 8.0f - L) {
+      EXPECT_NEAR(nd.spring, w * (m * L * z + f * L), 1e-3f * nd.spring) << nd.depth;
+      ++checked;
+    } else if (nd.depth > 8.0f + L) {
+      const float c = w * (2 * C / 3 * (std::pow(z + L / 2, 1.5f) - std::pow(z - L / 2, 1.5f)) + f * L);
+      EXPECT_NEAR(nd.spring, c, 1e-3f * c) << nd.depth;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
+  // The dig node has only the half element below it: m L^2 / 8 + f L / 2.
+  int g = 0;
+  while (std::fabs(h.node[g].depth - z0) > 1e-4f) ++g;
+  const float L = h.node[g + 1].depth - h.node[g].depth;
+  EXPECT_NEAR(h.node[g].spring, w * (m * L * L / 8 + f * L / 2), 1e-3f * h.node[g].spring);
 }
 
 }  // namespace

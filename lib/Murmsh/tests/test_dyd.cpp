@@ -208,6 +208,61 @@ TEST_F(DydFile, DamagedOrForeignFilesAreRefusedAndTheHeldDataKept) {
   EXPECT_EQ(out, nullptr);
 }
 
+TEST_F(DydFile, CementSoilAndSoilNailSectionsRoundTrip) {
+  CSNT_ShuJu s;
+  s.m_nSecType = 1;  // 1-based in memory, 0-based in the file
+  s.m_fThick = 1.5f;
+  s.m_fGama = 21.0f;
+  s.m_fZDBG = -0.3f;
+  s.m_fQRCD = 6.5f;
+  s.m_fFt = 0.25f;
+  s.m_fE = 1.5f;
+  s.m_fS = 0.45f;
+  s.m_fT = 0.35f;
+  s.m_fT1 = 0.3f;
+  s.m_fT2 = 0.25f;
+  s.m_fValue8 = 0.4f;
+  ASSERT_EQ(Write_DYD_File(&s, path("s.dyd").c_str(), 0), 1);
+  const std::string t = text(path("s.dyd"));
+  EXPECT_NE(t.find("#当前支护类型代号 3\n"), std::string::npos);
+  EXPECT_NE(t.find("##基本数据 墙厚,墙重,顶标高,嵌入深度:\n  1.500000,21.000000,-0.300000,6.500000\n"), std::string::npos);
+  EXPECT_NE(t.find("##截面数据: 抗拉强度设计值,水泥土弹性模量,当前截面类型,s,t,t1,t2\n"
+                   "  0.250000,1.500000,0,0.450000,0.350000,0.300000,0.250000,0.400000\n"),
+            std::string::npos);
+  CLiMian_BaseShuJu* read = nullptr;
+  ASSERT_EQ(Read_DYD_File(&read, path("s.dyd").c_str()), 1);
+  ASSERT_EQ(read->m_nType, 2);
+  const CSNT_ShuJu& r = *static_cast<CSNT_ShuJu*>(read);
+  EXPECT_EQ(r.m_nSecType, 1);
+  EXPECT_FLOAT_EQ(r.m_fThick, 1.5f);
+  EXPECT_FLOAT_EQ(r.m_fGama, 21.0f);
+  EXPECT_FLOAT_EQ(r.m_fZDBG, -0.3f);
+  EXPECT_FLOAT_EQ(r.m_fQRCD, 6.5f);
+  EXPECT_FLOAT_EQ(r.m_fFt, 0.25f);
+  EXPECT_FLOAT_EQ(r.m_fT, 0.35f);
+  EXPECT_FLOAT_EQ(r.m_fT2, 0.25f);
+  EXPECT_FLOAT_EQ(r.m_fValue8, 0.4f);
+  delete static_cast<CSNT_ShuJu*>(read);
+
+  CTDQ_ShuJu n;
+  n.m_fAngle = 75.0f;
+  n.m_nNailNum = 2;
+  n.m_Nail[1].m_fV[0] = 3.5f;
+  n.m_Nail[1].m_nV = 60;
+  ASSERT_EQ(Write_DYD_File(&n, path("n.dyd").c_str(), 0), 1);
+  const std::string u = text(path("n.dyd"));
+  EXPECT_NE(u.find("##基本数据 坡角\n  75.000000\n##土钉道数 2\n"), std::string::npos);
+  EXPECT_NE(u.find("###土钉数据 3.500000,1.000000,0.500000,5.000000,15.000000,60,1.000000\n"), std::string::npos);
+  ASSERT_EQ(Read_DYD_File(&read, path("n.dyd").c_str()), 1);
+  ASSERT_EQ(read->m_nType, 3);
+  const CTDQ_ShuJu& m = *static_cast<CTDQ_ShuJu*>(read);
+  EXPECT_FLOAT_EQ(m.m_fAngle, 75.0f);
+  ASSERT_EQ(m.m_nNailNum, 2);
+  EXPECT_FLOAT_EQ(m.m_Nail[1].m_fV[0], 3.5f);
+  EXPECT_EQ(m.m_Nail[1].m_nV, 60);
+  delete static_cast<CTDQ_ShuJu*>(read);
+}
+
 TEST_F(DydFile, AnUnwritablePathIsReported) {
   const CWall_ShuJu w = site_wall();
   EXPECT_EQ(Write_DYD_File(&w, path("no/such/folder/a.dyd").c_str(), 0), 0);

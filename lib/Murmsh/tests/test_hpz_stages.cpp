@@ -296,3 +296,147 @@ INSTANTIATE_TEST_SUITE_P(Refused, ImpossibleData, ::testing::ValuesIn(kBadCases)
                          [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Length of the bottom zone whose soil pressure is at least 1 kPa toward the
+// retained soil, measured from the toe.
+float reversed_zone(const HPZ& h) {
+  const float toe = h.pit_depth + h.embed_len;
+  float a = 0;
+  for (int n = h.node_num - 1; n >= 0; --n) {
+    a = toe - h.node[n].depth;
+    if (!(h.node[n].react[0] >= 1.0f)) break;
+  }
+  return a;
+}
+
+// A cantilever pile dug 6 m with 3 m embedment in sand (m 10 MN/m4): its toe
+// kicks back into the retained soil, where the back-side coefficient acts.
+CPile_ShuJu cantilever(int method) {
+  CPile_ShuJu p;
+  one_layer(p, 18, 30, 0);
+  p.m_bRect = 0;
+  p.m_nBottom = 0;
+  p.m_fDepth = 6.0f;
+  p.m_fQRCD = 3.0f;
+  p.m_nMaoNum = 0;
+  p.m_nMethod = method;
+  return p;
+}
+
+TEST(Stages, TheBackSideCoefficientActsWhereTheToeKicksBackIntoTheRetainedSoil) {
+  CPile_ShuJu p = cantilever(0);
+  HPZ h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  active_table(h, 18, kKa, 9.0f);
+  h.normal_k = 5.0f;
+  h.reverse_k = 20.0f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  EXPECT_EQ(h.press_num, 2);  // the table survives the rounds
+  const HPZ_NODE& toe = h.node[h.node_num - 1];
+  ASSERT_GT(toe.disp[0], 0.0f);  // toward the retained soil
+  // The rounds settle on the zone the last one measured.
+  const float zone = reversed_zone(h);
+  EXPECT_GT(zone, 0.3f);
+  EXPECT_LT(zone, 1.5f);
+  EXPECT_NEAR(h.reverse_len, zone, 0.1f);
+  // m (z - z0) + A1 in the zone, m (z - z0) + A above it (kN/m3).
+  EXPECT_NEAR(toe.k_above, 10000.0f * 3.0f + 20000.0f, 1.0f);
+  for (int n = 0; n < h.node_num; ++n) {
+    const HPZ_NODE& nd = h.node[n];
+    if (nd.depth < 6.0f || nd.depth > 9.0f - zone - 0.01f) continue;
+    EXPECT_NEAR(nd.k_above, 10000.0f * (nd.depth - 6.0f) + 5000.0f, 1.0f) << nd.depth;
+  }
+}
+
+TEST(Stages, TheKMethodIsCalculatedOnceWithoutAReverseZone) {
+  CPile_ShuJu p = cantilever(2);
+  HPZ h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  active_table(h, 18, kKa, 9.0f);
+  h.reverse_k = 20.0f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  EXPECT_GT(reversed_zone(h), 0.3f);
+  EXPECT_FLOAT_EQ(h.reverse_len, 0.0f);
+}
+
+}  // namespace
+namespace {
+
+TEST(Stages, AHingedFootKeepsItsReactionAsTheShearAboveIt) {
+  CPile_ShuJu p = cantilever(0);
+  p.m_nBottom = 1;
+  HPZ h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  active_table(h, 18, kKa, 9.0f);
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  // The foot reaction closes the horizontal balance of the pile: load plus
+  // soil springs plus foot = 0, so the shear just above the foot is all of it.
+  const Balance b = balance(h);
+  const double foot = -(b.load + b.soil);
+  ASSERT_GT(std::fabs(foot), 50.0);
+  const HPZ_NODE& last = h.node[h.node_num - 1];
+  EXPECT_NEAR(std::fabs(last.q_above[0]), std::fabs(foot), 0.01 * std::fabs(foot));
+  EXPECT_FLOAT_EQ(last.q_below[0], 0.0f);
+}
+
+}  // namespace
+namespace {
+
+// Moment about the toe of the loads and the soil springs of the stage held
+// (kN m per pile or per metre).
+double moment_about_toe(const HPZ& h) {
+  const double toe = h.pit_depth + h.embed_len, w = h.calc_width / 1000.0;
+  double m = 0;
+  for (int n = 0; n < h.node_num; ++n) {
+    const double up = n > 0 ? h.node[n].depth - h.node[n - 1].depth : h.node[n].depth;
+    const double down = n + 1 < h.node_num ? h.node[n + 1].depth - h.node[n].depth : 0.0;
+    m -= h.node[n].react[0] * (up + down) / 2 * w * (toe - h.node[n].depth);
+  }
+  const int steps = 3000;
+  for (int s = 0; s < steps; ++s) {
+    const double z = (s + 0.5) * toe / steps;
+    m += liner_inter_2_left(h.press_num, h.press_depth, h.press_above, h.press_below, static_cast<float>(z)) *
+         toe / steps * h.pile_space / 1000.0 * (toe - z);
+  }
+  return m;
+}
+
+TEST(Stages, AFixedFootOrABaseSpringKeepsItsWholeMoment) {
+  {
+    // A fixed foot takes the whole moment of the loads and springs about it.
+    CPile_ShuJu p = cantilever(0);
+    p.m_nBottom = 2;
+    HPZ h;
+    ASSERT_EQ(h.SetData(&p), 1);
+    active_table(h, 18, kKa, 9.0f);
+    ASSERT_EQ(h.calculate_DTQ(), 1);
+    const HPZ_NODE& foot = h.node[h.node_num - 1];
+    const double m = moment_about_toe(h);
+    ASSERT_GT(std::fabs(m), 100.0);
+    EXPECT_NEAR(std::fabs(foot.m_above[0]), std::fabs(m), 0.02 * std::fabs(m));
+    EXPECT_FLOAT_EQ(foot.m_below[0], foot.m_above[0]);
+  }
+  {
+    // A base spring of m L d^3 / 3 = 10000 x 3 x 0.8^3 / 3 kN m per radian
+    // holds the foot of a 0.8 m wall with the moment of its rotation.
+    CWall_ShuJu w;
+    one_layer(w, 18, 30, 0);
+    w.m_fDepth = 6.0f;
+    w.m_fQRCD = 3.0f;
+    w.m_nMaoNum = 0;
+    w.m_nStoreyNum = 0;
+    HPZ h;
+    h.base_spring = 1;
+    ASSERT_EQ(h.SetData(&w), 1);
+    active_table(h, 18, kKa, 9.0f);
+    ASSERT_EQ(h.calculate_DTQ(), 1);
+    const int last = h.node_num - 1;
+    const double spring = 10000.0 * 3 * 0.8 * 0.8 * 0.8 / 3;
+    ASSERT_GT(std::fabs(h.rotation[last]), 1e-3);
+    EXPECT_NEAR(std::fabs(h.node[last].m_above[0]), spring * std::fabs(h.rotation[last]), 0.01 * spring * std::fabs(h.rotation[last]));
+  }
+}
+
+}  // namespace

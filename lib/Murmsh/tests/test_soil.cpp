@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "drawkit3d/message_capture.h"
 #include "murmsh/SoilColumn.h"
 #include "murmsh/ShuJu.h"
 #include "murmsh_fixtures.h"
@@ -83,6 +85,63 @@ TEST(SoilColumn, BoundaryBelongsToTheUpperLayerAndProfilesCarryTheJump) {
   s.get_soil_date_down_xy(&below, -3.0f);
   EXPECT_EQ(below.num, 2);
   EXPECT_NEAR(below.layers[0].thick, 0.0001f, 1e-6f);
+}
+
+// Sand 3 m (gamma 18, c 10, phi 30) over clayey sand (gamma 20, c 5, phi 20).
+soil_date_xy two_layers(float water) {
+  soil_date_xy s;
+  EXPECT_EQ(s.Prepare_Memery(2), 1);
+  s.layers[0] = soil_layer_date{};
+  s.layers[0].thick = 3;
+  s.layers[0].gama = 18;
+  s.layers[0].gama_f = 8;
+  s.layers[0].c = 10;
+  s.layers[0].fai = 30;
+  s.layers[1] = soil_layer_date{};
+  s.layers[1].thick = 10;
+  s.layers[1].gama = 20;
+  s.layers[1].gama_f = 10;
+  s.layers[1].c = 5;
+  s.layers[1].fai = 20;
+  s.water = water;
+  return s;
+}
+
+TEST(SoilColumn, ThicknessWeightedSumsAboveAnElevation) {
+  const soil_date_xy s = two_layers(-100);
+  EXPECT_NEAR(s.get_even(-5, "c"), 10 * 3 + 5 * 2, 1e-3);      // not divided by the height
+  EXPECT_NEAR(s.get_even(-5, "sita"), 30 * 3 + 20 * 2, 1e-3);
+  EXPECT_NEAR(s.get_even(-5, "gama"), 18 * 3 + 20 * 2, 1e-3);   // any other key: the overburden
+  EXPECT_FLOAT_EQ(s.get_even(0.5f, "c"), 0.0f);
+}
+
+TEST(SoilColumn, ActivePressureWithTheOverburdenHeldAtACutOff) {
+  const float t = std::tan(35.0f * 3.1415927f / 180), t2 = t * t;  // phi 20
+  // Dry: below the cut-off at 3 m the overburden stays 54 kPa.
+  const soil_date_xy dry = two_layers(-100);
+  EXPECT_NEAR(dry.get_soil_press_a_GF(0, -5, -3), 54 * t2 - 2 * 5 * t, 0.01);
+  EXPECT_NEAR(dry.get_soil_press_a(0, -5), 94 * t2 - 2 * 5 * t, 0.01);
+  // Water at 2 m: buoyancy only down to the cut-off, water pressure over the full 3 m.
+  const soil_date_xy wet = two_layers(-2);
+  EXPECT_NEAR(wet.get_soil_press_a_GF(0, -5, -3), 54 * t2 - 2 * 5 * t - 10 * 1 * t2 + 10 * 3, 0.01);
+}
+
+TEST(SoilColumn, AnEmptyColumnIsReportedAndNotCut) {
+  // A calculation thread captures its messages, so the error code stays unset:
+  // the cut must stop on the message itself.
+  CMessageCapture capture;
+  soil_date_xy empty;
+  soil_date_xy out;
+  ASSERT_EQ(out.Prepare_Memery(2), 1);
+  out.layers[1].thick = 7.0f;
+  empty.get_soil_date_up_xy(&out, -1.0f);
+  EXPECT_EQ(out.num, 2);
+  EXPECT_FLOAT_EQ(out.layers[1].thick, 7.0f);
+  EXPECT_FLOAT_EQ(empty.get_soil_grav(-1.0f, 1), 0.0f);
+  const auto lines = capture.Take();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(std::string(lines[0].text.GetString()), "Error in get_soil_date_up");
+  EXPECT_EQ(lines[0].level, 301);
 }
 
 TEST(ExchangeSite, StripLoadSpreadsAtFortyFiveDegrees) {
