@@ -1014,8 +1014,15 @@ void CKHZ_QiTiJiSuan::Draw_Case(CKHZ_QiTiWall* m, int code, int level) {
   if (code != 0) {
     const bool second = m_bDiErPoLieMian != 0;
     const CMurusTuYaLi& e = second ? static_cast<const CMurusTuYaLi&>(m_TuYaLi2) : m_TuYaLi;
-    pilex::Draw_TuYaLi_Figure(c, e, second, -8000.0f * level, &e.m_TYL_FenBu, second ? m_fSita2 : std::atan(m->m_fBeiPo),
-                              m_fSita1, m_fE, level == 0 ? "全墙的土压力" : "扩展台阶以上的土压力");
+    float x[20], y[20];
+    m->GetQiangJiaoDian(x, y);
+    pilex::EarthFigure f;
+    f.model = m, f.h = -y[2], f.batter = m->m_fBeiPo, f.alfa = second ? m_fSita2 : std::atan(m->m_fBeiPo);
+    f.sita = m_fSita1, f.E = m_fE, f.ze = m_fZy;
+    // A second plane runs through the fill, so the fill's friction acts on it.
+    f.delta = (second ? m->m_fTianTu_Fai : m->m_fQiangBei_Delta) * kPi / 180;
+    pilex::Draw_TuYaLi_Figure(c, e, second, -8000.0f * level, e.m_TYL_FenBu, f,
+                              level == 0 ? "全墙的土压力" : "扩展台阶以上的土压力");
     return;
   }
   c->Push_ENV();

@@ -313,6 +313,43 @@ TEST(PileBars, StirrupsCarryTheShearBeyondTheConcrete) {
   EXPECT_NEAR(largest, asv, 0.005 * asv + 1) << "Vmax " << Vmax << " kN, Vc " << Vc << " kN";
 }
 
+// The earth-pressure cases draw the wedge of their Coulomb solution: its trial
+// curve, the rupture plane behind the back and the force polygon closing on the
+// Ea found; the thrust case draws only its load.
+TEST(CaseDrawings, EarthPressureCasesDrawTheirWedgeAndPolygon) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang pile;
+  pile.SetFileName("KW");
+  CKHZ_JiSuan_PinwallZhuang pileCalc;
+  ASSERT_EQ(pileCalc.JiSuan(&pile), 1);
+  CKHZ_ZhuangBan plate;
+  plate.SetFileName("PW");
+  CKHZ_JiSuan_ZhuangBan plateCalc;
+  ASSERT_EQ(plateCalc.JiSuan(&plate), 1);
+  struct Row {
+    std::string file;
+    float Ea;  // of the last case, the one drawn in JG2
+  };
+  const Row rows[] = {{"KW_VAV_JG", pileCalc.m_fEa}, {"PW_ZBKHZ_JG", plateCalc.m_fEa}};
+  for (const Row& r : rows) {
+    const std::string thrust = Book(wf.dir.File(r.file + "1.DXF")), earth = Book(wf.dir.File(r.file + "2.DXF"));
+    ASSERT_GT(r.Ea, 1.0f) << r.file;
+    char ea[40];
+    std::snprintf(ea, sizeof ea, "Ea=%.4f", r.Ea);
+    for (const char* s : {"第一破裂角(度)", "Ea白Ex红Ey黄(kN)", "G=", "R=", static_cast<const char*>(ea),
+                          "全墙的土压力(只有第一破裂面)"})
+      EXPECT_NE(earth.find(s), std::string::npos) << r.file << " " << s;
+    for (const char* s : {"第一破裂角(度)", "G=", "Ea=", "破裂面)"})
+      EXPECT_EQ(thrust.find(s), std::string::npos) << r.file << " " << s;
+    EXPECT_NE(thrust.find("桩身承受推力简图(kN/m2)"), std::string::npos) << r.file;
+  }
+  // The plate wall's distribution is the retaining walls' diagram in both cases.
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_NE(Book(wf.dir.File("PW_ZBKHZ_JG" + std::to_string(i) + ".DXF")).find("分布土压力(kPa)"),
+              std::string::npos)
+        << i;
+}
+
 // ---------------------------------------------------------------- pile-plate wall
 
 TEST(PlateWall, PlatesStackFromTheTopAndStopAtTheSlipSurface) {

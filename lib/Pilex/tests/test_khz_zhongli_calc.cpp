@@ -217,6 +217,24 @@ TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
   }
 }
 
+// Each earth-pressure figure shows the wedge that governs its level: the trial
+// curve of the plane, the rupture planes behind the back and the force polygon.
+TEST(GravityAntiSlide, EarthPressureFiguresDrawTheGoverningWedge) {
+  WorkFolder wf;
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZW");
+  CKHZ_JiSuan_ZhongLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string earth = Book(wf.dir.File("ZW_ZLKHZ_JG2.DXF"));
+  for (const char* s : {"Ea白Ex红Ey黄(kN)", "G=", "R=", "Ea=", "Ex=", "分布土压力(kPa)"})
+    EXPECT_NE(earth.find(s), std::string::npos) << s;
+  // Whole wall and the part above the step: two figures, two polygons.
+  size_t polygons = 0;
+  for (size_t p = earth.find("G="); p != std::string::npos; p = earth.find("G=", p + 1)) ++polygons;
+  EXPECT_EQ(polygons, 2u);
+  EXPECT_EQ(Book(wf.dir.File("ZW_ZLKHZ_JG1.DXF")).find("G="), std::string::npos);
+}
+
 TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;
