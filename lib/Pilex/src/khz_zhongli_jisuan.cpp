@@ -247,7 +247,9 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
     fprintf_stored(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
     fprintf_stored(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_fWf[0], m_fWf[1], m_fWf[2], m_fWf[3]);
     fprintf_stored(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_fWb[0], m_fWb[1], m_fWb[2], m_fWb[3]);
-    fprintf_stored(fp, "      墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n", m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
+    fprintf_stored(fp, HasJiChu(m) ? "      整个基础:   %10.2f %10.2f %10.2f %10.2f \n"
+                                   : "      墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n",
+                   m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
   }
   m_fDingZai = m_fDingZaiX = m_fDingZaiY = m_fDingTu = m_fDingTuX = m_fDingTuY = m_fTuXie = 0;
   const float alfa = std::atan(m->m_fBeiPo);
@@ -280,7 +282,10 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
   m_fFe = m_fXe = m_fYe = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fFe, m_fXe, m_fYe);
-    if (fp) fprintf_stored(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFe, -m_fYe);
+    if (fp)
+      fprintf_stored(fp, HasJiChu(m) ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                     : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+                     m_fFe, -m_fYe);
   }
   return 1;
 }

@@ -235,6 +235,36 @@ TEST(GravityAntiSlide, EarthPressureFiguresDrawTheGoverningWedge) {
   EXPECT_EQ(Book(wf.dir.File("ZW_ZLKHZ_JG1.DXF")).find("G="), std::string::npos);
 }
 
+// A wall on a foundation takes its water and its earthquake with the foundation,
+// and its book says so in the force lines.
+TEST(GravityAntiSlide, ForceLinesNameTheFoundationWhenThereIsOne) {
+  WorkFolder wf;
+  struct Row {
+    int type;
+    const char *water, *quake;
+  };
+  const Row rows[] = {{0, "      墙 底 面:", "    全墙地震力="},
+                      {1, "      整个基础:", "    全墙(包括基础)地震力="},
+                      {2, "      整个基础:", "    全墙(包括基础)地震力="},
+                      {3, "      墙 底 面:", "    全墙地震力="},
+                      {4, "      整个基础:", "    全墙(包括基础)地震力="}};
+  for (const Row& r : rows) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZQ");
+    m.m_nJiChuLeiXing = r.type;
+    m.m_nHuanJing = 3, m.m_nLieDu = 2;
+    m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -5;
+    CKHZ_JiSuan_ZhongLi calc;
+    calc.JiSuan(&m);
+    const std::string book = Book(wf.dir.File("ZQ_ZLKHZ.RTF"));
+    EXPECT_NE(book.find(r.water), std::string::npos) << r.type;
+    EXPECT_NE(book.find(r.quake), std::string::npos) << r.type;
+    const bool founded = r.type == 1 || r.type == 2 || r.type == 4;
+    EXPECT_EQ(book.find(founded ? "      墙 底 面:" : "      整个基础:"), std::string::npos) << r.type;
+    EXPECT_EQ(book.find(founded ? "    全墙地震力=" : "    全墙(包括基础)地震力="), std::string::npos) << r.type;
+  }
+}
+
 TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;
