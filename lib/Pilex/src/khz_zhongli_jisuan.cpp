@@ -419,14 +419,17 @@ int CKHZ_QiTiJiSuan::QingFu_YanSuan(CKHZ_QiTiWall* m) {
     static const char* kHead[5] = {"", "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n",
                                    "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n", "",
                                    "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n"};
-    if (fp) {
-      fprintf_stored(fp, "%s", kHead[m->m_nJiChuLeiXing]);
-      if (m->m_nJiChuLeiXing != 4 || m_fAj > 0) {
-        fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
-        fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
-      }
-    }
-    const float Mmao = m->m_nJiChuLeiXing == 2 ? MaoGan_TaiJie(m, ox, oy) : m->m_nJiChuLeiXing == 4 ? MaoGan_MaoZhuang(m) : 0;
+    const bool piles = m->m_nJiChuLeiXing == 4;
+    auto block = [&] {
+      if (!fp || (piles && !(m_fAj > 0))) return;
+      fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+      fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
+    };
+    if (fp) fprintf_stored(fp, "%s", kHead[m->m_nJiChuLeiXing]);
+    // The anchor piles' pull-out comes before their block, the steps' anchors after theirs.
+    if (!piles) block();
+    const float Mmao = m->m_nJiChuLeiXing == 2 ? MaoGan_TaiJie(m, ox, oy) : piles ? MaoGan_MaoZhuang(m) : 0;
+    if (piles) block();
     m_fMr = (Zw + ox) * m_fW + (zx + ox) * m_fEy + (m_fXj + ox) * m_fWj + Mmao + (m_fDingZaiX - m_fXt + ox) * m_fDingZai;
     m_fMo = (oy + m_fZy) * m_fEx_;
   } else {
@@ -471,7 +474,7 @@ int CKHZ_QiTiJiSuan::DiJi_YanSuan(CKHZ_QiTiWall* m) {
                                    "    基础为台阶式基础，只验算基础底的偏心距\n", "", "    基础为锚桩式基础，只验算基础底的偏心距\n"};
     if (fp) {
       fprintf_stored(fp, "%s", kHead[m->m_nJiChuLeiXing]);
-      fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+      if (m->m_nJiChuLeiXing != 4) fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
       if (m->m_nJiChuLeiXing == 2) fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
     }
     M = (Zw + ox) * m_fW + (zx + ox) * m_fEy - (oy + m_fZy) * m_fEx_ + (m_fXj + ox) * m_fWj +

@@ -265,6 +265,30 @@ TEST(GravityAntiSlide, ForceLinesNameTheFoundationWhenThereIsOne) {
   }
 }
 
+// On anchor piles the overturning check gives the anchors' pull-out before the
+// block they hold down, and the base check, which looks at the eccentricity
+// only, leaves the block's weight to the checks that use it.
+TEST(GravityAntiSlide, AnchorPileFoundationBookOrder) {
+  WorkFolder wf;
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZP");
+  m.m_nJiChuLeiXing = 4;
+  CKHZ_JiSuan_ZhongLi calc;
+  calc.JiSuan(&m);
+  const std::string book = Book(wf.dir.File("ZP_ZLKHZ.RTF"));
+  const size_t over = book.find("(二) 倾覆稳定性验算"), base = book.find("(三) 地基应力及偏心距验算", over);
+  const size_t strength = book.find("(四)", base);
+  ASSERT_NE(strength, std::string::npos);
+  const std::string overturning = book.substr(over, base - over), bearing = book.substr(base, strength - base);
+  const size_t pull = overturning.find("单根锚杆的设计抗拔力"), moment = overturning.find("锚杆的抗倾覆力矩Mmao");
+  const size_t block = overturning.find("基础截面积");
+  ASSERT_NE(block, std::string::npos);
+  EXPECT_LT(pull, moment);
+  EXPECT_LT(moment, block);
+  EXPECT_EQ(bearing.find("基础截面积"), std::string::npos);
+  EXPECT_NE(bearing.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+}
+
 TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;
