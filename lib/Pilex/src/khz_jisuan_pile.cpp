@@ -94,6 +94,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
   CloseBook();
   if (!ok) return 0;
   if (m->m_bMaoGanSheJi && m->m_nMaoGanNum > 0) {
+    m->m_MaoGanCS.m_nFlag[4] = m->m_nJianPo2013;
     m->m_MaoGanCS.Set_XiShu();
     m->MaoGan_NeiLi();
     m->MaoGanSheJi();

@@ -215,6 +215,28 @@ TEST(PileRun, DefaultItemWritesItsBookAnchorsAndCaseDrawings) {
   }
 }
 
+// The pile's anchors are designed by the 2013 slope code, its safety-factor
+// form: whatever form the settings were left in, the design force is the case
+// force itself (no load factor) and the steel takes the tensile safety factor.
+TEST(PileRun, AnchorDesignFollowsTheSlopeCodeEditionOfThePile) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang m;
+  m.SetFileName("KA");
+  m.m_MaoGanCS.m_nFlag[4] = 0;  // left in the partial-factor form
+  m.m_MaoGanCS.m_fGamaQ = 1.35f;
+  ASSERT_EQ(m.m_nJianPo2013, 1);
+  ASSERT_GT(m.m_nMaoGanNum, 0);
+  CKHZ_JiSuan_PinwallZhuang calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  EXPECT_EQ(m.m_MaoGanCS.m_nFlag[4], 1);
+  const int gk = std::clamp(m.m_nMaoGanGK, 0, 2);
+  const pilex::CJP_MaoGanItem& a = m.m_MaoGan[0];
+  EXPECT_NEAR(a.m_fSheJiLi, a.m_fNeiLi[gk], 1e-3f * std::max(1.0f, a.m_fNeiLi[gk]));
+  // As = Kb N / cos(alpha) / fy, bar kind 2: fy 300 MPa.
+  const float N = std::max(a.m_fSheJiLi, 0.0f) / std::cos(a.m_fJiaoDu * 3.14159265f / 180);
+  EXPECT_NEAR(a.m_fAsXu, m.m_MaoGanCS.m_fKb * N / 300 * 1000, 1e-3f * a.m_fAsXu + 1e-3f);
+}
+
 TEST(PileRun, InvalidDataOrAFailedSolutionStopsWithZeroAndSaysSoInRed) {
   WorkFolder wf;
   struct Row {
