@@ -94,6 +94,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
   CloseBook();
   if (!ok) return 0;
   if (m->m_bMaoGanSheJi && m->m_nMaoGanNum > 0) {
+    m->m_MaoGanCS.m_nFlag[4] = m->m_nJianPo2013;
     m->m_MaoGanCS.Set_XiShu();
     m->MaoGan_NeiLi();
     m->MaoGanSheJi();
@@ -114,9 +115,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan_OneZuhe(int code, int) {
 int CKHZ_JiSuan_PinwallZhuang::YanSuan(int code, int) {
   auto B = std::make_unique<CKHZ_PinwallZhuang>(*m_pModel);
   if (!Cal_TuYaLi(code, 0, B.get())) return 0;
-  Draw_LoadDiagram(code == 0 ? "桩身承受推力简图(kN/m2)" : "", code != 0);
-  // The pile back is vertical: only a first rupture plane.
-  if (code != 0) pilex::Draw_TuYaLi_Figure(m_pCanvas, m_TuYaLi, false, 0, nullptr, 0, m_fSita, m_fEa, "全墙的土压力");
+  Draw_TuYaLi_Tu(B.get(), code, true);
   if (code != 0 && m_pModel->IsJinShui() && m_pFile)
     m_pModel->OutJSS_SYL(m_pFile, m_pModel->m_fQiangDingBiaoGao - (m_pModel->m_fL - m_pModel->m_fQianRu));
   auto A = std::make_unique<CKHZ_PinwallZhuang>(*m_pModel);

@@ -107,8 +107,7 @@ int CKHZ_JiSuan_ZhuangBan::YanSuan(int code, int) {
   m_nCurGongKuang = code;
   auto B = std::make_unique<CKHZ_ZhuangBan>(*m_pModel);
   if (!Cal_TuYaLi(code, 0, B.get())) return 0;
-  Draw_LoadDiagram(code == 0 ? "桩身承受推力简图(kN/m2)" : "", false);
-  if (code != 0) pilex::Draw_TuYaLi_Figure(m_pCanvas, m_TuYaLi, false, 0, nullptr, 0, m_fSita, m_fEa, "全墙的土压力");
+  Draw_TuYaLi_Tu(B.get(), code, false);
   if (code != 0 && m_pModel->IsJinShui() && m_pFile)
     m_pModel->OutJSS_SYL(m_pFile, m_pModel->m_fQiangDingBiaoGao - (m_pModel->m_fL - m_pModel->m_fQianRu));
   auto A = std::make_unique<CKHZ_ZhuangBan>(*m_pModel);

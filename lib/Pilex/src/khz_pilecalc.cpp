@@ -84,7 +84,7 @@ int CKHZ_PileCalc::CoulombPoints(CDTQ_Base* copy, float h1) {
     fprintf_stored(m_pFile, "        Ea=%.3f Ex=%.3f Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, m_TuYaLi.m_fEx1,
                    m_TuYaLi.m_fEy1, Zy);
   }
-  m_fEa = Ea, m_fEy = m_TuYaLi.m_fEy1, m_fZy = Zy, m_fSita = sita;
+  m_fEa = Ea, m_fEy = m_TuYaLi.m_fEy1, m_fZy = Zy, m_fSita = sita, m_fH1 = h1;
   return 1;
 }
 
@@ -328,7 +328,7 @@ void Caption(CBase_SGT* c, float y, const CString& text) {
 }
 }  // namespace
 
-int CKHZ_PileCalc::Draw_LoadDiagram(const char* caption, bool passive) {
+int CKHZ_PileCalc::Draw_TuYaLi_QuXian2_New(bool passive) {
   CBase_SGT* c = m_pCanvas;
   if (!c) return 0;
   c->Push_ENV();
@@ -356,8 +356,23 @@ int CKHZ_PileCalc::Draw_LoadDiagram(const char* caption, bool passive) {
                    "土压力", 1, 1, 1);
   }
   c->Pop_ENV();
-  if (caption && *caption) Caption(c, 0, caption);
   return 1;
+}
+
+int CKHZ_PileCalc::Draw_TuYaLi_Tu(CDTQ_Base* m, int code, bool ownDiagram) {
+  CBase_SGT* c = m_pCanvas;
+  if (!c) return 0;
+  if (code != 0) pilex::Draw_TuYaLi_Curves(c, m_TuYaLi, false, 0);
+  if (ownDiagram) Draw_TuYaLi_QuXian2_New(code != 0);
+  else pilex::Draw_FenBu(c, 0, FenBu());
+  if (code == 0) {
+    Caption(c, 0, "桩身承受推力简图(kN/m2)");
+    return 1;
+  }
+  // The pile back is vertical, so only a first rupture plane, from the slip surface.
+  pilex::EarthFigure f;
+  f.model = m, f.h = m_fH1, f.sita = m_fSita, f.E = m_fEa, f.delta = m->m_fQiangBei_Delta * kPi / 180, f.ze = m_fZy;
+  return pilex::Draw_TuYaLi_Wedge(c, m_TuYaLi, false, 0, f, "全墙的土压力");
 }
 
 int CKHZ_PileCalc::Draw_NeiLi(int row, const char* caption, const float* refA, const float* refB) {

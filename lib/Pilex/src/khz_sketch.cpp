@@ -11,6 +11,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
+#include "murus/sketch.h"
 #include "murus/tuyali.h"
 #include "pilex/khz_sketch.h"
 
@@ -39,45 +40,6 @@ void Batter(CBase_SGT* c, float x1, float y1, float x2, float y2, const CString&
   c->Draw_Text_Along_Line(x1, y1, x2, y2, 100, p, text.GetString(), kLabelHeight, 100);
 }
 CString Slope(float v) { return CStringFormat("1:%.2f", std::fabs(v)); }
-
-// The slope line behind the structure from (x1, y1), with its surcharges as soil columns.
-void Draw_PoXian(CDTQ_Base* m, CBase_SGT* c, float x1, float y1) {
-  c->Push_ENV();
-  float x = x1 - m->m_fPoQiShiJuLi * kMm, y = y1;
-  c->Draw_Line(x1, y1, x, y, 1.0f);
-  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
-    const CPoMianXianDuan& s = m->m_PoXian[i];
-    const float dx = s.m_fDx * kMm, dy = s.m_fDy * kMm;
-    c->Draw_Line(x, y, x + dx, y + dy, 1.0f);
-    const float L = get_dist(0.0f, 0.0f, dx, dy), th = get_line_angle(0.0f, 0.0f, dx, dy);
-    for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
-      const CHuanSuanTuZhu& t = s.m_TuZhu[j];
-      const float a = std::clamp(t.m_fJuLi * kMm, 0.0f, L), w = std::clamp(t.m_fB0 * kMm, 0.0f, L - a);
-      const float h = t.m_fH0 * kMm;
-      const float ax = x + a * std::cos(th), ay = y + a * std::sin(th);
-      const float bx = ax + w * std::cos(th), by = ay + w * std::sin(th);
-      c->Draw_Line(ax, ay, ax, ay + h, 1.0f);
-      c->Draw_Line(ax, ay + h, bx, by + h, 1.0f);
-      c->Draw_Line(bx, by + h, bx, by, 1.0f);
-    }
-    x += dx, y += dy;
-  }
-  c->Pop_ENV();
-}
-
-// Ground in front of the toe, and the water levels behind and in front.
-void Draw_HengPo_ShuiWei(CDTQ_Base* m, CBase_SGT* c, float x2, float y2, float H, float x3, float y3) {
-  c->Push_ENV();
-  const float reach = std::max(H * kMm / 2, 2000.0f);
-  c->Draw_TuMianXian(x3 - reach, y3, x3, y3, 200);
-  if (m->IsJinShui()) {
-    c->SetCurColor("5");
-    const float back = murus::ShuiWei_Nei(*m) * kMm, front = murus::ShuiWei_Wai(*m) * kMm;
-    if (back > y2) c->Draw_Line(x2, back, x2 + reach, back, 1.0f);
-    if (front > y3) c->Draw_Line(x3 - reach, front, x3, front, 1.0f);
-  }
-  c->Pop_ENV();
-}
 
 // Slope dimensions and surcharge labels from (xs, ys).
 void Draw_PoXianDims(CDTQ_Base* m, CBase_SGT* c, float xs, float ys) {
@@ -243,9 +205,9 @@ int Draw_HoldfastQiang(CKHZ_ZhongLi* m, CBase_SGT* c) {
     c->LineTo_Relative(m->m_fBT * kMm, 0);
     c->LineTo_Relative(0, m->m_fHT * kMm);
   }
-  Draw_HengPo_ShuiWei(m, c, o.x[2], o.y[2], m->m_fH, o.x[3], o.y[3]);
+  ::Draw_HengPo_ShuiWei(m, c, o.x[2], o.y[2], m->m_fH * kMm, o.x[3], o.y[3]);
   c->Pop_ENV();
-  Draw_PoXian(m, c, o.x[1], o.y[1]);
+  ::Draw_PoXian(m, c, o.x[1], o.y[1], 1);
   WallDims(m, c, o, !key && m->m_nJiChuLeiXing == 0, 500);
   if (key && m->m_nJiChuLeiXing == 0) {
     c->Push_ENV();
@@ -272,9 +234,9 @@ int Draw_HoldfastQiang(CKHZ_YuYingLi* m, CBase_SGT* c) {
   const float ax = o.x[1] - m->m_fMaoGanDingWei * kMm;
   c->Draw_Pline(ax, o.y[1], ax, o.y[2] - m->m_fMaoGuL * kMm, 100, 100);
   c->Pop_ENV();
-  Draw_HengPo_ShuiWei(m, c, o.x[2], o.y[2], m->m_fH, o.x[3], o.y[3]);
+  ::Draw_HengPo_ShuiWei(m, c, o.x[2], o.y[2], m->m_fH * kMm, o.x[3], o.y[3]);
   c->Pop_ENV();
-  Draw_PoXian(m, c, o.x[1], o.y[1]);
+  ::Draw_PoXian(m, c, o.x[1], o.y[1], 1);
   WallDims(m, c, o, true, 700);
   c->Push_ENV();
   ScaleDims(c, 0.25f);
@@ -305,11 +267,11 @@ int Draw_HoldfastQiang(CKHZ_ZhuangBan* m, CBase_SGT* c) {
     }
   }
   c->Pop_ENV();
-  Draw_HengPo_ShuiWei(m, c, d, -h, m->m_fL - m->m_fQianRu, 0, -h);
+  ::Draw_HengPo_ShuiWei(m, c, d, -h, h, 0, -h);
   c->SetCurColor("1");
   TopArrow(c, m->m_fMaoSuoK, h);
   c->Pop_ENV();
-  Draw_PoXian(m, c, d, 0);
+  ::Draw_PoXian(m, c, d, 0, 1);
   PileDims(m, c, d, m->m_fL * kMm, l, false);
   Draw_PoXianDims(m, c, d, 0);
   c->Pop_ENV();
@@ -325,7 +287,7 @@ int Draw_HoldfastQiang(CKHZ_PinwallZhuang* m, CBase_SGT* c) {
   c->SetCurColor("4");
   c->Draw_Line(0, m->m_fHuaTuHou * kMm - h, -h / 2, m->m_fHuaTuHou * kMm - h, 1.0f);
   c->Pop_ENV();
-  Draw_HengPo_ShuiWei(m, c, d, -h, m->m_fL - m->m_fQianRu, 0, -h);
+  ::Draw_HengPo_ShuiWei(m, c, d, -h, h, 0, -h);
   c->SetCurColor("1");
   TopArrow(c, m->m_fMaoSuoK, h);
   for (int i = 0; i < std::clamp(m->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan); ++i) {
@@ -338,7 +300,7 @@ int Draw_HoldfastQiang(CKHZ_PinwallZhuang* m, CBase_SGT* c) {
     c->Draw_Line(ex, ey, ex - 300, ey - 300 * std::tan(kPi / 6 - th), 1.0f);
   }
   c->Pop_ENV();
-  Draw_PoXian(m, c, d, 0);
+  ::Draw_PoXian(m, c, d, 0, 1);
   PileDims(m, c, d, m->m_fL * kMm, l, true);
   c->Push_ENV();
   ScaleDims(c, 0.25f);

@@ -247,7 +247,9 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
     fprintf_stored(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
     fprintf_stored(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_fWf[0], m_fWf[1], m_fWf[2], m_fWf[3]);
     fprintf_stored(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_fWb[0], m_fWb[1], m_fWb[2], m_fWb[3]);
-    fprintf_stored(fp, "      墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n", m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
+    fprintf_stored(fp, HasJiChu(m) ? "      整个基础:   %10.2f %10.2f %10.2f %10.2f \n"
+                                   : "      墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n",
+                   m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
   }
   m_fDingZai = m_fDingZaiX = m_fDingZaiY = m_fDingTu = m_fDingTuX = m_fDingTuY = m_fTuXie = 0;
   const float alfa = std::atan(m->m_fBeiPo);
@@ -280,7 +282,10 @@ int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
   m_fFe = m_fXe = m_fYe = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fFe, m_fXe, m_fYe);
-    if (fp) fprintf_stored(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFe, -m_fYe);
+    if (fp)
+      fprintf_stored(fp, HasJiChu(m) ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                     : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+                     m_fFe, -m_fYe);
   }
   return 1;
 }
@@ -414,14 +419,17 @@ int CKHZ_QiTiJiSuan::QingFu_YanSuan(CKHZ_QiTiWall* m) {
     static const char* kHead[5] = {"", "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n",
                                    "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n", "",
                                    "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n"};
-    if (fp) {
-      fprintf_stored(fp, "%s", kHead[m->m_nJiChuLeiXing]);
-      if (m->m_nJiChuLeiXing != 4 || m_fAj > 0) {
-        fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
-        fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
-      }
-    }
-    const float Mmao = m->m_nJiChuLeiXing == 2 ? MaoGan_TaiJie(m, ox, oy) : m->m_nJiChuLeiXing == 4 ? MaoGan_MaoZhuang(m) : 0;
+    const bool piles = m->m_nJiChuLeiXing == 4;
+    auto block = [&] {
+      if (!fp || (piles && !(m_fAj > 0))) return;
+      fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+      fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
+    };
+    if (fp) fprintf_stored(fp, "%s", kHead[m->m_nJiChuLeiXing]);
+    // The anchor piles' pull-out comes before their block, the steps' anchors after theirs.
+    if (!piles) block();
+    const float Mmao = m->m_nJiChuLeiXing == 2 ? MaoGan_TaiJie(m, ox, oy) : piles ? MaoGan_MaoZhuang(m) : 0;
+    if (piles) block();
     m_fMr = (Zw + ox) * m_fW + (zx + ox) * m_fEy + (m_fXj + ox) * m_fWj + Mmao + (m_fDingZaiX - m_fXt + ox) * m_fDingZai;
     m_fMo = (oy + m_fZy) * m_fEx_;
   } else {
@@ -466,7 +474,7 @@ int CKHZ_QiTiJiSuan::DiJi_YanSuan(CKHZ_QiTiWall* m) {
                                    "    基础为台阶式基础，只验算基础底的偏心距\n", "", "    基础为锚桩式基础，只验算基础底的偏心距\n"};
     if (fp) {
       fprintf_stored(fp, "%s", kHead[m->m_nJiChuLeiXing]);
-      fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+      if (m->m_nJiChuLeiXing != 4) fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
       if (m->m_nJiChuLeiXing == 2) fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
     }
     M = (Zw + ox) * m_fW + (zx + ox) * m_fEy - (oy + m_fZy) * m_fEx_ + (m_fXj + ox) * m_fWj +
@@ -1014,8 +1022,15 @@ void CKHZ_QiTiJiSuan::Draw_Case(CKHZ_QiTiWall* m, int code, int level) {
   if (code != 0) {
     const bool second = m_bDiErPoLieMian != 0;
     const CMurusTuYaLi& e = second ? static_cast<const CMurusTuYaLi&>(m_TuYaLi2) : m_TuYaLi;
-    pilex::Draw_TuYaLi_Figure(c, e, second, -8000.0f * level, &e.m_TYL_FenBu, second ? m_fSita2 : std::atan(m->m_fBeiPo),
-                              m_fSita1, m_fE, level == 0 ? "全墙的土压力" : "扩展台阶以上的土压力");
+    float x[20], y[20];
+    m->GetQiangJiaoDian(x, y);
+    pilex::EarthFigure f;
+    f.model = m, f.h = -y[2], f.batter = m->m_fBeiPo, f.alfa = second ? m_fSita2 : std::atan(m->m_fBeiPo);
+    f.sita = m_fSita1, f.E = m_fE, f.ze = m_fZy;
+    // A second plane runs through the fill, so the fill's friction acts on it.
+    f.delta = (second ? m->m_fTianTu_Fai : m->m_fQiangBei_Delta) * kPi / 180;
+    pilex::Draw_TuYaLi_Figure(c, e, second, -8000.0f * level, e.m_TYL_FenBu, f,
+                              level == 0 ? "全墙的土压力" : "扩展台阶以上的土压力");
     return;
   }
   c->Push_ENV();

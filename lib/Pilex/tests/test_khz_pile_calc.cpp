@@ -215,6 +215,28 @@ TEST(PileRun, DefaultItemWritesItsBookAnchorsAndCaseDrawings) {
   }
 }
 
+// The pile's anchors are designed by the 2013 slope code, its safety-factor
+// form: whatever form the settings were left in, the design force is the case
+// force itself (no load factor) and the steel takes the tensile safety factor.
+TEST(PileRun, AnchorDesignFollowsTheSlopeCodeEditionOfThePile) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang m;
+  m.SetFileName("KA");
+  m.m_MaoGanCS.m_nFlag[4] = 0;  // left in the partial-factor form
+  m.m_MaoGanCS.m_fGamaQ = 1.35f;
+  ASSERT_EQ(m.m_nJianPo2013, 1);
+  ASSERT_GT(m.m_nMaoGanNum, 0);
+  CKHZ_JiSuan_PinwallZhuang calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  EXPECT_EQ(m.m_MaoGanCS.m_nFlag[4], 1);
+  const int gk = std::clamp(m.m_nMaoGanGK, 0, 2);
+  const pilex::CJP_MaoGanItem& a = m.m_MaoGan[0];
+  EXPECT_NEAR(a.m_fSheJiLi, a.m_fNeiLi[gk], 1e-3f * std::max(1.0f, a.m_fNeiLi[gk]));
+  // As = Kb N / cos(alpha) / fy, bar kind 2: fy 300 MPa.
+  const float N = std::max(a.m_fSheJiLi, 0.0f) / std::cos(a.m_fJiaoDu * 3.14159265f / 180);
+  EXPECT_NEAR(a.m_fAsXu, m.m_MaoGanCS.m_fKb * N / 300 * 1000, 1e-3f * a.m_fAsXu + 1e-3f);
+}
+
 TEST(PileRun, InvalidDataOrAFailedSolutionStopsWithZeroAndSaysSoInRed) {
   WorkFolder wf;
   struct Row {
@@ -311,6 +333,43 @@ TEST(PileBars, StirrupsCarryTheShearBeyondTheConcrete) {
   ASSERT_GT(Vmax, 1.1 * Vc) << "the thrust needs stirrups by calculation";
   const double asv = std::max((Vmax - Vc) * 1000 / (fyv * h0), 0.24 * ft / fyv * b) * s;
   EXPECT_NEAR(largest, asv, 0.005 * asv + 1) << "Vmax " << Vmax << " kN, Vc " << Vc << " kN";
+}
+
+// The earth-pressure cases draw the wedge of their Coulomb solution: its trial
+// curve, the rupture plane behind the back and the force polygon closing on the
+// Ea found; the thrust case draws only its load.
+TEST(CaseDrawings, EarthPressureCasesDrawTheirWedgeAndPolygon) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang pile;
+  pile.SetFileName("KW");
+  CKHZ_JiSuan_PinwallZhuang pileCalc;
+  ASSERT_EQ(pileCalc.JiSuan(&pile), 1);
+  CKHZ_ZhuangBan plate;
+  plate.SetFileName("PW");
+  CKHZ_JiSuan_ZhuangBan plateCalc;
+  ASSERT_EQ(plateCalc.JiSuan(&plate), 1);
+  struct Row {
+    std::string file;
+    float Ea;  // of the last case, the one drawn in JG2
+  };
+  const Row rows[] = {{"KW_VAV_JG", pileCalc.m_fEa}, {"PW_ZBKHZ_JG", plateCalc.m_fEa}};
+  for (const Row& r : rows) {
+    const std::string thrust = Book(wf.dir.File(r.file + "1.DXF")), earth = Book(wf.dir.File(r.file + "2.DXF"));
+    ASSERT_GT(r.Ea, 1.0f) << r.file;
+    char ea[40];
+    std::snprintf(ea, sizeof ea, "Ea=%.4f", r.Ea);
+    for (const char* s : {"第一破裂角(度)", "Ea白Ex红Ey黄(kN)", "G=", "R=", static_cast<const char*>(ea),
+                          "全墙的土压力(只有第一破裂面)"})
+      EXPECT_NE(earth.find(s), std::string::npos) << r.file << " " << s;
+    for (const char* s : {"第一破裂角(度)", "G=", "Ea=", "破裂面)"})
+      EXPECT_EQ(thrust.find(s), std::string::npos) << r.file << " " << s;
+    EXPECT_NE(thrust.find("桩身承受推力简图(kN/m2)"), std::string::npos) << r.file;
+  }
+  // The plate wall's distribution is the retaining walls' diagram in both cases.
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_NE(Book(wf.dir.File("PW_ZBKHZ_JG" + std::to_string(i) + ".DXF")).find("分布土压力(kPa)"),
+              std::string::npos)
+        << i;
 }
 
 // ---------------------------------------------------------------- pile-plate wall

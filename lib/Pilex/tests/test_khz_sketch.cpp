@@ -96,4 +96,28 @@ TEST(AntiSlideSketch, PlatesAnchorsAndLayersThatDoNotShow) {
   EXPECT_EQ(arrows, 3);
 }
 
+// The walls and piles share the retaining walls' slope line (colour 4, one
+// line per segment) and their ground and water: the cross slope with its ticks
+// from the heel, three level marks (colour 2) on each side of a submerged site.
+TEST(AntiSlideSketch, SlopeGroundAndWaterAreTheRetainingWalls) {
+  CKHZ_ZhongLi zl;
+  zl.m_nHuanJing = 1;
+  zl.m_fQiangDingBiaoGao = 0, zl.m_fShuiWei_Nei = -3, zl.m_fShuiWei_Wai = -5;
+  CKHZ_PinwallZhuang pw;
+  pw.m_nMaoGanNum = 0, pw.m_fHuaTuHou = 0;
+  pw.m_nHuanJing = 1;
+  pw.m_fQiangDingBiaoGao = 0, pw.m_fShuiWei_Nei = -4, pw.m_fShuiWei_Wai = -12;
+  CBase_SGT a, b;
+  Prepare(a), Prepare(b);
+  Draw_HoldfastQiang(&zl, &a);
+  Draw_HoldfastQiang(&pw, &b);
+  EXPECT_EQ(CountColour(a, 2), 6);
+  EXPECT_EQ(CountColour(a, 4), zl.m_nPoXianNum);
+  EXPECT_EQ(CountColour(a, 5), 0);
+  // The pile's front water lies below the slip surface, 2 m deeper than its
+  // 10 m cantilever: still within 1.5 times it, so drawn.
+  EXPECT_EQ(CountColour(b, 2), 6);
+  EXPECT_EQ(CountColour(b, 4), pw.m_nPoXianNum + 1);  // and the sliding soil in front
+}
+
 }  // namespace

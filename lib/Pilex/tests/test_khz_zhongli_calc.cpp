@@ -217,6 +217,78 @@ TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
   }
 }
 
+// Each earth-pressure figure shows the wedge that governs its level: the trial
+// curve of the plane, the rupture planes behind the back and the force polygon.
+TEST(GravityAntiSlide, EarthPressureFiguresDrawTheGoverningWedge) {
+  WorkFolder wf;
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZW");
+  CKHZ_JiSuan_ZhongLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string earth = Book(wf.dir.File("ZW_ZLKHZ_JG2.DXF"));
+  for (const char* s : {"Ea白Ex红Ey黄(kN)", "G=", "R=", "Ea=", "Ex=", "分布土压力(kPa)"})
+    EXPECT_NE(earth.find(s), std::string::npos) << s;
+  // Whole wall and the part above the step: two figures, two polygons.
+  size_t polygons = 0;
+  for (size_t p = earth.find("G="); p != std::string::npos; p = earth.find("G=", p + 1)) ++polygons;
+  EXPECT_EQ(polygons, 2u);
+  EXPECT_EQ(Book(wf.dir.File("ZW_ZLKHZ_JG1.DXF")).find("G="), std::string::npos);
+}
+
+// A wall on a foundation takes its water and its earthquake with the foundation,
+// and its book says so in the force lines.
+TEST(GravityAntiSlide, ForceLinesNameTheFoundationWhenThereIsOne) {
+  WorkFolder wf;
+  struct Row {
+    int type;
+    const char *water, *quake;
+  };
+  const Row rows[] = {{0, "      墙 底 面:", "    全墙地震力="},
+                      {1, "      整个基础:", "    全墙(包括基础)地震力="},
+                      {2, "      整个基础:", "    全墙(包括基础)地震力="},
+                      {3, "      墙 底 面:", "    全墙地震力="},
+                      {4, "      整个基础:", "    全墙(包括基础)地震力="}};
+  for (const Row& r : rows) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZQ");
+    m.m_nJiChuLeiXing = r.type;
+    m.m_nHuanJing = 3, m.m_nLieDu = 2;
+    m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -5;
+    CKHZ_JiSuan_ZhongLi calc;
+    calc.JiSuan(&m);
+    const std::string book = Book(wf.dir.File("ZQ_ZLKHZ.RTF"));
+    EXPECT_NE(book.find(r.water), std::string::npos) << r.type;
+    EXPECT_NE(book.find(r.quake), std::string::npos) << r.type;
+    const bool founded = r.type == 1 || r.type == 2 || r.type == 4;
+    EXPECT_EQ(book.find(founded ? "      墙 底 面:" : "      整个基础:"), std::string::npos) << r.type;
+    EXPECT_EQ(book.find(founded ? "    全墙地震力=" : "    全墙(包括基础)地震力="), std::string::npos) << r.type;
+  }
+}
+
+// On anchor piles the overturning check gives the anchors' pull-out before the
+// block they hold down, and the base check, which looks at the eccentricity
+// only, leaves the block's weight to the checks that use it.
+TEST(GravityAntiSlide, AnchorPileFoundationBookOrder) {
+  WorkFolder wf;
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZP");
+  m.m_nJiChuLeiXing = 4;
+  CKHZ_JiSuan_ZhongLi calc;
+  calc.JiSuan(&m);
+  const std::string book = Book(wf.dir.File("ZP_ZLKHZ.RTF"));
+  const size_t over = book.find("(二) 倾覆稳定性验算"), base = book.find("(三) 地基应力及偏心距验算", over);
+  const size_t strength = book.find("(四)", base);
+  ASSERT_NE(strength, std::string::npos);
+  const std::string overturning = book.substr(over, base - over), bearing = book.substr(base, strength - base);
+  const size_t pull = overturning.find("单根锚杆的设计抗拔力"), moment = overturning.find("锚杆的抗倾覆力矩Mmao");
+  const size_t block = overturning.find("基础截面积");
+  ASSERT_NE(block, std::string::npos);
+  EXPECT_LT(pull, moment);
+  EXPECT_LT(moment, block);
+  EXPECT_EQ(bearing.find("基础截面积"), std::string::npos);
+  EXPECT_NE(bearing.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+}
+
 TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
   WorkFolder wf;
   const suite_test::TempDir& dir = wf.dir;

@@ -791,7 +791,7 @@ TEST_F(KhzDialog, AnEmbeddedLengthBeyondThePileIsRefusedNamingItsFields) {
 TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
   CKHZ_PinwallZhuang pile;
   pile.m_nHuanJing = 0;
-  pile.m_MaoGanCS.m_nFlag[4] = 0;  // the partial-factor form
+  pile.m_nJianPo2013 = 0;  // the 2002 slope code: the partial-factor form
   anchorAct = [&](CDlgMaoGanJiSuan& a) {
     for (int i = 0; i < 3; ++i) {
       pile.m_MaoGan[i].m_fZiYouChang = 1;

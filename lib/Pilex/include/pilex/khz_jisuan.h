@@ -35,11 +35,25 @@ namespace pilex {
 // book opened as a converting stream holds them once in its encoding.
 int Script(FILE* fp, const char* text);
 int ScriptText(FILE* fp, const char* text, unsigned long colour, float factor = 1.0f);
-// The earth-pressure figure of a case at height y0 of the drawing: the engine's
-// trial curve and force polygon, the distribution when given, the back at alfa
-// and the rupture plane at sita (rad, from the vertical); 0 without a canvas.
-int Draw_TuYaLi_Figure(CBase_SGT* c, const CMurusTuYaLi& engine, bool second, float y0, const TYL_FENBU* dist,
-                       float alfa, float sita, float E, const CString& caption);
+// What the rupture-plane sketch of an earth-pressure figure needs: the model
+// whose slope the wedge meets, the computing height h, the heel offset b and
+// the back batter, the planes alfa and sita (rad, from the vertical), the
+// resultant E with its friction angle delta (rad) and height ze above the heel.
+struct EarthFigure {
+  CDTQ_Base* model = nullptr;
+  float h = 0, b = 0, batter = 0, alfa = 0, sita = 0, E = 0, delta = 0, ze = 0;
+};
+// The trial curves of the governing engine at (0, y0); 0 without a canvas.
+int Draw_TuYaLi_Curves(CBase_SGT* c, const CMurusTuYaLi& engine, bool second, float y0);
+// The rupture planes behind the back, the force polygon of the governing wedge
+// and the caption with the plane that governs; 0 without a canvas.
+int Draw_TuYaLi_Wedge(CBase_SGT* c, const CMurusTuYaLi& engine, bool second, float y0, const EarthFigure& f,
+                      const CString& caption);
+// The whole figure: curves, the distribution dist over the height, wedge and caption.
+int Draw_TuYaLi_Figure(CBase_SGT* c, const CMurusTuYaLi& engine, bool second, float y0, const TYL_FENBU& dist,
+                       const EarthFigure& f, const CString& caption);
+// A distribution over the height by the retaining-wall diagram at (0, y0).
+void Draw_FenBu(CBase_SGT* c, float y0, const TYL_FENBU& dist);
 }  // namespace pilex
 
 // Net water pressure at a depth below a top at elevation top: the water behind
@@ -104,7 +118,7 @@ class CKHZ_PileCalc : public CKHZ_JiSuan {
 
   CString m_strError;  // why the current case could not be calculated
   // Coulomb resultant of the last earth-pressure case (kN/m, m, rad).
-  float m_fEa = 0, m_fEy = 0, m_fZy = 0, m_fSita = 0;
+  float m_fEa = 0, m_fEy = 0, m_fZy = 0, m_fSita = 0, m_fH1 = 0;
 
  protected:
   // The thrust distribution of case 0: E behind over h1, R in front over t (t 0: none).
@@ -129,8 +143,12 @@ class CKHZ_PileCalc : public CKHZ_JiSuan {
   // Bars at every result point, written to the book; round-pile over-limit messages in red.
   int PeiJin(const PileInput& in, bool raiseSmallMoments);
   void WriteMaxima(const char* dispLabel);
-  // Load and internal-force diagrams into the canvas.
-  int Draw_LoadDiagram(const char* caption, bool passive);
+  // The load figure of case code on model m: the earth-pressure cases with their
+  // trial curves, rupture plane and force polygon; the distribution by the pile's
+  // own diagram (ownDiagram, with the cover's passive values in the earth-pressure
+  // cases) or by the retaining-wall one.
+  int Draw_TuYaLi_Tu(CDTQ_Base* m, int code, bool ownDiagram);
+  int Draw_TuYaLi_QuXian2_New(bool passive);
   int Draw_NeiLi(int row, const char* caption, const float* refA, const float* refB);
   // Writes the drawing of case i (title, file) and deletes the canvas.
   void FinishCaseDrawing(int i, const CString& title, const CString& file);

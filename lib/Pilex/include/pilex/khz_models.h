@@ -175,6 +175,9 @@ class CKHZ_ZhuangBase : public CDTQ_Wall {
 
   float m_fMoZuLi_Shang = 120.0f;
   float m_fMoZuLi_Xia = 120.0f;
+  // The edition of the building-slope code the anchors are designed by: 1 the
+  // 2013 edition, whose safety-factor form the anchor design then takes.
+  int m_nJianPo2013 = 1;
 };
 
 class CKHZ_PinwallZhuang : public CKHZ_ZhuangBase {
