@@ -196,6 +196,29 @@ int CProjectInfo::Read(const char* folder) {
     m_strWorkPath = keep;
     return 0;
   }
+  // A line that is no text is no name, number or time anyone typed: shown and
+  // written back it would spread the damage. The bytes are looked at as stored.
+  bool text = true;
+  if (FILE* raw = fopen(path, "rb")) {
+    char line[300];
+    for (int i = 0; i < 4 && text && std::fgets(line, 291, raw); ++i) {
+      const size_t n = std::strlen(line);
+      const bool ended = n > 0 && line[n - 1] == '\n';
+      text = enc::IsTextLine(std::string_view(line, ended ? n - 1 : n), n >= 290 && !ended);
+      // Of a line longer than a field only its head is looked at.
+      if (!ended)
+        for (int c; (c = std::fgetc(raw)) != EOF && c != '\n';) {
+        }
+    }
+    fclose(raw);
+  }
+  if (!text) {
+    fclose(fp);
+    CString keep = m_strWorkPath;
+    SetDefaults();
+    m_strWorkPath = keep;
+    return -1;
+  }
   CString lines[4];
   char buf[300];
   for (int i = 0; i < 4; ++i) {
@@ -238,6 +261,13 @@ enum : UINT { IDC_PATH = 1088, IDC_NAME = 1032, IDC_NUMBER = 1033, IDC_TIME = 10
 constexpr int kMaxField = 256;
 
 CString Limited(const CString& s) { return CString(enc::Utf8Prefix(s.str(), kMaxField)); }
+
+constexpr const char* kInfoDamaged = "工程信息文件不完整或已损坏，未被读入 : ";
+constexpr const char* kInfoKept = "工程信息文件不完整或已损坏，未被改写 : ";
+
+CString InfoFile(const CString& folder) {
+  return paths::FindNoCase(paths::AsFolder(paths::Normalize(folder)), "GCXX.BOX");
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWorkPathDlg, CDialog)
@@ -280,6 +310,7 @@ BOOL CWorkPathDlg::OnInitDialog() {
   ShowInfo();
   // Setting the folder reads its project information, as choosing it would.
   SetDlgItemText(IDC_PATH, m_strInitialFolder);
+  if (m_nRead < 0) AfxMessageBox(CString(kInfoDamaged) + InfoFile(m_strInitialFolder), MB_OK | MB_ICONWARNING);
   return TRUE;
 }
 
@@ -290,7 +321,9 @@ void CWorkPathDlg::OnPathChange() {
   if (path.IsEmpty()) return;
   if (path[path.GetLength() - 1] != '/') path += '/';
   m_info.m_strWorkPath = path;
-  m_info.Read(path);
+  // Typing passes through folders on the way: a damaged file is told of only
+  // in a folder chosen.
+  m_nRead = m_info.Read(path);
   ShowInfo();
 }
 
@@ -298,7 +331,9 @@ void CWorkPathDlg::OnBrowse() {
   CString path;
   GetDlgItemText(IDC_PATH, path);
   CFolderDialog dlg("指定工作路径", path, this);
-  if (dlg.DoModal() == IDOK) SetDlgItemText(IDC_PATH, dlg.GetFolderPath());
+  if (dlg.DoModal() != IDOK) return;
+  SetDlgItemText(IDC_PATH, dlg.GetFolderPath());
+  if (m_nRead < 0) AfxMessageBox(CString(kInfoDamaged) + InfoFile(dlg.GetFolderPath()), MB_OK | MB_ICONWARNING);
 }
 
 void CWorkPathDlg::OnOK() {
@@ -326,6 +361,13 @@ void CWorkPathDlg::OnOK() {
   if (auto* c = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) {
     int sel = c->GetCurSel();
     m_info.m_nStandard = sel < 0 ? 0 : sel;
+  }
+  // A damaged file is left for the person to look at: the fields shown are
+  // the defaults, not what it held, and the folder is taken all the same.
+  if (CProjectInfo stored; stored.Read(path) < 0) {
+    AfxMessageBox(CString(kInfoKept) + InfoFile(path), MB_OK | MB_ICONWARNING);
+    EndDialog(IDOK);
+    return;
   }
   if (!m_info.Write(path))
     AfxMessageBox(CString("工程信息文件不能写入 : ") + path + "GCXX.BOX", MB_OK | MB_ICONWARNING);

@@ -152,6 +152,23 @@ TEST_F(WorkFolder, ProjectInformationFile) {
     EXPECT_EQ(info.m_nStandard, c.standard) << c.line4;
   }
   TestSettings().standards = kept;
+  // Bytes that are no text in any line: the defaults, the work path kept, and -1.
+  for (const std::string& bytes : {std::string("\x01\x02\x03\n\xB9\xA4\n1\n2\n"), std::string("ok\n\xff\xfe\xff\n\n0\n"),
+                                   std::string("a\nb\nc\n\x1b[31m\n")}) {
+    WriteFile(dir.File("gcxx.box"), bytes);
+    CProjectInfo info;
+    info.m_strWorkPath = "/kept/";
+    EXPECT_EQ(info.Read(dir.Folder().c_str()), -1);
+    EXPECT_EQ(info.m_strName, "****工程测试");
+    EXPECT_EQ(info.m_strWorkPath, "/kept/");
+  }
+  // A tab, a carriage return and a line cut at the reader's limit are text.
+  WriteFile(dir.File("gcxx.box"), "a\tb\r\n" + std::string(289, 'x') + "\xB9\xA4\n1\n2\n");
+  {
+    CProjectInfo info;
+    EXPECT_EQ(info.Read(dir.Folder().c_str()), 1);
+    EXPECT_EQ(info.m_strName, "a\tb");
+  }
   unlink(dir.File("gcxx.box").c_str());
   CProjectInfo info;
   info.m_strName = "旧";

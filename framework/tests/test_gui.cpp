@@ -236,6 +236,38 @@ TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
   EXPECT_EQ(f->m_bProjectOpen, 1);
 }
 
+// A project information file whose bytes are no text is not shown: choosing
+// its folder tells of it, the fields show the defaults, and 确认 takes the
+// folder without writing over the file; typing a path only passes through.
+TEST_F(AppTest, ADamagedProjectInformationFileIsToldAndLeftAsItIs) {
+  DialogAnswers()[CWorkPathDlg::IDD] = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  CMainFrame* f = Start("");
+  ASSERT_NE(f, nullptr);
+  const std::string folder = work.Folder() + "damaged/";
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  const std::string damaged("\x01\xff\xfe\x02name\n\x7f\x80\x1b[0m\n\xff\xff\n3\n", 22);
+  WriteFile(folder + "GCXX.BOX", damaged);
+  CString name;
+  DialogAnswers()[CWorkPathDlg::IDD] = OkAfter([&](CDialog& d) {
+    d.SetDlgItemText(1088, folder.c_str());
+    d.GetDlgItemText(1032, name);
+  });
+  DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter(nullptr);
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, TestSettings().cmdOpenProject);
+  EXPECT_EQ(name, "****工程测试") << "the defaults, not the file's bytes";
+  EXPECT_EQ(boxes, std::vector<CString>{CString("工程信息文件不完整或已损坏，未被改写 : ") + (folder + "GCXX.BOX").c_str()})
+      << "typing told nothing; 确认 told the file was kept";
+  EXPECT_EQ(ReadFile(folder + "GCXX.BOX"), damaged);
+  EXPECT_EQ(G_strWorkPath, CString(folder.c_str()));
+  // Opened again on that folder, the dialog tells at once.
+  DialogAnswers()[CWorkPathDlg::IDD] = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, TestSettings().cmdOpenProject);
+  EXPECT_EQ(boxes, std::vector<CString>{CString("工程信息文件不完整或已损坏，未被读入 : ") + (folder + "GCXX.BOX").c_str()});
+  EXPECT_EQ(ReadFile(folder + "GCXX.BOX"), damaged);
+}
+
 TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
   UseDesignDialog(0);
   CMainFrame* f = StartWithTypes({0});

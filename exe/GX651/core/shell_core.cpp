@@ -87,17 +87,6 @@ CString ProjectInfoPath(const char* folder) { return BoxPath(folder); }
 // Text lines in either stored encoding; a NUL ends a field as it does once
 // written back, but other control bytes are no name, number or time anyone typed.
 // A line kept to its first 289 bytes may end inside a character.
-static bool IsTextLine(const std::string& line) {
-  std::string field(line.c_str());
-  for (unsigned char c : field)
-    if (c < 0x20 && c != '\t' && c != '\r') return false;
-  for (int cut = 0; cut <= (line.size() >= 289 ? 3 : 0) && cut <= static_cast<int>(field.size()); ++cut) {
-    const std::string_view head(field.data(), field.size() - static_cast<size_t>(cut));
-    if (enc::IsValidUtf8(head) || enc::IsValidGbk(head)) return true;
-  }
-  return false;
-}
-
 ProjectInfo ReadProjectInfo(const char* folder, int keepStandard, bool* found, bool* damaged) {
   ProjectInfo info = DefaultProjectInfo(ClampedStandard(keepStandard));
   if (found) *found = false;
@@ -128,7 +117,7 @@ ProjectInfo ReadProjectInfo(const char* folder, int keepStandard, bool* found, b
   // A line cut off at 289 bytes is still read; a line that is no text makes the
   // whole file a damaged one, whose fields would be written back as garbage.
   for (int i = 0; i < 4; ++i)
-    if (present[i] && !IsTextLine(lines[i])) {
+    if (present[i] && !enc::IsTextLine(lines[i], lines[i].size() >= 289)) {
       if (damaged) *damaged = true;
       return info;
     }

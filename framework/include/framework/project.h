@@ -74,7 +74,8 @@ class CProjectInfo {
   void SetDefaults();
 
   // "GCXX.BOX" of a folder: name, number, design time and standard. Reading a
-  // missing file gives the defaults (the work path is kept) and returns 0.
+  // missing file gives the defaults (the work path is kept) and returns 0; a
+  // file whose lines are no text gives them too and returns -1.
   int Read(const char* folder);
   // 1 when written; 0 (and the file as it was) when it cannot be.
   int Write(const char* folder) const;
@@ -107,6 +108,7 @@ class CWorkPathDlg : public CDialog {
 
   CProjectInfo m_info;
   CString m_strInitialFolder;
+  int m_nRead = 0;  // what reading the folder last shown gave (-1: a damaged file)
 };
 
 extern CProjectData g_project;

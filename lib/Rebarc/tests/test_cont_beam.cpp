@@ -529,7 +529,8 @@ TEST(ContBeamSketch, DimensionChainAndPartialTrapezoids) {
   EXPECT_NEAR(second[3].y, 800, 0.01f);
   EXPECT_LT(second[2].y, 800);
   EXPECT_NEAR(second[2].y, 800, 0.01f);
-  const auto value = Named(TextsOf(*q), "20.00");
+  const auto loadTexts = TextsOf(*q);
+  const auto value = Named(loadTexts, "20.00");
   ASSERT_EQ(value.size(), 1u);
   EXPECT_NEAR(value[0]->m_fX, 3000.5f, 0.01f);
   EXPECT_NEAR(value[0]->m_fY, 800, 0.01f);

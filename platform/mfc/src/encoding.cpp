@@ -102,6 +102,17 @@ bool IsValidGbk(std::string_view s) {
   return bad == 0;
 }
 
+bool IsTextLine(std::string_view line, bool cutAtLimit) {
+  const std::string_view field = line.substr(0, std::min(line.size(), line.find('\0')));
+  for (unsigned char c : field)
+    if (c < 0x20 && c != '\t' && c != '\r') return false;
+  for (size_t cut = 0; cut <= (cutAtLimit ? 3u : 0u) && cut <= field.size(); ++cut) {
+    const std::string_view head = field.substr(0, field.size() - cut);
+    if (IsValidUtf8(head) || IsValidGbk(head)) return true;
+  }
+  return false;
+}
+
 std::string StoredToUtf8(std::string_view stored) {
   if (IsValidUtf8(stored)) return std::string(stored);
   return GbkToUtf8(stored);

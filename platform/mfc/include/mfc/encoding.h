@@ -20,6 +20,12 @@ bool IsValidUtf8(std::string_view bytes);
 // True when the bytes are GBK (code page 936) throughout: every character maps (ASCII included).
 bool IsValidGbk(std::string_view bytes);
 
+// True when a line of a stored text file is text: up to its first NUL (where a
+// stored field ends) no control byte but tab and carriage return, and UTF-8 or
+// GBK throughout. A line a reader cut off at its length limit may end inside a
+// character: up to three bytes at its end are then let go.
+bool IsTextLine(std::string_view line, bool cutAtLimit = false);
+
 // Stored text of unknown origin: taken as UTF-8 when it is well-formed UTF-8, as GBK otherwise.
 // Only for short texts handed over by callers; a file decides once, below.
 std::string StoredToUtf8(std::string_view stored);
