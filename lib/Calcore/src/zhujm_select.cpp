@@ -65,6 +65,21 @@ int SmallestD(const CZongJinOneEdge& e) {
   return least;
 }
 
+// Ratio of a scheme's longitudinal bars to the gross section: a round
+// section's bars stand in its all-around record, an I-section's in its two
+// flanges, which the flanges' area counts with the web.
+float SchemeRatio(const CZhuJMData& d, const CZhuXuanJinRes& res) {
+  float A = d.m_fB * d.m_fH, As = res.m_ZJShang.m_fAs + res.m_ZJXia.m_fAs + res.m_ZJZuo.m_fAs + res.m_ZJYou.m_fAs;
+  if (d.m_nJMType == 2) {
+    A = kPi * d.m_fB * d.m_fB / 4;
+    As = res.m_ZJAll.m_fAs;
+  } else if (d.m_nJMType == 1) {
+    A += (d.m_fBf - d.m_fB) * d.m_fHf + (d.m_fBf1 - d.m_fB) * d.m_fHf1;
+    As = res.m_ZJShang.m_fAs + res.m_ZJXia.m_fAs;
+  }
+  return A > 0 ? As / A : 0;
+}
+
 }  // namespace
 
 int CZhuJMJiSuan::CheckXuanJinData() const {
@@ -319,9 +334,7 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
       const int v = SmallestD(*e);
       if (v > 0 && (dmin == 0 || v < dmin)) dmin = v;
     }
-    const float A = d.m_fB * d.m_fH;
-    const float rho =
-        A > 0 ? (res.m_ZJShang.m_fAs + res.m_ZJXia.m_fAs + res.m_ZJZuo.m_fAs + res.m_ZJYou.m_fAs) / A : 0;
+    const float rho = SchemeRatio(d, res);
     char note[100] = "";
     const int smax = Get_GJ_GouZaoMaxS(1, note, dmin > 0 ? dmin : 50, rho) / 10 * 10;
     if (smax > 0 && smax < d.m_nGJS) d.m_nGJS = smax;

@@ -105,4 +105,44 @@ TEST(ZhuJMStirrups, LargestSpacingOfADiameter) {
   EXPECT_GT(CZhuJMJiSuan::GuJinMaxS(8, 2, 0), 100000);   // nothing required: no limit, no overflow
 }
 
+// The densified zone of a seismic column (GB 50010 9.3.2): spacing at most
+// 400, the least side and 15 d; 200 and 10 d only when the bars exceed 3 % of
+// the gross section, flanges counted for an I-section.
+TEST(ZhuJMStirrups, DensifiedSpacingFollowsTheWholeSectionRatio) {
+  struct Case {
+    const char* what;
+    int shape;
+    float b, h, faceAs;  // each face of a rectangle, each flange of an I
+    const char* faceBars;
+    int spacing;
+  } cases[] = {
+      // 4 x 942 / (400 x 400) = 2.4 %: 15 x 20 = 300.
+      {"rectangle at 2.4 %", 0, 400, 400, 942, "3D20", 300},
+      // 4 x 1885 / 160000 = 4.7 %: 200 and 10 x 20 = 200.
+      {"rectangle at 4.7 %", 0, 400, 400, 1885, "6D20", 200},
+      // 2 x 1963 / (200 x 600 + 2 x 200 x 100) = 2.45 % (3.3 % of the web
+      // alone): min(400, 400, 15 x 25 = 375) = 375, listed 350.
+      {"I-section at 2.45 %", 1, 200, 600, 1963, "4D25", 350},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Column col;
+    CZhuJMData& d = col.d;
+    d.m_nJMType = c.shape, d.m_fB = c.b, d.m_fH = c.h;
+    d.m_fBf = d.m_fBf1 = 400, d.m_fHf = d.m_fHf1 = 100;
+    d.m_nKangZhen = 2, d.m_bJiaMi = 1;
+    d.m_nGJD = 8, d.m_nGJMaxS = 400;
+    col.calc.m_arGJS.RemoveAll();
+    for (int v : {100, 150, 200, 250, 300, 350, 400}) col.calc.m_arGJS.Add(v);
+    col.calc.m_WorkResult.m_fAsvX = col.calc.m_WorkResult.m_fAsvY = 100;
+    col.calc.m_nGJZhi1 = col.calc.m_nGJZhi2 = 2;
+    CZhuXuanJinRes res;
+    res.m_pData = &d;
+    CZongJinOneEdge* faces[4] = {&res.m_ZJShang, &res.m_ZJXia, &res.m_ZJZuo, &res.m_ZJYou};
+    for (int i = 0; i < (c.shape == 1 ? 2 : 4); ++i) faces[i]->m_fAs = c.faceAs, faces[i]->m_szPaiPJ[0] = c.faceBars;
+    ASSERT_EQ(col.calc.XuanGuJin(res), 1);
+    EXPECT_EQ(res.m_GuJin1.m_nJianJu, c.spacing);
+  }
+}
+
 }  // namespace
