@@ -506,7 +506,8 @@ TEST(ZhuJMReinforcementSketch, LabelsAndPictures) {
     std::vector<std::string> present, absent;
   } cases[] = {
       {"biaxial corners", 1, 1, 0, {"-491)", "-314)", "+403)", "配筋简图", "计算钢筋面积简图"}, {}},
-      {"one-way", 0, 1, 0, {"4E25(1963, ", "配筋简图"}, {"-491)", "+403)"}},
+      // Two legs of 8 at 200 across b = 400: 503 / 1000 / 400 = 0.13 %.
+      {"one-way", 0, 1, 0, {"4E25(1963, ", "(503, 0.13%)", "配筋简图"}, {"-491)", "+403)"}},
       {"no bars selected: the areas alone", 0, 0, 0, {"计算钢筋面积简图"}, {"配筋简图", "4E25("}},
       {"constructional column: the bars alone", 0, 1, 4, {"配筋简图"}, {"计算钢筋面积简图"}},
   };
