@@ -63,6 +63,7 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   ASSERT_FALSE(s.res.m_XuanJin.m_YaoJin.m_szPJ.IsEmpty());  // a 700 mm web has side bars
   const int records = G_vsNewJss.GetEntryCount();
   ASSERT_GT(records, 0);
+  s.res.m_fBanHou = 120, s.res.m_nBanPos = 1;  // a slab on the left of the beam's top
   suite_test::TempDir dir;
   const std::string path = dir.File("beam_res.dat");
   ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
@@ -80,6 +81,8 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
                  &CLiangJMResult::m_fAsShangWan, &CLiangJMResult::m_fAsv, &CLiangJMResult::m_fAst,
                  &CLiangJMResult::m_fAstv})
     EXPECT_NEAR(back.*m, a.*m, 0.0005f);
+  EXPECT_FLOAT_EQ(back.m_fBanHou, 120);
+  EXPECT_EQ(back.m_nBanPos, 1);
   EXPECT_EQ(back.m_bMianJiOK, a.m_bMianJiOK);
   EXPECT_EQ(back.m_bXuanJinOK, a.m_bXuanJinOK);
   EXPECT_EQ(back.m_nZJPreDXia, a.m_nZJPreDXia);
