@@ -345,11 +345,11 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
   g1.m_nZhiShu = m_nGJZhi1;
   g2.m_nZhiShu = m_nGJZhi2;
   if (d.m_nKangZhen > 0 && d.m_bJiaMi == 1) {
-    // The densified zone's spacing follows the smallest main bar of this
-    // scheme.
-    const bool tb = d.m_nFangXiang == 1;
+    // The densified zone's spacing follows the smallest longitudinal bar of
+    // the column, on whichever face it stands: the faces without the main
+    // bars usually hold the smaller ones.
     int dmin = 0;
-    for (const CZongJinOneEdge* e : {tb ? &res.m_ZJShang : &res.m_ZJZuo, tb ? &res.m_ZJXia : &res.m_ZJYou}) {
+    for (const CZongJinOneEdge* e : {&res.m_ZJXia, &res.m_ZJShang, &res.m_ZJZuo, &res.m_ZJYou}) {
       const int v = SmallestD(*e);
       if (v > 0 && (dmin == 0 || v < dmin)) dmin = v;
     }

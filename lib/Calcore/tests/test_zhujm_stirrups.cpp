@@ -145,6 +145,31 @@ TEST(ZhuJMStirrups, DensifiedSpacingFollowsTheWholeSectionRatio) {
   }
 }
 
+// A grade-one frame column densifies at min(6 d, 100) (GB 50011 6.3.7) with
+// d the smallest longitudinal bar of the column: main bars of 25 and the
+// other faces' bars of 16 give 6 x 16 = 96, listed 90, whichever pair is main.
+TEST(ZhuJMStirrups, DensifiedSpacingTakesTheSmallestBarOfTheColumn) {
+  for (int direction : {0, 1}) {
+    SCOPED_TRACE(direction);
+    Column col;
+    CZhuJMData& d = col.d;
+    d.m_nZhuType = 1, d.m_nKangZhen = 1, d.m_bJiaMi = 1, d.m_nFangXiang = direction;
+    d.m_fB = d.m_fH = 500;
+    d.m_nGJD = 8, d.m_nGJMaxS = 200;
+    col.calc.m_arGJS.RemoveAll();
+    for (int v : {80, 90, 100, 150, 200}) col.calc.m_arGJS.Add(v);
+    col.calc.m_WorkResult.m_fAsvX = col.calc.m_WorkResult.m_fAsvY = 100;
+    col.calc.m_nGJZhi1 = col.calc.m_nGJZhi2 = 2;
+    CZhuXuanJinRes res;
+    res.m_pData = &d;
+    const bool tb = direction == 1;
+    for (CZongJinOneEdge* e : {&res.m_ZJXia, &res.m_ZJShang}) e->m_szPaiPJ[0] = tb ? "4D25" : "3D16";
+    for (CZongJinOneEdge* e : {&res.m_ZJZuo, &res.m_ZJYou}) e->m_szPaiPJ[0] = tb ? "3D16" : "4D25";
+    ASSERT_EQ(col.calc.XuanGuJin(res), 1);
+    EXPECT_EQ(res.m_GuJin1.m_nJianJu, 90);
+  }
+}
+
 // Every column, seismic or not, with more than 3 % of bars takes stirrups at
 // 200 mm at most (GB 50010 9.3.2); a lighter candidate after it keeps the
 // document's range. 400 x 400 with four faces of 25 mm bars: 5 + 5 + 3 + 3
