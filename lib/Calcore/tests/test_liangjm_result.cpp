@@ -131,6 +131,9 @@ TEST(LiangJMResultFile, FlangeTorsionAreasStandInTheirLines) {
   ASSERT_LT(first + 2, lines.size());
   EXPECT_NE(lines[first].find(",150.000000,11.000000,120.000000,22.000000,"), std::string::npos) << lines[first];
   EXPECT_NE(lines[first + 2].find(",240.000000,500.000000,300.000000,"), std::string::npos) << lines[first + 2];
+  // A result that was never given a slab stores the default one, 100 thick
+  // and adjoining nowhere.
+  EXPECT_NE(lines[first + 1].find(",100.000000,3"), std::string::npos) << lines[first + 1];
   CLiangJMResult back;
   back.m_pData = &d;
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
