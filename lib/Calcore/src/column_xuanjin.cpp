@@ -103,8 +103,10 @@ int CColumnXuanJin::AddZhuFangAn2(float area, int d1, int d2, int dmin, int dmax
       if (area + reserve > i * as + j * al) continue;
       if (2 * m_fBaoHu + i * Ds + j * Dl + (i + j - 1) * kClear > width) continue;
       AddOneFangAn(scheme(j, i), m_nMaxGenShu);
+      // Past five schemes each count of small bars gives one pair only, so
+      // the later counts still get their turn before ten end the search.
       if (++added > 9) return 1;
-      if (added >= 5) break;
+      if (added > 5) break;
     }
   }
   return 1;

@@ -121,11 +121,16 @@ bool OwnKind(const CLiangJMData* d) {
 
 int CLiangJMResult::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaZong, m_fAsShangZong, m_fAsvZong, m_fAsYiShang, m_fAsvYiShang,
-          m_fAsYiXia, m_fAsvYiXia, m_fAsYao);
-  fprintf(fp, "%f,%f,%d,%d,%d,%f,%d\n", m_fasXia, m_fasShang, m_bMianJiOK, m_bXuanJinOK, m_nDrawMode, m_fBiaoZhuJu,
-          m_nBiaoZhuFangShi);
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaWan, m_fAsShangWan, m_fAsv, m_fAsYiXiaHalf, m_fAst, m_fAsYiShangHalf,
+  // The flanges' shares placed by the bar selection (half of each flange's
+  // torsion bars) stand with the other placed areas; their whole torsion
+  // areas stand with the design's in the third line.
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaZong, m_fAsShangZong, m_fAsvZong, m_fAsYiShangHalf, m_fAsvYiShang,
+          m_fAsYiXiaHalf, m_fAsvYiXia, m_fAsYao);
+  // The slab beside the beam's top is part of its drawing: it travels with
+  // the result.
+  fprintf(fp, "%f,%f,%d,%d,%d,%f,%d\n", m_fasXia, m_fasShang, m_bMianJiOK, m_bXuanJinOK, m_nDrawMode, m_fBanHou,
+          m_nBanPos);
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaWan, m_fAsShangWan, m_fAsv, m_fAsYiXia, m_fAst, m_fAsYiShang,
           m_fAstv);
   fprintf(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_arrXuanJin.GetSize(), m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
           m_fSigmaSk);
@@ -152,14 +157,14 @@ int CLiangJMResult::LoadData(FILE* fp) {
       if (!ToFloat(rd.f[i++], *p)) return false;
     return true;
   };
-  if (!floats(8, {&r.m_fAsXiaZong, &r.m_fAsShangZong, &r.m_fAsvZong, &r.m_fAsYiShang, &r.m_fAsvYiShang,
-                  &r.m_fAsYiXia, &r.m_fAsvYiXia, &r.m_fAsYao}))
+  if (!floats(8, {&r.m_fAsXiaZong, &r.m_fAsShangZong, &r.m_fAsvZong, &r.m_fAsYiShangHalf, &r.m_fAsvYiShang,
+                  &r.m_fAsYiXiaHalf, &r.m_fAsvYiXia, &r.m_fAsYao}))
     return 0;
   if (!rd.Next(7) || !ToFloat(rd.f[0], r.m_fasXia) || !ToFloat(rd.f[1], r.m_fasShang) ||
       !ToInt(rd.f[2], r.m_bMianJiOK) || !ToInt(rd.f[3], r.m_bXuanJinOK) || !ToInt(rd.f[4], r.m_nDrawMode) ||
-      !ToFloat(rd.f[5], r.m_fBiaoZhuJu) || !ToInt(rd.f[6], r.m_nBiaoZhuFangShi))
+      !ToFloat(rd.f[5], r.m_fBanHou) || !ToInt(rd.f[6], r.m_nBanPos))
     return 0;
-  if (!floats(7, {&r.m_fAsXiaWan, &r.m_fAsShangWan, &r.m_fAsv, &r.m_fAsYiXiaHalf, &r.m_fAst, &r.m_fAsYiShangHalf,
+  if (!floats(7, {&r.m_fAsXiaWan, &r.m_fAsShangWan, &r.m_fAsv, &r.m_fAsYiXia, &r.m_fAst, &r.m_fAsYiShang,
                   &r.m_fAstv}))
     return 0;
   int count = 0;

@@ -177,7 +177,9 @@ int CZhuJMJiSuan::Get_GJ_GouZaoMaxS(int bFromBars, char* note, int dminBars, flo
     least = std::min({static_cast<int>(d.m_fBf), static_cast<int>(d.m_fBf1), static_cast<int>(d.m_fH)});
   s = std::min(s, least);
   if (bFromBars) s = std::min(s, 15 * dmin);
-  if (rho > 0.003f) {
+  // Heavily reinforced columns (more than 3 % of bars over the whole
+  // section) hold their bars with closer stirrups.
+  if (rho > 0.03f) {
     s = std::min(s, 200);
     s = std::min(s, 10 * dmin);
   }

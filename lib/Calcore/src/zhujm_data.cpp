@@ -134,6 +134,8 @@ int CZhuJMData::LoadData(FILE* fp) {
   if (d.m_nJianZhuWuJiBie < 1 || d.m_nJianZhuWuJiBie > 5) d.m_nJianZhuWuJiBie = 2;
   if (d.m_nJieGouLeiXing < 0 || d.m_nJieGouLeiXing > 5) d.m_nJieGouLeiXing = 0;
   if (d.m_nZhuWeiZhi < 0 || d.m_nZhuWeiZhi > 3) d.m_nZhuWeiZhi = 0;
+  // A section is designed by the code in force, whoever stored it.
+  d.m_nGuiFan = G_guifan;
   *this = d;
   return 1;
 }
@@ -169,7 +171,6 @@ int CZhuJMData::LoadData(char* path) {
   const int ok = CheckBiaoShi(fp, kFileTag) && LoadData(fp);
   fclose(fp);
   if (!ok) return 0;
-  m_nGuiFan = G_guifan;
   SetFileName_(path);
   return 1;
 }

@@ -295,6 +295,12 @@ int CZhuJMResult::LoadData(FILE* fp) {
   *this = r;
   m_fLieFeng = r.m_fLieFeng, m_fSigmaSk = r.m_fSigmaSk, m_nLieFengDir = r.m_nLieFengDir;
   m_nDrawMode = r.m_nDrawMode;
+  // The file holds the chosen bars' texts only: their summaries, areas and
+  // positions are rebuilt for the section they belong to.
+  if (m_pData) {
+    m_XuanJinRes.m_pData = m_pData;
+    m_XuanJinRes.ResetGangJinPos(1);
+  }
   m_bHaveResult = 1;
   return 1;
 }

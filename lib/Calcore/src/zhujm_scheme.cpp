@@ -178,6 +178,11 @@ int CZhuXuanJinRes::Get_A_as() {
   }
   CGangJin s;
   if (s.FromString(m_GuJin1.m_szPJ) == 1 && s.m_nDiameter1 > 0) m_GuJin1.m_nGuD = s.m_nDiameter1, m_GuJin1.m_nJianJu = s.m_nSpacing;
+  // Each record's legs cross the faces it holds: the first record's ratio
+  // is taken over the main faces' width, the second's over the other.
+  const float across1 = d.m_nFangXiang == 1 ? d.m_fB : d.m_fH, across2 = d.m_nFangXiang == 1 ? d.m_fH : d.m_fB;
+  m_GuJin1.m_fRou = across1 > 0 ? m_GuJin1.Asv_s() / 1000 / across1 : 0;
+  m_GuJin2.m_fRou = across2 > 0 ? m_GuJin2.Asv_s() / 1000 / across2 : 0;
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "bar_lists.h"
 #include "calcore/ZhuJMJiSuan.h"
 #include "codebook/gangjin.h"
 #include "codebook/pen.h"
@@ -63,6 +64,21 @@ int SmallestD(const CZongJinOneEdge& e) {
       if (d > 0 && (least == 0 || d < least)) least = d;
   }
   return least;
+}
+
+// Ratio of a scheme's longitudinal bars to the gross section: a round
+// section's bars stand in its all-around record, an I-section's in its two
+// flanges, which the flanges' area counts with the web.
+float SchemeRatio(const CZhuJMData& d, const CZhuXuanJinRes& res) {
+  float A = d.m_fB * d.m_fH, As = res.m_ZJShang.m_fAs + res.m_ZJXia.m_fAs + res.m_ZJZuo.m_fAs + res.m_ZJYou.m_fAs;
+  if (d.m_nJMType == 2) {
+    A = kPi * d.m_fB * d.m_fB / 4;
+    As = res.m_ZJAll.m_fAs;
+  } else if (d.m_nJMType == 1) {
+    A += (d.m_fBf - d.m_fB) * d.m_fHf + (d.m_fBf1 - d.m_fB) * d.m_fHf1;
+    As = res.m_ZJShang.m_fAs + res.m_ZJXia.m_fAs;
+  }
+  return A > 0 ? As / A : 0;
 }
 
 }  // namespace
@@ -220,7 +236,25 @@ int CZhuJMJiSuan::DataTransfer(CArray<CFangAn, const CFangAn&>* lists,
                        f.m_Pai23[1].m_nD1, f.m_Pai23[1].m_nD2});
     }
     if (!SetGJList(true, dmax)) return 0;
-    if (!XuanGuJin(R)) {
+    // A heavily reinforced candidate holds its bars with closer stirrups:
+    // its spacings are those its own ratio leaves, and the next candidate
+    // starts again from the document's range.
+    const CArray<int, int> spacings = m_arGJS;
+    int sMin = d.m_nGJMinS, sMax = d.m_nGJMaxS;
+    char note[100] = "";
+    calcore_lists::BuildSpacingList(Get_GJ_GouZaoMaxS(0, note, 50, SchemeRatio(d, R)), sMin, sMax,
+                                    d.m_bFrameData != 0, true, m_arGJS, *m_pData);
+    if (m_arGJS.GetSize() == 0) {
+      if (d.m_bFrameData == 0) {
+        tell_error(0, "箍筋间距范围不合适!");
+        m_arGJS = spacings;
+        return 0;
+      }
+      m_arGJS.Add(sMax);
+    }
+    const int chosen = XuanGuJin(R);
+    m_arGJS = spacings;
+    if (!chosen) {
       tell_error1(0, "计算箍筋面积Avx=%.0f, Avy=%.0f。\n箍筋最大直径%d,箍筋未选出!", m_WorkResult.m_fAsvX,
                   m_WorkResult.m_fAsvY, d.m_nGJMaxD);
       out.RemoveAll();
@@ -311,17 +345,15 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
   g1.m_nZhiShu = m_nGJZhi1;
   g2.m_nZhiShu = m_nGJZhi2;
   if (d.m_nKangZhen > 0 && d.m_bJiaMi == 1) {
-    // The densified zone's spacing follows the smallest main bar of this
-    // scheme.
-    const bool tb = d.m_nFangXiang == 1;
+    // The densified zone's spacing follows the smallest longitudinal bar of
+    // the column, on whichever face it stands: the faces without the main
+    // bars usually hold the smaller ones.
     int dmin = 0;
-    for (const CZongJinOneEdge* e : {tb ? &res.m_ZJShang : &res.m_ZJZuo, tb ? &res.m_ZJXia : &res.m_ZJYou}) {
+    for (const CZongJinOneEdge* e : {&res.m_ZJXia, &res.m_ZJShang, &res.m_ZJZuo, &res.m_ZJYou}) {
       const int v = SmallestD(*e);
       if (v > 0 && (dmin == 0 || v < dmin)) dmin = v;
     }
-    const float A = d.m_fB * d.m_fH;
-    const float rho =
-        A > 0 ? (res.m_ZJShang.m_fAs + res.m_ZJXia.m_fAs + res.m_ZJZuo.m_fAs + res.m_ZJYou.m_fAs) / A : 0;
+    const float rho = SchemeRatio(d, res);
     char note[100] = "";
     const int smax = Get_GJ_GouZaoMaxS(1, note, dmin > 0 ? dmin : 50, rho) / 10 * 10;
     if (smax > 0 && smax < d.m_nGJS) d.m_nGJS = smax;

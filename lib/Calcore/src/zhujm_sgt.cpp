@@ -9,10 +9,14 @@
 
 namespace {
 
+// The bars are laid out and drawn at 1:20 (see the layout of a scheme); the
+// drawing's detail sizes follow that scale, whatever sheet scale is chosen.
+constexpr float kDrawScale = 20;
+
 void NameBelow(CPenSGT* pen, float x, const CString& name) {
   const CFRect ext = pen->GetFRect();
   pen->SetInsertCondition(0, ext.top - 10 * G_QkEnv.m_fTitleText, 0, 1.0f);
-  pen->Draw_Text(1, x, 0, 0, name.GetString(), "TC", nullptr, nullptr);
+  pen->Draw_DrawingName(x, 0, name.GetString(), true, 82, nullptr, nullptr);
   pen->ResetInsertCondition();
 }
 
@@ -25,6 +29,7 @@ int CZhuJMJiSuan::DrawSGT(CPenSGT* pen, int, int skipSection) {
   pen->SetLayerEnv(2, 999, 999);
   if (r.m_bGouJian == 1) pen->AddGouJian(4), pen->AddXiangTu(9);
   pen->SetCurBiLi(m_fSGTScale, false);
+  pen->m_fSpacingLength = kDrawScale * 3 / 1.2f;
   r.m_pData = &d;
   if (r.m_nXuanJinOK != 1) {
     r.Draw_JieMian_Error(0, 0, pen, m_fSGTScale, "");

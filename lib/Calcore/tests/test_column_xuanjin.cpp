@@ -131,6 +131,32 @@ TEST(ColumnXuanJin, TwoDiameterSchemesKeepTheirAreaRatioAndFit) {
   }
 }
 
+// Pairs of 16 and 20 for 3000 mm2 on a wide face, up to 200 bars: i bars of
+// 16 with j of 20 pass when 1/3 <= 201 i / 314 j <= 3, not both odd, and
+// 201 i + 314 j >= 3000. In order: (4, 7), (5, 8), then i = 6 gives j = 6, 7,
+// 8, 9, 10: the fifth addition (6, 8) does not yet end that loop, the sixth
+// (6, 9) does; every later i adds its first pair, (7, 6), (8, 5), (9, 4),
+// until the tenth, (10, 4), ends the search before (11, 4).
+TEST(ColumnXuanJin, TwoDiameterSearchCountsItsAdditions) {
+  Search f;
+  f.s.m_arrD.RemoveAll();
+  for (int d : {16, 20}) f.s.m_arrD.Add(d);
+  f.s.m_nMaxGenShu = 200;
+  f.s.m_nMinNum = 2;
+  ASSERT_EQ(f.s.AddZhuFangAn2(3000, 0, 1, 0, 1, 0, 10000), 1);
+  struct Pair {
+    int n20, n16;
+    bool kept;
+  } pairs[] = {{7, 4, true}, {8, 5, true}, {6, 6, true}, {7, 6, true}, {8, 6, true},  {9, 6, true},
+               {10, 6, false}, {6, 7, true}, {5, 8, true}, {4, 9, true}, {4, 10, true}, {4, 11, false}};
+  for (const Pair& p : pairs) {
+    char t[64];
+    snprintf(t, sizeof t, "%d/20+%d/16 %.1f", p.n20, p.n16, p.n20 * 314.15927f + p.n16 * 201.06194f);
+    EXPECT_EQ(f.Has(t), p.kept) << t;
+  }
+  EXPECT_EQ(f.s.m_FangAn[0].GetSize(), 10);
+}
+
 TEST(ColumnXuanJin, OddLegsGiveOddBarCounts) {
   Search f;
   f.s.m_bManyBars = 1;

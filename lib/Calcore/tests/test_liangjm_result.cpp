@@ -2,7 +2,9 @@
 // cut and damaged files are refused and change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
@@ -63,6 +65,7 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   ASSERT_FALSE(s.res.m_XuanJin.m_YaoJin.m_szPJ.IsEmpty());  // a 700 mm web has side bars
   const int records = G_vsNewJss.GetEntryCount();
   ASSERT_GT(records, 0);
+  s.res.m_fBanHou = 120, s.res.m_nBanPos = 1;  // a slab on the left of the beam's top
   suite_test::TempDir dir;
   const std::string path = dir.File("beam_res.dat");
   ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
@@ -80,6 +83,8 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
                  &CLiangJMResult::m_fAsShangWan, &CLiangJMResult::m_fAsv, &CLiangJMResult::m_fAst,
                  &CLiangJMResult::m_fAstv})
     EXPECT_NEAR(back.*m, a.*m, 0.0005f);
+  EXPECT_FLOAT_EQ(back.m_fBanHou, 120);
+  EXPECT_EQ(back.m_nBanPos, 1);
   EXPECT_EQ(back.m_bMianJiOK, a.m_bMianJiOK);
   EXPECT_EQ(back.m_bXuanJinOK, a.m_bXuanJinOK);
   EXPECT_EQ(back.m_nZJPreDXia, a.m_nZJPreDXia);
@@ -96,6 +101,46 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   ASSERT_EQ(row.GetSize(), back.m_XuanJin.m_ZongJinXia.m_nNum[0]);
   EXPECT_NEAR(row[0].m_fX, -row[row.GetSize() - 1].m_fX, 1e-3f);
   EXPECT_EQ(G_vsNewJss.GetEntryCount(), records);  // the book lines of this section came back
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
+// The placed areas of the flanges (half of each flange's torsion bars) are
+// the first line's fourth and sixth values; the flanges' whole torsion areas
+// the third line's fourth and sixth, with the design's other areas.
+TEST(LiangJMResultFile, FlangeTorsionAreasStandInTheirLines) {
+  Edition ed(2010);
+  CLiangJMData d;
+  CLiangJMResult r;
+  r.m_pData = &d;
+  r.m_fAsYiShang = 300, r.m_fAsYiShangHalf = 150, r.m_fAsYiXia = 240, r.m_fAsYiXiaHalf = 120;
+  r.m_fAsvYiShang = 11, r.m_fAsvYiXia = 22, r.m_fAst = 500;
+  suite_test::TempDir dir;
+  const std::string path = dir.File("flanges.res");
+  ASSERT_EQ(r.SaveData(path.c_str()), 1);
+  const std::string text = suite_test::ReadFile(path);
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  // The body starts with the first line of eight values.
+  size_t first = 0;
+  while (first < lines.size() && std::count(lines[first].begin(), lines[first].end(), ',') != 7) ++first;
+  ASSERT_LT(first + 2, lines.size());
+  EXPECT_NE(lines[first].find(",150.000000,11.000000,120.000000,22.000000,"), std::string::npos) << lines[first];
+  EXPECT_NE(lines[first + 2].find(",240.000000,500.000000,300.000000,"), std::string::npos) << lines[first + 2];
+  // A result that was never given a slab stores the default one, 100 thick
+  // and adjoining nowhere.
+  EXPECT_NE(lines[first + 1].find(",100.000000,3"), std::string::npos) << lines[first + 1];
+  CLiangJMResult back;
+  back.m_pData = &d;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  EXPECT_FLOAT_EQ(back.m_fAsYiShang, 300);
+  EXPECT_FLOAT_EQ(back.m_fAsYiShangHalf, 150);
+  EXPECT_FLOAT_EQ(back.m_fAsYiXia, 240);
+  EXPECT_FLOAT_EQ(back.m_fAsYiXiaHalf, 120);
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }

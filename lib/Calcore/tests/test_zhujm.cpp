@@ -1,6 +1,7 @@
 // The column section input document and its "ZhuJM20" file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,21 @@ TEST(ZhuJMFile, LoadingTakesTheCurrentEditionAndKeepsWhatTheFileDoesNotHold) {
   EXPECT_EQ(back.m_nNeiLiNum, 0);
   EXPECT_FLOAT_EQ(back.m_fMx, 100);
   EXPECT_FLOAT_EQ(back.m_fVy, 50);
+  // A body read from a stream another document embeds it in, too.
+  const std::string body = dir.File("body.txt");
+  {
+    Edition old(2002);
+    FILE* f = std::fopen(body.c_str(), "wt");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(CZhuJMData().SaveData(f), 1);
+    std::fclose(f);
+  }
+  CZhuJMData embedded;
+  FILE* f = std::fopen(body.c_str(), "rt");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(embedded.LoadData(f), 1);
+  std::fclose(f);
+  EXPECT_EQ(embedded.m_nGuiFan, 2010);
 }
 
 TEST(ZhuJMFile, OutOfRangeOptionsAreRepaired) {

@@ -314,8 +314,11 @@ TEST_F(ZhuJMChecks, LargestStirrupSpacing) {
   } cases[] = {
       {"plain 300 x 600", 0, 0, 0, 300, 600, 100, 50, 0, 50, 0, 300, nullptr},
       {"bars of 14: 15 d", 0, 0, 0, 400, 600, 100, 50, 1, 14, 0, 210, nullptr},
-      {"ratio above 0.3 %: 200 and 10 d", 0, 0, 0, 400, 600, 100, 50, 1, 25, 0.01f, 200, nullptr},
-      {"ratio above 0.3 %, bars of 16", 0, 0, 0, 400, 600, 100, 50, 1, 16, 0.01f, 160, nullptr},
+      // GB 50010 9.3.2: 200 and 10 d only above 3 % of bars.
+      {"ratio above 3 %: 200 and 10 d", 0, 0, 0, 400, 600, 100, 50, 1, 25, 0.035f, 200, nullptr},
+      {"ratio above 3 %, bars of 16", 0, 0, 0, 400, 600, 100, 50, 1, 16, 0.035f, 160, nullptr},
+      {"ratio of 1 %, bars of 16: 15 d", 0, 0, 0, 400, 600, 100, 50, 1, 16, 0.01f, 240, nullptr},
+      {"ratio of exactly 3 %", 0, 0, 0, 400, 600, 100, 50, 1, 16, 0.03f, 240, nullptr},
       // h/4 = 125, then 8 x 14 = 112 (GB 50011 6.3.7 grade three).
       {"frame grade 3 densified, h 500", 1, 3, 1, 400, 500, 100, 50, 1, 14, 0, 112, g34},
       // lambda = 60 x 1000 / 100 / (500 - 35) = 1.29: densified throughout.

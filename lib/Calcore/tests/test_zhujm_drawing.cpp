@@ -3,6 +3,7 @@
 // dimensions, and the plain section of a failed selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "calcore/ZhuJMJiSuan.h"
 #include "calcore/ZhuJMResult.h"
 #include "codebook/pen.h"
+#include "drawkit3d/frect.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_fixture.h"
 #include "mfc/encoding.h"
@@ -504,7 +506,8 @@ TEST(ZhuJMReinforcementSketch, LabelsAndPictures) {
     std::vector<std::string> present, absent;
   } cases[] = {
       {"biaxial corners", 1, 1, 0, {"-491)", "-314)", "+403)", "配筋简图", "计算钢筋面积简图"}, {}},
-      {"one-way", 0, 1, 0, {"4E25(1963, ", "配筋简图"}, {"-491)", "+403)"}},
+      // Two legs of 8 at 200 across b = 400: 503 / 1000 / 400 = 0.13 %.
+      {"one-way", 0, 1, 0, {"4E25(1963, ", "(503, 0.13%)", "配筋简图"}, {"-491)", "+403)"}},
       {"no bars selected: the areas alone", 0, 0, 0, {"计算钢筋面积简图"}, {"配筋简图", "4E25("}},
       {"constructional column: the bars alone", 0, 1, 4, {"配筋简图"}, {"计算钢筋面积简图"}},
   };
@@ -545,6 +548,59 @@ TEST(ZhuJMReinforcementSketch, RoundPicturesRepeat) {
     ASSERT_EQ(c.r.Draw_JianTu_PJ(&pen), 1);
     EXPECT_EQ(pen.dots, 12);
     EXPECT_EQ(pen.circular, 2);
+  }
+}
+
+// The section's name is a drawing name, underlined, centred on the section
+// less the grid-axis distance; the dimensions keep their distance from the
+// section (its line 3.2 x 20 x 3 / 1.2 = 160 below it) at any sheet scale.
+TEST(ZhuJMConstructionDrawing, NameAndDimensionsAtTheDetailScale) {
+  class NamePen : public CountingPen {
+   public:
+    void Draw_DrawingName(float x, float y, const char* text, bool underline, char style, const char* layer,
+                          const char* color) override {
+      names.push_back({x, text ? text : "", underline, style});
+      CPenSGT::Draw_DrawingName(x, y, text, underline, style, layer, color);
+    }
+    struct Name {
+      float x;
+      std::string text;
+      bool underline;
+      char style;
+    };
+    std::vector<Name> names;
+  };
+  Edition ed(2010);
+  CZhuJMData d;
+  d.m_nGuiFan = 2010;
+  CZhuJMResult r;
+  CZhuJMJiSuan calc;
+  calc.m_pData = &d, calc.m_pResult = &r;
+  r.m_pData = &d;
+  ASSERT_EQ(calc.JiSuan(), 1);
+  calc.m_strSectionName = "Z-1";
+  r.m_bHaveResult = 1;
+  {
+    NamePen pen;
+    ASSERT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
+    ASSERT_EQ(pen.names.size(), 1u);
+    EXPECT_EQ(pen.names[0].text, "Z-1");
+    EXPECT_TRUE(pen.names[0].underline);
+    EXPECT_EQ(pen.names[0].style, 82);
+    EXPECT_FLOAT_EQ(pen.names[0].x, d.m_fB / 2 - d.m_fZhouXianX);
+  }
+  r.m_nXuanJinOK = 0;  // the plain section with its two dimensions
+  for (float sheet : {20.0f, 50.0f}) {
+    SCOPED_TRACE(sheet);
+    calc.m_fSGTScale = sheet;
+    CountingPen pen;
+    ASSERT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
+    // The lowest point is the dimension line's own mark, within 5 mm of
+    // paper below the line.
+    const CFRect ext = pen.GetFRect();
+    const float low = std::min(ext.top, ext.bottom);
+    EXPECT_LT(low, -160);
+    EXPECT_GT(low, -160 - 5 * sheet);
   }
 }
 

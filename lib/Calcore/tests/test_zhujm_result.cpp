@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calcore/ZhuJMJiSuan.h"
 #include "calcore/ZhuJMResult.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
@@ -155,6 +156,38 @@ TEST_F(ZhuJMResultFile, DamagedFilesAreRefusedAndChangeNothing) {
     EXPECT_EQ(r.m_bHaveResult, 0);
     EXPECT_TRUE(LogHas("柱截面结果文件格式错误!"));
   }
+}
+
+// A loaded result drawn or checked at once needs its chosen bars placed:
+// with the section attached they are rebuilt from the stored texts, without
+// it they stay as a fresh scheme has them.
+TEST_F(ZhuJMResultFile, LoadingRebuildsTheChosenBarsOfTheAttachedSection) {
+  CZhuJMData d;
+  d.m_nGuiFan = 2010;
+  CZhuJMResult r;
+  CZhuJMJiSuan calc;
+  calc.m_pData = &d, calc.m_pResult = &r;
+  r.m_pData = &d;
+  ASSERT_EQ(calc.JiSuan(), 1);
+  ASSERT_EQ(r.m_nXuanJinOK, 1);
+  ASSERT_STREQ(r.m_XuanJinRes.ResetGangJinPos(1).GetString(), "");  // as the drawing places them
+  const CZongJinOneEdge& top = r.m_XuanJinRes.m_ZJShang;
+  ASSERT_GT(top.m_Pai[0].m_arrGangJin.GetSize(), 0);
+  const std::string path = dir.File("designed.res");
+  ASSERT_EQ(r.SaveData(path.c_str()), 1);
+
+  CZhuJMResult attached;
+  attached.m_pData = &d;
+  ASSERT_EQ(attached.LoadData(path.c_str()), 1);
+  const CZongJinOneEdge& back = attached.m_XuanJinRes.m_ZJShang;
+  EXPECT_EQ(std::string(back.m_szPJ.GetString()), top.m_szPJ.GetString());
+  ASSERT_EQ(back.m_Pai[0].m_arrGangJin.GetSize(), top.m_Pai[0].m_arrGangJin.GetSize());
+  for (int i = 0; i < top.m_Pai[0].m_arrGangJin.GetSize(); ++i)
+    EXPECT_FLOAT_EQ(back.m_Pai[0].m_arrGangJin[i].m_fX, top.m_Pai[0].m_arrGangJin[i].m_fX);
+
+  CZhuJMResult alone;
+  ASSERT_EQ(alone.LoadData(path.c_str()), 1);
+  EXPECT_EQ(alone.m_XuanJinRes.m_ZJShang.m_Pai[0].m_arrGangJin.GetSize(), 0);
 }
 
 TEST(ZhuJMResult, AssignmentKeepsTheTargetsCrackValuesAndDrawingSizes) {

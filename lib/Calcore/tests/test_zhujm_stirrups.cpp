@@ -105,4 +105,109 @@ TEST(ZhuJMStirrups, LargestSpacingOfADiameter) {
   EXPECT_GT(CZhuJMJiSuan::GuJinMaxS(8, 2, 0), 100000);   // nothing required: no limit, no overflow
 }
 
+// The densified zone of a seismic column (GB 50010 9.3.2): spacing at most
+// 400, the least side and 15 d; 200 and 10 d only when the bars exceed 3 % of
+// the gross section, flanges counted for an I-section.
+TEST(ZhuJMStirrups, DensifiedSpacingFollowsTheWholeSectionRatio) {
+  struct Case {
+    const char* what;
+    int shape;
+    float b, h, faceAs;  // each face of a rectangle, each flange of an I
+    const char* faceBars;
+    int spacing;
+  } cases[] = {
+      // 4 x 942 / (400 x 400) = 2.4 %: 15 x 20 = 300.
+      {"rectangle at 2.4 %", 0, 400, 400, 942, "3D20", 300},
+      // 4 x 1885 / 160000 = 4.7 %: 200 and 10 x 20 = 200.
+      {"rectangle at 4.7 %", 0, 400, 400, 1885, "6D20", 200},
+      // 2 x 1963 / (200 x 600 + 2 x 200 x 100) = 2.45 % (3.3 % of the web
+      // alone): min(400, 400, 15 x 25 = 375) = 375, listed 350.
+      {"I-section at 2.45 %", 1, 200, 600, 1963, "4D25", 350},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Column col;
+    CZhuJMData& d = col.d;
+    d.m_nJMType = c.shape, d.m_fB = c.b, d.m_fH = c.h;
+    d.m_fBf = d.m_fBf1 = 400, d.m_fHf = d.m_fHf1 = 100;
+    d.m_nKangZhen = 2, d.m_bJiaMi = 1;
+    d.m_nGJD = 8, d.m_nGJMaxS = 400;
+    col.calc.m_arGJS.RemoveAll();
+    for (int v : {100, 150, 200, 250, 300, 350, 400}) col.calc.m_arGJS.Add(v);
+    col.calc.m_WorkResult.m_fAsvX = col.calc.m_WorkResult.m_fAsvY = 100;
+    col.calc.m_nGJZhi1 = col.calc.m_nGJZhi2 = 2;
+    CZhuXuanJinRes res;
+    res.m_pData = &d;
+    CZongJinOneEdge* faces[4] = {&res.m_ZJShang, &res.m_ZJXia, &res.m_ZJZuo, &res.m_ZJYou};
+    for (int i = 0; i < (c.shape == 1 ? 2 : 4); ++i) faces[i]->m_fAs = c.faceAs, faces[i]->m_szPaiPJ[0] = c.faceBars;
+    ASSERT_EQ(col.calc.XuanGuJin(res), 1);
+    EXPECT_EQ(res.m_GuJin1.m_nJianJu, c.spacing);
+  }
+}
+
+// A grade-one frame column densifies at min(6 d, 100) (GB 50011 6.3.7) with
+// d the smallest longitudinal bar of the column: main bars of 25 and the
+// other faces' bars of 16 give 6 x 16 = 96, listed 90, whichever pair is main.
+TEST(ZhuJMStirrups, DensifiedSpacingTakesTheSmallestBarOfTheColumn) {
+  for (int direction : {0, 1}) {
+    SCOPED_TRACE(direction);
+    Column col;
+    CZhuJMData& d = col.d;
+    d.m_nZhuType = 1, d.m_nKangZhen = 1, d.m_bJiaMi = 1, d.m_nFangXiang = direction;
+    d.m_fB = d.m_fH = 500;
+    d.m_nGJD = 8, d.m_nGJMaxS = 200;
+    col.calc.m_arGJS.RemoveAll();
+    for (int v : {80, 90, 100, 150, 200}) col.calc.m_arGJS.Add(v);
+    col.calc.m_WorkResult.m_fAsvX = col.calc.m_WorkResult.m_fAsvY = 100;
+    col.calc.m_nGJZhi1 = col.calc.m_nGJZhi2 = 2;
+    CZhuXuanJinRes res;
+    res.m_pData = &d;
+    const bool tb = direction == 1;
+    for (CZongJinOneEdge* e : {&res.m_ZJXia, &res.m_ZJShang}) e->m_szPaiPJ[0] = tb ? "4D25" : "3D16";
+    for (CZongJinOneEdge* e : {&res.m_ZJZuo, &res.m_ZJYou}) e->m_szPaiPJ[0] = tb ? "3D16" : "4D25";
+    ASSERT_EQ(col.calc.XuanGuJin(res), 1);
+    EXPECT_EQ(res.m_GuJin1.m_nJianJu, 90);
+  }
+}
+
+// Every column, seismic or not, with more than 3 % of bars takes stirrups at
+// 200 mm at most (GB 50010 9.3.2); a lighter candidate after it keeps the
+// document's range. 400 x 400 with four faces of 25 mm bars: 5 + 5 + 3 + 3
+// bars = 7854 mm2 = 4.9 %; 3 + 3 + 2 + 2 = 4909 mm2 = 3.07 %; 2 + 2 + 2 + 2
+// = 3927 mm2 = 2.45 %.
+TEST(ZhuJMStirrups, HeavilyReinforcedCandidatesTakeCloserStirrups) {
+  liangjm_test::Edition ed(2010);
+  CZhuJMData d;
+  d.m_nGuiFan = 2010;
+  d.m_nKangZhen = 0, d.m_nZhuType = 0, d.m_bJiaMi = 0;
+  d.m_nGJMinS = 100, d.m_nGJMaxS = 400, d.m_nGJS = 400;
+  CZhuJMResult r;
+  CZhuJMJiSuan calc;
+  calc.m_pData = &d, calc.m_pResult = &r;
+  r.m_pData = &d;
+  ASSERT_EQ(calc.SetZJList(), 1);
+  ASSERT_EQ(calc.SetGJList(), 1);
+  calc.m_nGJZhi1 = calc.m_nGJZhi2 = 3;
+  calc.m_WorkResult.m_fAsvX = calc.m_WorkResult.m_fAsvY = 300;
+  auto scheme = [](int n) {
+    CFangAn f;
+    f.m_nPaiShu = 1;
+    f.m_Pai1.m_nNum1 = n, f.m_Pai1.m_nD1 = 25, f.m_Pai1.m_fAs = n * 490.87f;
+    return f;
+  };
+  CArray<CFangAn, const CFangAn&> lists[4];  // bottom, top, left, right
+  const int main[3] = {5, 3, 2}, side[3] = {3, 2, 2};
+  for (int i = 0; i < 3; ++i) {
+    lists[0].Add(scheme(main[i])), lists[1].Add(scheme(main[i]));
+    lists[2].Add(scheme(side[i])), lists[3].Add(scheme(side[i]));
+  }
+  CArray<CZhuXuanJinRes, const CZhuXuanJinRes&> out;
+  ASSERT_EQ(calc.DataTransfer(lists, out), 1);
+  ASSERT_EQ(out.GetSize(), 3);
+  EXPECT_EQ(out[0].m_GuJin1.m_nJianJu, 200);
+  EXPECT_EQ(out[1].m_GuJin1.m_nJianJu, 200);
+  EXPECT_EQ(out[2].m_GuJin1.m_nJianJu, 400);
+  EXPECT_EQ(d.m_nGJMaxS, 400);
+}
+
 }  // namespace

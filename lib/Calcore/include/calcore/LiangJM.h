@@ -361,7 +361,7 @@ struct CLiangJMResultValues {
   float m_fDrawYaoJinJu = 0;  // pitch of the side-bar levels of the last drawing
   int m_bSGTGroups = 1;       // the construction drawing registers its member and detail kinds
   int m_bDrawBiaoGao = 0;     // the level mark of the beam top is drawn
-  float m_fBanHou = 0;        // thickness of a slab adjoining a rectangular beam's top, mm
+  float m_fBanHou = 100;      // thickness of a slab adjoining a rectangular beam's top, mm
   int m_nBanPos = 3;          // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
   // A caller's texts for the width and the height dimension of the bar
   // call-out, written in place of the measured sizes when not empty; not stored.
