@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/materials.h"
 #include "murus/slope_sections.h"
@@ -19,8 +20,8 @@
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
@@ -131,12 +132,14 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
   }
   const CDTQ_HeZaiZuHe& z = m.m_ZuHe[k];
   auto f = [&](int i) { return z.m_fFenXiang[std::clamp(i, 0, CDTQ_HeZaiZuHe::kItems - 1)]; };
+  auto freq = [&](int i) { return z.m_aXiShu1[std::clamp(i, 0, CDTQ_HeZaiZuHe::kItems - 1)]; };
   m_fGammaG1 = m_fGammaG2 = m_fGammaE = m_fGammaS = m_fGammaQ = m_fPsiQ = m_fGammaI = m_fGammaEQE = 1;
   m_fPsi = z.m_fZuHeXiShu;
   m_fGammaE = f(0), m_fGammaG1 = f(1), m_fGammaG2 = f(2), m_fGammaS = f(3);
   if (rankine) {
-    if (k == 0) m_fGammaQ = f(m.m_bZuHe1_CheLiang ? 4 : 5);
-    if (k == 1) m_fGammaQ = f(4), m_fGammaI = f(5);
+    const int q = m.m_bZuHe1_CheLiang ? 4 : 5;
+    if (k == 0) m_fGammaQ = f(q), m_fPsiQ = freq(q);
+    if (k == 1) m_fGammaQ = f(4), m_fPsiQ = freq(4), m_fGammaI = f(5);
     if (k == 3) m_fGammaEQE = f(4), m_fGammaEQ = f(5);
   } else {
     if (k == 1) m_fGammaI = f(4);
@@ -355,34 +358,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
   RankineDesignDiagram(c.get());
-  LiXi_JiSuan(c.get(), m_pFile);
-  m_fWRib = m_fWRibSoil = 0;
-  auto* fb = dynamic_cast<CDTQ_FuBi_ZP*>(m_pWall);
-  if (m_Twin.ribsInRankine && fb && m_pWall->m_nTuYaLiFangFa == 1) {
-    float Wr, xr, yr, Ar;
-    fb->Get_LeiBan_G(Wr, xr, yr, Ar);
-    const float Wd = Ar * c->m_fTianTu_Gama;
-    Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
-    if (m_fG + Wr <= 0.00001f || m_fWSoil - Wd <= 0.00001f) {
-      m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
-    m_fXg = (m_fG * m_fXg + Wr * xr) / (m_fG + Wr), m_fYg = (m_fG * m_fYg + Wr * yr) / (m_fG + Wr);
-    m_fG += Wr, m_fWRib = Wr;
-    m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
-    m_fWSoil -= Wd, m_fWRibSoil = Wd;
-    Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG, m_fXg, m_fYg);
-    // The wall's inertia follows the soil it carries.
-    if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
-  }
-  float xk, yk;
-  if (const float Wk = KeyWeight(xk, yk); Wk > 0) {
-    Line(m_pFile, "    齿槽重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Wk, xk, yk);
-    m_fXg = (m_fG * m_fXg + Wk * xk) / (m_fG + Wk), m_fYg = (m_fG * m_fYg + Wk * yk) / (m_fG + Wk);
-    m_fG += Wk;
-    if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
-  }
+  if (!ForceAnalysis(c.get())) return 0;
   // The impact on the parapet pushes like a horizontal force at its own height; no
   // earthquake acts with it.
   float Mi, Fi, arm;
@@ -446,6 +422,111 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     m_fZTWD_K[k] = m_fWD_K;
   }
   return Closing(c.get());
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const bool rankine = w.m_nTuYaLiFangFa == 1;
+  // The equivalent cantilever gives the outline's statics; its soil and surcharge are redone
+  // below on the precast outline.
+  LiXi_JiSuan(c, nullptr);
+  m_Wtu_Tmp = 0;
+  float xk, yk;
+  if (const float Wk = KeyWeight(xk, yk); Wk > 0) {
+    // The key belongs to the cast base: one outline with it.
+    m_fXg = (m_fG * m_fXg + Wk * xk) / (m_fG + Wk), m_fYg = (m_fG * m_fYg + Wk * yk) / (m_fG + Wk);
+    m_fG += Wk, m_fArea += Wk / Safe(w.m_fGamaHNT);
+  }
+  if (m_Twin.rib) {
+    Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f(kN)  重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fArea, m_fG, m_fXg,
+         m_fYg);
+  } else {
+    Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fArea, m_fG);
+    Line(m_pFile, "    墙身重心坐标（%.3f,%.3f）(相对于墙面坡上角点)\n", m_fXg, m_fYg);
+  }
+  m_fWRib = m_fWRibSoil = 0;
+  float Wr = 0, xr = 0, yr = 0, Ar = 0;
+  const auto* fb = dynamic_cast<const CDTQ_FuBi_ZP*>(m_pWall);
+  const bool rib = m_Twin.ribsInRankine && fb && rankine;
+  if (rib) {
+    fb->Get_LeiBan_G(Wr, xr, yr, Ar);
+    Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
+    if (m_fG + Wr <= 0.00001f) return RibOutsideFill();
+    m_fXg = (m_fG * m_fXg + Wr * xr) / (m_fG + Wr), m_fYg = (m_fG * m_fYg + Wr * yr) / (m_fG + Wr);
+    m_fG += Wr, m_fWRib = Wr;
+    Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG, m_fXg, m_fYg);
+  }
+  // The soil riding on the heel: under Rankine the block behind the panel up to the wall-top
+  // level, its far side the vertical back the thrust acts on; under Coulomb the wedge between
+  // the panel and the imaginary back (or the second rupture plane up to the ground).
+  CDTQ_XuanBi_ZP& pw = *m_pWall;
+  float X[20], Y[20];
+  pw.GetQiangJiaoDian(X, Y);
+  const float t = w.m_fT;
+  const bool second = !rankine && m_bDiErPoLieMian;
+  float px[5] = {X[1], X[2], X[3], X[3], 0}, py[5] = {Y[1], Y[2], Y[3], Y[1], 0};
+  int n = 4;
+  bool hasQ = false;
+  if (!rankine) {
+    const float ex = second ? X[4] - 100 * std::sin(m_fTheta2) : X[1], ey = second ? Y[4] + 100 * std::cos(m_fTheta2) : Y[1];
+    float ix, iy;
+    if (JH_GetInterPoint_LineSection_LineSection(X[2], Y[2], X[3], Y[3], X[4], Y[4], ex, ey, ix, iy, 0.00001f))
+      px[3] = ix, py[3] = iy;
+    else
+      px[3] = X[3], py[3] = Y[3];
+    float rx, ry;
+    if (second && GetJiaoDian_LineSection_PoMianXian(c, px[3] - t, py[3], -m_fTheta2, rx, ry))
+      px[4] = rx + t, py[4] = ry, n = 5, hasQ = true;
+  }
+  const float gamma = c->m_fTianTu_Gama;
+  m_fWSoil = std::fabs(area_poli(n, px, py)) * gamma;
+  m_fXSoil = m_fYSoil = 0;
+  if (m_fWSoil > 0) centroid_poli(n, px, py, m_fXSoil, m_fYSoil);
+  if (rib) {
+    const float Wd = Ar * gamma;
+    if (m_fWSoil - Wd <= 0.00001f) return RibOutsideFill();
+    m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
+    m_fWSoil -= Wd, m_fWRibSoil = Wd;
+  }
+  if (m_fWSoil > 0.001f)
+    Line(m_pFile, "    整个墙踵上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoil, m_fXSoil, m_fYSoil);
+  // The surcharge standing over the same stretch, as its converted soil column.
+  m_fWCol = m_fXCol = m_fYCol = 0;
+  const float Bc = rankine ? w.m_fB2 : hasQ ? px[4] - t : 0;
+  if (m_nZuHe == 0 || m_nZuHe == 1) {
+    m_fWCol = Get_TuZhu_G(c, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_nCheLiang ? 1 : 0);
+    m_fXCol += t;
+  }
+  if (m_fWCol > 0.001f)
+    Line(m_pFile,
+         m_Twin.rib ? "    墙踵范围内换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                    : "    踵板范围内换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+         m_fWCol, m_fXCol, m_fYCol);
+  m_fWSoil2 = m_fWSoil, m_fXSoil2 = m_fXSoil, m_fYSoil2 = m_fYSoil;
+  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  if (c->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(c, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    if (!m_Twin.rib && m_fFh < 0.00001f) m_fFh = 0;
+    Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+  }
+  // Sliding, overturning and the base take soil and column together.
+  if (m_fWCol > 0) {
+    const float W = m_fWSoil + m_fWCol;
+    m_fXSoil = (m_fWSoil * m_fXSoil + m_fWCol * m_fXCol) / W, m_fYSoil = (m_fWSoil * m_fYSoil + m_fWCol * m_fYCol) / W;
+    m_fWSoil = W;
+  }
+  return 1;
+}
+
+float CDTQ_JiSuan_XuanBi_ZP::ColumnFactor() const {
+  // Coulomb folds the traffic into the thrust's factors; its column on the heel goes with the soil.
+  return m_Twin.columnOwnFactor && m_pWall->m_nTuYaLiFangFa == 1 ? m_fGammaQ : m_fGammaS;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::RibOutsideFill() {
+  m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
+  tell_error(1, m_strError.GetString());
+  return 0;
 }
 
 float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
@@ -600,15 +681,17 @@ Stretch Compressed(float N, float M, float B) {
 }  // namespace
 
 int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
-  const float Zw = m_fXg - m_fXToe, Zx = m_fZx_C, Zy = m_fZy_C, xs = m_fXSoil - m_fXToe;
+  const float Zw = m_fXg - m_fXToe, Zx = m_fZx_C, Zy = m_fZy_C, xs = m_fXSoil2 - m_fXToe, xc = m_fXCol - m_fXToe;
   if (!design) {
-    // Frequent values: the permanent actions with the thrust, no seismic or impact push.
-    N = m_fG + m_fEy_C + m_fWSoil;
-    M = m_fG * Zw + m_fEy_C * Zx - m_fEx_C * Zy + xs * m_fWSoil;
+    // Frequent values: the permanent actions with the thrust and the surcharge at its frequent
+    // share, no seismic or impact push.
+    N = m_fG + m_fEy_C + m_fWSoil2 + m_fPsiQ * m_fWCol;
+    M = m_fG * Zw + m_fEy_C * Zx - m_fEx_C * Zy + xs * m_fWSoil2 + m_fPsiQ * xc * m_fWCol;
     return 1;
   }
-  N = m_fGammaG1 * m_fG + m_fEyD + m_fGammaS * m_fWSoil;
-  M = m_fGammaG1 * m_fG * Zw + (m_fEyD * Zx - m_fExD * m_fZyD) + m_fGammaS * xs * m_fWSoil;
+  const float gC = ColumnFactor();
+  N = m_fGammaG1 * m_fG + m_fEyD + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
+  M = m_fGammaG1 * m_fG * Zw + (m_fEyD * Zx - m_fExD * m_fZyD) + m_fGammaS * xs * m_fWSoil2 + gC * xc * m_fWCol;
   // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
   const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
   M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);
@@ -644,20 +727,21 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const bool onHeel = heel && w.m_nTuYaLiFangFa == 0;
   const float Ev = onHeel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = onHeel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
   const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
-  const float xr = m_fXHeel - L, Ms = heel ? (m_fXSoil - xr) * m_fWSoil : 0;
-  auto forces = [&](float N, float M, float gW, float gS, float gE, float& V) {
+  const float xr = m_fXHeel - L;
+  const float Ms = heel ? (m_fXSoil2 - xr) * m_fWSoil2 : 0, Mc = heel ? (m_fXCol - xr) * m_fWCol : 0;
+  const float Ws = heel ? m_fWSoil2 : 0, Wc = heel ? m_fWCol : 0;
+  auto forces = [&](float N, float M, float gW, float gS, float gC, float gE, float& V) {
     const Stretch p = Compressed(N, M, B);
     float F, Mp;
     p.Load(root, end, root, F, Mp);
-    const float Ws = heel ? m_fWSoil : 0;
-    V = std::fabs(F - gW * Fw - gS * Ws - gE * Ev);
+    V = std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
     // Positive: tension at the bottom of the toe, at the top of the heel.
-    return heel ? -(Mp - gW * Mw - gS * Ms - gE * Mv) : Mp - gW * Mw;
+    return heel ? -(Mp - gW * Mw - gS * Ms - gC * Mc - gE * Mv) : Mp - gW * Mw;
   };
   float Vk, Vd;
-  const float Mk = forces(Nk, Mk0, 1, 1, 1, Vk);
+  const float Mk = forces(Nk, Mk0, 1, 1, m_fPsiQ, 1, Vk);
   const float gW = heel ? m_fGammaG1 : m_fGammaG2;
-  const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, m_fGammaE, Vd);
+  const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, ColumnFactor(), m_fGammaE, Vd);
   Vd *= g0;
   const Stretch pd = Compressed(Nd, Md0, B);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", Nd, Md0);
@@ -1166,13 +1250,13 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础底压应力(设计值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pd, B), s2, s3, s4);
   Line(m_pFile, "    基础底压应力(标准值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pk, B), s2k, s3k, s4k);
   const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
-  // The soil over the heel already holds the surcharge columns standing on it; between the
-  // ribs the slab carries the soil a rib displaces elsewhere.
-  const float qs = (m_fWSoil + m_fWRibSoil) / B2, qw = (hRoot + hEnd) / 2 * gc;
+  // Between the ribs the slab carries the whole depth of fill, also where a rib displaces it elsewhere.
+  const float qs = w.m_nTuYaLiFangFa == 1 ? w.m_fTianTu_Gama * w.m_fHs : m_fWSoil2 / B2, qc = m_fWCol / B2;
+  const float qw = (hRoot + hEnd) / 2 * gc, gC = ColumnFactor();
   float sd, sk;
   const bool southwest = w.m_nZhongYaLiFangFa == 1;
   if (southwest) {
-    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs, sk = (s3k + s4k) / 2 - qw - qs;
+    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs - gC * qc, sk = (s3k + s4k) / 2 - qw - qs - qc;
   } else {
     // The handbook's end pressure: the toe's root moment carried round into the heel's end.
     int n = 0;
@@ -1182,8 +1266,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     // Under Rankine pressure the back stands over the heel's end and presses nothing down.
     const float p = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
     const float MtD = m_fM_Ban[k][0] / std::max(g0, 0.00001f), MtK = m_fMk_Ban[k][0];
-    sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs;
-    sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs;
+    sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs + gC * qc;
+    sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs + qc;
   }
   sd *= g0;
   m_fSigmaEnd[k] = sd;
@@ -1218,7 +1302,7 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     return ok;
   }
   const float hRib = hRoot + (hEnd - hRoot) * w.m_fBz / B2, qw2 = (hRib + hEnd) / 2 * gc;
-  const float load = m_fGammaG1 * qw2 + m_fGammaS * qs, loadK = qw2 + qs;
+  const float load = m_fGammaG1 * qw2 + m_fGammaS * qs + gC * qc, loadK = qw2 + qs + qc;
   const float p1 = g0 * (load - s2), p2 = g0 * (load - s4), p1k = loadK - s2k, p2k = loadK - s4k;
   Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：设计值：%.3f, %.3f(kPa)  标准值：%.3f, %.3f(kPa)\n", p1, p2, p1k, p2k);
   design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);

@@ -846,3 +846,118 @@ TEST(PrefabWall, AllowedEccentricityByCombinationBasisAndSoil) {
     j.m_pWall = nullptr;
   }
 }
+
+namespace {
+std::string ReadBook(const wall_test::WorkFolder& work, const std::string& name) {
+  std::ifstream in(work.File(name), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::GbkToUtf8(ss.str());
+}
+
+// Under Rankine the crowd of 9 kPa is a 0.5 m soil layer: over the 2 m heel a column of 18 kN
+// at x 1.4; the soil on the heel is the 2 m by 5 m block behind the panel, 180 kN at (1.4, −2.5).
+template <class W>
+W CrowdOnRankine() {
+  auto w = Wall<W>(1);
+  w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
+  return w;
+}
+}  // namespace
+
+// The force analysis books the wall, the soil on the heel and the converted column over it each
+// on its own line, the counterfort's rib between wall and soil.
+TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
+  for (const bool counterfort : {false, true}) {
+    wall_test::WorkFolder work;
+    auto a = CrowdOnRankine<CDTQ_XuanBi_ZP>();
+    auto b = CrowdOnRankine<CDTQ_FuBi_ZP>();
+    a.m_strBaseName = b.m_strBaseName = "fa";
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
+    if (counterfort) jb.JiSuan(&b);
+    else ja.JiSuan(&a);
+    ASSERT_TRUE(j.m_bRan[0]);
+    const std::string book = ReadBook(work, counterfort ? "fa_FBZP.TXT" : "fa_XBZP.TXT");
+    // Panel 2 m² at (0.2, −2.5), slab 3.4 m² at (0.7, −5.5).
+    const char* wall = counterfort
+                           ? "    墙身截面积 = 5.400(m2)  重量 = 135.000(kN)  重心坐标(0.515,-4.389)(相对于墙面坡上角点)\n"
+                           : "    墙身截面积 = 5.400(m2)  重量 = 135.000 (kN)\n    墙身重心坐标（0.515,-4.389）(相对于墙面坡上角点)\n";
+    double Ws = 180, xs = 1.4, ys = -2.5;
+    if (counterfort) {
+      float Wr, xr, yr, Ar;
+      b.Get_LeiBan_G(Wr, xr, yr, Ar);
+      ASSERT_GT(Ar, 0);
+      const double Wd = 18 * Ar;
+      xs = (Ws * xs - Wd * xr) / (Ws - Wd), ys = (Ws * ys - Wd * yr) / (Ws - Wd), Ws -= Wd;
+    }
+    char soil[160];
+    std::snprintf(soil, sizeof soil, "    整个墙踵上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ws, xs, ys);
+    const std::string column = std::string(counterfort ? "    墙踵范围内" : "    踵板范围内") +
+                               "换算土柱重 = 18.000(kN) 重心坐标(1.400,0.000)(相对于墙面坡上角点)\n";
+    const size_t at[3] = {book.find(wall), book.find(soil), book.find(column)};
+    for (size_t p : at) {
+      ASSERT_NE(p, std::string::npos) << counterfort << "\n" << soil << book.substr(0, 3000);
+    }
+    EXPECT_LT(at[0], at[1]);
+    EXPECT_LT(at[1], at[2]);
+    if (counterfort) {
+      EXPECT_LT(book.find("    考虑肋板后墙身重 = "), at[1]);
+    }
+    EXPECT_EQ(book.find("不包括超载"), std::string::npos);
+    EXPECT_NEAR(j.m_fWCol, 18, 1e-3);
+    EXPECT_NEAR(j.m_fXCol, 1.4, 1e-4);
+    // Sliding and overturning take soil and column together.
+    EXPECT_NEAR(j.m_fWSoil, Ws + 18, 1e-2);
+  }
+}
+
+// The converted column on the heel enters the slabs' frequent values at the crowd's frequent
+// share; in the design the cantilever takes it at the soil's factor, the counterfort at the
+// crowd's own.
+TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
+  const double psi = 0.6, gE = 1.2, gG1 = 1.2, gS = 1.2, gQ = 1.4, B = 3.4;
+  const double G = 135, xg = (0.2 * 2 + 0.7 * 3.4) / 5.4, MEx = 108 * 2 + 18 * 3;  // soil and crowd thrusts
+  const double MExD = gE * 108 * 2 + gQ * 18 * 3;
+  auto sigma = [&](double N, double M) {
+    const double e = B / 2 - M / N;
+    EXPECT_LT(std::fabs(e), B / 6);
+    return [=](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
+  };
+  {
+    wall_test::WorkFolder work;
+    auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
+    w.m_ZuHe[0].m_aXiShu1[5] = static_cast<float>(psi);
+    CDTQ_JiSuan_XuanBi_ZP j;
+    j.JiSuan(&w);
+    ASSERT_TRUE(j.m_bRan[0]);
+    const double Wc = psi * 18, N = G + 180 + Wc, M = G * (xg + 1) + (180 + Wc) * 2.4 - MEx;
+    const auto s = sigma(N, M);
+    // The 1 m toe, 1 m thick, under the frequent base pressure.
+    EXPECT_NEAR(j.m_fMk_Ban[0][0], s(1) / 2 + (s(0) - s(1)) / 3 - 25 * 0.5, 0.02);
+    // The 2 m heel carries its weight, the soil and the column's frequent share.
+    const double Mp = s(1.4) * 2 + (s(B) - s(1.4)) * 4 / 3.0;
+    EXPECT_NEAR(j.m_fMk_Ban[0][1], -(Mp - 50 - (180 + Wc) * 1.0), 0.05);
+  }
+  {
+    wall_test::WorkFolder work;
+    auto w = CrowdOnRankine<CDTQ_FuBi_ZP>();
+    w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+    w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1;
+    CDTQ_JiSuan_FuBi_ZP j;
+    j.JiSuan(&w);
+    ASSERT_TRUE(j.m_bRan[0]);
+    float Wr, xr, yr, Ar;
+    w.Get_LeiBan_G(Wr, xr, yr, Ar);
+    const double Wd = 18 * Ar;
+    const double N = gG1 * (G + Wr) + gS * (180 - Wd) + gQ * 18;
+    const double M = gG1 * (G * (xg + 1) + Wr * (xr + 1)) + gS * (180 * 2.4 - Wd * (xr + 1)) + gQ * 18 * 2.4 - MExD;
+    const auto s = sigma(N, M);
+    // Between the ribs the heel carries its slab, the 5 m of fill and the 0.5 m crowd layer.
+    const double sd = 1.1 * ((s(1.4) + s(2.9)) / 2 - gG1 * 25 - gS * 90 - gQ * 9);
+    EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+  }
+}
