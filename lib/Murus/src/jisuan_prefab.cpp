@@ -941,7 +941,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
   m_fFh = m_fFv = 0;
-  Line(m_pFile, "\n(六) 立墙截面强度验算\n");
+  Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
   m_nMianBan = MianBan_YanSuan(c);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
@@ -973,22 +973,22 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
     ok = Design(*this, m_pFile, w, w.m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk, As, Av, crack) && ok;
   };
-  // The panel spans between the ribs under the mean ordinate of the simplified diagram; the
-  // importance factor is applied once, to the forces.
+  // The panel spans between the ribs under the mean ordinate of the simplified diagram. The
+  // design load q already carries the importance factor, which a member takes once only.
   auto horizontal = [&](float q, float qk) {
     if (w.m_nMianBanMoXing == 1) {
       Line(m_pFile, "\n      采用悬臂模型\n      最大弯矩计算\n");
-      design(0, g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
+      design(0, std::fabs(q * a), q * a * a / 2, qk * a * a / 2);
     } else {
       Line(m_pFile, "\n      采用连续梁模型\n      最大负弯矩计算(支座处)\n");
-      design(0, g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
+      design(0, std::fabs(q * L / 2), q * L * L / 12, qk * L * L / 12);
       Line(m_pFile, "\n      最大正弯矩计算(跨中处)\n");
-      design(1, 0, g0 * q * L * L / 20, qk * L * L / 20);
+      design(1, 0, q * L * L / 20, qk * L * L / 20);
     }
   };
   const float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false);
   const float sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
-  const float q = (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
+  const float q = g0 * (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
   Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
   Line(m_pFile, "\n    [水平向强度验算]\n");
   horizontal(q, qk);
@@ -1022,7 +1022,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     if (k == 1 && Fik > 0) {
       // The impact spreads as a line load along the panel just under the parapet.
       Line(m_pFile, "\n    水平向强度验算\n");
-      horizontal(OrdinateAt(m, Hp + 0.3f, true) + Fi, OrdinateAt(m, Hp + 0.3f, false) + Fik);
+      horizontal(g0 * (OrdinateAt(m, Hp + 0.3f, true) + Fi), OrdinateAt(m, Hp + 0.3f, false) + Fik);
     }
   }
   return ok;

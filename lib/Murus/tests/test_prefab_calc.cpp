@@ -58,6 +58,13 @@ double CoulombKa(double phi, double alpha, double delta) {
          (std::pow(std::cos(alpha), 2) * std::cos(alpha + delta) * std::pow(1 + r, 2));
 }
 
+std::string ReadBook(const wall_test::WorkFolder& work, const std::string& name) {
+  std::ifstream in(work.File(name), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::GbkToUtf8(ss.str());
+}
+
 Statics CoulombStatics() {
   const double a = std::atan(2.0 / 6), phi = 30 * kRad;
   const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
@@ -658,6 +665,7 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
   w.m_fZhongYaoXing = 1.1f, w.m_nMianBanMoXing = 0, w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8;
   w.m_ZuHe[1].m_bJiSuan = 1, w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
+  w.m_strBaseName = "cf";
   CDTQ_JiSuan_FuBi_ZP j;
   j.JiSuan(&w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
@@ -669,6 +677,10 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-3);
   EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * q * L * L / 20, 1e-3);
   EXPECT_NEAR(j.m_fM_MianBan[0][3], g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
+  // The book's design ordinate is that mean with γ0 on it, the one the forces are made from.
+  char mean[96];
+  std::snprintf(mean, sizeof mean, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", g0 * q);
+  EXPECT_NE(ReadBook(work, "cf_FBZP.TXT").find(mean), std::string::npos) << mean;
   // Above the rib top a cantilever 2 m high under a triangle of pressure: p·2³/6 and p·2²/2.
   EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * gE * p * 8 / 6, 1e-2);
   EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * gE * p * 2, 1e-2);
@@ -848,13 +860,6 @@ TEST(PrefabWall, AllowedEccentricityByCombinationBasisAndSoil) {
 }
 
 namespace {
-std::string ReadBook(const wall_test::WorkFolder& work, const std::string& name) {
-  std::ifstream in(work.File(name), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return enc::GbkToUtf8(ss.str());
-}
-
 // Under Rankine the crowd of 9 kPa is a 0.5 m soil layer: over the 2 m heel a column of 18 kN
 // at x 1.4; the soil on the heel is the 2 m by 5 m block behind the panel, 180 kN at (1.4, −2.5).
 template <class W>
