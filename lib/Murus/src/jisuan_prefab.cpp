@@ -1161,9 +1161,15 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   const float g = w.m_ZuHe[2].m_fFenXiang[0], t = w.m_fT, Bx = w.m_fBx, limit = 147.0f;
   Line(m_pFile, "(一)吊装验算\n\n1.超重验算\n");
   const int light = Get_YuZhi_Zong_Zhong(m_fWeight, limit, 1.0f);
-  Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
-                      : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
-       Bx, m_fWeight, limit);
+  // The two twins' books differ by a blank before the tonnage.
+  if (m_Twin.rib)
+    Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN)(15(t))。\n"
+                        : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN)(15(t))。\n",
+         Bx, m_fWeight, limit);
+  else
+    Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
+                        : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
+         Bx, m_fWeight, limit);
   CheckLine(m_pFile, light, light ? "满足要求！\n" : "不满足要求！\n");
   int ok = light;
   auto design = [&](float b, float h, float bf, float M, float Q) {

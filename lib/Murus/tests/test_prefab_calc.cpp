@@ -966,3 +966,35 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
   }
 }
+
+// The lifting chapter weighs one element against 147 kN in the words of its twin.
+TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
+  struct Case {
+    bool counterfort;
+    const char* format;
+  };
+  const Case cases[] = {{false, "    预制纵向长度为：1.600(m) 重量为：%.3f(kN) ,最大吊装重量 147.000(kN) (15(t))。\n"},
+                        {true, "    预制纵向长度为：1.600(m) 重量为：%.3f(kN) ,最大吊装重量 147.000(kN)(15(t))。\n"}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto a = Wall<CDTQ_XuanBi_ZP>(0);
+    auto b = Wall<CDTQ_FuBi_ZP>(0);
+    for (CDTQ_XuanBi_ZP* w : {static_cast<CDTQ_XuanBi_ZP*>(&a), static_cast<CDTQ_XuanBi_ZP*>(&b)}) {
+      w->m_fHk = 0.15f, w->m_fA1 = w->m_fA2 = 0.5f, w->m_fBx = 1.6f, w->m_strBaseName = "lw";
+      for (int k = 0; k < 4; ++k) w->m_ZuHe[k].m_bJiSuan = k == 2;
+    }
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    CDTQ_JiSuan_XuanBi_ZP& j = c.counterfort ? jb : ja;
+    if (c.counterfort) {
+      jb.JiSuan(&b);
+    } else {
+      ja.JiSuan(&a);
+    }
+    ASSERT_TRUE(j.m_bRan[2]);
+    ASSERT_LT(j.m_fWeight, 147);
+    char line[200];
+    std::snprintf(line, sizeof line, c.format, j.m_fWeight);
+    EXPECT_NE(ReadBook(work, c.counterfort ? "lw_FBZP.TXT" : "lw_XBZP.TXT").find(line), std::string::npos) << line;
+  }
+}
