@@ -540,6 +540,99 @@ float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
   return (top + foot) / 2 * Hc * w.m_fGamaHNT;
 }
 
+int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const int k = m_nCurGK;
+  // The impact of combination Ⅳ stands in the horizontal push with the earthquake of Ⅵ.
+  const float mu = w.m_fJiDiMoCa, V = m_fG + m_fEy_C + m_fWSoil;
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
+  float R = mu * V, S = m_fEx_C + m_fFh;
+  if (w.m_nGouZaoXingShi == 1) {
+    const float a = w.m_fJiDiJiao * kPi / 180, c = std::cos(a), sn = std::sin(a);
+    R = mu * (V * c + m_fEx_C * sn) + mu * m_fFh * sn;
+    S = m_fEx_C * c - V * sn + m_fFh * c;
+  }
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
+  const float Kc = R / (S < 0.00001f ? 0.00001f : S);
+  m_nHuaYi = Kc > m_fKc;
+  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
+            m_fKc);
+  m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R, m_fKc2_GK[k] = 0, m_fHuaYi_FC_GK[k] = 0;
+  m_nHuaYi2 = 1;
+  return m_nHuaYi;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
+  const int k = m_nCurGK;
+  if (m_pWall->m_fH < 0.0001f) return m_nQingFu = 0;
+  // Levers about the toe point, which an inclined base raises by D above the heel point.
+  const float Zw = m_fXg - m_fXToe, Zy = m_fZy_C - (m_fYToe - m_fYHeel);
+  Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+  Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  const float My = Zw * m_fG + m_fZx_C * m_fEy_C + (m_fXSoil - m_fXToe) * m_fWSoil;
+  const float M0 = Zy * m_fEx_C + (m_fYFh - m_fYToe) * m_fFh;
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
+  const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
+  m_nQingFu = K0 > m_fK0;
+  CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
+            K0, m_fK0);
+  m_fK0_GK[k] = K0, m_fM0_GK[k] = M0, m_fMy_GK[k] = My, m_fQingFu_FC_GK[k] = 0;
+  return m_nQingFu;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
+  const int k = m_nCurGK;
+  const bool counterfort = m_Twin.rib;
+  Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
+  const float Zy = m_fZy_C - (m_fYToe - m_fYHeel), B = m_fB;
+  const float M = (m_fXg - m_fXToe) * m_fG + m_fZx_C * m_fEy_C - Zy * m_fEx_C + (m_fXSoil - m_fXToe) * m_fWSoil -
+                  (m_fYFh - m_fYToe) * m_fFh;
+  const float N = m_fG + m_fEy_C + m_fWSoil;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  const float Zn = M / Safe(N), e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+  const bool inside = std::fabs(e) <= B / 2;
+  if (!inside) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float s1, s2;
+  if (std::fabs(e) < B / 6) s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
+  else if (e > 0) s1 = 2 * N / (3 * Zn), s2 = 0;
+  else s1 = 0, s2 = 2 * N / (3 * (B - Zn));
+  Line(m_pFile, counterfort ? "    基底压应力: 趾部=%.3f(kPa)  踵部=%.3f(kPa)\n" : "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", s1, s2);
+  const float hi = std::max(s1, s2), lo = std::min(s1, s2);
+  if (lo > 0.00001f)
+    Line(m_pFile, counterfort ? "    墙趾应力与墙踵应力之比 = %.3f / %.3f = %.3f\n" : "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi,
+         lo, hi / lo);
+  m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = s1, m_fYingLi_QiangZhong[k] = s2;
+  m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = hi;
+  const bool eok = std::fabs(e) <= m_fERatio * B;
+  if (counterfort)
+    CheckLine(m_pFile, eok,
+              eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f(m) <= %.3f*%.3f = %.3f(m)\n"
+                  : "    作用于基底的合力偏心距验算不满足:  e=%.3f(m) > %.3f*%.3f = %.3f(m)\n",
+              e, m_fERatio, B, m_fERatio * B);
+  else
+    CheckLine(m_pFile, eok,
+              eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
+                  : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
+              e, m_fERatio, B, m_fERatio * B);
+  const float allowed = m_pWall->m_fChengZaiLi * m_fKBearing;
+  m_fRongXu_QiangZhi[k] = m_fRongXu_QiangZhong[k] = m_fRongXu_PingJun[k] = allowed;
+  // Pressures worked out for a resultant outside the base mean nothing: the base does not bear.
+  const bool bok = inside && N > 0 && hi <= allowed;
+  if (counterfort)
+    CheckLine(m_pFile, bok, bok ? "    地基承载力验算满足:  最大压应力=%.3f(kPa) <= %.3f(kPa)\n" : "    地基承载力验算不满足:  最大压应力=%.3f(kPa) > %.3f(kPa)\n",
+              hi, allowed);
+  else
+    CheckLine(m_pFile, bok, bok ? "    地基承载力验算满足:  最大压应力=%.3f <= %.3f(kPa)\n" : "    地基承载力验算不满足:  最大压应力=%.3f > %.3f(kPa)\n",
+              hi, allowed);
+  m_bChengZai_OK = bok;
+  m_nDiJi = eok && bok;
+  return m_nDiJi;
+}
+
 int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float mu = w.m_fJiDiMoCa, B = m_fB, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;

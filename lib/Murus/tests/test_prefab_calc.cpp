@@ -998,3 +998,52 @@ TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
     EXPECT_NE(ReadBook(work, c.counterfort ? "lw_FBZP.TXT" : "lw_XBZP.TXT").find(line), std::string::npos) << line;
   }
 }
+
+// Overturning and the base are booked in each twin's words: the lever arms, one bearing line
+// for the larger pressure, and the pressures' ratio.
+TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
+  for (const bool counterfort : {false, true}) {
+    wall_test::WorkFolder work;
+    auto a = Wall<CDTQ_XuanBi_ZP>(0);
+    auto b = Wall<CDTQ_FuBi_ZP>(0);
+    a.m_strBaseName = b.m_strBaseName = "sb";
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
+    if (counterfort) {
+      jb.JiSuan(&b);
+    } else {
+      ja.JiSuan(&a);
+    }
+    ASSERT_TRUE(j.m_bRan[0]);
+    const std::string book = ReadBook(work, counterfort ? "sb_FBZP.TXT" : "sb_XBZP.TXT");
+    const float s1 = j.m_fYingLi_QiangZhi[0], s2 = j.m_fYingLi_QiangZhong[0];
+    ASSERT_GT(s1, s2);
+    ASSERT_GT(s2, 0);
+    char p[160], r[160], q[160];
+    std::snprintf(p, sizeof p, counterfort ? "    基底压应力: 趾部=%.3f(kPa)  踵部=%.3f(kPa)\n" : "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n",
+                  s1, s2);
+    std::snprintf(r, sizeof r,
+                  counterfort ? "    墙趾应力与墙踵应力之比 = %.3f / %.3f = %.3f\n" : "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", s1,
+                  s2, s1 / s2);
+    std::snprintf(q, sizeof q, counterfort ? "地基承载力验算满足:  最大压应力=%.3f(kPa) <= 500.000(kPa)\n" : "地基承载力验算满足:  最大压应力=%.3f <= 500.000(kPa)\n", s1);
+    const char* const lines[] = {p, r, q, "    相对于墙趾点，Ex的力臂 Zy = 2.000 (m)\n", "倾覆验算满足: K`0~ = "};
+    for (const char* line : lines)
+      EXPECT_NE(book.find(line), std::string::npos) << counterfort << " " << line;
+    EXPECT_EQ(book.find("墙趾处地基承载力验算"), std::string::npos);
+    EXPECT_EQ(book.find("墙踵上土重的力臂"), std::string::npos);
+  }
+}
+
+// A resultant outside the base leaves no pressure to bear on: warned, and the base fails.
+TEST(PrefabWall, ResultantOutsideTheBaseFailsTheBearing) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fB1 = 0, w.m_fB2 = 0.2f, w.m_fChengZaiLi = 1e6f, w.m_strBaseName = "out";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_GT(std::fabs(j.m_fPianXinJu[0]), 0.3f);
+  EXPECT_FALSE(j.m_nDiJi);
+  EXPECT_NE(ReadBook(work, "out_XBZP.TXT").find("严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!"), std::string::npos);
+}

@@ -106,6 +106,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
 
  protected:
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
+  // Sliding, overturning about the toe, and the base's eccentricity and bearing, on the
+  // characteristic forces of the combination; each its verdict.
+  int HuaYi_YanSuan(CDTQ_XuanBi* m);
+  int QingFu_YanSuan(CDTQ_XuanBi* m);
+  int DiJi_YanSuan(CDTQ_XuanBi* m);
   // Sliding of a base with a key cut into the foundation: friction behind the key's front
   // and the passive pressure in front of it, on the base pressure of all vertical forces.
   int HuaYi_ChiCao(CDTQ_XuanBi* m);
