@@ -650,6 +650,9 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   M -= (m_fYFh - m_fYToe) * m_fFh;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
+  Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXg - m_fXToe);
+  Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+  Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy_C);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
@@ -673,7 +676,9 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
     else sk = 0, L = c;
   }
   const float kp = std::tan(kPi / 4 + w.m_fDiJi_Fai * kPi / 360), Ep = (s1 + sk) / 2 * kp * kp * w.m_fTuSun_Kp;
-  Line(m_pFile, "    基础底压应力: 墙趾=%.3f  齿槽前沿=%.3f 墙踵=%.3f(kPa)\n", s1, sk, s2);
+  Line(m_pFile, m_Twin.rib ? "    基础底压应力: 墙趾=%.3f(kPa)  齿槽前沿=%.3f(kPa) 墙踵=%.3f(kPa)\n"
+                           : "    基础底压应力: 墙趾=%.3f  齿槽前沿=%.3f 墙踵=%.3f(kPa)\n",
+       s1, sk, s2);
   Line(m_pFile, "    齿槽前沿被动土压力=%.3f(kPa)\n", Ep);
   const float R = Ep * Hc + mu * (sk + s2) / 2 * L;
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);

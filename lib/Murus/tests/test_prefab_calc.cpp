@@ -200,7 +200,7 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
-  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_strBaseName = "key";
   CDTQ_JiSuan_XuanBi_ZP j;
   j.JiSuan(&w);
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
@@ -216,6 +216,21 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005 * R / Ex);
   EXPECT_NEAR(j.m_fK0_GK[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
+  // The book gives the levers the key's moment is made of, and the counterfort's pressures
+  // each with its unit.
+  char zy[64];
+  std::snprintf(zy, sizeof zy, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
+  EXPECT_NE(ReadBook(work, "key_XBZP.TXT").find(zy), std::string::npos) << zy;
+  auto f = Wall<CDTQ_FuBi_ZP>(1);
+  f.m_nGouZaoXingShi = 2, f.m_fHc = 0.5f, f.m_fBc = 0.6f, f.m_fM1 = 1, f.m_fChiCaoJuZhi = 1;
+  f.m_fDiJi_Fai = 30, f.m_fTuSun_Kp = 1, f.m_strBaseName = "key";
+  CDTQ_JiSuan_FuBi_ZP jf;
+  jf.JiSuan(&f);
+  ASSERT_TRUE(jf.m_bRan[0]) << jf.m_strError.GetString();
+  const std::string book = ReadBook(work, "key_FBZP.TXT");
+  const size_t at = book.find("    基础底压应力: 墙趾=");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(book.find("(kPa)  齿槽前沿=", at), std::string::npos) << book.substr(at, 120);
 }
 
 TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
