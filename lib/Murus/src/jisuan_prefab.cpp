@@ -370,35 +370,68 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
   float x[20], y[20];
   c->GetQiangJiaoDian(x, y);
-  const std::string pattern = std::string("%s") + m_Twin.tag + "_TYL%d.DXF";
-  // Under Rankine the members are made for the design diagram, which has factors of its own: it is
-  // drawn in a row of its own below the characteristic one.
-  std::function<void(CBase_SGT&)> design;
-  if (m_nTuYaLiFangFa != 0)
-    design = [&](CBase_SGT& s) {
-      CBase_SGT d;
-      d.New_MemDxf();
-      d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-      d.Write_Tables();
-      const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
-      m_TuYaLi_LangKen = m_RankineD;
-      DrawThrustFigures(*this, d, c.get(), -y[5]);
-      m_TuYaLi_LangKen = keep;
-      const char* title = "全墙土压力-设计值";
-      d.Push_ENV();
-      d.SetCurStyle("HZ");
-      d.SetCurColor("2");
-      d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, -1200, 400, 0, title);
-      d.Pop_ENV();
-      d.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+  // The combination's drawing: its title, the thrust's figures and, under Rankine, the design
+  // diagram in a row of its own below the characteristic one (the members are made for it, and
+  // it has factors of its own). It is written once the overall stability has drawn its circle.
+  CBase_SGT drawing;
+  drawing.New_MemDxf();
+  drawing.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  drawing.Write_Tables();
+  auto text = [](CBase_SGT& d, float y, float h, const char* colour, const char* t) {
+    d.Push_ENV();
+    d.SetCurStyle("HZ");
+    d.SetCurColor(colour);
+    d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h / 2, y, h, 0, t);
+    d.Pop_ENV();
+  };
+  text(drawing, 7000, 600, "3", k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k]);
+  DrawThrustFigures(*this, drawing, c.get(), -y[5]);
+  text(drawing, -1200, 400, "2",
+       m_nTuYaLiFangFa != 0 ? "全墙土压力-标准值"
+       : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
+                            : "全墙土压力(只有第一破裂面)");
+  drawing.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+  if (m_nTuYaLiFangFa != 0) {
+    CBase_SGT d;
+    d.New_MemDxf();
+    d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    d.Write_Tables();
+    const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
+    m_TuYaLi_LangKen = m_RankineD;
+    DrawThrustFigures(*this, d, c.get(), -y[5]);
+    m_TuYaLi_LangKen = keep;
+    text(d, -1200, 400, "2", "全墙土压力-设计值");
+    d.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+    CFRect rs, rd;
+    if (drawing.GetFRect(rs) && d.GetFRect(rd)) drawing.InsertDxf(&d, 0, rs.top - rd.bottom - 3000, 0, 1, 1);
+  }
+  const std::string stem = m_pWall->m_strBaseName.GetString();
+  const std::string ztwd = PlainStem(stem) ? stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF" : "";
+  auto write = [&] {
+    if (!PlainStem(stem)) return;
+    if (m_pWall->m_bZTWD && !ztwd.empty()) {
+      // The overall stability's circle at 0.8 below the combination's figures.
+      CBase_SGT slip;
+      slip.New_MemDxf();
+      slip.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      slip.Write_Tables();
       CFRect rs, rd;
-      if (s.GetFRect(rs) && d.GetFRect(rd)) s.InsertDxf(&d, 0, rs.top - rd.bottom - 3000, 0, 1, 1);
-    };
-  WriteCaseDrawing(*this, c.get(), -y[5], pattern.c_str(), k + 1, kDrawTitle[k],
-                   m_nTuYaLiFangFa != 0 ? "全墙土压力-标准值"
-                   : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
-                                        : "全墙土压力(只有第一破裂面)",
-                   design);
+      if (slip.Read_FileDxf_To_Mem((std::string(G_strWorkPath.GetString()) + ztwd).c_str()) && drawing.GetFRect(rs) &&
+          slip.GetFRect(rd))
+        drawing.InsertDxf(&slip, 10000, rs.top - rd.bottom - 3000, 0, 0.8f, 0.8f);
+      slip.Close();
+    }
+    const std::string file = stem + m_Twin.tag + "_TYL" + std::to_string(k + 1) + ".DXF";
+    if (!VarnothScript_IsSafeDxfName(file.c_str())) return;
+    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
+    if (drawing.Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
+    else std::remove(tmp.c_str());
+    drawing.Close();
+  };
+  struct Flush {
+    std::function<void()> f;
+    ~Flush() { f(); }
+  } flush{write};
   Line(m_pFile, "\n(一) 滑动稳定性验算\n");
   m_nHuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
   if (stop && !m_nHuaYi) return 0;
@@ -416,9 +449,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (m_pWall->m_bZTWD) {
     std::unique_ptr<CDTQ_Wall> copy(m_pWall->NewCopy());
     m_fWD_K_Req = m_pWall->m_fZTWD_AnQuan;
-    const std::string stem = m_pWall->m_strBaseName.GetString();
-    const CString name = PlainStem(stem) ? CString((stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF").c_str()) : "";
-    m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, name);
+    m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
     m_fZTWD_K[k] = m_fWD_K;
   }
   return Closing(c.get());

@@ -816,6 +816,23 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   ASSERT_GT(j.m_fZTWD_K[0], 0);
   EXPECT_EQ(j.m_nZTWD, j.m_fZTWD_K[0] >= 1.0f);
   EXPECT_TRUE(std::filesystem::exists(work.File("slip_XB_ZP_ZTWD0.DXF")));
+  // The combination's drawing carries the circle's drawing below its figures.
+  auto texts = [&](const std::string& name, CFRect& r) {
+    CBase_SGT c;
+    std::vector<std::string> t;
+    EXPECT_TRUE(c.Read_FileDxf_To_Mem(work.File(name).c_str())) << name;
+    c.GetFRect(r);
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) t.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+    return t;
+  };
+  CFRect rc, rs;
+  const auto combination = texts("slip_XBZP_TYL1.DXF", rc), circle = texts("slip_XB_ZP_ZTWD0.DXF", rs);
+  ASSERT_FALSE(circle.empty());
+  for (const std::string& t : circle)
+    EXPECT_NE(std::find(combination.begin(), combination.end(), t), combination.end()) << t;
+  EXPECT_NE(std::find(combination.begin(), combination.end(), "(车辆荷载+永久荷载)"), combination.end());
+  EXPECT_LT(rc.top, -1400 - 3000);
   // Asked for more than the circle gives, the wall fails although every other check passes.
   w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
@@ -927,6 +944,13 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
     if (counterfort) {
       EXPECT_LT(book.find("    考虑肋板后墙身重 = "), at[1]);
     }
+    // The combination's drawing is titled by the crowd it carries.
+    CBase_SGT d;
+    ASSERT_TRUE(d.Read_FileDxf_To_Mem(work.File(counterfort ? "fa_FBZP_TYL1.DXF" : "fa_XBZP_TYL1.DXF").c_str()));
+    std::vector<std::string> titles;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) titles.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "(人群+永久荷载)"), titles.end());
     EXPECT_EQ(book.find("不包括超载"), std::string::npos);
     EXPECT_NEAR(j.m_fWCol, 18, 1e-3);
     EXPECT_NEAR(j.m_fXCol, 1.4, 1e-4);
