@@ -146,6 +146,9 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
     if (k == 3) m_fGammaEQ = f(4);
   }
   if (m_Twin.nationalTypesUser && k != 1) m_fGammaI = 0;
+  // The wall's active-pressure increase raises every engine's thrust alike.
+  m_TuYaLi.m_fZengDaXiShu = m_TuYaLi2.m_fZengDaXiShu = m_TuYaLi_XiaQiang.m_fZengDaXiShu = m.m_fZhuDongZengDa;
+  m_TuYaLi_LangKen.m_fFenXiangXiShu = m.m_fZhuDongZengDa;
   // The checks of the equivalent cantilever take every action at its characteristic value.
   m_bZH_QiangZhong = m_bZH_TianTu = m_bZH_TuYaLi = m_bZH_CheLiang = m_bZH_DiZhen = 1;
   m_bZH_FuLi = m_bZH_ShuiYaLi = 0;

@@ -1086,3 +1086,19 @@ TEST(PrefabWall, ResultantOutsideTheBaseFailsTheBearing) {
   EXPECT_FALSE(j.m_nDiJi);
   EXPECT_NE(ReadBook(work, "out_XBZP.TXT").find("严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!"), std::string::npos);
 }
+
+// The wall's active-pressure increase raises the thrust of either theory by its factor.
+TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
+  for (const int method : {0, 1}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(method);
+    CDTQ_JiSuan_XuanBi_ZP a;
+    a.JiSuan(&w);
+    w.m_fZhuDongZengDa = 1.2f;
+    CDTQ_JiSuan_XuanBi_ZP b;
+    b.JiSuan(&w);
+    ASSERT_TRUE(a.m_bRan[0] && b.m_bRan[0]);
+    EXPECT_NEAR(b.m_fEx_GK[0], 1.2 * a.m_fEx_GK[0], 1e-3 * a.m_fEx_GK[0]) << method;
+    EXPECT_NEAR(b.m_fT_GK[0], 1.2 * a.m_fT_GK[0], 1e-3 * a.m_fT_GK[0]) << method;
+  }
+}
