@@ -130,6 +130,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
     t.m_nBaoLiuInt = municipal && rankine && t.m_nGongLu >= 0 && t.m_nGongLu < 4;
     if (m_Twin.nationalTypesUser && !municipal) t.m_nGongLu = 4;
   }
+  s.m_RenQun.m_nBaoLiuInt = municipal && rankine;
   const CDTQ_HeZaiZuHe& z = m.m_ZuHe[k];
   auto f = [&](int i) { return z.m_fFenXiang[std::clamp(i, 0, CDTQ_HeZaiZuHe::kItems - 1)]; };
   auto freq = [&](int i) { return z.m_aXiShu1[std::clamp(i, 0, CDTQ_HeZaiZuHe::kItems - 1)]; };
@@ -1039,7 +1040,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
     const bool crowd = k == 0 && !m_nCheLiang;
-    Line(m_pFile, "\n【%s】\n\n", crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k]);
+    Line(m_pFile, "\n\n【%s】\n\n", crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k]);
     Line(m_pFile, "     结构重要性系数：%.3f\n", m_pWall->m_fZhongYaoXing);
     if (k != 2) Line(m_pFile, "     组合系数：%.3f\n", m_pWall->m_ZuHe[k].m_fZuHeXiShu);
     WriteLoadItems(m_pWall->m_ZuHe[k]);

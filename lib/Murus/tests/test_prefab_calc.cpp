@@ -295,7 +295,7 @@ TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
     ss << in.rdbuf();
     const std::string book = enc::GbkToUtf8(ss.str());
     EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos);
-    EXPECT_NE(book.find("【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);
+    EXPECT_NE(book.find("\n\n\n【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);  // a blank line before each heading
     EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos);
     EXPECT_NE(book.find("连接焊缝计算"), std::string::npos);
   }
