@@ -389,7 +389,8 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     d.Pop_ENV();
   };
   text(drawing, 7000, 600, "3", k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k]);
-  DrawThrustFigures(*this, drawing, c.get(), -y[5]);
+  // The Rankine figure stands at a fixed place whatever the toe; the design row 10 m below.
+  DrawThrustFigures(*this, drawing, c.get(), -y[5], 11000);
   text(drawing, -1200, 400, "2",
        m_nTuYaLiFangFa != 0 ? "全墙土压力-标准值"
        : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
@@ -402,12 +403,11 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     d.Write_Tables();
     const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
     m_TuYaLi_LangKen = m_RankineD;
-    DrawThrustFigures(*this, d, c.get(), -y[5]);
+    DrawThrustFigures(*this, d, c.get(), -y[5], 11000);
     m_TuYaLi_LangKen = keep;
     text(d, -1200, 400, "2", "全墙土压力-设计值");
     d.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-    CFRect rs, rd;
-    if (drawing.GetFRect(rs) && d.GetFRect(rd)) drawing.InsertDxf(&d, 0, rs.top - rd.bottom - 3000, 0, 1, 1);
+    drawing.InsertDxf(&d, 0, -10000, 0, 1, 1);
   }
   const std::string stem = m_pWall->m_strBaseName.GetString();
   const std::string ztwd = PlainStem(stem) ? stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF" : "";

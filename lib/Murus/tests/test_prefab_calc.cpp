@@ -160,7 +160,7 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
     }
   ASSERT_LT(ys, 1e9f);
   ASSERT_LT(yd, 1e9f);
-  EXPECT_LT(yd, ys - 3000);
+  EXPECT_NEAR(yd, ys - 10000, 1e-3);  // the design row 10 m below
   // Each row labels its own thrust: the characteristic one and the design one of the book.
   auto labelled = [&](float E) {
     char v[32];
@@ -169,6 +169,24 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
   };
   EXPECT_TRUE(labelled(k[0])) << k[0];
   EXPECT_TRUE(labelled(d[0])) << d[0];
+  // The wall's figure stands where it stands whatever the toe's length: a longer toe leaves
+  // the thrust and its label in place.
+  auto labelX = [&](const char* stem, float B1) {
+    auto v = Wall<CDTQ_XuanBi_ZP>(1);
+    v.m_fB1 = B1, v.m_strBaseName = stem;
+    CDTQ_JiSuan_XuanBi_ZP r;
+    r.JiSuan(&v);
+    CBase_SGT g;
+    EXPECT_TRUE(g.Read_FileDxf_To_Mem(work.File(std::string(stem) + "_XBZP_TYL1.DXF").c_str()));
+    char label[32];
+    std::snprintf(label, sizeof label, "%.3fkN", k[0]);
+    for (DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == label) return static_cast<DxfText*>(e)->m_fX;
+    return -1e9f;
+  };
+  const float x1 = labelX("t1", 1), x2 = labelX("t2", 1.5f);
+  ASSERT_GT(x1, -1e8f);
+  EXPECT_NEAR(x2, x1, 1e-3);
 }
 
 // A base inclined at 5° rising toward the toe (Δ = 3.4·tan 5° above the heel point): the
