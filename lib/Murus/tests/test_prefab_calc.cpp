@@ -1120,3 +1120,18 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
     EXPECT_NEAR(b.m_fT_GK[0], 1.2 * a.m_fT_GK[0], 1e-3 * a.m_fT_GK[0]) << method;
   }
 }
+
+// Under Rankine the soil riding on the heel is the block behind the panel down from the
+// wall-top level, the level the thrust on the vertical back is measured from, also under a
+// fill that rises behind the wall (1 : 10 here).
+TEST(PrefabWall, RankineHeelSoilIsTheBlockBelowTheWallTopLevel) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_PoXian[0].m_fDy = 3;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fWSoil2, 18 * 2 * 5, 1e-2);
+  EXPECT_NEAR(j.m_fXSoil2, 1.4, 1e-4);
+  EXPECT_NEAR(j.m_fYSoil2, -2.5, 1e-4);
+}
