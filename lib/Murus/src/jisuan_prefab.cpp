@@ -877,13 +877,20 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, ColumnFactor(), m_fGammaE, Vd);
   Vd *= g0;
   const Stretch pd = Compressed(Nd, Md0, B);
+  const bool counterfort = m_Twin.rib;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", Nd, Md0);
-  Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n", pd.At(0) * (pd.s0 < 1e-6f),
-       pd.At(B) * (pd.s1 > B - 1e-6f));
+  const float Zn = Md0 / Nd, e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  Line(m_pFile,
+       counterfort ? "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n"
+                   : "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n",
+       pd.At(0) * (pd.s0 < 1e-6f), pd.At(B) * (pd.s1 > B - 1e-6f));
   Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
-  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  Line(m_pFile, counterfort ? "      截面弯矩:       M   = %.3f(kN-m)\n" : "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+  if (!counterfort || Vd > 0.00001f) Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
   Line(m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
   m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
   if (!(hSec > 0)) {
@@ -1424,13 +1431,20 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   if (w.m_nZhongBanMoXing == 1) {
     const float a = L / 2;
-    Line(m_pFile, "\n      采用悬臂模型\n");
+    Line(m_pFile, "\n      采用悬臂模型");
+    Line(m_pFile, "\n    最大弯矩:       M(设计值)  = %.3f(kN-m/m)，M(标准值)  = %.3f(kN-m/m)\n", sd * a * a / 2, sk * a * a / 2);
+    Line(m_pFile, "      剪力:       Q(设计值)  = %.3f(KN/m)，  Q(标准值)  = %.3f(kN/m)\n", std::fabs(sd * a), std::fabs(sk * a));
     design(0, hRoot, std::fabs(sd * a), sd * a * a / 2, sk * a * a / 2);
   } else {
-    Line(m_pFile, "\n      采用连续梁模型\n      纵向配筋按连续梁计算，跨长取%.3fm\n", L);
+    Line(m_pFile, "\n      采用连续梁模型");
+    Line(m_pFile, "\n      纵向配筋按连续梁计算，跨长取%.3fm\n", L);
+    Line(m_pFile, "\n      跨中弯矩:   M(设计值)  = %.3f(kN-m/m)，M(标准值)  = %.3f(kN-m/m)\n", sd * L * L / 20, sk * L * L / 20);
     Line(m_pFile, "      说明：跨中弯矩为正，踵板上部受拉；为负，踵板底部受拉。\n");
     design(1, hRoot, 0, sd * L * L / 20, sk * L * L / 20);
+    Line(m_pFile, "\n      支座弯矩:       M(设计值)  = %.3f(kN-m/m)，M(标准值)  = %.3f(kN-m/m)\n", sd * L * L / 12, sk * L * L / 12);
     Line(m_pFile, "      说明：支座弯矩为正，踵板底部受拉；为负，踵板上部受拉。\n");
+    Line(m_pFile, "      支座剪力:       Q(设计值)  = %.3f(KN/m)，  Q(标准值)  = %.3f(kN/m)\n", std::fabs(sd * L / 2),
+         std::fabs(sk * L / 2));
     design(0, hRoot, std::fabs(sd * L / 2), sd * L * L / 12, sk * L * L / 12);
   }
   Line(m_pFile, "\n    [ 横向配筋计算 ]取肋板范围以外部分按悬臂梁计算。");

@@ -775,9 +775,22 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     auto w = Wall<CDTQ_FuBi_ZP>(0);
     w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = c.Bz, w.m_fZhongYaoXing = 1.1f;
     w.m_nZhongBanMoXing = c.model, w.m_nZhongYaLiFangFa = 1;  // net pressure upwards from the base
+    w.m_strBaseName = "heel";
     CDTQ_JiSuan_FuBi_ZP j;
     j.JiSuan(&w);
     ASSERT_TRUE(j.m_bRan[0]);
+    // The book states the root moment before its section; the toe its resultant's place.
+    const std::string book = ReadBook(work, "heel_FBZP.TXT");
+    char root[160];
+    std::snprintf(root, sizeof root,
+                  c.model == 0 ? "\n      支座弯矩:       M(设计值)  = %.3f(kN-m/m)，" : "\n    最大弯矩:       M(设计值)  = %.3f(kN-m/m)，",
+                  j.m_fM_ZhongBan[0][0]);
+    EXPECT_NE(book.find(root), std::string::npos) << root;
+    EXPECT_NE(book.find("    基础底面合力作用点距离趾点的距离 Zn = "), std::string::npos);
+    const size_t toe = book.find("    基础底压应力(乘分项系数后): 趾点=");
+    ASSERT_NE(toe, std::string::npos);
+    const std::string line = book.substr(toe, book.find('\n', toe) - toe);
+    EXPECT_NE(line.find("(kPa)  踵点="), std::string::npos) << line;
     const float* f = w.m_ZuHe[0].m_fFenXiang;
     const double gE = f[0], gG1 = f[1], gS = f[3], g0 = 1.1, L = 1.7;
     const Statics s = CoulombStatics();
