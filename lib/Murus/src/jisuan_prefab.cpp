@@ -1,4 +1,5 @@
-// Precast walls, combination by combination, on the cantilever's statics.
+// Precast walls, combination by combination: thrust and outline from the equivalent cantilever,
+// everything the precast element adds on its own.
 #include "murus/jisuan_prefab.h"
 
 #include <algorithm>

@@ -2,8 +2,9 @@
 // combinations of a precast wall (Ⅰ traffic or crowd, Ⅳ traffic with impact on the
 // parapet, Ⅴ lifting, Ⅵ earthquake) and, for each, the thrust on the imaginary back
 // through the heel, the forces on the wall, sliding, overturning and the base.
-// The statics are the cast-in-place cantilever's: the precast section is handed to
-// it as the equivalent cantilever (a stem of constant thickness on a level slab).
+// The thrust and the outline's weight come from the cast-in-place cantilever with the same
+// outline (a stem of constant thickness on a level slab); the soil and surcharge on the heel,
+// the stability checks and the members are the precast walls' own.
 #pragma once
 
 #include <memory>
