@@ -1148,3 +1148,23 @@ TEST(PrefabWall, RankineHeelSoilIsTheBlockBelowTheWallTopLevel) {
   EXPECT_NEAR(j.m_fXSoil2, 1.4, 1e-4);
   EXPECT_NEAR(j.m_fYSoil2, -2.5, 1e-4);
 }
+
+// The earthquake combination carries no surcharge: no converted column over the heel, also
+// after the crowd's combination put one there.
+TEST(PrefabWall, EarthquakeCombinationHasNoConvertedColumn) {
+  wall_test::WorkFolder work;
+  auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
+  w.m_ZuHe[3].m_bJiSuan = 1, w.m_strBaseName = "eq";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  EXPECT_EQ(j.m_fWCol, 0);
+  EXPECT_NEAR(j.m_fWSoil, 180, 1e-2);
+  const std::string book = ReadBook(work, "eq_XBZP.TXT");
+  const size_t first = book.find("换算土柱重 = "), quake = book.find("【荷载组合Ⅵ");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(quake, std::string::npos);
+  EXPECT_LT(first, quake);
+  EXPECT_EQ(book.find("换算土柱重 = ", quake), std::string::npos);
+  EXPECT_NE(book.find("    全墙地震力=", quake), std::string::npos);
+}
