@@ -467,12 +467,15 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   // below on the precast outline.
   LiXi_JiSuan(c, nullptr);
   m_Wtu_Tmp = 0;
+  // The outline's own weight and centroid: what shakes with the soil in an earthquake.
   float xk, yk;
-  if (const float Wk = KeyWeight(xk, yk); Wk > 0) {
+  const float Wk = KeyWeight(xk, yk);
+  if (Wk > 0) {
     // The key belongs to the cast base: one outline with it.
     m_fXg = (m_fG * m_fXg + Wk * xk) / (m_fG + Wk), m_fYg = (m_fG * m_fYg + Wk * yk) / (m_fG + Wk);
     m_fG += Wk, m_fArea += Wk / Safe(w.m_fGamaHNT);
   }
+  const float Wo = m_fG, xo = m_fXg, yo = m_fYg;
   if (m_Twin.rib) {
     Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f(kN)  重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fArea, m_fG, m_fXg,
          m_fYg);
@@ -542,6 +545,12 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
   if (c->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(c, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    if (Wk > 0) {
+      // The equivalent cantilever has no key: the whole outline with the soil on the heel.
+      const float Wt = std::max(Wo + m_fWSoil, 0.00001f);
+      m_fXFh = (Wo * xo + m_fWSoil * m_fXSoil) / Wt, m_fYFh = (Wo * yo + m_fWSoil * m_fYSoil) / Wt;
+      m_fFh = SeismicFactor(*c, c->m_fH, c->m_fH, m_fYFh) * Wt;
+    }
     if (!m_Twin.rib && m_fFh < 0.00001f) m_fFh = 0;
     Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
   }
