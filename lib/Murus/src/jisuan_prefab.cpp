@@ -545,7 +545,7 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
   if (c->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(c, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
-    if (Wk > 0) {
+    if (Wk > 0 && c->m_nLieDu != 0) {
       // The equivalent cantilever has no key: the whole outline with the soil on the heel.
       const float Wt = std::max(Wo + m_fWSoil, 0.00001f);
       m_fXFh = (Wo * xo + m_fWSoil * m_fXSoil) / Wt, m_fYFh = (Wo * yo + m_fWSoil * m_fYSoil) / Wt;

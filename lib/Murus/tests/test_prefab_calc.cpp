@@ -1175,12 +1175,13 @@ TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
-  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_DiZhen.m_nD = 1;
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
   CDTQ_JiSuan_XuanBi_ZP j;
   j.JiSuan(&w);
   ASSERT_TRUE(j.m_bRan[3]) << j.m_strError.GetString();
   const double G = 25 * (2 + 1.7 + 0.55);
   ASSERT_NEAR(j.m_fG, G, 0.01);
+  ASSERT_GT(j.m_fFh_ZH[3], 0);
   EXPECT_NEAR(j.m_fYFh_ZH[3], (G * j.m_fYg + 180 * -2.5) / (G + 180), 1e-3);
 }
