@@ -39,7 +39,8 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
   c.Push_ENV();
   c.SetCurStyle("HZ");
   c.SetCurColor("3");
-  c.Draw_Text(-(static_cast<float>(std::string(title).size()) * 200) / 2, y, 500, 0, title);
+  // Centred by the title's stored length, two bytes to a Chinese character.
+  c.Draw_Text(-(static_cast<float>(enc::Utf8ToGbk(title).size()) * 200) / 2, y, 500, 0, title);
   c.Pop_ENV();
   const std::string file = stem + tag + "_TYL3.DXF";
   if (PlainStem(stem) && VarnothScript_IsSafeDxfName(file.c_str())) {

@@ -493,6 +493,17 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
   EXPECT_NEAR(j.m_fM_DiaoZhuang[1][1], 0, 0.01);
   EXPECT_TRUE(j.m_bOK_ZH[2]);
   EXPECT_TRUE(std::filesystem::exists(work.File("lift_XBZP_TYL3.DXF")));
+  {
+    // The caption centred on its stored length: ten bytes, 200 units each.
+    CBase_SGT d;
+    ASSERT_TRUE(d.Read_FileDxf_To_Mem(work.File("lift_XBZP_TYL3.DXF").c_str()));
+    float x = 1e9f, y = 1e9f;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "(吊装验算)")
+        x = static_cast<DxfText*>(e)->m_fX, y = static_cast<DxfText*>(e)->m_fY;
+    EXPECT_NEAR(x, -1000, 1e-3);
+    EXPECT_NEAR(y, 1500, 1e-3);
+  }
   // The largest lifting weight is 147 kN, reaching it within 0.00001 still lifts.
   struct Case {
     float Bx;
