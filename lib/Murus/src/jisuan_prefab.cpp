@@ -1,4 +1,5 @@
-// Precast walls, combination by combination, on the cantilever's statics.
+// Precast walls, combination by combination: thrust and outline from the equivalent cantilever,
+// everything the precast element adds on its own.
 #include "murus/jisuan_prefab.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/materials.h"
 #include "murus/slope_sections.h"
@@ -19,8 +21,8 @@
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
@@ -37,7 +39,8 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
   c.Push_ENV();
   c.SetCurStyle("HZ");
   c.SetCurColor("3");
-  c.Draw_Text(-(static_cast<float>(std::string(title).size()) * 200) / 2, y, 500, 0, title);
+  // Centred by the title's stored length, two bytes to a Chinese character.
+  c.Draw_Text(-(static_cast<float>(enc::Utf8ToGbk(title).size()) * 200) / 2, y, 500, 0, title);
   c.Pop_ENV();
   const std::string file = stem + tag + "_TYL3.DXF";
   if (PlainStem(stem) && VarnothScript_IsSafeDxfName(file.c_str())) {
@@ -129,20 +132,26 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
     t.m_nBaoLiuInt = municipal && rankine && t.m_nGongLu >= 0 && t.m_nGongLu < 4;
     if (m_Twin.nationalTypesUser && !municipal) t.m_nGongLu = 4;
   }
+  s.m_RenQun.m_nBaoLiuInt = municipal && rankine;
   const CDTQ_HeZaiZuHe& z = m.m_ZuHe[k];
   auto f = [&](int i) { return z.m_fFenXiang[std::clamp(i, 0, CDTQ_HeZaiZuHe::kItems - 1)]; };
+  auto freq = [&](int i) { return z.m_aXiShu1[std::clamp(i, 0, CDTQ_HeZaiZuHe::kItems - 1)]; };
   m_fGammaG1 = m_fGammaG2 = m_fGammaE = m_fGammaS = m_fGammaQ = m_fPsiQ = m_fGammaI = m_fGammaEQE = 1;
   m_fPsi = z.m_fZuHeXiShu;
   m_fGammaE = f(0), m_fGammaG1 = f(1), m_fGammaG2 = f(2), m_fGammaS = f(3);
   if (rankine) {
-    if (k == 0) m_fGammaQ = f(m.m_bZuHe1_CheLiang ? 4 : 5);
-    if (k == 1) m_fGammaQ = f(4), m_fGammaI = f(5);
+    const int q = m.m_bZuHe1_CheLiang ? 4 : 5;
+    if (k == 0) m_fGammaQ = f(q), m_fPsiQ = freq(q);
+    if (k == 1) m_fGammaQ = f(4), m_fPsiQ = freq(4), m_fGammaI = f(5);
     if (k == 3) m_fGammaEQE = f(4), m_fGammaEQ = f(5);
   } else {
     if (k == 1) m_fGammaI = f(4);
     if (k == 3) m_fGammaEQ = f(4);
   }
   if (m_Twin.nationalTypesUser && k != 1) m_fGammaI = 0;
+  // The wall's active-pressure increase raises every engine's thrust alike.
+  m_TuYaLi.m_fZengDaXiShu = m_TuYaLi2.m_fZengDaXiShu = m_TuYaLi_XiaQiang.m_fZengDaXiShu = m.m_fZhuDongZengDa;
+  m_TuYaLi_LangKen.m_fFenXiangXiShu = m.m_fZhuDongZengDa;
   // The checks of the equivalent cantilever take every action at its characteristic value.
   m_bZH_QiangZhong = m_bZH_TianTu = m_bZH_TuYaLi = m_bZH_CheLiang = m_bZH_DiZhen = 1;
   m_bZH_FuLi = m_bZH_ShuiYaLi = 0;
@@ -355,34 +364,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
   RankineDesignDiagram(c.get());
-  LiXi_JiSuan(c.get(), m_pFile);
-  m_fWRib = m_fWRibSoil = 0;
-  auto* fb = dynamic_cast<CDTQ_FuBi_ZP*>(m_pWall);
-  if (m_Twin.ribsInRankine && fb && m_pWall->m_nTuYaLiFangFa == 1) {
-    float Wr, xr, yr, Ar;
-    fb->Get_LeiBan_G(Wr, xr, yr, Ar);
-    const float Wd = Ar * c->m_fTianTu_Gama;
-    Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
-    if (m_fG + Wr <= 0.00001f || m_fWSoil - Wd <= 0.00001f) {
-      m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
-    m_fXg = (m_fG * m_fXg + Wr * xr) / (m_fG + Wr), m_fYg = (m_fG * m_fYg + Wr * yr) / (m_fG + Wr);
-    m_fG += Wr, m_fWRib = Wr;
-    m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
-    m_fWSoil -= Wd, m_fWRibSoil = Wd;
-    Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG, m_fXg, m_fYg);
-    // The wall's inertia follows the soil it carries.
-    if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
-  }
-  float xk, yk;
-  if (const float Wk = KeyWeight(xk, yk); Wk > 0) {
-    Line(m_pFile, "    齿槽重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Wk, xk, yk);
-    m_fXg = (m_fG * m_fXg + Wk * xk) / (m_fG + Wk), m_fYg = (m_fG * m_fYg + Wk * yk) / (m_fG + Wk);
-    m_fG += Wk;
-    if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
-  }
+  if (!ForceAnalysis(c.get())) return 0;
   // The impact on the parapet pushes like a horizontal force at its own height; no
   // earthquake acts with it.
   float Mi, Fi, arm;
@@ -394,35 +376,68 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
   float x[20], y[20];
   c->GetQiangJiaoDian(x, y);
-  const std::string pattern = std::string("%s") + m_Twin.tag + "_TYL%d.DXF";
-  // Under Rankine the members are made for the design diagram, which has factors of its own: it is
-  // drawn in a row of its own below the characteristic one.
-  std::function<void(CBase_SGT&)> design;
-  if (m_nTuYaLiFangFa != 0)
-    design = [&](CBase_SGT& s) {
-      CBase_SGT d;
-      d.New_MemDxf();
-      d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-      d.Write_Tables();
-      const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
-      m_TuYaLi_LangKen = m_RankineD;
-      DrawThrustFigures(*this, d, c.get(), -y[5]);
-      m_TuYaLi_LangKen = keep;
-      const char* title = "全墙土压力-设计值";
-      d.Push_ENV();
-      d.SetCurStyle("HZ");
-      d.SetCurColor("2");
-      d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, -1200, 400, 0, title);
-      d.Pop_ENV();
-      d.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+  // The combination's drawing: its title, the thrust's figures and, under Rankine, the design
+  // diagram in a row of its own below the characteristic one (the members are made for it, and
+  // it has factors of its own). It is written once the overall stability has drawn its circle.
+  CBase_SGT drawing;
+  drawing.New_MemDxf();
+  drawing.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  drawing.Write_Tables();
+  auto text = [](CBase_SGT& d, float y, float h, const char* colour, const char* t) {
+    d.Push_ENV();
+    d.SetCurStyle("HZ");
+    d.SetCurColor(colour);
+    d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h / 2, y, h, 0, t);
+    d.Pop_ENV();
+  };
+  text(drawing, 7000, 600, "3", k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k]);
+  // The Rankine figure stands at a fixed place whatever the toe; the design row 10 m below.
+  DrawThrustFigures(*this, drawing, c.get(), -y[5], 11000);
+  text(drawing, -1200, 400, "2",
+       m_nTuYaLiFangFa != 0 ? "全墙土压力-标准值"
+       : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
+                            : "全墙土压力(只有第一破裂面)");
+  drawing.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+  if (m_nTuYaLiFangFa != 0) {
+    CBase_SGT d;
+    d.New_MemDxf();
+    d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    d.Write_Tables();
+    const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
+    m_TuYaLi_LangKen = m_RankineD;
+    DrawThrustFigures(*this, d, c.get(), -y[5], 11000);
+    m_TuYaLi_LangKen = keep;
+    text(d, -1200, 400, "2", "全墙土压力-设计值");
+    d.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+    drawing.InsertDxf(&d, 0, -10000, 0, 1, 1);
+  }
+  const std::string stem = m_pWall->m_strBaseName.GetString();
+  const std::string ztwd = PlainStem(stem) ? stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF" : "";
+  auto write = [&] {
+    if (!PlainStem(stem)) return;
+    if (m_pWall->m_bZTWD && !ztwd.empty()) {
+      // The overall stability's circle at 0.8 below the combination's figures.
+      CBase_SGT slip;
+      slip.New_MemDxf();
+      slip.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      slip.Write_Tables();
       CFRect rs, rd;
-      if (s.GetFRect(rs) && d.GetFRect(rd)) s.InsertDxf(&d, 0, rs.top - rd.bottom - 3000, 0, 1, 1);
-    };
-  WriteCaseDrawing(*this, c.get(), -y[5], pattern.c_str(), k + 1, kDrawTitle[k],
-                   m_nTuYaLiFangFa != 0 ? "全墙土压力-标准值"
-                   : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
-                                        : "全墙土压力(只有第一破裂面)",
-                   design);
+      if (slip.Read_FileDxf_To_Mem((std::string(G_strWorkPath.GetString()) + ztwd).c_str()) && drawing.GetFRect(rs) &&
+          slip.GetFRect(rd))
+        drawing.InsertDxf(&slip, 10000, rs.top - rd.bottom - 3000, 0, 0.8f, 0.8f);
+      slip.Close();
+    }
+    const std::string file = stem + m_Twin.tag + "_TYL" + std::to_string(k + 1) + ".DXF";
+    if (!VarnothScript_IsSafeDxfName(file.c_str())) return;
+    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
+    if (drawing.Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
+    else std::remove(tmp.c_str());
+    drawing.Close();
+  };
+  struct Flush {
+    std::function<void()> f;
+    ~Flush() { f(); }
+  } flush{write};
   Line(m_pFile, "\n(一) 滑动稳定性验算\n");
   m_nHuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
   if (stop && !m_nHuaYi) return 0;
@@ -440,12 +455,124 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (m_pWall->m_bZTWD) {
     std::unique_ptr<CDTQ_Wall> copy(m_pWall->NewCopy());
     m_fWD_K_Req = m_pWall->m_fZTWD_AnQuan;
-    const std::string stem = m_pWall->m_strBaseName.GetString();
-    const CString name = PlainStem(stem) ? CString((stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF").c_str()) : "";
-    m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, name);
+    m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
     m_fZTWD_K[k] = m_fWD_K;
   }
   return Closing(c.get());
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const bool rankine = w.m_nTuYaLiFangFa == 1;
+  // The equivalent cantilever gives the outline's statics; its soil and surcharge are redone
+  // below on the precast outline.
+  LiXi_JiSuan(c, nullptr);
+  m_Wtu_Tmp = 0;
+  // The outline's own weight and centroid: what shakes with the soil in an earthquake.
+  float xk, yk;
+  const float Wk = KeyWeight(xk, yk);
+  if (Wk > 0) {
+    // The key belongs to the cast base: one outline with it.
+    m_fXg = (m_fG * m_fXg + Wk * xk) / (m_fG + Wk), m_fYg = (m_fG * m_fYg + Wk * yk) / (m_fG + Wk);
+    m_fG += Wk, m_fArea += Wk / Safe(w.m_fGamaHNT);
+  }
+  const float Wo = m_fG, xo = m_fXg, yo = m_fYg;
+  if (m_Twin.rib) {
+    Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f(kN)  重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fArea, m_fG, m_fXg,
+         m_fYg);
+  } else {
+    Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fArea, m_fG);
+    Line(m_pFile, "    墙身重心坐标（%.3f,%.3f）(相对于墙面坡上角点)\n", m_fXg, m_fYg);
+  }
+  m_fWRib = m_fWRibSoil = 0;
+  float Wr = 0, xr = 0, yr = 0, Ar = 0;
+  const auto* fb = dynamic_cast<const CDTQ_FuBi_ZP*>(m_pWall);
+  const bool rib = m_Twin.ribsInRankine && fb && rankine;
+  if (rib) {
+    fb->Get_LeiBan_G(Wr, xr, yr, Ar);
+    Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
+    if (m_fG + Wr <= 0.00001f) return RibOutsideFill();
+    m_fXg = (m_fG * m_fXg + Wr * xr) / (m_fG + Wr), m_fYg = (m_fG * m_fYg + Wr * yr) / (m_fG + Wr);
+    m_fG += Wr, m_fWRib = Wr;
+    Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG, m_fXg, m_fYg);
+  }
+  // The soil riding on the heel: under Rankine the block behind the panel up to the wall-top
+  // level, its far side the vertical back the thrust acts on; under Coulomb the wedge between
+  // the panel and the imaginary back (or the second rupture plane up to the ground).
+  CDTQ_XuanBi_ZP& pw = *m_pWall;
+  float X[20], Y[20];
+  pw.GetQiangJiaoDian(X, Y);
+  const float t = w.m_fT;
+  const bool second = !rankine && m_bDiErPoLieMian;
+  float px[5] = {X[1], X[2], X[3], X[3], 0}, py[5] = {Y[1], Y[2], Y[3], Y[1], 0};
+  int n = 4;
+  bool hasQ = false;
+  if (!rankine) {
+    const float ex = second ? X[4] - 100 * std::sin(m_fTheta2) : X[1], ey = second ? Y[4] + 100 * std::cos(m_fTheta2) : Y[1];
+    float ix, iy;
+    if (JH_GetInterPoint_LineSection_LineSection(X[2], Y[2], X[3], Y[3], X[4], Y[4], ex, ey, ix, iy, 0.00001f))
+      px[3] = ix, py[3] = iy;
+    else
+      px[3] = X[3], py[3] = Y[3];
+    float rx, ry;
+    if (second && GetJiaoDian_LineSection_PoMianXian(c, px[3] - t, py[3], -m_fTheta2, rx, ry))
+      px[4] = rx + t, py[4] = ry, n = 5, hasQ = true;
+  }
+  const float gamma = c->m_fTianTu_Gama;
+  m_fWSoil = std::fabs(area_poli(n, px, py)) * gamma;
+  m_fXSoil = m_fYSoil = 0;
+  if (m_fWSoil > 0) centroid_poli(n, px, py, m_fXSoil, m_fYSoil);
+  if (rib) {
+    const float Wd = Ar * gamma;
+    if (m_fWSoil - Wd <= 0.00001f) return RibOutsideFill();
+    m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
+    m_fWSoil -= Wd, m_fWRibSoil = Wd;
+  }
+  if (m_fWSoil > 0.001f)
+    Line(m_pFile, "    整个墙踵上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoil, m_fXSoil, m_fYSoil);
+  // The surcharge standing over the same stretch, as its converted soil column.
+  m_fWCol = m_fXCol = m_fYCol = 0;
+  const float Bc = rankine ? w.m_fB2 : hasQ ? px[4] - t : 0;
+  if (m_nZuHe == 0 || m_nZuHe == 1) {
+    m_fWCol = Get_TuZhu_G(c, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_nCheLiang ? 1 : 0);
+    m_fXCol += t;
+  }
+  if (m_fWCol > 0.001f)
+    Line(m_pFile,
+         m_Twin.rib ? "    墙踵范围内换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                    : "    踵板范围内换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+         m_fWCol, m_fXCol, m_fYCol);
+  m_fWSoil2 = m_fWSoil, m_fXSoil2 = m_fXSoil, m_fYSoil2 = m_fYSoil;
+  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  if (c->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(c, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    if (Wk > 0 && c->m_nLieDu != 0) {
+      // The equivalent cantilever has no key: the whole outline with the soil on the heel.
+      const float Wt = std::max(Wo + m_fWSoil, 0.00001f);
+      m_fXFh = (Wo * xo + m_fWSoil * m_fXSoil) / Wt, m_fYFh = (Wo * yo + m_fWSoil * m_fYSoil) / Wt;
+      m_fFh = SeismicFactor(*c, c->m_fH, c->m_fH, m_fYFh) * Wt;
+    }
+    if (!m_Twin.rib && m_fFh < 0.00001f) m_fFh = 0;
+    Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+  }
+  // Sliding, overturning and the base take soil and column together.
+  if (m_fWCol > 0) {
+    const float W = m_fWSoil + m_fWCol;
+    m_fXSoil = (m_fWSoil * m_fXSoil + m_fWCol * m_fXCol) / W, m_fYSoil = (m_fWSoil * m_fYSoil + m_fWCol * m_fYCol) / W;
+    m_fWSoil = W;
+  }
+  return 1;
+}
+
+float CDTQ_JiSuan_XuanBi_ZP::ColumnFactor() const {
+  // Coulomb folds the traffic into the thrust's factors; its column on the heel goes with the soil.
+  return m_Twin.columnOwnFactor && m_pWall->m_nTuYaLiFangFa == 1 ? m_fGammaQ : m_fGammaS;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::RibOutsideFill() {
+  m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
+  tell_error(1, m_strError.GetString());
+  return 0;
 }
 
 float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
@@ -457,6 +584,99 @@ float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
   xc = -w.m_fB1 + w.m_fChiCaoJuZhi + top / 2;
   yc = y0 - Hc * (top + 2 * foot) / (3 * (top + foot));
   return (top + foot) / 2 * Hc * w.m_fGamaHNT;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const int k = m_nCurGK;
+  // The impact of combination Ⅳ stands in the horizontal push with the earthquake of Ⅵ.
+  const float mu = w.m_fJiDiMoCa, V = m_fG + m_fEy_C + m_fWSoil;
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
+  float R = mu * V, S = m_fEx_C + m_fFh;
+  if (w.m_nGouZaoXingShi == 1) {
+    const float a = w.m_fJiDiJiao * kPi / 180, c = std::cos(a), sn = std::sin(a);
+    R = mu * (V * c + m_fEx_C * sn) + mu * m_fFh * sn;
+    S = m_fEx_C * c - V * sn + m_fFh * c;
+  }
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
+  const float Kc = R / (S < 0.00001f ? 0.00001f : S);
+  m_nHuaYi = Kc > m_fKc;
+  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
+            m_fKc);
+  m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R, m_fKc2_GK[k] = 0, m_fHuaYi_FC_GK[k] = 0;
+  m_nHuaYi2 = 1;
+  return m_nHuaYi;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
+  const int k = m_nCurGK;
+  if (m_pWall->m_fH < 0.0001f) return m_nQingFu = 0;
+  // Levers about the toe point, which an inclined base raises by D above the heel point.
+  const float Zw = m_fXg - m_fXToe, Zy = m_fZy_C - (m_fYToe - m_fYHeel);
+  Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+  Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  const float My = Zw * m_fG + m_fZx_C * m_fEy_C + (m_fXSoil - m_fXToe) * m_fWSoil;
+  const float M0 = Zy * m_fEx_C + (m_fYFh - m_fYToe) * m_fFh;
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
+  const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
+  m_nQingFu = K0 > m_fK0;
+  CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
+            K0, m_fK0);
+  m_fK0_GK[k] = K0, m_fM0_GK[k] = M0, m_fMy_GK[k] = My, m_fQingFu_FC_GK[k] = 0;
+  return m_nQingFu;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
+  const int k = m_nCurGK;
+  const bool counterfort = m_Twin.rib;
+  Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
+  const float Zy = m_fZy_C - (m_fYToe - m_fYHeel), B = m_fB;
+  const float M = (m_fXg - m_fXToe) * m_fG + m_fZx_C * m_fEy_C - Zy * m_fEx_C + (m_fXSoil - m_fXToe) * m_fWSoil -
+                  (m_fYFh - m_fYToe) * m_fFh;
+  const float N = m_fG + m_fEy_C + m_fWSoil;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  const float Zn = M / Safe(N), e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+  const bool inside = std::fabs(e) <= B / 2;
+  if (!inside) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float s1, s2;
+  if (std::fabs(e) < B / 6) s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
+  else if (e > 0) s1 = 2 * N / (3 * Zn), s2 = 0;
+  else s1 = 0, s2 = 2 * N / (3 * (B - Zn));
+  Line(m_pFile, counterfort ? "    基底压应力: 趾部=%.3f(kPa)  踵部=%.3f(kPa)\n" : "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", s1, s2);
+  const float hi = std::max(s1, s2), lo = std::min(s1, s2);
+  if (lo > 0.00001f)
+    Line(m_pFile, counterfort ? "    墙趾应力与墙踵应力之比 = %.3f / %.3f = %.3f\n" : "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi,
+         lo, hi / lo);
+  m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = s1, m_fYingLi_QiangZhong[k] = s2;
+  m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = hi;
+  const bool eok = std::fabs(e) <= m_fERatio * B;
+  if (counterfort)
+    CheckLine(m_pFile, eok,
+              eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f(m) <= %.3f*%.3f = %.3f(m)\n"
+                  : "    作用于基底的合力偏心距验算不满足:  e=%.3f(m) > %.3f*%.3f = %.3f(m)\n",
+              e, m_fERatio, B, m_fERatio * B);
+  else
+    CheckLine(m_pFile, eok,
+              eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
+                  : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
+              e, m_fERatio, B, m_fERatio * B);
+  const float allowed = m_pWall->m_fChengZaiLi * m_fKBearing;
+  m_fRongXu_QiangZhi[k] = m_fRongXu_QiangZhong[k] = m_fRongXu_PingJun[k] = allowed;
+  // Pressures worked out for a resultant outside the base mean nothing: the base does not bear.
+  const bool bok = inside && N > 0 && hi <= allowed;
+  if (counterfort)
+    CheckLine(m_pFile, bok, bok ? "    地基承载力验算满足:  最大压应力=%.3f(kPa) <= %.3f(kPa)\n" : "    地基承载力验算不满足:  最大压应力=%.3f(kPa) > %.3f(kPa)\n",
+              hi, allowed);
+  else
+    CheckLine(m_pFile, bok, bok ? "    地基承载力验算满足:  最大压应力=%.3f <= %.3f(kPa)\n" : "    地基承载力验算不满足:  最大压应力=%.3f > %.3f(kPa)\n",
+              hi, allowed);
+  m_bChengZai_OK = bok;
+  m_nDiJi = eok && bok;
+  return m_nDiJi;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
@@ -476,6 +696,9 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   M -= (m_fYFh - m_fYToe) * m_fFh;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
+  Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXg - m_fXToe);
+  Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+  Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy_C);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
@@ -499,7 +722,9 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
     else sk = 0, L = c;
   }
   const float kp = std::tan(kPi / 4 + w.m_fDiJi_Fai * kPi / 360), Ep = (s1 + sk) / 2 * kp * kp * w.m_fTuSun_Kp;
-  Line(m_pFile, "    基础底压应力: 墙趾=%.3f  齿槽前沿=%.3f 墙踵=%.3f(kPa)\n", s1, sk, s2);
+  Line(m_pFile, m_Twin.rib ? "    基础底压应力: 墙趾=%.3f(kPa)  齿槽前沿=%.3f(kPa) 墙踵=%.3f(kPa)\n"
+                           : "    基础底压应力: 墙趾=%.3f  齿槽前沿=%.3f 墙踵=%.3f(kPa)\n",
+       s1, sk, s2);
   Line(m_pFile, "    齿槽前沿被动土压力=%.3f(kPa)\n", Ep);
   const float R = Ep * Hc + mu * (sk + s2) / 2 * L;
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
@@ -600,15 +825,17 @@ Stretch Compressed(float N, float M, float B) {
 }  // namespace
 
 int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
-  const float Zw = m_fXg - m_fXToe, Zx = m_fZx_C, Zy = m_fZy_C, xs = m_fXSoil - m_fXToe;
+  const float Zw = m_fXg - m_fXToe, Zx = m_fZx_C, Zy = m_fZy_C, xs = m_fXSoil2 - m_fXToe, xc = m_fXCol - m_fXToe;
   if (!design) {
-    // Frequent values: the permanent actions with the thrust, no seismic or impact push.
-    N = m_fG + m_fEy_C + m_fWSoil;
-    M = m_fG * Zw + m_fEy_C * Zx - m_fEx_C * Zy + xs * m_fWSoil;
+    // Frequent values: the permanent actions with the thrust and the surcharge at its frequent
+    // share, no seismic or impact push.
+    N = m_fG + m_fEy_C + m_fWSoil2 + m_fPsiQ * m_fWCol;
+    M = m_fG * Zw + m_fEy_C * Zx - m_fEx_C * Zy + xs * m_fWSoil2 + m_fPsiQ * xc * m_fWCol;
     return 1;
   }
-  N = m_fGammaG1 * m_fG + m_fEyD + m_fGammaS * m_fWSoil;
-  M = m_fGammaG1 * m_fG * Zw + (m_fEyD * Zx - m_fExD * m_fZyD) + m_fGammaS * xs * m_fWSoil;
+  const float gC = ColumnFactor();
+  N = m_fGammaG1 * m_fG + m_fEyD + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
+  M = m_fGammaG1 * m_fG * Zw + (m_fEyD * Zx - m_fExD * m_fZyD) + m_fGammaS * xs * m_fWSoil2 + gC * xc * m_fWCol;
   // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
   const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
   M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);
@@ -644,29 +871,37 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const bool onHeel = heel && w.m_nTuYaLiFangFa == 0;
   const float Ev = onHeel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = onHeel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
   const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
-  const float xr = m_fXHeel - L, Ms = heel ? (m_fXSoil - xr) * m_fWSoil : 0;
-  auto forces = [&](float N, float M, float gW, float gS, float gE, float& V) {
+  const float xr = m_fXHeel - L;
+  const float Ms = heel ? (m_fXSoil2 - xr) * m_fWSoil2 : 0, Mc = heel ? (m_fXCol - xr) * m_fWCol : 0;
+  const float Ws = heel ? m_fWSoil2 : 0, Wc = heel ? m_fWCol : 0;
+  auto forces = [&](float N, float M, float gW, float gS, float gC, float gE, float& V) {
     const Stretch p = Compressed(N, M, B);
     float F, Mp;
     p.Load(root, end, root, F, Mp);
-    const float Ws = heel ? m_fWSoil : 0;
-    V = std::fabs(F - gW * Fw - gS * Ws - gE * Ev);
+    V = std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
     // Positive: tension at the bottom of the toe, at the top of the heel.
-    return heel ? -(Mp - gW * Mw - gS * Ms - gE * Mv) : Mp - gW * Mw;
+    return heel ? -(Mp - gW * Mw - gS * Ms - gC * Mc - gE * Mv) : Mp - gW * Mw;
   };
   float Vk, Vd;
-  const float Mk = forces(Nk, Mk0, 1, 1, 1, Vk);
+  const float Mk = forces(Nk, Mk0, 1, 1, m_fPsiQ, 1, Vk);
   const float gW = heel ? m_fGammaG1 : m_fGammaG2;
-  const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, m_fGammaE, Vd);
+  const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, ColumnFactor(), m_fGammaE, Vd);
   Vd *= g0;
   const Stretch pd = Compressed(Nd, Md0, B);
+  const bool counterfort = m_Twin.rib;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", Nd, Md0);
-  Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n", pd.At(0) * (pd.s0 < 1e-6f),
-       pd.At(B) * (pd.s1 > B - 1e-6f));
+  const float Zn = Md0 / Nd, e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  Line(m_pFile,
+       counterfort ? "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n"
+                   : "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n",
+       pd.At(0) * (pd.s0 < 1e-6f), pd.At(B) * (pd.s1 > B - 1e-6f));
   Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
-  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  Line(m_pFile, counterfort ? "      截面弯矩:       M   = %.3f(kN-m)\n" : "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+  if (!counterfort || Vd > 0.00001f) Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
   Line(m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
   m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
   if (!(hSec > 0)) {
@@ -823,7 +1058,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
     const bool crowd = k == 0 && !m_nCheLiang;
-    Line(m_pFile, "\n【%s】\n\n", crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k]);
+    Line(m_pFile, "\n\n【%s】\n\n", crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k]);
     Line(m_pFile, "     结构重要性系数：%.3f\n", m_pWall->m_fZhongYaoXing);
     if (k != 2) Line(m_pFile, "     组合系数：%.3f\n", m_pWall->m_ZuHe[k].m_fZuHeXiShu);
     WriteLoadItems(m_pWall->m_ZuHe[k]);
@@ -857,7 +1092,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
   m_fFh = m_fFv = 0;
-  Line(m_pFile, "\n(六) 立墙截面强度验算\n");
+  Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
   m_nMianBan = MianBan_YanSuan(c);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
@@ -889,22 +1124,22 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
     ok = Design(*this, m_pFile, w, w.m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk, As, Av, crack) && ok;
   };
-  // The panel spans between the ribs under the mean ordinate of the simplified diagram; the
-  // importance factor is applied once, to the forces.
+  // The panel spans between the ribs under the mean ordinate of the simplified diagram. The
+  // design load q already carries the importance factor, which a member takes once only.
   auto horizontal = [&](float q, float qk) {
     if (w.m_nMianBanMoXing == 1) {
       Line(m_pFile, "\n      采用悬臂模型\n      最大弯矩计算\n");
-      design(0, g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
+      design(0, std::fabs(q * a), q * a * a / 2, qk * a * a / 2);
     } else {
       Line(m_pFile, "\n      采用连续梁模型\n      最大负弯矩计算(支座处)\n");
-      design(0, g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
+      design(0, std::fabs(q * L / 2), q * L * L / 12, qk * L * L / 12);
       Line(m_pFile, "\n      最大正弯矩计算(跨中处)\n");
-      design(1, 0, g0 * q * L * L / 20, qk * L * L / 20);
+      design(1, 0, q * L * L / 20, qk * L * L / 20);
     }
   };
   const float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false);
   const float sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
-  const float q = (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
+  const float q = g0 * (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
   Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
   Line(m_pFile, "\n    [水平向强度验算]\n");
   horizontal(q, qk);
@@ -938,7 +1173,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     if (k == 1 && Fik > 0) {
       // The impact spreads as a line load along the panel just under the parapet.
       Line(m_pFile, "\n    水平向强度验算\n");
-      horizontal(OrdinateAt(m, Hp + 0.3f, true) + Fi, OrdinateAt(m, Hp + 0.3f, false) + Fik);
+      horizontal(g0 * (OrdinateAt(m, Hp + 0.3f, true) + Fi), OrdinateAt(m, Hp + 0.3f, false) + Fik);
     }
   }
   return ok;
@@ -1077,9 +1312,15 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   const float g = w.m_ZuHe[2].m_fFenXiang[0], t = w.m_fT, Bx = w.m_fBx, limit = 147.0f;
   Line(m_pFile, "(一)吊装验算\n\n1.超重验算\n");
   const int light = Get_YuZhi_Zong_Zhong(m_fWeight, limit, 1.0f);
-  Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
-                      : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
-       Bx, m_fWeight, limit);
+  // The two twins' books differ by a blank before the tonnage.
+  if (m_Twin.rib)
+    Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN)(15(t))。\n"
+                        : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN)(15(t))。\n",
+         Bx, m_fWeight, limit);
+  else
+    Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
+                        : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
+         Bx, m_fWeight, limit);
   CheckLine(m_pFile, light, light ? "满足要求！\n" : "不满足要求！\n");
   int ok = light;
   auto design = [&](float b, float h, float bf, float M, float Q) {
@@ -1166,13 +1407,13 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础底压应力(设计值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pd, B), s2, s3, s4);
   Line(m_pFile, "    基础底压应力(标准值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pk, B), s2k, s3k, s4k);
   const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
-  // The soil over the heel already holds the surcharge columns standing on it; between the
-  // ribs the slab carries the soil a rib displaces elsewhere.
-  const float qs = (m_fWSoil + m_fWRibSoil) / B2, qw = (hRoot + hEnd) / 2 * gc;
+  // Between the ribs the slab carries the whole depth of fill, also where a rib displaces it elsewhere.
+  const float qs = w.m_nTuYaLiFangFa == 1 ? w.m_fTianTu_Gama * w.m_fHs : m_fWSoil2 / B2, qc = m_fWCol / B2;
+  const float qw = (hRoot + hEnd) / 2 * gc, gC = ColumnFactor();
   float sd, sk;
   const bool southwest = w.m_nZhongYaLiFangFa == 1;
   if (southwest) {
-    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs, sk = (s3k + s4k) / 2 - qw - qs;
+    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs - gC * qc, sk = (s3k + s4k) / 2 - qw - qs - qc;
   } else {
     // The handbook's end pressure: the toe's root moment carried round into the heel's end.
     int n = 0;
@@ -1182,8 +1423,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     // Under Rankine pressure the back stands over the heel's end and presses nothing down.
     const float p = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
     const float MtD = m_fM_Ban[k][0] / std::max(g0, 0.00001f), MtK = m_fMk_Ban[k][0];
-    sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs;
-    sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs;
+    sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs + gC * qc;
+    sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs + qc;
   }
   sd *= g0;
   m_fSigmaEnd[k] = sd;
@@ -1201,13 +1442,20 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   if (w.m_nZhongBanMoXing == 1) {
     const float a = L / 2;
-    Line(m_pFile, "\n      采用悬臂模型\n");
+    Line(m_pFile, "\n      采用悬臂模型");
+    Line(m_pFile, "\n    最大弯矩:       M(设计值)  = %.3f(kN-m/m)，M(标准值)  = %.3f(kN-m/m)\n", sd * a * a / 2, sk * a * a / 2);
+    Line(m_pFile, "      剪力:       Q(设计值)  = %.3f(KN/m)，  Q(标准值)  = %.3f(kN/m)\n", std::fabs(sd * a), std::fabs(sk * a));
     design(0, hRoot, std::fabs(sd * a), sd * a * a / 2, sk * a * a / 2);
   } else {
-    Line(m_pFile, "\n      采用连续梁模型\n      纵向配筋按连续梁计算，跨长取%.3fm\n", L);
+    Line(m_pFile, "\n      采用连续梁模型");
+    Line(m_pFile, "\n      纵向配筋按连续梁计算，跨长取%.3fm\n", L);
+    Line(m_pFile, "\n      跨中弯矩:   M(设计值)  = %.3f(kN-m/m)，M(标准值)  = %.3f(kN-m/m)\n", sd * L * L / 20, sk * L * L / 20);
     Line(m_pFile, "      说明：跨中弯矩为正，踵板上部受拉；为负，踵板底部受拉。\n");
     design(1, hRoot, 0, sd * L * L / 20, sk * L * L / 20);
+    Line(m_pFile, "\n      支座弯矩:       M(设计值)  = %.3f(kN-m/m)，M(标准值)  = %.3f(kN-m/m)\n", sd * L * L / 12, sk * L * L / 12);
     Line(m_pFile, "      说明：支座弯矩为正，踵板底部受拉；为负，踵板上部受拉。\n");
+    Line(m_pFile, "      支座剪力:       Q(设计值)  = %.3f(KN/m)，  Q(标准值)  = %.3f(kN/m)\n", std::fabs(sd * L / 2),
+         std::fabs(sk * L / 2));
     design(0, hRoot, std::fabs(sd * L / 2), sd * L * L / 12, sk * L * L / 12);
   }
   Line(m_pFile, "\n    [ 横向配筋计算 ]取肋板范围以外部分按悬臂梁计算。");
@@ -1218,7 +1466,7 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     return ok;
   }
   const float hRib = hRoot + (hEnd - hRoot) * w.m_fBz / B2, qw2 = (hRib + hEnd) / 2 * gc;
-  const float load = m_fGammaG1 * qw2 + m_fGammaS * qs, loadK = qw2 + qs;
+  const float load = m_fGammaG1 * qw2 + m_fGammaS * qs + gC * qc, loadK = qw2 + qs + qc;
   const float p1 = g0 * (load - s2), p2 = g0 * (load - s4), p1k = loadK - s2k, p2k = loadK - s4k;
   Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：设计值：%.3f, %.3f(kPa)  标准值：%.3f, %.3f(kPa)\n", p1, p2, p1k, p2k);
   design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);

@@ -214,8 +214,9 @@ inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
 // The thrust's figures of a case in row 0 of its drawing (1 m = 1000 units): under Coulomb
 // the trial curve of the plane that governs, the pressure on the back, the wedge with its
 // planes and the force polygon of the solution; under Rankine the pressure on the back and
-// on the wall. The engines' records are read, never changed.
-inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float H) {
+// on the wall, its origin rankineX across (below 0: where it brings the toe to 10000). The
+// engines' records are read, never changed.
+inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float H, float rankineX = -1) {
   const float x0 = 0, y0 = 0;
   int n = 0;
   float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
@@ -228,7 +229,7 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
   if (j.m_nTuYaLiFangFa != 0) {
     const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
     const float toe = np > 6 ? x[6] : 0;
-    Draw_TuYaLi_LangKen(m, &c, x0 + 10000 - 1000 * toe, y0, r.m_fEa, r.m_fZy, std::max(0.0f, r.m_fJXQB_X - x[1]), H, &j,
+    Draw_TuYaLi_LangKen(m, &c, rankineX >= 0 ? x0 + rankineX : x0 + 10000 - 1000 * toe, y0, r.m_fEa, r.m_fZy, std::max(0.0f, r.m_fJXQB_X - x[1]), H, &j,
                         0, 0, nullptr);
     return;
   }

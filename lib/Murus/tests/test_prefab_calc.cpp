@@ -58,6 +58,13 @@ double CoulombKa(double phi, double alpha, double delta) {
          (std::pow(std::cos(alpha), 2) * std::cos(alpha + delta) * std::pow(1 + r, 2));
 }
 
+std::string ReadBook(const wall_test::WorkFolder& work, const std::string& name) {
+  std::ifstream in(work.File(name), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::GbkToUtf8(ss.str());
+}
+
 Statics CoulombStatics() {
   const double a = std::atan(2.0 / 6), phi = 30 * kRad;
   const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
@@ -153,7 +160,7 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
     }
   ASSERT_LT(ys, 1e9f);
   ASSERT_LT(yd, 1e9f);
-  EXPECT_LT(yd, ys - 3000);
+  EXPECT_NEAR(yd, ys - 10000, 1e-3);  // the design row 10 m below
   // Each row labels its own thrust: the characteristic one and the design one of the book.
   auto labelled = [&](float E) {
     char v[32];
@@ -162,6 +169,24 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
   };
   EXPECT_TRUE(labelled(k[0])) << k[0];
   EXPECT_TRUE(labelled(d[0])) << d[0];
+  // The wall's figure stands where it stands whatever the toe's length: a longer toe leaves
+  // the thrust and its label in place.
+  auto labelX = [&](const char* stem, float B1) {
+    auto v = Wall<CDTQ_XuanBi_ZP>(1);
+    v.m_fB1 = B1, v.m_strBaseName = stem;
+    CDTQ_JiSuan_XuanBi_ZP r;
+    r.JiSuan(&v);
+    CBase_SGT g;
+    EXPECT_TRUE(g.Read_FileDxf_To_Mem(work.File(std::string(stem) + "_XBZP_TYL1.DXF").c_str()));
+    char label[32];
+    std::snprintf(label, sizeof label, "%.3fkN", k[0]);
+    for (DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == label) return static_cast<DxfText*>(e)->m_fX;
+    return -1e9f;
+  };
+  const float x1 = labelX("t1", 1), x2 = labelX("t2", 1.5f);
+  ASSERT_GT(x1, -1e8f);
+  EXPECT_NEAR(x2, x1, 1e-3);
 }
 
 // A base inclined at 5° rising toward the toe (Δ = 3.4·tan 5° above the heel point): the
@@ -193,7 +218,7 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
-  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_strBaseName = "key";
   CDTQ_JiSuan_XuanBi_ZP j;
   j.JiSuan(&w);
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
@@ -209,6 +234,21 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005 * R / Ex);
   EXPECT_NEAR(j.m_fK0_GK[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
+  // The book gives the levers the key's moment is made of, and the counterfort's pressures
+  // each with its unit.
+  char zy[64];
+  std::snprintf(zy, sizeof zy, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
+  EXPECT_NE(ReadBook(work, "key_XBZP.TXT").find(zy), std::string::npos) << zy;
+  auto f = Wall<CDTQ_FuBi_ZP>(1);
+  f.m_nGouZaoXingShi = 2, f.m_fHc = 0.5f, f.m_fBc = 0.6f, f.m_fM1 = 1, f.m_fChiCaoJuZhi = 1;
+  f.m_fDiJi_Fai = 30, f.m_fTuSun_Kp = 1, f.m_strBaseName = "key";
+  CDTQ_JiSuan_FuBi_ZP jf;
+  jf.JiSuan(&f);
+  ASSERT_TRUE(jf.m_bRan[0]) << jf.m_strError.GetString();
+  const std::string book = ReadBook(work, "key_FBZP.TXT");
+  const size_t at = book.find("    基础底压应力: 墙趾=");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(book.find("(kPa)  齿槽前沿=", at), std::string::npos) << book.substr(at, 120);
 }
 
 TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
@@ -273,7 +313,7 @@ TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
     ss << in.rdbuf();
     const std::string book = enc::GbkToUtf8(ss.str());
     EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos);
-    EXPECT_NE(book.find("【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);
+    EXPECT_NE(book.find("\n\n\n【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);  // a blank line before each heading
     EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos);
     EXPECT_NE(book.find("连接焊缝计算"), std::string::npos);
   }
@@ -453,6 +493,17 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
   EXPECT_NEAR(j.m_fM_DiaoZhuang[1][1], 0, 0.01);
   EXPECT_TRUE(j.m_bOK_ZH[2]);
   EXPECT_TRUE(std::filesystem::exists(work.File("lift_XBZP_TYL3.DXF")));
+  {
+    // The caption centred on its stored length: ten bytes, 200 units each.
+    CBase_SGT d;
+    ASSERT_TRUE(d.Read_FileDxf_To_Mem(work.File("lift_XBZP_TYL3.DXF").c_str()));
+    float x = 1e9f, y = 1e9f;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "(吊装验算)")
+        x = static_cast<DxfText*>(e)->m_fX, y = static_cast<DxfText*>(e)->m_fY;
+    EXPECT_NEAR(x, -1000, 1e-3);
+    EXPECT_NEAR(y, 1500, 1e-3);
+  }
   // The largest lifting weight is 147 kN, reaching it within 0.00001 still lifts.
   struct Case {
     float Bx;
@@ -658,6 +709,7 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
   w.m_fZhongYaoXing = 1.1f, w.m_nMianBanMoXing = 0, w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8;
   w.m_ZuHe[1].m_bJiSuan = 1, w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
+  w.m_strBaseName = "cf";
   CDTQ_JiSuan_FuBi_ZP j;
   j.JiSuan(&w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
@@ -669,6 +721,10 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-3);
   EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * q * L * L / 20, 1e-3);
   EXPECT_NEAR(j.m_fM_MianBan[0][3], g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
+  // The book's design ordinate is that mean with γ0 on it, the one the forces are made from.
+  char mean[96];
+  std::snprintf(mean, sizeof mean, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", g0 * q);
+  EXPECT_NE(ReadBook(work, "cf_FBZP.TXT").find(mean), std::string::npos) << mean;
   // Above the rib top a cantilever 2 m high under a triangle of pressure: p·2³/6 and p·2²/2.
   EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * gE * p * 8 / 6, 1e-2);
   EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * gE * p * 2, 1e-2);
@@ -730,9 +786,22 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     auto w = Wall<CDTQ_FuBi_ZP>(0);
     w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = c.Bz, w.m_fZhongYaoXing = 1.1f;
     w.m_nZhongBanMoXing = c.model, w.m_nZhongYaLiFangFa = 1;  // net pressure upwards from the base
+    w.m_strBaseName = "heel";
     CDTQ_JiSuan_FuBi_ZP j;
     j.JiSuan(&w);
     ASSERT_TRUE(j.m_bRan[0]);
+    // The book states the root moment before its section; the toe its resultant's place.
+    const std::string book = ReadBook(work, "heel_FBZP.TXT");
+    char root[160];
+    std::snprintf(root, sizeof root,
+                  c.model == 0 ? "\n      支座弯矩:       M(设计值)  = %.3f(kN-m/m)，" : "\n    最大弯矩:       M(设计值)  = %.3f(kN-m/m)，",
+                  j.m_fM_ZhongBan[0][0]);
+    EXPECT_NE(book.find(root), std::string::npos) << root;
+    EXPECT_NE(book.find("    基础底面合力作用点距离趾点的距离 Zn = "), std::string::npos);
+    const size_t toe = book.find("    基础底压应力(乘分项系数后): 趾点=");
+    ASSERT_NE(toe, std::string::npos);
+    const std::string line = book.substr(toe, book.find('\n', toe) - toe);
+    EXPECT_NE(line.find("(kPa)  踵点="), std::string::npos) << line;
     const float* f = w.m_ZuHe[0].m_fFenXiang;
     const double gE = f[0], gG1 = f[1], gS = f[3], g0 = 1.1, L = 1.7;
     const Statics s = CoulombStatics();
@@ -789,6 +858,23 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   ASSERT_GT(j.m_fZTWD_K[0], 0);
   EXPECT_EQ(j.m_nZTWD, j.m_fZTWD_K[0] >= 1.0f);
   EXPECT_TRUE(std::filesystem::exists(work.File("slip_XB_ZP_ZTWD0.DXF")));
+  // The combination's drawing carries the circle's drawing below its figures.
+  auto texts = [&](const std::string& name, CFRect& r) {
+    CBase_SGT c;
+    std::vector<std::string> t;
+    EXPECT_TRUE(c.Read_FileDxf_To_Mem(work.File(name).c_str())) << name;
+    c.GetFRect(r);
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) t.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+    return t;
+  };
+  CFRect rc, rs;
+  const auto combination = texts("slip_XBZP_TYL1.DXF", rc), circle = texts("slip_XB_ZP_ZTWD0.DXF", rs);
+  ASSERT_FALSE(circle.empty());
+  for (const std::string& t : circle)
+    EXPECT_NE(std::find(combination.begin(), combination.end(), t), combination.end()) << t;
+  EXPECT_NE(std::find(combination.begin(), combination.end(), "(车辆荷载+永久荷载)"), combination.end());
+  EXPECT_LT(rc.top, -1400 - 3000);
   // Asked for more than the circle gives, the wall fails although every other check passes.
   w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
@@ -845,4 +931,268 @@ TEST(PrefabWall, AllowedEccentricityByCombinationBasisAndSoil) {
     EXPECT_FLOAT_EQ(j.m_fERatio, c.ratio) << c.basis << c.soil << c.choice;
     j.m_pWall = nullptr;
   }
+}
+
+namespace {
+// Under Rankine the crowd of 9 kPa is a 0.5 m soil layer: over the 2 m heel a column of 18 kN
+// at x 1.4; the soil on the heel is the 2 m by 5 m block behind the panel, 180 kN at (1.4, −2.5).
+template <class W>
+W CrowdOnRankine() {
+  auto w = Wall<W>(1);
+  w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
+  return w;
+}
+}  // namespace
+
+// The force analysis books the wall, the soil on the heel and the converted column over it each
+// on its own line, the counterfort's rib between wall and soil.
+TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
+  for (const bool counterfort : {false, true}) {
+    wall_test::WorkFolder work;
+    auto a = CrowdOnRankine<CDTQ_XuanBi_ZP>();
+    auto b = CrowdOnRankine<CDTQ_FuBi_ZP>();
+    a.m_strBaseName = b.m_strBaseName = "fa";
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
+    if (counterfort) jb.JiSuan(&b);
+    else ja.JiSuan(&a);
+    ASSERT_TRUE(j.m_bRan[0]);
+    const std::string book = ReadBook(work, counterfort ? "fa_FBZP.TXT" : "fa_XBZP.TXT");
+    // Panel 2 m² at (0.2, −2.5), slab 3.4 m² at (0.7, −5.5).
+    const char* wall = counterfort
+                           ? "    墙身截面积 = 5.400(m2)  重量 = 135.000(kN)  重心坐标(0.515,-4.389)(相对于墙面坡上角点)\n"
+                           : "    墙身截面积 = 5.400(m2)  重量 = 135.000 (kN)\n    墙身重心坐标（0.515,-4.389）(相对于墙面坡上角点)\n";
+    double Ws = 180, xs = 1.4, ys = -2.5;
+    if (counterfort) {
+      float Wr, xr, yr, Ar;
+      b.Get_LeiBan_G(Wr, xr, yr, Ar);
+      ASSERT_GT(Ar, 0);
+      const double Wd = 18 * Ar;
+      xs = (Ws * xs - Wd * xr) / (Ws - Wd), ys = (Ws * ys - Wd * yr) / (Ws - Wd), Ws -= Wd;
+    }
+    char soil[160];
+    std::snprintf(soil, sizeof soil, "    整个墙踵上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ws, xs, ys);
+    const std::string column = std::string(counterfort ? "    墙踵范围内" : "    踵板范围内") +
+                               "换算土柱重 = 18.000(kN) 重心坐标(1.400,0.000)(相对于墙面坡上角点)\n";
+    const size_t at[3] = {book.find(wall), book.find(soil), book.find(column)};
+    for (size_t p : at) {
+      ASSERT_NE(p, std::string::npos) << counterfort << "\n" << soil << book.substr(0, 3000);
+    }
+    EXPECT_LT(at[0], at[1]);
+    EXPECT_LT(at[1], at[2]);
+    if (counterfort) {
+      EXPECT_LT(book.find("    考虑肋板后墙身重 = "), at[1]);
+    }
+    // The combination's drawing is titled by the crowd it carries.
+    CBase_SGT d;
+    ASSERT_TRUE(d.Read_FileDxf_To_Mem(work.File(counterfort ? "fa_FBZP_TYL1.DXF" : "fa_XBZP_TYL1.DXF").c_str()));
+    std::vector<std::string> titles;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) titles.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "(人群+永久荷载)"), titles.end());
+    EXPECT_EQ(book.find("不包括超载"), std::string::npos);
+    EXPECT_NEAR(j.m_fWCol, 18, 1e-3);
+    EXPECT_NEAR(j.m_fXCol, 1.4, 1e-4);
+    // Sliding and overturning take soil and column together.
+    EXPECT_NEAR(j.m_fWSoil, Ws + 18, 1e-2);
+  }
+}
+
+// The converted column on the heel enters the slabs' frequent values at the crowd's frequent
+// share; in the design the cantilever takes it at the soil's factor, the counterfort at the
+// crowd's own.
+TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
+  const double psi = 0.6, gE = 1.2, gG1 = 1.2, gS = 1.2, gQ = 1.4, B = 3.4;
+  const double G = 135, xg = (0.2 * 2 + 0.7 * 3.4) / 5.4, MEx = 108 * 2 + 18 * 3;  // soil and crowd thrusts
+  const double MExD = gE * 108 * 2 + gQ * 18 * 3;
+  auto sigma = [&](double N, double M) {
+    const double e = B / 2 - M / N;
+    EXPECT_LT(std::fabs(e), B / 6);
+    return [=](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
+  };
+  {
+    wall_test::WorkFolder work;
+    auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
+    w.m_ZuHe[0].m_aXiShu1[5] = static_cast<float>(psi);
+    CDTQ_JiSuan_XuanBi_ZP j;
+    j.JiSuan(&w);
+    ASSERT_TRUE(j.m_bRan[0]);
+    const double Wc = psi * 18, N = G + 180 + Wc, M = G * (xg + 1) + (180 + Wc) * 2.4 - MEx;
+    const auto s = sigma(N, M);
+    // The 1 m toe, 1 m thick, under the frequent base pressure.
+    EXPECT_NEAR(j.m_fMk_Ban[0][0], s(1) / 2 + (s(0) - s(1)) / 3 - 25 * 0.5, 0.02);
+    // The 2 m heel carries its weight, the soil and the column's frequent share.
+    const double Mp = s(1.4) * 2 + (s(B) - s(1.4)) * 4 / 3.0;
+    EXPECT_NEAR(j.m_fMk_Ban[0][1], -(Mp - 50 - (180 + Wc) * 1.0), 0.05);
+  }
+  {
+    wall_test::WorkFolder work;
+    auto w = CrowdOnRankine<CDTQ_FuBi_ZP>();
+    w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+    w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1;
+    CDTQ_JiSuan_FuBi_ZP j;
+    j.JiSuan(&w);
+    ASSERT_TRUE(j.m_bRan[0]);
+    float Wr, xr, yr, Ar;
+    w.Get_LeiBan_G(Wr, xr, yr, Ar);
+    const double Wd = 18 * Ar;
+    const double N = gG1 * (G + Wr) + gS * (180 - Wd) + gQ * 18;
+    const double M = gG1 * (G * (xg + 1) + Wr * (xr + 1)) + gS * (180 * 2.4 - Wd * (xr + 1)) + gQ * 18 * 2.4 - MExD;
+    const auto s = sigma(N, M);
+    // Between the ribs the heel carries its slab, the 5 m of fill and the 0.5 m crowd layer.
+    const double sd = 1.1 * ((s(1.4) + s(2.9)) / 2 - gG1 * 25 - gS * 90 - gQ * 9);
+    EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+  }
+}
+
+// The lifting chapter weighs one element against 147 kN in the words of its twin.
+TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
+  struct Case {
+    bool counterfort;
+    const char* format;
+  };
+  const Case cases[] = {{false, "    预制纵向长度为：1.600(m) 重量为：%.3f(kN) ,最大吊装重量 147.000(kN) (15(t))。\n"},
+                        {true, "    预制纵向长度为：1.600(m) 重量为：%.3f(kN) ,最大吊装重量 147.000(kN)(15(t))。\n"}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto a = Wall<CDTQ_XuanBi_ZP>(0);
+    auto b = Wall<CDTQ_FuBi_ZP>(0);
+    for (CDTQ_XuanBi_ZP* w : {static_cast<CDTQ_XuanBi_ZP*>(&a), static_cast<CDTQ_XuanBi_ZP*>(&b)}) {
+      w->m_fHk = 0.15f, w->m_fA1 = w->m_fA2 = 0.5f, w->m_fBx = 1.6f, w->m_strBaseName = "lw";
+      for (int k = 0; k < 4; ++k) w->m_ZuHe[k].m_bJiSuan = k == 2;
+    }
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    CDTQ_JiSuan_XuanBi_ZP& j = c.counterfort ? jb : ja;
+    if (c.counterfort) {
+      jb.JiSuan(&b);
+    } else {
+      ja.JiSuan(&a);
+    }
+    ASSERT_TRUE(j.m_bRan[2]);
+    ASSERT_LT(j.m_fWeight, 147);
+    char line[200];
+    std::snprintf(line, sizeof line, c.format, j.m_fWeight);
+    EXPECT_NE(ReadBook(work, c.counterfort ? "lw_FBZP.TXT" : "lw_XBZP.TXT").find(line), std::string::npos) << line;
+  }
+}
+
+// Overturning and the base are booked in each twin's words: the lever arms, one bearing line
+// for the larger pressure, and the pressures' ratio.
+TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
+  for (const bool counterfort : {false, true}) {
+    wall_test::WorkFolder work;
+    auto a = Wall<CDTQ_XuanBi_ZP>(0);
+    auto b = Wall<CDTQ_FuBi_ZP>(0);
+    a.m_strBaseName = b.m_strBaseName = "sb";
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
+    if (counterfort) {
+      jb.JiSuan(&b);
+    } else {
+      ja.JiSuan(&a);
+    }
+    ASSERT_TRUE(j.m_bRan[0]);
+    const std::string book = ReadBook(work, counterfort ? "sb_FBZP.TXT" : "sb_XBZP.TXT");
+    const float s1 = j.m_fYingLi_QiangZhi[0], s2 = j.m_fYingLi_QiangZhong[0];
+    ASSERT_GT(s1, s2);
+    ASSERT_GT(s2, 0);
+    char p[160], r[160], q[160];
+    std::snprintf(p, sizeof p, counterfort ? "    基底压应力: 趾部=%.3f(kPa)  踵部=%.3f(kPa)\n" : "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n",
+                  s1, s2);
+    std::snprintf(r, sizeof r,
+                  counterfort ? "    墙趾应力与墙踵应力之比 = %.3f / %.3f = %.3f\n" : "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", s1,
+                  s2, s1 / s2);
+    std::snprintf(q, sizeof q, counterfort ? "地基承载力验算满足:  最大压应力=%.3f(kPa) <= 500.000(kPa)\n" : "地基承载力验算满足:  最大压应力=%.3f <= 500.000(kPa)\n", s1);
+    const char* const lines[] = {p, r, q, "    相对于墙趾点，Ex的力臂 Zy = 2.000 (m)\n", "倾覆验算满足: K`0~ = "};
+    for (const char* line : lines)
+      EXPECT_NE(book.find(line), std::string::npos) << counterfort << " " << line;
+    EXPECT_EQ(book.find("墙趾处地基承载力验算"), std::string::npos);
+    EXPECT_EQ(book.find("墙踵上土重的力臂"), std::string::npos);
+  }
+}
+
+// A resultant outside the base leaves no pressure to bear on: warned, and the base fails.
+TEST(PrefabWall, ResultantOutsideTheBaseFailsTheBearing) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fB1 = 0, w.m_fB2 = 0.2f, w.m_fChengZaiLi = 1e6f, w.m_strBaseName = "out";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_GT(std::fabs(j.m_fPianXinJu[0]), 0.3f);
+  EXPECT_FALSE(j.m_nDiJi);
+  EXPECT_NE(ReadBook(work, "out_XBZP.TXT").find("严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!"), std::string::npos);
+}
+
+// The wall's active-pressure increase raises the thrust of either theory by its factor.
+TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
+  for (const int method : {0, 1}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(method);
+    CDTQ_JiSuan_XuanBi_ZP a;
+    a.JiSuan(&w);
+    w.m_fZhuDongZengDa = 1.2f;
+    CDTQ_JiSuan_XuanBi_ZP b;
+    b.JiSuan(&w);
+    ASSERT_TRUE(a.m_bRan[0] && b.m_bRan[0]);
+    EXPECT_NEAR(b.m_fEx_GK[0], 1.2 * a.m_fEx_GK[0], 1e-3 * a.m_fEx_GK[0]) << method;
+    EXPECT_NEAR(b.m_fT_GK[0], 1.2 * a.m_fT_GK[0], 1e-3 * a.m_fT_GK[0]) << method;
+  }
+}
+
+// Under Rankine the soil riding on the heel is the block behind the panel down from the
+// wall-top level, the level the thrust on the vertical back is measured from, also under a
+// fill that rises behind the wall (1 : 10 here).
+TEST(PrefabWall, RankineHeelSoilIsTheBlockBelowTheWallTopLevel) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_PoXian[0].m_fDy = 3;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fWSoil2, 18 * 2 * 5, 1e-2);
+  EXPECT_NEAR(j.m_fXSoil2, 1.4, 1e-4);
+  EXPECT_NEAR(j.m_fYSoil2, -2.5, 1e-4);
+}
+
+// The earthquake combination carries no surcharge: no converted column over the heel, also
+// after the crowd's combination put one there.
+TEST(PrefabWall, EarthquakeCombinationHasNoConvertedColumn) {
+  wall_test::WorkFolder work;
+  auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
+  w.m_ZuHe[3].m_bJiSuan = 1, w.m_strBaseName = "eq";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  EXPECT_EQ(j.m_fWCol, 0);
+  EXPECT_NEAR(j.m_fWSoil, 180, 1e-2);
+  const std::string book = ReadBook(work, "eq_XBZP.TXT");
+  const size_t first = book.find("换算土柱重 = "), quake = book.find("【荷载组合Ⅵ");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(quake, std::string::npos);
+  EXPECT_LT(first, quake);
+  EXPECT_EQ(book.find("换算土柱重 = ", quake), std::string::npos);
+  EXPECT_NE(book.find("    全墙地震力=", quake), std::string::npos);
+}
+
+// The key is part of the base that shakes: the earthquake acts at the centroid of the whole
+// outline, key included, with the soil on the heel.
+TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_DiZhen.m_nD = 1;
+  for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[3]) << j.m_strError.GetString();
+  const double G = 25 * (2 + 1.7 + 0.55);
+  ASSERT_NEAR(j.m_fG, G, 0.01);
+  ASSERT_GT(j.m_fFh_ZH[3], 0);
+  EXPECT_NEAR(j.m_fYFh_ZH[3], (G * j.m_fYg + 180 * -2.5) / (G + 180), 1e-3);
 }

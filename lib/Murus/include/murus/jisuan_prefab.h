@@ -2,8 +2,9 @@
 // combinations of a precast wall (Ⅰ traffic or crowd, Ⅳ traffic with impact on the
 // parapet, Ⅴ lifting, Ⅵ earthquake) and, for each, the thrust on the imaginary back
 // through the heel, the forces on the wall, sliding, overturning and the base.
-// The statics are the cast-in-place cantilever's: the precast section is handed to
-// it as the equivalent cantilever (a stem of constant thickness on a level slab).
+// The thrust and the outline's weight come from the cast-in-place cantilever with the same
+// outline (a stem of constant thickness on a level slab); the soil and surcharge on the heel,
+// the stability checks and the members are the precast walls' own.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
     const char* ztwdTag;     // overall-stability drawing "<stem><tag><combination>.DXF"
     int ztwdSection;         // its section number in the book
     float crackFrom;         // lifting sections ask for a crack width above this moment (kN·m)
+    bool columnOwnFactor = false;  // under Rankine the slabs' design takes the column at the traffic's factor
   };
   CDTQ_JiSuan_XuanBi_ZP();
   ~CDTQ_JiSuan_XuanBi_ZP() override;
@@ -88,6 +90,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
         m_fGammaEQE = 1, m_fGammaEQ = 1, m_fPsi = 1;
   int m_nHunNingTu = 0, m_nZongJin = 0, m_nFuJin = 0;
   float m_fWRib = 0, m_fWRibSoil = 0;  // rib joined to the wall under Rankine pressure, and the soil it displaces
+  // The converted soil column of the traffic or crowd over the heel, and the soil on the heel
+  // without it. m_fWSoil and its centroid hold both together: the stability checks take them
+  // alike, the slab designs each at its own factor.
+  float m_fWCol = 0, m_fXCol = 0, m_fYCol = 0;
+  float m_fWSoil2 = 0, m_fXSoil2 = 0, m_fYSoil2 = 0;
   float m_fHk_Req[kZuHe] = {};
   float m_fWeight = 0;  // of one element, from the lifting check
   float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
@@ -100,6 +107,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
 
  protected:
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
+  // Sliding, overturning about the toe, and the base's eccentricity and bearing, on the
+  // characteristic forces of the combination; each its verdict.
+  int HuaYi_YanSuan(CDTQ_XuanBi* m);
+  int QingFu_YanSuan(CDTQ_XuanBi* m);
+  int DiJi_YanSuan(CDTQ_XuanBi* m);
   // Sliding of a base with a key cut into the foundation: friction behind the key's front
   // and the passive pressure in front of it, on the base pressure of all vertical forces.
   int HuaYi_ChiCao(CDTQ_XuanBi* m);
@@ -112,6 +124,13 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M);
   // The ordinate of the simplified diagram at depth z (kPa), characteristic or design.
   float OrdinateAt(CDTQ_XuanBi* m, float z, bool design);
+  // The loads that act with the wall: its weight (with the key, and the rib under Rankine),
+  // the soil on the heel, the converted column over it and the seismic force; 0 when the rib
+  // stands outside the fill.
+  int ForceAnalysis(CDTQ_XuanBi* c);
+  int RibOutsideFill();
+  // The design factor of the converted column in the slab designs.
+  float ColumnFactor() const;
   // After the combination's thrust: the Rankine engine run again with the design factors.
   int RankineDesignDiagram(CDTQ_XuanBi* c);
   CMurusTuYaLi_LangKen m_RankineK, m_RankineD;  // the combination's diagrams under Rankine
