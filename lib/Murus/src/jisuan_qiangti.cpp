@@ -502,11 +502,13 @@ float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float
   return Mmao;
 }
 
-float Murus_MaoZhuang_W(CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj) {
+float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj) {
   float A = 0, y = 0;
   xj = 0;
   m.m_JcMaoZhuang.GetJiHeCanShu(B0, A, xj, y);
-  return std::fabs(A) * m.m_JcMaoZhuang.m_fGama * j.m_fFX_QiangZhong * j.m_bZH_QiangZhong;
+  // The cap weighs what the wall's weight does in the combination, unfactored: the checks take it
+  // as it is and the stability equations weigh it themselves.
+  return std::fabs(A) * m.m_JcMaoZhuang.m_fGama * j.m_bZH_QiangZhong;
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
