@@ -174,3 +174,29 @@ TEST(WallsOnPiles, TheCapsWeightIsCharacteristicInEveryCheck) {
   CapWeightIsCharacteristic<CDTQ_JiSuan_JiaJinTu>("reinforced-earth", HighwayOnPiles<CDTQ_JiaJinTu>(1.2f));
   CapWeightIsCharacteristic<CDTQ_JiSuan_FuBi>("counterfort, general code", OnPiles<CDTQ_FuBi>());
 }
+
+// A push of 10 kN toward the face, its own partial factor 1.5: on anchor piles as on the ground it
+// adds 10 kN to the sliding force and its design value 15 kN to the sliding equation's action
+// side, so the equation's value drops by 15.
+template <class J, class W>
+void PushEntersTheSlidingEquation(const char* name) {
+  SCOPED_TRACE(name);
+  W w = HighwayOnPiles<W>(1);
+  J bare;
+  ASSERT_EQ(bare.JiSuan(w), 1) << bare.m_strError.GetString();
+  w.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& p = w.m_WaiLi[0];
+  p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
+  J pushed;
+  ASSERT_EQ(pushed.JiSuan(w), 1) << pushed.m_strError.GetString();
+  EXPECT_NEAR(pushed.m_fT[0] - bare.m_fT[0], 10, 1e-2);
+  EXPECT_NEAR(pushed.m_fHuaYiFC[0] - bare.m_fHuaYiFC[0], -15, 2e-2);
+}
+
+TEST(WallsOnPiles, AnAddedForceEntersTheSlidingEquationByItsDesignValue) {
+  wall_test::WorkFolder work;
+  PushEntersTheSlidingEquation<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight");
+  PushEntersTheSlidingEquation<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief-shelf");
+  PushEntersTheSlidingEquation<CDTQ_JiSuan_BanZhongLi, CDTQ_BanZhongLi>("semi-gravity");
+  PushEntersTheSlidingEquation<CDTQ_JiSuan_FuBi, CDTQ_FuBi>("counterfort");
+}
