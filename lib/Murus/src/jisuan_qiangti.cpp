@@ -27,15 +27,6 @@ void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
   m_fFj_X = a.Xa, m_fFj_Y = a.Ya, m_fFj_M = a.Mr - a.Mo;
 }
 
-float CDTQ_JiSuan_QiangTi::FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M, float* dN,
-                                          float* dM) const {
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*c, m_nCurGK, xEdge, ySec, ySec);
-  N += a.Ya, M += a.Mr - a.Mo;
-  if (dN) *dN = a.Yd - a.Ya;
-  if (dM) *dM = a.Mrd - a.Mod - (a.Mr - a.Mo);
-  return a.Xa;
-}
-
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   FILE* f = m_pBook;
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);

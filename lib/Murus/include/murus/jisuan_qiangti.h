@@ -63,10 +63,10 @@ struct Murus_JiXian {
 // failQ: the failed-strength line, where the wall type words it differently.
 void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd, float ed, float e, float B, float h,
                           Murus_JiXian& r, const char* failQ = nullptr);
-// The same from the section's characteristic N (kN) and M (kN-m about its face-side edge), which
-// already carry the combination's partial factors, and what the added forces' design values add
-// to them (dN, dM): the design values are those times the combination's overall factor. The
-// section's width B, its eccentricity e and its height h above it.
+// The same from the section's design sums N (kN) and M (kN-m about its face-side edge), each
+// partial factor in them once, and what else adds to them (dN, dM): the design values are those
+// times the combination's overall factor. The section's width B, its characteristic eccentricity
+// e and its height h above it.
 void Murus_JieMian_JiXian_NM(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float N, float M, float dN, float dM, float B,
                              float e, float h, Murus_JiXian& r, const char* failQ = nullptr);
 
@@ -168,10 +168,6 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
   float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
   void Set_FuJiaLi(CDTQ_Base* m);
-  // The added forces at or above a section at ySec into N and M about its outer edge xEdge; their
-  // push toward the face (kN). dN, dM (when given): what their design values add to N and M.
-  float FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M, float* dN = nullptr,
-                        float* dM = nullptr) const;
   // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
   float ShuiPingLi() const { return m_fEx + m_fEs - ShuiPx() + m_fFj_X; }
 
