@@ -61,7 +61,7 @@ float CDTQ_JiSuan_XieHeBan::SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEd
   SectionWater(c, ySec, xEdge, p.Nd, p.Md, m_fFX_ShuiYaLi, m_fFX_FuLi);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*c, m_nCurGK, xEdge, ySec, ySec);
   p.N += a.Ya, p.M += a.Mr - a.Mo, p.Nd += a.Yd, p.Md += a.Mrd - a.Mod;
-  return a.Xa - wx;
+  return a.Xd - wx;
 }
 
 int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, const JMForces& p, float tau,

@@ -242,3 +242,24 @@ TEST(ReliefShelfSections, HighwayUpperFootByHand) {
   EXPECT_NEAR(j.m_fZuHe_JM_S[0][0], Nd, 2e-3 * Nd);
   EXPECT_NEAR(j.m_fZuHe_JM_R[0][0], Strength(b, ed), 2e-3 * Strength(b, 0));
 }
+
+// The shear on a section takes the added forces in their design form: a push of 10 kN toward the
+// face 1 m below the top, its own factor 1.5, adds 15/B to the shear stress of the upper-wall foot,
+// the section under the shelf and the wall base, and nothing to their normal force.
+TEST(ReliefShelfSections, TheShearTakesTheFactoredAddedForces) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Highway(Upright(), 1, 1, 1);
+  CDTQ_JiSuan_XieHeBan bare;
+  ASSERT_EQ(bare.JiSuan(w), 1) << bare.m_strError.GetString();
+  w.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& p = w.m_WaiLi[0];
+  p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  for (const int k : {0, 1, 3}) {
+    const double B = j.m_fJM_B[k];
+    EXPECT_NEAR(j.m_fJM_Tao[k] - bare.m_fJM_Tao[k], 15 / B, 1e-2) << k;
+    EXPECT_NEAR(j.m_fJM_SigmaMian[k] + j.m_fJM_SigmaBei[k], bare.m_fJM_SigmaMian[k] + bare.m_fJM_SigmaBei[k], 1e-2)
+        << k;
+  }
+}

@@ -128,7 +128,7 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   };
   // The water and the added forces at or above a section at ySec into p (about xEdge): its
   // characteristic forces as they act, its design sums by their factors. The horizontal push they
-  // add to the section's shear (toward the face).
+  // add to the section's shear (toward the face), the added forces by their design values.
   float SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEdge, JMForces& p);
   // The allowable-stress checks of section k into its arrays; the oblique plane of the upper wall
   // when oblique (its shear stress into the arrays too); under the highway rules the limit state
