@@ -162,8 +162,12 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   // The thrust levers are about the toe of the wall they were computed for.
   const float dz = yRef - depth, dx = m_fX10 - x10;
   float Ey = m_fEy_S, Ex = m_fEx_S;
+  float M = Zw * Ws + (m_fXEy_Shang - x10) * m_fEy_S - (yRef - H1 + m_fZy_S - dz) * m_fEx_S + Ztu * m_fW_Tu;
   float Me = (m_fXEy_Shang - x10) * m_fEy_S - (yRef - H1 + m_fZy_S - dz) * m_fEx_S;
-  for (const TuYa& t : m_TuYa_Xia) Ey += t.Ey, Ex += t.Ex, Me += (t.Zx + dx) * t.Ey - (t.Zy - dz) * t.Ex;
+  for (const TuYa& t : m_TuYa_Xia) {
+    const float m = (t.Zx + dx) * t.Ey - (t.Zy - dz) * t.Ex;
+    Ey += t.Ey, Ex += t.Ex, M += m, Me += m;
+  }
   // The part above the section shakes with the fill it carries.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
@@ -173,7 +177,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   }
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
   JMForces p;
-  p.h = depth, p.N = Ws + Ey + m_fW_Tu, p.M = Zw * Ws + Me + Ztu * m_fW_Tu - Es * (ys + depth) - m_fMt;
+  p.h = depth, p.N = Ws + Ey + m_fW_Tu, p.M = M - Es * (ys + depth) - m_fMt;
   p.Nd = gG * Ws + gQ * Ey + gT * m_fW_Tu;
   p.Md = gG * Zw * Ws + gQ * Me + gT * Ztu * m_fW_Tu - gE * Es * (ys + depth) - m_fMt;
   const float Hh = Ex + Es + SectionLoads(c, -depth, x10, p);
