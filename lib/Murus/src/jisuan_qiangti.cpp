@@ -153,6 +153,21 @@ void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
   N += m_fFj_Y, M += m_fFj_M;
 }
 
+void CDTQ_JiSuan_QiangTi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const {
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
+  N = gG * m_fW + gQ * m_fEy + gT * (m_fW_Tu + m_fW_Tu2);
+  T = gQ * m_fEx + gE * m_fEs;
+  M = gG * (m_fXw - m_fXt) * m_fW + gQ * (m_fZx * m_fEy - m_fZy * m_fEx) +
+      gT * ((m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fEs * m_fZs;
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
+    const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    N -= g * w->Py, T -= g * w->Px;
+    M += g * (w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt));
+  }
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  N += a.Yd, T += a.Xd, M += a.Mrd - a.Mod;
+}
+
 float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
 float CDTQ_JiSuan_QiangTi::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
 
@@ -594,7 +609,16 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
 int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n, const char* head) {
   float N, M;
   Get_NM(N, M);
-  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, m_DiBan, head);
+  if (m->m_nBiaoZhun != BZ_GONGLU || m->m_nJiChuLeiXing != 1)
+    return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, m_DiBan, head);
+  // The highway code designs the slab's bars for the factored forces; its pressures, toe shear and
+  // key stay with the characteristic ones.
+  float Nd, Td, Md;
+  Get_NTM_SheJi(m, Nd, Td, Md);
+  Murus_JiChuTi d = m_Jc;
+  d.W *= m_fFX_QiangZhong;
+  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, d, Nd, Td, Md - m_fMt, m_DiBan,
+                             head);
 }
 
 float CDTQ_JiSuan_QiangTi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu,

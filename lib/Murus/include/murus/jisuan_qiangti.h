@@ -244,6 +244,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
   // Vertical force and moment about the toe of the forces gathered.
   void Get_NM(float& N, float& M) const;
+  // Their design sums under the highway code, each partial factor once: the vertical force, the
+  // horizontal force toward the face and the moment about the toe.
+  void Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const;
   // One water row on the outline points idx below the level; the uplift on the base from the heel
   // (x[0], y[0]) to the toe under the heads hb and hf; the rows into the book.
   void Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level, ShuiLi& w);
