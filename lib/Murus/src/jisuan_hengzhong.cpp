@@ -142,13 +142,6 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   return 1;
 }
 
-float CDTQ_JiSuan_HengZhong::MaoZhuang_W(const CDTQ_HengZhong* m, float& xj) const {
-  float A = 0, y = 0;
-  xj = 0;
-  m->m_JcMaoZhuang.GetJiHeCanShu(m_fX6 - m_fX8, A, xj, y);
-  return std::fabs(A) * m->m_JcMaoZhuang.m_fGama * m_bZH_QiangZhong;
-}
-
 float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
 float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
 
@@ -327,7 +320,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 4) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
     float xj;
-    const float Wj = MaoZhuang_W(m, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
+    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
     R = (G + Wj + Ey) * mu, T = Ex - Ng;
     ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
@@ -458,7 +451,7 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (t == 4) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
-    Wj = MaoZhuang_W(m, xj);
+    Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
     Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
@@ -514,7 +507,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj = 0;
-  const float Wj = MaoZhuang_W(m, xj);
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
   float N, M, T;
   Base_NTM(m, N, T, M);

@@ -27,15 +27,6 @@ void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
   m_fFj_X = a.Xa, m_fFj_Y = a.Ya, m_fFj_M = a.Mr - a.Mo;
 }
 
-float CDTQ_JiSuan_QiangTi::FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M, float* dN,
-                                          float* dM) const {
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*c, m_nCurGK, xEdge, ySec, ySec);
-  N += a.Ya, M += a.Mr - a.Mo;
-  if (dN) *dN = a.Yd - a.Ya;
-  if (dM) *dM = a.Mrd - a.Mod - (a.Mr - a.Mo);
-  return a.Xa;
-}
-
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   FILE* f = m_pBook;
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
@@ -160,6 +151,21 @@ void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
     M += w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt);
   }
   N += m_fFj_Y, M += m_fFj_M;
+}
+
+void CDTQ_JiSuan_QiangTi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const {
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
+  N = gG * m_fW + gQ * m_fEy + gT * (m_fW_Tu + m_fW_Tu2);
+  T = gQ * m_fEx + gE * m_fEs;
+  M = gG * (m_fXw - m_fXt) * m_fW + gQ * (m_fZx * m_fEy - m_fZy * m_fEx) +
+      gT * ((m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fEs * m_fZs;
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
+    const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    N -= g * w->Py, T -= g * w->Px;
+    M += g * (w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt));
+  }
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  N += a.Yd, T += a.Xd, M += a.Mrd - a.Mod;
 }
 
 float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
@@ -502,11 +508,13 @@ float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float
   return Mmao;
 }
 
-float Murus_MaoZhuang_W(CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj) {
+float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj) {
   float A = 0, y = 0;
   xj = 0;
   m.m_JcMaoZhuang.GetJiHeCanShu(B0, A, xj, y);
-  return std::fabs(A) * m.m_JcMaoZhuang.m_fGama * j.m_fFX_QiangZhong * j.m_bZH_QiangZhong;
+  // The cap weighs what the wall's weight does in the combination, unfactored: the checks take it
+  // as it is and the stability equations weigh it themselves.
+  return std::fabs(A) * m.m_JcMaoZhuang.m_fGama * j.m_bZH_QiangZhong;
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
@@ -515,10 +523,13 @@ int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   if (m_pBook) fprintf_stored(m_pBook, "    基底摩擦系数   = %.3f\n", mu);
   const float Ng = Murus_MaoZhuang_Ng(*m, m_pBook, Wj), G = m_fW + m_fW_Tu + m_fW_Tu2 + Wj;
   float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
-  murus::calc::SlideWithAdded(murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt), mu, T, R);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  murus::calc::SlideWithAdded(ad, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const float ER = (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu + 1.1f * Ng;
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  const float ER =
+      (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + ad.Yd) * mu + 1.1f * Ng;
+  const float ET =
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + ad.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -598,7 +609,16 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
 int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n, const char* head) {
   float N, M;
   Get_NM(N, M);
-  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, m_DiBan, head);
+  if (m->m_nBiaoZhun != BZ_GONGLU || m->m_nJiChuLeiXing != 1)
+    return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, m_DiBan, head);
+  // The highway code designs the slab's bars for the factored forces; its pressures, toe shear and
+  // key stay with the characteristic ones.
+  float Nd, Td, Md;
+  Get_NTM_SheJi(m, Nd, Td, Md);
+  Murus_JiChuTi d = m_Jc;
+  d.W *= m_fFX_QiangZhong;
+  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, d, Nd, Td, Md - m_fMt, m_DiBan,
+                             head);
 }
 
 float CDTQ_JiSuan_QiangTi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu,

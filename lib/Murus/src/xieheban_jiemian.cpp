@@ -11,6 +11,7 @@
 #include "murus/jisuan_xieheban.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
+#include "wall_calc.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -26,7 +27,8 @@ float BodyAbove(CDTQ_XieHeBan* c, float& A, float& xw, float& yw) {
 }
 }  // namespace
 
-float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M) {
+float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M, float gw,
+                                          float gu) {
   if (!c->IsJinShui()) return 0;
   float x[40], y[40];
   const int n = std::clamp(c->GetQiangJiaoDian(x, y), 0, 40);
@@ -47,8 +49,19 @@ float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEd
   ShuiLi top;
   const float b = c->m_fB_Ding, hf = murus::ShuiWei_Wai(*c);
   if (hf > 0) top.Py = -hf * b * 10, top.Xp = b / 2;
-  for (const ShuiLi* w : {&face, &back, &top}) N -= w->Py, M += w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge);
+  for (const ShuiLi* w : {&face, &back, &top}) {
+    const float g = w == &top ? gu : gw;
+    N -= g * w->Py, M += g * (w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge));
+  }
   return face.Px + back.Px;
+}
+
+float CDTQ_JiSuan_XieHeBan::SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEdge, JMForces& p) {
+  const float wx = SectionWater(c, ySec, xEdge, p.N, p.M);
+  SectionWater(c, ySec, xEdge, p.Nd, p.Md, m_fFX_ShuiYaLi, m_fFX_FuLi);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*c, m_nCurGK, xEdge, ySec, ySec);
+  p.N += a.Ya, p.M += a.Mr - a.Mo, p.Nd += a.Yd, p.Md += a.Mrd - a.Mod;
+  return a.Xd - wx;
 }
 
 int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, const JMForces& p, float tau,
@@ -81,7 +94,7 @@ int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1,
   m_fZuHe_JM_S[z][k] = m_fZuHe_JM_R[z][k] = m_fZuHe_JM_RPsi[z][k] = 0;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
     Murus_JiXian q;
-    Murus_JieMian_JiXian_NM(*this, f, *c, N, p.M, p.dN, p.dM, B1, e1, p.h, q,
+    Murus_JieMian_JiXian_NM(*this, f, *c, p.Nd, p.Md, 0, 0, B1, e1, p.h, q,
                             "     \t强度验算不满足: 计算值= %.3f > %.3f(kN)");
     m_fZuHe_JM_S[z][k] = q.S, m_fZuHe_JM_R[z][k] = q.R, m_fZuHe_JM_RPsi[z][k] = q.RPsi;
     m_bJM[k] = m_bJM[k] || (q.okQ && q.okW);
@@ -98,7 +111,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   float x[40], y[40];
   if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
   float A, xw, yw;
-  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B1 = x[2] - x10;
   const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = xw - x10, Zx = x[2] - k1 * Zy1 - x10;
   if (f) {
@@ -117,14 +130,16 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
     if (!m_bZH_DiZhen) Es = 0;
   }
   // A moment at the top turning the wall toward its face adds to the overturning of every section.
-  float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1) - m_fMt;
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gE = m_fFX_DiZhen;
   JMForces p;
-  const float wx = SectionWater(c, -H1, x10, N, M) - FuJiaLi_JieMian(c, -H1, x10, N, M, &p.dN, &p.dM);
-  p.N = N, p.M = M, p.h = H1;
+  p.h = H1, p.N = Ws + Ey, p.M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1) - m_fMt;
+  p.Nd = gQ * Ey + gG * Ws, p.Md = gQ * (Zx * Ey - Zy1 * Ex1) + gG * Zw * Ws - gE * Es * (ys + H1) - m_fMt;
+  const float Hh = Ex1 + Es + SectionLoads(c, -H1, x10, p);
   float Zn = 0, e1 = 0;
-  if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM[k] = 0;
+  if (!JM_HeLi(f, "上墙截面宽度B1", B1, p.N, p.M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
+    return m_bJM[k] = 0;
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  return JM_Common(c, k, B1, e1, p, (Ex1 + Es - wx - N * fm) / B1, Ex1 + Es - wx, true);
+  return JM_Common(c, k, B1, e1, p, (Hh - p.N * fm) / B1, Hh, true);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float depth, int k) {
@@ -136,7 +151,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   float x[40], y[40];
   if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
   float A, xw, yw;
-  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B1 = x[8] - x10, Zw = xw - x10, Ztu = m_fX_Tu - x10;
   if (f) {
     fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, Ws);
@@ -148,7 +163,11 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   const float dz = yRef - depth, dx = m_fX10 - x10;
   float Ey = m_fEy_S, Ex = m_fEx_S;
   float M = Zw * Ws + (m_fXEy_Shang - x10) * m_fEy_S - (yRef - H1 + m_fZy_S - dz) * m_fEx_S + Ztu * m_fW_Tu;
-  for (const TuYa& t : m_TuYa_Xia) Ey += t.Ey, Ex += t.Ex, M += (t.Zx + dx) * t.Ey - (t.Zy - dz) * t.Ex;
+  float Me = (m_fXEy_Shang - x10) * m_fEy_S - (yRef - H1 + m_fZy_S - dz) * m_fEx_S;
+  for (const TuYa& t : m_TuYa_Xia) {
+    const float m = (t.Zx + dx) * t.Ey - (t.Zy - dz) * t.Ex;
+    Ey += t.Ey, Ex += t.Ex, M += m, Me += m;
+  }
   // The part above the section shakes with the fill it carries.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
@@ -156,16 +175,17 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
     if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }
-  float N = Ws + Ey + m_fW_Tu;
-  M += -Es * (ys + depth) - m_fMt;
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
   JMForces p;
-  const float wx = SectionWater(c, -depth, x10, N, M) - FuJiaLi_JieMian(c, -depth, x10, N, M, &p.dN, &p.dM);
-  p.N = N, p.M = M, p.h = depth;
+  p.h = depth, p.N = Ws + Ey + m_fW_Tu, p.M = M - Es * (ys + depth) - m_fMt;
+  p.Nd = gG * Ws + gQ * Ey + gT * m_fW_Tu;
+  p.Md = gG * Zw * Ws + gQ * Me + gT * Ztu * m_fW_Tu - gE * Es * (ys + depth) - m_fMt;
+  const float Hh = Ex + Es + SectionLoads(c, -depth, x10, p);
   float Zn = 0, e1 = 0;
-  if (!JM_HeLi(f, "验算截面宽度B1", B1, N, M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
+  if (!JM_HeLi(f, "验算截面宽度B1", B1, p.N, p.M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
     return m_bJM[k] = 0;
   m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  return JM_Common(c, k, B1, e1, p, (Ex + Es - wx - N * fm) / B1, Ex + Es - wx, false);
+  return JM_Common(c, k, B1, e1, p, (Hh - p.N * fm) / B1, Hh, false);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
@@ -179,7 +199,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   float x[40], y[40];
   if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
   float A, xw, yw;
-  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B = x[2] - x10 + (c->m_fBan_l2 - c->m_fBan_l1);
   const float Zy = m_fZy_S + h12, Zw = xw - x10, Zx = m_fXEy_Shang - x10, Ztu = m_fX_Tu - x10, Wtu = m_fW_Tu;
   const float Ex = m_fEx_S, Ey = m_fEy_S, Ex1 = t1.Ex, Ey1 = t1.Ey;
@@ -202,18 +222,20 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
     fprintf_stored(f, "    相对于墙截面左侧端点，填料重Wtu的力臂 Ztu = %.3f (m)\n", Ztu);
     fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
   }
-  const float gT = m_fFX_TianTu;
-  float M = Ws * Zw + Zx * Ey - Zy * Ex + Zx1 * Ey1 - Zy1 * Ex1 + Ztu * Wtu * gT - Es * (Hs + ys) - m_fMt;
-  float N = Ws + Ey + Ey1 + Wtu * gT;
-  // The fill on the shelf presses the section in the design sums as it does in these.
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
+  const float Me = Zx * Ey - Zy * Ex + Zx1 * Ey1 - Zy1 * Ex1;
+  // The fill on the shelf presses the section in the design sums as it does in the allowable ones,
+  // by its own factor.
   JMForces p;
-  const float wx = SectionWater(c, -Hs, x10, N, M) - FuJiaLi_JieMian(c, -Hs, x10, N, M, &p.dN, &p.dM);
-  p.N = N, p.M = M, p.h = Hs;
+  p.h = Hs, p.N = Ws + Ey + Ey1 + Wtu, p.M = Ws * Zw + Me + Ztu * Wtu - Es * (Hs + ys) - m_fMt;
+  p.Nd = gG * Ws + gQ * (Ey + Ey1) + gT * Wtu;
+  p.Md = gG * Ws * Zw + gQ * Me + gT * Ztu * Wtu - gE * Es * (Hs + ys) - m_fMt;
+  const float Hh = Ex + Ex1 + Es + SectionLoads(c, -Hs, x10, p);
   float Zn = 0, e = 0;
-  if (!JM_HeLi(f, "卸荷板底截面宽度B", B, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e)) return m_bJM[k] = 0;
+  if (!JM_HeLi(f, "卸荷板底截面宽度B", B, p.N, p.M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e))
+    return m_bJM[k] = 0;
   m_fJM_Y[k] = Hs, m_fJM_B[k] = B, m_fJM_e[k] = e, m_fJM_Zn[k] = Zn;
-  const float Hh = Ex + Ex1 + Es - wx;
-  return JM_Common(c, k, B, e, p, (Hh - N * fm) / B, Hh, true);
+  return JM_Common(c, k, B, e, p, (Hh - p.N * fm) / B, Hh, true);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {

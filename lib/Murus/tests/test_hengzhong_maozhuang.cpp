@@ -1,6 +1,6 @@
-// The balance-weight and relief-shelf walls on anchor piles: the anchors' shear in sliding,
-// their pull-out in overturning about the cap's toe, and the base's
-// eccentricity on the cap without a bearing check of the soil.
+// The walls on anchor piles: the anchors' shear in sliding, their pull-out in overturning about
+// the cap's toe, the base's eccentricity on the cap without a bearing check of the soil, and the
+// cap's own weight in each of these.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,10 @@
 #include <string>
 
 #include "mfc/encoding.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -22,10 +25,70 @@ W OnPiles() {
   w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1, w.m_nZuHeNum = 1;
   w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
-  w.m_nJiChuLeiXing = 4, w.m_fJiDiPoLv = 0, w.m_bTuSun = 0;
+  w.m_nJiChuLeiXing = 4, w.m_bTuSun = 0;
+  if constexpr (requires { w.m_fJiDiPoLv; }) w.m_fJiDiPoLv = 0;
   CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
   p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2, p.m_fZongXiangJianJu = 2;
   p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+  return w;
+}
+
+// One combination in which everything takes part, each factor 1 but the wall weight's gG, the
+// combination and importance factors 1.
+template <class W>
+void Highway(W& w, float gG) {
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+  z.m_fFenXiang[0] = gG, z.m_fZuHeXiShu = 1;
+}
+
+// What the cap's weight adds to each check of the wall w, found as the difference between the
+// cap of unit weight 25 and the same cap weighing nothing.
+struct CapShare {
+  double R = 0, slide = 0, Mr = 0, turn = 0, N = 0, M = 0, B = 0;  // B: the cap's width
+};
+template <class J, class W>
+CapShare CapAdds(W w) {
+  CapShare d;
+  for (const float gama : {0.0f, 25.0f}) {
+    w.m_JcMaoZhuang.m_fGama = gama;
+    J j;
+    EXPECT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const double s = gama > 0 ? 1 : -1;
+    d.R += s * j.m_fR[0], d.slide += s * j.m_fHuaYiFC[0], d.Mr += s * j.m_fMr[0], d.turn += s * j.m_fQingFuFC[0];
+    d.N += s * j.m_fN[0], d.M += s * j.m_fN[0] * j.m_fZn[0];
+    // The cap's width, from the eccentricity the base allows on it.
+    d.B = j.m_fE_Req[0] / j.m_fPianXin_JiDi;
+  }
+  return d;
+}
+
+// The cap (toe overhang a = 0.5, height h = 1) under a base B0 wide is Bc = B0 + a wide and weighs
+// Wj = 25·Bc·h, its centroid Bc/2 from the cap's toe about which the wall turns. Its weight is
+// characteristic: it adds Wj·μ to the sliding resistance, Wj·Bc/2 to the resisting moment, Wj to
+// the base's normal force and Wj·Bc/2 to its moment about the cap's toe, whatever the factor of
+// the wall's weight; the stability equations weigh it by 1.1 and 0.8 alone. A cap counted at its
+// design weight (γG·Wj) gives 1.2 times each share.
+template <class J, class W>
+void CapWeightIsCharacteristic(const char* name, W w) {
+  SCOPED_TRACE(name);
+  const CapShare d = CapAdds<J>(w);
+  const double h = w.m_JcMaoZhuang.m_fGao, mu = w.m_fJiDiMoCa;
+  ASSERT_GT(d.B, w.m_JcMaoZhuang.m_fJinBian + 0.5);
+  const double Wj = 25 * d.B * h, lever = d.B / 2;
+  EXPECT_NEAR(d.R, Wj * mu, 2e-3 * Wj * mu);
+  EXPECT_NEAR(d.slide, 1.1 * Wj * mu, 2e-3 * Wj * mu);
+  EXPECT_NEAR(d.Mr, Wj * lever, 2e-3 * Wj * lever);
+  EXPECT_NEAR(d.turn, 0.8 * Wj * lever, 2e-3 * Wj * lever);
+  EXPECT_NEAR(d.N, Wj, 2e-3 * Wj);
+  EXPECT_NEAR(d.M, Wj * lever, 5e-3 * Wj * lever);
+}
+
+template <class W>
+W HighwayOnPiles(float gG) {
+  W w = OnPiles<W>();
+  Highway(w, gG);
   return w;
 }
 
@@ -97,4 +160,43 @@ TEST(ReliefShelfOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   CDTQ_JiSuan_XieHeBan g;
   ASSERT_EQ(g.JiSuan(ground), 1);
   EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], w.m_JcMaoZhuang.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
+}
+
+// Every wall that stands on the shared anchor-pile checks, under the highway code with the wall's
+// weight factored by 1.2; the counterfort wall also under the general code, where its concrete
+// takes the factor 1.2 of the options for its members.
+TEST(WallsOnPiles, TheCapsWeightIsCharacteristicInEveryCheck) {
+  wall_test::WorkFolder work;
+  CapWeightIsCharacteristic<CDTQ_JiSuan_HengZhong>("balance-weight", HighwayOnPiles<CDTQ_HengZhong>(1.2f));
+  CapWeightIsCharacteristic<CDTQ_JiSuan_XieHeBan>("relief-shelf", HighwayOnPiles<CDTQ_XieHeBan>(1.2f));
+  CapWeightIsCharacteristic<CDTQ_JiSuan_BanZhongLi>("semi-gravity", HighwayOnPiles<CDTQ_BanZhongLi>(1.2f));
+  CapWeightIsCharacteristic<CDTQ_JiSuan_FuBi>("counterfort", HighwayOnPiles<CDTQ_FuBi>(1.2f));
+  CapWeightIsCharacteristic<CDTQ_JiSuan_JiaJinTu>("reinforced-earth", HighwayOnPiles<CDTQ_JiaJinTu>(1.2f));
+  CapWeightIsCharacteristic<CDTQ_JiSuan_FuBi>("counterfort, general code", OnPiles<CDTQ_FuBi>());
+}
+
+// A push of 10 kN toward the face, its own partial factor 1.5: on anchor piles as on the ground it
+// adds 10 kN to the sliding force and its design value 15 kN to the sliding equation's action
+// side, so the equation's value drops by 15.
+template <class J, class W>
+void PushEntersTheSlidingEquation(const char* name) {
+  SCOPED_TRACE(name);
+  W w = HighwayOnPiles<W>(1);
+  J bare;
+  ASSERT_EQ(bare.JiSuan(w), 1) << bare.m_strError.GetString();
+  w.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& p = w.m_WaiLi[0];
+  p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
+  J pushed;
+  ASSERT_EQ(pushed.JiSuan(w), 1) << pushed.m_strError.GetString();
+  EXPECT_NEAR(pushed.m_fT[0] - bare.m_fT[0], 10, 1e-2);
+  EXPECT_NEAR(pushed.m_fHuaYiFC[0] - bare.m_fHuaYiFC[0], -15, 2e-2);
+}
+
+TEST(WallsOnPiles, AnAddedForceEntersTheSlidingEquationByItsDesignValue) {
+  wall_test::WorkFolder work;
+  PushEntersTheSlidingEquation<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight");
+  PushEntersTheSlidingEquation<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief-shelf");
+  PushEntersTheSlidingEquation<CDTQ_JiSuan_BanZhongLi, CDTQ_BanZhongLi>("semi-gravity");
+  PushEntersTheSlidingEquation<CDTQ_JiSuan_FuBi, CDTQ_FuBi>("counterfort");
 }

@@ -190,7 +190,46 @@ void WaterAndKeyOnASlab(const char* name) {
   EXPECT_NEAR(k.m_fR[0], plain.m_fR[0], 1e-4 * plain.m_fR[0]);
   EXPECT_NEAR(k.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4 * plain.m_fKc_GK[0]);
 }
+
+// Under the highway code a slab's toe shear and the pressures and bearing under it take the
+// characteristic forces, as under the general code; its bars take the design forces times γ0·ψ,
+// once. With every partial factor 1.3 the design forces are 1.3 times the characteristic ones, so
+// the junction moment is 1.3·γ0 times the general one; without the factors it would be γ0 times.
+template <class W, class J>
+void HighwaySlabBarsTakeEachFactorOnce(const char* name) {
+  SCOPED_TRACE(name);
+  wall_test::WorkFolder work;
+  W w = Plain<W>();
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  J g;
+  ASSERT_EQ(g.JiSuan(w), 1) << g.m_strError.GetString();
+  const double Q = g.m_DiBan.Q[0], Mj = g.m_DiBan.Mj[0];
+  ASSERT_GT(Mj, 1);
+  w.m_nBiaoZhun = BZ_GONGLU;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1.3f, z.m_bCanYu[i] = 1;
+  z.m_fZuHeXiShu = 1;
+  for (const float g0 : {1.0f, 1.1f}) {
+    w.m_fZhongYaoXing = g0;
+    J j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_DiBan.Q[0], Q, 1e-3 * Q) << g0;
+    EXPECT_NEAR(j.m_fN[0], g.m_fN[0], 1e-3 * g.m_fN[0]) << g0;
+    EXPECT_NEAR(j.m_fZn[0], g.m_fZn[0], 1e-3) << g0;
+    EXPECT_NEAR(j.m_DiBan.Mj[0], 1.3 * g0 * Mj, 2e-3 * Mj) << g0;
+  }
+}
 }  // namespace
+
+TEST(WallFoundations, HighwaySlabBarsTakeEachFactorOnce) {
+  HighwaySlabBarsTakeEachFactorOnce<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
+  HighwaySlabBarsTakeEachFactorOnce<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+  HighwaySlabBarsTakeEachFactorOnce<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
+  HighwaySlabBarsTakeEachFactorOnce<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf");
+  HighwaySlabBarsTakeEachFactorOnce<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
+}
 
 TEST(WallFoundations, SlabAndStepsByHand) {
   SlabAndStepsByHand<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");

@@ -22,6 +22,32 @@ CDTQ_XieHeBan Plain() {
   return w;
 }
 
+// The wall of the upper-foot test: a rectangular upper wall 1.2 wide and 4 high.
+CDTQ_XieHeBan Upright() {
+  CDTQ_XieHeBan w = Plain();
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fB_Ding = 1.2f, w.m_fH_Shang = 4;
+  return w;
+}
+
+// The same wall under the highway code, one combination in which everything takes part: the
+// wall's weight by gG, the fill by gT, the earth pressure by gQ, every other factor, the
+// combination factor and the importance factor 1; the masonry's strength 20 MPa by γf 2.31.
+CDTQ_XieHeBan Highway(CDTQ_XieHeBan w, float gG, float gT, float gQ) {
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_fZhongYaoXing = 1;
+  w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 20, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+  z.m_fFenXiang[0] = gG, z.m_fFenXiang[1] = gT, z.m_fFenXiang[4] = gQ;
+  z.m_fZuHeXiShu = 1;
+  return w;
+}
+
+// The strength of a section B wide with its design force at ed from the middle, by α's formula.
+double Strength(double B, double ed) {
+  const double r = ed / B;
+  return (1 - 256 * std::pow(r, 8)) / (1 + 12 * r * r) * B * 20000 / 2.31;
+}
+
 }  // namespace
 
 TEST(ReliefShelfSections, UpperWallFootByHand) {
@@ -171,4 +197,69 @@ TEST(ReliefShelfSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
   EXPECT_EQ(weak.m_bZuHe_JM[0][0], 0);
   EXPECT_NE(failed.find("1.000     \t强度验算不满足"), std::string::npos);
   EXPECT_EQ(failed.find("1.000       \t强度验算不满足"), std::string::npos);
+}
+
+// Under the highway code the sections' allowable stresses take the characteristic forces and the
+// limit state the design sums, each partial factor once. With every factor 1.3 the design sums
+// are 1.3 times the characteristic ones: each section's eccentricity, edge stresses and shear are
+// those of the general code, γ0·Nd = 1.3·N and the design force acts at the characteristic
+// eccentricity. A factor also in the allowable forces moves them off the general ones.
+TEST(ReliefShelfSections, HighwayAllowablesAreCharacteristicAndTheDesignSumsFactoredOnce) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan g, j;
+  ASSERT_EQ(g.JiSuan(Upright()), 1) << g.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(Highway(Upright(), 1.3f, 1.3f, 1.3f)), 1) << j.m_strError.GetString();
+  for (const int k : {0, 1, 3}) {
+    SCOPED_TRACE(k);
+    const double B = g.m_fJM_B[k], N = (g.m_fJM_SigmaMian[k] + g.m_fJM_SigmaBei[k]) / 2 * B;
+    ASSERT_GT(N, 10);
+    EXPECT_NEAR(j.m_fJM_e[k], g.m_fJM_e[k], 1e-3);
+    EXPECT_NEAR(j.m_fJM_SigmaMian[k], g.m_fJM_SigmaMian[k], 1e-3 * N);
+    EXPECT_NEAR(j.m_fJM_SigmaBei[k], g.m_fJM_SigmaBei[k], 1e-3 * N);
+    EXPECT_NEAR(j.m_fJM_Tao[k], g.m_fJM_Tao[k], 1e-3 * N);
+    EXPECT_NEAR(j.m_fZuHe_JM_S[0][k], 1.3 * N, 2e-3 * N);
+    EXPECT_NEAR(j.m_fZuHe_JM_R[0][k], Strength(B, g.m_fJM_e[k]), 2e-3 * Strength(B, 0));
+  }
+}
+
+// The upper-wall foot by hand with γG = 1.2, γT = 1.3, γQ = 1.4: Ws = 23 × 1.2 × 4 = 110.4 kN at
+// 0.6 m, Rankine Ex1 = Ka·γ·H1²/2 at H1/3, no Ey over level ground. The allowable stresses are the
+// general code's; Nd = γG·Ws and Md = γG·Ws·0.6 − γQ·Ex1·H1/3, so γ0·Nd = 132.48 kN at
+// ed = 0.6 − Md/Nd from the middle. An unfactored thrust in Md (or a factored one counted twice)
+// moves ed and the strength with it.
+TEST(ReliefShelfSections, HighwayUpperFootByHand) {
+  wall_test::WorkFolder work;
+  const CDTQ_XieHeBan w = Highway(Upright(), 1.2f, 1.3f, 1.4f);
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double b = 1.2, H1 = 4, g = w.m_fTianTu_Gama, fai = w.m_fTianTu_Fai * 3.14159265358979 / 180;
+  const double Ka = std::pow(std::tan(3.14159265358979 / 4 - fai / 2), 2), Ex = Ka * g * H1 * H1 / 2;
+  const double Ws = w.m_fQiTi_Gama * b * H1, e = b / 2 - (Ws * b / 2 - Ex * H1 / 3) / Ws;
+  EXPECT_NEAR(j.m_fJM_e[0], e, 1e-3);
+  EXPECT_NEAR(j.m_fJM_SigmaMian[0], Ws / b * (1 + 6 * e / b), 1e-2);
+  EXPECT_NEAR(j.m_fJM_Tao[0], (Ex - Ws * w.m_fQiTiMoCa) / b, 1e-2);
+  const double Nd = 1.2 * Ws, ed = b / 2 - (1.2 * Ws * b / 2 - 1.4 * Ex * H1 / 3) / Nd;
+  EXPECT_NEAR(j.m_fZuHe_JM_S[0][0], Nd, 2e-3 * Nd);
+  EXPECT_NEAR(j.m_fZuHe_JM_R[0][0], Strength(b, ed), 2e-3 * Strength(b, 0));
+}
+
+// The shear on a section takes the added forces in their design form: a push of 10 kN toward the
+// face 1 m below the top, its own factor 1.5, adds 15/B to the shear stress of the upper-wall foot,
+// the section under the shelf and the wall base, and nothing to their normal force.
+TEST(ReliefShelfSections, TheShearTakesTheFactoredAddedForces) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Highway(Upright(), 1, 1, 1);
+  CDTQ_JiSuan_XieHeBan bare;
+  ASSERT_EQ(bare.JiSuan(w), 1) << bare.m_strError.GetString();
+  w.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& p = w.m_WaiLi[0];
+  p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  for (const int k : {0, 1, 3}) {
+    const double B = j.m_fJM_B[k];
+    EXPECT_NEAR(j.m_fJM_Tao[k] - bare.m_fJM_Tao[k], 15 / B, 1e-2) << k;
+    EXPECT_NEAR(j.m_fJM_SigmaMian[k] + j.m_fJM_SigmaBei[k], bare.m_fJM_SigmaMian[k] + bare.m_fJM_SigmaBei[k], 1e-2)
+        << k;
+  }
 }

@@ -134,8 +134,6 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
 
  private:
-  // The anchor-pile cap's weight as the combination counts it (characteristic) and its centroid x from the toe.
-  float MaoZhuang_W(const CDTQ_HengZhong* m, float& xj) const;
   // Water on the faces of a cut copy into N and M about the section's outer edge, the water on the
   // faces by gw and on the top by gu; the horizontal sum as it acts.
   float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1);

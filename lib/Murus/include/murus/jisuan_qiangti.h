@@ -63,10 +63,10 @@ struct Murus_JiXian {
 // failQ: the failed-strength line, where the wall type words it differently.
 void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd, float ed, float e, float B, float h,
                           Murus_JiXian& r, const char* failQ = nullptr);
-// The same from the section's characteristic N (kN) and M (kN-m about its face-side edge), which
-// already carry the combination's partial factors, and what the added forces' design values add
-// to them (dN, dM): the design values are those times the combination's overall factor. The
-// section's width B, its eccentricity e and its height h above it.
+// The same from the section's design sums N (kN) and M (kN-m about its face-side edge), each
+// partial factor in them once, and what else adds to them (dN, dM): the design values are those
+// times the combination's overall factor. The section's width B, its characteristic eccentricity
+// e and its height h above it.
 void Murus_JieMian_JiXian_NM(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float N, float M, float dN, float dM, float B,
                              float e, float h, Murus_JiXian& r, const char* failQ = nullptr);
 
@@ -124,10 +124,10 @@ int Murus_HuanTianTu_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, flo
                              float& p, float& pa);
 // Anchor piles under a base: the anchors' added sliding resistance Ng (kN per metre, with its
 // lines), their overturning resistance Mmao about the cap's toe for a cap of width B (kN-m per
-// metre, with its lines) and the cap's weight with its centroid x from the wall's toe.
+// metre, with its lines) and the cap's characteristic weight with its centroid x from the wall's toe.
 float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float Wj);
 float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float xj);
-float Murus_MaoZhuang_W(CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj);
+float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj);
 // Friction coefficient and unit weight of what lies under the base: the replaced fill or the foundation soil.
 float Murus_JiDi_MoCa2(const CDTQ_Base& m);
 float Murus_JiDi_Gama(const CDTQ_Base& m);
@@ -168,10 +168,6 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
   float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
   void Set_FuJiaLi(CDTQ_Base* m);
-  // The added forces at or above a section at ySec into N and M about its outer edge xEdge; their
-  // push toward the face (kN). dN, dM (when given): what their design values add to N and M.
-  float FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M, float* dN = nullptr,
-                        float* dM = nullptr) const;
   // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
   float ShuiPingLi() const { return m_fEx + m_fEs - ShuiPx() + m_fFj_X; }
 
@@ -248,6 +244,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
   // Vertical force and moment about the toe of the forces gathered.
   void Get_NM(float& N, float& M) const;
+  // Their design sums under the highway code, each partial factor once: the vertical force, the
+  // horizontal force toward the face and the moment about the toe.
+  void Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const;
   // One water row on the outline points idx below the level; the uplift on the base from the heel
   // (x[0], y[0]) to the toe under the heads hb and hf; the rows into the book.
   void Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level, ShuiLi& w);

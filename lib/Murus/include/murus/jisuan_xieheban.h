@@ -114,17 +114,22 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int m_bWenDingOK = 0;
 
  private:
-  // Water on the face and back of a cut copy into N and M about the section's face-side edge; the
-  // horizontal sum (toward the fill).
-  float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M);
+  // Water on the face and back of a cut copy into N and M about the section's face-side edge, the
+  // water on the faces by gw and on the top by gu; the horizontal sum as it acts (toward the fill).
+  float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1);
   // Face water over the top standing on the back (outline x, y) down to where the fill starts, or
   // on the upper back alone for the upper wall's section.
   void FaceWaterOnBack(CDTQ_XieHeBan* m, const float* x, const float* y, ShuiLi& back, bool upperOnly = false);
-  // The forces on a section: N and M about its face-side edge, what the added forces' design
-  // values add to them, and the height h of the wall above it.
+  // The forces on a section: the characteristic N and M about its face-side edge, their design
+  // sums Nd and Md with each partial factor once (before the combination's factor), and the
+  // height h of the wall above it.
   struct JMForces {
-    float N = 0, M = 0, dN = 0, dM = 0, h = 0;
+    float N = 0, M = 0, Nd = 0, Md = 0, h = 0;
   };
+  // The water and the added forces at or above a section at ySec into p (about xEdge): its
+  // characteristic forces as they act, its design sums by their factors. The horizontal push they
+  // add to the section's shear (toward the face), the added forces by their design values.
+  float SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEdge, JMForces& p);
   // The allowable-stress checks of section k into its arrays; the oblique plane of the upper wall
   // when oblique (its shear stress into the arrays too); under the highway rules the limit state
   // besides. The verdict.
