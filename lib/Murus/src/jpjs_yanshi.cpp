@@ -124,7 +124,16 @@ int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m
     else if (two) Cal_YSYL_ZD_WanZheng(comb, h, m);
     else Cal_YSYL_ZD_JGM(comb, h, m);
   };
+  // An anchored wall's structural-plane wedge is the thrust itself: its own lateral-pressure
+  // correction factor is left out of the plane case, as of the limited fill's.
+  const float k = m->m_fZengDaXiShu;
+  auto withoutFactor = [&] {
+    if (!m->IsMaoGanDTQ() || k <= 0.001f) return;
+    Scale_Ea_all_TYL(1 / k);
+    for (int i = 0; i < m_nTYL; ++i) m_fTYL_Shang[i] /= k, m_fTYL_Xia[i] /= k;
+  };
   planeCase();
+  withoutFactor();
   m_pRTF = held;
   float E;
   copy_Ea_all_TYL(m, E, Ex, Ey, Zy);
@@ -137,10 +146,13 @@ int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m
     m->m_bQiangBeiJGM = 1;
     return 1;
   }
+  // The wedge's own lines (its raw parameters) belong to the governing result; the two-step
+  // slope's rerun would name the intact rock, so it stays silent.
   CRTF* quiet = m_pRTF;
-  m_pRTF = nullptr;
+  if (two) m_pRTF = nullptr;
   planeCase();
   m_pRTF = quiet;
+  withoutFactor();
   for (int i = 0; i < m_nTYL; ++i) m_fTYL_Shang[i] *= F, m_fTYL_Xia[i] *= F;
   Scale_Ea_all_TYL(F);
   m->m_bZengDaKongZhi = 1;

@@ -849,6 +849,49 @@ TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
   }
 }
 
+TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGoverningPlane) {
+  // The smooth-enough 50° plane from 6 m with a crack 4 m behind the back governs both walls:
+  // F · G tan(θ − φs). A gravity wall raises it by its active-pressure factor; an anchored wall
+  // takes it as it is, whatever its lateral-pressure correction factor.
+  auto plane = [](CJPDTQ_Base& m) {
+    m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
+    m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 1, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 50, m.m_QiangBeiJGM.m_fQiDian = 6, m.m_QiangBeiJGM.m_fFai = 5;
+    m.m_QiangBeiJGM.m_fC = 0;
+    m.m_fZengDaXiShu = 1.25f;
+    m.m_nPoXianNum = 1;
+    m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  };
+  const float G = (6 + (6 - 4 * std::tan(50 / 57.29578f))) / 2 * 4 * 25, E = 1.3f * G * std::tan(45 / 57.29578f);
+  {
+    CJPDTQ_ZhongLi m = RockWall();
+    plane(m);
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_EQ(copy.m_bZengDaKongZhi, 1);
+    EXPECT_NEAR(j.m_fEa_C, 1.25 * E, 0.5);
+  }
+  CJPDTQ_PaiZhuang m;
+  plane(m);
+  m.m_nZuHeNum = 1;
+  CJPDTQ_JiSuan_PZ j;
+  Prepare(j, m);
+  CJPDTQ_PaiZhuang copy = m;
+  copy.ResetCragwedge();
+  j.Cal_YanShiYaLi(0, -1, &copy);
+  ASSERT_EQ(copy.m_bZengDaKongZhi, 1);
+  EXPECT_NEAR(j.m_fEa_C, E, 0.5);
+  // The diagram carries the same thrust.
+  float d[100], R, z, p;
+  for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+  j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, d[j.m_nTYL - 1], R, z, p);
+  EXPECT_NEAR(R, j.m_fEa_C, 0.02 * E);
+}
+
 TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
   // Plane 30° from 10 m below the toe level on the 1:0.13 face-side slope, crack 12 m behind the
   // back top: mass 161.28 m², plane 24.757 m; with c 20 kPa and φ 30° K = (½W + 20 L) / ½W.
