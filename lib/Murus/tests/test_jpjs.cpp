@@ -849,11 +849,9 @@ TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
   }
 }
 
-TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGoverningPlane) {
-  // The smooth-enough 50° plane from 6 m with a crack 4 m behind the back governs both walls:
-  // F · G tan(θ − φs). A gravity wall raises it by its active-pressure factor; an anchored wall
-  // takes it as it is, whatever its lateral-pressure correction factor.
-  auto plane = [](CJPDTQ_Base& m) {
+// A rock slope behind a level top with a 50° plane from 6 m below the top and a crack 4 m behind
+// the back that governs: F · G tan(θ − φs), F 1.3; the active-pressure factor 1.25.
+void PlaneGoverns(CJPDTQ_Base& m) {
     m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
     m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
     m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 1, m.m_fLaLieXiDist = 4;
@@ -862,11 +860,16 @@ TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGovernin
     m.m_fZengDaXiShu = 1.25f;
     m.m_nPoXianNum = 1;
     m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
-  };
-  const float G = (6 + (6 - 4 * std::tan(50 / 57.29578f))) / 2 * 4 * 25, E = 1.3f * G * std::tan(45 / 57.29578f);
+}
+const float kPlaneE = 1.3f * (6 + (6 - 4 * std::tan(50 / 57.29578f))) / 2 * 4 * 25 * std::tan(45 / 57.29578f);
+
+TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGoverningPlane) {
+  // A gravity wall raises the wedge's thrust by its active-pressure factor; an anchored wall
+  // takes it as it is, whatever its lateral-pressure correction factor.
+  const float E = kPlaneE;
   {
     CJPDTQ_ZhongLi m = RockWall();
-    plane(m);
+    PlaneGoverns(m);
     CJPDTQ_JiSuan_ZL j;
     Prepare(j, m);
     CJPDTQ_ZhongLi copy = m;
@@ -876,7 +879,7 @@ TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGovernin
     EXPECT_NEAR(j.m_fEa_C, 1.25 * E, 0.5);
   }
   CJPDTQ_PaiZhuang m;
-  plane(m);
+  PlaneGoverns(m);
   m.m_nZuHeNum = 1;
   CJPDTQ_JiSuan_PZ j;
   Prepare(j, m);
@@ -890,6 +893,36 @@ TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGovernin
   for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
   j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, d[j.m_nTYL - 1], R, z, p);
   EXPECT_NEAR(R, j.m_fEa_C, 0.02 * E);
+}
+
+TEST(BuildingSlopeRock, ATriangleOverRectangleOfAGoverningPlaneEndsAtThePlane) {
+  // The shape spans the 6 m down to the plane's start, a fifth of it the triangle; the column
+  // below carries no rock pressure.
+  const float E = kPlaneE;
+  CJPDTQ_PaiZhuang m;
+  PlaneGoverns(m);
+  m.m_nZuHeNum = 1;
+  m.m_nYaLiFenBu = 4;
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  const float Hd = std::fabs(m.m_fZhongY);
+  ASSERT_GT(Hd, 6.5f);
+  CJPDTQ_JiSuan_PZ t;
+  Prepare(t, m);
+  CJPDTQ_PaiZhuang copy = m;
+  copy.ResetCragwedge();
+  t.Cal_YanShiYaLi(0, -1, &copy);
+  const float e = E / (6 * 0.9f);
+  ASSERT_EQ(t.m_nTYL, 4);
+  EXPECT_FLOAT_EQ(t.m_fTYL_Y[1], -1.2f);
+  EXPECT_NEAR(t.m_fTYL_Xia[1], e, 0.1);
+  EXPECT_FLOAT_EQ(t.m_fTYL_Y[2], -6);
+  EXPECT_NEAR(t.m_fTYL_Shang[2], e, 0.1);
+  EXPECT_EQ(t.m_fTYL_Xia[2], 0);
+  EXPECT_FLOAT_EQ(t.m_fTYL_Y[3], -Hd);
+  EXPECT_EQ(t.m_fTYL_Shang[3], 0);
+  // Above the heel: the free part below the plane's start and the shape's own 0.45185·6 m.
+  EXPECT_NEAR(t.m_fZy_C, Hd - 6 + 0.451852f * 6, 1e-3);
 }
 
 TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
