@@ -321,12 +321,30 @@ int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& 
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   const Pt P1{x[1], y[1]};
-  // The ground in front of the toe, its face-side slope line and the plane's start level.
+  // The ground in front of the toe, its face-side slope line and the plane's start level. A
+  // column stands in the ground at its cover, a lattice on its toe; any other wall meets the
+  // ground on its face at the embedment level, as its overall-stability ground line has it.
   const float t = m->m_fMaiShen;
-  const Pt S{m->m_fZhiX, m->m_fZhiY + t};
+  Pt S{m->m_fZhiX, m->m_fZhiY + t};
+  std::vector<Pt> face, faceSteps, front;
+  if (m->m_nType == 13) {
+    S = {m->m_fZhiX, m->m_fZhiY};
+  } else if (!m->IsMaoGanDTQ()) {
+    float gx[200], gy[200];
+    const int held = m->m_bMaiShen;
+    m->m_bMaiShen = 1;
+    const int ng = m->Get_PoXian_ZTWD(gx, gy);
+    m->m_bMaiShen = held;
+    if (ng > 1) {
+      S = {gx[1], gy[1]};
+      for (int i = 1; i < ng && front.size() < 20; ++i) {
+        if (std::fabs(gx[i]) < kTol && std::fabs(gy[i]) < kTol) break;
+        front.push_back({gx[i], gy[i]});
+      }
+    }
+  }
   const CJieGouMian& g = m->m_ZhengTiJGM;
   const float y0 = S.y - g.m_fQiDian - t;
-  std::vector<Pt> face, faceSteps;
   for (int i = 0; i < std::clamp(m->m_nMianCePoXianNum, 0, CJPDTQ_Base::kMaxXianDuan); ++i)
     faceSteps.push_back({-m->m_MianCePoXian[i].m_fDx, -m->m_MianCePoXian[i].m_fDy});
   Pt D{0, 0};
@@ -363,6 +381,7 @@ int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& 
   px[0] = D.x, py[0] = D.y, px[1] = K.x, py[1] = K.y;
   if (crack) px[2] = N.x, py[2] = N.y;
   std::vector<Pt> poly{S};
+  poly.insert(poly.end(), front.rbegin(), front.rend());
   poly.insert(poly.end(), face.begin(), face.end());
   poly.push_back(D), poly.push_back(K);
   if (crack) poly.push_back(N);

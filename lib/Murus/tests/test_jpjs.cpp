@@ -951,6 +951,24 @@ TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
   EXPECT_NEAR(j.m_fWD_K_ZuHe[0], R / T, 0.002);
 }
 
+TEST(BuildingSlopeRock, TheRockMassStartsWhereTheGroundMeetsTheFace) {
+  // A 1:0.25 face embedded 0.8 m: the ground meets it at (−1.3, −5.2), not above the toe at
+  // −1.5. From there the face-side line runs 5 m level and 2:15 down to the plane's level
+  // −16 at x −7.74; the 30° plane reaches the crack 12 m behind the back top (x 15) at −2.871.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_fMianN = 0.25f;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  float A, L, px[3] = {}, py[3] = {};
+  ASSERT_EQ(j.Get_A_L_ZTWD_Cragwedge(&m, A, L, px, py), 1);
+  EXPECT_NEAR(px[0], -7.74, 0.001);
+  EXPECT_NEAR(py[1], -2.8711, 0.001);
+  EXPECT_NEAR(L, 26.2579, 0.002);
+  // Polygon (−1.3, −5.2), (−6.3, −5.2), D, K, (15, 0), (3, 0).
+  EXPECT_NEAR(A, 162.12, 0.02);
+  EXPECT_EQ(m.m_bMaiShen, 0);
+}
+
 TEST(BuildingSlopeRock, AMassThatCannotBeFormedIsAFailureNotAStaleFactor) {
   // The model's own check refuses such a plane before a run; a combination whose copy cannot
   // form the mass is still reported as failed, and its factor is not taken from earlier.
