@@ -1606,6 +1606,23 @@ TEST(BuildingSlopeGravityRun, OnASlabTheSlabIsCheckedBeforeTheBody) {
   EXPECT_EQ(r.Dxf(), std::vector<std::string>{"slab_ZL_TYL1.DXF"});
 }
 
+TEST(BuildingSlopeGravityRun, TheWallBottomSectionTakesThePressureArmFromTheHeel) {
+  // The 0.2 base puts the heel 0.6 m below the toe: Rankine Ex = 18·6.6²/2·(1/3) = 130.68 kN at
+  // 2.2 m above the heel, 1.6 m above the section through the toe. The 3 × 6 m part above it
+  // weighs 414 kN at 1.5 m: Zn = (621 − 130.68·1.6)/414.
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_fDiN2 = 0.2f;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fEx_C, 130.68, 0.3);
+  EXPECT_NEAR(j.m_fJM_Zn[0], (621 - 130.68 * 1.6) / 414, 0.002);
+  EXPECT_NEAR(j.m_fJM_e[0][0], 1.5 - (621 - 130.68 * 1.6) / 414, 0.002);
+}
+
 TEST(BuildingSlopeGravityRun, RefusedBeforeAnyStep) {
   struct Case {
     const char* what;
@@ -1807,6 +1824,45 @@ TEST(BuildingSlopeResultDrawings, GravityRunsDrawARowPerPressureCase) {
 // The balance-weight row is split into the upper and the lower wall when the upper wall's
 // pressure acts on a searched plane, and shows the whole wall otherwise, whatever the caller
 // called the row.
+TEST(BuildingSlopeResultDrawings, TheStepTopRowDrawsTheWallWithoutItsSteps) {
+  // The 6 m wall with a 0.3 × 0.5 m toe step: its figure is 5000 high. The step-top row shows the
+  // wall as the part above the step stands, its face straight from base to top and its base
+  // 3 m (2500) wide, where the whole wall's row has the step.
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_bQiangZhiTaiJie = 1, m.m_fB1 = 0.3f, m.m_fH1 = 0.5f;
+  CJPDTQ_JiSuan_ZL j;
+  RunAndRead(r, j, m, "wall", "wall_ZL_TYL1.DXF");
+  CBase_SGT c;
+  ASSERT_TRUE(c.Read_FileDxf_To_Mem(r.dir.File("wall_ZL_TYL1.DXF").c_str()));
+  auto lines = [&](float top) {
+    std::vector<DxfLine*> v;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) {
+        auto* l = static_cast<DxfLine*>(e);
+        if (std::min(l->m_fY1, l->m_fY2) > top - 5001 && std::max(l->m_fY1, l->m_fY2) < top + 1) v.push_back(l);
+      }
+    return v;
+  };
+  auto fullHeight = [](const std::vector<DxfLine*>& v) {
+    return std::count_if(v.begin(), v.end(), [](DxfLine* l) {
+      return std::fabs(l->m_fX1 - l->m_fX2) < 1 && std::fabs(std::fabs(l->m_fY1 - l->m_fY2) - 5000) < 1;
+    });
+  };
+  auto base = [](const std::vector<DxfLine*>& v, float y, float w) {
+    return std::count_if(v.begin(), v.end(), [=](DxfLine* l) {
+      return std::fabs(l->m_fY1 - y) < 1 && std::fabs(l->m_fY2 - y) < 1 && std::fabs(std::fabs(l->m_fX1 - l->m_fX2) - w) < 1;
+    });
+  };
+  // The back runs the full height in both rows, the face only where the step is gone.
+  const auto whole = lines(5000), step = lines(-5000);
+  EXPECT_EQ(fullHeight(whole), 1);
+  EXPECT_GE(base(whole, 0, 2750), 1);
+  EXPECT_EQ(fullHeight(step), 2);
+  EXPECT_GE(base(step, -10000, 2500), 1);
+  EXPECT_EQ(base(step, -10000, 2750), 0);
+}
+
 TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
   struct Case {
     int method;
