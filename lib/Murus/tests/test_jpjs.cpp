@@ -503,6 +503,34 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   EXPECT_GT(j.m_fJC_V[0], 0);
 }
 
+TEST(BuildingSlopeGravityChecks, TheSoilOverTheSlabToeIsSplitAtTheFaceSideWater) {
+  // The 0.8 m toe extension under 1 m of front soil, its top 0.15 m lower at the end: with the
+  // face-side water 0.5 m above the toe the columns are 0.5 and 0.65 m submerged, so the soil
+  // presses (γ − γ')·0.575·0.8 kN less on the extension than dry. The water's own forces are
+  // left out of the combination.
+  auto shear = [](float level) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nJiChuLeiXing = 1;
+    m.m_fMaiShen = 1;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0;
+    m.m_fShuiWei_Nei = -20, m.m_fShuiWei_Wai = level;
+    for (int i : {6, 7, 8}) m.m_ZuHe[0].m_bCanYu[i] = 0;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    EXPECT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    copy = m;
+    j.JiChu_YanSuan(&copy);
+    return j.m_fJC_V[0];
+  };
+  const CJPDTQ_ZhongLi m = Rectangle();
+  const float dry = shear(-20), wet = shear(-5.5f), drop = (m.m_fDiJi_Gama - m.m_fDiJi_GamaF) * 0.575f * 0.8f;
+  ASSERT_GT(drop, 1);
+  EXPECT_NEAR(wet - dry, m.m_fZhongYaoXing * drop, 0.01);
+  // Water over the whole soil: both columns submerged.
+  EXPECT_NEAR(shear(-3) - dry, m.m_fZhongYaoXing * (m.m_fDiJi_Gama - m.m_fDiJi_GamaF) * (1.15f + 1) / 2 * 0.8f, 0.01);
+}
+
 TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
   const int held = G_guifan;
   G_guifan = 2010;
