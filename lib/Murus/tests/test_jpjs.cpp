@@ -1651,6 +1651,53 @@ TEST(BuildingSlopeGravityRun, TheWallBottomSectionTakesThePressureArmFromTheHeel
   EXPECT_NEAR(j.m_fJM_e[0][0], 1.5 - (621 - 130.68 * 1.6) / 414, 0.002);
 }
 
+TEST(BuildingSlopeGravityRun, TheWorstCaseFollowsTheOrderOfTheChecks) {
+  // A balance-weight wall on a slab: the slab is checked before the upper wall in every
+  // combination and in the worst-case chapter alike.
+  WorkRun r;
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nJiChuLeiXing = 1;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("hz");
+  CJPDTQ_JiSuan_HZ j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t worst = r.book.text.find("【各组合最不利结果】");
+  ASSERT_NE(worst, std::string::npos);
+  for (size_t from : {size_t{0}, worst}) {
+    const size_t slab = r.book.text.find("基础强度验算\n", from), upper = r.book.text.find("上墙截面强度验算\n", from);
+    ASSERT_NE(slab, std::string::npos);
+    ASSERT_NE(upper, std::string::npos);
+    EXPECT_LT(slab, upper) << from;
+  }
+}
+
+TEST(BuildingSlopeGravityRun, TheWorstOverallStabilityOfASoilSlopeNamesItsSmallestMargin) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_bZTWD = 1;
+  m.m_nZuHeNum = 2;
+  m.m_ZuHe[1].m_fFenXiang[4] = 1.5f;  // a heavier thrust: the second circle is the worse one
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t worst = r.book.text.find("【各组合最不利结果】");
+  ASSERT_NE(worst, std::string::npos);
+  const std::string tail = r.book.text.substr(worst);
+  const float m0 = j.m_fWD_K_ZuHe[0] - m.m_ZuHe[0].m_fXiShuF[6], m1 = j.m_fWD_K_ZuHe[1] - m.m_ZuHe[1].m_fXiShuF[6];
+  ASSERT_GT(j.m_fWD_K_ZuHe[0], 0);
+  ASSERT_GT(j.m_fWD_K_ZuHe[1], 0);
+  const int w = m1 < m0 ? 1 : 0;
+  char line[200];
+  std::snprintf(line, sizeof line, "\t整体稳定验算最不利为：组合%d(%s)\n", w + 1, m.m_ZuHe[w].m_strZuHeMing.GetString());
+  EXPECT_NE(tail.find(line), std::string::npos) << tail;
+  std::snprintf(line, sizeof line, "最小安全系数=%.3f", j.m_fWD_K_ZuHe[w]);
+  EXPECT_NE(tail.find(line), std::string::npos) << tail;
+}
+
 TEST(BuildingSlopeGravityRun, RefusedBeforeAnyStep) {
   struct Case {
     const char* what;
