@@ -742,6 +742,50 @@ TEST(BuildingSlopeCounterfort, RunDesignsHeelBetweenRibsPanelAndRibs) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"fb_FB_TYL1.DXF", "fb_FB_TYL2.DXF"}));
 }
 
+TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {
+  WorkRun r;
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f;
+  m.m_nFlagC = 1, m.m_fValueD = 0.2f;
+  m.m_nZuHeNum = 2;
+  m.m_ZuHe[1].m_fFenXiang[4] = 1.4f;
+  m.SetFileName("fb");
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t at = r.book.text.find("立面板强度验算\n", r.book.text.find("【各组合最不利结果】"));
+  ASSERT_NE(at, std::string::npos);
+  const std::string panel = r.book.text.substr(at, r.book.text.find("扶壁截面强度验算", at) - at);
+  auto worst = [&](int k, auto value) { return value(j.m_MB[1][k]) > value(j.m_MB[0][k]) ? 1 : 0; };
+  auto as = [](const CJPDTQ_JiSuan_ZhongLi::BanRes& b) { return b.As; };
+  auto w = [](const CJPDTQ_JiSuan_ZhongLi::BanRes& b) { return b.w; };
+  auto named = [&](const char* head, int c) {
+    char line[200];
+    std::snprintf(line, sizeof line, head, c + 1, m.m_ZuHe[c].m_strZuHeMing.GetString());
+    return std::string(line);
+  };
+  char v[120];
+  std::snprintf(v, sizeof v, "\t支座截面配筋面积：As = %.0f(mm^2~)\n", j.m_MB[worst(0, as)][0].As);
+  const std::string lines[] = {
+      named("\t支座截面抗弯配筋面积最大值结果：组合%d(%s)\n", worst(0, as)), v,
+      named("\t支座裂缝最不利结果：组合%d(%s)\n", worst(0, w)),
+      named("\t跨中截面抗弯配筋面积最大值结果：组合%d(%s)\n", worst(1, as)),
+      named("\t跨中裂缝最不利结果：组合%d(%s)\n", worst(1, w)),
+      named("\t截面配筋面积最大值结果：组合%d(%s)\n", worst(2, as)),
+      named("\t截面配筋面积最大值结果：组合%d(%s)\n", worst(3, as)),
+  };
+  size_t from = 0;
+  for (const std::string& l : lines) {
+    const size_t p = panel.find(l, from);
+    EXPECT_NE(p, std::string::npos) << l << panel;
+    if (p != std::string::npos) from = p;
+  }
+  std::snprintf(v, sizeof v, "\t最大正弯矩：M = %.3f(kN-m/m)\n", j.m_MB[worst(2, as)][2].M);
+  EXPECT_NE(panel.find(v), std::string::npos) << panel;
+  EXPECT_EQ(panel.find("\t抗弯配筋面积最大值结果"), std::string::npos) << panel;
+}
+
 // ---------------------------------------------------------------- balance-weight wall
 
 TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatform) {

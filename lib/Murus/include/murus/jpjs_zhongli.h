@@ -157,7 +157,16 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   int BasePressures(CJPDTQ_Base* m, float x1, float x2, Pressures& pd, Pressures& pk);
   // A 1 m strip h thick for M, V and the crack moment Mk (γ0 applied outside an earthquake).
   int DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake, BanRes& r);
+  // The lines that name a member's worst reinforcement and crack width; moment: the worst
+  // reinforcement's combination is shown by its moment (kN·m/m) instead of its bars.
+  struct WorstLabels {
+    const char* asHead = "\t抗弯配筋面积最大值结果：%s\n";
+    const char* asLine = "\t配筋面积：As = %.0f(mm^2~)\n";
+    const char* crackHead = "\t裂缝计算最不利结果：%s\n";
+    bool moment = false;
+  };
   // Worst-case lines of one member over the combinations (rows stride apart).
+  int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear, const WorstLabels& labels);
   int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear = true);
 
  protected:
