@@ -1553,6 +1553,33 @@ TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) 
   EXPECT_NE(j.m_strError.Find("荷载组合数最多为8个"), -1);
 }
 
+TEST(BuildingSlopeLattice, TheWaterParagraphTakesItsHeadsFromTheLatticeBottom) {
+  // Face-side water 6 m and back-side water 4 m below the top, both sides counted: the heads over
+  // the bottom of the lattice are its height less those depths.
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  g.m_nHuanJing = 1, g.m_nShuiMethod = 1, g.m_fQiangDingBiaoGao = 0;
+  g.m_fShuiWei_Wai = -6, g.m_fShuiWei_Nei = -4;
+  g.m_nZuHeNum = 1;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const float H = g.Get_H_Qiang();
+  ASSERT_GT(H, 6);
+  char face[100], back[100];
+  std::snprintf(face, sizeof face, "\t墙面坡侧:   %9.3f %10.2f  \n", H - 6, 10 * (H - 6));
+  std::snprintf(back, sizeof back, "\t墙背坡侧:   %9.3f %10.2f  \n", H - 4, 10 * (H - 4));
+  const size_t at = r.book.text.find("  (3) 水压力计算\n    地下水作用水头及压强(水头高相对于结构底部)：\n");
+  ASSERT_NE(at, std::string::npos) << r.book.text.substr(0, 3000);
+  EXPECT_EQ(r.book.text.find(face, at), r.book.text.find("\t墙面坡侧:", at));
+  EXPECT_NE(r.book.text.find(back, at), std::string::npos);
+  EXPECT_LT(r.book.text.find("岩土压力分布见左侧结果图"), at);
+}
+
 // Asked for the overall stability, the lattice wall's book holds the section its contents list,
 // in every combination, and each combination's stability drawing is left beside its result.
 TEST(BuildingSlopeLattice, TheOverallStabilityIsCheckedWhenAsked) {
