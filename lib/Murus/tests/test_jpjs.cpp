@@ -742,6 +742,40 @@ TEST(BuildingSlopeCounterfort, RunDesignsHeelBetweenRibsPanelAndRibs) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"fb_FB_TYL1.DXF", "fb_FB_TYL2.DXF"}));
 }
 
+TEST(BuildingSlopeCounterfort, BackWaterStartsAtTheSoilSurfaceAndTheColumnLineIsItsOwn) {
+  // The soil behind starts 1 m below the top, the back-side water 0.5 m below it: the plate's
+  // back above the soil is dry; from −1 m down to the heel at −8.5 m the water pushes
+  // 10·((8.5 − 0.5)² − 0.5²)/2 = 318.75 kN.
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -0.5f, m.m_fShuiWei_Wai = -20;
+  ASSERT_NEAR(m.m_fH, 8.5f, 1e-6);
+  CJPDTQ_JiSuan_FB j;
+  Prepare(j, m);
+  CDTQ_JiSuan::ShuiLi face, back, base, top;
+  CJPDTQ_FuBi copy = m;
+  j.Get_Force_Shui(&copy, face, back, base, top);
+  EXPECT_NEAR(std::fabs(back.Px), 318.75, 0.05);
+  // 10 kPa over the 2.5 m heel, Rankine on the vertical through the heel end: a 25 kN column,
+  // named as the counterfort wall's book names it (the model's pressure mode is 0).
+  CJPDTQ_FuBi loaded = SlabWall<CJPDTQ_FuBi>();
+  loaded.m_PoXian[0].m_nTuZhuNum = 1;
+  loaded.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 0;
+  loaded.m_PoXian[0].m_TuZhu[0].m_fQ = 10, loaded.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0;
+  loaded.m_PoXian[0].m_TuZhu[0].m_fB0 = 20;
+  CJPDTQ_JiSuan_FB k;
+  RecordedBook book;
+  Prepare(k, loaded);
+  copy = loaded;
+  ASSERT_TRUE(k.Cal_TuYaLi(0, -1, &copy));
+  k.m_pRTF = &book;
+  copy = loaded;
+  int n = 0;
+  k.LiXi_JiSuan(&copy, n, &book);
+  EXPECT_TRUE(book.Has("\t整个墙踵上墙背与第二破裂面之间超载换算土柱重 = 25.000(kN)")) << book.text;
+  EXPECT_FALSE(book.Has("之间的超载换算土柱重")) << book.text;
+}
+
 TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {
   WorkRun r;
   CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();

@@ -177,11 +177,14 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
     int points = 10, slabTop = 3, heel = 5;
     float toeRoot = 0.5f;
     bool heelHaunch = false, toeHaunch = false, waterInSoil = false;
+    // The counterfort wall's book names the surcharge column without "的".
+    bool plainColumnText = false;
   };
   int SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf, int& n);
   // Water on a slab wall: the face polyline, the back below point 1, the base from baseA to baseB.
+  // fromSoilTop: with the soil surface below the wall top the back starts there, not at point 1.
   int SlabWater(CJPDTQ_Base* m, const std::vector<int>& facePts, const std::vector<int>& backPts, int baseA,
-                int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+                int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top, bool fromSoilTop = false);
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
   int WriteDrawing(int s, const CString& name);
   CString DrawingName(int s) const;
