@@ -602,6 +602,9 @@ int CJPDTQ_JiSuan_HZ::Get_Real_TYL(CJPDTQ_Base* m) {
 
 int CJPDTQ_JiSuan_HZ::Get_TYL_FenBu_KuLun(CJPDTQ_Base* m) {
   const float k = m->m_fZengDaXiShu;
+  // On rock the upper wall's diagram is the rock engine's, taken with its increase where the
+  // upper wall's pressure was found; the soil engines hold nothing of this run.
+  if ((m_pJPDTQ ? m_pJPDTQ : m)->m_nBianPoType == JP_YANZHI) return 1;
   if (m->m_bKuLunSouSuo) {
     const TYL_FENBU& f = m_bDiErPoLieMian ? m_TuYaLi2.m_TYL_FenBu : m_TuYaLi.m_TYL_FenBu;
     TakeDistribution(f.m_nNum, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, false, k);

@@ -1159,6 +1159,20 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_EQ(copy.m_bZengDaKongZhi, 1);
   }
   {
+    // The upper wall's rock pressure keeps the diagram of its own resultant.
+    CJPDTQ_HengZhong m = rock();
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_GT(j.m_nTYL, 1);
+    float d[100], R, z, p;
+    for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+    j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, d[j.m_nTYL - 1], R, z, p);
+    EXPECT_NEAR(R, j.m_fEa_C, 0.02 * j.m_fEa_C);
+  }
+  {
     // Corrected rock pressure of the 2013 edition: β1 times the active pressure on both walls.
     CJPDTQ_HengZhong m = rock();
     CJPDTQ_JiSuan_HZ a, c;
