@@ -905,9 +905,11 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
     m_bRockPlane = 1, m_fRockPlaneY = -ds;
     CutLower(Ea, Ex, Ey, Zy, Hs, std::fabs(y3) + (Hs - ds), hs0, x7, y3, y7);
     m_bRockPlane = 0;
-  } else if (crack) {
-    // The intact case stands, and is written out.
-    Cal_YSYL_ZD_WanZheng(comb, h, m);
+  } else {
+    // The intact case stands (written out again beside a crack); the whole-wall record keeps the
+    // plane's own thrust, which is what the governing rule weighs against the intact rock.
+    if (crack) Cal_YSYL_ZD_WanZheng(comb, h, m);
+    m_fEa_Quan = Ea, m_fEx_Quan = Ex, m_fEy_Quan = Ey, m_fZy_Quan = Zy;
   }
   m_bDiErPoLieMian = 0;
   return 1;

@@ -1158,6 +1158,25 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_EQ(j.m_fTYL2_Shang[2], 0);
     EXPECT_EQ(copy.m_bZengDaKongZhi, 1);
   }
+  for (int crack : {0, 1}) {
+    // A plane that carries less than the intact rock, with or without its crack, leaves the
+    // intact pressure in force.
+    CJPDTQ_HengZhong m = rock(), intact = rock();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = crack, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 9, m.m_QiangBeiJGM.m_fFai = 55,
+    m.m_QiangBeiJGM.m_fC = 50;
+    CJPDTQ_JiSuan_HZ j, k;
+    Prepare(j, m), Prepare(k, intact);
+    CJPDTQ_HengZhong copy = m, plain = intact;
+    copy.ResetCragwedge(), plain.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    k.Cal_YanShiYaLi(0, -1, &plain);
+    EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
+    EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa_C, k.m_fEa_C, 0.01) << crack;
+    ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
+    for (int i = 0; i < j.m_nTYL; ++i) EXPECT_NEAR(j.m_fTYL_Xia[i], k.m_fTYL_Xia[i], 0.01) << crack << " " << i;
+  }
   {
     // The upper wall's rock pressure keeps the diagram of its own resultant.
     CJPDTQ_HengZhong m = rock();
