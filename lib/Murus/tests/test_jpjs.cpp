@@ -1236,6 +1236,76 @@ TEST(BuildingSlopePlates, TwoEqualSpansGiveTheContinuousBeamMoments) {
   EXPECT_EQ(M1, 0);
 }
 
+// Where the texts of a sketch stand: (text, x, y) of every text drawn.
+struct SketchText {
+  std::string t;
+  float x, y;
+};
+std::vector<SketchText> SketchTexts(const CBase_SGT& c) {
+  std::vector<SketchText> r;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      auto* t = static_cast<DxfText*>(e);
+      r.push_back({t->m_strText.GetString(), t->m_fX, t->m_fY});
+    }
+  return r;
+}
+
+TEST(BuildingSlopePlates, SketchValuesStandWhereTheirDiagramsEnd) {
+  CJPDTQ_BanLei wall;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &wall;
+  {
+    // A 3 m simple plate is 3000 units long at 1000 a metre; panels 5000 apart. The reactions
+    // ql/2 = 15 stand 0.5 m below their supports.
+    std::unique_ptr<CBase_SGT> c(NewMemDxf());
+    c->New_MemDxf();
+    ASSERT_EQ(b.Draw_JianTu_ZhiBan(0, 3, 10, 1, c.get(), 0, 0), 1);
+    int reactions = 0;
+    for (const SketchText& t : SketchTexts(*c))
+      if (t.t == "15.0" && t.x >= 15000 - 1) {
+        ++reactions;
+        EXPECT_NEAR(t.y, -500, 1) << t.x;
+      }
+    EXPECT_EQ(reactions, 2);
+  }
+  {
+    // A two-hinged arch: its largest shear beside both springings, its largest axial force below
+    // both, neither at the crown.
+    std::unique_ptr<CBase_SGT> c(NewMemDxf());
+    c->New_MemDxf();
+    ASSERT_EQ(b.Draw_JianTu_HuBan2(4, 1, 10, 1, 5, 7, 25, 3, 0, 0, c.get(), 0, 0), 1);
+    std::vector<SketchText> shear, axial;
+    for (const SketchText& t : SketchTexts(*c)) {
+      if (t.t == "7.0") shear.push_back(t);
+      if (t.t == "25.0") axial.push_back(t);
+    }
+    ASSERT_EQ(shear.size(), 2u);
+    for (const SketchText& t : shear) EXPECT_NEAR(t.y, 0, 1);
+    // Panel 2 spans 10200 to 14200: beside its left springing and its right one.
+    EXPECT_LT(shear[0].x, 10200);
+    EXPECT_GT(shear[1].x, 14200);
+    ASSERT_EQ(axial.size(), 2u);
+    for (const SketchText& t : axial) EXPECT_NEAR(t.y, -800, 1);
+  }
+  {
+    // A continuous strip over a lattice's three vertical beams: each support's reaction is
+    // written at its node, the arrow rising to it from below.
+    CJPDTQ_GeGou g;
+    g.m_nShuLiangNum = 3, g.m_fShuLiangJianJu = 3, g.m_fZuoXuanL = g.m_fYouXuanL = 0;
+    CJPDTQ_BanJiSuan p;
+    p.m_pJPDTQ = &g;
+    float M1, M2, V, R;
+    ASSERT_EQ(p.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+    std::unique_ptr<CBase_SGT> c(NewMemDxf());
+    c->New_MemDxf();
+    ASSERT_EQ(p.m_FemBan.Draw_ZhiFanLi(c.get(), 0, 0, 1000), 1);
+    const std::vector<SketchText> t = SketchTexts(*c);
+    ASSERT_EQ(t.size(), 3u);
+    for (const SketchText& v : t) EXPECT_NEAR(v.y, 0, 1) << v.t;
+  }
+}
+
 TEST(BuildingSlopePlates, ArchedPlates) {
   CJPDTQ_BanJiSuan b;
   float r[9];
