@@ -107,7 +107,7 @@ int CJP_Fem_Ban::Draw_ZhiFanLi(CBase_SGT* c, float x0, float y0, float s) {
     double r[6] = {};
     m_pFem->GetNodeZhiFanLi(n->m_nID, r);
     const float x = (x0 / 1000 + static_cast<float>(n->m_fx)) * s;
-    c->Draw_Text(x, y0 - 900, 100, 0, F1(static_cast<float>(r[0])).GetString());
+    c->Draw_Text(x, y0, 100, 0, F1(static_cast<float>(r[0])).GetString());
     c->DrawLineArrow(x, y0 - 800, x, y0);
   }
   c->Pop_ENV();
@@ -179,7 +179,7 @@ int CJPDTQ_BanJiSuan::Draw_JianTu_ZhiBan(int model, float l, float q, int, CBase
   Title(c, x - s, y0 + 0.4f * s, "支座反力(kN)");
   for (float u : {x, x + L}) {
     c->DrawLineArrow(u, y0 - s, u, y0);
-    c->Draw_Text(u, y0 - s - 0.5f * s, kH, 0, F1(V0).GetString());
+    c->Draw_Text(u, y0 - 0.5f * s, kH, 0, F1(V0).GetString());
   }
   c->Pop_ENV();
   return 1;
@@ -262,8 +262,10 @@ void ArchRow(CBase_SGT* c, const CJPDTQ_Base* wall, float l, float f, float q, i
       // Along the arch's normal, outward.
       c->Draw_Line(x + 1000 * u, ay, x + 1000 * u - d * std::cos(p), ay + d * std::sin(p), 1);
     }
-    const CString t = F1(norm[k - 1]);
-    c->Draw_Text(x + L / 2, y + 1000 * f + 300, kH, 0, t.GetString());
+    // The moment at the crown, the shear beside both ends, the axial force below both springings.
+    const CString t = F1(std::fabs(norm[k - 1]));
+    if (k == 1) c->Draw_Text(x + L / 2, y + 1000 * f + 300, kH, 0, t.GetString());
+    if (k == 2) c->Draw_Text(x - 600, y, kH, 0, t.GetString()), c->Draw_Text(x + L + 100, y, kH, 0, t.GetString());
     if (k == 3) c->Draw_Text(x, y - 800, kH, 0, t.GetString()), c->Draw_Text(x + L, y - 800, kH, 0, t.GetString());
   }
   // Panel 4: the reactions.

@@ -414,10 +414,14 @@ int CJPDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CJPDTQ_Base* m) {
   if (m_bZH_QiangZhong) down(slab.m_fDuanTouGao * gc, slab.m_fGenBuGao * gc, m_fFX_QiangZhong);
   if (m_bZH_TianTu) {
     const float d = std::max(m->m_fMaiShen, 0.0f), step = slab.m_fGenBuGao - slab.m_fDuanTouGao;
-    const float yf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao;
-    const bool wet = m->IsJinShui() && yf > m_fY6 + d;
-    const float g = wet ? m->m_fDiJi_GamaF : m->m_fDiJi_Gama;
-    down((d + step) * g, d * g, m_fFX_TianTu);
+    const float top = m_fY6 + d;
+    // The soil over the toe weighs submerged below the face-side water, dry above it.
+    const float yf = m->IsJinShui() ? m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao : -1e30f;
+    auto column = [&](float bottom) {
+      const float w = std::clamp(yf, bottom, top);
+      return (top - w) * m->m_fDiJi_Gama + (w - bottom) * m->m_fDiJi_GamaF;
+    };
+    down(column(m_fY6 - step), column(m_fY6), m_fFX_TianTu);
   }
   V = std::fabs(V);
   const float h = slab.m_fGenBuGao, as = slab.m_fAs / 1000;

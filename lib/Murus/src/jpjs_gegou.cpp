@@ -216,6 +216,31 @@ int CJPDTQ_JiSuan_MaoGan::Out_Result_FinalPeiJin_Ban(CRTF* rtf) {
   return 1;
 }
 
+int CJPDTQ_JiSuan_MaoGan::OutWater_JiSuanNeiLi_JP() {
+  if (!m_bZH_ShuiYaLi && !m_bMianShui) return 1;
+  const auto* m = dynamic_cast<const CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!m || !m->IsJinShui()) return 0;
+  const bool twoSided = m->m_nShuiMethod == 1;
+  // Heads over the structure's bottom when water acts on both sides down to it, or for a lattice,
+  // which has no embedment; else over the column's embedment point.
+  const bool bottom = (twoSided && m->m_LiZhu.m_nMethod != 4) || m->m_nType == 13;
+  auto* w = const_cast<CJPDTQ_MaoGan_Base*>(m);
+  const float H = bottom ? w->Get_H_Qiang() : w->Get_H_Qiang_up();
+  auto head = [&](float level) {
+    const float h = H + level - m->m_fQiangDingBiaoGao;
+    return h < 0.00001f ? 0.0f : h;
+  };
+  if (!m_pRTF) return 1;
+  const float back = head(m->m_fShuiWei_Nei), face = head(m->m_fShuiWei_Wai);
+  m_pRTF->InsertText("  (3) 水压力计算\n");
+  m_pRTF->InsertText("    地下水作用水头及压强(水头高相对于%s)：\n", bottom ? "结构底部" : "嵌入点");
+  m_pRTF->InsertText("\t\t\t 水头高(m)   桩底水压(kPa)\n");
+  m_pRTF->InsertText("\t墙面坡侧:   %9.3f %10.2f  \n", face, 10 * face);
+  if (twoSided) m_pRTF->InsertText("\t墙背坡侧:   %9.3f %10.2f  \n", back, 10 * back);
+  m_pRTF->InsertText("  \n");
+  return 1;
+}
+
 CJPDTQ_JiSuan_GG::~CJPDTQ_JiSuan_GG() {
   delete m_pFem;
   delete m_pFemData;
@@ -238,6 +263,7 @@ int CJPDTQ_JiSuan_GG::TouYing_TuYaLiFenBu() {
   const float c1 = std::cos(th + std::atan(m_fEy_C / ex)), c2 = std::cos(th);
   for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i)
     m_fTYL_Y[i] /= c2, m_fTYL_Shang[i] *= c1 * c2, m_fTYL_Xia[i] *= c1 * c2;
+  OutWater_JiSuanNeiLi_JP();
   return 1;
 }
 

@@ -602,6 +602,9 @@ int CJPDTQ_JiSuan_HZ::Get_Real_TYL(CJPDTQ_Base* m) {
 
 int CJPDTQ_JiSuan_HZ::Get_TYL_FenBu_KuLun(CJPDTQ_Base* m) {
   const float k = m->m_fZengDaXiShu;
+  // On rock the upper wall's diagram is the rock engine's, taken with its increase where the
+  // upper wall's pressure was found; the soil engines hold nothing of this run.
+  if ((m_pJPDTQ ? m_pJPDTQ : m)->m_nBianPoType == JP_YANZHI) return 1;
   if (m->m_bKuLunSouSuo) {
     const TYL_FENBU& f = m_bDiErPoLieMian ? m_TuYaLi2.m_TYL_FenBu : m_TuYaLi.m_TYL_FenBu;
     TakeDistribution(f.m_nNum, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, false, k);
@@ -902,9 +905,11 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
     m_bRockPlane = 1, m_fRockPlaneY = -ds;
     CutLower(Ea, Ex, Ey, Zy, Hs, std::fabs(y3) + (Hs - ds), hs0, x7, y3, y7);
     m_bRockPlane = 0;
-  } else if (crack) {
-    // The intact case stands, and is written out.
-    Cal_YSYL_ZD_WanZheng(comb, h, m);
+  } else {
+    // The intact case stands (written out again beside a crack); the whole-wall record keeps the
+    // plane's own thrust, which is what the governing rule weighs against the intact rock.
+    if (crack) Cal_YSYL_ZD_WanZheng(comb, h, m);
+    m_fEa_Quan = Ea, m_fEx_Quan = Ex, m_fEy_Quan = Ey, m_fZy_Quan = Zy;
   }
   m_bDiErPoLieMian = 0;
   return 1;

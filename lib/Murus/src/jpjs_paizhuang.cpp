@@ -490,29 +490,6 @@ float CJPDTQ_JiSuan_LiZhu::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) 
   return d.m_fZhongYao * d.m_fCz * d.GetKh() * xi * c.m_fGama * c.GetArea() * m->m_fDiZhenTiaoZheng;
 }
 
-int CJPDTQ_JiSuan_LiZhu::OutWater_JiSuanNeiLi_JP() {
-  if (!m_bZH_ShuiYaLi && !m_bMianShui) return 1;
-  const auto* m = dynamic_cast<const CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
-  if (!m || !m->IsJinShui()) return 0;
-  const bool twoSided = m->m_nShuiMethod == 1;
-  // Heads over the structure's bottom when water acts on both sides down to it, else over the
-  // embedment point.
-  const bool bottom = (twoSided && m->m_LiZhu.m_nMethod != 4) || m->m_nType == 13;
-  const float H = bottom ? m->m_LiZhu.m_fH1 + m->m_LiZhu.m_fHd : m->m_LiZhu.m_fH1;
-  auto head = [&](float level) {
-    const float h = H + level - m->m_fQiangDingBiaoGao;
-    return h < 0.00001f ? 0.0f : h;
-  };
-  if (!m_pRTF) return 1;
-  const float back = head(m->m_fShuiWei_Nei), face = head(m->m_fShuiWei_Wai);
-  m_pRTF->InsertText("  (3) 水压力计算\n");
-  m_pRTF->InsertText("    地下水作用水头及压强(水头高相对于%s)：\n", bottom ? "结构底部" : "嵌入点");
-  m_pRTF->InsertText("\t\t\t 水头高(m)   桩底水压(kPa)\n");
-  m_pRTF->InsertText("\t墙面坡侧:   %9.3f %10.2f  \n", face, 10 * face);
-  if (twoSided) m_pRTF->InsertText("\t墙背坡侧:   %9.3f %10.2f  \n", back, 10 * back);
-  m_pRTF->InsertText("  \n");
-  return 1;
-}
 
 int CJPDTQ_JiSuan_LiZhu::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {
   auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m);

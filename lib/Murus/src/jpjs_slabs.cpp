@@ -266,16 +266,24 @@ int CJPDTQ_JiSuan_ZhongLi::MianBan_YanSuan(CJPDTQ_Base* m) {
 }
 
 int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_MianBan() {
+  WorstLabels support, span, face, back;
+  support.asHead = "\t支座截面抗弯配筋面积最大值结果：%s\n", support.asLine = "\t支座截面配筋面积：As = %.0f(mm^2~)\n";
+  support.crackHead = "\t支座裂缝最不利结果：%s\n";
+  span.asHead = "\t跨中截面抗弯配筋面积最大值结果：%s\n", span.asLine = "\t跨中截面配筋面积：As = %.0f(mm^2~)\n";
+  span.crackHead = "\t跨中裂缝最不利结果：%s\n";
+  face.asHead = back.asHead = "\t截面配筋面积最大值结果：%s\n";
+  face.moment = true;
+  back.asLine = "\t截面配筋面积：As = %.0f(mm^2~)\n";
   Out("  [水平向强度验算]\n");
   Out("\t[支座]\n");
-  Out_Worst_Ban(&m_MB[0][0], 4, true);
+  Out_Worst_Ban(&m_MB[0][0], 4, true, true, support);
   Out("\t[跨中]\n");
-  Out_Worst_Ban(&m_MB[0][1], 4, false, false);
+  Out_Worst_Ban(&m_MB[0][1], 4, false, false, span);
   Out("  [竖向强度验算]\n");
   Out("\t[墙面侧]\n");
-  Out_Worst_Ban(&m_MB[0][2], 4, false, false);
+  Out_Worst_Ban(&m_MB[0][2], 4, false, false, face);
   Out("\t[墙背侧]\n");
-  Out_Worst_Ban(&m_MB[0][3], 4, false, false);
+  Out_Worst_Ban(&m_MB[0][3], 4, false, false, back);
   return 1;
 }
 
@@ -347,12 +355,18 @@ CString Named(const CJPDTQ_Base* m, int i) {
 }  // namespace
 
 int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear) {
+  return Out_Worst_Ban(rows, stride, shearCapacity, shear, WorstLabels());
+}
+
+int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear,
+                                         const WorstLabels& labels) {
   const CJPDTQ_Base* m = m_pJPDTQ;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].As;
   int w = Worst(m_nZuHe, key, false);
-  Out("\t抗弯配筋面积最大值结果：%s\n", Named(m, w).GetString());
-  Out("\t配筋面积：As = %.0f(mm^2~)\n", rows[w * stride].As);
+  Out(labels.asHead, Named(m, w).GetString());
+  if (labels.moment) Out("\t最大正弯矩：M = %.3f(kN-m/m)\n", rows[w * stride].M);
+  else Out(labels.asLine, rows[w * stride].As);
   Out("\n");
   if (shear && shearCapacity) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].V - rows[i * stride].Vu;
@@ -371,7 +385,7 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool sh
   if (X(m_pJPDTQ)->m_nFlagC) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].w;
     w = Worst(m_nZuHe, key, false);
-    Out("\t裂缝计算最不利结果：%s\n", Named(m, w).GetString());
+    Out(labels.crackHead, Named(m, w).GetString());
     Out("\t裂缝宽度：w = %.3f(mm)\n", rows[w * stride].w);
     Out("\n");
   }

@@ -424,7 +424,12 @@ int CJPDTQ_JiSuan_Base::Get_Real_TYL_FenBu(CJPDTQ_Base* m) {
   const float t = m->m_fTiaoZhengXiShu;
   for (int i = 0; i < m_nTYL; ++i) m_fTYL_Shang[i] *= t, m_fTYL_Xia[i] *= t;
   if ((m->m_nYaLiFenBu == 1 || m->m_nYaLiFenBu == 4) && !m->IsSelErJieZhiPo() && m_nTYL > 1) {
-    const float H = std::fabs(m_fTYL_Y[0] - m_fTYL_Y[m_nTYL - 1]);
+    const float Hd = std::fabs(m_fTYL_Y[0] - m_fTYL_Y[m_nTYL - 1]);
+    // A governing wedge on the structural plane pushes only above the plane's start: the shape
+    // spans that depth and the wall below it stays free.
+    const bool wedge = rock && m_nTuYaLiFangFa == 0 && m->m_bQiangBeiJGM && m->m_bZengDaKongZhi &&
+                       m->m_QiangBeiJGM.m_fQiDian > kTol && m->m_QiangBeiJGM.m_fQiDian < Hd - kTol;
+    const float H = wedge ? m->m_QiangBeiJGM.m_fQiDian : Hd;
     const float a = std::clamp(m_fSanJiaoBiLi >= 0 ? m_fSanJiaoBiLi : (rock ? 0.2f : 0.25f), 0.0f, 1.0f);
     const float Ea = m_fEa_C, e = Ea / std::max(H * (1 - a / 2), kTol), ya = -a * H;
     m_nTYL = 0;
@@ -446,8 +451,10 @@ int CJPDTQ_JiSuan_Base::Get_Real_TYL_FenBu(CJPDTQ_Base* m) {
       for (float v : w)
         if (v < ya - kTol && v > -H + kTol) add(v, e, e);
     add(-H, e, 0);
-    // Height of the resultant of this shape above its base, for the share a the model gives.
-    m_fZy_C = H * (a / 2 * (1 - 2 * a / 3) + (1 - a) * (1 - a) / 2) / std::max(1 - a / 2, kTol);
+    if (wedge) add(-Hd, 0, 0);
+    // Height of the resultant of this shape above the bottom of the wall back, for the share a
+    // the model gives.
+    m_fZy_C = Hd - H + H * (a / 2 * (1 - 2 * a / 3) + (1 - a) * (1 - a) / 2) / std::max(1 - a / 2, kTol);
     Out("\t由于采用上三角形下矩形分布形式，作用点高度变为 Zy=%.3f(m)。\n\n", m_fZy_C);
   }
   if (!m_bZH_TuYaLi) m_fEa_C = m_fEx_C = m_fEy_C = 0;

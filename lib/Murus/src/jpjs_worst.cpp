@@ -35,13 +35,13 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
   Item(item, "(%s) 地基应力及偏心距验算\n");
   Out_Result_Worst_DiJi();
   if (m_nQiangXing == 1 || m_nQiangXing == 2) {
-    if (m_nQiangXing == 2) {
-      Item(item, "(%s) 上墙截面强度验算\n");
-      Out_Result_Worst_JieMian_up();
-    }
     if (m_pJPDTQ->m_nJiChuLeiXing == 1) {
       Item(item, "(%s) 基础强度验算\n");
       Out_Result_Worst_JiChu();
+    }
+    if (m_nQiangXing == 2) {
+      Item(item, "(%s) 上墙截面强度验算\n");
+      Out_Result_Worst_JieMian_up();
     }
     Out_Result_Worst_JieMian(item);
   }
@@ -57,18 +57,11 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
     Item(item, m_nQiangXing == 5 ? "(%s) 立面板截面强度验算\n" : "(%s) 扶壁截面强度验算\n");
     Out_Result_Worst_JieMian_XBFB();
   }
-  if (m_pJPDTQ->m_bZTWD && m_pJPDTQ->m_nBianPoType == JP_YANZHI) {
+  // A soil slope's circles and a rock slope's planes leave their factors alike, one per
+  // combination: the same summary names the worst.
+  if (m_pJPDTQ->m_bZTWD) {
     Item(item, "(%s) 整体稳定验算\n");
     Out_Result_Worst_ZTWD_Cragwedge(m_nZuHe);
-  } else if (m_pJPDTQ->m_bZTWD) {
-    Item(item, "(%s) 整体稳定验算\n");
-    CString names[kGK];
-    for (int i = 0; i < m_nZuHe; ++i) names[i] = m_pJPDTQ->m_ZuHe[i].m_strZuHeMing;
-    const int w = Worst(m_nZuHe, m_fWD_K_ZuHe, true);
-    Out("\t整体稳定验算最不利组合：%s\n", Named(m_pJPDTQ, w).GetString());
-    const float K = m_fWD_K_ZuHe[w], req = m_pJPDTQ->m_ZuHe[w].m_fXiShuF[6];
-    if (K >= req) Out("\t\001" "02整体稳定验算满足: K = %.3f ≥ %.3f\n\n", K, req);
-    else Out("\t\001" "06整体稳定验算不满足: K = %.3f < %.3f\n\n", K, req);
   }
   return 1;
 }

@@ -77,7 +77,8 @@ CJPDTQ_JiSuan_XB::CJPDTQ_JiSuan_XB() { m_nQiangXing = 5; }
 CJPDTQ_JiSuan_FB::CJPDTQ_JiSuan_FB() { m_nQiangXing = 6; }
 
 int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& facePts, const std::vector<int>& backPts,
-                                     int baseA, int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+                                     int baseA, int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top,
+                                     bool fromSoilTop) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float yf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao, yb = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
@@ -89,7 +90,8 @@ int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& fac
   if (quake) face.Px *= m->m_fDongShui_Mian;
   ZeroTest(face);
   // The back from the top of the stem's back; a soil surface starting below the top adds its point.
-  px.assign(1, x[1]), py.assign(1, y[1]);
+  px.clear(), py.clear();
+  if (!(fromSoilTop && m->m_bPoQiQiangBei)) px.push_back(x[1]), py.push_back(y[1]);
   if (m->m_bPoQiQiangBei) px.push_back(b + m->Get_X0Po(d0)), py.push_back(-d0);
   for (int i : backPts) px.push_back(x[i]), py.push_back(y[i]);
   Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yb, 1, back.Px, back.Py, back.Xp, back.Yp);
@@ -169,10 +171,15 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   float S = 0, sx = 0, sy = 0;
   column(0, end, seg, S, sx, sy);
   if (S > 0) {
-    Out(m->m_nTuYaLiFangFa < 1
-            ? "\t整个墙踵上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
-            : "\t整个墙踵上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
-        S, sx, sy);
+    const char* text =
+        v.plainColumnText
+            ? (m->m_nTuYaLiFangFa < 1
+                   ? "\t整个墙踵上墙背与第二破裂面之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                   : "\t整个墙踵上墙背与假想墙背之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n")
+            : (m->m_nTuYaLiFangFa < 1
+                   ? "\t整个墙踵上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                   : "\t整个墙踵上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n");
+    Out(text, S, sx, sy);
     m_fXs1 = (S * sx + m_fWs1 * m_fXs1) / (S + m_fWs1), m_fYs1 = (S * sy + m_fWs1 * m_fYs1) / (S + m_fWs1);
     m_fWs1 += S;
   }
@@ -241,12 +248,12 @@ int CJPDTQ_JiSuan_XB::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, fl
 }
 
 int CJPDTQ_JiSuan_FB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  return SlabWater(m, {5, 6, 7, 0}, {2, 3, 4}, 4, 5, face, back, base, top);
+  return SlabWater(m, {5, 6, 7, 0}, {2, 3, 4}, 4, 5, face, back, base, top, true);
 }
 
 int CJPDTQ_JiSuan_FB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   SlabView v;
-  v.points = 8, v.slabTop = 2, v.heel = 4, v.toeRoot = X(m)->m_fDH;
+  v.points = 8, v.slabTop = 2, v.heel = 4, v.toeRoot = X(m)->m_fDH, v.plainColumnText = true;
   return SlabSoil(m, v, rtf, n);
 }
 

@@ -124,7 +124,16 @@ int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m
     else if (two) Cal_YSYL_ZD_WanZheng(comb, h, m);
     else Cal_YSYL_ZD_JGM(comb, h, m);
   };
+  // An anchored wall's structural-plane wedge is the thrust itself: its own lateral-pressure
+  // correction factor is left out of the plane case, as of the limited fill's.
+  const float k = m->m_fZengDaXiShu;
+  auto withoutFactor = [&] {
+    if (!m->IsMaoGanDTQ() || k <= 0.001f) return;
+    Scale_Ea_all_TYL(1 / k);
+    for (int i = 0; i < m_nTYL; ++i) m_fTYL_Shang[i] /= k, m_fTYL_Xia[i] /= k;
+  };
   planeCase();
+  withoutFactor();
   m_pRTF = held;
   float E;
   copy_Ea_all_TYL(m, E, Ex, Ey, Zy);
@@ -137,10 +146,13 @@ int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m
     m->m_bQiangBeiJGM = 1;
     return 1;
   }
+  // The wedge's own lines (its raw parameters) belong to the governing result; the two-step
+  // slope's rerun would name the intact rock, so it stays silent.
   CRTF* quiet = m_pRTF;
-  m_pRTF = nullptr;
+  if (two) m_pRTF = nullptr;
   planeCase();
   m_pRTF = quiet;
+  withoutFactor();
   for (int i = 0; i < m_nTYL; ++i) m_fTYL_Shang[i] *= F, m_fTYL_Xia[i] *= F;
   Scale_Ea_all_TYL(F);
   m->m_bZengDaKongZhi = 1;
@@ -309,12 +321,30 @@ int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& 
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   const Pt P1{x[1], y[1]};
-  // The ground in front of the toe, its face-side slope line and the plane's start level.
+  // The ground in front of the toe, its face-side slope line and the plane's start level. A
+  // column stands in the ground at its cover, a lattice on its toe; any other wall meets the
+  // ground on its face at the embedment level, as its overall-stability ground line has it.
   const float t = m->m_fMaiShen;
-  const Pt S{m->m_fZhiX, m->m_fZhiY + t};
+  Pt S{m->m_fZhiX, m->m_fZhiY + t};
+  std::vector<Pt> face, faceSteps, front;
+  if (m->m_nType == 13) {
+    S = {m->m_fZhiX, m->m_fZhiY};
+  } else if (!m->IsMaoGanDTQ()) {
+    float gx[200], gy[200];
+    const int held = m->m_bMaiShen;
+    m->m_bMaiShen = 1;
+    const int ng = m->Get_PoXian_ZTWD(gx, gy);
+    m->m_bMaiShen = held;
+    if (ng > 1) {
+      S = {gx[1], gy[1]};
+      for (int i = 1; i < ng && front.size() < 20; ++i) {
+        if (std::fabs(gx[i]) < kTol && std::fabs(gy[i]) < kTol) break;
+        front.push_back({gx[i], gy[i]});
+      }
+    }
+  }
   const CJieGouMian& g = m->m_ZhengTiJGM;
   const float y0 = S.y - g.m_fQiDian - t;
-  std::vector<Pt> face, faceSteps;
   for (int i = 0; i < std::clamp(m->m_nMianCePoXianNum, 0, CJPDTQ_Base::kMaxXianDuan); ++i)
     faceSteps.push_back({-m->m_MianCePoXian[i].m_fDx, -m->m_MianCePoXian[i].m_fDy});
   Pt D{0, 0};
@@ -351,6 +381,7 @@ int CJPDTQ_JiSuan_Base::Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& 
   px[0] = D.x, py[0] = D.y, px[1] = K.x, py[1] = K.y;
   if (crack) px[2] = N.x, py[2] = N.y;
   std::vector<Pt> poly{S};
+  poly.insert(poly.end(), front.rbegin(), front.rend());
   poly.insert(poly.end(), face.begin(), face.end());
   poly.push_back(D), poly.push_back(K);
   if (crack) poly.push_back(N);

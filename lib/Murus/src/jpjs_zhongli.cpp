@@ -229,8 +229,9 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
       CJPDTQ_Base* c = refresh();
       float x[40], y[40];
       c->GetQiangJiaoDian(x, y);
-      const float toe = std::fabs(c->m_fZhiY);
-      JieMian_YanSuan(c, toe, toe, 0);
+      // The pressure of the whole wall acts above its heel, which an inclined base puts off the
+      // toe's level: the section's lever arms are measured from the heel's depth.
+      JieMian_YanSuan(c, std::fabs(c->m_fQiangJiaoY), std::fabs(c->m_fZhiY), 0);
     }
     CJPDTQ_Base* c = refresh();
     if (c->Get_TaiJieNum() >= 1) {
@@ -241,7 +242,9 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
       if (!Pressure(comb, d, c)) return 0;
       Out("\n");
       {
+        // The part above the step top stands without its steps.
         CJPDTQ_Base* e = refresh();
+        static_cast<CJPDTQ_ZhongLi_Base*>(e)->m_bQiangZhiTaiJie = 0;
         clearThree(e);
         Draw_TuYaLi_Tu(e, 1, "扩展台阶以上的土压力");
       }
@@ -274,6 +277,9 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
     } else {
       ++item;
       ZhengTi_Slipcal_YanSuan(c, comb, item, StabilityName(comb));
+      // A search that found no circle leaves no factor to compare.
+      const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+      m_bWD_Done[k] = m_fWD_K_ZuHe[k] > 0 ? 1 : 0;
     }
   }
   return 1;

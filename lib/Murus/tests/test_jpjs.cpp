@@ -503,6 +503,34 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   EXPECT_GT(j.m_fJC_V[0], 0);
 }
 
+TEST(BuildingSlopeGravityChecks, TheSoilOverTheSlabToeIsSplitAtTheFaceSideWater) {
+  // The 0.8 m toe extension under 1 m of front soil, its top 0.15 m lower at the end: with the
+  // face-side water 0.5 m above the toe the columns are 0.5 and 0.65 m submerged, so the soil
+  // presses (γ − γ')·0.575·0.8 kN less on the extension than dry. The water's own forces are
+  // left out of the combination.
+  auto shear = [](float level) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nJiChuLeiXing = 1;
+    m.m_fMaiShen = 1;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0;
+    m.m_fShuiWei_Nei = -20, m.m_fShuiWei_Wai = level;
+    for (int i : {6, 7, 8}) m.m_ZuHe[0].m_bCanYu[i] = 0;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    EXPECT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    copy = m;
+    j.JiChu_YanSuan(&copy);
+    return j.m_fJC_V[0];
+  };
+  const CJPDTQ_ZhongLi m = Rectangle();
+  const float dry = shear(-20), wet = shear(-5.5f), drop = (m.m_fDiJi_Gama - m.m_fDiJi_GamaF) * 0.575f * 0.8f;
+  ASSERT_GT(drop, 1);
+  EXPECT_NEAR(wet - dry, m.m_fZhongYaoXing * drop, 0.01);
+  // Water over the whole soil: both columns submerged.
+  EXPECT_NEAR(shear(-3) - dry, m.m_fZhongYaoXing * (m.m_fDiJi_Gama - m.m_fDiJi_GamaF) * (1.15f + 1) / 2 * 0.8f, 0.01);
+}
+
 TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
   const int held = G_guifan;
   G_guifan = 2010;
@@ -714,6 +742,84 @@ TEST(BuildingSlopeCounterfort, RunDesignsHeelBetweenRibsPanelAndRibs) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"fb_FB_TYL1.DXF", "fb_FB_TYL2.DXF"}));
 }
 
+TEST(BuildingSlopeCounterfort, BackWaterStartsAtTheSoilSurfaceAndTheColumnLineIsItsOwn) {
+  // The soil behind starts 1 m below the top, the back-side water 0.5 m below it: the plate's
+  // back above the soil is dry; from −1 m down to the heel at −8.5 m the water pushes
+  // 10·((8.5 − 0.5)² − 0.5²)/2 = 318.75 kN.
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -0.5f, m.m_fShuiWei_Wai = -20;
+  ASSERT_NEAR(m.m_fH, 8.5f, 1e-6);
+  CJPDTQ_JiSuan_FB j;
+  Prepare(j, m);
+  CDTQ_JiSuan::ShuiLi face, back, base, top;
+  CJPDTQ_FuBi copy = m;
+  j.Get_Force_Shui(&copy, face, back, base, top);
+  EXPECT_NEAR(std::fabs(back.Px), 318.75, 0.05);
+  // 10 kPa over the 2.5 m heel, Rankine on the vertical through the heel end: a 25 kN column,
+  // named as the counterfort wall's book names it (the model's pressure mode is 0).
+  CJPDTQ_FuBi loaded = SlabWall<CJPDTQ_FuBi>();
+  loaded.m_PoXian[0].m_nTuZhuNum = 1;
+  loaded.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 0;
+  loaded.m_PoXian[0].m_TuZhu[0].m_fQ = 10, loaded.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0;
+  loaded.m_PoXian[0].m_TuZhu[0].m_fB0 = 20;
+  CJPDTQ_JiSuan_FB k;
+  RecordedBook book;
+  Prepare(k, loaded);
+  copy = loaded;
+  ASSERT_TRUE(k.Cal_TuYaLi(0, -1, &copy));
+  k.m_pRTF = &book;
+  copy = loaded;
+  int n = 0;
+  k.LiXi_JiSuan(&copy, n, &book);
+  EXPECT_TRUE(book.Has("\t整个墙踵上墙背与第二破裂面之间超载换算土柱重 = 25.000(kN)")) << book.text;
+  EXPECT_FALSE(book.Has("之间的超载换算土柱重")) << book.text;
+}
+
+TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {
+  WorkRun r;
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f;
+  m.m_nFlagC = 1, m.m_fValueD = 0.2f;
+  m.m_nZuHeNum = 2;
+  m.m_ZuHe[1].m_fFenXiang[4] = 1.4f;
+  m.SetFileName("fb");
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t at = r.book.text.find("立面板强度验算\n", r.book.text.find("【各组合最不利结果】"));
+  ASSERT_NE(at, std::string::npos);
+  const std::string panel = r.book.text.substr(at, r.book.text.find("扶壁截面强度验算", at) - at);
+  auto worst = [&](int k, auto value) { return value(j.m_MB[1][k]) > value(j.m_MB[0][k]) ? 1 : 0; };
+  auto as = [](const CJPDTQ_JiSuan_ZhongLi::BanRes& b) { return b.As; };
+  auto w = [](const CJPDTQ_JiSuan_ZhongLi::BanRes& b) { return b.w; };
+  auto named = [&](const char* head, int c) {
+    char line[200];
+    std::snprintf(line, sizeof line, head, c + 1, m.m_ZuHe[c].m_strZuHeMing.GetString());
+    return std::string(line);
+  };
+  char v[120];
+  std::snprintf(v, sizeof v, "\t支座截面配筋面积：As = %.0f(mm^2~)\n", j.m_MB[worst(0, as)][0].As);
+  const std::string lines[] = {
+      named("\t支座截面抗弯配筋面积最大值结果：组合%d(%s)\n", worst(0, as)), v,
+      named("\t支座裂缝最不利结果：组合%d(%s)\n", worst(0, w)),
+      named("\t跨中截面抗弯配筋面积最大值结果：组合%d(%s)\n", worst(1, as)),
+      named("\t跨中裂缝最不利结果：组合%d(%s)\n", worst(1, w)),
+      named("\t截面配筋面积最大值结果：组合%d(%s)\n", worst(2, as)),
+      named("\t截面配筋面积最大值结果：组合%d(%s)\n", worst(3, as)),
+  };
+  size_t from = 0;
+  for (const std::string& l : lines) {
+    const size_t p = panel.find(l, from);
+    EXPECT_NE(p, std::string::npos) << l << panel;
+    if (p != std::string::npos) from = p;
+  }
+  std::snprintf(v, sizeof v, "\t最大正弯矩：M = %.3f(kN-m/m)\n", j.m_MB[worst(2, as)][2].M);
+  EXPECT_NE(panel.find(v), std::string::npos) << panel;
+  EXPECT_EQ(panel.find("\t抗弯配筋面积最大值结果"), std::string::npos) << panel;
+}
+
 // ---------------------------------------------------------------- balance-weight wall
 
 TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatform) {
@@ -849,6 +955,82 @@ TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
   }
 }
 
+// A rock slope behind a level top with a 50° plane from 6 m below the top and a crack 4 m behind
+// the back that governs: F · G tan(θ − φs), F 1.3; the active-pressure factor 1.25.
+void PlaneGoverns(CJPDTQ_Base& m) {
+    m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
+    m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 1, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 50, m.m_QiangBeiJGM.m_fQiDian = 6, m.m_QiangBeiJGM.m_fFai = 5;
+    m.m_QiangBeiJGM.m_fC = 0;
+    m.m_fZengDaXiShu = 1.25f;
+    m.m_nPoXianNum = 1;
+    m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+}
+const float kPlaneE = 1.3f * (6 + (6 - 4 * std::tan(50 / 57.29578f))) / 2 * 4 * 25 * std::tan(45 / 57.29578f);
+
+TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGoverningPlane) {
+  // A gravity wall raises the wedge's thrust by its active-pressure factor; an anchored wall
+  // takes it as it is, whatever its lateral-pressure correction factor.
+  const float E = kPlaneE;
+  {
+    CJPDTQ_ZhongLi m = RockWall();
+    PlaneGoverns(m);
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_EQ(copy.m_bZengDaKongZhi, 1);
+    EXPECT_NEAR(j.m_fEa_C, 1.25 * E, 0.5);
+  }
+  CJPDTQ_PaiZhuang m;
+  PlaneGoverns(m);
+  m.m_nZuHeNum = 1;
+  CJPDTQ_JiSuan_PZ j;
+  Prepare(j, m);
+  CJPDTQ_PaiZhuang copy = m;
+  copy.ResetCragwedge();
+  j.Cal_YanShiYaLi(0, -1, &copy);
+  ASSERT_EQ(copy.m_bZengDaKongZhi, 1);
+  EXPECT_NEAR(j.m_fEa_C, E, 0.5);
+  // The diagram carries the same thrust.
+  float d[100], R, z, p;
+  for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+  j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, d[j.m_nTYL - 1], R, z, p);
+  EXPECT_NEAR(R, j.m_fEa_C, 0.02 * E);
+}
+
+TEST(BuildingSlopeRock, ATriangleOverRectangleOfAGoverningPlaneEndsAtThePlane) {
+  // The shape spans the 6 m down to the plane's start, a fifth of it the triangle; the column
+  // below carries no rock pressure.
+  const float E = kPlaneE;
+  CJPDTQ_PaiZhuang m;
+  PlaneGoverns(m);
+  m.m_nZuHeNum = 1;
+  m.m_nYaLiFenBu = 4;
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  const float Hd = std::fabs(m.m_fZhongY);
+  ASSERT_GT(Hd, 6.5f);
+  CJPDTQ_JiSuan_PZ t;
+  Prepare(t, m);
+  CJPDTQ_PaiZhuang copy = m;
+  copy.ResetCragwedge();
+  t.Cal_YanShiYaLi(0, -1, &copy);
+  const float e = E / (6 * 0.9f);
+  ASSERT_EQ(t.m_nTYL, 4);
+  EXPECT_FLOAT_EQ(t.m_fTYL_Y[1], -1.2f);
+  EXPECT_NEAR(t.m_fTYL_Xia[1], e, 0.1);
+  EXPECT_FLOAT_EQ(t.m_fTYL_Y[2], -6);
+  EXPECT_NEAR(t.m_fTYL_Shang[2], e, 0.1);
+  EXPECT_EQ(t.m_fTYL_Xia[2], 0);
+  EXPECT_FLOAT_EQ(t.m_fTYL_Y[3], -Hd);
+  EXPECT_EQ(t.m_fTYL_Shang[3], 0);
+  // Above the heel: the free part below the plane's start and the shape's own 0.45185·6 m.
+  EXPECT_NEAR(t.m_fZy_C, Hd - 6 + 0.451852f * 6, 1e-3);
+}
+
 TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
   // Plane 30° from 10 m below the toe level on the 1:0.13 face-side slope, crack 12 m behind the
   // back top: mass 161.28 m², plane 24.757 m; with c 20 kPa and φ 30° K = (½W + 20 L) / ½W.
@@ -873,6 +1055,24 @@ TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
   const float R = W * std::cos(30 / 57.29578f) * t + 20 * 24.757f - t * (U + V * 0.5f);
   const float T = W * 0.5f + V * std::cos(30 / 57.29578f);
   EXPECT_NEAR(j.m_fWD_K_ZuHe[0], R / T, 0.002);
+}
+
+TEST(BuildingSlopeRock, TheRockMassStartsWhereTheGroundMeetsTheFace) {
+  // A 1:0.25 face embedded 0.8 m: the ground meets it at (−1.3, −5.2), not above the toe at
+  // −1.5. From there the face-side line runs 5 m level and 2:15 down to the plane's level
+  // −16 at x −7.74; the 30° plane reaches the crack 12 m behind the back top (x 15) at −2.871.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_fMianN = 0.25f;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  float A, L, px[3] = {}, py[3] = {};
+  ASSERT_EQ(j.Get_A_L_ZTWD_Cragwedge(&m, A, L, px, py), 1);
+  EXPECT_NEAR(px[0], -7.74, 0.001);
+  EXPECT_NEAR(py[1], -2.8711, 0.001);
+  EXPECT_NEAR(L, 26.2579, 0.002);
+  // Polygon (−1.3, −5.2), (−6.3, −5.2), D, K, (15, 0), (3, 0).
+  EXPECT_NEAR(A, 162.12, 0.02);
+  EXPECT_EQ(m.m_bMaiShen, 0);
 }
 
 TEST(BuildingSlopeRock, AMassThatCannotBeFormedIsAFailureNotAStaleFactor) {
@@ -958,6 +1158,39 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_EQ(j.m_fTYL2_Shang[2], 0);
     EXPECT_EQ(copy.m_bZengDaKongZhi, 1);
   }
+  for (int crack : {0, 1}) {
+    // A plane that carries less than the intact rock, with or without its crack, leaves the
+    // intact pressure in force.
+    CJPDTQ_HengZhong m = rock(), intact = rock();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = crack, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 9, m.m_QiangBeiJGM.m_fFai = 55,
+    m.m_QiangBeiJGM.m_fC = 50;
+    CJPDTQ_JiSuan_HZ j, k;
+    Prepare(j, m), Prepare(k, intact);
+    CJPDTQ_HengZhong copy = m, plain = intact;
+    copy.ResetCragwedge(), plain.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    k.Cal_YanShiYaLi(0, -1, &plain);
+    EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
+    EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa_C, k.m_fEa_C, 0.01) << crack;
+    ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
+    for (int i = 0; i < j.m_nTYL; ++i) EXPECT_NEAR(j.m_fTYL_Xia[i], k.m_fTYL_Xia[i], 0.01) << crack << " " << i;
+  }
+  {
+    // The upper wall's rock pressure keeps the diagram of its own resultant.
+    CJPDTQ_HengZhong m = rock();
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_GT(j.m_nTYL, 1);
+    float d[100], R, z, p;
+    for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+    j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, d[j.m_nTYL - 1], R, z, p);
+    EXPECT_NEAR(R, j.m_fEa_C, 0.02 * j.m_fEa_C);
+  }
   {
     // Corrected rock pressure of the 2013 edition: β1 times the active pressure on both walls.
     CJPDTQ_HengZhong m = rock();
@@ -1001,6 +1234,76 @@ TEST(BuildingSlopePlates, TwoEqualSpansGiveTheContinuousBeamMoments) {
   g.m_nShuLiangNum = 1;
   EXPECT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 0);
   EXPECT_EQ(M1, 0);
+}
+
+// Where the texts of a sketch stand: (text, x, y) of every text drawn.
+struct SketchText {
+  std::string t;
+  float x, y;
+};
+std::vector<SketchText> SketchTexts(const CBase_SGT& c) {
+  std::vector<SketchText> r;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      auto* t = static_cast<DxfText*>(e);
+      r.push_back({t->m_strText.GetString(), t->m_fX, t->m_fY});
+    }
+  return r;
+}
+
+TEST(BuildingSlopePlates, SketchValuesStandWhereTheirDiagramsEnd) {
+  CJPDTQ_BanLei wall;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &wall;
+  {
+    // A 3 m simple plate is 3000 units long at 1000 a metre; panels 5000 apart. The reactions
+    // ql/2 = 15 stand 0.5 m below their supports.
+    std::unique_ptr<CBase_SGT> c(NewMemDxf());
+    c->New_MemDxf();
+    ASSERT_EQ(b.Draw_JianTu_ZhiBan(0, 3, 10, 1, c.get(), 0, 0), 1);
+    int reactions = 0;
+    for (const SketchText& t : SketchTexts(*c))
+      if (t.t == "15.0" && t.x >= 15000 - 1) {
+        ++reactions;
+        EXPECT_NEAR(t.y, -500, 1) << t.x;
+      }
+    EXPECT_EQ(reactions, 2);
+  }
+  {
+    // A two-hinged arch: its largest shear beside both springings, its largest axial force below
+    // both, neither at the crown.
+    std::unique_ptr<CBase_SGT> c(NewMemDxf());
+    c->New_MemDxf();
+    ASSERT_EQ(b.Draw_JianTu_HuBan2(4, 1, 10, 1, 5, 7, 25, 3, 0, 0, c.get(), 0, 0), 1);
+    std::vector<SketchText> shear, axial;
+    for (const SketchText& t : SketchTexts(*c)) {
+      if (t.t == "7.0") shear.push_back(t);
+      if (t.t == "25.0") axial.push_back(t);
+    }
+    ASSERT_EQ(shear.size(), 2u);
+    for (const SketchText& t : shear) EXPECT_NEAR(t.y, 0, 1);
+    // Panel 2 spans 10200 to 14200: beside its left springing and its right one.
+    EXPECT_LT(shear[0].x, 10200);
+    EXPECT_GT(shear[1].x, 14200);
+    ASSERT_EQ(axial.size(), 2u);
+    for (const SketchText& t : axial) EXPECT_NEAR(t.y, -800, 1);
+  }
+  {
+    // A continuous strip over a lattice's three vertical beams: each support's reaction is
+    // written at its node, the arrow rising to it from below.
+    CJPDTQ_GeGou g;
+    g.m_nShuLiangNum = 3, g.m_fShuLiangJianJu = 3, g.m_fZuoXuanL = g.m_fYouXuanL = 0;
+    CJPDTQ_BanJiSuan p;
+    p.m_pJPDTQ = &g;
+    float M1, M2, V, R;
+    ASSERT_EQ(p.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+    std::unique_ptr<CBase_SGT> c(NewMemDxf());
+    c->New_MemDxf();
+    ASSERT_EQ(p.m_FemBan.Draw_ZhiFanLi(c.get(), 0, 0, 1000), 1);
+    const std::vector<SketchText> t = SketchTexts(*c);
+    ASSERT_EQ(t.size(), 3u);
+    for (const SketchText& v : t) EXPECT_NEAR(v.y, 0, 1) << v.t;
+  }
 }
 
 TEST(BuildingSlopePlates, ArchedPlates) {
@@ -1387,6 +1690,33 @@ TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) 
   EXPECT_NE(j.m_strError.Find("荷载组合数最多为8个"), -1);
 }
 
+TEST(BuildingSlopeLattice, TheWaterParagraphTakesItsHeadsFromTheLatticeBottom) {
+  // Face-side water 6 m and back-side water 4 m below the top, both sides counted: the heads over
+  // the bottom of the lattice are its height less those depths.
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  g.m_nHuanJing = 1, g.m_nShuiMethod = 1, g.m_fQiangDingBiaoGao = 0;
+  g.m_fShuiWei_Wai = -6, g.m_fShuiWei_Nei = -4;
+  g.m_nZuHeNum = 1;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const float H = g.Get_H_Qiang();
+  ASSERT_GT(H, 6);
+  char face[100], back[100];
+  std::snprintf(face, sizeof face, "\t墙面坡侧:   %9.3f %10.2f  \n", H - 6, 10 * (H - 6));
+  std::snprintf(back, sizeof back, "\t墙背坡侧:   %9.3f %10.2f  \n", H - 4, 10 * (H - 4));
+  const size_t at = r.book.text.find("  (3) 水压力计算\n    地下水作用水头及压强(水头高相对于结构底部)：\n");
+  ASSERT_NE(at, std::string::npos) << r.book.text.substr(0, 3000);
+  EXPECT_EQ(r.book.text.find(face, at), r.book.text.find("\t墙面坡侧:", at));
+  EXPECT_NE(r.book.text.find(back, at), std::string::npos);
+  EXPECT_LT(r.book.text.find("岩土压力分布见左侧结果图"), at);
+}
+
 // Asked for the overall stability, the lattice wall's book holds the section its contents list,
 // in every combination, and each combination's stability drawing is left beside its result.
 TEST(BuildingSlopeLattice, TheOverallStabilityIsCheckedWhenAsked) {
@@ -1510,6 +1840,70 @@ TEST(BuildingSlopeGravityRun, OnASlabTheSlabIsCheckedBeforeTheBody) {
   EXPECT_LT(a, b);
   EXPECT_TRUE(r.book.Has("基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性"));
   EXPECT_EQ(r.Dxf(), std::vector<std::string>{"slab_ZL_TYL1.DXF"});
+}
+
+TEST(BuildingSlopeGravityRun, TheWallBottomSectionTakesThePressureArmFromTheHeel) {
+  // The 0.2 base puts the heel 0.6 m below the toe: Rankine Ex = 18·6.6²/2·(1/3) = 130.68 kN at
+  // 2.2 m above the heel, 1.6 m above the section through the toe. The 3 × 6 m part above it
+  // weighs 414 kN at 1.5 m: Zn = (621 − 130.68·1.6)/414.
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_fDiN2 = 0.2f;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fEx_C, 130.68, 0.3);
+  EXPECT_NEAR(j.m_fJM_Zn[0], (621 - 130.68 * 1.6) / 414, 0.002);
+  EXPECT_NEAR(j.m_fJM_e[0][0], 1.5 - (621 - 130.68 * 1.6) / 414, 0.002);
+}
+
+TEST(BuildingSlopeGravityRun, TheWorstCaseFollowsTheOrderOfTheChecks) {
+  // A balance-weight wall on a slab: the slab is checked before the upper wall in every
+  // combination and in the worst-case chapter alike.
+  WorkRun r;
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nJiChuLeiXing = 1;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("hz");
+  CJPDTQ_JiSuan_HZ j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t worst = r.book.text.find("【各组合最不利结果】");
+  ASSERT_NE(worst, std::string::npos);
+  for (size_t from : {size_t{0}, worst}) {
+    const size_t slab = r.book.text.find("基础强度验算\n", from), upper = r.book.text.find("上墙截面强度验算\n", from);
+    ASSERT_NE(slab, std::string::npos);
+    ASSERT_NE(upper, std::string::npos);
+    EXPECT_LT(slab, upper) << from;
+  }
+}
+
+TEST(BuildingSlopeGravityRun, TheWorstOverallStabilityOfASoilSlopeNamesItsSmallestMargin) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_bZTWD = 1;
+  m.m_nZuHeNum = 2;
+  m.m_ZuHe[1].m_fFenXiang[4] = 1.5f;  // a heavier thrust: the second circle is the worse one
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t worst = r.book.text.find("【各组合最不利结果】");
+  ASSERT_NE(worst, std::string::npos);
+  const std::string tail = r.book.text.substr(worst);
+  const float m0 = j.m_fWD_K_ZuHe[0] - m.m_ZuHe[0].m_fXiShuF[6], m1 = j.m_fWD_K_ZuHe[1] - m.m_ZuHe[1].m_fXiShuF[6];
+  ASSERT_GT(j.m_fWD_K_ZuHe[0], 0);
+  ASSERT_GT(j.m_fWD_K_ZuHe[1], 0);
+  const int w = m1 < m0 ? 1 : 0;
+  char line[200];
+  std::snprintf(line, sizeof line, "\t整体稳定验算最不利为：组合%d(%s)\n", w + 1, m.m_ZuHe[w].m_strZuHeMing.GetString());
+  EXPECT_NE(tail.find(line), std::string::npos) << tail;
+  std::snprintf(line, sizeof line, "最小安全系数=%.3f", j.m_fWD_K_ZuHe[w]);
+  EXPECT_NE(tail.find(line), std::string::npos) << tail;
 }
 
 TEST(BuildingSlopeGravityRun, RefusedBeforeAnyStep) {
@@ -1713,6 +2107,45 @@ TEST(BuildingSlopeResultDrawings, GravityRunsDrawARowPerPressureCase) {
 // The balance-weight row is split into the upper and the lower wall when the upper wall's
 // pressure acts on a searched plane, and shows the whole wall otherwise, whatever the caller
 // called the row.
+TEST(BuildingSlopeResultDrawings, TheStepTopRowDrawsTheWallWithoutItsSteps) {
+  // The 6 m wall with a 0.3 × 0.5 m toe step: its figure is 5000 high. The step-top row shows the
+  // wall as the part above the step stands, its face straight from base to top and its base
+  // 3 m (2500) wide, where the whole wall's row has the step.
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_bQiangZhiTaiJie = 1, m.m_fB1 = 0.3f, m.m_fH1 = 0.5f;
+  CJPDTQ_JiSuan_ZL j;
+  RunAndRead(r, j, m, "wall", "wall_ZL_TYL1.DXF");
+  CBase_SGT c;
+  ASSERT_TRUE(c.Read_FileDxf_To_Mem(r.dir.File("wall_ZL_TYL1.DXF").c_str()));
+  auto lines = [&](float top) {
+    std::vector<DxfLine*> v;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) {
+        auto* l = static_cast<DxfLine*>(e);
+        if (std::min(l->m_fY1, l->m_fY2) > top - 5001 && std::max(l->m_fY1, l->m_fY2) < top + 1) v.push_back(l);
+      }
+    return v;
+  };
+  auto fullHeight = [](const std::vector<DxfLine*>& v) {
+    return std::count_if(v.begin(), v.end(), [](DxfLine* l) {
+      return std::fabs(l->m_fX1 - l->m_fX2) < 1 && std::fabs(std::fabs(l->m_fY1 - l->m_fY2) - 5000) < 1;
+    });
+  };
+  auto base = [](const std::vector<DxfLine*>& v, float y, float w) {
+    return std::count_if(v.begin(), v.end(), [=](DxfLine* l) {
+      return std::fabs(l->m_fY1 - y) < 1 && std::fabs(l->m_fY2 - y) < 1 && std::fabs(std::fabs(l->m_fX1 - l->m_fX2) - w) < 1;
+    });
+  };
+  // The back runs the full height in both rows, the face only where the step is gone.
+  const auto whole = lines(5000), step = lines(-5000);
+  EXPECT_EQ(fullHeight(whole), 1);
+  EXPECT_GE(base(whole, 0, 2750), 1);
+  EXPECT_EQ(fullHeight(step), 2);
+  EXPECT_GE(base(step, -10000, 2500), 1);
+  EXPECT_EQ(base(step, -10000, 2750), 0);
+}
+
 TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
   struct Case {
     int method;

@@ -46,6 +46,9 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
   float m_fBanAs = 0;
   virtual int TouYing_TuYaLiFenBu() { return 1; }
+  // Heads and pressures of the water at the structure's reference point (its bottom, or the
+  // column's embedment point); 0 when a water item is on but the site is dry.
+  int OutWater_JiSuanNeiLi_JP();
   float m_fH = 0;  // wall height (m)
   int m_bMaoGanSheJi = 1;
   int m_nZuHe = 0;

@@ -90,9 +90,6 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
   // The water paragraph of the combination after its pressure.
   int TouYing_TuYaLiFenBu() override;
-  // Heads and pressures of the water at the column's reference point; 0 when a water item is
-  // on but the site is dry.
-  int OutWater_JiSuanNeiLi_JP();
   // Horizontal seismic force on the column (kN per metre of its height) at y (m, 0 at the top,
   // negative below); 0 outside a seismic combination or when excavation stages are considered.
   float Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const;

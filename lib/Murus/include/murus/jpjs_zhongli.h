@@ -157,7 +157,16 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   int BasePressures(CJPDTQ_Base* m, float x1, float x2, Pressures& pd, Pressures& pk);
   // A 1 m strip h thick for M, V and the crack moment Mk (γ0 applied outside an earthquake).
   int DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake, BanRes& r);
+  // The lines that name a member's worst reinforcement and crack width; moment: the worst
+  // reinforcement's combination is shown by its moment (kN·m/m) instead of its bars.
+  struct WorstLabels {
+    const char* asHead = "\t抗弯配筋面积最大值结果：%s\n";
+    const char* asLine = "\t配筋面积：As = %.0f(mm^2~)\n";
+    const char* crackHead = "\t裂缝计算最不利结果：%s\n";
+    bool moment = false;
+  };
   // Worst-case lines of one member over the combinations (rows stride apart).
+  int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear, const WorstLabels& labels);
   int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear = true);
 
  protected:
@@ -168,11 +177,14 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
     int points = 10, slabTop = 3, heel = 5;
     float toeRoot = 0.5f;
     bool heelHaunch = false, toeHaunch = false, waterInSoil = false;
+    // The counterfort wall's book names the surcharge column without "的".
+    bool plainColumnText = false;
   };
   int SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf, int& n);
   // Water on a slab wall: the face polyline, the back below point 1, the base from baseA to baseB.
+  // fromSoilTop: with the soil surface below the wall top the back starts there, not at point 1.
   int SlabWater(CJPDTQ_Base* m, const std::vector<int>& facePts, const std::vector<int>& backPts, int baseA,
-                int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+                int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top, bool fromSoilTop = false);
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
   int WriteDrawing(int s, const CString& name);
   CString DrawingName(int s) const;
