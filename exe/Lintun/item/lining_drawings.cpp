@@ -1251,6 +1251,21 @@ void DrawFilletWallGrouting(CBase_SGT& c, const CLiningFilletWall& w, const CLin
   c.Pop_ENV();
 }
 
+// The sizes an invert's sketch opens with: the half width B five text heights
+// under the section, the invert's radius R from its centre (0, R) half-way over
+// its left half (cut when longer than the section is high) and its half
+// angle at the arrow's start.
+void DrawHalfWidthAndInvert(CBase_SGT& c, double B, double R, double alphaDeg, double height, float s, float T) {
+  auto S = [&](double v) { return float(v * s); };
+  const double off = 5.0 * T / s;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", B);
+  c.Draw_Dim_Points(S(-B), S(-off), 0, S(-off), text, 1, 1);
+  const auto start = DrawRadiusArrow(c, 0, R, R, 270 - alphaDeg / 2, height, true, s, T);
+  std::snprintf(text, sizeof text, "%.1f", alphaDeg);
+  c.Draw_DimJiaoDu(S(start[0]), S(start[1]), float(270 - alphaDeg), 270, text, T / 2);
+}
+
 // The arch on walls with an invert: its own sketch sizes (the half width, the
 // invert's radius from its centre half-way over the left invert, cut with a
 // break mark to half the section's height when longer than the section is
@@ -1268,12 +1283,7 @@ void DrawInvertWallDimensions(CBase_SGT& c, const CLiningInvertWall& w, float s,
   const double top = ext.Height();
   auto S = [&](double v) { return float(v * s); };
   char text[32];
-  std::snprintf(text, sizeof text, "%.3f", b);
-  c.Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
-  // The invert's radius, its start moved out of the section when it is longer than the section is high.
-  const auto start = DrawRadiusArrow(c, 0, Ri, Ri, 270 - beta / 2, top, true, s, T);
-  std::snprintf(text, sizeof text, "%.1f", beta);
-  c.Draw_DimJiaoDu(S(start[0]), S(start[1]), float(270 - beta), 270, text, T / 2);
+  DrawHalfWidthAndInvert(c, b, Ri, beta, top, s, T);
   const double v = (270 + beta / 2) * kPi / 180;
   DrawArrowDimension(c, S((Ri - ti / 2) * std::cos(v)), S(Ri + (Ri - ti / 2) * std::sin(v)), S((Ri + ti / 2) * std::cos(v)),
                      S(Ri + (Ri + ti / 2) * std::sin(v)), ti, 2 * T, T, true);
@@ -1393,6 +1403,19 @@ void DrawThreeCentreWallGrouting(CBase_SGT& c, const CLiningThreeCentreWall& w, 
   c.Pop_ENV();
 }
 
+// The three-centre metro section's left fillet centres, the lower one on the
+// invert's radius through its springing, the upper one level with the wall's
+// top, and the crown's centre height.
+struct MetroCentres {
+  double c2x, c2y, c4x, c5y;
+};
+
+MetroCentres MetroCentresOf(const CLiningThreeCentreMetro& w) {
+  const double R1 = w.V(0), a1 = w.V(1) * kPi / 180, r2 = w.LowerFilletRadius();
+  return {-(R1 - r2) * std::sin(a1), R1 * (1 - std::cos(a1)) + r2 * std::cos(a1), w.UpperFilletRadius() - w.V(3),
+          w.Apex() - w.V(8)};
+}
+
 // The three-centre metro section's own sketch sizes: the half width under
 // it, the invert's radius from its centre half-way over the left invert (cut
 // to half the section's height when longer than it is high) with its angle at
@@ -1401,21 +1424,17 @@ void DrawThreeCentreWallGrouting(CBase_SGT& c, const CLiningThreeCentreWall& w, 
 // crown's radii, the crown's angle and its thickness on the centre line.
 void DrawThreeCentreMetroDimensions(CBase_SGT& c, const CLiningThreeCentreMetro& w, float s, float T) {
   BeginSketchSizes(c, T);
+  const MetroCentres m = MetroCentresOf(w);
   const double R1 = w.V(0), a1 = w.V(1), B = w.V(3), t1 = w.V(4), H = w.V(5), t2 = w.V(6), R3 = w.V(8), a3 = w.V(9),
                t3 = w.V(11), r2 = w.LowerFilletRadius(), r4 = w.UpperFilletRadius(), yf = w.WallFoot(), yt = yf + H,
-               c5y = w.Apex() - R3, sa1 = std::sin(a1 * kPi / 180), c2x = -(R1 - r2) * sa1,
-               c2y = R1 * (1 - std::cos(a1 * kPi / 180)) + r2 * std::cos(a1 * kPi / 180), c4x = r4 - B,
-               b1 = a1 + (90 - a1) / 2, b3 = a3 + (90 - a3) / 2, off = 5.0 * T / s;
+               c5y = m.c5y, c2x = m.c2x, c2y = m.c2y, c4x = m.c4x, b1 = a1 + (90 - a1) / 2, b3 = a3 + (90 - a3) / 2,
+               off = 5.0 * T / s;
   CFRect ext;
   w.GetExtent(ext);
   const double height = ext.Height();
   auto S = [&](double v) { return float(v * s); };
   char text[32];
-  std::snprintf(text, sizeof text, "%.3f", B);
-  c.Draw_Dim_Points(S(-B), S(-off), 0, S(-off), text, 1, 1);
-  const auto start = DrawRadiusArrow(c, 0, R1, R1, 270 - a1 / 2, height, true, s, T);
-  std::snprintf(text, sizeof text, "%.1f", a1);
-  c.Draw_DimJiaoDu(S(start[0]), S(start[1]), float(270 - a1), 270, text, T / 2);
+  DrawHalfWidthAndInvert(c, B, R1, a1, height, s, T);
   DrawRadiusArrow(c, c2x, c2y, r2, 270 - b1, height, true, s, T);
   const double half = a1 / 2 * kPi / 180;
   DrawArrowDimension(c, S((R1 + t1 / 2) * std::sin(half)), S(R1 - (R1 + t1 / 2) * std::cos(half)),
@@ -1437,11 +1456,11 @@ void DrawThreeCentreMetroDimensions(CBase_SGT& c, const CLiningThreeCentreMetro&
 // invert and the lower fillets, its value under the invert, and beside the walls.
 void DrawThreeCentreMetroGrouting(CBase_SGT& c, const CLiningThreeCentreMetro& w, const CLiningLoads& L, float s,
                                   float T) {
-  const double R1 = w.V(0), a1 = w.V(1), B = w.V(3), t1 = w.V(4), H = w.V(5), t2 = w.V(6), R3 = w.V(8), a3 = w.V(9),
-               t3 = w.V(11), r2 = w.LowerFilletRadius(), r4 = w.UpperFilletRadius(), yf = w.WallFoot(), yt = yf + H,
-               c5y = w.Apex() - R3, sa1 = std::sin(a1 * kPi / 180), c2x = -(R1 - r2) * sa1,
-               c2y = R1 * (1 - std::cos(a1 * kPi / 180)) + r2 * std::cos(a1 * kPi / 180), c4x = r4 - B,
-               G = w.m_fLoadScale / 100.0;
+  const MetroCentres m = MetroCentresOf(w);
+  const double R1 = w.V(0), a1 = w.V(1), B = w.V(3), t1 = w.V(4), t2 = w.V(6), R3 = w.V(8), a3 = w.V(9),
+               t3 = w.V(11), r2 = w.LowerFilletRadius(), r4 = w.UpperFilletRadius(), yf = w.WallFoot(),
+               yt = yf + w.V(5), G = w.m_fLoadScale / 100.0;
+  const double c5y = m.c5y, c2x = m.c2x, c2y = m.c2y, c4x = m.c4x;
   c.Push_ENV();
   c.SetCurColor("3");
   DrawCrownGroutingArc(c, L, R3 + t3 / 2, c5y, a3, G, s, T);

@@ -406,6 +406,19 @@ Drawn InColour(const CBase_SGT& c, int colour) {
   return d;
 }
 
+// The sketch of an item whose only loads are its grout (kPa, the crown's over
+// its angle in degrees), the water out of reach.
+bool GroutedSketch(CLiningItem& item, float crown, float angle, float other, CBase_SGT& canvas) {
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fInnerHead = L.m_fOuterHead = -100;
+  L.m_fCrownGrout = crown, L.m_fGroutAngle = angle, L.m_fOtherGrout = other;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  return item.DrawSketch(canvas, 0) == 0;
+}
+
 bool Has(const std::vector<std::string>& texts, const std::string& t) {
   return std::find(texts.begin(), texts.end(), t) != texts.end();
 }
@@ -867,15 +880,8 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
 TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  CLiningLoads& L = item.m_Loads;
-  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
-  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
-  L.m_fInnerHead = L.m_fOuterHead = -100;
-  L.m_fCrownGrout = 100, L.m_fGroutAngle = 40, L.m_fOtherGrout = 50;
   CBase_SGT canvas;
-  canvas.New_MemDxf();
-  canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_TRUE(GroutedSketch(item, 100, 40, 50, canvas));
   const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.CurrentSection());
   CFRect ext;
   w.GetExtent(ext);
@@ -939,15 +945,8 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
 TEST(LiningSketch, TheHighWallArchDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 11;
-  CLiningLoads& L = item.m_Loads;
-  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
-  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
-  L.m_fInnerHead = L.m_fOuterHead = -100;
-  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
   CBase_SGT canvas;
-  canvas.New_MemDxf();
-  canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_TRUE(GroutedSketch(item, 0, item.m_Loads.m_fGroutAngle, 50, canvas));
   CFRect ext;
   item.CurrentSection()->GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
@@ -987,15 +986,8 @@ TEST(LiningSketch, TheHighWallArchDrawsItsOwnSizesAndGrouting) {
 TEST(LiningSketch, TheThreeCentreMetroSectionDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 7;
-  CLiningLoads& L = item.m_Loads;
-  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
-  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
-  L.m_fInnerHead = L.m_fOuterHead = -100;
-  L.m_fCrownGrout = 100, L.m_fGroutAngle = 60, L.m_fOtherGrout = 50;
   CBase_SGT canvas;
-  canvas.New_MemDxf();
-  canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_TRUE(GroutedSketch(item, 100, 60, 50, canvas));
   const auto& w = dynamic_cast<const CLiningThreeCentreMetro&>(*item.CurrentSection());
   CFRect ext;
   w.GetExtent(ext);
@@ -1050,15 +1042,8 @@ TEST(LiningSketch, TheTransitionDrawsItsOwnSizesAndGroutingInEachForm) {
     item.m_nSectionType = 12;
     auto& t = dynamic_cast<CLiningTransition&>(*item.CurrentSection());
     t.m_values[0] = c.variant;
-    CLiningLoads& L = item.m_Loads;
-    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
-    L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
-    L.m_fInnerHead = L.m_fOuterHead = -100;
-    L.m_fCrownGrout = 100, L.m_fGroutAngle = 90, L.m_fOtherGrout = 50;
     CBase_SGT canvas;
-    canvas.New_MemDxf();
-    canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_TRUE(GroutedSketch(item, 100, 90, 50, canvas));
     const float T = 40;
     std::map<std::string, int> sizes;
     int arcs = 0;
@@ -1082,16 +1067,9 @@ TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
   auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.CurrentSection());
   w.m_values[0] = 0;                                   // two sides
   w.m_values[5] = 4, w.m_values[12] = 45;              // right wall height, right angle
-  CLiningLoads& L = item.m_Loads;
-  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
-  L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
-  L.m_fInnerHead = L.m_fOuterHead = -100;
-  L.m_fCrownGrout = 0, L.m_fOtherGrout = 50;
   ASSERT_FALSE(w.IsShapeSymmetric());
   CBase_SGT canvas;
-  canvas.New_MemDxf();
-  canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_TRUE(GroutedSketch(item, 0, item.m_Loads.m_fGroutAngle, 50, canvas));
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
