@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/geometry.h"
 #include "item/LiningItem.h"
 #include "sections/LiningSection.h"
 #include "sections/LiningShapes.h"
@@ -1627,6 +1628,116 @@ void DrawTransitionGrouting(CBase_SGT& c, const CLiningTransition& t, const CLin
   c.Pop_ENV();
 }
 
+// A side arch's grout: the arc e outside its face about (cx, cy) from one angle
+// to another (degrees) with eleven arrows onto the face over ten equal steps.
+void DrawSideArchGrout(CBase_SGT& c, double cx, double cy, double face, double e, double from, double to, float s) {
+  auto S = [&](double v) { return float(v * s); };
+  const double r = face + e;
+  c.Draw_Arc(S(cx), S(cy), S(r), float(from), float(to));
+  for (int k = 0; k <= 10; ++k) {
+    const double u = (from + k * (to - from) / 10) * kPi / 180;
+    c.DrawLineArrow(S(cx + r * std::cos(u)), S(cy + r * std::sin(u)), S(cx + face * std::cos(u)),
+                    S(cy + face * std::sin(u)));
+  }
+}
+
+// The horseshoes' grouting: the crown's on the crown's outer face within its
+// half angle; the other parts' round the invert (eleven arrows, its value
+// under it) or under the flat floor (arrows every three text heights), then
+// round the right and the left side arch, eleven arrows each. The side arches
+// bulge out about centres (±xs, ys) at the springing's height.
+struct HorseshoeGrout {
+  double crownFace, crownCy, crownAngle;                // crown
+  double invertR, invertFace, invertAngle;              // invert arc about (0, R), or none
+  double floorHalf, floorFace;                          // flat floor's half length and outer face depth
+  double xs, ys, sideFace, sideAngle;                   // left side arch
+};
+
+void DrawHorseshoeGrouting(CBase_SGT& c, const HorseshoeGrout& h, const CLiningLoads& L, double g, float s, float T) {
+  auto S = [&](double v) { return float(v * s); };
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, h.crownFace, h.crownCy, h.crownAngle, g, s, T);
+  const double p = L.m_fOtherGrout;
+  if (p >= 0.001) {
+    const double e = p * g;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", p);
+    if (h.invertR > 0) {
+      DrawSideArchGrout(c, 0, h.invertR, h.invertFace, e, 270 - h.invertAngle, 270 + h.invertAngle, s);
+      c.Draw_Text(-2 * T, S(h.invertR - h.invertFace - e) + 1.5f * T, T, 0, text);
+    } else {
+      const double y = -h.floorFace - e, step = 3.0 * T / s;
+      c.Draw_Line(S(-h.floorHalf), S(y), S(h.floorHalf), S(y));
+      for (double x = -h.floorHalf; x < h.floorHalf; x += step) c.DrawLineArrow(S(x), S(y), S(x), S(-h.floorFace));
+      c.DrawLineArrow(S(h.floorHalf), S(y), S(h.floorHalf), S(-h.floorFace));
+      c.Draw_Text(-2 * T, S(y) + 1.5f * T, T, 0, text);
+    }
+    DrawSideArchGrout(c, -h.xs, h.ys, h.sideFace, e, 360 - h.sideAngle, 360, s);
+    DrawSideArchGrout(c, h.xs, h.ys, h.sideFace, e, 180, 180 + h.sideAngle, s);
+  }
+  c.Pop_ENV();
+}
+
+void DrawHorseshoeGrouting(CBase_SGT& c, const CLiningHorseshoe& w, const CLiningLoads& L, float s, float T) {
+  const double R3 = w.CrownRadius(), ys = w.InvertRise() + w.SideRise();
+  DrawHorseshoeGrouting(c,
+                        {R3 + w.V(9) / 2, ys - R3 * std::cos(w.V(8) * kPi / 180), w.V(8), w.V(0), w.V(0) + w.V(2) / 2,
+                         w.V(1), 0, 0, -w.HalfWidth() + w.V(4), ys, w.V(4) + w.V(6) / 2, w.V(5)},
+                        L, w.m_fLoadScale / 100.0, s, T);
+}
+
+// The flat-floor horseshoe's grout faces are each member's own: the Part's
+// floor thickness on the crown and the side arches would set the grout off the
+// faces of any lining whose thicknesses differ.
+void DrawHorseshoeFlatGrouting(CBase_SGT& c, const CLiningHorseshoeFlat& w, const CLiningLoads& L, float s, float T) {
+  const double R2 = w.V(2), R3 = w.V(5), ys = w.SpringHeight();
+  DrawHorseshoeGrouting(c,
+                        {R3 + w.V(10) / 2, ys - R3 * std::cos(w.V(6) * kPi / 180), w.V(6), 0, 0, 0, w.FloorHalf(),
+                         w.V(1) / 2, -w.HalfWidth() + R2, ys, R2 + w.V(8) / 2, w.V(3)},
+                        L, w.m_fLoadScale / 100.0, s, T);
+}
+
+// The flat-floor horseshoe's own sketch sizes: the side arch's and the crown's
+// radii and angles, the floor's thickness half-way along it, the crown's on the
+// centre line, and the side arch's at its foot and at its springing between
+// the points where its faces meet the floor's inner face and the crown's faces.
+void DrawHorseshoeFlatDimensions(CBase_SGT& c, const CLiningHorseshoeFlat& w, float s, float T) {
+  BeginSketchSizes(c, T);
+  const double tf = w.V(1), R2 = w.V(2), a2 = w.V(3), R3 = w.V(5), a3 = w.V(6), ts = w.V(8), tc = w.V(9),
+               t3 = w.V(10), Lf = w.FloorHalf(), ys = w.SpringHeight(), xs = -w.HalfWidth() + R2,
+               cy = ys - R3 * std::cos(a3 * kPi / 180), H = cy + R3;
+  CFRect ext;
+  w.GetExtent(ext);
+  auto S = [&](double v) { return float(v * s); };
+  char text[32];
+  DrawRadiusArrow(c, xs, ys, R2, 180 + a2 / 2, ext.Height(), false, s, T);
+  DrawRadiusArrow(c, 0, cy, R3, 90 + a3 / 2, ext.Height(), false, s, T);
+  std::snprintf(text, sizeof text, "%.1f", a3);
+  c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + a3), text, T / 2);
+  std::snprintf(text, sizeof text, "%.1f", a2);
+  c.Draw_DimJiaoDu(S(xs), S(ys), 180, float(180 + a2), text, T / 2);
+  DrawArrowDimension(c, S(-Lf / 2), S(tf / 2), S(-Lf / 2), S(-tf / 2), tf, 2 * T, T, true);
+  DrawArrowDimension(c, 0, S(H - t3 / 2), 0, S(H + t3 / 2), t3, 2 * T, T, false);
+  // Where the side arch's faces meet the floor's inner face, and the crown's faces.
+  auto onFloor = [&](double r, float& x, float& y) {
+    float x2, y2;
+    return JH_GetInterPoint_LineSection_Arc(0, float(tf / 2), float(-20 * Lf), float(tf / 2), float(xs), float(ys),
+                                            float(r), float(kPi), float(1.5 * kPi), x, y, x2, y2, 0.00001f) > 0;
+  };
+  auto onCrown = [&](double r2, double r3, float& x, float& y) {
+    float x2, y2;
+    return JH_GetInterPoint_Arc_Arc(float(xs), float(ys), float(r2), 2.8274333f, 4.712389f, 0, float(cy), float(r3),
+                                    1.5707964f, 3.7699115f, x, y, x2, y2, 0.001f) > 0;
+  };
+  float fix, fiy, fox, foy, cix, ciy, cox, coy;
+  if (onFloor(R2 - ts / 2, fix, fiy) && onFloor(R2 + ts / 2, fox, foy))
+    DrawArrowDimension(c, S(fix), S(fiy), S(fox), S(foy), ts, 2 * T, T, false);
+  if (onCrown(R2 - tc / 2, R3 - tc / 2, cix, ciy) && onCrown(R2 + tc / 2, R3 + tc / 2, cox, coy))
+    DrawArrowDimension(c, S(cix), S(ciy), S(cox), S(coy), tc, 2 * T, T, false);
+  c.Pop_ENV();
+}
+
 // The arch on walls' grouting: the crown's, and the other parts' pressure
 // under the floor and beside the walls up to the springing.
 void DrawArchWallGrouting(CBase_SGT& c, const CLiningArchWall& w, const CLiningLoads& L, float s, float T) {
@@ -2228,6 +2339,9 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(sec))
       DrawThreeCentreMetroGrouting(c, *metro, L, s, T);
     else if (const auto* tr = dynamic_cast<const CLiningTransition*>(sec)) DrawTransitionGrouting(c, *tr, L, s, T);
+    else if (const auto* hs = dynamic_cast<const CLiningHorseshoe*>(sec)) DrawHorseshoeGrouting(c, *hs, L, s, T);
+    else if (const auto* flat = dynamic_cast<const CLiningHorseshoeFlat*>(sec))
+      DrawHorseshoeFlatGrouting(c, *flat, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
@@ -2243,6 +2357,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (const auto* metro = dynamic_cast<const CLiningThreeCentreMetro*>(sec))
       DrawThreeCentreMetroDimensions(c, *metro, s, T);
     else if (const auto* tr = dynamic_cast<const CLiningTransition*>(sec)) DrawTransitionDimensions(c, *tr, s, T);
+    else if (const auto* flat = dynamic_cast<const CLiningHorseshoeFlat*>(sec)) DrawHorseshoeFlatDimensions(c, *flat, s, T);
     else if (const auto* plain = dynamic_cast<const CLiningArch*>(sec))
       DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
     // The horseshoe cuts its side arch's and crown's long radii and measures

@@ -1100,6 +1100,52 @@ TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
   EXPECT_EQ(rightLine, 1);
 }
 
+// The flat-floor horseshoe sketches its side arch's and crown's radii and
+// angles and four thicknesses (the floor's, the crown's, the side arch's at its
+// foot and at its springing); both horseshoes grout their side arches about
+// centres at the springing's height (the flat one's 6 m arch bulging from the
+// 3.381 m half width), the horseshoe its invert too.
+TEST(LiningSketch, TheHorseshoesGroutTheirSideArchesAndTheFlatOneDrawsItsOwnSizes) {
+  const struct {
+    int type;
+    double xs, ys, face;  // the left side arch's centre and its grout line's radius
+    int arcs;
+  } cases[] = {
+      {8, -3.5 * std::sin(75 * 3.14159265358979 / 180) + 6, 6 * std::sin(30 * 3.14159265358979 / 180), 6 + 0.3 + 0.5, 3},
+      {9, -(9 * std::sin(15 * 3.14159265358979 / 180) + 9 * (1 - std::cos(30 * 3.14159265358979 / 180))) + 9,
+       9 * (1 - std::cos(15 * 3.14159265358979 / 180)) + 9 * std::sin(30 * 3.14159265358979 / 180), 9 + 0.3 + 0.5, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CBase_SGT canvas;
+    ASSERT_TRUE(GroutedSketch(item, 100, 30, 50, canvas));
+    CFRect ext;
+    item.CurrentSection()->GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
+    std::map<std::string, int> sizes;
+    int arcs = 0, sides = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_ARC && e->m_nColor == 3) {
+        const auto* a = static_cast<const DxfArc*>(e);
+        ++arcs;
+        sides += std::fabs(std::fabs(a->m_fCX) - std::fabs(c.xs) * s) < 0.5f && std::fabs(a->m_fCY - c.ys * s) < 0.5f &&
+                 std::fabs(a->m_fR - c.face * s) < 0.5f;
+      }
+      if (e->m_nType != DXF_TEXT || e->m_nColor != 4) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      if (t->m_fHeight == T || t->m_fHeight == T / 2) ++sizes[t->m_strText.str()];  // sizes, angles
+    }
+    EXPECT_EQ(arcs, c.arcs);
+    EXPECT_EQ(sides, 2);
+    if (c.type == 8) {
+      const std::map<std::string, int> expected = {{"6.000", 1}, {"3.500", 1}, {"30.0", 1}, {"75.0", 1}, {"0.600", 4}};
+      EXPECT_EQ(sizes, expected);
+    }
+  }
+}
+
 // The plain arch sketches its springing's and crown's thicknesses, its radius
 // and its angle, and no overall sizes; its result diagrams tell the
 // springings beside their ordinates and the crown once.
