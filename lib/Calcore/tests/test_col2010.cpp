@@ -152,6 +152,36 @@ TEST_F(Col2010, AxialRatioLimitAndExemptions) {
   EXPECT_NEAR(s.rho_v_min, 0.23f * 29.7f / 360, 2e-5f);
 }
 
+// The shear span is a ratio of magnitudes: a moment or shear that comes with
+// a negative sign must neither exempt a column from its limit as "short" nor
+// hide its over-limit ratio. Frame structure, grade 1, C30, 400 x 400:
+// λx = 300e6 / 100e3 / 360 = 8.3; the unloaded y direction reads 0 and
+// reduces the limit: 0.65 - 0.05 = 0.60 < μ = 3e6 / (14.3 * 160000) = 1.31.
+TEST_F(Col2010, AxialRatioShearSpanBySize) {
+  struct Case {
+    float Mx, Vy;
+    const char* what;
+  };
+  const Case cases[] = {
+      {-300, 100, "negative moment"},
+      {300, -100, "negative shear"},
+      {-300, -100, "both negative"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PJ_COLUMN_2010 o = Make(30, 3, 1, 1, 0, 0, 1);
+    o.set_value(c.Mx * kNm, 0, 0, c.Vy * kN, -3000 * kN, 400, 400, 4000, COLUMN_RECT, 1);
+    G_vsNewJss.Enable();
+    G_vsNewJss.ClearEx();
+    o.ZhouYaBi();
+    EXPECT_NEAR(o.n_max, 0.60f, 1e-6f);
+    EXPECT_EQ(o.flags[0], 1);
+    EXPECT_NE(o.m_vsWan.GetValue("Zhu.Wan.RTF.ZhouYaBi").str().find("超限"), std::string::npos);
+    EXPECT_FALSE(BookHas("LAYA", "剪跨比小于1.5时没有轴压比限值"));
+    G_vsNewJss.Disable();
+  }
+}
+
 // Axial design: fy' in compression, the full fy in tension.
 TEST_F(Col2010, AxialDesignUsesCompressiveBarStrength) {
   PJ_COLUMN_2010 o = Make(30, 3, 1, 0, 0, 0, 0);
