@@ -17,6 +17,7 @@
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 
@@ -103,6 +104,43 @@ TEST_F(Col2010, IniMinimaFollowColumnKindAndSystem) {
   EXPECT_NEAR(o.xib, 0.482f, 0.001f);  // 0.8 / (1 + 435 / (2e5 * 0.0033))
   PJ_COLUMN_2010 bad = Make(30, 2, 1, 7, 0, 0, 0);
   EXPECT_EQ(bad.iSeisGrade, 5);  // brought into 0..5
+}
+
+// Grades the tables lack are reported with their own texts and replaced by
+// C30 and by the bar grade index 2 (HRB335: fy = fy' = 300); the grade
+// number itself is kept, so the minimum reads "other bar grade" (0.006)
+// and the grade number above 60 (+0.001).
+TEST_F(Col2010, IniReportsAndReplacesUnknownGrades) {
+  ClearMessageLog();
+  PJ_COLUMN_2010 o = Make(99, 9, 9, 0, 0, 0, 0, 0);
+  struct Expected {
+    int level;
+    const char* text;
+  };
+  const Expected expected[] = {
+      {201, "配筋计算时 as 错 !"},
+      {201, "配筋计算时混凝土强度等级错误!"},
+      {210, "配筋计算时纵筋钢筋强度等级错误!"},
+      {210, "配筋计算时箍筋钢筋强度等级错误!"},
+  };
+  const std::vector<JsMessage> log = MessageLog();
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.text);
+    bool found = false;
+    for (const JsMessage& m : log)
+      if (std::string(static_cast<const char*>(m.text)).find(e.text) != std::string::npos) {
+        found = true;
+        EXPECT_EQ(m.level, e.level);
+      }
+    EXPECT_TRUE(found);
+  }
+  EXPECT_FLOAT_EQ(o.as, 35);
+  EXPECT_FLOAT_EQ(o.fc, 14.3f);
+  EXPECT_FLOAT_EQ(o.ft, 1.43f);
+  EXPECT_FLOAT_EQ(o.fy, 300);
+  EXPECT_FLOAT_EQ(o.m_fFy2, 300);
+  EXPECT_FLOAT_EQ(o.fyv, 300);
+  EXPECT_NEAR(o.rho_min, 0.007f, 1e-6f);
 }
 
 // Limit by structural system, concrete and shear span; the exemptions give
