@@ -157,21 +157,24 @@ void PJ_COLUMN_2010::ZhouYaBi() {
   if (round) {
     if (Mr / (Vr + 0.0001f) / (1.6f * b) <= 2) mu_max -= 0.05f;
   } else {
-    const float lx = Mx_in / (Vy_in + 0.000001f) / (h - as);
-    const float ly = My_in / (Vx_in + 0.000001f) / (b - as);
+    // The shear span by magnitudes, as in the I section: the signs of the
+    // forces say nothing about how short the column is.
+    const float lx = std::fabs(Mx_in) / (std::fabs(Vy_in) + 0.000001f) / (h - as);
+    const float ly = std::fabs(My_in) / (std::fabs(Vx_in) + 0.000001f) / (b - as);
     if (lx <= 2 || ly <= 2) mu_max -= 0.05f;
   }
   // Exemptions (seismic code table 6.3.6): short columns and the lower grades
   // of partially frame-supported walls have no limit. A direction without
   // moment and shear tells nothing about the shear span: read as a ratio of
   // 0 it would exempt every column loaded in one direction only, and its
-  // over-limit ratio would go unreported.
+  // over-limit ratio would go unreported; nor may a negative moment or
+  // shear make it short.
   int shortSpan;
   if (round) {
     shortSpan = (Mr != 0 || Vr != 0) && Mr / (Vr + 0.0001f) / (1.6f * b) <= 1.5f;
   } else {
-    const float lx = Mx_in / (Vy_in + 0.0001f) / (h - as);
-    const float ly = My_in / (Vx_in + 0.0001f) / (b - as);
+    const float lx = std::fabs(Mx_in) / (std::fabs(Vy_in) + 0.0001f) / (h - as);
+    const float ly = std::fabs(My_in) / (std::fabs(Vx_in) + 0.0001f) / (b - as);
     shortSpan = ((Mx_in != 0 || Vy_in != 0) && lx <= 1.5f) || ((My_in != 0 || Vx_in != 0) && ly <= 1.5f);
   }
   const int wallExempt = m_nJieGouTiXi2010 == 5 && (iSeisGrade == 3 || iSeisGrade == 4);

@@ -17,6 +17,7 @@
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 
@@ -105,6 +106,43 @@ TEST_F(Col2010, IniMinimaFollowColumnKindAndSystem) {
   EXPECT_EQ(bad.iSeisGrade, 5);  // brought into 0..5
 }
 
+// Grades the tables lack are reported with their own texts and replaced by
+// C30 and by the bar grade index 2 (HRB335: fy = fy' = 300); the grade
+// number itself is kept, so the minimum reads "other bar grade" (0.006)
+// and the grade number above 60 (+0.001).
+TEST_F(Col2010, IniReportsAndReplacesUnknownGrades) {
+  ClearMessageLog();
+  PJ_COLUMN_2010 o = Make(99, 9, 9, 0, 0, 0, 0, 0);
+  struct Expected {
+    int level;
+    const char* text;
+  };
+  const Expected expected[] = {
+      {201, "配筋计算时 as 错 !"},
+      {201, "配筋计算时混凝土强度等级错误!"},
+      {210, "配筋计算时纵筋钢筋强度等级错误!"},
+      {210, "配筋计算时箍筋钢筋强度等级错误!"},
+  };
+  const std::vector<JsMessage> log = MessageLog();
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.text);
+    bool found = false;
+    for (const JsMessage& m : log)
+      if (std::string(static_cast<const char*>(m.text)).find(e.text) != std::string::npos) {
+        found = true;
+        EXPECT_EQ(m.level, e.level);
+      }
+    EXPECT_TRUE(found);
+  }
+  EXPECT_FLOAT_EQ(o.as, 35);
+  EXPECT_FLOAT_EQ(o.fc, 14.3f);
+  EXPECT_FLOAT_EQ(o.ft, 1.43f);
+  EXPECT_FLOAT_EQ(o.fy, 300);
+  EXPECT_FLOAT_EQ(o.m_fFy2, 300);
+  EXPECT_FLOAT_EQ(o.fyv, 300);
+  EXPECT_NEAR(o.rho_min, 0.007f, 1e-6f);
+}
+
 // Limit by structural system, concrete and shear span; the exemptions give
 // no verdict and no "satisfied" text.
 TEST_F(Col2010, AxialRatioLimitAndExemptions) {
@@ -150,6 +188,36 @@ TEST_F(Col2010, AxialRatioLimitAndExemptions) {
   s.set_value(0, 0, 0, 0, -0.69f * 29.7f * A, 500, 500, 4000, COLUMN_RECT, 1);
   s.ZhouYaBi();
   EXPECT_NEAR(s.rho_v_min, 0.23f * 29.7f / 360, 2e-5f);
+}
+
+// The shear span is a ratio of magnitudes: a moment or shear that comes with
+// a negative sign must neither exempt a column from its limit as "short" nor
+// hide its over-limit ratio. Frame structure, grade 1, C30, 400 x 400:
+// λx = 300e6 / 100e3 / 360 = 8.3; the unloaded y direction reads 0 and
+// reduces the limit: 0.65 - 0.05 = 0.60 < μ = 3e6 / (14.3 * 160000) = 1.31.
+TEST_F(Col2010, AxialRatioShearSpanBySize) {
+  struct Case {
+    float Mx, Vy;
+    const char* what;
+  };
+  const Case cases[] = {
+      {-300, 100, "negative moment"},
+      {300, -100, "negative shear"},
+      {-300, -100, "both negative"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PJ_COLUMN_2010 o = Make(30, 3, 1, 1, 0, 0, 1);
+    o.set_value(c.Mx * kNm, 0, 0, c.Vy * kN, -3000 * kN, 400, 400, 4000, COLUMN_RECT, 1);
+    G_vsNewJss.Enable();
+    G_vsNewJss.ClearEx();
+    o.ZhouYaBi();
+    EXPECT_NEAR(o.n_max, 0.60f, 1e-6f);
+    EXPECT_EQ(o.flags[0], 1);
+    EXPECT_NE(o.m_vsWan.GetValue("Zhu.Wan.RTF.ZhouYaBi").str().find("超限"), std::string::npos);
+    EXPECT_FALSE(BookHas("LAYA", "剪跨比小于1.5时没有轴压比限值"));
+    G_vsNewJss.Disable();
+  }
 }
 
 // Axial design: fy' in compression, the full fy in tension.
