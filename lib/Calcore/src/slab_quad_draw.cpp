@@ -639,9 +639,11 @@ void CSingleQuadPlate::DrawSectionHatchY(CPenSGT* pen, float a, float b, bool wi
     DrawObliqueHatch(pen, X.data(), Y.data(), n, false);
     return;
   }
-  // Turned to lie like an x section, below the plan.
+  // Turned to lie like an x section, below the plan. Its place is fixed
+  // under the plan's middle: the origin it is given depends on which section
+  // the plan drew before, and the section beside the plan must not.
   ShiftAndRotateCoor(xt, (Y[0] + Y[1]) / 2, X.data(), Y.data(), n);
-  shift_points(n, X.data(), Y.data(), a - 2000, b - 2500);
+  shift_points(n, X.data(), Y.data(), AX / 2, -2500);
   DrawObliqueHatch(pen, X.data(), Y.data(), n, true);
   char distText[50];
   std::snprintf(distText, sizeof distText, "%s", kDistribution);

@@ -229,8 +229,16 @@ int CJuXingBanJiSuan::Cal_BanTan() {
     int hinged[4] = {1, 1, 1, 1}, none[4] = {0, 0, 0, 0};
     plt.Cal_Plate_Force_Use_Table(m.m_fLx, m.m_fLy, hinged, none, q2, m.m_fPoisson, &P2, out4, &out1, -1.0f);
     std::memcpy(e, m.m_nEdgeSupport, sizeof e);
-    S.m_fMx += P1.m_fMx + P2.m_fMx - uniform.m_fMx;
-    S.m_fMy += P1.m_fMy + P2.m_fMy - uniform.m_fMy;
+    if (d.m_bUseUserMoment) {
+      // The user's mid-span moments stand for the whole uniform case, not
+      // for the moments the increment is measured from: the arrangement's
+      // own moments replace them.
+      S.m_fMx = P1.m_fMx + P2.m_fMx;
+      S.m_fMy = P1.m_fMy + P2.m_fMy;
+    } else {
+      S.m_fMx += P1.m_fMx + P2.m_fMx - uniform.m_fMx;
+      S.m_fMy += P1.m_fMy + P2.m_fMy - uniform.m_fMy;
+    }
     if (m_pResult) {
       m_pResult->m_fMxPattern = S.m_fMx;
       m_pResult->m_fMyPattern = S.m_fMy;

@@ -292,4 +292,27 @@ TEST(SlabDesign, LiveLoadPatternIsAnIncrement) {
   EXPECT_NEAR(patternedTri - plainTri, patterned - plain, 1e-3f);
 }
 
+// With moments of the user's and the live load on alternate panels, the
+// mid-span moments are the arrangement's own and the supports the user's.
+// Hinged all round the arrangement's two parts share one coefficient: the
+// default slab's q = 1.2 x (5 + 5) + 0.5 x 1.4 + 0.5 x 1.4 = 13.4 kN/m2 on
+// 1.2 x 0.0368 x 6^2 gives 21.30 kN.m/m, whatever the user wrote there.
+TEST(SlabDesign, LiveLoadPatternReplacesTheUsersMidSpanMoments) {
+  Setting setting;
+  Slab s;
+  s.data.m_bLiveLoadPattern = 1;
+  s.data.m_bUseUserMoment = 1;
+  const float user[6] = {50, 40, -30, -31, -32, -33};  // x mid, y mid, left, right, bottom, top
+  for (int row = 0; row < 6; ++row) s.data.m_fUserMoment[row][0] = user[row];
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  const float arranged = 1.2f * 0.0368f * 36 * 13.4f;
+  EXPECT_NEAR(s.result.m_fMx, arranged, 0.01f);
+  EXPECT_NEAR(s.result.m_fMy, arranged, 0.01f);
+  EXPECT_NEAR(s.result.m_fMxPattern, arranged, 0.01f);
+  EXPECT_EQ(s.result.m_fMSupport[3], -30.0f);
+  EXPECT_EQ(s.result.m_fMSupport[1], -31.0f);
+  EXPECT_EQ(s.result.m_fMSupport[0], -32.0f);
+  EXPECT_EQ(s.result.m_fMSupport[2], -33.0f);
+}
+
 }  // namespace

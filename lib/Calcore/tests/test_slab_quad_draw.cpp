@@ -3,6 +3,7 @@
 // the section through the panel, and the written drawing's audit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -185,6 +186,38 @@ TEST(QuadPlateDrawing, LegsAndEmptyTexts) {
     const Drawn e = Draw(q, false);
     EXPECT_GE(Count(e, "150"), 1) << style;
   }
+}
+
+// A wide panel on four supports is cut along y; beside the plan that
+// section is turned to lie like an x section with the middle of its top face
+// at (AX / 2, -2500), and its title "1-1" 1000 below the 400 mm beam:
+// at x = 2400, y = -3900. The same whether or not the plan drew the hatched
+// section before it.
+TEST(QuadPlateDrawing, SectionAlongYBesideThePlanHasOnePlace) {
+  auto title = [](bool inPlan, float& x, float& y) {
+    CSingleQuadPlate p = Panel(0, 0, 0, 0);
+    p.SetAxisGrid(4800, 3600);
+    p.m_bDrawSection = inPlan;
+    p.m_bDrawSectionSteel = true;
+    CPenSGT pen;
+    pen.New_MemDxf();
+    pen.SetCurBiLi(100);
+    p.DrawSGT(&pen, 0, 0);
+    EXPECT_NE(p.m_bSectionAlongY, 0);
+    const DxfText* t = pen.FindText("1-1");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(pen.FindText("1-1", const_cast<DxfText*>(t)), nullptr);
+    const CFRect box = t->GetBox();
+    x = (box.left + box.right) / 2;
+    y = std::min(box.top, box.bottom);
+  };
+  float xa = 0, ya = 0, xb = 0, yb = 0;
+  title(true, xa, ya);
+  title(false, xb, yb);
+  EXPECT_NEAR(xa, 2400, 1);
+  EXPECT_NEAR(ya, -3900, 1);
+  EXPECT_NEAR(xb, xa, 0.01f);
+  EXPECT_NEAR(yb, ya, 0.01f);
 }
 
 TEST(QuadPlateDrawing, OutlineOfBeamsColumnsAndFreeEdges) {
