@@ -256,6 +256,8 @@ TEST_F(Col2002I, LargeTensionInTheFlangeBook) {
     ASSERT_EQ(Var(o, "Zhu.Wan.LaYaType"), "大偏拉");
     EXPECT_NEAR(As1, 638, 0.5f);
     const std::vector<std::string> L = BookLines();
+    ASSERT_FALSE(L.empty());
+    EXPECT_EQ(L[0], "　  (1)计算相对界限受压区高度ξ`b~《混凝土规范》式7.1.4-1");
     const int als = LineFrom(L, "greek(a)`s=(N*e-mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,')))/(greek(a)`1*f`c*mark(b,f,')*mark(h,0,2))=(");
     ASSERT_GE(als, 0);
     const int xi = LineFrom(L, "greek(x)=1-sqr(1-2*greek(a)`s)=1-sqr(1-2**", als);
