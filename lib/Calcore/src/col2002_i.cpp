@@ -117,7 +117,9 @@ ISection::ISection(const PJ_COLUMN_2002& c, float b_, float h_, float bfc_, floa
 }
 
 void XibLines(const ISection& s, int k, int shortHead) {
-  if (!s.ed2010)
+  if (!s.ed2010 && shortHead)
+    IBT("　  (%d)计算相对界限受压区高度ξ`b~《混凝土规范》式7.1.4-1", k);
+  else if (!s.ed2010)
     IBT("　  (%d)计算相对界限受压区高度ξ`b~, 根据《混凝土规范》式7.1.4-1: ", k);
   else if (shortHead)
     IBT("　  (%d)计算相对界限受压区高度ξ`b~《混凝土规范》式6.2.7-1", k);

@@ -35,8 +35,8 @@ struct ISection {
   ISection(const PJ_COLUMN_2002& c, float b_, float h_, float bfc_, float hfc_, float bf_, float hf_);
 };
 
-// "(k)计算相对界限受压区高度ξb" and the ξb line; the 2010 tension paths
-// write the heading without the comma (shortHead).
+// "(k)计算相对界限受压区高度ξb" and the ξb line; the tension paths of the
+// unequal-bar design write the heading without the comma (shortHead).
 void XibLines(const ISection& s, int k, int shortHead = 0);
 
 // η by clause 7.3.10 with ζ1 on the area A1, and its book lines (from the

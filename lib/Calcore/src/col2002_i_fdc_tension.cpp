@@ -115,17 +115,46 @@ void FdcTension(PJ_COLUMN_2002& c, const ISection& s, int& k, float N, float e0,
     As1 = CompressionFloor(c, s, As1);
     const float als = (N * e - As1 * fyc * L) / (a1fc * bfc * h0 * h0);
     IBT("　  计算截面抵抗矩系数α`s~: ");
-    IBF("greek(a)`s=(N*e-mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,')))/(greek(a)`1*f`c*mark(b,f,')*mark(h,0,2))=%.4f", als);
+    if (ed10)
+      IBF("greek(a)`s=(N*e-mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,')))/(greek(a)`1*f`c*mark(b,f,')*mark(h,0,2))=%.4f", als);
+    else
+      IBF("greek(a)`s=(N*e-mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,')))/(greek(a)`1*f`c*mark(b,f,')*mark(h,0,2))=(%.2f**10^3**%.0f-%.1f**%.0f**(%.0f-%.0f))/(%.2f**%.1f**%.0f**%.0f^2)=%.4f",
+          shownN, e, fyc, As1, h0, as, a1, fc, bfc, h0, als);
     const float xi = xiOf(als, "(方程无解) 11!");
     IBT("　  重新计算相对受压区高度ξ: ");
-    IBF("greek(x)=1-sqr(1-2*greek(a)`s)=%.4f", xi);
+    if (ed10)
+      IBF("greek(x)=1-sqr(1-2*greek(a)`s)=%.4f", xi);
+    else
+      IBF("greek(x)=1-sqr(1-2*greek(a)`s)=%.0f-sqr(%.0f-%.0f**%.4f)=%.4f", 1.0, 1.0, 2.0, als, xi);
     const float x = xi * h0;
     As = (As1 * fyc + N + a1fc * bfc * x) / fy;
-    IBF(seis ? "A`s=(greek(a)`1*f`c*mark(b,f,')*x+N*greek(g)`RE)/f`y+mark(f,y,')/f`y*mark(A,s,')"
-             : "A`s=(greek(a)`1*f`c*mark(b,f,')*x+N)/f`y+mark(f,y,')/f`y*mark(A,s,')");
-    IBF("=(%.2f**%.1f**%.0f**%.1f+%.2f**10^3)/%.1f+%.1f/%.1f**%.0f=%.0f*mm^2", a1, fc, bfc, x, N / 1000, fy, fyc, fy,
-        As1, As);
-    As = settle(xi, x, As);
+    auto asLines = [&] {
+      IBF(seis ? "A`s=(greek(a)`1*f`c*mark(b,f,')*x+N*greek(g)`RE)/f`y+mark(f,y,')/f`y*mark(A,s,')"
+               : "A`s=(greek(a)`1*f`c*mark(b,f,')*x+N)/f`y+mark(f,y,')/f`y*mark(A,s,')");
+      IBF("=(%.2f**%.1f**%.0f**%.1f+%.2f**10^3)/%.1f+%.1f/%.1f**%.0f=%.0f*mm^2", a1, fc, bfc, x, N / 1000, fy, fyc, fy,
+          As1, As);
+    };
+    if (ed10) {
+      asLines();
+      As = settle(xi, x, As);
+    } else if (x <= 2 * as) {
+      // A zone within 2a's: the moment about A's may ask for more far bars
+      // than equilibrium; the book shows whichever governs first.
+      IBF("x=greek(x)*h`0=%.4f**%.0f=%.1f*mm ≤ 2*mark(a,s,')=%.0f**%.0f=%.0f*mm", xi, h0, x, 2.0, as, 2 * as);
+      IBT("　  对受压钢筋A`s~'合力点取矩可计算出A`s~: ");
+      if (As < As1x)
+        IBF(seis ? "A`s=(N*greek(g)`RE*e')/(f`y*(h`0-mark(a,s,')))=(%.2f**10^3**%.0f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2"
+                 : "A`s=(N*e')/(f`y*(h`0-mark(a,s,')))=(%.2f**10^3**%.0f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
+            shownN, e1, fy, h0, as, As1x);
+      else
+        asLines();
+      as1Line();
+      IBT("　  A`s~=max{A`s~, A`s1~}=max{%.0f, %.0f}=%.0fmm^2~", As, As1x, std::max(As, As1x));
+      As = std::max(As, As1x);
+    } else {
+      IBF("x=greek(x)*h`0=%.4f**%.0f=%.1f*mm > 2*a`s=%.0f**%.0f=%.0f*mm", xi, h0, x, 2.0, as, 2 * as);
+      asLines();
+    }
   } else {
     if (xb <= Hh) {
       IBT("　  h`f~'=%.0fmm < x=ξ`b~×h`0~=%.4f×%.0f=%.1fmm ≤ h-h`f~=%.0f-%.0f=%.0fmm, 临界受压区进入腹板, 此时的受压钢筋: ", hfc,
@@ -133,6 +162,9 @@ void FdcTension(PJ_COLUMN_2002& c, const ISection& s, int& k, float N, float e0,
       As1 = (N * e - Mf - a1fc * b * h0 * h0 * xib * (1 - xib / 2)) / (L * fyc);
       IBF(seis ? "mark(A,s,')=(N*greek(g)`RE*e-greek(a)`1*f`c*brace([,],(mark(b,f,')-b)*mark(h,f,')*(h`0-mark(h,f,')/2)+b*mark(h,0,2)*greek(x)`b*(1-greek(x)`b/2)))/(mark(f,y,')*(h`0-mark(a,s,')))"
                : "mark(A,s,')=(N*e-greek(a)`1*f`c*brace([,],(mark(b,f,')-b)*mark(h,f,')*(h`0-mark(h,f,')/2)+b*mark(h,0,2)*greek(x)`b*(1-greek(x)`b/2)))/(mark(f,y,')*(h`0-mark(a,s,')))");
+      if (!ed10)
+        IBF("=(%.2f**10^3**%.0f-%.2f**%.1f**brace([,],(%.0f-%.0f)**%.0f**(%.0f-%.0f/%.0f)+%.0f**%.0f^2**%.4f**(%.0f-%.4f/%.0f)))/(%.1f**(%.0f-%.0f))",
+            shownN, e, a1, fc, bfc, b, hfc, h0, hfc, 2.0, b, h0, xib, 1.0, xib, 2.0, fyc, h0, as);
       IBF("=%.0f*mm^2", As1);
     } else {
       IBT("　  x=ξ`b~×h`0~=%.4f×%.0f=%.1fmm > h-h`f~=%.0f-%.0f=%.0fmm, 临界受压区进入受拉侧翼缘, 此时的受压钢筋: ", xib, h0,
@@ -142,6 +174,12 @@ void FdcTension(PJ_COLUMN_2002& c, const ISection& s, int& k, float N, float e0,
             (L * fyc);
       IBF(seis ? "mark(A,s,')=(N*greek(g)`RE*e-greek(a)`1*f`c*brace([,],mark(h,f,')*(mark(b,f,')-b)*(h`0-mark(h,f,')/2)+b*(h-h`f)*(h`0-(h-h`f)/2)+b`f*(x-brace(,,h-h`f))*(h`f-a`s-(x-brace(,,h-h`f))/2)))/(mark(f,y,')*(h`0-mark(a,s,')))"
                : "mark(A,s,')=(N*e-greek(a)`1*f`c*brace([,],mark(h,f,')*(mark(b,f,')-b)*(h`0-mark(h,f,')/2)+b*(h-h`f)*(h`0-(h-h`f)/2)+b`f*(x-brace(,,h-h`f))*(h`f-a`s-(x-brace(,,h-h`f))/2)))/(mark(f,y,')*(h`0-mark(a,s,')))");
+      if (!ed10) {
+        IBF("=(%.2f**10^3**%.1f-%.2f**%.1f**brace([,],%.0f**(%.0f-%.0f)**(%.0f-%.0f/%.0f)+%.0f**(%.0f-%.0f)**(%.0f-(%.0f-%.0f)/%.0f)))/(%.0f**(%.0f-%.0f))",
+            shownN, e, a1, fc, hfc, bfc, b, h0, hfc, 2.0, b, h, hf, h0, h, hf, 2.0, fyc, h0, as);
+        IBF("+(%.2f**%.1f**%.0f**(%.1f-brace(,,%.0f-%.0f))**(%.0f-%.0f-(%.1f-brace(,,%.0f-%.0f))/%.0f))/(%.0f**(%.0f-%.0f))",
+            a1, fc, bf, xb, h, hf, hf, as, xb, h, hf, 2.0, fyc, h0, as);
+      }
       IBF("=%.0f*mm^2", As1);
     }
     As1 = CompressionFloor(c, s, As1);

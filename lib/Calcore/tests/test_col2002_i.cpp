@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "calcore/Column2002I.h"
 #include "calcore/ColumnFrontEnd.h"
@@ -206,6 +207,114 @@ TEST_F(Col2002I, UnequalBarsTensionRoundTrip) {
   }
   EXPECT_GT(exact[0], 0);
   EXPECT_GT(exact[1], 0);
+}
+
+// The "LAYA" book lines in order.
+std::vector<std::string> BookLines() {
+  std::vector<std::string> out;
+  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i) {
+    const CVarStore& e = G_vsNewJss.GetEntry(i);
+    if (CVarStore_Ex::TypeMatches(e, "LAYA")) out.push_back(e.GetValue("LAYA").str());
+  }
+  return out;
+}
+
+// Index of the first line at or after `from` that begins with `head`, or -1.
+int LineFrom(const std::vector<std::string>& lines, const std::string& head, int from = 0) {
+  for (int i = from; i < static_cast<int>(lines.size()); ++i)
+    if (lines[i].compare(0, head.size(), head) == 0) return i;
+  return -1;
+}
+
+// Large eccentric tension with the balanced zone in the compression flange
+// (kDeep): the book shows alpha_s and xi with their numbers, then the far
+// bars by the depth of the zone. Hand values (C30, HRB335, N = 300 kN):
+// A's at xi_b is negative and raised to 0.002 A = 638 mm^2, so
+// alpha_s = (N e - 638*300*720)/(14.3*500*760^2):
+//   M 900 kN m: e = 2640 mm, alpha_s 0.158, x = 132 mm > 2a_s: equilibrium;
+//   M 200 kN m: alpha_s < 0, x = 0: As 1638 > As1 1426, equilibrium kept;
+//   M 400 kN m: x = 29 mm: As 2327 < As1 2352, the moment about A's governs.
+TEST_F(Col2002I, LargeTensionInTheFlangeBook) {
+  G_vsNewJss.NewJSS(1);
+  struct Case {
+    float Mk;
+    const char* xLine;  // the head of the line that places x against 2a_s
+    bool byMoment;      // As from the moment about A's (the line before the As1 step)
+    float As;           // mm^2, by hand
+  };
+  const Case cases[] = {
+      {900, "x=greek(x)*h`0=", false, 0},
+      {200, "x=greek(x)*h`0=", false, 1638},
+      {400, "x=greek(x)*h`0=", true, 2352},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.Mk) + " kN m");
+    G_vsNewJss.ClearEx();
+    PJ_COLUMN_I_FDC_2002 o = Make<PJ_COLUMN_I_FDC_2002>(kDeep, k.Mk * kNm, 300 * kN);
+    float As = 0, As1 = 0;
+    o.Dan_PianLaYa(o.b, o.h, o.l0, o.Mx, o.N, &As, &As1);
+    ASSERT_EQ(Var(o, "Zhu.Wan.LaYaType"), "大偏拉");
+    EXPECT_NEAR(As1, 638, 0.5f);
+    const std::vector<std::string> L = BookLines();
+    ASSERT_FALSE(L.empty());
+    EXPECT_EQ(L[0], "　  (1)计算相对界限受压区高度ξ`b~《混凝土规范》式7.1.4-1");
+    const int als = LineFrom(L, "greek(a)`s=(N*e-mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,')))/(greek(a)`1*f`c*mark(b,f,')*mark(h,0,2))=(");
+    ASSERT_GE(als, 0);
+    const int xi = LineFrom(L, "greek(x)=1-sqr(1-2*greek(a)`s)=1-sqr(1-2**", als);
+    ASSERT_GT(xi, als);
+    const int xl = LineFrom(L, k.xLine, xi);
+    ASSERT_GT(xl, xi);
+    // T1 has no "take As0" verdict: that line belongs to the web and far-flange zones.
+    EXPECT_EQ(LineFrom(L, "　  因此A`s~取A`s0~"), -1);
+    if (k.Mk == 900) {
+      EXPECT_NE(L[xl].find("mm > 2*a`s="), std::string::npos) << L[xl];
+      EXPECT_EQ(LineFrom(L, "A`s=(greek(a)`1*f`c*mark(b,f,')*x+N)/f`y", xl), xl + 1);
+      EXPECT_EQ(LineFrom(L, "A`str(s1)="), -1);
+      continue;
+    }
+    EXPECT_NE(L[xl].find("mm ≤ 2*mark(a,s,')="), std::string::npos) << L[xl];
+    EXPECT_EQ(L[xl + 1], "　  对受压钢筋A`s~'合力点取矩可计算出A`s~: ");
+    const std::string next = k.byMoment ? "A`s=(N*e')/(f`y*(h`0-mark(a,s,')))=" : "A`s=(greek(a)`1*f`c*mark(b,f,')*x+N)/f`y";
+    EXPECT_EQ(LineFrom(L, next, xl + 2), xl + 2);
+    const int s1 = LineFrom(L, "　  对受压钢筋合力点取矩可计算出A`s1~: ", xl + 2);
+    ASSERT_GT(s1, xl + 2);
+    EXPECT_EQ(LineFrom(L, "A`str(s1)=", s1), s1 + 1);
+    EXPECT_EQ(LineFrom(L, "　  A`s~=max{A`s~, A`s1~}=", s1), s1 + 2);
+    EXPECT_NEAR(As, k.As, 0.01f * k.As);
+  }
+}
+
+// The A's at the balanced depth in the web (T2) and past it (T3) is shown
+// with its numbers before the result.
+TEST_F(Col2002I, LargeTensionBalancedAreaShowsItsNumbers) {
+  G_vsNewJss.NewJSS(1);
+  struct Case {
+    Section s;
+    const char* formulaHead;
+    int numberLines;
+  };
+  const Case cases[] = {
+      {kWeb, "mark(A,s,')=(N*e-greek(a)`1*f`c*brace([,],(mark(b,f,')-b)", 1},
+      {kThick, "mark(A,s,')=(N*e-greek(a)`1*f`c*brace([,],mark(h,f,')*(mark(b,f,')-b)", 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.numberLines);
+    G_vsNewJss.ClearEx();
+    PJ_COLUMN_I_FDC_2002 o = Make<PJ_COLUMN_I_FDC_2002>(k.s, 900 * kNm, 300 * kN);
+    float As = 0, As1 = 0;
+    o.Dan_PianLaYa(o.b, o.h, o.l0, o.Mx, o.N, &As, &As1);
+    ASSERT_EQ(Var(o, "Zhu.Wan.LaYaType"), "大偏拉");
+    const std::vector<std::string> L = BookLines();
+    const int f = LineFrom(L, k.formulaHead);
+    ASSERT_GE(f, 0);
+    ASSERT_LT(f + k.numberLines + 1, static_cast<int>(L.size()));
+    EXPECT_EQ(L[f + 1].compare(0, 2, "=("), 0) << L[f + 1];
+    if (k.numberLines == 2) {
+      EXPECT_EQ(L[f + 2].compare(0, 2, "+("), 0) << L[f + 2];
+    }
+    EXPECT_EQ(L[f + k.numberLines + 1].compare(0, 1, "="), 0);
+    EXPECT_NE(L[f + k.numberLines + 1].find("*mm^2"), std::string::npos) << L[f + k.numberLines + 1];
+  }
 }
 
 TEST_F(Col2002I, UnequalBarsSmallTensionByLeverArms) {
