@@ -2362,13 +2362,15 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
       DrawArchDimensions(c, *plain, sec->GeometryChain(), m_nSegments, s, T);
     // The horseshoe cuts its side arch's and crown's long radii and measures
     // its invert's lowest point, its springing and its crown; the open
-    // horseshoe (while symmetric) cuts its side arch's, dimensions that arch's
+    // horseshoe cuts its side arch's, dimensions that arch's
     // angle at the cut and measures its crown, its foot and its springing.
     else if (dynamic_cast<const CLiningHorseshoe*>(sec) && sec->GeometryChain().size() == 3)
       DrawArcSectionDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T, {false, true, true}, false,
                                {{0, 0, true}, {1, double(m_nSegments), false}, {2, double(m_nSegments), false}});
-    else if (m_nSectionType == 10 && sec->IsShapeSymmetric() && sec->GeometryChain().size() == 2)
-      DrawArcSectionDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T, {true, false}, true,
+    // Whichever supports the open horseshoe stands on, its halves are alike:
+    // the left side arch and crown half are measured.
+    else if (std::vector<LiningMember> open10 = sec->GeometryChain(); m_nSectionType == 10 && open10.size() >= 2)
+      DrawArcSectionDimensions(c, *sec, {open10[0], open10[1]}, m_nSegments, s, T, {true, false}, true,
                                {{1, double(m_nSegments), false}, {0, 0, false, true}, {1, 0, false}});
     else DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
   }

@@ -1198,28 +1198,37 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
 // The open horseshoe, while symmetric, measures its crown's top and
 // springing thickness and its foot's, and no overall sizes or mean thicknesses.
 TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
-  CLiningItem item;
-  item.m_nSectionType = 10;
-  CLiningSection& sec = *item.CurrentSection();
-  const std::vector<LiningMember> chain = sec.GeometryChain();
-  ASSERT_EQ(chain.size(), 2u);
-  CBase_SGT canvas;
-  canvas.New_MemDxf();
-  canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
-  std::map<std::string, int> sizes;
-  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
-    if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
-      ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
-  std::map<std::string, int> want;
-  char t[32];
-  for (double v : {double(chain[0].t0), double(chain[1].t0), double(chain[1].t1)}) {
-    std::snprintf(t, sizeof t, "%.3f", v);
-    ++want[t];
+  // On two supports of different kinds the halves are still alike: the same sizes.
+  std::map<std::string, int> symmetric;
+  for (int sym : {1, 0}) {
+    SCOPED_TRACE(sym);
+    CLiningItem item;
+    item.m_nSectionType = 10;
+    auto& shape = dynamic_cast<CLiningSideArchShape&>(*item.CurrentSection());
+    shape.m_values[0] = sym, shape.m_values[2] = sym ? 0 : 2;  // the right support elastic
+    CLiningSection& sec = shape;
+    const std::vector<LiningMember> chain = sec.GeometryChain();
+    ASSERT_EQ(chain.size(), sym ? 2u : 4u);
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    std::map<std::string, int> sizes;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
+        ++sizes[static_cast<const DxfText*>(e)->m_strText.str()];
+    std::map<std::string, int> want;
+    char t[32];
+    for (double v : {double(chain[0].t0), double(chain[1].t0), double(chain[1].t1)}) {
+      std::snprintf(t, sizeof t, "%.3f", v);
+      ++want[t];
+    }
+    for (const auto& [text, times] : want) EXPECT_EQ(sizes[text], times) << text;
+    std::snprintf(t, sizeof t, "%.3f", double(sec.GetHalfWidth(1)));
+    EXPECT_EQ(sizes.count(t), 0u) << "no overall half width " << t;
+    if (sym) symmetric = sizes;
+    else EXPECT_EQ(sizes, symmetric);
   }
-  for (const auto& [text, times] : want) EXPECT_EQ(sizes[text], times) << text;
-  std::snprintf(t, sizeof t, "%.3f", double(sec.GetHalfWidth(1)));
-  EXPECT_EQ(sizes.count(t), 0u) << "no overall half width " << t;
 }
 
 // The frame's sketch has its own sizes: the half width and the wall height
