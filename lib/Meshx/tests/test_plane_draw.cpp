@@ -192,4 +192,32 @@ TEST(PlaneDrawScales, SizesSpacingAndLabelsAgreeAcrossClasses) {
   EXPECT_NE(drawn(*c8).text("1.25,-0.50"), nullptr);
 }
 
+// The six-node triangle draws its deformed outline through the corners only;
+// the mid-side values are written where those nodes stand undeformed.
+TEST(PlaneDrawScales, SixNodeTriangleLabelsMidSideNodesInPlace) {
+  CFemNode n[6];
+  const double xy[6][2] = {{0, 0}, {3, 0}, {0, 3}, {1.5, 0}, {1.5, 1.5}, {0, 1.5}};
+  CElePlanTri6DC e;
+  for (int i = 0; i < 6; ++i) {
+    n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1];
+    n[i].m_dDisp[0] = 0.01 * (i + 1), n[i].m_dDisp[1] = -0.02;
+    e.m_aNode.push_back(&n[i]);
+  }
+  float p[3] = {10.0f, 0.1f, 0};
+  auto s = canvas();
+  e.DrawDXF(4, s.get(), p);
+  Drawn d = drawn(*s);
+  EXPECT_EQ(d.lines.size(), 3u);
+  EXPECT_TRUE(has_line(d, 100, -200, 3200, -200));  // corners 1-2 moved by 10 x (0.01, -0.02), (0.02, -0.02)
+  ASSERT_EQ(d.texts.size(), 6u);
+  const DxfText* corner = d.text("0.03,-0.02");
+  ASSERT_NE(corner, nullptr);
+  EXPECT_NEAR(corner->m_fX, 300, 1e-2);
+  EXPECT_NEAR(corner->m_fY, 2800, 1e-2);
+  const DxfText* mid = d.text("0.05,-0.02");  // node 5, on side 2-3
+  ASSERT_NE(mid, nullptr);
+  EXPECT_NEAR(mid->m_fX, 1500, 1e-2);
+  EXPECT_NEAR(mid->m_fY, 1500, 1e-2);
+}
+
 }  // namespace
