@@ -90,10 +90,11 @@ void quad_edge_loads(CBase_SGT* s, const CFemElement& e, const PlaneView& v, int
       continue;
     }
     const float xs[2] = {float(d->xs[0]), float(d->xs[1])}, ys[2] = {float(d->ys[0]), float(d->ys[1])};
-    const float a = float(d->angle) * kPiF / 180;
-    DrawXianLoad(s, xs, ys, float(d->qa), float(d->qa), a, p[0], p[2]);
+    DrawXianLoad(s, xs, ys, float(d->qa), float(d->qa), float(d->angle) * kPiF / 180, p[0], p[2]);
+    // The value's tails take the records' degree conversion (pi as 3.14), as
+    // the point loads do, not the arrows' finer one.
     const float h = p[0] * kMm;
-    if (h > 0.1f) LineLoadLabels(s, xs, ys, float(d->qa), float(d->qa), a, p[0], h);
+    if (h > 0.1f) LineLoadLabels(s, xs, ys, float(d->qa), float(d->qa), float(d->angle) * kDegToRad, p[0], h);
   }
 }
 

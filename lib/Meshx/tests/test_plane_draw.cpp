@@ -220,4 +220,27 @@ TEST(PlaneDrawScales, SixNodeTriangleLabelsMidSideNodesInPlace) {
   EXPECT_NEAR(mid->m_fY, 1500, 1e-2);
 }
 
+// Edge-load value of a quadrilateral: the tails lie q·scale from the ends in
+// the direction angle·3.14/180 + pi; at 90 degrees that is a hair off +x.
+TEST(PlaneQuadDraw, EdgeLoadValueAtItsTails) {
+  CFemNode n[4];
+  CElePlanQua4Rot e;
+  const double xy[4][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+  for (int i = 0; i < 4; ++i) {
+    n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1];
+    e.m_aNode.push_back(&n[i]);
+  }
+  auto* q = new CPlanQua4Rot_MianLoad;
+  q->qa = 4, q->xs[1] = 2, q->angle = 90;
+  e.AddLoad(q);
+  float p[3] = {0.1f, 0.2f, 0.5f};
+  auto s = canvas();
+  e.DrawDXF(3, s.get(), p);
+  const DxfText* t = drawn(*s).text("4.00");
+  ASSERT_NE(t, nullptr);
+  const float d = 90 * 3.14f / 180 + 3.1415927f;
+  EXPECT_NEAR(t->m_fX, (1 + 0.4f * std::cos(d)) * 1000, 1e-3);
+  EXPECT_NEAR(t->m_fY, 0.4f * std::sin(d) * 1000, 1e-3);
+}
+
 }  // namespace
