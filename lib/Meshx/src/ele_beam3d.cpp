@@ -393,6 +393,7 @@ int CEleBeam3D::DrawNeiLi(int kind, CDXF_3D* dxf, float* p) {
   GetCurveNeiLi(kind - 4, 10, pos, left, right);
   std::unique_ptr<CBase_SGT> t(NewMemDxf(nullptr));
   t->SetCurColor(dxf->m_nCurColor);
+  if (!dxf->m_strCurLType.IsEmpty()) t->SetCurLType(dxf->m_strCurLType);
   const double L = GetLength(), lx[2] = {0, L}, ly[2] = {0, 0};
   DrawOne2DNeiLi(lx, ly, kind == 8 || kind == 9 ? -1.0f : 1.0f, t.get(), pos, left, right, p[0], p[1]);
   double xs[2], ys[2], zs[2];

@@ -90,10 +90,11 @@ void quad_edge_loads(CBase_SGT* s, const CFemElement& e, const PlaneView& v, int
       continue;
     }
     const float xs[2] = {float(d->xs[0]), float(d->xs[1])}, ys[2] = {float(d->ys[0]), float(d->ys[1])};
-    const float a = float(d->angle) * kPiF / 180;
-    DrawXianLoad(s, xs, ys, float(d->qa), float(d->qa), a, p[0], p[2]);
+    DrawXianLoad(s, xs, ys, float(d->qa), float(d->qa), float(d->angle) * kPiF / 180, p[0], p[2]);
+    // The value's tails take the records' degree conversion (pi as 3.14), as
+    // the point loads do, not the arrows' finer one.
     const float h = p[0] * kMm;
-    if (h > 0.1f) LineLoadLabels(s, xs, ys, float(d->qa), float(d->qa), a, p[0], h);
+    if (h > 0.1f) LineLoadLabels(s, xs, ys, float(d->qa), float(d->qa), float(d->angle) * kDegToRad, p[0], h);
   }
 }
 
@@ -129,7 +130,15 @@ int CElePlanTri6DC::DrawDXF(int type, DXF* dxf, float* p) {
     case 1: triangle_point_loads<CPlanTri6DC_DianLoad>(s, *this, FEM_PLAN_TRI6DC_DIAN, p); break;
     case 2: triangle_line_loads<CPlanTri6DC_XianLoad>(s, *this, FEM_PLAN_TRI6DC_XIAN, p); break;
     case 3: triangle_surface_loads<CPlanTri6DC_MianLoad>(s, *this, v, FEM_PLAN_TRI6DC_MIAN, p); break;
-    case 4: deformed(s, v, 3, 6, p[0], p[1] * kMm, p[1] * kMm > 1); break;
+    case 4: {
+      const float h = p[1] * kMm;
+      deformed(s, v, 3, 3, p[0], h, h > 1);
+      // The outline runs straight between the moved corners; a moved mid-side
+      // value would float off it, so those stay where the nodes stand.
+      if (h > 1)
+        for (int i = 3; i < v.n && i < 6; ++i) Text2(s, v.x[i] * kMm, v.y[i] * kMm, h, "%.2f,%.2f", v.ux[i], v.uy[i]);
+      break;
+    }
     default: break;
   }
   return 1;

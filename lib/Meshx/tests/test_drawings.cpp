@@ -242,6 +242,40 @@ TEST(Drawings, StiffnessBlockAsTexts) {
   EXPECT_NE(back.FindText("5.0"), nullptr);
 }
 
+// A space beam's diagram is drawn on a scratch drawing and inserted: it must
+// come out in the pen the caller set, line type as well as colour.
+TEST(Drawings, SpaceBeamDiagramKeepsTheCallersPen) {
+  CFem3D s;
+  AddNode(s, 0, 0, 0), AddNode(s, 4, 0, 0);
+  for (int p = 0; p < 6; ++p) s.m_aNode[0]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+  auto* b = new CEleBeam3D;
+  b->m_aNodeNumber = {1, 2};
+  b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 2e-3, b->m_fIz = 3e-3, b->m_fE = 2e8, b->m_fG = 8e7;
+  auto* c = new CBeam3D_JiZhongLoad;
+  c->m_fP[2] = -10, c->m_fPos = 4;
+  b->AddLoad(c);
+  s.m_aElement.push_back(b);
+  s.SetNodeInElement();
+  ASSERT_TRUE(s.Calculate());
+  std::unique_ptr<CDXF_3D> d(NewMem3DDxf());
+  d->Add_Default_LineType();
+  ASSERT_TRUE(d->SetCurLType("DASHED"));
+  d->SetCurColor(3);
+  float p[2] = {0.01f, 0};
+  for (int kind : {6, 8}) {  // the shear and moment of the tip load
+    const DxfEntity* last = d->m_pTail;
+    b->DrawDXF(kind, d.get(), p);
+    int lines = 0;
+    for (const DxfEntity* e = last ? last->m_pNext : d->m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      ++lines;
+      EXPECT_EQ(std::string(e->m_strLType), "DASHED") << kind;
+      EXPECT_EQ(e->m_nColor, 3) << kind;
+    }
+    EXPECT_GT(lines, 0) << kind;
+  }
+}
+
 TEST(Symbols, DiagramOnAnArcFollowsTheRadius) {
   std::unique_ptr<CBase_SGT> d(NewMemDxf());
   // A quarter arc of radius 1 about the origin from (1, 0) to (0, 1); one value 0.5 at the start.

@@ -129,4 +129,118 @@ TEST(PlaneQuadDraw, NumberAlongTheFirstSideAndEdgeLoads) {
   EXPECT_GT(d.lines.size() + d.others, 2u);  // the arrows of the load
 }
 
+// Every class draws at one scale: sizes in metres become millimetres, arrow
+// spacing stays in metres, displacement pairs read (ux, uy). Taken literally,
+// the six-node triangle's number and the surface-load values would be a
+// fraction of a millimetre high and the three-node triangle's line load would
+// have its arrows hundreds of metres apart.
+TEST(PlaneDrawScales, SizesSpacingAndLabelsAgreeAcrossClasses) {
+  CFemNode n[9];
+  const double xy[9][2] = {{0, 0}, {3, 0}, {0, 3}, {1.5, 0}, {1.5, 1.5}, {0, 1.5}, {0, 0}, {0, 0}, {0, 0}};
+  for (int i = 0; i < 9; ++i) n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1];
+  CElePlanTri3 t3;
+  CElePlanTri6DC t6;
+  for (int i = 0; i < 3; ++i) t3.m_aNode.push_back(&n[i]);
+  for (int i = 0; i < 6; ++i) t6.m_aNode.push_back(&n[i]);
+  t6.m_nNumber = 5;
+  float p[3] = {0.3f, 1.0f, 0.5f};
+
+  auto s = canvas();
+  t6.DrawDXF(0, s.get(), p);
+  Drawn d = drawn(*s);
+  ASSERT_EQ(d.circles.size(), 1u);
+  EXPECT_NEAR(d.circles[0]->m_fR, 300, 1e-3);
+  ASSERT_NE(d.text("5"), nullptr);
+  EXPECT_NEAR(d.text("5")->m_fHeight, 300, 1e-3);
+
+  auto* q3 = new CPlanTri3_MianLoad;
+  q3->q = 7;
+  t3.AddLoad(q3);
+  auto* q6 = new CPlanTri6DC_MianLoad;
+  q6->q = 7;
+  t6.AddLoad(q6);
+  float pq[3] = {0.02f, 0.25f, 0.5f};  // load scale, text height, spacing
+  for (CFemElement* e : {static_cast<CFemElement*>(&t3), static_cast<CFemElement*>(&t6)}) {
+    auto c = canvas();
+    e->DrawDXF(3, c.get(), pq);
+    const DxfText* t = drawn(*c).text("7.00");
+    ASSERT_NE(t, nullptr) << e->m_nType;
+    EXPECT_NEAR(t->m_fHeight, 250, 1e-3) << e->m_nType;
+  }
+
+  // A uniform load along the 3 m side at 0.5 m spacing: seven arrows.
+  auto* line = new CPlanTri3_XianLoad;
+  line->q1 = line->q2 = 10;
+  line->alpha = -std::numbers::pi / 2;
+  line->xs[1] = 3;
+  t3.AddLoad(line);
+  auto c = canvas();
+  t3.DrawDXF(2, c.get(), pq);
+  int tips = 0;
+  for (const DxfEntity* e = c->m_pHead; e; e = e->m_pNext) tips += e->m_nType == DXF_SOLID;
+  EXPECT_EQ(tips, 7);
+
+  CElePlanQua8DC q8;
+  const double qxy[8][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 0}, {2, 1}, {1, 2}, {0, 1}};
+  for (int i = 0; i < 8; ++i) n[i].m_dX = qxy[i][0], n[i].m_dY = qxy[i][1];
+  n[8].m_dX = 1, n[8].m_dY = 1;
+  for (int i = 0; i < 9; ++i) q8.m_aNode.push_back(&n[i]);
+  n[2].m_dDisp[0] = 1.25, n[2].m_dDisp[1] = -0.5;
+  float pd[3] = {0, 0.1f, 0};
+  auto c8 = canvas();
+  q8.DrawDXF(4, c8.get(), pd);
+  EXPECT_NE(drawn(*c8).text("1.25,-0.50"), nullptr);
+}
+
+// The six-node triangle draws its deformed outline through the corners only;
+// the mid-side values are written where those nodes stand undeformed.
+TEST(PlaneDrawScales, SixNodeTriangleLabelsMidSideNodesInPlace) {
+  CFemNode n[6];
+  const double xy[6][2] = {{0, 0}, {3, 0}, {0, 3}, {1.5, 0}, {1.5, 1.5}, {0, 1.5}};
+  CElePlanTri6DC e;
+  for (int i = 0; i < 6; ++i) {
+    n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1];
+    n[i].m_dDisp[0] = 0.01 * (i + 1), n[i].m_dDisp[1] = -0.02;
+    e.m_aNode.push_back(&n[i]);
+  }
+  float p[3] = {10.0f, 0.1f, 0};
+  auto s = canvas();
+  e.DrawDXF(4, s.get(), p);
+  Drawn d = drawn(*s);
+  EXPECT_EQ(d.lines.size(), 3u);
+  EXPECT_TRUE(has_line(d, 100, -200, 3200, -200));  // corners 1-2 moved by 10 x (0.01, -0.02), (0.02, -0.02)
+  ASSERT_EQ(d.texts.size(), 6u);
+  const DxfText* corner = d.text("0.03,-0.02");
+  ASSERT_NE(corner, nullptr);
+  EXPECT_NEAR(corner->m_fX, 300, 1e-2);
+  EXPECT_NEAR(corner->m_fY, 2800, 1e-2);
+  const DxfText* mid = d.text("0.05,-0.02");  // node 5, on side 2-3
+  ASSERT_NE(mid, nullptr);
+  EXPECT_NEAR(mid->m_fX, 1500, 1e-2);
+  EXPECT_NEAR(mid->m_fY, 1500, 1e-2);
+}
+
+// Edge-load value of a quadrilateral: the tails lie q·scale from the ends in
+// the direction angle·3.14/180 + pi; at 90 degrees that is a hair off +x.
+TEST(PlaneQuadDraw, EdgeLoadValueAtItsTails) {
+  CFemNode n[4];
+  CElePlanQua4Rot e;
+  const double xy[4][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+  for (int i = 0; i < 4; ++i) {
+    n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1];
+    e.m_aNode.push_back(&n[i]);
+  }
+  auto* q = new CPlanQua4Rot_MianLoad;
+  q->qa = 4, q->xs[1] = 2, q->angle = 90;
+  e.AddLoad(q);
+  float p[3] = {0.1f, 0.2f, 0.5f};
+  auto s = canvas();
+  e.DrawDXF(3, s.get(), p);
+  const DxfText* t = drawn(*s).text("4.00");
+  ASSERT_NE(t, nullptr);
+  const float d = 90 * 3.14f / 180 + 3.1415927f;
+  EXPECT_NEAR(t->m_fX, (1 + 0.4f * std::cos(d)) * 1000, 1e-3);
+  EXPECT_NEAR(t->m_fY, 0.4f * std::sin(d) * 1000, 1e-3);
+}
+
 }  // namespace
