@@ -196,11 +196,11 @@ int CLiangSGT::Draw_LiMian_MoBan(CPenSGT* pen, float x, float y, int withHeights
   const float d20p = pen->GetAbsLength(20);
   if (m_bXuanTiaoZuo) {
     DimV(pen, xl - d20p, y, y - m_fXuanTiaoHZuo);
-    if (withHeights && n > 1) DimV(pen, w.LeftFace(1) - d20p, y, y - w.H(0));
+    if (withHeights) DimV(pen, w.LeftFace(1) - d20p, y, y - w.H(0));
   }
   if (m_bXuanTiaoYou) {
     DimV(pen, xr + d20p, y - m_fXuanTiaoHYou, y);
-    if (withHeights && n > 1) DimV(pen, w.RightFace(n - 1) + d20p, y - w.H(n - 1), y);
+    if (withHeights) DimV(pen, w.RightFace(n - 1) + d20p, y - w.H(n - 1), y);
   }
   if (n > 1) DimH(pen, w.Axis(0), w.Axis(n), band - pen->GetAbsLength(24), "TC");
 

@@ -562,6 +562,47 @@ TEST(LiangSGTDrawing, DimensionDrawingOutline) {
   }
 }
 
+// A cantilever's depth at its support is dimensioned 20p outside that
+// support's face whenever heights are asked for, also when the cantilever is
+// the beam's only span (no mid-span height is drawn for a cantilever).
+TEST(LiangSGTDrawing, CantileverDepthAtTheSupportFace) {
+  struct Case {
+    const char* name;
+    int n;
+    bool left;
+    int withHeights;
+    int depths;   // "500" dimensions expected
+    float x;      // where the cantilever's one lies (support faces at +-200)
+  } cases[] = {
+      {"one span, left cantilever", 1, true, 50, 1, 5800 - 800},
+      {"one span, right cantilever", 1, false, 50, 1, 200 + 800},
+      {"two spans, left cantilever", 2, true, 50, 2, 5800 - 800},
+      {"two spans, right cantilever", 2, false, 50, 2, 6200 + 800},
+      {"no heights asked", 1, true, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(c.n);
+    if (c.left)
+      s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 250;
+    else
+      s.m_bXuanTiaoYou = 1, s.m_fXuanTiaoHYou = 250;
+    CPenSGT pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_LiMian_MoBan(&pen, 0, 0, c.withHeights), 1);
+    EXPECT_EQ(CountText(pen, "250"), 1);  // the free end, always
+    std::vector<float> xs;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "500")
+        xs.push_back(static_cast<DxfText*>(e)->m_fX);
+    EXPECT_EQ(static_cast<int>(xs.size()), c.depths);
+    if (c.depths > 0) {
+      EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [&](float x) { return std::fabs(x - c.x) < 400; }))
+          << "no depth dimension near x = " << c.x;
+    }
+  }
+}
+
 // The stirrups of the elevation carry their mark; the designation goes with
 // the leader only where a span has one kind of stirrups throughout, densified
 // zones being dimensioned under the beam instead.
