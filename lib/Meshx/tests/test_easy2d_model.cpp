@@ -93,13 +93,25 @@ TEST(Easy2DText, FullModelRoundTripsByteForByte) {
   EXPECT_NE(text.find("\n2,3,\n"), std::string::npos);
 }
 
-TEST(Easy2DText, ReadingReplacesWhatTheModelHolds) {
+// Reading appends the file's objects after those held, and takes the file's options.
+TEST(Easy2DText, ReadingAppendsToWhatTheModelHolds) {
   CFemDataEasy2D d;
   FillFull(d);
   const std::string text = E2Text(d);
+  CFemDataEasy2D held;
+  E2Node(held, 9, 1, 1);
+  held.m_eEleType3 = 61;
+  E2Read(held, text);
+  ASSERT_EQ(held.m_cNode.size(), 5u);
+  EXPECT_EQ(held.m_cNode[0]->m_nID, 9);
+  EXPECT_EQ(held.m_cNode[1]->m_nID, d.m_cNode[0]->m_nID);
+  EXPECT_EQ(held.m_cMianGJ.size(), 2u);
+  EXPECT_EQ(held.m_eEleType3, d.m_eEleType3);
   E2Read(d, text);
-  EXPECT_EQ(d.m_cNode.size(), 4u);
-  EXPECT_EQ(d.m_cMianGJ.size(), 2u);
+  EXPECT_EQ(d.m_cNode.size(), 8u);
+  EXPECT_EQ(d.m_cMianGJ.size(), 4u);
+  d.Clear();
+  E2Read(d, text);
   EXPECT_EQ(E2Text(d), text);
 }
 
