@@ -289,6 +289,16 @@ TEST(Easy2DGeometry, DomainWithAnArcEdge) {
   EXPECT_TRUE(dom->PointInDomain(0, 1.9));
   EXPECT_FALSE(dom->PointInDomain(0, -0.1));
   EXPECT_FALSE(dom->isRect(nullptr));
+  // The arc is taken as an arc, not as chords: the half disc's area 2*pi and its
+  // centroid height 8/(3*pi) hold to single precision, and the arc's crown and the
+  // diameter's midpoint lie on the boundary, which counts as inside.
+  EXPECT_NEAR(dom->GetArea(), 2 * M_PI, 1e-5);
+  EXPECT_NEAR(dom->GetPerimeter(), 4 + 2 * M_PI, 1e-5);
+  EXPECT_NEAR(cy, 8 / (3 * M_PI), 1e-4);
+  EXPECT_NEAR(cx, 0, 1e-5);
+  EXPECT_TRUE(dom->PointInDomain(0, 2));
+  EXPECT_TRUE(dom->PointInDomain(0, 0));
+  EXPECT_FALSE(dom->PointInDomain(0, 2.001));
 }
 
 }  // namespace
