@@ -250,6 +250,38 @@ TEST(Easy2DTransfer, SharesOfTheRules) {
     EXPECT_NEAR(p.LineTotal(2), 60, 1e-6);
     EXPECT_NEAR(p.Peak(1), 30, 1e-6);  // 2q·Ai/Li = 2·10·6/4
   }
+  {  // by the centroid on a half disc of radius 2: the diameter takes the triangle
+     // under the centroid, the arc the rest of the disc, 2*pi less that triangle
+    CFemDataEasy2D d;
+    E2Node(d, 1, 2, 0), E2Node(d, 2, -2, 0);
+    CJsLine* arc = E2Line(d, 1, 1, 2, 1);
+    arc->m_bArc = 1;
+    E2Line(d, 2, 2, 1, 1);
+    E2Domain(d, 1, {1, 2});
+    E2Beam(d, 1, 1), E2Beam(d, 2, 2);
+    for (CJsNode* n : d.m_cNode) n->m_eYS[0] = 2;
+    auto* m = new CJsMianGouJian;
+    m->m_nID = 9, m->m_nDomainID = 1, m->m_bVirtual = 1;
+    auto* l = new CJsMianLoad;
+    l->m_nID = 5, l->m_nGongKuangHao = 1, l->m_fQ = 10, l->m_nDaoHeType = 4;
+    m->m_cLoad.push_back(l);
+    d.m_cMianGJ.push_back(m);
+    CFemEasyH2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    auto peak = [&](int member) {
+      double p = 0;
+      for (CFemElement* e : d.m_cLineGJ[member - 1]->m_cFemEle)
+        for (CFemEleLoad* q : e->m_aLoad) {
+          auto* f = static_cast<CBeamH2D_FenBuLoad*>(q);
+          p = std::max({p, f->m_fQ1, f->m_fQ2});
+        }
+      return p;
+    };
+    const double yc = 8 / (3 * M_PI), under = 0.5 * 4 * yc, rest = 2 * M_PI - under;
+    EXPECT_NEAR(peak(2), 2 * 10 * under / 4, 1e-4);  // the diameter: 2q·Ai/Li
+    EXPECT_NEAR(peak(1), 10 * rest / (2 - yc), 1e-3);  // the arc: q·Ai/|CF|, F at the crown
+  }
   {  // corner loads
     Panel p(5);
     ASSERT_EQ(p.fem.FillFemData(), 1);
