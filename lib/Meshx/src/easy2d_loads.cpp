@@ -390,9 +390,13 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
       cf = 0;
     } else {
       const double R = get_dist(line->m_fxc, line->m_fyc, s->m_fx, s->m_fy);
-      const double a = get_line_angle(line->m_fxc, line->m_fyc, cx, cy);
-      fx = line->m_fxc + R * std::cos(a), fy = line->m_fyc + R * std::sin(a);
-      onLine = line->PointInLine(fx, fy);
+      float ffx, ffy;
+      onLine = JH_GetCuiZu_PointToArc(
+          static_cast<float>(cx), static_cast<float>(cy), static_cast<float>(line->m_fxc),
+          static_cast<float>(line->m_fyc), static_cast<float>(R),
+          static_cast<float>(get_line_angle(line->m_fxc, line->m_fyc, s->m_fx, s->m_fy)),
+          static_cast<float>(get_line_angle(line->m_fxc, line->m_fyc, t->m_fx, t->m_fy)), ffx, ffy, 1e-5f);
+      fx = ffx, fy = ffy;
       cf = get_dist(cx, cy, fx, fy);
     }
     const double w = line->m_bArc ? q * Ai / std::max(cf, 1e-12) : 2 * q * Ai / Li;
