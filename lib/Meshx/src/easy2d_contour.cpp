@@ -103,10 +103,12 @@ int CFemEasy2D<Base>::DrawField(int kind, CBase_SGT* dxf, CChang* field, int loa
   const CFRect r = dxf->GetFRect();
   dxf->SetCurStyle("HZ");
   dxf->SetCurColor("3");
-  // The bounds are written in the result's own units, whatever its kind.
-  std::snprintf(text, sizeof text, "%5.3f", lo);
+  // The bounds are labelled at a thousand times the field's values (a
+  // displacement in mm); adding 0 keeps a bound of no movement from reading
+  // as "-0.000".
+  std::snprintf(text, sizeof text, "%5.3f", lo * 1000 + 0.0);
   dxf->Draw_Text_Along_Line_Exact(r.left, r.top, r.right, r.top, 0.5f, 0, text, contours ? 2.0f : 300.0f, -1500);
-  std::snprintf(text, sizeof text, "%5.3f", hi);
+  std::snprintf(text, sizeof text, "%5.3f", hi * 1000 + 0.0);
   dxf->Draw_Text_Along_Line_Exact(r.left, r.top - 200, r.right, r.top - 200, 0.5f, 0, text, contours ? 2.0f : 300.0f,
                                   -1500);
   dxf->Pop_ENV();

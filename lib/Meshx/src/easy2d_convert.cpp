@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <unordered_set>
 
 #include "drawkit3d/geometry.h"
@@ -41,10 +42,16 @@ CFemEasy2D<Base>::~CFemEasy2D() {
 
 template <class Base>
 int CFemEasy2D<Base>::Init() {
-  delete m_pEleTree;
-  delete m_pNodeTree;
-  m_pEleTree = new EleSet;
-  m_pNodeTree = new NodeSet;
+  delete m_pEleTree, m_pEleTree = nullptr;
+  delete m_pNodeTree, m_pNodeTree = nullptr;
+  try {
+    m_pEleTree = new EleSet;
+    m_pNodeTree = new NodeSet;
+  } catch (const std::bad_alloc&) {
+    Clear();
+    tell_error(6, "有限类初始化时分配内存出错");
+    throw;
+  }
   return 1;
 }
 
@@ -537,6 +544,28 @@ int CFemEasy2D<Base>::AddEleTri(const double* xs, const double* ys, CJsMianGouJi
     }
   }
   element = e;
+  return 1;
+}
+
+template <class Base>
+int CFemEasy2D<Base>::DanYuanZiZhong() {
+  if constexpr (!kH) {
+    for (CFemElement* e : *m_pEleTree) {
+      if (e->m_nType != FEM_PLAN_TRI3) continue;
+      auto* t = static_cast<CElePlanTri3*>(e);
+      float x[3], y[3];
+      for (int k = 0; k < 3; ++k) x[k] = static_cast<float>(t->m_aNode[k]->m_dX), y[k] = static_cast<float>(t->m_aNode[k]->m_dY);
+      const double A = std::fabs(area_tri(x[0], y[0], x[1], y[1], x[2], y[2]));
+      const double P = -A * t->m_dK * t->m_dT;
+      if (std::fabs(P) <= 1e-10) continue;
+      auto* q = new CPlanTri3_DianLoad;
+      q->m_nLoadCase = 1;
+      q->m_nID = t->m_nID;
+      q->P = P, q->alpha = M_PI / 2;
+      q->x = (x[0] + x[1] + x[2]) / 3.0, q->y = (y[0] + y[1] + y[2]) / 3.0;
+      t->AddLoad(q);
+    }
+  }
   return 1;
 }
 

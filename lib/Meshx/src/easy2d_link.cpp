@@ -227,52 +227,34 @@ int CJsLine::PointInLine(double x, double y) const {
 }
 
 // ---- domains -------------------------------------------------------------------------------
-namespace {
-
-// The boundary as a closed polygon, arcs by 64 chords each: fine enough for
-// the area, centroid and point test of meshing and load transfer.
-struct Boundary {
-  std::vector<double> x, y;
-  double perimeter = 0;
-};
-
-Boundary TraceBoundary(const CJsDomain& d) {
-  Boundary b;
-  const size_t n = d.m_cNode.size();
-  for (size_t k = 0; k < n && k < d.m_cLine.size(); ++k) {
-    const CJsLine* line = d.m_cLine[k];
-    const bool forward = d.m_cNode[k] == line->m_pNode[0];
-    const int pieces = line->m_bArc ? 64 : 1;
-    b.perimeter += line->GetLength();
-    for (int i = 0; i < pieces; ++i) {
-      const double t = forward ? static_cast<double>(i) / pieces : 1.0 - static_cast<double>(i) / pieces;
-      double x, y;
-      if (i == 0) {
-        x = d.m_cNode[k]->m_fx, y = d.m_cNode[k]->m_fy;
-      } else {
-        line->GetXY(t, x, y);
-      }
-      b.x.push_back(x), b.y.push_back(y);
-    }
-  }
-  return b;
-}
-
-}  // namespace
-
 int CJsDomain::GetInfo(double* area, double* perimeter, double* cx, double* cy, double* px, double* py) const {
-  const Boundary b = TraceBoundary(*this);
-  const int n = static_cast<int>(b.x.size());
-  if (area) *area = n >= 3 ? std::fabs(area_poli(n, b.x.data(), b.y.data())) : 0.0;
+  // One edge record per boundary node, along its line: arcs stay arcs, so the
+  // area and the centroid of a curved boundary are those of the curve.
+  const size_t n = std::min(m_cNode.size(), m_cLine.size());
+  std::vector<CDomainEdge> edges(n);
+  for (size_t k = 0; k < n; ++k) {
+    const CJsLine* line = m_cLine[k];
+    CDomainEdge& e = edges[k];
+    e.m_nFlag = 1;
+    e.m_bArc = line->m_bArc;
+    e.m_fx = static_cast<float>(m_cNode[k]->m_fx), e.m_fy = static_cast<float>(m_cNode[k]->m_fy);
+    e.m_fxc = static_cast<float>(line->m_fxc), e.m_fyc = static_cast<float>(line->m_fyc);
+    e.m_bForward = m_cNode[k] == line->m_pNode[0] ? 1 : 0;
+  }
+  const CPointInDomain pd;
+  const int count = static_cast<int>(n);
+  if (area) *area = pd.Get_Area(count, edges.data());
   if (perimeter) {
-    *perimeter = b.perimeter;
-    tell_error1(9, "domain[%d] zhouchang = %f", m_nID, b.perimeter);
+    *perimeter = pd.Get_ZhouChang(count, edges.data());
+    tell_error1(9, "domain[%d] zhouchang = %f", m_nID, *perimeter);
   }
   if (cx && cy) {
-    *cx = 0, *cy = 0;
-    if (n >= 3) centroid_poli(n, b.x.data(), b.y.data(), *cx, *cy);
+    float fx = 0, fy = 0;
+    pd.Get_Centroid(count, edges.data(), fx, fy);
+    *cx = fx, *cy = fy;
   }
-  if (px && py) return n >= 3 && in_domain(n, b.x.data(), b.y.data(), *px, *py) ? 1 : 0;
+  if (px && py)
+    return pd.Point_In_Domain(count, edges.data(), static_cast<float>(*px), static_cast<float>(*py), 1e-5f);
   return 1;
 }
 

@@ -367,9 +367,16 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
     const double Li = line->GetLength();
     if (Li < 1e-5) continue;
     const CJsNode *s = line->m_pNode[0], *t = line->m_pNode[1];
-    // The area between the edge and the centroid: a triangle, plus the
-    // circular segment of an arc edge.
-    double Ai = std::fabs(det_tri(s->m_fx, s->m_fy, t->m_fx, t->m_fy, cx, cy)) / 2;
+    // The area between the edge and the centroid, bounded by the edge itself:
+    // an arc edge that bulges away from the centroid adds its segment, one
+    // that bulges towards it takes it away.
+    CDomainEdge fan[3];
+    fan[0].m_bArc = line->m_bArc;
+    fan[0].m_fx = static_cast<float>(s->m_fx), fan[0].m_fy = static_cast<float>(s->m_fy);
+    fan[0].m_fxc = static_cast<float>(line->m_fxc), fan[0].m_fyc = static_cast<float>(line->m_fyc);
+    fan[1].m_fx = static_cast<float>(t->m_fx), fan[1].m_fy = static_cast<float>(t->m_fy);
+    fan[2].m_fx = static_cast<float>(cx), fan[2].m_fy = static_cast<float>(cy);
+    const double Ai = CPointInDomain().Get_Area(3, fan);
     double fx, fy, cf;
     int onLine = 1;
     if (!line->m_bArc) {
@@ -383,12 +390,13 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
       cf = 0;
     } else {
       const double R = get_dist(line->m_fxc, line->m_fyc, s->m_fx, s->m_fy);
-      const double chord = get_dist(s->m_fx, s->m_fy, t->m_fx, t->m_fy);
-      const double phi = Li / R;
-      Ai += R * R * (phi - std::sin(phi)) / 2 * (chord > 0 ? 1 : 0);
-      const double a = get_line_angle(line->m_fxc, line->m_fyc, cx, cy);
-      fx = line->m_fxc + R * std::cos(a), fy = line->m_fyc + R * std::sin(a);
-      onLine = line->PointInLine(fx, fy);
+      float ffx, ffy;
+      onLine = JH_GetCuiZu_PointToArc(
+          static_cast<float>(cx), static_cast<float>(cy), static_cast<float>(line->m_fxc),
+          static_cast<float>(line->m_fyc), static_cast<float>(R),
+          static_cast<float>(get_line_angle(line->m_fxc, line->m_fyc, s->m_fx, s->m_fy)),
+          static_cast<float>(get_line_angle(line->m_fxc, line->m_fyc, t->m_fx, t->m_fy)), ffx, ffy, 1e-5f);
+      fx = ffx, fy = ffy;
       cf = get_dist(cx, cy, fx, fy);
     }
     const double w = line->m_bArc ? q * Ai / std::max(cf, 1e-12) : 2 * q * Ai / Li;

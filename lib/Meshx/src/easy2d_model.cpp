@@ -39,6 +39,13 @@ void DeleteAll(std::vector<T*>& list) {
   list.clear();
 }
 
+// Hands every object of `from` over to `to`, after what `to` holds.
+template <class T>
+void MoveAll(std::vector<T*>& from, std::vector<T*>& to) {
+  to.insert(to.end(), from.begin(), from.end());
+  from.clear();
+}
+
 template <class T>
 int SaveList(FILE* fp, const std::vector<T*>& list) {
   for (T* p : list)
@@ -356,7 +363,7 @@ int CFemDataEasy2D::FemClear() {
 
 int CFemDataEasy2D::LoadData(FILE* fp) {
   if (!fp) return 0;
-  // The model is read whole into a fresh one and takes its place only when every
+  // The file is read whole into a fresh model and joins this one only when every
   // record was there: a damaged or foreign file leaves the model as it was.
   std::string head;
   int c;
@@ -372,10 +379,12 @@ int CFemDataEasy2D::LoadData(FILE* fp) {
       !LoadList(fp, n[1], read.m_cLine) || !LoadList(fp, n[2], read.m_cDomain) ||
       !LoadList(fp, n[3], read.m_cLineGJ) || !LoadList(fp, n[4], read.m_cMianGJ))
     return 0;
-  std::swap(m_nDivType, read.m_nDivType), std::swap(m_eEleType3, read.m_eEleType3);
-  std::swap(m_eEleType4, read.m_eEleType4), std::swap(m_nGauss, read.m_nGauss), std::swap(m_nHammer, read.m_nHammer);
-  m_cNode.swap(read.m_cNode), m_cLine.swap(read.m_cLine), m_cDomain.swap(read.m_cDomain);
-  m_cLineGJ.swap(read.m_cLineGJ), m_cMianGJ.swap(read.m_cMianGJ);
+  m_nDivType = read.m_nDivType, m_eEleType3 = read.m_eEleType3, m_eEleType4 = read.m_eEleType4;
+  m_nGauss = read.m_nGauss, m_nHammer = read.m_nHammer;
+  // The file's objects go after those held: callers that build one model from
+  // several files rely on it, and a caller that wants a fresh model clears first.
+  MoveAll(read.m_cNode, m_cNode), MoveAll(read.m_cLine, m_cLine), MoveAll(read.m_cDomain, m_cDomain);
+  MoveAll(read.m_cLineGJ, m_cLineGJ), MoveAll(read.m_cMianGJ, m_cMianGJ);
   return 1;
 }
 

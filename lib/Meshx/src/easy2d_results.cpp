@@ -167,15 +167,15 @@ int CJsLineGouJian::DrawWeiYi(CBase_SGT* dxf, const double* opts, int flag) cons
   dxf->SetCurColor("2");
   const CJsLine* line = m_pJsLine;
   if (line->m_bArc) {
-    // The arc's ordinates are displacements in m times the scale, as on a
-    // straight member: one scale for both.
+    // The arc routine labels its values as given: in mm, like the labels of a
+    // straight member; its ordinates are therefore scale times mm.
     const double xs[2] = {line->m_pNode[0]->m_fx, line->m_pNode[1]->m_fx};
     const double ys[2] = {line->m_pNode[0]->m_fy, line->m_pNode[1]->m_fy};
     CArray<float, float> pos, left, right;
     for (int i = 0; i <= n; ++i) {
       pos.Add(static_cast<float>(ts[i]));
-      left.Add(static_cast<float>(d1[i]));
-      right.Add(static_cast<float>(flag ? d1[i] : d2[i]));
+      left.Add(static_cast<float>(d1[i] * 1000));
+      right.Add(static_cast<float>((flag ? d1[i] : d2[i]) * 1000));
     }
     DrawOne2DNeiLiOnArc(xs, ys, line->m_fxc, line->m_fyc, -1.0f, dxf, pos, left, right, static_cast<float>(scale),
                         static_cast<float>(opts[1]));

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
+#include "drawkit3d/dxf_entity.h"
 #include "easy2d_test_util.h"
 #include "fem_test_util.h"
 #include "meshx/easy2d_convert.h"
@@ -95,6 +98,29 @@ TEST(Easy2DContour, FieldOfTheCaller) {
   // w = 0.00406 q a^4 / D.
   const double D = 3e7 * std::pow(0.2, 3) / (12 * (1 - 0.04));
   EXPECT_NEAR(-lo, 0.00406 * 10 * 256 / D, 0.1 * 0.00406 * 10 * 256 / D);
+}
+
+// The two bound labels read a thousand times the field's bounds: the slab's
+// centre deflection of about 0.5 mm and the supported edges' 0.
+TEST(Easy2DContour, BoundLabelsInThousandths) {
+  Slab s;
+  ASSERT_EQ(s.fem.FillFemData(), 1);
+  ASSERT_TRUE(s.fem.Calculate());
+  for (bool contours : {false, true}) {
+    SCOPED_TRACE(contours ? "contours" : "colour field");
+    CChang field;
+    std::unique_ptr<CBase_SGT> dxf(NewMemDxf());
+    ASSERT_EQ(contours ? s.fem.DrawDengGaoXian(4, dxf.get(), &field, 0) : s.fem.Draw_YunTu(4, dxf.get(), &field, 0), 1);
+    std::vector<std::string> labels;  // texts written along the drawing's width, in order
+    for (DxfEntity* e = dxf->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) labels.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+    ASSERT_GE(labels.size(), 2u);
+    const std::string lo = labels[labels.size() - 2], hi = labels.back();
+    const double D = 3e7 * std::pow(0.2, 3) / (12 * (1 - 0.04));
+    const double wmm = 0.00406 * 10 * 256 / D * 1000;
+    EXPECT_NEAR(-std::stod(lo), wmm, 0.1 * wmm) << lo;
+    EXPECT_EQ(hi, "0.000");
+  }
 }
 
 TEST(Easy2DContour, KindsTheTrianglesDoNotHaveAreRefused) {

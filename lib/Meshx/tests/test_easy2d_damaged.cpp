@@ -79,7 +79,10 @@ TEST(Easy2DDamaged, RefusedFilesLeaveTheModelHeld) {
   CFemDataEasy2D back;
   E2Node(back, 9, 1, 1);
   ASSERT_EQ(Load(back, good), 1);
-  EXPECT_EQ(back.m_cNode.size(), 2u);
+  ASSERT_EQ(back.m_cNode.size(), 3u);  // the file's two nodes after the one held
+  EXPECT_EQ(back.m_cNode[0]->m_nID, 9);
+  back.Clear();
+  ASSERT_EQ(Load(back, good), 1);
   EXPECT_EQ(E2Text(back), good);
 }
 

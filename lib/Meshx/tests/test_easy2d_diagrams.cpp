@@ -1,10 +1,14 @@
 // Force and displacement diagrams of easy 2D line members.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/frect.h"
 #include "drawkit3d/messages.h"
 #include "easy2d_test_util.h"
@@ -83,8 +87,9 @@ TEST(Easy2DDiagrams, MomentDiagramIsDrawnAgainstItsSign) {
   }
 }
 
-// An arch's displacement diagram is scaled like a straight member's.
-TEST(Easy2DDiagrams, ArcDisplacementsUseTheSameScale) {
+// An arch's displacements reach its diagram in mm: the scale is per mm, and the
+// labels read mm.
+TEST(Easy2DDiagrams, ArcDisplacementsReachTheDiagramInMillimetres) {
   Solved s;
   E2Node(s.d, 1, 5, 0), E2Node(s.d, 2, -5, 0);
   CJsLine* arc = E2Line(s.d, 1, 1, 2, 1);
@@ -98,15 +103,42 @@ TEST(Easy2DDiagrams, ArcDisplacementsUseTheSameScale) {
   s.m->GetCurveWeiYi(21, ts, d1, d2);
   for (int i = 0; i <= 20; ++i) dmax = std::max(dmax, std::fabs(d1[i]));
   ASSERT_GT(dmax, 0);
-  const double scale = 0.5 / dmax;  // half a metre of drawing for the largest value
+  const double scale = 0.5 / (dmax * 1000);  // half a metre of drawing for the largest value
   std::unique_ptr<CBase_SGT> dxf(NewMemDxf());
-  const double opts[2] = {scale, 0};
+  const double opts[2] = {scale, 0.0035};
   ASSERT_EQ(s.m->DrawWeiYi(dxf.get(), opts, 1), 1);
   const CFRect r = dxf->GetFRect();
   // The arch spans 10 m and rises 5 m; the diagram adds at most half a metre.
-  EXPECT_LE(r.Width(), 11000 + 1);
+  EXPECT_LE(r.Width(), 11000 + 1 + 100);
   EXPECT_GE(r.Width(), 10000 - 1);
-  EXPECT_LE(std::fabs(r.Height()), 5500 + 1);
+  EXPECT_LE(std::fabs(r.Height()), 5500 + 1 + 100);
+  // The largest ordinate, measured radially from the arch (radius 5 about the
+  // origin), is the half metre the scale asks for.
+  double reach = 0;
+  for (DxfEntity* e = dxf->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      auto* l = static_cast<DxfLine*>(e);
+      reach = std::max({reach, std::fabs(std::hypot(double(l->m_fX1), double(l->m_fY1)) - 5000),
+                        std::fabs(std::hypot(double(l->m_fX2), double(l->m_fY2)) - 5000)});
+    }
+  EXPECT_NEAR(reach, 500, 5);
+  // The labels (both ends and the crown) read mm.
+  double w[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) s.m->GetMidWeiYi(&w[k], nullptr, k * 0.5, 0);
+  int labels = 0;
+  for (DxfEntity* e = dxf->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      ++labels;
+      const std::string t = static_cast<DxfText*>(e)->m_strText.GetString();
+      bool known = false;
+      for (double v : w) {
+        char want[32];
+        std::snprintf(want, sizeof want, "%.2f", v * 1000);
+        known = known || t == want;
+      }
+      EXPECT_TRUE(known) << t;
+    }
+  EXPECT_EQ(labels, 3);
 }
 
 }  // namespace

@@ -93,13 +93,25 @@ TEST(Easy2DText, FullModelRoundTripsByteForByte) {
   EXPECT_NE(text.find("\n2,3,\n"), std::string::npos);
 }
 
-TEST(Easy2DText, ReadingReplacesWhatTheModelHolds) {
+// Reading appends the file's objects after those held, and takes the file's options.
+TEST(Easy2DText, ReadingAppendsToWhatTheModelHolds) {
   CFemDataEasy2D d;
   FillFull(d);
   const std::string text = E2Text(d);
+  CFemDataEasy2D held;
+  E2Node(held, 9, 1, 1);
+  held.m_eEleType3 = 61;
+  E2Read(held, text);
+  ASSERT_EQ(held.m_cNode.size(), 5u);
+  EXPECT_EQ(held.m_cNode[0]->m_nID, 9);
+  EXPECT_EQ(held.m_cNode[1]->m_nID, d.m_cNode[0]->m_nID);
+  EXPECT_EQ(held.m_cMianGJ.size(), 2u);
+  EXPECT_EQ(held.m_eEleType3, d.m_eEleType3);
   E2Read(d, text);
-  EXPECT_EQ(d.m_cNode.size(), 4u);
-  EXPECT_EQ(d.m_cMianGJ.size(), 2u);
+  EXPECT_EQ(d.m_cNode.size(), 8u);
+  EXPECT_EQ(d.m_cMianGJ.size(), 4u);
+  d.Clear();
+  E2Read(d, text);
   EXPECT_EQ(E2Text(d), text);
 }
 
@@ -277,6 +289,16 @@ TEST(Easy2DGeometry, DomainWithAnArcEdge) {
   EXPECT_TRUE(dom->PointInDomain(0, 1.9));
   EXPECT_FALSE(dom->PointInDomain(0, -0.1));
   EXPECT_FALSE(dom->isRect(nullptr));
+  // The arc is taken as an arc, not as chords: the half disc's area 2*pi and its
+  // centroid height 8/(3*pi) hold to single precision, and the arc's crown and the
+  // diameter's midpoint lie on the boundary, which counts as inside.
+  EXPECT_NEAR(dom->GetArea(), 2 * M_PI, 1e-5);
+  EXPECT_NEAR(dom->GetPerimeter(), 4 + 2 * M_PI, 1e-5);
+  EXPECT_NEAR(cy, 8 / (3 * M_PI), 1e-4);
+  EXPECT_NEAR(cx, 0, 1e-5);
+  EXPECT_TRUE(dom->PointInDomain(0, 2));
+  EXPECT_TRUE(dom->PointInDomain(0, 0));
+  EXPECT_FALSE(dom->PointInDomain(0, 2.001));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "easy2d_test_util.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/ele_beam2d.h"
+#include "meshx/plane_elements.h"
 
 namespace {
 
@@ -249,6 +250,38 @@ TEST(Easy2DTransfer, SharesOfTheRules) {
     EXPECT_NEAR(p.LineTotal(2), 60, 1e-6);
     EXPECT_NEAR(p.Peak(1), 30, 1e-6);  // 2q·Ai/Li = 2·10·6/4
   }
+  {  // by the centroid on a half disc of radius 2: the diameter takes the triangle
+     // under the centroid, the arc the rest of the disc, 2*pi less that triangle
+    CFemDataEasy2D d;
+    E2Node(d, 1, 2, 0), E2Node(d, 2, -2, 0);
+    CJsLine* arc = E2Line(d, 1, 1, 2, 1);
+    arc->m_bArc = 1;
+    E2Line(d, 2, 2, 1, 1);
+    E2Domain(d, 1, {1, 2});
+    E2Beam(d, 1, 1), E2Beam(d, 2, 2);
+    for (CJsNode* n : d.m_cNode) n->m_eYS[0] = 2;
+    auto* m = new CJsMianGouJian;
+    m->m_nID = 9, m->m_nDomainID = 1, m->m_bVirtual = 1;
+    auto* l = new CJsMianLoad;
+    l->m_nID = 5, l->m_nGongKuangHao = 1, l->m_fQ = 10, l->m_nDaoHeType = 4;
+    m->m_cLoad.push_back(l);
+    d.m_cMianGJ.push_back(m);
+    CFemEasyH2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    auto peak = [&](int member) {
+      double p = 0;
+      for (CFemElement* e : d.m_cLineGJ[member - 1]->m_cFemEle)
+        for (CFemEleLoad* q : e->m_aLoad) {
+          auto* f = static_cast<CBeamH2D_FenBuLoad*>(q);
+          p = std::max({p, f->m_fQ1, f->m_fQ2});
+        }
+      return p;
+    };
+    const double yc = 8 / (3 * M_PI), under = 0.5 * 4 * yc, rest = 2 * M_PI - under;
+    EXPECT_NEAR(peak(2), 2 * 10 * under / 4, 1e-4);  // the diameter: 2q·Ai/Li
+    EXPECT_NEAR(peak(1), 10 * rest / (2 - yc), 1e-3);  // the arc: q·Ai/|CF|, F at the crown
+  }
   {  // corner loads
     Panel p(5);
     ASSERT_EQ(p.fem.FillFemData(), 1);
@@ -293,6 +326,57 @@ TEST(Easy2DTransfer, FailuresOfTheConversion) {
     EXPECT_TRUE(Logged("错误：V2D不计算导算荷载"));
     EXPECT_NEAR(TotalLoad(fem), 0, 1e-12);
   }
+}
+
+// A model derived from the vertical converter puts the self weight of its plane
+// triangles on from each element's value that follows Poisson's ratio: a
+// point load of -A*value*t, pointing up (so a positive weight acts downwards),
+// at the triangle's centroid; a triangle whose value is 0 gets none.
+struct WeighedV2D : CFemEasyV2D {
+  using CFemEasyV2D::DanYuanZiZhong;
+};
+
+TEST(Easy2DSelfWeight, PlaneTrianglesFromTheirOwnValues) {
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 4, 6, 1, 1);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 7, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.5;
+  d.m_cMianGJ.push_back(m);
+  for (CJsNode* n : d.m_cNode) n->m_eYS[0] = n->m_eYS[1] = 2;
+  WeighedV2D fem;
+  fem.m_pEasyData = &d;
+  ASSERT_EQ(fem.FillFemData(), 1);
+  ASSERT_GT(m->m_cFemEle.size(), 2u);
+  // The conversion's own triangles carry 0 there: nothing is put on.
+  EXPECT_EQ(fem.DanYuanZiZhong(), 1);
+  for (CFemElement* e : m->m_cFemEle) EXPECT_TRUE(e->m_aLoad.empty());
+  for (CFemElement* e : m->m_cFemEle) static_cast<CElePlanTri3*>(e)->m_dK = 20;
+  static_cast<CElePlanTri3*>(m->m_cFemEle[0])->m_dK = 0;
+  EXPECT_EQ(fem.DanYuanZiZhong(), 1);
+  double total = 0, first = 0;
+  for (size_t i = 0; i < m->m_cFemEle.size(); ++i) {
+    auto* t = static_cast<CElePlanTri3*>(m->m_cFemEle[i]);
+    const double A = std::fabs(((t->m_aNode[1]->m_dX - t->m_aNode[0]->m_dX) * (t->m_aNode[2]->m_dY - t->m_aNode[0]->m_dY) -
+                                (t->m_aNode[2]->m_dX - t->m_aNode[0]->m_dX) * (t->m_aNode[1]->m_dY - t->m_aNode[0]->m_dY)) /
+                               2);
+    if (i == 0) {
+      first = A;
+      EXPECT_TRUE(t->m_aLoad.empty());
+      continue;
+    }
+    ASSERT_EQ(t->m_aLoad.size(), 1u);
+    auto* q = dynamic_cast<CPlanTri3_DianLoad*>(t->m_aLoad[0]);
+    ASSERT_NE(q, nullptr);
+    EXPECT_NEAR(q->P, -A * 20 * 0.5, 1e-5);
+    EXPECT_NEAR(q->alpha, M_PI / 2, 1e-12);
+    EXPECT_NEAR(q->x, (t->m_aNode[0]->m_dX + t->m_aNode[1]->m_dX + t->m_aNode[2]->m_dX) / 3, 1e-5);
+    EXPECT_NEAR(q->y, (t->m_aNode[0]->m_dY + t->m_aNode[1]->m_dY + t->m_aNode[2]->m_dY) / 3, 1e-5);
+    EXPECT_EQ(q->m_nLoadCase, 1);
+    EXPECT_EQ(q->m_nID, 7);
+    total += q->P;
+  }
+  // The whole plate, 4 x 6 x 0.5 at 20, less the triangle left without weight.
+  EXPECT_NEAR(total, -(24 - first) * 20 * 0.5, 1e-3);
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ class CFemEasy2D : public Base {
   int AddEleBeam(CFemNode* a, CFemNode* b, CJsLineGouJian* member, CFemElement*& element);
   int AddEleBeam(const double* xs, const double* ys, CJsLineGouJian* member, CFemElement*& element);
   int AddEleTri(const double* xs, const double* ys, CJsMianGouJian* member, CFemElement*& element);
+  // Self weight of the plane triangles from each element's own values, for
+  // models that derive from the converters; the conversion itself puts the
+  // members' self weight on as it makes their elements.
+  int DanYuanZiZhong();
   CFemNode* OfferNode(double x, double y, int tag);
   bool IsTri(const CFemElement* e) const { return e->m_nType == (kH ? FEM_PLATE_TRI3 : FEM_PLAN_TRI3); }
   bool IsBeam(const CFemElement* e) const { return e->m_nType == (kH ? FEM_BEAM_H2D : FEM_BEAM_V2D); }
