@@ -12,9 +12,9 @@ namespace {
 #define FAIL_MARK "\x01" "06"
 
 // Flange sizes as the formulas use them (a flange narrower than the web has
-// no overhang), and the effective widths of the torsion design (at most six
-// thicknesses beyond the web). The object's own sizes are left as given, so
-// that later operations do not depend on whether a torsion design ran first.
+// no overhang). The torsion design narrows a flange to its effective width
+// (at most six thicknesses beyond the web) and keeps that width in the
+// object: callers read the widths the torsion bars were designed for.
 struct FlangeSizes {
   float bf, hf, bf1, hf1;
 };
@@ -106,8 +106,8 @@ TwistResult TwistCore(PJ_BEAM_I_OLD& o, int is2002, float betaC) {
   const float b = o.m_fB, h = o.m_fH, h0 = o.m_fh0, as = o.m_fas, fc = o.m_ffc, ft = o.m_fft, fy = o.m_ffy,
               fyv = o.m_ffyv, zeta = o.m_fZeta, T = o.m_fT;
   FlangeSizes fl = Flanges(o);
-  if (fl.bf > b + 6 * fl.hf) fl.bf = b + 6 * fl.hf;
-  if (fl.bf1 > b + 6 * fl.hf1) fl.bf1 = b + 6 * fl.hf1;
+  if (fl.bf > b + 6 * fl.hf) o.bfXia = fl.bf = b + 6 * fl.hf;
+  if (fl.bf1 > b + 6 * fl.hf1) o.bfShang = fl.bf1 = b + 6 * fl.hf1;
 
   r.Wtf = FlangeModulus(fl.bf - b, fl.hf);
   r.Wtw = h <= b ? (3 * b - h) * h * h / 6 : (3 * h - b) * b * b / 6;

@@ -286,23 +286,51 @@ TEST(FlangedTorsion, AWebAloneMatchesTheRectangularDesign) {
   EXPECT_FLOAT_EQ(o.m_fAst, o.Ast1 + o.Ast2 + o.Ast3);
 }
 
-TEST(FlangedTorsion, FlangesShareTheTorqueAndKeepTheirGivenWidths) {
-  Edition ed(2002);
-  PJ_BEAM_I_2002 o;
-  SetUp2002(o, 30, 2, 35, 35);
-  // Upper flange 2000 wide: only b + 6 hf' = 850 counts, Wtf' = 600*100^2/2.
-  o.set_value(150e6f, 100e3f, 20e6f, 250, 600, 250, 0, 2000, 100, 1, 1.0f, 0);
+// Both editions narrow a wide flange to b + 6 hf for torsion and keep that
+// width; the operations are not virtual, so each edition is driven by type.
+template <class Beam>
+void ExpectEffectiveWidthsKept(Beam& o, int edition) {
+  // Flanges 2000 and 1500 wide: only b + 6 hf counts for torsion, 850 above
+  // (Wtf' = 600*100^2/2) and 250 + 6*80 = 730 below; the object keeps them.
+  o.set_value(150e6f, 100e3f, 20e6f, 250, 800, 1500, 80, 2000, 100, 1, 1.0f, 0);
   o.Sheer_Twist();
-  EXPECT_DOUBLE_EQ(std::stod(o.m_vsJianNiu["JianNiu.Wt3"].GetString()), 3.0e6);
-  EXPECT_GT(o.Avt3, 0);
-  EXPECT_FLOAT_EQ(o.bfShang, 2000);
-  // A bending design after the torsion design sees the flange as given.
-  PJ_BEAM_I_2002 fresh;
-  SetUp2002(fresh, 30, 2, 35, 35);
-  fresh.set_value(150e6f, 100e3f, 20e6f, 250, 600, 250, 0, 2000, 100, 1, 1.0f, 0);
+  EXPECT_GT(o.Avt3, 0) << edition;
+  EXPECT_FLOAT_EQ(o.bfShang, 850) << edition;
+  EXPECT_FLOAT_EQ(o.bfXia, 730) << edition;
+  // A second torsion design on the narrowed section gives the same bars.
+  const float Avt3 = o.Avt3, Ast1 = o.Ast1;
+  o.Sheer_Twist();
+  EXPECT_FLOAT_EQ(o.Avt3, Avt3) << edition;
+  EXPECT_FLOAT_EQ(o.Ast1, Ast1) << edition;
+}
+
+TEST(FlangedTorsion, FlangesShareTheTorqueAndKeepTheirEffectiveWidths) {
+  {
+    Edition ed(89);
+    PJ_BEAM_I_OLD o;
+    o.Ini(30, 2, 1, 0, 35, 35, BEAM_ORDINARY);
+    ExpectEffectiveWidthsKept(o, 89);
+  }
+  Edition ed(2002);
+  {
+    PJ_BEAM_I_2002 o;
+    SetUp2002(o, 30, 2, 35, 35);
+    ExpectEffectiveWidthsKept(o, 2002);
+    EXPECT_DOUBLE_EQ(std::stod(o.m_vsJianNiu["JianNiu.Wt3"].GetString()), 3.0e6);
+  }
+  // A bending design after the torsion design works on the narrowed flange.
+  PJ_BEAM_I_2002 o, narrow;
+  SetUp2002(o, 30, 2, 35, 35);
+  SetUp2002(narrow, 30, 2, 35, 35);
+  o.set_value(150e6f, 100e3f, 20e6f, 250, 600, 250, 0, 2000, 100, 1, 1.0f, 0);
+  narrow.set_value(150e6f, 100e3f, 20e6f, 250, 600, 250, 0, 850, 100, 1, 1.0f, 0);
+  o.Sheer_Twist();
   o.Bent_DJ();
-  fresh.Bent_DJ();
-  EXPECT_FLOAT_EQ(o.m_fAs, fresh.m_fAs);
+  narrow.Bent_DJ();
+  EXPECT_FLOAT_EQ(o.m_fAs, narrow.m_fAs);
+  // A new section starts from the widths it is given.
+  o.set_value(150e6f, 100e3f, 20e6f, 250, 600, 250, 0, 2000, 100, 1, 1.0f, 0);
+  EXPECT_FLOAT_EQ(o.bfShang, 2000);
 }
 
 TEST(FlangedTorsion, NegligibleTorsionReportsNoMinimum) {
