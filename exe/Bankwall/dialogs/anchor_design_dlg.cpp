@@ -190,6 +190,11 @@ int CWallAnchorDesignTable::FillResults() {
     const int r = i + 1;
     AddText(r, 1, "  %d  ", r);
     AddInt(r, 2, &a.m_nType, 2, kKinds)->SetState(ETCELL_STATE_READONLY);
+    // Every refill re-grades the bars, so a steel grade changed in the parameters reaches every anchor's
+    // bars (and the strength the calculation takes from them), not only those whose text is typed again.
+    a.m_GangJin.ResolveString(a.m_GangJin.m_strText);
+    a.m_GangJin.SetDegree(m.m_MaoGanCS.m_nGangJinDengJi);
+    a.m_GangJin.SetString();
     CETCell* bars = AddCString(r, 3, &a.m_GangJin.m_strText);
     bars->SetTiShi(CString("注：\n") + (a.m_nType == 0 ? t.m_strGangJinShuRu : t.m_strGangJiaoXianShuRu));
     bars->SetSelectList(a.m_nType == 0 ? t.m_strGangJinZhiJingList

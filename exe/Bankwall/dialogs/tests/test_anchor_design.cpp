@@ -71,6 +71,32 @@ TEST(BankwallAnchorDesign, ParametersFollowTheAnchorsAndTheEdition) {
 
 // The anchored road with a stand-in for the calculation: the design dialog between
 // the passes, the header after it, and the chapter numbered after the load cases.
+TEST(BankwallAnchorDesign, AGradeChangedInTheParametersRegradesEveryAnchorsBars) {
+  CJPDTQ_PaiZhuang w;
+  w.m_nMaoGanNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CJP_MaoGanItem& a = w.m_MaoGan[i];
+    a.m_nType = 0, a.m_GangJin.m_nType = 0;
+    a.m_GangJin.Set(2, 2, 25);
+    a.m_GangJin.SetString();
+  }
+  w.m_MaoGanCS.m_nGangJinDengJi = 2;
+  CWallAnchorDesignTable results;
+  results.m_pModel = &w, results.m_nKind = 2;
+  results.ReSetCellData();
+  const std::string before = S(w.m_MaoGan[1].m_GangJin.m_strText);
+  // The grade cell's reaction refreshes every grid; the bar texts are not typed again.
+  w.m_MaoGanCS.m_nGangJinDengJi = 3;
+  results.ReSetCellData();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(w.m_MaoGan[i].m_GangJin.GetDegree(), 3) << "anchor " << i + 1;
+    EXPECT_EQ(w.m_MaoGan[i].m_GangJin.GetNumber(), 2);
+    EXPECT_EQ(w.m_MaoGan[i].m_GangJin.GetDiameter(), 25.0f);
+  }
+  EXPECT_NE(S(w.m_MaoGan[1].m_GangJin.m_strText), before) << "the text shows the new grade";
+  EXPECT_EQ(S(results.Text(2, 3)), S(w.m_MaoGan[1].m_GangJin.m_strText));
+}
+
 TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
   suite_test::TempDir dir("bankwall_anchored");
   G_strWorkPath = dir.Folder().c_str();
