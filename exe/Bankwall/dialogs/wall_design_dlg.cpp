@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/AddedForceDlgs.h"
+#include "dialogs/AnchorDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "framework/calculation.h"
@@ -221,10 +222,16 @@ void CWallDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
   if (result) *result = 0;
 }
 
-LRESULT CWallDesignDlg::OnPageRefresh(WPARAM, LPARAM) {
+LRESULT CWallDesignDlg::OnPageRefresh(WPARAM w, LPARAM l) {
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CBankwallTable* t = PageTable(page, slot)) t->UpdateTable();
+  // The anchor design changed the anchors: show the engineer the page that lists them
+  // (the lattice wall keeps its anchor rows on its basic page).
+  if (l == CAnchorDesignDlg::IDD && w == bankwall::kAnchorsChanged) {
+    const int target = m_nTypeIndex == 6 ? 0 : 1;
+    if (m_tab.m_hWnd && m_tab.GetCurSel() != target) ShowPage(target);
+  }
   return 0;
 }
 

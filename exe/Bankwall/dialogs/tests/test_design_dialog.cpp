@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "dialogs/AnchorDesignDlg.h"
 #include "dialogs/WallDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
@@ -99,6 +100,34 @@ TEST_F(DesignDialog, TabsTitleAndColumnButtonFollowTheType) {
 
 // Enter in the project edit does not start the calculation; an edit in a grid
 // goes into the wall and the sketch is drawn again.
+// After the anchor design has changed the anchors, the design dialog shows the page
+// that lists them; any other refresh leaves the page the engineer is on.
+TEST_F(DesignDialog, AnchorDesignChangesShowTheAnchorsPage) {
+  struct Case {
+    int index;
+    WPARAM w;
+    LPARAM l;
+    int expectedTab;
+  } cases[] = {{4, bankwall::kAnchorsChanged, CAnchorDesignDlg::IDD, 1},
+               {5, bankwall::kAnchorsChanged, CAnchorDesignDlg::IDD, 1},
+               {6, bankwall::kAnchorsChanged, CAnchorDesignDlg::IDD, 0},
+               {4, 0, 0, 2},
+               {4, bankwall::kAnchorsChanged, 0, 2}};
+  for (const Case& c : cases) {
+    CJPDTQ_PaiZhuang pile;
+    CJPDTQ_BanLei plate;
+    CJPDTQ_GeGou lattice;
+    CJPDTQ_Base* wall = c.index == 4 ? static_cast<CJPDTQ_Base*>(&pile) : c.index == 5 ? static_cast<CJPDTQ_Base*>(&plate) : &lattice;
+    Run(c.index, *wall, [&](CWallDesignDlg& d) {
+      d.m_tab.SetCurSel(2);
+      d.OnTabChange(nullptr, nullptr);
+      d.SendMessage(bankwall::kTableUpdate, c.w, c.l);
+      EXPECT_EQ(d.m_tab.GetCurSel(), c.expectedTab) << "index " << c.index << " lParam " << c.l;
+      EXPECT_FALSE(d.PageTable(c.expectedTab, 0)->m_hWnd->isHidden()) << "the selected tab's grids are shown";
+    });
+  }
+}
+
 TEST_F(DesignDialog, EnterDoesNotCalculateAndEditsRedraw) {
   int runs = 0;
   CWallDesignDlg::s_calculate = [&](CWallDesignDlg&, CRTF*) { return ++runs, 1; };
