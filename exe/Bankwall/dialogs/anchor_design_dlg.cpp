@@ -355,8 +355,8 @@ void CAnchorDesignDlg::NotifyOwner() {
 
 void CAnchorDesignDlg::OnStiffness() {
   if (!m_pModel) return;
-  if (AfxMessageBox("注意：\n        进行该操作会使之前交互的锚杆刚度值被计算值所取代，\n是否继续该操作，选“是”继续该操作，选“否”中止该操作。",
-                    MB_YESNO | MB_DEFBUTTON2) != IDYES)
+  if (::MessageBox("注意：\n        进行该操作会使之前交互的锚杆刚度值被计算值所取代，\n是否继续该操作，选“是”继续该操作，选“否”中止该操作。",
+                   "锚杆设计", MB_YESNO | MB_DEFBUTTON2) != IDYES)
     return;
   for (int i = 0; i < Anchors(*m_pModel); ++i) m_pModel->m_MaoGan[i].m_fGangDu = m_pModel->m_MaoGan[i].m_fKt;
   NotifyOwner();

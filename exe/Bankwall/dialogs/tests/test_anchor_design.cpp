@@ -12,6 +12,7 @@
 #include "dialogs/WallDesignDlg.h"
 #include "dialogs/tests/bankwall_test.h"
 #include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
 #include "murus/jpdtq_gegou.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
@@ -95,6 +96,30 @@ TEST(BankwallAnchorDesign, AGradeChangedInTheParametersRegradesEveryAnchorsBars)
   }
   EXPECT_NE(S(w.m_MaoGan[1].m_GangJin.m_strText), before) << "the text shows the new grade";
   EXPECT_EQ(S(results.Text(2, 3)), S(w.m_MaoGan[1].m_GangJin.m_strText));
+}
+
+// The stiffness values the engineer typed are replaced only after a "是" to the
+// design dialog's own question.
+TEST(BankwallAnchorDesign, ComputedStiffnessIsAppliedOnlyAfterYes) {
+  for (int answer : {int(IDNO), int(IDYES)}) {
+    CJPDTQ_PaiZhuang w;
+    w.m_nMaoGanNum = 2;
+    for (int i = 0; i < 2; ++i) w.m_MaoGan[i].m_fGangDu = 5.0f, w.m_MaoGan[i].m_fKt = 12.5f + i;
+    std::vector<std::string> captions;
+    UINT type = 0;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const CString&, const CString& caption, UINT t) {
+      captions.push_back(S(caption)), type = t;
+      return answer;
+    });
+    CAnchorDesignDlg dlg;
+    dlg.m_pModel = &w;
+    dlg.OnStiffness();
+    SetMessageBoxHandler(old);
+    ASSERT_EQ(captions, std::vector<std::string>{"锚杆设计"});
+    EXPECT_EQ(type & MB_DEFMASK, UINT(MB_DEFBUTTON2)) << "否 is the default";
+    for (int i = 0; i < 2; ++i)
+      EXPECT_FLOAT_EQ(w.m_MaoGan[i].m_fGangDu, answer == IDYES ? 12.5f + i : 5.0f) << "anchor " << i + 1;
+  }
 }
 
 TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
