@@ -76,6 +76,9 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
   }
   if (auto* c = dynamic_cast<CJPDTQ_XuanBi_Base*>(&w)) {
     c->m_fQiTi_Gama = c->m_fGamaQiang;
+    // This program offers no crack-width check for these walls; a switch left on in a data file
+    // would add a check the engineer never asked for.
+    c->m_nFlagC = 0;
     if (w.m_nType == 5) c->m_fFuBiJianJu = 0, c->m_fFuBiHou = 0, c->m_fFuBiXuanTiao = 0;
     if (w.m_nType == 6) c->m_fMianN = 0, c->m_fBeiN1 = 0, c->m_fDH1 = c->m_fDH, c->m_fDH2 = c->m_fDH, c->m_nJiaYe = 0;
   }
