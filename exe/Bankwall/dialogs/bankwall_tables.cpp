@@ -558,6 +558,7 @@ int CWallMaterialTable::ReSetCellData() {
     CETCell* kinds = AddInt(f.left, 2, &b.m_nBanTypeNum);
     kinds->SetLimit(1, 5);
     kinds->SetTiShi("板种类数：1-5");
+    kinds->SetSelectList("1,2,3,4,5");
   }
   if (b.m_nBanMoXing == 0 || arch)
     Real(*this, f.left + 1, 2, &b.m_fDaJieLen, 0.001f, 100000), f.Left("板搭接长度(m)");

@@ -255,6 +255,9 @@ TEST(BankwallMaterialGrid, PlatesOfTheAnchoredWalls) {
   m.ReSetCellData();
   EXPECT_GT(RowOf(m, 1, "板分段长度(m)"), 0) << "the pile-row wall's model 1 is not an arch";
   EXPECT_EQ(RowOf(m, 1, "拱脚约束"), 0);
+  const int kinds = RowOf(m, 1, "板种类数");
+  ASSERT_GT(kinds, 0);
+  EXPECT_EQ(m.GetCell(kinds, 2)->GetSelectList().size(), 5u) << "the kinds a wall may have are offered";
 
   CJPDTQ_BanLei rib;
   rib.m_Ban.m_bHaveBan = 1, rib.m_Ban.m_nBanMoXing = 1, rib.m_Ban.m_nBanTypeNum = 2;
