@@ -89,6 +89,8 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
     if (ThreeMethodsOnly(w) && (z.m_nMethod == 0 || z.m_nMethod == 1)) z.m_nMethod = 4;
     if (z.m_nMethod == 0 || z.m_nMethod == 1) {
       a->m_bKaoLvGongKuang = 1;
+      // These methods find the embedment from the passive pressure in front: it takes part in every combination.
+      for (int i = 0; i < std::clamp(w.m_nZuHeNum, 0, int(CDTQ_Base::kMaxZuHe)); ++i) w.m_ZuHe[i].m_bCanYu[10] = 1;
       if (w.m_nTuYaLiMethod != JP_LANGKEN && w.m_nTuYaLiMethod != JP_ERJIE) w.m_nTuYaLiMethod = JP_LANGKEN;
     } else if (z.m_nMethod == 2 || z.m_nMethod == 3) {
       a->m_bKaoLvGongKuang = 0, a->m_nGongKuangNum = 0;
