@@ -325,6 +325,15 @@ void CWallDesignDlg::OnSeismic() {
   if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
 }
 
+BEGIN_MESSAGE_MAP(CSeismicDlg, CDialog)
+ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
+END_MESSAGE_MAP()
+
+LRESULT CSeismicDlg::OnRefresh(WPARAM, LPARAM) {
+  m_tab.UpdateTable();
+  return 0;
+}
+
 void CSeismicDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "地震参数";
   l.absolute = true;

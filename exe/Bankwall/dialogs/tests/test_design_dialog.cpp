@@ -212,6 +212,33 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
   });
 }
 
+// The earthquake dialog shows the rows of the intensity and the distribution form
+// chosen in it, at once.
+TEST_F(DesignDialog, SeismicDialogFollowsItsOwnChoices) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_nHuanJing = 2, wall.m_nLieDu = 0, wall.m_DiZhen.m_nFenBu = 0;
+  std::vector<int> rows;
+  SetModalHook([&](CDialog& d) {
+    auto* s = dynamic_cast<CSeismicDlg*>(&d);
+    if (!s) return static_cast<int>(IDCANCEL);
+    rows.push_back(s->m_tab.GetHangNum());
+    s->m_tab.DealChangeData(1, 2, "8度");
+    QApplication::processEvents();
+    rows.push_back(s->m_tab.GetHangNum());
+    s->m_tab.DealChangeData(7, 2, "倒梯形");
+    QApplication::processEvents();
+    rows.push_back(s->m_tab.GetHangNum());
+    s->ClickButton(IDOK);
+    return s->GetModalResult();
+  });
+  CSeismicDlg dlg(&wall);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  SetModalHook(nullptr);
+  EXPECT_EQ(rows, (std::vector<int>{1, 7, 9}));
+  EXPECT_EQ(wall.m_nLieDu, 2);
+  EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1);
+}
+
 // "示意图" opens the legend beside the dialog, lower and shorter for the
 // gravity-type walls; a second click closes it.
 TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
