@@ -195,6 +195,10 @@ BOOL CWallDesignDlg::OnInitDialog() {
       if (CBankwallTable* t = PageTable(page, slot)) {
         t->m_pModel = m_pModel;
         CreateEasyTable(this, t, GridId(page, slot), 5);
+        // A grid laid out by its width takes its columns from the slot it was given.
+        CRect area;
+        t->GetClientRect(&area);
+        if (area.Width() > 0) t->SetLiePos(area.Width() / 2, area.Width()), t->UpdateTable();
         t->ShowWindow(SW_HIDE);
       }
   m_tab.SetCurSel(0);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 #include "dialogs/AnchorDesignDlg.h"
@@ -209,6 +210,21 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
     EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2);
     d.SendMessage(WM_TABLE_CURROW, 1, reinterpret_cast<LPARAM>(&d.m_tabZuHeCount));
     EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2) << "other grids select nothing";
+  });
+}
+
+// The stability grid's label and value columns follow the width of its page, the
+// label column capped at 180.
+TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
+  CJPDTQ_ZhongLi wall;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    CRect area;
+    d.m_tabStability.GetClientRect(&area);
+    const int w = area.Width();
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(d.m_tabStability.m_nLiePos1, std::min(w / 2, 180));
+    EXPECT_EQ(d.m_tabStability.m_nLiePos2, std::max(w, 180));
+    EXPECT_NE(d.m_tabStability.m_nLiePos2, 300) << "not the grid's own default";
   });
 }
 
