@@ -105,6 +105,8 @@ int CWallAnchorDesignTable::FillParameters() {
   AddText(++left, 1, "自由长超过破裂面长(m)"), Real(*this, left, 2, &p.m_fChaoGuoL, "%.1f", 0, 1e10f, "自由长超过破裂面的最小长度要求。\n");
   AddText(++left, 1, "自由构造长度(m)"), Real(*this, left, 2, &p.m_fZiYouLMin, "%.1f", 0, 1e10f, "锚杆(索)设计时自由长度的最小值。\n");
   AddText(++left, 1, "锚固构造长度(m)"), Real(*this, left, 2, &p.m_fMaoGuLMin, "%.1f", 0.1f, 1e10f, "锚杆(索)设计时锚固长度的最小值。\n");
+  // The design parameters keep their own copy of the slope kind; the copy is stored with them.
+  p.m_bYanZhi = m.m_nBianPoType == JP_YANZHI ? 1 : 0;
   const CMaoGanTiShi& t = G_MaoGanTiShi;
   if (m.HaveMaoGan()) {
     AddText(++right, 3, "锚杆钢筋等级");

@@ -53,6 +53,11 @@ TEST(BankwallAnchorDesign, ParametersFollowTheAnchorsAndTheEdition) {
   EXPECT_EQ(std::count(right.begin(), right.end(), "锚杆钢筋等级"), 0) << "cables only";
   EXPECT_EQ(std::count(right.begin(), right.end(), "锚索类型"), 1);
   EXPECT_EQ(S(t.Text(1, 1)), "锚杆杆体抗拉安全系数");
+  const int kind = w.m_nBianPoType;
+  w.m_nBianPoType = JP_YANZHI, w.m_MaoGanCS.m_bYanZhi = 0;
+  t.ReSetCellData();
+  EXPECT_EQ(w.m_MaoGanCS.m_bYanZhi, 1) << "the parameters' copy of the slope kind follows the wall";
+  w.m_nBianPoType = kind;
   w.m_nGuiFanBan = 0;
   t.ReSetCellData();
   EXPECT_EQ(S(t.Text(1, 1)), "边坡重要性系数γo");
