@@ -5,9 +5,9 @@
 // Choices:
 // - The seepage wedge closes where the water surface meets the rupture plane
 //   behind the wall. That needs the water surface flatter than the plane
-//   (α below 90° − β', both measured as the Parts measure them); steeper
-//   surfaces meet the plane in front of the wall and are refused with the
-//   Parts' message rather than giving a wrong wedge.
+//   (α from the horizontal below 90° − β', β' being measured from the
+//   vertical); steeper surfaces meet the plane in front of the wall and are
+//   refused with "水力坡降大于破裂面角度" rather than giving a wrong wedge.
 // - The stored gradient direction is the wall's first auxiliary segment with
 //   its "set" flag (the fields the model keeps and no calculation reads).
 #pragma once

@@ -179,11 +179,14 @@ class CFootingDlg : public CDialog {
 
 // The earthquake parameters of a seismic site.
 class CSeismicDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 145, IDC_GRID = 1014 };
   explicit CSeismicDlg(CJPDTQ_Base* model, CWnd* parent = nullptr) : CDialog(IDD, parent), m_pModel(model) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  // The intensity and the distribution form decide the grid's rows.
+  LRESULT OnRefresh(WPARAM, LPARAM);
   CJPDTQ_Base* m_pModel;
   CSeismicTable m_tab;
 };

@@ -105,6 +105,8 @@ int CWallAnchorDesignTable::FillParameters() {
   AddText(++left, 1, "自由长超过破裂面长(m)"), Real(*this, left, 2, &p.m_fChaoGuoL, "%.1f", 0, 1e10f, "自由长超过破裂面的最小长度要求。\n");
   AddText(++left, 1, "自由构造长度(m)"), Real(*this, left, 2, &p.m_fZiYouLMin, "%.1f", 0, 1e10f, "锚杆(索)设计时自由长度的最小值。\n");
   AddText(++left, 1, "锚固构造长度(m)"), Real(*this, left, 2, &p.m_fMaoGuLMin, "%.1f", 0.1f, 1e10f, "锚杆(索)设计时锚固长度的最小值。\n");
+  // The design parameters keep their own copy of the slope kind; the copy is stored with them.
+  p.m_bYanZhi = m.m_nBianPoType == JP_YANZHI ? 1 : 0;
   const CMaoGanTiShi& t = G_MaoGanTiShi;
   if (m.HaveMaoGan()) {
     AddText(++right, 3, "锚杆钢筋等级");
@@ -190,6 +192,11 @@ int CWallAnchorDesignTable::FillResults() {
     const int r = i + 1;
     AddText(r, 1, "  %d  ", r);
     AddInt(r, 2, &a.m_nType, 2, kKinds)->SetState(ETCELL_STATE_READONLY);
+    // Every refill re-grades the bars, so a steel grade changed in the parameters reaches every anchor's
+    // bars (and the strength the calculation takes from them), not only those whose text is typed again.
+    a.m_GangJin.ResolveString(a.m_GangJin.m_strText);
+    a.m_GangJin.SetDegree(m.m_MaoGanCS.m_nGangJinDengJi);
+    a.m_GangJin.SetString();
     CETCell* bars = AddCString(r, 3, &a.m_GangJin.m_strText);
     bars->SetTiShi(CString("注：\n") + (a.m_nType == 0 ? t.m_strGangJinShuRu : t.m_strGangJiaoXianShuRu));
     bars->SetSelectList(a.m_nType == 0 ? t.m_strGangJinZhiJingList
@@ -350,8 +357,8 @@ void CAnchorDesignDlg::NotifyOwner() {
 
 void CAnchorDesignDlg::OnStiffness() {
   if (!m_pModel) return;
-  if (AfxMessageBox("注意：\n        进行该操作会使之前交互的锚杆刚度值被计算值所取代，\n是否继续该操作，选“是”继续该操作，选“否”中止该操作。",
-                    MB_YESNO | MB_DEFBUTTON2) != IDYES)
+  if (::MessageBox("注意：\n        进行该操作会使之前交互的锚杆刚度值被计算值所取代，\n是否继续该操作，选“是”继续该操作，选“否”中止该操作。",
+                   "锚杆设计", MB_YESNO | MB_DEFBUTTON2) != IDYES)
     return;
   for (int i = 0; i < Anchors(*m_pModel); ++i) m_pModel->m_MaoGan[i].m_fGangDu = m_pModel->m_MaoGan[i].m_fKt;
   NotifyOwner();

@@ -307,13 +307,14 @@ int CCombinationLoadTable::ReSetCellData() {
       AddText(r, 2, "%s", w->m_nType == 13 && j == 9 ? "地震引起的岩土侧压力" : z.m_strHeZaiName[j].GetString())
           ->SetState(ETCELL_STATE_READONLY);
       AddText(r, 3, "%s", z.m_aLeiXing[j].GetString())->SetState(ETCELL_STATE_READONLY);
+      const bool forced = column >= 0 && column <= 1 && j == 10;
+      if (forced) z.m_bCanYu[j] = 1;
       CETCell* part = AddCheck(r, 4, &z.m_bCanYu[j]);
-      if (j <= 4) part->SetState(ETCELL_STATE_READONLY);
-      if (column >= 0 && column <= 1 && j == 10) part->SetState(ETCELL_STATE_READONLY);
+      if (j <= 4 || forced) part->SetState(ETCELL_STATE_READONLY);
       CETCell* f = Real(*this, r, 5, &z.m_fFenXiang[j], 0, 100);
       if (w->m_nType == 13 && j == 0) f->SetTiShi("结构自重影响梁内力及整体稳定");
       else if (j == 5 || (w->m_nType == 13 && j == 9)) f->SetState(ETCELL_STATE_READONLY);
-      if (!z.m_bCanYu[j] && !(column >= 0 && column <= 1 && j == 10)) f->SetState(ETCELL_STATE_DISABLE);
+      if (!z.m_bCanYu[j]) f->SetState(ETCELL_STATE_DISABLE);
     } else {
       CDTQ_WaiLi& c = w->m_WaiLi[j - builtIn];
       AddText(r, 2, "%s", c.m_strName[0].GetString())->SetState(ETCELL_STATE_READONLY);

@@ -76,6 +76,9 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
   }
   if (auto* c = dynamic_cast<CJPDTQ_XuanBi_Base*>(&w)) {
     c->m_fQiTi_Gama = c->m_fGamaQiang;
+    // This program offers no crack-width check for these walls; a switch left on in a data file
+    // would add a check the engineer never asked for.
+    c->m_nFlagC = 0;
     if (w.m_nType == 5) c->m_fFuBiJianJu = 0, c->m_fFuBiHou = 0, c->m_fFuBiXuanTiao = 0;
     if (w.m_nType == 6) c->m_fMianN = 0, c->m_fBeiN1 = 0, c->m_fDH1 = c->m_fDH, c->m_fDH2 = c->m_fDH, c->m_nJiaYe = 0;
   }
@@ -86,6 +89,8 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
     if (ThreeMethodsOnly(w) && (z.m_nMethod == 0 || z.m_nMethod == 1)) z.m_nMethod = 4;
     if (z.m_nMethod == 0 || z.m_nMethod == 1) {
       a->m_bKaoLvGongKuang = 1;
+      // These methods find the embedment from the passive pressure in front: it takes part in every combination.
+      for (int i = 0; i < std::clamp(w.m_nZuHeNum, 0, int(CDTQ_Base::kMaxZuHe)); ++i) w.m_ZuHe[i].m_bCanYu[10] = 1;
       if (w.m_nTuYaLiMethod != JP_LANGKEN && w.m_nTuYaLiMethod != JP_ERJIE) w.m_nTuYaLiMethod = JP_LANGKEN;
     } else if (z.m_nMethod == 2 || z.m_nMethod == 3) {
       a->m_bKaoLvGongKuang = 0, a->m_nGongKuangNum = 0;
@@ -555,6 +560,7 @@ int CWallMaterialTable::ReSetCellData() {
     CETCell* kinds = AddInt(f.left, 2, &b.m_nBanTypeNum);
     kinds->SetLimit(1, 5);
     kinds->SetTiShi("板种类数：1-5");
+    kinds->SetSelectList("1,2,3,4,5");
   }
   if (b.m_nBanMoXing == 0 || arch)
     Real(*this, f.left + 1, 2, &b.m_fDaJieLen, 0.001f, 100000), f.Left("板搭接长度(m)");

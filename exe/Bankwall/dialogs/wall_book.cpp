@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "dialogs/WallDesignDlg.h"
+#include "dialogs/AddedForceDlgs.h"
 #include "dialogs/AnchorDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "murus/jpdtq_maogan.h"
@@ -98,6 +99,11 @@ int CWallDesignDlg::WriteInputEcho(CJPDTQ_Base& m, CRTF* w) {
   Table<CWallFoundationTable>(w, m, 160, anchored ? 1 : 0);
 
   w->InsertText("%d. 荷载信息\n", n++);
+  // The custom-load command is offered for the gravity-type walls only.
+  if (!anchored && m.m_nWaiLiNum >= 1) {
+    Table<CCustomLoadCountTable>(w, m, 140, 0);
+    Table<CCustomLoadTable>(w, m, 140, 1);
+  }
   if (m.m_nFangPoMethod == 0 && m.m_nTuYaLiMethod == JP_LANGKEN && m.IsDuoPoJuBuChaoZai()) {
     w->InsertText("\n放坡土压力采用等效超载法计算，由放坡转换而来的超载示意图如下图所示：\n");
     w->InsertDXF(paths::TempFolder() + "czbyfangpo.dxf", 120, 100);

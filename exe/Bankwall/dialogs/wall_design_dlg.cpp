@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/AddedForceDlgs.h"
+#include "dialogs/AnchorDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "framework/calculation.h"
@@ -194,6 +195,10 @@ BOOL CWallDesignDlg::OnInitDialog() {
       if (CBankwallTable* t = PageTable(page, slot)) {
         t->m_pModel = m_pModel;
         CreateEasyTable(this, t, GridId(page, slot), 5);
+        // A grid laid out by its width takes its columns from the slot it was given.
+        CRect area;
+        t->GetClientRect(&area);
+        if (area.Width() > 0) t->SetLiePos(area.Width() / 2, area.Width()), t->UpdateTable();
         t->ShowWindow(SW_HIDE);
       }
   m_tab.SetCurSel(0);
@@ -221,10 +226,16 @@ void CWallDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
   if (result) *result = 0;
 }
 
-LRESULT CWallDesignDlg::OnPageRefresh(WPARAM, LPARAM) {
+LRESULT CWallDesignDlg::OnPageRefresh(WPARAM w, LPARAM l) {
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CBankwallTable* t = PageTable(page, slot)) t->UpdateTable();
+  // The anchor design changed the anchors: show the engineer the page that lists them
+  // (the lattice wall keeps its anchor rows on its basic page).
+  if (l == CAnchorDesignDlg::IDD && w == bankwall::kAnchorsChanged) {
+    const int target = m_nTypeIndex == 6 ? 0 : 1;
+    if (m_tab.m_hWnd && m_tab.GetCurSel() != target) ShowPage(target);
+  }
   return 0;
 }
 
@@ -316,6 +327,15 @@ void CWallDesignDlg::OnSeismic() {
   if (!m_pModel) return;
   CSeismicDlg dlg(m_pModel, this);
   if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
+}
+
+BEGIN_MESSAGE_MAP(CSeismicDlg, CDialog)
+ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
+END_MESSAGE_MAP()
+
+LRESULT CSeismicDlg::OnRefresh(WPARAM, LPARAM) {
+  m_tab.UpdateTable();
+  return 0;
 }
 
 void CSeismicDlg::BuildLayout(CDialogLayout& l) {

@@ -12,6 +12,7 @@
 #include "dialogs/WallDesignDlg.h"
 #include "dialogs/tests/bankwall_test.h"
 #include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
 #include "murus/jpdtq_gegou.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
@@ -52,6 +53,11 @@ TEST(BankwallAnchorDesign, ParametersFollowTheAnchorsAndTheEdition) {
   EXPECT_EQ(std::count(right.begin(), right.end(), "锚杆钢筋等级"), 0) << "cables only";
   EXPECT_EQ(std::count(right.begin(), right.end(), "锚索类型"), 1);
   EXPECT_EQ(S(t.Text(1, 1)), "锚杆杆体抗拉安全系数");
+  const int kind = w.m_nBianPoType;
+  w.m_nBianPoType = JP_YANZHI, w.m_MaoGanCS.m_bYanZhi = 0;
+  t.ReSetCellData();
+  EXPECT_EQ(w.m_MaoGanCS.m_bYanZhi, 1) << "the parameters' copy of the slope kind follows the wall";
+  w.m_nBianPoType = kind;
   w.m_nGuiFanBan = 0;
   t.ReSetCellData();
   EXPECT_EQ(S(t.Text(1, 1)), "边坡重要性系数γo");
@@ -71,6 +77,56 @@ TEST(BankwallAnchorDesign, ParametersFollowTheAnchorsAndTheEdition) {
 
 // The anchored road with a stand-in for the calculation: the design dialog between
 // the passes, the header after it, and the chapter numbered after the load cases.
+TEST(BankwallAnchorDesign, AGradeChangedInTheParametersRegradesEveryAnchorsBars) {
+  CJPDTQ_PaiZhuang w;
+  w.m_nMaoGanNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CJP_MaoGanItem& a = w.m_MaoGan[i];
+    a.m_nType = 0, a.m_GangJin.m_nType = 0;
+    a.m_GangJin.Set(2, 2, 25);
+    a.m_GangJin.SetString();
+  }
+  w.m_MaoGanCS.m_nGangJinDengJi = 2;
+  CWallAnchorDesignTable results;
+  results.m_pModel = &w, results.m_nKind = 2;
+  results.ReSetCellData();
+  const std::string before = S(w.m_MaoGan[1].m_GangJin.m_strText);
+  // The grade cell's reaction refreshes every grid; the bar texts are not typed again.
+  w.m_MaoGanCS.m_nGangJinDengJi = 3;
+  results.ReSetCellData();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(w.m_MaoGan[i].m_GangJin.GetDegree(), 3) << "anchor " << i + 1;
+    EXPECT_EQ(w.m_MaoGan[i].m_GangJin.GetNumber(), 2);
+    EXPECT_EQ(w.m_MaoGan[i].m_GangJin.GetDiameter(), 25.0f);
+  }
+  EXPECT_NE(S(w.m_MaoGan[1].m_GangJin.m_strText), before) << "the text shows the new grade";
+  EXPECT_EQ(S(results.Text(2, 3)), S(w.m_MaoGan[1].m_GangJin.m_strText));
+}
+
+// The stiffness values the engineer typed are replaced only after a "是" to the
+// design dialog's own question.
+TEST(BankwallAnchorDesign, ComputedStiffnessIsAppliedOnlyAfterYes) {
+  for (int answer : {int(IDNO), int(IDYES)}) {
+    CJPDTQ_PaiZhuang w;
+    w.m_nMaoGanNum = 2;
+    for (int i = 0; i < 2; ++i) w.m_MaoGan[i].m_fGangDu = 5.0f, w.m_MaoGan[i].m_fKt = 12.5f + i;
+    std::vector<std::string> captions;
+    UINT type = 0;
+    const MessageBoxHandler old = SetMessageBoxHandler([&](const CString&, const CString& caption, UINT t) {
+      captions.push_back(S(caption)), type = t;
+      return answer;
+    });
+    CAnchorDesignDlg dlg;
+    dlg.m_pModel = &w;
+    dlg.OnStiffness();
+    SetMessageBoxHandler(old);
+    ASSERT_EQ(captions, std::vector<std::string>{"锚杆设计"});
+    EXPECT_EQ(type & MB_DEFMASK, UINT(MB_DEFBUTTON2)) << "否 is the default";
+    for (int i = 0; i < 2; ++i)
+      EXPECT_FLOAT_EQ(w.m_MaoGan[i].m_fGangDu, answer == IDYES ? 12.5f + i : 5.0f) << "anchor " << i + 1;
+  }
+}
+
 TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
   suite_test::TempDir dir("bankwall_anchored");
   G_strWorkPath = dir.Folder().c_str();

@@ -12,6 +12,7 @@
 #include "drawkit3d/globals.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
+#include "suite/book_text.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 
@@ -70,6 +71,30 @@ TEST(BankwallBook, HeaderFramesTheSketchAndTheInput) {
   EXPECT_LT(content, results);
   EXPECT_LT(results, w.texts.size());
   EXPECT_FALSE(suite_test::ReadFile(dir.File("&JPDTQ_0001_ZL_JT.DXF")).empty()) << "the sketch is written beside the book";
+}
+
+TEST(BankwallBook, CustomLoadsAreEchoedForGravityWallsOnly) {
+  suite_test::TempDir dir("bankwall_custom_echo");
+  auto echo = [&](CJPDTQ_Base& wall, const char* file) {
+    wall.m_nWaiLiNum = 1;
+    wall.m_WaiLi[0].m_fX = 1.5f, wall.m_WaiLi[0].m_fP = 42.0f, wall.m_WaiLi[0].m_strName[0] = "吊车荷载";
+    CRTF w;
+    EXPECT_EQ(w.Open(dir.File(file).c_str()), 1);
+    CWallDesignDlg::WriteInputEcho(wall, &w);
+    w.Close();
+    return suite_test::RtfBookText(suite_test::ReadFile(dir.File(file)));
+  };
+  CJPDTQ_ZhongLi g;
+  const std::string gravity = echo(g, "g.rtf");
+  const size_t loads = gravity.find("荷载信息"), count = gravity.find("自定义荷载数"),
+               row = gravity.find("吊车荷载"), lateral = gravity.find("土压力计算方法");
+  ASSERT_NE(count, std::string::npos) << "the custom loads entered are part of the input";
+  ASSERT_NE(row, std::string::npos);
+  EXPECT_LT(loads, count);
+  EXPECT_LT(count, row);
+  EXPECT_LT(row, lateral) << "the custom loads open the load section";
+  CJPDTQ_PaiZhuang p;
+  EXPECT_EQ(echo(p, "p.rtf").find("自定义荷载数"), std::string::npos);
 }
 
 }  // namespace

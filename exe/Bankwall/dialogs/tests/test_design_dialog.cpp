@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
+#include "dialogs/AnchorDesignDlg.h"
 #include "dialogs/WallDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
@@ -99,6 +101,34 @@ TEST_F(DesignDialog, TabsTitleAndColumnButtonFollowTheType) {
 
 // Enter in the project edit does not start the calculation; an edit in a grid
 // goes into the wall and the sketch is drawn again.
+// After the anchor design has changed the anchors, the design dialog shows the page
+// that lists them; any other refresh leaves the page the engineer is on.
+TEST_F(DesignDialog, AnchorDesignChangesShowTheAnchorsPage) {
+  struct Case {
+    int index;
+    WPARAM w;
+    LPARAM l;
+    int expectedTab;
+  } cases[] = {{4, bankwall::kAnchorsChanged, CAnchorDesignDlg::IDD, 1},
+               {5, bankwall::kAnchorsChanged, CAnchorDesignDlg::IDD, 1},
+               {6, bankwall::kAnchorsChanged, CAnchorDesignDlg::IDD, 0},
+               {4, 0, 0, 2},
+               {4, bankwall::kAnchorsChanged, 0, 2}};
+  for (const Case& c : cases) {
+    CJPDTQ_PaiZhuang pile;
+    CJPDTQ_BanLei plate;
+    CJPDTQ_GeGou lattice;
+    CJPDTQ_Base* wall = c.index == 4 ? static_cast<CJPDTQ_Base*>(&pile) : c.index == 5 ? static_cast<CJPDTQ_Base*>(&plate) : &lattice;
+    Run(c.index, *wall, [&](CWallDesignDlg& d) {
+      d.m_tab.SetCurSel(2);
+      d.OnTabChange(nullptr, nullptr);
+      d.SendMessage(bankwall::kTableUpdate, c.w, c.l);
+      EXPECT_EQ(d.m_tab.GetCurSel(), c.expectedTab) << "index " << c.index << " lParam " << c.l;
+      EXPECT_FALSE(d.PageTable(c.expectedTab, 0)->m_hWnd->isHidden()) << "the selected tab's grids are shown";
+    });
+  }
+}
+
 TEST_F(DesignDialog, EnterDoesNotCalculateAndEditsRedraw) {
   int runs = 0;
   CWallDesignDlg::s_calculate = [&](CWallDesignDlg&, CRTF*) { return ++runs, 1; };
@@ -181,6 +211,48 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
     d.SendMessage(WM_TABLE_CURROW, 1, reinterpret_cast<LPARAM>(&d.m_tabZuHeCount));
     EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2) << "other grids select nothing";
   });
+}
+
+// The stability grid's label and value columns follow the width of its page, the
+// label column capped at 180.
+TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
+  CJPDTQ_ZhongLi wall;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    CRect area;
+    d.m_tabStability.GetClientRect(&area);
+    const int w = area.Width();
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(d.m_tabStability.m_nLiePos1, std::min(w / 2, 180));
+    EXPECT_EQ(d.m_tabStability.m_nLiePos2, std::max(w, 180));
+    EXPECT_NE(d.m_tabStability.m_nLiePos2, 300) << "not the grid's own default";
+  });
+}
+
+// The earthquake dialog shows the rows of the intensity and the distribution form
+// chosen in it, at once.
+TEST_F(DesignDialog, SeismicDialogFollowsItsOwnChoices) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_nHuanJing = 2, wall.m_nLieDu = 0, wall.m_DiZhen.m_nFenBu = 0;
+  std::vector<int> rows;
+  SetModalHook([&](CDialog& d) {
+    auto* s = dynamic_cast<CSeismicDlg*>(&d);
+    if (!s) return static_cast<int>(IDCANCEL);
+    rows.push_back(s->m_tab.GetHangNum());
+    s->m_tab.DealChangeData(1, 2, "8度");
+    QApplication::processEvents();
+    rows.push_back(s->m_tab.GetHangNum());
+    s->m_tab.DealChangeData(7, 2, "倒梯形");
+    QApplication::processEvents();
+    rows.push_back(s->m_tab.GetHangNum());
+    s->ClickButton(IDOK);
+    return s->GetModalResult();
+  });
+  CSeismicDlg dlg(&wall);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  SetModalHook(nullptr);
+  EXPECT_EQ(rows, (std::vector<int>{1, 7, 9}));
+  EXPECT_EQ(wall.m_nLieDu, 2);
+  EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1);
 }
 
 // "示意图" opens the legend beside the dialog, lower and shorter for the

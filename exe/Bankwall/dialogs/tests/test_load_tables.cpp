@@ -120,6 +120,30 @@ TEST(BankwallCombinationGrids, CountsFactorsAndLoads) {
   EXPECT_FALSE(loads.CanEdit(passive, 4));
 }
 
+// The embedment of a column under static equilibrium or the equivalent beam rests on
+// the passive pressure in front; a data file that left it out of a combination gets it
+// back, in the combination shown and in every other the calculation takes.
+TEST(BankwallCombinationGrids, PassivePressureAlwaysTakesPartUnderTheEmbedmentMethods) {
+  struct Case {
+    int method;
+    int expected;
+  } cases[] = {{0, 1}, {1, 1}, {2, 0}, {4, 0}};
+  for (const Case& c : cases) {
+    CJPDTQ_PaiZhuang pile;
+    pile.m_LiZhu.m_nMethod = c.method, pile.m_nZuHeNum = 3;
+    for (int i = 0; i < 3; ++i) pile.m_ZuHe[i].m_bCanYu[10] = 0;
+    CCombinationLoadTable loads;
+    loads.m_nZuHe = 1;
+    Bind(loads, pile);
+    const int passive = RowOf(loads, 2, "墙面侧被动岩土压力");
+    ASSERT_GT(passive, 0) << "method " << c.method;
+    EXPECT_EQ(pile.m_ZuHe[1].m_bCanYu[10], c.expected) << "the combination shown, method " << c.method;
+    EXPECT_EQ(loads.CanEdit(passive, 5), c.expected == 1) << "its factor is editable when it takes part";
+    bankwall::ApplyGridRules(pile);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pile.m_ZuHe[i].m_bCanYu[10], c.expected) << "combination " << i + 1 << ", method " << c.method;
+  }
+}
+
 TEST(BankwallSeismicGrid, RowsFollowSiteIntensityAndForm) {
   CJPDTQ_ZhongLi g;
   CSeismicTable t;

@@ -224,6 +224,24 @@ TEST(BankwallMaterialGrid, RowsFollowTheMaterialAndTheFamily) {
   EXPECT_FLOAT_EQ(xb.m_fQiTi_Gama, 24.0f) << "the wall's unit weight is the common one";
 }
 
+// A cantilever-family wall read with the crack-width check switched on does not
+// keep it: the program has no place to switch it, so no calculation may use it.
+TEST(BankwallMaterialGrid, CantileverWallsLeaveTheCrackWidthCheckOff) {
+  CJPDTQ_XuanBi xb;
+  CJPDTQ_FuBi fb;
+  for (CJPDTQ_XuanBi_Base* w : {static_cast<CJPDTQ_XuanBi_Base*>(&xb), static_cast<CJPDTQ_XuanBi_Base*>(&fb)}) {
+    w->m_nFlagC = 1;
+    bankwall::ApplyGridRules(*w);
+    EXPECT_EQ(w->m_nFlagC, 0) << "type " << w->m_nType;
+    w->m_nFlagC = 1;
+    CWallMaterialTable m;
+    m.m_pModel = w;
+    m.ReSetCellData();
+    m.DealChangeData(2, 4, "22");
+    EXPECT_EQ(w->m_nFlagC, 0) << "after an edit of the material grid, type " << w->m_nType;
+  }
+}
+
 TEST(BankwallMaterialGrid, PlatesOfTheAnchoredWalls) {
   CJPDTQ_PaiZhuang pile;
   CWallMaterialTable m;
@@ -237,6 +255,9 @@ TEST(BankwallMaterialGrid, PlatesOfTheAnchoredWalls) {
   m.ReSetCellData();
   EXPECT_GT(RowOf(m, 1, "板分段长度(m)"), 0) << "the pile-row wall's model 1 is not an arch";
   EXPECT_EQ(RowOf(m, 1, "拱脚约束"), 0);
+  const int kinds = RowOf(m, 1, "板种类数");
+  ASSERT_GT(kinds, 0);
+  EXPECT_EQ(m.GetCell(kinds, 2)->GetSelectList().size(), 5u) << "the kinds a wall may have are offered";
 
   CJPDTQ_BanLei rib;
   rib.m_Ban.m_bHaveBan = 1, rib.m_Ban.m_nBanMoXing = 1, rib.m_Ban.m_nBanTypeNum = 2;
