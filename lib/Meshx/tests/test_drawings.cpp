@@ -2,8 +2,10 @@
 // load cases outside the stored ones refused, the model left as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "drawkit3d/dxf_3d.h"
 #include "fem_test_util.h"
@@ -256,6 +258,58 @@ TEST(Symbols, DiagramOnAnArcFollowsTheRadius) {
   EXPECT_NEAR(l->m_fX1, 1000, 1e-3);
   EXPECT_NEAR(l->m_fX2, 1500, 1e-3);
   EXPECT_NEAR(l->m_fY2, 0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Length of each arrowhead (tip to the middle of its base) with the tip's x.
+std::vector<std::pair<float, float>> ArrowHeads(const CBase_SGT& d) {
+  std::vector<std::pair<float, float>> heads;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_SOLID) {
+      auto* s = static_cast<DxfSolid*>(e);
+      const float bx = (s->m_fX[1] + s->m_fX[2]) / 2, by = (s->m_fY[1] + s->m_fY[2]) / 2;
+      heads.emplace_back(s->m_fX[0], std::hypot(s->m_fX[0] - bx, s->m_fY[0] - by));
+    }
+  return heads;
+}
+
+// Point loads on members keep the canvas's heads; only the distributed loads
+// drawn after them get the smaller ones.
+TEST(Drawings, MemberPointLoadsKeepFullArrowHeads) {
+  CFemV2D fem;
+  for (double x : {0.0, 4.0, 8.0}) AddNode(fem, x);
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new CEleBeamV2D;
+    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_fA = 0.2, b->m_fI = 2e-3, b->m_fE = 3e7;
+    fem.m_aElement.push_back(b);
+  }
+  auto* q = new CBeamV2D_FenBuLoad;
+  q->m_fQ1 = q->m_fQ2 = -10, q->m_fLen = 4;
+  fem.m_aElement[0]->AddLoad(q);
+  auto* p = new CBeamV2D_JiZhongLoad;
+  p->m_fP = -30, p->m_fPos = 2;
+  fem.m_aElement[1]->AddLoad(p);
+  fem.SetNodeInElement();
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  const float full = d->m_fArrowLen;
+  fem.Draw_HeZai(d.get());
+  int point = 0, spread = 0;
+  for (auto [x, len] : ArrowHeads(*d)) {
+    if (std::fabs(x - 6000) < 1) {
+      ++point;
+      EXPECT_NEAR(len, full, 1e-2);
+    } else if (x < 4001) {
+      ++spread;
+      EXPECT_NEAR(len, full / 2, 1e-2);
+    }
+  }
+  EXPECT_EQ(point, 1);
+  EXPECT_GE(spread, 2);
+  EXPECT_EQ(d->m_fArrowLen, full);  // the canvas gets its heads back
 }
 
 }  // namespace
