@@ -34,6 +34,14 @@ void Label(CBase_SGT* dxf, float x, float y, float h, float v) {
   dxf->Draw_Text(x, y, h, 0, t);
 }
 
+// A text along p1 -> p2 at fraction t: alignment -1 starts it there, 1 ends it
+// there, 0 centres it, so the texts at the ends of a line stay over it.
+void TextAlong(CBase_SGT* dxf, float x1, float y1, float x2, float y2, float t, int align, const char* text, float h,
+               float gap) {
+  const float half = dxf->TextWidth(text, h) * std::fabs(dxf->m_fScale) / 2;
+  dxf->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, t, -align * half, text, h, gap);
+}
+
 }  // namespace
 
 int DrawFix(CBase_SGT* dxf, float x, float y, float s) {
@@ -214,12 +222,12 @@ int DrawOne2DXianLoad(CBase_SGT* dxf, const float* xs, const float* ys, float q1
   if (std::fabs(q1 - q2) < 1e-5f) {
     if (q1 > 0) std::swap(T1, T2);
     std::snprintf(t, sizeof t, "%.2f", std::fabs(q1));
-    dxf->Draw_Text_Along_Line_Exact(T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 0.5f, 0, t, H, 0.2f * H);
+    TextAlong(dxf, T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 0.5f, 0, t, H, 0.2f * H);
   } else {
     std::snprintf(t, sizeof t, "%.2f", std::fabs(q1));
-    dxf->Draw_Text_Along_Line_Exact(T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 0.0f, 0, t, H, 0.2f * H);
+    TextAlong(dxf, T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 0.0f, -1, t, H, 0.2f * H);
     std::snprintf(t, sizeof t, "%.2f", std::fabs(q2));
-    dxf->Draw_Text_Along_Line_Exact(T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 1.0f, 0, t, H, 0.2f * H);
+    TextAlong(dxf, T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 1.0f, 1, t, H, 0.2f * H);
   }
   return 1;
 }
@@ -284,9 +292,9 @@ void DrawDiagram(CBase_SGT* dxf, float f1, CArray<float, float>& pos, CArray<flo
       char t[64];
       std::snprintf(t, sizeof t, "%.2f", left[s]);
       const float X1 = float(xs[0] * kMm), Y1 = float(ys[0] * kMm), X2 = float(xs[1] * kMm), Y2 = float(ys[1] * kMm);
-      if (s == 0) dxf->Draw_Text_Along_Line_Exact(X1, Y1, X2, Y2, 0.05f, 0, t, H, gap);
-      if (s == n / 2) dxf->Draw_Text_Along_Line_Exact(X1, Y1, X2, Y2, 0.5f, 0, t, H, gap);
-      if (s == n - 1) dxf->Draw_Text_Along_Line_Exact(X1, Y1, X2, Y2, 0.95f, 0, t, H, gap);
+      if (s == 0) TextAlong(dxf, X1, Y1, X2, Y2, 0.05f, -1, t, H, gap);
+      if (s == n / 2) TextAlong(dxf, X1, Y1, X2, Y2, 0.5f, 0, t, H, gap);
+      if (s == n - 1) TextAlong(dxf, X1, Y1, X2, Y2, 0.95f, 1, t, H, gap);
     }
   }
 }

@@ -312,4 +312,39 @@ TEST(Drawings, MemberPointLoadsKeepFullArrowHeads) {
   EXPECT_EQ(d->m_fArrowLen, full);  // the canvas gets its heads back
 }
 
+// Texts at the ends of a line start at the first end and stop at the second,
+// so they stay over the member or the load they label.
+TEST(Symbols, EndTextsStayInsideTheirLine) {
+  struct Case {
+    const char* text;
+    float along;  // where the text's start (0) or end (1) or middle (0.5) must lie, mm
+    float part;
+  };
+  auto check = [](CBase_SGT& d, const Case& c, float x0, float y0, float ux, float uy) {
+    const DxfText* t = d.FindText(c.text);
+    ASSERT_NE(t, nullptr) << c.text;
+    const float w = d.TextWidth(c.text, t->m_fHeight);
+    const float s = (t->m_fX - x0) * ux + (t->m_fY - y0) * uy;  // insertion point along the line
+    EXPECT_NEAR(s + c.part * w, c.along, 0.05f) << c.text;
+  };
+  {  // a diagram of three stations along a 4 m member on the x axis
+    std::unique_ptr<CBase_SGT> d(NewMemDxf());
+    const double xs[2] = {0, 4}, ys[2] = {0, 0};
+    CArray<float, float> pos, left, right;
+    const float v[3][2] = {{0, 1.25f}, {2, 2.5f}, {4, 3.75f}};
+    for (auto& s : v) pos.Add(s[0]), left.Add(s[1]), right.Add(s[1]);
+    DrawOne2DNeiLi(xs, ys, 0.1f, d.get(), pos, left, right, 1.0f, 0.1f);
+    for (const Case& c : {Case{"1.25", 200, 0}, Case{"2.50", 2000, 0.5f}, Case{"3.75", 3800, 1}})
+      check(*d, c, 0, 0, 1, 0);
+  }
+  {  // a load rising from 1 to 2 on a 4 m line: texts at the ends of its envelope
+    std::unique_ptr<CBase_SGT> d(NewMemDxf());
+    const float xs[2] = {0, 4}, ys[2] = {0, 0};
+    DrawOne2DXianLoad(d.get(), xs, ys, 1, 2, 0, 4, 1.5707964f, 0.5f, 0.5f, 0.1f);
+    // Tails at (0, -0.5) and (4, -1) m.
+    const float x0 = 0, y0 = -500, dx = 4000, dy = -500, L = std::hypot(dx, dy);
+    for (const Case& c : {Case{"1.00", 0, 0}, Case{"2.00", L, 1}}) check(*d, c, x0, y0, dx / L, dy / L);
+  }
+}
+
 }  // namespace
