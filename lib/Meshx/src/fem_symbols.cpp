@@ -22,6 +22,14 @@ std::unique_ptr<CBase_SGT> Scratch(const CBase_SGT* target) {
   return t;
 }
 
+// The same for a 3-D scratch drawing.
+std::unique_ptr<CDXF_3D> Scratch3D(const CBase_SGT* target) {
+  std::unique_ptr<CDXF_3D> t(NewMem3DDxf());
+  t->SetCurColor(target->m_nCurColor);
+  if (!target->m_strCurLType.IsEmpty()) t->SetCurLType(target->m_strCurLType);
+  return t;
+}
+
 // 3x3 orientation of the bar from the origin to (dx, dy, dz), roll `roll`.
 void BarMatrix(float dx, float dy, float dz, float roll, float* M) {
   const float xs[2] = {0, dx}, ys[2] = {0, dy}, zs[2] = {0, dz};
@@ -168,8 +176,7 @@ int DrawOne3DJiZhongLi(int moment, float value, CDXF_3D* dxf, float len, float h
 
 int DrawSix3DJiZhongLi(const float* F, CDXF_3D* dxf, float scale, float h, float r, float x, float y, float z,
                        const float* M) {
-  std::unique_ptr<CDXF_3D> t(NewMem3DDxf());
-  t->SetCurColor(dxf->m_nCurColor);
+  auto t = Scratch3D(dxf);
   const float e[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   for (int k = 0; k < 3; ++k) {
     DrawOne3DJiZhongLi(0, F[k], t.get(), scale * F[k], h, 0, 0, 0, e[k][0], e[k][1], e[k][2]);
@@ -256,8 +263,7 @@ int DrawOne3DXianLoad(int dir, float q1, float q2, float a1, float a2, CDXF_3D* 
 
 int DrawThree3DXianLoad(const float* xs, const float* ys, const float* zs, float roll, const float* q1,
                         const float* q2, float a1, float a2, CDXF_3D* dxf, float scale, float spacing, float h) {
-  std::unique_ptr<CDXF_3D> t(NewMem3DDxf());
-  t->SetCurColor(dxf->m_nCurColor);
+  auto t = Scratch3D(dxf);
   for (int i = 0; i < 3; ++i) DrawOne3DXianLoad(i, q1[i], q2[i], a1, a2, t.get(), scale, spacing, h);
   float M[9];
   form_zhigan_lamda(xs, ys, zs, roll, M);

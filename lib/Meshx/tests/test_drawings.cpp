@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -344,6 +345,33 @@ TEST(Symbols, EndTextsStayInsideTheirLine) {
     // Tails at (0, -0.5) and (4, -1) m.
     const float x0 = 0, y0 = -500, dx = 4000, dy = -500, L = std::hypot(dx, dy);
     for (const Case& c : {Case{"1.00", 0, 0}, Case{"2.00", L, 1}}) check(*d, c, x0, y0, dx / L, dy / L);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Symbols built in a scratch 3-D drawing come out in the target's pen, line
+// type included, as those built in a 2-D one do.
+TEST(Symbols, SpaceSymbolsKeepTheLineType) {
+  const float F[6] = {2, 0, 0, 0, 0, 1};
+  const float xs[2] = {0, 3}, ys[2] = {0, 0}, zs[2] = {0, 0}, q1[3] = {0, 4, 0}, q2[3] = {0, 4, 0};
+  const std::function<void(CDXF_3D*)> draws[] = {
+      [&](CDXF_3D* d) { DrawSix3DJiZhongLi(F, d, 0.5f, 0.1f, 0.4f, 1, 2, 3, nullptr); },
+      [&](CDXF_3D* d) { DrawThree3DXianLoad(xs, ys, zs, 0, q1, q2, 0, 3, d, 0.2f, 0.5f, 0.1f); },
+  };
+  for (const auto& draw : draws) {
+    std::unique_ptr<CDXF_3D> d(NewMem3DDxf());
+    ASSERT_TRUE(d->SetCurLType("DASHED"));
+    draw(d.get());
+    int lines = 0;
+    for (DxfEntity* e = d->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) {
+        ++lines;
+        EXPECT_STREQ(e->m_strLType.GetString(), "DASHED");
+      }
+    EXPECT_GT(lines, 0);
   }
 }
 
