@@ -136,6 +136,9 @@ void CBeamPuTong::eload_hbeam_2d_jizhong(double* out, double L, double P, double
   double t[4];
   HermitePoint(L, P, M, a, t);
   out[0] = t[0], out[2] = t[1], out[3] = t[2], out[5] = t[3];
+  // The twist is linear along the member, so a torque goes to the ends in
+  // the lever ratio; the bending cubics would give wrong nodal twists and
+  // disagree with the foundation beam as its bed vanishes.
   out[1] = T * (1 - a / L);
   out[4] = T * a / L;
 }
