@@ -136,6 +136,9 @@ void CBeamPuTong::eload_hbeam_2d_jizhong(double* out, double L, double P, double
   double t[4];
   HermitePoint(L, P, M, a, t);
   out[0] = t[0], out[2] = t[1], out[3] = t[2], out[5] = t[3];
+  // The twist is linear along the member, so a torque goes to the ends in
+  // the lever ratio; the bending cubics would give wrong nodal twists and
+  // disagree with the foundation beam as its bed vanishes.
   out[1] = T * (1 - a / L);
   out[4] = T * a / L;
 }
@@ -162,8 +165,8 @@ void UnityBending(double EI, double L, double a, int kind, double* t) {
 
 void CBeamPuTong::eload_hbeam_2d_unityrelativedisp(double* out, double E, double G, double Iy, double It, double L,
                                                    double a, int kind) {
-  if (kind < 0 || kind > 2) return;
   if (BadPoint(L, a)) WarnUnity();
+  if (kind < 0 || kind > 2) return;
   std::fill(out, out + 6, 0.0);
   if (kind == 2) {
     out[1] = G * It / L, out[4] = -out[1];
@@ -199,8 +202,8 @@ void CBeamPuTong::eload_vbeam_2d_jizhong(double* out, double L, double N, double
 
 void CBeamPuTong::eload_vbeam_2d_unityrelativedisp(double* out, double E, double A, double I, double L, double a,
                                                    int kind) {
-  if (kind < 0 || kind > 2) return;
   if (BadPoint(L, a)) WarnUnity();
+  if (kind < 0 || kind > 2) return;
   std::fill(out, out + 6, 0.0);
   if (kind == 2) {
     out[0] = E * A / L, out[3] = -out[0];

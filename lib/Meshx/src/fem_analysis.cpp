@@ -74,8 +74,9 @@ int CFem3D::CheckData() {
       if (text.empty()) text = "警告：\n    两杆件相交而未在交点断开，请判断是否计算模型有错误 !\n";
       if (++pairs < 20) {
         char line[200];
-        std::snprintf(line, sizeof line, "      杆件%d与杆件%d交点坐标:(%.2f %.2f %.2f)\n", ei->m_nNumber, ek->m_nNumber,
-                      p[0], p[1], p[2]);
+        // Element numbers are rewritten only after the checks: the places are what they become.
+        std::snprintf(line, sizeof line, "      杆件%d与杆件%d交点坐标:(%.2f %.2f %.2f)\n", static_cast<int>(i) + 1,
+                      static_cast<int>(k) + 1, p[0], p[1], p[2]);
         text += line;
       }
     }

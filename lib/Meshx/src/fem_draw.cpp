@@ -89,9 +89,11 @@ double MaxNodeLoad(CFemBase& fem, std::initializer_list<int> comps) {
   return m;
 }
 
-template <class Canvas>
+// `between` runs after the concentrated loads: the plane types draw their
+// distributed loads with smaller heads than the point loads they carry.
+template <class Canvas, class Between>
 void ElementLoads(CFemBase& fem, Canvas* dxf, std::initializer_list<int> types, const float* k1, const float* k2,
-                  bool surface) {
+                  bool surface, Between between) {
   double P = 1e-7, Q = 1e-7;
   for (CFemElement* e : fem.m_aElement)
     if (OfType(e, types)) P = std::max(P, e->GetMaxJiZhongLi()), Q = std::max(Q, e->GetMaxFenBuLi());
@@ -99,10 +101,13 @@ void ElementLoads(CFemBase& fem, Canvas* dxf, std::initializer_list<int> types, 
   float p1[3] = {F(k1[0] / P), k1[1], k1[2]};
   DrawElements(fem, 1, dxf, p1);
   dxf->SetCurColor("8");
+  between();
   float p2[3] = {F(k2[0] / Q), k2[1], k2[2]};
   DrawElements(fem, 2, dxf, p2);
   if (surface) DrawElements(fem, 3, dxf, p2);
 }
+
+void HalveArrows(CBase_SGT* dxf) { dxf->m_fArrowLen /= 2, dxf->m_fArrowWidth /= 2; }
 
 void Reactions2D(CFemBase& fem, CBase_SGT* dxf, float h) {
   CFemBase::UsedNodesScope used(fem);
@@ -166,8 +171,7 @@ int CFemH2D::Draw_HeZai(CBase_SGT* dxf) {
       DrawOne2DJiZhongLi(dxf, x, y, 1, F(l->m_dLoad[2]), 0.4f, 0.05f, 0);
     }
   const float k1[3] = {0.8f, 0.1f, 0.4f}, k2[3] = {0.4f, 0.1f, 0.1f};
-  dxf->m_fArrowLen /= 2, dxf->m_fArrowWidth /= 2;
-  ElementLoads(*this, dxf, {FEM_BEAM_H2D, FEM_PLATE_TRI3}, k1, k2, true);
+  ElementLoads(*this, dxf, {FEM_BEAM_H2D, FEM_PLATE_TRI3}, k1, k2, true, [dxf] { HalveArrows(dxf); });
   dxf->Pop_ENV();
   return 1;
 }
@@ -249,8 +253,7 @@ int CFemV2D::Draw_HeZai(CBase_SGT* dxf) {
       DrawOne2DJiZhongLi(dxf, x, y, 2, F(l->m_dLoad[2]), 0.4f, 0.25f, 0);  // θz clockwise positive
     }
   const float k1[3] = {0.8f, 0.25f, 0.4f}, k2[3] = {0.4f, 0.3f, 0.25f};
-  dxf->m_fArrowLen /= 2, dxf->m_fArrowWidth /= 2;
-  ElementLoads(*this, dxf, {FEM_BEAM_V2D}, k1, k2, false);
+  ElementLoads(*this, dxf, {FEM_BEAM_V2D}, k1, k2, false, [dxf] { HalveArrows(dxf); });
   dxf->Pop_ENV();
   return 1;
 }
@@ -324,7 +327,7 @@ int CFem3D::Draw_HeZai(CDXF_3D* dxf) {
       DrawSix3DJiZhongLi(c, dxf, F(1.2 / Fm), 0.25f, 0.4f, F(n->m_dX), F(n->m_dY), F(n->m_dZ), nullptr);
     }
   const float k1[3] = {1.2f, 0.25f, 0.4f}, k2[3] = {1.0f, 0.25f, 0.25f};
-  ElementLoads(*this, dxf, {FEM_BEAM_3D}, k1, k2, false);
+  ElementLoads(*this, dxf, {FEM_BEAM_3D}, k1, k2, false, [] {});
   dxf->Pop_ENV();
   return 1;
 }

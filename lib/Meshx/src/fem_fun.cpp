@@ -123,6 +123,8 @@ void CFemFun::CheckPivot(int c, double reduced, double original, double* pivots,
   if (tiny) {
     if (warn) {
       warn = 0;
+      // The warning quotes the pivot as reduction left it.
+      pivots[c] = reduced;
       Out_ErrorU_Msg(c, pivots);
     }
     pivots[c] = m_dTolerance;

@@ -22,6 +22,14 @@ std::unique_ptr<CBase_SGT> Scratch(const CBase_SGT* target) {
   return t;
 }
 
+// The same for a 3-D scratch drawing.
+std::unique_ptr<CDXF_3D> Scratch3D(const CBase_SGT* target) {
+  std::unique_ptr<CDXF_3D> t(NewMem3DDxf());
+  t->SetCurColor(target->m_nCurColor);
+  if (!target->m_strCurLType.IsEmpty()) t->SetCurLType(target->m_strCurLType);
+  return t;
+}
+
 // 3x3 orientation of the bar from the origin to (dx, dy, dz), roll `roll`.
 void BarMatrix(float dx, float dy, float dz, float roll, float* M) {
   const float xs[2] = {0, dx}, ys[2] = {0, dy}, zs[2] = {0, dz};
@@ -32,6 +40,14 @@ void Label(CBase_SGT* dxf, float x, float y, float h, float v) {
   char t[64];
   std::snprintf(t, sizeof t, "%.2f", v);
   dxf->Draw_Text(x, y, h, 0, t);
+}
+
+// A text along p1 -> p2 at fraction t: alignment -1 starts it there, 1 ends it
+// there, 0 centres it, so the texts at the ends of a line stay over it.
+void TextAlong(CBase_SGT* dxf, float x1, float y1, float x2, float y2, float t, int align, const char* text, float h,
+               float gap) {
+  const float half = dxf->TextWidth(text, h) * std::fabs(dxf->m_fScale) / 2;
+  dxf->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, t, -align * half, text, h, gap);
 }
 
 }  // namespace
@@ -160,8 +176,7 @@ int DrawOne3DJiZhongLi(int moment, float value, CDXF_3D* dxf, float len, float h
 
 int DrawSix3DJiZhongLi(const float* F, CDXF_3D* dxf, float scale, float h, float r, float x, float y, float z,
                        const float* M) {
-  std::unique_ptr<CDXF_3D> t(NewMem3DDxf());
-  t->SetCurColor(dxf->m_nCurColor);
+  auto t = Scratch3D(dxf);
   const float e[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   for (int k = 0; k < 3; ++k) {
     DrawOne3DJiZhongLi(0, F[k], t.get(), scale * F[k], h, 0, 0, 0, e[k][0], e[k][1], e[k][2]);
@@ -214,12 +229,12 @@ int DrawOne2DXianLoad(CBase_SGT* dxf, const float* xs, const float* ys, float q1
   if (std::fabs(q1 - q2) < 1e-5f) {
     if (q1 > 0) std::swap(T1, T2);
     std::snprintf(t, sizeof t, "%.2f", std::fabs(q1));
-    dxf->Draw_Text_Along_Line_Exact(T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 0.5f, 0, t, H, 0.2f * H);
+    TextAlong(dxf, T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 0.5f, 0, t, H, 0.2f * H);
   } else {
     std::snprintf(t, sizeof t, "%.2f", std::fabs(q1));
-    dxf->Draw_Text_Along_Line_Exact(T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 0.0f, 0, t, H, 0.2f * H);
+    TextAlong(dxf, T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 0.0f, -1, t, H, 0.2f * H);
     std::snprintf(t, sizeof t, "%.2f", std::fabs(q2));
-    dxf->Draw_Text_Along_Line_Exact(T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 1.0f, 0, t, H, 0.2f * H);
+    TextAlong(dxf, T1[0] * kMm, T1[1] * kMm, T2[0] * kMm, T2[1] * kMm, 1.0f, 1, t, H, 0.2f * H);
   }
   return 1;
 }
@@ -248,8 +263,7 @@ int DrawOne3DXianLoad(int dir, float q1, float q2, float a1, float a2, CDXF_3D* 
 
 int DrawThree3DXianLoad(const float* xs, const float* ys, const float* zs, float roll, const float* q1,
                         const float* q2, float a1, float a2, CDXF_3D* dxf, float scale, float spacing, float h) {
-  std::unique_ptr<CDXF_3D> t(NewMem3DDxf());
-  t->SetCurColor(dxf->m_nCurColor);
+  auto t = Scratch3D(dxf);
   for (int i = 0; i < 3; ++i) DrawOne3DXianLoad(i, q1[i], q2[i], a1, a2, t.get(), scale, spacing, h);
   float M[9];
   form_zhigan_lamda(xs, ys, zs, roll, M);
@@ -284,9 +298,9 @@ void DrawDiagram(CBase_SGT* dxf, float f1, CArray<float, float>& pos, CArray<flo
       char t[64];
       std::snprintf(t, sizeof t, "%.2f", left[s]);
       const float X1 = float(xs[0] * kMm), Y1 = float(ys[0] * kMm), X2 = float(xs[1] * kMm), Y2 = float(ys[1] * kMm);
-      if (s == 0) dxf->Draw_Text_Along_Line_Exact(X1, Y1, X2, Y2, 0.05f, 0, t, H, gap);
-      if (s == n / 2) dxf->Draw_Text_Along_Line_Exact(X1, Y1, X2, Y2, 0.5f, 0, t, H, gap);
-      if (s == n - 1) dxf->Draw_Text_Along_Line_Exact(X1, Y1, X2, Y2, 0.95f, 0, t, H, gap);
+      if (s == 0) TextAlong(dxf, X1, Y1, X2, Y2, 0.05f, -1, t, H, gap);
+      if (s == n / 2) TextAlong(dxf, X1, Y1, X2, Y2, 0.5f, 0, t, H, gap);
+      if (s == n - 1) TextAlong(dxf, X1, Y1, X2, Y2, 0.95f, 1, t, H, gap);
     }
   }
 }

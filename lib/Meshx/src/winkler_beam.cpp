@@ -6,6 +6,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "meshx/base_element.h"
 
 namespace {
 // Below this difference a distributed load counts as uniform (the
@@ -13,12 +14,9 @@ namespace {
 constexpr double kUniformTol = 9.999999747378752e-06;
 // Distance beyond the member ends that a point force may lie (m).
 constexpr double kPositionTol = 0.001;
-// Subintervals and 6-point Gauss rule for partial loads: the point-force
+// Subintervals of the 6-point Gauss rule for partial loads: the point-force
 // kernel is smooth, so this integrates it to rounding for any foundation.
 constexpr int kPartSegments = 16;
-constexpr double kG6[6][2] = {{-0.932469514203152, 0.171324492379170}, {-0.661209386466265, 0.360761573048139},
-                              {-0.238619186083197, 0.467913934550210}, {0.238619186083197, 0.467913934550210},
-                              {0.661209386466265, 0.360761573048139},  {0.932469514203152, 0.171324492379170}};
 }  // namespace
 
 void CDiJiLiang::stiff_dijiliang(double* k, const double* xs, const double* ys, double E, double I, double It,
@@ -105,9 +103,11 @@ int CDiJiLiang::eload_dijiliang_fenbu_part(double* out, double L, double a1, dou
   const double S = std::pow(4 * E * I / (K * B), 0.25);
   double sum[6] = {};
   const double h = (a2 - a1) / kPartSegments;
+  const CBaseElement rules;
   for (int seg = 0; seg < kPartSegments; ++seg) {
     const double mid = a1 + (seg + 0.5) * h;
-    for (const auto& g : kG6) {
+    for (int p = 0; p < 6; ++p) {
+      const double* g = rules.m_dGauss[5][p];
       const double x = mid + g[0] * h / 2;
       const double q = q1 + (q2 - q1) * (x - a1) / (a2 - a1);
       double f[6];

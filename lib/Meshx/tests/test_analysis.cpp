@@ -103,6 +103,29 @@ TEST(AnalysisTypes, CrossingSpaceMembersAreQuestioned) {
   EXPECT_EQ(lines, 19u);
 }
 
+// The question names the members by their places in the model, which is
+// what their numbers become: the numbers are only rewritten after the checks.
+TEST(AnalysisTypes, CrossingMembersAreNamedByTheirPlaces) {
+  CFem3D fem;
+  AddNode(fem, 0, 0, 0), AddNode(fem, 4, 4, 0), AddNode(fem, 0, 4, 0), AddNode(fem, 4, 0, 0);
+  for (int k : {1, 3}) {
+    auto* b = new CEleBeam3D;
+    b->m_aNodeNumber = {k, k + 1};
+    b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 1e-3, b->m_fIz = 1e-3, b->m_fE = 2e8, b->m_fG = 8e7;
+    fem.m_aElement.push_back(b);  // numbers left as built (1 each)
+  }
+  for (int p = 0; p < 6; ++p) fem.m_aNode[0]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+  fem.SetNodeInElement();
+  std::string shown;
+  auto old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    shown = text.GetString();
+    return IDNO;
+  });
+  EXPECT_EQ(fem.Calculate(), 0);
+  SetMessageBoxHandler(old);
+  EXPECT_NE(shown.find("杆件1与杆件2交点坐标:(2.00 2.00 0.00)"), std::string::npos) << shown;
+}
+
 // Partial loads on a foundation beam: refused while the foundation
 // formulation has no closed form for them, solved by it once it has.
 TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {

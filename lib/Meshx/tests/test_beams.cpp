@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "drawkit3d/messages.h"
 #include "fem_test_util.h"
 #include "meshx/beam_formulation.h"
 #include "meshx/ele_beam2d.h"
@@ -323,6 +326,52 @@ TEST(BeamCurves, StationsAndJumps) {
   pos.RemoveAll(), left.RemoveAll(), right.RemoveAll();
   beam->GetCurveNeiLi(5, 10, pos, left, right);
   EXPECT_EQ(pos.GetSize(), 11);
+}
+
+}  // namespace
+
+namespace {
+
+bool Warned(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text.GetString()).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// Positions up to 1 mm beyond the member ends pass; further out they are
+// warned about and the values are still worked out. The check comes before
+// anything else, so an unknown unit-displacement kind is warned about too.
+TEST(BeamFormulation, PositionWarnings) {
+  const char* point = "警告：梁上集中荷载的定位参数错误 !";
+  const char* spread = "警告：梁上分布荷载的定位参数错误 !";
+  const char* unity = "警告：梁上相对单位位移定位参数错误 !";
+  const double L = 4;
+  CBeamPuTong f;
+  double out[6];
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    const char* warning;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"point 0.5 mm past the end", [&] { f.eload_hbeam_2d_jizhong(out, L, 1, 0, 0, L + 0.0005); }, point, false},
+      {"point 2 mm before the start", [&] { f.eload_vbeam_2d_jizhong(out, L, 0, 1, 0, -0.002); }, point, true},
+      {"spread 0.5 mm past both ends", [&] { f.eload_hbeam_2d_fenbu(out, L, 1, 1, -0.0005, L + 0.0005); }, spread,
+       false},
+      {"spread ending 2 mm past the end", [&] { f.eload_vbeam_2d_fenbu(out, L, 1, 1, 0, 0, 0, L + 0.002); }, spread,
+       true},
+      {"unit rotation 2 mm past the end", [&] { f.eload_hbeam_2d_unityrelativedisp(out, 1, 1, 1, 1, L, L + 0.002, 0); },
+       unity, true},
+      {"unknown kind at a wrong place", [&] { f.eload_vbeam_2d_unityrelativedisp(out, 1, 1, 1, L, -1, 7); }, unity,
+       true},
+      {"unknown kind in place", [&] { f.eload_hbeam_2d_unityrelativedisp(out, 1, 1, 1, 1, L, 1, 7); }, unity, false},
+  };
+  for (const Case& c : cases) {
+    ClearMessageLog();
+    c.call();
+    EXPECT_EQ(Warned(c.warning), c.expected) << c.what;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // load cases outside the stored ones refused, the model left as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "drawkit3d/dxf_3d.h"
 #include "fem_test_util.h"
@@ -290,6 +293,120 @@ TEST(Symbols, DiagramOnAnArcFollowsTheRadius) {
   EXPECT_NEAR(l->m_fX1, 1000, 1e-3);
   EXPECT_NEAR(l->m_fX2, 1500, 1e-3);
   EXPECT_NEAR(l->m_fY2, 0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Length of each arrowhead (tip to the middle of its base) with the tip's x.
+std::vector<std::pair<float, float>> ArrowHeads(const CBase_SGT& d) {
+  std::vector<std::pair<float, float>> heads;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_SOLID) {
+      auto* s = static_cast<DxfSolid*>(e);
+      const float bx = (s->m_fX[1] + s->m_fX[2]) / 2, by = (s->m_fY[1] + s->m_fY[2]) / 2;
+      heads.emplace_back(s->m_fX[0], std::hypot(s->m_fX[0] - bx, s->m_fY[0] - by));
+    }
+  return heads;
+}
+
+// Point loads on members keep the canvas's heads; only the distributed loads
+// drawn after them get the smaller ones.
+TEST(Drawings, MemberPointLoadsKeepFullArrowHeads) {
+  CFemV2D fem;
+  for (double x : {0.0, 4.0, 8.0}) AddNode(fem, x);
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new CEleBeamV2D;
+    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_fA = 0.2, b->m_fI = 2e-3, b->m_fE = 3e7;
+    fem.m_aElement.push_back(b);
+  }
+  auto* q = new CBeamV2D_FenBuLoad;
+  q->m_fQ1 = q->m_fQ2 = -10, q->m_fLen = 4;
+  fem.m_aElement[0]->AddLoad(q);
+  auto* p = new CBeamV2D_JiZhongLoad;
+  p->m_fP = -30, p->m_fPos = 2;
+  fem.m_aElement[1]->AddLoad(p);
+  fem.SetNodeInElement();
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  const float full = d->m_fArrowLen;
+  fem.Draw_HeZai(d.get());
+  int point = 0, spread = 0;
+  for (auto [x, len] : ArrowHeads(*d)) {
+    if (std::fabs(x - 6000) < 1) {
+      ++point;
+      EXPECT_NEAR(len, full, 1e-2);
+    } else if (x < 4001) {
+      ++spread;
+      EXPECT_NEAR(len, full / 2, 1e-2);
+    }
+  }
+  EXPECT_EQ(point, 1);
+  EXPECT_GE(spread, 2);
+  EXPECT_EQ(d->m_fArrowLen, full);  // the canvas gets its heads back
+}
+
+// Texts at the ends of a line start at the first end and stop at the second,
+// so they stay over the member or the load they label.
+TEST(Symbols, EndTextsStayInsideTheirLine) {
+  struct Case {
+    const char* text;
+    float along;  // where the text's start (0) or end (1) or middle (0.5) must lie, mm
+    float part;
+  };
+  auto check = [](CBase_SGT& d, const Case& c, float x0, float y0, float ux, float uy) {
+    const DxfText* t = d.FindText(c.text);
+    ASSERT_NE(t, nullptr) << c.text;
+    const float w = d.TextWidth(c.text, t->m_fHeight);
+    const float s = (t->m_fX - x0) * ux + (t->m_fY - y0) * uy;  // insertion point along the line
+    EXPECT_NEAR(s + c.part * w, c.along, 0.05f) << c.text;
+  };
+  {  // a diagram of three stations along a 4 m member on the x axis
+    std::unique_ptr<CBase_SGT> d(NewMemDxf());
+    const double xs[2] = {0, 4}, ys[2] = {0, 0};
+    CArray<float, float> pos, left, right;
+    const float v[3][2] = {{0, 1.25f}, {2, 2.5f}, {4, 3.75f}};
+    for (auto& s : v) pos.Add(s[0]), left.Add(s[1]), right.Add(s[1]);
+    DrawOne2DNeiLi(xs, ys, 0.1f, d.get(), pos, left, right, 1.0f, 0.1f);
+    for (const Case& c : {Case{"1.25", 200, 0}, Case{"2.50", 2000, 0.5f}, Case{"3.75", 3800, 1}})
+      check(*d, c, 0, 0, 1, 0);
+  }
+  {  // a load rising from 1 to 2 on a 4 m line: texts at the ends of its envelope
+    std::unique_ptr<CBase_SGT> d(NewMemDxf());
+    const float xs[2] = {0, 4}, ys[2] = {0, 0};
+    DrawOne2DXianLoad(d.get(), xs, ys, 1, 2, 0, 4, 1.5707964f, 0.5f, 0.5f, 0.1f);
+    // Tails at (0, -0.5) and (4, -1) m.
+    const float x0 = 0, y0 = -500, dx = 4000, dy = -500, L = std::hypot(dx, dy);
+    for (const Case& c : {Case{"1.00", 0, 0}, Case{"2.00", L, 1}}) check(*d, c, x0, y0, dx / L, dy / L);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Symbols built in a scratch 3-D drawing come out in the target's pen, line
+// type included, as those built in a 2-D one do.
+TEST(Symbols, SpaceSymbolsKeepTheLineType) {
+  const float F[6] = {2, 0, 0, 0, 0, 1};
+  const float xs[2] = {0, 3}, ys[2] = {0, 0}, zs[2] = {0, 0}, q1[3] = {0, 4, 0}, q2[3] = {0, 4, 0};
+  const std::function<void(CDXF_3D*)> draws[] = {
+      [&](CDXF_3D* d) { DrawSix3DJiZhongLi(F, d, 0.5f, 0.1f, 0.4f, 1, 2, 3, nullptr); },
+      [&](CDXF_3D* d) { DrawThree3DXianLoad(xs, ys, zs, 0, q1, q2, 0, 3, d, 0.2f, 0.5f, 0.1f); },
+  };
+  for (const auto& draw : draws) {
+    std::unique_ptr<CDXF_3D> d(NewMem3DDxf());
+    ASSERT_TRUE(d->SetCurLType("DASHED"));
+    draw(d.get());
+    int lines = 0;
+    for (DxfEntity* e = d->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) {
+        ++lines;
+        EXPECT_STREQ(e->m_strLType.GetString(), "DASHED");
+      }
+    EXPECT_GT(lines, 0);
+  }
 }
 
 }  // namespace

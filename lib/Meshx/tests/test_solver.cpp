@@ -118,6 +118,26 @@ TEST(SkylineSolver, ZeroEquationWarnsOnceAndIsMarkedSingular) {
   (void)r2;
 }
 
+// The warning shows the pivot that reduction left, not the tolerance put in
+// its place nor a value from before the factorisation.
+TEST(SkylineSolver, PivotWarningSeesTheReducedPivot) {
+  struct Seeing : CFemFun {
+    int equation = 0;
+    double seen = -1;
+    int Out_ErrorU_Msg(int e, double* pivots) override {
+      equation = e, seen = pivots[e];
+      return 1;
+    }
+  } f;
+  // Two springs in series whose second equation keeps only 1e-12 after reduction.
+  int d[3] = {0, 1, 3}, ends[2] = {0, 2}, top[3] = {0, 1, 1};
+  double k[3] = {1, -1, 1 + 1e-12}, piv[3] = {7, 7, 7};
+  f.tri_symmetri_one_block(k, 2, ends, d, top, piv);
+  EXPECT_EQ(f.equation, 2);
+  EXPECT_NEAR(f.seen, 1e-12, 1e-15);
+  EXPECT_EQ(piv[2], f.m_dTolerance);  // the solution goes on with the tolerance
+}
+
 TEST(SkylineSolver, NegativePivotIsKept) {
   CFemFun f;
   int d[2] = {0, 1}, ends[2] = {0, 1}, top[2] = {0, 1};

@@ -70,7 +70,8 @@ TEST(WinklerBeamFormulation, PartialLoadAgreesWithTheClosedFormsAndAddsUp) {
     double whole[6], part[6];
     f.eload_dijiliang_fenbu(whole, L, c.q1, c.q2, kE, kI, kK, kB);
     ASSERT_EQ(f.eload_dijiliang_fenbu_part(part, L, 0, L, c.q1, c.q2, kE, kI, kK, kB), 1);
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(part[i], whole[i], 1e-9 * (1 + std::fabs(whole[i]))) << i;
+    // To rounding: the integration rule itself must be exact, its weights included.
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(part[i], whole[i], 1e-13 * (1 + std::fabs(whole[i]))) << i;
     double left[6], right[6];
     f.eload_dijiliang_fenbu_part(left, L, 0, 2.5, c.q1, c.q1 + (c.q2 - c.q1) * 2.5 / L, kE, kI, kK, kB);
     f.eload_dijiliang_fenbu_part(right, L, 2.5, L, c.q1 + (c.q2 - c.q1) * 2.5 / L, c.q2, kE, kI, kK, kB);
