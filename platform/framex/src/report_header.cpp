@@ -76,6 +76,10 @@ int ReadGCXXFile(const char* path, FramexProjectInfo& info) {
     if (!ReadLine(f, l)) break;
   std::fclose(f);
   if (lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0) lines[0].erase(0, 3);
+  // A file whose lines are no text holds no project anyone named: its bytes
+  // would head every book.
+  for (const std::string& l : lines)
+    if (!enc::IsTextLine(l)) return 0;
   info.name = enc::StoredToUtf8(lines[0], encoding).c_str();
   info.number = enc::StoredToUtf8(lines[1], encoding).c_str();
   info.designTime = enc::StoredToUtf8(lines[2], encoding).c_str();

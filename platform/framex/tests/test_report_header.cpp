@@ -144,6 +144,15 @@ TEST_F(ReportHeader, MissingOrShortProjectFiles) {
   EXPECT_EQ(info.name, "只有名称") << "UTF-8 with its byte-order mark is read too";
   EXPECT_EQ(info.number, "");
   EXPECT_EQ(info.standard, 0);
+
+  // Bytes that are no text change nothing either: no book is headed by them.
+  f = std::fopen((m_dir / "damaged.box").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("\x01\x02\xFF\xFE\n\x1B[0m\n", f);
+  std::fclose(f);
+  info.name = "保留";
+  EXPECT_EQ(ReadGCXXFile((m_dir / "damaged.box").c_str(), info), 0);
+  EXPECT_EQ(info.name, "保留");
 }
 
 // A box written by a UTF-8 editor: "沉降" in UTF-8 is byte for byte GBK
