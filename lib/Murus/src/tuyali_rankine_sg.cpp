@@ -211,8 +211,10 @@ int CMurusTuYaLi_LangKen::Find_KeyPoint_SG(CDTQ_Base* m, std::vector<float>& key
     const int steps = static_cast<int>(-m_fYDi / m_fPouFen);
     for (int k = 0; k <= steps && count <= 99; ++k) count += Add_One_Key(keys, -k * m_fPouFen);
   }
-  // Room is left for the crossings of the profiles and the zero points.
-  if (keys.size() > static_cast<size_t>(kMaxKey / 2)) keys.resize(kMaxKey / 2);
+  // Room is left for one crossing per change of profile; the heel always stays, or the pressure
+  // below the last kept key would be lost. Zero points that find no room are left out.
+  const size_t room = static_cast<size_t>(std::max(kMaxKey - std::max(nSeg - 1 - m_nPoJX, 0), 2));
+  while (keys.size() > room) keys.erase(keys.end() - 2);
   return static_cast<int>(keys.size());
 }
 

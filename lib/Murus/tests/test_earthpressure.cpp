@@ -519,25 +519,6 @@ TEST(Rankine, LayersAndWaterChangeTheSlopeOfTheDiagram) {
   EXPECT_TRUE(jump);
 }
 
-TEST(Rankine, ATallWallWithManyLayerBoundariesKeepsItsHeel) {
-  // 20 m cut into 0.5 m slices and 28 boundaries of 0.7 m layers of one soil: more than half
-  // the diagram's room in keys. The diagram still ends at the heel, so it is Rankine's triangle.
-  CDTQ_Base m = RankineFill(30, 0, 0);
-  m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 30;
-  m.SetFirstTuCeng();
-  m.m_TuCeng[0].m_fHou = 0.7f;
-  for (int i = 1; i < 30; ++i) m.m_TuCeng[i] = m.m_TuCeng[0];
-  CMurusTuYaLi_LangKen r;
-  r.m_fJXQB_X = 0.1f;
-  r.m_bDiZhenHeLi = 0;
-  float Zy;
-  const float Ea = r.Js_TuYaLi1(&m, 20, 0, Zy);
-  EXPECT_GT(r.m_nKeyNum, 50);
-  EXPECT_NEAR(r.m_fKeyY[r.m_nKeyNum - 1], 20, 1e-4);
-  EXPECT_NEAR(Ea, 0.5 * 18 * 20 * 20 / 3.0, 0.2);  // 1200 kN/m
-  EXPECT_NEAR(Zy, 20 / 3.0, 0.005);
-}
-
 // ---- the cut slope of a building-slope wall
 struct BuildingSlopeModel : CDTQ_Base {
   int IsJPDTQ() override { return 1; }
@@ -683,6 +664,29 @@ TEST(RankineSlopeLine, OneLevelSegmentIsTheGeneralRoute) {
   EXPECT_NEAR(Thrust(a), Ea, 1e-3);
   EXPECT_EQ(a.m_nPoJX, 0);
   EXPECT_FLOAT_EQ(a.m_fPoJX_Dx, 1);
+}
+
+TEST(RankineSlopeLine, ATallWallWithManyLayerBoundariesKeepsItsHeelOnBothRoutes) {
+  // 20 m cut into 0.5 m slices and 28 boundaries of 0.7 m layers of one soil: more than half
+  // the diagram's room in keys. The diagram still ends at the heel, so it is Rankine's triangle.
+  for (bool slopeLine : {false, true}) {
+    SCOPED_TRACE(slopeLine ? "slope line" : "general");
+    CDTQ_Base m = SlopeLine();
+    m.m_bDuoPoJuBu = slopeLine ? 1 : 0;
+    m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 30;
+    m.SetFirstTuCeng();
+    m.m_TuCeng[0].m_fHou = 0.7f;
+    for (int i = 1; i < 30; ++i) m.m_TuCeng[i] = m.m_TuCeng[0];
+    CMurusTuYaLi_LangKen r;
+    r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+    r.m_bDiZhenHeLi = 0;
+    float Zy;
+    const float Ea = r.Js_TuYaLi1(&m, 20, 0, Zy);
+    EXPECT_GT(r.m_nKeyNum, 50);
+    EXPECT_NEAR(r.m_fKeyY[r.m_nKeyNum - 1], 20, 1e-4);
+    EXPECT_NEAR(Ea, 0.5 * 18 * 20 * 20 / 3.0, 0.2);  // 1200 kN/m
+    EXPECT_NEAR(Zy, 20 / 3.0, 0.005);
+  }
 }
 
 struct SlopeLoadCase {
