@@ -255,6 +255,29 @@ TEST(LayeredCoulomb, CohesionlessFillIsTheSingleSoilResult) {
   EXPECT_FLOAT_EQ(dct.m_fCeng_H[0], 6);
 }
 
+TEST(LayeredCoulomb, OneLayerUnderASlopeStartingDownTheBackIsTheSingleSoilResult) {
+  // Level ground starting 1 m down a vertical back: one layer of the fill's own soil must load
+  // the 6 m wall as the single fill does, whether or not the fill is entered as layers.
+  CDTQ_Base m = Fill(30, 15, 0);
+  m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+  CDTQ_Base layered = m;
+  layered.m_bFenCengTianTu = 1, layered.m_nTuCengNum = 1;
+  layered.SetFirstTuCeng();
+  layered.m_TuCeng[0].m_fHou = 20;
+  CMurusTuYaLi_DCT one, dct;
+  float s1, s2, R1, R2;
+  const float d = static_cast<float>(Rad(15));
+  const float E1 = one.Js_TuYaLi1(&m, 6, 0, 0, 0, d, s1, R1);
+  const float E2 = dct.Js_TuYaLi1(&layered, 6, 0, 0, 0, d, s2, R2);
+  // Coulomb with 5 m of soil against the back: Ka(30, 15, 0, 0) = 0.3014.
+  EXPECT_NEAR(E1, 0.5 * 18 * 25 * 0.30142, 0.3);
+  EXPECT_NEAR(E2, E1, 0.05);
+  dct.Get_FenBuLi(&layered, 6, 0, 0, E2, 0, s2);
+  ASSERT_GT(dct.m_TYL_FenBu.m_nNum, 1);
+  EXPECT_NEAR(dct.m_TYL_FenBu.m_fZ[0], 1, 1e-4);
+  EXPECT_NEAR(dct.m_TYL_FenBu.m_fZ[dct.m_TYL_FenBu.m_nNum - 1], 6, 1e-4);
+}
+
 TEST(LayeredCoulomb, TensionCrackIsCutAndCarriedAsSurcharge) {
   CDTQ_Base m = Fill(20, 0, 0);
   m.m_fTianTu_C = 10;
