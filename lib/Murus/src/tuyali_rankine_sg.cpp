@@ -221,7 +221,9 @@ int CMurusTuYaLi_LangKen::Find_KeyPoint_SG(CDTQ_Base* m, std::vector<float>& key
 float CMurusTuYaLi_LangKen::Get_rhi_SG(CDTQ_Base* m, float y, int seg) {
   const float g = m_bFangPoSplit ? m_fFangPoSplit_Y : m_fPoJX_Y[std::clamp(seg, 0, kMaxSeg - 1)];
   if (!(g > m_fYDi + kEps)) return 0;
-  return RhiFrom(m, y, std::min(g, m_fYDing));
+  // Each segment's profile is that of its own line continued to the back: a flatter segment
+  // beyond a rise reaches the back above the ground there and counts its soil from that height.
+  return RhiFrom(m, y, g);
 }
 
 float CMurusTuYaLi_LangKen::SegOrdinate(CDTQ_Base* m, float y, int j, bool seismic) {

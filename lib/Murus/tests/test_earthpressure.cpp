@@ -795,6 +795,33 @@ TEST(RankineSlopeLine, SteeperSegmentTakesOverWhereItsProfileOvertakes) {
   EXPECT_FLOAT_EQ(r.m_fEy, 0);
 }
 
+TEST(RankineSlopeLine, FlatterSegmentBeyondARiseCountsFromItsOwnLineAboveTheBack) {
+  // Rising 1:2 for 4 m, then level: the back 1 m behind the start meets the rise at 0.5 m above
+  // the top, and the level line reaches the back 2 m above it. Each profile counts from its own
+  // line, p1 = gamma Ka1 (0.5 - y) on the rise and p2 = gamma Ka0 (2 - y) on the level; the rise
+  // governs down to their crossing y*, the level ground below it.
+  CDTQ_Base m = SlopeLine();
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 4, m.m_PoXian[0].m_fDy = 2;
+  m.m_PoXian[1].m_fDx = 20, m.m_PoXian[1].m_fDy = 0;
+  m.m_PoXian[1].m_nTuZhuNum = 0;
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+  r.m_bDiZhenHeLi = 0;
+  float Zy;
+  const float E = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  const double cb = 2 / std::sqrt(5.0), cf = std::cos(Rad(30)), rt = std::sqrt(cb * cb - cf * cf);
+  const double Ka1 = cb * (cb - rt) / (cb + rt), Ka0 = 1.0 / 3;
+  const double ys = (Ka0 * 2 - Ka1 * 0.5) / (Ka0 - Ka1);  // about -1.97
+  const double p = 18 * Ka1 * (0.5 - ys);
+  const double expected = p * (0.5 - ys) / 2 + (p + 18 * Ka0 * 8) / 2 * (ys + 6);
+  EXPECT_NEAR(r.m_fPoJX_Y[1], 2, 1e-4);
+  EXPECT_NEAR(E, expected, 0.002 * expected);  // about 174 kN/m; the rise alone would give 204
+  bool crossing = false;
+  for (int i = 0; i < r.m_nKeyNum; ++i) crossing = crossing || std::fabs(r.m_fKeyY[i] + ys) < 0.01;
+  EXPECT_TRUE(crossing) << ys;
+}
+
 TEST(RankineSlopeLine, BackOnTheLastSegmentInclinesTheResultant) {
   CDTQ_Base m = SlopeLine();
   m.m_PoXian[0].m_fDx = 20 * std::cos(Rad(10)), m.m_PoXian[0].m_fDy = 20 * std::sin(Rad(10));
