@@ -347,14 +347,20 @@ float CMurusTuYaLi_DCT::Js_TuYaLi1(CDTQ_Base* m, float H, float, float, float al
       band->m_fTianTu_Fai = L.m_fFai;
       if (m->m_nType == DTQ_XUANBI || m->m_nType == DTQ_FUBI || m->m_nType == DTQ_XUANBI_ZP || m->m_nType == DTQ_FUBI_ZP)
         delta = L.m_fFai * kPi / 180;
-      const float Ei = CMurusTuYaLi::Js_TuYaLi1(band.get(), h, 0, alfa, alfa, delta, m_fCeng_Sita[i], m_fCeng_R[i]);
+      // The band model keeps the slope start down the back, so its wall reaches that much above
+      // the band's ground; without it the band would carry D less soil.
+      const float D = band->m_bPoQiQiangBei ? band->m_fPoQiShenDu : 0;
+      const float hBand = h + D, water = band->m_fShuiWei_Nei;
+      band->m_fShuiWei_Nei -= D;
+      const float Ei = CMurusTuYaLi::Js_TuYaLi1(band.get(), hBand, 0, alfa, alfa, delta, m_fCeng_Sita[i], m_fCeng_R[i]);
       m_fCeng_Ea[i] = L.m_fTiaoZheng * Ei, m_fCeng_Ex[i] = L.m_fTiaoZheng * m_fEx1, m_fCeng_Ey[i] = L.m_fTiaoZheng * m_fEy1;
       m_fFai_JiSuan = band->m_fTianTu_Fai;
       m_fCeng_H[i] = h;
       CDTQ_Base W = *band;
       if (i == 0) ReMove_TuZhu_hc(m, &W);
-      m_fCeng_Zy[i] = CMurusTuYaLi::Get_FenBuLi(&W, h, 0, alfa, m_fCeng_Ea[i], alfa, m_fCeng_Sita[i]);
+      m_fCeng_Zy[i] = CMurusTuYaLi::Get_FenBuLi(&W, hBand, 0, alfa, m_fCeng_Ea[i], alfa, m_fCeng_Sita[i]);
       Add_FenBuLi(1);
+      band->m_fShuiWei_Nei = water;
       E += m_fCeng_Ea[i], Ex += m_fCeng_Ex[i], Ey += m_fCeng_Ey[i];
       sita = m_fCeng_Sita[i], R = m_fCeng_R[i];
       if (stop || i + 1 >= nL) break;

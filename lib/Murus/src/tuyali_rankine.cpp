@@ -247,8 +247,9 @@ int CMurusTuYaLi_LangKen::Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float
     const int steps = static_cast<int>(H / m_fPouFen);
     for (int k = 0; k <= steps && count <= 99; ++k, ++count) Add_One_Key(list, -k * m_fPouFen);
   }
-  // The diagram holds kMaxKey points with room left for the zero points.
-  if (list.size() > static_cast<size_t>(kMaxKey / 2)) list.resize(kMaxKey / 2);
+  // The diagram holds kMaxKey points; zero points that find no room are left out, but the heel
+  // always stays, or the pressure below the last kept key would be lost.
+  while (list.size() > static_cast<size_t>(kMaxKey)) list.erase(list.end() - 2);
   return static_cast<int>(list.size());
 }
 

@@ -211,15 +211,19 @@ int CMurusTuYaLi_LangKen::Find_KeyPoint_SG(CDTQ_Base* m, std::vector<float>& key
     const int steps = static_cast<int>(-m_fYDi / m_fPouFen);
     for (int k = 0; k <= steps && count <= 99; ++k) count += Add_One_Key(keys, -k * m_fPouFen);
   }
-  // Room is left for the crossings of the profiles and the zero points.
-  if (keys.size() > static_cast<size_t>(kMaxKey / 2)) keys.resize(kMaxKey / 2);
+  // Room is left for one crossing per change of profile; the heel always stays, or the pressure
+  // below the last kept key would be lost. Zero points that find no room are left out.
+  const size_t room = static_cast<size_t>(std::max(kMaxKey - std::max(nSeg - 1 - m_nPoJX, 0), 2));
+  while (keys.size() > room) keys.erase(keys.end() - 2);
   return static_cast<int>(keys.size());
 }
 
 float CMurusTuYaLi_LangKen::Get_rhi_SG(CDTQ_Base* m, float y, int seg) {
   const float g = m_bFangPoSplit ? m_fFangPoSplit_Y : m_fPoJX_Y[std::clamp(seg, 0, kMaxSeg - 1)];
   if (!(g > m_fYDi + kEps)) return 0;
-  return RhiFrom(m, y, std::min(g, m_fYDing));
+  // Each segment's profile is that of its own line continued to the back: a flatter segment
+  // beyond a rise reaches the back above the ground there and counts its soil from that height.
+  return RhiFrom(m, y, g);
 }
 
 float CMurusTuYaLi_LangKen::SegOrdinate(CDTQ_Base* m, float y, int j, bool seismic) {

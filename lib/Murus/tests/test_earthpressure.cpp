@@ -255,6 +255,29 @@ TEST(LayeredCoulomb, CohesionlessFillIsTheSingleSoilResult) {
   EXPECT_FLOAT_EQ(dct.m_fCeng_H[0], 6);
 }
 
+TEST(LayeredCoulomb, OneLayerUnderASlopeStartingDownTheBackIsTheSingleSoilResult) {
+  // Level ground starting 1 m down a vertical back: one layer of the fill's own soil must load
+  // the 6 m wall as the single fill does, whether or not the fill is entered as layers.
+  CDTQ_Base m = Fill(30, 15, 0);
+  m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = 1;
+  CDTQ_Base layered = m;
+  layered.m_bFenCengTianTu = 1, layered.m_nTuCengNum = 1;
+  layered.SetFirstTuCeng();
+  layered.m_TuCeng[0].m_fHou = 20;
+  CMurusTuYaLi_DCT one, dct;
+  float s1, s2, R1, R2;
+  const float d = static_cast<float>(Rad(15));
+  const float E1 = one.Js_TuYaLi1(&m, 6, 0, 0, 0, d, s1, R1);
+  const float E2 = dct.Js_TuYaLi1(&layered, 6, 0, 0, 0, d, s2, R2);
+  // Coulomb with 5 m of soil against the back: Ka(30, 15, 0, 0) = 0.3014.
+  EXPECT_NEAR(E1, 0.5 * 18 * 25 * 0.30142, 0.3);
+  EXPECT_NEAR(E2, E1, 0.05);
+  dct.Get_FenBuLi(&layered, 6, 0, 0, E2, 0, s2);
+  ASSERT_GT(dct.m_TYL_FenBu.m_nNum, 1);
+  EXPECT_NEAR(dct.m_TYL_FenBu.m_fZ[0], 1, 1e-4);
+  EXPECT_NEAR(dct.m_TYL_FenBu.m_fZ[dct.m_TYL_FenBu.m_nNum - 1], 6, 1e-4);
+}
+
 TEST(LayeredCoulomb, TensionCrackIsCutAndCarriedAsSurcharge) {
   CDTQ_Base m = Fill(20, 0, 0);
   m.m_fTianTu_C = 10;
@@ -666,6 +689,29 @@ TEST(RankineSlopeLine, OneLevelSegmentIsTheGeneralRoute) {
   EXPECT_FLOAT_EQ(a.m_fPoJX_Dx, 1);
 }
 
+TEST(RankineSlopeLine, ATallWallWithManyLayerBoundariesKeepsItsHeelOnBothRoutes) {
+  // 20 m cut into 0.5 m slices and 28 boundaries of 0.7 m layers of one soil: more than half
+  // the diagram's room in keys. The diagram still ends at the heel, so it is Rankine's triangle.
+  for (bool slopeLine : {false, true}) {
+    SCOPED_TRACE(slopeLine ? "slope line" : "general");
+    CDTQ_Base m = SlopeLine();
+    m.m_bDuoPoJuBu = slopeLine ? 1 : 0;
+    m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 30;
+    m.SetFirstTuCeng();
+    m.m_TuCeng[0].m_fHou = 0.7f;
+    for (int i = 1; i < 30; ++i) m.m_TuCeng[i] = m.m_TuCeng[0];
+    CMurusTuYaLi_LangKen r;
+    r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+    r.m_bDiZhenHeLi = 0;
+    float Zy;
+    const float Ea = r.Js_TuYaLi1(&m, 20, 0, Zy);
+    EXPECT_GT(r.m_nKeyNum, 50);
+    EXPECT_NEAR(r.m_fKeyY[r.m_nKeyNum - 1], 20, 1e-4);
+    EXPECT_NEAR(Ea, 0.5 * 18 * 20 * 20 / 3.0, 0.2);  // 1200 kN/m
+    EXPECT_NEAR(Zy, 20 / 3.0, 0.005);
+  }
+}
+
 struct SlopeLoadCase {
   int type;
   float x, b, value;  // from the slope start
@@ -747,6 +793,33 @@ TEST(RankineSlopeLine, SteeperSegmentTakesOverWhereItsProfileOvertakes) {
   // The back meets the first, level segment: the resultant is horizontal.
   EXPECT_FLOAT_EQ(r.m_fEx, E);
   EXPECT_FLOAT_EQ(r.m_fEy, 0);
+}
+
+TEST(RankineSlopeLine, FlatterSegmentBeyondARiseCountsFromItsOwnLineAboveTheBack) {
+  // Rising 1:2 for 4 m, then level: the back 1 m behind the start meets the rise at 0.5 m above
+  // the top, and the level line reaches the back 2 m above it. Each profile counts from its own
+  // line, p1 = gamma Ka1 (0.5 - y) on the rise and p2 = gamma Ka0 (2 - y) on the level; the rise
+  // governs down to their crossing y*, the level ground below it.
+  CDTQ_Base m = SlopeLine();
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 4, m.m_PoXian[0].m_fDy = 2;
+  m.m_PoXian[1].m_fDx = 20, m.m_PoXian[1].m_fDy = 0;
+  m.m_PoXian[1].m_nTuZhuNum = 0;
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+  r.m_bDiZhenHeLi = 0;
+  float Zy;
+  const float E = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  const double cb = 2 / std::sqrt(5.0), cf = std::cos(Rad(30)), rt = std::sqrt(cb * cb - cf * cf);
+  const double Ka1 = cb * (cb - rt) / (cb + rt), Ka0 = 1.0 / 3;
+  const double ys = (Ka0 * 2 - Ka1 * 0.5) / (Ka0 - Ka1);  // about -1.97
+  const double p = 18 * Ka1 * (0.5 - ys);
+  const double expected = p * (0.5 - ys) / 2 + (p + 18 * Ka0 * 8) / 2 * (ys + 6);
+  EXPECT_NEAR(r.m_fPoJX_Y[1], 2, 1e-4);
+  EXPECT_NEAR(E, expected, 0.002 * expected);  // about 174 kN/m; the rise alone would give 204
+  bool crossing = false;
+  for (int i = 0; i < r.m_nKeyNum; ++i) crossing = crossing || std::fabs(r.m_fKeyY[i] + ys) < 0.01;
+  EXPECT_TRUE(crossing) << ys;
 }
 
 TEST(RankineSlopeLine, BackOnTheLastSegmentInclinesTheResultant) {
