@@ -395,33 +395,7 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
         r = 0;
       }
     } else {
-      // Assumed distances follow the rows the chosen bars need.
-      work.m_bCheckPeiJin = 1;
-      work.m_fAsXia = work.m_fCXia + 10;
-      work.m_fAsShang = work.m_fCShang + 10;
-      int rowsXia = 1, rowsShang = 1;
-      for (int pass = 0; pass < 12; ++pass) {
-        r = BeamJMJiSuan(*m_pResult);
-        m_pResult->m_bMianJiOK = r;
-        if (r == 0) break;
-        const int sel = XuanZongJin(*m_pResult);
-        m_pResult->m_bXuanJinOK = sel;
-        if (sel != 1) {
-          work.m_bCheckPeiJin = 0;
-          tell_error(0, "选筋失败");
-          r = sel;
-          break;
-        }
-        const CLiangXuanJinRes& first = m_pResult->m_arrXuanJin[0];
-        const int nx = first.m_ZongJinXia.m_nPaiShu, ns = first.m_ZongJinShang.m_nPaiShu;
-        if (nx <= rowsXia && ns <= rowsShang) {
-          m_pResult->m_XuanJin = first;
-          break;
-        }
-        auto offset = [](int rows) { return rows >= 3 ? 60.0f : 35.0f; };
-        if (nx > rowsXia) work.m_fAsXia = work.m_fCXia + offset(nx), rowsXia = nx;
-        if (ns > rowsShang) work.m_fAsShang = work.m_fCShang + offset(ns), rowsShang = ns;
-      }
+      r = BeamJMPeiJinVirtual_as(work);
       if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
         m_pResult->m_bMianJiOK = -10;
         m_pResult->m_bXuanJinOK = 0;
@@ -446,6 +420,106 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   chosen.m_pData = caller;
   if (r == 1) chosen.GetGangJinBianHao();
   return r;
+}
+
+int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
+  work.m_bCheckPeiJin = 1;
+  int rowsXia = 1, rowsShang = 1;
+  work.m_fAsXia = work.m_fCXia + 10;
+  work.m_fAsShang = work.m_fCShang + 10;
+  CLiangJMResult* real = m_pResult;
+  CLiangJMResult working = *real, accepted;
+  working.m_pData = real->m_pData;
+  m_pResult = &working;
+  auto fail = [&](int r) {
+    work.m_bCheckPeiJin = 0;
+    m_pResult = real;
+    CLiangJMData* link = real->m_pData;
+    real->AssignWhole(working);
+    real->m_pData = link;
+    real->m_XuanJin.m_ZongJinXia.m_fas = work.m_fAsXia;
+    real->m_XuanJin.m_ZongJinShang.m_fas = work.m_fAsShang;
+    tell_error(0, "选筋失败");
+    return r;
+  };
+  auto run = [&]() {
+    const int design = BeamJMJiSuan(working);
+    working.m_bMianJiOK = design;
+    if (design == 0) return 0;
+    working.m_bXuanJinOK = XuanZongJin(working);
+    return working.m_bXuanJinOK;
+  };
+  int sel = run();
+  if (working.m_bMianJiOK == 0) {
+    m_pResult = real;
+    CLiangJMData* link = real->m_pData;
+    real->AssignWhole(working);
+    real->m_pData = link;
+    return 0;
+  }
+  if (sel != 1) return fail(sel);
+  if (working.m_arrXuanJin.GetSize() == 0) {
+    m_pResult = real;
+    return 0;
+  }
+  // A scheme is kept only while its rows are those the areas were designed
+  // for; the first that needs more rows sends the design round again, and
+  // the schemes already kept stand, being designed for fewer.
+  std::vector<CLiangXuanJinRes> kept;
+  auto offset = [](int rows) { return rows >= 3 ? 60.0f : 35.0f; };
+  for (int pass = 0;; ++pass) {
+    const CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> current = working.m_arrXuanJin;
+    for (int i = 0; i < current.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = current[i];
+      const int nx = c.m_ZongJinXia.m_nPaiShu, ns = c.m_ZongJinShang.m_nPaiShu;
+      if (nx > rowsXia || ns > rowsShang) {
+        if (nx > rowsXia) work.m_fAsXia = work.m_fCXia + offset(nx), rowsXia = nx;
+        if (ns > rowsShang) work.m_fAsShang = work.m_fCShang + offset(ns), rowsShang = ns;
+        break;
+      }
+      if (static_cast<int>(kept.size()) >= m_nMaxFangAn) break;
+      if (kept.empty()) {
+        // The areas go with the first scheme kept: they were designed for it.
+        if (working.m_fAsYao < real->m_fAsYao) {
+          working.m_fAsYao = real->m_fAsYao;
+          working.m_bYaoGouZao = real->m_bYaoGouZao;
+        }
+        accepted.AssignWhole(working);
+      }
+      kept.push_back(c);
+    }
+    if (current.GetSize() <= static_cast<int>(kept.size())) break;
+    sel = run();
+    if (working.m_bMianJiOK == 0 || sel != 1) return fail(working.m_bMianJiOK == 0 ? 0 : sel);
+    if (pass >= 11) break;
+  }
+  m_pResult = real;
+  if (kept.empty()) return 0;
+  // Cheaper schemes come first, the first kept staying first unless both of
+  // its first rows mix two diameters.
+  auto twoGroups = [&](const CZongJinOneEdge& e) {
+    CGangJin g(0, 0, work.m_nZJJiBie, 0);
+    g.FromString(e.m_szPaiPJ[0].GetString());
+    return g.m_nCount2 != 0;
+  };
+  const int s = twoGroups(kept[0].m_ZongJinShang) && twoGroups(kept[0].m_ZongJinXia) ? 0 : 1;
+  const int n = static_cast<int>(kept.size());
+  auto total = [](const CLiangXuanJinRes& k) { return k.m_ZongJinXia.m_fAs + k.m_ZongJinShang.m_fAs; };
+  for (int i = s; i <= n - 2; ++i)
+    for (int j = s; j <= n - i - 2; ++j)
+      if (total(kept[j]) > total(kept[j + 1])) std::swap(kept[j], kept[j + 1]);
+  CLiangJMData* link = real->m_pData;
+  real->AssignWhole(accepted);
+  real->m_pData = link;
+  real->m_arrXuanJin.RemoveAll();
+  for (const CLiangXuanJinRes& k : kept) real->m_arrXuanJin.Add(k);
+  real->m_XuanJin = kept.front();
+  real->m_bXuanJinOK = 1;
+  m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
+  m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
+  work.m_fAsXia = accepted.m_fasXia;
+  work.m_fAsShang = accepted.m_fasShang;
+  return 1;
 }
 
 int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {

@@ -756,3 +756,42 @@ TEST(LiangJMCrack, BarStressOfTheDefaultSection) {
     EXPECT_EQ(s.res.m_vsWan.GetValue("Wan.bChaoStress"), "0");
   }
 }
+
+// A doubly reinforced 250 x 500 beam whose first scheme fits in two rows
+// and whose second needs three.
+TEST(LiangJMSelection, SchemeNeedingMoreRowsSendsTheDesignRoundAgain) {
+  liangjm_test::Section s;
+  s.d.m_fM = 390;
+  s.d.m_fMk = 273;
+  s.d.m_bLieFeng = 0;
+  s.d.m_bDanJin = 0;
+  s.d.m_nZJMaxD = 22;
+  const CLiangJMData input = s.d;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_EQ(s.res.m_arrXuanJin.GetSize(), 3);
+
+  // The areas and the chosen scheme are those of two rows (a_s = 25 + 35).
+  EXPECT_EQ(s.res.m_arrXuanJin[0].m_ZongJinXia.m_nPaiShu, 2);
+  EXPECT_FLOAT_EQ(s.res.m_fasXia, 60);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0], s.res.m_arrXuanJin[0].m_ZongJinXia.m_szPaiPJ[0]);
+
+  // The others come from the areas designed again for three rows
+  // (a_s = 25 + 60), so each carries what its own rows need.
+  liangjm_test::Section three(input);
+  three.d.m_fAsXia = 85;
+  ASSERT_NE(three.calc.JiSuan_MianJi(), 0);
+  const float need = three.res.m_fAsXiaZong;
+  // By hand: h0 = 415, the compression zone at its limit (xi_b = 0.518)
+  // takes fc*b*xi_b*h0/fy and the rest of the moment goes to the
+  // compression bars over h0 - a_s' = 380 mm (C25, bars of 360 N/mm2).
+  const double h0 = 415, xb = 0.518, fc = 11.9, fy = 360;
+  const double mLimit = xb * (1 - 0.5 * xb) * fc * 250 * h0 * h0;
+  const double byHand = xb * fc * 250 * h0 / fy + (390e6 - mLimit) / (fy * 380);
+  EXPECT_NEAR(need, byHand, 2.0);
+  EXPECT_GT(need, s.res.m_fAsXiaZong);
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(s.res.m_arrXuanJin[i].m_ZongJinXia.m_nPaiShu, 3);
+    EXPECT_GE(s.res.m_arrXuanJin[i].m_ZongJinXia.m_fAs + 0.5f, need);
+  }
+}

@@ -669,6 +669,8 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The areas and bars by the distances of the bars themselves: designs and
   // selections repeat until the distances assumed cover those of the bars.
   int BeamJMPeiJinReal_as(CLiangJMData& work);
+  // The same by the rows of the bars: one row cover + 10, two + 35, three + 60.
+  int BeamJMPeiJinVirtual_as(CLiangJMData& work);
   // Shear of a slab strip, carried by the concrete alone.
   void SlabShear(CLiangJMResult& res);
   // One design of the areas into res, enveloping the second moment when
