@@ -402,6 +402,15 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
         r = 0;
       }
     }
+    if (m_pResult->m_bXuanJinOK != 1) {
+      // Bars of an earlier run are not this section's.
+      for (CZongJinOneEdge* e : {&m_pResult->m_XuanJin.m_ZongJinXia, &m_pResult->m_XuanJin.m_ZongJinShang}) {
+        for (CString& row : e->m_szPaiPJ) row.Empty();
+        e->m_szPJ.Empty();
+      }
+      m_pResult->m_arrXuanJin.RemoveAll();
+      r = 0;
+    }
   }
   if (r != 0 && m_pResult->m_bMianJiOK) ResetPeiJinMsg();
   CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;

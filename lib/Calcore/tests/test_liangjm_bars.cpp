@@ -795,3 +795,24 @@ TEST(LiangJMSelection, SchemeNeedingMoreRowsSendsTheDesignRoundAgain) {
     EXPECT_GE(s.res.m_arrXuanJin[i].m_ZongJinXia.m_fAs + 0.5f, need);
   }
 }
+
+// Bars of an earlier run must not outlive a run whose selection failed: the
+// book and the drawings would show them as the section's.
+TEST(LiangJMSelection, FailedSelectionLeavesNoBars) {
+  liangjm_test::Section f;
+  f.d.m_bLieFeng = 0;
+  ASSERT_EQ(f.calc.JiSuan(), 1);
+  ASSERT_FALSE(f.res.m_XuanJin.m_ZongJinXia.m_szPJ.IsEmpty());
+  // No bar of at most 12 mm gives 300 kNm in a 250 mm web.
+  f.d.m_fM = 300;
+  f.d.m_bDanJin = 0;
+  f.d.m_nZJMaxD = 12;
+  f.calc.JiSuan();
+  EXPECT_TRUE(liangjm_test::LogHas("选筋失败"));
+  EXPECT_NE(f.res.m_bXuanJinOK, 1);
+  EXPECT_EQ(f.res.m_arrXuanJin.GetSize(), 0);
+  for (const CZongJinOneEdge* e : {&f.res.m_XuanJin.m_ZongJinXia, &f.res.m_XuanJin.m_ZongJinShang}) {
+    EXPECT_TRUE(e->m_szPJ.IsEmpty()) << e->m_szPJ.GetString();
+    for (const CString& row : e->m_szPaiPJ) EXPECT_TRUE(row.IsEmpty()) << row.GetString();
+  }
+}
