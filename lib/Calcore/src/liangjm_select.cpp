@@ -330,6 +330,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
       if ((sagging ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0] == text) return;
     }
     tension.m_fAs = a1 * d.m_fB / taken;
+    tension.m_fRou = d.m_fB > 0 && d.m_fH > 0 ? tension.m_fAs / d.m_fB / d.m_fH : 0;
     tension.m_fas = static_cast<float>(dd / 2) + cover;
     tension.m_szPaiPJ[0] = text;
     tension.m_szPJ = text;

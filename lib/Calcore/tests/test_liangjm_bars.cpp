@@ -563,6 +563,9 @@ TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
         ASSERT_EQ(g.FromString(e.m_szPJ.GetString()), 1) << e.m_szPJ.GetString();
         EXPECT_LE(g.m_nSpacing, 200) << i;
         EXPECT_FLOAT_EQ(e.m_fas, static_cast<float>(g.m_nDiameter1 / 2) + 15) << i;
+        // Every scheme offered carries its ratio to the whole 1000 x 120 strip.
+        const double perMetre = 3.14159265 * g.m_nDiameter1 * g.m_nDiameter1 / 4 * 1000 / g.m_nSpacing;
+        EXPECT_NEAR(e.m_fRou, perMetre / 1000 / 120, 1e-6) << i;
       }
     }
   }
