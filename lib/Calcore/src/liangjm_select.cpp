@@ -374,34 +374,11 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   const bool slab = work.m_nGouJian == 1;
   const bool lists = slab ? SetBoardZJList() != 0 : (SetZJList() != 0 && SetGJList() != 0);
   if (lists && CheckDataBase() && CheckDataForXuanJin()) {
-    if (slab) {
-      // One layer of bars at a spacing: its centroid lies half a bar inside the cover.
-      work.m_fAsXia = work.m_fCXia + 5;
-      work.m_fAsShang = work.m_fCShang + 5;
-      r = BeamJMJiSuan(*m_pResult);
-      m_pResult->m_bMianJiOK = r;
-      if (r != 0) {
-        const int sel = BoardJMFangAn(*m_pResult);
-        m_pResult->m_bXuanJinOK = sel;
-        if (sel != 1) {
-          tell_error(0, "选筋失败");
-          r = 0;
-        }
-      }
-    } else if (work.m_bRealAs) {
-      r = BeamJMPeiJinReal_as(work);
-      if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
-        m_pResult->m_bMianJiOK = -10;
-        m_pResult->m_bXuanJinOK = 0;
-        r = 0;
-      }
-    } else {
-      r = BeamJMPeiJinVirtual_as(work);
-      if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
-        m_pResult->m_bMianJiOK = -10;
-        m_pResult->m_bXuanJinOK = 0;
-        r = 0;
-      }
+    r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
+    if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
+      m_pResult->m_bMianJiOK = -10;
+      m_pResult->m_bXuanJinOK = 0;
+      r = 0;
     }
     if (m_pResult->m_bXuanJinOK != 1) {
       // Bars of an earlier run are not this section's.
@@ -435,8 +412,10 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
 int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
   work.m_bCheckPeiJin = 1;
   int rowsXia = 1, rowsShang = 1;
-  work.m_fAsXia = work.m_fCXia + 10;
-  work.m_fAsShang = work.m_fCShang + 10;
+  // One layer of slab bars at a spacing has its centroid half a bar inside the cover.
+  const float first = work.m_nGouJian == 1 ? 5.0f : 10.0f;
+  work.m_fAsXia = work.m_fCXia + first;
+  work.m_fAsShang = work.m_fCShang + first;
   CLiangJMResult* real = m_pResult;
   CLiangJMResult working = *real, accepted;
   working.m_pData = real->m_pData;
@@ -456,7 +435,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
     const int design = BeamJMJiSuan(working);
     working.m_bMianJiOK = design;
     if (design == 0) return 0;
-    working.m_bXuanJinOK = XuanZongJin(working);
+    working.m_bXuanJinOK = work.m_nGouJian == 1 ? BoardJMFangAn(working) : XuanZongJin(working);
     return working.m_bXuanJinOK;
   };
   int sel = run();
@@ -534,8 +513,17 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
 
 int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   work.m_bCheckPeiJin = 1;
-  work.m_fAsXia = work.m_fCXia + 10;
-  work.m_fAsShang = work.m_fCShang + 10;
+  const bool slab = work.m_nGouJian == 1;
+  if (!slab) {
+    work.m_fAsXia = work.m_fCXia + 10;
+    work.m_fAsShang = work.m_fCShang + 10;
+  } else if (work.m_fM > -0.0001f) {
+    work.m_fAsShang = work.m_fCShang + 25;
+    work.m_fAsXia = work.m_fCXia + 3;
+  } else {
+    work.m_fAsXia = work.m_fCXia + 25;
+    work.m_fAsShang = work.m_fCShang + 3;
+  }
   float runXia = work.m_fAsXia, runShang = work.m_fAsShang;
   CLiangJMResult* real = m_pResult;
   CLiangJMResult working = *real, accepted;
@@ -548,7 +536,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     r = BeamJMJiSuan(working);
     working.m_bMianJiOK = r;
     if (r == 0) break;
-    const int sel = XuanZongJin(working);
+    const int sel = slab ? BoardJMFangAn(working) : XuanZongJin(working);
     working.m_bXuanJinOK = sel;
     if (sel != 1) {
       work.m_bCheckPeiJin = 0;

@@ -571,6 +571,33 @@ TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
   }
 }
 
+// A slab strip goes through the same loop as a beam: by the assumed distance
+// its schemes are all taken in the first pass, as many as are kept; by the
+// real one the areas end designed for the centroid of the bars chosen.
+TEST(LiangJMSlabBars, DistancesOfBothModes) {
+  for (int real : {0, 1}) {
+    for (float M : {20.0f, -20.0f}) {
+      SCOPED_TRACE(testing::Message() << "real " << real << " M " << M);
+      Section s;
+      s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = M, s.d.m_fMk = M * 0.7f;
+      s.d.m_fCXia = s.d.m_fCShang = 15;
+      s.d.m_nZJMinD = 12, s.d.m_nZJPreD = 12, s.d.m_nZJMaxD = 16;
+      s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+      s.d.m_bRealAs = real;
+      ASSERT_EQ(s.calc.JiSuan(), 1);
+      ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+      EXPECT_LE(s.res.m_arrXuanJin.GetSize(), s.calc.m_nMaxFangAn);
+      const bool sagging = M > 0;
+      const CZongJinOneEdge& t = sagging ? s.res.m_XuanJin.m_ZongJinXia : s.res.m_XuanJin.m_ZongJinShang;
+      const float designed = sagging ? s.res.m_fasXia : s.res.m_fasShang;
+      CGangJin g;
+      ASSERT_EQ(g.FromString(t.m_szPaiPJ[0].GetString()), 1);
+      // Bars of 12 mm at least: half a bar inside the 15 mm cover is 21 mm or more.
+      EXPECT_FLOAT_EQ(designed, real ? static_cast<float>(g.m_nDiameter1 / 2) + 15 : 20.0f);
+    }
+  }
+}
+
 // ------------------------------------------------------------ constructional checks
 
 // Every shape and the slab strip, designed through the driver, meet the
