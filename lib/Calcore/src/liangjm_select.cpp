@@ -252,7 +252,16 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
     const auto as = [](float c, int rows) { return c + (rows >= 3 ? 60 : rows == 2 ? 35 : 10); };
     work.m_ZongJinXia.m_fas = as(d.m_fCXia, work.m_ZongJinXia.m_nPaiShu);
     work.m_ZongJinShang.m_fas = as(d.m_fCShang, work.m_ZongJinShang.m_nPaiShu);
-    if (!XuanGuJin(work.m_GuJin)) return;
+    // The densified zone's stirrup spacing is bound by the pair's own
+    // smallest longitudinal bar.
+    int minZJD = 50;
+    for (const CZongJinOneEdge* e : {&work.m_ZongJinXia, &work.m_ZongJinShang}) {
+      CGangJin g(0, 0, d.m_nZJJiBie, 0);
+      if (g.FromString(e->m_szPaiPJ[0].GetString()) != 1) continue;
+      if (g.m_nDiameter1 > 0) minZJD = std::min(minZJD, g.m_nDiameter1);
+      if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
+    }
+    if (!XuanGuJin(work.m_GuJin, minZJD)) return;
     if (!XuanYaoJin(work.m_YaoJin)) return;
     if (shape != 0 && !XuanYiYuanJin(work)) return;
     if (TestLeague(work, 0) != 1) return;

@@ -2,6 +2,7 @@
 // strip's shear of the beam section design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -271,6 +272,35 @@ TEST(LiangJMStirrups, LegSpacingOfFrameBeamsInTheDensifiedZone) {
     ASSERT_EQ(s.calc.XuanGuJin(), 1);
     EXPECT_EQ(s.calc.m_nGuJinZhiShu, grade == 1 ? 3 : 2) << grade;
   }
+  }
+}
+
+// In the densified zone of a seismic frame beam the stirrups of every
+// candidate keep to the spacing its own longitudinal bars allow:
+// min(h/4, 100 or 150, 6d or 8d) with d the smallest bar of the edges.
+TEST(LiangJMStirrups, DensifiedZoneSpacingFollowsTheCandidatesBars) {
+  for (int grade : {1, 3}) {
+    SCOPED_TRACE(grade);
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = grade;
+    s.d.m_fB = 300, s.d.m_fH = 700, s.d.m_fL = 6, s.d.m_nHNT = 30;
+    s.d.m_fM = 120, s.d.m_fMk = 84, s.d.m_fV = 80, s.d.m_bLieFeng = 0;
+    s.d.m_nZJMinD = 14, s.d.m_nZJPreD = 14, s.d.m_nZJMaxD = 16;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+    for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+      SCOPED_TRACE(i);
+      const CLiangXuanJinRes& x = s.res.m_arrXuanJin[i];
+      int dmin = 50;
+      for (const CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang}) {
+        CGangJin g;
+        ASSERT_EQ(g.FromString(e->m_szPaiPJ[0].GetString()), 1);
+        dmin = std::min(dmin, g.m_nDiameter1);
+        if (g.m_nDiameter2 > 0) dmin = std::min(dmin, g.m_nDiameter2);
+      }
+      const int limit = std::min({700 / 4, grade == 1 ? 100 : 150, (grade == 1 ? 6 : 8) * dmin});
+      EXPECT_LE(x.m_GuJin.m_nJianJu, limit) << x.m_GuJin.m_szPJ.GetString() << " bars of " << dmin;
+    }
   }
 }
 
