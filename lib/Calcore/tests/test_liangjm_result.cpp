@@ -132,8 +132,9 @@ TEST(LiangJMResultFile, FlangeTorsionAreasStandInTheirLines) {
   EXPECT_NE(lines[first].find(",150.000000,11.000000,120.000000,22.000000,"), std::string::npos) << lines[first];
   EXPECT_NE(lines[first + 2].find(",240.000000,500.000000,300.000000,"), std::string::npos) << lines[first + 2];
   // A result that was never given a slab stores the default one, 100 thick
-  // and adjoining nowhere.
-  EXPECT_NE(lines[first + 1].find(",100.000000,3"), std::string::npos) << lines[first + 1];
+  // and adjoining nowhere; never calculated, it claims neither areas nor
+  // bars, and its drawing shows the bar marks (mode 0).
+  EXPECT_NE(lines[first + 1].find(",0,0,0,100.000000,3"), std::string::npos) << lines[first + 1];
   CLiangJMResult back;
   back.m_pData = &d;
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
@@ -284,7 +285,7 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   // kept
   EXPECT_EQ(t.m_bYaoGouZao, 0);
   EXPECT_EQ(t.m_bFromFile, 0);
-  EXPECT_EQ(t.m_nDrawMode, 1);
+  EXPECT_EQ(t.m_nDrawMode, 0);
   EXPECT_EQ(t.m_bSGTGroups, 1);
   EXPECT_EQ(t.m_nGuZhi, 3);
   EXPECT_FLOAT_EQ(t.m_fSigmaSk, 99);

@@ -344,7 +344,7 @@ struct CLiangJMResultValues {
   CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrXuanJin;  // bar choices, best first
   CLiangXuanJinRes m_XuanJin;  // the chosen one
 
-  int m_nDrawMode = 1;       // drawing settings kept with the results
+  int m_nDrawMode = 0;       // drawing settings kept with the results; 2 hides the bar marks
   float m_fBiaoZhuJu = 0;
   int m_nBiaoZhuFangShi = 0;
   int m_nRes1 = 0;
