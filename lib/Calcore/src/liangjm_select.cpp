@@ -262,7 +262,12 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
       if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
     }
     if (!XuanGuJin(work.m_GuJin, minZJD)) return;
-    if (!XuanYaoJin(work.m_YaoJin)) return;
+    // The candidates outlive this working input: they keep no link to it.
+    CLiangJMData* const link = work.m_pData;
+    work.m_pData = &d;
+    const float hw = work.Get_hw();
+    work.m_pData = link;
+    if (!XuanYaoJin(work.m_YaoJin, hw)) return;
     if (shape != 0 && !XuanYiYuanJin(work)) return;
     if (TestLeague(work, 0) != 1) return;
     res.m_arrXuanJin.Add(work);

@@ -306,6 +306,50 @@ TEST(LiangJMStirrups, DensifiedZoneSpacingFollowsTheCandidatesBars) {
 
 // ------------------------------------------------------------ side bars
 
+// The web lies between the flanges and their haunches; the tension bars'
+// distance comes off only where no flange is.
+TEST(LiangJMSideBars, WebHeightOfEveryShape) {
+  struct Case {
+    int shape;
+    float M, expected;
+  };
+  // h 800, flanges 100 (bottom) / 120 (top), haunches 40 / 60, a_s 40 / 60.
+  const Case cases[] = {
+      {0, 100, 760},  {0, -100, 740},  // h - a_s of the tension face
+      {1, 100, 480},  {1, -100, 480},  // h - hf - dh - hf' - dh'
+      {2, 100, 580},  {2, -100, 620},  // h - hf' - dh', less the bottom a_s in sagging
+      {4, 100, 580},  {3, 100, 660},   // L: h - hf - dh, less the top a_s in hogging
+      {3, -100, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shape " << c.shape << " M " << c.M);
+    CLiangJMData d;
+    d.m_nJieMian = c.shape, d.m_fM = c.M, d.m_fH = 800;
+    d.m_fHfXia = 100, d.m_fDhXia = 40, d.m_fHfShang = 120, d.m_fDhShang = 60;
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_ZongJinXia.m_fas = 40, x.m_ZongJinShang.m_fas = 60;
+    EXPECT_FLOAT_EQ(x.Get_hw(), c.expected);
+    // The section's own by its input distances gives the same.
+    Section s(d);
+    s.d.m_fAsXia = 40, s.d.m_fAsShang = 60;
+    EXPECT_FLOAT_EQ(s.calc.Get_hw(), c.expected);
+  }
+}
+
+// A T beam 600 high whose flange has a 50 mm haunch: its web is
+// 600 - 100 - 50 - 35 = 415 mm, below 450, so no side bars are needed.
+TEST(LiangJMSideBars, HaunchIsNoPartOfTheWeb) {
+  Section s;
+  s.d.m_nJieMian = 2, s.d.m_fH = 600, s.d.m_fBfShang = 600, s.d.m_fHfShang = 100, s.d.m_fDhShang = 50;
+  s.d.m_fM = 80, s.d.m_fMk = 56, s.d.m_bLieFeng = 0;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i)
+    EXPECT_TRUE(s.res.m_arrXuanJin[i].m_YaoJin.m_szPJ.IsEmpty()) << s.res.m_arrXuanJin[i].m_YaoJin.m_szPJ.GetString();
+  EXPECT_FLOAT_EQ(s.res.m_fAsYao, 0);
+}
+
 TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
   // GB 50010 gives these rules alike in 2002 and 2010.
   for (int edition : {2002, 2010}) {
