@@ -105,6 +105,41 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   G_vsNewJss.Disable();
 }
 
+// The drawing of a result read back marks its bars as the one written: the
+// marks are stored with the bars.
+TEST(LiangJMResultFile, BarMarksComeBack) {
+  Edition ed(2010);
+  Designed s;
+  s.d.m_nFirstBH = 1;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  const CLiangXuanJinRes& a = s.res.m_XuanJin;
+  ASSERT_EQ(a.m_ZongJinXia.m_Pai[0].m_nBH1, 1);
+  ASSERT_GT(a.m_GuJin.m_nBH, 0);
+  ASSERT_GT(a.m_YaoJin.m_nBH, 0);
+  ASSERT_GT(a.m_YiYuanJinShang.m_nBHZJ, 0);
+  suite_test::TempDir dir;
+  const std::string path = dir.File("marks.dat");
+  ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
+  CLiangJMData d(s.d);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  const CLiangXuanJinRes& b = back.m_XuanJin;
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(b.m_ZongJinXia.m_Pai[r].m_nBH1, a.m_ZongJinXia.m_Pai[r].m_nBH1);
+    EXPECT_EQ(b.m_ZongJinXia.m_Pai[r].m_nBH2, a.m_ZongJinXia.m_Pai[r].m_nBH2);
+    EXPECT_EQ(b.m_ZongJinShang.m_Pai[r].m_nBH1, a.m_ZongJinShang.m_Pai[r].m_nBH1);
+  }
+  EXPECT_EQ(b.m_GuJin.m_nBH, a.m_GuJin.m_nBH);
+  EXPECT_EQ(b.m_YaoJin.m_nBH, a.m_YaoJin.m_nBH);
+  EXPECT_EQ(b.m_YaoJin.m_nLaJinBH, a.m_YaoJin.m_nLaJinBH);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nBHZJ, a.m_YiYuanJinShang.m_nBHZJ);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nBHGJ, a.m_YiYuanJinShang.m_nBHGJ);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
 // The placed areas of the flanges (half of each flange's torsion bars) are
 // the first line's fourth and sixth values; the flanges' whole torsion areas
 // the third line's fourth and sixth, with the design's other areas.
