@@ -42,6 +42,24 @@ int IndexOf(const CArray<int, int>& list, int v) {
 
 }  // namespace
 
+namespace {
+
+// The web between the flanges and their haunches; the tension bars' distance
+// comes off the side that has no flange.
+float WebHeight(const CLiangJMData& d, float asBot, float asTop) {
+  const bool sagging = d.m_fM > -0.0001f;
+  switch (d.m_nJieMian) {
+    case 0: return d.m_fH - (sagging ? asBot : asTop);
+    case 1: return d.m_fH - d.m_fHfXia - d.m_fDhXia - d.m_fHfShang - d.m_fDhShang;
+    case 2:
+    case 4: return d.m_fH - d.m_fHfShang - d.m_fDhShang - (sagging ? asBot : 0);
+    case 3: return d.m_fH - d.m_fHfXia - d.m_fDhXia - (sagging ? 0 : asTop);
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 float CGuJin::Asv_s() const {
   return m_nJianJu > 0 ? m_nZhiShu * kPi * m_nGuD * m_nGuD / 4 * 1000 / m_nJianJu : 0;
 }
@@ -274,17 +292,15 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
 
 float CLiangJMJiSuan::Get_hw() const {
   const CLiangJMData& d = *m_pData;
-  const float h0 = d.m_fH - d.m_fAsXia;
-  switch (d.m_nJieMian) {
-    case 1: return d.m_fH - d.m_fHfShang - d.m_fHfXia;
-    case 2:
-    case 4: return h0 - d.m_fHfShang;
-    case 3: return h0 - d.m_fHfXia;
-    default: return h0;
-  }
+  return WebHeight(d, d.m_fAsXia, d.m_fAsShang);
 }
 
-int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj) {
+float CLiangXuanJinRes::Get_hw() const {
+  if (!m_pData) return 0;
+  return WebHeight(*m_pData, m_ZongJinXia.m_fas, m_ZongJinShang.m_fas);
+}
+
+int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj, float webHeight) {
   if (!m_bXuanYaoJin) return 1;
   const CLiangJMData& d = *m_pData;
   CLiangJMResult& res = *m_pResult;
@@ -292,7 +308,7 @@ int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj) {
   // result holds the detailing area once the first candidate stored it, and
   // every later candidate would take that for a calculated one.
   float A = m_Result.m_fAsYao / 2;
-  const float hw = Get_hw();
+  const float hw = webHeight >= 0 ? webHeight : Get_hw();
   if (A >= 0.001f) {
     res.m_bYaoGouZao = 0;
   } else {

@@ -184,14 +184,29 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
     m_pResult->m_bXuanJinOK = r;
     if (r == 1 && !slab) m_pResult->m_XuanJin = m_pResult->m_arrXuanJin[0];
   }
+  CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;
+  if (r == 1 || r == -100) {
+    // The chosen bars as their texts say: bars that cannot stand so are
+    // refused, the input left as it was.
+    chosen.m_pData = &work;
+    const CString msg = chosen.ResetGangJinPos(0);
+    if (!msg.IsEmpty()) {
+      tell_error(0, msg.GetString());
+      m_pData = caller;
+      chosen.m_pData = caller;
+      return 0;
+    }
+    if (m_pResult->m_bXuanJinOK == 1) chosen.Get_vs();
+  }
   m_pData = caller;
   // Bar distances are the only input the selection hands back.
   caller->m_fAsXia = work.m_fAsXia;
   caller->m_fAsShang = work.m_fAsShang;
+  chosen.m_pData = caller;
   if (r == 1) {
-    m_pResult->m_XuanJin.m_pData = caller;
-    m_pResult->m_XuanJin.Get_A_as();
-    m_pResult->m_XuanJin.Get_vs();
+    chosen.Get_A_as();
+    chosen.Get_vs();
+    chosen.GetGangJinBianHao();
   }
   return r;
 }

@@ -41,7 +41,9 @@ void SaveEdge(FILE* fp, const CZongJinOneEdge& e) {
   for (int r = 0; r < e.m_nPaiShu && r < 3; ++r) {
     CString g1, g2;
     SplitRow(e.m_szPaiPJ[r], g1, g2);
-    fprintf(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_nNum[r], 0.0, 0, 0, T(g1), T(g2), 0, 0);
+    // The marks travel with the bars: a drawing of a result read back numbers them as before.
+    fprintf(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_nNum[r], 0.0, e.m_Pai[r].m_nBH1, e.m_Pai[r].m_nBH2, T(g1), T(g2), 0,
+            0);
   }
 }
 
@@ -51,10 +53,11 @@ void SaveSelection(FILE* fp, const CLiangXuanJinRes& x) {
   SaveEdge(fp, x.m_ZongJinShang);
   SaveEdge(fp, x.m_ZongJinXia);
   const CYaoJin& y = x.m_YaoJin;
-  fprintf(fp, "%s,%d,%d,%d,%d,%d,%d\n", T(y.m_szPJ), y.m_nYaoD, y.m_nNum, y.m_nJianJu, y.m_nJiBie, 0, 0);
-  fprintf(fp, "%d,%s,%d\n", x.m_GuJin.m_nZhiShu, T(x.m_GuJin.m_szPJ), 0);
+  fprintf(fp, "%s,%d,%d,%d,%d,%d,%d\n", T(y.m_szPJ), y.m_nYaoD, y.m_nNum, y.m_nJianJu, y.m_nJiBie, y.m_nBH,
+          y.m_nLaJinBH);
+  fprintf(fp, "%d,%s,%d\n", x.m_GuJin.m_nZhiShu, T(x.m_GuJin.m_szPJ), x.m_GuJin.m_nBH);
   for (const CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput})
-    fprintf(fp, "%d,%s,%s,%d,%d\n", 0, T(f->m_szGJ), T(f->m_szZJ), 0, 0);
+    fprintf(fp, "%d,%s,%s,%d,%d\n", 0, T(f->m_szGJ), T(f->m_szZJ), f->m_nBHZJ, f->m_nBHGJ);
 }
 
 bool LoadEdge(Reader& rd, CZongJinOneEdge& e, float cover, bool haveCover) {
@@ -68,7 +71,9 @@ bool LoadEdge(Reader& rd, CZongJinOneEdge& e, float cover, bool haveCover) {
   e.m_szPJ.Empty();
   for (int r = 0; r < 3; ++r) e.m_nNum[r] = 0;
   for (int r = 0; r < rows; ++r) {
-    if (!rd.Next(8) || !ToInt(rd.f[0], e.m_nNum[r])) return false;
+    if (!rd.Next(8) || !ToInt(rd.f[0], e.m_nNum[r]) || !ToInt(rd.f[2], e.m_Pai[r].m_nBH1) ||
+        !ToInt(rd.f[3], e.m_Pai[r].m_nBH2))
+      return false;
     e.m_fAs += TextArea(e.m_szPaiPJ[r]);
     if (!e.m_szPJ.IsEmpty()) e.m_szPJ += "/";
     e.m_szPJ += e.m_szPaiPJ[r];
@@ -83,10 +88,11 @@ bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, const CLiangJMData* data) {
   if (!LoadEdge(rd, x.m_ZongJinXia, data ? data->m_fCXia : 0, data != nullptr)) return false;
   CYaoJin& y = x.m_YaoJin;
   if (!rd.Next(7) || !rd.Text(0, y.m_szPJ) || !ToInt(rd.f[1], y.m_nYaoD) || !ToInt(rd.f[2], y.m_nNum) ||
-      !ToInt(rd.f[3], y.m_nJianJu) || !ToInt(rd.f[4], y.m_nJiBie))
+      !ToInt(rd.f[3], y.m_nJianJu) || !ToInt(rd.f[4], y.m_nJiBie) || !ToInt(rd.f[5], y.m_nBH) ||
+      !ToInt(rd.f[6], y.m_nLaJinBH))
     return false;
   CGuJin& g = x.m_GuJin;
-  if (!rd.Next(3) || !ToInt(rd.f[0], g.m_nZhiShu) || !rd.Text(1, g.m_szPJ)) return false;
+  if (!rd.Next(3) || !ToInt(rd.f[0], g.m_nZhiShu) || !rd.Text(1, g.m_szPJ) || !ToInt(rd.f[2], g.m_nBH)) return false;
   if (g.m_nZhiShu < 1 || g.m_nZhiShu > 4) return false;
   g.m_nGuD = g.m_nJianJu = 0;
   CGangJin parsed;
@@ -97,7 +103,9 @@ bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, const CLiangJMData* data) {
     g.m_nJianJu = parsed.m_nSpacing;
   }
   for (CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput}) {
-    if (!rd.Next(5) || !rd.Text(1, f->m_szGJ) || !rd.Text(2, f->m_szZJ)) return false;
+    if (!rd.Next(5) || !rd.Text(1, f->m_szGJ) || !rd.Text(2, f->m_szZJ) || !ToInt(rd.f[3], f->m_nBHZJ) ||
+        !ToInt(rd.f[4], f->m_nBHGJ))
+      return false;
     f->m_fAs = TextArea(f->m_szZJ);
     f->m_nNum = 0;
     f->m_nGJ_D = f->m_nGJ_JianJu = 0;

@@ -252,8 +252,22 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
     const auto as = [](float c, int rows) { return c + (rows >= 3 ? 60 : rows == 2 ? 35 : 10); };
     work.m_ZongJinXia.m_fas = as(d.m_fCXia, work.m_ZongJinXia.m_nPaiShu);
     work.m_ZongJinShang.m_fas = as(d.m_fCShang, work.m_ZongJinShang.m_nPaiShu);
-    if (!XuanGuJin(work.m_GuJin)) return;
-    if (!XuanYaoJin(work.m_YaoJin)) return;
+    // The densified zone's stirrup spacing is bound by the pair's own
+    // smallest longitudinal bar.
+    int minZJD = 50;
+    for (const CZongJinOneEdge* e : {&work.m_ZongJinXia, &work.m_ZongJinShang}) {
+      CGangJin g(0, 0, d.m_nZJJiBie, 0);
+      if (g.FromString(e->m_szPaiPJ[0].GetString()) != 1) continue;
+      if (g.m_nDiameter1 > 0) minZJD = std::min(minZJD, g.m_nDiameter1);
+      if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
+    }
+    if (!XuanGuJin(work.m_GuJin, minZJD)) return;
+    // The candidates outlive this working input: they keep no link to it.
+    CLiangJMData* const link = work.m_pData;
+    work.m_pData = &d;
+    const float hw = work.Get_hw();
+    work.m_pData = link;
+    if (!XuanYaoJin(work.m_YaoJin, hw)) return;
     if (shape != 0 && !XuanYiYuanJin(work)) return;
     if (TestLeague(work, 0) != 1) return;
     res.m_arrXuanJin.Add(work);
@@ -330,6 +344,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
       if ((sagging ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0] == text) return;
     }
     tension.m_fAs = a1 * d.m_fB / taken;
+    tension.m_fRou = d.m_fB > 0 && d.m_fH > 0 ? tension.m_fAs / d.m_fB / d.m_fH : 0;
     tension.m_fas = static_cast<float>(dd / 2) + cover;
     tension.m_szPaiPJ[0] = text;
     tension.m_szPJ = text;
@@ -373,60 +388,20 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   const bool slab = work.m_nGouJian == 1;
   const bool lists = slab ? SetBoardZJList() != 0 : (SetZJList() != 0 && SetGJList() != 0);
   if (lists && CheckDataBase() && CheckDataForXuanJin()) {
-    if (slab) {
-      // One layer of bars at a spacing: its centroid lies half a bar inside the cover.
-      work.m_fAsXia = work.m_fCXia + 5;
-      work.m_fAsShang = work.m_fCShang + 5;
-      r = BeamJMJiSuan(*m_pResult);
-      m_pResult->m_bMianJiOK = r;
-      if (r != 0) {
-        const int sel = BoardJMFangAn(*m_pResult);
-        m_pResult->m_bXuanJinOK = sel;
-        if (sel != 1) {
-          tell_error(0, "选筋失败");
-          r = 0;
-        }
+    r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
+    if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
+      m_pResult->m_bMianJiOK = -10;
+      m_pResult->m_bXuanJinOK = 0;
+      r = 0;
+    }
+    if (m_pResult->m_bXuanJinOK != 1) {
+      // Bars of an earlier run are not this section's.
+      for (CZongJinOneEdge* e : {&m_pResult->m_XuanJin.m_ZongJinXia, &m_pResult->m_XuanJin.m_ZongJinShang}) {
+        for (CString& row : e->m_szPaiPJ) row.Empty();
+        e->m_szPJ.Empty();
       }
-    } else if (work.m_bRealAs) {
-      r = BeamJMPeiJinReal_as(work);
-      if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
-        m_pResult->m_bMianJiOK = -10;
-        m_pResult->m_bXuanJinOK = 0;
-        r = 0;
-      }
-    } else {
-      // Assumed distances follow the rows the chosen bars need.
-      work.m_bCheckPeiJin = 1;
-      work.m_fAsXia = work.m_fCXia + 10;
-      work.m_fAsShang = work.m_fCShang + 10;
-      int rowsXia = 1, rowsShang = 1;
-      for (int pass = 0; pass < 12; ++pass) {
-        r = BeamJMJiSuan(*m_pResult);
-        m_pResult->m_bMianJiOK = r;
-        if (r == 0) break;
-        const int sel = XuanZongJin(*m_pResult);
-        m_pResult->m_bXuanJinOK = sel;
-        if (sel != 1) {
-          work.m_bCheckPeiJin = 0;
-          tell_error(0, "选筋失败");
-          r = sel;
-          break;
-        }
-        const CLiangXuanJinRes& first = m_pResult->m_arrXuanJin[0];
-        const int nx = first.m_ZongJinXia.m_nPaiShu, ns = first.m_ZongJinShang.m_nPaiShu;
-        if (nx <= rowsXia && ns <= rowsShang) {
-          m_pResult->m_XuanJin = first;
-          break;
-        }
-        auto offset = [](int rows) { return rows >= 3 ? 60.0f : 35.0f; };
-        if (nx > rowsXia) work.m_fAsXia = work.m_fCXia + offset(nx), rowsXia = nx;
-        if (ns > rowsShang) work.m_fAsShang = work.m_fCShang + offset(ns), rowsShang = ns;
-      }
-      if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
-        m_pResult->m_bMianJiOK = -10;
-        m_pResult->m_bXuanJinOK = 0;
-        r = 0;
-      }
+      m_pResult->m_arrXuanJin.RemoveAll();
+      r = 0;
     }
   }
   if (r != 0 && m_pResult->m_bMianJiOK) ResetPeiJinMsg();
@@ -448,10 +423,121 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   return r;
 }
 
+int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
+  work.m_bCheckPeiJin = 1;
+  int rowsXia = 1, rowsShang = 1;
+  // One layer of slab bars at a spacing has its centroid half a bar inside the cover.
+  const float first = work.m_nGouJian == 1 ? 5.0f : 10.0f;
+  work.m_fAsXia = work.m_fCXia + first;
+  work.m_fAsShang = work.m_fCShang + first;
+  CLiangJMResult* real = m_pResult;
+  CLiangJMResult working = *real, accepted;
+  working.m_pData = real->m_pData;
+  m_pResult = &working;
+  auto fail = [&](int r) {
+    work.m_bCheckPeiJin = 0;
+    m_pResult = real;
+    CLiangJMData* link = real->m_pData;
+    real->AssignWhole(working);
+    real->m_pData = link;
+    real->m_XuanJin.m_ZongJinXia.m_fas = work.m_fAsXia;
+    real->m_XuanJin.m_ZongJinShang.m_fas = work.m_fAsShang;
+    tell_error(0, "选筋失败");
+    return r;
+  };
+  auto run = [&]() {
+    const int design = BeamJMJiSuan(working);
+    working.m_bMianJiOK = design;
+    if (design == 0) return 0;
+    working.m_bXuanJinOK = work.m_nGouJian == 1 ? BoardJMFangAn(working) : XuanZongJin(working);
+    return working.m_bXuanJinOK;
+  };
+  int sel = run();
+  if (working.m_bMianJiOK == 0) {
+    m_pResult = real;
+    CLiangJMData* link = real->m_pData;
+    real->AssignWhole(working);
+    real->m_pData = link;
+    return 0;
+  }
+  if (sel != 1) return fail(sel);
+  if (working.m_arrXuanJin.GetSize() == 0) {
+    m_pResult = real;
+    return 0;
+  }
+  // A scheme is kept only while its rows are those the areas were designed
+  // for; the first that needs more rows sends the design round again, and
+  // the schemes already kept stand, being designed for fewer.
+  std::vector<CLiangXuanJinRes> kept;
+  auto offset = [](int rows) { return rows >= 3 ? 60.0f : 35.0f; };
+  for (int pass = 0;; ++pass) {
+    const CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> current = working.m_arrXuanJin;
+    for (int i = 0; i < current.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = current[i];
+      const int nx = c.m_ZongJinXia.m_nPaiShu, ns = c.m_ZongJinShang.m_nPaiShu;
+      if (nx > rowsXia || ns > rowsShang) {
+        if (nx > rowsXia) work.m_fAsXia = work.m_fCXia + offset(nx), rowsXia = nx;
+        if (ns > rowsShang) work.m_fAsShang = work.m_fCShang + offset(ns), rowsShang = ns;
+        break;
+      }
+      if (static_cast<int>(kept.size()) >= m_nMaxFangAn) break;
+      if (kept.empty()) {
+        // The areas go with the first scheme kept: they were designed for it.
+        if (working.m_fAsYao < real->m_fAsYao) {
+          working.m_fAsYao = real->m_fAsYao;
+          working.m_bYaoGouZao = real->m_bYaoGouZao;
+        }
+        accepted.AssignWhole(working);
+      }
+      kept.push_back(c);
+    }
+    if (current.GetSize() <= static_cast<int>(kept.size())) break;
+    sel = run();
+    if (working.m_bMianJiOK == 0 || sel != 1) return fail(working.m_bMianJiOK == 0 ? 0 : sel);
+    if (pass >= 11) break;
+  }
+  m_pResult = real;
+  if (kept.empty()) return 0;
+  // Cheaper schemes come first, the first kept staying first unless both of
+  // its first rows mix two diameters.
+  auto twoGroups = [&](const CZongJinOneEdge& e) {
+    CGangJin g(0, 0, work.m_nZJJiBie, 0);
+    g.FromString(e.m_szPaiPJ[0].GetString());
+    return g.m_nCount2 != 0;
+  };
+  const int s = twoGroups(kept[0].m_ZongJinShang) && twoGroups(kept[0].m_ZongJinXia) ? 0 : 1;
+  const int n = static_cast<int>(kept.size());
+  auto total = [](const CLiangXuanJinRes& k) { return k.m_ZongJinXia.m_fAs + k.m_ZongJinShang.m_fAs; };
+  for (int i = s; i <= n - 2; ++i)
+    for (int j = s; j <= n - i - 2; ++j)
+      if (total(kept[j]) > total(kept[j + 1])) std::swap(kept[j], kept[j + 1]);
+  CLiangJMData* link = real->m_pData;
+  real->AssignWhole(accepted);
+  real->m_pData = link;
+  real->m_arrXuanJin.RemoveAll();
+  for (const CLiangXuanJinRes& k : kept) real->m_arrXuanJin.Add(k);
+  real->m_XuanJin = kept.front();
+  real->m_bXuanJinOK = 1;
+  m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
+  m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
+  work.m_fAsXia = accepted.m_fasXia;
+  work.m_fAsShang = accepted.m_fasShang;
+  return 1;
+}
+
 int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   work.m_bCheckPeiJin = 1;
-  work.m_fAsXia = work.m_fCXia + 10;
-  work.m_fAsShang = work.m_fCShang + 10;
+  const bool slab = work.m_nGouJian == 1;
+  if (!slab) {
+    work.m_fAsXia = work.m_fCXia + 10;
+    work.m_fAsShang = work.m_fCShang + 10;
+  } else if (work.m_fM > -0.0001f) {
+    work.m_fAsShang = work.m_fCShang + 25;
+    work.m_fAsXia = work.m_fCXia + 3;
+  } else {
+    work.m_fAsXia = work.m_fCXia + 25;
+    work.m_fAsShang = work.m_fCShang + 3;
+  }
   float runXia = work.m_fAsXia, runShang = work.m_fAsShang;
   CLiangJMResult* real = m_pResult;
   CLiangJMResult working = *real, accepted;
@@ -464,7 +550,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     r = BeamJMJiSuan(working);
     working.m_bMianJiOK = r;
     if (r == 0) break;
-    const int sel = XuanZongJin(working);
+    const int sel = slab ? BoardJMFangAn(working) : XuanZongJin(working);
     working.m_bXuanJinOK = sel;
     if (sel != 1) {
       work.m_bCheckPeiJin = 0;

@@ -2,6 +2,7 @@
 // strip's shear of the beam section design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -274,7 +275,80 @@ TEST(LiangJMStirrups, LegSpacingOfFrameBeamsInTheDensifiedZone) {
   }
 }
 
+// In the densified zone of a seismic frame beam the stirrups of every
+// candidate keep to the spacing its own longitudinal bars allow:
+// min(h/4, 100 or 150, 6d or 8d) with d the smallest bar of the edges.
+TEST(LiangJMStirrups, DensifiedZoneSpacingFollowsTheCandidatesBars) {
+  for (int grade : {1, 3}) {
+    SCOPED_TRACE(grade);
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = grade;
+    s.d.m_fB = 300, s.d.m_fH = 700, s.d.m_fL = 6, s.d.m_nHNT = 30;
+    s.d.m_fM = 120, s.d.m_fMk = 84, s.d.m_fV = 80, s.d.m_bLieFeng = 0;
+    s.d.m_nZJMinD = 14, s.d.m_nZJPreD = 14, s.d.m_nZJMaxD = 16;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+    for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+      SCOPED_TRACE(i);
+      const CLiangXuanJinRes& x = s.res.m_arrXuanJin[i];
+      int dmin = 50;
+      for (const CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang}) {
+        CGangJin g;
+        ASSERT_EQ(g.FromString(e->m_szPaiPJ[0].GetString()), 1);
+        dmin = std::min(dmin, g.m_nDiameter1);
+        if (g.m_nDiameter2 > 0) dmin = std::min(dmin, g.m_nDiameter2);
+      }
+      const int limit = std::min({700 / 4, grade == 1 ? 100 : 150, (grade == 1 ? 6 : 8) * dmin});
+      EXPECT_LE(x.m_GuJin.m_nJianJu, limit) << x.m_GuJin.m_szPJ.GetString() << " bars of " << dmin;
+    }
+  }
+}
+
 // ------------------------------------------------------------ side bars
+
+// The web lies between the flanges and their haunches; the tension bars'
+// distance comes off only where no flange is.
+TEST(LiangJMSideBars, WebHeightOfEveryShape) {
+  struct Case {
+    int shape;
+    float M, expected;
+  };
+  // h 800, flanges 100 (bottom) / 120 (top), haunches 40 / 60, a_s 40 / 60.
+  const Case cases[] = {
+      {0, 100, 760},  {0, -100, 740},  // h - a_s of the tension face
+      {1, 100, 480},  {1, -100, 480},  // h - hf - dh - hf' - dh'
+      {2, 100, 580},  {2, -100, 620},  // h - hf' - dh', less the bottom a_s in sagging
+      {4, 100, 580},  {3, 100, 660},   // L: h - hf - dh, less the top a_s in hogging
+      {3, -100, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shape " << c.shape << " M " << c.M);
+    CLiangJMData d;
+    d.m_nJieMian = c.shape, d.m_fM = c.M, d.m_fH = 800;
+    d.m_fHfXia = 100, d.m_fDhXia = 40, d.m_fHfShang = 120, d.m_fDhShang = 60;
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_ZongJinXia.m_fas = 40, x.m_ZongJinShang.m_fas = 60;
+    EXPECT_FLOAT_EQ(x.Get_hw(), c.expected);
+    // The section's own by its input distances gives the same.
+    Section s(d);
+    s.d.m_fAsXia = 40, s.d.m_fAsShang = 60;
+    EXPECT_FLOAT_EQ(s.calc.Get_hw(), c.expected);
+  }
+}
+
+// A T beam 600 high whose flange has a 50 mm haunch: its web is
+// 600 - 100 - 50 - 35 = 415 mm, below 450, so no side bars are needed.
+TEST(LiangJMSideBars, HaunchIsNoPartOfTheWeb) {
+  Section s;
+  s.d.m_nJieMian = 2, s.d.m_fH = 600, s.d.m_fBfShang = 600, s.d.m_fHfShang = 100, s.d.m_fDhShang = 50;
+  s.d.m_fM = 80, s.d.m_fMk = 56, s.d.m_bLieFeng = 0;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i)
+    EXPECT_TRUE(s.res.m_arrXuanJin[i].m_YaoJin.m_szPJ.IsEmpty()) << s.res.m_arrXuanJin[i].m_YaoJin.m_szPJ.GetString();
+  EXPECT_FLOAT_EQ(s.res.m_fAsYao, 0);
+}
 
 TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
   // GB 50010 gives these rules alike in 2002 and 2010.
@@ -563,7 +637,37 @@ TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
         ASSERT_EQ(g.FromString(e.m_szPJ.GetString()), 1) << e.m_szPJ.GetString();
         EXPECT_LE(g.m_nSpacing, 200) << i;
         EXPECT_FLOAT_EQ(e.m_fas, static_cast<float>(g.m_nDiameter1 / 2) + 15) << i;
+        // Every scheme offered carries its ratio to the whole 1000 x 120 strip.
+        const double perMetre = 3.14159265 * g.m_nDiameter1 * g.m_nDiameter1 / 4 * 1000 / g.m_nSpacing;
+        EXPECT_NEAR(e.m_fRou, perMetre / 1000 / 120, 1e-6) << i;
       }
+    }
+  }
+}
+
+// A slab strip goes through the same loop as a beam: by the assumed distance
+// its schemes are all taken in the first pass, as many as are kept; by the
+// real one the areas end designed for the centroid of the bars chosen.
+TEST(LiangJMSlabBars, DistancesOfBothModes) {
+  for (int real : {0, 1}) {
+    for (float M : {20.0f, -20.0f}) {
+      SCOPED_TRACE(testing::Message() << "real " << real << " M " << M);
+      Section s;
+      s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = M, s.d.m_fMk = M * 0.7f;
+      s.d.m_fCXia = s.d.m_fCShang = 15;
+      s.d.m_nZJMinD = 12, s.d.m_nZJPreD = 12, s.d.m_nZJMaxD = 16;
+      s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+      s.d.m_bRealAs = real;
+      ASSERT_EQ(s.calc.JiSuan(), 1);
+      ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+      EXPECT_LE(s.res.m_arrXuanJin.GetSize(), s.calc.m_nMaxFangAn);
+      const bool sagging = M > 0;
+      const CZongJinOneEdge& t = sagging ? s.res.m_XuanJin.m_ZongJinXia : s.res.m_XuanJin.m_ZongJinShang;
+      const float designed = sagging ? s.res.m_fasXia : s.res.m_fasShang;
+      CGangJin g;
+      ASSERT_EQ(g.FromString(t.m_szPaiPJ[0].GetString()), 1);
+      // Bars of 12 mm at least: half a bar inside the 15 mm cover is 21 mm or more.
+      EXPECT_FLOAT_EQ(designed, real ? static_cast<float>(g.m_nDiameter1 / 2) + 15 : 20.0f);
     }
   }
 }
@@ -754,5 +858,65 @@ TEST(LiangJMCrack, BarStressOfTheDefaultSection) {
     EXPECT_GT(s.res.m_fWmax, 0) << edition;
     EXPECT_TRUE(s.res.m_vsWan.HasVar("Wan.RTF.LieFeng"));
     EXPECT_EQ(s.res.m_vsWan.GetValue("Wan.bChaoStress"), "0");
+  }
+}
+
+// A doubly reinforced 250 x 500 beam whose first scheme fits in two rows
+// and whose second needs three.
+TEST(LiangJMSelection, SchemeNeedingMoreRowsSendsTheDesignRoundAgain) {
+  liangjm_test::Section s;
+  s.d.m_fM = 390;
+  s.d.m_fMk = 273;
+  s.d.m_bLieFeng = 0;
+  s.d.m_bDanJin = 0;
+  s.d.m_nZJMaxD = 22;
+  const CLiangJMData input = s.d;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_EQ(s.res.m_arrXuanJin.GetSize(), 3);
+
+  // The areas and the chosen scheme are those of two rows (a_s = 25 + 35).
+  EXPECT_EQ(s.res.m_arrXuanJin[0].m_ZongJinXia.m_nPaiShu, 2);
+  EXPECT_FLOAT_EQ(s.res.m_fasXia, 60);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0], s.res.m_arrXuanJin[0].m_ZongJinXia.m_szPaiPJ[0]);
+
+  // The others come from the areas designed again for three rows
+  // (a_s = 25 + 60), so each carries what its own rows need.
+  liangjm_test::Section three(input);
+  three.d.m_fAsXia = 85;
+  ASSERT_NE(three.calc.JiSuan_MianJi(), 0);
+  const float need = three.res.m_fAsXiaZong;
+  // By hand: h0 = 415, the compression zone at its limit (xi_b = 0.518)
+  // takes fc*b*xi_b*h0/fy and the rest of the moment goes to the
+  // compression bars over h0 - a_s' = 380 mm (C25, bars of 360 N/mm2).
+  const double h0 = 415, xb = 0.518, fc = 11.9, fy = 360;
+  const double mLimit = xb * (1 - 0.5 * xb) * fc * 250 * h0 * h0;
+  const double byHand = xb * fc * 250 * h0 / fy + (390e6 - mLimit) / (fy * 380);
+  EXPECT_NEAR(need, byHand, 2.0);
+  EXPECT_GT(need, s.res.m_fAsXiaZong);
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(s.res.m_arrXuanJin[i].m_ZongJinXia.m_nPaiShu, 3);
+    EXPECT_GE(s.res.m_arrXuanJin[i].m_ZongJinXia.m_fAs + 0.5f, need);
+  }
+}
+
+// Bars of an earlier run must not outlive a run whose selection failed: the
+// book and the drawings would show them as the section's.
+TEST(LiangJMSelection, FailedSelectionLeavesNoBars) {
+  liangjm_test::Section f;
+  f.d.m_bLieFeng = 0;
+  ASSERT_EQ(f.calc.JiSuan(), 1);
+  ASSERT_FALSE(f.res.m_XuanJin.m_ZongJinXia.m_szPJ.IsEmpty());
+  // No bar of at most 12 mm gives 300 kNm in a 250 mm web.
+  f.d.m_fM = 300;
+  f.d.m_bDanJin = 0;
+  f.d.m_nZJMaxD = 12;
+  f.calc.JiSuan();
+  EXPECT_TRUE(liangjm_test::LogHas("选筋失败"));
+  EXPECT_NE(f.res.m_bXuanJinOK, 1);
+  EXPECT_EQ(f.res.m_arrXuanJin.GetSize(), 0);
+  for (const CZongJinOneEdge* e : {&f.res.m_XuanJin.m_ZongJinXia, &f.res.m_XuanJin.m_ZongJinShang}) {
+    EXPECT_TRUE(e->m_szPJ.IsEmpty()) << e->m_szPJ.GetString();
+    for (const CString& row : e->m_szPaiPJ) EXPECT_TRUE(row.IsEmpty()) << row.GetString();
   }
 }

@@ -128,6 +128,33 @@ TEST(LiangJMSelection, BarsForTheAreasAlreadyInTheResult) {
   EXPECT_EQ(s.d.m_nZJMinD, before.m_nZJMinD);
 }
 
+// Bars chosen for given areas are placed from their texts and numbered for
+// the drawings exactly as those of a full calculation.
+TEST(LiangJMSelection, BarsForGivenAreasArePlacedAndNumbered) {
+  Edition ed(2010);
+  Section full;
+  full.d.m_nFirstBH = 1;
+  full.d.m_bLieFeng = 0;
+  ASSERT_EQ(full.calc.JiSuan(), 1);
+  const CLiangXuanJinRes& f = full.res.m_XuanJin;
+  ASSERT_EQ(f.m_ZongJinXia.m_Pai[0].m_nBH1, 1);
+
+  Section s(full.d);
+  ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
+  s.res.m_fAsXiaZong = full.res.m_fAsXiaZong;
+  ASSERT_EQ(s.calc.JiSuan_XuanJin(), 1);
+  const CLiangXuanJinRes& x = s.res.m_XuanJin;
+  ASSERT_EQ(x.m_ZongJinXia.m_szPaiPJ[0], f.m_ZongJinXia.m_szPaiPJ[0]);
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(x.m_ZongJinXia.m_Pai[r].m_szPJ1, f.m_ZongJinXia.m_Pai[r].m_szPJ1);
+    EXPECT_EQ(x.m_ZongJinXia.m_Pai[r].m_nBH1, f.m_ZongJinXia.m_Pai[r].m_nBH1);
+    EXPECT_EQ(x.m_ZongJinShang.m_Pai[r].m_nBH1, f.m_ZongJinShang.m_Pai[r].m_nBH1);
+  }
+  EXPECT_EQ(x.m_GuJin.m_nBH, f.m_GuJin.m_nBH);
+  EXPECT_GT(x.m_GuJin.m_nBH, 0);
+}
+
 // The civil-air-defence design takes compression bars even when the input
 // asks for tension bars only, and leaves that switch as it was.
 TEST(LiangJMCivilDefence, DesignsWithCompressionBars) {

@@ -105,6 +105,41 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   G_vsNewJss.Disable();
 }
 
+// The drawing of a result read back marks its bars as the one written: the
+// marks are stored with the bars.
+TEST(LiangJMResultFile, BarMarksComeBack) {
+  Edition ed(2010);
+  Designed s;
+  s.d.m_nFirstBH = 1;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  const CLiangXuanJinRes& a = s.res.m_XuanJin;
+  ASSERT_EQ(a.m_ZongJinXia.m_Pai[0].m_nBH1, 1);
+  ASSERT_GT(a.m_GuJin.m_nBH, 0);
+  ASSERT_GT(a.m_YaoJin.m_nBH, 0);
+  ASSERT_GT(a.m_YiYuanJinShang.m_nBHZJ, 0);
+  suite_test::TempDir dir;
+  const std::string path = dir.File("marks.dat");
+  ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
+  CLiangJMData d(s.d);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  const CLiangXuanJinRes& b = back.m_XuanJin;
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(b.m_ZongJinXia.m_Pai[r].m_nBH1, a.m_ZongJinXia.m_Pai[r].m_nBH1);
+    EXPECT_EQ(b.m_ZongJinXia.m_Pai[r].m_nBH2, a.m_ZongJinXia.m_Pai[r].m_nBH2);
+    EXPECT_EQ(b.m_ZongJinShang.m_Pai[r].m_nBH1, a.m_ZongJinShang.m_Pai[r].m_nBH1);
+  }
+  EXPECT_EQ(b.m_GuJin.m_nBH, a.m_GuJin.m_nBH);
+  EXPECT_EQ(b.m_YaoJin.m_nBH, a.m_YaoJin.m_nBH);
+  EXPECT_EQ(b.m_YaoJin.m_nLaJinBH, a.m_YaoJin.m_nLaJinBH);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nBHZJ, a.m_YiYuanJinShang.m_nBHZJ);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nBHGJ, a.m_YiYuanJinShang.m_nBHGJ);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
 // The placed areas of the flanges (half of each flange's torsion bars) are
 // the first line's fourth and sixth values; the flanges' whole torsion areas
 // the third line's fourth and sixth, with the design's other areas.
@@ -132,8 +167,9 @@ TEST(LiangJMResultFile, FlangeTorsionAreasStandInTheirLines) {
   EXPECT_NE(lines[first].find(",150.000000,11.000000,120.000000,22.000000,"), std::string::npos) << lines[first];
   EXPECT_NE(lines[first + 2].find(",240.000000,500.000000,300.000000,"), std::string::npos) << lines[first + 2];
   // A result that was never given a slab stores the default one, 100 thick
-  // and adjoining nowhere.
-  EXPECT_NE(lines[first + 1].find(",100.000000,3"), std::string::npos) << lines[first + 1];
+  // and adjoining nowhere; never calculated, it claims neither areas nor
+  // bars, and its drawing shows the bar marks (mode 0).
+  EXPECT_NE(lines[first + 1].find(",0,0,0,100.000000,3"), std::string::npos) << lines[first + 1];
   CLiangJMResult back;
   back.m_pData = &d;
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
@@ -284,7 +320,7 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   // kept
   EXPECT_EQ(t.m_bYaoGouZao, 0);
   EXPECT_EQ(t.m_bFromFile, 0);
-  EXPECT_EQ(t.m_nDrawMode, 1);
+  EXPECT_EQ(t.m_nDrawMode, 0);
   EXPECT_EQ(t.m_bSGTGroups, 1);
   EXPECT_EQ(t.m_nGuZhi, 3);
   EXPECT_FLOAT_EQ(t.m_fSigmaSk, 99);

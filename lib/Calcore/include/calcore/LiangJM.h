@@ -265,6 +265,8 @@ struct CLiangXuanJinRes {
   // every finding in one text, empty when the bars can be placed. A bar text
   // that cannot be read ends the check with its own message.
   CString CheckDataOK() const;
+  // Web height of the section by this selection's bar distances, mm.
+  float Get_hw() const;
   // One text for the bars of an edge's rows: equal diameters added together
   // in the order they first appear ("3D20+1D18" and "2D20" give "5D20+1D18").
   CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const;
@@ -344,7 +346,7 @@ struct CLiangJMResultValues {
   CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrXuanJin;  // bar choices, best first
   CLiangXuanJinRes m_XuanJin;  // the chosen one
 
-  int m_nDrawMode = 1;       // drawing settings kept with the results
+  int m_nDrawMode = 0;       // drawing settings kept with the results; 2 hides the bar marks
   float m_fBiaoZhuJu = 0;
   int m_nBiaoZhuFangShi = 0;
   int m_nRes1 = 0;
@@ -601,7 +603,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int XuanGuJin(CGuJin& gj, int minZJD = 50);
   // Side bars for the result's required side-bar area (constructional ones
   // on a web of 450 mm and more); 1 chosen or none needed, 0 none fit.
-  int XuanYaoJin(CYaoJin& yj);
+  // webHeight: that of the candidate the side bars are for; below 0 the
+  // section's by the input's distances.
+  int XuanYaoJin(CYaoJin& yj, float webHeight = -1);
   // Flange bars for the flange areas; 1 chosen, 0 not.
   int XuanYiYuanJin(CLiangXuanJinRes& xj);
   // Longitudinal bars of both edges paired with stirrups, side and flange
@@ -669,6 +673,8 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The areas and bars by the distances of the bars themselves: designs and
   // selections repeat until the distances assumed cover those of the bars.
   int BeamJMPeiJinReal_as(CLiangJMData& work);
+  // The same by the rows of the bars: one row cover + 10, two + 35, three + 60.
+  int BeamJMPeiJinVirtual_as(CLiangJMData& work);
   // Shear of a slab strip, carried by the concrete alone.
   void SlabShear(CLiangJMResult& res);
   // One design of the areas into res, enveloping the second moment when
