@@ -189,22 +189,11 @@ void CDamDesignDlg::OnCalculate() {
   calc.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
   const bool done = CalculateItemResults(calc, [&] {
-    {
-      std::unique_ptr<CBase_SGT> canvas(new CBase_SGT);
-      canvas->New_MemDxf();
-      canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-      canvas->Write_Tables();
-      item->DrawSketch(canvas.get(), 1);
-      const CString sketch = G_strWorkPath + item->GetDxfFileName(0);
-      if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
-    }
-    const CString report = G_strWorkPath + item->GetRtfFileName(0);
+    design_dialog::WriteSketchFile(G_strWorkPath + item->GetDxfFileName(0),
+                                   [&](CBase_SGT* canvas) { item->DrawSketch(canvas, 1); });
     CSaveFile book;
-    FILE* fp = book.Open(report, "wt");
-    if (!fp) {
-      AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
-      return false;
-    }
+    FILE* fp = design_dialog::OpenBookFile(book, G_strWorkPath + item->GetRtfFileName(0));
+    if (!fp) return false;
     g_bStopStability = 0;
     std::unique_ptr<CSettlementCalc> settlement(NewCalculation());
     m_bCalculating = true;

@@ -329,4 +329,24 @@ class StretchLayout {
   QSize m_base;
 };
 
+// A calculation's sketch into the item's drawing file: a new drawing with the
+// Chinese text style, drawn by the caller; a file that cannot be written is told
+// in the messages and the run goes on.
+template <class Draw>
+void WriteSketchFile(const CString& path, Draw&& draw) {
+  std::unique_ptr<CBase_SGT> canvas(new CBase_SGT);
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Write_Tables();
+  draw(canvas.get());
+  if (!canvas->Write_MemDxf_To_File(path)) tell_error1(0, "计算简图文件写不出: %s", path.GetString());
+}
+
+// A calculation's book opened for writing, or null after a box that says why.
+inline FILE* OpenBookFile(CSaveFile& book, const CString& path) {
+  FILE* fp = book.Open(path, "wt");
+  if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + path, MB_OK | MB_ICONWARNING);
+  return fp;
+}
+
 }  // namespace design_dialog

@@ -394,28 +394,18 @@ void CWideningDlg::OnWideningCalculate() {
   run.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
   const bool done = CalculateItemResults(run, [&] {
-    {
+    design_dialog::WriteSketchFile(G_strWorkPath + item->GetDxfFileName(0), [&](CBase_SGT* canvas) {
       // The sketch shows the completed new embankment, whichever one is being edited.
       const int selector = item->m_nOutlineMode, part = item->m_nActivePart;
       item->m_nOutlineMode = 1;
       item->m_nActivePart = 2;
-      std::unique_ptr<CBase_SGT> canvas(new CBase_SGT);
-      canvas->New_MemDxf();
-      canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-      canvas->Write_Tables();
-      item->DrawSketch(canvas.get(), item->m_nEmbankmentType > 1 ? 1 : 0);
+      item->DrawSketch(canvas, item->m_nEmbankmentType > 1 ? 1 : 0);
       item->m_nOutlineMode = selector;
       item->m_nActivePart = part;
-      const CString sketch = G_strWorkPath + item->GetDxfFileName(0);
-      if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
-    }
-    const CString report = G_strWorkPath + item->GetRtfFileName(0);
+    });
     CSaveFile book;
-    FILE* fp = book.Open(report, "wt");
-    if (!fp) {
-      AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
-      return false;
-    }
+    FILE* fp = design_dialog::OpenBookFile(book, G_strWorkPath + item->GetRtfFileName(0));
+    if (!fp) return false;
     g_bStopStability = 0;
     std::unique_ptr<CSettlementCalc> calc(NewCalculation());
     m_bCalculating = true;
