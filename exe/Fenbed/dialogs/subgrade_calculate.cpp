@@ -56,19 +56,10 @@ FILE* CSubgradeDesignDlg::PrepareResults(int mode, CSaveFile& book, CString& rep
   item->m_nConsolPlotMode = mode;
   const CString base = item->m_strBaseName;
   item->SetResultFiles(base);
-  {
-    auto canvas = std::make_unique<CBase_SGT>();
-    canvas->New_MemDxf();
-    canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    canvas->Write_Tables();
-    item->DrawSketch(canvas.get());
-    const CString sketch = G_strWorkPath + item->GetDxfFileName(0);
-    if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
-  }
+  design_dialog::WriteSketchFile(G_strWorkPath + item->GetDxfFileName(0),
+                                 [&](CBase_SGT* canvas) { item->DrawSketch(canvas); });
   report = G_strWorkPath + item->GetRtfFileName(0);
-  FILE* fp = book.Open(report, "wt");
-  if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
-  return fp;
+  return design_dialog::OpenBookFile(book, report);
 }
 
 void CSubgradeDesignDlg::OnCalculate() {
