@@ -95,6 +95,33 @@ TEST(SlopeGeometry, WaterLineHeightAndCrossingsLiveOnlyWhilePrepared) {
   EXPECT_TRUE(g_ShuiMianJiaoDian.empty());
 }
 
+// A water line that falls and rises again: its box is set by the lowest
+// vertex inside and by the 300 m runs on either side, for whichever line the
+// selector names.
+TEST(SlopeGeometry, WaterLineBoxSpansTheLineAndItsRuns) {
+  CSlipcalData_DengHou d;
+  d.m_fShuiXianX0 = -5.0f;
+  d.m_fShuiXianY0 = 3.0f;
+  d.m_nShuiXianShu = 2;
+  d.m_ShuiXian[0].m_fDx = 10.0f;
+  d.m_ShuiXian[0].m_fDy = -2.0f;
+  d.m_ShuiXian[1].m_fDx = 5.0f;
+  d.m_ShuiXian[1].m_fDy = 4.0f;
+  d.m_fShuiXianQianX0 = 2.0f;
+  d.m_fShuiXianQianY0 = 7.0f;
+  d.m_nShuiXianQianShu = 0;
+  float xs[8], ys[8], box[4];
+  ASSERT_EQ(d.GetShuiXianPointsBox(xs, ys, box), 5);
+  EXPECT_FLOAT_EQ(xs[2], 5.0f);
+  EXPECT_FLOAT_EQ(ys[2], 1.0f);
+  const float current[] = {-305.0f, 1.0f, 310.0f, 5.0f};
+  for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(box[k], current[k]) << k;
+  d.m_nShuiXianSel = 1;
+  ASSERT_EQ(d.GetShuiXianPointsBox(xs, ys, box), 3);
+  const float before[] = {-298.0f, 7.0f, 302.0f, 7.0f};
+  for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(box[k], before[k]) << k;
+}
+
 TEST(SlopeGeometry, ArcThroughThreePoints) {
   CSlipcalData_DengHou d;
   d.m_fSanDianX[0] = 0;
