@@ -37,9 +37,9 @@ void CSlipcalData_FuZa::ForEachEdge(Edge edge) const {
 
 void CSlipcalData_FuZa::WaterEdgeCrossings(std::vector<float>& list, const CFRect* box) {
   float wx[kMaxSegments + 3], wy[kMaxSegments + 3];
-  const int n = GetShuiXianPoints(wx, wy);
-  CFRect water(wx[0], wy[0], wx[0], wy[0]);
-  for (int k = 1; k < n; ++k) water.AddPoint(wx[k], wy[k]);
+  float b[4];
+  const int n = GetShuiXianPointsBox(wx, wy, b);
+  const CFRect water(b[0], b[1], b[2], b[3]);
   if (box && !Overlaps(*box, water)) return;
   ForEachEdge([&](float ax, float ay, float bx, float by) {
     const CFRect e = SegmentBox(ax, ay, bx, by);

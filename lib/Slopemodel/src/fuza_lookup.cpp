@@ -557,6 +557,12 @@ int CSlipcalData_FuZa::SetTuZhu(float x) {
   return 1;
 }
 
+void CSlipcalData_FuZa::AddSortedValue(std::vector<float>& list, float v) {
+  for (float e : list)
+    if (std::fabs(e - v) < 0.01f) return;
+  list.insert(std::upper_bound(list.begin(), list.end(), v), v);
+}
+
 int CSlipcalData_FuZa::BuildTuZhu(float x) {
   m_nColumnFromCache = -1;
   if (m_bPrepared) {
@@ -575,11 +581,7 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
   if (ymax <= 0.0f) ymax = 10.0f;
   if (ymin >= 0.0f) ymin = -10.0f;
   std::vector<float> heights;
-  auto addSorted = [&](float v) {
-    for (float e : heights)
-      if (std::fabs(e - v) < 0.01f) return;
-    heights.insert(std::upper_bound(heights.begin(), heights.end(), v), v);
-  };
+  auto addSorted = [&](float v) { AddSortedValue(heights, v); };
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
     const Outline& o = OutlineOf(r, scratch);
     const std::vector<float>&xs = o.xs, &ys = o.ys;

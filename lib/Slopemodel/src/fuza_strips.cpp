@@ -21,13 +21,6 @@ Head StripHead(const CSlipcalData& d, const CWDMaoGan& s) {
   return {d.Get_YsX(s.m_fGaoDu, 1), s.m_fGaoDu, std::cos(a), -std::sin(a)};
 }
 
-void AddSorted(std::vector<float>& list, float v) {
-  auto it = std::lower_bound(list.begin(), list.end(), v);
-  if ((it != list.end() && std::fabs(*it - v) <= kTol) || (it != list.begin() && std::fabs(*(it - 1) - v) <= kTol))
-    return;
-  list.insert(it, v);
-}
-
 }  // namespace
 
 void CSlipcalData_FuZa::GetBianDuanDian(int a, int b, float* xa, float* ya, float* xb, float* yb) const {
@@ -58,10 +51,10 @@ int CSlipcalData_FuZa::PrepareCalc() {
         float xa, ya, xb, yb, x = 0, y = 0;
         GetBianDuanDian(region.m_nDingDian[k], region.m_nDingDian[(k + 1) % n], &xa, &ya, &xb, &yb);
         const int m = JH_GetInterPoint_LineSection_LineSection(xa, ya, xb, yb, h.x, h.y, fx, fy, x, y, kTol);
-        if (m == 1) AddSorted(dist, std::hypot(x - h.x, y - h.y));
+        if (m == 1) AddSortedValue(dist, std::hypot(x - h.x, y - h.y));
         if (m == 2) {
-          AddSorted(dist, std::hypot(xa - h.x, ya - h.y));
-          AddSorted(dist, std::hypot(xb - h.x, yb - h.y));
+          AddSortedValue(dist, std::hypot(xa - h.x, ya - h.y));
+          AddSortedValue(dist, std::hypot(xb - h.x, yb - h.y));
         }
       }
     }

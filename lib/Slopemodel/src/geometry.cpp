@@ -113,6 +113,15 @@ int CSlipcalData::GetShuiXianPoints(float* xs, float* ys) const {
   return n + 3;
 }
 
+int CSlipcalData::GetShuiXianPointsBox(float* xs, float* ys, float box[4]) const {
+  const int n = GetShuiXianPoints(xs, ys);
+  box[0] = *std::min_element(xs, xs + n);
+  box[1] = *std::min_element(ys, ys + n);
+  box[2] = *std::max_element(xs, xs + n);
+  box[3] = *std::max_element(ys, ys + n);
+  return n;
+}
+
 float CSlipcalData::Get_XsY(float x, int upper) const {
   const int n = std::clamp(m_nPoXianShu, 0, kMaxSegments);
   if (m_bPrepared && n > 0) {

@@ -95,6 +95,33 @@ TEST(SlopeGeometry, WaterLineHeightAndCrossingsLiveOnlyWhilePrepared) {
   EXPECT_TRUE(g_ShuiMianJiaoDian.empty());
 }
 
+// A water line that falls and rises again: its box is set by the lowest
+// vertex inside and by the 300 m runs on either side, for whichever line the
+// selector names.
+TEST(SlopeGeometry, WaterLineBoxSpansTheLineAndItsRuns) {
+  CSlipcalData_DengHou d;
+  d.m_fShuiXianX0 = -5.0f;
+  d.m_fShuiXianY0 = 3.0f;
+  d.m_nShuiXianShu = 2;
+  d.m_ShuiXian[0].m_fDx = 10.0f;
+  d.m_ShuiXian[0].m_fDy = -2.0f;
+  d.m_ShuiXian[1].m_fDx = 5.0f;
+  d.m_ShuiXian[1].m_fDy = 4.0f;
+  d.m_fShuiXianQianX0 = 2.0f;
+  d.m_fShuiXianQianY0 = 7.0f;
+  d.m_nShuiXianQianShu = 0;
+  float xs[8], ys[8], box[4];
+  ASSERT_EQ(d.GetShuiXianPointsBox(xs, ys, box), 5);
+  EXPECT_FLOAT_EQ(xs[2], 5.0f);
+  EXPECT_FLOAT_EQ(ys[2], 1.0f);
+  const float current[] = {-305.0f, 1.0f, 310.0f, 5.0f};
+  for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(box[k], current[k]) << k;
+  d.m_nShuiXianSel = 1;
+  ASSERT_EQ(d.GetShuiXianPointsBox(xs, ys, box), 3);
+  const float before[] = {-298.0f, 7.0f, 302.0f, 7.0f};
+  for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(box[k], before[k]) << k;
+}
+
 TEST(SlopeGeometry, ArcThroughThreePoints) {
   CSlipcalData_DengHou d;
   d.m_fSanDianX[0] = 0;
@@ -370,6 +397,38 @@ TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
   EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), 20 * 0.1f * d.GetMaoGuXiShu() * 40, 1e-2f);
   d.FreeCalcStorage();
   EXPECT_TRUE(d.m_JinDaiDuan.empty());
+}
+
+// The lower region of the two is split by a vertical edge 4 mm beyond where
+// the bar crosses y = 5: that edge is closer than 0.01 along the bar to the
+// crossing before it, so it makes no piece of its own and the bar runs from
+// y = 5 straight on to x = 30 in the new right-hand region (bond 300 kPa).
+TEST(ComplexLayers, StripCrossingsCloserThanACentimetreMakeOnePiece) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  const float a = 10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+  const float d1 = 3.0f / sn, d2 = 22.0f / cs;
+  const float X = 8.0f + d1 * cs + 0.004f;
+  d.m_nJieDianShu = 6;
+  d.m_JieDian[4].m_fX = X, d.m_JieDian[4].m_fY = 5;
+  d.m_JieDian[5].m_fX = X, d.m_JieDian[5].m_fY = -10;
+  const int left[] = {0, 1, 5, 6, 4}, right[] = {5, 2, 3, 6};
+  std::copy(std::begin(left), std::end(left), d.m_TuCeng[1].m_nDingDian);
+  d.m_nTuCengShu = 3;
+  d.m_TuCeng[2].m_nDingDianShu = 4;
+  std::copy(std::begin(right), std::end(right), d.m_TuCeng[2].m_nDingDian);
+  d.m_TuCeng[2].m_fNianJieQiangDu = 300;
+  d.Prepare();
+  ASSERT_EQ(d.PrepareCalc(), 1);
+  ASSERT_EQ(d.m_JinDaiDuan[0].size(), 2u);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][0].m_fChang, d1, 1e-3f);
+  EXPECT_EQ(d.m_JinDaiDuan[0][0].m_nTuCeng, 0);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fChang, d2 - d1, 1e-3f);
+  EXPECT_EQ(d.m_JinDaiDuan[0][1].m_nTuCeng, 2);
+  // Head (8, 8) to the far end at x = 30: 100 kPa over d1, 300 kPa beyond.
+  const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
+  EXPECT_NEAR(d.GetMaoGuKangBaLi(0, 8.0f, 8.0f, 30.0f, 8.0f - 22.0f * sn / cs),
+              gf * (100.0f * d1 + 300.0f * (d2 - d1)), 0.05f);
+  d.FreeCalcStorage();
 }
 
 // The given polyline surface's own strengths count only when that very

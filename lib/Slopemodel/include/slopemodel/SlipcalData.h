@@ -130,6 +130,8 @@ class CSlipcalData : public CJsBaseData {
   // ---- geometry --------------------------------------------------------------
   int GetPoMianPoints(float* xs, float* ys) const;   // count + 3 points with 300 m extensions
   int GetShuiXianPoints(float* xs, float* ys) const;  // the selected water line, likewise
+  // The same list and its box: least x, least y, greatest x, greatest y.
+  int GetShuiXianPointsBox(float* xs, float* ys, float box[4]) const;
   float Get_XsY(float x, int upper) const;
   float Get_YsX(float y, int far) const;
   float Get_ShuiWeiXian_Y(float x, int upper) const;

@@ -198,6 +198,9 @@ class CSlipcalData_FuZa : public CSlipcalData {
 
   // ---- soil column -----------------------------------------------------------
   int BuildTuZhu(float x);
+  // Inserts v in ascending order unless a value lies within 0.01 of it:
+  // boundaries closer than that make no layer or piece of their own.
+  static void AddSortedValue(std::vector<float>& list, float v);
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
   int SetTuZhu(float x);
   slipcal::SoilColumn Column() const;
