@@ -871,16 +871,18 @@ int CFuHeTDQDlg::WriteBook(CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r) {
 
 int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
   if (!w) return 0;
-  // Windowless copies of the input grids, printed as the pages show them.
-  CTabJiBenCanShu jiBen;
-  CTabPoXian poXian;
+  // Windowless copies of the dialog's own grids, printed as its pages show them.
+  CTabJiBen_FHTD jiBen;
+  CTabFangPo_FHTD poXian;
   CTabJiKengChaoZai chaoZai;
-  CTabTuCeng tuCeng;
-  CTabNailer nailer;
-  CTabMaoGan maoGan;
-  CTabNeiBu neiBu;
-  CTabFuHe fuHe;
-  for (CNailerTable* t : std::initializer_list<CNailerTable*>{&jiBen, &poXian, &chaoZai, &tuCeng, &nailer, &maoGan, &neiBu, &fuHe}) {
+  CTabTuCengShu_FHTD tuCengShu;
+  CTabTuCeng_FHTD tuCeng;
+  CTabNailer_FHTD nailer;
+  CTabMaoGan_FHTD maoGan;
+  CTabYuanHu_FHTD yuanHu;
+  CTabZheJianXiShu_FHTD zheJian;
+  for (CNailerTable* t : std::initializer_list<CNailerTable*>{&jiBen, &poXian, &chaoZai, &tuCengShu, &tuCeng, &nailer,
+                                                              &maoGan, &yuanHu, &zheJian}) {
     t->m_pData = &d;
     t->ReSetCellData();
   }
@@ -897,6 +899,7 @@ int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
   heading("超载信息");
   table(&chaoZai, 1);
   heading("土层信息");
+  table(&tuCengShu, 0);
   table(&tuCeng, 1);
   heading("土钉和锚杆信息");
   w->InsertText("    土钉道数: %d\n", d.m_nNailerNum);
@@ -906,8 +909,8 @@ int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
     table(&maoGan, 1);
   }
   heading("稳定计算信息");
-  table(&neiBu, 0);
-  table(&fuHe, 0);
+  table(&yuanHu, 0);
+  table(&zheJian, 0);
   heading("其他信息");
   if (d.m_bSheJi) {
     CTabSJCS_FHTD sj;
