@@ -37,6 +37,8 @@ const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
     {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560)},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
     {CRect(452, 48, 772, 330), CRect(780, 48, 1188, 560), CRect(452, 338, 772, 560)}};
+// The reference picture of anchors' ultimate bond strengths by soil and grouting.
+const int kBmpAnchorBond = 368;
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
 const char* const kNoYes[] = {"无", "有"};
 const int kForm[] = {0, 170, 318, -1};
@@ -299,7 +301,11 @@ int CTabTuCeng_FHTD::ReSetCellData() {
     GetCell(r, 7)->SetTiShi("若土层水上水下摩擦角指标不同，需要分两层进行输入。");
     AddFloat(r, 8, &t.m_fQsNail)->SetLimit(0, 100000);
     GetCell(r, 8)->SetTiShi(qsk);
-    AddFloat(r, 9, &t.m_fQsMaoGan)->SetLimit(0, 100000);
+    // The anchors' bond table is a picture: the text tip only opens it.
+    CETCell* anchorBond = AddFloat(r, 9, &t.m_fQsMaoGan);
+    anchorBond->SetLimit(0, 100000);
+    anchorBond->SetTiShi(" ");
+    anchorBond->SetTiShi_BMP(kBmpAnchorBond);
     top = bottom;
   }
   SetHangNum(p.m_nNum);

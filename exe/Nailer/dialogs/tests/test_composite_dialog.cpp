@@ -563,6 +563,13 @@ TEST(CompositeGrids, CellsCarryTheirReferenceTips) {
     EXPECT_NE(std::string(c.grid->GetCell(c.row, c.col)->GetTiShi().GetString()).find(c.part), std::string::npos)
         << c.row << "," << c.col << ": " << c.grid->GetCell(c.row, c.col)->GetTiShi().GetString();
   }
+  // The anchors' bond strength of a layer points at the picture of its reference table.
+  CTabTuCeng_FHTD layers;
+  layers.m_pData = &w;
+  layers.ReSetCellData();
+  ASSERT_NE(layers.GetCell(1, 9), nullptr);
+  EXPECT_EQ(layers.GetHangLieTiShi_Bmp(1, 9), 368);
+  EXPECT_EQ(layers.GetHangLieTiShi_Bmp(1, 8), 0) << "the nails' bond table is a text";
 }
 
 namespace {
