@@ -73,7 +73,9 @@ class CWeiYiDlg : public CDialog {
   void OnReturn() { EndDialog(IDOK); }
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
-  void ShowDrawing();
+  // The drawing of the current state; `fit` fits it into the window, otherwise the
+  // engineer's zoom is kept.
+  void ShowDrawing(bool fit = true);
 
   nalc::CTDQData& m_data;
   CEnTabCtrl m_tab;

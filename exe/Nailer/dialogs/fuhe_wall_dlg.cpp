@@ -37,6 +37,8 @@ const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
     {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560)},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
     {CRect(452, 48, 772, 330), CRect(780, 48, 1188, 560), CRect(452, 338, 772, 560)}};
+// The reference picture of anchors' ultimate bond strengths by soil and grouting.
+const int kBmpAnchorBond = 368;
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
 const char* const kNoYes[] = {"无", "有"};
 const int kForm[] = {0, 170, 318, -1};
@@ -299,7 +301,11 @@ int CTabTuCeng_FHTD::ReSetCellData() {
     GetCell(r, 7)->SetTiShi("若土层水上水下摩擦角指标不同，需要分两层进行输入。");
     AddFloat(r, 8, &t.m_fQsNail)->SetLimit(0, 100000);
     GetCell(r, 8)->SetTiShi(qsk);
-    AddFloat(r, 9, &t.m_fQsMaoGan)->SetLimit(0, 100000);
+    // The anchors' bond table is a picture: the text tip only opens it.
+    CETCell* anchorBond = AddFloat(r, 9, &t.m_fQsMaoGan);
+    anchorBond->SetLimit(0, 100000);
+    anchorBond->SetTiShi(" ");
+    anchorBond->SetTiShi_BMP(kBmpAnchorBond);
     top = bottom;
   }
   SetHangNum(p.m_nNum);
@@ -871,16 +877,18 @@ int CFuHeTDQDlg::WriteBook(CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r) {
 
 int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
   if (!w) return 0;
-  // Windowless copies of the input grids, printed as the pages show them.
-  CTabJiBenCanShu jiBen;
-  CTabPoXian poXian;
+  // Windowless copies of the dialog's own grids, printed as its pages show them.
+  CTabJiBen_FHTD jiBen;
+  CTabFangPo_FHTD poXian;
   CTabJiKengChaoZai chaoZai;
-  CTabTuCeng tuCeng;
-  CTabNailer nailer;
-  CTabMaoGan maoGan;
-  CTabNeiBu neiBu;
-  CTabFuHe fuHe;
-  for (CNailerTable* t : std::initializer_list<CNailerTable*>{&jiBen, &poXian, &chaoZai, &tuCeng, &nailer, &maoGan, &neiBu, &fuHe}) {
+  CTabTuCengShu_FHTD tuCengShu;
+  CTabTuCeng_FHTD tuCeng;
+  CTabNailer_FHTD nailer;
+  CTabMaoGan_FHTD maoGan;
+  CTabYuanHu_FHTD yuanHu;
+  CTabZheJianXiShu_FHTD zheJian;
+  for (CNailerTable* t : std::initializer_list<CNailerTable*>{&jiBen, &poXian, &chaoZai, &tuCengShu, &tuCeng, &nailer,
+                                                              &maoGan, &yuanHu, &zheJian}) {
     t->m_pData = &d;
     t->ReSetCellData();
   }
@@ -897,6 +905,7 @@ int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
   heading("超载信息");
   table(&chaoZai, 1);
   heading("土层信息");
+  table(&tuCengShu, 0);
   table(&tuCeng, 1);
   heading("土钉和锚杆信息");
   w->InsertText("    土钉道数: %d\n", d.m_nNailerNum);
@@ -906,8 +915,8 @@ int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
     table(&maoGan, 1);
   }
   heading("稳定计算信息");
-  table(&neiBu, 0);
-  table(&fuHe, 0);
+  table(&yuanHu, 0);
+  table(&zheJian, 0);
   heading("其他信息");
   if (d.m_bSheJi) {
     CTabSJCS_FHTD sj;

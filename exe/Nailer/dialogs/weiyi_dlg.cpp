@@ -190,7 +190,7 @@ BOOL CWeiYiDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CWeiYiDlg::ShowDrawing() {
+void CWeiYiDlg::ShowDrawing(bool fit) {
   auto dxf = std::make_unique<CBase_SGT>();
   const CString file = G_strWorkPath + m_data.GetDxfFileName(4);
   if (m_bMesh && DrawDisplacement(m_result, file, m_bCompare, m_bShowMesh, m_data.m_fYx[CYXYData::kDispScale]) && dxf->Read_FileDxf_To_Mem(file)) {
@@ -207,7 +207,12 @@ void CWeiYiDlg::ShowDrawing() {
   }
   m_dxfWnd.SetDxf(dxf.get());
   m_pDxf = std::move(dxf);
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  if (!m_dxfWnd.m_hWnd) return;
+  if (fit) m_dxfWnd.All();
+  else {
+    m_dxfWnd.Invalidate(TRUE);
+    m_dxfWnd.UpdateWindow();
+  }
 }
 
 void CWeiYiDlg::OnCalc() {
@@ -253,12 +258,13 @@ void CWeiYiDlg::OnCalc() {
 
 void CWeiYiDlg::OnCompareNoNails() {
   m_bCompare = !m_bCompare;
-  ShowDrawing();
+  // The switches compare the same spot: the view stays where it was zoomed.
+  ShowDrawing(false);
 }
 
 void CWeiYiDlg::OnHideUndeformed() {
   m_bShowMesh = !m_bShowMesh;
-  ShowDrawing();
+  ShowDrawing(false);
 }
 
 LRESULT CWeiYiDlg::OnTableUpdate(WPARAM, LPARAM) {

@@ -587,12 +587,17 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
       return n - 1;
     };
     EXPECT_EQ(unreinforced(ReadFile(file)), 0);
+    // The engineer zooms in on the face; the switches redraw the same spot.
+    fe.m_dxfWnd.ZoomIn();
+    const CDtCoor zoomed = fe.m_dxfWnd.m_Coor;
     fe.ClickButton(CWeiYiDlg::IDC_COMPARE);
     EXPECT_EQ(fe.m_bMesh, 1) << "the comparison comes from the same run";
+    EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "the comparison keeps the zoom";
     const std::string compared = ReadFile(file);
     EXPECT_GT(unreinforced(compared), 2);
     fe.ClickButton(CWeiYiDlg::IDC_HIDEMESH);
     EXPECT_LT(ReadFile(file).size(), compared.size()) << "the undeformed mesh is left out";
+    EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "hiding the mesh keeps the zoom";
     fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
     EXPECT_EQ(fe.m_bMesh, 0) << "a stage change shows the model again";
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);

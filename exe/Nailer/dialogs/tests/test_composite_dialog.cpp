@@ -563,6 +563,13 @@ TEST(CompositeGrids, CellsCarryTheirReferenceTips) {
     EXPECT_NE(std::string(c.grid->GetCell(c.row, c.col)->GetTiShi().GetString()).find(c.part), std::string::npos)
         << c.row << "," << c.col << ": " << c.grid->GetCell(c.row, c.col)->GetTiShi().GetString();
   }
+  // The anchors' bond strength of a layer points at the picture of its reference table.
+  CTabTuCeng_FHTD layers;
+  layers.m_pData = &w;
+  layers.ReSetCellData();
+  ASSERT_NE(layers.GetCell(1, 9), nullptr);
+  EXPECT_EQ(layers.GetHangLieTiShi_Bmp(1, 9), 368);
+  EXPECT_EQ(layers.GetHangLieTiShi_Bmp(1, 8), 0) << "the nails' bond table is a text";
 }
 
 namespace {
@@ -659,4 +666,34 @@ TEST(CompositeBook, TheOtherInformationSectionPrintsTheRunsParameterTables) {
       }
     }
   }
+}
+
+// The known conditions echo the composite dialog's own grids, not the classic wall's:
+// the layer sheet opens with the layer count and the water depths, and the stability
+// section holds the slip options and the reduction factors (the anchor row "---"
+// without anchors).
+TEST(CompositeBook, TheKnownConditionsEchoTheCompositeGrids) {
+  suite_test::TempDir tmp("nailer_composite_echo");
+  nalc::CFuHeTDQData w;
+  w.m_TuCengData.m_nNum = 2;
+  w.m_fDigDepth = 6, w.m_fWaterDepthIn = 7.5f, w.m_fWaterDepthOut = 2;
+  w.m_nMaoGanNum = 0;
+  CRTF book;
+  ASSERT_EQ(book.Open(tmp.File("echo.rtf").c_str()), 1);
+  ASSERT_EQ(CFuHeTDQDlg::WriteInputEcho(w, &book), 1);
+  const std::string rtf = book.GetRtfText();
+  book.Close();
+  const std::vector<Rows> soil = TablesAfter(rtf, "2.4 土层信息");
+  ASSERT_GE(soil.size(), 2u);
+  ASSERT_EQ(soil[0].size(), 2u);
+  EXPECT_EQ(soil[0][0], (std::vector<std::string>{"土层数", "2", "采用加固土", "否"}));
+  EXPECT_EQ(soil[0][1], (std::vector<std::string>{"坑内水位深度(m)", "7.500", "坑外水位深度(m)", "2.000"}));
+  EXPECT_EQ(soil[1].size(), 3u) << "a title row and one row per layer";
+  const std::vector<Rows> stab = TablesAfter(rtf, "2.6 稳定计算信息");
+  ASSERT_GE(stab.size(), 2u);
+  EXPECT_EQ(stab[0][0][0], "圆弧滑动计算目标");
+  EXPECT_EQ(stab[0].size(), 8u);
+  ASSERT_EQ(stab[1].size(), 5u) << "the factor group is printed open";
+  EXPECT_EQ(stab[1][0][0], "组合作用折减系数");
+  EXPECT_EQ(stab[1][2], (std::vector<std::string>{"├预应力锚杆", "---"}));
 }
