@@ -2315,15 +2315,15 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   const float s = DrawScale(*sec), T = kTextHeight;
   DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T);
   DrawSupports(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
-  // Load figures: the largest pressure stands a sixth of the section's size.
+  // Rock pressures at the shape's own load scale (hundredths of a metre per
+  // kN/m), the same scale its grouting arrows take, so the figures compare.
   const CLiningLoads& L = m_Loads;
-  float biggest = 0;
-  for (float v : {L.m_fTopSide, L.m_fTopMid, L.m_fTopRight, L.m_fBottomSide, L.m_fBottomMid, L.m_fSideUpper,
-                  L.m_fSideLower, L.m_fRightUpper, L.m_fRightLower})
-    biggest = std::max(biggest, std::fabs(v));
-  const float k = biggest > 0 ? sec->m_fLoadScale * std::max(ext.Width(), ext.Height()) / 6 / biggest : 0;
-  m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, T, k);
-  m_Loads.DrawWaterPressure(c, ext, 0, s, T);
+  const float k = sec->m_fLoadScale / 100;
+  const float leftHeight = sec->GetHeight(1), rightHeight = sec->GetHeight(0);
+  m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), leftHeight, rightHeight, s, T, k);
+  // Heads are measured from the foot of the taller side.
+  const float height = std::fabs(ext.Height());
+  m_Loads.DrawWaterPressure(c, ext, std::min(height - leftHeight, height - rightHeight), s, T);
   if (const auto* frame = dynamic_cast<const CLiningRectangle*>(sec)) {
     DrawFrameGrouting(c, *frame, L, s, T);
     DrawFrameDimensions(c, *frame, s, T);

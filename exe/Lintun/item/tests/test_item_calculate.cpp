@@ -480,6 +480,37 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
   }
 }
 
+// The rock pressure figures stand at the shape's load scale, in hundredths of
+// a metre per kN/m as its grouting does: 70 kN/m on the crown at scale 1
+// reach 0.7 m above their base line, at scale 2 twice that, whatever the
+// section's size.
+TEST(LiningSketch, RockPressureFiguresStandAtTheLoadScale) {
+  for (const float scale : {1.0f, 2.0f}) {
+    for (const int type : {3, 1}) {
+      SCOPED_TRACE(std::to_string(type) + " at scale " + std::to_string(scale));
+      CLiningItem item;
+      item.m_nSectionType = type;
+      CLiningLoads& L = item.m_Loads;
+      L.m_fBottomSide = L.m_fBottomMid = L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+      L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = 70;
+      L.m_fCrownGrout = L.m_fOtherGrout = 0;
+      L.m_fInnerHead = L.m_fOuterHead = -100;
+      item.CurrentSection()->m_fLoadScale = scale;
+      CBase_SGT canvas;
+      canvas.New_MemDxf();
+      canvas.Write_Tables();
+      ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+      const Drawn g = InColour(canvas, 3);
+      ASSERT_TRUE(g.any);
+      EXPECT_TRUE(Has(g.texts, "70.0"));
+      CFRect ext;
+      item.CurrentSection()->GetExtent(ext);
+      const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+      EXPECT_NEAR(g.extent.Height() / s, 0.7f * scale, 0.005f);
+    }
+  }
+}
+
 // The crown grouting of the three-centre arch on walls spreads by its angle:
 // within 20° it stays on the crown arch (30°), at 40° it goes on over the
 // upper side arcs.
