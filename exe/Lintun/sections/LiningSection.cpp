@@ -401,6 +401,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
   const double gamma = L.m_bSelfWeight ? L.m_fUnitWeight : 0.0;
   double V = 0, E = 0, G = 0, g = t * gamma, y = 0;
   int top = 1;
+  bool crownGrout = false;
   double s = 0, c = 1;
   const double h = m.ArcLength() / n;
   switch (m.kind) {
@@ -408,7 +409,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.x0 + m.length - pos * h;
       y = m.y0;
       V = VerticalRockPressure(x, 0);
-      G = GroutingAt(m, n, pos);
+      G = GroutingAt(m, n, pos, &crownGrout);
       top = 0;
       break;
     }
@@ -416,13 +417,13 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.x0 + pos * h;
       y = m.y0;
       V = VerticalRockPressure(x, 1);
-      G = GroutingAt(m, n, pos);
+      G = GroutingAt(m, n, pos, &crownGrout);
       break;
     }
     case MemberKind::Wall:
       y = m.direction ? m.y0 + pos * h : m.y0 + m.length - pos * h;
       E = LateralRockPressure(y, m.direction);
-      G = GroutingAt(m, n, pos);
+      G = GroutingAt(m, n, pos, &crownGrout);
       break;
     case MemberKind::Arch: {
       const double th = m.angle;
@@ -433,7 +434,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.direction ? m.x0 + m.radius * (std::sin(th) - s) : m.x0 + m.radius * s;
       V = VerticalRockPressure(x, 1);
       E = LateralRockPressure(y, m.direction);
-      G = GroutingAt(m, n, pos);
+      G = GroutingAt(m, n, pos, &crownGrout);
       break;
     }
     case MemberKind::Invert: {
@@ -444,7 +445,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = GetHalfWidth(1) - m.radius * s;
       V = VerticalRockPressure(x, 0);
       E = LateralRockPressure(y, 1);
-      G = GroutingAt(m, n, pos);
+      G = GroutingAt(m, n, pos, &crownGrout);
       top = 0;
       break;
     }
@@ -458,7 +459,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       y = m.radius * (1 - c) + m.y0;
       V = VerticalRockPressure(m.x0 + m.radius * (1 - s), 0);
       E = LateralRockPressure(y, 1);
-      G = GroutingAt(m, n, pos);
+      G = GroutingAt(m, n, pos, &crownGrout);
       top = 0;  // bottom pressure and the grouting of the lower members take their own factors
       break;
     }
@@ -472,7 +473,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       if (!m.direction) x = GetHalfWidth(0) + GetHalfWidth(1) - x;
       V = IsOpenSection() ? 0.0 : VerticalRockPressure(x, 0);
       E = LateralRockPressure(y, m.direction);
-      G = GroutingAt(m, n, pos);
+      G = GroutingAt(m, n, pos, &crownGrout);
       top = 0;
       break;
     }
@@ -485,7 +486,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.direction ? m.radius * (std::sin(pe) - s) : m.radius * (s - std::sin(pe - th)) + m.x0;
       V = VerticalRockPressure(x, 1);
       E = LateralRockPressure(y, m.direction);
-      G = GroutingAt(m, n, pos);
+      G = GroutingAt(m, n, pos, &crownGrout);
       break;
     }
   }
@@ -494,7 +495,10 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
   V *= Factor(top ? kLoadTopRock : kLoadBottomRock);
   E *= Factor(kLoadSideRock);
   g *= Factor(kLoadSelfWeight);
-  G *= Factor(top ? kLoadCrownGrout : kLoadOtherGrout);
+  // Each grouting pressure takes its own row of the combination, whichever
+  // member it acts on: excluding the other sections' grouting removes it
+  // from the walls too, and the crown's from the roof alone.
+  G *= Factor(crownGrout ? kLoadCrownGrout : kLoadOtherGrout);
   win *= Factor(kLoadInnerWater);
   wout *= Factor(kLoadOuterWater);
   switch (m.kind) {

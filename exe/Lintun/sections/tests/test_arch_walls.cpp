@@ -2,7 +2,9 @@
 // equilibrium with its rock, and refusal of shapes that cannot be formed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "book_file.h"
 #include "item/LiningItem.h"
@@ -109,6 +111,40 @@ TEST(LiningArchWalls, FilletsTakeTheBottomPressureUnderThem) {
   BookFile book;
   ASSERT_EQ(s.Calculate(book), kRunAgreed);
   EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / (50.0 * 3.5), -1.0, 0.005);
+}
+
+// Each grouting takes its own row of the combination on every member: with
+// only the other sections' grouting acting, leaving out the crown grouting
+// changes nothing, and leaving out the other grouting leaves the lining
+// unloaded (its walls kept their grouting under the crown's row before).
+TEST(LiningArchWalls, EachGroutingFollowsItsOwnCombinationRow) {
+  auto run = [](int excluded) {
+    CLiningItem item;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+    L.m_fSideUpper = L.m_fSideLower = 0;
+    L.m_fInnerHead = L.m_fOuterHead = -100;
+    L.m_bSelfWeight = 0;
+    L.m_fCrownGrout = 0;
+    L.m_fOtherGrout = 50;
+    if (excluded >= 0) item.m_Comb.m_Loads[excluded].m_bInclude = 0;
+    auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+    BookFile book;
+    EXPECT_EQ(s.Calculate(book), kRunAgreed);
+    return s.m_Result.states;
+  };
+  const std::vector<double> all = run(-1), noCrown = run(6), noOther = run(7);
+  ASSERT_EQ(all.size(), noCrown.size());
+  ASSERT_EQ(all.size(), noOther.size());
+  double biggest = 0, crownChange = 0, otherLeft = 0;
+  for (size_t k = 0; k < all.size(); ++k) {
+    biggest = std::max(biggest, std::fabs(all[k]));
+    crownChange = std::max(crownChange, std::fabs(all[k] - noCrown[k]));
+    otherLeft = std::max(otherLeft, std::fabs(noOther[k]));
+  }
+  ASSERT_GT(biggest, 1.0);
+  EXPECT_LT(crownChange, 1e-9 * biggest);
+  EXPECT_LT(otherLeft, 1e-9 * biggest);
 }
 
 // Bars of the output sections come from the column design of the item's code:
