@@ -261,6 +261,45 @@ TEST(CrackRein, BeamFactorSearch) {
   EXPECT_EQ(p.LieFengPeiJin(), 0);
 }
 
+// The 5 % ceiling of the factor comes from the flanges the shape has: sizes
+// of a flange that the shape lacks, left from an earlier shape, do not raise it.
+TEST(CrackRein, BeamCeilingCountsTheShapesFlangesOnly) {
+  Edition ed(2002);
+  struct Case {
+    const char* what;
+    int shape;
+    int result;
+  };
+  // 300/(f 1000) < 0.03 needs f > 10. Web 250 x 600 with an upper flange
+  // 500 x 100 gives a ceiling of 0.05 175000 / 1000 = 8.75; the lower flange
+  // 1000 x 200 adds 150000 mm2 and lifts it to 16.25.
+  const Case cases[] = {
+      {"T, upper flange only", 2, -1},
+      {"inverted L, upper flange only", 4, -1},
+      {"I, both flanges", 1, 2},
+  };
+  for (const Case& c : cases) {
+    CLiangJMData data;
+    data.m_nJieMian = c.shape;
+    data.m_fB = 250;
+    data.m_fH = 600;
+    data.m_fBfShang = 500;
+    data.m_fHfShang = 100;
+    data.m_fBfXia = 1000;
+    data.m_fHfXia = 200;
+    data.m_fM = 100e6f;
+    data.m_fWlim = 0.03f;
+    CLiangJMResult result;
+    result.m_fAsXiaZong = 1000;
+    result.m_pData = &data;
+    Search p;
+    p.m_nMemberKind = 0;
+    p.m_pLiangData = &data;
+    p.m_pLiangResult = &result;
+    EXPECT_EQ(p.LieFengPeiJin(), c.result) << c.what;
+  }
+}
+
 // A governing face without computed area leaves nothing to enlarge: the
 // search fails at once instead of bisecting an infinite interval.
 TEST(CrackRein, BeamWithoutComputedArea) {
