@@ -69,8 +69,10 @@ int CJiSuan_LieFengPeiJin::LieFengPeiJin() {
 
 void CJiSuan_LieFengPeiJin::prepare_slab() {
   Con_Prop con;
+  // An unknown grade is only a note: the calculation goes on with a stand-in,
+  // so the line is not marked like the failures are.
   if (!get_rc_property(m_nConcrete, &con)) {
-    message("混凝土标号错误");
+    tell_error(0, "混凝土标号错误");
     get_rc_property(20, &con);
   }
   m_Cross.ftk = con.Value(7);
@@ -78,7 +80,7 @@ void CJiSuan_LieFengPeiJin::prepare_slab() {
   m_nBarGrade = m_GangJin.Value(2);
   Rein_Prop rein;
   if (!get_rein_property(m_nBarGrade, &rein)) {
-    message("钢筋标号错误");
+    tell_error(0, "钢筋标号错误");
     m_nBarGrade = 1;
     get_rein_property(1, &rein);
   }

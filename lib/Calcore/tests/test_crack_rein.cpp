@@ -157,6 +157,25 @@ TEST(CrackRein, MemberKindChecks) {
   EXPECT_EQ(log.back().colour, 255u);
 }
 
+// An unknown concrete grade is noted in the ordinary colour and the slab is
+// checked with grade 20, as a known grade 20 would be.
+TEST(CrackRein, UnknownConcreteGradeIsNotedAndReplaced) {
+  Edition ed(2002);
+  CJiSuan_LieFengPeiJin p;
+  SlabCase(p);
+  p.m_nConcrete = 7;
+  p.m_fWLim = 100;
+  EXPECT_EQ(p.LieFengPeiJin_Ban(), 1);
+  bool seen = false;
+  for (const JsMessage& m : MessageLog())
+    if (m.text == "混凝土标号错误") {
+      seen = true;
+      EXPECT_EQ(m.colour, 0u);
+    }
+  EXPECT_TRUE(seen);
+  EXPECT_FLOAT_EQ(p.m_fW, SlabWidth("D18@270"));
+}
+
 TEST(CrackRein, OtherMemberAreasPerDiameter) {
   Edition ed(2002);
   cross_lf s;
