@@ -71,9 +71,11 @@ void CJiSuan_LieFengPeiJin::prepare_slab() {
   Con_Prop con;
   // An unknown grade is only a note: the calculation goes on with a stand-in,
   // so the line is not marked like the failures are.
-  if (!get_rc_property(m_nConcrete, &con)) {
+  int grade = m_nConcrete;
+  if (!get_rc_property(grade, &con)) {
     tell_error(0, "混凝土标号错误");
-    get_rc_property(20, &con);
+    grade = 20;
+    get_rc_property(grade, &con);
   }
   m_Cross.ftk = con.Value(7);
   m_GangJin.FromString(m_szTrial);
@@ -100,7 +102,6 @@ void CJiSuan_LieFengPeiJin::prepare_slab() {
   m_LieFen.m_nBarKind = m_nBarKind;
   m_GangJin.SetValue(1, 1);
   if (m_fAmax < 0) {
-    const int grade = m_nConcrete;
     const float beta1 = grade <= 50 ? 0.8f : 0.8f - 0.06f * (grade - 50) / 30;
     const float fy = rein.Value(2), fc = con.Value(2);
     const float xib = beta1 / (1 + fy / (0.0033 * m_Cross.Es));

@@ -159,21 +159,31 @@ TEST(CrackRein, MemberKindChecks) {
 
 // An unknown concrete grade is noted in the ordinary colour and the slab is
 // checked with grade 20, as a known grade 20 would be.
+// Grade 20 stands in everywhere, also in the largest steel area (a grade
+// above 50 would otherwise lower beta1 there).
 TEST(CrackRein, UnknownConcreteGradeIsNotedAndReplaced) {
   Edition ed(2002);
-  CJiSuan_LieFengPeiJin p;
-  SlabCase(p);
-  p.m_nConcrete = 7;
-  p.m_fWLim = 100;
-  EXPECT_EQ(p.LieFengPeiJin_Ban(), 1);
-  bool seen = false;
-  for (const JsMessage& m : MessageLog())
-    if (m.text == "混凝土标号错误") {
-      seen = true;
-      EXPECT_EQ(m.colour, 0u);
-    }
-  EXPECT_TRUE(seen);
-  EXPECT_FLOAT_EQ(p.m_fW, SlabWidth("D18@270"));
+  CJiSuan_LieFengPeiJin known;
+  SlabCase(known);
+  known.m_fWLim = 100;
+  known.LieFengPeiJin_Ban();
+  for (int grade : {7, 85}) {
+    ClearMessageLog();
+    CJiSuan_LieFengPeiJin p;
+    SlabCase(p);
+    p.m_nConcrete = grade;
+    p.m_fWLim = 100;
+    EXPECT_EQ(p.LieFengPeiJin_Ban(), 1) << grade;
+    bool seen = false;
+    for (const JsMessage& m : MessageLog())
+      if (m.text == "混凝土标号错误") {
+        seen = true;
+        EXPECT_EQ(m.colour, 0u) << grade;
+      }
+    EXPECT_TRUE(seen) << grade;
+    EXPECT_FLOAT_EQ(p.m_fW, SlabWidth("D18@270")) << grade;
+    EXPECT_FLOAT_EQ(p.m_fAmax, known.m_fAmax) << grade;
+  }
 }
 
 TEST(CrackRein, OtherMemberAreasPerDiameter) {
