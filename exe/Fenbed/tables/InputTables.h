@@ -27,10 +27,10 @@
 //   until the change has ended: the value is stored, AfterDataChange has run
 //   and every message has been sent; only then are the cells built again.
 //   Other tables of the page rebuild at once.
-// - A number typed into a limited cell outside its limits is brought to the
-//   nearest limit (an integer cell to the nearest whole number inside them)
-//   and stored, so the engineer sees the bound the value is held at. Text that
-//   is not a number is refused as the grid refuses it.
+// - A number typed into a limited cell outside its limits, a fraction typed
+//   into an integer cell and text that is not a number are refused: the value
+//   stays and the engineer is told the field and why. Nothing is silently
+//   replaced by a limit.
 // - Widening items: the widening item registers how
 //   its active embankment, construction form, new-embankment item and
 //   treatment mode are found (SetWideningTableHooks). Without hooks a

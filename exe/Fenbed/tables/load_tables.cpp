@@ -78,7 +78,9 @@ int CSurchargeCountTable::ReSetCellData() {
   c = AddFloat(row, 2, &d->m_fSurchargeInterval, "%.0f");
   c->SetLimit(0, 100000);
   CString hint = "注意：\n";
-  hint += d->IsWidening() ? "路堤竣工后可以隔一段时间后再施加超载,\n该间隔时间仅对稳定计算有影响。"
+  // The new embankment is tagged as a widening item too; only the widening item
+  // itself (the existing embankment) limits the interval to stability.
+  hint += d == m_pData && d->IsWidening() ? "路堤竣工后可以隔一段时间后再施加超载,\n该间隔时间仅对稳定计算有影响。"
                           : "路堤竣工后可以隔一段时间后再施加超载,\n该间隔时间对固结度、沉降、稳定均有影响。";
   c->SetTiShi(hint);
 

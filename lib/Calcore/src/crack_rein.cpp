@@ -17,13 +17,22 @@ void message(const char* text) {
   tell_error(-6666, "0");
 }
 
-// Gross area of a section with the flanges its shape has.
-float gross_area(int shape, float b, float h, float bfUp, float hfUp, float bfLow, float hfLow) {
+// Gross area of a section with the flanges its shape has. Only the shape
+// code says which flanges exist: the data keep the sizes of a flange the
+// shape does not have (from an earlier shape), and those must not count.
+float gross_area(bool upper, bool lower, float b, float h, float bfUp, float hfUp, float bfLow, float hfLow) {
   float A = b * h;
-  if (shape == 0) return A;
-  if (bfUp > b && hfUp > 0) A += (bfUp - b) * hfUp;
-  if (bfLow > b && hfLow > 0) A += (bfLow - b) * hfLow;
+  if (upper && bfUp > b && hfUp > 0) A += (bfUp - b) * hfUp;
+  if (lower && bfLow > b && hfLow > 0) A += (bfLow - b) * hfLow;
   return A;
+}
+
+// Beam shapes: 1 I (both flanges), 2 T and 4 inverted L (upper flange),
+// 3 L (lower flange), anything else a rectangle.
+float beam_gross_area(const CLiangJMData& d) {
+  const int s = d.m_nJieMian;
+  return gross_area(s == 1 || s == 2 || s == 4, s == 1 || s == 3, d.m_fB, d.m_fH, d.m_fBfShang, d.m_fHfShang,
+                    d.m_fBfXia, d.m_fHfXia);
 }
 
 // The bisection never needs more steps than this for any sensible tolerance;
@@ -60,16 +69,20 @@ int CJiSuan_LieFengPeiJin::LieFengPeiJin() {
 
 void CJiSuan_LieFengPeiJin::prepare_slab() {
   Con_Prop con;
-  if (!get_rc_property(m_nConcrete, &con)) {
-    message("混凝土标号错误");
-    get_rc_property(20, &con);
+  // An unknown grade is only a note: the calculation goes on with a stand-in,
+  // so the line is not marked like the failures are.
+  int grade = m_nConcrete;
+  if (!get_rc_property(grade, &con)) {
+    tell_error(0, "混凝土标号错误");
+    grade = 20;
+    get_rc_property(grade, &con);
   }
   m_Cross.ftk = con.Value(7);
   m_GangJin.FromString(m_szTrial);
   m_nBarGrade = m_GangJin.Value(2);
   Rein_Prop rein;
   if (!get_rein_property(m_nBarGrade, &rein)) {
-    message("钢筋标号错误");
+    tell_error(0, "钢筋标号错误");
     m_nBarGrade = 1;
     get_rein_property(1, &rein);
   }
@@ -89,7 +102,6 @@ void CJiSuan_LieFengPeiJin::prepare_slab() {
   m_LieFen.m_nBarKind = m_nBarKind;
   m_GangJin.SetValue(1, 1);
   if (m_fAmax < 0) {
-    const int grade = m_nConcrete;
     const float beta1 = grade <= 50 ? 0.8f : 0.8f - 0.06f * (grade - 50) / 30;
     const float fy = rein.Value(2), fc = con.Value(2);
     const float xib = beta1 / (1 + fy / (0.0033 * m_Cross.Es));
@@ -329,8 +341,8 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     colCalc->m_pData = &zData;
     colCalc->m_pResult = &zRes;
     gross = zData.m_nJMType == 2 ? 3.14159265f * zData.m_fB * zData.m_fB / 4
-                                 : gross_area(zData.m_nJMType, zData.m_fB, zData.m_fH, zData.m_fBf1, zData.m_fHf1,
-                                              zData.m_fBf, zData.m_fHf);
+                                 : gross_area(zData.m_nJMType == 1, zData.m_nJMType == 1, zData.m_fB, zData.m_fH,
+                                              zData.m_fBf1, zData.m_fHf1, zData.m_fBf, zData.m_fHf);
     divisor = zData.m_fMx >= 0 ? zRes.m_fAsShang : zRes.m_fAsXia;
     if (zData.m_nJMType == 0 && zData.m_fMy > 0.0001f)
       divisor = std::min(divisor, zRes.m_fAsZuo);
@@ -345,8 +357,7 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     lRes.m_pData = &lData;
     beamCalc->m_pData = &lData;
     beamCalc->m_pResult = &lRes;
-    gross = gross_area(lData.m_nJieMian, lData.m_fB, lData.m_fH, lData.m_fBfShang, lData.m_fHfShang, lData.m_fBfXia,
-                       lData.m_fHfXia);
+    gross = beam_gross_area(lData);
     divisor = lData.m_fM >= 0 ? lRes.m_fAsXiaZong : lRes.m_fAsShangZong;
     lo = lData.m_fAsXiShu;
     factor = &lData.m_fAsXiShu;

@@ -157,6 +157,35 @@ TEST(CrackRein, MemberKindChecks) {
   EXPECT_EQ(log.back().colour, 255u);
 }
 
+// An unknown concrete grade is noted in the ordinary colour and the slab is
+// checked with grade 20, as a known grade 20 would be.
+// Grade 20 stands in everywhere, also in the largest steel area (a grade
+// above 50 would otherwise lower beta1 there).
+TEST(CrackRein, UnknownConcreteGradeIsNotedAndReplaced) {
+  Edition ed(2002);
+  CJiSuan_LieFengPeiJin known;
+  SlabCase(known);
+  known.m_fWLim = 100;
+  known.LieFengPeiJin_Ban();
+  for (int grade : {7, 85}) {
+    ClearMessageLog();
+    CJiSuan_LieFengPeiJin p;
+    SlabCase(p);
+    p.m_nConcrete = grade;
+    p.m_fWLim = 100;
+    EXPECT_EQ(p.LieFengPeiJin_Ban(), 1) << grade;
+    bool seen = false;
+    for (const JsMessage& m : MessageLog())
+      if (m.text == "混凝土标号错误") {
+        seen = true;
+        EXPECT_EQ(m.colour, 0u) << grade;
+      }
+    EXPECT_TRUE(seen) << grade;
+    EXPECT_FLOAT_EQ(p.m_fW, SlabWidth("D18@270")) << grade;
+    EXPECT_FLOAT_EQ(p.m_fAmax, known.m_fAmax) << grade;
+  }
+}
+
 TEST(CrackRein, OtherMemberAreasPerDiameter) {
   Edition ed(2002);
   cross_lf s;
@@ -259,6 +288,45 @@ TEST(CrackRein, BeamFactorSearch) {
   data.m_fWlim = 0.2f;
   p.m_bDesign = 0;
   EXPECT_EQ(p.LieFengPeiJin(), 0);
+}
+
+// The 5 % ceiling of the factor comes from the flanges the shape has: sizes
+// of a flange that the shape lacks, left from an earlier shape, do not raise it.
+TEST(CrackRein, BeamCeilingCountsTheShapesFlangesOnly) {
+  Edition ed(2002);
+  struct Case {
+    const char* what;
+    int shape;
+    int result;
+  };
+  // 300/(f 1000) < 0.03 needs f > 10. Web 250 x 600 with an upper flange
+  // 500 x 100 gives a ceiling of 0.05 175000 / 1000 = 8.75; the lower flange
+  // 1000 x 200 adds 150000 mm2 and lifts it to 16.25.
+  const Case cases[] = {
+      {"T, upper flange only", 2, -1},
+      {"inverted L, upper flange only", 4, -1},
+      {"I, both flanges", 1, 2},
+  };
+  for (const Case& c : cases) {
+    CLiangJMData data;
+    data.m_nJieMian = c.shape;
+    data.m_fB = 250;
+    data.m_fH = 600;
+    data.m_fBfShang = 500;
+    data.m_fHfShang = 100;
+    data.m_fBfXia = 1000;
+    data.m_fHfXia = 200;
+    data.m_fM = 100e6f;
+    data.m_fWlim = 0.03f;
+    CLiangJMResult result;
+    result.m_fAsXiaZong = 1000;
+    result.m_pData = &data;
+    Search p;
+    p.m_nMemberKind = 0;
+    p.m_pLiangData = &data;
+    p.m_pLiangResult = &result;
+    EXPECT_EQ(p.LieFengPeiJin(), c.result) << c.what;
+  }
 }
 
 // A governing face without computed area leaves nothing to enlarge: the

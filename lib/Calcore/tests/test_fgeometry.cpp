@@ -270,6 +270,8 @@ TEST(GeomRegion, OrderIsJudgedAtTheFirstVertex) {
       {"empty", CFRegion(), 0},
       {"one vertex", polygon({{1, 1, 0}}), 0},
       {"two vertices", polygon({{0, 0, 0}, {1, 0, 0}}), 0},
+      {"half disc, arc over the top", half_disc(), 1},
+      {"half disc, arc under the bottom", CFRegion(half_disc()).Mirror(CFPoint(0, 0, 0), CFPoint(1, 0, 0)), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.rg.IsOrder(), c.order) << c.what;
 }

@@ -418,3 +418,22 @@ TEST_F(WideningTables, ActiveEmbankmentChoosesTheEditedItem) {
   vacuum.UpdateTable();
   EXPECT_EQ(Text(vacuum, 1, 2), "70.00");
 }
+
+// The interval hint of the surcharge count grid: only for the widening item's
+// own (existing) embankment does the interval act on stability alone; the new
+// embankment, which the item model tags as a widening item as well, gets the
+// hint of every other embankment.
+TEST_F(WideningTables, SurchargeIntervalHintFollowsTheEditedEmbankment) {
+  w.added.m_nItemType = kItemWidening;
+  CSurchargeCountTable count;
+  count.m_pData = &w.own;
+  Place(count, 10, 120);
+  const int row = RowOf(count, "加载与路堤竣工的间隔时间(月)");
+  ASSERT_GT(row, 0);
+  const CString stabilityOnly = "注意：\n路堤竣工后可以隔一段时间后再施加超载,\n该间隔时间仅对稳定计算有影响。";
+  const CString everything = "注意：\n路堤竣工后可以隔一段时间后再施加超载,\n该间隔时间对固结度、沉降、稳定均有影响。";
+  EXPECT_EQ(count.GetHangLieTiShi(row, 2), stabilityOnly);
+  w.active = 1;
+  count.UpdateTable();
+  EXPECT_EQ(count.GetHangLieTiShi(row, 2), everything);
+}

@@ -37,7 +37,8 @@ class CFRegion : public CArray<CFShoot, CFShoot&> {
   void InsertAt(int i, const CFShoot& v, int count = 1);
 
   // 1 when the vertices run counter-clockwise, judged by the turn at vertex 0
-  // (arcs enter by their C). 0 for fewer than three vertices.
+  // (arcs enter by their C). 0 for fewer than two vertices and for two
+  // vertices joined by straight edges only.
   int IsOrder() const;
 
   // 1 when q lies inside the polygon (even-odd rule) or on its boundary; x and
