@@ -822,17 +822,17 @@ std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = wall.y0 + V(2);
   if (!whole) return {wall, arch};
-  wall.heading = "\n左侧墙(从底向上等分%d段):\n\n";
-  arch.heading = "\n左顶拱(从拱脚向拱顶等分%d段):\n\n";
+  wall.heading = "\n侧墙(左)(从底向上等分%d段):\n\n";
+  arch.heading = "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
   // The right side: its own wall and arch on the common radius in the
   // two-sided form, the left side's values while symmetric.
   const float thetaR = two ? V(12) * kDeg : theta;
   LiningMember rightArch = Curved(MemberKind::Arch, CrownRadius(), thetaR, V(10), two ? V(13) : V(9),
-                                  two ? V(14) : V(11), 0, "\n右顶拱(从拱顶向拱脚等分%d段):\n\n");
+                                  two ? V(14) : V(11), 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
   rightArch.direction = 0;
   rightArch.x0 = V(1);
   LiningMember rightWall = Straight(MemberKind::Wall, two ? V(5) : V(2), two ? V(6) : V(3), two ? V(7) : V(4),
-                                    kHalfPi - thetaR, "\n右侧墙(从上向下等分%d段):\n\n");
+                                    kHalfPi - thetaR, "\n侧墙(右)(从顶向下等分%d段):\n\n");
   rightWall.direction = 0;
   rightWall.x0 = V(1) + GetHalfWidth(0);
   rightWall.y0 = GetFootLevel(0);

@@ -188,6 +188,9 @@ TEST(LiningShapeRecord, MemberHeadingsInChainOrder) {
     bool whole;
     std::vector<std::string> headings;
   } cases[] = {
+      {2, 0, false, {"\n侧墙(从底向上等分%d段):\n\n", "\n顶拱(从拱脚向拱顶等分%d段):\n\n"}},
+      {2, 0, true, {"\n侧墙(左)(从底向上等分%d段):\n\n", "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n",
+                    "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n", "\n侧墙(右)(从顶向下等分%d段):\n\n"}},
       {6, 0, false, {"\n底拱(从中心向左等分%d段):\n\n", "\n侧底拱(从右向左等分%d段):\n\n", "\n侧墙(从底向上等分%d段):\n\n",
                      "\n侧顶拱(从侧拱脚向右等分%d段):\n\n", "\n顶拱(从拱脚向拱顶等分%d段):\n\n"}},
       {7, 0, false, {"\n底拱(从中心向左等分%d段):\n\n", "\n侧底圆角(从右向左等分%d段):\n\n", "\n侧墙(从底向上等分%d段):\n\n",
