@@ -60,7 +60,6 @@ int CMtrlPara::Get_SheJiCanShu(int bLookUp) {
   const int s = m_nKuaiCai, j = m_nShaJiangDj, h = m_nHNTDj;
   if (m_nBiaoMoShi == 0) {
     if (bLookUp) {
-      m_fQi_fcd = m_fQi_ftmd = m_fQi_fvd = 0;
       const float block = GridValue("wall_jtg_block_fcd", s, j);
       switch (m_nCaiLiao) {
         case 0:
@@ -90,7 +89,10 @@ int CMtrlPara::Get_SheJiCanShu(int bLookUp) {
           m_fHNT_ftmd = GridValue("wall_jtg_concrete", 1, h);
           m_fHNT_fvd = GridValue("wall_jtg_concrete", 2, h);
           break;
-        default: break;
+        default:
+          // Concrete leaves the masonry strengths alone: the caller keeps them for a later change of kind.
+          m_fQi_fcd = m_fQi_ftmd = m_fQi_fvd = 0;
+          break;
       }
     }
     if (m_nCaiLiao == 8) {

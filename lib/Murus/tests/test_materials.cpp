@@ -25,8 +25,13 @@ TEST(HighwayDesignStrengths, PlainConcreteAndUserValues) {
   p.m_nBiaoMoShi = 0;
   p.m_nCaiLiao = 8, p.m_nHNTDj = 2;
   p.m_bZheJian = 7;
+  p.m_fQi_fcd = 2.5f, p.m_fQi_ftmd = 0.3f, p.m_fQi_fvd = 0.4f;
   p.Get_SheJiCanShu(1);
   EXPECT_NEAR(p.m_fRongXu_Ya, 11730, 0.5f);
+  // The masonry strengths the caller holds survive a concrete look-up.
+  EXPECT_FLOAT_EQ(p.m_fQi_fcd, 2.5f);
+  EXPECT_FLOAT_EQ(p.m_fQi_ftmd, 0.3f);
+  EXPECT_FLOAT_EQ(p.m_fQi_fvd, 0.4f);
   EXPECT_NEAR(p.m_fRongXu_Jian, 2090, 0.5f);
   EXPECT_NEAR(p.m_fRongXu_La, 1040, 0.5f);
   EXPECT_EQ(p.m_bZheJian, 7);  // untouched for concrete
