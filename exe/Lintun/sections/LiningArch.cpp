@@ -89,7 +89,7 @@ std::vector<LiningMember> CLiningArch::Chain(bool whole) const {
   left.t1 = m_fCrownThickness;
   left.k = m_fLeftResistK;
   left.direction = 1;
-  left.heading = "\n拱(从拱脚向拱顶等分%d段):\n\n";
+  left.heading = "\n----对称只计算左拱,从拱脚向拱顶等分%d段\n\n";
   if (!whole) return {left};
   left.y0 = fR >= fL ? fR - fL : 0;
   left.heading = "\n左拱(从拱脚向拱顶等分%d段):\n\n";

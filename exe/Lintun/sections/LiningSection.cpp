@@ -1094,8 +1094,9 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
     for (int k = 0; k < 3; ++k) sigma[k] = out[k] * (std::isfinite(factor) ? factor : 0.0);
     for (int k = 0; k < 3; ++k) self->m_fSeismicStress[k] = float(sigma[k]);
   }
+  // One column head over all the members' tables, each member under its heading.
+  if (member == 0) WriteResultTableHead(fp);
   fprintf_stored(fp, m.heading.c_str(), n);
-  WriteResultTableHead(fp);
   for (int i = 0; i <= n; ++i) {
     const double* y = r.Node(member, i);
     const float t = float(m.t0 + (double(m.t1) - m.t0) * i / n);
