@@ -147,6 +147,41 @@ TEST(LiningArchWalls, EachGroutingFollowsItsOwnCombinationRow) {
   EXPECT_LT(otherLeft, 1e-9 * biggest);
 }
 
+// A run's member tables stand under one column head, each member under its
+// own heading: the arch wall's three members, and the symmetric arch's half
+// named as computed on its left alone.
+TEST(LiningArchWalls, MemberTablesShareOneColumnHead) {
+  auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  const std::string head = "      (kN)       (kN)     (kN.m)";
+  {
+    CLiningItem item;
+    auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+    BookFile book;
+    ASSERT_EQ(s.Calculate(book), kRunAgreed);
+    const std::string text = book.Text();
+    EXPECT_EQ(count(text, head), 1);
+    const size_t h = text.find(head), floor = text.find("底板(从中心向左等分10段):"),
+                 wall = text.find("侧墙(从底向上等分10段):"), crown = text.find("顶拱(从拱脚向拱顶等分10段):");
+    ASSERT_NE(floor, std::string::npos);
+    EXPECT_LT(h, floor);
+    EXPECT_LT(floor, wall);
+    EXPECT_LT(wall, crown);
+  }
+  {
+    CLiningItem item;
+    auto& arch = *static_cast<CLiningArch*>(item.GetSection(1));
+    BookFile book;
+    ASSERT_EQ(arch.Calculate(book), kRunAgreed);
+    const std::string text = book.Text();
+    EXPECT_EQ(count(text, head), 1);
+    EXPECT_NE(text.find("----对称只计算左拱,从拱脚向拱顶等分10段"), std::string::npos);
+  }
+}
+
 // Bars of the output sections come from the column design of the item's code:
 // they grow with the moment, both faces alike for symmetric bars, and the
 // member table keeps each member's largest.
