@@ -138,10 +138,10 @@ int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
   SlopeText(pen, px[0] - w.m_fMianPo * H * 500 - 4 * g, py[0] - H * 500, w.m_fMianPo);
   if (std::fabs(w.m_fJiDiQingXie) > 0.001f) SlopeText(pen, px[toe] + Bw * 500, py[toe] + g, w.m_fJiDiQingXie);
   // The step risers follow their own batter.
+  const float riser = w.m_nTaiJiePoTong ? w.m_fMianPo : w.m_fTaiJiePo;
   if (w.m_nTaiJie)
     for (int k = 6; k + 1 < n; k += 2)
-      if (py[k + 1] - py[k] > 0.5f)
-        SlopeText(pen, (px[k] + px[k + 1]) / 2 - 4 * g, (py[k] + py[k + 1]) / 2, w.m_nTaiJiePoTong ? w.m_fMianPo : w.m_fTaiJiePo);
+      if (py[k + 1] - py[k] > 0.5f) SlopeText(pen, (px[k] + px[k + 1]) / 2 - 4 * g, (py[k] + py[k + 1]) / 2, riser);
   pen->SetCurColor("2");
   const CFRect E = pen->GetFRect();
   pen->Draw_DrawingName((E.left + E.right) / 2, E.top - pen->GetAbsLength(10), "挡土墙断面图", true, 'B');
