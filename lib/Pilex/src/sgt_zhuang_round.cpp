@@ -222,6 +222,9 @@ int CZM_SGT_Zhuang::Draw_YuanSection_JT(CPenSGT* pen, float x, float y) {
   pen->Draw_CircularBinder(x, y, r3);
   onCircle(r3, 135, px, py);
   CallOut(pen, px, py, u, 135, 2 * u, 180, "架立筋", 3);
+  pen->SetJTState(1);
+  pen->SetCurColor("1");
+  pen->SetJTState(0);
   pen->Draw_DrawingName(x, y - e - pen->m_fSpacingLength - pen->GetAbsLength(15), "1-1", true, 'B');
   return 1;
 }

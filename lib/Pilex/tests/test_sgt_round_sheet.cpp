@@ -131,6 +131,12 @@ TEST(SgtRoundPileSheet, ViewsBorderAndBarsAsScheduled) {
   for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_POLYLINE && std::fabs(Length(*static_cast<DxfPolyline*>(e)) - 19800) < 0.5) ++mainBars;
   EXPECT_EQ(mainBars, 2);
+  // The section's title stands in the notes' colour whatever colour the pen came with.
+  CPenSGT section;
+  section.SetCurColor("3");
+  ASSERT_EQ(p.z.Draw_YuanSection_JT(&section, 0, 0), 1);
+  ASSERT_NE(section.FindText("1-1"), nullptr);
+  EXPECT_EQ(section.FindText("1-1")->m_nColor, 1);
 
   suite_test::TempDir dir("sgt_round");
   const std::string path = dir.File("round.dxf");
