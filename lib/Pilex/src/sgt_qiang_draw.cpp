@@ -111,6 +111,10 @@ int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
   const float g = pen->GetAbsLength(2);
   pen->Draw_AlignedDim(0, px[0], py[0], px[1], py[1], px[0], py[0] + 2 * g, "TC", nullptr);
   pen->Draw_AlignedDim(0, px[0], py[0], px[0], py[0] - H * 1000, px[toe] - 4 * g, py[0], "TC", nullptr);
+  // The back's height down to the heel corner differs from H on an inclined base.
+  const float xBack = *std::max_element(px, px + n) + 4 * g;
+  if (std::fabs(py[kHeel] - (py[0] - H * 1000)) > 0.5f)
+    pen->Draw_AlignedDim(0, px[1], py[1], px[1], py[kHeel], xBack, py[1], "TC", nullptr);
   pen->Draw_AlignedDim(0, px[toe], py[toe], px[toe] + Bw * 1000, py[toe], px[toe], py[toe] - 6 * g, "TC", nullptr);
   // Toe steps: each tread above itself, the risers stacked left of the toe.
   for (int k = 7; k + 1 < n; k += 2) {

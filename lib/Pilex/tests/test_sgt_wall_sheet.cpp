@@ -138,6 +138,13 @@ TEST(SgtWallSheet, SectionDimensionsStepsAndKey) {
   const std::vector<std::string> t = Texts(pen);
   for (const char* v : {"300", "500", "200", "400", "600"}) EXPECT_TRUE(Has(t, v)) << v;
   EXPECT_TRUE(Has(t, "1:0.10"));  // the risers' own batter
+  // On a base inclined 0.2 the back meets the base 0.2 · Bw lower than the toe,
+  // Bw = 1.7 / (1 - 0.2 · 0.25) = 1.789: the back is 4358 high.
+  Wall inclined(0);
+  inclined.model->m_Qiang.m_fJiDiQingXie = 0.2f;
+  CPenSGT slope;
+  ASSERT_EQ(inclined.q.Draw_DuanMian(&slope, 0, 0), 1);
+  EXPECT_TRUE(Has(Texts(slope), "4358"));
   // Without a key or steps none of those sizes is dimensioned.
   Wall plain(0);
   CPenSGT bare;
