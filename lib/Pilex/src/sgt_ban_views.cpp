@@ -337,6 +337,7 @@ int CZM_SGT_Ban_ChiCun_HuBan::DrawSGT(CPenSGT* pen) const {
   pen->Draw_AlignedDim(0, R * sa + k, fy, R * sa + k, fy + f, R * sa + k, fy, "TC", "f");
   if (deep) {
     pen->Draw_Line(6, cx, cy, cx, cy + Ro, true);
+    pen->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
     pen->SetCurStyle("HZ");
     CString half;
     half.Format("%.1f度", al * kDeg);

@@ -15,26 +15,22 @@ namespace {
 constexpr float kPi = 3.1415927f;
 
 
-// The wall's corner points in mm with the section's origin at (x, y).
+// The wall's corner points in mm with the section's origin at (x, y). A wall
+// without toe steps has 7 or 9 corners; the last one is repeated up to 11 so
+// that the toe (point 7) and the heel's base corner (point 5) keep their places.
 int Corners(const CZM_Qiang& w, float x, float y, float* px, float* py) {
   float cx[20] = {}, cy[20] = {};
   const int n = std::clamp(w.GetQiangJiaoDian(cx, cy), 0, 20);
   for (int i = 0; i < n; ++i) px[i] = x + cx[i] * 1000, py[i] = y + cy[i] * 1000;
+  for (int i = n; n > 0 && i < 11; ++i) px[i] = px[n - 1], py[i] = py[n - 1];
   return n;
 }
 
-// The toe: the front corner of the base, where the slab is anchored.
-int ToePoint(const float* px, const float* py, int n) {
-  int k = 0;
-  for (int i = 1; i < n; ++i)
-    if (px[i] < px[k] - 0.001f || (std::fabs(px[i] - px[k]) <= 0.001f && py[i] < py[k])) k = i;
-  return k;
-}
+constexpr int kToe = 6, kHeel = 4;
 
-float BaseWidth(const float* px, int n) {
-  if (n == 0) return 0;
-  return (*std::max_element(px, px + n) - *std::min_element(px, px + n)) / 1000;
-}
+// The width of the base from the toe to the heel's base corner (m), not the
+// outline's extent: a back face leaning over the heel must not widen the slab.
+float BaseWidth(const float* px, int n) { return n > kToe ? (px[kHeel] - px[kToe]) / 1000 : 0; }
 
 void SlopeText(CPenSGT* pen, float x, float y, float n) {
   CString t;
@@ -83,14 +79,14 @@ int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
   pen->SetCurBiLi(m_fBiLi);
   CZM_Qiang w = m_pData->m_Qiang;
   w.Check_XieTiaoXing();
-  float px[20], py[20];
+  float px[20] = {}, py[20] = {};
   const int n = Corners(w, x, y, px, py);
   const float H = w.m_fH, Bw = BaseWidth(px, n);
   m_fQiangMianJi = (2 * w.m_fDingKuan + (w.m_fMianPo + w.m_fBeiPo) * H) * H / 2 + (w.m_fH1 + w.m_fH2) * w.m_fB1 +
                    w.m_fB2 * w.m_fH2 + (2 * w.m_fB3 - w.m_fH3 * w.m_fBeiPo) * w.m_fH3 / 2 +
                    Bw * Bw * w.m_fJiDiQingXie / 2 + w.m_fBT * w.m_fHT;
   m_fFenDuan = w.m_fDuanChang;
-  if (n < 3) return 1;
+  if (n <= kToe) return 1;
   pen->SetCurColor("2");
   pen->Draw_PLine(6, n, px, py, nullptr, 1);
   if (n > 5) {
@@ -101,7 +97,7 @@ int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
                      py[2] + (py[5] - py[2]) * b, true);
     }
   }
-  const int toe = ToePoint(px, py, n);
+  const int toe = kToe;
   if (w.m_nJiChu == 1) {
     pen->SetCurColor("1");
     Draw_DiBan(pen, px[toe], py[toe]);
@@ -115,11 +111,41 @@ int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
   const float g = pen->GetAbsLength(2);
   pen->Draw_AlignedDim(0, px[0], py[0], px[1], py[1], px[0], py[0] + 2 * g, "TC", nullptr);
   pen->Draw_AlignedDim(0, px[0], py[0], px[0], py[0] - H * 1000, px[toe] - 4 * g, py[0], "TC", nullptr);
+  // The back's height down to the heel corner differs from H on an inclined base.
+  const float xBack = *std::max_element(px, px + n) + 4 * g;
+  if (std::fabs(py[kHeel] - (py[0] - H * 1000)) > 0.5f)
+    pen->Draw_AlignedDim(0, px[1], py[1], px[1], py[kHeel], xBack, py[1], "TC", nullptr);
   pen->Draw_AlignedDim(0, px[toe], py[toe], px[toe] + Bw * 1000, py[toe], px[toe], py[toe] - 6 * g, "TC", nullptr);
+  // Toe steps: each tread above itself, the risers stacked left of the toe.
+  for (int k = 7; k + 1 < n; k += 2) {
+    pen->Draw_AlignedDim(0, px[k], py[k], px[k + 1], py[k + 1], px[k], py[k] + 2 * g, "TC", nullptr);
+    pen->Draw_AlignedDim(0, px[toe], py[k - 1], px[toe], py[k], px[toe] - 2 * g, py[k - 1], "TC", nullptr);
+  }
+  if (w.m_fB3 > 0.001f && py[3] > py[kHeel] + 0.5f) {
+    pen->Draw_AlignedDim(0, px[2], py[2], px[3], py[3], px[2], py[3] + 2 * g, "TC", nullptr);
+    pen->Draw_AlignedDim(0, px[3], py[kHeel], px[3], py[3], px[3] + 2 * g, py[kHeel], "TC", nullptr);
+  }
+  if (w.m_nJiChu == 1) {
+    const float S1 = w.m_fBanTiaoChu * 1000, S2 = w.m_fBanGenGao * 1000, S3 = w.m_fBanDuanGao * 1000;
+    const float x1 = px[toe] - S1, yb = py[toe] - S2;
+    if (S1 > 0.5f) pen->Draw_AlignedDim(0, x1, py[toe], px[toe], py[toe], x1, py[toe] + 2 * g, "TC", nullptr);
+    pen->Draw_AlignedDim(0, x1, yb, x1, yb + S3, x1 - 2 * g, yb, "TC", nullptr);
+    pen->Draw_AlignedDim(0, x1, yb, x1, py[toe], x1 - 4 * g, yb, "TC", nullptr);
+  } else if (w.m_nTuQi && w.m_fHT > 0) {
+    const float kx = px[toe] + w.m_fBT1 * 1000, bt = w.m_fBT * 1000, ky = py[toe] - w.m_fHT * 1000;
+    if (w.m_fBT1 > 0.0005f) pen->Draw_AlignedDim(0, px[toe], py[toe], kx, py[toe], px[toe], ky - 2 * g, "TC", nullptr);
+    pen->Draw_AlignedDim(0, kx, ky, kx + bt, ky, kx, ky - 2 * g, "TC", nullptr);
+    pen->Draw_AlignedDim(0, kx + bt, ky, kx + bt, py[toe], kx + bt + 2 * g, ky, "TC", nullptr);
+  }
   pen->SetCurColor("1");
   SlopeText(pen, px[1] + w.m_fBeiPo * H * 500 + g, py[1] - H * 500, w.m_fBeiPo);
   SlopeText(pen, px[0] - w.m_fMianPo * H * 500 - 4 * g, py[0] - H * 500, w.m_fMianPo);
   if (std::fabs(w.m_fJiDiQingXie) > 0.001f) SlopeText(pen, px[toe] + Bw * 500, py[toe] + g, w.m_fJiDiQingXie);
+  // The step risers follow their own batter.
+  const float riser = w.m_nTaiJiePoTong ? w.m_fMianPo : w.m_fTaiJiePo;
+  if (w.m_nTaiJie)
+    for (int k = 6; k + 1 < n; k += 2)
+      if (py[k + 1] - py[k] > 0.5f) SlopeText(pen, (px[k] + px[k + 1]) / 2 - 4 * g, (py[k] + py[k + 1]) / 2, riser);
   pen->SetCurColor("2");
   const CFRect E = pen->GetFRect();
   pen->Draw_DrawingName((E.left + E.right) / 2, E.top - pen->GetAbsLength(10), "挡土墙断面图", true, 'B');
@@ -132,7 +158,7 @@ int CZM_SGT_Qiang::Draw_DiBan(CPenSGT* pen, float X0, float Y0) {
   pen->SetCurBiLi(m_fBiLiDiBan);
   CZM_Qiang w = m_pData->m_Qiang;
   w.Check_XieTiaoXing();
-  float cx[20], cy[20];
+  float cx[20] = {}, cy[20] = {};
   const float Bw = BaseWidth(cx, Corners(w, 0, 0, cx, cy));
   const float S1 = w.m_fBanTiaoChu, S2 = w.m_fBanGenGao, S3 = w.m_fBanDuanGao, S4 = w.m_fSunKuan, S5 = w.m_fSunGao;
   const float n1 = w.m_fMianPo;

@@ -69,7 +69,7 @@ int CZM_SGT::IniData_FromModel() {
 
 int CZM_SGT::Draw_SGT(CPenSGT* pen, float x, float y) {
   if (!pen || !m_pData) return 0;
-  m_Zhuang.m_pData = m_Qiang.m_pData = m_MaoSuo.m_pModel = m_pData;
+  m_Zhuang.m_pData = m_Qiang.m_pData = m_Ban.m_pData = m_MaoSuo.m_pModel = m_pData;
   switch (m_nSGTType) {
     case 0:
       // A square pile's sheet draws its bars as laid out: none without both sides.
@@ -79,7 +79,6 @@ int CZM_SGT::Draw_SGT(CPenSGT* pen, float x, float y) {
       return m_MaoSuo.Draw_MaoSuo_SGT(pen, 0, 0);
     case 2:
       if (m_pData->m_nZhiHuType == 0) return m_Qiang.DrawSGT(pen, x, y);
-      m_Ban.m_pData = m_pData;
       return m_Ban.DrawSGTBan(pen, x, y) > 0 ? 1 : 0;
     default:
       return 0;
@@ -95,9 +94,8 @@ int CZM_SGT::LayOutSquare() {
   const CZM_Zhuang& pile = m_pData->m_Zhuang;
   CZM_SGT_Zhuang& z = m_Zhuang;
   // Stirrups run from the pile top down to the lowest bar end of the kinds held so far.
-  int lowest = 0;
-  for (size_t i = 0; i < z.m_arrSteel.size(); ++i)
-    lowest = i == 0 ? z.m_arrSteel[i].m_nExtra2 : std::min(lowest, z.m_arrSteel[i].m_nExtra2);
+  float topGap = 0, lowest = 0;
+  z.Get_ZhuJin_Len(topGap, lowest);
   const float stirrupLen = (z.m_fL - lowest) / 1000;
   const int full = static_cast<int>(z.m_fL - 200);
   z.m_arrSteel = {COneSteel{1, z.m_sdBei.m_nGrade, z.m_sdBei.m_nDia, full, 100},

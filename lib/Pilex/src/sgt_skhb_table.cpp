@@ -20,6 +20,35 @@ CString Fmt(const char* f, float v) {
   return s;
 }
 
+void Label(CPenSGT* pen, float x, float y, const CString& s, float angle = 0) {
+  pen->Draw_Text(5, x, y, angle, s.GetString(), "BL");
+}
+
+// The hook N4 from the foot of its leg: up C, across E, down F and back E,
+// each leg written beside it, the mark and the length of the bar.
+void HookBar(CPenSGT* pen, float x4, float yb, float C, float E, float F, int end, const CString& mark,
+             float single) {
+  const float t1 = pen->GetAbsLength(1);
+  const float dx[4] = {0, E, 0, -E}, dy[4] = {C, 0, -F, 0};
+  pen->Draw_PLineSteel(10, x4, yb, 4, dx, dy, nullptr, 0, 0, end, 0, 2);
+  Label(pen, x4 - 2 * t1, yb + C / 2, Fmt("%.0f", C), 90);
+  Label(pen, x4 + E / 2, yb + C + t1, Fmt("%.0f", E));
+  Label(pen, x4 + E + 2.5f * t1, yb + C - F, Fmt("%.0f", F), 90);
+  Label(pen, x4 + E / 2, yb + C - F - 2 * t1, Fmt("%.0f", E));
+  Label(pen, x4 + 2 * t1, yb + C / 2, mark);
+  Label(pen, x4 + 2 * t1, yb + C / 2 - 3 * t1, Fmt("L=%.0f", single));
+}
+
+// A straight upright bar of length len from (x, y) with its length, mark and "L=".
+void UprightBar(CPenSGT* pen, float x, float y, float len, const CString& mark) {
+  const float t1 = pen->GetAbsLength(1);
+  const float dx[1] = {0}, dy[1] = {len};
+  pen->Draw_PLineSteel(10, x, y, 1, dx, dy, nullptr, 0, 0, 0, 0, 2);
+  Label(pen, x - t1, y + len / 2, Fmt("%.0f", len), 90);
+  Label(pen, x + 2 * t1, y + len / 2, mark);
+  Label(pen, x + 2 * t1, y + len / 2 - 3 * t1, Fmt("L=%.0f", len));
+}
+
 }  // namespace
 
 bool CZM_SGT_SKHB::IsRect() const { return m_pData && m_pData->m_SuoKouHuBi.m_nXingZhuang == 1; }
@@ -203,23 +232,12 @@ int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
   const float c1 = m_fBHC_SK;
   const float C = m.L1 + m.h2 - 2 * c1, E = m.a1 + m.a2 - 2 * c1, F = m.h2 - 2 * c1;
   const float x4 = x3 + W3 + 2 * t10;
-  const float dx4[4] = {0, E, 0, -E}, dy4[4] = {C, 0, -F, 0};
-  pen->Draw_PLineSteel(10, x4, yb, 4, dx4, dy4, nullptr, 0, 0, -1, 0, 2);
-  text(x4 - 2 * t1, yb + C / 2, Fmt("%.0f", C), 90);
-  text(x4 + E / 2, yb + C + t1, Fmt("%.0f", E));
-  text(x4 + E + 2.5f * t1, yb + C - F, Fmt("%.0f", F), 90);
-  text(x4 + E / 2, yb + C - F - 2 * t1, Fmt("%.0f", E));
-  s.Format("N4%c%.0f", gSK, m_fZJ_N45);
-  text(x4 + 2 * t1, yb + C / 2, s);
   const std::vector<SgtCollarRow> rows = Form_TableRows();
-  text(x4 + 2 * t1, yb + C / 2 - 3 * t1, Fmt("L=%.0f", rows[3].single));
+  s.Format("N4%c%.0f", gSK, m_fZJ_N45);
+  HookBar(pen, x4, yb, C, E, F, -1, s, rows[3].single);
   const float x5 = x4 + E + t5 + t10;
-  const float dx5[1] = {0}, dy5[1] = {C};
-  pen->Draw_PLineSteel(10, x5, yb, 1, dx5, dy5, nullptr, 0, 0, 0, 0, 2);
-  text(x5 - t1, yb + C / 2, Fmt("%.0f", C), 90);
   s.Format("N5%c%.0f", gSK, m_fZJ_N45);
-  text(x5 + 2 * t1, yb + C / 2, s);
-  text(x5 + 2 * t1, yb + C / 2 - 3 * t1, Fmt("L=%.0f", C));
+  UprightBar(pen, x5, yb, C, s);
   if (!HasLining()) {
     pen->Draw_DrawingName(x + 2 * m.L, yb - t10, "钢筋图", true, 'B');
     return 1;
@@ -234,13 +252,8 @@ int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
   s.Format("N7%c%.0f", gHB, m_fZJ_N7);
   rect(7, x7, ym6, s, 0.5f);
   const float y7 = ym6 - H7 / 2, x8 = x7 + W7 + 2 * t10;
-  const float L8 = m.L2 - 2 * m_fBHC_HB + 40;
-  const float dy8[1] = {L8};
-  pen->Draw_PLineSteel(10, x8, y7, 1, dx5, dy8, nullptr, 0, 0, 0, 0, 2);
-  text(x8 - t1, y7 + L8 / 2, Fmt("%.0f", L8), 90);
   s.Format("N8%c%.0f", gHB, m_fZJ_N8);
-  text(x8 + 2 * t1, y7 + L8 / 2, s);
-  text(x8 + 2 * t1, y7 + L8 / 2 - 3 * t1, Fmt("L=%.0f", L8));
+  UprightBar(pen, x8, y7, m.L2 - 2 * m_fBHC_HB + 40, s);
   pen->Draw_DrawingName(x8 + 2 * t20, y7 + t10, "钢筋图", true, 'B');
   return 1;
 }
@@ -271,15 +284,10 @@ int CZM_SGT_SKHB::Draw_GangJin_Yuan(CPenSGT* pen, float x, float y) {
   const float c1 = m_fBHC_SK;
   const float C = m.L1 + m.h2 - 2 * c1, E = m.a1 + m.a2 - 2 * c1, F = m.h2 - 2 * c1;
   const float x4 = x3 + m.D + 2 * t10, yb = y - m.D / 2;
-  const float dx4[4] = {0, E, 0, -E}, dy4[4] = {C, 0, -F, 0};
-  pen->Draw_PLineSteel(10, x4, yb, 4, dx4, dy4, nullptr, 0, 0, 1, 0, 2);
   s.Format("N4%c%.0f", gSK, m_fZJ_N45);
-  pen->Draw_Text(5, x4 + 2 * pen->GetAbsLength(1), yb + C / 2, 0, s.GetString(), "BL");
-  const float x5 = x4 + E + t5 + t10;
-  const float dx5[1] = {0}, dy5[1] = {C};
-  pen->Draw_PLineSteel(10, x5, yb, 1, dx5, dy5, nullptr, 0, 0, 0, 0, 2);
+  HookBar(pen, x4, yb, C, E, F, 1, s, Form_TableRows()[3].single);
   s.Format("N5%c%.0f", gSK, m_fZJ_N45);
-  pen->Draw_Text(5, x5 + 2 * pen->GetAbsLength(1), yb + C / 2, 0, s.GetString(), "BL");
+  UprightBar(pen, x4 + E + t5 + t10, yb, C, s);
   if (!HasLining()) {
     pen->Draw_DrawingName(x + 2 * m.D, y - m.D / 2 - t10, "钢筋图", true, 'B');
     return 1;
@@ -289,11 +297,9 @@ int CZM_SGT_SKHB::Draw_GangJin_Yuan(CPenSGT* pen, float x, float y) {
   ring(6, x, y6, s);
   s.Format("N7%c%.0f", gHB, m_fZJ_N7);
   ring(7, x + m.D + t10, y6, s);
-  const float x8 = x + 2 * m.D + 2 * t10 + t5, L8 = m.L2 - 2 * m_fBHC_HB + 40;
-  const float dy8[1] = {L8};
-  pen->Draw_PLineSteel(10, x8, y6 - m.D / 2, 1, dx5, dy8, nullptr, 0, 0, 0, 0, 2);
+  const float x8 = x + 2 * m.D + 2 * t10 + t5;
   s.Format("N8%c%.0f", gHB, m_fZJ_N8);
-  pen->Draw_Text(5, x8 + 2 * pen->GetAbsLength(1), y6 - m.D / 2 + L8 / 2, 0, s.GetString(), "BL");
+  UprightBar(pen, x8, y6 - m.D / 2, m.L2 - 2 * m_fBHC_HB + 40, s);
   pen->Draw_DrawingName(x8 + 2 * t20, y6 - m.D / 2 + t5, "钢筋图", true, 'B');
   return 1;
 }

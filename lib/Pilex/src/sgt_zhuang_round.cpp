@@ -184,7 +184,9 @@ int CZM_SGT_Zhuang::Draw_YuanSection_JT(CPenSGT* pen, float x, float y) {
   pen->SetCurBiLi(m_fBiLi_XT);
   const float u = pen->GetAbsLength(5);
   const float D = m_fB, c = m_fBHC;
-  const float w = static_cast<float>(static_cast<int>(pen->m_fLineSteelSize));
+  const int wi = static_cast<int>(pen->m_fLineSteelSize);
+  // Spiral and ring keep to whole half bars; the main bars' circle lies an exact half bar inside the cover.
+  const float w = static_cast<float>(wi), hw = static_cast<float>(wi / 2);
   pen->Draw_Circle(6, x, y, D / 2, true);
   CString dia;
   dia.Format("%c%.f", kDia, D);
@@ -200,7 +202,7 @@ int CZM_SGT_Zhuang::Draw_YuanSection_JT(CPenSGT* pen, float x, float y) {
     py = y + r * std::sin(a * kPi / 180);
   };
   float px = 0, py = 0;
-  const float r1 = D / 2 - c + w / 2;
+  const float r1 = D / 2 - c + hw;
   pen->m_fBinderSize = w;
   pen->m_nBinderMode = 0;
   pen->Draw_CircularBinder(x, y, r1);
@@ -218,10 +220,13 @@ int CZM_SGT_Zhuang::Draw_YuanSection_JT(CPenSGT* pen, float x, float y) {
     onCircle(r2, a, px, py);
     CallOut(pen, px, py, u, a, u, 0, "主筋", 1);
   }
-  const float r3 = r2 - w / 2 - w / 2;
+  const float r3 = r2 - hw - hw;
   pen->Draw_CircularBinder(x, y, r3);
   onCircle(r3, 135, px, py);
   CallOut(pen, px, py, u, 135, 2 * u, 180, "架立筋", 3);
+  pen->SetJTState(1);
+  pen->SetCurColor("1");
+  pen->SetJTState(0);
   pen->Draw_DrawingName(x, y - e - pen->m_fSpacingLength - pen->GetAbsLength(15), "1-1", true, 'B');
   return 1;
 }

@@ -283,8 +283,10 @@ int CZM_SGT_Zhuang::Draw_ZJBZ_SGT(CPenSGT* pen, float x, float y) {
   if (broken) {
     hh = s2 / s1 * h;
     float m = 2 * (m_fBHC + 50) + 100;
+    // One row-spacing entry per row of each side: the room kept beyond the
+    // innermost row keeps the break lines clear of the bars.
     for (const CRFSteelScheme* s : {&m_schemeBei, &m_schemeMian})
-      for (int r = 0; r + 1 < std::clamp(s->m_nRow, 0, 3); ++r) m += s->m_nDisRow[r];
+      for (int r = 0; r < std::clamp(s->m_nRow, 0, 3); ++r) m += s->m_nDisRow[r];
     depth = std::max(hh, m);
   }
   const float half = (depth - 100) / 2;

@@ -87,4 +87,33 @@ TEST(SgtCollarDrawing, TableAndDetailsWithAndWithoutLining) {
   EXPECT_EQ(pen.GetEntityCount(), 0);
 }
 
+TEST(SgtCollarDrawing, OpenBarsCarryTheirSizesAndLengthsOnBothHoles) {
+  // The hook N4, the straight N5 and the lining's N8 are written with their
+  // legs and lengths whatever the hole's shape.
+  for (int shape : {1, 0}) {
+    Collar c;
+    c.model->m_SuoKouHuBi.m_nHuBi = 1;
+    c.model->m_SuoKouHuBi.m_nXingZhuang = shape;
+    ASSERT_EQ(c.k.Cal_GangJin(), 1);
+    const std::vector<SgtCollarRow> rows = c.k.Form_TableRows();
+    CPenSGT pen;
+    ASSERT_EQ(c.k.Draw_GangJin(&pen, 0, 0), 1);
+    auto has = [&](float v, const char* form) {
+      CString t;
+      t.Format(form, v);
+      return pen.FindText(t.GetString()) != nullptr;
+    };
+    const CZM_SuoKouHuBi& s = c.model->m_SuoKouHuBi;
+    const float c1 = c.k.m_fBHC_SK;
+    const float C = 1000 * (s.m_fL1 + s.m_fH2) - 2 * c1, E = 1000 * (s.m_fA1 + s.m_fA2) - 2 * c1;
+    const float F = 1000 * s.m_fH2 - 2 * c1;
+    EXPECT_TRUE(has(C, "%.0f")) << shape;
+    EXPECT_TRUE(has(E, "%.0f")) << shape;
+    EXPECT_TRUE(has(F, "%.0f")) << shape;
+    EXPECT_TRUE(has(rows[3].single, "L=%.0f")) << shape;  // N4 with its hook
+    EXPECT_TRUE(has(C, "L=%.0f")) << shape;               // N5
+    EXPECT_TRUE(has(rows[7].single, "L=%.0f")) << shape;  // N8
+  }
+}
+
 }  // namespace

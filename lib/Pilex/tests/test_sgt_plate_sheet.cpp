@@ -239,6 +239,11 @@ TEST(SgtPlateViews, DimensionAndBarDrawingsByArchDepth) {
     // A deep arch (length at least its radius) halves its central angle.
     EXPECT_EQ(Texts(dim, "73.7度"), k.angles ? 2 : 0) << k.rise;
     EXPECT_EQ(Texts(bars, "Nr") + Texts(bars, "Wr"), k.angles ? 2 : 0) << k.rise;
+    // The half-angle texts go in the narrow Chinese style the drawing names.
+    if (k.angles) {
+      ASSERT_NE(dim.FindStyle("HZ"), nullptr);
+      EXPECT_FLOAT_EQ(dim.FindStyle("HZ")->widthFactor, 0.75f);
+    }
   }
 }
 

@@ -131,6 +131,12 @@ TEST(SgtRoundPileSheet, ViewsBorderAndBarsAsScheduled) {
   for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_POLYLINE && std::fabs(Length(*static_cast<DxfPolyline*>(e)) - 19800) < 0.5) ++mainBars;
   EXPECT_EQ(mainBars, 2);
+  // The section's title stands in the notes' colour whatever colour the pen came with.
+  CPenSGT section;
+  section.SetCurColor("3");
+  ASSERT_EQ(p.z.Draw_YuanSection_JT(&section, 0, 0), 1);
+  ASSERT_NE(section.FindText("1-1"), nullptr);
+  EXPECT_EQ(section.FindText("1-1")->m_nColor, 1);
 
   suite_test::TempDir dir("sgt_round");
   const std::string path = dir.File("round.dxf");
@@ -169,6 +175,29 @@ TEST(SgtPileNotes, SquareNotesAndTableWithoutTieBars) {
   CPenSGT full;
   p.z.Draw_Pile_GCL(&full, 0, 0);
   EXPECT_NE(full.FindText("    N3"), nullptr);
+}
+
+TEST(SgtRoundPileSheet, SectionRingsHalveAnOddBarWidthWhole) {
+  // A bar line 25 wide: the spiral stands half a whole bar outside the cover
+  // circle (12, not 12.5), the ring one whole bar (24) inside the main bars'
+  // circle, which itself lies an exact half bar (12.5) inside the cover.
+  RoundPile p;
+  CPenSGT pen;
+  pen.m_fLineSteelSize = 25;
+  ASSERT_EQ(p.z.Draw_YuanSection_JT(&pen, 0, 0), 1);
+  std::vector<float> radii;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
+    const DxfPolyline& pl = *static_cast<const DxfPolyline*>(e);
+    const bool centred = std::fabs(pl.m_aVertex[0].y) < 1e-3 &&
+                         (pl.m_aVertex.size() < 2 || std::fabs(pl.m_aVertex[0].x + pl.m_aVertex[1].x) < 1e-3);
+    if (pl.m_aVertex.size() == 2 && std::fabs(pl.m_aVertex[0].bulge - 1) < 1e-6 && centred)
+      radii.push_back(std::fabs(pl.m_aVertex[1].x - pl.m_aVertex[0].x) / 2);
+  }
+  const float r2 = 750 - 70 - 12.5f;
+  ASSERT_EQ(radii.size(), 2u);
+  EXPECT_FLOAT_EQ(radii[0], 750 - 70 + 12);
+  EXPECT_FLOAT_EQ(radii[1], r2 - 24);
 }
 
 }  // namespace

@@ -299,6 +299,22 @@ TEST(SgtSquarePileSection, MainBarLayoutBreaksWhenSmallerThanTheDetails) {
   }
 }
 
+TEST(SgtSquarePileSection, BrokenLayoutKeepsRoomForEveryRowSpacingEntry) {
+  // A 600 high section at 1:25 against 1:50 would be drawn 300 deep; the least
+  // depth counts each side's row-spacing entries, one per row: 2·(70 + 50) +
+  // 140 + 35 (back, two rows) + 85 (face, one row) + 100 = 600.
+  SquarePile p;
+  p.model->m_Zhuang.m_fH = 0.6f;
+  p.z.m_fH = 600;
+  p.z.m_schemeBei.m_nDisRow[1] = 35;
+  p.z.m_schemeMian.m_nDisRow[0] = 85;
+  p.z.PrePare_SGTData(1);
+  p.z.m_fBiLi_ZJ = 25;
+  CPenSGT pen;
+  ASSERT_EQ(p.z.Draw_ZJBZ_SGT(&pen, 0, 0), 1);
+  EXPECT_EQ(Circles(pen, 100, 600 - 70 - 25, 25), 1);  // the first face bar hangs from the drawn top
+}
+
 TEST(SgtSquarePileElevation, StirrupChainGroupsEqualSpacings) {
   SquarePile p;
   struct Case {

@@ -111,4 +111,46 @@ TEST(SgtWallSheet, NaturalGroundUnknownFoundationAndZeroSpacing) {
   EXPECT_EQ(MessageLog().size(), 1u);
 }
 
+TEST(SgtWallSheet, SlabSpansTheBaseNotTheLeaningBack) {
+  // The back leans over the heel (1:-0.25): the top is 1.5 m wide but the base
+  // runs from the toe at -0.2 to the heel at 0.5, 0.7 m; with the 0.5 m
+  // overhang the slab is 1.2 m wide.
+  Wall w(1);
+  w.model->m_Qiang.m_fDingKuan = 1.5f, w.model->m_Qiang.m_fBeiPo = -0.25f;
+  CPenSGT pen;
+  ASSERT_EQ(w.q.DrawSGT(&pen, 0, 0), 1);
+  EXPECT_NEAR(w.q.m_fHengJinChang, 1200 - 100, 0.5);
+  EXPECT_NEAR(w.q.m_fDiBanMianJi, 1.2f * 0.6f - 0.5f * 0.2f / 2 + 0.2f * (0.05f * 0.2f + 0.6f) / 2, 1e-4);
+  EXPECT_TRUE(Has(Texts(pen), "700"));  // the base width
+}
+
+TEST(SgtWallSheet, SectionDimensionsStepsAndKey) {
+  // Two toe steps (0.3 x 0.5, 0.2 x 0.4), a heel step 0.4 x 0.6 and a key 0.3
+  // from the toe, 0.4 wide and 0.5 deep on natural ground.
+  Wall w(0);
+  CZM_Qiang& q = w.model->m_Qiang;
+  q.m_nTaiJie = 1, q.m_fB1 = 0.3f, q.m_fH1 = 0.5f, q.m_fB2 = 0.2f, q.m_fH2 = 0.4f;
+  q.m_nTaiJiePoTong = 0, q.m_fTaiJiePo = 0.1f;
+  q.m_fB3 = 0.4f, q.m_fH3 = 0.6f;
+  q.m_nTuQi = 1, q.m_fBT1 = 0.3f, q.m_fBT = 0.4f, q.m_fHT = 0.5f;
+  CPenSGT pen;
+  ASSERT_EQ(w.q.Draw_DuanMian(&pen, 0, 0), 1);
+  const std::vector<std::string> t = Texts(pen);
+  for (const char* v : {"300", "500", "200", "400", "600"}) EXPECT_TRUE(Has(t, v)) << v;
+  EXPECT_TRUE(Has(t, "1:0.10"));  // the risers' own batter
+  // On a base inclined 0.2 the back meets the base 0.2 · Bw lower than the toe,
+  // Bw = 1.7 / (1 - 0.2 · 0.25) = 1.789: the back is 4358 high.
+  Wall inclined(0);
+  inclined.model->m_Qiang.m_fJiDiQingXie = 0.2f;
+  CPenSGT slope;
+  ASSERT_EQ(inclined.q.Draw_DuanMian(&slope, 0, 0), 1);
+  EXPECT_TRUE(Has(Texts(slope), "4358"));
+  // Without a key or steps none of those sizes is dimensioned.
+  Wall plain(0);
+  CPenSGT bare;
+  ASSERT_EQ(plain.q.Draw_DuanMian(&bare, 0, 0), 1);
+  const std::vector<std::string> b = Texts(bare);
+  for (const char* v : {"300", "600", "1:0.10"}) EXPECT_FALSE(Has(b, v)) << v;
+}
+
 }  // namespace
