@@ -134,8 +134,10 @@ int CFangAn::Get3Num(int row, int counts[3], const float widths[3], const CLiang
   const float w0 = widths[0], w1 = widths[1], w2 = widths[2];
   if (input.m_nJieMian == 0) {
     static const int kSmall[6][3] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {2, 1, 2}};
-    if (a < 4) return 0;
-    if (a <= 9) {
+    // Rows of fewer than four bars get counts by the general rule too; the
+    // placement puts a short inner row at its own positions and never walks
+    // these counts, and a first row that short has no corners to stand on.
+    if (a >= 4 && a <= 9) {
       for (int i = 0; i < 3; ++i) counts[i] = kSmall[a - 4][i];
     } else {
       const int k = a / 3 - 1;
@@ -144,6 +146,9 @@ int CFangAn::Get3Num(int row, int counts[3], const float widths[3], const CLiang
     }
     return 1;
   }
+  // A short inner row stands at positions of its own: its zone counts are
+  // never walked, so counts below zero do not make it unplaceable.
+  const bool shortInner = row > 0 && a <= (w0 != 0 ? 3 : 2);
   if (w0 != 0) {
     const float W = w0 + w1 + w2;
     if (W == 0) return 1;
@@ -154,7 +159,7 @@ int CFangAn::Get3Num(int row, int counts[3], const float widths[3], const CLiang
       if (left < 1 || right < 1) return 0;
       --left, --right, middle += 2;
     }
-    if (middle < 0) return 0;
+    if (middle < 0 && !shortInner) return 0;
     counts[0] = left, counts[1] = middle, counts[2] = right;
     return 1;
   }
@@ -175,7 +180,7 @@ int CFangAn::Get3Num(int row, int counts[3], const float widths[3], const CLiang
     if (right < need) return 0;
     right -= need, middle = 2;
   }
-  if (middle < 0) return 0;
+  if (middle < 0 && !shortInner) return 0;
   counts[1] = middle, counts[2] = right;
   return 1;
 }
@@ -195,6 +200,7 @@ int CFangAn::Get3Num_olo(int row, int counts[3], const float widths[3], const CL
     }
     return Get3Num(row, counts, widths, input);
   }
+  const bool shortInner = row > 0 && a <= (w0 != 0 ? 3 : 2);
   if (w0 != 0) {
     const float W = w0 + w1 + w2;
     if (W == 0 || w1 == 0) return 1;
@@ -203,7 +209,7 @@ int CFangAn::Get3Num_olo(int row, int counts[3], const float widths[3], const CL
     int middle = a - left - right - 4;
     if (middle < 0) {
       --left, --right, middle += 2;
-      if (middle < 0 || left < 0 || right < 0) return 0;
+      if ((middle < 0 || left < 0 || right < 0) && !shortInner) return 0;
     }
     if (row == 0 && m_nGuZhi == 3 && middle == 0) return 0;
     if (row == 0 && m_nGuZhi == 4 && middle < 2) {
@@ -219,7 +225,7 @@ int CFangAn::Get3Num_olo(int row, int counts[3], const float widths[3], const CL
   int middle = a - right - 3;
   if (middle < 0) {
     --right, ++middle;
-    if (middle < 0 || right < 0) return 0;
+    if ((middle < 0 || right < 0) && !shortInner) return 0;
   }
   if (row == 0 && m_nGuZhi == 3) {
     if (middle == 0) {

@@ -60,6 +60,48 @@ TEST(BeamBarPositions, EvenRowsAlignUnderTheFirst) {
   }
 }
 
+// Four legs in a rectangle: a second row of three bars between a first of six
+// and a third of two takes the positions rows of one to three bars have
+// (its middle bar then under the first row's bar left of the centre line);
+// a short inner row does not make the scheme unplaceable.
+TEST(BeamBarPositions, FourLegRectangleTakesShortInnerRows) {
+  CLiangJMData d;
+  const float widths[3] = {100, 100, 100};
+  CFangAn f;
+  f.m_nPaiShu = 3;
+  f.m_Pai1 = RowOf(6, 20);
+  f.m_Pai23[0] = RowOf(3, 20);
+  f.m_Pai23[1] = RowOf(2, 20);
+  ASSERT_EQ(f.GJPaiWei(4, widths, d), 1);
+  // The beam's own rules pack each side bar against the web's corner bar.
+  float A, B, C, D;
+  GetDrawGangJin(A, B, C, D, 20);
+  const float side = 50 + A + B;
+  ExpectNear(Positions(f, 0, 6), {-150, -side, -50, 50, side, 150}, "row 1");
+  ExpectNear(Positions(f, 1, 3), {-150, -50, 150}, "row 2");
+  ExpectNear(Positions(f, 2, 2), {-150, 150}, "row 3");
+}
+
+// The same for a T section by the column rules: rows of three and two bars
+// under a first row of eight stand at the flange ends and the web's left
+// corner, the middle one then under the first row's bar left of the centre.
+TEST(BeamBarPositions, FlangedSectionTakesShortInnerRows) {
+  CLiangJMData d;
+  d.m_nJieMian = 2;
+  d.m_bFromZhu = 1;
+  const float widths[3] = {200, 300, 200};
+  CFangAn f;
+  f.m_nPaiShu = 3;
+  f.m_Pai1 = RowOf(8, 20);
+  f.m_Pai23[0] = RowOf(3, 20);
+  f.m_Pai23[1] = RowOf(2, 20);
+  ASSERT_EQ(f.GJPaiWei(2, widths, d), 1);
+  ExpectNear(Positions(f, 0, 8), {-350, -250, -150, -50, 50, 150, 250, 350}, "row 1");
+  ExpectNear(Positions(f, 1, 3), {-350, -50, 350}, "row 2");
+  ExpectNear(Positions(f, 2, 2), {-350, 350}, "row 3");
+  EXPECT_EQ(f.m_GangJin[1][1].m_nD, 20);
+}
+
 TEST(BeamBarPositions, DiametersByPosition) {
   CFangAn f;
   struct Case {
