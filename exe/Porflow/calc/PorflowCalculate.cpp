@@ -629,7 +629,6 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     DrawContentParts(dxf, *fem, item, k);
     const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
-    if (book && c == 0) VarnothScript(book, ("InsertDxf=" + name).c_str());
   }
   if (interfaceWanted) written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
   if (book) written = std::fclose(book) == 0 && written;
